@@ -1,0 +1,7 @@
+#include <wx/app.h>
+
+#include "app/galvwin_app.h"
+
+wxIMPLEMENT_APP_NO_MAIN(galv::ui::CGalvwinApp);
+
+int main(int argc, char** argv) { return wxEntry(argc, argv); }

@@ -1,0 +1,63 @@
+#pragma once
+// A small document/view arrangement: a document keeps its attached views, its path and title
+// and a modified flag, and announces changes to every view but the sender.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/docview/object.h"
+
+namespace galv {
+
+class CDocumentBase;
+
+class CViewBase {
+ public:
+  virtual ~CViewBase();
+
+  // Called by the document's UpdateAllViews for every attached view except the sender.
+  virtual void OnUpdate(CViewBase* sender, long hint, CObject* hintObject) = 0;
+
+  CDocumentBase* GetDocument() const { return document_; }
+
+ private:
+  friend class CDocumentBase;
+  CDocumentBase* document_ = nullptr;
+};
+
+class CDocumentBase {
+ public:
+  CDocumentBase() = default;
+  virtual ~CDocumentBase();
+  CDocumentBase(const CDocumentBase&) = delete;
+  CDocumentBase& operator=(const CDocumentBase&) = delete;
+
+  // A view belongs to at most one document; adding it to another detaches it from the first.
+  void AddView(CViewBase* view);
+  void RemoveView(CViewBase* view);
+  const std::vector<CViewBase*>& GetViews() const { return views_; }
+
+  // Sends OnUpdate to every view except the sender, in the order they were attached. A view
+  // removed during the pass is not called afterwards.
+  void UpdateAllViews(CViewBase* sender, long hint = 0, CObject* hintObject = nullptr);
+
+  bool IsModified() const { return modified_; }
+  void SetModifiedFlag(bool modified = true) { modified_ = modified; }
+
+  const std::filesystem::path& GetPathName() const { return path_; }
+  // Sets the path and, unless keepTitle, the title to the path's file name.
+  void SetPathName(const std::filesystem::path& path, bool keepTitle = false);
+  void ClearPathName() { path_.clear(); }
+
+  const std::string& GetTitle() const { return title_; }
+  void SetTitle(const std::string& title) { title_ = title; }
+
+ private:
+  std::vector<CViewBase*> views_;
+  bool modified_ = false;
+  std::filesystem::path path_;
+  std::string title_;
+  unsigned updateGeneration_ = 0;
+};
+
+}  // namespace galv

@@ -1,0 +1,65 @@
+#pragma once
+// What the model side shows to the user: message boxes, the status bar text and the wait cursor.
+// The UI installs its implementation at start-up; tests install a scripted host that records
+// every message and answers as the test says.
+#include <string>
+
+namespace galv {
+
+// Message box kinds and answers, with the values the program's callers compare against.
+enum MessageBoxType : unsigned {
+  MB_OK = 0x0,
+  MB_OKCANCEL = 0x1,
+  MB_YESNOCANCEL = 0x3,
+  MB_YESNO = 0x4,
+  MB_ICONSTOP = 0x10,
+  MB_ICONQUESTION = 0x20,
+  MB_ICONEXCLAMATION = 0x30,
+  MB_ICONINFORMATION = 0x40,
+};
+inline constexpr unsigned MB_TYPEMASK = 0xF;
+
+enum MessageBoxAnswer : int {
+  IDOK = 1,
+  IDCANCEL = 2,
+  IDYES = 6,
+  IDNO = 7,
+};
+
+class IHost {
+ public:
+  virtual ~IHost() = default;
+
+  // Shows a message box and answers the button chosen. stringId names the resource string the
+  // text came from (0 for a text that is not a resource string).
+  virtual int MessageBox(const std::string& text, unsigned type, unsigned stringId) = 0;
+
+  // The first pane of the status bar.
+  virtual void SetStatusText(const std::string& text) = 0;
+
+  // Nested: the cursor is busy from the first Begin to the matching last End.
+  virtual void BeginWaitCursor() = 0;
+  virtual void EndWaitCursor() = 0;
+};
+
+// The installed host (a silent one that answers the first button until another is installed).
+IHost& Host();
+
+// Installs a host; null restores the silent one. Answers the host installed before.
+IHost* SetHost(IHost* host);
+
+// A message box with the text of a resource string.
+int AfxMessageBox(unsigned stringId, unsigned type = MB_OK);
+// A message box with a text of its own.
+int AfxMessageBox(const std::string& text, unsigned type = MB_OK);
+
+// Shows the wait cursor for its lifetime.
+class CWaitCursor {
+ public:
+  CWaitCursor() { Host().BeginWaitCursor(); }
+  ~CWaitCursor() { Host().EndWaitCursor(); }
+  CWaitCursor(const CWaitCursor&) = delete;
+  CWaitCursor& operator=(const CWaitCursor&) = delete;
+};
+
+}  // namespace galv

@@ -1,0 +1,41 @@
+# Shared by scripts/run and scripts/test: installs what the build needs, then configures.
+set -euo pipefail
+
+GALV_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+GALV_BUILD="${GALV_BUILD:-$GALV_ROOT/build}"
+
+# Debian packages the build, the tests and the benchmarks need.
+GALV_PACKAGES=(
+  build-essential cmake ninja-build ccache pkg-config
+  libsqlite3-dev
+  libwxgtk3.2-dev libgl-dev libglu1-mesa-dev
+  libgtest-dev libgmock-dev googletest libbenchmark-dev
+  xvfb xauth locales
+)
+
+galv_install_packages() {
+  local missing=()
+  for p in "${GALV_PACKAGES[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+      missing+=("$p")
+    fi
+  done
+  if [ ${#missing[@]} -eq 0 ]; then
+    return 0
+  fi
+  echo "Installing: ${missing[*]}"
+  local sudo=""
+  if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+galv_configure() {
+  if [ ! -f "$GALV_BUILD/build.ninja" ]; then
+    cmake -S "$GALV_ROOT" -B "$GALV_BUILD" -G Ninja "$@"
+  fi
+}
+
+galv_build() {
+  cmake --build "$GALV_BUILD" --parallel "$(nproc)" "$@"
+}

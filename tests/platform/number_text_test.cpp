@@ -1,0 +1,94 @@
+#include "platform/text/number_text.h"
+
+#include <clocale>
+#include <cstdio>
+#include <limits>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "platform/text/number_helpers.h"
+
+namespace galv {
+namespace {
+
+TEST(NumberText, WritesTheCLibraryForms) {
+  EXPECT_EQ(FormatFixed(2.5, 2), "2.50");
+  EXPECT_EQ(FormatFixed(-0.04, 1), "-0.0");
+  EXPECT_EQ(FormatG(0.1, 13), "0.1");
+  EXPECT_EQ(FormatG(1234567.125, 13), "1234567.125");
+  EXPECT_EQ(FormatDouble16(1.0 / 3.0), "0.3333333333333333");
+  EXPECT_EQ(FormatDouble16(1e-5), "1e-05");
+  EXPECT_EQ(FormatDouble16(1e-20), "9.999999999999999e-21");  // 16 digits do not always round-trip
+  EXPECT_EQ(FormatInt(-2147483648LL), "-2147483648");
+  EXPECT_EQ(StringPrintf("%d-%s-%.3f", 7, "x", 1.0), "7-x-1.000");
+}
+
+TEST(NumberText, RoundTripFormReadsBackExactly) {
+  for (double v : {0.1, 1.0 / 3.0, 2.675, -1e-300, 123456789.123456789, 5e-324}) {
+    EXPECT_EQ(Atof(FormatRoundTrip(v)), v) << FormatRoundTrip(v);
+  }
+}
+
+TEST(NumberText, LongTextsAreNotCut) {
+  std::string s = FormatFixed(1e300, 5);
+  EXPECT_EQ(s.size(), 301u + 6u);
+  EXPECT_EQ(Atof(s), 1e300);
+}
+
+struct ParseCase {
+  const char* text;
+  int32_t asLong;
+  double asDouble;
+};
+void PrintTo(const ParseCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
+
+class PrefixParsing : public testing::TestWithParam<ParseCase> {};
+TEST_P(PrefixParsing, ReadsTheLongestValidPrefix) {
+  const ParseCase& c = GetParam();
+  EXPECT_EQ(Atol(c.text), c.asLong) << c.text;
+  EXPECT_EQ(Atoi(c.text), c.asLong) << c.text;
+  EXPECT_EQ(Atof(c.text), c.asDouble) << c.text;
+}
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PrefixParsing,
+    testing::Values(ParseCase{"12", 12, 12.0}, ParseCase{"  -7xyz", -7, -7.0},
+                    ParseCase{"3.75", 3, 3.75}, ParseCase{"", 0, 0.0},
+                    ParseCase{"abc", 0, 0.0}, ParseCase{"+5", 5, 5.0},
+                    ParseCase{"1e3", 1, 1000.0}, ParseCase{"2,5", 2, 2.0},
+                    ParseCase{"99999999999", 2147483647, 99999999999.0},
+                    ParseCase{"-99999999999", -2147483647 - 1, -99999999999.0}));
+
+// GTK may put the process in the desktop's locale; number text must not follow it.
+class DecimalCommaLocale : public testing::Test {
+ protected:
+  void SetUp() override {
+    const char* before = std::setlocale(LC_ALL, nullptr);
+    saved_ = before ? before : "C";
+    if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr)
+      GTEST_FAIL() << "the test locale de_DE.UTF-8 is not available (LOCPATH="
+                   << (std::getenv("LOCPATH") ? std::getenv("LOCPATH") : "") << ")";
+    char probe[16];
+    std::snprintf(probe, sizeof probe, "%.1f", 1.5);
+    ASSERT_STREQ(probe, "1,5") << "the locale does not use a decimal comma";
+  }
+  void TearDown() override { std::setlocale(LC_ALL, saved_.c_str()); }
+  std::string saved_;
+};
+
+TEST_F(DecimalCommaLocale, WritingKeepsThePoint) {
+  EXPECT_EQ(FormatFixed(1.5, 2), "1.50");
+  EXPECT_EQ(FormatG(0.25, 13), "0.25");
+  EXPECT_EQ(FormatDouble16(2.5), "2.5");
+  EXPECT_EQ(StringPrintf("%.3f", 1.0), "1.000");
+}
+
+TEST_F(DecimalCommaLocale, ReadingKeepsThePoint) {
+  EXPECT_EQ(Atof("1.5"), 1.5);
+  EXPECT_EQ(Atof("1,5"), 1.0);
+  EXPECT_EQ(RoundToPlaces(2.675, 2), 2.67);
+  EXPECT_EQ(RoundToPlaces(1234.56789, 3), 1234.568);
+}
+
+}  // namespace
+}  // namespace galv

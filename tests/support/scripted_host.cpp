@@ -1,0 +1,37 @@
+#include "tests/support/scripted_host.h"
+
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+namespace galv::test {
+
+ScriptedHost::ScriptedHost() { previous_ = SetHost(this); }
+
+ScriptedHost::~ScriptedHost() { SetHost(previous_); }
+
+int ScriptedHost::MessageBox(const std::string& text, unsigned type, unsigned stringId) {
+  messages.push_back({text, type, stringId});
+  const unsigned kind = type & MB_TYPEMASK;
+  if (kind == MB_OK) return IDOK;
+  if (answers_.empty()) {
+    ADD_FAILURE() << "unscripted question " << stringId << ": " << text;
+    return kind == MB_OKCANCEL ? IDCANCEL : IDNO;
+  }
+  int answer = answers_.front();
+  answers_.pop_front();
+  return answer;
+}
+
+std::vector<unsigned> ScriptedHost::MessageIds() const {
+  std::vector<unsigned> ids;
+  for (const auto& m : messages) ids.push_back(m.stringId);
+  return ids;
+}
+
+bool ScriptedHost::Showed(unsigned stringId) const {
+  return std::any_of(messages.begin(), messages.end(),
+                     [&](const RecordedMessage& m) { return m.stringId == stringId; });
+}
+
+}  // namespace galv::test
