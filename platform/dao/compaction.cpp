@@ -82,9 +82,9 @@ void CompactConnectionInto(sqlite3* db, const std::filesystem::path& source,
                            const std::filesystem::path& target) {
   std::error_code ec;
   if (std::filesystem::equivalent(source, target, ec) || source == target)
-    ThrowDaoErrorText(dao_error::kInvalidOperation,
-                      "A database cannot be compacted into its own file '" + target.string() +
-                          "'.");
+    ThrowDaoErrorText(
+        dao_error::kInvalidOperation,
+        "A database cannot be compacted into its own file '" + target.string() + "'.");
   const std::filesystem::path folder = target.parent_path();
   if (!std::filesystem::is_directory(folder, ec))
     ThrowDaoError(dao_error::kInvalidPath, folder.string());

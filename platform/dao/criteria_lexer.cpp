@@ -78,8 +78,8 @@ std::vector<CriteriaWord> SplitCriteria(std::string_view text) {
       word.token = CriteriaToken::kOperator;
       word.text = std::string(1, c);
       ++i;
-      if (i < text.size() && ((c == '<' && (text[i] == '>' || text[i] == '=')) ||
-                              (c == '>' && text[i] == '='))) {
+      if (i < text.size() &&
+          ((c == '<' && (text[i] == '>' || text[i] == '=')) || (c == '>' && text[i] == '='))) {
         word.text += text[i];
         ++i;
       }

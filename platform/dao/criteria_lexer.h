@@ -8,8 +8,20 @@
 
 namespace galv {
 
-enum class CriteriaToken { kName, kNumber, kText, kOperator, kOpen, kClose, kComma, kMinus,
-                           kAnd, kOr, kNot, kEnd };
+enum class CriteriaToken {
+  kName,
+  kNumber,
+  kText,
+  kOperator,
+  kOpen,
+  kClose,
+  kComma,
+  kMinus,
+  kAnd,
+  kOr,
+  kNot,
+  kEnd
+};
 
 struct CriteriaWord {
   CriteriaToken token = CriteriaToken::kEnd;

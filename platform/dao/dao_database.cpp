@@ -170,9 +170,7 @@ void CDaoDatabase::Execute(std::string_view sql, int) {
   recordsAffected_ = static_cast<long>(sqlite3_changes(db_));
 }
 
-void CDaoDatabase::RegisterRecordset(CDaoRecordset* recordset) {
-  recordsets_.push_back(recordset);
-}
+void CDaoDatabase::RegisterRecordset(CDaoRecordset* recordset) { recordsets_.push_back(recordset); }
 
 void CDaoDatabase::UnregisterRecordset(CDaoRecordset* recordset) {
   recordsets_.erase(std::remove(recordsets_.begin(), recordsets_.end(), recordset),

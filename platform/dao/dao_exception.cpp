@@ -33,8 +33,7 @@ const ErrorText kTexts[] = {
     {kFileInUse, "Could not use '", "'; file already in use."},
     {kCorruptDatabase, "Cannot open database '",
      "'. It may not be a database that this program recognizes, or the file may be damaged."},
-    {kCannotOpenFile, "Cannot open the file '",
-     "'. You may need permission to read or change it."},
+    {kCannotOpenFile, "Cannot open the file '", "'. You may need permission to read or change it."},
     {kInvalidPath, "'",
      "' is not a valid path. Make sure that the folder exists and that its name is spelled "
      "correctly."},

@@ -1,17 +1,14 @@
 #include "platform/dao/dao_field_exchange.h"
 
-#include "platform/dao/dao_field_info.h"
 #include "platform/dao/sql_names.h"
 
 namespace galv {
 
-void CDaoFieldExchange::Bind(std::string_view column, FieldMember member, void* address,
-                             long maxChars) {
+void CDaoFieldExchange::Bind(std::string_view column, FieldMember member, void* address) {
   FieldBinding binding;
   binding.column = StripBrackets(column);
   binding.member = member;
   binding.address = address;
-  binding.maxChars = maxChars;
   bindings_.push_back(std::move(binding));
 }
 
@@ -36,14 +33,12 @@ void DFX_Double(CDaoFieldExchange* pFX, std::string_view column, double& value, 
   pFX->Bind(column, FieldMember::kDouble, &value);
 }
 
-void DFX_Text(CDaoFieldExchange* pFX, std::string_view column, std::string& value,
-              int nPreAllocSize, unsigned long) {
-  long limit = nPreAllocSize > 0 && nPreAllocSize < kMaxTextSize ? nPreAllocSize : kMaxTextSize;
-  pFX->Bind(column, FieldMember::kText, &value, limit);
+void DFX_Text(CDaoFieldExchange* pFX, std::string_view column, std::string& value, int,
+              unsigned long) {
+  pFX->Bind(column, FieldMember::kText, &value);
 }
 
-void DFX_Memo(CDaoFieldExchange* pFX, std::string_view column, std::string& value,
-              unsigned long) {
+void DFX_Memo(CDaoFieldExchange* pFX, std::string_view column, std::string& value, unsigned long) {
   pFX->Bind(column, FieldMember::kMemo, &value);
 }
 

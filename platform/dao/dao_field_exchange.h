@@ -21,7 +21,6 @@ struct FieldBinding {
   std::string column;  // without brackets
   FieldMember member = FieldMember::kInt32;
   void* address = nullptr;
-  long maxChars = 0;     // Text: the longest text the member may store
   int columnIndex = -1;  // position in the table, set when the recordset opens
 };
 
@@ -33,7 +32,7 @@ class CDaoFieldExchange {
   // Kept so that exchange functions read as usual; every bound member is an output column.
   void SetFieldType(int) {}
 
-  void Bind(std::string_view column, FieldMember member, void* address, long maxChars = 0);
+  void Bind(std::string_view column, FieldMember member, void* address);
 
  private:
   std::vector<FieldBinding>& bindings_;
@@ -52,8 +51,9 @@ void DFX_Byte(CDaoFieldExchange* pFX, std::string_view column, unsigned char& va
               unsigned long dwBindOptions = AFX_DAO_ENABLE_FIELD_CACHE);
 void DFX_Double(CDaoFieldExchange* pFX, std::string_view column, double& value,
                 unsigned long dwBindOptions = AFX_DAO_ENABLE_FIELD_CACHE);
-// Text columns: a text longer than nPreAllocSize characters, or than the column holds, is
-// refused at Update with 3163 and nothing is written.
+// Text columns: a text longer than the column holds (255 characters at most) is refused at
+// Update with 3163 and nothing is written. Bound to a Memo column it has no limit.
+// nPreAllocSize is an allocation hint only.
 void DFX_Text(CDaoFieldExchange* pFX, std::string_view column, std::string& value,
               int nPreAllocSize = 255, unsigned long dwBindOptions = AFX_DAO_ENABLE_FIELD_CACHE);
 // Memo columns: text of any length.

@@ -21,8 +21,7 @@ std::vector<SqlValue> ReadMembers(const std::vector<FieldBinding>& fields) {
 }
 
 void WriteMembers(const std::vector<FieldBinding>& fields, const std::vector<SqlValue>& values) {
-  for (size_t i = 0; i < fields.size() && i < values.size(); ++i)
-    WriteMember(fields[i], values[i]);
+  for (size_t i = 0; i < fields.size() && i < values.size(); ++i) WriteMember(fields[i], values[i]);
 }
 
 // A key naming a set of field positions, for the statement caches.
@@ -112,7 +111,8 @@ void CDaoRecordset::InsertPending() {
       std::string names, marks;
       for (size_t index : written) {
         if (!names.empty()) names += ", ", marks += ", ";
-        names += QuoteIdentifier(s.schema.columns[static_cast<size_t>(s.fields[index].columnIndex)].name);
+        names += QuoteIdentifier(
+            s.schema.columns[static_cast<size_t>(s.fields[index].columnIndex)].name);
         marks += '?';
       }
       sql += " (" + names + ") VALUES (" + marks + ")";
@@ -147,7 +147,8 @@ void CDaoRecordset::UpdatePending() {
       std::string sql = "UPDATE " + s.quotedTable + " SET ";
       for (size_t n = 0; n < changed.size(); ++n) {
         if (n > 0) sql += ", ";
-        sql += QuoteIdentifier(s.schema.columns[static_cast<size_t>(s.fields[changed[n]].columnIndex)].name);
+        sql += QuoteIdentifier(
+            s.schema.columns[static_cast<size_t>(s.fields[changed[n]].columnIndex)].name);
         sql += " = ?";
       }
       sql += " WHERE rowid = ?";

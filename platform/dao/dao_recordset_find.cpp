@@ -28,8 +28,8 @@ bool CDaoRecordset::Find(const CompiledCriteria& criteria, Direction direction) 
   std::optional<size_t> found;
   if (criteria.rowKeyEquals && s.schema.rowKeyColumn >= 0) {
     std::optional<size_t> position = s.keyset.PositionOf(*criteria.rowKeyEquals);
-    if (position && !s.keyset.IsDeletedAt(*position) &&
-        static_cast<ptrdiff_t>(*position) >= low && static_cast<ptrdiff_t>(*position) <= high)
+    if (position && !s.keyset.IsDeletedAt(*position) && static_cast<ptrdiff_t>(*position) >= low &&
+        static_cast<ptrdiff_t>(*position) <= high)
       found = position;
   } else {
     auto it = s.finds.find(criteria.sql);

@@ -93,14 +93,14 @@ void WriteMember(const FieldBinding& field, const SqlValue& value) {
       Member<std::string>(field) = TextOf(value);
       break;
     case FieldMember::kBool:
-      Member<bool>(field) = std::holds_alternative<double>(value) ? DoubleOf(value) != 0.0
-                                                                  : WholeOf(value) != 0;
+      Member<bool>(field) =
+          std::holds_alternative<double>(value) ? DoubleOf(value) != 0.0 : WholeOf(value) != 0;
       break;
     case FieldMember::kBoolInt:
-      Member<int>(field) = (std::holds_alternative<double>(value) ? DoubleOf(value) != 0.0
-                                                                   : WholeOf(value) != 0)
-                               ? 1
-                               : 0;
+      Member<int>(field) =
+          (std::holds_alternative<double>(value) ? DoubleOf(value) != 0.0 : WholeOf(value) != 0)
+              ? 1
+              : 0;
       break;
   }
 }
@@ -153,10 +153,8 @@ size_t Utf8Length(const std::string& text) {
 
 void CheckMemberFits(const FieldBinding& field, const TableColumn& column) {
   if (field.member == FieldMember::kText || field.member == FieldMember::kMemo) {
-    long limit = 0;
-    if (field.member == FieldMember::kText) limit = field.maxChars;
-    if (column.daoType == dbText && (limit == 0 || column.size < limit)) limit = column.size;
-    if (limit > 0 && Utf8Length(Member<std::string>(field)) > static_cast<size_t>(limit))
+    if (column.daoType == dbText &&
+        Utf8Length(Member<std::string>(field)) > static_cast<size_t>(column.size))
       ThrowDaoError(dao_error::kFieldTooSmall);
     return;
   }

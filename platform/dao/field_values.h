@@ -24,8 +24,8 @@ void LoadMember(const FieldBinding& field, const SqliteStatement& row, int colum
 // Whether two saved values are the same (doubles compared exactly, NaN equal to NaN).
 bool SameValue(const SqlValue& a, const SqlValue& b);
 
-// Raises 3163 when the member holds a text too long for its binding or its column, 3349 when a
-// `long` member does not fit a 32-bit column.
+// Raises 3163 when the member holds a text longer than its Text column holds (Memo columns have
+// no limit), 3349 when a `long` member does not fit a 32-bit column.
 void CheckMemberFits(const FieldBinding& field, const TableColumn& column);
 
 // Number of characters of a UTF-8 text.

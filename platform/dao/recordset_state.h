@@ -26,19 +26,19 @@ struct CDaoRecordset::State {
 
   DynasetKeyset keyset;
   Where where = Where::kBeforeFirst;
-  size_t position = 0;     // valid when where == kAt
-  bool bothEnds = true;    // BOF and EOF at once: the set has no live row left
+  size_t position = 0;   // valid when where == kAt
+  bool bothEnds = true;  // BOF and EOF at once: the set has no live row left
 
   int editMode = dbEditNone;
-  std::vector<SqlValue> editStart;    // members when Edit or AddNew began
-  std::vector<SqlValue> beforeAdd;    // members before AddNew, restored after it
+  std::vector<SqlValue> editStart;  // members when Edit or AddNew began
+  std::vector<SqlValue> beforeAdd;  // members before AddNew, restored after it
   std::optional<int64_t> lastModified;
 
-  SqliteStatement fetch;   // the bound columns of one row, by key
-  SqliteStatement remove;  // deletes one row by key
+  SqliteStatement fetch;                                     // the bound columns of one row, by key
+  SqliteStatement remove;                                    // deletes one row by key
   std::unordered_map<std::string, SqliteStatement> inserts;  // by the set of columns written
   std::unordered_map<std::string, SqliteStatement> updates;
-  std::unordered_map<std::string, SqliteStatement> finds;    // by the criterion's SQL
+  std::unordered_map<std::string, SqliteStatement> finds;  // by the criterion's SQL
 
   // The position as an index: -1 before the first row, Size() after the last.
   ptrdiff_t Index() const {

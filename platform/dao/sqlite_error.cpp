@@ -33,8 +33,8 @@ CDaoException MakeSqliteException(sqlite3* db, int rc, std::string_view path) {
     case SQLITE_CONSTRAINT:
       if (extended == SQLITE_CONSTRAINT_NOTNULL)
         return CDaoException(kRequiredFieldNull,
-                            DaoErrorDescription(kRequiredFieldNull, ConstraintSubject(message)),
-                            extended);
+                             DaoErrorDescription(kRequiredFieldNull, ConstraintSubject(message)),
+                             extended);
       if (extended == SQLITE_CONSTRAINT_UNIQUE || extended == SQLITE_CONSTRAINT_PRIMARYKEY ||
           extended == SQLITE_CONSTRAINT_ROWID)
         return CDaoException(kDuplicateValue, DaoErrorDescription(kDuplicateValue), extended);
@@ -46,10 +46,9 @@ CDaoException MakeSqliteException(sqlite3* db, int rc, std::string_view path) {
       return CDaoException(kFileInUse, DaoErrorDescription(kFileInUse, file), extended);
     case SQLITE_NOTADB:
       return CDaoException(kUnrecognizedFormat, DaoErrorDescription(kUnrecognizedFormat, file),
-                          extended);
+                           extended);
     case SQLITE_CORRUPT:
-      return CDaoException(kCorruptDatabase, DaoErrorDescription(kCorruptDatabase, file),
-                          extended);
+      return CDaoException(kCorruptDatabase, DaoErrorDescription(kCorruptDatabase, file), extended);
     case SQLITE_CANTOPEN:
     case SQLITE_PERM:
       return CDaoException(kCannotOpenFile, DaoErrorDescription(kCannotOpenFile, file), extended);

@@ -19,10 +19,10 @@ struct TableColumn {
   std::string declaredType;
   short daoType = 0;
   long size = 0;
-  bool required = false;     // NOT NULL
-  bool isRowKey = false;     // the AutoNumber key: SQLite's row id under the column's name
-  std::string defaultSql;    // the DEFAULT clause as stored, empty for none
-  SqlValue defaultValue;     // its value when it is a plain literal, else NULL
+  bool required = false;   // NOT NULL
+  bool isRowKey = false;   // the AutoNumber key: SQLite's row id under the column's name
+  std::string defaultSql;  // the DEFAULT clause as stored, empty for none
+  SqlValue defaultValue;   // its value when it is a plain literal, else NULL
 };
 
 struct TableSchema {

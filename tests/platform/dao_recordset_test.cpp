@@ -178,9 +178,12 @@ TEST_F(DaoRecordsetTest, ARowDeletedThroughAnotherRecordsetIsSkipped) {
   int32_t k3 = AddRow(a, 3, 0, 0);
   b.Open();
   a.Requery();
+  a.SetBookmark(k2);
   b.SetBookmark(k2);
   b.Delete();
   EXPECT_EQ(a.GetRecordCount(), 2);
+  EXPECT_TRUE(a.IsDeleted());  // a's current record went away under it
+  EXPECT_THROW(a.Edit(), CDaoException);
   EXPECT_THAT(Keys(a), ElementsAre(k1, k3));
 }
 
@@ -330,6 +333,21 @@ TEST_F(DaoRecordsetTest, TextLengthCountsCharactersNotBytes) {
   set.SetBookmark(set.GetLastModifiedBookmark());
   EXPECT_EQ(set.m_Description, text);
   EXPECT_EQ(set.m_Comments.size(), 10000u);
+
+  // A Memo column bound with the Text routine keeps its own (absent) limit.
+  struct TextOnMemo : SampleSet {
+    using SampleSet::SampleSet;
+    void DoFieldExchange(CDaoFieldExchange* pFX) override {
+      DFX_Long(pFX, "[ID]", m_ID);
+      DFX_Text(pFX, "[Comments]", m_Comments, 255);
+    }
+  } memo(&db_);
+  memo.Open();
+  memo.MoveFirst();
+  memo.Edit();
+  memo.m_Comments = std::string(1000, 'n');
+  memo.Update();
+  EXPECT_EQ(Scalar("SELECT length(Comments) FROM \"Sample Data\""), "1000");
 }
 
 TEST_F(DaoRecordsetTest, ByteMinusOneIsStoredAs255) {
