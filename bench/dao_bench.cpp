@@ -39,13 +39,8 @@ void CreateBranchTable(CDaoDatabase& db) {
   CDaoTableDef def(&db);
   def.Create("BranchData");
   auto add = [&](const char* name, short type, const char* defaultValue, long attributes = 0) {
-    CDaoFieldInfo info;
-    info.m_strName = name;
-    info.m_nType = type;
-    info.m_lAttributes = dbUpdatableField | attributes;
-    info.m_bRequired = attributes != 0 || type == dbLong || type == dbByte;
-    info.m_strDefaultValue = defaultValue;
-    def.CreateField(info);
+    bool required = attributes != 0 || type == dbLong || type == dbByte;
+    def.CreateField(MakeFieldInfo(name, type, required, defaultValue, attributes));
   };
   add("BranchID", dbLong, "", dbAutoIncrField);
   add("Row", dbLong, "-1");

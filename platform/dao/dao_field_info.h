@@ -2,6 +2,7 @@
 // Column descriptions as table definitions take and report them, with the engine's numbers for
 // field types and attributes.
 #include <string>
+#include <string_view>
 
 namespace galv {
 
@@ -49,5 +50,11 @@ struct CDaoFieldInfo {
   // columns, or the text itself for Text columns; empty for no default.
   std::string m_strDefaultValue;
 };
+
+// A column description filled as the schema fills it: the updatable attribute, Text and Memo
+// also variable-length and allowing a zero-length text; `attributes` adds dbAutoIncrField and
+// the like. The size is left 0 (a Text column then holds 255 characters).
+CDaoFieldInfo MakeFieldInfo(std::string_view name, short type, bool required,
+                            std::string_view defaultValue = {}, long attributes = 0);
 
 }  // namespace galv

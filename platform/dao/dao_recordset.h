@@ -26,6 +26,7 @@
 #include <string_view>
 
 #include "platform/dao/dao_field_exchange.h"
+#include "platform/dao/sql_value.h"
 
 namespace galv {
 
@@ -145,6 +146,7 @@ class CDaoRecordset {
   void UpdatePending();
   bool Find(const CompiledCriteria& criteria, Direction direction);
   bool Find(std::string_view criteria, Direction direction);
+  bool FindEqual(std::string_view column, SqlValue value, Direction direction);
 
   std::unique_ptr<State> state_;
 };

@@ -110,7 +110,10 @@ void CDaoRecordset::InsertPending() {
     } else {
       std::string names, marks;
       for (size_t index : written) {
-        if (!names.empty()) names += ", ", marks += ", ";
+        if (!names.empty()) {
+          names += ", ";
+          marks += ", ";
+        }
         names += QuoteIdentifier(
             s.schema.columns[static_cast<size_t>(s.fields[index].columnIndex)].name);
         marks += '?';

@@ -75,30 +75,26 @@ bool CDaoRecordset::FindLast(std::string_view criteria) { return Find(criteria, 
 
 bool CDaoRecordset::FindPrev(std::string_view criteria) { return Find(criteria, Direction::kPrev); }
 
-bool CDaoRecordset::FindFirstEqual(std::string_view column, int64_t value) {
+bool CDaoRecordset::FindEqual(std::string_view column, SqlValue value, Direction direction) {
   RequireOpen();
   DiscardPending();
-  return Find(CompileEquality(column, SqlValue(value), state_->schema), Direction::kFirst);
+  return Find(CompileEquality(column, value, state_->schema), direction);
+}
+
+bool CDaoRecordset::FindFirstEqual(std::string_view column, int64_t value) {
+  return FindEqual(column, value, Direction::kFirst);
 }
 
 bool CDaoRecordset::FindFirstEqual(std::string_view column, std::string_view text) {
-  RequireOpen();
-  DiscardPending();
-  return Find(CompileEquality(column, SqlValue(std::string(text)), state_->schema),
-              Direction::kFirst);
+  return FindEqual(column, std::string(text), Direction::kFirst);
 }
 
 bool CDaoRecordset::FindNextEqual(std::string_view column, int64_t value) {
-  RequireOpen();
-  DiscardPending();
-  return Find(CompileEquality(column, SqlValue(value), state_->schema), Direction::kNext);
+  return FindEqual(column, value, Direction::kNext);
 }
 
 bool CDaoRecordset::FindNextEqual(std::string_view column, std::string_view text) {
-  RequireOpen();
-  DiscardPending();
-  return Find(CompileEquality(column, SqlValue(std::string(text)), state_->schema),
-              Direction::kNext);
+  return FindEqual(column, std::string(text), Direction::kNext);
 }
 
 }  // namespace galv

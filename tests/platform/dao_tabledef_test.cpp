@@ -11,16 +11,6 @@ namespace {
 
 class DaoTableDefTest : public DaoTest {
  protected:
-  CDaoFieldInfo Field(const char* name, short type, bool required, const char* defaultValue) {
-    CDaoFieldInfo info;
-    info.m_strName = name;
-    info.m_nType = type;
-    info.m_lAttributes = dbUpdatableField;
-    info.m_bRequired = required;
-    info.m_strDefaultValue = defaultValue;
-    return info;
-  }
-
   int ErrorOf(const std::function<void()>& action) {
     try {
       action();
@@ -102,12 +92,12 @@ TEST_F(DaoTableDefTest, AColumnAddedToATableWithRowsGivesThemItsDefault) {
 
   CDaoTableDef def(&db_);
   def.Open("Sample Data");
-  def.CreateField(Field("Arch Factor", dbDouble, true, "93.0"));
-  def.CreateField(Field("Auto Area", dbByte, true, "1"));
-  def.CreateField(Field("Airway Backflow", dbBoolean, true, "Yes"));
-  def.CreateField(Field("Execute Date", dbText, false, "Not yet run"));
-  def.CreateField(Field("Saved Air Density", dbDouble, true, "0.075"));
-  def.CreateField(Field("Note", dbText, false, ""));
+  def.CreateField(MakeFieldInfo("Arch Factor", dbDouble, true, "93.0"));
+  def.CreateField(MakeFieldInfo("Auto Area", dbByte, true, "1"));
+  def.CreateField(MakeFieldInfo("Airway Backflow", dbBoolean, true, "Yes"));
+  def.CreateField(MakeFieldInfo("Execute Date", dbText, false, "Not yet run"));
+  def.CreateField(MakeFieldInfo("Saved Air Density", dbDouble, true, "0.075"));
+  def.CreateField(MakeFieldInfo("Note", dbText, false, ""));
   EXPECT_EQ(def.GetFieldCount(), 19);
   EXPECT_EQ(Scalar("SELECT group_concat(\"Arch Factor\" || '/' || \"Auto Area\" || '/' || "
                    "\"Airway Backflow\" || '/' || \"Execute Date\" || '/' || "
@@ -152,8 +142,8 @@ TEST_F(DaoTableDefTest, DefaultTextsAreTakenAsTheSchemaGivesThem) {
     std::string table = "T" + std::to_string(n++);
     CDaoTableDef def(&db_);
     def.Create(table);
-    def.CreateField(Field("Key", dbLong, false, ""));
-    def.CreateField(Field("Value", c.type, false, c.text));
+    def.CreateField(MakeFieldInfo("Key", dbLong, false, ""));
+    def.CreateField(MakeFieldInfo("Value", c.type, false, c.text));
     def.Append();
     db_.Execute("INSERT INTO " + table + " (Key) VALUES (1)");
     EXPECT_EQ(Scalar("SELECT Value FROM " + table), c.stored);
@@ -164,18 +154,18 @@ TEST_F(DaoTableDefTest, DefaultTextsAreTakenAsTheSchemaGivesThem) {
 TEST_F(DaoTableDefTest, UnsuitableDefinitionsAreRefused) {
   CDaoTableDef def(&db_);
   def.Create("Bad");
-  EXPECT_EQ(ErrorOf([&] { def.CreateField(Field("A", dbLong, false, "abc")); }),
+  EXPECT_EQ(ErrorOf([&] { def.CreateField(MakeFieldInfo("A", dbLong, false, "abc")); }),
             dao_error::kInvalidArgument);
-  EXPECT_EQ(ErrorOf([&] { def.CreateField(Field("B", dbBoolean, false, "maybe")); }),
+  EXPECT_EQ(ErrorOf([&] { def.CreateField(MakeFieldInfo("B", dbBoolean, false, "maybe")); }),
             dao_error::kInvalidArgument);
-  EXPECT_EQ(ErrorOf([&] { def.CreateField(Field("C", 8 /* date */, false, "")); }),
+  EXPECT_EQ(ErrorOf([&] { def.CreateField(MakeFieldInfo("C", 8 /* date */, false, "")); }),
             dao_error::kInvalidFieldType);
-  EXPECT_EQ(ErrorOf([&] { def.CreateField(Field("Bad]Name", dbLong, false, "")); }),
+  EXPECT_EQ(ErrorOf([&] { def.CreateField(MakeFieldInfo("Bad]Name", dbLong, false, "")); }),
             dao_error::kInvalidName);
-  def.CreateField(Field("D", dbLong, false, ""));
-  EXPECT_EQ(ErrorOf([&] { def.CreateField(Field("d", dbDouble, false, "")); }),
+  def.CreateField(MakeFieldInfo("D", dbLong, false, ""));
+  EXPECT_EQ(ErrorOf([&] { def.CreateField(MakeFieldInfo("d", dbDouble, false, "")); }),
             dao_error::kFieldDefinedTwice);
-  CDaoFieldInfo text = Field("E", dbText, false, "");
+  CDaoFieldInfo text = MakeFieldInfo("E", dbText, false, "");
   text.m_lSize = 300;
   EXPECT_EQ(ErrorOf([&] { def.CreateField(text); }), dao_error::kInvalidArgument);
   EXPECT_EQ(def.GetFieldCount(), 1);
@@ -191,11 +181,11 @@ TEST_F(DaoTableDefTest, UnsuitableDefinitionsAreRefused) {
 TEST_F(DaoTableDefTest, AddingToAnExistingTableHasItsLimits) {
   CDaoTableDef def(&db_);
   def.Open("Sample Data");
-  EXPECT_EQ(ErrorOf([&] { def.CreateField(Field("Row", dbLong, false, "")); }),
+  EXPECT_EQ(ErrorOf([&] { def.CreateField(MakeFieldInfo("Row", dbLong, false, "")); }),
             dao_error::kFieldDefinedTwice);
-  EXPECT_EQ(ErrorOf([&] { def.CreateField(Field("Required Later", dbLong, true, "")); }),
+  EXPECT_EQ(ErrorOf([&] { def.CreateField(MakeFieldInfo("Required Later", dbLong, true, "")); }),
             dao_error::kInvalidOperation);
-  CDaoFieldInfo counter = Field("Second Key", dbLong, true, "");
+  CDaoFieldInfo counter = MakeFieldInfo("Second Key", dbLong, true, "");
   counter.m_lAttributes |= dbAutoIncrField;
   EXPECT_EQ(ErrorOf([&] { def.CreateField(counter); }), dao_error::kInvalidOperation);
   EXPECT_EQ(def.GetFieldCount(), 13);
@@ -205,7 +195,7 @@ TEST_F(DaoTableDefTest, AddingToAnExistingTableHasItsLimits) {
 TEST_F(DaoTableDefTest, AppendingATableThatExistsIsReported) {
   CDaoTableDef def(&db_);
   def.Create("Sample Data");
-  def.CreateField(Field("X", dbLong, false, ""));
+  def.CreateField(MakeFieldInfo("X", dbLong, false, ""));
   try {
     def.Append();
     FAIL();
@@ -232,7 +222,7 @@ TEST_F(DaoTableDefTest, DroppingATable) {
 TEST_F(DaoTableDefTest, TableNamesWithQuotesStayNames) {
   CDaoTableDef def(&db_);
   def.Create("Odd \"Name\" 'here'");
-  def.CreateField(Field("Value \"x\"", dbLong, false, "5"));
+  def.CreateField(MakeFieldInfo("Value \"x\"", dbLong, false, "5"));
   def.Append();
   EXPECT_TRUE(db_.TableExists("Odd \"Name\" 'here'"));
   EXPECT_EQ(db_.GetTableFieldCount("Odd \"Name\" 'here'"), 1);

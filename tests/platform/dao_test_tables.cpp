@@ -4,37 +4,22 @@
 
 namespace galv::test {
 
-namespace {
-
-CDaoFieldInfo Field(const char* name, short type, bool required, const char* defaultValue,
-                    long attributes = dbUpdatableField) {
-  CDaoFieldInfo info;
-  info.m_strName = name;
-  info.m_nType = type;
-  info.m_lAttributes = attributes;
-  info.m_bRequired = required;
-  info.m_strDefaultValue = defaultValue;
-  return info;
-}
-
-}  // namespace
-
 void CreateSampleTable(CDaoDatabase& db, const std::string& name) {
   CDaoTableDef def(&db);
   def.Create(name, dbAttachExclusive);
-  def.CreateField(Field("ID", dbLong, true, "", dbUpdatableField | dbAutoIncrField));
-  def.CreateField(Field("Row", dbLong, true, "-1"));
-  def.CreateField(Field("From", dbLong, true, "0"));
-  def.CreateField(Field("To", dbLong, true, "0"));
-  def.CreateField(Field("Type", dbByte, true, "0"));
-  def.CreateField(Field("Column Width", dbInteger, true, "100"));
-  def.CreateField(Field("Parallel Factor", dbDouble, false, "1.0"));
-  def.CreateField(Field("Cost of Power", dbDouble, true, ".04"));
-  def.CreateField(Field("Description", dbText, false, "", dbUpdatableField | dbVariableField));
-  def.CreateField(Field("Item Name", dbText, false, "", dbUpdatableField | dbVariableField));
-  def.CreateField(Field("Comments", dbMemo, false, "", dbUpdatableField | dbVariableField));
-  def.CreateField(Field("Excluded", dbBoolean, true, "No"));
-  def.CreateField(Field("Visible", dbLong, true, "1"));
+  def.CreateField(MakeFieldInfo("ID", dbLong, true, "", dbAutoIncrField));
+  def.CreateField(MakeFieldInfo("Row", dbLong, true, "-1"));
+  def.CreateField(MakeFieldInfo("From", dbLong, true, "0"));
+  def.CreateField(MakeFieldInfo("To", dbLong, true, "0"));
+  def.CreateField(MakeFieldInfo("Type", dbByte, true, "0"));
+  def.CreateField(MakeFieldInfo("Column Width", dbInteger, true, "100"));
+  def.CreateField(MakeFieldInfo("Parallel Factor", dbDouble, false, "1.0"));
+  def.CreateField(MakeFieldInfo("Cost of Power", dbDouble, true, ".04"));
+  def.CreateField(MakeFieldInfo("Description", dbText, false, ""));
+  def.CreateField(MakeFieldInfo("Item Name", dbText, false, ""));
+  def.CreateField(MakeFieldInfo("Comments", dbMemo, false, ""));
+  def.CreateField(MakeFieldInfo("Excluded", dbBoolean, true, "No"));
+  def.CreateField(MakeFieldInfo("Visible", dbLong, true, "1"));
   def.Append();
 }
 
