@@ -1,0 +1,223 @@
+#include "platform/dao/criteria.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "platform/dao/criteria_lexer.h"
+#include "platform/dao/dao_exception.h"
+#include "platform/dao/dao_field_info.h"
+#include "platform/dao/sql_names.h"
+
+namespace galv {
+
+namespace {
+
+struct Operand {
+  int column = -1;  // index into the schema, or -1 for a literal
+  SqlValue value;
+};
+
+struct Condition {
+  std::string sql;
+  std::optional<int64_t> rowKeyEquals;
+};
+
+bool IsTextColumn(const TableSchema& schema, int column) {
+  if (column < 0) return false;
+  short type = schema.columns[static_cast<size_t>(column)].daoType;
+  return type == dbText || type == dbMemo;
+}
+
+int RequireColumn(const TableSchema& schema, std::string_view name) {
+  int index = schema.FindColumn(name);
+  if (index < 0) ThrowDaoError(dao_error::kUnknownField, name);
+  return index;
+}
+
+SqlValue NumberValue(std::string_view digits, bool negative) {
+  if (digits.find('.') == std::string_view::npos) {
+    int64_t whole = 0;
+    auto r = std::from_chars(digits.data(), digits.data() + digits.size(), whole);
+    if (r.ec == std::errc() && r.ptr == digits.data() + digits.size())
+      return negative ? -whole : whole;
+  }
+  double value = 0.0;
+  std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  return negative ? -value : value;
+}
+
+// The whole number a literal stands for, when it stands for one.
+std::optional<int64_t> WholeNumber(const SqlValue& value) {
+  if (const int64_t* whole = std::get_if<int64_t>(&value)) return *whole;
+  if (const double* d = std::get_if<double>(&value)) {
+    if (std::isfinite(*d) && std::trunc(*d) == *d && std::fabs(*d) < 9.0e15)
+      return static_cast<int64_t>(*d);
+  }
+  return std::nullopt;
+}
+
+class CriteriaParser {
+ public:
+  CriteriaParser(std::string_view text, const TableSchema& schema, CompiledCriteria& out)
+      : text_(text), schema_(schema), out_(out), words_(SplitCriteria(text)) {}
+
+  void Parse() {
+    Condition condition = Expression();
+    if (Peek().token != CriteriaToken::kEnd) Fail();
+    out_.sql = std::move(condition.sql);
+    out_.rowKeyEquals = condition.rowKeyEquals;
+  }
+
+ private:
+  [[noreturn]] void Fail() { ThrowDaoError(dao_error::kSyntaxError, text_); }
+  const CriteriaWord& Peek() const { return words_[next_]; }
+  const CriteriaWord& Take() {
+    const CriteriaWord& word = words_[next_];
+    if (word.token != CriteriaToken::kEnd) ++next_;
+    return word;
+  }
+
+  Condition Expression() {
+    Condition left = Term();
+    while (Peek().token == CriteriaToken::kOr) {
+      Take();
+      Condition right = Term();
+      left.sql = "(" + left.sql + " OR " + right.sql + ")";
+      left.rowKeyEquals.reset();
+    }
+    return left;
+  }
+
+  Condition Term() {
+    Condition left = Factor();
+    while (Peek().token == CriteriaToken::kAnd) {
+      Take();
+      Condition right = Factor();
+      left.sql = "(" + left.sql + " AND " + right.sql + ")";
+      left.rowKeyEquals.reset();
+    }
+    return left;
+  }
+
+  Condition Factor() {
+    if (Peek().token == CriteriaToken::kNot) {
+      Take();
+      Condition inner = Factor();
+      return {"(NOT " + inner.sql + ")", std::nullopt};
+    }
+    if (Peek().token == CriteriaToken::kOpen) {
+      Take();
+      Condition inner = Expression();
+      if (Take().token != CriteriaToken::kClose) Fail();
+      return inner;
+    }
+    return Comparison();
+  }
+
+  Condition Comparison() {
+    Operand left = OperandWord();
+    const CriteriaWord& op = Take();
+    if (op.token != CriteriaToken::kOperator) Fail();
+    std::string oper = op.text;
+    Operand right = OperandWord();
+    Condition condition;
+    condition.sql = "(" + OperandSql(left) + " " + oper + " " + OperandSql(right);
+    bool text = IsTextColumn(schema_, left.column) || IsTextColumn(schema_, right.column) ||
+                std::holds_alternative<std::string>(left.value) ||
+                std::holds_alternative<std::string>(right.value);
+    if (text) condition.sql += " COLLATE NOCASE";
+    condition.sql += ")";
+    if (oper == "=" && schema_.rowKeyColumn >= 0) {
+      if (left.column == schema_.rowKeyColumn && right.column < 0)
+        condition.rowKeyEquals = WholeNumber(right.value);
+      else if (right.column == schema_.rowKeyColumn && left.column < 0)
+        condition.rowKeyEquals = WholeNumber(left.value);
+    }
+    return condition;
+  }
+
+  Operand OperandWord() {
+    const CriteriaWord& word = Take();
+    Operand operand;
+    switch (word.token) {
+      case CriteriaToken::kName:
+        operand.column = RequireColumn(schema_, word.text);
+        break;
+      case CriteriaToken::kNumber:
+        operand.value = NumberValue(word.text, false);
+        break;
+      case CriteriaToken::kMinus: {
+        const CriteriaWord& number = Take();
+        if (number.token != CriteriaToken::kNumber) Fail();
+        operand.value = NumberValue(number.text, true);
+        break;
+      }
+      case CriteriaToken::kText:
+        operand.value = word.text;
+        break;
+      default:
+        Fail();
+    }
+    return operand;
+  }
+
+  std::string OperandSql(const Operand& operand) {
+    if (operand.column >= 0)
+      return QuoteIdentifier(schema_.columns[static_cast<size_t>(operand.column)].name);
+    out_.params.push_back(operand.value);
+    return "?";
+  }
+
+  std::string_view text_;
+  const TableSchema& schema_;
+  CompiledCriteria& out_;
+  std::vector<CriteriaWord> words_;
+  size_t next_ = 0;
+};
+
+}  // namespace
+
+CompiledCriteria CompileCriteria(std::string_view text, const TableSchema& schema) {
+  CompiledCriteria compiled;
+  CriteriaParser(text, schema, compiled).Parse();
+  return compiled;
+}
+
+CompiledCriteria CompileEquality(std::string_view column, const SqlValue& value,
+                                 const TableSchema& schema) {
+  int index = RequireColumn(schema, StripBrackets(column));
+  CompiledCriteria compiled;
+  compiled.sql = "(" + QuoteIdentifier(schema.columns[static_cast<size_t>(index)].name) + " = ?";
+  if (IsTextColumn(schema, index) || std::holds_alternative<std::string>(value))
+    compiled.sql += " COLLATE NOCASE";
+  compiled.sql += ")";
+  compiled.params.push_back(value);
+  if (index == schema.rowKeyColumn) compiled.rowKeyEquals = WholeNumber(value);
+  return compiled;
+}
+
+std::string CompileSort(std::string_view text, const TableSchema& schema) {
+  std::vector<CriteriaWord> words = SplitCriteria(text);
+  std::string sql;
+  size_t i = 0;
+  auto fail = [&]() { ThrowDaoError(dao_error::kSyntaxError, text); };
+  if (words[0].token == CriteriaToken::kEnd) return sql;
+  while (true) {
+    if (words[i].token != CriteriaToken::kName) fail();
+    int column = RequireColumn(schema, words[i].text);
+    ++i;
+    if (!sql.empty()) sql += ", ";
+    sql += QuoteIdentifier(schema.columns[static_cast<size_t>(column)].name);
+    if (IsTextColumn(schema, column)) sql += " COLLATE NOCASE";
+    if (words[i].token == CriteriaToken::kName && !words[i].bracketed &&
+        (SameName(words[i].text, "ASC") || SameName(words[i].text, "DESC"))) {
+      sql += SameName(words[i].text, "DESC") ? " DESC" : " ASC";
+      ++i;
+    }
+    if (words[i].token == CriteriaToken::kEnd) return sql;
+    if (words[i].token != CriteriaToken::kComma) fail();
+    ++i;
+  }
+}
+
+}  // namespace galv

@@ -1,0 +1,205 @@
+#include "platform/dao/dao_database.h"
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <mutex>
+#include <system_error>
+
+#include "platform/dao/compaction.h"
+#include "platform/dao/dao_exception.h"
+#include "platform/dao/dao_recordset.h"
+#include "platform/dao/sqlite_error.h"
+
+namespace galv {
+
+namespace {
+
+// Every open database of the process, so that a compaction of a file this process holds
+// exclusively runs on the connection that holds it.
+std::mutex gOpenMutex;
+std::vector<CDaoDatabase*> gOpenDatabases;
+
+void AddOpen(CDaoDatabase* db) {
+  std::lock_guard<std::mutex> lock(gOpenMutex);
+  gOpenDatabases.push_back(db);
+}
+
+void RemoveOpen(CDaoDatabase* db) {
+  std::lock_guard<std::mutex> lock(gOpenMutex);
+  gOpenDatabases.erase(std::remove(gOpenDatabases.begin(), gOpenDatabases.end(), db),
+                       gOpenDatabases.end());
+}
+
+std::filesystem::path AbsolutePath(const std::filesystem::path& path) {
+  std::error_code ec;
+  std::filesystem::path absolute = std::filesystem::absolute(path, ec);
+  return ec ? path : absolute.lexically_normal();
+}
+
+}  // namespace
+
+CDaoDatabase::CDaoDatabase(CDaoWorkspace*) {}
+
+CDaoDatabase::~CDaoDatabase() { Close(); }
+
+sqlite3* CDaoDatabase::Connection() const { return db_; }
+
+std::string CDaoDatabase::GetName() const { return IsOpen() ? path_.string() : std::string(); }
+
+void CDaoDatabase::RequireOpen() const {
+  if (!IsOpen()) ThrowDaoError(dao_error::kObjectClosed);
+}
+
+void CDaoDatabase::Create(const std::filesystem::path& path, std::string_view, int) {
+  if (IsOpen()) ThrowDaoError(dao_error::kInvalidOperation);
+  std::filesystem::path absolute = AbsolutePath(path);
+  // Claiming the name with O_EXCL makes "the file exists" and "we made it" one step.
+  int fd = ::open(absolute.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    int err = errno;
+    if (err == EEXIST) ThrowDaoError(dao_error::kDatabaseExists, absolute.string());
+    if (err == ENOENT || err == ENOTDIR)
+      ThrowDaoError(dao_error::kInvalidPath, absolute.parent_path().string());
+    ThrowDaoError(dao_error::kCannotOpenFile, absolute.string());
+  }
+  ::close(fd);
+  OpenConnection(absolute, true, false, true);
+}
+
+void CDaoDatabase::Open(const std::filesystem::path& path, bool exclusive, bool readOnly,
+                        std::string_view) {
+  if (IsOpen()) ThrowDaoError(dao_error::kInvalidOperation);
+  std::filesystem::path absolute = AbsolutePath(path);
+  std::error_code ec;
+  if (!std::filesystem::exists(absolute, ec))
+    ThrowDaoError(dao_error::kFileNotFound, absolute.string());
+  if (std::filesystem::is_directory(absolute, ec))
+    ThrowDaoError(dao_error::kCannotOpenFile, absolute.string());
+  OpenConnection(absolute, exclusive, readOnly, false);
+}
+
+void CDaoDatabase::OpenConnection(const std::filesystem::path& absolute, bool exclusive,
+                                  bool readOnly, bool removeFileOnFailure) {
+  const std::string file = absolute.string();
+  sqlite3* db = nullptr;
+  int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
+  int rc = sqlite3_open_v2(file.c_str(), &db, flags, nullptr);
+  auto fail = [&](int code) {
+    CDaoException error = MakeSqliteException(db, code, file);
+    sqlite3_close_v2(db);
+    if (removeFileOnFailure) {
+      std::error_code ignored;
+      std::filesystem::remove(absolute, ignored);
+    }
+    throw error;
+  };
+  if (rc != SQLITE_OK) fail(rc);
+  sqlite3_extended_result_codes(db, 1);
+  // Files come from users: the schema's triggers and views may not call functions with side
+  // effects, and SQL cannot damage the file's structure.
+  sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+  sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+  auto exec = [&](const char* sql) {
+    int result = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+    if (result != SQLITE_OK) fail(result);
+  };
+  if (exclusive) exec("PRAGMA locking_mode = EXCLUSIVE");
+  // Reading the catalogue tells a database from any other file, and a file another connection
+  // holds exclusively from one that is free.
+  exec("SELECT count(*) FROM sqlite_master");
+  if (exclusive && !readOnly) {
+    exec("PRAGMA journal_mode = MEMORY");
+    exec("PRAGMA synchronous = OFF");
+    // An exclusive transaction takes the write lock, which exclusive locking mode then keeps
+    // until the connection closes: from here on no other connection can read the file.
+    exec("BEGIN EXCLUSIVE");
+    exec("COMMIT");
+  }
+  db_ = db;
+  path_ = absolute;
+  exclusive_ = exclusive;
+  readOnly_ = readOnly;
+  transactionDepth_ = 0;
+  recordsAffected_ = 0;
+  AddOpen(this);
+}
+
+void CDaoDatabase::Close() {
+  if (!IsOpen()) return;
+  // Closing a recordset unregisters it; work on a copy of the list.
+  std::vector<CDaoRecordset*> open = recordsets_;
+  for (CDaoRecordset* recordset : open) recordset->Close();
+  recordsets_.clear();
+  RemoveOpen(this);
+  sqlite3_close_v2(db_);
+  db_ = nullptr;
+  path_.clear();
+  exclusive_ = false;
+  readOnly_ = false;
+  transactionDepth_ = 0;
+}
+
+void CDaoDatabase::Exec(std::string_view sql) {
+  RequireOpen();
+  const char* tail = sql.data();
+  const char* end = sql.data() + sql.size();
+  while (tail < end) {
+    sqlite3_stmt* stmt = nullptr;
+    const char* next = nullptr;
+    int rc = sqlite3_prepare_v2(db_, tail, static_cast<int>(end - tail), &stmt, &next);
+    if (rc != SQLITE_OK) ThrowSqliteError(db_, rc, path_.string());
+    if (stmt == nullptr) break;  // only blanks or comments were left
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+    }
+    if (rc != SQLITE_DONE) {
+      CDaoException error = MakeSqliteException(db_, rc, path_.string());
+      sqlite3_finalize(stmt);
+      throw error;
+    }
+    sqlite3_finalize(stmt);
+    tail = next;
+  }
+}
+
+void CDaoDatabase::Execute(std::string_view sql, int) {
+  Exec(sql);
+  recordsAffected_ = static_cast<long>(sqlite3_changes(db_));
+}
+
+void CDaoDatabase::RegisterRecordset(CDaoRecordset* recordset) { recordsets_.push_back(recordset); }
+
+void CDaoDatabase::UnregisterRecordset(CDaoRecordset* recordset) {
+  recordsets_.erase(std::remove(recordsets_.begin(), recordsets_.end(), recordset),
+                    recordsets_.end());
+}
+
+void CDaoDatabase::NotifyRowDeleted(const CDaoRecordset* source, std::string_view tableKey,
+                                    int64_t key) {
+  for (CDaoRecordset* recordset : recordsets_)
+    if (recordset != source && recordset->TableKey() == tableKey)
+      recordset->OnRowDeletedElsewhere(key);
+}
+
+CDaoDatabase* CDaoDatabase::FindOpen(const std::filesystem::path& path) {
+  std::filesystem::path absolute = AbsolutePath(path);
+  std::lock_guard<std::mutex> lock(gOpenMutex);
+  for (CDaoDatabase* db : gOpenDatabases) {
+    std::error_code ec;
+    if (db->path_ == absolute || std::filesystem::equivalent(db->path_, absolute, ec)) return db;
+  }
+  return nullptr;
+}
+
+void CDaoDatabase::CompactInto(const std::filesystem::path& target) {
+  RequireOpen();
+  if (transactionDepth_ > 0)
+    ThrowDaoErrorText(dao_error::kInvalidOperation,
+                      "The database cannot be compacted while a transaction is open.");
+  CompactConnectionInto(db_, path_, AbsolutePath(target));
+}
+
+}  // namespace galv

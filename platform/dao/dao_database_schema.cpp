@@ -1,0 +1,42 @@
+// The database's questions about tables and columns, and dropping a table.
+#include <sqlite3.h>
+
+#include "platform/dao/dao_database.h"
+#include "platform/dao/dao_exception.h"
+#include "platform/dao/dao_field_info.h"
+#include "platform/dao/dao_recordset.h"
+#include "platform/dao/sql_names.h"
+#include "platform/dao/table_schema.h"
+
+namespace galv {
+
+bool CDaoDatabase::TableExists(std::string_view name) {
+  RequireOpen();
+  return FindTableName(db_, StripBrackets(name)).has_value();
+}
+
+void CDaoDatabase::DeleteTableDef(std::string_view name) {
+  RequireOpen();
+  std::optional<std::string> stored = FindTableName(db_, StripBrackets(name));
+  if (!stored) ThrowDaoError(dao_error::kItemNotFound);
+  const std::string key = NameKey(*stored);
+  for (CDaoRecordset* recordset : recordsets_)
+    if (recordset->TableKey() == key) ThrowDaoError(dao_error::kTableInUse, *stored);
+  Exec("DROP TABLE " + QuoteIdentifier(*stored));
+}
+
+short CDaoDatabase::GetTableFieldCount(std::string_view table) {
+  RequireOpen();
+  return static_cast<short>(LoadTableSchema(db_, StripBrackets(table)).columns.size());
+}
+
+void CDaoDatabase::GetFieldInfo(std::string_view table, std::string_view field,
+                                CDaoFieldInfo& info) {
+  RequireOpen();
+  TableSchema schema = LoadTableSchema(db_, StripBrackets(table));
+  int index = schema.FindColumn(StripBrackets(field));
+  if (index < 0) ThrowDaoError(dao_error::kItemNotFound);
+  FillFieldInfo(schema.columns[static_cast<size_t>(index)], index, info);
+}
+
+}  // namespace galv

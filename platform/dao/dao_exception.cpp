@@ -1,0 +1,93 @@
+#include "platform/dao/dao_exception.h"
+
+#include <utility>
+
+namespace galv {
+
+CDaoException::CDaoException(int code, std::string description, int sqliteCode)
+    : m_scode(code), m_strDescription(std::move(description)), m_nSqliteCode(sqliteCode) {}
+
+namespace {
+
+struct ErrorText {
+  int code;
+  const char* before;  // the text up to the blank (the whole text when it has no blank)
+  const char* after;   // the text after the blank, or null when the text has no blank
+};
+
+using namespace dao_error;
+
+const ErrorText kTexts[] = {
+    {kEngineError, "The database engine reported an error.", nullptr},
+    {kInvalidArgument, "Invalid argument.", nullptr},
+    {kUpdateWithoutEdit, "Update or CancelUpdate without AddNew or Edit.", nullptr},
+    {kNoCurrentRecord, "No current record.", nullptr},
+    {kDuplicateValue,
+     "The changes you requested to the table were not successful because they would create "
+     "duplicate values in the index or primary key.",
+     nullptr},
+    {kFileNotFound, "Could not find file '", "'."},
+    {kReadOnly, "Cannot update. Database or object is read-only.", nullptr},
+    {kNoTransaction, "You tried to commit or roll back a transaction without first beginning one.",
+     nullptr},
+    {kFileInUse, "Could not use '", "'; file already in use."},
+    {kCorruptDatabase, "Cannot open database '",
+     "'. It may not be a database that this program recognizes, or the file may be damaged."},
+    {kCannotOpenFile, "Cannot open the file '", "'. You may need permission to read or change it."},
+    {kInvalidPath, "'",
+     "' is not a valid path. Make sure that the folder exists and that its name is spelled "
+     "correctly."},
+    {kTableExists, "Table '", "' already exists."},
+    {kUnknownField, "The database engine does not recognize '",
+     "' as a valid field name or expression."},
+    {kSyntaxError, "Syntax error in query expression '", "'."},
+    {kTableNotFound, "The database engine cannot find the input table or query '",
+     "'. Make sure it exists and that its name is spelled correctly."},
+    {kInvalidName, "'",
+     "' is not a valid name. Make sure that it does not include invalid characters or "
+     "punctuation and that it is not too long."},
+    {kRecordDeleted, "Record is deleted.", nullptr},
+    {kBookmarkInvalid, "Not a valid bookmark.", nullptr},
+    {kFieldCannotBeUpdated, "Field '", "' cannot be updated."},
+    {kFieldTooSmall,
+     "The field is too small to accept the amount of data you attempted to add. Try inserting "
+     "or pasting less data.",
+     nullptr},
+    {kFieldDefinedTwice, "Cannot define field '", "' more than once."},
+    {kDatabaseExists, "Database '", "' already exists."},
+    {kTableInUse, "The database engine could not lock table '",
+     "' because it is already in use by a recordset."},
+    {kInvalidOperation, "Invalid operation.", nullptr},
+    {kInvalidFieldType, "Invalid field data type.", nullptr},
+    {kItemNotFound, "Item not found in this collection.", nullptr},
+    {kRequiredFieldNull, "The field '",
+     "' cannot contain a Null value because its Required property is set to True. Enter a value "
+     "in this field."},
+    {kUnrecognizedFormat, "Unrecognized database format '", "'."},
+    {kNumericOverflow, "Numeric field overflow.", nullptr},
+    {kObjectClosed, "Object invalid or no longer set.", nullptr},
+};
+
+}  // namespace
+
+std::string DaoErrorDescription(int code, std::string_view item) {
+  for (const ErrorText& t : kTexts) {
+    if (t.code != code) continue;
+    if (t.after == nullptr) return t.before;
+    std::string text = t.before;
+    text += item;
+    text += t.after;
+    return text;
+  }
+  return DaoErrorDescription(kEngineError);
+}
+
+void ThrowDaoError(int code, std::string_view item) {
+  throw CDaoException(code, DaoErrorDescription(code, item));
+}
+
+void ThrowDaoErrorText(int code, std::string description, int sqliteCode) {
+  throw CDaoException(code, std::move(description), sqliteCode);
+}
+
+}  // namespace galv

@@ -1,0 +1,274 @@
+// Opening, closing, requerying and moving through a recordset.
+#include "platform/dao/dao_recordset.h"
+
+#include <sqlite3.h>
+
+#include "platform/dao/criteria.h"
+#include "platform/dao/dao_database.h"
+#include "platform/dao/dao_exception.h"
+#include "platform/dao/field_values.h"
+#include "platform/dao/recordset_state.h"
+#include "platform/dao/sql_names.h"
+
+namespace galv {
+
+CDaoRecordset::CDaoRecordset(CDaoDatabase* pDatabase)
+    : m_pDatabase(pDatabase), state_(std::make_unique<State>()) {}
+
+CDaoRecordset::~CDaoRecordset() { Close(); }
+
+std::string CDaoRecordset::GetDefaultDBName() { return std::string(); }
+
+std::string CDaoRecordset::GetDefaultSQL() { return std::string(); }
+
+void CDaoRecordset::DoFieldExchange(CDaoFieldExchange*) {}
+
+bool CDaoRecordset::IsOpen() const { return state_->open; }
+
+std::string CDaoRecordset::GetName() const { return state_->open ? state_->schema.name : ""; }
+
+const std::string& CDaoRecordset::TableKey() const { return state_->tableKey; }
+
+void CDaoRecordset::RequireOpen() const {
+  if (!state_->open || m_pDatabase == nullptr || !m_pDatabase->IsOpen())
+    ThrowDaoError(dao_error::kObjectClosed);
+}
+
+void CDaoRecordset::RequireUpdatable() const {
+  RequireOpen();
+  if (!m_pDatabase->CanUpdate()) ThrowDaoError(dao_error::kReadOnly);
+}
+
+void CDaoRecordset::RequireCurrent() const {
+  RequireOpen();
+  if (!state_->HasRow()) ThrowDaoError(dao_error::kNoCurrentRecord);
+  if (state_->keyset.IsDeletedAt(state_->position)) ThrowDaoError(dao_error::kRecordDeleted);
+}
+
+bool CDaoRecordset::CanUpdate() const {
+  return state_->open && m_pDatabase != nullptr && m_pDatabase->CanUpdate();
+}
+
+void CDaoRecordset::Open(int nOpenType, const std::string& sql, int nOptions) {
+  Open(nOpenType, sql.c_str(), nOptions);
+}
+
+void CDaoRecordset::Open(int, const char* lpszSQL, int) {
+  if (state_->open) Close();
+  if (m_pDatabase == nullptr || !m_pDatabase->IsOpen()) ThrowDaoError(dao_error::kObjectClosed);
+  const std::string source = StripBrackets(lpszSQL ? std::string(lpszSQL) : GetDefaultSQL());
+  sqlite3* db = m_pDatabase->Connection();
+  std::optional<std::string> table = source.empty() ? std::nullopt : FindTableName(db, source);
+  if (!table) ThrowDaoError(dao_error::kTableNotFound, source);
+
+  state_ = std::make_unique<State>();
+  try {
+    state_->schema = LoadTableSchema(db, *table);
+    state_->tableKey = NameKey(state_->schema.name);
+    state_->quotedTable = QuoteIdentifier(state_->schema.name);
+    CDaoFieldExchange exchange(state_->fields);
+    DoFieldExchange(&exchange);
+    BindColumns();
+    PrepareStatements();
+    TakeKeyset();
+  } catch (...) {
+    state_ = std::make_unique<State>();
+    throw;
+  }
+  state_->open = true;
+  m_pDatabase->RegisterRecordset(this);
+  PositionFirst();
+}
+
+void CDaoRecordset::Close() {
+  if (!state_->open) return;
+  if (m_pDatabase) m_pDatabase->UnregisterRecordset(this);
+  state_ = std::make_unique<State>();
+}
+
+void CDaoRecordset::BindColumns() {
+  for (size_t i = 0; i < state_->fields.size(); ++i) {
+    FieldBinding& field = state_->fields[i];
+    field.columnIndex = state_->schema.FindColumn(field.column);
+    if (field.columnIndex < 0) ThrowDaoError(dao_error::kItemNotFound);
+    for (size_t j = 0; j < i; ++j)
+      if (state_->fields[j].columnIndex == field.columnIndex)
+        ThrowDaoError(dao_error::kFieldDefinedTwice, field.column);
+  }
+}
+
+void CDaoRecordset::PrepareStatements() {
+  sqlite3* db = m_pDatabase->Connection();
+  std::string columns;
+  for (const FieldBinding& field : state_->fields) {
+    if (!columns.empty()) columns += ", ";
+    columns += QuoteIdentifier(state_->schema.columns[static_cast<size_t>(field.columnIndex)].name);
+  }
+  if (columns.empty()) columns = "rowid";
+  state_->fetch = SqliteStatement(
+      db, "SELECT " + columns + " FROM " + state_->quotedTable + " WHERE rowid = ?1");
+  state_->remove = SqliteStatement(db, "DELETE FROM " + state_->quotedTable + " WHERE rowid = ?1");
+  state_->inserts.clear();
+  state_->updates.clear();
+  state_->finds.clear();
+}
+
+void CDaoRecordset::TakeKeyset() {
+  std::string sql = "SELECT rowid FROM " + state_->quotedTable;
+  CompiledCriteria filter;
+  if (!StripBrackets(m_strFilter).empty()) {
+    filter = CompileCriteria(m_strFilter, state_->schema);
+    sql += " WHERE " + filter.sql;
+  }
+  sql += " ORDER BY ";
+  std::string sort = CompileSort(m_strSort, state_->schema);
+  if (!sort.empty()) sql += sort + ", ";
+  sql += "rowid";
+  SqliteStatement query(m_pDatabase->Connection(), sql);
+  for (size_t i = 0; i < filter.params.size(); ++i)
+    query.Bind(static_cast<int>(i + 1), filter.params[i]);
+  state_->keyset.Clear();
+  while (query.Step()) state_->keyset.Append(query.ColumnInt64(0));
+}
+
+bool CDaoRecordset::Fetch(size_t position) {
+  SqliteStatement& fetch = state_->fetch;
+  StatementReset reset(fetch);
+  fetch.Bind(1, state_->keyset.KeyAt(position));
+  if (!fetch.Step()) {
+    // Deleted behind the set's back: from now on it is a hole like any deleted row.
+    state_->keyset.MarkDeleted(position);
+    return false;
+  }
+  for (size_t i = 0; i < state_->fields.size(); ++i)
+    LoadMember(state_->fields[i], fetch, static_cast<int>(i));
+  return true;
+}
+
+void CDaoRecordset::MoveFrom(ptrdiff_t start, bool forward) {
+  DynasetKeyset& keyset = state_->keyset;
+  ptrdiff_t candidate = forward ? keyset.NextLive(start) : keyset.PrevLive(start);
+  while (candidate != DynasetKeyset::kNone) {
+    if (Fetch(static_cast<size_t>(candidate))) {
+      state_->where = State::Where::kAt;
+      state_->position = static_cast<size_t>(candidate);
+      state_->bothEnds = false;
+      return;
+    }
+    candidate = forward ? keyset.NextLive(candidate + 1) : keyset.PrevLive(candidate - 1);
+  }
+  state_->where = forward ? State::Where::kAfterLast : State::Where::kBeforeFirst;
+  state_->bothEnds = keyset.LiveCount() == 0;
+}
+
+void CDaoRecordset::PositionFirst() {
+  state_->where = State::Where::kBeforeFirst;
+  MoveFrom(0, true);
+  if (state_->where != State::Where::kAt) {
+    state_->where = State::Where::kBeforeFirst;
+    state_->bothEnds = true;
+  }
+}
+
+void CDaoRecordset::MoveFirst() {
+  RequireOpen();
+  DiscardPending();
+  PositionFirst();
+}
+
+void CDaoRecordset::MoveLast() {
+  RequireOpen();
+  DiscardPending();
+  MoveFrom(static_cast<ptrdiff_t>(state_->keyset.Size()) - 1, false);
+  if (state_->where != State::Where::kAt) {
+    state_->where = State::Where::kAfterLast;
+    state_->bothEnds = true;
+  }
+}
+
+void CDaoRecordset::MoveNext() {
+  RequireOpen();
+  if (IsEOF()) ThrowDaoError(dao_error::kNoCurrentRecord);
+  DiscardPending();
+  MoveFrom(state_->Index() + 1, true);
+}
+
+void CDaoRecordset::MovePrev() {
+  RequireOpen();
+  if (IsBOF()) ThrowDaoError(dao_error::kNoCurrentRecord);
+  DiscardPending();
+  MoveFrom(state_->Index() - 1, false);
+}
+
+bool CDaoRecordset::IsBOF() const {
+  return state_->open && (state_->bothEnds || state_->where == State::Where::kBeforeFirst);
+}
+
+bool CDaoRecordset::IsEOF() const {
+  return state_->open && (state_->bothEnds || state_->where == State::Where::kAfterLast);
+}
+
+long CDaoRecordset::GetRecordCount() const {
+  return state_->open ? static_cast<long>(state_->keyset.LiveCount()) : 0;
+}
+
+bool CDaoRecordset::IsDeleted() const {
+  return state_->open && state_->HasRow() && state_->keyset.IsDeletedAt(state_->position);
+}
+
+short CDaoRecordset::GetFieldCount() const {
+  return static_cast<short>(state_->schema.columns.size());
+}
+
+void CDaoRecordset::Requery() {
+  RequireOpen();
+  DiscardPending();
+  sqlite3* db = m_pDatabase->Connection();
+  // The table may have gained columns since the set was opened; the bindings stay as they were.
+  state_->schema = LoadTableSchema(db, state_->schema.name);
+  BindColumns();
+  PrepareStatements();
+  TakeKeyset();
+  PositionFirst();
+}
+
+DaoBookmark CDaoRecordset::GetBookmark() const {
+  RequireCurrent();
+  return state_->keyset.KeyAt(state_->position);
+}
+
+void CDaoRecordset::SetBookmark(DaoBookmark bookmark) {
+  RequireOpen();
+  DiscardPending();
+  std::optional<size_t> position = state_->keyset.PositionOf(bookmark);
+  if (!position) ThrowDaoError(dao_error::kBookmarkInvalid);
+  if (state_->keyset.IsDeletedAt(*position) || !Fetch(*position))
+    ThrowDaoError(dao_error::kRecordDeleted);
+  state_->where = State::Where::kAt;
+  state_->position = *position;
+  state_->bothEnds = false;
+}
+
+DaoBookmark CDaoRecordset::GetLastModifiedBookmark() const {
+  RequireOpen();
+  if (!state_->lastModified) ThrowDaoError(dao_error::kNoCurrentRecord);
+  return *state_->lastModified;
+}
+
+void CDaoRecordset::OnRowDeletedElsewhere(int64_t key) {
+  if (std::optional<size_t> position = state_->keyset.PositionOf(key))
+    state_->keyset.MarkDeleted(*position);
+}
+
+void CDaoRecordset::OnRollback() {
+  try {
+    state_->lastModified.reset();
+    Requery();
+  } catch (const CDaoException&) {
+    // The table itself was rolled back (created inside the transaction): nothing is left to
+    // show.
+    Close();
+  }
+}
+
+}  // namespace galv

@@ -1,0 +1,154 @@
+#pragma once
+// A recordset over one table, with the behaviour of a desktop-database dynaset:
+//
+// - Open (or Requery) takes the keys of the table's rows that pass m_strFilter, in m_strSort
+//   order (then by row key), and positions on the first. Moves fetch the row by key into the
+//   bound members; the record count is exact: the live rows of the set.
+// - Rows added through the recordset join the end of the set until the next Requery, whatever
+//   the sort. After Update of AddNew the current record is the one before AddNew, and the new
+//   row is the last-modified record (GetLastModifiedBookmark, SetBookmark).
+// - A row deleted through the recordset (or through another recordset of the same database)
+//   keeps its place, marked: IsDeleted answers true until the next move, moves skip it, Edit or
+//   GetBookmark on it raise 3167. A row deleted behind the layer's back is skipped when a move
+//   finds it gone.
+// - Edit/Update write only the columns whose members changed since Edit; AddNew fills the
+//   members with the columns' defaults and Update inserts the row (unassigned columns get their
+//   defaults). CancelUpdate, or any move, discards the pending change and restores the members.
+// - FindFirst/FindNext/FindLast/FindPrev search the set in its order for a criterion (see
+//   criteria.h) with every literal bound as a parameter; "key = n" on the AutoNumber key is
+//   answered from the set's key map. A failed find leaves the position where it was.
+// - m_strFilter and m_strSort are read at every Open and Requery (they stay until changed).
+// - MoveFirst and MoveLast on an empty set leave it at BOF and EOF without error; MoveNext at
+//   EOF and MovePrev at BOF raise 3021.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/dao/dao_field_exchange.h"
+#include "platform/dao/sql_value.h"
+
+namespace galv {
+
+class CDaoDatabase;
+struct CompiledCriteria;
+
+// A bookmark is the row's key (SQLite's row id; the AutoNumber value where the table has one).
+using DaoBookmark = int64_t;
+
+// Open types; every type opens a dynaset here.
+inline constexpr int dbOpenTable = 1;
+inline constexpr int dbOpenDynaset = 2;
+inline constexpr int dbOpenSnapshot = 4;
+inline constexpr int AFX_DAO_USE_DEFAULT_TYPE = -1;
+
+// Edit modes.
+inline constexpr int dbEditNone = 0;
+inline constexpr int dbEditInProgress = 1;
+inline constexpr int dbEditAdd = 2;
+
+class CDaoRecordset {
+ public:
+  explicit CDaoRecordset(CDaoDatabase* pDatabase = nullptr);
+  virtual ~CDaoRecordset();
+  CDaoRecordset(const CDaoRecordset&) = delete;
+  CDaoRecordset& operator=(const CDaoRecordset&) = delete;
+
+  virtual std::string GetDefaultDBName();
+  // The table to open when Open is given no source: "[TableName]".
+  virtual std::string GetDefaultSQL();
+  // Binds members to columns with the DFX_ routines; the base binds none.
+  virtual void DoFieldExchange(CDaoFieldExchange* pFX);
+
+  // Opens the table named by lpszSQL ("[Table Name]" or a bare name) or, when null, by
+  // GetDefaultSQL. Raises 3078 when the table does not exist, 3265 when a bound column does
+  // not, 3070/3075 for a filter or sort that names an unknown column or cannot be read.
+  void Open(int nOpenType = AFX_DAO_USE_DEFAULT_TYPE, const char* lpszSQL = nullptr,
+            int nOptions = 0);
+  void Open(int nOpenType, const std::string& sql, int nOptions = 0);
+  void Close();
+  bool IsOpen() const;
+  // The table's name as stored.
+  std::string GetName() const;
+
+  bool IsBOF() const;
+  bool IsEOF() const;
+  void MoveFirst();
+  void MoveNext();
+  void MovePrev();
+  void MoveLast();
+  long GetRecordCount() const;
+  bool IsDeleted() const;
+  // Number of columns of the table.
+  short GetFieldCount() const;
+
+  void AddNew();
+  void Edit();
+  // Raises 3020 without AddNew or Edit, 3163 for a text too long (nothing is written and the
+  // edit stays pending), 3164 when the AutoNumber key member was changed, 3167 when the row
+  // was deleted meanwhile, and the engine's errors (3314 Required, 3022 duplicate).
+  void Update();
+  void CancelUpdate();
+  void Delete();
+  int GetEditMode() const;
+
+  DaoBookmark GetBookmark() const;
+  // Raises 3159 for a key not in the set, 3167 for a deleted row.
+  void SetBookmark(DaoBookmark bookmark);
+  // The row added or changed by the last Update; raises 3021 when there was none.
+  DaoBookmark GetLastModifiedBookmark() const;
+  bool CanBookmark() const { return IsOpen(); }
+
+  bool FindFirst(std::string_view criteria);
+  bool FindNext(std::string_view criteria);
+  bool FindLast(std::string_view criteria);
+  bool FindPrev(std::string_view criteria);
+  // Typed finds for "column = value", without building a criterion text (a text value compares
+  // without regard to case).
+  bool FindFirstEqual(std::string_view column, int64_t value);
+  bool FindFirstEqual(std::string_view column, std::string_view text);
+  bool FindNextEqual(std::string_view column, int64_t value);
+  bool FindNextEqual(std::string_view column, std::string_view text);
+
+  // Retakes the set with the current filter and sort and positions on the first record.
+  void Requery();
+  bool CanRestart() const { return IsOpen(); }
+  bool CanUpdate() const;
+  bool CanAppend() const { return CanUpdate(); }
+
+  CDaoDatabase* m_pDatabase;
+  std::string m_strFilter;
+  std::string m_strSort;
+  int m_nDefaultType = dbOpenDynaset;
+  int m_nFields = 0;  // informative; the bindings are counted from DoFieldExchange
+
+ private:
+  friend class CDaoDatabase;
+  struct State;
+  enum class Direction { kFirst, kNext, kLast, kPrev };
+
+  // Calls from the database.
+  const std::string& TableKey() const;
+  void OnRowDeletedElsewhere(int64_t key);
+  void OnRollback();
+
+  void RequireOpen() const;
+  void RequireUpdatable() const;
+  void RequireCurrent() const;
+  void BindColumns();
+  void PrepareStatements();
+  void TakeKeyset();
+  bool Fetch(size_t position);
+  void PositionFirst();
+  void MoveFrom(ptrdiff_t start, bool forward);
+  void DiscardPending();
+  void InsertPending();
+  void UpdatePending();
+  bool Find(const CompiledCriteria& criteria, Direction direction);
+  bool Find(std::string_view criteria, Direction direction);
+  bool FindEqual(std::string_view column, SqlValue value, Direction direction);
+
+  std::unique_ptr<State> state_;
+};
+
+}  // namespace galv

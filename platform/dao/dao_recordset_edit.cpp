@@ -1,0 +1,190 @@
+// Adding, changing and deleting rows through a recordset.
+#include <sqlite3.h>
+
+#include "platform/dao/dao_database.h"
+#include "platform/dao/dao_exception.h"
+#include "platform/dao/dao_recordset.h"
+#include "platform/dao/field_values.h"
+#include "platform/dao/recordset_state.h"
+#include "platform/dao/sql_names.h"
+#include "platform/text/number_text.h"
+
+namespace galv {
+
+namespace {
+
+std::vector<SqlValue> ReadMembers(const std::vector<FieldBinding>& fields) {
+  std::vector<SqlValue> values;
+  values.reserve(fields.size());
+  for (const FieldBinding& field : fields) values.push_back(ReadMember(field));
+  return values;
+}
+
+void WriteMembers(const std::vector<FieldBinding>& fields, const std::vector<SqlValue>& values) {
+  for (size_t i = 0; i < fields.size() && i < values.size(); ++i) WriteMember(fields[i], values[i]);
+}
+
+// A key naming a set of field positions, for the statement caches.
+std::string FieldSetKey(const std::vector<size_t>& fields) {
+  std::string key;
+  for (size_t index : fields) {
+    key += FormatInt(static_cast<long long>(index));
+    key += ',';
+  }
+  return key;
+}
+
+}  // namespace
+
+int CDaoRecordset::GetEditMode() const { return state_->editMode; }
+
+void CDaoRecordset::DiscardPending() {
+  if (state_->editMode == dbEditAdd) WriteMembers(state_->fields, state_->beforeAdd);
+  state_->editMode = dbEditNone;
+  state_->editStart.clear();
+  state_->beforeAdd.clear();
+}
+
+void CDaoRecordset::CancelUpdate() {
+  if (state_->editMode == dbEditInProgress) WriteMembers(state_->fields, state_->editStart);
+  DiscardPending();
+}
+
+void CDaoRecordset::AddNew() {
+  RequireUpdatable();
+  DiscardPending();
+  state_->beforeAdd = ReadMembers(state_->fields);
+  for (const FieldBinding& field : state_->fields)
+    WriteMember(field, state_->schema.columns[static_cast<size_t>(field.columnIndex)].defaultValue);
+  state_->editStart = ReadMembers(state_->fields);
+  state_->editMode = dbEditAdd;
+}
+
+void CDaoRecordset::Edit() {
+  RequireUpdatable();
+  if (state_->editMode == dbEditAdd) DiscardPending();
+  RequireCurrent();
+  // A second Edit keeps the first one's starting values, so that no change is lost.
+  if (state_->editMode == dbEditInProgress) return;
+  state_->editStart = ReadMembers(state_->fields);
+  state_->editMode = dbEditInProgress;
+}
+
+void CDaoRecordset::Update() {
+  RequireUpdatable();
+  if (state_->editMode == dbEditNone) ThrowDaoError(dao_error::kUpdateWithoutEdit);
+  // Every check comes before anything is written.
+  for (size_t i = 0; i < state_->fields.size(); ++i) {
+    const FieldBinding& field = state_->fields[i];
+    const TableColumn& column = state_->schema.columns[static_cast<size_t>(field.columnIndex)];
+    CheckMemberFits(field, column);
+    if (column.isRowKey && !SameValue(ReadMember(field), state_->editStart[i]))
+      ThrowDaoError(dao_error::kFieldCannotBeUpdated, column.name);
+  }
+  if (state_->editMode == dbEditAdd)
+    InsertPending();
+  else
+    UpdatePending();
+}
+
+void CDaoRecordset::InsertPending() {
+  State& s = *state_;
+  // Columns the caller assigned, and columns without a default (which would otherwise be NULL);
+  // the others are left to their defaults.
+  std::vector<size_t> written;
+  std::vector<SqlValue> values;
+  for (size_t i = 0; i < s.fields.size(); ++i) {
+    const TableColumn& column = s.schema.columns[static_cast<size_t>(s.fields[i].columnIndex)];
+    if (column.isRowKey) continue;
+    SqlValue value = ReadMember(s.fields[i]);
+    if (SameValue(value, s.editStart[i]) && !column.defaultSql.empty()) continue;
+    written.push_back(i);
+    values.push_back(std::move(value));
+  }
+  const std::string key = FieldSetKey(written);
+  auto it = s.inserts.find(key);
+  if (it == s.inserts.end()) {
+    std::string sql = "INSERT INTO " + s.quotedTable;
+    if (written.empty()) {
+      sql += " DEFAULT VALUES";
+    } else {
+      std::string names, marks;
+      for (size_t index : written) {
+        if (!names.empty()) {
+          names += ", ";
+          marks += ", ";
+        }
+        names += QuoteIdentifier(
+            s.schema.columns[static_cast<size_t>(s.fields[index].columnIndex)].name);
+        marks += '?';
+      }
+      sql += " (" + names + ") VALUES (" + marks + ")";
+    }
+    it = s.inserts.emplace(key, SqliteStatement(m_pDatabase->Connection(), sql)).first;
+  }
+  SqliteStatement& insert = it->second;
+  for (size_t i = 0; i < values.size(); ++i) insert.Bind(static_cast<int>(i + 1), values[i]);
+  insert.Run();
+  const int64_t newKey = sqlite3_last_insert_rowid(m_pDatabase->Connection());
+  s.keyset.Append(newKey);
+  s.lastModified = newKey;
+  s.bothEnds = false;
+  DiscardPending();  // the current record is the one before AddNew again
+}
+
+void CDaoRecordset::UpdatePending() {
+  State& s = *state_;
+  const int64_t rowKey = s.keyset.KeyAt(s.position);
+  std::vector<size_t> changed;
+  std::vector<SqlValue> values;
+  for (size_t i = 0; i < s.fields.size(); ++i) {
+    SqlValue value = ReadMember(s.fields[i]);
+    if (SameValue(value, s.editStart[i])) continue;
+    changed.push_back(i);
+    values.push_back(std::move(value));
+  }
+  if (!changed.empty()) {
+    const std::string key = FieldSetKey(changed);
+    auto it = s.updates.find(key);
+    if (it == s.updates.end()) {
+      std::string sql = "UPDATE " + s.quotedTable + " SET ";
+      for (size_t n = 0; n < changed.size(); ++n) {
+        if (n > 0) sql += ", ";
+        sql += QuoteIdentifier(
+            s.schema.columns[static_cast<size_t>(s.fields[changed[n]].columnIndex)].name);
+        sql += " = ?";
+      }
+      sql += " WHERE rowid = ?";
+      it = s.updates.emplace(key, SqliteStatement(m_pDatabase->Connection(), sql)).first;
+    }
+    SqliteStatement& update = it->second;
+    for (size_t i = 0; i < values.size(); ++i) update.Bind(static_cast<int>(i + 1), values[i]);
+    update.Bind(static_cast<int>(values.size() + 1), rowKey);
+    update.Run();
+    if (sqlite3_changes(m_pDatabase->Connection()) == 0) {
+      s.keyset.MarkDeleted(s.position);
+      s.editMode = dbEditNone;
+      s.editStart.clear();
+      ThrowDaoError(dao_error::kRecordDeleted);
+    }
+  }
+  s.lastModified = rowKey;
+  s.editMode = dbEditNone;
+  s.editStart.clear();
+}
+
+void CDaoRecordset::Delete() {
+  RequireUpdatable();
+  DiscardPending();
+  RequireCurrent();
+  State& s = *state_;
+  const int64_t rowKey = s.keyset.KeyAt(s.position);
+  s.remove.Bind(1, rowKey);
+  s.remove.Run();
+  const bool gone = sqlite3_changes(m_pDatabase->Connection()) > 0;
+  s.keyset.MarkDeleted(s.position);
+  if (!gone) ThrowDaoError(dao_error::kRecordDeleted);
+  m_pDatabase->NotifyRowDeleted(this, s.tableKey, rowKey);
+}
+
+}  // namespace galv

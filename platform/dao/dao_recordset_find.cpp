@@ -1,0 +1,100 @@
+// Finding records of a recordset by criterion.
+#include "platform/dao/criteria.h"
+#include "platform/dao/dao_database.h"
+#include "platform/dao/dao_exception.h"
+#include "platform/dao/dao_recordset.h"
+#include "platform/dao/recordset_state.h"
+
+namespace galv {
+
+namespace {
+
+// Statements kept per recordset for criteria of different shapes; a program uses a handful.
+constexpr size_t kMaxCachedFinds = 64;
+
+}  // namespace
+
+bool CDaoRecordset::Find(const CompiledCriteria& criteria, Direction direction) {
+  State& s = *state_;
+  const ptrdiff_t size = static_cast<ptrdiff_t>(s.keyset.Size());
+  const ptrdiff_t current = s.Index();
+  // The positions searched: [low, high], forward or backward.
+  ptrdiff_t low = 0, high = size - 1;
+  if (direction == Direction::kNext) low = current + 1;
+  if (direction == Direction::kPrev) high = current - 1;
+  const bool forward = direction == Direction::kFirst || direction == Direction::kNext;
+  if (low > high) return false;
+
+  std::optional<size_t> found;
+  if (criteria.rowKeyEquals && s.schema.rowKeyColumn >= 0) {
+    std::optional<size_t> position = s.keyset.PositionOf(*criteria.rowKeyEquals);
+    if (position && !s.keyset.IsDeletedAt(*position) && static_cast<ptrdiff_t>(*position) >= low &&
+        static_cast<ptrdiff_t>(*position) <= high)
+      found = position;
+  } else {
+    auto it = s.finds.find(criteria.sql);
+    if (it == s.finds.end()) {
+      if (s.finds.size() >= kMaxCachedFinds) s.finds.clear();
+      SqliteStatement statement(m_pDatabase->Connection(),
+                                "SELECT rowid FROM " + s.quotedTable + " WHERE " + criteria.sql);
+      it = s.finds.emplace(criteria.sql, std::move(statement)).first;
+    }
+    SqliteStatement& query = it->second;
+    StatementReset reset(query);
+    for (size_t i = 0; i < criteria.params.size(); ++i)
+      query.Bind(static_cast<int>(i + 1), criteria.params[i]);
+    // One pass over the matching rows; each is placed in the set through the key map.
+    while (query.Step()) {
+      std::optional<size_t> position = s.keyset.PositionOf(query.ColumnInt64(0));
+      if (!position || s.keyset.IsDeletedAt(*position)) continue;
+      const ptrdiff_t p = static_cast<ptrdiff_t>(*position);
+      if (p < low || p > high) continue;
+      if (!found || (forward ? *position < *found : *position > *found)) found = position;
+    }
+  }
+  if (!found || !Fetch(*found)) return false;
+  s.where = State::Where::kAt;
+  s.position = *found;
+  s.bothEnds = false;
+  return true;
+}
+
+bool CDaoRecordset::Find(std::string_view criteria, Direction direction) {
+  RequireOpen();
+  DiscardPending();
+  return Find(CompileCriteria(criteria, state_->schema), direction);
+}
+
+bool CDaoRecordset::FindFirst(std::string_view criteria) {
+  return Find(criteria, Direction::kFirst);
+}
+
+bool CDaoRecordset::FindNext(std::string_view criteria) { return Find(criteria, Direction::kNext); }
+
+bool CDaoRecordset::FindLast(std::string_view criteria) { return Find(criteria, Direction::kLast); }
+
+bool CDaoRecordset::FindPrev(std::string_view criteria) { return Find(criteria, Direction::kPrev); }
+
+bool CDaoRecordset::FindEqual(std::string_view column, SqlValue value, Direction direction) {
+  RequireOpen();
+  DiscardPending();
+  return Find(CompileEquality(column, value, state_->schema), direction);
+}
+
+bool CDaoRecordset::FindFirstEqual(std::string_view column, int64_t value) {
+  return FindEqual(column, value, Direction::kFirst);
+}
+
+bool CDaoRecordset::FindFirstEqual(std::string_view column, std::string_view text) {
+  return FindEqual(column, std::string(text), Direction::kFirst);
+}
+
+bool CDaoRecordset::FindNextEqual(std::string_view column, int64_t value) {
+  return FindEqual(column, value, Direction::kNext);
+}
+
+bool CDaoRecordset::FindNextEqual(std::string_view column, std::string_view text) {
+  return FindEqual(column, std::string(text), Direction::kNext);
+}
+
+}  // namespace galv

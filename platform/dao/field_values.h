@@ -1,0 +1,34 @@
+#pragma once
+// Moving values between bound members, SQLite columns and saved copies of the buffer.
+#include <vector>
+
+#include "platform/dao/dao_field_exchange.h"
+#include "platform/dao/sql_value.h"
+
+namespace galv {
+
+class SqliteStatement;
+struct TableColumn;
+
+// The member's value as it would be stored: whole numbers for the integer kinds (a Byte member
+// 0-255, a Yes/No member 0 or 1), a double, or a text.
+SqlValue ReadMember(const FieldBinding& field);
+
+// Sets the member from a value: numbers are converted to the member's kind (a Byte keeps the low
+// eight bits, a Yes/No member is true for nonzero), NULL gives 0 or an empty text.
+void WriteMember(const FieldBinding& field, const SqlValue& value);
+
+// Sets the member from column `column` of the statement's current row.
+void LoadMember(const FieldBinding& field, const SqliteStatement& row, int column);
+
+// Whether two saved values are the same (doubles compared exactly, NaN equal to NaN).
+bool SameValue(const SqlValue& a, const SqlValue& b);
+
+// Raises 3163 when the member holds a text longer than its Text column holds (Memo columns have
+// no limit), 3349 when a `long` member does not fit a 32-bit column.
+void CheckMemberFits(const FieldBinding& field, const TableColumn& column);
+
+// Number of characters of a UTF-8 text.
+size_t Utf8Length(const std::string& text);
+
+}  // namespace galv

@@ -1,0 +1,58 @@
+#pragma once
+// The private state of an open recordset.
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/dao/dao_field_exchange.h"
+#include "platform/dao/dao_recordset.h"
+#include "platform/dao/dynaset_keyset.h"
+#include "platform/dao/sql_value.h"
+#include "platform/dao/sqlite_statement.h"
+#include "platform/dao/table_schema.h"
+
+namespace galv {
+
+struct CDaoRecordset::State {
+  enum class Where { kBeforeFirst, kAt, kAfterLast };
+
+  bool open = false;
+  TableSchema schema;
+  std::string tableKey;  // the table's name folded, to compare with other recordsets'
+  std::string quotedTable;
+  std::vector<FieldBinding> fields;
+
+  DynasetKeyset keyset;
+  Where where = Where::kBeforeFirst;
+  size_t position = 0;   // valid when where == kAt
+  bool bothEnds = true;  // BOF and EOF at once: the set has no live row left
+
+  int editMode = dbEditNone;
+  std::vector<SqlValue> editStart;  // members when Edit or AddNew began
+  std::vector<SqlValue> beforeAdd;  // members before AddNew, restored after it
+  std::optional<int64_t> lastModified;
+
+  SqliteStatement fetch;                                     // the bound columns of one row, by key
+  SqliteStatement remove;                                    // deletes one row by key
+  std::unordered_map<std::string, SqliteStatement> inserts;  // by the set of columns written
+  std::unordered_map<std::string, SqliteStatement> updates;
+  std::unordered_map<std::string, SqliteStatement> finds;  // by the criterion's SQL
+
+  // The position as an index: -1 before the first row, Size() after the last.
+  ptrdiff_t Index() const {
+    switch (where) {
+      case Where::kBeforeFirst:
+        return -1;
+      case Where::kAt:
+        return static_cast<ptrdiff_t>(position);
+      case Where::kAfterLast:
+        break;
+    }
+    return static_cast<ptrdiff_t>(keyset.Size());
+  }
+  bool HasRow() const { return where == Where::kAt; }
+};
+
+}  // namespace galv

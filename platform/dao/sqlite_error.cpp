@@ -1,0 +1,68 @@
+#include "platform/dao/sqlite_error.h"
+
+#include <sqlite3.h>
+
+#include <string>
+
+#include "platform/dao/dao_exception.h"
+
+namespace galv {
+
+namespace {
+
+// SQLite names the column of a failed NOT NULL constraint as "table.column" after a colon.
+std::string ConstraintSubject(const char* message) {
+  std::string_view text = message ? message : "";
+  size_t colon = text.rfind(": ");
+  if (colon == std::string_view::npos) return std::string(text);
+  return std::string(text.substr(colon + 2));
+}
+
+}  // namespace
+
+CDaoException MakeSqliteException(sqlite3* db, int rc, std::string_view path) {
+  using namespace dao_error;
+  const int extended = db ? sqlite3_extended_errcode(db) : rc;
+  const char* message = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+  std::string file(path);
+  if (file.empty() && db) {
+    const char* name = sqlite3_db_filename(db, "main");
+    if (name) file = name;
+  }
+  switch (rc & 0xff) {
+    case SQLITE_CONSTRAINT:
+      if (extended == SQLITE_CONSTRAINT_NOTNULL)
+        return CDaoException(kRequiredFieldNull,
+                             DaoErrorDescription(kRequiredFieldNull, ConstraintSubject(message)),
+                             extended);
+      if (extended == SQLITE_CONSTRAINT_UNIQUE || extended == SQLITE_CONSTRAINT_PRIMARYKEY ||
+          extended == SQLITE_CONSTRAINT_ROWID)
+        return CDaoException(kDuplicateValue, DaoErrorDescription(kDuplicateValue), extended);
+      break;
+    case SQLITE_READONLY:
+      return CDaoException(kReadOnly, DaoErrorDescription(kReadOnly), extended);
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+      return CDaoException(kFileInUse, DaoErrorDescription(kFileInUse, file), extended);
+    case SQLITE_NOTADB:
+      return CDaoException(kUnrecognizedFormat, DaoErrorDescription(kUnrecognizedFormat, file),
+                           extended);
+    case SQLITE_CORRUPT:
+      return CDaoException(kCorruptDatabase, DaoErrorDescription(kCorruptDatabase, file), extended);
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+      return CDaoException(kCannotOpenFile, DaoErrorDescription(kCannotOpenFile, file), extended);
+    default:
+      break;
+  }
+  std::string text = "The database engine reported an error: ";
+  text += message ? message : "unknown error";
+  text += '.';
+  return CDaoException(kEngineError, text, extended);
+}
+
+void ThrowSqliteError(sqlite3* db, int rc, std::string_view path) {
+  throw MakeSqliteException(db, rc, path);
+}
+
+}  // namespace galv
