@@ -1,0 +1,51 @@
+#pragma once
+// The iteration of a solution: start flows that satisfy continuity, then sweeps that correct the
+// circulation of each adjustable mesh in turn by a Newton step on its pressure balance, with an
+// extrapolation of the corrections every fourth sweep, until the largest mesh residual is within
+// the tolerance or the sweep count passes its limit.
+#include <vector>
+
+#include "network/mesh_selection.h"
+#include "network/solver_fan_curves.h"
+
+namespace galv {
+
+class MeshIteration {
+ public:
+  // keys: per branch, its resistance or FIXED_QUANTITY_KEY (fixed meshes are not adjusted).
+  MeshIteration(const MeshTable& meshes, const std::vector<double>& keys,
+                const SolverFanCurves& fans, const FansByBranch& fansByBranch);
+
+  // Every mesh with entries sends its chord's start quantity round its loop, so every chord
+  // carries its start quantity and every tree branch the sum of the loops through it.
+  void SetStartFlows(const std::vector<double>& startQuantities);
+
+  // Sweeps until converged, nothing is left to adjust, or the limit; answers the sweeps made.
+  int Run(double tolerance);
+
+  // Per branch (0-based), signed: positive From to To.
+  const std::vector<double>& Flows() const { return flow_; }
+  // Per fan, the pressure it gave at its last evaluation.
+  std::vector<double>& FanPressures() { return fanPressure_; }
+
+ private:
+  double Sweep();
+  bool AnyMeshCorrected() const;
+  void Accelerate(int iterations);
+  void Circulate(int mesh, double amount);
+
+  const MeshTable& meshes_;
+  const std::vector<double>& keys_;
+  const SolverFanCurves& fans_;
+  const FansByBranch& fansByBranch_;
+
+  std::vector<double> flow_;
+  std::vector<double> fanPressure_;
+  std::vector<char> adjustable_;  // per mesh: has entries and a chord that is not fixed
+  std::vector<double> correction_;
+  std::vector<double> previousCorrection_;
+  std::vector<double> sum_;
+  std::vector<double> savedSum_;
+};
+
+}  // namespace galv
