@@ -52,32 +52,45 @@ void MeshIteration::SetStartFlows(const std::vector<double>& startQuantities) {
   }
 }
 
+// The mesh's pressure residual at the current flows, positive when the drops exceed the fan
+// pressures in the mesh's direction, and its derivative with respect to the mesh's circulation.
+// Records each fan's pressure as evaluated.
+double MeshIteration::Residual(int mesh, double& derivative) {
+  double residual = 0.0;
+  derivative = 0.0;
+  for (int e : meshes_.Entries(mesh)) {
+    const int b = std::abs(e) - 1;
+    const double s = e > 0 ? 1.0 : -1.0;
+    const double r = keys_[b];
+    const double q = s * flow_[b];  // the flow in the mesh's direction
+    double fanPressure = 0.0;
+    double fanSlope = 0.0;
+    for (int f : fansByBranch_.At(b)) {
+      const FanPressure fan = fans_.Evaluate(f, flow_[b]);
+      fanPressure_[f] = fan.pressure;
+      fanPressure += fan.pressure;
+      fanSlope += fan.slope;
+    }
+    residual += r * q * std::fabs(q) - s * fanPressure;
+    derivative += 2.0 * std::fabs(r * q) - fanSlope;
+  }
+  return residual;
+}
+
+// A residual that is not a number must not pass for convergence: it sticks.
+void MeshIteration::KeepLargest(double residual, double& largest) {
+  const double size = std::fabs(residual);
+  if (size > largest || std::isnan(size)) largest = size;
+}
+
 double MeshIteration::Sweep() {
   double largestResidual = 0.0;
   for (int m = 0; m < meshes_.MeshCount(); ++m) {
     if (!adjustable_[m]) continue;
     previousCorrection_[m] = correction_[m];
-    double residual = 0.0;
     double derivative = 0.0;
-    for (int e : meshes_.Entries(m)) {
-      const int b = std::abs(e) - 1;
-      const double s = e > 0 ? 1.0 : -1.0;
-      const double r = keys_[b];
-      const double q = s * flow_[b];  // the flow in the mesh's direction
-      double fanPressure = 0.0;
-      double fanSlope = 0.0;
-      for (int f : fansByBranch_.At(b)) {
-        const FanPressure fan = fans_.Evaluate(f, flow_[b]);
-        fanPressure_[f] = fan.pressure;
-        fanPressure += fan.pressure;
-        fanSlope += fan.slope;
-      }
-      residual += r * q * std::fabs(q) - s * fanPressure;
-      derivative += 2.0 * std::fabs(r * q) - fanSlope;
-    }
-    // A residual that is not a number must not pass for convergence: it sticks.
-    const double size = std::fabs(residual);
-    if (size > largestResidual || std::isnan(size)) largestResidual = size;
+    const double residual = Residual(m, derivative);
+    KeepLargest(residual, largestResidual);
     // Without a slope to go by (no flow and no curve fan on the mesh, or no resistance) a mesh
     // that a pressure drives gets a unit push; one that nothing drives is balanced as it stands
     // and is left alone rather than given a circulation that nothing maintains.
@@ -89,6 +102,14 @@ double MeshIteration::Sweep() {
     correction_[m] = correction;
     Circulate(m, correction);
   }
+  return largestResidual;
+}
+
+double MeshIteration::LargestResidualNow() {
+  double largestResidual = 0.0;
+  double derivative = 0.0;
+  for (int m = 0; m < meshes_.MeshCount(); ++m)
+    if (adjustable_[m]) KeepLargest(Residual(m, derivative), largestResidual);
   return largestResidual;
 }
 
@@ -129,7 +150,11 @@ int MeshIteration::Run(double tolerance) {
     const double largestResidual = Sweep();
     ++iterations;
     if (iterations > SOLVER_MAX_ITERATIONS) break;
-    if (largestResidual <= tolerance || !AnyMeshCorrected()) break;
+    // A sweep measures each residual before its own correction, and later corrections in the
+    // sweep move the flows of earlier meshes: the result is accepted only when the residuals
+    // at the flows it reports are within the tolerance too.
+    if (largestResidual <= tolerance && LargestResidualNow() <= tolerance) break;
+    if (!AnyMeshCorrected()) break;
     Accelerate(iterations);
   }
   return iterations;

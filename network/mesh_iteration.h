@@ -2,7 +2,8 @@
 // The iteration of a solution: start flows that satisfy continuity, then sweeps that correct the
 // circulation of each adjustable mesh in turn by a Newton step on its pressure balance, with an
 // extrapolation of the corrections every fourth sweep, until the largest mesh residual is within
-// the tolerance or the sweep count passes its limit.
+// the tolerance (as the sweep measured it and at the final flows) or the sweep count passes its
+// limit.
 #include <vector>
 
 #include "network/mesh_selection.h"
@@ -29,7 +30,10 @@ class MeshIteration {
   std::vector<double>& FanPressures() { return fanPressure_; }
 
  private:
+  double Residual(int mesh, double& derivative);
+  static void KeepLargest(double residual, double& largest);
   double Sweep();
+  double LargestResidualNow();
   bool AnyMeshCorrected() const;
   void Accelerate(int iterations);
   void Circulate(int mesh, double amount);

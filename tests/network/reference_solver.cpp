@@ -318,7 +318,30 @@ struct Reference {
       }
       ++iterations;
       if (iterations > 10000) break;
-      if (maxres <= tol) break;
+      if (maxres <= tol) {
+        double now = 0.0;
+        for (int m = 1; m <= M; ++m) {
+          if (meshCount[m] == 0 || key[meshChord[m]] == FIXED_QUANTITY_KEY) continue;
+          double residual = 0.0;
+          for (int e : meshEntries[m]) {
+            const int b = std::abs(e);
+            const double s = e > 0 ? 1.0 : -1.0;
+            const double q = s * Q[b];
+            double Pf = 0.0;
+            for (int f = 1; f <= F; ++f) {
+              if (fb[f] != b) continue;
+              double p = 0.0;
+              double g = 0.0;
+              Evaluate(f, Q[b], p, g);
+              FanP[f] = p;
+              Pf += p;
+            }
+            residual += key[b] * q * std::fabs(q) - s * Pf;
+          }
+          if (std::fabs(residual) > now || std::isnan(residual)) now = std::fabs(residual);
+        }
+        if (now <= tol) break;
+      }
       bool any = false;
       for (int m = 1; m <= M; ++m)
         if (prev[m] != 90.0 && meshCount[m] > 0) any = true;

@@ -1,6 +1,7 @@
 #include "tests/network/solver_test_support.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <map>
 
 #include <gtest/gtest.h>
@@ -79,10 +80,6 @@ int RecordingCallback::Iterations() const {
   return -1;
 }
 
-namespace {
-
-// The fan pressure (Pa) at flow q, by linear interpolation of the record's curve, extrapolated
-// along the end segments; a fan without a curve of two points gives its fixed pressure.
 double FanPressureAt(const CFan& fan, double q) {
   if (fan.m_nFanStatus != 0) return 0.0;
   const auto& points = fan.m_points;
@@ -95,7 +92,33 @@ double FanPressureAt(const CFan& fan, double q) {
   return 1000.0 * (a.m_dPressure + (q - a.m_dQuantity) * slope);
 }
 
-}  // namespace
+std::vector<std::vector<const CFan*>> FansOnBranches(const NetworkBuilder& network) {
+  const auto& branches = network.records.branches;
+  std::vector<std::vector<const CFan*>> fans(branches.size());
+  for (const CFan& fan : network.records.fans) {
+    if (fan.m_nFrom == 0 || fan.m_nTo == 0) continue;
+    for (size_t b = 0; b < branches.size(); ++b) {
+      if (branches[b].m_nFrom == fan.m_nFrom && branches[b].m_nTo == fan.m_nTo) {
+        fans[b].push_back(&fan);
+        break;
+      }
+    }
+  }
+  return fans;
+}
+
+double MeshResidual(const NetworkBuilder& network, const std::vector<std::vector<const CFan*>>& fans,
+                    std::span<const int> entries, const std::vector<double>& flows) {
+  double residual = 0.0;
+  for (int e : entries) {
+    const size_t b = static_cast<size_t>(std::abs(e) - 1);
+    const double s = e > 0 ? 1.0 : -1.0;
+    const double r = network.records.branches[b].m_dCalculatedResistance;
+    residual += s * r * flows[b] * std::fabs(flows[b]);
+    for (const CFan* fan : fans[b]) residual -= s * FanPressureAt(*fan, flows[b]);
+  }
+  return residual;
+}
 
 void ExpectSoundSolution(const NetworkBuilder& network, const SolvedNetwork& solved) {
   const auto& branches = network.records.branches;
@@ -127,32 +150,14 @@ void ExpectSoundSolution(const NetworkBuilder& network, const SolvedNetwork& sol
     EXPECT_LE(std::fabs(balance.rounded), 0.005 * balance.degree + 1e-9) << "junction " << number;
   }
 
-  // The fans on each branch, as placed: the first branch with the fan's ends.
-  std::multimap<size_t, const CFan*> fansOn;
-  for (const CFan& fan : network.records.fans) {
-    for (size_t b = 0; b < branches.size(); ++b) {
-      if (branches[b].m_nFrom == fan.m_nFrom && branches[b].m_nTo == fan.m_nTo &&
-          fan.m_nFrom != 0 && fan.m_nTo != 0) {
-        fansOn.emplace(b, &fan);
-        break;
-      }
-    }
-  }
+  const auto fans = FansOnBranches(network);
   const double tolerance =
       network.units == 1 ? SOLVER_TOLERANCE_METRIC : SOLVER_TOLERANCE_IMPERIAL;
   const MeshTable& meshes = solved.solver.GetMeshes();
   for (int m = 0; m < meshes.MeshCount(); ++m) {
     const CBranch& chord = branches[meshes.chords[m]];
     if (meshes.Entries(m).empty() || chord.m_nType == BRANCH_TYPE_FIXED_QUANTITY) continue;
-    double residual = 0.0;
-    for (int e : meshes.Entries(m)) {
-      const size_t b = static_cast<size_t>(std::abs(e) - 1);
-      const double s = e > 0 ? 1.0 : -1.0;
-      const double r = branches[b].m_dCalculatedResistance;
-      residual += s * r * flow[b] * std::fabs(flow[b]);
-      const auto [first, last] = fansOn.equal_range(b);
-      for (auto it = first; it != last; ++it) residual -= s * FanPressureAt(*it->second, flow[b]);
-    }
+    const double residual = MeshResidual(network, fans, meshes.Entries(m), flow);
     EXPECT_LE(std::fabs(residual), tolerance) << "mesh " << m + 1;
   }
 }

@@ -2,6 +2,7 @@
 // Hand-made networks for the solver tests: record arrays built branch by branch, a callback
 // target that logs every request the solver makes, and the checks every converged solution
 // must pass.
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -55,6 +56,17 @@ struct SolvedNetwork {
   RecordingCallback callback;
   CNetworkSolver solver;
 };
+
+// The fan's pressure (Pa) at flow q by linear interpolation of its curve, extrapolated along the
+// end segments; a fan without a curve of two points gives its fixed pressure.
+double FanPressureAt(const CFan& fan, double q);
+
+// Per branch (0-based): the record of every fan placed on it, as the solver places them.
+std::vector<std::vector<const CFan*>> FansOnBranches(const NetworkBuilder& network);
+
+// The pressure residual of the mesh at the given flows (per branch, 0-based), from the model.
+double MeshResidual(const NetworkBuilder& network, const std::vector<std::vector<const CFan*>>& fans,
+                    std::span<const int> entries, const std::vector<double>& flows);
 
 // Checks a converged solution against the model independently of the solver's own numbers:
 // every junction balances (unrounded, and the rounded results to their rounding), and every
