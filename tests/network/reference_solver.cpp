@@ -274,6 +274,31 @@ struct Reference {
     }
   }
 
+  double Residual(int m, double& derivative) {
+    double residual = 0.0;
+    derivative = 0.0;
+    for (int e : meshEntries[m]) {
+      const int b = std::abs(e);
+      const double s = e > 0 ? 1.0 : -1.0;
+      const double R = key[b];
+      const double q = s * Q[b];
+      double Pf = 0.0;
+      double Gf = 0.0;
+      for (int f = 1; f <= F; ++f) {
+        if (fb[f] != b) continue;
+        double p = 0.0;
+        double g = 0.0;
+        Evaluate(f, Q[b], p, g);
+        FanP[f] = p;
+        Pf += p;
+        Gf += g;
+      }
+      residual += R * q * std::fabs(q) - s * Pf;
+      derivative += 2.0 * std::fabs(R * q) - Gf;
+    }
+    return residual;
+  }
+
   void Iterate() {
     const int M = static_cast<int>(meshChord.size()) - 1;
     Q.assign(N + 1, 0.0);
@@ -291,27 +316,8 @@ struct Reference {
       for (int m = 1; m <= M; ++m) {
         if (meshCount[m] == 0 || key[meshChord[m]] == FIXED_QUANTITY_KEY) continue;
         prev[m] = corr[m];
-        double residual = 0.0;
         double derivative = 0.0;
-        for (int e : meshEntries[m]) {
-          const int b = std::abs(e);
-          const double s = e > 0 ? 1.0 : -1.0;
-          const double R = key[b];
-          const double q = s * Q[b];
-          double Pf = 0.0;
-          double Gf = 0.0;
-          for (int f = 1; f <= F; ++f) {
-            if (fb[f] != b) continue;
-            double p = 0.0;
-            double g = 0.0;
-            Evaluate(f, Q[b], p, g);
-            FanP[f] = p;
-            Pf += p;
-            Gf += g;
-          }
-          residual += R * q * std::fabs(q) - s * Pf;
-          derivative += 2.0 * std::fabs(R * q) - Gf;
-        }
+        const double residual = Residual(m, derivative);
         if (std::fabs(residual) > maxres || std::isnan(residual)) maxres = std::fabs(residual);
         corr[m] = derivative == 0.0 ? (residual == 0.0 ? 0.0 : 1.0) : -residual / derivative;
         for (int e : meshEntries[m]) Q[std::abs(e)] += (e > 0 ? 1.0 : -1.0) * corr[m];
@@ -322,22 +328,8 @@ struct Reference {
         double now = 0.0;
         for (int m = 1; m <= M; ++m) {
           if (meshCount[m] == 0 || key[meshChord[m]] == FIXED_QUANTITY_KEY) continue;
-          double residual = 0.0;
-          for (int e : meshEntries[m]) {
-            const int b = std::abs(e);
-            const double s = e > 0 ? 1.0 : -1.0;
-            const double q = s * Q[b];
-            double Pf = 0.0;
-            for (int f = 1; f <= F; ++f) {
-              if (fb[f] != b) continue;
-              double p = 0.0;
-              double g = 0.0;
-              Evaluate(f, Q[b], p, g);
-              FanP[f] = p;
-              Pf += p;
-            }
-            residual += key[b] * q * std::fabs(q) - s * Pf;
-          }
+          double derivative = 0.0;
+          const double residual = Residual(m, derivative);
           if (std::fabs(residual) > now || std::isnan(residual)) now = std::fabs(residual);
         }
         if (now <= tol) break;
