@@ -228,5 +228,3 @@ BENCHMARK(BM_CompactWorkingCopy)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace galv
-
-BENCHMARK_MAIN();

@@ -137,5 +137,3 @@ BENCHMARK(BM_SolveLargestMine)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 }  // namespace galv
-
-BENCHMARK_MAIN();
