@@ -1,0 +1,36 @@
+#pragma once
+// A record, or the changed part of one, as text: parallel lists of column names, old value texts
+// and new value texts. Field lists (a record travelling between tables, the undo system, the
+// template road and the text importer) use the names and one value list; an undo element logs
+// every change as one entry in each of the three lists.
+#include <string>
+#include <vector>
+
+namespace galv {
+
+struct FieldValueLists {
+  std::vector<std::string> names;
+  std::vector<std::string> oldValues;
+  std::vector<std::string> newValues;
+
+  // Logs one change: appends to each of the three lists, in that order.
+  void Append(std::string name, std::string oldValue, std::string newValue) {
+    names.push_back(std::move(name));
+    oldValues.push_back(std::move(oldValue));
+    newValues.push_back(std::move(newValue));
+  }
+  // Appends one pair of a field list (a snapshot of a record): the name and its value, which
+  // goes to the old values; the new values are left alone.
+  void AppendOld(std::string name, std::string value) {
+    names.push_back(std::move(name));
+    oldValues.push_back(std::move(value));
+  }
+  void Clear() {
+    names.clear();
+    oldValues.clear();
+    newValues.clear();
+  }
+  bool IsEmpty() const { return names.empty(); }
+};
+
+}  // namespace galv
