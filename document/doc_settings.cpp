@@ -1,0 +1,89 @@
+// The model document: typed access to the model's named settings.
+#include "document/galvwin_doc.h"
+#include "modeldb/misc_data_set.h"
+#include "platform/dao/dao.h"
+#include "platform/host/host.h"
+#include "platform/text/number_text.h"
+
+namespace galv {
+
+namespace {
+
+std::string IntText(std::int32_t value) { return StringPrintf("%d", value); }
+std::string DoubleText(double value) { return FormatFixed(value, 6); }
+
+}  // namespace
+
+bool CGalvwinDoc::SetMiscString(std::string_view name, std::string_view value,
+                                bool addIfMissing) {
+  if (name.empty()) return false;
+  CMiscDataSet* set = GetMiscDataSet();
+  if (set == nullptr) return false;
+  bool changed = false;
+  try {
+    changed = set->SetItem(name, value, addIfMissing);
+  } catch (const CDaoException& e) {
+    set->CancelUpdate();
+    AfxMessageBox(e.GetErrorMessage(), MB_OK | MB_ICONEXCLAMATION);
+    return false;
+  }
+  if (changed) SetModifiedFlag(true);
+  return changed;
+}
+
+bool CGalvwinDoc::SetMiscInt(std::string_view name, int value, bool addIfMissing) {
+  return SetMiscString(name, IntText(value), addIfMissing);
+}
+
+bool CGalvwinDoc::SetMiscLong(std::string_view name, std::int32_t value, bool addIfMissing) {
+  return SetMiscString(name, IntText(value), addIfMissing);
+}
+
+bool CGalvwinDoc::SetMiscDouble(std::string_view name, double value, bool addIfMissing) {
+  return SetMiscString(name, DoubleText(value), addIfMissing);
+}
+
+bool CGalvwinDoc::GetMiscText(std::string_view name, std::string& text,
+                              const std::string* defaultText) {
+  if (name.empty()) return false;
+  CMiscDataSet* set = GetMiscDataSet();
+  if (set == nullptr) return false;
+  try {
+    return set->GetItem(name, text, defaultText);
+  } catch (const CDaoException& e) {
+    set->CancelUpdate();
+    AfxMessageBox(e.GetErrorMessage(), MB_OK | MB_ICONEXCLAMATION);
+    return false;
+  }
+}
+
+bool CGalvwinDoc::GetMiscString(std::string_view name, std::string& value,
+                                const std::string* defaultValue) {
+  return GetMiscText(name, value, defaultValue);
+}
+
+bool CGalvwinDoc::GetMiscInt(std::string_view name, int& value, bool addDefault) {
+  const std::string defaultText = IntText(value);
+  std::string text;
+  if (!GetMiscText(name, text, addDefault ? &defaultText : nullptr)) return false;
+  value = Atoi(text);
+  return true;
+}
+
+bool CGalvwinDoc::GetMiscLong(std::string_view name, std::int32_t& value, bool addDefault) {
+  const std::string defaultText = IntText(value);
+  std::string text;
+  if (!GetMiscText(name, text, addDefault ? &defaultText : nullptr)) return false;
+  value = Atol(text);
+  return true;
+}
+
+bool CGalvwinDoc::GetMiscDouble(std::string_view name, double& value, bool addDefault) {
+  const std::string defaultText = DoubleText(value);
+  std::string text;
+  if (!GetMiscText(name, text, addDefault ? &defaultText : nullptr)) return false;
+  value = Atof(text);
+  return true;
+}
+
+}  // namespace galv

@@ -1,0 +1,57 @@
+#pragma once
+// Resource string ids of the model document (texts in resources/strings_document.cpp).
+
+namespace galv {
+
+// Menu texts of Edit Undo and Edit Redo: the plain texts, and the formats whose "%1" is the
+// action's name.
+inline constexpr unsigned IDS_UNDO_EMPTY = 9997;
+inline constexpr unsigned IDS_UNDO_FORMAT = 9998;
+inline constexpr unsigned IDS_REDO_EMPTY = 9999;
+inline constexpr unsigned IDS_REDO_FORMAT = 10000;
+
+// The names of undoable actions (and of the change batches of the same edits).
+enum UndoActionID : unsigned {
+  IDS_UNDO_ADD_BRANCH = 10001,
+  IDS_UNDO_DELETE_BRANCH = 10002,
+  IDS_UNDO_CHANGE_BRANCH = 10003,
+  IDS_UNDO_INSERT_BRANCH = 10004,
+  IDS_UNDO_INSERT_BRANCHES = 10005,
+  IDS_UNDO_DELETE_BRANCHES = 10006,
+  IDS_UNDO_ADD_TEMPLATE = 10007,
+  IDS_UNDO_DELETE_TEMPLATE = 10008,
+  IDS_UNDO_TEMPLATE_KFACTOR = 10009,
+  IDS_UNDO_DELETE_TEMPLATES = 10012,
+  IDS_UNDO_MODEL_INFO = 10019,
+  IDS_UNDO_ADD_FAN = 10020,
+  IDS_UNDO_EDIT_FAN = 10021,
+  IDS_UNDO_DELETE_FAN = 10022,
+  IDS_UNDO_ADD_FIXEDQ = 10023,
+  IDS_UNDO_EDIT_FIXEDQ = 10024,
+  IDS_UNDO_DELETE_FIXEDQ = 10025,
+  IDS_UNDO_ADD_JUNCTION = 10026,
+  IDS_UNDO_EDIT_JUNCTION = 10027,
+  IDS_UNDO_DELETE_JUNCTION = 10028,
+  IDS_UNDO_COMMENTS = 10029,
+  IDS_UNDO_CONTAMINANT = 10030,
+  IDS_UNDO_ADD_LABEL = 10031,
+  IDS_UNDO_EDIT_LABEL = 10032,
+  IDS_UNDO_DELETE_LABEL = 10033,
+  IDS_UNDO_ADD_FAN_CURVE = 10034,
+  IDS_UNDO_DELETE_FAN_CURVE = 10035,
+  IDS_UNDO_EDIT_FAN_CURVE = 10036,
+  IDS_UNDO_SR_CONTAMINANT = 10037,
+  IDS_UNDO_CHANGE_BRANCH_JUNCTION = 10038,
+};
+
+// The working copy could not be made ("%1": the system's reason).
+inline constexpr unsigned IDS_WORKING_COPY_FAILED = 10050;
+// Closing a modified model: Yes saves, No discards, Cancel keeps it open ("%1": the title).
+inline constexpr unsigned IDS_SAVE_CHANGES_QUESTION = 10051;
+// A save failed ("%1": the target, "%2": the engine's description).
+inline constexpr unsigned IDS_SAVE_FAILED = 10052;
+
+// The main frame's default tool bar, shown when a model closes.
+inline constexpr unsigned IDR_MAINFRAME = 100;
+
+}  // namespace galv

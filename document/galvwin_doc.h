@@ -1,0 +1,261 @@
+#pragma once
+// The document of one open mine-ventilation model. There is no model in memory: the model lives
+// in the working copy of the model file, a database in a private temporary folder, and the
+// document is the one gate through which the rest of the program reads and changes it. It owns
+// the database, one recordset object per table (created at first use), the open change batch
+// and the values that the open, save and fire-simulation roads share.
+//
+// The class is organised by area; each area keeps its public operations and its private members
+// together under a section comment, and its definitions in a .cpp file of its own
+// (doc_<area>.cpp). Add a new area as a new section.
+//
+// Recordset getters: every table's getter is one line here and one in the area's .cpp:
+//     CBranchInputDataSet* GetBranchInputDataSet();                       // here
+//     CBranchInputDataSet* CGalvwinDoc::GetBranchInputDataSet() {          // in the .cpp
+//       return GetSet<CBranchInputDataSet>();
+//     }
+// GetSet creates the recordset on the open database at first use, opens it (OpenRecordsetIfClosed)
+// and hands out the same object until the database closes (a save closes and reopens it: views
+// fetch their recordsets again on HINT_DATABASE_REOPENED). When the table cannot be opened it
+// shows the engine's description and answers null. A getter that must push lists into its
+// recordset before the first read passes that work: GetSet<T>([&](T& set) { ... }); a nested
+// call of the same getter from there finds the object and only opens it.
+//
+// Change batches: see the "Change batches" section and CUpdateBatch (update_batch.h).
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "document/change_records.h"
+#include "document/recordset_open.h"
+#include "document/working_folder.h"
+#include "platform/dao/dao_database.h"
+#include "platform/dao/dao_recordset.h"
+#include "platform/docview/document.h"
+
+namespace galv {
+
+class CMiscDataSet;
+class CModelInfoSet;
+
+namespace doc_detail {
+std::size_t NewRecordsetSlot();
+// The position of a recordset class in the document's table of recordsets.
+template <class T>
+std::size_t RecordsetSlot() {
+  static const std::size_t slot = NewRecordsetSlot();
+  return slot;
+}
+}  // namespace doc_detail
+
+class CGalvwinDoc : public CDocumentBase {
+ public:
+  // Opens nothing: the new and open roads make the working copy and open the database.
+  CGalvwinDoc();
+  // Closes the database (every recordset first), then removes the working copy and its folder.
+  ~CGalvwinDoc() override;
+
+  // ==== Working copy and database (doc_working_copy.cpp) ======================================
+ public:
+  // Makes a new working copy in a private temporary folder: a copy of sourcePath (copySource),
+  // or only the name, for a database to be created there. On failure reports it, answers false
+  // and leaves no working copy.
+  bool CreateWorkingCopy(const std::filesystem::path& sourcePath, bool copySource);
+  // Creates (create) or opens, exclusively and read/write, the database at path, closing the one
+  // open before. On failure shows the engine's description and answers false (no database).
+  bool OpenDatabase(const std::filesystem::path& path, bool create);
+  // Drops every recordset, then closes the database; every getter creates its recordset anew
+  // on the database opened next. An open change batch loses its transaction (rolled back).
+  void CloseDatabase();
+  CDaoDatabase* GetDatabase() const { return m_pDatabase.get(); }
+  // Empty while the document has no working copy.
+  const std::filesystem::path& GetWorkingCopyPath() const { return m_workingCopyPath; }
+
+ private:
+  std::unique_ptr<CDaoDatabase> m_pDatabase;
+  WorkingFolder m_workingFolder;
+  std::filesystem::path m_workingCopyPath;
+
+  // ==== Save and close (doc_save_close.cpp) ====================================================
+ public:
+  // Writes the model into the file at path: tells the views the database closes, closes it,
+  // compacts the working copy into a temporary file beside the target and renames it over the
+  // target, reopens the working copy and tells the views. A failed save leaves the target as it
+  // was, reports the engine's text and answers false; the working copy stays open and usable and
+  // the modified flag stays set. Refused (false) while a change batch is open.
+  virtual bool OnSaveDocument(const std::filesystem::path& path);
+  // Save: to the model's path, asking for one when the model has none. Save As: always asks.
+  // The chosen path becomes the model's path after a successful save. Both then send a plain
+  // redraw (HINT_CHANGES without a batch). Answer whether the model was saved.
+  bool OnFileSave();
+  bool OnFileSaveAs();
+  // Whether the model may close: true when it is not modified; otherwise asks (Yes saves, No
+  // discards, Cancel keeps the model open) and answers false when the user cancels or the save
+  // failed.
+  virtual bool SaveModified();
+  // The Close command: SaveModified, then OnCloseDocument; false when the model stays open.
+  bool OnFileClose();
+  // Switches the main frame back to its default tool bar and clears the modified flag; the UI
+  // then destroys the document's frames and the document.
+  virtual void OnCloseDocument();
+
+ private:
+  bool DoSave(std::filesystem::path target);
+
+  // ==== Recordset getters (galvwin_doc.cpp; other areas define theirs in their .cpp) ========
+ public:
+  CModelInfoSet* GetModelInfoSet();
+  CMiscDataSet* GetMiscDataSet();
+
+ protected:
+  template <class T>
+  T* GetSet();
+  template <class T, class OnCreate>
+  T* GetSet(OnCreate&& onCreate);
+
+ private:
+  std::vector<std::unique_ptr<CDaoRecordset>> m_recordsets;  // by doc_detail::RecordsetSlot
+
+  // ==== The model's small questions (galvwin_doc.cpp) =========================================
+ public:
+  // 1 metric, 0 imperial.
+  int GetUnits();
+  double GetAvgAirDensity();
+  std::int32_t GetReferenceJunction();
+
+  // ==== Change batches (doc_batches.cpp) =======================================================
+  // Every change of the model is made inside a batch: BeginUpdate ... EndUpdate, best through
+  // the scope guard CUpdateBatch. Batches nest; only the outermost one acts:
+  // - it is one database transaction (inner batches are savepoints): its changes are written
+  //   together at its end;
+  // - when it holds change records, its end stores the model's status byte (the pending status:
+  //   the stored byte at its start, plus the bits its changes set; the first edit after a
+  //   simulation run appends CHANGE_RESULTS_STALE), marks the document modified and sends the
+  //   batch to every view (HINT_CHANGES); a batch without records stores and sends nothing.
+  // When an operation fails (an exception) inside a batch, AbortUpdate (CUpdateBatch does it
+  // while unwinding) rolls the database back to the batch's start, drops the records made since,
+  // restores the pending status and the modified flag; after the outermost batch is abandoned
+  // the views are told to redraw, since the recordsets were requeried.
+ public:
+  // Opens a batch; answers the new depth. The sender (skipped by that view), second view and
+  // action name (undo and redo texts) of the outermost call are the batch's.
+  int BeginUpdate(CViewBase* sender = nullptr, CViewBase* secondView = nullptr,
+                  unsigned actionId = 0);
+  // Closes a batch; answers the depth left (0 when no batch was open).
+  int EndUpdate();
+  // Abandons the innermost batch (see above); answers the depth left.
+  int AbortUpdate();
+  int GetBatchDepth() const { return m_nBatchDepth; }
+  // The open batch, or null.
+  const CKTRMultiAction* GetOpenBatch() const { return m_pOpenBatch.get(); }
+
+  // Records a change from outside the document's own operations: appends (kind, id1, id2) to
+  // the open batch; refreshAll sets the batch's refresh-all flag; level >= 1 marks the document
+  // modified, >= 2 sets MODEL_STATUS_RESULTS_STALE in the pending status, >= 4 also
+  // MODEL_STATUS_STRUCTURE_CHANGED. Without an open batch nothing is recorded and the answer is
+  // null.
+  CKTRAction* AddChange(int kind, int id1, int id2, int level, bool refreshAll);
+  // The document's own operations record with the status bits of the kind (StatusBitsOfChange),
+  // or with explicit bits; the record carries refresh-all, the document is marked modified.
+  // Null without an open batch.
+  CKTRAction* RecordChange(int kind, int id1, int id2);
+  CKTRAction* RecordChange(int kind, int id1, int id2, std::uint8_t statusBits);
+  // The status byte the outermost batch will store. The simulation clears it before recording
+  // its results.
+  std::uint8_t GetPendingStatus() const { return m_byPendingStatus; }
+  void SetPendingStatus(std::uint8_t status) { m_byPendingStatus = status; }
+
+  // Asks the views to select the branch from `from` to `to` (HINT_SELECT_BRANCH with a
+  // temporary element); no batch.
+  void SelectBranchInViews(int from, int to);
+
+ private:
+  struct BatchLevel {
+    std::size_t records = 0;       // records of the batch when the level began
+    std::uint8_t pendingStatus = 0;
+    bool modified = false;         // the document's modified flag when the level began
+    bool transaction = false;      // the level began a transaction or savepoint
+  };
+  std::uint8_t StoredStatus();
+  void RollBackLevel(const BatchLevel& level);
+  void AbandonOutermostBatch();
+
+  std::unique_ptr<CKTRMultiAction> m_pOpenBatch;
+  int m_nBatchDepth = 0;
+  std::uint8_t m_byPendingStatus = 0;
+  std::vector<BatchLevel> m_batchLevels;
+
+  // ==== Settings (doc_settings.cpp) ============================================================
+  // Named settings of the model ([MiscData]), typed. Integers are stored as "%d", doubles as
+  // "%f" (six decimals), strings as they are. A Set that changes the stored text (or adds the
+  // item, with addIfMissing) marks the document modified and answers true; it opens no batch, is
+  // not undoable and is not announced to the views. A Get with a default (addDefault: the
+  // caller's current value) adds a missing item with it without marking the document modified.
+  // An empty name answers false everywhere. A database failure is shown and answers false.
+ public:
+  bool SetMiscString(std::string_view name, std::string_view value, bool addIfMissing);
+  bool SetMiscInt(std::string_view name, int value, bool addIfMissing);
+  bool SetMiscLong(std::string_view name, std::int32_t value, bool addIfMissing);
+  bool SetMiscDouble(std::string_view name, double value, bool addIfMissing);
+  bool GetMiscString(std::string_view name, std::string& value, const std::string* defaultValue);
+  bool GetMiscInt(std::string_view name, int& value, bool addDefault);
+  bool GetMiscLong(std::string_view name, std::int32_t& value, bool addDefault);
+  bool GetMiscDouble(std::string_view name, double& value, bool addDefault);
+
+ private:
+  bool GetMiscText(std::string_view name, std::string& text, const std::string* defaultText);
+
+  // ==== Values shared by the new, open, save and fire-simulation roads =========================
+ public:
+  // The folder of the model file; the fire-simulation front end places its files there.
+  std::filesystem::path m_modelFolder;
+  // Set by the text and DXF importers when the model was built from a foreign file.
+  int m_nImported = 0;
+  // Read by the new-model road: the units question is not asked.
+  int m_nSkipUnitsDialog = 0;
+
+  // ==== Branch operations ======================================================================
+  // ==== Junction operations ====================================================================
+  // ==== Templates ==============================================================================
+  // ==== Fans, fixed quantities and fan curves ==================================================
+  // ==== Labels, groups and column layouts ======================================================
+  // ==== Model information, branch codes and page setup =========================================
+  // ==== Undo and redo ==========================================================================
+  // ==== Simulation and results =================================================================
+  // ==== Schema and upgrade =====================================================================
+  // ==== New and open ===========================================================================
+  // ==== Fire simulation ========================================================================
+};
+
+// ---- templates ---------------------------------------------------------------------------------
+
+template <class T>
+T* CGalvwinDoc::GetSet() {
+  return GetSet<T>([](T&) {});
+}
+
+template <class T, class OnCreate>
+T* CGalvwinDoc::GetSet(OnCreate&& onCreate) {
+  static_assert(std::is_base_of_v<CDaoRecordset, T>, "a recordset class");
+  const std::size_t slot = doc_detail::RecordsetSlot<T>();
+  if (m_recordsets.size() <= slot) m_recordsets.resize(slot + 1);
+  if (!m_recordsets[slot]) {
+    if (!m_pDatabase || !m_pDatabase->IsOpen()) return nullptr;
+    m_recordsets[slot] = std::make_unique<T>(m_pDatabase.get());
+    onCreate(static_cast<T&>(*m_recordsets[slot]));
+    // The work above may have reached this getter again, whose failed open dropped the object.
+    if (m_recordsets.size() <= slot || !m_recordsets[slot]) return nullptr;
+  }
+  if (!OpenRecordsetIfClosed(*m_recordsets[slot])) {
+    m_recordsets[slot].reset();
+    return nullptr;
+  }
+  return static_cast<T*>(m_recordsets[slot].get());
+}
+
+}  // namespace galv

@@ -1,0 +1,50 @@
+#pragma once
+// What the model side asks of the application object and the main frame beyond message boxes,
+// the status bar and the wait cursor (those are the host's, platform/host/host.h). The UI
+// installs its implementation at start-up; until then a neutral one answers (the fire feature
+// on, no catalogue entries, every prompt cancelled). Tests install recording fakes.
+#include <filesystem>
+#include <string>
+
+namespace galv {
+
+class IMainFrameServices {
+ public:
+  virtual ~IMainFrameServices() = default;
+
+  // The fire-simulation feature flag; the frame sets it when it is created, so it is on.
+  virtual bool IsSorvaEnabled() = 0;
+  // Shows the tool bar and bars of the view kind with that document-template id (100 with no
+  // result bar is the state of a frame without a model); nothing when that id is current.
+  virtual void SwitchToolbar(unsigned templateId, bool showResultBar) = 0;
+
+  // The folder of the open model; the fire-simulation front end places its files there.
+  virtual void SetModelFolder(const std::filesystem::path& folder) = 0;
+  virtual std::filesystem::path GetModelFolder() = 0;
+
+  // The column catalogue of the table views: decimals of a column in a unit system (1 metric,
+  // 0 imperial), -1 when the catalogue has no such column; its caption with the unit label.
+  virtual int GetColumnPrecision(const std::string& column, int units) = 0;
+  virtual std::string GetColumnCaption(const std::string& column, int units) = 0;
+  // The application's colour table.
+  virtual std::string GetColorName(int index) = 0;
+  virtual int GetColorIndex(const std::string& name) = 0;
+
+  // The file dialogs. Open: on OK sets the full path and the file name and answers true.
+  // Save: starts from path (the model's path, or empty for an untitled model); on OK sets the
+  // chosen path and answers true.
+  virtual bool PromptForOpenFile(std::filesystem::path& path, std::string& fileName) = 0;
+  virtual bool PromptForSaveFile(std::filesystem::path& path) = 0;
+
+  // Whether the last command-line parameter was "SETDEFAULTS".
+  virtual bool IsSetDefaultsCommandLine() = 0;
+};
+
+// The installed services (the neutral ones until the UI installs its own).
+IMainFrameServices& MainFrame();
+
+// Installs services; null restores the neutral ones. Answers the services installed before
+// (null for the neutral ones).
+IMainFrameServices* SetMainFrameServices(IMainFrameServices* services);
+
+}  // namespace galv

@@ -1,0 +1,45 @@
+#pragma once
+// A change batch for the extent of a scope:
+//     {
+//       CUpdateBatch batch(doc, view, view, IDS_UNDO_CHANGE_BRANCH);
+//       ... change the model, doc.RecordChange(...) ...
+//     }  // EndUpdate; or AbortUpdate when an exception leaves the scope
+// so that every BeginUpdate is matched on every path, and a failed operation leaves the model
+// as it was before the batch.
+#include <exception>
+
+#include "document/galvwin_doc.h"
+
+namespace galv {
+
+class CUpdateBatch {
+ public:
+  explicit CUpdateBatch(CGalvwinDoc& doc, CViewBase* sender = nullptr,
+                        CViewBase* secondView = nullptr, unsigned actionId = 0)
+      : doc_(doc), exceptions_(std::uncaught_exceptions()) {
+    doc_.BeginUpdate(sender, secondView, actionId);
+  }
+  ~CUpdateBatch() {
+    if (done_) return;
+    if (std::uncaught_exceptions() > exceptions_)
+      doc_.AbortUpdate();
+    else
+      doc_.EndUpdate();
+  }
+  CUpdateBatch(const CUpdateBatch&) = delete;
+  CUpdateBatch& operator=(const CUpdateBatch&) = delete;
+
+  // Abandons the batch now (an operation that failed without an exception).
+  void Abandon() {
+    if (done_) return;
+    done_ = true;
+    doc_.AbortUpdate();
+  }
+
+ private:
+  CGalvwinDoc& doc_;
+  int exceptions_;
+  bool done_ = false;
+};
+
+}  // namespace galv

@@ -1,0 +1,95 @@
+// Closing a model asks before modified changes are lost.
+#include <gtest/gtest.h>
+
+#include "document/document_strings.h"
+#include "tests/document/document_test_support.h"
+
+namespace galv::test {
+namespace {
+
+class CloseTest : public DocumentTest {
+ protected:
+  void SetUp() override {
+    DocumentTest::SetUp();
+    ASSERT_TRUE(OpenModel(doc_, model_));
+    before_ = ReadBytes(model_);
+  }
+  void Modify() { ASSERT_TRUE(doc_.SetMiscInt("AxisView", -2, true)); }
+  bool Saved() { return QueryFileText(model_, "SELECT count(*) FROM MiscData") == "1"; }
+
+  CGalvwinDoc doc_;
+  std::string before_;
+};
+
+TEST_F(CloseTest, AnUnmodifiedModelClosesWithoutAsking) {
+  EXPECT_TRUE(doc_.OnFileClose());
+  EXPECT_TRUE(host_.messages.empty());
+  EXPECT_EQ(frame_.toolbars, (std::vector<std::pair<unsigned, bool>>{{IDR_MAINFRAME, false}}));
+}
+
+TEST_F(CloseTest, YesSavesThenCloses) {
+  Modify();
+  host_.Answer(IDYES);
+  EXPECT_TRUE(doc_.OnFileClose());
+  EXPECT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_SAVE_CHANGES_QUESTION});
+  EXPECT_EQ(host_.messages[0].type & MB_TYPEMASK, MB_YESNOCANCEL);
+  EXPECT_NE(host_.messages[0].text.find("model.gmd"), std::string::npos);
+  EXPECT_TRUE(Saved());
+  EXPECT_FALSE(doc_.IsModified());
+  EXPECT_EQ(frame_.toolbars.size(), 1u);
+}
+
+TEST_F(CloseTest, NoDiscardsTheChanges) {
+  Modify();
+  host_.Answer(IDNO);
+  EXPECT_TRUE(doc_.OnFileClose());
+  EXPECT_EQ(ReadBytes(model_), before_);
+  EXPECT_FALSE(doc_.IsModified());
+}
+
+TEST_F(CloseTest, CancelKeepsTheModelOpenAndModified) {
+  Modify();
+  host_.Answer(IDCANCEL);
+  EXPECT_FALSE(doc_.OnFileClose());
+  EXPECT_TRUE(doc_.IsModified());
+  EXPECT_TRUE(frame_.toolbars.empty());
+  EXPECT_EQ(ReadBytes(model_), before_);
+  EXPECT_NE(doc_.GetMiscDataSet(), nullptr);
+}
+
+TEST_F(CloseTest, YesOnAnUntitledModelAsksWhereToSave) {
+  CGalvwinDoc doc;
+  ASSERT_TRUE(NewModel(doc));
+  ASSERT_TRUE(doc.SetMiscInt("AxisView", 0, true));
+  const std::filesystem::path target = dir_ / "new.gmd";
+  frame_.savePath = target;
+  host_.Answer(IDYES);
+  EXPECT_TRUE(doc.SaveModified());
+  EXPECT_EQ(frame_.savePrompts, 1);
+  EXPECT_EQ(doc.GetPathName(), target);
+  EXPECT_EQ(QueryFileText(target, "SELECT [Item Name] FROM MiscData"), "AxisView");
+}
+
+TEST_F(CloseTest, CancellingTheSaveDialogKeepsTheModelOpen) {
+  CGalvwinDoc doc;
+  ASSERT_TRUE(NewModel(doc));
+  ASSERT_TRUE(doc.SetMiscInt("AxisView", 0, true));
+  host_.Answer(IDYES);
+  EXPECT_FALSE(doc.OnFileClose());
+  EXPECT_TRUE(doc.IsModified());
+}
+
+TEST_F(CloseTest, AFailedSaveKeepsTheModelOpen) {
+  Modify();
+  std::filesystem::remove(model_);
+  std::filesystem::create_directory(model_);  // the target is now a folder: the save fails
+  host_.Answer(IDYES);
+  EXPECT_FALSE(doc_.OnFileClose());
+  EXPECT_EQ(host_.MessageIds(),
+            (std::vector<unsigned>{IDS_SAVE_CHANGES_QUESTION, IDS_SAVE_FAILED}));
+  EXPECT_TRUE(doc_.IsModified());
+  EXPECT_TRUE(frame_.toolbars.empty());
+}
+
+}  // namespace
+}  // namespace galv::test

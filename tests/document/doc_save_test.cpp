@@ -1,0 +1,227 @@
+// Saving: a compacted copy replaces the target only once complete; a failed save keeps the old
+// file and the working copy usable.
+#include <linux/fs.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <sys/resource.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "document/document_strings.h"
+#include "document/update_batch.h"
+#include "modeldb/misc_data_set.h"
+#include "modeldb/model_info_set.h"
+#include "tests/document/document_test_support.h"
+
+namespace galv::test {
+namespace {
+
+size_t EntriesIn(const std::filesystem::path& folder) {
+  size_t count = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    (void)entry;
+    ++count;
+  }
+  return count;
+}
+
+// A folder in which no file may be created, renamed or removed while the object lives: its
+// write permission taken away, and for a process that ignores permissions (root) the file
+// system's immutable flag set.
+class ReadOnlyFolder {
+ public:
+  explicit ReadOnlyFolder(const std::filesystem::path& folder) : folder_(folder) {
+    std::filesystem::permissions(folder_, std::filesystem::perms::owner_write |
+                                              std::filesystem::perms::group_write |
+                                              std::filesystem::perms::others_write,
+                                 std::filesystem::perm_options::remove);
+    if (geteuid() == 0) immutable_ = SetImmutable(true);
+    active_ = geteuid() != 0 || immutable_;
+  }
+  ~ReadOnlyFolder() {
+    if (immutable_) SetImmutable(false);
+    std::filesystem::permissions(folder_, std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::add);
+  }
+  // Whether the folder really is read-only for this process.
+  bool Active() const { return active_; }
+
+ private:
+  bool SetImmutable(bool on) {
+    int fd = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return false;
+    int flags = 0;
+    bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    if (ok) {
+      flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+      ok = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    ::close(fd);
+    return ok;
+  }
+
+  std::filesystem::path folder_;
+  bool immutable_ = false;
+  bool active_ = false;
+};
+
+// Files may not grow beyond `bytes` while the object lives: a write that would extend one fails
+// as on a full disk.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    previousHandler_ = ::signal(SIGXFSZ, SIG_IGN);
+    ::getrlimit(RLIMIT_FSIZE, &previous_);
+    rlimit limit = previous_;
+    limit.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &previous_);
+    ::signal(SIGXFSZ, previousHandler_);
+  }
+
+ private:
+  rlimit previous_{};
+  sighandler_t previousHandler_;
+};
+
+class SaveTest : public DocumentTest {
+ protected:
+  void SetUp() override {
+    DocumentTest::SetUp();
+    ASSERT_TRUE(OpenModel(doc_, model_));
+    doc_.AddView(&view_);
+  }
+  // Adds settings rows enough to make the model span many pages, as one recorded change.
+  void Grow(int items) {
+    CMiscDataSet* misc = doc_.GetMiscDataSet();
+    CUpdateBatch batch(doc_);
+    for (int i = 0; i < items; ++i)
+      misc->AddItem("Item " + std::to_string(i), std::string(200, 'x'));
+    doc_.AddChange(CHANGE_IMPORT, -1, -1, 1, true);
+  }
+  // After a failed save: the old file is there as it was, nothing is left beside it, the model
+  // is still modified and the working copy takes new changes.
+  void ExpectFailedSaveKeptEverything(const std::string& oldBytes) {
+    EXPECT_EQ(ReadBytes(model_), oldBytes);
+    EXPECT_EQ(EntriesIn(model_.parent_path()), 1u);
+    EXPECT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_SAVE_FAILED});
+    EXPECT_NE(host_.messages[0].text.find(model_.string()), std::string::npos);
+    EXPECT_TRUE(doc_.IsModified());
+    EXPECT_EQ(view_.Hints(),
+              (std::vector<long>{HINT_CHANGES, HINT_DATABASE_CLOSING, HINT_DATABASE_REOPENED}));
+    ASSERT_NE(doc_.GetMiscDataSet(), nullptr);
+    EXPECT_TRUE(doc_.SetMiscInt("AfterFailure", 1, true));
+    std::string value;
+    EXPECT_TRUE(doc_.GetMiscString("Item 0", value, nullptr));
+  }
+
+  CGalvwinDoc doc_;
+  RecordingView view_;
+};
+
+TEST_F(SaveTest, SaveWritesACompactedFileThatReopensWithTheSameData) {
+  Grow(300);
+  {
+    CUpdateBatch batch(doc_);
+    doc_.GetDatabase()->Execute("DELETE FROM MiscData WHERE [Item Name] <> 'Item 7'");
+  }
+  ASSERT_TRUE(doc_.SetMiscDouble("Contaminate Data Threshold", 0.01, true));
+  ASSERT_TRUE(doc_.GetModelInfoSet()->SetUnits(1));
+  ASSERT_TRUE(doc_.IsModified());
+  const std::filesystem::path target = dir_ / "saved.gmd";
+
+  view_.events.clear();
+  ASSERT_TRUE(doc_.OnSaveDocument(target));
+  EXPECT_FALSE(doc_.IsModified());
+  EXPECT_EQ(view_.Hints(), (std::vector<long>{HINT_DATABASE_CLOSING, HINT_DATABASE_REOPENED}));
+  EXPECT_EQ(QueryFileText(target, "PRAGMA freelist_count"), "0");
+  EXPECT_LT(std::filesystem::file_size(target),
+            std::filesystem::file_size(doc_.GetWorkingCopyPath()));
+
+  CGalvwinDoc reopened;
+  ASSERT_TRUE(OpenModel(reopened, target));
+  double threshold = 0.0;
+  EXPECT_TRUE(reopened.GetMiscDouble("Contaminate Data Threshold", threshold, false));
+  EXPECT_EQ(threshold, 0.01);
+  std::string value;
+  EXPECT_TRUE(reopened.GetMiscString("Item 7", value, nullptr));
+  EXPECT_EQ(value, std::string(200, 'x'));
+  EXPECT_FALSE(reopened.GetMiscString("Item 8", value, nullptr));
+  EXPECT_EQ(reopened.GetUnits(), 1);
+  EXPECT_TRUE(host_.messages.empty());
+}
+
+TEST_F(SaveTest, TheWorkingCopyKeepsWorkingAcrossSaves) {
+  ASSERT_TRUE(doc_.SetMiscInt("AxisView", 0, true));
+  ASSERT_TRUE(doc_.OnSaveDocument(model_));
+  ASSERT_TRUE(doc_.SetMiscInt("AxisView", -2, true));
+  ASSERT_TRUE(doc_.OnSaveDocument(model_));
+  EXPECT_EQ(QueryFileText(model_, "SELECT [Item Value] FROM MiscData"), "-2");
+  EXPECT_TRUE(doc_.GetDatabase()->IsExclusive());
+}
+
+TEST_F(SaveTest, SaveAsLeavesTheOldFileAsItWasLastSaved) {
+  ASSERT_TRUE(doc_.SetMiscInt("AxisView", 0, true));
+  ASSERT_TRUE(doc_.OnFileSave());
+  const std::string saved = ReadBytes(model_);
+  ASSERT_TRUE(doc_.SetMiscInt("AxisView", -1, true));
+  const std::filesystem::path other = dir_ / "other.gmd";
+  frame_.savePath = other;
+  ASSERT_TRUE(doc_.OnFileSaveAs());
+  EXPECT_EQ(doc_.GetPathName(), other);
+  EXPECT_EQ(ReadBytes(model_), saved);
+  EXPECT_EQ(QueryFileText(other, "SELECT [Item Value] FROM MiscData"), "-1");
+  EXPECT_EQ(view_.Hints().back(), HINT_CHANGES);  // a plain redraw after the command
+  EXPECT_TRUE(view_.events.back().redraw);
+}
+
+TEST_F(SaveTest, SaveAsCancelledSavesNothing) {
+  ASSERT_TRUE(doc_.SetMiscInt("AxisView", -1, true));
+  const std::string before = ReadBytes(model_);
+  EXPECT_FALSE(doc_.OnFileSaveAs());
+  EXPECT_EQ(frame_.savePrompts, 1);
+  EXPECT_EQ(ReadBytes(model_), before);
+  EXPECT_TRUE(doc_.IsModified());
+  EXPECT_EQ(doc_.GetPathName(), model_);
+}
+
+TEST_F(SaveTest, ASaveIntoAReadOnlyFolderKeepsTheOldFile) {
+  Grow(20);
+  const std::string before = ReadBytes(model_);
+  {
+    ReadOnlyFolder readOnly(model_.parent_path());
+    if (!readOnly.Active()) GTEST_SKIP() << "the folder cannot be made read-only here";
+    EXPECT_FALSE(doc_.OnSaveDocument(model_));
+  }
+  ExpectFailedSaveKeptEverything(before);
+}
+
+TEST_F(SaveTest, ASaveOntoAFullDiskKeepsTheOldFile) {
+  Grow(100);
+  const std::string before = ReadBytes(model_);
+  {
+    FileSizeLimit full(16 * 1024);
+    EXPECT_FALSE(doc_.OnSaveDocument(model_));
+  }
+  ExpectFailedSaveKeptEverything(before);
+  // With room again the same save succeeds.
+  host_.messages.clear();
+  EXPECT_TRUE(doc_.OnSaveDocument(model_));
+  EXPECT_FALSE(doc_.IsModified());
+  EXPECT_EQ(QueryFileText(model_, "SELECT count(*) FROM MiscData"), "101");
+}
+
+TEST_F(SaveTest, NoSaveWhileABatchIsOpen) {
+  const std::string before = ReadBytes(model_);
+  CUpdateBatch batch(doc_);
+  EXPECT_FALSE(doc_.OnSaveDocument(model_));
+  EXPECT_EQ(ReadBytes(model_), before);
+  EXPECT_TRUE(view_.events.empty());
+}
+
+}  // namespace
+}  // namespace galv::test
