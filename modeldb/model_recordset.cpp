@@ -61,6 +61,14 @@ ModelColumn& CModelRecordset::MemoColumn(std::string name, std::string& member) 
 void CModelRecordset::ResolveRoles() const {
   if (rolesResolved_) return;
   keyIndex_ = rowIndex_ = -1;
+  byName_.clear();
+  byGridName_.clear();
+  // The first declaration of a name wins; a grid name hides a database name of another column.
+  for (const ModelColumn& column : columns_) {
+    byName_.emplace(column.Name(), &column);
+    byGridName_.emplace(column.GridName(), &column);
+  }
+  for (const ModelColumn& column : columns_) byGridName_.emplace(column.Name(), &column);
   for (size_t i = 0; i < columns_.size(); ++i) {
     const ModelColumn& column = columns_[i];
     // The key and the row order are Long columns.
@@ -92,9 +100,9 @@ std::int32_t* CModelRecordset::RowMember() const {
 }
 
 const ModelColumn* CModelRecordset::FindColumn(std::string_view name) const {
-  for (const ModelColumn& column : columns_)
-    if (column.Name() == name) return &column;
-  return nullptr;
+  ResolveRoles();
+  auto it = byName_.find(name);
+  return it == byName_.end() ? nullptr : it->second;
 }
 
 ModelColumn* CModelRecordset::MutableColumn(std::string_view name) {
@@ -102,9 +110,9 @@ ModelColumn* CModelRecordset::MutableColumn(std::string_view name) {
 }
 
 const ModelColumn* CModelRecordset::FindGridColumn(std::string_view name) const {
-  for (const ModelColumn& column : columns_)
-    if (column.GridName() == name) return &column;
-  return FindColumn(name);
+  ResolveRoles();
+  auto it = byGridName_.find(name);
+  return it == byGridName_.end() ? nullptr : it->second;
 }
 
 std::int32_t& CModelRecordset::RequireKey() const {

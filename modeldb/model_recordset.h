@@ -33,6 +33,7 @@
 #include <deque>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "modeldb/cell_value.h"
@@ -215,17 +216,28 @@ class CModelRecordset : public CDaoRecordset {
 
  private:
   ModelColumn& Declare(std::string name, ColumnKind kind, FieldMember member, void* address);
-  // Finds the key and row columns once the declarations are complete.
+  // Indexes the columns by name and finds the key and row columns (the declarations are
+  // complete once the constructor has run).
   void ResolveRoles() const;
   std::int32_t* KeyMember() const;
   std::int32_t* RowMember() const;
   std::int32_t& RequireKey() const;
+
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const {
+      return std::hash<std::string_view>()(name);
+    }
+  };
+  using NameIndex = std::unordered_map<std::string, const ModelColumn*, NameHash, std::equal_to<>>;
 
   std::string table_;
   std::deque<ModelColumn> columns_;  // a deque: declarations keep their address
   mutable bool rolesResolved_ = false;
   mutable int keyIndex_ = -1;
   mutable int rowIndex_ = -1;
+  mutable NameIndex byName_;      // database names
+  mutable NameIndex byGridName_;  // grid names, then database names
 };
 
 // ---- templates ---------------------------------------------------------------------------------
