@@ -10,6 +10,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/scratch_folder.h"
 #include "platform/dao/dao.h"
 #include "platform/text/number_text.h"
 
@@ -17,22 +18,6 @@ namespace galv {
 namespace {
 
 constexpr int kRows = 10000;
-
-class ScratchFolder {
- public:
-  ScratchFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "galvbench-XXXXXX").string();
-    if (mkdtemp(pattern.data())) path_ = pattern;
-  }
-  ~ScratchFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  std::filesystem::path File(const char* name) const { return path_ / name; }
-
- private:
-  std::filesystem::path path_;
-};
 
 // A table shaped like the branch table's first schema: 22 columns, AutoNumber key.
 void CreateBranchTable(CDaoDatabase& db) {

@@ -2,13 +2,12 @@
 // with every column of their tables. Open copies the model file into the working copy, opens it
 // exclusively and opens the model-information table; save compacts the working copy into the
 // model file.
-#include <stdlib.h>
-
 #include <filesystem>
 #include <string>
 
 #include <benchmark/benchmark.h>
 
+#include "bench/scratch_folder.h"
 #include "document/galvwin_doc.h"
 #include "modeldb/model_info_set.h"
 #include "platform/dao/dao.h"
@@ -18,23 +17,6 @@ namespace {
 
 constexpr int kBranches = 10000;
 constexpr int kJunctions = 7000;
-
-class BenchFolder {
- public:
-  BenchFolder() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "galvbench-doc-XXXXXX").string();
-    if (mkdtemp(pattern.data())) path_ = pattern;
-  }
-  ~BenchFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  std::filesystem::path File(const char* name) const { return path_ / name; }
-
- private:
-  std::filesystem::path path_;
-};
 
 struct Column {
   const char* name;
@@ -178,7 +160,7 @@ class LargestModel {
   std::filesystem::path target() const { return folder_.File("saved.gmd"); }
 
  private:
-  BenchFolder folder_;
+  ScratchFolder folder_;
 };
 
 LargestModel& Model() {

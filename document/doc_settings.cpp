@@ -57,33 +57,31 @@ bool CGalvwinDoc::GetMiscText(std::string_view name, std::string& text,
   }
 }
 
+template <class T, class Format, class Parse>
+bool CGalvwinDoc::GetMiscNumber(std::string_view name, T& value, bool addDefault, Format format,
+                                Parse parse) {
+  const std::string defaultText = format(value);
+  std::string text;
+  if (!GetMiscText(name, text, addDefault ? &defaultText : nullptr)) return false;
+  value = parse(text);
+  return true;
+}
+
 bool CGalvwinDoc::GetMiscString(std::string_view name, std::string& value,
                                 const std::string* defaultValue) {
   return GetMiscText(name, value, defaultValue);
 }
 
 bool CGalvwinDoc::GetMiscInt(std::string_view name, int& value, bool addDefault) {
-  const std::string defaultText = IntText(value);
-  std::string text;
-  if (!GetMiscText(name, text, addDefault ? &defaultText : nullptr)) return false;
-  value = Atoi(text);
-  return true;
+  return GetMiscNumber(name, value, addDefault, IntText, Atoi);
 }
 
 bool CGalvwinDoc::GetMiscLong(std::string_view name, std::int32_t& value, bool addDefault) {
-  const std::string defaultText = IntText(value);
-  std::string text;
-  if (!GetMiscText(name, text, addDefault ? &defaultText : nullptr)) return false;
-  value = Atol(text);
-  return true;
+  return GetMiscNumber(name, value, addDefault, IntText, Atol);
 }
 
 bool CGalvwinDoc::GetMiscDouble(std::string_view name, double& value, bool addDefault) {
-  const std::string defaultText = DoubleText(value);
-  std::string text;
-  if (!GetMiscText(name, text, addDefault ? &defaultText : nullptr)) return false;
-  value = Atof(text);
-  return true;
+  return GetMiscNumber(name, value, addDefault, DoubleText, Atof);
 }
 
 }  // namespace galv

@@ -209,6 +209,10 @@ class CGalvwinDoc : public CDocumentBase {
 
  private:
   bool GetMiscText(std::string_view name, std::string& text, const std::string* defaultText);
+  // A number through its text: the default is the caller's value formatted.
+  template <class T, class Format, class Parse>
+  bool GetMiscNumber(std::string_view name, T& value, bool addDefault, Format format,
+                     Parse parse);
 
   // ==== Values shared by the new, open, save and fire-simulation roads =========================
  public:

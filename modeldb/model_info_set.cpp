@@ -75,12 +75,9 @@ bool CModelInfoSet::SetUnits(int units) {
 void CModelInfoSet::SetModified(std::uint8_t status) {
   if (!OnRow()) return;
   Edit();
-  if (status == m_byModified) {
-    CancelUpdate();
-    return;
-  }
+  const bool changed = status != m_byModified;
   m_byModified = status;
-  Update();
+  FinishEdit(changed);
 }
 
 int CModelInfoSet::SetNumberOfIterations(std::int32_t iterations) {
@@ -142,11 +139,7 @@ bool CModelInfoSet::StoreEdits(const ModelInfoFields& view, int& numbersChanged,
     numbersChanged = 1;
     changed = true;
   }
-  if (changed)
-    Update();
-  else
-    CancelUpdate();
-  return changed;
+  return FinishEdit(changed);
 }
 
 bool CModelInfoSet::SetCommentsLogged(std::string_view text, FieldValueLists* log) {
@@ -190,11 +183,7 @@ bool CModelInfoSet::ApplyUndoElement(int& numbersChanged, const FieldValueLists&
     }
     applied = true;
   }
-  if (applied)
-    Update();
-  else
-    CancelUpdate();
-  return applied;
+  return FinishEdit(applied);
 }
 
 int CModelInfoSet::ReadAll(const std::vector<std::string>& names,

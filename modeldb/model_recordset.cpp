@@ -109,6 +109,14 @@ ModelColumn* CModelRecordset::MutableColumn(std::string_view name) {
   return const_cast<ModelColumn*>(FindColumn(name));
 }
 
+bool CModelRecordset::FinishEdit(bool changed) {
+  if (changed)
+    Update();
+  else
+    CancelUpdate();
+  return changed;
+}
+
 const ModelColumn* CModelRecordset::FindGridColumn(std::string_view name) const {
   ResolveRoles();
   auto it = byGridName_.find(name);

@@ -187,6 +187,9 @@ class CModelRecordset : public CDaoRecordset {
   ModelColumn& MemoColumn(std::string name, std::string& member);
 
   ModelColumn* MutableColumn(std::string_view name);
+  // Ends an edit of the current record: Update when it changed, else CancelUpdate. Answers
+  // `changed`.
+  bool FinishEdit(bool changed);
   // The key and row columns, null when the table has none.
   const ModelColumn* KeyColumn() const;
   const ModelColumn* RowColumn() const;
@@ -290,12 +293,7 @@ int CModelRecordset::EditEach(Change&& change) {
   int changed = 0;
   ForEachRecord([&] {
     Edit();
-    if (change()) {
-      Update();
-      ++changed;
-    } else {
-      CancelUpdate();
-    }
+    if (FinishEdit(change())) ++changed;
   });
   return changed;
 }

@@ -30,10 +30,7 @@ int CModelRecordset::SetCellText(std::string_view column, std::int32_t key, std:
   if (!FindByKey(key)) return -1;
   Edit();
   const int result = StoreCellText(column, text, edit);
-  if (result == 0)
-    CancelUpdate();
-  else
-    Update();
+  FinishEdit(result != 0);
   return result;
 }
 

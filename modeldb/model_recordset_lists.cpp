@@ -70,13 +70,8 @@ bool CModelRecordset::UpdateFromFieldList(std::int32_t key, const std::vector<st
     if (std::find(changed.begin(), changed.end(), column) == changed.end())
       changed.push_back(column);
   }
-  if (changed.empty()) {
-    CancelUpdate();
-    return false;
-  }
-  AfterFieldListChange(changed, units);
-  Update();
-  return true;
+  if (!changed.empty()) AfterFieldListChange(changed, units);
+  return FinishEdit(!changed.empty());
 }
 
 void CModelRecordset::AfterFieldListChange(const std::vector<const ModelColumn*>&, int) {}
@@ -94,11 +89,7 @@ bool CModelRecordset::ApplyElementValues(std::int32_t key, const FieldValueLists
     column->SetFromFieldText(values[i]);
     applied = true;
   }
-  if (applied)
-    Update();
-  else
-    CancelUpdate();
-  return applied;
+  return FinishEdit(applied);
 }
 
 }  // namespace galv

@@ -18,15 +18,6 @@
 namespace galv::test {
 namespace {
 
-size_t EntriesIn(const std::filesystem::path& folder) {
-  size_t count = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-    (void)entry;
-    ++count;
-  }
-  return count;
-}
-
 // A folder in which no file may be created, renamed or removed while the object lives: its
 // write permission taken away, and for a process that ignores permissions (root) the file
 // system's immutable flag set.
@@ -107,7 +98,7 @@ class SaveTest : public DocumentTest {
   // is still modified and the working copy takes new changes.
   void ExpectFailedSaveKeptEverything(const std::string& oldBytes) {
     EXPECT_EQ(ReadBytes(model_), oldBytes);
-    EXPECT_EQ(EntriesIn(model_.parent_path()), 1u);
+    EXPECT_EQ(FilesIn(model_.parent_path()), 1u);
     EXPECT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_SAVE_FAILED});
     EXPECT_NE(host_.messages[0].text.find(model_.string()), std::string::npos);
     EXPECT_TRUE(doc_.IsModified());

@@ -1,8 +1,5 @@
 #include "tests/document/document_test_support.h"
 
-#include <fstream>
-#include <iterator>
-
 namespace galv::test {
 
 FakeMainFrame::FakeMainFrame() { previous_ = SetMainFrameServices(this); }
@@ -42,11 +39,6 @@ void RecordingView::OnSelectBranch(int from, int to) {
   event.from = from;
   event.to = to;
   events.push_back(event);
-}
-
-std::string ReadBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
 void DocumentTest::SetUp() {

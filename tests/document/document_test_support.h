@@ -11,6 +11,7 @@
 #include "document/galvwin_doc.h"
 #include "document/main_frame_services.h"
 #include "document/model_view_base.h"
+#include "tests/support/file_checks.h"
 #include "tests/support/model_tables.h"
 #include "tests/support/scripted_host.h"
 #include "tests/support/temp_dir.h"
@@ -69,9 +70,6 @@ class RecordingView : public CModelViewBase {
   void OnSelectBranch(int from, int to) override;
   void OnOtherHint(long hint, CObject*) override { events.emplace_back(hint); }
 };
-
-// The bytes of a file ("" when it cannot be read).
-std::string ReadBytes(const std::filesystem::path& path);
 
 class DocumentTest : public ::testing::Test {
  protected:

@@ -8,23 +8,10 @@
 
 #include "platform/dao/dao.h"
 #include "tests/platform/dao_test_tables.h"
+#include "tests/support/file_checks.h"
 
 namespace galv::test {
 namespace {
-
-std::string ReadBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-size_t FilesIn(const std::filesystem::path& folder) {
-  size_t count = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-    (void)entry;
-    ++count;
-  }
-  return count;
-}
 
 class DaoCompactionTest : public DaoTest {
  protected:
