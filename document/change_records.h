@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "modeldb/field_value_lists.h"
 #include "platform/docview/document.h"
 #include "platform/docview/object.h"
 
@@ -78,8 +79,9 @@ enum ChangeKind : int {
 // passes the bits itself.
 std::uint8_t StatusBitsOfChange(int kind);
 
-// One change record. The three lists stay empty in change batches.
-class CKTRAction : public CObject {
+// One change record: a ChangeKind and its ids. The three value lists stay empty in change
+// batches.
+class CKTRAction : public CObject, public FieldValueLists {
  public:
   CKTRAction() = default;
   CKTRAction(int kind, int id1, int id2) : m_nKind(kind), m_nID1(id1), m_nID2(id2) {}
@@ -87,9 +89,6 @@ class CKTRAction : public CObject {
   int m_nKind = 0;
   int m_nID1 = -1;
   int m_nID2 = -1;
-  std::vector<std::string> m_names;
-  std::vector<std::string> m_oldValues;
-  std::vector<std::string> m_newValues;
 };
 
 // One change batch: the records in the order the changes were made, the views that opened it,

@@ -8,7 +8,8 @@ std::string Format(std::string_view format, std::string_view insert1, std::strin
   std::string text;
   text.reserve(format.size() + insert1.size() + insert2.size());
   for (size_t i = 0; i < format.size(); ++i) {
-    if (format[i] == '%' && i + 1 < format.size() && (format[i + 1] == '1' || format[i + 1] == '2')) {
+    if (format[i] == '%' && i + 1 < format.size() &&
+        (format[i + 1] == '1' || format[i + 1] == '2')) {
       text += format[i + 1] == '1' ? insert1 : insert2;
       ++i;
     } else {

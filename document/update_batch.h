@@ -5,7 +5,8 @@
 //       ... change the model, doc.RecordChange(...) ...
 //     }  // EndUpdate; or AbortUpdate when an exception leaves the scope
 // so that every BeginUpdate is matched on every path, and a failed operation leaves the model
-// as it was before the batch.
+// as it was before the batch. (The end sends the batch to the views from the destructor: a
+// view's update handler must not throw.)
 #include <exception>
 
 #include "document/galvwin_doc.h"

@@ -1,9 +1,9 @@
 #pragma once
 // The shape every model table's recordset class shares. A table class derives from
 // CModelRecordset, declares its columns once in its constructor, in table order, with Column()
-// (name and member, refined with key, row, choice list, grid name, unit rule, limits,
-// upgrade default),
-// and adds only its own operations and departures:
+// (name and member; the kind follows the member's type), refines each declaration (key, row
+// order, choice list, grid name, unit rule, limits, upgrade default, flags), and adds only its
+// own operations and departures:
 //     CBranchInputDataSet::CBranchInputDataSet(CDaoDatabase* db)
 //         : CModelRecordset(db, "BranchData", "[Row],[BranchID]") {
 //       Column("From", m_nFrom).Flags(kColumnReportsOld);
@@ -12,7 +12,8 @@
 //           .Limit(UnitLimit::UpTo(1e9));
 //       Column("BranchID", m_nBranchID).Flags(kColumnKey).Grid("Branch ID");
 //       ...
-//     } From those declarations the base provides:
+//     }
+// From those declarations the base provides:
 //
 // - field exchange (DoFieldExchange) and the default source "[Table]";
 // - the empty test, the fresh scan (requery), the loop over live records;
