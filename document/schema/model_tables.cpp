@@ -1,0 +1,372 @@
+#include "document/schema/model_tables.h"
+
+#include "document/schema/fire_tables.h"
+#include "document/schema/schema_string_ids.h"
+#include "document/schema/table_helpers.h"
+#include "platform/dao/sql_names.h"
+
+namespace galv {
+
+namespace {
+
+// One row, added when the model is created.
+constexpr ColumnDefinition kModelInfo[] = {
+    {"Title", dbText, kOptionalColumn},
+    {"Avg Fan Efficiency", dbDouble, kRequiredColumn, "65.0"},
+    {"Cost of Power", dbDouble, kRequiredColumn, ".04"},
+    {"Avg Air Density", dbDouble, kRequiredColumn, "0.075"},
+    {"Reference Junction", dbLong, kRequiredColumn, "1"},
+    {"Units", dbByte, kRequiredColumn, "0"},
+    {"Execute Date", dbText, kOptionalColumn, nullptr, 0, IDS_NOT_AVAILABLE},
+    {"Execute Time", dbText, kOptionalColumn, nullptr, 0, IDS_NOT_AVAILABLE},
+    {"Modified", dbByte, kRequiredColumn, "0"},
+    {"Number of Iterations", dbLong, kRequiredColumn, "0"},
+    {"Comments", dbMemo, kOptionalColumn},
+};
+
+constexpr ColumnDefinition kExecutionErrors[] = {
+    {"Error Code", dbLong, kRequiredColumn, "-1"},
+    {"Error", dbText, kOptionalColumn},
+};
+
+// The later columns of branches are added by the schema upgrade.
+constexpr ColumnDefinition kBranchData[] = {
+    AutoNumberKey("BranchID"),
+    {"Row", dbLong, kRequiredColumn, "-1"},
+    {"From", dbLong, kRequiredColumn, "0"},
+    {"To", dbLong, kRequiredColumn, "0"},
+    {"Flag", dbLong, kRequiredColumn, "0"},
+    {"Type", dbByte, kRequiredColumn, "0"},
+    {"Resistance", dbDouble, kOptionalColumn, "0.0"},
+    {"Quantity", dbDouble, kOptionalColumn, "0.0"},
+    {"Pressure Drop", dbDouble, kOptionalColumn, "0.0"},
+    {"KFactor", dbDouble, kOptionalColumn, "0.0"},
+    {"RPerL", dbDouble, kOptionalColumn, "0.0"},
+    {"Length", dbDouble, kOptionalColumn, "0.0"},
+    {"Equivelent Length", dbDouble, kOptionalColumn, "0.0"},
+    {"Area", dbDouble, kOptionalColumn, "0.0"},
+    {"Perimeter", dbDouble, kOptionalColumn, "0.0"},
+    {"Parallel Factor", dbDouble, kOptionalColumn, "1.0"},
+    {"Calculated Resistance", dbDouble, kOptionalColumn, "0.0"},
+    {"Surface State", dbByte, kRequiredColumn, "0"},
+    {"Auto Length", dbByte, kRequiredColumn, "0"},
+    {"Symbol", dbByte, kRequiredColumn, "0"},
+    {"Branch Code", dbByte, kRequiredColumn, "0"},
+    {"Description", dbText, kOptionalColumn},
+};
+
+constexpr ColumnDefinition kJunctionData[] = {
+    {"Junction Number", dbLong, kRequiredColumn, "0"},
+    {"X Coord", dbDouble, kRequiredColumn, "0.0"},
+    {"Y Coord", dbDouble, kRequiredColumn, "0.0"},
+    {"Z Coord", dbDouble, kRequiredColumn, "0.0"},
+    {"GroupID", dbLong, kRequiredColumn, "-1"},
+    {"Branches Attached", dbLong, kRequiredColumn, "0"},
+    {"Relative Pressure", dbDouble, kOptionalColumn, "0.0"},
+    {"Junction Flag", dbByte, kRequiredColumn, "0"},
+};
+
+constexpr ColumnDefinition kFanData[] = {
+    AutoNumberKey("FanID"),
+    {"BranchID", dbLong, kRequiredColumn, "-1"},
+    {"Row", dbLong, kRequiredColumn, "-1"},
+    {"From", dbLong, kRequiredColumn, "0"},
+    {"To", dbLong, kRequiredColumn, "0"},
+    {"Fan Pressure", dbDouble, kOptionalColumn, "0.0"},
+    {"FanCurveID", dbLong, kRequiredColumn, "-1"},
+    {"Fans in Parallel", dbLong, kRequiredColumn, "1"},
+    {"Fans in Series", dbLong, kRequiredColumn, "1"},
+    {"Description", dbText, kOptionalColumn},
+};
+
+constexpr ColumnDefinition kFixedQData[] = {
+    AutoNumberKey("FixedQID"),
+    {"BranchID", dbLong, kRequiredColumn, "-1"},
+    {"Row", dbLong, kRequiredColumn, "-1"},
+    {"From", dbLong, kRequiredColumn, "0"},
+    {"To", dbLong, kRequiredColumn, "0"},
+    {"IR", dbBoolean, kOptionalColumn, "No"},
+    {"Fixed Quantity", dbDouble, kOptionalColumn, "0.0"},
+    {"Booster Pressure", dbDouble, kOptionalColumn, "0.0"},
+    {"Branch Resistance", dbDouble, kOptionalColumn, "0.0"},
+    {"Regulator Resistance", dbDouble, kOptionalColumn, "0.0"},
+    {"Total Resistance", dbDouble, kOptionalColumn, "0.0"},
+    {"Orifice Area", dbDouble, kOptionalColumn, "0.0"},
+    {"Description", dbText, kOptionalColumn},
+    {"Is Booster", dbBoolean, kRequiredColumn, "No"},
+};
+
+// One row per fan curve; the same table lives in fan-curve files.
+constexpr ColumnDefinition kFanCurveData[] = {
+    AutoNumberKey("FanCurveID"),
+    {"Row", dbLong, kRequiredColumn, "-1"},
+    {"Name", dbText, kOptionalColumn},
+    {"Setting", dbText, kOptionalColumn},
+    {"Comments", dbText, kOptionalColumn},
+    {"FanCurvePointTableName", dbText, kOptionalColumn},
+    {"Original Air Density", dbDouble, kOptionalColumn, "1.2"},
+    {"Actual Air Density", dbDouble, kOptionalColumn, "1.2"},
+    {"Saved Air Density", dbDouble, kOptionalColumn, "1.2"},
+    {"Original Frequency", dbLong, kOptionalColumn, "60"},
+    {"Actual Frequency", dbLong, kOptionalColumn, "60"},
+    {"Saved Frequency", dbLong, kOptionalColumn, "60"},
+};
+
+constexpr ColumnDefinition kBranchResults[] = {
+    {"BranchID", dbLong, kRequiredColumn, "-1"},
+    {"Row", dbLong, kRequiredColumn, "-1"},
+    {"From", dbLong, kRequiredColumn, "0"},
+    {"To", dbLong, kRequiredColumn, "0"},
+    {"Flag", dbLong, kRequiredColumn, "0"},
+    {"Total Resistance", dbDouble, kRequiredColumn, "0.0"},
+    {"Quantity", dbDouble, kRequiredColumn, "0.0"},
+    {"Pressure Drop", dbDouble, kRequiredColumn, "0.0"},
+    {"Air Power Loss", dbDouble, kRequiredColumn, "0.0"},
+    {"Operating Cost", dbDouble, kRequiredColumn, "0.0"},
+    {"Description", dbText, kOptionalColumn},
+};
+
+constexpr ColumnDefinition kContaminants[] = {
+    {"BranchID", dbLong, kRequiredColumn, "-1"},
+    {"Row", dbLong, kRequiredColumn, "-1"},
+    {"From", dbLong, kRequiredColumn, "0"},
+    {"To", dbLong, kRequiredColumn, "0"},
+    {"Surface State", dbByte, kRequiredColumn, "0"},
+    {"Quantity", dbDouble, kRequiredColumn, "0.0"},
+    {"Emission Rate", dbDouble, kRequiredColumn, "0.0"},
+    {"Emission Concentration", dbDouble, kRequiredColumn, "0.0"},
+    {"Gas Flow Result", dbDouble, kRequiredColumn, "0.0"},
+    {"Gas Concentration", dbDouble, kRequiredColumn, "0.0"},
+    {"Description", dbText, kOptionalColumn},
+};
+
+constexpr ColumnDefinition kFanResults[] = {
+    {"FanID", dbLong, kRequiredColumn, "-1"},
+    {"Row", dbLong, kRequiredColumn, "-1"},
+    {"FanCurveID", dbLong, kRequiredColumn, "-1"},
+    {"From", dbLong, kRequiredColumn, "0"},
+    {"To", dbLong, kRequiredColumn, "0"},
+    {"Fan Pressure", dbDouble, kRequiredColumn, "0.0"},
+    {"Fan Quantity", dbDouble, kRequiredColumn, "0.0"},
+    {"Air Power", dbDouble, kRequiredColumn, "0.0"},
+    {"Operating Cost", dbDouble, kRequiredColumn, "0.0"},
+    {"Curve Status", dbByte, kRequiredColumn, "0"},
+    {"Fans in Parallel", dbLong, kRequiredColumn, "1"},
+    {"Fans in Series", dbLong, kRequiredColumn, "1"},
+    {"Description", dbText, kOptionalColumn},
+};
+
+constexpr ColumnDefinition kBranchCodes[] = {
+    {"CodeID", dbByte, kOptionalColumn, "0"},        {"Order", dbByte, kOptionalColumn, "0"},
+    {"Code Name", dbText, kOptionalColumn},          {"Color", dbByte, kOptionalColumn, "0"},
+    {"IsDefault", dbBoolean, kOptionalColumn, "No"},
+};
+
+constexpr ColumnDefinition kColumnData[] = {
+    AutoNumberKey("ColumnID"),
+    {"View Name", dbText, kOptionalColumn},
+    {"Column Name", dbText, kOptionalColumn},
+    {"Column Width", dbInteger, kOptionalColumn, "0"},
+    {"Order", dbByte, kOptionalColumn, "0"},
+};
+
+// Named settings, one row per item.
+constexpr ColumnDefinition kMiscData[] = {
+    {"Item Name", dbText, kOptionalColumn},
+    {"Item Value", dbText, kOptionalColumn},
+};
+
+constexpr ColumnDefinition kColorRanges[] = {
+    {"ColorRangeID", dbByte, kOptionalColumn, "0"}, {"Row", dbByte, kOptionalColumn, "0"},
+    {"Parameter Name", dbText, kOptionalColumn},    {"Max Value", dbDouble, kRequiredColumn, "0.0"},
+    {"Color", dbByte, kOptionalColumn, "0"},
+};
+
+constexpr ColumnDefinition kGroupData[] = {
+    AutoNumberKey("GroupID"),
+    {"Group Number", dbLong, kRequiredColumn, "-1"},
+    {"Group Name", dbText, kOptionalColumn},
+    {"Default ZCoord", dbDouble, kRequiredColumn, "0.0"},
+    {"Status", dbByte, kRequiredColumn, "0"},
+    {"IsDefault", dbBoolean, kRequiredColumn, "No"},
+};
+
+constexpr ColumnDefinition kLabelData[] = {
+    AutoNumberKey("LabelID"),
+    {"Label Text", dbText, kOptionalColumn},
+    {"GroupID", dbLong, kRequiredColumn, "0"},
+    {"View", dbLong, kRequiredColumn, "0"},
+    {"StartX", dbLong, kRequiredColumn, "0"},
+    {"StartY", dbLong, kRequiredColumn, "0"},
+    {"Color", dbLong, kRequiredColumn, "0"},
+    {"FontHeight", dbLong, kRequiredColumn, "0"},
+    {"FontWidth", dbLong, kRequiredColumn, "0"},
+    {"FontEscapement", dbLong, kRequiredColumn, "0"},
+    {"FontOrientation", dbLong, kRequiredColumn, "0"},
+    {"FontWeight", dbLong, kRequiredColumn, "0"},
+    {"FontItalic", dbByte, kRequiredColumn, "0"},
+    {"FontUnderline", dbByte, kRequiredColumn, "0"},
+    {"FontStrikeOut", dbByte, kRequiredColumn, "0"},
+    {"FontCharSet", dbByte, kRequiredColumn, "0"},
+    {"FontOutPrecision", dbByte, kRequiredColumn, "0"},
+    {"FontClipPrecision", dbByte, kRequiredColumn, "0"},
+    {"FontQuality", dbByte, kRequiredColumn, "0"},
+    {"FontPitchAndFamily", dbByte, kRequiredColumn, "0"},
+    {"FontFaceName", dbText, kOptionalColumn},
+};
+
+constexpr ColumnDefinition kRPerLData[] = {
+    {"RperL", dbDouble, kRequiredColumn, "0.0"},
+    {"Description", dbText, kOptionalColumn},
+};
+
+constexpr ColumnDefinition kKFactorData[] = {
+    {"KFactor", dbDouble, kRequiredColumn, "0.0"},
+    {"Description", dbText, kOptionalColumn},
+};
+
+constexpr ColumnDefinition kPageSetupData[] = {
+    {"View Name", dbText, kOptionalColumn},
+    {"Left Margin", dbDouble, kRequiredColumn, "1.0"},
+    {"Right Margin", dbDouble, kRequiredColumn, "1.0"},
+    {"Top Margin", dbDouble, kRequiredColumn, "1.0"},
+    {"Bottom Margin", dbDouble, kRequiredColumn, "1.0"},
+    {"Orientation", dbByte, kRequiredColumn, "0"},
+    {"Font Size", dbByte, kRequiredColumn, "10"},
+    {"Horizontal Lines", dbBoolean, kRequiredColumn, "Yes"},
+    {"Vertical Lines", dbBoolean, kRequiredColumn, "Yes"},
+};
+
+// The first columns follow the branches, with Apply in place of From and no To; the upgrade
+// adds the later ones.
+constexpr ColumnDefinition kBranchTemplateData[] = {
+    AutoNumberKey("BranchID"),
+    {"Row", dbLong, kRequiredColumn, "-1"},
+    {"Apply", dbLong, kRequiredColumn, "0"},
+    {"Flag", dbLong, kRequiredColumn, "0"},
+    {"Type", dbByte, kRequiredColumn, "0"},
+    {"Resistance", dbDouble, kOptionalColumn, "0.0"},
+    {"Quantity", dbDouble, kOptionalColumn, "0.0"},
+    {"Pressure Drop", dbDouble, kOptionalColumn, "0.0"},
+    {"KFactor", dbDouble, kOptionalColumn, "0.0"},
+    {"RPerL", dbDouble, kOptionalColumn, "0.0"},
+    {"Length", dbDouble, kOptionalColumn, "0.0"},
+    {"Equivelent Length", dbDouble, kOptionalColumn, "0.0"},
+    {"Area", dbDouble, kOptionalColumn, "0.0"},
+    {"Perimeter", dbDouble, kOptionalColumn, "0.0"},
+    {"Parallel Factor", dbDouble, kOptionalColumn, "1.0"},
+    {"Calculated Resistance", dbDouble, kOptionalColumn, "0.0"},
+    {"Surface State", dbByte, kRequiredColumn, "0"},
+    {"Auto Length", dbByte, kRequiredColumn, "0"},
+    {"Symbol", dbByte, kRequiredColumn, "0"},
+    {"Branch Code", dbByte, kRequiredColumn, "0"},
+    {"Description", dbText, kOptionalColumn},
+};
+
+constexpr TableDefinition kModelInfoTable{"ModelInfo", kModelInfo};
+constexpr TableDefinition kExecutionErrorsTable{"ExecutionErrors", kExecutionErrors};
+constexpr TableDefinition kBranchDataTable{"BranchData", kBranchData};
+constexpr TableDefinition kJunctionDataTable{"JunctionData", kJunctionData};
+constexpr TableDefinition kFanDataTable{"FanData", kFanData};
+constexpr TableDefinition kFixedQDataTable{"FixedQData", kFixedQData};
+constexpr TableDefinition kFanCurveDataTable{"FanCurveData", kFanCurveData};
+constexpr TableDefinition kBranchResultsTable{"BranchResults", kBranchResults};
+constexpr TableDefinition kContaminantsTable{"Contaminants", kContaminants};
+constexpr TableDefinition kFanResultsTable{"FanResults", kFanResults};
+constexpr TableDefinition kBranchCodesTable{"BranchCodes", kBranchCodes};
+constexpr TableDefinition kColumnDataTable{"ColumnData", kColumnData};
+constexpr TableDefinition kMiscDataTable{"MiscData", kMiscData};
+constexpr TableDefinition kColorRangesTable{"ColorRanges", kColorRanges};
+constexpr TableDefinition kGroupDataTable{"GroupData", kGroupData};
+constexpr TableDefinition kLabelDataTable{"LabelData", kLabelData};
+constexpr TableDefinition kRPerLDataTable{"RPerLData", kRPerLData};
+constexpr TableDefinition kKFactorDataTable{"KFactorData", kKFactorData};
+constexpr TableDefinition kPageSetupDataTable{"PageSetupData", kPageSetupData};
+constexpr TableDefinition kBranchTemplateDataTable{"BranchTemplateData", kBranchTemplateData};
+
+// Creation order of a new model, then the template table that the upgrade creates.
+constexpr TableDefinition kModelTables[] = {
+    kModelInfoTable,    kExecutionErrorsTable, kBranchDataTable,    kJunctionDataTable,
+    kFanDataTable,      kFixedQDataTable,      kFanCurveDataTable,  kBranchResultsTable,
+    kContaminantsTable, kFanResultsTable,      kBranchCodesTable,   kColumnDataTable,
+    kMiscDataTable,     kColorRangesTable,     kGroupDataTable,     kLabelDataTable,
+    kRPerLDataTable,    kKFactorDataTable,     kPageSetupDataTable, kBranchTemplateDataTable,
+};
+
+constexpr size_t kNewModelTableCount = std::size(kModelTables) - 1;
+
+}  // namespace
+
+const TableDefinition* FindModelTable(std::string_view table) {
+  for (const TableDefinition& definition : kModelTables)
+    if (SameName(definition.name, table)) return &definition;
+  return nullptr;
+}
+
+std::span<const TableDefinition> ModelTableDefinitions() { return kModelTables; }
+
+bool CreateModelInfoTable(CDaoDatabase& db) {
+  return CreateTableFromDefinition(db, kModelInfoTable);
+}
+bool CreateExecutionErrorsTable(CDaoDatabase& db) {
+  return CreateTableFromDefinition(db, kExecutionErrorsTable);
+}
+bool CreateBranchDataTable(CDaoDatabase& db) {
+  return CreateTableFromDefinition(db, kBranchDataTable);
+}
+bool CreateJunctionDataTable(CDaoDatabase& db) {
+  return CreateTableFromDefinition(db, kJunctionDataTable);
+}
+bool CreateFanDataTable(CDaoDatabase& db) { return CreateTableFromDefinition(db, kFanDataTable); }
+bool CreateFixedQDataTable(CDaoDatabase& db) {
+  return CreateTableFromDefinition(db, kFixedQDataTable);
+}
+bool CreateFanCurveDataTable(CDaoDatabase& db) {
+  return CreateTableFromDefinition(db, kFanCurveDataTable);
+}
+bool CreateBranchResultsTable(CDaoDatabase& db) {
+  return CreateTableFromDefinition(db, kBranchResultsTable);
+}
+bool CreateContaminantsTable(CDaoDatabase& db) {
+  return CreateTableFromDefinition(db, kContaminantsTable);
+}
+bool CreateFanResultsTable(CDaoDatabase& db) {
+  return CreateTableFromDefinition(db, kFanResultsTable);
+}
+bool CreateBranchCodesTable(CDaoDatabase& db) {
+  return CreateTableFromDefinition(db, kBranchCodesTable);
+}
+bool CreateColumnDataTable(CDaoDatabase& db) {
+  return CreateTableFromDefinition(db, kColumnDataTable);
+}
+bool CreateMiscDataTable(CDaoDatabase& db) { return CreateTableFromDefinition(db, kMiscDataTable); }
+bool CreateColorRangesTable(CDaoDatabase& db) {
+  return CreateTableFromDefinition(db, kColorRangesTable);
+}
+bool CreateGroupDataTable(CDaoDatabase& db) {
+  return CreateTableFromDefinition(db, kGroupDataTable);
+}
+bool CreateLabelDataTable(CDaoDatabase& db) {
+  return CreateTableFromDefinition(db, kLabelDataTable);
+}
+bool CreateRPerLDataTable(CDaoDatabase& db) {
+  return CreateTableFromDefinition(db, kRPerLDataTable);
+}
+bool CreateKFactorDataTable(CDaoDatabase& db) {
+  return CreateTableFromDefinition(db, kKFactorDataTable);
+}
+bool CreatePageSetupDataTable(CDaoDatabase& db) {
+  return CreateTableFromDefinition(db, kPageSetupDataTable);
+}
+
+bool CreateBranchTemplateDataTable(CDaoDatabase& db) {
+  return CreateTableIfMissing(db, kBranchTemplateDataTable);
+}
+
+bool CreateModelTables(CDaoDatabase& db) {
+  for (size_t i = 0; i < kNewModelTableCount; ++i)
+    if (!CreateTableFromDefinition(db, kModelTables[i])) return false;
+  return CreateSorvaCommonTable(db) && CreateSorvaPhaseTable(db);
+}
+
+}  // namespace galv

@@ -1,0 +1,24 @@
+#include "document/schema/sequence_list_table.h"
+
+#include "document/schema/table_definition.h"
+
+namespace galv {
+
+namespace {
+
+constexpr ColumnDefinition kSequenceLists[] = {
+    AutoNumberKey("SequenceID"),
+    {"Row", dbLong, kRequiredColumn, "-1"},
+    {"Sequence List", dbText, kOptionalColumn},
+    {"Comments", dbText, kOptionalColumn},
+};
+
+constexpr TableDefinition kSequenceListsTable{"OKARTTSequenceLists", kSequenceLists};
+
+}  // namespace
+
+bool CreateOKARSequenceListsTable(CDaoDatabase& db) {
+  return CreateTableIfMissing(db, kSequenceListsTable);
+}
+
+}  // namespace galv
