@@ -47,7 +47,8 @@ class ModelColumn {
   ModelColumn(std::string name, ColumnKind kind, FieldMember member, void* address);
 
   // The declaration, refined right after CModelRecordset::Column():
-  //   Column("Length", m_dLength).Units(UnitRule::Factor(0.3048, 1, 1)).Limit(UnitLimit::UpTo(1e9));
+  //   Column("Length", m_dLength).Units(UnitRule::Factor(0.3048, 1, 1))
+  //       .Limit(UnitLimit::UpTo(1e9));
   ModelColumn& Flags(unsigned flags);
   ModelColumn& Choices(const ChoiceList& choices);
   // The name the grid shows the column under, where it differs ("Branch ID" for [BranchID]).

@@ -5,7 +5,6 @@ namespace galv {
 
 inline constexpr unsigned IDS_CHOICE_ON = 701;
 inline constexpr unsigned IDS_CHOICE_OFF = 702;
-inline constexpr unsigned IDS_NOT_EXECUTED = 720;  // [Execute Date] and [Execute Time] of a new model
 inline constexpr unsigned IDS_CHOICE_YES = 722;    // also: the results are stale
 inline constexpr unsigned IDS_CHOICE_NO = 723;     // also: the results are up to date
 

@@ -1,12 +1,10 @@
-// Texts shared by the model tables: the on/off and yes/no choices and the stamp of a model that
-// has never been simulated.
+// Texts shared by the model tables: the on/off and yes/no choices.
 #include "resources/string_table.h"
 
 namespace {
 const galvres::StringEntry kEntries[] = {
     {701, "On"},
     {702, "Off"},
-    {720, "Not run"},
     {722, "Yes"},
     {723, "No"},
 };

@@ -56,10 +56,7 @@ bool DocumentTest::OpenModel(CGalvwinDoc& doc, const std::filesystem::path& path
 bool DocumentTest::NewModel(CGalvwinDoc& doc) {
   if (!doc.CreateWorkingCopy({}, false)) return false;
   if (!doc.OpenDatabase(doc.GetWorkingCopyPath(), true)) return false;
-  CreateModelInfoTable(*doc.GetDatabase());
-  AddModelInfoRow(*doc.GetDatabase());
-  CreateMiscDataTable(*doc.GetDatabase());
-  return true;
+  return BuildNewModel(*doc.GetDatabase());
 }
 
 }  // namespace galv::test

@@ -12,7 +12,8 @@
 #include "document/main_frame_services.h"
 #include "document/model_view_base.h"
 #include "tests/support/file_checks.h"
-#include "tests/support/model_tables.h"
+#include "tests/support/model_files.h"
+#include "tests/support/sql_query.h"
 #include "tests/support/scripted_host.h"
 #include "tests/support/temp_dir.h"
 
@@ -77,13 +78,13 @@ class DocumentTest : public ::testing::Test {
 
   // Opens a model file the way the open road does: working copy, exclusive open, path.
   static bool OpenModel(CGalvwinDoc& doc, const std::filesystem::path& path);
-  // A new model in a working copy: created database, the tables, the ModelInfo row.
+  // A new model in a working copy: created database, its tables, the ModelInfo row.
   static bool NewModel(CGalvwinDoc& doc);
 
   TempDir dir_;
   ScriptedHost host_;
   FakeMainFrame frame_;
-  std::filesystem::path model_;  // a model file with the ModelInfo row and an empty MiscData
+  std::filesystem::path model_;  // a new model's file: its tables and the ModelInfo row
 };
 
 }  // namespace galv::test

@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include "document/schema/schema_string_ids.h"
 #include "modeldb/modeldb_strings.h"
 #include "platform/resources/resource_strings.h"
-#include "tests/support/model_tables.h"
+#include "tests/support/model_files.h"
+#include "tests/support/sql_query.h"
 #include "tests/support/temp_dir.h"
 
 namespace galv::test {
@@ -46,7 +48,7 @@ TEST_F(ModelInfoSetTest, ANewModelHasTheDefaults) {
   EXPECT_DOUBLE_EQ(set_.GetCostOfPower(), 0.04);
   EXPECT_DOUBLE_EQ(set_.GetAvgAirDensity(), 0.075);
   EXPECT_EQ(set_.GetReferenceJunction(), 1);
-  EXPECT_EQ(set_.m_strExecuteDate, LoadResString(IDS_NOT_EXECUTED));
+  EXPECT_EQ(set_.m_strExecuteDate, LoadResString(IDS_NOT_AVAILABLE));
 }
 
 TEST_F(ModelInfoSetTest, SwitchingUnitsReplacesTheDensity) {

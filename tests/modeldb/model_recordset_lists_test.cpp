@@ -132,10 +132,12 @@ TEST_F(ModelRecordsetTest, AnElementWithShortValueListsIsAppliedUpToTheirEnd) {
 TEST_F(ModelRecordsetTest, UpgradeDefaultsFillTheColumnsOfTheGivenSteps) {
   Add(1, 3);
   Add(2, 4);
+  const std::string untouched =
+      "SELECT count(*) FROM [Sample Data] WHERE ifnull(Note, '') = '' AND Switch = ";
   EXPECT_EQ(set_.SetDefaultsForNewFields(0), 1);
-  EXPECT_EQ(Scalar("SELECT count(*) FROM [Sample Data] WHERE ifnull(Note, '') = '' AND Switch = 0"), "2");
+  EXPECT_EQ(Scalar(untouched + "0"), "2");
   EXPECT_EQ(set_.SetDefaultsForNewFields(kSampleUpgradeSwitches), 1);
-  EXPECT_EQ(Scalar("SELECT count(*) FROM [Sample Data] WHERE ifnull(Note, '') = '' AND Switch = 1"), "2");
+  EXPECT_EQ(Scalar(untouched + "1"), "2");
   EXPECT_EQ(set_.SetDefaultsForNewFields(kSampleUpgradeNotes), 1);
   EXPECT_EQ(Scalar("SELECT count(*) FROM [Sample Data] WHERE Note = 'none'"), "2");
 }

@@ -1,7 +1,8 @@
 #include "tests/modeldb/sample_table.h"
 
 #include "modeldb/modeldb_strings.h"
-#include "tests/support/model_tables.h"
+#include "tests/support/model_files.h"
+#include "tests/support/sql_query.h"
 
 namespace galv::test {
 
