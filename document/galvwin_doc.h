@@ -41,6 +41,7 @@
 
 namespace galv {
 
+class CBranchInputDataSet;
 class CMiscDataSet;
 class CModelInfoSet;
 
@@ -224,7 +225,31 @@ class CGalvwinDoc : public CDocumentBase {
   // Read by the new-model road: the units question is not asked.
   int m_nSkipUnitsDialog = 0;
 
-  // ==== Branch operations ======================================================================
+  // ==== Branch operations (doc_branches.cpp) ===================================================
+  // The branch table and the small questions the views ask of it; *branch* is a [BranchID]. A
+  // branch table that cannot be opened answers as a branch that is not found.
+ public:
+  CBranchInputDataSet* GetBranchInputDataSet();
+  // The number of branches.
+  long GetBranchCount();
+  // Nonzero when a fan is on the branch.
+  int IsBranchFlagBit1(int branch);
+  // Nonzero when a fixed quantity is on the branch (the second argument has no effect).
+  int TestBranchFlag(int branch, int unused);
+  // [Flag] AND mask of the branch.
+  int TestBranchStatusFlag(int branch, int mask);
+  // 1 a branch runs from `from` to `to`, 2 one runs the other way, 0 none (*branch -1); with
+  // to = -1 and *branch > 0, the next branch at junction `from` after *branch (1 or 0).
+  int FindBranchBetween(int from, int to, int* branch);
+  bool GetBranchArea(int branch, double* area);
+  bool GetBranchFromTo(int branch, int* from, int* to);
+  bool GetBranchFromToSigned(int branch, int* from, int* to);
+  int GetBranchSymbol(int branch);
+  // Every branch id in [Row] order.
+  bool GetAllBranchIDs(std::vector<std::int32_t>* ids);
+  // The group of a group name, from the branch table's group lists; 0 when none has it.
+  int GetGroupIDByName(std::string_view name);
+
   // ==== Junction operations ====================================================================
   // ==== Templates ==============================================================================
   // ==== Fans, fixed quantities and fan curves ==================================================

@@ -70,6 +70,13 @@ class CKTRUndoRedo : public CObject {
   // Empties the redo stack: a new edit makes the undone actions stale, since their ids and
   // values no longer describe the model.
   void ClearRedo() { m_redo.clear(); }
+  // Calls visit(action) for every action on both stacks: a replay that re-created a row under a
+  // new key rewrites the ids that name the old one.
+  template <class Visit>
+  void ForEachAction(Visit&& visit) {
+    for (auto& action : m_undo) visit(*action);
+    for (auto& action : m_redo) visit(*action);
+  }
   void Clear() {
     m_undo.clear();
     m_redo.clear();

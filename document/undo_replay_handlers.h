@@ -8,4 +8,10 @@ namespace galv {
 void ReplayComments(UndoReplay& replay);   // CHANGE_COMMENTS
 void ReplayModelInfo(UndoReplay& replay);  // CHANGE_MODEL_INFO
 
+// Branches (undo_replay_branches.cpp).
+void ReplayBranchEnds(UndoReplay& replay);     // CHANGE_BRANCH_ENDS
+void ReplayBranchAdded(UndoReplay& replay);    // CHANGE_BRANCH_ADDED
+void ReplayBranchDeleted(UndoReplay& replay);  // CHANGE_BRANCH_DELETED
+void ReplayBranchData(UndoReplay& replay);     // CHANGE_BRANCH_DATA
+
 }  // namespace galv

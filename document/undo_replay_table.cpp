@@ -13,6 +13,10 @@ struct UndoReplayEntry {
 const UndoReplayEntry kUndoReplayTable[] = {
     {CHANGE_COMMENTS, &ReplayComments},
     {CHANGE_MODEL_INFO, &ReplayModelInfo},
+    {CHANGE_BRANCH_ENDS, &ReplayBranchEnds},
+    {CHANGE_BRANCH_ADDED, &ReplayBranchAdded},
+    {CHANGE_BRANCH_DELETED, &ReplayBranchDeleted},
+    {CHANGE_BRANCH_DATA, &ReplayBranchData},
 };
 
 }  // namespace

@@ -25,6 +25,17 @@ struct FieldValueLists {
     names.push_back(std::move(name));
     oldValues.push_back(std::move(value));
   }
+  // Moves every entry of another log to the end of this one.
+  void AppendAll(FieldValueLists&& other) {
+    for (size_t i = 0; i < other.names.size(); ++i) {
+      names.push_back(std::move(other.names[i]));
+      oldValues.push_back(i < other.oldValues.size() ? std::move(other.oldValues[i])
+                                                     : std::string());
+      newValues.push_back(i < other.newValues.size() ? std::move(other.newValues[i])
+                                                     : std::string());
+    }
+    other.Clear();
+  }
   void Clear() {
     names.clear();
     oldValues.clear();

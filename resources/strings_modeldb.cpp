@@ -3,8 +3,8 @@
 
 namespace {
 const galvres::StringEntry kEntries[] = {
-    {701, "On"},
-    {702, "Off"},
+    {701, "Off"},
+    {702, "On"},
     {722, "Yes"},
     {723, "No"},
 };

@@ -1,0 +1,13 @@
+#pragma once
+// Indexes that keep the model's look-ups by columns other than a table's key from scanning the
+// whole table (the branches at a junction, the branch between two junctions ...). They change
+// no data; an index a file already has is kept.
+namespace galv {
+
+class CDaoDatabase;
+
+// Creates every missing index; call after the model tables exist (new and opened models). False
+// after the engine's failure was shown.
+bool CreateModelIndexes(CDaoDatabase& db);
+
+}  // namespace galv

@@ -1,0 +1,88 @@
+#include "modeldb/airway_geometry.h"
+
+#include <cmath>
+
+namespace galv {
+
+namespace {
+
+// The highest rib fraction the search tries: just below the full height.
+constexpr double kHighestRibFraction = 0.99999;
+constexpr double kRibStep = 0.0005;
+
+std::optional<AreaPerimeter> OneAirway(const AirwayDimensions& airway) {
+  switch (airway.profile) {
+    case AIRWAY_PROFILE_RECTANGULAR:
+      if (!(airway.width > 0.0 && airway.height > 0.0)) return std::nullopt;
+      return AreaPerimeter{airway.height * airway.width, 2.0 * airway.height + 2.0 * airway.width};
+    case AIRWAY_PROFILE_CIRCULAR: {
+      // A floor at or above the top of the circle leaves no airway (and acos no angle).
+      if (!(airway.diameter > 0.0) || airway.invertHeight >= airway.diameter) return std::nullopt;
+      const double r = airway.diameter / 2.0;
+      AreaPerimeter circle{r * r * kProfilePi, kProfilePi * airway.diameter};
+      if (airway.invertHeight > 0.0) {
+        // The arc under the floor gives way to the floor's chord.
+        const double g = std::acos((r - airway.invertHeight) / r);
+        circle.area -= (2.0 * g - std::sin(2.0 * g)) * r * r / 2.0;
+        circle.perimeter = circle.perimeter - 2.0 * g * r + 2.0 * r * std::sin(g);
+      }
+      return circle;
+    }
+    case AIRWAY_PROFILE_ARCHED:
+      return ArchedAreaPerimeter(airway.width, airway.height, airway.ribHeight);
+    default:
+      return AreaPerimeter{};
+  }
+}
+
+}  // namespace
+
+std::optional<AreaPerimeter> ProfileAreaPerimeter(const AirwayDimensions& airway) {
+  if (!(airway.parallelFactor > 0.0)) return std::nullopt;
+  std::optional<AreaPerimeter> one = OneAirway(airway);
+  if (!one) return std::nullopt;
+  return AreaPerimeter{airway.parallelFactor * one->area, airway.parallelFactor * one->perimeter};
+}
+
+std::optional<AreaPerimeter> ArchedAreaPerimeter(double width, double height, double ribHeight) {
+  if (!(height > 0.0 && ribHeight > 0.0 && width > 0.0 && height > ribHeight))
+    return std::nullopt;
+  const double halfWidth = width / 2.0;
+  const double phi = std::atan((height - ribHeight) / halfWidth);
+  const double theta = 2.0 * phi;  // half the angle of the arch at its centre
+  const double rho = halfWidth / std::sin(theta);
+  return AreaPerimeter{ribHeight * width + (2.0 * theta - std::sin(2.0 * theta)) * rho * rho / 2.0,
+                       width + 2.0 * ribHeight + 2.0 * theta * rho};
+}
+
+std::optional<double> RibHeightFromArchFactor(double width, double height, double archFactor) {
+  if (!(width > 0.0 && height > 0.0)) return std::nullopt;
+  double target = archFactor / 100.0;
+  if (!(target > 0.0)) target = kDefaultArchFactor / 100.0;
+  const double widthOverHeight = width / height;
+  const double a = widthOverHeight / 2.0;  // half the width, in heights
+  // Start where the arch is less than a half circle: its rise 1 - h below the half width. The
+  // steps add up exactly as the stored models' rib heights were found.
+  double h = 0.1;
+  while (1.0 - h >= a) {
+    h += kRibStep;
+    if (h >= 1.0) {
+      h = kHighestRibFraction;
+      break;
+    }
+  }
+  // The fill ratio grows with h: the first h that reaches the target is the answer. The search
+  // ends at the highest fraction; a target that even that does not reach has no rib height.
+  for (;;) {
+    const double theta = 2.0 * std::atan((1.0 - h) / a);
+    const double rho = a / std::sin(theta);
+    const double segment = (2.0 * theta - std::sin(2.0 * theta)) * rho * rho / 2.0;
+    const double fill = (widthOverHeight * h + segment) / widthOverHeight;
+    if (fill >= target) return h * height;
+    if (h == kHighestRibFraction) return std::nullopt;
+    h += kRibStep;
+    if (h >= 1.0) h = kHighestRibFraction;
+  }
+}
+
+}  // namespace galv

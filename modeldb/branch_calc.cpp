@@ -1,0 +1,108 @@
+// The branch table: resistance, airway geometry, rib height and shock resistance of the current
+// record.
+#include "modeldb/airway_geometry.h"
+#include "modeldb/branch_input_data_set.h"
+#include "modeldb/branch_resistance.h"
+
+namespace galv {
+
+std::optional<double> CBranchInputDataSet::ProfileRibHeight() const {
+  if (m_nAirwayProfile != AIRWAY_PROFILE_ARCHED || m_byAutoRibHeight == 0) return m_dRibHeight;
+  if (!(m_dArchFactor > 0.0)) return std::nullopt;
+  return RibHeightFromArchFactor(m_dWidth, m_dHeight, m_dArchFactor);
+}
+
+std::optional<AreaPerimeter> CBranchInputDataSet::ProfileGeometry() const {
+  const std::optional<double> ribHeight = ProfileRibHeight();
+  if (!ribHeight) return std::nullopt;
+  AirwayDimensions airway;
+  airway.profile = m_nAirwayProfile;
+  airway.diameter = m_dDiameter;
+  airway.invertHeight = m_dInvertHeight;
+  airway.width = m_dWidth;
+  airway.height = m_dHeight;
+  airway.ribHeight = *ribHeight;
+  airway.parallelFactor = m_dParallelFactor;
+  return ProfileAreaPerimeter(airway);
+}
+
+bool CBranchInputDataSet::AssignGeometry() {
+  const std::optional<double> ribHeight = ProfileRibHeight();
+  if (!ribHeight) return false;
+  // The rib height found from the arch factor is kept even when the arch it gives is not usable.
+  m_dRibHeight = *ribHeight;
+  const std::optional<AreaPerimeter> geometry = ProfileGeometry();
+  if (!geometry) return false;
+  m_dArea = geometry->area;
+  m_dPerimeter = geometry->perimeter;
+  return true;
+}
+
+void CBranchInputDataSet::CalcResistance(int units) {
+  // Area and perimeter that follow from the profile are brought up to date first, so that the
+  // resistance never uses a stale cross-section.
+  if (m_byAutoArea == 1) AssignGeometry();
+  BranchResistanceInputs in;
+  in.type = m_byType;
+  in.resistance = m_dResistance;
+  in.pressureDrop = m_dPressureDrop;
+  in.quantity = m_dQuantity;
+  in.kFactor = m_dKFactor;
+  in.rPerL = m_dRPerL;
+  in.length = m_dLength;
+  in.equivalentLength = m_dEquivelentLength;
+  in.area = m_dArea;
+  in.perimeter = m_dPerimeter;
+  in.parallelFactor = m_dParallelFactor;
+  in.shockResistance = m_dShockResistance;
+  in.shockEntry = m_byShockResistanceEntry != 0;
+  in.autoArea = m_byAutoArea != 0;
+  in.current = m_dCalculatedResistance;
+  m_dCalculatedResistance = CalculateResistance(in, units);
+}
+
+int CBranchInputDataSet::RecalcAllResistances(int units) {
+  if (IsEmptySet()) return 1;
+  if (!Rescan()) return 0;
+  ForEachRecord([&] {
+    Edit();
+    CalcResistance(units);
+    Update();
+  });
+  return 1;
+}
+
+int CBranchInputDataSet::RecalcGeometry(std::int32_t id, bool edit) {
+  if (!FindBranch(id)) return 1;
+  if (!edit) return AssignGeometry() ? 1 : 0;
+  Edit();
+  const bool usable = AssignGeometry();
+  FinishEdit(usable);
+  return usable ? 1 : 0;
+}
+
+int CBranchInputDataSet::CalcRibHeight() {
+  const std::optional<double> rib = RibHeightFromArchFactor(m_dWidth, m_dHeight, m_dArchFactor);
+  if (!rib) return 0;
+  m_dRibHeight = *rib;
+  return 1;
+}
+
+int CBranchInputDataSet::CalcAreaPerimeterFromProfile(double& area, double& perimeter) {
+  const std::optional<AreaPerimeter> arched =
+      ArchedAreaPerimeter(m_dWidth, m_dHeight, m_dRibHeight);
+  if (!arched) return 0;
+  area = arched->area;
+  perimeter = arched->perimeter;
+  return 1;
+}
+
+bool CBranchInputDataSet::CalcShockResistance(int units, double airDensity) {
+  const std::optional<double> shock =
+      ShockResistance(m_dShockLossFactor, airDensity, m_dArea, units);
+  if (!shock) return false;
+  m_dShockResistance = *shock;
+  return true;
+}
+
+}  // namespace galv

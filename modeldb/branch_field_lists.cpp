@@ -1,0 +1,121 @@
+// The branch table: whole records and logged changes as name/value lists.
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "modeldb/branch_input_data_set.h"
+#include "platform/dao/dao_exception.h"
+
+namespace galv {
+
+namespace {
+
+// Columns whose change makes geometry and resistance follow.
+constexpr std::array<std::string_view, 21> kDependencyInputs = {
+    "Type",           "Resistance",      "Pressure Drop", "Quantity",
+    "KFactor",        "RPerL",           "Length",        "Equivelent Length",
+    "Area",           "Perimeter",       "Parallel Factor", "Auto Length",
+    "Airway Profile", "Diameter",        "Invert Height", "Width",
+    "Height",         "Rib Height",      "Arch Factor",   "Auto Area",
+    "Auto Rib Height"};
+
+}  // namespace
+
+bool CBranchInputDataSet::ApplyElementValues(std::int32_t id, const FieldValueLists& element,
+                                             bool useOldValues) {
+  if (!FindBranch(id)) return false;
+  const std::vector<std::string>& values = useOldValues ? element.oldValues : element.newValues;
+  const size_t entries = std::min(element.names.size(), values.size());
+  Edit();
+  bool applied = false;
+  // Undo walks the entries backwards, redo forwards: where a column was logged twice (an input
+  // and then the value derived from it), the first old value and the last new value win.
+  for (size_t n = 0; n < entries; ++n) {
+    const size_t i = useOldValues ? entries - 1 - n : n;
+    ModelColumn* column = MutableColumn(element.names[i]);
+    if (column == nullptr || column->Has(kColumnKey)) continue;
+    column->SetFromFieldText(values[i]);
+    applied = true;
+  }
+  return FinishEdit(applied);
+}
+
+void CBranchInputDataSet::GetFieldList(std::vector<std::string>& names,
+                                       std::vector<std::string>& values) const {
+  AppendFieldList(FieldListColumns(), names, values);
+}
+
+bool CBranchInputDataSet::DeleteBranchToFieldList(std::int32_t id, std::int32_t* from,
+                                                  std::int32_t* to, FieldValueLists* element) {
+  if (element == nullptr || !FindBranch(id)) return false;
+  // Every column: undoing the deletion brings the branch back whole.
+  GetFieldList(element->names, element->oldValues);
+  if (from != nullptr) *from = m_nFrom;
+  if (to != nullptr) *to = m_nTo;
+  Delete();
+  return true;
+}
+
+std::int32_t CBranchInputDataSet::AddFromFieldList(const std::vector<std::string>& names,
+                                                   const std::vector<std::string>& values,
+                                                   std::int32_t* from, std::int32_t* to) {
+  const std::int32_t id = CModelRecordset::AddFromFieldList(names, values);
+  if (from != nullptr) *from = m_nFrom;
+  if (to != nullptr) *to = m_nTo;
+  return id;
+}
+
+std::int32_t CBranchInputDataSet::ImportFromFieldList(const std::vector<std::string>& names,
+                                                      const std::vector<std::string>& values,
+                                                      std::int32_t row, int units,
+                                                      std::int32_t* from, std::int32_t* to) {
+  const std::int32_t id = AddRecord([&] {
+    AssignFieldList(names, values);
+    m_nRow = row;
+    CalcResistance(units);
+  });
+  if (from != nullptr) *from = m_nFrom;
+  if (to != nullptr) *to = m_nTo;
+  return id;
+}
+
+bool CBranchInputDataSet::UpdateFromFieldList(std::int32_t id,
+                                              const std::vector<std::string>& names,
+                                              const std::vector<std::string>& values, int units,
+                                              FieldValueLists* element) {
+  if (!FindBranch(id)) return false;
+  const Derived before = CurrentDerived();
+  FieldValueLists staged;
+  bool changed = false;
+  try {
+    changed = CModelRecordset::UpdateFromFieldList(id, names, values, &staged, units);
+  } catch (const CDaoException&) {
+    DropPendingEdit();
+    throw;
+  }
+  if (!changed || element == nullptr) return changed;
+  // The recomputed values are logged after the given ones (undo applies them backwards).
+  LogDerivedChanges(before, staged);
+  element->AppendAll(std::move(staged));
+  return true;
+}
+
+void CBranchInputDataSet::AfterFieldListChange(const std::vector<const ModelColumn*>& changed,
+                                               int units) {
+  bool dependency = false;
+  bool ribHeight = false;
+  for (const ModelColumn* column : changed) {
+    const std::string_view name = column->Name();
+    if (std::find(kDependencyInputs.begin(), kDependencyInputs.end(), name) !=
+        kDependencyInputs.end())
+      dependency = true;
+    if (name == "Width" || name == "Height" || name == "Arch Factor" ||
+        name == "Auto Rib Height" || name == "Airway Profile")
+      ribHeight = true;
+  }
+  if (ribHeight && m_byAutoRibHeight == 1 && m_nAirwayProfile == AIRWAY_PROFILE_ARCHED)
+    CalcRibHeight();
+  if (dependency) CalcResistance(units);
+}
+
+}  // namespace galv

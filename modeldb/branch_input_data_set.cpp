@@ -1,0 +1,371 @@
+// The branch table: its columns, reading and writing one branch, adding and deleting.
+#include "modeldb/branch_input_data_set.h"
+
+#include "modeldb/branch_criteria.h"
+#include "modeldb/branch_strings.h"
+#include "modeldb/modeldb_strings.h"
+#include "modeldb/new_field_flags.h"
+
+namespace galv {
+
+namespace {
+
+// Length-like columns: feet and metres, one decimal.
+UnitRule Lengths() { return UnitRule::Factor(0.3048, 1, 1); }
+
+}  // namespace
+
+CBranchInputDataSet::CBranchInputDataSet(CDaoDatabase* pDatabase)
+    : CModelRecordset(pDatabase, "BranchData", branch_criteria::kRowOrder),
+      m_typeChoices(ChoiceList::FromResources(
+          {IDS_TYPE_RESISTANCE, IDS_TYPE_PRESSURE_QUANTITY, IDS_TYPE_KFACTOR, IDS_TYPE_R_PER_L})),
+      m_onOffChoices(ChoiceList::FromResources({IDS_CHOICE_OFF, IDS_CHOICE_ON})),
+      m_surfaceStateChoices(
+          ChoiceList::FromResources({IDS_SURFACE_NONE, IDS_SURFACE_FROM_END, IDS_SURFACE_TO_END})),
+      m_symbolChoices(ChoiceList::FromResources(
+          {IDS_SYMBOL_NONE, IDS_SYMBOL_FIRST, IDS_SYMBOL_FIRST + 1, IDS_SYMBOL_FIRST + 2,
+           IDS_SYMBOL_FIRST + 3, IDS_SYMBOL_FIRST + 4, IDS_SYMBOL_FIRST + 5})),
+      m_yesNoChoices(ChoiceList::FromResources({IDS_CHOICE_NO, IDS_CHOICE_YES})),
+      m_profileChoices(ChoiceList::FromResources(
+          {IDS_PROFILE_RECTANGULAR, IDS_PROFILE_CIRCULAR, IDS_PROFILE_ARCHED})) {
+  // The first schema's 33 columns.
+  Column("From", m_nFrom).Flags(kColumnReportsOld);
+  Column("To", m_nTo).Flags(kColumnReportsOld);
+  Column("Flag", m_nFlag).Flags(kColumnReadOnly).Grid("FQi");
+  Column("Type", m_byType).Choices(m_typeChoices);
+  Column("Resistance", m_dResistance)
+      .Units(UnitRule::Factor(1.1183, 5, 5))
+      .Limit(UnitLimit::UpTo(100000.0));
+  Column("Pressure Drop", m_dPressureDrop)
+      .Units(UnitRule::Factor(0.249089, 4, 4))
+      .Limit(UnitLimit::UpTo(32000.0));
+  Column("Quantity", m_dQuantity)
+      .Units(UnitRule::Factor(0.472, 3, 3))
+      .Limit(UnitLimit::UpTo(10000.0));
+  Column("KFactor", m_dKFactor)
+      .Units(UnitRule::Factor(0.00018554, 4, 1))
+      .Limit(UnitLimit::UpTo(1.0, 1000.0));
+  Column("RPerL", m_dRPerL).Units(UnitRule::Factor(3.669, 5, 5)).Limit(UnitLimit::UpTo(20.0));
+  Column("Length", m_dLength).Units(Lengths()).Limit(UnitLimit::UpTo(1000000000.0));
+  Column("Equivelent Length", m_dEquivelentLength)
+      .Units(Lengths())
+      .Limit(UnitLimit::UpTo(1000000000.0));
+  Column("Area", m_dArea).Units(UnitRule::Factor(0.0929, 2, 2)).Limit(UnitLimit::UpTo(600, 2000));
+  Column("Perimeter", m_dPerimeter)
+      .Units(UnitRule::Factor(0.3048, 2, 2))
+      .Limit(UnitLimit::UpTo(300, 1000));
+  Column("Parallel Factor", m_dParallelFactor);
+  Column("Calculated Resistance", m_dCalculatedResistance).Flags(kColumnReadOnly);
+  Column("Auto Length", m_byAutoLength).Choices(m_onOffChoices);
+  Column("Area Entry", m_byAreaEntry)
+      .Choices(m_onOffChoices)
+      .Upgrade(NEWFIELDS_AREA_ENTRY, std::int64_t{1});
+  Column("Shock Resistance", m_dShockResistance).Upgrade(NEWFIELDS_SHOCK, 0.0);
+  Column("Shock Loss Factor", m_dShockLossFactor).Upgrade(NEWFIELDS_SHOCK, 0.0);
+  Column("Shock Resistance Entry", m_byShockResistanceEntry)
+      .Choices(m_onOffChoices)
+      .Upgrade(NEWFIELDS_SHOCK, std::int64_t{1});
+  // A CodeID, shown by the code's name (not a position in a list).
+  Column("Branch Code", m_byBranchCode);
+  Column("Surface State", m_bySurfaceState).Choices(m_surfaceStateChoices);
+  Column("Symbol", m_bySymbol).Choices(m_symbolChoices);
+  Column("Description", m_strDescription);
+  Column("Conductivity", m_dConductivity)
+      .Units(UnitRule::FactorAndReverse(1.730734666, 0.577789319, 2, 2))
+      .Upgrade(NEWFIELDS_HEAT_GAS, 3.0);
+  Column("Diffusivity", m_dDiffusivity)
+      .Units(UnitRule::Factor(0.000025806))
+      .Upgrade(NEWFIELDS_HEAT_GAS, 0.1);
+  Column("Avg Rock Temperature", m_dAvgRockTemperature)
+      .Units(UnitRule::Fahrenheit())
+      .Upgrade(NEWFIELDS_HEAT_GAS, 60.0);
+  Column("CH4 Emission Per Unit Area", m_dCH4EmissionPerUnitArea)
+      .Units(UnitRule::Factor(0.00508))
+      .Upgrade(NEWFIELDS_HEAT_GAS, 0.0);
+  Column("CH4 Emission Rate", m_dCH4EmissionRate)
+      .Units(UnitRule::Factor(0.00047194))
+      .Upgrade(NEWFIELDS_HEAT_GAS, 0.0);
+  Column("BranchID", m_nBranchID).Flags(kColumnKey).Grid("Branch ID");
+  Column("Row", m_nRow).Flags(kColumnRow | kColumnReadOnly);
+  Column("GroupID", m_nGroupID).Upgrade(NEWFIELDS_GROUP, std::int64_t{-1});
+  Column("Display Parameter", m_byDisplayParameter)
+      .Choices(m_yesNoChoices)
+      .Upgrade(NEWFIELDS_DISPLAY_PARAMETER, std::int64_t{1});
+  // The 15 columns of later schemas.
+  Column("Airway Profile", m_nAirwayProfile)
+      .Choices(m_profileChoices)
+      .Upgrade(NEWFIELDS_PROFILE, std::int64_t{0});
+  // Each dimension is kept within its own limit (not only the first one that exceeds it).
+  Column("Diameter", m_dDiameter)
+      .Units(Lengths())
+      .Limit(UnitLimit::UpTo(60, 200))
+      .Upgrade(NEWFIELDS_PROFILE, 0.0);
+  Column("Invert Height", m_dInvertHeight)
+      .Units(Lengths())
+      .Limit(UnitLimit::UpTo(30, 100))
+      .Upgrade(NEWFIELDS_PROFILE, 0.0);
+  Column("Width", m_dWidth)
+      .Units(Lengths())
+      .Limit(UnitLimit::UpTo(60, 200))
+      .Upgrade(NEWFIELDS_PROFILE, 0.0);
+  Column("Height", m_dHeight)
+      .Units(Lengths())
+      .Limit(UnitLimit::UpTo(60, 200))
+      .Upgrade(NEWFIELDS_PROFILE, 0.0);
+  Column("Rib Height", m_dRibHeight)
+      .Units(Lengths())
+      .Limit(UnitLimit::UpTo(60, 200))
+      .Upgrade(NEWFIELDS_PROFILE, 0.0);
+  Column("Arch Factor", m_dArchFactor).Upgrade(NEWFIELDS_PROFILE, 93.0);
+  Column("Auto Rib Height", m_byAutoRibHeight)
+      .Choices(m_onOffChoices)
+      .Upgrade(NEWFIELDS_PROFILE, std::int64_t{1});
+  Column("Note 1", m_strNote1).Upgrade(NEWFIELDS_PROFILE, std::string());
+  Column("Note 2", m_strNote2).Upgrade(NEWFIELDS_PROFILE, std::string());
+  Column("Note 3", m_strNote3).Upgrade(NEWFIELDS_PROFILE, std::string());
+  Column("Note 4", m_strNote4).Upgrade(NEWFIELDS_PROFILE, std::string());
+  // Its upgrade value depends on the row (ApplyNewFieldDefaults).
+  Column("Auto Area", m_byAutoArea).Choices(m_onOffChoices);
+  Column("Excluded", m_byExcluded)
+      .Choices(m_yesNoChoices)
+      .Upgrade(NEWFIELDS_PROFILE, std::int64_t{0});
+  Column("In Atmosphere", m_byInAtmosphere)
+      .Choices(m_yesNoChoices)
+      .Upgrade(NEWFIELDS_PROFILE, std::int64_t{0});
+}
+
+// ---- reading ---------------------------------------------------------------------------------
+
+namespace {
+
+template <class T, class Out>
+bool CopyOut(bool found, const T& member, Out& out) {
+  if (!found) return false;
+  out = member;
+  return true;
+}
+
+}  // namespace
+
+bool CBranchInputDataSet::GetFromTo(std::int32_t id, std::int32_t& from, std::int32_t& to) {
+  if (!FindBranch(id)) return false;
+  from = m_nFrom;
+  to = m_nTo;
+  return true;
+}
+
+bool CBranchInputDataSet::GetArea(std::int32_t id, double& value) {
+  return CopyOut(FindBranch(id), m_dArea, value);
+}
+bool CBranchInputDataSet::GetResistance(std::int32_t id, double& value) {
+  return CopyOut(FindBranch(id), m_dResistance, value);
+}
+bool CBranchInputDataSet::GetPressureDrop(std::int32_t id, double& value) {
+  return CopyOut(FindBranch(id), m_dPressureDrop, value);
+}
+bool CBranchInputDataSet::GetQuantity(std::int32_t id, double& value) {
+  return CopyOut(FindBranch(id), m_dQuantity, value);
+}
+bool CBranchInputDataSet::GetLength(std::int32_t id, double& value) {
+  return CopyOut(FindBranch(id), m_dLength, value);
+}
+bool CBranchInputDataSet::GetCalculatedResistance(std::int32_t id, double& value) {
+  return CopyOut(FindBranch(id), m_dCalculatedResistance, value);
+}
+bool CBranchInputDataSet::GetShockLossFactor(std::int32_t id, double& value) {
+  return CopyOut(FindBranch(id), m_dShockLossFactor, value);
+}
+bool CBranchInputDataSet::GetRow(std::int32_t id, std::int32_t& row) {
+  return CopyOut(FindBranch(id), m_nRow, row);
+}
+bool CBranchInputDataSet::GetBranchCode(std::int32_t id, std::uint8_t& code) {
+  return CopyOut(FindBranch(id), m_byBranchCode, code);
+}
+
+int CBranchInputDataSet::GetType(std::int32_t id) { return FindBranch(id) ? m_byType : -1; }
+int CBranchInputDataSet::GetAirwayProfile(std::int32_t id) {
+  return FindBranch(id) ? m_nAirwayProfile : -1;
+}
+int CBranchInputDataSet::GetSymbol(std::int32_t id) { return FindBranch(id) ? m_bySymbol : 0; }
+int CBranchInputDataSet::IsInAtmosphere(std::int32_t id) {
+  return FindBranch(id) ? m_byInAtmosphere : 0;
+}
+int CBranchInputDataSet::TestFlag(std::int32_t id, int mask) {
+  return FindBranch(id) ? (m_nFlag & mask) : 0;
+}
+bool CBranchInputDataSet::IsExcluded(std::int32_t id) {
+  return FindBranch(id) && m_byExcluded == 1;
+}
+bool CBranchInputDataSet::IsAutoArea(std::int32_t id) {
+  return FindBranch(id) && m_byAutoArea == 1;
+}
+bool CBranchInputDataSet::IsAutoLength(std::int32_t id) {
+  return FindBranch(id) && m_byAutoLength == 1;
+}
+bool CBranchInputDataSet::IsConnected(std::int32_t id) {
+  return FindBranch(id) && m_nFrom > 0 && m_nTo > 0;
+}
+
+// ---- writing ---------------------------------------------------------------------------------
+
+std::int32_t CBranchInputDataSet::SetFrom(std::int32_t id, std::int32_t junction) {
+  return ExchangeMember(id, m_nFrom, junction, std::int32_t{-1});
+}
+
+std::int32_t CBranchInputDataSet::SetTo(std::int32_t id, std::int32_t junction) {
+  return ExchangeMember(id, m_nTo, junction, std::int32_t{-1});
+}
+
+int CBranchInputDataSet::SetType(std::int32_t id, int type) {
+  const std::uint8_t value = static_cast<std::uint8_t>(type);
+  if (!FindBranch(id) || m_byType == value) return -1;
+  const int old = m_byType;
+  Edit();
+  m_byType = value;
+  Update();
+  return old;
+}
+
+double CBranchInputDataSet::SetQuantity(std::int32_t id, double quantity) {
+  return ExchangeMember(id, m_dQuantity, quantity, -1.0);
+}
+
+double CBranchInputDataSet::SetShockResistance(std::int32_t id, double value, int units) {
+  if (!FindBranch(id)) return -1.0;
+  const double old = m_dShockResistance;
+  Edit();
+  m_dShockResistance = value;
+  CalcResistance(units);
+  Update();
+  return old;
+}
+
+int CBranchInputDataSet::SetLength(std::int32_t id, double length, int units) {
+  if (!FindBranch(id)) return -1;
+  if (m_dLength == length) return 0;
+  Edit();
+  m_dLength = length;
+  CalcResistance(units);
+  Update();
+  return 1;
+}
+
+int CBranchInputDataSet::SetInAtmosphere(std::int32_t id, std::uint8_t value) {
+  if (!FindBranch(id)) return 0;
+  Edit();
+  m_byInAtmosphere = value;
+  Update();
+  return 1;
+}
+
+int CBranchInputDataSet::SetSurfaceState(std::int32_t id, std::uint8_t state) {
+  return SetMember(id, m_bySurfaceState, state);
+}
+
+int CBranchInputDataSet::SetDisplayParameter(std::int32_t id, std::uint8_t value) {
+  return SetMember(id, m_byDisplayParameter, value);
+}
+
+int CBranchInputDataSet::SetFlagBits(std::int32_t id, int mask, bool set) {
+  if (!FindBranch(id)) return 0;
+  Edit();
+  bool changed = false;
+  if (set && (m_nFlag & mask) == 0) {
+    m_nFlag |= mask;
+    changed = true;
+  } else if (!set && (m_nFlag & mask) != 0) {
+    m_nFlag &= ~mask;
+    changed = true;
+  }
+  return FinishEdit(changed) ? 1 : 0;
+}
+
+// ---- adding and deleting ---------------------------------------------------------------------
+
+std::int32_t CBranchInputDataSet::AddBranch(std::uint8_t autoLength, std::int32_t from,
+                                            std::int32_t to, std::int32_t row) {
+  return AddRecord([&] {
+    m_byBranchCode = codes_.DefaultCode();
+    m_byAutoLength = autoLength;
+    if (from > 0) m_nFrom = from;
+    if (to > 0) m_nTo = to;
+    if (row > 0) m_nRow = row;
+  });
+}
+
+std::int32_t CBranchInputDataSet::AddBranchWithAreaEntry(std::uint8_t autoLength,
+                                                         std::uint8_t areaEntry,
+                                                         std::int32_t from, std::int32_t to,
+                                                         std::int32_t row) {
+  return AddRecord([&] {
+    m_byBranchCode = codes_.DefaultCode();
+    m_byAutoLength = autoLength;
+    m_byAreaEntry = areaEntry;
+    if (from > 0) m_nFrom = from;
+    if (to > 0) m_nTo = to;
+    if (row > 0) m_nRow = row;
+  });
+}
+
+std::int32_t CBranchInputDataSet::AddBranchWithGroup(std::int32_t from, std::int32_t to,
+                                                     std::int32_t groupId,
+                                                     std::uint8_t autoLength) {
+  return AddRecord([&] {
+    m_byBranchCode = codes_.DefaultCode();
+    m_byAutoLength = autoLength;
+    m_byShockResistanceEntry = 1;
+    if (from > 0) m_nFrom = from;
+    if (to > 0) m_nTo = to;
+    if (groupId > 0) m_nGroupID = groupId;
+  });
+}
+
+int CBranchInputDataSet::DeleteBranch(std::int32_t id, std::int32_t* from, std::int32_t* to) {
+  if (!FindBranch(id)) return 0;
+  if (from != nullptr) *from = m_nFrom;
+  if (to != nullptr) *to = m_nTo;
+  Delete();
+  return 1;
+}
+
+// ---- lists pushed in by the document ---------------------------------------------------------
+
+int CBranchInputDataSet::SetBranchCodeLists(BranchCodeListsData lists) {
+  codes_.Assign(std::move(lists));
+  return 0;
+}
+
+int CBranchInputDataSet::SetChoiceLists(GroupJunctionLists lists) {
+  groups_.Assign(std::move(lists));
+  AssignMissingGroups();
+  return 0;
+}
+
+int CBranchInputDataSet::AssignMissingGroups() {
+  if (!groups_.HasGroups() || IsEmptySet() || !Rescan()) return 0;
+  ForEachRecord([&] {
+    if (m_nGroupID >= 0) return;
+    Edit();
+    std::int32_t group = groups_.JunctionGroupID(m_nFrom);
+    if (group < 1) group = groups_.FirstGroupID();
+    m_nGroupID = group;
+    Update();
+  });
+  return 1;
+}
+
+// ---- upgrade and unit conversion -------------------------------------------------------------
+
+void CBranchInputDataSet::ApplyNewFieldDefaults(unsigned bits) {
+  CModelRecordset::ApplyNewFieldDefaults(bits);
+  // A branch that already has an entered area keeps it; one without gets it from its profile.
+  if (bits & NEWFIELDS_PROFILE) m_byAutoArea = (m_dArea == 0.0 && m_dPerimeter == 0.0) ? 1 : 0;
+}
+
+void CBranchInputDataSet::ConvertRecord(bool toMetric, int* clampCounter) {
+  CModelRecordset::ConvertRecord(toMetric, clampCounter);
+  // The resistance follows from the converted inputs in the new unit system.
+  CalcResistance(toMetric ? 1 : 0);
+}
+
+}  // namespace galv

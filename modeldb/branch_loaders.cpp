@@ -1,0 +1,212 @@
+// The branch table: the model records built from it.
+#include "modeldb/branch_criteria.h"
+#include "modeldb/branch_input_data_set.h"
+#include "platform/text/number_text.h"
+
+namespace galv {
+
+namespace {
+
+// The value the row-ordered records carry for the fire front end.
+constexpr double kRowLoaderMarker = 2.0;
+
+}  // namespace
+
+int CBranchInputDataSet::LoadBranches(std::vector<CBranch>& out,
+                                      std::vector<std::int32_t>* unconnected) {
+  ForEachRecord([&] {
+    if (unconnected != nullptr && (m_nFrom <= 0 || m_nTo <= 0)) {
+      unconnected->push_back(m_nBranchID);
+      return;
+    }
+    CBranch& branch = out.emplace_back();
+    branch.m_nBranchID = m_nBranchID;
+    branch.m_nFrom = m_nFrom;
+    branch.m_nTo = m_nTo;
+    branch.m_dKFactor = m_dKFactor;
+    branch.m_dCalculatedResistance = m_dCalculatedResistance;
+    branch.m_strDescription = m_strDescription;
+    branch.m_nFlag = m_nFlag;
+    branch.m_nRow = m_nRow;
+    branch.m_bySurfaceState = m_bySurfaceState;
+    branch.m_dParallelFactor = m_dParallelFactor;
+    branch.m_nGroupID = m_nGroupID;
+    branch.m_dArea = m_dArea;
+    branch.m_dPerimeter = m_dPerimeter;
+    // With [Auto Area] the cross-section follows from the profile (in the record only).
+    if (m_byAutoArea == 1) {
+      if (const std::optional<AreaPerimeter> geometry = ProfileGeometry()) {
+        branch.m_dArea = geometry->area;
+        branch.m_dPerimeter = geometry->perimeter;
+      }
+    }
+    branch.m_dRockTemperature = m_dAvgRockTemperature;
+    branch.m_dDiffusivity = m_dDiffusivity;
+    branch.m_dConductivity = m_dConductivity;
+    branch.m_dCH4EmissionRate = m_dCH4EmissionRate;
+    branch.m_dCH4EmissionPerUnitArea = m_dCH4EmissionPerUnitArea;
+    branch.m_byBranchCode = m_byBranchCode;
+    branch.m_dLength = m_dLength;
+    branch.m_dRPerL = m_dRPerL;
+    branch.m_nExcluded = m_byExcluded;
+    branch.m_nInAtmosphere = m_byInAtmosphere;
+    branch.m_byAutoArea = m_byAutoArea;
+  });
+  return 1;
+}
+
+void CBranchInputDataSet::FillBranchRecord(CBranch& branch, std::int32_t sequence) const {
+  branch.m_nBranchID = m_nBranchID;
+  branch.m_nFrom = m_nFrom;
+  branch.m_nTo = m_nTo;
+  branch.m_dCalculatedResistance = m_dCalculatedResistance;
+  branch.m_dKFactor = m_dKFactor;
+  branch.m_strDescription = m_strDescription;
+  branch.m_nFlag = m_nFlag;
+  branch.m_nRow = m_nRow;
+  branch.m_bySurfaceState = m_bySurfaceState;
+  branch.m_bySymbol = m_bySymbol;
+  branch.m_byBranchCode = m_byBranchCode;
+  branch.m_dParallelFactor = m_dParallelFactor;
+  branch.m_dReserved12 = kRowLoaderMarker;
+  // A branch without a group is shown in its From junction's group, else the first group (in
+  // the record only).
+  std::int32_t group = m_nGroupID;
+  if (group < 0) {
+    group = groups_.JunctionGroupID(m_nFrom);
+    if (group < 1) group = groups_.FirstGroupID();
+  }
+  branch.m_nGroupID = group;
+  branch.m_byDisplayParameter = m_byDisplayParameter;
+  branch.m_nAirwayProfile = m_nAirwayProfile;
+  branch.m_dDiameter = m_dDiameter;
+  branch.m_dInvertHeight = m_dInvertHeight;
+  branch.m_dWidth = m_dWidth;
+  branch.m_dHeight = m_dHeight;
+  branch.m_dRibHeight = m_dRibHeight;
+  branch.m_nExcluded = m_byExcluded;
+  branch.m_nInAtmosphere = m_byInAtmosphere;
+  branch.m_byAutoArea = m_byAutoArea;
+  branch.m_nType = m_byType;
+  branch.m_dStartQuantity = m_dQuantity;
+  branch.m_dLength = m_dLength;
+  branch.m_dArea = m_dArea;
+  branch.m_dPerimeter = m_dPerimeter;
+  branch.m_dCH4EmissionPerUnitArea = m_dCH4EmissionPerUnitArea;
+  branch.m_dCH4EmissionRate = m_dCH4EmissionRate;
+  branch.m_dConductivity = m_dConductivity;
+  branch.m_dDiffusivity = m_dDiffusivity;
+  branch.m_dLoadedRockTemperature = m_dAvgRockTemperature;
+  branch.m_nSequence = sequence;
+}
+
+int CBranchInputDataSet::LoadBranchesByRow(std::vector<CBranch>& out) {
+  if (IsEmptySet()) return 1;
+  // The set's order may lag behind rows added or renumbered since it was taken.
+  m_strSort = branch_criteria::kRowOrder;
+  if (!Rescan()) return 0;
+  std::int32_t sequence = 0;
+  ForEachRecord([&] { FillBranchRecord(out.emplace_back(), ++sequence); });
+  return 1;
+}
+
+int CBranchInputDataSet::LoadBranchesByID(std::unordered_map<std::int32_t, CBranch>& out) {
+  std::int32_t sequence = 0;
+  ForEachRecord([&] { FillBranchRecord(out[m_nBranchID], ++sequence); });
+  return 1;
+}
+
+int CBranchInputDataSet::LoadAirways(std::vector<CAirway>& out) {
+  ForEachRecord([&] {
+    CAirway& airway = out.emplace_back();
+    airway.m_nBranchID = m_nBranchID;
+    airway.m_nFrom = m_nFrom;
+    airway.m_nTo = m_nTo;
+    airway.m_nAirwayProfile = m_nAirwayProfile;
+    airway.m_dDiameter = m_dDiameter;
+    airway.m_dInvertHeight = m_dInvertHeight;
+    airway.m_dWidth = m_dWidth;
+    airway.m_dHeight = m_dHeight;
+    airway.m_dRibHeight = m_dRibHeight;
+    airway.m_dArchFactor = m_dArchFactor;
+    airway.m_dLength = m_dLength;
+    airway.m_dArea = m_dArea;
+    airway.m_dPerimeter = m_dPerimeter;
+    airway.m_byAutoArea = m_byAutoArea;
+    airway.m_byAutoRibHeight = m_byAutoRibHeight;
+    airway.m_nExcluded = m_byExcluded;
+    airway.m_nInAtmosphere = m_byInAtmosphere;
+  });
+  return 1;
+}
+
+int CBranchInputDataSet::MakeTemplateRecord(std::int32_t id, CTemplate& record) {
+  if (!FindBranch(id)) return 0;
+  record.m_strTemplateName = StringPrintf("Made from Branch %d/%d", m_nFrom, m_nTo);
+  record.m_strDescription = m_strDescription;
+  record.m_nType = m_byType;
+  record.m_dResistance = m_dResistance;
+  record.m_dPressureDrop = m_dPressureDrop;
+  record.m_dQuantity = m_dQuantity;
+  record.m_dKFactor = m_dKFactor;
+  record.m_dRPerL = m_dRPerL;
+  record.m_dLength = m_dLength;
+  record.m_dEquivelentLength = m_dEquivelentLength;
+  record.m_dArea = m_dArea;
+  record.m_dPerimeter = m_dPerimeter;
+  record.m_dParallelFactor = m_dParallelFactor;
+  record.m_byAutoLength = m_byAutoLength;
+  record.m_byBranchCode = m_byBranchCode;
+  record.m_nGroupID = m_nGroupID;
+  record.m_bySymbol = m_bySymbol;
+  record.m_nAirwayProfile = m_nAirwayProfile;
+  record.m_dDiameter = m_dDiameter;
+  record.m_dInvertHeight = m_dInvertHeight;
+  record.m_dWidth = m_dWidth;
+  record.m_dHeight = m_dHeight;
+  record.m_dRibHeight = m_dRibHeight;
+  record.m_dArchFactor = m_dArchFactor;
+  record.m_strNote1 = m_strNote1;
+  record.m_strNote2 = m_strNote2;
+  record.m_strNote3 = m_strNote3;
+  record.m_strNote4 = m_strNote4;
+  record.m_byAutoArea = m_byAutoArea;
+  record.m_byAutoRibHeight = m_byAutoRibHeight;
+  record.m_nExcluded = m_byExcluded;
+  record.m_dConductivity = m_dConductivity;
+  record.m_dDiffusivity = m_dDiffusivity;
+  record.m_dAvgRockTemperature = m_dAvgRockTemperature;
+  record.m_dCH4EmissionRate = m_dCH4EmissionRate;
+  record.m_dCH4EmissionPerUnitArea = m_dCH4EmissionPerUnitArea;
+  return 1;
+}
+
+int CBranchInputDataSet::GetBranchSummary(std::int32_t id, CBranch& record) {
+  if (!FindBranch(id)) return 0;
+  record.m_nBranchID = m_nBranchID;
+  record.m_nFrom = m_nFrom;
+  record.m_nTo = m_nTo;
+  record.m_dCalculatedResistance = m_dCalculatedResistance;
+  record.m_dKFactor = m_dKFactor;
+  record.m_strDescription = m_strDescription;
+  record.m_nFlag = m_nFlag;
+  record.m_nRow = m_nRow;
+  record.m_bySurfaceState = m_bySurfaceState;
+  record.m_bySymbol = m_bySymbol;
+  record.m_byBranchCode = m_byBranchCode;
+  record.m_nGroupID = m_nGroupID;
+  record.m_dLength = m_dLength;
+  record.m_dArea = m_dArea;
+  record.m_nAirwayProfile = m_nAirwayProfile;
+  record.m_dDiameter = m_dDiameter;
+  record.m_dInvertHeight = m_dInvertHeight;
+  record.m_dWidth = m_dWidth;
+  record.m_dHeight = m_dHeight;
+  record.m_dRibHeight = m_dRibHeight;
+  record.m_dArchFactor = m_dArchFactor;
+  record.m_byAutoArea = m_byAutoArea;
+  record.m_byReserved1 = m_byAutoRibHeight;
+  return 1;
+}
+
+}  // namespace galv
