@@ -75,6 +75,9 @@ int CBranchInputDataSet::RecalcAllResistances(int units) {
 int CBranchInputDataSet::RecalcGeometry(std::int32_t id, bool edit) {
   if (!FindBranch(id)) return 1;
   if (!edit) return AssignGeometry() ? 1 : 0;
+  // The row is read again first: values computed earlier in the members only would otherwise
+  // count as already stored.
+  if (GetEditMode() == dbEditNone) SetBookmark(GetBookmark());
   Edit();
   const bool usable = AssignGeometry();
   FinishEdit(usable);

@@ -1,0 +1,115 @@
+// Resistance and geometry of stored branches.
+#include <gtest/gtest.h>
+
+#include "tests/modeldb/branch_test_support.h"
+
+namespace galv::test {
+namespace {
+
+using BranchCalcTest = BranchTableTest;
+
+TEST_F(BranchCalcTest, RecalcGeometryStoresAreaAndPerimeterOnlyWhenAsked) {
+  const std::int32_t id = Add(1, 2, 1);
+  Write(id, "[Airway Profile] = 0, [Width] = 4, [Height] = 3, [Parallel Factor] = 2");
+  EXPECT_EQ(set_.RecalcGeometry(id, false), 1);
+  EXPECT_EQ(set_.m_dArea, 24.0);
+  EXPECT_EQ(Stored(id, "Area"), "0.0");  // in the members only
+  EXPECT_EQ(set_.RecalcGeometry(id, true), 1);
+  EXPECT_EQ(Stored(id, "Area"), "24.0");
+  EXPECT_EQ(Stored(id, "Perimeter"), "28.0");
+  EXPECT_EQ(set_.RecalcGeometry(id + 9, true), 1);  // not found: nothing happens
+}
+
+TEST_F(BranchCalcTest, RecalcGeometryOfAnUnusableProfileChangesNothing) {
+  const std::int32_t id = Add(1, 2, 1);
+  Write(id, "[Airway Profile] = 2, [Width] = 4, [Height] = 3, [Rib Height] = 3,"
+            " [Auto Rib Height] = 0, [Area] = 5, [Perimeter] = 6");
+  EXPECT_EQ(set_.RecalcGeometry(id, true), 0);
+  EXPECT_EQ(Stored(id, "Area"), "5.0");
+  EXPECT_EQ(Stored(id, "Perimeter"), "6.0");
+}
+
+TEST_F(BranchCalcTest, AnArchedProfileTakesItsRibHeightFromTheArchFactor) {
+  const std::int32_t id = Add(1, 2, 1);
+  Write(id, "[Airway Profile] = 2, [Width] = 4, [Height] = 3, [Arch Factor] = 93");
+  ASSERT_EQ(set_.RecalcGeometry(id, true), 1);
+  EXPECT_NEAR(set_.m_dRibHeight, 2.343, 1e-9);
+  EXPECT_NEAR(set_.m_dArea / 12.0, 0.9301, 5e-5);
+  ASSERT_TRUE(set_.FindBranch(id));
+  double area = 0, perimeter = 0;
+  EXPECT_EQ(set_.CalcAreaPerimeterFromProfile(area, perimeter), 1);
+  EXPECT_DOUBLE_EQ(area, set_.m_dArea);  // parallel factor 1
+}
+
+TEST_F(BranchCalcTest, CalcRibHeightNeedsWidthAndHeight) {
+  const std::int32_t id = Add(1, 2, 1);
+  ASSERT_TRUE(set_.FindBranch(id));
+  set_.m_dWidth = 0;
+  set_.m_dHeight = 3;
+  set_.m_dRibHeight = 1.5;
+  EXPECT_EQ(set_.CalcRibHeight(), 0);
+  EXPECT_EQ(set_.m_dRibHeight, 1.5);
+}
+
+TEST_F(BranchCalcTest, ResistanceOfEachTypeFromTheStoredInputs) {
+  struct Case {
+    const char* inputs;
+    int units;
+    const char* expected;
+  } cases[] = {
+      {"[Type] = 0, [Resistance] = 2, [Shock Resistance] = 0.5, [Shock Resistance Entry] = 1,"
+       " [Parallel Factor] = 2",
+       1, "0.625"},
+      {"[Type] = 1, [Pressure Drop] = 100, [Quantity] = 0", 1, "0.0"},
+      {"[Type] = 2, [Length] = 100, [KFactor] = 0.01, [Perimeter] = 10, [Area] = 10,"
+       " [Auto Area] = 0",
+       1, "0.01"},
+      {"[Type] = 2, [Length] = 100, [KFactor] = 0.01, [Perimeter] = 10, [Area] = 10,"
+       " [Auto Area] = 0",
+       0, "0.00019"},
+      {"[Type] = 3, [RPerL] = 0.5, [Length] = 200", 1, "0.1"},
+      {"[Type] = 0, [Resistance] = 250000", 1, "100000.0"},
+      {"[Type] = 7, [Calculated Resistance] = 150000", 1, "100000.0"},
+      {"[Type] = 7, [Calculated Resistance] = 7.25", 1, "7.25"},
+      {"[Type] = 0, [Resistance] = 2, [Parallel Factor] = 0", 1, "0.0"},
+  };
+  for (const Case& c : cases) {
+    const std::int32_t id = Add(1, 2, 1);
+    Write(id, c.inputs);
+    ASSERT_TRUE(set_.FindBranch(id));
+    set_.Edit();
+    set_.CalcResistance(c.units);
+    set_.Update();
+    EXPECT_EQ(Stored(id, "Calculated Resistance"), c.expected) << c.inputs;
+  }
+}
+
+TEST_F(BranchCalcTest, WithAutoAreaTheResistanceUsesTheProfilesCrossSection) {
+  const std::int32_t id = Add(1, 2, 1);
+  // Stored area and perimeter are stale; the profile gives 12 and 14.
+  Write(id, "[Type] = 2, [Length] = 100, [KFactor] = 0.012, [Auto Area] = 1,"
+            " [Airway Profile] = 0, [Width] = 4, [Height] = 3, [Area] = 1, [Perimeter] = 1");
+  ASSERT_EQ(set_.RecalcAllResistances(1), 1);
+  EXPECT_EQ(Stored(id, "Area"), "12.0");
+  EXPECT_EQ(Stored(id, "Perimeter"), "14.0");
+  EXPECT_EQ(Stored(id, "Calculated Resistance"), "0.00972");  // 100 x 0.012 x 14 / 12^3
+}
+
+TEST_F(BranchCalcTest, RecalcAllResistancesOnAnEmptyTable) {
+  EXPECT_EQ(set_.RecalcAllResistances(1), 1);
+}
+
+TEST_F(BranchCalcTest, ShockResistanceFromTheFactor) {
+  const std::int32_t id = Add(1, 2, 1);
+  Write(id, "[Shock Loss Factor] = 2, [Area] = 10, [Shock Resistance] = 7");
+  ASSERT_TRUE(set_.FindBranch(id));
+  EXPECT_TRUE(set_.CalcShockResistance(1, 1.2));
+  EXPECT_DOUBLE_EQ(set_.m_dShockResistance, 0.012);
+  set_.m_dArea = 0;
+  set_.m_dShockResistance = 7;
+  EXPECT_FALSE(set_.CalcShockResistance(1, 1.2));
+  EXPECT_EQ(set_.m_dShockResistance, 7.0);
+}
+
+}  // namespace
+}  // namespace galv::test

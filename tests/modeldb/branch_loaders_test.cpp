@@ -1,0 +1,128 @@
+// Model records built from the branch table.
+#include <gtest/gtest.h>
+
+#include "tests/modeldb/branch_test_support.h"
+
+namespace galv::test {
+namespace {
+
+using BranchLoadersTest = BranchTableTest;
+
+TEST_F(BranchLoadersTest, LoadBranchesCopiesTheSolversColumns) {
+  const std::int32_t id = Add(1, 2, 4);
+  Write(id, "[Calculated Resistance] = 0.25, [KFactor] = 0.01, [Description] = 'Main drift',"
+            " [Flag] = 2, [Parallel Factor] = 2, [GroupID] = 5, [Avg Rock Temperature] = 21.5,"
+            " [Length] = 80, [RPerL] = 0.3, [Excluded] = 1, [Auto Area] = 0, [Area] = 11");
+  std::vector<CBranch> branches;
+  ASSERT_EQ(set_.LoadBranches(branches), 1);
+  ASSERT_EQ(branches.size(), 1u);
+  const CBranch& b = branches[0];
+  EXPECT_EQ(b.m_nBranchID, id);
+  EXPECT_EQ(b.m_nFrom, 1);
+  EXPECT_EQ(b.m_nTo, 2);
+  EXPECT_EQ(b.m_nRow, 4);
+  EXPECT_EQ(b.m_dCalculatedResistance, 0.25);
+  EXPECT_EQ(b.m_strDescription, "Main drift");
+  EXPECT_EQ(b.m_nFlag, 2);
+  EXPECT_EQ(b.m_dParallelFactor, 2.0);
+  EXPECT_EQ(b.m_nGroupID, 5);
+  EXPECT_EQ(b.m_dRockTemperature, 21.5);
+  EXPECT_EQ(b.m_dRPerL, 0.3);
+  EXPECT_EQ(b.m_nExcluded, 1);
+  EXPECT_EQ(b.m_dArea, 11.0);
+  EXPECT_EQ(b.m_nType, BRANCH_TYPE_KFACTOR);  // left at the record's default
+}
+
+TEST_F(BranchLoadersTest, LoadBranchesTakesTheCrossSectionFromTheProfileWithoutStoringIt) {
+  const std::int32_t id = Add(1, 2, 1);
+  Write(id, "[Auto Area] = 1, [Airway Profile] = 0, [Width] = 5, [Height] = 2, [Area] = 1");
+  std::vector<CBranch> branches;
+  set_.LoadBranches(branches);
+  ASSERT_EQ(branches.size(), 1u);
+  EXPECT_EQ(branches[0].m_dArea, 10.0);
+  EXPECT_EQ(branches[0].m_dPerimeter, 14.0);
+  EXPECT_EQ(Stored(id, "Area"), "1.0");
+}
+
+TEST_F(BranchLoadersTest, UnconnectedBranchesAreListedApartForTheSolver) {
+  const std::int32_t whole = Add(1, 2, 1);
+  const std::int32_t halfMade = Add(3, 0, 2);
+  const std::int32_t blank = Add(0, 0, 3);
+  std::vector<CBranch> all;
+  set_.LoadBranches(all);
+  EXPECT_EQ(all.size(), 3u);  // without a list, every branch (the opening recount needs them)
+  std::vector<CBranch> solvable;
+  std::vector<std::int32_t> unconnected;
+  set_.LoadBranches(solvable, &unconnected);
+  ASSERT_EQ(solvable.size(), 1u);
+  EXPECT_EQ(solvable[0].m_nBranchID, whole);
+  EXPECT_EQ(unconnected, (std::vector<std::int32_t>{halfMade, blank}));
+}
+
+TEST_F(BranchLoadersTest, RowOrderedRecordsForTheFireFrontEnd) {
+  set_.SetChoiceLists(SampleGroups());
+  const std::int32_t second = Add(2, 3, 2);
+  const std::int32_t first = Add(1, 2, 1);
+  Write(first, "[GroupID] = -1, [Quantity] = 12.5, [Type] = 3, [Avg Rock Temperature] = 30");
+  std::vector<CBranch> records;
+  ASSERT_EQ(set_.LoadBranchesByRow(records), 1);
+  ASSERT_EQ(records.size(), 2u);
+  EXPECT_EQ(records[0].m_nBranchID, first);
+  EXPECT_EQ(records[0].m_nSequence, 1);
+  EXPECT_EQ(records[1].m_nBranchID, second);
+  EXPECT_EQ(records[1].m_nSequence, 2);
+  EXPECT_EQ(records[0].m_nGroupID, 5);  // its From junction's group, in the record only
+  EXPECT_EQ(Stored(first, "GroupID"), "-1");
+  EXPECT_EQ(records[0].m_dStartQuantity, 12.5);
+  EXPECT_EQ(records[0].m_nType, 3);
+  EXPECT_EQ(records[0].m_dLoadedRockTemperature, 30.0);
+  EXPECT_EQ(records[0].m_dReserved12, 2.0);
+  // The table's order is unchanged: renumbering still follows the rows.
+  std::vector<std::int32_t> ids;
+  set_.RenumberRows(ids);
+  EXPECT_EQ(ids, (std::vector<std::int32_t>{first, second}));
+}
+
+TEST_F(BranchLoadersTest, RecordsKeyedByTheirFullId) {
+  // Keys beyond 16 bits stay apart.
+  db_.Execute("INSERT INTO BranchData (BranchID, [From], [To], Row) VALUES (65537, 1, 2, 1)");
+  db_.Execute("INSERT INTO BranchData (BranchID, [From], [To], Row) VALUES (131073, 2, 3, 2)");
+  set_.Requery();
+  std::unordered_map<std::int32_t, CBranch> records;
+  ASSERT_EQ(set_.LoadBranchesByID(records), 1);
+  ASSERT_EQ(records.size(), 2u);
+  EXPECT_EQ(records.at(65537).m_nFrom, 1);
+  EXPECT_EQ(records.at(131073).m_nFrom, 2);
+  EXPECT_EQ(records.at(131073).m_nSequence, 2);
+}
+
+TEST_F(BranchLoadersTest, AirwaysTemplateAndSummary) {
+  const std::int32_t id = Add(6, 7, 3);
+  Write(id, "[Airway Profile] = 2, [Width] = 4, [Height] = 3, [Rib Height] = 2.5,"
+            " [Arch Factor] = 90, [Auto Rib Height] = 0, [Note 2] = 'wet', [Type] = 2,"
+            " [Description] = 'Ramp', [Equivelent Length] = 12");
+  std::vector<CAirway> airways;
+  ASSERT_EQ(set_.LoadAirways(airways), 1);
+  ASSERT_EQ(airways.size(), 1u);
+  EXPECT_EQ(airways[0].m_nAirwayProfile, 2);
+  EXPECT_EQ(airways[0].m_dArchFactor, 90.0);
+  EXPECT_EQ(airways[0].m_byAutoRibHeight, 0);
+
+  CTemplate record;
+  ASSERT_EQ(set_.MakeTemplateRecord(id, record), 1);
+  EXPECT_EQ(record.m_strTemplateName, "Made from Branch 6/7");
+  EXPECT_EQ(record.m_strDescription, "Ramp");
+  EXPECT_EQ(record.m_strNote2, "wet");
+  EXPECT_EQ(record.m_dEquivelentLength, 12.0);
+  EXPECT_EQ(set_.MakeTemplateRecord(id + 9, record), 0);
+
+  CBranch summary;
+  ASSERT_EQ(set_.GetBranchSummary(id, summary), 1);
+  EXPECT_EQ(summary.m_nRow, 3);
+  EXPECT_EQ(summary.m_dRibHeight, 2.5);
+  EXPECT_EQ(summary.m_byReserved1, 0);  // the auto rib height flag
+  EXPECT_EQ(set_.GetBranchSummary(id + 9, summary), 0);
+}
+
+}  // namespace
+}  // namespace galv::test
