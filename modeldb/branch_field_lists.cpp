@@ -42,7 +42,13 @@ bool CBranchInputDataSet::ApplyElementValues(std::int32_t id, const FieldValueLi
 
 void CBranchInputDataSet::GetFieldList(std::vector<std::string>& names,
                                        std::vector<std::string>& values) const {
-  AppendFieldList(FieldListColumns(), names, values);
+  // Numbers in the form that reads back as exactly the same value (16 digits would not), so that
+  // a branch re-created from the list is the branch that was deleted.
+  for (const ModelColumn& column : Columns()) {
+    if (column.Has(kColumnKey) || column.Has(kColumnNoFieldList)) continue;
+    names.push_back(column.Name());
+    values.push_back(column.LogText());
+  }
 }
 
 bool CBranchInputDataSet::DeleteBranchToFieldList(std::int32_t id, std::int32_t* from,

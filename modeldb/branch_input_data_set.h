@@ -226,8 +226,9 @@ class CBranchInputDataSet : public CModelRecordset {
   // missing or the branch not found.
   bool DeleteBranchToFieldList(std::int32_t id, std::int32_t* from, std::int32_t* to,
                                FieldValueLists* element);
-  // Every column of the current record as names and values (the key excepted), as
-  // DeleteBranchToFieldList records it and AddFromFieldList reads it.
+  // Every column of the current record as names and values (the key excepted, numbers in the
+  // form that reads back exactly), as DeleteBranchToFieldList records it and AddFromFieldList
+  // reads it.
   void GetFieldList(std::vector<std::string>& names, std::vector<std::string>& values) const;
   // A new branch from a field list (pairs up to the shorter list; unknown names skipped);
   // nothing is recomputed. Answers the new id and gives its ends.

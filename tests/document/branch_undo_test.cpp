@@ -1,0 +1,389 @@
+// Undo and redo of branch edits, additions and deletions through the document.
+#include <map>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "document/branch_undo_elements.h"
+#include "document/document_strings.h"
+#include "document/undo_recording.h"
+#include "document/update_batch.h"
+#include "modeldb/branch_input_data_set.h"
+#include "modeldb/branch_strings.h"
+#include "modeldb/modeldb_strings.h"
+#include "platform/resources/resource_strings.h"
+#include "tests/document/document_test_support.h"
+#include "tests/support/branch_model_files.h"
+
+namespace galv::test {
+namespace {
+
+using Row = std::map<std::string, std::string>;
+using Records = std::vector<std::vector<int>>;
+
+class BranchUndoTest : public DocumentTest {
+ protected:
+  void SetUp() override {
+    DocumentTest::SetUp();
+    AddBranchColumnsToModelFile(model_);
+    ASSERT_TRUE(OpenModel(doc_, model_));
+    doc_.AddView(&view_);
+    set_ = doc_.GetBranchInputDataSet();
+    ASSERT_NE(set_, nullptr);
+    GroupJunctionLists groups;
+    groups.groupIDs = {3, 5, 9};
+    groups.groupNumbers = {10, 20, 30};
+    groups.groupNames = {"Main", "East", "West"};
+    groups.groupDefaultZTexts = {"-100.000000", "-200.500000", "0.000000"};
+    set_->SetChoiceLists(groups);
+    BranchCodeListsData codes;
+    for (int i = 1; i <= 8; ++i) {
+      codes.names.push_back("Code " + std::to_string(i));
+      codes.codeIDs.push_back(static_cast<std::uint8_t>(10 + i));
+    }
+    set_->SetBranchCodeLists(codes);
+  }
+
+  // A branch added as the document's add operation records it.
+  std::int32_t AddRecorded(std::int32_t from, std::int32_t to) {
+    CUpdateBatch batch(doc_);
+    CUndoRecording undo(doc_, IDS_UNDO_ADD_BRANCH);
+    const std::int32_t id = set_->AddBranch(0, from, to, -1);
+    // Values of its own, so that a redo that re-created a blank branch would show.
+    set_->SetCellText("Description", id, "Added " + std::to_string(from), nullptr, 1);
+    doc_.RecordChange(CHANGE_BRANCH_ADDED, id, -1);
+    doc_.AddUndoElement(BranchAddedElement(*set_, id));
+    return id;
+  }
+
+  // A grid edit as the document records it: one action, one element of kind 13.
+  int EditRecorded(std::int32_t id, const std::string& column, const std::string& text) {
+    CUpdateBatch batch(doc_);
+    CUndoRecording undo(doc_, IDS_UNDO_CHANGE_BRANCH, id, 0);
+    std::unique_ptr<CKTRElement> element = BranchDataElement(id);
+    const int result = set_->SetCellTextLogged(column, id, text, nullptr, 1, element.get());
+    if (result > 0) {
+      lastElement_ = static_cast<const FieldValueLists&>(*element);
+      doc_.RecordChange(CHANGE_BRANCH_DATA, id, -1);
+      doc_.AddUndoElement(std::move(element));
+    }
+    return result;
+  }
+
+  bool DeleteRecorded(std::int32_t id) {
+    CUpdateBatch batch(doc_);
+    CUndoRecording undo(doc_, IDS_UNDO_DELETE_BRANCH, id, 0);
+    std::unique_ptr<CKTRElement> element = DeleteBranchLogged(*set_, id, nullptr, nullptr);
+    if (!element) return false;
+    doc_.RecordChange(CHANGE_BRANCH_DELETED, id, -1);
+    doc_.AddUndoElement(std::move(element));
+    return true;
+  }
+
+  // Every column of a branch (the key excepted) in the form that reads back exactly.
+  Row RowOf(std::int32_t id) {
+    Row row;
+    if (!set_->FindBranch(id)) return row;
+    for (const ModelColumn& column : set_->Columns())
+      if (!column.Has(kColumnKey)) row[column.Name()] = column.LogText();
+    return row;
+  }
+
+  std::int32_t BaseBranch() {
+    const std::int32_t id = set_->AddBranch(0, 1, 2, ++rows_);
+    doc_.GetDatabase()->Execute(
+        "UPDATE BranchData SET [Type] = 0, [Resistance] = 1.5, [Auto Area] = 0, [Area] = 10,"
+        " [Perimeter] = 12, [Airway Profile] = 2, [Width] = 4, [Height] = 3, [Rib Height] = 2,"
+        " [Auto Rib Height] = 0, [Shock Resistance Entry] = 1, [GroupID] = 3,"
+        " [Calculated Resistance] = 1.5 WHERE BranchID = " + std::to_string(id));
+    set_->Requery();
+    return id;
+  }
+
+  long Count() { return set_->GetRecordCount(); }
+  CKTRUndoRedo& Stacks() { return *doc_.GetUndoRedo(); }
+
+  CGalvwinDoc doc_;
+  RecordingView view_;
+  CBranchInputDataSet* set_ = nullptr;
+  FieldValueLists lastElement_;
+  std::int32_t rows_ = 0;
+};
+
+std::string Text(unsigned id) { return LoadResString(id); }
+
+struct EditCase {
+  std::string column;  // the grid column
+  std::string text;    // what the user types or chooses
+};
+
+// One edit of every editable column of the grid.
+std::vector<EditCase> EveryEditableColumn() {
+  return {
+      {"From", "7"},
+      {"To", "8"},
+      {"Type", Text(IDS_TYPE_KFACTOR)},
+      {"Resistance", "2.75"},
+      {"Quantity", "12.5"},
+      {"Pressure Drop", "150.25"},
+      {"KFactor", "0.0123"},
+      {"RPerL", "0.7"},
+      {"Length", "123.4"},
+      {"Equivelent Length", "10.5"},
+      {"Area", "11.25"},
+      {"Perimeter", "13.5"},
+      {"Parallel Factor", "2"},
+      {"Shock Resistance", "0.0523456789"},
+      {"Shock Loss Factor", "1.5"},
+      {"Surface State", Text(IDS_SURFACE_TO_END)},
+      {"Auto Length", Text(IDS_CHOICE_ON)},
+      {"Area Entry", Text(IDS_CHOICE_ON)},
+      {"Shock Resistance Entry", Text(IDS_CHOICE_OFF)},
+      {"Branch Code", "Code 5"},
+      {"Symbol", Text(IDS_SYMBOL_FIRST)},
+      {"Description", "Main intake"},
+      {"Note 1", "one"},
+      {"Note 2", "two"},
+      {"Note 3", "three"},
+      {"Note 4", "four"},
+      {"Group Number", "30"},
+      {"Group Name", "East"},
+      {"Display Parameter", Text(IDS_CHOICE_NO)},
+      {"Diameter", "3.5"},
+      {"Invert Height", "0.5"},
+      {"Width", "4.5"},
+      {"Height", "3.5"},
+      {"Rib Height", "2.5"},
+      {"Arch Factor", "90"},
+      {"Airway Profile", Text(IDS_PROFILE_CIRCULAR)},
+      {"Auto Area", Text(IDS_CHOICE_ON)},
+      {"Auto Rib Height", Text(IDS_CHOICE_ON)},
+      {"Excluded", Text(IDS_CHOICE_YES)},
+      {"In Atmosphere", Text(IDS_CHOICE_YES)},
+      {"Conductivity", "2.25"},
+      {"Diffusivity", "0.000001234"},
+      {"Avg Rock Temperature", "27.25"},
+      {"CH4 Emission Per Unit Area", "1e-7"},
+      {"CH4 Emission Rate", "0.0012345678901234567"},
+  };
+}
+
+std::string StoredName(const std::string& gridColumn) {
+  return gridColumn == "Group Number" || gridColumn == "Group Name" ? "GroupID" : gridColumn;
+}
+
+TEST_F(BranchUndoTest, EveryEditableColumnIsUndoneAndRedoneExactly) {
+  for (const EditCase& edit : EveryEditableColumn()) {
+    SCOPED_TRACE(edit.column);
+    const std::int32_t id = BaseBranch();
+    const Row before = RowOf(id);
+    ASSERT_GT(EditRecorded(id, edit.column, edit.text), 0);
+    const Row after = RowOf(id);
+    const std::string name = StoredName(edit.column);
+    ASSERT_NE(before.at(name), after.at(name));
+
+    // The element logs the column with its exact old and new values.
+    ASSERT_FALSE(lastElement_.names.empty());
+    EXPECT_EQ(lastElement_.names.front(), name);
+    EXPECT_EQ(lastElement_.oldValues.front(), before.at(name));
+    EXPECT_EQ(lastElement_.newValues.front(), after.at(name));
+
+    ASSERT_TRUE(doc_.UndoLast());
+    EXPECT_EQ(RowOf(id), before);
+    ASSERT_TRUE(doc_.RedoLast());
+    EXPECT_EQ(RowOf(id), after);
+  }
+}
+
+TEST_F(BranchUndoTest, ASequenceOfEditsIsUndoneAndRedoneInOrder) {
+  const std::int32_t a = BaseBranch();
+  const std::int32_t b = BaseBranch();
+  const Row a0 = RowOf(a), b0 = RowOf(b);
+  EditRecorded(a, "Resistance", "3.25");
+  EditRecorded(b, "Type", Text(IDS_TYPE_R_PER_L));
+  EditRecorded(a, "Resistance", "0.1");
+  EditRecorded(b, "RPerL", "0.5");
+  EditRecorded(b, "Length", "200");
+  EditRecorded(a, "Parallel Factor", "3");
+  const Row a1 = RowOf(a), b1 = RowOf(b);
+  EXPECT_EQ(b1.at("Calculated Resistance"), "0.1");
+
+  while (doc_.UndoLast()) {
+  }
+  EXPECT_EQ(RowOf(a), a0);
+  EXPECT_EQ(RowOf(b), b0);
+  while (doc_.RedoLast()) {
+  }
+  EXPECT_EQ(RowOf(a), a1);
+  EXPECT_EQ(RowOf(b), b1);
+}
+
+TEST_F(BranchUndoTest, ReplayedEditsReachTheViewsOneBatchEach) {
+  const std::int32_t id = BaseBranch();
+  EditRecorded(id, "Description", "x");
+  view_.events.clear();
+  doc_.UndoLast();
+  ASSERT_EQ(view_.events.size(), 1u);
+  EXPECT_EQ(view_.events[0].records.front(), (std::vector<int>{CHANGE_BRANCH_DATA, id, -1}));
+}
+
+TEST_F(BranchUndoTest, UndoingADeletionRestoresTheWholeBranchAndRedoDeletesItAgain) {
+  const std::int32_t id = BaseBranch();
+  EditRecorded(id, "Note 3", "kept");
+  doc_.GetDatabase()->Execute("UPDATE BranchData SET [Flag] = 97, [Diffusivity] = 1.0000000000000002,"
+                              " [In Atmosphere] = 1 WHERE BranchID = " + std::to_string(id));
+  set_->Requery();
+  const Row before = RowOf(id);
+  ASSERT_TRUE(DeleteRecorded(id));
+  EXPECT_EQ(Count(), 0);
+
+  view_.events.clear();
+  ASSERT_TRUE(doc_.UndoLast());
+  ASSERT_EQ(Count(), 1);
+  const std::int32_t restored = Stacks().PeekRedo()->GetAt(0)->m_nID1;
+  EXPECT_NE(restored, id);
+  EXPECT_EQ(Stacks().PeekRedo()->m_nID1, restored);  // the action names the new key too
+  EXPECT_EQ(RowOf(restored), before);
+  ASSERT_EQ(view_.events.size(), 1u);
+  EXPECT_EQ(view_.events[0].records.front(),
+            (std::vector<int>{CHANGE_BRANCH_ADDED, restored, -1}));
+
+  ASSERT_TRUE(doc_.RedoLast());
+  EXPECT_EQ(Count(), 0);
+  // The earlier edit of the deleted branch now names the re-created key: undoing the deletion
+  // and then the edit works on the same branch.
+  ASSERT_TRUE(doc_.UndoLast());
+  const std::int32_t again = Stacks().PeekRedo()->GetAt(0)->m_nID1;
+  EXPECT_EQ(RowOf(again), before);
+  ASSERT_TRUE(doc_.UndoLast());
+  EXPECT_EQ(RowOf(again).at("Note 3"), "");
+}
+
+TEST_F(BranchUndoTest, RedoOfAnAddedBranchBringsBackTheSameBranch) {
+  const std::int32_t id = AddRecorded(4, 5);
+  EditRecorded(id, "Length", "55.5");
+  const Row added = RowOf(id);
+  doc_.UndoLast();  // the edit
+  doc_.UndoLast();  // the addition
+  EXPECT_EQ(Count(), 0);
+  doc_.RedoLast();
+  ASSERT_EQ(Count(), 1);
+  const std::int32_t recreated = Stacks().PeekUndo()->GetAt(0)->m_nID1;
+  EXPECT_NE(recreated, id);
+  EXPECT_EQ(RowOf(recreated).at("Description"), "Added 4");
+  // The edit recorded against the old key finds the re-created branch.
+  ASSERT_TRUE(doc_.RedoLast());
+  EXPECT_EQ(RowOf(recreated), added);
+}
+
+TEST_F(BranchUndoTest, ParallelBranchesAreToldApartByKey) {
+  const std::int32_t first = AddRecorded(1, 2);
+  const std::int32_t second = AddRecorded(1, 2);
+  doc_.GetDatabase()->Execute("UPDATE BranchData SET [Description] = 'second' WHERE BranchID = " +
+                              std::to_string(second));
+  set_->Requery();
+  // Undoing the second addition deletes the second branch, not the first between the same
+  // junctions.
+  doc_.UndoLast();
+  EXPECT_TRUE(set_->FindBranch(first));
+  EXPECT_FALSE(set_->FindBranch(second));
+  doc_.RedoLast();
+  const std::int32_t back = Stacks().PeekUndo()->GetAt(0)->m_nID1;
+  EXPECT_EQ(RowOf(back).at("Description"), "second");
+}
+
+TEST_F(BranchUndoTest, AnEditIsUndoneOnItsBranchWhateverRowItHasSince) {
+  const std::int32_t a = BaseBranch();  // row 1
+  const std::int32_t b = BaseBranch();  // row 2
+  EditRecorded(a, "Description", "edited");
+  set_->ReorderRows({b, a});  // a is now row 2
+  doc_.UndoLast();
+  EXPECT_EQ(RowOf(a).at("Description"), "");
+  EXPECT_EQ(RowOf(b).at("Description"), "");
+  doc_.RedoLast();
+  EXPECT_EQ(RowOf(a).at("Description"), "edited");
+  EXPECT_EQ(RowOf(b).at("Description"), "");
+}
+
+TEST_F(BranchUndoTest, MovedEndsAreReplayedByTheirElement) {
+  const std::int32_t id = BaseBranch();
+  {
+    CUpdateBatch batch(doc_);
+    CUndoRecording undo(doc_, IDS_UNDO_CHANGE_BRANCH_JUNCTION, id, 0);
+    set_->SetTo(id, 9);
+    doc_.RecordChange(CHANGE_BRANCH_ENDS, id, -1);
+    doc_.AddUndoElement(BranchEndsElement(id, "To", 2, 9));
+  }
+  view_.events.clear();
+  doc_.UndoLast();
+  EXPECT_EQ(RowOf(id).at("To"), "2");
+  ASSERT_EQ(view_.events.size(), 1u);
+  EXPECT_EQ(view_.events[0].records.front(), (std::vector<int>{CHANGE_BRANCH_ENDS, id, -1}));
+  doc_.RedoLast();
+  EXPECT_EQ(RowOf(id).at("To"), "9");
+}
+
+TEST_F(BranchUndoTest, AReplayThatFindsNoBranchSkipsItsElementAndTheActionMovesOn) {
+  const std::int32_t id = BaseBranch();
+  EditRecorded(id, "Description", "x");
+  set_->DeleteBranch(id);  // behind the undo history's back
+  view_.events.clear();
+  EXPECT_TRUE(doc_.UndoLast());
+  EXPECT_TRUE(view_.events.empty());  // nothing replayed, nothing announced
+  EXPECT_EQ(Stacks().GetRedoCount(), 1);
+}
+
+TEST_F(BranchUndoTest, ReCreationRenamesTheBranchInTheFanAndFixedQuantityElementsOfTheAction) {
+  const std::int32_t id = BaseBranch();
+  {
+    CUpdateBatch batch(doc_);
+    CUndoRecording undo(doc_, IDS_UNDO_DELETE_BRANCH, id, 0);
+    // What a fan's deletion records beside the branch's (replayed by the fan table's handler).
+    doc_.AddUndoElement(std::make_unique<CKTRElement>(CHANGE_FAN_DELETED, 77, id));
+    doc_.AddUndoElement(DeleteBranchLogged(*set_, id, nullptr, nullptr));
+  }
+  doc_.UndoLast();
+  const CKTRUndoAction& action = *Stacks().PeekRedo();
+  const std::int32_t restored = action.GetAt(1)->m_nID1;
+  EXPECT_NE(restored, id);
+  EXPECT_EQ(action.m_nID1, restored);
+  EXPECT_EQ(action.GetAt(0)->m_nID1, 77);  // the fan keeps its own id
+  EXPECT_EQ(action.GetAt(0)->m_nID2, restored);
+}
+
+// ---- the document's branch questions --------------------------------------------------------
+
+TEST_F(BranchUndoTest, TheDocumentsBranchQuestions) {
+  EXPECT_EQ(doc_.GetBranchInputDataSet(), set_);
+  EXPECT_EQ(doc_.GetBranchCount(), 0);
+  const std::int32_t a = BaseBranch();
+  const std::int32_t b = BaseBranch();
+  doc_.GetDatabase()->Execute("UPDATE BranchData SET [Flag] = 3, [Symbol] = 4 WHERE BranchID = " +
+                              std::to_string(a));
+  set_->Requery();
+  EXPECT_EQ(doc_.GetBranchCount(), 2);
+  EXPECT_EQ(doc_.IsBranchFlagBit1(a), 1);
+  EXPECT_EQ(doc_.TestBranchFlag(a, 0), 2);
+  EXPECT_EQ(doc_.TestBranchFlag(b, 0), 0);
+  EXPECT_EQ(doc_.TestBranchStatusFlag(a, 1), 1);
+  EXPECT_EQ(doc_.GetBranchSymbol(a), 4);
+  int id = -1;
+  EXPECT_EQ(doc_.FindBranchBetween(2, 1, &id), 2);
+  EXPECT_EQ(id, a);
+  double area = 0;
+  EXPECT_TRUE(doc_.GetBranchArea(b, &area));
+  EXPECT_EQ(area, 10.0);
+  int from = 0, to = 0;
+  EXPECT_TRUE(doc_.GetBranchFromTo(b, &from, &to));
+  EXPECT_EQ(from * 10 + to, 12);
+  EXPECT_FALSE(doc_.GetBranchFromToSigned(b + 9, &from, &to));
+  std::vector<std::int32_t> ids;
+  EXPECT_TRUE(doc_.GetAllBranchIDs(&ids));
+  EXPECT_EQ(ids, (std::vector<std::int32_t>{a, b}));
+  EXPECT_EQ(doc_.GetGroupIDByName("West"), 9);
+  EXPECT_EQ(doc_.GetGroupIDByName("Nowhere"), 0);
+}
+
+}  // namespace
+}  // namespace galv::test
