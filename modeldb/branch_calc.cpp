@@ -1,6 +1,7 @@
 // The branch table: resistance, airway geometry, rib height and shock resistance of the current
 // record.
 #include "modeldb/airway_geometry.h"
+#include "modeldb/branch_column_sets.h"
 #include "modeldb/branch_input_data_set.h"
 #include "modeldb/branch_resistance.h"
 
@@ -59,6 +60,22 @@ void CBranchInputDataSet::CalcResistance(int units) {
   in.autoArea = m_byAutoArea != 0;
   in.current = m_dCalculatedResistance;
   m_dCalculatedResistance = CalculateResistance(in, units);
+}
+
+bool CBranchInputDataSet::RecomputeAfter(const std::vector<std::string_view>& changed,
+                                         int units) {
+  bool derived = false;
+  bool ribHeight = false;
+  for (std::string_view name : changed) {
+    derived = derived || branch_columns::IsDerivedInput(name);
+    ribHeight = ribHeight || branch_columns::IsOneOf(name, branch_columns::kRibHeightInputs);
+  }
+  if (!derived) return false;
+  if (ribHeight && m_byAutoRibHeight == 1 && m_nAirwayProfile == AIRWAY_PROFILE_ARCHED)
+    CalcRibHeight();
+  // With [Auto Area] the resistance takes area and perimeter from the profile first.
+  CalcResistance(units);
+  return true;
 }
 
 int CBranchInputDataSet::RecalcAllResistances(int units) {

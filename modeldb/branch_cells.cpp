@@ -1,8 +1,8 @@
 // The branch table: grid cells, edits by column name and what follows from them.
-#include <algorithm>
 #include <array>
 #include <string_view>
 
+#include "modeldb/branch_column_sets.h"
 #include "modeldb/branch_input_data_set.h"
 #include "modeldb/branch_strings.h"
 #include "modeldb/field_text.h"
@@ -11,30 +11,14 @@
 
 namespace galv {
 
+using branch_columns::IsOneOf;
+
 namespace {
 
 constexpr std::string_view kGroupNumber = "Group Number";
 constexpr std::string_view kGroupName = "Group Name";
 constexpr std::string_view kBranchCode = "Branch Code";
 
-template <size_t N>
-bool IsOneOf(std::string_view name, const std::array<std::string_view, N>& names) {
-  return std::find(names.begin(), names.end(), name) != names.end();
-}
-
-// Columns the resistance follows from.
-constexpr std::array<std::string_view, 15> kResistanceInputs = {
-    "Type",   "Resistance",      "Quantity",          "Pressure Drop",
-    "KFactor", "RPerL",          "Length",            "Equivelent Length",
-    "Area",   "Perimeter",       "Parallel Factor",   "Shock Resistance",
-    "Shock Loss Factor", "Shock Resistance Entry", "Auto Length"};
-// Columns the cross-section follows from (and through it the resistance).
-constexpr std::array<std::string_view, 9> kGeometryInputs = {
-    "Airway Profile", "Diameter", "Invert Height", "Width", "Height",
-    "Rib Height",     "Arch Factor", "Auto Area",   "Auto Rib Height"};
-// Columns an arched profile's rib height follows from.
-constexpr std::array<std::string_view, 5> kRibHeightInputs = {"Airway Profile", "Width", "Height",
-                                                              "Arch Factor", "Auto Rib Height"};
 // Edits after which the caller must look at the rest of the row (answer 2).
 constexpr std::array<std::string_view, 22> kAnswerTwo = {
     "Type",          "Resistance",   "Quantity",        "Pressure Drop",
@@ -48,7 +32,7 @@ constexpr std::array<std::string_view, 7> kNotPlainEditable = {
     "Shock Loss Factor", "Diameter", "Invert Height", "Width", "Height", "Rib Height",
     "Arch Factor"};
 
-// The values a cell shows for a number that is read-only, or for no value at all.
+// A read-only cell showing a text.
 CellValue StaticText(std::string text) {
   CellValue cell;
   cell.text = std::move(text);
@@ -80,17 +64,6 @@ void CBranchInputDataSet::LogDerivedChanges(const Derived& before, FieldValueLis
     if (value.before == value.now || except == value.name) continue;
     log.Append(value.name, LogText(value.before), LogText(value.now));
   }
-}
-
-bool CBranchInputDataSet::RecomputeAfter(std::string_view column, int units) {
-  const bool geometry = IsOneOf(column, kGeometryInputs);
-  if (!geometry && !IsOneOf(column, kResistanceInputs)) return false;
-  if (IsOneOf(column, kRibHeightInputs) && m_byAutoRibHeight == 1 &&
-      (m_nAirwayProfile == AIRWAY_PROFILE_ARCHED || column == "Auto Rib Height"))
-    CalcRibHeight();
-  // With [Auto Area] the resistance takes area and perimeter from the profile first.
-  CalcResistance(units);
-  return true;
 }
 
 // ---- cell values -----------------------------------------------------------------------------
@@ -269,7 +242,7 @@ int CBranchInputDataSet::StoreCellText(std::string_view name, std::string_view t
 }
 
 int CBranchInputDataSet::AfterCellChange(const ModelColumn& column, CellEdit& edit) {
-  RecomputeAfter(column.Name(), edit.units);
+  RecomputeAfter({column.Name()}, edit.units);
   return IsOneOf(std::string_view(column.Name()), kAnswerTwo) ? 2 : 1;
 }
 

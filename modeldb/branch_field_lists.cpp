@@ -1,25 +1,11 @@
 // The branch table: whole records and logged changes as name/value lists.
 #include <algorithm>
-#include <array>
 #include <string_view>
 
 #include "modeldb/branch_input_data_set.h"
 #include "platform/dao/dao_exception.h"
 
 namespace galv {
-
-namespace {
-
-// Columns whose change makes geometry and resistance follow.
-constexpr std::array<std::string_view, 21> kDependencyInputs = {
-    "Type",           "Resistance",      "Pressure Drop", "Quantity",
-    "KFactor",        "RPerL",           "Length",        "Equivelent Length",
-    "Area",           "Perimeter",       "Parallel Factor", "Auto Length",
-    "Airway Profile", "Diameter",        "Invert Height", "Width",
-    "Height",         "Rib Height",      "Arch Factor",   "Auto Area",
-    "Auto Rib Height"};
-
-}  // namespace
 
 bool CBranchInputDataSet::ApplyElementValues(std::int32_t id, const FieldValueLists& element,
                                              bool useOldValues) {
@@ -108,20 +94,10 @@ bool CBranchInputDataSet::UpdateFromFieldList(std::int32_t id,
 
 void CBranchInputDataSet::AfterFieldListChange(const std::vector<const ModelColumn*>& changed,
                                                int units) {
-  bool dependency = false;
-  bool ribHeight = false;
-  for (const ModelColumn* column : changed) {
-    const std::string_view name = column->Name();
-    if (std::find(kDependencyInputs.begin(), kDependencyInputs.end(), name) !=
-        kDependencyInputs.end())
-      dependency = true;
-    if (name == "Width" || name == "Height" || name == "Arch Factor" ||
-        name == "Auto Rib Height" || name == "Airway Profile")
-      ribHeight = true;
-  }
-  if (ribHeight && m_byAutoRibHeight == 1 && m_nAirwayProfile == AIRWAY_PROFILE_ARCHED)
-    CalcRibHeight();
-  if (dependency) CalcResistance(units);
+  std::vector<std::string_view> names;
+  names.reserve(changed.size());
+  for (const ModelColumn* column : changed) names.push_back(column->Name());
+  RecomputeAfter(names, units);
 }
 
 }  // namespace galv

@@ -333,10 +333,10 @@ class CBranchInputDataSet : public CModelRecordset {
   // Logs each derived value that differs from `before` (the column `except` left out).
   void LogDerivedChanges(const Derived& before, FieldValueLists& log,
                          std::string_view except = {}) const;
-  // Recomputes what follows from a changed column (record in Edit): the rib height where it
-  // follows from the arch factor, then geometry and resistance. Answers whether the column is
-  // one they depend on.
-  bool RecomputeAfter(std::string_view column, int units);
+  // Recomputes what follows from changed columns (record in Edit): the rib height where it
+  // follows from the arch factor, then geometry and resistance. Answers whether any of the
+  // columns is one they depend on.
+  bool RecomputeAfter(const std::vector<std::string_view>& changed, int units);
   // The group column cells ("Group Number", "Group Name") store a group id.
   int StoreGroupCell(std::string_view column, std::string_view text, CellEdit& edit);
   // Cancels an edit left pending by a refused write.

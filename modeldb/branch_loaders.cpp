@@ -10,6 +10,31 @@ namespace {
 // The value the row-ordered records carry for the fire front end.
 constexpr double kRowLoaderMarker = 2.0;
 
+// The profile and its dimensions (the arch factor aside: not every record takes it).
+template <class Record>
+void CopyProfile(const CBranchInputDataSet& set, Record& record) {
+  record.m_nAirwayProfile = set.m_nAirwayProfile;
+  record.m_dDiameter = set.m_dDiameter;
+  record.m_dInvertHeight = set.m_dInvertHeight;
+  record.m_dWidth = set.m_dWidth;
+  record.m_dHeight = set.m_dHeight;
+  record.m_dRibHeight = set.m_dRibHeight;
+}
+
+// What every branch record carries: identity, ends, resistance, code and row.
+void CopyIdentity(const CBranchInputDataSet& set, CBranch& branch) {
+  branch.m_nBranchID = set.m_nBranchID;
+  branch.m_nFrom = set.m_nFrom;
+  branch.m_nTo = set.m_nTo;
+  branch.m_dCalculatedResistance = set.m_dCalculatedResistance;
+  branch.m_dKFactor = set.m_dKFactor;
+  branch.m_strDescription = set.m_strDescription;
+  branch.m_nFlag = set.m_nFlag;
+  branch.m_nRow = set.m_nRow;
+  branch.m_bySurfaceState = set.m_bySurfaceState;
+  branch.m_byBranchCode = set.m_byBranchCode;
+}
+
 }  // namespace
 
 int CBranchInputDataSet::LoadBranches(std::vector<CBranch>& out,
@@ -20,15 +45,7 @@ int CBranchInputDataSet::LoadBranches(std::vector<CBranch>& out,
       return;
     }
     CBranch& branch = out.emplace_back();
-    branch.m_nBranchID = m_nBranchID;
-    branch.m_nFrom = m_nFrom;
-    branch.m_nTo = m_nTo;
-    branch.m_dKFactor = m_dKFactor;
-    branch.m_dCalculatedResistance = m_dCalculatedResistance;
-    branch.m_strDescription = m_strDescription;
-    branch.m_nFlag = m_nFlag;
-    branch.m_nRow = m_nRow;
-    branch.m_bySurfaceState = m_bySurfaceState;
+    CopyIdentity(*this, branch);
     branch.m_dParallelFactor = m_dParallelFactor;
     branch.m_nGroupID = m_nGroupID;
     branch.m_dArea = m_dArea;
@@ -45,7 +62,6 @@ int CBranchInputDataSet::LoadBranches(std::vector<CBranch>& out,
     branch.m_dConductivity = m_dConductivity;
     branch.m_dCH4EmissionRate = m_dCH4EmissionRate;
     branch.m_dCH4EmissionPerUnitArea = m_dCH4EmissionPerUnitArea;
-    branch.m_byBranchCode = m_byBranchCode;
     branch.m_dLength = m_dLength;
     branch.m_dRPerL = m_dRPerL;
     branch.m_nExcluded = m_byExcluded;
@@ -56,17 +72,8 @@ int CBranchInputDataSet::LoadBranches(std::vector<CBranch>& out,
 }
 
 void CBranchInputDataSet::FillBranchRecord(CBranch& branch, std::int32_t sequence) const {
-  branch.m_nBranchID = m_nBranchID;
-  branch.m_nFrom = m_nFrom;
-  branch.m_nTo = m_nTo;
-  branch.m_dCalculatedResistance = m_dCalculatedResistance;
-  branch.m_dKFactor = m_dKFactor;
-  branch.m_strDescription = m_strDescription;
-  branch.m_nFlag = m_nFlag;
-  branch.m_nRow = m_nRow;
-  branch.m_bySurfaceState = m_bySurfaceState;
+  CopyIdentity(*this, branch);
   branch.m_bySymbol = m_bySymbol;
-  branch.m_byBranchCode = m_byBranchCode;
   branch.m_dParallelFactor = m_dParallelFactor;
   branch.m_dReserved12 = kRowLoaderMarker;
   // A branch without a group is shown in its From junction's group, else the first group (in
@@ -78,12 +85,7 @@ void CBranchInputDataSet::FillBranchRecord(CBranch& branch, std::int32_t sequenc
   }
   branch.m_nGroupID = group;
   branch.m_byDisplayParameter = m_byDisplayParameter;
-  branch.m_nAirwayProfile = m_nAirwayProfile;
-  branch.m_dDiameter = m_dDiameter;
-  branch.m_dInvertHeight = m_dInvertHeight;
-  branch.m_dWidth = m_dWidth;
-  branch.m_dHeight = m_dHeight;
-  branch.m_dRibHeight = m_dRibHeight;
+  CopyProfile(*this, branch);
   branch.m_nExcluded = m_byExcluded;
   branch.m_nInAtmosphere = m_byInAtmosphere;
   branch.m_byAutoArea = m_byAutoArea;
@@ -122,12 +124,7 @@ int CBranchInputDataSet::LoadAirways(std::vector<CAirway>& out) {
     airway.m_nBranchID = m_nBranchID;
     airway.m_nFrom = m_nFrom;
     airway.m_nTo = m_nTo;
-    airway.m_nAirwayProfile = m_nAirwayProfile;
-    airway.m_dDiameter = m_dDiameter;
-    airway.m_dInvertHeight = m_dInvertHeight;
-    airway.m_dWidth = m_dWidth;
-    airway.m_dHeight = m_dHeight;
-    airway.m_dRibHeight = m_dRibHeight;
+    CopyProfile(*this, airway);
     airway.m_dArchFactor = m_dArchFactor;
     airway.m_dLength = m_dLength;
     airway.m_dArea = m_dArea;
@@ -159,12 +156,7 @@ int CBranchInputDataSet::MakeTemplateRecord(std::int32_t id, CTemplate& record) 
   record.m_byBranchCode = m_byBranchCode;
   record.m_nGroupID = m_nGroupID;
   record.m_bySymbol = m_bySymbol;
-  record.m_nAirwayProfile = m_nAirwayProfile;
-  record.m_dDiameter = m_dDiameter;
-  record.m_dInvertHeight = m_dInvertHeight;
-  record.m_dWidth = m_dWidth;
-  record.m_dHeight = m_dHeight;
-  record.m_dRibHeight = m_dRibHeight;
+  CopyProfile(*this, record);
   record.m_dArchFactor = m_dArchFactor;
   record.m_strNote1 = m_strNote1;
   record.m_strNote2 = m_strNote2;
@@ -183,26 +175,12 @@ int CBranchInputDataSet::MakeTemplateRecord(std::int32_t id, CTemplate& record) 
 
 int CBranchInputDataSet::GetBranchSummary(std::int32_t id, CBranch& record) {
   if (!FindBranch(id)) return 0;
-  record.m_nBranchID = m_nBranchID;
-  record.m_nFrom = m_nFrom;
-  record.m_nTo = m_nTo;
-  record.m_dCalculatedResistance = m_dCalculatedResistance;
-  record.m_dKFactor = m_dKFactor;
-  record.m_strDescription = m_strDescription;
-  record.m_nFlag = m_nFlag;
-  record.m_nRow = m_nRow;
-  record.m_bySurfaceState = m_bySurfaceState;
+  CopyIdentity(*this, record);
   record.m_bySymbol = m_bySymbol;
-  record.m_byBranchCode = m_byBranchCode;
   record.m_nGroupID = m_nGroupID;
   record.m_dLength = m_dLength;
   record.m_dArea = m_dArea;
-  record.m_nAirwayProfile = m_nAirwayProfile;
-  record.m_dDiameter = m_dDiameter;
-  record.m_dInvertHeight = m_dInvertHeight;
-  record.m_dWidth = m_dWidth;
-  record.m_dHeight = m_dHeight;
-  record.m_dRibHeight = m_dRibHeight;
+  CopyProfile(*this, record);
   record.m_dArchFactor = m_dArchFactor;
   record.m_byAutoArea = m_byAutoArea;
   record.m_byReserved1 = m_byAutoRibHeight;
