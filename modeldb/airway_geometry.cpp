@@ -1,6 +1,8 @@
 #include "modeldb/airway_geometry.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace galv {
 
@@ -9,6 +11,19 @@ namespace {
 // The highest rib fraction the search tries: just below the full height.
 constexpr double kHighestRibFraction = 0.99999;
 constexpr double kRibStep = 0.0005;
+
+// The rib heights, as fractions of the height, that the search tries in turn: from 0.1 up in
+// steps of 0.0005, each step added to the one before (so that the fractions are the very numbers
+// stored models were built with), ending at the highest fraction.
+const std::vector<double>& RibFractions() {
+  static const std::vector<double> fractions = [] {
+    std::vector<double> steps;
+    for (double h = 0.1; h < 1.0; h += kRibStep) steps.push_back(h);
+    steps.push_back(kHighestRibFraction);
+    return steps;
+  }();
+  return fractions;
+}
 
 std::optional<AreaPerimeter> OneAirway(const AirwayDimensions& airway) {
   switch (airway.profile) {
@@ -61,28 +76,23 @@ std::optional<double> RibHeightFromArchFactor(double width, double height, doubl
   if (!(target > 0.0)) target = kDefaultArchFactor / 100.0;
   const double widthOverHeight = width / height;
   const double a = widthOverHeight / 2.0;  // half the width, in heights
-  // Start where the arch is less than a half circle: its rise 1 - h below the half width. The
-  // steps add up exactly as the stored models' rib heights were found.
-  double h = 0.1;
-  while (1.0 - h >= a) {
-    h += kRibStep;
-    if (h >= 1.0) {
-      h = kHighestRibFraction;
-      break;
-    }
-  }
-  // The fill ratio grows with h: the first h that reaches the target is the answer. The search
-  // ends at the highest fraction; a target that even that does not reach has no rib height.
-  for (;;) {
+  const std::vector<double>& steps = RibFractions();
+  // Start where the arch is less than a half circle: at the first fraction whose rise 1 - h is
+  // below the half width (or at the highest fraction). The rise falls as h grows.
+  const auto start = std::partition_point(steps.begin(), steps.end() - 1,
+                                          [&](double h) { return 1.0 - h >= a; });
+  // The fill ratio grows with h: the answer is the first fraction from there whose profile fills
+  // the target share; a target that even the highest fraction does not reach has no rib height.
+  const auto fills = [&](double h) {
     const double theta = 2.0 * std::atan((1.0 - h) / a);
     const double rho = a / std::sin(theta);
     const double segment = (2.0 * theta - std::sin(2.0 * theta)) * rho * rho / 2.0;
-    const double fill = (widthOverHeight * h + segment) / widthOverHeight;
-    if (fill >= target) return h * height;
-    if (h == kHighestRibFraction) return std::nullopt;
-    h += kRibStep;
-    if (h >= 1.0) h = kHighestRibFraction;
-  }
+    return (widthOverHeight * h + segment) / widthOverHeight >= target;
+  };
+  const auto found =
+      std::partition_point(start, steps.end(), [&](double h) { return !fills(h); });
+  if (found == steps.end()) return std::nullopt;
+  return *found * height;
 }
 
 }  // namespace galv

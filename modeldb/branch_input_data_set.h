@@ -217,7 +217,6 @@ class CBranchInputDataSet : public CModelRecordset {
   // touched only once the row is stored.
   int SetCellTextLogged(std::string_view column, std::int32_t id, std::string_view text,
                         std::string* oldValue, int units, FieldValueLists* element);
-  using CModelRecordset::SetCellText;
   // Undo (useOldValues) or redo of a logged change; entries are applied last to first for undo
   // and first to last for redo. Nothing is recomputed: the element carries derived values.
   bool ApplyElementValues(std::int32_t id, const FieldValueLists& element, bool useOldValues);

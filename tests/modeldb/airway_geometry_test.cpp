@@ -104,6 +104,47 @@ TEST(RibHeight, AShareThatCannotBeReachedEndsTheSearchWithoutAnAnswer) {
   EXPECT_FALSE(RibHeightFromArchFactor(4, 0, 93));
 }
 
+// The search one step at a time, as the rib heights of stored models were found.
+std::optional<double> StepwiseRibHeight(double width, double height, double archFactor) {
+  double target = archFactor / 100.0;
+  if (!(target > 0.0)) target = 0.93;
+  const double ratio = width / height;
+  const double a = ratio / 2.0;
+  double h = 0.1;
+  while (1.0 - h >= a) {
+    h += 0.0005;
+    if (h >= 1.0) {
+      h = 0.99999;
+      break;
+    }
+  }
+  for (;;) {
+    const double theta = 2.0 * std::atan((1.0 - h) / a);
+    const double rho = a / std::sin(theta);
+    const double segment = (2.0 * theta - std::sin(2.0 * theta)) * rho * rho / 2.0;
+    if ((ratio * h + segment) / ratio >= target) return h * height;
+    if (h == 0.99999) return std::nullopt;
+    h += 0.0005;
+    if (h >= 1.0) h = 0.99999;
+  }
+}
+
+TEST(RibHeight, TheSearchFindsExactlyWhatTheStepwiseSearchFinds) {
+  for (double width = 0.05; width < 40.0; width *= 1.37) {
+    for (double height : {0.5, 1.0, 2.7, 3.0, 7.3, 25.0}) {
+      for (double archFactor : {0.0, 50.0, 78.6, 85.0, 90.0, 93.0, 96.5, 99.0, 99.9, 99.99}) {
+        const std::optional<double> expected = StepwiseRibHeight(width, height, archFactor);
+        const std::optional<double> found = RibHeightFromArchFactor(width, height, archFactor);
+        ASSERT_EQ(found.has_value(), expected.has_value())
+            << width << " " << height << " " << archFactor;
+        if (found) {
+          EXPECT_EQ(*found, *expected) << width << " " << height << " " << archFactor;
+        }
+      }
+    }
+  }
+}
+
 TEST(RibHeight, WideAndNarrowProfilesStayBelowTheHeight) {
   for (double width : {0.001, 0.5, 4.0, 10.0, 100.0}) {
     const std::optional<double> rib = RibHeightFromArchFactor(width, 3, 93);
