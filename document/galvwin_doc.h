@@ -40,6 +40,7 @@
 
 namespace galv {
 
+class CJunctionDataSet;
 class CMiscDataSet;
 class CModelInfoSet;
 
@@ -224,7 +225,16 @@ class CGalvwinDoc : public CDocumentBase {
   int m_nSkipUnitsDialog = 0;
 
   // ==== Branch operations ======================================================================
-  // ==== Junction operations ====================================================================
+  // ==== Junction operations (doc_junctions.cpp) ================================================
+ public:
+  CJunctionDataSet* GetJunctionDataSet();
+
+ private:
+  // Runs once when the junction table's recordset is created: the choice lists of the branch
+  // and template tables (groups, junction numbers and their groups) are rebuilt here once
+  // those tables exist.
+  void OnJunctionDataSetCreated();
+
   // ==== Templates ==============================================================================
   // ==== Fans, fixed quantities and fan curves ==================================================
   // ==== Labels, groups and column layouts ======================================================
