@@ -229,6 +229,11 @@ class CGalvwinDoc : public CDocumentBase {
   // ==== Junction operations (doc_junctions.cpp) ================================================
  public:
   CJunctionDataSet* GetJunctionDataSet();
+  // A junction took a new number: inside a batch, records CHANGE_JUNCTION_RENUMBERED (old, new),
+  // which marks the results stale and the structure changed, and makes the references of the
+  // other tables follow. The junction record itself is renumbered by the caller. Not undoable
+  // on its own: the junction's logged renumbering replays through here.
+  void RenumberJunction(int oldNumber, int newNumber);
 
  private:
   // Runs once when the junction table's recordset is created: the choice lists of the branch

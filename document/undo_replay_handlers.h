@@ -8,4 +8,11 @@ namespace galv {
 void ReplayComments(UndoReplay& replay);   // CHANGE_COMMENTS
 void ReplayModelInfo(UndoReplay& replay);  // CHANGE_MODEL_INFO
 
+// Junctions (undo_replay_junctions.cpp).
+void ReplayJunctionAdded(UndoReplay& replay);     // CHANGE_JUNCTION_ADDED
+void ReplayJunctionDeleted(UndoReplay& replay);   // CHANGE_JUNCTION_DELETED
+void ReplayJunctionAttached(UndoReplay& replay);  // CHANGE_JUNCTION_ATTACHED
+void ReplayJunctionDetached(UndoReplay& replay);  // CHANGE_JUNCTION_DETACHED
+void ReplayJunctionData(UndoReplay& replay);      // CHANGE_JUNCTION_DATA
+
 }  // namespace galv

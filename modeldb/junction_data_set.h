@@ -175,12 +175,16 @@ class CJunctionDataSet : public CModelRecordset {
                                 const std::vector<std::string>& values);
   // Replays a logged change of the junction `number` with the element's old values (useOld) or
   // new values. A "Junction Number" entry renumbers the junction, which is then found under the
-  // number on the other side of the entry; numberAfter (when given) receives the junction's
-  // number afterwards. The group columns of the grid resolve through the group lists; a
+  // number on the other side of the entry; renumbered (when given) receives the junction's
+  // number before and after. The group columns of the grid resolve through the group lists; a
   // coordinate leaves its bit alone. True when any entry was applied; false when none was or
   // the junction is missing.
+  struct Renumbering {
+    std::int32_t before = 0;
+    std::int32_t after = 0;
+  };
   bool UpdateFromFieldList(std::int32_t number, const FieldValueLists& element, bool useOld,
-                           std::int32_t* numberAfter = nullptr);
+                           Renumbering* renumbered = nullptr);
 
   // ---- grid cells ------------------------------------------------------------------------------
   // The value of a column as a log carries it (every column and both group columns); 1, or 0

@@ -85,7 +85,7 @@ std::int32_t CJunctionDataSet::AddFromFieldList(const std::vector<std::string>& 
 }
 
 bool CJunctionDataSet::UpdateFromFieldList(std::int32_t number, const FieldValueLists& element,
-                                           bool useOld, std::int32_t* numberAfter) {
+                                           bool useOld, Renumbering* renumbered) {
   const std::vector<std::string>& values = useOld ? element.oldValues : element.newValues;
   const std::vector<std::string>& others = useOld ? element.newValues : element.oldValues;
   const std::size_t entries = std::min(element.names.size(), values.size());
@@ -115,7 +115,7 @@ bool CJunctionDataSet::UpdateFromFieldList(std::int32_t number, const FieldValue
   }
   FinishEdit(applied);
   if (applied && m_nJunctionNumber != before) NoteRenumbered(before);
-  if (numberAfter != nullptr) *numberAfter = m_nJunctionNumber;
+  if (renumbered != nullptr) *renumbered = {before, m_nJunctionNumber};
   return applied;
 }
 

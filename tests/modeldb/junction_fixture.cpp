@@ -36,6 +36,14 @@ void JunctionTableTest::AddRange(std::int32_t first, std::int32_t last) {
 
 std::string JunctionTableTest::Scalar(const std::string& sql) { return QueryText(db_, sql); }
 
+std::vector<std::string> JunctionTableTest::Snapshot(std::int32_t number) {
+  std::vector<std::string> columns;
+  if (!set_->FindJunction(number)) return columns;
+  for (const ModelColumn& column : set_->Columns())
+    columns.push_back(column.Name() + "=" + column.LogText());
+  return columns;
+}
+
 void JunctionTableTest::SetThreeGroups() {
   set_->SetChoiceLists({11, 12, 13}, {1, 2, 3}, {"Intake", "Return", "Shaft"},
                        {"100.500000", "-20.000000", "0.000000"}, 12, -20.0);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -28,6 +29,9 @@ class JunctionTableTest : public ::testing::Test {
   // A new recordset object on the same database, as after a save.
   void ReopenSet();
   std::string Scalar(const std::string& sql);
+  // Every column of a junction as "name=value", values in their exact text; empty when the
+  // junction is missing.
+  std::vector<std::string> Snapshot(std::int32_t number);
   // Groups 1 ("Intake", 100.5), 2 ("Return", -20) and 3 ("Shaft", 0) with ids 11, 12 and 13;
   // the active group is 12.
   void SetThreeGroups();

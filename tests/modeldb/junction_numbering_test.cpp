@@ -120,8 +120,9 @@ TEST_F(JunctionTableTest, ARolledBackAdditionIsForgotten) {
   set_->DeleteJunction(1);
   EXPECT_TRUE(set_->JunctionExists(3));
   db_.Rollback();
-  EXPECT_FALSE(set_->JunctionExists(3));
+  // The deleted junction first: its number is missing from the map, which must not be trusted.
   EXPECT_TRUE(set_->JunctionExists(1));
+  EXPECT_FALSE(set_->JunctionExists(3));
   EXPECT_EQ(set_->NextFreeNumber(1), 3);
   EXPECT_EQ(set_->AttachBranch(3, false), 2);
 }

@@ -1,0 +1,111 @@
+// Replay of the junction table's undo elements. Junctions keep their numbers when they are
+// re-created, so the elements' ids stay valid from one replay to the next.
+#include "document/change_records.h"
+#include "document/galvwin_doc.h"
+#include "document/undo_replay_handlers.h"
+#include "modeldb/junction_data_set.h"
+
+namespace galv {
+
+namespace {
+
+// A branch end arrives at the junction: counted, or the junction created.
+void ReplayAttach(UndoReplay& replay, CJunctionDataSet& junctions) {
+  const int number = replay.element.m_nID1;
+  switch (junctions.AttachBranch(number, false)) {
+    case 1:
+      replay.Announce(CHANGE_JUNCTION_ATTACHED, number, -1);
+      break;
+    case 2:
+      replay.Announce(CHANGE_JUNCTION_ADDED, number, -1);
+      break;
+    default:
+      break;
+  }
+}
+
+// A branch end leaves the junction: uncounted, or the junction deleted with its last branch.
+void ReplayDetach(UndoReplay& replay, CJunctionDataSet& junctions) {
+  const int number = replay.element.m_nID1;
+  switch (junctions.DetachBranch(number)) {
+    case 1:
+      replay.Announce(CHANGE_JUNCTION_DETACHED, number, -1);
+      break;
+    case 2:
+      replay.Announce(CHANGE_JUNCTION_DELETED, number, -1);
+      break;
+    default:
+      break;
+  }
+}
+
+// Re-creates a junction from the element's snapshot.
+void ReplayRecreate(UndoReplay& replay, CJunctionDataSet& junctions) {
+  const std::int32_t number = junctions.AddFromFieldList(replay.element.names,
+                                                         replay.element.oldValues);
+  if (number == -1) return;  // a junction has the number: nothing is re-created over it
+  replay.element.m_nID1 = number;
+  replay.Announce(CHANGE_JUNCTION_ADDED, number, -1);
+}
+
+void ReplayDelete(UndoReplay& replay, CJunctionDataSet& junctions) {
+  const int number = replay.element.m_nID1;
+  if (junctions.DeleteJunction(number) == 0) return;
+  replay.Announce(CHANGE_JUNCTION_DELETED, number, -1);
+}
+
+}  // namespace
+
+void ReplayJunctionAdded(UndoReplay& replay) {
+  CJunctionDataSet* junctions = replay.doc.GetJunctionDataSet();
+  if (junctions == nullptr) return;
+  if (replay.undo) {
+    ReplayDetach(replay, *junctions);
+  } else if (replay.element.IsEmpty()) {
+    // Created by a branch end arriving: it comes back the same way.
+    ReplayAttach(replay, *junctions);
+  } else {
+    ReplayRecreate(replay, *junctions);
+  }
+}
+
+void ReplayJunctionDeleted(UndoReplay& replay) {
+  CJunctionDataSet* junctions = replay.doc.GetJunctionDataSet();
+  if (junctions == nullptr) return;
+  if (replay.undo)
+    ReplayRecreate(replay, *junctions);
+  else
+    ReplayDelete(replay, *junctions);
+}
+
+void ReplayJunctionAttached(UndoReplay& replay) {
+  CJunctionDataSet* junctions = replay.doc.GetJunctionDataSet();
+  if (junctions == nullptr) return;
+  if (replay.undo)
+    ReplayDetach(replay, *junctions);
+  else
+    ReplayAttach(replay, *junctions);
+}
+
+void ReplayJunctionDetached(UndoReplay& replay) {
+  CJunctionDataSet* junctions = replay.doc.GetJunctionDataSet();
+  if (junctions == nullptr) return;
+  if (replay.undo)
+    ReplayAttach(replay, *junctions);
+  else
+    ReplayDetach(replay, *junctions);
+}
+
+void ReplayJunctionData(UndoReplay& replay) {
+  if (replay.element.IsEmpty()) return;
+  CJunctionDataSet* junctions = replay.doc.GetJunctionDataSet();
+  if (junctions == nullptr) return;
+  CJunctionDataSet::Renumbering numbers;
+  if (!junctions->UpdateFromFieldList(replay.element.m_nID1, replay.element, replay.undo,
+                                      &numbers))
+    return;
+  if (numbers.after != numbers.before) replay.doc.RenumberJunction(numbers.before, numbers.after);
+  replay.Announce(CHANGE_JUNCTION_DATA, numbers.after, -1);
+}
+
+}  // namespace galv
