@@ -54,46 +54,39 @@ void ReplayDelete(UndoReplay& replay, CJunctionDataSet& junctions) {
   replay.Announce(CHANGE_JUNCTION_DELETED, number, -1);
 }
 
+// Redo of an added junction: one created by a branch end arriving comes back the same way,
+// one created on its own from its logged columns.
+void ReplayAddedAgain(UndoReplay& replay, CJunctionDataSet& junctions) {
+  if (replay.element.IsEmpty())
+    ReplayAttach(replay, junctions);
+  else
+    ReplayRecreate(replay, junctions);
+}
+
+using ReplayStep = void (*)(UndoReplay&, CJunctionDataSet&);
+
+void ReplayBothWays(UndoReplay& replay, ReplayStep onUndo, ReplayStep onRedo) {
+  CJunctionDataSet* junctions = replay.doc.GetJunctionDataSet();
+  if (junctions == nullptr) return;
+  (replay.undo ? onUndo : onRedo)(replay, *junctions);
+}
+
 }  // namespace
 
 void ReplayJunctionAdded(UndoReplay& replay) {
-  CJunctionDataSet* junctions = replay.doc.GetJunctionDataSet();
-  if (junctions == nullptr) return;
-  if (replay.undo) {
-    ReplayDetach(replay, *junctions);
-  } else if (replay.element.IsEmpty()) {
-    // Created by a branch end arriving: it comes back the same way.
-    ReplayAttach(replay, *junctions);
-  } else {
-    ReplayRecreate(replay, *junctions);
-  }
+  ReplayBothWays(replay, &ReplayDetach, &ReplayAddedAgain);
 }
 
 void ReplayJunctionDeleted(UndoReplay& replay) {
-  CJunctionDataSet* junctions = replay.doc.GetJunctionDataSet();
-  if (junctions == nullptr) return;
-  if (replay.undo)
-    ReplayRecreate(replay, *junctions);
-  else
-    ReplayDelete(replay, *junctions);
+  ReplayBothWays(replay, &ReplayRecreate, &ReplayDelete);
 }
 
 void ReplayJunctionAttached(UndoReplay& replay) {
-  CJunctionDataSet* junctions = replay.doc.GetJunctionDataSet();
-  if (junctions == nullptr) return;
-  if (replay.undo)
-    ReplayDetach(replay, *junctions);
-  else
-    ReplayAttach(replay, *junctions);
+  ReplayBothWays(replay, &ReplayDetach, &ReplayAttach);
 }
 
 void ReplayJunctionDetached(UndoReplay& replay) {
-  CJunctionDataSet* junctions = replay.doc.GetJunctionDataSet();
-  if (junctions == nullptr) return;
-  if (replay.undo)
-    ReplayAttach(replay, *junctions);
-  else
-    ReplayDetach(replay, *junctions);
+  ReplayBothWays(replay, &ReplayAttach, &ReplayDetach);
 }
 
 void ReplayJunctionData(UndoReplay& replay) {

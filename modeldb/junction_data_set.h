@@ -200,6 +200,10 @@ class CJunctionDataSet : public CModelRecordset {
   // column the view does not show from this table.
   bool GetCellValue(std::string_view column, std::int32_t number, CellValue& cell);
   std::string GetChoiceList(std::string_view column) const override;
+  // The replay of an undo log under the name the other tables use (UpdateFromFieldList).
+  bool ApplyElementValues(std::int32_t number, const FieldValueLists& element, bool useOld) {
+    return UpdateFromFieldList(number, element, useOld);
+  }
 
   // ---- group lists -----------------------------------------------------------------------------
   void SetChoiceLists(const std::vector<std::int32_t>& ids,
@@ -253,6 +257,11 @@ class CJunctionDataSet : public CModelRecordset {
   void RefreshNumbers();
   // Moves to a row the map names; false when it is gone or no longer has the number.
   bool MoveToNumberRow(std::int32_t number, JunctionNumbering::Bookmark row);
+  // Visits every junction in number order, each current in turn, while visit() answers true.
+  // When a row turns out to have changed behind the map's back, the map is rebuilt and the walk
+  // starts again from the first number: begin() runs before every start.
+  template <class Begin, class Visit>
+  void ForEachInNumberOrder(Begin&& begin, Visit&& visit);
   // Adds a record (AddRecord) and notes its number.
   template <class Assign>
   std::int32_t AddJunctionRecord(Assign&& assign);
@@ -298,6 +307,24 @@ class CJunctionDataSet : public CModelRecordset {
   std::uint64_t numberedGeneration_ = 0;
   bool numbersStale_ = true;
 };
+
+template <class Begin, class Visit>
+void CJunctionDataSet::ForEachInNumberOrder(Begin&& begin, Visit&& visit) {
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    RefreshNumbers();
+    begin();
+    bool intact = true;
+    numbering_.ForEachUsed([&](std::int32_t number, JunctionNumbering::Bookmark row) {
+      if (!MoveToNumberRow(number, row)) {
+        intact = false;
+        return false;
+      }
+      return visit();
+    });
+    if (intact) return;
+    numbersStale_ = true;
+  }
+}
 
 // The column names of the coordinates, by axis 1..3 (empty for any other axis), and the axis of
 // a column name (0 for any other name).

@@ -107,16 +107,15 @@ int CJunctionDataSet::GetExtents(JunctionExtents& extents) {
 
 std::int32_t CJunctionDataSet::FirstWithoutXY() {
   if (!IsOpen()) return -1;
-  RefreshNumbers();
   // In number order through the map: no requery, and it stops at the first one.
   std::int32_t found = -1;
-  numbering_.ForEachUsed([&](std::int32_t number, JunctionNumbering::Bookmark row) {
-    if (!MoveToNumberRow(number, row)) return true;
-    constexpr std::uint8_t kPlan = JUNCTION_X_KNOWN | JUNCTION_Y_KNOWN;
-    if ((m_byJunctionFlag & kPlan) == kPlan) return true;
-    found = number;
-    return false;
-  });
+  ForEachInNumberOrder([&] { found = -1; },
+                       [&] {
+                         constexpr std::uint8_t kPlan = JUNCTION_X_KNOWN | JUNCTION_Y_KNOWN;
+                         if ((m_byJunctionFlag & kPlan) == kPlan) return true;
+                         found = m_nJunctionNumber;
+                         return false;
+                       });
   return found;
 }
 

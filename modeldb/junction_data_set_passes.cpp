@@ -66,18 +66,16 @@ int CJunctionDataSet::RemapGroupIDs(const std::vector<std::int32_t>& oldIds,
 int CJunctionDataSet::GetNumbersAndGroups(std::vector<std::int32_t>& numbers,
                                           std::vector<std::int32_t>& groupIds) {
   if (!IsOpen() || IsEmptySet()) return 0;
-  RefreshNumbers();
-  numbers.clear();
-  groupIds.clear();
-  numbers.reserve(numbering_.UsedCount());
-  groupIds.reserve(numbering_.UsedCount());
-  numbering_.ForEachUsed([&](std::int32_t number, JunctionNumbering::Bookmark row) {
-    if (MoveToNumberRow(number, row)) {
-      numbers.push_back(number);
-      groupIds.push_back(m_nGroupID);
-    }
-    return true;
-  });
+  ForEachInNumberOrder(
+      [&] {
+        numbers.clear();
+        groupIds.clear();
+      },
+      [&] {
+        numbers.push_back(m_nJunctionNumber);
+        groupIds.push_back(m_nGroupID);
+        return true;
+      });
   return 1;
 }
 

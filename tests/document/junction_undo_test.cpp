@@ -258,6 +258,20 @@ TEST_F(JunctionUndoTest, BranchEndsArrivingAndLeavingReplayTheirCounts) {
   EXPECT_EQ(junctions_->GetBranchesAttached(5), 2);
 }
 
+TEST_F(JunctionUndoTest, SavingTheModelHandsDeletedNumbersOutAgain) {
+  {
+    CUpdateBatch batch(doc_);
+    for (std::int32_t n = 1; n <= 3; ++n) ASSERT_EQ(junctions_->AttachBranch(n, false), 2);
+    ASSERT_EQ(junctions_->DeleteJunction(2), 1);
+  }
+  EXPECT_EQ(junctions_->NextFreeNumber(1), 4);
+  ASSERT_TRUE(doc_.OnSaveDocument(model_));
+  CJunctionDataSet* renewed = doc_.GetJunctionDataSet();
+  ASSERT_NE(renewed, nullptr);
+  EXPECT_EQ(renewed->NextFreeNumber(1), 2);
+  EXPECT_EQ(doc_.GetJunctionDataSet(), renewed);
+}
+
 TEST_F(JunctionUndoTest, AReplayThatFailsInTheDatabaseLeavesTheNumbersTrue) {
   AddSample();
   ASSERT_EQ(EditCell("Temperature", 5, "30"), 1);

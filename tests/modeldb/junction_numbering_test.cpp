@@ -133,6 +133,10 @@ TEST_F(JunctionTableTest, AJunctionDeletedThroughAnotherRecordsetIsNotFound) {
   CJunctionDataSet other(&db_);
   other.Open();
   ASSERT_EQ(other.DeleteJunction(2), 1);
+  std::vector<std::int32_t> numbers, groups;
+  ASSERT_EQ(set_->GetNumbersAndGroups(numbers, groups), 1);
+  EXPECT_EQ(numbers, (std::vector<std::int32_t>{1, 3}));
+  EXPECT_EQ(groups.size(), 2u);
   EXPECT_FALSE(set_->JunctionExists(2));
   EXPECT_TRUE(set_->JunctionExists(3));
 }

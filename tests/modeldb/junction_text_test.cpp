@@ -1,5 +1,8 @@
 // Junction values as text: logged cell edits replayed both ways, deletion snapshots, value
 // texts, cell values, choice lists, the group lists and the junction dialog.
+#include <clocale>
+#include <cstdlib>
+
 #include <gtest/gtest.h>
 
 #include "modeldb/modeldb_strings.h"
@@ -142,6 +145,30 @@ TEST_F(JunctionTextTest, AGroupChangeLogsTheHeightAndFlagsItBrings) {
   ASSERT_EQ(set_->AddJunction(10, 1.0, 1.0, 0.0, 11), 10);
   EXPECT_EQ(set_->SetCellText("Group Number", 10, "3", &sameHeight), 1);
   EXPECT_EQ(sameHeight.names, Strings{"GroupID"});
+}
+
+TEST_F(JunctionTextTest, CellTextsKeepTheirPointUnderADecimalCommaLocale) {
+  AddSample();
+  const std::string saved = std::setlocale(LC_ALL, nullptr);
+  if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr)
+    GTEST_FAIL() << "the test locale de_DE.UTF-8 is not available";
+  FieldValueLists log;
+  const int result = set_->SetCellText("X Coord", 7, "1234.5", &log);
+  CellValue cell;
+  const bool filled = set_->GetCellValue("X Coord", 7, cell);
+  std::string text;
+  set_->GetFieldText("Temperature", 7, text);
+  const bool replayed = set_->UpdateFromFieldList(7, log, true);
+  std::setlocale(LC_ALL, saved.c_str());
+  EXPECT_EQ(result, 2);
+  EXPECT_EQ(log.newValues.front(), "1234.5");
+  EXPECT_EQ(log.oldValues.front(), "0.3333333333333333");
+  ASSERT_TRUE(filled);
+  EXPECT_EQ(cell.text, "1234.5");
+  EXPECT_EQ(text, "75.123456789");
+  EXPECT_TRUE(replayed);
+  ASSERT_TRUE(set_->FindJunction(7));
+  EXPECT_EQ(set_->m_dXCoord, 1.0 / 3.0);
 }
 
 // ---- deletion snapshots ------------------------------------------------------------------------
