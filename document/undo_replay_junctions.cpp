@@ -9,34 +9,25 @@ namespace galv {
 
 namespace {
 
+// Announces what a branch end did at the element's junction: countKind when it only changed the
+// count (1), junctionKind when it created or deleted the junction (2).
+void AnnounceBranchEnd(UndoReplay& replay, int result, int countKind, int junctionKind) {
+  if (result == 1)
+    replay.Announce(countKind, replay.element.m_nID1, -1);
+  else if (result == 2)
+    replay.Announce(junctionKind, replay.element.m_nID1, -1);
+}
+
 // A branch end arrives at the junction: counted, or the junction created.
 void ReplayAttach(UndoReplay& replay, CJunctionDataSet& junctions) {
-  const int number = replay.element.m_nID1;
-  switch (junctions.AttachBranch(number, false)) {
-    case 1:
-      replay.Announce(CHANGE_JUNCTION_ATTACHED, number, -1);
-      break;
-    case 2:
-      replay.Announce(CHANGE_JUNCTION_ADDED, number, -1);
-      break;
-    default:
-      break;
-  }
+  AnnounceBranchEnd(replay, junctions.AttachBranch(replay.element.m_nID1, false),
+                    CHANGE_JUNCTION_ATTACHED, CHANGE_JUNCTION_ADDED);
 }
 
 // A branch end leaves the junction: uncounted, or the junction deleted with its last branch.
 void ReplayDetach(UndoReplay& replay, CJunctionDataSet& junctions) {
-  const int number = replay.element.m_nID1;
-  switch (junctions.DetachBranch(number)) {
-    case 1:
-      replay.Announce(CHANGE_JUNCTION_DETACHED, number, -1);
-      break;
-    case 2:
-      replay.Announce(CHANGE_JUNCTION_DELETED, number, -1);
-      break;
-    default:
-      break;
-  }
+  AnnounceBranchEnd(replay, junctions.DetachBranch(replay.element.m_nID1),
+                    CHANGE_JUNCTION_DETACHED, CHANGE_JUNCTION_DELETED);
 }
 
 // Re-creates a junction from the element's snapshot.
