@@ -42,6 +42,7 @@
 namespace galv {
 
 class CBranchInputDataSet;
+class CJunctionDataSet;
 class CMiscDataSet;
 class CModelInfoSet;
 
@@ -250,7 +251,21 @@ class CGalvwinDoc : public CDocumentBase {
   // The group of a group name, from the branch table's group lists; 0 when none has it.
   int GetGroupIDByName(std::string_view name);
 
-  // ==== Junction operations ====================================================================
+  // ==== Junction operations (doc_junctions.cpp) ================================================
+ public:
+  CJunctionDataSet* GetJunctionDataSet();
+  // A junction took a new number: inside a batch, records CHANGE_JUNCTION_RENUMBERED (old, new),
+  // which marks the results stale and the structure changed, and makes the references of the
+  // other tables follow. The junction record itself is renumbered by the caller. Not undoable
+  // on its own: the junction's logged renumbering replays through here.
+  void RenumberJunction(int oldNumber, int newNumber);
+
+ private:
+  // Runs once when the junction table's recordset is created: the choice lists of the branch
+  // and template tables (groups, junction numbers and their groups) are rebuilt here once
+  // those tables exist.
+  void OnJunctionDataSetCreated();
+
   // ==== Templates ==============================================================================
   // ==== Fans, fixed quantities and fan curves ==================================================
   // ==== Labels, groups and column layouts ======================================================

@@ -17,6 +17,11 @@ const UndoReplayEntry kUndoReplayTable[] = {
     {CHANGE_BRANCH_ADDED, &ReplayBranchAdded},
     {CHANGE_BRANCH_DELETED, &ReplayBranchDeleted},
     {CHANGE_BRANCH_DATA, &ReplayBranchData},
+    {CHANGE_JUNCTION_ADDED, &ReplayJunctionAdded},
+    {CHANGE_JUNCTION_DELETED, &ReplayJunctionDeleted},
+    {CHANGE_JUNCTION_ATTACHED, &ReplayJunctionAttached},
+    {CHANGE_JUNCTION_DETACHED, &ReplayJunctionDetached},
+    {CHANGE_JUNCTION_DATA, &ReplayJunctionData},
 };
 
 }  // namespace

@@ -26,7 +26,8 @@ class BranchUndoTest : public DocumentTest {
  protected:
   void SetUp() override {
     DocumentTest::SetUp();
-    AddBranchColumnsToModelFile(model_);
+    std::filesystem::remove(model_);
+    CreateBranchModelFile(model_);
     ASSERT_TRUE(OpenModel(doc_, model_));
     doc_.AddView(&view_);
     set_ = doc_.GetBranchInputDataSet();

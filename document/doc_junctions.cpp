@@ -1,0 +1,23 @@
+// The model document: junction operations.
+#include "document/galvwin_doc.h"
+#include "document/update_batch.h"
+#include "modeldb/junction_data_set.h"
+
+namespace galv {
+
+CJunctionDataSet* CGalvwinDoc::GetJunctionDataSet() {
+  return GetSet<CJunctionDataSet>([this](CJunctionDataSet&) { OnJunctionDataSetCreated(); });
+}
+
+void CGalvwinDoc::OnJunctionDataSetCreated() {
+  // Nothing yet: the choice-list rebuild of the branch and template tables belongs here.
+}
+
+void CGalvwinDoc::RenumberJunction(int oldNumber, int newNumber) {
+  CUpdateBatch batch(*this);
+  RecordChange(CHANGE_JUNCTION_RENUMBERED, oldNumber, newNumber);
+  // Not yet: the From and To of branches, fans and fixed quantities follow the new number here
+  // once those tables exist.
+}
+
+}  // namespace galv
