@@ -1,6 +1,7 @@
 // The model document: junction operations.
 #include "document/galvwin_doc.h"
 #include "document/update_batch.h"
+#include "modeldb/branch_input_data_set.h"
 #include "modeldb/junction_data_set.h"
 
 namespace galv {
@@ -16,8 +17,10 @@ void CGalvwinDoc::OnJunctionDataSetCreated() {
 void CGalvwinDoc::RenumberJunction(int oldNumber, int newNumber) {
   CUpdateBatch batch(*this);
   RecordChange(CHANGE_JUNCTION_RENUMBERED, oldNumber, newNumber);
-  // Not yet: the From and To of branches, fans and fixed quantities follow the new number here
-  // once those tables exist.
+  if (CBranchInputDataSet* branches = GetBranchInputDataSet())
+    branches->RenumberJunction(oldNumber, newNumber);
+  // Not yet: the From and To of fans and fixed quantities follow the new number here once those
+  // tables exist.
 }
 
 }  // namespace galv

@@ -353,6 +353,13 @@ TEST_F(BranchUndoTest, ReCreationRenamesTheBranchInTheFanAndFixedQuantityElement
   EXPECT_EQ(action.GetAt(0)->m_nID2, restored);
 }
 
+TEST_F(BranchUndoTest, RenumberingAJunctionMovesTheBranchEndsAtIt) {
+  const std::int32_t id = BaseBranch();  // from 1 to 2
+  doc_.RenumberJunction(2, 20);
+  EXPECT_EQ(RowOf(id).at("To"), "20");
+  EXPECT_EQ(RowOf(id).at("From"), "1");
+}
+
 // ---- the document's branch questions --------------------------------------------------------
 
 TEST_F(BranchUndoTest, TheDocumentsBranchQuestions) {

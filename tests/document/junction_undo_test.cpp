@@ -34,15 +34,12 @@ class JunctionUndoTest : public DocumentTest {
     doc_.AddView(&view_);
   }
 
-  // The model file's junction table gets the columns the schema upgrade adds.
+  // The model file's tables get the columns the schema upgrade adds (the branch table's too:
+  // renumbering a junction renumbers the branch ends at it).
   void AddLaterJunctionColumns() {
     CDaoDatabase db;
     db.Open(model_, true);
-    CDaoTableDef def(&db);
-    def.Open("JunctionData");
-    for (const ColumnDefinition& column : LaterColumnsOf("JunctionData"))
-      ASSERT_TRUE(CreateDaoField(def, FieldInfoOf(column)));
-    def.Close();
+    ASSERT_TRUE(AddLaterColumns(db));
     db.Close();
   }
 
