@@ -67,7 +67,8 @@ std::unique_ptr<CKTRElement> BranchDataElement(std::int32_t branch) {
 
 void RemapBranchKey(CGalvwinDoc& doc, CKTRUndoAction& replayed, std::int32_t oldKey,
                     std::int32_t newKey) {
-  if (oldKey == newKey) return;
+  // An element without a key (ids never set) names no branch to rename.
+  if (oldKey <= 0 || oldKey == newKey) return;
   RemapInAction(replayed, oldKey, newKey);
   if (CKTRUndoRedo* stacks = doc.GetUndoRedo())
     stacks->ForEachAction(

@@ -13,9 +13,9 @@
 // Derived values: [Calculated Resistance] always follows from the inputs of the branch's type;
 // with [Auto Area] set, [Area] and [Perimeter] follow from the profile (parallel factor
 // included), and with [Auto Rib Height] set an arched profile's [Rib Height] follows from its
-// [Arch Factor]. Every edit that changes an input recomputes what follows from it in the same
-// write, and a logged edit logs each derived value it changed with the input, so that undo and
-// redo restore the row exactly.
+// [Arch Factor]. The edits by column name, field list and dialog recompute what follows from
+// the inputs they change in the same write, and log each derived value they changed with the
+// input, so that undo and redo restore the row exactly.
 #include <cstdint>
 #include <optional>
 #include <string>
