@@ -102,7 +102,7 @@ void BM_LoadBranchesForTheSolver(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadBranchesForTheSolver)->Unit(benchmark::kMillisecond);
 
-void BM_LoggedCellEdit(benchmark::State& state) {
+void BM_BranchLoggedCellEdit(benchmark::State& state) {
   BranchModel model(true);
   CBranchInputDataSet& set = model.set();
   int n = 0;
@@ -113,7 +113,7 @@ void BM_LoggedCellEdit(benchmark::State& state) {
     ++n;
   }
 }
-BENCHMARK(BM_LoggedCellEdit)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BranchLoggedCellEdit)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace galv
