@@ -4,6 +4,7 @@
 #include "document/document_strings.h"
 #include "document/format_string.h"
 #include "document/galvwin_doc.h"
+#include "document/schema/model_indexes.h"
 #include "platform/dao/dao.h"
 #include "platform/host/host.h"
 #include "platform/resources/resource_strings.h"
@@ -62,6 +63,9 @@ bool CGalvwinDoc::OpenDatabase(const std::filesystem::path& path, bool create) {
     return false;
   }
   m_pDatabase = std::move(database);
+  // Files written before the look-up indexes existed get them here; a file that cannot take
+  // them (shown) still opens: the indexes only make finds faster.
+  if (!create) CreateModelIndexes(*m_pDatabase);
   return true;
 }
 

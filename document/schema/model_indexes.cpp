@@ -7,18 +7,24 @@ namespace galv {
 
 namespace {
 
+struct ModelIndex {
+  const char* table;
+  const char* statement;
+};
+
 // One statement per index, grouped by table.
-const char* const kIndexStatements[] = {
+const ModelIndex kIndexes[] = {
     // Branches by their ends: the branch between two junctions, the branches at a junction.
-    "CREATE INDEX IF NOT EXISTS [BranchData From To] ON [BranchData] ([From], [To])",
-    "CREATE INDEX IF NOT EXISTS [BranchData To] ON [BranchData] ([To])",
+    {"BranchData", "CREATE INDEX IF NOT EXISTS [BranchData From To] ON [BranchData] ([From], [To])"},
+    {"BranchData", "CREATE INDEX IF NOT EXISTS [BranchData To] ON [BranchData] ([To])"},
 };
 
 }  // namespace
 
 bool CreateModelIndexes(CDaoDatabase& db) {
   try {
-    for (const char* statement : kIndexStatements) db.Execute(statement);
+    for (const ModelIndex& index : kIndexes)
+      if (db.TableExists(index.table)) db.Execute(index.statement);
   } catch (const CDaoException& e) {
     AfxMessageBox(e.GetErrorMessage(), MB_OK | MB_ICONEXCLAMATION);
     return false;

@@ -6,7 +6,7 @@ namespace galv {
 
 class CDaoDatabase;
 
-// Creates every missing index; call after the model tables exist (new and opened models). False
+// Creates every missing index of the tables the file has (new and opened models alike). False
 // after the engine's failure was shown.
 bool CreateModelIndexes(CDaoDatabase& db);
 

@@ -1,5 +1,7 @@
 #include "document/schema/model_tables.h"
 
+#include "document/schema/model_indexes.h"
+
 #include "document/schema/fire_tables.h"
 #include "document/schema/schema_string_ids.h"
 #include "document/schema/table_helpers.h"
@@ -366,7 +368,7 @@ bool CreateBranchTemplateDataTable(CDaoDatabase& db) {
 bool CreateModelTables(CDaoDatabase& db) {
   for (size_t i = 0; i < kNewModelTableCount; ++i)
     if (!CreateTableFromDefinition(db, kModelTables[i])) return false;
-  return CreateSorvaCommonTable(db) && CreateSorvaPhaseTable(db);
+  return CreateSorvaCommonTable(db) && CreateSorvaPhaseTable(db) && CreateModelIndexes(db);
 }
 
 }  // namespace galv
