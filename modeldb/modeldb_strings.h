@@ -8,4 +8,13 @@ inline constexpr unsigned IDS_CHOICE_OFF = 702;
 inline constexpr unsigned IDS_CHOICE_YES = 722;    // also: the results are stale
 inline constexpr unsigned IDS_CHOICE_NO = 723;     // also: the results are up to date
 
+// Which ends of a branch open to the atmosphere ([Surface State] 0, 1, 2).
+inline constexpr unsigned IDS_SURFACE_NONE = 703;
+inline constexpr unsigned IDS_SURFACE_FROM_OPEN = 711;
+inline constexpr unsigned IDS_SURFACE_TO_OPEN = 712;
+// "None": no symbol, or a fan without a curve.
+inline constexpr unsigned IDS_NONE = 721;
+// Flag text of a branch that carries a fan.
+inline constexpr unsigned IDS_FLAG_FAN = 750;
+
 }  // namespace galv
