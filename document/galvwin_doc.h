@@ -33,6 +33,7 @@
 
 #include "document/change_records.h"
 #include "document/recordset_open.h"
+#include "document/undo_action.h"
 #include "document/working_folder.h"
 #include "platform/dao/dao_database.h"
 #include "platform/dao/dao_recordset.h"
@@ -229,7 +230,53 @@ class CGalvwinDoc : public CDocumentBase {
   // ==== Fans, fixed quantities and fan curves ==================================================
   // ==== Labels, groups and column layouts ======================================================
   // ==== Model information, branch codes and page setup =========================================
-  // ==== Undo and redo ==========================================================================
+  // ==== Undo and redo (doc_undo.cpp) ===========================================================
+  // An undoable operation records one undo action while it changes the model:
+  //     CUpdateBatch batch(doc, sender, sender, IDS_UNDO_CHANGE_BRANCH);
+  //     CUndoRecording undo(doc, IDS_UNDO_CHANGE_BRANCH);            // BeginUndo ... EndUndo
+  //     auto element = std::make_unique<CKTRElement>(CHANGE_BRANCH_DATA, branch, -1);
+  //     ... the recordset's logged operation fills element's names, old and new values ...
+  //     doc.AddUndoElement(std::move(element));
+  // Recording nests like the batches: operations called inside another's recording add their
+  // elements to the same action. An action without elements is discarded; so is every action
+  // recorded while an undo or redo is replayed. Keeping a newly recorded action empties the redo
+  // stack. When an operation fails (an exception leaves CUndoRecording's scope), the elements it
+  // added are dropped with the changes its batch rolls back.
+ public:
+  CKTRUndoRedo* GetUndoRedo() { return m_pUndoRedo.get(); }
+  // Opens the recording of an action (at depth 0: a new action named by actionId; BeginUndoEx
+  // also stores id1 and id2 in it); answers the new depth.
+  int BeginUndo(unsigned actionId);
+  int BeginUndoEx(unsigned actionId, int id1, int id2);
+  // Closes a recording level; at depth 0 keeps the action on the undo stack (see above).
+  // Answers the depth left.
+  int EndUndo();
+  // Closes a recording level and drops the elements added since it began; at depth 0 the action
+  // is discarded when nothing is left of it. Answers the depth left.
+  int AbortUndo();
+  int GetUndoDepth() const { return m_nUndoDepth; }
+  // The action being recorded, or null.
+  CKTRUndoAction* GetRecordedUndoAction() { return m_pRecordedUndo.get(); }
+  // Adds an element to the action being recorded and answers it; without a recording the element
+  // is discarded and the answer is null.
+  CKTRElement* AddUndoElement(std::unique_ptr<CKTRElement> element);
+
+  // Replays the action in the direction of the stacks' mode (1 undo: elements last to first with
+  // their old values; 2 redo: first to last with their new values), each element as a change batch
+  // of its own, and pushes it onto the other stack. Answers nonzero when an element was replayed.
+  // With mode 0 or an action without elements nothing happens and the action is dropped.
+  int DoUndoRedo(std::unique_ptr<CKTRUndoAction> action);
+  // Edit Undo and Edit Redo: pop the newest action, replay it with the mode set, and move it to
+  // the other stack. False when the stack was empty.
+  bool UndoLast();
+  bool RedoLast();
+
+ private:
+  std::unique_ptr<CKTRUndoRedo> m_pUndoRedo;
+  std::unique_ptr<CKTRUndoAction> m_pRecordedUndo;
+  int m_nUndoDepth = 0;
+  std::vector<std::size_t> m_undoLevels;  // elements of the action when each level began
+
   // ==== Simulation and results =================================================================
   // ==== Schema and upgrade =====================================================================
   // ==== New and open ===========================================================================

@@ -1,0 +1,38 @@
+#pragma once
+// The replay of undo elements. Edit Undo and Edit Redo walk an action's elements and hand each to
+// the handler of its change kind, which the area owning the table writes in
+// undo_replay_<area>.cpp and lists in undo_replay_table.cpp. Each element is replayed inside a
+// change batch of its own: what the handler writes is one transaction, and the change records it
+// announces reach the views as one batch (a handler that announces nothing sends nothing).
+//
+// A handler finds its rows again by key, never by position or junction pair, and when it
+// re-creates a row under a new key it writes that key back into the element and the action, so
+// that the next undo or redo of the same action finds the row. A step that does not find its row
+// skips the rest of its element and returns; the walk goes on.
+#include <cstdint>
+
+namespace galv {
+
+class CGalvwinDoc;
+class CKTRElement;
+class CKTRUndoAction;
+
+struct UndoReplay {
+  CGalvwinDoc& doc;
+  CKTRUndoAction& action;
+  CKTRElement& element;
+  // true: Edit Undo (the old values); false: Edit Redo (the new values).
+  bool undo;
+
+  // Records (kind, id1, id2) for the views and marks the model's results out of date; the
+  // second form sets the given status bits instead (for example stale and structure changed).
+  void Announce(int kind, int id1, int id2);
+  void Announce(int kind, int id1, int id2, std::uint8_t statusBits);
+};
+
+using UndoReplayHandler = void (*)(UndoReplay& replay);
+
+// The handler of a change kind, or null for a kind that is not replayed.
+UndoReplayHandler FindUndoReplayHandler(int kind);
+
+}  // namespace galv

@@ -1,0 +1,32 @@
+// Replay of the model-information table's undo elements.
+#include "document/change_records.h"
+#include "document/galvwin_doc.h"
+#include "document/undo_replay_handlers.h"
+#include "modeldb/model_info_set.h"
+#include "modeldb/model_status.h"
+
+namespace galv {
+
+void ReplayComments(UndoReplay& replay) {
+  if (!replay.element.IsEmpty()) {
+    CModelInfoSet* info = replay.doc.GetModelInfoSet();
+    if (info == nullptr) return;
+    int numbersChanged = 0;
+    info->ApplyUndoElement(numbersChanged, replay.element, replay.undo);
+  }
+  replay.Announce(CHANGE_COMMENTS, -1, -1);
+}
+
+void ReplayModelInfo(UndoReplay& replay) {
+  // An element without names records a switch of the unit system, which the unit conversion
+  // command replays; here only the logged values of the model-information fields.
+  if (replay.element.IsEmpty()) return;
+  CModelInfoSet* info = replay.doc.GetModelInfoSet();
+  if (info == nullptr) return;
+  int numbersChanged = 0;
+  info->ApplyUndoElement(numbersChanged, replay.element, replay.undo);
+  replay.Announce(CHANGE_MODEL_INFO, -1, -1,
+                  MODEL_STATUS_RESULTS_STALE | MODEL_STATUS_STRUCTURE_CHANGED);
+}
+
+}  // namespace galv
