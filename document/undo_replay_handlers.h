@@ -8,4 +8,18 @@ namespace galv {
 void ReplayComments(UndoReplay& replay);   // CHANGE_COMMENTS
 void ReplayModelInfo(UndoReplay& replay);  // CHANGE_MODEL_INFO
 
+// Fans and fan curves (undo_replay_fans.cpp).
+void ReplayFanData(UndoReplay& replay);          // CHANGE_FAN_DATA
+void ReplayFanDeleted(UndoReplay& replay);       // CHANGE_FAN_DELETED
+void ReplayFanAdded(UndoReplay& replay);         // CHANGE_FAN_ADDED
+void ReplayFanCurveReplaced(UndoReplay& replay); // CHANGE_FAN_CURVE_REPLACED
+void ReplayFanCurveDeleted(UndoReplay& replay);  // CHANGE_FAN_CURVE_DELETED
+void ReplayFanCurveAdded(UndoReplay& replay);    // CHANGE_FAN_CURVE_ADDED
+
+// Fixed quantities and contaminants (undo_replay_fixed_q.cpp).
+void ReplayFixedQData(UndoReplay& replay);     // CHANGE_FIXEDQ_DATA
+void ReplayFixedQDeleted(UndoReplay& replay);  // CHANGE_FIXEDQ_DELETED
+void ReplayFixedQAdded(UndoReplay& replay);    // CHANGE_FIXEDQ_ADDED
+void ReplayContaminant(UndoReplay& replay);    // CHANGE_CONTAMINANT
+
 }  // namespace galv
