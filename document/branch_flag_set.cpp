@@ -11,7 +11,9 @@ CBranchFlagSet::CBranchFlagSet(CDaoDatabase* pDatabase)
 }
 
 bool CBranchFlagSet::Locate(std::int32_t branchId) {
-  if (!FindByKey(branchId)) return false;
+  // A branch added through the branch table's recordset since this set was taken is found
+  // after a requery.
+  if (!FindByKey(branchId) && !(Rescan() && FindByKey(branchId))) return false;
   // The row is read afresh: the branch table's own recordset may have changed it meanwhile.
   SetBookmark(GetBookmark());
   return true;
