@@ -2,8 +2,7 @@
 
 namespace galv {
 
-CBranchFlagSet::CBranchFlagSet(CDaoDatabase* pDatabase)
-    : CModelRecordset(pDatabase, "BranchData") {
+CBranchFlagSet::CBranchFlagSet(CDaoDatabase* pDatabase) : CModelRecordset(pDatabase, "BranchData") {
   Column("BranchID", m_nBranchID).Flags(kColumnKey);
   Column("From", m_nFrom);
   Column("To", m_nTo);

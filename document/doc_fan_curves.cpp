@@ -43,8 +43,7 @@ std::int32_t CGalvwinDoc::GetFanCurvePointCount(std::int32_t curveId) {
   return points ? static_cast<std::int32_t>(points->GetRecordCount()) : 0;
 }
 
-int CGalvwinDoc::GetFanCurvePointStrings(std::int32_t curveId,
-                                         std::vector<std::string>& pressures,
+int CGalvwinDoc::GetFanCurvePointStrings(std::int32_t curveId, std::vector<std::string>& pressures,
                                          std::vector<std::string>& quantities,
                                          std::vector<std::string>& efficiencies,
                                          std::vector<std::string>& descriptions) {
@@ -77,8 +76,7 @@ bool CGalvwinDoc::LoadFanCurveIntoDlg(std::int32_t curveId, FanCurveDialogData& 
   return true;
 }
 
-bool CGalvwinDoc::DropFanCurve(std::int32_t curveId, std::int32_t fanId,
-                               FieldValueLists* element) {
+bool CGalvwinDoc::DropFanCurve(std::int32_t curveId, std::int32_t fanId, FieldValueLists* element) {
   CFanCurveSet* curves = GetFanCurveSet();
   if (curves == nullptr || !curves->FindCurve(curveId)) return false;
   const std::string table = curves->GetPointTableName(curveId);

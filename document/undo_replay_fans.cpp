@@ -31,9 +31,9 @@ void DropLinkToMissingCurve(CGalvwinDoc& doc, CFanInputDataSet& fans, std::int32
 // Re-creates a fan from the element's snapshot on the branch and marks the branch.
 std::int32_t RecreateFan(UndoReplay& replay, CFanInputDataSet& fans, std::int32_t branch) {
   CKTRElement& element = replay.element;
-  const std::int32_t fan = element.IsEmpty()
-                               ? fans.AddFan(branch)
-                               : fans.AddFromFieldList(element.names, element.oldValues, branch, -1);
+  const std::int32_t fan =
+      element.IsEmpty() ? fans.AddFan(branch)
+                        : fans.AddFromFieldList(element.names, element.oldValues, branch, -1);
   DropLinkToMissingCurve(replay.doc, fans, fan);
   RenameFanInAction(replay.action, element.m_nID1, fan);
   element.m_nID1 = fan;
@@ -48,8 +48,8 @@ std::int32_t RecreateFan(UndoReplay& replay, CFanInputDataSet& fans, std::int32_
 std::int32_t RemoveFan(UndoReplay& replay, CFanInputDataSet& fans, std::int32_t fan,
                        bool snapshot) {
   std::int32_t branch = -1;
-  const bool deleted = snapshot ? fans.DeleteFanLogged(fan, branch, replay.element)
-                                : fans.DeleteFan(fan, branch);
+  const bool deleted =
+      snapshot ? fans.DeleteFanLogged(fan, branch, replay.element) : fans.DeleteFan(fan, branch);
   if (!deleted) return -1;
   replay.element.m_nID2 = branch;
   replay.doc.SetBranchFlagBits(branch, BRANCH_FLAG_FAN, false);
@@ -77,8 +77,8 @@ void RemoveCurve(UndoReplay& replay, std::int32_t fan) {
 void RecreateCurve(UndoReplay& replay, std::int32_t fan) {
   CKTRElement& element = replay.element;
   const CFan* points = dynamic_cast<const CFan*>(element.m_pBefore.get());
-  const std::int32_t curve = replay.doc.RecreateFanCurve(element.names, element.oldValues,
-                                                         points, fan);
+  const std::int32_t curve =
+      replay.doc.RecreateFanCurve(element.names, element.oldValues, points, fan);
   if (curve < 0) return;
   RenameCurveInAction(replay.action, element.m_nID2, curve);
   element.m_nID2 = curve;
@@ -122,8 +122,7 @@ void ReplayFanAdded(UndoReplay& replay) {
   if (fans == nullptr) return;
   if (replay.undo) {
     // The whole fan goes into the element, so that redo brings it back as it was.
-    RemoveFan(replay, *fans, ElementOrActionId(replay.element.m_nID1, replay.action.m_nID1),
-              true);
+    RemoveFan(replay, *fans, ElementOrActionId(replay.element.m_nID1, replay.action.m_nID1), true);
   } else {
     replay.action.m_nID1 = RecreateFan(replay, *fans, replay.element.m_nID2);
   }

@@ -148,8 +148,8 @@ std::int32_t CFanCurvePointTableSet::AddPoint(double pressure, double quantity,
   });
 }
 
-std::int32_t CFanCurvePointTableSet::AddPoint(double pressure, double quantity,
-                                              double efficiency, const std::string& description) {
+std::int32_t CFanCurvePointTableSet::AddPoint(double pressure, double quantity, double efficiency,
+                                              const std::string& description) {
   return AddRecord([&] {
     m_dPressure = pressure;
     m_dQuantity = quantity;

@@ -46,8 +46,7 @@ bool UpgradeFanCurvePointTable(CDaoDatabase& db, std::string_view name) {
   } catch (const CDaoException&) {
     // An older table: the column is missing.
   }
-  const ColumnDefinition* efficiency =
-      FindColumnDefinition(FanCurvePointColumns(), "Efficiency");
+  const ColumnDefinition* efficiency = FindColumnDefinition(FanCurvePointColumns(), "Efficiency");
   // A failed addition was shown; the open that follows fails on the missing column.
   CreateDaoField(def, FieldInfoOf(*efficiency));
   return true;

@@ -76,11 +76,11 @@ bool CFanCurveSet::DeleteCurve(std::int32_t curveId) {
 
 bool CFanCurveSet::DeleteCurveLogged(std::int32_t curveId, FieldValueLists& element) {
   if (!FindCurve(curveId)) return false;
-  AppendSnapshot(*this,
-                 {"Comments", "Setting", "Name", "Row", "Original Air Density",
-                  "Actual Air Density", "Saved Air Density", "Original Frequency",
-                  "Actual Frequency", "Saved Frequency"},
-                 element);
+  AppendSnapshot(
+      *this,
+      {"Comments", "Setting", "Name", "Row", "Original Air Density", "Actual Air Density",
+       "Saved Air Density", "Original Frequency", "Actual Frequency", "Saved Frequency"},
+      element);
   Delete();
   return true;
 }
@@ -129,14 +129,12 @@ bool CFanCurveSet::StoreHeader(const FanCurveDialogData& dialog, FieldValueLists
   bool changed = StoreLogged(m_strComments, dialog.comments, "Comments", element);
   changed |= StoreLogged(m_strName, dialog.name, "Name", element);
   changed |= StoreLogged(m_strSetting, dialog.setting, "Setting", element);
-  changed |= StoreLogged(m_dOriginalAirDensity, dialog.originalDensity, "Original Air Density",
-                         element);
-  changed |= StoreLogged(m_nOriginalFrequency, dialog.originalFrequency, "Original Frequency",
-                         element);
   changed |=
-      StoreLogged(m_dActualAirDensity, dialog.actualDensity, "Actual Air Density", element);
+      StoreLogged(m_dOriginalAirDensity, dialog.originalDensity, "Original Air Density", element);
   changed |=
-      StoreLogged(m_nActualFrequency, dialog.actualFrequency, "Actual Frequency", element);
+      StoreLogged(m_nOriginalFrequency, dialog.originalFrequency, "Original Frequency", element);
+  changed |= StoreLogged(m_dActualAirDensity, dialog.actualDensity, "Actual Air Density", element);
+  changed |= StoreLogged(m_nActualFrequency, dialog.actualFrequency, "Actual Frequency", element);
   changed |= StoreLogged(m_dSavedAirDensity, dialog.savedDensity, "Saved Air Density", element);
   changed |= StoreLogged(m_nSavedFrequency, dialog.savedFrequency, "Saved Frequency", element);
   return FinishEdit(changed);

@@ -82,8 +82,7 @@ class CFanCurveSet : public CModelRecordset {
   // saved density and frequency included (they belong to the points the undo restores). True
   // when a column was set.
   using CModelRecordset::UpdateFromFieldList;
-  bool UpdateFromFieldList(std::int32_t curveId, const FieldValueLists& element,
-                           bool useOldValues);
+  bool UpdateFromFieldList(std::int32_t curveId, const FieldValueLists& element, bool useOldValues);
   // "Fan Name", "Fan Setting", "Comments", "Original Density", "Actual Density" (number);
   // another name: false.
   bool SetCurveField(std::string_view column, std::int32_t curveId, std::string_view text);

@@ -5,12 +5,13 @@
 
 namespace galv {
 
-bool RenumberJunctionCopies(CModelRecordset& set, BranchCopyColumns columns,
-                            std::int32_t oldNumber, std::int32_t newNumber) {
+bool RenumberJunctionCopies(CModelRecordset& set, BranchCopyColumns columns, std::int32_t oldNumber,
+                            std::int32_t newNumber) {
   return set.EditEach([&] {
     bool changed = false;
     if (columns.from == oldNumber) changed = StoreLogged(columns.from, newNumber, "From", nullptr);
-    if (columns.to == oldNumber) changed = StoreLogged(columns.to, newNumber, "To", nullptr) || changed;
+    if (columns.to == oldNumber)
+      changed = StoreLogged(columns.to, newNumber, "To", nullptr) || changed;
     return changed;
   }) > 0;
 }

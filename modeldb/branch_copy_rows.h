@@ -17,8 +17,8 @@ struct BranchCopyColumns {
 };
 
 // Every [From] or [To] equal to oldNumber becomes newNumber; true when any row changed.
-bool RenumberJunctionCopies(CModelRecordset& set, BranchCopyColumns columns,
-                            std::int32_t oldNumber, std::int32_t newNumber);
+bool RenumberJunctionCopies(CModelRecordset& set, BranchCopyColumns columns, std::int32_t oldNumber,
+                            std::int32_t newNumber);
 
 // Swaps [From] and [To] of the row on a reversed branch: the row of branchId when one is given
 // (above 0), else the first row in set order with exactly those junctions. False when none.

@@ -143,10 +143,10 @@ bool CContaminantsDataSet::FillDialog(std::int32_t branchId, ContaminantDialogDa
   dialog.emissionConcentration = m_dEmissionConcentration;
   dialog.gasFlowResult = m_dGasFlowResult;
   dialog.gasConcentration = m_dGasConcentration;
-  dialog.surfaceStateText = LoadResString(m_bySurfaceState == SURFACE_STATE_FROM_OPEN ? IDS_SURFACE_FROM_OPEN
-                                          : m_bySurfaceState == SURFACE_STATE_TO_OPEN
-                                              ? IDS_SURFACE_TO_OPEN
-                                              : IDS_SURFACE_NONE);
+  dialog.surfaceStateText =
+      LoadResString(m_bySurfaceState == SURFACE_STATE_FROM_OPEN ? IDS_SURFACE_FROM_OPEN
+                    : m_bySurfaceState == SURFACE_STATE_TO_OPEN ? IDS_SURFACE_TO_OPEN
+                                                                : IDS_SURFACE_NONE);
   return true;
 }
 
@@ -190,8 +190,8 @@ bool CContaminantsDataSet::UpdateFromDialog(std::int32_t branchId,
   if (!FindBranch(branchId)) return false;
   Edit();
   bool changed = StoreLogged(m_dEmissionRate, dialog.emissionRate, kRate, element);
-  changed |= StoreLogged(m_dEmissionConcentration, dialog.emissionConcentration, kConcentration,
-                         element);
+  changed |=
+      StoreLogged(m_dEmissionConcentration, dialog.emissionConcentration, kConcentration, element);
   return FinishEdit(changed);
 }
 

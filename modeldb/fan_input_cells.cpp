@@ -1,6 +1,5 @@
 // The fan table: grid cells, print texts and the fan data dialog.
 #include "modeldb/fan_input_data_set.h"
-
 #include "modeldb/fan_result_strings.h"
 #include "modeldb/logged_field.h"
 #include "modeldb/modeldb_strings.h"
@@ -26,8 +25,7 @@ bool CFanInputDataSet::FillCell(std::string_view column, CellValue& cell) {
   return CModelRecordset::FillCell(column, cell);
 }
 
-int CFanInputDataSet::StoreCellText(std::string_view name, std::string_view text,
-                                    CellEdit& edit) {
+int CFanInputDataSet::StoreCellText(std::string_view name, std::string_view text, CellEdit& edit) {
   ModelColumn* column = const_cast<ModelColumn*>(FindGridColumn(name));
   if (column == nullptr || column->Has(kColumnKey) || column->Has(kColumnReadOnly)) return 0;
   std::string old = column->LogText();
@@ -44,7 +42,8 @@ int CFanInputDataSet::StoreCellText(std::string_view name, std::string_view text
   } else {
     changed = column->SetFromCellText(text);
   }
-  if (changed && edit.log != nullptr) edit.log->Append(column->Name(), std::move(old), std::string(text));
+  if (changed && edit.log != nullptr)
+    edit.log->Append(column->Name(), std::move(old), std::string(text));
   // Stored with no change test.
   return 1;
 }
@@ -89,8 +88,7 @@ bool CFanInputDataSet::UpdateFromDialog(std::int32_t fanId, const FanDataDialogD
   Edit();
   element.Clear();
   bool changed = StoreLogged(m_dFanPressure, dialog.fanPressure, "Fan Pressure", &element);
-  changed |= StoreLogged(m_nFansInParallel, dialog.fansInParallel, "Fans in Parallel",
-                              &element);
+  changed |= StoreLogged(m_nFansInParallel, dialog.fansInParallel, "Fans in Parallel", &element);
   changed |= StoreLogged(m_nFansInSeries, dialog.fansInSeries, "Fans in Series", &element);
   changed |= StoreLogged(m_strDescription, dialog.description, "Description", &element);
   changed |= StoreLogged(m_nFrom, dialog.from, "From", &element);

@@ -1,8 +1,8 @@
 // The fan table: columns, finders, accessors, rows, model records and maintenance.
 #include "modeldb/fan_input_data_set.h"
 
-#include "modeldb/fan_result_strings.h"
 #include "modeldb/branch_copy_rows.h"
+#include "modeldb/fan_result_strings.h"
 #include "modeldb/logged_field.h"
 #include "modeldb/record_snapshot.h"
 #include "platform/text/number_text.h"
@@ -96,8 +96,9 @@ bool CFanInputDataSet::DeleteFan(std::int32_t fanId, std::int32_t& branchId) {
   return true;
 }
 
-std::int32_t CFanInputDataSet::MoveToBranch(std::int32_t fanId, std::int32_t branchId, std::int32_t from,
-                                 std::int32_t to, FieldValueLists* element) {
+std::int32_t CFanInputDataSet::MoveToBranch(std::int32_t fanId, std::int32_t branchId,
+                                            std::int32_t from, std::int32_t to,
+                                            FieldValueLists* element) {
   if (!FindFan(fanId)) return -1;
   return MoveCurrentToBranch(*this, {m_nBranchID, m_nFrom, m_nTo}, branchId, from, to, element);
 }

@@ -69,8 +69,7 @@ class CFanInputDataSet : public CModelRecordset {
   // Undo (useOldValues) or redo of a logged change of the fan's data; the key, branch, curve
   // link and row are not touched. False when the fan is not found or nothing applied.
   using CModelRecordset::UpdateFromFieldList;
-  bool UpdateFromFieldList(std::int32_t fanId, const FieldValueLists& element,
-                           bool useOldValues);
+  bool UpdateFromFieldList(std::int32_t fanId, const FieldValueLists& element, bool useOldValues);
 
   // ---- grid and print ------------------------------------------------------------------------
   // Cell edits (SetCellText of the base): "Fan Pressure", "Motor Power", "Fans in Parallel",

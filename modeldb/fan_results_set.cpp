@@ -113,7 +113,7 @@ std::int32_t CFanResultsSet::AddResult(const CFan* fan) {
     m_nRow = fan->m_nRow;
     m_nBranchID = fan->m_nBranchID;
     // A curve link below 1 names no curve.
-    m_byCurveStatus = fan->m_nFanCurveID < 1  ? FAN_CURVE_STATUS_NONE
+    m_byCurveStatus = fan->m_nFanCurveID < 1 ? FAN_CURVE_STATUS_NONE
                       : fan->m_nOnCurve != 0 ? FAN_CURVE_STATUS_ON
                                              : FAN_CURVE_STATUS_OUTSIDE;
     m_dInputPower = m_byCurveStatus == FAN_CURVE_STATUS_ON ? fan->m_dInputPower : 0.0;

@@ -1,6 +1,5 @@
 // The fixed-quantity table: grid cells and the fixed-quantity dialog.
 #include "modeldb/fixed_q_data_set.h"
-
 #include "modeldb/logged_field.h"
 #include "platform/text/number_text.h"
 
@@ -29,8 +28,7 @@ bool CFixedQDataSet::FillCell(std::string_view column, CellValue& cell) {
   return CModelRecordset::FillCell(column, cell);
 }
 
-int CFixedQDataSet::StoreCellText(std::string_view name, std::string_view text,
-                                  CellEdit& edit) {
+int CFixedQDataSet::StoreCellText(std::string_view name, std::string_view text, CellEdit& edit) {
   ModelColumn* column = const_cast<ModelColumn*>(FindGridColumn(name));
   if (column == nullptr || column->Has(kColumnKey) || column->Has(kColumnReadOnly)) return 0;
   const std::string old = column->LogText();

@@ -69,7 +69,7 @@ bool CFixedQDataSet::DeleteFixedQ(std::int32_t id, std::int32_t& branchId) {
 }
 
 std::int32_t CFixedQDataSet::MoveToBranch(std::int32_t id, std::int32_t branchId, std::int32_t from,
-                                 std::int32_t to, FieldValueLists* element) {
+                                          std::int32_t to, FieldValueLists* element) {
   if (!FindFixedQ(id)) return -1;
   return MoveCurrentToBranch(*this, {m_nBranchID, m_nFrom, m_nTo}, branchId, from, to, element);
 }

@@ -16,8 +16,7 @@ inline std::string LogValueText(const std::string& value) { return value; }
 inline std::string LogValueText(double value) { return LogText(value); }
 inline std::string LogValueText(bool value) { return LogText(std::int64_t{value ? 1 : 0}); }
 template <class T>
-  requires std::is_integral_v<T>
-std::string LogValueText(T value) {
+requires std::is_integral_v<T> std::string LogValueText(T value) {
   return LogText(static_cast<std::int64_t>(value));
 }
 

@@ -47,14 +47,13 @@ TEST_F(CurvePointsDocTest, TheReadersByCurveIdAnswerForMissingEmptyAndFilledCurv
     int answer;
     size_t texts;
   };
-  const Case cases[] = {{filled, 2, 1, 2}, {empty, 0, 1, 0}, {filled + 10, 0, 0, 0},
-                        {-1, 0, 0, 0}};
+  const Case cases[] = {{filled, 2, 1, 2}, {empty, 0, 1, 0}, {filled + 10, 0, 0, 0}, {-1, 0, 0, 0}};
   for (const Case& c : cases) {
     EXPECT_EQ(doc_.GetFanCurvePointCount(c.curve), c.count) << c.curve;
     Strings pressures, quantities, efficiencies, descriptions;
-    EXPECT_EQ(doc_.GetFanCurvePointStrings(c.curve, pressures, quantities, efficiencies,
-                                           descriptions),
-              c.answer);
+    EXPECT_EQ(
+        doc_.GetFanCurvePointStrings(c.curve, pressures, quantities, efficiencies, descriptions),
+        c.answer);
     EXPECT_EQ(pressures.size(), c.texts);
     CFan record;
     EXPECT_EQ(doc_.LoadFanCurvePoints(c.curve, record), c.answer);

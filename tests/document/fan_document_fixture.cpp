@@ -74,7 +74,8 @@ std::string FanDocumentTest::FanRow(std::int32_t fan) {
       "SELECT BranchID || '/' || [From] || '-' || [To] || '/' || [Fan Pressure] || '/' || "
       "[Motor Power] || '/' || FanCurveID || '/' || [Fans in Parallel] || '/' || [Fans in "
       "Series] || '/' || Description || '/' || [Fan Status] || '/' || [Row] FROM FanData WHERE "
-      "FanID = " + FormatInt(fan));
+      "FanID = " +
+      FormatInt(fan));
 }
 
 void FanDocumentTest::DeleteFanAsRecorded(std::int32_t fan) {

@@ -86,8 +86,7 @@ TEST_F(FanDocumentTest, UndoingAnAddedFanRemovesItsCurveAndRedoBringsBothBack) {
                      "FROM FanData"),
               "0.75/2/Booster fan");
     EXPECT_EQ(CurvePoints(newCurve), "10@2.5/70 20@1.5/75");
-    EXPECT_EQ(Scalar("SELECT Name || '/' || [Actual Air Density] FROM FanCurveData"),
-              "Drawn/1.1");
+    EXPECT_EQ(Scalar("SELECT Name || '/' || [Actual Air Density] FROM FanCurveData"), "Drawn/1.1");
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM FanCurveData"), "1");
   }
 }
@@ -185,9 +184,9 @@ TEST_F(FanDocumentTest, AFanIsNotMovedOntoABranchThatCarriesOneAlready) {
   EXPECT_FALSE(doc_.MoveFanToBranch(fan, taken));
   EXPECT_TRUE(host_.Showed(IDS_BRANCH_HAS_FIXEDQ));
   EXPECT_NE(host_.messages.back().text.find("7"), std::string::npos);
-  EXPECT_FALSE(doc_.MoveFanToBranch(fan, 999));       // no such branch
+  EXPECT_FALSE(doc_.MoveFanToBranch(fan, 999));        // no such branch
   EXPECT_FALSE(doc_.MoveFanToBranch(fan + 1, taken));  // no such fan
-  EXPECT_FALSE(doc_.MoveFanToBranch(fan, first));     // there already
+  EXPECT_FALSE(doc_.MoveFanToBranch(fan, first));      // there already
   EXPECT_EQ(FanRow(fan), row);
   EXPECT_EQ(Flag(first), BRANCH_FLAG_FAN);
   EXPECT_EQ(Flag(taken), BRANCH_FLAG_FIXED_QUANTITY);

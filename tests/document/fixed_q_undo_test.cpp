@@ -38,10 +38,11 @@ class FixedQUndoTest : public FanDocumentTest {
   }
 
   std::string Row() {
-    return Scalar("SELECT BranchID || '/' || [From] || '-' || [To] || '/' || IR || '/' || "
-                  "[Fixed Quantity] || '/' || [Branch Resistance] || '/' || [Regulator "
-                  "Resistance] || '/' || [Total Resistance] || '/' || [Orifice Area] || '/' || "
-                  "Description || '/' || [Row] FROM FixedQData");
+    return Scalar(
+        "SELECT BranchID || '/' || [From] || '-' || [To] || '/' || IR || '/' || "
+        "[Fixed Quantity] || '/' || [Branch Resistance] || '/' || [Regulator "
+        "Resistance] || '/' || [Total Resistance] || '/' || [Orifice Area] || '/' || "
+        "Description || '/' || [Row] FROM FixedQData");
   }
 };
 

@@ -1,11 +1,11 @@
 #pragma once
 // A fan-curve database (the header table and point tables) for the tests of the fan-curve
 // tables, with the scripted host that records messages.
+#include <gtest/gtest.h>
+
 #include <array>
 #include <initializer_list>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "document/schema/fan_curve_point_table.h"
 #include "document/schema/model_tables.h"
@@ -30,9 +30,11 @@ class FanCurveTablesTest : public ::testing::Test {
                       std::initializer_list<std::array<double, 3>> points) {
     ASSERT_TRUE(CreateFanCurvePointTable(db_, name));
     for (const std::array<double, 3>& point : points)
-      db_.Execute("INSERT INTO [" + name + "] (Quantity, Pressure, Efficiency, Description) "
-                  "VALUES (" + FormatRoundTrip(point[0]) + ", " + FormatRoundTrip(point[1]) +
-                  ", " + FormatRoundTrip(point[2]) + ", 'q" + FormatRoundTrip(point[0]) + "')");
+      db_.Execute("INSERT INTO [" + name +
+                  "] (Quantity, Pressure, Efficiency, Description) "
+                  "VALUES (" +
+                  FormatRoundTrip(point[0]) + ", " + FormatRoundTrip(point[1]) + ", " +
+                  FormatRoundTrip(point[2]) + ", 'q" + FormatRoundTrip(point[0]) + "')");
   }
 
   std::string Scalar(const std::string& sql) { return QueryText(db_, sql); }

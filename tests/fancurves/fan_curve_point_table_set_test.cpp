@@ -91,8 +91,7 @@ TEST_F(PointTableTest, ConversionRoundsAndLimitsTheImperialValuesCountingEachLim
   ASSERT_EQ(set->ConvertUnits(1, &clamps), 1);
   EXPECT_EQ(Points(), "4.0@2.0 4720.0@24.909");
   EXPECT_EQ(clamps, 5);  // no limit to metric
-  EXPECT_EQ(Scalar("SELECT group_concat(Efficiency, ' ') FROM " + std::string(kName)),
-            "70.0 80.0");
+  EXPECT_EQ(Scalar("SELECT group_concat(Efficiency, ' ') FROM " + std::string(kName)), "70.0 80.0");
 }
 
 TEST_F(PointTableTest, AnEmptyTableConvertsToNothing) {
@@ -108,9 +107,9 @@ TEST_F(PointTableTest, TheGridShowsThePointsWithTheirInputPower) {
     const char* power;
   };
   const Case cases[] = {
-      {1, {4.0, 2.0, 80.0}, "10"},   // kW
-      {0, {10.0, 4.0, 80.0}, "8"},   // hp: 7.88 before formatting
-      {1, {4.0, 2.0, 0.0}, "0"},     // no efficiency, no input power
+      {1, {4.0, 2.0, 80.0}, "10"},  // kW
+      {0, {10.0, 4.0, 80.0}, "8"},  // hp: 7.88 before formatting
+      {1, {4.0, 2.0, 0.0}, "0"},    // no efficiency, no input power
   };
   int table = 1;
   for (const Case& c : cases) {
@@ -153,8 +152,8 @@ TEST_F(PointTableTest, StoringTheGridKeepsOnlyRowsWithQuantityAndPressure) {
                {"15", "1.8", "75", "", "b"}};
   ASSERT_TRUE(set->StoreFromGrid(grid));
   EXPECT_EQ(Scalar("SELECT group_concat(Quantity || '@' || Pressure || '/' || Efficiency || '/' "
-                   "|| Description, ' ') FROM (SELECT * FROM " + std::string(kName) +
-                   " ORDER BY FanPointID)"),
+                   "|| Description, ' ') FROM (SELECT * FROM " +
+                   std::string(kName) + " ORDER BY FanPointID)"),
             "30.0@0.5/60.0/c 10.0@2.0/0.0/a 15.0@1.8/75.0/b");
   CFan fan;
   set->LoadIntoFan(fan);
@@ -192,7 +191,8 @@ TEST_F(PointTableTest, PointsAddedOneByOne) {
                              {"30", "0.5", "61", "from a list", "x"});
   set->AddPointFromFieldList({"Quantity", "Pressure"}, {"40"});  // up to the shorter list
   EXPECT_EQ(Scalar("SELECT group_concat(Quantity || '@' || Pressure || '/' || Efficiency, ' ') "
-                   "FROM " + std::string(kName)),
+                   "FROM " +
+                   std::string(kName)),
             "10.0@1.5/65.0 20.0@1.0/72.0 30.0@0.5/61.0 40.0@0.0/65.0");
 }
 

@@ -1,8 +1,9 @@
 // The fan-curve headers: adding and naming point tables, display order, logged header edits
 // and their undo, deletion and re-creation, cells, density defaults and conversion.
+#include "fancurves/fan_curve_set.h"
+
 #include <gtest/gtest.h>
 
-#include "fancurves/fan_curve_set.h"
 #include "tests/fancurves/fan_curve_fixture.h"
 
 namespace galv::test {
@@ -35,11 +36,12 @@ class CurveSetTest : public FanCurveTablesTest {
   }
 
   std::string Header(std::int32_t id) {
-    return Scalar("SELECT Name || '/' || Setting || '/' || Comments || '/' || [Row] || '/' || "
-                  "[Original Air Density] || '/' || [Actual Air Density] || '/' || [Saved Air "
-                  "Density] || '/' || [Original Frequency] || '/' || [Actual Frequency] || '/' || "
-                  "[Saved Frequency] FROM FanCurveData WHERE FanCurveID = " +
-                  std::to_string(id));
+    return Scalar(
+        "SELECT Name || '/' || Setting || '/' || Comments || '/' || [Row] || '/' || "
+        "[Original Air Density] || '/' || [Actual Air Density] || '/' || [Saved Air "
+        "Density] || '/' || [Original Frequency] || '/' || [Actual Frequency] || '/' || "
+        "[Saved Frequency] FROM FanCurveData WHERE FanCurveID = " +
+        std::to_string(id));
   }
 
   CFanCurveSet curves_{&db_};
@@ -100,8 +102,7 @@ TEST_F(CurveSetTest, HeaderEditsAreLoggedInOrderAndUndoneAndRedoneExactly) {
   dialog.comments = "retested";
   FieldValueLists element;
   ASSERT_TRUE(curves_.UpdateHeaderLogged(id, dialog, element));
-  EXPECT_EQ(element.names,
-            (Strings{"Comments", "Name", "Actual Frequency", "Saved Air Density"}));
+  EXPECT_EQ(element.names, (Strings{"Comments", "Name", "Actual Frequency", "Saved Air Density"}));
   EXPECT_EQ(element.oldValues, (Strings{"tested 2021", "Axial A", "55", "1.18"}));
   EXPECT_FALSE(curves_.UpdateHeader(id, dialog));
   const std::string after = Header(id);

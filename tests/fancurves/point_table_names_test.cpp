@@ -82,9 +82,10 @@ TEST_F(PointTableFileTest, AMissingTableIsReportedAndOpensNothing) {
 }
 
 TEST_F(PointTableFileTest, AnOlderTableGetsItsEfficiencyColumnAndDefaultOnce) {
-  db_.Execute("CREATE TABLE [FanCurvePointTable3] (FanPointID INTEGER PRIMARY KEY "
-              "AUTOINCREMENT, Quantity REAL DEFAULT 0.0, Pressure REAL DEFAULT 0.0, "
-              "Description TEXT)");
+  db_.Execute(
+      "CREATE TABLE [FanCurvePointTable3] (FanPointID INTEGER PRIMARY KEY "
+      "AUTOINCREMENT, Quantity REAL DEFAULT 0.0, Pressure REAL DEFAULT 0.0, "
+      "Description TEXT)");
   db_.Execute("INSERT INTO FanCurvePointTable3 (Quantity, Pressure) VALUES (10, 1.5), (20, 1)");
   {
     std::unique_ptr<CFanCurvePointTableSet> set = OpenFanCurvePointSet(db_, "FanCurvePointTable3");

@@ -1,8 +1,9 @@
 // The contaminants table: rows of a run, the rate/concentration pair and its undo, the gas flow
 // results, cells, the importer's rows and unit conversion.
+#include "modeldb/contaminants_data_set.h"
+
 #include <gtest/gtest.h>
 
-#include "modeldb/contaminants_data_set.h"
 #include "modeldb/modeldb_strings.h"
 #include "platform/resources/resource_strings.h"
 #include "tests/modeldb/model_tables_fixture.h"

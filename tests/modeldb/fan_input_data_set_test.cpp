@@ -1,8 +1,9 @@
 // The fan table: finders, accessors, field lists and undo, cells, dialog, conversion and
 // maintenance.
+#include "modeldb/fan_input_data_set.h"
+
 #include <gtest/gtest.h>
 
-#include "modeldb/fan_input_data_set.h"
 #include "modeldb/fan_result_strings.h"
 #include "modeldb/modeldb_strings.h"
 #include "platform/resources/resource_strings.h"
@@ -80,10 +81,9 @@ TEST_F(FanTableTest, DeletingLogsEveryColumnAndTheFieldListBringsTheFanBackWhole
   std::int32_t branch = 0;
   ASSERT_TRUE(fans_.DeleteFanLogged(fan, branch, element));
   EXPECT_EQ(branch, 7);
-  EXPECT_EQ(element.names,
-            (Strings{"Fan Pressure", "From", "To", "FanCurveID", "Fans in Parallel",
-                     "Fans in Series", "FanID", "BranchID", "Description", "Fan Status",
-                     "Motor Power", "Row"}));
+  EXPECT_EQ(element.names, (Strings{"Fan Pressure", "From", "To", "FanCurveID", "Fans in Parallel",
+                                    "Fans in Series", "FanID", "BranchID", "Description",
+                                    "Fan Status", "Motor Power", "Row"}));
   EXPECT_TRUE(element.newValues.empty());
   EXPECT_EQ(Scalar("SELECT COUNT(*) FROM FanData"), "0");
 
@@ -216,8 +216,9 @@ TEST_F(FanTableTest, CellsShowTheCurveAndStatusTextsAndGreyCountsWithoutACurve) 
   ASSERT_TRUE(fans_.GetCellValue("Branch ID", withCurve, cell));
   EXPECT_EQ(cell.text, "7");
   EXPECT_FALSE(cell.IsEditable());
-  for (auto [status, text] : {std::pair{0, LoadResString(IDS_FAN_ON)},
-                              std::pair{1, LoadResString(IDS_FAN_OFF)}, std::pair{2, std::string()}}) {
+  for (auto [status, text] :
+       {std::pair{0, LoadResString(IDS_FAN_ON)}, std::pair{1, LoadResString(IDS_FAN_OFF)},
+        std::pair{2, std::string()}}) {
     ASSERT_EQ(fans_.SetCellText("Fan Status", withCurve, std::to_string(status)), 1);
     ASSERT_TRUE(fans_.GetCellValue("Fan Status", withCurve, cell));
     EXPECT_EQ(cell.text, text) << status;
@@ -277,8 +278,7 @@ TEST_F(FanTableTest, JunctionCopiesFollowRenumberingAndReversalOfTheRightBranch)
   EXPECT_FALSE(fans_.ReverseBranch(5, 6));
 
   EXPECT_TRUE(fans_.RenumberJunction(6, 60));
-  EXPECT_EQ(Scalar("SELECT group_concat([From] || '-' || [To], ' ') FROM FanData"),
-            "60-5 60-5");
+  EXPECT_EQ(Scalar("SELECT group_concat([From] || '-' || [To], ' ') FROM FanData"), "60-5 60-5");
   EXPECT_FALSE(fans_.RenumberJunction(6, 61));
 }
 

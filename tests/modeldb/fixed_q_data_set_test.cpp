@@ -1,8 +1,9 @@
 // The fixed-quantity table: field lists and undo, the IR option, cells, dialog, run results and
 // conversion.
+#include "modeldb/fixed_q_data_set.h"
+
 #include <gtest/gtest.h>
 
-#include "modeldb/fixed_q_data_set.h"
 #include "tests/modeldb/model_tables_fixture.h"
 
 namespace galv::test {
@@ -113,8 +114,8 @@ TEST_F(FixedQTableTest, LoggedCellEditsUndoAndRedoExactly) {
   EXPECT_EQ(element.names,
             (Strings{"Fixed Quantity", "Branch Resistance", "Description", "Fixed Quantity"}));
   // Logged with no change test: the repeated edit logs its own old value.
-  EXPECT_EQ(element.oldValues, (Strings{"12.34", "1.2e-07", "Section 4 return",
-                                        "0.30000000000000004"}));
+  EXPECT_EQ(element.oldValues,
+            (Strings{"12.34", "1.2e-07", "Section 4 return", "0.30000000000000004"}));
 
   // Undo walks the entries with their old values, redo with the new ones.
   ASSERT_TRUE(fixedQs_.UpdateFromFieldList(id, element, true));
@@ -136,11 +137,11 @@ TEST_F(FixedQTableTest, CellsHideTheValuesOfTheOtherKindOfBalance) {
     bool empty;
   };
   const Case cases[] = {
-      {regulator, "Booster Pressure", true},     {regulator, "Regulator Resistance", false},
-      {regulator, "Total Resistance", false},    {regulator, "Orifice Area", false},
-      {booster, "Booster Pressure", false},      {booster, "Regulator Resistance", true},
-      {booster, "Total Resistance", true},       {booster, "Orifice Area", true},
-      {booster, "Branch Resistance", false},     {booster, "Operating Cost", false},
+      {regulator, "Booster Pressure", true},  {regulator, "Regulator Resistance", false},
+      {regulator, "Total Resistance", false}, {regulator, "Orifice Area", false},
+      {booster, "Booster Pressure", false},   {booster, "Regulator Resistance", true},
+      {booster, "Total Resistance", true},    {booster, "Orifice Area", true},
+      {booster, "Branch Resistance", false},  {booster, "Operating Cost", false},
   };
   for (const Case& c : cases) {
     CellValue cell;
@@ -185,9 +186,8 @@ TEST_F(FixedQTableTest, ADialogChangeLogsTheResultsAlongAndReportsAnIRChange) {
   ASSERT_TRUE(fixedQs_.UpdateFromDialog(id, dialog, branch, &element));
   EXPECT_EQ(branch, -5);
   EXPECT_EQ(element.names,
-            (Strings{"Description", "Booster Pressure", "Branch Resistance",
-                     "Regulator Resistance", "Total Resistance", "Orifice Area", "Is Booster",
-                     "Row"}));
+            (Strings{"Description", "Booster Pressure", "Branch Resistance", "Regulator Resistance",
+                     "Total Resistance", "Orifice Area", "Is Booster", "Row"}));
   EXPECT_EQ(element.oldValues[2], element.newValues[2]);
   EXPECT_FALSE(fixedQs_.UpdateFromDialog(id, dialog, branch, &element));
 

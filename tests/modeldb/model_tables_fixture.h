@@ -1,9 +1,9 @@
 #pragma once
 // A new model file as it stands after the schema upgrade (every later column, the indexes), for
 // the tests of the model tables' recordsets.
-#include <string>
-
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "document/schema/model_indexes.h"
 #include "platform/dao/dao.h"
