@@ -85,6 +85,15 @@ void RecreateCurve(UndoReplay& replay, std::int32_t fan) {
   replay.Announce(CHANGE_FAN_CURVE_ADDED, curve, fan);
 }
 
+// The curve of a curve element exists on one side of the change: removed in the direction that
+// undoes its existence, re-created in the other.
+void ReplayCurvePresence(UndoReplay& replay, std::int32_t fan, bool removedByUndo) {
+  if (replay.undo == removedByUndo)
+    RemoveCurve(replay, fan);
+  else
+    RecreateCurve(replay, fan);
+}
+
 }  // namespace
 
 void ReplayFanData(UndoReplay& replay) {
@@ -144,19 +153,14 @@ void ReplayFanCurveReplaced(UndoReplay& replay) {
 }
 
 void ReplayFanCurveDeleted(UndoReplay& replay) {
-  const std::int32_t fan = ElementOrActionId(replay.element.m_nID1, replay.action.m_nID2);
-  if (replay.undo)
-    RecreateCurve(replay, fan);
-  else
-    RemoveCurve(replay, fan);
+  // Undo brings the deleted curve back, redo removes it again.
+  ReplayCurvePresence(replay, ElementOrActionId(replay.element.m_nID1, replay.action.m_nID2),
+                      false);
 }
 
 void ReplayFanCurveAdded(UndoReplay& replay) {
-  const std::int32_t fan = ElementOrActionId(replay.element.m_nID1, replay.action.m_nID1);
-  if (replay.undo)
-    RemoveCurve(replay, fan);
-  else
-    RecreateCurve(replay, fan);
+  // Undo removes the added curve, redo brings it back.
+  ReplayCurvePresence(replay, ElementOrActionId(replay.element.m_nID1, replay.action.m_nID1), true);
 }
 
 }  // namespace galv

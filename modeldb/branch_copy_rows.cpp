@@ -5,6 +5,17 @@
 
 namespace galv {
 
+std::int32_t AddFromFieldListOnBranch(CModelRecordset& set, BranchCopyColumns columns,
+                                      const std::vector<std::string>& names,
+                                      const std::vector<std::string>& values, std::int32_t branchId,
+                                      std::int32_t row) {
+  return set.AddRecord([&] {
+    columns.row = row;
+    set.AssignFieldList(names, values);
+    columns.branchId = branchId;
+  });
+}
+
 bool RenumberJunctionCopies(CModelRecordset& set, BranchCopyColumns columns, std::int32_t oldNumber,
                             std::int32_t newNumber) {
   return set.EditEach([&] {

@@ -100,7 +100,7 @@ std::int32_t CFanInputDataSet::MoveToBranch(std::int32_t fanId, std::int32_t bra
                                             std::int32_t from, std::int32_t to,
                                             FieldValueLists* element) {
   if (!FindFan(fanId)) return -1;
-  return MoveCurrentToBranch(*this, {m_nBranchID, m_nFrom, m_nTo}, branchId, from, to, element);
+  return MoveCurrentToBranch(*this, Copies(), branchId, from, to, element);
 }
 
 std::int32_t CFanInputDataSet::AddFan(std::int32_t branchId) {
@@ -110,11 +110,7 @@ std::int32_t CFanInputDataSet::AddFan(std::int32_t branchId) {
 std::int32_t CFanInputDataSet::AddFromFieldList(const std::vector<std::string>& names,
                                                 const std::vector<std::string>& values,
                                                 std::int32_t branchId, std::int32_t row) {
-  return AddRecord([&] {
-    m_nRow = row;
-    AssignFieldList(names, values);
-    m_nBranchID = branchId;
-  });
+  return AddFromFieldListOnBranch(*this, Copies(), names, values, branchId, row);
 }
 
 bool CFanInputDataSet::DeleteFanLogged(std::int32_t fanId, std::int32_t& branchId,
@@ -155,11 +151,11 @@ int CFanInputDataSet::LoadFans(std::vector<CFan>& fans) {
 }
 
 bool CFanInputDataSet::RenumberJunction(std::int32_t oldNumber, std::int32_t newNumber) {
-  return RenumberJunctionCopies(*this, {m_nBranchID, m_nFrom, m_nTo}, oldNumber, newNumber);
+  return RenumberJunctionCopies(*this, Copies(), oldNumber, newNumber);
 }
 
 bool CFanInputDataSet::ReverseBranch(std::int32_t from, std::int32_t to, std::int32_t branchId) {
-  return ReverseJunctionCopies(*this, {m_nBranchID, m_nFrom, m_nTo}, from, to, branchId);
+  return ReverseJunctionCopies(*this, Copies(), from, to, branchId);
 }
 
 }  // namespace galv

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "modeldb/branch_copy_rows.h"
 #include "modeldb/choice_list.h"
 #include "modeldb/fan_dialog_data.h"
 #include "modeldb/model_recordset.h"
@@ -119,6 +120,7 @@ class CFanInputDataSet : public CModelRecordset {
   std::int32_t m_nRow = -1;
 
  protected:
+  BranchCopyColumns Copies() { return {m_nBranchID, m_nFrom, m_nTo, m_nRow}; }
   bool FillCell(std::string_view column, CellValue& cell) override;
   int StoreCellText(std::string_view column, std::string_view text, CellEdit& edit) override;
 

@@ -71,7 +71,7 @@ bool CFixedQDataSet::DeleteFixedQ(std::int32_t id, std::int32_t& branchId) {
 std::int32_t CFixedQDataSet::MoveToBranch(std::int32_t id, std::int32_t branchId, std::int32_t from,
                                           std::int32_t to, FieldValueLists* element) {
   if (!FindFixedQ(id)) return -1;
-  return MoveCurrentToBranch(*this, {m_nBranchID, m_nFrom, m_nTo}, branchId, from, to, element);
+  return MoveCurrentToBranch(*this, Copies(), branchId, from, to, element);
 }
 
 std::int32_t CFixedQDataSet::AddFixedQ(std::int32_t branchId) {
@@ -81,12 +81,7 @@ std::int32_t CFixedQDataSet::AddFixedQ(std::int32_t branchId) {
 std::int32_t CFixedQDataSet::AddFromFieldList(const std::vector<std::string>& names,
                                               const std::vector<std::string>& values,
                                               std::int32_t branchId, std::int32_t row) {
-  // Every logged column comes back, the description and the results included.
-  return AddRecord([&] {
-    m_nRow = row;
-    AssignFieldList(names, values);
-    m_nBranchID = branchId;
-  });
+  return AddFromFieldListOnBranch(*this, Copies(), names, values, branchId, row);
 }
 
 bool CFixedQDataSet::DeleteFixedQLogged(std::int32_t id, std::int32_t& branchId,
@@ -131,11 +126,11 @@ bool CFixedQDataSet::SetFromBranch(std::int32_t id, const CBranch& branch, doubl
 }
 
 bool CFixedQDataSet::RenumberJunction(std::int32_t oldNumber, std::int32_t newNumber) {
-  return RenumberJunctionCopies(*this, {m_nBranchID, m_nFrom, m_nTo}, oldNumber, newNumber);
+  return RenumberJunctionCopies(*this, Copies(), oldNumber, newNumber);
 }
 
 bool CFixedQDataSet::ReverseBranch(std::int32_t from, std::int32_t to, std::int32_t branchId) {
-  return ReverseJunctionCopies(*this, {m_nBranchID, m_nFrom, m_nTo}, from, to, branchId);
+  return ReverseJunctionCopies(*this, Copies(), from, to, branchId);
 }
 
 }  // namespace galv

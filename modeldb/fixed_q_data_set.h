@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "modeldb/branch_copy_rows.h"
 #include "modeldb/fixed_q_dialog_data.h"
 #include "modeldb/model_recordset.h"
 #include "network/branch_record.h"
@@ -104,6 +105,7 @@ class CFixedQDataSet : public CModelRecordset {
   std::int32_t m_nRow = -1;
 
  protected:
+  BranchCopyColumns Copies() { return {m_nBranchID, m_nFrom, m_nTo, m_nRow}; }
   bool FillCell(std::string_view column, CellValue& cell) override;
   int StoreCellText(std::string_view column, std::string_view text, CellEdit& edit) override;
 };
