@@ -1,0 +1,28 @@
+// The model document: junction operations.
+#include "document/galvwin_doc.h"
+#include "document/update_batch.h"
+#include "modeldb/fan_input_data_set.h"
+#include "modeldb/fixed_q_data_set.h"
+#include "modeldb/junction_data_set.h"
+
+namespace galv {
+
+CJunctionDataSet* CGalvwinDoc::GetJunctionDataSet() {
+  return GetSet<CJunctionDataSet>([this](CJunctionDataSet&) { OnJunctionDataSetCreated(); });
+}
+
+void CGalvwinDoc::OnJunctionDataSetCreated() {
+  // Nothing yet: the choice-list rebuild of the branch and template tables belongs here.
+}
+
+void CGalvwinDoc::RenumberJunction(int oldNumber, int newNumber) {
+  CUpdateBatch batch(*this);
+  RecordChange(CHANGE_JUNCTION_RENUMBERED, oldNumber, newNumber);
+  // The fans and fixed quantities keep copies of their branches' junctions.
+  if (CFanInputDataSet* fans = GetFanInputDataSet()) fans->RenumberJunction(oldNumber, newNumber);
+  if (CFixedQDataSet* fixedQs = GetFixedQDataSet())
+    fixedQs->RenumberJunction(oldNumber, newNumber);
+  // Not yet: the From and To of branches follow the new number here once that table exists.
+}
+
+}  // namespace galv

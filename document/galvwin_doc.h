@@ -41,6 +41,7 @@
 
 namespace galv {
 
+class CJunctionDataSet;
 class CMiscDataSet;
 class CModelInfoSet;
 // Fans, fixed quantities and fan curves; results.
@@ -236,7 +237,21 @@ class CGalvwinDoc : public CDocumentBase {
   int m_nSkipUnitsDialog = 0;
 
   // ==== Branch operations ======================================================================
-  // ==== Junction operations ====================================================================
+  // ==== Junction operations (doc_junctions.cpp) ================================================
+ public:
+  CJunctionDataSet* GetJunctionDataSet();
+  // A junction took a new number: inside a batch, records CHANGE_JUNCTION_RENUMBERED (old, new),
+  // which marks the results stale and the structure changed, and makes the references of the
+  // other tables follow. The junction record itself is renumbered by the caller. Not undoable
+  // on its own: the junction's logged renumbering replays through here.
+  void RenumberJunction(int oldNumber, int newNumber);
+
+ private:
+  // Runs once when the junction table's recordset is created: the choice lists of the branch
+  // and template tables (groups, junction numbers and their groups) are rebuilt here once
+  // those tables exist.
+  void OnJunctionDataSetCreated();
+
   // ==== Templates ==============================================================================
   // ==== Fans, fixed quantities and fan curves (doc_fans.cpp, doc_fan_curves.cpp) ==============
   // A fan or fixed quantity sits on a branch whose [Flag] marks it (BRANCH_FLAG_FAN,

@@ -13,6 +13,11 @@ struct UndoReplayEntry {
 const UndoReplayEntry kUndoReplayTable[] = {
     {CHANGE_COMMENTS, &ReplayComments},
     {CHANGE_MODEL_INFO, &ReplayModelInfo},
+    {CHANGE_JUNCTION_ADDED, &ReplayJunctionAdded},
+    {CHANGE_JUNCTION_DELETED, &ReplayJunctionDeleted},
+    {CHANGE_JUNCTION_ATTACHED, &ReplayJunctionAttached},
+    {CHANGE_JUNCTION_DETACHED, &ReplayJunctionDetached},
+    {CHANGE_JUNCTION_DATA, &ReplayJunctionData},
     {CHANGE_CONTAMINANT, &ReplayContaminant},
     {CHANGE_FAN_DATA, &ReplayFanData},
     {CHANGE_FAN_DELETED, &ReplayFanDeleted},

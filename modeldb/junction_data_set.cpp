@@ -1,0 +1,279 @@
+// The junction table: columns, the map of numbers in use, finding, counts and flags, creation
+// and deletion.
+#include "modeldb/junction_data_set.h"
+
+#include "modeldb/field_text.h"
+#include "modeldb/modeldb_strings.h"
+#include "platform/dao/dao_exception.h"
+
+namespace galv {
+
+const char* CoordinateColumnName(int axis) {
+  switch (axis) {
+    case 1:
+      return "X Coord";
+    case 2:
+      return "Y Coord";
+    case 3:
+      return "Z Coord";
+    default:
+      return "";
+  }
+}
+
+int AxisOfColumn(std::string_view name) {
+  for (int axis = 1; axis <= 3; ++axis)
+    if (name == CoordinateColumnName(axis)) return axis;
+  return 0;
+}
+
+CJunctionDataSet::CJunctionDataSet(CDaoDatabase* pDatabase)
+    : CModelRecordset(pDatabase, "JunctionData", "[Junction Number]"),
+      m_inAtmosphereChoices(ChoiceList::FromResources({IDS_CHOICE_NO, IDS_CHOICE_YES})) {
+  Column("Junction Number", m_nJunctionNumber).Flags(kColumnKey);
+  Column("X Coord", m_dXCoord);
+  Column("Y Coord", m_dYCoord);
+  Column("Z Coord", m_dZCoord);
+  Column("GroupID", m_nGroupID);
+  Column("Branches Attached", m_nBranchesAttached);
+  Column("Relative Pressure", m_dRelativePressure);
+  Column("Junction Flag", m_byJunctionFlag);
+  Column("Temperature", m_dTemperature).Upgrade(kUpgradeFireColumns, 0.0);
+  Column("Methane", m_dMethane).Upgrade(kUpgradeFireColumns, 0.0);
+  Column("In Atmosphere", m_bInAtmosphere)
+      .Choices(m_inAtmosphereChoices)
+      .Upgrade(kUpgradeFireColumns, std::int64_t{0});
+  Column("Visible", m_bVisible);
+  Column("Row", m_nRow).Flags(kColumnRow | kColumnReadOnly);
+}
+
+// ---- the map of numbers in use ---------------------------------------------------------------
+
+void CJunctionDataSet::RefreshNumbers() {
+  if (!IsOpen()) {
+    numbering_.ClearUsed();
+    numbersStale_ = true;
+    return;
+  }
+  if (!numbersStale_ && numberedGeneration_ == GetKeysetGeneration()) return;
+  numbering_.ClearUsed();
+  ForEachRecord([&] { numbering_.AddUsed(m_nJunctionNumber, GetBookmark()); });
+  numberedGeneration_ = GetKeysetGeneration();
+  numbersStale_ = false;
+}
+
+bool CJunctionDataSet::MoveToNumberRow(std::int32_t number, JunctionNumbering::Bookmark row) {
+  try {
+    SetBookmark(row);
+  } catch (const CDaoException& e) {
+    // The row went behind the map's back (deleted through another recordset).
+    if (e.GetErrorCode() == dao_error::kRecordDeleted ||
+        e.GetErrorCode() == dao_error::kBookmarkInvalid)
+      return false;
+    throw;
+  }
+  return m_nJunctionNumber == number;
+}
+
+bool CJunctionDataSet::FindJunction(std::int32_t number) {
+  if (!IsOpen() || IsEmptySet()) return false;
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    RefreshNumbers();
+    const std::optional<JunctionNumbering::Bookmark> row = numbering_.RowOf(number);
+    if (!row) return false;
+    if (MoveToNumberRow(number, *row)) return true;
+    numbersStale_ = true;  // changed behind the map's back: rebuild it and look again
+  }
+  return false;
+}
+
+bool CJunctionDataSet::JunctionExists(std::int32_t number) { return FindJunction(number); }
+
+template <class Assign>
+std::int32_t CJunctionDataSet::AddJunctionRecord(Assign&& assign) {
+  RefreshNumbers();
+  AddRecord(std::forward<Assign>(assign));
+  numbering_.AddUsed(m_nJunctionNumber, GetBookmark());
+  return m_nJunctionNumber;
+}
+
+void CJunctionDataSet::DeleteCurrent() {
+  const std::int32_t number = m_nJunctionNumber;
+  Delete();
+  numbering_.RemoveUsed(number);
+  numbering_.AddGivenUp(number);
+  // Another row with the same number (an older file) takes over the number: find it anew.
+  if (numbering_.HasDuplicates()) numbersStale_ = true;
+}
+
+bool CJunctionDataSet::CanRenumberTo(std::int32_t number) const {
+  return number >= 1 && number <= MAX_JUNCTION_NUMBER && !numbering_.IsUsed(number);
+}
+
+void CJunctionDataSet::NoteRenumbered(std::int32_t oldNumber) {
+  numbering_.RemoveUsed(oldNumber);
+  numbering_.AddUsed(m_nJunctionNumber, GetBookmark());
+  // Undoing the renumbering gives the old number back: keep it from new junctions meanwhile.
+  numbering_.AddGivenUp(oldNumber);
+  if (numbering_.HasDuplicates()) numbersStale_ = true;
+}
+
+// ---- counts, flags and values ----------------------------------------------------------------
+
+std::int32_t CJunctionDataSet::GetBranchesAttached(std::int32_t number) {
+  return FindJunction(number) ? m_nBranchesAttached : -1;
+}
+
+bool CJunctionDataSet::GetInAtmosphere(std::int32_t number, int& value) {
+  if (!FindJunction(number)) return false;
+  value = m_bInAtmosphere ? 1 : 0;
+  return true;
+}
+
+int CJunctionDataSet::SetBranchesAttached(std::int32_t number, std::int32_t count) {
+  if (!FindJunction(number)) return 0;
+  if (count < 1) {
+    DeleteCurrent();
+    return 1;
+  }
+  return SetMember(number, m_nBranchesAttached, count);
+}
+
+int CJunctionDataSet::ToggleVisible(std::int32_t number) {
+  if (!FindJunction(number)) return 0;
+  Edit();
+  m_bVisible = !m_bVisible;
+  Update();
+  return 1;
+}
+
+int CJunctionDataSet::SetInAtmosphere(std::int32_t number, bool value) {
+  if (!FindJunction(number)) return 0;
+  Edit();
+  const bool changed = m_bInAtmosphere != value;
+  m_bInAtmosphere = value;
+  FinishEdit(changed);
+  return 1;
+}
+
+int CJunctionDataSet::SetRelativePressure(std::int32_t number, double value) {
+  if (!FindJunction(number)) return 0;
+  return SetMember(number, m_dRelativePressure, value);
+}
+
+int CJunctionDataSet::SetTemperature(std::int32_t number, double value) {
+  if (!FindJunction(number)) return 0;
+  return SetMember(number, m_dTemperature, value);
+}
+
+// ---- creation --------------------------------------------------------------------------------
+
+std::int32_t CJunctionDataSet::NextFreeNumber(std::int32_t start) {
+  if (!IsOpen()) return -1;
+  RefreshNumbers();
+  return numbering_.NextFree(start, MAX_JUNCTION_NUMBER);
+}
+
+void CJunctionDataSet::AssignActiveGroup() {
+  m_nGroupID = groups_.ActiveGroupId();
+  m_dZCoord = groups_.ActiveDefaultZ();
+  m_byJunctionFlag |= JUNCTION_Z_KNOWN;
+}
+
+std::int32_t CJunctionDataSet::AddJunctionLogged(std::int32_t start, FieldValueLists& element,
+                                                 int units) {
+  const std::int32_t number = NextFreeNumber(start);
+  if (number == -1) return -1;
+  AddJunctionRecord([&] {
+    m_nJunctionNumber = number;
+    m_dTemperature = DefaultJunctionTemperature(units);
+    AssignActiveGroup();
+  });
+  const auto logBoth = [&](const char* name, std::string text) {
+    element.Append(name, text, text);
+  };
+  logBoth("Junction Number", LogText(std::int64_t{m_nJunctionNumber}));
+  logBoth("GroupID", LogText(std::int64_t{m_nGroupID}));
+  logBoth("Z Coord", LogText(m_dZCoord));
+  logBoth("Junction Flag", LogText(std::int64_t{m_byJunctionFlag}));
+  logBoth("Temperature", LogText(m_dTemperature));
+  return number;
+}
+
+int CJunctionDataSet::AttachBranch(std::int32_t number, bool noCount) {
+  if (number == 0) return 0;
+  if (FindJunction(number)) {
+    if (!noCount) {
+      Edit();
+      ++m_nBranchesAttached;
+      Update();
+    }
+    return 1;
+  }
+  if (number < 1) return 0;
+  AddJunctionRecord([&] {
+    m_nJunctionNumber = number;
+    AssignActiveGroup();
+    if (!noCount) ++m_nBranchesAttached;  // the table's default count, plus this branch
+  });
+  return 2;
+}
+
+std::int32_t CJunctionDataSet::AddJunction(std::int32_t number, double x, double y, double z,
+                                           std::int32_t groupId) {
+  if (JunctionExists(number)) return -1;
+  return AddJunctionRecord([&] {
+    m_nJunctionNumber = number;
+    StoreCoordinate(1, x);
+    StoreCoordinate(2, y);
+    StoreCoordinate(3, z);
+    m_nGroupID = groupId;
+  });
+}
+
+std::int32_t CJunctionDataSet::AddJunctionWithNumber(std::int32_t start, int mode) {
+  if (mode == -1) {
+    // The table's defaults decide every column, the number among them.
+    RefreshNumbers();
+    AddNew();
+    const std::int32_t number = m_nJunctionNumber;
+    CancelUpdate();
+    if (JunctionExists(number)) return -1;
+    return AddJunctionRecord([] {});
+  }
+  const std::int32_t number = NextFreeNumber(start);
+  if (number == -1) return -1;
+  return AddJunctionRecord([&] {
+    m_nJunctionNumber = number;
+    AssignActiveGroup();
+  });
+}
+
+// ---- deletion --------------------------------------------------------------------------------
+
+int CJunctionDataSet::DeleteJunction(std::int32_t number) {
+  if (!FindJunction(number)) return 0;
+  DeleteCurrent();
+  return 1;
+}
+
+int CJunctionDataSet::DetachBranch(std::int32_t number) { return Detach(number, nullptr); }
+
+int CJunctionDataSet::DetachBranchLogged(std::int32_t number, FieldValueLists& element) {
+  return Detach(number, &element);
+}
+
+int CJunctionDataSet::Detach(std::int32_t number, FieldValueLists* log) {
+  if (number == 0 || !FindJunction(number)) return 0;
+  if (m_nBranchesAttached > 1) {
+    Edit();
+    --m_nBranchesAttached;
+    Update();
+    return 1;
+  }
+  if (log != nullptr) AppendSnapshot(*log);
+  DeleteCurrent();
+  return 2;
+}
+
+}  // namespace galv

@@ -1,0 +1,112 @@
+// The junction table: passes over every record and the loaders of model records.
+#include <algorithm>
+#include <unordered_map>
+
+#include "modeldb/junction_data_set.h"
+#include "platform/text/number_helpers.h"
+
+namespace galv {
+
+namespace {
+
+constexpr double kFootInMetres = 0.3048;
+constexpr double kCoordinateLimit = 1e9;
+
+}  // namespace
+
+void CJunctionDataSet::ConvertRecord(bool toMetric, int* clampCounter) {
+  for (int axis = 1; axis <= 3; ++axis) {
+    if ((m_byJunctionFlag & AxisBit(axis)) == 0) continue;
+    double& value = CoordinateOf(axis);
+    value = RoundToPlaces(toMetric ? value * kFootInMetres : value / kFootInMetres, 1);
+    ClampToRange(value, -kCoordinateLimit, kCoordinateLimit, clampCounter);
+  }
+  m_dTemperature = RoundToPlaces(
+      toMetric ? (m_dTemperature - 32.0) / 1.8 : m_dTemperature * 1.8 + 32.0, 2);
+}
+
+int CJunctionDataSet::SetDefaultsForNewFields() {
+  return CModelRecordset::SetDefaultsForNewFields(kUpgradeFireColumns);
+}
+
+int CJunctionDataSet::DefaultTemperatures(int units) {
+  const double temperature = DefaultJunctionTemperature(units);
+  EditEach([&] {
+    if (m_dTemperature != 0.0) return false;
+    m_dTemperature = temperature;
+    return true;
+  });
+  return 1;
+}
+
+int CJunctionDataSet::ClearRelativePressures() {
+  EditEach([&] {
+    const bool changed = m_dRelativePressure != 0.0;
+    m_dRelativePressure = 0.0;
+    return changed;
+  });
+  return 1;
+}
+
+int CJunctionDataSet::RemapGroupIDs(const std::vector<std::int32_t>& oldIds,
+                                    const std::vector<std::int32_t>& newIds) {
+  if (IsEmptySet()) return 0;
+  std::unordered_map<std::int32_t, std::int32_t> remap;
+  const std::size_t pairs = std::min(oldIds.size(), newIds.size());
+  for (std::size_t i = 0; i < pairs; ++i) remap.emplace(oldIds[i], newIds[i]);  // first wins
+  EditEach([&] {
+    auto it = remap.find(m_nGroupID);
+    if (it == remap.end() || it->second == m_nGroupID) return false;
+    m_nGroupID = it->second;
+    return true;
+  });
+  return 1;
+}
+
+int CJunctionDataSet::GetNumbersAndGroups(std::vector<std::int32_t>& numbers,
+                                          std::vector<std::int32_t>& groupIds) {
+  if (!IsOpen() || IsEmptySet()) return 0;
+  ForEachInNumberOrder(
+      [&] {
+        numbers.clear();
+        groupIds.clear();
+      },
+      [&] {
+        numbers.push_back(m_nJunctionNumber);
+        groupIds.push_back(m_nGroupID);
+        return true;
+      });
+  return 1;
+}
+
+int CJunctionDataSet::LoadJunctions(JunctionMap& junctions) {
+  ForEachRecord([&] {
+    CJunction& junction = junctions[m_nJunctionNumber];
+    junction = CJunction();
+    CopyLocation(junction);
+    junction.m_dTemperature = m_dTemperature;
+    junction.m_dMethane = m_dMethane;
+    junction.m_nInAtmosphere = m_bInAtmosphere ? 1 : 0;
+    junction.m_nVisible = m_bVisible ? 1 : 0;
+  });
+  return 1;
+}
+
+int CJunctionDataSet::FillJunction(std::int32_t number, CJunction& junction) {
+  if (!FindJunction(number)) return 0;
+  CopyLocation(junction);
+  return 1;
+}
+
+void CJunctionDataSet::CopyLocation(CJunction& junction) const {
+  junction.m_nJunctionNumber = m_nJunctionNumber;
+  junction.m_dXCoord = m_dXCoord;
+  junction.m_dYCoord = m_dYCoord;
+  junction.m_dZCoord = m_dZCoord;
+  junction.m_nGroupID = m_nGroupID;
+  junction.m_dRelativePressure = m_dRelativePressure;
+  junction.m_byJunctionFlag = m_byJunctionFlag;
+  junction.m_nBranchesAttached = m_nBranchesAttached;
+}
+
+}  // namespace galv

@@ -128,6 +128,7 @@ void CDaoRecordset::TakeKeyset() {
   for (size_t i = 0; i < filter.params.size(); ++i)
     query.Bind(static_cast<int>(i + 1), filter.params[i]);
   state_->keyset.Clear();
+  ++keysetGeneration_;
   while (query.Step()) state_->keyset.Append(query.ColumnInt64(0));
 }
 

@@ -113,6 +113,10 @@ class CDaoRecordset {
   // Retakes the set with the current filter and sort and positions on the first record.
   void Requery();
   bool CanRestart() const { return IsOpen(); }
+  // Changes every time the set takes its rows anew (Open, Requery, and the requery after a
+  // rollback): whatever a caller derived from the set's rows stays valid while this answers the
+  // same value, apart from the changes the caller made through the set itself.
+  std::uint64_t GetKeysetGeneration() const { return keysetGeneration_; }
   bool CanUpdate() const;
   bool CanAppend() const { return CanUpdate(); }
 
@@ -149,6 +153,7 @@ class CDaoRecordset {
   bool FindEqual(std::string_view column, SqlValue value, Direction direction);
 
   std::unique_ptr<State> state_;
+  std::uint64_t keysetGeneration_ = 0;
 };
 
 }  // namespace galv

@@ -9,7 +9,7 @@ void FanDocumentTest::SetUp() {
   {
     CDaoDatabase db;
     db.Open(model_);
-    AddLaterModelColumns(db);
+    ASSERT_TRUE(AddLaterColumns(db));
     CreateModelIndexes(db);
     db.Close();
   }

@@ -18,7 +18,6 @@
 #include "modeldb/fixed_q_data_set.h"
 #include "network/branch_record.h"
 #include "tests/document/document_test_support.h"
-#include "tests/support/later_model_columns.h"
 
 namespace galv::test {
 

@@ -193,5 +193,16 @@ TEST_F(FanDocumentTest, AFanIsNotMovedOntoABranchThatCarriesOneAlready) {
   EXPECT_FALSE(Stacks().CanUndo());
 }
 
+TEST_F(FanDocumentTest, RenumberingAJunctionRenumbersTheJunctionsFansAndFixedQuantitiesCopy) {
+  const std::int32_t branch = AddBranch(3, 4);
+  PlaceFan(branch);  // between 3 and 4
+  CFixedQDataSet& fixedQs = *doc_.GetFixedQDataSet();
+  const std::int32_t fixedQ = fixedQs.AddFixedQ(AddBranch(4, 5));
+  fixedQs.MoveToBranch(fixedQ, fixedQs.m_nBranchID, 4, 5, nullptr);
+  doc_.RenumberJunction(4, 40);
+  EXPECT_EQ(Scalar("SELECT [From] || '-' || [To] FROM FanData"), "3-40");
+  EXPECT_EQ(Scalar("SELECT [From] || '-' || [To] FROM FixedQData"), "40-5");
+}
+
 }  // namespace
 }  // namespace galv::test

@@ -7,7 +7,6 @@
 
 #include "document/schema/model_indexes.h"
 #include "platform/dao/dao.h"
-#include "tests/support/later_model_columns.h"
 #include "tests/support/model_files.h"
 #include "tests/support/sql_query.h"
 #include "tests/support/temp_dir.h"
@@ -18,8 +17,7 @@ class ModelTablesTest : public ::testing::Test {
  protected:
   void SetUp() override {
     db_.Create(dir_ / "model.gmd");
-    ASSERT_TRUE(BuildNewModel(db_));
-    AddLaterModelColumns(db_);
+    ASSERT_TRUE(BuildCurrentModel(db_));
     ASSERT_TRUE(CreateModelIndexes(db_));
   }
 

@@ -3,7 +3,11 @@
 // only: the shared test support links the platform alone, these need the model core.)
 #include <filesystem>
 
+#include "document/schema/fire_tables.h"
+#include "document/schema/later_columns.h"
+#include "document/schema/sequence_list_table.h"
 #include "document/schema/model_tables.h"
+#include "document/schema/table_helpers.h"
 #include "platform/dao/dao.h"
 
 namespace galv::test {
@@ -18,6 +22,40 @@ inline bool BuildNewModel(CDaoDatabase& db) {
   if (!CreateModelTables(db)) return false;
   AddModelInfoRow(db);
   return true;
+}
+
+// Gives every model table the columns that later versions added (what the schema upgrade does
+// to a new model), so that a test model has the tables as the program works with them.
+inline bool AddLaterColumns(CDaoDatabase& db) {
+  for (const TableDefinition& table : ModelTableDefinitions()) {
+    const auto later = LaterColumnsOf(table.name);
+    if (later.empty() || !db.TableExists(table.name)) continue;
+    CDaoTableDef def(&db);
+    def.Open(table.name);
+    for (const ColumnDefinition& column : later) {
+      CDaoFieldInfo probe;
+      try {
+        def.GetFieldInfo(column.name, probe);
+      } catch (const CDaoException&) {
+        if (!CreateDaoField(def, FieldInfoOf(column))) return false;
+      }
+    }
+  }
+  return true;
+}
+
+// A new model with every table and every column of the current schema and the ModelInfo row.
+inline bool BuildCurrentModel(CDaoDatabase& db) {
+  return BuildNewModel(db) && CreateSorvaTables(db) >= 0 && CreateBranchTemplateDataTable(db) &&
+         CreateOKARSequenceListsTable(db) && AddLaterColumns(db);
+}
+
+// Creates a closed model file at path with every column of the current schema.
+inline void CreateCurrentModelFile(const std::filesystem::path& path) {
+  CDaoDatabase db;
+  db.Create(path);
+  BuildCurrentModel(db);
+  db.Close();
 }
 
 // Creates a closed model file at path: the tables of a new model and the ModelInfo row.
