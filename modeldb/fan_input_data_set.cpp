@@ -35,7 +35,7 @@ CFanInputDataSet::CFanInputDataSet(CDaoDatabase* pDatabase)
       .Upgrade(kUpgradeMotorPowerAndStatus, std::int64_t{0});
   Column("FanID", m_nFanID).Flags(kColumnKey);
   Column("BranchID", m_nBranchID).Grid("Branch ID").Flags(kColumnReadOnly | kColumnNoUndo);
-  Column("Row", m_nRow).Flags(kColumnRow | kColumnNoUndo);
+  Column("Row", m_nRow).Flags(kColumnRow | kColumnNoUndo | kColumnReadOnly);
 }
 
 std::int32_t CFanInputDataSet::FindFanByBranch(std::int32_t branchId) {

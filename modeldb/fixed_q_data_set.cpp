@@ -34,7 +34,7 @@ CFixedQDataSet::CFixedQDataSet(CDaoDatabase* pDatabase)
   // The grid shows the key as "FixedQ ID" or "FixedQID".
   Column("FixedQID", m_nFixedQID).Flags(kColumnKey).Grid("FixedQ ID");
   Column("BranchID", m_nBranchID).Grid("Branch ID").Flags(kColumnReadOnly | kColumnNoUndo);
-  Column("Row", m_nRow).Flags(kColumnRow);
+  Column("Row", m_nRow).Flags(kColumnRow | kColumnReadOnly);
 }
 
 std::int32_t CFixedQDataSet::FindFixedQByBranch(std::int32_t branchId, double* quantity) {

@@ -174,7 +174,7 @@ TEST_F(FanTableTest, CellEditsStoreWithoutAChangeTestAndRefuseTheBranchAndKeyCol
       {"From", "99", 0},
       {"To", "99", 0},
       {"Fan Curve", "No", 0},
-      {"Row", "99", 1},
+      {"Row", "99", 0},
       {"Unknown", "1", 0},
   };
   for (const Case& c : cases)

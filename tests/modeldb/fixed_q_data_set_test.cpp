@@ -111,6 +111,7 @@ TEST_F(FixedQTableTest, LoggedCellEditsUndoAndRedoExactly) {
   EXPECT_EQ(fixedQs_.SetCellText("Branch ID", id, "9", edit), 0);
   EXPECT_EQ(fixedQs_.SetCellText("From", id, "9", edit), 0);
   EXPECT_EQ(fixedQs_.SetCellText("FixedQID", id, "9", edit), 0);
+  EXPECT_EQ(fixedQs_.SetCellText("Row", id, "9", edit), 0);
   EXPECT_EQ(element.names,
             (Strings{"Fixed Quantity", "Branch Resistance", "Description", "Fixed Quantity"}));
   // Logged with no change test: the repeated edit logs its own old value.
