@@ -2,6 +2,8 @@
 #include "document/galvwin_doc.h"
 #include "document/update_batch.h"
 #include "modeldb/branch_input_data_set.h"
+#include "modeldb/fan_input_data_set.h"
+#include "modeldb/fixed_q_data_set.h"
 #include "modeldb/junction_data_set.h"
 
 namespace galv {
@@ -19,8 +21,10 @@ void CGalvwinDoc::RenumberJunction(int oldNumber, int newNumber) {
   RecordChange(CHANGE_JUNCTION_RENUMBERED, oldNumber, newNumber);
   if (CBranchInputDataSet* branches = GetBranchInputDataSet())
     branches->RenumberJunction(oldNumber, newNumber);
-  // Not yet: the From and To of fans and fixed quantities follow the new number here once those
-  // tables exist.
+  // The fans and fixed quantities keep copies of their branches' junctions.
+  if (CFanInputDataSet* fans = GetFanInputDataSet()) fans->RenumberJunction(oldNumber, newNumber);
+  if (CFixedQDataSet* fixedQs = GetFixedQDataSet())
+    fixedQs->RenumberJunction(oldNumber, newNumber);
 }
 
 }  // namespace galv

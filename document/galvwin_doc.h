@@ -45,6 +45,17 @@ class CBranchInputDataSet;
 class CJunctionDataSet;
 class CMiscDataSet;
 class CModelInfoSet;
+// Fans, fixed quantities and fan curves; results.
+class CBranchResultsSet;
+class CContaminantsDataSet;
+class CErrorSet;
+class CFan;
+class CFanCurvePointTableSet;
+class CFanCurveSet;
+class CFanInputDataSet;
+class CFanResultsSet;
+class CFixedQDataSet;
+struct FanCurveDialogData;
 
 namespace doc_detail {
 std::size_t NewRecordsetSlot();
@@ -267,7 +278,62 @@ class CGalvwinDoc : public CDocumentBase {
   void OnJunctionDataSetCreated();
 
   // ==== Templates ==============================================================================
-  // ==== Fans, fixed quantities and fan curves ==================================================
+  // ==== Fans, fixed quantities and fan curves (doc_fans.cpp, doc_fan_curves.cpp) ==============
+  // A fan or fixed quantity sits on a branch whose [Flag] marks it (BRANCH_FLAG_FAN,
+  // BRANCH_FLAG_FIXED_QUANTITY and, for a fixed quantity with the IR option,
+  // BRANCH_FLAG_FIXED_QUANTITY_IR); every operation that adds, deletes or moves one keeps the
+  // bits of the branches concerned in step. A fan's curve is a header row of [FanCurveData] and
+  // a point table named by it ("FanCurvePointTable<id>"; a name of another form is refused).
+ public:
+  CFanInputDataSet* GetFanInputDataSet();
+  CFixedQDataSet* GetFixedQDataSet();
+  CFanCurveSet* GetFanCurveSet();
+
+  // Sets (set) or clears bits of a branch's [Flag]; false when there is no such branch.
+  bool SetBranchFlagBits(std::int32_t branchId, std::int32_t bits, bool set);
+  // Moves a fan (a fixed quantity) to another branch, which takes the fan's (fixed quantity's)
+  // flag bits from the branch it leaves; the row's junctions follow the new branch. Undoable, in
+  // a batch of its own (or the caller's). False, with a message, when the branch already carries
+  // a fan or a fixed quantity; false without one when the row or the branch does not exist or
+  // the row is on that branch already.
+  bool MoveFanToBranch(std::int32_t fanId, std::int32_t branchId);
+  bool MoveFixedQToBranch(std::int32_t fixedQId, std::int32_t branchId);
+
+  // Fan-curve point tables. CreateFanCurvePointTable creates an empty point table (false after
+  // a message: a refused name, a table of that name exists ...). UpgradePointTable adds
+  // [Efficiency] to an older point table (true when added). GetFanCurvePointSet opens one for
+  // the caller, who owns it (null for an empty name, or after a message).
+  bool CreateFanCurvePointTable(std::string_view tableName);
+  bool UpgradePointTable(std::string_view tableName);
+  std::unique_ptr<CFanCurvePointTableSet> GetFanCurvePointSet(std::string_view tableName);
+  // By curve id (through the curve's header row; an unknown curve has no points): the number of
+  // points (0 when the table cannot be opened), the points' texts and the points loaded into a
+  // fan record (1, or 0 when the table cannot be opened).
+  std::int32_t GetFanCurvePointCount(std::int32_t curveId);
+  int GetFanCurvePointStrings(std::int32_t curveId, std::vector<std::string>& pressures,
+                              std::vector<std::string>& quantities,
+                              std::vector<std::string>& efficiencies,
+                              std::vector<std::string>& descriptions);
+  int LoadFanCurvePoints(std::int32_t curveId, CFan& fan);
+  // Prepares the curve editor: the model's unit system; for a curve (id above 0) its header and
+  // its points in the grid. True.
+  bool LoadFanCurveIntoDlg(std::int32_t curveId, FanCurveDialogData& dialog);
+  // Removes a curve: its header row (logged into element when given) and its point table; a
+  // fan given that links to it loses the link. False when the curve does not exist.
+  bool DropFanCurve(std::int32_t curveId, std::int32_t fanId, FieldValueLists* element);
+  // Re-creates a curve from a header field list and its points (null: none) under a new id with
+  // its point table, and links the fan given to it. The new id, or -1 (nothing left) when the
+  // point table could not be created.
+  std::int32_t RecreateFanCurve(const std::vector<std::string>& names,
+                                const std::vector<std::string>& values, const CFan* points,
+                                std::int32_t fanId);
+
+  // The bits leave one branch and mark another (a fan or fixed quantity that moved).
+  void MoveBranchFlagBits(std::int32_t fromBranch, std::int32_t toBranch, std::int32_t bits);
+
+ private:
+  std::unique_ptr<CFanCurvePointTableSet> OpenCurvePoints(std::int32_t curveId);
+
   // ==== Labels, groups and column layouts ======================================================
   // ==== Model information, branch codes and page setup =========================================
   // ==== Undo and redo (doc_undo.cpp) ===========================================================
@@ -318,6 +384,13 @@ class CGalvwinDoc : public CDocumentBase {
   std::vector<std::size_t> m_undoLevels;  // elements of the action when each level began
 
   // ==== Simulation and results =================================================================
+ public:
+  // The tables each simulation run empties and rewrites (doc_results.cpp).
+  CBranchResultsSet* GetBranchResultsSet();
+  CFanResultsSet* GetFanResultsSet();
+  CContaminantsDataSet* GetContaminantsDataSet();
+  CErrorSet* GetErrorSet();
+
   // ==== Schema and upgrade =====================================================================
   // ==== New and open ===========================================================================
   // ==== Fire simulation ========================================================================

@@ -20,4 +20,18 @@ void ReplayJunctionAttached(UndoReplay& replay);  // CHANGE_JUNCTION_ATTACHED
 void ReplayJunctionDetached(UndoReplay& replay);  // CHANGE_JUNCTION_DETACHED
 void ReplayJunctionData(UndoReplay& replay);      // CHANGE_JUNCTION_DATA
 
+// Fans and fan curves (undo_replay_fans.cpp).
+void ReplayFanData(UndoReplay& replay);           // CHANGE_FAN_DATA
+void ReplayFanDeleted(UndoReplay& replay);        // CHANGE_FAN_DELETED
+void ReplayFanAdded(UndoReplay& replay);          // CHANGE_FAN_ADDED
+void ReplayFanCurveReplaced(UndoReplay& replay);  // CHANGE_FAN_CURVE_REPLACED
+void ReplayFanCurveDeleted(UndoReplay& replay);   // CHANGE_FAN_CURVE_DELETED
+void ReplayFanCurveAdded(UndoReplay& replay);     // CHANGE_FAN_CURVE_ADDED
+
+// Fixed quantities and contaminants (undo_replay_fixed_q.cpp).
+void ReplayFixedQData(UndoReplay& replay);     // CHANGE_FIXEDQ_DATA
+void ReplayFixedQDeleted(UndoReplay& replay);  // CHANGE_FIXEDQ_DELETED
+void ReplayFixedQAdded(UndoReplay& replay);    // CHANGE_FIXEDQ_ADDED
+void ReplayContaminant(UndoReplay& replay);    // CHANGE_CONTAMINANT
+
 }  // namespace galv

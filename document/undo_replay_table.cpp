@@ -22,6 +22,16 @@ const UndoReplayEntry kUndoReplayTable[] = {
     {CHANGE_JUNCTION_ATTACHED, &ReplayJunctionAttached},
     {CHANGE_JUNCTION_DETACHED, &ReplayJunctionDetached},
     {CHANGE_JUNCTION_DATA, &ReplayJunctionData},
+    {CHANGE_CONTAMINANT, &ReplayContaminant},
+    {CHANGE_FAN_DATA, &ReplayFanData},
+    {CHANGE_FAN_DELETED, &ReplayFanDeleted},
+    {CHANGE_FAN_ADDED, &ReplayFanAdded},
+    {CHANGE_FAN_CURVE_REPLACED, &ReplayFanCurveReplaced},
+    {CHANGE_FAN_CURVE_DELETED, &ReplayFanCurveDeleted},
+    {CHANGE_FAN_CURVE_ADDED, &ReplayFanCurveAdded},
+    {CHANGE_FIXEDQ_DATA, &ReplayFixedQData},
+    {CHANGE_FIXEDQ_DELETED, &ReplayFixedQDeleted},
+    {CHANGE_FIXEDQ_ADDED, &ReplayFixedQAdded},
 };
 
 }  // namespace

@@ -2,6 +2,8 @@
 // Resource string ids of the branch table (texts in resources/strings_branch.cpp). The choice
 // lists keep their entries in this order: a stored value is a position in its list.
 
+#include "modeldb/modeldb_strings.h"
+
 namespace galv {
 
 // [Surface State]: which end opens to the atmosphere.
@@ -10,7 +12,7 @@ inline constexpr unsigned IDS_SURFACE_FROM_END = 711;
 inline constexpr unsigned IDS_SURFACE_TO_END = 712;
 
 // [Symbol]: none, then six drawing symbols.
-inline constexpr unsigned IDS_SYMBOL_NONE = 721;
+inline constexpr unsigned IDS_SYMBOL_NONE = IDS_NONE;
 inline constexpr unsigned IDS_SYMBOL_FIRST = 730;  // 730 .. 735
 
 // The FQi column: a fan, a fixed quantity, a fixed quantity with its IR option.

@@ -9,4 +9,7 @@ inline constexpr unsigned IDS_CHOICE_ON = 702;
 inline constexpr unsigned IDS_CHOICE_YES = 722;    // also: the results are stale
 inline constexpr unsigned IDS_CHOICE_NO = 723;     // also: the results are up to date
 
+// "None": no symbol, or a fan without a curve.
+inline constexpr unsigned IDS_NONE = 721;
+
 }  // namespace galv

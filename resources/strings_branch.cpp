@@ -3,10 +3,9 @@
 
 namespace {
 const galvres::StringEntry kEntries[] = {
-    {703, "Closed"},
+    {703, "None"},
     {711, "From end open"},
     {712, "To end open"},
-    {721, "None"},
     {730, "Door"},
     {731, "Regulator"},
     {732, "Stopping"},

@@ -1,4 +1,4 @@
-// Texts shared by the model tables: the on/off and yes/no choices.
+// Texts shared by the model tables: the on/off and yes/no choices and "None".
 #include "resources/string_table.h"
 
 namespace {
@@ -7,6 +7,7 @@ const galvres::StringEntry kEntries[] = {
     {702, "On"},
     {722, "Yes"},
     {723, "No"},
+    {721, "None"},
 };
 const galvres::StringTable kTable(kEntries, sizeof kEntries / sizeof kEntries[0]);
 }  // namespace

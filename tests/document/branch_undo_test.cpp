@@ -11,6 +11,7 @@
 #include "document/update_batch.h"
 #include "modeldb/branch_input_data_set.h"
 #include "modeldb/branch_strings.h"
+#include "tests/support/sql_query.h"
 #include "modeldb/modeldb_strings.h"
 #include "platform/resources/resource_strings.h"
 #include "tests/document/document_test_support.h"
@@ -349,8 +350,12 @@ TEST_F(BranchUndoTest, ReCreationRenamesTheBranchInTheFanAndFixedQuantityElement
   const std::int32_t restored = action.GetAt(1)->m_nID1;
   EXPECT_NE(restored, id);
   EXPECT_EQ(action.m_nID1, restored);
-  EXPECT_EQ(action.GetAt(0)->m_nID1, 77);  // the fan keeps its own id
   EXPECT_EQ(action.GetAt(0)->m_nID2, restored);
+  // The fan came back on the re-created branch, under the key its element now carries.
+  EXPECT_EQ(QueryText(*doc_.GetDatabase(),
+                      "SELECT BranchID FROM FanData WHERE FanID = " +
+                          std::to_string(action.GetAt(0)->m_nID1)),
+            std::to_string(restored));
 }
 
 TEST_F(BranchUndoTest, RenumberingAJunctionMovesTheBranchEndsAtIt) {

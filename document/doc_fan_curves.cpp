@@ -1,0 +1,118 @@
+// The model document: fan-curve point tables, one per curve inside the model file, and the
+// removal and re-creation of whole curves.
+#include <memory>
+
+#include "document/galvwin_doc.h"
+#include "document/schema/fan_curve_point_table.h"
+#include "document/schema/table_helpers.h"
+#include "fancurves/fan_curve_dialog_data.h"
+#include "fancurves/fan_curve_point_table_set.h"
+#include "fancurves/fan_curve_point_tables.h"
+#include "fancurves/fan_curve_set.h"
+#include "modeldb/fan_input_data_set.h"
+#include "network/fan_record.h"
+
+namespace galv {
+
+bool CGalvwinDoc::CreateFanCurvePointTable(std::string_view tableName) {
+  if (!m_pDatabase || !CheckFanCurvePointTableName(tableName)) return false;
+  if (!galv::CreateFanCurvePointTable(*m_pDatabase, tableName)) return false;
+  SetModifiedFlag(true);
+  return true;
+}
+
+bool CGalvwinDoc::UpgradePointTable(std::string_view tableName) {
+  return m_pDatabase && UpgradeFanCurvePointTable(*m_pDatabase, tableName);
+}
+
+std::unique_ptr<CFanCurvePointTableSet> CGalvwinDoc::GetFanCurvePointSet(
+    std::string_view tableName) {
+  if (!m_pDatabase || !m_pDatabase->IsOpen()) return nullptr;
+  return OpenFanCurvePointSet(*m_pDatabase, tableName);
+}
+
+std::unique_ptr<CFanCurvePointTableSet> CGalvwinDoc::OpenCurvePoints(std::int32_t curveId) {
+  CFanCurveSet* curves = GetFanCurveSet();
+  if (curves == nullptr) return nullptr;
+  // An unknown curve gives an empty name, which opens nothing.
+  return GetFanCurvePointSet(curves->GetPointTableName(curveId));
+}
+
+std::int32_t CGalvwinDoc::GetFanCurvePointCount(std::int32_t curveId) {
+  std::unique_ptr<CFanCurvePointTableSet> points = OpenCurvePoints(curveId);
+  return points ? static_cast<std::int32_t>(points->GetRecordCount()) : 0;
+}
+
+int CGalvwinDoc::GetFanCurvePointStrings(std::int32_t curveId, std::vector<std::string>& pressures,
+                                         std::vector<std::string>& quantities,
+                                         std::vector<std::string>& efficiencies,
+                                         std::vector<std::string>& descriptions) {
+  std::unique_ptr<CFanCurvePointTableSet> points = OpenCurvePoints(curveId);
+  if (!points) return 0;
+  points->GetPointStrings(pressures, quantities, efficiencies, descriptions);
+  return 1;
+}
+
+int CGalvwinDoc::LoadFanCurvePoints(std::int32_t curveId, CFan& fan) {
+  std::unique_ptr<CFanCurvePointTableSet> points = OpenCurvePoints(curveId);
+  if (!points) return 0;
+  points->LoadIntoFan(fan);
+  return 1;
+}
+
+bool CGalvwinDoc::LoadFanCurveIntoDlg(std::int32_t curveId, FanCurveDialogData& dialog) {
+  const int units = GetUnits();
+  dialog.units = units;
+  if (curveId < 1) {
+    dialog.hasCurve = false;
+    return true;
+  }
+  dialog.hasCurve = true;
+  if (CFanCurveSet* curves = GetFanCurveSet()) curves->LoadHeaderIntoDlg(curveId, dialog);
+  if (std::unique_ptr<CFanCurvePointTableSet> points = OpenCurvePoints(curveId)) {
+    points->m_nUnits = units;
+    points->FillGrid(dialog.points);
+  }
+  return true;
+}
+
+bool CGalvwinDoc::DropFanCurve(std::int32_t curveId, std::int32_t fanId, FieldValueLists* element) {
+  CFanCurveSet* curves = GetFanCurveSet();
+  if (curves == nullptr || !curves->FindCurve(curveId)) return false;
+  const std::string table = curves->GetPointTableName(curveId);
+  const bool deleted = element != nullptr ? curves->DeleteCurveLogged(curveId, *element)
+                                          : curves->DeleteCurve(curveId);
+  if (!deleted) return false;
+  // Only a point table of the program's own naming is dropped: the name comes from the file.
+  if (IsFanCurvePointTableName(table) && TableExists(*m_pDatabase, table))
+    DeleteTableDef(*m_pDatabase, table);
+  CFanInputDataSet* fans = GetFanInputDataSet();
+  if (fanId > 0 && fans != nullptr && fans->GetFanCurveID(fanId) == curveId)
+    fans->SetFanCurveID(fanId, -1);
+  SetModifiedFlag(true);
+  return true;
+}
+
+std::int32_t CGalvwinDoc::RecreateFanCurve(const std::vector<std::string>& names,
+                                           const std::vector<std::string>& values,
+                                           const CFan* points, std::int32_t fanId) {
+  CFanCurveSet* curves = GetFanCurveSet();
+  if (curves == nullptr) return -1;
+  std::string table;
+  const std::int32_t curveId = curves->AddCurveFromFieldList(table, names, values);
+  if (!CreateFanCurvePointTable(table)) {
+    // No header without its point table.
+    curves->DeleteCurve(curveId);
+    return -1;
+  }
+  if (points != nullptr && !points->m_points.empty()) {
+    if (std::unique_ptr<CFanCurvePointTableSet> set = GetFanCurvePointSet(table))
+      set->ReplaceWithFanPoints(*points);
+  }
+  CFanInputDataSet* fans = GetFanInputDataSet();
+  if (fanId > 0 && fans != nullptr) fans->SetFanCurveID(fanId, curveId);
+  SetModifiedFlag(true);
+  return curveId;
+}
+
+}  // namespace galv

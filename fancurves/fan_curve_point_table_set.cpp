@@ -1,0 +1,166 @@
+#include "fancurves/fan_curve_point_table_set.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "fancurves/fan_curve_point_tables.h"
+#include "platform/text/number_text.h"
+
+namespace galv {
+
+namespace {
+
+constexpr double kPressureFactor = 0.249089;  // in. water gauge to kPa
+constexpr double kQuantityFactor = 0.472;     // kcfm to m³/s
+constexpr double kMaxImperialPressure = 100.0;
+constexpr double kMaxImperialQuantity = 10000.0;
+// kcfm times in. water gauge to horsepower (5.2 x 1000 / 33000).
+constexpr double kImperialPowerFactor = 0.1575757575757576;
+
+// A limit on the imperial value only.
+UnitLimit ImperialCeiling(double high) {
+  return UnitLimit{-std::numeric_limits<double>::infinity(),
+                   std::numeric_limits<double>::infinity(), high};
+}
+
+}  // namespace
+
+CFanCurvePointTableSet::CFanCurvePointTableSet(CDaoDatabase* pDatabase)
+    : CModelRecordset(pDatabase, "FanCurvePointTable", "[Quantity]") {
+  Column("FanPointID", m_nFanPointID).Flags(kColumnKey);
+  Column("Pressure", m_dPressure)
+      .Units(UnitRule::Factor(kPressureFactor, 3, 3))
+      .Limit(ImperialCeiling(kMaxImperialPressure));
+  Column("Quantity", m_dQuantity)
+      .Units(UnitRule::Factor(kQuantityFactor, 2, 2))
+      .Limit(ImperialCeiling(kMaxImperialQuantity));
+  Column("Description", m_strDescription);
+  Column("Efficiency", m_dEfficiency).Upgrade(kUpgradeEfficiency, kDefaultEfficiency);
+}
+
+std::string CFanCurvePointTableSet::GetDefaultSQL() {
+  if (!IsFanCurvePointTableName(m_strTableName)) return std::string();
+  return "[" + m_strTableName + "]";
+}
+
+template <class Visit>
+void CFanCurvePointTableSet::ForEachPoint(Visit&& visit) {
+  // A requery puts points added since the open into quantity order.
+  if (IsEmptySet() || !Rescan()) return;
+  ForEachRecord(visit);
+}
+
+bool CFanCurvePointTableSet::LoadCombinedCurve(CFan& fan) {
+  fan.m_points.clear();
+  ForEachPoint([&] {
+    CFanCurvePoint& point = fan.m_points.emplace_back();
+    point.m_dPressure = fan.m_nFansInSeries * m_dPressure;
+    point.m_dQuantity = fan.m_nFansInParallel * m_dQuantity;
+    point.m_dEfficiency = m_dEfficiency;
+  });
+  return true;
+}
+
+bool CFanCurvePointTableSet::LoadIntoFan(CFan& fan) {
+  fan.m_points.clear();
+  ForEachPoint([&] {
+    CFanCurvePoint& point = fan.m_points.emplace_back();
+    point.m_dPressure = m_dPressure;
+    point.m_dQuantity = m_dQuantity;
+    point.m_dEfficiency = m_dEfficiency;
+    point.m_strText = m_strDescription;
+  });
+  return true;
+}
+
+int CFanCurvePointTableSet::ConvertUnits(int direction, int* clampCounter) {
+  if (direction != 0 && direction != 1) return 0;
+  if (IsEmptySet()) return 1;
+  CModelRecordset::ConvertUnits(direction, clampCounter);
+  return 1;
+}
+
+bool CFanCurvePointTableSet::FillGrid(FanCurvePointGrid& grid) {
+  size_t r = 0;
+  ForEachPoint([&] {
+    if (grid.rows.size() <= r) grid.rows.resize(r + 1);
+    FanCurvePointGrid::Row& row = grid.rows[r++];
+    // Air power over the efficiency; a point without efficiency has no input power.
+    double power = m_dEfficiency != 0.0 ? m_dPressure * m_dQuantity / (m_dEfficiency / 100.0) : 0.0;
+    if (m_nUnits == 0) power *= kImperialPowerFactor;
+    m_dInputPower = power;
+    row[FanCurvePointGrid::kQuantity] = FormatFixed(m_dQuantity, 2);
+    row[FanCurvePointGrid::kPressure] = FormatFixed(m_dPressure, 3);
+    row[FanCurvePointGrid::kEfficiency] = FormatFixed(m_dEfficiency, 0);
+    row[FanCurvePointGrid::kInputPower] = FormatFixed(m_dInputPower, 0);
+    row[FanCurvePointGrid::kDescription] = m_strDescription;
+  });
+  return true;
+}
+
+bool CFanCurvePointTableSet::StoreFromGrid(const FanCurvePointGrid& grid) {
+  DeleteAllPoints();
+  for (const FanCurvePointGrid::Row& row : grid.rows) {
+    const std::string& quantity = row[FanCurvePointGrid::kQuantity];
+    const std::string& pressure = row[FanCurvePointGrid::kPressure];
+    if (quantity.empty() || pressure.empty()) continue;
+    AddPoint(Atof(pressure), Atof(quantity), Atof(row[FanCurvePointGrid::kEfficiency]),
+             row[FanCurvePointGrid::kDescription]);
+  }
+  return true;
+}
+
+bool CFanCurvePointTableSet::GetPointStrings(std::vector<std::string>& pressures,
+                                             std::vector<std::string>& quantities,
+                                             std::vector<std::string>& efficiencies,
+                                             std::vector<std::string>& descriptions) {
+  pressures.clear();
+  quantities.clear();
+  efficiencies.clear();
+  descriptions.clear();
+  ForEachPoint([&] {
+    pressures.push_back(FormatFixed(m_dPressure, 3));
+    quantities.push_back(FormatFixed(m_dQuantity, 2));
+    efficiencies.push_back(FormatFixed(m_dEfficiency, 0));
+    descriptions.push_back(m_strDescription);
+  });
+  return true;
+}
+
+void CFanCurvePointTableSet::DeleteAllPoints() {
+  ForEachRecord([&] { Delete(); });
+}
+
+std::int32_t CFanCurvePointTableSet::ReplaceWithFanPoints(const CFan& fan) {
+  DeleteAllPoints();
+  std::int32_t last = 0;
+  for (const CFanCurvePoint& point : fan.m_points)
+    last = AddPoint(point.m_dPressure, point.m_dQuantity, point.m_dEfficiency, point.m_strText);
+  return last;
+}
+
+std::int32_t CFanCurvePointTableSet::AddPoint(double pressure, double quantity,
+                                              const std::string& description) {
+  return AddRecord([&] {
+    m_dPressure = pressure;
+    m_dQuantity = quantity;
+    m_strDescription = description;
+  });
+}
+
+std::int32_t CFanCurvePointTableSet::AddPoint(double pressure, double quantity, double efficiency,
+                                              const std::string& description) {
+  return AddRecord([&] {
+    m_dPressure = pressure;
+    m_dQuantity = quantity;
+    m_dEfficiency = efficiency;
+    m_strDescription = description;
+  });
+}
+
+std::int32_t CFanCurvePointTableSet::AddPointFromFieldList(const std::vector<std::string>& names,
+                                                           const std::vector<std::string>& values) {
+  return AddFromFieldList(names, values);
+}
+
+}  // namespace galv

@@ -1,0 +1,128 @@
+#include "modeldb/branch_results_set.h"
+
+#include "modeldb/fan_result_strings.h"
+#include "modeldb/branch_strings.h"
+#include "modeldb/modeldb_strings.h"
+#include "modeldb/table_rows.h"
+#include "platform/resources/resource_strings.h"
+
+namespace galv {
+
+namespace {
+
+// Bits of [Flag] that the result-flag text shows besides the fan and result bits.
+constexpr std::int32_t kFlagW = 0x20;
+constexpr std::int32_t kFlagWN = 0x40;
+
+}  // namespace
+
+CBranchResultsSet::CBranchResultsSet(CDaoDatabase* pDatabase)
+    : CModelRecordset(pDatabase, "BranchResults", "[BranchID]") {
+  Column("From", m_nFrom);
+  Column("To", m_nTo);
+  Column("Flag", m_nFlag);
+  Column("Total Resistance", m_dTotalResistance);
+  Column("Quantity", m_dQuantity);
+  Column("Velocity", m_dVelocity).Upgrade(kUpgradeVelocity, 0.0);
+  Column("Pressure Drop", m_dPressureDrop);
+  Column("Air Power Loss", m_dAirPowerLoss);
+  Column("Operating Cost", m_dOperatingCost);
+  Column("Description", m_strDescription);
+  Column("BranchID", m_nBranchID).Flags(kColumnKey).Grid("Branch ID");
+  Column("Row", m_nRow).Flags(kColumnRow);
+  // Results are shown, never edited.
+  for (const ModelColumn& column : Columns()) MutableColumn(column.Name())->Flags(kColumnReadOnly);
+}
+
+bool CBranchResultsSet::GetRow(std::int32_t branchId, std::int32_t& row) {
+  if (!FindBranch(branchId)) return false;
+  row = m_nRow;
+  return true;
+}
+
+bool CBranchResultsSet::GetQuantity(std::int32_t branchId, double& quantity) {
+  if (!FindBranch(branchId)) return false;
+  quantity = m_dQuantity;
+  return true;
+}
+
+bool CBranchResultsSet::GetValueByName(std::int32_t branchId, std::string_view name,
+                                       double& value) {
+  const double* member = name == "Quantity"         ? &m_dQuantity
+                         : name == "Pressure Drop"  ? &m_dPressureDrop
+                         : name == "Air Power Loss" ? &m_dAirPowerLoss
+                         : name == "Operating Cost" ? &m_dOperatingCost
+                                                    : nullptr;
+  if (member == nullptr || !FindBranch(branchId)) return false;
+  value = *member;
+  return true;
+}
+
+std::int32_t CBranchResultsSet::TestFlag(std::int32_t branchId, std::int32_t mask) {
+  return FindBranch(branchId) ? (m_nFlag & mask) : 0;
+}
+
+std::string CBranchResultsSet::GetFlagText() const {
+  std::string text;
+  if (m_nFlag & kFlagW) text += "W";
+  if (m_nFlag & BRANCH_FLAG_FAN) text += LoadResString(IDS_FLAG_FAN);
+  if (m_nFlag & BRANCH_FLAG_BOOSTER_RESULT) text += LoadResString(IDS_RESULT_FLAG_BOOSTER);
+  if (m_nFlag & BRANCH_FLAG_REGULATOR_RESULT) text += LoadResString(IDS_RESULT_FLAG_REGULATOR);
+  if (m_nFlag & kFlagWN) text += "WN";
+  return text;
+}
+
+bool CBranchResultsSet::FillCell(std::string_view column, CellValue& cell) {
+  if (column == "FBR") {
+    cell.text = GetFlagText();
+    cell.kind = CellKind::kStatic;
+    return true;
+  }
+  return CModelRecordset::FillCell(column, cell);
+}
+
+bool CBranchResultsSet::DeleteAll() { return DeleteAllRecords(*this); }
+
+std::int32_t CBranchResultsSet::AddResult(const CBranch* branch) {
+  return AddRecord([&] {
+    if (branch == nullptr) return;
+    m_nBranchID = branch->m_nBranchID;
+    m_nFrom = branch->m_nFrom;
+    m_nTo = branch->m_nTo;
+    m_dQuantity = branch->m_dQuantity;
+    m_dVelocity = branch->m_dVelocity;
+    m_dPressureDrop = branch->m_dPressureDrop;
+    m_dAirPowerLoss = branch->m_dAirPowerLoss;
+    m_dOperatingCost = branch->m_dOperatingCost;
+    m_strDescription = branch->m_strDescription;
+    m_nFlag = branch->m_nFlag;
+    m_nRow = branch->m_nRow;
+    m_dTotalResistance = branch->m_dCalculatedResistance;
+    if (branch->m_nType == BRANCH_TYPE_FIXED_QUANTITY) {
+      if (branch->m_nBooster != 0) {
+        m_nFlag |= BRANCH_FLAG_BOOSTER_RESULT;
+      } else {
+        m_nFlag |= BRANCH_FLAG_REGULATOR_RESULT;
+        m_dTotalResistance += branch->m_dRegulatorOrBooster;
+      }
+    }
+  });
+}
+
+bool CBranchResultsSet::LoadResults(const std::unordered_map<std::int32_t, CBranch*>& branches) {
+  // One walk over the rows, each looked up in the map.
+  ForEachRecord([&] {
+    auto it = branches.find(m_nBranchID);
+    if (it == branches.end() || it->second == nullptr) return;
+    CBranch& branch = *it->second;
+    branch.m_dQuantity = m_dQuantity;
+    branch.m_dPressureDrop = m_dPressureDrop;
+    branch.m_dAirPowerLoss = m_dAirPowerLoss;
+    branch.m_dOperatingCost = m_dOperatingCost;
+    branch.m_dVelocity = m_dVelocity;
+    branch.m_nFlag |= m_nFlag;
+  });
+  return true;
+}
+
+}  // namespace galv

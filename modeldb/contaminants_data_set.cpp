@@ -1,0 +1,222 @@
+#include "modeldb/contaminants_data_set.h"
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+
+#include "modeldb/logged_field.h"
+#include "modeldb/branch_strings.h"
+#include "modeldb/modeldb_strings.h"
+#include "modeldb/table_rows.h"
+#include "platform/resources/resource_strings.h"
+#include "platform/text/number_helpers.h"
+#include "platform/text/number_text.h"
+
+namespace galv {
+
+namespace {
+
+constexpr double kFlowFactor = 0.472;  // kcfm to m³/s
+constexpr std::string_view kRate = "Emission Rate";
+constexpr std::string_view kConcentration = "Emission Concentration";
+
+// A gas flow as a percentage of the branch's air: 100·gas / (gas + |quantity|), 5 places.
+double ConcentrationOf(double gas, double quantity) {
+  const double total = gas + std::fabs(quantity);
+  return total > 0.0 ? RoundToPlaces(gas / total * 100.0, 5) : 0.0;
+}
+
+}  // namespace
+
+CContaminantsDataSet::CContaminantsDataSet(CDaoDatabase* pDatabase)
+    : CModelRecordset(pDatabase, "Contaminants", "[BranchID]") {
+  const UnitRule flow = UnitRule::Factor(kFlowFactor, 6, 6);
+  const UnitLimit notNegative{0.0};
+  // Only the rate and the concentration are edited, and undone; the rest is the run's.
+  Column("From", m_nFrom).Flags(kColumnNoUndo);
+  Column("To", m_nTo).Flags(kColumnNoUndo);
+  Column("Surface State", m_bySurfaceState).Flags(kColumnNoUndo);
+  Column("Quantity", m_dQuantity).Units(flow).Flags(kColumnNoUndo);
+  Column("Emission Rate", m_dEmissionRate).Units(flow).Limit(notNegative);
+  Column("Emission Concentration", m_dEmissionConcentration);
+  Column("Gas Flow Result", m_dGasFlowResult).Units(flow).Limit(notNegative).Flags(kColumnNoUndo);
+  Column("Gas Concentration", m_dGasConcentration).Flags(kColumnNoUndo);
+  Column("Description", m_strDescription).Flags(kColumnNoUndo);
+  Column("BranchID", m_nBranchID).Flags(kColumnKey).Grid("Branch ID");
+  Column("Row", m_nRow).Flags(kColumnRow | kColumnNoUndo);
+  for (const ModelColumn& column : Columns())
+    if (column.Name() != kRate && column.Name() != kConcentration)
+      MutableColumn(column.Name())->Flags(kColumnReadOnly);
+}
+
+bool CContaminantsDataSet::LoadEmissionRates(std::vector<CBranch>& branches) {
+  std::unordered_map<std::int32_t, CBranch*> byId;
+  byId.reserve(branches.size());
+  for (CBranch& branch : branches)
+    if (branch.m_nBranchID != -1) byId.emplace(branch.m_nBranchID, &branch);
+  ForEachRecord([&] {
+    auto it = byId.find(m_nBranchID);
+    if (it != byId.end()) it->second->m_dEmissionRate = m_dEmissionRate;
+  });
+  return true;
+}
+
+bool CContaminantsDataSet::DeleteAll() { return DeleteAllRecords(*this); }
+
+std::int32_t CContaminantsDataSet::AddContaminant(const CBranch* branch) {
+  return AddRecord([&] {
+    if (branch == nullptr) return;
+    m_nBranchID = branch->m_nBranchID;
+    m_nRow = branch->m_nRow;
+    m_nFrom = branch->m_nFrom;
+    m_nTo = branch->m_nTo;
+    m_bySurfaceState = branch->m_bySurfaceState;
+    m_dQuantity = branch->m_dQuantity;
+    m_dEmissionRate = branch->m_dEmissionRate;
+    m_strDescription = branch->m_strDescription;
+    const double rate = std::fabs(m_dEmissionRate);
+    if (rate >= kMinimumFlow) m_dEmissionConcentration = ConcentrationOf(rate, m_dQuantity);
+  });
+}
+
+bool CContaminantsDataSet::LoadContaminants(std::vector<CBranch>& out) {
+  LoadRecords(out, [&](CBranch& branch) {
+    branch.m_nBranchID = m_nBranchID;
+    branch.m_nFrom = m_nFrom;
+    branch.m_nTo = m_nTo;
+    branch.m_bySurfaceState = m_bySurfaceState;
+    branch.m_dQuantity = m_dQuantity;
+    branch.m_dEmissionRate = m_dEmissionRate;
+    // The contaminant calculation keeps the previous gas flow in the pressure-drop slot.
+    branch.m_dPressureDrop = m_dGasFlowResult;
+  });
+  return true;
+}
+
+bool CContaminantsDataSet::SetGasFlowResult(std::int32_t branchId, double flow) {
+  if (!FindBranch(branchId)) return false;
+  Edit();
+  m_dGasFlowResult = flow;
+  m_dGasConcentration = flow >= kMinimumFlow ? ConcentrationOf(flow, m_dQuantity) : 0.0;
+  Update();
+  return true;
+}
+
+bool CContaminantsDataSet::GetRow(std::int32_t branchId, std::int32_t& row) {
+  if (!FindBranch(branchId)) return false;
+  row = m_nRow;
+  return true;
+}
+
+bool CContaminantsDataSet::GetGasFlowResult(std::int32_t branchId, double& flow) {
+  if (!FindBranch(branchId)) return false;
+  flow = m_dGasFlowResult;
+  return true;
+}
+
+bool CContaminantsDataSet::GetGasConcentration(std::int32_t branchId, double& concentration) {
+  if (!FindBranch(branchId)) return false;
+  concentration = m_dGasConcentration;
+  return true;
+}
+
+bool CContaminantsDataSet::FillCell(std::string_view column, CellValue& cell) {
+  if (column == kRate && std::fabs(m_dEmissionRate) < kMinimumFlow) return false;
+  if (column == "Surface State") {
+    // The open end of a surface branch.
+    cell.text = m_bySurfaceState == SURFACE_STATE_FROM_OPEN ? LoadResString(IDS_SURFACE_FROM_END)
+                : m_bySurfaceState == SURFACE_STATE_TO_OPEN ? LoadResString(IDS_SURFACE_TO_END)
+                                                            : std::string();
+    cell.kind = CellKind::kStatic;
+    return true;
+  }
+  return CModelRecordset::FillCell(column, cell);
+}
+
+bool CContaminantsDataSet::FillDialog(std::int32_t branchId, ContaminantDialogData& dialog) {
+  if (!FindBranch(branchId)) return false;
+  dialog.branchId = m_nBranchID;
+  dialog.from = m_nFrom;
+  dialog.to = m_nTo;
+  dialog.description = m_strDescription;
+  dialog.quantity = m_dQuantity;
+  dialog.emissionRate = m_dEmissionRate;
+  dialog.emissionConcentration = m_dEmissionConcentration;
+  dialog.gasFlowResult = m_dGasFlowResult;
+  dialog.gasConcentration = m_dGasConcentration;
+  dialog.surfaceStateText =
+      LoadResString(m_bySurfaceState == SURFACE_STATE_FROM_OPEN ? IDS_SURFACE_FROM_END
+                    : m_bySurfaceState == SURFACE_STATE_TO_OPEN ? IDS_SURFACE_TO_END
+                                                                : IDS_SURFACE_NONE);
+  return true;
+}
+
+bool CContaminantsDataSet::UpdateContaminant(std::string_view column, std::int32_t branchId,
+                                             std::string_view text, double threshold,
+                                             FieldValueLists* element) {
+  const bool isRate = column == kRate;
+  if ((!isRate && column != kConcentration) || !FindBranch(branchId)) return false;
+  Edit();
+  const std::string oldRate = LogValueText(m_dEmissionRate);
+  const std::string oldConcentration = LogValueText(m_dEmissionConcentration);
+  const double value = Atof(text);
+  const double quantity = std::fabs(m_dQuantity);
+  if (isRate) {
+    m_dEmissionRate = value;
+    m_dEmissionConcentration = value >= threshold ? ConcentrationOf(value, quantity) : 0.0;
+  } else {
+    m_dEmissionConcentration = value;
+    m_dEmissionRate = threshold <= value && value < 100.0
+                          ? RoundToPlaces(value * quantity / (100.0 - value), 6)
+                          : 0.0;
+  }
+  if (element != nullptr) {
+    // The pair is logged whole: the column typed into, then the one derived from it.
+    if (isRate) {
+      element->Append(std::string(kRate), oldRate, std::string(text));
+      element->Append(std::string(kConcentration), oldConcentration,
+                      LogValueText(m_dEmissionConcentration));
+    } else {
+      element->Append(std::string(kConcentration), oldConcentration, std::string(text));
+      element->Append(std::string(kRate), oldRate, LogValueText(m_dEmissionRate));
+    }
+  }
+  Update();
+  return true;
+}
+
+bool CContaminantsDataSet::UpdateFromDialog(std::int32_t branchId,
+                                            const ContaminantDialogData& dialog,
+                                            FieldValueLists* element) {
+  if (!FindBranch(branchId)) return false;
+  Edit();
+  bool changed = StoreLogged(m_dEmissionRate, dialog.emissionRate, kRate, element);
+  changed |=
+      StoreLogged(m_dEmissionConcentration, dialog.emissionConcentration, kConcentration, element);
+  return FinishEdit(changed);
+}
+
+bool CContaminantsDataSet::CopyFrom(std::int32_t branchId, const FieldValueLists& element,
+                                    bool useOldValues) {
+  return ApplyElementValues(branchId, element, useOldValues);
+}
+
+std::int32_t CContaminantsDataSet::AddFromFieldList(const std::vector<std::string>& names,
+                                                    const std::vector<std::string>& values,
+                                                    std::int32_t branchId, std::int32_t row) {
+  return AddRecord([&] {
+    for (size_t i = 0; i < std::min(names.size(), values.size()); ++i) {
+      const std::string& name = names[i];
+      if (name != "From" && name != "To" && name != "Surface State" && name != "Description" &&
+          name != kRate)
+        continue;
+      MutableColumn(name)->SetFromFieldText(values[i]);
+      // Imported without a quantity, a source is all contaminant.
+      if (name == kRate && m_dEmissionRate > 0.0) m_dEmissionConcentration = 100.0;
+    }
+    m_nBranchID = branchId;
+    m_nRow = row;
+  });
+}
+
+}  // namespace galv

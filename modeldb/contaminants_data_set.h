@@ -1,0 +1,96 @@
+#pragma once
+// The contaminant sources and results ([Contaminants]): one row per branch of the last
+// simulation run saying how much contaminant gas enters the branch (an emission rate, or the
+// same as a concentration of the branch's air) and, after a contaminant calculation, how much
+// gas flows in it. The simulation rebuilds the rows keeping the rates the user entered; the
+// user edits rate or concentration (always as a pair, one derived from the other through the
+// branch's quantity) with undo.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "modeldb/contaminant_dialog_data.h"
+#include "modeldb/model_recordset.h"
+#include "network/branch_record.h"
+
+namespace galv {
+
+class CContaminantsDataSet : public CModelRecordset {
+ public:
+  // A rate or gas flow below this counts as none when the simulation writes it.
+  static constexpr double kMinimumFlow = 1e-6;
+
+  explicit CContaminantsDataSet(CDaoDatabase* pDatabase);
+
+  // ---- used by the simulation ----------------------------------------------------------------
+  // Each branch record that has a row gets the row's [Emission Rate]. True.
+  bool LoadEmissionRates(std::vector<CBranch>& branches);
+  bool DeleteAll();
+  // Appends the row of a branch of the run (an empty row for null): its ends, surface state,
+  // quantity, emission rate and description, and the concentration of that rate. Answers its
+  // [BranchID].
+  std::int32_t AddContaminant(const CBranch* branch);
+
+  // ---- used by the contaminant calculation ---------------------------------------------------
+  // Appends one branch record per row (id, ends, surface state, quantity, emission rate and the
+  // previous gas flow result). True.
+  bool LoadContaminants(std::vector<CBranch>& out);
+  // Stores a computed gas flow and its concentration; false when the branch has no row.
+  bool SetGasFlowResult(std::int32_t branchId, double flow);
+
+  // ---- readers (false when the branch has no row) --------------------------------------------
+  bool FindBranch(std::int32_t branchId) { return FindByKey(branchId); }
+  bool GetRow(std::int32_t branchId, std::int32_t& row);
+  bool GetGasFlowResult(std::int32_t branchId, double& flow);
+  bool GetGasConcentration(std::int32_t branchId, double& concentration);
+  // Grid cells (GetCellValue of the base): "Emission Rate" is empty (and the answer false)
+  // below kMinimumFlow, "Surface State" shows the from-open text for state 1, else nothing.
+  bool FillDialog(std::int32_t branchId, ContaminantDialogData& dialog);
+
+  // ---- edits with undo -----------------------------------------------------------------------
+  // The logged cell edit of "Emission Rate" or "Emission Concentration": the text is stored in
+  // its column and the other column of the pair is derived from it through the branch's
+  // quantity (0 below the threshold). Both columns are logged (old, new), so that undo and redo
+  // restore the pair. False for another column or a branch without a row.
+  bool UpdateContaminant(std::string_view column, std::int32_t branchId, std::string_view text,
+                         double threshold, FieldValueLists* element);
+  // Stores the dialog's rate and concentration where they differ, each change logged. True when
+  // anything changed.
+  bool UpdateFromDialog(std::int32_t branchId, const ContaminantDialogData& dialog,
+                        FieldValueLists* element);
+  // Undo (useOldValues) or redo of such an element: the logged rate and concentration. True
+  // when one of them was restored.
+  bool CopyFrom(std::int32_t branchId, const FieldValueLists& element, bool useOldValues);
+
+  // ---- other ---------------------------------------------------------------------------------
+  // The legacy text importer's row; a rate above 0 sets the concentration to 100.
+  using CModelRecordset::AddFromFieldList;
+  std::int32_t AddFromFieldList(const std::vector<std::string>& names,
+                                const std::vector<std::string>& values, std::int32_t branchId,
+                                std::int32_t row);
+  // Unit conversion (ConvertUnits of the base): the volumetric flows ([Quantity], [Emission
+  // Rate], [Gas Flow Result]) x 0.472 to metric, / 0.472 to imperial, 6 places, none below 0;
+  // the concentrations, ratios of those flows, stay as they are.
+
+  // Bound members, in table order.
+  std::int32_t m_nFrom = 0;
+  std::int32_t m_nTo = 0;
+  std::uint8_t m_bySurfaceState = 0;
+  double m_dQuantity = 0.0;
+  double m_dEmissionRate = 0.0;
+  double m_dEmissionConcentration = 0.0;
+  double m_dGasFlowResult = 0.0;
+  double m_dGasConcentration = 0.0;
+  std::string m_strDescription;
+  std::int32_t m_nBranchID = -1;
+  std::int32_t m_nRow = -1;
+
+ protected:
+  bool FillCell(std::string_view column, CellValue& cell) override;
+  // A cell edit needs the threshold and derives the pair: it goes through UpdateContaminant,
+  // never through SetCellText of the base (which refuses every column here).
+  int StoreCellText(std::string_view, std::string_view, CellEdit&) override { return 0; }
+};
+
+}  // namespace galv

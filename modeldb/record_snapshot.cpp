@@ -1,0 +1,13 @@
+#include "modeldb/record_snapshot.h"
+
+namespace galv {
+
+void AppendSnapshot(const CModelRecordset& set, std::initializer_list<std::string_view> columns,
+                    FieldValueLists& log) {
+  for (std::string_view name : columns) {
+    const ModelColumn* column = set.FindColumn(name);
+    if (column != nullptr) log.AppendOld(column->Name(), column->LogText());
+  }
+}
+
+}  // namespace galv

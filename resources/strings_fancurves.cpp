@@ -1,0 +1,12 @@
+// Texts of the fan-curve tables.
+#include "fancurves/fan_curve_strings.h"
+#include "resources/string_table.h"
+
+namespace {
+const galvres::StringEntry kEntries[] = {
+    {galv::IDS_POINT_TABLE_NAME_REFUSED,
+     "A fan curve names its point table \"%1\", which is not a point table of this program. "
+     "The curve is not read."},
+};
+const galvres::StringTable kTable(kEntries, sizeof kEntries / sizeof kEntries[0]);
+}  // namespace

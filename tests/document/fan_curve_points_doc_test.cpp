@@ -1,0 +1,151 @@
+// The model's fan-curve point tables through the document: creation, the upgrade of older
+// tables, the id-based readers for curves with, without and with unknown point tables, the
+// curve editor's preparation, and point-table names the program did not write.
+#include <gtest/gtest.h>
+
+#include "fancurves/fan_curve_strings.h"
+#include "modeldb/model_info_set.h"
+#include "platform/text/number_text.h"
+#include "tests/document/fan_document_fixture.h"
+
+namespace galv::test {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+class CurvePointsDocTest : public FanDocumentTest {
+ protected:
+  // A curve header naming that point table, as a model from elsewhere may.
+  std::int32_t CurveNaming(const std::string& table) {
+    std::string own;
+    const std::int32_t curve = doc_.GetFanCurveSet()->AddCurve(own);
+    doc_.GetDatabase()->Execute("UPDATE FanCurveData SET FanCurvePointTableName = '" + table +
+                                "' WHERE FanCurveID = " + FormatInt(curve));
+    doc_.GetFanCurveSet()->Requery();
+    return curve;
+  }
+};
+
+TEST_F(CurvePointsDocTest, PointTablesAreCreatedOnlyUnderTheProgramsOwnNames) {
+  doc_.SetModifiedFlag(false);
+  EXPECT_TRUE(doc_.CreateFanCurvePointTable("FanCurvePointTable5"));
+  EXPECT_TRUE(doc_.IsModified());
+  EXPECT_FALSE(doc_.CreateFanCurvePointTable("FanCurvePointTable5"));  // exists: shown
+  EXPECT_EQ(host_.messages.size(), 1u);
+  EXPECT_FALSE(doc_.CreateFanCurvePointTable("Points; DROP TABLE BranchData"));
+  EXPECT_TRUE(host_.Showed(IDS_POINT_TABLE_NAME_REFUSED));
+  EXPECT_TRUE(doc_.GetDatabase()->TableExists("BranchData"));
+}
+
+TEST_F(CurvePointsDocTest, TheReadersByCurveIdAnswerForMissingEmptyAndFilledCurves) {
+  const std::int32_t fan = PlaceFan(AddBranch(1, 2));
+  const std::int32_t empty = GiveCurve(fan, {});
+  const std::int32_t filled = GiveCurve(fan, {{3.0, 10.0, 70.0, "p"}, {2.5, 20.0, 72.5, "q"}});
+  struct Case {
+    std::int32_t curve;
+    std::int32_t count;
+    int answer;
+    size_t texts;
+  };
+  const Case cases[] = {{filled, 2, 1, 2}, {empty, 0, 1, 0}, {filled + 10, 0, 0, 0}, {-1, 0, 0, 0}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(doc_.GetFanCurvePointCount(c.curve), c.count) << c.curve;
+    Strings pressures, quantities, efficiencies, descriptions;
+    EXPECT_EQ(
+        doc_.GetFanCurvePointStrings(c.curve, pressures, quantities, efficiencies, descriptions),
+        c.answer);
+    EXPECT_EQ(pressures.size(), c.texts);
+    CFan record;
+    EXPECT_EQ(doc_.LoadFanCurvePoints(c.curve, record), c.answer);
+    EXPECT_EQ(record.m_points.size(), c.texts);
+  }
+  // An unknown curve is no error.
+  EXPECT_TRUE(host_.messages.empty());
+  Strings pressures, quantities, efficiencies, descriptions;
+  doc_.GetFanCurvePointStrings(filled, pressures, quantities, efficiencies, descriptions);
+  EXPECT_EQ(pressures, (Strings{"3.000", "2.500"}));
+  EXPECT_EQ(quantities, (Strings{"10.00", "20.00"}));
+  EXPECT_EQ(efficiencies, (Strings{"70", "72"}));  // 72.5 held in binary exactly: to even
+  EXPECT_EQ(descriptions, (Strings{"p", "q"}));
+}
+
+TEST_F(CurvePointsDocTest, AnOlderPointTableIsUpgradedTheFirstTimeItIsOpened) {
+  const std::int32_t curve = CurveNaming("FanCurvePointTable77");
+  doc_.GetDatabase()->Execute(
+      "CREATE TABLE FanCurvePointTable77 (FanPointID INTEGER PRIMARY KEY AUTOINCREMENT, "
+      "Quantity REAL DEFAULT 0.0, Pressure REAL DEFAULT 0.0, Description TEXT)");
+  doc_.GetDatabase()->Execute(
+      "INSERT INTO FanCurvePointTable77 (Quantity, Pressure) VALUES (5, 2), (9, 1)");
+  EXPECT_EQ(doc_.GetFanCurvePointCount(curve), 2);
+  EXPECT_EQ(CurvePoints(curve), "5@2/65 9@1/65");
+  doc_.GetDatabase()->Execute("UPDATE FanCurvePointTable77 SET Efficiency = 80");
+  EXPECT_FALSE(doc_.UpgradePointTable("FanCurvePointTable77"));
+  EXPECT_EQ(CurvePoints(curve), "5@2/80 9@1/80");
+  EXPECT_TRUE(host_.messages.empty());
+}
+
+TEST_F(CurvePointsDocTest, AModelNamingAForeignPointTableIsRefusedWithAMessage) {
+  const std::int32_t curve = CurveNaming("BranchData");
+  EXPECT_EQ(doc_.GetFanCurvePointCount(curve), 0);
+  ASSERT_EQ(host_.messages.size(), 1u);
+  EXPECT_EQ(host_.messages[0].stringId, IDS_POINT_TABLE_NAME_REFUSED);
+  EXPECT_NE(host_.messages[0].text.find("BranchData"), std::string::npos);
+  EXPECT_FALSE(doc_.UpgradePointTable("BranchData"));
+  // Removing the curve never drops the table it names.
+  EXPECT_TRUE(doc_.DropFanCurve(curve, -1, nullptr));
+  EXPECT_TRUE(doc_.GetDatabase()->TableExists("BranchData"));
+  EXPECT_EQ(Scalar("SELECT COUNT(*) FROM FanCurveData"), "0");
+}
+
+TEST_F(CurvePointsDocTest, AMissingPointTableIsReportedWithoutEndingTheRun) {
+  const std::int32_t curve = CurveNaming("FanCurvePointTable404");
+  CFan record;
+  EXPECT_EQ(doc_.LoadFanCurvePoints(curve, record), 0);
+  EXPECT_EQ(host_.messages.size(), 1u);
+}
+
+TEST_F(CurvePointsDocTest, TheCurveEditorGetsTheUnitsHeaderAndPoints) {
+  doc_.GetDatabase()->Execute("UPDATE ModelInfo SET Units = 1");
+  doc_.GetModelInfoSet()->Requery();
+  const std::int32_t fan = PlaceFan(AddBranch(1, 2));
+  const std::int32_t curve = GiveCurve(fan, {{2.0, 4.0, 80.0, "duty"}});
+  FanCurveDialogData dialog;
+  for (std::int32_t none : {0, -1}) {
+    dialog.hasCurve = true;
+    EXPECT_TRUE(doc_.LoadFanCurveIntoDlg(none, dialog));
+    EXPECT_FALSE(dialog.hasCurve);
+    EXPECT_EQ(dialog.units, 1);
+    EXPECT_TRUE(dialog.points.rows.empty());
+    EXPECT_EQ(dialog.name, "");
+  }
+  EXPECT_TRUE(doc_.LoadFanCurveIntoDlg(curve, dialog));
+  EXPECT_TRUE(dialog.hasCurve);
+  EXPECT_EQ(dialog.name, "Axial");
+  EXPECT_EQ(dialog.setting, "blade 25");
+  EXPECT_EQ(dialog.originalDensity, 1.2);
+  ASSERT_EQ(dialog.points.rows.size(), 1u);
+  EXPECT_EQ(dialog.points.rows[0], (FanCurvePointGrid::Row{"4.00", "2.000", "80", "10", "duty"}));
+}
+
+TEST_F(CurvePointsDocTest, ARemovedCurveTakesItsPointTableAndTheFansLinkWithIt) {
+  const std::int32_t fan = PlaceFan(AddBranch(1, 2));
+  const std::int32_t curve = GiveCurve(fan, {{2.0, 4.0, 80.0, ""}});
+  const std::string table = doc_.GetFanCurveSet()->GetPointTableName(curve);
+  FieldValueLists element;
+  EXPECT_FALSE(doc_.DropFanCurve(curve + 1, fan, &element));
+  ASSERT_TRUE(doc_.DropFanCurve(curve, fan, &element));
+  EXPECT_FALSE(doc_.GetDatabase()->TableExists(table));
+  EXPECT_EQ(doc_.GetFanInputDataSet()->GetFanCurveID(fan), -1);
+  EXPECT_FALSE(element.IsEmpty());
+
+  CFan points;
+  points.m_points = {{1.0, 3.0, 60.0, "back"}};
+  const std::int32_t again = doc_.RecreateFanCurve(element.names, element.oldValues, &points, fan);
+  ASSERT_GT(again, curve);
+  EXPECT_EQ(doc_.GetFanInputDataSet()->GetFanCurveID(fan), again);
+  EXPECT_EQ(CurvePoints(again), "3@1/60");
+  EXPECT_EQ(Scalar("SELECT Name FROM FanCurveData"), "Axial");
+}
+
+}  // namespace
+}  // namespace galv::test

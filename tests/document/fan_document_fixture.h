@@ -1,0 +1,53 @@
+#pragma once
+// An open model (every later column, the indexes) with branches to put fans and fixed
+// quantities on, and the steps of the document's fan, curve and fixed-quantity operations
+// recorded the way those operations record them, for the tests of the point tables and of the
+// replay of their undo elements.
+#include <memory>
+#include <string>
+
+#include "document/document_strings.h"
+#include "document/galvwin_doc.h"
+#include "document/schema/model_indexes.h"
+#include "document/undo_recording.h"
+#include "document/update_batch.h"
+#include "fancurves/fan_curve_point_table_set.h"
+#include "fancurves/fan_curve_set.h"
+#include "modeldb/contaminants_data_set.h"
+#include "modeldb/fan_input_data_set.h"
+#include "modeldb/fixed_q_data_set.h"
+#include "network/branch_record.h"
+#include "tests/document/document_test_support.h"
+
+namespace galv::test {
+
+class FanDocumentTest : public DocumentTest {
+ protected:
+  void SetUp() override;
+
+  // A branch between the junctions, with its flag; answers its id.
+  std::int32_t AddBranch(int from, int to, int flag = 0);
+  int Flag(std::int32_t branch);
+  std::string Scalar(const std::string& sql) { return QueryText(*doc_.GetDatabase(), sql); }
+  CKTRUndoRedo& Stacks() { return *doc_.GetUndoRedo(); }
+
+  // A fan on the branch (flag set), with a value in every column; answers its id.
+  std::int32_t PlaceFan(std::int32_t branch);
+  // A curve with a header and points, linked to the fan; answers its id.
+  std::int32_t GiveCurve(std::int32_t fan, std::initializer_list<CFanCurvePoint> points);
+  // The points of a curve as "quantity@pressure/efficiency" texts.
+  std::string CurvePoints(std::int32_t curve);
+  // Every column of a fan but its key, as one text.
+  std::string FanRow(std::int32_t fan);
+
+  // As the document's fan deletion records it: the fan's curve (35), then the fan (32).
+  void DeleteFanAsRecorded(std::int32_t fan);
+  // As adding a fan through its dialog with an edited curve records it: the fan (33), its new
+  // curve (36) and the curve's header and points (34).
+  std::int32_t AddFanWithCurveAsRecorded(std::int32_t branch);
+
+  CGalvwinDoc doc_;
+  RecordingView view_;
+};
+
+}  // namespace galv::test

@@ -1,0 +1,192 @@
+// Undo and redo of fixed-quantity and contaminant changes: deleted and added rows come back
+// whole, the branches' fixed-quantity and IR bits follow every change, and a contaminant edit
+// restores both halves of its pair.
+#include <gtest/gtest.h>
+
+#include "document/fan_document_strings.h"
+#include "modeldb/model_info_set.h"
+#include "platform/text/number_text.h"
+#include "tests/document/fan_document_fixture.h"
+
+namespace galv::test {
+namespace {
+
+constexpr int kFixedQBits = BRANCH_FLAG_FIXED_QUANTITY | BRANCH_FLAG_FIXED_QUANTITY_IR;
+
+class FixedQUndoTest : public FanDocumentTest {
+ protected:
+  CFixedQDataSet& FixedQs() { return *doc_.GetFixedQDataSet(); }
+
+  // A fixed quantity with the IR option on the branch, as the document adds one.
+  std::int32_t PlaceFixedQ(std::int32_t branch) {
+    CFixedQDataSet& set = FixedQs();
+    const std::int32_t id = set.AddRecord([&] {
+      set.m_nBranchID = branch;
+      set.m_nFrom = 3;
+      set.m_nTo = 4;
+      set.m_bIR = true;
+      set.m_dFixedQuantity = 0.1 + 0.2;
+      set.m_dBranchResistance = 1.2e-7;
+      set.m_dRegulatorResistance = 0.25;
+      set.m_dTotalResistance = 0.2500001;
+      set.m_dOrificeArea = 1.75;
+      set.m_strDescription = "Stope 12";
+      set.m_nRow = 2;
+    });
+    doc_.SetBranchFlagBits(branch, kFixedQBits, true);
+    return id;
+  }
+
+  std::string Row() {
+    return Scalar(
+        "SELECT BranchID || '/' || [From] || '-' || [To] || '/' || IR || '/' || "
+        "[Fixed Quantity] || '/' || [Branch Resistance] || '/' || [Regulator "
+        "Resistance] || '/' || [Total Resistance] || '/' || [Orifice Area] || '/' || "
+        "Description || '/' || [Row] FROM FixedQData");
+  }
+};
+
+TEST_F(FixedQUndoTest, UndoingADeletionBringsTheRowBackWholeWithItsBranchBits) {
+  const std::int32_t branch = AddBranch(3, 4);
+  const std::int32_t id = PlaceFixedQ(branch);
+  const std::string row = Row();
+  {
+    CUpdateBatch batch(doc_);
+    CUndoRecording undo(doc_, IDS_UNDO_DELETE_FIXEDQ, id, 0);
+    auto element = std::make_unique<CKTRElement>(CHANGE_FIXEDQ_DELETED, id, -1);
+    std::int32_t from = -1;
+    ASSERT_TRUE(FixedQs().DeleteFixedQLogged(id, from, *element));
+    doc_.GetRecordedUndoAction()->m_nID1 = from;
+    doc_.AddUndoElement(std::move(element));
+    doc_.SetBranchFlagBits(from, kFixedQBits, false);
+    doc_.RecordChange(CHANGE_FIXEDQ_DELETED, id, from);
+  }
+  ASSERT_EQ(Flag(branch), 0);
+  for (int round = 0; round < 2; ++round) {
+    ASSERT_TRUE(doc_.UndoLast());
+    EXPECT_EQ(Row(), row);  // the description and the results included
+    EXPECT_EQ(Flag(branch), kFixedQBits);
+    ASSERT_TRUE(doc_.RedoLast());
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM FixedQData"), "0");
+    EXPECT_EQ(Flag(branch), 0);
+  }
+}
+
+TEST_F(FixedQUndoTest, RedoingAnAdditionRestoresTheDialogsValuesAndTheIRBit) {
+  const std::int32_t branch = AddBranch(3, 4, 0x40);
+  {
+    CUpdateBatch batch(doc_);
+    CUndoRecording undo(doc_, IDS_UNDO_ADD_FIXEDQ, branch, 0);
+    const std::int32_t id = FixedQs().AddFixedQ(branch);
+    doc_.SetBranchFlagBits(branch, kFixedQBits, true);
+    doc_.RecordChange(CHANGE_FIXEDQ_ADDED, id, branch);
+    auto element = std::make_unique<CKTRElement>(CHANGE_FIXEDQ_ADDED, id, -1);
+    FixedQDialogData dialog;
+    dialog.irOption = 1;
+    dialog.fixedQuantity = 25.5;
+    dialog.description = "Fixed intake";
+    dialog.from = 3;
+    dialog.to = 4;
+    std::int32_t unused = -1;
+    ASSERT_TRUE(FixedQs().UpdateFromDialog(id, dialog, unused, element.get()));
+    doc_.AddUndoElement(std::move(element));
+  }
+  const std::string row = Row();
+  for (int round = 0; round < 2; ++round) {
+    ASSERT_TRUE(doc_.UndoLast());
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM FixedQData"), "0");
+    EXPECT_EQ(Flag(branch), 0x40);
+    ASSERT_TRUE(doc_.RedoLast());
+    EXPECT_EQ(Row(), row);
+    EXPECT_EQ(Flag(branch), 0x40 | kFixedQBits);
+  }
+}
+
+TEST_F(FixedQUndoTest, AnIREditAndItsUndoKeepTheBranchsIRBitInStep) {
+  const std::int32_t branch = AddBranch(3, 4);
+  const std::int32_t id = PlaceFixedQ(branch);
+  {
+    CUpdateBatch batch(doc_);
+    CUndoRecording undo(doc_, IDS_UNDO_EDIT_FIXEDQ, id, 0);
+    auto element = std::make_unique<CKTRElement>(CHANGE_FIXEDQ_DATA, id, -1);
+    std::string old;
+    CellEdit edit{.log = element.get(), .oldValue = &old};
+    ASSERT_EQ(FixedQs().SetCellText("IR", id, "", edit), 1);
+    ASSERT_EQ(FixedQs().SetCellText("Description", id, "changed", edit), 1);
+    // The caller keeps the bit: the option was set and is cleared.
+    EXPECT_EQ(old, "1");
+    doc_.SetBranchFlagBits(branch, BRANCH_FLAG_FIXED_QUANTITY_IR, false);
+    doc_.AddUndoElement(std::move(element));
+    doc_.RecordChange(CHANGE_FIXEDQ_DATA, id, -1);
+  }
+  ASSERT_EQ(Flag(branch), BRANCH_FLAG_FIXED_QUANTITY);
+  ASSERT_TRUE(doc_.UndoLast());
+  EXPECT_EQ(Flag(branch), kFixedQBits);
+  EXPECT_EQ(Scalar("SELECT IR || '/' || Description FROM FixedQData"), "1/Stope 12");
+  ASSERT_TRUE(doc_.RedoLast());
+  EXPECT_EQ(Flag(branch), BRANCH_FLAG_FIXED_QUANTITY);
+  EXPECT_EQ(Scalar("SELECT IR || '/' || Description FROM FixedQData"), "0/changed");
+}
+
+TEST_F(FixedQUndoTest, MovingAFixedQuantityMovesBothBitsAndMarksTheStructureChanged) {
+  const std::int32_t first = AddBranch(3, 4);
+  const std::int32_t second = AddBranch(5, 6);
+  const std::int32_t id = PlaceFixedQ(first);
+  doc_.GetDatabase()->Execute("UPDATE ModelInfo SET Modified = 0");
+  doc_.GetModelInfoSet()->Requery();
+  ASSERT_TRUE(doc_.MoveFixedQToBranch(id, second));
+  EXPECT_EQ(Flag(first), 0);
+  EXPECT_EQ(Flag(second), kFixedQBits);
+  EXPECT_EQ(Scalar("SELECT BranchID || '/' || [From] || '-' || [To] FROM FixedQData"),
+            std::to_string(second) + "/5-6");
+  EXPECT_EQ(Scalar("SELECT Modified FROM ModelInfo"), "6");
+  ASSERT_TRUE(doc_.UndoLast());
+  EXPECT_EQ(Flag(first), kFixedQBits);
+  EXPECT_EQ(Flag(second), 0);
+  EXPECT_EQ(Scalar("SELECT BranchID || '/' || [From] || '-' || [To] FROM FixedQData"),
+            std::to_string(first) + "/3-4");
+  ASSERT_TRUE(doc_.RedoLast());
+  EXPECT_EQ(Flag(second), kFixedQBits);
+
+  const std::int32_t fanBranch = AddBranch(7, 8);
+  PlaceFan(fanBranch);
+  EXPECT_FALSE(doc_.MoveFixedQToBranch(id, fanBranch));
+  EXPECT_TRUE(host_.Showed(IDS_BRANCH_HAS_FAN));
+  EXPECT_EQ(Flag(fanBranch), BRANCH_FLAG_FAN);
+}
+
+TEST_F(FixedQUndoTest, AContaminantEditIsUndoneAndRedoneAsAPair) {
+  const std::int32_t branch = AddBranch(3, 4);
+  CContaminantsDataSet& contaminants = *doc_.GetContaminantsDataSet();
+  CBranch run;
+  run.m_nBranchID = branch;
+  run.m_dQuantity = 10.0;
+  run.m_dEmissionRate = 0.2;
+  contaminants.AddContaminant(&run);
+  const std::string before =
+      Scalar("SELECT [Emission Rate] || '/' || [Emission Concentration] FROM Contaminants");
+  {
+    CUpdateBatch batch(doc_);
+    CUndoRecording undo(doc_, IDS_UNDO_CONTAMINANT, branch, 0);
+    auto element = std::make_unique<CKTRElement>(CHANGE_CONTAMINANT, -1, -1);
+    ASSERT_TRUE(contaminants.UpdateContaminant("Emission Concentration", branch, "20", 0.005,
+                                               element.get()));
+    doc_.AddUndoElement(std::move(element));
+    doc_.RecordChange(CHANGE_CONTAMINANT, branch, -1);
+  }
+  const std::string after =
+      Scalar("SELECT [Emission Rate] || '/' || [Emission Concentration] FROM Contaminants");
+  EXPECT_EQ(after, "2.5/20.0");
+  view_.events.clear();
+  ASSERT_TRUE(doc_.UndoLast());
+  EXPECT_EQ(Scalar("SELECT [Emission Rate] || '/' || [Emission Concentration] FROM Contaminants"),
+            before);
+  ASSERT_EQ(view_.events.size(), 1u);
+  EXPECT_EQ(view_.events[0].records.front(), (std::vector<int>{CHANGE_CONTAMINANT, branch, -1}));
+  ASSERT_TRUE(doc_.RedoLast());
+  EXPECT_EQ(Scalar("SELECT [Emission Rate] || '/' || [Emission Concentration] FROM Contaminants"),
+            after);
+}
+
+}  // namespace
+}  // namespace galv::test
