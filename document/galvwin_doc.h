@@ -24,17 +24,22 @@
 // Change batches: see the "Change batches" section and CUpdateBatch (update_batch.h).
 #include <cstddef>
 #include <cstdint>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 #include "document/change_records.h"
 #include "document/recordset_open.h"
 #include "document/undo_action.h"
 #include "document/working_folder.h"
+#include "network/atmosphere_closure.h"
+#include "network/solver_protocol.h"
+#include "network/solver_record_callback.h"
 #include "platform/dao/dao_database.h"
 #include "platform/dao/dao_recordset.h"
 #include "platform/docview/document.h"
@@ -67,7 +72,7 @@ std::size_t RecordsetSlot() {
 }
 }  // namespace doc_detail
 
-class CGalvwinDoc : public CDocumentBase {
+class CGalvwinDoc : public CDocumentBase, public ISolverCallback {
  public:
   // Opens nothing: the new and open roads make the working copy and open the database.
   CGalvwinDoc();
@@ -384,12 +389,102 @@ class CGalvwinDoc : public CDocumentBase {
   std::vector<std::size_t> m_undoLevels;  // elements of the action when each level began
 
   // ==== Simulation and results =================================================================
+  // (doc_simulation.cpp, doc_simulation_load.cpp, doc_simulation_write.cpp,
+  // doc_junction_pressures.cpp, doc_contaminant_mixing.cpp, doc_error_list.cpp, doc_results.cpp)
+  //
+  // A simulation run loads the branches and fans of the model into the solver records, closes
+  // the network at the atmosphere, solves it and writes every result. The whole run is one
+  // change batch and one transaction, opened only once the run goes ahead: a run stopped before
+  // (no branches, the user's No to joining a shared junction to the atmosphere) writes nothing.
+  // The views then receive one HINT_CHANGES batch holding CHANGE_RESULTS alone, and the model's
+  // status byte is 0 (results fresh). The branch and fan records are emptied after every run;
+  // the reports stay until the next run for the error list.
  public:
   // The tables each simulation run empties and rewrites (doc_results.cpp).
   CBranchResultsSet* GetBranchResultsSet();
   CFanResultsSet* GetFanResultsSet();
   CContaminantsDataSet* GetContaminantsDataSet();
   CErrorSet* GetErrorSet();
+
+  // The Execute Simulation command (32793). Message 805 when the model has no branch; message
+  // 953 once when a fan works off its curve; the error list opens after a run that left errors.
+  // A database failure is shown and leaves the model as it was.
+  void OnExecuteSimulation();
+  // Steps on the command's road, also used by the fire-simulation front end; each answers 1.
+  // The branches: every branch joining two junctions (a branch with an end that is no junction
+  // is left out and reported), a fixed quantity's branch typed BRANCH_TYPE_FIXED_QUANTITY and
+  // starting from its quantity, every other branch from its previous result unless the
+  // network's structure changed since, with its emission rate.
+  int LoadBranchesForSolver();
+  // The fans with their curves (points combined for fans in parallel and in series).
+  int LoadFansForSolver();
+  // Closes the network at the atmosphere (see CloseAtAtmosphere) through the junction that no
+  // junction and no branch end uses; the surface states it decides are written by the run.
+  // Asks message 857 for an in-atmosphere junction where several branches meet; 1 when the
+  // user answered No (the run stops), else 0.
+  int CheckJunctionsForSolver();
+  // The writers of the run, in their order; each answers 1.
+  int WriteBranchResults();
+  int StoreContaminantResults();
+  int WriteFanResults();
+  int WriteExecutionErrors();
+  // Relative pressures of every junction from the reference junction, by the run's branches:
+  // To = From - drop + the pressure of a fan or booster on the branch; 99999.9 for a junction
+  // that no chain of branches joins to the reference. Nothing with fewer than 3 junctions or 3
+  // branches; message 858 and every relative pressure 0 when the reference junction is missing.
+  void CalcJunctionPressures();
+  // The solver's requests, served from the run's records.
+  int SolverCallback(SolverRequest* request) override;
+  SolverRecords& GetSolverRecords() { return m_solver; }
+  int GetLastIterationCount() const { return m_solver.lastIterationCount; }
+  // Nonzero when the model changed since the last run.
+  int IsModifiedSinceSimulation();
+
+  // The recalculate-resistances switch: when on, each run recomputes every branch resistance
+  // after it has solved. Command 32806 recomputes them at once when switching it on.
+  void OnRecalcResistances();
+  bool IsRecalcResistances() const { return m_bRecalcResistances; }
+  void SetRecalcResistances(bool on) { m_bRecalcResistances = on; }
+
+  // The seconds each stage of the last run that went ahead took: loading the records and
+  // closing the network, solving, writing the results (the batch's commit included).
+  struct SimulationTimes {
+    double load = 0.0;
+    double solve = 0.0;
+    double write = 0.0;
+  };
+  const SimulationTimes& GetLastSimulationTimes() const { return m_lastSimulationTimes; }
+
+  // Contaminant concentrations (command 32990): spreads the emission rates of the contaminant
+  // table through the last run's airflow and stores each branch's gas flow, in a batch of its
+  // own holding CHANGE_CONTAMINANT_RESULTS. 1 after a calculation; -1 fewer than 3 branches
+  // (message 859), -2 no branch whose From end opens to the atmosphere (860), -3 no emission
+  // rate at the threshold or above (861), nothing written. Message 862 when the values did not
+  // settle within 200 passes (they are stored).
+  int CalculateContaminants();
+
+  // The execution error list (command 32898): the rows of the last run's errors, or the one
+  // text 827 when there are none, handed to the error-list window.
+  void OnErrorList();
+  // The branch of error-list row `row` (0-based): the row's From and To into *from and *to and
+  // the branch, or -1 (from and to untouched) for a row of no branch or outside the list.
+  int GetErrorBranch(int row, int* from, int* to);
+  // The number of execution-error rows.
+  long GetErrorCount();
+
+ private:
+  bool RunSimulation(std::time_t stamp);
+  void WriteSurfaceStates();
+  void ClearRunRecords();
+
+  SolverRecords m_solver;
+  int m_nSolverUnits = 1;
+  bool m_bRecalcResistances = true;
+  SimulationTimes m_lastSimulationTimes;
+  // Decided by the load and the check, used by the run's writers.
+  std::vector<CError> m_leftOutBranches;                  // reports of branches left out
+  std::vector<SurfaceStateChange> m_surfaceStateChanges;  // positions in m_solver.branches
+  std::unordered_map<std::int32_t, std::int32_t> m_fixedQByBranch;  // FixedQID by BranchID
 
   // ==== Schema and upgrade =====================================================================
   // ==== New and open ===========================================================================

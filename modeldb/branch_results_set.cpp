@@ -125,4 +125,9 @@ bool CBranchResultsSet::LoadResults(const std::unordered_map<std::int32_t, CBran
   return true;
 }
 
+bool CBranchResultsSet::LoadQuantities(std::unordered_map<std::int32_t, double>& quantities) {
+  ForEachRecord([&] { quantities.emplace(m_nBranchID, m_dQuantity); });
+  return true;
+}
+
 }  // namespace galv

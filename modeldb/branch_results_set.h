@@ -42,6 +42,8 @@ class CBranchResultsSet : public CModelRecordset {
   // For every branch of the map that has a row: quantity, pressure drop, air power loss,
   // operating cost and velocity from the row, and the row's [Flag] OR-ed into its flag. True.
   bool LoadResults(const std::unordered_map<std::int32_t, CBranch*>& branches);
+  // The [Quantity] of every row, by [BranchID] (a repeated id keeps its first row). True.
+  bool LoadQuantities(std::unordered_map<std::int32_t, double>& quantities);
   // The upgrade step that added [Velocity]: 0 on every row.
   using CModelRecordset::SetDefaultsForNewFields;
   int SetDefaultsForNewFields() { return SetDefaultsForNewFields(kUpgradeVelocity); }

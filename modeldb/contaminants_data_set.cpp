@@ -93,12 +93,25 @@ bool CContaminantsDataSet::LoadContaminants(std::vector<CBranch>& out) {
   return true;
 }
 
-bool CContaminantsDataSet::SetGasFlowResult(std::int32_t branchId, double flow) {
-  if (!FindBranch(branchId)) return false;
+void CContaminantsDataSet::StoreGasFlow(double flow) {
   Edit();
   m_dGasFlowResult = flow;
   m_dGasConcentration = flow >= kMinimumFlow ? ConcentrationOf(flow, m_dQuantity) : 0.0;
   Update();
+}
+
+bool CContaminantsDataSet::SetGasFlowResult(std::int32_t branchId, double flow) {
+  if (!FindBranch(branchId)) return false;
+  StoreGasFlow(flow);
+  return true;
+}
+
+bool CContaminantsDataSet::SetGasFlowResults(
+    const std::unordered_map<std::int32_t, double>& flows) {
+  ForEachRecord([&] {
+    const auto found = flows.find(m_nBranchID);
+    if (found != flows.end()) StoreGasFlow(found->second);
+  });
   return true;
 }
 

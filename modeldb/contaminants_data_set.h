@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "modeldb/contaminant_dialog_data.h"
@@ -38,6 +39,8 @@ class CContaminantsDataSet : public CModelRecordset {
   bool LoadContaminants(std::vector<CBranch>& out);
   // Stores a computed gas flow and its concentration; false when the branch has no row.
   bool SetGasFlowResult(std::int32_t branchId, double flow);
+  // The same for every row whose branch has a flow in the map, in one walk. True.
+  bool SetGasFlowResults(const std::unordered_map<std::int32_t, double>& flows);
 
   // ---- readers (false when the branch has no row) --------------------------------------------
   bool FindBranch(std::int32_t branchId) { return FindByKey(branchId); }
@@ -91,6 +94,10 @@ class CContaminantsDataSet : public CModelRecordset {
   // A cell edit needs the threshold and derives the pair: it goes through UpdateContaminant,
   // never through SetCellText of the base (which refuses every column here).
   int StoreCellText(std::string_view, std::string_view, CellEdit&) override { return 0; }
+
+ private:
+  // The gas flow and its concentration into the current record.
+  void StoreGasFlow(double flow);
 };
 
 }  // namespace galv

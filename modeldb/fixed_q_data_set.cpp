@@ -43,6 +43,13 @@ std::int32_t CFixedQDataSet::FindFixedQByBranch(std::int32_t branchId, double* q
   return m_nFixedQID;
 }
 
+bool CFixedQDataSet::LoadByBranch(std::unordered_map<std::int32_t, FixedQOfBranch>& byBranch) {
+  ForEachRecord([&] {
+    byBranch.emplace(m_nBranchID, FixedQOfBranch{m_nFixedQID, m_dFixedQuantity});
+  });
+  return true;
+}
+
 bool CFixedQDataSet::GetBoosterPressure(std::int32_t id, double& value) {
   if (!FindFixedQ(id)) return false;
   value = m_dBoosterPressure;

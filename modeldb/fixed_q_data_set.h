@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "modeldb/branch_copy_rows.h"
@@ -19,6 +20,12 @@
 #include "network/branch_record.h"
 
 namespace galv {
+
+// A fixed quantity as the simulation finds it from its branch.
+struct FixedQOfBranch {
+  std::int32_t id = -1;
+  double quantity = 0.0;
+};
 
 class CFixedQDataSet : public CModelRecordset {
  public:
@@ -33,6 +40,9 @@ class CFixedQDataSet : public CModelRecordset {
   // The [FixedQID] of the first row (in row order) on that branch, or -1; quantity := its
   // [Fixed Quantity] when found and given.
   std::int32_t FindFixedQByBranch(std::int32_t branchId, double* quantity = nullptr);
+  // Every branch's fixed quantity in one walk: for each branch, the first row on it (in row
+  // order), as FindFixedQByBranch finds it. True.
+  bool LoadByBranch(std::unordered_map<std::int32_t, FixedQOfBranch>& byBranch);
   bool GetBoosterPressure(std::int32_t id, double& value);
   bool GetRegulatorResistance(std::int32_t id, double& value);
   bool GetIR(std::int32_t id, int& value);

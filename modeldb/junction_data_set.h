@@ -154,6 +154,10 @@ class CJunctionDataSet : public CModelRecordset {
   int DefaultTemperatures(int units);
   // [Relative Pressure] := 0 in every record; 1.
   int ClearRelativePressures();
+  // [Relative Pressure] of every record from the map by junction number, `unreached` for a
+  // number the map lacks, in one walk (only where it differs); 1.
+  int SetRelativePressures(const std::unordered_map<std::int32_t, double>& pressures,
+                           double unreached);
   // Records whose GroupID equals oldIds[i] (first match, i below the shorter list) get
   // newIds[i]. 0 for an empty table, else 1.
   int RemapGroupIDs(const std::vector<std::int32_t>& oldIds,

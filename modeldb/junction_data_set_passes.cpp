@@ -21,8 +21,8 @@ void CJunctionDataSet::ConvertRecord(bool toMetric, int* clampCounter) {
     value = RoundToPlaces(toMetric ? value * kFootInMetres : value / kFootInMetres, 1);
     ClampToRange(value, -kCoordinateLimit, kCoordinateLimit, clampCounter);
   }
-  m_dTemperature = RoundToPlaces(
-      toMetric ? (m_dTemperature - 32.0) / 1.8 : m_dTemperature * 1.8 + 32.0, 2);
+  m_dTemperature =
+      RoundToPlaces(toMetric ? (m_dTemperature - 32.0) / 1.8 : m_dTemperature * 1.8 + 32.0, 2);
 }
 
 int CJunctionDataSet::SetDefaultsForNewFields() {
@@ -43,6 +43,18 @@ int CJunctionDataSet::ClearRelativePressures() {
   EditEach([&] {
     const bool changed = m_dRelativePressure != 0.0;
     m_dRelativePressure = 0.0;
+    return changed;
+  });
+  return 1;
+}
+
+int CJunctionDataSet::SetRelativePressures(
+    const std::unordered_map<std::int32_t, double>& pressures, double unreached) {
+  EditEach([&] {
+    const auto found = pressures.find(m_nJunctionNumber);
+    const double pressure = found != pressures.end() ? found->second : unreached;
+    const bool changed = m_dRelativePressure != pressure;
+    m_dRelativePressure = pressure;
     return changed;
   });
   return 1;

@@ -3,10 +3,14 @@
 
 namespace galv {
 
+// The report the simulation makes itself, beside the solver's (SolverErrorKind 1-7): a branch
+// left out of the run because one of its ends is not a junction (ID its BranchID).
+inline constexpr int REPORT_BRANCH_LEFT_OUT = 8;
+
 class CError {
  public:
-  int m_nKind = 0;  // SolverErrorKind
-  int m_nID = 0;    // FanID (kind 1), BranchID (kinds 2-4) or the reported count (kinds 5-7)
+  int m_nKind = 0;  // SolverErrorKind, or REPORT_BRANCH_LEFT_OUT
+  int m_nID = 0;    // FanID (kind 1), BranchID (kinds 2-4 and 8) or the reported count (5-7)
   int m_nFrom = 0;
   int m_nTo = 0;
 };

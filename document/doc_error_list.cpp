@@ -1,0 +1,96 @@
+// The model document: the execution errors of the last run, their rows and the branches they
+// name.
+#include "document/error_list_window.h"
+#include "document/format_string.h"
+#include "document/galvwin_doc.h"
+#include "document/simulation_strings.h"
+#include "modeldb/branch_input_data_set.h"
+#include "modeldb/error_set.h"
+#include "network/solver_constants.h"
+#include "platform/resources/resource_strings.h"
+#include "platform/text/number_text.h"
+
+namespace galv {
+
+namespace {
+
+// The text of the row a report makes; 0 for a report that makes none (the solver's counts).
+unsigned ErrorRowText(int kind) {
+  switch (kind) {
+    case SOLVER_ERR_FAN_NOT_PLACED:
+      return IDS_ERROR_FAN_NOT_PLACED;
+    case SOLVER_ERR_FIXED_JUNCTION:
+      return IDS_ERROR_FIXED_JUNCTION;
+    case SOLVER_ERR_NO_MESH_PATH:
+      return IDS_ERROR_NO_MESH_PATH;
+    case SOLVER_ERR_BRANCH_NOT_IN_MESH:
+      return IDS_ERROR_BRANCH_NOT_IN_MESH;
+    case REPORT_BRANCH_LEFT_OUT:
+      return IDS_ERROR_BRANCH_LEFT_OUT;
+    default:
+      return 0;
+  }
+}
+
+// A run that did not settle opens the list with a row of its own.
+bool HasIterationRow(int iterations) { return iterations > SOLVER_MAX_ITERATIONS; }
+
+}  // namespace
+
+int CGalvwinDoc::WriteExecutionErrors() {
+  CErrorSet* errors = GetErrorSet();
+  if (errors == nullptr) return 1;
+  errors->DeleteAll();
+  if (HasIterationRow(m_solver.lastIterationCount))
+    errors->AddError(
+        0, FormatString1(LoadResString(IDS_ERROR_NOT_CONVERGED), FormatInt(SOLVER_MAX_ITERATIONS)));
+  for (const CError& report : m_solver.reports) {
+    const unsigned text = ErrorRowText(report.m_nKind);
+    if (text != 0)
+      errors->AddError(report.m_nKind, FormatString2(LoadResString(text), FormatInt(report.m_nFrom),
+                                                     FormatInt(report.m_nTo)));
+  }
+  return 1;
+}
+
+long CGalvwinDoc::GetErrorCount() {
+  CErrorSet* errors = GetErrorSet();
+  return errors != nullptr ? errors->GetRecordCount() : 0;
+}
+
+void CGalvwinDoc::OnErrorList() {
+  ErrorListContents contents;
+  contents.count = static_cast<int>(GetErrorCount());
+  if (contents.count > 0)
+    GetErrorSet()->GetAllErrors(contents.texts);
+  else
+    contents.texts.push_back(LoadResString(IDS_NO_EXECUTION_ERRORS));
+  ErrorListWindow().OpenErrorList(*this, contents);
+}
+
+int CGalvwinDoc::GetErrorBranch(int row, int* from, int* to) {
+  if (row < 0) return -1;
+  int position = row;
+  if (HasIterationRow(m_solver.lastIterationCount) && position-- == 0) return -1;
+  const CError* report = nullptr;
+  for (const CError& candidate : m_solver.reports) {
+    if (ErrorRowText(candidate.m_nKind) == 0) continue;
+    if (position-- == 0) {
+      report = &candidate;
+      break;
+    }
+  }
+  if (report == nullptr || report->m_nID == 0) return -1;
+  if (from != nullptr) *from = report->m_nFrom;
+  if (to != nullptr) *to = report->m_nTo;
+  CBranchInputDataSet* branches = GetBranchInputDataSet();
+  if (branches == nullptr) return -1;
+  // A branch report names its branch: of parallel branches between the same junctions it is
+  // that one. A fan report names the fan: its branch is the one between its junctions.
+  if (report->m_nKind != SOLVER_ERR_FAN_NOT_PLACED && report->m_nID > 0 &&
+      branches->FindBranch(report->m_nID))
+    return report->m_nID;
+  return branches->FindBranchByJunctions(report->m_nFrom, report->m_nTo);
+}
+
+}  // namespace galv

@@ -1,0 +1,28 @@
+// The model document: the junctions' pressures relative to the reference junction after a run.
+#include "document/galvwin_doc.h"
+#include "document/simulation_strings.h"
+#include "modeldb/branch_input_data_set.h"
+#include "modeldb/junction_constants.h"
+#include "modeldb/junction_data_set.h"
+#include "network/junction_pressures.h"
+#include "platform/host/host.h"
+
+namespace galv {
+
+void CGalvwinDoc::CalcJunctionPressures() {
+  CJunctionDataSet* junctions = GetJunctionDataSet();
+  CBranchInputDataSet* branches = GetBranchInputDataSet();
+  if (junctions == nullptr || branches == nullptr) return;
+  if (junctions->GetRecordCount() < 3 || branches->GetRecordCount() < 3) return;
+  const std::int32_t reference = GetReferenceJunction();
+  if (!junctions->JunctionExists(reference)) {
+    AfxMessageBox(IDS_NO_REFERENCE_JUNCTION, MB_OK);
+    junctions->ClearRelativePressures();
+    return;
+  }
+  const std::unordered_map<std::int32_t, double> pressures =
+      WalkJunctionPressures(PressureBranchesOfRun(m_solver.branches, m_solver.fans), reference);
+  junctions->SetRelativePressures(pressures, NO_JUNCTION_PRESSURE);
+}
+
+}  // namespace galv

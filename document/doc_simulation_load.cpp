@@ -1,0 +1,118 @@
+// The model document: loading a simulation run's records and closing the network at the
+// atmosphere.
+#include <unordered_map>
+
+#include "document/format_string.h"
+#include "document/galvwin_doc.h"
+#include "document/simulation_strings.h"
+#include "fancurves/fan_curve_point_table_set.h"
+#include "fancurves/fan_curve_set.h"
+#include "modeldb/branch_input_data_set.h"
+#include "modeldb/branch_results_set.h"
+#include "modeldb/contaminants_data_set.h"
+#include "modeldb/fan_input_data_set.h"
+#include "modeldb/fixed_q_data_set.h"
+#include "modeldb/junction_constants.h"
+#include "modeldb/junction_data_set.h"
+#include "modeldb/model_info_set.h"
+#include "platform/host/host.h"
+#include "platform/resources/resource_strings.h"
+#include "platform/text/number_text.h"
+
+namespace galv {
+
+int CGalvwinDoc::LoadBranchesForSolver() {
+  m_solver.branches.clear();
+  m_leftOutBranches.clear();
+  m_fixedQByBranch.clear();
+  CBranchInputDataSet* branches = GetBranchInputDataSet();
+  if (branches == nullptr) return 1;
+  // A fresh scan, so that the solver meets the branches in the table's order whatever the set
+  // went through since it was opened.
+  branches->Rescan();
+  std::vector<std::int32_t> leftOut;
+  branches->LoadBranches(m_solver.branches, &leftOut);
+  for (const std::int32_t id : leftOut) {
+    CError& report = m_leftOutBranches.emplace_back();
+    report.m_nKind = REPORT_BRANCH_LEFT_OUT;
+    report.m_nID = id;
+    branches->GetFromTo(id, report.m_nFrom, report.m_nTo);
+  }
+
+  // Fixed quantities and the previous flows, each table read once.
+  std::unordered_map<std::int32_t, FixedQOfBranch> fixed;
+  if (CFixedQDataSet* fixedQ = GetFixedQDataSet()) fixedQ->LoadByBranch(fixed);
+  CModelInfoSet* info = GetModelInfoSet();
+  const bool structureChanged = info != nullptr && info->IsModifiedMask4() != 0;
+  std::unordered_map<std::int32_t, double> previous;
+  if (!structureChanged)
+    if (CBranchResultsSet* results = GetBranchResultsSet()) results->LoadQuantities(previous);
+  for (CBranch& branch : m_solver.branches) {
+    if (branch.m_nBranchID == -1) continue;
+    const auto fixedQ = fixed.find(branch.m_nBranchID);
+    if (fixedQ != fixed.end()) {
+      branch.m_nType = BRANCH_TYPE_FIXED_QUANTITY;
+      branch.m_dStartQuantity = fixedQ->second.quantity;
+      m_fixedQByBranch.emplace(branch.m_nBranchID, fixedQ->second.id);
+    } else if (!structureChanged) {
+      const auto flow = previous.find(branch.m_nBranchID);
+      branch.m_dStartQuantity = flow != previous.end() ? flow->second : 0.0;
+    }
+  }
+  if (CContaminantsDataSet* contaminants = GetContaminantsDataSet())
+    contaminants->LoadEmissionRates(m_solver.branches);
+  return 1;
+}
+
+int CGalvwinDoc::LoadFansForSolver() {
+  m_solver.fans.clear();
+  CFanInputDataSet* fans = GetFanInputDataSet();
+  if (fans == nullptr) return 1;
+  fans->LoadFans(m_solver.fans);
+  CFanCurveSet* curves = GetFanCurveSet();
+  if (curves == nullptr) return 1;
+  // Each curve's points are read once, however many fans share it, then combined per fan.
+  std::unordered_map<std::int32_t, std::vector<CFanCurvePoint>> curvePoints;
+  for (CFan& fan : m_solver.fans) {
+    if (fan.m_nFanCurveID == -1) continue;
+    auto [curve, added] = curvePoints.try_emplace(fan.m_nFanCurveID);
+    if (added) {
+      if (std::unique_ptr<CFanCurvePointTableSet> points =
+              GetFanCurvePointSet(curves->GetPointTableName(fan.m_nFanCurveID))) {
+        CFan single;  // one fan in parallel and in series: the points as stored
+        points->LoadCombinedCurve(single);
+        curve->second = std::move(single.m_points);
+      }
+    }
+    fan.m_points = curve->second;
+    for (CFanCurvePoint& point : fan.m_points) {
+      point.m_dPressure *= fan.m_nFansInSeries;
+      point.m_dQuantity *= fan.m_nFansInParallel;
+    }
+  }
+  return 1;
+}
+
+int CGalvwinDoc::CheckJunctionsForSolver() {
+  m_surfaceStateChanges.clear();
+  JunctionRecords junctions;
+  std::int32_t start = 1;
+  if (CJunctionDataSet* set = GetJunctionDataSet()) {
+    set->LoadJunctions(junctions);
+    const std::int32_t free = set->NextFreeNumber(1);
+    start = free > 0 ? free : MAX_JUNCTION_NUMBER + 1;
+  }
+  const std::int32_t atmosphere = AtmosphereJunctionNumber(junctions, m_solver.branches, start);
+  const AtmosphereClosure closure =
+      CloseAtAtmosphere(m_solver.branches, junctions, atmosphere, [](std::int32_t junction) {
+        const std::string text =
+            FormatString1(LoadResString(IDS_JOIN_SHARED_OPENING), FormatInt(junction));
+        return Host().MessageBox(text, MB_YESNO | MB_ICONQUESTION, IDS_JOIN_SHARED_OPENING) ==
+               IDYES;
+      });
+  if (closure.cancelled) return 1;
+  m_surfaceStateChanges = closure.surfaceStates;
+  return 0;
+}
+
+}  // namespace galv

@@ -1,0 +1,93 @@
+// The model document: the result tables a simulation run writes from its solved records.
+#include "document/galvwin_doc.h"
+#include "document/simulation_strings.h"
+#include "modeldb/branch_results_set.h"
+#include "modeldb/contaminants_data_set.h"
+#include "modeldb/fan_results_set.h"
+#include "modeldb/fixed_q_data_set.h"
+#include "modeldb/model_info_set.h"
+#include "network/result_values.h"
+#include "platform/host/host.h"
+
+namespace galv {
+
+namespace {
+
+CostBasis CostBasisOf(CModelInfoSet* info, int units) {
+  CostBasis basis;
+  basis.units = units;
+  if (info != nullptr) {
+    basis.costOfPower = info->GetCostOfPower();
+    basis.avgFanEfficiency = info->GetAvgFanEfficiency();
+  }
+  return basis;
+}
+
+}  // namespace
+
+int CGalvwinDoc::WriteBranchResults() {
+  CBranchResultsSet* results = GetBranchResultsSet();
+  if (results == nullptr) return 1;
+  results->DeleteAll();
+  const int units = m_nSolverUnits;
+  const CostBasis basis = CostBasisOf(GetModelInfoSet(), units);
+  const double density = GetAvgAirDensity();
+  CFixedQDataSet* fixedQ = GetFixedQDataSet();
+  for (CBranch& branch : m_solver.branches) {
+    if (branch.m_nBranchID == -1) continue;  // the atmosphere's branches have no results
+    branch.m_dAirPowerLoss = BranchAirPowerLoss(units, branch.m_dQuantity, branch.m_dPressureDrop);
+    branch.m_dOperatingCost =
+        BranchOperatingCost(basis, branch.m_dQuantity, branch.m_dPressureDrop);
+    branch.m_dVelocity = BranchVelocity(units, branch.m_dQuantity, branch.m_dArea,
+                                        branch.m_dParallelFactor, branch.m_byAutoArea != 0);
+    results->AddResult(&branch);
+
+    if (fixedQ == nullptr || branch.m_nType != BRANCH_TYPE_FIXED_QUANTITY ||
+        (branch.m_nFlag & BRANCH_FLAG_FIXED_QUANTITY) == 0)
+      continue;
+    const auto row = m_fixedQByBranch.find(branch.m_nBranchID);
+    if (row == m_fixedQByBranch.end()) continue;
+    double orificeArea = 0.0;
+    if (branch.m_nBooster == 0) {
+      orificeArea =
+          RegulatorOrificeArea(units, branch.m_dQuantity, branch.m_dRegulatorOrBooster, density);
+    } else {
+      // The fixed quantity's row carries the cost of its booster.
+      branch.m_dOperatingCost =
+          BoosterOperatingCost(basis, branch.m_dQuantity, branch.m_dRegulatorOrBooster);
+    }
+    fixedQ->SetFromBranch(row->second, branch, orificeArea);
+  }
+  return 1;
+}
+
+int CGalvwinDoc::StoreContaminantResults() {
+  CContaminantsDataSet* contaminants = GetContaminantsDataSet();
+  if (contaminants == nullptr) return 1;
+  contaminants->DeleteAll();
+  for (const CBranch& branch : m_solver.branches)
+    if (branch.m_nBranchID != -1) contaminants->AddContaminant(&branch);
+  return 1;
+}
+
+int CGalvwinDoc::WriteFanResults() {
+  CFanResultsSet* results = GetFanResultsSet();
+  if (results == nullptr) return 1;
+  results->DeleteAll();
+  const CostBasis basis = CostBasisOf(GetModelInfoSet(), m_nSolverUnits);
+  bool offCurve = false;
+  for (CFan& fan : m_solver.fans) {
+    const double efficiency = FanEfficiency(fan, fan.m_dResultQuantity, basis.avgFanEfficiency);
+    const FanPower power =
+        FanPowerAt(basis, fan.m_dResultQuantity, fan.m_dResultPressure, efficiency);
+    fan.m_dAirPower = power.airPower;
+    fan.m_dInputPower = power.inputPower;
+    fan.m_dOperatingCost = power.operatingCost;
+    if (fan.m_nFanID > 0) results->AddResult(&fan);
+    if (fan.m_nOnCurve == 0) offCurve = true;
+  }
+  if (offCurve) AfxMessageBox(IDS_FAN_OFF_CURVE, MB_OK | MB_ICONSTOP);
+  return 1;
+}
+
+}  // namespace galv

@@ -1,0 +1,28 @@
+#pragma once
+// Resource string ids of the simulation, its results, the contaminant calculation and the
+// execution error list (texts in resources/strings_simulation.cpp). "%1" and "%2" are the
+// inserts each text names.
+
+namespace galv {
+
+inline constexpr unsigned IDS_NO_BRANCHES_TO_SIMULATE = 805;
+// Execution-error rows: "%1" the iteration limit; the others "%1" From and "%2" To.
+inline constexpr unsigned IDS_ERROR_NOT_CONVERGED = 819;
+inline constexpr unsigned IDS_ERROR_FAN_NOT_PLACED = 820;
+inline constexpr unsigned IDS_ERROR_FIXED_JUNCTION = 821;
+inline constexpr unsigned IDS_ERROR_NO_MESH_PATH = 822;
+inline constexpr unsigned IDS_ERROR_BRANCH_NOT_IN_MESH = 823;
+inline constexpr unsigned IDS_ERROR_BRANCH_LEFT_OUT = 824;
+// The error list's one row when the last run left no errors.
+inline constexpr unsigned IDS_NO_EXECUTION_ERRORS = 827;
+// "%1" the junction.
+inline constexpr unsigned IDS_JOIN_SHARED_OPENING = 857;
+inline constexpr unsigned IDS_NO_REFERENCE_JUNCTION = 858;
+// Contaminants: "%1" the least number of branches; "%1" the passes made.
+inline constexpr unsigned IDS_CONTAMINANT_TOO_FEW_BRANCHES = 859;
+inline constexpr unsigned IDS_CONTAMINANT_NO_SURFACE = 860;
+inline constexpr unsigned IDS_CONTAMINANT_NO_SOURCE = 861;
+inline constexpr unsigned IDS_CONTAMINANT_NOT_SETTLED = 862;
+inline constexpr unsigned IDS_FAN_OFF_CURVE = 953;
+
+}  // namespace galv

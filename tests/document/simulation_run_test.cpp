@@ -1,0 +1,251 @@
+// The Execute Simulation command on stored models: closing the network at the atmosphere, the
+// one batch and transaction of a run, the status it leaves and where the next run starts.
+#include <cmath>
+
+#include "document/simulation_strings.h"
+#include "document/update_batch.h"
+#include "modeldb/branch_input_data_set.h"
+#include "modeldb/model_status.h"
+#include "tests/document/simulation_fixture.h"
+
+namespace galv::test {
+namespace {
+
+using Records = std::vector<std::vector<int>>;
+
+class SimulationRunTest : public SimulationTest {
+ protected:
+  // 1 -> 2 (R 0.5) and 2 -> 3 (R 2, a fan of 1 kPa): dead ends at 1 and 3, which the
+  // atmosphere joins: 20 m³/s round the loop.
+  void BuildDeadEndLine() {
+    Junctions({1, 2, 3});
+    first_ = Branch(1, 2, 0.5);
+    second_ = Branch(2, 3, 2.0);
+    Fan(second_, 1.0);
+  }
+
+  // A fan in the intake 1 -> 2 (1 kPa), two roads from 2 to the exhaust junction 5 (2 -> 3 -> 5
+  // of R 2, 2 -> 4 -> 5 of R 4); the intake 1 and the exhaust 5 open to the atmosphere.
+  void BuildTwoRoads() {
+    Junctions({1, 2, 3, 4, 5});
+    OpenToAtmosphere(1);
+    OpenToAtmosphere(5);
+    intake_ = Branch(1, 2, 0.5);
+    Fan(intake_, 1.0);
+    Branch(2, 3, 1.0);
+    Branch(2, 4, 3.0);
+    exhaustA_ = Branch(3, 5, 1.0);
+    exhaustB_ = Branch(4, 5, 1.0);
+  }
+
+  int SurfaceState(std::int32_t branch) {
+    return static_cast<int>(Result("BranchData", "Surface State", "BranchID", branch));
+  }
+
+  std::int32_t first_ = 0, second_ = 0, intake_ = 0, exhaustA_ = 0, exhaustB_ = 0;
+};
+
+TEST_F(SimulationRunTest, AModelWithoutBranchesHasNothingToSimulate) {
+  Open();
+  doc_.OnExecuteSimulation();
+  EXPECT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_NO_BRANCHES_TO_SIMULATE});
+  EXPECT_EQ(host_.messages[0].type & MB_ICONSTOP, MB_ICONSTOP);
+  EXPECT_TRUE(view_.events.empty());
+  EXPECT_FALSE(doc_.IsModified());
+  EXPECT_EQ(Text("SELECT [Number of Iterations] FROM ModelInfo"), "0");
+  EXPECT_EQ(host_.waitCursorCount, 0);
+}
+
+TEST_F(SimulationRunTest, DeadEndsAreJoinedAtTheAtmosphereAndTheResultsFollowTheFlows) {
+  Open();
+  BuildDeadEndLine();
+  doc_.OnExecuteSimulation();
+  EXPECT_TRUE(host_.messages.empty());
+  EXPECT_EQ(host_.waitDepth, 0);
+  EXPECT_EQ(host_.waitCursorCount, 1);
+  // One row per real branch: the atmosphere's branches leave none.
+  EXPECT_EQ(Count("BranchResults"), 2);
+  EXPECT_EQ(Count("Contaminants"), 2);
+  for (std::int32_t branch : {first_, second_})
+    EXPECT_NEAR(Result("BranchResults", "Quantity", "BranchID", branch), 20.0, 0.02);
+  EXPECT_NEAR(Result("BranchResults", "Pressure Drop", "BranchID", first_), 200.0, 0.5);
+  EXPECT_NEAR(Result("BranchResults", "Pressure Drop", "BranchID", second_), 800.0, 1.5);
+  EXPECT_NEAR(Result("BranchResults", "Air Power Loss", "BranchID", second_), 16.0, 0.05);
+  EXPECT_EQ(Result("Contaminants", "Quantity", "BranchID", first_),
+            Result("BranchResults", "Quantity", "BranchID", first_));
+  // No opening was marked: no surface state changes.
+  EXPECT_EQ(SurfaceState(first_), 0);
+  EXPECT_EQ(SurfaceState(second_), 0);
+  EXPECT_GT(Number("SELECT [Number of Iterations] FROM ModelInfo"), 0);
+  EXPECT_NE(Text("SELECT [Execute Time] FROM ModelInfo"), "");
+  // The records of the run are gone; its reports stay.
+  EXPECT_TRUE(doc_.GetSolverRecords().branches.empty());
+  EXPECT_TRUE(doc_.GetSolverRecords().fans.empty());
+  EXPECT_FALSE(doc_.GetSolverRecords().reports.empty());
+  // A clean run opens no error list.
+  EXPECT_TRUE(errorList_.opened.empty());
+}
+
+TEST_F(SimulationRunTest, OpeningsSharedByBranchesAreJoinedOncePerBranchEndWhenTheUserAgrees) {
+  Open();
+  BuildTwoRoads();
+  host_.Answer(IDYES);
+  host_.Answer(IDYES);
+  doc_.OnExecuteSimulation();
+  EXPECT_EQ(host_.MessageIds(),
+            (std::vector<unsigned>{IDS_JOIN_SHARED_OPENING, IDS_JOIN_SHARED_OPENING}));
+  EXPECT_NE(host_.messages[0].text.find('5'), std::string::npos);
+  EXPECT_EQ(host_.messages[0].type & MB_YESNO, MB_YESNO);
+  // The open ends are marked: the intake at its From end, the exhausts at their To ends.
+  EXPECT_EQ(SurfaceState(intake_), 1);
+  EXPECT_EQ(SurfaceState(exhaustA_), 2);
+  EXPECT_EQ(SurfaceState(exhaustB_), 2);
+  EXPECT_EQ(Result("Contaminants", "Surface State", "BranchID", intake_), 1);
+  // The air divides between the roads as the square roots of their resistances.
+  const double a = Result("BranchResults", "Quantity", "BranchID", exhaustA_);
+  const double b = Result("BranchResults", "Quantity", "BranchID", exhaustB_);
+  EXPECT_NEAR(a / b, std::sqrt(2.0), 0.01);
+  EXPECT_NEAR(Result("BranchResults", "Quantity", "BranchID", intake_), a + b, 0.011);
+}
+
+TEST_F(SimulationRunTest, AnsweringNoWritesNothing) {
+  Open();
+  BuildTwoRoads();
+  const std::string before = Text(
+      "SELECT group_concat([Surface State]) || '/' || (SELECT Modified FROM ModelInfo) FROM "
+      "BranchData");
+  host_.Answer(IDNO);
+  doc_.OnExecuteSimulation();
+  EXPECT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_JOIN_SHARED_OPENING});
+  EXPECT_EQ(Text("SELECT group_concat([Surface State]) || '/' || (SELECT Modified FROM "
+                 "ModelInfo) FROM BranchData"),
+            before);
+  EXPECT_EQ(Count("BranchResults"), 0);
+  EXPECT_EQ(Count("Contaminants"), 0);
+  EXPECT_EQ(Count("ExecutionErrors"), 0);
+  EXPECT_EQ(Text("SELECT [Number of Iterations] FROM ModelInfo"), "0");
+  EXPECT_TRUE(view_.events.empty());
+  EXPECT_FALSE(doc_.IsModified());
+  EXPECT_EQ(host_.waitDepth, 0);
+  EXPECT_TRUE(doc_.GetSolverRecords().branches.empty());
+  EXPECT_TRUE(errorList_.opened.empty());
+}
+
+TEST_F(SimulationRunTest, ARunIsOneBatchWithOneChangeRecordAndLeavesTheResultsFresh) {
+  BeforeOpening("UPDATE ModelInfo SET Modified = 6");
+  Open();
+  BuildDeadEndLine();
+  ASSERT_TRUE(doc_.IsModifiedSinceSimulation());
+  doc_.OnExecuteSimulation();
+  ASSERT_EQ(view_.events.size(), 1u);
+  EXPECT_EQ(view_.events[0].hint, HINT_CHANGES);
+  EXPECT_EQ(view_.events[0].records, (Records{{CHANGE_RESULTS, -1, -1}}));
+  EXPECT_EQ(Text("SELECT Modified FROM ModelInfo"), "0");
+  EXPECT_FALSE(doc_.IsModifiedSinceSimulation());
+  EXPECT_TRUE(doc_.IsModified());
+  EXPECT_EQ(doc_.GetBatchDepth(), 0);
+}
+
+TEST_F(SimulationRunTest, TheNextRunStartsFromThePreviousFlowsUnlessTheStructureChanged) {
+  Open();
+  BuildDeadEndLine();
+  doc_.OnExecuteSimulation();
+  const int firstSweeps = doc_.GetLastIterationCount();
+
+  doc_.LoadBranchesForSolver();
+  const std::vector<CBranch>& loaded = doc_.GetSolverRecords().branches;
+  ASSERT_EQ(loaded.size(), 2u);
+  for (const CBranch& branch : loaded)
+    EXPECT_EQ(branch.m_dStartQuantity,
+              Result("BranchResults", "Quantity", "BranchID", branch.m_nBranchID));
+  // From the solution, a run settles at once.
+  doc_.OnExecuteSimulation();
+  EXPECT_LT(doc_.GetLastIterationCount(), firstSweeps);
+  EXPECT_LE(doc_.GetLastIterationCount(), 2);
+
+  {
+    CUpdateBatch batch(doc_);
+    doc_.RecordChange(CHANGE_BRANCH_ADDED, first_, -1);
+  }
+  ASSERT_EQ(Text("SELECT Modified FROM ModelInfo"),
+            std::to_string(MODEL_STATUS_RESULTS_STALE | MODEL_STATUS_STRUCTURE_CHANGED));
+  doc_.LoadBranchesForSolver();
+  for (const CBranch& branch : doc_.GetSolverRecords().branches)
+    EXPECT_EQ(branch.m_dStartQuantity, 0.0);
+}
+
+TEST_F(SimulationRunTest, AFixedQuantityStartsFromItsQuantity) {
+  Open();
+  BuildDeadEndLine();
+  FixedQuantity(first_, 12.5);
+  doc_.LoadBranchesForSolver();
+  const std::vector<CBranch>& loaded = doc_.GetSolverRecords().branches;
+  ASSERT_EQ(loaded.size(), 2u);
+  EXPECT_EQ(loaded[0].m_nType, BRANCH_TYPE_FIXED_QUANTITY);
+  EXPECT_EQ(loaded[0].m_dStartQuantity, 12.5);
+  // Any other branch keeps the record's type: the solver only tells fixed quantities apart.
+  EXPECT_NE(loaded[1].m_nType, BRANCH_TYPE_FIXED_QUANTITY);
+}
+
+TEST_F(SimulationRunTest, ABranchWithoutBothEndsIsLeftOutAndReported) {
+  Open();
+  BuildDeadEndLine();
+  // A branch half drawn from junction 2: through a junction 0 it would join the other ends.
+  const std::int32_t loose = Branch(2, 0, 1.0);
+  const std::int32_t loose2 = Branch(0, 3, 1.0);
+  doc_.OnExecuteSimulation();
+  EXPECT_EQ(Count("BranchResults"), 2);
+  EXPECT_NEAR(Result("BranchResults", "Quantity", "BranchID", first_), 20.0, 0.02);
+  EXPECT_EQ(Text("SELECT group_concat([Error Code]) FROM ExecutionErrors"), "8,8");
+  EXPECT_NE(Text("SELECT Error FROM ExecutionErrors").find("from 2 to 0"), std::string::npos);
+  ASSERT_EQ(errorList_.opened.size(), 1u);
+  int from = -1, to = -1;
+  EXPECT_EQ(doc_.GetErrorBranch(0, &from, &to), loose);
+  EXPECT_EQ(from, 2);
+  EXPECT_EQ(to, 0);
+  EXPECT_EQ(doc_.GetErrorBranch(1, &from, &to), loose2);
+}
+
+TEST_F(SimulationRunTest, AFailedWriteLeavesTheModelAsItWas) {
+  // The engine refuses the execution errors: everything the run wrote before is rolled back.
+  BeforeOpening(
+      "CREATE TRIGGER refuse BEFORE INSERT ON ExecutionErrors BEGIN SELECT RAISE(ABORT, "
+      "'disk full'); END");
+  BeforeOpening("UPDATE ModelInfo SET Modified = 2");
+  Open();
+  BuildDeadEndLine();
+  Branch(2, 0, 1.0);  // makes an error row
+  doc_.OnExecuteSimulation();
+  ASSERT_EQ(host_.messages.size(), 1u);
+  EXPECT_NE(host_.messages[0].text.find("disk full"), std::string::npos);
+  EXPECT_EQ(Count("BranchResults"), 0);
+  EXPECT_EQ(Count("Contaminants"), 0);
+  EXPECT_EQ(Text("SELECT Modified FROM ModelInfo"), "2");
+  EXPECT_EQ(Text("SELECT [Number of Iterations] FROM ModelInfo"), "0");
+  EXPECT_EQ(doc_.GetBatchDepth(), 0);
+  EXPECT_EQ(host_.waitDepth, 0);
+  EXPECT_TRUE(doc_.GetSolverRecords().branches.empty());
+  EXPECT_TRUE(errorList_.opened.empty());
+}
+
+TEST_F(SimulationRunTest, ResistancesAreRecalculatedAfterTheRunWhenSwitchedOn) {
+  Open();
+  BuildDeadEndLine();
+  // A stale calculated resistance: the run solves with it, then brings it up to date.
+  doc_.GetDatabase()->Execute(
+      "UPDATE BranchData SET [Calculated Resistance] = 0.25 WHERE BranchID = " +
+      std::to_string(first_));
+  doc_.GetBranchInputDataSet()->Rescan();
+  doc_.SetRecalcResistances(false);
+  doc_.OnExecuteSimulation();
+  EXPECT_EQ(Result("BranchData", "Calculated Resistance", "BranchID", first_), 0.25);
+  doc_.OnRecalcResistances();  // on: recalculates at once
+  EXPECT_TRUE(doc_.IsRecalcResistances());
+  EXPECT_EQ(Result("BranchData", "Calculated Resistance", "BranchID", first_), 0.5);
+  EXPECT_EQ(view_.Hints().back(), HINT_RELOAD_MAPS);
+  doc_.OnRecalcResistances();
+  EXPECT_FALSE(doc_.IsRecalcResistances());
+}
+
+}  // namespace
+}  // namespace galv::test

@@ -1,0 +1,137 @@
+#include "network/junction_pressures.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <unordered_map>
+#include <vector>
+
+namespace galv {
+namespace {
+
+using Pressures = std::unordered_map<std::int32_t, double>;
+
+// The walk as plain passes over the branches in order, in tenths added as doubles: what the
+// schedule must reproduce, junction by junction.
+Pressures PassByPass(const std::vector<PressureBranch>& branches, std::int32_t reference) {
+  Pressures known{{reference, 0.0}};
+  for (bool reached = true; reached;) {
+    reached = false;
+    for (const PressureBranch& b : branches) {
+      const bool from = known.count(b.from) != 0;
+      const bool to = known.count(b.to) != 0;
+      if (from == to) continue;
+      if (from)
+        known[b.to] = known[b.from] - b.drop + b.gain;
+      else
+        known[b.from] = known[b.to] + b.drop - b.gain;
+      reached = true;
+    }
+  }
+  return known;
+}
+
+TEST(JunctionPressuresTest, FallsByTheDropAndRisesByTheFanAlongEachBranch) {
+  // Reference 1; 1 -> 2 drop 100; 2 -> 3 drop 40 with a fan of 500; 4 -> 3 walked backwards.
+  const std::vector<PressureBranch> branches = {
+      {1, 2, 100.0, 0.0}, {2, 3, 40.0, 500.0}, {4, 3, 25.5, 0.0}, {7, 8, 1.0, 0.0}};
+  const Pressures p = WalkJunctionPressures(branches, 1);
+  EXPECT_DOUBLE_EQ(p.at(1), 0.0);
+  EXPECT_DOUBLE_EQ(p.at(2), -100.0);
+  EXPECT_DOUBLE_EQ(p.at(3), 360.0);
+  EXPECT_DOUBLE_EQ(p.at(4), 385.5);
+  // A part that no chain joins to the reference stays unknown.
+  EXPECT_EQ(p.count(7), 0u);
+  EXPECT_EQ(p.count(8), 0u);
+}
+
+TEST(JunctionPressuresTest, LongChainsAddExactly) {
+  // 3000 steps of 0.1 each: adding doubles or truncating tenths per step would drift.
+  std::vector<PressureBranch> chain;
+  for (int j = 1; j <= 3000; ++j) chain.push_back({j, j + 1, 0.1, 0.0});
+  const Pressures p = WalkJunctionPressures(chain, 1);
+  EXPECT_EQ(p.at(3001), -300.0);
+  EXPECT_EQ(p.at(1501), -150.0);
+}
+
+TEST(JunctionPressuresTest, ReachesJunctionsHoweverDeepInTheWorstOrder) {
+  // Branches listed against the direction of the walk: one step per pass, 800 passes.
+  std::vector<PressureBranch> chain;
+  for (int j = 800; j >= 1; --j) chain.push_back({j, j + 1, 2.0, 0.0});
+  const Pressures p = WalkJunctionPressures(chain, 1);
+  EXPECT_EQ(p.size(), 801u);
+  EXPECT_EQ(p.at(801), -1600.0);
+}
+
+TEST(JunctionPressuresTest, EachJunctionGetsTheValueOfThePassesOnLoopedNetworks) {
+  // Loops whose drops do not add to zero make the value depend on the branch that reaches a
+  // junction first: the schedule must pick the same one as the passes.
+  std::mt19937 random(7);
+  std::uniform_int_distribution<int> junction(1, 60);
+  std::uniform_int_distribution<int> tenths(-500, 500);
+  for (int round = 0; round < 20; ++round) {
+    std::vector<PressureBranch> branches;
+    for (int b = 0; b < 150; ++b)
+      branches.push_back({junction(random), junction(random), tenths(random) / 10.0,
+                          b % 7 == 0 ? tenths(random) / 10.0 : 0.0});
+    const Pressures expected = PassByPass(branches, branches.front().from);
+    const Pressures walked = WalkJunctionPressures(branches, branches.front().from);
+    ASSERT_EQ(walked.size(), expected.size()) << "round " << round;
+    for (const auto& [number, value] : expected)
+      EXPECT_NEAR(walked.at(number), value, 1e-6) << "round " << round << " junction " << number;
+  }
+}
+
+CBranch RunBranch(int id, int from, int to, double drop) {
+  CBranch branch;
+  branch.m_nBranchID = id;
+  branch.m_nFrom = from;
+  branch.m_nTo = to;
+  branch.m_dPressureDrop = drop;
+  return branch;
+}
+
+TEST(JunctionPressuresTest, TheRunGivesFansWhereTheSolverPlacedThemAndBoostersInOneUnit) {
+  std::vector<CBranch> branches = {RunBranch(1, 1, 2, 12.3),  RunBranch(2, 2, 3, 200.0),
+                                   RunBranch(3, 2, 3, 150.0), RunBranch(4, 3, 4, 450.0),
+                                   RunBranch(-1, 4, 99, 0.0), RunBranch(5, 4, 0, 0.0)};
+  branches[3].m_nType = BRANCH_TYPE_FIXED_QUANTITY;
+  branches[3].m_nBooster = 1;
+  branches[3].m_dRegulatorOrBooster = 0.05;  // kPa
+  CFan fan;
+  fan.m_nFrom = 2;
+  fan.m_nTo = 3;
+  fan.m_dResultPressure = 1.2;  // kPa, on the first branch from 2 to 3
+  CFan second = fan;
+  second.m_dResultPressure = 0.3;
+  CFan unplaced;
+  unplaced.m_nFrom = 3;
+  unplaced.m_nTo = 2;
+  unplaced.m_dResultPressure = 9.0;
+
+  const std::vector<PressureBranch> walk = PressureBranchesOfRun(branches, {fan, second, unplaced});
+  // The atmosphere's branch and the branch without a To junction are not walked.
+  ASSERT_EQ(walk.size(), 4u);
+  EXPECT_DOUBLE_EQ(walk[0].gain, 0.0);
+  EXPECT_DOUBLE_EQ(walk[1].gain, 1500.0);
+  EXPECT_DOUBLE_EQ(walk[2].gain, 0.0);
+  EXPECT_DOUBLE_EQ(walk[3].gain, 50.0);
+  EXPECT_DOUBLE_EQ(walk[3].drop, 450.0);
+}
+
+TEST(JunctionPressuresTest, TheOutOfRangeMarkJoinsNothing) {
+  std::vector<CBranch> branches = {RunBranch(1, 1, 2, 10.0), RunBranch(2, 2, 3, -99999.0),
+                                   RunBranch(3, 3, 4, 20.0)};
+  CBranch boosted = RunBranch(4, 2, 5, 3.0);
+  boosted.m_nBooster = 1;
+  boosted.m_dRegulatorOrBooster = 99.999;
+  branches.push_back(boosted);
+  const Pressures p = WalkJunctionPressures(PressureBranchesOfRun(branches, {}), 1);
+  EXPECT_EQ(p.count(2), 1u);
+  EXPECT_EQ(p.count(3), 0u);
+  EXPECT_EQ(p.count(4), 0u);
+  EXPECT_EQ(p.count(5), 0u);
+}
+
+}  // namespace
+}  // namespace galv
