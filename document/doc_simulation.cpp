@@ -49,7 +49,6 @@ void CGalvwinDoc::OnExecuteSimulation() {
 
 bool CGalvwinDoc::RunSimulation(std::time_t stamp) {
   const Clock::time_point start = Clock::now();
-  m_nSolverUnits = GetUnits();
   LoadBranchesForSolver();
   LoadFansForSolver();
   if (CheckJunctionsForSolver() != 0) return false;
@@ -57,8 +56,11 @@ bool CGalvwinDoc::RunSimulation(std::time_t stamp) {
   SimulationTimes times;
   const Clock::time_point loaded = Clock::now();
   times.load = SecondsBetween(start, loaded);
+  // A run that fails leaves the tables as they were, and so the reports they were written from.
+  std::vector<CError> previousReports = m_solver.reports;
+  const int previousIterations = m_solver.lastIterationCount;
   Clock::time_point solved;
-  {
+  try {
     CUpdateBatch batch(*this);
     WriteSurfaceStates();
     // The reports of this run: the branches the load left out, then the solver's.
@@ -70,26 +72,33 @@ bool CGalvwinDoc::RunSimulation(std::time_t stamp) {
     }
     solved = Clock::now();
     times.solve = SecondsBetween(loaded, solved);
-
-    WriteBranchResults();
-    StoreContaminantResults();
-    WriteFanResults();
-    WriteExecutionErrors();
-    CalcJunctionPressures();
-    if (m_bRecalcResistances)
-      if (CBranchInputDataSet* branches = GetBranchInputDataSet())
-        branches->RecalcAllResistances(m_nSolverUnits);
-    if (CModelInfoSet* info = GetModelInfoSet()) {
-      info->StampExecution(stamp);
-      info->SetNumberOfIterations(m_solver.lastIterationCount);
-    }
-    // Results fresh, structure as solved: the batch's end stores status 0.
-    SetPendingStatus(0);
-    RecordChange(CHANGE_RESULTS, -1, -1);
+    WriteResults(stamp);
+  } catch (...) {
+    m_solver.reports = std::move(previousReports);
+    m_solver.lastIterationCount = previousIterations;
+    throw;
   }
   times.write = SecondsBetween(solved, Clock::now());
   m_lastSimulationTimes = times;
   return true;
+}
+
+void CGalvwinDoc::WriteResults(std::time_t stamp) {
+  WriteBranchResults();
+  StoreContaminantResults();
+  WriteFanResults();
+  WriteExecutionErrors();
+  CalcJunctionPressures();
+  if (m_bRecalcResistances)
+    if (CBranchInputDataSet* branches = GetBranchInputDataSet())
+      branches->RecalcAllResistances(m_nSolverUnits);
+  if (CModelInfoSet* info = GetModelInfoSet()) {
+    info->StampExecution(stamp);
+    info->SetNumberOfIterations(m_solver.lastIterationCount);
+  }
+  // Results fresh, structure as solved: the batch's end stores status 0.
+  SetPendingStatus(0);
+  RecordChange(CHANGE_RESULTS, -1, -1);
 }
 
 void CGalvwinDoc::WriteSurfaceStates() {

@@ -22,6 +22,8 @@
 namespace galv {
 
 int CGalvwinDoc::LoadBranchesForSolver() {
+  // The units the solver's requests are served in, for this run.
+  m_nSolverUnits = GetUnits();
   m_solver.branches.clear();
   m_leftOutBranches.clear();
   m_fixedQByBranch.clear();

@@ -473,8 +473,11 @@ class CGalvwinDoc : public CDocumentBase, public ISolverCallback {
   long GetErrorCount();
 
  private:
+  // The run after its load: false when the user stopped it.
   bool RunSimulation(std::time_t stamp);
   void WriteSurfaceStates();
+  // Every writer of the run, the stamp and the status, inside the run's batch.
+  void WriteResults(std::time_t stamp);
   void ClearRunRecords();
 
   SolverRecords m_solver;

@@ -50,17 +50,22 @@ std::int32_t FanDocumentTest::PlaceFan(std::int32_t branch) {
   return fan;
 }
 
-std::int32_t FanDocumentTest::GiveCurve(std::int32_t fan,
-                                        std::initializer_list<CFanCurvePoint> points) {
-  CFanCurveSet& curves = *doc_.GetFanCurveSet();
+std::int32_t GiveFanCurve(CGalvwinDoc& doc, std::int32_t fan,
+                          std::initializer_list<CFanCurvePoint> points) {
+  CFanCurveSet& curves = *doc.GetFanCurveSet();
   std::string table;
   const std::int32_t curve = curves.AddNamedCurve(table, "as measured", "blade 25", "Axial");
-  EXPECT_TRUE(doc_.CreateFanCurvePointTable(table));
+  EXPECT_TRUE(doc.CreateFanCurvePointTable(table));
   CFan record;
   record.m_points = points;
-  doc_.GetFanCurvePointSet(table)->ReplaceWithFanPoints(record);
-  doc_.GetFanInputDataSet()->SetFanCurveID(fan, curve);
+  doc.GetFanCurvePointSet(table)->ReplaceWithFanPoints(record);
+  doc.GetFanInputDataSet()->SetFanCurveID(fan, curve);
   return curve;
+}
+
+std::int32_t FanDocumentTest::GiveCurve(std::int32_t fan,
+                                        std::initializer_list<CFanCurvePoint> points) {
+  return GiveFanCurve(doc_, fan, points);
 }
 
 std::string FanDocumentTest::CurvePoints(std::int32_t curve) {

@@ -21,6 +21,11 @@
 
 namespace galv::test {
 
+// Gives the fan a new curve (a header and its point table holding the points); answers the
+// curve's id.
+std::int32_t GiveFanCurve(CGalvwinDoc& doc, std::int32_t fan,
+                          std::initializer_list<CFanCurvePoint> points);
+
 class FanDocumentTest : public DocumentTest {
  protected:
   void SetUp() override;

@@ -1,13 +1,12 @@
 #include "tests/document/simulation_fixture.h"
 
-#include "fancurves/fan_curve_point_table_set.h"
-#include "fancurves/fan_curve_set.h"
 #include "modeldb/branch_input_data_set.h"
 #include "modeldb/fan_input_data_set.h"
 #include "modeldb/fixed_q_data_set.h"
 #include "modeldb/junction_constants.h"
 #include "modeldb/junction_data_set.h"
 #include "platform/text/number_text.h"
+#include "tests/document/fan_document_fixture.h"
 #include "tests/support/branch_model_files.h"
 
 namespace galv::test {
@@ -57,46 +56,44 @@ std::int32_t SimulationTest::Branch(int from, int to, double resistance, double 
   });
 }
 
-std::int32_t SimulationTest::Fan(std::int32_t branch, double pressureKPa) {
+namespace {
+
+// A row of the fan or fixed-quantity table on the branch, with the branch's ends and the next row
+// number (assign sets the rest), and the branch's flag bit.
+template <class Set, class Assign>
+std::int32_t AddOnBranch(CGalvwinDoc& doc, Set& set, std::int32_t branch, std::int32_t flagBit,
+                         Assign&& assign) {
   std::int32_t from = 0, to = 0;
-  doc_.GetBranchInputDataSet()->GetFromTo(branch, from, to);
+  doc.GetBranchInputDataSet()->GetFromTo(branch, from, to);
+  const std::int32_t id = set.AddRecord([&] {
+    set.m_nBranchID = branch;
+    set.m_nFrom = from;
+    set.m_nTo = to;
+    set.m_nRow = static_cast<std::int32_t>(set.GetRecordCount()) + 1;
+    assign();
+  });
+  doc.SetBranchFlagBits(branch, flagBit, true);
+  return id;
+}
+
+}  // namespace
+
+std::int32_t SimulationTest::Fan(std::int32_t branch, double pressureKPa) {
   CFanInputDataSet& fans = *doc_.GetFanInputDataSet();
-  const std::int32_t fan = fans.AddRecord([&] {
-    fans.m_nBranchID = branch;
-    fans.m_nFrom = from;
-    fans.m_nTo = to;
+  return AddOnBranch(doc_, fans, branch, BRANCH_FLAG_FAN, [&] {
     fans.m_dFanPressure = pressureKPa;
     fans.m_nFanStatus = 0;
-    fans.m_nRow = static_cast<std::int32_t>(fans.GetRecordCount()) + 1;
   });
-  doc_.SetBranchFlagBits(branch, BRANCH_FLAG_FAN, true);
-  return fan;
 }
 
 void SimulationTest::Curve(std::int32_t fan, std::initializer_list<CFanCurvePoint> points) {
-  CFanCurveSet& curves = *doc_.GetFanCurveSet();
-  std::string table;
-  const std::int32_t curve = curves.AddNamedCurve(table, "measured", "test curve", "Axial");
-  ASSERT_TRUE(doc_.CreateFanCurvePointTable(table));
-  CFan record;
-  record.m_points = points;
-  doc_.GetFanCurvePointSet(table)->ReplaceWithFanPoints(record);
-  doc_.GetFanInputDataSet()->SetFanCurveID(fan, curve);
+  GiveFanCurve(doc_, fan, points);
 }
 
 std::int32_t SimulationTest::FixedQuantity(std::int32_t branch, double quantity) {
-  std::int32_t from = 0, to = 0;
-  doc_.GetBranchInputDataSet()->GetFromTo(branch, from, to);
   CFixedQDataSet& fixed = *doc_.GetFixedQDataSet();
-  const std::int32_t id = fixed.AddRecord([&] {
-    fixed.m_nBranchID = branch;
-    fixed.m_nFrom = from;
-    fixed.m_nTo = to;
-    fixed.m_dFixedQuantity = quantity;
-    fixed.m_nRow = static_cast<std::int32_t>(fixed.GetRecordCount()) + 1;
-  });
-  doc_.SetBranchFlagBits(branch, BRANCH_FLAG_FIXED_QUANTITY, true);
-  return id;
+  return AddOnBranch(doc_, fixed, branch, BRANCH_FLAG_FIXED_QUANTITY,
+                     [&] { fixed.m_dFixedQuantity = quantity; });
 }
 
 double SimulationTest::Number(const std::string& sql) { return Atof(Text(sql)); }

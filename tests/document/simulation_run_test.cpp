@@ -206,26 +206,57 @@ TEST_F(SimulationRunTest, ABranchWithoutBothEndsIsLeftOutAndReported) {
   EXPECT_EQ(doc_.GetErrorBranch(1, &from, &to), loose2);
 }
 
+TEST_F(SimulationRunTest, AModelOfHalfDrawnBranchesOnlyReportsThem) {
+  Open();
+  Junctions({1, 2});
+  Branch(1, 0, 1.0);
+  Branch(0, 2, 1.0);
+  doc_.OnExecuteSimulation();
+  EXPECT_TRUE(host_.messages.empty());
+  EXPECT_EQ(Count("BranchResults"), 0);
+  EXPECT_EQ(Text("SELECT group_concat([Error Code]) FROM ExecutionErrors"), "8,8");
+  EXPECT_EQ(Text("SELECT Modified FROM ModelInfo"), "0");
+  EXPECT_EQ(errorList_.opened.size(), 1u);
+}
+
 TEST_F(SimulationRunTest, AFailedWriteLeavesTheModelAsItWas) {
-  // The engine refuses the execution errors: everything the run wrote before is rolled back.
-  BeforeOpening(
-      "CREATE TRIGGER refuse BEFORE INSERT ON ExecutionErrors BEGIN SELECT RAISE(ABORT, "
-      "'disk full'); END");
-  BeforeOpening("UPDATE ModelInfo SET Modified = 2");
   Open();
   BuildDeadEndLine();
-  Branch(2, 0, 1.0);  // makes an error row
+  const std::int32_t loose = Branch(2, 0, 1.0);  // makes an error row
+  doc_.OnExecuteSimulation();
+  ASSERT_EQ(Count("ExecutionErrors"), 1);
+  const std::string results = Text("SELECT group_concat(Quantity) FROM BranchResults");
+  errorList_.opened.clear();
+
+  // The engine refuses the execution errors of the next run, after its other results.
+  doc_.GetDatabase()->Execute(
+      "CREATE TRIGGER refuse BEFORE INSERT ON ExecutionErrors BEGIN SELECT RAISE(ABORT, "
+      "'disk full'); END");
+  Branch(0, 3, 1.0);
+  doc_.GetDatabase()->Execute("UPDATE BranchData SET Resistance = 4, [Calculated Resistance] = 4");
+  doc_.GetBranchInputDataSet()->Rescan();
+  {
+    CUpdateBatch batch(doc_);
+    doc_.RecordChange(CHANGE_BRANCH_DATA, first_, -1);
+  }
+  view_.events.clear();
   doc_.OnExecuteSimulation();
   ASSERT_EQ(host_.messages.size(), 1u);
   EXPECT_NE(host_.messages[0].text.find("disk full"), std::string::npos);
-  EXPECT_EQ(Count("BranchResults"), 0);
-  EXPECT_EQ(Count("Contaminants"), 0);
-  EXPECT_EQ(Text("SELECT Modified FROM ModelInfo"), "2");
-  EXPECT_EQ(Text("SELECT [Number of Iterations] FROM ModelInfo"), "0");
+  // Everything the run wrote before is rolled back.
+  EXPECT_EQ(Text("SELECT group_concat(Quantity) FROM BranchResults"), results);
+  EXPECT_EQ(Count("ExecutionErrors"), 1);
+  EXPECT_EQ(Text("SELECT Modified FROM ModelInfo"), std::to_string(MODEL_STATUS_RESULTS_STALE));
   EXPECT_EQ(doc_.GetBatchDepth(), 0);
   EXPECT_EQ(host_.waitDepth, 0);
   EXPECT_TRUE(doc_.GetSolverRecords().branches.empty());
   EXPECT_TRUE(errorList_.opened.empty());
+  // The views redraw from the model as it is; the error list's rows keep their branches.
+  ASSERT_EQ(view_.events.size(), 1u);
+  EXPECT_TRUE(view_.events[0].redraw);
+  int from = 0, to = 0;
+  EXPECT_EQ(doc_.GetErrorBranch(0, &from, &to), loose);
+  EXPECT_EQ(doc_.GetErrorBranch(1, &from, &to), -1);
 }
 
 TEST_F(SimulationRunTest, ResistancesAreRecalculatedAfterTheRunWhenSwitchedOn) {

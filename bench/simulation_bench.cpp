@@ -1,0 +1,169 @@
+// The Execute Simulation command on a stored model of the largest size the solver is built for
+// (the generated mine: 8,000 branches, 4,000 junctions, 50 fans with curves, 100 fixed
+// quantities), opened through the document as a user opens a model file. Reports the stages of
+// the run: loading the records and closing the network, solving, writing every result (the
+// commit included); and the whole command. The first run starts from no flows; a rerun starts
+// from the flows of the run before.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <string>
+
+#include "bench/generated_mine.h"
+#include "bench/scratch_folder.h"
+#include "document/galvwin_doc.h"
+#include "document/schema/fan_curve_point_table.h"
+#include "document/schema/model_indexes.h"
+#include "platform/dao/dao.h"
+#include "platform/text/number_text.h"
+#include "tests/support/model_files.h"
+
+namespace galv {
+namespace {
+
+std::string Number(double value) { return FormatRoundTrip(value); }
+
+// The mine as a model file: junctions, branches given their resistance, fans with their curve
+// tables, fixed quantities; metric, with the look-up indexes of every model.
+void StoreMine(const SolverRecords& mine, const std::filesystem::path& path) {
+  CDaoDatabase db;
+  db.Create(path);
+  test::BuildCurrentModel(db);
+  CreateModelIndexes(db);
+  db.BeginTrans();
+  db.Execute("UPDATE ModelInfo SET Units = 1, [Avg Air Density] = 1.2, [Reference Junction] = 1");
+  std::vector<int> attached(4001, 0);
+  for (size_t b = 0; b < mine.branches.size(); ++b) {
+    const CBranch& branch = mine.branches[b];
+    ++attached[branch.m_nFrom];
+    ++attached[branch.m_nTo];
+    int flag = 0;
+    for (const CFan& fan : mine.fans)
+      if (fan.m_nFrom == branch.m_nFrom && fan.m_nTo == branch.m_nTo) flag |= BRANCH_FLAG_FAN;
+    if (branch.m_nType == BRANCH_TYPE_FIXED_QUANTITY) flag |= BRANCH_FLAG_FIXED_QUANTITY;
+    db.Execute(
+        "INSERT INTO BranchData (BranchID, Row, [From], [To], Type, Resistance, [Calculated "
+        "Resistance], [Auto Area], Area, Flag, Description) VALUES (" +
+        FormatInt(branch.m_nBranchID) + ", " + FormatInt(branch.m_nBranchID) + ", " +
+        FormatInt(branch.m_nFrom) + ", " + FormatInt(branch.m_nTo) + ", 0, " +
+        Number(branch.m_dCalculatedResistance) + ", " + Number(branch.m_dCalculatedResistance) +
+        ", 0, 12.5, " + FormatInt(flag) + ", 'Airway " + FormatInt(branch.m_nBranchID) + "')");
+    if (branch.m_nType == BRANCH_TYPE_FIXED_QUANTITY)
+      db.Execute("INSERT INTO FixedQData (BranchID, Row, [From], [To], [Fixed Quantity]) VALUES (" +
+                 FormatInt(branch.m_nBranchID) + ", " + FormatInt(branch.m_nBranchID) + ", " +
+                 FormatInt(branch.m_nFrom) + ", " + FormatInt(branch.m_nTo) + ", " +
+                 Number(branch.m_dStartQuantity) + ")");
+  }
+  for (int j = 1; j <= 4000; ++j)
+    db.Execute("INSERT INTO JunctionData ([Junction Number], [Branches Attached], Row) VALUES (" +
+               FormatInt(j) + ", " + FormatInt(attached[j]) + ", " + FormatInt(j) + ")");
+  for (const CFan& fan : mine.fans) {
+    const std::string table = FanCurvePointTableName(fan.m_nFanCurveID);
+    db.Execute("INSERT INTO FanCurveData (FanCurveID, Row, Name, FanCurvePointTableName) VALUES (" +
+               FormatInt(fan.m_nFanCurveID) + ", " + FormatInt(fan.m_nFanCurveID) + ", 'Curve', '" +
+               table + "')");
+    CreateFanCurvePointTable(db, table);
+    for (const CFanCurvePoint& point : fan.m_points)
+      db.Execute("INSERT INTO [" + table + "] (Quantity, Pressure, Efficiency) VALUES (" +
+                 Number(point.m_dQuantity) + ", " + Number(point.m_dPressure) + ", " +
+                 Number(point.m_dEfficiency) + ")");
+    std::int32_t branch = -1;
+    for (const CBranch& candidate : mine.branches)
+      if (candidate.m_nFrom == fan.m_nFrom && candidate.m_nTo == fan.m_nTo) {
+        branch = candidate.m_nBranchID;
+        break;
+      }
+    db.Execute(
+        "INSERT INTO FanData (FanID, BranchID, Row, [From], [To], FanCurveID, [Fan Status]) "
+        "VALUES (" +
+        FormatInt(fan.m_nFanID) + ", " + FormatInt(branch) + ", " + FormatInt(fan.m_nFanID) + ", " +
+        FormatInt(fan.m_nFrom) + ", " + FormatInt(fan.m_nTo) + ", " + FormatInt(fan.m_nFanCurveID) +
+        ", 0)");
+  }
+  db.CommitTrans();
+  db.Close();
+}
+
+// The stored mine, made once for every benchmark of this file.
+const std::filesystem::path& MineFile() {
+  static ScratchFolder folder;
+  static const std::filesystem::path file = [] {
+    const std::filesystem::path path = folder.File("mine.gmd");
+    StoreMine(GenerateMine(), path);
+    return path;
+  }();
+  return file;
+}
+
+bool OpenMine(CGalvwinDoc& doc) {
+  return doc.CreateWorkingCopy(MineFile(), true) &&
+         doc.OpenDatabase(doc.GetWorkingCopyPath(), false);
+}
+
+void Report(benchmark::State& state, const CGalvwinDoc::SimulationTimes& sum, double total,
+            int sweeps) {
+  const double runs = static_cast<double>(state.iterations());
+  state.counters["load_ms"] = 1000.0 * sum.load / runs;
+  state.counters["solve_ms"] = 1000.0 * sum.solve / runs;
+  state.counters["write_ms"] = 1000.0 * sum.write / runs;
+  state.counters["command_ms"] = 1000.0 * total / runs;
+  state.counters["sweeps"] = sweeps;
+}
+
+// Runs the command once on the open model, adding its stage times to sum.
+double TimedRun(CGalvwinDoc& doc, CGalvwinDoc::SimulationTimes& sum) {
+  const auto start = std::chrono::steady_clock::now();
+  doc.OnExecuteSimulation();
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  const CGalvwinDoc::SimulationTimes& times = doc.GetLastSimulationTimes();
+  sum.load += times.load;
+  sum.solve += times.solve;
+  sum.write += times.write;
+  return seconds;
+}
+
+void BM_SimulationFirstRun(benchmark::State& state) {
+  MineFile();
+  CGalvwinDoc::SimulationTimes sum;
+  double total = 0.0;
+  int sweeps = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto doc = std::make_unique<CGalvwinDoc>();
+    if (!OpenMine(*doc)) {
+      state.SkipWithError("the model did not open");
+      return;
+    }
+    state.ResumeTiming();
+    total += TimedRun(*doc, sum);
+    sweeps = doc->GetLastIterationCount();
+    state.PauseTiming();
+    doc.reset();
+    state.ResumeTiming();
+  }
+  Report(state, sum, total, sweeps);
+}
+BENCHMARK(BM_SimulationFirstRun)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_SimulationRerun(benchmark::State& state) {
+  CGalvwinDoc doc;
+  if (!OpenMine(doc)) {
+    state.SkipWithError("the model did not open");
+    return;
+  }
+  CGalvwinDoc::SimulationTimes first;
+  TimedRun(doc, first);
+  CGalvwinDoc::SimulationTimes sum;
+  double total = 0.0;
+  int sweeps = 0;
+  for (auto _ : state) {
+    total += TimedRun(doc, sum);
+    sweeps = doc.GetLastIterationCount();
+  }
+  Report(state, sum, total, sweeps);
+}
+BENCHMARK(BM_SimulationRerun)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+}  // namespace galv
