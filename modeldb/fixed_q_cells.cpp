@@ -55,7 +55,9 @@ bool CFixedQDataSet::FillDialog(std::int32_t id, FixedQDialogData& dialog) {
   dialog.irOption = m_bIR ? 1 : 0;
   dialog.branchResistance = FormatFixed(m_dBranchResistance, 5);
   if (m_bIsBooster) {
-    dialog.boosterPressure = FormatFixed(m_dBoosterPressure, 1);
+    // A booster's pressure is kept in fan-pressure units (kPa, in. water gauge), shown as a
+    // fan pressure is.
+    dialog.boosterPressure = FormatFixed(m_dBoosterPressure, 3);
     dialog.operatingCost = FormatFixed(m_dOperatingCost, 0);
   } else {
     dialog.regulatorResistance = FormatFixed(m_dRegulatorResistance, 5);

@@ -172,7 +172,7 @@ TEST_F(FixedQTableTest, TheDialogShowsTheResultsOfItsKind) {
   EXPECT_EQ(regulator.totalResistance, "0.12346");
   EXPECT_EQ(regulator.orificeArea, "2.35");
   EXPECT_EQ(regulator.boosterPressure, "");
-  EXPECT_EQ(booster.boosterPressure, "1.2");  // 1.25 held in binary just below
+  EXPECT_EQ(booster.boosterPressure, "1.250");  // kPa, as a fan pressure
   EXPECT_EQ(booster.operatingCost, "1500");
   EXPECT_EQ(booster.orificeArea, "");
 }
