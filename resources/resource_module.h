@@ -7,6 +7,9 @@ extern "C" {
 // The text of a string resource, or null when the module has no string with that id.
 __attribute__((visibility("default"))) const char* GalvResString(unsigned id);
 
+// How many string ids were given by more than one table (0 in a sound module).
+__attribute__((visibility("default"))) unsigned GalvResDuplicateCount();
+
 #ifdef __cplusplus
 }
 #endif

@@ -10,10 +10,13 @@ std::unordered_map<unsigned, const char*>& Strings() {
   static std::unordered_map<unsigned, const char*> strings;
   return strings;
 }
+unsigned g_duplicates = 0;
 }  // namespace
 
 StringTable::StringTable(const StringEntry* entries, std::size_t count) {
-  for (std::size_t i = 0; i < count; ++i) Strings()[entries[i].id] = entries[i].text;
+  // An id given twice would show whichever table loaded last: every id has one owner.
+  for (std::size_t i = 0; i < count; ++i)
+    if (!Strings().emplace(entries[i].id, entries[i].text).second) ++g_duplicates;
 }
 
 }  // namespace galvres
@@ -23,3 +26,5 @@ extern "C" const char* GalvResString(unsigned id) {
   auto it = strings.find(id);
   return it == strings.end() ? nullptr : it->second;
 }
+
+extern "C" unsigned GalvResDuplicateCount() { return galvres::g_duplicates; }

@@ -89,6 +89,7 @@ struct PublishedCase {
   const char* folder;
   double totalQuantity;  // from the data's README
 };
+void PrintTo(const PublishedCase& c, std::ostream* os) { *os << c.folder; }
 
 class MineNetworkTest : public ::testing::TestWithParam<PublishedCase> {};
 
