@@ -136,9 +136,8 @@ bool CContaminantsDataSet::GetGasConcentration(std::int32_t branchId, double& co
 bool CContaminantsDataSet::FillCell(std::string_view column, CellValue& cell) {
   if (column == kRate && std::fabs(m_dEmissionRate) < kMinimumFlow) return false;
   if (column == "Surface State") {
-    // The open end of a surface branch.
+    // Marks the surface branches, through which fresh air enters: those open at their From end.
     cell.text = m_bySurfaceState == SURFACE_STATE_FROM_OPEN ? LoadResString(IDS_SURFACE_FROM_END)
-                : m_bySurfaceState == SURFACE_STATE_TO_OPEN ? LoadResString(IDS_SURFACE_TO_END)
                                                             : std::string();
     cell.kind = CellKind::kStatic;
     return true;

@@ -157,6 +157,7 @@ TEST_F(ContaminantsTest, ARunTakesBackTheRatesTheUserEntered) {
 TEST_F(ContaminantsTest, CellsHideRatesTooSmallToCountAndNameTheOpenEnd) {
   AddRun(1, 10.0, 0.0000005, SURFACE_STATE_FROM_OPEN);
   AddRun(2, 10.0, 0.5, SURFACE_STATE_NONE);
+  AddRun(3, 10.0, 0.5, SURFACE_STATE_TO_OPEN);
   CellValue cell;
   EXPECT_FALSE(contaminants_.GetCellValue("Emission Rate", 1, cell));
   EXPECT_EQ(cell.text, "");
@@ -166,6 +167,9 @@ TEST_F(ContaminantsTest, CellsHideRatesTooSmallToCountAndNameTheOpenEnd) {
   ASSERT_TRUE(contaminants_.GetCellValue("Surface State", 1, cell));
   EXPECT_EQ(cell.text, LoadResString(IDS_SURFACE_FROM_END));
   ASSERT_TRUE(contaminants_.GetCellValue("Surface State", 2, cell));
+  EXPECT_EQ(cell.text, "");
+  // Only a From end open to the atmosphere lets fresh air in: an exhaust is no surface branch.
+  ASSERT_TRUE(contaminants_.GetCellValue("Surface State", 3, cell));
   EXPECT_EQ(cell.text, "");
   ASSERT_TRUE(contaminants_.GetCellValue("Quantity", 2, cell));
   EXPECT_FALSE(cell.IsEditable());
