@@ -112,6 +112,7 @@ void CGalvwinDoc::ClearRunRecords() {
   std::vector<CBranch>().swap(m_solver.branches);
   std::vector<CFan>().swap(m_solver.fans);
   m_leftOutBranches.clear();
+  m_leftOutBranchIds.clear();
   m_surfaceStateChanges.clear();
   m_fixedQByBranch.clear();
 }

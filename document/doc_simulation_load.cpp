@@ -34,6 +34,8 @@ int CGalvwinDoc::LoadBranchesForSolver() {
   branches->Rescan();
   std::vector<std::int32_t> leftOut;
   branches->LoadBranches(m_solver.branches, &leftOut);
+  m_leftOutBranchIds.clear();
+  m_leftOutBranchIds.insert(leftOut.begin(), leftOut.end());
   for (const std::int32_t id : leftOut) {
     CError& report = m_leftOutBranches.emplace_back();
     report.m_nKind = REPORT_BRANCH_LEFT_OUT;

@@ -64,7 +64,8 @@ int CGalvwinDoc::WriteBranchResults() {
 int CGalvwinDoc::StoreContaminantResults() {
   CContaminantsDataSet* contaminants = GetContaminantsDataSet();
   if (contaminants == nullptr) return 1;
-  contaminants->DeleteAll();
+  // A branch left out of the run (an end not drawn yet) keeps its row and the rate typed into it.
+  contaminants->DeleteAllExcept(m_leftOutBranchIds);
   for (const CBranch& branch : m_solver.branches)
     if (branch.m_nBranchID != -1) contaminants->AddContaminant(&branch);
   return 1;

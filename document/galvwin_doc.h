@@ -30,6 +30,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <unordered_set>
 #include <unordered_map>
 #include <vector>
 
@@ -486,6 +487,7 @@ class CGalvwinDoc : public CDocumentBase, public ISolverCallback {
   SimulationTimes m_lastSimulationTimes;
   // Decided by the load and the check, used by the run's writers.
   std::vector<CError> m_leftOutBranches;                  // reports of branches left out
+  std::unordered_set<std::int32_t> m_leftOutBranchIds;    // the keys of those branches
   std::vector<SurfaceStateChange> m_surfaceStateChanges;  // positions in m_solver.branches
   std::unordered_map<std::int32_t, std::int32_t> m_fixedQByBranch;  // FixedQID by BranchID
 

@@ -63,6 +63,18 @@ bool CContaminantsDataSet::LoadEmissionRates(std::vector<CBranch>& branches) {
 
 bool CContaminantsDataSet::DeleteAll() { return DeleteAllRecords(*this); }
 
+int CContaminantsDataSet::DeleteAllExcept(const std::unordered_set<std::int32_t>& keep) {
+  if (keep.empty()) return DeleteAll() ? 1 : 0;
+  int deleted = 0;
+  ForEachRecord([&] {
+    if (keep.count(m_nBranchID) == 0) {
+      Delete();
+      ++deleted;
+    }
+  });
+  return deleted;
+}
+
 std::int32_t CContaminantsDataSet::AddContaminant(const CBranch* branch) {
   return AddRecord([&] {
     if (branch == nullptr) return;

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "modeldb/contaminant_dialog_data.h"
@@ -28,6 +29,9 @@ class CContaminantsDataSet : public CModelRecordset {
   // Each branch record that has a row gets the row's [Emission Rate]. True.
   bool LoadEmissionRates(std::vector<CBranch>& branches);
   bool DeleteAll();
+  // Deletes every row except those of the branches in keep (their typed-in rates stay); answers
+  // the number of rows deleted.
+  int DeleteAllExcept(const std::unordered_set<std::int32_t>& keep);
   // Appends the row of a branch of the run (an empty row for null): its ends, surface state,
   // quantity, emission rate and description, and the concentration of that rate. Answers its
   // [BranchID].

@@ -5,6 +5,7 @@
 #include "document/simulation_strings.h"
 #include "document/update_batch.h"
 #include "modeldb/branch_input_data_set.h"
+#include "modeldb/contaminants_data_set.h"
 #include "modeldb/model_status.h"
 #include "tests/document/simulation_fixture.h"
 
@@ -204,6 +205,23 @@ TEST_F(SimulationRunTest, ABranchWithoutBothEndsIsLeftOutAndReported) {
   EXPECT_EQ(from, 2);
   EXPECT_EQ(to, 0);
   EXPECT_EQ(doc_.GetErrorBranch(1, &from, &to), loose2);
+}
+
+TEST_F(SimulationRunTest, ABranchLeftOutKeepsTheEmissionRateTypedForIt) {
+  Open();
+  BuildDeadEndLine();
+  const std::int32_t loose = Branch(2, 0, 1.0);
+  CBranch typed;
+  typed.m_nBranchID = loose;
+  typed.m_nFrom = 2;
+  typed.m_nTo = 0;
+  typed.m_dEmissionRate = 0.75;
+  doc_.GetContaminantsDataSet()->AddContaminant(&typed);
+  doc_.OnExecuteSimulation();
+  EXPECT_EQ(Text("SELECT [Emission Rate] FROM Contaminants WHERE BranchID = " +
+                 std::to_string(loose)),
+            "0.75");
+  EXPECT_EQ(Count("Contaminants"), 3);  // the two solved branches and the one left out
 }
 
 TEST_F(SimulationRunTest, AModelOfHalfDrawnBranchesOnlyReportsThem) {
