@@ -121,6 +121,7 @@ TEST_F(FixedQTableTest, LoggedCellEditsUndoAndRedoExactly) {
   // Undo walks the entries with their old values, redo with the new ones.
   ASSERT_TRUE(fixedQs_.UpdateFromFieldList(id, element, true));
   ASSERT_TRUE(fixedQs_.FindFixedQ(id));
+  EXPECT_EQ(fixedQs_.m_dFixedQuantity, 12.34);  // the first old value of a column logged twice
   EXPECT_EQ(fixedQs_.m_dBranchResistance, 1.2e-7);
   EXPECT_EQ(fixedQs_.m_strDescription, "Section 4 return");
   ASSERT_TRUE(fixedQs_.UpdateFromFieldList(id, element, false));
