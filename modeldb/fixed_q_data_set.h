@@ -77,8 +77,8 @@ class CFixedQDataSet : public CModelRecordset {
   // Cell edits (SetCellText of the base, logged when the CellEdit carries a log): "Fixed
   // Quantity", the result columns, "Description" and "IR" (set exactly by the text "i") are
   // stored with no change test (answer 1) and logged as (column, old, given text), "IR" as
-  // (IR, old 1 or 0, new 1 or 0), and reports its old value; the key, branch and junctions are
-  // refused (0).
+  // (IR, old 1 or 0, new 1 or 0), and reports its old value; the key, branch, junctions, row,
+  // operating cost and kind of balance are refused (0).
 
   // ---- dialog --------------------------------------------------------------------------------
   bool FillDialog(std::int32_t id, FixedQDialogData& dialog);

@@ -112,6 +112,9 @@ TEST_F(FixedQTableTest, LoggedCellEditsUndoAndRedoExactly) {
   EXPECT_EQ(fixedQs_.SetCellText("From", id, "9", edit), 0);
   EXPECT_EQ(fixedQs_.SetCellText("FixedQID", id, "9", edit), 0);
   EXPECT_EQ(fixedQs_.SetCellText("Row", id, "9", edit), 0);
+  // Results a run writes and no cell edits: the operating cost and the kind of balance.
+  EXPECT_EQ(fixedQs_.SetCellText("Operating Cost", id, "99", edit), 0);
+  EXPECT_EQ(fixedQs_.SetCellText("Is Booster", id, "1", edit), 0);
   EXPECT_EQ(element.names,
             (Strings{"Fixed Quantity", "Branch Resistance", "Description", "Fixed Quantity"}));
   // Logged with no change test: the repeated edit logs its own old value.
