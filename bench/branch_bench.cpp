@@ -32,7 +32,13 @@ class BranchModel {
     for (const ColumnDefinition& column : LaterColumnsOf("BranchData"))
       def.CreateField(FieldInfoOf(column));
     def.Close();
-    if (indexed) CreateModelIndexes(db_);
+    // A new model's tables come with the indexes: the plain model drops them again.
+    if (indexed) {
+      CreateModelIndexes(db_);
+    } else {
+      db_.Execute("DROP INDEX IF EXISTS [BranchData From To]");
+      db_.Execute("DROP INDEX IF EXISTS [BranchData To]");
+    }
     db_.BeginTrans();
     db_.Execute(
         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +

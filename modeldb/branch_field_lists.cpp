@@ -9,21 +9,9 @@ namespace galv {
 
 bool CBranchInputDataSet::ApplyElementValues(std::int32_t id, const FieldValueLists& element,
                                              bool useOldValues) {
-  if (!FindBranch(id)) return false;
-  const std::vector<std::string>& values = useOldValues ? element.oldValues : element.newValues;
-  const size_t entries = std::min(element.names.size(), values.size());
-  Edit();
-  bool applied = false;
-  // Undo walks the entries backwards, redo forwards: where a column was logged twice (an input
-  // and then the value derived from it), the first old value and the last new value win.
-  for (size_t n = 0; n < entries; ++n) {
-    const size_t i = useOldValues ? entries - 1 - n : n;
-    ModelColumn* column = MutableColumn(element.names[i]);
-    if (column == nullptr || column->Has(kColumnKey)) continue;
-    column->SetFromFieldText(values[i]);
-    applied = true;
-  }
-  return FinishEdit(applied);
+  // Undo takes the entries last to first: an input and the value derived from it may both be
+  // logged, and the first old value of each column is the one from before the change.
+  return CModelRecordset::ApplyElementValues(id, element, useOldValues);
 }
 
 void CBranchInputDataSet::GetFieldList(std::vector<std::string>& names,

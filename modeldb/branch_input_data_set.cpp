@@ -13,6 +13,10 @@ namespace {
 // Length-like columns: feet and metres, one decimal.
 UnitRule Lengths() { return UnitRule::Factor(0.3048, 1, 1); }
 
+// Resistances, five decimals. The shock resistance is one too: the calculated resistance adds it
+// to [Resistance], so both must be in the same unit after a conversion.
+UnitRule Resistances() { return UnitRule::Factor(1.1183, 5, 5); }
+
 }  // namespace
 
 CBranchInputDataSet::CBranchInputDataSet(CDaoDatabase* pDatabase)
@@ -34,7 +38,7 @@ CBranchInputDataSet::CBranchInputDataSet(CDaoDatabase* pDatabase)
   Column("Flag", m_nFlag).Flags(kColumnReadOnly).Grid("FQi");
   Column("Type", m_byType).Choices(m_typeChoices);
   Column("Resistance", m_dResistance)
-      .Units(UnitRule::Factor(1.1183, 5, 5))
+      .Units(Resistances())
       .Limit(UnitLimit::UpTo(100000.0));
   Column("Pressure Drop", m_dPressureDrop)
       .Units(UnitRule::Factor(0.249089, 4, 4))
@@ -60,7 +64,9 @@ CBranchInputDataSet::CBranchInputDataSet(CDaoDatabase* pDatabase)
   Column("Area Entry", m_byAreaEntry)
       .Choices(m_onOffChoices)
       .Upgrade(NEWFIELDS_AREA_ENTRY, std::int64_t{1});
-  Column("Shock Resistance", m_dShockResistance).Upgrade(NEWFIELDS_SHOCK, 0.0);
+  Column("Shock Resistance", m_dShockResistance)
+      .Units(Resistances())
+      .Upgrade(NEWFIELDS_SHOCK, 0.0);
   Column("Shock Loss Factor", m_dShockLossFactor).Upgrade(NEWFIELDS_SHOCK, 0.0);
   Column("Shock Resistance Entry", m_byShockResistanceEntry)
       .Choices(m_onOffChoices)

@@ -28,9 +28,10 @@ CFixedQDataSet::CFixedQDataSet(CDaoDatabase* pDatabase)
   Column("Regulator Resistance", m_dRegulatorResistance);
   Column("Total Resistance", m_dTotalResistance);
   Column("Orifice Area", m_dOrificeArea);
-  Column("Operating Cost", m_dOperatingCost);
+  // Results of a run that the grid shows but does not edit.
+  Column("Operating Cost", m_dOperatingCost).Flags(kColumnReadOnly);
   Column("Description", m_strDescription);
-  Column("Is Booster", m_bIsBooster);
+  Column("Is Booster", m_bIsBooster).Flags(kColumnReadOnly);
   // The grid shows the key as "FixedQ ID" or "FixedQID".
   Column("FixedQID", m_nFixedQID).Flags(kColumnKey).Grid("FixedQ ID");
   Column("BranchID", m_nBranchID).Grid("Branch ID").Flags(kColumnReadOnly | kColumnNoUndo);

@@ -75,10 +75,11 @@ class CFixedQDataSet : public CModelRecordset {
 
   // ---- grid ----------------------------------------------------------------------------------
   // Cell edits (SetCellText of the base, logged when the CellEdit carries a log): "Fixed
-  // Quantity", the result columns, "Description" and "IR" (set exactly by the text "i") are
+  // Quantity", the pressure, resistance and orifice results, "Description" and "IR" (set
+  // exactly by the text "i") are
   // stored with no change test (answer 1) and logged as (column, old, given text), "IR" as
-  // (IR, old 1 or 0, new 1 or 0), and reports its old value; the key, branch and junctions are
-  // refused (0).
+  // (IR, old 1 or 0, new 1 or 0), and reports its old value; the key, branch, junctions, row,
+  // operating cost and kind of balance are refused (0).
 
   // ---- dialog --------------------------------------------------------------------------------
   bool FillDialog(std::int32_t id, FixedQDialogData& dialog);

@@ -178,11 +178,12 @@ class CJunctionDataSet : public CModelRecordset {
   std::int32_t AddFromFieldList(const std::vector<std::string>& names,
                                 const std::vector<std::string>& values);
   // Replays a logged change of the junction `number` with the element's old values (useOld) or
-  // new values. A "Junction Number" entry renumbers the junction, which is then found under the
-  // number on the other side of the entry; renumbered (when given) receives the junction's
-  // number before and after. The group columns of the grid resolve through the group lists; a
-  // coordinate leaves its bit alone. True when any entry was applied; false when none was or
-  // the junction is missing.
+  // new values, undo taking the entries last to first and redo first to last (a column logged
+  // twice gets its first old or last new value). A "Junction Number" entry renumbers the
+  // junction, which is then found under the number on the other side of the entry; renumbered
+  // (when given) receives the junction's number before and after. The group columns of the grid
+  // resolve through the group lists; a coordinate leaves its bit alone. True when any entry was
+  // applied; false when none was or the junction is missing.
   struct Renumbering {
     std::int32_t before = 0;
     std::int32_t after = 0;

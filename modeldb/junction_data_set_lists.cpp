@@ -89,16 +89,25 @@ bool CJunctionDataSet::UpdateFromFieldList(std::int32_t number, const FieldValue
   const std::vector<std::string>& values = useOld ? element.oldValues : element.newValues;
   const std::vector<std::string>& others = useOld ? element.newValues : element.oldValues;
   const std::size_t entries = std::min(element.names.size(), values.size());
-  // A logged renumbering: the junction now carries the number on the other side of the entry.
+  // Undo takes the entries last to first, redo first to last: where a column was logged twice
+  // (the flags of two moves in one change), the first old value and the last new value win.
+  const auto entry = [&](std::size_t n) { return useOld ? entries - 1 - n : n; };
+  // A logged renumbering: the junction now carries the number on the other side of the entry
+  // that is replayed first.
   std::int32_t current = number;
-  for (std::size_t i = 0; i < entries && i < others.size(); ++i)
-    if (element.names[i] == "Junction Number") current = Atol(others[i]);
+  for (std::size_t n = 0; n < entries; ++n) {
+    const std::size_t i = entry(n);
+    if (element.names[i] != "Junction Number" || i >= others.size()) continue;
+    current = Atol(others[i]);
+    break;
+  }
   if (!FindJunction(current) && (current == number || !FindJunction(number))) return false;
 
   const std::int32_t before = m_nJunctionNumber;
   Edit();
   bool applied = false;
-  for (std::size_t i = 0; i < entries; ++i) {
+  for (std::size_t n = 0; n < entries; ++n) {
+    const std::size_t i = entry(n);
     const std::string& name = element.names[i];
     const std::string& value = values[i];
     if (name == "Junction Number") {

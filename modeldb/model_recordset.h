@@ -138,8 +138,9 @@ class CModelRecordset : public CDaoRecordset {
                            const std::vector<std::string>& values, FieldValueLists* log,
                            int units = 0);
   // Undo (useOldValues) or redo of a logged change: sets each named column from the old or new
-  // value at the same position (up to the shorter list). Update when any known name was set
-  // (true), else CancelUpdate (false); false when the key is not found.
+  // value at the same position (up to the shorter list); undo takes the entries last to first,
+  // redo first to last. Update when any known name was set (true), else CancelUpdate (false);
+  // false when the key is not found.
   bool ApplyElementValues(std::int32_t key, const FieldValueLists& element, bool useOldValues);
 
   // ---- grid cells ----------------------------------------------------------------------------

@@ -83,7 +83,10 @@ bool CModelRecordset::ApplyElementValues(std::int32_t key, const FieldValueLists
   const size_t entries = std::min(element.names.size(), values.size());
   Edit();
   bool applied = false;
-  for (size_t i = 0; i < entries; ++i) {
+  // Undo walks the entries backwards, redo forwards: where a column was logged twice, the first
+  // old value and the last new value win.
+  for (size_t n = 0; n < entries; ++n) {
+    const size_t i = useOldValues ? entries - 1 - n : n;
     ModelColumn* column = MutableColumn(element.names[i]);
     if (column == nullptr || column->Has(kColumnKey) || column->Has(kColumnNoUndo)) continue;
     column->SetFromFieldText(values[i]);

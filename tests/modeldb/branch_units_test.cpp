@@ -42,5 +42,22 @@ TEST_F(BranchUnitsTest, TheResistanceFollowsInTheNewSystem) {
   EXPECT_EQ(set_.ConvertUnits(2, &clamped), -1);
 }
 
+// The shock resistance is a resistance: it converts with [Resistance], so that the calculated
+// resistance, which adds the two, is the same airway in the new system.
+TEST_F(BranchUnitsTest, TheShockResistanceConvertsAsAResistance) {
+  const std::int32_t id = Add(1, 2, 1);
+  Write(id, "[Type] = 0, [Resistance] = 1, [Shock Resistance] = 0.5,"
+            " [Shock Resistance Entry] = 1, [Shock Loss Factor] = 2, [Parallel Factor] = 1");
+  int clamped = 0;
+  ASSERT_EQ(set_.ConvertUnits(1, &clamped), 1);
+  EXPECT_EQ(Stored(id, "Shock Resistance"), "0.55915");
+  EXPECT_EQ(Stored(id, "Calculated Resistance"), "1.67745");  // 1.1183 x (1 + 0.5)
+  EXPECT_EQ(Stored(id, "Shock Loss Factor"), "2.0");            // a factor has no unit
+  ASSERT_EQ(set_.ConvertUnits(0, &clamped), 1);
+  EXPECT_EQ(Stored(id, "Shock Resistance"), "0.5");
+  EXPECT_EQ(Stored(id, "Calculated Resistance"), "1.5");
+  EXPECT_EQ(clamped, 0);
+}
+
 }  // namespace
 }  // namespace galv::test

@@ -112,6 +112,9 @@ TEST_F(FixedQTableTest, LoggedCellEditsUndoAndRedoExactly) {
   EXPECT_EQ(fixedQs_.SetCellText("From", id, "9", edit), 0);
   EXPECT_EQ(fixedQs_.SetCellText("FixedQID", id, "9", edit), 0);
   EXPECT_EQ(fixedQs_.SetCellText("Row", id, "9", edit), 0);
+  // Results a run writes and no cell edits: the operating cost and the kind of balance.
+  EXPECT_EQ(fixedQs_.SetCellText("Operating Cost", id, "99", edit), 0);
+  EXPECT_EQ(fixedQs_.SetCellText("Is Booster", id, "1", edit), 0);
   EXPECT_EQ(element.names,
             (Strings{"Fixed Quantity", "Branch Resistance", "Description", "Fixed Quantity"}));
   // Logged with no change test: the repeated edit logs its own old value.
@@ -121,6 +124,7 @@ TEST_F(FixedQTableTest, LoggedCellEditsUndoAndRedoExactly) {
   // Undo walks the entries with their old values, redo with the new ones.
   ASSERT_TRUE(fixedQs_.UpdateFromFieldList(id, element, true));
   ASSERT_TRUE(fixedQs_.FindFixedQ(id));
+  EXPECT_EQ(fixedQs_.m_dFixedQuantity, 12.34);  // the first old value of a column logged twice
   EXPECT_EQ(fixedQs_.m_dBranchResistance, 1.2e-7);
   EXPECT_EQ(fixedQs_.m_strDescription, "Section 4 return");
   ASSERT_TRUE(fixedQs_.UpdateFromFieldList(id, element, false));

@@ -85,6 +85,25 @@ TEST_F(JunctionTableTest, TheLoggedSetterLogsTheCoordinateAndTheFlagsExactly) {
   EXPECT_EQ(log.names.size(), 4u);
 }
 
+// One element that moved a junction along two axes logs the flag byte twice: undo must give
+// back the flags from before the first change, redo those after the last.
+TEST_F(JunctionTableTest, AReplayOfTwoLoggedMovesRestoresTheFlagsOfEachEnd) {
+  Add(4, COORD_UNSET, COORD_UNSET, 7.5);
+  FieldValueLists log;
+  ASSERT_EQ(set_->SetCoordinateLogged(4, 1, 10.0, log), 1);
+  ASSERT_EQ(set_->SetCoordinateLogged(4, 2, 20.0, log), 1);
+  const std::vector<std::string> moved = Snapshot(4);
+
+  ASSERT_TRUE(set_->UpdateFromFieldList(4, log, true));
+  ASSERT_TRUE(set_->FindJunction(4));
+  EXPECT_EQ(set_->m_byJunctionFlag, JUNCTION_Z_KNOWN);
+  EXPECT_EQ(set_->m_dXCoord, 0.0);
+  EXPECT_EQ(set_->m_dYCoord, 0.0);
+
+  ASSERT_TRUE(set_->UpdateFromFieldList(4, log, false));
+  EXPECT_EQ(Snapshot(4), moved);
+}
+
 TEST_F(JunctionTableTest, ExtentsCoverOnlyKnownValues) {
   JunctionExtents extents;
   extents.maxX = 5;
