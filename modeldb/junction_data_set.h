@@ -63,6 +63,8 @@ class CJunctionDataSet : public CModelRecordset {
   // Makes the junction with that number current: false on an empty or closed set or when no
   // junction has the number (the position is then undefined). Reads the record afresh.
   bool FindJunction(std::int32_t number);
+  // The base's key look-up goes through the number map too.
+  bool FindByKey(std::int32_t number) override { return FindJunction(number); }
   bool JunctionExists(std::int32_t number);
   // Whether the number was given up since the model was opened or saved.
   bool IsDeletedNumber(std::int32_t number) const { return numbering_.IsGivenUp(number); }
@@ -200,13 +202,13 @@ class CJunctionDataSet : public CModelRecordset {
   // height that a group change brings). With a log, every column changed is logged.
   int SetCellText(std::string_view column, std::int32_t number, std::string_view text,
                   FieldValueLists* log = nullptr);
-  // The cell of a junction column: numbers, the text of string 725 for an unknown coordinate,
-  // the choice texts of In Atmosphere and the group columns. False for a missing junction or a
-  // column the view does not show from this table.
-  bool GetCellValue(std::string_view column, std::int32_t number, CellValue& cell);
+  // GetCellValue (the base's, through the number map): numbers, the text of string 725 for an
+  // unknown coordinate, the choice texts of In Atmosphere and the group columns. False for a
+  // missing junction or a column the view does not show from this table.
   std::string GetChoiceList(std::string_view column) const override;
   // The replay of an undo log under the name the other tables use (UpdateFromFieldList).
-  bool ApplyElementValues(std::int32_t number, const FieldValueLists& element, bool useOld) {
+  bool ApplyElementValues(std::int32_t number, const FieldValueLists& element,
+                          bool useOld) override {
     return UpdateFromFieldList(number, element, useOld);
   }
 

@@ -109,12 +109,6 @@ int CJunctionDataSet::StoreGroupCell(std::int32_t groupId, FieldValueLists* log)
 
 // ---- cell values and choices -------------------------------------------------------------------
 
-bool CJunctionDataSet::GetCellValue(std::string_view column, std::int32_t number,
-                                    CellValue& cell) {
-  if (!FindJunction(number)) return false;
-  return CModelRecordset::GetCellValue(column, number, cell);
-}
-
 bool CJunctionDataSet::FillCell(std::string_view column, CellValue& cell) {
   if (const int axis = AxisOfColumn(column)) {
     cell.text = (m_byJunctionFlag & AxisBit(axis)) != 0

@@ -80,8 +80,9 @@ class CModelRecordset : public CDaoRecordset {
   // ---- find, add, set ------------------------------------------------------------------------
   // Makes the record with that key current. When the current record is live and already has
   // the key, answers true without searching; otherwise searches the set (a key look-up, not a
-  // scan). A failed search leaves the position where it was.
-  bool FindByKey(std::int32_t key);
+  // scan). A failed search leaves the position where it was. A table that keeps its own map of
+  // keys finds through it (every operation of the base finds through this).
+  virtual bool FindByKey(std::int32_t key);
   // The key of the current record (the bound key member).
   std::int32_t CurrentKey() const;
 
@@ -141,7 +142,8 @@ class CModelRecordset : public CDaoRecordset {
   // value at the same position (up to the shorter list); undo takes the entries last to first,
   // redo first to last. Update when any known name was set (true), else CancelUpdate (false);
   // false when the key is not found.
-  bool ApplyElementValues(std::int32_t key, const FieldValueLists& element, bool useOldValues);
+  virtual bool ApplyElementValues(std::int32_t key, const FieldValueLists& element,
+                                  bool useOldValues);
 
   // ---- grid cells ----------------------------------------------------------------------------
   // The cell of a grid column for the record with that key; false when the key is not found or
