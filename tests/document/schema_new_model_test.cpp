@@ -13,6 +13,7 @@
 #include "document/schema/later_columns.h"
 #include "document/schema/model_tables.h"
 #include "document/schema/sequence_list_table.h"
+#include "tests/support/model_files.h"
 #include "document/schema/table_helpers.h"
 #include "platform/resources/resource_strings.h"
 #include "platform/text/number_helpers.h"
@@ -599,21 +600,8 @@ class SchemaNewModelTest : public SchemaTest {
     EXPECT_TRUE(CreateOKARSequenceListsTable(db_));
   }
 
-  // Adds each later column the table lacks, as the schema upgrade does.
-  void AddLaterColumns() {
-    for (const std::string& table : TableNames()) {
-      CDaoTableDef def(&db_);
-      def.Open(table);
-      for (const ColumnDefinition& column : LaterColumnsOf(table)) {
-        CDaoFieldInfo probe;
-        try {
-          def.GetFieldInfo(column.name, probe);
-        } catch (const CDaoException&) {
-          EXPECT_TRUE(CreateDaoField(def, FieldInfoOf(column))) << column.name;
-        }
-      }
-    }
-  }
+  // Adds each later column a table lacks, as the schema upgrade does.
+  void AddLaterColumns() { EXPECT_TRUE(test::AddLaterColumns(db_)); }
 
   void ExpectFileSchema(bool withLater) {
     const auto expected = ExpectedTables(withLater);

@@ -9,6 +9,7 @@
 #include "document/schema/model_tables.h"
 #include "document/schema/table_helpers.h"
 #include "platform/dao/dao.h"
+#include "tests/support/sql_query.h"
 
 namespace galv::test {
 
@@ -24,14 +25,14 @@ inline bool BuildNewModel(CDaoDatabase& db) {
   return true;
 }
 
-// Gives every model table the columns that later versions added (what the schema upgrade does
-// to a new model), so that a test model has the tables as the program works with them.
+// Gives every table of the file the columns that later versions added (what the schema upgrade
+// does to a new model), so that a test model has the tables as the program works with them.
 inline bool AddLaterColumns(CDaoDatabase& db) {
-  for (const TableDefinition& table : ModelTableDefinitions()) {
-    const auto later = LaterColumnsOf(table.name);
-    if (later.empty() || !db.TableExists(table.name)) continue;
+  for (const std::string& table : FileTableNames(db)) {
+    const auto later = LaterColumnsOf(table);
+    if (later.empty()) continue;
     CDaoTableDef def(&db);
-    def.Open(table.name);
+    def.Open(table);
     for (const ColumnDefinition& column : later) {
       CDaoFieldInfo probe;
       try {
