@@ -6,9 +6,31 @@
 
 namespace galv::test {
 
-ScriptedHost::ScriptedHost() { previous_ = SetHost(this); }
+ScriptedHost::ScriptedHost() {
+  previous_ = SetHost(this);
+  previousDialogs_ = SetDialogHost(this);
+}
 
-ScriptedHost::~ScriptedHost() { SetHost(previous_); }
+ScriptedHost::~ScriptedHost() {
+  SetDialogHost(previousDialogs_);
+  SetHost(previous_);
+}
+
+int ScriptedHost::DoModal(unsigned dialogId, DialogDataRef data) {
+  dialogsShown.push_back(dialogId);
+  if (dialogs_.empty()) {
+    ADD_FAILURE() << "unscripted dialog " << dialogId;
+    return IDCANCEL;
+  }
+  ScriptedDialog next = std::move(dialogs_.front());
+  dialogs_.pop_front();
+  if (next.id != dialogId) {
+    ADD_FAILURE() << "dialog " << dialogId << " opened where dialog " << next.id
+                  << " was expected";
+    return IDCANCEL;
+  }
+  return next.answer(data);
+}
 
 int ScriptedHost::MessageBox(const std::string& text, unsigned type, unsigned stringId) {
   messages.push_back({text, type, stringId});

@@ -1,10 +1,15 @@
 #pragma once
-// A host for tests: records every message, status text and wait cursor, and answers questions
-// from a script. A question with no scripted answer fails the test.
+// A host for tests: records every message, status text, wait cursor and dialog, and answers
+// questions and dialogs from a script. A question or a dialog with no scripted answer fails the
+// test.
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "platform/host/dialogs.h"
 #include "platform/host/host.h"
 
 namespace galv::test {
@@ -15,16 +20,32 @@ struct RecordedMessage {
   unsigned stringId = 0;
 };
 
-class ScriptedHost : public IHost {
+class ScriptedHost : public IHost, public IDialogHost {
  public:
-  // Installs itself as the host for its lifetime.
+  // Installs itself as the host and the dialog host for its lifetime.
   ScriptedHost();
   ~ScriptedHost() override;
 
   // The answers the next questions get, in order.
   void Answer(int answer) { answers_.push_back(answer); }
 
+  // The next dialog must be dialogId with data of type T; answer fills the data as a user would
+  // and answers IDOK or IDCANCEL. Dialogs are expected in the order they are scripted.
+  template <class T>
+  void ExpectDialog(unsigned dialogId, std::function<int(T&)> answer) {
+    dialogs_.push_back({dialogId, [dialogId, answer](DialogDataRef ref) {
+                          T* data = ref.As<T>();
+                          if (!data) {
+                            ADD_FAILURE() << "dialog " << dialogId << " opened with data of type "
+                                          << ref.Type().name();
+                            return static_cast<int>(IDCANCEL);
+                          }
+                          return answer(*data);
+                        }});
+  }
+
   int MessageBox(const std::string& text, unsigned type, unsigned stringId) override;
+  int DoModal(unsigned dialogId, DialogDataRef data) override;
   void SetStatusText(const std::string& text) override { statusTexts.push_back(text); }
   void BeginWaitCursor() override { ++waitDepth; ++waitCursorCount; }
   void EndWaitCursor() override { --waitDepth; }
@@ -33,15 +54,24 @@ class ScriptedHost : public IHost {
   std::vector<unsigned> MessageIds() const;
   bool Showed(unsigned stringId) const;
   size_t UnusedAnswers() const { return answers_.size(); }
+  size_t UnusedDialogs() const { return dialogs_.size(); }
 
   std::vector<RecordedMessage> messages;
   std::vector<std::string> statusTexts;
   int waitDepth = 0;
   int waitCursorCount = 0;
+  // The ids of the dialogs opened, in order.
+  std::vector<unsigned> dialogsShown;
 
  private:
+  struct ScriptedDialog {
+    unsigned id;
+    std::function<int(DialogDataRef)> answer;
+  };
   std::deque<int> answers_;
+  std::deque<ScriptedDialog> dialogs_;
   IHost* previous_ = nullptr;
+  IDialogHost* previousDialogs_ = nullptr;
 };
 
 }  // namespace galv::test
