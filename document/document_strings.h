@@ -1,5 +1,8 @@
 #pragma once
-// Resource string ids of the model document (texts in resources/strings_document.cpp).
+// Resource string ids of the model document (texts in resources/strings_document.cpp). The ids
+// of templates and commands, such as the main frame's default tool bar IDR_MAINFRAME that a
+// closing model switches back to, are the resource module's (resources/command_ids.h).
+#include "resources/command_ids.h"
 
 namespace galv {
 
@@ -50,8 +53,5 @@ inline constexpr unsigned IDS_WORKING_COPY_FAILED = 10050;
 inline constexpr unsigned IDS_SAVE_CHANGES_QUESTION = 10051;
 // A save failed ("%1": the target, "%2": the engine's description).
 inline constexpr unsigned IDS_SAVE_FAILED = 10052;
-
-// The main frame's default tool bar, shown when a model closes.
-inline constexpr unsigned IDR_MAINFRAME = 100;
 
 }  // namespace galv
