@@ -1271,6 +1271,65 @@ const char* const kGroups[] = {
     "...........ddddd",
     "...........ddddd"};
 
+// The program's icon: the main frame's, the about box's and the desktop's.
+const char* const kProgramIcon[] = {
+    "48 48 7 1",
+    ". c None",
+    "B c #A0C0F0",
+    "d c #404040",
+    "n c #102060",
+    "r c #D02020",
+    "w c #FFFFFF",
+    "y c #F0D000",
+    "................................................",
+    "..dddddddddddddddddddddddddddddddddddddddddddd..",
+    ".dnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnd.",
+    ".dnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnd.",
+    ".dnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnd.",
+    ".dnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnd.",
+    ".dnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnd.",
+    ".dnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnwwwnnnnnnnnnnnd.",
+    ".dnnnnnnnnnnnnnnnnnnnnnnnnnnnnnwwrwwnnnnnnnnnnd.",
+    ".dnnnnnnnnnnnnnnwwwnnnnnnnnnnnwwrrrwwnnnnnnnnnd.",
+    ".dnnnnnnnnnnnnnwwrwwnnnnnnnnnBwrrrrrwnnnnnnnnnd.",
+    ".dnnnnnnnnnnnnwwrrrwwnBBBBBBBBwwrrrwwnnnnnnnnnd.",
+    ".dnnnnnnnnnnnnwrrrrrwBBnnnnnnnnwwrwwnnnnnnnnnnd.",
+    ".dnnnnnnnnnnnnwwrrrwwnnnnnnnnnnnwwwBnnnnnnnnnnd.",
+    ".dnnnnnnnnnnnnnwwrwwnnnnnnnnnnnnnnBBnnnnnnnnnnd.",
+    ".dnnnnnnnnnnnnnnwwwBnnnnnnnnnnnnnnnBBnnnnnnnnnd.",
+    ".dnnnnnnnnnnnnnnBBnBBnnnnnnnnnnnnnnBBnnnnnnnnnd.",
+    ".dnnnnnnnnnnnnnBBnnnBBnnnnnnnnnnnnnBBnnnnnnnnnd.",
+    ".dnnnnnnnnnnnnnBBnnnBBnnnnnnnnnnnnnBBnnnnnnnnnd.",
+    ".dnnnnnnnnnnnnnBBnnnBByyyyynnnnnnnnnBBnnnnnnnnd.",
+    ".dnnnnnnnnnnnnBBnnnnyyBnnnnyynnnnnnnBBnnnnnnnnd.",
+    ".dnnnnnnnnnnwwwBnnnyynBBnnnnyynnnnnnBBnnnnnnnnd.",
+    ".dnnnnnnnnnwwrwwnnyynnBBnnnnnyynnnnnnBBnnnnnnnd.",
+    ".dnnnnnnnnwwrrrwwnynnnBwwwnnnnynnnnnnBBnnnnnnnd.",
+    ".dnnnnnnnnwrrrrrwynnnnwwrwwnnnnynnnnnBBnnnnnnnd.",
+    ".dnnnnnnnnwwrrrwwyBBBwwrrrwwnnnynnnnnBBnnnnnnnd.",
+    ".dnnnnnnnnnwwrwwnynnnwrrrrrwnnnynnnnnnBBnnnnnnd.",
+    ".dnnnnnnnnnnwwwnnynnnwwrrrwwBBBynnnnnnwwwnnnnnd.",
+    ".dnnnnnnnnnnBBnnnynnnnwwrwwnnnByBBBnnwwrwwnnnnd.",
+    ".dnnnnnnnnnBBnnnnnynnnnwwwnnnnynnnBBwwrrrwwnnnd.",
+    ".dnnnnnnnnnBBnnnnnyynnnnnnnnnyynnnnnwrrrrrwnnnd.",
+    ".dnnnnnnnnnBBnnnnnnyynnnnnnnyynnBBBBwwrrrwwnnnd.",
+    ".dnnnnnnnnBBnnnnnnnnyynnnnnyyBBBBnnnnwwrwwnnnnd.",
+    ".dnnnnnnwwwBnnnnnnnnnnyyyyyBnnnnnnnnnnwwwnnnnnd.",
+    ".dnnnnnwwrwwnnnnnBBBBBBnnnnnnnnnnnnnnnnnnnnnnnd.",
+    ".dnnnnwwrrrwwBBBBBnnnnnnnnnnnnnnnnnnnnnnnnnnnnd.",
+    ".dnnnnwrrrrrwnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnd.",
+    ".dnnnnwwrrrwwnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnd.",
+    ".dnnnnnwwrwwnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnd.",
+    ".dnnnnnnwwwnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnd.",
+    ".dnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnd.",
+    ".dnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnd.",
+    ".dnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnd.",
+    ".dnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnd.",
+    ".dnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnd.",
+    ".dnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnd.",
+    "..dddddddddddddddddddddddddddddddddddddddddddd..",
+    "................................................"};
+
 const BitmapEntry kNewEntry({ID_FILE_NEW}, kNew);
 const BitmapEntry kOpenEntry({ID_FILE_OPEN}, kOpen);
 const BitmapEntry kSaveEntry({ID_FILE_SAVE}, kSave);
@@ -1326,6 +1385,7 @@ const BitmapEntry kGroupAllEntry({ID_GROUP_MODE_ALL, ID_VISUAL_GROUP_MODE_ALL}, 
 const BitmapEntry kGroupStatusEntry({ID_GROUP_MODE_STATUS, ID_VISUAL_GROUP_MODE_STATUS}, kGroupStatus);
 const BitmapEntry kGroupActiveEntry({ID_GROUP_MODE_ACTIVE, ID_VISUAL_GROUP_MODE_ACTIVE}, kGroupActive);
 const BitmapEntry kGroupsEntry({ID_GROUPS}, kGroups);
+const BitmapEntry kProgramIconEntry(IDR_MAINFRAME, kProgramIcon);
 
 }  // namespace
 }  // namespace galvres

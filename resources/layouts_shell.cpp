@@ -21,13 +21,13 @@ const LayoutEntry kAboutBox(IDD_ABOUTBOX, R"(<?xml version="1.0" encoding="UTF-8
           <object class="sizeritem">
             <flag>wxRIGHT|wxALIGN_TOP</flag>
             <border>12</border>
-            <object class="wxStaticBitmap" name="1561"/>
+            <object class="wxStaticBitmap" name="c1561"/>
           </object>
           <object class="sizeritem">
             <object class="wxBoxSizer">
               <orient>wxVERTICAL</orient>
               <object class="sizeritem">
-                <object class="wxStaticText" name="1562">
+                <object class="wxStaticText" name="c1562">
                   <label>Galvwin</label>
                   <font><size>14</size><weight>bold</weight></font>
                 </object>
@@ -35,19 +35,19 @@ const LayoutEntry kAboutBox(IDD_ABOUTBOX, R"(<?xml version="1.0" encoding="UTF-8
               <object class="sizeritem">
                 <flag>wxTOP</flag>
                 <border>4</border>
-                <object class="wxStaticText" name="1563"><label>Version 0.1</label></object>
+                <object class="wxStaticText" name="c1563"><label>Version 0.1</label></object>
               </object>
               <object class="sizeritem">
                 <flag>wxTOP</flag>
                 <border>8</border>
-                <object class="wxStaticText" name="1564">
+                <object class="wxStaticText" name="c1564">
                   <label>Models and simulates the ventilation network of an underground mine:&#10;airways, junctions, fans, regulators and fixed quantities.</label>
                 </object>
               </object>
               <object class="sizeritem">
                 <flag>wxTOP</flag>
                 <border>8</border>
-                <object class="wxStaticText" name="1560">
+                <object class="wxStaticText" name="c1560">
                   <label>With the fire-simulation front end.</label>
                   <hidden>1</hidden>
                 </object>
@@ -87,7 +87,7 @@ std::string ResultBarLayout(const char* id, const char* extra) {
       <object class="sizeritem">
         <flag>wxALL|wxEXPAND</flag>
         <border>6</border>
-        <object class="wxChoice" name="33040">
+        <object class="wxChoice" name="c33040">
           <content>
             <item>Fire input</item>
             <item>Results by time step</item>
@@ -103,7 +103,7 @@ std::string ResultBarLayout(const char* id, const char* extra) {
       <object class="sizeritem">
         <flag>wxALL|wxEXPAND</flag>
         <border>6</border>
-        <object class="wxChoice" name="33039"/>
+        <object class="wxChoice" name="c33039"/>
       </object>
       <object class="sizeritem">
         <flag>wxLEFT|wxRIGHT</flag>
@@ -113,7 +113,7 @@ std::string ResultBarLayout(const char* id, const char* extra) {
       <object class="sizeritem">
         <flag>wxALL|wxEXPAND</flag>
         <border>6</border>
-        <object class="wxChoice" name="1282">
+        <object class="wxChoice" name="c1282">
           <content>
             <item>None</item>
             <item>Temperature</item>
@@ -125,7 +125,7 @@ std::string ResultBarLayout(const char* id, const char* extra) {
       <object class="sizeritem">
         <flag>wxLEFT|wxRIGHT|wxTOP</flag>
         <border>6</border>
-        <object class="wxStaticText" name="33173"><label>Time step</label></object>
+        <object class="wxStaticText" name="c33173"><label>Time step</label></object>
       </object>
       <object class="sizeritem">
         <flag>wxALL|wxEXPAND</flag>
@@ -135,16 +135,16 @@ std::string ResultBarLayout(const char* id, const char* extra) {
           <object class="sizeritem">
             <flag>wxRIGHT|wxALIGN_CENTER_VERTICAL</flag>
             <border>4</border>
-            <object class="wxStaticText" name="33050"><label>Time</label></object>
+            <object class="wxStaticText" name="c33050"><label>Time</label></object>
           </object>
           <object class="sizeritem">
             <option>1</option>
-            <object class="wxChoice" name="1283"/>
+            <object class="wxChoice" name="c1283"/>
           </object>
           <object class="sizeritem">
             <flag>wxLEFT|wxALIGN_CENTER_VERTICAL</flag>
             <border>4</border>
-            <object class="wxStaticText" name="33051"><label>min</label></object>
+            <object class="wxStaticText" name="c33051"><label>min</label></object>
           </object>
         </object>
       </object>
@@ -154,16 +154,16 @@ std::string ResultBarLayout(const char* id, const char* extra) {
         <object class="wxBoxSizer">
           <orient>wxHORIZONTAL</orient>
           <object class="sizeritem">
-            <object class="wxButton" name="33042"><label>|&lt;</label><style>wxBU_EXACTFIT</style></object>
+            <object class="wxButton" name="c33042"><label>|&lt;</label><style>wxBU_EXACTFIT</style></object>
           </object>
           <object class="sizeritem">
-            <object class="wxButton" name="33043"><label>&lt;</label><style>wxBU_EXACTFIT</style></object>
+            <object class="wxButton" name="c33043"><label>&lt;</label><style>wxBU_EXACTFIT</style></object>
           </object>
           <object class="sizeritem">
-            <object class="wxButton" name="33044"><label>&gt;</label><style>wxBU_EXACTFIT</style></object>
+            <object class="wxButton" name="c33044"><label>&gt;</label><style>wxBU_EXACTFIT</style></object>
           </object>
           <object class="sizeritem">
-            <object class="wxButton" name="33045"><label>&gt;|</label><style>wxBU_EXACTFIT</style></object>
+            <object class="wxButton" name="c33045"><label>&gt;|</label><style>wxBU_EXACTFIT</style></object>
           </object>
         </object>
       </object>)" +
@@ -182,19 +182,19 @@ const std::string kSchematicResultBarText = ResultBarLayout("180", R"(
           <cols>2</cols>
           <object class="sizeritem">
             <flag>wxEXPAND</flag>
-            <object class="wxButton" name="33188"><label>Airflow</label></object>
+            <object class="wxButton" name="c33188"><label>Airflow</label></object>
           </object>
           <object class="sizeritem">
             <flag>wxEXPAND</flag>
-            <object class="wxButton" name="33189"><label>Temperature</label></object>
+            <object class="wxButton" name="c33189"><label>Temperature</label></object>
           </object>
           <object class="sizeritem">
             <flag>wxEXPAND</flag>
-            <object class="wxButton" name="33190"><label>Fumes</label></object>
+            <object class="wxButton" name="c33190"><label>Fumes</label></object>
           </object>
           <object class="sizeritem">
             <flag>wxEXPAND</flag>
-            <object class="wxButton" name="33191"><label>Methane</label></object>
+            <object class="wxButton" name="c33191"><label>Methane</label></object>
           </object>
         </object>
       </object>)");
@@ -207,12 +207,12 @@ const std::string kVisualResultBarText = ResultBarLayout("182", R"(
         <object class="wxBoxSizer">
           <orient>wxHORIZONTAL</orient>
           <object class="sizeritem">
-            <object class="wxToggleButton" name="33174"><label>Play</label></object>
+            <object class="wxToggleButton" name="c33174"><label>Play</label></object>
           </object>
           <object class="sizeritem">
             <flag>wxLEFT|wxALIGN_CENTER_VERTICAL</flag>
             <border>6</border>
-            <object class="wxStaticText" name="33175"><label>through the time steps</label></object>
+            <object class="wxStaticText" name="c33175"><label>through the time steps</label></object>
           </object>
         </object>
       </object>)");

@@ -65,7 +65,7 @@ GALVRES_EXPORT const struct GalvResButton* GalvResToolbar(unsigned id, unsigned*
 // their command.
 GALVRES_EXPORT const char* const* GalvResBitmap(unsigned id);
 // A dialog or dialog-bar layout: an XRC document whose one top-level object is named by the
-// id ("130"); its controls are named by their numeric control ids. Null when there is none.
+// id ("130"); each control is named "c" and its control id ("c1560"). Null when there is none.
 GALVRES_EXPORT const char* GalvResLayout(unsigned id);
 
 #ifdef __cplusplus

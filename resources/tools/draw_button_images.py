@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Draws the tool-bar button images (16 x 16) and writes them as XPM pictures into
-resources/button_images.cpp. Run it from the checkout after changing a picture here:
+"""Draws the tool-bar button images (16 x 16) and the program's icon (48 x 48) and writes them
+as XPM pictures into resources/button_images.cpp (the icon also into resources/galvwin.xpm).
+Run it from the checkout after changing a picture here:
 
     python3 resources/tools/draw_button_images.py
 
@@ -32,11 +33,12 @@ FONT = {  # 3 x 5 letters
 
 
 class Canvas:
-    def __init__(self):
-        self.px = [['.'] * W for _ in range(H)]
+    def __init__(self, w=W, h=H):
+        self.w, self.h = w, h
+        self.px = [['.'] * w for _ in range(h)]
 
     def set(self, x, y, c):
-        if 0 <= x < W and 0 <= y < H:
+        if 0 <= x < self.w and 0 <= y < self.h:
             self.px[y][x] = c
 
     def rect(self, x0, y0, x1, y1, fill=None, edge=None):
@@ -58,15 +60,15 @@ class Canvas:
             self.set(x, y, c)
 
     def disc(self, cx, cy, r, fill, edge=None):
-        for y in range(H):
-            for x in range(W):
+        for y in range(self.h):
+            for x in range(self.w):
                 d = ((x - cx) ** 2 + (y - cy) ** 2) ** 0.5
                 if d <= r + 0.3:
                     self.set(x, y, edge if edge and d > r - 0.9 else fill)
 
     def ring(self, cx, cy, r, c):
-        for y in range(H):
-            for x in range(W):
+        for y in range(self.h):
+            for x in range(self.w):
                 d = ((x - cx) ** 2 + (y - cy) ** 2) ** 0.5
                 if r - 0.6 <= d <= r + 0.5:
                     self.set(x, y, c)
@@ -510,9 +512,26 @@ PICTURES = [
 ]
 
 
+def program_icon():
+    """The program's icon, 48 x 48: a network of airways on a dark tile."""
+    cv = Canvas(48, 48)
+    cv.rect(1, 1, 46, 46, 'n', 'd')
+    for x0, y0 in [(1, 1), (46, 1), (1, 46), (46, 46)]:  # rounded corners
+        cv.set(x0, y0, '.')
+    nodes = [(9, 36), (17, 12), (33, 10), (39, 30), (24, 26), (13, 24)]
+    for a, b in [(0, 5), (5, 1), (1, 2), (2, 3), (3, 4), (4, 5), (4, 1), (3, 0)]:
+        (x0, y0), (x1, y1) = nodes[a], nodes[b]
+        for d in (0, 1):
+            cv.line(x0 + d, y0, x1 + d, y1, 'B')
+    for x, y in nodes:
+        cv.disc(x, y, 3, 'r', 'w')
+    cv.ring(24, 26, 7, 'y')  # a fan on the middle junction
+    return cv
+
+
 def xpm(name, cv):
     used = sorted({c for row in cv.px for c in row})
-    lines = ['"%d %d %d 1",' % (W, H, len(used))]
+    lines = ['"%d %d %d 1",' % (cv.w, cv.h, len(used))]
     lines += ['"%s c %s",' % (c, PALETTE[c]) for c in used]
     lines += ['"%s",' % ''.join(row) for row in cv.px]
     lines[-1] = lines[-1].rstrip(',')
@@ -527,12 +546,19 @@ def main():
         cv = Canvas()
         draw(cv)
         out.append(xpm(name, cv))
+    icon = program_icon()
+    out.append('// The program\'s icon: the main frame\'s, the about box\'s and the desktop\'s.')
+    out.append(xpm('ProgramIcon', icon))
     for name, _, ids in PICTURES:
         out.append('const BitmapEntry k%sEntry({%s}, k%s);' % (name, ', '.join(ids), name))
+    out.append('const BitmapEntry kProgramIconEntry(IDR_MAINFRAME, kProgramIcon);')
     out += ['', '}  // namespace', '}  // namespace galvres', '']
-    path = os.path.join(os.path.dirname(__file__), '..', 'button_images.cpp')
-    with open(path, 'w') as f:
+    here = os.path.dirname(__file__)
+    with open(os.path.join(here, '..', 'button_images.cpp'), 'w') as f:
         f.write('\n'.join(out))
+    # The same icon as a file, for the desktop's menus and file manager.
+    with open(os.path.join(here, '..', 'galvwin.xpm'), 'w') as f:
+        f.write('/* XPM */\nstatic ' + xpm('galvwin', icon).replace('const char* const kgalvwin[]', 'const char* galvwin[]'))
 
 
 if __name__ == '__main__':

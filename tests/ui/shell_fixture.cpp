@@ -1,0 +1,256 @@
+#include "tests/ui/shell_fixture.h"
+
+#include <cstdlib>
+#include <map>
+#include <set>
+
+#include <wx/app.h>
+#include <wx/dcscreen.h>
+#include <wx/dcmemory.h>
+#include <wx/dialog.h>
+#include <wx/image.h>
+#include <wx/init.h>
+#include <wx/log.h>
+#include <wx/msgdlg.h>
+#include <wx/timer.h>
+#include <wx/utils.h>
+
+#include "app/main_frame.h"
+
+namespace galv::test {
+
+bool ScriptedFileDialogs::AskOpenPath(std::filesystem::path& path) {
+  if (openAnswers.empty()) {
+    ADD_FAILURE() << "an open dialog without a scripted answer";
+    return false;
+  }
+  const std::filesystem::path answer = openAnswers.front();
+  openAnswers.pop_front();
+  if (answer.empty()) return false;
+  path = answer;
+  return true;
+}
+
+bool ScriptedFileDialogs::AskSavePath(std::filesystem::path& path, const std::string& filter,
+                                      const std::string& extension) {
+  saveFilters.push_back(filter + " " + extension);
+  if (saveAnswers.empty()) {
+    ADD_FAILURE() << "a save dialog without a scripted answer";
+    return false;
+  }
+  const std::filesystem::path answer = saveAnswers.front();
+  saveAnswers.pop_front();
+  if (answer.empty()) return false;
+  path = WithDefaultExtension(answer, extension);
+  return true;
+}
+
+namespace {
+
+// The scripted answers of the modal dialogs, shared with the watching timer.
+struct DialogScript {
+  std::function<void(wxDialog&)> handler;
+  std::string pictureName;
+};
+std::deque<DialogScript> g_dialogScript;
+std::vector<ShownDialog>* g_shownDialogs = nullptr;
+
+// Looks for a modal dialog every 50 ms and answers it from the script.
+class DialogWatch : public wxTimer {
+ public:
+  void Notify() override {
+    for (wxWindow* window : wxTopLevelWindows) {
+      auto* dialog = dynamic_cast<wxDialog*>(window);
+      if (!dialog || !dialog->IsModal() || !dialog->IsShown() || handled_.count(dialog)) continue;
+      // Answered on the third look, once the window system has drawn it.
+      if (++looks_[dialog] < 3) return;
+      handled_.insert(dialog);
+      looks_.erase(dialog);
+      Answer(*dialog);
+      return;
+    }
+  }
+
+ private:
+  void Answer(wxDialog& dialog) {
+    ShownDialog shown{dialog.GetTitle().utf8_string(), ""};
+    if (auto* message = dynamic_cast<wxMessageDialogBase*>(&dialog))
+      shown.message = message->GetMessage().utf8_string();
+    if (g_shownDialogs) g_shownDialogs->push_back(shown);
+    if (g_dialogScript.empty()) {
+      ADD_FAILURE() << "an unexpected modal dialog: " << shown.title << ": " << shown.message;
+      dialog.EndModal(wxID_CANCEL);
+      return;
+    }
+    DialogScript script = g_dialogScript.front();
+    g_dialogScript.pop_front();
+    if (!script.pictureName.empty()) SavePicture(&dialog, script.pictureName);
+    script.handler(dialog);
+  }
+  std::set<wxDialog*> handled_;
+  std::map<wxDialog*, int> looks_;
+};
+DialogWatch* g_watch = nullptr;
+
+void FailOnAssert(const wxString& file, int line, const wxString& function, const wxString& cond,
+                  const wxString& message) {
+  ADD_FAILURE() << "wx assertion at " << file << ":" << line << " in " << function << ": "
+                << cond << " " << message;
+}
+
+}  // namespace
+
+// The parameters as the C runtime hands them over; kept alive while the application runs.
+struct ShellTest::Arguments {
+  explicit Arguments(const std::vector<std::string>& parameters) {
+    texts.push_back("galvwin");
+    texts.insert(texts.end(), parameters.begin(), parameters.end());
+    for (std::string& text : texts) pointers.push_back(text.data());
+    pointers.push_back(nullptr);
+    argc = static_cast<int>(texts.size());
+  }
+  std::vector<std::string> texts;
+  std::vector<char*> pointers;
+  int argc;
+};
+
+ShellTest::ShellTest() = default;
+ShellTest::~ShellTest() = default;
+
+void ShellTest::SetUp() {
+  const char* old = std::getenv("XDG_CONFIG_HOME");
+  OldConfigHome_ = old ? old : "";
+  setenv("XDG_CONFIG_HOME", (dir_ / "config").c_str(), 1);
+  g_shownDialogs = &shownDialogs;
+}
+
+void ShellTest::TearDown() {
+  if (started_) Stop();
+  g_dialogScript.clear();
+  g_shownDialogs = nullptr;
+  if (OldConfigHome_.empty())
+    unsetenv("XDG_CONFIG_HOME");
+  else
+    setenv("XDG_CONFIG_HOME", OldConfigHome_.c_str(), 1);
+}
+
+namespace {
+// An application whose start-up failures are recorded instead of shown.
+class RecordingApp : public CGalvwinApp {
+ public:
+  std::string failure;
+
+ protected:
+  void ReportStartupFailure(const std::string& text) override { failure = text; }
+};
+
+}  // namespace
+
+bool ShellTest::StartApp(CGalvwinApp* app, Arguments& arguments) {
+  wxApp::SetInstance(app);
+  if (!wxEntryStart(arguments.argc, arguments.pointers.data())) return false;
+  // A log window is modal and would hang the test; an assertion fails it.
+  delete wxLog::SetActiveTarget(new wxLogStderr);
+  wxSetAssertHandler(&FailOnAssert);
+  app->SetFileDialogs(&files_);
+  // Dialogs may open during the start-up already.
+  delete g_watch;
+  g_watch = new DialogWatch;
+  g_watch->Start(50);
+  return app->CallOnInit();
+}
+
+CGalvwinApp& ShellTest::Start(const std::vector<std::string>& parameters) {
+  arguments_ = std::make_unique<Arguments>(parameters);
+  started_ = true;
+  EXPECT_TRUE(StartApp(new CGalvwinApp, *arguments_));
+  Pump();
+  return TheApp();
+}
+
+std::string ShellTest::StartFailing(const std::vector<std::string>& parameters,
+                                    const std::filesystem::path& modulePath) {
+  arguments_ = std::make_unique<Arguments>(parameters);
+  Arguments& arguments = *arguments_;
+  auto* app = new RecordingApp;
+  app->SetResourceModulePath(modulePath);
+  EXPECT_FALSE(StartApp(app, arguments));
+  const std::string failure = app->failure;
+  app->OnExit();
+  StopDialogWatch();
+  wxEntryCleanup();
+  return failure;
+}
+
+void ShellTest::StopDialogWatch() {
+  if (g_watch) g_watch->Stop();
+  delete g_watch;
+  g_watch = nullptr;
+}
+
+void ShellTest::Stop() {
+  if (!started_) return;
+  started_ = false;
+  if (CMainFrame* frame = TheApp().GetMainFrame(); frame && !frame->IsBeingDeleted())
+    frame->Close(true);
+  for (int i = 0; i < 5 && !wxTopLevelWindows.empty(); ++i) Pump();
+  EXPECT_EQ(wxTopLevelWindows.GetCount(), 0u) << "a window stayed open";
+  StopDialogWatch();
+  TheApp().OnExit();
+  wxEntryCleanup();
+  EXPECT_TRUE(g_dialogScript.empty()) << g_dialogScript.size() << " scripted dialogs not shown";
+}
+
+void ShellTest::Pump() {
+  for (int i = 0; i < 3; ++i) {
+    wxYield();
+    wxTheApp->ProcessIdle();
+  }
+}
+
+CMainFrame& ShellTest::Frame() { return *TheApp().GetMainFrame(); }
+
+void ShellTest::AnswerNextDialog(int buttonId, const std::string& pictureName) {
+  HandleNextDialog(
+      [buttonId](wxDialog& dialog) {
+        // Press the button as a user would; a dialog without it just ends with that id.
+        if (wxWindow* button = dialog.FindWindow(buttonId)) {
+          wxCommandEvent click(wxEVT_BUTTON, buttonId);
+          click.SetEventObject(button);
+          button->GetEventHandler()->ProcessEvent(click);
+        } else {
+          ADD_FAILURE() << "the dialog has no button " << buttonId;
+          dialog.EndModal(buttonId);
+        }
+      },
+      pictureName);
+}
+
+void ShellTest::HandleNextDialog(std::function<void(wxDialog&)> handler,
+                                 const std::string& pictureName) {
+  g_dialogScript.push_back({std::move(handler), pictureName});
+}
+
+void SavePicture(wxWindow* window, const std::string& name) {
+  if (!window) return;
+  // Let the X server and the toolkit draw everything that is pending.
+  for (int i = 0; i < 4; ++i) {
+    wxMilliSleep(30);
+    wxYield();
+    if (wxTheApp) wxTheApp->ProcessIdle();
+  }
+  window->Update();
+  const wxRect rect = window->GetScreenRect();
+  wxBitmap bitmap(rect.GetSize());
+  {
+    wxScreenDC screen;
+    wxMemoryDC memory(bitmap);
+    memory.Blit(0, 0, rect.width, rect.height, &screen, rect.x, rect.y);
+  }
+  std::filesystem::create_directories(GALV_UI_PICTURE_DIR);
+  const std::filesystem::path file = std::filesystem::path(GALV_UI_PICTURE_DIR) / (name + ".png");
+  if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxInitAllImageHandlers();
+  EXPECT_TRUE(bitmap.SaveFile(wxString::FromUTF8(file.string()), wxBITMAP_TYPE_PNG)) << file;
+}
+
+}  // namespace galv::test

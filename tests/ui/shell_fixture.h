@@ -1,0 +1,88 @@
+#pragma once
+// What the tests in a window share: the application started as the program starts (with a
+// private configuration folder), scripted file dialogs, answers to the message boxes and dialogs
+// the program shows modally, and pictures of the windows saved into the build folder.
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/file_dialogs.h"
+#include "app/galvwin_app.h"
+#include "tests/support/temp_dir.h"
+
+class wxDialog;
+class wxWindow;
+
+namespace galv::test {
+
+// File dialogs that answer from a script; a dialog with no scripted answer is cancelled and
+// fails the test.
+class ScriptedFileDialogs : public IFileDialogs {
+ public:
+  bool AskOpenPath(std::filesystem::path& path) override;
+  bool AskSavePath(std::filesystem::path& path, const std::string& filter,
+                   const std::string& extension) override;
+
+  // Empty paths answer Cancel.
+  std::deque<std::filesystem::path> openAnswers;
+  std::deque<std::filesystem::path> saveAnswers;
+  std::vector<std::string> saveFilters;
+};
+
+// A modal dialog the program showed: its title and text, and the picture saved of it.
+struct ShownDialog {
+  std::string title;
+  std::string message;
+};
+
+// Saves a picture of the window (as the screen shows it) as <name>.png in the build folder.
+void SavePicture(wxWindow* window, const std::string& name);
+
+class ShellTest : public ::testing::Test {
+ protected:
+  ShellTest();
+  ~ShellTest() override;
+  void SetUp() override;
+  void TearDown() override;
+
+  // Starts the application with these command-line parameters; fails the test when it does not
+  // start.
+  CGalvwinApp& Start(const std::vector<std::string>& parameters = {});
+  // Starts it expecting the start-up to fail; answers what it reported.
+  std::string StartFailing(const std::vector<std::string>& parameters,
+                           const std::filesystem::path& modulePath);
+  // Closes the main frame (the scripted answers answer its questions) and ends the application.
+  void Stop();
+  // Lets the window system draw and the idle handlers run.
+  void Pump();
+
+  // The next modal dialogs get these answers, in order: the button with that id is pressed
+  // (wxID_YES, wxID_NO, wxID_OK, wxID_CANCEL ...). A modal dialog without an answer is cancelled
+  // and fails the test.
+  void AnswerNextDialog(int buttonId, const std::string& pictureName = "");
+  // Or run code on it (and end it there).
+  void HandleNextDialog(std::function<void(wxDialog&)> handler, const std::string& pictureName);
+  std::vector<ShownDialog> shownDialogs;
+
+
+  CGalvwinApp& App() { return TheApp(); }
+  CMainFrame& Frame();
+
+  TempDir dir_;
+  ScriptedFileDialogs files_;
+  bool started_ = false;
+
+ private:
+  struct Arguments;
+  bool StartApp(CGalvwinApp* app, Arguments& arguments);
+  static void StopDialogWatch();
+  std::unique_ptr<Arguments> arguments_;
+  std::string OldConfigHome_;
+};
+
+}  // namespace galv::test
