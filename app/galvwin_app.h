@@ -60,7 +60,11 @@ class CGalvwinApp : public wxApp {
   void SetFileDialogs(IFileDialogs* dialogs);
 
   // ---- What the start-up made -----------------------------------------------------------------
+  // The main frame; null once it is gone.
   CMainFrame* GetMainFrame() const { return mainFrame_; }
+  void ForgetMainFrame(const CMainFrame* frame) {
+    if (mainFrame_ == frame) mainFrame_ = nullptr;
+  }
   CTemplateRegistry& GetTemplates() { return templates_; }
   CWxDialogHost& GetDialogHost() { return *dialogHost_; }
   wxConfigBase* GetConfig() const;

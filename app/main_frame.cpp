@@ -57,7 +57,10 @@ constexpr unsigned kOwnKindNewWindow[] = {IDR_BRANCHINPUT,   IDR_BRANCHTEMPLATE,
 
 CMainFrame::CMainFrame() : currentKind_(IDR_MAINFRAME) {}
 
-CMainFrame::~CMainFrame() { manager_.UnInit(); }
+CMainFrame::~CMainFrame() {
+  manager_.UnInit();
+  TheApp().ForgetMainFrame(this);
+}
 
 bool CMainFrame::Create() {
   title_ = wxString::FromUTF8(LoadResString(IDS_APP_TITLE));
@@ -93,8 +96,8 @@ bool CMainFrame::Create() {
   Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::OnClose, this);
   Bind(wxEVT_IDLE, &CMainFrame::OnIdle, this);
   for (const ViewCommand& view : kViewCommands) {
-    Bind(wxEVT_MENU, &CMainFrame::OnViewCommand, this, int(view.command));
-    Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateNeedsActiveView, this, int(view.command));
+    Bind(wxEVT_MENU, &CMainFrame::OnViewCommand, this, WxId(view.command));
+    Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateNeedsActiveView, this, WxId(view.command));
   }
   Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateContaminants, this, WxId(ID_VIEW_CONTAMINANTS));
   Bind(wxEVT_MENU, &CMainFrame::OnNewWindow, this, WxId(ID_WINDOW_NEW));

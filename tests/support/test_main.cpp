@@ -2,18 +2,10 @@
 // lists, menus and tool bars carry the program's real resources.
 #include <gtest/gtest.h>
 
-#include "platform/resources/resource_strings.h"
-#include "resources/resource_module.h"
+#include "tests/support/linked_resources.h"
 
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
-  galv::ResourceModuleEntries module;
-  module.string = &GalvResString;
-  module.menu = &GalvResMenu;
-  module.accelerators = &GalvResAccelerators;
-  module.toolbar = &GalvResToolbar;
-  module.bitmap = &GalvResBitmap;
-  module.layout = &GalvResLayout;
-  galv::InstallResourceModule(module);
+  galv::test::InstallLinkedResourceModule();
   return RUN_ALL_TESTS();
 }

@@ -32,14 +32,7 @@ std::vector<int> ResourceToolIds(unsigned kind) {
   return ids;
 }
 
-class ApplicationTest : public ShellTest {
- protected:
-  std::filesystem::path Model(const std::string& name) {
-    const std::filesystem::path path = dir_ / name;
-    CreateModelFile(path);
-    return path;
-  }
-};
+using ApplicationTest = ShellTest;
 
 TEST_F(ApplicationTest, WithoutArgumentsTheFrameShowsTheMenusAndToolBarOfNoDocument) {
   Start();
@@ -75,7 +68,7 @@ TEST_F(ApplicationTest, WithoutArgumentsTheFrameShowsTheMenusAndToolBarOfNoDocum
 }
 
 TEST_F(ApplicationTest, AModelNamedOnTheCommandLineOpensAndJoinsTheRecentFiles) {
-  const std::filesystem::path model = Model("mine.gmd");
+  const std::filesystem::path model = ModelFile("mine.gmd");
   Start({model.string()});
   SavePicture(&Frame(), "start-with-model");
   ASSERT_EQ(App().GetDocuments().size(), 1u);
@@ -96,7 +89,7 @@ TEST_F(ApplicationTest, AModelNamedOnTheCommandLineOpensAndJoinsTheRecentFiles) 
 }
 
 TEST_F(ApplicationTest, SetDefaultsIsAKeywordOfTheLastParameterOnly) {
-  const std::filesystem::path model = Model("mine.gmd");
+  const std::filesystem::path model = ModelFile("mine.gmd");
   const struct {
     std::vector<std::string> parameters;
     bool setDefaults;

@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 #include <map>
-#include <set>
 
 #include <wx/app.h>
 #include <wx/dcscreen.h>
@@ -16,6 +15,9 @@
 #include <wx/utils.h>
 
 #include "app/main_frame.h"
+#include "app/wx_ids.h"
+#include "tests/support/linked_resources.h"
+#include "tests/support/model_files.h"
 
 namespace galv::test {
 
@@ -61,11 +63,13 @@ class DialogWatch : public wxTimer {
   void Notify() override {
     for (wxWindow* window : wxTopLevelWindows) {
       auto* dialog = dynamic_cast<wxDialog*>(window);
-      if (!dialog || !dialog->IsModal() || !dialog->IsShown() || handled_.count(dialog)) continue;
+      // A dialog answered is marked by its name: a later one may reuse its address.
+      if (!dialog || !dialog->IsModal() || !dialog->IsShown() || dialog->GetName() == kAnswered)
+        continue;
       // Answered on the third look, once the window system has drawn it.
       if (++looks_[dialog] < 3) return;
-      handled_.insert(dialog);
       looks_.erase(dialog);
+      dialog->SetName(kAnswered);
       Answer(*dialog);
       return;
     }
@@ -87,7 +91,7 @@ class DialogWatch : public wxTimer {
     if (!script.pictureName.empty()) SavePicture(&dialog, script.pictureName);
     script.handler(dialog);
   }
-  std::set<wxDialog*> handled_;
+  static constexpr const char* kAnswered = "answered by the test";
   std::map<wxDialog*, int> looks_;
 };
 DialogWatch* g_watch = nullptr;
@@ -179,6 +183,7 @@ std::string ShellTest::StartFailing(const std::vector<std::string>& parameters,
   app->OnExit();
   StopDialogWatch();
   wxEntryCleanup();
+  InstallLinkedResourceModule();
   return failure;
 }
 
@@ -198,6 +203,8 @@ void ShellTest::Stop() {
   StopDialogWatch();
   TheApp().OnExit();
   wxEntryCleanup();
+  // The application freed the module it loaded; the tests go on with the linked one.
+  InstallLinkedResourceModule();
   EXPECT_TRUE(g_dialogScript.empty()) << g_dialogScript.size() << " scripted dialogs not shown";
 }
 
@@ -209,6 +216,27 @@ void ShellTest::Pump() {
 }
 
 CMainFrame& ShellTest::Frame() { return *TheApp().GetMainFrame(); }
+
+void ShellTest::Command(unsigned commandId) {
+  CMainFrame* frame = TheApp().GetMainFrame();
+  ASSERT_NE(frame, nullptr);
+  wxCommandEvent command(wxEVT_MENU, WxId(commandId));
+  command.SetEventObject(frame);
+  frame->ProcessWindowEvent(command);
+  Pump();
+}
+
+std::filesystem::path ShellTest::ModelFile(const std::string& name) {
+  const std::filesystem::path path = dir_ / name;
+  CreateModelFile(path);
+  return path;
+}
+
+CDocumentBase* ShellTest::OnlyDocument() {
+  const auto documents = App().GetDocuments();
+  EXPECT_EQ(documents.size(), 1u);
+  return documents.size() == 1 ? documents[0] : nullptr;
+}
 
 void ShellTest::AnswerNextDialog(int buttonId, const std::string& pictureName) {
   HandleNextDialog(
