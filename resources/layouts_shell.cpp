@@ -82,7 +82,7 @@ std::string ResultBarLayout(const char* id, const char* extra) {
       <object class="sizeritem">
         <flag>wxLEFT|wxRIGHT|wxTOP</flag>
         <border>6</border>
-        <object class="wxStaticText"><label>Fire results</label></object>
+        <object class="wxStaticText"><label>Show</label></object>
       </object>
       <object class="sizeritem">
         <flag>wxALL|wxEXPAND</flag>

@@ -133,7 +133,7 @@ TEST_F(FileCommandsTest, ClosingAModifiedModelAsksToSaveIt) {
     Command(ID_FILE_CLOSE);
     // The next case starts from the file as it was.
     std::filesystem::remove(model);
-    CreateModelFile(model);
+    CreateCurrentModelFile(model);
   }
 }
 

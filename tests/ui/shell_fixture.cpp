@@ -1,11 +1,11 @@
 #include "tests/ui/shell_fixture.h"
 
+#include <dlfcn.h>
+
 #include <cstdlib>
 #include <map>
 
 #include <wx/app.h>
-#include <wx/dcscreen.h>
-#include <wx/dcmemory.h>
 #include <wx/dialog.h>
 #include <wx/image.h>
 #include <wx/init.h>
@@ -228,7 +228,7 @@ void ShellTest::Command(unsigned commandId) {
 
 std::filesystem::path ShellTest::ModelFile(const std::string& name) {
   const std::filesystem::path path = dir_ / name;
-  CreateModelFile(path);
+  CreateCurrentModelFile(path);
   return path;
 }
 
@@ -259,26 +259,83 @@ void ShellTest::HandleNextDialog(std::function<void(wxDialog&)> handler,
   g_dialogScript.push_back({std::move(handler), pictureName});
 }
 
+namespace {
+
+// The toolkit's own drawing of a window and its children into an image, found at run time in the
+// toolkit the program already uses: what the window shows, whatever lies on top of it on the
+// screen.
+struct ToolkitDrawing {
+  using Surface = void;
+  using Context = void;
+  Surface* (*createSurface)(int format, int width, int height);
+  Context* (*createContext)(Surface*);
+  void (*draw)(void* widget, Context*);
+  void (*flush)(Surface*);
+  unsigned char* (*data)(Surface*);
+  int (*stride)(Surface*);
+  void (*destroyContext)(Context*);
+  void (*destroySurface)(Surface*);
+
+  static const ToolkitDrawing* Get() {
+    static ToolkitDrawing drawing;
+    static const bool found = drawing.Find();
+    return found ? &drawing : nullptr;
+  }
+
+ private:
+  template <class F>
+  static bool Symbol(F& f, const char* name) {
+    f = reinterpret_cast<F>(dlsym(RTLD_DEFAULT, name));
+    return f != nullptr;
+  }
+  bool Find() {
+    return Symbol(createSurface, "cairo_image_surface_create") &&
+           Symbol(createContext, "cairo_create") && Symbol(draw, "gtk_widget_draw") &&
+           Symbol(flush, "cairo_surface_flush") && Symbol(data, "cairo_image_surface_get_data") &&
+           Symbol(stride, "cairo_image_surface_get_stride") &&
+           Symbol(destroyContext, "cairo_destroy") && Symbol(destroySurface, "cairo_surface_destroy");
+  }
+};
+
+wxImage DrawnImage(wxWindow* window) {
+  const ToolkitDrawing* toolkit = ToolkitDrawing::Get();
+  const wxSize size = window->GetSize();
+  if (!toolkit || !window->GetHandle() || size.x <= 0 || size.y <= 0) return wxImage();
+  constexpr int kArgb32 = 0;
+  void* surface = toolkit->createSurface(kArgb32, size.x, size.y);
+  void* context = toolkit->createContext(surface);
+  toolkit->draw(window->GetHandle(), context);
+  toolkit->flush(surface);
+  wxImage image(size);
+  const unsigned char* pixels = toolkit->data(surface);
+  const int stride = toolkit->stride(surface);
+  for (int y = 0; y < size.y; ++y)
+    for (int x = 0; x < size.x; ++x) {
+      const unsigned char* p = pixels + y * stride + x * 4;  // B, G, R, A in memory
+      image.SetRGB(x, y, p[2], p[1], p[0]);
+    }
+  toolkit->destroyContext(context);
+  toolkit->destroySurface(surface);
+  return image;
+}
+
+}  // namespace
+
 void SavePicture(wxWindow* window, const std::string& name) {
   if (!window) return;
-  // Let the X server and the toolkit draw everything that is pending.
-  for (int i = 0; i < 4; ++i) {
-    wxMilliSleep(30);
+  // Let the toolkit lay out and draw everything that is pending.
+  for (int i = 0; i < 3; ++i) {
+    wxMilliSleep(20);
     wxYield();
     if (wxTheApp) wxTheApp->ProcessIdle();
   }
   window->Update();
-  const wxRect rect = window->GetScreenRect();
-  wxBitmap bitmap(rect.GetSize());
-  {
-    wxScreenDC screen;
-    wxMemoryDC memory(bitmap);
-    memory.Blit(0, 0, rect.width, rect.height, &screen, rect.x, rect.y);
-  }
+  wxImage image = DrawnImage(window);
+  ASSERT_TRUE(image.IsOk()) << "the window could not be drawn into a picture";
   std::filesystem::create_directories(GALV_UI_PICTURE_DIR);
   const std::filesystem::path file = std::filesystem::path(GALV_UI_PICTURE_DIR) / (name + ".png");
   if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxInitAllImageHandlers();
-  EXPECT_TRUE(bitmap.SaveFile(wxString::FromUTF8(file.string()), wxBITMAP_TYPE_PNG)) << file;
+  EXPECT_TRUE(image.SaveFile(wxString::FromUTF8(file.string()), wxBITMAP_TYPE_PNG)) << file;
 }
 
 }  // namespace galv::test
