@@ -1,11 +1,13 @@
 // The program's start: without a model, with a model path, with SETDEFAULTS, without its resource
 // module; and what a start leaves for the next one.
 #include <wx/aui/auibar.h>
+#include <wx/cmndata.h>
 #include <wx/fileconf.h>
 #include <wx/filehistory.h>
 #include <wx/menu.h>
 
 #include "app/main_frame.h"
+#include "app/printer_device.h"
 #include "app/wx_ids.h"
 #include "platform/resources/resource_tables.h"
 #include "resources/command_ids.h"
@@ -136,6 +138,17 @@ TEST_F(ApplicationTest, TimerIdsCountFromOneAndTheConfigurationHasTheEditionsKey
   EXPECT_EQ(App().GetRegistryKey(), "GalvPC 2003 SR");
   App().AddToRecentFileList(dir_ / "a.gmd");
   EXPECT_TRUE(std::filesystem::exists(dir_ / "config" / "GalvPC 2003 SR.conf"));
+}
+
+TEST_F(ApplicationTest, APageSetupsPrinterBecomesThePrintDataOfTheApplication) {
+  Start();
+  wxPrintData& data = App().GetPrintData();
+  data.SetOrientation(wxLANDSCAPE);
+  EXPECT_FALSE(GetPrinterDevice("", data));
+  EXPECT_EQ(data.GetPrinterName(), "");
+  EXPECT_TRUE(GetPrinterDevice("Plotter A0", data));
+  EXPECT_EQ(data.GetPrinterName(), "Plotter A0");
+  EXPECT_EQ(data.GetOrientation(), wxLANDSCAPE);
 }
 
 }  // namespace
