@@ -22,6 +22,12 @@ inline constexpr unsigned IDR_VISUAL = 111;
 inline constexpr unsigned IDR_FANFILETYPE = 114;
 inline constexpr unsigned IDR_BRANCHTEMPLATE = 161;
 inline constexpr unsigned IDR_SORVACONTAMINANTS = 186;
+// Every frame's menu, accelerator table and main tool bar: the state without a document and the
+// thirteen view kinds.
+inline constexpr unsigned kFrameResourceIds[] = {
+    IDR_MAINFRAME, IDR_BRANCHINPUT,  IDR_JUNCTIONS, IDR_FANINPUT,    IDR_FIXEDQ,
+    IDR_BRANCHRESULTS, IDR_FANRESULTS, IDR_MODELTYPE, IDR_SCHEMATIC, IDR_CONTAMINANTS,
+    IDR_VISUAL, IDR_FANFILETYPE, IDR_BRANCHTEMPLATE, IDR_SORVACONTAMINANTS};
 
 // ---- Bars of the main frame (tool-bar and dialog-bar resources) --------------------------------
 inline constexpr unsigned IDR_SCHEMATIC_LEVELBAR = 115;
@@ -30,6 +36,10 @@ inline constexpr unsigned IDR_FILTERBAR = 124;
 inline constexpr unsigned IDR_VISUAL_LEVELBAR = 179;
 inline constexpr unsigned IDR_SCHEMATIC_TOOLBAR2 = 204;
 inline constexpr unsigned IDR_VISUAL_TOOLBAR = 296;
+// The tool bars of the bars beside the main tool bar.
+inline constexpr unsigned kBarToolbarIds[] = {IDR_SCHEMATIC_LEVELBAR, IDR_SCHEMATIC_TOOLBAR,
+                                              IDR_FILTERBAR,          IDR_VISUAL_LEVELBAR,
+                                              IDR_SCHEMATIC_TOOLBAR2, IDR_VISUAL_TOOLBAR};
 inline constexpr unsigned IDD_SCHEMATIC_RESULTBAR = 180;
 inline constexpr unsigned IDD_VISUAL_RESULTBAR = 182;
 // Controls of the combo bars.

@@ -14,14 +14,8 @@
 namespace galv {
 namespace {
 
-// The menu ids and tool-bar ids of the thirteen view kinds and of the frame without a document.
-const unsigned kFrameKinds[] = {IDR_MAINFRAME,    IDR_BRANCHINPUT,    IDR_JUNCTIONS,
-                                IDR_FANINPUT,     IDR_FIXEDQ,         IDR_BRANCHRESULTS,
-                                IDR_FANRESULTS,   IDR_MODELTYPE,      IDR_SCHEMATIC,
-                                IDR_CONTAMINANTS, IDR_VISUAL,         IDR_FANFILETYPE,
-                                IDR_BRANCHTEMPLATE, IDR_SORVACONTAMINANTS};
-const unsigned kBars[] = {IDR_SCHEMATIC_LEVELBAR, IDR_SCHEMATIC_TOOLBAR, IDR_FILTERBAR,
-                          IDR_VISUAL_LEVELBAR, IDR_SCHEMATIC_TOOLBAR2, IDR_VISUAL_TOOLBAR};
+const auto& kFrameKinds = kFrameResourceIds;
+const auto& kBars = kBarToolbarIds;
 
 // The commands of a menu with their item kind; fails the test on a malformed menu.
 std::map<unsigned, unsigned> MenuCommands(unsigned id) {

@@ -22,11 +22,7 @@
 namespace galv::test {
 namespace {
 
-const unsigned kFrameKinds[] = {IDR_MAINFRAME,    IDR_BRANCHINPUT,  IDR_JUNCTIONS,
-                                IDR_FANINPUT,     IDR_FIXEDQ,       IDR_BRANCHRESULTS,
-                                IDR_FANRESULTS,   IDR_MODELTYPE,    IDR_SCHEMATIC,
-                                IDR_CONTAMINANTS, IDR_VISUAL,       IDR_FANFILETYPE,
-                                IDR_BRANCHTEMPLATE, IDR_SORVACONTAMINANTS};
+const auto& kFrameKinds = kFrameResourceIds;
 
 // Every command of the module: each keeps an id of its own after the window system's mapping.
 TEST(ResourceUi, EveryCommandHasAWindowSystemIdOfItsOwn) {
@@ -45,8 +41,7 @@ TEST(ResourceUi, EveryCommandHasAWindowSystemIdOfItsOwn) {
     for (const GalvResMenuItem& item : LoadResMenu(kind)) note(item.command);
     for (const GalvResButton& button : LoadResToolbar(kind)) note(button.command);
   }
-  for (unsigned bar : {IDR_SCHEMATIC_LEVELBAR, IDR_SCHEMATIC_TOOLBAR, IDR_FILTERBAR,
-                       IDR_VISUAL_LEVELBAR, IDR_SCHEMATIC_TOOLBAR2, IDR_VISUAL_TOOLBAR})
+  for (unsigned bar : kBarToolbarIds)
     for (const GalvResButton& button : LoadResToolbar(bar)) note(button.command);
   for (unsigned i = 0; i < ID_FILE_MRU_COUNT; ++i) note(ID_FILE_MRU_FILE1 + i);
   note(ID_INDICATOR_MODIFIED);
