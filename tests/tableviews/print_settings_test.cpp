@@ -1,0 +1,103 @@
+// Table printing without a printer: the print metrics from the page setup, the tokens of the
+// header and footer, and the texts every page carries.
+#include "tableviews/model/print_page_texts.h"
+
+#include <string>
+
+#include "tests/support/decimal_comma_locale.h"
+#include "tests/tableviews/grid_view_fixture.h"
+
+namespace galv::test {
+namespace {
+
+struct MetricsCase {
+  double left, top, bottom;
+  int fontSize;
+  int leftPoints, topPoints, bottomPoints, headerDistance, footerDistance;
+};
+
+TEST_F(GridViewTest, PrintMetricsComeFromInchesAndTheFontSize) {
+  const MetricsCase cases[] = {
+      {0.5, 1.0, 1.0, 8, 36, 72, 72, 44, 76},
+      {1.26, 1.0, 1.0, 8, 91, 72, 72, 44, 76},
+      {0.0, 3.0, 0.25, 10, 0, 216, 18, 181, 23},
+      {1.0, 0.5, 1.0, 6, 72, 36, 72, 15, 75},
+  };
+  for (const MetricsCase& c : cases) {
+    view().m_dLeftMargin = c.left;
+    view().m_dTopMargin = c.top;
+    view().m_dBottomMargin = c.bottom;
+    view().m_nPrintFontSize = c.fontSize;
+    view().m_nLandscape = 1;
+    view().m_bPrintVertLines = false;
+    ASSERT_TRUE(view().ApplyPrintSettings());
+    const PrintMetrics& metrics = view().GetPrintMetrics();
+    EXPECT_EQ(metrics.leftMargin, c.leftPoints) << c.left;
+    EXPECT_EQ(metrics.topMargin, c.topPoints) << c.top;
+    EXPECT_EQ(metrics.bottomMargin, c.bottomPoints) << c.bottom;
+    EXPECT_EQ(metrics.headerDistance, c.headerDistance) << c.top << " " << c.fontSize;
+    EXPECT_EQ(metrics.footerDistance, c.footerDistance) << c.bottom << " " << c.fontSize;
+    EXPECT_TRUE(metrics.landscape);
+    EXPECT_TRUE(metrics.horizontalLines);
+    EXPECT_FALSE(metrics.verticalLines);
+  }
+}
+
+TEST_F(GridViewTest, EveryPageNamesTheModelFileAndItsTime) {
+  view().OnPrintHeaderAndFooter();
+  EXPECT_EQ(view().PageTexts().Header(2, 1), model_.path().string());
+  EXPECT_FALSE(view().PageTexts().Header(2, 3).empty());
+  // A model never saved: its title, and no file time.
+  doc().ClearPathName();
+  doc().SetTitle("Untitled");
+  view().OnPrintHeaderAndFooter();
+  EXPECT_EQ(view().PageTexts().Header(2, 1), "Untitled");
+  EXPECT_EQ(view().PageTexts().Header(2, 3), "");
+}
+
+PrintTokenValues Values() {
+  PrintTokenValues values;
+  values.applicationName = "Galvwin";
+  values.printTime.tm_year = 124;  // 2024
+  values.printTime.tm_mon = 2;     // March
+  values.printTime.tm_mday = 7;
+  values.printTime.tm_hour = 9;
+  values.printTime.tm_min = 5;
+  values.printTime.tm_sec = 3;
+  values.page = 3;
+  values.pageCount = 12;
+  return values;
+}
+
+TEST(PrintTokens, AreReplacedByTheirValues) {
+  const PrintTokenValues values = Values();
+  EXPECT_EQ(ExpandPrintTokens("$A", values), "Galvwin");
+  EXPECT_EQ(ExpandPrintTokens("Printed: $D{%m/%d/%y %H:%M:%S}", values),
+            "Printed: 03/07/24 09:05:03");
+  EXPECT_EQ(ExpandPrintTokens("Page $P of $N", values), "Page 3 of 12");
+  EXPECT_EQ(ExpandPrintTokens("$D", values), "03/07/24");
+  // Anything else after a "$" prints as it stands; so does a date without its closing brace.
+  EXPECT_EQ(ExpandPrintTokens("$5 and $ and $", values), "$5 and $ and $");
+  EXPECT_EQ(ExpandPrintTokens("$D{%Y", values), "03/07/24{%Y");
+  EXPECT_EQ(ExpandPrintTokens("", values), "");
+}
+
+class PrintTokensUnderDecimalComma : public DecimalCommaLocale {};
+
+TEST_F(PrintTokensUnderDecimalComma, KeepTheirForm) {
+  EXPECT_EQ(ExpandPrintTokens("$D{%m/%d/%y %H:%M:%S} $P", Values()), "03/07/24 09:05:03 3");
+}
+
+TEST(PrintPageTexts, KeepTheirCellsAndIgnorePlacesOutsideThem) {
+  PrintPageTexts texts;
+  texts.SetHeader(1, 3, "Junctions");
+  texts.SetHeader(3, 1, "no third line");
+  texts.SetFooter(1, 4, "no fourth cell");
+  EXPECT_EQ(texts.Header(1, 3), "Junctions");
+  EXPECT_EQ(texts.Header(3, 1), "");
+  EXPECT_EQ(texts.Footer(1, 4), "");
+  EXPECT_EQ(texts.Footer(1, 2), "");
+}
+
+}  // namespace
+}  // namespace galv::test
