@@ -13,25 +13,32 @@ namespace cmd = grid_commands;
 
 // ---- the check and store of a value ------------------------------------------------------------
 
-bool CEditTableView::CheckCellText(int row, int col, std::string& text) {
-  if (!GetStyleRowCol(row, col).AcceptsText(text)) {
-    Kit().Beep();
-    return false;
-  }
-  std::string message;
-  if (!ValidateCellValue(m_columnNames[col], text, message, row)) {
-    if (!message.empty()) AfxMessageBox(message, MB_OK | MB_ICONEXCLAMATION);
-    Kit().Beep();
-    return false;
-  }
-  return true;
+bool CEditTableView::CheckCellText(int row, int col, std::string& text, std::string& message) {
+  message.clear();
+  if (!GetStyleRowCol(row, col).AcceptsText(text)) return false;
+  return ValidateCellValue(m_columnNames[col], text, message, row);
+}
+
+void CEditTableView::Refuse(int row, int col, const std::string& typed, const std::string& message,
+                            bool reopen) {
+  // The editor is closed while the message box is up: a window that takes the focus from an
+  // open editor makes the grid close it on its own, with the refused text.
+  if (Kit().IsEditing()) Kit().CancelEdit();
+  if (!message.empty()) AfxMessageBox(message, MB_OK | MB_ICONEXCLAMATION);
+  Kit().Beep();
+  if (!reopen) return;
+  refused_ = Refusal{row, col, typed};
+  Kit().ReopenEditor(row, col, typed);
+  Kit().ScrollCellIntoView(row, col);
 }
 
 bool CEditTableView::OnValidateCell(int row, int col) {
   if (row < 1 || col < 1 || row > GetRowCount() || col > GetColCount()) return true;
-  std::string text = Kit().GetEditText();
-  if (!CheckCellText(row, col, text)) {
-    Kit().ScrollCellIntoView(row, col);
+  const std::string typed = Kit().GetEditText();
+  std::string text = typed;
+  std::string message;
+  if (!CheckCellText(row, col, text, message)) {
+    Refuse(row, col, typed, message, true);
     return false;
   }
   Kit().SetEditText(text);
@@ -54,6 +61,7 @@ bool CEditTableView::StoreCurrentCell() {
   if (!OnValidateCell(row, col)) return false;
   const std::string text = Kit().GetEditText();
   Kit().CancelEdit();
+  refused_.reset();
   StoreStyleRowCol(row, col, text);
   Kit().RedrawRow(row);
   return true;
@@ -62,7 +70,18 @@ bool CEditTableView::StoreCurrentCell() {
 bool CEditTableView::CommitClosedEdit(int row, int col, std::string text) {
   if (row < 1 || col < 1 || row > GetRowCount() || col > GetColCount()) return true;
   if (text == GetCellText(row, col)) return true;
-  if (!CheckCellText(row, col, text)) return false;
+  if (refused_ && refused_->row == row && refused_->col == col && refused_->text == text) {
+    refused_.reset();
+    Kit().ReopenEditor(row, col, text);
+    return false;
+  }
+  const std::string typed = text;
+  std::string message;
+  if (!CheckCellText(row, col, text, message)) {
+    Refuse(row, col, typed, message, true);
+    return false;
+  }
+  refused_.reset();
   StoreStyleRowCol(row, col, text);
   Kit().RedrawRow(row);
   return true;
@@ -77,7 +96,11 @@ bool CEditTableView::StoreStyleRowCol(int row, int col, const std::string& text)
 
 void CEditTableView::ClearCell(int row, int col) {
   std::string text;
-  if (!CheckCellText(row, col, text)) return;
+  std::string message;
+  if (!CheckCellText(row, col, text, message)) {
+    Refuse(row, col, text, message, false);
+    return;
+  }
   StoreStyleRowCol(row, col, text);
   Kit().RedrawRow(row);
 }

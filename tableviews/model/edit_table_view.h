@@ -11,34 +11,13 @@
 //
 // Cases: tests/tableviews/edit_table_view_test.cpp.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "tableviews/model/grid_view.h"
 
 namespace galv {
-
-// The keys the view handles itself; the rest go to the grid.
-enum class GridKey {
-  kTab,
-  kEnter,
-  kPageUp,
-  kPageDown,
-  kLeft,
-  kRight,
-  kUp,
-  kDown,
-  kHome,
-  kEnd,
-  kDelete,
-  kOther,
-};
-
-enum GridKeyModifier : unsigned {
-  kKeyShift = 1u << 0,
-  kKeyCtrl = 1u << 1,
-  kKeyAlt = 1u << 2,
-};
 
 class CEditTableView : public CKTRGridView {
  public:
@@ -82,11 +61,12 @@ class CEditTableView : public CKTRGridView {
   bool StoreStyleRowCol(int row, int col, const std::string& text) override;
   // A text that reached the grid's store without the view's check (the editor closed on its
   // own, when the grid lost the focus): checked like a typed value and stored when accepted;
-  // false when refused (message and beep shown; the caller opens the editor again with it).
+  // false when refused (message and beep shown, the editor opened again with it). The editor
+  // closing once more on the text just refused (a message box took the focus from it) only
+  // opens it again.
   bool CommitClosedEdit(int row, int col, std::string text);
 
-  // Handles a key-down; true when the view consumed it, false when the grid handles it.
-  virtual bool ProcessKeys(GridKey key, unsigned modifiers);
+  bool ProcessKeys(GridKey key, unsigned modifiers) override;
 
   // The next editable cell after (row, col) along the row and the following rows (no wrap),
   // and the same backwards; false when there is none.
@@ -107,13 +87,24 @@ class CEditTableView : public CKTRGridView {
   // Delete on a single cell: a cell that may change is cleared through the same check as typed
   // text (an empty number is refused with its message).
   void ClearCell(int row, int col);
-  // Checks a text for (row, col): the choice list, then ValidateCellValue; refused: message and
-  // beep, false.
-  bool CheckCellText(int row, int col, std::string& text);
+  // Checks a text for (row, col): the choice list, then ValidateCellValue; false with the
+  // message to show (empty: none) when refused.
+  bool CheckCellText(int row, int col, std::string& text, std::string& message);
+  // A refused text: the editor closes while the message is shown (with a beep), then, with
+  // reopen, opens again on the cell with the typed text.
+  void Refuse(int row, int col, const std::string& typed, const std::string& message,
+              bool reopen);
 
  private:
   int lastRow_ = 1;
   int lastCol_ = 1;
+  // The text last refused with its editor reopened, until the editor closes on it once more.
+  struct Refusal {
+    int row = 0;
+    int col = 0;
+    std::string text;
+  };
+  std::optional<Refusal> refused_;
 };
 
 // The base of the read-only result tables: every cell static, Undo, Redo and Paste off.

@@ -12,6 +12,28 @@
 
 namespace galv {
 
+// The keys the view handles itself; the rest go to the grid.
+enum class GridKey {
+  kTab,
+  kEnter,
+  kPageUp,
+  kPageDown,
+  kLeft,
+  kRight,
+  kUp,
+  kDown,
+  kHome,
+  kEnd,
+  kDelete,
+  kOther,
+};
+
+enum GridKeyModifier : unsigned {
+  kKeyShift = 1u << 0,
+  kKeyCtrl = 1u << 1,
+  kKeyAlt = 1u << 2,
+};
+
 // A rectangle of data cells, bounds included.
 struct GridRange {
   int top = 0;
@@ -60,6 +82,9 @@ class IGridKit {
   virtual void SetEditText(const std::string& text) = 0;
   // Closes the editor without storing anything (the view stores what it accepted itself).
   virtual void CancelEdit() = 0;
+  // Makes the cell current if it is not and opens its editor with the text (a refused value
+  // goes back where the user typed it).
+  virtual void ReopenEditor(int row, int col, const std::string& text) = 0;
   virtual void Beep() = 0;
 
   // Whether Shift and Ctrl are both held down now.

@@ -138,6 +138,9 @@ class CKTRGridView : public CModelViewBase {
   // Stores and checks the current cell's pending edit; false when the value was refused (the
   // editor stays open with it).
   virtual bool StoreCurrentCell();
+  // Handles a key-down; true when the view consumed it, false when the grid handles it. The
+  // base leaves every key to the grid.
+  virtual bool ProcessKeys(GridKey key, unsigned modifiers) { return false; }
 
   // ==== Columns and rows ======================================================================
   void LayoutColumns();

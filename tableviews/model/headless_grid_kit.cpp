@@ -78,6 +78,13 @@ void HeadlessGridKit::SetCurrentCell(int row, int col) {
   scrolledTo_ = {row, col, row, col};
 }
 
+void HeadlessGridKit::ReopenEditor(int row, int col, const std::string& text) {
+  row_ = row;
+  col_ = col;
+  editing_ = true;
+  editText_ = text;
+}
+
 void HeadlessGridKit::CancelEdit() {
   editing_ = false;
   editText_.clear();

@@ -61,6 +61,7 @@ class HeadlessGridKit : public IGridKit {
   std::string GetEditText() const override { return editText_; }
   void SetEditText(const std::string& text) override { editText_ = text; }
   void CancelEdit() override;
+  void ReopenEditor(int row, int col, const std::string& text) override;
   void Beep() override { ++beeps; }
   bool AreShiftAndCtrlDown() const override { return shiftAndCtrl_; }
   void SetClipboardText(const std::string& text) override { clipboard = text; }

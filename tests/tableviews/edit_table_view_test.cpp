@@ -117,7 +117,24 @@ TEST_F(GridViewTest, AValueThatClosedItsEditorAloneIsCheckedToo) {
   // The grid closes the editor when it loses the focus and hands the text over.
   EXPECT_FALSE(view().CommitClosedEdit(4, Col("Y Coord"), "1.2.3"));
   EXPECT_EQ(Stored(4, "Y Coord"), "80");
-  EXPECT_TRUE(host_.Showed(0));
+  EXPECT_EQ(host_.messages.size(), 1u);
+  // The typed text goes back into an editor on its cell.
+  int row = 0, col = 0;
+  kit().GetCurrentCell(row, col);
+  EXPECT_EQ(row, 4);
+  EXPECT_EQ(col, Col("Y Coord"));
+  EXPECT_TRUE(kit().IsEditing());
+  EXPECT_EQ(kit().GetEditText(), "1.2.3");
+  // The message box took the focus and the grid closed the editor on the same text: it opens
+  // again without a second message (once; after that the text is checked as any other).
+  kit().CancelEdit();
+  EXPECT_FALSE(view().CommitClosedEdit(4, Col("Y Coord"), "1.2.3"));
+  EXPECT_EQ(host_.messages.size(), 1u);
+  EXPECT_TRUE(kit().IsEditing());
+  kit().CancelEdit();
+  EXPECT_FALSE(view().CommitClosedEdit(4, Col("Y Coord"), "1.2.3"));
+  EXPECT_EQ(host_.messages.size(), 2u);
+  kit().CancelEdit();
   EXPECT_TRUE(view().CommitClosedEdit(4, Col("Y Coord"), "81.26"));
   EXPECT_EQ(Stored(4, "Y Coord"), "81.3");
   EXPECT_TRUE(view().CommitClosedEdit(4, Col("Branches Attached"), "5"));

@@ -32,7 +32,7 @@ TEST_F(GridViewTest, FirstUpdateLaysOutColumnsRowsAndTheFirstCell) {
   EXPECT_EQ(view().GetColumnHeader(Col("Methane")), GetColumnCaption("Methane", 1));
   // Without a stored layout the row headers are 8 characters wide, the others the default.
   EXPECT_EQ(view().GetColumnWidth(0), 8 * kit().CharWidth());
-  EXPECT_EQ(view().GetColumnWidth(Col("Temperature")), kit().DefaultColumnWidth());
+  EXPECT_EQ(view().GetColumnWidth(Col("Temperature")), 12 * kit().CharWidth());
   EXPECT_EQ(view().HeaderRowHeight(), 3 * kit().LineHeight());
   int row = 0, col = 0;
   ASSERT_TRUE(kit().GetCurrentCell(row, col));

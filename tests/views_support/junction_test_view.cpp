@@ -38,6 +38,12 @@ bool JunctionTestView::BuildColumnList() {
   return true;
 }
 
+bool JunctionTestView::SetDefaultColumnWidths() {
+  if (GetKit() == nullptr) return false;
+  for (int col = 1; col <= GetColCount(); ++col) SetColumnWidth(col, 12 * GetKit()->CharWidth());
+  return true;
+}
+
 std::string JunctionTestView::GetColumnCaption(const std::string& name, bool withUnits) {
   return galv::GetColumnCaption(name, withUnits ? Units() : -1);
 }

@@ -28,6 +28,8 @@ class JunctionTestView : public CEditTableView {
   std::string GetFrozenItemName() const override { return kFrozenItem; }
 
   bool BuildColumnList() override;
+  // Room for the longest caption line.
+  bool SetDefaultColumnWidths() override;
   std::string GetColumnCaption(const std::string& name, bool withUnits) override;
   int GetColumnPrecision(const std::string& name) override;
   bool GetColumnStyle(const std::string& name, GridCellStyle& style) override;

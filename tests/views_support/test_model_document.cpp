@@ -25,12 +25,15 @@ TestModelDocument::TestModelDocument(int units) {
 }
 
 void TestModelDocument::AddJunctions(std::int32_t first, std::int32_t last) {
+  // One statement: a test of the largest table needs its thousands of rows at once.
+  doc_.GetDatabase()->Execute(
+      "WITH RECURSIVE n(i) AS (SELECT " + std::to_string(first) +
+      " UNION ALL SELECT i + 1 FROM n WHERE i < " + std::to_string(last) +
+      ") INSERT INTO [JunctionData] ([Junction Number], [X Coord], [Y Coord], [Z Coord],"
+      " [GroupID], [Junction Flag], [Row]) SELECT i, 10.0 * i, 20.0 * i, 0, -1, " +
+      std::to_string(JUNCTION_X_KNOWN | JUNCTION_Y_KNOWN) + ", i FROM n");
   CJunctionDataSet* set = doc_.GetJunctionDataSet();
   ASSERT_NE(set, nullptr);
-  doc_.GetDatabase()->BeginTrans();
-  for (std::int32_t number = first; number <= last; ++number)
-    set->AddJunction(number, 10.0 * number, 20.0 * number, COORD_UNSET, -1);
-  doc_.GetDatabase()->CommitTrans();
   set->Rescan();
 }
 
