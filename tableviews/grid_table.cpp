@@ -21,6 +21,22 @@ wxColour Colour(std::uint32_t rgb) {
 
 }  // namespace
 
+GridTable::~GridTable() {
+  for (auto& [choices, editor] : choiceEditors_) editor->DecRef();
+}
+
+wxGridCellEditor* GridTable::ChoiceEditor(
+    const std::shared_ptr<const std::vector<std::string>>& choices) {
+  wxGridCellEditor*& editor = choiceEditors_[choices];
+  if (editor == nullptr) {
+    wxArrayString texts;
+    for (const std::string& choice : *choices) texts.Add(ToWx(choice));
+    editor = new wxGridCellChoiceEditor(texts, false);
+  }
+  editor->IncRef();  // the attribute's reference
+  return editor;
+}
+
 const GridCellStyle& GridTable::Style(int row, int col) {
   if (row != cachedRow_ || col != cachedCol_) {
     cached_ = view_.GetStyleRowCol(row + 1, col + 1);
@@ -56,11 +72,8 @@ wxGridCellAttr* GridTable::GetAttr(int row, int col, wxGridCellAttr::wxAttrKind 
                      wxALIGN_CENTRE_VERTICAL);
   if (style.textColour) attr->SetTextColour(Colour(*style.textColour));
   if (!style.IsEditable() || style.IsReadOnly()) attr->SetReadOnly(true);
-  if (style.Control() == GridControl::kChoiceList && style.choices) {
-    wxArrayString choices;
-    for (const std::string& choice : *style.choices) choices.Add(ToWx(choice));
-    attr->SetEditor(new wxGridCellChoiceEditor(choices, false));
-  }
+  if (style.Control() == GridControl::kChoiceList && style.choices)
+    attr->SetEditor(ChoiceEditor(style.choices));
   return attr;
 }
 
