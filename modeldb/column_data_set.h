@@ -38,7 +38,8 @@ class CColumnDataSet : public CModelRecordset {
   // index. 1.
   int ReplaceViewColumns(std::string_view view, const std::vector<std::string>& names,
                          const std::vector<int>& orders, const std::vector<int>& widths);
-  // Within the view selected last: makes the row of that column current.
+  // Within the view selected last: makes the row of that column current. (The base's look-up
+  // of a column declaration by name stays reachable as CModelRecordset::FindColumn.)
   bool FindColumn(std::string_view name);
 
   // ==== The record (exchange order) ============================================================
