@@ -61,7 +61,7 @@ CKTRPageSetupDlg::CKTRPageSetupDlg(wxWindow* parent, PageSetupDialogData& data)
   font->Add(new wxStaticText(this, IDC_PAGE_FONT_LABEL, "Font size:"),
             wxSizerFlags().CentreVertical().Border(wxRIGHT));
   fontSize_ = new wxChoice(this, IDC_PAGE_FONT_SIZE);
-  for (int size = PageSetupDialogData::kSmallestFontSize; size <= kLargestFontSize; ++size)
+  for (int size = CPageSetupDlgData::kFirstFontSize; size <= kLargestFontSize; ++size)
     fontSize_->Append(wxString::Format("%d", size));
   font->Add(fontSize_);
   font->Add(new wxStaticText(this, IDC_PAGE_FONT_UNITS, "points"),
@@ -112,16 +112,17 @@ CKTRPageSetupDlg::CKTRPageSetupDlg(wxWindow* parent, PageSetupDialogData& data)
 }
 
 bool CKTRPageSetupDlg::TransferDataToWindow() {
-  horizontal_->SetValue(data_.horizontalLines);
-  vertical_->SetValue(data_.verticalLines);
-  (data_.orientation != 0 ? landscape_ : portrait_)->SetValue(true);
-  if (data_.fontSizeIndex >= 0 &&
-      data_.fontSizeIndex < static_cast<int>(fontSize_->GetCount()))
-    fontSize_->SetSelection(data_.fontSizeIndex);
-  left_->ChangeValue(ToWx(FormatG(data_.leftMargin, 6)));
-  right_->ChangeValue(ToWx(FormatG(data_.rightMargin, 6)));
-  top_->ChangeValue(ToWx(FormatG(data_.topMargin, 6)));
-  bottom_->ChangeValue(ToWx(FormatG(data_.bottomMargin, 6)));
+  const CPageSetupDlgData& layout = data_.layout;
+  horizontal_->SetValue(layout.horizontalLines);
+  vertical_->SetValue(layout.verticalLines);
+  (layout.orientation != 0 ? landscape_ : portrait_)->SetValue(true);
+  if (layout.fontSizeIndex >= 0 &&
+      layout.fontSizeIndex < static_cast<int>(fontSize_->GetCount()))
+    fontSize_->SetSelection(layout.fontSizeIndex);
+  left_->ChangeValue(ToWx(FormatG(layout.leftMargin, 6)));
+  right_->ChangeValue(ToWx(FormatG(layout.rightMargin, 6)));
+  top_->ChangeValue(ToWx(FormatG(layout.topMargin, 6)));
+  bottom_->ChangeValue(ToWx(FormatG(layout.bottomMargin, 6)));
   if (data_.printerIndex >= 0 && data_.printerIndex < static_cast<int>(printer_->GetCount()))
     printer_->SetSelection(data_.printerIndex);
   return true;
@@ -152,17 +153,19 @@ bool CKTRPageSetupDlg::TransferDataFromWindow() {
   if (!ReadMargin(bottom_, bottom) || !ReadMargin(left_, left) || !ReadMargin(right_, right) ||
       !ReadMargin(top_, top))
     return false;
-  data_.leftMargin = left;
-  data_.rightMargin = right;
-  data_.topMargin = top;
-  data_.bottomMargin = bottom;
+  CPageSetupDlgData& layout = data_.layout;
+  layout.leftMargin = left;
+  layout.rightMargin = right;
+  layout.topMargin = top;
+  layout.bottomMargin = bottom;
   if (data_.showLineOptions) {
-    data_.horizontalLines = horizontal_->GetValue();
-    data_.verticalLines = vertical_->GetValue();
+    layout.horizontalLines = horizontal_->GetValue();
+    layout.verticalLines = vertical_->GetValue();
   }
   if (data_.showFontOptions) {
-    data_.orientation = landscape_->GetValue() ? 1 : 0;
-    if (fontSize_->GetSelection() != wxNOT_FOUND) data_.fontSizeIndex = fontSize_->GetSelection();
+    layout.orientation = landscape_->GetValue() ? 1 : 0;
+    if (fontSize_->GetSelection() != wxNOT_FOUND)
+      layout.fontSizeIndex = fontSize_->GetSelection();
   }
   if (printer_->GetSelection() != wxNOT_FOUND) data_.printerIndex = printer_->GetSelection();
   return true;

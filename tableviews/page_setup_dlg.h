@@ -7,7 +7,7 @@
 // Cases: tests/ui/page_setup_dlg_test.cpp.
 #include <wx/dialog.h>
 
-#include "tableviews/model/page_setup_dialog_data.h"
+#include "document/page_setup_dialog_data.h"
 
 class wxCheckBox;
 class wxChoice;

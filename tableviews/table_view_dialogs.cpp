@@ -1,6 +1,7 @@
 #include "tableviews/table_view_dialogs.h"
 
 #include "tableviews/chooser_dialogs.h"
+#include "document/page_setup_dialog_data.h"
 #include "tableviews/model/tableviews_strings.h"
 #include "tableviews/page_setup_dlg.h"
 

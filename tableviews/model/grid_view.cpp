@@ -25,8 +25,6 @@ CKTRGridView::~CKTRGridView() {
 
 int CKTRGridView::Units() const { return doc_.GetUnits(); }
 
-IViewSettingsStore* CKTRGridView::SettingsStore() { return nullptr; }
-
 int CKTRGridView::GetColCount() const {
   return m_columnNames.empty() ? 0 : static_cast<int>(m_columnNames.size()) - 1;
 }
@@ -293,20 +291,18 @@ void CKTRGridView::OnDatabaseReopened() {
 // ---- stored settings ---------------------------------------------------------------------------
 
 bool CKTRGridView::SaveColumnLayout() {
-  IViewSettingsStore* store = SettingsStore();
   const std::string view = GetViewName();
-  if (store == nullptr || view.empty()) return false;
-  return store->SaveViewColumns(view, m_columnNames, widths_);
+  if (view.empty()) return false;
+  return doc_.SaveViewColumns(view, m_columnNames, widths_) != 0;
 }
 
 bool CKTRGridView::LoadColumnLayout(std::vector<int>& widths) {
-  IViewSettingsStore* store = SettingsStore();
   const std::string view = GetViewName();
-  if (store == nullptr || view.empty() || m_columnNames.empty()) return false;
+  if (view.empty() || m_columnNames.empty()) return false;
   std::vector<std::string> names = m_columnNames;
   std::vector<int> loaded = widths;
   loaded.resize(names.size(), Kit().DefaultColumnWidth());
-  if (!store->LoadViewColumns(view, names, loaded)) return false;
+  if (doc_.LoadViewColumns(view, names, loaded) == 0) return false;
   loaded.resize(names.size(), Kit().DefaultColumnWidth());
   // The row-header column is always first, whatever the stored order says.
   auto header = std::find(names.begin(), names.end(), m_columnNames[0]);

@@ -28,7 +28,6 @@
 #include "tableviews/model/grid_cell_style.h"
 #include "tableviews/model/grid_kit.h"
 #include "tableviews/model/print_page_texts.h"
-#include "tableviews/model/view_settings_store.h"
 
 namespace galv {
 
@@ -232,8 +231,6 @@ class CKTRGridView : public CModelViewBase {
   IGridKit& Kit() const { return *kit_; }
   // The model's unit system (1 metric, 0 imperial).
   int Units() const;
-  // Where the layouts and page setups are kept; null: nowhere.
-  virtual IViewSettingsStore* SettingsStore();
   // Sets the zoom, clamped to 40..300, and shows it.
   void SetZoom(int zoom);
   // The standard style of every data cell.

@@ -222,9 +222,8 @@ void CKTRGridView::OnEditRedo() {
 }
 
 void CKTRGridView::OnPageSetup() {
-  IViewSettingsStore* store = SettingsStore();
   const std::string view = GetViewName();
-  if (store != nullptr && !view.empty()) store->DoPageSetup(view, true, true);
+  if (!view.empty()) doc_.DoPageSetup(view, true, true);
 }
 
 std::string CKTRGridView::SelectionText() {

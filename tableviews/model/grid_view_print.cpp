@@ -32,10 +32,9 @@ std::string FileTimeText(const std::filesystem::path& path) {
 
 bool CKTRGridView::ApplyPrintSettings() {
   // 1. The view's page setup, when it has one, replaces the print fields.
-  IViewSettingsStore* store = SettingsStore();
   const std::string view = GetViewName();
   PageSettings settings;
-  if (store != nullptr && !view.empty() && store->GetPageSetup(view, settings) > 0) {
+  if (!view.empty() && doc_.GetPageSetup(view, settings) > 0) {
     m_dLeftMargin = settings.leftMargin;
     m_dRightMargin = settings.rightMargin;
     m_dTopMargin = settings.topMargin;

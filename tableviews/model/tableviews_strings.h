@@ -17,8 +17,7 @@ inline constexpr unsigned IDS_TEXT_TOO_LONG = 813;
 // The template fields chooser: a dependent field chosen without the field it depends on.
 inline constexpr unsigned IDS_DEPENDENT_FIELD_WITHOUT_BASE = 958;
 
-// Dialog templates.
-inline constexpr unsigned IDD_PAGE_SETUP = 148;
+// Dialog templates (the page setup's, 148, is the document's: page_setup_dialog_data.h).
 inline constexpr unsigned IDD_COLUMNS = 153;
 inline constexpr unsigned IDD_ACTIVE_COLUMNS = 163;
 

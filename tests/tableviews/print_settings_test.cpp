@@ -2,6 +2,10 @@
 // header and footer, and the texts every page carries.
 #include "tableviews/model/print_page_texts.h"
 
+#include "document/page_setup_dialog_data.h"
+#include "modeldb/page_setup_set.h"
+#include "tableviews/model/grid_command_ids.h"
+
 #include <string>
 
 #include "tests/support/decimal_comma_locale.h"
@@ -16,7 +20,19 @@ struct MetricsCase {
   int leftPoints, topPoints, bottomPoints, headerDistance, footerDistance;
 };
 
-TEST_F(GridViewTest, PrintMetricsComeFromInchesAndTheFontSize) {
+// The view's page setup as the page-setup dialog stores it.
+void StorePageSetup(CGalvwinDoc& doc, const MetricsCase& c) {
+  CPageSetupDlgData dialog;
+  dialog.leftMargin = c.left;
+  dialog.topMargin = c.top;
+  dialog.bottomMargin = c.bottom;
+  dialog.fontSizeIndex = c.fontSize - CPageSetupDlgData::kFirstFontSize;
+  dialog.orientation = 1;
+  dialog.verticalLines = false;
+  ASSERT_EQ(doc.GetPageSetupSet()->UpdateFromDialog(JunctionTestView::kViewName, dialog), 1);
+}
+
+TEST_F(GridViewTest, PrintMetricsComeFromTheViewsPageSetup) {
   const MetricsCase cases[] = {
       {0.5, 1.0, 1.0, 8, 36, 72, 72, 44, 76},
       {1.26, 1.0, 1.0, 8, 91, 72, 72, 44, 76},
@@ -24,23 +40,58 @@ TEST_F(GridViewTest, PrintMetricsComeFromInchesAndTheFontSize) {
       {1.0, 0.5, 1.0, 6, 72, 36, 72, 15, 75},
   };
   for (const MetricsCase& c : cases) {
-    view().m_dLeftMargin = c.left;
-    view().m_dTopMargin = c.top;
-    view().m_dBottomMargin = c.bottom;
-    view().m_nPrintFontSize = c.fontSize;
-    view().m_nLandscape = 1;
-    view().m_bPrintVertLines = false;
+    StorePageSetup(doc(), c);
     ASSERT_TRUE(view().ApplyPrintSettings());
     const PrintMetrics& metrics = view().GetPrintMetrics();
     EXPECT_EQ(metrics.leftMargin, c.leftPoints) << c.left;
     EXPECT_EQ(metrics.topMargin, c.topPoints) << c.top;
     EXPECT_EQ(metrics.bottomMargin, c.bottomPoints) << c.bottom;
+    EXPECT_EQ(metrics.fontSize, c.fontSize);
     EXPECT_EQ(metrics.headerDistance, c.headerDistance) << c.top << " " << c.fontSize;
     EXPECT_EQ(metrics.footerDistance, c.footerDistance) << c.bottom << " " << c.fontSize;
     EXPECT_TRUE(metrics.landscape);
     EXPECT_TRUE(metrics.horizontalLines);
     EXPECT_FALSE(metrics.verticalLines);
   }
+}
+
+TEST_F(GridViewTest, AViewWithoutAPageSetupPrintsWithTheTablesDefaults) {
+  view().m_nPrintFontSize = 14;
+  ASSERT_TRUE(view().ApplyPrintSettings());
+  const PrintMetrics& metrics = view().GetPrintMetrics();
+  EXPECT_EQ(metrics.fontSize, 10);
+  EXPECT_EQ(metrics.leftMargin, 72);
+  EXPECT_FALSE(metrics.landscape);
+  // The row was added on the way, and is found the next time.
+  EXPECT_TRUE(doc().GetPageSetupSet()->FindView(JunctionTestView::kViewName));
+}
+
+TEST_F(GridViewTest, PageSetupCommandStoresTheDialogsValues) {
+  host_.ExpectDialog<PageSetupDialogData>(IDD_PAGE_SETUP, [](PageSetupDialogData& data) {
+    EXPECT_TRUE(data.showLineOptions);
+    EXPECT_TRUE(data.showFontOptions);
+    EXPECT_EQ(data.layout.fontSizeIndex, 4);  // the table's 10 points
+    data.layout.fontSizeIndex = 6;
+    data.layout.topMargin = 0.5;
+    return IDOK;
+  });
+  doc().SetModifiedFlag(false);
+  view().OnCommand(grid_commands::kPageSetup);
+  EXPECT_EQ(host_.UnusedDialogs(), 0u);
+  EXPECT_TRUE(doc().IsModified());
+  view().ApplyPrintSettings();
+  EXPECT_EQ(view().GetPrintMetrics().fontSize, 12);
+  EXPECT_EQ(view().GetPrintMetrics().topMargin, 36);
+
+  host_.ExpectDialog<PageSetupDialogData>(IDD_PAGE_SETUP, [](PageSetupDialogData& data) {
+    data.layout.fontSizeIndex = 0;
+    return IDCANCEL;
+  });
+  doc().SetModifiedFlag(false);
+  view().OnPageSetup();
+  EXPECT_FALSE(doc().IsModified());
+  view().ApplyPrintSettings();
+  EXPECT_EQ(view().GetPrintMetrics().fontSize, 12);
 }
 
 TEST_F(GridViewTest, EveryPageNamesTheModelFileAndItsTime) {

@@ -124,8 +124,8 @@ TEST_F(ChooserDialogTest, TemplateFieldsNeedTheProfileForTheHeatAndGasFields) {
 
 TEST_F(ChooserDialogTest, PageSetupChecksTheMarginsAndReturnsTheFields) {
   PageSetupDialogData data;
-  data.leftMargin = 0.5;
-  data.fontSizeIndex = 6;  // 12 points
+  data.layout.leftMargin = 0.5;
+  data.layout.fontSizeIndex = 6;  // 12 points
   data.printerNames = {"Office", "Plotter"};
   data.printerIndex = 1;
   CKTRPageSetupDlg dialog(nullptr, data);
@@ -147,24 +147,24 @@ TEST_F(ChooserDialogTest, PageSetupChecksTheMarginsAndReturnsTheFields) {
   ASSERT_EQ(host_.messages.size(), 1u);
   EXPECT_EQ(host_.messages[0].text,
             FormatString2(LoadResString(IDS_VALUE_OUT_OF_RANGE), "0", "3"));
-  EXPECT_EQ(data.topMargin, 1.0);
+  EXPECT_EQ(data.layout.topMargin, 1.0);
   top->ChangeValue("1.26");
   wxDynamicCast(dialog.FindWindow(IDC_PAGE_LANDSCAPE), wxRadioButton)->SetValue(true);
   wxDynamicCast(dialog.FindWindow(IDC_PAGE_VERTICAL_LINES), wxCheckBox)->SetValue(false);
   font->SetSelection(0);
   ASSERT_TRUE(dialog.TransferDataFromWindow());
-  EXPECT_EQ(data.topMargin, 1.26);
-  EXPECT_EQ(data.orientation, 1);
-  EXPECT_FALSE(data.verticalLines);
-  EXPECT_TRUE(data.horizontalLines);
-  EXPECT_EQ(data.fontSizeIndex, 0);  // 6 points
+  EXPECT_EQ(data.layout.topMargin, 1.26);
+  EXPECT_EQ(data.layout.orientation, 1);
+  EXPECT_FALSE(data.layout.verticalLines);
+  EXPECT_TRUE(data.layout.horizontalLines);
+  EXPECT_EQ(data.layout.fontSizeIndex, 0);  // 6 points
   dialog.Hide();
 }
 
 TEST_F(ChooserDialogTest, AFormsPageSetupHasNoGridLineOptions) {
   PageSetupDialogData data;
   data.showLineOptions = false;
-  data.horizontalLines = false;
+  data.layout.horizontalLines = false;
   CKTRPageSetupDlg dialog(nullptr, data);
   dialog.TransferDataToWindow();
   dialog.Show();
@@ -176,7 +176,7 @@ TEST_F(ChooserDialogTest, AFormsPageSetupHasNoGridLineOptions) {
   EXPECT_TRUE(dialog.FindWindow(IDC_PAGE_FONT_SIZE)->IsShown());
   SaveSnapshot(&dialog, "page_setup_dialog_without_lines");
   ASSERT_TRUE(dialog.TransferDataFromWindow());
-  EXPECT_FALSE(data.horizontalLines);  // the hidden option is not taken from its box
+  EXPECT_FALSE(data.layout.horizontalLines);  // the hidden option is not taken from its box
   dialog.Hide();
 }
 

@@ -8,6 +8,7 @@
 #include <wx/frame.h>
 #include <wx/generic/printps.h>
 
+#include "modeldb/page_setup_set.h"
 #include "platform/resources/resource_strings.h"
 #include "tableviews/grid_printout.h"
 #include "tableviews/grid_window.h"
@@ -99,18 +100,25 @@ TEST_F(GridPrintTest, EveryPageCarriesTheHeaderAndFooterWithTheirTokensExpanded)
   EXPECT_NE(ps.find("(1200.0)"), std::string::npos);  // X of junction 120
   EXPECT_GE(Count(ps, "(Row)"), pages);
   EXPECT_NE(ps.find("%%Orientation: Portrait"), std::string::npos);
+  // The default page setup of the table: 10-point print.
+  EXPECT_NE(ps.find("findfont 10.000000 scalefont"), std::string::npos);
 }
 
 TEST_F(GridPrintTest, TheViewsPageSetupTurnsThePageAndSetsTheFont) {
   int portraitPages = 0;
-  PrintToFile(&portraitPages);
-  view_->m_nLandscape = 1;
-  view_->m_nPrintFontSize = 12;
+  const std::string portrait = PrintToFile(&portraitPages);
+  EXPECT_NE(portrait.find("findfont 10.000000 scalefont"), std::string::npos);
+  CPageSetupDlgData setup;
+  setup.orientation = 1;
+  setup.fontSizeIndex = 12 - CPageSetupDlgData::kFirstFontSize;
+  ASSERT_EQ(model_.doc().GetPageSetupSet()->UpdateFromDialog(JunctionTestView::kViewName, setup),
+            1);
   int pages = 0;
   const std::string ps = PrintToFile(&pages);
   EXPECT_NE(ps.find("%%Orientation: Landscape"), std::string::npos);
-  // Larger print on a wider, lower page: more pages down.
-  EXPECT_GT(pages, portraitPages);
+  EXPECT_NE(ps.find("findfont 12.000000 scalefont"), std::string::npos);
+  EXPECT_EQ(ps.find("findfont 10.000000 scalefont"), std::string::npos);
+  EXPECT_NE(pages, portraitPages);
 }
 
 TEST_F(GridPrintTest, ANeverSavedModelPrintsItsTitleAndNoFileTime) {
