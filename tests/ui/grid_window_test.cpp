@@ -1,11 +1,14 @@
 // A table view in a real window: the junction test view in a grid window inside a plain frame,
 // on a model file with junctions, driven by the keyboard and the mouse.
+#include <algorithm>
 #include <memory>
+#include <vector>
 #include <string>
 
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>
 #include <wx/frame.h>
+#include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
 #include "modeldb/junction_data_set.h"
@@ -146,6 +149,73 @@ TEST_F(GridWindowTest, ARefusedValueKeepsItsEditorOpenWithTheMessage) {
   Pump();
   EXPECT_FALSE(grid_->IsCellEditControlShown());
   EXPECT_EQ(Shown(3, Col("X Coord")), "30.0");
+}
+
+TEST_F(GridWindowTest, AValueLeftByTheFocusIsCheckedLikeATypedOne) {
+  Open(10);
+  auto* other = new wxTextCtrl(frame_, wxID_ANY, "", wxPoint(0, 420), wxSize(200, 30));
+  Pump();
+  // Refused: the editor comes back on its cell with the text, and the message is shown once.
+  TypeInto(4, Col("Y Coord"), "1..2");
+  ASSERT_TRUE(grid_->IsCellEditControlShown());
+  other->SetFocus();
+  Pump(300);
+  EXPECT_EQ(host_.messages.size(), 1u);
+  EXPECT_TRUE(grid_->IsCellEditControlShown());
+  EXPECT_EQ(grid_->GetEditText(), "1..2");
+  EXPECT_EQ(Stored(4, "Y Coord"), "80");
+  grid_->CancelEdit();
+  // Accepted: stored in its normal form.
+  TypeInto(4, Col("Y Coord"), "81.26");
+  other->SetFocus();
+  Pump(300);
+  EXPECT_EQ(Stored(4, "Y Coord"), "81.3");
+  EXPECT_EQ(Shown(4, Col("Y Coord")), "81.3");
+  EXPECT_EQ(host_.messages.size(), 1u);
+}
+
+TEST_F(GridWindowTest, AColumnDraggedToAnotherPlaceKeepsItThere) {
+  Open(10);
+  // Drag a header from the right onto the left side of that of "X Coord".
+  const std::vector<std::string> before = view_->m_columnNames;
+  const int target = Col("X Coord");
+  auto labelPoint = [this](int col) {
+    const wxRect rect = grid_->CellToRect(0, col - 1);
+    wxPoint point(rect.GetX() + rect.GetWidth() / 2, grid_->GetColLabelSize() / 2);
+    return grid_->GetGridColLabelWindow()->ClientToScreen(point);
+  };
+  const wxPoint from = labelPoint(Col("Temperature"));
+  const wxPoint to = labelPoint(Col("X Coord")) - wxPoint(20, 0);
+  wxUIActionSimulator sim;
+  sim.MouseMove(from);
+  Pump();
+  sim.MouseDown();
+  Pump();
+  for (int step = 1; step <= 10; ++step) {
+    sim.MouseMove(from + (to - from) * step / 10);
+    Pump(20);
+  }
+  sim.MouseUp();
+  Pump(200);
+  // The view's columns are in the new order (one column taken out and put where "X Coord"
+  // was), and the grid shows them in its own order, headers and cells alike.
+  const std::vector<std::string>& after = view_->m_columnNames;
+  ASSERT_EQ(after.size(), before.size());
+  const std::string moved = after[target];
+  EXPECT_NE(moved, "X Coord");
+  std::vector<std::string> expected = before;
+  expected.erase(std::find(expected.begin(), expected.end(), moved));
+  expected.insert(expected.begin() + target, moved);
+  EXPECT_EQ(after, expected);
+  EXPECT_EQ(grid_->GetColAt(target - 1), target - 1);
+  EXPECT_EQ(grid_->GetColLabelValue(target - 1).ToStdString(), view_->GetColumnHeader(target));
+  EXPECT_EQ(Shown(2, Col("X Coord")), "20.0");
+  SaveSnapshot(frame_, "grid_window_column_moved");
+  // Stored: a new view shows it in its new place.
+  std::vector<std::string> names;
+  std::vector<int> orders, widths;
+  model_.doc().GetViewColumns(JunctionTestView::kViewName, names, orders, widths);
+  EXPECT_EQ(names, view_->m_columnNames);
 }
 
 TEST_F(GridWindowTest, StaticColumnsTakeNoEditorAndTabSkipsThem) {
