@@ -5,6 +5,7 @@
 #include "document/page_setup_dialog_data.h"
 #include "modeldb/page_setup_set.h"
 #include "tableviews/model/grid_command_ids.h"
+#include "tableviews/model/print_pagination.h"
 
 #include <string>
 
@@ -137,6 +138,50 @@ class PrintTokensUnderDecimalComma : public DecimalCommaLocale {};
 
 TEST_F(PrintTokensUnderDecimalComma, KeepTheirForm) {
   EXPECT_EQ(ExpandPrintTokens("$D{%m/%d/%y %H:%M:%S} $P", Values()), "03/07/24 09:05:03 3");
+}
+
+struct PaginationCase {
+  const char* what;
+  std::vector<double> widths;  // of columns 1, 2, ...
+  int rowCount;
+  double pageWidth, pageHeight;
+  std::vector<PrintPageRange> pages;
+};
+
+TEST(PrintPagination, PagesRunAcrossFirstThenDown) {
+  using Pages = std::vector<PrintPageRange>;
+  const PaginationCase cases[] = {
+      {"one page", {50, 50}, 10, 300, 500, Pages{{1, 10, {1, 2}}}},
+      // Row header 20 and headers 40 high, rows 10 high: 46 rows on a page 500 high.
+      {"rows over two pages", {50}, 50, 300, 500, Pages{{1, 46, {1}}, {47, 50, {1}}}},
+      {"columns over two pages", {100, 100, 100}, 5, 230, 500,
+       Pages{{1, 5, {1, 2}}, {1, 5, {3}}}},
+      {"across, then down", {150, 150}, 60, 200, 500,
+       Pages{{1, 46, {1}}, {1, 46, {2}}, {47, 60, {1}}, {47, 60, {2}}}},
+      {"a column wider than the page", {500, 50}, 3, 200, 500, Pages{{1, 3, {1}}, {1, 3, {2}}}},
+      {"no rows: the headers", {50}, 0, 300, 500, Pages{{0, 0, {1}}}},
+      {"a page too low for one row", {50}, 3, 300, 45, Pages{{1, 1, {1}}, {2, 2, {1}}, {3, 3, {1}}}},
+  };
+  for (const PaginationCase& c : cases) {
+    TablePrintGeometry geometry;
+    for (std::size_t i = 0; i < c.widths.size(); ++i) {
+      geometry.columns.push_back(static_cast<int>(i) + 1);
+      geometry.widths.push_back(c.widths[i]);
+    }
+    geometry.rowHeaderWidth = 20;
+    geometry.headerHeight = 40;
+    geometry.rowHeight = 10;
+    geometry.rowCount = c.rowCount;
+    geometry.pageWidth = c.pageWidth;
+    geometry.pageHeight = c.pageHeight;
+    const std::vector<PrintPageRange> pages = PaginateTable(geometry);
+    ASSERT_EQ(pages.size(), c.pages.size()) << c.what;
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+      EXPECT_EQ(pages[i].firstRow, c.pages[i].firstRow) << c.what << " page " << i + 1;
+      EXPECT_EQ(pages[i].lastRow, c.pages[i].lastRow) << c.what << " page " << i + 1;
+      EXPECT_EQ(pages[i].columns, c.pages[i].columns) << c.what << " page " << i + 1;
+    }
+  }
 }
 
 TEST(PrintPageTexts, KeepTheirCellsAndIgnorePlacesOutsideThem) {
