@@ -91,6 +91,21 @@ TEST_F(GridWindowTest, ALargeTableOpensScrollsToTheEndAndTakesAnEdit) {
   EXPECT_EQ(grid_->GetCornerLabelValue(), "Row");
   SaveSnapshot(frame_, "grid_window_large_table_top");
 
+  // A repaint asks for the cells on screen only, whatever the size of the table.
+  int firstRow = 0, lastRow = 0;
+  for (int row = 0; row < grid_->GetNumberRows() && lastRow == 0; ++row) {
+    if (grid_->IsVisible(row, 0, false) && firstRow == 0) firstRow = row + 1;
+    if (firstRow != 0 && !grid_->IsVisible(row, 0, false)) lastRow = row;
+  }
+  const int visibleCells = (lastRow - firstRow + 1) * grid_->GetNumberCols();
+  view_->ForgetCellsAsked();
+  grid_->ForceRefresh();
+  Pump(200);
+  EXPECT_GT(view_->cellsAsked, 0);
+  EXPECT_GE(view_->lowestRowAsked, firstRow - 1);
+  EXPECT_LE(view_->highestRowAsked, lastRow + 1);
+  EXPECT_LT(view_->cellsAsked, 10 * visibleCells) << visibleCells << " cells on screen";
+
   // Ctrl+End goes to the last row.
   wxUIActionSimulator sim;
   sim.Char(WXK_END, wxMOD_CONTROL);

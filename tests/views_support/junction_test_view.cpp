@@ -68,6 +68,9 @@ bool JunctionTestView::GetColumnStyle(const std::string& name, GridCellStyle& st
 }
 
 bool JunctionTestView::GetCellStyle(int row, const std::string& name, GridCellStyle& style) {
+  ++cellsAsked;
+  if (lowestRowAsked == 0 || row < lowestRowAsked) lowestRowAsked = row;
+  if (row > highestRowAsked) highestRowAsked = row;
   if (set_ == nullptr || row < 1 || row > static_cast<int>(m_rowRecordIDs.size())) return false;
   CellValue cell;
   if (!set_->GetCellValue(name, m_rowRecordIDs[row - 1], cell)) return false;

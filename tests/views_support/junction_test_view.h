@@ -47,6 +47,10 @@ class JunctionTestView : public CEditTableView {
   // How often each part ran (the tests count the work a batch causes).
   int loads = 0;
   int stores = 0;
+  int cellsAsked = 0;
+  int lowestRowAsked = 0;
+  int highestRowAsked = 0;
+  void ForgetCellsAsked() { cellsAsked = lowestRowAsked = highestRowAsked = 0; }
 
  protected:
   void FetchRecordsets() override;
