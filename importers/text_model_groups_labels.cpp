@@ -23,12 +23,14 @@ bool TextModelSections::ReadGroups() {
   constexpr TextSection kSection = TextSection::kGroups;
   long count = 0;
   if (!ReadCount(kSection, count)) return false;
+  long defaultLine = lines_.LineNumber();
   std::string_view line;
   if (!NextLine(kSection, line)) return false;  // passed over
   std::int32_t defaultNumber = 1;
   if (Version() >= 1016) {
     if (!NextLine(kSection, line)) return false;
     defaultNumber = Atol(line);
+    defaultLine = lines_.LineNumber();
   }
   for (long i = 0; i < count; ++i) {
     if (!NextLine(kSection, line)) return false;
@@ -49,7 +51,7 @@ bool TextModelSections::ReadGroups() {
     if (model_.groups[i].number == defaultNumber) model_.defaultGroup = static_cast<int>(i);
   if (model_.defaultGroup < 0) {
     // A model always has a default group.
-    summary_.Add(kSection, TextNote::kDefaultGroupMissing, lines_.LineNumber(), defaultNumber);
+    summary_.Add(kSection, TextNote::kDefaultGroupMissing, defaultLine, defaultNumber);
     model_.defaultGroup = 0;
   }
   return true;
