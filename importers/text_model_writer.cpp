@@ -72,8 +72,9 @@ bool TextModelWriter::WriteBranches(const TextModel& model) {
     const std::int32_t id =
         branches->ImportFromFieldList(names, values, branch.row, units, &from, &to);
     branchIds_.push_back(id);
-    junctions->AttachBranch(from, false);
-    junctions->AttachBranch(to, false);
+    // An end the model cannot number (a faulty record's) joins no junction.
+    for (const std::int32_t end : {from, to})
+      if (end <= kTextModelMaxJunctionNumber) junctions->AttachBranch(end, false);
     if (id <= 0) continue;
     contaminants->AddFromFieldList(names, values, id, branch.row);
     if (branch.hasFixedQuantity) fixedQuantities->AddFromFieldList(names, values, id, branch.row);

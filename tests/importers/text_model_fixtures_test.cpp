@@ -1,5 +1,6 @@
 // Every version that changes the text model's layout, read from a fixture written for these
 // tests, against the values the file holds in that version's layout.
+#include <clocale>
 #include <string>
 #include <utility>
 #include <vector>
@@ -200,6 +201,21 @@ TEST(TextModelFixtures, CrLfAndLfReadAlike) {
     for (char ch : lf) crlf += ch == '\n' ? std::string("\r\n") : std::string(1, ch);
     EXPECT_EQ(DumpTextRead(ReadTextModel(lf, c.site)), DumpTextRead(ReadTextModel(crlf, c.site)));
   }
+}
+
+// A desktop locale with a decimal comma changes nothing the reader makes of a file.
+TEST(TextModelFixtures, ReadAlikeUnderADecimalCommaLocale) {
+  std::vector<TextModelDump> inC;
+  for (const FixtureCase& c : kFixtures)
+    inC.push_back(DumpTextRead(ReadTextModel(TextModelFixture(c.file), c.site)));
+  const std::string saved = std::setlocale(LC_ALL, nullptr);
+  if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr)
+    GTEST_FAIL() << "the test locale de_DE.UTF-8 is not available";
+  for (std::size_t i = 0; i < kFixtures.size(); ++i)
+    EXPECT_EQ(DumpTextRead(ReadTextModel(TextModelFixture(kFixtures[i].file), kFixtures[i].site)),
+              inC[i])
+        << kFixtures[i].file;
+  std::setlocale(LC_ALL, saved.c_str());
 }
 
 }  // namespace
