@@ -32,8 +32,12 @@ bool TextModelSections::ReadGroups() {
     defaultNumber = Atol(line);
     defaultLine = lines_.LineNumber();
   }
+  bool complete = true;
   for (long i = 0; i < count; ++i) {
-    if (!NextLine(kSection, line)) return false;
+    if (!NextLine(kSection, line)) {
+      complete = false;
+      break;
+    }
     TextRecordLine record(line);
     record.CheckLength(5, 47);
     TextGroup group;
@@ -46,7 +50,8 @@ bool TextModelSections::ReadGroups() {
     NoteRecord(kSection, record, lines_.LineNumber());
     model_.groups.push_back(std::move(group));
   }
-  if (model_.groups.empty()) return true;
+  // The groups read, also when the file ended among them, have a default.
+  if (model_.groups.empty()) return complete;
   for (std::size_t i = 0; i < model_.groups.size() && model_.defaultGroup < 0; ++i)
     if (model_.groups[i].number == defaultNumber) model_.defaultGroup = static_cast<int>(i);
   if (model_.defaultGroup < 0) {
@@ -54,7 +59,7 @@ bool TextModelSections::ReadGroups() {
     summary_.Add(kSection, TextNote::kDefaultGroupMissing, defaultLine, defaultNumber);
     model_.defaultGroup = 0;
   }
-  return true;
+  return complete;
 }
 
 void TextModelSections::ReadFont(TextRecordLine& record, TextFont& font, std::int32_t byteMaximum,

@@ -296,6 +296,19 @@ TEST(TextModelReader, GroupsAndLabelsReferToTheFilesGroupNumbers) {
   EXPECT_EQ(Value(dump, "note.Labels.Faulty"), "<absent>");
 }
 
+// Found by the fuzz test: a file ending among its groups left them without a default.
+TEST(TextModelReader, GroupsOfAFileThatEndsAmongThemHaveADefault) {
+  TextModelFileText file;
+  file.groups = {"3,0,0,0,Three", "1,0,0,0,One"};
+  std::string text;
+  const std::vector<std::string> lines = file.Lines();
+  for (std::size_t i = 0; i < 20; ++i) text += lines[i] + "\n";  // ends after group 3
+  const TextModelDump dump = DumpTextRead(ReadTextModel(text, false));
+  EXPECT_EQ(Value(dump, "groups.count"), "1");
+  EXPECT_EQ(Value(dump, "defaultGroup"), "0");
+  EXPECT_EQ(Value(dump, "note.Groups.EndOfFile"), "1@21");
+}
+
 TEST(TextModelReader, ALongTitleIsCutToWhatTheModelKeeps) {
   TextModelFileText file;
   file.title = std::string(300, 'T');
