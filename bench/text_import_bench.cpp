@@ -81,6 +81,17 @@ const std::string& LargestTextModel() {
   return text;
 }
 
+// The model as a file, written once.
+const std::filesystem::path& LargestTextModelFile() {
+  static ScratchFolder folder;
+  static const std::filesystem::path path = [] {
+    const std::filesystem::path file = folder.File("largest.glw");
+    std::ofstream(file, std::ios::binary) << LargestTextModel();
+    return file;
+  }();
+  return path;
+}
+
 void Count(benchmark::State& state, const TextModelReadResult& result) {
   state.counters["MB"] = static_cast<double>(LargestTextModel().size()) / 1e6;
   state.counters["branches"] = static_cast<double>(result.model.branches.size());
@@ -98,12 +109,9 @@ void BM_ReadTextModel(benchmark::State& state) {
 BENCHMARK(BM_ReadTextModel)->Unit(benchmark::kMillisecond);
 
 void BM_ReadTextModelFile(benchmark::State& state) {
-  ScratchFolder folder;
-  const std::filesystem::path path = folder.File("largest.glw");
-  std::ofstream(path, std::ios::binary) << LargestTextModel();
   TextModelReadResult result;
   for (auto _ : state) {
-    result = ReadTextModelFile(path, false);
+    result = ReadTextModelFile(LargestTextModelFile(), false);
     benchmark::DoNotOptimize(result.model.branches.data());
   }
   Count(state, result);
@@ -113,12 +121,9 @@ BENCHMARK(BM_ReadTextModelFile)->Unit(benchmark::kMillisecond);
 // The whole import: read, a new model's working copy with every table, every record written in
 // one transaction. The document ends with each iteration.
 void BM_ImportTextModel(benchmark::State& state) {
-  ScratchFolder folder;
-  const std::filesystem::path path = folder.File("largest.glw");
-  std::ofstream(path, std::ios::binary) << LargestTextModel();
   for (auto _ : state) {
     CGalvwinDoc doc;
-    const bool imported = ImportTextModel(doc, path, false, [&doc](int) {
+    const bool imported = ImportTextModel(doc, LargestTextModelFile(), false, [&doc](int) {
       return doc.CreateWorkingCopy({}, false) &&
              doc.OpenDatabase(doc.GetWorkingCopyPath(), true) &&
              test::BuildCurrentModel(*doc.GetDatabase());

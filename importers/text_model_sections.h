@@ -42,6 +42,8 @@ class TextModelSections {
   bool ReadCount(TextSection section, long& count);
   // Counts a stored record that the field readers marked faulty.
   void NoteRecord(TextSection section, const TextRecordLine& record, long line);
+  // One line of named fields stored as settings; read fills the list from the line.
+  bool ReadSettingsLine(TextSection section, void (*read)(TextRecordLine&, TextFieldList&));
   void ReadFont(TextRecordLine& record, TextFont& font, std::int32_t byteMaximum,
                 TextSection section);
   // Reads a fan's curve lines after its record; false at the end of the file. The lines of its

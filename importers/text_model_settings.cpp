@@ -17,35 +17,34 @@ constexpr std::array<std::string_view, 10> kGridItems = {
     "YGridOrigin",    "ShowZGridlines", "ZGridSpacing", "ZGridOrigin",    "SnapToGrid",
 };
 
-// Adds each field of the list to the model's settings.
-void AddSettings(TextFieldList& fields, std::vector<TextSetting>& settings) {
-  for (std::size_t i = 0; i < fields.names.size(); ++i)
-    settings.push_back({std::move(fields.names[i]), std::move(fields.values[i])});
-}
-
 }  // namespace
 
-bool TextModelSections::ReadDxfSettings() {
+bool TextModelSections::ReadSettingsLine(TextSection section,
+                                         void (*read)(TextRecordLine&, TextFieldList&)) {
   std::string_view line;
-  if (!NextLine(TextSection::kDxfSettings, line)) return false;
+  if (!NextLine(section, line)) return false;
   TextRecordLine record(line);
   TextFieldList fields;
-  for (std::string_view name : kDxfIntegerItems) record.PassInt(fields, name, 0, 10001);
-  for (std::string_view name : kDxfSlideItems) record.PassDouble(fields, name, -1e9, 1e9);
-  NoteRecord(TextSection::kDxfSettings, record, lines_.LineNumber());
-  AddSettings(fields, model_.settings);
+  read(record, fields);
+  NoteRecord(section, record, lines_.LineNumber());
+  for (std::size_t i = 0; i < fields.names.size(); ++i)
+    model_.settings.push_back({std::move(fields.names[i]), std::move(fields.values[i])});
   return true;
+}
+
+bool TextModelSections::ReadDxfSettings() {
+  return ReadSettingsLine(TextSection::kDxfSettings, [](TextRecordLine& record,
+                                                         TextFieldList& fields) {
+    for (std::string_view name : kDxfIntegerItems) record.PassInt(fields, name, 0, 10001);
+    for (std::string_view name : kDxfSlideItems) record.PassDouble(fields, name, -1e9, 1e9);
+  });
 }
 
 bool TextModelSections::ReadGridSettings() {
-  std::string_view line;
-  if (!NextLine(TextSection::kGridSettings, line)) return false;
-  TextRecordLine record(line);
-  TextFieldList fields;
-  for (std::string_view name : kGridItems) record.PassInt(fields, name, 0, 10001);
-  NoteRecord(TextSection::kGridSettings, record, lines_.LineNumber());
-  AddSettings(fields, model_.settings);
-  return true;
+  return ReadSettingsLine(TextSection::kGridSettings, [](TextRecordLine& record,
+                                                          TextFieldList& fields) {
+    for (std::string_view name : kGridItems) record.PassInt(fields, name, 0, 10001);
+  });
 }
 
 }  // namespace galv
