@@ -54,10 +54,9 @@ struct TextNoteCount {
 
 class TextImportSummary {
  public:
-  // Counts one more of the note in the section, at that line of the file.
+  // Counts one more of the note in the section, at that line of the file; the first one keeps
+  // its line and value.
   void Add(TextSection section, TextNote note, long line, long value = 0);
-  // Counts `count` more at once (records left out beyond a limit).
-  void AddMany(TextSection section, TextNote note, long count, long line, long value);
 
   const TextNoteCount& Get(TextSection section, TextNote note) const {
     return counts_[Index(section)][Index(note)];

@@ -82,9 +82,17 @@ bool TextModelSections::ReadHeader() {
 
   if (!lines_.ReadLine(line)) return false;
   header.fields.Add("Reference Junction", HeaderNumberText(line, summary_, lines_.LineNumber()));
+  // 1 metric, 0 imperial; any other number is taken as metric, as the air density default
+  // below takes it.
   if (!lines_.ReadLine(line)) return false;
-  header.units = Atol(line);
-  header.fields.Add("Units", HeaderNumberText(line, summary_, lines_.LineNumber()));
+  const std::int32_t units = Atol(line);
+  header.units = units != 0 ? 1 : 0;
+  if (units == 0 || units == 1) {
+    header.fields.Add("Units", HeaderNumberText(line, summary_, lines_.LineNumber()));
+  } else {
+    summary_.Add(TextSection::kHeader, TextNote::kFaulty, lines_.LineNumber());
+    header.fields.Add("Units", "1");
+  }
   if (!lines_.ReadLine(line)) return false;
   header.fields.Add("Avg Fan Efficiency", HeaderNumberText(line, summary_, lines_.LineNumber()));
   if (!lines_.ReadLine(line)) return false;

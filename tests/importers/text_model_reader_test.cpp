@@ -324,12 +324,15 @@ TEST(TextModelReader, ModelInformationLinesAsTheTableTakesThem) {
     std::vector<std::string> comments;
     std::string density;
     std::string joinedComments;
+    std::string storedUnits;
   };
   const Case cases[] = {
-      {1004, "0", {"a", "b", "c"}, "0.075", "a\r\nb\r\nc"},
-      {1004, "1", {"a", "", ""}, "1.2", "a\r\n\r\n"},
-      {1008, "0", {"a", "[end comment1] ", "b"}, "1.2", "a\n[end comment1] \nb"},
-      {1008, "1", {"[end comment1]", "x"}, "1.2", "[end comment1]\nx"},
+      {1004, "0", {"a", "b", "c"}, "0.075", "a\r\nb\r\nc", "0"},
+      {1004, "1", {"a", "", ""}, "1.2", "a\r\n\r\n", "1"},
+      // A unit system that is neither is metric, as its air density says.
+      {1004, "2", {"a", "b", "c"}, "1.2", "a\r\nb\r\nc", "1"},
+      {1008, "0", {"a", "[end comment1] ", "b"}, "1.2", "a\n[end comment1] \nb", "0"},
+      {1008, "1", {"[end comment1]", "x"}, "1.2", "[end comment1]\nx", "1"},
   };
   for (const Case& c : cases) {
     TextModelFileText file;
@@ -340,6 +343,9 @@ TEST(TextModelReader, ModelInformationLinesAsTheTableTakesThem) {
     EXPECT_EQ(Value(dump, "header.Comments"), c.joinedComments) << c.version;
     EXPECT_EQ(Value(dump, "header.Avg Air Density"), c.density) << c.version;
     EXPECT_EQ(Value(dump, "header.Cost of Power"), "0.050000") << c.version;
+    EXPECT_EQ(Value(dump, "header.Units"), c.storedUnits) << c.units;
+    EXPECT_EQ(Value(dump, "header.units"), c.storedUnits) << c.units;
+    EXPECT_EQ(dump.count("note.Header.Faulty"), c.units == "2" ? 1u : 0u) << c.units;
   }
 }
 
