@@ -19,7 +19,8 @@ std::uint64_t JunctionPair(std::int32_t from, std::int32_t to) {
 
 // The first branch in file order stored from each From to each To, as the table reads the
 // junction texts.
-std::unordered_map<std::uint64_t, int> BranchesByJunctions(const std::vector<TextBranch>& branches) {
+std::unordered_map<std::uint64_t, int> BranchesByJunctions(
+    const std::vector<TextBranch>& branches) {
   std::unordered_map<std::uint64_t, int> found;
   found.reserve(branches.size());
   for (std::size_t i = 0; i < branches.size(); ++i) {

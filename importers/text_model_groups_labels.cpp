@@ -10,7 +10,6 @@ namespace galv {
 
 namespace {
 
-constexpr std::int32_t kCoordinateLimit = 1000000000;
 constexpr std::int32_t kFontValueLimit = 10001;
 constexpr std::size_t kFaceNameFieldLength = 100;
 // The height and width every imported label font gets, whatever the file gives.
@@ -42,8 +41,8 @@ bool TextModelSections::ReadGroups() {
     record.CheckLength(5, 47);
     TextGroup group;
     group.number = record.PassInt(group.fields, "Group Number", 0, 9999);
-    const double lowestZ = record.UseInt(-kCoordinateLimit, kCoordinateLimit);
-    const double highestZ = record.UseInt(-kCoordinateLimit, kCoordinateLimit);
+    const double lowestZ = record.UseInt(-kTextCoordinateLimit, kTextCoordinateLimit);
+    const double highestZ = record.UseInt(-kTextCoordinateLimit, kTextCoordinateLimit);
     group.fields.Add("Default ZCoord", StringPrintf("%f", (lowestZ + highestZ) * 0.5));
     record.PassInt(group.fields, "Status", 0, std::numeric_limits<std::int32_t>::max());
     record.PassString(group.fields, "Group Name", 100);
@@ -100,8 +99,8 @@ bool TextModelSections::ReadLabels() {
     if (!NextLine(kSection, line)) return false;
     TextRecordLine record(line);
     TextLabel label;
-    label.x = record.UseInt(-kCoordinateLimit, kCoordinateLimit);
-    label.y = record.UseInt(-kCoordinateLimit, kCoordinateLimit);
+    label.x = record.UseInt(-kTextCoordinateLimit, kTextCoordinateLimit);
+    label.y = record.UseInt(-kTextCoordinateLimit, kTextCoordinateLimit);
     std::string_view groupText;
     std::int32_t groupOrView = 0;
     record.ReadCsvInt(groupText, groupOrView, -2, std::numeric_limits<std::int32_t>::max());

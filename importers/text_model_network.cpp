@@ -5,24 +5,23 @@
 #include <unordered_map>
 
 #include "importers/text_model_sections.h"
+#include "modeldb/junction_constants.h"
 #include "platform/text/number_text.h"
 
 namespace galv {
 
 namespace {
 
-constexpr std::int32_t kCoordinateLimit = 1000000000;
 // Up to version 1008 this coordinate meant "not known".
 constexpr std::int32_t kOldUnsetCoordinate = 10001;
-constexpr const char* kUnsetCoordinateText = "1000000001";
 
 // A junction coordinate: its text, or the unknown coordinate's for the old mark.
 void PassCoordinate(TextRecordLine& record, TextFieldList& fields, std::string_view name,
                     int version) {
   std::string_view text;
   std::int32_t value = 0;
-  record.ReadCsvInt(text, value, -kCoordinateLimit, kCoordinateLimit);
-  fields.Add(name, version <= 1008 && value == kOldUnsetCoordinate ? std::string(kUnsetCoordinateText)
+  record.ReadCsvInt(text, value, -kTextCoordinateLimit, kTextCoordinateLimit);
+  fields.Add(name, version <= 1008 && value == kOldUnsetCoordinate ? FormatInt(COORD_UNSET)
                                                                    : record.NumberText(text));
 }
 
@@ -47,7 +46,7 @@ bool TextModelSections::ReadJunctions() {
     record.SkipDouble(-99999.9, 99999.9);
     if (Version() >= 1003) {
       record.PassInt(fields, "GroupID", 1, std::numeric_limits<std::int32_t>::max());
-      record.PassInt(fields, "Z Coord", -kCoordinateLimit, kCoordinateLimit);
+      record.PassInt(fields, "Z Coord", -kTextCoordinateLimit, kTextCoordinateLimit);
     } else {
       fields.Add("GroupID", "1");
       fields.Add("Z Coord", "0");

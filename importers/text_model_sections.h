@@ -12,6 +12,9 @@
 
 namespace galv {
 
+// The largest coordinate the format allows, either way.
+inline constexpr std::int32_t kTextCoordinateLimit = 1000000000;
+
 class TextModelSections {
  public:
   TextModelSections(std::string_view bytes, TextModel& model, TextImportSummary& summary)

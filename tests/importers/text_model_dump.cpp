@@ -123,7 +123,8 @@ TextModelDump DumpTextModel(const TextModel& model) {
     DumpFont(prefix + ".font", label.font, dump);
   }
   if (model.labelDefault) DumpFont("labelDefault", *model.labelDefault, dump);
-  for (const TextSetting& setting : model.settings) dump["settings." + setting.name] = setting.value;
+  for (const TextSetting& setting : model.settings)
+    dump["settings." + setting.name] = setting.value;
   DumpDisplay(model.display, dump);
   return dump;
 }

@@ -158,7 +158,8 @@ TEST(TextModelReader, RecordsBeyondTheModelsLimitsAreLeftOut) {
   TextModelFileText file;
   for (int i = 1; i <= 7003; ++i) file.junctions.push_back(std::to_string(i) + ",0,0,0,1,0");
   file.branches.clear();
-  for (int i = 1; i <= 10002; ++i) file.branches.push_back(BranchRecord1016(i % 7000 + 1, i % 6999 + 1));
+  for (int i = 1; i <= 10002; ++i)
+    file.branches.push_back(BranchRecord1016(i % 7000 + 1, i % 6999 + 1));
   for (int i = 1; i <= 601; ++i) {
     file.fanLines.push_back(FanRecord1016(i % 7000 + 1, i % 6999 + 1, i == 601 ? 2 : 0));
   }
