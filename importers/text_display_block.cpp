@@ -39,7 +39,7 @@ class DisplayBlockReader {
   bool Read(std::size_t buffer, std::string_view& text);
   bool ReadWhole(std::string_view& text);
   bool PassOver(int lines, std::size_t buffer = kLineBuffer);
-  // Reads a line and stores the number at its start (or at a character position).
+  // Reads a line and stores the number at its start.
   bool ReadItem(const char* name);
   void Store(const char* name, int value) { display_.items.emplace_back(name, value); }
   bool ReadList(std::vector<TextListEntry>& list);

@@ -4,9 +4,10 @@
 // several values may share a line at fixed character positions, and many lines held settings
 // the model no longer keeps and are passed over.
 //
-// Where the file ends within the block, reading stops there: the items read so far are kept,
-// the others keep the new model's values, and the end is noted unless only passed-over lines
-// were missing. Cases: tests/importers/text_display_block_test.cpp.
+// The lines after the last stored item are passed over and nothing follows them, so they are
+// not read. Where the file ends before that item, reading stops there and the end is noted: the
+// items read so far are kept, the others keep the new model's values.
+// Cases: tests/importers/text_display_block_test.cpp.
 #include "importers/text_import_summary.h"
 #include "importers/text_model.h"
 #include "importers/text_model_lines.h"
