@@ -21,7 +21,7 @@ const galvres::StringEntry kEntries[] = {
     {IDS_ARCHIVE_ENDS_EARLY, "the file ends at byte %1, before its data is complete."},
     {IDS_ARCHIVE_IS_CURRENT_FILE,
      "it is a fan-curve file of the current kind, which is opened with File Open."},
-    {IDS_ARCHIVE_UNKNOWN_CLASS, "it holds an object of an unknown kind at byte %1."},
+    {IDS_ARCHIVE_UNKNOWN_CLASS, "it holds an object of an unknown or unexpected kind at byte %1."},
     {IDS_ARCHIVE_BAD_SCHEMA, "it holds an object of a version this program does not read at "
                              "byte %1."},
     {IDS_ARCHIVE_BAD_REFERENCE,
@@ -35,6 +35,7 @@ const galvres::StringEntry kEntries[] = {
     {IDS_ARCHIVE_BAD_DENSITY, "a curve gives an air density that is not above 0 at byte %1."},
     {IDS_ARCHIVE_COUNT_TOO_LARGE,
      "it gives a count at byte %1 that is larger than the file can hold."},
+    {IDS_ARCHIVE_TOO_LARGE, "it is larger than any fan-curve archive (%1 bytes)."},
     // Exchange with fan-curve files.
     {IDS_VALUES_LIMITED,
      "%1 values were too large for imperial units and were set to the largest value allowed."},
