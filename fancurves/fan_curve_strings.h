@@ -57,4 +57,12 @@ inline constexpr unsigned IDS_FAN_NEEDS_CURVE = 19566;
 inline constexpr unsigned IDS_DENSITY_NOT_POSITIVE = 39240;
 inline constexpr unsigned IDS_FREQUENCY_NOT_POSITIVE = 39241;
 
+// ---- fan placement -----------------------------------------------------------------------------
+// The elements a branch without one can take, in the order offered.
+inline constexpr unsigned IDS_CHOICE_FAN = 755;
+inline constexpr unsigned IDS_CHOICE_FIXED_QUANTITY = 756;
+inline constexpr unsigned IDS_CHOICE_FIRE_SOURCE = 928;
+// Deleting the fan of the fan data dialog (Yes/No).
+inline constexpr unsigned IDS_DELETE_FAN_QUESTION = 816;
+
 }  // namespace galv

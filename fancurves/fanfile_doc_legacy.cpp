@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "document/change_records.h"
 #include "document/document_strings.h"
 #include "document/format_string.h"
 #include "document/select_units_dialog.h"
@@ -176,8 +177,11 @@ bool CFanfileDoc::ImportFanDatabase(const std::filesystem::path& path) {
     }
     return true;
   });
-  if (stored && !database.curves.empty()) SetModifiedFlag(true);
-  return stored;
+  if (!stored) return false;
+  if (!database.curves.empty()) SetModifiedFlag(true);
+  // The views list the curves again (the new ones first).
+  UpdateAllViews(nullptr, HINT_CHANGES, nullptr);
+  return true;
 }
 
 }  // namespace galv

@@ -52,6 +52,11 @@ const galvres::StringEntry kEntries[] = {
     {IDS_FAN_NEEDS_CURVE, "A fan needs a curve: define its curve first."},
     {IDS_DENSITY_NOT_POSITIVE, "The air density must be a number above 0."},
     {IDS_FREQUENCY_NOT_POSITIVE, "The frequency must be above 0."},
+    // Fan placement.
+    {IDS_CHOICE_FAN, "A fan"},
+    {IDS_CHOICE_FIXED_QUANTITY, "A fixed quantity"},
+    {IDS_CHOICE_FIRE_SOURCE, "A fire contaminant source"},
+    {IDS_DELETE_FAN_QUESTION, "Delete this fan?"},
 };
 const galvres::StringTable kTable(kEntries, sizeof kEntries / sizeof kEntries[0]);
 }  // namespace
