@@ -21,16 +21,15 @@ bool CGalvwinDoc::DoSave(std::filesystem::path target) {
 }
 
 bool CGalvwinDoc::OnFileSave() {
-  const bool saved = DoSave(GetPathName());
-  UpdateAllViews(nullptr, HINT_CHANGES, nullptr);
-  return saved;
+  return RunSaveCommand(*this, false, [this](const std::filesystem::path& path) {
+    return OnSaveDocument(path);
+  });
 }
 
 bool CGalvwinDoc::OnFileSaveAs() {
-  std::filesystem::path target = GetPathName();
-  const bool saved = MainFrame().PromptForSaveFile(target) && DoSave(target);
-  UpdateAllViews(nullptr, HINT_CHANGES, nullptr);
-  return saved;
+  return RunSaveCommand(*this, true, [this](const std::filesystem::path& path) {
+    return OnSaveDocument(path);
+  });
 }
 
 bool CGalvwinDoc::SaveModified() {

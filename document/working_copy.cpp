@@ -97,6 +97,15 @@ bool SaveDocumentTo(CDocumentBase& doc, std::filesystem::path target,
   return true;
 }
 
+bool RunSaveCommand(CDocumentBase& doc, bool saveAs,
+                    const std::function<bool(const std::filesystem::path&)>& save) {
+  std::filesystem::path target = doc.GetPathName();
+  const bool saved =
+      (!saveAs || MainFrame().PromptForSaveFile(target)) && SaveDocumentTo(doc, target, save);
+  doc.UpdateAllViews(nullptr, HINT_CHANGES, nullptr);
+  return saved;
+}
+
 bool AskToSaveModified(CDocumentBase& doc, const WorkingCopyMessages& messages,
                        const std::function<bool()>& save) {
   if (!doc.IsModified()) return true;

@@ -58,6 +58,12 @@ bool SaveWorkingCopy(CDocumentBase& doc, const std::filesystem::path& workingCop
 bool SaveDocumentTo(CDocumentBase& doc, std::filesystem::path target,
                     const std::function<bool(const std::filesystem::path&)>& save);
 
+// The Save command (saveAs false: to the document's path, asking for one when it has none) and
+// the Save As command (always asking, starting from the document's path); both then send the
+// views a plain redraw (HINT_CHANGES without a batch). Answers whether the document was saved.
+bool RunSaveCommand(CDocumentBase& doc, bool saveAs,
+                    const std::function<bool(const std::filesystem::path&)>& save);
+
 // Whether a document may close: true when it is not modified; otherwise asks
 // messages.saveChangesQuestion (Yes saves, No discards, Cancel keeps it open) and answers false
 // when the user cancelled or the save failed.

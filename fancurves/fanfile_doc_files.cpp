@@ -147,16 +147,15 @@ bool CFanfileDoc::DoSave(std::filesystem::path target) {
 }
 
 bool CFanfileDoc::OnFileSave() {
-  const bool saved = DoSave(GetPathName());
-  UpdateAllViews(nullptr, HINT_CHANGES, nullptr);
-  return saved;
+  return RunSaveCommand(*this, false, [this](const std::filesystem::path& path) {
+    return OnSaveDocument(path);
+  });
 }
 
 bool CFanfileDoc::OnFileSaveAs() {
-  std::filesystem::path target = GetPathName();
-  const bool saved = MainFrame().PromptForSaveFile(target) && DoSave(target);
-  UpdateAllViews(nullptr, HINT_CHANGES, nullptr);
-  return saved;
+  return RunSaveCommand(*this, true, [this](const std::filesystem::path& path) {
+    return OnSaveDocument(path);
+  });
 }
 
 bool CFanfileDoc::SaveModified() {
