@@ -8,6 +8,7 @@
 #include "fancurves/fan_curve_point_tables.h"
 #include "fancurves/fan_curve_set.h"
 #include "modeldb/misc_data_set.h"
+#include "modeldb/page_setup_set.h"
 #include "platform/text/number_text.h"
 
 namespace galv {
@@ -39,6 +40,25 @@ T* CFanfileDoc::GetSet(std::unique_ptr<T>& slot) {
 CFanCurveSet* CFanfileDoc::GetFanCurveSet() { return GetSet(m_pFanCurveSet); }
 
 CMiscDataSet* CFanfileDoc::GetMiscDataSet() { return GetSet(m_pMiscDataSet); }
+
+CPageSetupSet* CFanfileDoc::GetPageSetupSet() { return GetSet(m_pPageSetupSet); }
+
+int CFanfileDoc::GetPageSetup(std::string_view viewName, PageSettings& settings) {
+  CPageSetupSet* pages = GetPageSetupSet();
+  return pages != nullptr ? pages->GetForView(viewName, settings) : -1;
+}
+
+int CFanfileDoc::FillPageSetupDialog(std::string_view viewName, CPageSetupDlgData& dialog) {
+  CPageSetupSet* pages = GetPageSetupSet();
+  return pages != nullptr ? pages->FillDialog(viewName, dialog) : -1;
+}
+
+int CFanfileDoc::StorePageSetup(std::string_view viewName, const CPageSetupDlgData& dialog) {
+  CPageSetupSet* pages = GetPageSetupSet();
+  if (pages == nullptr || pages->UpdateFromDialog(viewName, dialog) < 1) return -1;
+  SetModifiedFlag(true);
+  return 1;
+}
 
 bool CFanfileDoc::GetMiscInt(std::string_view name, int& value, bool addIfMissing) {
   CMiscDataSet* misc = GetMiscDataSet();

@@ -31,7 +31,10 @@ namespace galv {
 class CFanCurvePointTableSet;
 class CFanCurveSet;
 class CMiscDataSet;
+class CPageSetupSet;
+struct CPageSetupDlgData;
 struct FanCurveDialogData;
+struct PageSettings;
 
 class CFanfileDoc : public CDocumentBase {
  public:
@@ -89,6 +92,7 @@ class CFanfileDoc : public CDocumentBase {
   // opened.
   CFanCurveSet* GetFanCurveSet();
   CMiscDataSet* GetMiscDataSet();
+  CPageSetupSet* GetPageSetupSet();
 
   // ==== Settings (fanfile_doc.cpp) =============================================================
   // An integer item of [MiscData]: value := the item's text read as an integer. With
@@ -105,6 +109,16 @@ class CFanfileDoc : public CDocumentBase {
   void PresetUnits(int units) { m_nUnits = units; }
   // Adds the columns an older curve table lacks and fills them for the file's unit system.
   void UpgradeFanCurveTable();
+
+  // ==== Page setup (fanfile_doc.cpp) ===========================================================
+  // The file keeps the print settings of its view under the view's name, as model files keep
+  // theirs; a view never set up gets the table's defaults (its row is added, which is no change
+  // of the file). GetPageSetup and FillPageSetupDialog answer 1, or -1 when the table cannot be
+  // read; StorePageSetup (after OK of the page-setup dialog) writes the dialog's values and
+  // marks the document modified: 1, or -1.
+  int GetPageSetup(std::string_view viewName, PageSettings& settings);
+  int FillPageSetupDialog(std::string_view viewName, CPageSetupDlgData& dialog);
+  int StorePageSetup(std::string_view viewName, const CPageSetupDlgData& dialog);
 
   // ==== Point tables (fanfile_doc.cpp) =========================================================
   // Creates an empty point table (the program's own form of name only); the document is then
@@ -191,6 +205,7 @@ class CFanfileDoc : public CDocumentBase {
   std::filesystem::path m_workingCopyPath;
   std::unique_ptr<CFanCurveSet> m_pFanCurveSet;
   std::unique_ptr<CMiscDataSet> m_pMiscDataSet;
+  std::unique_ptr<CPageSetupSet> m_pPageSetupSet;
   bool m_bImported = false;
 };
 

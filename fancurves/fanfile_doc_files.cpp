@@ -18,6 +18,7 @@
 #include "fancurves/fan_curve_strings.h"
 #include "fancurves/fanfile_doc.h"
 #include "modeldb/misc_data_set.h"
+#include "modeldb/page_setup_set.h"
 #include "platform/dao/dao.h"
 #include "platform/host/dialogs.h"
 #include "platform/host/host.h"
@@ -70,6 +71,7 @@ bool CFanfileDoc::OpenDatabase(const std::filesystem::path& path, bool create) {
 void CFanfileDoc::CloseDatabase() {
   m_pFanCurveSet.reset();
   m_pMiscDataSet.reset();
+  m_pPageSetupSet.reset();
   if (m_pDatabase) m_pDatabase->Close();
   m_pDatabase.reset();
 }

@@ -8,6 +8,7 @@
 #include "document/document_strings.h"
 #include "fancurves/fan_curve_set.h"
 #include "fancurves/fan_curve_strings.h"
+#include "modeldb/page_settings.h"
 #include "platform/dao/dao.h"
 #include "tests/fancurves/fanfile_fixture.h"
 #include "tests/support/file_faults.h"
@@ -278,6 +279,37 @@ TEST_F(FanFileDocTest, TheWorkingCopyGoesWithTheDocument) {
     EXPECT_EQ(WorkingCopies(), 1u);
   }
   EXPECT_EQ(WorkingCopies(), 0u);
+}
+
+TEST_F(FanFileDocTest, TheViewsPrintSettingsAreKeptInTheFile) {
+  const std::filesystem::path path = SavedFile(1);
+  {
+    CFanfileDoc doc;
+    ASSERT_TRUE(doc.OnOpenDocument(path));
+    PageSettings settings;
+    settings.fontSize = 0;
+    ASSERT_EQ(doc.GetPageSetup("FanFileView", settings), 1);
+    EXPECT_EQ(settings.fontSize, 10);  // the table's defaults until set up
+    EXPECT_FALSE(doc.IsModified());
+    CPageSetupDlgData dialog;
+    ASSERT_EQ(doc.FillPageSetupDialog("FanFileView", dialog), 1);
+    dialog.leftMargin = 0.5;
+    dialog.orientation = 1;
+    dialog.fontSizeIndex = 2;
+    dialog.verticalLines = false;
+    ASSERT_EQ(doc.StorePageSetup("FanFileView", dialog), 1);
+    EXPECT_TRUE(doc.IsModified());
+    ASSERT_TRUE(doc.OnSaveDocument(path));
+  }
+  CFanfileDoc reopened;
+  ASSERT_TRUE(reopened.OnOpenDocument(path));
+  PageSettings settings;
+  ASSERT_EQ(reopened.GetPageSetup("FanFileView", settings), 1);
+  EXPECT_EQ(settings.leftMargin, 0.5);
+  EXPECT_EQ(settings.orientation, 1);
+  EXPECT_EQ(settings.fontSize, 8);
+  EXPECT_FALSE(settings.verticalLines);
+  EXPECT_TRUE(settings.horizontalLines);
 }
 
 TEST_F(FanFileDocTest, SaveAsAndClosing) {
