@@ -2,6 +2,8 @@
 // deleting, renaming, reordering, and the editor in fan-file mode.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "fancurves/fan_curve_dialog_ids.h"
 #include "fancurves/fan_curve_editor.h"
 #include "fancurves/fanfile_doc.h"
@@ -44,8 +46,8 @@ TEST_F(FanFileCurvesTest, AddedCurvesComeFirstUntilListedAndDeletingTakesTheirPo
   EXPECT_TRUE(doc_.DeleteCurve(a));
   EXPECT_TRUE(doc_.IsModified());
   EXPECT_EQ(Listed(), (Ids{c, b}));
-  EXPECT_EQ(std::count(Tables().begin(), Tables().end(),
-                       "FanCurvePointTable" + std::to_string(a)),
+  const Strings tables = Tables();
+  EXPECT_EQ(std::count(tables.begin(), tables.end(), "FanCurvePointTable" + std::to_string(a)),
             0);
   EXPECT_FALSE(doc_.DeleteCurve(a));
   EXPECT_TRUE(host_.messages.empty());
