@@ -58,7 +58,9 @@ class FanDataDialogTest : public ::testing::Test {
       EXPECT_FALSE(data.hasCurve);
       EXPECT_EQ(data.units, 1);
       data.points.rows[0] = {quantity, "1", "70", "", ""};
-      if (answer == IDOK) EXPECT_TRUE(AcceptFanCurveEditor(data));
+      if (answer == IDOK) {
+        EXPECT_TRUE(AcceptFanCurveEditor(data));
+      }
       return answer;
     });
   }
