@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+
 #include "fancurves/fan_curve_grid.h"
 #include "fancurves/fan_curve_strings.h"
 #include "tests/support/scripted_host.h"
@@ -48,6 +50,21 @@ TEST(FanCurveGrid, TheFanLawsMoveOnlyPointsAndKeepEmptyCellsEmpty) {
   EXPECT_FALSE(ApplyFanLawsToGrid(grid, 1.2, 1.2, 0, 60, 1));
   EXPECT_FALSE(ApplyFanLawsToGrid(grid, 1.2, 1.2, 60, 0, 1));
   EXPECT_EQ(Cells(grid), Cells(before));
+}
+
+TEST(FanCurveGrid, CellsKeepTheirPointUnderADecimalCommaLocale) {
+  FanCurvePointGrid grid = Grid({{"12", "3.6", "70", "", ""}});
+  const std::string saved = std::setlocale(LC_ALL, nullptr);
+  if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr)
+    GTEST_FAIL() << "the test locale de_DE.UTF-8 is not available";
+  const bool moved = ApplyFanLawsToGrid(grid, 1.2, 1.1, 60, 50, 1);
+  int clamps = 0;
+  const bool converted = ConvertGridUnits(grid, 1, clamps);
+  std::setlocale(LC_ALL, saved.c_str());
+  ASSERT_TRUE(moved);
+  ASSERT_TRUE(converted);
+  // 12 x 5/6 = 10 m³/s = 21.19 kcfm; 3.6 x 11/12 x 25/36 = 2.2916... kPa = 9.2 in. w.g.
+  EXPECT_EQ(Cells(grid), Strings{"21.19@9.2"});
 }
 
 TEST(FanCurveGrid, ConversionTurnsEveryGivenCellAndCountsLimits) {

@@ -2,6 +2,8 @@
 // an older fan database appended to an open file, and refusals that make nothing.
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <cstdlib>
 #include <fstream>
 
 #include "document/document_strings.h"
@@ -177,6 +179,20 @@ TEST_F(LegacyImportTest, AnOlderFanDatabaseIsAppendedInTheFilesUnits) {
     EXPECT_EQ(ids, (std::vector<std::int32_t>{imported, placed}));
   }
   EXPECT_TRUE(host_.messages.empty());
+}
+
+TEST_F(LegacyImportTest, AnImportUnderADecimalCommaLocaleKeepsItsNumbers) {
+  const std::filesystem::path path = Write("old.fdb", OldFanDatabaseFile());
+  CFanfileDoc doc;
+  NewFile(doc, 0);
+  const std::string saved = std::setlocale(LC_ALL, nullptr);
+  if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr)
+    GTEST_FAIL() << "the test locale de_DE.UTF-8 is not available (LOCPATH="
+                 << (std::getenv("LOCPATH") ? std::getenv("LOCPATH") : "") << ")";
+  const bool imported = doc.ImportFanDatabase(path);
+  std::setlocale(LC_ALL, saved.c_str());
+  ASSERT_TRUE(imported);
+  EXPECT_EQ(Headers(doc), Strings{"Fan A - 1200 rpm/30 deg//-1/0.074914/0.074914/60"});
 }
 
 TEST_F(LegacyImportTest, ARefusedFanDatabaseAddsNothing) {
