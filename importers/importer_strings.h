@@ -7,8 +7,6 @@ namespace galv {
 inline constexpr unsigned IDS_TEXT_HEADER_WORD = 864;       // line 1 is not "GALVWIN"
 inline constexpr unsigned IDS_TEXT_SITE_HEADER_WORD = 865;  // line 1 is not "DEDEZOVE"
 inline constexpr unsigned IDS_TEXT_VERSION = 866;           // a version outside 1001 to 1100
-// A file that cannot be opened: the text, a line feed and the system's reason.
-inline constexpr unsigned IDS_FILE_OPEN_FAILED = 875;
 // The file ends within its model information.
 inline constexpr unsigned IDS_TEXT_ENDS_IN_HEADER = 39400;
 

@@ -38,7 +38,7 @@ bool ImportTextModel(CGalvwinDoc& doc, const std::filesystem::path& path, bool s
   const TextModelReadResult read = ReadTextModelFile(path, siteVariant);
   if (read.IsRefused()) {
     const TextImportMessage message = TextRefusalMessage(read, siteVariant);
-    Host().MessageBox(message.text, MB_OK | MB_ICONEXCLAMATION, message.stringId);
+    Host().MessageBox(message.text, MB_OK, message.stringId);
     return false;
   }
   doc.m_nSkipUnitsDialog = 1;

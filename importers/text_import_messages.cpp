@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "document/document_strings.h"
 #include "document/format_string.h"
 #include "importers/importer_strings.h"
 #include "platform/resources/resource_strings.h"

@@ -167,8 +167,12 @@ TEST(TextDisplayBlock, EndsEarlyWithoutRepeatingTheLastLine) {
   };
   for (const Case& c : cases) {
     const BlockRead read = ReadBlock(block, 1016, c.keep);
-    if (c.lastItem) EXPECT_NE(Item(read, c.lastItem), "<absent>") << c.keep;
-    if (c.firstMissing) EXPECT_EQ(Item(read, c.firstMissing), "<absent>") << c.keep;
+    if (c.lastItem) {
+      EXPECT_NE(Item(read, c.lastItem), "<absent>") << c.keep;
+    }
+    if (c.firstMissing) {
+      EXPECT_EQ(Item(read, c.firstMissing), "<absent>") << c.keep;
+    }
     EXPECT_EQ(read.summary.Count(TextSection::kDisplay, TextNote::kEndOfFile), c.noted ? 1 : 0)
         << c.keep;
   }

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "document/document_strings.h"
 #include "document/galvwin_doc.h"
 #include "importers/importer_strings.h"
 #include "importers/text_import.h"
