@@ -15,7 +15,7 @@
 #include "importers/text_import.h"
 #include "importers/text_model_reader.h"
 #include "platform/host/host.h"
-#include "tests/support/model_files.h"
+#include "tests/importers/import_new_model.h"
 
 namespace galv {
 namespace {
@@ -124,9 +124,7 @@ void BM_ImportTextModel(benchmark::State& state) {
   for (auto _ : state) {
     CGalvwinDoc doc;
     const bool imported = ImportTextModel(doc, LargestTextModelFile(), false, [&doc](int) {
-      return doc.CreateWorkingCopy({}, false) &&
-             doc.OpenDatabase(doc.GetWorkingCopyPath(), true) &&
-             test::BuildCurrentModel(*doc.GetDatabase());
+      return test::MakeNewImportModel(doc);
     });
     if (!imported) state.SkipWithError("the import failed");
   }
@@ -137,9 +135,7 @@ BENCHMARK(BM_ImportTextModel)->Unit(benchmark::kMillisecond)->Iterations(3);
 void BM_NewModelForImport(benchmark::State& state) {
   for (auto _ : state) {
     CGalvwinDoc doc;
-    if (!doc.CreateWorkingCopy({}, false) || !doc.OpenDatabase(doc.GetWorkingCopyPath(), true) ||
-        !test::BuildCurrentModel(*doc.GetDatabase()))
-      state.SkipWithError("no new model");
+    if (!test::MakeNewImportModel(doc)) state.SkipWithError("no new model");
   }
 }
 BENCHMARK(BM_NewModelForImport)->Unit(benchmark::kMillisecond)->Iterations(3);

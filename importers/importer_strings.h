@@ -23,6 +23,7 @@ inline constexpr unsigned IDS_TEXT_NOTE_FAN_WITHOUT_BRANCH = 39407;
 inline constexpr unsigned IDS_TEXT_NOTE_DEFAULT_GROUP = 39408;
 inline constexpr unsigned IDS_TEXT_NOTE_END_OF_FILE = 39409;
 inline constexpr unsigned IDS_TEXT_NOTE_POINT_COUNT = 39410;
+inline constexpr unsigned IDS_TEXT_NOTE_JUNCTION_GROUP = 39411;
 
 // The sections of a text model as the summary names them, in TextSection order.
 inline constexpr unsigned IDS_TEXT_SECTION_FIRST = 39420;  // 39420 .. 39429

@@ -24,6 +24,7 @@ constexpr std::array<NoteText, kTextNoteCount> kNoteTexts = {{
     {TextNote::kJunctionNumberInvalid, IDS_TEXT_NOTE_JUNCTION_NUMBER, false},
     {TextNote::kJunctionNumberTwice, IDS_TEXT_NOTE_JUNCTION_TWICE, false},
     {TextNote::kBeyondLimit, IDS_TEXT_NOTE_BEYOND_LIMIT, true},
+    {TextNote::kJunctionGroupMissing, IDS_TEXT_NOTE_JUNCTION_GROUP, false},
     {TextNote::kFanWithoutBranch, IDS_TEXT_NOTE_FAN_WITHOUT_BRANCH, false},
     {TextNote::kDefaultGroupMissing, IDS_TEXT_NOTE_DEFAULT_GROUP, true},
     {TextNote::kEndOfFile, IDS_TEXT_NOTE_END_OF_FILE, false},

@@ -34,6 +34,8 @@ enum class TextNote {
   kJunctionNumberTwice,
   // Records left out beyond the most a model holds (the limit is the note's value).
   kBeyondLimit,
+  // Junctions naming a group the file's groups do not hold: put into the default group.
+  kJunctionGroupMissing,
   // Fans left out: no branch joins their junctions.
   kFanWithoutBranch,
   // No group has the default group's number (the value); the first group became the default.
@@ -44,7 +46,7 @@ enum class TextNote {
   // file is read no further.
   kPointCountInvalid,
 };
-inline constexpr std::size_t kTextNoteCount = 9;
+inline constexpr std::size_t kTextNoteCount = 10;
 
 struct TextNoteCount {
   long count = 0;

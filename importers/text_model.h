@@ -21,6 +21,8 @@
 #include <utility>
 #include <vector>
 
+#include "modeldb/label_record.h"
+
 namespace galv {
 
 // The model's limits that the reader keeps to.
@@ -59,7 +61,7 @@ struct TextModelHeader {
 struct TextJunction {
   TextFieldList fields;   // "Junction Number", "X Coord", "Y Coord", "GroupID", "Z Coord"
   std::int32_t number = 0;
-  int group = -1;         // position in TextModel::groups; -1: "GroupID" stays as the file gives it
+  int group = -1;         // position in TextModel::groups; -1: the model's default group
   long line = 0;
 };
 
@@ -98,34 +100,13 @@ struct TextGroup {
   std::int32_t number = 0;
 };
 
-// A logical font as labels keep it.
-struct TextFont {
-  std::int32_t height = 0;
-  std::int32_t width = 0;
-  std::int32_t escapement = 0;
-  std::int32_t orientation = 0;
-  std::int32_t weight = 0;
-  std::uint8_t italic = 0;
-  std::uint8_t underline = 0;
-  std::uint8_t strikeOut = 0;
-  std::uint8_t charSet = 0;
-  std::uint8_t outPrecision = 0;
-  std::uint8_t clipPrecision = 0;
-  std::uint8_t quality = 0;
-  std::uint8_t pitchAndFamily = 0;
-  std::string faceName;  // at most kTextFontFaceLength characters
-
-  bool operator==(const TextFont&) const = default;
-};
-inline constexpr std::size_t kTextFontFaceLength = 31;
-
 struct TextLabel {
   std::int32_t x = 0;
   std::int32_t y = 0;
   int group = -1;          // position in TextModel::groups; -1: no group (0)
   std::int32_t view = 0;   // 0, -1 or -2 for a label of no group
   std::int32_t colour = 0;
-  TextFont font;
+  LogFont font;  // a face name of at most LogFont::kFaceNameLength characters
   std::string text;
 };
 
@@ -177,7 +158,7 @@ struct TextModel {
   std::vector<TextGroup> groups;
   int defaultGroup = -1;       // position in groups
   std::vector<TextLabel> labels;
-  std::optional<TextFont> labelDefault;
+  std::optional<LogFont> labelDefault;
   // The DXF and grid settings, with the fields' texts.
   std::vector<TextSetting> settings;
   TextDisplaySettings display;

@@ -61,7 +61,7 @@ bool TextModelSections::ReadGroups() {
   return complete;
 }
 
-void TextModelSections::ReadFont(TextRecordLine& record, TextFont& font, std::int32_t byteMaximum,
+void TextModelSections::ReadFont(TextRecordLine& record, LogFont& font, std::int32_t byteMaximum,
                                  TextSection section) {
   record.SkipInt(0, kFontValueLimit);  // height
   record.SkipInt(0, kFontValueLimit);  // width
@@ -78,9 +78,9 @@ void TextModelSections::ReadFont(TextRecordLine& record, TextFont& font, std::in
   // A font's face name holds 31 characters.
   std::string_view face;
   record.ReadCsvString(face, kFaceNameFieldLength);
-  if (face.size() > kTextFontFaceLength) {
+  if (face.size() > LogFont::kFaceNameLength) {
     summary_.Add(section, TextNote::kTextCut, lines_.LineNumber());
-    face = face.substr(0, kTextFontFaceLength);
+    face = face.substr(0, LogFont::kFaceNameLength);
   }
   font.faceName = TextModelText(face);
 }
@@ -123,7 +123,7 @@ bool TextModelSections::ReadLabelDefault() {
   std::string_view line;
   if (!NextLine(TextSection::kLabelDefault, line)) return false;
   TextRecordLine record(line);
-  TextFont font;
+  LogFont font;
   ReadFont(record, font, 255, TextSection::kLabelDefault);
   NoteRecord(TextSection::kLabelDefault, record, lines_.LineNumber());
   model_.labelDefault = std::move(font);

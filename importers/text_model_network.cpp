@@ -135,6 +135,8 @@ bool TextModelSections::ReadBranches() {
   return true;
 }
 
+// A junction whose group the file does not list goes to the model's default group: its
+// number would otherwise name no group, or whichever group happened to get that identifier.
 void TextModelSections::ResolveJunctionGroups() {
   if (model_.groups.empty()) return;
   std::unordered_map<std::int32_t, int> firstByNumber;
@@ -142,9 +144,11 @@ void TextModelSections::ResolveJunctionGroups() {
     firstByNumber.emplace(model_.groups[i].number, static_cast<int>(i));
   for (TextJunction& junction : model_.junctions) {
     const std::string* group = junction.fields.Find("GroupID");
-    if (group == nullptr) continue;
-    const auto found = firstByNumber.find(Atol(*group));
-    if (found != firstByNumber.end()) junction.group = found->second;
+    const auto found = firstByNumber.find(group ? Atol(*group) : 0);
+    if (found != firstByNumber.end())
+      junction.group = found->second;
+    else
+      summary_.Add(TextSection::kJunctions, TextNote::kJunctionGroupMissing, junction.line);
   }
 }
 

@@ -34,7 +34,8 @@ class TextModelSections {
   bool ReadDxfSettings();
   bool ReadGridSettings();
   // Gives each junction the group its "GroupID" names (the first group of the file with that
-  // number), once every section was read.
+  // number), once every section was read; a junction naming a group the file's group section
+  // does not hold is noted.
   void ResolveJunctionGroups();
 
  private:
@@ -47,7 +48,7 @@ class TextModelSections {
   void NoteRecord(TextSection section, const TextRecordLine& record, long line);
   // One line of named fields stored as settings; read fills the list from the line.
   bool ReadSettingsLine(TextSection section, void (*read)(TextRecordLine&, TextFieldList&));
-  void ReadFont(TextRecordLine& record, TextFont& font, std::int32_t byteMaximum,
+  void ReadFont(TextRecordLine& record, LogFont& font, std::int32_t byteMaximum,
                 TextSection section);
   // Reads a fan's curve lines after its record; false at the end of the file. The lines of its
   // faulty points go to faultyLines.

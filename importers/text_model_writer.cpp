@@ -1,26 +1,40 @@
 #include "importers/text_model_writer.h"
 
+#include <array>
 #include <memory>
 #include <string>
 
 #include "document/galvwin_doc.h"
 #include "fancurves/fan_curve_point_table_set.h"
 #include "fancurves/fan_curve_set.h"
+#include "modeldb/branch_code_set.h"
 #include "modeldb/branch_input_data_set.h"
+#include "modeldb/color_ranges_set.h"
 #include "modeldb/contaminants_data_set.h"
 #include "modeldb/fan_input_data_set.h"
 #include "modeldb/fixed_q_data_set.h"
+#include "modeldb/group_data_set.h"
 #include "modeldb/junction_data_set.h"
+#include "modeldb/label_set.h"
 #include "modeldb/model_info_set.h"
+#include "modeldb/value_library_sets.h"
 #include "network/branch_record.h"
 #include "platform/text/number_text.h"
 
 namespace galv {
 
 bool TextModelWriter::Write(const TextModel& model) {
-  return WriteHeader(model.header) && WriteGroups(model) && WriteJunctions(model) &&
-         WriteBranches(model) && WriteFans(model) && WriteLabels(model) &&
-         (WriteSettings(model), true) && WriteDisplay(model.display);
+  if (!WriteHeader(model.header) || !WriteGroups(model) || !WriteJunctions(model) ||
+      !WriteBranches(model) || !WriteFans(model) || !WriteLabels(model))
+    return false;
+  WriteSettings(model);
+  if (!WriteDisplay(model.display)) return false;
+  doc_.UpdateChoiceLists();
+  return true;
+}
+
+std::int32_t TextModelWriter::GroupId(int group) const {
+  return group >= 0 && static_cast<std::size_t>(group) < groupIds_.size() ? groupIds_[group] : 0;
 }
 
 bool TextModelWriter::WriteHeader(const TextModelHeader& header) {
@@ -31,23 +45,33 @@ bool TextModelWriter::WriteHeader(const TextModelHeader& header) {
   return true;
 }
 
-bool TextModelWriter::WriteGroups(const TextModel&) {
-  // The group table's recordset is still to come: groupIds_ stays empty and the junctions keep
-  // the file's group numbers.
+bool TextModelWriter::WriteGroups(const TextModel& model) {
+  CGroupDataSet* groups = doc_.GetGroupDataSet();
+  if (groups == nullptr) return false;
+  groupIds_.clear();
+  // A file without groups leaves the new model its default group.
+  if (!model.groups.empty()) {
+    groups->DeleteAll();
+    for (const TextGroup& group : model.groups)
+      groupIds_.push_back(groups->AddFromFieldList(group.fields.names, group.fields.values));
+    const std::string* number = model.groups[model.defaultGroup].fields.Find("Group Number");
+    groups->SetDefaultGroupNumber(number ? Atol(*number) : 0);
+  }
+  doc_.UpdateChoiceLists();
   return true;
 }
 
 bool TextModelWriter::WriteJunctions(const TextModel& model) {
   CJunctionDataSet* junctions = doc_.GetJunctionDataSet();
   if (junctions == nullptr) return false;
+  const std::string defaultGroup = FormatInt(doc_.GetActiveGroupID());
+  TextFieldList fields;
   for (const TextJunction& junction : model.junctions) {
-    if (junction.group < 0 || static_cast<std::size_t>(junction.group) >= groupIds_.size()) {
-      junctions->AddFromFieldList(junction.fields.names, junction.fields.values);
-      continue;
-    }
-    TextFieldList fields = junction.fields;
+    fields = junction.fields;
+    const std::string group = junction.group >= 0 ? FormatInt(GroupId(junction.group))
+                                                  : defaultGroup;
     for (std::size_t i = 0; i < fields.names.size(); ++i)
-      if (fields.names[i] == "GroupID") fields.values[i] = FormatInt(groupIds_[junction.group]);
+      if (fields.names[i] == "GroupID") fields.values[i] = group;
     junctions->AddFromFieldList(fields.names, fields.values);
   }
   return true;
@@ -113,9 +137,21 @@ bool TextModelWriter::WriteFans(const TextModel& model) {
   return true;
 }
 
-bool TextModelWriter::WriteLabels(const TextModel&) {
-  // The label table's recordset is still to come: neither the labels nor the default label are
-  // written.
+// A label of no group the file lists has group 0 (a row of group -1 holds the default font).
+bool TextModelWriter::WriteLabels(const TextModel& model) {
+  CLabelSet* labels = doc_.GetLabelSet();
+  if (labels == nullptr) return false;
+  for (const TextLabel& text : model.labels) {
+    CLabel label;
+    label.SetStartPoint(text.x, text.y);
+    label.group = GroupId(text.group);
+    label.view = text.view;
+    label.color = text.colour;
+    label.font = text.font;
+    label.text = text.text;
+    labels->AddLabel(label);
+  }
+  if (model.labelDefault) labels->AddDefaultLabelWithFont(*model.labelDefault, 0);
   return true;
 }
 
@@ -126,8 +162,37 @@ void TextModelWriter::WriteSettings(const TextModel& model) {
 
 bool TextModelWriter::WriteDisplay(const TextDisplaySettings& display) {
   for (const auto& [name, value] : display.items) doc_.SetMiscInt(name, value, true);
-  // The look-up lists, the colour ranges and the branch-code colours wait for their tables'
-  // recordsets.
+  CRperLSet* resistances = doc_.GetRperLSet();
+  CKFactorSet* kFactors = doc_.GetKFactorSet();
+  CBranchCodeSet* codes = doc_.GetBranchCodeSet();
+  if (!resistances || !kFactors || !codes) return false;
+  for (const TextListEntry& entry : display.resistancesPerLength)
+    resistances->AddRperL(entry.value, entry.description);
+  for (const TextListEntry& entry : display.kFactors)
+    kFactors->AddKFactor(entry.value, entry.description);
+  for (std::size_t code = 0; code < display.branchCodeColours.size(); ++code)
+    if (display.branchCodeColours[code])
+      codes->SetCodeColor(static_cast<std::uint8_t>(code),
+                          static_cast<std::uint8_t>(*display.branchCodeColours[code]));
+  return WriteColourRanges(display);
+}
+
+// Each parameter's six ranges as the new model has them, with the maxima and colours the block
+// gives in their place.
+bool TextModelWriter::WriteColourRanges(const TextDisplaySettings& display) {
+  CColorRangesSet* ranges = doc_.GetColorRangesSet();
+  if (ranges == nullptr) return false;
+  for (std::size_t p = 0; p < display.colourRanges.size(); ++p) {
+    const TextColourRanges& changes = display.colourRanges[p];
+    std::array<double, 6> maxima{};
+    std::array<std::uint8_t, 6> colours{};
+    if (!ranges->GetRanges(kTextColourRangeParameters[p], maxima, colours)) continue;
+    for (std::size_t i = 0; i < changes.maxima.size(); ++i)
+      if (changes.maxima[i]) maxima[i] = *changes.maxima[i];
+    for (std::size_t i = 0; i < changes.colours.size(); ++i)
+      if (changes.colours[i]) colours[i] = static_cast<std::uint8_t>(*changes.colours[i]);
+    ranges->SetRanges(kTextColourRangeParameters[p], maxima, colours);
+  }
   return true;
 }
 

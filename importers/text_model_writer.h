@@ -1,16 +1,20 @@
 #pragma once
-// Writes a legacy text model, as TextModelReader made it, into the tables of a document's new
+// Writes a legacy text model, as ReadTextModel made it, into the tables of a document's new
 // model through their recordsets, in an order in which every row finds the rows it refers to:
-// the model information, the groups, the junctions, the branches with their contaminant and
-// fixed-quantity rows (their ends create the junctions the file does not list), the fans with
-// their curves, the labels, the settings and the display block. The model is new: nothing is
-// recorded for undo and no change batch is opened; the caller holds one transaction around it.
-//
-// Not written yet, for want of their tables' recordsets: the groups (so a junction keeps the
-// group number the file gives it), the labels and the default label, and of the display block
-// the resistance-per-length and K-factor lists, the colour ranges and the branch-code colours.
-// Each has its step below, to be filled in as the tables arrive.
-// Cases: tests/importers/text_model_writer_test.cpp.
+//  1. the model information;
+//  2. the file's groups in place of the new model's (when the file lists any), the default
+//     group marked, and the document's group lists pushed, so that junctions made for branch
+//     ends go to the default group;
+//  3. the junctions, each in its group (the default group when the file does not list it);
+//  4. the branches with their contaminant and fixed-quantity rows; their ends join junctions,
+//     created where the file lists none;
+//  5. the fans on their branches, the curves with their point tables;
+//  6. the labels and the default label font;
+//  7. the DXF and grid settings; the display block's settings, value libraries, colour ranges
+//     and branch-code colours;
+//  8. the group lists pushed again: every branch gets the default group.
+// The model is new: nothing is recorded for undo; the caller holds one transaction around it.
+// Cases: tests/importers/text_import_test.cpp.
 #include <cstdint>
 #include <vector>
 
@@ -30,15 +34,16 @@ class TextModelWriter {
 
  private:
   bool WriteHeader(const TextModelHeader& header);
-  // Replaces the new model's groups by the file's, when it has any, and fills groupIds_.
   bool WriteGroups(const TextModel& model);
   bool WriteJunctions(const TextModel& model);
   bool WriteBranches(const TextModel& model);
   bool WriteFans(const TextModel& model);
   bool WriteLabels(const TextModel& model);
   void WriteSettings(const TextModel& model);
-  // The display block's named settings, lists, colour ranges and branch-code colours.
   bool WriteDisplay(const TextDisplaySettings& display);
+  bool WriteColourRanges(const TextDisplaySettings& display);
+  // The new identifier of a group of the file; 0 (no group) for -1.
+  std::int32_t GroupId(int group) const;
 
   CGalvwinDoc& doc_;
   std::vector<std::int32_t> groupIds_;   // the new identifier of each of the file's groups

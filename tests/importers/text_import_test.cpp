@@ -16,7 +16,7 @@
 #include "importers/text_import.h"
 #include "platform/resources/resource_strings.h"
 #include "tests/importers/text_model_dump.h"
-#include "tests/support/model_files.h"
+#include "tests/importers/import_new_model.h"
 #include "tests/support/scripted_host.h"
 #include "tests/support/sql_query.h"
 #include "tests/support/temp_dir.h"
@@ -26,13 +26,9 @@ namespace {
 
 class TextImportTest : public ::testing::Test {
  protected:
-  // What the open road's new-model step does for the import: a working copy with every table
-  // of a new model.
   bool NewModel(int units) {
     newModelUnits_.push_back(units);
-    return doc_->CreateWorkingCopy({}, false) &&
-           doc_->OpenDatabase(doc_->GetWorkingCopyPath(), true) &&
-           BuildCurrentModel(*doc_->GetDatabase());
+    return MakeNewImportModel(*doc_);
   }
 
   bool Import(const std::filesystem::path& path, bool site) {
@@ -79,11 +75,16 @@ const std::vector<ImportCase> kImports = {
        "[Avg Fan Efficiency] || '|' || [Cost of Power] || '|' || [Avg Air Density] || '|' || "
        "Modified FROM ModelInfo",
        {"North mine ventilation 2009|Main and decline levels|1|1|75.0|0.065|1.2|6"}},
+      // The file's group numbers 1 and 7 become groups 2 and 3; junction 4, made for a branch
+      // end, and junction 5, of group 5 that the file does not list, go to the default group 7.
+      {"SELECT GroupID || '|' || [Group Number] || '|' || [Group Name] || '|' || "
+       "[Default ZCoord] || '|' || Status || '|' || IsDefault FROM GroupData ORDER BY GroupID",
+       {"2|1|Main level|10.0|0|0", "3|7|Decline|0.0|1|1"}},
       {"SELECT [Junction Number] || '|' || [X Coord] || '|' || [Y Coord] || '|' || [Z Coord] || "
        "'|' || GroupID || '|' || [Branches Attached] || '|' || [Junction Flag] FROM JunctionData "
        "ORDER BY [Junction Number]",
-       {"1|0.0|0.0|-100.0|1|1|7", "2|500.0|0.0|-150.0|1|2|7", "3|500.0|10001.0|-150.0|7|2|7",
-        "4|0.0|0.0|0.0|-1|1|4", "5|800.0|400.0|-300.0|5|0|7"}},
+       {"1|0.0|0.0|-100.0|2|1|7", "2|500.0|0.0|-150.0|2|2|7", "3|500.0|10001.0|-150.0|3|2|7",
+        "4|0.0|0.0|0.0|3|1|4", "5|800.0|400.0|-300.0|3|0|7"}},
       {"SELECT Row || '|' || [From] || '|' || [To] || '|' || Type || '|' || Flag || '|' || "
        "Quantity || '|' || [Branch Code] || '|' || [Surface State] || '|' || [Parallel Factor] "
        "|| '|' || [Auto Length] || '|' || Description FROM BranchData ORDER BY Row",
@@ -113,7 +114,29 @@ const std::vector<ImportCase> kImports = {
        "'LetterHeightPrint') ORDER BY [Item Name]",
        {"DXFImported=1", "DXFSlideX=-2500.5", "DisplayLabels=1", "EnableAutoLength=1",
         "JRangeMax=500", "JunctionColorCode=6", "LetterHeightPrint=8", "SnapToGrid=0",
-        "TitlePosition=5", "XGridSpacing=50"}}}},
+        "TitlePosition=5", "XGridSpacing=50"}},
+      // The group lists give each branch the group of its From junction.
+      {"SELECT GroupID FROM BranchData ORDER BY Row", {"2", "2", "3"}},
+      // Labels in the file's groups (none: group 0); the row of group -1 holds the default font.
+      {"SELECT GroupID || '|' || View || '|' || StartX || '|' || StartY || '|' || Color || '|' "
+       "|| FontHeight || '|' || FontWidth || '|' || FontWeight || '|' || FontItalic || '|' || "
+       "FontPitchAndFamily || '|' || FontFaceName || '|' || ifnull([Label Text], '') FROM "
+       "LabelData ORDER BY LabelID",
+       {"3|0|100|200|3|8|0|400|0|0|Arial|Shaft A",
+        "0|-1|-50|75|0|8|0|700|1|0|Times New Roman|Plan note",
+        "-1|0|0|0|0|8|0|700|1|34|Courier New|"}},
+      {"SELECT RperL || '|' || Description FROM RPerLData",
+       {"0.015|Smooth concrete -- lined", "0.03|Rough rock"}},
+      {"SELECT KFactor || '|' || Description FROM KFactorData", {"0.0105|Timbered"}},
+      {"SELECT CodeID || ':' || Color FROM BranchCodes ORDER BY CodeID",
+       {"0:7", "1:6", "2:3", "3:14", "4:11", "5:0", "6:0", "7:0"}},
+      // Five maxima and six colours from the file; a code outside the old table keeps the colour.
+      {"SELECT [Max Value] || ':' || Color FROM ColorRanges WHERE [Parameter Name] = 'Quantity' "
+       "ORDER BY [Max Value]",
+       {"10.0:7", "20.0:6", "30.0:3", "40.0:14", "50.0:11", "10000.0:9"}},
+      {"SELECT [Max Value] || ':' || Color FROM ColorRanges WHERE [Parameter Name] = "
+       "'Pressure Drop' ORDER BY [Max Value]",
+       {"0.1:0", "0.2:0", "0.3:0", "0.4:0", "0.5:0", "32000.0:0"}}}},
     {"v1001.glw", false,
      {{"SELECT Title || '|' || Comments || '|' || [Avg Air Density] FROM ModelInfo",
        {"Grube Nord \u2013 Wetterf\u00fchrung|Main and decline levels\r\nSecond comment line\r\n"
@@ -123,6 +146,10 @@ const std::vector<ImportCase> kImports = {
       {"SELECT [Junction Number] || '|' || [Y Coord] || '|' || [Z Coord] || '|' || GroupID || "
        "'|' || [Junction Flag] FROM JunctionData WHERE [Junction Number] IN (1, 3) ORDER BY 1",
        {"1|0.0|0.0|1|7", "3|0.0|0.0|1|5"}},
+      // No group section: the new model keeps its default group; no branch-code colours.
+      {"SELECT GroupID || '|' || [Group Number] || '|' || IsDefault FROM GroupData", {"1|1|1"}},
+      {"SELECT COUNT(*) FROM BranchCodes WHERE Color <> 0", {"0"}},
+      {"SELECT COUNT(*) FROM LabelData WHERE GroupID <> -1", {"0"}},
       {"SELECT Description || '|' || [Branch Code] || '|' || [Parallel Factor] FROM BranchData "
        "ORDER BY Row",
        {"F\u00f6rderschacht|0|1.0", "Main drift|0|1.0", "Return|0|1.0"}},
@@ -132,8 +159,7 @@ const std::vector<ImportCase> kImports = {
        {"0"}}}},
     {"site1003.okv", true,
      {{"SELECT [Fans in Parallel] || '|' || [Fans in Series] FROM FanData", {"1|1"}},
-      {"SELECT COUNT(*) FROM JunctionData WHERE GroupID <> 1 AND [Junction Number] <> 4",
-       {"0"}}}},
+      {"SELECT COUNT(*) FROM JunctionData WHERE GroupID <> 1", {"0"}}}},
 };
 
 TEST_F(TextImportTest, FillsEachTableWithTheFilesRecords) {
@@ -183,10 +209,12 @@ TEST_F(TextImportTest, RefusedFilesMakeNoModel) {
 
 TEST_F(TextImportTest, AFileTakenWholeShowsNoSummary) {
   std::string bytes = TextModelFixture("v1016.glw");
-  // Without its fan on no branch the fixture has nothing to report.
+  // Without its fan on no branch the fixture has nothing to report,
   bytes.replace(bytes.find("\n2\n3,4,1.250"), 3, "\n1\n");
   const std::string lastFan = "9,9,0.500,0.000,0.00,0,0,1,1,Booster nowhere\n";
   bytes.erase(bytes.find(lastFan), lastFan.size());
+  // and with junction 5 in a group it lists.
+  bytes.replace(bytes.find("5,800,400,0.0,5,-300"), 20, "5,800,400,0.0,7,-300");
   ASSERT_TRUE(Import(Write("clean.glw", bytes), false));
   EXPECT_TRUE(host_.messages.empty());
   EXPECT_EQ(Rows("SELECT COUNT(*) FROM FanData"), std::vector<std::string>{"1"});

@@ -19,7 +19,7 @@ void DumpFields(const std::string& prefix, const TextFieldList& fields, TextMode
     dump[prefix + "." + fields.names[i]] = fields.values[i];
 }
 
-void DumpFont(const std::string& prefix, const TextFont& font, TextModelDump& dump) {
+void DumpFont(const std::string& prefix, const LogFont& font, TextModelDump& dump) {
   const std::pair<const char*, long> numbers[] = {
       {"height", font.height},         {"width", font.width},
       {"escapement", font.escapement}, {"orientation", font.orientation},
@@ -64,7 +64,8 @@ constexpr const char* kSectionNames[kTextSectionCount] = {
     "LabelDefault", "DxfSettings", "GridSettings", "Display"};
 constexpr const char* kNoteNames[kTextNoteCount] = {
     "Faulty", "TextCut", "JunctionNumberInvalid", "JunctionNumberTwice", "BeyondLimit",
-    "FanWithoutBranch", "DefaultGroupMissing", "EndOfFile", "PointCountInvalid"};
+    "JunctionGroupMissing", "FanWithoutBranch", "DefaultGroupMissing", "EndOfFile",
+    "PointCountInvalid"};
 
 }  // namespace
 

@@ -103,13 +103,16 @@ const std::vector<FixtureCase> kFixtures = {
       {"labels[1].view", "-1"},
       {"labels[1].group", "-1"},
       {"labels[1].font.faceName", "Times New Roman"},
+      {"note.Junctions.JunctionGroupMissing", "1@15"},
       {"note.Fans.FanWithoutBranch", "1@28"}},
      {"labelDefault.faceName"}},
     {"v1005.glw", false,
-     {{"header.Avg Air Density", "1.20"}, {"note.Fans.FanWithoutBranch", "1@29"}},
+     {{"header.Avg Air Density", "1.20"}, {"note.Junctions.JunctionGroupMissing", "1@16"},
+      {"note.Fans.FanWithoutBranch", "1@29"}},
      {"branches[0].Parallel Factor"}},
     {"v1006.glw", false,
-     {{"branches[1].Parallel Factor", "2.00"}, {"note.Fans.FanWithoutBranch", "1@29"}},
+     {{"branches[1].Parallel Factor", "2.00"}, {"note.Junctions.JunctionGroupMissing", "1@16"},
+      {"note.Fans.FanWithoutBranch", "1@29"}},
      {"labelDefault.faceName"}},
     {"v1007.glw", false,
      {{"header.Comments", "Main and decline levels\r\nSecond comment line\r\nThird comment line"},
@@ -119,15 +122,18 @@ const std::vector<FixtureCase> kFixtures = {
       {"labelDefault.weight", "700"},
       {"labelDefault.italic", "1"},
       {"labelDefault.pitchAndFamily", "34"},
+      {"note.Junctions.JunctionGroupMissing", "1@16"},
       {"note.Fans.FanWithoutBranch", "1@29"}},
      {}},
     {"v1008.glw", false,
      {{"header.Comments", "Main and decline levels"},
       {"junctions[2].Y Coord", "1000000001"},
+      {"note.Junctions.JunctionGroupMissing", "1@17"},
       {"note.Fans.FanWithoutBranch", "1@30"}},
      {"settings.DXFImported"}},
     {"v1009.glw", false,
-     {{"junctions[2].Y Coord", "10001"}, {"note.Fans.FanWithoutBranch", "1@30"}},
+     {{"junctions[2].Y Coord", "10001"}, {"note.Junctions.JunctionGroupMissing", "1@17"},
+      {"note.Fans.FanWithoutBranch", "1@30"}},
      {"settings.DXFImported"}},
     {"v1010.glw", false,
      {{"settings.DXFImported", "1"},
@@ -136,11 +142,13 @@ const std::vector<FixtureCase> kFixtures = {
       {"settings.DXFSlideZ", "0"},
       {"fans[0].Fans in Parallel", "3"},
       {"fans[0].Fans in Series", "1"},
+      {"note.Junctions.JunctionGroupMissing", "1@17"},
       {"note.Fans.FanWithoutBranch", "1@30"}},
      {"settings.ShowXGridlines"}},
     {"v1011.glw", false,
      {{"fans[0].Fans in Parallel", "3"},
       {"fans[0].Fans in Series", "2"},
+      {"note.Junctions.JunctionGroupMissing", "1@17"},
       {"note.Fans.FanWithoutBranch", "1@30"}},
      {"settings.ShowXGridlines"}},
     {"v1012.glw", false,
@@ -148,22 +156,26 @@ const std::vector<FixtureCase> kFixtures = {
       {"settings.XGridSpacing", "50"},
       {"settings.ZGridSpacing", "10"},
       {"settings.SnapToGrid", "0"},
+      {"note.Junctions.JunctionGroupMissing", "1@17"},
       {"note.Fans.FanWithoutBranch", "1@30"}},
      {"branches[0].Auto Length"}},
     {"v1013.glw", false,
      {{"branches[0].Auto Length", "1"},
       {"branches[1].Auto Length", "0"},
+      {"note.Junctions.JunctionGroupMissing", "1@17"},
       {"note.Fans.FanWithoutBranch", "1@30"}},
      {"display.DisplayLabels"}},
     {"v1015.glw", false,
      {{"display.DisplayLabels", "1"},
       {"defaultGroup", "0"},
+      {"note.Junctions.JunctionGroupMissing", "1@17"},
       {"note.Fans.FanWithoutBranch", "1@30"}},
      {}},
     {"v1016.glw", false,
      {{"version", "1016"},
       {"defaultGroup", "1"},
       {"display.DisplayLabels", "1"},
+      {"note.Junctions.JunctionGroupMissing", "1@17"},
       {"note.Fans.FanWithoutBranch", "1@30"}},
      {}},
 };
@@ -174,10 +186,14 @@ TEST(TextModelFixtures, EachVersionReadsWithItsLayout) {
     const std::string bytes = TextModelFixture(c.file);
     ASSERT_FALSE(bytes.empty());
     const TextModelDump dump = DumpTextRead(ReadTextModel(bytes, c.site));
-    std::size_t notes = 0;
-    for (const auto& [path, value] : dump) notes += path.rfind("note.", 0) == 0 ? 1 : 0;
-    // The only note of every fixture is its fan on no branch.
-    EXPECT_EQ(notes, 1u);
+    // Every note is one the case expects (their values are checked below).
+    for (const auto& [path, value] : dump) {
+      if (path.rfind("note.", 0) != 0) continue;
+      bool expected = false;
+      for (const auto& [expectedPath, expectedValue] : c.expected)
+        expected = expected || expectedPath == path;
+      EXPECT_TRUE(expected) << path << " = " << value;
+    }
     for (const auto& list : {kEveryFixture, c.expected})
       for (const auto& [path, value] : list) {
         const auto found = dump.find(path);

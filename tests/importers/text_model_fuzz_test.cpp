@@ -17,7 +17,7 @@
 #include "importers/text_model_reader.h"
 #include "platform/text/number_text.h"
 #include "tests/importers/text_model_dump.h"
-#include "tests/support/model_files.h"
+#include "tests/importers/import_new_model.h"
 #include "tests/support/scripted_host.h"
 #include "tests/support/temp_dir.h"
 
@@ -197,11 +197,8 @@ TEST(TextModelFuzz, DamagedFilesImportOrAreRefused) {
       const bool refused = ReadTextModel(damaged, seed.site).IsRefused();
       CGalvwinDoc doc;
       host.messages.clear();
-      const bool imported = ImportTextModel(doc, path, seed.site, [&doc](int) {
-        return doc.CreateWorkingCopy({}, false) &&
-               doc.OpenDatabase(doc.GetWorkingCopyPath(), true) &&
-               BuildCurrentModel(*doc.GetDatabase());
-      });
+      const bool imported =
+          ImportTextModel(doc, path, seed.site, [&doc](int) { return MakeNewImportModel(doc); });
       EXPECT_EQ(imported, !refused) << seed.file << " run " << run;
       if (refused) EXPECT_EQ(host.messages.size(), 1u) << seed.file << " run " << run;
       for (const RecordedMessage& message : host.messages)

@@ -279,8 +279,9 @@ TEST(TextModelReader, GroupsAndLabelsReferToTheFilesGroupNumbers) {
   const TextModelDump dump = Read(file);
   EXPECT_EQ(Value(dump, "groups[0].Default ZCoord"), "10.000000");
   EXPECT_EQ(Value(dump, "junctions[0].group"), "1");
-  EXPECT_EQ(Value(dump, "junctions[1].group"), "-1");  // no group 3: keeps its number
-  EXPECT_EQ(Value(dump, "junctions[1].GroupID"), "3");
+  // No group 3: the junction goes to the default group, and that is noted.
+  EXPECT_EQ(Value(dump, "junctions[1].group"), "-1");
+  EXPECT_EQ(Value(dump, "note.Junctions.JunctionGroupMissing"), "1@15");
   EXPECT_EQ(Value(dump, "junctions[2].group"), "0");
   // No group has the default number 9: the first group is the default.
   EXPECT_EQ(Value(dump, "defaultGroup"), "0");
