@@ -21,15 +21,16 @@
 #include <utility>
 #include <vector>
 
+#include "modeldb/junction_constants.h"
 #include "modeldb/label_record.h"
 
 namespace galv {
 
 // The model's limits that the reader keeps to.
 inline constexpr int kTextModelMaxBranches = 10000;
-inline constexpr int kTextModelMaxJunctions = 7000;
+inline constexpr int kTextModelMaxJunctions = MAX_JUNCTIONS;
 inline constexpr int kTextModelMaxFans = 600;
-inline constexpr std::int32_t kTextModelMaxJunctionNumber = 10000;
+inline constexpr std::int32_t kTextModelMaxJunctionNumber = MAX_JUNCTION_NUMBER;
 
 // The versions a text model may carry.
 inline constexpr int kTextModelFirstVersion = 1001;
