@@ -4,7 +4,7 @@
 // use (list 1265) beside those in use (list 1266); their buttons and double clicks run the
 // rules of ChooserLists (column_chooser.h) and the lists show the result.
 //
-// Cases: tests/ui/chooser_dialogs_test.cpp.
+// Cases: tests/ui/table_dialogs_test.cpp.
 #include <wx/dialog.h>
 
 #include "tableviews/model/column_chooser.h"

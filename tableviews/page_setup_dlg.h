@@ -4,7 +4,7 @@
 // fills it from the view's [PageSetupData] row and stores it back. A margin outside 0 to 3
 // inches keeps the dialog open with the range message, the focus on that margin.
 //
-// Cases: tests/ui/page_setup_dlg_test.cpp.
+// Cases: tests/ui/table_dialogs_test.cpp.
 #include <wx/dialog.h>
 
 #include "document/page_setup_dialog_data.h"

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include <wx/app.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -15,6 +16,7 @@
 #include "tableviews/chooser_dialogs.h"
 #include "tableviews/model/tableviews_strings.h"
 #include "tableviews/page_setup_dlg.h"
+#include "tableviews/table_view_dialogs.h"
 #include "tests/support/scripted_host.h"
 #include "tests/ui/wx_test_support.h"
 
@@ -48,12 +50,12 @@ void DoubleClick(wxListBox* list, int item) {
 
 using Texts = std::vector<std::string>;
 
-class ChooserDialogTest : public WxTest {
+class TableDialogTest : public WxTest {
  protected:
   ScriptedHost host_;
 };
 
-TEST_F(ChooserDialogTest, ColumnsDialogMovesColumnsWithItsButtonsAndDoubleClicks) {
+TEST_F(TableDialogTest, ColumnsDialogMovesColumnsWithItsButtonsAndDoubleClicks) {
   ColumnsDialogData data;
   data.hiddenNames = {"Z Coord", "Methane"};
   data.hiddenCaptions = {"Z (m)", "Methane"};
@@ -88,7 +90,7 @@ TEST_F(ChooserDialogTest, ColumnsDialogMovesColumnsWithItsButtonsAndDoubleClicks
   dialog.Hide();
 }
 
-TEST_F(ChooserDialogTest, TemplateFieldsNeedTheProfileForTheHeatAndGasFields) {
+TEST_F(TableDialogTest, TemplateFieldsNeedTheProfileForTheHeatAndGasFields) {
   ActiveColumnsDialogData data;
   data.flagTable = {1u << 0, 1u << 20, 1u << 21, 1u << 27, 1ull << 35};
   data.inactiveCaptions = {"Conductivity", "Airway Profile", "Diffusivity", "Notes"};
@@ -122,7 +124,7 @@ TEST_F(ChooserDialogTest, TemplateFieldsNeedTheProfileForTheHeatAndGasFields) {
   dialog.Hide();
 }
 
-TEST_F(ChooserDialogTest, PageSetupChecksTheMarginsAndReturnsTheFields) {
+TEST_F(TableDialogTest, PageSetupChecksTheMarginsAndReturnsTheFields) {
   PageSetupDialogData data;
   data.layout.leftMargin = 0.5;
   data.layout.fontSizeIndex = 6;  // 12 points
@@ -161,7 +163,7 @@ TEST_F(ChooserDialogTest, PageSetupChecksTheMarginsAndReturnsTheFields) {
   dialog.Hide();
 }
 
-TEST_F(ChooserDialogTest, AFormsPageSetupHasNoGridLineOptions) {
+TEST_F(TableDialogTest, AFormsPageSetupHasNoGridLineOptions) {
   PageSetupDialogData data;
   data.showLineOptions = false;
   data.layout.horizontalLines = false;
@@ -178,6 +180,26 @@ TEST_F(ChooserDialogTest, AFormsPageSetupHasNoGridLineOptions) {
   ASSERT_TRUE(dialog.TransferDataFromWindow());
   EXPECT_FALSE(data.layout.horizontalLines);  // the hidden option is not taken from its box
   dialog.Hide();
+}
+
+TEST_F(TableDialogTest, TheDialogSeamOpensTheTableViewDialogsByTheirIds) {
+  ColumnsDialogData data;
+  data.shownNames = {"X Coord", "Y Coord"};
+  data.shownCaptions = {"X", "Y"};
+  // Another dialog's id, or data of another type, is not for these dialogs.
+  EXPECT_EQ(DoTableViewDialog(999, DialogDataRef(data), nullptr), -1);
+  EXPECT_EQ(DoTableViewDialog(IDD_ACTIVE_COLUMNS, DialogDataRef(data), nullptr), -1);
+  // The user removes the first column and presses OK.
+  wxTheApp->CallAfter([] {
+    auto* dialog = dynamic_cast<CColumnsDlg*>(wxTopLevelWindows.GetLast()->GetData());
+    ASSERT_NE(dialog, nullptr);
+    dialog->UsedList()->SetSelection(0);
+    Click(dialog, IDC_CHOOSER_REMOVE);
+    Click(dialog, wxID_OK);
+  });
+  EXPECT_EQ(DoTableViewDialog(IDD_COLUMNS, DialogDataRef(data), nullptr), IDOK);
+  EXPECT_EQ(data.shownNames, (Texts{"Y Coord"}));
+  EXPECT_EQ(data.hiddenNames, (Texts{"X Coord"}));
 }
 
 }  // namespace
