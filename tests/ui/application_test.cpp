@@ -39,7 +39,7 @@ using ApplicationTest = ShellTest;
 TEST_F(ApplicationTest, WithoutArgumentsTheFrameShowsTheMenusAndToolBarOfNoDocument) {
   Start();
   CMainFrame& frame = Frame();
-  SavePicture(&frame, "start-without-model");
+  SaveSnapshot(&frame, "start-without-model");
   EXPECT_TRUE(frame.IsShown());
   EXPECT_EQ(frame.GetTitle(), "Galvwin");
   EXPECT_TRUE(App().GetDocuments().empty());
@@ -72,7 +72,7 @@ TEST_F(ApplicationTest, WithoutArgumentsTheFrameShowsTheMenusAndToolBarOfNoDocum
 TEST_F(ApplicationTest, AModelNamedOnTheCommandLineOpensAndJoinsTheRecentFiles) {
   const std::filesystem::path model = ModelFile("mine.gmd");
   Start({model.string()});
-  SavePicture(&Frame(), "start-with-model");
+  SaveSnapshot(&Frame(), "start-with-model");
   ASSERT_EQ(App().GetDocuments().size(), 1u);
   EXPECT_EQ(App().GetDocuments()[0]->GetPathName(), model);
   EXPECT_EQ(Frame().GetTitle(), "Galvwin - mine.gmd");

@@ -41,7 +41,7 @@ TEST_F(FileCommandsTest, NewMakesUntitledModelsEachInAFrame) {
   Start();
   Command(ID_FILE_NEW);
   Command(ID_FILE_NEW);
-  SavePicture(&Frame(), "file-new");
+  SaveSnapshot(&Frame(), "file-new");
   const auto documents = App().GetDocuments();
   ASSERT_EQ(documents.size(), 2u);
   EXPECT_EQ(documents[0]->GetTitle(), "Untitled");

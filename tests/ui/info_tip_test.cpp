@@ -72,7 +72,7 @@ TEST_F(InfoTipTest, RestingOnARegisteredControlShowsTheBalloonWithItsStemAtTheCu
   // The stem's tip, 12 pixels in from the right and 10 up from the bottom, is the cursor.
   EXPECT_EQ(rect.GetRight() + 1 - 12, cursor.x);
   EXPECT_EQ(rect.GetBottom() + 1 - 10, cursor.y);
-  SavePicture(tip_, "info-tip");
+  SaveSnapshot(tip_, "info-tip");
 }
 
 TEST_F(InfoTipTest, APressedButtonOrAnUnregisteredControlHidesTheBalloon) {

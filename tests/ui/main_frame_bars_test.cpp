@@ -112,9 +112,9 @@ TEST_F(BarsTest, EachViewKindShowsItsOwnBarsAndStatusPanes) {
     EXPECT_EQ(ShownBars(), c.shown);
     EXPECT_EQ(Frame().GetStatusPaneCount(), c.panes);
     EXPECT_EQ(MainToolIds(), ResourceToolIds(c.kind));
-    if (c.resultBar && c.kind == IDR_SCHEMATIC) SavePicture(&Frame(), "bars-schematic");
-    if (c.resultBar && c.kind == IDR_VISUAL) SavePicture(&Frame(), "bars-3d-view");
-    if (c.kind == IDR_BRANCHINPUT) SavePicture(&Frame(), "bars-branch-input");
+    if (c.resultBar && c.kind == IDR_SCHEMATIC) SaveSnapshot(&Frame(), "bars-schematic");
+    if (c.resultBar && c.kind == IDR_VISUAL) SaveSnapshot(&Frame(), "bars-3d-view");
+    if (c.kind == IDR_BRANCHINPUT) SaveSnapshot(&Frame(), "bars-branch-input");
   }
 }
 
@@ -253,7 +253,7 @@ TEST_F(BarsTest, TheResultKindsAndTimeControlsFollowTheResultMode) {
     const unsigned own = c.schematic ? IDC_RESULT_KIND2 : IDC_RESULT_PLAY;
     EXPECT_EQ(ResultControl(bar, own)->IsShown(), c.timeControls);
   }
-  SavePicture(&Frame(), "bars-3d-results-by-time-step");
+  SaveSnapshot(&Frame(), "bars-3d-results-by-time-step");
   // The kind chosen stays at positions 0 and 1; any other goes back to 0.
   CResultBar& bar = Frame().GetSchematicResultBar();
   auto* kinds = dynamic_cast<wxChoice*>(ResultControl(bar, IDC_RESULT_KIND));
@@ -295,7 +295,7 @@ TEST_F(BarsTest, WhereTheUserDockedTheBarsSurvivesARestart) {
             wxAUI_DOCK_LEFT);
   // Only the main tool bar shows until a view shows its own.
   EXPECT_EQ(ShownBars(), std::set<unsigned>{IDR_MAINFRAME});
-  SavePicture(&Frame(), "bars-restored-layout");
+  SaveSnapshot(&Frame(), "bars-restored-layout");
 }
 
 TEST_F(BarsTest, MenuCommandsBarButtonsAndListsReachTheActiveView) {
@@ -304,7 +304,7 @@ TEST_F(BarsTest, MenuCommandsBarButtonsAndListsReachTheActiveView) {
   ASSERT_NE(view, nullptr);
   EXPECT_EQ(Frame().GetCurrentViewKind(), IDR_BRANCHINPUT);
   EXPECT_TRUE(Frame().IsBarShown(IDR_FILTERBAR));
-  SavePicture(&Frame(), "bars-branch-input-view");
+  SaveSnapshot(&Frame(), "bars-branch-input-view");
 
   Command(ID_ADD_BRANCH);
   // The filter bar's button and its group list.
@@ -362,7 +362,7 @@ TEST_F(BarsTest, TheFireResultBarsButtonsReachTheActiveViewAsCommands) {
     control->GetEventHandler()->ProcessEvent(click);
   }
   EXPECT_EQ(view->commands, (std::vector<int>{WxId(IDC_RESULT_NEXT), WxId(IDC_RESULT_PLAY)}));
-  SavePicture(&Frame(), "bars-3d-view-with-results");
+  SaveSnapshot(&Frame(), "bars-3d-view-with-results");
 }
 
 }  // namespace

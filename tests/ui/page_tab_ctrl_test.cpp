@@ -77,7 +77,7 @@ TEST_F(PageTabTest, SelectingAPageShowsItsControlsAndHidesTheOthers) {
     EXPECT_EQ(tabs_->GetCurrentPage(), c.tab);
     previous = c.tab;
   }
-  SavePicture(dialog_, "page-tab-control");
+  SaveSnapshot(dialog_, "page-tab-control");
 }
 
 TEST_F(PageTabTest, AUsersTabChangeSwitchesThePagesAndReachesTheOwner) {

@@ -1,7 +1,5 @@
 #include "tests/ui/shell_fixture.h"
 
-#include <dlfcn.h>
-
 #include <cstdlib>
 #include <map>
 
@@ -88,7 +86,7 @@ class DialogWatch : public wxTimer {
     }
     DialogScript script = g_dialogScript.front();
     g_dialogScript.pop_front();
-    if (!script.pictureName.empty()) SavePicture(&dialog, script.pictureName);
+    if (!script.pictureName.empty()) SaveSnapshot(&dialog, script.pictureName);
     script.handler(dialog);
   }
   static constexpr const char* kAnswered = "answered by the test";
@@ -164,7 +162,18 @@ bool ShellTest::StartApp(CGalvwinApp* app, Arguments& arguments) {
   return app->CallOnInit();
 }
 
+namespace {
+// Tests of single windows share a plain application object; the program needs its own. (The
+// application object registers itself when it is made: end the plain one before.)
+void EndPlainApp() {
+  if (!wxTheApp) return;
+  wxTheApp->OnExit();
+  wxEntryCleanup();
+}
+}  // namespace
+
 CGalvwinApp& ShellTest::Start(const std::vector<std::string>& parameters) {
+  EndPlainApp();
   arguments_ = std::make_unique<Arguments>(parameters);
   started_ = true;
   EXPECT_TRUE(StartApp(new CGalvwinApp, *arguments_));
@@ -174,6 +183,7 @@ CGalvwinApp& ShellTest::Start(const std::vector<std::string>& parameters) {
 
 std::string ShellTest::StartFailing(const std::vector<std::string>& parameters,
                                     const std::filesystem::path& modulePath) {
+  EndPlainApp();
   arguments_ = std::make_unique<Arguments>(parameters);
   Arguments& arguments = *arguments_;
   auto* app = new RecordingApp;
@@ -208,12 +218,7 @@ void ShellTest::Stop() {
   EXPECT_TRUE(g_dialogScript.empty()) << g_dialogScript.size() << " scripted dialogs not shown";
 }
 
-void ShellTest::Pump() {
-  for (int i = 0; i < 3; ++i) {
-    wxYield();
-    wxTheApp->ProcessIdle();
-  }
-}
+void ShellTest::Pump() { galv::test::Pump(20); }
 
 CMainFrame& ShellTest::Frame() { return *TheApp().GetMainFrame(); }
 
@@ -257,85 +262,6 @@ void ShellTest::AnswerNextDialog(int buttonId, const std::string& pictureName) {
 void ShellTest::HandleNextDialog(std::function<void(wxDialog&)> handler,
                                  const std::string& pictureName) {
   g_dialogScript.push_back({std::move(handler), pictureName});
-}
-
-namespace {
-
-// The toolkit's own drawing of a window and its children into an image, found at run time in the
-// toolkit the program already uses: what the window shows, whatever lies on top of it on the
-// screen.
-struct ToolkitDrawing {
-  using Surface = void;
-  using Context = void;
-  Surface* (*createSurface)(int format, int width, int height);
-  Context* (*createContext)(Surface*);
-  void (*draw)(void* widget, Context*);
-  void (*flush)(Surface*);
-  unsigned char* (*data)(Surface*);
-  int (*stride)(Surface*);
-  void (*destroyContext)(Context*);
-  void (*destroySurface)(Surface*);
-
-  static const ToolkitDrawing* Get() {
-    static ToolkitDrawing drawing;
-    static const bool found = drawing.Find();
-    return found ? &drawing : nullptr;
-  }
-
- private:
-  template <class F>
-  static bool Symbol(F& f, const char* name) {
-    f = reinterpret_cast<F>(dlsym(RTLD_DEFAULT, name));
-    return f != nullptr;
-  }
-  bool Find() {
-    return Symbol(createSurface, "cairo_image_surface_create") &&
-           Symbol(createContext, "cairo_create") && Symbol(draw, "gtk_widget_draw") &&
-           Symbol(flush, "cairo_surface_flush") && Symbol(data, "cairo_image_surface_get_data") &&
-           Symbol(stride, "cairo_image_surface_get_stride") &&
-           Symbol(destroyContext, "cairo_destroy") && Symbol(destroySurface, "cairo_surface_destroy");
-  }
-};
-
-wxImage DrawnImage(wxWindow* window) {
-  const ToolkitDrawing* toolkit = ToolkitDrawing::Get();
-  const wxSize size = window->GetSize();
-  if (!toolkit || !window->GetHandle() || size.x <= 0 || size.y <= 0) return wxImage();
-  constexpr int kArgb32 = 0;
-  void* surface = toolkit->createSurface(kArgb32, size.x, size.y);
-  void* context = toolkit->createContext(surface);
-  toolkit->draw(window->GetHandle(), context);
-  toolkit->flush(surface);
-  wxImage image(size);
-  const unsigned char* pixels = toolkit->data(surface);
-  const int stride = toolkit->stride(surface);
-  for (int y = 0; y < size.y; ++y)
-    for (int x = 0; x < size.x; ++x) {
-      const unsigned char* p = pixels + y * stride + x * 4;  // B, G, R, A in memory
-      image.SetRGB(x, y, p[2], p[1], p[0]);
-    }
-  toolkit->destroyContext(context);
-  toolkit->destroySurface(surface);
-  return image;
-}
-
-}  // namespace
-
-void SavePicture(wxWindow* window, const std::string& name) {
-  if (!window) return;
-  // Let the toolkit lay out and draw everything that is pending.
-  for (int i = 0; i < 3; ++i) {
-    wxMilliSleep(20);
-    wxYield();
-    if (wxTheApp) wxTheApp->ProcessIdle();
-  }
-  window->Update();
-  wxImage image = DrawnImage(window);
-  ASSERT_TRUE(image.IsOk()) << "the window could not be drawn into a picture";
-  std::filesystem::create_directories(GALV_UI_PICTURE_DIR);
-  const std::filesystem::path file = std::filesystem::path(GALV_UI_PICTURE_DIR) / (name + ".png");
-  if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxInitAllImageHandlers();
-  EXPECT_TRUE(image.SaveFile(wxString::FromUTF8(file.string()), wxBITMAP_TYPE_PNG)) << file;
 }
 
 }  // namespace galv::test

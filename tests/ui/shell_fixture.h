@@ -1,7 +1,7 @@
 #pragma once
-// What the tests in a window share: the application started as the program starts (with a
-// private configuration folder), scripted file dialogs, answers to the message boxes and dialogs
-// the program shows modally, and pictures of the windows saved into the build folder.
+// The tests of the application shell: the application started as the program starts (with a
+// private configuration folder), scripted file dialogs, and answers to the message boxes and
+// dialogs the program shows modally, with a picture of each (wx_test_support.h).
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -14,6 +14,7 @@
 #include "app/file_dialogs.h"
 #include "app/galvwin_app.h"
 #include "tests/support/temp_dir.h"
+#include "tests/ui/wx_test_support.h"
 
 class wxDialog;
 class wxWindow;
@@ -39,9 +40,6 @@ struct ShownDialog {
   std::string title;
   std::string message;
 };
-
-// Saves a picture of the window (as the screen shows it) as <name>.png in the build folder.
-void SavePicture(wxWindow* window, const std::string& name);
 
 class ShellTest : public ::testing::Test {
  protected:
