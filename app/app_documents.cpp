@@ -35,6 +35,21 @@ constexpr int kFilterNameField = 3;
 constexpr int kExtensionField = 4;
 }  // namespace
 
+// While a document saves or closes, the save dialog offers files of its kind.
+class CGalvwinApp::SavingScope {
+ public:
+  SavingScope(CGalvwinApp& app, const CDocumentBase& document)
+      : app_(app), before_(app.savingTemplate_) {
+    if (const CDocTemplate* docTemplate = app.GetDocumentTemplate(document))
+      app.savingTemplate_ = docTemplate->GetResourceId();
+  }
+  ~SavingScope() { app_.savingTemplate_ = before_; }
+
+ private:
+  CGalvwinApp& app_;
+  unsigned before_;
+};
+
 CDocumentBase* CGalvwinApp::OpenDocumentFile(const std::filesystem::path& file,
                                              const std::string& extension) {
   std::error_code ec;
@@ -56,6 +71,8 @@ CDocumentBase* CGalvwinApp::OpenDocumentFile(const std::filesystem::path& file,
   }
   std::unique_ptr<CDocumentBase> document = kind->CreateDocument();
   if (!kind->OpenDocument(*document, path)) return nullptr;
+  // A file opened as a new document (a legacy archive) is untitled until it is saved.
+  if (document->GetPathName().empty()) NameUntitled(*document);
   CDocumentBase& added = documents_.Add(std::move(document), *docTemplate, *kind);
   AddToRecentFileList(path);
   if (mainFrame_) docTemplate->CreateFrame(*mainFrame_, added);
@@ -68,12 +85,16 @@ CDocumentBase* CGalvwinApp::NewDocument(unsigned templateId) {
   if (!kind || !docTemplate) return nullptr;
   std::unique_ptr<CDocumentBase> document = kind->CreateDocument();
   if (!kind->NewDocument(*document)) return nullptr;
-  // "Untitled", then "Untitled2", "Untitled3" ...
-  const int number = documents_.NextUntitledNumber();
-  document->SetTitle(LoadResString(IDS_UNTITLED) + (number > 1 ? std::to_string(number) : ""));
+  NameUntitled(*document);
   CDocumentBase& added = documents_.Add(std::move(document), *docTemplate, *kind);
   if (mainFrame_) docTemplate->CreateFrame(*mainFrame_, added);
   return &added;
+}
+
+void CGalvwinApp::NameUntitled(CDocumentBase& document) {
+  // "Untitled", then "Untitled2", "Untitled3" ...
+  const int number = documents_.NextUntitledNumber();
+  document.SetTitle(LoadResString(IDS_UNTITLED) + (number > 1 ? std::to_string(number) : ""));
 }
 
 const CDocTemplate* CGalvwinApp::GetDocumentTemplate(const CDocumentBase& document) const {
@@ -100,6 +121,7 @@ void CGalvwinApp::ActivateDocument(CDocumentBase& document) {
 bool CGalvwinApp::CloseDocument(CDocumentBase& document, bool ask) {
   const COpenDocuments::Entry* entry = documents_.Find(document);
   if (!entry) return true;
+  SavingScope saving(*this, document);
   if (ask && !entry->kind->SaveModified(document)) return false;
   entry->kind->CloseDocument(document);
   for (CChildFrame* frame : GetFrames(document)) {
@@ -121,6 +143,7 @@ bool CGalvwinApp::CloseFrame(CChildFrame& frame, bool canVeto) {
 bool CGalvwinApp::SaveAllModified() {
   for (CDocumentBase* document : documents_.All()) {
     const COpenDocuments::Entry* entry = documents_.Find(*document);
+    SavingScope saving(*this, *document);
     if (!entry->kind->SaveModified(*document)) return false;
   }
   return true;
@@ -145,6 +168,7 @@ bool CGalvwinApp::ProcessDocumentEvent(CDocumentBase& document, wxEvent& event) 
     return entry->kind->OnUpdateCommand(document, update);
   }
   if (event.GetEventType() != wxEVT_MENU) return false;
+  SavingScope saving(*this, document);
   switch (id) {
     case WxId(ID_FILE_SAVE):
       if (entry->kind->Save(document)) AddToRecentFileList(document.GetPathName());
@@ -197,11 +221,11 @@ bool CGalvwinApp::PromptForOpenFile(std::filesystem::path& path, std::string& ex
 }
 
 bool CGalvwinApp::PromptForSaveFile(std::filesystem::path& path) {
-  return fileDialogs_ &&
-         fileDialogs_->AskSavePath(path, DocumentStringField(IDS_MODEL_DOCUMENT_STRINGS,
-                                                             kFilterNameField),
-                                   DocumentStringField(IDS_MODEL_DOCUMENT_STRINGS,
-                                                       kExtensionField));
+  const unsigned strings = savingTemplate_ == IDR_FANFILETYPE ? IDS_FAN_FILE_DOCUMENT_STRINGS
+                                                              : IDS_MODEL_DOCUMENT_STRINGS;
+  return fileDialogs_ && fileDialogs_->AskSavePath(path,
+                                                   DocumentStringField(strings, kFilterNameField),
+                                                   DocumentStringField(strings, kExtensionField));
 }
 
 }  // namespace galv

@@ -26,6 +26,7 @@
 #include "platform/resources/resource_strings.h"
 #include "platform/text/number_text.h"
 #include "resources/command_ids.h"
+#include "tableviews/model/column_catalog.h"
 
 namespace galv {
 
@@ -54,8 +55,8 @@ bool CGalvwinApp::OnInit() {
   wxInitAllImageHandlers();
   wxXmlResource::Get()->InitAllHandlers();
 
-  // 2. The column catalogue and the colour table.
-  columns_ = BuildColumnCatalog();
+  // 2. The column catalogue (from the module's captions and unit labels) and the colour table.
+  ColumnCatalog();
   colors_.InitColorTable();
 
   // 3. What the model side shows and asks goes through the shell from here on.
@@ -195,16 +196,16 @@ int CGalvwinApp::OnExit() {
 }
 
 std::string CGalvwinApp::GetColumnCaption(const std::string& column, int units) const {
-  return columns_ ? columns_->GetCaption(column, units) : std::string();
+  return galv::GetColumnCaption(column, units);
 }
 
 int CGalvwinApp::GetColumnPrecision(const std::string& column, int units) const {
-  return columns_ ? columns_->GetPrecision(column, units) : -1;
+  return galv::GetColumnPrecision(column, units);
 }
 
 bool CGalvwinApp::ValidateColumnValue(const std::string& column, std::string& text,
                                       int units) const {
-  return columns_ ? columns_->Validate(column, text, units) : true;
+  return galv::ValidateColumnValue(column, text, units);
 }
 
 }  // namespace galv

@@ -26,7 +26,6 @@
 #include <wx/app.h>
 
 #include "app/color_table.h"
-#include "app/column_catalog.h"
 #include "app/doc_template.h"
 #include "app/open_documents.h"
 #include "platform/host/host.h"
@@ -125,7 +124,8 @@ class CGalvwinApp : public wxApp {
   // ---- File dialogs ---------------------------------------------------------------------------------
   // The open dialog; on OK sets path and extension (without its dot) and answers true.
   bool PromptForOpenFile(std::filesystem::path& path, std::string& extension);
-  // The save dialog of a model file, starting from path; on OK sets path and answers true.
+  // The save dialog, starting from path, for files of the document being saved (a model file
+  // unless a fan-curve file is being saved); on OK sets path and answers true.
   bool PromptForSaveFile(std::filesystem::path& path);
 
  protected:
@@ -138,6 +138,7 @@ class CGalvwinApp : public wxApp {
   void RegisterTemplates();
   void ProcessCommandLine();
   void ActivateDocument(CDocumentBase& document);
+  void NameUntitled(CDocumentBase& document);
 
   void OnAppAbout(wxCommandEvent& event);
   void OnSorvaAbout(wxCommandEvent& event);
@@ -156,7 +157,6 @@ class CGalvwinApp : public wxApp {
   CTemplateRegistry templates_;
   COpenDocuments documents_;
   CColorTable colors_;
-  std::unique_ptr<IColumnCatalog> columns_;
   std::unique_ptr<wxFileConfig> config_;
   std::unique_ptr<wxFileHistory> recentFiles_;
   std::unique_ptr<wxPrintData> printData_;
@@ -167,6 +167,9 @@ class CGalvwinApp : public wxApp {
   int timerId_ = 0;
   // The path chosen in the last open dialog.
   std::filesystem::path lastOpenedPath_;
+  // The template of the document being saved or closed, for the save dialog's kind of file.
+  unsigned savingTemplate_ = 0;
+  class SavingScope;
 };
 
 // The running application object.

@@ -1,47 +1,24 @@
 #include "app/model_document_kind.h"
-#include "app/wx_ids.h"
 
 #include <wx/event.h>
 
 #include "app/model_document_roads.h"
-#include "document/galvwin_doc.h"
+#include "app/wx_ids.h"
 #include "resources/command_ids.h"
 
 namespace galv {
 
-namespace {
-CGalvwinDoc& Model(CDocumentBase& document) { return static_cast<CGalvwinDoc&>(document); }
-}  // namespace
-
-std::unique_ptr<CDocumentBase> CModelDocumentKind::CreateDocument() {
-  return std::make_unique<CGalvwinDoc>();
-}
-
 bool CModelDocumentKind::NewDocument(CDocumentBase& document) {
-  return ModelNewRoad(Model(document));
+  return ModelNewRoad(Of(document));
 }
 
 bool CModelDocumentKind::OpenDocument(CDocumentBase& document,
                                       const std::filesystem::path& path) {
-  return ModelOpenRoad(Model(document), path);
-}
-
-bool CModelDocumentKind::Save(CDocumentBase& document) { return Model(document).OnFileSave(); }
-
-bool CModelDocumentKind::SaveAs(CDocumentBase& document) {
-  return Model(document).OnFileSaveAs();
-}
-
-bool CModelDocumentKind::SaveModified(CDocumentBase& document) {
-  return Model(document).SaveModified();
-}
-
-void CModelDocumentKind::CloseDocument(CDocumentBase& document) {
-  Model(document).OnCloseDocument();
+  return ModelOpenRoad(Of(document), path);
 }
 
 bool CModelDocumentKind::OnCommand(CDocumentBase& document, int command) {
-  CGalvwinDoc& doc = Model(document);
+  CGalvwinDoc& doc = Of(document);
   switch (command) {
     case WxId(ID_EXECUTE_SIMULATION):
       doc.OnExecuteSimulation();
@@ -59,7 +36,7 @@ bool CModelDocumentKind::OnCommand(CDocumentBase& document, int command) {
 
 bool CModelDocumentKind::OnUpdateCommand(CDocumentBase& document, wxUpdateUIEvent& event) {
   if (event.GetId() != WxId(ID_RECALC_RESISTANCES)) return false;
-  event.Check(Model(document).IsRecalcResistances());
+  event.Check(Of(document).IsRecalcResistances());
   return true;
 }
 

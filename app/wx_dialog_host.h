@@ -30,6 +30,14 @@ class CWxDialogHost final : public IDialogHost {
       return run(parent, *typed);
     };
   }
+  // A runner that takes the data as it comes and checks its type itself: IDOK or IDCANCEL, or
+  // -1 for data of a type it does not take.
+  void RegisterUntyped(unsigned dialogId, std::function<int(wxWindow*, DialogDataRef)> run) {
+    runners_[dialogId] = [run](wxWindow* parent, DialogDataRef data) -> int {
+      const int answer = run(parent, data);
+      return answer == -1 ? WrongData() : answer;
+    };
+  }
   bool IsRegistered(unsigned dialogId) const { return runners_.count(dialogId) != 0; }
 
   int DoModal(unsigned dialogId, DialogDataRef data) override;

@@ -1,13 +1,23 @@
 // File New, Open, Save, Save As, Close, the recent files, files dropped on the window, Exit and
 // the about box, on real model files through the model document.
 #include <wx/filehistory.h>
+#include <fstream>
+
+#include <wx/choicdlg.h>
+#include <wx/radiobox.h>
 #include <wx/stattext.h>
 
 #include "app/about_dialog.h"
+#include "app/wx_dialog_host.h"
 #include "app/child_frame.h"
 #include "app/file_drop_target.h"
 #include "app/main_frame.h"
+#include "app/wx_ids.h"
 #include "document/galvwin_doc.h"
+#include "document/page_setup_dialog_data.h"
+#include "document/select_units_dialog.h"
+#include "tableviews/model/tableviews_strings.h"
+#include "fancurves/fanfile_doc.h"
 #include "platform/host/dialogs.h"
 #include "resources/command_ids.h"
 #include "tests/support/file_checks.h"
@@ -19,16 +29,31 @@ namespace {
 
 class FileCommandsTest : public ShellTest {
  protected:
-  CGalvwinDoc* Open(const std::filesystem::path& path) {
+  // Opens a file through the open dialog; answers the document opened last (null: none).
+  CDocumentBase* OpenFile(const std::filesystem::path& path) {
     files_.openAnswers.push_back(path);
     Command(ID_FILE_OPEN);
-    return dynamic_cast<CGalvwinDoc*>(App().GetDocuments().empty() ? nullptr
-                                                                    : App().GetDocuments().back());
+    return App().GetDocuments().empty() ? nullptr : App().GetDocuments().back();
+  }
+  CGalvwinDoc* Open(const std::filesystem::path& path) {
+    return dynamic_cast<CGalvwinDoc*>(OpenFile(path));
   }
   // A change the model keeps: a setting in its working copy; the document is then modified.
   static void Change(CGalvwinDoc& doc, int value) {
     ASSERT_TRUE(doc.SetMiscInt("ShellTestValue", value, true));
     ASSERT_TRUE(doc.IsModified());
+  }
+  // The next File New makes a document of the kind at that position of the question.
+  void ChooseNewKind(int position, const std::string& picture = "") {
+    HandleNextDialog(
+        [position](wxDialog& dialog) {
+          auto* question = dynamic_cast<wxSingleChoiceDialog*>(&dialog);
+          ASSERT_NE(question, nullptr);
+          EXPECT_EQ(question->GetTitle(), "New");
+          question->SetSelection(position);
+          PressButton(dialog, wxID_OK);
+        },
+        picture);
   }
   static int StoredValue(CGalvwinDoc& doc) {
     int value = -1;
@@ -39,7 +64,9 @@ class FileCommandsTest : public ShellTest {
 
 TEST_F(FileCommandsTest, NewMakesUntitledModelsEachInAFrame) {
   Start();
+  ChooseNewKind(0, "file-new-kind");
   Command(ID_FILE_NEW);
+  ChooseNewKind(0);
   Command(ID_FILE_NEW);
   SaveSnapshot(&Frame(), "file-new");
   const auto documents = App().GetDocuments();
@@ -82,6 +109,7 @@ TEST_F(FileCommandsTest, SaveAsWritesAModelFileThatOpensAgainWithTheChange) {
 
 TEST_F(FileCommandsTest, SavingAnUntitledModelAsksForItsName) {
   Start();
+  ChooseNewKind(0);
   Command(ID_FILE_NEW);
   CDocumentBase* doc = OnlyDocument();
   ASSERT_NE(doc, nullptr);
@@ -233,20 +261,64 @@ TEST_F(FileCommandsTest, AModelDroppedOnTheWindowOpens) {
   EXPECT_EQ(OnlyDocument()->GetPathName(), model);
 }
 
-TEST_F(FileCommandsTest, ACancelledOpenOpensNothingAndAFanCurveFileIsNotAvailableYet) {
+TEST_F(FileCommandsTest, ACancelledOpenOpensNothingAndAFileOfTheWrongKindIsRefused) {
   Start();
   files_.openAnswers.push_back("");
   Command(ID_FILE_OPEN);
   EXPECT_TRUE(App().GetDocuments().empty());
   EXPECT_TRUE(shownDialogs.empty());
 
+  // A file that is no database, named as a fan-curve file, is refused by that document.
   const std::filesystem::path fanFile = dir_ / "fans.fdb";
-  CreateModelFile(fanFile);
-  AnswerNextDialog(wxID_OK, "fan-curve-file-not-available");
-  Open(fanFile);
+  { std::ofstream(fanFile) << "Not a database at all.\n"; }
+  AnswerNextDialog(wxID_OK, "not-a-fan-curve-file");
+  OpenFile(fanFile);
   EXPECT_TRUE(App().GetDocuments().empty());
-  ASSERT_EQ(shownDialogs.size(), 1u);
-  EXPECT_NE(shownDialogs[0].message.find("cannot be opened in this version"), std::string::npos);
+  EXPECT_EQ(shownDialogs.size(), 1u);
+  EXPECT_EQ(App().GetRecentFiles().GetCount(), 0u);
+}
+
+TEST_F(FileCommandsTest, ANewFanCurveFileAsksItsUnitsAndSavesAsAFanCurveFile) {
+  Start();
+  ChooseNewKind(1);
+  HandleNextDialog(
+      [](wxDialog& dialog) {
+        EXPECT_EQ(dialog.GetTitle(), "Units");
+        auto* units = dynamic_cast<wxRadioBox*>(dialog.FindWindow(WxId(1212)));
+        ASSERT_NE(units, nullptr);
+        EXPECT_EQ(units->GetSelection(), 0) << "preset imperial";
+        units->SetSelection(1);
+        PressButton(dialog, wxID_OK);
+      },
+      "units-question");
+  Command(ID_FILE_NEW);
+  auto* file = dynamic_cast<CFanfileDoc*>(OnlyDocument());
+  ASSERT_NE(file, nullptr);
+  EXPECT_EQ(file->GetUnits(), 1);
+  EXPECT_EQ(Frame().GetCurrentViewKind(), IDR_FANFILETYPE);
+  files_.saveAnswers.push_back(dir_ / "curves");
+  Command(ID_FILE_SAVE_AS);
+  EXPECT_EQ(files_.saveFilters,
+            std::vector<std::string>{"GalvPC 2009 Fan Curve Files (*.fdb) .fdb"});
+  ASSERT_TRUE(std::filesystem::exists(dir_ / "curves.fdb"));
+  Command(ID_FILE_CLOSE);
+  auto* reopened = dynamic_cast<CFanfileDoc*>(OpenFile(dir_ / "curves.fdb"));
+  ASSERT_NE(reopened, nullptr);
+  EXPECT_EQ(reopened->GetUnits(), 1);
+}
+
+TEST_F(FileCommandsTest, TheUnitsQuestionCancelledKeepsThePreset) {
+  Start();
+  SelectUnitsDialogData data;
+  data.units = 1;
+  HandleNextDialog(
+      [](wxDialog& dialog) {
+        dynamic_cast<wxRadioBox*>(dialog.FindWindow(WxId(1212)))->SetSelection(0);
+        PressButton(dialog, wxID_CANCEL);
+      },
+      "");
+  EXPECT_EQ(DoModalDialog(IDD_SELECT_UNITS, data), IDCANCEL);
+  EXPECT_EQ(data.units, 1);
 }
 
 TEST_F(FileCommandsTest, TheAboutBoxShowsTheProgramAndTheFireNote) {
@@ -257,12 +329,23 @@ TEST_F(FileCommandsTest, TheAboutBoxShowsTheProgramAndTheFireNote) {
         auto* note = dynamic_cast<wxStaticText*>(dialog.FindWindow(WxId(IDC_ABOUT_FIRE_NOTE)));
         ASSERT_NE(note, nullptr);
         EXPECT_TRUE(note->IsShown());
-        wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
-        ok.SetEventObject(dialog.FindWindow(wxID_OK));
-        dialog.FindWindow(wxID_OK)->GetEventHandler()->ProcessEvent(ok);
+        PressButton(dialog, wxID_OK);
       },
       "about-box");
   Command(ID_APP_ABOUT);
+  EXPECT_EQ(shownDialogs.size(), 1u);
+}
+
+TEST_F(FileCommandsTest, TheProgramsDialogsOpenThroughTheDialogSeam) {
+  Start();
+  for (unsigned id : {IDD_ABOUTBOX, IDD_SELECT_UNITS, IDD_PAGE_SETUP, IDD_COLUMNS,
+                      IDD_ACTIVE_COLUMNS})
+    EXPECT_TRUE(App().GetDialogHost().IsRegistered(id)) << id;
+  // The table views' page setup, through the application's host.
+  PageSetupDialogData data;
+  data.printerNames = {"Plotter"};
+  AnswerNextDialog(wxID_CANCEL, "page-setup-through-the-seam");
+  EXPECT_EQ(DoModalDialog(IDD_PAGE_SETUP, data), IDCANCEL);
   EXPECT_EQ(shownDialogs.size(), 1u);
 }
 

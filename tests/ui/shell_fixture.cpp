@@ -243,20 +243,22 @@ CDocumentBase* ShellTest::OnlyDocument() {
   return documents.size() == 1 ? documents[0] : nullptr;
 }
 
+void PressButton(wxDialog& dialog, int buttonId) {
+  // A dialog without the button just ends with that id.
+  wxWindow* button = dialog.FindWindow(buttonId);
+  if (!button) {
+    ADD_FAILURE() << "the dialog has no button " << buttonId;
+    dialog.EndModal(buttonId);
+    return;
+  }
+  wxCommandEvent click(wxEVT_BUTTON, buttonId);
+  click.SetEventObject(button);
+  button->GetEventHandler()->ProcessEvent(click);
+}
+
 void ShellTest::AnswerNextDialog(int buttonId, const std::string& pictureName) {
-  HandleNextDialog(
-      [buttonId](wxDialog& dialog) {
-        // Press the button as a user would; a dialog without it just ends with that id.
-        if (wxWindow* button = dialog.FindWindow(buttonId)) {
-          wxCommandEvent click(wxEVT_BUTTON, buttonId);
-          click.SetEventObject(button);
-          button->GetEventHandler()->ProcessEvent(click);
-        } else {
-          ADD_FAILURE() << "the dialog has no button " << buttonId;
-          dialog.EndModal(buttonId);
-        }
-      },
-      pictureName);
+  HandleNextDialog([buttonId](wxDialog& dialog) { PressButton(dialog, buttonId); },
+                   pictureName);
 }
 
 void ShellTest::HandleNextDialog(std::function<void(wxDialog&)> handler,

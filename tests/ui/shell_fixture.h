@@ -41,6 +41,9 @@ struct ShownDialog {
   std::string message;
 };
 
+// Presses the dialog's button with that id as a user does.
+void PressButton(wxDialog& dialog, int buttonId);
+
 class ShellTest : public ::testing::Test {
  protected:
   ShellTest();
