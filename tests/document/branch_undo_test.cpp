@@ -15,7 +15,6 @@
 #include "modeldb/modeldb_strings.h"
 #include "platform/resources/resource_strings.h"
 #include "tests/document/document_test_support.h"
-#include "tests/support/branch_model_files.h"
 
 namespace galv::test {
 namespace {
@@ -27,8 +26,6 @@ class BranchUndoTest : public DocumentTest {
  protected:
   void SetUp() override {
     DocumentTest::SetUp();
-    std::filesystem::remove(model_);
-    CreateBranchModelFile(model_);
     ASSERT_TRUE(OpenModel(doc_, model_));
     doc_.AddView(&view_);
     set_ = doc_.GetBranchInputDataSet();

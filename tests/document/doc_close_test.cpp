@@ -15,7 +15,10 @@ class CloseTest : public DocumentTest {
     before_ = ReadBytes(model_);
   }
   void Modify() { ASSERT_TRUE(doc_.SetMiscInt("AxisView", -2, true)); }
-  bool Saved() { return QueryFileText(model_, "SELECT count(*) FROM MiscData") == "1"; }
+  bool Saved() {
+    return QueryFileText(model_, "SELECT count(*) FROM MiscData WHERE [Item Name] = 'AxisView'") ==
+           "1";
+  }
 
   CGalvwinDoc doc_;
   std::string before_;
@@ -67,7 +70,8 @@ TEST_F(CloseTest, YesOnAnUntitledModelAsksWhereToSave) {
   EXPECT_TRUE(doc.SaveModified());
   EXPECT_EQ(frame_.savePrompts, 1);
   EXPECT_EQ(doc.GetPathName(), target);
-  EXPECT_EQ(QueryFileText(target, "SELECT [Item Name] FROM MiscData"), "AxisView");
+  EXPECT_EQ(QueryFileText(target, "SELECT [Item Value] FROM MiscData WHERE [Item Name] = 'AxisView'"),
+            "0");
 }
 
 TEST_F(CloseTest, CancellingTheSaveDialogKeepsTheModelOpen) {

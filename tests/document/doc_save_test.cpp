@@ -151,7 +151,7 @@ TEST_F(SaveTest, TheWorkingCopyKeepsWorkingAcrossSaves) {
   ASSERT_TRUE(doc_.OnSaveDocument(model_));
   ASSERT_TRUE(doc_.SetMiscInt("AxisView", -2, true));
   ASSERT_TRUE(doc_.OnSaveDocument(model_));
-  EXPECT_EQ(QueryFileText(model_, "SELECT [Item Value] FROM MiscData"), "-2");
+  EXPECT_EQ(QueryFileText(model_, "SELECT [Item Value] FROM MiscData WHERE [Item Name] = 'AxisView'"), "-2");
   EXPECT_TRUE(doc_.GetDatabase()->IsExclusive());
 }
 
@@ -165,7 +165,7 @@ TEST_F(SaveTest, SaveAsLeavesTheOldFileAsItWasLastSaved) {
   ASSERT_TRUE(doc_.OnFileSaveAs());
   EXPECT_EQ(doc_.GetPathName(), other);
   EXPECT_EQ(ReadBytes(model_), saved);
-  EXPECT_EQ(QueryFileText(other, "SELECT [Item Value] FROM MiscData"), "-1");
+  EXPECT_EQ(QueryFileText(other, "SELECT [Item Value] FROM MiscData WHERE [Item Name] = 'AxisView'"), "-1");
   EXPECT_EQ(view_.Hints().back(), HINT_CHANGES);  // a plain redraw after the command
   EXPECT_TRUE(view_.events.back().redraw);
 }
@@ -203,7 +203,8 @@ TEST_F(SaveTest, ASaveOntoAFullDiskKeepsTheOldFile) {
   host_.messages.clear();
   EXPECT_TRUE(doc_.OnSaveDocument(model_));
   EXPECT_FALSE(doc_.IsModified());
-  EXPECT_EQ(QueryFileText(model_, "SELECT count(*) FROM MiscData"), "101");
+  EXPECT_EQ(QueryFileText(model_, "SELECT count(*) FROM MiscData WHERE [Item Name] LIKE 'Item %'"),
+            "100");
 }
 
 TEST_F(SaveTest, NoSaveWhileABatchIsOpen) {
