@@ -123,7 +123,9 @@ void CGalvwinDoc::UpgradeBranchTable() {
     addComputing("Area Entry", {"Area Entry"}, NEWFIELDS_AREA_ENTRY);
     addComputing("Shock Resistance Entry", {"Shock Resistance Entry", "Shock Resistance"},
                  NEWFIELDS_SHOCK);
-    addComputing("Shock Loss Factor", {"Shock Loss Factor"}, NEWFIELDS_SHOCK);
+    // The factor alone takes its column's default: the shock pass would also reset the shock
+    // resistances of a file that has them.
+    addComputing("Shock Loss Factor", {"Shock Loss Factor"}, 0);
     addComputing("GroupID", {"GroupID"}, NEWFIELDS_GROUP);
     if (branches.AddIfMissing("Display Parameter")) {
       flags |= NEWFIELDS_DISPLAY_PARAMETER;
@@ -234,7 +236,17 @@ void CGalvwinDoc::UpgradeFanAndResultTables() {
     for (const char* column : columns) added |= upgrade.AddIfMissing(column);
     return added;
   };
-  if (addMissing("FanData", {"Fan Status", "Motor Power", "BranchID"}))
+  bool fanStatusAdded = false;
+  bool motorPowerAdded = false;
+  {
+    TableUpgrade fans(*m_pDatabase, "FanData");
+    fanStatusAdded = fans.AddIfMissing("Fan Status");
+    motorPowerAdded = fans.AddIfMissing("Motor Power");
+    fans.AddIfMissing("BranchID");
+  }
+  // The pass writes the fans' status and motor power, values the user sets: it runs only for a
+  // file that had neither, never over values a file already holds.
+  if (fanStatusAdded && motorPowerAdded)
     if (CFanInputDataSet* set = GetFanInputDataSet()) set->SetDefaultsForNewFields();
   if (addMissing("FanResults", {"Input Power", "BranchID", "Fan Status"}))
     if (CFanResultsSet* set = GetFanResultsSet()) set->SetDefaultsForNewFields();

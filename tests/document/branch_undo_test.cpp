@@ -259,6 +259,27 @@ TEST_F(BranchUndoTest, UndoingADeletionRestoresTheWholeBranchAndRedoDeletesItAga
   EXPECT_EQ(RowOf(again).at("Note 3"), "");
 }
 
+TEST_F(BranchUndoTest, ABranchComingBackEmptiesTheFireResultsButNotTheFireInputs) {
+  const std::int32_t id = BaseBranch();
+  CDaoDatabase& db = *doc_.GetDatabase();
+  const std::string results =
+      "SELECT (SELECT count(*) FROM SorvaPhaseData) || ' ' || (SELECT count(*) FROM SorvaFanData)"
+      " || ' ' || (SELECT count(*) FROM SorvaCommonData)";
+  const std::string inputs =
+      "SELECT (SELECT count(*) FROM [Sorvanta Contaminants]) || ' ' || (SELECT count(*) FROM"
+      " [Sorvanta Time Table]) || ' ' || (SELECT count(*) FROM [Sorva CC Parameters])";
+  ASSERT_TRUE(DeleteRecorded(id));
+  db.Execute(
+      "INSERT INTO SorvaPhaseData (AirwayID) VALUES (1), (2); INSERT INTO SorvaFanData (AirwayID)"
+      " VALUES (1); INSERT INTO SorvaCommonData (AirwayID) VALUES (1);"
+      "INSERT INTO [Sorvanta Contaminants] (BranchID) VALUES (1);"
+      "INSERT INTO [Sorvanta Time Table] (BranchID) VALUES (1)");
+  ASSERT_EQ(QueryText(db, results), "2 1 1");
+  ASSERT_TRUE(doc_.UndoLast());
+  EXPECT_EQ(QueryText(db, results), "0 0 0");
+  EXPECT_EQ(QueryText(db, inputs), "1 1 1");
+}
+
 TEST_F(BranchUndoTest, RedoOfAnAddedBranchBringsBackTheSameBranch) {
   const std::int32_t id = AddRecorded(4, 5);
   EditRecorded(id, "Length", "55.5");

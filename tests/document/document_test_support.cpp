@@ -1,5 +1,7 @@
 #include "tests/document/document_test_support.h"
 
+#include <stdlib.h>
+
 #include "document/select_units_dialog.h"
 
 namespace galv::test {
@@ -56,6 +58,24 @@ void RecordingView::OnSelectBranch(int from, int to) {
   event.to = to;
   events.push_back(event);
 }
+
+ScopedTemporaryFolder::ScopedTemporaryFolder(const std::filesystem::path& folder) {
+  if (const char* value = std::getenv("TMPDIR")) {
+    hadValue_ = true;
+    previous_ = value;
+  }
+  std::filesystem::create_directories(folder);
+  setenv("TMPDIR", folder.c_str(), 1);
+}
+
+ScopedTemporaryFolder::~ScopedTemporaryFolder() {
+  if (hadValue_)
+    setenv("TMPDIR", previous_.c_str(), 1);
+  else
+    unsetenv("TMPDIR");
+}
+
+DocumentTest::DocumentTest() : temporaryOverride_(temporary_.path()) {}
 
 void DocumentTest::SetUp() {
   model_ = dir_ / "model.gmd";

@@ -77,8 +77,23 @@ class RecordingView : public CModelViewBase {
   void OnOtherHint(long hint, CObject*) override { events.emplace_back(hint); }
 };
 
+// Points the system's temporary folder (TMPDIR) at a folder of the test's own while it lives, so
+// that the test sees every working copy the document makes there.
+class ScopedTemporaryFolder {
+ public:
+  explicit ScopedTemporaryFolder(const std::filesystem::path& folder);
+  ~ScopedTemporaryFolder();
+  ScopedTemporaryFolder(const ScopedTemporaryFolder&) = delete;
+  ScopedTemporaryFolder& operator=(const ScopedTemporaryFolder&) = delete;
+
+ private:
+  bool hadValue_ = false;
+  std::string previous_;
+};
+
 class DocumentTest : public ::testing::Test {
  protected:
+  DocumentTest();
   void SetUp() override;
 
   // File Open of a model file (OnOpenDocument).
@@ -92,8 +107,12 @@ class DocumentTest : public ::testing::Test {
   static bool OpenWorkingCopy(CGalvwinDoc& doc, const std::filesystem::path& path);
   // Forgets every message, status text, pause and dialog the host recorded.
   void ForgetHostRecords();
+  // The working-copy folders in the temporary folder now.
+  size_t WorkingFolders() const { return FilesIn(temporary_.path()); }
 
   TempDir dir_;
+  TempDir temporary_;  // the system's temporary folder while the test runs
+  ScopedTemporaryFolder temporaryOverride_;
   ScriptedHost host_;
   FakeMainFrame frame_;
   std::filesystem::path model_;  // a new, empty imperial model written by File New and Save
