@@ -149,8 +149,8 @@ TEST_F(UpgradeTest, ASecondUpgradeChangesNothingAndLeavesTheModifiedFlagAlone) {
   const std::string schema = "SELECT group_concat(sql, ';') FROM sqlite_master";
   const std::string rows =
       "SELECT (SELECT count(*) FROM ColorRanges) || ' ' || (SELECT count(*) FROM MiscData) || ' '"
-      " || (SELECT count(*) FROM [Sorva CC Parameters]) || ' ' || (SELECT group_concat(Conductivity)"
-      " FROM BranchData)";
+      " || (SELECT count(*) FROM [Sorva CC Parameters]) || ' ' ||"
+      " (SELECT group_concat(Conductivity) FROM BranchData)";
   const Strings schemaBefore = Column(doc, schema);
   const Strings rowsBefore = Column(doc, rows);
   doc.UpgradeDatabase();
@@ -180,7 +180,8 @@ TEST_F(UpgradeTest, EachStepAddsOnlyWhatItsProbeFindsMissing) {
        "SELECT [Area Entry] FROM BranchData", "1", true},
       {"display parameter alone leaves the model unmodified", "BranchData",
        {"Display Parameter"},
-       "INSERT INTO BranchData ([From], [To], GroupID, [Shock Resistance Entry]) VALUES (1, 2, 1, 0)",
+       "INSERT INTO BranchData ([From], [To], GroupID, [Shock Resistance Entry]) VALUES"
+       " (1, 2, 1, 0)",
        "SELECT [Display Parameter] || ' ' || [Shock Resistance Entry] FROM BranchData", "1 0",
        false},
       // A file with shock resistances but no shock loss factor used to lose them: the factor's
@@ -196,7 +197,8 @@ TEST_F(UpgradeTest, EachStepAddsOnlyWhatItsProbeFindsMissing) {
         "Arch Factor", "Note 1", "Note 2", "Note 3", "Note 4", "Excluded", "In Atmosphere",
         "Auto Area", "Auto Rib Height"},
        "INSERT INTO BranchData ([From], [To], GroupID, Area) VALUES (1, 2, 1, 12), (2, 3, 1, 0)",
-       "SELECT group_concat([Auto Area] || '/' || [Arch Factor], ' ') FROM BranchData", "0/93.0 1/93.0",
+       "SELECT group_concat([Auto Area] || '/' || [Arch Factor], ' ') FROM BranchData",
+       "0/93.0 1/93.0",
        false},
       {"junctions with temperatures but no visibility", "JunctionData", {"Visible", "Row"},
        "INSERT INTO JunctionData ([Junction Number], Temperature, Methane) VALUES (1, 55.5, 0.25)",
