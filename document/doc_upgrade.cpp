@@ -96,7 +96,7 @@ void CGalvwinDoc::UpgradeDatabase() {
   UpgradeFanCurveTable();
   UpgradeFanAndResultTables();
   AddVelocityColourRanges();
-  CreateOKARSequenceListsTable();
+  if (CreateOKARSequenceListsTable()) SetModifiedFlag(true);
   LoadGridPrinter();
   UpgradeFireTables();
 }
