@@ -13,6 +13,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/largest_model.h"
 #include "bench/scratch_folder.h"
 #include "document/galvwin_doc.h"
 #include "document/schema/later_columns.h"
@@ -21,38 +22,6 @@
 
 namespace galv {
 namespace {
-
-constexpr int kBranches = 10000;
-constexpr int kJunctions = 7000;
-
-// Junctions on a grid, every branch between two of them with its inputs, profile, notes and
-// results filled in.
-void FillLargestModel(CDaoDatabase& db) {
-  db.BeginTrans();
-  db.Execute("UPDATE ModelInfo SET Title = 'Largest model'");
-  db.Execute(
-      "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
-      std::to_string(kJunctions) +
-      ") INSERT INTO JunctionData ([Junction Number], [X Coord], [Y Coord], [Z Coord], GroupID,"
-      " [Branches Attached], [Junction Flag], Row)"
-      " SELECT i, (i % 100) * 25.0, (i / 100) * 25.0, -100.0 - (i % 7) * 0.5, 1, 0, 7, i"
-      " FROM n");
-  db.Execute(
-      "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
-      std::to_string(kBranches) +
-      ") INSERT INTO BranchData (Row, [From], [To], Type, KFactor, Length, Area, Perimeter,"
-      " [Calculated Resistance], Description, GroupID, Quantity)"
-      " SELECT i, 1 + (i % " + std::to_string(kJunctions) + "), 1 + ((i * 7) % " +
-      std::to_string(kJunctions) +
-      "), 2, 0.0095, 25.0 + (i % 40), 12.5, 14.2, 0.0123 * (1 + i % 17), 'Branch ' || i, 1,"
-      " 10.0 + (i % 50) * 0.37 FROM n");
-  // Each junction counts the branch ends at it, as the model keeps them.
-  db.Execute(
-      "UPDATE JunctionData SET [Branches Attached] = (SELECT count(*) FROM BranchData WHERE "
-      "[From] = JunctionData.[Junction Number]) + (SELECT count(*) FROM BranchData WHERE [To] = "
-      "JunctionData.[Junction Number])");
-  db.CommitTrans();
-}
 
 // The later columns of the table as an older program wrote it: dropped again.
 void DropLaterColumns(CDaoDatabase& db, const char* table) {
@@ -64,10 +33,7 @@ void DropLaterColumns(CDaoDatabase& db, const char* table) {
 class LargestModel {
  public:
   LargestModel() {
-    CGalvwinDoc doc;
-    if (!doc.OnNewDocument()) return;
-    FillLargestModel(*doc.GetDatabase());
-    if (!doc.OnSaveDocument(model())) return;
+    CreateLargestModel(model());
     // The older form: the same rows without the later branch and junction columns.
     CDaoDatabase older;
     std::filesystem::copy_file(model(), olderModel());
