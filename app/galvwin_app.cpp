@@ -166,6 +166,7 @@ void CGalvwinApp::RegisterTemplates() {
   templates_.Add(IDR_SORVACONTAMINANTS, IDS_VIEW_NAME_SORVA_CONTAMINANTS);
   RegisterDocumentKinds(templates_);
   RegisterViews(templates_);
+  RegisterImporters();
 }
 
 void CGalvwinApp::ProcessCommandLine() {

@@ -8,13 +8,13 @@
 //   4. the configuration is opened under the application's key (string 19536 "Yes": the fire
 //      edition's key) with the list of the four recently used files;
 //   5. the thirteen document templates are registered, with the views and document kinds this
-//      version has (registrations.cpp);
+//      version has, and the importers File Open hands foreign files to (registrations.cpp);
 //   6. the main frame is made with its bars (the program ends when it cannot be);
-//   7. the command line is read: a file named there is opened (a file that fails to open is
+//   7. the main frame shows; the program folder is the executable's folder;
+//   8. the command line is read: a file named there is opened (a file that fails to open is
 //      reported and the program keeps running without it); SETDEFAULTS sets the flag the model
-//      document reads after opening;
-//   8. the main frame shows; the program folder is the executable's folder and the model folder,
-//      unless an opened model set it, the folder the program was started in.
+//      document reads after opening; the model folder, unless an opened model set it, is the
+//      folder the program was started in.
 // It also carries the application's commands (New, Open, the recent files, Print Setup, About,
 // Exit), the open documents (one per file), the colour and column look-ups, and the counter of
 // timer ids. Tests: tests/ui/application_test.cpp, tests/ui/file_commands_test.cpp.

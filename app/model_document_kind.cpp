@@ -2,20 +2,10 @@
 
 #include <wx/event.h>
 
-#include "app/model_document_roads.h"
 #include "app/wx_ids.h"
 #include "resources/command_ids.h"
 
 namespace galv {
-
-bool CModelDocumentKind::NewDocument(CDocumentBase& document) {
-  return ModelNewRoad(Of(document));
-}
-
-bool CModelDocumentKind::OpenDocument(CDocumentBase& document,
-                                      const std::filesystem::path& path) {
-  return ModelOpenRoad(Of(document), path);
-}
 
 bool CModelDocumentKind::OnCommand(CDocumentBase& document, int command) {
   CGalvwinDoc& doc = Of(document);

@@ -9,6 +9,7 @@
 #include "app/select_units_dialog.h"
 #include "app/wx_dialog_host.h"
 #include "document/page_setup_dialog_data.h"
+#include "importers/text_import.h"
 #include "resources/command_ids.h"
 #include "tableviews/model/tableviews_strings.h"
 #include "tableviews/table_view_dialogs.h"
@@ -21,6 +22,8 @@ void RegisterDocumentKinds(CTemplateRegistry& templates) {
 }
 
 void RegisterViews(CTemplateRegistry&) {}
+
+void RegisterImporters() { RegisterTextModelImporter(); }
 
 namespace {
 // A dialog made from its layout, shown modally: IDOK or IDCANCEL.

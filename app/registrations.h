@@ -5,6 +5,7 @@
 //   RegisterViews:         templates.Find(IDR_JUNCTIONS)->SetViewFactory(
 //                              [](CChildFrame& frame) { return new CJunctionView(frame); });
 //   RegisterDialogs:       dialogs.Register<FixedQDialogData>(IDD_FIXEDQ, RunFixedQDialog);
+//   RegisterImporters:     RegisterDxfImporter();  (the model document's File Open hooks)
 // A view kind without a factory shows a window saying it is not available; a dialog id without
 // a runner tells the user so and is cancelled.
 
@@ -16,5 +17,7 @@ class CWxDialogHost;
 void RegisterDocumentKinds(CTemplateRegistry& templates);
 void RegisterViews(CTemplateRegistry& templates);
 void RegisterDialogs(CWxDialogHost& dialogs);
+// Before any file opens.
+void RegisterImporters();
 
 }  // namespace galv

@@ -3,6 +3,7 @@
 #include <wx/app.h>
 #include <wx/msgdlg.h>
 #include <wx/generic/msgdlgg.h>
+#include <wx/statusbr.h>
 #include <wx/utils.h>
 
 #include "app/app_strings.h"
@@ -45,6 +46,16 @@ void WxHost::BeginWaitCursor() { wxBeginBusyCursor(); }
 
 void WxHost::EndWaitCursor() {
   if (wxIsBusy()) wxEndBusyCursor();
+}
+
+ModifierKeys WxHost::GetModifierKeys() {
+  return {wxGetKeyState(WXK_SHIFT), wxGetKeyState(WXK_CONTROL)};
+}
+
+void WxHost::Pause(unsigned milliseconds) {
+  if (CMainFrame* frame = TheApp().GetMainFrame())
+    if (wxStatusBar* status = frame->GetStatusBar()) status->Update();
+  wxMilliSleep(milliseconds);
 }
 
 }  // namespace galv::ui

@@ -12,6 +12,9 @@ class WxHost : public IHost {
   void SetStatusText(const std::string& text) override;
   void BeginWaitCursor() override;
   void EndWaitCursor() override;
+  ModifierKeys GetModifierKeys() override;
+  // The status bar is drawn at once; the program then waits, the window as it is.
+  void Pause(unsigned milliseconds) override;
 };
 
 }  // namespace galv::ui

@@ -2,6 +2,7 @@
 // module; and what a start leaves for the next one.
 #include <wx/aui/auibar.h>
 #include <wx/cmndata.h>
+#include <wx/dialog.h>
 #include <wx/fileconf.h>
 #include <wx/filehistory.h>
 #include <wx/menu.h>
@@ -9,6 +10,7 @@
 #include "app/main_frame.h"
 #include "app/printer_device.h"
 #include "app/wx_ids.h"
+#include "document/galvwin_doc.h"
 #include "platform/resources/resource_tables.h"
 #include "resources/command_ids.h"
 #include "tests/support/file_checks.h"
@@ -115,11 +117,25 @@ TEST_F(ApplicationTest, SetDefaultsIsAKeywordOfTheLastParameterOnly) {
 }
 
 // A file that cannot be opened used to end the program at its start.
+TEST_F(ApplicationTest, ALegacyTextModelNamedOnTheCommandLineIsImportedIntoANewModel) {
+  const std::filesystem::path text = dir_ / "legacy.glw";
+  std::filesystem::copy_file(FixturesDir() / "textmodels" / "v1016.glw", text);
+  // The import sums up what it made.
+  HandleNextDialog([](wxDialog& dialog) { dialog.EndModal(wxID_OK); }, "");
+  Start({text.string()});
+  const auto documents = App().GetDocuments();
+  ASSERT_EQ(documents.size(), 1u);
+  auto* model = dynamic_cast<CGalvwinDoc*>(documents[0]);
+  ASSERT_NE(model, nullptr);
+  EXPECT_EQ(model->m_nImported, 1);
+  EXPECT_GT(model->GetBranchCount(), 0);
+}
+
 TEST_F(ApplicationTest, AModelThatFailsToOpenIsReportedAndTheProgramRuns) {
   AnswerNextDialog(wxID_OK, "start-with-missing-model");
   Start({(dir_ / "missing.gmd").string()});
   ASSERT_EQ(shownDialogs.size(), 1u);
-  EXPECT_NE(shownDialogs[0].message.find("missing.gmd"), std::string::npos);
+  EXPECT_EQ(shownDialogs[0].message.rfind("The file could not be opened.", 0), 0u);
   EXPECT_TRUE(Frame().IsShown());
   EXPECT_TRUE(App().GetDocuments().empty());
   EXPECT_EQ(App().GetRecentFiles().GetCount(), 0u);

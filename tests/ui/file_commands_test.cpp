@@ -55,6 +55,19 @@ class FileCommandsTest : public ShellTest {
         },
         picture);
   }
+  // The next units question is answered with units (1 metric, 0 imperial).
+  void AnswerUnits(int units, const std::string& picture = "") {
+    HandleNextDialog(
+        [units](wxDialog& dialog) {
+          EXPECT_EQ(dialog.GetTitle(), "Units");
+          auto* group = dynamic_cast<wxRadioBox*>(dialog.FindWindow(WxId(1212)));
+          ASSERT_NE(group, nullptr);
+          EXPECT_EQ(group->GetSelection(), 0) << "preset imperial";
+          group->SetSelection(units);
+          PressButton(dialog, wxID_OK);
+        },
+        picture);
+  }
   static int StoredValue(CGalvwinDoc& doc) {
     int value = -1;
     doc.GetMiscInt("ShellTestValue", value, false);
@@ -62,15 +75,19 @@ class FileCommandsTest : public ShellTest {
   }
 };
 
-TEST_F(FileCommandsTest, NewMakesUntitledModelsEachInAFrame) {
+TEST_F(FileCommandsTest, NewAsksTheUnitsAndMakesUntitledModelsEachInAFrame) {
   Start();
   ChooseNewKind(0, "file-new-kind");
+  AnswerUnits(1, "file-new-units");
   Command(ID_FILE_NEW);
   ChooseNewKind(0);
+  AnswerUnits(0);
   Command(ID_FILE_NEW);
   SaveSnapshot(&Frame(), "file-new");
   const auto documents = App().GetDocuments();
   ASSERT_EQ(documents.size(), 2u);
+  EXPECT_EQ(dynamic_cast<CGalvwinDoc*>(documents[0])->GetUnits(), 1);
+  EXPECT_EQ(dynamic_cast<CGalvwinDoc*>(documents[1])->GetUnits(), 0);
   EXPECT_EQ(documents[0]->GetTitle(), "Untitled");
   EXPECT_EQ(documents[1]->GetTitle(), "Untitled2");
   EXPECT_TRUE(documents[1]->GetPathName().empty());
@@ -110,6 +127,7 @@ TEST_F(FileCommandsTest, SaveAsWritesAModelFileThatOpensAgainWithTheChange) {
 TEST_F(FileCommandsTest, SavingAnUntitledModelAsksForItsName) {
   Start();
   ChooseNewKind(0);
+  AnswerUnits(1);
   Command(ID_FILE_NEW);
   CDocumentBase* doc = OnlyDocument();
   ASSERT_NE(doc, nullptr);
@@ -160,8 +178,7 @@ TEST_F(FileCommandsTest, ClosingAModifiedModelAsksToSaveIt) {
     EXPECT_EQ(StoredValue(*reopened), c.storedAfterwards);
     Command(ID_FILE_CLOSE);
     // The next case starts from the file as it was.
-    std::filesystem::remove(model);
-    CreateCurrentModelFile(model);
+    ModelFile("mine.gmd");
   }
 }
 
@@ -281,16 +298,7 @@ TEST_F(FileCommandsTest, ACancelledOpenOpensNothingAndAFileOfTheWrongKindIsRefus
 TEST_F(FileCommandsTest, ANewFanCurveFileAsksItsUnitsAndSavesAsAFanCurveFile) {
   Start();
   ChooseNewKind(1);
-  HandleNextDialog(
-      [](wxDialog& dialog) {
-        EXPECT_EQ(dialog.GetTitle(), "Units");
-        auto* units = dynamic_cast<wxRadioBox*>(dialog.FindWindow(WxId(1212)));
-        ASSERT_NE(units, nullptr);
-        EXPECT_EQ(units->GetSelection(), 0) << "preset imperial";
-        units->SetSelection(1);
-        PressButton(dialog, wxID_OK);
-      },
-      "units-question");
+  AnswerUnits(1, "units-question");
   Command(ID_FILE_NEW);
   auto* file = dynamic_cast<CFanfileDoc*>(OnlyDocument());
   ASSERT_NE(file, nullptr);

@@ -13,6 +13,8 @@
 #include <wx/utils.h>
 
 #include "app/main_frame.h"
+#include "document/galvwin_doc.h"
+#include "document/settings_names.h"
 #include "app/wx_ids.h"
 #include "tests/support/linked_resources.h"
 #include "tests/support/model_files.h"
@@ -233,7 +235,14 @@ void ShellTest::Command(unsigned commandId) {
 
 std::filesystem::path ShellTest::ModelFile(const std::string& name) {
   const std::filesystem::path path = dir_ / name;
-  CreateCurrentModelFile(path);
+  // Made as File New makes an imperial model, without its question, and saved: opening it
+  // derives nothing and leaves it unmodified.
+  std::filesystem::remove(path);
+  CGalvwinDoc maker;
+  EXPECT_TRUE(maker.NewModelForImport(0));
+  maker.SetMiscInt(settings::kSetInAtmosphere, 1, true);
+  maker.SetMiscInt(settings::kRecalcResistances, 1, true);
+  EXPECT_TRUE(maker.OnSaveDocument(path));
   return path;
 }
 

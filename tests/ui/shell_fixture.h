@@ -74,7 +74,8 @@ class ShellTest : public ::testing::Test {
   CGalvwinApp& App() { return TheApp(); }
   // Gives a command as the user does with a menu item or button of the active frame.
   void Command(unsigned commandId);
-  // A closed model file in the test's folder, with every table and column of the program.
+  // A closed model file in the test's folder, made new (imperial) and saved as File New and
+  // Save make one; an existing file of that name is replaced.
   std::filesystem::path ModelFile(const std::string& name);
   // The only open document; fails the test unless exactly one is open.
   CDocumentBase* OnlyDocument();
