@@ -17,12 +17,16 @@
 //       ...
 //     };
 //
-// and registers its factory once in view_registrations.cpp. Menu commands and tool-bar buttons
-// reach the view window's event handlers first (EVT_MENU / EVT_UPDATE_UI with the command ids of
-// resources/command_ids.h), then the document's commands, then the frames and the application.
-// Buttons of the fire-result bars reach the view as menu commands of their control ids, and a
-// selection change in a bar's list as wxEVT_CHOICE of the list's id (165 on the filter bars, 117
-// on the level bars).
+// and registers its factory once in registrations.cpp (RegisterViews). Menu commands and
+// tool-bar buttons reach the view window's own handlers first, bound with the window-system id
+// of the command (wx_ids.h):
+//     Bind(wxEVT_MENU, &CJunctionView::OnAddJunction, this, WxId(ID_ADD_JUNCTION));
+//     Bind(wxEVT_UPDATE_UI, &CJunctionView::OnUpdateDelete, this, WxId(ID_DELETE_JUNCTIONS));
+// then the document's commands, then the frames and the application. Buttons of the fire-result
+// bars reach the view as menu commands of their control ids (WxId(IDC_RESULT_NEXT)), and a
+// selection change in a bar's list as wxEVT_CHOICE with the list's id (WxId(165) on the filter
+// bars, WxId(117) on the level bars). The status pane of ID_INDICATOR_MODIFIED shows its text
+// while the active view enables that id in its update handler.
 #include <wx/string.h>
 
 #include "document/model_view_base.h"
