@@ -45,6 +45,7 @@ class CKTRGridWindow : public wxGrid, public IGridKit {
   void SyncColumns() override;
   void ApplyZoom(int percent) override;
   bool FreezeColumns(int count) override;
+  void SetHiddenRows(const std::vector<bool>& hidden) override;
   int CharWidth() const override { return charWidth_; }
   int LineHeight() const override { return lineHeight_; }
   int DefaultColumnWidth() const override { return baseColumnWidth_; }
@@ -53,6 +54,7 @@ class CKTRGridWindow : public wxGrid, public IGridKit {
   void ScrollCellIntoView(int row, int col) override;
   std::vector<GridRange> GetSelection() const override;
   void ClearSelection() override { wxGrid::ClearSelection(); }
+  void SelectRows(int first, int last) override;
   bool IsEditing() const override;
   std::string GetEditText() const override;
   void SetEditText(const std::string& text) override;
@@ -69,6 +71,7 @@ class CKTRGridWindow : public wxGrid, public IGridKit {
  private:
   void OnKeyDown(wxKeyEvent& event);
   void OnCellChanging(wxGridEvent& event);
+  void OnCellDoubleClick(wxGridEvent& event);
   void OnGridLeftDown(wxMouseEvent& event);
   void OnColumnSize(wxGridSizeEvent& event);
   void OnColumnMove(wxGridEvent& event);

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/dao/dao_exception.h"
 #include "tableviews/model/grid_view.h"
 
 namespace galv {
@@ -82,6 +83,18 @@ class CEditTableView : public CKTRGridView {
   bool CanChangeSelectedRows();
 
  protected:
+  // Runs one of the view's changes of the model; a database failure (the change rolled back by
+  // its batch) is shown to the user and answers `failed`.
+  template <class Change, class Result>
+  static Result ShowingDatabaseErrors(Change&& change, Result failed) {
+    try {
+      return change();
+    } catch (const CDaoException& e) {
+      ShowDatabaseError(e);
+      return failed;
+    }
+  }
+  static void ShowDatabaseError(const CDaoException& e);
   // The current cell, else the last current position clamped to the table, else (1, 1).
   void CurrentOrLastCell(int& row, int& col);
   // Delete on a single cell: a cell that may change is cleared through the same check as typed

@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "document/galvwin_doc.h"
+#include "platform/resources/resource_strings.h"
 #include "platform/text/number_text.h"
 #include "tableviews/model/column_catalog.h"
 
@@ -43,7 +44,7 @@ void CKTRGridView::OnInitialUpdate() {
     // 3. Columns, then rows.
     LayoutColumns();
     LoadRecordIDs();
-    Kit().SyncRows();
+    SyncRows();
     // 4. The print texts every table carries.
     pageTexts_.SetHeader(1, 1, "$A");
     pageTexts_.SetFooter(1, 1, "Printed: $D{%m/%d/%y %H:%M:%S}");
@@ -58,6 +59,48 @@ void CKTRGridView::OnInitialUpdate() {
     m_bLayoutGuard = guard;
   }
   Kit().Redraw();
+  ShowCaption();
+}
+
+// ---- rows and their filters --------------------------------------------------------------------
+
+void CKTRGridView::SyncRows() {
+  Kit().SyncRows();
+  RefreshHiddenRows();
+}
+
+void CKTRGridView::RefreshHiddenRows() {
+  const bool wasHidden = !rowHidden_.empty();
+  std::vector<bool> hidden(m_rowRecordIDs.size(), false);
+  bool any = false;
+  for (std::size_t i = 0; i < m_rowRecordIDs.size(); ++i)
+    if (IsRecordHidden(m_rowRecordIDs[i])) hidden[i] = any = true;
+  if (!any) {
+    rowHidden_.clear();
+    if (wasHidden) Kit().SetHiddenRows(rowHidden_);
+    return;
+  }
+  rowHidden_ = std::move(hidden);
+  Kit().SetHiddenRows(rowHidden_);
+}
+
+void CKTRGridView::ApplyRowFilters() {
+  {
+    GridDrawLock lock(Kit());
+    RefreshHiddenRows();
+  }
+  Kit().Redraw();
+}
+
+// ---- caption -----------------------------------------------------------------------------------
+
+std::string CKTRGridView::GetCaption() const {
+  const unsigned id = GetCaptionStringId();
+  return id == 0 ? std::string() : doc_.GetTitle() + LoadResString(id);
+}
+
+void CKTRGridView::ShowCaption() {
+  if (kit_ != nullptr && GetCaptionStringId() != 0) kit_->SetCaption(GetCaption());
 }
 
 // ---- column layout -----------------------------------------------------------------------------
@@ -123,7 +166,13 @@ void CKTRGridView::ApplyColumnStyle(int col) {
   if (GetColumnStyle(m_columnNames[col], style)) columnStyles_[col] = std::move(style);
 }
 
-std::string CKTRGridView::GetColumnCaption(const std::string&, bool) { return std::string(); }
+std::string CKTRGridView::GetColumnCaption(const std::string& name, bool withUnits) {
+  return galv::GetColumnCaption(name, withUnits ? Units() : -1);
+}
+
+int CKTRGridView::GetColumnPrecision(const std::string& name) {
+  return galv::GetColumnPrecision(name, Units());
+}
 
 bool CKTRGridView::GetColumnStyle(const std::string& name, GridCellStyle& style) {
   const int precision = GetColumnPrecision(name);
@@ -202,6 +251,10 @@ void CKTRGridView::MoveRows(int from, int to, int dest) {
   if (from < 1 || dest < 1) return;
   if (!MoveBlock(m_rowRecordIDs, from - 1, to - 1, dest - 1)) return;
   ReloadRecordIDs();
+  {
+    GridDrawLock lock(Kit());
+    RefreshHiddenRows();
+  }
   Kit().Redraw();
 }
 
@@ -222,7 +275,9 @@ GridCellStyle CKTRGridView::GetStyleRowCol(int row, int col) {
   style = standardStyle_;
   style.ChangeStyle(columnStyles_[col]);
   if (allCellsStatic_) style.control = GridControl::kStatic;
-  if (databaseClosed_ || row > static_cast<int>(m_rowRecordIDs.size())) return style;
+  // A hidden row yields no values.
+  if (databaseClosed_ || row > static_cast<int>(m_rowRecordIDs.size()) || IsRowHidden(row))
+    return style;
   GridCellStyle cell;
   if (GetCellStyle(row, m_columnNames[col], cell)) style.ChangeStyle(cell);
   if (allCellsStatic_) style.control = GridControl::kStatic;
@@ -241,6 +296,7 @@ std::string CKTRGridView::GetRowHeaderText(int row) { return GetCellText(row, 0)
 
 bool CKTRGridView::IsEditableCell(int row, int col) {
   if (row < 1 || col < 1 || row > GetRowCount() || col > GetColCount()) return false;
+  if (IsRowHidden(row)) return false;
   return GetStyleRowCol(row, col).IsEditable();
 }
 
@@ -258,9 +314,14 @@ void CKTRGridView::OnChanges(const CKTRMultiAction& batch) {
     GridDrawLock lock(Kit());
     for (int i = 0; i < batch.GetSize(); ++i)
       if (ApplyAction(*batch.GetAt(i))) redraw = true;
-    Kit().SyncRows();
+    SyncRows();
   }
   if (redraw) Kit().Redraw();
+}
+
+void CKTRGridView::OnUpdate(CViewBase* sender, long hint, CObject* hintObject) {
+  CModelViewBase::OnUpdate(sender, hint, hintObject);
+  ShowCaption();
 }
 
 void CKTRGridView::OnRedraw() {

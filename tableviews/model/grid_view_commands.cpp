@@ -51,6 +51,32 @@ bool CKTRGridView::GetSelectedRow(int& row, bool wholeRowsOnly) {
   return true;
 }
 
+bool CKTRGridView::HasOneSelectedRow(int* row) const {
+  if (kit_ == nullptr || GetRowCount() == 0) return false;
+  std::vector<int> rows = SelectedRowList(false);
+  if (rows.empty() && Kit().GetSelection().empty()) {
+    int current = 0, col = 0;
+    if (Kit().GetCurrentCell(current, col) && current >= 1 && current <= GetRowCount())
+      rows.push_back(current);
+  }
+  if (rows.size() != 1) return false;
+  if (row != nullptr) *row = rows.front();
+  return true;
+}
+
+void CKTRGridView::MakeRowCurrent(int row) {
+  if (row < 1 || row > GetRowCount()) return;
+  Kit().ClearSelection();
+  Kit().SetCurrentCell(row, 1);
+  Kit().ScrollCellIntoView(row, 1);
+}
+
+void CKTRGridView::SelectRowAsCurrent(int row) {
+  if (row < 1 || row > GetRowCount()) return;
+  MakeRowCurrent(row);
+  Kit().SelectRows(row, row);
+}
+
 int CKTRGridView::FreezeAnchorColumn() const {
   const std::vector<GridRange> selection = Kit().GetSelection();
   if (!selection.empty()) return selection.front().left;
