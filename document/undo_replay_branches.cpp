@@ -3,6 +3,7 @@
 #include "document/change_records.h"
 #include "document/galvwin_doc.h"
 #include "document/undo_action.h"
+#include "document/undo_key_remap.h"
 #include "document/undo_replay_handlers.h"
 #include "modeldb/branch_input_data_set.h"
 #include "platform/text/number_text.h"
@@ -36,7 +37,7 @@ std::int32_t Recreate(UndoReplay& replay, const std::vector<std::string>& values
   CBranchInputDataSet* set = replay.doc.GetBranchInputDataSet();
   if (set == nullptr || replay.element.names.empty()) return -1;
   const std::int32_t branch = set->AddFromFieldList(replay.element.names, values);
-  RemapBranchKey(replay.doc, replay.action, replay.element.m_nID1, branch);
+  RemapUndoKey(replay.doc, replay.action, UndoKeyTable::kBranch, replay.element.m_nID1, branch);
   replay.element.m_nID1 = branch;
   return branch;
 }
