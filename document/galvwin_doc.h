@@ -273,8 +273,9 @@ class CGalvwinDoc : public CDocumentBase, public ISolverCallback {
   CJunctionDataSet* GetJunctionDataSet();
   // A junction took a new number: inside a batch, records CHANGE_JUNCTION_RENUMBERED (old, new),
   // which marks the results stale and the structure changed, and makes the references of the
-  // other tables follow. The junction record itself is renumbered by the caller. Not undoable
-  // on its own: the junction's logged renumbering replays through here.
+  // other tables follow. The junction record itself is renumbered by the caller. Inside the
+  // caller's undo recording it adds an element naming the rows it moved, whose undo moves
+  // exactly those back (junction_renumbering.h).
   void RenumberJunction(int oldNumber, int newNumber);
 
  private:

@@ -35,6 +35,7 @@ std::int32_t RecreateFan(UndoReplay& replay, CFanInputDataSet& fans, std::int32_
   const std::int32_t fan =
       element.IsEmpty() ? fans.AddFan(branch)
                         : fans.AddFromFieldList(element.names, element.oldValues, branch, -1);
+  fans.RestoreNulls(fan, element.nullColumns);
   DropLinkToMissingCurve(replay.doc, fans, fan);
   RemapUndoKey(replay.doc, replay.action, UndoKeyTable::kFan, element.m_nID1, fan);
   element.m_nID1 = fan;
@@ -81,6 +82,8 @@ void RecreateCurve(UndoReplay& replay, std::int32_t fan) {
   const std::int32_t curve =
       replay.doc.RecreateFanCurve(element.names, element.oldValues, points, fan);
   if (curve < 0) return;
+  if (CFanCurveSet* curves = replay.doc.GetFanCurveSet())
+    curves->RestoreNulls(curve, element.nullColumns);
   RemapUndoKey(replay.doc, replay.action, UndoKeyTable::kCurve, element.m_nID2, curve);
   element.m_nID2 = curve;
   replay.Announce(CHANGE_FAN_CURVE_ADDED, curve, fan);

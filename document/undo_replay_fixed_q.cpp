@@ -80,6 +80,7 @@ void ReplayFixedQDeleted(UndoReplay& replay) {
     const std::int32_t branch = ElementOrActionId(replay.element.m_nID2, replay.action.m_nID1);
     const std::int32_t id =
         fixedQs->AddFromFieldList(replay.element.names, replay.element.oldValues, branch, -1);
+    fixedQs->RestoreNulls(id, replay.element.nullColumns);
     AnnounceRecreated(replay, *fixedQs, id, branch);
   } else {
     RemoveFixedQ(replay, *fixedQs);

@@ -19,6 +19,7 @@ void ReplayJunctionDeleted(UndoReplay& replay);   // CHANGE_JUNCTION_DELETED
 void ReplayJunctionAttached(UndoReplay& replay);  // CHANGE_JUNCTION_ATTACHED
 void ReplayJunctionDetached(UndoReplay& replay);  // CHANGE_JUNCTION_DETACHED
 void ReplayJunctionData(UndoReplay& replay);      // CHANGE_JUNCTION_DATA
+void ReplayJunctionRenumbered(UndoReplay& replay);  // CHANGE_JUNCTION_RENUMBERED
 
 // Fans and fan curves (undo_replay_fans.cpp).
 void ReplayFanData(UndoReplay& replay);           // CHANGE_FAN_DATA

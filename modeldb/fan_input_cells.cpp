@@ -29,6 +29,8 @@ int CFanInputDataSet::StoreCellText(std::string_view name, std::string_view text
   ModelColumn* column = const_cast<ModelColumn*>(FindGridColumn(name));
   if (column == nullptr || column->Has(kColumnKey) || column->Has(kColumnReadOnly)) return 0;
   std::string old = column->LogText();
+  FieldValueLists nulls;
+  NoteNullBeforeChange(*column, &nulls);
   bool changed = false;
   if (column->Choices() != nullptr) {
     // The status: its list text, or the number itself.
@@ -42,8 +44,10 @@ int CFanInputDataSet::StoreCellText(std::string_view name, std::string_view text
   } else {
     changed = column->SetFromCellText(text);
   }
-  if (changed && edit.log != nullptr)
+  if (changed && edit.log != nullptr) {
     edit.log->Append(column->Name(), std::move(old), std::string(text));
+    edit.log->AppendAll(std::move(nulls));
+  }
   // Stored with no change test.
   return 1;
 }

@@ -150,8 +150,13 @@ int CFanInputDataSet::LoadFans(std::vector<CFan>& fans) {
   });
 }
 
-bool CFanInputDataSet::RenumberJunction(std::int32_t oldNumber, std::int32_t newNumber) {
-  return RenumberJunctionCopies(*this, Copies(), oldNumber, newNumber);
+bool CFanInputDataSet::RenumberJunction(std::int32_t oldNumber, std::int32_t newNumber,
+                                   MovedEnds* moved) {
+  return RenumberJunctionCopies(*this, Copies(), oldNumber, newNumber, moved);
+}
+
+bool CFanInputDataSet::SetJunctionEnd(std::int32_t id, bool fromEnd, std::int32_t number) {
+  return SetJunctionCopy(*this, Copies(), id, fromEnd, number);
 }
 
 bool CFanInputDataSet::ReverseBranch(std::int32_t from, std::int32_t to, std::int32_t branchId) {

@@ -32,6 +32,7 @@ int CFixedQDataSet::StoreCellText(std::string_view name, std::string_view text, 
   ModelColumn* column = const_cast<ModelColumn*>(FindGridColumn(name));
   if (column == nullptr || column->Has(kColumnKey) || column->Has(kColumnReadOnly)) return 0;
   const std::string old = column->LogText();
+  if (edit.log != nullptr) NoteNullBeforeChange(*column, edit.log);
   std::string newText(text);
   if (column->Address() == &m_bIR) {
     // Only the grid's own text sets the option.

@@ -45,10 +45,13 @@ int CModelRecordset::StoreCellText(std::string_view name, std::string_view text,
   ModelColumn* column = const_cast<ModelColumn*>(FindGridColumn(name));
   if (column == nullptr || column->Has(kColumnKey) || column->Has(kColumnReadOnly)) return 0;
   std::string old = column->LogText();
+  const bool wasNull = IsNull(*column);
   if (!column->SetFromCellText(text)) return 0;
   if (edit.oldValue != nullptr && column->Has(kColumnReportsOld)) *edit.oldValue = old;
-  if (edit.log != nullptr && !column->Has(kColumnNotLogged))
+  if (edit.log != nullptr && !column->Has(kColumnNotLogged)) {
     edit.log->Append(column->Name(), std::move(old), std::string(text));
+    if (wasNull) edit.log->NoteNull(column->Name());
+  }
   return AfterCellChange(*column, edit);
 }
 
