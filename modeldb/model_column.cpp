@@ -1,10 +1,36 @@
 #include "modeldb/model_column.h"
 
+#include <cmath>
+#include <limits>
+
 #include "modeldb/field_text.h"
+#include "platform/dao/dao_exception.h"
 #include "platform/dao/field_values.h"
 #include "platform/text/number_text.h"
 
 namespace galv {
+
+namespace {
+
+// The whole number of a text (atoll's prefix), refused with the engine's range message when the
+// column's kind cannot hold it: a value typed or read must never wrap or saturate silently.
+template <typename T>
+std::int64_t WholeWithin(std::string_view text) {
+  const long long value = Atoll(text);
+  if (value < std::numeric_limits<T>::min() || value > std::numeric_limits<T>::max())
+    ThrowDaoError(dao_error::kNumericOverflow);
+  return value;
+}
+
+// The number of a text (atof's prefix); an infinity or NaN ("inf", "nan", 1e999) is refused the
+// same way: it would spread through every calculation.
+double FiniteNumber(std::string_view text) {
+  const double value = Atof(text);
+  if (!std::isfinite(value)) ThrowDaoError(dao_error::kNumericOverflow);
+  return value;
+}
+
+}  // namespace
 
 ModelColumn::ModelColumn(std::string name, ColumnKind kind, FieldMember member, void* address)
     : name_(std::move(name)), gridName_(name_), kind_(kind) {
@@ -99,15 +125,15 @@ std::string ModelColumn::CellText() const {
 bool ModelColumn::SetFromFieldText(std::string_view text) {
   switch (kind_) {
     case ColumnKind::kLong:
-      return SetValue(std::int64_t{Atol(text)});
+      return SetValue(WholeWithin<std::int32_t>(text));
     case ColumnKind::kShort:
-      return SetValue(std::int64_t{static_cast<short>(Atoi(text))});
+      return SetValue(WholeWithin<short>(text));
     case ColumnKind::kByte:
-      return SetValue(std::int64_t{static_cast<unsigned char>(Atoi(text))});
+      return SetValue(WholeWithin<unsigned char>(text));
     case ColumnKind::kBool:
       return SetValue(std::int64_t{Atoi(text) != 0 ? 1 : 0});
     case ColumnKind::kDouble:
-      return SetValue(Atof(text));
+      return SetValue(FiniteNumber(text));
     case ColumnKind::kText:
     case ColumnKind::kMemo:
       return SetValue(std::string(text));

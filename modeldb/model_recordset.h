@@ -32,6 +32,7 @@
 // per table is shared by every caller through the document.
 #include <cstdint>
 #include <deque>
+#include <exception>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -202,6 +203,23 @@ class CModelRecordset : public CDaoRecordset {
   ModelColumn& MemoColumn(std::string name, std::string& member);
 
   ModelColumn* MutableColumn(std::string_view name);
+  // For the extent of a scope that opens AddNew or Edit: when an exception leaves it (a value
+  // refused), the pending change is cancelled, so that the record is left as it was.
+  class CancelOnThrow {
+   public:
+    explicit CancelOnThrow(CDaoRecordset& set)
+        : set_(set), exceptions_(std::uncaught_exceptions()) {}
+    ~CancelOnThrow() {
+      if (std::uncaught_exceptions() > exceptions_ && set_.GetEditMode() != dbEditNone)
+        set_.CancelUpdate();
+    }
+    CancelOnThrow(const CancelOnThrow&) = delete;
+    CancelOnThrow& operator=(const CancelOnThrow&) = delete;
+
+   private:
+    CDaoRecordset& set_;
+    int exceptions_;
+  };
   // Sets a bound member to value when they differ, logging the change into log when one is given
   // (with the column named NULL when it held NULL); answers whether the member changed. (Hides
   // the free StoreLogged inside the table classes.)
@@ -215,7 +233,7 @@ class CModelRecordset : public CDaoRecordset {
   // Names the column in log's NULL columns when it holds NULL now (call before changing it).
   void NoteNullBeforeChange(const ModelColumn& column, FieldValueLists* log) const;
   // Ends an edit of the current record: Update when it changed, else CancelUpdate. Answers
-  // `changed`.
+  // `changed`. When Update refuses the values, the edit is cancelled and the error passes on.
   bool FinishEdit(bool changed);
   // The key and row columns, null when the table has none.
   const ModelColumn* KeyColumn() const;
@@ -284,6 +302,7 @@ void CModelRecordset::ForEachRecord(Visit&& visit) {
 
 template <class Assign>
 std::int32_t CModelRecordset::AddRecord(Assign&& assign) {
+  CancelOnThrow cancel(*this);
   AddNew();
   assign();
   Update();

@@ -28,6 +28,7 @@ std::string CModelRecordset::GetChoiceList(std::string_view name) const {
 int CModelRecordset::SetCellText(std::string_view column, std::int32_t key, std::string_view text,
                                  CellEdit& edit) {
   if (!FindByKey(key)) return -1;
+  CancelOnThrow cancel(*this);
   Edit();
   const int result = StoreCellText(column, text, edit);
   FinishEdit(result != 0);

@@ -58,6 +58,7 @@ bool CModelRecordset::UpdateFromFieldList(std::int32_t key, const std::vector<st
                                           const std::vector<std::string>& values,
                                           FieldValueLists* log, int units) {
   if (!FindByKey(key)) return false;
+  CancelOnThrow cancel(*this);
   Edit();
   std::vector<const ModelColumn*> changed;
   const size_t pairs = std::min(names.size(), values.size());
@@ -85,6 +86,7 @@ bool CModelRecordset::ApplyElementValues(std::int32_t key, const FieldValueLists
   if (!FindByKey(key)) return false;
   const std::vector<std::string>& values = useOldValues ? element.oldValues : element.newValues;
   const size_t entries = std::min(element.names.size(), values.size());
+  CancelOnThrow cancel(*this);
   Edit();
   bool applied = false;
   // Undo walks the entries backwards, redo forwards: where a column was logged twice, the first
