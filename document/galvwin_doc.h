@@ -420,6 +420,11 @@ class CGalvwinDoc : public CDocumentBase, public ISolverCallback {
   int LoadBranchesForSolver();
   // The fans with their curves (points combined for fans in parallel and in series).
   int LoadFansForSolver();
+  // Looks through the loaded branches and fans for a value the solver cannot use (an infinite
+  // or NaN number, a curve without a slope between two points: network/solver_input_check.h);
+  // shows the message that names the first such branch, fan or curve and answers false (the run
+  // stops before it solves or writes anything). True when there is none.
+  bool CheckRecordsForSolver();
   // Closes the network at the atmosphere (see CloseAtAtmosphere) through the junction that no
   // junction and no branch end uses; the surface states it decides are written by the run.
   // Asks message 857 for an in-atmosphere junction where several branches meet; 1 when the

@@ -26,8 +26,7 @@ void ForEachEnd(const MovedEnds& ends, SetEnd&& set) {
 
 }  // namespace
 
-void JunctionRenumbering::RenameKey(UndoKeyTable table, std::int32_t oldKey,
-                                    std::int32_t newKey) {
+void JunctionRenumbering::RenameKey(UndoKeyTable table, std::int32_t oldKey, std::int32_t newKey) {
   switch (table) {
     case UndoKeyTable::kBranch:
       Rename(branches, oldKey, newKey);

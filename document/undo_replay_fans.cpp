@@ -6,8 +6,8 @@
 
 #include "document/change_records.h"
 #include "document/galvwin_doc.h"
-#include "document/undo_replay_handlers.h"
 #include "document/undo_key_remap.h"
+#include "document/undo_replay_handlers.h"
 #include "document/undo_replay_ids.h"
 #include "fancurves/fan_curve_point_table_set.h"
 #include "fancurves/fan_curve_set.h"

@@ -1,11 +1,11 @@
 // Replay of the fixed-quantity and contaminant undo elements. Fixed quantities are found by
 // [FixedQID]; one re-created under a new key has that key written wherever the undo history
-// names it (RemapUndoKey). The branch's flag bits (fixed quantity, IR) follow every row that is re-created, deleted
-// or moved, and every change of its IR option.
+// names it (RemapUndoKey). The branch's flag bits (fixed quantity, IR) follow every row that is
+// re-created, deleted or moved, and every change of its IR option.
 #include "document/change_records.h"
 #include "document/galvwin_doc.h"
-#include "document/undo_replay_handlers.h"
 #include "document/undo_key_remap.h"
+#include "document/undo_replay_handlers.h"
 #include "document/undo_replay_ids.h"
 #include "modeldb/contaminants_data_set.h"
 #include "modeldb/fixed_q_data_set.h"

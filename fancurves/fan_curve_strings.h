@@ -5,5 +5,7 @@ namespace galv {
 
 // A curve names its point table in a form the program does not write ("%1": the name).
 inline constexpr unsigned IDS_POINT_TABLE_NAME_REFUSED = 39210;
+// Two points of a curve with the same quantity: the curve would have no slope between them.
+inline constexpr unsigned IDS_CURVE_QUANTITY_TWICE = 815;
 
 }  // namespace galv

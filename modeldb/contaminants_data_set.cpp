@@ -205,8 +205,7 @@ bool CContaminantsDataSet::UpdateContaminant(std::string_view column, std::int32
       element->Append(std::string(kRate), oldRate, LogValueText(m_dEmissionRate));
     }
   }
-  Update();
-  return true;
+  return FinishEdit(true);
 }
 
 bool CContaminantsDataSet::UpdateFromDialog(std::int32_t branchId,

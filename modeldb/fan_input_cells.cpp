@@ -3,11 +3,17 @@
 #include "modeldb/fan_result_strings.h"
 #include "modeldb/logged_field.h"
 #include "modeldb/modeldb_strings.h"
+#include "platform/dao/dao_exception.h"
 #include "platform/resources/resource_strings.h"
 #include "platform/text/number_helpers.h"
 #include "platform/text/number_text.h"
 
 namespace galv {
+
+void CFanInputDataSet::RequireFansInParallel(std::int32_t parallel) {
+  if (parallel < 1)
+    ThrowDaoErrorText(dao_error::kInvalidArgument, LoadResString(IDS_FANS_IN_PARALLEL_BELOW_ONE));
+}
 
 bool CFanInputDataSet::FillCell(std::string_view column, CellValue& cell) {
   if (column == "Fan Curve") {
@@ -44,6 +50,7 @@ int CFanInputDataSet::StoreCellText(std::string_view name, std::string_view text
   } else {
     changed = column->SetFromCellText(text);
   }
+  if (column->Address() == &m_nFansInParallel) RequireFansInParallel(m_nFansInParallel);
   if (changed && edit.log != nullptr) {
     edit.log->Append(column->Name(), std::move(old), std::string(text));
     edit.log->AppendAll(std::move(nulls));
@@ -89,6 +96,7 @@ bool CFanInputDataSet::FillDialog(std::int32_t fanId, FanDataDialogData& dialog)
 bool CFanInputDataSet::UpdateFromDialog(std::int32_t fanId, const FanDataDialogData& dialog,
                                         FieldValueLists& element) {
   if (!FindFan(fanId)) return false;
+  RequireFansInParallel(dialog.fansInParallel);
   Edit();
   element.Clear();
   bool changed = StoreLogged(m_dFanPressure, dialog.fanPressure, "Fan Pressure", &element);

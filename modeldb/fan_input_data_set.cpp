@@ -74,6 +74,7 @@ bool CFanInputDataSet::SetFanCurveID(std::int32_t fanId, std::int32_t curveId) {
 bool CFanInputDataSet::SetParallelSeries(std::int32_t fanId, std::int32_t parallel,
                                          std::int32_t series) {
   if (!FindFan(fanId)) return false;
+  RequireFansInParallel(parallel);
   Edit();
   bool changed = StoreLogged(m_nFansInParallel, parallel, "Fans in Parallel", nullptr);
   changed = StoreLogged(m_nFansInSeries, series, "Fans in Series", nullptr) || changed;
@@ -83,6 +84,7 @@ bool CFanInputDataSet::SetParallelSeries(std::int32_t fanId, std::int32_t parall
 bool CFanInputDataSet::SetParallelSeriesLogged(std::int32_t fanId, std::int32_t parallel,
                                                std::int32_t series, FieldValueLists& element) {
   if (!FindFan(fanId)) return false;
+  RequireFansInParallel(parallel);
   Edit();
   bool changed = StoreLogged(m_nFansInParallel, parallel, "Fans in Parallel", &element);
   changed = StoreLogged(m_nFansInSeries, series, "Fans in Series", &element) || changed;
@@ -151,7 +153,7 @@ int CFanInputDataSet::LoadFans(std::vector<CFan>& fans) {
 }
 
 bool CFanInputDataSet::RenumberJunction(std::int32_t oldNumber, std::int32_t newNumber,
-                                   MovedEnds* moved) {
+                                        MovedEnds* moved) {
   return RenumberJunctionCopies(*this, Copies(), oldNumber, newNumber, moved);
 }
 

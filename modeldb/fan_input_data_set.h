@@ -129,6 +129,9 @@ class CFanInputDataSet : public CModelRecordset {
   int StoreCellText(std::string_view column, std::string_view text, CellEdit& edit) override;
 
  private:
+  // Refuses fewer than 1 fan in parallel (raises 3001 with its message): every point of the
+  // curve would lie at quantity 0, where the solver's slopes divide by zero.
+  static void RequireFansInParallel(std::int32_t parallel);
   bool HasCurve() const { return m_nFanCurveID >= 1; }
 
   ChoiceList m_statusChoices;  // [Fan Status] 0 and 1

@@ -134,7 +134,7 @@ bool CFixedQDataSet::SetFromBranch(std::int32_t id, const CBranch& branch, doubl
 }
 
 bool CFixedQDataSet::RenumberJunction(std::int32_t oldNumber, std::int32_t newNumber,
-                                   MovedEnds* moved) {
+                                      MovedEnds* moved) {
   return RenumberJunctionCopies(*this, Copies(), oldNumber, newNumber, moved);
 }
 

@@ -1,10 +1,9 @@
 #include "modeldb/model_column.h"
 
-#include <cmath>
 #include <limits>
 
+#include "modeldb/checked_numbers.h"
 #include "modeldb/field_text.h"
-#include "platform/dao/dao_exception.h"
 #include "platform/dao/field_values.h"
 #include "platform/text/number_text.h"
 
@@ -12,22 +11,11 @@ namespace galv {
 
 namespace {
 
-// The whole number of a text (atoll's prefix), refused with the engine's range message when the
-// column's kind cannot hold it: a value typed or read must never wrap or saturate silently.
+// The whole number of a text, refused when the column's kind cannot hold it: a value typed or
+// read must never wrap or saturate silently.
 template <typename T>
 std::int64_t WholeWithin(std::string_view text) {
-  const long long value = Atoll(text);
-  if (value < std::numeric_limits<T>::min() || value > std::numeric_limits<T>::max())
-    ThrowDaoError(dao_error::kNumericOverflow);
-  return value;
-}
-
-// The number of a text (atof's prefix); an infinity or NaN ("inf", "nan", 1e999) is refused the
-// same way: it would spread through every calculation.
-double FiniteNumber(std::string_view text) {
-  const double value = Atof(text);
-  if (!std::isfinite(value)) ThrowDaoError(dao_error::kNumericOverflow);
-  return value;
+  return ReadWholeNumber(text, std::numeric_limits<T>::min(), std::numeric_limits<T>::max());
 }
 
 }  // namespace
@@ -133,7 +121,7 @@ bool ModelColumn::SetFromFieldText(std::string_view text) {
     case ColumnKind::kBool:
       return SetValue(std::int64_t{Atoi(text) != 0 ? 1 : 0});
     case ColumnKind::kDouble:
-      return SetValue(FiniteNumber(text));
+      return SetValue(ReadFiniteNumber(text));
     case ColumnKind::kText:
     case ColumnKind::kMemo:
       return SetValue(std::string(text));

@@ -7,6 +7,8 @@ const galvres::StringEntry kEntries[] = {
     {galv::IDS_POINT_TABLE_NAME_REFUSED,
      "A fan curve names its point table \"%1\", which is not a point table of this program. "
      "The curve is not read."},
+    {galv::IDS_CURVE_QUANTITY_TWICE,
+     "Two points of the curve have the same quantity: each quantity may appear once."},
 };
 const galvres::StringTable kTable(kEntries, sizeof kEntries / sizeof kEntries[0]);
 }  // namespace

@@ -75,8 +75,8 @@ std::optional<int64_t> WholeNumber(const SqlValue& value) {
 // Writes parts[first, last) joined by the operator as a balanced tree of parenthesised pairs, so
 // that a chain of n conditions nests log2(n) deep in SQL rather than n deep; answers the depth
 // the tree adds.
-int AppendBalanced(std::vector<Condition>& parts, size_t first, size_t last,
-                   std::string_view oper, std::string& out) {
+int AppendBalanced(std::vector<Condition>& parts, size_t first, size_t last, std::string_view oper,
+                   std::string& out) {
   if (last - first == 1) {
     out += parts[first].sql;
     return parts[first].depth;

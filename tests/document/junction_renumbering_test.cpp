@@ -24,8 +24,9 @@ class JunctionRenumberingTest : public FanDocumentTest {
   }
 
   std::string Ends() {
-    return Scalar("SELECT group_concat(Description || ':' || [From] || '-' || [To], ' ') FROM "
-                  "(SELECT * FROM BranchData ORDER BY Description)") +
+    return Scalar(
+               "SELECT group_concat(Description || ':' || [From] || '-' || [To], ' ') FROM "
+               "(SELECT * FROM BranchData ORDER BY Description)") +
            " fan:" + Scalar("SELECT [From] || '-' || [To] FROM FanData");
   }
 

@@ -8,6 +8,8 @@ namespace galv::test {
 
 const SnapshotPlan& ModelSnapshotPlan();
 
-inline TablesText SnapshotModel(CDaoDatabase& db) { return SnapshotTables(db, ModelSnapshotPlan()); }
+inline TablesText SnapshotModel(CDaoDatabase& db) {
+  return SnapshotTables(db, ModelSnapshotPlan());
+}
 
 }  // namespace galv::test

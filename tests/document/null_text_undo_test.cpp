@@ -1,8 +1,8 @@
 // A text an older file left NULL is NULL again after the undo of a change that replaced it or of
 // the deletion of its row. Each case used to come back as the empty text.
-#include <functional>
-
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include "modeldb/branch_input_data_set.h"
 #include "tests/document/fan_document_fixture.h"

@@ -85,8 +85,8 @@ bool RecordBranchCell(CGalvwinDoc& doc, std::int32_t branch, const std::string& 
   CUpdateBatch batch(doc);
   CUndoRecording undo(doc, IDS_UNDO_CHANGE_BRANCH, branch, 0);
   std::unique_ptr<CKTRElement> element = BranchDataElement(branch);
-  if (doc.GetBranchInputDataSet()->SetCellTextLogged(column, branch, text, nullptr,
-                                                     doc.GetUnits(), element.get()) <= 0)
+  if (doc.GetBranchInputDataSet()->SetCellTextLogged(column, branch, text, nullptr, doc.GetUnits(),
+                                                     element.get()) <= 0)
     return false;
   doc.RecordChange(CHANGE_BRANCH_DATA, branch, -1);
   doc.AddUndoElement(std::move(element));

@@ -24,8 +24,7 @@ class UndoKeyRemapTest : public FanDocumentTest {
     return Scalar("SELECT group_concat(BranchID || ':' || [Fan Pressure], ',') FROM FanData");
   }
   std::string FixedQs() {
-    return Scalar(
-        "SELECT group_concat(BranchID || ':' || [Fixed Quantity], ',') FROM FixedQData");
+    return Scalar("SELECT group_concat(BranchID || ':' || [Fixed Quantity], ',') FROM FixedQData");
   }
 };
 
@@ -100,8 +99,9 @@ TEST_F(UndoKeyRemapTest, ALoggedBranchKeyFollowsTheBranchItsDeletionsUndoReCreat
   ASSERT_TRUE(doc_.MoveFanToBranch(fan, first));
   ASSERT_TRUE(RecordDeleteBranch(doc_, second));
   UndoTimes(2);  // the deletion, then the move back
-  const std::int32_t restored = Atol(Scalar("SELECT BranchID FROM BranchData WHERE "
-                                            "Description = 'second'"));
+  const std::int32_t restored =
+      Atol(Scalar("SELECT BranchID FROM BranchData WHERE "
+                  "Description = 'second'"));
   ASSERT_NE(restored, second);
   EXPECT_EQ(Fans(), FormatInt(restored) + ":0.0");
   EXPECT_EQ(Flag(restored), BRANCH_FLAG_FAN);
@@ -112,8 +112,7 @@ TEST_F(UndoKeyRemapTest, ALoggedBranchKeyFollowsTheBranchItsDeletionsUndoReCreat
 // of its addition, which left the edited curve in place.
 TEST_F(UndoKeyRemapTest, ACurveReCreatedByUndoIsFoundByTheEarlierCurveActions) {
   const std::int32_t fan = PlaceFan(AddBranch(1, 2));
-  RecordAddCurve(doc_, fan, {{"10", "2.5", "70", "", "a"}, {"20", "1.5", "75", "", "b"}},
-                 "Drawn");
+  RecordAddCurve(doc_, fan, {{"10", "2.5", "70", "", "a"}, {"20", "1.5", "75", "", "b"}}, "Drawn");
   ASSERT_TRUE(RecordEditCurve(doc_, fan, [](FanCurveDialogData& editor) {
     editor.points.rows = {{"5", "3", "60", "", "c"}, {"30", "1", "70", "", "d"}};
   }));

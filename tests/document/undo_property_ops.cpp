@@ -22,9 +22,7 @@ std::int32_t PropertyRun::PickKey(const std::string& sql) {
 namespace {
 
 // Texts of numbers with many digits, so that an undo that rounds shows.
-std::string NumberText(PropertyRun& run) {
-  return FormatRoundTrip(run.Pick(1, 999999) / 997.0);
-}
+std::string NumberText(PropertyRun& run) { return FormatRoundTrip(run.Pick(1, 999999) / 997.0); }
 
 std::string Note(PropertyRun& run, const std::string& what) {
   run.log.push_back(what);
@@ -69,8 +67,8 @@ bool MoveBranchEnd(PropertyRun& run) {
   const std::int32_t branch = run.PickKey(kBranches);
   const bool fromEnd = run.Pick(0, 1) == 1;
   const int junction = run.Pick(1, 8);
-  Note(run, "branch " + FormatInt(branch) + (fromEnd ? " from" : " to") + " := " +
-                FormatInt(junction));
+  Note(run,
+       "branch " + FormatInt(branch) + (fromEnd ? " from" : " to") + " := " + FormatInt(junction));
   return branch != 0 && RecordMoveBranchEnd(run.doc, branch, fromEnd, junction);
 }
 
@@ -91,8 +89,7 @@ bool AddFan(PropertyRun& run) {
   if (branch == 0) return false;
   const double pressure = run.Pick(1, 5000) / 7.0;
   Note(run, "add fan on " + FormatInt(branch));
-  return RecordAddFan(run.doc, branch, [&](FanDataDialogData& d) { d.fanPressure = pressure; }) >
-         0;
+  return RecordAddFan(run.doc, branch, [&](FanDataDialogData& d) { d.fanPressure = pressure; }) > 0;
 }
 
 bool EditFan(PropertyRun& run) {

@@ -1,9 +1,9 @@
 // Values a column cannot hold are refused with the engine's range message wherever they come
 // from (a typed cell, a field list, an undo element), and the record is left as it was. Each
 // case used to be stored wrapped, saturated, infinite or as NULL.
-#include <cmath>
-
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "tests/modeldb/sample_table.h"
 
@@ -57,8 +57,7 @@ TEST_F(ModelRecordsetTest, ANumberTheColumnCannotHoldIsRefusedAndChangesNothing)
 
 TEST_F(ModelRecordsetTest, FieldListsAndUndoElementsAreRefusedTheSameWay) {
   const std::int32_t key = Add(1, 7, "kept", 2.5);
-  EXPECT_THROW(set_.UpdateFromFieldList(key, {"From"}, {"4294967297"}, nullptr),
-               CDaoException);
+  EXPECT_THROW(set_.UpdateFromFieldList(key, {"From"}, {"4294967297"}, nullptr), CDaoException);
   FieldValueLists element;
   element.Append("Length", "nan", "3");
   EXPECT_THROW(set_.ApplyElementValues(key, element, true), CDaoException);

@@ -1,8 +1,8 @@
 // Criteria at and past the limits of what can be read: deep nesting, long chains, huge numbers.
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "platform/dao/criteria.h"
 #include "platform/dao/dao.h"
@@ -87,14 +87,16 @@ TEST_F(DaoCriteriaLimitsTest, LongChainsAreReadAndNestOnlyLogarithmically) {
     criteria += " AND [To] = 61";
     EXPECT_EQ(FindError(criteria), 0);
     EXPECT_EQ(set_.m_ID, 6);
-    const CompiledCriteria compiled = CompileCriteria(criteria, LoadTableSchema(db_.Connection(), kSampleTable));
+    const CompiledCriteria compiled =
+        CompileCriteria(criteria, LoadTableSchema(db_.Connection(), kSampleTable));
     EXPECT_LE(ParenthesisDepth(compiled.sql), 17);
     EXPECT_EQ(compiled.params.size(), static_cast<size_t>(terms + 1));
   }
   // Past what SQLite binds (its limit on parameters), the chain is still compiled.
   std::string huge = "[From] = 1";
   for (int i = 0; i < 200000; ++i) huge += " AND [To] <> 2";
-  const CompiledCriteria compiled = CompileCriteria(huge, LoadTableSchema(db_.Connection(), kSampleTable));
+  const CompiledCriteria compiled =
+      CompileCriteria(huge, LoadTableSchema(db_.Connection(), kSampleTable));
   EXPECT_LE(ParenthesisDepth(compiled.sql), 20);
   EXPECT_LT(compiled.sql.size(), huge.size() * 2);
 }

@@ -1,9 +1,9 @@
 // What a column can hold, checked where values cross between members and the file.
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <limits>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "platform/dao/dao.h"
 #include "platform/dao/field_values.h"
@@ -33,8 +33,10 @@ TEST_F(DaoFieldLimitsTest, AWholeNumberItsMemberCannotHoldIsRefusedWhenRead) {
   const struct {
     const char* column;
     const char* value;
-  } cases[] = {{"From", "1099511627777"}, {"From", "-2147483649"},
-               {"Column Width", "70000"}, {"Type", "300"},
+  } cases[] = {{"From", "1099511627777"},
+               {"From", "-2147483649"},
+               {"Column Width", "70000"},
+               {"Type", "300"},
                {"Type", "-1"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.column) + " " + c.value);
@@ -84,16 +86,16 @@ TEST_F(DaoFieldLimitsTest, MalformedUtf8CountsEveryStrayByteAsACharacter) {
   const Case cases[] = {
       {"", 0},
       {"abc", 3},
-      {"\xC3\xA9t\xC3\xA9", 3},          // été
-      {"\xE2\x82\xAC", 1},               // the euro sign
-      {"\xF0\x9F\x98\x80", 1},           // a character beyond the first plane
-      {std::string(300, '\x80'), 300},   // lone continuation bytes
-      {"\xC3", 1},                       // a sequence cut short
-      {"\xC3(", 2},                      // a lead byte followed by no continuation
-      {"\xE2\x82", 2},                   // three-byte sequence cut after two
-      {"\xC0\xAF", 2},                   // an overlong form
-      {"\xED\xA0\x80", 3},               // a surrogate
-      {"\xF5\x80\x80\x80", 4},           // beyond U+10FFFF
+      {"\xC3\xA9t\xC3\xA9", 3},         // été
+      {"\xE2\x82\xAC", 1},              // the euro sign
+      {"\xF0\x9F\x98\x80", 1},          // a character beyond the first plane
+      {std::string(300, '\x80'), 300},  // lone continuation bytes
+      {"\xC3", 1},                      // a sequence cut short
+      {"\xC3(", 2},                     // a lead byte followed by no continuation
+      {"\xE2\x82", 2},                  // three-byte sequence cut after two
+      {"\xC0\xAF", 2},                  // an overlong form
+      {"\xED\xA0\x80", 3},              // a surrogate
+      {"\xF5\x80\x80\x80", 4},          // beyond U+10FFFF
       {"\xFF\xFE", 2},
   };
   for (const Case& c : cases) EXPECT_EQ(Utf8Length(c.text), c.characters) << c.text.size();

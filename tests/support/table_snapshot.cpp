@@ -144,7 +144,8 @@ class Snapshot {
   bool Ignored(const std::string& table, const std::string& column) const {
     const auto rule = NamedRule(table);
     for (const auto& [ignoredTable, ignoredColumn] : plan_.ignored)
-      if (ignoredColumn == column && (ignoredTable == table || (rule && ignoredTable == rule->first->prefix)))
+      if (ignoredColumn == column &&
+          (ignoredTable == table || (rule && ignoredTable == rule->first->prefix)))
         return true;
     return false;
   }
@@ -204,12 +205,13 @@ class Snapshot {
     if (keyColumn < 0) return;
     std::vector<std::pair<std::string, std::int64_t>> ranked;
     for (const std::vector<Value>& row : table.rows)
-      ranked.emplace_back(RenderRow(keyed.table, table, row, false) +
-                              NamedContent(keyed.table, table, row),
-                          row[static_cast<size_t>(keyColumn)].whole);
+      ranked.emplace_back(
+          RenderRow(keyed.table, table, row, false) + NamedContent(keyed.table, table, row),
+          row[static_cast<size_t>(keyColumn)].whole);
     std::sort(ranked.begin(), ranked.end());
     std::map<std::int64_t, std::string>& labels = labels_[keyed.table];
-    for (size_t i = 0; i < ranked.size(); ++i) labels[ranked[i].second] = "#" + std::to_string(i + 1);
+    for (size_t i = 0; i < ranked.size(); ++i)
+      labels[ranked[i].second] = "#" + std::to_string(i + 1);
   }
 
   const SnapshotPlan& plan_;
