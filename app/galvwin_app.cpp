@@ -6,6 +6,7 @@
 
 #include "app/main_frame.h"
 #include "app/wx_host.h"
+#include "document/working_folder.h"
 #include "platform/fs/program_folder.h"
 #include "platform/resources/resource_strings.h"
 #include "platform/text/number_text.h"
@@ -28,6 +29,8 @@ bool CGalvwinApp::OnInit() {
   }
   host_ = std::make_unique<WxHost>();
   SetHost(host_.get());
+  // Working copies that runs killed earlier left in the temporary folder.
+  RemoveStaleWorkingFolders();
 
   mainFrame_ = new CMainFrame;
   SetTopWindow(mainFrame_);

@@ -11,25 +11,27 @@ namespace galv {
 
 bool CGalvwinDoc::OnSaveDocument(const std::filesystem::path& path) {
   // A batch's changes are not whole until its end; the working copy is saved between batches.
-  if (m_nBatchDepth > 0 || m_workingCopyPath.empty() || path.empty()) return false;
+  if (m_nBatchDepth > 0 || !m_pDatabase || !m_pDatabase->IsOpen() || path.empty()) return false;
   CWaitCursor wait;
   UpdateAllViews(nullptr, HINT_DATABASE_CLOSING, nullptr);
-  CloseDatabase();
+  // The recordsets go and come back as after a reopening; the connection itself stays open, so
+  // that the model is saved from it and stays open whatever happens to the save or to the
+  // working copy's file (which a cleaner of the temporary folder may have removed).
+  m_recordsets.clear();
   std::string failure;
   try {
     // A new, compacted file beside the target replaces it only once it is complete.
-    CDaoWorkspace::CompactDatabase(m_workingCopyPath, path, dbLangGeneral, 0);
+    m_pDatabase->CompactInto(path);
   } catch (const CDaoException& e) {
     failure = e.GetErrorMessage();
   }
-  const bool reopened = OpenDatabase(m_workingCopyPath, false);
-  if (!failure.empty())
-    Host().MessageBox(
-        FormatString2(LoadResString(IDS_SAVE_FAILED), path.string(), failure),
-        MB_OK | MB_ICONEXCLAMATION, IDS_SAVE_FAILED);
-  if (reopened && failure.empty()) SetModifiedFlag(false);
+  if (failure.empty())
+    SetModifiedFlag(false);
+  else
+    Host().MessageBox(FormatString2(LoadResString(IDS_SAVE_FAILED), path.string(), failure),
+                      MB_OK | MB_ICONEXCLAMATION, IDS_SAVE_FAILED);
   UpdateAllViews(nullptr, HINT_DATABASE_REOPENED, nullptr);
-  return reopened && failure.empty();
+  return failure.empty();
 }
 
 bool CGalvwinDoc::DoSave(std::filesystem::path target) {

@@ -6,6 +6,7 @@
 #include "document/galvwin_doc.h"
 #include "document/schema/model_indexes.h"
 #include "platform/dao/dao.h"
+#include "platform/dao/database_copy.h"
 #include "platform/host/host.h"
 #include "platform/resources/resource_strings.h"
 
@@ -32,17 +33,19 @@ bool CGalvwinDoc::CreateWorkingCopy(const std::filesystem::path& sourcePath, boo
   }
   const std::filesystem::path copy = m_workingFolder.Path() / kWorkingCopyName;
   if (copySource) {
+    // Through SQLite: rows still in the model's write-ahead log come along.
+    std::string error;
     std::error_code ec;
-    std::filesystem::copy_file(sourcePath, copy, std::filesystem::copy_options::overwrite_existing,
-                               ec);
-    // The copy is the program's scratch file, whatever the rights of the model file.
-    if (!ec)
+    if (CopyDatabaseFile(sourcePath, copy, error)) {
+      // The copy is the program's scratch file, whatever the rights of the model file.
       std::filesystem::permissions(
           copy, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
           std::filesystem::perm_options::replace, ec);
-    if (ec) {
+      if (ec) error = ec.message();
+    }
+    if (!error.empty()) {
       m_workingFolder.Remove();
-      ReportWorkingCopyFailure(sourcePath.string() + ": " + ec.message() + ".");
+      ReportWorkingCopyFailure(sourcePath.string() + ": " + error + ".");
       return false;
     }
   }
@@ -65,7 +68,10 @@ bool CGalvwinDoc::OpenDatabase(const std::filesystem::path& path, bool create) {
   m_pDatabase = std::move(database);
   // Files written before the look-up indexes existed get them here; a file that cannot take
   // them (shown) still opens: the indexes only make finds faster.
-  if (!create) CreateModelIndexes(*m_pDatabase);
+  if (!create) {
+    CreateModelIndexes(*m_pDatabase);
+    ReportCurvesNamingOtherTables();
+  }
   return true;
 }
 

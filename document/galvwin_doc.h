@@ -82,9 +82,10 @@ class CGalvwinDoc : public CDocumentBase, public ISolverCallback {
 
   // ==== Working copy and database (doc_working_copy.cpp) ======================================
  public:
-  // Makes a new working copy in a private temporary folder: a copy of sourcePath (copySource),
-  // or only the name, for a database to be created there. On failure reports it, answers false
-  // and leaves no working copy.
+  // Makes a new working copy in a private temporary folder: a copy of sourcePath (copySource)
+  // taken through SQLite, so that rows still in the file's write-ahead log come along
+  // (database_copy.h), or only the name, for a database to be created there. On failure reports
+  // it, answers false and leaves no working copy.
   bool CreateWorkingCopy(const std::filesystem::path& sourcePath, bool copySource);
   // Creates (create) or opens, exclusively and read/write, the database at path, closing the one
   // open before. On failure shows the engine's description and answers false (no database).
@@ -103,11 +104,14 @@ class CGalvwinDoc : public CDocumentBase, public ISolverCallback {
 
   // ==== Save and close (doc_save_close.cpp) ====================================================
  public:
-  // Writes the model into the file at path: tells the views the database closes, closes it,
-  // compacts the working copy into a temporary file beside the target and renames it over the
-  // target, reopens the working copy and tells the views. A failed save leaves the target as it
-  // was, reports the engine's text and answers false; the working copy stays open and usable and
-  // the modified flag stays set. Refused (false) while a change batch is open.
+  // Writes the model into the file at path from the open database: tells the views the database
+  // closes, drops every recordset, compacts the database into a temporary file beside the
+  // target and renames it over the target (compaction.h: a read-only target is refused, a link
+  // is written through), then tells the views the database is back. The connection stays open
+  // throughout, so that a save works even when the working copy's file has gone. A failed save
+  // leaves the target as it was, reports the engine's text and answers false; the model stays
+  // open and usable with its edits and the modified flag stays set. Refused (false) while a
+  // change batch is open.
   virtual bool OnSaveDocument(const std::filesystem::path& path);
   // Save: to the model's path, asking for one when the model has none. Save As: always asks.
   // The chosen path becomes the model's path after a successful save. Both then send a plain
@@ -325,8 +329,9 @@ class CGalvwinDoc : public CDocumentBase, public ISolverCallback {
   // Prepares the curve editor: the model's unit system; for a curve (id above 0) its header and
   // its points in the grid. True.
   bool LoadFanCurveIntoDlg(std::int32_t curveId, FanCurveDialogData& dialog);
-  // Removes a curve: its header row (logged into element when given) and its point table; a
-  // fan given that links to it loses the link. False when the curve does not exist.
+  // Removes a curve: its header row (logged into element when given) and its own point table
+  // ("FanCurvePointTable<id>", whatever table the header names); a fan given that links to it
+  // loses the link. False when the curve does not exist.
   bool DropFanCurve(std::int32_t curveId, std::int32_t fanId, FieldValueLists* element);
   // Re-creates a curve from a header field list and its points (null: none) under a new id with
   // its point table, and links the fan given to it. The new id, or -1 (nothing left) when the
@@ -334,6 +339,10 @@ class CGalvwinDoc : public CDocumentBase, public ISolverCallback {
   std::int32_t RecreateFanCurve(const std::vector<std::string>& names,
                                 const std::vector<std::string>& values, const CFan* points,
                                 std::int32_t fanId);
+
+  // Shows a message for every curve whose header names another curve's point table (a damaged
+  // file). The open road calls it once the model's database is open.
+  void ReportCurvesNamingOtherTables();
 
   // The bits leave one branch and mark another (a fan or fixed quantity that moved).
   void MoveBranchFlagBits(std::int32_t fromBranch, std::int32_t toBranch, std::int32_t bits);

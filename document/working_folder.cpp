@@ -1,12 +1,39 @@
 #include "document/working_folder.h"
 
+#include <dirent.h>
+#include <signal.h>
 #include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cstring>
+#include <string_view>
 #include <system_error>
+#include <vector>
 
 namespace galv {
+
+namespace {
+
+constexpr std::string_view kPrefix = "galvwin-";
+
+// The process a working folder's name names ("galvwin-<pid>-XXXXXX"), or 0 for any other name.
+pid_t OwnerOfFolder(std::string_view name) {
+  if (name.substr(0, kPrefix.size()) != kPrefix) return 0;
+  name.remove_prefix(kPrefix.size());
+  long long pid = 0;
+  const auto [end, ec] = std::from_chars(name.data(), name.data() + name.size(), pid);
+  if (ec != std::errc() || end == name.data() || *end != '-' || pid <= 0) return 0;
+  // The suffix mkdtemp made: six characters.
+  if (name.size() - static_cast<size_t>(end + 1 - name.data()) != 6) return 0;
+  return static_cast<pid_t>(pid);
+}
+
+bool ProcessIsGone(pid_t pid) { return ::kill(pid, 0) != 0 && errno == ESRCH; }
+
+}  // namespace
 
 bool WorkingFolder::Create(std::string& error) {
   Remove();
@@ -16,7 +43,8 @@ bool WorkingFolder::Create(std::string& error) {
     error = "The temporary folder is not available: " + ec.message() + ".";
     return false;
   }
-  std::string pattern = (temp / "galvwin-XXXXXX").string();
+  std::string pattern =
+      (temp / (std::string(kPrefix) + std::to_string(::getpid()) + "-XXXXXX")).string();
   if (mkdtemp(pattern.data()) == nullptr) {
     error = "Cannot create a folder in " + temp.string() + ": " + std::strerror(errno) + ".";
     return false;
@@ -30,6 +58,29 @@ void WorkingFolder::Remove() {
   std::error_code ignored;
   std::filesystem::remove_all(path_, ignored);
   path_.clear();
+}
+
+int RemoveStaleWorkingFolders() {
+  std::error_code ec;
+  const std::filesystem::path temp = std::filesystem::temp_directory_path(ec);
+  if (ec) return 0;
+  DIR* dir = ::opendir(temp.c_str());
+  if (dir == nullptr) return 0;
+  std::vector<std::filesystem::path> stale;
+  while (const dirent* entry = ::readdir(dir)) {
+    const pid_t owner = OwnerOfFolder(entry->d_name);
+    if (owner <= 0 || !ProcessIsGone(owner)) continue;
+    const std::filesystem::path folder = temp / entry->d_name;
+    struct stat st {};
+    // Only this user's own folders, and never through a link.
+    if (::lstat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::getuid())
+      stale.push_back(folder);
+  }
+  ::closedir(dir);
+  int removed = 0;
+  for (const std::filesystem::path& folder : stale)
+    if (std::filesystem::remove_all(folder, ec) > 0 && !ec) ++removed;
+  return removed;
 }
 
 }  // namespace galv

@@ -1,5 +1,7 @@
 #include "fancurves/fan_curve_set.h"
 
+#include <unordered_map>
+
 #include "document/schema/fan_curve_point_table.h"
 #include "modeldb/logged_field.h"
 #include "modeldb/record_snapshot.h"
@@ -83,6 +85,21 @@ bool CFanCurveSet::DeleteCurveLogged(std::int32_t curveId, FieldValueLists& elem
       element);
   Delete();
   return true;
+}
+
+std::vector<std::pair<std::int32_t, std::string>> CFanCurveSet::CurvesNamingOtherTables() {
+  std::unordered_map<std::string, std::int32_t> owners;
+  std::vector<std::pair<std::int32_t, std::string>> headers;
+  ForEachRecord([&] {
+    owners.emplace(FanCurvePointTableName(m_nFanCurveID), m_nFanCurveID);
+    headers.emplace_back(m_nFanCurveID, m_strFanCurvePointTableName);
+  });
+  std::vector<std::pair<std::int32_t, std::string>> found;
+  for (const auto& [curve, table] : headers) {
+    const auto owner = owners.find(table);
+    if (owner != owners.end() && owner->second != curve) found.emplace_back(curve, table);
+  }
+  return found;
 }
 
 std::string CFanCurveSet::GetPointTableName(std::int32_t curveId) {
