@@ -1,17 +1,17 @@
 #include "document/working_folder.h"
 
 #include <dirent.h>
-#include <signal.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <charconv>
 #include <cstring>
 #include <string_view>
 #include <system_error>
 #include <vector>
+
+#include "platform/fs/owner_process.h"
 
 namespace galv {
 
@@ -19,19 +19,13 @@ namespace {
 
 constexpr std::string_view kPrefix = "galvwin-";
 
-// The process a working folder's name names ("galvwin-<pid>-XXXXXX"), or 0 for any other name.
+// The process a working folder's name names ("galvwin-<pid>-XXXXXX", the six characters
+// mkdtemp made), or 0 for any other name.
 pid_t OwnerOfFolder(std::string_view name) {
-  if (name.substr(0, kPrefix.size()) != kPrefix) return 0;
-  name.remove_prefix(kPrefix.size());
-  long long pid = 0;
-  const auto [end, ec] = std::from_chars(name.data(), name.data() + name.size(), pid);
-  if (ec != std::errc() || end == name.data() || *end != '-' || pid <= 0) return 0;
-  // The suffix mkdtemp made: six characters.
-  if (name.size() - static_cast<size_t>(end + 1 - name.data()) != 6) return 0;
-  return static_cast<pid_t>(pid);
+  const pid_t owner = OwnerProcessOfName(name, kPrefix);
+  if (owner <= 0 || name.size() - name.rfind('-') != 7) return 0;
+  return owner;
 }
-
-bool ProcessIsGone(pid_t pid) { return ::kill(pid, 0) != 0 && errno == ESRCH; }
 
 }  // namespace
 
@@ -69,7 +63,7 @@ int RemoveStaleWorkingFolders() {
   std::vector<std::filesystem::path> stale;
   while (const dirent* entry = ::readdir(dir)) {
     const pid_t owner = OwnerOfFolder(entry->d_name);
-    if (owner <= 0 || !ProcessIsGone(owner)) continue;
+    if (owner <= 0 || !ProcessHasEnded(owner)) continue;
     const std::filesystem::path folder = temp / entry->d_name;
     struct stat st {};
     // Only this user's own folders, and never through a link.

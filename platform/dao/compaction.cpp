@@ -2,13 +2,11 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <signal.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <charconv>
 #include <cstring>
 #include <random>
 #include <string>
@@ -17,6 +15,7 @@
 
 #include "platform/dao/dao_exception.h"
 #include "platform/dao/sqlite_statement.h"
+#include "platform/fs/owner_process.h"
 #include "platform/text/number_text.h"
 
 namespace galv {
@@ -51,16 +50,6 @@ void RemoveWithCompanions(const std::filesystem::path& path) {
     std::filesystem::remove(path.string() + suffix, ignored);
 }
 
-// The process a temporary file's name names, or 0 when the name is not one of ours.
-pid_t OwnerOfTemporary(std::string_view name) {
-  if (name.substr(0, kTemporaryPrefix.size()) != kTemporaryPrefix) return 0;
-  name.remove_prefix(kTemporaryPrefix.size());
-  long long pid = 0;
-  const auto [end, ec] = std::from_chars(name.data(), name.data() + name.size(), pid);
-  if (ec != std::errc() || end == name.data() || *end != '-' || pid <= 0) return 0;
-  return static_cast<pid_t>(pid);
-}
-
 // Removes from the folder the temporary files (and their companions) of saves whose process is
 // gone: a save that was killed has no chance to remove its own.
 void RemoveStaleTemporaries(const std::filesystem::path& folder) {
@@ -68,9 +57,8 @@ void RemoveStaleTemporaries(const std::filesystem::path& folder) {
   if (dir == nullptr) return;
   std::vector<std::filesystem::path> stale;
   while (const dirent* entry = ::readdir(dir)) {
-    const pid_t owner = OwnerOfTemporary(entry->d_name);
-    if (owner > 0 && ::kill(owner, 0) != 0 && errno == ESRCH)
-      stale.push_back(folder / entry->d_name);
+    const pid_t owner = OwnerProcessOfName(entry->d_name, kTemporaryPrefix);
+    if (owner > 0 && ProcessHasEnded(owner)) stale.push_back(folder / entry->d_name);
   }
   ::closedir(dir);
   for (const std::filesystem::path& path : stale) RemoveWithCompanions(path);

@@ -202,7 +202,8 @@ bool RecordDeleteFan(CGalvwinDoc& doc, std::int32_t fan) {
 
 std::int32_t RecordAddCurve(CGalvwinDoc& doc, std::int32_t fan,
                             const std::vector<FanCurvePointGrid::Row>& rows,
-                            const std::string& name) {
+                            const std::string& name,
+                            const std::function<void(FanCurveDialogData&)>& change) {
   CUpdateBatch batch(doc);
   CUndoRecording undo(doc, IDS_UNDO_ADD_FAN_CURVE, fan, 0);
   std::string table;
@@ -214,6 +215,7 @@ std::int32_t RecordAddCurve(CGalvwinDoc& doc, std::int32_t fan,
   FanCurveDialogData editor = CurveEditor(doc, curve);
   editor.name = name;
   editor.points.rows = rows;
+  if (change) change(editor);
   StoreCurveEdit(doc, fan, curve, editor);
   return curve;
 }

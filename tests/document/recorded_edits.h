@@ -49,7 +49,8 @@ bool RecordDeleteFan(CGalvwinDoc& doc, std::int32_t fan);
 // grid's rows: quantity, pressure, efficiency, -, description). Answers the curve.
 std::int32_t RecordAddCurve(CGalvwinDoc& doc, std::int32_t fan,
                             const std::vector<FanCurvePointGrid::Row>& rows,
-                            const std::string& name);
+                            const std::string& name,
+                            const std::function<void(FanCurveDialogData&)>& change = {});
 // The curve editor's OK on the fan's curve: the header and grid changed by `change`.
 bool RecordEditCurve(CGalvwinDoc& doc, std::int32_t fan,
                      const std::function<void(FanCurveDialogData&)>& change);

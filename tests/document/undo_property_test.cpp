@@ -4,8 +4,7 @@
 // of one small model.
 #include <gtest/gtest.h>
 
-#include "document/schema/model_indexes.h"
-#include "tests/document/document_test_support.h"
+#include "tests/document/fan_document_fixture.h"
 #include "tests/document/model_snapshot.h"
 #include "tests/document/undo_property_ops.h"
 
@@ -19,13 +18,7 @@ class UndoPropertyTest : public DocumentTest {
  protected:
   void SetUp() override {
     DocumentTest::SetUp();
-    {
-      CDaoDatabase db;
-      db.Open(model_);
-      ASSERT_TRUE(AddLaterColumns(db));
-      CreateModelIndexes(db);
-      db.Close();
-    }
+    GiveLaterColumnsAndIndexes(model_);
     CGalvwinDoc doc;
     ASSERT_TRUE(OpenModel(doc, model_));
     BuildPropertyModel(doc);
