@@ -15,7 +15,7 @@
 //       return GetSet<CBranchInputDataSet>();
 //     }
 // GetSet creates the recordset on the open database at first use, opens it (OpenRecordsetIfClosed)
-// and hands out the same object until the database closes (a save closes and reopens it: views
+// and hands out the same object until the database closes or a save drops the recordsets (views
 // fetch their recordsets again on HINT_DATABASE_REOPENED). When the table cannot be opened it
 // shows the engine's description and answers null. A getter that must push lists into its
 // recordset before the first read passes that work: GetSet<T>([&](T& set) { ... }); a nested
@@ -27,6 +27,7 @@
 #include <ctime>
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -38,6 +39,7 @@
 #include "document/recordset_open.h"
 #include "document/undo_action.h"
 #include "document/working_folder.h"
+#include "modeldb/page_settings.h"
 #include "network/atmosphere_closure.h"
 #include "network/solver_protocol.h"
 #include "network/solver_record_callback.h"
@@ -62,6 +64,17 @@ class CFanInputDataSet;
 class CFanResultsSet;
 class CFixedQDataSet;
 struct FanCurveDialogData;
+// Templates, groups, labels, layouts, codes, page setup, libraries, colours, sequences.
+class CBranchCodeSet;
+class CBranchTemplateDataSet;
+class CColorRangesSet;
+class CColumnDataSet;
+class CGroupDataSet;
+class CKFactorSet;
+class CLabelSet;
+class COKARSequenceListSet;
+class CPageSetupSet;
+class CRperLSet;
 
 namespace doc_detail {
 std::size_t NewRecordsetSlot();
@@ -251,6 +264,7 @@ class CGalvwinDoc : public CDocumentBase, public ISolverCallback {
   // The branch table and the small questions the views ask of it; *branch* is a [BranchID]. A
   // branch table that cannot be opened answers as a branch that is not found.
  public:
+  // Created with the branch codes pushed in (UpdateBranchCodeLists).
   CBranchInputDataSet* GetBranchInputDataSet();
   // The number of branches.
   long GetBranchCount();
@@ -283,12 +297,15 @@ class CGalvwinDoc : public CDocumentBase, public ISolverCallback {
   void RenumberJunction(int oldNumber, int newNumber);
 
  private:
-  // Runs once when the junction table's recordset is created: the choice lists of the branch
-  // and template tables (groups, junction numbers and their groups) are rebuilt here once
-  // those tables exist.
+  // Runs once when the junction table's recordset is created: pushes the choice lists of the
+  // branch, template and junction tables (UpdateChoiceLists).
   void OnJunctionDataSetCreated();
 
-  // ==== Templates ==============================================================================
+  // ==== Templates (doc_templates.cpp) ==========================================================
+ public:
+  // Created with the branch codes pushed in (UpdateTemplateBranchCodeLists).
+  CBranchTemplateDataSet* GetBranchTemplateDataSet();
+
   // ==== Fans, fixed quantities and fan curves (doc_fans.cpp, doc_fan_curves.cpp) ==============
   // A fan or fixed quantity sits on a branch whose [Flag] marks it (BRANCH_FLAG_FAN,
   // BRANCH_FLAG_FIXED_QUANTITY and, for a fixed quantity with the IR option,
@@ -350,8 +367,77 @@ class CGalvwinDoc : public CDocumentBase, public ISolverCallback {
  private:
   std::unique_ptr<CFanCurvePointTableSet> OpenCurvePoints(std::int32_t curveId);
 
-  // ==== Labels, groups and column layouts ======================================================
-  // ==== Model information, branch codes and page setup =========================================
+  // ==== Labels, groups and column layouts (doc_labels_groups.cpp) =============================
+ public:
+  CGroupDataSet* GetGroupDataSet();
+  CLabelSet* GetLabelSet();
+  CColumnDataSet* GetColumnDataSet();
+  // The active group: the group marked [IsDefault]; -1 when none is.
+  std::int32_t GetActiveGroupID();
+
+  // ==== Model information, branch codes and page setup (doc_choice_lists.cpp) ==================
+  // The lists the branch, template and junction tables keep for their grids come from the
+  // branch codes and the groups and junctions. The getters of those tables push them when they
+  // create their recordsets; the operations that change codes, groups or junctions push them
+  // again.
+ public:
+  CBranchCodeSet* GetBranchCodeSet();
+  CPageSetupSet* GetPageSetupSet();
+  // The code names, numbers and default code into the branch / template table.
+  void UpdateBranchCodeLists();
+  void UpdateTemplateBranchCodeLists();
+  // The groups (ids, numbers, names, heights, shown groups, the active group) and every
+  // junction with its group into the branch, template and junction tables, inside a change
+  // batch: the branch table gives every branch without a group one, which is recorded as a
+  // change of the groups (CHANGE_GROUPS, the document marked modified). A push that finds
+  // nothing to give changes nothing.
+  void UpdateChoiceLists();
+
+  // ==== The table views' column layouts and page setups (doc_view_settings.cpp) ===============
+  // Each table view keeps its column layout ([ColumnData]) and its page setup ([PageSetupData])
+  // under its view name. A store that changes what is kept marks the document modified.
+ public:
+  // names and widths come in as every column the view offers with its width and go out as the
+  // stored layout (CColumnDataSet::LoadViewColumns); 1, or 0 when the view has none.
+  int LoadViewColumns(std::string_view view, std::vector<std::string>& names,
+                      std::vector<int>& widths);
+  int GetViewColumns(std::string_view view, std::vector<std::string>& names,
+                     std::vector<int>& orders, std::vector<int>& widths);
+  // Stores a layout in display order. A layout equal to the stored one is not written again:
+  // opening a view, which stores its layout, leaves the model unmodified. 1; 0 when the table
+  // cannot be read.
+  int SaveViewColumns(std::string_view view, const std::vector<std::string>& names,
+                      const std::vector<int>& widths);
+  int ReplaceViewColumns(std::string_view view, const std::vector<std::string>& names,
+                         const std::vector<int>& orders, const std::vector<int>& widths);
+  // The view's page settings (a row with the table's defaults is added for a view without
+  // one): 1, or -1 when they cannot be read.
+  int GetPageSetup(std::string_view view, PageSettings& settings);
+  // The Page Setup command: dialog 148 over the view's row; on OK the row is stored and the
+  // document marked modified. The store's answer; 0 after Cancel; -1 when the row can be
+  // neither found nor added.
+  int DoPageSetup(std::string_view view, bool showLineOptions, bool showFontOptions);
+
+  // ==== Value libraries and colour ranges (doc_libraries.cpp) ==================================
+ public:
+  CKFactorSet* GetKFactorSet();
+  CRperLSet* GetRperLSet();
+  CColorRangesSet* GetColorRangesSet();
+  // The views' colour ranges of a parameter: read (false when the parameter has none), and
+  // written back (the document marked modified when they were; no batch, no undo).
+  bool OpenColorRanges(std::string_view name, std::span<double> maxima,
+                       std::span<std::uint8_t> colours);
+  bool OpenColorRanges2(std::string_view name, std::span<const double> maxima,
+                        std::span<const std::uint8_t> colours);
+
+  // ==== Transit-time sequences (doc_transit_time.cpp) ==========================================
+ public:
+  COKARSequenceListSet* GetOKARSequenceListSet();
+  // Creates the sequence-list table; false when it exists already or could not be made.
+  bool CreateOKARSequenceListsTable();
+  // Whether the transit-time entry mode is on: the setting "TTEntryMode" is exactly "1".
+  bool GetTTEntryMode();
+
   // ==== Undo and redo (doc_undo.cpp) ===========================================================
   // An undoable operation records one undo action while it changes the model:
   //     CUpdateBatch batch(doc, sender, sender, IDS_UNDO_CHANGE_BRANCH);

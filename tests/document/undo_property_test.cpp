@@ -18,6 +18,10 @@ class UndoPropertyTest : public DocumentTest {
  protected:
   void SetUp() override {
     DocumentTest::SetUp();
+    // Every table of the current schema: opening the junction table fills the choice lists of
+    // the template table too.
+    std::filesystem::remove(model_);
+    CreateCurrentModelFile(model_);
     GiveLaterColumnsAndIndexes(model_);
     CGalvwinDoc doc;
     ASSERT_TRUE(OpenModel(doc, model_));

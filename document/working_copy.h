@@ -1,0 +1,74 @@
+#pragma once
+// The working-copy road that every document of the program takes: a document never edits the
+// user's file. Opening copies the file (as SQLite reads it, its write-ahead log included) into a
+// private temporary folder and opens the copy exclusively; every change goes to the copy; saving
+// writes the open database compacted into a new file beside the target that replaces the target
+// only once it is complete, while the connection stays open. The model document and the fan-curve file document share these steps; each keeps its
+// own messages. Tests: tests/document/doc_save_test.cpp, tests/fancurves/fanfile_doc_test.cpp.
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string_view>
+
+namespace galv {
+
+class CDaoDatabase;
+class CDocumentBase;
+class WorkingFolder;
+
+// The messages of one kind of document: the working copy could not be made ("%1": the
+// system's reason), a save failed ("%1": the target, "%2": the engine's description), and the
+// question before a modified document closes ("%1": its title).
+struct WorkingCopyMessages {
+  unsigned workingCopyFailed;
+  unsigned saveFailed;
+  unsigned saveChangesQuestion;
+};
+
+// Makes a new working copy named `name` in `folder` (created anew): a copy of `source` taken
+// through SQLite (copySource: CopyDatabaseFile; the copy is the owner's to read and write
+// whatever the rights of the source), or only the name, for a database to be created there. On failure shows messages.workingCopyFailed
+// with the reason, removes the folder and answers an empty path.
+std::filesystem::path MakeWorkingCopy(WorkingFolder& folder, std::string_view name,
+                                      const std::filesystem::path& source, bool copySource,
+                                      const WorkingCopyMessages& messages);
+
+// Creates (create) or opens, exclusively and read/write, the database at path. On failure shows
+// the engine's description with the exclamation icon and answers null.
+std::unique_ptr<CDaoDatabase> OpenWorkingDatabase(const std::filesystem::path& path, bool create);
+
+// Saves the document's open database into target, in these steps:
+//   1. the views are told the database closes (HINT_DATABASE_CLOSING);
+//   2. dropRecordsets() drops every recordset (they come back on first use);
+//   3. the database is compacted from its open connection into a temporary file beside the
+//      target, which then replaces the target (compaction.h: a failure leaves the target as it
+//      was, a read-only target is refused, a link is written through);
+//   4. a failed step 3 is shown (messages.saveFailed);
+//   5. the modified flag is cleared when step 3 succeeded;
+//   6. the views are told to fetch their recordsets again (HINT_DATABASE_REOPENED).
+// The connection stays open throughout: whatever happens to the save, or to the working copy's
+// file (a cleaner of the temporary folder may remove it), the document stays open with its
+// edits. Answers whether the target now holds the model.
+bool SaveWorkingCopy(CDocumentBase& doc, CDaoDatabase& database,
+                     const std::filesystem::path& target, const WorkingCopyMessages& messages,
+                     const std::function<void()>& dropRecordsets);
+
+// Save and Save As: saves to target, asking for a path first when target is empty (the main
+// frame's save prompt; a cancelled prompt saves nothing). The path becomes the document's after
+// a successful save. Answers whether the document was saved.
+bool SaveDocumentTo(CDocumentBase& doc, std::filesystem::path target,
+                    const std::function<bool(const std::filesystem::path&)>& save);
+
+// The Save command (saveAs false: to the document's path, asking for one when it has none) and
+// the Save As command (always asking, starting from the document's path); both then send the
+// views a plain redraw (HINT_CHANGES without a batch). Answers whether the document was saved.
+bool RunSaveCommand(CDocumentBase& doc, bool saveAs,
+                    const std::function<bool(const std::filesystem::path&)>& save);
+
+// Whether a document may close: true when it is not modified; otherwise asks
+// messages.saveChangesQuestion (Yes saves, No discards, Cancel keeps it open) and answers false
+// when the user cancelled or the save failed.
+bool AskToSaveModified(CDocumentBase& doc, const WorkingCopyMessages& messages,
+                       const std::function<bool()>& save);
+
+}  // namespace galv
