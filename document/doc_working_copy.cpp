@@ -25,10 +25,7 @@ bool CGalvwinDoc::OpenDatabase(const std::filesystem::path& path, bool create) {
   if (!m_pDatabase) return false;
   // Files written before the look-up indexes existed get them here; a file that cannot take
   // them (shown) still opens: the indexes only make finds faster.
-  if (!create) {
-    CreateModelIndexes(*m_pDatabase);
-    ReportCurvesNamingOtherTables();
-  }
+  if (!create) CreateModelIndexes(*m_pDatabase);
   return true;
 }
 

@@ -370,7 +370,7 @@ class CGalvwinDoc : public CDocumentBase, public ISolverCallback {
                                 std::int32_t fanId);
 
   // Shows a message for every curve whose header names another curve's point table (a damaged
-  // file). The open road calls it once the model's database is open.
+  // file). The open road calls it once the model is open.
   void ReportCurvesNamingOtherTables();
 
   // The bits leave one branch and mark another (a fan or fixed quantity that moved).

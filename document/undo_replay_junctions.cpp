@@ -32,6 +32,12 @@ void ReplayDetach(UndoReplay& replay, CJunctionDataSet& junctions) {
                     CHANGE_JUNCTION_DETACHED, CHANGE_JUNCTION_DELETED);
 }
 
+// A counted branch end is taken back: the junction existed before it arrived, and stays.
+void ReplayUncount(UndoReplay& replay, CJunctionDataSet& junctions) {
+  if (junctions.UncountBranch(replay.element.m_nID1) == 1)
+    replay.Announce(CHANGE_JUNCTION_DETACHED, replay.element.m_nID1, -1);
+}
+
 // Re-creates a junction from the element's snapshot.
 void ReplayRecreate(UndoReplay& replay, CJunctionDataSet& junctions) {
   const std::int32_t number = junctions.AddFromFieldList(replay.element.names,
@@ -86,7 +92,7 @@ void ReplayJunctionDeleted(UndoReplay& replay) {
 }
 
 void ReplayJunctionAttached(UndoReplay& replay) {
-  ReplayBothWays(replay, &ReplayDetach, &ReplayAttach);
+  ReplayBothWays(replay, &ReplayUncount, &ReplayAttach);
 }
 
 void ReplayJunctionDetached(UndoReplay& replay) {

@@ -138,17 +138,17 @@ bool CFanCurveSet::LoadHeaderIntoDlg(std::int32_t curveId, FanCurveDialogData& d
 
 bool CFanCurveSet::StoreHeader(const FanCurveDialogData& dialog, FieldValueLists* element) {
   Edit();
-  bool changed = StoreLogged(m_strComments, dialog.comments, "Comments", element);
-  changed |= StoreLogged(m_strName, dialog.name, "Name", element);
-  changed |= StoreLogged(m_strSetting, dialog.setting, "Setting", element);
+  bool changed = StoreLoggedField(m_strComments, dialog.comments, "Comments", element);
+  changed |= StoreLoggedField(m_strName, dialog.name, "Name", element);
+  changed |= StoreLoggedField(m_strSetting, dialog.setting, "Setting", element);
   changed |=
-      StoreLogged(m_dOriginalAirDensity, dialog.originalDensity, "Original Air Density", element);
+      StoreLoggedField(m_dOriginalAirDensity, dialog.originalDensity, "Original Air Density", element);
   changed |=
-      StoreLogged(m_nOriginalFrequency, dialog.originalFrequency, "Original Frequency", element);
-  changed |= StoreLogged(m_dActualAirDensity, dialog.actualDensity, "Actual Air Density", element);
-  changed |= StoreLogged(m_nActualFrequency, dialog.actualFrequency, "Actual Frequency", element);
-  changed |= StoreLogged(m_dSavedAirDensity, dialog.savedDensity, "Saved Air Density", element);
-  changed |= StoreLogged(m_nSavedFrequency, dialog.savedFrequency, "Saved Frequency", element);
+      StoreLoggedField(m_nOriginalFrequency, dialog.originalFrequency, "Original Frequency", element);
+  changed |= StoreLoggedField(m_dActualAirDensity, dialog.actualDensity, "Actual Air Density", element);
+  changed |= StoreLoggedField(m_nActualFrequency, dialog.actualFrequency, "Actual Frequency", element);
+  changed |= StoreLoggedField(m_dSavedAirDensity, dialog.savedDensity, "Saved Air Density", element);
+  changed |= StoreLoggedField(m_nSavedFrequency, dialog.savedFrequency, "Saved Frequency", element);
   return FinishEdit(changed);
 }
 

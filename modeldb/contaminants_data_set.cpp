@@ -213,9 +213,9 @@ bool CContaminantsDataSet::UpdateFromDialog(std::int32_t branchId,
                                             FieldValueLists* element) {
   if (!FindBranch(branchId)) return false;
   Edit();
-  bool changed = StoreLogged(m_dEmissionRate, dialog.emissionRate, kRate, element);
+  bool changed = StoreLoggedField(m_dEmissionRate, dialog.emissionRate, kRate, element);
   changed |=
-      StoreLogged(m_dEmissionConcentration, dialog.emissionConcentration, kConcentration, element);
+      StoreLoggedField(m_dEmissionConcentration, dialog.emissionConcentration, kConcentration, element);
   return FinishEdit(changed);
 }
 

@@ -99,14 +99,14 @@ bool CFanInputDataSet::UpdateFromDialog(std::int32_t fanId, const FanDataDialogD
   RequireFansInParallel(dialog.fansInParallel);
   Edit();
   element.Clear();
-  bool changed = StoreLogged(m_dFanPressure, dialog.fanPressure, "Fan Pressure", &element);
-  changed |= StoreLogged(m_nFansInParallel, dialog.fansInParallel, "Fans in Parallel", &element);
-  changed |= StoreLogged(m_nFansInSeries, dialog.fansInSeries, "Fans in Series", &element);
-  changed |= StoreLogged(m_strDescription, dialog.description, "Description", &element);
-  changed |= StoreLogged(m_nFrom, dialog.from, "From", &element);
-  changed |= StoreLogged(m_nTo, dialog.to, "To", &element);
-  changed |= StoreLogged(m_nFanStatus, dialog.fanStatus, "Fan Status", &element);
-  changed |= StoreLogged(m_dMotorPower, dialog.motorPower, "Motor Power", &element);
+  bool changed = StoreLoggedField(m_dFanPressure, dialog.fanPressure, "Fan Pressure", &element);
+  changed |= StoreLoggedField(m_nFansInParallel, dialog.fansInParallel, "Fans in Parallel", &element);
+  changed |= StoreLoggedField(m_nFansInSeries, dialog.fansInSeries, "Fans in Series", &element);
+  changed |= StoreLoggedField(m_strDescription, dialog.description, "Description", &element);
+  changed |= StoreLoggedField(m_nFrom, dialog.from, "From", &element);
+  changed |= StoreLoggedField(m_nTo, dialog.to, "To", &element);
+  changed |= StoreLoggedField(m_nFanStatus, dialog.fanStatus, "Fan Status", &element);
+  changed |= StoreLoggedField(m_dMotorPower, dialog.motorPower, "Motor Power", &element);
   return FinishEdit(changed);
 }
 

@@ -76,8 +76,8 @@ bool CFanInputDataSet::SetParallelSeries(std::int32_t fanId, std::int32_t parall
   if (!FindFan(fanId)) return false;
   RequireFansInParallel(parallel);
   Edit();
-  bool changed = StoreLogged(m_nFansInParallel, parallel, "Fans in Parallel", nullptr);
-  changed = StoreLogged(m_nFansInSeries, series, "Fans in Series", nullptr) || changed;
+  bool changed = StoreLoggedField(m_nFansInParallel, parallel, "Fans in Parallel", nullptr);
+  changed = StoreLoggedField(m_nFansInSeries, series, "Fans in Series", nullptr) || changed;
   return FinishEdit(changed);
 }
 
@@ -86,8 +86,8 @@ bool CFanInputDataSet::SetParallelSeriesLogged(std::int32_t fanId, std::int32_t 
   if (!FindFan(fanId)) return false;
   RequireFansInParallel(parallel);
   Edit();
-  bool changed = StoreLogged(m_nFansInParallel, parallel, "Fans in Parallel", &element);
-  changed = StoreLogged(m_nFansInSeries, series, "Fans in Series", &element) || changed;
+  bool changed = StoreLoggedField(m_nFansInParallel, parallel, "Fans in Parallel", &element);
+  changed = StoreLoggedField(m_nFansInSeries, series, "Fans in Series", &element) || changed;
   return FinishEdit(changed);
 }
 

@@ -220,11 +220,11 @@ class CModelRecordset : public CDaoRecordset {
     CDaoRecordset& set_;
     int exceptions_;
   };
-  // Sets a bound member to value when they differ, logging the change into log when one is given
-  // (with the column named NULL when it held NULL); answers whether the member changed. (Hides
-  // the free StoreLogged inside the table classes.)
+  // StoreLogged (logged_field.h) for a bound member of the table: the change is logged with the
+  // column named among the log's NULL columns when it held NULL, so that its undo gives NULL
+  // back. Answers whether the member changed.
   template <class T, class V>
-  bool StoreLogged(T& member, const V& value, std::string_view name, FieldValueLists* log) {
+  bool StoreLoggedField(T& member, const V& value, std::string_view name, FieldValueLists* log) {
     const bool wasNull = log != nullptr && IsFieldNull(&member);
     if (!galv::StoreLogged(member, value, name, log)) return false;
     if (wasNull) log->NoteNull(std::string(name));

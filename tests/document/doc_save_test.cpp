@@ -158,6 +158,7 @@ TEST_F(SaveTest, NoSaveWhileABatchIsOpen) {
 TEST_F(SaveTest, ASaveAfterTheWorkingCopyWasRemovedWritesEveryEditAndKeepsTheModelOpen) {
   Grow(50);
   ASSERT_TRUE(doc_.SetMiscInt("AxisView", 7, true));
+  const std::string items = QueryText(*doc_.GetDatabase(), "SELECT count(*) FROM MiscData");
   std::filesystem::remove_all(doc_.GetWorkingCopyPath().parent_path());  // a temp-folder cleaner
 
   ASSERT_TRUE(doc_.OnSaveDocument(model_));
@@ -166,7 +167,7 @@ TEST_F(SaveTest, ASaveAfterTheWorkingCopyWasRemovedWritesEveryEditAndKeepsTheMod
   EXPECT_EQ(QueryFileText(model_, "SELECT [Item Value] FROM MiscData WHERE [Item Name] = "
                                   "'AxisView'"),
             "7");
-  EXPECT_EQ(QueryFileText(model_, "SELECT count(*) FROM MiscData"), "51");
+  EXPECT_EQ(QueryFileText(model_, "SELECT count(*) FROM MiscData"), items);
   // The model goes on taking edits, and saving them.
   ASSERT_TRUE(doc_.SetMiscInt("AxisView", 8, true));
   ASSERT_TRUE(doc_.OnSaveDocument(model_));
@@ -205,7 +206,9 @@ TEST_F(SaveTest, ASaveThroughASymbolicLinkWritesTheFileItLeadsTo) {
   ASSERT_TRUE(doc_.OnSaveDocument(link));
   EXPECT_TRUE(std::filesystem::is_symlink(std::filesystem::symlink_status(link)));
   EXPECT_EQ(std::filesystem::read_symlink(link), "store/real.gmd");
-  EXPECT_EQ(QueryFileText(file, "SELECT [Item Value] FROM MiscData"), "3");
+  EXPECT_EQ(QueryFileText(file, "SELECT [Item Value] FROM MiscData WHERE [Item Name] = "
+                               "'AxisView'"),
+            "3");
   EXPECT_EQ(FilesIn(elsewhere), 1u);
 }
 
@@ -215,7 +218,9 @@ TEST_F(SaveTest, AFileNameAsLongAsAFolderEntryAllowsIsSaved) {
   const std::filesystem::path target = dir_ / (std::string(251, 'm') + ".gmd");
   ASSERT_TRUE(doc_.SetMiscInt("AxisView", 4, true));
   ASSERT_TRUE(doc_.OnSaveDocument(target)) << host_.messages.at(0).text;
-  EXPECT_EQ(QueryFileText(target, "SELECT [Item Value] FROM MiscData"), "4");
+  EXPECT_EQ(QueryFileText(target, "SELECT [Item Value] FROM MiscData WHERE [Item Name] = "
+                                 "'AxisView'"),
+            "4");
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 #include "modeldb/model_info_set.h"
 #include "document/working_folder.h"
 #include "tests/document/document_test_support.h"
-#include "tests/support/process_env.h"
+#include "tests/support/finished_process.h"
 
 namespace galv::test {
 namespace {
@@ -133,9 +133,7 @@ TEST_F(DocumentTest, AModelWithRowsInItsWriteAheadLogOpensWithThem) {
 
 // Used to: every run that was killed left its working copy in the temporary folder for good.
 TEST_F(DocumentTest, StaleWorkingFoldersOfEndedRunsAreRemovedAndNoOthers) {
-  const std::filesystem::path temp = dir_ / "tmp";
-  std::filesystem::create_directory(temp);
-  TemporaryFolderOverride override(temp);
+  const std::filesystem::path& temp = temporary_.path();  // the test's own temporary folder
   const std::string gone = std::to_string(FinishedProcessId());
   const std::string running = std::to_string(::getpid());
   const struct {

@@ -9,7 +9,7 @@
 #include "platform/dao/dao.h"
 #include "tests/platform/dao_test_tables.h"
 #include "tests/support/file_checks.h"
-#include "tests/support/process_env.h"
+#include "tests/support/finished_process.h"
 
 namespace galv::test {
 namespace {
