@@ -7,6 +7,7 @@
 
 #include "platform/dao/dao.h"
 #include "platform/dao/field_values.h"
+#include "platform/dao/range_check.h"
 #include "tests/platform/dao_test_tables.h"
 
 namespace galv::test {
@@ -54,6 +55,32 @@ TEST_F(DaoFieldLimitsTest, AWholeNumberItsMemberCannotHoldIsRefusedWhenRead) {
   set.Requery();
   set.SetBookmark(key);
   EXPECT_EQ(set.m_From, 1);
+}
+
+// The look before the program reads a file: the first column holding a whole number its type
+// cannot hold.
+TEST_F(DaoFieldLimitsTest, AFilesNumbersBeyondTheirColumnsAreFoundBeforeAnyRead) {
+  SampleSet set(&db_);
+  set.Open();
+  AddRow(set, 1, 1, 2);
+  EXPECT_EQ(FindNumberBeyondItsColumn(db_), "");
+  const struct {
+    const char* update;
+    const char* found;
+  } cases[] = {
+      {"\"From\" = 2147483648", "[Sample Data].[From]"},
+      {"\"Column Width\" = -32769", "[Sample Data].[Column Width]"},
+      {"Type = 256", "[Sample Data].[Type]"},
+      {"ID = 4294967297", ""},  // the key is the engine's own row id
+      {"\"From\" = 2147483647, \"Column Width\" = -32768, Type = 255", ""},
+      {"\"From\" = 1e12", "[Sample Data].[From]"},  // stored as the whole number it is
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.update);
+    db_.Execute(std::string("UPDATE \"Sample Data\" SET ") + c.update);
+    EXPECT_EQ(FindNumberBeyondItsColumn(db_), c.found);
+    db_.Execute("UPDATE \"Sample Data\" SET \"From\" = 1, \"Column Width\" = 100, Type = 0");
+  }
 }
 
 // Used to: NaN was written as NULL (the value lost) and an infinity was stored as it stood.
