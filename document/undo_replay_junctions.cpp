@@ -30,6 +30,13 @@ void ReplayDetach(UndoReplay& replay, CJunctionDataSet& junctions) {
                     CHANGE_JUNCTION_DETACHED, CHANGE_JUNCTION_DELETED);
 }
 
+// A branch end counted at a junction that existed before it leaves again: the junction stays
+// (it may have been placed without branches).
+void ReplayUncount(UndoReplay& replay, CJunctionDataSet& junctions) {
+  if (junctions.UncountBranch(replay.element.m_nID1) == 1)
+    replay.Announce(CHANGE_JUNCTION_DETACHED, replay.element.m_nID1, -1);
+}
+
 // Re-creates a junction from the element's snapshot.
 void ReplayRecreate(UndoReplay& replay, CJunctionDataSet& junctions) {
   const std::int32_t number = junctions.AddFromFieldList(replay.element.names,
@@ -73,7 +80,7 @@ void ReplayJunctionDeleted(UndoReplay& replay) {
 }
 
 void ReplayJunctionAttached(UndoReplay& replay) {
-  ReplayBothWays(replay, &ReplayDetach, &ReplayAttach);
+  ReplayBothWays(replay, &ReplayUncount, &ReplayAttach);
 }
 
 void ReplayJunctionDetached(UndoReplay& replay) {

@@ -263,6 +263,16 @@ int CJunctionDataSet::DetachBranchLogged(std::int32_t number, FieldValueLists& e
   return Detach(number, &element);
 }
 
+int CJunctionDataSet::UncountBranch(std::int32_t number) {
+  if (!FindJunction(number)) return 0;
+  if (m_nBranchesAttached > 0) {
+    Edit();
+    --m_nBranchesAttached;
+    Update();
+  }
+  return 1;
+}
+
 int CJunctionDataSet::Detach(std::int32_t number, FieldValueLists* log) {
   if (number == 0 || !FindJunction(number)) return 0;
   if (m_nBranchesAttached > 1) {

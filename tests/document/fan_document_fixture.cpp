@@ -10,6 +10,7 @@ void FanDocumentTest::SetUp() {
   {
     CDaoDatabase db;
     db.Open(model_);
+    ASSERT_TRUE(CreateBranchTemplateDataTable(db));
     ASSERT_TRUE(AddLaterColumns(db));
     CreateModelIndexes(db);
     db.Close();
