@@ -40,6 +40,7 @@
 #include "document/schematic_planes.h"
 #include "document/undo_action.h"
 #include "document/working_folder.h"
+#include "modeldb/page_settings.h"
 #include "network/airway_record.h"
 #include "network/atmosphere_closure.h"
 #include "network/junction_record.h"
@@ -572,6 +573,31 @@ class CGalvwinDoc : public CDocumentBase, public ISolverCallback {
   // change of the groups (CHANGE_GROUPS, the document marked modified). A push that finds
   // nothing to give changes nothing.
   void UpdateChoiceLists();
+
+  // ==== The table views' column layouts and page setups (doc_view_settings.cpp) ===============
+  // Each table view keeps its column layout ([ColumnData]) and its page setup ([PageSetupData])
+  // under its view name. A store that changes what is kept marks the document modified.
+ public:
+  // names and widths come in as every column the view offers with its width and go out as the
+  // stored layout (CColumnDataSet::LoadViewColumns); 1, or 0 when the view has none.
+  int LoadViewColumns(std::string_view view, std::vector<std::string>& names,
+                      std::vector<int>& widths);
+  int GetViewColumns(std::string_view view, std::vector<std::string>& names,
+                     std::vector<int>& orders, std::vector<int>& widths);
+  // Stores a layout in display order. A layout equal to the stored one is not written again:
+  // opening a view, which stores its layout, leaves the model unmodified. 1; 0 when the table
+  // cannot be read.
+  int SaveViewColumns(std::string_view view, const std::vector<std::string>& names,
+                      const std::vector<int>& widths);
+  int ReplaceViewColumns(std::string_view view, const std::vector<std::string>& names,
+                         const std::vector<int>& orders, const std::vector<int>& widths);
+  // The view's page settings (a row with the table's defaults is added for a view without
+  // one): 1, or -1 when they cannot be read.
+  int GetPageSetup(std::string_view view, PageSettings& settings);
+  // The Page Setup command: dialog 148 over the view's row; on OK the row is stored and the
+  // document marked modified. The store's answer; 0 after Cancel; -1 when the row can be
+  // neither found nor added.
+  int DoPageSetup(std::string_view view, bool showLineOptions, bool showFontOptions);
 
   // ==== Value libraries and colour ranges (doc_libraries.cpp) ==================================
  public:
