@@ -194,7 +194,10 @@ TEST_F(BranchOperationsTest, DeletingABranchTakesItsFixedQuantityAndClearsFireRe
   EXPECT_EQ(Rows("FixedQData"), 0);
   EXPECT_EQ(Rows("SorvaFanData"), 0);
   EXPECT_EQ(Rows("BranchData"), 0);
+  // A fire run since: the branch coming back makes its results stale too.
+  doc_.GetDatabase()->Execute("INSERT INTO SorvaFanData DEFAULT VALUES");
   ASSERT_TRUE(doc_.UndoLast());
+  EXPECT_EQ(Rows("SorvaFanData"), 0);
   const std::int32_t again = Atol(Scalar("SELECT BranchID FROM BranchData"));
   EXPECT_EQ(Atol(Scalar("SELECT BranchID FROM FixedQData")), again);
   EXPECT_EQ(Flag(again), BRANCH_FLAG_FIXED_QUANTITY | BRANCH_FLAG_FIXED_QUANTITY_IR);
