@@ -17,8 +17,8 @@ namespace {
 
 bool IsProjection(int axis) { return axis == AxisPlan || axis == AxisLong || axis == AxisCross; }
 
-// The three coordinates of a junction whose two plane axes are known; known tells whether the
-// third is.
+// The coordinates of a branch end: false unless both axes of the plane are known; acrossKnown
+// tells whether the third one is.
 bool ReadEnd(CJunctionDataSet& junctions, std::int32_t number, int plane, Position3& position,
              bool& acrossKnown) {
   const auto [first, second] = PlaneAxes(plane);
