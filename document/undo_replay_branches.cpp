@@ -50,7 +50,7 @@ void DeleteBranchReplay(UndoReplay& replay, std::vector<std::string>& values) {
 void RecreateBranchReplay(UndoReplay& replay, const std::vector<std::string>& values) {
   const std::int32_t branch = Recreate(replay, values);
   if (branch <= 0) return;
-  // The last fire run's results describe the network without this branch.
+  // The fire results were those of a network without this branch.
   if (MainFrame().IsSorvaEnabled()) replay.doc.ClearSorvaResults();
   replay.Announce(CHANGE_BRANCH_ADDED, branch, -1);
 }

@@ -61,8 +61,7 @@ TEST_F(GridViewTest, OrderWidthsAndHiddenColumnsComeBackWithTheView) {
   // The saved model file keeps it too.
   ASSERT_TRUE(doc().OnSaveDocument(model_.path()));
   CGalvwinDoc reopened;
-  ASSERT_TRUE(reopened.CreateWorkingCopy(model_.path(), true));
-  ASSERT_TRUE(reopened.OpenDatabase(reopened.GetWorkingCopyPath(), false));
+  ASSERT_TRUE(reopened.OnOpenDocument(model_.path()));
   JunctionTestView other(reopened);
   HeadlessGridKit otherKit(other);
   other.OnInitialUpdate();

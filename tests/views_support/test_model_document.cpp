@@ -6,22 +6,18 @@
 
 #include "modeldb/junction_constants.h"
 #include "modeldb/junction_data_set.h"
-#include "tests/support/model_files.h"
 
 namespace galv::test {
 
 TestModelDocument::TestModelDocument(int units) {
   path_ = dir_ / "model.gmd";
   {
-    CDaoDatabase db;
-    db.Create(path_);
-    EXPECT_TRUE(BuildCurrentModel(db));
-    db.Execute("UPDATE [ModelInfo] SET [Units] = " + std::to_string(units));
-    db.Close();
+    // A new model in the given units, saved, then opened by File Open.
+    CGalvwinDoc maker;
+    EXPECT_TRUE(maker.NewModelForImport(units));
+    EXPECT_TRUE(maker.OnSaveDocument(path_));
   }
-  EXPECT_TRUE(doc_.CreateWorkingCopy(path_, true));
-  EXPECT_TRUE(doc_.OpenDatabase(doc_.GetWorkingCopyPath(), false));
-  doc_.SetPathName(path_);
+  EXPECT_TRUE(doc_.OnOpenDocument(path_));
 }
 
 void TestModelDocument::AddJunctions(std::int32_t first, std::int32_t last) {

@@ -1,6 +1,6 @@
 #pragma once
-// A model document on a new model file with every column of the current schema, opened the way
-// the open road does (working copy, exclusive database, path), for the tests of the views.
+// A model document on a new model file (made new and saved), opened by File Open, for the tests
+// of the views.
 #include <cstdint>
 #include <filesystem>
 
