@@ -40,7 +40,7 @@ TEST_F(BranchDialogTest, ACancelledDialogChangesNothing) {
   const int branch = doc_.AddBranch(1, 2);
   doc_.GetDatabase()->Execute(
       "INSERT INTO GroupData (GroupID, [Group Number], [Group Name], [Default ZCoord]) VALUES "
-      "(3, 1, 'Main', -12.75)");
+      "(3, 2, 'Main', -12.75)");
   doc_.GetGroupDataSet()->Requery();
   ClearEvents();
   const int undoCount = UndoCount();
@@ -48,7 +48,7 @@ TEST_F(BranchDialogTest, ACancelledDialogChangesNothing) {
     EXPECT_EQ(d.branchID, branch);
     EXPECT_EQ(d.from, 1);
     EXPECT_EQ(d.length, 13.0);
-    EXPECT_EQ(d.groupDefaultZTexts, std::vector<std::string>{"-12.8"});
+    EXPECT_EQ(d.groupDefaultZTexts, (std::vector<std::string>{"0.0", "-12.8"}));
     d.description = "not stored";
     d.to = 5;
     return IDCANCEL;

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include "document/format_string.h"
-#include "document/schema/fire_tables.h"
 #include "document/model_limits.h"
 #include "document/network_edit_strings.h"
 #include "document/settings_names.h"
@@ -77,9 +76,11 @@ TEST_F(BranchOperationsTest, ABranchWithOneOpenEndCountsOnlyItsJunctionAndHasNoL
 }
 
 TEST_F(BranchOperationsTest, ANewBranchJoinsTheActiveGroup) {
+  // The new model's first group stops being the active one.
+  doc_.GetDatabase()->Execute("UPDATE GroupData SET IsDefault = 0");
   doc_.GetDatabase()->Execute(
       "INSERT INTO GroupData (GroupID, [Group Number], [Group Name], IsDefault) VALUES "
-      "(4, 1, 'Main', 0), (9, 2, 'East', 1)");
+      "(4, 4, 'Main', 0), (9, 5, 'East', 1)");
   doc_.GetGroupDataSet()->Requery();
   EXPECT_EQ(BranchValue(doc_.AddBranch(1, 3), "GroupID"), "9");
 }
@@ -187,7 +188,6 @@ TEST_F(BranchOperationsTest, DeletingABranchTakesItsFixedQuantityAndClearsFireRe
   ASSERT_GT(id, 0);
   ASSERT_EQ(fixedQs.SetCellText("IR", id, "i"), 1);
   doc_.SetBranchFlagBits(branch, BRANCH_FLAG_FIXED_QUANTITY | BRANCH_FLAG_FIXED_QUANTITY_IR, true);
-  ASSERT_TRUE(CreateSorvaFanTable(*doc_.GetDatabase()));
   doc_.GetDatabase()->Execute("INSERT INTO SorvaFanData DEFAULT VALUES");
 
   ASSERT_TRUE(doc_.DeleteBranch(branch));

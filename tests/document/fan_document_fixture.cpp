@@ -10,7 +10,6 @@ void FanDocumentTest::SetUp() {
   {
     CDaoDatabase db;
     db.Open(model_);
-    ASSERT_TRUE(CreateBranchTemplateDataTable(db));
     ASSERT_TRUE(AddLaterColumns(db));
     CreateModelIndexes(db);
     db.Close();

@@ -9,7 +9,6 @@
 #include "document/document_strings.h"
 #include "document/galvwin_doc.h"
 #include "document/schema/model_indexes.h"
-#include "document/schema/model_tables.h"
 #include "document/undo_recording.h"
 #include "document/update_batch.h"
 #include "fancurves/fan_curve_point_table_set.h"

@@ -314,9 +314,10 @@ TEST_F(JunctionOperationsTest, CoordinatesRoundToTheNearestWholeNumberOnBothSide
 }
 
 TEST_F(JunctionOperationsTest, ThePlainSettersJoinTheSchematicsUndoAction) {
+  doc_.GetDatabase()->Execute("UPDATE GroupData SET IsDefault = 0");
   doc_.GetDatabase()->Execute(
       "INSERT INTO GroupData (GroupID, [Group Number], [Group Name], [Default ZCoord], IsDefault)"
-      " VALUES (3, 1, 'Level 2', -120.75, 1)");
+      " VALUES (3, 3, 'Level 2', -120.75, 1)");
   doc_.GetGroupDataSet()->Requery();
   // The schematic's placing of a junction in the cross-section: one action.
   int number = -1;
