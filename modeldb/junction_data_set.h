@@ -42,6 +42,9 @@
 
 namespace galv {
 
+// Junction records by number, as the loaders fill them for the calculations.
+using JunctionMap = std::unordered_map<std::int32_t, CJunction>;
+
 // The smallest and largest known value of each axis.
 struct JunctionExtents {
   double minX = 0.0, maxX = 0.0;
@@ -140,9 +143,9 @@ class CJunctionDataSet : public CModelRecordset {
   // A branch end leaves: 0 for number 0 or a missing junction; a count above 1 is decremented
   // (1); otherwise the junction is deleted (2).
   int DetachBranch(std::int32_t number);
-  // Takes back a branch end counted at a junction that existed before it: the count goes down
-  // (not below 0) and the junction stays, as it was before the end arrived. 1, or 0 when
-  // missing.
+  // Takes back a counted branch end (the undo of AttachBranch on a junction that existed): the
+  // count goes down by one, never below 0, and the junction stays, even one that no branch
+  // reached before. 1, or 0 for a missing junction.
   int UncountBranch(std::int32_t number);
   int DetachBranchLogged(std::int32_t number, FieldValueLists& element);
   // Logs every column of the junction into the names and old values of element (the
