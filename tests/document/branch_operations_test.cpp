@@ -16,6 +16,7 @@
 #include "modeldb/group_data_set.h"
 #include "platform/resources/resource_strings.h"
 #include "platform/text/number_text.h"
+#include "tests/document/model_snapshot.h"
 #include "tests/document/network_edit_fixture.h"
 
 namespace galv::test {
@@ -201,6 +202,34 @@ TEST_F(BranchOperationsTest, DeletingABranchTakesItsFixedQuantityAndClearsFireRe
   const std::int32_t again = Atol(Scalar("SELECT BranchID FROM BranchData"));
   EXPECT_EQ(Atol(Scalar("SELECT BranchID FROM FixedQData")), again);
   EXPECT_EQ(Flag(again), BRANCH_FLAG_FIXED_QUANTITY | BRANCH_FLAG_FIXED_QUANTITY_IR);
+}
+
+TEST_F(BranchOperationsTest, OneUndoOfADeletionGivesBackEveryTableExactly) {
+  // A fan with its curve on one branch, a fixed quantity on another, junctions that only these
+  // branches use, and a junction shared with a branch that stays.
+  const int kept = doc_.AddBranch(1, 2);
+  const int fanBranch = doc_.AddBranch(2, 8);
+  const int fixedQBranch = doc_.AddBranch(9, 3);
+  doc_.SetBranchCellText("Description", fanBranch, "with fan");
+  doc_.SetBranchCellText("Width", fixedQBranch, "4.25");
+  const std::int32_t fan = PlaceFan(fanBranch);
+  GiveCurve(fan, {{2.5, 10.0, 70.0, "a"}, {1.5, 20.0, 75.0, "b"}});
+  CFixedQDataSet& fixedQs = *doc_.GetFixedQDataSet();
+  const std::int32_t fixedQ = fixedQs.AddFixedQ(fixedQBranch);
+  fixedQs.SetCellText("Description", fixedQ, "regulated");
+  doc_.SetBranchFlagBits(fixedQBranch, BRANCH_FLAG_FIXED_QUANTITY, true);
+  const TablesText before = SnapshotModel(*doc_.GetDatabase());
+
+  ASSERT_TRUE(doc_.DeleteBranches({fanBranch, fixedQBranch}));
+  const TablesText after = SnapshotModel(*doc_.GetDatabase());
+  EXPECT_EQ(Rows("BranchData"), 1);
+  EXPECT_EQ(Attached(8), -1);
+  EXPECT_EQ(Attached(9), -1);
+  ASSERT_TRUE(doc_.UndoLast());
+  EXPECT_EQ(DescribeDifferences(before, SnapshotModel(*doc_.GetDatabase())), "");
+  ASSERT_TRUE(doc_.RedoLast());
+  EXPECT_EQ(DescribeDifferences(after, SnapshotModel(*doc_.GetDatabase())), "");
+  EXPECT_EQ(Ends(kept), "1-2");
 }
 
 TEST_F(BranchOperationsTest, DeletingSeveralStopsAtTheFirstThatCannotBeDeleted) {
