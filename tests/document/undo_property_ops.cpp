@@ -5,6 +5,7 @@
 #include "platform/resources/resource_strings.h"
 #include "platform/text/number_text.h"
 #include "tests/document/recorded_edits.h"
+#include "tests/document/undo_property_network_ops.h"
 #include "tests/support/sql_query.h"
 
 namespace galv::test {
@@ -199,7 +200,8 @@ bool MoveFixedQ(PropertyRun& run) {
 }  // namespace
 
 const std::vector<PropertyOperation>& PropertyOperations() {
-  static const std::vector<PropertyOperation> operations = {
+  static const std::vector<PropertyOperation> operations = [] {
+    std::vector<PropertyOperation> all = {
       {"add branch", &AddBranch},
       {"edit branch", &EditBranch},
       {"delete branch", &DeleteBranch},
@@ -216,7 +218,11 @@ const std::vector<PropertyOperation>& PropertyOperations() {
       {"edit fixed quantity", &EditFixedQ},
       {"delete fixed quantity", &DeleteFixedQ},
       {"move fixed quantity", &MoveFixedQ},
-  };
+    };
+    const std::vector<PropertyOperation>& network = NetworkPropertyOperations();
+    all.insert(all.end(), network.begin(), network.end());
+    return all;
+  }();
   return operations;
 }
 
@@ -242,6 +248,7 @@ void BuildPropertyModel(CGalvwinDoc& doc) {
              FormatInt(branches[1]) + ", " + FormatInt(branches[4]) + ")");
   db.Execute("UPDATE FanData SET Description = NULL WHERE FanID <> " + FormatInt(fan));
   db.Execute("UPDATE FixedQData SET Description = NULL");
+  PrepareNetworkPropertyModel(doc);
   doc.GetUndoRedo()->Clear();
 }
 
