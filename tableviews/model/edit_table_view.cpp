@@ -286,7 +286,7 @@ void CEditTableView::OnDeleteRows() {
     if (ShowingDatabaseErrors([&] { return DeleteRecords(first, first + count - 1); }, false)) {
       const auto begin = m_rowRecordIDs.begin() + (first - 1);
       m_rowRecordIDs.erase(begin, begin + std::min<std::ptrdiff_t>(count, m_rowRecordIDs.end() - begin));
-      ReloadRecordIDs();
+      StoreOrderAfterDelete();
       SyncRows();
       Kit().ClearSelection();
       if (GetRowCount() > 0) Kit().SetCurrentCell(std::min(first, GetRowCount()), 1);

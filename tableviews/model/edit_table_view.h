@@ -95,6 +95,8 @@ class CEditTableView : public CKTRGridView {
     }
   }
   static void ShowDatabaseError(const CDaoException& e);
+  // After DeleteRecords: the order of the rows left is written back (ReloadRecordIDs).
+  virtual void StoreOrderAfterDelete() { ReloadRecordIDs(); }
   // The current cell, else the last current position clamped to the table, else (1, 1).
   void CurrentOrLastCell(int& row, int& col);
   // Delete on a single cell: a cell that may change is cleared through the same check as typed
