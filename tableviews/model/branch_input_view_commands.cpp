@@ -27,7 +27,8 @@ bool CBranchInputView::OnCommand(unsigned id) {
 
 bool CBranchInputView::OnUpdateCommand(unsigned id, CommandState& state) {
   switch (id) {
-    case ID_ADD_BRANCH: state.enabled = true; return true;
+    case ID_ADD_BRANCH:
+    case ID_EXECUTE_SIMULATION: state.enabled = true; return true;
     case ID_INSERT_BRANCHES:
     case ID_DELETE_BRANCHES: state.enabled = CanChangeSelectedRows(); return true;
     case ID_SHOW_EXCLUDED_BRANCHES:

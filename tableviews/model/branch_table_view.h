@@ -41,8 +41,8 @@ class CBranchTableView : public Base {
   // The user chose the group at index of the filter bar's list: it becomes the active group;
   // in modes 1 and 2 the rows are filtered again and the other views told (HINT_LEVEL_FILTER).
   void OnSelchangeGroup(int index);
-  // The view's window became the active one.
-  void OnActivated() { FillGroupCombo(); }
+  void OnActivated() override { FillGroupCombo(); }
+  void OnGroupListChoice(int index) override { OnSelchangeGroup(index); }
 
   bool IsRecordHidden(std::int32_t id) const override {
     return groupHidden_.count(id) != 0 || IsHiddenByView(id);

@@ -7,7 +7,6 @@ namespace {
 class NeutralFilterBars final : public IFilterBars {
  public:
   void FillGroupList(unsigned, const std::vector<std::string>&, int) override {}
-  void SetGroupSelection(unsigned, int) override {}
 };
 
 NeutralFilterBars g_neutral;

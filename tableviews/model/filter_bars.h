@@ -1,6 +1,6 @@
 #pragma once
 // The group lists of the branch tables' filter bars in the main frame, as the table views fill
-// and set them (the user's choice in a list reaches the active view as a command of its own).
+// them (the user's choice in a list reaches the active view as a command of its own).
 // The UI installs the main frame's bars at start-up; until then the lists go nowhere. Tests
 // install a recording one.
 #include <string>
@@ -15,7 +15,6 @@ class IFilterBars {
   // the entries in order with one selected (-1: none).
   virtual void FillGroupList(unsigned viewKind, const std::vector<std::string>& entries,
                              int selection) = 0;
-  virtual void SetGroupSelection(unsigned viewKind, int selection) = 0;
 };
 
 // The installed bars (neutral ones that show nothing until the UI installs its own).

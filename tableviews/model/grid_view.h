@@ -120,6 +120,11 @@ class CKTRGridView : public CModelViewBase {
   // starts editing the cell).
   virtual bool OnCellDoubleClick(int row, int col) { return false; }
 
+  // The view's window became the active one (after the main frame showed the view kind's bars).
+  virtual void OnActivated() {}
+  // The user chose the entry at index of the group list in the view kind's filter bar.
+  virtual void OnGroupListChoice(int index) {}
+
   // The resource string that follows the document's title in the caption of the view's window
   // (0: the view sets none).
   virtual unsigned GetCaptionStringId() const { return 0; }

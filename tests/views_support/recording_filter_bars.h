@@ -22,9 +22,6 @@ class RecordingFilterBars : public IFilterBars {
                      int selection) override {
     lists[viewKind] = {entries, selection};
   }
-  void SetGroupSelection(unsigned viewKind, int selection) override {
-    lists[viewKind].selection = selection;
-  }
   // By view kind.
   std::map<unsigned, GroupList> lists;
 
