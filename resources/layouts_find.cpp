@@ -136,7 +136,7 @@ const LayoutEntry kErrorList(138, R"(<?xml version="1.0" encoding="UTF-8"?>
         <flag>wxALL|wxEXPAND</flag>
         <border>12</border>
         <object class="wxListBox" name="c1059">
-          <size>480,200</size>
+          <size>640,200</size>
           <style>wxLB_SINGLE|wxLB_HSCROLL</style>
         </object>
       </object>
