@@ -292,6 +292,30 @@ TEST_F(BranchInputViewTest, TheShockResistanceFollowsItsFactorWithinTheSameChang
   EXPECT_NEAR(std::stod(model_.Field(branches_[0], "Shock Resistance")), 2 * expected, 1e-12);
 }
 
+TEST_F(BranchInputViewTest, OpeningABranchToTheAtmosphereOpensItsDeadEndInTheSameChange) {
+  // Fault: the junction's flag and the surface state were written on leaving the cell, outside
+  // the change, so that an undo left them behind (and merely passing the cell wrote them).
+  OpenView();
+  auto junctionOpen = [&](int junction) {
+    return QueryText(*doc().GetDatabase(),
+                     "SELECT [In Atmosphere] FROM JunctionData WHERE [Junction Number] = " +
+                         std::to_string(junction));
+  };
+  GoTo(5, "In Atmosphere");
+  ASSERT_TRUE(TypeAndStore(Choice(IDS_CHOICE_YES)));
+  // Branch 5-6 ends at 6, which no other branch uses: its To end opens.
+  EXPECT_EQ(junctionOpen(6), "1");
+  EXPECT_EQ(junctionOpen(5), "0");
+  EXPECT_EQ(model_.Field(branches_[4], "Surface State"), "2");
+  ASSERT_TRUE(doc().UndoLast());
+  EXPECT_EQ(junctionOpen(6), "0");
+  EXPECT_EQ(model_.Field(branches_[4], "Surface State"), "0");
+  EXPECT_EQ(model_.Field(branches_[4], "In Atmosphere"), "0");
+  ASSERT_TRUE(doc().RedoLast());
+  EXPECT_EQ(junctionOpen(6), "1");
+  EXPECT_EQ(model_.Field(branches_[4], "Surface State"), "2");
+}
+
 TEST_F(BranchInputViewTest, ExcludedAndGroupFiltersHideRowsTogether) {
   const std::int32_t west = model_.AddGroup(2, "West");
   ASSERT_GT(model_.SetCell(branches_[1], "Group Name", "West"), 0);
