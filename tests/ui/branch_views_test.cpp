@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include <wx/aui/auibar.h>
 #include <wx/button.h>
 #include <wx/listbox.h>
 #include <wx/menu.h>
@@ -107,6 +108,17 @@ TEST_F(BranchViewsTest, TheRoadFromEditingThroughTheRunToTheResults) {
   EXPECT_EQ(Shown(*input, 2, inputView.FindColumnByName("From")), "2");
   EXPECT_EQ(input->GetParent()->GetLabel().utf8_string(), doc->GetTitle() + " - Branch Input");
   SaveSnapshot(&Frame(), "branch-input-view");
+  // The tool bar's run and the switch of recalculated resistances, as the document has it.
+  auto* bar = dynamic_cast<wxAuiToolBar*>(Frame().GetBar(IDR_MAINFRAME));
+  ASSERT_NE(bar, nullptr);
+  EXPECT_TRUE(bar->GetToolEnabled(WxId(ID_EXECUTE_SIMULATION)));
+  EXPECT_TRUE(doc->IsRecalcResistances());
+  EXPECT_TRUE(bar->GetToolToggled(WxId(ID_RECALC_RESISTANCES)));
+  Command(ID_RECALC_RESISTANCES);
+  Pump();
+  EXPECT_FALSE(doc->IsRecalcResistances());
+  EXPECT_FALSE(bar->GetToolToggled(WxId(ID_RECALC_RESISTANCES)));
+  Command(ID_RECALC_RESISTANCES);
 
   // 2. A resistance typed, undone and redone from the menu.
   TypeInto(*input, 2, resistance, "2.5");
