@@ -1,5 +1,7 @@
 // Layouts of the find and go-to dialogs and of the execution error list.
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "document/find_dialog_data.h"
 #include "resources/menu_builder.h"
@@ -7,18 +9,12 @@
 namespace galvres {
 namespace {
 
-// A dialog of labelled number fields (each "label|id") and OK and Cancel, as XRC; extra goes
-// between the fields and the buttons.
+// A dialog of labelled number fields (each label and control id) above OK and Cancel; extra
+// goes between the fields and the buttons.
 std::string NumberFieldsDialog(unsigned id, const char* title,
                                std::initializer_list<std::pair<const char*, unsigned>> fields,
                                const std::string& extra = std::string()) {
-  std::string xrc = R"(<?xml version="1.0" encoding="UTF-8"?>
-<resource xmlns="http://www.wxwidgets.org/wxxrc" version="2.5.3.0">
-  <object class="wxDialog" name=")" + std::to_string(id) + R"(">
-    <title>)" + title + R"(</title>
-    <style>wxDEFAULT_DIALOG_STYLE</style>
-    <object class="wxBoxSizer">
-      <orient>wxVERTICAL</orient>
+  std::string items = R"(
       <object class="sizeritem">
         <flag>wxALL|wxEXPAND</flag>
         <border>12</border>
@@ -29,39 +25,23 @@ std::string NumberFieldsDialog(unsigned id, const char* title,
           <growablecols>1</growablecols>)";
   for (const auto& [label, control] : fields) {
     const std::string name = std::to_string(control);
-    // A field's label takes the id after the field's (the To junction's label is 1065).
+    // The To junction's label has an id of its own (1065): it is disabled with its field.
     const std::string labelName = control == 1005 ? "c1065" : "label" + name;
-    xrc += R"(
+    items += R"(
           <object class="sizeritem">
             <flag>wxALIGN_CENTRE_VERTICAL</flag>
             <object class="wxStaticText" name=")" + labelName + R"("><label>)" + label +
-           R"(</label></object>
+             R"(</label></object>
           </object>
           <object class="sizeritem">
             <flag>wxEXPAND</flag>
             <object class="wxTextCtrl" name="c)" + name + R"("><size>90,-1d</size></object>
           </object>)";
   }
-  xrc += R"(
+  items += R"(
         </object>
-      </object>)" + extra + R"(
-      <object class="sizeritem">
-        <flag>wxLEFT|wxRIGHT|wxBOTTOM|wxALIGN_RIGHT</flag>
-        <border>12</border>
-        <object class="wxStdDialogButtonSizer">
-          <object class="button">
-            <object class="wxButton" name="wxID_OK"><label>OK</label><default>1</default></object>
-          </object>
-          <object class="button">
-            <object class="wxButton" name="wxID_CANCEL"><label>Cancel</label></object>
-          </object>
-        </object>
-      </object>
-    </object>
-  </object>
-</resource>
-)";
-  return xrc;
+      </object>)" + extra;
+  return DialogLayout(id, title, items);
 }
 
 // Kept for the life of the module: the table holds pointers to the texts.

@@ -141,14 +141,10 @@ bool CBranchInputView::GetColumnStyle(const std::string& name, GridCellStyle& st
 }
 
 bool CBranchInputView::GetCellStyle(int row, const std::string& name, GridCellStyle& style) {
-  const std::int32_t branch = BranchOfRow(row);
-  if (set_ == nullptr || branch < 0) return false;
-  CellValue cell;
-  if (!set_->GetCellValue(name, branch, cell)) return false;
-  ApplyCellValue(cell, style);
+  if (!GetRecordsetCell(set_, row, name, style)) return false;
   // A value that does not apply to the branch's type or airway profile is an empty cell the
   // cursor passes over.
-  if (cell.kind == CellKind::kReadOnlyEmpty) style.control = GridControl::kStatic;
+  if (style.IsReadOnly() && !style.IsStatic()) style.control = GridControl::kStatic;
   return true;
 }
 

@@ -48,11 +48,7 @@ bool CBranchResultsView::BuildColumnList() {
 }
 
 bool CBranchResultsView::GetCellStyle(int row, const std::string& name, GridCellStyle& style) {
-  if (set_ == nullptr || row < 1 || row > static_cast<int>(m_rowRecordIDs.size())) return false;
-  CellValue cell;
-  if (!set_->GetCellValue(name, m_rowRecordIDs[row - 1], cell)) return false;
-  ApplyCellValue(cell, style);
-  return true;
+  return GetRecordsetCell(set_, row, name, style);
 }
 
 bool CBranchResultsView::LoadRecordIDs() {

@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "document/galvwin_doc.h"
+#include "modeldb/model_recordset.h"
 #include "platform/resources/resource_strings.h"
 #include "platform/text/number_text.h"
 #include "tableviews/model/column_catalog.h"
@@ -282,6 +283,15 @@ GridCellStyle CKTRGridView::GetStyleRowCol(int row, int col) {
   if (GetCellStyle(row, m_columnNames[col], cell)) style.ChangeStyle(cell);
   if (allCellsStatic_) style.control = GridControl::kStatic;
   return style;
+}
+
+bool CKTRGridView::GetRecordsetCell(CModelRecordset* set, int row, const std::string& name,
+                                    GridCellStyle& style) {
+  if (set == nullptr || row < 1 || row > static_cast<int>(m_rowRecordIDs.size())) return false;
+  CellValue cell;
+  if (!set->GetCellValue(name, m_rowRecordIDs[row - 1], cell)) return false;
+  ApplyCellValue(cell, style);
+  return true;
 }
 
 std::string CKTRGridView::GetCellText(int row, int col) {

@@ -32,6 +32,7 @@
 namespace galv {
 
 class CGalvwinDoc;
+class CModelRecordset;
 
 // What a menu item or tool-bar button shows for a command.
 struct CommandState {
@@ -277,6 +278,10 @@ class CKTRGridView : public CModelViewBase {
   void SetZoom(int zoom);
   // The standard style of every data cell.
   GridCellStyle& StandardStyle() { return standardStyle_; }
+  // The cell of a column in the record of a row, as the recordset gives it; false when the row
+  // or the record is not there.
+  bool GetRecordsetCell(CModelRecordset* set, int row, const std::string& name,
+                        GridCellStyle& style);
   // No cell of the view can be edited, whatever the column and cell styles say.
   void SetAllCellsStatic() { allCellsStatic_ = true; }
   // The layout guard: set while the view lays out or saves its columns.
