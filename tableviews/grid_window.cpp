@@ -383,6 +383,10 @@ bool CKTRGridWindow::RunCommand(unsigned id) {
     case cmd::kPrintPreview:
       PrintPreview();
       return true;
+    case cmd::kEditFind:
+    case cmd::kEditReplace:
+      ShowFindDialog(id == cmd::kEditReplace);
+      return true;
     default:
       return view_.OnCommand(id);
   }

@@ -70,6 +70,8 @@ CBranchInputView::CBranchInputView(CGalvwinDoc& doc)
 
 unsigned CBranchInputView::GetCaptionStringId() const { return IDS_BRANCH_INPUT_CAPTION; }
 
+unsigned CBranchInputView::GetEditActionId() const { return IDS_UNDO_CHANGE_BRANCH; }
+
 void CBranchInputView::FetchRecordsets() { set_ = GetDoc().GetBranchInputDataSet(); }
 
 std::int32_t CBranchInputView::BranchOfRow(int row) const {

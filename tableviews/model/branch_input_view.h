@@ -58,6 +58,7 @@ class CBranchInputView : public CBranchTableView<CEditTableView> {
   std::int32_t CreateRecord() override;
   bool DeleteRecords(int firstRow, int lastRow) override;
   bool InsertRecords(int row, int count, std::vector<std::int32_t>& newIDs) override;
+  unsigned GetEditActionId() const override;
 
   // ==== Keys and the mouse ====================================================================
   bool ProcessKeys(GridKey key, unsigned modifiers) override;

@@ -38,9 +38,15 @@ bool CBranchInputView::OnUpdateCommand(unsigned id, CommandState& state) {
     case ID_EDIT_BRANCH_DATA: state.enabled = HasOneSelectedRow(); return true;
     // Units are not converted while the fire feature is on (the fire data has no conversion).
     case ID_UNIT_CONVERSION: state.enabled = !MainFrame().IsSorvaEnabled(); return true;
-    // The grid's copy and paste do not serve this table.
+    // The grid's copy and paste do not serve this table; find and replace only while every
+    // branch is shown.
     case grid_commands::kEditCopy:
     case grid_commands::kEditPaste: state.enabled = false; return true;
+    case grid_commands::kEditFind:
+    case grid_commands::kEditReplace:
+      CBranchTableView<CEditTableView>::OnUpdateCommand(id, state);
+      state.enabled = state.enabled && GetGroupMode() == 0;
+      return true;
     default: return CBranchTableView<CEditTableView>::OnUpdateCommand(id, state);
   }
 }

@@ -318,6 +318,7 @@ bool CEditTableView::OnUpdateCommand(unsigned id, CommandState& state) {
     case cmd::kAppendRow: state.enabled = true; return true;
     case cmd::kInsertRows:
     case cmd::kDeleteRows: state.enabled = CanChangeSelectedRows(); return true;
+    case cmd::kEditReplace: state.enabled = GetRowCount() > 0 && GetColCount() > 0; return true;
     default: return CKTRGridView::OnUpdateCommand(id, state);
   }
 }

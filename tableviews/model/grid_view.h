@@ -34,6 +34,14 @@ namespace galv {
 class CGalvwinDoc;
 class CModelRecordset;
 
+// What Find and Replace look for.
+struct FindRequest {
+  std::string text;
+  bool matchCase = false;
+  bool wholeCell = false;  // the cell's whole text, not a part of it
+  bool down = true;        // on along the rows, or back
+};
+
 // What a menu item or tool-bar button shows for a command.
 struct CommandState {
   bool enabled = true;
@@ -226,6 +234,14 @@ class CKTRGridView : public CModelViewBase {
   // The column of the freeze command: the left column of the first selected range, else the
   // current cell's column; 0 when there is none.
   int FreezeAnchorColumn() const;
+
+  // ==== Find ==================================================================================
+  // Whether the shown text of a data cell holds what the request looks for.
+  bool CellMatches(int row, int col, const FindRequest& request);
+  // The next cell after the current one (before it, going back) whose text matches, along the
+  // rows and round the table once, over the rows and columns that are shown; it becomes
+  // current. False, after saying so, when no cell matches. A refused pending edit stops it.
+  bool OnFindNext(const FindRequest& request);
 
   // ==== Printing ==============================================================================
   const PrintMetrics& GetPrintMetrics() const { return printMetrics_; }

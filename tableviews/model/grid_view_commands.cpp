@@ -130,7 +130,10 @@ bool CKTRGridView::OnUpdateCommand(unsigned id, CommandState& state) {
       state.text = stacks != nullptr ? stacks->GetRedoMenuText() : std::string();
       return true;
     case cmd::kIndicatorModified: state.enabled = doc_.IsModifiedSinceSimulation() != 0; return true;
-    case cmd::kEditCopy: state.enabled = GetRowCount() > 0 && GetColCount() > 0; return true;
+    case cmd::kEditCopy:
+    case cmd::kEditFind: state.enabled = GetRowCount() > 0 && GetColCount() > 0; return true;
+    // Only the editable tables replace.
+    case cmd::kEditReplace: state.enabled = false; return true;
     default: return false;
   }
 }

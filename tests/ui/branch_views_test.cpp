@@ -7,6 +7,7 @@
 
 #include <wx/aui/auibar.h>
 #include <wx/button.h>
+#include <wx/fdrepdlg.h>
 #include <wx/listbox.h>
 #include <wx/menu.h>
 #include <wx/radiobut.h>
@@ -256,6 +257,25 @@ TEST_F(BranchViewsTest, FindBranchLooksForTheNextBranchAtAJunction) {
       "");
   Command(ID_GOTO_BRANCH);
   EXPECT_EQ(input->GetGridCursorRow(), 3);
+
+  // Find (a dialog beside the table) looks for the text in the cells as they are shown.
+  input->SetCurrentCell(1, 1);
+  Command(ID_EDIT_FIND);
+  wxFindReplaceDialog* find = nullptr;
+  for (wxWindow* window : wxTopLevelWindows)
+    if (auto* dialog = dynamic_cast<wxFindReplaceDialog*>(window); dialog && dialog->IsShown())
+      find = dialog;
+  ASSERT_NE(find, nullptr);
+  SaveSnapshot(find, "find-dialog");
+  wxFindDialogEvent search(wxEVT_FIND, find->GetId());
+  search.SetFindString("2.00000");
+  search.SetFlags(wxFR_DOWN);
+  search.SetEventObject(find);
+  find->ProcessWindowEvent(search);
+  // The isolated branch's resistance, in row 4.
+  EXPECT_EQ(input->GetGridCursorRow(), 3);
+  find->Close();
+  Pump();
 }
 
 }  // namespace
