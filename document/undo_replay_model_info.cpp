@@ -18,9 +18,12 @@ void ReplayComments(UndoReplay& replay) {
 }
 
 void ReplayModelInfo(UndoReplay& replay) {
-  // An element without names records a switch of the unit system, which the unit conversion
-  // command replays; here only the logged values of the model-information fields.
-  if (replay.element.IsEmpty()) return;
+  // An element without names records a switch of the unit system: undo and redo alike convert
+  // the model into the other system, which records CHANGE_UNITS for the views.
+  if (replay.element.IsEmpty()) {
+    replay.doc.ConvertUnits(false);
+    return;
+  }
   CModelInfoSet* info = replay.doc.GetModelInfoSet();
   if (info == nullptr) return;
   int numbersChanged = 0;

@@ -72,6 +72,15 @@ bool CModelInfoSet::SetUnits(int units) {
   return true;
 }
 
+bool CModelInfoSet::SwitchUnits(int units) {
+  const std::uint8_t value = static_cast<std::uint8_t>(units);
+  if (!OnRow() || value == m_byUnits) return false;
+  Edit();
+  m_byUnits = value;
+  Update();
+  return true;
+}
+
 void CModelInfoSet::SetModified(std::uint8_t status) {
   if (!OnRow()) return;
   Edit();

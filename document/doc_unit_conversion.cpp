@@ -1,0 +1,126 @@
+// The model document: converting the whole model into the other unit system.
+#include <memory>
+
+#include "document/document_strings.h"
+#include "document/format_string.h"
+#include "document/galvwin_doc.h"
+#include "document/main_frame_services.h"
+#include "document/undo_element.h"
+#include "document/undo_recording.h"
+#include "document/unit_conversion_strings.h"
+#include "document/update_batch.h"
+#include "fancurves/fan_curve_point_table_set.h"
+#include "fancurves/fan_curve_set.h"
+#include "fancurves/fan_curve_strings.h"
+#include "modeldb/branch_input_data_set.h"
+#include "modeldb/branch_template_data_set.h"
+#include "modeldb/color_ranges_set.h"
+#include "modeldb/contaminants_data_set.h"
+#include "modeldb/fan_input_data_set.h"
+#include "modeldb/fixed_q_data_set.h"
+#include "modeldb/group_data_set.h"
+#include "modeldb/junction_data_set.h"
+#include "modeldb/label_set.h"
+#include "modeldb/model_info_set.h"
+#include "modeldb/value_library_sets.h"
+#include "platform/dao/dao.h"
+#include "platform/host/host.h"
+#include "platform/resources/resource_strings.h"
+#include "platform/text/number_text.h"
+
+namespace galv {
+
+namespace {
+
+// A table the document could not open is left out; its getter has said why.
+void Convert(CModelRecordset* table, int direction, int* clamped) {
+  if (table != nullptr) table->ConvertUnits(direction, clamped);
+}
+
+}  // namespace
+
+void CGalvwinDoc::OnUnitConversion() {
+  if (AfxMessageBox(IDS_CONVERT_UNITS_QUESTION, MB_YESNO | MB_ICONQUESTION) != IDYES) return;
+  ConvertUnits(false);
+}
+
+int CGalvwinDoc::ConvertUnits(bool unitsAlreadySet) {
+  int clamped = 0;
+  {
+    CWaitCursor wait;
+    try {
+      // 1. One batch, one transaction: a failure anywhere rolls every table back.
+      CUpdateBatch batch(*this);
+      CUndoRecording undo(*this, IDS_UNDO_MODEL_INFO);
+      CModelInfoSet* info = GetModelInfoSet();
+      if (info == nullptr) return 0;
+      // 2. The system converted into: the other one, switched here, or the one already stored.
+      //    Only [Units] switches; the density is converted with the other values below.
+      int target = info->GetUnits();
+      if (!unitsAlreadySet) {
+        target = 1 - target;
+        info->SwitchUnits(target);
+      }
+      // 3. Every table, in order.
+      ConvertEveryTable(target, &clamped);
+      // 4. Undoing the switch (and redoing it) converts into the other system again.
+      AddUndoElement(std::make_unique<CKTRElement>(CHANGE_MODEL_INFO, -1, -1));
+      RecordChange(CHANGE_UNITS, -1, -1);
+    } catch (const CDaoException& e) {
+      // The grids' lists were pushed from converted groups and junctions that are gone.
+      RefreshChoiceListsAfterRollback();
+      Host().MessageBox(
+          FormatString1(LoadResString(IDS_UNIT_CONVERSION_FAILED), e.GetErrorMessage()),
+          MB_OK | MB_ICONEXCLAMATION, IDS_UNIT_CONVERSION_FAILED);
+      return 0;
+    }
+  }
+  if (clamped > 0)
+    Host().MessageBox(FormatString1(LoadResString(IDS_VALUES_LIMITED), FormatInt(clamped)),
+                      MB_OK | MB_ICONEXCLAMATION, IDS_VALUES_LIMITED);
+  AfxMessageBox(IDS_UNITS_CONVERTED, MB_OK);
+  return 1;
+}
+
+void CGalvwinDoc::RefreshChoiceListsAfterRollback() {
+  try {
+    UpdateChoiceLists();
+  } catch (const CDaoException&) {
+    // The lists stay as they are; the failure that led here is being reported.
+  }
+}
+
+void CGalvwinDoc::ConvertEveryTable(int direction, int* clamped) {
+  Convert(GetModelInfoSet(), direction, clamped);
+  Convert(GetBranchInputDataSet(), direction, clamped);
+  // Templates hold branch values for branches still to come, in the model's units.
+  Convert(GetBranchTemplateDataSet(), direction, clamped);
+  Convert(GetKFactorSet(), direction, clamped);
+  Convert(GetRperLSet(), direction, clamped);
+  Convert(GetFixedQDataSet(), direction, clamped);
+  Convert(GetContaminantsDataSet(), direction, clamped);
+  Convert(GetFanInputDataSet(), direction, clamped);
+  if (MainFrame().IsSorvaEnabled()) Convert(GetColorRangesSet(), direction, clamped);
+  if (CFanCurveSet* curves = GetFanCurveSet()) curves->ConvertDensityUnits(direction, clamped);
+  ConvertFanCurvePoints(direction, clamped);
+  Convert(GetJunctionDataSet(), direction, clamped);
+  Convert(GetGroupDataSet(), direction, clamped);
+  // The grids show the groups' default heights.
+  UpdateChoiceLists();
+  Convert(GetLabelSet(), direction, clamped);
+}
+
+void CGalvwinDoc::ConvertFanCurvePoints(int direction, int* clamped) {
+  CFanCurveSet* curves = GetFanCurveSet();
+  if (curves == nullptr) return;
+  std::vector<std::int32_t> ids;
+  curves->GetCurveIDs(ids);
+  for (std::int32_t id : ids) {
+    if (id <= 0) continue;
+    if (std::unique_ptr<CFanCurvePointTableSet> points =
+            GetFanCurvePointSet(curves->GetPointTableName(id)))
+      points->ConvertUnits(direction, clamped);
+  }
+}
+
+}  // namespace galv
