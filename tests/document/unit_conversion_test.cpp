@@ -17,7 +17,7 @@
 #include "modeldb/model_info_set.h"
 #include "modeldb/model_status.h"
 #include "platform/text/number_text.h"
-#include "tests/document/document_test_support.h"
+#include "tests/document/current_model_fixture.h"
 #include "tests/document/fan_document_fixture.h"
 
 namespace galv::test {
@@ -26,20 +26,12 @@ namespace {
 // Every value of every table of the model, by "table.column#row".
 using TableDump = std::map<std::string, std::string>;
 
-class UnitConversionTest : public DocumentTest {
+class UnitConversionTest : public CurrentModelTest {
  protected:
   void SetUp() override {
-    DocumentTest::SetUp();
-    std::filesystem::remove(model_);
-    CreateCurrentModelFile(model_);
-    ASSERT_TRUE(OpenModel(doc_, model_));
-    doc_.AddView(&view_);
+    CurrentModelTest::SetUp();
     BuildMetricModel();
   }
-
-  void Sql(const std::string& sql) { doc_.GetDatabase()->Execute(sql); }
-  std::string Scalar(const std::string& sql) { return QueryText(*doc_.GetDatabase(), sql); }
-  double Number(const std::string& sql) { return Atof(Scalar(sql)); }
 
   // A metric model with a value in every converted table; two values lie beyond what imperial
   // units allow (a width of 70 m, a fan pressure of 30 kPa).
@@ -117,8 +109,6 @@ class UnitConversionTest : public DocumentTest {
     return Number("SELECT [" + column + "] FROM [" + table + "] WHERE " + where);
   }
 
-  CGalvwinDoc doc_;
-  RecordingView view_;
   std::int32_t curve_ = -1;
 };
 
@@ -167,11 +157,18 @@ TEST_F(UnitConversionTest, EveryTableIsConvertedByItsOwnFactorsAndLimits) {
   // The points of the fan's curve, in their own table.
   EXPECT_NEAR(Number("SELECT Pressure FROM " + PointTable() + " WHERE Quantity > 3"), 6.022,
               1e-9);
-  // Resistances follow from the converted inputs in the new system.
+  // Resistances follow from the converted inputs in the new system and describe the same
+  // airway: R (P.U.) x 1.1183 = R (Ns²/m^8), within the roundings of the inputs. The shock
+  // resistance of branch 1 is part of it: kept as a number, it would mix the two systems.
   double resistance = 0.0;
   ASSERT_TRUE(doc_.GetBranchInputDataSet()->GetCalculatedResistance(2, resistance));
   EXPECT_NEAR(resistance, 0.44711, 1e-9);
-  EXPECT_GT(Value("BranchTemplateData", "Calculated Resistance", "1"), 0.0);
+  const double branchMetric = 0.0185 * 100.0 * 14.2 / (12.5 * 12.5 * 12.5) + 0.0025;
+  EXPECT_NEAR(Value("BranchData", "Calculated Resistance", "Row = 1") * 1.1183, branchMetric,
+              branchMetric * 2e-3);
+  const double templateMetric = 0.012 * 50.0 * 13.0 / (10.0 * 10.0 * 10.0);
+  EXPECT_NEAR(Value("BranchTemplateData", "Calculated Resistance", "1") * 1.1183, templateMetric,
+              templateMetric * 2e-3);
 }
 
 TEST_F(UnitConversionTest, ConvertingThereAndBackReturnsEveryValueWithinTheRoundings) {
