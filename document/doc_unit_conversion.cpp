@@ -12,6 +12,8 @@
 #include "fancurves/fan_curve_point_table_set.h"
 #include "fancurves/fan_curve_set.h"
 #include "fancurves/fan_curve_strings.h"
+#include "fire/sr_contaminants_data_set.h"
+#include "fire/sr_parameters_data_set.h"
 #include "modeldb/branch_input_data_set.h"
 #include "modeldb/branch_template_data_set.h"
 #include "modeldb/color_ranges_set.h"
@@ -100,7 +102,11 @@ void CGalvwinDoc::ConvertEveryTable(int direction, int* clamped) {
   Convert(GetFixedQDataSet(), direction, clamped);
   Convert(GetContaminantsDataSet(), direction, clamped);
   Convert(GetFanInputDataSet(), direction, clamped);
-  if (MainFrame().IsSorvaEnabled()) Convert(GetColorRangesSet(), direction, clamped);
+  if (MainFrame().IsSorvaEnabled()) {
+    Convert(GetSRParametersDataSet(), direction, clamped);
+    Convert(GetSRContaminantsDataSet(), direction, clamped);
+    Convert(GetColorRangesSet(), direction, clamped);
+  }
   if (CFanCurveSet* curves = GetFanCurveSet()) curves->ConvertDensityUnits(direction, clamped);
   ConvertFanCurvePoints(direction, clamped);
   Convert(GetJunctionDataSet(), direction, clamped);

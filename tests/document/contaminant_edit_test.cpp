@@ -20,11 +20,12 @@ class ContaminantEditTest : public CurrentModelTest {
  protected:
   void SetUp() override {
     CurrentModelTest::SetUp();
-    Sql("UPDATE ModelInfo SET Units = 1");
+    FileSql("UPDATE ModelInfo SET Units = 1");
     // Branch 7 carries 10 m³/s with 0.5 m³/s of gas (4.7619 %); branch 8 has no source.
-    Sql("INSERT INTO Contaminants (BranchID, [From], [To], [Surface State], Quantity, "
+    FileSql("INSERT INTO Contaminants (BranchID, [From], [To], [Surface State], Quantity, "
         "[Emission Rate], [Emission Concentration], Description, Row) VALUES "
         "(7, 3, 4, 1, -10.0, 0.5, 4.7619, 'Longwall', 1), (8, 4, 5, 0, 20.0, 0, 0, '', 2)");
+    Open();
   }
 
   // Rate and concentration of a branch's row, "rate/concentration".

@@ -22,14 +22,15 @@ class DialogCommandsTest : public CurrentModelTest {
  protected:
   void SetUp() override {
     CurrentModelTest::SetUp();
-    Sql("UPDATE ModelInfo SET Units = 1, [Avg Air Density] = 1.2");
+    FileSql("UPDATE ModelInfo SET Units = 1, [Avg Air Density] = 1.2");
     // Branch 1 takes its resistance from a K factor, branch 2 from a resistance per length.
-    Sql("INSERT INTO BranchData (Row, [From], [To], Type, KFactor, RPerL, Length, Area, "
+    FileSql("INSERT INTO BranchData (Row, [From], [To], Type, KFactor, RPerL, Length, Area, "
         "Perimeter, [Auto Length], [Area Entry]) VALUES (1, 1, 2, 2, 0.01, 0, 100.0, 10.0, 13.0, "
         "1, 1), (2, 2, 3, 3, 0, 0.2, 500.0, 8.0, 12.0, 0, 1)");
-    Sql("INSERT INTO KFactorData (KFactor, Description) VALUES (0.0185, 'Smooth'), "
+    FileSql("INSERT INTO KFactorData (KFactor, Description) VALUES (0.0185, 'Smooth'), "
         "(0.0095, 'Lined')");
-    Sql("INSERT INTO RPerLData (RperL, Description) VALUES (0.5, 'Timbered')");
+    FileSql("INSERT INTO RPerLData (RperL, Description) VALUES (0.5, 'Timbered')");
+    Open();
   }
 
   std::string Library(const std::string& table, const std::string& column) {
@@ -212,7 +213,8 @@ TEST_F(DialogCommandsTest, OptionDialogsStartFromTheirSettingAddedWhenMissing) {
 }
 
 TEST_F(DialogCommandsTest, ShowParameterStoresNothingWhateverTheChoice) {
-  Sql("INSERT INTO MiscData ([Item Name], [Item Value]) VALUES ('ShowParameter', '3')");
+  ASSERT_TRUE(doc_.SetMiscInt(settings::kShowParameter, 3, true));
+  doc_.SetModifiedFlag(false);
   int shown = -1;
   host_.ExpectDialog<OptionDialogData>(IDD_SHOW_PARAMETER, [&](OptionDialogData& d) {
     shown = d.enable;

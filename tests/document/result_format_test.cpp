@@ -18,14 +18,15 @@ class ResultFormatTest : public CurrentModelTest {
  protected:
   void SetUp() override {
     CurrentModelTest::SetUp();
-    Sql("UPDATE ModelInfo SET Units = 1");
-    Sql("INSERT INTO BranchData (Row, [From], [To], [Calculated Resistance]) VALUES "
+    FileSql("UPDATE ModelInfo SET Units = 1");
+    FileSql("INSERT INTO BranchData (Row, [From], [To], [Calculated Resistance]) VALUES "
         "(1, 1, 2, -0.5), (2, 2, 3, 0.012346)");
-    Sql("INSERT INTO BranchResults (BranchID, [From], [To], Quantity, [Pressure Drop], "
+    FileSql("INSERT INTO BranchResults (BranchID, [From], [To], Quantity, [Pressure Drop], "
         "[Air Power Loss], [Operating Cost]) VALUES (1, 1, 2, -12.34, -250.56, 3.1, 1234.4)");
-    Sql("INSERT INTO Contaminants (BranchID, [From], [To], [Gas Flow Result], "
+    FileSql("INSERT INTO Contaminants (BranchID, [From], [To], [Gas Flow Result], "
         "[Gas Concentration]) VALUES (1, 1, 2, -0.02, -0.02), (2, 2, 3, 0.004, 0.004), "
         "(3, 3, 4, 0.005, 0.005)");
+    Open();
   }
 
   std::string Setting() {

@@ -12,13 +12,14 @@ class TransitTimeDocTest : public CurrentModelTest {
  protected:
   void SetUp() override {
     CurrentModelTest::SetUp();
-    Sql("UPDATE ModelInfo SET Units = 1");
-    Sql("INSERT INTO JunctionData ([Junction Number]) VALUES (1), (2), (3), (4)");
+    FileSql("UPDATE ModelInfo SET Units = 1");
+    FileSql("INSERT INTO JunctionData ([Junction Number]) VALUES (1), (2), (3), (4)");
     // 1 -> 2 and 3 -> 2 were simulated (the air of the second goes from 2 to 3); 3 -> 4 not.
-    Sql("INSERT INTO BranchData (Row, [From], [To], Length, Area) VALUES (1, 1, 2, 100.0, 10.0), "
+    FileSql("INSERT INTO BranchData (Row, [From], [To], Length, Area) VALUES (1, 1, 2, 100.0, 10.0), "
         "(2, 3, 2, 300.0, 4.0), (3, 3, 4, 80.0, 6.0)");
-    Sql("INSERT INTO BranchResults (BranchID, [From], [To], Quantity) VALUES (1, 1, 2, 20.0), "
+    FileSql("INSERT INTO BranchResults (BranchID, [From], [To], Quantity) VALUES (1, 1, 2, 20.0), "
         "(2, 3, 2, -24.0)");
+    Open();
   }
 };
 

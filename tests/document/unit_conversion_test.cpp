@@ -36,36 +36,38 @@ class UnitConversionTest : public CurrentModelTest {
   // A metric model with a value in every converted table; two values lie beyond what imperial
   // units allow (a width of 70 m, a fan pressure of 30 kPa).
   void BuildMetricModel() {
-    Sql("UPDATE ModelInfo SET Units = 1, [Avg Air Density] = 1.2");
-    Sql("INSERT INTO GroupData ([Group Number], [Group Name], [Default ZCoord], IsDefault) "
-        "VALUES (1, 'Main level', -120.0, 1)");
-    Sql("INSERT INTO JunctionData ([Junction Number], [X Coord], [Y Coord], [Z Coord], "
-        "[Junction Flag], GroupID, Temperature) VALUES (1, 100.0, 250.0, -30.5, 7, 1, 20.0), "
-        "(2, 160.0, 250.0, -30.5, 7, 1, 20.0), (3, 0.0, 0.0, 0.0, 0, 1, 20.0)");
-    Sql("INSERT INTO BranchData (Row, [From], [To], Type, KFactor, Length, Area, Perimeter, "
-        "[Shock Resistance], [Shock Resistance Entry], [Shock Loss Factor], Width, Height, "
-        "Conductivity, [Avg Rock Temperature], [CH4 Emission Rate], Quantity, [Pressure Drop], "
-        "GroupID) VALUES (1, 1, 2, 2, 0.0185, 100.0, 12.5, 14.2, 0.0025, 1, 0.5, 4.5, 3.2, 2.5, "
-        "20.0, 0.002, 50.0, 125.0, 1), (2, 2, 3, 0, 0, 60.0, 10.0, 13.0, 0, 0, 0, 70.0, 4.0, "
-        "3.0, 25.0, 0, 0, 0, 1)");
-    Sql("UPDATE BranchData SET Resistance = 0.5 WHERE Row = 2");
-    Sql("UPDATE BranchData SET [Auto Area] = 0");
-    Sql("INSERT INTO BranchTemplateData ([Template Name], Type, KFactor, Length, Area, "
-        "Perimeter, Width, Row) VALUES ('Drift', 2, 0.012, 50.0, 10.0, 13.0, 5.0, 1)");
-    Sql("INSERT INTO KFactorData (KFactor, Description) VALUES (0.0185, 'Smooth')");
-    Sql("INSERT INTO RPerLData (RperL, Description) VALUES (0.5, 'Lined')");
-    Sql("INSERT INTO FixedQData (BranchID, [From], [To], [Fixed Quantity], Row) "
-        "VALUES (1, 1, 2, 25.0, 1)");
-    Sql("INSERT INTO Contaminants (BranchID, [From], [To], Quantity, [Emission Rate], "
-        "[Emission Concentration], [Gas Flow Result], Row) VALUES (1, 1, 2, 20.0, 0.5, 2.43902, "
-        "0.25, 1)");
-    Sql("INSERT INTO FanData (BranchID, [From], [To], [Fan Pressure], Row) "
-        "VALUES (2, 2, 3, 2.5, 1), (1, 1, 2, 30.0, 2)");
-    Sql("INSERT INTO LabelData ([Label Text], StartX, StartY) VALUES ('Shaft', 1000, 2500)");
-    doc_.GetColorRangesSet()->WriteDefaultRanges();
+    FileSql("UPDATE ModelInfo SET Units = 1, [Avg Air Density] = 1.2");
+    FileSql("UPDATE GroupData SET [Default ZCoord] = -120.0");
+    FileSql("INSERT INTO JunctionData ([Junction Number], [X Coord], [Y Coord], [Z Coord], "
+            "[Junction Flag], Temperature) VALUES (1, 100.0, 250.0, -30.5, 7, 20.0), "
+            "(2, 160.0, 250.0, -30.5, 7, 20.0), (3, 0.0, 0.0, 0.0, 0, 20.0)");
+    FileSql("INSERT INTO BranchData (Row, [From], [To], Type, KFactor, Length, Area, Perimeter, "
+            "[Shock Resistance], [Shock Resistance Entry], [Shock Loss Factor], Width, Height, "
+            "Conductivity, [Avg Rock Temperature], [CH4 Emission Rate], Quantity, "
+            "[Pressure Drop], [Auto Area]) VALUES (1, 1, 2, 2, 0.0185, 100.0, 12.5, 14.2, "
+            "0.0025, 1, 0.5, 4.5, 3.2, 2.5, 20.0, 0.002, 50.0, 125.0, 0), (2, 2, 3, 0, 0, 60.0, "
+            "10.0, 13.0, 0, 0, 0, 70.0, 4.0, 3.0, 25.0, 0, 0, 0, 0)");
+    FileSql("UPDATE BranchData SET Resistance = 0.5 WHERE Row = 2");
+    FileSql("INSERT INTO BranchTemplateData ([Template Name], Type, KFactor, Length, Area, "
+            "Perimeter, Width, Row) VALUES ('Drift', 2, 0.012, 50.0, 10.0, 13.0, 5.0, 1)");
+    FileSql("INSERT INTO KFactorData (KFactor, Description) VALUES (0.0185, 'Smooth')");
+    FileSql("INSERT INTO RPerLData (RperL, Description) VALUES (0.5, 'Lined')");
+    FileSql("INSERT INTO FixedQData (BranchID, [From], [To], [Fixed Quantity], Row) "
+            "VALUES (1, 1, 2, 25.0, 1)");
+    FileSql("INSERT INTO Contaminants (BranchID, [From], [To], Quantity, [Emission Rate], "
+            "[Emission Concentration], [Gas Flow Result], Row) VALUES (1, 1, 2, 20.0, 0.5, "
+            "2.43902, 0.25, 1)");
+    FileSql("INSERT INTO FanData (BranchID, [From], [To], [Fan Pressure], Row) "
+            "VALUES (2, 2, 3, 2.5, 1), (1, 1, 2, 30.0, 2)");
+    FileSql("INSERT INTO LabelData ([Label Text], StartX, StartY) VALUES ('Shaft', 1000, 2500)");
+    FileSql("DELETE FROM [Sorva CC Parameters]");
+    FileSql("INSERT INTO [Sorva CC Parameters] ([Ref Temp], [Ref Density]) VALUES (20.0, 1.2)");
+    FileSql("INSERT INTO [Sorvanta Contaminants] (BranchID, [From], [To], [Flow Rate], Row) "
+            "VALUES (1, 1, 2, 2.0, 1)");
+    Open();
     // A fan's curve with its point table: (quantity m³/s, pressure kPa, efficiency %).
     curve_ = GiveFanCurve(doc_, 1, {{1.5, 100.0, 70.0, ""}, {0.5, 200.0, 75.0, ""}});
-    Sql("UPDATE FanCurveData SET Row = 1");
+    doc_.GetFanCurveSet()->GetCurveIDs(curveIds_);
     doc_.GetBranchInputDataSet()->RecalcAllResistances(1);
   }
 
@@ -110,6 +112,7 @@ class UnitConversionTest : public CurrentModelTest {
   }
 
   std::int32_t curve_ = -1;
+  std::vector<std::int32_t> curveIds_;
 };
 
 struct ConvertedValue {
@@ -143,6 +146,8 @@ TEST_F(UnitConversionTest, EveryTableIsConvertedByItsOwnFactorsAndLimits) {
       {"Contaminants", "Emission Rate", "1", 1.059322},
       {"FanData", "Fan Pressure", "Row = 1", 10.037},
       {"FanData", "Fan Pressure", "Row = 2", 100.0},  // 120.4 in. w.g., limited
+      {"Sorva CC Parameters", "Ref Temp", "1", 68.0},
+      {"Sorvanta Contaminants", "Flow Rate", "1", 4237.76},
       {"ColorRanges", "Max Value", "[Parameter Name] = 'Avg Temp' AND Row = 5", 68.0},
       {"ColorRanges", "Max Value", "[Parameter Name] = 'Quantity' AND Row = 6", 10000.0},
       {"FanCurveData", "Actual Air Density", "1", 0.075},
