@@ -1,8 +1,8 @@
 // Converting the largest model (10,000 branches, 7,000 junctions) into the other unit system:
 // the whole command, every table in its one transaction; each pass converts into the other
-// system, so that passes alternate between metric and imperial. The reference for this machine
-// is the same conversion of the branch lengths and areas and the junction coordinates as plain
-// SQL, one UPDATE a table in one transaction.
+// system, so that passes alternate between metric and imperial; and its undo and redo. The
+// reference for this machine is the same conversion of the branch lengths and areas and the
+// junction coordinates as plain SQL, one UPDATE a table in one transaction.
 #include <filesystem>
 
 #include <benchmark/benchmark.h>
@@ -41,6 +41,19 @@ void BM_ConvertLargestModel(benchmark::State& state) {
   state.counters["branches"] = kLargestBranchCount;
 }
 BENCHMARK(BM_ConvertLargestModel)->Unit(benchmark::kMillisecond);
+
+// Undo of the conversion (converted back, every untouched value given back exactly) and its
+// redo (converted again and recorded anew), one pair a pass.
+void BM_UndoAndRedoConversionOfLargestModel(benchmark::State& state) {
+  CGalvwinDoc doc;
+  if (!doc.OnOpenDocument(Model()) || doc.ConvertUnits(false) != 1) {
+    state.SkipWithError("the model did not open and convert");
+    return;
+  }
+  for (auto _ : state)
+    if (!doc.UndoLast() || !doc.RedoLast()) state.SkipWithError("nothing to undo or redo");
+}
+BENCHMARK(BM_UndoAndRedoConversionOfLargestModel)->Unit(benchmark::kMillisecond);
 
 void BM_ConvertLargestModelBySql(benchmark::State& state) {
   CGalvwinDoc doc;

@@ -7,6 +7,7 @@
 #include "document/main_frame_services.h"
 #include "document/undo_element.h"
 #include "document/undo_recording.h"
+#include "document/unit_switch_record.h"
 #include "document/unit_conversion_strings.h"
 #include "document/update_batch.h"
 #include "fancurves/fan_curve_point_table_set.h"
@@ -51,22 +52,13 @@ int CGalvwinDoc::ConvertUnits(bool unitsAlreadySet) {
   {
     CWaitCursor wait;
     try {
-      // 1. One batch, one transaction: a failure anywhere rolls every table back.
+      // One batch, one transaction: a failure anywhere rolls every table back.
       CUpdateBatch batch(*this);
       CUndoRecording undo(*this, IDS_UNDO_MODEL_INFO);
-      CModelInfoSet* info = GetModelInfoSet();
-      if (info == nullptr) return 0;
-      // 2. The system converted into: the other one, switched here, or the one already stored.
-      //    Only [Units] switches; the density is converted with the other values below.
-      int target = info->GetUnits();
-      if (!unitsAlreadySet) {
-        target = 1 - target;
-        info->SwitchUnits(target);
-      }
-      // 3. Every table, in order.
-      ConvertEveryTable(target, &clamped);
-      // 4. Undoing the switch (and redoing it) converts into the other system again.
-      AddUndoElement(std::make_unique<CKTRElement>(CHANGE_MODEL_INFO, -1, -1));
+      // Undoing the switch gives back what the model held; redoing it converts again.
+      auto element = std::make_unique<CKTRElement>(CHANGE_MODEL_INFO, -1, -1);
+      element->m_pBefore = ConvertRecorded(unitsAlreadySet, &clamped);
+      AddUndoElement(std::move(element));
       RecordChange(CHANGE_UNITS, -1, -1);
     } catch (const CDaoException& e) {
       // The grids' lists were pushed from converted groups and junctions that are gone.
@@ -82,6 +74,50 @@ int CGalvwinDoc::ConvertUnits(bool unitsAlreadySet) {
                       MB_OK | MB_ICONEXCLAMATION, IDS_VALUES_LIMITED);
   AfxMessageBox(IDS_UNITS_CONVERTED, MB_OK);
   return 1;
+}
+
+void CGalvwinDoc::ReplayUnitSwitch(CKTRElement& element, bool undo) {
+  const auto* record = dynamic_cast<const CUnitSwitchRecord*>(element.m_pBefore.get());
+  int clamped = 0;
+  if (undo && record != nullptr) {
+    // Converted back, then every value the conversion wrote and nothing has changed since is
+    // given its old value exactly.
+    const DatabaseValues current = CUnitSwitchRecord::ReadNumbers(*m_pDatabase, record->Tables());
+    SwitchAndConvert(false, &clamped);
+    record->Restore(*m_pDatabase, current);
+    RequeryRecordsets();
+    UpdateChoiceLists();
+  } else {
+    element.m_pBefore = ConvertRecorded(false, &clamped);
+  }
+  RecordChange(CHANGE_UNITS, -1, -1);
+}
+
+std::unique_ptr<CUnitSwitchRecord> CGalvwinDoc::ConvertRecorded(bool unitsAlreadySet,
+                                                                int* clamped) {
+  auto record = std::make_unique<CUnitSwitchRecord>();
+  const DatabaseValues before = CUnitSwitchRecord::ReadNumbers(*m_pDatabase);
+  SwitchAndConvert(unitsAlreadySet, clamped);
+  record->Keep(before, CUnitSwitchRecord::ReadNumbers(*m_pDatabase));
+  return record;
+}
+
+void CGalvwinDoc::SwitchAndConvert(bool unitsAlreadySet, int* clamped) {
+  CModelInfoSet* info = GetModelInfoSet();
+  if (info == nullptr) return;
+  // The system converted into: the other one, switched here, or the one the caller stored. Only
+  // [Units] switches; the density is converted with the other values.
+  int target = info->GetUnits();
+  if (!unitsAlreadySet) {
+    target = 1 - target;
+    info->SwitchUnits(target);
+  }
+  ConvertEveryTable(target, clamped);
+}
+
+void CGalvwinDoc::RequeryRecordsets() {
+  for (const std::unique_ptr<CDaoRecordset>& recordset : m_recordsets)
+    if (recordset && recordset->IsOpen() && recordset->CanRestart()) recordset->Requery();
 }
 
 void CGalvwinDoc::RefreshChoiceListsAfterRollback() {

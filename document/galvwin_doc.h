@@ -77,6 +77,7 @@ class COKARSequenceListSet;
 class CPageSetupSet;
 class CRperLSet;
 class CTTCalc;
+class CUnitSwitchRecord;
 class CValueLibrarySet;
 struct TransitTimeResult;
 // Fire simulation.
@@ -468,8 +469,19 @@ class CGalvwinDoc : public CDocumentBase, public ISolverCallback {
   // IDS_UNDO_MODEL_INFO), whose undo and redo convert again. Answers 1; 0 after a failure
   // (reported, nothing changed).
   int ConvertUnits(bool unitsAlreadySet);
+  // Undo (undo) or redo of a switch recorded by ConvertUnits, inside the replay's batch and
+  // without messages: undo converts back and gives every value the conversion wrote, and that
+  // has not changed since, the value it had before; redo converts again and records anew. An
+  // element without that record (a switch another operation recorded) converts either way.
+  void ReplayUnitSwitch(CKTRElement& element, bool undo);
 
  private:
+  // Converts, keeping in the answer every value the conversion changed.
+  std::unique_ptr<CUnitSwitchRecord> ConvertRecorded(bool unitsAlreadySet, int* clamped);
+  // Switches [Units] (unless the caller has) and converts every table; database failures pass.
+  void SwitchAndConvert(bool unitsAlreadySet, int* clamped);
+  // Every open recordset reads its rows anew (after a change made under them in SQL).
+  void RequeryRecordsets();
   // The tables' conversions in their order; each limit correction counts in *clamped.
   void ConvertEveryTable(int direction, int* clamped);
   void ConvertFanCurvePoints(int direction, int* clamped);

@@ -18,10 +18,9 @@ void ReplayComments(UndoReplay& replay) {
 }
 
 void ReplayModelInfo(UndoReplay& replay) {
-  // An element without names records a switch of the unit system: undo and redo alike convert
-  // the model into the other system, which records CHANGE_UNITS for the views.
+  // An element without names records a switch of the unit system.
   if (replay.element.IsEmpty()) {
-    replay.doc.ConvertUnits(false);
+    replay.doc.ReplayUnitSwitch(replay.element, replay.undo);
     return;
   }
   CModelInfoSet* info = replay.doc.GetModelInfoSet();

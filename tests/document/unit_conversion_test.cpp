@@ -241,32 +241,60 @@ TEST_F(UnitConversionTest, UnitsAlreadyStoredByTheCallerAreNotSwitchedAgain) {
   EXPECT_DOUBLE_EQ(Value("BranchData", "Length", "Row = 1"), 328.1);
 }
 
-TEST_F(UnitConversionTest, UndoAndRedoSwitchTheSystemBackAndForth) {
-  Sql("UPDATE BranchData SET Width = 50.0 WHERE Row = 2");
-  Sql("UPDATE FanData SET [Fan Pressure] = 20.0 WHERE Row = 2");
-  doc_.GetBranchInputDataSet()->Rescan();
-  doc_.GetFanInputDataSet()->Rescan();
+TEST_F(UnitConversionTest, UndoGivesBackExactlyWhatTheModelHeldAndRedoConvertsAgain) {
+  // Undo used to convert back, which gave lengths rounded twice and left limited values at the
+  // limit (a width of 70 m came back as 61 m).
   const TableDump metric = Dump();
   host_.Answer(IDYES);
   doc_.OnUnitConversion();
   const TableDump imperial = Dump();
   ASSERT_TRUE(doc_.GetUndoRedo()->CanUndo());
   EXPECT_EQ(doc_.GetUndoRedo()->GetUndoText(), "Undo Change Model Information");
+  host_.messages.clear();
 
   for (int round = 0; round < 2; ++round) {
     view_.events.clear();
     ASSERT_TRUE(doc_.UndoLast());
     EXPECT_EQ(doc_.GetUnits(), 1);
-    ExpectWithinRoundings(Dump(), metric);
+    EXPECT_EQ(Dump(), metric);
+    // The document's recordsets read the restored values, not what they held before.
+    double width = 0.0;
+    EXPECT_TRUE(doc_.GetBranchInputDataSet()->FindBranch(2));
+    width = doc_.GetBranchInputDataSet()->m_dWidth;
+    EXPECT_EQ(width, 70.0);
     ASSERT_EQ(view_.events.size(), 1u);
     EXPECT_EQ(view_.events[0].records.front(), (std::vector<int>{CHANGE_UNITS, -1, -1}));
-    // The replay's own conversion records no undo action of its own.
+    // The replay records no undo action of its own.
     EXPECT_FALSE(doc_.GetUndoRedo()->CanUndo());
     ASSERT_TRUE(doc_.RedoLast());
     EXPECT_EQ(doc_.GetUnits(), 0);
-    ExpectWithinRoundings(Dump(), imperial);
+    EXPECT_EQ(Dump(), imperial);
     EXPECT_FALSE(doc_.GetUndoRedo()->CanRedo());
   }
+  // Undo and redo convert without a word.
+  EXPECT_TRUE(host_.messages.empty());
+}
+
+TEST_F(UnitConversionTest, AValueChangedSinceTheSwitchIsConvertedBackByItsUndo) {
+  const TableDump metric = Dump();
+  ASSERT_EQ(doc_.ConvertUnits(false), 1);
+  // A change that is not undone before the switch is: 500 ft.
+  Sql("UPDATE BranchData SET Length = 500.0 WHERE Row = 1");
+  doc_.GetBranchInputDataSet()->Rescan();
+  ASSERT_TRUE(doc_.UndoLast());
+  // That branch is converted back as a whole: its resistance follows its new length.
+  EXPECT_DOUBLE_EQ(Value("BranchData", "Length", "Row = 1"), 152.4);
+  EXPECT_DOUBLE_EQ(Value("BranchData", "Area", "Row = 1"), 12.5);
+  const double resistance = 0.0185 * 152.4 * 14.2 / (12.5 * 12.5 * 12.5) + 0.0025;
+  EXPECT_NEAR(Value("BranchData", "Calculated Resistance", "Row = 1"), resistance, 1e-5);
+  // Every other row as it was, limited values included.
+  EXPECT_DOUBLE_EQ(Value("BranchData", "Width", "Row = 2"), 70.0);
+  TableDump now = Dump();
+  for (auto& [key, value] : now)
+    if (key.rfind("BranchData.", 0) == 0 && key.size() > 2 &&
+        key.compare(key.size() - 2, 2, "#0") == 0)
+      value = metric.at(key);
+  EXPECT_EQ(now, metric);
 }
 
 TEST_F(UnitConversionTest, ADatabaseFailureHalfwayLeavesTheModelAsItWasAndSaysSo) {
