@@ -68,10 +68,13 @@ class OpenModelTest : public DocumentTest {
   void ExpectRefused(CGalvwinDoc& doc, const std::filesystem::path& file, unsigned id,
                      const std::string& before) {
     EXPECT_EQ(host_.MessageIds(), std::vector<unsigned>{id});
-    if (!host_.messages.empty() && id != IDS_FILE_TYPE_UNKNOWN && id != IDS_FILE_OPEN_FAILED)
+    if (!host_.messages.empty() && id != IDS_FILE_TYPE_UNKNOWN && id != IDS_FILE_OPEN_FAILED) {
       EXPECT_NE(host_.messages[0].text.find(file.string()), std::string::npos)
           << host_.messages[0].text;
-    if (std::filesystem::is_regular_file(file)) EXPECT_EQ(ReadBytes(file), before);
+    }
+    if (std::filesystem::is_regular_file(file)) {
+      EXPECT_EQ(ReadBytes(file), before);
+    }
     EXPECT_EQ(doc.GetDatabase(), nullptr);
     EXPECT_TRUE(doc.GetWorkingCopyPath().empty());
     EXPECT_EQ(WorkingFolders(), 0u);
