@@ -48,6 +48,9 @@ void CGalvwinDoc::OnUnitConversion() {
 }
 
 int CGalvwinDoc::ConvertUnits(bool unitsAlreadySet) {
+  // Inside another operation (the model-information edit that switched [Units]) a failure is
+  // the caller's: its batch must roll back its own changes too.
+  const bool nested = GetBatchDepth() > 0;
   int clamped = 0;
   {
     CWaitCursor wait;
@@ -61,6 +64,7 @@ int CGalvwinDoc::ConvertUnits(bool unitsAlreadySet) {
       AddUndoElement(std::move(element));
       RecordChange(CHANGE_UNITS, -1, -1);
     } catch (const CDaoException& e) {
+      if (nested) throw;
       // The grids' lists were pushed from converted groups and junctions that are gone.
       RefreshChoiceListsAfterRollback();
       Host().MessageBox(

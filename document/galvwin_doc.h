@@ -466,8 +466,11 @@ class CGalvwinDoc : public CDocumentBase, public ISolverCallback {
   // tables, junctions, groups (the grids' choice lists follow), labels.
   // Message 870 with the number of values that had to be limited (when any), then 879; records
   // CHANGE_UNITS and an undo element of kind CHANGE_MODEL_INFO without names (undo action
-  // IDS_UNDO_MODEL_INFO), whose undo and redo convert again. Answers 1; 0 after a failure
-  // (reported, nothing changed).
+  // IDS_UNDO_MODEL_INFO), whose undo gives back what the model held and whose redo converts
+  // again. Answers 1; 0 after a failure (reported, nothing changed). Called inside a batch of
+  // another operation (the model-information edit that stored the new [Units]), it joins that
+  // operation's batch and undo action, and a database failure passes to the caller as the
+  // engine's exception, for its batch to roll back.
   int ConvertUnits(bool unitsAlreadySet);
   // Undo (undo) or redo of a switch recorded by ConvertUnits, inside the replay's batch and
   // without messages: undo converts back and gives every value the conversion wrote, and that

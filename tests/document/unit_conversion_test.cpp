@@ -10,6 +10,8 @@
 
 #include "document/document_strings.h"
 #include "document/galvwin_doc.h"
+#include "document/undo_recording.h"
+#include "document/update_batch.h"
 #include "document/unit_conversion_strings.h"
 #include "fancurves/fan_curve_strings.h"
 #include "modeldb/branch_input_data_set.h"
@@ -295,6 +297,43 @@ TEST_F(UnitConversionTest, AValueChangedSinceTheSwitchIsConvertedBackByItsUndo) 
         key.compare(key.size() - 2, 2, "#0") == 0)
       value = metric.at(key);
   EXPECT_EQ(now, metric);
+}
+
+TEST_F(UnitConversionTest, InsideAnotherOperationTheSwitchJoinsItsUndoAction) {
+  // The model-information edit stores the new system, then converts into it.
+  const TableDump metric = Dump();
+  {
+    CUpdateBatch batch(doc_);
+    CUndoRecording undo(doc_, IDS_UNDO_MODEL_INFO);
+    doc_.GetModelInfoSet()->SwitchUnits(0);
+    ASSERT_EQ(doc_.ConvertUnits(true), 1);
+  }
+  EXPECT_EQ(doc_.GetUndoRedo()->GetUndoCount(), 1);
+  EXPECT_DOUBLE_EQ(Value("BranchData", "Length", "Row = 1"), 328.1);
+  ASSERT_TRUE(doc_.UndoLast());
+  EXPECT_EQ(Dump(), metric);
+}
+
+TEST_F(UnitConversionTest, InsideAnotherOperationAFailureIsTheCallersToRollBack) {
+  const TableDump before = Dump();
+  Sql("CREATE TRIGGER refuse BEFORE UPDATE ON LabelData BEGIN SELECT RAISE(ABORT, "
+      "'disk full'); END");
+  bool failed = false;
+  try {
+    CUpdateBatch batch(doc_);
+    CUndoRecording undo(doc_, IDS_UNDO_MODEL_INFO);
+    doc_.GetModelInfoSet()->SwitchUnits(0);
+    doc_.ConvertUnits(true);
+  } catch (const CDaoException& e) {
+    failed = std::string(e.what()).find("disk full") != std::string::npos;
+  }
+  EXPECT_TRUE(failed);
+  // The caller's switch goes with the conversion; the caller reports the failure.
+  EXPECT_EQ(Dump(), before);
+  EXPECT_EQ(doc_.GetUnits(), 1);
+  EXPECT_TRUE(host_.messages.empty());
+  EXPECT_FALSE(doc_.GetUndoRedo()->CanUndo());
+  EXPECT_EQ(doc_.GetBatchDepth(), 0);
 }
 
 TEST_F(UnitConversionTest, ADatabaseFailureHalfwayLeavesTheModelAsItWasAndSaysSo) {
