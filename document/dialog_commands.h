@@ -1,20 +1,20 @@
 #pragma once
 // The dialogs the document's commands run themselves, as plain data (the dialog seam,
-// platform/host/dialogs.h): the K-factor and R-per-L selection, the auto-length, area-entry and
-// show-parameter options, the comments and the shock-loss calculator. The contaminant dialog's
-// data is the contaminant table's (modeldb/contaminant_dialog_data.h).
+// platform/host/dialogs.h): the K-factor and R-per-L selection, the show-parameter option, the
+// comments and the shock-loss calculator. The auto-length and area-entry options are the branch
+// operations' (document/model_dialogs.h), whose data the show-parameter option shares; the
+// contaminant dialog's data is the contaminant table's (modeldb/contaminant_dialog_data.h).
 #include <string>
 
+#include "document/model_dialogs.h"
 #include "modeldb/text_grid.h"
 
 namespace galv {
 
 inline constexpr unsigned IDD_SELECT_KFACTOR = 121;      // SelectKFactorDialogData
-inline constexpr unsigned IDD_AUTO_LENGTH = 122;         // OptionDialogData
-inline constexpr unsigned IDD_AREA_ENTRY = 125;          // OptionDialogData
 inline constexpr unsigned IDD_CONTAMINANT = 129;         // ContaminantDialogData
 inline constexpr unsigned IDD_EDIT_COMMENTS = 137;       // CommentsDialogData
-inline constexpr unsigned IDD_SHOW_PARAMETER = 177;      // OptionDialogData
+inline constexpr unsigned IDD_SHOW_PARAMETER = 177;      // OptionSwitchDialogData
 inline constexpr unsigned IDD_CALC_SHOCK_LOSS = 1578;    // ShockLossDialogData
 
 // The library of K factors, or of resistances per length, in a grid the user may edit (rows
@@ -26,13 +26,6 @@ struct SelectKFactorDialogData {
   int chosen = 0;     // set by OK
   std::string result;
   TextGrid grid;
-};
-
-// A model-wide option: the setting for what comes (enable, 0 off, 1 on) and what to do with the
-// existing branches (action: 0 leave them, 1 switch the option off on every one, 2 on).
-struct OptionDialogData {
-  int action = 0;
-  int enable = 1;
 };
 
 struct CommentsDialogData {

@@ -20,20 +20,16 @@ namespace galv {
 
 namespace {
 
-// The dialogs' apply choices.
-constexpr int kApplyOff = 1;
-constexpr int kApplyOn = 2;
-
 // Runs an option dialog over its setting (1 when missing, and then added) and stores the
 // setting after OK. True when the user also asked to switch the option on every branch.
 bool RunOptionDialog(CGalvwinDoc& doc, unsigned dialogId, const char* setting,
-                     OptionDialogData& dialog) {
+                     OptionSwitchDialogData& dialog) {
   int enable = 1;
   doc.GetMiscInt(setting, enable, true);
   dialog.enable = enable;
   if (DoModalDialog(dialogId, dialog) != IDOK) return false;
   doc.SetMiscInt(setting, dialog.enable, true);
-  return dialog.action == kApplyOff || dialog.action == kApplyOn;
+  return dialog.applyChoice == OPTION_APPLY_OFF || dialog.applyChoice == OPTION_APPLY_ON;
 }
 
 }  // namespace
@@ -73,25 +69,27 @@ int CGalvwinDoc::SelectLibraryValue(CValueLibrarySet* library, int decimals, boo
 }
 
 void CGalvwinDoc::OnAutoLength() {
-  OptionDialogData dialog;
+  OptionSwitchDialogData dialog;
   if (!RunOptionDialog(*this, IDD_AUTO_LENGTH, settings::kEnableAutoLength, dialog)) return;
   CBranchInputDataSet* branches = GetBranchInputDataSet();
   if (branches == nullptr) return;
   CUpdateBatch batch(*this);
-  const int changed = branches->SetAutoLengthAll(dialog.action == kApplyOn ? 1 : 0);
+  const int changed = branches->SetAutoLengthAll(dialog.applyChoice == OPTION_APPLY_ON ? 1 : 0);
   if (changed == 0) return;
   AddChange(CHANGE_AUTO_LENGTHS, -1, -1, 1, true);
+  // Branches switched to automatic lengths take the distance between their junctions.
+  if (dialog.applyChoice == OPTION_APPLY_ON) RecalcAutoLengths(-1);
 }
 
 void CGalvwinDoc::OnAreaEntry() {
-  OptionDialogData dialog;
+  OptionSwitchDialogData dialog;
   if (!RunOptionDialog(*this, IDD_AREA_ENTRY, settings::kEnableAreaEntry, dialog)) return;
   CBranchInputDataSet* branches = GetBranchInputDataSet();
   if (branches == nullptr) return;
   int changed = 0;
   {
     CUpdateBatch batch(*this);  // one transaction over every branch; it records no change
-    changed = branches->SetAreaEntryAll(dialog.action == kApplyOn ? 1 : 0);
+    changed = branches->SetAreaEntryAll(dialog.applyChoice == OPTION_APPLY_ON ? 1 : 0);
   }
   if (changed == 0) return;
   // The switch is part of the model: a changed model must be saved, and the grids show it.
@@ -102,7 +100,7 @@ void CGalvwinDoc::OnAreaEntry() {
 void CGalvwinDoc::OnShowParameter() {
   int parameter = 1;
   GetMiscInt(settings::kShowParameter, parameter, true);
-  OptionDialogData dialog;
+  OptionSwitchDialogData dialog;
   dialog.enable = parameter;
   // The schematic decides what it shows; the dialog's choice is not stored.
   DoModalDialog(IDD_SHOW_PARAMETER, dialog);

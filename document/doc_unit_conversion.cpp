@@ -84,11 +84,12 @@ void CGalvwinDoc::ReplayUnitSwitch(CKTRElement& element, bool undo) {
   const auto* record = dynamic_cast<const CUnitSwitchRecord*>(element.m_pBefore.get());
   int clamped = 0;
   if (undo && record != nullptr) {
-    // Converted back, then every value the conversion wrote and nothing has changed since is
-    // given its old value exactly.
-    const DatabaseValues current = CUnitSwitchRecord::ReadNumbers(*m_pDatabase, record->Tables());
+    // Converted back, then every row nothing has changed since is given its old values
+    // exactly.
+    const std::vector<std::string> tables = record->Tables();
+    const DatabaseValues current = CUnitSwitchRecord::ReadNumbers(*m_pDatabase, tables);
     SwitchAndConvert(false, &clamped);
-    record->Restore(*m_pDatabase, current);
+    record->Restore(*m_pDatabase, current, CUnitSwitchRecord::ReadNumbers(*m_pDatabase, tables));
     RequeryRecordsets();
     UpdateChoiceLists();
   } else {

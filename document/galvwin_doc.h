@@ -824,6 +824,10 @@ class CGalvwinDoc : public CDocumentBase, public ISolverCallback {
   CFanResultsSet* GetFanResultsSet();
   CContaminantsDataSet* GetContaminantsDataSet();
   CErrorSet* GetErrorSet();
+  // A branch an undo re-created under a new key: the rows that name it by its old key in the
+  // branch results, the contaminant sources and the fire contaminant sources follow it, so that
+  // its results and the rates typed for it stay its own.
+  void FollowBranchKey(std::int32_t oldKey, std::int32_t newKey);
 
   // The Execute Simulation command (32793). Message 805 when the model has no branch; message
   // 953 once when a fan works off its curve; the error list opens after a run that left errors.

@@ -9,6 +9,7 @@
 #include "document/dialog_commands.h"
 #include "document/document_strings.h"
 #include "document/settings_names.h"
+#include "modeldb/branch_input_data_set.h"
 #include "modeldb/model_info_set.h"
 #include "modeldb/model_status.h"
 #include "modeldb/value_library_sets.h"
@@ -30,6 +31,10 @@ class DialogCommandsTest : public CurrentModelTest {
     FileSql("INSERT INTO KFactorData (KFactor, Description) VALUES (0.0185, 'Smooth'), "
         "(0.0095, 'Lined')");
     FileSql("INSERT INTO RPerLData (RperL, Description) VALUES (0.5, 'Timbered')");
+    // 50 m from junction 1 to 2, 120 m from 2 to 3.
+    FileSql("INSERT INTO JunctionData ([Junction Number], [X Coord], [Y Coord], [Z Coord], "
+            "[Junction Flag], [Branches Attached]) VALUES (1, 0, 0, 0, 7, 1), "
+            "(2, 30, 40, 0, 7, 2), (3, 30, 40, 120, 7, 1)");
     Open();
   }
 
@@ -150,36 +155,43 @@ TEST_F(DialogCommandsTest, ALibraryThatCannotBeReadOpensNoDialog) {
 // ---- the options -----------------------------------------------------------------------------
 
 TEST_F(DialogCommandsTest, AutoLengthStoresTheSettingAndSwitchesEveryBranch) {
-  struct Case {
-    int action;
-    int enable;
-    const char* autoLengths;  // of the two branches afterwards
-    bool recorded;
-  };
-  const Case cases[] = {
-      {0, 0, "1,0", false},  // the setting alone
-      {2, 1, "1,1", true},
-      {2, 1, "1,1", false},  // every branch has it already: nothing recorded
-      {1, 0, "0,0", true},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.action);
+  const auto run = [&](int applyChoice, int enable) {
     view_.events.clear();
-    host_.ExpectDialog<OptionDialogData>(IDD_AUTO_LENGTH, [&](OptionDialogData& d) {
-      d.action = c.action;
-      d.enable = c.enable;
+    host_.ExpectDialog<OptionSwitchDialogData>(IDD_AUTO_LENGTH, [=](OptionSwitchDialogData& d) {
+      d.applyChoice = applyChoice;
+      d.enable = enable;
       return static_cast<int>(IDOK);
     });
     doc_.OnAutoLength();
-    EXPECT_EQ(Setting(settings::kEnableAutoLength), std::to_string(c.enable));
-    EXPECT_EQ(Branches("Auto Length"), c.autoLengths);
-    if (c.recorded)
-      EXPECT_EQ(Records(), (std::vector<std::vector<int>>{{CHANGE_AUTO_LENGTHS, -1, -1}}));
-    else
-      EXPECT_TRUE(view_.events.empty());
-  }
-  // No status bits: the lengths of auto-length branches are not results.
-  EXPECT_EQ(Scalar("SELECT Modified FROM ModelInfo"), "0");
+    EXPECT_EQ(Setting(settings::kEnableAutoLength), std::to_string(enable));
+  };
+
+  // The setting alone.
+  run(OPTION_APPLY_NONE, 0);
+  EXPECT_EQ(Branches("Auto Length"), "1,0");
+  EXPECT_EQ(Branches("Length"), "100.0,500.0");
+  EXPECT_TRUE(view_.events.empty());
+
+  // Switched on: every auto-length branch takes the distance between its junctions.
+  run(OPTION_APPLY_ON, 1);
+  EXPECT_EQ(Branches("Auto Length"), "1,1");
+  EXPECT_EQ(Branches("Length"), "50.0,120.0");
+  ASSERT_FALSE(Records().empty());
+  EXPECT_EQ(Records().front(), (std::vector<int>{CHANGE_AUTO_LENGTHS, -1, -1}));
+  ASSERT_EQ(view_.events.size(), 1u);
+
+  // Every branch has it already: nothing is recorded and no length recalculated.
+  Sql("UPDATE BranchData SET Length = 7.0");
+  doc_.GetBranchInputDataSet()->Rescan();
+  run(OPTION_APPLY_ON, 1);
+  EXPECT_EQ(Branches("Length"), "7.0,7.0");
+  EXPECT_TRUE(view_.events.empty());
+
+  // Switched off: the lengths stay.
+  run(OPTION_APPLY_OFF, 0);
+  EXPECT_EQ(Branches("Auto Length"), "0,0");
+  EXPECT_EQ(Branches("Length"), "7.0,7.0");
+  EXPECT_EQ(Records(), (std::vector<std::vector<int>>{{CHANGE_AUTO_LENGTHS, -1, -1}}));
 }
 
 TEST_F(DialogCommandsTest, OptionDialogsStartFromTheirSettingAddedWhenMissing) {
@@ -196,10 +208,10 @@ TEST_F(DialogCommandsTest, OptionDialogsStartFromTheirSettingAddedWhenMissing) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.setting);
     int shown = -1;
-    host_.ExpectDialog<OptionDialogData>(c.dialog, [&](OptionDialogData& d) {
+    host_.ExpectDialog<OptionSwitchDialogData>(c.dialog, [&](OptionSwitchDialogData& d) {
       shown = d.enable;
       d.enable = 0;
-      d.action = 2;
+      d.applyChoice = OPTION_APPLY_ON;
       return static_cast<int>(IDCANCEL);
     });
     (doc_.*c.command)();
@@ -216,7 +228,7 @@ TEST_F(DialogCommandsTest, ShowParameterStoresNothingWhateverTheChoice) {
   ASSERT_TRUE(doc_.SetMiscInt(settings::kShowParameter, 3, true));
   doc_.SetModifiedFlag(false);
   int shown = -1;
-  host_.ExpectDialog<OptionDialogData>(IDD_SHOW_PARAMETER, [&](OptionDialogData& d) {
+  host_.ExpectDialog<OptionSwitchDialogData>(IDD_SHOW_PARAMETER, [&](OptionSwitchDialogData& d) {
     shown = d.enable;
     d.enable = 0;
     return static_cast<int>(IDOK);
@@ -230,8 +242,8 @@ TEST_F(DialogCommandsTest, ShowParameterStoresNothingWhateverTheChoice) {
 TEST_F(DialogCommandsTest, AreaEntryForEveryBranchMarksTheModelChanged) {
   // Switching every branch used to leave the document unmodified, so that closing it lost the
   // change without asking.
-  host_.ExpectDialog<OptionDialogData>(IDD_AREA_ENTRY, [](OptionDialogData& d) {
-    d.action = 1;
+  host_.ExpectDialog<OptionSwitchDialogData>(IDD_AREA_ENTRY, [](OptionSwitchDialogData& d) {
+    d.applyChoice = OPTION_APPLY_OFF;
     d.enable = 0;
     return static_cast<int>(IDOK);
   });
@@ -245,8 +257,8 @@ TEST_F(DialogCommandsTest, AreaEntryForEveryBranchMarksTheModelChanged) {
   // Nothing to switch: neither marked nor redrawn.
   view_.events.clear();
   doc_.SetModifiedFlag(false);
-  host_.ExpectDialog<OptionDialogData>(IDD_AREA_ENTRY, [](OptionDialogData& d) {
-    d.action = 1;
+  host_.ExpectDialog<OptionSwitchDialogData>(IDD_AREA_ENTRY, [](OptionSwitchDialogData& d) {
+    d.applyChoice = OPTION_APPLY_OFF;
     d.enable = 0;
     return static_cast<int>(IDOK);
   });
@@ -275,6 +287,21 @@ TEST_F(DialogCommandsTest, CommentsAreEditedWithUndo) {
   EXPECT_EQ(Scalar("SELECT Comments FROM ModelInfo"), "Surveyed 2019");
   ASSERT_TRUE(doc_.RedoLast());
   EXPECT_EQ(Scalar("SELECT Comments FROM ModelInfo"), "Surveyed 2024\nafter the new shaft");
+}
+
+TEST_F(DialogCommandsTest, CommentsAnOlderFileLeftNullAreNullAgainAfterUndo) {
+  // The undo used to leave an empty text where the file held none.
+  Sql("UPDATE ModelInfo SET Comments = NULL");
+  doc_.GetModelInfoSet()->Rescan();
+  host_.ExpectDialog<CommentsDialogData>(IDD_EDIT_COMMENTS, [](CommentsDialogData& d) {
+    d.text = "First survey";
+    return static_cast<int>(IDOK);
+  });
+  ASSERT_TRUE(doc_.OnComments());
+  ASSERT_TRUE(doc_.UndoLast());
+  EXPECT_EQ(Scalar("SELECT Comments IS NULL FROM ModelInfo"), "1");
+  ASSERT_TRUE(doc_.RedoLast());
+  EXPECT_EQ(Scalar("SELECT Comments FROM ModelInfo"), "First survey");
 }
 
 TEST_F(DialogCommandsTest, UnchangedOrCancelledCommentsRecordNothing) {

@@ -50,6 +50,8 @@ class UnitConversionTest : public CurrentModelTest {
             "0.0025, 1, 0.5, 4.5, 3.2, 2.5, 20.0, 0.002, 50.0, 125.0, 0), (2, 2, 3, 0, 0, 60.0, "
             "10.0, 13.0, 0, 0, 0, 70.0, 4.0, 3.0, 25.0, 0, 0, 0, 0)");
     FileSql("UPDATE BranchData SET Resistance = 0.5 WHERE Row = 2");
+    // Both branches carry a fan, the first also a fixed quantity.
+    FileSql("UPDATE BranchData SET Flag = CASE Row WHEN 1 THEN 3 ELSE 1 END");
     FileSql("INSERT INTO BranchTemplateData ([Template Name], Type, KFactor, Length, Area, "
             "Perimeter, Width, Row) VALUES ('Drift', 2, 0.012, 50.0, 10.0, 13.0, 5.0, 1)");
     FileSql("INSERT INTO KFactorData (KFactor, Description) VALUES (0.0185, 'Smooth')");
@@ -275,6 +277,21 @@ TEST_F(UnitConversionTest, UndoGivesBackExactlyWhatTheModelHeldAndRedoConvertsAg
   }
   // Undo and redo convert without a word.
   EXPECT_TRUE(host_.messages.empty());
+}
+
+TEST_F(UnitConversionTest, ARowReCreatedUnderANewKeySinceTheSwitchComesBackExactly) {
+  ASSERT_EQ(doc_.ConvertUnits(false), 1);
+  // Deleted and brought back by undo: the branch has a new key, the record follows it.
+  {
+    CUpdateBatch batch(doc_);
+    ASSERT_TRUE(doc_.DeleteBranch(2));
+  }
+  ASSERT_TRUE(doc_.UndoLast());
+  EXPECT_NE(Scalar("SELECT BranchID FROM BranchData WHERE Row = 2"), "2");
+  ASSERT_TRUE(doc_.UndoLast());
+  EXPECT_DOUBLE_EQ(Value("BranchData", "Width", "Row = 2"), 70.0);  // limited to 200 ft on the way
+  EXPECT_DOUBLE_EQ(Value("BranchData", "Length", "Row = 2"), 60.0);
+  EXPECT_DOUBLE_EQ(Value("BranchData", "Resistance", "Row = 2"), 0.5);
 }
 
 TEST_F(UnitConversionTest, AValueChangedSinceTheSwitchIsConvertedBackByItsUndo) {
