@@ -9,6 +9,7 @@
 #include "document/dialog_commands.h"
 #include "document/document_strings.h"
 #include "document/settings_names.h"
+#include "document/update_batch.h"
 #include "modeldb/contaminant_dialog_data.h"
 #include "modeldb/contaminants_data_set.h"
 #include "tests/document/current_model_fixture.h"
@@ -25,6 +26,7 @@ class ContaminantEditTest : public CurrentModelTest {
     FileSql("INSERT INTO Contaminants (BranchID, [From], [To], [Surface State], Quantity, "
         "[Emission Rate], [Emission Concentration], Description, Row) VALUES "
         "(7, 3, 4, 1, -10.0, 0.5, 4.7619, 'Longwall', 1), (8, 4, 5, 0, 20.0, 0, 0, '', 2)");
+    FileSql("INSERT INTO BranchData (BranchID, Row, [From], [To]) VALUES (7, 1, 3, 4)");
     Open();
   }
 
@@ -79,6 +81,19 @@ TEST_F(ContaminantEditTest, AConcentrationTypedGivesTheRateThroughTheBranchsQuan
   EXPECT_EQ(Source(7), "0.499999/4.7619");
   ASSERT_TRUE(doc_.UndoLast());
   EXPECT_EQ(Source(7), "0.0/0.0");
+}
+
+TEST_F(ContaminantEditTest, ABranchBroughtBackByUndoKeepsItsSource) {
+  // The source used to stay with the deleted branch's old key, out of the new branch's reach.
+  {
+    CUpdateBatch batch(doc_);
+    ASSERT_TRUE(doc_.DeleteBranch(7));
+  }
+  ASSERT_TRUE(doc_.UndoLast());
+  const std::string branch = Scalar("SELECT BranchID FROM BranchData WHERE [From] = 3");
+  ASSERT_NE(branch, "7");
+  EXPECT_EQ(Source(Atoi(branch)), "0.5/4.7619");
+  EXPECT_TRUE(doc_.SetContaminantCellText("Emission Rate", Atoi(branch), "1"));
 }
 
 TEST_F(ContaminantEditTest, AnotherColumnOrABranchWithoutARowRecordsNothing) {
