@@ -308,7 +308,10 @@ void CKTRGridWindow::SetClipboardText(const std::string& text) {
 void CKTRGridWindow::OnKeyDown(wxKeyEvent& event) {
   if (event.ControlDown() && !event.AltDown() &&
       (event.GetKeyCode() == 'C' || event.GetKeyCode() == WXK_INSERT)) {
-    view_.OnCommand(cmd::kEditCopy);
+    // The keys copy where the command may.
+    CommandState state;
+    if (!view_.OnUpdateCommand(cmd::kEditCopy, state) || state.enabled)
+      view_.OnCommand(cmd::kEditCopy);
     return;
   }
   unsigned modifiers = 0;
