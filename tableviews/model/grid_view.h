@@ -176,6 +176,9 @@ class CKTRGridView : public CModelViewBase {
   // LayoutColumns under the drawing lock (columns changed: units converted and the like).
   void RelayoutColumns();
   void SetColumnHeader(int col);
+  // The header of a column: its caption with the unit line, or, for a column the catalogue has
+  // no caption for, its name broken into lines at its blanks.
+  std::string HeaderText(const std::string& name);
   void ApplyColumnStyle(int col);
   // GetColumnCaption without units, or the name, with line breaks as blanks.
   std::string GetListCaption(const std::string& name);
@@ -298,6 +301,9 @@ class CKTRGridView : public CModelViewBase {
   // or the record is not there.
   bool GetRecordsetCell(CModelRecordset* set, int row, const std::string& name,
                         GridCellStyle& style);
+  // Every data column as wide as the longest line of its header needs (at least the grid's
+  // default width): first-time widths for a view whose headers are longer than the default.
+  void FitWidthsToHeaders();
   // No cell of the view can be edited, whatever the column and cell styles say.
   void SetAllCellsStatic() { allCellsStatic_ = true; }
   // The layout guard: set while the view lays out or saves its columns.

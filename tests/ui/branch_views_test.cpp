@@ -109,6 +109,10 @@ TEST_F(BranchViewsTest, TheRoadFromEditingThroughTheRunToTheResults) {
   EXPECT_EQ(Shown(*input, 2, inputView.FindColumnByName("From")), "2");
   EXPECT_EQ(input->GetParent()->GetLabel().utf8_string(), doc->GetTitle() + " - Branch Input");
   SaveSnapshot(&Frame(), "branch-input-view");
+  input->MakeCellVisible(0, input->GetNumberCols() - 1);
+  Pump();
+  SaveSnapshot(&Frame(), "branch-input-view-last-columns");
+  input->MakeCellVisible(0, 0);
   // The tool bar's run and the switch of recalculated resistances, as the document has it.
   auto* bar = dynamic_cast<wxAuiToolBar*>(Frame().GetBar(IDR_MAINFRAME));
   ASSERT_NE(bar, nullptr);
