@@ -378,6 +378,28 @@ TEST_F(BranchInputViewTest, TheStoredGroupModeIsReadAtOpeningAndTheActiveGroupCh
   EXPECT_EQ(state.checked, true);
 }
 
+TEST_F(BranchInputViewTest, TheRunTakesTheValueBeingTypedOrDoesNotStart) {
+  OpenView();
+  auto resultRows = [&] {
+    return QueryText(*doc().GetDatabase(), "SELECT COUNT(*) FROM BranchResults");
+  };
+  // A refused value stops the command before the run.
+  GoTo(1, "Resistance");
+  ASSERT_TRUE(kit().Type("abc"));
+  ASSERT_TRUE(view().OnCommand(ID_EXECUTE_SIMULATION));
+  EXPECT_EQ(resultRows(), "0");
+  EXPECT_TRUE(kit().IsEditing());
+  // A good one goes into the model the run solves.
+  kit().SetEditText("3");
+  ASSERT_TRUE(view().OnCommand(ID_EXECUTE_SIMULATION));
+  EXPECT_EQ(model_.Field(branches_[0], "Resistance"), "3.0");
+  EXPECT_EQ(resultRows(), "5");
+  EXPECT_EQ(QueryText(*doc().GetDatabase(),
+                      "SELECT [Total Resistance] FROM BranchResults WHERE BranchID = " +
+                          std::to_string(branches_[0])),
+            "3.0");
+}
+
 TEST_F(BranchInputViewTest, CommandsAreEnabledByTheirRules) {
   ASSERT_GT(model_.SetCell(branches_[1], "Type", Choice(IDS_TYPE_KFACTOR)), 0);
   OpenView();
