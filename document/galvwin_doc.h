@@ -22,6 +22,7 @@
 // call of the same getter from there finds the object and only opens it.
 //
 // Change batches: see the "Change batches" section and CUpdateBatch (update_batch.h).
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <ctime>
@@ -62,7 +63,9 @@ class CFanCurveSet;
 class CFanInputDataSet;
 class CFanResultsSet;
 class CFixedQDataSet;
+class CSorvaFanDataSet;
 struct FanCurveDialogData;
+struct FanDataDialogSession;
 // Templates, groups, labels, layouts, codes, page setup, libraries, colours, sequences.
 class CBranchCodeSet;
 class CBranchTemplateDataSet;
@@ -321,6 +324,93 @@ class CGalvwinDoc : public CDocumentBase, public ISolverCallback {
   bool MoveFanToBranch(std::int32_t fanId, std::int32_t branchId);
   bool MoveFixedQToBranch(std::int32_t fixedQId, std::int32_t branchId);
 
+  // The model's limit of fans.
+  static constexpr long kMaxFans = 600;
+
+  // Forwarders of the fan table (no batch). GetFanIDs renumbers [Row] 1..n on the way.
+  long GetFanCount();
+  bool GetFanIDs(std::vector<std::int32_t>& ids);
+  std::int32_t GetFanBranchID(std::int32_t fanId);  // -1 for ids below 1
+  std::int32_t GetFanCurveID(std::int32_t fanId);
+  std::int32_t GetFanStatus(std::int32_t fanId);
+  bool FormatFanRow(std::int32_t fanId, std::array<std::string, 7>& texts);
+  bool GetFanCurveNames(std::int32_t curveId, std::string& name, std::string& setting,
+                        std::string& comments);
+
+  // A new fan on the branch: the branch's fan bit, CHANGE_FAN_ADDED. No undo of its own (the
+  // caller's recording takes it). -1 after message 807 when the model holds kMaxFans fans.
+  std::int32_t AddFan(std::int32_t branchId);
+  // The junction dialog that picks a branch for a new fan or fixed quantity, with that caption;
+  // from and to preset when preset, else the dialog's own. The branch with those junctions
+  // (from and to given back), -1 after Cancel or a refusal shown (802 no such branch, 803 it has
+  // a fan, 804 a fixed quantity), -2 when the dialog's option (shown only with showOption) was
+  // chosen.
+  std::int32_t AddFanDialog(std::int32_t& from, std::int32_t& to, unsigned captionId,
+                            bool showOption, bool preset);
+  // The Add Fan command on a branch (or, with -1, on the branch the junction dialog picks): the
+  // fan data dialog with its curve editor, then the fan row, the branch's bit and the curve
+  // drawn in the editor, as one undo action. The new fan, or -1 (limit, refusal, Cancel).
+  std::int32_t AddFanWithDialog(std::int32_t branchId);
+  // The fan data dialog on a fan: OK stores the fan and its edited curve as one undo action;
+  // junctions that name another free branch move the fan there (a refused move is shown and
+  // the fan stays). The dialog's delete button deletes the fan. True when anything changed.
+  bool EditFanData(std::int32_t fanId);
+  // Deletes a fan with its curve (header and point table), clearing the branch's fan bit, as
+  // one undo action. False when there is no such fan.
+  bool DeleteFan(std::int32_t fanId);
+  // One grid cell of the fan table, undoable (CHANGE_FAN_DATA). The fan table's answer.
+  int SetFanCellText(std::string_view column, std::int32_t fanId, std::string_view text);
+
+  // Fan curves. AssignFanCurve gives the fan (or nothing, -1) a new empty curve; -1 when the
+  // header or its point table could not be made (nothing is left of either). DeleteFanCurve
+  // removes a curve and unlinks the fan given, keeping header and points for undo.
+  std::int32_t AssignFanCurve(std::int32_t fanId);
+  bool DeleteFanCurve(std::int32_t curveId, std::int32_t fanId);
+  // Applies what the curve editor reported after it closed: FAN_CURVE_EDITED stores its header
+  // and points into the curve (a new one, assigned to the fan, when curveId is below 1: curveId
+  // then names it), FAN_CURVE_DELETED deletes the curve (its answer). False when the curve to
+  // store into is missing or could not be made.
+  bool ReplaceFanCurve(std::int32_t fanId, std::int32_t& curveId, FanCurveDialogData& dialog);
+  // The curve editor on a fan without a curve; its OK makes the curve and stores the fan counts,
+  // one undo action. The new curve, or -1.
+  std::int32_t EditFanCurveOfFan(std::int32_t fanId);
+  // The curve editor on a fan's curve, with the fan's counts and last operating point; OK (or
+  // the editor's delete) stores curve and counts as one undo action. False after Cancel.
+  bool EditFanResultCurve(std::int32_t curveId, std::int32_t fanId);
+  // The curve command of the fan views: one of the two above.
+  bool EditFanCurves(std::int32_t fanId);
+
+  // The element a branch without one gets (BranchElementChoice, 0 after Cancel).
+  int AskFanOrFixedQ();
+  // Double click on a branch: edits its fan or fixed quantity, or offers to add one. False after
+  // message 801 for a branch that does not join two junctions.
+  bool EditFanOrFixedQ(std::int32_t branchId);
+
+  // Fixed quantities. AddFixedQToBranch: a new row, the branch's bits (2, and 4 with the IR
+  // option), CHANGE_FIXEDQ_ADDED; no undo of its own.
+  std::int32_t AddFixedQToBranch(std::int32_t branchId, int irOption);
+  // The Add Fixed Quantity command, as AddFanWithDialog with the fixed-quantity dialog.
+  std::int32_t AddFixedQWithDialog(std::int32_t branchId);
+  // The fixed-quantity dialog on a row: OK stores what changed (the branch's IR bit follows,
+  // other junctions move the row as for a fan) as one undo action and answers whether anything
+  // changed; its delete button deletes the row (the deletion's answer); Cancel 0.
+  int EditFixedQ(std::int32_t fixedQId);
+  // One grid cell, undoable; an edit of the IR option sets or clears the branch's IR bit.
+  int SetFixedQCellText(std::string_view column, std::int32_t fixedQId, std::string_view text);
+  // Deletes the row, clearing the branch's bits, as one undo action.
+  bool DeleteFixedQ(std::int32_t fixedQId);
+
+  // The value the schematic writes beside a branch with a fan or fixed quantity: "(value)" of
+  // the fire run's fan pressure where the fire output has one for the branch, else of the last
+  // run's fan pressure, booster pressure or regulator resistance, with the column's decimals
+  // (an empty text when the catalogue has no such column). False, with "(0.000)", for a branch
+  // with none of these.
+  bool FormatFanOrFixedQValue(std::int32_t branchId, std::string& text);
+  // The fans of the last fire run, and the fire run's pressure of the fan on a branch (by the
+  // branch's junctions, in the model's units); false when the fire run reported none there.
+  CSorvaFanDataSet* GetSorvaFanDataSet();
+  bool GetFireFanPressure(std::int32_t branchId, double& pressure);
+
   // Fan-curve point tables. CreateFanCurvePointTable creates an empty point table (false after
   // a message: a refused name, a table of that name exists ...). UpgradePointTable adds
   // [Efficiency] to an older point table (true when added). GetFanCurvePointSet opens one for
@@ -355,6 +445,23 @@ class CGalvwinDoc : public CDocumentBase, public ISolverCallback {
 
  private:
   std::unique_ptr<CFanCurvePointTableSet> OpenCurvePoints(std::int32_t curveId);
+  // The fan's curve when its header exists; -1 for none (a link to a missing curve counts as
+  // none).
+  std::int32_t ExistingFanCurve(std::int32_t fanId);
+  // The curve editor filled for a curve (or for a new one: the unit system's density and
+  // frequency).
+  void PrepareFanCurveDlg(std::int32_t curveId, FanCurveDialogData& dialog);
+  // The branch that a dialog's junctions name for an element on branchId: branchId itself when
+  // they are its ends, else the branch from `from` to `to` when it carries neither a fan nor a
+  // fixed quantity; -1 after the refusal was shown (802, 803, 804).
+  std::int32_t BranchOfDialogJunctions(std::int32_t branchId, std::int32_t from, std::int32_t to);
+  // Shows 803 or 804 and answers true when the branch already carries a fan or fixed quantity.
+  bool RefuseTakenBranch(std::int32_t branchId);
+  // The curve editor's fan counts into the fan, logged into an element of its own (the fan as
+  // its first id) when they changed.
+  void StoreFanCounts(std::int32_t fanId, const FanCurveDialogData& dialog);
+  // Fills and runs the fan data dialog; the dialog's answer.
+  int RunFanDataDialog(std::int32_t fanId, FanDataDialogSession& session);
 
   // ==== Labels, groups and column layouts (doc_labels_groups.cpp) =============================
  public:
@@ -429,6 +536,9 @@ class CGalvwinDoc : public CDocumentBase, public ISolverCallback {
   int GetUndoDepth() const { return m_nUndoDepth; }
   // The action being recorded, or null.
   CKTRUndoAction* GetRecordedUndoAction() { return m_pRecordedUndo.get(); }
+  // The action being recorded when the caller's recording is the outermost one, else null: an
+  // operation names its own action's rows, never those of an action it was called inside.
+  CKTRUndoAction* GetOwnUndoAction() { return m_nUndoDepth == 1 ? m_pRecordedUndo.get() : nullptr; }
   // Adds an element to the action being recorded and answers it; without a recording the element
   // is discarded and the answer is null.
   CKTRElement* AddUndoElement(std::unique_ptr<CKTRElement> element);
