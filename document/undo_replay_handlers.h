@@ -20,6 +20,11 @@ void ReplayJunctionAttached(UndoReplay& replay);  // CHANGE_JUNCTION_ATTACHED
 void ReplayJunctionDetached(UndoReplay& replay);  // CHANGE_JUNCTION_DETACHED
 void ReplayJunctionData(UndoReplay& replay);      // CHANGE_JUNCTION_DATA
 
+// Templates (undo_replay_templates.cpp).
+void ReplayTemplateAdded(UndoReplay& replay);    // CHANGE_TEMPLATE_ADDED
+void ReplayTemplateDeleted(UndoReplay& replay);  // CHANGE_TEMPLATE_DELETED
+void ReplayTemplateData(UndoReplay& replay);     // CHANGE_TEMPLATE_DATA
+
 // Fans and fan curves (undo_replay_fans.cpp).
 void ReplayFanData(UndoReplay& replay);           // CHANGE_FAN_DATA
 void ReplayFanDeleted(UndoReplay& replay);        // CHANGE_FAN_DELETED
