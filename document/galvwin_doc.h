@@ -532,6 +532,45 @@ class CGalvwinDoc : public CDocumentBase, public ISolverCallback {
   // The active group: the group marked [IsDefault]; -1 when none is.
   std::int32_t GetActiveGroupID();
 
+  // Labels of the schematic. Adding, editing and deleting are one undo action each (the label
+  // kept whole in the element); moving and choosing a font are not undoable but mark the model
+  // modified. AddLabel: the new id, -1 after Cancel. EditLabel: 1 stored, 0 cancelled, -1 no
+  // such label. DeleteLabel: 1, 0 no such label. MoveLabel (mode 1 while dragging, 2 at the
+  // drop, which tells the views): 1 when the position changed.
+  std::int32_t AddLabel(int x, int y, int view);
+  int EditLabel(std::int32_t labelId);
+  int DeleteLabel(std::int32_t labelId);
+  int MoveLabel(std::int32_t labelId, int x, int y, int mode);
+  int GetLabelStart(std::int32_t labelId, int& x, int& y);
+  // The font dialog on a label's font (labelId below 1: the default label font, made when the
+  // model has none). The font size is stored in points whatever the screen's resolution
+  // (pixelsPerInch). 1 when a font was stored; 0 after Cancel or for a missing label.
+  int ChooseLabelFont(std::int32_t labelId, int pixelsPerInch);
+
+  // Groups. OnGroups: the groups dialog (command 32966); a stored change refreshes the grids'
+  // lists, records CHANGE_GROUPS and re-filters the views (HINT_LEVEL_FILTER), as does a change
+  // of the active group alone. SetActiveGroup: the group at that position (number order)
+  // becomes the active one: 1 changed, 0 already active, -1 past the last (the first group
+  // then); not undoable.
+  void OnGroups();
+  int SetActiveGroup(int index);
+  bool IsDefaultGroupActive();
+  int GetGroupDefaultZ(std::int32_t groupId, double& z);
+  int FillGroupList(std::vector<std::string>& entries, int& activeIndex);
+  int FillGroupNames(std::vector<std::string>& names);
+  int GetGroupStatusMap(std::unordered_map<std::int32_t, std::uint8_t>& map);
+
+  // Column layouts of the table views, by view name (CColumnDataSet); a save or replace that
+  // stored marks the model modified.
+  int LoadViewColumns(std::string_view view, std::vector<std::string>& names,
+                      std::vector<int>& widths);
+  int GetViewColumns(std::string_view view, std::vector<std::string>& names,
+                     std::vector<int>& orders, std::vector<int>& widths);
+  int SaveViewColumns(std::string_view view, const std::vector<std::string>& names,
+                      const std::vector<int>& widths);
+  int ReplaceViewColumns(std::string_view view, const std::vector<std::string>& names,
+                         const std::vector<int>& orders, const std::vector<int>& widths);
+
   // ==== Model information, branch codes and page setup (doc_choice_lists.cpp) ==================
   // The lists the branch, template and junction tables keep for their grids come from the
   // branch codes and the groups and junctions. The getters of those tables push them when they

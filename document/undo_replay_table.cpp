@@ -35,6 +35,9 @@ const UndoReplayEntry kUndoReplayTable[] = {
     {CHANGE_FIXEDQ_DATA, &ReplayFixedQData},
     {CHANGE_FIXEDQ_DELETED, &ReplayFixedQDeleted},
     {CHANGE_FIXEDQ_ADDED, &ReplayFixedQAdded},
+    {CHANGE_LABEL_ADDED, &ReplayLabelAdded},
+    {CHANGE_LABEL_DATA, &ReplayLabelData},
+    {CHANGE_LABEL_DELETED, &ReplayLabelDeleted},
 };
 
 }  // namespace
