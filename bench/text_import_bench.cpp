@@ -123,8 +123,8 @@ BENCHMARK(BM_ReadTextModelFile)->Unit(benchmark::kMillisecond);
 void BM_ImportTextModel(benchmark::State& state) {
   for (auto _ : state) {
     CGalvwinDoc doc;
-    const bool imported = ImportTextModel(doc, LargestTextModelFile(), false, [&doc](int) {
-      return test::MakeNewImportModel(doc);
+    const bool imported = ImportTextModel(doc, LargestTextModelFile(), false, [&doc](int units) {
+      return test::MakeNewImportModel(doc, units);
     });
     if (!imported) state.SkipWithError("the import failed");
   }

@@ -1,6 +1,7 @@
 #include "importers/text_import.h"
 
 #include "document/galvwin_doc.h"
+#include "document/model_importers.h"
 #include "importers/importer_strings.h"
 #include "importers/text_import_messages.h"
 #include "importers/text_model_reader.h"
@@ -52,6 +53,14 @@ bool ImportTextModel(CGalvwinDoc& doc, const std::filesystem::path& path, bool s
   if (!summary.empty())
     Host().MessageBox(summary, MB_OK | MB_ICONINFORMATION, IDS_TEXT_NOTES_HEADING);
   return true;
+}
+
+void RegisterTextModelImporter() {
+  RegisterModelImporter(ModelImportKind::kTextModel,
+                        [](CGalvwinDoc& doc, const std::filesystem::path& path, bool siteVariant,
+                           const NewModelRoad& newModel) {
+                          return ImportTextModel(doc, path, siteVariant, newModel);
+                        });
 }
 
 }  // namespace galv

@@ -24,4 +24,9 @@ using TextImportNewModel = std::function<bool(int units)>;
 bool ImportTextModel(CGalvwinDoc& doc, const std::filesystem::path& path, bool siteVariant,
                      const TextImportNewModel& newModel);
 
+// Makes ImportTextModel the model document's importer of legacy text models: the paths File Open
+// hands on for ".glw", ".GLW" and ".okv" (document/model_importers.h). The application calls it
+// at start-up.
+void RegisterTextModelImporter();
+
 }  // namespace galv

@@ -12,6 +12,7 @@
 
 #include "document/document_strings.h"
 #include "document/galvwin_doc.h"
+#include "document/model_importers.h"
 #include "importers/importer_strings.h"
 #include "importers/text_import.h"
 #include "platform/resources/resource_strings.h"
@@ -28,7 +29,7 @@ class TextImportTest : public ::testing::Test {
  protected:
   bool NewModel(int units) {
     newModelUnits_.push_back(units);
-    return MakeNewImportModel(*doc_);
+    return MakeNewImportModel(*doc_, units);
   }
 
   bool Import(const std::filesystem::path& path, bool site) {
@@ -235,6 +236,23 @@ TEST_F(TextImportTest, TheSummaryNamesSectionAndLineOfWhatWasNotTaken) {
   EXPECT_LT(text.find("Junctions:"), text.find("Fans:"));
 }
 
+// File Open of a text model reaches the import once it is registered, and the import's new
+// model is the document's own, in the units of the file and without a question.
+TEST_F(TextImportTest, FileOpenImportsThroughTheRegisteredImporter) {
+  RegisterTextModelImporter();
+  const std::filesystem::path path = Fixture("v1016.glw");
+  const bool opened = doc_->OnOpenDocument(path);
+  RegisterModelImporter(ModelImportKind::kTextModel, {});
+  ASSERT_TRUE(opened);
+  EXPECT_EQ(doc_->m_nImported, 1);
+  EXPECT_EQ(doc_->GetUnits(), 1);
+  EXPECT_NE(Rows("SELECT COUNT(*) FROM BranchData"), std::vector<std::string>{"0"});
+  EXPECT_EQ(Rows("SELECT COUNT(*) FROM [Sorva CC Parameters]"), std::vector<std::string>{"1"});
+  EXPECT_TRUE(host_.dialogsShown.empty());
+  EXPECT_TRUE(doc_->GetPathName().empty());
+  EXPECT_EQ(doc_->GetDatabase()->GetTransactionDepth(), 0);
+}
+
 TEST_F(TextImportTest, ANewModelThatCannotBeMadeEndsTheImport) {
   const bool imported = ImportTextModel(*doc_, Fixture("v1016.glw"), false, [](int) {
     return false;
@@ -257,7 +275,7 @@ TEST_F(TextImportTest, AFailedWriteLeavesTheNewModelEmpty) {
   EXPECT_EQ(doc_->GetDatabase()->GetTransactionDepth(), 0);
   EXPECT_EQ(Rows("SELECT COUNT(*) FROM BranchData"), std::vector<std::string>{"0"});
   EXPECT_EQ(Rows("SELECT COUNT(*) FROM JunctionData"), std::vector<std::string>{"0"});
-  EXPECT_EQ(Rows("SELECT Title FROM ModelInfo"), std::vector<std::string>{"NULL"});
+  EXPECT_EQ(Rows("SELECT Title FROM ModelInfo"), std::vector<std::string>{""});  // as made new
 }
 
 }  // namespace

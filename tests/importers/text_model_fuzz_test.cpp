@@ -198,7 +198,8 @@ TEST(TextModelFuzz, DamagedFilesImportOrAreRefused) {
       CGalvwinDoc doc;
       host.messages.clear();
       const bool imported =
-          ImportTextModel(doc, path, seed.site, [&doc](int) { return MakeNewImportModel(doc); });
+          ImportTextModel(doc, path, seed.site,
+                          [&doc](int units) { return MakeNewImportModel(doc, units); });
       EXPECT_EQ(imported, !refused) << seed.file << " run " << run;
       if (refused) EXPECT_EQ(host.messages.size(), 1u) << seed.file << " run " << run;
       for (const RecordedMessage& message : host.messages)
