@@ -1,4 +1,4 @@
-// The model document: the groups, the active group and the column layouts of the table views.
+// The model document: the groups, the active group and the column layout table.
 #include "document/galvwin_doc.h"
 #include "document/group_code_dialogs.h"
 #include "document/update_batch.h"
@@ -77,37 +77,6 @@ int CGalvwinDoc::FillGroupNames(std::vector<std::string>& names) {
 int CGalvwinDoc::GetGroupStatusMap(std::unordered_map<std::int32_t, std::uint8_t>& map) {
   CGroupDataSet* groups = GetGroupDataSet();
   return groups ? groups->GetStatusMap(map) : 0;
-}
-
-// ---- column layouts ----------------------------------------------------------------------------
-
-int CGalvwinDoc::LoadViewColumns(std::string_view view, std::vector<std::string>& names,
-                                 std::vector<int>& widths) {
-  CColumnDataSet* columns = GetColumnDataSet();
-  return columns ? columns->LoadViewColumns(view, names, widths) : 0;
-}
-
-int CGalvwinDoc::GetViewColumns(std::string_view view, std::vector<std::string>& names,
-                                std::vector<int>& orders, std::vector<int>& widths) {
-  CColumnDataSet* columns = GetColumnDataSet();
-  return columns ? columns->GetViewColumns(view, names, orders, widths) : 0;
-}
-
-int CGalvwinDoc::SaveViewColumns(std::string_view view, const std::vector<std::string>& names,
-                                 const std::vector<int>& widths) {
-  CColumnDataSet* columns = GetColumnDataSet();
-  const int stored = columns ? columns->SaveViewColumns(view, names, widths) : 0;
-  if (stored != 0) SetModifiedFlag(true);
-  return stored;
-}
-
-int CGalvwinDoc::ReplaceViewColumns(std::string_view view, const std::vector<std::string>& names,
-                                    const std::vector<int>& orders,
-                                    const std::vector<int>& widths) {
-  CColumnDataSet* columns = GetColumnDataSet();
-  const int stored = columns ? columns->ReplaceViewColumns(view, names, orders, widths) : 0;
-  if (stored != 0) SetModifiedFlag(true);
-  return stored;
 }
 
 }  // namespace galv

@@ -67,6 +67,7 @@ class CFanResultsSet;
 class CFixedQDataSet;
 class CSorvaFanDataSet;
 struct FanCurveDialogData;
+struct ModelInfoFields;
 struct FanDataDialogSession;
 // Templates, groups, labels, layouts, codes, page setup, libraries, colours, sequences.
 class CBranchCodeSet;
@@ -573,16 +574,6 @@ class CGalvwinDoc : public CDocumentBase, public ISolverCallback {
   int FillGroupNames(std::vector<std::string>& names);
   int GetGroupStatusMap(std::unordered_map<std::int32_t, std::uint8_t>& map);
 
-  // Column layouts of the table views, by view name (CColumnDataSet); a save or replace that
-  // stored marks the model modified.
-  int LoadViewColumns(std::string_view view, std::vector<std::string>& names,
-                      std::vector<int>& widths);
-  int GetViewColumns(std::string_view view, std::vector<std::string>& names,
-                     std::vector<int>& orders, std::vector<int>& widths);
-  int SaveViewColumns(std::string_view view, const std::vector<std::string>& names,
-                      const std::vector<int>& widths);
-  int ReplaceViewColumns(std::string_view view, const std::vector<std::string>& names,
-                         const std::vector<int>& orders, const std::vector<int>& widths);
 
   // ==== Model information, branch codes and page setup (doc_choice_lists.cpp) ==================
   // The lists the branch, template and junction tables keep for their grids come from the
@@ -601,6 +592,23 @@ class CGalvwinDoc : public CDocumentBase, public ISolverCallback {
   // change of the groups (CHANGE_GROUPS, the document marked modified). A push that finds
   // nothing to give changes nothing.
   void UpdateChoiceLists();
+
+  // The Branch Codes command (32899, also offered by the branch and template grids): the
+  // dialog over the eight codes; a stored change pushes the code lists again and records
+  // CHANGE_BRANCH_CODES (the model modified, the results as they were). Not undoable.
+  void OnBranchCodes();
+  // The codes' numbers and colours by their order (the schematic's branch colours); 1.
+  int LoadBranchCodeColors(std::array<std::uint8_t, 8>& codes, std::array<std::uint8_t, 8>& colors);
+  std::string GetBranchCodeName(std::uint8_t code);
+
+  // The model-information view: its fields filled from [ModelInfo] with the record counts of
+  // the branch, fan, junction, fixed-quantity and execution-error tables (1), and its edits
+  // stored as one undo action (CHANGE_MODEL_INFO). A change of the air density, the reference
+  // junction, the fan efficiency, the cost of power or the unit system makes the results stale
+  // and recomputes every branch's shock resistance with the model's density (each branch's
+  // change kept for undo). False when nothing changed (nothing recorded).
+  int GetModelSummary(ModelInfoFields& view);
+  bool ChangeModelInfo(const ModelInfoFields& view);
 
   // ==== The table views' column layouts and page setups (doc_view_settings.cpp) ===============
   // Each table view keeps its column layout ([ColumnData]) and its page setup ([PageSetupData])
@@ -626,6 +634,10 @@ class CGalvwinDoc : public CDocumentBase, public ISolverCallback {
   // document marked modified. The store's answer; 0 after Cancel; -1 when the row can be
   // neither found nor added.
   int DoPageSetup(std::string_view view, bool showLineOptions, bool showFontOptions);
+  // The printer list of the dialog starts at the table printer (m_strGridPrinterName); choosing
+  // another one stores it there and in the setting "OGDefaultPrinter" and makes it the system's
+  // default printer. GetGridPrinterName: the system printer the views restore after printing.
+  std::string GetGridPrinterName() const;
 
   // ==== Value libraries and colour ranges (doc_libraries.cpp) ==================================
  public:

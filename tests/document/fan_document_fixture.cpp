@@ -10,9 +10,6 @@ void FanDocumentTest::SetUp() {
   {
     CDaoDatabase db;
     db.Open(model_);
-    // The tables of a current model: the fire results and templates the operations read.
-    ASSERT_GE(CreateSorvaTables(db), 0);
-    ASSERT_TRUE(CreateBranchTemplateDataTable(db));
     ASSERT_TRUE(AddLaterColumns(db));
     CreateModelIndexes(db);
     db.Close();

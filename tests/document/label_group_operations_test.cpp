@@ -17,10 +17,14 @@ class LabelGroupOperationsTest : public FanDocumentTest {
  protected:
   void SetUp() override {
     FanDocumentTest::SetUp();
+    // The new model's group, active, and a second one.
     CGroupDataSet& groups = *doc_.GetGroupDataSet();
-    level1_ = groups.AddGroup("Level 1", 1);
+    level1_ = doc_.GetActiveGroupID();
+    ASSERT_TRUE(groups.FindGroup(level1_));
+    groups.Edit();
+    groups.m_strGroupName = "Level 1";
+    groups.Update();
     level2_ = groups.AddGroup("Level 2", 2);
-    ASSERT_EQ(groups.SetDefaultByIndex(0), 1);
     view_.events.clear();
   }
 
