@@ -1,30 +1,25 @@
 #include "resources/string_table.h"
 
-#include <unordered_map>
-
+#include "resources/keyed_tables.h"
 #include "resources/resource_module.h"
 
 namespace galvres {
 namespace {
-std::unordered_map<unsigned, const char*>& Strings() {
-  static std::unordered_map<unsigned, const char*> strings;
-  return strings;
-}
 unsigned g_duplicates = 0;
 }  // namespace
 
+void CountDuplicateId() { ++g_duplicates; }
+unsigned DuplicateIdCount() { return g_duplicates; }
+
 StringTable::StringTable(const StringEntry* entries, std::size_t count) {
-  // An id given twice would show whichever table loaded last: every id has one owner.
   for (std::size_t i = 0; i < count; ++i)
-    if (!Strings().emplace(entries[i].id, entries[i].text).second) ++g_duplicates;
+    KeyedValues<StringKind, const char*>::Get().Add(entries[i].id, entries[i].text);
 }
 
 }  // namespace galvres
 
 extern "C" const char* GalvResString(unsigned id) {
-  auto& strings = galvres::Strings();
-  auto it = strings.find(id);
-  return it == strings.end() ? nullptr : it->second;
+  return galvres::KeyedValues<galvres::StringKind, const char*>::Get().Find(id);
 }
 
-extern "C" unsigned GalvResDuplicateCount() { return galvres::g_duplicates; }
+extern "C" unsigned GalvResDuplicateCount() { return galvres::DuplicateIdCount(); }

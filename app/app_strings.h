@@ -1,0 +1,60 @@
+#pragma once
+// Resource string ids of the application shell (texts in resources/strings_app.cpp).
+
+namespace galv {
+
+// The application's title: the main frame's caption and the caption of message boxes.
+inline constexpr unsigned IDS_APP_TITLE = 100;
+// Document strings of the model and fan-curve templates: seven fields separated by line feeds
+// (window title, document name, new-file name, filter name, extension, type id, type name).
+inline constexpr unsigned IDS_MODEL_DOCUMENT_STRINGS = 108;
+inline constexpr unsigned IDS_FAN_FILE_DOCUMENT_STRINGS = 114;
+// The face name of the combo bars' font.
+inline constexpr unsigned IDS_COMBO_FONT_FACE = 118;
+// The sixteen colour names (loaded in the colour table's own order, see color_table.h).
+inline constexpr unsigned IDS_COLOR_FIRST = 680;
+// "Yes" chooses the configuration of the fire-simulation edition.
+inline constexpr unsigned IDS_FIRE_EDITION = 19536;
+// The nine names of the fire-input kinds and the nine of the fire-result kinds.
+inline constexpr unsigned IDS_FIRE_INPUT_KIND_FIRST = 19537;
+inline constexpr unsigned IDS_FIRE_RESULT_KIND_FIRST = 19546;
+inline constexpr unsigned FIRE_KIND_COUNT = 9;
+// The first status-bar pane's text while nothing else is shown.
+inline constexpr unsigned IDS_IDLE_MESSAGE = 57345;
+// The title of a new document before it is saved.
+inline constexpr unsigned IDS_UNTITLED = 61443;
+
+// A view kind whose window this version of the program does not have ("%1": its name).
+inline constexpr unsigned IDS_VIEW_NOT_AVAILABLE = 10100;
+// The text a window shows in place of such a view ("%1": its name).
+inline constexpr unsigned IDS_VIEW_PLACEHOLDER = 10101;
+// A dialog this version of the program does not have ("%1": its id).
+inline constexpr unsigned IDS_DIALOG_NOT_AVAILABLE = 10102;
+// A kind of file this version cannot open ("%1": the path).
+inline constexpr unsigned IDS_DOCUMENT_NOT_AVAILABLE = 10103;
+// File New with more than one kind of document: the question and its caption.
+inline constexpr unsigned IDS_NEW_DOCUMENT_QUESTION = 10104;
+inline constexpr unsigned IDS_NEW_DOCUMENT_CAPTION = 10105;
+// Names of the views (the captions of their windows), in the order of the templates.
+inline constexpr unsigned IDS_VIEW_NAME_MODEL = 10110;
+inline constexpr unsigned IDS_VIEW_NAME_BRANCH_INPUT = 10111;
+inline constexpr unsigned IDS_VIEW_NAME_JUNCTIONS = 10112;
+inline constexpr unsigned IDS_VIEW_NAME_FAN_INPUT = 10113;
+inline constexpr unsigned IDS_VIEW_NAME_FIXEDQ = 10114;
+inline constexpr unsigned IDS_VIEW_NAME_BRANCH_RESULTS = 10115;
+inline constexpr unsigned IDS_VIEW_NAME_FAN_RESULTS = 10116;
+inline constexpr unsigned IDS_VIEW_NAME_SCHEMATIC = 10117;
+inline constexpr unsigned IDS_VIEW_NAME_VISUAL = 10118;
+inline constexpr unsigned IDS_VIEW_NAME_CONTAMINANTS = 10119;
+inline constexpr unsigned IDS_VIEW_NAME_FAN_FILE = 10120;
+inline constexpr unsigned IDS_VIEW_NAME_BRANCH_TEMPLATE = 10121;
+inline constexpr unsigned IDS_VIEW_NAME_SORVA_CONTAMINANTS = 10122;
+// Captions of the bars (the pane titles when a bar floats).
+inline constexpr unsigned IDS_BAR_MAIN_TOOLBAR = 10130;
+inline constexpr unsigned IDS_BAR_SCHEMATIC_TOOLBAR = 10131;
+inline constexpr unsigned IDS_BAR_SCHEMATIC_TOOLBAR2 = 10132;
+inline constexpr unsigned IDS_BAR_VISUAL_TOOLBAR = 10133;
+inline constexpr unsigned IDS_BAR_GROUP_FILTER = 10134;
+inline constexpr unsigned IDS_BAR_FIRE_RESULTS = 10135;
+
+}  // namespace galv
