@@ -137,6 +137,49 @@ TEST_F(TemplateOperationsTest, ANewTemplateFromABranchAndItsDialogComeBackWholeO
   }
 }
 
+TEST_F(TemplateOperationsTest, ARecordFromTheBranchDialogBecomesAnUndoableTemplate) {
+  struct Case {
+    const char* name;
+    int answer;
+    int expected;
+    const char* description;
+  };
+  const Case cases[] = {
+      {"dialog changes it", IDOK, 1, "edited"},
+      {"dialog cancelled: the template stays", IDCANCEL, 0, "from the dialog"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CTemplate record;
+    record.m_strTemplateName = "Made";
+    record.m_strDescription = "from the dialog";
+    ExpectTemplateDialog([&](CTemplateDataDlgData& dialog) {
+      EXPECT_EQ(dialog.templateName, "Made");
+      dialog.description = "edited";
+      return c.answer;
+    });
+    EXPECT_EQ(doc_.AddTemplateWithDialog(&record), c.expected);
+    EXPECT_EQ(Scalar("SELECT Description FROM BranchTemplateData"), c.description);
+    EXPECT_EQ(Stacks().PeekUndo()->m_nActionID, IDS_UNDO_ADD_TEMPLATE);
+    ASSERT_TRUE(doc_.UndoLast());
+    EXPECT_EQ(Count(), "0");
+  }
+}
+
+TEST_F(TemplateOperationsTest, TheTemplateDialogEditsWithoutUndoButTheModelIsModified) {
+  const std::int32_t id = AddTemplate("Drift", "before");
+  doc_.SetModifiedFlag(false);
+  ExpectTemplateDialog([](CTemplateDataDlgData& dialog) {
+    dialog.description = "after";
+    return static_cast<int>(IDOK);
+  });
+  EXPECT_TRUE(doc_.EditTemplateData(id));
+  EXPECT_EQ(Template(id, "Description"), "after");
+  EXPECT_TRUE(doc_.IsModified());
+  EXPECT_EQ(Stacks().GetUndoCount(), 0);
+  EXPECT_FALSE(doc_.EditTemplateData(id + 100));  // not found: no dialog
+}
+
 TEST_F(TemplateOperationsTest, TheTitleDialogNamesATemplateMadeFromTheTemplateView) {
   struct Case {
     const char* name;
