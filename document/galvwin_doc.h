@@ -15,7 +15,7 @@
 //       return GetSet<CBranchInputDataSet>();
 //     }
 // GetSet creates the recordset on the open database at first use, opens it (OpenRecordsetIfClosed)
-// and hands out the same object until the database closes (a save closes and reopens it: views
+// and hands out the same object until the database closes or a save drops the recordsets (views
 // fetch their recordsets again on HINT_DATABASE_REOPENED). When the table cannot be opened it
 // shows the engine's description and answers null. A getter that must push lists into its
 // recordset before the first read passes that work: GetSet<T>([&](T& set) { ... }); a nested
@@ -113,9 +113,10 @@ class CGalvwinDoc : public CDocumentBase, public ISolverCallback {
 
   // ==== Working copy and database (doc_working_copy.cpp) ======================================
  public:
-  // Makes a new working copy in a private temporary folder: a copy of sourcePath (copySource),
-  // or only the name, for a database to be created there. On failure reports it, answers false
-  // and leaves no working copy.
+  // Makes a new working copy in a private temporary folder: a copy of sourcePath (copySource)
+  // taken through SQLite, so that rows still in the file's write-ahead log come along
+  // (database_copy.h), or only the name, for a database to be created there. On failure reports
+  // it, answers false and leaves no working copy.
   bool CreateWorkingCopy(const std::filesystem::path& sourcePath, bool copySource);
   // Creates (create) or opens, exclusively and read/write, the database at path, closing the one
   // open before. On failure shows the engine's description and answers false (no database).
@@ -134,11 +135,14 @@ class CGalvwinDoc : public CDocumentBase, public ISolverCallback {
 
   // ==== Save and close (doc_save_close.cpp) ====================================================
  public:
-  // Writes the model into the file at path: tells the views the database closes, closes it,
-  // compacts the working copy into a temporary file beside the target and renames it over the
-  // target, reopens the working copy and tells the views. A failed save leaves the target as it
-  // was, reports the engine's text and answers false; the working copy stays open and usable and
-  // the modified flag stays set. Refused (false) while a change batch is open.
+  // Writes the model into the file at path from the open database: tells the views the database
+  // closes, drops every recordset, compacts the database into a temporary file beside the
+  // target and renames it over the target (compaction.h: a read-only target is refused, a link
+  // is written through), then tells the views the database is back. The connection stays open
+  // throughout, so that a save works even when the working copy's file has gone. A failed save
+  // leaves the target as it was, reports the engine's text and answers false; the model stays
+  // open and usable with its edits and the modified flag stays set. Refused (false) while a
+  // change batch is open.
   virtual bool OnSaveDocument(const std::filesystem::path& path);
   // Save: to the model's path, asking for one when the model has none. Save As: always asks.
   // The chosen path becomes the model's path after a successful save. Both then send a plain
@@ -305,8 +309,9 @@ class CGalvwinDoc : public CDocumentBase, public ISolverCallback {
   CJunctionDataSet* GetJunctionDataSet();
   // A junction took a new number: inside a batch, records CHANGE_JUNCTION_RENUMBERED (old, new),
   // which marks the results stale and the structure changed, and makes the references of the
-  // other tables follow. The junction record itself is renumbered by the caller. Not undoable
-  // on its own: the junction's logged renumbering replays through here.
+  // other tables follow. The junction record itself is renumbered by the caller. Inside the
+  // caller's undo recording it adds an element naming the rows it moved, whose undo moves
+  // exactly those back (junction_renumbering.h).
   void RenumberJunction(int oldNumber, int newNumber);
 
  private:
@@ -505,8 +510,9 @@ class CGalvwinDoc : public CDocumentBase, public ISolverCallback {
   // Prepares the curve editor: the model's unit system; for a curve (id above 0) its header and
   // its points in the grid. True.
   bool LoadFanCurveIntoDlg(std::int32_t curveId, FanCurveDialogData& dialog);
-  // Removes a curve: its header row (logged into element when given) and its point table; a
-  // fan given that links to it loses the link. False when the curve does not exist.
+  // Removes a curve: its header row (logged into element when given) and its own point table
+  // ("FanCurvePointTable<id>", whatever table the header names); a fan given that links to it
+  // loses the link. False when the curve does not exist.
   bool DropFanCurve(std::int32_t curveId, std::int32_t fanId, FieldValueLists* element);
   // Re-creates a curve from a header field list and its points (null: none) under a new id with
   // its point table, and links the fan given to it. The new id, or -1 (nothing left) when the
@@ -514,6 +520,10 @@ class CGalvwinDoc : public CDocumentBase, public ISolverCallback {
   std::int32_t RecreateFanCurve(const std::vector<std::string>& names,
                                 const std::vector<std::string>& values, const CFan* points,
                                 std::int32_t fanId);
+
+  // Shows a message for every curve whose header names another curve's point table (a damaged
+  // file). The open road calls it once the model is open.
+  void ReportCurvesNamingOtherTables();
 
   // The bits leave one branch and mark another (a fan or fixed quantity that moved).
   void MoveBranchFlagBits(std::int32_t fromBranch, std::int32_t toBranch, std::int32_t bits);
@@ -739,6 +749,11 @@ class CGalvwinDoc : public CDocumentBase, public ISolverCallback {
   int LoadBranchesForSolver();
   // The fans with their curves (points combined for fans in parallel and in series).
   int LoadFansForSolver();
+  // Looks through the loaded branches and fans for a value the solver cannot use (an infinite
+  // or NaN number, a curve without a slope between two points: network/solver_input_check.h);
+  // shows the message that names the first such branch, fan or curve and answers false (the run
+  // stops before it solves or writes anything). True when there is none.
+  bool CheckRecordsForSolver();
   // Closes the network at the atmosphere (see CloseAtAtmosphere) through the junction that no
   // junction and no branch end uses; the surface states it decides are written by the run.
   // Asks message 857 for an in-atmosphere junction where several branches meet; 1 when the

@@ -30,6 +30,7 @@
 #include "modeldb/field_value_lists.h"
 #include "modeldb/group_lists.h"
 #include "modeldb/model_recordset.h"
+#include "modeldb/moved_ends.h"
 #include "network/airway_record.h"
 #include "network/branch_record.h"
 #include "network/template_record.h"
@@ -119,8 +120,10 @@ class CBranchInputDataSet : public CModelRecordset {
   int DeleteBranch(std::int32_t id, std::int32_t* from = nullptr, std::int32_t* to = nullptr);
 
   // ==== Whole-table operations =================================================================
-  // Every end at junction oldNumber moves to newNumber; 1 when a branch changed, else 0.
-  int RenumberJunction(std::int32_t oldNumber, std::int32_t newNumber);
+  // Every end at junction oldNumber moves to newNumber; 1 when a branch changed, else 0. The
+  // branches whose ends moved are added to *moved when given.
+  int RenumberJunction(std::int32_t oldNumber, std::int32_t newNumber,
+                       MovedEnds* moved = nullptr);
   // Sets the switch of every branch; answers the number of branches changed.
   int SetAutoLengthAll(std::uint8_t value);
   int SetAreaEntryAll(std::uint8_t value);
@@ -226,7 +229,7 @@ class CBranchInputDataSet : public CModelRecordset {
   // and first to last for redo. Nothing is recomputed: the element carries derived values.
   bool ApplyElementValues(std::int32_t id, const FieldValueLists& element, bool useOldValues);
   // The undoable deletion: appends every column of the branch (its key excepted) to the
-  // element's names and old values, gives its ends and deletes it. 0 when the element is
+  // element's names and old values (naming those that hold NULL), gives its ends and deletes it. 0 when the element is
   // missing or the branch not found.
   bool DeleteBranchToFieldList(std::int32_t id, std::int32_t* from, std::int32_t* to,
                                FieldValueLists* element);
