@@ -6,7 +6,7 @@
 #include "document/change_records.h"
 #include "document/galvwin_doc.h"
 #include "document/label_undo_copy.h"
-#include "document/undo_history_keys.h"
+#include "document/undo_key_remap.h"
 #include "document/undo_replay_handlers.h"
 #include "document/undo_replay_ids.h"
 #include "modeldb/label_set.h"
@@ -14,9 +14,6 @@
 namespace galv {
 
 namespace {
-
-constexpr std::initializer_list<int> kLabelKinds = {CHANGE_LABEL_ADDED, CHANGE_LABEL_DATA,
-                                                    CHANGE_LABEL_DELETED};
 
 std::int32_t LabelOf(const UndoReplay& replay) {
   return ElementOrActionId(replay.element.m_nID1, replay.action.m_nID1);
@@ -37,7 +34,7 @@ void AddLabelBack(UndoReplay& replay, const CObject* kept, int announced) {
   if (labels == nullptr || copy == nullptr) return;
   const std::int32_t old = LabelOf(replay);
   const std::int32_t id = labels->AddLabel(copy->label);
-  RenameRowKeyInHistory(replay.doc, replay.action, kLabelKinds, old, id);
+  RemapUndoKey(replay.doc, replay.action, UndoKeyTable::kLabel, old, id);
   replay.element.m_nID1 = id;
   replay.action.m_nID1 = id;
   replay.Announce(announced, id, -1, 0);

@@ -11,7 +11,7 @@
 
 #include "document/change_records.h"
 #include "document/galvwin_doc.h"
-#include "document/undo_history_keys.h"
+#include "document/undo_key_remap.h"
 #include "document/undo_replay_handlers.h"
 #include "document/undo_replay_ids.h"
 #include "modeldb/branch_template_data_set.h"
@@ -19,9 +19,6 @@
 namespace galv {
 
 namespace {
-
-constexpr std::initializer_list<int> kTemplateKinds = {
-    CHANGE_TEMPLATE_ADDED, CHANGE_TEMPLATE_DELETED, CHANGE_TEMPLATE_DATA};
 
 std::int32_t TemplateOf(const UndoReplay& replay) {
   return ElementOrActionId(replay.element.m_nID1, replay.action.m_nID1);
@@ -44,7 +41,7 @@ void RecreateTemplate(UndoReplay& replay, const std::vector<std::string>& values
   if (templates == nullptr || replay.element.names.empty()) return;
   const std::int32_t old = TemplateOf(replay);
   const std::int32_t id = templates->AddFromFieldList(replay.element.names, values);
-  RenameRowKeyInHistory(replay.doc, replay.action, kTemplateKinds, old, id);
+  RemapUndoKey(replay.doc, replay.action, UndoKeyTable::kTemplate, old, id);
   replay.element.m_nID1 = id;
   replay.action.m_nID1 = id;
   replay.Announce(CHANGE_TEMPLATE_ADDED, id, -1);
