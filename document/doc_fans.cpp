@@ -156,6 +156,8 @@ int CGalvwinDoc::RunFanDataDialog(std::int32_t fanId, FanDataDialogSession& sess
   CFanInputDataSet* fans = GetFanInputDataSet();
   if (fans == nullptr || !fans->FillDialog(fanId, session.fan)) return IDCANCEL;
   const int units = GetUnits();
+  // The junctions shown are the branch's own, whatever copies the row kept.
+  GetBranchFromTo(fans->GetBranchID(fanId), &session.fan.from, &session.fan.to);
   session.fan.editFlag = 1;
   session.fan.units = units;
   session.deleteEnabled = true;

@@ -79,6 +79,8 @@ int CGalvwinDoc::EditFixedQ(std::int32_t fixedQId) {
   FixedQDialogData dialog;
   if (!fixedQs->FillDialog(fixedQId, dialog)) return 0;
   const std::int32_t branch = fixedQs->m_nBranchID;
+  // The junctions shown are the branch's own, whatever copies the row kept.
+  GetBranchFromTo(branch, &dialog.from, &dialog.to);
   dialog.existingRecord = 1;
   dialog.units = GetUnits();
   const int answer = DoModalDialog(IDD_FIXED_QUANTITY, dialog);

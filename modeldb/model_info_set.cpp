@@ -118,6 +118,7 @@ bool CModelInfoSet::StoreEdits(const ModelInfoFields& view, int& numbersChanged,
   numbersChanged = 0;
   if (!OnRow()) return false;
   Edit();
+  NoteNullText(m_strTitle, view.title, "[Title]", log);
   bool changed = StoreField(m_strTitle, view.title, "[Title]", log, AsText);
   const bool numbers[] = {
       StoreField(m_dAvgFanEfficiency, view.avgFanEfficiency, "[Avg Fan Efficiency]", log,
@@ -132,6 +133,7 @@ bool CModelInfoSet::StoreEdits(const ModelInfoFields& view, int& numbersChanged,
     changed = true;
     numbersChanged = 1;
   }
+  NoteNullText(m_strComments, view.comments, "[Comments]", log);
   if (StoreField(m_strComments, view.comments, "[Comments]", log, AsText)) changed = true;
   const std::uint8_t units = static_cast<std::uint8_t>(view.units);
   if (units != m_byUnits) {
@@ -145,6 +147,7 @@ bool CModelInfoSet::StoreEdits(const ModelInfoFields& view, int& numbersChanged,
 bool CModelInfoSet::SetCommentsLogged(std::string_view text, FieldValueLists* log) {
   if (!OnRow() || m_strComments == text) return false;
   Edit();
+  NoteNullText(m_strComments, std::string(text), "[Comments]", log);
   if (log != nullptr) log->Append("[Comments]", m_strComments, std::string(text));
   m_strComments = std::string(text);
   Update();
@@ -183,7 +186,19 @@ bool CModelInfoSet::ApplyUndoElement(int& numbersChanged, const FieldValueLists&
     }
     applied = true;
   }
+  // A text that was NULL before the change is NULL again after its undo.
+  if (useOldValues) {
+    for (const std::string& name : element.nullColumns) {
+      if (name == "[Title]") SetFieldNull(&m_strTitle);
+      if (name == "[Comments]") SetFieldNull(&m_strComments);
+    }
+  }
   return FinishEdit(applied);
+}
+
+void CModelInfoSet::NoteNullText(const std::string& member, const std::string& value,
+                                 const char* name, FieldValueLists* log) const {
+  if (log != nullptr && member != value && IsFieldNull(&member)) log->NoteNull(name);
 }
 
 int CModelInfoSet::ReadAll(const std::vector<std::string>& names,

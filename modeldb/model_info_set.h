@@ -81,6 +81,10 @@ class CModelInfoSet : public CModelRecordset {
  private:
   // Makes the row current; false when the table has none.
   bool OnRow();
+  // Before a logged text changes: a NULL it holds is named in the log, so that undo gives NULL
+  // back.
+  void NoteNullText(const std::string& member, const std::string& value, const char* name,
+                    FieldValueLists* log) const;
 };
 
 }  // namespace galv
