@@ -8,6 +8,7 @@
 #include "modeldb/branch_code_set.h"
 #include "modeldb/branch_input_data_set.h"
 #include "modeldb/model_info_fields.h"
+#include "modeldb/model_info_set.h"
 #include "modeldb/model_status.h"
 #include "modeldb/modeldb_strings.h"
 #include "platform/resources/resource_strings.h"
@@ -77,6 +78,20 @@ TEST_F(ModelInfoOperationsTest, ATitleEditIsUndoableAndLeavesTheResultsAndResist
   // Nothing changed: nothing recorded.
   EXPECT_FALSE(doc_.ChangeModelInfo(Summary()));
   EXPECT_EQ(Stacks().GetUndoCount(), 0);
+}
+
+TEST_F(ModelInfoOperationsTest, AnUndoneTitleOfAnOlderFileIsNullAgain) {
+  // Fault mended: the undo wrote an empty text where the file held NULL.
+  doc_.GetDatabase()->Execute("UPDATE ModelInfo SET Title = NULL, Comments = NULL");
+  doc_.GetModelInfoSet()->Requery();
+  ModelInfoFields view = Summary();
+  view.title = "Named";
+  view.comments = "Noted";
+  ASSERT_TRUE(doc_.ChangeModelInfo(view));
+  ASSERT_TRUE(doc_.UndoLast());
+  EXPECT_EQ(Scalar("SELECT (Title IS NULL) || (Comments IS NULL) FROM ModelInfo"), "11");
+  ASSERT_TRUE(doc_.RedoLast());
+  EXPECT_EQ(Scalar("SELECT Title || '/' || Comments FROM ModelInfo"), "Named/Noted");
 }
 
 TEST_F(ModelInfoOperationsTest, ANewDensityRecomputesEveryShockResistanceAndUndoRestoresThem) {
