@@ -95,8 +95,9 @@ class CBranchInputDataSet : public CModelRecordset {
   // Stores the shock resistance (also when unchanged) and recomputes the resistance; the old
   // value, or -1.0 when not found.
   double SetShockResistance(std::int32_t id, double value, int units);
-  // -1 not found; 0 unchanged (nothing opened); 1 stored with the resistance recomputed.
-  int SetLength(std::int32_t id, double length, int units);
+  // -1 not found; 0 unchanged (nothing opened); 1 stored with the resistance recomputed, the
+  // length and every value that followed from it logged into log when given.
+  int SetLength(std::int32_t id, double length, int units, FieldValueLists* log = nullptr);
   // 0 not found, else stores (also when unchanged) and answers 1.
   int SetInAtmosphere(std::int32_t id, std::uint8_t value);
   // 0 not found or unchanged, 1 stored.
@@ -136,6 +137,9 @@ class CBranchInputDataSet : public CModelRecordset {
   int GetUsedGroupIDs(std::vector<std::int32_t>& ids);
   // Every branch id in [Row] order. 1; 0 when the set cannot be requeried (ids untouched).
   int GetBranchIDsByRow(std::vector<std::int32_t>& ids);
+  // The branches with an end at the junction (in the set's order, each once), through the
+  // index on the ends. Answers how many.
+  int GetBranchIDsAtJunction(std::int32_t junction, std::vector<std::int32_t>& ids);
   // No check is made; 1.
   int Validate() { return 1; }
 

@@ -9,6 +9,7 @@
 #include "platform/text/number_text.h"
 #include "tests/document/recorded_edits.h"
 #include "tests/document/undo_property_doc_ops.h"
+#include "tests/document/undo_property_network_ops.h"
 #include "tests/support/sql_query.h"
 
 namespace galv::test {
@@ -202,25 +203,9 @@ bool MoveFixedQ(PropertyRun& run) {
 
 }  // namespace
 
-namespace {
-std::vector<PropertyOperation> RecordedOperations();
-}  // namespace
-
 const std::vector<PropertyOperation>& PropertyOperations() {
   static const std::vector<PropertyOperation> operations = [] {
-    std::vector<PropertyOperation> all = RecordedOperations();
-    const std::vector<PropertyOperation>& dialogs = DocumentDialogOperations();
-    all.insert(all.end(), dialogs.begin(), dialogs.end());
-    return all;
-  }();
-  return operations;
-}
-
-namespace {
-
-// The edits made the way the operations record them (recorded_edits.h).
-std::vector<PropertyOperation> RecordedOperations() {
-  return {
+    std::vector<PropertyOperation> all = {
       {"add branch", &AddBranch},
       {"edit branch", &EditBranch},
       {"delete branch", &DeleteBranch},
@@ -237,10 +222,15 @@ std::vector<PropertyOperation> RecordedOperations() {
       {"edit fixed quantity", &EditFixedQ},
       {"delete fixed quantity", &DeleteFixedQ},
       {"move fixed quantity", &MoveFixedQ},
-  };
+    };
+    const std::vector<PropertyOperation>& network = NetworkPropertyOperations();
+    all.insert(all.end(), network.begin(), network.end());
+    const std::vector<PropertyOperation>& dialogs = DocumentDialogOperations();
+    all.insert(all.end(), dialogs.begin(), dialogs.end());
+    return all;
+  }();
+  return operations;
 }
-
-}  // namespace
 
 void BuildPropertyModel(CGalvwinDoc& doc) {
   const int ends[][2] = {{1, 2}, {2, 3}, {3, 4}, {4, 1}, {2, 5}, {5, 6}, {6, 3}, {3, 7}};
@@ -284,6 +274,7 @@ void BuildPropertyModel(CGalvwinDoc& doc) {
   label.text = "start";
   label.SetStartPoint(10, 20);
   labels.AddLabel(label);
+  PrepareNetworkPropertyModel(doc);
   doc.GetUndoRedo()->Clear();
 }
 
