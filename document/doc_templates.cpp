@@ -6,6 +6,7 @@
 #include "document/document_strings.h"
 #include "document/format_string.h"
 #include "document/galvwin_doc.h"
+#include "document/model_limits.h"
 #include "document/template_dialogs.h"
 #include "document/template_document_strings.h"
 #include "document/undo_recording.h"
@@ -34,6 +35,20 @@ const Entry* FindByName(const Entry (&table)[N], std::string_view name) {
   for (const Entry& entry : table)
     if (name == entry.name) return &entry;
   return nullptr;
+}
+
+// The values a template gives a branch. A template without a group (shown in the first group)
+// leaves the branch in its own group rather than taking it out of every group.
+bool ValuesForBranch(CBranchTemplateDataSet& templates, std::int32_t templateId,
+                     std::vector<std::string>& names, std::vector<std::string>& values) {
+  if (!templates.GetAppliedFieldList(templateId, names, values)) return false;
+  for (size_t i = 0; i < names.size() && i < values.size(); ++i) {
+    if (names[i] != "GroupID" || Atol(values[i]) > 0) continue;
+    names.erase(names.begin() + static_cast<std::ptrdiff_t>(i));
+    values.erase(values.begin() + static_cast<std::ptrdiff_t>(i));
+    break;
+  }
+  return true;
 }
 
 }  // namespace
@@ -306,6 +321,42 @@ bool CGalvwinDoc::DeleteTemplates(const std::vector<std::int32_t>& templateIds) 
 
 // ---- applying ----------------------------------------------------------------------------------
 
+std::int32_t CGalvwinDoc::AddBranchFromTemplate(std::int32_t templateId, int from, int to) {
+  CBranchTemplateDataSet* templates = GetBranchTemplateDataSet();
+  CBranchInputDataSet* branches = GetBranchInputDataSet();
+  if (templates == nullptr || branches == nullptr || !RoomForBranches(*branches, 1)) return -1;
+  std::vector<std::string> names, values;
+  if (!ValuesForBranch(*templates, templateId, names, values)) return 0;
+  CUpdateBatch batch(*this);
+  CUndoRecording undo(*this, IDS_UNDO_ADD_BRANCH);
+  const std::int32_t branch = AddBranch(from, to);
+  if (branch < 1) return branch;
+  ApplyTemplateToBranch(branch, names, values);
+  if (CKTRUndoAction* own = GetOwnUndoAction()) {
+    own->m_nID1 = branch;
+    branches->GetRow(branch, own->m_nID2);
+  }
+  return branch;
+}
+
+int CGalvwinDoc::AddBranchesFromTemplate(std::int32_t templateId, int count,
+                                         std::vector<std::int32_t>& added) {
+  CBranchTemplateDataSet* templates = GetBranchTemplateDataSet();
+  CBranchInputDataSet* branches = GetBranchInputDataSet();
+  if (templates == nullptr || branches == nullptr || count < 1) return 0;
+  if (!RoomForBranches(*branches, count)) return -1;
+  if (!templates->FindTemplate(templateId)) return 0;
+  CUpdateBatch batch(*this);
+  int answer = 0;
+  for (int i = 0; i < count; ++i) {
+    const std::int32_t branch = AddBranchFromTemplate(templateId, 0, 0);
+    if (branch < 1) continue;
+    added.push_back(branch);
+    answer = 1;
+  }
+  return answer;
+}
+
 bool CGalvwinDoc::ApplyTemplateToBranch(std::int32_t branchId,
                                         const std::vector<std::string>& names,
                                         const std::vector<std::string>& values) {
@@ -313,11 +364,13 @@ bool CGalvwinDoc::ApplyTemplateToBranch(std::int32_t branchId,
   if (branches == nullptr) return false;
   CUndoRecording undo(*this, IDS_UNDO_CHANGE_BRANCH, branchId, 0);
   auto element = std::make_unique<CKTRElement>(CHANGE_BRANCH_DATA, branchId, -1);
-  // Geometry and resistance follow in the same write, logged with the values.
+  // Geometry and resistance follow in the same write, logged with the values (an automatic
+  // area among them: there is nothing left to recompute afterwards).
   if (!branches->UpdateFromFieldList(branchId, names, values, GetUnits(), element.get()))
     return false;
   RecordChange(CHANGE_BRANCH_DATA, branchId, -1);
   AddUndoElement(std::move(element));
+  AutoLengthBranch(branchId, -1);
   return true;
 }
 
@@ -328,7 +381,7 @@ bool CGalvwinDoc::ApplyTemplateToBranches(std::int32_t templateId,
   CBranchInputDataSet* branchSet = GetBranchInputDataSet();
   std::vector<std::string> names, values;
   if (templates == nullptr || branchSet == nullptr ||
-      !templates->GetAppliedFieldList(templateId, names, values))
+      !ValuesForBranch(*templates, templateId, names, values))
     return false;
   if (single) {
     if (branches.empty()) return false;

@@ -508,7 +508,6 @@ class CGalvwinDoc : public CDocumentBase, public ISolverCallback {
   // the template table alone send the views nothing (the template view refreshes itself) but
   // mark the document modified.
   static constexpr long kMaxTemplates = 50;
-  static constexpr long kMaxBranches = 10000;
 
   long GetTemplateCount();
   // The apply mask: [Apply] in the low 32 bits, [Apply2] in the high ones. False when the
@@ -544,8 +543,20 @@ class CGalvwinDoc : public CDocumentBase, public ISolverCallback {
   bool DeleteTemplate(std::int32_t templateId, bool silent);
   bool DeleteTemplates(const std::vector<std::int32_t>& templateIds);
 
+  // A new branch from `from` to `to` (an end of 0 stays open) with the values the template
+  // applies, as one undo action: the branch is added as AddBranch adds it (its junctions count
+  // it, it goes to the active group unless the template gives a group, its length follows its
+  // junctions when automatic), then the template's values are written into it. The new id;
+  // -1 after message 806 at the limit; 0 when the template is not found.
+  std::int32_t AddBranchFromTemplate(std::int32_t templateId, int from, int to);
+  // count such branches without ends, each its own undo action, their ids appended to added. 1
+  // when any was added, 0 when none; -1 after message 806 when they would pass the limit
+  // (nothing added).
+  int AddBranchesFromTemplate(std::int32_t templateId, int count,
+                              std::vector<std::int32_t>& added);
   // Writes a name/value list into a branch (the caller's batch is open): each changed column
-  // logged for undo, geometry and resistance following, CHANGE_BRANCH_DATA. True when changed.
+  // logged for undo, geometry and resistance following, the length of an automatic-length
+  // branch following its junctions, CHANGE_BRANCH_DATA. True when changed.
   bool ApplyTemplateToBranch(std::int32_t branchId, const std::vector<std::string>& names,
                              const std::vector<std::string>& values);
   // Applies a template to branches, one undo action each, then asks the views to reload the

@@ -8,4 +8,9 @@ namespace galv {
 
 inline constexpr long MAX_BRANCHES = 10000;
 
+class CBranchInputDataSet;
+// Refuses an addition of count branches that would pass MAX_BRANCHES (message 806 with the
+// limit); true when it may go ahead.
+bool RoomForBranches(CBranchInputDataSet& branches, long count);
+
 }  // namespace galv

@@ -277,6 +277,20 @@ bool ApplyTemplate(PropertyRun& run) {
   return run.doc.ApplyTemplateToBranches(id, branches, false);
 }
 
+bool AddBranchesFromTemplate(PropertyRun& run) {
+  const std::int32_t id = run.PickKey(kTemplates);
+  if (id == 0) return false;
+  if (run.Pick(0, 1) == 0) {
+    const int from = run.Pick(1, 8), to = run.Pick(1, 8);
+    Note(run, "branch " + FormatInt(from) + "-" + FormatInt(to) + " from template " +
+                  FormatInt(id));
+    return run.doc.AddBranchFromTemplate(id, from, to) > 0;
+  }
+  std::vector<std::int32_t> added;
+  Note(run, "two branches from template " + FormatInt(id));
+  return run.doc.AddBranchesFromTemplate(id, 2, added) == 1;
+}
+
 // ---- labels ------------------------------------------------------------------------------------
 
 int AnswerLabelDialog(DialogDataRef data, const std::string& text, double angle, int group) {
@@ -354,6 +368,7 @@ const std::vector<PropertyOperation>& DocumentDialogOperations() {
       {"template cell", &TemplateCell},
       {"delete template", &DeleteTemplateOperation},
       {"apply template", &ApplyTemplate},
+      {"branches from a template", &AddBranchesFromTemplate},
       {"add label", &AddLabelOperation},
       {"edit label", &EditLabelOperation},
       {"delete label", &DeleteLabelOperation},
