@@ -14,7 +14,7 @@ constexpr double kAirflowToM3s = 0.472;      // kcfm
 }  // namespace
 
 CSorvaFanDataSet::CSorvaFanDataSet(CDaoDatabase* pDatabase)
-    : CModelRecordset(pDatabase, "SorvaFanData") {
+    : CSorvaResultSet(pDatabase, "SorvaFanData") {
   Column("AirwayID", m_nAirwayID);
   Column("From", m_nFrom);
   Column("To", m_nTo);

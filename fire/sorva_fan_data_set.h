@@ -8,11 +8,11 @@
 #include <cstdint>
 #include <string>
 
-#include "modeldb/model_recordset.h"
+#include "fire/sorva_result_sets.h"
 
 namespace galv {
 
-class CSorvaFanDataSet : public CModelRecordset {
+class CSorvaFanDataSet : public CSorvaResultSet {
  public:
   explicit CSorvaFanDataSet(CDaoDatabase* pDatabase);
 
