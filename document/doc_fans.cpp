@@ -6,6 +6,7 @@
 #include "document/fan_document_strings.h"
 #include "document/format_string.h"
 #include "document/galvwin_doc.h"
+#include "document/model_limits.h"
 #include "document/main_frame_services.h"
 #include "document/undo_recording.h"
 #include "document/update_batch.h"
@@ -30,9 +31,9 @@ namespace {
 
 // Shows message 807 and answers true when the model cannot take another fan.
 bool FanLimitReached(long fanCount) {
-  if (fanCount + 1 <= CGalvwinDoc::kMaxFans) return false;
+  if (fanCount + 1 <= MAX_FANS) return false;
   Host().MessageBox(
-      FormatString1(LoadResString(IDS_TOO_MANY_FANS), FormatInt(CGalvwinDoc::kMaxFans)),
+      FormatString1(LoadResString(IDS_TOO_MANY_FANS), FormatInt(MAX_FANS)),
       MB_OK | MB_ICONEXCLAMATION, IDS_TOO_MANY_FANS);
   return true;
 }

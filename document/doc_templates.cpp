@@ -186,9 +186,9 @@ std::int32_t CGalvwinDoc::SelectTemplate(int* count) {
 // ---- creating ----------------------------------------------------------------------------------
 
 bool CGalvwinDoc::TemplateLimitReached() {
-  if (GetTemplateCount() < kMaxTemplates) return false;
+  if (GetTemplateCount() < MAX_TEMPLATES) return false;
   Host().MessageBox(
-      FormatString1(LoadResString(IDS_TOO_MANY_TEMPLATES), FormatInt(kMaxTemplates)),
+      FormatString1(LoadResString(IDS_TOO_MANY_TEMPLATES), FormatInt(MAX_TEMPLATES)),
       MB_OK | MB_ICONEXCLAMATION, IDS_TOO_MANY_TEMPLATES);
   return true;
 }

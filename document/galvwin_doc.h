@@ -507,8 +507,6 @@ class CGalvwinDoc : public CDocumentBase, public ISolverCallback {
   // template reaches a branch only as the name/value list of the values it applies. Changes of
   // the template table alone send the views nothing (the template view refreshes itself) but
   // mark the document modified.
-  static constexpr long kMaxTemplates = 50;
-
   long GetTemplateCount();
   // The apply mask: [Apply] in the low 32 bits, [Apply2] in the high ones. False when the
   // template is not found; the store writes only a changed half (no batch, no undo).
@@ -566,7 +564,7 @@ class CGalvwinDoc : public CDocumentBase, public ISolverCallback {
                                bool single);
 
  private:
-  // Message 949 and true when the model holds kMaxTemplates templates.
+  // Message 949 and true when the model holds MAX_TEMPLATES templates.
   bool TemplateLimitReached();
   // A template just added: CHANGE_TEMPLATE_ADDED and its undo action (the template, its row).
   void RecordTemplateAdded(std::int32_t templateId);
@@ -594,9 +592,6 @@ class CGalvwinDoc : public CDocumentBase, public ISolverCallback {
   bool MoveFanToBranch(std::int32_t fanId, std::int32_t branchId);
   bool MoveFixedQToBranch(std::int32_t fixedQId, std::int32_t branchId);
 
-  // The model's limit of fans.
-  static constexpr long kMaxFans = 600;
-
   // Forwarders of the fan table (no batch). GetFanIDs renumbers [Row] 1..n on the way.
   long GetFanCount();
   bool GetFanIDs(std::vector<std::int32_t>& ids);
@@ -608,7 +603,7 @@ class CGalvwinDoc : public CDocumentBase, public ISolverCallback {
                         std::string& comments);
 
   // A new fan on the branch: the branch's fan bit, CHANGE_FAN_ADDED. No undo of its own (the
-  // caller's recording takes it). -1 after message 807 when the model holds kMaxFans fans.
+  // caller's recording takes it). -1 after message 807 when the model holds MAX_FANS fans.
   std::int32_t AddFan(std::int32_t branchId);
   // The junction dialog that picks a branch for a new fan or fixed quantity, with that caption;
   // from and to preset when preset, else the dialog's own. The branch with those junctions
