@@ -42,22 +42,25 @@ bool CGalvwinDoc::ChangeModelInfo(const ModelInfoFields& view) {
   CUndoRecording undo(*this, IDS_UNDO_MODEL_INFO);
   auto element = std::make_unique<CKTRElement>(CHANGE_MODEL_INFO, -1, -1);
   int numbersChanged = 0;
+  const int units = info->GetUnits();
   if (!info->StoreEdits(view, numbersChanged, element.get())) return false;
+  // The logged fields first: their undo comes last, after the model is back in its units. An
+  // edit of the unit system alone logs nothing here: the conversion records the switch.
+  if (!element->IsEmpty()) AddUndoElement(std::move(element));
+  if (info->GetUnits() != units) ConvertUnits(true);
   // 3. The results depend on the numbers; the shock resistances on the density.
   RecordChange(CHANGE_MODEL_INFO, -1, -1, numbersChanged ? MODEL_STATUS_RESULTS_STALE : 0);
   if (numbersChanged) {
     const double density = info->GetAvgAirDensity();
-    const int units = info->GetUnits();
     std::vector<std::int32_t> ids;
     branches->GetBranchIDsByRow(ids);
     for (std::int32_t id : ids) {
       auto branch = std::make_unique<CKTRElement>(CHANGE_BRANCH_DATA, id, -1);
-      if (branches->RecalcShockResistanceLogged(id, density, units, *branch))
+      if (branches->RecalcShockResistanceLogged(id, density, info->GetUnits(), *branch))
         AddUndoElement(std::move(branch));
     }
   }
-  // 4. The element last, so that undo restores the density before the resistances.
-  AddUndoElement(std::move(element));
+  // 4. All views redraw.
   UpdateAllViews(nullptr, HINT_CHANGES, nullptr);
   return true;
 }

@@ -96,8 +96,8 @@ TEST_F(ModelInfoOperationsTest, AnUndoneTitleOfAnOlderFileIsNullAgain) {
 
 TEST_F(ModelInfoOperationsTest, ANewDensityRecomputesEveryShockResistanceAndUndoRestoresThem) {
   // A metric model at 1.2 kg/m3.
+  doc_.GetModelInfoSet()->SwitchUnits(1);
   ModelInfoFields metric = Summary();
-  metric.units = 1;
   metric.avgAirDensity = 1.2;
   ASSERT_TRUE(doc_.ChangeModelInfo(metric));
   Stacks().Clear();
@@ -117,6 +117,29 @@ TEST_F(ModelInfoOperationsTest, ANewDensityRecomputesEveryShockResistanceAndUndo
   EXPECT_EQ(Scalar("SELECT [Avg Air Density] FROM ModelInfo"), "1.2");
   ASSERT_TRUE(doc_.RedoLast());
   EXPECT_EQ(Shocks(), "0.0625/0.5625 0.0/0.5");
+}
+
+TEST_F(ModelInfoOperationsTest, AnotherUnitSystemConvertsTheModelInTheSameUndoStep) {
+  CBranchInputDataSet& branches = *doc_.GetBranchInputDataSet();
+  branches.AddRecord([&] {
+    branches.m_nFrom = 1;
+    branches.m_nTo = 2;
+    branches.m_dLength = 100.0;
+  });
+  ModelInfoFields view = Summary();
+  view.units = 1;
+  view.title = "Metric now";
+  ASSERT_TRUE(doc_.ChangeModelInfo(view));
+  EXPECT_EQ(doc_.GetUnits(), 1);
+  EXPECT_EQ(Scalar("SELECT Length FROM BranchData"), "30.5");  // one place
+  ASSERT_EQ(Stacks().GetUndoCount(), 1);
+  ASSERT_TRUE(doc_.UndoLast());
+  EXPECT_EQ(doc_.GetUnits(), 0);
+  EXPECT_EQ(Scalar("SELECT Length || '/' || COALESCE(Title, '') FROM BranchData, ModelInfo"),
+            "100.0/");
+  ASSERT_TRUE(doc_.RedoLast());
+  EXPECT_EQ(doc_.GetUnits(), 1);
+  EXPECT_EQ(Scalar("SELECT Length || '/' || Title FROM BranchData, ModelInfo"), "30.5/Metric now");
 }
 
 TEST_F(ModelInfoOperationsTest, TheBranchCodesDialogPushesNewNamesIntoTheGrids) {

@@ -9,6 +9,7 @@
 #include "platform/text/number_text.h"
 #include "tests/document/recorded_edits.h"
 #include "tests/document/undo_property_doc_ops.h"
+#include "tests/document/undo_property_model_ops.h"
 #include "tests/document/undo_property_network_ops.h"
 #include "tests/support/sql_query.h"
 
@@ -225,6 +226,8 @@ const std::vector<PropertyOperation>& PropertyOperations() {
     };
     const std::vector<PropertyOperation>& network = NetworkPropertyOperations();
     all.insert(all.end(), network.begin(), network.end());
+    const std::vector<PropertyOperation>& model = ModelPropertyOperations();
+    all.insert(all.end(), model.begin(), model.end());
     const std::vector<PropertyOperation>& dialogs = DocumentDialogOperations();
     all.insert(all.end(), dialogs.begin(), dialogs.end());
     return all;
@@ -275,6 +278,7 @@ void BuildPropertyModel(CGalvwinDoc& doc) {
   label.SetStartPoint(10, 20);
   labels.AddLabel(label);
   PrepareNetworkPropertyModel(doc);
+  PrepareModelPropertyModel(doc);
   doc.GetUndoRedo()->Clear();
 }
 

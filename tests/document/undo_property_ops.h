@@ -32,9 +32,9 @@ struct PropertyOperation {
 };
 
 // Every undoable edit of today's document: branch, junction, fan, curve and fixed-quantity
-// edits, additions, deletions and moves, made as they are recorded; and the document's own fan,
-// curve, fixed-quantity, template, label and model-information operations through their
-// dialogs (undo_property_doc_ops.h).
+// edits, additions, deletions and moves, the switch of the unit system, contaminant edits and
+// the comments; and the document's own fan, curve, fixed-quantity, template, label and
+// model-information operations through their dialogs (undo_property_doc_ops.h).
 const std::vector<PropertyOperation>& PropertyOperations();
 
 // Builds the starting model in the open document: a small network with fans (one with a curve),
