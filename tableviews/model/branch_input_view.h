@@ -11,8 +11,9 @@
 //     same direction is refused, one that would end where it starts or join them the other way
 //     round is asked about, on every path a value is stored;
 //   - the Enter key, which stops only at the data-entry columns and appends a branch after the
-//     last one; Shift+Enter inserts a branch; the keypad's 1 to 4 set the type; Delete removes
-//     the selected whole rows; 
+//     last one; Shift+Enter inserts a branch; F3 and a double click choose a K factor or R per
+//     L; the keypad's 1 to 4 set the type; Delete removes the selected whole rows; a double
+//     click on FQi edits the branch's fan or fixed quantity; 
 //   - the shock resistance, which follows from the shock loss factor, the area and the air
 //     density: stored within the same change when the area, a dimension it comes from or the
 //     factor is stored (a shock resistance typed in without a factor is left as typed);
@@ -62,6 +63,7 @@ class CBranchInputView : public CBranchTableView<CEditTableView> {
 
   // ==== Keys and the mouse ====================================================================
   bool ProcessKeys(GridKey key, unsigned modifiers) override;
+  bool OnCellDoubleClick(int row, int col) override;
   // The next cell after (row, col), along the row and then the following rows, that can be
   // edited and lies in a data-entry column; false (row, col unchanged) when there is none.
   bool FindNextEntryCell(int& row, int& col);
@@ -78,6 +80,14 @@ class CBranchInputView : public CBranchTableView<CEditTableView> {
   void OnShowExcludedBranches();
   void OnExecuteSimulation();
   void OnEditBranchData();
+  void OnFanOrFixedQ();
+  void OnTemplateFromBranch();
+  void OnAddBranchesFromTemplate();
+  // F3, the double click and the commands: the K factor (R per L) selection for the branch of
+  // (row, col) (0, 0: the current cell) when col is the "KFactor" ("RPerL") column. 0 for
+  // another column; else 1 (the selection ran when the branch's type takes the value).
+  int SelectKFactorForCell(int row, int col);
+  int SelectRPerLForCell(int row, int col);
 
  protected:
   void FetchRecordsets() override;
@@ -98,6 +108,7 @@ class CBranchInputView : public CBranchTableView<CEditTableView> {
   // density, as part of the change being recorded; factorStored: the factor itself was stored
   // (a factor of 0 then clears the shock resistance too).
   void UpdateShockResistance(std::int32_t branch, bool factorStored);
+  int SelectFactorForCell(int row, int col, const std::string& column);
   // A branch another's change added takes its place among the rows.
   void PlaceAddedBranch(std::int32_t branch);
   // The current cell's row and column name, false without a current data cell.

@@ -69,6 +69,11 @@ bool CBranchInputView::ProcessKeys(GridKey key, unsigned modifiers) {
       Kit().ClearSelection();
       return true;
     }
+    case GridKey::kF3: {
+      if (!StoreCurrentCell()) break;
+      if (SelectKFactorForCell(0, 0) > 0 || SelectRPerLForCell(0, 0) > 0) return true;
+      break;
+    }
     case GridKey::kNumpad1:
     case GridKey::kNumpad2:
     case GridKey::kNumpad3:
@@ -117,6 +122,21 @@ bool CBranchInputView::SetTypeOfCurrentCell(unsigned typeStringId) {
   StoreStyleRowCol(row, FindColumnByName(name), LoadResString(typeStringId));
   Kit().RedrawRow(row);
   return true;
+}
+
+bool CBranchInputView::OnCellDoubleClick(int row, int col) {
+  if (row < 1 || row > GetRowCount() || col < 1 || col > GetColCount()) return false;
+  const std::string& name = m_columnNames[col];
+  if (name == "FQi") {
+    if (!StoreCurrentCell()) return true;
+    Kit().SetCurrentCell(row, col);
+    OnFanOrFixedQ();
+    return true;
+  }
+  if (name != "KFactor" && name != "RPerL") return false;
+  // The selection when the cell can be left; otherwise the grid's own double click.
+  if (!StoreCurrentCell()) return false;
+  return (name == "KFactor" ? SelectKFactorForCell(row, col) : SelectRPerLForCell(row, col)) > 0;
 }
 
 }  // namespace galv

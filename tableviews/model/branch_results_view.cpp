@@ -111,6 +111,7 @@ bool CBranchResultsView::ApplyAction(const CKTRAction& action) {
 
 bool CBranchResultsView::OnCommand(unsigned id) {
   switch (id) {
+    case ID_FAN_OR_FIXEDQ: OnFanOrFixedQ(); return true;
     default: return CBranchTableView<CDisplayTableView>::OnCommand(id);
   }
 }
@@ -130,6 +131,13 @@ bool CBranchResultsView::OnUpdateCommand(unsigned id, CommandState& state) {
     case ID_UNIT_CONVERSION: state.enabled = !MainFrame().IsSorvaEnabled(); return true;
     default: return CBranchTableView<CDisplayTableView>::OnUpdateCommand(id, state);
   }
+}
+
+void CBranchResultsView::OnFanOrFixedQ() {
+  int row = 0;
+  if (!GetSelectedRow(row, false)) return;
+  CUpdateBatch batch(GetDoc());
+  GetDoc().EditFanOrFixedQ(m_rowRecordIDs[row - 1]);
 }
 
 }  // namespace galv

@@ -39,6 +39,7 @@ class CBranchResultsView : public CBranchTableView<CDisplayTableView> {
 
   bool OnCommand(unsigned id) override;
   bool OnUpdateCommand(unsigned id, CommandState& state) override;
+  void OnFanOrFixedQ();
 
  protected:
   void FetchRecordsets() override;

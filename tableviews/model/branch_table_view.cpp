@@ -10,7 +10,6 @@
 #include "document/galvwin_doc.h"
 #include "document/update_batch.h"
 #include "modeldb/branch_input_data_set.h"
-#include "modeldb/group_data_set.h"
 #include "platform/host/dialogs.h"
 #include "resources/command_ids.h"
 #include "tableviews/model/branch_view_strings.h"
@@ -53,8 +52,7 @@ void CBranchTableView<Base>::UpdateGroupHidden() {
     CWaitCursor wait;
     const std::int32_t active = doc.GetActiveGroupID();
     std::unordered_map<std::int32_t, std::uint8_t> status;
-    if (groupMode_ == 1)
-      if (CGroupDataSet* groups = doc.GetGroupDataSet()) groups->GetStatusMap(status);
+    if (groupMode_ == 1) doc.GetGroupStatusMap(status);
     std::unordered_map<std::int32_t, std::int32_t> groupOf;
     branches->GetGroupIDsByBranch(groupOf);
     for (const auto& [branch, group] : groupOf) {
@@ -81,27 +79,21 @@ void CBranchTableView<Base>::OnChanges(const CKTRMultiAction& batch) {
 
 template <class Base>
 void CBranchTableView<Base>::FillGroupCombo() {
-  CGroupDataSet* groups = this->GetDoc().GetGroupDataSet();
-  if (groups == nullptr) return;
   std::vector<std::string> entries;
   int active = -1;
-  if (groups->FillGroupList(entries, active) > 0) FilterBars().FillGroupList(viewKind_, entries, active);
+  if (this->GetDoc().FillGroupList(entries, active) > 0)
+    FilterBars().FillGroupList(viewKind_, entries, active);
 }
 
 template <class Base>
 void CBranchTableView<Base>::OnSelchangeGroup(int index) {
   CGalvwinDoc& doc = this->GetDoc();
-  CGroupDataSet* groups = doc.GetGroupDataSet();
-  if (groups == nullptr || index < 0) return;
+  if (index < 0) return;
   int changed = 0;
   {
     // The other views refill their group lists from the batch; this one skips it.
     CUpdateBatch batch(doc, this);
-    changed = groups->SetDefaultByIndex(index);
-    if (changed != 0) {
-      doc.UpdateChoiceLists();
-      doc.RecordChange(CHANGE_GROUPS, -1, -1);
-    }
+    changed = doc.SetActiveGroup(index);
   }
   if (changed == 0 || groupMode_ == 0) return;
   ApplyGroupFilter();

@@ -5,8 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "document/dialog_commands.h"
 #include "document/document_strings.h"
 #include "document/find_dialog_data.h"
+#include "fancurves/fan_curve_dialog_ids.h"
+#include "fancurves/fan_placement_dialogs.h"
 #include "modeldb/branch_strings.h"
 #include "platform/resources/resource_strings.h"
 #include "resources/command_ids.h"
@@ -400,6 +403,52 @@ TEST_F(BranchInputViewTest, TheRunTakesTheValueBeingTypedOrDoesNotStart) {
             "3.0");
 }
 
+TEST_F(BranchInputViewTest, F3AndTheCommandChooseAKFactorForAKFactorBranchOnly) {
+  ASSERT_GT(model_.SetCell(branches_[1], "Type", Choice(IDS_TYPE_KFACTOR)), 0);
+  OpenView();
+  auto enabled = [&](unsigned id) {
+    CommandState state;
+    EXPECT_TRUE(view().OnUpdateCommand(id, state));
+    return state.enabled;
+  };
+  GoTo(1, "KFactor");  // a resistance branch
+  EXPECT_FALSE(enabled(ID_SELECT_KFACTOR));
+  EXPECT_TRUE(view().ProcessKeys(GridKey::kF3, 0));  // its column: taken, nothing opens
+  GoTo(2, "Resistance");
+  EXPECT_FALSE(enabled(ID_SELECT_KFACTOR));
+  EXPECT_FALSE(view().ProcessKeys(GridKey::kF3, 0));
+  GoTo(2, "KFactor");
+  EXPECT_TRUE(enabled(ID_SELECT_KFACTOR));
+  EXPECT_FALSE(enabled(ID_SELECT_RPERL));
+  host_.ExpectDialog<SelectKFactorDialogData>(IDD_SELECT_KFACTOR, [](SelectKFactorDialogData& d) {
+    EXPECT_EQ(d.rPerLMode, 0);
+    d.result = "0.015";
+    return IDOK;
+  });
+  EXPECT_TRUE(view().ProcessKeys(GridKey::kF3, 0));
+  EXPECT_EQ(model_.Field(branches_[1], "KFactor"), "0.015");
+  EXPECT_EQ(Text(2, "KFactor"), "0.0150");
+  // The double click on the cell does the same; Cancel changes nothing.
+  host_.ExpectDialog<SelectKFactorDialogData>(IDD_SELECT_KFACTOR,
+                                              [](SelectKFactorDialogData&) { return IDCANCEL; });
+  EXPECT_TRUE(view().OnCellDoubleClick(2, Col("KFactor")));
+  EXPECT_EQ(host_.UnusedDialogs(), 0u);
+  EXPECT_FALSE(view().OnCellDoubleClick(2, Col("Resistance")));
+}
+
+TEST_F(BranchInputViewTest, ADoubleClickOnFQiOffersAFanOrFixedQuantity) {
+  OpenView();
+  host_.ExpectDialog<FanOrFixedQuantityDialogData>(
+      IDD_FAN_OR_FIXED_QUANTITY, [](FanOrFixedQuantityDialogData& d) {
+        EXPECT_EQ(d.choices.size(), 3u);
+        return IDCANCEL;
+      });
+  EXPECT_TRUE(view().OnCellDoubleClick(3, Col("FQi")));
+  EXPECT_EQ(Current(), std::make_pair(3, std::string("FQi")));
+  EXPECT_EQ(host_.UnusedDialogs(), 0u);
+  EXPECT_EQ(Text(3, "FQi"), "");
+}
+
 TEST_F(BranchInputViewTest, CommandsAreEnabledByTheirRules) {
   ASSERT_GT(model_.SetCell(branches_[1], "Type", Choice(IDS_TYPE_KFACTOR)), 0);
   OpenView();
@@ -411,13 +460,17 @@ TEST_F(BranchInputViewTest, CommandsAreEnabledByTheirRules) {
   GoTo(2, "KFactor");
   // One row (the current cell's).
   for (unsigned id : {ID_EDIT_BRANCH_DATA, ID_FIND_BRANCH, ID_GOTO_BRANCH, ID_INSERT_BRANCHES,
-                      ID_DELETE_BRANCHES, ID_ADD_BRANCH})
+                      ID_DELETE_BRANCHES, ID_ADD_BRANCH, ID_FAN_OR_FIXEDQ,
+                      ID_TEMPLATE_FROM_BRANCH, ID_GROUPS, ID_BRANCH_CODES})
     EXPECT_TRUE(enabled(id)) << id;
-  for (unsigned id : {ID_UNIT_CONVERSION, grid_commands::kEditCopy, grid_commands::kEditPaste})
+  // No template yet to add branches from; no units converted with the fire feature on.
+  for (unsigned id : {ID_ADD_BRANCHES_FROM_TEMPLATE, ID_UNIT_CONVERSION,
+                      grid_commands::kEditCopy, grid_commands::kEditPaste})
     EXPECT_FALSE(enabled(id)) << id;
   // Two rows: no single branch, but rows to insert before or delete.
   kit().SelectRows(1, 2);
-  for (unsigned id : {ID_EDIT_BRANCH_DATA, ID_FIND_BRANCH, ID_GOTO_BRANCH})
+  for (unsigned id : {ID_EDIT_BRANCH_DATA, ID_FIND_BRANCH, ID_GOTO_BRANCH, ID_FAN_OR_FIXEDQ,
+                      ID_TEMPLATE_FROM_BRANCH})
     EXPECT_FALSE(enabled(id)) << id;
   EXPECT_TRUE(enabled(ID_DELETE_BRANCHES));
 }

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "document/change_records.h"
+#include "fancurves/fan_curve_dialog_ids.h"
+#include "fancurves/fan_placement_dialogs.h"
 #include "modeldb/branch_input_data_set.h"
 #include "platform/resources/resource_strings.h"
 #include "platform/text/number_text.h"
@@ -97,6 +99,11 @@ TEST_F(BranchResultsViewTest, FlagsAndDecimalsOfTheResultColumns) {
   // The fan's branch offers its fan; the others nothing.
   kit().SetCurrentCell(view().FindRowByRecordID(loop.fanBranch), 1);
   EXPECT_TRUE(Enabled(ID_FAN_OR_FIXEDQ));
+  host_.ExpectDialog<FanDataDialogSession>(IDD_FAN_DATA, [](FanDataDialogSession&) {
+    return IDCANCEL;
+  });
+  EXPECT_TRUE(view().OnCommand(ID_FAN_OR_FIXEDQ));
+  EXPECT_EQ(host_.UnusedDialogs(), 0u);
   kit().SetCurrentCell(view().FindRowByRecordID(loop.middle), 1);
   EXPECT_FALSE(Enabled(ID_FAN_OR_FIXEDQ));
 }
