@@ -40,6 +40,8 @@ namespace galv {
 
 class CChildFrame;
 class CMainFrame;
+class CErrorListWindows;
+class CFilterBarLists;
 class CShellServices;
 class CWxDialogHost;
 class IFileDialogs;
@@ -152,6 +154,8 @@ class CGalvwinApp : public wxApp {
   std::unique_ptr<IHost> host_;
   std::unique_ptr<CWxDialogHost> dialogHost_;
   std::unique_ptr<CShellServices> services_;
+  std::unique_ptr<CFilterBarLists> filterBars_;
+  std::unique_ptr<CErrorListWindows> errorLists_;
   std::unique_ptr<IFileDialogs> wxFileDialogs_;
   IFileDialogs* fileDialogs_ = nullptr;
   CTemplateRegistry templates_;

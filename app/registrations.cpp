@@ -3,16 +3,21 @@
 #include <wx/window.h>
 
 #include "app/about_dialog.h"
+#include "app/child_frame.h"
 #include "app/doc_template.h"
 #include "app/fan_file_document_kind.h"
 #include "app/model_document_kind.h"
 #include "app/select_units_dialog.h"
 #include "app/wx_dialog_host.h"
+#include "dialogs/find_dialogs.h"
 #include "document/page_setup_dialog_data.h"
 #include "importers/text_import.h"
 #include "resources/command_ids.h"
+#include "tableviews/model/branch_input_view.h"
+#include "tableviews/model/branch_results_view.h"
 #include "tableviews/model/tableviews_strings.h"
 #include "tableviews/table_view_dialogs.h"
+#include "tableviews/table_view_window.h"
 
 namespace galv {
 
@@ -21,7 +26,21 @@ void RegisterDocumentKinds(CTemplateRegistry& templates) {
   templates.SetDocumentKind(IDR_FANFILETYPE, std::make_unique<CFanFileDocumentKind>());
 }
 
-void RegisterViews(CTemplateRegistry&) {}
+namespace {
+// A table view of the model in its grid window.
+template <class View>
+void RegisterTableView(CTemplateRegistry& templates, unsigned kind) {
+  templates.Find(kind)->SetViewFactory([kind](CChildFrame& frame) -> CShellView* {
+    auto& doc = dynamic_cast<CGalvwinDoc&>(*frame.GetDocument());
+    return new ui::CTableViewWindow(frame, kind, std::make_unique<View>(doc));
+  });
+}
+}  // namespace
+
+void RegisterViews(CTemplateRegistry& templates) {
+  RegisterTableView<CBranchInputView>(templates, IDR_BRANCHINPUT);
+  RegisterTableView<CBranchResultsView>(templates, IDR_BRANCHRESULTS);
+}
 
 void RegisterImporters() { RegisterTextModelImporter(); }
 
@@ -41,6 +60,22 @@ void RegisterDialogs(CWxDialogHost& dialogs) {
   dialogs.Register<SelectUnitsDialogData>(
       IDD_SELECT_UNITS, [](wxWindow* parent, SelectUnitsDialogData& data) {
         return RunLayoutDialog<CSelectUnitsDlg>(parent, data);
+      });
+  dialogs.Register<FindBranchDialogData>(IDD_FIND_BRANCH,
+                                         [](wxWindow* parent, FindBranchDialogData& data) {
+                                           return RunLayoutDialog<CFindBranchDlg>(parent, data);
+                                         });
+  dialogs.Register<GoToBranchDialogData>(IDD_GOTO_BRANCH,
+                                         [](wxWindow* parent, GoToBranchDialogData& data) {
+                                           return RunLayoutDialog<CGoToBranchDlg>(parent, data);
+                                         });
+  dialogs.Register<FindJunctionDialogData>(
+      IDD_FIND_JUNCTION, [](wxWindow* parent, FindJunctionDialogData& data) {
+        return RunLayoutDialog<CFindJunctionDlg>(parent, data);
+      });
+  dialogs.Register<FindBranchInSchematicDialogData>(
+      IDD_FIND_BRANCH_IN_SCHEMATIC, [](wxWindow* parent, FindBranchInSchematicDialogData& data) {
+        return RunLayoutDialog<CFindBranchInSchematicDlg>(parent, data);
       });
   for (unsigned id : {IDD_PAGE_SETUP, IDD_COLUMNS, IDD_ACTIVE_COLUMNS})
     dialogs.RegisterUntyped(id, [id](wxWindow* parent, DialogDataRef data) {

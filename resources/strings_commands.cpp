@@ -13,6 +13,7 @@ const galvres::StringEntry kEntries[] = {
     {57636, "Finds a text in the table\nFind"},
     {57664, "Shows the program's version\nAbout"},
     {32793, "Solves the airflow of the network\nExecute Simulation"},
+    {32806, "Recalculates every branch resistance after each run\nRecalculate Resistances"},
     {33020, "Runs the fire simulation\nRun Fire Simulation"},
     {32896, "Shows the model information\nModel Information"},
     {32786, "Shows the branch input table\nBranch Input"},

@@ -51,6 +51,32 @@ bool CKTRGridView::GetSelectedRow(int& row, bool wholeRowsOnly) {
   return true;
 }
 
+bool CKTRGridView::HasOneSelectedRow(int* row) const {
+  if (kit_ == nullptr || GetRowCount() == 0) return false;
+  std::vector<int> rows = SelectedRowList(false);
+  if (rows.empty() && Kit().GetSelection().empty()) {
+    int current = 0, col = 0;
+    if (Kit().GetCurrentCell(current, col) && current >= 1 && current <= GetRowCount())
+      rows.push_back(current);
+  }
+  if (rows.size() != 1) return false;
+  if (row != nullptr) *row = rows.front();
+  return true;
+}
+
+void CKTRGridView::MakeRowCurrent(int row) {
+  if (row < 1 || row > GetRowCount()) return;
+  Kit().ClearSelection();
+  Kit().SetCurrentCell(row, 1);
+  Kit().ScrollCellIntoView(row, 1);
+}
+
+void CKTRGridView::SelectRowAsCurrent(int row) {
+  if (row < 1 || row > GetRowCount()) return;
+  MakeRowCurrent(row);
+  Kit().SelectRows(row, row);
+}
+
 int CKTRGridView::FreezeAnchorColumn() const {
   const std::vector<GridRange> selection = Kit().GetSelection();
   if (!selection.empty()) return selection.front().left;
@@ -104,7 +130,10 @@ bool CKTRGridView::OnUpdateCommand(unsigned id, CommandState& state) {
       state.text = stacks != nullptr ? stacks->GetRedoMenuText() : std::string();
       return true;
     case cmd::kIndicatorModified: state.enabled = doc_.IsModifiedSinceSimulation() != 0; return true;
-    case cmd::kEditCopy: state.enabled = GetRowCount() > 0 && GetColCount() > 0; return true;
+    case cmd::kEditCopy:
+    case cmd::kEditFind: state.enabled = GetRowCount() > 0 && GetColCount() > 0; return true;
+    // Only the editable tables replace.
+    case cmd::kEditReplace: state.enabled = false; return true;
     default: return false;
   }
 }
