@@ -232,11 +232,18 @@ class CKTRGridView : public CModelViewBase {
   void OnEditUndo();
   void OnEditRedo();
   void OnPageSetup();
+  // Reverses every branch whose last computed flow is negative, as one undoable change that
+  // reaches every view, then has every view reload its maps.
+  void OnReverseNegativeBranches();
   // The selected cells (the current cell when nothing is selected) as tab-separated text.
   std::string SelectionText();
   // The column of the freeze command: the left column of the first selected range, else the
   // current cell's column; 0 when there is none.
   int FreezeAnchorColumn() const;
+
+  // ==== Result tables =========================================================================
+  // Whether the text is grey because the model changed since the results were computed.
+  bool AreResultsStale() const { return resultsStale_; }
 
   // ==== Find ==================================================================================
   // Whether the shown text of a data cell holds what the request looks for.
@@ -304,6 +311,16 @@ class CKTRGridView : public CModelViewBase {
   // Every data column as wide as the longest line of its header needs (at least the grid's
   // default width): first-time widths for a view whose headers are longer than the default.
   void FitWidthsToHeaders();
+  // Grey (stale) or black text for the whole table.
+  void ShowResultsStale(bool stale);
+  // The results went out of date (change kind 4): grey text; false when it was grey already.
+  bool MarkResultsStale();
+  // At the first update: grey when the model changed since the last run.
+  void ShowResultsStaleIfModified();
+  // The rows in the order of the branch table ([Row] of the branches), for the branches that
+  // have a row; rows of other records keep their order after them; the view's [Row] follows
+  // (ReloadRecordIDs).
+  void ReloadRowsInBranchOrder();
   // No cell of the view can be edited, whatever the column and cell styles say.
   void SetAllCellsStatic() { allCellsStatic_ = true; }
   // The layout guard: set while the view lays out or saves its columns.
@@ -335,6 +352,7 @@ class CKTRGridView : public CModelViewBase {
   bool databaseClosed_ = false;
   bool lockedForClose_ = false;  // the grid's drawing was locked when the database closed
   bool allCellsStatic_ = false;
+  bool resultsStale_ = false;
   PrintMetrics printMetrics_;
   PrintPageTexts pageTexts_;
 };
