@@ -15,6 +15,8 @@
 #include "resources/command_ids.h"
 #include "tableviews/model/branch_input_view.h"
 #include "tableviews/model/branch_results_view.h"
+#include "tableviews/model/contaminants_view.h"
+#include "tableviews/model/fan_results_view.h"
 #include "tableviews/model/fixed_q_view.h"
 #include "tableviews/model/junction_view.h"
 #include "tableviews/model/tableviews_strings.h"
@@ -44,6 +46,8 @@ void RegisterViews(CTemplateRegistry& templates) {
   RegisterTableView<CBranchResultsView>(templates, IDR_BRANCHRESULTS);
   RegisterTableView<CJunctionView>(templates, IDR_JUNCTIONS);
   RegisterTableView<CFixedQView>(templates, IDR_FIXEDQ);
+  RegisterTableView<CFanResultsView>(templates, IDR_FANRESULTS);
+  RegisterTableView<CContaminantsView>(templates, IDR_CONTAMINANTS);
 }
 
 void RegisterImporters() { RegisterTextModelImporter(); }
