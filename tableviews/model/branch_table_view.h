@@ -43,12 +43,6 @@ class CBranchTableView : public Base {
   void OnActivated() override { FillGroupCombo(); }
   void OnGroupListChoice(int index) override { OnSelchangeGroup(index); }
 
-  // Room for the longest line of each header.
-  bool SetDefaultColumnWidths() override {
-    this->FitWidthsToHeaders();
-    return true;
-  }
-
   bool IsRecordHidden(std::int32_t id) const override {
     return groupHidden_.count(id) != 0 || IsHiddenByView(id);
   }

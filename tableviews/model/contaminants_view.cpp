@@ -95,6 +95,7 @@ bool CContaminantsView::GetCellStyle(int row, const std::string& name, GridCellS
 }
 
 bool CContaminantsView::SetDefaultColumnWidths() {
+  CEditTableView::SetDefaultColumnWidths();
   for (std::string_view name : kWideColumns)
     if (const int col = FindColumnByName(std::string(name)); col > 0)
       SetColumnWidth(col, GetColumnWidth(col) * 6 / 5);

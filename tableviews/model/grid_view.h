@@ -112,8 +112,12 @@ class CKTRGridView : public CModelViewBase {
   virtual bool LoadColumnLayout(std::vector<int>& widths);
   // Writes the order of the row record ids back to the table ([Row]).
   virtual bool ReloadRecordIDs() { return false; }
-  // First-time widths of the data columns when there is no stored layout.
-  virtual bool SetDefaultColumnWidths() { return false; }
+  // First-time widths of the data columns when there is no stored layout: the base gives each
+  // room for the longest line of its header.
+  virtual bool SetDefaultColumnWidths() {
+    FitWidthsToHeaders();
+    return true;
+  }
   // Reads the view's page setup into the print fields and works out the print metrics.
   virtual bool ApplyPrintSettings();
   virtual int GetSavedZoom();

@@ -161,8 +161,11 @@ TEST_F(ContaminantsViewTest, OutOfDateResultsCloseTheEmissionCellsAndTheCalculat
 
 TEST_F(ContaminantsViewTest, WithoutAStoredLayoutTheConcentrationsAreWider) {
   OpenView();
-  EXPECT_EQ(view().GetColumnWidth(Col("Gas Concentration")),
-            view().GetColumnWidth(Col("Gas Flow Result")) * 6 / 5);
+  const int wide = view().GetColumnWidth(Col("Gas Concentration"));
+  EXPECT_GE(wide, kit().DefaultColumnWidth() * 6 / 5);
+  // The stored layout keeps that width: it is not widened at each opening.
+  OpenView();
+  EXPECT_EQ(view().GetColumnWidth(Col("Gas Concentration")), wide);
 }
 
 }  // namespace
