@@ -48,7 +48,7 @@ wxPrintDialogData TablePrintJob(CKTRGridView& view) {
 }
 
 GridPrintout::GridPrintout(CKTRGridView& view)
-    : wxPrintout(ToWx(view.GetDoc().GetTitle())), view_(view) {}
+    : wxPrintout(ToWx(view.TableDocument().Document().GetTitle())), view_(view) {}
 
 void GridPrintout::PrepareScale() {
   wxDC* dc = GetDC();

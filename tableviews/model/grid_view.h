@@ -20,6 +20,7 @@
 //
 // Cases: tests/tableviews/grid_view_test.cpp, grid_view_layout_test.cpp.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,6 +29,7 @@
 #include "tableviews/model/grid_cell_style.h"
 #include "tableviews/model/grid_kit.h"
 #include "tableviews/model/print_page_texts.h"
+#include "tableviews/model/table_view_document.h"
 
 namespace galv {
 
@@ -61,13 +63,16 @@ class CKTRGridView : public CModelViewBase {
   static constexpr int kMaxZoom = 300;
   static constexpr int kZoomStep = 10;
 
-  // Attaches the view to the document.
+  // Attaches the view to the model document.
   explicit CKTRGridView(CGalvwinDoc& doc);
   ~CKTRGridView() override;
   CKTRGridView(const CKTRGridView&) = delete;
   CKTRGridView& operator=(const CKTRGridView&) = delete;
 
-  CGalvwinDoc& GetDoc() const { return doc_; }
+  // The model document of a view of the model (a view of another document has none).
+  CGalvwinDoc& GetDoc() const { return *modelDoc_; }
+  // The document as every table view sees it.
+  ITableViewDocument& TableDocument() const { return *doc_; }
   // The grid control; the window attaches itself before the first update.
   void AttachKit(IGridKit* kit) { kit_ = kit; }
   IGridKit* GetKit() const { return kit_; }
@@ -169,7 +174,7 @@ class CKTRGridView : public CModelViewBase {
   // zoom), columns from..to dragged so that the first lands at dest, rows likewise.
   void OnColumnResized(int col, int zoomedWidth);
   void MoveCols(int from, int to, int dest);
-  void MoveRows(int from, int to, int dest);
+  virtual void MoveRows(int from, int to, int dest);
 
   int GetZoom() const { return zoom_; }
   int GetFrozenCols() const { return frozenCols_; }
@@ -217,6 +222,9 @@ class CKTRGridView : public CModelViewBase {
   bool m_bPrintVertLines = true;
 
  protected:
+  // Attaches the view to a document of another kind than the model.
+  explicit CKTRGridView(std::unique_ptr<ITableViewDocument> doc);
+
   // ==== Document updates (CModelViewBase) =====================================================
   // Another's batch: every record through ApplyAction under one drawing lock, one redraw.
   void OnChanges(const CKTRMultiAction& batch) override;
@@ -251,7 +259,8 @@ class CKTRGridView : public CModelViewBase {
   // Stores the layout (guarded) and shows the columns as they now are.
   void StoreAndShowColumns();
 
-  CGalvwinDoc& doc_;
+  std::unique_ptr<ITableViewDocument> doc_;
+  CGalvwinDoc* modelDoc_ = nullptr;
   IGridKit* kit_ = nullptr;
   std::vector<int> widths_;                    // per column, at 100 percent
   std::vector<std::string> headers_;           // per column

@@ -3,7 +3,8 @@
 #include <filesystem>
 #include <system_error>
 
-#include "document/galvwin_doc.h"
+#include "modeldb/page_settings.h"
+#include "platform/docview/document.h"
 #include "platform/text/c_locale.h"
 #include "tableviews/model/grid_view.h"
 
@@ -34,7 +35,7 @@ bool CKTRGridView::ApplyPrintSettings() {
   // 1. The view's page setup, when it has one, replaces the print fields.
   const std::string view = GetViewName();
   PageSettings settings;
-  if (!view.empty() && doc_.GetPageSetup(view, settings) > 0) {
+  if (!view.empty() && doc_->GetPageSetup(view, settings) > 0) {
     m_dLeftMargin = settings.leftMargin;
     m_dRightMargin = settings.rightMargin;
     m_dTopMargin = settings.topMargin;
@@ -62,8 +63,9 @@ bool CKTRGridView::ApplyPrintSettings() {
 }
 
 void CKTRGridView::OnPrintHeaderAndFooter() {
-  const std::filesystem::path& path = doc_.GetPathName();
-  pageTexts_.SetHeader(2, 1, path.empty() ? doc_.GetTitle() : path.string());
+  const CDocumentBase& document = doc_->Document();
+  const std::filesystem::path& path = document.GetPathName();
+  pageTexts_.SetHeader(2, 1, path.empty() ? document.GetTitle() : path.string());
   pageTexts_.SetHeader(2, 3, path.empty() ? std::string() : FileTimeText(path));
 }
 
