@@ -15,6 +15,8 @@ inline constexpr unsigned IDS_FANFILE_WORKING_COPY_FAILED = 39211;
 inline constexpr unsigned IDS_FANFILE_SAVE_FAILED = 39212;
 // A database without a table of fan curves was opened as a fan-curve file ("%1": the path).
 inline constexpr unsigned IDS_NOT_A_FAN_CURVE_FILE = 39213;
+// A file that is no database at all was opened as a fan-curve file ("%1": the path).
+inline constexpr unsigned IDS_NOT_A_FAN_CURVE_DATABASE = 39217;
 
 // ---- the fan-curve file view ------------------------------------------------------------------
 // Follows the document's title in the caption of the view's frame.

@@ -15,6 +15,9 @@ const galvres::StringEntry kEntries[] = {
     {IDS_FANFILE_SAVE_FAILED,
      "The fan-curve file could not be saved to %1.\n\n%2\n\nThe file was left as it was."},
     {IDS_NOT_A_FAN_CURVE_FILE, "%1 is not a fan-curve file: it holds no table of fan curves."},
+    {IDS_NOT_A_FAN_CURVE_DATABASE,
+     "%1 is not a fan-curve file. A fan database of the older kind is read into an open "
+     "fan-curve file with Import Fan Database."},
     // The fan-curve file view and its printed catalogue.
     {IDS_FANFILE_VIEW_CAPTION, " - Fan Curves"},
     {IDS_PRINT_FAN_CURVES, "Fan Curve Catalogue"},
