@@ -2,6 +2,7 @@
 
 #include <wx/app.h>
 #include <wx/filedlg.h>
+#include <wx/window.h>
 
 namespace galv {
 
@@ -34,6 +35,23 @@ bool CWxFileDialogs::AskSavePath(std::filesystem::path& path, const std::string&
                       wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
   if (dialog.ShowModal() != wxID_OK) return false;
   path = WithDefaultExtension(std::filesystem::path(dialog.GetPath().utf8_string()), extension);
+  return true;
+}
+
+}  // namespace galv
+
+namespace galv {
+
+bool CWxFileDialogs::AskFilePath(const FilePrompt& prompt, std::filesystem::path& path) {
+  // Saving into a file that exists adds to it: no question about replacing it.
+  const long style = prompt.save ? wxFD_SAVE : wxFD_OPEN | wxFD_FILE_MUST_EXIST;
+  wxWindow* parent = wxGetActiveWindow();
+  if (parent == nullptr && wxTheApp) parent = wxTheApp->GetTopWindow();
+  wxFileDialog dialog(parent, wxString::FromUTF8(prompt.title), wxEmptyString, wxEmptyString,
+                      wxString::FromUTF8(prompt.filter), style);
+  if (dialog.ShowModal() != wxID_OK) return false;
+  std::filesystem::path chosen(dialog.GetPath().utf8_string());
+  path = prompt.save ? WithDefaultExtension(chosen, prompt.extension) : chosen;
   return true;
 }
 

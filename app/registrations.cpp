@@ -9,6 +9,7 @@
 #include "app/select_units_dialog.h"
 #include "app/wx_dialog_host.h"
 #include "document/page_setup_dialog_data.h"
+#include "fancurves/ui/fanfile_view_window.h"
 #include "importers/text_import.h"
 #include "resources/command_ids.h"
 #include "tableviews/model/tableviews_strings.h"
@@ -21,7 +22,9 @@ void RegisterDocumentKinds(CTemplateRegistry& templates) {
   templates.SetDocumentKind(IDR_FANFILETYPE, std::make_unique<CFanFileDocumentKind>());
 }
 
-void RegisterViews(CTemplateRegistry&) {}
+void RegisterViews(CTemplateRegistry& templates) {
+  templates.Find(IDR_FANFILETYPE)->SetViewFactory(ui::MakeFanFileView);
+}
 
 void RegisterImporters() { RegisterTextModelImporter(); }
 

@@ -1,12 +1,10 @@
 // The grid view base: the print settings and the texts above and below every printed page.
-#include <chrono>
 #include <filesystem>
-#include <system_error>
 
 #include "modeldb/page_settings.h"
 #include "platform/docview/document.h"
-#include "platform/text/c_locale.h"
 #include "tableviews/model/grid_view.h"
+#include "tableviews/model/print_page_texts.h"
 
 namespace galv {
 
@@ -14,20 +12,6 @@ namespace {
 
 // Inches to points, rounded half up.
 int Points(double inches) { return static_cast<int>(inches * 72.0 + 0.5); }
-
-// The file's last change as "%c" in the "C" locale; empty when it cannot be read.
-std::string FileTimeText(const std::filesystem::path& path) {
-  std::error_code error;
-  const auto written = std::filesystem::last_write_time(path, error);
-  if (error) return std::string();
-  const std::time_t time =
-      std::chrono::system_clock::to_time_t(std::chrono::file_clock::to_sys(written));
-  std::tm local{};
-  if (localtime_r(&time, &local) == nullptr) return std::string();
-  CLocaleScope cLocale;
-  char buffer[128];
-  return std::string(buffer, std::strftime(buffer, sizeof buffer, "%c", &local));
-}
 
 }  // namespace
 
