@@ -1,0 +1,105 @@
+#include "fancurves/ui/select_fan_curve_dlg.h"
+
+#include <limits>
+
+#include <wx/sizer.h>
+#include <wx/listctrl.h>
+#include <wx/radiobut.h>
+#include <wx/textctrl.h>
+
+#include "fancurves/fan_curve_dialog_ids.h"
+#include "fancurves/fan_curve_strings.h"
+#include "platform/resources/resource_strings.h"
+#include "platform/text/number_text.h"
+
+namespace galv::ui {
+
+CSelectFanCurveDlg::CSelectFanCurveDlg(wxWindow* parent, SelectFanCurveDialogData& data)
+    : CLayoutDialog(parent, IDD_SELECT_FAN_CURVE), data_(data) {
+  if (!IsLoaded()) return;
+  // 1. - 2. The original values are shown only; the actual ones may be changed.
+  for (unsigned id : {IDC_ORIGINAL_DENSITY, IDC_ORIGINAL_FREQUENCY})
+    if (auto* edit = Control<wxTextCtrl>(id)) edit->SetEditable(false);
+  SetText(IDC_DENSITY_CAPTION, data_.units == 1 ? "Air Density (kg/m\xC2\xB3)"
+                                                : "Air Density (lb/ft\xC2\xB3)");
+  // 3. The curves.
+  auto* list = Control<wxListView>(IDC_CURVE_LIST);
+  list->AppendColumn("Name", wxLIST_FORMAT_LEFT, 150);
+  list->AppendColumn("Setting", wxLIST_FORMAT_LEFT, 100);
+  list->AppendColumn("Comments", wxLIST_FORMAT_LEFT, 200);
+  for (const SelectFanCurveDialogData::Line& line : data_.lines) {
+    const long item = list->InsertItem(list->GetItemCount(), wxString::FromUTF8(line.name));
+    list->SetItem(item, 1, wxString::FromUTF8(line.setting));
+    list->SetItem(item, 2, wxString::FromUTF8(line.comments));
+  }
+  // 4. The first curve selected.
+  if (!data_.lines.empty()) {
+    list->Select(0);
+    list->Focus(0);
+    ShowFanCurveLine(data_, 0);
+  }
+  // 5. Saving offers to add the curve or to replace the selected one.
+  if (data_.saveMode) {
+    SetTitle(wxString::FromUTF8(LoadResString(IDS_SAVE_CURVE_CAPTION)));
+    ShowControl(IDC_SAVE_CHOICE, true);
+    for (unsigned id : {IDC_ADD_NEW, IDC_REPLACE}) {
+      ShowControl(id, true);
+      FindWindow(WxId(id))->Enable(!data_.lines.empty());
+    }
+  }
+  GetSizer()->SetSizeHints(this);
+  CentreOnParent();
+  list->Bind(wxEVT_LIST_ITEM_SELECTED, &CSelectFanCurveDlg::OnSelectCurve, this);
+  list->Bind(wxEVT_LIST_ITEM_ACTIVATED, &CSelectFanCurveDlg::OnDblclkCurveList, this);
+}
+
+void CSelectFanCurveDlg::ShowLineValues() {
+  SetText(IDC_ORIGINAL_DENSITY, FormatFixed(data_.originalDensity, 4));
+  SetText(IDC_ACTUAL_DENSITY, FormatFixed(data_.actualDensity, 4));
+  SetText(IDC_ORIGINAL_FREQUENCY, FormatInt(data_.originalFrequency));
+  SetText(IDC_ACTUAL_FREQUENCY, FormatInt(data_.actualFrequency));
+}
+
+bool CSelectFanCurveDlg::TransferDataToWindow() {
+  ShowLineValues();
+  if (auto* replace = Control<wxRadioButton>(IDC_REPLACE))
+    replace->SetValue(data_.mode == SelectFanCurveDialogData::kReplace);
+  if (auto* add = Control<wxRadioButton>(IDC_ADD_NEW))
+    add->SetValue(data_.mode != SelectFanCurveDialogData::kReplace);
+  return true;
+}
+
+bool CSelectFanCurveDlg::TransferDataFromWindow() {
+  constexpr std::int32_t kAny = std::numeric_limits<std::int32_t>::max();
+  double original = 0, actual = 0;
+  std::int32_t originalFrequency = 0, actualFrequency = 0;
+  if (!ReadDouble(IDC_ORIGINAL_DENSITY, original) || !ReadDouble(IDC_ACTUAL_DENSITY, actual) ||
+      !ReadInt(IDC_ORIGINAL_FREQUENCY, -kAny, kAny, originalFrequency) ||
+      !ReadInt(IDC_ACTUAL_FREQUENCY, -kAny, kAny, actualFrequency))
+    return false;
+  data_.originalDensity = original;
+  data_.actualDensity = actual;
+  data_.originalFrequency = originalFrequency;
+  data_.actualFrequency = actualFrequency;
+  if (auto* replace = Control<wxRadioButton>(IDC_REPLACE))
+    data_.mode = replace->GetValue() ? SelectFanCurveDialogData::kReplace
+                                     : SelectFanCurveDialogData::kAddNew;
+  const long selected = Control<wxListView>(IDC_CURVE_LIST)->GetFirstSelected();
+  if (selected >= 0) data_.chosenIndex = static_cast<int>(selected);
+  return true;
+}
+
+void CSelectFanCurveDlg::OnSelectCurve(wxListEvent& event) {
+  ShowFanCurveLine(data_, static_cast<int>(event.GetIndex()));
+  ShowLineValues();
+}
+
+void CSelectFanCurveDlg::OnDblclkCurveList(wxListEvent&) {
+  // A double click replaces the curve when replacing was chosen.
+  auto* replace = Control<wxRadioButton>(IDC_REPLACE);
+  if (replace && replace->IsShown() && replace->GetValue() && Validate() &&
+      TransferDataFromWindow())
+    EndDialog(wxID_OK);
+}
+
+}  // namespace galv::ui
