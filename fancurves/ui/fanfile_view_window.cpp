@@ -17,18 +17,6 @@ namespace {
 
 namespace cmd = grid_commands;
 
-// The file's view, showing its caption in the window's frame.
-class WindowFanFileView final : public CFanFileView {
- public:
-  using CFanFileView::CFanFileView;
-  CFanFileViewWindow* window = nullptr;
-
- protected:
-  void ShowFrameCaption(const std::string& caption) override {
-    if (window) window->ShowCaption(caption);
-  }
-};
-
 // The commands the window answers: the view's, and printing.
 constexpr unsigned kCommands[] = {
     ID_FAN_CURVE_ADD, ID_FAN_CURVE_EDIT, ID_FAN_CURVE_DELETE, cmd::kPageSetup, cmd::kPrint,
@@ -37,12 +25,21 @@ constexpr unsigned kCommands[] = {
 
 }  // namespace
 
-FanFileViewHolder::FanFileViewHolder(CFanfileDoc& doc)
-    : fanView(std::make_unique<WindowFanFileView>(doc)) {}
+CFanFileShellView::CFanFileShellView(CFanfileDoc& doc)
+    : CFanFileView(doc), CShellView(IDR_FANFILETYPE) {}
 
-CFanFileViewWindow::CFanFileViewWindow(CChildFrame& frame, CFanfileDoc& doc)
-    : FanFileViewHolder(doc), CKTRGridWindow(&frame, *fanView), CShellView(IDR_FANFILETYPE) {
-  static_cast<WindowFanFileView&>(*fanView).window = this;
+wxWindow* CFanFileShellView::GetViewWindow() { return window_; }
+
+void CFanFileShellView::ShowFrameCaption(const std::string& caption) {
+  if (window_) SetFrameCaption(wxString::FromUTF8(caption));
+}
+
+FanFileViewHolder::FanFileViewHolder(CFanfileDoc& doc)
+    : fanView(std::make_unique<CFanFileShellView>(doc)) {}
+
+CFanFileViewWindow::CFanFileViewWindow(wxWindow* parent, CFanfileDoc& doc)
+    : FanFileViewHolder(doc), CKTRGridWindow(parent, *fanView) {
+  fanView->window_ = this;
   for (unsigned command : kCommands) {
     Bind(wxEVT_MENU, [this, command](wxCommandEvent&) {
       if (command == cmd::kPrint)
@@ -58,17 +55,7 @@ CFanFileViewWindow::CFanFileViewWindow(CChildFrame& frame, CFanfileDoc& doc)
   }
 }
 
-CFanFileViewWindow::~CFanFileViewWindow() {
-  static_cast<WindowFanFileView&>(*fanView).window = nullptr;
-}
-
-void CFanFileViewWindow::ShowCaption(const std::string& caption) {
-  SetFrameCaption(wxString::FromUTF8(caption));
-}
-
-bool CFanFileViewWindow::HasSelectedRows() const {
-  return !const_cast<CFanFileViewWindow*>(this)->GetSelection().empty();
-}
+CFanFileViewWindow::~CFanFileViewWindow() { fanView->window_ = nullptr; }
 
 void CFanFileViewWindow::PrintRows(bool selection, int& first, int& last) const {
   first = 0;
@@ -116,7 +103,8 @@ void CFanFileViewWindow::PrintPreview() {
 }
 
 CShellView* MakeFanFileView(CChildFrame& frame) {
-  return new CFanFileViewWindow(frame, static_cast<CFanfileDoc&>(*frame.GetDocument()));
+  auto* window = new CFanFileViewWindow(&frame, static_cast<CFanfileDoc&>(*frame.GetDocument()));
+  return &window->FanView();
 }
 
 }  // namespace galv::ui

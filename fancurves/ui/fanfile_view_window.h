@@ -1,12 +1,13 @@
 #pragma once
-// The window of a fan-curve file's view: the grid window of the table views over the file's
-// view (CFanFileView), in a frame of the shell. It binds the view's commands (append, edit and
-// delete curves, page setup, zoom, copy) and prints the file as a catalogue of curves
-// (FanFilePrintout) in place of the table printout; the frame's caption follows the document's
-// title.
+// The fan-curve file's view in the shell: the file's view (CFanFileView) as a view of the shell
+// (CFanFileShellView), shown in the grid window of the table views (CFanFileViewWindow), which
+// owns it. The window binds the view's commands (append, edit and delete curves, page setup,
+// zoom, copy) and prints the file as a catalogue of curves (FanFilePrintout) in place of the
+// table printout; the frame's caption follows the document's title.
 //
 // Cases: tests/ui/fanfile_view_window_test.cpp.
 #include <memory>
+#include <string>
 
 #include "app/shell_view.h"
 #include "fancurves/fanfile_view.h"
@@ -19,30 +20,43 @@ class CFanfileDoc;
 
 namespace galv::ui {
 
+class CFanFileViewWindow;
+
+class CFanFileShellView final : public CFanFileView, public CShellView {
+ public:
+  explicit CFanFileShellView(CFanfileDoc& doc);
+
+  wxWindow* GetViewWindow() override;
+  CViewBase& GetDocumentView() override { return *this; }
+  void OnInitialUpdate() override { CFanFileView::OnInitialUpdate(); }
+  CFanFileViewWindow* Window() const { return window_; }
+
+ protected:
+  void ShowFrameCaption(const std::string& caption) override;
+
+ private:
+  friend class CFanFileViewWindow;
+  CFanFileViewWindow* window_ = nullptr;
+};
+
 // The view lives as long as its window and is made before the grid window that attaches to it.
 struct FanFileViewHolder {
   explicit FanFileViewHolder(CFanfileDoc& doc);
-  std::unique_ptr<CFanFileView> fanView;
+  std::unique_ptr<CFanFileShellView> fanView;
 };
 
-class CFanFileViewWindow : private FanFileViewHolder, public CKTRGridWindow, public CShellView {
+class CFanFileViewWindow : private FanFileViewHolder, public CKTRGridWindow {
  public:
-  CFanFileViewWindow(CChildFrame& frame, CFanfileDoc& doc);
+  CFanFileViewWindow(wxWindow* parent, CFanfileDoc& doc);
   ~CFanFileViewWindow() override;
 
-  CFanFileView& FanView() const { return *fanView; }
-
-  wxWindow* GetViewWindow() override { return this; }
-  CViewBase& GetDocumentView() override { return *fanView; }
-  void OnInitialUpdate() override { fanView->OnInitialUpdate(); }
+  CFanFileShellView& FanView() const { return *fanView; }
 
   // The rows a print takes (0-based): the selected block when rows are selected and selection
   // is true, else every row.
   void PrintRows(bool selection, int& first, int& last) const;
   // Whether rows are selected (the print dialog then offers to print only them).
-  bool HasSelectedRows() const;
-
-  void ShowCaption(const std::string& caption);
+  bool HasSelectedRows() const { return !GetSelection().empty(); }
 
  private:
   void Print();
