@@ -201,8 +201,8 @@ const LayoutEntry kSelectFanCurve(IDD_SELECT_FAN_CURVE, R"(<?xml version="1.0" e
         <option>1</option>
         <flag>wxALL|wxEXPAND</flag>
         <border>10</border>
-        <object class="wxListCtrl" name="c1216">
-          <style>wxLC_REPORT|wxLC_SINGLE_SEL</style>
+        <object class="wxDataViewListCtrl" name="c1216">
+          <style>wxDV_SINGLE|wxDV_ROW_LINES</style>
           <size>460,180</size>
         </object>
       </object>

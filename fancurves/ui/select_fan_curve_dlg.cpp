@@ -3,7 +3,7 @@
 #include <limits>
 
 #include <wx/sizer.h>
-#include <wx/listctrl.h>
+#include <wx/dataview.h>
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
 
@@ -23,19 +23,20 @@ CSelectFanCurveDlg::CSelectFanCurveDlg(wxWindow* parent, SelectFanCurveDialogDat
   SetText(IDC_DENSITY_CAPTION, data_.units == 1 ? "Air Density (kg/m\xC2\xB3)"
                                                 : "Air Density (lb/ft\xC2\xB3)");
   // 3. The curves.
-  auto* list = Control<wxListView>(IDC_CURVE_LIST);
-  list->AppendColumn("Name", wxLIST_FORMAT_LEFT, 150);
-  list->AppendColumn("Setting", wxLIST_FORMAT_LEFT, 100);
-  list->AppendColumn("Comments", wxLIST_FORMAT_LEFT, 200);
+  auto* list = Control<wxDataViewListCtrl>(IDC_CURVE_LIST);
+  list->AppendTextColumn("Name", wxDATAVIEW_CELL_INERT, 150);
+  list->AppendTextColumn("Setting", wxDATAVIEW_CELL_INERT, 100);
+  list->AppendTextColumn("Comments", wxDATAVIEW_CELL_INERT, 200);
   for (const SelectFanCurveDialogData::Line& line : data_.lines) {
-    const long item = list->InsertItem(list->GetItemCount(), wxString::FromUTF8(line.name));
-    list->SetItem(item, 1, wxString::FromUTF8(line.setting));
-    list->SetItem(item, 2, wxString::FromUTF8(line.comments));
+    wxVector<wxVariant> values;
+    values.push_back(wxString::FromUTF8(line.name));
+    values.push_back(wxString::FromUTF8(line.setting));
+    values.push_back(wxString::FromUTF8(line.comments));
+    list->AppendItem(values);
   }
   // 4. The first curve selected.
   if (!data_.lines.empty()) {
-    list->Select(0);
-    list->Focus(0);
+    list->SelectRow(0);
     ShowFanCurveLine(data_, 0);
   }
   // 5. Saving offers to add the curve or to replace the selected one.
@@ -49,8 +50,8 @@ CSelectFanCurveDlg::CSelectFanCurveDlg(wxWindow* parent, SelectFanCurveDialogDat
   }
   GetSizer()->SetSizeHints(this);
   CentreOnParent();
-  list->Bind(wxEVT_LIST_ITEM_SELECTED, &CSelectFanCurveDlg::OnSelectCurve, this);
-  list->Bind(wxEVT_LIST_ITEM_ACTIVATED, &CSelectFanCurveDlg::OnDblclkCurveList, this);
+  list->Bind(wxEVT_DATAVIEW_SELECTION_CHANGED, &CSelectFanCurveDlg::OnSelectCurve, this);
+  list->Bind(wxEVT_DATAVIEW_ITEM_ACTIVATED, &CSelectFanCurveDlg::OnDblclkCurveList, this);
 }
 
 void CSelectFanCurveDlg::ShowLineValues() {
@@ -84,17 +85,19 @@ bool CSelectFanCurveDlg::TransferDataFromWindow() {
   if (auto* replace = Control<wxRadioButton>(IDC_REPLACE))
     data_.mode = replace->GetValue() ? SelectFanCurveDialogData::kReplace
                                      : SelectFanCurveDialogData::kAddNew;
-  const long selected = Control<wxListView>(IDC_CURVE_LIST)->GetFirstSelected();
-  if (selected >= 0) data_.chosenIndex = static_cast<int>(selected);
+  const int selected = Control<wxDataViewListCtrl>(IDC_CURVE_LIST)->GetSelectedRow();
+  if (selected != wxNOT_FOUND) data_.chosenIndex = selected;
   return true;
 }
 
-void CSelectFanCurveDlg::OnSelectCurve(wxListEvent& event) {
-  ShowFanCurveLine(data_, static_cast<int>(event.GetIndex()));
+void CSelectFanCurveDlg::OnSelectCurve(wxDataViewEvent&) {
+  const int selected = Control<wxDataViewListCtrl>(IDC_CURVE_LIST)->GetSelectedRow();
+  if (selected == wxNOT_FOUND) return;
+  ShowFanCurveLine(data_, selected);
   ShowLineValues();
 }
 
-void CSelectFanCurveDlg::OnDblclkCurveList(wxListEvent&) {
+void CSelectFanCurveDlg::OnDblclkCurveList(wxDataViewEvent&) {
   // A double click replaces the curve when replacing was chosen.
   auto* replace = Control<wxRadioButton>(IDC_REPLACE);
   if (replace && replace->IsShown() && replace->GetValue() && Validate() &&

@@ -9,7 +9,7 @@
 #include "app/layout_dialog.h"
 #include "fancurves/select_fan_curve_dialog.h"
 
-class wxListEvent;
+class wxDataViewEvent;
 
 namespace galv::ui {
 
@@ -35,8 +35,8 @@ class CSelectFanCurveDlg : public CLayoutDialog {
   bool TransferDataFromWindow() override;
 
  private:
-  void OnSelectCurve(wxListEvent& event);
-  void OnDblclkCurveList(wxListEvent& event);
+  void OnSelectCurve(wxDataViewEvent& event);
+  void OnDblclkCurveList(wxDataViewEvent& event);
   void ShowLineValues();
 
   SelectFanCurveDialogData& data_;
