@@ -1,8 +1,5 @@
 #include "fancurves/ui/fan_curve_dlg.h"
 
-#include <cstdint>
-#include <limits>
-
 #include <wx/sizer.h>
 #include <wx/button.h>
 #include <wx/textctrl.h>
@@ -16,14 +13,13 @@
 #include "fancurves/fan_curve_strings.h"
 #include "fancurves/ui/fan_curve_graph.h"
 #include "fancurves/ui/fan_curve_point_grid.h"
+#include "fancurves/ui/fan_law_edits.h"
 #include "platform/resources/resource_strings.h"
 #include "platform/text/number_text.h"
 
 namespace galv::ui {
 
 namespace {
-
-constexpr std::int32_t kAnyInt = std::numeric_limits<std::int32_t>::max();
 
 void SetEditable(CLayoutDialog& dialog, unsigned id, bool editable) {
   if (auto* edit = dialog.Control<wxTextCtrl>(id)) edit->SetEditable(editable);
@@ -47,8 +43,7 @@ CFanCurveDlg::CFanCurveDlg(wxWindow* parent, FanCurveDialogData& data)
   SetEditable(*this, IDC_ACTUAL_DENSITY, !fanFile);
   SetEditable(*this, IDC_ACTUAL_FREQUENCY, !fanFile);
   // 2. The density's units.
-  SetText(IDC_DENSITY_CAPTION, working_.units == 1 ? "Air Density (kg/m\xC2\xB3)"
-                                                   : "Air Density (lb/ft\xC2\xB3)");
+  SetText(IDC_DENSITY_CAPTION, DensityCaption(working_.units));
 
   // 3. - 4. The pages, the grid and the graph in the places the layout keeps for them.
   tabs_ = new CSTabCtrl(this, wxID_ANY);
@@ -111,16 +106,12 @@ bool CFanCurveDlg::TransferDataToWindow() {
 }
 
 bool CFanCurveDlg::ReadFanLawEdits() {
-  double original = 0, actual = 0;
-  std::int32_t originalFrequency = 0, actualFrequency = 0;
-  if (!ReadDouble(IDC_ORIGINAL_DENSITY, original) || !ReadDouble(IDC_ACTUAL_DENSITY, actual) ||
-      !ReadInt(IDC_ORIGINAL_FREQUENCY, -kAnyInt, kAnyInt, originalFrequency) ||
-      !ReadInt(IDC_ACTUAL_FREQUENCY, -kAnyInt, kAnyInt, actualFrequency))
-    return false;
-  working_.originalDensity = original;
-  working_.actualDensity = actual;
-  working_.originalFrequency = originalFrequency;
-  working_.actualFrequency = actualFrequency;
+  FanLawEditValues values;
+  if (!ui::ReadFanLawEdits(*this, values)) return false;
+  working_.originalDensity = values.originalDensity;
+  working_.actualDensity = values.actualDensity;
+  working_.originalFrequency = values.originalFrequency;
+  working_.actualFrequency = values.actualFrequency;
   return true;
 }
 

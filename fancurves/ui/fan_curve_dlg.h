@@ -14,6 +14,7 @@
 #include <filesystem>
 
 #include "app/layout_dialog.h"
+#include "fancurves/ui/fan_law_edits.h"
 #include "fancurves/fan_curve_dialog_data.h"
 
 namespace galv {
@@ -42,11 +43,6 @@ class CFanCurveDlg : public CLayoutDialog {
     IDC_TABLE_NOTE = 1213,
     IDC_PARALLEL_LABEL = 1214,
     IDC_SERIES_LABEL = 1215,
-    IDC_DENSITY_CAPTION = 1269,
-    IDC_ORIGINAL_DENSITY = 1565,
-    IDC_ORIGINAL_FREQUENCY = 1566,
-    IDC_ACTUAL_DENSITY = 1567,
-    IDC_ACTUAL_FREQUENCY = 1568,
     IDC_GRAPH = 1585,
     IDC_TABS = 1928,
   };

@@ -100,12 +100,7 @@ CFanCurveGrid::CFanCurveGrid(wxWindow* parent, FanCurvePointGrid& points, int un
       event.Skip();
       return;
     }
-    wxGridCellEditor* editor = GetCellEditor(GetGridCursorRow(), GetGridCursorCol());
-    editor->Reset();
-    editor->DecRef();
-    storing_ = true;
-    DisableCellEditControl();
-    storing_ = false;
+    CloseEditorUnchanged();
     reopened_.reset();
   });
   Bind(wxEVT_GRID_SELECT_CELL, &CFanCurveGrid::OnSelectCell, this);
@@ -139,13 +134,19 @@ void CFanCurveGrid::Initialize() {
 
 void CFanCurveGrid::RefreshPoints() {
   PadToEditorRows(points_);
-  if (IsCellEditControlShown()) {
-    wxGridCellEditor* editor = GetCellEditor(GetGridCursorRow(), GetGridCursorCol());
-    editor->Reset();
-    editor->DecRef();
-    DisableCellEditControl();
-  }
+  CloseEditorUnchanged();
   ForceRefresh();
+}
+
+void CFanCurveGrid::CloseEditorUnchanged() {
+  if (!IsCellEditControlShown()) return;
+  // The editor goes back to the cell's old text, so that closing it stores nothing.
+  wxGridCellEditor* editor = GetCellEditor(GetGridCursorRow(), GetGridCursorCol());
+  editor->Reset();
+  editor->DecRef();
+  storing_ = true;
+  DisableCellEditControl();
+  storing_ = false;
 }
 
 std::string CFanCurveGrid::EditorText() const {
@@ -168,14 +169,8 @@ bool CFanCurveGrid::CommitCurrentCell() {
     Refuse(row, col, typed, message);
     return false;
   }
-  // The editor goes back to the cell's old text, so that closing it stores nothing of its own;
-  // the checked text is stored here.
-  wxGridCellEditor* editor = GetCellEditor(row, col);
-  editor->Reset();
-  editor->DecRef();
-  storing_ = true;
-  DisableCellEditControl();
-  storing_ = false;
+  // The checked text is stored here, not by the editor.
+  CloseEditorUnchanged();
   reopened_.reset();
   points_.rows[row][col] = text;
   RefreshBlock(row, col, row, col);
@@ -185,14 +180,7 @@ bool CFanCurveGrid::CommitCurrentCell() {
 void CFanCurveGrid::Refuse(int row, int col, const std::string& typed, const std::string& message) {
   // The editor closes while the message is up (a message box takes its focus), then opens
   // again on the typed text.
-  if (IsCellEditControlShown()) {
-    wxGridCellEditor* editor = GetCellEditor(GetGridCursorRow(), GetGridCursorCol());
-    editor->Reset();
-    editor->DecRef();
-    storing_ = true;
-    DisableCellEditControl();
-    storing_ = false;
-  }
+  CloseEditorUnchanged();
   if (!message.empty()) {
     AfxMessageBox(message, MB_OK | MB_ICONEXCLAMATION);
     ++beeps_;

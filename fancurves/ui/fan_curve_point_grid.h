@@ -45,6 +45,8 @@ class CFanCurveGrid : public wxGrid {
   // The focus goes to the dialog's control after (before) the grid in tab order.
   void MoveFocusOut(bool forward);
   std::string EditorText() const;
+  // Closes the cell's editor without storing its text.
+  void CloseEditorUnchanged();
 
   FanCurvePointGrid& points_;
   int units_;

@@ -12,6 +12,7 @@
 #include "fancurves/fanfile_view.h"
 #include "platform/resources/resource_strings.h"
 #include "platform/text/number_text.h"
+#include "tableviews/grid_printout.h"
 #include "tableviews/model/print_page_texts.h"
 #include "tableviews/model/tableviews_strings.h"
 
@@ -39,21 +40,10 @@ FanFilePrintout::FanFilePrintout(CFanFileView& view, int firstRow, int lastRow)
       lastRow_(lastRow) {}
 
 void FanFilePrintout::Prepare(wxDC& dc) {
-  int ppiScreenX = 0, ppiScreenY = 0, ppiPrinterX = 0, ppiPrinterY = 0;
-  GetPPIScreen(&ppiScreenX, &ppiScreenY);
-  GetPPIPrinter(&ppiPrinterX, &ppiPrinterY);
-  if (ppiScreenX <= 0) ppiScreenX = 96;
-  if (ppiPrinterX <= 0) ppiPrinterX = ppiScreenX;
-  int pageWidth = 0, pageHeight = 0, width = 0, height = 0;
-  GetPageSizePixels(&pageWidth, &pageHeight);
-  dc.GetSize(&width, &height);
-  // A preview draws the page smaller: the scale keeps the fonts at their point sizes.
-  const double scale = static_cast<double>(ppiPrinterX) / ppiScreenX *
-                       (pageWidth > 0 ? static_cast<double>(width) / pageWidth : 1.0);
-  dc.SetUserScale(scale, scale);
-  const double unitsPerPoint = ppiScreenX / 72.0;
-  const double pageWidthPoints = pageWidth * 72.0 / ppiPrinterX;
-  const double pageHeightPoints = pageHeight * 72.0 / ppiPrinterX;
+  const PrintoutPage page = ScalePrintoutPage(*this, dc);
+  const double unitsPerPoint = page.unitsPerPoint;
+  const double pageWidthPoints = page.width;
+  const double pageHeightPoints = page.height;
 
   // The drawing rectangle inside the margins.
   const PrintMetrics& metrics = view_.GetPrintMetrics();

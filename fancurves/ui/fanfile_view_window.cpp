@@ -91,15 +91,8 @@ void CFanFileViewWindow::PrintPreview() {
   wxPrintDialogData data = TablePrintJob(*fanView);
   int first = 0, last = -1;
   PrintRows(true, first, last);
-  auto* preview = new wxPrintPreview(new FanFilePrintout(*fanView, first, last),
-                                     new FanFilePrintout(*fanView, first, last), &data);
-  if (!preview->IsOk()) {
-    delete preview;
-    return;
-  }
-  auto* frame = new wxPreviewFrame(preview, wxGetTopLevelParent(this), GetName());
-  frame->Initialize();
-  frame->Show();
+  ShowPrintPreview(this, new FanFilePrintout(*fanView, first, last),
+                   new FanFilePrintout(*fanView, first, last), data);
 }
 
 CShellView* MakeFanFileView(CChildFrame& frame) {

@@ -1,7 +1,5 @@
 #include "fancurves/ui/select_fan_curve_dlg.h"
 
-#include <limits>
-
 #include <wx/sizer.h>
 #include <wx/dataview.h>
 #include <wx/radiobut.h>
@@ -9,6 +7,7 @@
 
 #include "fancurves/fan_curve_dialog_ids.h"
 #include "fancurves/fan_curve_strings.h"
+#include "fancurves/ui/fan_law_edits.h"
 #include "platform/resources/resource_strings.h"
 #include "platform/text/number_text.h"
 
@@ -20,8 +19,7 @@ CSelectFanCurveDlg::CSelectFanCurveDlg(wxWindow* parent, SelectFanCurveDialogDat
   // 1. - 2. The original values are shown only; the actual ones may be changed.
   for (unsigned id : {IDC_ORIGINAL_DENSITY, IDC_ORIGINAL_FREQUENCY})
     if (auto* edit = Control<wxTextCtrl>(id)) edit->SetEditable(false);
-  SetText(IDC_DENSITY_CAPTION, data_.units == 1 ? "Air Density (kg/m\xC2\xB3)"
-                                                : "Air Density (lb/ft\xC2\xB3)");
+  SetText(IDC_DENSITY_CAPTION, DensityCaption(data_.units));
   // 3. The curves.
   auto* list = Control<wxDataViewListCtrl>(IDC_CURVE_LIST);
   list->AppendTextColumn("Name", wxDATAVIEW_CELL_INERT, 150);
@@ -71,17 +69,12 @@ bool CSelectFanCurveDlg::TransferDataToWindow() {
 }
 
 bool CSelectFanCurveDlg::TransferDataFromWindow() {
-  constexpr std::int32_t kAny = std::numeric_limits<std::int32_t>::max();
-  double original = 0, actual = 0;
-  std::int32_t originalFrequency = 0, actualFrequency = 0;
-  if (!ReadDouble(IDC_ORIGINAL_DENSITY, original) || !ReadDouble(IDC_ACTUAL_DENSITY, actual) ||
-      !ReadInt(IDC_ORIGINAL_FREQUENCY, -kAny, kAny, originalFrequency) ||
-      !ReadInt(IDC_ACTUAL_FREQUENCY, -kAny, kAny, actualFrequency))
-    return false;
-  data_.originalDensity = original;
-  data_.actualDensity = actual;
-  data_.originalFrequency = originalFrequency;
-  data_.actualFrequency = actualFrequency;
+  FanLawEditValues values;
+  if (!ReadFanLawEdits(*this, values)) return false;
+  data_.originalDensity = values.originalDensity;
+  data_.actualDensity = values.actualDensity;
+  data_.originalFrequency = values.originalFrequency;
+  data_.actualFrequency = values.actualFrequency;
   if (auto* replace = Control<wxRadioButton>(IDC_REPLACE))
     data_.mode = replace->GetValue() ? SelectFanCurveDialogData::kReplace
                                      : SelectFanCurveDialogData::kAddNew;

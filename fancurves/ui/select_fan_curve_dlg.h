@@ -7,6 +7,7 @@
 //
 // Cases: tests/ui/fan_curve_editor_test.cpp.
 #include "app/layout_dialog.h"
+#include "fancurves/ui/fan_law_edits.h"
 #include "fancurves/select_fan_curve_dialog.h"
 
 class wxDataViewEvent;
@@ -20,11 +21,6 @@ class CSelectFanCurveDlg : public CLayoutDialog {
     IDC_ADD_NEW = 1217,
     IDC_REPLACE = 1218,
     IDC_SAVE_CHOICE = 1219,
-    IDC_DENSITY_CAPTION = 1269,
-    IDC_ORIGINAL_DENSITY = 1565,
-    IDC_ORIGINAL_FREQUENCY = 1566,
-    IDC_ACTUAL_DENSITY = 1567,
-    IDC_ACTUAL_FREQUENCY = 1568,
     IDC_FREQUENCY_CAPTION = 1569,
   };
 

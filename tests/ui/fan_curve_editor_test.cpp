@@ -20,6 +20,7 @@
 #include "platform/resources/resource_strings.h"
 #include "platform/text/number_text.h"
 #include "tests/support/scripted_host.h"
+#include "tests/ui/shell_fixture.h"
 #include "tests/ui/wx_test_support.h"
 
 namespace galv::test {
@@ -28,13 +29,8 @@ namespace {
 using ui::CFanCurveDlg;
 using Row = FanCurvePointGrid::Row;
 
-void Click(wxWindow* dialog, unsigned id) {
-  wxWindow* button = dialog->FindWindow(WxId(id));
-  ASSERT_NE(button, nullptr) << id;
-  wxCommandEvent event(wxEVT_BUTTON, button->GetId());
-  event.SetEventObject(button);
-  button->ProcessWindowEvent(event);
-}
+// Presses a button of the dialog (by its control id) as a user does.
+void Click(wxDialog* dialog, unsigned id) { PressButton(*dialog, WxId(id)); }
 
 // A metric curve of a fan of the model: three points, 1.2 kg/m³ and 60 Hz, two fans in
 // parallel, and its operating point of the last run (all fans together).
@@ -180,7 +176,7 @@ TEST_F(FanCurveEditorTest, TheKeysLeaveTheGridAtItsEnds) {
 
 TEST_F(FanCurveEditorTest, ALeftFrequencyOrDensityMovesThePointsByTheFanLaws) {
   Open(ModelCurve());
-  auto* frequency = dialog_->Control<wxTextCtrl>(CFanCurveDlg::IDC_ACTUAL_FREQUENCY);
+  auto* frequency = dialog_->Control<wxTextCtrl>(ui::IDC_ACTUAL_FREQUENCY);
   frequency->SetFocus();
   frequency->ChangeValue("50");
   dialog_->Control<wxTextCtrl>(CFanCurveDlg::IDC_NAME)->SetFocus();
@@ -189,7 +185,7 @@ TEST_F(FanCurveEditorTest, ALeftFrequencyOrDensityMovesThePointsByTheFanLaws) {
   EXPECT_NEAR(Atof(Cell(0, 1)), 3.0 * 25 / 36, 1e-9);
   EXPECT_EQ(dialog_->Working().savedFrequency, 50);
 
-  auto* density = dialog_->Control<wxTextCtrl>(CFanCurveDlg::IDC_ACTUAL_DENSITY);
+  auto* density = dialog_->Control<wxTextCtrl>(ui::IDC_ACTUAL_DENSITY);
   density->SetFocus();
   density->ChangeValue("1.1");
   dialog_->Control<wxTextCtrl>(CFanCurveDlg::IDC_NAME)->SetFocus();
@@ -204,7 +200,7 @@ TEST_F(FanCurveEditorTest, ALeftFrequencyOrDensityMovesThePointsByTheFanLaws) {
   dialog_->Control<wxTextCtrl>(CFanCurveDlg::IDC_NAME)->SetFocus();
   Pump(150);
   EXPECT_TRUE(host_.Showed(IDS_DENSITY_NOT_POSITIVE));
-  EXPECT_EQ(Edit(CFanCurveDlg::IDC_ACTUAL_DENSITY), "1.1");
+  EXPECT_EQ(Edit(ui::IDC_ACTUAL_DENSITY), "1.1");
   EXPECT_EQ(Cell(0, 1), before);
 
   // Cancel: the caller's curve is as it was.
@@ -260,9 +256,9 @@ TEST_F(FanCurveEditorTest, FanFileModeKeepsTheMeasuredValuesAndOffersNoFanCounts
   SaveSnapshot(dialog_, "fan_curve_editor_fan_file");
   EXPECT_FALSE(dialog_->FindWindow(WxId(CFanCurveDlg::IDC_REMOVE_CURVE))->IsShown());
   EXPECT_FALSE(dialog_->FindWindow(WxId(CFanCurveDlg::IDC_FANS_IN_PARALLEL))->IsShown());
-  EXPECT_EQ(Edit(CFanCurveDlg::IDC_ORIGINAL_DENSITY), "1.200");
-  EXPECT_EQ(Edit(CFanCurveDlg::IDC_ACTUAL_DENSITY), "1.200");
-  EXPECT_FALSE(dialog_->Control<wxTextCtrl>(CFanCurveDlg::IDC_ACTUAL_DENSITY)->IsEditable());
+  EXPECT_EQ(Edit(ui::IDC_ORIGINAL_DENSITY), "1.200");
+  EXPECT_EQ(Edit(ui::IDC_ACTUAL_DENSITY), "1.200");
+  EXPECT_FALSE(dialog_->Control<wxTextCtrl>(ui::IDC_ACTUAL_DENSITY)->IsEditable());
   // The name holds 20 characters: OK refuses a longer one with the range message.
   dialog_->Control<wxTextCtrl>(CFanCurveDlg::IDC_NAME)->ChangeValue(std::string(21, 'n'));
   Click(dialog_, wxID_OK);

@@ -9,7 +9,6 @@
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
 
-#include "document/select_units_dialog.h"
 #include "fancurves/fan_curve_dialog_data.h"
 #include "fancurves/fan_curve_dialog_ids.h"
 #include "fancurves/fanfile_doc.h"
@@ -17,7 +16,7 @@
 #include "fancurves/ui/select_fan_curve_dlg.h"
 #include "platform/host/dialogs.h"
 #include "platform/text/number_text.h"
-#include "tests/support/scripted_host.h"
+#include "tests/ui/fan_curve_files.h"
 #include "tests/support/sql_query.h"
 #include "tests/ui/shell_fixture.h"
 
@@ -31,35 +30,22 @@ using ui::CSelectFanCurveDlg;
 class FanCurveExchangeTest : public ShellTest {
  protected:
   // A metric file with the curves Alpha (10 m³/s at 3 kPa, 20 at 2.5) and Beta (15 at 2.4,
-  // 30 at 1.2), both at 1.2 kg/m³ and 60 Hz.
+  // 30 at 1.2).
   std::filesystem::path CurveFile(const std::string& name) {
     const std::filesystem::path path = dir_ / name;
-    ScriptedHost host;
-    host.ExpectDialog<SelectUnitsDialogData>(IDD_SELECT_UNITS, [](SelectUnitsDialogData& d) {
-      d.units = 1;
-      return static_cast<int>(IDOK);
-    });
-    CFanfileDoc doc;
-    EXPECT_TRUE(doc.OnNewDocument());
-    std::vector<std::int32_t> order;
-    for (const auto& [name, points] :
-         {std::pair<std::string, std::vector<Row>>{"Alpha", {Row{"10", "3", "70", "", ""},
-                                                             Row{"20", "2.5", "70", "", ""}}},
-          {"Beta", {Row{"15", "2.4", "75", "", ""}, Row{"30", "1.2", "75", "", ""}}}}) {
-      FanCurveDialogData curve;
-      curve.name = name;
-      curve.setting = name == "Alpha" ? "25 deg" : "30 deg";
-      curve.comments = "Measured on the test stand";
-      curve.originalDensity = curve.actualDensity = curve.savedDensity = 1.2;
-      curve.points.rows = points;
-      curve.changed = FAN_CURVE_EDITED;
-      std::int32_t id = -1;
-      EXPECT_TRUE(doc.StoreCurveFromDlg(id, curve));
-      order.push_back(id);
-    }
-    doc.SetCurveOrder(order);
-    EXPECT_TRUE(doc.OnSaveDocument(path));
+    MakeMetricFanCurveFile(
+        path, {{"Alpha", "25 deg", "Measured on the test stand",
+                {Row{"10", "3", "70", "", ""}, Row{"20", "2.5", "70", "", ""}}},
+               {"Beta", "30 deg", "Measured on the test stand",
+                {Row{"15", "2.4", "75", "", ""}, Row{"30", "1.2", "75", "", ""}}}});
     return path;
+  }
+  // The editor, once its loop runs, saves into a file and is then closed with Cancel.
+  static void SaveThenCancel(wxDialog& dialog) {
+    dialog.CallAfter([&dialog] {
+      PressButton(dialog, WxId(CFanCurveDlg::IDC_SAVE_TO_FILE));
+      PressButton(dialog, wxID_CANCEL);
+    });
   }
   // The editor of a fan of a metric model, empty.
   static FanCurveDialogData ModelEditor() {
@@ -99,10 +85,10 @@ TEST_F(FanCurveExchangeTest, ACurveLoadedAtAnotherDensityArrivesMovedByTheFanLaw
         auto edit = [&](unsigned id) {
           return dynamic_cast<wxTextCtrl*>(dialog.FindWindow(WxId(id)));
         };
-        EXPECT_EQ(edit(CSelectFanCurveDlg::IDC_ORIGINAL_DENSITY)->GetValue(), "1.2000");
-        EXPECT_FALSE(edit(CSelectFanCurveDlg::IDC_ORIGINAL_DENSITY)->IsEditable());
+        EXPECT_EQ(edit(ui::IDC_ORIGINAL_DENSITY)->GetValue(), "1.2000");
+        EXPECT_FALSE(edit(ui::IDC_ORIGINAL_DENSITY)->IsEditable());
         EXPECT_FALSE(dialog.FindWindow(WxId(CSelectFanCurveDlg::IDC_REPLACE))->IsShown());
-        edit(CSelectFanCurveDlg::IDC_ACTUAL_DENSITY)->ChangeValue("1.1");
+        edit(ui::IDC_ACTUAL_DENSITY)->ChangeValue("1.1");
         SaveSnapshot(&dialog, "fan_curve_select_load");
         PressButton(dialog, wxID_OK);
         // 3. Back in the editor: the loaded curve is checked there, then OK.
@@ -136,14 +122,7 @@ TEST_F(FanCurveExchangeTest, SavingIntoAFileAddsTheCurveAfterTheOthersOrStartsAN
 
   // Into a file that does not exist: made with this one curve, no selection asked.
   files_.pickAnswers.push_back(fresh);
-  HandleNextDialog(
-      [](wxDialog& dialog) {
-        dialog.CallAfter([&dialog] {
-          PressButton(dialog, WxId(CFanCurveDlg::IDC_SAVE_TO_FILE));
-          PressButton(dialog, wxID_CANCEL);
-        });
-      },
-      "");
+  HandleNextDialog(SaveThenCancel, "");
   EXPECT_EQ(DoModalDialog(IDD_FAN_CURVE, data), IDCANCEL);
   ASSERT_EQ(files_.picks.size(), 1u);
   EXPECT_TRUE(files_.picks[0].save);
@@ -157,14 +136,7 @@ TEST_F(FanCurveExchangeTest, SavingIntoAFileAddsTheCurveAfterTheOthersOrStartsAN
   // Into the library, as a new curve: it comes after the two there. The editor is closed with
   // Cancel afterwards: the file keeps what was saved.
   files_.pickAnswers.push_back(file);
-  HandleNextDialog(
-      [](wxDialog& dialog) {
-        dialog.CallAfter([&dialog] {
-          PressButton(dialog, WxId(CFanCurveDlg::IDC_SAVE_TO_FILE));
-          PressButton(dialog, wxID_CANCEL);
-        });
-      },
-      "");
+  HandleNextDialog(SaveThenCancel, "");
   HandleNextDialog(
       [](wxDialog& dialog) {
         EXPECT_TRUE(dialog.FindWindow(WxId(CSelectFanCurveDlg::IDC_REPLACE))->IsShown());

@@ -17,6 +17,7 @@
 #include "platform/resources/resource_strings.h"
 #include "tableviews/model/tableviews_strings.h"
 #include "tests/support/scripted_host.h"
+#include "tests/ui/shell_fixture.h"
 #include "tests/ui/wx_test_support.h"
 
 namespace galv::test {
@@ -24,13 +25,8 @@ namespace {
 
 using namespace galv::ui;
 
-void Click(wxWindow* dialog, unsigned id) {
-  wxWindow* button = dialog->FindWindow(WxId(id));
-  ASSERT_NE(button, nullptr) << id;
-  wxCommandEvent event(wxEVT_BUTTON, button->GetId());
-  event.SetEventObject(button);
-  button->ProcessWindowEvent(event);
-}
+// Presses a button of the dialog (by its control id) as a user does.
+void Click(wxDialog* dialog, unsigned id) { PressButton(*dialog, WxId(id)); }
 
 wxTextCtrl* Edit(wxWindow* dialog, unsigned id) {
   return dynamic_cast<wxTextCtrl*>(dialog->FindWindow(WxId(id)));

@@ -13,7 +13,6 @@
 
 #include "app/child_frame.h"
 #include "app/wx_ids.h"
-#include "document/select_units_dialog.h"
 #include "fancurves/fan_curve_dialog_data.h"
 #include "fancurves/fanfile_doc.h"
 #include "fancurves/fanfile_print_layout.h"
@@ -23,7 +22,8 @@
 #include "fancurves/ui/fanfile_view_window.h"
 #include "resources/command_ids.h"
 #include "tests/fancurves/legacy_fixtures.h"
-#include "tests/support/scripted_host.h"
+#include "platform/text/number_text.h"
+#include "tests/ui/fan_curve_files.h"
 #include "tests/ui/shell_fixture.h"
 
 namespace galv::test {
@@ -34,33 +34,21 @@ using Row = FanCurvePointGrid::Row;
 
 class FanFileViewWindowTest : public ShellTest {
  protected:
-  // A metric fan-curve file with three curves, made by the document before the program starts.
+  // A metric fan-curve file: Alpha, Beta and Gamma, then "Curve 4" and on, each with points
+  // (10 m³/s at 3 kPa, 20 at 2.5, ...).
   std::filesystem::path CurveFile(const std::string& name, int curves = 3, int points = 2) {
     const std::filesystem::path path = dir_ / name;
-    ScriptedHost host;
-    host.ExpectDialog<SelectUnitsDialogData>(IDD_SELECT_UNITS, [](SelectUnitsDialogData& d) {
-      d.units = 1;
-      return static_cast<int>(IDOK);
-    });
-    CFanfileDoc doc;
-    EXPECT_TRUE(doc.OnNewDocument());
     const char* const names[] = {"Alpha", "Beta", "Gamma"};
-    std::vector<std::int32_t> order;
+    std::vector<TestCurve> list;
     for (int c = 0; c < curves; ++c) {
-      FanCurveDialogData curve;
-      curve.name = c < 3 ? names[c] : "Curve " + std::to_string(c + 1);
-      curve.setting = std::to_string(20 + 5 * c) + " deg";
-      curve.originalDensity = curve.actualDensity = curve.savedDensity = 1.2;
+      TestCurve curve{c < 3 ? names[c] : "Curve " + std::to_string(c + 1),
+                      std::to_string(20 + 5 * c) + " deg", "", {}};
       for (int p = 0; p < points; ++p)
-        curve.points.rows.push_back(
-            Row{std::to_string(10 * (p + 1)), std::to_string(3 - p * 0.5), "70", "", ""});
-      curve.changed = FAN_CURVE_EDITED;
-      std::int32_t id = -1;
-      EXPECT_TRUE(doc.StoreCurveFromDlg(id, curve));
-      order.push_back(id);
+        curve.points.push_back(
+            Row{std::to_string(10 * (p + 1)), FormatG(3 - p * 0.5, 6), "70", "", ""});
+      list.push_back(std::move(curve));
     }
-    doc.SetCurveOrder(order);
-    EXPECT_TRUE(doc.OnSaveDocument(path));
+    MakeMetricFanCurveFile(path, list);
     return path;
   }
   ui::CFanFileViewWindow* OpenView(const std::filesystem::path& path) {
