@@ -10,7 +10,8 @@ namespace galv {
 
 // A picker's question: the window's title, its kinds of file in the window system's form
 // ("Fan Files (*.fdb)|*.fdb|All Files (*.*)|*"), the extension (with its dot) a name without one
-// gets, and whether a file is chosen to save into (it may be new) or to read (it must exist).
+// gets, and whether a file is chosen to save into (it may be new: the user is asked before it is
+// made) or to read (it must exist).
 struct FilePrompt {
   std::string title;
   std::string filter;
