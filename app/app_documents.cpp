@@ -228,4 +228,8 @@ bool CGalvwinApp::PromptForSaveFile(std::filesystem::path& path) {
                                                    DocumentStringField(strings, kExtensionField));
 }
 
+bool CGalvwinApp::PromptForFile(const FilePrompt& prompt, std::filesystem::path& path) {
+  return fileDialogs_ && fileDialogs_->AskFilePath(prompt, path);
+}
+
 }  // namespace galv

@@ -45,6 +45,7 @@ class CFilterBarLists;
 class CShellServices;
 class CWxDialogHost;
 class IFileDialogs;
+struct FilePrompt;
 
 class CGalvwinApp : public wxApp {
  public:
@@ -129,6 +130,8 @@ class CGalvwinApp : public wxApp {
   // The save dialog, starting from path, for files of the document being saved (a model file
   // unless a fan-curve file is being saved); on OK sets path and answers true.
   bool PromptForSaveFile(std::filesystem::path& path);
+  // A picker of a command or dialog; on OK sets path and answers true.
+  bool PromptForFile(const FilePrompt& prompt, std::filesystem::path& path);
 
  protected:
   // Shows a failure of the start-up, before any window exists.

@@ -11,6 +11,11 @@
 #include "app/wx_dialog_host.h"
 #include "dialogs/find_dialogs.h"
 #include "document/page_setup_dialog_data.h"
+#include "fancurves/fan_curve_dialog_ids.h"
+#include "fancurves/ui/fan_curve_dlg.h"
+#include "fancurves/ui/fan_placement_dlgs.h"
+#include "fancurves/ui/fanfile_view_window.h"
+#include "fancurves/ui/select_fan_curve_dlg.h"
 #include "importers/text_import.h"
 #include "resources/command_ids.h"
 #include "tableviews/model/branch_input_view.h"
@@ -48,6 +53,7 @@ void RegisterViews(CTemplateRegistry& templates) {
   RegisterTableView<CFixedQView>(templates, IDR_FIXEDQ);
   RegisterTableView<CFanResultsView>(templates, IDR_FANRESULTS);
   RegisterTableView<CContaminantsView>(templates, IDR_CONTAMINANTS);
+  templates.Find(IDR_FANFILETYPE)->SetViewFactory(ui::MakeFanFileView);
 }
 
 void RegisterImporters() { RegisterTextModelImporter(); }
@@ -58,6 +64,14 @@ template <class Dialog, class... Args>
 int RunLayoutDialog(wxWindow* parent, Args&... args) {
   Dialog dialog(parent, args...);
   return dialog.IsLoaded() && dialog.ShowModal() == wxID_OK ? int(IDOK) : int(IDCANCEL);
+}
+// The same for a dialog that may also close with a result of its own (a deletion confirmed).
+template <class Dialog, class Data>
+int RunLayoutDialogWith(wxWindow* parent, Data& data, int ownResult) {
+  Dialog dialog(parent, data);
+  if (!dialog.IsLoaded()) return IDCANCEL;
+  const int result = dialog.ShowModal();
+  return result == wxID_OK ? int(IDOK) : result == ownResult ? ownResult : int(IDCANCEL);
 }
 }  // namespace
 
@@ -85,6 +99,24 @@ void RegisterDialogs(CWxDialogHost& dialogs) {
       IDD_FIND_BRANCH_IN_SCHEMATIC, [](wxWindow* parent, FindBranchInSchematicDialogData& data) {
         return RunLayoutDialog<CFindBranchInSchematicDlg>(parent, data);
       });
+  dialogs.Register<FanCurveDialogData>(IDD_FAN_CURVE, [](wxWindow* parent, FanCurveDialogData& data) {
+    return RunLayoutDialogWith<ui::CFanCurveDlg>(parent, data, ui::CFanCurveDlg::kRemoveCurve);
+  });
+  dialogs.Register<SelectFanCurveDialogData>(
+      IDD_SELECT_FAN_CURVE, [](wxWindow* parent, SelectFanCurveDialogData& data) {
+        return RunLayoutDialog<ui::CSelectFanCurveDlg>(parent, data);
+      });
+  dialogs.Register<AddFanDialogData>(IDD_ADD_FAN, [](wxWindow* parent, AddFanDialogData& data) {
+    return RunLayoutDialog<ui::CAddFanDlg>(parent, data);
+  });
+  dialogs.Register<FanOrFixedQuantityDialogData>(
+      IDD_FAN_OR_FIXED_QUANTITY, [](wxWindow* parent, FanOrFixedQuantityDialogData& data) {
+        return RunLayoutDialog<ui::CFanOrFixQDlg>(parent, data);
+      });
+  dialogs.Register<FanDataDialogSession>(IDD_FAN_DATA,
+                                         [](wxWindow* parent, FanDataDialogSession& data) {
+    return RunLayoutDialogWith<ui::CFanDataDlg>(parent, data, kFanDataDeleted);
+  });
   for (unsigned id : {IDD_PAGE_SETUP, IDD_COLUMNS, IDD_ACTIVE_COLUMNS})
     dialogs.RegisterUntyped(id, [id](wxWindow* parent, DialogDataRef data) {
       return ui::DoTableViewDialog(id, data, parent);

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "document/select_units_dialog.h"
+#include "resources/layout_pieces.h"
 #include "resources/menu_builder.h"
 
 namespace galvres {
@@ -71,11 +72,9 @@ const LayoutEntry kAboutBox(IDD_ABOUTBOX, R"(<?xml version="1.0" encoding="UTF-8
 )");
 
 // The units question of a new model or fan-curve file.
-const std::string kSelectUnitsText = DialogLayout(galv::IDD_SELECT_UNITS, "Units", R"(
-      <object class="sizeritem">
-        <flag>wxALL|wxEXPAND</flag>
-        <border>12</border>
-        <object class="wxRadioBox" name="c1212">
+const std::string kSelectUnitsText = xrc::Dialog(
+    IDD_SELECT_UNITS, "Units",
+    xrc::Item(R"(<object class="wxRadioBox" name="c1212">
           <label>Units of the new file</label>
           <content>
             <item>Imperial (ft, kcfm, in. w.g.)</item>
@@ -83,9 +82,11 @@ const std::string kSelectUnitsText = DialogLayout(galv::IDD_SELECT_UNITS, "Units
           </content>
           <dimension>1</dimension>
           <style>wxRA_SPECIFY_COLS</style>
-        </object>
-      </object>)");
-const LayoutEntry kSelectUnits(galv::IDD_SELECT_UNITS, kSelectUnitsText.c_str());
+        </object>)",
+              "wxALL|wxEXPAND", 12) +
+        xrc::OkCancel(),
+    false);
+const LayoutEntry kSelectUnits(IDD_SELECT_UNITS, kSelectUnitsText.c_str());
 
 // The fire-result bars: mode, result kind, junction values and, in time-step mode, the time
 // list with its step buttons. The schematic's bar adds four result-kind buttons, the

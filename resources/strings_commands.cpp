@@ -50,6 +50,7 @@ const galvres::StringEntry kEntries[] = {
     {32993, "Adds a fan curve to the file\nAdd Fan Curve"},
     {32995, "Edits the selected fan curve\nEdit Fan Curve"},
     {32997, "Deletes the selected fan curves\nDelete Fan Curves"},
+    {33010, "Adds the curves of an older fan database to the file\nImport Fan Database"},
     {32981, "Selects branches and junctions\nSelect"},
     {32976, "Adds junctions where you click\nAdd Junction"},
     {32977, "Adds branches between the junctions you click\nAdd Branch"},

@@ -367,7 +367,8 @@ void CKTRGridWindow::OnColumnMove(wxGridEvent& event) {
 }
 
 void CKTRGridWindow::OnRowMove(wxGridEvent& event) {
-  const int moved = event.GetRow();
+  // The grid names the dragged row in the event's column (its row is -1).
+  const int moved = event.GetRow() >= 0 ? event.GetRow() : event.GetCol();
   CallAfter([this, moved] {
     const int position = GetRowPos(moved);
     ResetRowPos();

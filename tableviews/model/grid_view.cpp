@@ -16,16 +16,21 @@ namespace {
 const std::string kNoHeader;
 }  // namespace
 
-CKTRGridView::CKTRGridView(CGalvwinDoc& doc) : doc_(doc) {
+CKTRGridView::CKTRGridView(CGalvwinDoc& doc)
+    : CKTRGridView(std::make_unique<CModelTableDocument>(doc)) {
+  modelDoc_ = &doc;
+}
+
+CKTRGridView::CKTRGridView(std::unique_ptr<ITableViewDocument> doc) : doc_(std::move(doc)) {
   standardStyle_.alignment = GridAlignment::kRight;
-  doc_.AddView(this);
+  doc_->Document().AddView(this);
 }
 
 CKTRGridView::~CKTRGridView() {
   if (lockedForClose_ && kit_ != nullptr) kit_->EndBatch();
 }
 
-int CKTRGridView::Units() const { return doc_.GetUnits(); }
+int CKTRGridView::Units() const { return doc_->GetUnits(); }
 
 int CKTRGridView::GetColCount() const {
   return m_columnNames.empty() ? 0 : static_cast<int>(m_columnNames.size()) - 1;
@@ -97,7 +102,7 @@ void CKTRGridView::ApplyRowFilters() {
 
 std::string CKTRGridView::GetCaption() const {
   const unsigned id = GetCaptionStringId();
-  return id == 0 ? std::string() : doc_.GetTitle() + LoadResString(id);
+  return id == 0 ? std::string() : doc_->Document().GetTitle() + LoadResString(id);
 }
 
 void CKTRGridView::ShowCaption() {
@@ -416,7 +421,7 @@ void CKTRGridView::OnDatabaseReopened() {
 bool CKTRGridView::SaveColumnLayout() {
   const std::string view = GetViewName();
   if (view.empty()) return false;
-  return doc_.SaveViewColumns(view, m_columnNames, widths_) != 0;
+  return doc_->SaveViewColumns(view, m_columnNames, widths_);
 }
 
 bool CKTRGridView::LoadColumnLayout(std::vector<int>& widths) {
@@ -425,7 +430,7 @@ bool CKTRGridView::LoadColumnLayout(std::vector<int>& widths) {
   std::vector<std::string> names = m_columnNames;
   std::vector<int> loaded = widths;
   loaded.resize(names.size(), Kit().DefaultColumnWidth());
-  if (doc_.LoadViewColumns(view, names, loaded) == 0) return false;
+  if (!doc_->LoadViewColumns(view, names, loaded)) return false;
   loaded.resize(names.size(), Kit().DefaultColumnWidth());
   // The row-header column is always first, whatever the stored order says.
   auto header = std::find(names.begin(), names.end(), m_columnNames[0]);
@@ -458,25 +463,25 @@ void CKTRGridView::StoreAndShowColumns() {
 int CKTRGridView::GetSavedZoom() {
   int zoom = 100;
   const std::string item = GetZoomItemName();
-  if (!item.empty()) doc_.GetMiscInt(item, zoom, false);
+  if (!item.empty()) doc_->GetMiscInt(item, zoom);
   return zoom;
 }
 
 void CKTRGridView::SaveZoom(int zoom) {
   const std::string item = GetZoomItemName();
-  if (!item.empty()) doc_.SetMiscInt(item, zoom, true);
+  if (!item.empty()) doc_->SetMiscInt(item, zoom);
 }
 
 int CKTRGridView::GetSavedFrozenCols() {
   int count = 0;
   const std::string item = GetFrozenItemName();
-  if (!item.empty()) doc_.GetMiscInt(item, count, false);
+  if (!item.empty()) doc_->GetMiscInt(item, count);
   return count;
 }
 
 void CKTRGridView::SaveFrozenCols(int count) {
   const std::string item = GetFrozenItemName();
-  if (!item.empty()) doc_.SetMiscInt(item, count, true);
+  if (!item.empty()) doc_->SetMiscInt(item, count);
 }
 
 void CKTRGridView::SetZoom(int zoom) {

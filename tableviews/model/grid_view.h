@@ -20,6 +20,7 @@
 //
 // Cases: tests/tableviews/grid_view_test.cpp, grid_view_layout_test.cpp.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,6 +29,7 @@
 #include "tableviews/model/grid_cell_style.h"
 #include "tableviews/model/grid_kit.h"
 #include "tableviews/model/print_page_texts.h"
+#include "tableviews/model/table_view_document.h"
 
 namespace galv {
 
@@ -70,13 +72,16 @@ class CKTRGridView : public CModelViewBase {
   static constexpr int kMaxZoom = 300;
   static constexpr int kZoomStep = 10;
 
-  // Attaches the view to the document.
+  // Attaches the view to the model document.
   explicit CKTRGridView(CGalvwinDoc& doc);
   ~CKTRGridView() override;
   CKTRGridView(const CKTRGridView&) = delete;
   CKTRGridView& operator=(const CKTRGridView&) = delete;
 
-  CGalvwinDoc& GetDoc() const { return doc_; }
+  // The model document of a view of the model (a view of another document has none).
+  CGalvwinDoc& GetDoc() const { return *modelDoc_; }
+  // The document as every table view sees it.
+  ITableViewDocument& TableDocument() const { return *doc_; }
   // The grid control; the window attaches itself before the first update.
   void AttachKit(IGridKit* kit) { kit_ = kit; }
   IGridKit* GetKit() const { return kit_; }
@@ -213,7 +218,7 @@ class CKTRGridView : public CModelViewBase {
   // zoom), columns from..to dragged so that the first lands at dest, rows likewise.
   void OnColumnResized(int col, int zoomedWidth);
   void MoveCols(int from, int to, int dest);
-  void MoveRows(int from, int to, int dest);
+  virtual void MoveRows(int from, int to, int dest);
 
   int GetZoom() const { return zoom_; }
   int GetFrozenCols() const { return frozenCols_; }
@@ -276,6 +281,9 @@ class CKTRGridView : public CModelViewBase {
   bool m_bPrintVertLines = true;
 
  protected:
+  // Attaches the view to a document of another kind than the model.
+  explicit CKTRGridView(std::unique_ptr<ITableViewDocument> doc);
+
   // ==== Document updates (CModelViewBase) =====================================================
  public:
   // Every update, then the caption again (a save may have given the document a new title).
@@ -344,7 +352,8 @@ class CKTRGridView : public CModelViewBase {
   // The hidden state of each row from ApplyRowFilters (empty while no row is hidden).
   void RefreshHiddenRows();
 
-  CGalvwinDoc& doc_;
+  std::unique_ptr<ITableViewDocument> doc_;
+  CGalvwinDoc* modelDoc_ = nullptr;
   IGridKit* kit_ = nullptr;
   std::vector<bool> rowHidden_;                // per row, while any row is hidden
   std::vector<int> widths_;                    // per column, at 100 percent

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <set>
 
-#include "document/galvwin_doc.h"
 #include "document/main_frame_services.h"
+#include "document/undo_action.h"
 #include "platform/host/dialogs.h"
 #include "resources/command_ids.h"
 #include "tableviews/model/cell_range_text.h"
@@ -99,7 +99,10 @@ bool CKTRGridView::OnCommand(unsigned id) {
     case cmd::kEditUndo: OnEditUndo(); return true;
     case cmd::kEditRedo: OnEditRedo(); return true;
     case cmd::kPageSetup: OnPageSetup(); return true;
-    case ID_REVERSE_NEGATIVE_BRANCHES: OnReverseNegativeBranches(); return true;
+    case ID_REVERSE_NEGATIVE_BRANCHES:
+      if (modelDoc_ == nullptr) return false;
+      OnReverseNegativeBranches();
+      return true;
     case cmd::kEditCopy:
       if (!StoreCurrentCell()) return true;
       Kit().SetClipboardText(SelectionText());
@@ -109,7 +112,7 @@ bool CKTRGridView::OnCommand(unsigned id) {
 }
 
 bool CKTRGridView::OnUpdateCommand(unsigned id, CommandState& state) {
-  CKTRUndoRedo* stacks = doc_.GetUndoRedo();
+  CKTRUndoRedo* stacks = doc_->GetUndoRedo();
   switch (id) {
     case cmd::kColumns:
     case cmd::kPageSetup:
@@ -132,13 +135,17 @@ bool CKTRGridView::OnUpdateCommand(unsigned id, CommandState& state) {
       state.enabled = stacks != nullptr && stacks->CanRedo();
       state.text = stacks != nullptr ? stacks->GetRedoMenuText() : std::string();
       return true;
-    case cmd::kIndicatorModified: state.enabled = doc_.IsModifiedSinceSimulation() != 0; return true;
+    case cmd::kIndicatorModified: state.enabled = doc_->IsModifiedSinceSimulation(); return true;
     // The document converts; the tables leave it alone while the fire feature is on.
-    case ID_UNIT_CONVERSION: state.enabled = !MainFrame().IsSorvaEnabled(); return true;
+    case ID_UNIT_CONVERSION:
+      if (modelDoc_ == nullptr) return false;
+      state.enabled = !MainFrame().IsSorvaEnabled();
+      return true;
     case ID_REVERSE_NEGATIVE_BRANCHES:
+      if (modelDoc_ == nullptr) return false;
       // From current results only: once reversed, the flows that were negative are out of date
       // until the next run (a second pass would turn the same branches back).
-      state.enabled = doc_.IsModifiedSinceSimulation() == 0;
+      state.enabled = !doc_->IsModifiedSinceSimulation();
       return true;
     case cmd::kEditCopy:
     case cmd::kEditFind: state.enabled = GetRowCount() > 0 && GetColCount() > 0; return true;
@@ -252,17 +259,17 @@ void CKTRGridView::OnUnfreezeColumns() {
 void CKTRGridView::OnEditUndo() {
   // A pending edit would otherwise land after the action is undone.
   if (Kit().IsEditing()) Kit().CancelEdit();
-  doc_.UndoLast();
+  doc_->UndoLast();
 }
 
 void CKTRGridView::OnEditRedo() {
   if (Kit().IsEditing()) Kit().CancelEdit();
-  doc_.RedoLast();
+  doc_->RedoLast();
 }
 
 void CKTRGridView::OnPageSetup() {
   const std::string view = GetViewName();
-  if (!view.empty()) doc_.DoPageSetup(view, true, true);
+  if (!view.empty()) doc_->DoPageSetup(view);
 }
 
 std::string CKTRGridView::SelectionText() {

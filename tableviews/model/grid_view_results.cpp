@@ -31,12 +31,12 @@ bool CKTRGridView::MarkResultsStale() {
 
 void CKTRGridView::ShowResultsStaleIfModified() {
   resultsStale_ = false;
-  if (doc_.IsModifiedSinceSimulation() != 0) ShowResultsStale(true);
+  if (doc_->IsModifiedSinceSimulation()) ShowResultsStale(true);
 }
 
 void CKTRGridView::ReloadRowsInBranchOrder() {
   std::vector<std::int32_t> branches;
-  if (!doc_.GetAllBranchIDs(&branches)) return;
+  if (modelDoc_ == nullptr || !modelDoc_->GetAllBranchIDs(&branches)) return;
   // A branch the run left out (an end at no junction) has no row.
   std::unordered_set<std::int32_t> listed(m_rowRecordIDs.begin(), m_rowRecordIDs.end());
   std::vector<std::int32_t> rows;
@@ -52,9 +52,10 @@ void CKTRGridView::ReloadRowsInBranchOrder() {
 // ---- reversing negative flows ------------------------------------------------------------------
 
 void CKTRGridView::OnReverseNegativeBranches() {
-  if (!StoreCurrentCell()) return;
-  CBranchInputDataSet* branches = doc_.GetBranchInputDataSet();
-  CBranchResultsSet* results = doc_.GetBranchResultsSet();
+  if (modelDoc_ == nullptr || !StoreCurrentCell()) return;
+  CGalvwinDoc& doc = *modelDoc_;
+  CBranchInputDataSet* branches = doc.GetBranchInputDataSet();
+  CBranchResultsSet* results = doc.GetBranchResultsSet();
   if (branches == nullptr || results == nullptr) return;
   {
     CWaitCursor wait;
@@ -64,14 +65,14 @@ void CKTRGridView::OnReverseNegativeBranches() {
     for (const auto& [branch, quantity] : quantities)
       if (quantity < 0.0) negative.push_back(branch);
     // One undoable change of the model, sent to every view (this one included).
-    CUpdateBatch batch(doc_, nullptr, nullptr, IDS_UNDO_CHANGE_BRANCH);
-    CUndoRecording undo(doc_, IDS_UNDO_CHANGE_BRANCH);
+    CUpdateBatch batch(doc, nullptr, nullptr, IDS_UNDO_CHANGE_BRANCH);
+    CUndoRecording undo(doc, IDS_UNDO_CHANGE_BRANCH);
     for (std::int32_t branch : negative) {
       std::int32_t from = 0, to = 0;
-      if (branches->GetFromTo(branch, from, to)) doc_.ReverseBranch(from, to, false);
+      if (branches->GetFromTo(branch, from, to)) doc.ReverseBranch(from, to, false);
     }
   }
-  doc_.UpdateAllViews(nullptr, HINT_RELOAD_MAPS, nullptr);
+  doc.UpdateAllViews(nullptr, HINT_RELOAD_MAPS, nullptr);
 }
 
 }  // namespace galv
