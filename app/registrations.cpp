@@ -20,6 +20,10 @@
 #include "resources/command_ids.h"
 #include "tableviews/model/branch_input_view.h"
 #include "tableviews/model/branch_results_view.h"
+#include "tableviews/model/contaminants_view.h"
+#include "tableviews/model/fan_results_view.h"
+#include "tableviews/model/fixed_q_view.h"
+#include "tableviews/model/junction_view.h"
 #include "tableviews/model/tableviews_strings.h"
 #include "tableviews/table_view_dialogs.h"
 #include "tableviews/table_view_window.h"
@@ -45,6 +49,10 @@ void RegisterTableView(CTemplateRegistry& templates, unsigned kind) {
 void RegisterViews(CTemplateRegistry& templates) {
   RegisterTableView<CBranchInputView>(templates, IDR_BRANCHINPUT);
   RegisterTableView<CBranchResultsView>(templates, IDR_BRANCHRESULTS);
+  RegisterTableView<CJunctionView>(templates, IDR_JUNCTIONS);
+  RegisterTableView<CFixedQView>(templates, IDR_FIXEDQ);
+  RegisterTableView<CFanResultsView>(templates, IDR_FANRESULTS);
+  RegisterTableView<CContaminantsView>(templates, IDR_CONTAMINANTS);
   templates.Find(IDR_FANFILETYPE)->SetViewFactory(ui::MakeFanFileView);
 }
 

@@ -6,6 +6,7 @@
 
 #include "platform/dao/dao_exception.h"
 #include "platform/host/host.h"
+#include "tableviews/model/column_catalog.h"
 #include "tableviews/model/grid_command_ids.h"
 
 namespace galv {
@@ -17,6 +18,14 @@ void CEditTableView::ShowDatabaseError(const CDaoException& e) {
 }
 
 // ---- the check and store of a value ------------------------------------------------------------
+
+bool CEditTableView::ValidateByCatalogue(const std::string& name, std::string& text,
+                                         std::string& message) {
+  // The catalogue puts its message in place of the text it refuses.
+  if (ValidateColumnValue(name, text, Units())) return true;
+  message = text;
+  return false;
+}
 
 bool CEditTableView::CheckCellText(int row, int col, std::string& text, std::string& message) {
   message.clear();

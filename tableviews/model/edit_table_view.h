@@ -106,6 +106,9 @@ class CEditTableView : public CKTRGridView {
     }
   }
   static void ShowDatabaseError(const CDaoException& e);
+  // The column catalogue's check of a typed value in the model's unit system: true, the text
+  // in its normal form; false with the catalogue's message.
+  bool ValidateByCatalogue(const std::string& name, std::string& text, std::string& message);
   // After DeleteRecords: the order of the rows left is written back (ReloadRecordIDs).
   virtual void StoreOrderAfterDelete() { ReloadRecordIDs(); }
   // The current cell, else the last current position clamped to the table, else (1, 1).

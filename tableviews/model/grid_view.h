@@ -117,8 +117,12 @@ class CKTRGridView : public CModelViewBase {
   virtual bool LoadColumnLayout(std::vector<int>& widths);
   // Writes the order of the row record ids back to the table ([Row]).
   virtual bool ReloadRecordIDs() { return false; }
-  // First-time widths of the data columns when there is no stored layout.
-  virtual bool SetDefaultColumnWidths() { return false; }
+  // First-time widths of the data columns when there is no stored layout: the base gives each
+  // room for the longest line of its header.
+  virtual bool SetDefaultColumnWidths() {
+    FitWidthsToHeaders();
+    return true;
+  }
   // Reads the view's page setup into the print fields and works out the print metrics.
   virtual bool ApplyPrintSettings();
   virtual int GetSavedZoom();
@@ -237,11 +241,18 @@ class CKTRGridView : public CModelViewBase {
   void OnEditUndo();
   void OnEditRedo();
   void OnPageSetup();
+  // Reverses every branch whose last computed flow is negative, as one undoable change that
+  // reaches every view, then has every view reload its maps.
+  void OnReverseNegativeBranches();
   // The selected cells (the current cell when nothing is selected) as tab-separated text.
   std::string SelectionText();
   // The column of the freeze command: the left column of the first selected range, else the
   // current cell's column; 0 when there is none.
   int FreezeAnchorColumn() const;
+
+  // ==== Result tables =========================================================================
+  // Whether the text is grey because the model changed since the results were computed.
+  bool AreResultsStale() const { return resultsStale_; }
 
   // ==== Find ==================================================================================
   // Whether the shown text of a data cell holds what the request looks for.
@@ -312,6 +323,16 @@ class CKTRGridView : public CModelViewBase {
   // Every data column as wide as the longest line of its header needs (at least the grid's
   // default width): first-time widths for a view whose headers are longer than the default.
   void FitWidthsToHeaders();
+  // Grey (stale) or black text for the whole table.
+  void ShowResultsStale(bool stale);
+  // The results went out of date (change kind 4): grey text; false when it was grey already.
+  bool MarkResultsStale();
+  // At the first update: grey when the model changed since the last run.
+  void ShowResultsStaleIfModified();
+  // The rows in the order of the branch table ([Row] of the branches), for the branches that
+  // have a row; rows of other records keep their order after them; the view's [Row] follows
+  // (ReloadRecordIDs).
+  void ReloadRowsInBranchOrder();
   // No cell of the view can be edited, whatever the column and cell styles say.
   void SetAllCellsStatic() { allCellsStatic_ = true; }
   // The layout guard: set while the view lays out or saves its columns.
@@ -344,6 +365,7 @@ class CKTRGridView : public CModelViewBase {
   bool databaseClosed_ = false;
   bool lockedForClose_ = false;  // the grid's drawing was locked when the database closed
   bool allCellsStatic_ = false;
+  bool resultsStale_ = false;
   PrintMetrics printMetrics_;
   PrintPageTexts pageTexts_;
 };

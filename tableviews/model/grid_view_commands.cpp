@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <set>
 
+#include "document/main_frame_services.h"
 #include "document/undo_action.h"
 #include "platform/host/dialogs.h"
+#include "resources/command_ids.h"
 #include "tableviews/model/cell_range_text.h"
 #include "tableviews/model/column_chooser.h"
 #include "tableviews/model/grid_command_ids.h"
@@ -97,6 +99,10 @@ bool CKTRGridView::OnCommand(unsigned id) {
     case cmd::kEditUndo: OnEditUndo(); return true;
     case cmd::kEditRedo: OnEditRedo(); return true;
     case cmd::kPageSetup: OnPageSetup(); return true;
+    case ID_REVERSE_NEGATIVE_BRANCHES:
+      if (modelDoc_ == nullptr) return false;
+      OnReverseNegativeBranches();
+      return true;
     case cmd::kEditCopy:
       if (!StoreCurrentCell()) return true;
       Kit().SetClipboardText(SelectionText());
@@ -130,6 +136,17 @@ bool CKTRGridView::OnUpdateCommand(unsigned id, CommandState& state) {
       state.text = stacks != nullptr ? stacks->GetRedoMenuText() : std::string();
       return true;
     case cmd::kIndicatorModified: state.enabled = doc_->IsModifiedSinceSimulation(); return true;
+    // The document converts; the tables leave it alone while the fire feature is on.
+    case ID_UNIT_CONVERSION:
+      if (modelDoc_ == nullptr) return false;
+      state.enabled = !MainFrame().IsSorvaEnabled();
+      return true;
+    case ID_REVERSE_NEGATIVE_BRANCHES:
+      if (modelDoc_ == nullptr) return false;
+      // From current results only: once reversed, the flows that were negative are out of date
+      // until the next run (a second pass would turn the same branches back).
+      state.enabled = !doc_->IsModifiedSinceSimulation();
+      return true;
     case cmd::kEditCopy:
     case cmd::kEditFind: state.enabled = GetRowCount() > 0 && GetColCount() > 0; return true;
     // Only the editable tables replace.
