@@ -8,7 +8,6 @@
 #include <wx/utils.h>
 
 #include "tableviews/grid_table.h"
-#include "tableviews/model/edit_table_view.h"
 #include "tableviews/model/grid_command_ids.h"
 #include "tableviews/model/grid_view.h"
 
@@ -55,7 +54,7 @@ wxFont Scaled(const wxFont& base, int percent) {
 
 }  // namespace
 
-CKTRGridWindow::CKTRGridWindow(wxWindow* parent, CKTRGridView& view)
+CKTRGridWindow::CKTRGridWindow(wxWindow* parent, CGridModel& view)
     : wxGrid(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxWANTS_CHARS | wxBORDER_NONE),
       view_(view) {
   table_ = new GridTable(view_);
@@ -295,15 +294,15 @@ void CKTRGridWindow::OnKeyDown(wxKeyEvent& event) {
 }
 
 void CKTRGridWindow::OnCellChanging(wxGridEvent& event) {
-  // The view stores values itself. A value arrives here only when the editor closed on its own
-  // (the grid lost the focus): it is checked like a typed one, once the grid is done closing.
+  // The model stores values itself. A value arrives here only when the editor closed on its
+  // own (the grid lost the focus): it is checked like a typed one, once the grid is done
+  // closing.
   event.Veto();
-  auto* edit = dynamic_cast<CEditTableView*>(&view_);
-  if (edit == nullptr) return;
   const int row = event.GetRow() + 1;
   const int col = event.GetCol() + 1;
   const std::string text = event.GetString().ToStdString(wxConvUTF8);
-  CallAfter([edit, row, col, text] { edit->CommitClosedEdit(row, col, text); });
+  CGridModel* model = &view_;
+  CallAfter([model, row, col, text] { model->CommitClosedEdit(row, col, text); });
 }
 
 void CKTRGridWindow::OnGridLeftDown(wxMouseEvent& event) {
@@ -342,7 +341,10 @@ void CKTRGridWindow::OnRowMove(wxGridEvent& event) {
 
 // ---- commands ----------------------------------------------------------------------------------
 
+CKTRGridView* CKTRGridWindow::TableView() const { return dynamic_cast<CKTRGridView*>(&view_); }
+
 bool CKTRGridWindow::RunCommand(unsigned id) {
+  if ((id == cmd::kPrint || id == cmd::kPrintPreview) && TableView() == nullptr) return false;
   switch (id) {
     case cmd::kPrint:
       Print();
@@ -356,7 +358,7 @@ bool CKTRGridWindow::RunCommand(unsigned id) {
 }
 
 bool CKTRGridWindow::UpdateCommand(unsigned id, wxUpdateUIEvent& event) {
-  if (id == cmd::kPrint || id == cmd::kPrintPreview) {
+  if ((id == cmd::kPrint || id == cmd::kPrintPreview) && TableView() != nullptr) {
     event.Enable(true);
     return true;
   }

@@ -2,32 +2,18 @@
 #include "tableviews/model/grid_view.h"
 
 #include <algorithm>
-#include <unordered_map>
 
 #include "document/galvwin_doc.h"
-#include "platform/text/number_text.h"
-#include "tableviews/model/column_catalog.h"
 
 namespace galv {
 
-namespace {
-const std::string kNoHeader;
-}  // namespace
-
-CKTRGridView::CKTRGridView(CGalvwinDoc& doc) : doc_(doc) {
-  standardStyle_.alignment = GridAlignment::kRight;
-  doc_.AddView(this);
-}
+CKTRGridView::CKTRGridView(CGalvwinDoc& doc) : doc_(doc) { doc_.AddView(this); }
 
 CKTRGridView::~CKTRGridView() {
-  if (lockedForClose_ && kit_ != nullptr) kit_->EndBatch();
+  if (lockedForClose_ && GetKit() != nullptr) GetKit()->EndBatch();
 }
 
 int CKTRGridView::Units() const { return doc_.GetUnits(); }
-
-int CKTRGridView::GetColCount() const {
-  return m_columnNames.empty() ? 0 : static_cast<int>(m_columnNames.size()) - 1;
-}
 
 // ---- first update ------------------------------------------------------------------------------
 
@@ -39,7 +25,7 @@ void CKTRGridView::OnInitialUpdate() {
     m_bLayoutGuard = true;
     // 2. The row-header column starts at 7 character widths (the layout gives it 8 unless a
     //    stored layout says otherwise).
-    widths_.assign(1, 7 * Kit().CharWidth());
+    Widths().assign(1, 7 * Kit().CharWidth());
     // 3. Columns, then rows.
     LayoutColumns();
     LoadRecordIDs();
@@ -60,199 +46,24 @@ void CKTRGridView::OnInitialUpdate() {
   Kit().Redraw();
 }
 
-// ---- column layout -----------------------------------------------------------------------------
-
-void CKTRGridView::LayoutColumns() {
-  // 1. The names of the view's columns, each with its current width (a new column the grid's
-  //    default).
-  const bool guard = m_bLayoutGuard;
-  m_bLayoutGuard = true;
-  std::unordered_map<std::string, int> previous;
-  for (std::size_t j = 0; j < m_columnNames.size() && j < widths_.size(); ++j)
-    previous.emplace(m_columnNames[j], widths_[j]);
-  const int rowHeaderWidth = widths_.empty() ? 8 * Kit().CharWidth() : widths_[0];
-  BuildColumnList();
-  std::vector<int> widths(m_columnNames.size(), Kit().DefaultColumnWidth());
-  for (std::size_t j = 0; j < m_columnNames.size(); ++j) {
-    auto found = previous.find(m_columnNames[j]);
-    if (found != previous.end()) widths[j] = found->second;
-  }
-  if (!widths.empty()) widths[0] = rowHeaderWidth;
-  // 2. A stored layout gives order and widths; without one, the row-header column gets 8
-  //    character widths and the view its first-time widths.
-  if (LoadColumnLayout(widths)) {
-    ApplyColumnWidths(widths);
-  } else {
-    ApplyColumnWidths(widths);
-    if (!widths_.empty()) widths_[0] = 8 * Kit().CharWidth();
-    SetDefaultColumnWidths();
-  }
-  // 3. The layout is stored as soon as the view has been opened once.
-  SaveColumnLayout();
-  m_bLayoutGuard = guard;
-  // 4. Headers and column styles.
-  headers_.assign(m_columnNames.size(), std::string());
-  columnStyles_.assign(m_columnNames.size(), GridCellStyle());
-  for (int col = 0; col <= GetColCount(); ++col) {
-    SetColumnHeader(col);
-    ApplyColumnStyle(col);
-  }
-  Kit().SyncColumns();
-}
-
-void CKTRGridView::ApplyColumnWidths(const std::vector<int>& widths) {
-  widths_.assign(m_columnNames.size(), Kit().DefaultColumnWidth());
-  for (std::size_t j = 0; j < widths_.size() && j < widths.size(); ++j)
-    widths_[j] = std::max(0, widths[j]);
-}
-
-void CKTRGridView::RelayoutColumns() {
-  GridDrawLock lock(Kit());
-  LayoutColumns();
-}
-
-void CKTRGridView::SetColumnHeader(int col) {
-  if (col < 0 || col > GetColCount()) return;
-  std::string caption = GetColumnCaption(m_columnNames[col], true);
-  headers_[col] = caption.empty() ? m_columnNames[col] : std::move(caption);
-}
-
-void CKTRGridView::ApplyColumnStyle(int col) {
-  if (col < 0 || col > GetColCount()) return;
-  GridCellStyle style;
-  if (GetColumnStyle(m_columnNames[col], style)) columnStyles_[col] = std::move(style);
-}
-
-std::string CKTRGridView::GetColumnCaption(const std::string&, bool) { return std::string(); }
-
-bool CKTRGridView::GetColumnStyle(const std::string& name, GridCellStyle& style) {
-  const int precision = GetColumnPrecision(name);
-  if (precision == -1) return false;
-  style.decimals = precision;
-  return true;
-}
-
-std::string CKTRGridView::GetListCaption(const std::string& name) {
-  std::string caption = GetColumnCaption(name, false);
-  if (caption.empty()) caption = name;
-  std::replace(caption.begin(), caption.end(), '\n', ' ');
-  return caption;
-}
-
-int CKTRGridView::FindColumnByName(const std::string& name) const {
-  for (std::size_t j = 0; j < m_columnNames.size(); ++j)
-    if (m_columnNames[j] == name) return static_cast<int>(j);
-  return 0;
-}
+// ---- rows --------------------------------------------------------------------------------------
 
 int CKTRGridView::FindRowByRecordID(std::int32_t id) const {
   auto found = std::find(m_rowRecordIDs.begin(), m_rowRecordIDs.end(), id);
   return found == m_rowRecordIDs.end() ? 0 : static_cast<int>(found - m_rowRecordIDs.begin()) + 1;
 }
 
-int CKTRGridView::GetColumnWidth(int col) const {
-  return col >= 0 && col < static_cast<int>(widths_.size()) ? widths_[col] : 0;
-}
-
-int CKTRGridView::ZoomedWidth(int col) const { return GetColumnWidth(col) * zoom_ / 100; }
-
-int CKTRGridView::HeaderRowHeight() const {
-  return const_cast<CKTRGridView*>(this)->GetHeaderLineCount() * Kit().LineHeight();
-}
-
-void CKTRGridView::OnColumnResized(int col, int zoomedWidth) {
-  if (col < 0 || col > GetColCount()) return;
-  widths_[col] = std::max(0, (zoomedWidth * 100 + zoom_ / 2) / zoom_);
-  if (m_bLayoutGuard) return;
-  m_bLayoutGuard = true;
-  SaveColumnLayout();
-  m_bLayoutGuard = false;
-}
-
-namespace {
-
-// Moves the entries from..to of a list so that the first of them lands at dest.
-template <class T>
-bool MoveBlock(std::vector<T>& list, int from, int to, int dest) {
-  const int size = static_cast<int>(list.size());
-  if (from < 0 || to < from || to >= size) return false;
-  const int count = to - from + 1;
-  if (dest < 0 || dest + count > size || dest == from) return false;
-  std::vector<T> block(list.begin() + from, list.begin() + to + 1);
-  list.erase(list.begin() + from, list.begin() + to + 1);
-  list.insert(list.begin() + dest, block.begin(), block.end());
-  return true;
-}
-
-}  // namespace
-
-void CKTRGridView::MoveCols(int from, int to, int dest) {
-  // The row-header column stays where it is.
-  if (from < 1 || dest < 1) return;
-  std::vector<int> widths = widths_;
-  if (!MoveBlock(m_columnNames, from, to, dest)) return;
-  MoveBlock(widths, from, to, dest);
-  widths_ = std::move(widths);
-  MoveBlock(headers_, from, to, dest);
-  MoveBlock(columnStyles_, from, to, dest);
-  StoreAndShowColumns();
-}
-
 void CKTRGridView::MoveRows(int from, int to, int dest) {
   if (from < 1 || dest < 1) return;
-  if (!MoveBlock(m_rowRecordIDs, from - 1, to - 1, dest - 1)) return;
+  if (!MoveListBlock(m_rowRecordIDs, from - 1, to - 1, dest - 1)) return;
   ReloadRecordIDs();
   Kit().Redraw();
-}
-
-// ---- cell supply -------------------------------------------------------------------------------
-
-GridCellStyle CKTRGridView::GetStyleRowCol(int row, int col) {
-  GridCellStyle style;
-  if (col < 0 || col > GetColCount() || row < 0) return style;
-  if (row == 0) {
-    style.value = headers_[col];
-    return style;
-  }
-  if (col == 0) {
-    style.value = FormatInt(row);
-    if (!databaseClosed_ && row <= GetRowCount()) GetRowHeaderStyle(row, style);
-    return style;
-  }
-  style = standardStyle_;
-  style.ChangeStyle(columnStyles_[col]);
-  if (allCellsStatic_) style.control = GridControl::kStatic;
-  if (databaseClosed_ || row > static_cast<int>(m_rowRecordIDs.size())) return style;
-  GridCellStyle cell;
-  if (GetCellStyle(row, m_columnNames[col], cell)) style.ChangeStyle(cell);
-  if (allCellsStatic_) style.control = GridControl::kStatic;
-  return style;
-}
-
-std::string CKTRGridView::GetCellText(int row, int col) {
-  return GetStyleRowCol(row, col).DisplayText();
-}
-
-const std::string& CKTRGridView::GetColumnHeader(int col) const {
-  return col >= 0 && col < static_cast<int>(headers_.size()) ? headers_[col] : kNoHeader;
-}
-
-std::string CKTRGridView::GetRowHeaderText(int row) { return GetCellText(row, 0); }
-
-bool CKTRGridView::IsEditableCell(int row, int col) {
-  if (row < 1 || col < 1 || row > GetRowCount() || col > GetColCount()) return false;
-  return GetStyleRowCol(row, col).IsEditable();
-}
-
-bool CKTRGridView::StoreCurrentCell() {
-  if (Kit().IsEditing()) Kit().CancelEdit();
-  return true;
 }
 
 // ---- document updates --------------------------------------------------------------------------
 
 void CKTRGridView::OnChanges(const CKTRMultiAction& batch) {
-  if (kit_ == nullptr) return;  // no grid yet: the first update reads everything
+  if (GetKit() == nullptr) return;  // no grid yet: the first update reads everything
   bool redraw = false;
   {
     GridDrawLock lock(Kit());
@@ -264,28 +75,28 @@ void CKTRGridView::OnChanges(const CKTRMultiAction& batch) {
 }
 
 void CKTRGridView::OnRedraw() {
-  if (kit_ != nullptr) kit_->Redraw();
+  if (GetKit() != nullptr) GetKit()->Redraw();
 }
 
 void CKTRGridView::OnOtherHint(long, CObject*) {
-  if (kit_ != nullptr) kit_->Redraw();
+  if (GetKit() != nullptr) GetKit()->Redraw();
 }
 
 void CKTRGridView::OnDatabaseClosing() {
   if (databaseClosed_) return;
   databaseClosed_ = true;
-  if (kit_ != nullptr) kit_->BeginBatch();
-  lockedForClose_ = kit_ != nullptr;
+  if (GetKit() != nullptr) GetKit()->BeginBatch();
+  lockedForClose_ = GetKit() != nullptr;
 }
 
 void CKTRGridView::OnDatabaseReopened() {
   FetchRecordsets();
   if (databaseClosed_) {
     databaseClosed_ = false;
-    if (lockedForClose_ && kit_ != nullptr) kit_->EndBatch();
+    if (lockedForClose_ && GetKit() != nullptr) GetKit()->EndBatch();
     lockedForClose_ = false;
   }
-  if (kit_ != nullptr) kit_->Redraw();
+  if (GetKit() != nullptr) GetKit()->Redraw();
 }
 
 // ---- stored settings ---------------------------------------------------------------------------
@@ -293,7 +104,7 @@ void CKTRGridView::OnDatabaseReopened() {
 bool CKTRGridView::SaveColumnLayout() {
   const std::string view = GetViewName();
   if (view.empty()) return false;
-  return doc_.SaveViewColumns(view, m_columnNames, widths_) != 0;
+  return doc_.SaveViewColumns(view, m_columnNames, Widths()) != 0;
 }
 
 bool CKTRGridView::LoadColumnLayout(std::vector<int>& widths) {
@@ -317,19 +128,10 @@ bool CKTRGridView::LoadColumnLayout(std::vector<int>& widths) {
 }
 
 void CKTRGridView::ShowAllColumns() {
-  for (std::size_t j = 1; j < widths_.size(); ++j)
-    if (widths_[j] == 0) widths_[j] = Kit().DefaultColumnWidth();
+  std::vector<int>& widths = Widths();
+  for (std::size_t j = 1; j < widths.size(); ++j)
+    if (widths[j] == 0) widths[j] = Kit().DefaultColumnWidth();
   StoreAndShowColumns();
-}
-
-void CKTRGridView::StoreAndShowColumns() {
-  const bool guard = m_bLayoutGuard;
-  m_bLayoutGuard = true;
-  SaveColumnLayout();
-  m_bLayoutGuard = guard;
-  GridDrawLock lock(Kit());
-  Kit().SyncColumns();
-  Kit().Redraw();
 }
 
 int CKTRGridView::GetSavedZoom() {
@@ -354,11 +156,6 @@ int CKTRGridView::GetSavedFrozenCols() {
 void CKTRGridView::SaveFrozenCols(int count) {
   const std::string item = GetFrozenItemName();
   if (!item.empty()) doc_.SetMiscInt(item, count, true);
-}
-
-void CKTRGridView::SetZoom(int zoom) {
-  zoom_ = std::clamp(zoom, kMinZoom, kMaxZoom);
-  Kit().ApplyZoom(zoom_);
 }
 
 }  // namespace galv

@@ -10,12 +10,12 @@
 
 namespace galv {
 
-class CKTRGridView;
+class CGridModel;
 
 class HeadlessGridKit : public IGridKit {
  public:
   // Attaches itself to the view.
-  explicit HeadlessGridKit(CKTRGridView& view);
+  explicit HeadlessGridKit(CGridModel& view);
   ~HeadlessGridKit() override;
 
   // ---- the user's side ----------------------------------------------------------------------
@@ -69,7 +69,7 @@ class HeadlessGridKit : public IGridKit {
   GridRange ScrolledTo() const { return scrolledTo_; }
 
  private:
-  CKTRGridView& view_;
+  CGridModel& view_;
   int batchDepth_ = 0;
   bool redrawOwed_ = false;
   int row_ = 0;
