@@ -266,6 +266,10 @@ void CKTRGridWindow::Beep() {
   wxBell();
 }
 
+void CKTRGridWindow::MoveFocusOut(bool forward) {
+  Navigate(forward ? wxNavigationKeyEvent::IsForward : wxNavigationKeyEvent::IsBackward);
+}
+
 bool CKTRGridWindow::AreShiftAndCtrlDown() const {
   return wxGetKeyState(WXK_SHIFT) && wxGetKeyState(WXK_CONTROL);
 }

@@ -61,6 +61,7 @@ class CKTRGridWindow : public wxGrid, public IGridKit {
   void CancelEdit() override;
   void ReopenEditor(int row, int col, const std::string& text) override;
   void Beep() override;
+  void MoveFocusOut(bool forward) override;
   bool AreShiftAndCtrlDown() const override;
   void SetClipboardText(const std::string& text) override;
 

@@ -36,6 +36,8 @@ class HeadlessGridKit : public IGridKit {
   int zoom = 100;
   int frozen = 0;
   std::string clipboard;
+  // The focus moves out of the grid asked: 1 forward, -1 backward.
+  std::vector<int> focusMoves;
   int BatchDepth() const { return batchDepth_; }
   // Whether a redraw was asked while drawing was locked and is still owed.
   bool RedrawOwed() const { return redrawOwed_; }
@@ -63,6 +65,7 @@ class HeadlessGridKit : public IGridKit {
   void CancelEdit() override;
   void ReopenEditor(int row, int col, const std::string& text) override;
   void Beep() override { ++beeps; }
+  void MoveFocusOut(bool forward) override { focusMoves.push_back(forward ? 1 : -1); }
   bool AreShiftAndCtrlDown() const override { return shiftAndCtrl_; }
   void SetClipboardText(const std::string& text) override { clipboard = text; }
 
