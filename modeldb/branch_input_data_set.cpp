@@ -3,6 +3,7 @@
 
 #include "modeldb/branch_criteria.h"
 #include "modeldb/branch_strings.h"
+#include "modeldb/field_text.h"
 #include "modeldb/modeldb_strings.h"
 #include "modeldb/new_field_flags.h"
 
@@ -246,13 +247,20 @@ double CBranchInputDataSet::SetShockResistance(std::int32_t id, double value, in
   return old;
 }
 
-int CBranchInputDataSet::SetLength(std::int32_t id, double length, int units) {
+int CBranchInputDataSet::SetLength(std::int32_t id, double length, int units,
+                                   FieldValueLists* log) {
   if (!FindBranch(id)) return -1;
   if (m_dLength == length) return 0;
+  const Derived before = CurrentDerived();
+  const double old = m_dLength;
   Edit();
   m_dLength = length;
   CalcResistance(units);
   Update();
+  if (log != nullptr) {
+    log->Append("Length", LogText(old), LogText(length));
+    LogDerivedChanges(before, *log);
+  }
   return 1;
 }
 

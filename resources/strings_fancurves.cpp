@@ -9,6 +9,9 @@ const galvres::StringEntry kEntries[] = {
     {IDS_POINT_TABLE_NAME_REFUSED,
      "A fan curve names its point table \"%1\", which is not a point table of this program. "
      "The curve is not read."},
+    {IDS_CURVE_NAMES_OTHER_TABLE,
+     "Fan curve %1 names \"%2\", the point table of another curve, as its own: the file is "
+     "damaged. Check the curve's points; deleting the curve leaves that table alone."},
     // The fan-curve file.
     {IDS_FANFILE_WORKING_COPY_FAILED,
      "The temporary working copy of the fan-curve file could not be created.\n\n%1"},

@@ -141,8 +141,15 @@ bool CDaoRecordset::Fetch(size_t position) {
     state_->keyset.MarkDeleted(position);
     return false;
   }
-  for (size_t i = 0; i < state_->fields.size(); ++i)
+  state_->nulls.assign(state_->fields.size(), false);
+  state_->nullValues.assign(state_->fields.size(), SqlValue());
+  for (size_t i = 0; i < state_->fields.size(); ++i) {
     LoadMember(state_->fields[i], fetch, static_cast<int>(i));
+    if (fetch.ColumnIsNull(static_cast<int>(i))) {
+      state_->nulls[i] = true;
+      state_->nullValues[i] = ReadMember(state_->fields[i]);
+    }
+  }
   return true;
 }
 

@@ -32,6 +32,13 @@ struct CDaoRecordset::State {
   int editMode = dbEditNone;
   std::vector<SqlValue> editStart;  // members when Edit or AddNew began
   std::vector<SqlValue> beforeAdd;  // members before AddNew, restored after it
+  // Per field: the column held NULL in the fetched row (or was marked by SetFieldNull in this
+  // edit), with the member's value at that moment; the marks when the edit began, and before
+  // AddNew.
+  std::vector<bool> nulls;
+  std::vector<SqlValue> nullValues;
+  std::vector<bool> editStartNulls;
+  std::vector<bool> beforeAddNulls;
   std::optional<int64_t> lastModified;
 
   SqliteStatement fetch;                                     // the bound columns of one row, by key
