@@ -46,6 +46,12 @@ const galvres::StringEntry kEntries[] = {
     {IDS_NOTE_1 + 3, "Note 4"},
     {IDS_BRANCH_PAIR_TAKEN,
      "A branch already joins these two junctions. (To turn this branch round, use Reverse.)"},
+    {IDS_JUNCTION_NUMBER_IN_USE,
+     "Another junction has this number already. Please enter a number no junction has."},
+    {IDS_JUNCTION_AT_POINT_CAPTION, "Junction at the Point"},
+    {IDS_JUNCTION_NOT_FOUND,
+     "No junction has this number. Please enter the number of an existing junction."},
+    {IDS_DELETE_FIXED_QUANTITY_QUESTION, "Delete the fixed quantity of this branch?"},
 };
 const galvres::StringTable kTable(kEntries, sizeof kEntries / sizeof kEntries[0]);
 }  // namespace

@@ -139,6 +139,18 @@ class CDialogForm {
   unsigned userControl_ = 0;
 };
 
+// A form over a copy of its dialog's data, which the caller takes back after OK (after Cancel
+// the caller's data stays as it was).
+template <class Data>
+class CDataForm : public CDialogForm {
+ public:
+  explicit CDataForm(const Data& data) : m_(data) {}
+  const Data& GetData() const { return m_; }
+
+ protected:
+  Data m_;
+};
+
 // A typed text as the exchange reads numbers: blanks around it allowed, the rest one whole
 // number (or one finite decimal number, exponent allowed); empty when it is none.
 std::optional<int> ParseWholeNumber(const std::string& text);

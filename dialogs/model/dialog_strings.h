@@ -58,4 +58,12 @@ inline constexpr unsigned IDS_BRANCH_PAIR_TAKEN = 852;
 inline constexpr unsigned IDS_TIP_FIRST = 1500;
 inline constexpr unsigned IDS_TIP_LAST = 1546;
 
+// ---- the junction dialog -----------------------------------------------------------------------
+inline constexpr unsigned IDS_JUNCTION_NUMBER_IN_USE = 850;
+inline constexpr unsigned IDS_JUNCTION_AT_POINT_CAPTION = 853;
+inline constexpr unsigned IDS_JUNCTION_NOT_FOUND = 854;
+
+// ---- the small record dialogs ------------------------------------------------------------------
+inline constexpr unsigned IDS_DELETE_FIXED_QUANTITY_QUESTION = 818;
+
 }  // namespace galv
