@@ -52,6 +52,21 @@ const galvres::StringEntry kEntries[] = {
     {IDS_JUNCTION_NOT_FOUND,
      "No junction has this number. Please enter the number of an existing junction."},
     {IDS_DELETE_FIXED_QUANTITY_QUESTION, "Delete the fixed quantity of this branch?"},
+    {IDS_SELECT_RPERL_CAPTION, "Select R per L"},
+    {IDS_CODE_HEADER_COLOR, "Color"},
+    {IDS_CODE_HEADER_SAMPLE, "Sample"},
+    {IDS_CODE_HEADER_ORDER, "Order"},
+    {IDS_SELECT_ONE_CODE, "Please select one branch code first (click its number on the left)."},
+    {IDS_GROUP_HEADER_STATUS, "Status"},
+    {IDS_GROUP_HEADER_ROW, "Row"},
+    {IDS_GROUP_STATUS_CHOICES, "Shown\nHidden"},
+    {IDS_NEW_GROUP_NAME, "New Group"},
+    {IDS_LAST_GROUP, "The model needs at least one group: the last one cannot be deleted."},
+    {IDS_SELECT_ONE_GROUP, "Please select one group first (click its number on the left)."},
+    {IDS_NO_DEFAULT_GROUP,
+     "Please choose the default group first: select its row and click Make Default."},
+    {IDS_GROUP_NUMBER_TAKEN, "Another group has this number already."},
+    {IDS_GROUP_IN_USE, "Branches belong to this group: it cannot be deleted."},
 };
 const galvres::StringTable kTable(kEntries, sizeof kEntries / sizeof kEntries[0]);
 }  // namespace

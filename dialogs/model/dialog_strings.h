@@ -63,6 +63,27 @@ inline constexpr unsigned IDS_JUNCTION_NUMBER_IN_USE = 850;
 inline constexpr unsigned IDS_JUNCTION_AT_POINT_CAPTION = 853;
 inline constexpr unsigned IDS_JUNCTION_NOT_FOUND = 854;
 
+// ---- the dialogs with grids --------------------------------------------------------------------
+// The library selection dialog's caption in its resistance-per-length mode.
+inline constexpr unsigned IDS_SELECT_RPERL_CAPTION = 877;
+// The branch codes grid's headers (the name column's is the catalogue's, 546) and its message
+// when not exactly one code is selected.
+inline constexpr unsigned IDS_CODE_HEADER_COLOR = 547;
+inline constexpr unsigned IDS_CODE_HEADER_SAMPLE = 548;
+inline constexpr unsigned IDS_CODE_HEADER_ORDER = 549;
+inline constexpr unsigned IDS_SELECT_ONE_CODE = 828;
+// The groups grid's headers (number and name are the catalogue's, 558 and 559), the status
+// choices (one per line), the name of a new group and the messages.
+inline constexpr unsigned IDS_GROUP_HEADER_STATUS = 560;
+inline constexpr unsigned IDS_GROUP_HEADER_ROW = 561;
+inline constexpr unsigned IDS_GROUP_STATUS_CHOICES = 834;
+inline constexpr unsigned IDS_NEW_GROUP_NAME = 835;
+inline constexpr unsigned IDS_LAST_GROUP = 838;
+inline constexpr unsigned IDS_SELECT_ONE_GROUP = 839;
+inline constexpr unsigned IDS_NO_DEFAULT_GROUP = 840;
+inline constexpr unsigned IDS_GROUP_NUMBER_TAKEN = 841;
+inline constexpr unsigned IDS_GROUP_IN_USE = 842;
+
 // ---- the small record dialogs ------------------------------------------------------------------
 inline constexpr unsigned IDS_DELETE_FIXED_QUANTITY_QUESTION = 818;
 
