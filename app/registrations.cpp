@@ -8,6 +8,7 @@
 #include "app/model_document_kind.h"
 #include "app/select_units_dialog.h"
 #include "app/wx_dialog_host.h"
+#include "dialogs/editing_dialogs.h"
 #include "document/page_setup_dialog_data.h"
 #include "importers/text_import.h"
 #include "resources/command_ids.h"
@@ -42,6 +43,7 @@ void RegisterDialogs(CWxDialogHost& dialogs) {
       IDD_SELECT_UNITS, [](wxWindow* parent, SelectUnitsDialogData& data) {
         return RunLayoutDialog<CSelectUnitsDlg>(parent, data);
       });
+  RegisterEditingDialogs(dialogs);
   for (unsigned id : {IDD_PAGE_SETUP, IDD_COLUMNS, IDD_ACTIVE_COLUMNS})
     dialogs.RegisterUntyped(id, [id](wxWindow* parent, DialogDataRef data) {
       return ui::DoTableViewDialog(id, data, parent);

@@ -69,29 +69,42 @@ std::vector<unsigned> CDialogForm::ChangedSince(unsigned since) const {
   return changed;
 }
 
-ControlState& CDialogForm::Touch(unsigned id) {
+ControlState& CDialogForm::Touch(unsigned id, ControlState::Property property) {
   Entry& entry = controls_[id];
   entry.revision = ++revision_;
+  entry.state.given |= property;
   return entry.state;
 }
 
 void CDialogForm::SetText(unsigned id, const std::string& text) {
   if (id == userControl_) return;
-  if (State(id).text != text || !controls_.count(id)) Touch(id).text = text;
+  const ControlState& state = State(id);
+  if (state.text != text || !state.Has(ControlState::kText))
+    Touch(id, ControlState::kText).text = text;
 }
 
 void CDialogForm::SetItems(unsigned id, const std::vector<std::string>& items) {
-  ControlState& state = Touch(id);
+  ControlState& state = Touch(id, ControlState::kItems);
   state.items = items;
   if (state.selection >= static_cast<int>(items.size())) state.selection = -1;
 }
 
-void CDialogForm::SetSelection(unsigned id, int selection) { Touch(id).selection = selection; }
-void CDialogForm::SetCheck(unsigned id, bool checked) { Touch(id).checked = checked; }
-void CDialogForm::Show(unsigned id, bool shown) { Touch(id).shown = shown; }
-void CDialogForm::Enable(unsigned id, bool enabled) { Touch(id).enabled = enabled; }
-void CDialogForm::SetReadOnly(unsigned id, bool readOnly) { Touch(id).readOnly = readOnly; }
-void CDialogForm::SetMaxLength(unsigned id, int maxLength) { Touch(id).maxLength = maxLength; }
+void CDialogForm::SetSelection(unsigned id, int selection) {
+  Touch(id, ControlState::kSelection).selection = selection;
+}
+void CDialogForm::SetCheck(unsigned id, bool checked) {
+  Touch(id, ControlState::kChecked).checked = checked;
+}
+void CDialogForm::Show(unsigned id, bool shown) { Touch(id, ControlState::kShown).shown = shown; }
+void CDialogForm::Enable(unsigned id, bool enabled) {
+  Touch(id, ControlState::kEnabled).enabled = enabled;
+}
+void CDialogForm::SetReadOnly(unsigned id, bool readOnly) {
+  Touch(id, ControlState::kReadOnly).readOnly = readOnly;
+}
+void CDialogForm::SetMaxLength(unsigned id, int maxLength) {
+  Touch(id, ControlState::kMaxLength).maxLength = maxLength;
+}
 
 std::optional<CDialogForm::FocusRequest> CDialogForm::TakeFocusRequest() {
   std::optional<FocusRequest> focus = focus_;
@@ -116,6 +129,7 @@ std::optional<int> CDialogForm::TakeEndResult() {
 void CDialogForm::UserText(unsigned id, const std::string& text) {
   // The window shows the text already: the state follows it without a revision.
   controls_[id].state.text = text;
+  controls_[id].state.given |= ControlState::kText;
   const unsigned outer = userControl_;
   userControl_ = id;
   OnTextChanged(id);
@@ -124,11 +138,13 @@ void CDialogForm::UserText(unsigned id, const std::string& text) {
 
 void CDialogForm::UserCheck(unsigned id, bool checked) {
   controls_[id].state.checked = checked;
+  controls_[id].state.given |= ControlState::kChecked;
   OnClicked(id);
 }
 
 void CDialogForm::UserSelect(unsigned id, int selection) {
   controls_[id].state.selection = selection;
+  controls_[id].state.given |= ControlState::kSelection;
   OnSelectionChanged(id);
 }
 

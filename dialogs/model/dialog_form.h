@@ -20,8 +20,19 @@
 
 namespace galv {
 
-// What one control shows.
+// What one control shows. `given` marks the properties the form set (the others stay as the
+// layout has them).
 struct ControlState {
+  enum Property : unsigned {
+    kText = 1u << 0,
+    kItems = 1u << 1,
+    kSelection = 1u << 2,
+    kChecked = 1u << 3,
+    kShown = 1u << 4,
+    kEnabled = 1u << 5,
+    kReadOnly = 1u << 6,
+    kMaxLength = 1u << 7,
+  };
   std::string text;
   std::vector<std::string> items;  // a list's or combo box's entries
   int selection = -1;              // the selected entry; the index of a radio group
@@ -30,6 +41,8 @@ struct ControlState {
   bool enabled = true;
   bool readOnly = false;
   int maxLength = 0;               // of an edit's text; 0: no limit
+  unsigned given = 0;
+  bool Has(Property property) const { return (given & property) != 0; }
 };
 
 class CDialogForm {
@@ -121,7 +134,7 @@ class CDialogForm {
   void EndWith(int result) { endResult_ = result; }
 
  private:
-  ControlState& Touch(unsigned id);
+  ControlState& Touch(unsigned id, ControlState::Property property);
 
   struct Entry {
     ControlState state;
