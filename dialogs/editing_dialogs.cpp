@@ -1,6 +1,7 @@
 #include "dialogs/editing_dialogs.h"
 
 #include "app/wx_dialog_host.h"
+#include "dialogs/airway_dialogs.h"
 #include "dialogs/form_dialog.h"
 #include "dialogs/model/find_dialogs.h"
 #include "dialogs/model/junction_forms.h"
@@ -24,6 +25,8 @@ void RegisterForm(CWxDialogHost& host, unsigned dialogId, unsigned layoutId,
 }  // namespace
 
 void RegisterEditingDialogs(CWxDialogHost& host) {
+  host.Register<CBranchDataDlgData>(IDD_BRANCH_DATA, &RunBranchDataDialog);
+  host.Register<CTemplateDataDlgData>(IDD_TEMPLATE_DATA_LAYOUT, &RunTemplateDataDialog);
   RegisterForm<CJunctionDataForm, JunctionDialogFields>(host, IDD_JUNCTION_DATA,
                                                         IDD_JUNCTION_DATA_LAYOUT);
   RegisterForm<CJunctionCreationForm, JunctionCreationFields>(host, IDD_JUNCTION_CREATION,

@@ -191,6 +191,9 @@ void CFormDialog::Sync() {
       if (auto* text = dynamic_cast<wxTextCtrl*>(window); text && focus->selectAll) {
         text->SelectAll();
         text->ShowPosition(0);
+        // Once the window system has given the focus back (a message box had it), the text is
+        // selected again: taking the focus may have moved the selection.
+        CallAfter([text] { text->SelectAll(); });
       }
     }
   }

@@ -84,16 +84,22 @@ class CFormDialogOf : private FormHolder<FormType>, public CFormDialog {
 // (a record deleted).
 int SeamAnswer(int modalResult);
 
-// Shows a form dialog over data modally; after OK data takes the form's data.
+// Shows a form dialog modally; after OK data takes the form's data.
+template <class Dialog, class Data>
+int RunFormDialogWindow(Dialog& dialog, Data& data) {
+  if (!dialog.IsLoaded()) return SeamAnswer(wxID_CANCEL);
+  const int result = dialog.ShowModal();
+  if (result == wxID_OK) data = dialog.TheForm().GetData();
+  return SeamAnswer(result);
+}
+
+// The same for a dialog of the form's own layout (setup: radio groups and the like).
 template <class FormType, class Data>
 int RunFormDialog(wxWindow* parent, unsigned layoutId, Data& data,
                   void (*setup)(CFormDialog&) = nullptr) {
   CFormDialogOf<FormType> dialog(parent, layoutId, data);
-  if (!dialog.IsLoaded()) return SeamAnswer(wxID_CANCEL);
-  if (setup) setup(dialog);
-  const int result = dialog.ShowModal();
-  if (result == wxID_OK) data = dialog.TheForm().GetData();
-  return SeamAnswer(result);
+  if (setup && dialog.IsLoaded()) setup(dialog);
+  return RunFormDialogWindow(dialog, data);
 }
 
 }  // namespace galv

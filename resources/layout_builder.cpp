@@ -56,9 +56,13 @@ std::string VBox(const Parts& items) { return Box("wxVERTICAL", items); }
 std::string HBox(const Parts& items) { return Box("wxHORIZONTAL", items); }
 
 std::string Framed(const std::string& label, const Parts& items, bool vertical) {
-  return "<object class=\"wxStaticBoxSizer\"><orient>" +
-         std::string(vertical ? "wxVERTICAL" : "wxHORIZONTAL") + "</orient><label>" +
-         Escaped(label) + "</label>" + Joined(items) + "</object>";
+  // A bold heading over the items, indented below it. (A box with a frame keeps, on GTK, the
+  // width it was first given: it would never let a dialog shrink to what it shows.)
+  const std::string heading = "<object class=\"wxStaticText\"><label>" + Escaped(label) +
+                              "</label><font><weight>bold</weight></font></object>";
+  const std::string body = Box(vertical ? "wxVERTICAL" : "wxHORIZONTAL", items);
+  return Box("wxVERTICAL",
+             {Item(heading, "wxTOP|wxLEFT", 3), Item(body, "wxLEFT|wxEXPAND", 12)});
 }
 
 std::string Columns(int count, const Parts& items, int growable) {
@@ -69,6 +73,7 @@ std::string Columns(int count, const Parts& items, int growable) {
 }
 
 std::string Item(const std::string& object, const char* flags, int border, int proportion) {
+  if (object.rfind("<object class=\"spacer\"", 0) == 0) return object;
   std::string out = "<object class=\"sizeritem\">";
   if (*flags != '\0') out += std::string("<flag>") + flags + "</flag>";
   if (border > 0) out += "<border>" + std::to_string(border) + "</border>";
@@ -79,6 +84,8 @@ std::string Item(const std::string& object, const char* flags, int border, int p
 std::string Spacer(int width, int height) {
   return "<object class=\"spacer\">" + Size(width, height) + "</object>";
 }
+
+std::string Stretch() { return "<object class=\"spacer\"><option>1</option>" + Size(0, 0) + "</object>"; }
 
 std::string Label(unsigned id, const std::string& text, int width) {
   return "<object class=\"wxStaticText\"" + Name(id) + "><label>" + Escaped(text) + "</label>" +

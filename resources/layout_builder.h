@@ -21,22 +21,25 @@ inline constexpr const char* kAll = "wxALL";
 inline constexpr const char* kGrow = "wxALL|wxEXPAND";
 inline constexpr const char* kRight = "wxALL|wxALIGN_RIGHT";
 inline constexpr const char* kMiddle = "wxALL|wxALIGN_CENTER_VERTICAL";
+inline constexpr const char* kLeftGap = "wxLEFT|wxALIGN_CENTER_VERTICAL";
 
 using Parts = std::vector<std::string>;
 
 // A dialog with its title and its top sizer.
 std::string Dialog(unsigned id, const std::string& title, const std::string& sizer);
-// Sizers: boxes, a box with a frame and a label, a grid of columns (growable: the column that
+// Sizers: boxes, a group of items under a heading, a grid of columns (growable: the column that
 // takes the extra width, -1 none).
 std::string VBox(const Parts& items);
 std::string HBox(const Parts& items);
 std::string Framed(const std::string& label, const Parts& items, bool vertical = true);
 std::string Columns(int count, const Parts& items, int growable = -1);
-// A sizer item around an object (a control or a sizer).
+// A sizer item around an object (a control or a sizer); a spacer is its own item and is
+// answered as it is.
 std::string Item(const std::string& object, const char* flags = kMiddle, int border = 3,
                  int proportion = 0);
-// An empty place in a sizer (itself a sizer's child: not wrapped in an Item).
+// An empty place in a sizer, and one that takes the spare room.
 std::string Spacer(int width, int height = 1);
+std::string Stretch();
 
 // Controls.
 std::string Label(unsigned id, const std::string& text, int width = -1);

@@ -61,6 +61,8 @@ void EditingDialogTest::Click(wxDialog& dialog, unsigned id) {
 }
 
 void EditingDialogTest::Picture(wxDialog& dialog, const std::string& name) {
+  // The toolkit animates a check box that changed for a moment: the picture waits it out.
+  galv::test::Pump(300);
   dialog.Update();
   SaveSnapshot(&dialog, name);
 }
