@@ -5,6 +5,7 @@
 #include "dialogs/form_dialog.h"
 #include "dialogs/model/find_dialogs.h"
 #include "dialogs/model/junction_forms.h"
+#include "dialogs/model/record_forms.h"
 #include "document/model_dialogs.h"
 
 namespace galv {
@@ -27,6 +28,10 @@ void RegisterForm(CWxDialogHost& host, unsigned dialogId, unsigned layoutId,
 void RegisterEditingDialogs(CWxDialogHost& host) {
   host.Register<CBranchDataDlgData>(IDD_BRANCH_DATA, &RunBranchDataDialog);
   host.Register<CTemplateDataDlgData>(IDD_TEMPLATE_DATA_LAYOUT, &RunTemplateDataDialog);
+  RegisterForm<CFixedQForm, FixedQDialogData>(host, IDD_FIXED_QUANTITY_LAYOUT,
+                                              IDD_FIXED_QUANTITY_LAYOUT);
+  RegisterForm<CContaminantForm, ContaminantDialogData>(host, IDD_CONTAMINANT_LAYOUT,
+                                                        IDD_CONTAMINANT_LAYOUT);
   RegisterForm<CJunctionDataForm, JunctionDialogFields>(host, IDD_JUNCTION_DATA,
                                                         IDD_JUNCTION_DATA_LAYOUT);
   RegisterForm<CJunctionCreationForm, JunctionCreationFields>(host, IDD_JUNCTION_CREATION,

@@ -100,10 +100,11 @@ std::string Text(unsigned id, int width, const char* style) {
 
 std::string ReadOnlyText(unsigned id, int width) { return Text(id, width, "wxTE_READONLY"); }
 
-std::string MultiLineText(unsigned id, int width, int height, bool readOnly) {
+std::string MultiLineText(unsigned id, int width, int height, bool readOnly,
+                          const std::string& value) {
   return "<object class=\"wxTextCtrl\"" + Name(id) + ">" + Size(width, height) +
          "<style>wxTE_MULTILINE|wxTE_WORDWRAP" + (readOnly ? "|wxTE_READONLY" : "") +
-         "</style></object>";
+         "</style><value>" + Escaped(value) + "</value></object>";
 }
 
 std::string Check(unsigned id, const std::string& label) {

@@ -45,7 +45,8 @@ std::string Stretch();
 std::string Label(unsigned id, const std::string& text, int width = -1);
 std::string Text(unsigned id, int width = 80, const char* style = "");
 std::string ReadOnlyText(unsigned id, int width = 80);
-std::string MultiLineText(unsigned id, int width, int height, bool readOnly = false);
+std::string MultiLineText(unsigned id, int width, int height, bool readOnly = false,
+                          const std::string& value = "");
 std::string Check(unsigned id, const std::string& label);
 std::string Choice(unsigned id, int width = 120);
 std::string Button(unsigned id, const std::string& label);

@@ -60,7 +60,8 @@ CBranchCodeGrid::CBranchCodeGrid(TextGrid& data, std::vector<std::string> colorN
               {"Code Name", LoadResString(IDS_COL_CODE_NAME), 11, {}},
               {"Color", LoadResString(IDS_CODE_HEADER_COLOR), 15, ChoiceOf(std::move(colorNames))},
               {"Sample", LoadResString(IDS_CODE_HEADER_SAMPLE), 16, StaticText()},
-              {"CodeID", "", 0, {}}});
+              {"CodeID", "", 0, {}}},
+             2);
 }
 
 bool CBranchCodeGrid::GetCellStyle(int row, const std::string& name, GridCellStyle& style) {

@@ -139,6 +139,15 @@ void COptionForm::DoDataExchange() {
   ExchangeSelection(id::kEnable, m_.enable);
 }
 
+void CShockLossForm::Initialise() {
+  CDialogForm::Initialise();
+  RequestFocus(id::kShockLossFactor, true);
+}
+
+void CShockLossForm::OnClicked(unsigned control) {
+  if (control == id::kShockLossHelp && openTable_) openTable_();
+}
+
 void CShockLossForm::DoDataExchange() {
   ExchangeDouble(id::kShockLossFactor, m_);
   CheckRange(id::kShockLossFactor, m_, 0.0, 20.0);

@@ -6,6 +6,7 @@
 // model-wide setting), the shock-loss factor and the title of a new template.
 //
 // Cases: tests/dialogs/small_forms_test.cpp.
+#include <functional>
 #include <string>
 
 #include "dialogs/model/dialog_form.h"
@@ -112,13 +113,20 @@ class COptionForm : public CDataForm<OptionChoice> {
   void DoDataExchange() override;
 };
 
-// The shock-loss factor of a branch, 0 to 20.
+// The shock-loss factor of a branch, 0 to 20; its help button opens the table of factors.
 class CShockLossForm : public CDataForm<double> {
  public:
   using CDataForm::CDataForm;
+  // The factor's edit has the focus, its text selected.
+  void Initialise() override;
+  void SetTableOpener(std::function<void()> open) { openTable_ = std::move(open); }
 
  protected:
   void DoDataExchange() override;
+  void OnClicked(unsigned id) override;
+
+ private:
+  std::function<void()> openTable_;
 };
 
 // The title of a new template (any length).
