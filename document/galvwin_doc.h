@@ -81,6 +81,10 @@ class CLabelSet;
 class COKARSequenceListSet;
 class CPageSetupSet;
 class CRperLSet;
+class CTTCalc;
+class CUnitSwitchRecord;
+class CValueLibrarySet;
+struct TransitTimeResult;
 // Fire simulation.
 class CSRContaminantsDataSet;
 class CSRParametersDataSet;
@@ -637,6 +641,124 @@ class CGalvwinDoc : public CDocumentBase, public ISolverCallback {
   bool CreateOKARSequenceListsTable();
   // Whether the transit-time entry mode is on: the setting "TTEntryMode" is exactly "1".
   bool GetTTEntryMode();
+  // Area and length of the branch (each left as it is when the branch is not found) and its
+  // quantity from the last run: 1, or 2 when the branch has no simulation result.
+  int GetBranchFlowData(std::int32_t branchId, CTTCalc* calc);
+  // The transit-time dialog's calculation over this model (network/transit_time.h).
+  TransitTimeResult CalculateTransitTimes(std::string_view sequence);
+
+  // ==== Unit conversion (doc_unit_conversion.cpp) ==============================================
+  // Every value a model stores is in its unit system ([Units]: 1 metric, 0 imperial). Switching
+  // the system converts every stored input value in place, table by table, by each table's own
+  // factors, roundings and limits; the simulation results are left for the next run (the
+  // results become out of date). The whole conversion is one change batch and one transaction:
+  // a database failure on the way leaves the model as it was.
+ public:
+  // Command 33001 "Unit Conversion": asks message 869; Yes converts (ConvertUnits(false)).
+  void OnUnitConversion();
+  // Converts the model: with unitsAlreadySet false into the other system, which is switched
+  // first; with true into the system the caller has already stored in [Units]. Every table in
+  // order: model information, branches, templates, the K-factor and R-per-L libraries, fixed
+  // quantities, contaminants, fans, (with the fire feature) the fire parameters, the fire
+  // contaminant sources and the colour ranges, the fan curves' densities and their point
+  // tables, junctions, groups (the grids' choice lists follow), labels.
+  // Message 870 with the number of values that had to be limited (when any), then 879; records
+  // CHANGE_UNITS and an undo element of kind CHANGE_MODEL_INFO without names (undo action
+  // IDS_UNDO_MODEL_INFO), whose undo gives back what the model held and whose redo converts
+  // again. Answers 1; 0 after a failure (reported, nothing changed). Called inside a batch of
+  // another operation (the model-information edit that stored the new [Units]), it joins that
+  // operation's batch and undo action, and a database failure passes to the caller as the
+  // engine's exception, for its batch to roll back.
+  int ConvertUnits(bool unitsAlreadySet);
+  // Undo (undo) or redo of a switch recorded by ConvertUnits, inside the replay's batch and
+  // without messages: undo converts back and gives every value the conversion wrote, and that
+  // has not changed since, the value it had before; redo converts again and records anew. An
+  // element without that record (a switch another operation recorded) converts either way.
+  void ReplayUnitSwitch(CKTRElement& element, bool undo);
+
+ private:
+  // Converts, keeping in the answer every value the conversion changed.
+  std::unique_ptr<CUnitSwitchRecord> ConvertRecorded(bool unitsAlreadySet, int* clamped);
+  // Switches [Units] (unless the caller has) and converts every table; database failures pass.
+  void SwitchAndConvert(bool unitsAlreadySet, int* clamped);
+  // Every open recordset reads its rows anew (after a change made under them in SQL).
+  void RequeryRecordsets();
+  // The tables' conversions in their order; each limit correction counts in *clamped.
+  void ConvertEveryTable(int direction, int* clamped);
+  void ConvertFanCurvePoints(int direction, int* clamped);
+  void RefreshChoiceListsAfterRollback();
+
+  // ==== Result values on the drawings (doc_result_format.cpp) ==================================
+ public:
+  // What FormatBranchResult shows of a branch.
+  enum BranchResultText : int {
+    RESULT_TEXT_QUANTITY = 0,           // |[Quantity]| of BranchResults
+    RESULT_TEXT_PRESSURE_DROP = 2,      // |[Pressure Drop]| of BranchResults
+    RESULT_TEXT_AIR_POWER_LOSS = 3,     // |[Air Power Loss]| of BranchResults
+    RESULT_TEXT_OPERATING_COST = 4,     // |[Operating Cost]| of BranchResults
+    RESULT_TEXT_RESISTANCE = 5,         // [Calculated Resistance] of BranchData, signed
+    RESULT_TEXT_NUMBER = 6,             // the branch argument itself
+    RESULT_TEXT_GAS_FLOW = 8,           // |[Gas Flow Result]| of Contaminants
+    RESULT_TEXT_GAS_CONCENTRATION = 9,  // [Gas Concentration] of Contaminants, signed
+  };
+  // The text the schematic writes beside a branch for a value of that type: "%.*f" with the
+  // decimals the grid column of the same name has in the model's unit system. Contaminant
+  // values below the "Contaminate Data Threshold" setting (0.005, added when missing) show no
+  // text. Nonzero when the value was read (text is then set, unless below the threshold); 0 and
+  // text unchanged when the branch has no such value, or for another type. Type 6 writes the
+  // number's decimal digits (an empty text for 0) and answers 1.
+  int FormatBranchResult(int type, int branch, std::string* text);
+
+  // ==== Commands over dialogs (doc_dialog_commands.cpp) ========================================
+  // Model-wide options and the value libraries, each through a small dialog of its own
+  // (document/dialog_commands.h gives the dialogs' ids and data).
+ public:
+  // The K-factor (R-per-L) library in its selection dialog; after OK the grid replaces the
+  // library (CHANGE_KFACTOR, CHANGE_RPERL) and, for a branch above 0, a chosen value is stored
+  // into its "KFactor" ("RPerL") cell (CHANGE_BRANCH_DATA; not undoable). chosenValue receives
+  // the chosen text. 1 after OK, 0 after Cancel, -1 when the library cannot be read.
+  int SelectKFactor(int branch, std::string* chosenValue);
+  int SelectRPerL(int branch, std::string* chosenValue);
+  // Command 33000 "Auto Length...": the setting "EnableAutoLength" for new branches and, by the
+  // dialog's apply choice, [Auto Length] switched off or on for every branch (CHANGE_AUTO_LENGTHS
+  // when any changed; switched on, the lengths follow from the junctions at once).
+  void OnAutoLength();
+  // Command 33009: the setting "EnableAreaEntry" and, by the apply choice, [Area Entry] of every
+  // branch.
+  void OnAreaEntry();
+  // Command 32903 "Show Parameter...": shows the setting "ShowParameter"; stores nothing.
+  void OnShowParameter();
+  // Command 32897 "Comments...": edits the model's comments (undo action IDS_UNDO_COMMENTS,
+  // CHANGE_COMMENTS). True when the comments changed.
+  bool OnComments();
+  // The shock-loss calculator of the branch data dialog: the factor in its dialog; after OK
+  // *factor := the factor entered and *shockResistance := density x factor / (2 x area²), times
+  // 1659.68 in an imperial model, or 0 for an area that is not above 0. False after Cancel
+  // (nothing changed). The first argument is not used.
+  bool ShowCalcShockLoss(int unused, double area, double* factor, double* shockResistance);
+
+ private:
+  // The selection of either library: its grid shown with `decimals` places.
+  int SelectLibraryValue(CValueLibrarySet* library, int decimals, bool rPerL, int branch,
+                         std::string* chosenValue);
+
+  // ==== Contaminant sources (doc_contaminants.cpp) =============================================
+  // The emission of contaminant gas into a branch, edited in the contaminants grid or the
+  // contaminant dialog as a rate and a concentration that follow each other through the
+  // branch's quantity; both are undoable (IDS_UNDO_CONTAMINANT, CHANGE_CONTAMINANT) and restore
+  // the pair. A branch added since the last simulation has no row and cannot be edited.
+ public:
+  // The setting "Contaminate Data Threshold" (0.005, added when missing): rates and gas values
+  // below it count as none.
+  double GetContaminantThreshold();
+  // The grid's edit of "Emission Rate" or "Emission Concentration" of a branch. False (nothing
+  // recorded) for another column or a branch without a row.
+  bool SetContaminantCellText(std::string_view column, std::int32_t branchId,
+                              std::string_view text);
+  // The contaminant dialog of a branch (a branch without a row shows the dialog's defaults);
+  // after OK the dialog's threshold is stored in the setting and its rate and concentration in
+  // the row. True when the row changed.
+  bool EditContaminant(std::int32_t branchId);
 
   // ==== Undo and redo (doc_undo.cpp) ===========================================================
   // An undoable operation records one undo action while it changes the model:
@@ -702,6 +824,10 @@ class CGalvwinDoc : public CDocumentBase, public ISolverCallback {
   CFanResultsSet* GetFanResultsSet();
   CContaminantsDataSet* GetContaminantsDataSet();
   CErrorSet* GetErrorSet();
+  // A branch an undo re-created under a new key: the rows that name it by its old key in the
+  // branch results, the contaminant sources and the fire contaminant sources follow it, so that
+  // its results and the rates typed for it stay its own.
+  void FollowBranchKey(std::int32_t oldKey, std::int32_t newKey);
 
   // The Execute Simulation command (32793). Message 805 when the model has no branch; message
   // 953 once when a fan works off its curve; the error list opens after a run that left errors.

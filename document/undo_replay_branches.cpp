@@ -41,7 +41,9 @@ std::int32_t Recreate(UndoReplay& replay, const std::vector<std::string>& values
   if (set == nullptr || replay.element.names.empty()) return -1;
   const std::int32_t branch = set->AddFromFieldList(replay.element.names, values);
   set->RestoreNulls(branch, replay.element.nullColumns);
-  RemapUndoKey(replay.doc, replay.action, UndoKeyTable::kBranch, replay.element.m_nID1, branch);
+  const std::int32_t oldKey = replay.element.m_nID1;
+  RemapUndoKey(replay.doc, replay.action, UndoKeyTable::kBranch, oldKey, branch);
+  replay.doc.FollowBranchKey(oldKey, branch);
   replay.element.m_nID1 = branch;
   return branch;
 }

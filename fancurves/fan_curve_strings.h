@@ -39,7 +39,7 @@ inline constexpr unsigned IDS_ARCHIVE_COUNT_TOO_LARGE = 39231;
 inline constexpr unsigned IDS_ARCHIVE_TOO_LARGE = 39232;  // "%1": the file's size
 
 // ---- exchange with fan-curve files -------------------------------------------------------------
-// Values were limited in a conversion to imperial units ("%1": how many).
+// Values were limited in a conversion of units ("%1": how many); also the model's conversion.
 inline constexpr unsigned IDS_VALUES_LIMITED = 870;
 // A legacy ".fan" archive was chosen where a fan-curve file is needed.
 inline constexpr unsigned IDS_EXCHANGE_LEGACY_ARCHIVE = 872;

@@ -1,6 +1,7 @@
 // The branch table: its columns, reading and writing one branch, adding and deleting.
 #include "modeldb/branch_input_data_set.h"
 
+#include "modeldb/branch_column_units.h"
 #include "modeldb/branch_criteria.h"
 #include "modeldb/branch_strings.h"
 #include "modeldb/field_text.h"
@@ -8,17 +9,6 @@
 #include "modeldb/new_field_flags.h"
 
 namespace galv {
-
-namespace {
-
-// Length-like columns: feet and metres, one decimal.
-UnitRule Lengths() { return UnitRule::Factor(0.3048, 1, 1); }
-
-// Resistances, five decimals. The shock resistance is one too: the calculated resistance adds it
-// to [Resistance], so both must be in the same unit after a conversion.
-UnitRule Resistances() { return UnitRule::Factor(1.1183, 5, 5); }
-
-}  // namespace
 
 CBranchInputDataSet::CBranchInputDataSet(CDaoDatabase* pDatabase)
     : CModelRecordset(pDatabase, "BranchData", branch_criteria::kRowOrder),
@@ -38,36 +28,22 @@ CBranchInputDataSet::CBranchInputDataSet(CDaoDatabase* pDatabase)
   Column("To", m_nTo).Flags(kColumnReportsOld);
   Column("Flag", m_nFlag).Flags(kColumnReadOnly).Grid("FQi");
   Column("Type", m_byType).Choices(m_typeChoices);
-  Column("Resistance", m_dResistance)
-      .Units(Resistances())
-      .Limit(UnitLimit::UpTo(100000.0));
-  Column("Pressure Drop", m_dPressureDrop)
-      .Units(UnitRule::Factor(0.249089, 4, 4))
-      .Limit(UnitLimit::UpTo(32000.0));
-  Column("Quantity", m_dQuantity)
-      .Units(UnitRule::Factor(0.472, 3, 3))
-      .Limit(UnitLimit::UpTo(10000.0));
-  Column("KFactor", m_dKFactor)
-      .Units(UnitRule::Factor(0.00018554, 4, 1))
-      .Limit(UnitLimit::UpTo(1.0, 1000.0));
-  Column("RPerL", m_dRPerL).Units(UnitRule::Factor(3.669, 5, 5)).Limit(UnitLimit::UpTo(20.0));
-  Column("Length", m_dLength).Units(Lengths()).Limit(UnitLimit::UpTo(1000000000.0));
-  Column("Equivelent Length", m_dEquivelentLength)
-      .Units(Lengths())
-      .Limit(UnitLimit::UpTo(1000000000.0));
-  Column("Area", m_dArea).Units(UnitRule::Factor(0.0929, 2, 2)).Limit(UnitLimit::UpTo(600, 2000));
-  Column("Perimeter", m_dPerimeter)
-      .Units(UnitRule::Factor(0.3048, 2, 2))
-      .Limit(UnitLimit::UpTo(300, 1000));
+  Column("Resistance", m_dResistance);
+  Column("Pressure Drop", m_dPressureDrop);
+  Column("Quantity", m_dQuantity);
+  Column("KFactor", m_dKFactor);
+  Column("RPerL", m_dRPerL);
+  Column("Length", m_dLength);
+  Column("Equivelent Length", m_dEquivelentLength);
+  Column("Area", m_dArea);
+  Column("Perimeter", m_dPerimeter);
   Column("Parallel Factor", m_dParallelFactor);
   Column("Calculated Resistance", m_dCalculatedResistance).Flags(kColumnReadOnly);
   Column("Auto Length", m_byAutoLength).Choices(m_onOffChoices);
   Column("Area Entry", m_byAreaEntry)
       .Choices(m_onOffChoices)
       .Upgrade(NEWFIELDS_AREA_ENTRY, std::int64_t{1});
-  Column("Shock Resistance", m_dShockResistance)
-      .Units(Resistances())
-      .Upgrade(NEWFIELDS_SHOCK, 0.0);
+  Column("Shock Resistance", m_dShockResistance).Upgrade(NEWFIELDS_SHOCK, 0.0);
   Column("Shock Loss Factor", m_dShockLossFactor).Upgrade(NEWFIELDS_SHOCK, 0.0);
   Column("Shock Resistance Entry", m_byShockResistanceEntry)
       .Choices(m_onOffChoices)
@@ -77,21 +53,11 @@ CBranchInputDataSet::CBranchInputDataSet(CDaoDatabase* pDatabase)
   Column("Surface State", m_bySurfaceState).Choices(m_surfaceStateChoices);
   Column("Symbol", m_bySymbol).Choices(m_symbolChoices);
   Column("Description", m_strDescription);
-  Column("Conductivity", m_dConductivity)
-      .Units(UnitRule::FactorAndReverse(1.730734666, 0.577789319, 2, 2))
-      .Upgrade(NEWFIELDS_HEAT_GAS, 3.0);
-  Column("Diffusivity", m_dDiffusivity)
-      .Units(UnitRule::Factor(0.000025806))
-      .Upgrade(NEWFIELDS_HEAT_GAS, 0.1);
-  Column("Avg Rock Temperature", m_dAvgRockTemperature)
-      .Units(UnitRule::Fahrenheit())
-      .Upgrade(NEWFIELDS_HEAT_GAS, 60.0);
-  Column("CH4 Emission Per Unit Area", m_dCH4EmissionPerUnitArea)
-      .Units(UnitRule::Factor(0.00508))
-      .Upgrade(NEWFIELDS_HEAT_GAS, 0.0);
-  Column("CH4 Emission Rate", m_dCH4EmissionRate)
-      .Units(UnitRule::Factor(0.00047194))
-      .Upgrade(NEWFIELDS_HEAT_GAS, 0.0);
+  Column("Conductivity", m_dConductivity).Upgrade(NEWFIELDS_HEAT_GAS, 3.0);
+  Column("Diffusivity", m_dDiffusivity).Upgrade(NEWFIELDS_HEAT_GAS, 0.1);
+  Column("Avg Rock Temperature", m_dAvgRockTemperature).Upgrade(NEWFIELDS_HEAT_GAS, 60.0);
+  Column("CH4 Emission Per Unit Area", m_dCH4EmissionPerUnitArea).Upgrade(NEWFIELDS_HEAT_GAS, 0.0);
+  Column("CH4 Emission Rate", m_dCH4EmissionRate).Upgrade(NEWFIELDS_HEAT_GAS, 0.0);
   Column("BranchID", m_nBranchID).Flags(kColumnKey).Grid("Branch ID");
   Column("Row", m_nRow).Flags(kColumnRow | kColumnReadOnly);
   Column("GroupID", m_nGroupID).Upgrade(NEWFIELDS_GROUP, std::int64_t{-1});
@@ -102,27 +68,11 @@ CBranchInputDataSet::CBranchInputDataSet(CDaoDatabase* pDatabase)
   Column("Airway Profile", m_nAirwayProfile)
       .Choices(m_profileChoices)
       .Upgrade(NEWFIELDS_PROFILE, std::int64_t{0});
-  // Each dimension is kept within its own limit (not only the first one that exceeds it).
-  Column("Diameter", m_dDiameter)
-      .Units(Lengths())
-      .Limit(UnitLimit::UpTo(60, 200))
-      .Upgrade(NEWFIELDS_PROFILE, 0.0);
-  Column("Invert Height", m_dInvertHeight)
-      .Units(Lengths())
-      .Limit(UnitLimit::UpTo(30, 100))
-      .Upgrade(NEWFIELDS_PROFILE, 0.0);
-  Column("Width", m_dWidth)
-      .Units(Lengths())
-      .Limit(UnitLimit::UpTo(60, 200))
-      .Upgrade(NEWFIELDS_PROFILE, 0.0);
-  Column("Height", m_dHeight)
-      .Units(Lengths())
-      .Limit(UnitLimit::UpTo(60, 200))
-      .Upgrade(NEWFIELDS_PROFILE, 0.0);
-  Column("Rib Height", m_dRibHeight)
-      .Units(Lengths())
-      .Limit(UnitLimit::UpTo(60, 200))
-      .Upgrade(NEWFIELDS_PROFILE, 0.0);
+  Column("Diameter", m_dDiameter).Upgrade(NEWFIELDS_PROFILE, 0.0);
+  Column("Invert Height", m_dInvertHeight).Upgrade(NEWFIELDS_PROFILE, 0.0);
+  Column("Width", m_dWidth).Upgrade(NEWFIELDS_PROFILE, 0.0);
+  Column("Height", m_dHeight).Upgrade(NEWFIELDS_PROFILE, 0.0);
+  Column("Rib Height", m_dRibHeight).Upgrade(NEWFIELDS_PROFILE, 0.0);
   Column("Arch Factor", m_dArchFactor).Upgrade(NEWFIELDS_PROFILE, 93.0);
   Column("Auto Rib Height", m_byAutoRibHeight)
       .Choices(m_onOffChoices)
@@ -139,6 +89,9 @@ CBranchInputDataSet::CBranchInputDataSet(CDaoDatabase* pDatabase)
   Column("In Atmosphere", m_byInAtmosphere)
       .Choices(m_yesNoChoices)
       .Upgrade(NEWFIELDS_PROFILE, std::int64_t{0});
+  // The units and limits of the converted columns.
+  for (const BranchColumnUnit& unit : BranchColumnUnits())
+    MutableColumn(unit.column)->Units(unit.rule).Limit(unit.limit);
 }
 
 // ---- reading ---------------------------------------------------------------------------------

@@ -41,7 +41,8 @@ const galvres::StringEntry kEntries[] = {
     {IDS_ARCHIVE_TOO_LARGE, "it is larger than any fan-curve archive (%1 bytes)."},
     // Exchange with fan-curve files.
     {IDS_VALUES_LIMITED,
-     "%1 values were too large for imperial units and were set to the largest value allowed."},
+     "%1 values were outside the range allowed in the new units and were set to the nearest "
+     "value allowed."},
     {IDS_EXCHANGE_LEGACY_ARCHIVE,
      "This is a fan-curve archive of an older kind. Open it with File Open and save it as a "
      "fan-curve file first."},

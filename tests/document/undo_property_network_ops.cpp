@@ -13,33 +13,12 @@
 #include "platform/host/dialogs.h"
 #include "platform/resources/resource_strings.h"
 #include "platform/text/number_text.h"
+#include "tests/document/scoped_answers.h"
 #include "tests/support/sql_query.h"
 
 namespace galv::test {
 
 namespace {
-
-// Answers the one dialog an operation opens, as the user would, for the extent of a scope.
-template <class Data>
-class DialogAnswer : public IDialogHost {
- public:
-  DialogAnswer(unsigned dialogId, std::function<int(Data&)> answer)
-      : dialogId_(dialogId), answer_(std::move(answer)), previous_(SetDialogHost(this)) {}
-  ~DialogAnswer() override { SetDialogHost(previous_); }
-  DialogAnswer(const DialogAnswer&) = delete;
-  DialogAnswer& operator=(const DialogAnswer&) = delete;
-
-  int DoModal(unsigned dialogId, DialogDataRef data) override {
-    Data* fields = data.As<Data>();
-    if (dialogId != dialogId_ || fields == nullptr) return previous_->DoModal(dialogId, data);
-    return answer_(*fields);
-  }
-
- private:
-  unsigned dialogId_;
-  std::function<int(Data&)> answer_;
-  IDialogHost* previous_;
-};
 
 void Note(PropertyRun& run, const std::string& what) { run.log.push_back(what); }
 

@@ -5,6 +5,7 @@
 #include "platform/resources/resource_strings.h"
 #include "platform/text/number_text.h"
 #include "tests/document/recorded_edits.h"
+#include "tests/document/undo_property_model_ops.h"
 #include "tests/document/undo_property_network_ops.h"
 #include "tests/support/sql_query.h"
 
@@ -221,6 +222,8 @@ const std::vector<PropertyOperation>& PropertyOperations() {
     };
     const std::vector<PropertyOperation>& network = NetworkPropertyOperations();
     all.insert(all.end(), network.begin(), network.end());
+    const std::vector<PropertyOperation>& model = ModelPropertyOperations();
+    all.insert(all.end(), model.begin(), model.end());
     return all;
   }();
   return operations;
@@ -249,6 +252,7 @@ void BuildPropertyModel(CGalvwinDoc& doc) {
   db.Execute("UPDATE FanData SET Description = NULL WHERE FanID <> " + FormatInt(fan));
   db.Execute("UPDATE FixedQData SET Description = NULL");
   PrepareNetworkPropertyModel(doc);
+  PrepareModelPropertyModel(doc);
   doc.GetUndoRedo()->Clear();
 }
 

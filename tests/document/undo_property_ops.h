@@ -32,7 +32,8 @@ struct PropertyOperation {
 };
 
 // Every undoable edit of today's document: branch, junction, fan, curve and fixed-quantity
-// edits, additions, deletions and moves.
+// edits, additions, deletions and moves, the switch of the unit system, contaminant edits and
+// the comments.
 const std::vector<PropertyOperation>& PropertyOperations();
 
 // Builds the starting model in the open document: a small network with fans (one with a curve),

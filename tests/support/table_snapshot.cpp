@@ -132,7 +132,9 @@ class Snapshot {
       const auto label = table->second.find(key);
       if (label != table->second.end()) return label->second;
     }
-    return key <= 0 ? std::to_string(key) : "?" + std::to_string(key);
+    // A key no row holds (a reference left by a row's deletion) names nothing: which number it
+    // was does not matter, as a re-created row takes a new one.
+    return key <= 0 ? std::to_string(key) : "?";
   }
 
   std::string RenamedTable(const std::string& name) const {

@@ -9,7 +9,8 @@
 // "#<rank>" everywhere it appears: in its own column, in the columns that refer to it, in the
 // names of the tables named after it and in the text columns that hold such names. Rows are
 // listed in sorted order; the order of rows in a table shows in its own order column, when it
-// has one. Two rows with the same text in one keyed table are told apart by their key order.
+// has one. Two rows with the same text in one keyed table are told apart by their key order. A
+// reference to a key no row holds becomes "?", whatever the key.
 #include <map>
 #include <string>
 #include <vector>
