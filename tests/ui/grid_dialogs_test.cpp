@@ -6,6 +6,8 @@
 #include "app/color_table.h"
 #include "app/galvwin_app.h"
 #include "dialogs/grid_dialogs.h"
+#include "modeldb/branch_input_data_set.h"
+#include "modeldb/value_library_sets.h"
 #include "tests/ui/editing_dialog_fixture.h"
 
 namespace galv::test {
@@ -54,16 +56,18 @@ TEST_F(GridDialogTest, TheTemplateChosenIsTheOneOfTheRowClicked) {
   EXPECT_FALSE(without.FindWindow(WxId(id::kCount))->IsShown());
 }
 
-TEST_F(GridDialogTest, ALibraryValueOutOfRangeKeepsTheGridAndOkWaits) {
-  Start();
-  TextGrid grid = Rows({{"1", "0.0100", "smooth"}, {"2", "0.0185", "rough"}});
-  CSelectKFactorDlg dialog(nullptr, grid, 1, false);
+TEST_F(GridDialogTest, ALibraryValueOutOfRangeKeepsTheGridAndTheChosenValueReachesTheBranch) {
+  CGalvwinDoc& doc = OpenModel(1);
+  const int branch = doc.AddBranch(3, 4);
+  int entries = 0;
   HandleNextDialog(
-      [this](wxDialog& dialog) {
+      [this, &entries](wxDialog& dialog) {
         auto& library = static_cast<CSelectKFactorDlg&>(dialog);
         ui::CKTRGridWindow& cells = *library.Grid();
-        EXPECT_EQ(cells.GetNumberRows(), 40);
-        TypeInCell(cells, 3, 1, "2");  // a K factor lies within 0 and 1
+        EXPECT_GE(cells.GetNumberRows(), 40);
+        // The first empty row takes a new entry.
+        while (!cells.GetCellValue(entries, 1).empty()) ++entries;
+        TypeInCell(cells, entries + 1, 1, "2");  // a K factor lies within 0 and 1
         Picture(dialog, "select-kfactor-dialog");
         dialog.CallAfter([this, &dialog, &cells] {
           Click(dialog, 1);
@@ -75,11 +79,18 @@ TEST_F(GridDialogTest, ALibraryValueOutOfRangeKeepsTheGridAndOkWaits) {
       },
       "");
   AnswerNextDialog(wxID_OK, "select-kfactor-refused");
-  ASSERT_EQ(dialog.ShowModal(), wxID_OK);
-  EXPECT_EQ(dialog.Result(), "0.0250");
-  EXPECT_EQ(grid.GetValue(3, 1), "0.0250");
+  std::string chosen;
+  ASSERT_EQ(doc.SelectKFactor(branch, &chosen), 1);
+  EXPECT_EQ(chosen, "0.0250");
   ASSERT_EQ(shownDialogs.size(), 2u);
   EXPECT_EQ(shownDialogs[1].message, "Please enter a number between 0 and 1.");
+  CBranchInputDataSet& branches = *doc.GetBranchInputDataSet();
+  ASSERT_TRUE(branches.FindBranch(branch));
+  EXPECT_EQ(branches.m_dKFactor, 0.025);
+  // The library kept every entry and gained the new one.
+  TextGrid library;
+  doc.GetKFactorSet()->FillGrid(library, 4);
+  EXPECT_EQ(library.GetRowCount(), entries + 1);
 }
 
 TEST_F(GridDialogTest, TheResistancePerLengthLibraryHasItsOwnCaption) {

@@ -10,6 +10,10 @@
 #include "dialogs/model/record_forms.h"
 #include "dialogs/record_dialogs.h"
 #include "platform/fs/program_folder.h"
+#include "document/settings_names.h"
+#include "modeldb/contaminants_data_set.h"
+#include "modeldb/model_info_set.h"
+#include "modeldb/branch_input_data_set.h"
 #include "platform/host/dialogs.h"
 #include "tests/ui/editing_dialog_fixture.h"
 
@@ -65,13 +69,18 @@ TEST_F(RecordDialogTest, TheFixedQuantityIsCheckedAndItsDeleteAsksFirst) {
 }
 
 TEST_F(RecordDialogTest, TheContaminantKeepsItsRateAndConcentrationConsistent) {
-  OpenModel(1);
-  ContaminantDialogData data;
-  data.quantity = 10;
-  data.units = 1;
-  data.description = "Face";
+  CGalvwinDoc& doc = OpenModel(1);
+  const int branch = doc.AddBranch(3, 4);
+  // The row a simulation gives a branch carrying 10 m3/s.
+  CBranch run;
+  run.m_nBranchID = branch;
+  run.m_nFrom = 3;
+  run.m_nTo = 4;
+  run.m_dQuantity = 10;
+  ASSERT_EQ(doc.GetContaminantsDataSet()->AddContaminant(&run), branch);
   HandleNextDialog(
       [this](wxDialog& dialog) {
+        EXPECT_EQ(TextOf(dialog, id::kQuantity), "10");
         auto* rate = Control<wxTextCtrl>(dialog, id::kEmissionRate);
         rate->SetFocus();
         Type(dialog, id::kEmissionRate, "0.5");
@@ -82,13 +91,15 @@ TEST_F(RecordDialogTest, TheContaminantKeepsItsRateAndConcentrationConsistent) {
         Click(dialog, 1);
       },
       "");
-  ASSERT_EQ(DoModalDialog(IDD_CONTAMINANT_LAYOUT, data), IDOK);
-  EXPECT_EQ(data.emissionRate, 0.5);
-  EXPECT_EQ(data.emissionConcentration, 4.7619);
+  ASSERT_TRUE(doc.EditContaminant(branch));
+  CContaminantsDataSet& contaminants = *doc.GetContaminantsDataSet();
+  ASSERT_TRUE(contaminants.FindBranch(branch));
+  EXPECT_EQ(contaminants.m_dEmissionRate, 0.5);
+  EXPECT_EQ(contaminants.m_dEmissionConcentration, 4.7619);
 }
 
-TEST_F(RecordDialogTest, CommentsAndTitleHandBackTheirTexts) {
-  OpenModel(0);
+TEST_F(RecordDialogTest, CommentsReachTheModel) {
+  CGalvwinDoc& doc = OpenModel(0);
   HandleNextDialog(
       [this](wxDialog& dialog) {
         Type(dialog, id::kComments, "Ventilation survey of May.\nFans checked.");
@@ -96,47 +107,75 @@ TEST_F(RecordDialogTest, CommentsAndTitleHandBackTheirTexts) {
         Click(dialog, 1);
       },
       "");
-  std::string comments = "old";
-  EXPECT_EQ(RunFormDialog<CCommentsForm>(nullptr, IDD_EDIT_COMMENTS_LAYOUT, comments), IDOK);
-  EXPECT_EQ(comments, "Ventilation survey of May.\nFans checked.");
+  ASSERT_TRUE(doc.OnComments());
+  EXPECT_EQ(doc.GetModelInfoSet()->GetComments(), "Ventilation survey of May.\nFans checked.");
+}
+
+TEST_F(RecordDialogTest, TheTemplateTitleHandsBackItsText) {
+  OpenModel(0);
   HandleNextDialog(
       [this](wxDialog& dialog) {
         Type(dialog, id::kTitle, "Drift 5 x 4");
         Picture(dialog, "template-title-dialog");
-        Click(dialog, 2);
+        Click(dialog, 1);
       },
       "");
   std::string title;
-  EXPECT_EQ(RunFormDialog<CTemplateTitleForm>(nullptr, IDD_TEMPLATE_TITLE_LAYOUT, title),
-            IDCANCEL);
-  EXPECT_EQ(title, "");
+  EXPECT_EQ(RunFormDialog<CTemplateTitleForm>(nullptr, IDD_TEMPLATE_TITLE_LAYOUT, title), IDOK);
+  EXPECT_EQ(title, "Drift 5 x 4");
 }
 
-TEST_F(RecordDialogTest, TheOptionDialogsHandBackTheirTwoChoices) {
-  OpenModel(1);
-  const unsigned layouts[] = {IDD_AUTO_LENGTH_LAYOUT, IDD_AREA_ENTRY_LAYOUT,
-                              IDD_SHOW_PARAMETER_LAYOUT};
-  const char* pictures[] = {"auto-length-dialog", "area-entry-dialog", "show-parameter-dialog"};
-  for (int i = 0; i < 3; ++i) {
-    HandleNextDialog(
-        [this, i, &pictures](wxDialog& dialog) {
-          EXPECT_TRUE(Control<wxRadioButton>(dialog, id::kEnable + 1)->GetValue());
-          for (unsigned button : {id::kAction + 2, id::kEnable}) {
-            auto* radio = Control<wxRadioButton>(dialog, button);
-            radio->SetValue(true);
-            wxCommandEvent event(wxEVT_RADIOBUTTON, radio->GetId());
-            event.SetEventObject(radio);
-            radio->ProcessWindowEvent(event);
-          }
-          Picture(dialog, pictures[i]);
-          Click(dialog, 1);
-        },
-        "");
-    OptionChoice choice{0, 1};
-    EXPECT_EQ(RunOptionDialog(nullptr, layouts[i], choice), IDOK);
-    EXPECT_EQ(choice.action, 2);
-    EXPECT_EQ(choice.enable, 0);
-  }
+// Chooses the radio button of the dialog as a user clicks it.
+void ChooseRadio(wxDialog& dialog, unsigned button) {
+  auto* radio = dynamic_cast<wxRadioButton*>(dialog.FindWindow(WxId(button)));
+  ASSERT_NE(radio, nullptr);
+  radio->SetValue(true);
+  wxCommandEvent event(wxEVT_RADIOBUTTON, radio->GetId());
+  event.SetEventObject(radio);
+  radio->ProcessWindowEvent(event);
+}
+
+TEST_F(RecordDialogTest, TheOptionDialogsSetTheModelAndItsBranches) {
+  CGalvwinDoc& doc = OpenModel(1);
+  const int branch = doc.AddBranch(3, 4);
+  // Auto length: off for the model, and switched off on every branch.
+  HandleNextDialog(
+      [this](wxDialog& dialog) {
+        EXPECT_TRUE(Control<wxRadioButton>(dialog, id::kEnable + 1)->GetValue());
+        ChooseRadio(dialog, id::kAction + 1);
+        ChooseRadio(dialog, id::kEnable);
+        Picture(dialog, "auto-length-dialog");
+        Click(dialog, 1);
+      },
+      "");
+  doc.OnAutoLength();
+  int enable = -1;
+  doc.GetMiscInt(settings::kEnableAutoLength, enable, false);
+  EXPECT_EQ(enable, 0);
+  ASSERT_TRUE(doc.GetBranchInputDataSet()->FindBranch(branch));
+  EXPECT_EQ(doc.GetBranchInputDataSet()->m_byAutoLength, 0);
+  // Area entry: on, branches left as they are.
+  HandleNextDialog(
+      [this](wxDialog& dialog) {
+        ChooseRadio(dialog, id::kEnable + 1);
+        Picture(dialog, "area-entry-dialog");
+        Click(dialog, 1);
+      },
+      "");
+  doc.OnAreaEntry();
+  doc.GetMiscInt(settings::kEnableAreaEntry, enable, false);
+  EXPECT_EQ(enable, 1);
+  // Show parameter: whatever is chosen, nothing is stored.
+  HandleNextDialog(
+      [this](wxDialog& dialog) {
+        ChooseRadio(dialog, id::kEnable);
+        Picture(dialog, "show-parameter-dialog");
+        Click(dialog, 1);
+      },
+      "");
+  doc.OnShowParameter();
+  doc.GetMiscInt(settings::kShowParameter, enable, false);
+  EXPECT_EQ(enable, 1);
 }
 
 TEST_F(RecordDialogTest, TheShockLossTableOpensWithTheDesktopOrSaysWhyNot) {
@@ -172,8 +211,10 @@ TEST_F(RecordDialogTest, TheShockLossTableOpensWithTheDesktopOrSaysWhyNot) {
   AnswerNextDialog(wxID_OK, "shock-loss-table-no-viewer");
   AnswerNextDialog(wxID_OK);
   double factor = 1.5;
-  EXPECT_EQ(RunShockLossDialog(nullptr, factor), IDOK);
+  double resistance = 0.0;
+  ASSERT_TRUE(Doc().ShowCalcShockLoss(0, 10.0, &factor, &resistance));
   EXPECT_EQ(factor, 20.0);
+  EXPECT_NEAR(resistance, 20.0 * Doc().GetAvgAirDensity() / 200.0, 1e-12);
   ASSERT_EQ(shownDialogs.size(), 4u);
   EXPECT_NE(shownDialogs[1].message.find("not installed"), std::string::npos);
   EXPECT_NE(shownDialogs[2].message.find("no application"), std::string::npos);
