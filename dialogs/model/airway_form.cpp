@@ -70,6 +70,24 @@ void CAirwayForm<Data>::ShowAreaAndPerimeter() {
   SetNumber(id::kPerimeter, m_.perimeter, 2);
 }
 
+template <class Data>
+std::vector<ControlTip> CAirwayForm<Data>::WithSharedTips(std::vector<ControlTip> own) {
+  std::vector<ControlTip> tips = {
+      {1503, id::kGroupName},       {1504, id::kDescription},    {1505, id::kNoteSelector},
+      {1506, id::kNote},            {1507, id::kType},           {1508, id::kSelectKFactor},
+      {1509, id::kSelectRPerL},     {1510, id::kResistance},     {1512, id::kKFactor},
+      {1513, id::kRPerL},           {1519, id::kParallelFactor}, {1520, id::kProfile},
+      {1521, id::kWidth},           {1522, id::kDiameter},       {1523, id::kRectangleHeight},
+      {1524, id::kInvertHeight},    {1525, id::kArchHeight},     {1526, id::kRibHeight},
+      {1527, id::kAutoRibHeight},   {1528, id::kAutoArea},       {1529, id::kArchFactor},
+      {1530, id::kArea},            {1531, id::kPerimeter},      {1532, id::kLength},
+      {1533, id::kAutoLength},      {1538, id::kBranchCode},     {1539, id::kSymbol},
+      {1542, 1},                    {1543, 2},
+  };
+  tips.insert(tips.end(), own.begin(), own.end());
+  return tips;
+}
+
 // ---- initialisation ----------------------------------------------------------------------------
 
 template <class Data>

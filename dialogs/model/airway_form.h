@@ -55,6 +55,8 @@ class CAirwayForm : public CDialogForm {
 
   // The balloon tips of the dialog's controls.
   virtual const std::vector<ControlTip>& Tips() const = 0;
+  // The tips of the controls both dialogs have, followed by own.
+  static std::vector<ControlTip> WithSharedTips(std::vector<ControlTip> own);
 
  protected:
   // ---- the dialog's own parts ---------------------------------------------------------------

@@ -72,23 +72,22 @@ const TypeLayout& LayoutOf(int type) {
 CBranchDataForm::CBranchDataForm(const CBranchDataDlgData& data) : CAirwayForm(data) {}
 
 const std::vector<ControlTip>& CBranchDataForm::Tips() const {
-  static const std::vector<ControlTip> kTips = {
-      {1500, id::kFrom},          {1501, id::kTo},           {1502, id::kReverse},
-      {1503, id::kGroupName},     {1508, id::kSelectKFactor}, {1509, id::kSelectRPerL},
-      {1505, id::kNoteSelector},  {1504, id::kDescription},  {1506, id::kNote},
-      {1507, id::kType},          {1516, id::kShockResistanceEntry},
-      {1517, id::kShockResistance}, {1518, id::kShockLoss},  {1519, id::kParallelFactor},
-      {1530, id::kArea},          {1531, id::kPerimeter},    {1532, id::kLength},
-      {1533, id::kAutoLength},    {1534, id::kMakeTemplate}, {1535, id::kApplyTemplate},
-      {1536, id::kFanOrFixedQ},   {1537, id::kContaminant},  {1538, id::kBranchCode},
-      {1539, id::kSymbol},        {1529, id::kArchFactor},   {1521, id::kWidth},
-      {1523, id::kRectangleHeight}, {1525, id::kArchHeight}, {1526, id::kRibHeight},
-      {1522, id::kDiameter},      {1524, id::kInvertHeight}, {1520, id::kProfile},
-      {1540, id::kInAtmosphere},  {1527, id::kAutoRibHeight}, {1528, id::kAutoArea},
-      {1510, id::kResistance},    {1511, id::kPressureDrop}, {1512, id::kKFactor},
-      {1513, id::kRPerL},         {1514, id::kQuantity},     {1515, id::kEquivalentLength},
-      {1542, 1},                  {1543, 2},
-  };
+  static const std::vector<ControlTip> kTips = WithSharedTips({
+      {1500, id::kFrom},
+      {1501, id::kTo},
+      {1502, id::kReverse},
+      {1511, id::kPressureDrop},
+      {1514, id::kQuantity},
+      {1515, id::kEquivalentLength},
+      {1516, id::kShockResistanceEntry},
+      {1517, id::kShockResistance},
+      {1518, id::kShockLoss},
+      {1534, id::kMakeTemplate},
+      {1535, id::kApplyTemplate},
+      {1536, id::kFanOrFixedQ},
+      {1537, id::kContaminant},
+      {1540, id::kInAtmosphere},
+  });
   return kTips;
 }
 

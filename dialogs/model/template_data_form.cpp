@@ -38,19 +38,11 @@ const std::vector<ApplyBox>& CTemplateDataForm::ApplyBoxes() {
 }
 
 const std::vector<ControlTip>& CTemplateDataForm::Tips() const {
-  static const std::vector<ControlTip> kTips = {
-      {1503, id::kGroupName},     {1508, id::kSelectKFactor}, {1509, id::kSelectRPerL},
-      {1505, id::kNoteSelector},  {1504, id::kDescription},   {1506, id::kNote},
-      {1507, id::kType},          {1519, id::kParallelFactor}, {1530, id::kArea},
-      {1531, id::kPerimeter},     {1532, id::kLength},        {1533, id::kAutoLength},
-      {1538, id::kBranchCode},    {1539, id::kSymbol},        {1529, id::kArchFactor},
-      {1521, id::kWidth},         {1523, id::kRectangleHeight}, {1525, id::kArchHeight},
-      {1526, id::kRibHeight},     {1522, id::kDiameter},      {1524, id::kInvertHeight},
-      {1520, id::kProfile},       {1544, id::kDisplayParameter}, {1527, id::kAutoRibHeight},
-      {1528, id::kAutoArea},      {1510, id::kResistance},    {1512, id::kKFactor},
-      {1513, id::kRPerL},         {1545, id::kApplyAll},      {1546, id::kApplyNone},
-      {1542, 1},                  {1543, 2},
-  };
+  static const std::vector<ControlTip> kTips = WithSharedTips({
+      {1544, id::kDisplayParameter},
+      {1545, id::kApplyAll},
+      {1546, id::kApplyNone},
+  });
   return kTips;
 }
 

@@ -1,0 +1,76 @@
+// Every layout of the editing dialogs loads without a complaint of the layout loader, and the
+// controls the branch and template dialogs give tips to are there with a text.
+#include <string>
+#include <vector>
+
+#include <wx/log.h>
+
+#include "app/layout_dialog.h"
+#include "dialogs/model/airway_dialog_ids.h"
+#include "dialogs/model/branch_data_form.h"
+#include "dialogs/model/find_dialogs.h"
+#include "dialogs/model/grid_dialog_ids.h"
+#include "dialogs/model/junction_forms.h"
+#include "dialogs/model/record_forms.h"
+#include "dialogs/model/template_data_form.h"
+#include "platform/resources/resource_strings.h"
+#include "tests/ui/editing_dialog_fixture.h"
+
+namespace galv::test {
+namespace {
+
+// Collects what is logged while it is the active log.
+class LogRecorder : public wxLog {
+ public:
+  LogRecorder() : previous_(wxLog::SetActiveTarget(this)) {}
+  ~LogRecorder() override { wxLog::SetActiveTarget(previous_); }
+  std::vector<std::string> errors;
+
+ protected:
+  void DoLogTextAtLevel(wxLogLevel level, const wxString& text) override {
+    if (level <= wxLOG_Warning) errors.push_back(text.utf8_string());
+  }
+
+ private:
+  wxLog* previous_;
+};
+
+class DialogLayoutTest : public EditingDialogTest {};
+
+TEST_F(DialogLayoutTest, EveryLayoutLoadsCleanly) {
+  Start();
+  const unsigned layouts[] = {
+      IDD_BRANCH_DATA_LAYOUT,   IDD_TEMPLATE_DATA_LAYOUT,     IDD_JUNCTION_DATA_LAYOUT,
+      IDD_JUNCTION_CREATION_LAYOUT, IDD_FIND_BRANCH,          IDD_GO_TO_BRANCH,
+      IDD_FIND_JUNCTION,        IDD_FIND_BRANCH_IN_SCHEMATIC, IDD_FIXED_QUANTITY_LAYOUT,
+      IDD_CONTAMINANT_LAYOUT,   IDD_EDIT_COMMENTS_LAYOUT,     IDD_AUTO_LENGTH_LAYOUT,
+      IDD_AREA_ENTRY_LAYOUT,    IDD_SHOW_PARAMETER_LAYOUT,    IDD_CALC_SHOCK_LOSS_LAYOUT,
+      IDD_TEMPLATE_TITLE_LAYOUT, IDD_SELECT_TEMPLATE_LAYOUT,  IDD_SELECT_KFACTOR_LAYOUT,
+      IDD_BRANCH_CODES_LAYOUT,  IDD_JUNCTION_GROUPS_LAYOUT,
+  };
+  for (unsigned layout : layouts) {
+    LogRecorder log;
+    CLayoutDialog dialog(nullptr, layout);
+    EXPECT_TRUE(dialog.IsLoaded()) << layout;
+    EXPECT_TRUE(log.errors.empty()) << layout << ": " << (log.errors.empty() ? "" : log.errors[0]);
+  }
+}
+
+TEST_F(DialogLayoutTest, EveryTipHasItsControlAndItsText) {
+  Start();
+  const auto check = [](unsigned layout, const std::vector<ControlTip>& tips) {
+    CLayoutDialog dialog(nullptr, layout);
+    for (const ControlTip& tip : tips) {
+      const int window = tip.controlId == 1   ? wxID_OK
+                         : tip.controlId == 2 ? wxID_CANCEL
+                                              : WxId(tip.controlId);
+      EXPECT_NE(dialog.FindWindow(window), nullptr) << layout << " " << tip.controlId;
+      EXPECT_FALSE(LoadResString(tip.textId).empty()) << tip.textId;
+    }
+  };
+  check(IDD_BRANCH_DATA_LAYOUT, CBranchDataForm(CBranchDataDlgData{}).Tips());
+  check(IDD_TEMPLATE_DATA_LAYOUT, CTemplateDataForm(CTemplateDataDlgData{}).Tips());
+}
+
+}  // namespace
+}  // namespace galv::test
