@@ -27,15 +27,14 @@
 
 namespace galv {
 
-namespace {
-
-// Refuses an addition that would pass the branch limit; true when it may go ahead.
 bool RoomForBranches(CBranchInputDataSet& branches, long count) {
   if (branches.GetRecordCount() + count <= MAX_BRANCHES) return true;
   Host().MessageBox(FormatString1(LoadResString(IDS_TOO_MANY_BRANCHES), FormatInt(MAX_BRANCHES)),
                     MB_OK, IDS_TOO_MANY_BRANCHES);
   return false;
 }
+
+namespace {
 
 bool IsEndColumn(std::string_view column) { return column == "From" || column == "To"; }
 

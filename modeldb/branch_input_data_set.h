@@ -211,6 +211,11 @@ class CBranchInputDataSet : public CModelRecordset {
   // [Shock Resistance] from [Shock Loss Factor], the air density and [Area]; false (nothing
   // assigned) when the area is not above 0.
   bool CalcShockResistance(int units, double airDensity);
+  // The branch's shock resistance from an air density ([Shock Loss Factor] and [Area]; 0 for an
+  // area not above 0), stored with the resistance recomputed, each changed value logged. True
+  // when the branch changed; false when it did not or is not found.
+  bool RecalcShockResistanceLogged(std::int32_t id, double airDensity, int units,
+                                   FieldValueLists& log);
 
   // ==== Edits by column name ===================================================================
   // Stores a cell text. -1 not found; 0 the value is already stored, the column is unknown or
