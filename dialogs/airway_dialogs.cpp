@@ -50,12 +50,12 @@ void CAirwayDlg<FormType>::OnPaintPicture(wxPaintEvent&) {
 }
 
 int RunBranchDataDialog(wxWindow* parent, CBranchDataDlgData& data) {
-  CBranchDataDlg dialog(parent, IDD_BRANCH_DATA_LAYOUT, data);
+  CBranchDataDlg dialog(parent, IDD_BRANCH_DATA, data);
   return RunFormDialogWindow(dialog, data);
 }
 
 int RunTemplateDataDialog(wxWindow* parent, CTemplateDataDlgData& data) {
-  CTemplateDataDlg dialog(parent, IDD_TEMPLATE_DATA_LAYOUT, data);
+  CTemplateDataDlg dialog(parent, IDD_TEMPLATE_DATA, data);
   return RunFormDialogWindow(dialog, data);
 }
 

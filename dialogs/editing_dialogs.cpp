@@ -1,15 +1,18 @@
 #include "dialogs/editing_dialogs.h"
 
+#include "app/galvwin_app.h"
 #include "app/wx_dialog_host.h"
 #include "dialogs/airway_dialogs.h"
 #include "dialogs/form_dialog.h"
+#include "dialogs/grid_dialogs.h"
 #include "dialogs/model/find_dialogs.h"
 #include "dialogs/model/junction_forms.h"
 #include "dialogs/model/record_forms.h"
-#include "dialogs/grid_dialogs.h"
 #include "dialogs/record_dialogs.h"
 #include "document/dialog_commands.h"
+#include "document/group_code_dialogs.h"
 #include "document/model_dialogs.h"
+#include "document/template_dialogs.h"
 
 namespace galv {
 
@@ -17,21 +20,21 @@ namespace {
 
 void FindBranchRadios(CFormDialog& dialog) { dialog.AddRadioGroup(find_ids::kByBothJunctions, 2); }
 
-// Registers a form dialog whose form takes the seam's data as it is.
+// Registers a form dialog (layout id = dialog id) whose form takes the seam's data as it is.
 template <class FormType, class Data>
-void RegisterForm(CWxDialogHost& host, unsigned dialogId, unsigned layoutId,
+void RegisterForm(CWxDialogHost& host, unsigned dialogId,
                   void (*setup)(CFormDialog&) = nullptr) {
-  host.Register<Data>(dialogId, [layoutId, setup](wxWindow* parent, Data& data) {
-    return RunFormDialog<FormType>(parent, layoutId, data, setup);
+  host.Register<Data>(dialogId, [dialogId, setup](wxWindow* parent, Data& data) {
+    return RunFormDialog<FormType>(parent, dialogId, data, setup);
   });
 }
 
 // An option dialog over the switch the document's option commands exchange.
-void RegisterOption(CWxDialogHost& host, unsigned dialogId, unsigned layoutId) {
+void RegisterOption(CWxDialogHost& host, unsigned dialogId) {
   host.Register<OptionSwitchDialogData>(
-      dialogId, [layoutId](wxWindow* parent, OptionSwitchDialogData& data) {
+      dialogId, [dialogId](wxWindow* parent, OptionSwitchDialogData& data) {
         OptionChoice choice{data.applyChoice, data.enable};
-        const int answer = RunOptionDialog(parent, layoutId, choice);
+        const int answer = RunOptionDialog(parent, dialogId, choice);
         if (answer == IDOK) {
           data.applyChoice = choice.action;
           data.enable = choice.enable;
@@ -40,8 +43,10 @@ void RegisterOption(CWxDialogHost& host, unsigned dialogId, unsigned layoutId) {
       });
 }
 
+// The grid dialogs edit a copy of the caller's grid: after Cancel the caller's data is as it
+// was given.
+
 int RunLibraryDialog(wxWindow* parent, SelectKFactorDialogData& data) {
-  // The dialog edits a copy of the library: after Cancel the caller's grid is as it was.
   TextGrid grid = data.grid;
   CSelectKFactorDlg dialog(parent, grid, data.units, data.rPerLMode != 0);
   if (!dialog.IsLoaded() || dialog.ShowModal() != wxID_OK) return IDCANCEL;
@@ -51,37 +56,71 @@ int RunLibraryDialog(wxWindow* parent, SelectKFactorDialogData& data) {
   return IDOK;
 }
 
+int RunTemplateSelection(wxWindow* parent, SelectTemplateDialogData& data) {
+  TextGrid grid = data.grid;
+  CSelectTemplateDlg dialog(parent, grid, data.units, data.count);
+  if (!dialog.IsLoaded() || dialog.ShowModal() != wxID_OK) return IDCANCEL;
+  data.result = dialog.Result();
+  data.count = dialog.Count();
+  return IDOK;
+}
+
+int RunBranchCodes(wxWindow* parent, BranchCodesDialogData& data) {
+  TextGrid grid = data.grid;
+  CBranchCodesDlg dialog(parent, grid, TheApp().GetColorTable(), data.defaultCode);
+  if (!dialog.IsLoaded() || dialog.ShowModal() != wxID_OK) return IDCANCEL;
+  data.grid = std::move(grid);
+  data.defaultCode = dialog.DefaultCode();
+  return IDOK;
+}
+
+int RunJunctionGroups(wxWindow* parent, JunctionGroupsDialogData& data) {
+  TextGrid grid = data.grid;
+  CJunctionGroupsDlg dialog(parent, grid, data.units, data.usedGroupIds, data.activeId);
+  if (!dialog.IsLoaded() || dialog.ShowModal() != wxID_OK) return IDCANCEL;
+  data.grid = std::move(grid);
+  data.activeId = dialog.DefaultGroup();
+  data.deletedIds = dialog.DeletedGroups();
+  return IDOK;
+}
+
 }  // namespace
 
 void RegisterEditingDialogs(CWxDialogHost& host) {
+  // The branch and template dialogs.
   host.Register<CBranchDataDlgData>(IDD_BRANCH_DATA, &RunBranchDataDialog);
-  host.Register<CTemplateDataDlgData>(IDD_TEMPLATE_DATA_LAYOUT, &RunTemplateDataDialog);
-  RegisterForm<CFixedQForm, FixedQDialogData>(host, IDD_FIXED_QUANTITY_LAYOUT,
-                                              IDD_FIXED_QUANTITY_LAYOUT);
-  RegisterForm<CContaminantForm, ContaminantDialogData>(host, IDD_CONTAMINANT,
-                                                        IDD_CONTAMINANT_LAYOUT);
-  host.Register<CommentsDialogData>(IDD_EDIT_COMMENTS, [](wxWindow* parent, CommentsDialogData& data) {
-    return RunFormDialog<CCommentsForm>(parent, IDD_EDIT_COMMENTS_LAYOUT, data.text);
-  });
-  RegisterOption(host, IDD_AUTO_LENGTH, IDD_AUTO_LENGTH_LAYOUT);
-  RegisterOption(host, IDD_AREA_ENTRY, IDD_AREA_ENTRY_LAYOUT);
-  RegisterOption(host, IDD_SHOW_PARAMETER, IDD_SHOW_PARAMETER_LAYOUT);
+  host.Register<CTemplateDataDlgData>(IDD_TEMPLATE_DATA, &RunTemplateDataDialog);
+  host.Register<TemplateTitleDialogData>(
+      IDD_TEMPLATE_TITLE, [](wxWindow* parent, TemplateTitleDialogData& data) {
+        return RunFormDialog<CTemplateTitleForm>(parent, IDD_TEMPLATE_TITLE, data.title);
+      });
+  // The dialogs with a grid.
+  host.Register<SelectTemplateDialogData>(IDD_SELECT_TEMPLATE, &RunTemplateSelection);
+  host.Register<SelectKFactorDialogData>(IDD_SELECT_KFACTOR, &RunLibraryDialog);
+  host.Register<BranchCodesDialogData>(IDD_BRANCH_CODES, &RunBranchCodes);
+  host.Register<JunctionGroupsDialogData>(IDD_JUNCTION_GROUPS, &RunJunctionGroups);
+  // The small record dialogs.
+  RegisterForm<CFixedQForm, FixedQDialogData>(host, IDD_FIXED_QUANTITY);
+  RegisterForm<CContaminantForm, ContaminantDialogData>(host, IDD_CONTAMINANT);
+  host.Register<CommentsDialogData>(
+      IDD_EDIT_COMMENTS, [](wxWindow* parent, CommentsDialogData& data) {
+        return RunFormDialog<CCommentsForm>(parent, IDD_EDIT_COMMENTS, data.text);
+      });
+  RegisterOption(host, IDD_AUTO_LENGTH);
+  RegisterOption(host, IDD_AREA_ENTRY);
+  RegisterOption(host, IDD_SHOW_PARAMETER);
   host.Register<ShockLossDialogData>(IDD_CALC_SHOCK_LOSS,
                                      [](wxWindow* parent, ShockLossDialogData& data) {
                                        return RunShockLossDialog(parent, data.factor);
                                      });
-  host.Register<SelectKFactorDialogData>(IDD_SELECT_KFACTOR, &RunLibraryDialog);
-  RegisterForm<CJunctionDataForm, JunctionDialogFields>(host, IDD_JUNCTION_DATA,
-                                                        IDD_JUNCTION_DATA_LAYOUT);
-  RegisterForm<CJunctionCreationForm, JunctionCreationFields>(host, IDD_JUNCTION_CREATION,
-                                                              IDD_JUNCTION_CREATION_LAYOUT);
-  RegisterForm<CFindBranchForm, FindBranchDialogData>(host, IDD_FIND_BRANCH, IDD_FIND_BRANCH,
-                                                      &FindBranchRadios);
-  RegisterForm<CGoToBranchForm, GoToBranchDialogData>(host, IDD_GO_TO_BRANCH, IDD_GO_TO_BRANCH);
-  RegisterForm<CFindJunctionForm, FindJunctionDialogData>(host, IDD_FIND_JUNCTION,
-                                                          IDD_FIND_JUNCTION);
+  // The junction and find dialogs.
+  RegisterForm<CJunctionDataForm, JunctionDialogFields>(host, IDD_JUNCTION_DATA);
+  RegisterForm<CJunctionCreationForm, JunctionCreationFields>(host, IDD_JUNCTION_CREATION);
+  RegisterForm<CFindBranchForm, FindBranchDialogData>(host, IDD_FIND_BRANCH, &FindBranchRadios);
+  RegisterForm<CGoToBranchForm, GoToBranchDialogData>(host, IDD_GO_TO_BRANCH);
+  RegisterForm<CFindJunctionForm, FindJunctionDialogData>(host, IDD_FIND_JUNCTION);
   RegisterForm<CFindBranchInSchematicForm, FindBranchInSchematicDialogData>(
-      host, IDD_FIND_BRANCH_IN_SCHEMATIC, IDD_FIND_BRANCH_IN_SCHEMATIC);
+      host, IDD_FIND_BRANCH_IN_SCHEMATIC);
 }
 
 }  // namespace galv

@@ -71,7 +71,7 @@ void CGridDialog::BindOK(std::function<bool()> accept) {
 
 CSelectTemplateDlg::CSelectTemplateDlg(wxWindow* parent, TextGrid& grid, int units, int count)
     : GridModelHolder(grid, units),
-      CGridDialog(parent, IDD_SELECT_TEMPLATE_LAYOUT, id::kTemplateGrid, model),
+      CGridDialog(parent, IDD_SELECT_TEMPLATE, id::kTemplateGrid, model),
       count_(count) {
   if (!IsLoaded()) return;
   // A click chooses a whole template.
@@ -102,7 +102,7 @@ CSelectTemplateDlg::CSelectTemplateDlg(wxWindow* parent, TextGrid& grid, int uni
 
 CSelectKFactorDlg::CSelectKFactorDlg(wxWindow* parent, TextGrid& grid, int units, bool rPerL)
     : GridModelHolder(grid, units, rPerL),
-      CGridDialog(parent, IDD_SELECT_KFACTOR_LAYOUT, id::kLibraryGrid, model) {
+      CGridDialog(parent, IDD_SELECT_KFACTOR, id::kLibraryGrid, model) {
   if (!IsLoaded()) return;
   if (rPerL) SetTitle(ToWx(LoadResString(IDS_SELECT_RPERL_CAPTION)));
   const bool metric = units == 1;
@@ -125,7 +125,7 @@ CBranchCodesDlg::CBranchCodesDlg(wxWindow* parent, TextGrid& grid, const CColorT
                         return GridColour(colors.GetColorRefByName(name));
                       },
                       defaultCode),
-      CGridDialog(parent, IDD_BRANCH_CODES_LAYOUT, id::kCodeGrid, model) {
+      CGridDialog(parent, IDD_BRANCH_CODES, id::kCodeGrid, model) {
   if (!IsLoaded()) return;
   BindGridButton(id::kMakeDefaultCode, [this] { model.MakeSelectedDefault(); });
   BindOK([] { return true; });
@@ -146,7 +146,7 @@ CJunctionGroupsDlg::CJunctionGroupsDlg(wxWindow* parent, TextGrid& grid, int uni
                                        std::vector<std::int32_t> usedGroups,
                                        std::int32_t defaultGroup)
     : GridModelHolder(grid, units, std::move(usedGroups), defaultGroup),
-      CGridDialog(parent, IDD_JUNCTION_GROUPS_LAYOUT, id::kGroupGrid, model) {
+      CGridDialog(parent, IDD_JUNCTION_GROUPS, id::kGroupGrid, model) {
   if (!IsLoaded()) return;
   BindGridButton(id::kMakeDefaultGroup, [this] { model.MakeSelectedDefault(); });
   BindGridButton(id::kHideAllGroups, [this] { model.SetAllStatus(false); });

@@ -16,7 +16,7 @@ DesktopLauncher& DocumentLauncher() {
 }
 
 int RunShockLossDialog(wxWindow* parent, double& factor) {
-  CFormDialogOf<CShockLossForm> dialog(parent, IDD_CALC_SHOCK_LOSS_LAYOUT, factor);
+  CFormDialogOf<CShockLossForm> dialog(parent, IDD_CALC_SHOCK_LOSS, factor);
   dialog.TheForm().SetTableOpener([] {
     OpenShockLossTable(ProgramFolder(), DocumentLauncher(), [] { wxBell(); });
   });

@@ -20,7 +20,7 @@ using DesktopLauncher = std::function<bool(const std::filesystem::path&)>;
 DesktopLauncher& DocumentLauncher();
 
 int RunShockLossDialog(wxWindow* parent, double& factor);
-// layoutId: IDD_AUTO_LENGTH_LAYOUT, IDD_AREA_ENTRY_LAYOUT or IDD_SHOW_PARAMETER_LAYOUT.
+// layoutId: IDD_AUTO_LENGTH, IDD_AREA_ENTRY or IDD_SHOW_PARAMETER.
 int RunOptionDialog(wxWindow* parent, unsigned layoutId, OptionChoice& choice);
 
 }  // namespace galv

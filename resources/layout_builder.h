@@ -2,7 +2,7 @@
 // How the data files write the layouts of dialogs: the XRC text of a dialog composed from small
 // parts, so that a layout reads as the dialog looks and shared parts are written once.
 //
-//     const ComposedLayout kTitle(IDD_TEMPLATE_TITLE_LAYOUT,
+//     const ComposedLayout kTitle(IDD_TEMPLATE_TITLE,
 //         Dialog(295, "New Template", VBox({
 //             Item(HBox({Item(Label(0, "Name")), Item(Text(355, 200), kGrow)})),
 //             Item(OkCancel(), kRight)})));

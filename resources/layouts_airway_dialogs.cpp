@@ -195,15 +195,15 @@ std::string AirwayDialog(Kind kind) {
   buttons.push_back(Stretch());
   buttons.push_back(Item(OkCancel(), kNone, 0));
   const unsigned layout =
-      kind == Kind::kBranch ? IDD_BRANCH_DATA_LAYOUT : IDD_TEMPLATE_DATA_LAYOUT;
+      kind == Kind::kBranch ? IDD_BRANCH_DATA : IDD_TEMPLATE_DATA;
   return Dialog(layout, kind == Kind::kBranch ? "Branch Data" : "Template Data",
                 VBox({Item(HBox({Item(VBox(left), kGrow, 4), Item(VBox(right), kGrow, 4)}), kGrow,
                            4),
                       Item(HBox(buttons), kGrow, 6)}));
 }
 
-const ComposedLayout kBranch(IDD_BRANCH_DATA_LAYOUT, AirwayDialog(Kind::kBranch));
-const ComposedLayout kTemplate(IDD_TEMPLATE_DATA_LAYOUT, AirwayDialog(Kind::kTemplate));
+const ComposedLayout kBranch(IDD_BRANCH_DATA, AirwayDialog(Kind::kBranch));
+const ComposedLayout kTemplate(IDD_TEMPLATE_DATA, AirwayDialog(Kind::kTemplate));
 
 }  // namespace
 }  // namespace galvres

@@ -17,8 +17,8 @@ std::string Buttons(Parts left) {
 }
 
 const ComposedLayout kSelectTemplate(
-    IDD_SELECT_TEMPLATE_LAYOUT,
-    Dialog(IDD_SELECT_TEMPLATE_LAYOUT, "Select Template",
+    IDD_SELECT_TEMPLATE,
+    Dialog(IDD_SELECT_TEMPLATE, "Select Template",
            VBox({Item(Label(0, "Choose the template (click its row):"), kAll, 6),
                  Item(Placeholder(id::kTemplateGrid, 560, 260), kGrow, 6, 1),
                  Item(HBox({Item(Label(id::kCountLabel, "Number of branches")),
@@ -27,8 +27,8 @@ const ComposedLayout kSelectTemplate(
                  Item(Buttons({}), kGrow, 6)})));
 
 const ComposedLayout kSelectKFactor(
-    IDD_SELECT_KFACTOR_LAYOUT,
-    Dialog(IDD_SELECT_KFACTOR_LAYOUT, "Select K Factor",
+    IDD_SELECT_KFACTOR,
+    Dialog(IDD_SELECT_KFACTOR, "Select K Factor",
            VBox({Item(HBox({Item(Label(0, "Values")), Item(Label(id::kLibraryUnit, "", 200))}),
                       kAll, 6),
                  Item(Placeholder(id::kLibraryGrid, 600, 320), kGrow, 6, 1),
@@ -37,14 +37,14 @@ const ComposedLayout kSelectKFactor(
                  Item(Buttons({}), kGrow, 6)})));
 
 const ComposedLayout kBranchCodes(
-    IDD_BRANCH_CODES_LAYOUT,
-    Dialog(IDD_BRANCH_CODES_LAYOUT, "Branch Codes",
+    IDD_BRANCH_CODES,
+    Dialog(IDD_BRANCH_CODES, "Branch Codes",
            VBox({Item(Placeholder(id::kCodeGrid, 440, 250), kGrow, 6, 1),
                  Item(Buttons({Item(Button(id::kMakeDefaultCode, "Make Default"))}), kGrow, 6)})));
 
 const ComposedLayout kJunctionGroups(
-    IDD_JUNCTION_GROUPS_LAYOUT,
-    Dialog(IDD_JUNCTION_GROUPS_LAYOUT, "Groups",
+    IDD_JUNCTION_GROUPS,
+    Dialog(IDD_JUNCTION_GROUPS, "Groups",
            VBox({Item(HBox({Item(Placeholder(id::kGroupGrid, 520, 300), kGrow, 0, 1),
                             Item(VBox({Item(Button(id::kAddGroup, "Add"), kGrow),
                                        Item(Button(id::kDeleteGroup, "Delete"), kGrow),

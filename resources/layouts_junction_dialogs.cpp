@@ -24,8 +24,8 @@ Parts Joined(std::initializer_list<Parts> parts) {
 namespace j = junction_ids;
 
 const ComposedLayout kJunction(
-    IDD_JUNCTION_DATA_LAYOUT,
-    Dialog(IDD_JUNCTION_DATA_LAYOUT, "Junction",
+    IDD_JUNCTION_DATA,
+    Dialog(IDD_JUNCTION_DATA, "Junction",
            VBox({Item(Columns(3,
                               Joined({Field("Junction number", j::kNumber),
                                       Field("X", j::kX, j::kXUnit, 120),
@@ -39,8 +39,8 @@ const ComposedLayout kJunction(
                  Item(OkCancel(), kRight, 8)})));
 
 const ComposedLayout kJunctionCreation(
-    IDD_JUNCTION_CREATION_LAYOUT,
-    Dialog(IDD_JUNCTION_CREATION_LAYOUT, "Junction Numbering",
+    IDD_JUNCTION_CREATION,
+    Dialog(IDD_JUNCTION_CREATION, "Junction Numbering",
            VBox({Item(Check(j::kUseLeastNumber, "New junctions take the least free number"),
                       kAll, 8),
                  Item(HBox({Item(Label(0, "Otherwise the next number is")),

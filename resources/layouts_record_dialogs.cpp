@@ -31,11 +31,11 @@ std::string Buttons(Parts left) {
 }
 
 const ComposedLayout kFixedQ(
-    IDD_FIXED_QUANTITY_LAYOUT,
-    Dialog(IDD_FIXED_QUANTITY_LAYOUT, "Fixed Quantity",
+    IDD_FIXED_QUANTITY,
+    Dialog(IDD_FIXED_QUANTITY, "Fixed Quantity",
            VBox({Item(Columns(3,
-                              Joined({Field("From", ReadOnlyText(id::kFrom, 90)),
-                                      Field("To", ReadOnlyText(id::kTo, 90)),
+                              Joined({Field("From", Text(id::kFrom, 90)),
+                                      Field("To", Text(id::kTo, 90)),
                                       Field("Description", Text(id::kFixedQDescription, 220)),
                                       Field("Fixed quantity", Text(id::kFixedQuantity, 90), 1024)})),
                       kAll, 6),
@@ -65,8 +65,8 @@ const ComposedLayout kFixedQ(
                  Item(Buttons({Item(Button(id::kDelete, "Delete"))}), kGrow, 6)})));
 
 const ComposedLayout kContaminant(
-    IDD_CONTAMINANT_LAYOUT,
-    Dialog(IDD_CONTAMINANT_LAYOUT, "Contaminant",
+    IDD_CONTAMINANT,
+    Dialog(IDD_CONTAMINANT, "Contaminant",
            VBox({Item(HBox({Item(Label(0, "Branch ID")), Item(ReadOnlyText(id::kBranchId, 60)),
                             Item(Label(0, "From")), Item(ReadOnlyText(id::kFrom, 70)),
                             Item(Label(0, "To")), Item(ReadOnlyText(id::kTo, 70))}),
@@ -93,8 +93,8 @@ const ComposedLayout kContaminant(
                  Item(Buttons({}), kGrow, 6)})));
 
 const ComposedLayout kComments(
-    IDD_EDIT_COMMENTS_LAYOUT,
-    Dialog(IDD_EDIT_COMMENTS_LAYOUT, "Comments",
+    IDD_EDIT_COMMENTS,
+    Dialog(IDD_EDIT_COMMENTS, "Comments",
            VBox({Item(MultiLineText(id::kComments, 460, 240), kGrow, 6, 1),
                  Item(Buttons({}), kGrow, 6)})));
 
@@ -114,14 +114,14 @@ std::string OptionDialog(unsigned layout, const std::string& title, const std::s
             Item(Buttons({}), kGrow, 6)}));
 }
 
-const ComposedLayout kAutoLength(IDD_AUTO_LENGTH_LAYOUT,
-                                 OptionDialog(IDD_AUTO_LENGTH_LAYOUT, "Auto Length",
+const ComposedLayout kAutoLength(IDD_AUTO_LENGTH,
+                                 OptionDialog(IDD_AUTO_LENGTH, "Auto Length",
                                               "New branches take their length automatically"));
-const ComposedLayout kAreaEntry(IDD_AREA_ENTRY_LAYOUT,
-                                OptionDialog(IDD_AREA_ENTRY_LAYOUT, "Area Entry",
+const ComposedLayout kAreaEntry(IDD_AREA_ENTRY,
+                                OptionDialog(IDD_AREA_ENTRY, "Area Entry",
                                              "Areas are entered for new branches"));
-const ComposedLayout kShowParameter(IDD_SHOW_PARAMETER_LAYOUT,
-                                    OptionDialog(IDD_SHOW_PARAMETER_LAYOUT, "Show Parameter",
+const ComposedLayout kShowParameter(IDD_SHOW_PARAMETER,
+                                    OptionDialog(IDD_SHOW_PARAMETER, "Show Parameter",
                                                  "The schematic shows the parameter"));
 
 constexpr unsigned kShockLossText = 1580;
@@ -132,8 +132,8 @@ const char kShockLossExplanation[] =
     "twice the square of its area. The table of factors lists typical values.";
 
 const ComposedLayout kShockLoss(
-    IDD_CALC_SHOCK_LOSS_LAYOUT,
-    Dialog(IDD_CALC_SHOCK_LOSS_LAYOUT, "Shock Loss",
+    IDD_CALC_SHOCK_LOSS,
+    Dialog(IDD_CALC_SHOCK_LOSS, "Shock Loss",
            VBox({Item(MultiLineText(kShockLossText, 380, 110, true, kShockLossExplanation), kGrow, 6),
                  Item(HBox({Item(Label(0, "Shock-loss factor")),
                             Item(Text(id::kShockLossFactor, 90)),
@@ -142,8 +142,8 @@ const ComposedLayout kShockLoss(
                  Item(Buttons({}), kGrow, 6)})));
 
 const ComposedLayout kTemplateTitle(
-    IDD_TEMPLATE_TITLE_LAYOUT,
-    Dialog(IDD_TEMPLATE_TITLE_LAYOUT, "New Template",
+    IDD_TEMPLATE_TITLE,
+    Dialog(IDD_TEMPLATE_TITLE, "New Template",
            VBox({Item(HBox({Item(Label(0, "Template name")), Item(Text(id::kTitle, 240))}),
                       kAll, 6),
                  Item(Buttons({}), kGrow, 6)})));

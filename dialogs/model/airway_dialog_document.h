@@ -20,8 +20,8 @@ class IAirwayDialogDocument {
   // The fan or fixed quantity and the contaminant of the branch, each in its own dialog.
   virtual bool EditFanOrFixedQ(std::int32_t branchId) = 0;
   virtual bool EditContaminant(std::int32_t branchId) = 0;
-  // Turns the branch from -> to round (one undoable change); true when it was turned.
-  virtual bool ReverseBranch(int from, int to) = 0;
+  // Turns the stored branch round (one undoable change); true when it was turned.
+  virtual bool ReverseBranch(std::int32_t branchId) = 0;
   // The library of K factors (or resistances per length) in its dialog; the value text of the
   // entry chosen, empty when none was.
   virtual std::string SelectKFactor() = 0;
@@ -32,8 +32,8 @@ class IAirwayDialogDocument {
                                  double& shockResistance) = 0;
   // 1 and the distance between two junctions; 0 when there is none.
   virtual int JunctionDistance(int from, int to, double& distance) = 0;
-  // The number of branches joining from and to, in either direction.
-  virtual int CountBranchesBetween(int from, int to) = 0;
+  // Whether a branch joins from and to, in either direction.
+  virtual bool BranchJoins(int from, int to) = 0;
   // The template chosen in the template selection dialog, below 1 for none.
   virtual std::int32_t SelectTemplate(int& count) = 0;
   // Copies the values the template applies into the dialog's data; false when it is not found.

@@ -2,10 +2,10 @@
 // Control ids of the branch data dialog (layout 178) and the template data dialog (layout 1982).
 // The two share the ids of the controls they have in common.
 
-namespace galv {
+#include "document/model_dialogs.h"        // IDD_BRANCH_DATA
+#include "modeldb/template_dialog_data.h"  // IDD_TEMPLATE_DATA
 
-inline constexpr unsigned IDD_BRANCH_DATA_LAYOUT = 178;
-inline constexpr unsigned IDD_TEMPLATE_DATA_LAYOUT = 1982;
+namespace galv {
 
 namespace airway_ids {
 

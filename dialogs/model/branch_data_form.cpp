@@ -260,7 +260,9 @@ void CBranchDataForm::OnEditContaminant() {
 
 void CBranchDataForm::OnReverseDirection() {
   if (!Exchange(true) || Document() == nullptr) return;
-  if (!Document()->ReverseBranch(m_.from, m_.to)) return;
+  // The stored branch is turned (never another one between the junctions typed here); the
+  // dialog's ends follow.
+  if (!Document()->ReverseBranch(m_.branchID)) return;
   std::swap(m_.from, m_.to);
   Exchange(false);
 }
@@ -337,7 +339,7 @@ bool CBranchDataForm::OnOK() {
   }
   // 3. New junctions that a branch already joins (this one too, turned round) are refused.
   if ((m_.from != from || m_.to != to) && Document() != nullptr &&
-      Document()->CountBranchesBetween(m_.from, m_.to) >= 1) {
+      Document()->BranchJoins(m_.from, m_.to)) {
     AfxMessageBox(IDS_BRANCH_PAIR_TAKEN, MB_OK);
     m_.from = from;
     m_.to = to;

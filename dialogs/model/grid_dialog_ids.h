@@ -1,12 +1,12 @@
 #pragma once
-// Layout and control ids of the dialogs with a grid (dialogs/grid_dialogs.h).
+// Control ids of the dialogs with a grid (dialogs/grid_dialogs.h); their dialog ids are the
+// document's.
+
+#include "document/dialog_commands.h"     // IDD_SELECT_KFACTOR
+#include "document/group_code_dialogs.h"  // IDD_BRANCH_CODES, IDD_JUNCTION_GROUPS
+#include "document/template_dialogs.h"    // IDD_SELECT_TEMPLATE
 
 namespace galv {
-
-inline constexpr unsigned IDD_SELECT_TEMPLATE_LAYOUT = 950;
-inline constexpr unsigned IDD_SELECT_KFACTOR_LAYOUT = 121;
-inline constexpr unsigned IDD_BRANCH_CODES_LAYOUT = 139;
-inline constexpr unsigned IDD_JUNCTION_GROUPS_LAYOUT = 143;
 
 namespace grid_dialog_ids {
 inline constexpr unsigned kTemplateGrid = 951;

@@ -6,12 +6,10 @@
 //
 // Cases: tests/dialogs/junction_forms_test.cpp.
 #include "dialogs/model/dialog_form.h"
+#include "document/model_dialogs.h"  // IDD_JUNCTION_DATA, IDD_JUNCTION_CREATION
 #include "modeldb/junction_dialog_fields.h"
 
 namespace galv {
-
-inline constexpr unsigned IDD_JUNCTION_DATA_LAYOUT = 128;
-inline constexpr unsigned IDD_JUNCTION_CREATION_LAYOUT = 123;
 
 namespace junction_ids {
 inline constexpr unsigned kNumber = 1194;

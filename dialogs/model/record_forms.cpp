@@ -64,7 +64,7 @@ void CFixedQForm::Initialise() {
 void CFixedQForm::OnClicked(unsigned control) {
   if (control != id::kDelete) return;
   if (AfxMessageBox(IDS_DELETE_FIXED_QUANTITY_QUESTION, MB_YESNO | MB_ICONQUESTION) == IDYES)
-    EndWith(kRecordDialogDeleted);
+    EndWith(kFixedQDialogDeleted);
 }
 
 // ---- the contaminant ---------------------------------------------------------------------------

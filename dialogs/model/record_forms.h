@@ -11,21 +11,11 @@
 
 #include "dialogs/model/dialog_form.h"
 #include "modeldb/contaminant_dialog_data.h"
-#include "modeldb/fixed_q_dialog_data.h"
+#include "document/dialog_commands.h"  // the dialogs of the document's commands
+#include "document/template_dialogs.h"  // IDD_TEMPLATE_TITLE
+#include "modeldb/fixed_q_dialog_data.h"  // IDD_FIXED_QUANTITY
 
 namespace galv {
-
-// The answer of a record dialog whose record the user chose to delete.
-inline constexpr int kRecordDialogDeleted = 1010;
-
-inline constexpr unsigned IDD_FIXED_QUANTITY_LAYOUT = 131;
-inline constexpr unsigned IDD_CONTAMINANT_LAYOUT = 129;
-inline constexpr unsigned IDD_EDIT_COMMENTS_LAYOUT = 137;
-inline constexpr unsigned IDD_AUTO_LENGTH_LAYOUT = 122;
-inline constexpr unsigned IDD_AREA_ENTRY_LAYOUT = 125;
-inline constexpr unsigned IDD_SHOW_PARAMETER_LAYOUT = 177;
-inline constexpr unsigned IDD_CALC_SHOCK_LOSS_LAYOUT = 1578;
-inline constexpr unsigned IDD_TEMPLATE_TITLE_LAYOUT = 295;
 
 namespace record_ids {
 // The fixed quantity.

@@ -31,8 +31,8 @@ bool RecordingDialogDocument::EditContaminant(std::int32_t branchId) {
   return true;
 }
 
-bool RecordingDialogDocument::ReverseBranch(int from, int to) {
-  calls.push_back("ReverseBranch(" + FormatInt(from) + "," + FormatInt(to) + ")");
+bool RecordingDialogDocument::ReverseBranch(std::int32_t branchId) {
+  calls.push_back("ReverseBranch(" + FormatInt(branchId) + ")");
   return true;
 }
 
@@ -62,12 +62,11 @@ int RecordingDialogDocument::JunctionDistance(int from, int to, double& value) {
   return 1;
 }
 
-int RecordingDialogDocument::CountBranchesBetween(int from, int to) {
-  calls.push_back("CountBranchesBetween(" + FormatInt(from) + "," + FormatInt(to) + ")");
-  int count = 0;
+bool RecordingDialogDocument::BranchJoins(int from, int to) {
+  calls.push_back("BranchJoins(" + FormatInt(from) + "," + FormatInt(to) + ")");
   for (const auto& [a, b] : joined)
-    if ((a == from && b == to) || (a == to && b == from)) ++count;
-  return count;
+    if ((a == from && b == to) || (a == to && b == from)) return true;
+  return false;
 }
 
 std::int32_t RecordingDialogDocument::SelectTemplate(int& count) {

@@ -16,13 +16,13 @@ class RecordingDialogDocument : public IAirwayDialogDocument {
  public:
   bool EditFanOrFixedQ(std::int32_t branchId) override;
   bool EditContaminant(std::int32_t branchId) override;
-  bool ReverseBranch(int from, int to) override;
+  bool ReverseBranch(std::int32_t branchId) override;
   std::string SelectKFactor() override;
   std::string SelectRPerL() override;
   bool ShowCalcShockLoss(std::int32_t branchId, double area, double& factor,
                          double& shockResistance) override;
   int JunctionDistance(int from, int to, double& distance) override;
-  int CountBranchesBetween(int from, int to) override;
+  bool BranchJoins(int from, int to) override;
   std::int32_t SelectTemplate(int& count) override;
   bool GetTemplateFieldValues(CBranchDataDlgData& dialog, std::int32_t templateId) override;
   int AddTemplateWithDialog(CTemplate& record, const std::string& groupNumberText) override;

@@ -276,7 +276,7 @@ TEST_F(BranchFormTest, UnchangedJunctionsAreNotLookedUp) {
   Open(BranchData());
   EXPECT_TRUE(Form().OnOK());
   for (const std::string& call : document_.calls)
-    EXPECT_EQ(call.find("CountBranchesBetween"), std::string::npos);
+    EXPECT_EQ(call.find("BranchJoins"), std::string::npos);
 }
 
 TEST_F(BranchFormTest, JunctionNumbersOutsideTheirRangeAreRefused) {
@@ -388,7 +388,7 @@ TEST_F(BranchFormTest, ShockResistanceFollowsATypedAreaAndTheCalculator) {
 TEST_F(BranchFormTest, ReverseSwapsTheJunctions) {
   Open(BranchData());
   Form().UserClick(id::kReverse);
-  EXPECT_EQ(document_.calls, (std::vector<std::string>{"ReverseBranch(12,15)"}));
+  EXPECT_EQ(document_.calls, (std::vector<std::string>{"ReverseBranch(44)"}));
   EXPECT_EQ(TextOf(id::kFrom), "15");
   EXPECT_EQ(TextOf(id::kTo), "12");
 }

@@ -204,7 +204,7 @@ TEST_F(SmallFormTest, DeletingAFixedQuantityAsksFirst) {
   EXPECT_FALSE(form.TakeEndResult());
   host_.Answer(IDYES);
   form.UserClick(record_ids::kDelete);
-  EXPECT_EQ(form.TakeEndResult(), kRecordDialogDeleted);
+  EXPECT_EQ(form.TakeEndResult(), kFixedQDialogDeleted);
   EXPECT_EQ(host_.MessageIds(), (std::vector<unsigned>{IDS_DELETE_FIXED_QUANTITY_QUESTION,
                                                        IDS_DELETE_FIXED_QUANTITY_QUESTION}));
   // A new fixed quantity cannot be deleted.

@@ -5,7 +5,9 @@
 #include <wx/textctrl.h>
 
 #include "dialogs/model/airway_dialog_ids.h"
+#include "dialogs/grid_dialogs.h"
 #include "modeldb/branch_input_data_set.h"
+#include "modeldb/branch_template_data_set.h"
 #include "modeldb/template_dialog_data.h"
 #include "platform/host/dialogs.h"
 #include "tests/ui/editing_dialog_fixture.h"
@@ -95,6 +97,28 @@ TEST_F(AirwayDialogTest, AnAreaAboveItsLimitKeepsTheDialogOpenWithTheAreaSelecte
   EXPECT_EQ(Branch(branch).m_byAutoArea, 0);
 }
 
+TEST_F(AirwayDialogTest, JunctionsAnotherBranchJoinsAreRefused) {
+  CGalvwinDoc& doc = OpenModel(0);
+  const int branch = doc.AddBranch(12, 15);
+  ASSERT_GT(doc.AddBranch(20, 12), 0);
+  HandleNextDialog(
+      [this](wxDialog& dialog) {
+        Type(dialog, id::kTo, "20");
+        dialog.CallAfter([this, &dialog] {
+          Click(dialog, 1);
+          EXPECT_TRUE(dialog.IsModal());
+          EXPECT_EQ(TextOf(dialog, id::kTo), "15");
+          Click(dialog, 2);
+        });
+      },
+      "");
+  AnswerNextDialog(wxID_OK, "branch-dialog-pair-taken");
+  EXPECT_FALSE(doc.EditBranchData(branch));
+  ASSERT_EQ(shownDialogs.size(), 2u);
+  EXPECT_NE(shownDialogs[1].message.find("already joins"), std::string::npos);
+  EXPECT_EQ(Branch(branch).m_nTo, 15);
+}
+
 TEST_F(AirwayDialogTest, AnArchShowsItsSearchedRibHeightAndItsPicture) {
   CGalvwinDoc& doc = OpenModel(1);
   const int branch = doc.AddBranch(1, 2);
@@ -152,37 +176,122 @@ TEST_F(AirwayDialogTest, EachTypeLaysTheDialogOut) {
   EXPECT_FALSE(doc.EditBranchData(branch));
 }
 
-TEST_F(AirwayDialogTest, TheTemplateDialogHandsBackItsMasksAndValues) {
-  OpenModel(1);
-  CTemplateDataDlgData data;
-  data.units = 1;
-  data.templateName = "Drift";
-  data.type = 2;
-  data.kFactor = 0.012;
-  data.typeChoices = {"Resistance", "Pressure and quantity", "K factor", "R per length"};
-  data.profileChoices = {"Rectangular", "Circular", "Arched"};
-  data.width = 4;
-  data.height = 3;
-  data.autoArea = 1;
+TEST_F(AirwayDialogTest, ANewTemplateIsNamedAndEditedThroughItsDialogs) {
+  CGalvwinDoc& doc = OpenModel(1);
+  // The name of the new template.
   HandleNextDialog(
       [this](wxDialog& dialog) {
-        EXPECT_FALSE(dialog.FindWindow(WxId(id::kReverse)));
-        Click(dialog, id::kApplyAll);
-        EXPECT_TRUE(Control<wxCheckBox>(dialog, 1995)->GetValue());
+        Type(dialog, 355, "Drift 4 x 3");
+        Picture(dialog, "template-title-dialog");
+        Click(dialog, 1);
+      },
+      "");
+  const std::int32_t id = doc.NewTemplateFromBranch(-1, false);
+  ASSERT_GT(id, 0);
+  CBranchTemplateDataSet& templates = *doc.GetBranchTemplateDataSet();
+  ASSERT_TRUE(templates.FindTemplate(id));
+  EXPECT_EQ(templates.m_strTemplateName, "Drift 4 x 3");
+  // Its values and what it applies.
+  HandleNextDialog(
+      [this](wxDialog& dialog) {
+        EXPECT_EQ(TextOf(dialog, id::kTemplateName), "Drift 4 x 3");
+        EXPECT_EQ(dialog.FindWindow(WxId(id::kReverse)), nullptr);
+        Click(dialog, id::kApplyNone);
+        // The template applies (and keeps) its description, type, K factor and CH4 emission rate.
+        Tick(dialog, 1974, true);
+        Tick(dialog, 1976, true);
+        Tick(dialog, 1995, true);
+        Tick(dialog, 1999, true);
+        Choose(dialog, id::kType, 2);
+        Type(dialog, id::kKFactor, "0.012");
+        Type(dialog, id::kDescription, "Standard drift");
         Choose(dialog, id::kNoteSelector, 2);
         EXPECT_TRUE(Shown(dialog, 1985));
         EXPECT_FALSE(Shown(dialog, 1983));
-        Type(dialog, id::kTemplateName, "Drift 4 x 3");
-        Tick(dialog, 1968, false);  // Length not applied
         Picture(dialog, "template-dialog");
         Click(dialog, 1);
       },
       "");
-  ASSERT_EQ(DoModalDialog(IDD_TEMPLATE_DATA_LAYOUT, data), IDOK);
-  EXPECT_EQ(data.templateName, "Drift 4 x 3");
-  EXPECT_EQ(static_cast<std::uint32_t>(data.apply), 0x3FFFFFFEu & ~(1u << 8));
-  EXPECT_EQ(data.apply2, 31);
-  EXPECT_EQ(data.area, 12.0);
+  EXPECT_TRUE(doc.EditTemplateData(id));
+  ASSERT_TRUE(templates.FindTemplate(id));
+  EXPECT_EQ(templates.m_strDescription, "Standard drift");
+  EXPECT_EQ(templates.m_byType, 2);
+  EXPECT_EQ(templates.m_dKFactor, 0.012);
+  EXPECT_EQ(static_cast<std::uint32_t>(templates.m_nApply), (1u << 1) | (1u << 2) | (1u << 6));
+  EXPECT_EQ(templates.m_nApply2, 1 << 3);
+}
+
+TEST_F(AirwayDialogTest, ATemplateMadeFromTheBranchAndAppliedBackThroughTheChooser) {
+  CGalvwinDoc& doc = OpenModel(1);
+  const int branch = doc.AddBranch(12, 15);
+  // Make Template: the template dialog opens on the new template, named after the junctions.
+  HandleNextDialog(
+      [this](wxDialog& dialog) {
+        Type(dialog, id::kDescription, "Made here");
+        dialog.CallAfter([this, &dialog] {
+          Click(dialog, id::kMakeTemplate);
+          Click(dialog, 2);
+        });
+      },
+      "");
+  HandleNextDialog(
+      [this](wxDialog& dialog) {
+        EXPECT_EQ(TextOf(dialog, id::kTemplateName), "Made from Branch 12/15");
+        EXPECT_EQ(TextOf(dialog, id::kDescription), "Made here");
+        Type(dialog, id::kDescription, "From the template");
+        Click(dialog, 1);
+      },
+      "");
+  EXPECT_FALSE(doc.EditBranchData(branch));
+  std::vector<std::int32_t> ids;
+  doc.GetBranchTemplateDataSet()->GetTemplateIDsByRow(ids);
+  ASSERT_EQ(ids.size(), 1u);
+  // Apply Template: the chooser, then the template's values in the dialog.
+  HandleNextDialog(
+      [this](wxDialog& dialog) {
+        dialog.CallAfter([this, &dialog] {
+          Click(dialog, id::kApplyTemplate);
+          EXPECT_EQ(TextOf(dialog, id::kDescription), "From the template");
+          Click(dialog, 1);
+        });
+      },
+      "");
+  HandleNextDialog(
+      [](wxDialog& dialog) {
+        EXPECT_FALSE(dialog.FindWindow(WxId(744))->IsShown());  // no count from this dialog
+        Picture(dialog, "select-template-dialog");
+        Click(dialog, 1);
+      },
+      "");
+  EXPECT_TRUE(doc.EditBranchData(branch));
+  EXPECT_EQ(Branch(branch).m_strDescription, "From the template");
+}
+
+TEST_F(AirwayDialogTest, TheLibraryButtonHandsOverAndTheChosenValueComesBack) {
+  CGalvwinDoc& doc = OpenModel(1);
+  const int branch = doc.AddBranch(1, 2);
+  HandleNextDialog(
+      [this](wxDialog& dialog) {
+        Choose(dialog, id::kType, 3);
+        dialog.CallAfter([this, &dialog] {
+          Click(dialog, id::kSelectRPerL);
+          EXPECT_EQ(TextOf(dialog, id::kRPerL), "0.75000");
+          Click(dialog, 1);
+        });
+      },
+      "");
+  HandleNextDialog(
+      [](wxDialog& dialog) {
+        auto& library = dynamic_cast<CSelectKFactorDlg&>(dialog);
+        library.Grid()->SetCurrentCell(1, 1);
+        library.Grid()->EnableCellEditControl();
+        library.Grid()->SetEditText("0.75");
+        Click(dialog, 1);
+      },
+      "");
+  EXPECT_TRUE(doc.EditBranchData(branch));
+  EXPECT_EQ(Branch(branch).m_dRPerL, 0.75);
+  EXPECT_EQ(Branch(branch).m_byType, 3);
 }
 
 }  // namespace

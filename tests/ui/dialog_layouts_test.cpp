@@ -40,13 +40,13 @@ class DialogLayoutTest : public EditingDialogTest {};
 TEST_F(DialogLayoutTest, EveryLayoutLoadsCleanly) {
   Start();
   const unsigned layouts[] = {
-      IDD_BRANCH_DATA_LAYOUT,   IDD_TEMPLATE_DATA_LAYOUT,     IDD_JUNCTION_DATA_LAYOUT,
-      IDD_JUNCTION_CREATION_LAYOUT, IDD_FIND_BRANCH,          IDD_GO_TO_BRANCH,
-      IDD_FIND_JUNCTION,        IDD_FIND_BRANCH_IN_SCHEMATIC, IDD_FIXED_QUANTITY_LAYOUT,
-      IDD_CONTAMINANT_LAYOUT,   IDD_EDIT_COMMENTS_LAYOUT,     IDD_AUTO_LENGTH_LAYOUT,
-      IDD_AREA_ENTRY_LAYOUT,    IDD_SHOW_PARAMETER_LAYOUT,    IDD_CALC_SHOCK_LOSS_LAYOUT,
-      IDD_TEMPLATE_TITLE_LAYOUT, IDD_SELECT_TEMPLATE_LAYOUT,  IDD_SELECT_KFACTOR_LAYOUT,
-      IDD_BRANCH_CODES_LAYOUT,  IDD_JUNCTION_GROUPS_LAYOUT,
+      IDD_BRANCH_DATA,   IDD_TEMPLATE_DATA,     IDD_JUNCTION_DATA,
+      IDD_JUNCTION_CREATION, IDD_FIND_BRANCH,          IDD_GO_TO_BRANCH,
+      IDD_FIND_JUNCTION,        IDD_FIND_BRANCH_IN_SCHEMATIC, IDD_FIXED_QUANTITY,
+      IDD_CONTAMINANT,   IDD_EDIT_COMMENTS,     IDD_AUTO_LENGTH,
+      IDD_AREA_ENTRY,    IDD_SHOW_PARAMETER,    IDD_CALC_SHOCK_LOSS,
+      IDD_TEMPLATE_TITLE, IDD_SELECT_TEMPLATE,  IDD_SELECT_KFACTOR,
+      IDD_BRANCH_CODES,  IDD_JUNCTION_GROUPS,
   };
   for (unsigned layout : layouts) {
     LogRecorder log;
@@ -68,8 +68,8 @@ TEST_F(DialogLayoutTest, EveryTipHasItsControlAndItsText) {
       EXPECT_FALSE(LoadResString(tip.textId).empty()) << tip.textId;
     }
   };
-  check(IDD_BRANCH_DATA_LAYOUT, CBranchDataForm(CBranchDataDlgData{}).Tips());
-  check(IDD_TEMPLATE_DATA_LAYOUT, CTemplateDataForm(CTemplateDataDlgData{}).Tips());
+  check(IDD_BRANCH_DATA, CBranchDataForm(CBranchDataDlgData{}).Tips());
+  check(IDD_TEMPLATE_DATA, CTemplateDataForm(CTemplateDataDlgData{}).Tips());
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 #include "app/color_table.h"
 #include "app/galvwin_app.h"
 #include "dialogs/grid_dialogs.h"
+#include "modeldb/branch_code_set.h"
 #include "modeldb/branch_input_data_set.h"
+#include "modeldb/group_data_set.h"
 #include "modeldb/value_library_sets.h"
 #include "tests/ui/editing_dialog_fixture.h"
 
@@ -34,26 +36,31 @@ class GridDialogTest : public EditingDialogTest {
   static void SelectRow(ui::CKTRGridWindow& grid, int row) { grid.SelectRow(row - 1); }
 };
 
-TEST_F(GridDialogTest, TheTemplateChosenIsTheOneOfTheRowClicked) {
-  Start();
-  TextGrid grid = Rows({{"1", "Drift 4 x 3", "Standard drift", "17"},
-                        {"2", "Ramp", "Decline to level 2", "4"}});
-  CSelectTemplateDlg dialog(nullptr, grid, 1, 3);
+TEST_F(GridDialogTest, TheTemplateChosenIsTheOneOfTheRowClickedAndTheCountComesBack) {
+  CGalvwinDoc& doc = OpenModel(1);
+  // Without templates there is nothing to choose from: the document says so.
+  int count = 3;
+  AnswerNextDialog(wxID_OK, "no-templates-configured");
+  EXPECT_EQ(doc.SelectTemplate(&count), -1);
+  ASSERT_EQ(shownDialogs.size(), 1u);
+  EXPECT_EQ(shownDialogs[0].message, "No templates configured.");
+  const std::int32_t drift = doc.NewTemplateFromBranch(-1, true);
+  const std::int32_t ramp = doc.NewTemplateFromBranch(-1, true);
+  ASSERT_GT(drift, 0);
+  ASSERT_GT(ramp, 0);
   HandleNextDialog(
       [](wxDialog& dialog) {
         auto& select = static_cast<CSelectTemplateDlg&>(dialog);
-        select.Grid()->SetCurrentCell(2, 1);
+        EXPECT_EQ(select.Grid()->GetNumberRows(), 2);
+        EXPECT_EQ(TextOf(dialog, id::kCount), "3");
+        select.Grid()->SelectRow(1);
         Type(dialog, id::kCount, "5");
-        Picture(dialog, "select-template-dialog");
+        Picture(dialog, "select-template-with-count-dialog");
         Click(dialog, 1);
       },
       "");
-  ASSERT_EQ(dialog.ShowModal(), wxID_OK);
-  EXPECT_EQ(dialog.Result(), 4);
-  EXPECT_EQ(dialog.Count(), 5);
-  // Without a count, the count is not shown.
-  CSelectTemplateDlg without(nullptr, grid, 1, 0);
-  EXPECT_FALSE(without.FindWindow(WxId(id::kCount))->IsShown());
+  EXPECT_EQ(doc.SelectTemplate(&count), ramp);
+  EXPECT_EQ(count, 5);
 }
 
 TEST_F(GridDialogTest, ALibraryValueOutOfRangeKeepsTheGridAndTheChosenValueReachesTheBranch) {
@@ -108,59 +115,86 @@ TEST_F(GridDialogTest, TheResistancePerLengthLibraryHasItsOwnCaption) {
   EXPECT_EQ(dialog.Result(), "0.50000");
 }
 
-TEST_F(GridDialogTest, BranchCodesMakeTheSelectedCodeTheDefault) {
-  Start();
-  TextGrid grid = Rows({{"1", "Default", "Black", "Sample", "0"},
-                        {"2", "Intake", "Blue", "Sample", "1"},
-                        {"3", "Return", "Red", "Sample", "2"}});
-  CBranchCodesDlg dialog(nullptr, grid, TheApp().GetColorTable(), 0);
+TEST_F(GridDialogTest, BranchCodesAreRenamedRecolouredAndGetANewDefault) {
+  CGalvwinDoc& doc = OpenModel(1);
   HandleNextDialog(
-      [this](wxDialog& dialog) {
+      [](wxDialog& dialog) {
         auto& codes = static_cast<CBranchCodesDlg&>(dialog);
-        SelectRow(*codes.Grid(), 3);
+        ui::CKTRGridWindow& cells = *codes.Grid();
+        EXPECT_EQ(cells.GetNumberRows(), 8);
+        SelectRow(cells, 3);
         Click(dialog, id::kMakeDefaultCode);
-        EXPECT_EQ(codes.DefaultCode(), 2);
-        TypeInCell(*codes.Grid(), 2, 1, "Fresh air");
+        TypeInCell(cells, 2, 1, "Fresh air");
         Picture(dialog, "branch-codes-dialog");
         Click(dialog, 1);
       },
       "");
-  ASSERT_EQ(dialog.ShowModal(), wxID_OK);
-  EXPECT_EQ(dialog.DefaultCode(), 2);
-  EXPECT_EQ(grid.GetValue(2, 1), "Fresh air");
+  doc.OnBranchCodes();
+  CBranchCodeSet& codes = *doc.GetBranchCodeSet();
+  TextGrid grid;
+  std::uint8_t defaultCode = 255;
+  codes.FillDialog(grid, [](int) { return std::string(); }, defaultCode);
+  EXPECT_EQ(grid.GetValue(2, CBranchCodeGrid::kNameColumn), "Fresh air");
+  EXPECT_EQ(std::to_string(defaultCode), grid.GetValue(3, CBranchCodeGrid::kCodeColumn));
 }
 
 TEST_F(GridDialogTest, GroupsAreAddedDeletedAndNeedADefault) {
-  Start();
-  TextGrid grid = Rows({{"", "1", "Main", "0.0", "Shown", "10"},
-                        {"", "2", "Upper", "0.0", "Shown", "11"},
-                        {"", "4", "Deep", "0.0", "Hidden", "12"}});
-  CJunctionGroupsDlg dialog(nullptr, grid, 1, {12}, 11);
+  CGalvwinDoc& doc = OpenModel(1);
+  const std::int32_t first = doc.GetActiveGroupID();
   HandleNextDialog(
       [this](wxDialog& dialog) {
         auto& groups = static_cast<CJunctionGroupsDlg&>(dialog);
         Click(dialog, id::kAddGroup);
+        Click(dialog, id::kAddGroup);
+        TypeInCell(*groups.Grid(), 3, 2, "Deep level");
         Picture(dialog, "groups-dialog");
         dialog.CallAfter([this, &dialog, &groups] {
           // The default group deleted: OK then asks for another default.
-          SelectRow(*groups.Grid(), 2);
+          SelectRow(*groups.Grid(), 1);
           Click(dialog, id::kDeleteGroup);
           Click(dialog, 1);
           EXPECT_TRUE(dialog.IsModal());
           groups.Grid()->ClearSelection();
-          SelectRow(*groups.Grid(), 1);
+          SelectRow(*groups.Grid(), 2);
           Click(dialog, id::kMakeDefaultGroup);
           Click(dialog, 1);
         });
       },
       "");
   AnswerNextDialog(wxID_OK, "groups-no-default");
-  ASSERT_EQ(dialog.ShowModal(), wxID_OK);
-  EXPECT_EQ(dialog.DefaultGroup(), 10);
-  EXPECT_EQ(dialog.DeletedGroups(), (std::vector<std::int32_t>{11}));
-  ASSERT_EQ(grid.GetRowCount(), 3);
-  EXPECT_EQ(grid.GetValue(3, 1), "3");
-  EXPECT_EQ(grid.GetValue(3, 5), "-1");
+  doc.OnGroups();
+  ASSERT_EQ(shownDialogs.size(), 2u);
+  EXPECT_EQ(shownDialogs[1].message,
+            "Please choose the default group first: select its row and click Make Default.");
+  CGroupDataSet& groups = *doc.GetGroupDataSet();
+  EXPECT_FALSE(groups.FindGroup(first));
+  std::vector<std::int32_t> ids;
+  std::vector<std::string> numbers, names;
+  int index = 0;
+  groups.GetGroupLists(ids, numbers, names, -1, index);
+  EXPECT_EQ(names, (std::vector<std::string>{"New Group", "Deep level"}));
+  EXPECT_EQ(doc.GetActiveGroupID(), ids.back());
+}
+
+TEST_F(GridDialogTest, AGroupInUseCannotBeDeleted) {
+  CGalvwinDoc& doc = OpenModel(1);
+  ASSERT_GT(doc.AddBranch(1, 2), 0);
+  HandleNextDialog(
+      [this](wxDialog& dialog) {
+        auto& groups = static_cast<CJunctionGroupsDlg&>(dialog);
+        Click(dialog, id::kAddGroup);
+        dialog.CallAfter([this, &dialog, &groups] {
+          SelectRow(*groups.Grid(), 1);
+          Click(dialog, id::kDeleteGroup);
+          EXPECT_EQ(groups.Grid()->GetNumberRows(), 2);
+          Click(dialog, 2);
+        });
+      },
+      "");
+  AnswerNextDialog(wxID_OK, "group-in-use");
+  doc.OnGroups();
+  ASSERT_EQ(shownDialogs.size(), 2u);
+  EXPECT_NE(shownDialogs[1].message.find("belong to this group"), std::string::npos);
 }
 
 }  // namespace

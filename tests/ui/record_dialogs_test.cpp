@@ -12,6 +12,7 @@
 #include "platform/fs/program_folder.h"
 #include "document/settings_names.h"
 #include "modeldb/contaminants_data_set.h"
+#include "modeldb/fixed_q_data_set.h"
 #include "modeldb/model_info_set.h"
 #include "modeldb/branch_input_data_set.h"
 #include "platform/host/dialogs.h"
@@ -24,22 +25,17 @@ namespace id = record_ids;
 
 class RecordDialogTest : public EditingDialogTest {};
 
-TEST_F(RecordDialogTest, TheFixedQuantityIsCheckedAndItsDeleteAsksFirst) {
-  OpenModel(1);
-  FixedQDialogData data;
-  data.from = 3;
-  data.to = 4;
-  data.fixedQuantity = 25;
-  data.existingRecord = 1;
-  data.units = 1;
-  data.boosterPressure = "N/A";
-  data.regulatorResistance = "0.12345";
+TEST_F(RecordDialogTest, AFixedQuantityIsAddedCheckedAndDeletedAfterTheQuestion) {
+  CGalvwinDoc& doc = OpenModel(1);
+  const int branch = doc.AddBranch(3, 4);
   HandleNextDialog(
       [this](wxDialog& dialog) {
-        EXPECT_EQ(TextOf(dialog, id::kRegulatorResistance), "0.12345");
+        EXPECT_EQ(TextOf(dialog, id::kFrom), "3");
         EXPECT_FALSE(dialog.FindWindow(WxId(id::kIrOption))->IsShown());
+        EXPECT_FALSE(dialog.FindWindow(WxId(id::kDelete))->IsEnabled());
         EXPECT_EQ(TextOf(dialog, 1024), "(m\u00b3/s)");
         Type(dialog, id::kFixedQuantity, "0.05");
+        Type(dialog, id::kFixedQDescription, "Booster");
         Picture(dialog, "fixed-quantity-dialog");
         dialog.CallAfter([this, &dialog] {
           Click(dialog, 1);  // refused: below a tenth
@@ -50,12 +46,17 @@ TEST_F(RecordDialogTest, TheFixedQuantityIsCheckedAndItsDeleteAsksFirst) {
       },
       "");
   AnswerNextDialog(wxID_OK, "fixed-quantity-refused");
-  ASSERT_EQ(DoModalDialog(IDD_FIXED_QUANTITY_LAYOUT, data), IDOK);
-  EXPECT_EQ(data.fixedQuantity, 40.0);
+  const std::int32_t fixedQ = doc.AddFixedQWithDialog(branch);
+  ASSERT_GT(fixedQ, 0);
   EXPECT_EQ(shownDialogs[1].message, "Please enter a number between 0.1 and 10000.");
-  // Delete: No keeps the dialog, Yes ends it with the delete answer.
+  CFixedQDataSet& fixedQs = *doc.GetFixedQDataSet();
+  ASSERT_TRUE(fixedQs.FindFixedQ(fixedQ));
+  EXPECT_EQ(fixedQs.m_dFixedQuantity, 40.0);
+  EXPECT_EQ(fixedQs.m_strDescription, "Booster");
+  // Delete: No keeps the dialog, Yes ends it and the document deletes the row.
   HandleNextDialog(
       [this](wxDialog& dialog) {
+        EXPECT_EQ(TextOf(dialog, id::kFixedQuantity), "40");
         dialog.CallAfter([this, &dialog] {
           Click(dialog, id::kDelete);
           EXPECT_TRUE(dialog.IsModal());
@@ -65,7 +66,8 @@ TEST_F(RecordDialogTest, TheFixedQuantityIsCheckedAndItsDeleteAsksFirst) {
       "");
   AnswerNextDialog(wxID_NO, "fixed-quantity-delete-question");
   AnswerNextDialog(wxID_YES);
-  EXPECT_EQ(DoModalDialog(IDD_FIXED_QUANTITY_LAYOUT, data), kRecordDialogDeleted);
+  EXPECT_EQ(doc.EditFixedQ(fixedQ), 1);
+  EXPECT_FALSE(doc.GetFixedQDataSet()->FindFixedQ(fixedQ));
 }
 
 TEST_F(RecordDialogTest, TheContaminantKeepsItsRateAndConcentrationConsistent) {
@@ -109,20 +111,6 @@ TEST_F(RecordDialogTest, CommentsReachTheModel) {
       "");
   ASSERT_TRUE(doc.OnComments());
   EXPECT_EQ(doc.GetModelInfoSet()->GetComments(), "Ventilation survey of May.\nFans checked.");
-}
-
-TEST_F(RecordDialogTest, TheTemplateTitleHandsBackItsText) {
-  OpenModel(0);
-  HandleNextDialog(
-      [this](wxDialog& dialog) {
-        Type(dialog, id::kTitle, "Drift 5 x 4");
-        Picture(dialog, "template-title-dialog");
-        Click(dialog, 1);
-      },
-      "");
-  std::string title;
-  EXPECT_EQ(RunFormDialog<CTemplateTitleForm>(nullptr, IDD_TEMPLATE_TITLE_LAYOUT, title), IDOK);
-  EXPECT_EQ(title, "Drift 5 x 4");
 }
 
 // Chooses the radio button of the dialog as a user clicks it.
