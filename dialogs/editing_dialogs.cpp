@@ -117,7 +117,7 @@ void RegisterEditingDialogs(CWxDialogHost& host) {
   RegisterForm<CJunctionDataForm, JunctionDialogFields>(host, IDD_JUNCTION_DATA);
   RegisterForm<CJunctionCreationForm, JunctionCreationFields>(host, IDD_JUNCTION_CREATION);
   RegisterForm<CFindBranchForm, FindBranchDialogData>(host, IDD_FIND_BRANCH, &FindBranchRadios);
-  RegisterForm<CGoToBranchForm, GoToBranchDialogData>(host, IDD_GO_TO_BRANCH);
+  RegisterForm<CGoToBranchForm, GoToBranchDialogData>(host, IDD_GOTO_BRANCH);
   RegisterForm<CFindJunctionForm, FindJunctionDialogData>(host, IDD_FIND_JUNCTION);
   RegisterForm<CFindBranchInSchematicForm, FindBranchInSchematicDialogData>(
       host, IDD_FIND_BRANCH_IN_SCHEMATIC);

@@ -219,6 +219,18 @@ int CGalvwinDoc::SetBranchCellText(std::string_view column, int branch, std::str
     return 2;
   }
   if (column == "Area Entry" || column == "Shock Resistance Entry") return 2;
+  if (column == "In Atmosphere") {
+    // The open end follows the choice, as in the branch dialog: a junction opens to the
+    // atmosphere (or closes, when only this branch uses it) and the branch's surface state says
+    // which end is open, all in this change.
+    const int state = OpenBranchEnd(branch, branches->IsInAtmosphere(branch) != 0);
+    std::unique_ptr<CKTRElement> surface = BranchDataElement(branch);
+    if (branches->SetCellTextLogged("Surface State", branch,
+                                    branches->m_surfaceStateChoices.TextOf(state), nullptr,
+                                    GetUnits(), surface.get()) > 0)
+      AddUndoElement(std::move(surface));
+    return 2;
+  }
   if (ShapesProfile(column, branches->GetAirwayProfile(branch))) {
     RecalcBranchGeometry(branch);
     return 2;

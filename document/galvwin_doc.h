@@ -346,7 +346,8 @@ class CGalvwinDoc : public CDocumentBase, public ISolverCallback {
   void ChangeBranchJunction(std::string_view column, int branch, int oldJunction,
                             int newJunction);
   // A grid edit of one branch cell: 0 or below nothing stored; 1 stored; 2 stored and the rest
-  // of the row may have changed (ends, auto length, geometry).
+  // of the row may have changed (ends, auto length, geometry, the open end of "In Atmosphere"
+  // with its junction and surface state).
   int SetBranchCellText(std::string_view column, int branch, std::string_view value);
   // Asked before a From (isFrom) or To cell is stored; changes nothing. 1 the value may be
   // stored; 0 no such branch; -3 both ends at one junction (message: string 829) or a branch

@@ -21,6 +21,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "modeldb/airway_geometry.h"
@@ -137,6 +138,10 @@ class CBranchInputDataSet : public CModelRecordset {
   int GetUsedGroupIDs(std::vector<std::int32_t>& ids);
   // Every branch id in [Row] order. 1; 0 when the set cannot be requeried (ids untouched).
   int GetBranchIDsByRow(std::vector<std::int32_t>& ids);
+  // The [GroupID] of every branch by its id, and the ids of the branches marked [Excluded]
+  // (the filters of the branch tables). 1; 0 when the set cannot be requeried (emptied).
+  int GetGroupIDsByBranch(std::unordered_map<std::int32_t, std::int32_t>& groups);
+  int GetExcludedBranchIDs(std::unordered_set<std::int32_t>& ids);
   // The branches with an end at the junction (in the set's order, each once), through the
   // index on the ends. Answers how many.
   int GetBranchIDsAtJunction(std::int32_t junction, std::vector<std::int32_t>& ids);

@@ -43,12 +43,14 @@ std::string WidthOnly(int width) { return width < 0 ? std::string() : Size(width
 
 }  // namespace
 
-std::string Dialog(unsigned id, const std::string& title, const std::string& sizer) {
+std::string Dialog(unsigned id, const std::string& title, const std::string& sizer,
+                   bool resizable) {
   return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
          "<resource xmlns=\"http://www.wxwidgets.org/wxxrc\" version=\"2.5.3.0\">"
          "<object class=\"wxDialog\" name=\"" +
          std::to_string(id) + "\"><title>" + Escaped(title) +
-         "</title><style>wxDEFAULT_DIALOG_STYLE</style>" + sizer + "</object></resource>";
+         "</title><style>wxDEFAULT_DIALOG_STYLE" + (resizable ? "|wxRESIZE_BORDER" : "") +
+         "</style>" + sizer + "</object></resource>";
 }
 
 std::string VBox(const Parts& items) { return Box("wxVERTICAL", items); }
@@ -69,6 +71,15 @@ std::string Columns(int count, const Parts& items, int growable) {
   std::string out = "<object class=\"wxFlexGridSizer\"><cols>" + std::to_string(count) +
                     "</cols><vgap>0</vgap><hgap>0</hgap>";
   if (growable >= 0) out += "<growablecols>" + std::to_string(growable) + "</growablecols>";
+  return out + Joined(items) + "</object>";
+}
+
+std::string GappedColumns(int count, const Parts& items, const std::string& growable, int hgap,
+                          int vgap) {
+  std::string out = "<object class=\"wxFlexGridSizer\"><cols>" + std::to_string(count) +
+                    "</cols><vgap>" + std::to_string(vgap) + "</vgap><hgap>" +
+                    std::to_string(hgap) + "</hgap>";
+  if (!growable.empty()) out += "<growablecols>" + growable + "</growablecols>";
   return out + Joined(items) + "</object>";
 }
 
@@ -116,6 +127,29 @@ std::string Choice(unsigned id, int width) {
   return "<object class=\"wxChoice\"" + Name(id) + ">" + WidthOnly(width) + "</object>";
 }
 
+std::string ListBox(unsigned id, int width, int height, const Parts& entries, const char* style) {
+  std::string out = "<object class=\"wxListBox\"" + Name(id) + ">" + Size(width, height) +
+                    "<style>" + style + "</style>";
+  if (!entries.empty()) {
+    out += "<content>";
+    for (const std::string& entry : entries) out += "<item>" + Escaped(entry) + "</item>";
+    out += "</content>";
+  }
+  return out + "</object>";
+}
+
+std::string RadioBox(unsigned id, const std::string& label, const Parts& entries) {
+  std::string out = "<object class=\"wxRadioBox\"" + Name(id) + "><label>" + Escaped(label) +
+                    "</label><content>";
+  for (const std::string& entry : entries) out += "<item>" + Escaped(entry) + "</item>";
+  return out + "</content><dimension>1</dimension><style>wxRA_SPECIFY_COLS</style></object>";
+}
+
+std::string DataViewList(unsigned id, int width, int height) {
+  return "<object class=\"wxDataViewListCtrl\"" + Name(id) + ">" + Size(width, height) +
+         "<style>wxDV_SINGLE|wxDV_ROW_LINES</style></object>";
+}
+
 std::string Button(unsigned id, const std::string& label) {
   return "<object class=\"wxButton\"" + Name(id) + "><label>" + Escaped(label) +
          "</label></object>";
@@ -136,10 +170,21 @@ std::string Placeholder(unsigned id, int width, int height) {
 }
 
 std::string OkCancel() {
-  return HBox({Item("<object class=\"wxButton\" name=\"wxID_OK\"><label>OK</label>"
-                    "<default>1</default></object>"),
-               Item("<object class=\"wxButton\" name=\"wxID_CANCEL\"><label>Cancel</label>"
-                    "</object>")});
+  return "<object class=\"wxStdDialogButtonSizer\">"
+         "<object class=\"button\"><object class=\"wxButton\" name=\"wxID_OK\">"
+         "<label>OK</label><default>1</default></object></object>"
+         "<object class=\"button\"><object class=\"wxButton\" name=\"wxID_CANCEL\">"
+         "<label>Cancel</label></object></object></object>";
+}
+
+std::string CloseButton() {
+  return "<object class=\"wxButton\" name=\"wxID_CANCEL\"><label>Close</label></object>";
+}
+
+std::string Hidden(const std::string& control) {
+  const std::size_t end = control.rfind("</object>");
+  if (end == std::string::npos) return control;
+  return control.substr(0, end) + "<hidden>1</hidden>" + control.substr(end);
 }
 
 ComposedLayout::ComposedLayout(unsigned id, std::string xrc) : xrc_(std::move(xrc)) {

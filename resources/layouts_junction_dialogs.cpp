@@ -53,17 +53,24 @@ namespace f = find_ids;
 const ComposedLayout kFindBranch(
     IDD_FIND_BRANCH,
     Dialog(IDD_FIND_BRANCH, "Find Branch",
-           VBox({Item(Radio(f::kByBothJunctions, "By its From and To junctions", true), kAll, 6),
-                 Item(Radio(f::kByFromJunction, "By its From junction", false), kAll, 6),
-                 Item(Columns(2,
-                              {Item(Label(0, "From")), Item(Text(f::kFrom, 90)),
-                               Item(Label(f::kToLabel, "To")), Item(Text(f::kTo, 90))}),
+           VBox({Item(Columns(2,
+                              {Item(Label(0, "From junction")), Item(Text(f::kFrom, 90)),
+                               Item(Label(f::kToLabel, "To junction")), Item(Text(f::kTo, 90))}),
+                      kAll, 6),
+                 Item(Framed("Find",
+                             {Item(Radio(f::kByBothJunctions,
+                                         "The branch from the From junction to the To junction",
+                                         true),
+                                   kAll),
+                              Item(Radio(f::kByFromJunction,
+                                         "The next branch at the From junction", false),
+                                   kAll)}),
                       kAll, 6),
                  Item(OkCancel(), kRight, 6)})));
 
 const ComposedLayout kGoToBranch(
-    IDD_GO_TO_BRANCH,
-    Dialog(IDD_GO_TO_BRANCH, "Go to Branch",
+    IDD_GOTO_BRANCH,
+    Dialog(IDD_GOTO_BRANCH, "Go to Branch",
            VBox({Item(HBox({Item(Label(0, "Branch number")), Item(Text(f::kBranchNumber, 90))}),
                       kAll, 6),
                  Item(OkCancel(), kRight, 6)})));
@@ -83,8 +90,8 @@ const ComposedLayout kFindBranchInSchematic(
                  Item(Columns(2,
                               {Item(Label(0, "Branch number")),
                                Item(Text(f::kSchematicBranchNumber, 90)),
-                               Item(Label(0, "From")), Item(Text(f::kFrom, 90)),
-                               Item(Label(0, "To")), Item(Text(f::kTo, 90))}),
+                               Item(Label(0, "From junction")), Item(Text(f::kFrom, 90)),
+                               Item(Label(0, "To junction")), Item(Text(f::kTo, 90))}),
                       kAll, 6),
                  Item(OkCancel(), kRight, 6)})));
 

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "document/select_units_dialog.h"
+#include "resources/layout_builder.h"
 #include "resources/menu_builder.h"
 
 namespace galvres {
@@ -71,42 +72,15 @@ const LayoutEntry kAboutBox(IDD_ABOUTBOX, R"(<?xml version="1.0" encoding="UTF-8
 )");
 
 // The units question of a new model or fan-curve file.
-const LayoutEntry kSelectUnits(IDD_SELECT_UNITS, R"(<?xml version="1.0" encoding="UTF-8"?>
-<resource xmlns="http://www.wxwidgets.org/wxxrc" version="2.5.3.0">
-  <object class="wxDialog" name="119">
-    <title>Units</title>
-    <style>wxDEFAULT_DIALOG_STYLE</style>
-    <object class="wxBoxSizer">
-      <orient>wxVERTICAL</orient>
-      <object class="sizeritem">
-        <flag>wxALL|wxEXPAND</flag>
-        <border>12</border>
-        <object class="wxRadioBox" name="c1212">
-          <label>Units of the new file</label>
-          <content>
-            <item>Imperial (ft, kcfm, in. w.g.)</item>
-            <item>Metric (m, m3/s, Pa)</item>
-          </content>
-          <dimension>1</dimension>
-          <style>wxRA_SPECIFY_COLS</style>
-        </object>
-      </object>
-      <object class="sizeritem">
-        <flag>wxLEFT|wxRIGHT|wxBOTTOM|wxALIGN_RIGHT</flag>
-        <border>12</border>
-        <object class="wxStdDialogButtonSizer">
-          <object class="button">
-            <object class="wxButton" name="wxID_OK"><label>OK</label><default>1</default></object>
-          </object>
-          <object class="button">
-            <object class="wxButton" name="wxID_CANCEL"><label>Cancel</label></object>
-          </object>
-        </object>
-      </object>
-    </object>
-  </object>
-</resource>
-)");
+const xrc::ComposedLayout kSelectUnits(
+    IDD_SELECT_UNITS,
+    xrc::Dialog(IDD_SELECT_UNITS, "Units",
+                xrc::VBox({xrc::Item(xrc::RadioBox(1212, "Units of the new file",
+                                                   {"Imperial (ft, kcfm, in. w.g.)",
+                                                    "Metric (m, m3/s, Pa)"}),
+                                     xrc::kGrow, 12),
+                           xrc::Item(xrc::OkCancel(), "wxLEFT|wxRIGHT|wxBOTTOM|wxALIGN_RIGHT",
+                                     12)})));
 
 // The fire-result bars: mode, result kind, junction values and, in time-step mode, the time
 // list with its step buttons. The schematic's bar adds four result-kind buttons, the

@@ -6,6 +6,7 @@
 // Popups shared by many menus are functions (menu_popups.h), so that every menu takes the same
 // items and the tables never depend on the order in which the data files load.
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "resources/command_ids.h"

@@ -3,18 +3,20 @@
 // grid of a dialog), which only draws and forwards. Everything the grid kit lacks is here once
 // for every grid: zoom (fonts, row heights and widths scaled together), frozen columns, columns
 // and rows dragged into a new order of the model, a refused value that keeps its editor, keys
-// and commands handed to the model, copying cells, and for table views printing and print
-// preview.
+// and commands handed to the model, copying cells, finding, and for table views replacing,
+// printing and print preview.
 //
 // The model must outlive the window; the window attaches itself to the model as its grid.
 //
 // Cases: tests/ui/grid_window_test.cpp.
 #include <string>
 
+#include <wx/fdrepdlg.h>
 #include <wx/grid.h>
 
 #include "tableviews/model/grid_kit.h"
 
+class wxFindDialogEvent;
 class wxUpdateUIEvent;
 
 namespace galv {
@@ -47,6 +49,7 @@ class CKTRGridWindow : public wxGrid, public IGridKit {
   void SyncColumns() override;
   void ApplyZoom(int percent) override;
   bool FreezeColumns(int count) override;
+  void SetHiddenRows(const std::vector<bool>& hidden) override;
   int CharWidth() const override { return charWidth_; }
   int LineHeight() const override { return lineHeight_; }
   int DefaultColumnWidth() const override { return baseColumnWidth_; }
@@ -55,6 +58,7 @@ class CKTRGridWindow : public wxGrid, public IGridKit {
   void ScrollCellIntoView(int row, int col) override;
   std::vector<GridRange> GetSelection() const override;
   void ClearSelection() override { wxGrid::ClearSelection(); }
+  void SelectRows(int first, int last) override;
   bool IsEditing() const override;
   std::string GetEditText() const override;
   void SetEditText(const std::string& text) override;
@@ -72,6 +76,7 @@ class CKTRGridWindow : public wxGrid, public IGridKit {
  private:
   void OnKeyDown(wxKeyEvent& event);
   void OnCellChanging(wxGridEvent& event);
+  void OnCellDoubleClick(wxGridEvent& event);
   void OnGridLeftDown(wxMouseEvent& event);
   void OnColumnSize(wxGridSizeEvent& event);
   void OnColumnMove(wxGridEvent& event);
@@ -81,6 +86,9 @@ class CKTRGridWindow : public wxGrid, public IGridKit {
   void ApplySizes();
   void Print();
   void PrintPreview();
+  // Find and Replace: one dialog beside the grid at a time, which the view answers.
+  void ShowFindDialog(bool replace);
+  void OnFind(wxFindDialogEvent& event);
 
   // The table view shown, for printing; null for the grid of a dialog.
   CKTRGridView* TableView() const;
@@ -95,6 +103,9 @@ class CKTRGridWindow : public wxGrid, public IGridKit {
   int lineHeight_ = 0;
   int pendingFreeze_ = -1;  // a count asked before the grid had its size
   int beeps_ = 0;
+  wxFindReplaceData findData_{wxFR_DOWN};
+  wxFindReplaceDialog* findDialog_ = nullptr;  // owned by the window system
+  bool findDialogReplaces_ = false;
 };
 
 }  // namespace galv::ui

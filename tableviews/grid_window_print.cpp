@@ -30,12 +30,17 @@ void CKTRGridWindow::PrintPreview() {
   CKTRGridView* view = TableView();
   if (view == nullptr || !view->StoreCurrentCell()) return;
   wxPrintDialogData data = TablePrintJob(*view);
-  auto* preview = new wxPrintPreview(new GridPrintout(*view), new GridPrintout(*view), &data);
+  ShowPrintPreview(this, new GridPrintout(*view), new GridPrintout(*view), data);
+}
+
+void ShowPrintPreview(wxWindow* owner, wxPrintout* shown, wxPrintout* printed,
+                      wxPrintDialogData& data) {
+  auto* preview = new wxPrintPreview(shown, printed, &data);
   if (!preview->IsOk()) {
     delete preview;
     return;
   }
-  auto* frame = new wxPreviewFrame(preview, wxGetTopLevelParent(this), GetName());
+  auto* frame = new wxPreviewFrame(preview, wxGetTopLevelParent(owner), owner->GetName());
   frame->Initialize();
   frame->Show();
 }

@@ -12,11 +12,11 @@ void CFindBranchForm::Initialise() {
 void CFindBranchForm::DoDataExchange() {
   ExchangeInt(id::kFrom, m_.from);
   ExchangeInt(id::kTo, m_.to);
-  ExchangeSelection(id::kByBothJunctions, m_.searchKind);
+  ExchangeSelection(id::kByBothJunctions, m_.mode);
 }
 
 void CFindBranchForm::EnableTo() {
-  const bool both = m_.searchKind == FIND_BRANCH_BY_BOTH_JUNCTIONS;
+  const bool both = m_.mode == FindBranchDialogData::kFromTo;
   Enable(id::kTo, both);
   Enable(id::kToLabel, both);
 }
@@ -24,19 +24,19 @@ void CFindBranchForm::EnableTo() {
 void CFindBranchForm::OnSelectionChanged(unsigned control) {
   if (control != id::kByBothJunctions) return;
   const int kind = Selection(id::kByBothJunctions);
-  if (kind == m_.searchKind) return;
-  m_.searchKind = kind;
+  if (kind == m_.mode) return;
+  m_.mode = kind;
   EnableTo();
 }
 
-void CGoToBranchForm::DoDataExchange() { ExchangeInt(id::kBranchNumber, m_.branchNumber); }
+void CGoToBranchForm::DoDataExchange() { ExchangeInt(id::kBranchNumber, m_.branch); }
 
-void CFindJunctionForm::DoDataExchange() { ExchangeInt(id::kJunctionNumber, m_.junctionNumber); }
+void CFindJunctionForm::DoDataExchange() { ExchangeInt(id::kJunctionNumber, m_.junction); }
 
 void CFindBranchInSchematicForm::DoDataExchange() {
   ExchangeInt(id::kFrom, m_.from);
   ExchangeInt(id::kTo, m_.to);
-  ExchangeInt(id::kSchematicBranchNumber, m_.branchNumber);
+  ExchangeInt(id::kSchematicBranchNumber, m_.branch);
 }
 
 }  // namespace galv

@@ -4,11 +4,22 @@
 
 #include <algorithm>
 
+#include "platform/dao/dao_exception.h"
+#include "platform/host/host.h"
 #include "tableviews/model/grid_command_ids.h"
 
 namespace galv {
 
 namespace cmd = grid_commands;
+
+void CEditTableView::ShowDatabaseError(const CDaoException& e) {
+  AfxMessageBox(e.GetErrorMessage(), MB_OK | MB_ICONEXCLAMATION);
+}
+
+bool CEditTableView::StoreStyleRowCol(int row, int col, const std::string& text) {
+  return ShowingDatabaseErrors([&] { return CKTRGridView::StoreStyleRowCol(row, col, text); },
+                               false);
+}
 
 // ---- rows --------------------------------------------------------------------------------------
 
@@ -98,11 +109,11 @@ void CEditTableView::OnAppendRow() {
     // 2. - 3. The record, its row at the end, the order stored, its first cell current.
     GridDrawLock lock(Kit());
     Kit().ClearSelection();
-    const std::int32_t id = CreateRecord();
+    const std::int32_t id = ShowingDatabaseErrors([&] { return CreateRecord(); }, std::int32_t{-1});
     if (id >= 0) {
       m_rowRecordIDs.push_back(id);
       ReloadRecordIDs();
-      Kit().SyncRows();
+      SyncRows();
       Kit().SetCurrentCell(GetRowCount(), 1);
       created = true;
     }
@@ -121,10 +132,10 @@ void CEditTableView::OnInsertRows() {
   {
     GridDrawLock lock(Kit());
     std::vector<std::int32_t> newIDs;
-    if (InsertRecords(first, count, newIDs)) {
+    if (ShowingDatabaseErrors([&] { return InsertRecords(first, count, newIDs); }, false)) {
       m_rowRecordIDs.insert(m_rowRecordIDs.begin() + (first - 1), newIDs.begin(), newIDs.end());
       ReloadRecordIDs();
-      Kit().SyncRows();
+      SyncRows();
       Kit().ClearSelection();
       Kit().SetCurrentCell(std::min(first, GetRowCount()), 1);
       inserted = true;
@@ -139,11 +150,11 @@ void CEditTableView::OnDeleteRows() {
   bool deleted = false;
   {
     GridDrawLock lock(Kit());
-    if (DeleteRecords(first, first + count - 1)) {
+    if (ShowingDatabaseErrors([&] { return DeleteRecords(first, first + count - 1); }, false)) {
       const auto begin = m_rowRecordIDs.begin() + (first - 1);
       m_rowRecordIDs.erase(begin, begin + std::min<std::ptrdiff_t>(count, m_rowRecordIDs.end() - begin));
-      ReloadRecordIDs();
-      Kit().SyncRows();
+      StoreOrderAfterDelete();
+      SyncRows();
       Kit().ClearSelection();
       if (GetRowCount() > 0) Kit().SetCurrentCell(std::min(first, GetRowCount()), 1);
       deleted = true;
@@ -174,6 +185,7 @@ bool CEditTableView::OnUpdateCommand(unsigned id, CommandState& state) {
     case cmd::kAppendRow: state.enabled = true; return true;
     case cmd::kInsertRows:
     case cmd::kDeleteRows: state.enabled = CanChangeSelectedRows(); return true;
+    case cmd::kEditReplace: state.enabled = GetRowCount() > 0 && GetColCount() > 0; return true;
     default: return CKTRGridView::OnUpdateCommand(id, state);
   }
 }

@@ -76,8 +76,61 @@ void CGridModel::RelayoutColumns() {
 
 void CGridModel::SetColumnHeader(int col) {
   if (col < 0 || col > GetColCount()) return;
-  std::string caption = GetColumnCaption(m_columnNames[col], true);
-  headers_[col] = caption.empty() ? m_columnNames[col] : std::move(caption);
+  headers_[col] = HeaderText(m_columnNames[col]);
+}
+
+namespace {
+
+constexpr std::size_t kHeaderLineLength = 12;
+constexpr int kHeaderLines = 4;
+
+// The characters of a UTF-8 text (its bytes that start a character).
+std::size_t CharacterCount(const std::string& text) {
+  return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  }));
+}
+
+}  // namespace
+
+std::string CGridModel::HeaderText(const std::string& name) {
+  std::string caption = GetColumnCaption(name, true);
+  if (!caption.empty()) return caption;
+  // The name's words, a line filled up to a dozen characters, at most as many lines as the
+  // header row has.
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < name.size()) {
+    std::size_t end = name.find(' ', start);
+    if (end == std::string::npos) end = name.size();
+    const std::string word = name.substr(start, end - start);
+    const bool joins = !lines.empty() && (CharacterCount(lines.back()) + 1 + CharacterCount(word) <=
+                                              kHeaderLineLength ||
+                                          static_cast<int>(lines.size()) == kHeaderLines);
+    if (joins)
+      lines.back() += " " + word;
+    else if (!word.empty())
+      lines.push_back(word);
+    start = end + 1;
+  }
+  std::string text;
+  for (const std::string& line : lines) text += (text.empty() ? "" : "\n") + line;
+  return text.empty() ? name : text;
+}
+
+void CGridModel::FitWidthsToHeaders() {
+  for (int col = 1; col <= GetColCount(); ++col) {
+    const std::string header = HeaderText(m_columnNames[col]);
+    std::size_t longest = 0;
+    for (std::size_t start = 0; start <= header.size();) {
+      std::size_t end = header.find('\n', start);
+      if (end == std::string::npos) end = header.size();
+      longest = std::max(longest, CharacterCount(header.substr(start, end - start)));
+      start = end + 1;
+    }
+    const int width = static_cast<int>(longest + 2) * Kit().CharWidth();
+    SetColumnWidth(col, std::max(Kit().DefaultColumnWidth(), width));
+  }
 }
 
 void CGridModel::ApplyColumnStyle(int col) {
@@ -175,7 +228,8 @@ GridCellStyle CGridModel::GetStyleRowCol(int row, int col) {
   style = standardStyle_;
   style.ChangeStyle(columnStyles_[col]);
   if (allCellsStatic_) style.control = GridControl::kStatic;
-  if (!RowCellsAvailable() || row > GetRowCount()) return style;
+  // A hidden row yields no values.
+  if (!RowCellsAvailable() || row > GetRowCount() || IsRowHidden(row)) return style;
   GridCellStyle cell;
   if (GetCellStyle(row, m_columnNames[col], cell)) style.ChangeStyle(cell);
   if (allCellsStatic_) style.control = GridControl::kStatic;
@@ -194,6 +248,7 @@ std::string CGridModel::GetRowHeaderText(int row) { return GetCellText(row, 0); 
 
 bool CGridModel::IsEditableCell(int row, int col) {
   if (row < 1 || col < 1 || row > GetRowCount() || col > GetColCount()) return false;
+  if (IsRowHidden(row)) return false;
   return GetStyleRowCol(row, col).IsEditable();
 }
 
@@ -231,6 +286,32 @@ bool CGridModel::GetSelectedRow(int& row, bool wholeRowsOnly) {
   if (!GetSelectedRows(first, count, wholeRowsOnly) || count != 1) return false;
   row = first;
   return true;
+}
+
+bool CGridModel::HasOneSelectedRow(int* row) const {
+  if (kit_ == nullptr || GetRowCount() == 0) return false;
+  std::vector<int> rows = SelectedRowList(false);
+  if (rows.empty() && Kit().GetSelection().empty()) {
+    int current = 0, col = 0;
+    if (Kit().GetCurrentCell(current, col) && current >= 1 && current <= GetRowCount())
+      rows.push_back(current);
+  }
+  if (rows.size() != 1) return false;
+  if (row != nullptr) *row = rows.front();
+  return true;
+}
+
+void CGridModel::MakeRowCurrent(int row) {
+  if (row < 1 || row > GetRowCount()) return;
+  Kit().ClearSelection();
+  Kit().SetCurrentCell(row, 1);
+  Kit().ScrollCellIntoView(row, 1);
+}
+
+void CGridModel::SelectRowAsCurrent(int row) {
+  if (row < 1 || row > GetRowCount()) return;
+  MakeRowCurrent(row);
+  Kit().SelectRows(row, row);
 }
 
 // ---- the check and store of a value ------------------------------------------------------------

@@ -26,6 +26,14 @@
 
 namespace galv {
 
+// What Find and Replace look for.
+struct FindRequest {
+  std::string text;
+  bool matchCase = false;
+  bool wholeCell = false;  // the cell's whole text, not a part of it
+  bool down = true;        // on along the rows, or back
+};
+
 // What a menu item or tool-bar button shows for a command.
 struct CommandState {
   bool enabled = true;
@@ -85,6 +93,12 @@ class CGridModel {
   // The grid's row count.
   virtual int GetRowCount() const = 0;
   int GetColCount() const;
+  // Whether a row is hidden (a hidden row shows no values and has no editable cell); the base
+  // hides none.
+  virtual bool IsRowHidden(int row) const { return false; }
+  // A double click on data cell (row, col); true when the grid acted on it (otherwise the grid
+  // control starts editing the cell).
+  virtual bool OnCellDoubleClick(int row, int col) { return false; }
 
   // ==== Cell supply ===========================================================================
   // The composed style of any cell: the standard style, the column's style, the cell's own.
@@ -94,7 +108,7 @@ class CGridModel {
   std::string GetCellText(int row, int col);
   const std::string& GetColumnHeader(int col) const;
   std::string GetRowHeaderText(int row);
-  // Whether a data cell is editable (enabled, not static).
+  // Whether a data cell is editable (enabled, not static, in a row that is shown).
   bool IsEditableCell(int row, int col);
 
   // ==== Editing ===============================================================================
@@ -127,6 +141,9 @@ class CGridModel {
   // LayoutColumns under the drawing lock (columns changed: units converted and the like).
   void RelayoutColumns();
   void SetColumnHeader(int col);
+  // The header of a column: its caption with the unit line, or, for a column that has no
+  // caption, its name broken into lines at its blanks.
+  std::string HeaderText(const std::string& name);
   void ApplyColumnStyle(int col);
   // GetColumnCaption without units, or the name, with line breaks as blanks.
   std::string GetListCaption(const std::string& name);
@@ -139,6 +156,13 @@ class CGridModel {
   // The same for a block of selected rows: first and count. False when the selected rows do
   // not form one unbroken block (a command would otherwise touch rows nobody selected).
   bool GetSelectedRows(int& first, int& count, bool wholeRowsOnly);
+  // The update rule of the commands that act on one record: exactly one data row selected
+  // (with no selection, the current cell's row). Stores nothing; the row into *row.
+  bool HasOneSelectedRow(int* row = nullptr) const;
+  // Makes the first data cell of the row current, scrolled into view, with no selection.
+  void MakeRowCurrent(int row);
+  // The same, with the row selected as a whole (a record shown at another window's request).
+  void SelectRowAsCurrent(int row);
 
   int GetColumnWidth(int col) const;
   // Sets a column's width at 100 percent (0 hides it); the layout is stored by the caller.
@@ -156,6 +180,14 @@ class CGridModel {
   int ZoomedWidth(int col) const;
   int HeaderRowHeight() const;
 
+  // ==== Find ==================================================================================
+  // Whether the shown text of a data cell holds what the request looks for.
+  bool CellMatches(int row, int col, const FindRequest& request);
+  // The next cell after the current one (before it, going back) whose text matches, along the
+  // rows and round the grid once, over the rows and columns that are shown; it becomes
+  // current. False, after saying so, when no cell matches. A refused pending edit stops it.
+  bool OnFindNext(const FindRequest& request);
+
   // ==== Commands ==============================================================================
   // Runs a command; false when the grid has none of that id.
   virtual bool OnCommand(unsigned id) { return false; }
@@ -172,6 +204,9 @@ class CGridModel {
   void SetZoom(int zoom);
   // The standard style of every data cell.
   GridCellStyle& StandardStyle() { return standardStyle_; }
+  // Every data column as wide as the longest line of its header needs (at least the grid's
+  // default width): first-time widths for a grid whose headers are longer than the default.
+  void FitWidthsToHeaders();
   // No cell of the grid can be edited, whatever the column and cell styles say.
   void SetAllCellsStatic() { allCellsStatic_ = true; }
   // Sets the widths of the columns (entry 0 the row headers); missing ones get the default.

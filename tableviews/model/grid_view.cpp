@@ -4,16 +4,34 @@
 #include <algorithm>
 
 #include "document/galvwin_doc.h"
+#include "modeldb/model_recordset.h"
+#include "platform/resources/resource_strings.h"
+#include "tableviews/model/column_catalog.h"
 
 namespace galv {
 
-CKTRGridView::CKTRGridView(CGalvwinDoc& doc) : doc_(doc) { doc_.AddView(this); }
+CKTRGridView::CKTRGridView(CGalvwinDoc& doc)
+    : CKTRGridView(std::make_unique<CModelTableDocument>(doc)) {
+  modelDoc_ = &doc;
+}
+
+CKTRGridView::CKTRGridView(std::unique_ptr<ITableViewDocument> doc) : doc_(std::move(doc)) {
+  doc_->Document().AddView(this);
+}
 
 CKTRGridView::~CKTRGridView() {
   if (lockedForClose_ && GetKit() != nullptr) GetKit()->EndBatch();
 }
 
-int CKTRGridView::Units() const { return doc_.GetUnits(); }
+int CKTRGridView::Units() const { return doc_->GetUnits(); }
+
+std::string CKTRGridView::GetColumnCaption(const std::string& name, bool withUnits) {
+  return galv::GetColumnCaption(name, withUnits ? Units() : -1);
+}
+
+int CKTRGridView::GetColumnPrecision(const std::string& name) {
+  return galv::GetColumnPrecision(name, Units());
+}
 
 // ---- first update ------------------------------------------------------------------------------
 
@@ -29,7 +47,7 @@ void CKTRGridView::OnInitialUpdate() {
     // 3. Columns, then rows.
     LayoutColumns();
     LoadRecordIDs();
-    Kit().SyncRows();
+    SyncRows();
     // 4. The print texts every table carries.
     pageTexts_.SetHeader(1, 1, "$A");
     pageTexts_.SetFooter(1, 1, "Printed: $D{%m/%d/%y %H:%M:%S}");
@@ -44,6 +62,57 @@ void CKTRGridView::OnInitialUpdate() {
     m_bLayoutGuard = guard;
   }
   Kit().Redraw();
+  ShowCaption();
+}
+
+// ---- rows and their filters --------------------------------------------------------------------
+
+void CKTRGridView::SyncRows() {
+  Kit().SyncRows();
+  RefreshHiddenRows();
+}
+
+void CKTRGridView::RefreshHiddenRows() {
+  const bool wasHidden = !rowHidden_.empty();
+  std::vector<bool> hidden(m_rowRecordIDs.size(), false);
+  bool any = false;
+  for (std::size_t i = 0; i < m_rowRecordIDs.size(); ++i)
+    if (IsRecordHidden(m_rowRecordIDs[i])) hidden[i] = any = true;
+  if (!any) {
+    rowHidden_.clear();
+    if (wasHidden) Kit().SetHiddenRows(rowHidden_);
+    return;
+  }
+  rowHidden_ = std::move(hidden);
+  Kit().SetHiddenRows(rowHidden_);
+}
+
+void CKTRGridView::ApplyRowFilters() {
+  {
+    GridDrawLock lock(Kit());
+    RefreshHiddenRows();
+  }
+  Kit().Redraw();
+}
+
+bool CKTRGridView::GetRecordsetCell(CModelRecordset* set, int row, const std::string& name,
+                                    GridCellStyle& style) {
+  if (set == nullptr || row < 1 || row > static_cast<int>(m_rowRecordIDs.size())) return false;
+  CellValue cell;
+  if (!set->GetCellValue(name, m_rowRecordIDs[row - 1], cell)) return false;
+  ApplyCellValue(cell, style);
+  return true;
+}
+
+// ---- caption -----------------------------------------------------------------------------------
+
+std::string CKTRGridView::GetCaption() const {
+  const unsigned id = GetCaptionStringId();
+  return id == 0 ? std::string() : doc_->Document().GetTitle() + LoadResString(id);
+}
+
+void CKTRGridView::ShowCaption() {
+  if (GetKit() != nullptr && GetCaptionStringId() != 0) GetKit()->SetCaption(GetCaption());
 }
 
 // ---- rows --------------------------------------------------------------------------------------
@@ -57,6 +126,10 @@ void CKTRGridView::MoveRows(int from, int to, int dest) {
   if (from < 1 || dest < 1) return;
   if (!MoveListBlock(m_rowRecordIDs, from - 1, to - 1, dest - 1)) return;
   ReloadRecordIDs();
+  {
+    GridDrawLock lock(Kit());
+    RefreshHiddenRows();
+  }
   Kit().Redraw();
 }
 
@@ -69,9 +142,14 @@ void CKTRGridView::OnChanges(const CKTRMultiAction& batch) {
     GridDrawLock lock(Kit());
     for (int i = 0; i < batch.GetSize(); ++i)
       if (ApplyAction(*batch.GetAt(i))) redraw = true;
-    Kit().SyncRows();
+    SyncRows();
   }
   if (redraw) Kit().Redraw();
+}
+
+void CKTRGridView::OnUpdate(CViewBase* sender, long hint, CObject* hintObject) {
+  CModelViewBase::OnUpdate(sender, hint, hintObject);
+  ShowCaption();
 }
 
 void CKTRGridView::OnRedraw() {
@@ -104,7 +182,7 @@ void CKTRGridView::OnDatabaseReopened() {
 bool CKTRGridView::SaveColumnLayout() {
   const std::string view = GetViewName();
   if (view.empty()) return false;
-  return doc_.SaveViewColumns(view, m_columnNames, Widths()) != 0;
+  return doc_->SaveViewColumns(view, m_columnNames, Widths());
 }
 
 bool CKTRGridView::LoadColumnLayout(std::vector<int>& widths) {
@@ -113,7 +191,7 @@ bool CKTRGridView::LoadColumnLayout(std::vector<int>& widths) {
   std::vector<std::string> names = m_columnNames;
   std::vector<int> loaded = widths;
   loaded.resize(names.size(), Kit().DefaultColumnWidth());
-  if (doc_.LoadViewColumns(view, names, loaded) == 0) return false;
+  if (!doc_->LoadViewColumns(view, names, loaded)) return false;
   loaded.resize(names.size(), Kit().DefaultColumnWidth());
   // The row-header column is always first, whatever the stored order says.
   auto header = std::find(names.begin(), names.end(), m_columnNames[0]);
@@ -137,25 +215,25 @@ void CKTRGridView::ShowAllColumns() {
 int CKTRGridView::GetSavedZoom() {
   int zoom = 100;
   const std::string item = GetZoomItemName();
-  if (!item.empty()) doc_.GetMiscInt(item, zoom, false);
+  if (!item.empty()) doc_->GetMiscInt(item, zoom);
   return zoom;
 }
 
 void CKTRGridView::SaveZoom(int zoom) {
   const std::string item = GetZoomItemName();
-  if (!item.empty()) doc_.SetMiscInt(item, zoom, true);
+  if (!item.empty()) doc_->SetMiscInt(item, zoom);
 }
 
 int CKTRGridView::GetSavedFrozenCols() {
   int count = 0;
   const std::string item = GetFrozenItemName();
-  if (!item.empty()) doc_.GetMiscInt(item, count, false);
+  if (!item.empty()) doc_->GetMiscInt(item, count);
   return count;
 }
 
 void CKTRGridView::SaveFrozenCols(int count) {
   const std::string item = GetFrozenItemName();
-  if (!item.empty()) doc_.SetMiscInt(item, count, true);
+  if (!item.empty()) doc_->SetMiscInt(item, count);
 }
 
 }  // namespace galv

@@ -1,32 +1,37 @@
 #pragma once
-// The base of every table view: a view of the model document shown in a virtual grid, which
-// stores no cell values. The view keeps an ordered list of column names (CGridModel) and the
-// record id shown in each row; whenever the grid draws a cell it asks the view
-// (GetStyleRowCol), and the view asks its recordset for the value of that column in that record.
+// The base of every table view: a view of a document shown in a virtual grid, which stores no
+// cell values. The view keeps an ordered list of column names (CGridModel) and the record id
+// shown in each row; whenever the grid draws a cell it asks the view (GetStyleRowCol), and the
+// view asks its recordset for the value of that column in that record.
 //
 // The base fixes the order of work (first update, column layout, cell supply, change batches,
-// zoom, frozen columns, printing settings) and leaves the table's own parts to the virtual
-// operations of CGridModel and below, which the concrete views override. It holds no window:
-// the grid control is an IGridKit (the wx grid window on screen, HeadlessGridKit in tests),
-// attached before the first update. CEditTableView (edit_table_view.h) adds editing,
+// zoom, frozen columns, row filters, printing settings) and leaves the table's own parts to the
+// virtual operations of CGridModel and below, which the concrete views override. It holds no
+// window: the grid control is an IGridKit (the wx grid window on screen, HeadlessGridKit in
+// tests), attached before the first update. CEditTableView (edit_table_view.h) adds editing,
 // CDisplayTableView the read-only result tables.
 //
-// Column layouts, zoom, frozen columns and the page setup are stored in the model under the
-// view's name (GetViewName) and [MiscData] items (GetZoomItemName, GetFrozenItemName); a view
-// without those names stores nothing.
+// The document is seen through ITableViewDocument (table_view_document.h), so that the model's
+// tables and the fan-curve file's list share the framework. Column layouts, zoom, frozen columns
+// and the page setup are stored in the document under the view's name (GetViewName) and
+// [MiscData] items (GetZoomItemName, GetFrozenItemName); a view without those names stores
+// nothing.
 //
 // Cases: tests/tableviews/grid_view_test.cpp, grid_view_layout_test.cpp.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "document/model_view_base.h"
 #include "tableviews/model/grid_model.h"
 #include "tableviews/model/print_page_texts.h"
+#include "tableviews/model/table_view_document.h"
 
 namespace galv {
 
 class CGalvwinDoc;
+class CModelRecordset;
 
 // The print settings as the printout uses them, in points (1/72 inch).
 struct PrintMetrics {
@@ -45,16 +50,22 @@ struct PrintMetrics {
 
 class CKTRGridView : public CModelViewBase, public CGridModel {
  public:
-  // Attaches the view to the document.
+  // Attaches the view to the model document.
   explicit CKTRGridView(CGalvwinDoc& doc);
   ~CKTRGridView() override;
 
-  CGalvwinDoc& GetDoc() const { return doc_; }
+  // The model document of a view of the model (a view of another document has none).
+  CGalvwinDoc& GetDoc() const { return *modelDoc_; }
+  // The document as every table view sees it.
+  ITableViewDocument& TableDocument() const { return *doc_; }
 
   // The first update: columns, rows, widths, print texts, zoom, frozen columns, (1, 1) current.
   virtual void OnInitialUpdate();
 
   // ==== The table's parts (virtual operations) =================================================
+  // The base answers the column catalogue's caption and decimals (in the document's units).
+  std::string GetColumnCaption(const std::string& name, bool withUnits) override;
+  int GetColumnPrecision(const std::string& name) override;
   // Fills the row record ids in display order.
   virtual bool LoadRecordIDs() { return false; }
   // Applies one change record of another's batch; true when the grid needs a redraw.
@@ -73,6 +84,17 @@ class CKTRGridView : public CModelViewBase, public CGridModel {
   // Makes every column visible again and stores the layout.
   virtual void ShowAllColumns();
 
+  // Whether the row of a record is hidden by the view's filters; see ApplyRowFilters.
+  virtual bool IsRecordHidden(std::int32_t id) const { return false; }
+
+  // The view's window became the active one (after the main frame showed the view kind's bars).
+  virtual void OnActivated() {}
+  // The user chose the entry at index of the group list in the view kind's filter bar.
+  virtual void OnGroupListChoice(int index) {}
+
+  // The resource string that follows the document's title in the caption of the view's window
+  // (0: the view sets none).
+  virtual unsigned GetCaptionStringId() const { return 0; }
   // The names the view stores its settings under; empty: not stored.
   virtual std::string GetViewName() const { return std::string(); }
   virtual std::string GetZoomItemName() const { return std::string(); }
@@ -80,6 +102,10 @@ class CKTRGridView : public CModelViewBase, public CGridModel {
 
   // The grid's row count.
   int GetRowCount() const override { return static_cast<int>(m_rowRecordIDs.size()); }
+  // Whether the view's filters hide the row.
+  bool IsRowHidden(int row) const override {
+    return row >= 1 && row <= static_cast<int>(rowHidden_.size()) && rowHidden_[row - 1];
+  }
 
   // ==== Columns and rows ======================================================================
   // The first row showing the id, 0 when none.
@@ -127,8 +153,17 @@ class CKTRGridView : public CModelViewBase, public CGridModel {
   bool m_bPrintHorzLines = true;
   bool m_bPrintVertLines = true;
 
- protected:
   // ==== Document updates (CModelViewBase) =====================================================
+  // Every update, then the caption again (a save may have given the document a new title).
+  void OnUpdate(CViewBase* sender, long hint, CObject* hintObject) override;
+  // The caption of the view's window: the document's title and the view's string.
+  std::string GetCaption() const;
+  void ShowCaption();
+
+ protected:
+  // Attaches the view to a document of another kind than the model.
+  explicit CKTRGridView(std::unique_ptr<ITableViewDocument> doc);
+
   // Another's batch: every record through ApplyAction under one drawing lock, one redraw.
   void OnChanges(const CKTRMultiAction& batch) override;
   void OnRedraw() override;
@@ -139,15 +174,30 @@ class CKTRGridView : public CModelViewBase, public CGridModel {
   // Fetches the view's recordsets again after the database was reopened.
   virtual void FetchRecordsets() {}
 
-  // The model's unit system (1 metric, 0 imperial).
+  // The document's unit system (1 metric, 0 imperial).
   int Units() const override;
   bool RowCellsAvailable() const override { return !databaseClosed_; }
+  // The row count of the view changed (rows added, inserted, removed or reloaded): the grid
+  // takes the new count and the hidden rows follow their records.
+  void SyncRows();
+  // Asks IsRecordHidden of every row again and hides the rows it answers for, in one pass of
+  // the grid (nothing is asked of the grid while no row is or was hidden).
+  void ApplyRowFilters();
+  // The cell of a column in the record of a row, as the recordset gives it; false when the row
+  // or the record is not there.
+  bool GetRecordsetCell(CModelRecordset* set, int row, const std::string& name,
+                        GridCellStyle& style);
 
  public:
   std::vector<std::int32_t> m_rowRecordIDs;
 
  private:
-  CGalvwinDoc& doc_;
+  // The hidden state of each row from ApplyRowFilters (empty while no row is hidden).
+  void RefreshHiddenRows();
+
+  std::unique_ptr<ITableViewDocument> doc_;
+  CGalvwinDoc* modelDoc_ = nullptr;
+  std::vector<bool> rowHidden_;  // per row, while any row is hidden
   int frozenCols_ = 0;
   bool databaseClosed_ = false;
   bool lockedForClose_ = false;  // the grid's drawing was locked when the database closed

@@ -2,7 +2,7 @@
 // zoom, frozen columns, undo and redo, page setup, copy).
 #include <algorithm>
 
-#include "document/galvwin_doc.h"
+#include "document/undo_action.h"
 #include "platform/host/dialogs.h"
 #include "tableviews/model/cell_range_text.h"
 #include "tableviews/model/column_chooser.h"
@@ -45,7 +45,7 @@ bool CKTRGridView::OnCommand(unsigned id) {
 }
 
 bool CKTRGridView::OnUpdateCommand(unsigned id, CommandState& state) {
-  CKTRUndoRedo* stacks = doc_.GetUndoRedo();
+  CKTRUndoRedo* stacks = doc_->GetUndoRedo();
   switch (id) {
     case cmd::kColumns:
     case cmd::kPageSetup:
@@ -68,8 +68,11 @@ bool CKTRGridView::OnUpdateCommand(unsigned id, CommandState& state) {
       state.enabled = stacks != nullptr && stacks->CanRedo();
       state.text = stacks != nullptr ? stacks->GetRedoMenuText() : std::string();
       return true;
-    case cmd::kIndicatorModified: state.enabled = doc_.IsModifiedSinceSimulation() != 0; return true;
-    case cmd::kEditCopy: state.enabled = GetRowCount() > 0 && GetColCount() > 0; return true;
+    case cmd::kIndicatorModified: state.enabled = doc_->IsModifiedSinceSimulation(); return true;
+    case cmd::kEditCopy:
+    case cmd::kEditFind: state.enabled = GetRowCount() > 0 && GetColCount() > 0; return true;
+    // Only the editable tables replace.
+    case cmd::kEditReplace: state.enabled = false; return true;
     default: return false;
   }
 }
@@ -174,17 +177,17 @@ void CKTRGridView::OnUnfreezeColumns() {
 void CKTRGridView::OnEditUndo() {
   // A pending edit would otherwise land after the action is undone.
   if (Kit().IsEditing()) Kit().CancelEdit();
-  doc_.UndoLast();
+  doc_->UndoLast();
 }
 
 void CKTRGridView::OnEditRedo() {
   if (Kit().IsEditing()) Kit().CancelEdit();
-  doc_.RedoLast();
+  doc_->RedoLast();
 }
 
 void CKTRGridView::OnPageSetup() {
   const std::string view = GetViewName();
-  if (!view.empty()) doc_.DoPageSetup(view, true, true);
+  if (!view.empty()) doc_->DoPageSetup(view);
 }
 
 std::string CKTRGridView::SelectionText() {

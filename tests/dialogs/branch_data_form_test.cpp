@@ -56,7 +56,7 @@ TEST_F(BranchFormTest, EachTypeShowsItsValueEditsCaptionsAndUnits) {
       {1, 1, {id::kPressureDrop, id::kQuantity, id::kSecondCaption, id::kSecondUnit},
        {id::kResistance, id::kKFactor, id::kRPerL, id::kEquivalentLength, id::kSelectKFactor,
         id::kSelectRPerL},
-       "Pressure drop", "(kPa)", id::kPressureDrop, "0.3"},
+       "Pressure drop", "(Pa)", id::kPressureDrop, "0.3"},
       {2, 1, {id::kKFactor, id::kEquivalentLength, id::kSelectKFactor, id::kTypeUnit},
        {id::kResistance, id::kPressureDrop, id::kRPerL, id::kQuantity, id::kSelectRPerL},
        "K factor", "(kg/m\u00b3)", id::kKFactor, "0.0123"},

@@ -140,17 +140,17 @@ TEST_F(SmallFormTest, SearchingByTheFromJunctionAloneTurnsTheToEditOff) {
   form.Initialise();
   EXPECT_EQ(form.State(find_ids::kTo).text, "10000");
   EXPECT_TRUE(form.State(find_ids::kTo).enabled);
-  form.UserSelect(find_ids::kByBothJunctions, FIND_BRANCH_BY_FROM_JUNCTION);
+  form.UserSelect(find_ids::kByBothJunctions, FindBranchDialogData::kJunction);
   EXPECT_FALSE(form.State(find_ids::kTo).enabled);
   EXPECT_FALSE(form.State(find_ids::kToLabel).enabled);
-  form.UserSelect(find_ids::kByBothJunctions, FIND_BRANCH_BY_FROM_JUNCTION);
+  form.UserSelect(find_ids::kByBothJunctions, FindBranchDialogData::kJunction);
   EXPECT_FALSE(form.State(find_ids::kTo).enabled);
-  form.UserSelect(find_ids::kByBothJunctions, FIND_BRANCH_BY_BOTH_JUNCTIONS);
+  form.UserSelect(find_ids::kByBothJunctions, FindBranchDialogData::kFromTo);
   EXPECT_TRUE(form.State(find_ids::kTo).enabled);
   form.UserText(find_ids::kFrom, "33");
   ASSERT_TRUE(form.OnOK());
   EXPECT_EQ(form.GetData().from, 33);
-  EXPECT_EQ(form.GetData().searchKind, FIND_BRANCH_BY_BOTH_JUNCTIONS);
+  EXPECT_EQ(form.GetData().mode, FindBranchDialogData::kFromTo);
 }
 
 TEST_F(SmallFormTest, FindDialogsTakeAnyWholeNumberAndRefuseOtherText) {
@@ -158,7 +158,7 @@ TEST_F(SmallFormTest, FindDialogsTakeAnyWholeNumberAndRefuseOtherText) {
   goTo.Initialise();
   goTo.UserText(find_ids::kBranchNumber, "999999");
   ASSERT_TRUE(goTo.OnOK());
-  EXPECT_EQ(goTo.GetData().branchNumber, 999999);
+  EXPECT_EQ(goTo.GetData().branch, 999999);
   CFindBranchInSchematicForm schematic(FindBranchInSchematicDialogData{});
   schematic.Initialise();
   schematic.UserText(find_ids::kSchematicBranchNumber, "x");

@@ -111,7 +111,7 @@ TEST_F(JunctionDialogTest, TheFindBranchDialogTurnsItsToEditOffForTheFromSearch)
   FindBranchDialogData data;
   EXPECT_EQ(DoModalDialog(IDD_FIND_BRANCH, data), IDOK);
   EXPECT_EQ(data.from, 42);
-  EXPECT_EQ(data.searchKind, FIND_BRANCH_BY_FROM_JUNCTION);
+  EXPECT_EQ(data.mode, FindBranchDialogData::kJunction);
 }
 
 TEST_F(JunctionDialogTest, TheGoToAndFindDialogsHandBackTheirNumbers) {
@@ -127,16 +127,16 @@ TEST_F(JunctionDialogTest, TheGoToAndFindDialogsHandBackTheirNumbers) {
   };
   answer(find_ids::kBranchNumber, "17", "go-to-branch-dialog");
   GoToBranchDialogData goTo;
-  EXPECT_EQ(DoModalDialog(IDD_GO_TO_BRANCH, goTo), IDOK);
-  EXPECT_EQ(goTo.branchNumber, 17);
+  EXPECT_EQ(DoModalDialog(IDD_GOTO_BRANCH, goTo), IDOK);
+  EXPECT_EQ(goTo.branch, 17);
   answer(find_ids::kJunctionNumber, "23", "find-junction-dialog");
   FindJunctionDialogData junction;
   EXPECT_EQ(DoModalDialog(IDD_FIND_JUNCTION, junction), IDOK);
-  EXPECT_EQ(junction.junctionNumber, 23);
+  EXPECT_EQ(junction.junction, 23);
   answer(find_ids::kSchematicBranchNumber, "5", "find-branch-in-schematic-dialog");
   FindBranchInSchematicDialogData schematic;
   EXPECT_EQ(DoModalDialog(IDD_FIND_BRANCH_IN_SCHEMATIC, schematic), IDOK);
-  EXPECT_EQ(schematic.branchNumber, 5);
+  EXPECT_EQ(schematic.branch, 5);
 }
 
 }  // namespace
