@@ -20,7 +20,7 @@ namespace galv {
 
 void CKTRGridView::ShowResultsStale(bool stale) {
   resultsStale_ = stale;
-  standardStyle_.textColour = stale ? kGreyText : kBlackText;
+  StandardStyle().textColour = stale ? kGreyText : kBlackText;
 }
 
 bool CKTRGridView::MarkResultsStale() {

@@ -19,7 +19,7 @@
 #include "app/error_list_dialog.h"
 #include "app/main_frame.h"
 #include "app/wx_ids.h"
-#include "dialogs/find_dialogs.h"
+#include "dialogs/model/find_dialogs.h"
 #include "document/galvwin_doc.h"
 #include "platform/resources/resource_strings.h"
 #include "platform/text/number_text.h"
@@ -199,16 +199,16 @@ TEST_F(BranchViewsTest, FindBranchLooksForTheNextBranchAtAJunction) {
   input->SetCurrentCell(1, 3);
   HandleNextDialog(
       [](wxDialog& dialog) {
-        auto* from = dialog.FindWindow(WxId(CFindBranchDlg::kFrom));
-        auto* to = dynamic_cast<wxTextCtrl*>(dialog.FindWindow(WxId(CFindBranchDlg::kTo)));
-        auto* toLabel = dialog.FindWindow(WxId(CFindBranchDlg::kToLabel));
+        auto* from = dialog.FindWindow(WxId(find_ids::kFrom));
+        auto* to = dynamic_cast<wxTextCtrl*>(dialog.FindWindow(WxId(find_ids::kTo)));
+        auto* toLabel = dialog.FindWindow(WxId(find_ids::kToLabel));
         auto* junction =
-            dynamic_cast<wxRadioButton*>(dialog.FindWindow(WxId(CFindBranchDlg::kJunctionMode)));
+            dynamic_cast<wxRadioButton*>(dialog.FindWindow(WxId(find_ids::kByFromJunction)));
         ASSERT_TRUE(from && to && toLabel && junction);
         EXPECT_EQ(dynamic_cast<wxTextCtrl*>(from)->GetValue(), "1");
         EXPECT_EQ(to->GetValue(), "10000");
         EXPECT_TRUE(to->IsEnabled());
-        dynamic_cast<wxTextCtrl*>(from)->ChangeValue("3");
+        dynamic_cast<wxTextCtrl*>(from)->SetValue("3");
         junction->SetValue(true);
         wxCommandEvent picked(wxEVT_RADIOBUTTON, junction->GetId());
         picked.SetEventObject(junction);
@@ -225,10 +225,10 @@ TEST_F(BranchViewsTest, FindBranchLooksForTheNextBranchAtAJunction) {
   // Go to Branch, preset with the current row's branch.
   HandleNextDialog(
       [&](wxDialog& dialog) {
-        auto* number = dynamic_cast<wxTextCtrl*>(dialog.FindWindow(WxId(CGoToBranchDlg::kBranch)));
+        auto* number = dynamic_cast<wxTextCtrl*>(dialog.FindWindow(WxId(find_ids::kBranchNumber)));
         ASSERT_NE(number, nullptr);
         EXPECT_EQ(number->GetValue().utf8_string(), FormatInt(loop_.middle));
-        number->ChangeValue(wxString::FromUTF8(FormatInt(isolated_)));
+        number->SetValue(wxString::FromUTF8(FormatInt(isolated_)));
         SaveSnapshot(&dialog, "go-to-branch-dialog");
         PressButton(dialog, wxID_OK);
       },
