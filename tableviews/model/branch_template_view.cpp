@@ -23,6 +23,8 @@ namespace galv {
 namespace {
 
 constexpr const char* kShowTemplateWarningItem = "ShowTemplateWarning";
+// Characters of a template's title the name column shows at first.
+constexpr int kNameChars = 20;
 
 // Fields that are no column of the template table: computed or result values, the template's
 // own key, masks and row, and the name (shown as the second column).
@@ -73,6 +75,13 @@ bool CBranchTemplateView::BuildColumnList() {
     if (std::find(kNoColumn.begin(), kNoColumn.end(), field) != kNoColumn.end()) continue;
     m_columnNames.push_back(field == "GroupID" ? std::string("Group Name") : field);
   }
+  return true;
+}
+
+bool CBranchTemplateView::SetDefaultColumnWidths() {
+  FitWidthsToHeaders();
+  const int name = FindColumnByName("Template Name");
+  if (name > 0) SetColumnWidth(name, std::max(GetColumnWidth(name), kNameChars * Kit().CharWidth()));
   return true;
 }
 

@@ -41,6 +41,8 @@ class CBranchTemplateView : public CBranchValuesView {
 
   // ==== The table's parts =====================================================================
   bool BuildColumnList() override;
+  // First-time widths: as the headers need, the name wide enough for a usual title.
+  bool SetDefaultColumnWidths() override;
   bool LoadRecordIDs() override;
   bool ReloadRecordIDs() override;
   bool ApplyAction(const CKTRAction& action) override;

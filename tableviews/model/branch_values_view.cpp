@@ -27,8 +27,8 @@ constexpr std::array<std::string_view, 9> kLeftLists = {
 constexpr std::array<std::string_view, 6> kCentredLists = {
     "Display Parameter", "Airway Profile", "Auto Area", "Auto Rib Height", "Excluded",
     "In Atmosphere"};
-constexpr std::array<std::string_view, 5> kTexts = {"Note 1", "Note 2", "Note 3", "Note 4",
-                                                    "Description"};
+constexpr std::array<std::string_view, 6> kTexts = {"Note 1", "Note 2", "Note 3", "Note 4",
+                                                    "Description", "Template Name"};
 // Computed columns, shown grey and never edited.
 constexpr std::array<std::string_view, 2> kComputed = {"Calculated Resistance", "FQi"};
 // The columns at which the Enter key stops.

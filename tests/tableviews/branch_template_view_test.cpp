@@ -93,6 +93,8 @@ TEST_F(BranchTemplateViewTest, ColumnsAreTheTemplateFieldsWithoutResultsKeysAndM
   const GridCellStyle type = view().GetStyleRowCol(1, Col("Type"));
   EXPECT_EQ(type.control, GridControl::kChoiceList);
   EXPECT_EQ(view().GetStyleRowCol(1, Col("Airway Profile")).alignment, GridAlignment::kCentre);
+  EXPECT_EQ(view().GetStyleRowCol(1, Col("Template Name")).alignment, GridAlignment::kLeft);
+  EXPECT_EQ(view().GetColumnWidth(Col("Template Name")), 20 * kit().CharWidth());
 }
 
 TEST_F(BranchTemplateViewTest, FieldsTheMasksLeaveOutReadNA) {
