@@ -174,7 +174,9 @@ TEST_F(BranchTemplateViewTest, RibHeightMayNotExceedTheTemplatesHeight) {
     std::string text = c.rib, message;
     EXPECT_EQ(view().ValidateCellValue("Rib Height", text, message, 1), c.accepted)
         << c.height << " " << c.rib;
-    if (c.message != 0) EXPECT_EQ(message, LoadResString(c.message));
+    if (c.message != 0) {
+      EXPECT_EQ(message, LoadResString(c.message));
+    }
   }
   // The catalogue's own check comes first; the stored value is the template's.
   ASSERT_GE(doc().SetTemplateCellText("Height", id, "2.5"), 0);
