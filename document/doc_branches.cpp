@@ -5,7 +5,7 @@
 namespace galv {
 
 CBranchInputDataSet* CGalvwinDoc::GetBranchInputDataSet() {
-  return GetSet<CBranchInputDataSet>();
+  return GetSet<CBranchInputDataSet>([this](CBranchInputDataSet&) { UpdateBranchCodeLists(); });
 }
 
 long CGalvwinDoc::GetBranchCount() {

@@ -12,9 +12,7 @@ CJunctionDataSet* CGalvwinDoc::GetJunctionDataSet() {
   return GetSet<CJunctionDataSet>([this](CJunctionDataSet&) { OnJunctionDataSetCreated(); });
 }
 
-void CGalvwinDoc::OnJunctionDataSetCreated() {
-  // Nothing yet: the choice-list rebuild of the branch and template tables belongs here.
-}
+void CGalvwinDoc::OnJunctionDataSetCreated() { UpdateChoiceLists(); }
 
 void CGalvwinDoc::RenumberJunction(int oldNumber, int newNumber) {
   CUpdateBatch batch(*this);

@@ -1,66 +1,39 @@
 // The model document: save, save as, and closing a model.
-#include "document/document_strings.h"
-#include "document/format_string.h"
+#include <utility>
+
 #include "document/galvwin_doc.h"
 #include "document/main_frame_services.h"
-#include "platform/dao/dao.h"
-#include "platform/host/host.h"
-#include "platform/resources/resource_strings.h"
+#include "document/model_file_messages.h"
 
 namespace galv {
 
 bool CGalvwinDoc::OnSaveDocument(const std::filesystem::path& path) {
   // A batch's changes are not whole until its end; the working copy is saved between batches.
   if (m_nBatchDepth > 0 || m_workingCopyPath.empty() || path.empty()) return false;
-  CWaitCursor wait;
-  UpdateAllViews(nullptr, HINT_DATABASE_CLOSING, nullptr);
-  CloseDatabase();
-  std::string failure;
-  try {
-    // A new, compacted file beside the target replaces it only once it is complete.
-    CDaoWorkspace::CompactDatabase(m_workingCopyPath, path, dbLangGeneral, 0);
-  } catch (const CDaoException& e) {
-    failure = e.GetErrorMessage();
-  }
-  const bool reopened = OpenDatabase(m_workingCopyPath, false);
-  if (!failure.empty())
-    Host().MessageBox(
-        FormatString2(LoadResString(IDS_SAVE_FAILED), path.string(), failure),
-        MB_OK | MB_ICONEXCLAMATION, IDS_SAVE_FAILED);
-  if (reopened && failure.empty()) SetModifiedFlag(false);
-  UpdateAllViews(nullptr, HINT_DATABASE_REOPENED, nullptr);
-  return reopened && failure.empty();
+  return SaveWorkingCopy(
+      *this, m_workingCopyPath, path, kModelFileMessages, [this] { CloseDatabase(); },
+      [this] { return OpenDatabase(m_workingCopyPath, false); });
 }
 
 bool CGalvwinDoc::DoSave(std::filesystem::path target) {
-  if (target.empty() && !MainFrame().PromptForSaveFile(target)) return false;
-  if (target.empty() || !OnSaveDocument(target)) return false;
-  SetPathName(target);
-  return true;
+  return SaveDocumentTo(*this, std::move(target),
+                        [this](const std::filesystem::path& path) { return OnSaveDocument(path); });
 }
 
 bool CGalvwinDoc::OnFileSave() {
-  const bool saved = DoSave(GetPathName());
-  UpdateAllViews(nullptr, HINT_CHANGES, nullptr);
-  return saved;
+  return RunSaveCommand(*this, false, [this](const std::filesystem::path& path) {
+    return OnSaveDocument(path);
+  });
 }
 
 bool CGalvwinDoc::OnFileSaveAs() {
-  std::filesystem::path target = GetPathName();
-  const bool saved = MainFrame().PromptForSaveFile(target) && DoSave(target);
-  UpdateAllViews(nullptr, HINT_CHANGES, nullptr);
-  return saved;
+  return RunSaveCommand(*this, true, [this](const std::filesystem::path& path) {
+    return OnSaveDocument(path);
+  });
 }
 
 bool CGalvwinDoc::SaveModified() {
-  if (!IsModified()) return true;
-  const std::string name = GetTitle().empty() ? GetPathName().filename().string() : GetTitle();
-  const int answer =
-      Host().MessageBox(FormatString1(LoadResString(IDS_SAVE_CHANGES_QUESTION), name),
-                        MB_YESNOCANCEL | MB_ICONQUESTION, IDS_SAVE_CHANGES_QUESTION);
-  if (answer == IDCANCEL) return false;
-  if (answer == IDNO) return true;
-  return DoSave(GetPathName());
+  return AskToSaveModified(*this, kModelFileMessages, [this] { return DoSave(GetPathName()); });
 }
 
 bool CGalvwinDoc::OnFileClose() {

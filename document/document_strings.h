@@ -51,6 +51,12 @@ inline constexpr unsigned IDS_SAVE_CHANGES_QUESTION = 10051;
 // A save failed ("%1": the target, "%2": the engine's description).
 inline constexpr unsigned IDS_SAVE_FAILED = 10052;
 
+// Opening a path whose ending names no file type the document opens.
+inline constexpr unsigned IDS_FILE_TYPE_UNKNOWN = 863;
+// A file that cannot be opened for what the operation needs; the caller adds a line with the
+// system's reason.
+inline constexpr unsigned IDS_FILE_OPEN_FAILED = 875;
+
 // The main frame's default tool bar, shown when a model closes.
 inline constexpr unsigned IDR_MAINFRAME = 100;
 

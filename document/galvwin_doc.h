@@ -27,6 +27,7 @@
 #include <ctime>
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -62,6 +63,17 @@ class CFanInputDataSet;
 class CFanResultsSet;
 class CFixedQDataSet;
 struct FanCurveDialogData;
+// Templates, groups, labels, layouts, codes, page setup, libraries, colours, sequences.
+class CBranchCodeSet;
+class CBranchTemplateDataSet;
+class CColorRangesSet;
+class CColumnDataSet;
+class CGroupDataSet;
+class CKFactorSet;
+class CLabelSet;
+class COKARSequenceListSet;
+class CPageSetupSet;
+class CRperLSet;
 
 namespace doc_detail {
 std::size_t NewRecordsetSlot();
@@ -247,6 +259,7 @@ class CGalvwinDoc : public CDocumentBase, public ISolverCallback {
   // The branch table and the small questions the views ask of it; *branch* is a [BranchID]. A
   // branch table that cannot be opened answers as a branch that is not found.
  public:
+  // Created with the branch codes pushed in (UpdateBranchCodeLists).
   CBranchInputDataSet* GetBranchInputDataSet();
   // The number of branches.
   long GetBranchCount();
@@ -278,12 +291,15 @@ class CGalvwinDoc : public CDocumentBase, public ISolverCallback {
   void RenumberJunction(int oldNumber, int newNumber);
 
  private:
-  // Runs once when the junction table's recordset is created: the choice lists of the branch
-  // and template tables (groups, junction numbers and their groups) are rebuilt here once
-  // those tables exist.
+  // Runs once when the junction table's recordset is created: pushes the choice lists of the
+  // branch, template and junction tables (UpdateChoiceLists).
   void OnJunctionDataSetCreated();
 
-  // ==== Templates ==============================================================================
+  // ==== Templates (doc_templates.cpp) ==========================================================
+ public:
+  // Created with the branch codes pushed in (UpdateTemplateBranchCodeLists).
+  CBranchTemplateDataSet* GetBranchTemplateDataSet();
+
   // ==== Fans, fixed quantities and fan curves (doc_fans.cpp, doc_fan_curves.cpp) ==============
   // A fan or fixed quantity sits on a branch whose [Flag] marks it (BRANCH_FLAG_FAN,
   // BRANCH_FLAG_FIXED_QUANTITY and, for a fixed quantity with the IR option,
@@ -340,8 +356,52 @@ class CGalvwinDoc : public CDocumentBase, public ISolverCallback {
  private:
   std::unique_ptr<CFanCurvePointTableSet> OpenCurvePoints(std::int32_t curveId);
 
-  // ==== Labels, groups and column layouts ======================================================
-  // ==== Model information, branch codes and page setup =========================================
+  // ==== Labels, groups and column layouts (doc_labels_groups.cpp) =============================
+ public:
+  CGroupDataSet* GetGroupDataSet();
+  CLabelSet* GetLabelSet();
+  CColumnDataSet* GetColumnDataSet();
+  // The active group: the group marked [IsDefault]; -1 when none is.
+  std::int32_t GetActiveGroupID();
+
+  // ==== Model information, branch codes and page setup (doc_choice_lists.cpp) ==================
+  // The lists the branch, template and junction tables keep for their grids come from the
+  // branch codes and the groups and junctions. The getters of those tables push them when they
+  // create their recordsets; the operations that change codes, groups or junctions push them
+  // again.
+ public:
+  CBranchCodeSet* GetBranchCodeSet();
+  CPageSetupSet* GetPageSetupSet();
+  // The code names, numbers and default code into the branch / template table.
+  void UpdateBranchCodeLists();
+  void UpdateTemplateBranchCodeLists();
+  // The groups (ids, numbers, names, heights, shown groups, the active group) and every
+  // junction with its group into the branch, template and junction tables, inside a change
+  // batch: the branch table gives every branch without a group one, which is recorded as a
+  // change of the groups (CHANGE_GROUPS, the document marked modified). A push that finds
+  // nothing to give changes nothing.
+  void UpdateChoiceLists();
+
+  // ==== Value libraries and colour ranges (doc_libraries.cpp) ==================================
+ public:
+  CKFactorSet* GetKFactorSet();
+  CRperLSet* GetRperLSet();
+  CColorRangesSet* GetColorRangesSet();
+  // The views' colour ranges of a parameter: read (false when the parameter has none), and
+  // written back (the document marked modified when they were; no batch, no undo).
+  bool OpenColorRanges(std::string_view name, std::span<double> maxima,
+                       std::span<std::uint8_t> colours);
+  bool OpenColorRanges2(std::string_view name, std::span<const double> maxima,
+                        std::span<const std::uint8_t> colours);
+
+  // ==== Transit-time sequences (doc_transit_time.cpp) ==========================================
+ public:
+  COKARSequenceListSet* GetOKARSequenceListSet();
+  // Creates the sequence-list table; false when it exists already or could not be made.
+  bool CreateOKARSequenceListsTable();
+  // Whether the transit-time entry mode is on: the setting "TTEntryMode" is exactly "1".
+  bool GetTTEntryMode();
+
   // ==== Undo and redo (doc_undo.cpp) ===========================================================
   // An undoable operation records one undo action while it changes the model:
   //     CUpdateBatch batch(doc, sender, sender, IDS_UNDO_CHANGE_BRANCH);

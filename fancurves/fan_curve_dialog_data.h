@@ -32,6 +32,12 @@ struct FanCurveDialogData {
   int units = 0;  // 1 metric, 0 imperial
   bool hasCurve = false;
   std::int32_t curveId = -1;
+  // A curve of a fan-curve file, or a fan's curve edited from the fan data dialog: the curve
+  // stays at its measured density and frequency (the actual values follow the original ones)
+  // and the fan counts and the remove button are not offered.
+  bool fanFileMode = false;
+  // The stored curve whose point count the graph plots (0: the grid's rows).
+  std::int32_t graphCurveId = 0;
 
   // The curve's header. Densities in kg/m³ or lb/ft³, frequencies in Hz.
   std::string name;

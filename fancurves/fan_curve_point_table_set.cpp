@@ -4,18 +4,15 @@
 #include <limits>
 
 #include "fancurves/fan_curve_point_tables.h"
+#include "fancurves/fan_curve_units.h"
+#include "fancurves/fan_laws.h"
 #include "platform/text/number_text.h"
 
 namespace galv {
 
 namespace {
 
-constexpr double kPressureFactor = 0.249089;  // in. water gauge to kPa
-constexpr double kQuantityFactor = 0.472;     // kcfm to m³/s
-constexpr double kMaxImperialPressure = 100.0;
-constexpr double kMaxImperialQuantity = 10000.0;
-// kcfm times in. water gauge to horsepower (5.2 x 1000 / 33000).
-constexpr double kImperialPowerFactor = 0.1575757575757576;
+using namespace fan_units;
 
 // A limit on the imperial value only.
 UnitLimit ImperialCeiling(double high) {
@@ -85,10 +82,7 @@ bool CFanCurvePointTableSet::FillGrid(FanCurvePointGrid& grid) {
   ForEachPoint([&] {
     if (grid.rows.size() <= r) grid.rows.resize(r + 1);
     FanCurvePointGrid::Row& row = grid.rows[r++];
-    // Air power over the efficiency; a point without efficiency has no input power.
-    double power = m_dEfficiency != 0.0 ? m_dPressure * m_dQuantity / (m_dEfficiency / 100.0) : 0.0;
-    if (m_nUnits == 0) power *= kImperialPowerFactor;
-    m_dInputPower = power;
+    m_dInputPower = FanInputPower(m_dQuantity, m_dPressure, m_dEfficiency, m_nUnits);
     row[FanCurvePointGrid::kQuantity] = FormatFixed(m_dQuantity, 2);
     row[FanCurvePointGrid::kPressure] = FormatFixed(m_dPressure, 3);
     row[FanCurvePointGrid::kEfficiency] = FormatFixed(m_dEfficiency, 0);

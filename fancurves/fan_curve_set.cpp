@@ -1,21 +1,16 @@
 #include "fancurves/fan_curve_set.h"
 
 #include "document/schema/fan_curve_point_table.h"
+#include "fancurves/fan_curve_units.h"
 #include "modeldb/logged_field.h"
 #include "modeldb/record_snapshot.h"
 #include "platform/text/number_text.h"
 
 namespace galv {
 
-namespace {
-
-constexpr double kDensityFactor = 16.0185;  // lb/ft³ to kg/m³
-
-}  // namespace
-
 CFanCurveSet::CFanCurveSet(CDaoDatabase* pDatabase)
     : CModelRecordset(pDatabase, "FanCurveData", "[Row]") {
-  const UnitRule density = UnitRule::Factor(kDensityFactor, 3, 3);
+  const UnitRule density = UnitRule::Factor(fan_units::kDensityFactor, 3, 3);
   Column("FanCurveID", m_nFanCurveID).Flags(kColumnKey);
   Column("Name", m_strName).Grid("Fan Name");
   Column("Setting", m_strSetting).Grid("Fan Setting");

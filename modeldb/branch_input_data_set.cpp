@@ -343,12 +343,12 @@ int CBranchInputDataSet::SetBranchCodeLists(BranchCodeListsData lists) {
 
 int CBranchInputDataSet::SetChoiceLists(GroupJunctionLists lists) {
   groups_.Assign(std::move(lists));
-  AssignMissingGroups();
-  return 0;
+  return AssignMissingGroups();
 }
 
 int CBranchInputDataSet::AssignMissingGroups() {
   if (!groups_.HasGroups() || IsEmptySet() || !Rescan()) return 0;
+  int assigned = 0;
   ForEachRecord([&] {
     if (m_nGroupID >= 0) return;
     Edit();
@@ -356,8 +356,9 @@ int CBranchInputDataSet::AssignMissingGroups() {
     if (group < 1) group = groups_.FirstGroupID();
     m_nGroupID = group;
     Update();
+    ++assigned;
   });
-  return 1;
+  return assigned;
 }
 
 // ---- upgrade and unit conversion -------------------------------------------------------------

@@ -139,11 +139,11 @@ class CBranchInputDataSet : public CModelRecordset {
   // ==== Lists pushed in by the document ========================================================
   int SetBranchCodeLists(BranchCodeListsData lists);
   // Takes the group and junction lists, then gives every branch without a group one
-  // (AssignMissingGroups).
+  // (AssignMissingGroups); answers the number of branches given a group.
   int SetChoiceLists(GroupJunctionLists lists);
   // Every branch whose [GroupID] is below 0 gets the group of its From junction, or the first
-  // group when that junction has none (1 or above). 1; 0 when there are no groups, the table is
-  // empty or cannot be requeried.
+  // group when that junction has none (1 or above). Answers the number of branches given a
+  // group: 0 also when there are no groups, the table is empty or cannot be requeried.
   int AssignMissingGroups();
   const GroupLists& Groups() const { return groups_; }
   const BranchCodeLists& BranchCodes() const { return codes_; }

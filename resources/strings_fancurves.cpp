@@ -1,12 +1,62 @@
-// Texts of the fan-curve tables.
+// Texts of the fan curves: tables, fan-curve files, legacy archives, the exchange of curves
+// with fan-curve files and the curve editor.
 #include "fancurves/fan_curve_strings.h"
 #include "resources/string_table.h"
 
 namespace {
+using namespace galv;
 const galvres::StringEntry kEntries[] = {
-    {galv::IDS_POINT_TABLE_NAME_REFUSED,
+    {IDS_POINT_TABLE_NAME_REFUSED,
      "A fan curve names its point table \"%1\", which is not a point table of this program. "
      "The curve is not read."},
+    // The fan-curve file.
+    {IDS_FANFILE_WORKING_COPY_FAILED,
+     "The temporary working copy of the fan-curve file could not be created.\n\n%1"},
+    {IDS_FANFILE_SAVE_FAILED,
+     "The fan-curve file could not be saved to %1.\n\n%2\n\nThe file was left as it was."},
+    {IDS_NOT_A_FAN_CURVE_FILE, "%1 is not a fan-curve file: it holds no table of fan curves."},
+    // Legacy archives.
+    {IDS_FAN_DATABASE_OPEN_FAILED, "Unable to open file '%1'"},
+    {IDS_LEGACY_ARCHIVE_REFUSED, "%1 cannot be read: %2\n\nNothing was imported."},
+    {IDS_ARCHIVE_ENDS_EARLY, "the file ends at byte %1, before its data is complete."},
+    {IDS_ARCHIVE_IS_CURRENT_FILE,
+     "it is a fan-curve file of the current kind, which is opened with File Open."},
+    {IDS_ARCHIVE_UNKNOWN_CLASS, "it holds an object of an unknown or unexpected kind at byte %1."},
+    {IDS_ARCHIVE_BAD_SCHEMA, "it holds an object of a version this program does not read at "
+                             "byte %1."},
+    {IDS_ARCHIVE_BAD_REFERENCE,
+     "it refers to an object that is missing or of another kind at byte %1."},
+    {IDS_ARCHIVE_TEXT_TOO_LONG, "it holds a text longer than 255 characters at byte %1."},
+    {IDS_ARCHIVE_NOT_A_NUMBER, "it holds a value that is not a finite number at byte %1."},
+    {IDS_ARCHIVE_BAD_UNITS, "it names an unknown unit system at byte %1."},
+    {IDS_ARCHIVE_TOO_MANY_CURVES, "it holds more than 100 curves (byte %1)."},
+    {IDS_ARCHIVE_BAD_POINT_COUNT,
+     "a curve gives a number of points outside 0 to 15 at byte %1."},
+    {IDS_ARCHIVE_BAD_DENSITY, "a curve gives an air density that is not above 0 at byte %1."},
+    {IDS_ARCHIVE_COUNT_TOO_LARGE,
+     "it gives a count at byte %1 that is larger than the file can hold."},
+    {IDS_ARCHIVE_TOO_LARGE, "it is larger than any fan-curve archive (%1 bytes)."},
+    // Exchange with fan-curve files.
+    {IDS_VALUES_LIMITED,
+     "%1 values were too large for imperial units and were set to the largest value allowed."},
+    {IDS_EXCHANGE_LEGACY_ARCHIVE,
+     "This is a fan-curve archive of an older kind. Open it with File Open and save it as a "
+     "fan-curve file first."},
+    {IDS_FAN_FILE_HAS_NO_CURVES, "%1 holds no fan curve."},
+    {IDS_UNITS_DIFFER,
+     "The fan-curve file and the curve are in different units. The values will be "
+     "converted."},
+    // The curve editor.
+    {IDS_REMOVE_CURVE_QUESTION, "Remove the curve of this fan?"},
+    {IDS_DUPLICATE_QUANTITY, "Another point of the curve has this quantity."},
+    {IDS_FAN_NEEDS_CURVE, "A fan needs a curve: define its curve first."},
+    {IDS_DENSITY_NOT_POSITIVE, "The air density must be a number above 0."},
+    {IDS_FREQUENCY_NOT_POSITIVE, "The frequency must be above 0."},
+    // Fan placement.
+    {IDS_CHOICE_FAN, "A fan"},
+    {IDS_CHOICE_FIXED_QUANTITY, "A fixed quantity"},
+    {IDS_CHOICE_FIRE_SOURCE, "A fire contaminant source"},
+    {IDS_DELETE_FAN_QUESTION, "Delete this fan?"},
 };
 const galvres::StringTable kTable(kEntries, sizeof kEntries / sizeof kEntries[0]);
 }  // namespace

@@ -1,12 +1,5 @@
 // Saving: a compacted copy replaces the target only once complete; a failed save keeps the old
 // file and the working copy usable.
-#include <linux/fs.h>
-#include <signal.h>
-#include <sys/ioctl.h>
-#include <sys/resource.h>
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include "document/document_strings.h"
@@ -14,70 +7,10 @@
 #include "modeldb/misc_data_set.h"
 #include "modeldb/model_info_set.h"
 #include "tests/document/document_test_support.h"
+#include "tests/support/file_faults.h"
 
 namespace galv::test {
 namespace {
-
-// A folder in which no file may be created, renamed or removed while the object lives: its
-// write permission taken away, and for a process that ignores permissions (root) the file
-// system's immutable flag set.
-class ReadOnlyFolder {
- public:
-  explicit ReadOnlyFolder(const std::filesystem::path& folder) : folder_(folder) {
-    std::filesystem::permissions(folder_, std::filesystem::perms::owner_write |
-                                              std::filesystem::perms::group_write |
-                                              std::filesystem::perms::others_write,
-                                 std::filesystem::perm_options::remove);
-    if (geteuid() == 0) immutable_ = SetImmutable(true);
-    active_ = geteuid() != 0 || immutable_;
-  }
-  ~ReadOnlyFolder() {
-    if (immutable_) SetImmutable(false);
-    std::filesystem::permissions(folder_, std::filesystem::perms::owner_all,
-                                 std::filesystem::perm_options::add);
-  }
-  // Whether the folder really is read-only for this process.
-  bool Active() const { return active_; }
-
- private:
-  bool SetImmutable(bool on) {
-    int fd = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0) return false;
-    int flags = 0;
-    bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-    if (ok) {
-      flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
-      ok = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-    }
-    ::close(fd);
-    return ok;
-  }
-
-  std::filesystem::path folder_;
-  bool immutable_ = false;
-  bool active_ = false;
-};
-
-// Files may not grow beyond `bytes` while the object lives: a write that would extend one fails
-// as on a full disk.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    previousHandler_ = ::signal(SIGXFSZ, SIG_IGN);
-    ::getrlimit(RLIMIT_FSIZE, &previous_);
-    rlimit limit = previous_;
-    limit.rlim_cur = bytes;
-    ::setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() {
-    ::setrlimit(RLIMIT_FSIZE, &previous_);
-    ::signal(SIGXFSZ, previousHandler_);
-  }
-
- private:
-  rlimit previous_{};
-  sighandler_t previousHandler_;
-};
 
 class SaveTest : public DocumentTest {
  protected:
@@ -184,7 +117,7 @@ TEST_F(SaveTest, ASaveIntoAReadOnlyFolderKeepsTheOldFile) {
   Grow(20);
   const std::string before = ReadBytes(model_);
   {
-    ReadOnlyFolder readOnly(model_.parent_path());
+    ReadOnlyPath readOnly(model_.parent_path());
     if (!readOnly.Active()) GTEST_SKIP() << "the folder cannot be made read-only here";
     EXPECT_FALSE(doc_.OnSaveDocument(model_));
   }

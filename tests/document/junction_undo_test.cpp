@@ -34,11 +34,12 @@ class JunctionUndoTest : public DocumentTest {
     doc_.AddView(&view_);
   }
 
-  // The model file's tables get the columns the schema upgrade adds (the branch table's too:
-  // renumbering a junction renumbers the branch ends at it).
+  // The model file gets the template table and the columns the schema upgrade adds (the
+  // branch table's too: renumbering a junction renumbers the branch ends at it).
   void AddLaterJunctionColumns() {
     CDaoDatabase db;
     db.Open(model_, true);
+    ASSERT_TRUE(CreateBranchTemplateDataTable(db));
     ASSERT_TRUE(AddLaterColumns(db));
     db.Close();
   }

@@ -1,0 +1,61 @@
+// The model document: the branch-code and page-setup tables, and the lists the branch, template
+// and junction tables keep for their grids.
+#include "document/galvwin_doc.h"
+#include "document/update_batch.h"
+#include "modeldb/branch_code_set.h"
+#include "modeldb/branch_input_data_set.h"
+#include "modeldb/branch_template_data_set.h"
+#include "modeldb/group_data_set.h"
+#include "modeldb/junction_data_set.h"
+#include "modeldb/page_setup_set.h"
+
+namespace galv {
+
+CBranchCodeSet* CGalvwinDoc::GetBranchCodeSet() { return GetSet<CBranchCodeSet>(); }
+
+CPageSetupSet* CGalvwinDoc::GetPageSetupSet() { return GetSet<CPageSetupSet>(); }
+
+namespace {
+
+BranchCodeListsData LoadBranchCodeLists(CBranchCodeSet* codes) {
+  BranchCodeListsData lists;
+  if (codes != nullptr) codes->LoadNamesAndCodes(lists);
+  return lists;
+}
+
+}  // namespace
+
+void CGalvwinDoc::UpdateBranchCodeLists() {
+  CBranchCodeSet* codes = GetBranchCodeSet();
+  if (codes == nullptr) return;
+  if (CBranchInputDataSet* branches = GetBranchInputDataSet())
+    branches->SetBranchCodeLists(LoadBranchCodeLists(codes));
+}
+
+void CGalvwinDoc::UpdateTemplateBranchCodeLists() {
+  CBranchCodeSet* codes = GetBranchCodeSet();
+  if (codes == nullptr) return;
+  if (CBranchTemplateDataSet* templates = GetBranchTemplateDataSet())
+    templates->SetBranchCodeLists(LoadBranchCodeLists(codes));
+}
+
+void CGalvwinDoc::UpdateChoiceLists() {
+  CGroupDataSet* groups = GetGroupDataSet();
+  CJunctionDataSet* junctions = GetJunctionDataSet();
+  if (groups == nullptr || junctions == nullptr) return;
+  // A batch: the branch table writes a group into every branch that has none.
+  CUpdateBatch batch(*this);
+  GroupJunctionLists lists;
+  if (!groups->GetGroupArrays(lists)) return;
+  junctions->GetNumbersAndGroups(lists.junctionNumbers, lists.junctionGroupIDs);
+  junctions->SetChoiceLists(lists.groupIDs, lists.groupNumbers, lists.groupNames,
+                            lists.groupDefaultZTexts, lists.defaultGroupID, lists.defaultGroupZ);
+  if (CBranchTemplateDataSet* templates = GetBranchTemplateDataSet())
+    templates->SetChoiceLists(lists.groupIDs, lists.groupNumbers, lists.groupNames);
+  if (CBranchInputDataSet* branches = GetBranchInputDataSet()) {
+    if (branches->SetChoiceLists(std::move(lists)) > 0)
+      AddChange(CHANGE_GROUPS, -1, -1, 1, true);
+  }
+}
+
+}  // namespace galv

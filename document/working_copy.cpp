@@ -1,0 +1,122 @@
+#include "document/working_copy.h"
+
+#include <string>
+#include <system_error>
+
+#include "document/change_records.h"
+#include "document/format_string.h"
+#include "document/main_frame_services.h"
+#include "document/working_folder.h"
+#include "platform/dao/dao.h"
+#include "platform/docview/document.h"
+#include "platform/host/host.h"
+#include "platform/resources/resource_strings.h"
+
+namespace galv {
+
+namespace {
+
+void ShowWithInsert(unsigned stringId, const std::string& insert) {
+  Host().MessageBox(FormatString1(LoadResString(stringId), insert), MB_OK, stringId);
+}
+
+}  // namespace
+
+std::filesystem::path MakeWorkingCopy(WorkingFolder& folder, std::string_view name,
+                                      const std::filesystem::path& source, bool copySource,
+                                      const WorkingCopyMessages& messages) {
+  std::string reason;
+  if (!folder.Create(reason)) {
+    ShowWithInsert(messages.workingCopyFailed, reason);
+    return {};
+  }
+  const std::filesystem::path copy = folder.Path() / std::string(name);
+  if (copySource) {
+    std::error_code ec;
+    std::filesystem::copy_file(source, copy, std::filesystem::copy_options::overwrite_existing,
+                               ec);
+    // The copy is the program's scratch file, whatever the rights of the user's file.
+    if (!ec)
+      std::filesystem::permissions(
+          copy, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+          std::filesystem::perm_options::replace, ec);
+    if (ec) {
+      folder.Remove();
+      ShowWithInsert(messages.workingCopyFailed, source.string() + ": " + ec.message() + ".");
+      return {};
+    }
+  }
+  return copy;
+}
+
+std::unique_ptr<CDaoDatabase> OpenWorkingDatabase(const std::filesystem::path& path,
+                                                  bool create) {
+  auto database = std::make_unique<CDaoDatabase>();
+  try {
+    if (create)
+      database->Create(path, dbLangGeneral, 0);
+    else
+      database->Open(path, true, false, "");
+  } catch (const CDaoException& e) {
+    AfxMessageBox(e.GetErrorMessage(), MB_OK | MB_ICONEXCLAMATION);
+    return nullptr;
+  }
+  return database;
+}
+
+bool SaveWorkingCopy(CDocumentBase& doc, const std::filesystem::path& workingCopy,
+                     const std::filesystem::path& target, const WorkingCopyMessages& messages,
+                     const std::function<void()>& closeDatabase,
+                     const std::function<bool()>& reopenDatabase) {
+  CWaitCursor wait;
+  doc.UpdateAllViews(nullptr, HINT_DATABASE_CLOSING, nullptr);
+  closeDatabase();
+  std::string failure;
+  try {
+    // A new, compacted file beside the target replaces it only once it is complete.
+    CDaoWorkspace::CompactDatabase(workingCopy, target, dbLangGeneral, 0);
+  } catch (const CDaoException& e) {
+    failure = e.GetErrorMessage();
+  }
+  const bool reopened = reopenDatabase();
+  if (!failure.empty())
+    Host().MessageBox(
+        FormatString2(LoadResString(messages.saveFailed), target.string(), failure),
+        MB_OK | MB_ICONEXCLAMATION, messages.saveFailed);
+  const bool saved = reopened && failure.empty();
+  if (saved) doc.SetModifiedFlag(false);
+  doc.UpdateAllViews(nullptr, HINT_DATABASE_REOPENED, nullptr);
+  return saved;
+}
+
+bool SaveDocumentTo(CDocumentBase& doc, std::filesystem::path target,
+                    const std::function<bool(const std::filesystem::path&)>& save) {
+  if (target.empty() && !MainFrame().PromptForSaveFile(target)) return false;
+  if (target.empty() || !save(target)) return false;
+  doc.SetPathName(target);
+  return true;
+}
+
+bool RunSaveCommand(CDocumentBase& doc, bool saveAs,
+                    const std::function<bool(const std::filesystem::path&)>& save) {
+  std::filesystem::path target = doc.GetPathName();
+  const bool saved =
+      (!saveAs || MainFrame().PromptForSaveFile(target)) && SaveDocumentTo(doc, target, save);
+  doc.UpdateAllViews(nullptr, HINT_CHANGES, nullptr);
+  return saved;
+}
+
+bool AskToSaveModified(CDocumentBase& doc, const WorkingCopyMessages& messages,
+                       const std::function<bool()>& save) {
+  if (!doc.IsModified()) return true;
+  const std::string name =
+      doc.GetTitle().empty() ? doc.GetPathName().filename().string() : doc.GetTitle();
+  const unsigned id = messages.saveChangesQuestion;
+  const int answer = Host().MessageBox(FormatString1(LoadResString(id), name),
+                                       MB_YESNOCANCEL | MB_ICONQUESTION, id);
+  if (answer == IDCANCEL) return false;
+  if (answer == IDNO) return true;
+  return save();
+}
+
+}  // namespace galv

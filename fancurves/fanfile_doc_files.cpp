@@ -1,0 +1,172 @@
+// The fan-curve file document: the working copy and the database, new, open, save and close.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <utility>
+
+#include "document/change_records.h"
+#include "document/document_strings.h"
+#include "document/format_string.h"
+#include "document/main_frame_services.h"
+#include "document/schema/model_tables.h"
+#include "document/schema/table_helpers.h"
+#include "document/select_units_dialog.h"
+#include "document/working_copy.h"
+#include "fancurves/fan_curve_set.h"
+#include "fancurves/fan_curve_strings.h"
+#include "fancurves/fanfile_doc.h"
+#include "modeldb/misc_data_set.h"
+#include "modeldb/page_setup_set.h"
+#include "platform/dao/dao.h"
+#include "platform/host/dialogs.h"
+#include "platform/host/host.h"
+#include "platform/resources/resource_strings.h"
+
+namespace galv {
+
+namespace {
+
+constexpr std::string_view kWorkingCopyName = "~FN-working-copy.fdb";
+constexpr WorkingCopyMessages kFanFileMessages{
+    IDS_FANFILE_WORKING_COPY_FAILED, IDS_FANFILE_SAVE_FAILED, IDS_SAVE_CHANGES_QUESTION};
+
+bool EndsWith(const std::filesystem::path& path, std::string_view ending) {
+  const std::string& text = path.native();
+  return text.size() >= ending.size() &&
+         std::string_view(text).substr(text.size() - ending.size()) == ending;
+}
+
+// Whether the file can be opened for reading and writing; the refusal names the system's
+// reason.
+bool CheckReadWrite(const std::filesystem::path& path) {
+  const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+  if (fd >= 0) {
+    ::close(fd);
+    return true;
+  }
+  const std::string reason = std::strerror(errno);
+  Host().MessageBox(LoadResString(IDS_FILE_OPEN_FAILED) + "\n" + reason, MB_OK,
+                    IDS_FILE_OPEN_FAILED);
+  return false;
+}
+
+}  // namespace
+
+// ---- working copy and database ------------------------------------------------------------------
+
+bool CFanfileDoc::CreateTempFile(const std::filesystem::path& source, bool copySource) {
+  m_workingCopyPath =
+      MakeWorkingCopy(m_workingFolder, kWorkingCopyName, source, copySource, kFanFileMessages);
+  return !m_workingCopyPath.empty();
+}
+
+bool CFanfileDoc::OpenDatabase(const std::filesystem::path& path, bool create) {
+  CloseDatabase();
+  m_pDatabase = OpenWorkingDatabase(path, create);
+  return m_pDatabase != nullptr;
+}
+
+void CFanfileDoc::CloseDatabase() {
+  m_pFanCurveSet.reset();
+  m_pMiscDataSet.reset();
+  m_pPageSetupSet.reset();
+  if (m_pDatabase) m_pDatabase->Close();
+  m_pDatabase.reset();
+}
+
+bool CFanfileDoc::CreateDatabase(const std::filesystem::path& path) {
+  if (!OpenDatabase(path, true)) return false;
+  // A file without one of its tables is no fan-curve file: nothing is left of a failure (it
+  // was shown).
+  if (!CreateFanCurveDataTable(*m_pDatabase) || !CreateMiscDataTable(*m_pDatabase) ||
+      !CreatePageSetupDataTable(*m_pDatabase)) {
+    CloseDatabase();
+    std::error_code ignored;
+    std::filesystem::remove(path, ignored);
+    return false;
+  }
+  SetModifiedFlag(true);
+  return true;
+}
+
+// ---- new and open -------------------------------------------------------------------------------
+
+bool CFanfileDoc::OnNewDocument() {
+  if (!CreateTempFile({}, false)) return false;
+  if (!CreateDatabase(m_workingCopyPath)) {
+    DiscardWorkingCopy();
+    return false;
+  }
+  SelectUnitsDialogData units;
+  units.units = 0;
+  // A cancelled question leaves the preset.
+  DoModalDialog(IDD_SELECT_UNITS, units);
+  m_nUnits = units.units;
+  SetMiscInt(kUnitsItem, m_nUnits);
+  return true;
+}
+
+bool CFanfileDoc::OnOpenDocument(const std::filesystem::path& path) {
+  if (EndsWith(path, ".fan")) return ImportFanFile(path);
+  if (!EndsWith(path, ".fdb")) {
+    AfxMessageBox(IDS_FILE_TYPE_UNKNOWN);
+    return false;
+  }
+  if (!CheckReadWrite(path)) return false;
+  if (!CreateTempFile(path, true)) return false;
+  if (!OpenDatabase(m_workingCopyPath, false)) {
+    DiscardWorkingCopy();
+    return false;
+  }
+  if (!TableExists(*m_pDatabase, "FanCurveData")) {
+    const unsigned id = IDS_NOT_A_FAN_CURVE_FILE;
+    Host().MessageBox(FormatString1(LoadResString(id), path.string()),
+                      MB_OK | MB_ICONEXCLAMATION, id);
+    DiscardWorkingCopy();
+    return false;
+  }
+  GetMiscInt(kUnitsItem, m_nUnits, true);
+  UpgradeFanCurveTable();
+  SetModifiedFlag(false);
+  SetPathName(path);
+  return true;
+}
+
+// ---- save and close -----------------------------------------------------------------------------
+
+bool CFanfileDoc::OnSaveDocument(const std::filesystem::path& path) {
+  if (m_workingCopyPath.empty() || path.empty()) return false;
+  return SaveWorkingCopy(
+      *this, m_workingCopyPath, path, kFanFileMessages, [this] { CloseDatabase(); },
+      [this] { return OpenDatabase(m_workingCopyPath, false); });
+}
+
+bool CFanfileDoc::DoSave(std::filesystem::path target) {
+  return SaveDocumentTo(*this, std::move(target),
+                        [this](const std::filesystem::path& path) { return OnSaveDocument(path); });
+}
+
+bool CFanfileDoc::OnFileSave() {
+  return RunSaveCommand(*this, false, [this](const std::filesystem::path& path) {
+    return OnSaveDocument(path);
+  });
+}
+
+bool CFanfileDoc::OnFileSaveAs() {
+  return RunSaveCommand(*this, true, [this](const std::filesystem::path& path) {
+    return OnSaveDocument(path);
+  });
+}
+
+bool CFanfileDoc::SaveModified() {
+  return AskToSaveModified(*this, kFanFileMessages, [this] { return DoSave(GetPathName()); });
+}
+
+void CFanfileDoc::OnCloseDocument() {
+  MainFrame().SwitchToolbar(IDR_MAINFRAME, false);
+  SetModifiedFlag(false);
+}
+
+}  // namespace galv

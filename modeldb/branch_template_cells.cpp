@@ -1,0 +1,198 @@
+// The branch template table: the template grid's cells, choice lists and edits by column name.
+#include <array>
+#include <optional>
+#include <string_view>
+
+#include "modeldb/airway_geometry.h"
+#include "modeldb/branch_column_sets.h"
+#include "modeldb/branch_template_data_set.h"
+#include "modeldb/field_text.h"
+#include "modeldb/template_apply_mask.h"
+#include "platform/dao/dao_exception.h"
+
+namespace galv {
+
+using branch_columns::IsOneOf;
+
+namespace {
+
+constexpr std::string_view kGroupNumber = "Group Number";
+constexpr std::string_view kGroupName = "Group Name";
+constexpr std::string_view kBranchCode = "Branch Code";
+constexpr std::string_view kNotApplied = "N/A";
+
+// Profiles a dimension cell is offered for (bit 1 << profile).
+constexpr unsigned kAnyProfile = 0;
+constexpr unsigned kCircular = 1u << AIRWAY_PROFILE_CIRCULAR;
+constexpr unsigned kRectangularOrArched =
+    (1u << AIRWAY_PROFILE_RECTANGULAR) | (1u << AIRWAY_PROFILE_ARCHED);
+constexpr unsigned kArched = 1u << AIRWAY_PROFILE_ARCHED;
+
+// When the template grid shows a cell's value: the column's apply bit is set (and the profile's
+// with the profile's own dimensions, for the profile it applies to). Otherwise the cell reads
+// "N/A", read-only where readOnlyWhenNotShown says so.
+struct TemplateCellRule {
+  std::string_view column;
+  std::optional<TemplateApplyBit> bit;  // none: always shown
+  bool needsProfileBit = false;
+  unsigned profiles = kAnyProfile;
+  bool readOnlyWhenNotShown = false;
+};
+
+const TemplateCellRule kCellRules[] = {
+    {"Template Name", std::nullopt},
+    {"BranchID", std::nullopt},
+    {"Row", std::nullopt},
+    {"Description", kApplyDescription},
+    {"Type", kApplyType},
+    {"Resistance", kApplyResistance},
+    {"KFactor", kApplyKFactor},
+    {"RPerL", kApplyRPerL},
+    {"Length", kApplyLength},
+    {"Parallel Factor", kApplyParallelFactor},
+    {"Area", kApplyArea, false, kAnyProfile, true},
+    {"Perimeter", kApplyPerimeter, false, kAnyProfile, true},
+    {"Auto Length", kApplyAutoLength},
+    {"Branch Code", kApplyBranchCode},
+    {"Symbol", kApplySymbol},
+    {"Group Number", kApplyGroup},
+    {"Group Name", kApplyGroup},
+    {"Display Parameter", kApplyDisplayParameter},
+    {"Airway Profile", kApplyAirwayProfile},
+    {"Diameter", kApplyDiameter, true, kCircular, true},
+    {"Invert Height", kApplyInvertHeight, true, kCircular, true},
+    {"Width", kApplyWidth, true, kRectangularOrArched, true},
+    {"Height", kApplyHeight, true, kRectangularOrArched, true},
+    {"Rib Height", kApplyRibHeight, true, kArched, true},
+    {"Arch Factor", kApplyArchFactor, true, kArched, true},
+    {"Auto Area", kApplyAutoArea, false, kAnyProfile, true},
+    {"Auto Rib Height", kApplyAutoRibHeight, true, kArched, true},
+    {"Excluded", kApplyExcluded},
+    {"Note 1", kApplyNote1, false, kAnyProfile, true},
+    {"Note 2", kApplyNote2, false, kAnyProfile, true},
+    {"Note 3", kApplyNote3, false, kAnyProfile, true},
+    {"Note 4", kApplyNote4, false, kAnyProfile, true},
+    {"Conductivity", kApplyConductivity},
+    {"Diffusivity", kApplyDiffusivity},
+    {"Avg Rock Temperature", kApplyAvgRockTemperature},
+    {"CH4 Emission Rate", kApplyCH4EmissionRate},
+    {"CH4 Emission Per Unit Area", kApplyCH4EmissionPerUnitArea},
+};
+
+const TemplateCellRule* FindCellRule(std::string_view column) {
+  for (const TemplateCellRule& rule : kCellRules)
+    if (rule.column == column) return &rule;
+  return nullptr;
+}
+
+// The resistance follows from these.
+constexpr std::array<std::string_view, 11> kResistanceInputs = {
+    "Type",   "Resistance", "Quantity",          "Pressure Drop", "KFactor",        "RPerL",
+    "Length", "Area",       "Equivelent Length", "Perimeter",     "Parallel Factor"};
+// Edits after which the caller looks at the rest of the row (answer 2), besides the resistance
+// inputs and the group columns.
+constexpr std::array<std::string_view, 7> kAnswerTwo = {
+    "Diameter",   "Invert Height", "Width", "Height", "Rib Height", "Arch Factor",
+    "Auto Length"};
+
+}  // namespace
+
+// ---- grid cells --------------------------------------------------------------------------------
+
+std::string CBranchTemplateDataSet::GetChoiceList(std::string_view column) const {
+  if (column == kGroupName) return groups_.Names().Joined();
+  if (column == kGroupNumber) return groups_.NumberTexts().Joined();
+  if (column == kBranchCode) return codes_.Names().Joined();
+  return CModelRecordset::GetChoiceList(column);
+}
+
+bool CBranchTemplateDataSet::FillCell(std::string_view column, CellValue& cell) {
+  const TemplateCellRule* rule = FindCellRule(column);
+  if (rule == nullptr) return false;
+  bool shown = !rule->bit || rule->bit->IsSetIn(m_nApply, m_nApply2);
+  if (rule->needsProfileBit) shown = shown && kApplyAirwayProfile.IsSetIn(m_nApply, m_nApply2);
+  if (rule->profiles != kAnyProfile) {
+    const bool known = m_nAirwayProfile >= 0 && m_nAirwayProfile < 32;
+    shown = shown && known && ((rule->profiles >> m_nAirwayProfile) & 1u);
+  }
+  if (column == kGroupNumber || column == kGroupName) {
+    const bool byNumber = column == kGroupNumber;
+    cell.text = byNumber ? groups_.GroupNumberText(ShownGroupID())
+                         : groups_.GroupName(ShownGroupID());
+    cell.choices = (byNumber ? groups_.NumberTexts() : groups_.Names()).Shared();
+  } else if (column == kBranchCode) {
+    cell.text = codes_.NameOf(m_byBranchCode);
+    cell.choices = codes_.Names().Shared();
+  } else if (!CModelRecordset::FillCell(column, cell)) {
+    return false;
+  }
+  if (!shown) {
+    cell.text = std::string(kNotApplied);
+    if (rule->readOnlyWhenNotShown) cell.kind = CellKind::kStatic;
+    return true;
+  }
+  // Area and perimeter follow from the profile while [Auto Area] is set.
+  if ((column == "Area" || column == "Perimeter") && m_byAutoArea != 0) cell = CellValue::Empty();
+  return true;
+}
+
+// ---- edits by column name ----------------------------------------------------------------------
+
+int CBranchTemplateDataSet::SetCellTextLogged(std::string_view column, std::int32_t id,
+                                              std::string_view text, int units,
+                                              FieldValueLists* element) {
+  // The changes are logged aside and reach the element only once the row is stored, so that a
+  // refused write leaves no entry for a change that did not happen.
+  FieldValueLists staged;
+  CellEdit edit;
+  edit.units = units;
+  edit.log = &staged;
+  int result = 0;
+  try {
+    result = CModelRecordset::SetCellText(column, id, text, edit);
+  } catch (const CDaoException&) {
+    if (GetEditMode() != dbEditNone) CancelUpdate();
+    throw;
+  }
+  if (element != nullptr && result > 0) element->AppendAll(std::move(staged));
+  return result;
+}
+
+int CBranchTemplateDataSet::StoreGroupCell(std::string_view column, std::string_view text,
+                                           CellEdit& edit) {
+  const std::int32_t group =
+      column == kGroupNumber ? groups_.GroupIDByNumberText(text) : groups_.GroupIDByName(text);
+  // A text that names no group is refused rather than stored as "no group".
+  if (group == 0 || group == m_nGroupID) return 0;
+  if (edit.log != nullptr)
+    edit.log->Append("GroupID", LogText(std::int64_t{m_nGroupID}), LogText(std::int64_t{group}));
+  m_nGroupID = group;
+  return 2;
+}
+
+int CBranchTemplateDataSet::StoreCellText(std::string_view name, std::string_view text,
+                                          CellEdit& edit) {
+  if (name == kGroupNumber || name == kGroupName) return StoreGroupCell(name, text, edit);
+  ModelColumn* column = MutableColumn(name);
+  if (column == nullptr || column->Has(kColumnKey) || column->Has(kColumnReadOnly)) return 0;
+  const std::string& columnName = column->Name();
+  std::string old = column->LogText();
+  const bool changed = columnName == kBranchCode
+                           ? column->SetValue(std::int64_t{codes_.CodeByName(text)})
+                           : column->SetFromCellText(text);
+  if (!changed) return 0;
+  const double resistanceBefore = m_dCalculatedResistance;
+  const bool resistanceInput = IsOneOf(std::string_view(columnName), kResistanceInputs);
+  if (resistanceInput) CalcResistance(edit.units);
+  if (edit.log != nullptr) {
+    // The stored value, not the typed text: a choice is logged as its position, a number in the
+    // form that reads back exactly; the recomputed resistance after the input.
+    edit.log->Append(columnName, std::move(old), column->LogText());
+    if (m_dCalculatedResistance != resistanceBefore)
+      edit.log->Append("Calculated Resistance", LogText(resistanceBefore),
+                       LogText(m_dCalculatedResistance));
+  }
+  return resistanceInput || IsOneOf(std::string_view(columnName), kAnswerTwo) ? 2 : 1;
+}
+
+}  // namespace galv

@@ -1,0 +1,228 @@
+// The branch template table: its columns, accessors, adding, lists and the resistance.
+#include "modeldb/branch_template_data_set.h"
+
+#include "modeldb/branch_resistance.h"
+#include "modeldb/branch_strings.h"
+#include "modeldb/modeldb_strings.h"
+#include "modeldb/new_field_flags.h"
+#include "modeldb/template_apply_mask.h"
+
+namespace galv {
+
+CBranchTemplateDataSet::CBranchTemplateDataSet(CDaoDatabase* pDatabase)
+    : CModelRecordset(pDatabase, "BranchTemplateData", "[Row]"),
+      m_typeChoices(ChoiceList::FromResources(
+          {IDS_TYPE_RESISTANCE, IDS_TYPE_PRESSURE_QUANTITY, IDS_TYPE_KFACTOR, IDS_TYPE_R_PER_L})),
+      m_onOffChoices(ChoiceList::FromResources({IDS_CHOICE_OFF, IDS_CHOICE_ON})),
+      m_surfaceStateChoices(
+          ChoiceList::FromResources({IDS_SURFACE_NONE, IDS_SURFACE_FROM_END, IDS_SURFACE_TO_END})),
+      m_symbolChoices(ChoiceList::FromResources(
+          {IDS_SYMBOL_NONE, IDS_SYMBOL_FIRST, IDS_SYMBOL_FIRST + 1, IDS_SYMBOL_FIRST + 2,
+           IDS_SYMBOL_FIRST + 3, IDS_SYMBOL_FIRST + 4, IDS_SYMBOL_FIRST + 5})),
+      m_yesNoChoices(ChoiceList::FromResources({IDS_CHOICE_NO, IDS_CHOICE_YES})),
+      m_profileChoices(ChoiceList::FromResources(
+          {IDS_PROFILE_RECTANGULAR, IDS_PROFILE_CIRCULAR, IDS_PROFILE_ARCHED})) {
+  // The first schema's 24 columns.
+  Column("Description", m_strDescription);
+  Column("Template Name", m_strTemplateName);
+  Column("Type", m_byType).Choices(m_typeChoices);
+  Column("Resistance", m_dResistance);
+  Column("Pressure Drop", m_dPressureDrop);
+  Column("Quantity", m_dQuantity);
+  Column("KFactor", m_dKFactor);
+  Column("RPerL", m_dRPerL);
+  Column("Length", m_dLength);
+  Column("Equivelent Length", m_dEquivelentLength);
+  Column("Area", m_dArea);
+  Column("Perimeter", m_dPerimeter);
+  Column("Parallel Factor", m_dParallelFactor);
+  Column("Calculated Resistance", m_dCalculatedResistance).Flags(kColumnReadOnly);
+  Column("Auto Length", m_byAutoLength).Choices(m_onOffChoices);
+  // A CodeID, shown by the code's name (not a position in a list).
+  Column("Branch Code", m_byBranchCode);
+  Column("Surface State", m_bySurfaceState).Choices(m_surfaceStateChoices);
+  Column("Symbol", m_bySymbol).Choices(m_symbolChoices);
+  Column("BranchID", m_nBranchID).Flags(kColumnKey);
+  Column("Flag", m_nFlag).Flags(kColumnReadOnly);
+  Column("Row", m_nRow).Flags(kColumnRow | kColumnReadOnly);
+  // The masks change through the dialog and the template view's mask command, not as cells.
+  Column("Apply", m_nApply).Flags(kColumnReadOnly);
+  Column("GroupID", m_nGroupID).Upgrade(NEWFIELDS_GROUP, std::int64_t{-1});
+  Column("Display Parameter", m_byDisplayParameter)
+      .Choices(m_yesNoChoices)
+      .Upgrade(NEWFIELDS_DISPLAY_PARAMETER, std::int64_t{1});
+  // The 20 columns of later schemas.
+  Column("Airway Profile", m_nAirwayProfile)
+      .Choices(m_profileChoices)
+      .Upgrade(NEWFIELDS_PROFILE, std::int64_t{0});
+  Column("Diameter", m_dDiameter).Upgrade(NEWFIELDS_PROFILE, 0.0);
+  Column("Invert Height", m_dInvertHeight).Upgrade(NEWFIELDS_PROFILE, 0.0);
+  Column("Width", m_dWidth).Upgrade(NEWFIELDS_PROFILE, 0.0);
+  Column("Height", m_dHeight).Upgrade(NEWFIELDS_PROFILE, 0.0);
+  Column("Rib Height", m_dRibHeight).Upgrade(NEWFIELDS_PROFILE, 0.0);
+  Column("Arch Factor", m_dArchFactor).Upgrade(NEWFIELDS_PROFILE, 0.0);
+  Column("Auto Rib Height", m_byAutoRibHeight)
+      .Choices(m_onOffChoices)
+      .Upgrade(NEWFIELDS_PROFILE, std::int64_t{0});
+  Column("Note 1", m_strNote1).Upgrade(NEWFIELDS_PROFILE, std::string());
+  Column("Note 2", m_strNote2).Upgrade(NEWFIELDS_PROFILE, std::string());
+  Column("Note 3", m_strNote3).Upgrade(NEWFIELDS_PROFILE, std::string());
+  Column("Note 4", m_strNote4).Upgrade(NEWFIELDS_PROFILE, std::string());
+  Column("Auto Area", m_byAutoArea)
+      .Choices(m_onOffChoices)
+      .Upgrade(NEWFIELDS_PROFILE, std::int64_t{1});
+  Column("Excluded", m_byExcluded)
+      .Choices(m_yesNoChoices)
+      .Upgrade(NEWFIELDS_PROFILE, std::int64_t{0});
+  Column("Apply2", m_nApply2)
+      .Flags(kColumnReadOnly)
+      .Upgrade(NEWFIELDS_HEAT_GAS, std::int64_t{kApply2All});
+  Column("Conductivity", m_dConductivity).Upgrade(NEWFIELDS_HEAT_GAS, 3.0);
+  Column("Diffusivity", m_dDiffusivity).Upgrade(NEWFIELDS_HEAT_GAS, 0.1);
+  Column("Avg Rock Temperature", m_dAvgRockTemperature).Upgrade(NEWFIELDS_HEAT_GAS, 60.0);
+  Column("CH4 Emission Per Unit Area", m_dCH4EmissionPerUnitArea)
+      .Upgrade(NEWFIELDS_HEAT_GAS, 0.0);
+  Column("CH4 Emission Rate", m_dCH4EmissionRate).Upgrade(NEWFIELDS_HEAT_GAS, 0.0);
+}
+
+// ---- finders and accessors ---------------------------------------------------------------------
+
+bool CBranchTemplateDataSet::GetRow(std::int32_t id, std::int32_t& row) {
+  if (!FindTemplate(id)) return false;
+  row = m_nRow;
+  return true;
+}
+
+int CBranchTemplateDataSet::GetType(std::int32_t id) { return FindTemplate(id) ? m_byType : -1; }
+
+bool CBranchTemplateDataSet::GetApply(std::int32_t id, std::int32_t& apply) {
+  if (!FindTemplate(id)) return false;
+  apply = m_nApply;
+  return true;
+}
+
+bool CBranchTemplateDataSet::GetApply2(std::int32_t id, std::int32_t& apply2) {
+  if (!FindTemplate(id)) return false;
+  apply2 = m_nApply2;
+  return true;
+}
+
+bool CBranchTemplateDataSet::SetApply(std::int32_t id, std::int32_t apply) {
+  if (!FindTemplate(id)) return false;
+  SetMember(id, m_nApply, apply);
+  return true;
+}
+
+bool CBranchTemplateDataSet::SetApply2(std::int32_t id, std::int32_t apply2) {
+  if (!FindTemplate(id)) return false;
+  SetMember(id, m_nApply2, apply2);
+  return true;
+}
+
+bool CBranchTemplateDataSet::DeleteTemplate(std::int32_t id) {
+  if (!FindTemplate(id)) return false;
+  Delete();
+  return true;
+}
+
+int CBranchTemplateDataSet::GetTemplateIDsByRow(std::vector<std::int32_t>& ids) {
+  ids.clear();
+  m_strSort = "[Row]";
+  if (IsEmptySet()) return 1;
+  if (!Rescan()) return 0;
+  ForEachRecord([&] { ids.push_back(m_nBranchID); });
+  return 1;
+}
+
+// ---- lists pushed in by the document -----------------------------------------------------------
+
+int CBranchTemplateDataSet::SetBranchCodeLists(BranchCodeListsData lists) {
+  codes_.Assign(std::move(lists));
+  return 0;
+}
+
+int CBranchTemplateDataSet::SetChoiceLists(const std::vector<std::int32_t>& ids,
+                                           const std::vector<std::int32_t>& numbers,
+                                           const std::vector<std::string>& names) {
+  // Templates keep no junctions and no group heights.
+  GroupJunctionLists lists;
+  lists.groupIDs = ids;
+  lists.groupNumbers = numbers;
+  lists.groupNames = names;
+  groups_.Assign(std::move(lists));
+  return 0;
+}
+
+std::int32_t CBranchTemplateDataSet::ShownGroupID() const {
+  return m_nGroupID < 0 ? groups_.FirstGroupID() : m_nGroupID;
+}
+
+// ---- adding ------------------------------------------------------------------------------------
+
+std::int32_t CBranchTemplateDataSet::AddTemplate(const CTemplate* record) {
+  return AddRecord([&] {
+    m_byBranchCode = codes_.DefaultCode();
+    m_nFlag = 0;
+    if (record == nullptr) return;
+    const CTemplate& r = *record;
+    m_strDescription = r.m_strDescription;
+    m_strTemplateName = r.m_strTemplateName;
+    m_byType = static_cast<std::uint8_t>(r.m_nType);
+    m_dResistance = r.m_dResistance;
+    m_dPressureDrop = r.m_dPressureDrop;
+    m_dQuantity = r.m_dQuantity;
+    m_dKFactor = r.m_dKFactor;
+    m_dRPerL = r.m_dRPerL;
+    m_dLength = r.m_dLength;
+    m_dEquivelentLength = r.m_dEquivelentLength;
+    m_dArea = r.m_dArea;
+    m_dPerimeter = r.m_dPerimeter;
+    m_dParallelFactor = r.m_dParallelFactor;
+    m_byAutoLength = r.m_byAutoLength;
+    m_byBranchCode = r.m_byBranchCode;
+    m_nGroupID = r.m_nGroupID;
+    m_bySymbol = r.m_bySymbol;
+    m_nAirwayProfile = r.m_nAirwayProfile;
+    m_dDiameter = r.m_dDiameter;
+    m_dInvertHeight = r.m_dInvertHeight;
+    m_dWidth = r.m_dWidth;
+    m_dHeight = r.m_dHeight;
+    m_dRibHeight = r.m_dRibHeight;
+    m_dArchFactor = r.m_dArchFactor;
+    m_strNote1 = r.m_strNote1;
+    m_strNote2 = r.m_strNote2;
+    m_strNote3 = r.m_strNote3;
+    m_strNote4 = r.m_strNote4;
+    m_byAutoArea = r.m_byAutoArea;
+    m_byAutoRibHeight = r.m_byAutoRibHeight;
+    m_byExcluded = static_cast<std::uint8_t>(r.m_nExcluded);
+    m_dConductivity = r.m_dConductivity;
+    m_dDiffusivity = r.m_dDiffusivity;
+    m_dAvgRockTemperature = r.m_dAvgRockTemperature;
+    m_dCH4EmissionRate = r.m_dCH4EmissionRate;
+    m_dCH4EmissionPerUnitArea = r.m_dCH4EmissionPerUnitArea;
+    m_nApply = kApplyAll;
+    m_nApply2 = kApply2All;
+  });
+}
+
+// ---- resistance --------------------------------------------------------------------------------
+
+void CBranchTemplateDataSet::CalcResistance(int units) {
+  BranchResistanceInputs in;
+  in.type = m_byType;
+  in.resistance = m_dResistance;
+  in.pressureDrop = m_dPressureDrop;
+  in.quantity = m_dQuantity;
+  in.kFactor = m_dKFactor;
+  in.rPerL = m_dRPerL;
+  in.length = m_dLength;
+  in.equivalentLength = m_dEquivelentLength;
+  in.area = m_dArea;
+  in.perimeter = m_dPerimeter;
+  in.parallelFactor = m_dParallelFactor;
+  in.current = m_dCalculatedResistance;
+  m_dCalculatedResistance = CalculateResistance(in, units);
+}
+
+}  // namespace galv

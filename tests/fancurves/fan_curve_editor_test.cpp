@@ -1,0 +1,271 @@
+// The curve editor's rules without its window: the grid's rescaling and conversion, the input
+// power column, duplicate quantities, density and frequency edits, OK and removal, and where
+// the keys move in the grid.
+#include "fancurves/fan_curve_editor.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+
+#include "fancurves/fan_curve_grid.h"
+#include "fancurves/fan_curve_strings.h"
+#include "tests/support/scripted_host.h"
+
+namespace galv::test {
+namespace {
+
+using Strings = std::vector<std::string>;
+using Row = FanCurvePointGrid::Row;
+
+FanCurvePointGrid Grid(std::initializer_list<Row> rows) {
+  FanCurvePointGrid grid;
+  grid.rows.assign(rows.begin(), rows.end());
+  return grid;
+}
+
+// "quantity@pressure" of every row (empty rows included).
+Strings Cells(const FanCurvePointGrid& grid) {
+  Strings out;
+  for (const Row& row : grid.rows)
+    out.push_back(row[FanCurvePointGrid::kQuantity] + "@" + row[FanCurvePointGrid::kPressure]);
+  return out;
+}
+
+TEST(FanCurveGrid, TheFanLawsMoveOnlyPointsAndKeepEmptyCellsEmpty) {
+  FanCurvePointGrid grid = Grid({{"12", "3.6", "70", "", "a"},
+                                 {"6", "", "70", "", "no pressure"},
+                                 {"", "5", "70", "", "no quantity"},
+                                 {"", "", "", "", ""}});
+  ASSERT_TRUE(ApplyFanLawsToGrid(grid, 1.2, 1.2, 60, 50, 1));
+  EXPECT_EQ(Cells(grid), (Strings{"10@2.5", "5@", "@5", "@"}));
+  EXPECT_EQ(grid.rows[0][FanCurvePointGrid::kEfficiency], "70");
+  EXPECT_EQ(grid.rows[0][FanCurvePointGrid::kDescription], "a");
+  // The input power of each moved point follows: 10 x 2.5 / 0.7.
+  EXPECT_EQ(grid.rows[0][FanCurvePointGrid::kInputPower], "  35.7");
+  EXPECT_EQ(grid.rows[2][FanCurvePointGrid::kInputPower], "");
+
+  // Values the fan laws cannot take change nothing.
+  const FanCurvePointGrid before = grid;
+  for (double density : {0.0, -1.0}) EXPECT_FALSE(ApplyFanLawsToGrid(grid, density, 1.2, 60, 60, 1));
+  EXPECT_FALSE(ApplyFanLawsToGrid(grid, 1.2, 1.2, 0, 60, 1));
+  EXPECT_FALSE(ApplyFanLawsToGrid(grid, 1.2, 1.2, 60, 0, 1));
+  EXPECT_EQ(Cells(grid), Cells(before));
+}
+
+TEST(FanCurveGrid, CellsKeepTheirPointUnderADecimalCommaLocale) {
+  FanCurvePointGrid grid = Grid({{"12", "3.6", "70", "", ""}});
+  const std::string saved = std::setlocale(LC_ALL, nullptr);
+  if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr)
+    GTEST_FAIL() << "the test locale de_DE.UTF-8 is not available";
+  const bool moved = ApplyFanLawsToGrid(grid, 1.2, 1.1, 60, 50, 1);
+  int clamps = 0;
+  const bool converted = ConvertGridUnits(grid, 1, clamps);
+  std::setlocale(LC_ALL, saved.c_str());
+  ASSERT_TRUE(moved);
+  ASSERT_TRUE(converted);
+  // 12 x 5/6 = 10 m³/s = 21.19 kcfm; 3.6 x 11/12 x 25/36 = 2.2916... kPa = 9.2 in. w.g.
+  EXPECT_EQ(Cells(grid), Strings{"21.19@9.2"});
+}
+
+TEST(FanCurveGrid, ConversionTurnsEveryGivenCellAndCountsLimits) {
+  FanCurvePointGrid grid = Grid({{"4.72", "30", "80", "", ""}, {"9.44", "", "", "", ""},
+                                 {"", "0.249089", "", "", ""}});
+  int clamps = 0;
+  ASSERT_TRUE(ConvertGridUnits(grid, 1, clamps));
+  EXPECT_EQ(Cells(grid), (Strings{"10@100", "20@", "@1"}));
+  EXPECT_EQ(clamps, 1);
+  // Back into metric: no limits there.
+  ASSERT_TRUE(ConvertGridUnits(grid, 0, clamps));
+  EXPECT_EQ(Cells(grid), (Strings{"4.72@24.909", "9.44@", "@0.249"}));
+  EXPECT_EQ(clamps, 1);
+  EXPECT_FALSE(ConvertGridUnits(grid, 2, clamps));
+}
+
+TEST(FanCurveGrid, InputPowerCellsAndDuplicateQuantities) {
+  struct Case {
+    Row row;
+    int units;
+    const char* power;
+  };
+  const Case cases[] = {
+      {{"4", "2", "80", "", ""}, 1, "  10.0"},
+      {{"10", "4", "80", "", ""}, 0, "   7.9"},
+      // Efficiency 0 or an empty quantity: 0, three leading blanks.
+      {{"4", "2", "0", "", ""}, 1, "   0.0"},
+      {{"", "2", "80", "", ""}, 1, "   0.0"},
+      {{"1000", "10", "50", "", ""}, 1, "20000.0"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(InputPowerText(c.row, c.units), c.power);
+
+  FanCurvePointGrid grid = Grid({{"10.00", "1", "", "", ""}, {"20", "1", "", "", ""}, {}});
+  EXPECT_TRUE(IsDuplicateQuantity(grid, 2, "20"));
+  EXPECT_FALSE(IsDuplicateQuantity(grid, 1, "20"));  // its own row
+  // The texts are compared, not the numbers.
+  EXPECT_FALSE(IsDuplicateQuantity(grid, 2, "10"));
+  // Clearing a cell is never a duplicate of the empty rows.
+  EXPECT_FALSE(IsDuplicateQuantity(grid, 0, ""));
+  RecalcInputPower(grid, 0, 1);
+  EXPECT_EQ(grid.rows[0][FanCurvePointGrid::kInputPower], "   0.0");
+}
+
+class FanCurveEditorTest : public ::testing::Test {
+ protected:
+  static FanCurveDialogData ModelEditor() {
+    FanCurveDialogData editor;
+    editor.units = 1;
+    editor.originalDensity = 1.2;
+    editor.actualDensity = 1.2;
+    editor.originalFrequency = editor.actualFrequency = 60;
+    editor.points = Grid({{"12", "3.6", "70", "", ""}});
+    PrepareFanCurveEditor(editor);
+    return editor;
+  }
+  ScriptedHost host_;
+};
+
+TEST_F(FanCurveEditorTest, OpeningSetsTheSavedValuesAndTwentyRows) {
+  FanCurveDialogData model = ModelEditor();
+  EXPECT_EQ(model.points.rows.size(), 20u);
+  EXPECT_EQ(model.savedDensity, 1.2);
+
+  FanCurveDialogData file;
+  file.fanFileMode = true;
+  file.originalDensity = 1.1;
+  file.originalFrequency = 50;
+  file.actualDensity = 0.9;
+  file.savedDensity = 0.8;
+  PrepareFanCurveEditor(file);
+  EXPECT_EQ(file.actualDensity, 1.1);
+  EXPECT_EQ(file.savedDensity, 1.1);
+  EXPECT_EQ(file.actualFrequency, 50);
+  EXPECT_EQ(file.savedFrequency, 50);
+}
+
+TEST_F(FanCurveEditorTest, ModelModeEditsMoveThePointsOnceAndFollowTheSavedValues) {
+  FanCurveDialogData editor = ModelEditor();
+  // Leaving the edit without a change rescales nothing.
+  EXPECT_EQ(OnFanLawValueEdited(editor), FanLawEdit::kUnchanged);
+  editor.actualFrequency = 50;
+  EXPECT_EQ(OnFanLawValueEdited(editor), FanLawEdit::kRescaled);
+  EXPECT_EQ(Cells(editor.points)[0], "10@2.5");
+  EXPECT_EQ(editor.savedFrequency, 50);
+  editor.actualDensity = 1.1;
+  EXPECT_EQ(OnFanLawValueEdited(editor), FanLawEdit::kRescaled);
+  EXPECT_EQ(Cells(editor.points)[0], "10@2.291666666667");
+  EXPECT_EQ(editor.savedDensity, 1.1);
+  // The same edit again does nothing more.
+  EXPECT_EQ(OnFanLawValueEdited(editor), FanLawEdit::kUnchanged);
+  EXPECT_EQ(Cells(editor.points)[0], "10@2.291666666667");
+  EXPECT_TRUE(host_.messages.empty());
+}
+
+TEST_F(FanCurveEditorTest, ADensityOrFrequencyNotAboveZeroIsRefusedAndTakenBack) {
+  struct Case {
+    double density;
+    int frequency;
+    unsigned message;
+  };
+  for (const Case& c : {Case{0.0, 60, IDS_DENSITY_NOT_POSITIVE},
+                        Case{-1.0, 60, IDS_DENSITY_NOT_POSITIVE},
+                        Case{1.2, 0, IDS_FREQUENCY_NOT_POSITIVE}}) {
+    SCOPED_TRACE(c.message);
+    host_.messages.clear();
+    FanCurveDialogData editor = ModelEditor();
+    editor.actualDensity = c.density;
+    editor.actualFrequency = c.frequency;
+    EXPECT_EQ(OnFanLawValueEdited(editor), FanLawEdit::kRefused);
+    EXPECT_EQ(host_.MessageIds(), std::vector<unsigned>{c.message});
+    EXPECT_EQ(editor.actualDensity, 1.2);
+    EXPECT_EQ(editor.actualFrequency, 60);
+    EXPECT_EQ(Cells(editor.points)[0], "12@3.6");
+    // OK is refused as well while a value is wrong.
+    editor.originalDensity = c.density;
+    editor.originalFrequency = c.frequency;
+    EXPECT_FALSE(AcceptFanCurveEditor(editor));
+    EXPECT_EQ(editor.changed, FAN_CURVE_UNCHANGED);
+  }
+  // In fan-file mode the original values are the ones the curve follows.
+  host_.messages.clear();
+  FanCurveDialogData file;
+  file.fanFileMode = true;
+  PrepareFanCurveEditor(file);
+  file.originalDensity = 0.0;
+  EXPECT_EQ(OnFanLawValueEdited(file), FanLawEdit::kRefused);
+  EXPECT_EQ(file.originalDensity, 0.075);
+  EXPECT_EQ(file.actualDensity, 0.075);
+}
+
+TEST_F(FanCurveEditorTest, OkAcceptsAndKeepsAFanFileCurveAtItsOriginalValues) {
+  FanCurveDialogData file;
+  file.fanFileMode = true;
+  PrepareFanCurveEditor(file);
+  file.originalDensity = 1.15;
+  file.originalFrequency = 50;
+  EXPECT_EQ(OnFanLawValueEdited(file), FanLawEdit::kUnchanged);
+  EXPECT_EQ(file.actualDensity, 1.15);  // the read-only edit shows the original value
+  file.actualDensity = 0.5;             // whatever the read-only edits held
+  ASSERT_TRUE(AcceptFanCurveEditor(file));
+  EXPECT_EQ(file.changed, FAN_CURVE_EDITED);
+  EXPECT_EQ(file.actualDensity, 1.15);
+  EXPECT_EQ(file.savedDensity, 1.15);
+  EXPECT_EQ(file.actualFrequency, 50);
+  EXPECT_EQ(file.savedFrequency, 50);
+
+  // In model mode OK leaves the points at the actual values, also after an edit whose focus
+  // never left.
+  FanCurveDialogData model = ModelEditor();
+  model.actualFrequency = 50;
+  ASSERT_TRUE(AcceptFanCurveEditor(model));
+  EXPECT_EQ(Cells(model.points)[0], "10@2.5");
+  EXPECT_EQ(model.savedFrequency, 50);
+}
+
+TEST_F(FanCurveEditorTest, RemovingAsksFirst) {
+  FanCurveDialogData editor = ModelEditor();
+  host_.Answer(IDNO);
+  EXPECT_FALSE(ConfirmRemoveFanCurve(editor));
+  EXPECT_EQ(editor.changed, FAN_CURVE_UNCHANGED);
+  host_.Answer(IDYES);
+  EXPECT_TRUE(ConfirmRemoveFanCurve(editor));
+  EXPECT_EQ(editor.changed, FAN_CURVE_DELETED);
+  EXPECT_EQ(host_.MessageIds(),
+            (std::vector<unsigned>{IDS_REMOVE_CURVE_QUESTION, IDS_REMOVE_CURVE_QUESTION}));
+}
+
+TEST(FanCurveGridKeys, WhereEachKeyMoves) {
+  using Move = FanCurveGridMove;
+  using Key = FanCurveGridKey;
+  struct Case {
+    int row, column;
+    Key key;
+    Move::Kind kind;
+    int toRow, toColumn;
+  };
+  const Case cases[] = {
+      {1, 1, Key::kTab, Move::kMoveTo, 1, 2},
+      {1, 3, Key::kTab, Move::kMoveTo, 1, 5},     // over Input Power
+      {1, 3, Key::kRight, Move::kMoveTo, 1, 5},
+      {1, 3, Key::kEnter, Move::kMoveTo, 1, 5},
+      {1, 5, Key::kTab, Move::kMoveTo, 2, 1},     // the next row
+      {1, 5, Key::kEnter, Move::kMoveTo, 2, 1},
+      {20, 5, Key::kTab, Move::kLeaveForward, 20, 5},  // out of the grid
+      {20, 5, Key::kRight, Move::kLeaveForward, 20, 5},
+      {20, 5, Key::kEnter, Move::kStay, 20, 5},
+      {1, 5, Key::kShiftTab, Move::kMoveTo, 1, 3},  // over Input Power
+      {1, 2, Key::kLeft, Move::kMoveTo, 1, 1},
+      {2, 1, Key::kShiftTab, Move::kMoveTo, 1, 5},  // the previous row
+      {1, 1, Key::kShiftTab, Move::kLeaveBackward, 1, 1},
+      {1, 1, Key::kLeft, Move::kLeaveBackward, 1, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.row << "," << c.column << " key "
+                                    << static_cast<int>(c.key));
+    const Move move = MoveInFanCurveGrid(c.row, c.column, c.key, 20);
+    EXPECT_EQ(move.kind, c.kind);
+    EXPECT_EQ(move.row, c.toRow);
+    EXPECT_EQ(move.column, c.toColumn);
+  }
+}
+
+}  // namespace
+}  // namespace galv::test
