@@ -2,13 +2,10 @@
 
 #include <wx/menu.h>
 
+#include "document/document_strings.h"
 #include "platform/resources/resource_strings.h"
 
 namespace galv::ui {
-
-namespace {
-constexpr unsigned kMainFrameResource = 100;
-}
 
 wxBEGIN_EVENT_TABLE(CMainFrame, wxMDIParentFrame)
     EVT_MENU(wxID_EXIT, CMainFrame::OnExit)
@@ -16,7 +13,7 @@ wxEND_EVENT_TABLE()
 
 CMainFrame::CMainFrame()
     : wxMDIParentFrame(nullptr, wxID_ANY,
-                       wxString::FromUTF8(LoadResString(kMainFrameResource)),
+                       wxString::FromUTF8(LoadResString(IDR_MAINFRAME)),
                        wxDefaultPosition, wxSize(1024, 768)) {
   auto* file = new wxMenu;
   file->Append(wxID_EXIT);

@@ -5,13 +5,10 @@
 #include <wx/msgdlg.h>
 #include <wx/utils.h>
 
+#include "document/document_strings.h"
 #include "platform/resources/resource_strings.h"
 
 namespace galv::ui {
-
-namespace {
-constexpr unsigned kMainFrameResource = 100;
-}
 
 int WxHost::MessageBox(const std::string& text, unsigned type, unsigned) {
   long style = 0;
@@ -29,7 +26,7 @@ int WxHost::MessageBox(const std::string& text, unsigned type, unsigned) {
   }
   wxWindow* parent = wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
   wxMessageDialog dialog(parent, wxString::FromUTF8(text),
-                         wxString::FromUTF8(LoadResString(kMainFrameResource)), style);
+                         wxString::FromUTF8(LoadResString(IDR_MAINFRAME)), style);
   switch (dialog.ShowModal()) {
     case wxID_YES: return IDYES;
     case wxID_NO: return IDNO;

@@ -27,8 +27,8 @@ CBranchInputDataSet::CBranchInputDataSet(CDaoDatabase* pDatabase)
       m_surfaceStateChoices(
           ChoiceList::FromResources({IDS_SURFACE_NONE, IDS_SURFACE_FROM_END, IDS_SURFACE_TO_END})),
       m_symbolChoices(ChoiceList::FromResources(
-          {IDS_SYMBOL_NONE, IDS_SYMBOL_FIRST, IDS_SYMBOL_FIRST + 1, IDS_SYMBOL_FIRST + 2,
-           IDS_SYMBOL_FIRST + 3, IDS_SYMBOL_FIRST + 4, IDS_SYMBOL_FIRST + 5})),
+          {IDS_SYMBOL_NONE, IDS_SYMBOL_DOOR, IDS_SYMBOL_REGULATOR, IDS_SYMBOL_STOPPING,
+           IDS_SYMBOL_OVERCAST, IDS_SYMBOL_SEAL, IDS_SYMBOL_CURTAIN})),
       m_yesNoChoices(ChoiceList::FromResources({IDS_CHOICE_NO, IDS_CHOICE_YES})),
       m_profileChoices(ChoiceList::FromResources(
           {IDS_PROFILE_RECTANGULAR, IDS_PROFILE_CIRCULAR, IDS_PROFILE_ARCHED})) {

@@ -10,6 +10,9 @@ __attribute__((visibility("default"))) const char* GalvResString(unsigned id);
 // How many string ids were given by more than one table (0 in a sound module).
 __attribute__((visibility("default"))) unsigned GalvResDuplicateCount();
 
+// How many different string ids the module has a text for.
+__attribute__((visibility("default"))) unsigned GalvResStringCount();
+
 #ifdef __cplusplus
 }
 #endif

@@ -28,3 +28,7 @@ extern "C" const char* GalvResString(unsigned id) {
 }
 
 extern "C" unsigned GalvResDuplicateCount() { return galvres::g_duplicates; }
+
+extern "C" unsigned GalvResStringCount() {
+  return static_cast<unsigned>(galvres::Strings().size());
+}

@@ -2,7 +2,7 @@
 
 #include "document/schema/fire_tables.h"
 #include "document/schema/model_indexes.h"
-#include "document/schema/schema_string_ids.h"
+#include "document/schema/schema_strings.h"
 #include "document/schema/table_helpers.h"
 #include "platform/dao/sql_names.h"
 
