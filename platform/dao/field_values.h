@@ -18,6 +18,9 @@ SqlValue ReadMember(const FieldBinding& field);
 // eight bits, a Yes/No member is true for nonzero), NULL gives 0 or an empty text.
 void WriteMember(const FieldBinding& field, const SqlValue& value);
 
+// Binds the member's value, as ReadMember gives it, to parameter `index` of the statement.
+void BindMember(const FieldBinding& field, SqliteStatement& statement, int index);
+
 // Sets the member from column `column` of the statement's current row.
 void LoadMember(const FieldBinding& field, const SqliteStatement& row, int column);
 

@@ -65,6 +65,12 @@ TableSchema LoadTableSchema(sqlite3* db, std::string_view name) {
   return schema;
 }
 
+int SchemaVersion(sqlite3* db) {
+  SqliteStatement query(db, "PRAGMA schema_version");
+  StatementReset reset(query);
+  return query.Step() ? static_cast<int>(query.ColumnInt64(0)) : 0;
+}
+
 void FillFieldInfo(const TableColumn& column, int ordinal, CDaoFieldInfo& info) {
   info = CDaoFieldInfo();
   info.m_strName = column.name;
