@@ -39,7 +39,16 @@ void CopyIdentity(const CBranchInputDataSet& set, CBranch& branch) {
 
 int CBranchInputDataSet::LoadBranches(std::vector<CBranch>& out,
                                       std::vector<std::int32_t>* unconnected) {
-  ForEachRecord([&] {
+  // The columns the records take, and those the profile's cross-section follows from.
+  static const std::vector<std::string_view> kRead = {
+      "BranchID", "From", "To", "Calculated Resistance", "KFactor", "Description", "Flag", "Row",
+      "Surface State", "Branch Code", "Parallel Factor", "GroupID", "Area", "Perimeter",
+      "Auto Area", "Airway Profile", "Diameter", "Invert Height", "Width", "Height", "Rib Height",
+      "Arch Factor", "Auto Rib Height", "Avg Rock Temperature", "Diffusivity", "Conductivity",
+      "CH4 Emission Rate", "CH4 Emission Per Unit Area", "Length", "RPerL", "Excluded",
+      "In Atmosphere"};
+  out.reserve(out.size() + static_cast<std::size_t>(GetRecordCount()));
+  ForEachRecordReading(kRead, [&] {
     if (unconnected != nullptr && (m_nFrom <= 0 || m_nTo <= 0)) {
       unconnected->push_back(m_nBranchID);
       return;

@@ -84,29 +84,35 @@ bool CBranchResultsSet::FillCell(std::string_view column, CellValue& cell) {
 bool CBranchResultsSet::DeleteAll() { return DeleteAllRecords(*this); }
 
 std::int32_t CBranchResultsSet::AddResult(const CBranch* branch) {
-  return AddRecord([&] {
-    if (branch == nullptr) return;
-    m_nBranchID = branch->m_nBranchID;
-    m_nFrom = branch->m_nFrom;
-    m_nTo = branch->m_nTo;
-    m_dQuantity = branch->m_dQuantity;
-    m_dVelocity = branch->m_dVelocity;
-    m_dPressureDrop = branch->m_dPressureDrop;
-    m_dAirPowerLoss = branch->m_dAirPowerLoss;
-    m_dOperatingCost = branch->m_dOperatingCost;
-    m_strDescription = branch->m_strDescription;
-    m_nFlag = branch->m_nFlag;
-    m_nRow = branch->m_nRow;
-    m_dTotalResistance = branch->m_dCalculatedResistance;
-    if (branch->m_nType == BRANCH_TYPE_FIXED_QUANTITY) {
-      if (branch->m_nBooster != 0) {
-        m_nFlag |= BRANCH_FLAG_BOOSTER_RESULT;
-      } else {
-        m_nFlag |= BRANCH_FLAG_REGULATOR_RESULT;
-        m_dTotalResistance += branch->m_dRegulatorOrBooster;
-      }
+  return AddRecord([&] { AssignResult(branch); });
+}
+
+void CBranchResultsSet::AddResults(std::span<const CBranch* const> branches) {
+  AddRecords(branches.size(), [&](std::size_t i) { AssignResult(branches[i]); });
+}
+
+void CBranchResultsSet::AssignResult(const CBranch* branch) {
+  if (branch == nullptr) return;
+  m_nBranchID = branch->m_nBranchID;
+  m_nFrom = branch->m_nFrom;
+  m_nTo = branch->m_nTo;
+  m_dQuantity = branch->m_dQuantity;
+  m_dVelocity = branch->m_dVelocity;
+  m_dPressureDrop = branch->m_dPressureDrop;
+  m_dAirPowerLoss = branch->m_dAirPowerLoss;
+  m_dOperatingCost = branch->m_dOperatingCost;
+  m_strDescription = branch->m_strDescription;
+  m_nFlag = branch->m_nFlag;
+  m_nRow = branch->m_nRow;
+  m_dTotalResistance = branch->m_dCalculatedResistance;
+  if (branch->m_nType == BRANCH_TYPE_FIXED_QUANTITY) {
+    if (branch->m_nBooster != 0) {
+      m_nFlag |= BRANCH_FLAG_BOOSTER_RESULT;
+    } else {
+      m_nFlag |= BRANCH_FLAG_REGULATOR_RESULT;
+      m_dTotalResistance += branch->m_dRegulatorOrBooster;
     }
-  });
+  }
 }
 
 bool CBranchResultsSet::LoadResults(const std::unordered_map<std::int32_t, CBranch*>& branches) {
@@ -126,7 +132,8 @@ bool CBranchResultsSet::LoadResults(const std::unordered_map<std::int32_t, CBran
 }
 
 bool CBranchResultsSet::LoadQuantities(std::unordered_map<std::int32_t, double>& quantities) {
-  ForEachRecord([&] { quantities.emplace(m_nBranchID, m_dQuantity); });
+  ForEachRecordReading({"BranchID", "Quantity"},
+                       [&] { quantities.emplace(m_nBranchID, m_dQuantity); });
   return true;
 }
 

@@ -54,7 +54,7 @@ bool CContaminantsDataSet::LoadEmissionRates(std::vector<CBranch>& branches) {
   byId.reserve(branches.size());
   for (CBranch& branch : branches)
     if (branch.m_nBranchID != -1) byId.emplace(branch.m_nBranchID, &branch);
-  ForEachRecord([&] {
+  ForEachRecordReading({"BranchID", kRate}, [&] {
     auto it = byId.find(m_nBranchID);
     if (it != byId.end()) it->second->m_dEmissionRate = m_dEmissionRate;
   });
@@ -76,19 +76,25 @@ int CContaminantsDataSet::DeleteAllExcept(const std::unordered_set<std::int32_t>
 }
 
 std::int32_t CContaminantsDataSet::AddContaminant(const CBranch* branch) {
-  return AddRecord([&] {
-    if (branch == nullptr) return;
-    m_nBranchID = branch->m_nBranchID;
-    m_nRow = branch->m_nRow;
-    m_nFrom = branch->m_nFrom;
-    m_nTo = branch->m_nTo;
-    m_bySurfaceState = branch->m_bySurfaceState;
-    m_dQuantity = branch->m_dQuantity;
-    m_dEmissionRate = branch->m_dEmissionRate;
-    m_strDescription = branch->m_strDescription;
-    const double rate = std::fabs(m_dEmissionRate);
-    if (rate >= kMinimumFlow) m_dEmissionConcentration = ConcentrationOf(rate, m_dQuantity);
-  });
+  return AddRecord([&] { AssignContaminant(branch); });
+}
+
+void CContaminantsDataSet::AddContaminants(std::span<const CBranch* const> branches) {
+  AddRecords(branches.size(), [&](std::size_t i) { AssignContaminant(branches[i]); });
+}
+
+void CContaminantsDataSet::AssignContaminant(const CBranch* branch) {
+  if (branch == nullptr) return;
+  m_nBranchID = branch->m_nBranchID;
+  m_nRow = branch->m_nRow;
+  m_nFrom = branch->m_nFrom;
+  m_nTo = branch->m_nTo;
+  m_bySurfaceState = branch->m_bySurfaceState;
+  m_dQuantity = branch->m_dQuantity;
+  m_dEmissionRate = branch->m_dEmissionRate;
+  m_strDescription = branch->m_strDescription;
+  const double rate = std::fabs(m_dEmissionRate);
+  if (rate >= kMinimumFlow) m_dEmissionConcentration = ConcentrationOf(rate, m_dQuantity);
 }
 
 bool CContaminantsDataSet::LoadContaminants(std::vector<CBranch>& out) {

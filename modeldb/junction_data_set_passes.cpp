@@ -50,12 +50,13 @@ int CJunctionDataSet::ClearRelativePressures() {
 
 int CJunctionDataSet::SetRelativePressures(
     const std::unordered_map<std::int32_t, double>& pressures, double unreached) {
-  EditEach([&] {
+  ForEachRecordReading({"Junction Number", "Relative Pressure"}, [&] {
     const auto found = pressures.find(m_nJunctionNumber);
     const double pressure = found != pressures.end() ? found->second : unreached;
-    const bool changed = m_dRelativePressure != pressure;
+    if (m_dRelativePressure == pressure) return;  // written only where it changed
+    Edit();
     m_dRelativePressure = pressure;
-    return changed;
+    Update();
   });
   return 1;
 }

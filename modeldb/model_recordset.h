@@ -76,6 +76,11 @@ class CModelRecordset : public CDaoRecordset {
   // Calls visit() for every live record in set order. visit may edit or delete the record.
   template <class Visit>
   void ForEachRecord(Visit&& visit);
+  // The same, reading only the named columns into their members: for walks that read, or
+  // change, nothing else (the other members hold what an earlier row left in them). After the
+  // walk the set reads whole records again. An empty list reads every column.
+  template <class Visit>
+  void ForEachRecordReading(const std::vector<std::string_view>& columns, Visit&& visit);
 
   // ---- find, add, set ------------------------------------------------------------------------
   // Makes the record with that key current. When the current record is live and already has
@@ -91,6 +96,10 @@ class CModelRecordset : public CDaoRecordset {
   // (0 for a table without a key). The new key is not known inside assign().
   template <class Assign>
   std::int32_t AddRecord(Assign&& assign);
+  // Adds `count` records at once, assign(i) setting the columns of the i-th (see
+  // CDaoRecordset::AddRows): for writers that fill a table and need no new record current.
+  template <class Assign>
+  void AddRecords(std::size_t count, Assign&& assign);
 
   // The 0/1 setter: not found 0; an equal value: nothing written, 0; otherwise set, Update, 1.
   template <class T, class V>
@@ -257,6 +266,29 @@ void CModelRecordset::ForEachRecord(Visit&& visit) {
     if (!IsDeleted()) visit();
     MoveNext();
   }
+}
+
+template <class Visit>
+void CModelRecordset::ForEachRecordReading(const std::vector<std::string_view>& columns,
+                                           Visit&& visit) {
+  if (columns.empty() || IsEmptySet()) return ForEachRecord(visit);
+  SetReadColumns(columns);
+  try {
+    ForEachRecord(visit);
+  } catch (...) {
+    try {
+      SetReadColumns({});
+    } catch (...) {
+      Close();  // a set that cannot read whole records again is of no further use
+    }
+    throw;
+  }
+  SetReadColumns({});
+}
+
+template <class Assign>
+void CModelRecordset::AddRecords(std::size_t count, Assign&& assign) {
+  AddRows(count, [&](std::size_t row) { assign(row); });
 }
 
 template <class Assign>
