@@ -1,68 +1,51 @@
-// The model document's open and save of the largest model: every table of a new model, and
-// 10,000 branches and 7,000 junctions with every column of their tables. Open copies the model
-// file into the working copy, opens it exclusively and opens the model-information table; save
-// compacts the working copy into the model file.
+// The model document's roads to a model, on the largest model: 10,000 branches and 7,000
+// junctions with every column of their tables filled.
+// - New: File New (every table, the default rows, the fire tables and the upgrade).
+// - Open: File Open of a current model file (access test, working copy, the file's checks,
+//   the fire tables and the upgrade's probes, the schema check, the passes over the branches
+//   and junctions).
+// - Open of an older file: the same model written before the later columns of the branch and
+//   junction tables existed, so that the upgrade adds them and gives every row its values.
+// - Save: compaction of the working copy into the model file.
+// The plain copy of the model file is timed alongside as the reference for this machine.
 #include <filesystem>
 #include <string>
 
 #include <benchmark/benchmark.h>
 
+#include "bench/largest_model.h"
 #include "bench/scratch_folder.h"
 #include "document/galvwin_doc.h"
 #include "document/schema/later_columns.h"
-#include "document/schema/model_tables.h"
-#include "modeldb/model_info_set.h"
 #include "platform/dao/dao.h"
+#include "platform/dao/sql_names.h"
 
 namespace galv {
 namespace {
 
-constexpr int kBranches = 10000;
-constexpr int kJunctions = 7000;
-
-// The later columns of a table, added as the schema upgrade adds them to every model.
-void AddLaterColumns(CDaoDatabase& db, const char* table) {
-  CDaoTableDef def(&db);
-  def.Open(table);
+// The later columns of the table as an older program wrote it: dropped again.
+void DropLaterColumns(CDaoDatabase& db, const char* table) {
   for (const ColumnDefinition& column : LaterColumnsOf(table))
-    def.CreateField(FieldInfoOf(column));
-}
-
-// A model file of the largest size: junctions on a grid, every branch between two of them with
-// its inputs, profile, notes and results filled in.
-void CreateLargestModel(const std::filesystem::path& path) {
-  CDaoDatabase db;
-  db.Create(path);
-  CreateModelTables(db);
-  AddLaterColumns(db, "BranchData");
-  AddLaterColumns(db, "JunctionData");
-  db.BeginTrans();
-  db.Execute("INSERT INTO ModelInfo (Title) VALUES ('Largest model')");
-  db.Execute(
-      "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
-      std::to_string(kJunctions) +
-      ") INSERT INTO JunctionData ([Junction Number], [X Coord], [Y Coord], [Z Coord], GroupID,"
-      " [Branches Attached], [Junction Flag], Temperature, Row)"
-      " SELECT i, (i % 100) * 25.0, (i / 100) * 25.0, -100.0 - (i % 7) * 0.5, 1, 3, 7, 21.5, i"
-      " FROM n");
-  db.Execute(
-      "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
-      std::to_string(kBranches) +
-      ") INSERT INTO BranchData (Row, [From], [To], Type, KFactor, Length, Area, Perimeter,"
-      " [Calculated Resistance], Description, GroupID, Width, Height, [Note 1], Quantity)"
-      " SELECT i, 1 + (i % " + std::to_string(kJunctions) + "), 1 + ((i * 7) % " +
-      std::to_string(kJunctions) +
-      "), 2, 0.0095, 25.0 + (i % 40), 12.5, 14.2, 0.0123 * (1 + i % 17), 'Branch ' || i, 1,"
-      " 4.5, 3.2, 'Surveyed', 10.0 + (i % 50) * 0.37 FROM n");
-  db.CommitTrans();
-  db.Close();
+    db.Execute("ALTER TABLE " + QuoteIdentifier(table) + " DROP COLUMN " +
+               QuoteIdentifier(column.name));
 }
 
 class LargestModel {
  public:
-  LargestModel() { CreateLargestModel(model()); }
+  LargestModel() {
+    CreateLargestModel(model());
+    // The older form: the same rows without the later branch and junction columns.
+    CDaoDatabase older;
+    std::filesystem::copy_file(model(), olderModel());
+    older.Open(olderModel(), true);
+    DropLaterColumns(older, "BranchData");
+    DropLaterColumns(older, "JunctionData");
+    older.Close();
+  }
   std::filesystem::path model() const { return folder_.File("largest.gmd"); }
+  std::filesystem::path olderModel() const { return folder_.File("older.gmd"); }
   std::filesystem::path target() const { return folder_.File("saved.gmd"); }
+  std::filesystem::path copy() const { return folder_.File("copy.gmd"); }
 
  private:
   ScratchFolder folder_;
@@ -73,28 +56,56 @@ LargestModel& Model() {
   return model;
 }
 
-bool OpenThroughTheDocument(CGalvwinDoc& doc, const std::filesystem::path& path) {
-  return doc.CreateWorkingCopy(path, true) && doc.OpenDatabase(doc.GetWorkingCopyPath(), false) &&
-         doc.GetModelInfoSet() != nullptr;
+void FileSize(benchmark::State& state, const std::filesystem::path& file) {
+  std::error_code ec;
+  state.counters["file MB"] = static_cast<double>(std::filesystem::file_size(file, ec)) / 1e6;
 }
 
-// Open: working copy, exclusive open, the model-information table; then the document ends
-// (closing the database and removing the working copy).
+// File New: the document ends with each pass (closing its database, removing the working copy).
+void BM_NewModel(benchmark::State& state) {
+  for (auto _ : state) {
+    CGalvwinDoc doc;
+    if (!doc.OnNewDocument()) state.SkipWithError("no new model");
+  }
+}
+BENCHMARK(BM_NewModel)->Unit(benchmark::kMillisecond);
+
+// File Open of the current largest model; then the document ends.
 void BM_OpenLargestModel(benchmark::State& state) {
   const std::filesystem::path model = Model().model();
   for (auto _ : state) {
     CGalvwinDoc doc;
-    if (!OpenThroughTheDocument(doc, model)) state.SkipWithError("the model did not open");
-    benchmark::DoNotOptimize(doc.GetUnits());
+    if (!doc.OnOpenDocument(model)) state.SkipWithError("the model did not open");
   }
-  state.counters["file MB"] = static_cast<double>(std::filesystem::file_size(model)) / 1e6;
+  FileSize(state, model);
 }
 BENCHMARK(BM_OpenLargestModel)->Unit(benchmark::kMillisecond);
+
+// File Open of the largest model in its older form: the upgrade adds the later columns of the
+// branches and junctions and writes every row's values for them.
+void BM_OpenOlderLargestModel(benchmark::State& state) {
+  const std::filesystem::path model = Model().olderModel();
+  for (auto _ : state) {
+    CGalvwinDoc doc;
+    if (!doc.OnOpenDocument(model)) state.SkipWithError("the model did not open");
+  }
+  FileSize(state, model);
+}
+BENCHMARK(BM_OpenOlderLargestModel)->Unit(benchmark::kMillisecond);
+
+// The reference: a plain copy of the model file.
+void BM_CopyLargestModelFile(benchmark::State& state) {
+  for (auto _ : state)
+    std::filesystem::copy_file(Model().model(), Model().copy(),
+                               std::filesystem::copy_options::overwrite_existing);
+  FileSize(state, Model().model());
+}
+BENCHMARK(BM_CopyLargestModelFile)->Unit(benchmark::kMillisecond);
 
 // Save: views told, database closed, compaction beside the target and rename, reopen.
 void BM_SaveLargestModel(benchmark::State& state) {
   CGalvwinDoc doc;
-  if (!OpenThroughTheDocument(doc, Model().model())) {
+  if (!doc.OnOpenDocument(Model().model())) {
     state.SkipWithError("the model did not open");
     return;
   }
@@ -102,7 +113,7 @@ void BM_SaveLargestModel(benchmark::State& state) {
   for (auto _ : state) {
     if (!doc.OnSaveDocument(target)) state.SkipWithError("the save failed");
   }
-  state.counters["file MB"] = static_cast<double>(std::filesystem::file_size(target)) / 1e6;
+  FileSize(state, target);
 }
 BENCHMARK(BM_SaveLargestModel)->Unit(benchmark::kMillisecond);
 

@@ -13,23 +13,20 @@
 #include "bench/scratch_folder.h"
 #include "document/galvwin_doc.h"
 #include "document/schema/fan_curve_point_table.h"
-#include "document/schema/model_indexes.h"
 #include "platform/dao/dao.h"
 #include "platform/text/number_text.h"
-#include "tests/support/model_files.h"
 
 namespace galv {
 namespace {
 
 std::string Number(double value) { return FormatRoundTrip(value); }
 
-// The mine as a model file: junctions, branches given their resistance, fans with their curve
-// tables, fixed quantities; metric, with the look-up indexes of every model.
+// The mine as a model file, made as File New and Save make one: junctions, branches given their
+// resistance, fans with their curve tables, fixed quantities; metric.
 void StoreMine(const SolverRecords& mine, const std::filesystem::path& path) {
-  CDaoDatabase db;
-  db.Create(path);
-  test::BuildCurrentModel(db);
-  CreateModelIndexes(db);
+  CGalvwinDoc doc;
+  if (!doc.OnNewDocument()) return;
+  CDaoDatabase& db = *doc.GetDatabase();
   db.BeginTrans();
   db.Execute("UPDATE ModelInfo SET Units = 1, [Avg Air Density] = 1.2, [Reference Junction] = 1");
   std::vector<int> attached(4001, 0);
@@ -81,7 +78,7 @@ void StoreMine(const SolverRecords& mine, const std::filesystem::path& path) {
         ", 0)");
   }
   db.CommitTrans();
-  db.Close();
+  doc.OnSaveDocument(path);
 }
 
 // The stored mine, made once for every benchmark of this file.
@@ -95,10 +92,7 @@ const std::filesystem::path& MineFile() {
   return file;
 }
 
-bool OpenMine(CGalvwinDoc& doc) {
-  return doc.CreateWorkingCopy(MineFile(), true) &&
-         doc.OpenDatabase(doc.GetWorkingCopyPath(), false);
-}
+bool OpenMine(CGalvwinDoc& doc) { return doc.OnOpenDocument(MineFile()); }
 
 void Report(benchmark::State& state, const CGalvwinDoc::SimulationTimes& sum, double total,
             int sweeps) {

@@ -15,7 +15,8 @@ function(galv_headless_sources out)
 endfunction()
 
 # Every UI source: the ui/ subfolders of the headless subsystems and the UI subsystems, except
-# the program's entry point.
+# the program's entry point and the table views' headless view models (tableviews/model, part of
+# the core).
 function(galv_ui_sources out)
   set(result "")
   foreach(dir IN ITEMS fancurves/ui fire/ui importers/ui tableviews schematic dialogs app)
@@ -23,5 +24,6 @@ function(galv_ui_sources out)
     list(APPEND result ${found})
   endforeach()
   list(FILTER result EXCLUDE REGEX "/app/main\\.cpp$")
+  list(FILTER result EXCLUDE REGEX "/tableviews/model/")
   set(${out} ${result} PARENT_SCOPE)
 endfunction()

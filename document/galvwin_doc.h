@@ -39,6 +39,8 @@
 #include "document/recordset_open.h"
 #include "document/undo_action.h"
 #include "document/working_folder.h"
+#include "fire/fire_result_containers.h"
+#include "modeldb/page_settings.h"
 #include "network/atmosphere_closure.h"
 #include "network/solver_protocol.h"
 #include "network/solver_record_callback.h"
@@ -74,6 +76,17 @@ class CLabelSet;
 class COKARSequenceListSet;
 class CPageSetupSet;
 class CRperLSet;
+// Fire simulation.
+class CSRContaminantsDataSet;
+class CSRParametersDataSet;
+class CSorvaBscDataSet;
+class CSorvaCommonDataSet;
+class CSorvaFfdDataSet;
+class CSorvaHsdDataSet;
+class CSorvaPhaseDataSet;
+class CSorvaTimeTableDataSet;
+class CSorvaTncDataSet;
+enum class ModelImportKind;
 
 namespace doc_detail {
 std::size_t NewRecordsetSlot();
@@ -382,6 +395,31 @@ class CGalvwinDoc : public CDocumentBase, public ISolverCallback {
   // nothing to give changes nothing.
   void UpdateChoiceLists();
 
+  // ==== The table views' column layouts and page setups (doc_view_settings.cpp) ===============
+  // Each table view keeps its column layout ([ColumnData]) and its page setup ([PageSetupData])
+  // under its view name. A store that changes what is kept marks the document modified.
+ public:
+  // names and widths come in as every column the view offers with its width and go out as the
+  // stored layout (CColumnDataSet::LoadViewColumns); 1, or 0 when the view has none.
+  int LoadViewColumns(std::string_view view, std::vector<std::string>& names,
+                      std::vector<int>& widths);
+  int GetViewColumns(std::string_view view, std::vector<std::string>& names,
+                     std::vector<int>& orders, std::vector<int>& widths);
+  // Stores a layout in display order. A layout equal to the stored one is not written again:
+  // opening a view, which stores its layout, leaves the model unmodified. 1; 0 when the table
+  // cannot be read.
+  int SaveViewColumns(std::string_view view, const std::vector<std::string>& names,
+                      const std::vector<int>& widths);
+  int ReplaceViewColumns(std::string_view view, const std::vector<std::string>& names,
+                         const std::vector<int>& orders, const std::vector<int>& widths);
+  // The view's page settings (a row with the table's defaults is added for a view without
+  // one): 1, or -1 when they cannot be read.
+  int GetPageSetup(std::string_view view, PageSettings& settings);
+  // The Page Setup command: dialog 148 over the view's row; on OK the row is stored and the
+  // document marked modified. The store's answer; 0 after Cancel; -1 when the row can be
+  // neither found nor added.
+  int DoPageSetup(std::string_view view, bool showLineOptions, bool showFontOptions);
+
   // ==== Value libraries and colour ranges (doc_libraries.cpp) ==================================
  public:
   CKFactorSet* GetKFactorSet();
@@ -551,9 +589,117 @@ class CGalvwinDoc : public CDocumentBase, public ISolverCallback {
   std::vector<SurfaceStateChange> m_surfaceStateChanges;  // positions in m_solver.branches
   std::unordered_map<std::int32_t, std::int32_t> m_fixedQByBranch;  // FixedQID by BranchID
 
-  // ==== Schema and upgrade =====================================================================
-  // ==== New and open ===========================================================================
-  // ==== Fire simulation ========================================================================
+  // ==== Schema and upgrade (doc_upgrade.cpp) ===================================================
+  // The model file carries no version number: every model, new or opened, passes through the
+  // upgrade right after its working copy is open. Each table is looked at for the columns later
+  // versions added (by counting its columns or by asking for one column), what is missing is
+  // added with its definition (document/schema/later_columns.h), and the table's recordset then
+  // gives the existing rows their values in the new columns. The template and transit-time
+  // tables are created when absent, the colour ranges of Velocity added when absent, the grid
+  // printer recorded, and two fire tables extended. A model whose tables are complete passes
+  // through unchanged; the modified flag is set only by the groups of branch and template
+  // columns that change how the model computes (area entry, shock loss, groups).
+ public:
+  // Raises CDaoException when a table it opens by name is missing (the open road refuses such a
+  // file). A column that cannot be added was shown; the run goes on.
+  void UpgradeDatabase();
+
+  // The printer the grid views print on ([MiscData] "OGDefaultPrinter", or the system's default
+  // printer when a model first records it), and the system printer they restore after printing.
+  std::string m_strGridPrinterName;
+  std::string m_strSavedPrinterName;
+
+ private:
+  void UpgradeBranchTable();
+  void UpgradeTemplateTable();
+  void UpgradeJunctionTable();
+  void UpgradeFanCurveTable();
+  void UpgradeFanAndResultTables();
+  void AddVelocityColourRanges();
+  void LoadGridPrinter();
+  void UpgradeFireTables();
+
+  // ==== New and open (doc_new_model.cpp, doc_open_model.cpp) ===================================
+  // The two roads to a model. Both end with a working copy opened exclusively, the current
+  // schema and an empty undo history; on a failure nothing of the attempt is left (no working
+  // copy, no folder) and every message has been shown through the host. The application's File
+  // New and File Open call them (path in, bool out).
+ public:
+  // File New: the tables of a new model, its units asked with the units dialog (cancelled:
+  // imperial), the default branch codes, group and colour ranges, the fire tables and the
+  // upgrade. With Shift and Ctrl held it runs the compaction tool instead and makes no model.
+  // True when a new model is ready.
+  virtual bool OnNewDocument();
+  // File Open: the last four characters of path decide. ".glw", ".GLW" and ".okv" go to the text
+  // importer and ".dxf" to the DXF importer (model_importers.h; their answer is the answer);
+  // ".gmd" opens the model file; anything else is refused (IDS_FILE_TYPE_UNKNOWN). A model file
+  // must open for reading and writing, be a sound model file and take the upgrade, else it is
+  // refused with a message and left as it was. After the upgrade: old fire results are
+  // converted when the user agrees, the in-atmosphere flags derived once per model, the
+  // recalculate-resistances switch read, the branch counts of the junctions recounted, and with
+  // SETDEFAULTS on the command line the zero junction temperatures set. The document's path is
+  // the file's. True when the model is open.
+  virtual bool OnOpenDocument(const std::filesystem::path& path);
+  // A new model for an importer: as File New with the given units (1 metric, 0 imperial), or
+  // with the units dialog when units is kAskForUnits; the compaction tool is not offered.
+  static constexpr int kAskForUnits = -1;
+  bool NewModelForImport(int units);
+  // The importers' hooks (model_importers.h): the registered importer's answer, or false after
+  // IDS_IMPORTER_NOT_AVAILABLE when none is registered.
+  bool ImportTextFile(const std::filesystem::path& path, bool siteVariant);
+  bool ImportDXF(const std::filesystem::path& path, bool newModel);
+
+ private:
+  bool CreateNewModel(int units);
+  bool RunCompactionTool();
+  bool OpenModelFile(const std::filesystem::path& path);
+  bool RunImporter(ModelImportKind kind, const std::filesystem::path& path, bool option,
+                   bool discardOnFailure);
+  // The steps after the working copy is open, in one transaction; false after a message.
+  bool PrepareOpenedModel(const std::filesystem::path& path);
+  void ConvertOldFireResults();
+  void DeriveInAtmosphereFlags();
+  void LoadRecalcResistances();
+  void ValidateJunctionCounts();
+  // Drops the database and the working copy with its folder.
+  void DiscardWorkingCopy();
+
+  // ==== Fire simulation (doc_fire_tables.cpp) ==================================================
+  // The twenty fire tables: three inputs the user edits and seventeen results a fire run
+  // refills. Their recordsets are created and opened at first use like every other; closing the
+  // database drops them all.
+ public:
+  CSRParametersDataSet* GetSRParametersDataSet();
+  CSRContaminantsDataSet* GetSRContaminantsDataSet();
+  CSorvaTimeTableDataSet* GetSorvaTimeTableDataSet();
+  CSorvaBscDataSet* GetSorvaBscDataSet();
+  CSorvaTncDataSet* GetSorvaTncDataSet();
+  CSorvaFfdDataSet* GetSorvaFfdDataSet();
+  CSorvaHsdDataSet* GetSorvaHsdDataSet();
+  CSorvaCommonDataSet* GetSorvaCommonDataSet();
+  CSorvaPhaseDataSet* GetSorvaPhaseDataSet();
+
+  // Creates every fire table the model lacks (the parameters table with its one record, holding
+  // the defaults of the model's units), adds a time table's missing AirwayID and the missing
+  // fire colour-range parameters. Answers the number of schema changes (the document is then
+  // marked modified).
+  int CreateSorvaTables();
+  // Each creates its table when absent; true when it did (the document is then modified).
+  bool CreateSorvaCommonTable();
+  bool CreateSorvaPhaseTable();
+  // Drops the fire recordsets (inputs and results), so that the getters make them anew on the
+  // database opened next. InitSorvaRecordsets does the same for a document that has none yet.
+  void InitSorvaRecordsets();
+  void DeleteSorvaRecordsets();
+  // Deletes every row of the seventeen result tables (after a branch deletion or an undo that
+  // re-creates a branch: the results no longer match the network). The common map is kept.
+  void ClearSorvaResults();
+  // The common map into [SorvaCommonData] (its rows replaced); nothing when the map is empty.
+  void SaveSorvaCommonData();
+  SorvaCommonMap& GetSorvaCommonMap() { return m_sorvaCommonMap; }
+
+ private:
+  SorvaCommonMap m_sorvaCommonMap;
 };
 
 // ---- templates ---------------------------------------------------------------------------------

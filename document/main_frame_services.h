@@ -38,6 +38,9 @@ class IMainFrameServices {
 
   // Whether the last command-line parameter was "SETDEFAULTS".
   virtual bool IsSetDefaultsCommandLine() = 0;
+
+  // The name of the system's default printer; false when the system has none (or no printing).
+  virtual bool GetDefaultPrinterName(std::string& name) { return false; }
 };
 
 // The installed services (the neutral ones until the UI installs its own).

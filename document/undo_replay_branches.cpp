@@ -2,6 +2,7 @@
 #include "document/branch_undo_elements.h"
 #include "document/change_records.h"
 #include "document/galvwin_doc.h"
+#include "document/main_frame_services.h"
 #include "document/undo_action.h"
 #include "document/undo_replay_handlers.h"
 #include "modeldb/branch_input_data_set.h"
@@ -48,7 +49,10 @@ void DeleteBranchReplay(UndoReplay& replay, std::vector<std::string>& values) {
 
 void RecreateBranchReplay(UndoReplay& replay, const std::vector<std::string>& values) {
   const std::int32_t branch = Recreate(replay, values);
-  if (branch > 0) replay.Announce(CHANGE_BRANCH_ADDED, branch, -1);
+  if (branch <= 0) return;
+  // The fire results were those of a network without this branch.
+  if (MainFrame().IsSorvaEnabled()) replay.doc.ClearSorvaResults();
+  replay.Announce(CHANGE_BRANCH_ADDED, branch, -1);
 }
 
 }  // namespace

@@ -103,6 +103,11 @@ class CJunctionDataSet : public CModelRecordset {
   // A count below 1 deletes the junction (as DeleteJunction) and answers 1; an equal count
   // answers 0; else stored, 1. 0 when missing.
   int SetBranchesAttached(std::int32_t number, std::int32_t count);
+  // Stores the count, 0 included (the junction stays, as the schematic creates it); 1 stored,
+  // 0 when it was the stored count or the junction is missing.
+  int StoreBranchesAttached(std::int32_t number, std::int32_t count) {
+    return SetMember(number, m_nBranchesAttached, count);
+  }
   int ToggleVisible(std::int32_t number);
   // Stores the flag; 1 when found.
   int SetInAtmosphere(std::int32_t number, bool value);

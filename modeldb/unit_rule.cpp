@@ -29,6 +29,13 @@ UnitRule UnitRule::FactorAndReverse(double factor, double reverse, int metricPla
   return rule;
 }
 
+UnitRule UnitRule::Divisor(double divisor) {
+  UnitRule rule;
+  rule.form_ = Form::kDivisor;
+  rule.factor_ = divisor;
+  return rule;
+}
+
 UnitRule UnitRule::Fahrenheit() {
   UnitRule rule;
   rule.form_ = Form::kFahrenheit;
@@ -42,6 +49,8 @@ double UnitRule::ToMetric(double value) const {
     case Form::kFactor:
     case Form::kFactorAndReverse:
       return Rounded(value * factor_, metricPlaces_);
+    case Form::kDivisor:
+      return value / factor_;
     case Form::kFahrenheit:
       return (value - 32.0) / 1.8;
   }
@@ -56,6 +65,8 @@ double UnitRule::ToImperial(double value) const {
       return Rounded(value / factor_, imperialPlaces_);
     case Form::kFactorAndReverse:
       return Rounded(value * reverse_, imperialPlaces_);
+    case Form::kDivisor:
+      return value * factor_;
     case Form::kFahrenheit:
       return value * 1.8 + 32.0;
   }

@@ -17,6 +17,9 @@ class UnitRule {
   // As Factor, but the way back multiplies by its own stored constant instead of dividing.
   static UnitRule FactorAndReverse(double factor, double reverse, int metricPlaces = -1,
                                    int imperialPlaces = -1);
+  // metric = imperial / divisor, imperial = metric x divisor (a factor given as the number of
+  // imperial units in one metric unit), unrounded.
+  static UnitRule Divisor(double divisor);
   // Temperatures: metric = (F - 32) / 1.8, imperial = C x 1.8 + 32, unrounded.
   static UnitRule Fahrenheit();
 
@@ -25,7 +28,7 @@ class UnitRule {
   double ToImperial(double value) const;
 
  private:
-  enum class Form { kNone, kFactor, kFactorAndReverse, kFahrenheit };
+  enum class Form { kNone, kFactor, kFactorAndReverse, kDivisor, kFahrenheit };
   Form form_ = Form::kNone;
   double factor_ = 1.0;
   double reverse_ = 1.0;

@@ -14,6 +14,7 @@ GALV_PACKAGES=(
   libwxgtk3.2-dev libgl-dev libglu1-mesa-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth locales
+  libx11-dev  # the window tests read their pictures back from the X server
 )
 
 galv_install_packages() {

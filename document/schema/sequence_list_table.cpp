@@ -21,4 +21,6 @@ bool CreateOKARSequenceListsTable(CDaoDatabase& db) {
   return CreateTableIfMissing(db, kSequenceListsTable);
 }
 
+const TableDefinition& SequenceListTableDefinition() { return kSequenceListsTable; }
+
 }  // namespace galv

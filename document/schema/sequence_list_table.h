@@ -1,5 +1,7 @@
 #pragma once
 // The table of stored transit-time junction sequences, each with its comment.
+#include "document/schema/table_definition.h"
+
 namespace galv {
 
 class CDaoDatabase;
@@ -8,5 +10,8 @@ class CDaoDatabase;
 // exists (left as it is, without a message) or could not be created (the failure was shown
 // and nothing of the table exists).
 bool CreateOKARSequenceListsTable(CDaoDatabase& db);
+
+// The table's description as it is created.
+const TableDefinition& SequenceListTableDefinition();
 
 }  // namespace galv

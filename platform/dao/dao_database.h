@@ -79,6 +79,10 @@ class CDaoDatabase {
   // Field information of one column; raises 3265 when the table or the column does not exist.
   void GetFieldInfo(std::string_view table, std::string_view field, CDaoFieldInfo& info);
 
+  // The engine's check of the file's structure (its pages, records and indexes): empty when the
+  // file is sound, else the engine's first complaint. Reads the whole file.
+  std::string CheckIntegrity();
+
   // Writes a compacted copy of this open database to target: into a temporary file beside the
   // target, which then replaces it, so that a failure leaves the target as it was.
   void CompactInto(const std::filesystem::path& target);

@@ -6,6 +6,7 @@
 #include "platform/dao/dao_field_info.h"
 #include "platform/dao/dao_recordset.h"
 #include "platform/dao/sql_names.h"
+#include "platform/dao/sqlite_statement.h"
 #include "platform/dao/table_schema.h"
 
 namespace galv {
@@ -37,6 +38,20 @@ void CDaoDatabase::GetFieldInfo(std::string_view table, std::string_view field,
   int index = schema.FindColumn(StripBrackets(field));
   if (index < 0) ThrowDaoError(dao_error::kItemNotFound);
   FillFieldInfo(schema.columns[static_cast<size_t>(index)], index, info);
+}
+
+std::string CDaoDatabase::CheckIntegrity() {
+  RequireOpen();
+  try {
+    SqliteStatement check(db_, "PRAGMA quick_check(1)");
+    if (!check.Step()) return "The engine could not check the file.";
+    std::string result = check.ColumnText(0);
+    check.Reset();
+    return result == "ok" ? std::string() : result;
+  } catch (const CDaoException& e) {
+    // A file damaged badly enough fails the check itself.
+    return e.GetErrorMessage();
+  }
 }
 
 }  // namespace galv

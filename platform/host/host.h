@@ -1,7 +1,8 @@
 #pragma once
-// What the model side shows to the user: message boxes, the status bar text and the wait cursor.
-// The UI installs its implementation at start-up; tests install a scripted host that records
-// every message and answers as the test says.
+// What the model side shows to the user and asks of the desktop: message boxes, the status bar
+// text, the wait cursor, the state of the modifier keys and a pause that keeps a status text in
+// view. The UI installs its implementation at start-up; tests install a scripted host that
+// records every message and answers as the test says.
 #include <string>
 
 namespace galv {
@@ -26,6 +27,12 @@ enum MessageBoxAnswer : int {
   IDNO = 7,
 };
 
+// The modifier keys held down at one moment.
+struct ModifierKeys {
+  bool shift = false;
+  bool ctrl = false;
+};
+
 class IHost {
  public:
   virtual ~IHost() = default;
@@ -40,6 +47,14 @@ class IHost {
   // Nested: the cursor is busy from the first Begin to the matching last End.
   virtual void BeginWaitCursor() = 0;
   virtual void EndWaitCursor() = 0;
+
+  // The modifier keys held down at this moment (a hidden tool starts when File New is chosen
+  // with Shift and Ctrl held). Without a keyboard none is.
+  virtual ModifierKeys GetModifierKeys() { return {}; }
+
+  // Keeps what the status bar shows in view for that long before the operation goes on (a
+  // window host lets the user read it; without one there is nobody to read it).
+  virtual void Pause(unsigned milliseconds) {}
 };
 
 // The installed host (a silent one that answers the first button until another is installed).

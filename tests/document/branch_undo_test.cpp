@@ -15,7 +15,6 @@
 #include "modeldb/modeldb_strings.h"
 #include "platform/resources/resource_strings.h"
 #include "tests/document/document_test_support.h"
-#include "tests/support/branch_model_files.h"
 
 namespace galv::test {
 namespace {
@@ -27,8 +26,6 @@ class BranchUndoTest : public DocumentTest {
  protected:
   void SetUp() override {
     DocumentTest::SetUp();
-    std::filesystem::remove(model_);
-    CreateBranchModelFile(model_);
     ASSERT_TRUE(OpenModel(doc_, model_));
     doc_.AddView(&view_);
     set_ = doc_.GetBranchInputDataSet();
@@ -260,6 +257,27 @@ TEST_F(BranchUndoTest, UndoingADeletionRestoresTheWholeBranchAndRedoDeletesItAga
   EXPECT_EQ(RowOf(again), before);
   ASSERT_TRUE(doc_.UndoLast());
   EXPECT_EQ(RowOf(again).at("Note 3"), "");
+}
+
+TEST_F(BranchUndoTest, ABranchComingBackEmptiesTheFireResultsButNotTheFireInputs) {
+  const std::int32_t id = BaseBranch();
+  CDaoDatabase& db = *doc_.GetDatabase();
+  const std::string results =
+      "SELECT (SELECT count(*) FROM SorvaPhaseData) || ' ' || (SELECT count(*) FROM SorvaFanData)"
+      " || ' ' || (SELECT count(*) FROM SorvaCommonData)";
+  const std::string inputs =
+      "SELECT (SELECT count(*) FROM [Sorvanta Contaminants]) || ' ' || (SELECT count(*) FROM"
+      " [Sorvanta Time Table]) || ' ' || (SELECT count(*) FROM [Sorva CC Parameters])";
+  ASSERT_TRUE(DeleteRecorded(id));
+  db.Execute(
+      "INSERT INTO SorvaPhaseData (AirwayID) VALUES (1), (2); INSERT INTO SorvaFanData (AirwayID)"
+      " VALUES (1); INSERT INTO SorvaCommonData (AirwayID) VALUES (1);"
+      "INSERT INTO [Sorvanta Contaminants] (BranchID) VALUES (1);"
+      "INSERT INTO [Sorvanta Time Table] (BranchID) VALUES (1)");
+  ASSERT_EQ(QueryText(db, results), "2 1 1");
+  ASSERT_TRUE(doc_.UndoLast());
+  EXPECT_EQ(QueryText(db, results), "0 0 0");
+  EXPECT_EQ(QueryText(db, inputs), "1 1 1");
 }
 
 TEST_F(BranchUndoTest, RedoOfAnAddedBranchBringsBackTheSameBranch) {

@@ -22,6 +22,7 @@ class BatchTest : public DocumentTest {
     ASSERT_TRUE(OpenModel(doc_, model_));
     doc_.AddView(&sender_);
     doc_.AddView(&other_);
+    modelItems_ = QueryText(*doc_.GetDatabase(), "SELECT ifnull(max(rowid), 0) FROM MiscData");
   }
   std::string StoredStatus() {
     return QueryText(*doc_.GetDatabase(), "SELECT Modified FROM ModelInfo");
@@ -30,14 +31,16 @@ class BatchTest : public DocumentTest {
     doc_.GetDatabase()->Execute("UPDATE ModelInfo SET Modified = " + std::to_string(status));
     doc_.GetModelInfoSet()->Requery();
   }
+  // The items the test added (a new model keeps a few of its own).
   std::string Items() {
     return QueryText(*doc_.GetDatabase(),
                      "SELECT group_concat([Item Name]) FROM (SELECT [Item Name] FROM MiscData "
-                     "ORDER BY rowid)");
+                     "WHERE rowid > " + modelItems_ + " ORDER BY rowid)");
   }
   void AddItem(const std::string& name) { doc_.GetMiscDataSet()->AddItem(name, "1"); }
 
   CGalvwinDoc doc_;
+  std::string modelItems_;
   RecordingView sender_;
   RecordingView other_;
 };

@@ -7,6 +7,11 @@
 namespace galv::test {
 namespace {
 
+// The setting the tests change, as the file holds it.
+std::string StoredAxisView(const std::filesystem::path& file) {
+  return QueryFileText(file, "SELECT [Item Value] FROM MiscData WHERE [Item Name] = 'AxisView'");
+}
+
 class CloseTest : public DocumentTest {
  protected:
   void SetUp() override {
@@ -15,7 +20,7 @@ class CloseTest : public DocumentTest {
     before_ = ReadBytes(model_);
   }
   void Modify() { ASSERT_TRUE(doc_.SetMiscInt("AxisView", -2, true)); }
-  bool Saved() { return QueryFileText(model_, "SELECT count(*) FROM MiscData") == "1"; }
+  bool Saved() { return StoredAxisView(model_) == "-2"; }
 
   CGalvwinDoc doc_;
   std::string before_;
@@ -67,7 +72,7 @@ TEST_F(CloseTest, YesOnAnUntitledModelAsksWhereToSave) {
   EXPECT_TRUE(doc.SaveModified());
   EXPECT_EQ(frame_.savePrompts, 1);
   EXPECT_EQ(doc.GetPathName(), target);
-  EXPECT_EQ(QueryFileText(target, "SELECT [Item Name] FROM MiscData"), "AxisView");
+  EXPECT_EQ(StoredAxisView(target), "0");
 }
 
 TEST_F(CloseTest, CancellingTheSaveDialogKeepsTheModelOpen) {

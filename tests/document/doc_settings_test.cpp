@@ -15,14 +15,22 @@ class SettingsTest : public DocumentTest {
   void SetUp() override {
     DocumentTest::SetUp();
     ASSERT_TRUE(OpenModel(doc_, model_));
+    itemsOfTheModel_ = std::atoi(StoredCount().c_str());
   }
   std::string Stored(const std::string& name) {
     return QueryText(*doc_.GetDatabase(),
                      "SELECT [Item Value] FROM MiscData WHERE [Item Name] = '" + name + "'");
   }
-  std::string Count() { return QueryText(*doc_.GetDatabase(), "SELECT count(*) FROM MiscData"); }
+  std::string StoredCount() {
+    return QueryText(*doc_.GetDatabase(), "SELECT count(*) FROM MiscData");
+  }
+  // The items the test added (a new model keeps a few of its own).
+  std::string Count() {
+    return std::to_string(std::atoi(StoredCount().c_str()) - itemsOfTheModel_);
+  }
 
   CGalvwinDoc doc_;
+  int itemsOfTheModel_ = 0;
 };
 
 TEST_F(SettingsTest, ReadingADefaultAddsItWithoutMarkingTheModel) {

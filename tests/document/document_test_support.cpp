@@ -1,10 +1,28 @@
 #include "tests/document/document_test_support.h"
 
+#include <stdlib.h>
+
+#include "document/select_units_dialog.h"
+
 namespace galv::test {
 
 FakeMainFrame::FakeMainFrame() { previous_ = SetMainFrameServices(this); }
 
 FakeMainFrame::~FakeMainFrame() { SetMainFrameServices(previous_); }
+
+bool FakeMainFrame::PromptForOpenFile(std::filesystem::path& path, std::string& fileName) {
+  ++openPrompts;
+  if (openPath.empty()) return false;
+  path = openPath;
+  fileName = openPath.filename().string();
+  return true;
+}
+
+bool FakeMainFrame::GetDefaultPrinterName(std::string& name) {
+  if (defaultPrinter.empty()) return false;
+  name = defaultPrinter;
+  return true;
+}
 
 bool FakeMainFrame::PromptForSaveFile(std::filesystem::path& path) {
   ++savePrompts;
@@ -41,22 +59,64 @@ void RecordingView::OnSelectBranch(int from, int to) {
   events.push_back(event);
 }
 
+ScopedTemporaryFolder::ScopedTemporaryFolder(const std::filesystem::path& folder) {
+  if (const char* value = std::getenv("TMPDIR")) {
+    hadValue_ = true;
+    previous_ = value;
+  }
+  std::filesystem::create_directories(folder);
+  setenv("TMPDIR", folder.c_str(), 1);
+}
+
+ScopedTemporaryFolder::~ScopedTemporaryFolder() {
+  if (hadValue_)
+    setenv("TMPDIR", previous_.c_str(), 1);
+  else
+    unsetenv("TMPDIR");
+}
+
+DocumentTest::DocumentTest() : temporaryOverride_(temporary_.path()) {}
+
 void DocumentTest::SetUp() {
   model_ = dir_ / "model.gmd";
-  CreateModelFile(model_);
+  WriteNewModel(model_);
 }
 
 bool DocumentTest::OpenModel(CGalvwinDoc& doc, const std::filesystem::path& path) {
+  return doc.OnOpenDocument(path);
+}
+
+bool DocumentTest::NewModel(CGalvwinDoc& doc, int units) {
+  host_.ExpectDialog<SelectUnitsDialogData>(IDD_SELECT_UNITS, [units](SelectUnitsDialogData& d) {
+    d.units = units;
+    return static_cast<int>(IDOK);
+  });
+  return doc.OnNewDocument();
+}
+
+void DocumentTest::WriteNewModel(const std::filesystem::path& path, int units) {
+  {
+    CGalvwinDoc doc;
+    ASSERT_TRUE(NewModel(doc, units));
+    ASSERT_TRUE(doc.OnSaveDocument(path));
+  }
+  ForgetHostRecords();
+}
+
+bool DocumentTest::OpenWorkingCopy(CGalvwinDoc& doc, const std::filesystem::path& path) {
   if (!doc.CreateWorkingCopy(path, true)) return false;
   if (!doc.OpenDatabase(doc.GetWorkingCopyPath(), false)) return false;
   doc.SetPathName(path);
   return true;
 }
 
-bool DocumentTest::NewModel(CGalvwinDoc& doc) {
-  if (!doc.CreateWorkingCopy({}, false)) return false;
-  if (!doc.OpenDatabase(doc.GetWorkingCopyPath(), true)) return false;
-  return BuildNewModel(*doc.GetDatabase());
+void DocumentTest::ForgetHostRecords() {
+  host_.messages.clear();
+  host_.statusTexts.clear();
+  host_.pauses.clear();
+  host_.dialogsShown.clear();
+  host_.waitCursorCount = 0;
+  frame_.toolbars.clear();
 }
 
 }  // namespace galv::test

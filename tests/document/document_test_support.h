@@ -35,14 +35,19 @@ class FakeMainFrame : public IMainFrameServices {
   std::string GetColumnCaption(const std::string& column, int) override { return column; }
   std::string GetColorName(int) override { return std::string(); }
   int GetColorIndex(const std::string&) override { return -1; }
-  bool PromptForOpenFile(std::filesystem::path&, std::string&) override { return false; }
+  bool PromptForOpenFile(std::filesystem::path& path, std::string& fileName) override;
   bool PromptForSaveFile(std::filesystem::path& path) override;
-  bool IsSetDefaultsCommandLine() override { return false; }
+  bool IsSetDefaultsCommandLine() override { return setDefaults; }
+  bool GetDefaultPrinterName(std::string& name) override;
 
   std::vector<std::pair<unsigned, bool>> toolbars;
   std::filesystem::path modelFolder;
   std::filesystem::path savePath;
   int savePrompts = 0;
+  std::filesystem::path openPath;  // the open prompt's answer (cancelled when empty)
+  int openPrompts = 0;
+  bool setDefaults = false;        // SETDEFAULTS on the command line
+  std::string defaultPrinter;      // the system's default printer (none when empty)
 
  private:
   IMainFrameServices* previous_ = nullptr;
@@ -72,19 +77,45 @@ class RecordingView : public CModelViewBase {
   void OnOtherHint(long hint, CObject*) override { events.emplace_back(hint); }
 };
 
+// Points the system's temporary folder (TMPDIR) at a folder of the test's own while it lives, so
+// that the test sees every working copy the document makes there.
+class ScopedTemporaryFolder {
+ public:
+  explicit ScopedTemporaryFolder(const std::filesystem::path& folder);
+  ~ScopedTemporaryFolder();
+  ScopedTemporaryFolder(const ScopedTemporaryFolder&) = delete;
+  ScopedTemporaryFolder& operator=(const ScopedTemporaryFolder&) = delete;
+
+ private:
+  bool hadValue_ = false;
+  std::string previous_;
+};
+
 class DocumentTest : public ::testing::Test {
  protected:
+  DocumentTest();
   void SetUp() override;
 
-  // Opens a model file the way the open road does: working copy, exclusive open, path.
+  // File Open of a model file (OnOpenDocument).
   static bool OpenModel(CGalvwinDoc& doc, const std::filesystem::path& path);
-  // A new model in a working copy: created database, its tables, the ModelInfo row.
-  static bool NewModel(CGalvwinDoc& doc);
+  // File New (OnNewDocument), the units dialog answered with units (1 metric, 0 imperial).
+  bool NewModel(CGalvwinDoc& doc, int units = 0);
+  // A model file as File New and Save write it; the host forgets what the road showed.
+  void WriteNewModel(const std::filesystem::path& path, int units = 0);
+  // The file as it stands, without the open road's upgrade and passes: a working copy opened
+  // exclusively (for tests of files in older forms).
+  static bool OpenWorkingCopy(CGalvwinDoc& doc, const std::filesystem::path& path);
+  // Forgets every message, status text, pause and dialog the host recorded.
+  void ForgetHostRecords();
+  // The working-copy folders in the temporary folder now.
+  size_t WorkingFolders() const { return FilesIn(temporary_.path()); }
 
   TempDir dir_;
+  TempDir temporary_;  // the system's temporary folder while the test runs
+  ScopedTemporaryFolder temporaryOverride_;
   ScriptedHost host_;
   FakeMainFrame frame_;
-  std::filesystem::path model_;  // a new model's file: its tables and the ModelInfo row
+  std::filesystem::path model_;  // a new, empty imperial model written by File New and Save
 };
 
 }  // namespace galv::test

@@ -76,7 +76,7 @@ TEST_F(DocumentTest, WithoutADatabaseGettersAnswerNullQuietly) {
 
 TEST_F(DocumentTest, ANestedCallFromTheCreationWorkOnlyOpensTheObject) {
   PushingDoc doc;
-  ASSERT_TRUE(OpenModel(doc, model_));
+  ASSERT_TRUE(OpenWorkingCopy(doc, model_));
   CMiscDataSet* set = doc.GetPushedMiscDataSet();
   ASSERT_NE(set, nullptr);
   EXPECT_EQ(doc.nested, set);

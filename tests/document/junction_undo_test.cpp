@@ -9,8 +9,6 @@
 #include "document/document_strings.h"
 #include "document/undo_recording.h"
 #include "document/update_batch.h"
-#include "document/schema/later_columns.h"
-#include "document/schema/table_helpers.h"
 #include "modeldb/junction_data_set.h"
 #include "modeldb/modeldb_strings.h"
 #include "platform/resources/resource_strings.h"
@@ -26,22 +24,11 @@ class JunctionUndoTest : public DocumentTest {
  protected:
   void SetUp() override {
     DocumentTest::SetUp();
-    AddLaterJunctionColumns();
     ASSERT_TRUE(OpenModel(doc_, model_));
     junctions_ = doc_.GetJunctionDataSet();
     ASSERT_NE(junctions_, nullptr);
     junctions_->SetChoiceLists({11, 12}, {1, 2}, {"Intake", "Return"}, {"0.0", "-35.5"}, 11, 0.0);
     doc_.AddView(&view_);
-  }
-
-  // The model file gets the template table and the columns the schema upgrade adds (the
-  // branch table's too: renumbering a junction renumbers the branch ends at it).
-  void AddLaterJunctionColumns() {
-    CDaoDatabase db;
-    db.Open(model_, true);
-    ASSERT_TRUE(CreateBranchTemplateDataTable(db));
-    ASSERT_TRUE(AddLaterColumns(db));
-    db.Close();
   }
 
   // Junction 5: X 1/3, Y unknown, Z 2.75, group 11, two branches, temperature 70.1, methane

@@ -20,7 +20,6 @@
 #include "modeldb/value_library_sets.h"
 #include "document/update_batch.h"
 #include "tests/document/document_test_support.h"
-#include "tests/support/branch_model_files.h"
 
 namespace galv::test {
 namespace {
@@ -36,15 +35,11 @@ class ModelListsTest : public DocumentTest {
   void SetUp() override {
     DocumentTest::SetUp();
     current_ = dir_ / "current.gmd";
+    WriteNewModel(current_);
     CDaoDatabase db;
-    db.Create(current_);
-    ASSERT_TRUE(BuildBranchModel(db));
-    CBranchCodeSet codes(&db);
-    codes.Open();
-    codes.CreateDefaultCodes();
+    db.Open(current_, true);
     CGroupDataSet groups(&db);
     groups.Open();
-    groups.AddDefaultGroup();
     defaultGroup_ = groups.GetDefaultGroupID();
     lowerGroup_ = groups.AddGroup("Lower", 2);
     groups.SetDefaultZ(lowerGroup_, -50.0);
@@ -52,10 +47,11 @@ class ModelListsTest : public DocumentTest {
                std::to_string(lowerGroup_) + "), (2, " + std::to_string(defaultGroup_) + ")");
     db.Execute("INSERT INTO BranchData ([From], [To], GroupID) VALUES (1, 2, -1), (2, 1, " +
                std::to_string(defaultGroup_) + ")");
-    codes.Close();
     groups.Close();
     db.Close();
-    ASSERT_TRUE(OpenModel(doc_, current_));
+    // The file as it stands: the open road's own pass over the junctions would push the lists
+    // before the tests look.
+    ASSERT_TRUE(OpenWorkingCopy(doc_, current_));
     doc_.AddView(&view_);
   }
 
@@ -168,7 +164,6 @@ TEST_F(ModelListsTest, TheEntryModeIsOnOnlyForExactlyOne) {
 }
 
 TEST_F(ModelListsTest, ColourRangesWrittenByTheViewsMarkTheModelModified) {
-  ASSERT_TRUE(doc_.GetColorRangesSet()->WriteDefaultRanges());
   std::array<double, 6> maxima{};
   std::array<std::uint8_t, 6> colours{};
   ASSERT_TRUE(doc_.OpenColorRanges("Velocity", maxima, colours));
@@ -183,8 +178,10 @@ TEST_F(ModelListsTest, ColourRangesWrittenByTheViewsMarkTheModelModified) {
 }
 
 TEST_F(ModelListsTest, TheSequenceTableIsMadeOnceForAnOlderModel) {
+  const std::filesystem::path file = dir_ / "older.gmd";
+  CreateModelFile(file);  // the tables of a new model as first defined, without the sequences
   CGalvwinDoc older;
-  ASSERT_TRUE(OpenModel(older, model_));  // a new model's tables, without the sequences
+  ASSERT_TRUE(OpenWorkingCopy(older, file));
   EXPECT_TRUE(older.CreateOKARSequenceListsTable());
   EXPECT_FALSE(older.CreateOKARSequenceListsTable());
   COKARSequenceListSet* lists = older.GetOKARSequenceListSet();

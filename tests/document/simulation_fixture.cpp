@@ -7,14 +7,11 @@
 #include "modeldb/junction_data_set.h"
 #include "platform/text/number_text.h"
 #include "tests/document/fan_document_fixture.h"
-#include "tests/support/branch_model_files.h"
 
 namespace galv::test {
 
 void SimulationTest::SetUp() {
   DocumentTest::SetUp();
-  std::filesystem::remove(model_);
-  CreateBranchModelFile(model_);
   // A metric model: air density 1.2 kg/m³, power at 0.05 per kWh through fans of 65 %.
   BeforeOpening(
       "UPDATE ModelInfo SET Units = 1, [Avg Air Density] = 1.2, [Cost of Power] = 0.05, "

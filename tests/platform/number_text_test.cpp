@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/text/number_helpers.h"
+#include "tests/support/decimal_comma_locale.h"
 
 namespace galv {
 namespace {
@@ -59,22 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ParseCase{"99999999999", 2147483647, 99999999999.0},
                     ParseCase{"-99999999999", -2147483647 - 1, -99999999999.0}));
 
-// GTK may put the process in the desktop's locale; number text must not follow it.
-class DecimalCommaLocale : public testing::Test {
- protected:
-  void SetUp() override {
-    const char* before = std::setlocale(LC_ALL, nullptr);
-    saved_ = before ? before : "C";
-    if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr)
-      GTEST_FAIL() << "the test locale de_DE.UTF-8 is not available (LOCPATH="
-                   << (std::getenv("LOCPATH") ? std::getenv("LOCPATH") : "") << ")";
-    char probe[16];
-    std::snprintf(probe, sizeof probe, "%.1f", 1.5);
-    ASSERT_STREQ(probe, "1,5") << "the locale does not use a decimal comma";
-  }
-  void TearDown() override { std::setlocale(LC_ALL, saved_.c_str()); }
-  std::string saved_;
-};
+using test::DecimalCommaLocale;
 
 TEST_F(DecimalCommaLocale, WritingKeepsThePoint) {
   EXPECT_EQ(FormatFixed(1.5, 2), "1.50");

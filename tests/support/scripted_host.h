@@ -49,6 +49,8 @@ class ScriptedHost : public IHost, public IDialogHost {
   void SetStatusText(const std::string& text) override { statusTexts.push_back(text); }
   void BeginWaitCursor() override { ++waitDepth; ++waitCursorCount; }
   void EndWaitCursor() override { --waitDepth; }
+  ModifierKeys GetModifierKeys() override { return heldKeys; }
+  void Pause(unsigned milliseconds) override { pauses.push_back(milliseconds); }
 
   // The string ids of the messages shown, in order (0 for texts of their own).
   std::vector<unsigned> MessageIds() const;
@@ -62,6 +64,10 @@ class ScriptedHost : public IHost, public IDialogHost {
   int waitCursorCount = 0;
   // The ids of the dialogs opened, in order.
   std::vector<unsigned> dialogsShown;
+  // The modifier keys the host reports as held down.
+  ModifierKeys heldKeys;
+  // The pauses asked for, in milliseconds (the scripted host does not wait).
+  std::vector<unsigned> pauses;
 
  private:
   struct ScriptedDialog {

@@ -1,0 +1,164 @@
+// The model document: opening a file, and the importers' hooks.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string_view>
+#include <system_error>
+
+#include "document/document_strings.h"
+#include "document/format_string.h"
+#include "document/galvwin_doc.h"
+#include "document/main_frame_services.h"
+#include "document/model_file_strings.h"
+#include "document/model_importers.h"
+#include "document/schema/model_file_check.h"
+#include "modeldb/branch_input_data_set.h"
+#include "modeldb/junction_data_set.h"
+#include "platform/dao/dao.h"
+#include "platform/host/host.h"
+#include "platform/resources/resource_strings.h"
+
+namespace galv {
+
+namespace {
+
+// The system's description of a file error, cut to what the message shows.
+constexpr std::size_t kFileErrorLength = 255;
+
+// The last four characters of the path, compared as they stand (case included).
+std::string_view Ending(const std::filesystem::path& path) {
+  const std::string& text = path.native();
+  return text.size() < 4 ? std::string_view(text) : std::string_view(text).substr(text.size() - 4);
+}
+
+// The access test: the file opens for reading and writing (and is closed again at once). A file
+// that does not is refused with the system's reason.
+bool CanReadAndWrite(const std::filesystem::path& path) {
+  const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY);
+  if (fd >= 0) {
+    ::close(fd);
+    return true;
+  }
+  std::string reason = std::strerror(errno);
+  if (reason.size() > kFileErrorLength) reason.resize(kFileErrorLength);
+  Host().MessageBox(LoadResString(IDS_FILE_OPEN_FAILED) + "\n" + reason, MB_OK,
+                    IDS_FILE_OPEN_FAILED);
+  return false;
+}
+
+void ShowRefusal(const std::filesystem::path& path, const ModelFileRefusal& refusal) {
+  Host().MessageBox(
+      FormatString2(LoadResString(refusal.stringId), path.string(), refusal.detail),
+      MB_OK | MB_ICONEXCLAMATION, refusal.stringId);
+}
+
+}  // namespace
+
+bool CGalvwinDoc::OnOpenDocument(const std::filesystem::path& path) {
+  const std::string_view ending = Ending(path);
+  if (ending == ".glw" || ending == ".okv" || ending == ".GLW")
+    return ImportTextFile(path, ending == ".okv");
+  if (ending == ".dxf") return ImportDXF(path, true);
+  if (ending != ".gmd") {
+    AfxMessageBox(IDS_FILE_TYPE_UNKNOWN, MB_OK);
+    return false;
+  }
+  return OpenModelFile(path);
+}
+
+// The steps of opening a model file:
+//   1. the access test (read and write), and the file must be a database;
+//   2. the model folder: the file's folder, for the fire front end's files;
+//   3. the working copy, checked (sound structure, the model tables) before it is opened
+//      exclusively; the modified flag is cleared;
+//   4. in one transaction: the fire tables, the upgrade, the check that every table and column
+//      of the current schema is there, then the conversions and the validation
+//      (PrepareOpenedModel);
+//   5. an empty undo history; the document's path is the file's.
+// A refusal at any step is shown and leaves nothing behind: the file is only ever read.
+bool CGalvwinDoc::OpenModelFile(const std::filesystem::path& path) {
+  if (!CanReadAndWrite(path)) return false;
+  if (!HasDatabaseHeader(path)) {
+    ShowRefusal(path, {IDS_NOT_A_MODEL_FILE, {}});
+    return false;
+  }
+  std::error_code ec;
+  const std::filesystem::path absolute = std::filesystem::absolute(path, ec);
+  m_modelFolder = (ec ? path : absolute).parent_path();
+  MainFrame().SetModelFolder(m_modelFolder);
+
+  bool opened = CreateWorkingCopy(path, true);
+  if (opened) {
+    if (const ModelFileRefusal refusal = CheckModelFile(m_workingCopyPath)) {
+      ShowRefusal(path, refusal);
+      opened = false;
+    }
+  }
+  opened = opened && OpenDatabase(m_workingCopyPath, false);
+  SetModifiedFlag(false);
+  opened = opened && PrepareOpenedModel(path);
+  if (!opened) DiscardWorkingCopy();
+  m_pUndoRedo = std::make_unique<CKTRUndoRedo>();
+  if (opened) SetPathName(path);
+  return opened;
+}
+
+bool CGalvwinDoc::PrepareOpenedModel(const std::filesystem::path& path) {
+  try {
+    m_pDatabase->BeginTrans();
+    CreateSorvaTables();
+    UpgradeDatabase();
+    if (const ModelFileRefusal refusal = CheckCurrentSchema(*m_pDatabase)) {
+      ShowRefusal(path, refusal);
+      return false;
+    }
+    ConvertOldFireResults();
+    DeriveInAtmosphereFlags();
+    LoadRecalcResistances();
+    ValidateJunctionCounts();
+    if (MainFrame().IsSetDefaultsCommandLine()) {
+      if (CJunctionDataSet* junctions = GetJunctionDataSet())
+        junctions->DefaultTemperatures(GetUnits());
+      if (CBranchInputDataSet* branches = GetBranchInputDataSet()) branches->Validate();
+    }
+    m_pDatabase->CommitTrans();
+  } catch (const CDaoException& e) {
+    ShowRefusal(path, {IDS_MODEL_NOT_UPGRADED, e.GetErrorMessage()});
+    return false;
+  }
+  return true;
+}
+
+void CGalvwinDoc::DiscardWorkingCopy() {
+  CloseDatabase();
+  m_workingCopyPath.clear();
+  m_workingFolder.Remove();
+  SetModifiedFlag(false);
+}
+
+bool CGalvwinDoc::ImportTextFile(const std::filesystem::path& path, bool siteVariant) {
+  return RunImporter(ModelImportKind::kTextModel, path, siteVariant, true);
+}
+
+bool CGalvwinDoc::ImportDXF(const std::filesystem::path& path, bool newModel) {
+  // A drawing imported into the open model leaves that model as it is after a failure.
+  return RunImporter(ModelImportKind::kDxfDrawing, path, newModel, newModel);
+}
+
+bool CGalvwinDoc::RunImporter(ModelImportKind kind, const std::filesystem::path& path,
+                              bool option, bool discardOnFailure) {
+  const ModelImporter& importer = FindModelImporter(kind);
+  if (!importer) {
+    Host().MessageBox(FormatString1(LoadResString(IDS_IMPORTER_NOT_AVAILABLE), path.string()),
+                      MB_OK | MB_ICONEXCLAMATION, IDS_IMPORTER_NOT_AVAILABLE);
+    return false;
+  }
+  const bool imported =
+      importer(*this, path, option, [this](int units) { return NewModelForImport(units); });
+  if (!imported && discardOnFailure) DiscardWorkingCopy();
+  return imported;
+}
+
+}  // namespace galv

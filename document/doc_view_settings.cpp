@@ -1,0 +1,92 @@
+// The model document: the table views' column layouts and page setups.
+#include "document/galvwin_doc.h"
+#include "document/page_setup_dialog_data.h"
+#include "modeldb/column_data_set.h"
+#include "modeldb/page_setup_set.h"
+#include "platform/dao/dao.h"
+#include "platform/host/dialogs.h"
+#include "platform/host/host.h"
+
+namespace galv {
+
+namespace {
+
+// Runs a recordset operation; a database failure is shown and answers `failed`.
+template <class Operation>
+int Guarded(CDaoRecordset& set, int failed, Operation&& operation) {
+  try {
+    return operation();
+  } catch (const CDaoException& e) {
+    set.CancelUpdate();
+    AfxMessageBox(e.GetErrorMessage(), MB_OK | MB_ICONEXCLAMATION);
+    return failed;
+  }
+}
+
+}  // namespace
+
+int CGalvwinDoc::LoadViewColumns(std::string_view view, std::vector<std::string>& names,
+                                 std::vector<int>& widths) {
+  CColumnDataSet* set = GetColumnDataSet();
+  if (set == nullptr) return 0;
+  return Guarded(*set, 0, [&] { return set->LoadViewColumns(view, names, widths); });
+}
+
+int CGalvwinDoc::GetViewColumns(std::string_view view, std::vector<std::string>& names,
+                                std::vector<int>& orders, std::vector<int>& widths) {
+  CColumnDataSet* set = GetColumnDataSet();
+  if (set == nullptr) return 0;
+  return Guarded(*set, 0, [&] { return set->GetViewColumns(view, names, orders, widths); });
+}
+
+int CGalvwinDoc::SaveViewColumns(std::string_view view, const std::vector<std::string>& names,
+                                 const std::vector<int>& widths) {
+  CColumnDataSet* set = GetColumnDataSet();
+  if (set == nullptr) return 0;
+  return Guarded(*set, 0, [&] {
+    std::vector<std::string> storedNames;
+    std::vector<int> orders, storedWidths;
+    if (set->GetViewColumns(view, storedNames, orders, storedWidths) == 0) return 0;
+    bool same = storedNames == names && storedWidths.size() == widths.size();
+    for (std::size_t i = 0; same && i < widths.size(); ++i)
+      same = storedWidths[i] == widths[i] && orders[i] == static_cast<int>(i % 256);
+    if (same) return 1;
+    const int stored = set->SaveViewColumns(view, names, widths);
+    if (stored != 0) SetModifiedFlag(true);
+    return stored;
+  });
+}
+
+int CGalvwinDoc::ReplaceViewColumns(std::string_view view, const std::vector<std::string>& names,
+                                    const std::vector<int>& orders,
+                                    const std::vector<int>& widths) {
+  CColumnDataSet* set = GetColumnDataSet();
+  if (set == nullptr) return 0;
+  return Guarded(*set, 0, [&] {
+    const int stored = set->ReplaceViewColumns(view, names, orders, widths);
+    if (stored != 0) SetModifiedFlag(true);
+    return stored;
+  });
+}
+
+int CGalvwinDoc::GetPageSetup(std::string_view view, PageSettings& settings) {
+  CPageSetupSet* set = GetPageSetupSet();
+  if (set == nullptr) return -1;
+  return Guarded(*set, -1, [&] { return set->GetForView(view, settings); });
+}
+
+int CGalvwinDoc::DoPageSetup(std::string_view view, bool showLineOptions, bool showFontOptions) {
+  CPageSetupSet* set = GetPageSetupSet();
+  if (set == nullptr) return -1;
+  PageSetupDialogData dialog;
+  dialog.showLineOptions = showLineOptions;
+  dialog.showFontOptions = showFontOptions;
+  if (Guarded(*set, -1, [&] { return set->FillDialog(view, dialog.layout); }) < 0) return -1;
+  if (DoModalDialog(IDD_PAGE_SETUP, dialog) != IDOK) return 0;
+  const int stored =
+      Guarded(*set, -1, [&] { return set->UpdateFromDialog(view, dialog.layout); });
+  if (stored > 0) SetModifiedFlag(true);
+  return stored;
+}
+
+}  // namespace galv

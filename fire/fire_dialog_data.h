@@ -1,0 +1,93 @@
+#pragma once
+// The fields of the fire dialogs, as the document exchanges them with the fire input tables and
+// hands them to the dialog seam (platform/host/dialogs.h). Values are in the model's unit system;
+// radio groups hold the index of the selected button, check boxes 0 or 1.
+#include <cstdint>
+#include <string>
+
+namespace galv {
+
+// Control card 1 of the fire run's property sheet.
+inline constexpr unsigned IDD_SR_CONTROL_CARD1 = 189;
+struct SRControlCard1Data {
+  double refTemp = 0.0;
+  double refDensity = 0.0;
+  std::int32_t itersInTempPart = 0;
+  std::int32_t itersInDynPart = 0;
+  std::int32_t timeIncr = 0;
+  std::int32_t timeSpan = 0;
+  std::int32_t timeInt = 0;
+  std::int32_t outputSel = 1;
+  std::int32_t calcSel = 0;
+  double allowableError = 0.0;
+};
+
+// Control card 2.
+inline constexpr unsigned IDD_SR_CONTROL_CARD2 = 190;
+struct SRControlCard2Data {
+  std::int32_t juncStartID = 0;
+  double startTemp = 0.0;
+  double timeSpanToQuasi = 0.0;
+  double fumeAccuracy = 0.0;
+  double methaneAccuracy = 0.0;
+  double tempAccuracy = 0.0;
+  double pressureDropCriteria = 0.0;
+  double methaneCriteria = 0.0;
+  double fumeCriteria = 0.0;
+  double highTempCriteria = 0.0;
+  std::int32_t fanPlot = 0;
+};
+
+// The average rock and airway values.
+inline constexpr unsigned IDD_SR_AVG_VALUES = 188;
+struct SRAvgValuesData {
+  double thermalDiffRock = 0.0;
+  double thermalCondRock = 0.0;
+  double frictionFactor = 0.0;
+  double lengthAirway = 0.0;
+  double areaAirway = 0.0;
+  double perimeter = 0.0;
+  std::int32_t useAvgValues = 0;
+};
+
+// One contaminant or fire source.
+inline constexpr unsigned IDD_SR_CONTAMINANTS = 187;
+struct SRContaminantsDialogData {
+  std::string description;
+  std::int32_t from = 0;
+  std::int32_t to = 0;
+  double flowRate = 0.0;
+  double concentration = 0.0;
+  double heatTransfer = 0.0;
+  double o2Concentration = 0.0;
+  double contaminantProduction = 0.0;
+  double heatProduction = 0.0;
+  double referenceQ = 0.0;
+  std::int32_t leadTime = 0;
+};
+
+// One event of the fire time table.
+inline constexpr unsigned IDD_SR_EDIT_TIME_TABLE = 192;
+struct SREditTimeTableData {
+  std::int32_t recordID = 0;
+  std::int32_t eventType = 0;
+  std::int32_t eventTime = 0;
+  std::int32_t branchID = 0;
+  std::int32_t airwayID = 0;  // the branch's row number
+  std::int32_t junction = 0;
+  double resistance = 0.0;
+  double qf[5] = {};
+  double pf[5] = {};
+  double flowRate = 0.0;
+  double concentration = 0.0;
+  double heatTransfer = 0.0;
+  double o2Concentration = 0.0;
+  double contaminantProduction = 0.0;
+  double heatProduction = 0.0;
+  double referenceQ = 0.0;
+  std::int32_t timeIncrement = 0;
+  std::int32_t timeInterval = 0;
+  std::int32_t leadTime = 0;
+};
+
+}  // namespace galv

@@ -1,0 +1,19 @@
+#pragma once
+// The in-memory holders of fire results that the model document keeps between operations.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "network/fire_input_records.h"
+#include "network/fire_result_records.h"
+
+namespace galv {
+
+// The common fire data of the last run: one record per airway, under the low 16 bits of its
+// number.
+using SorvaCommonMap = std::map<std::uint16_t, std::unique_ptr<CSorvantaData>>;
+// A fire phase array: element 0 is empty (null), the rows follow from element 1.
+using SorvaPhaseArray = std::vector<std::unique_ptr<CSRPhaseData>>;
+
+}  // namespace galv

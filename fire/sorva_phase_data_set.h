@@ -1,0 +1,65 @@
+#pragma once
+// The fire state of every airway at every time step ([SorvaPhaseData]): the values the views
+// show, the flags of reversal, recirculation and critical conditions, and the fume-front and
+// heat-source values. Values are in the kernel's imperial units. Only the operations the model
+// document uses so far are here.
+//
+// Tests: tests/fire/sorva_result_sets_test.cpp.
+#include <cstdint>
+#include <string>
+
+#include "fire/sorva_result_sets.h"
+#include "network/fire_result_records.h"
+
+namespace galv {
+
+class CSorvaPhaseDataSet : public CSorvaResultSet {
+ public:
+  explicit CSorvaPhaseDataSet(CDaoDatabase* pDatabase);
+
+  // Adds a row holding every value of the record (not its junctions); answers its airway.
+  std::int32_t AddRecord(const CSRPhaseData& record);
+  // Makes the row of the airway at the time index current: at once when the current row is it,
+  // else by a search. False when there is none.
+  bool FindAtTimeIndex(std::int32_t airwayId, std::int32_t timeIndex);
+  // Mark the airway's row at the record's time index as a fume front (heat source) with the
+  // record's values; 1, or 0 (nothing written) when there is no such row. A flag once set stays.
+  int SetFumeFront(std::int32_t airwayId, const CFumeFrontData& front);
+  int SetHeatSource(std::int32_t airwayId, const CHeatData& heat);
+
+  // ==== The record (exchange order) ============================================================
+  std::int32_t m_nAirwayID = -1;
+  std::int32_t m_nTimeIndex = 0;
+  std::int32_t m_nElapsedTime = 0;
+  std::string m_strTimeUnits;
+  double m_dAirflow = 0.0;
+  double m_dAverageTemp = 0.0;
+  double m_dDeltaQ = 0.0;
+  double m_dFumes = 0.0;
+  double m_dHeadloss = 0.0;
+  double m_dMethane = 0.0;
+  double m_dTempAtEnd = 0.0;
+  bool m_bAirwayCriticalCondition = false;
+  bool m_bAirwayBackflow = false;
+  bool m_bAirwayRecirculation = false;
+  std::int32_t m_nACCFromID = -1;
+  std::int32_t m_nACCToID = -1;
+  double m_dACCCH4Pct = 0.0;
+  double m_dACCFumesPct = 0.0;
+  double m_dACCTemperature = 0.0;
+  double m_dACCHeadloss = 0.0;
+  bool m_bIsFumeFront = false;
+  std::int32_t m_nFFDFromID = -1;
+  double m_dFFDPosition = 0.0;
+  double m_dFFDTemperature = 0.0;
+  double m_dFFDFume = 0.0;
+  double m_dFFDMethane = 0.0;
+  bool m_bIsHeatSource = false;
+  double m_dHSDTemperature = 0.0;
+  double m_dHSDFume = 0.0;
+  double m_dHSDO2Left = 0.0;
+  double m_dHSDHeatInput = 0.0;
+  double m_dHSDAirflow = 0.0;
+};
+
+}  // namespace galv

@@ -1,0 +1,73 @@
+#include "importers/text_import_messages.h"
+
+#include <array>
+
+#include "document/document_strings.h"
+#include "document/format_string.h"
+#include "importers/importer_strings.h"
+#include "platform/resources/resource_strings.h"
+#include "platform/text/number_text.h"
+
+namespace galv {
+
+namespace {
+
+// The message of each note and what its third insert shows.
+struct NoteText {
+  TextNote note;
+  unsigned stringId;
+  bool showsValue;  // the note's value, else the line of the first one
+};
+constexpr std::array<NoteText, kTextNoteCount> kNoteTexts = {{
+    {TextNote::kFaulty, IDS_TEXT_NOTE_FAULTY, false},
+    {TextNote::kTextCut, IDS_TEXT_NOTE_TEXT_CUT, false},
+    {TextNote::kJunctionNumberInvalid, IDS_TEXT_NOTE_JUNCTION_NUMBER, false},
+    {TextNote::kJunctionNumberTwice, IDS_TEXT_NOTE_JUNCTION_TWICE, false},
+    {TextNote::kBeyondLimit, IDS_TEXT_NOTE_BEYOND_LIMIT, true},
+    {TextNote::kJunctionGroupMissing, IDS_TEXT_NOTE_JUNCTION_GROUP, false},
+    {TextNote::kFanWithoutBranch, IDS_TEXT_NOTE_FAN_WITHOUT_BRANCH, false},
+    {TextNote::kDefaultGroupMissing, IDS_TEXT_NOTE_DEFAULT_GROUP, true},
+    {TextNote::kEndOfFile, IDS_TEXT_NOTE_END_OF_FILE, false},
+    {TextNote::kPointCountInvalid, IDS_TEXT_NOTE_POINT_COUNT, false},
+}};
+
+}  // namespace
+
+TextImportMessage TextRefusalMessage(const TextModelReadResult& result, bool siteVariant) {
+  switch (result.refusal) {
+    case TextModelRefusal::kCannotOpen:
+      return {LoadResString(IDS_FILE_OPEN_FAILED) + "\n" + result.systemError,
+              IDS_FILE_OPEN_FAILED};
+    case TextModelRefusal::kHeaderWord: {
+      const unsigned id = siteVariant ? IDS_TEXT_SITE_HEADER_WORD : IDS_TEXT_HEADER_WORD;
+      return {LoadResString(id), id};
+    }
+    case TextModelRefusal::kVersion:
+      return {LoadResString(IDS_TEXT_VERSION), IDS_TEXT_VERSION};
+    case TextModelRefusal::kEndsInHeader:
+      return {LoadResString(IDS_TEXT_ENDS_IN_HEADER), IDS_TEXT_ENDS_IN_HEADER};
+    case TextModelRefusal::kNone:
+      break;
+  }
+  return {};
+}
+
+std::string TextImportSummaryMessage(const TextImportSummary& summary) {
+  if (summary.IsEmpty()) return std::string();
+  std::string text = LoadResString(IDS_TEXT_NOTES_HEADING);
+  for (std::size_t s = 0; s < kTextSectionCount; ++s) {
+    const auto section = static_cast<TextSection>(s);
+    const std::string sectionName =
+        LoadResString(IDS_TEXT_SECTION_FIRST + static_cast<unsigned>(s));
+    for (const NoteText& note : kNoteTexts) {
+      const TextNoteCount& count = summary.Get(section, note.note);
+      if (count.count == 0) continue;
+      text += '\n';
+      text += FormatString3(LoadResString(note.stringId), sectionName, FormatInt(count.count),
+                            FormatInt(note.showsValue ? count.value : count.firstLine));
+    }
+  }
+  return text;
+}
+
+}  // namespace galv

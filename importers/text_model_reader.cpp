@@ -1,0 +1,94 @@
+#include "importers/text_model_reader.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include "importers/text_display_block.h"
+#include "importers/text_model_sections.h"
+#include "platform/text/number_text.h"
+
+namespace galv {
+
+namespace {
+
+constexpr std::size_t kSystemErrorLength = 255;
+
+std::string SystemErrorText(int error) {
+  std::string text = std::strerror(error);
+  if (text.size() > kSystemErrorLength) text.resize(kSystemErrorLength);
+  return text;
+}
+
+// 1. Header word and version; 2. the model information; 3. the sections in file order, each
+// read only from the version that has it; 4. the display block. Reading stops at the first
+// section that could be read no further.
+void ReadSections(std::string_view bytes, bool siteVariant, TextModelReadResult& result) {
+  TextModel& model = result.model;
+  TextModelSections sections(bytes, model, result.summary);
+  TextModelLines& lines = sections.Lines();
+
+  std::string_view line;
+  const std::string_view word = siteVariant ? kTextModelSiteHeaderWord : kTextModelHeaderWord;
+  if (!lines.ReadLine(line) || line != word) {
+    result.refusal = TextModelRefusal::kHeaderWord;
+    return;
+  }
+  const int version = lines.ReadLine(line) ? Atol(line) : 0;
+  if (version < kTextModelFirstVersion || version > kTextModelLastVersion) {
+    result.refusal = TextModelRefusal::kVersion;
+    return;
+  }
+  // The site's files of version 1003 have the layout of 1002.
+  model.version = siteVariant && version == 1003 ? 1002 : version;
+  model.siteVariant = siteVariant;
+
+  if (!sections.ReadHeader()) {
+    result.refusal = TextModelRefusal::kEndsInHeader;
+    return;
+  }
+  const bool complete =
+      sections.ReadJunctions() && sections.ReadBranches() && sections.ReadFans() &&
+      (model.version < 1004 || (sections.ReadGroups() && sections.ReadLabels())) &&
+      (model.version < 1007 || sections.ReadLabelDefault()) &&
+      (model.version < 1010 || sections.ReadDxfSettings()) &&
+      (model.version < 1012 || sections.ReadGridSettings());
+  sections.ResolveJunctionGroups();
+  if (complete) ReadTextDisplayBlock(lines, model.version, model.display, result.summary);
+}
+
+}  // namespace
+
+TextModelReadResult ReadTextModel(std::string_view bytes, bool siteVariant) {
+  TextModelReadResult result;
+  ReadSections(bytes, siteVariant, result);
+  if (result.IsRefused()) {
+    result.model = TextModel();
+    result.summary = TextImportSummary();
+  }
+  return result;
+}
+
+TextModelReadResult ReadTextModelFile(const std::filesystem::path& path, bool siteVariant) {
+  const auto refuse = [](int error) {
+    TextModelReadResult result;
+    result.refusal = TextModelRefusal::kCannotOpen;
+    result.systemError = SystemErrorText(error);
+    return result;
+  };
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
+                                                        &std::fclose);
+  if (!file) return refuse(errno);
+  std::string bytes;
+  char buffer[1 << 16];
+  for (;;) {
+    const std::size_t got = std::fread(buffer, 1, sizeof buffer, file.get());
+    bytes.append(buffer, got);
+    if (got < sizeof buffer) break;
+  }
+  if (std::ferror(file.get())) return refuse(errno != 0 ? errno : EIO);
+  return ReadTextModel(bytes, siteVariant);
+}
+
+}  // namespace galv

@@ -1,0 +1,52 @@
+#pragma once
+// Reads a legacy text model (".glw", ".GLW", or the customer site's ".okv") of any version from
+// 1001 to 1100 into a TextModel, without touching any model: the file is read in one pass from
+// top to bottom, each block recognised by its position and the version.
+//
+// What the reader does with bad input (each case counted in the summary):
+// - a file that cannot be opened, a wrong header word, a version outside 1001 to 1100, or a file
+//   that ends before its model information does (a comment block without its end marker
+//   included) is refused: no model;
+// - a record with a value outside its range, unreadable, too long or on a line of the wrong
+//   length is kept as read ("faulty");
+// - junctions numbered outside 1 to 10000 or numbered twice, records beyond the model's limits
+//   (7,000 junctions, 10,000 branches, 600 fans) and fans that no branch carries are left out;
+// - where the file ends early, or a fan gives a number of curve points outside 0 to 20 (the
+//   lines that follow could not be told apart), reading stops: what was read is kept and the
+//   rest keeps the new model's values.
+// Cases: tests/importers/text_model_reader_test.cpp, text_model_fixtures_test.cpp and
+// text_model_fuzz_test.cpp.
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "importers/text_import_summary.h"
+#include "importers/text_model.h"
+
+namespace galv {
+
+enum class TextModelRefusal {
+  kNone,
+  kCannotOpen,    // the system's reason in systemError
+  kHeaderWord,    // line 1 is not "GALVWIN" (or "DEDEZOVE" for a site file)
+  kVersion,       // line 2 is not a version from 1001 to 1100
+  kEndsInHeader,  // the file ends within the model information
+};
+
+struct TextModelReadResult {
+  TextModelRefusal refusal = TextModelRefusal::kNone;
+  std::string systemError;
+  TextModel model;  // empty when refused
+  TextImportSummary summary;
+
+  bool IsRefused() const { return refusal != TextModelRefusal::kNone; }
+};
+
+// The header words of the two site forms.
+inline constexpr std::string_view kTextModelHeaderWord = "GALVWIN";
+inline constexpr std::string_view kTextModelSiteHeaderWord = "DEDEZOVE";
+
+TextModelReadResult ReadTextModel(std::string_view bytes, bool siteVariant);
+TextModelReadResult ReadTextModelFile(const std::filesystem::path& path, bool siteVariant);
+
+}  // namespace galv

@@ -1,0 +1,55 @@
+// Texts of the importers.
+#include "importers/importer_strings.h"
+#include "resources/string_table.h"
+
+namespace {
+const galvres::StringEntry kEntries[] = {
+    {galv::IDS_TEXT_HEADER_WORD,
+     "This file is not a model text file: its first line must read GALVWIN."},
+    {galv::IDS_TEXT_SITE_HEADER_WORD,
+     "This file is not a site model text file: its first line must read DEDEZOVE."},
+    {galv::IDS_TEXT_VERSION,
+     "This model text file has a version this program cannot read (it reads 1001 to 1100)."},
+    {galv::IDS_TEXT_ENDS_IN_HEADER,
+     "This model text file ends within its model information (its comments have no end line, "
+     "or lines are missing). It was not imported."},
+    {galv::IDS_TEXT_NOTES_HEADING,
+     "The model text file was imported, but not everything in it could be taken as it stands:"},
+    {galv::IDS_TEXT_NOTE_FAULTY,
+     "%1: %2 record(s) stored as read although a value lay outside its range or was unreadable, "
+     "a text was too long and was cut, or the line had an unexpected length (first at line %3)."},
+    {galv::IDS_TEXT_NOTE_TEXT_CUT,
+     "%1: %2 text(s) cut to the length the model keeps (first at line %3)."},
+    {galv::IDS_TEXT_NOTE_JUNCTION_NUMBER,
+     "%1: %2 junction(s) left out: a junction number lies between 1 and 10000 (first at line "
+     "%3)."},
+    {galv::IDS_TEXT_NOTE_JUNCTION_TWICE,
+     "%1: %2 junction(s) left out: their number was given before (first at line %3)."},
+    {galv::IDS_TEXT_NOTE_BEYOND_LIMIT,
+     "%1: %2 record(s) left out: a model holds at most %3."},
+    {galv::IDS_TEXT_NOTE_JUNCTION_GROUP,
+     "%1: %2 junction(s) name a group the file does not list; they were put in the default "
+     "group (first at line %3)."},
+    {galv::IDS_TEXT_NOTE_FAN_WITHOUT_BRANCH,
+     "%1: %2 fan(s) left out: no branch runs between their junctions; their curves were kept "
+     "(first at line %3)."},
+    {galv::IDS_TEXT_NOTE_DEFAULT_GROUP,
+     "%1: no group has the default group's number %3; the first group became the default."},
+    {galv::IDS_TEXT_NOTE_END_OF_FILE,
+     "%1: the file ends early (line %3); what follows keeps the new model's values."},
+    {galv::IDS_TEXT_NOTE_POINT_COUNT,
+     "%1: the fan at line %3 gives a number of curve points outside 0 to 20, so the lines after "
+     "it cannot be read; what follows keeps the new model's values."},
+    {galv::IDS_TEXT_SECTION_FIRST + 0, "Model information"},
+    {galv::IDS_TEXT_SECTION_FIRST + 1, "Junctions"},
+    {galv::IDS_TEXT_SECTION_FIRST + 2, "Branches"},
+    {galv::IDS_TEXT_SECTION_FIRST + 3, "Fans"},
+    {galv::IDS_TEXT_SECTION_FIRST + 4, "Groups"},
+    {galv::IDS_TEXT_SECTION_FIRST + 5, "Labels"},
+    {galv::IDS_TEXT_SECTION_FIRST + 6, "Default label"},
+    {galv::IDS_TEXT_SECTION_FIRST + 7, "DXF settings"},
+    {galv::IDS_TEXT_SECTION_FIRST + 8, "Grid settings"},
+    {galv::IDS_TEXT_SECTION_FIRST + 9, "Display settings"},
+};
+const galvres::StringTable kTable(kEntries, sizeof kEntries / sizeof kEntries[0]);
+}  // namespace

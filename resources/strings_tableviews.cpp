@@ -1,0 +1,17 @@
+// Texts of the table views: the checks of typed values and the template fields chooser.
+#include "resources/string_table.h"
+#include "tableviews/model/tableviews_strings.h"
+
+namespace {
+const galvres::StringEntry kEntries[] = {
+    {galv::IDS_VALUE_NOT_A_NUMBER, "Please enter a number."},
+    {galv::IDS_VALUE_OUT_OF_RANGE, "Please enter a number between %1 and %2."},
+    {galv::IDS_VALUE_NOT_AN_INTEGER, "Please enter a whole number."},
+    {galv::IDS_INTEGER_OUT_OF_RANGE, "Please enter a whole number between %1 and %2."},
+    {galv::IDS_TEXT_TOO_LONG, "Please enter no more than %1 characters."},
+    {galv::IDS_DEPENDENT_FIELD_WITHOUT_BASE,
+     "The heat and gas fields can only be applied together with the airway profile. "
+     "Please add the airway profile to the active fields."},
+};
+const galvres::StringTable kTable(kEntries, sizeof kEntries / sizeof kEntries[0]);
+}  // namespace

@@ -1,0 +1,94 @@
+#pragma once
+// The window of a table view: a wxGrid over the view's virtual table, which only draws and
+// forwards. Everything the grid kit lacks is here once for every table view: zoom (fonts, row
+// heights and widths scaled together), frozen columns, columns and rows dragged into a new
+// order of the view, a refused value that keeps its editor, keys and commands handed to the
+// view, copying cells, printing and print preview.
+//
+// The view must outlive the window; the window attaches itself to the view as its grid.
+//
+// Cases: tests/ui/grid_window_test.cpp.
+#include <string>
+
+#include <wx/grid.h>
+
+#include "tableviews/model/grid_kit.h"
+
+class wxUpdateUIEvent;
+
+namespace galv {
+class CKTRGridView;
+}
+
+namespace galv::ui {
+
+class GridTable;
+
+class CKTRGridWindow : public wxGrid, public IGridKit {
+ public:
+  CKTRGridWindow(wxWindow* parent, CKTRGridView& view);
+  ~CKTRGridWindow() override;
+
+  CKTRGridView& View() const { return view_; }
+
+  // Runs a command of the view, or printing; false when neither knows the id.
+  bool RunCommand(unsigned id);
+  // Sets a menu item's state for a command; false when neither knows the id.
+  bool UpdateCommand(unsigned id, wxUpdateUIEvent& event);
+
+  // ---- IGridKit ------------------------------------------------------------------------------
+  void BeginBatch() override { wxGrid::BeginBatch(); }
+  void EndBatch() override;
+  void Redraw() override;
+  void RedrawRow(int row) override;
+  void SyncRows() override;
+  void SyncColumns() override;
+  void ApplyZoom(int percent) override;
+  bool FreezeColumns(int count) override;
+  int CharWidth() const override { return charWidth_; }
+  int LineHeight() const override { return lineHeight_; }
+  int DefaultColumnWidth() const override { return baseColumnWidth_; }
+  bool GetCurrentCell(int& row, int& col) const override;
+  void SetCurrentCell(int row, int col) override;
+  void ScrollCellIntoView(int row, int col) override;
+  std::vector<GridRange> GetSelection() const override;
+  void ClearSelection() override { wxGrid::ClearSelection(); }
+  bool IsEditing() const override;
+  std::string GetEditText() const override;
+  void SetEditText(const std::string& text) override;
+  void CancelEdit() override;
+  void ReopenEditor(int row, int col, const std::string& text) override;
+  void Beep() override;
+  bool AreShiftAndCtrlDown() const override;
+  void SetClipboardText(const std::string& text) override;
+
+  // The number of times the grid was told to beep (tests read it; a virtual display has no
+  // sound).
+  int BeepCount() const { return beeps_; }
+
+ private:
+  void OnKeyDown(wxKeyEvent& event);
+  void OnCellChanging(wxGridEvent& event);
+  void OnGridLeftDown(wxMouseEvent& event);
+  void OnColumnSize(wxGridSizeEvent& event);
+  void OnColumnMove(wxGridEvent& event);
+  void OnRowMove(wxGridEvent& event);
+  void OnSize(wxSizeEvent& event);
+  // Widths, label sizes and the header height at the view's zoom.
+  void ApplySizes();
+  void Print();
+  void PrintPreview();
+
+  CKTRGridView& view_;
+  GridTable* table_ = nullptr;  // owned by the grid
+  wxFont baseCellFont_;
+  wxFont baseLabelFont_;
+  int baseRowHeight_ = 0;
+  int baseColumnWidth_ = 0;
+  int charWidth_ = 0;
+  int lineHeight_ = 0;
+  int pendingFreeze_ = -1;  // a count asked before the grid had its size
+  int beeps_ = 0;
+};
+
+}  // namespace galv::ui

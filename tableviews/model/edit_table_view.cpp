@@ -1,0 +1,338 @@
+// The editable table base: the check and store of typed values and the row commands; and the
+// read-only base of the result tables.
+#include "tableviews/model/edit_table_view.h"
+
+#include <algorithm>
+
+#include "platform/host/host.h"
+#include "tableviews/model/grid_command_ids.h"
+
+namespace galv {
+
+namespace cmd = grid_commands;
+
+// ---- the check and store of a value ------------------------------------------------------------
+
+bool CEditTableView::CheckCellText(int row, int col, std::string& text, std::string& message) {
+  message.clear();
+  if (!GetStyleRowCol(row, col).AcceptsText(text)) return false;
+  return ValidateCellValue(m_columnNames[col], text, message, row);
+}
+
+void CEditTableView::Refuse(int row, int col, const std::string& typed, const std::string& message,
+                            bool reopen) {
+  // The editor is closed while the message box is up: a window that takes the focus from an
+  // open editor makes the grid close it on its own, with the refused text.
+  if (Kit().IsEditing()) Kit().CancelEdit();
+  if (!message.empty()) AfxMessageBox(message, MB_OK | MB_ICONEXCLAMATION);
+  Kit().Beep();
+  if (!reopen) return;
+  refused_ = Refusal{row, col, typed};
+  Kit().ReopenEditor(row, col, typed);
+  Kit().ScrollCellIntoView(row, col);
+}
+
+bool CEditTableView::OnValidateCell(int row, int col) {
+  if (row < 1 || col < 1 || row > GetRowCount() || col > GetColCount()) return true;
+  const std::string typed = Kit().GetEditText();
+  std::string text = typed;
+  std::string message;
+  if (!CheckCellText(row, col, text, message)) {
+    Refuse(row, col, typed, message, true);
+    return false;
+  }
+  Kit().SetEditText(text);
+  return true;
+}
+
+bool CEditTableView::StoreCurrentCell() {
+  if (!Kit().IsEditing()) return true;
+  int row = 0, col = 0;
+  if (!Kit().GetCurrentCell(row, col)) {
+    Kit().CancelEdit();
+    return true;
+  }
+  // Leaving an editor unchanged stores nothing: writing the shown text back would round a
+  // value to the decimals it is shown with.
+  if (Kit().GetEditText() == GetCellText(row, col)) {
+    Kit().CancelEdit();
+    return true;
+  }
+  if (!OnValidateCell(row, col)) return false;
+  const std::string text = Kit().GetEditText();
+  Kit().CancelEdit();
+  refused_.reset();
+  StoreStyleRowCol(row, col, text);
+  Kit().RedrawRow(row);
+  return true;
+}
+
+bool CEditTableView::CommitClosedEdit(int row, int col, std::string text) {
+  if (row < 1 || col < 1 || row > GetRowCount() || col > GetColCount()) return true;
+  if (text == GetCellText(row, col)) return true;
+  if (refused_ && refused_->row == row && refused_->col == col && refused_->text == text) {
+    refused_.reset();
+    Kit().ReopenEditor(row, col, text);
+    return false;
+  }
+  const std::string typed = text;
+  std::string message;
+  if (!CheckCellText(row, col, text, message)) {
+    Refuse(row, col, typed, message, true);
+    return false;
+  }
+  refused_.reset();
+  StoreStyleRowCol(row, col, text);
+  Kit().RedrawRow(row);
+  return true;
+}
+
+bool CEditTableView::StoreStyleRowCol(int row, int col, const std::string& text) {
+  if (row < 1 || col < 1 || row > GetRowCount() || col > GetColCount()) return false;
+  const GridCellStyle style = GetStyleRowCol(row, col);
+  if (!style.IsEditable() || style.IsReadOnly() || !style.AcceptsText(text)) return false;
+  return StoreCellValue(row, m_columnNames[col], text);
+}
+
+void CEditTableView::ClearCell(int row, int col) {
+  std::string text;
+  std::string message;
+  if (!CheckCellText(row, col, text, message)) {
+    Refuse(row, col, text, message, false);
+    return;
+  }
+  StoreStyleRowCol(row, col, text);
+  Kit().RedrawRow(row);
+}
+
+// ---- cursor ------------------------------------------------------------------------------------
+
+bool CEditTableView::FindNextEditableCell(int& row, int& col) {
+  const int rows = GetRowCount();
+  const int cols = GetColCount();
+  int r = std::max(row, 1);
+  int c = std::max(col, 0) + 1;
+  for (; r <= rows; ++r, c = 1) {
+    for (; c <= cols; ++c) {
+      if (IsEditableCell(r, c)) {
+        row = r;
+        col = c;
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+bool CEditTableView::FindPrevEditableCell(int& row, int& col) {
+  const int cols = GetColCount();
+  int r = std::min(row, GetRowCount());
+  int c = std::min(col, cols + 1) - 1;
+  for (; r >= 1; --r, c = cols) {
+    for (; c >= 1; --c) {
+      if (IsEditableCell(r, c)) {
+        row = r;
+        col = c;
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+int CEditTableView::FindRowIndexByRecordID(std::int32_t id) const {
+  for (int i = static_cast<int>(m_rowRecordIDs.size()) - 1; i >= 0; --i)
+    if (m_rowRecordIDs[i] == id) return i;
+  return -1;
+}
+
+void CEditTableView::CurrentOrLastCell(int& row, int& col) {
+  if (Kit().GetCurrentCell(row, col) && row >= 1 && col >= 1) {
+    lastRow_ = row;
+    lastCol_ = col;
+    return;
+  }
+  row = std::clamp(lastRow_, 1, std::max(GetRowCount(), 1));
+  col = std::clamp(lastCol_, 1, std::max(GetColCount(), 1));
+}
+
+// ---- keys --------------------------------------------------------------------------------------
+
+bool CEditTableView::ProcessKeys(GridKey key, unsigned modifiers) {
+  // 1. An empty table takes no keys.
+  if (GetRowCount() == 0) return true;
+  const bool shift = (modifiers & kKeyShift) != 0;
+  const bool ctrl = (modifiers & kKeyCtrl) != 0;
+  // 2. Where the cursor is.
+  int row = 0, col = 0;
+  CurrentOrLastCell(row, col);
+  auto moveTo = [&](bool found) {
+    if (found) Kit().SetCurrentCell(row, col);
+    Kit().ClearSelection();
+    return true;
+  };
+  switch (key) {
+    // 3. Tab and Shift+Tab: store, then the next (previous) editable cell, without wrapping.
+    case GridKey::kTab:
+      if (!StoreCurrentCell()) return moveTo(false);
+      return moveTo(shift ? FindPrevEditableCell(row, col) : FindNextEditableCell(row, col));
+    // 4. Enter: store, then the next editable cell; Shift+Enter is the grid's.
+    case GridKey::kEnter:
+      if (shift) return false;
+      if (!StoreCurrentCell()) return moveTo(false);
+      return moveTo(FindNextEditableCell(row, col));
+    // 5. Paging and arrows move the cursor; only Shift extends the selection.
+    case GridKey::kPageUp:
+    case GridKey::kPageDown:
+    case GridKey::kLeft:
+    case GridKey::kRight:
+    case GridKey::kUp:
+    case GridKey::kDown:
+      if (!shift) Kit().ClearSelection();
+      return false;
+    // 6. Home and End keep the selection only with Shift and Ctrl.
+    case GridKey::kHome:
+    case GridKey::kEnd:
+      if (!(shift && ctrl)) Kit().ClearSelection();
+      return false;
+    case GridKey::kDelete:
+      break;
+    default:
+      return false;
+  }
+  // 7. Delete: one whole row selected deletes its record; one changeable cell is cleared;
+  //    anything else does nothing. Several rows are deleted only by the command.
+  const std::vector<GridRange> selection = Kit().GetSelection();
+  std::vector<int> wholeRows;
+  for (const GridRange& range : selection)
+    if (range.left <= 1 && range.right >= GetColCount())
+      for (int r = range.top; r <= range.bottom; ++r) wholeRows.push_back(r);
+  if (wholeRows.size() == 1 && selection.size() == 1) {
+    OnDeleteRows();
+    Kit().ClearSelection();
+    return true;
+  }
+  int currentRow = 0, currentCol = 0;
+  if (!Kit().GetCurrentCell(currentRow, currentCol) || currentRow < 1 || currentCol < 1)
+    return false;
+  bool single = selection.empty();
+  if (selection.size() == 1) {
+    const GridRange& range = selection.front();
+    single = range.top == range.bottom && range.left == range.right;
+  }
+  if (!single) return true;
+  const GridCellStyle style = GetStyleRowCol(currentRow, currentCol);
+  if (style.IsEditable() && !style.IsReadOnly()) ClearCell(currentRow, currentCol);
+  return true;
+}
+
+// ---- row commands ------------------------------------------------------------------------------
+
+void CEditTableView::OnAppendRow() {
+  // 1. A refused pending edit ends the command.
+  if (!StoreCurrentCell()) return;
+  bool created = false;
+  {
+    // 2. - 3. The record, its row at the end, the order stored, its first cell current.
+    GridDrawLock lock(Kit());
+    Kit().ClearSelection();
+    const std::int32_t id = CreateRecord();
+    if (id >= 0) {
+      m_rowRecordIDs.push_back(id);
+      ReloadRecordIDs();
+      Kit().SyncRows();
+      Kit().SetCurrentCell(GetRowCount(), 1);
+      created = true;
+    }
+  }
+  // 4. Shown once drawing is back.
+  if (created) {
+    Kit().Redraw();
+    Kit().ScrollCellIntoView(GetRowCount(), 1);
+  }
+}
+
+void CEditTableView::OnInsertRows() {
+  int first = 0, count = 0;
+  if (!GetSelectedRows(first, count, false)) return;
+  bool inserted = false;
+  {
+    GridDrawLock lock(Kit());
+    std::vector<std::int32_t> newIDs;
+    if (InsertRecords(first, count, newIDs)) {
+      m_rowRecordIDs.insert(m_rowRecordIDs.begin() + (first - 1), newIDs.begin(), newIDs.end());
+      ReloadRecordIDs();
+      Kit().SyncRows();
+      Kit().ClearSelection();
+      Kit().SetCurrentCell(std::min(first, GetRowCount()), 1);
+      inserted = true;
+    }
+  }
+  if (inserted) Kit().Redraw();
+}
+
+void CEditTableView::OnDeleteRows() {
+  int first = 0, count = 0;
+  if (!GetSelectedRows(first, count, false)) return;
+  bool deleted = false;
+  {
+    GridDrawLock lock(Kit());
+    if (DeleteRecords(first, first + count - 1)) {
+      const auto begin = m_rowRecordIDs.begin() + (first - 1);
+      m_rowRecordIDs.erase(begin, begin + std::min<std::ptrdiff_t>(count, m_rowRecordIDs.end() - begin));
+      ReloadRecordIDs();
+      Kit().SyncRows();
+      Kit().ClearSelection();
+      if (GetRowCount() > 0) Kit().SetCurrentCell(std::min(first, GetRowCount()), 1);
+      deleted = true;
+    }
+  }
+  if (deleted) Kit().Redraw();
+}
+
+bool CEditTableView::CanChangeSelectedRows() {
+  if (GetRowCount() == 0) return false;
+  for (const GridRange& range : Kit().GetSelection())
+    return range.top >= 1 && range.top <= GetRowCount();
+  int row = 0, col = 0;
+  return Kit().GetCurrentCell(row, col) && row >= 1 && row <= GetRowCount();
+}
+
+bool CEditTableView::OnCommand(unsigned id) {
+  switch (id) {
+    case cmd::kAppendRow: OnAppendRow(); return true;
+    case cmd::kInsertRows: OnInsertRows(); return true;
+    case cmd::kDeleteRows: OnDeleteRows(); return true;
+    default: return CKTRGridView::OnCommand(id);
+  }
+}
+
+bool CEditTableView::OnUpdateCommand(unsigned id, CommandState& state) {
+  switch (id) {
+    case cmd::kAppendRow: state.enabled = true; return true;
+    case cmd::kInsertRows:
+    case cmd::kDeleteRows: state.enabled = CanChangeSelectedRows(); return true;
+    default: return CKTRGridView::OnUpdateCommand(id, state);
+  }
+}
+
+// ---- the read-only base ------------------------------------------------------------------------
+
+void CDisplayTableView::OnInitialUpdate() {
+  StandardStyle().control = GridControl::kStatic;
+  SetAllCellsStatic();
+  CKTRGridView::OnInitialUpdate();
+}
+
+bool CDisplayTableView::OnUpdateCommand(unsigned id, CommandState& state) {
+  switch (id) {
+    case cmd::kEditUndo:
+    case cmd::kEditRedo:
+    case cmd::kEditPaste:
+      state.enabled = false;
+      return true;
+    default: return CKTRGridView::OnUpdateCommand(id, state);
+  }
+}
+
+}  // namespace galv

@@ -1,0 +1,66 @@
+#pragma once
+// The look and behaviour of one grid cell, described without any window type: its value, the
+// control that edits it, read-only and enabled marks, alignment, text colour, the number format
+// and a choice list. Every property is optional; a cell's style is composed from the grid's
+// standard style, its column's style and its own, each set property of a later one replacing
+// the earlier (ChangeStyle).
+//
+// Cases: tests/tableviews/grid_cell_style_test.cpp.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "modeldb/cell_value.h"
+
+namespace galv {
+
+enum class GridControl {
+  kEdit,        // typed text
+  kStatic,      // shown only: never edited, skipped by the cursor keys
+  kChoiceList,  // one of the texts of its choice list
+};
+
+enum class GridAlignment { kLeft, kCentre, kRight };
+
+// Colours as 0xRRGGBB.
+inline constexpr std::uint32_t kGreyText = 0x808080;
+inline constexpr std::uint32_t kBlackText = 0x000000;
+
+struct GridCellStyle {
+  std::optional<std::string> value;
+  std::optional<GridControl> control;
+  // A read-only cell cannot be edited but the cursor keys stop on it.
+  std::optional<bool> readOnly;
+  std::optional<bool> enabled;
+  std::optional<GridAlignment> alignment;
+  std::optional<std::uint32_t> textColour;
+  // Numbers are shown with this many decimals ("%.*f").
+  std::optional<int> decimals;
+  // The texts a choice cell offers; null when the style sets none.
+  std::shared_ptr<const std::vector<std::string>> choices;
+
+  // Takes over every property other sets.
+  void ChangeStyle(const GridCellStyle& other);
+
+  GridControl Control() const { return control.value_or(GridControl::kEdit); }
+  bool IsStatic() const { return Control() == GridControl::kStatic; }
+  bool IsReadOnly() const { return readOnly.value_or(false); }
+  bool IsEnabled() const { return enabled.value_or(true); }
+  // Enabled and not static: the cell takes part in editing (it may still be read-only).
+  bool IsEditable() const { return IsEnabled() && !IsStatic(); }
+  // Whether a typed text may go into the cell: any text, or for a choice list one of its texts.
+  bool AcceptsText(const std::string& text) const;
+
+  // The text the grid shows: the value, and a number in a style with decimals in that form
+  // (text that is no number is shown as it is).
+  std::string DisplayText() const;
+};
+
+// A recordset's neutral cell in grid terms: its text as the value, a static control for a
+// static cell, read-only for an empty one that does not apply, grey text for a dimmed one, the
+// choice list for a choice cell.
+void ApplyCellValue(const CellValue& cell, GridCellStyle& style);
+
+}  // namespace galv

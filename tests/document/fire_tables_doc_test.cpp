@@ -1,0 +1,82 @@
+// The document's fire tables: the recordsets it hands out and drops, and the emptying of the
+// fire results.
+#include <gtest/gtest.h>
+
+#include "fire/sorva_phase_data_set.h"
+#include "fire/sorva_result_sets.h"
+#include "fire/sorva_time_table_data_set.h"
+#include "fire/sr_contaminants_data_set.h"
+#include "fire/sr_parameters_data_set.h"
+#include "modeldb/model_info_set.h"
+#include "tests/document/document_test_support.h"
+
+namespace galv::test {
+namespace {
+
+class FireDocumentTest : public DocumentTest {
+ protected:
+  void SetUp() override {
+    DocumentTest::SetUp();
+    ASSERT_TRUE(OpenModel(doc_, model_));
+  }
+  std::string Value(const std::string& sql) { return QueryText(*doc_.GetDatabase(), sql); }
+
+  CGalvwinDoc doc_;
+};
+
+TEST_F(FireDocumentTest, ClearingTheResultsEmptiesTheSeventeenResultTablesOnly) {
+  const char* results[] = {
+      "SorvaStatementData",      "SorvaRefData",          "SorvaNetCalcResultsData",
+      "SorvaBasicData",          "SorvaFanData",          "SorvaReverseAirflowData",
+      "SorvaConcTempParamData",  "SorvaHeatContamParamData", "SorvaTempConcData",
+      "SorvaHeatSourcesData",    "SorvaAirJunctionParamsData", "SorvaRecircPathData",
+      "SorvaAirwayCritCondData", "SorvaJunctionCritCondData", "SorvaFumeFrontData",
+      "SorvaCommonData",         "SorvaPhaseData",
+  };
+  for (const char* table : results)
+    doc_.GetDatabase()->Execute(std::string("INSERT INTO [") + table + "] DEFAULT VALUES");
+  doc_.GetDatabase()->Execute(
+      "INSERT INTO [Sorvanta Contaminants] (BranchID) VALUES (3);"
+      "INSERT INTO [Sorvanta Time Table] (BranchID) VALUES (3)");
+  // An open result recordset and the common map of the last run.
+  CSorvaPhaseDataSet* phases = doc_.GetSorvaPhaseDataSet();
+  ASSERT_NE(phases, nullptr);
+  ASSERT_EQ(phases->GetRecordCount(), 1);
+  doc_.GetSorvaCommonMap()[1] = std::make_unique<CSorvantaData>();
+
+  doc_.ClearSorvaResults();
+  for (const char* table : results)
+    EXPECT_EQ(Value(std::string("SELECT count(*) FROM [") + table + "]"), "0") << table;
+  EXPECT_EQ(Value("SELECT count(*) FROM [Sorvanta Contaminants]"), "1");
+  EXPECT_EQ(Value("SELECT count(*) FROM [Sorvanta Time Table]"), "1");
+  EXPECT_EQ(Value("SELECT count(*) FROM [Sorva CC Parameters]"), "1");
+  EXPECT_EQ(phases->GetRecordCount(), 0);
+  EXPECT_EQ(doc_.GetSorvaCommonMap().size(), 1u);
+  EXPECT_TRUE(host_.messages.empty());
+}
+
+TEST_F(FireDocumentTest, DroppedFireRecordsetsAreMadeAnewAndTheOthersKept) {
+  CSRParametersDataSet* parameters = doc_.GetSRParametersDataSet();
+  CSRContaminantsDataSet* sources = doc_.GetSRContaminantsDataSet();
+  CSorvaTimeTableDataSet* events = doc_.GetSorvaTimeTableDataSet();
+  ASSERT_NE(parameters, nullptr);
+  ASSERT_NE(sources, nullptr);
+  ASSERT_NE(events, nullptr);
+  parameters->m_strFilter = "marker";
+  CModelInfoSet* info = doc_.GetModelInfoSet();
+  doc_.DeleteSorvaRecordsets();
+  EXPECT_EQ(doc_.GetModelInfoSet(), info);
+  CSRParametersDataSet* again = doc_.GetSRParametersDataSet();
+  ASSERT_NE(again, nullptr);
+  EXPECT_TRUE(again->m_strFilter.empty());
+  EXPECT_EQ(again->GetRecordCount(), 1);
+  // After a save the getters open the fire tables on the reopened database.
+  ASSERT_TRUE(doc_.OnSaveDocument(model_));
+  CSorvaTimeTableDataSet* reopened = doc_.GetSorvaTimeTableDataSet();
+  ASSERT_NE(reopened, nullptr);
+  EXPECT_TRUE(reopened->IsOpen());
+  EXPECT_EQ(reopened->m_pDatabase, doc_.GetDatabase());
+}
+
+}  // namespace
+}  // namespace galv::test

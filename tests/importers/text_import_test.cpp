@@ -1,0 +1,282 @@
+// The text model import into a new model, table by table, on a real working copy; refused files
+// and failed writes leave nothing behind.
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "document/document_strings.h"
+#include "document/galvwin_doc.h"
+#include "document/model_importers.h"
+#include "importers/importer_strings.h"
+#include "importers/text_import.h"
+#include "platform/resources/resource_strings.h"
+#include "tests/importers/text_model_dump.h"
+#include "tests/importers/import_new_model.h"
+#include "tests/support/scripted_host.h"
+#include "tests/support/sql_query.h"
+#include "tests/support/temp_dir.h"
+
+namespace galv::test {
+namespace {
+
+class TextImportTest : public ::testing::Test {
+ protected:
+  bool NewModel(int units) {
+    newModelUnits_.push_back(units);
+    return MakeNewImportModel(*doc_, units);
+  }
+
+  bool Import(const std::filesystem::path& path, bool site) {
+    return ImportTextModel(*doc_, path, site, [this](int units) { return NewModel(units); });
+  }
+
+  std::filesystem::path Fixture(const std::string& name) {
+    const std::filesystem::path path = dir_ / name;
+    std::ofstream(path, std::ios::binary) << TextModelFixture(name);
+    return path;
+  }
+
+  std::filesystem::path Write(const std::string& name, const std::string& bytes) {
+    const std::filesystem::path path = dir_ / name;
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+  }
+
+  std::vector<std::string> Rows(const std::string& sql) {
+    return QueryColumn(*doc_->GetDatabase(), sql);
+  }
+
+  TempDir dir_;
+  ScriptedHost host_;
+  std::unique_ptr<CGalvwinDoc> doc_ = std::make_unique<CGalvwinDoc>();
+  std::vector<int> newModelUnits_;
+};
+
+struct TableCheck {
+  const char* sql;  // one text per row
+  std::vector<std::string> rows;
+};
+
+struct ImportCase {
+  const char* file;
+  bool site;
+  std::vector<TableCheck> tables;
+};
+
+// The rows each fixture gives the tables that the import fills today.
+const std::vector<ImportCase> kImports = {
+    {"v1016.glw", false,
+     {{"SELECT Title || '|' || Comments || '|' || Units || '|' || [Reference Junction] || '|' || "
+       "[Avg Fan Efficiency] || '|' || [Cost of Power] || '|' || [Avg Air Density] || '|' || "
+       "Modified FROM ModelInfo",
+       {"North mine ventilation 2009|Main and decline levels|1|1|75.0|0.065|1.2|6"}},
+      // The file's group numbers 1 and 7 become groups 2 and 3; junction 4, made for a branch
+      // end, and junction 5, of group 5 that the file does not list, go to the default group 7.
+      {"SELECT GroupID || '|' || [Group Number] || '|' || [Group Name] || '|' || "
+       "[Default ZCoord] || '|' || Status || '|' || IsDefault FROM GroupData ORDER BY GroupID",
+       {"2|1|Main level|10.0|0|0", "3|7|Decline|0.0|1|1"}},
+      {"SELECT [Junction Number] || '|' || [X Coord] || '|' || [Y Coord] || '|' || [Z Coord] || "
+       "'|' || GroupID || '|' || [Branches Attached] || '|' || [Junction Flag] FROM JunctionData "
+       "ORDER BY [Junction Number]",
+       {"1|0.0|0.0|-100.0|2|1|7", "2|500.0|0.0|-150.0|2|2|7", "3|500.0|10001.0|-150.0|3|2|7",
+        "4|0.0|0.0|0.0|3|1|4", "5|800.0|400.0|-300.0|3|0|7"}},
+      {"SELECT Row || '|' || [From] || '|' || [To] || '|' || Type || '|' || Flag || '|' || "
+       "Quantity || '|' || [Branch Code] || '|' || [Surface State] || '|' || [Parallel Factor] "
+       "|| '|' || [Auto Length] || '|' || Description FROM BranchData ORDER BY Row",
+       {"1|1|2|0|0|25.5|0|1|1.0|1|Intake shaft", "2|2|3|2|6|0.0|2|0|2.0|0|Main drift",
+        "3|3|4|0|1|0.0|3|2|1.0|1|Return"}},
+      {"SELECT b.Row || '|' || c.Row || '|' || c.[From] || '|' || c.[To] || '|' || "
+       "c.[Emission Rate] FROM Contaminants c JOIN BranchData b ON b.BranchID = c.BranchID "
+       "ORDER BY c.Row",
+       {"1|1|1|2|0.0", "2|2|2|3|0.0", "3|3|3|4|0.05"}},
+      {"SELECT b.Row || '|' || q.Row || '|' || q.[Fixed Quantity] || '|' || q.IR || '|' || "
+       "q.Description FROM FixedQData q JOIN BranchData b ON b.BranchID = q.BranchID",
+       {"2|2|12.5|1|Main drift"}},
+      {"SELECT b.Row || '|' || f.Row || '|' || f.[Fan Pressure] || '|' || f.[Fans in Parallel] "
+       "|| '|' || f.[Fans in Series] || '|' || f.Description || '|' || c.Name FROM FanData f "
+       "JOIN BranchData b ON b.BranchID = f.BranchID JOIN FanCurveData c ON c.FanCurveID = "
+       "f.FanCurveID",
+       {"3|1|1.25|3|2|Main fan|AX-2000"}},
+      {"SELECT Name || '|' || Setting || '|' || Comments || '|' || "
+       "(FanCurvePointTableName = 'FanCurvePointTable' || FanCurveID) FROM FanCurveData",
+       {"AX-2000|blade angle 30|main fan curve from the maker's sheet|1"}},
+      {"SELECT Quantity || '|' || Pressure || '|' || Description FROM FanCurvePointTable1 "
+       "ORDER BY Quantity",
+       {"20.0|1.5|Free air", "40.0|1.2|Design point", "60.0|0.6|Stall limit"}},
+      {"SELECT [Item Name] || '=' || [Item Value] FROM MiscData WHERE [Item Name] IN "
+       "('DXFImported', 'DXFSlideX', 'SnapToGrid', 'XGridSpacing', 'EnableAutoLength', "
+       "'JRangeMax', 'TitlePosition', 'DisplayLabels', 'JunctionColorCode', "
+       "'LetterHeightPrint') ORDER BY [Item Name]",
+       {"DXFImported=1", "DXFSlideX=-2500.5", "DisplayLabels=1", "EnableAutoLength=1",
+        "JRangeMax=500", "JunctionColorCode=6", "LetterHeightPrint=8", "SnapToGrid=0",
+        "TitlePosition=5", "XGridSpacing=50"}},
+      // The group lists give each branch the group of its From junction.
+      {"SELECT GroupID FROM BranchData ORDER BY Row", {"2", "2", "3"}},
+      // Labels in the file's groups (none: group 0); the row of group -1 holds the default font.
+      {"SELECT GroupID || '|' || View || '|' || StartX || '|' || StartY || '|' || Color || '|' "
+       "|| FontHeight || '|' || FontWidth || '|' || FontWeight || '|' || FontItalic || '|' || "
+       "FontPitchAndFamily || '|' || FontFaceName || '|' || ifnull([Label Text], '') FROM "
+       "LabelData ORDER BY LabelID",
+       {"3|0|100|200|3|8|0|400|0|0|Arial|Shaft A",
+        "0|-1|-50|75|0|8|0|700|1|0|Times New Roman|Plan note",
+        "-1|0|0|0|0|8|0|700|1|34|Courier New|"}},
+      {"SELECT RperL || '|' || Description FROM RPerLData",
+       {"0.015|Smooth concrete -- lined", "0.03|Rough rock"}},
+      {"SELECT KFactor || '|' || Description FROM KFactorData", {"0.0105|Timbered"}},
+      {"SELECT CodeID || ':' || Color FROM BranchCodes ORDER BY CodeID",
+       {"0:7", "1:6", "2:3", "3:14", "4:11", "5:0", "6:0", "7:0"}},
+      // Five maxima and six colours from the file; a code outside the old table keeps the colour.
+      {"SELECT [Max Value] || ':' || Color FROM ColorRanges WHERE [Parameter Name] = 'Quantity' "
+       "ORDER BY [Max Value]",
+       {"10.0:7", "20.0:6", "30.0:3", "40.0:14", "50.0:11", "10000.0:9"}},
+      {"SELECT [Max Value] || ':' || Color FROM ColorRanges WHERE [Parameter Name] = "
+       "'Pressure Drop' ORDER BY [Max Value]",
+       {"0.1:0", "0.2:0", "0.3:0", "0.4:0", "0.5:0", "32000.0:0"}}}},
+    {"v1001.glw", false,
+     {{"SELECT Title || '|' || Comments || '|' || [Avg Air Density] FROM ModelInfo",
+       {"Grube Nord \u2013 Wetterf\u00fchrung|Main and decline levels\r\nSecond comment line\r\n"
+        "Third comment line|1.2"}},
+      // Before 1009 a coordinate of 10001 was not known; before 1003 every junction is in
+      // group 1 at height 0.
+      {"SELECT [Junction Number] || '|' || [Y Coord] || '|' || [Z Coord] || '|' || GroupID || "
+       "'|' || [Junction Flag] FROM JunctionData WHERE [Junction Number] IN (1, 3) ORDER BY 1",
+       {"1|0.0|0.0|1|7", "3|0.0|0.0|1|5"}},
+      // No group section: the new model keeps its default group; no branch-code colours.
+      {"SELECT GroupID || '|' || [Group Number] || '|' || IsDefault FROM GroupData", {"1|1|1"}},
+      {"SELECT COUNT(*) FROM BranchCodes WHERE Color <> 0", {"0"}},
+      {"SELECT COUNT(*) FROM LabelData WHERE GroupID <> -1", {"0"}},
+      {"SELECT Description || '|' || [Branch Code] || '|' || [Parallel Factor] FROM BranchData "
+       "ORDER BY Row",
+       {"F\u00f6rderschacht|0|1.0", "Main drift|0|1.0", "Return|0|1.0"}},
+      {"SELECT [Fans in Parallel] || '|' || [Fans in Series] FROM FanData", {"1|1"}},
+      {"SELECT COUNT(*) FROM MiscData WHERE [Item Name] LIKE 'DXF%' OR [Item Name] LIKE "
+       "'%Grid%'",
+       {"0"}}}},
+    {"site1003.okv", true,
+     {{"SELECT [Fans in Parallel] || '|' || [Fans in Series] FROM FanData", {"1|1"}},
+      {"SELECT COUNT(*) FROM JunctionData WHERE GroupID <> 1", {"0"}}}},
+};
+
+TEST_F(TextImportTest, FillsEachTableWithTheFilesRecords) {
+  for (const ImportCase& c : kImports) {
+    SCOPED_TRACE(c.file);
+    doc_ = std::make_unique<CGalvwinDoc>();
+    host_.messages.clear();
+    ASSERT_TRUE(Import(Fixture(c.file), c.site));
+    for (const TableCheck& table : c.tables) EXPECT_EQ(Rows(table.sql), table.rows) << table.sql;
+    EXPECT_EQ(doc_->m_nImported, 1);
+    EXPECT_EQ(doc_->m_nSkipUnitsDialog, 1);
+    EXPECT_EQ(doc_->GetDatabase()->GetTransactionDepth(), 0);
+    // The one note of every fixture: its fan on no branch.
+    ASSERT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_TEXT_NOTES_HEADING});
+  }
+  EXPECT_EQ(newModelUnits_, (std::vector<int>{1, 1, 1}));
+}
+
+// A refused file gets its message, and no model is made.
+TEST_F(TextImportTest, RefusedFilesMakeNoModel) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    bool site;
+    unsigned message;
+  };
+  const Case cases[] = {
+      {"a .glw without its header word", "DEDEZOVE\n1003\n", false, IDS_TEXT_HEADER_WORD},
+      {"a .okv without its header word", "GALVWIN\n1003\n", true, IDS_TEXT_SITE_HEADER_WORD},
+      {"a version from the future", "GALVWIN\n1200\n", false, IDS_TEXT_VERSION},
+      {"comments without their end", "GALVWIN\n1016\nT\nC\n", false, IDS_TEXT_ENDS_IN_HEADER},
+  };
+  for (const Case& c : cases) {
+    host_.messages.clear();
+    EXPECT_FALSE(Import(Write("refused.glw", c.bytes), c.site)) << c.name;
+    EXPECT_EQ(host_.MessageIds(), std::vector<unsigned>{c.message}) << c.name;
+  }
+  host_.messages.clear();
+  EXPECT_FALSE(Import(dir_ / "missing.glw", false));
+  ASSERT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_FILE_OPEN_FAILED});
+  EXPECT_EQ(host_.messages[0].text,
+            LoadResString(IDS_FILE_OPEN_FAILED) + "\n" + std::strerror(ENOENT));
+  EXPECT_TRUE(newModelUnits_.empty());
+  EXPECT_EQ(doc_->GetDatabase(), nullptr);
+  EXPECT_EQ(doc_->m_nImported, 0);
+}
+
+TEST_F(TextImportTest, AFileTakenWholeShowsNoSummary) {
+  std::string bytes = TextModelFixture("v1016.glw");
+  // Without its fan on no branch the fixture has nothing to report,
+  bytes.replace(bytes.find("\n2\n3,4,1.250"), 3, "\n1\n");
+  const std::string lastFan = "9,9,0.500,0.000,0.00,0,0,1,1,Booster nowhere\n";
+  bytes.erase(bytes.find(lastFan), lastFan.size());
+  // and with junction 5 in a group it lists.
+  bytes.replace(bytes.find("5,800,400,0.0,5,-300"), 20, "5,800,400,0.0,7,-300");
+  ASSERT_TRUE(Import(Write("clean.glw", bytes), false));
+  EXPECT_TRUE(host_.messages.empty());
+  EXPECT_EQ(Rows("SELECT COUNT(*) FROM FanData"), std::vector<std::string>{"1"});
+}
+
+TEST_F(TextImportTest, TheSummaryNamesSectionAndLineOfWhatWasNotTaken) {
+  std::string bytes = TextModelFixture("v1016.glw");
+  bytes.replace(bytes.find("5,800,400,0.0,5,-300"), 20, "0,800,400,0.0,5,-300");
+  ASSERT_TRUE(Import(Write("notes.glw", bytes), false));
+  ASSERT_EQ(host_.messages.size(), 1u);
+  const std::string& text = host_.messages[0].text;
+  EXPECT_EQ(text.rfind(LoadResString(IDS_TEXT_NOTES_HEADING), 0), 0u) << text;
+  EXPECT_NE(text.find("\nJunctions: 1 junction(s) left out: a junction number lies between 1 "
+                      "and 10000 (first at line 17)."),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("\nFans: 1 fan(s) left out"), std::string::npos) << text;
+  EXPECT_LT(text.find("Junctions:"), text.find("Fans:"));
+}
+
+// File Open of a text model reaches the import once it is registered, and the import's new
+// model is the document's own, in the units of the file and without a question.
+TEST_F(TextImportTest, FileOpenImportsThroughTheRegisteredImporter) {
+  RegisterTextModelImporter();
+  const std::filesystem::path path = Fixture("v1016.glw");
+  const bool opened = doc_->OnOpenDocument(path);
+  RegisterModelImporter(ModelImportKind::kTextModel, {});
+  ASSERT_TRUE(opened);
+  EXPECT_EQ(doc_->m_nImported, 1);
+  EXPECT_EQ(doc_->GetUnits(), 1);
+  EXPECT_NE(Rows("SELECT COUNT(*) FROM BranchData"), std::vector<std::string>{"0"});
+  EXPECT_EQ(Rows("SELECT COUNT(*) FROM [Sorva CC Parameters]"), std::vector<std::string>{"1"});
+  EXPECT_TRUE(host_.dialogsShown.empty());
+  EXPECT_TRUE(doc_->GetPathName().empty());
+  EXPECT_EQ(doc_->GetDatabase()->GetTransactionDepth(), 0);
+}
+
+TEST_F(TextImportTest, ANewModelThatCannotBeMadeEndsTheImport) {
+  const bool imported = ImportTextModel(*doc_, Fixture("v1016.glw"), false, [](int) {
+    return false;
+  });
+  EXPECT_FALSE(imported);
+  EXPECT_TRUE(host_.messages.empty());
+  EXPECT_EQ(doc_->m_nImported, 0);
+}
+
+// A table that cannot be opened stops the write, and the transaction takes back every row
+// written before it.
+TEST_F(TextImportTest, AFailedWriteLeavesTheNewModelEmpty) {
+  const bool imported = ImportTextModel(*doc_, Fixture("v1016.glw"), false, [this](int units) {
+    if (!NewModel(units)) return false;
+    doc_->GetDatabase()->Execute("DROP TABLE FanData");
+    return true;
+  });
+  EXPECT_FALSE(imported);
+  EXPECT_FALSE(host_.messages.empty());
+  EXPECT_EQ(doc_->GetDatabase()->GetTransactionDepth(), 0);
+  EXPECT_EQ(Rows("SELECT COUNT(*) FROM BranchData"), std::vector<std::string>{"0"});
+  EXPECT_EQ(Rows("SELECT COUNT(*) FROM JunctionData"), std::vector<std::string>{"0"});
+  EXPECT_EQ(Rows("SELECT Title FROM ModelInfo"), std::vector<std::string>{""});  // as made new
+}
+
+}  // namespace
+}  // namespace galv::test

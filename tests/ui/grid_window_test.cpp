@@ -1,0 +1,322 @@
+// A table view in a real window: the junction test view in a grid window inside a plain frame,
+// on a model file with junctions, driven by the keyboard and the mouse.
+#include <algorithm>
+#include <memory>
+#include <vector>
+#include <string>
+
+#include <wx/clipbrd.h>
+#include <wx/dataobj.h>
+#include <wx/frame.h>
+#include <wx/textctrl.h>
+#include <wx/uiaction.h>
+
+#include "modeldb/junction_data_set.h"
+#include "platform/resources/resource_strings.h"
+#include "tableviews/grid_window.h"
+#include "tableviews/model/grid_command_ids.h"
+#include "tableviews/model/tableviews_strings.h"
+#include "tests/support/scripted_host.h"
+#include "tests/ui/wx_test_support.h"
+#include "tests/views_support/junction_test_view.h"
+#include "tests/views_support/test_model_document.h"
+
+namespace galv::test {
+namespace {
+
+namespace cmd = grid_commands;
+using ui::CKTRGridWindow;
+
+class GridWindowTest : public WxTest {
+ protected:
+  void Open(int junctions) {
+    if (junctions > 0) model_.AddJunctions(1, junctions);
+    frame_ = new wxFrame(nullptr, wxID_ANY, "Junctions", wxDefaultPosition, wxSize(900, 500));
+    view_ = std::make_unique<JunctionTestView>(model_.doc());
+    grid_ = new CKTRGridWindow(frame_, *view_);
+    frame_->Show();
+    Pump();
+    view_->OnInitialUpdate();
+    grid_->SetFocus();
+    Pump();
+  }
+  void TearDown() override {
+    if (frame_ != nullptr) {
+      frame_->Destroy();
+      Pump();
+    }
+    view_.reset();
+  }
+
+  int Col(const std::string& name) { return view_->FindColumnByName(name); }
+  // A cell as the grid shows it (view coordinates).
+  std::string Shown(int row, int col) {
+    return grid_->GetCellValue(row - 1, col - 1).ToStdString(wxConvUTF8);
+  }
+  std::string Stored(std::int32_t number, const std::string& column) {
+    std::string text;
+    model_.doc().GetJunctionDataSet()->GetFieldText(column, number, text);
+    return text;
+  }
+  void TypeAndPress(const std::string& text, int key) {
+    wxUIActionSimulator sim;
+    sim.Text(text.c_str());
+    Pump();
+    sim.Char(key);
+    Pump();
+  }
+  // Starts editing the current cell with the text, as a user typing into it does.
+  void TypeInto(int row, int col, const std::string& text) {
+    grid_->SetCurrentCell(row, col);
+    Pump();
+    wxUIActionSimulator sim;
+    sim.Text(text.c_str());
+    Pump();
+  }
+
+  ScriptedHost host_;
+  TestModelDocument model_;
+  std::unique_ptr<JunctionTestView> view_;
+  wxFrame* frame_ = nullptr;
+  CKTRGridWindow* grid_ = nullptr;
+};
+
+TEST_F(GridWindowTest, ALargeTableOpensScrollsToTheEndAndTakesAnEdit) {
+  Open(10000);
+  EXPECT_EQ(grid_->GetNumberRows(), 10000);
+  EXPECT_EQ(grid_->GetNumberCols(), 9);
+  EXPECT_EQ(grid_->GetColLabelValue(Col("X Coord") - 1).ToStdString(),
+            view_->GetColumnHeader(Col("X Coord")));
+  EXPECT_EQ(Shown(1, Col("X Coord")), "10.0");
+  EXPECT_EQ(grid_->GetCornerLabelValue(), "Row");
+  SaveSnapshot(frame_, "grid_window_large_table_top");
+
+  // A repaint asks for the cells on screen only, whatever the size of the table.
+  int firstRow = 0, lastRow = 0;
+  for (int row = 0; row < grid_->GetNumberRows() && lastRow == 0; ++row) {
+    if (grid_->IsVisible(row, 0, false) && firstRow == 0) firstRow = row + 1;
+    if (firstRow != 0 && !grid_->IsVisible(row, 0, false)) lastRow = row;
+  }
+  const int visibleCells = (lastRow - firstRow + 1) * grid_->GetNumberCols();
+  view_->ForgetCellsAsked();
+  grid_->ForceRefresh();
+  Pump(200);
+  EXPECT_GT(view_->cellsAsked, 0);
+  EXPECT_GE(view_->lowestRowAsked, firstRow - 1);
+  EXPECT_LE(view_->highestRowAsked, lastRow + 1);
+  EXPECT_LT(view_->cellsAsked, 10 * visibleCells) << visibleCells << " cells on screen";
+
+  // Ctrl+End goes to the last row.
+  wxUIActionSimulator sim;
+  sim.Char(WXK_END, wxMOD_CONTROL);
+  Pump();
+  int row = 0, col = 0;
+  ASSERT_TRUE(grid_->GetCurrentCell(row, col));
+  EXPECT_EQ(row, 10000);
+  EXPECT_TRUE(grid_->IsVisible(9999, col - 1, false));
+  grid_->SetCurrentCell(10000, Col("Temperature"));
+  Pump();
+  TypeAndPress("21.456", WXK_RETURN);
+  EXPECT_FALSE(grid_->IsCellEditControlShown());
+  EXPECT_EQ(Stored(10000, "Temperature"), "21.456");  // no range: stored as typed
+  EXPECT_EQ(Shown(10000, Col("Temperature")), "21.46");
+  ASSERT_TRUE(grid_->GetCurrentCell(row, col));
+  EXPECT_EQ(col, Col("Methane"));  // Enter moved to the next editable cell
+  EXPECT_TRUE(host_.messages.empty());
+  SaveSnapshot(frame_, "grid_window_large_table_end_edited");
+}
+
+TEST_F(GridWindowTest, ARefusedValueKeepsItsEditorOpenWithTheMessage) {
+  Open(20);
+  TypeInto(3, Col("X Coord"), "12x");
+  ASSERT_TRUE(grid_->IsCellEditControlShown());
+  wxUIActionSimulator sim;
+  sim.Char(WXK_TAB);
+  Pump(150);
+  ASSERT_EQ(host_.messages.size(), 1u);
+  EXPECT_EQ(host_.messages[0].text, LoadResString(IDS_VALUE_NOT_A_NUMBER));
+  EXPECT_EQ(grid_->BeepCount(), 1);
+  EXPECT_TRUE(grid_->IsCellEditControlShown());
+  EXPECT_EQ(grid_->GetEditText(), "12x");
+  int row = 0, col = 0;
+  grid_->GetCurrentCell(row, col);
+  EXPECT_EQ(row, 3);
+  EXPECT_EQ(col, Col("X Coord"));
+  SaveSnapshot(frame_, "grid_window_refused_value");
+
+  // A click on another cell does not leave it either.
+  const wxRect other = grid_->CellToRect(7, Col("Temperature") - 1);
+  const wxPoint where =
+      grid_->GetGridWindow()->ClientToScreen(grid_->CalcScrolledPosition(other.GetPosition())) +
+      wxPoint(5, 5);
+  sim.MouseMove(where);
+  Pump();
+  sim.MouseClick();
+  Pump(150);
+  EXPECT_EQ(host_.messages.size(), 2u);
+  grid_->GetCurrentCell(row, col);
+  EXPECT_EQ(row, 3);
+  EXPECT_TRUE(grid_->IsCellEditControlShown());
+  EXPECT_EQ(Stored(3, "X Coord"), "30");
+
+  // Escape gives the edit up; the stored value stays.
+  sim.Char(WXK_ESCAPE);
+  Pump();
+  EXPECT_FALSE(grid_->IsCellEditControlShown());
+  EXPECT_EQ(Shown(3, Col("X Coord")), "30.0");
+}
+
+TEST_F(GridWindowTest, AValueLeftByTheFocusIsCheckedLikeATypedOne) {
+  Open(10);
+  auto* other = new wxTextCtrl(frame_, wxID_ANY, "", wxPoint(0, 420), wxSize(200, 30));
+  Pump();
+  // Refused: the editor comes back on its cell with the text, and the message is shown once.
+  TypeInto(4, Col("Y Coord"), "1..2");
+  ASSERT_TRUE(grid_->IsCellEditControlShown());
+  other->SetFocus();
+  Pump(300);
+  EXPECT_EQ(host_.messages.size(), 1u);
+  EXPECT_TRUE(grid_->IsCellEditControlShown());
+  EXPECT_EQ(grid_->GetEditText(), "1..2");
+  EXPECT_EQ(Stored(4, "Y Coord"), "80");
+  grid_->CancelEdit();
+  // Accepted: stored in its normal form.
+  TypeInto(4, Col("Y Coord"), "81.26");
+  other->SetFocus();
+  Pump(300);
+  EXPECT_EQ(Stored(4, "Y Coord"), "81.3");
+  EXPECT_EQ(Shown(4, Col("Y Coord")), "81.3");
+  EXPECT_EQ(host_.messages.size(), 1u);
+}
+
+TEST_F(GridWindowTest, AColumnDraggedToAnotherPlaceKeepsItThere) {
+  Open(10);
+  // Drag a header from the right onto the left side of that of "X Coord".
+  const std::vector<std::string> before = view_->m_columnNames;
+  const int target = Col("X Coord");
+  auto labelPoint = [this](int col) {
+    const wxRect rect = grid_->CellToRect(0, col - 1);
+    wxPoint point(rect.GetX() + rect.GetWidth() / 2, grid_->GetColLabelSize() / 2);
+    return grid_->GetGridColLabelWindow()->ClientToScreen(point);
+  };
+  const wxPoint from = labelPoint(Col("Temperature"));
+  const wxPoint to = labelPoint(Col("X Coord")) - wxPoint(20, 0);
+  wxUIActionSimulator sim;
+  sim.MouseMove(from);
+  Pump();
+  sim.MouseDown();
+  Pump();
+  for (int step = 1; step <= 10; ++step) {
+    sim.MouseMove(from + (to - from) * step / 10);
+    Pump(20);
+  }
+  sim.MouseUp();
+  Pump(200);
+  // The view's columns are in the new order (one column taken out and put where "X Coord"
+  // was), and the grid shows them in its own order, headers and cells alike.
+  const std::vector<std::string>& after = view_->m_columnNames;
+  ASSERT_EQ(after.size(), before.size());
+  const std::string moved = after[target];
+  EXPECT_NE(moved, "X Coord");
+  std::vector<std::string> expected = before;
+  expected.erase(std::find(expected.begin(), expected.end(), moved));
+  expected.insert(expected.begin() + target, moved);
+  EXPECT_EQ(after, expected);
+  EXPECT_EQ(grid_->GetColAt(target - 1), target - 1);
+  EXPECT_EQ(grid_->GetColLabelValue(target - 1).ToStdString(), view_->GetColumnHeader(target));
+  EXPECT_EQ(Shown(2, Col("X Coord")), "20.0");
+  SaveSnapshot(frame_, "grid_window_column_moved");
+  // Stored: a new view shows it in its new place.
+  std::vector<std::string> names;
+  std::vector<int> orders, widths;
+  model_.doc().GetViewColumns(JunctionTestView::kViewName, names, orders, widths);
+  EXPECT_EQ(names, view_->m_columnNames);
+}
+
+TEST_F(GridWindowTest, StaticColumnsTakeNoEditorAndTabSkipsThem) {
+  Open(5);
+  grid_->SetCurrentCell(2, Col("Branches Attached"));
+  Pump();
+  wxUIActionSimulator sim;
+  sim.Text("5");
+  Pump();
+  EXPECT_FALSE(grid_->IsCellEditControlShown());
+  grid_->SetCurrentCell(2, Col("Z Coord"));
+  Pump();
+  sim.Char(WXK_TAB);
+  Pump();
+  int row = 0, col = 0;
+  grid_->GetCurrentCell(row, col);
+  EXPECT_EQ(col, Col("Temperature"));
+}
+
+TEST_F(GridWindowTest, ZoomScalesCellsAndHeaders) {
+  Open(30);
+  const int rowHeight = grid_->GetRowSize(0);
+  const int width = grid_->GetColSize(Col("X Coord") - 1);
+  const int labelHeight = grid_->GetColLabelSize();
+  const double fontSize = grid_->GetDefaultCellFont().GetFractionalPointSize();
+  for (int i = 0; i < 5; ++i) grid_->RunCommand(cmd::kZoomIn);
+  Pump();
+  EXPECT_EQ(view_->GetZoom(), 150);
+  EXPECT_NEAR(grid_->GetRowSize(0), rowHeight * 1.5, 1.0);
+  EXPECT_NEAR(grid_->GetColSize(Col("X Coord") - 1), width * 1.5, 1.0);
+  EXPECT_NEAR(grid_->GetColLabelSize(), labelHeight * 1.5, 1.0);
+  EXPECT_NEAR(grid_->GetDefaultCellFont().GetFractionalPointSize(), fontSize * 1.5, 0.01);
+  SaveSnapshot(frame_, "grid_window_zoom_150");
+  // The stored width stays the one at 100 percent.
+  EXPECT_EQ(view_->GetColumnWidth(Col("X Coord")), width);
+  grid_->RunCommand(cmd::kZoom100);
+  Pump();
+  EXPECT_EQ(grid_->GetRowSize(0), rowHeight);
+}
+
+TEST_F(GridWindowTest, FrozenColumnsStayWhileTheRestScrolls) {
+  Open(40);
+  grid_->SetCurrentCell(1, 4);
+  Pump();
+  wxUpdateUIEvent update(cmd::kFreezeColumns);
+  ASSERT_TRUE(grid_->UpdateCommand(cmd::kFreezeColumns, update));
+  EXPECT_TRUE(update.GetEnabled());
+  grid_->RunCommand(cmd::kFreezeColumns);
+  Pump();
+  EXPECT_EQ(grid_->GetNumberFrozenCols(), 3);
+  frame_->SetSize(600, 400);
+  Pump();
+  grid_->SetCurrentCell(1, 9);
+  Pump();
+  SaveSnapshot(frame_, "grid_window_frozen_columns");
+  grid_->RunCommand(cmd::kUnfreezeColumns);
+  Pump();
+  EXPECT_EQ(grid_->GetNumberFrozenCols(), 0);
+}
+
+TEST_F(GridWindowTest, CopyPutsTheSelectedCellsOnTheClipboard) {
+  Open(10);
+  grid_->SelectBlock(1, Col("X Coord") - 1, 2, Col("Y Coord") - 1);
+  Pump();
+  wxUIActionSimulator sim;
+  sim.Char('C', wxMOD_CONTROL);
+  Pump();
+  ASSERT_TRUE(wxTheClipboard->Open());
+  wxTextDataObject text;
+  EXPECT_TRUE(wxTheClipboard->GetData(text));
+  wxTheClipboard->Close();
+  EXPECT_EQ(text.GetText().ToStdString(), "20.0\t40.0\n30.0\t60.0\n");
+}
+
+TEST_F(GridWindowTest, AppendedRowIsShownAndCurrent) {
+  Open(3);
+  grid_->RunCommand(cmd::kAppendRow);
+  Pump();
+  EXPECT_EQ(grid_->GetNumberRows(), 4);
+  EXPECT_EQ(Shown(4, Col("Junction Number")), "4");
+  EXPECT_EQ(grid_->GetGridCursorRow(), 3);
+  grid_->RunCommand(cmd::kEditUndo);
+  Pump();
+  EXPECT_EQ(grid_->GetNumberRows(), 3);
+  SaveSnapshot(frame_, "grid_window_after_undo_of_append");
+}
+
+}  // namespace
+}  // namespace galv::test

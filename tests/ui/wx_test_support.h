@@ -1,0 +1,27 @@
+#pragma once
+// What the tests in a window share: wxWidgets started once for the test program (log output to
+// stderr, image handlers), the event loop run for a moment, and a picture of a window saved
+// into the build folder's screenshots.
+#include <string>
+
+#include <gtest/gtest.h>
+
+class wxWindow;
+
+namespace galv::test {
+
+// Starts wxWidgets with a plain application object unless one is running.
+void EnsureWxStarted();
+
+// Runs the event loop until nothing is pending, at least for the time given.
+void Pump(int milliseconds = 50);
+
+// Saves what the window shows on screen as <name>.png; answers the file's path.
+std::string SaveSnapshot(wxWindow* window, const std::string& name);
+
+class WxTest : public ::testing::Test {
+ protected:
+  void SetUp() override { EnsureWxStarted(); }
+};
+
+}  // namespace galv::test
