@@ -10,8 +10,9 @@ __attribute__((visibility("default"))) const char* GalvResString(unsigned id);
 // How many string ids were given by more than one table (0 in a sound module).
 __attribute__((visibility("default"))) unsigned GalvResDuplicateCount();
 
-// How many different string ids the module has a text for.
-__attribute__((visibility("default"))) unsigned GalvResStringCount();
+// How many different string ids the module has a text for; the first `capacity` of them, in
+// ascending order, into ids (when given).
+__attribute__((visibility("default"))) unsigned GalvResStringIds(unsigned* ids, unsigned capacity);
 
 #ifdef __cplusplus
 }

@@ -1,6 +1,8 @@
 #include "resources/string_table.h"
 
+#include <algorithm>
 #include <unordered_map>
+#include <vector>
 
 #include "resources/resource_module.h"
 
@@ -29,6 +31,11 @@ extern "C" const char* GalvResString(unsigned id) {
 
 extern "C" unsigned GalvResDuplicateCount() { return galvres::g_duplicates; }
 
-extern "C" unsigned GalvResStringCount() {
-  return static_cast<unsigned>(galvres::Strings().size());
+extern "C" unsigned GalvResStringIds(unsigned* ids, unsigned capacity) {
+  std::vector<unsigned> all;
+  all.reserve(galvres::Strings().size());
+  for (const auto& entry : galvres::Strings()) all.push_back(entry.first);
+  std::sort(all.begin(), all.end());
+  if (ids != nullptr) std::copy_n(all.begin(), std::min<std::size_t>(capacity, all.size()), ids);
+  return static_cast<unsigned>(all.size());
 }

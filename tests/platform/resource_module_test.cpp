@@ -1,7 +1,8 @@
 #include "resources/resource_module.h"
 
-#include <map>
+#include <set>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -16,13 +17,16 @@ TEST(ResourceModule, EveryStringIdHasOneText) { EXPECT_EQ(GalvResDuplicateCount(
 // once: every id the code names has a text, and the module holds no text the code cannot name.
 TEST(ResourceModule, EveryNamedIdHasATextAndEveryTextANamedId) {
   ASSERT_GT(NamedStringIds().size(), 100u) << "the headers were not found";
-  std::map<unsigned, std::string> named;  // one name per id; aliases share an id
+  std::set<unsigned> named;  // aliases share an id
   for (const NamedStringId& id : NamedStringIds()) {
     EXPECT_NE(GalvResString(id.id), nullptr) << id.name << " (" << id.id << ") has no text";
-    named.emplace(id.id, id.name);
+    named.insert(id.id);
   }
-  EXPECT_EQ(GalvResStringCount(), named.size())
-      << "the module holds texts under ids that no *_strings.h header names";
+  std::vector<unsigned> ids(GalvResStringIds(nullptr, 0));
+  GalvResStringIds(ids.data(), static_cast<unsigned>(ids.size()));
+  for (unsigned id : ids)
+    EXPECT_TRUE(named.count(id)) << "the text of " << id << " (\"" << GalvResString(id)
+                                 << "\") has an id that no *_strings.h header names";
 }
 
 }  // namespace
