@@ -8,6 +8,7 @@
 #include "modeldb/branch_column_sets.h"
 #include "modeldb/branch_input_data_set.h"
 #include "modeldb/branch_resistance.h"
+#include "modeldb/column_names.h"
 
 namespace galv {
 
@@ -102,7 +103,7 @@ int CBranchInputDataSet::RecalcAllResistances(int units) {
                                        branch_columns::kResistanceInputs.end());
     read.insert(read.end(), branch_columns::kGeometryInputs.begin(),
                 branch_columns::kGeometryInputs.end());
-    read.push_back("Calculated Resistance");
+    read.push_back(column::kCalculatedResistance);
     return read;
   }();
   ForEachRecordReading(kRead, [&] {

@@ -3,6 +3,7 @@
 
 #include "modeldb/branch_criteria.h"
 #include "modeldb/branch_strings.h"
+#include "modeldb/column_names.h"
 #include "modeldb/modeldb_strings.h"
 #include "modeldb/new_field_flags.h"
 
@@ -33,109 +34,113 @@ CBranchInputDataSet::CBranchInputDataSet(CDaoDatabase* pDatabase)
       m_profileChoices(ChoiceList::FromResources(
           {IDS_PROFILE_RECTANGULAR, IDS_PROFILE_CIRCULAR, IDS_PROFILE_ARCHED})) {
   // The first schema's 33 columns.
-  Column("From", m_nFrom).Flags(kColumnReportsOld);
-  Column("To", m_nTo).Flags(kColumnReportsOld);
-  Column("Flag", m_nFlag).Flags(kColumnReadOnly).Grid("FQi");
-  Column("Type", m_byType).Choices(m_typeChoices);
-  Column("Resistance", m_dResistance)
+  Column(column::kFrom, m_nFrom).Flags(kColumnReportsOld);
+  Column(column::kTo, m_nTo).Flags(kColumnReportsOld);
+  Column(column::kFlag, m_nFlag).Flags(kColumnReadOnly).Grid("FQi");
+  Column(column::kType, m_byType).Choices(m_typeChoices);
+  Column(column::kResistance, m_dResistance)
       .Units(Resistances())
       .Limit(UnitLimit::UpTo(100000.0));
-  Column("Pressure Drop", m_dPressureDrop)
+  Column(column::kPressureDrop, m_dPressureDrop)
       .Units(UnitRule::Factor(0.249089, 4, 4))
       .Limit(UnitLimit::UpTo(32000.0));
-  Column("Quantity", m_dQuantity)
+  Column(column::kQuantity, m_dQuantity)
       .Units(UnitRule::Factor(0.472, 3, 3))
       .Limit(UnitLimit::UpTo(10000.0));
-  Column("KFactor", m_dKFactor)
+  Column(column::kKFactor, m_dKFactor)
       .Units(UnitRule::Factor(0.00018554, 4, 1))
       .Limit(UnitLimit::UpTo(1.0, 1000.0));
-  Column("RPerL", m_dRPerL).Units(UnitRule::Factor(3.669, 5, 5)).Limit(UnitLimit::UpTo(20.0));
-  Column("Length", m_dLength).Units(Lengths()).Limit(UnitLimit::UpTo(1000000000.0));
-  Column("Equivelent Length", m_dEquivelentLength)
+  Column(column::kRPerL, m_dRPerL)
+      .Units(UnitRule::Factor(3.669, 5, 5))
+      .Limit(UnitLimit::UpTo(20.0));
+  Column(column::kLength, m_dLength).Units(Lengths()).Limit(UnitLimit::UpTo(1000000000.0));
+  Column(column::kEquivalentLength, m_dEquivelentLength)
       .Units(Lengths())
       .Limit(UnitLimit::UpTo(1000000000.0));
-  Column("Area", m_dArea).Units(UnitRule::Factor(0.0929, 2, 2)).Limit(UnitLimit::UpTo(600, 2000));
-  Column("Perimeter", m_dPerimeter)
+  Column(column::kArea, m_dArea)
+      .Units(UnitRule::Factor(0.0929, 2, 2))
+      .Limit(UnitLimit::UpTo(600, 2000));
+  Column(column::kPerimeter, m_dPerimeter)
       .Units(UnitRule::Factor(0.3048, 2, 2))
       .Limit(UnitLimit::UpTo(300, 1000));
-  Column("Parallel Factor", m_dParallelFactor);
-  Column("Calculated Resistance", m_dCalculatedResistance).Flags(kColumnReadOnly);
-  Column("Auto Length", m_byAutoLength).Choices(m_onOffChoices);
-  Column("Area Entry", m_byAreaEntry)
+  Column(column::kParallelFactor, m_dParallelFactor);
+  Column(column::kCalculatedResistance, m_dCalculatedResistance).Flags(kColumnReadOnly);
+  Column(column::kAutoLength, m_byAutoLength).Choices(m_onOffChoices);
+  Column(column::kAreaEntry, m_byAreaEntry)
       .Choices(m_onOffChoices)
       .Upgrade(NEWFIELDS_AREA_ENTRY, std::int64_t{1});
-  Column("Shock Resistance", m_dShockResistance)
+  Column(column::kShockResistance, m_dShockResistance)
       .Units(Resistances())
       .Upgrade(NEWFIELDS_SHOCK, 0.0);
-  Column("Shock Loss Factor", m_dShockLossFactor).Upgrade(NEWFIELDS_SHOCK, 0.0);
-  Column("Shock Resistance Entry", m_byShockResistanceEntry)
+  Column(column::kShockLossFactor, m_dShockLossFactor).Upgrade(NEWFIELDS_SHOCK, 0.0);
+  Column(column::kShockResistanceEntry, m_byShockResistanceEntry)
       .Choices(m_onOffChoices)
       .Upgrade(NEWFIELDS_SHOCK, std::int64_t{1});
   // A CodeID, shown by the code's name (not a position in a list).
-  Column("Branch Code", m_byBranchCode);
-  Column("Surface State", m_bySurfaceState).Choices(m_surfaceStateChoices);
-  Column("Symbol", m_bySymbol).Choices(m_symbolChoices);
-  Column("Description", m_strDescription);
-  Column("Conductivity", m_dConductivity)
+  Column(column::kBranchCode, m_byBranchCode);
+  Column(column::kSurfaceState, m_bySurfaceState).Choices(m_surfaceStateChoices);
+  Column(column::kSymbol, m_bySymbol).Choices(m_symbolChoices);
+  Column(column::kDescription, m_strDescription);
+  Column(column::kConductivity, m_dConductivity)
       .Units(UnitRule::FactorAndReverse(1.730734666, 0.577789319, 2, 2))
       .Upgrade(NEWFIELDS_HEAT_GAS, 3.0);
-  Column("Diffusivity", m_dDiffusivity)
+  Column(column::kDiffusivity, m_dDiffusivity)
       .Units(UnitRule::Factor(0.000025806))
       .Upgrade(NEWFIELDS_HEAT_GAS, 0.1);
-  Column("Avg Rock Temperature", m_dAvgRockTemperature)
+  Column(column::kAvgRockTemperature, m_dAvgRockTemperature)
       .Units(UnitRule::Fahrenheit())
       .Upgrade(NEWFIELDS_HEAT_GAS, 60.0);
-  Column("CH4 Emission Per Unit Area", m_dCH4EmissionPerUnitArea)
+  Column(column::kCH4EmissionPerUnitArea, m_dCH4EmissionPerUnitArea)
       .Units(UnitRule::Factor(0.00508))
       .Upgrade(NEWFIELDS_HEAT_GAS, 0.0);
-  Column("CH4 Emission Rate", m_dCH4EmissionRate)
+  Column(column::kCH4EmissionRate, m_dCH4EmissionRate)
       .Units(UnitRule::Factor(0.00047194))
       .Upgrade(NEWFIELDS_HEAT_GAS, 0.0);
-  Column("BranchID", m_nBranchID).Flags(kColumnKey).Grid("Branch ID");
-  Column("Row", m_nRow).Flags(kColumnRow | kColumnReadOnly);
-  Column("GroupID", m_nGroupID).Upgrade(NEWFIELDS_GROUP, std::int64_t{-1});
-  Column("Display Parameter", m_byDisplayParameter)
+  Column(column::kBranchID, m_nBranchID).Flags(kColumnKey).Grid("Branch ID");
+  Column(column::kRow, m_nRow).Flags(kColumnRow | kColumnReadOnly);
+  Column(column::kGroupID, m_nGroupID).Upgrade(NEWFIELDS_GROUP, std::int64_t{-1});
+  Column(column::kDisplayParameter, m_byDisplayParameter)
       .Choices(m_yesNoChoices)
       .Upgrade(NEWFIELDS_DISPLAY_PARAMETER, std::int64_t{1});
   // The 15 columns of later schemas.
-  Column("Airway Profile", m_nAirwayProfile)
+  Column(column::kAirwayProfile, m_nAirwayProfile)
       .Choices(m_profileChoices)
       .Upgrade(NEWFIELDS_PROFILE, std::int64_t{0});
   // Each dimension is kept within its own limit (not only the first one that exceeds it).
-  Column("Diameter", m_dDiameter)
+  Column(column::kDiameter, m_dDiameter)
       .Units(Lengths())
       .Limit(UnitLimit::UpTo(60, 200))
       .Upgrade(NEWFIELDS_PROFILE, 0.0);
-  Column("Invert Height", m_dInvertHeight)
+  Column(column::kInvertHeight, m_dInvertHeight)
       .Units(Lengths())
       .Limit(UnitLimit::UpTo(30, 100))
       .Upgrade(NEWFIELDS_PROFILE, 0.0);
-  Column("Width", m_dWidth)
+  Column(column::kWidth, m_dWidth)
       .Units(Lengths())
       .Limit(UnitLimit::UpTo(60, 200))
       .Upgrade(NEWFIELDS_PROFILE, 0.0);
-  Column("Height", m_dHeight)
+  Column(column::kHeight, m_dHeight)
       .Units(Lengths())
       .Limit(UnitLimit::UpTo(60, 200))
       .Upgrade(NEWFIELDS_PROFILE, 0.0);
-  Column("Rib Height", m_dRibHeight)
+  Column(column::kRibHeight, m_dRibHeight)
       .Units(Lengths())
       .Limit(UnitLimit::UpTo(60, 200))
       .Upgrade(NEWFIELDS_PROFILE, 0.0);
-  Column("Arch Factor", m_dArchFactor).Upgrade(NEWFIELDS_PROFILE, 93.0);
-  Column("Auto Rib Height", m_byAutoRibHeight)
+  Column(column::kArchFactor, m_dArchFactor).Upgrade(NEWFIELDS_PROFILE, 93.0);
+  Column(column::kAutoRibHeight, m_byAutoRibHeight)
       .Choices(m_onOffChoices)
       .Upgrade(NEWFIELDS_PROFILE, std::int64_t{1});
-  Column("Note 1", m_strNote1).Upgrade(NEWFIELDS_PROFILE, std::string());
-  Column("Note 2", m_strNote2).Upgrade(NEWFIELDS_PROFILE, std::string());
-  Column("Note 3", m_strNote3).Upgrade(NEWFIELDS_PROFILE, std::string());
-  Column("Note 4", m_strNote4).Upgrade(NEWFIELDS_PROFILE, std::string());
+  Column(column::kNote1, m_strNote1).Upgrade(NEWFIELDS_PROFILE, std::string());
+  Column(column::kNote2, m_strNote2).Upgrade(NEWFIELDS_PROFILE, std::string());
+  Column(column::kNote3, m_strNote3).Upgrade(NEWFIELDS_PROFILE, std::string());
+  Column(column::kNote4, m_strNote4).Upgrade(NEWFIELDS_PROFILE, std::string());
   // Its upgrade value depends on the row (ApplyNewFieldDefaults).
-  Column("Auto Area", m_byAutoArea).Choices(m_onOffChoices);
-  Column("Excluded", m_byExcluded)
+  Column(column::kAutoArea, m_byAutoArea).Choices(m_onOffChoices);
+  Column(column::kExcluded, m_byExcluded)
       .Choices(m_yesNoChoices)
       .Upgrade(NEWFIELDS_PROFILE, std::int64_t{0});
-  Column("In Atmosphere", m_byInAtmosphere)
+  Column(column::kInAtmosphere, m_byInAtmosphere)
       .Choices(m_yesNoChoices)
       .Upgrade(NEWFIELDS_PROFILE, std::int64_t{0});
 }

@@ -2,6 +2,7 @@
 
 #include "modeldb/fan_result_strings.h"
 #include "modeldb/branch_strings.h"
+#include "modeldb/column_names.h"
 #include "modeldb/modeldb_strings.h"
 #include "modeldb/table_rows.h"
 #include "platform/resources/resource_strings.h"
@@ -18,18 +19,18 @@ constexpr std::int32_t kFlagWN = 0x40;
 
 CBranchResultsSet::CBranchResultsSet(CDaoDatabase* pDatabase)
     : CModelRecordset(pDatabase, "BranchResults", "[BranchID]") {
-  Column("From", m_nFrom);
-  Column("To", m_nTo);
-  Column("Flag", m_nFlag);
-  Column("Total Resistance", m_dTotalResistance);
-  Column("Quantity", m_dQuantity);
-  Column("Velocity", m_dVelocity).Upgrade(kUpgradeVelocity, 0.0);
-  Column("Pressure Drop", m_dPressureDrop);
-  Column("Air Power Loss", m_dAirPowerLoss);
-  Column("Operating Cost", m_dOperatingCost);
-  Column("Description", m_strDescription);
-  Column("BranchID", m_nBranchID).Flags(kColumnKey).Grid("Branch ID");
-  Column("Row", m_nRow).Flags(kColumnRow);
+  Column(column::kFrom, m_nFrom);
+  Column(column::kTo, m_nTo);
+  Column(column::kFlag, m_nFlag);
+  Column(column::kTotalResistance, m_dTotalResistance);
+  Column(column::kQuantity, m_dQuantity);
+  Column(column::kVelocity, m_dVelocity).Upgrade(kUpgradeVelocity, 0.0);
+  Column(column::kPressureDrop, m_dPressureDrop);
+  Column(column::kAirPowerLoss, m_dAirPowerLoss);
+  Column(column::kOperatingCost, m_dOperatingCost);
+  Column(column::kDescription, m_strDescription);
+  Column(column::kBranchID, m_nBranchID).Flags(kColumnKey).Grid("Branch ID");
+  Column(column::kRow, m_nRow).Flags(kColumnRow);
   // Results are shown, never edited.
   for (const ModelColumn& column : Columns()) MutableColumn(column.Name())->Flags(kColumnReadOnly);
 }
@@ -132,7 +133,7 @@ bool CBranchResultsSet::LoadResults(const std::unordered_map<std::int32_t, CBran
 }
 
 bool CBranchResultsSet::LoadQuantities(std::unordered_map<std::int32_t, double>& quantities) {
-  ForEachRecordReading({"BranchID", "Quantity"},
+  ForEachRecordReading({column::kBranchID, column::kQuantity},
                        [&] { quantities.emplace(m_nBranchID, m_dQuantity); });
   return true;
 }

@@ -3,6 +3,8 @@
 #include <unordered_map>
 
 #include "modeldb/junction_data_set.h"
+
+#include "modeldb/column_names.h"
 #include "platform/text/number_helpers.h"
 
 namespace galv {
@@ -50,7 +52,7 @@ int CJunctionDataSet::ClearRelativePressures() {
 
 int CJunctionDataSet::SetRelativePressures(
     const std::unordered_map<std::int32_t, double>& pressures, double unreached) {
-  ForEachRecordReading({"Junction Number", "Relative Pressure"}, [&] {
+  ForEachRecordReading({column::kJunctionNumber, column::kRelativePressure}, [&] {
     const auto found = pressures.find(m_nJunctionNumber);
     const double pressure = found != pressures.end() ? found->second : unreached;
     if (m_dRelativePressure == pressure) return;  // written only where it changed
