@@ -1,45 +1,212 @@
+// The application object: start-up, exit and the look-ups it offers.
 #include "app/galvwin_app.h"
+#include "app/wx_ids.h"
 
 #include <cstdio>
+#include <cstdlib>
 
+#include <wx/cmndata.h>
+#include <wx/filehistory.h>
+#include <wx/fileconf.h>
+#include <wx/image.h>
 #include <wx/msgdlg.h>
+#include <wx/xrc/xmlres.h>
 
+#include "app/app_strings.h"
+#include "app/command_line.h"
+#include "app/file_dialogs.h"
+#include "app/file_drop_target.h"
 #include "app/main_frame.h"
+#include "app/registrations.h"
+#include "app/resource_ui.h"
+#include "app/shell_services.h"
+#include "app/wx_dialog_host.h"
 #include "app/wx_host.h"
 #include "platform/fs/program_folder.h"
 #include "platform/resources/resource_strings.h"
 #include "platform/text/number_text.h"
+#include "resources/command_ids.h"
+#include "tableviews/model/column_catalog.h"
 
-namespace galv::ui {
+namespace galv {
 
-CGalvwinApp::CGalvwinApp() = default;
+CGalvwinApp& TheApp() { return *static_cast<CGalvwinApp*>(wxTheApp); }
+
+CGalvwinApp::CGalvwinApp() : printData_(std::make_unique<wxPrintData>()) {
+  Bind(wxEVT_MENU, &CGalvwinApp::OnAppAbout, this, WxId(ID_APP_ABOUT));
+  Bind(wxEVT_MENU, &CGalvwinApp::OnFileNew, this, WxId(ID_FILE_NEW));
+  Bind(wxEVT_MENU, &CGalvwinApp::OnFileOpen, this, WxId(ID_FILE_OPEN));
+  Bind(wxEVT_MENU, &CGalvwinApp::OnFilePrintSetup, this, WxId(ID_FILE_PRINT_SETUP));
+  Bind(wxEVT_MENU, &CGalvwinApp::OnSorvaAbout, this, WxId(ID_SORVA_ABOUT));
+  Bind(wxEVT_MENU, &CGalvwinApp::OnRecentFile, this, WxId(ID_FILE_MRU_FILE1),
+       WxId(ID_FILE_MRU_FILE1 + ID_FILE_MRU_COUNT - 1));
+  Bind(wxEVT_MENU, &CGalvwinApp::OnAppExit, this, WxId(ID_APP_EXIT));
+}
 
 CGalvwinApp::~CGalvwinApp() = default;
 
+void CGalvwinApp::SetFileDialogs(IFileDialogs* dialogs) { fileDialogs_ = dialogs; }
+
+wxConfigBase* CGalvwinApp::GetConfig() const { return config_.get(); }
+
 bool CGalvwinApp::OnInit() {
-  std::string error;
-  unsigned code = 0;
-  const std::filesystem::path module = ProgramFolder() / ResourceModuleFileName();
-  if (!LoadResourceModule(module, error, code)) {
-    std::string text = StringPrintf("Failed to load %s, ErrorCode = %X", module.c_str(), code);
-    std::fprintf(stderr, "%s (%s)\n", text.c_str(), error.c_str());
-    wxMessageBox(wxString::FromUTF8(text), "Galvwin", wxOK | wxICON_ERROR);
+  // 1. The resource module: every menu, tool bar, layout, bitmap and text comes from it.
+  if (!LoadResources()) return false;
+  wxInitAllImageHandlers();
+  wxXmlResource::Get()->InitAllHandlers();
+
+  // 2. The column catalogue (from the module's captions and unit labels) and the colour table.
+  ColumnCatalog();
+  colors_.InitColorTable();
+
+  // 3. What the model side shows and asks goes through the shell from here on.
+  host_ = std::make_unique<ui::WxHost>();
+  SetHost(host_.get());
+  dialogHost_ = std::make_unique<CWxDialogHost>();
+  RegisterDialogs(*dialogHost_);
+  SetDialogHost(dialogHost_.get());
+  services_ = std::make_unique<CShellServices>(*this);
+  SetMainFrameServices(services_.get());
+  if (!fileDialogs_) {
+    wxFileDialogs_ = std::make_unique<CWxFileDialogs>();
+    fileDialogs_ = wxFileDialogs_.get();
+  }
+
+  // 4. The configuration and the recently used files.
+  OpenConfiguration();
+
+  // 5. The document templates; the timer ids count from 1.
+  RegisterTemplates();
+
+  // 6. The main frame with its bars.
+  mainFrame_ = new CMainFrame;
+  if (!mainFrame_->Create()) {
+    mainFrame_->Destroy();
+    mainFrame_ = nullptr;
     return false;
   }
-  host_ = std::make_unique<WxHost>();
-  SetHost(host_.get());
-
-  mainFrame_ = new CMainFrame;
   SetTopWindow(mainFrame_);
+  wxIcon icon;
+  icon.CopyFromBitmap(LoadResBitmapAsWx(IDR_MAINFRAME));
+  mainFrame_->SetIcon(icon);
+  mainFrame_->SetDropTarget(new CFileDropTarget);
+  // The fire kernel, its templates and the help documents live beside the program, wherever
+  // it was started from.
+  mainFrame_->SetProgramFolder(ProgramFolder());
+
+  // 7. The main frame shows, then 8. the file named on the command line opens in it.
   mainFrame_->Show();
+  ProcessCommandLine();
+  std::error_code ec;
+  if (mainFrame_->GetModelFolder().empty())
+    mainFrame_->SetModelFolder(std::filesystem::current_path(ec));
   return true;
 }
 
+bool CGalvwinApp::LoadResources() {
+  const std::filesystem::path module =
+      modulePath_.empty() ? ProgramFolder() / ResourceModuleFileName() : modulePath_;
+  std::string error;
+  unsigned code = 0;
+  if (!LoadResourceModule(module, error, code)) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    ReportStartupFailure(StringPrintf("Failed to load %s, ErrorCode = %X", module.c_str(), code));
+    return false;
+  }
+  moduleLoaded_ = true;
+  return true;
+}
+
+void CGalvwinApp::ReportStartupFailure(const std::string& text) {
+  std::fprintf(stderr, "%s\n", text.c_str());
+  wxMessageBox(wxString::FromUTF8(text), "Galvwin", wxOK | wxICON_ERROR);
+}
+
+void CGalvwinApp::OpenConfiguration() {
+  registryKey_ = LoadResString(IDS_FIRE_EDITION) == "Yes" ? "GalvPC 2003 SR" : "GalvPC 2003";
+  // The user's configuration folder of the desktop's conventions.
+  std::filesystem::path folder;
+  if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg)
+    folder = xdg;
+  else if (const char* home = std::getenv("HOME"); home && *home)
+    folder = std::filesystem::path(home) / ".config";
+  std::error_code ec;
+  if (!folder.empty()) std::filesystem::create_directories(folder, ec);
+  const std::filesystem::path file = folder / (registryKey_.utf8_string() + ".conf");
+  config_ = std::make_unique<wxFileConfig>(registryKey_, wxEmptyString,
+                                           wxString::FromUTF8(file.string()), wxEmptyString,
+                                           wxCONFIG_USE_LOCAL_FILE);
+  recentFiles_ = std::make_unique<wxFileHistory>(ID_FILE_MRU_COUNT, WxId(ID_FILE_MRU_FILE1));
+  recentFiles_->SetMenuPathStyle(wxFH_PATH_SHOW_ALWAYS);
+  config_->SetPath("/Recent File List");
+  recentFiles_->Load(*config_);
+  config_->SetPath("/");
+}
+
+void CGalvwinApp::RegisterTemplates() {
+  const struct {
+    unsigned id;
+    unsigned nameId;
+  } templates[] = {
+      {IDR_MODELTYPE, IDS_VIEW_NAME_MODEL},
+      {IDR_BRANCHINPUT, IDS_VIEW_NAME_BRANCH_INPUT},
+      {IDR_JUNCTIONS, IDS_VIEW_NAME_JUNCTIONS},
+      {IDR_FANINPUT, IDS_VIEW_NAME_FAN_INPUT},
+      {IDR_FIXEDQ, IDS_VIEW_NAME_FIXEDQ},
+      {IDR_BRANCHRESULTS, IDS_VIEW_NAME_BRANCH_RESULTS},
+      {IDR_FANRESULTS, IDS_VIEW_NAME_FAN_RESULTS},
+      {IDR_SCHEMATIC, IDS_VIEW_NAME_SCHEMATIC},
+      {IDR_VISUAL, IDS_VIEW_NAME_VISUAL},
+      {IDR_CONTAMINANTS, IDS_VIEW_NAME_CONTAMINANTS},
+      {IDR_FANFILETYPE, IDS_VIEW_NAME_FAN_FILE},
+      {IDR_BRANCHTEMPLATE, IDS_VIEW_NAME_BRANCH_TEMPLATE},
+  };
+  for (const auto& docTemplate : templates) templates_.Add(docTemplate.id, docTemplate.nameId);
+  timerId_ = 1;
+  templates_.Add(IDR_SORVACONTAMINANTS, IDS_VIEW_NAME_SORVA_CONTAMINANTS);
+  RegisterDocumentKinds(templates_);
+  RegisterViews(templates_);
+  RegisterImporters();
+}
+
+void CGalvwinApp::ProcessCommandLine() {
+  std::vector<std::string> parameters;
+  for (int i = 1; i < argc; ++i) parameters.push_back(argv[i].utf8_string());
+  const CCmdInfo info = CCmdInfo::Parse(parameters);
+  setDefaults_ = info.setDefaults;
+  if (info.fileName.empty()) return;
+  std::string extension = info.fileName.extension().string();
+  if (!extension.empty()) extension.erase(0, 1);
+  std::error_code ec;
+  OpenDocumentFile(std::filesystem::absolute(info.fileName, ec), extension);
+}
+
 int CGalvwinApp::OnExit() {
+  if (config_) {
+    config_->SetPath("/Recent File List");
+    recentFiles_->Save(*config_);
+    config_->SetPath("/");
+    config_->Flush();
+  }
+  SetMainFrameServices(nullptr);
+  SetDialogHost(nullptr);
   SetHost(nullptr);
-  host_.reset();
-  FreeResourceModule();
+  if (moduleLoaded_) FreeResourceModule();
+  moduleLoaded_ = false;
   return wxApp::OnExit();
 }
 
-}  // namespace galv::ui
+std::string CGalvwinApp::GetColumnCaption(const std::string& column, int units) const {
+  return galv::GetColumnCaption(column, units);
+}
+
+int CGalvwinApp::GetColumnPrecision(const std::string& column, int units) const {
+  return galv::GetColumnPrecision(column, units);
+}
+
+bool CGalvwinApp::ValidateColumnValue(const std::string& column, std::string& text,
+                                      int units) const {
+  return galv::ValidateColumnValue(column, text, units);
+}
+
+}  // namespace galv

@@ -2,6 +2,6 @@
 
 #include "app/galvwin_app.h"
 
-wxIMPLEMENT_APP_NO_MAIN(galv::ui::CGalvwinApp);
+wxIMPLEMENT_APP_NO_MAIN(galv::CGalvwinApp);
 
 int main(int argc, char** argv) { return wxEntry(argc, argv); }

@@ -1,19 +1,166 @@
 #pragma once
-// The application's main window: the parent of every model and fan-curve window.
+// The main frame: the parent of every view's frame. It owns the bars and switches them to the
+// kind of the view that becomes active (SwitchToolbar), brings a view of a kind forward or opens
+// one (the View commands), and offers the accessors through which the views fill and read the
+// combo bars and the fire-result bars.
+//
+// Bars (docked panes, names kept in the saved layout):
+//   main tool bar       the tool bar of the current view kind (resource = the kind)
+//   schematic bars      tool bars 116 and 204, level bar 115 with the group list 117
+//   3-D bars            tool bar 296, level bar 179 with the group list 117
+//   filter bars         resource 124 with the group list 165, one for the branch input table and
+//                       one for the branch results table
+//   fire-result bars    layouts 180 (schematic) and 182 (3-D view), docked at the right
+// Status bar: four panes (text, "results out of date", caps lock, num lock), or five with a
+// second text pane while the schematic or the 3-D view is active.
+//
+// Buttons and lists of the bars reach the active view (see shell_view.h). Tests:
+// tests/ui/main_frame_bars_test.cpp and tests/ui/application_test.cpp.
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <wx/aui/framemanager.h>
 #include <wx/mdi.h>
 
-namespace galv::ui {
+class wxAuiToolBar;
+class wxConfigBase;
+
+namespace galv {
+
+class CComboBar;
+class CResultBar;
 
 class CMainFrame : public wxMDIParentFrame {
  public:
   CMainFrame();
+  ~CMainFrame() override;
+  // Creates the window with its bars and status bar; false when a bar could not be made.
+  bool Create();
 
-  // The first pane of the status bar.
-  void SetStatusText(const wxString& text) { wxMDIParentFrame::SetStatusText(text, 0); }
+  // ---- View switching ------------------------------------------------------------------------
+  // Shows the bars of view kind `kind` (with its fire-result bar when showResultBar) and hides
+  // those of the current kind; nothing when kind is current.
+  void SwitchToolbar(unsigned kind, bool showResultBar);
+  unsigned GetCurrentViewKind() const { return currentKind_; }
+  // Bars 115, 116, 179, 204 and 296: shown when hidden and hidden when shown; other ids nothing.
+  void ToggleBar(unsigned barId);
+  bool IsBarVisible(unsigned barId) const;
+  // The fire-simulation feature flag: on from the frame's creation.
+  bool IsSorvaEnabled() const { return sorvaEnabled_; }
+  // Brings forward the first view of that kind on the active document, or opens a frame with
+  // one from its template; nothing without an active document.
+  void ActivateOrCreateView(unsigned templateId);
+  // The caption: the application's title and the active document's title.
+  void UpdateFrameTitle();
+
+  // ---- Status bar ----------------------------------------------------------------------------
+  void SetStatusText(const wxString& text);
+  // Pane 1 while it is a text pane (five panes); otherwise nothing.
+  void SetStatusText2(const wxString& text);
+  // What the panes show now (tests).
+  wxString GetStatusPaneText(int pane) const;
+  int GetStatusPaneCount() const;
+
+  // ---- Combo bars ----------------------------------------------------------------------------
+  void FillSchematicGroupCombo(const std::vector<std::string>& names, int selection);
+  int GetSchematicGroupSel() const;
+  void FillVisualGroupCombo(const std::vector<std::string>& names, int selection);
+  int GetVisualGroupSel() const;
+  void FillBranchInputGroupCombo(const std::vector<std::string>& names, int selection);
+  int GetBranchInputGroupSel() const;
+  int SetBranchInputGroupSel(int index);
+  void FillBranchResultsGroupCombo(const std::vector<std::string>& names, int selection);
+  int GetBranchResultsGroupSel() const;
+
+  // ---- Fire-result bars (result_bar.h says what each does) -------------------------------
+  int GetSchematicResultKindSel() const;
+  int GetSchematicResultParamSel() const;
+  int SetSchematicResultParamSel(int index);
+  int GetSchematicResultModeSel() const;
+  int SetSchematicResultModeSel(int index);
+  int GetSchematicResultTime();
+  int SetSchematicResultTime(int index);
+  void FillSchematicTimeSteps(int count, int step);
+  int GetSchematicTimeSteps(int& count, int& step) const;
+  void SetSchematicResultMode(int mode);
+  int GetVisualResultKindSel() const;
+  int GetVisualResultParamSel() const;
+  int SetVisualResultParamSel(int index);
+  int GetVisualResultModeSel() const;
+  int SetVisualResultModeSel(int index);
+  int GetVisualResultTime();
+  int SetVisualResultTime(int index);
+  void FillVisualTimeSteps(int count, int step);
+  void SetVisualResultMode(int mode);
+  void ShowVisualResultBar(bool show);
+  CResultBar& GetSchematicResultBar() const { return *schematicResults_; }
+  CResultBar& GetVisualResultBar() const { return *visualResults_; }
+
+  // ---- Folders -------------------------------------------------------------------------------
+  // The program folder (the fire kernel, its templates and the help documents are there) and the
+  // folder of the model last opened or created (the fire run writes its files there).
+  const std::filesystem::path& GetProgramFolder() const { return programFolder_; }
+  void SetProgramFolder(const std::filesystem::path& folder) { programFolder_ = folder; }
+  const std::filesystem::path& GetModelFolder() const { return modelFolder_; }
+  void SetModelFolder(const std::filesystem::path& folder) { modelFolder_ = folder; }
+
+  // ---- Bars ------------------------------------------------------------------------------------
+  wxAuiManager& GetAuiManager() { return manager_; }
+  // The pane of a bar by its id (100 the main tool bar; 115, 116, 124 branch input, 125 the
+  // branch results filter bar, 179, 180, 182, 204, 296); null for other ids.
+  wxWindow* GetBar(unsigned barId) const;
+  bool IsBarShown(unsigned barId) const;
+  // Where the bars are docked, kept under "Toolbars" of the configuration.
+  void SaveBarState(wxConfigBase& config);
+  void LoadBarState(wxConfigBase& config);
+
+  // The pane id of the branch results filter bar (both filter bars share resource 124).
+  static constexpr unsigned kBranchResultsFilterBar = 125;
 
  private:
-  void OnExit(wxCommandEvent& event);
-  wxDECLARE_EVENT_TABLE();
+  struct Bar {
+    unsigned id;
+    wxWindow* window;
+  };
+  bool CreateBars();
+  bool AddComboBar(unsigned paneId, unsigned resourceId, unsigned comboId, CComboBar*& bar);
+  void AddToolbarPane(wxWindow* bar, unsigned paneId, unsigned captionId, bool anySide);
+  void ShowBar(unsigned barId, bool show);
+  void HideBarsOfKind(unsigned kind);
+  void ShowBarsOfKind(unsigned kind, bool showResultBar);
+  void SetStatusLayout(int panes);
+  void UpdateIndicators();
+  void ForwardToActiveView(wxEvent& event);
+
+  void OnClose(wxCloseEvent& event);
+  void OnIdle(wxIdleEvent& event);
+  void OnViewCommand(wxCommandEvent& event);
+  void OnNewWindow(wxCommandEvent& event);
+  void OnCloseWindow(wxCommandEvent& event);
+  void OnViewToolbar(wxCommandEvent& event);
+  void OnViewStatusBar(wxCommandEvent& event);
+  void OnUpdateViewToolbar(wxUpdateUIEvent& event);
+  void OnUpdateViewStatusBar(wxUpdateUIEvent& event);
+  void OnUpdateContaminants(wxUpdateUIEvent& event);
+  void OnUpdateNeedsActiveView(wxUpdateUIEvent& event);
+
+  wxAuiManager manager_;
+  std::vector<Bar> bars_;
+  wxAuiToolBar* mainToolbar_ = nullptr;
+  CComboBar* schematicLevelBar_ = nullptr;
+  CComboBar* visualLevelBar_ = nullptr;
+  CComboBar* branchInputFilterBar_ = nullptr;
+  CComboBar* branchResultsFilterBar_ = nullptr;
+  std::unique_ptr<CResultBar> schematicResults_;
+  std::unique_ptr<CResultBar> visualResults_;
+  unsigned currentKind_;
+  int statusPanes_ = 0;
+  bool sorvaEnabled_ = false;
+  std::filesystem::path programFolder_;
+  std::filesystem::path modelFolder_;
+  wxString title_;
 };
 
-}  // namespace galv::ui
+}  // namespace galv

@@ -1,11 +1,14 @@
 #include "app/wx_host.h"
 
 #include <wx/app.h>
-#include <wx/frame.h>
 #include <wx/msgdlg.h>
+#include <wx/generic/msgdlgg.h>
+#include <wx/statusbr.h>
 #include <wx/utils.h>
 
-#include "document/document_strings.h"
+#include "app/app_strings.h"
+#include "app/galvwin_app.h"
+#include "app/main_frame.h"
 #include "platform/resources/resource_strings.h"
 
 namespace galv::ui {
@@ -25,8 +28,8 @@ int WxHost::MessageBox(const std::string& text, unsigned type, unsigned) {
     default: style |= wxICON_INFORMATION; break;
   }
   wxWindow* parent = wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
-  wxMessageDialog dialog(parent, wxString::FromUTF8(text),
-                         wxString::FromUTF8(LoadResString(IDR_MAINFRAME)), style);
+  wxGenericMessageDialog dialog(parent, wxString::FromUTF8(text),
+                                wxString::FromUTF8(LoadResString(IDS_APP_TITLE)), style);
   switch (dialog.ShowModal()) {
     case wxID_YES: return IDYES;
     case wxID_NO: return IDNO;
@@ -36,15 +39,23 @@ int WxHost::MessageBox(const std::string& text, unsigned type, unsigned) {
 }
 
 void WxHost::SetStatusText(const std::string& text) {
-  auto* frame = wxTheApp ? dynamic_cast<wxFrame*>(wxTheApp->GetTopWindow()) : nullptr;
-  if (frame != nullptr && frame->GetStatusBar() != nullptr)
-    frame->SetStatusText(wxString::FromUTF8(text), 0);
+  if (CMainFrame* frame = TheApp().GetMainFrame()) frame->SetStatusText(wxString::FromUTF8(text));
 }
 
 void WxHost::BeginWaitCursor() { wxBeginBusyCursor(); }
 
 void WxHost::EndWaitCursor() {
   if (wxIsBusy()) wxEndBusyCursor();
+}
+
+ModifierKeys WxHost::GetModifierKeys() {
+  return {wxGetKeyState(WXK_SHIFT), wxGetKeyState(WXK_CONTROL)};
+}
+
+void WxHost::Pause(unsigned milliseconds) {
+  if (CMainFrame* frame = TheApp().GetMainFrame())
+    if (wxStatusBar* status = frame->GetStatusBar()) status->Update();
+  wxMilliSleep(milliseconds);
 }
 
 }  // namespace galv::ui

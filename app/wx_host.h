@@ -1,5 +1,7 @@
 #pragma once
-// The host of the running program: message boxes, the main frame's status text, the busy cursor.
+// The host of the running program: message boxes over the main frame, its status text and the
+// busy cursor. Message boxes are the toolkit's own dialog (the same on every desktop), so that
+// tests in a window can read and answer them.
 #include "platform/host/host.h"
 
 namespace galv::ui {
@@ -10,6 +12,9 @@ class WxHost : public IHost {
   void SetStatusText(const std::string& text) override;
   void BeginWaitCursor() override;
   void EndWaitCursor() override;
+  ModifierKeys GetModifierKeys() override;
+  // The status bar is drawn at once; the program then waits, the window as it is.
+  void Pause(unsigned milliseconds) override;
 };
 
 }  // namespace galv::ui

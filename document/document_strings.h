@@ -1,5 +1,8 @@
 #pragma once
-// Resource string ids of the model document (texts in resources/strings_document.cpp).
+// Resource string ids of the model document (texts in resources/strings_document.cpp). The ids
+// of templates and commands, such as the main frame's default tool bar IDR_MAINFRAME that a
+// closing model switches back to, are the resource module's (resources/command_ids.h).
+#include "resources/command_ids.h"
 
 namespace galv {
 
@@ -56,8 +59,5 @@ inline constexpr unsigned IDS_FILE_TYPE_UNKNOWN = 863;
 // A file that cannot be opened for what the operation needs; the caller adds a line with the
 // system's reason.
 inline constexpr unsigned IDS_FILE_OPEN_FAILED = 875;
-
-// The main frame's default tool bar, shown when a model closes.
-inline constexpr unsigned IDR_MAINFRAME = 100;
 
 }  // namespace galv

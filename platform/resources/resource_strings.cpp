@@ -4,19 +4,35 @@
 
 namespace galv {
 namespace {
-ResourceStringLookup g_lookup = nullptr;
+ResourceModuleEntries g_entries;
 void* g_module = nullptr;
 
 // Codes of the module loader, in the form the start-up message shows them.
 constexpr unsigned kModuleNotFound = 0x7E;
 constexpr unsigned kEntryNotFound = 0x7F;
+
+template <class Function>
+bool FindEntry(void* module, const char* name, Function& entry, std::string& error) {
+  entry = reinterpret_cast<Function>(dlsym(module, name));
+  if (entry != nullptr) return true;
+  const char* why = dlerror();
+  error = why ? why : std::string("entry ") + name + " not found";
+  return false;
+}
 }  // namespace
 
-void InstallResourceStrings(ResourceStringLookup lookup) { g_lookup = lookup; }
+void InstallResourceModule(const ResourceModuleEntries& entries) { g_entries = entries; }
+
+const ResourceModuleEntries& InstalledResourceModule() { return g_entries; }
+
+void InstallResourceStrings(ResourceStringLookup lookup) {
+  g_entries = ResourceModuleEntries{};
+  g_entries.string = lookup;
+}
 
 std::string LoadResString(unsigned id) {
-  if (g_lookup == nullptr) return std::string();
-  const char* text = g_lookup(id);
+  if (g_entries.string == nullptr) return std::string();
+  const char* text = g_entries.string(id);
   return text ? std::string(text) : std::string();
 }
 
@@ -28,23 +44,26 @@ bool LoadResourceModule(const std::filesystem::path& file, std::string& error, u
     code = kModuleNotFound;
     return false;
   }
-  auto lookup = reinterpret_cast<ResourceStringLookup>(dlsym(module, "GalvResString"));
-  if (lookup == nullptr) {
-    const char* why = dlerror();
-    error = why ? why : "entry GalvResString not found";
+  ResourceModuleEntries entries;
+  if (!FindEntry(module, "GalvResString", entries.string, error) ||
+      !FindEntry(module, "GalvResMenu", entries.menu, error) ||
+      !FindEntry(module, "GalvResAccelerators", entries.accelerators, error) ||
+      !FindEntry(module, "GalvResToolbar", entries.toolbar, error) ||
+      !FindEntry(module, "GalvResBitmap", entries.bitmap, error) ||
+      !FindEntry(module, "GalvResLayout", entries.layout, error)) {
     code = kEntryNotFound;
     dlclose(module);
     return false;
   }
   FreeResourceModule();
   g_module = module;
-  g_lookup = lookup;
+  g_entries = entries;
   return true;
 }
 
 void FreeResourceModule() {
   if (g_module != nullptr) {
-    g_lookup = nullptr;
+    g_entries = ResourceModuleEntries{};
     dlclose(g_module);
     g_module = nullptr;
   }

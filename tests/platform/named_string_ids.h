@@ -1,5 +1,6 @@
 #pragma once
-// Every resource string id the code names, gathered from the *_strings.h headers at build time.
+// Every resource id the code names, gathered at build time from the *_strings.h headers and the
+// command ids.
 #include <vector>
 
 namespace galv::test {
@@ -7,6 +8,7 @@ namespace galv::test {
 struct NamedStringId {
   const char* name;
   unsigned id;
+  bool needsText;  // a string id of a *_strings.h header
 };
 
 const std::vector<NamedStringId>& NamedStringIds();

@@ -1,33 +1,139 @@
+// The resource module's tables as the program reads them: every view kind and bar has its
+// resources, menus are well formed, and what a menu and a tool bar say about one command agrees.
 #include "resources/resource_module.h"
 
+#include <map>
 #include <set>
 #include <string>
-#include <vector>
 
 #include <gtest/gtest.h>
 
-#include "tests/platform/named_string_ids.h"
+#include "platform/resources/resource_tables.h"
+#include "resources/command_ids.h"
 
-namespace galv::test {
+namespace galv {
 namespace {
 
-TEST(ResourceModule, EveryStringIdHasOneText) { EXPECT_EQ(GalvResDuplicateCount(), 0u); }
+const auto& kFrameKinds = kFrameResourceIds;
+const auto& kBars = kBarToolbarIds;
 
-// The tables take their ids from the headers the code reads them by, so each id is written down
-// once: every id the code names has a text, and the module holds no text the code cannot name.
-TEST(ResourceModule, EveryNamedIdHasATextAndEveryTextANamedId) {
-  ASSERT_GT(NamedStringIds().size(), 100u) << "the headers were not found";
-  std::set<unsigned> named;  // aliases share an id
-  for (const NamedStringId& id : NamedStringIds()) {
-    EXPECT_NE(GalvResString(id.id), nullptr) << id.name << " (" << id.id << ") has no text";
-    named.insert(id.id);
+// The commands of a menu with their item kind; fails the test on a malformed menu.
+std::map<unsigned, unsigned> MenuCommands(unsigned id) {
+  std::map<unsigned, unsigned> commands;
+  int depth = 0;
+  bool popupEmpty = false;
+  for (const GalvResMenuItem& item : LoadResMenu(id)) {
+    switch (item.kind) {
+      case GALVRES_MENU_POPUP:
+        EXPECT_NE(item.text, nullptr) << "menu " << id;
+        ++depth;
+        popupEmpty = true;
+        break;
+      case GALVRES_MENU_END:
+        EXPECT_FALSE(popupEmpty) << "menu " << id << " has an empty popup";
+        --depth;
+        EXPECT_GE(depth, 0) << "menu " << id << " closes a popup it never opened";
+        popupEmpty = false;
+        break;
+      case GALVRES_MENU_ITEM:
+      case GALVRES_MENU_CHECK:
+        EXPECT_GT(depth, 0) << "menu " << id << ": command " << item.command << " outside a popup";
+        EXPECT_TRUE(item.text && *item.text) << "menu " << id << ": command " << item.command;
+        // One command once per menu bar: the frame enables and checks an item by its command.
+        EXPECT_TRUE(commands.emplace(item.command, item.kind).second)
+            << "menu " << id << " holds command " << item.command << " twice";
+        popupEmpty = false;
+        break;
+      case GALVRES_MENU_RECENT_FILES:
+        EXPECT_GT(depth, 0);
+        popupEmpty = false;
+        break;
+      case GALVRES_MENU_SEPARATOR:
+        break;
+      default:
+        ADD_FAILURE() << "menu " << id << " has an item of kind " << item.kind;
+    }
   }
-  std::vector<unsigned> ids(GalvResStringIds(nullptr, 0));
-  GalvResStringIds(ids.data(), static_cast<unsigned>(ids.size()));
-  for (unsigned id : ids)
-    EXPECT_TRUE(named.count(id)) << "the text of " << id << " (\"" << GalvResString(id)
-                                 << "\") has an id that no *_strings.h header names";
+  EXPECT_EQ(depth, 0) << "menu " << id << " leaves a popup open";
+  return commands;
+}
+
+TEST(ResourceModule, EveryIdHasOneOwner) { EXPECT_EQ(GalvResDuplicateCount(), 0u); }
+
+TEST(ResourceModule, EveryViewKindHasAWellFormedMenuAToolBarAndKeys) {
+  for (unsigned kind : kFrameKinds) {
+    SCOPED_TRACE(kind);
+    const auto commands = MenuCommands(kind);
+    EXPECT_TRUE(commands.count(ID_APP_EXIT)) << "every frame can end the program";
+    EXPECT_TRUE(commands.count(ID_FILE_OPEN));
+    EXPECT_FALSE(LoadResToolbar(kind).empty());
+    EXPECT_FALSE(LoadResAccelerators(kind).empty());
+  }
+  for (unsigned bar : kBars) EXPECT_FALSE(LoadResToolbar(bar).empty()) << bar;
+  for (unsigned layout : {IDD_ABOUTBOX, IDD_SCHEMATIC_RESULTBAR, IDD_VISUAL_RESULTBAR})
+    EXPECT_NE(LoadResLayout(layout), nullptr) << layout;
+}
+
+TEST(ResourceModule, EveryButtonHasASixteenPixelImageAndATip) {
+  std::set<unsigned> bars(std::begin(kFrameKinds), std::end(kFrameKinds));
+  bars.insert(std::begin(kBars), std::end(kBars));
+  for (unsigned bar : bars) {
+    for (const GalvResButton& button : LoadResToolbar(bar)) {
+      if (button.command == 0) continue;
+      SCOPED_TRACE(testing::Message() << "bar " << bar << ", command " << button.command);
+      const char* const* xpm = LoadResBitmap(button.command);
+      ASSERT_NE(xpm, nullptr);
+      EXPECT_EQ(std::string(xpm[0]).rfind("16 16 ", 0), 0u) << xpm[0];
+      const std::string prompt = LoadResString(button.command);
+      const auto feed = prompt.find('\n');
+      ASSERT_NE(feed, std::string::npos) << "no tool tip after the prompt";
+      EXPECT_GT(feed, 0u);
+      EXPECT_LT(feed + 1, prompt.size());
+    }
+  }
+}
+
+// A check mark or a pressed button lands only on an item made to carry one: a command is a
+// check command in every menu and tool bar that holds it, or in none.
+TEST(ResourceModule, ACommandIsCheckableEverywhereOrNowhere) {
+  std::map<unsigned, std::pair<bool, unsigned>> kindOf;  // command -> (check, where first seen)
+  auto note = [&](unsigned command, bool check, unsigned where) {
+    auto [it, added] = kindOf.emplace(command, std::make_pair(check, where));
+    EXPECT_TRUE(added || it->second.first == check)
+        << "command " << command << " is " << (check ? "" : "not ") << "checkable in " << where
+        << " but " << (it->second.first ? "" : "not ") << "in " << it->second.second;
+  };
+  for (unsigned kind : kFrameKinds)
+    for (auto [command, itemKind] : MenuCommands(kind))
+      note(command, itemKind == GALVRES_MENU_CHECK, kind);
+  std::set<unsigned> bars(std::begin(kFrameKinds), std::end(kFrameKinds));
+  bars.insert(std::begin(kBars), std::end(kBars));
+  for (unsigned bar : bars)
+    for (const GalvResButton& button : LoadResToolbar(bar))
+      if (button.command != 0) note(button.command, button.kind == GALVRES_BUTTON_CHECK, bar);
+}
+
+// A key shows beside its menu item, so each key's command is in the menu of the same id.
+TEST(ResourceModule, EveryKeyCommandIsInTheMenuOfItsTable) {
+  for (unsigned kind : kFrameKinds) {
+    const auto commands = MenuCommands(kind);
+    std::set<std::string> keys;
+    for (const GalvResAccelerator& key : LoadResAccelerators(kind)) {
+      EXPECT_TRUE(commands.count(key.command)) << "table " << kind << ", " << key.keys;
+      EXPECT_TRUE(keys.insert(key.keys).second) << "table " << kind << " gives " << key.keys
+                                                << " twice";
+    }
+  }
+}
+
+TEST(ResourceModule, AnUnknownIdAnswersNothing) {
+  EXPECT_TRUE(LoadResMenu(99999).empty());
+  EXPECT_TRUE(LoadResToolbar(99999).empty());
+  EXPECT_TRUE(LoadResAccelerators(99999).empty());
+  EXPECT_EQ(LoadResBitmap(99999), nullptr);
+  EXPECT_EQ(LoadResLayout(99999), nullptr);
+  EXPECT_EQ(LoadResString(99999), "");
 }
 
 }  // namespace
-}  // namespace galv::test
+}  // namespace galv

@@ -1,12 +1,11 @@
-// The main of every test program: the resource module's strings are installed, so that messages
-// and choice lists carry the program's real texts.
+// The main of every test program: the resource module is installed, so that messages, choice
+// lists, menus and tool bars carry the program's real resources.
 #include <gtest/gtest.h>
 
-#include "platform/resources/resource_strings.h"
-#include "resources/resource_module.h"
+#include "tests/support/linked_resources.h"
 
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
-  galv::InstallResourceStrings(&GalvResString);
+  galv::test::InstallLinkedResourceModule();
   return RUN_ALL_TESTS();
 }

@@ -1,5 +1,7 @@
 #include "tests/ui/wx_test_support.h"
 
+#include <dlfcn.h>
+
 #include <filesystem>
 
 #include <wx/app.h>
@@ -38,35 +40,105 @@ void Pump(int milliseconds) {
   } while (watch.Time() < milliseconds);
 }
 
-std::string SaveSnapshot(wxWindow* window, const std::string& name) {
-  Pump(100);
-  window->Update();
-  const std::filesystem::path folder = GALV_SCREENSHOT_DIR;
-  std::filesystem::create_directories(folder);
-  const std::string path = (folder / (name + ".png")).string();
-  // GTK 3 cannot read a window back through a device context: the picture comes from the X
-  // server's screen, where the window is (the virtual display has no other windows over it).
+namespace {
+
+// The toolkit's own drawing of a window and its children into an image, found at run time in the
+// toolkit the program already uses: what the window shows, whatever lies on top of it on the
+// screen.
+struct ToolkitDrawing {
+  using Surface = void;
+  using Context = void;
+  Surface* (*createSurface)(int format, int width, int height);
+  Context* (*createContext)(Surface*);
+  void (*draw)(void* widget, Context*);
+  void (*flush)(Surface*);
+  unsigned char* (*data)(Surface*);
+  int (*stride)(Surface*);
+  void (*destroyContext)(Context*);
+  void (*destroySurface)(Surface*);
+
+  static const ToolkitDrawing* Get() {
+    static ToolkitDrawing drawing;
+    static const bool found = drawing.Find();
+    return found ? &drawing : nullptr;
+  }
+
+ private:
+  template <class F>
+  static bool Symbol(F& f, const char* name) {
+    f = reinterpret_cast<F>(dlsym(RTLD_DEFAULT, name));
+    return f != nullptr;
+  }
+  bool Find() {
+    return Symbol(createSurface, "cairo_image_surface_create") &&
+           Symbol(createContext, "cairo_create") && Symbol(draw, "gtk_widget_draw") &&
+           Symbol(flush, "cairo_surface_flush") && Symbol(data, "cairo_image_surface_get_data") &&
+           Symbol(stride, "cairo_image_surface_get_stride") &&
+           Symbol(destroyContext, "cairo_destroy") && Symbol(destroySurface, "cairo_surface_destroy");
+  }
+};
+
+wxImage DrawnImage(wxWindow* window) {
+  const ToolkitDrawing* toolkit = ToolkitDrawing::Get();
+  const wxSize size = window->GetSize();
+  if (!toolkit || !window->GetHandle() || size.x <= 0 || size.y <= 0) return wxImage();
+  constexpr int kArgb32 = 0;
+  void* surface = toolkit->createSurface(kArgb32, size.x, size.y);
+  void* context = toolkit->createContext(surface);
+  toolkit->draw(window->GetHandle(), context);
+  toolkit->flush(surface);
+  wxImage image(size);
+  const unsigned char* pixels = toolkit->data(surface);
+  const int stride = toolkit->stride(surface);
+  for (int y = 0; y < size.y; ++y)
+    for (int x = 0; x < size.x; ++x) {
+      const unsigned char* p = pixels + y * stride + x * 4;  // B, G, R, A in memory
+      image.SetRGB(x, y, p[2], p[1], p[0]);
+    }
+  toolkit->destroyContext(context);
+  toolkit->destroySurface(surface);
+  return image;
+}
+
+// What the screen shows where the window is (the fallback when the toolkit cannot draw it).
+wxImage ScreenImage(wxWindow* window) {
   const wxRect rect = window->GetScreenRect();
   Display* display = XOpenDisplay(nullptr);
-  if (display == nullptr) {
-    ADD_FAILURE() << "no X display for the snapshot " << name;
-    return path;
-  }
-  XImage* shot = XGetImage(display, DefaultRootWindow(display), rect.GetX(), rect.GetY(),
-                           rect.GetWidth(), rect.GetHeight(), AllPlanes, ZPixmap);
-  if (shot != nullptr) {
-    wxImage image(rect.GetWidth(), rect.GetHeight());
+  if (display == nullptr) return wxImage();
+  wxImage image;
+  if (XImage* shot = XGetImage(display, DefaultRootWindow(display), rect.GetX(), rect.GetY(),
+                               rect.GetWidth(), rect.GetHeight(), AllPlanes, ZPixmap)) {
+    image.Create(rect.GetWidth(), rect.GetHeight());
     for (int y = 0; y < rect.GetHeight(); ++y)
       for (int x = 0; x < rect.GetWidth(); ++x) {
         const unsigned long pixel = XGetPixel(shot, x, y);
         image.SetRGB(x, y, (pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
       }
     XDestroyImage(shot);
-    EXPECT_TRUE(image.SaveFile(path, wxBITMAP_TYPE_PNG)) << path;
-  } else {
-    ADD_FAILURE() << "the screen could not be read for the snapshot " << name;
   }
   XCloseDisplay(display);
+  return image;
+}
+
+}  // namespace
+
+std::string SaveSnapshot(wxWindow* window, const std::string& name) {
+  Pump(100);
+  window->Update();
+  const std::filesystem::path folder = GALV_SCREENSHOT_DIR;
+  std::filesystem::create_directories(folder);
+  const std::string path = (folder / (name + ".png")).string();
+  // GTK 3 cannot read a window back through a device context. The toolkit draws the window
+  // into a picture instead: what the window shows, even where another window lies over it on
+  // the screen (or when the screen has not caught up with a change yet).
+  wxImage image = DrawnImage(window);
+  if (!image.IsOk()) image = ScreenImage(window);
+  if (!image.IsOk()) {
+    ADD_FAILURE() << "no picture of the window for the snapshot " << name;
+    return path;
+  }
+  if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxInitAllImageHandlers();
+  EXPECT_TRUE(image.SaveFile(path, wxBITMAP_TYPE_PNG)) << path;
   return path;
 }
 

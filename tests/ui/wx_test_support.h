@@ -16,7 +16,7 @@ void EnsureWxStarted();
 // Runs the event loop until nothing is pending, at least for the time given.
 void Pump(int milliseconds = 50);
 
-// Saves what the window shows on screen as <name>.png; answers the file's path.
+// Saves what the window shows as <name>.png; answers the file's path.
 std::string SaveSnapshot(wxWindow* window, const std::string& name);
 
 class WxTest : public ::testing::Test {

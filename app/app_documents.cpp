@@ -1,0 +1,231 @@
+// The application object: the open documents, their frames, and the commands every document
+// answers.
+#include <algorithm>
+
+#include <wx/filehistory.h>
+#include <wx/fileconf.h>
+
+#include "app/app_strings.h"
+#include "app/child_frame.h"
+#include "app/file_dialogs.h"
+#include "app/galvwin_app.h"
+#include "app/main_frame.h"
+#include "app/shell_view.h"
+#include "app/wx_ids.h"
+#include "document/format_string.h"
+#include "platform/host/host.h"
+#include "platform/resources/resource_strings.h"
+#include "resources/command_ids.h"
+
+namespace galv {
+
+namespace {
+// Field n (0-based) of a document string: fields are separated by line feeds.
+std::string DocumentStringField(unsigned id, int n) {
+  const std::string text = LoadResString(id);
+  std::size_t start = 0;
+  for (int i = 0; i < n; ++i) {
+    start = text.find('\n', start);
+    if (start == std::string::npos) return std::string();
+    ++start;
+  }
+  return text.substr(start, text.find('\n', start) - start);
+}
+constexpr int kFilterNameField = 3;
+constexpr int kExtensionField = 4;
+}  // namespace
+
+// While a document saves or closes, the save dialog offers files of its kind.
+class CGalvwinApp::SavingScope {
+ public:
+  SavingScope(CGalvwinApp& app, const CDocumentBase& document)
+      : app_(app), before_(app.savingTemplate_) {
+    if (const CDocTemplate* docTemplate = app.GetDocumentTemplate(document))
+      app.savingTemplate_ = docTemplate->GetResourceId();
+  }
+  ~SavingScope() { app_.savingTemplate_ = before_; }
+
+ private:
+  CGalvwinApp& app_;
+  unsigned before_;
+};
+
+CDocumentBase* CGalvwinApp::OpenDocumentFile(const std::filesystem::path& file,
+                                             const std::string& extension) {
+  std::error_code ec;
+  const std::filesystem::path path = std::filesystem::absolute(file, ec);
+  // One document per file: a second working copy of one model would let two saves overwrite
+  // each other.
+  if (CDocumentBase* open = documents_.FindByPath(path)) {
+    ActivateDocument(*open);
+    return open;
+  }
+  const unsigned templateId =
+      extension == "fdb" || extension == "fan" ? IDR_FANFILETYPE : IDR_MODELTYPE;
+  IDocumentKind* kind = templates_.GetDocumentKind(templateId);
+  const CDocTemplate* docTemplate = templates_.Find(templateId);
+  if (!kind || !docTemplate) {
+    Host().MessageBox(FormatString1(LoadResString(IDS_DOCUMENT_NOT_AVAILABLE), path.string()),
+                      MB_OK | MB_ICONEXCLAMATION, IDS_DOCUMENT_NOT_AVAILABLE);
+    return nullptr;
+  }
+  std::unique_ptr<CDocumentBase> document = kind->CreateDocument();
+  if (!kind->OpenDocument(*document, path)) return nullptr;
+  // A file opened as a new document (a legacy archive) is untitled until it is saved.
+  if (document->GetPathName().empty()) NameUntitled(*document);
+  CDocumentBase& added = documents_.Add(std::move(document), *docTemplate, *kind);
+  AddToRecentFileList(path);
+  if (mainFrame_) docTemplate->CreateFrame(*mainFrame_, added);
+  return &added;
+}
+
+CDocumentBase* CGalvwinApp::NewDocument(unsigned templateId) {
+  IDocumentKind* kind = templates_.GetDocumentKind(templateId);
+  const CDocTemplate* docTemplate = templates_.Find(templateId);
+  if (!kind || !docTemplate) return nullptr;
+  std::unique_ptr<CDocumentBase> document = kind->CreateDocument();
+  if (!kind->NewDocument(*document)) return nullptr;
+  NameUntitled(*document);
+  CDocumentBase& added = documents_.Add(std::move(document), *docTemplate, *kind);
+  if (mainFrame_) docTemplate->CreateFrame(*mainFrame_, added);
+  return &added;
+}
+
+void CGalvwinApp::NameUntitled(CDocumentBase& document) {
+  // "Untitled", then "Untitled2", "Untitled3" ...
+  const int number = documents_.NextUntitledNumber();
+  document.SetTitle(LoadResString(IDS_UNTITLED) + (number > 1 ? std::to_string(number) : ""));
+}
+
+const CDocTemplate* CGalvwinApp::GetDocumentTemplate(const CDocumentBase& document) const {
+  const COpenDocuments::Entry* entry = documents_.Find(document);
+  return entry ? entry->docTemplate : nullptr;
+}
+
+std::vector<CChildFrame*> CGalvwinApp::GetFrames(const CDocumentBase& document) const {
+  std::vector<CChildFrame*> frames;
+  for (CViewBase* view : document.GetViews()) {
+    auto* shellView = dynamic_cast<CShellView*>(view);
+    CChildFrame* frame = shellView ? shellView->GetFrame() : nullptr;
+    if (frame && std::find(frames.begin(), frames.end(), frame) == frames.end())
+      frames.push_back(frame);
+  }
+  return frames;
+}
+
+void CGalvwinApp::ActivateDocument(CDocumentBase& document) {
+  const auto frames = GetFrames(document);
+  if (!frames.empty()) frames.front()->Activate();
+}
+
+bool CGalvwinApp::CloseDocument(CDocumentBase& document, bool ask) {
+  const COpenDocuments::Entry* entry = documents_.Find(document);
+  if (!entry) return true;
+  SavingScope saving(*this, document);
+  if (ask && !entry->kind->SaveModified(document)) return false;
+  entry->kind->CloseDocument(document);
+  for (CChildFrame* frame : GetFrames(document)) {
+    frame->DetachDocument();
+    frame->Destroy();
+  }
+  documents_.Remove(document);
+  return true;
+}
+
+bool CGalvwinApp::CloseFrame(CChildFrame& frame, bool canVeto) {
+  CDocumentBase* document = frame.GetDocument();
+  if (document && GetFrames(*document).size() <= 1) return CloseDocument(*document, canVeto);
+  frame.DetachDocument();
+  frame.Destroy();
+  return true;
+}
+
+bool CGalvwinApp::SaveAllModified() {
+  for (CDocumentBase* document : documents_.All()) {
+    const COpenDocuments::Entry* entry = documents_.Find(*document);
+    SavingScope saving(*this, *document);
+    if (!entry->kind->SaveModified(*document)) return false;
+  }
+  return true;
+}
+
+void CGalvwinApp::CloseAllDocuments() {
+  for (CDocumentBase* document : documents_.All()) CloseDocument(*document, false);
+}
+
+bool CGalvwinApp::ProcessDocumentEvent(CDocumentBase& document, wxEvent& event) {
+  const COpenDocuments::Entry* entry = documents_.Find(document);
+  if (!entry) return false;
+  const int id = event.GetId();
+  const bool fileCommand =
+      id == WxId(ID_FILE_SAVE) || id == WxId(ID_FILE_SAVE_AS) || id == WxId(ID_FILE_CLOSE);
+  if (event.GetEventType() == wxEVT_UPDATE_UI) {
+    auto& update = static_cast<wxUpdateUIEvent&>(event);
+    if (fileCommand) {
+      update.Enable(true);
+      return true;
+    }
+    return entry->kind->OnUpdateCommand(document, update);
+  }
+  if (event.GetEventType() != wxEVT_MENU) return false;
+  SavingScope saving(*this, document);
+  switch (id) {
+    case WxId(ID_FILE_SAVE):
+      if (entry->kind->Save(document)) AddToRecentFileList(document.GetPathName());
+      return true;
+    case WxId(ID_FILE_SAVE_AS):
+      if (entry->kind->SaveAs(document)) AddToRecentFileList(document.GetPathName());
+      return true;
+    case WxId(ID_FILE_CLOSE):
+      CloseDocument(document, true);
+      return true;
+    default:
+      return entry->kind->OnCommand(document, id);
+  }
+}
+
+// ---- Recently used files ---------------------------------------------------------------------
+
+void CGalvwinApp::AddToRecentFileList(const std::filesystem::path& path) {
+  if (path.empty() || !recentFiles_) return;
+  recentFiles_->AddFileToHistory(wxString::FromUTF8(path.string()));
+  // Kept at once, so that a program that ends abnormally still remembers the file.
+  config_->SetPath("/Recent File List");
+  recentFiles_->Save(*config_);
+  config_->SetPath("/");
+  config_->Flush();
+}
+
+void CGalvwinApp::UseRecentFileMenus(const std::vector<wxMenu*>& menus) {
+  if (!recentFiles_) return;
+  for (wxMenu* menu : menus) {
+    recentFiles_->UseMenu(menu);
+    recentFiles_->AddFilesToMenu(menu);
+  }
+}
+
+void CGalvwinApp::ForgetRecentFileMenus(const std::vector<wxMenu*>& menus) {
+  if (!recentFiles_) return;
+  for (wxMenu* menu : menus) recentFiles_->RemoveMenu(menu);
+}
+
+// ---- File dialogs --------------------------------------------------------------------------------
+
+bool CGalvwinApp::PromptForOpenFile(std::filesystem::path& path, std::string& extension) {
+  std::filesystem::path chosen;
+  if (!fileDialogs_ || !fileDialogs_->AskOpenPath(chosen)) return false;
+  path = chosen;
+  extension = chosen.extension().string();
+  if (!extension.empty()) extension.erase(0, 1);
+  return true;
+}
+
+bool CGalvwinApp::PromptForSaveFile(std::filesystem::path& path) {
+  const unsigned strings = savingTemplate_ == IDR_FANFILETYPE ? IDS_FAN_FILE_DOCUMENT_STRINGS
+                                                              : IDS_MODEL_DOCUMENT_STRINGS;
+  return fileDialogs_ && fileDialogs_->AskSavePath(path,
+                                                   DocumentStringField(strings, kFilterNameField),
+                                                   DocumentStringField(strings, kExtensionField));
+}
+
+}  // namespace galv

@@ -1,0 +1,69 @@
+#include "app/child_frame.h"
+
+#include <wx/menu.h>
+
+#include "app/doc_template.h"
+#include "app/galvwin_app.h"
+#include "app/main_frame.h"
+#include "app/resource_ui.h"
+#include "app/shell_view.h"
+
+namespace galv {
+
+CChildFrame::CChildFrame(CMainFrame& parent, const CDocTemplate& docTemplate,
+                         CDocumentBase& document)
+    : wxMDIChildFrame(&parent, wxID_ANY, wxString::FromUTF8(docTemplate.GetName())),
+      template_(docTemplate), document_(&document) {
+  if (wxMenuBar* menus = CreateResMenuBar(docTemplate.GetResourceId(), &recentFileMenus_)) {
+    SetMenuBar(menus);
+    TheApp().UseRecentFileMenus(recentFileMenus_);
+  }
+  SetAcceleratorTable(CreateResAccelerators(docTemplate.GetResourceId()));
+  Bind(wxEVT_ACTIVATE, &CChildFrame::OnActivate, this);
+  Bind(wxEVT_CLOSE_WINDOW, &CChildFrame::OnClose, this);
+}
+
+CChildFrame::~CChildFrame() {
+  TheApp().ForgetRecentFileMenus(recentFileMenus_);
+  // The view window goes with the frame; it leaves its document first.
+  if (view_ && view_->GetDocumentView().GetDocument())
+    view_->GetDocumentView().GetDocument()->RemoveView(&view_->GetDocumentView());
+}
+
+void CChildFrame::SetView(CShellView* view) {
+  view_ = view;
+  auto* sizer = new wxBoxSizer(wxVERTICAL);
+  sizer->Add(view->GetViewWindow(), 1, wxEXPAND);
+  SetSizer(sizer);
+  Layout();
+}
+
+bool CChildFrame::TryBefore(wxEvent& event) {
+  const wxEventType type = event.GetEventType();
+  const bool command = type == wxEVT_MENU || type == wxEVT_UPDATE_UI;
+  if (!routing_ && (command || type == wxEVT_CHOICE) && view_) {
+    // The view's event would come back up to this frame: route once.
+    routing_ = true;
+    bool handled = view_->GetViewWindow()->ProcessWindowEventLocally(event);
+    if (!handled && command && document_)
+      handled = TheApp().ProcessDocumentEvent(*document_, event);
+    routing_ = false;
+    if (handled) return true;
+  }
+  return wxMDIChildFrame::TryBefore(event);
+}
+
+void CChildFrame::OnActivate(wxActivateEvent& event) {
+  if (view_) view_->OnActivateView(event.GetActive());
+  if (auto* main = dynamic_cast<CMainFrame*>(GetMDIParent())) main->UpdateFrameTitle();
+  event.Skip();
+}
+
+void CChildFrame::OnClose(wxCloseEvent& event) {
+  if (!TheApp().CloseFrame(*this, event.CanVeto())) {
+    event.Veto();
+    return;
+  }
+}
+
+}  // namespace galv

@@ -1,0 +1,48 @@
+#include "app/doc_template.h"
+
+#include "app/child_frame.h"
+#include "app/placeholder_view.h"
+#include "platform/resources/resource_strings.h"
+
+namespace galv {
+
+std::string CDocTemplate::GetName() const { return LoadResString(nameId_); }
+
+CChildFrame* CDocTemplate::CreateFrame(CMainFrame& parent, CDocumentBase& document) const {
+  auto* frame = new CChildFrame(parent, *this, document);
+  CShellView* view = factory_ ? factory_(*frame) : new CPlaceholderView(*frame, *this);
+  frame->SetView(view);
+  document.AddView(&view->GetDocumentView());
+  view->OnInitialUpdate();
+  frame->Show();
+  frame->Activate();
+  return frame;
+}
+
+CDocTemplate& CTemplateRegistry::Add(unsigned resourceId, unsigned nameId) {
+  templates_.push_back(std::make_unique<CDocTemplate>(resourceId, nameId));
+  return *templates_.back();
+}
+
+CDocTemplate* CTemplateRegistry::Find(unsigned resourceId) const {
+  for (const auto& docTemplate : templates_)
+    if (docTemplate->GetResourceId() == resourceId) return docTemplate.get();
+  return nullptr;
+}
+
+void CTemplateRegistry::SetDocumentKind(unsigned resourceId, std::unique_ptr<IDocumentKind> kind) {
+  for (auto& [id, existing] : kinds_)
+    if (id == resourceId) {
+      existing = std::move(kind);
+      return;
+    }
+  kinds_.emplace_back(resourceId, std::move(kind));
+}
+
+IDocumentKind* CTemplateRegistry::GetDocumentKind(unsigned resourceId) const {
+  for (const auto& [id, kind] : kinds_)
+    if (id == resourceId) return kind.get();
+  return nullptr;
+}
+
+}  // namespace galv

@@ -1,0 +1,20 @@
+#pragma once
+// The model document (CGalvwinDoc) as the shell makes and fills it (its own new-model and
+// open-model roads: the units question, the upgrade, the importers of foreign files), and its
+// menu commands: Execute Simulation, Recalculate Resistances and the Error List.
+#include "app/document_kind_of.h"
+#include "document/galvwin_doc.h"
+
+namespace galv {
+
+class CModelDocumentKind final : public CDocumentKindOf<CGalvwinDoc> {
+ public:
+  bool NewDocument(CDocumentBase& document) override { return Of(document).OnNewDocument(); }
+  bool OpenDocument(CDocumentBase& document, const std::filesystem::path& path) override {
+    return Of(document).OnOpenDocument(path);
+  }
+  bool OnCommand(CDocumentBase& document, int command) override;
+  bool OnUpdateCommand(CDocumentBase& document, wxUpdateUIEvent& event) override;
+};
+
+}  // namespace galv

@@ -1,0 +1,51 @@
+#include "app/open_documents.h"
+
+#include <algorithm>
+#include <system_error>
+
+namespace galv {
+
+std::filesystem::path NormalisedPath(const std::filesystem::path& path) {
+  std::error_code ec;
+  std::filesystem::path normal = std::filesystem::weakly_canonical(path, ec);
+  return ec ? std::filesystem::absolute(path, ec).lexically_normal() : normal;
+}
+
+CDocumentBase& COpenDocuments::Add(std::unique_ptr<CDocumentBase> document,
+                                   const CDocTemplate& docTemplate, IDocumentKind& kind) {
+  entries_.push_back({std::move(document), &docTemplate, &kind});
+  return *entries_.back().document;
+}
+
+void COpenDocuments::Remove(const CDocumentBase& document) {
+  auto it = std::find_if(entries_.begin(), entries_.end(),
+                         [&](const Entry& entry) { return entry.document.get() == &document; });
+  if (it == entries_.end()) return;
+  // Out of the list before it goes: its destructor may reach back to the shell.
+  std::unique_ptr<CDocumentBase> gone = std::move(it->document);
+  entries_.erase(it);
+}
+
+const COpenDocuments::Entry* COpenDocuments::Find(const CDocumentBase& document) const {
+  for (const Entry& entry : entries_)
+    if (entry.document.get() == &document) return &entry;
+  return nullptr;
+}
+
+CDocumentBase* COpenDocuments::FindByPath(const std::filesystem::path& path) const {
+  if (path.empty()) return nullptr;
+  const std::filesystem::path wanted = NormalisedPath(path);
+  for (const Entry& entry : entries_)
+    if (!entry.document->GetPathName().empty() &&
+        NormalisedPath(entry.document->GetPathName()) == wanted)
+      return entry.document.get();
+  return nullptr;
+}
+
+std::vector<CDocumentBase*> COpenDocuments::All() const {
+  std::vector<CDocumentBase*> all;
+  for (const Entry& entry : entries_) all.push_back(entry.document.get());
+  return all;
+}
+
+}  // namespace galv

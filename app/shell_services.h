@@ -1,0 +1,30 @@
+#pragma once
+// What the model side asks of the application and the main frame (document/
+// main_frame_services.h), answered by the running shell.
+#include "document/main_frame_services.h"
+
+namespace galv {
+
+class CGalvwinApp;
+
+class CShellServices final : public IMainFrameServices {
+ public:
+  explicit CShellServices(CGalvwinApp& app) : app_(app) {}
+
+  bool IsSorvaEnabled() override;
+  void SwitchToolbar(unsigned templateId, bool showResultBar) override;
+  void SetModelFolder(const std::filesystem::path& folder) override;
+  std::filesystem::path GetModelFolder() override;
+  int GetColumnPrecision(const std::string& column, int units) override;
+  std::string GetColumnCaption(const std::string& column, int units) override;
+  std::string GetColorName(int index) override;
+  int GetColorIndex(const std::string& name) override;
+  bool PromptForOpenFile(std::filesystem::path& path, std::string& fileName) override;
+  bool PromptForSaveFile(std::filesystem::path& path) override;
+  bool IsSetDefaultsCommandLine() override;
+
+ private:
+  CGalvwinApp& app_;
+};
+
+}  // namespace galv

@@ -1,0 +1,171 @@
+// The program's start: without a model, with a model path, with SETDEFAULTS, without its resource
+// module; and what a start leaves for the next one.
+#include <wx/aui/auibar.h>
+#include <wx/cmndata.h>
+#include <wx/dialog.h>
+#include <wx/fileconf.h>
+#include <wx/filehistory.h>
+#include <wx/menu.h>
+
+#include "app/main_frame.h"
+#include "app/printer_device.h"
+#include "app/wx_ids.h"
+#include "document/galvwin_doc.h"
+#include "platform/resources/resource_tables.h"
+#include "resources/command_ids.h"
+#include "tests/support/file_checks.h"
+#include "tests/support/model_files.h"
+#include "tests/ui/shell_fixture.h"
+
+namespace galv::test {
+namespace {
+
+// The command ids of the main tool bar's buttons, separators left out.
+std::vector<int> ToolIds(wxAuiToolBar* bar) {
+  std::vector<int> ids;
+  for (size_t i = 0; i < bar->GetToolCount(); ++i)
+    if (bar->FindToolByIndex(int(i))->GetKind() != wxITEM_SEPARATOR)
+      ids.push_back(bar->FindToolByIndex(int(i))->GetId());
+  return ids;
+}
+
+std::vector<int> ResourceToolIds(unsigned kind) {
+  std::vector<int> ids;
+  for (const GalvResButton& button : LoadResToolbar(kind))
+    if (button.command != 0) ids.push_back(WxId(button.command));
+  return ids;
+}
+
+using ApplicationTest = ShellTest;
+
+TEST_F(ApplicationTest, WithoutArgumentsTheFrameShowsTheMenusAndToolBarOfNoDocument) {
+  Start();
+  CMainFrame& frame = Frame();
+  SaveSnapshot(&frame, "start-without-model");
+  EXPECT_TRUE(frame.IsShown());
+  EXPECT_EQ(frame.GetTitle(), "Galvwin");
+  EXPECT_TRUE(App().GetDocuments().empty());
+  EXPECT_EQ(frame.GetActiveChild(), nullptr);
+  EXPECT_EQ(frame.GetCurrentViewKind(), IDR_MAINFRAME);
+
+  wxMenuBar* menus = frame.GetMenuBar();
+  ASSERT_NE(menus, nullptr);
+  ASSERT_EQ(menus->GetMenuCount(), 3u);
+  EXPECT_EQ(menus->GetMenuLabelText(0), "File");
+  wxMenuItem* open = menus->FindItem(WxId(ID_FILE_OPEN));
+  ASSERT_NE(open, nullptr);
+  EXPECT_EQ(open->GetItemLabelText(), "Open...");
+  EXPECT_EQ(open->GetAccel() ? open->GetAccel()->ToString() : "", "Ctrl+O");
+  EXPECT_EQ(menus->FindItem(WxId(ID_FILE_SAVE)), nullptr) << "nothing to save without a model";
+
+  auto* toolbar = dynamic_cast<wxAuiToolBar*>(frame.GetBar(IDR_MAINFRAME));
+  ASSERT_NE(toolbar, nullptr);
+  EXPECT_EQ(ToolIds(toolbar), ResourceToolIds(IDR_MAINFRAME));
+  EXPECT_TRUE(frame.IsBarShown(IDR_MAINFRAME));
+  for (unsigned bar : {IDR_SCHEMATIC_LEVELBAR, IDR_SCHEMATIC_TOOLBAR, IDR_FILTERBAR,
+                       CMainFrame::kBranchResultsFilterBar, IDR_VISUAL_LEVELBAR,
+                       IDR_SCHEMATIC_TOOLBAR2, IDR_VISUAL_TOOLBAR, IDD_SCHEMATIC_RESULTBAR,
+                       IDD_VISUAL_RESULTBAR})
+    EXPECT_FALSE(frame.IsBarShown(bar)) << bar;
+  EXPECT_EQ(frame.GetStatusPaneCount(), 4);
+  EXPECT_TRUE(frame.IsSorvaEnabled());
+}
+
+TEST_F(ApplicationTest, AModelNamedOnTheCommandLineOpensAndJoinsTheRecentFiles) {
+  const std::filesystem::path model = ModelFile("mine.gmd");
+  Start({model.string()});
+  SaveSnapshot(&Frame(), "start-with-model");
+  ASSERT_EQ(App().GetDocuments().size(), 1u);
+  EXPECT_EQ(App().GetDocuments()[0]->GetPathName(), model);
+  EXPECT_EQ(Frame().GetTitle(), "Galvwin - mine.gmd");
+  EXPECT_EQ(Frame().GetModelFolder(), dir_.path());
+  EXPECT_FALSE(App().IsSetDefaults());
+  ASSERT_EQ(App().GetRecentFiles().GetCount(), 1u);
+  EXPECT_EQ(App().GetRecentFiles().GetHistoryFile(0), model.string());
+  Stop();
+
+  // The next start remembers the file in its menu.
+  Start();
+  ASSERT_EQ(App().GetRecentFiles().GetCount(), 1u);
+  wxMenuItem* recent = Frame().GetMenuBar()->FindItem(WxId(ID_FILE_MRU_FILE1));
+  ASSERT_NE(recent, nullptr);
+  EXPECT_NE(recent->GetItemLabelText().Find("mine.gmd"), wxNOT_FOUND);
+}
+
+TEST_F(ApplicationTest, SetDefaultsIsAKeywordOfTheLastParameterOnly) {
+  const std::filesystem::path model = ModelFile("mine.gmd");
+  const struct {
+    std::vector<std::string> parameters;
+    bool setDefaults;
+    size_t documents;
+  } cases[] = {
+      {{model.string(), "SETDEFAULTS"}, true, 1},
+      {{model.string(), "/SETDEFAULTS"}, true, 1},
+      {{"SETDEFAULTS", model.string()}, false, 1},
+      {{model.string(), "setdefaults"}, false, 1},
+      // Bare, it is not the name of a file to open.
+      {{"SETDEFAULTS"}, true, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.parameters));
+    Start(c.parameters);
+    EXPECT_EQ(App().IsSetDefaults(), c.setDefaults);
+    EXPECT_EQ(App().GetDocuments().size(), c.documents);
+    EXPECT_TRUE(shownDialogs.empty());
+    Stop();
+  }
+}
+
+// A file that cannot be opened used to end the program at its start.
+TEST_F(ApplicationTest, ALegacyTextModelNamedOnTheCommandLineIsImportedIntoANewModel) {
+  const std::filesystem::path text = dir_ / "legacy.glw";
+  std::filesystem::copy_file(FixturesDir() / "textmodels" / "v1016.glw", text);
+  // The import sums up what it made.
+  HandleNextDialog([](wxDialog& dialog) { dialog.EndModal(wxID_OK); }, "");
+  Start({text.string()});
+  const auto documents = App().GetDocuments();
+  ASSERT_EQ(documents.size(), 1u);
+  auto* model = dynamic_cast<CGalvwinDoc*>(documents[0]);
+  ASSERT_NE(model, nullptr);
+  EXPECT_EQ(model->m_nImported, 1);
+  EXPECT_GT(model->GetBranchCount(), 0);
+}
+
+TEST_F(ApplicationTest, AModelThatFailsToOpenIsReportedAndTheProgramRuns) {
+  AnswerNextDialog(wxID_OK, "start-with-missing-model");
+  Start({(dir_ / "missing.gmd").string()});
+  ASSERT_EQ(shownDialogs.size(), 1u);
+  EXPECT_EQ(shownDialogs[0].message.rfind("The file could not be opened.", 0), 0u);
+  EXPECT_TRUE(Frame().IsShown());
+  EXPECT_TRUE(App().GetDocuments().empty());
+  EXPECT_EQ(App().GetRecentFiles().GetCount(), 0u);
+}
+
+TEST_F(ApplicationTest, WithoutItsResourceModuleTheStartEndsWithTheLoadersCode) {
+  const std::filesystem::path missing = dir_ / "libgalvwinressr.so";
+  const std::string failure = StartFailing({}, missing);
+  EXPECT_EQ(failure, "Failed to load " + missing.string() + ", ErrorCode = 7E");
+}
+
+TEST_F(ApplicationTest, TimerIdsCountFromOneAndTheConfigurationHasTheEditionsKey) {
+  Start();
+  EXPECT_EQ(App().NextTimerID(), 1);
+  EXPECT_EQ(App().NextTimerID(), 2);
+  EXPECT_EQ(App().GetRegistryKey(), "GalvPC 2003 SR");
+  App().AddToRecentFileList(dir_ / "a.gmd");
+  EXPECT_TRUE(std::filesystem::exists(dir_ / "config" / "GalvPC 2003 SR.conf"));
+}
+
+TEST_F(ApplicationTest, APageSetupsPrinterBecomesThePrintDataOfTheApplication) {
+  Start();
+  wxPrintData& data = App().GetPrintData();
+  data.SetOrientation(wxLANDSCAPE);
+  EXPECT_FALSE(GetPrinterDevice("", data));
+  EXPECT_EQ(data.GetPrinterName(), "");
+  EXPECT_TRUE(GetPrinterDevice("Plotter A0", data));
+  EXPECT_EQ(data.GetPrinterName(), "Plotter A0");
+  EXPECT_EQ(data.GetOrientation(), wxLANDSCAPE);
+}
+
+}  // namespace
+}  // namespace galv::test

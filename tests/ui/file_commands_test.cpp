@@ -1,0 +1,391 @@
+// File New, Open, Save, Save As, Close, the recent files, files dropped on the window, Exit and
+// the about box, on real model files through the model document.
+#include <wx/filehistory.h>
+#include <fstream>
+
+#include <wx/choicdlg.h>
+#include <wx/radiobox.h>
+#include <wx/stattext.h>
+
+#include "app/about_dialog.h"
+#include "app/wx_dialog_host.h"
+#include "app/child_frame.h"
+#include "app/file_drop_target.h"
+#include "app/main_frame.h"
+#include "app/wx_ids.h"
+#include "document/galvwin_doc.h"
+#include "document/page_setup_dialog_data.h"
+#include "document/select_units_dialog.h"
+#include "tableviews/model/tableviews_strings.h"
+#include "fancurves/fanfile_doc.h"
+#include "platform/host/dialogs.h"
+#include "resources/command_ids.h"
+#include "tests/support/file_checks.h"
+#include "tests/support/model_files.h"
+#include "tests/ui/shell_fixture.h"
+
+namespace galv::test {
+namespace {
+
+class FileCommandsTest : public ShellTest {
+ protected:
+  // Opens a file through the open dialog; answers the document opened last (null: none).
+  CDocumentBase* OpenFile(const std::filesystem::path& path) {
+    files_.openAnswers.push_back(path);
+    Command(ID_FILE_OPEN);
+    return App().GetDocuments().empty() ? nullptr : App().GetDocuments().back();
+  }
+  CGalvwinDoc* Open(const std::filesystem::path& path) {
+    return dynamic_cast<CGalvwinDoc*>(OpenFile(path));
+  }
+  // A change the model keeps: a setting in its working copy; the document is then modified.
+  static void Change(CGalvwinDoc& doc, int value) {
+    ASSERT_TRUE(doc.SetMiscInt("ShellTestValue", value, true));
+    ASSERT_TRUE(doc.IsModified());
+  }
+  // The next File New makes a document of the kind at that position of the question.
+  void ChooseNewKind(int position, const std::string& picture = "") {
+    HandleNextDialog(
+        [position](wxDialog& dialog) {
+          auto* question = dynamic_cast<wxSingleChoiceDialog*>(&dialog);
+          ASSERT_NE(question, nullptr);
+          EXPECT_EQ(question->GetTitle(), "New");
+          question->SetSelection(position);
+          PressButton(dialog, wxID_OK);
+        },
+        picture);
+  }
+  // The next units question is answered with units (1 metric, 0 imperial).
+  void AnswerUnits(int units, const std::string& picture = "") {
+    HandleNextDialog(
+        [units](wxDialog& dialog) {
+          EXPECT_EQ(dialog.GetTitle(), "Units");
+          auto* group = dynamic_cast<wxRadioBox*>(dialog.FindWindow(WxId(1212)));
+          ASSERT_NE(group, nullptr);
+          EXPECT_EQ(group->GetSelection(), 0) << "preset imperial";
+          group->SetSelection(units);
+          PressButton(dialog, wxID_OK);
+        },
+        picture);
+  }
+  static int StoredValue(CGalvwinDoc& doc) {
+    int value = -1;
+    doc.GetMiscInt("ShellTestValue", value, false);
+    return value;
+  }
+};
+
+TEST_F(FileCommandsTest, NewAsksTheUnitsAndMakesUntitledModelsEachInAFrame) {
+  Start();
+  ChooseNewKind(0, "file-new-kind");
+  AnswerUnits(1, "file-new-units");
+  Command(ID_FILE_NEW);
+  ChooseNewKind(0);
+  AnswerUnits(0);
+  Command(ID_FILE_NEW);
+  SaveSnapshot(&Frame(), "file-new");
+  const auto documents = App().GetDocuments();
+  ASSERT_EQ(documents.size(), 2u);
+  EXPECT_EQ(dynamic_cast<CGalvwinDoc*>(documents[0])->GetUnits(), 1);
+  EXPECT_EQ(dynamic_cast<CGalvwinDoc*>(documents[1])->GetUnits(), 0);
+  EXPECT_EQ(documents[0]->GetTitle(), "Untitled");
+  EXPECT_EQ(documents[1]->GetTitle(), "Untitled2");
+  EXPECT_TRUE(documents[1]->GetPathName().empty());
+  EXPECT_EQ(Frame().GetTitle(), "Galvwin - Untitled2");
+  EXPECT_EQ(App().GetFrames(*documents[0]).size(), 1u);
+  EXPECT_EQ(Frame().GetCurrentViewKind(), IDR_MODELTYPE);
+}
+
+TEST_F(FileCommandsTest, SaveAsWritesAModelFileThatOpensAgainWithTheChange) {
+  const std::filesystem::path model = ModelFile("mine.gmd");
+  Start();
+  CGalvwinDoc* doc = Open(model);
+  ASSERT_NE(doc, nullptr);
+  Change(*doc, 42);
+  files_.saveAnswers.push_back(dir_ / "copy");  // the extension is added
+  Command(ID_FILE_SAVE_AS);
+  const std::filesystem::path copy = dir_ / "copy.gmd";
+  ASSERT_TRUE(std::filesystem::exists(copy));
+  EXPECT_EQ(files_.saveFilters, std::vector<std::string>{"GalvPC 2009 Files (*.gmd) .gmd"});
+  EXPECT_EQ(doc->GetPathName(), copy);
+  EXPECT_FALSE(doc->IsModified());
+  EXPECT_EQ(Frame().GetTitle(), "Galvwin - copy.gmd");
+  EXPECT_EQ(App().GetRecentFiles().GetHistoryFile(0), copy.string());
+
+  Command(ID_FILE_CLOSE);  // not modified: no question
+  EXPECT_TRUE(App().GetDocuments().empty());
+  EXPECT_EQ(Frame().GetCurrentViewKind(), IDR_MAINFRAME);
+  CGalvwinDoc* reopened = Open(copy);
+  ASSERT_NE(reopened, nullptr);
+  EXPECT_EQ(StoredValue(*reopened), 42);
+  // The file it came from is as it was.
+  CGalvwinDoc* original = Open(model);
+  ASSERT_NE(original, nullptr);
+  EXPECT_EQ(StoredValue(*original), -1);
+}
+
+TEST_F(FileCommandsTest, SavingAnUntitledModelAsksForItsName) {
+  Start();
+  ChooseNewKind(0);
+  AnswerUnits(1);
+  Command(ID_FILE_NEW);
+  CDocumentBase* doc = OnlyDocument();
+  ASSERT_NE(doc, nullptr);
+  files_.saveAnswers.push_back("");  // cancelled
+  Command(ID_FILE_SAVE);
+  EXPECT_TRUE(doc->IsModified());
+  EXPECT_TRUE(doc->GetPathName().empty());
+  files_.saveAnswers.push_back(dir_ / "new.gmd");
+  Command(ID_FILE_SAVE);
+  EXPECT_TRUE(std::filesystem::exists(dir_ / "new.gmd"));
+  EXPECT_EQ(doc->GetPathName(), dir_ / "new.gmd");
+  EXPECT_FALSE(doc->IsModified());
+}
+
+// Closing used to clear a modified model's flag and discard its changes without a word.
+TEST_F(FileCommandsTest, ClosingAModifiedModelAsksToSaveIt) {
+  const struct {
+    int answer;
+    bool staysOpen;
+    int storedAfterwards;
+  } cases[] = {
+      {wxID_CANCEL, true, -1},
+      {wxID_NO, false, -1},
+      {wxID_YES, false, 7},
+  };
+  const std::filesystem::path model = ModelFile("mine.gmd");
+  Start();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.answer);
+    CGalvwinDoc* doc = Open(model);
+    ASSERT_NE(doc, nullptr);
+    Change(*doc, 7);
+    AnswerNextDialog(c.answer, c.answer == wxID_CANCEL ? "close-modified-model" : "");
+    const std::string before = ReadBytes(model);
+    Command(ID_FILE_CLOSE);
+    ASSERT_FALSE(shownDialogs.empty());
+    EXPECT_EQ(shownDialogs.back().message, "Save the changes to mine.gmd?");
+    EXPECT_EQ(App().GetDocuments().size(), c.staysOpen ? 1u : 0u);
+    if (c.staysOpen) {
+      EXPECT_TRUE(doc->IsModified());
+      EXPECT_EQ(ReadBytes(model), before);
+      AnswerNextDialog(wxID_NO);
+      Command(ID_FILE_CLOSE);
+      ASSERT_TRUE(App().GetDocuments().empty());
+    }
+    CGalvwinDoc* reopened = Open(model);
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(StoredValue(*reopened), c.storedAfterwards);
+    Command(ID_FILE_CLOSE);
+    // The next case starts from the file as it was.
+    ModelFile("mine.gmd");
+  }
+}
+
+TEST_F(FileCommandsTest, ExitAsksForEachModifiedModelAndCancelKeepsTheProgram) {
+  Start();
+  CGalvwinDoc* doc = Open(ModelFile("mine.gmd"));
+  ASSERT_NE(doc, nullptr);
+  Change(*doc, 1);
+  AnswerNextDialog(wxID_CANCEL);
+  Command(ID_APP_EXIT);
+  EXPECT_TRUE(Frame().IsShown());
+  EXPECT_EQ(App().GetDocuments().size(), 1u);
+  // No closes the model unsaved, and the program.
+  AnswerNextDialog(wxID_NO);
+  Command(ID_APP_EXIT);
+  EXPECT_EQ(App().GetMainFrame(), nullptr);
+  EXPECT_TRUE(App().GetDocuments().empty());
+}
+
+TEST_F(FileCommandsTest, AWindowOfAModelClosesAloneAndItsLastWindowAsks) {
+  Start();
+  CGalvwinDoc* doc = Open(ModelFile("mine.gmd"));
+  ASSERT_NE(doc, nullptr);
+  Command(ID_WINDOW_NEW);
+  ASSERT_EQ(App().GetFrames(*doc).size(), 2u);
+  Change(*doc, 1);
+  Command(ID_WINDOW_CLOSE);  // another window stays: no question
+  EXPECT_TRUE(shownDialogs.empty());
+  EXPECT_EQ(App().GetFrames(*doc).size(), 1u);
+  AnswerNextDialog(wxID_CANCEL);
+  Command(ID_WINDOW_CLOSE);
+  EXPECT_EQ(shownDialogs.size(), 1u);
+  EXPECT_EQ(App().GetDocuments().size(), 1u);
+  AnswerNextDialog(wxID_NO);
+  Command(ID_WINDOW_CLOSE);
+  EXPECT_TRUE(App().GetDocuments().empty());
+}
+
+// Opening a model twice used to make a second working copy, and the later save of one
+// overwrote the other's.
+TEST_F(FileCommandsTest, AModelAlreadyOpenIsBroughtForwardNotOpenedTwice) {
+  const std::filesystem::path model = ModelFile("mine.gmd");
+  const std::filesystem::path other = ModelFile("other.gmd");
+  Start();
+  ASSERT_NE(Open(model), nullptr);
+  ASSERT_NE(Open(other), nullptr);
+  CDocumentBase* first = App().GetDocuments()[0];
+  ASSERT_NE(Open(dir_ / "." / "mine.gmd"), nullptr);
+  EXPECT_EQ(App().GetDocuments().size(), 2u);
+  auto* active = dynamic_cast<CChildFrame*>(Frame().GetActiveChild());
+  ASSERT_NE(active, nullptr);
+  EXPECT_EQ(active->GetDocument(), first);
+  EXPECT_EQ(Frame().GetTitle(), "Galvwin - mine.gmd");
+}
+
+TEST_F(FileCommandsTest, TheRecentFilesKeepTheLastFourAndReopenThem) {
+  std::vector<std::filesystem::path> models;
+  for (int i = 1; i <= 5; ++i) models.push_back(ModelFile("m" + std::to_string(i) + ".gmd"));
+  Start();
+  for (const auto& model : models) {
+    ASSERT_NE(Open(model), nullptr);
+    Command(ID_FILE_CLOSE);
+  }
+  wxFileHistory& recent = App().GetRecentFiles();
+  ASSERT_EQ(recent.GetCount(), 4u);
+  EXPECT_EQ(recent.GetHistoryFile(0), models[4].string());
+  EXPECT_EQ(recent.GetHistoryFile(3), models[1].string());
+
+  Command(ID_FILE_MRU_FILE1 + 2);  // m3.gmd
+  ASSERT_NE(OnlyDocument(), nullptr);
+  EXPECT_EQ(OnlyDocument()->GetPathName(), models[2]);
+  EXPECT_EQ(recent.GetHistoryFile(0), models[2].string());
+  Command(ID_FILE_CLOSE);
+
+  // A file gone from the disk is reported and leaves the list.
+  std::filesystem::remove(models[3]);
+  size_t gone = 0;
+  while (gone < recent.GetCount() && recent.GetHistoryFile(gone) != models[3].string()) ++gone;
+  ASSERT_LT(gone, recent.GetCount());
+  AnswerNextDialog(wxID_OK);
+  Command(ID_FILE_MRU_FILE1 + gone);
+  EXPECT_TRUE(App().GetDocuments().empty());
+  EXPECT_EQ(recent.GetCount(), 3u);
+  for (size_t i = 0; i < recent.GetCount(); ++i)
+    EXPECT_NE(recent.GetHistoryFile(i), models[3].string());
+}
+
+TEST_F(FileCommandsTest, AModelDroppedOnTheWindowOpens) {
+  const std::filesystem::path model = ModelFile("dropped.gmd");
+  Start();
+  CFileDropTarget target;
+  wxArrayString files;
+  files.Add(wxString::FromUTF8(model.string()));
+  EXPECT_TRUE(target.OnDropFiles(10, 10, files));
+  Pump();
+  ASSERT_NE(OnlyDocument(), nullptr);
+  EXPECT_EQ(OnlyDocument()->GetPathName(), model);
+}
+
+TEST_F(FileCommandsTest, ACancelledOpenOpensNothingAndAFileOfTheWrongKindIsRefused) {
+  Start();
+  files_.openAnswers.push_back("");
+  Command(ID_FILE_OPEN);
+  EXPECT_TRUE(App().GetDocuments().empty());
+  EXPECT_TRUE(shownDialogs.empty());
+
+  // A file that is no database, named as a fan-curve file, is refused by that document.
+  const std::filesystem::path fanFile = dir_ / "fans.fdb";
+  { std::ofstream(fanFile) << "Not a database at all.\n"; }
+  AnswerNextDialog(wxID_OK, "not-a-fan-curve-file");
+  OpenFile(fanFile);
+  EXPECT_TRUE(App().GetDocuments().empty());
+  EXPECT_EQ(shownDialogs.size(), 1u);
+  EXPECT_EQ(App().GetRecentFiles().GetCount(), 0u);
+}
+
+TEST_F(FileCommandsTest, ANewFanCurveFileAsksItsUnitsAndSavesAsAFanCurveFile) {
+  Start();
+  ChooseNewKind(1);
+  AnswerUnits(1, "units-question");
+  Command(ID_FILE_NEW);
+  auto* file = dynamic_cast<CFanfileDoc*>(OnlyDocument());
+  ASSERT_NE(file, nullptr);
+  EXPECT_EQ(file->GetUnits(), 1);
+  EXPECT_EQ(Frame().GetCurrentViewKind(), IDR_FANFILETYPE);
+  files_.saveAnswers.push_back(dir_ / "curves");
+  Command(ID_FILE_SAVE_AS);
+  EXPECT_EQ(files_.saveFilters,
+            std::vector<std::string>{"GalvPC 2009 Fan Curve Files (*.fdb) .fdb"});
+  ASSERT_TRUE(std::filesystem::exists(dir_ / "curves.fdb"));
+  Command(ID_FILE_CLOSE);
+  auto* reopened = dynamic_cast<CFanfileDoc*>(OpenFile(dir_ / "curves.fdb"));
+  ASSERT_NE(reopened, nullptr);
+  EXPECT_EQ(reopened->GetUnits(), 1);
+}
+
+TEST_F(FileCommandsTest, TheUnitsQuestionCancelledKeepsThePreset) {
+  Start();
+  SelectUnitsDialogData data;
+  data.units = 1;
+  HandleNextDialog(
+      [](wxDialog& dialog) {
+        dynamic_cast<wxRadioBox*>(dialog.FindWindow(WxId(1212)))->SetSelection(0);
+        PressButton(dialog, wxID_CANCEL);
+      },
+      "");
+  EXPECT_EQ(DoModalDialog(IDD_SELECT_UNITS, data), IDCANCEL);
+  EXPECT_EQ(data.units, 1);
+}
+
+TEST_F(FileCommandsTest, TheAboutBoxShowsTheProgramAndTheFireNote) {
+  Start();
+  HandleNextDialog(
+      [](wxDialog& dialog) {
+        EXPECT_EQ(dialog.GetTitle(), "About Galvwin");
+        auto* note = dynamic_cast<wxStaticText*>(dialog.FindWindow(WxId(IDC_ABOUT_FIRE_NOTE)));
+        ASSERT_NE(note, nullptr);
+        EXPECT_TRUE(note->IsShown());
+        PressButton(dialog, wxID_OK);
+      },
+      "about-box");
+  Command(ID_APP_ABOUT);
+  EXPECT_EQ(shownDialogs.size(), 1u);
+}
+
+TEST_F(FileCommandsTest, TheProgramsDialogsOpenThroughTheDialogSeam) {
+  Start();
+  for (unsigned id : {IDD_ABOUTBOX, IDD_SELECT_UNITS, IDD_PAGE_SETUP, IDD_COLUMNS,
+                      IDD_ACTIVE_COLUMNS})
+    EXPECT_TRUE(App().GetDialogHost().IsRegistered(id)) << id;
+  // The table views' page setup, through the application's host.
+  PageSetupDialogData data;
+  data.printerNames = {"Plotter"};
+  AnswerNextDialog(wxID_CANCEL, "page-setup-through-the-seam");
+  EXPECT_EQ(DoModalDialog(IDD_PAGE_SETUP, data), IDCANCEL);
+  EXPECT_EQ(shownDialogs.size(), 1u);
+}
+
+TEST_F(FileCommandsTest, ADialogThisVersionDoesNotHaveSaysSoAndIsCancelled) {
+  Start();
+  struct Entries {
+    int value = 3;
+  } data;
+  AnswerNextDialog(wxID_OK, "dialog-not-available");
+  EXPECT_EQ(DoModalDialog(IDD_SORVA_ABOUT, data), IDCANCEL);
+  EXPECT_EQ(data.value, 3);
+  ASSERT_EQ(shownDialogs.size(), 1u);
+  EXPECT_EQ(shownDialogs[0].message,
+            "Dialog 19555 is not available in this version of the program.");
+}
+
+TEST_F(FileCommandsTest, AViewThisVersionDoesNotHaveOpensNothingAndSaysSo) {
+  Start();
+  Command(ID_VIEW_BRANCH_INPUT);  // no model: nothing at all
+  EXPECT_TRUE(shownDialogs.empty());
+  CGalvwinDoc* doc = Open(ModelFile("mine.gmd"));
+  ASSERT_NE(doc, nullptr);
+  AnswerNextDialog(wxID_OK, "view-not-available");
+  Command(ID_VIEW_BRANCH_INPUT);
+  ASSERT_EQ(shownDialogs.size(), 1u);
+  EXPECT_EQ(shownDialogs[0].message,
+            "The Branch Input window is not available in this version of the program.");
+  EXPECT_EQ(App().GetFrames(*doc).size(), 1u);
+  // The model information window is there: it is brought forward, not opened again.
+  Command(ID_VIEW_MODEL_INFORMATION);
+  EXPECT_EQ(App().GetFrames(*doc).size(), 1u);
+}
+
+}  // namespace
+}  // namespace galv::test

@@ -1,0 +1,278 @@
+#include "tests/ui/shell_fixture.h"
+
+#include <cstdlib>
+#include <map>
+
+#include <wx/app.h>
+#include <wx/dialog.h>
+#include <wx/image.h>
+#include <wx/init.h>
+#include <wx/log.h>
+#include <wx/msgdlg.h>
+#include <wx/timer.h>
+#include <wx/utils.h>
+
+#include "app/main_frame.h"
+#include "document/galvwin_doc.h"
+#include "document/settings_names.h"
+#include "app/wx_ids.h"
+#include "tests/support/linked_resources.h"
+#include "tests/support/model_files.h"
+
+namespace galv::test {
+
+bool ScriptedFileDialogs::AskOpenPath(std::filesystem::path& path) {
+  if (openAnswers.empty()) {
+    ADD_FAILURE() << "an open dialog without a scripted answer";
+    return false;
+  }
+  const std::filesystem::path answer = openAnswers.front();
+  openAnswers.pop_front();
+  if (answer.empty()) return false;
+  path = answer;
+  return true;
+}
+
+bool ScriptedFileDialogs::AskSavePath(std::filesystem::path& path, const std::string& filter,
+                                      const std::string& extension) {
+  saveFilters.push_back(filter + " " + extension);
+  if (saveAnswers.empty()) {
+    ADD_FAILURE() << "a save dialog without a scripted answer";
+    return false;
+  }
+  const std::filesystem::path answer = saveAnswers.front();
+  saveAnswers.pop_front();
+  if (answer.empty()) return false;
+  path = WithDefaultExtension(answer, extension);
+  return true;
+}
+
+namespace {
+
+// The scripted answers of the modal dialogs, shared with the watching timer.
+struct DialogScript {
+  std::function<void(wxDialog&)> handler;
+  std::string pictureName;
+};
+std::deque<DialogScript> g_dialogScript;
+std::vector<ShownDialog>* g_shownDialogs = nullptr;
+
+// Looks for a modal dialog every 50 ms and answers it from the script.
+class DialogWatch : public wxTimer {
+ public:
+  void Notify() override {
+    for (wxWindow* window : wxTopLevelWindows) {
+      auto* dialog = dynamic_cast<wxDialog*>(window);
+      // A dialog answered is marked by its name: a later one may reuse its address.
+      if (!dialog || !dialog->IsModal() || !dialog->IsShown() || dialog->GetName() == kAnswered)
+        continue;
+      // Answered on the third look, once the window system has drawn it.
+      if (++looks_[dialog] < 3) return;
+      looks_.erase(dialog);
+      dialog->SetName(kAnswered);
+      Answer(*dialog);
+      return;
+    }
+  }
+
+ private:
+  void Answer(wxDialog& dialog) {
+    ShownDialog shown{dialog.GetTitle().utf8_string(), ""};
+    if (auto* message = dynamic_cast<wxMessageDialogBase*>(&dialog))
+      shown.message = message->GetMessage().utf8_string();
+    if (g_shownDialogs) g_shownDialogs->push_back(shown);
+    if (g_dialogScript.empty()) {
+      ADD_FAILURE() << "an unexpected modal dialog: " << shown.title << ": " << shown.message;
+      dialog.EndModal(wxID_CANCEL);
+      return;
+    }
+    DialogScript script = g_dialogScript.front();
+    g_dialogScript.pop_front();
+    if (!script.pictureName.empty()) SaveSnapshot(&dialog, script.pictureName);
+    script.handler(dialog);
+  }
+  static constexpr const char* kAnswered = "answered by the test";
+  std::map<wxDialog*, int> looks_;
+};
+DialogWatch* g_watch = nullptr;
+
+void FailOnAssert(const wxString& file, int line, const wxString& function, const wxString& cond,
+                  const wxString& message) {
+  ADD_FAILURE() << "wx assertion at " << file << ":" << line << " in " << function << ": "
+                << cond << " " << message;
+}
+
+}  // namespace
+
+// The parameters as the C runtime hands them over; kept alive while the application runs.
+struct ShellTest::Arguments {
+  explicit Arguments(const std::vector<std::string>& parameters) {
+    texts.push_back("galvwin");
+    texts.insert(texts.end(), parameters.begin(), parameters.end());
+    for (std::string& text : texts) pointers.push_back(text.data());
+    pointers.push_back(nullptr);
+    argc = static_cast<int>(texts.size());
+  }
+  std::vector<std::string> texts;
+  std::vector<char*> pointers;
+  int argc;
+};
+
+ShellTest::ShellTest() = default;
+ShellTest::~ShellTest() = default;
+
+void ShellTest::SetUp() {
+  const char* old = std::getenv("XDG_CONFIG_HOME");
+  OldConfigHome_ = old ? old : "";
+  setenv("XDG_CONFIG_HOME", (dir_ / "config").c_str(), 1);
+  g_shownDialogs = &shownDialogs;
+}
+
+void ShellTest::TearDown() {
+  if (started_) Stop();
+  g_dialogScript.clear();
+  g_shownDialogs = nullptr;
+  if (OldConfigHome_.empty())
+    unsetenv("XDG_CONFIG_HOME");
+  else
+    setenv("XDG_CONFIG_HOME", OldConfigHome_.c_str(), 1);
+}
+
+namespace {
+// An application whose start-up failures are recorded instead of shown.
+class RecordingApp : public CGalvwinApp {
+ public:
+  std::string failure;
+
+ protected:
+  void ReportStartupFailure(const std::string& text) override { failure = text; }
+};
+
+}  // namespace
+
+bool ShellTest::StartApp(CGalvwinApp* app, Arguments& arguments) {
+  wxApp::SetInstance(app);
+  if (!wxEntryStart(arguments.argc, arguments.pointers.data())) return false;
+  // A log window is modal and would hang the test; an assertion fails it.
+  delete wxLog::SetActiveTarget(new wxLogStderr);
+  wxSetAssertHandler(&FailOnAssert);
+  app->SetFileDialogs(&files_);
+  // Dialogs may open during the start-up already.
+  delete g_watch;
+  g_watch = new DialogWatch;
+  g_watch->Start(50);
+  return app->CallOnInit();
+}
+
+namespace {
+// Tests of single windows share a plain application object; the program needs its own. (The
+// application object registers itself when it is made: end the plain one before.)
+void EndPlainApp() {
+  if (!wxTheApp) return;
+  wxTheApp->OnExit();
+  wxEntryCleanup();
+}
+}  // namespace
+
+CGalvwinApp& ShellTest::Start(const std::vector<std::string>& parameters) {
+  EndPlainApp();
+  arguments_ = std::make_unique<Arguments>(parameters);
+  started_ = true;
+  EXPECT_TRUE(StartApp(new CGalvwinApp, *arguments_));
+  Pump();
+  return TheApp();
+}
+
+std::string ShellTest::StartFailing(const std::vector<std::string>& parameters,
+                                    const std::filesystem::path& modulePath) {
+  EndPlainApp();
+  arguments_ = std::make_unique<Arguments>(parameters);
+  Arguments& arguments = *arguments_;
+  auto* app = new RecordingApp;
+  app->SetResourceModulePath(modulePath);
+  EXPECT_FALSE(StartApp(app, arguments));
+  const std::string failure = app->failure;
+  app->OnExit();
+  StopDialogWatch();
+  wxEntryCleanup();
+  InstallLinkedResourceModule();
+  return failure;
+}
+
+void ShellTest::StopDialogWatch() {
+  if (g_watch) g_watch->Stop();
+  delete g_watch;
+  g_watch = nullptr;
+}
+
+void ShellTest::Stop() {
+  if (!started_) return;
+  started_ = false;
+  if (CMainFrame* frame = TheApp().GetMainFrame(); frame && !frame->IsBeingDeleted())
+    frame->Close(true);
+  for (int i = 0; i < 5 && !wxTopLevelWindows.empty(); ++i) Pump();
+  EXPECT_EQ(wxTopLevelWindows.GetCount(), 0u) << "a window stayed open";
+  StopDialogWatch();
+  TheApp().OnExit();
+  wxEntryCleanup();
+  // The application freed the module it loaded; the tests go on with the linked one.
+  InstallLinkedResourceModule();
+  EXPECT_TRUE(g_dialogScript.empty()) << g_dialogScript.size() << " scripted dialogs not shown";
+}
+
+void ShellTest::Pump() { galv::test::Pump(20); }
+
+CMainFrame& ShellTest::Frame() { return *TheApp().GetMainFrame(); }
+
+void ShellTest::Command(unsigned commandId) {
+  CMainFrame* frame = TheApp().GetMainFrame();
+  ASSERT_NE(frame, nullptr);
+  wxCommandEvent command(wxEVT_MENU, WxId(commandId));
+  command.SetEventObject(frame);
+  frame->ProcessWindowEvent(command);
+  Pump();
+}
+
+std::filesystem::path ShellTest::ModelFile(const std::string& name) {
+  const std::filesystem::path path = dir_ / name;
+  // Made as File New makes an imperial model, without its question, and saved: opening it
+  // derives nothing and leaves it unmodified.
+  std::filesystem::remove(path);
+  CGalvwinDoc maker;
+  EXPECT_TRUE(maker.NewModelForImport(0));
+  maker.SetMiscInt(settings::kSetInAtmosphere, 1, true);
+  maker.SetMiscInt(settings::kRecalcResistances, 1, true);
+  EXPECT_TRUE(maker.OnSaveDocument(path));
+  return path;
+}
+
+CDocumentBase* ShellTest::OnlyDocument() {
+  const auto documents = App().GetDocuments();
+  EXPECT_EQ(documents.size(), 1u);
+  return documents.size() == 1 ? documents[0] : nullptr;
+}
+
+void PressButton(wxDialog& dialog, int buttonId) {
+  // A dialog without the button just ends with that id.
+  wxWindow* button = dialog.FindWindow(buttonId);
+  if (!button) {
+    ADD_FAILURE() << "the dialog has no button " << buttonId;
+    dialog.EndModal(buttonId);
+    return;
+  }
+  wxCommandEvent click(wxEVT_BUTTON, buttonId);
+  click.SetEventObject(button);
+  button->GetEventHandler()->ProcessEvent(click);
+}
+
+void ShellTest::AnswerNextDialog(int buttonId, const std::string& pictureName) {
+  HandleNextDialog([buttonId](wxDialog& dialog) { PressButton(dialog, buttonId); },
+                   pictureName);
+}
+
+void ShellTest::HandleNextDialog(std::function<void(wxDialog&)> handler,
+                                 const std::string& pictureName) {
+  g_dialogScript.push_back({std::move(handler), pictureName});
+}
+
+}  // namespace galv::test

@@ -1,0 +1,96 @@
+#pragma once
+// The tests of the application shell: the application started as the program starts (with a
+// private configuration folder), scripted file dialogs, and answers to the message boxes and
+// dialogs the program shows modally, with a picture of each (wx_test_support.h).
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/file_dialogs.h"
+#include "app/galvwin_app.h"
+#include "tests/support/temp_dir.h"
+#include "tests/ui/wx_test_support.h"
+
+class wxDialog;
+class wxWindow;
+
+namespace galv::test {
+
+// File dialogs that answer from a script; a dialog with no scripted answer is cancelled and
+// fails the test.
+class ScriptedFileDialogs : public IFileDialogs {
+ public:
+  bool AskOpenPath(std::filesystem::path& path) override;
+  bool AskSavePath(std::filesystem::path& path, const std::string& filter,
+                   const std::string& extension) override;
+
+  // Empty paths answer Cancel.
+  std::deque<std::filesystem::path> openAnswers;
+  std::deque<std::filesystem::path> saveAnswers;
+  std::vector<std::string> saveFilters;
+};
+
+// A modal dialog the program showed: its title and text, and the picture saved of it.
+struct ShownDialog {
+  std::string title;
+  std::string message;
+};
+
+// Presses the dialog's button with that id as a user does.
+void PressButton(wxDialog& dialog, int buttonId);
+
+class ShellTest : public ::testing::Test {
+ protected:
+  ShellTest();
+  ~ShellTest() override;
+  void SetUp() override;
+  void TearDown() override;
+
+  // Starts the application with these command-line parameters; fails the test when it does not
+  // start.
+  CGalvwinApp& Start(const std::vector<std::string>& parameters = {});
+  // Starts it expecting the start-up to fail; answers what it reported.
+  std::string StartFailing(const std::vector<std::string>& parameters,
+                           const std::filesystem::path& modulePath);
+  // Closes the main frame (the scripted answers answer its questions) and ends the application.
+  void Stop();
+  // Lets the window system draw and the idle handlers run.
+  void Pump();
+
+  // The next modal dialogs get these answers, in order: the button with that id is pressed
+  // (wxID_YES, wxID_NO, wxID_OK, wxID_CANCEL ...). A modal dialog without an answer is cancelled
+  // and fails the test.
+  void AnswerNextDialog(int buttonId, const std::string& pictureName = "");
+  // Or run code on it (and end it there).
+  void HandleNextDialog(std::function<void(wxDialog&)> handler, const std::string& pictureName);
+  std::vector<ShownDialog> shownDialogs;
+
+
+  CGalvwinApp& App() { return TheApp(); }
+  // Gives a command as the user does with a menu item or button of the active frame.
+  void Command(unsigned commandId);
+  // A closed model file in the test's folder, made new (imperial) and saved as File New and
+  // Save make one; an existing file of that name is replaced.
+  std::filesystem::path ModelFile(const std::string& name);
+  // The only open document; fails the test unless exactly one is open.
+  CDocumentBase* OnlyDocument();
+  CMainFrame& Frame();
+
+  TempDir dir_;
+  ScriptedFileDialogs files_;
+  bool started_ = false;
+
+ private:
+  struct Arguments;
+  bool StartApp(CGalvwinApp* app, Arguments& arguments);
+  static void StopDialogWatch();
+  std::unique_ptr<Arguments> arguments_;
+  std::string OldConfigHome_;
+};
+
+}  // namespace galv::test
