@@ -22,6 +22,7 @@
 #include "app/shell_services.h"
 #include "app/wx_dialog_host.h"
 #include "app/wx_host.h"
+#include "document/working_folder.h"
 #include "platform/fs/program_folder.h"
 #include "platform/resources/resource_strings.h"
 #include "platform/text/number_text.h"
@@ -71,6 +72,9 @@ bool CGalvwinApp::OnInit() {
     wxFileDialogs_ = std::make_unique<CWxFileDialogs>();
     fileDialogs_ = wxFileDialogs_.get();
   }
+
+  // The working copies that runs killed earlier left in the temporary folder.
+  RemoveStaleWorkingFolders();
 
   // 4. The configuration and the recently used files.
   OpenConfiguration();

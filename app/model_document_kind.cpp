@@ -19,6 +19,21 @@ bool CModelDocumentKind::OnCommand(CDocumentBase& document, int command) {
     case WxId(ID_ERROR_LIST):
       doc.OnErrorList();
       return true;
+    case WxId(ID_UNIT_CONVERSION):
+      doc.OnUnitConversion();
+      return true;
+    case WxId(ID_COMMENTS):
+      doc.OnComments();
+      return true;
+    case WxId(ID_SHOW_PARAMETER):
+      doc.OnShowParameter();
+      return true;
+    case WxId(ID_AUTO_LENGTH):
+      doc.OnAutoLength();
+      return true;
+    case WxId(ID_AREA_ENTRY):
+      doc.OnAreaEntry();
+      return true;
     default:
       return false;
   }

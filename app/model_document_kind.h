@@ -1,7 +1,8 @@
 #pragma once
 // The model document (CGalvwinDoc) as the shell makes and fills it (its own new-model and
 // open-model roads: the units question, the upgrade, the importers of foreign files), and its
-// menu commands: Execute Simulation, Recalculate Resistances and the Error List.
+// menu commands: Execute Simulation, Recalculate Resistances, the Error List, Unit Conversion,
+// Comments, Show Parameter, Auto Length and Area Entry.
 #include "app/document_kind_of.h"
 #include "document/galvwin_doc.h"
 

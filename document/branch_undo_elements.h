@@ -17,8 +17,6 @@
 namespace galv {
 
 class CBranchInputDataSet;
-class CGalvwinDoc;
-class CKTRUndoAction;
 
 // The element of a branch just added: its key and every column, so that a redo re-creates the
 // same branch. Empty lists when the branch is not found.
@@ -37,12 +35,5 @@ std::unique_ptr<CKTRElement> BranchEndsElement(std::int32_t branch, std::string_
 // An empty element for the logged edits of one branch (SetCellTextLogged, UpdateFromDialog,
 // UpdateFromFieldList fill it).
 std::unique_ptr<CKTRElement> BranchDataElement(std::int32_t branch);
-
-// After the replay re-created a branch under a new key: every element of the replayed action and
-// of both stacks that names the old key as its branch is given the new one (id1 of the branch
-// kinds; id2 of the fan and fixed-quantity kinds, whose second id is their branch), and so is an
-// action's first id where that action's elements named it.
-void RemapBranchKey(CGalvwinDoc& doc, CKTRUndoAction& replayed, std::int32_t oldKey,
-                    std::int32_t newKey);
 
 }  // namespace galv

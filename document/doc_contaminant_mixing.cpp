@@ -3,7 +3,6 @@
 
 #include "document/format_string.h"
 #include "document/galvwin_doc.h"
-#include "document/settings_names.h"
 #include "document/simulation_strings.h"
 #include "document/update_batch.h"
 #include "modeldb/contaminants_data_set.h"
@@ -18,7 +17,6 @@ namespace {
 
 constexpr int kLeastRecords = 3;
 constexpr int kMaxPasses = 200;
-constexpr double kDefaultThreshold = 0.005;
 
 // A message formatted with a number, in a plain box.
 void ShowWithNumber(unsigned id, int number) {
@@ -36,8 +34,7 @@ int CGalvwinDoc::CalculateContaminants() {
     ShowWithNumber(IDS_CONTAMINANT_TOO_FEW_BRANCHES, kLeastRecords);
     return -1;
   }
-  double threshold = kDefaultThreshold;
-  GetMiscDouble(settings::kContaminantThreshold, threshold, true);
+  const double threshold = GetContaminantThreshold();
   bool surface = false;
   bool source = false;
   for (const CBranch& record : records) {

@@ -2,6 +2,7 @@
 // removal and re-creation of whole curves.
 #include <memory>
 
+#include "document/format_string.h"
 #include "document/galvwin_doc.h"
 #include "document/schema/fan_curve_point_table.h"
 #include "document/schema/table_helpers.h"
@@ -9,8 +10,12 @@
 #include "fancurves/fan_curve_point_table_set.h"
 #include "fancurves/fan_curve_point_tables.h"
 #include "fancurves/fan_curve_set.h"
+#include "fancurves/fan_curve_strings.h"
 #include "modeldb/fan_input_data_set.h"
 #include "network/fan_record.h"
+#include "platform/host/host.h"
+#include "platform/resources/resource_strings.h"
+#include "platform/text/number_text.h"
 
 namespace galv {
 
@@ -79,18 +84,29 @@ bool CGalvwinDoc::LoadFanCurveIntoDlg(std::int32_t curveId, FanCurveDialogData& 
 bool CGalvwinDoc::DropFanCurve(std::int32_t curveId, std::int32_t fanId, FieldValueLists* element) {
   CFanCurveSet* curves = GetFanCurveSet();
   if (curves == nullptr || !curves->FindCurve(curveId)) return false;
-  const std::string table = curves->GetPointTableName(curveId);
   const bool deleted = element != nullptr ? curves->DeleteCurveLogged(curveId, *element)
                                           : curves->DeleteCurve(curveId);
   if (!deleted) return false;
-  // Only a point table of the program's own naming is dropped: the name comes from the file.
-  if (IsFanCurvePointTableName(table) && TableExists(*m_pDatabase, table))
-    DeleteTableDef(*m_pDatabase, table);
+  // The curve's own point table goes, whatever table its header names: the name comes from the
+  // file, and a damaged header may name another curve's table.
+  const std::string own = FanCurvePointTableName(curveId);
+  if (TableExists(*m_pDatabase, own)) DeleteTableDef(*m_pDatabase, own);
   CFanInputDataSet* fans = GetFanInputDataSet();
   if (fanId > 0 && fans != nullptr && fans->GetFanCurveID(fanId) == curveId)
     fans->SetFanCurveID(fanId, -1);
   SetModifiedFlag(true);
   return true;
+}
+
+void CGalvwinDoc::ReportCurvesNamingOtherTables() {
+  // A file without curve headers (one the schema upgrade has yet to complete) has none to check.
+  if (!m_pDatabase || !TableExists(*m_pDatabase, "FanCurveData")) return;
+  CFanCurveSet* curves = GetFanCurveSet();
+  if (curves == nullptr) return;
+  for (const auto& [curve, table] : curves->CurvesNamingOtherTables())
+    Host().MessageBox(
+        FormatString2(LoadResString(IDS_CURVE_NAMES_OTHER_TABLE), FormatInt(curve), table),
+        MB_OK | MB_ICONEXCLAMATION, IDS_CURVE_NAMES_OTHER_TABLE);
 }
 
 std::int32_t CGalvwinDoc::RecreateFanCurve(const std::vector<std::string>& names,

@@ -1,9 +1,7 @@
 // The model document: junction operations.
 #include "document/galvwin_doc.h"
+#include "document/junction_renumbering.h"
 #include "document/update_batch.h"
-#include "modeldb/branch_input_data_set.h"
-#include "modeldb/fan_input_data_set.h"
-#include "modeldb/fixed_q_data_set.h"
 #include "modeldb/junction_data_set.h"
 
 namespace galv {
@@ -17,12 +15,10 @@ void CGalvwinDoc::OnJunctionDataSetCreated() { UpdateChoiceLists(); }
 void CGalvwinDoc::RenumberJunction(int oldNumber, int newNumber) {
   CUpdateBatch batch(*this);
   RecordChange(CHANGE_JUNCTION_RENUMBERED, oldNumber, newNumber);
-  if (CBranchInputDataSet* branches = GetBranchInputDataSet())
-    branches->RenumberJunction(oldNumber, newNumber);
-  // The fans and fixed quantities keep copies of their branches' junctions.
-  if (CFanInputDataSet* fans = GetFanInputDataSet()) fans->RenumberJunction(oldNumber, newNumber);
-  if (CFixedQDataSet* fixedQs = GetFixedQDataSet())
-    fixedQs->RenumberJunction(oldNumber, newNumber);
+  JunctionRenumbering moved = MoveJunctionReferences(*this, oldNumber, newNumber);
+  // Inside an undoable edit of the junction, the rows moved go with it: its undo moves exactly
+  // these back (without a recording the element is discarded).
+  AddUndoElement(JunctionRenumberedElement(oldNumber, newNumber, std::move(moved)));
 }
 
 }  // namespace galv

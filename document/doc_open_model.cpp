@@ -76,7 +76,8 @@ bool CGalvwinDoc::OnOpenDocument(const std::filesystem::path& path) {
 //   4. in one transaction: the fire tables, the upgrade, the check that every table and column
 //      of the current schema is there, then the conversions and the validation
 //      (PrepareOpenedModel);
-//   5. an empty undo history; the document's path is the file's.
+//   5. an empty undo history; the document's path is the file's; a curve header that names
+//      another curve's point table is reported.
 // A refusal at any step is shown and leaves nothing behind: the file is only ever read.
 bool CGalvwinDoc::OpenModelFile(const std::filesystem::path& path) {
   if (!CanReadAndWrite(path)) return false;
@@ -101,7 +102,10 @@ bool CGalvwinDoc::OpenModelFile(const std::filesystem::path& path) {
   opened = opened && PrepareOpenedModel(path);
   if (!opened) DiscardWorkingCopy();
   m_pUndoRedo = std::make_unique<CKTRUndoRedo>();
-  if (opened) SetPathName(path);
+  if (opened) {
+    SetPathName(path);
+    ReportCurvesNamingOtherTables();
+  }
   return opened;
 }
 

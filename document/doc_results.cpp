@@ -4,6 +4,9 @@
 #include "modeldb/contaminants_data_set.h"
 #include "modeldb/error_set.h"
 #include "modeldb/fan_results_set.h"
+#include "fire/sr_contaminants_data_set.h"
+#include "platform/dao/sql_names.h"
+#include "platform/text/number_text.h"
 
 namespace galv {
 
@@ -16,5 +19,32 @@ CContaminantsDataSet* CGalvwinDoc::GetContaminantsDataSet() {
 }
 
 CErrorSet* CGalvwinDoc::GetErrorSet() { return GetSet<CErrorSet>(); }
+
+void CGalvwinDoc::FollowBranchKey(std::int32_t oldKey, std::int32_t newKey) {
+  if (oldKey <= 0 || oldKey == newKey || !m_pDatabase || !m_pDatabase->IsOpen()) return;
+  struct Follower {
+    const char* table;
+    CModelRecordset* (*recordset)(CGalvwinDoc&);
+  };
+  static const Follower kFollowers[] = {
+      {"BranchResults", [](CGalvwinDoc& doc) -> CModelRecordset* {
+         return doc.GetBranchResultsSet();
+       }},
+      {"Contaminants", [](CGalvwinDoc& doc) -> CModelRecordset* {
+         return doc.GetContaminantsDataSet();
+       }},
+      {"Sorvanta Contaminants", [](CGalvwinDoc& doc) -> CModelRecordset* {
+         return doc.GetSRContaminantsDataSet();
+       }},
+  };
+  for (const Follower& follower : kFollowers) {
+    if (!m_pDatabase->TableExists(follower.table)) continue;
+    m_pDatabase->Execute("UPDATE " + QuoteIdentifier(follower.table) + " SET BranchID = " +
+                         FormatInt(newKey) + " WHERE BranchID = " + FormatInt(oldKey));
+    if (m_pDatabase->GetRecordsAffected() == 0) continue;
+    // The recordset reads the rows anew, under their new key.
+    if (CModelRecordset* recordset = follower.recordset(*this)) recordset->Rescan();
+  }
+}
 
 }  // namespace galv

@@ -51,6 +51,7 @@ bool CGalvwinDoc::RunSimulation(std::time_t stamp) {
   const Clock::time_point start = Clock::now();
   LoadBranchesForSolver();
   LoadFansForSolver();
+  if (!CheckRecordsForSolver()) return false;
   if (CheckJunctionsForSolver() != 0) return false;
 
   SimulationTimes times;

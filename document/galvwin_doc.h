@@ -15,7 +15,7 @@
 //       return GetSet<CBranchInputDataSet>();
 //     }
 // GetSet creates the recordset on the open database at first use, opens it (OpenRecordsetIfClosed)
-// and hands out the same object until the database closes (a save closes and reopens it: views
+// and hands out the same object until the database closes or a save drops the recordsets (views
 // fetch their recordsets again on HINT_DATABASE_REOPENED). When the table cannot be opened it
 // shows the engine's description and answers null. A getter that must push lists into its
 // recordset before the first read passes that work: GetSet<T>([&](T& set) { ... }); a nested
@@ -37,11 +37,14 @@
 
 #include "document/change_records.h"
 #include "document/recordset_open.h"
+#include "document/schematic_planes.h"
 #include "document/undo_action.h"
 #include "document/working_folder.h"
 #include "fire/fire_result_containers.h"
 #include "modeldb/page_settings.h"
+#include "network/airway_record.h"
 #include "network/atmosphere_closure.h"
+#include "network/junction_record.h"
 #include "network/solver_protocol.h"
 #include "network/solver_record_callback.h"
 #include "platform/dao/dao_database.h"
@@ -50,6 +53,8 @@
 
 namespace galv {
 
+class CBranch;
+struct JunctionDialogFields;
 class CBranchInputDataSet;
 class CJunctionDataSet;
 class CMiscDataSet;
@@ -76,6 +81,10 @@ class CLabelSet;
 class COKARSequenceListSet;
 class CPageSetupSet;
 class CRperLSet;
+class CTTCalc;
+class CUnitSwitchRecord;
+class CValueLibrarySet;
+struct TransitTimeResult;
 // Fire simulation.
 class CSRContaminantsDataSet;
 class CSRParametersDataSet;
@@ -107,9 +116,10 @@ class CGalvwinDoc : public CDocumentBase, public ISolverCallback {
 
   // ==== Working copy and database (doc_working_copy.cpp) ======================================
  public:
-  // Makes a new working copy in a private temporary folder: a copy of sourcePath (copySource),
-  // or only the name, for a database to be created there. On failure reports it, answers false
-  // and leaves no working copy.
+  // Makes a new working copy in a private temporary folder: a copy of sourcePath (copySource)
+  // taken through SQLite, so that rows still in the file's write-ahead log come along
+  // (database_copy.h), or only the name, for a database to be created there. On failure reports
+  // it, answers false and leaves no working copy.
   bool CreateWorkingCopy(const std::filesystem::path& sourcePath, bool copySource);
   // Creates (create) or opens, exclusively and read/write, the database at path, closing the one
   // open before. On failure shows the engine's description and answers false (no database).
@@ -128,11 +138,14 @@ class CGalvwinDoc : public CDocumentBase, public ISolverCallback {
 
   // ==== Save and close (doc_save_close.cpp) ====================================================
  public:
-  // Writes the model into the file at path: tells the views the database closes, closes it,
-  // compacts the working copy into a temporary file beside the target and renames it over the
-  // target, reopens the working copy and tells the views. A failed save leaves the target as it
-  // was, reports the engine's text and answers false; the working copy stays open and usable and
-  // the modified flag stays set. Refused (false) while a change batch is open.
+  // Writes the model into the file at path from the open database: tells the views the database
+  // closes, drops every recordset, compacts the database into a temporary file beside the
+  // target and renames it over the target (compaction.h: a read-only target is refused, a link
+  // is written through), then tells the views the database is back. The connection stays open
+  // throughout, so that a save works even when the working copy's file has gone. A failed save
+  // leaves the target as it was, reports the engine's text and answers false; the model stays
+  // open and usable with its edits and the modified flag stays set. Refused (false) while a
+  // change batch is open.
   virtual bool OnSaveDocument(const std::filesystem::path& path);
   // Save: to the model's path, asking for one when the model has none. Save As: always asks.
   // The chosen path becomes the model's path after a successful save. Both then send a plain
@@ -294,14 +307,189 @@ class CGalvwinDoc : public CDocumentBase, public ISolverCallback {
   // The group of a group name, from the branch table's group lists; 0 when none has it.
   int GetGroupIDByName(std::string_view name);
 
+  // ---- Branch edits (doc_branch_edits.cpp, doc_branch_dialog.cpp, doc_branch_split.cpp) ----
+  // Each edit is one change batch and one undo action (joining the caller's when one is open):
+  // the junctions that the branch ends use count them (created with the first end, deleted with
+  // the last), the fan and fixed quantity of a branch keep copies of its ends, and a branch with
+  // [Auto Length] takes the distance of its junctions after every change of its ends. Every
+  // change these make, lengths and junction counts included, is recorded, so that one undo
+  // gives back every table as it was.
+  //
+  // A new branch between the junctions (an end of 0 stays open), in the active group, with
+  // [Auto Length] from "EnableAutoLength". The new id; -1 after message 806 when the model has
+  // MAX_BRANCHES branches (nothing changed).
+  int AddBranch(int from, int to);
+  // count blank branches (no ends, no row) whose ids are appended to newIds; the grid places
+  // them at position. 1 when any was added, 0 when none; -1 after message 806 when the total
+  // would pass MAX_BRANCHES (nothing added).
+  int InsertBranches(int position, int count, std::vector<std::int32_t>* newIds);
+  // Deletes the branch with its fan (and the fan's curve) and fixed quantity; the junctions it
+  // leaves unattached go with it; fire results are emptied. False when the branch or what it
+  // carries cannot be deleted (what was deleted before stays deleted, and recorded).
+  bool DeleteBranch(int branch);
+  // DeleteBranch for each id in order, as one undo action, stopping at the first failure. True
+  // when any was deleted.
+  bool DeleteBranches(const std::vector<std::int32_t>& branches);
+  // Swaps the ends of the first branch running from -> to, and of its fan and fixed quantity,
+  // as one undoable change. notify: the views are also told to reload (HINT_RELOAD_MAPS). True
+  // when notify is set and a row was reversed.
+  bool ReverseBranch(int from, int to, bool notify);
+  // The branch's end "From" or "To" moved from oldJunction to newJunction (the caller has
+  // written the branch's own column): the junctions count it, the fan or fixed quantity
+  // follows. Recorded as CHANGE_BRANCH_ENDS.
+  void ChangeBranchJunction(std::string_view column, int branch, int oldJunction,
+                            int newJunction);
+  // A grid edit of one branch cell: 0 or below nothing stored; 1 stored; 2 stored and the rest
+  // of the row may have changed (ends, auto length, geometry).
+  int SetBranchCellText(std::string_view column, int branch, std::string_view value);
+  // Asked before a From (isFrom) or To cell is stored; changes nothing. 1 the value may be
+  // stored; 0 no such branch; -3 both ends at one junction (message: string 829) or a branch
+  // joins them the other way (831); -2 a branch joins them in this direction (830).
+  int CheckBranchEndChange(int branch, std::string& value, std::string* message, bool isFrom);
+  // The branch data dialog (IDD_BRANCH_DATA). True when OK changed the branch. The junctions'
+  // [In Atmosphere] change only when the dialog's in-atmosphere choice or the branch's ends
+  // changed, and never on a junction that another branch also uses.
+  bool EditBranchData(int branch);
+  // The schematic's junction tool on a branch: a new junction at the point (x, y) of the
+  // current projection ("AxisView"), its third coordinate taken along the branch, which is
+  // split there (its To end moves to the junction, a new branch runs on to the old To). One
+  // undo action. The new junction's number; -1 when no junction can be made, the branch or its
+  // ends' coordinates are missing or the new branch is refused (a junction made stays).
+  int CreateJunctionOnBranch(int branch, int x, int y);
+
+  // ---- Lengths and geometry (doc_branch_lengths.cpp) ------------------------------------------
+  // Stores [Length] (the resistance follows) in a batch, recorded: -1 not found, 0 unchanged,
+  // 1 stored.
+  int SetBranchLength(int branch, double length);
+  // The same without a batch, for a view applying a change batch.
+  int SetBranchLengthUnits(int branch, double length);
+  bool IsBranchAutoLength(int branch);
+  // An auto-length branch takes the distance of its junctions (only branches at `junction`
+  // when it is 1 or above): 0 not auto length, not at the junction or no distance (a junction
+  // lacks a coordinate); -1 no such branch; -2 the distance passed 1e9 (message 878); else as
+  // SetBranchLength.
+  int AutoLengthBranch(int branch, int junction);
+  // AutoLengthBranch for every branch at the junction (every branch for -1) in one batch;
+  // answers how many lengths changed.
+  int RecalcAutoLengths(int junction);
+  // For the views: fills the branch's record (GetBranchSummary) and, for an auto-length branch
+  // whose junctions have a distance, stores it as the length. False when not found.
+  bool RefreshAutoLength(int branch, CBranch* record);
+  // With [Auto Area]: area and perimeter from the profile, recorded; false otherwise.
+  bool RecalcBranchGeometry(int branch);
+  // The symbol the schematic shows for the branch; no batch.
+  bool SetBranchDisplayParameter(int branch, int parameter);
+
+  // ---- Cross-sections for the three-dimensional view (doc_airways.cpp) ------------------------
+  // Reloads the airway list and gives each junction record the airways ending there (in list
+  // order) and that count as its Branches Attached. 1.
+  int LinkBranchesToJunctions(JunctionMap& junctions);
+  // Empties the airway list; junction records linked to it must be dropped first. 1.
+  int FreeBranchRefs();
+  const std::vector<CAirway>& GetAirways() const { return m_airways; }
+
+ private:
+  // A length stored for the open recording and batch, when there are: logged as a branch data
+  // change and recorded (CHANGE_BRANCH_DATA).
+  int StoreBranchLength(int branch, double length);
+  // The fan and the fixed quantity of the branch take its ends, logged.
+  void FollowBranchEnds(int branch);
+  // The open end of a branch whose dialog changed its in-atmosphere choice or its ends:
+  // decides which junction opens and answers the branch's new [Surface State].
+  int OpenBranchEnd(int branch, bool open);
+  // [In Atmosphere] of a junction, logged and recorded when it changes; 0 when the junction
+  // is missing, else 1.
+  int SetJunctionInAtmosphereLogged(int number, bool value);
+
+  std::vector<CAirway> m_airways;
+
+ public:
+
   // ==== Junction operations (doc_junctions.cpp) ================================================
  public:
   CJunctionDataSet* GetJunctionDataSet();
   // A junction took a new number: inside a batch, records CHANGE_JUNCTION_RENUMBERED (old, new),
   // which marks the results stale and the structure changed, and makes the references of the
-  // other tables follow. The junction record itself is renumbered by the caller. Not undoable
-  // on its own: the junction's logged renumbering replays through here.
+  // other tables follow. The junction record itself is renumbered by the caller. Inside the
+  // caller's undo recording it adds an element naming the rows it moved, whose undo moves
+  // exactly those back (junction_renumbering.h).
   void RenumberJunction(int oldNumber, int newNumber);
+
+  // ---- Questions (doc_junction_queries.cpp); no batch, no undo ------------------------------
+  bool JunctionExists(int number);
+  long GetJunctionCount();
+  // [Branches Attached]; -1 when the junction is missing.
+  int GetBranchesAttached(int number);
+  // Every junction number in number order (the table's [Row] is renumbered 1..n on the way).
+  bool GetAllJunctionNumbers(std::vector<std::int32_t>& numbers);
+  // The first junction (by number) whose X or Y is unknown; -1 when none.
+  int FirstJunctionWithoutXY();
+  // The two coordinates of the plane (a SchematicAxisView code: -2 Y and Z, -1 X and Z, any
+  // other X and Y), each rounded to the nearest whole number; false when the junction is
+  // missing or either is unknown.
+  bool GetJunctionCoords(int number, JunctionPoint& point, int plane);
+  // The three coordinates rounded, an unknown one as 0; false when the junction is missing or
+  // has no known coordinate.
+  bool GetJunctionXYZ(int number, int& x, int& y, int& z);
+  // The known coordinates (the unknown ones untouched); false when none is known.
+  bool GetJunctionPosition(int number, double& x, double& y, double& z);
+  // 1 and the straight distance rounded to one place; 0 when a junction is missing or lacks a
+  // known X, Y or Z; -2 after message 878 when it passes 1e9.
+  int JunctionDistance(int first, int second, double& distance);
+  int LoadJunctions(JunctionMap& junctions);
+  int FillJunction(int number, CJunction& junction);
+
+  // ---- Plain setters (doc_junction_queries.cpp) -----------------------------------------------
+  // No batch and no undo action of their own: inside the caller's undo recording (and batch)
+  // the change is logged (and recorded) there. Each answers 1 (0 for a missing junction where
+  // said).
+  int SetJunctionX(int number, double value);
+  int SetJunctionY(int number, double value);
+  // Z := the active group's default height cut to a whole number (0 without an active group).
+  int SetJunctionDefaultZ(int number);
+  int SetJunctionInAtmosphere(int number, bool value);
+  int ToggleJunctionVisible(int number);
+
+  // ---- Changes (doc_junction_edits.cpp) --------------------------------------------------------
+  // Each in a batch of its own and, where undoable, an undo action of its own (both join the
+  // caller's when open).
+  //
+  // A new junction numbered by "UseLeastJunctionNumber" / "NextJunctionNumber", in the active
+  // group at its height (undo action 10026). Its number; -1 after message 808 when the model
+  // has MAX_JUNCTIONS junctions, or when no number is free.
+  int CreateJunction();
+  // A branch end arrives: 1 counted at an existing junction, 2 junction created, 0 number 0.
+  int AttachBranchToJunction(int number, bool noCount);
+  // A branch end leaves: 1 count decremented, 2 junction deleted (its last branch), 0 nothing.
+  int DetachBranchFromJunction(int number);
+  // 1 deleted; 0 missing, or refused with message 851 while branches are attached and force is
+  // false. A forced deletion leaves the branch ends at the number as they are.
+  int DeleteJunction(int number, bool force);
+  // The junction to a point of the plane (point.x to its first axis, point.y to its second):
+  // mode 0 stored only (a drag); 1 logged into the caller's undo recording and recorded; 3 the
+  // same as an undo action of its own (10027). True when a coordinate was stored.
+  bool MoveJunction(int number, const JunctionPoint& point, int plane, int mode);
+  // A grid edit of one junction cell (undo action 10027); a new number renumbers the branch,
+  // fan and fixed-quantity ends, a new coordinate recomputes the auto lengths at the junction.
+  // True when the junction changed.
+  bool SetJunctionCellText(std::string_view column, int number, std::string_view text);
+  // The junction dialog (IDD_JUNCTION_DATA); as SetJunctionCellText for what OK changed. True
+  // when the junction changed.
+  bool EditJunction(int number);
+  // The dialog over a point of the schematic: X and Y preset; the junction changed is the one
+  // whose number the dialog hands back (no renumbering).
+  bool EditJunctionAtPoint(int number, int x, int y);
+  // Command 33002: the numbering of new junctions (IDD_JUNCTION_CREATION); settings only.
+  void OnJunctionCreation();
+
+ private:
+  // A coordinate of a plain setter: logged and recorded inside the caller's recording.
+  int StoreJunctionCoordinate(int number, int axis, double value);
+  // The junction dialog's OK: the changes stored under one undo action, the references
+  // renumbered and the auto lengths recomputed. True when the junction changed.
+  bool StoreJunctionDialog(int number, const JunctionDialogFields& dialog);
+
+ public:
 
  private:
   // Runs once when the junction table's recordset is created: pushes the choice lists of the
@@ -333,6 +521,15 @@ class CGalvwinDoc : public CDocumentBase, public ISolverCallback {
   // the row is on that branch already.
   bool MoveFanToBranch(std::int32_t fanId, std::int32_t branchId);
   bool MoveFixedQToBranch(std::int32_t fixedQId, std::int32_t branchId);
+  // Deletes the fan, its curve first (DeleteFanCurve), and clears the branch's fan bit; undo
+  // action 10022 (first id the branch). False when the fan or its curve cannot be deleted.
+  bool DeleteFan(std::int32_t fanId);
+  // Deletes a curve, keeping its header and points for undo (undo action 10035); a fan given
+  // loses the link. False when the curve does not exist.
+  bool DeleteFanCurve(std::int32_t curveId, std::int32_t fanId);
+  // Deletes the fixed quantity and clears the branch's bits 2 and 4; undo action 10025 (first
+  // id the branch). False when it does not exist.
+  bool DeleteFixedQ(std::int32_t fixedQId);
 
   // Fan-curve point tables. CreateFanCurvePointTable creates an empty point table (false after
   // a message: a refused name, a table of that name exists ...). UpgradePointTable adds
@@ -353,8 +550,9 @@ class CGalvwinDoc : public CDocumentBase, public ISolverCallback {
   // Prepares the curve editor: the model's unit system; for a curve (id above 0) its header and
   // its points in the grid. True.
   bool LoadFanCurveIntoDlg(std::int32_t curveId, FanCurveDialogData& dialog);
-  // Removes a curve: its header row (logged into element when given) and its point table; a
-  // fan given that links to it loses the link. False when the curve does not exist.
+  // Removes a curve: its header row (logged into element when given) and its own point table
+  // ("FanCurvePointTable<id>", whatever table the header names); a fan given that links to it
+  // loses the link. False when the curve does not exist.
   bool DropFanCurve(std::int32_t curveId, std::int32_t fanId, FieldValueLists* element);
   // Re-creates a curve from a header field list and its points (null: none) under a new id with
   // its point table, and links the fan given to it. The new id, or -1 (nothing left) when the
@@ -362,6 +560,10 @@ class CGalvwinDoc : public CDocumentBase, public ISolverCallback {
   std::int32_t RecreateFanCurve(const std::vector<std::string>& names,
                                 const std::vector<std::string>& values, const CFan* points,
                                 std::int32_t fanId);
+
+  // Shows a message for every curve whose header names another curve's point table (a damaged
+  // file). The open road calls it once the model is open.
+  void ReportCurvesNamingOtherTables();
 
   // The bits leave one branch and mark another (a fan or fixed quantity that moved).
   void MoveBranchFlagBits(std::int32_t fromBranch, std::int32_t toBranch, std::int32_t bits);
@@ -439,6 +641,124 @@ class CGalvwinDoc : public CDocumentBase, public ISolverCallback {
   bool CreateOKARSequenceListsTable();
   // Whether the transit-time entry mode is on: the setting "TTEntryMode" is exactly "1".
   bool GetTTEntryMode();
+  // Area and length of the branch (each left as it is when the branch is not found) and its
+  // quantity from the last run: 1, or 2 when the branch has no simulation result.
+  int GetBranchFlowData(std::int32_t branchId, CTTCalc* calc);
+  // The transit-time dialog's calculation over this model (network/transit_time.h).
+  TransitTimeResult CalculateTransitTimes(std::string_view sequence);
+
+  // ==== Unit conversion (doc_unit_conversion.cpp) ==============================================
+  // Every value a model stores is in its unit system ([Units]: 1 metric, 0 imperial). Switching
+  // the system converts every stored input value in place, table by table, by each table's own
+  // factors, roundings and limits; the simulation results are left for the next run (the
+  // results become out of date). The whole conversion is one change batch and one transaction:
+  // a database failure on the way leaves the model as it was.
+ public:
+  // Command 33001 "Unit Conversion": asks message 869; Yes converts (ConvertUnits(false)).
+  void OnUnitConversion();
+  // Converts the model: with unitsAlreadySet false into the other system, which is switched
+  // first; with true into the system the caller has already stored in [Units]. Every table in
+  // order: model information, branches, templates, the K-factor and R-per-L libraries, fixed
+  // quantities, contaminants, fans, (with the fire feature) the fire parameters, the fire
+  // contaminant sources and the colour ranges, the fan curves' densities and their point
+  // tables, junctions, groups (the grids' choice lists follow), labels.
+  // Message 870 with the number of values that had to be limited (when any), then 879; records
+  // CHANGE_UNITS and an undo element of kind CHANGE_MODEL_INFO without names (undo action
+  // IDS_UNDO_MODEL_INFO), whose undo gives back what the model held and whose redo converts
+  // again. Answers 1; 0 after a failure (reported, nothing changed). Called inside a batch of
+  // another operation (the model-information edit that stored the new [Units]), it joins that
+  // operation's batch and undo action, and a database failure passes to the caller as the
+  // engine's exception, for its batch to roll back.
+  int ConvertUnits(bool unitsAlreadySet);
+  // Undo (undo) or redo of a switch recorded by ConvertUnits, inside the replay's batch and
+  // without messages: undo converts back and gives every value the conversion wrote, and that
+  // has not changed since, the value it had before; redo converts again and records anew. An
+  // element without that record (a switch another operation recorded) converts either way.
+  void ReplayUnitSwitch(CKTRElement& element, bool undo);
+
+ private:
+  // Converts, keeping in the answer every value the conversion changed.
+  std::unique_ptr<CUnitSwitchRecord> ConvertRecorded(bool unitsAlreadySet, int* clamped);
+  // Switches [Units] (unless the caller has) and converts every table; database failures pass.
+  void SwitchAndConvert(bool unitsAlreadySet, int* clamped);
+  // Every open recordset reads its rows anew (after a change made under them in SQL).
+  void RequeryRecordsets();
+  // The tables' conversions in their order; each limit correction counts in *clamped.
+  void ConvertEveryTable(int direction, int* clamped);
+  void ConvertFanCurvePoints(int direction, int* clamped);
+  void RefreshChoiceListsAfterRollback();
+
+  // ==== Result values on the drawings (doc_result_format.cpp) ==================================
+ public:
+  // What FormatBranchResult shows of a branch.
+  enum BranchResultText : int {
+    RESULT_TEXT_QUANTITY = 0,           // |[Quantity]| of BranchResults
+    RESULT_TEXT_PRESSURE_DROP = 2,      // |[Pressure Drop]| of BranchResults
+    RESULT_TEXT_AIR_POWER_LOSS = 3,     // |[Air Power Loss]| of BranchResults
+    RESULT_TEXT_OPERATING_COST = 4,     // |[Operating Cost]| of BranchResults
+    RESULT_TEXT_RESISTANCE = 5,         // [Calculated Resistance] of BranchData, signed
+    RESULT_TEXT_NUMBER = 6,             // the branch argument itself
+    RESULT_TEXT_GAS_FLOW = 8,           // |[Gas Flow Result]| of Contaminants
+    RESULT_TEXT_GAS_CONCENTRATION = 9,  // [Gas Concentration] of Contaminants, signed
+  };
+  // The text the schematic writes beside a branch for a value of that type: "%.*f" with the
+  // decimals the grid column of the same name has in the model's unit system. Contaminant
+  // values below the "Contaminate Data Threshold" setting (0.005, added when missing) show no
+  // text. Nonzero when the value was read (text is then set, unless below the threshold); 0 and
+  // text unchanged when the branch has no such value, or for another type. Type 6 writes the
+  // number's decimal digits (an empty text for 0) and answers 1.
+  int FormatBranchResult(int type, int branch, std::string* text);
+
+  // ==== Commands over dialogs (doc_dialog_commands.cpp) ========================================
+  // Model-wide options and the value libraries, each through a small dialog of its own
+  // (document/dialog_commands.h gives the dialogs' ids and data).
+ public:
+  // The K-factor (R-per-L) library in its selection dialog; after OK the grid replaces the
+  // library (CHANGE_KFACTOR, CHANGE_RPERL) and, for a branch above 0, a chosen value is stored
+  // into its "KFactor" ("RPerL") cell (CHANGE_BRANCH_DATA; not undoable). chosenValue receives
+  // the chosen text. 1 after OK, 0 after Cancel, -1 when the library cannot be read.
+  int SelectKFactor(int branch, std::string* chosenValue);
+  int SelectRPerL(int branch, std::string* chosenValue);
+  // Command 33000 "Auto Length...": the setting "EnableAutoLength" for new branches and, by the
+  // dialog's apply choice, [Auto Length] switched off or on for every branch (CHANGE_AUTO_LENGTHS
+  // when any changed; switched on, the lengths follow from the junctions at once).
+  void OnAutoLength();
+  // Command 33009: the setting "EnableAreaEntry" and, by the apply choice, [Area Entry] of every
+  // branch.
+  void OnAreaEntry();
+  // Command 32903 "Show Parameter...": shows the setting "ShowParameter"; stores nothing.
+  void OnShowParameter();
+  // Command 32897 "Comments...": edits the model's comments (undo action IDS_UNDO_COMMENTS,
+  // CHANGE_COMMENTS). True when the comments changed.
+  bool OnComments();
+  // The shock-loss calculator of the branch data dialog: the factor in its dialog; after OK
+  // *factor := the factor entered and *shockResistance := density x factor / (2 x area²), times
+  // 1659.68 in an imperial model, or 0 for an area that is not above 0. False after Cancel
+  // (nothing changed). The first argument is not used.
+  bool ShowCalcShockLoss(int unused, double area, double* factor, double* shockResistance);
+
+ private:
+  // The selection of either library: its grid shown with `decimals` places.
+  int SelectLibraryValue(CValueLibrarySet* library, int decimals, bool rPerL, int branch,
+                         std::string* chosenValue);
+
+  // ==== Contaminant sources (doc_contaminants.cpp) =============================================
+  // The emission of contaminant gas into a branch, edited in the contaminants grid or the
+  // contaminant dialog as a rate and a concentration that follow each other through the
+  // branch's quantity; both are undoable (IDS_UNDO_CONTAMINANT, CHANGE_CONTAMINANT) and restore
+  // the pair. A branch added since the last simulation has no row and cannot be edited.
+ public:
+  // The setting "Contaminate Data Threshold" (0.005, added when missing): rates and gas values
+  // below it count as none.
+  double GetContaminantThreshold();
+  // The grid's edit of "Emission Rate" or "Emission Concentration" of a branch. False (nothing
+  // recorded) for another column or a branch without a row.
+  bool SetContaminantCellText(std::string_view column, std::int32_t branchId,
+                              std::string_view text);
+  // The contaminant dialog of a branch (a branch without a row shows the dialog's defaults);
+  // after OK the dialog's threshold is stored in the setting and its rate and concentration in
+  // the row. True when the row changed.
+  bool EditContaminant(std::int32_t branchId);
 
   // ==== Undo and redo (doc_undo.cpp) ===========================================================
   // An undoable operation records one undo action while it changes the model:
@@ -504,6 +824,10 @@ class CGalvwinDoc : public CDocumentBase, public ISolverCallback {
   CFanResultsSet* GetFanResultsSet();
   CContaminantsDataSet* GetContaminantsDataSet();
   CErrorSet* GetErrorSet();
+  // A branch an undo re-created under a new key: the rows that name it by its old key in the
+  // branch results, the contaminant sources and the fire contaminant sources follow it, so that
+  // its results and the rates typed for it stay its own.
+  void FollowBranchKey(std::int32_t oldKey, std::int32_t newKey);
 
   // The Execute Simulation command (32793). Message 805 when the model has no branch; message
   // 953 once when a fan works off its curve; the error list opens after a run that left errors.
@@ -517,6 +841,11 @@ class CGalvwinDoc : public CDocumentBase, public ISolverCallback {
   int LoadBranchesForSolver();
   // The fans with their curves (points combined for fans in parallel and in series).
   int LoadFansForSolver();
+  // Looks through the loaded branches and fans for a value the solver cannot use (an infinite
+  // or NaN number, a curve without a slope between two points: network/solver_input_check.h);
+  // shows the message that names the first such branch, fan or curve and answers false (the run
+  // stops before it solves or writes anything). True when there is none.
+  bool CheckRecordsForSolver();
   // Closes the network at the atmosphere (see CloseAtAtmosphere) through the junction that no
   // junction and no branch end uses; the surface states it decides are written by the run.
   // Asks message 857 for an in-atmosphere junction where several branches meet; 1 when the

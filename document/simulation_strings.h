@@ -24,5 +24,13 @@ inline constexpr unsigned IDS_CONTAMINANT_NO_SURFACE = 860;
 inline constexpr unsigned IDS_CONTAMINANT_NO_SOURCE = 861;
 inline constexpr unsigned IDS_CONTAMINANT_NOT_SETTLED = 862;
 inline constexpr unsigned IDS_FAN_OFF_CURVE = 953;
+// A run stopped before solving by a value the solver cannot use: "%1" From and "%2" To of the
+// branch or fan; for a curve "%1" its name and "%2" its number.
+inline constexpr unsigned IDS_RUN_BRANCH_RESISTANCE = 39601;
+inline constexpr unsigned IDS_RUN_FIXED_QUANTITY = 39602;
+inline constexpr unsigned IDS_RUN_START_QUANTITY = 39603;
+inline constexpr unsigned IDS_RUN_FAN_PRESSURE = 39604;
+inline constexpr unsigned IDS_RUN_FANS_IN_PARALLEL = 39605;
+inline constexpr unsigned IDS_RUN_FAN_CURVE = 39606;
 
 }  // namespace galv

@@ -4,6 +4,7 @@
 #include "document/galvwin_doc.h"
 #include "document/main_frame_services.h"
 #include "document/undo_action.h"
+#include "document/undo_key_remap.h"
 #include "document/undo_replay_handlers.h"
 #include "modeldb/branch_input_data_set.h"
 #include "platform/text/number_text.h"
@@ -25,8 +26,10 @@ bool DeleteKeepingValues(UndoReplay& replay, std::vector<std::string>& values) {
   CBranchInputDataSet* set = FoundBranch(replay, element.m_nID1);
   if (set == nullptr) return false;
   element.names.clear();
+  element.nullColumns.clear();
   values.clear();
   set->GetFieldList(element.names, values);
+  set->NoteNullColumns(element);
   set->DeleteBranch(element.m_nID1);
   return true;
 }
@@ -37,7 +40,10 @@ std::int32_t Recreate(UndoReplay& replay, const std::vector<std::string>& values
   CBranchInputDataSet* set = replay.doc.GetBranchInputDataSet();
   if (set == nullptr || replay.element.names.empty()) return -1;
   const std::int32_t branch = set->AddFromFieldList(replay.element.names, values);
-  RemapBranchKey(replay.doc, replay.action, replay.element.m_nID1, branch);
+  set->RestoreNulls(branch, replay.element.nullColumns);
+  const std::int32_t oldKey = replay.element.m_nID1;
+  RemapUndoKey(replay.doc, replay.action, UndoKeyTable::kBranch, oldKey, branch);
+  replay.doc.FollowBranchKey(oldKey, branch);
   replay.element.m_nID1 = branch;
   return branch;
 }

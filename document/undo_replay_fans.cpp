@@ -1,11 +1,12 @@
 // Replay of the fan and fan-curve undo elements. Fans are found by [FanID], curves by
-// [FanCurveID]; a fan or curve re-created under a new key has that key written into every
-// element of the action that names it, so that the rest of the action and the next undo or redo
+// [FanCurveID]; a fan or curve re-created under a new key has that key written wherever the undo
+// history names it (RemapUndoKey), so that the rest of the action and every later undo or redo
 // find it. The branch's fan flag follows every fan that is re-created, deleted or moved.
 #include <memory>
 
 #include "document/change_records.h"
 #include "document/galvwin_doc.h"
+#include "document/undo_key_remap.h"
 #include "document/undo_replay_handlers.h"
 #include "document/undo_replay_ids.h"
 #include "fancurves/fan_curve_point_table_set.h"
@@ -34,8 +35,9 @@ std::int32_t RecreateFan(UndoReplay& replay, CFanInputDataSet& fans, std::int32_
   const std::int32_t fan =
       element.IsEmpty() ? fans.AddFan(branch)
                         : fans.AddFromFieldList(element.names, element.oldValues, branch, -1);
+  fans.RestoreNulls(fan, element.nullColumns);
   DropLinkToMissingCurve(replay.doc, fans, fan);
-  RenameFanInAction(replay.action, element.m_nID1, fan);
+  RemapUndoKey(replay.doc, replay.action, UndoKeyTable::kFan, element.m_nID1, fan);
   element.m_nID1 = fan;
   element.m_nID2 = branch;
   replay.doc.SetBranchFlagBits(branch, BRANCH_FLAG_FAN, true);
@@ -80,7 +82,9 @@ void RecreateCurve(UndoReplay& replay, std::int32_t fan) {
   const std::int32_t curve =
       replay.doc.RecreateFanCurve(element.names, element.oldValues, points, fan);
   if (curve < 0) return;
-  RenameCurveInAction(replay.action, element.m_nID2, curve);
+  if (CFanCurveSet* curves = replay.doc.GetFanCurveSet())
+    curves->RestoreNulls(curve, element.nullColumns);
+  RemapUndoKey(replay.doc, replay.action, UndoKeyTable::kCurve, element.m_nID2, curve);
   element.m_nID2 = curve;
   replay.Announce(CHANGE_FAN_CURVE_ADDED, curve, fan);
 }

@@ -1,9 +1,10 @@
 // Replay of the fixed-quantity and contaminant undo elements. Fixed quantities are found by
-// [FixedQID]; one re-created under a new key has that key written into the elements that name
-// it. The branch's flag bits (fixed quantity, IR) follow every row that is re-created, deleted
-// or moved, and every change of its IR option.
+// [FixedQID]; one re-created under a new key has that key written wherever the undo history
+// names it (RemapUndoKey). The branch's flag bits (fixed quantity, IR) follow every row that is
+// re-created, deleted or moved, and every change of its IR option.
 #include "document/change_records.h"
 #include "document/galvwin_doc.h"
+#include "document/undo_key_remap.h"
 #include "document/undo_replay_handlers.h"
 #include "document/undo_replay_ids.h"
 #include "modeldb/contaminants_data_set.h"
@@ -26,7 +27,7 @@ std::int32_t BitsOf(const CFixedQDataSet& fixedQs) {
 // Marks the branch of a re-created row (current in fixedQs) and announces it.
 void AnnounceRecreated(UndoReplay& replay, CFixedQDataSet& fixedQs, std::int32_t id,
                        std::int32_t branch) {
-  RenameFixedQInAction(replay.action, replay.element.m_nID1, id);
+  RemapUndoKey(replay.doc, replay.action, UndoKeyTable::kFixedQ, replay.element.m_nID1, id);
   replay.element.m_nID1 = id;
   replay.element.m_nID2 = branch;
   if (fixedQs.FindFixedQ(id)) replay.doc.SetBranchFlagBits(branch, BitsOf(fixedQs), true);
@@ -79,6 +80,7 @@ void ReplayFixedQDeleted(UndoReplay& replay) {
     const std::int32_t branch = ElementOrActionId(replay.element.m_nID2, replay.action.m_nID1);
     const std::int32_t id =
         fixedQs->AddFromFieldList(replay.element.names, replay.element.oldValues, branch, -1);
+    fixedQs->RestoreNulls(id, replay.element.nullColumns);
     AnnounceRecreated(replay, *fixedQs, id, branch);
   } else {
     RemoveFixedQ(replay, *fixedQs);

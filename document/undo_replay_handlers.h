@@ -14,11 +14,12 @@ void ReplayBranchAdded(UndoReplay& replay);    // CHANGE_BRANCH_ADDED
 void ReplayBranchDeleted(UndoReplay& replay);  // CHANGE_BRANCH_DELETED
 void ReplayBranchData(UndoReplay& replay);     // CHANGE_BRANCH_DATA
 // Junctions (undo_replay_junctions.cpp).
-void ReplayJunctionAdded(UndoReplay& replay);     // CHANGE_JUNCTION_ADDED
-void ReplayJunctionDeleted(UndoReplay& replay);   // CHANGE_JUNCTION_DELETED
-void ReplayJunctionAttached(UndoReplay& replay);  // CHANGE_JUNCTION_ATTACHED
-void ReplayJunctionDetached(UndoReplay& replay);  // CHANGE_JUNCTION_DETACHED
-void ReplayJunctionData(UndoReplay& replay);      // CHANGE_JUNCTION_DATA
+void ReplayJunctionAdded(UndoReplay& replay);       // CHANGE_JUNCTION_ADDED
+void ReplayJunctionDeleted(UndoReplay& replay);     // CHANGE_JUNCTION_DELETED
+void ReplayJunctionAttached(UndoReplay& replay);    // CHANGE_JUNCTION_ATTACHED
+void ReplayJunctionDetached(UndoReplay& replay);    // CHANGE_JUNCTION_DETACHED
+void ReplayJunctionData(UndoReplay& replay);        // CHANGE_JUNCTION_DATA
+void ReplayJunctionRenumbered(UndoReplay& replay);  // CHANGE_JUNCTION_RENUMBERED
 
 // Fans and fan curves (undo_replay_fans.cpp).
 void ReplayFanData(UndoReplay& replay);           // CHANGE_FAN_DATA

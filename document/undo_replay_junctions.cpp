@@ -1,7 +1,9 @@
 // Replay of the junction table's undo elements. Junctions keep their numbers when they are
-// re-created, so the elements' ids stay valid from one replay to the next.
+// re-created, so the elements' ids stay valid from one replay to the next. A renumbering's
+// references follow through its own element (junction_renumbering.h) when the action has one.
 #include "document/change_records.h"
 #include "document/galvwin_doc.h"
+#include "document/junction_renumbering.h"
 #include "document/undo_replay_handlers.h"
 #include "modeldb/junction_data_set.h"
 
@@ -30,11 +32,18 @@ void ReplayDetach(UndoReplay& replay, CJunctionDataSet& junctions) {
                     CHANGE_JUNCTION_DETACHED, CHANGE_JUNCTION_DELETED);
 }
 
+// A counted branch end is taken back: the junction existed before it arrived, and stays.
+void ReplayUncount(UndoReplay& replay, CJunctionDataSet& junctions) {
+  if (junctions.UncountBranch(replay.element.m_nID1) == 1)
+    replay.Announce(CHANGE_JUNCTION_DETACHED, replay.element.m_nID1, -1);
+}
+
 // Re-creates a junction from the element's snapshot.
 void ReplayRecreate(UndoReplay& replay, CJunctionDataSet& junctions) {
   const std::int32_t number = junctions.AddFromFieldList(replay.element.names,
                                                          replay.element.oldValues);
   if (number == -1) return;  // a junction has the number: nothing is re-created over it
+  junctions.RestoreNulls(number, replay.element.nullColumns);
   replay.element.m_nID1 = number;
   replay.Announce(CHANGE_JUNCTION_ADDED, number, -1);
 }
@@ -52,6 +61,16 @@ void ReplayAddedAgain(UndoReplay& replay, CJunctionDataSet& junctions) {
     ReplayAttach(replay, junctions);
   else
     ReplayRecreate(replay, junctions);
+}
+
+// Whether the action moves the references of that renumbering through an element of its own.
+bool HasRenumberingElement(const CKTRUndoAction& action, std::int32_t oldNumber,
+                           std::int32_t newNumber) {
+  for (const std::unique_ptr<CKTRElement>& element : action.m_elements)
+    if (element->m_nKind == CHANGE_JUNCTION_RENUMBERED && element->m_nID1 == oldNumber &&
+        element->m_nID2 == newNumber)
+      return true;
+  return false;
 }
 
 using ReplayStep = void (*)(UndoReplay&, CJunctionDataSet&);
@@ -73,7 +92,7 @@ void ReplayJunctionDeleted(UndoReplay& replay) {
 }
 
 void ReplayJunctionAttached(UndoReplay& replay) {
-  ReplayBothWays(replay, &ReplayDetach, &ReplayAttach);
+  ReplayBothWays(replay, &ReplayUncount, &ReplayAttach);
 }
 
 void ReplayJunctionDetached(UndoReplay& replay) {
@@ -88,8 +107,28 @@ void ReplayJunctionData(UndoReplay& replay) {
   if (!junctions->UpdateFromFieldList(replay.element.m_nID1, replay.element, replay.undo,
                                       &numbers))
     return;
-  if (numbers.after != numbers.before) replay.doc.RenumberJunction(numbers.before, numbers.after);
+  if (numbers.after != numbers.before) {
+    const std::int32_t from = replay.undo ? numbers.after : numbers.before;
+    const std::int32_t to = replay.undo ? numbers.before : numbers.after;
+    if (!HasRenumberingElement(replay.action, from, to))
+      replay.doc.RenumberJunction(numbers.before, numbers.after);
+  }
   replay.Announce(CHANGE_JUNCTION_DATA, numbers.after, -1);
+}
+
+void ReplayJunctionRenumbered(UndoReplay& replay) {
+  CKTRElement& element = replay.element;
+  const std::int32_t oldNumber = element.m_nID1;
+  const std::int32_t newNumber = element.m_nID2;
+  auto* moved = dynamic_cast<JunctionRenumbering*>(element.m_pAfter.get());
+  if (replay.undo) {
+    replay.Announce(CHANGE_JUNCTION_RENUMBERED, newNumber, oldNumber);
+    if (moved != nullptr) RestoreJunctionReferences(replay.doc, *moved, oldNumber);
+  } else {
+    replay.Announce(CHANGE_JUNCTION_RENUMBERED, oldNumber, newNumber);
+    element.m_pAfter = std::make_unique<JunctionRenumbering>(
+        MoveJunctionReferences(replay.doc, oldNumber, newNumber));
+  }
 }
 
 }  // namespace galv

@@ -18,9 +18,11 @@ void ReplayComments(UndoReplay& replay) {
 }
 
 void ReplayModelInfo(UndoReplay& replay) {
-  // An element without names records a switch of the unit system, which the unit conversion
-  // command replays; here only the logged values of the model-information fields.
-  if (replay.element.IsEmpty()) return;
+  // An element without names records a switch of the unit system.
+  if (replay.element.IsEmpty()) {
+    replay.doc.ReplayUnitSwitch(replay.element, replay.undo);
+    return;
+  }
   CModelInfoSet* info = replay.doc.GetModelInfoSet();
   if (info == nullptr) return;
   int numbersChanged = 0;

@@ -22,6 +22,7 @@ const UndoReplayEntry kUndoReplayTable[] = {
     {CHANGE_JUNCTION_ATTACHED, &ReplayJunctionAttached},
     {CHANGE_JUNCTION_DETACHED, &ReplayJunctionDetached},
     {CHANGE_JUNCTION_DATA, &ReplayJunctionData},
+    {CHANGE_JUNCTION_RENUMBERED, &ReplayJunctionRenumbered},
     {CHANGE_CONTAMINANT, &ReplayContaminant},
     {CHANGE_FAN_DATA, &ReplayFanData},
     {CHANGE_FAN_DELETED, &ReplayFanDeleted},

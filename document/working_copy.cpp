@@ -8,6 +8,7 @@
 #include "document/main_frame_services.h"
 #include "document/working_folder.h"
 #include "platform/dao/dao.h"
+#include "platform/dao/database_copy.h"
 #include "platform/docview/document.h"
 #include "platform/host/host.h"
 #include "platform/resources/resource_strings.h"
@@ -32,17 +33,19 @@ std::filesystem::path MakeWorkingCopy(WorkingFolder& folder, std::string_view na
   }
   const std::filesystem::path copy = folder.Path() / std::string(name);
   if (copySource) {
-    std::error_code ec;
-    std::filesystem::copy_file(source, copy, std::filesystem::copy_options::overwrite_existing,
-                               ec);
-    // The copy is the program's scratch file, whatever the rights of the user's file.
-    if (!ec)
+    // Through SQLite: rows still in the file's write-ahead log come along.
+    std::string error;
+    if (CopyDatabaseFile(source, copy, error)) {
+      // The copy is the program's scratch file, whatever the rights of the user's file.
+      std::error_code ec;
       std::filesystem::permissions(
           copy, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
           std::filesystem::perm_options::replace, ec);
-    if (ec) {
+      if (ec) error = ec.message();
+    }
+    if (!error.empty()) {
       folder.Remove();
-      ShowWithInsert(messages.workingCopyFailed, source.string() + ": " + ec.message() + ".");
+      ShowWithInsert(messages.workingCopyFailed, source.string() + ": " + error + ".");
       return {};
     }
   }
@@ -64,29 +67,26 @@ std::unique_ptr<CDaoDatabase> OpenWorkingDatabase(const std::filesystem::path& p
   return database;
 }
 
-bool SaveWorkingCopy(CDocumentBase& doc, const std::filesystem::path& workingCopy,
+bool SaveWorkingCopy(CDocumentBase& doc, CDaoDatabase& database,
                      const std::filesystem::path& target, const WorkingCopyMessages& messages,
-                     const std::function<void()>& closeDatabase,
-                     const std::function<bool()>& reopenDatabase) {
+                     const std::function<void()>& dropRecordsets) {
   CWaitCursor wait;
   doc.UpdateAllViews(nullptr, HINT_DATABASE_CLOSING, nullptr);
-  closeDatabase();
+  dropRecordsets();
   std::string failure;
   try {
     // A new, compacted file beside the target replaces it only once it is complete.
-    CDaoWorkspace::CompactDatabase(workingCopy, target, dbLangGeneral, 0);
+    database.CompactInto(target);
   } catch (const CDaoException& e) {
     failure = e.GetErrorMessage();
   }
-  const bool reopened = reopenDatabase();
-  if (!failure.empty())
-    Host().MessageBox(
-        FormatString2(LoadResString(messages.saveFailed), target.string(), failure),
-        MB_OK | MB_ICONEXCLAMATION, messages.saveFailed);
-  const bool saved = reopened && failure.empty();
-  if (saved) doc.SetModifiedFlag(false);
+  if (failure.empty())
+    doc.SetModifiedFlag(false);
+  else
+    Host().MessageBox(FormatString2(LoadResString(messages.saveFailed), target.string(), failure),
+                      MB_OK | MB_ICONEXCLAMATION, messages.saveFailed);
   doc.UpdateAllViews(nullptr, HINT_DATABASE_REOPENED, nullptr);
-  return saved;
+  return failure.empty();
 }
 
 bool SaveDocumentTo(CDocumentBase& doc, std::filesystem::path target,

@@ -1,9 +1,9 @@
 #pragma once
 // The working-copy road that every document of the program takes: a document never edits the
-// user's file. Opening copies the file into a private temporary folder and opens the copy
-// exclusively; every change goes to the copy; saving closes it, writes it compacted into a new
-// file beside the target that replaces the target only once it is complete, and opens the copy
-// again. The model document and the fan-curve file document share these steps; each keeps its
+// user's file. Opening copies the file (as SQLite reads it, its write-ahead log included) into a
+// private temporary folder and opens the copy exclusively; every change goes to the copy; saving
+// writes the open database compacted into a new file beside the target that replaces the target
+// only once it is complete, while the connection stays open. The model document and the fan-curve file document share these steps; each keeps its
 // own messages. Tests: tests/document/doc_save_test.cpp, tests/fancurves/fanfile_doc_test.cpp.
 #include <filesystem>
 #include <functional>
@@ -25,9 +25,9 @@ struct WorkingCopyMessages {
   unsigned saveChangesQuestion;
 };
 
-// Makes a new working copy named `name` in `folder` (created anew): a copy of `source`
-// (copySource; the copy is the owner's to read and write whatever the rights of the source), or
-// only the name, for a database to be created there. On failure shows messages.workingCopyFailed
+// Makes a new working copy named `name` in `folder` (created anew): a copy of `source` taken
+// through SQLite (copySource: CopyDatabaseFile; the copy is the owner's to read and write
+// whatever the rights of the source), or only the name, for a database to be created there. On failure shows messages.workingCopyFailed
 // with the reason, removes the folder and answers an empty path.
 std::filesystem::path MakeWorkingCopy(WorkingFolder& folder, std::string_view name,
                                       const std::filesystem::path& source, bool copySource,
@@ -37,20 +37,21 @@ std::filesystem::path MakeWorkingCopy(WorkingFolder& folder, std::string_view na
 // the engine's description with the exclamation icon and answers null.
 std::unique_ptr<CDaoDatabase> OpenWorkingDatabase(const std::filesystem::path& path, bool create);
 
-// Saves a working copy into target, in these steps:
+// Saves the document's open database into target, in these steps:
 //   1. the views are told the database closes (HINT_DATABASE_CLOSING);
-//   2. closeDatabase() closes it and drops every recordset;
-//   3. the closed working copy is compacted into a temporary file beside the target, which then
-//      replaces the target (a failure leaves the target as it was);
-//   4. reopenDatabase() opens the working copy again (also after a failed step 3);
-//   5. a failed step 3 is shown (messages.saveFailed);
-//   6. the modified flag is cleared only when steps 3 and 4 succeeded;
-//   7. the views are told to fetch their recordsets again (HINT_DATABASE_REOPENED).
-// Answers whether the target now holds the working copy and the copy is open again.
-bool SaveWorkingCopy(CDocumentBase& doc, const std::filesystem::path& workingCopy,
+//   2. dropRecordsets() drops every recordset (they come back on first use);
+//   3. the database is compacted from its open connection into a temporary file beside the
+//      target, which then replaces the target (compaction.h: a failure leaves the target as it
+//      was, a read-only target is refused, a link is written through);
+//   4. a failed step 3 is shown (messages.saveFailed);
+//   5. the modified flag is cleared when step 3 succeeded;
+//   6. the views are told to fetch their recordsets again (HINT_DATABASE_REOPENED).
+// The connection stays open throughout: whatever happens to the save, or to the working copy's
+// file (a cleaner of the temporary folder may remove it), the document stays open with its
+// edits. Answers whether the target now holds the model.
+bool SaveWorkingCopy(CDocumentBase& doc, CDaoDatabase& database,
                      const std::filesystem::path& target, const WorkingCopyMessages& messages,
-                     const std::function<void()>& closeDatabase,
-                     const std::function<bool()>& reopenDatabase);
+                     const std::function<void()>& dropRecordsets);
 
 // Save and Save As: saves to target, asking for a path first when target is empty (the main
 // frame's save prompt; a cancelled prompt saves nothing). The path becomes the document's after

@@ -4,8 +4,12 @@
 #include <limits>
 
 #include "fancurves/fan_curve_point_tables.h"
+#include "fancurves/fan_curve_strings.h"
 #include "fancurves/fan_curve_units.h"
 #include "fancurves/fan_laws.h"
+#include "modeldb/checked_numbers.h"
+#include "platform/dao/dao_exception.h"
+#include "platform/resources/resource_strings.h"
 #include "platform/text/number_text.h"
 
 namespace galv {
@@ -93,14 +97,28 @@ bool CFanCurvePointTableSet::FillGrid(FanCurvePointGrid& grid) {
 }
 
 bool CFanCurvePointTableSet::StoreFromGrid(const FanCurvePointGrid& grid) {
-  DeleteAllPoints();
+  struct Point {
+    double pressure, quantity, efficiency;
+    const std::string* description;
+  };
+  // Every row is read and checked before the first point is replaced.
+  std::vector<Point> points;
   for (const FanCurvePointGrid::Row& row : grid.rows) {
     const std::string& quantity = row[FanCurvePointGrid::kQuantity];
     const std::string& pressure = row[FanCurvePointGrid::kPressure];
     if (quantity.empty() || pressure.empty()) continue;
-    AddPoint(Atof(pressure), Atof(quantity), Atof(row[FanCurvePointGrid::kEfficiency]),
-             row[FanCurvePointGrid::kDescription]);
+    points.push_back({ReadFiniteNumber(pressure), ReadFiniteNumber(quantity),
+                      ReadFiniteNumber(row[FanCurvePointGrid::kEfficiency]),
+                      &row[FanCurvePointGrid::kDescription]});
   }
+  std::vector<double> quantities;
+  for (const Point& point : points) quantities.push_back(point.quantity);
+  std::sort(quantities.begin(), quantities.end());
+  if (std::adjacent_find(quantities.begin(), quantities.end()) != quantities.end())
+    ThrowDaoErrorText(dao_error::kInvalidArgument, LoadResString(IDS_DUPLICATE_QUANTITY));
+  DeleteAllPoints();
+  for (const Point& point : points)
+    AddPoint(point.pressure, point.quantity, point.efficiency, *point.description);
   return true;
 }
 

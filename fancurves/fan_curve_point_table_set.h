@@ -49,7 +49,9 @@ class CFanCurvePointTableSet : public CModelRecordset {
   // table leaves the grid as it was. True.
   bool FillGrid(FanCurvePointGrid& grid);
   // Replaces every point by the grid rows whose quantity and pressure are both given (an empty
-  // efficiency reads 0). True.
+  // efficiency reads 0). True. Refused, with every point kept, when a number is infinite or NaN
+  // (3349) or two rows give the same quantity (3001 with message 815): the solver's slope between
+  // two points divides by the difference of their quantities.
   bool StoreFromGrid(const FanCurvePointGrid& grid);
   // Empties the lists, then appends per point its pressure (3 places), quantity (2), efficiency
   // (0) and description. True.

@@ -1,5 +1,7 @@
 #include "fancurves/fan_curve_set.h"
 
+#include <unordered_map>
+
 #include "document/schema/fan_curve_point_table.h"
 #include "fancurves/fan_curve_units.h"
 #include "modeldb/logged_field.h"
@@ -80,6 +82,21 @@ bool CFanCurveSet::DeleteCurveLogged(std::int32_t curveId, FieldValueLists& elem
   return true;
 }
 
+std::vector<std::pair<std::int32_t, std::string>> CFanCurveSet::CurvesNamingOtherTables() {
+  std::unordered_map<std::string, std::int32_t> owners;
+  std::vector<std::pair<std::int32_t, std::string>> headers;
+  ForEachRecord([&] {
+    owners.emplace(FanCurvePointTableName(m_nFanCurveID), m_nFanCurveID);
+    headers.emplace_back(m_nFanCurveID, m_strFanCurvePointTableName);
+  });
+  std::vector<std::pair<std::int32_t, std::string>> found;
+  for (const auto& [curve, table] : headers) {
+    const auto owner = owners.find(table);
+    if (owner != owners.end() && owner->second != curve) found.emplace_back(curve, table);
+  }
+  return found;
+}
+
 std::string CFanCurveSet::GetPointTableName(std::int32_t curveId) {
   return FindCurve(curveId) ? m_strFanCurvePointTableName : std::string();
 }
@@ -121,17 +138,17 @@ bool CFanCurveSet::LoadHeaderIntoDlg(std::int32_t curveId, FanCurveDialogData& d
 
 bool CFanCurveSet::StoreHeader(const FanCurveDialogData& dialog, FieldValueLists* element) {
   Edit();
-  bool changed = StoreLogged(m_strComments, dialog.comments, "Comments", element);
-  changed |= StoreLogged(m_strName, dialog.name, "Name", element);
-  changed |= StoreLogged(m_strSetting, dialog.setting, "Setting", element);
+  bool changed = StoreLoggedField(m_strComments, dialog.comments, "Comments", element);
+  changed |= StoreLoggedField(m_strName, dialog.name, "Name", element);
+  changed |= StoreLoggedField(m_strSetting, dialog.setting, "Setting", element);
   changed |=
-      StoreLogged(m_dOriginalAirDensity, dialog.originalDensity, "Original Air Density", element);
+      StoreLoggedField(m_dOriginalAirDensity, dialog.originalDensity, "Original Air Density", element);
   changed |=
-      StoreLogged(m_nOriginalFrequency, dialog.originalFrequency, "Original Frequency", element);
-  changed |= StoreLogged(m_dActualAirDensity, dialog.actualDensity, "Actual Air Density", element);
-  changed |= StoreLogged(m_nActualFrequency, dialog.actualFrequency, "Actual Frequency", element);
-  changed |= StoreLogged(m_dSavedAirDensity, dialog.savedDensity, "Saved Air Density", element);
-  changed |= StoreLogged(m_nSavedFrequency, dialog.savedFrequency, "Saved Frequency", element);
+      StoreLoggedField(m_nOriginalFrequency, dialog.originalFrequency, "Original Frequency", element);
+  changed |= StoreLoggedField(m_dActualAirDensity, dialog.actualDensity, "Actual Air Density", element);
+  changed |= StoreLoggedField(m_nActualFrequency, dialog.actualFrequency, "Actual Frequency", element);
+  changed |= StoreLoggedField(m_dSavedAirDensity, dialog.savedDensity, "Saved Air Density", element);
+  changed |= StoreLoggedField(m_nSavedFrequency, dialog.savedFrequency, "Saved Frequency", element);
   return FinishEdit(changed);
 }
 

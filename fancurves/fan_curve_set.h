@@ -56,6 +56,9 @@ class CFanCurveSet : public CModelRecordset {
   bool DeleteCurveLogged(std::int32_t curveId, FieldValueLists& element);
 
   // ---- reading -------------------------------------------------------------------------------
+  // The curves whose header names the point table of another curve of the set (each curve's own
+  // is "FanCurvePointTable<id>"), with the name: a damaged or crafted file.
+  std::vector<std::pair<std::int32_t, std::string>> CurvesNamingOtherTables();
   // The curve's point-table name; empty when there is no such curve.
   std::string GetPointTableName(std::int32_t curveId);
   bool GetCurveNames(std::int32_t curveId, std::string& name, std::string& setting,

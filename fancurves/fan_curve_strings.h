@@ -7,6 +7,8 @@ namespace galv {
 // ---- tables ------------------------------------------------------------------------------------
 // A curve names its point table in a form the program does not write ("%1": the name).
 inline constexpr unsigned IDS_POINT_TABLE_NAME_REFUSED = 39210;
+// A curve whose header names another curve's point table ("%1" the curve, "%2" the table).
+inline constexpr unsigned IDS_CURVE_NAMES_OTHER_TABLE = 39216;
 
 // ---- the fan-curve file ------------------------------------------------------------------------
 // The working copy could not be made ("%1": the system's reason).
@@ -37,7 +39,7 @@ inline constexpr unsigned IDS_ARCHIVE_COUNT_TOO_LARGE = 39231;
 inline constexpr unsigned IDS_ARCHIVE_TOO_LARGE = 39232;  // "%1": the file's size
 
 // ---- exchange with fan-curve files -------------------------------------------------------------
-// Values were limited in a conversion to imperial units ("%1": how many).
+// Values were limited in a conversion of units ("%1": how many); also the model's conversion.
 inline constexpr unsigned IDS_VALUES_LIMITED = 870;
 // A legacy ".fan" archive was chosen where a fan-curve file is needed.
 inline constexpr unsigned IDS_EXCHANGE_LEGACY_ARCHIVE = 872;
@@ -49,7 +51,8 @@ inline constexpr unsigned IDS_UNITS_DIFFER = 874;
 // ---- the curve editor --------------------------------------------------------------------------
 // Removing the fan's curve (Yes/No).
 inline constexpr unsigned IDS_REMOVE_CURVE_QUESTION = 814;
-// A quantity typed into the grid is already another point's.
+// A quantity typed into the grid is already another point's (also: a grid stored with two
+// points of one quantity, which would leave the curve without a slope between them).
 inline constexpr unsigned IDS_DUPLICATE_QUANTITY = 815;
 // A fan cannot be stored without a curve.
 inline constexpr unsigned IDS_FAN_NEEDS_CURVE = 19566;

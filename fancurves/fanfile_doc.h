@@ -59,8 +59,9 @@ class CFanfileDoc : public CDocumentBase {
   // one when missing), the curve table is upgraded (which does not mark the document) and the
   // path becomes the document's. Unmodified afterwards.
   bool OnOpenDocument(const std::filesystem::path& path);
-  // Writes the working copy into the file at path (the views are told the database closes and
-  // reopens); a failed save is shown, leaves the file as it was and the document modified.
+  // Writes the open database into the file at path (SaveWorkingCopy: the views are told the
+  // database closes and reopens, the connection stays open); a failed save is shown, leaves the
+  // file as it was and the document modified.
   bool OnSaveDocument(const std::filesystem::path& path);
   // Save (to the document's path, asking for one when it has none) and Save As (always asks);
   // both then redraw the views. Answer whether the file was saved.
@@ -87,7 +88,7 @@ class CFanfileDoc : public CDocumentBase {
   CDaoDatabase* GetDatabase() const { return m_pDatabase.get(); }
 
   // The header and settings sets: created on the open database at first use, the same object
-  // until the database closes (a save closes and reopens it: views fetch them again on
+  // until the database closes or a save drops them (views fetch them again on
   // HINT_DATABASE_REOPENED). Null after the engine's description when the table cannot be
   // opened.
   CFanCurveSet* GetFanCurveSet();
@@ -198,6 +199,8 @@ class CFanfileDoc : public CDocumentBase {
   bool DoSave(std::filesystem::path target);
   // The working copy, its folder and its database are dropped (a failed new or open).
   void DiscardWorkingCopy();
+  // Drops the recordsets; they are created again at first use.
+  void DropRecordsets();
 
   int m_nUnits = 0;
   std::unique_ptr<CDaoDatabase> m_pDatabase;

@@ -68,10 +68,14 @@ bool CFanfileDoc::OpenDatabase(const std::filesystem::path& path, bool create) {
   return m_pDatabase != nullptr;
 }
 
-void CFanfileDoc::CloseDatabase() {
+void CFanfileDoc::DropRecordsets() {
   m_pFanCurveSet.reset();
   m_pMiscDataSet.reset();
   m_pPageSetupSet.reset();
+}
+
+void CFanfileDoc::CloseDatabase() {
+  DropRecordsets();
   if (m_pDatabase) m_pDatabase->Close();
   m_pDatabase.reset();
 }
@@ -137,10 +141,9 @@ bool CFanfileDoc::OnOpenDocument(const std::filesystem::path& path) {
 // ---- save and close -----------------------------------------------------------------------------
 
 bool CFanfileDoc::OnSaveDocument(const std::filesystem::path& path) {
-  if (m_workingCopyPath.empty() || path.empty()) return false;
-  return SaveWorkingCopy(
-      *this, m_workingCopyPath, path, kFanFileMessages, [this] { CloseDatabase(); },
-      [this] { return OpenDatabase(m_workingCopyPath, false); });
+  if (!m_pDatabase || !m_pDatabase->IsOpen() || path.empty()) return false;
+  return SaveWorkingCopy(*this, *m_pDatabase, path, kFanFileMessages,
+                         [this] { DropRecordsets(); });
 }
 
 bool CFanfileDoc::DoSave(std::filesystem::path target) {

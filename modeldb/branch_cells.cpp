@@ -222,6 +222,8 @@ int CBranchInputDataSet::StoreCellText(std::string_view name, std::string_view t
 
   const Derived before = CurrentDerived();
   std::string old = column->LogText();
+  FieldValueLists nulls;
+  NoteNullBeforeChange(*column, &nulls);
   const bool changed = columnName == kBranchCode
                            ? column->SetValue(std::int64_t{codes_.CodeByName(text)})
                            : column->SetFromCellText(text);
@@ -232,6 +234,7 @@ int CBranchInputDataSet::StoreCellText(std::string_view name, std::string_view t
     // The stored value, not the typed text: a choice is logged as its position, a number in the
     // form that reads back exactly.
     edit.log->Append(columnName, std::move(old), column->LogText());
+    edit.log->AppendAll(std::move(nulls));
     LogDerivedChanges(before, *edit.log, columnName);
   }
   const Derived after = CurrentDerived();

@@ -17,14 +17,33 @@ std::int32_t AddFromFieldListOnBranch(CModelRecordset& set, BranchCopyColumns co
 }
 
 bool RenumberJunctionCopies(CModelRecordset& set, BranchCopyColumns columns, std::int32_t oldNumber,
-                            std::int32_t newNumber) {
+                            std::int32_t newNumber, MovedEnds* moved) {
   return set.EditEach([&] {
     bool changed = false;
-    if (columns.from == oldNumber) changed = StoreLogged(columns.from, newNumber, "From", nullptr);
-    if (columns.to == oldNumber)
-      changed = StoreLogged(columns.to, newNumber, "To", nullptr) || changed;
+    if (columns.from == oldNumber && StoreLogged(columns.from, newNumber, "From", nullptr)) {
+      changed = true;
+      if (moved != nullptr) moved->from.push_back(set.CurrentKey());
+    }
+    if (columns.to == oldNumber && StoreLogged(columns.to, newNumber, "To", nullptr)) {
+      changed = true;
+      if (moved != nullptr) moved->to.push_back(set.CurrentKey());
+    }
     return changed;
   }) > 0;
+}
+
+bool SetJunctionCopy(CModelRecordset& set, BranchCopyColumns columns, std::int32_t key,
+                     bool fromEnd, std::int32_t number) {
+  if (!set.FindByKey(key)) return false;
+  set.Edit();
+  std::int32_t& end = fromEnd ? columns.from : columns.to;
+  const bool changed = end != number;
+  end = number;
+  if (changed)
+    set.Update();
+  else
+    set.CancelUpdate();
+  return true;
 }
 
 bool ReverseJunctionCopies(CModelRecordset& set, BranchCopyColumns columns, std::int32_t from,

@@ -8,6 +8,7 @@
 
 #include "modeldb/field_value_lists.h"
 #include "modeldb/model_recordset.h"
+#include "modeldb/moved_ends.h"
 
 namespace galv {
 
@@ -27,9 +28,13 @@ std::int32_t AddFromFieldListOnBranch(CModelRecordset& set, BranchCopyColumns co
                                       const std::vector<std::string>& values, std::int32_t branchId,
                                       std::int32_t row);
 
-// Every [From] or [To] equal to oldNumber becomes newNumber; true when any row changed.
+// Every [From] or [To] equal to oldNumber becomes newNumber; true when any row changed. The keys
+// of the rows whose ends moved are added to *moved when given.
 bool RenumberJunctionCopies(CModelRecordset& set, BranchCopyColumns columns, std::int32_t oldNumber,
-                            std::int32_t newNumber);
+                            std::int32_t newNumber, MovedEnds* moved);
+// Gives [From] (fromEnd) or [To] of the row with that key the number; false when not found.
+bool SetJunctionCopy(CModelRecordset& set, BranchCopyColumns columns, std::int32_t key,
+                     bool fromEnd, std::int32_t number);
 
 // Swaps [From] and [To] of the row on a reversed branch: the row of branchId when one is given
 // (above 0), else the first row in set order with exactly those junctions. False when none.

@@ -57,6 +57,8 @@ struct CBranchDataDlgData {
   int autoArea = 1;
   int autoRibHeight = 1;
   int excluded = 0;
+  // [In Atmosphere]: one end of the branch opens to the atmosphere (the document chooses which
+  // junction after OK).
   int inAtmosphere = 0;
   std::int32_t groupID = -1;
   std::string groupName;        // filled
@@ -71,9 +73,6 @@ struct CBranchDataDlgData {
   std::vector<std::string> profileChoices;
   std::vector<std::string> groupNames;
   std::vector<std::string> groupNumberTexts;
-
-  // Read by the document after OK: whether one end of the branch opens to the atmosphere.
-  bool inAtmosphereChoice = false;
 };
 
 }  // namespace galv

@@ -18,7 +18,11 @@ template <class T>
 bool CBranchInputDataSet::StoreDialogValue(T& member, const T& value, const char* name,
                                            FieldValueLists* log) {
   if (member == value) return false;
-  if (log != nullptr) log->Append(name, ValueText(member), ValueText(value));
+  if (log != nullptr) {
+    // A NULL (an older file's empty text) comes back as NULL on undo.
+    if (IsFieldNull(&member)) log->NoteNull(name);
+    log->Append(name, ValueText(member), ValueText(value));
+  }
   member = value;
   return true;
 }

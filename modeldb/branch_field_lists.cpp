@@ -30,6 +30,7 @@ bool CBranchInputDataSet::DeleteBranchToFieldList(std::int32_t id, std::int32_t*
   if (element == nullptr || !FindBranch(id)) return false;
   // Every column: undoing the deletion brings the branch back whole.
   GetFieldList(element->names, element->oldValues);
+  NoteNullColumns(*element);
   if (from != nullptr) *from = m_nFrom;
   if (to != nullptr) *to = m_nTo;
   Delete();

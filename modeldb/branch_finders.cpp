@@ -26,6 +26,16 @@ std::int32_t CBranchInputDataSet::FindNextBranchAtJunction(std::int32_t junction
   return -1;
 }
 
+int CBranchInputDataSet::GetBranchIDsAtJunction(std::int32_t junction,
+                                                std::vector<std::int32_t>& ids) {
+  ids.clear();
+  if (IsEmptySet()) return 0;
+  const std::string criteria = AtJunction(junction);
+  for (bool found = FindFirst(criteria); found; found = FindNext(criteria))
+    ids.push_back(m_nBranchID);
+  return static_cast<int>(ids.size());
+}
+
 int CBranchInputDataSet::FindBranchBetween(std::int32_t from, std::int32_t to, std::int32_t* id) {
   int result = 0;
   if (*id > 0 && to == -1) {

@@ -1,24 +1,15 @@
 // The branch table: its columns, reading and writing one branch, adding and deleting.
 #include "modeldb/branch_input_data_set.h"
 
+#include "modeldb/branch_column_units.h"
 #include "modeldb/branch_criteria.h"
 #include "modeldb/branch_strings.h"
 #include "modeldb/column_names.h"
+#include "modeldb/field_text.h"
 #include "modeldb/modeldb_strings.h"
 #include "modeldb/new_field_flags.h"
 
 namespace galv {
-
-namespace {
-
-// Length-like columns: feet and metres, one decimal.
-UnitRule Lengths() { return UnitRule::Factor(0.3048, 1, 1); }
-
-// Resistances, five decimals. The shock resistance is one too: the calculated resistance adds it
-// to [Resistance], so both must be in the same unit after a conversion.
-UnitRule Resistances() { return UnitRule::Factor(1.1183, 5, 5); }
-
-}  // namespace
 
 CBranchInputDataSet::CBranchInputDataSet(CDaoDatabase* pDatabase)
     : CModelRecordset(pDatabase, "BranchData", branch_criteria::kRowOrder),
@@ -38,40 +29,22 @@ CBranchInputDataSet::CBranchInputDataSet(CDaoDatabase* pDatabase)
   Column(column::kTo, m_nTo).Flags(kColumnReportsOld);
   Column(column::kFlag, m_nFlag).Flags(kColumnReadOnly).Grid("FQi");
   Column(column::kType, m_byType).Choices(m_typeChoices);
-  Column(column::kResistance, m_dResistance)
-      .Units(Resistances())
-      .Limit(UnitLimit::UpTo(100000.0));
-  Column(column::kPressureDrop, m_dPressureDrop)
-      .Units(UnitRule::Factor(0.249089, 4, 4))
-      .Limit(UnitLimit::UpTo(32000.0));
-  Column(column::kQuantity, m_dQuantity)
-      .Units(UnitRule::Factor(0.472, 3, 3))
-      .Limit(UnitLimit::UpTo(10000.0));
-  Column(column::kKFactor, m_dKFactor)
-      .Units(UnitRule::Factor(0.00018554, 4, 1))
-      .Limit(UnitLimit::UpTo(1.0, 1000.0));
-  Column(column::kRPerL, m_dRPerL)
-      .Units(UnitRule::Factor(3.669, 5, 5))
-      .Limit(UnitLimit::UpTo(20.0));
-  Column(column::kLength, m_dLength).Units(Lengths()).Limit(UnitLimit::UpTo(1000000000.0));
-  Column(column::kEquivalentLength, m_dEquivelentLength)
-      .Units(Lengths())
-      .Limit(UnitLimit::UpTo(1000000000.0));
-  Column(column::kArea, m_dArea)
-      .Units(UnitRule::Factor(0.0929, 2, 2))
-      .Limit(UnitLimit::UpTo(600, 2000));
-  Column(column::kPerimeter, m_dPerimeter)
-      .Units(UnitRule::Factor(0.3048, 2, 2))
-      .Limit(UnitLimit::UpTo(300, 1000));
+  Column(column::kResistance, m_dResistance);
+  Column(column::kPressureDrop, m_dPressureDrop);
+  Column(column::kQuantity, m_dQuantity);
+  Column(column::kKFactor, m_dKFactor);
+  Column(column::kRPerL, m_dRPerL);
+  Column(column::kLength, m_dLength);
+  Column(column::kEquivalentLength, m_dEquivelentLength);
+  Column(column::kArea, m_dArea);
+  Column(column::kPerimeter, m_dPerimeter);
   Column(column::kParallelFactor, m_dParallelFactor);
   Column(column::kCalculatedResistance, m_dCalculatedResistance).Flags(kColumnReadOnly);
   Column(column::kAutoLength, m_byAutoLength).Choices(m_onOffChoices);
   Column(column::kAreaEntry, m_byAreaEntry)
       .Choices(m_onOffChoices)
       .Upgrade(NEWFIELDS_AREA_ENTRY, std::int64_t{1});
-  Column(column::kShockResistance, m_dShockResistance)
-      .Units(Resistances())
-      .Upgrade(NEWFIELDS_SHOCK, 0.0);
+  Column(column::kShockResistance, m_dShockResistance).Upgrade(NEWFIELDS_SHOCK, 0.0);
   Column(column::kShockLossFactor, m_dShockLossFactor).Upgrade(NEWFIELDS_SHOCK, 0.0);
   Column(column::kShockResistanceEntry, m_byShockResistanceEntry)
       .Choices(m_onOffChoices)
@@ -81,21 +54,12 @@ CBranchInputDataSet::CBranchInputDataSet(CDaoDatabase* pDatabase)
   Column(column::kSurfaceState, m_bySurfaceState).Choices(m_surfaceStateChoices);
   Column(column::kSymbol, m_bySymbol).Choices(m_symbolChoices);
   Column(column::kDescription, m_strDescription);
-  Column(column::kConductivity, m_dConductivity)
-      .Units(UnitRule::FactorAndReverse(1.730734666, 0.577789319, 2, 2))
-      .Upgrade(NEWFIELDS_HEAT_GAS, 3.0);
-  Column(column::kDiffusivity, m_dDiffusivity)
-      .Units(UnitRule::Factor(0.000025806))
-      .Upgrade(NEWFIELDS_HEAT_GAS, 0.1);
-  Column(column::kAvgRockTemperature, m_dAvgRockTemperature)
-      .Units(UnitRule::Fahrenheit())
-      .Upgrade(NEWFIELDS_HEAT_GAS, 60.0);
+  Column(column::kConductivity, m_dConductivity).Upgrade(NEWFIELDS_HEAT_GAS, 3.0);
+  Column(column::kDiffusivity, m_dDiffusivity).Upgrade(NEWFIELDS_HEAT_GAS, 0.1);
+  Column(column::kAvgRockTemperature, m_dAvgRockTemperature).Upgrade(NEWFIELDS_HEAT_GAS, 60.0);
   Column(column::kCH4EmissionPerUnitArea, m_dCH4EmissionPerUnitArea)
-      .Units(UnitRule::Factor(0.00508))
       .Upgrade(NEWFIELDS_HEAT_GAS, 0.0);
-  Column(column::kCH4EmissionRate, m_dCH4EmissionRate)
-      .Units(UnitRule::Factor(0.00047194))
-      .Upgrade(NEWFIELDS_HEAT_GAS, 0.0);
+  Column(column::kCH4EmissionRate, m_dCH4EmissionRate).Upgrade(NEWFIELDS_HEAT_GAS, 0.0);
   Column(column::kBranchID, m_nBranchID).Flags(kColumnKey).Grid("Branch ID");
   Column(column::kRow, m_nRow).Flags(kColumnRow | kColumnReadOnly);
   Column(column::kGroupID, m_nGroupID).Upgrade(NEWFIELDS_GROUP, std::int64_t{-1});
@@ -106,27 +70,11 @@ CBranchInputDataSet::CBranchInputDataSet(CDaoDatabase* pDatabase)
   Column(column::kAirwayProfile, m_nAirwayProfile)
       .Choices(m_profileChoices)
       .Upgrade(NEWFIELDS_PROFILE, std::int64_t{0});
-  // Each dimension is kept within its own limit (not only the first one that exceeds it).
-  Column(column::kDiameter, m_dDiameter)
-      .Units(Lengths())
-      .Limit(UnitLimit::UpTo(60, 200))
-      .Upgrade(NEWFIELDS_PROFILE, 0.0);
-  Column(column::kInvertHeight, m_dInvertHeight)
-      .Units(Lengths())
-      .Limit(UnitLimit::UpTo(30, 100))
-      .Upgrade(NEWFIELDS_PROFILE, 0.0);
-  Column(column::kWidth, m_dWidth)
-      .Units(Lengths())
-      .Limit(UnitLimit::UpTo(60, 200))
-      .Upgrade(NEWFIELDS_PROFILE, 0.0);
-  Column(column::kHeight, m_dHeight)
-      .Units(Lengths())
-      .Limit(UnitLimit::UpTo(60, 200))
-      .Upgrade(NEWFIELDS_PROFILE, 0.0);
-  Column(column::kRibHeight, m_dRibHeight)
-      .Units(Lengths())
-      .Limit(UnitLimit::UpTo(60, 200))
-      .Upgrade(NEWFIELDS_PROFILE, 0.0);
+  Column(column::kDiameter, m_dDiameter).Upgrade(NEWFIELDS_PROFILE, 0.0);
+  Column(column::kInvertHeight, m_dInvertHeight).Upgrade(NEWFIELDS_PROFILE, 0.0);
+  Column(column::kWidth, m_dWidth).Upgrade(NEWFIELDS_PROFILE, 0.0);
+  Column(column::kHeight, m_dHeight).Upgrade(NEWFIELDS_PROFILE, 0.0);
+  Column(column::kRibHeight, m_dRibHeight).Upgrade(NEWFIELDS_PROFILE, 0.0);
   Column(column::kArchFactor, m_dArchFactor).Upgrade(NEWFIELDS_PROFILE, 93.0);
   Column(column::kAutoRibHeight, m_byAutoRibHeight)
       .Choices(m_onOffChoices)
@@ -143,6 +91,9 @@ CBranchInputDataSet::CBranchInputDataSet(CDaoDatabase* pDatabase)
   Column(column::kInAtmosphere, m_byInAtmosphere)
       .Choices(m_yesNoChoices)
       .Upgrade(NEWFIELDS_PROFILE, std::int64_t{0});
+  // The units and limits of the converted columns.
+  for (const BranchColumnUnit& unit : BranchColumnUnits())
+    MutableColumn(unit.column)->Units(unit.rule).Limit(unit.limit);
 }
 
 // ---- reading ---------------------------------------------------------------------------------
@@ -251,13 +202,20 @@ double CBranchInputDataSet::SetShockResistance(std::int32_t id, double value, in
   return old;
 }
 
-int CBranchInputDataSet::SetLength(std::int32_t id, double length, int units) {
+int CBranchInputDataSet::SetLength(std::int32_t id, double length, int units,
+                                   FieldValueLists* log) {
   if (!FindBranch(id)) return -1;
   if (m_dLength == length) return 0;
+  const Derived before = CurrentDerived();
+  const double old = m_dLength;
   Edit();
   m_dLength = length;
   CalcResistance(units);
   Update();
+  if (log != nullptr) {
+    log->Append("Length", LogText(old), LogText(length));
+    LogDerivedChanges(before, *log);
+  }
   return 1;
 }
 

@@ -30,6 +30,7 @@
 #include "modeldb/field_value_lists.h"
 #include "modeldb/group_lists.h"
 #include "modeldb/model_recordset.h"
+#include "modeldb/moved_ends.h"
 #include "network/airway_record.h"
 #include "network/branch_record.h"
 #include "network/template_record.h"
@@ -94,8 +95,9 @@ class CBranchInputDataSet : public CModelRecordset {
   // Stores the shock resistance (also when unchanged) and recomputes the resistance; the old
   // value, or -1.0 when not found.
   double SetShockResistance(std::int32_t id, double value, int units);
-  // -1 not found; 0 unchanged (nothing opened); 1 stored with the resistance recomputed.
-  int SetLength(std::int32_t id, double length, int units);
+  // -1 not found; 0 unchanged (nothing opened); 1 stored with the resistance recomputed, the
+  // length and every value that followed from it logged into log when given.
+  int SetLength(std::int32_t id, double length, int units, FieldValueLists* log = nullptr);
   // 0 not found, else stores (also when unchanged) and answers 1.
   int SetInAtmosphere(std::int32_t id, std::uint8_t value);
   // 0 not found or unchanged, 1 stored.
@@ -119,8 +121,10 @@ class CBranchInputDataSet : public CModelRecordset {
   int DeleteBranch(std::int32_t id, std::int32_t* from = nullptr, std::int32_t* to = nullptr);
 
   // ==== Whole-table operations =================================================================
-  // Every end at junction oldNumber moves to newNumber; 1 when a branch changed, else 0.
-  int RenumberJunction(std::int32_t oldNumber, std::int32_t newNumber);
+  // Every end at junction oldNumber moves to newNumber; 1 when a branch changed, else 0. The
+  // branches whose ends moved are added to *moved when given.
+  int RenumberJunction(std::int32_t oldNumber, std::int32_t newNumber,
+                       MovedEnds* moved = nullptr);
   // Sets the switch of every branch; answers the number of branches changed.
   int SetAutoLengthAll(std::uint8_t value);
   int SetAreaEntryAll(std::uint8_t value);
@@ -133,6 +137,9 @@ class CBranchInputDataSet : public CModelRecordset {
   int GetUsedGroupIDs(std::vector<std::int32_t>& ids);
   // Every branch id in [Row] order. 1; 0 when the set cannot be requeried (ids untouched).
   int GetBranchIDsByRow(std::vector<std::int32_t>& ids);
+  // The branches with an end at the junction (in the set's order, each once), through the
+  // index on the ends. Answers how many.
+  int GetBranchIDsAtJunction(std::int32_t junction, std::vector<std::int32_t>& ids);
   // No check is made; 1.
   int Validate() { return 1; }
 
@@ -221,7 +228,7 @@ class CBranchInputDataSet : public CModelRecordset {
   // and first to last for redo. Nothing is recomputed: the element carries derived values.
   bool ApplyElementValues(std::int32_t id, const FieldValueLists& element, bool useOldValues);
   // The undoable deletion: appends every column of the branch (its key excepted) to the
-  // element's names and old values, gives its ends and deletes it. 0 when the element is
+  // element's names and old values (naming those that hold NULL), gives its ends and deletes it. 0 when the element is
   // missing or the branch not found.
   bool DeleteBranchToFieldList(std::int32_t id, std::int32_t* from, std::int32_t* to,
                                FieldValueLists* element);

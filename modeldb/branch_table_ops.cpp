@@ -6,7 +6,8 @@
 
 namespace galv {
 
-int CBranchInputDataSet::RenumberJunction(std::int32_t oldNumber, std::int32_t newNumber) {
+int CBranchInputDataSet::RenumberJunction(std::int32_t oldNumber, std::int32_t newNumber,
+                                          MovedEnds* moved) {
   if (IsEmptySet()) return 0;
   // Only the branches at the junction are visited (an indexed search), not the whole table.
   const std::string criteria = branch_criteria::AtJunction(oldNumber);
@@ -17,10 +18,12 @@ int CBranchInputDataSet::RenumberJunction(std::int32_t oldNumber, std::int32_t n
     if (m_nFrom == oldNumber && oldNumber != newNumber) {
       m_nFrom = newNumber;
       changed = true;
+      if (moved != nullptr) moved->from.push_back(m_nBranchID);
     }
     if (m_nTo == oldNumber && oldNumber != newNumber) {
       m_nTo = newNumber;
       changed = true;
+      if (moved != nullptr) moved->to.push_back(m_nBranchID);
     }
     if (FinishEdit(changed)) any = true;
   }

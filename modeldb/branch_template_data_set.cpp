@@ -1,6 +1,7 @@
 // The branch template table: its columns, accessors, adding, lists and the resistance.
 #include "modeldb/branch_template_data_set.h"
 
+#include "modeldb/branch_column_units.h"
 #include "modeldb/branch_resistance.h"
 #include "modeldb/branch_strings.h"
 #include "modeldb/column_names.h"
@@ -84,6 +85,10 @@ CBranchTemplateDataSet::CBranchTemplateDataSet(CDaoDatabase* pDatabase)
   Column(column::kCH4EmissionPerUnitArea, m_dCH4EmissionPerUnitArea)
       .Upgrade(NEWFIELDS_HEAT_GAS, 0.0);
   Column(column::kCH4EmissionRate, m_dCH4EmissionRate).Upgrade(NEWFIELDS_HEAT_GAS, 0.0);
+  // The branch columns' units and limits, for those of them a template has.
+  for (const BranchColumnUnit& unit : BranchColumnUnits())
+    if (ModelColumn* column = MutableColumn(unit.column))
+      column->Units(unit.rule).Limit(unit.limit);
 }
 
 // ---- finders and accessors ---------------------------------------------------------------------
@@ -224,6 +229,12 @@ void CBranchTemplateDataSet::CalcResistance(int units) {
   in.parallelFactor = m_dParallelFactor;
   in.current = m_dCalculatedResistance;
   m_dCalculatedResistance = CalculateResistance(in, units);
+}
+
+void CBranchTemplateDataSet::ConvertRecord(bool toMetric, int* clampCounter) {
+  CModelRecordset::ConvertRecord(toMetric, clampCounter);
+  // The template's resistance follows from its converted inputs in the new unit system.
+  CalcResistance(toMetric ? 1 : 0);
 }
 
 }  // namespace galv

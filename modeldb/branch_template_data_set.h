@@ -188,6 +188,9 @@ class CBranchTemplateDataSet : public CModelRecordset {
  protected:
   bool FillCell(std::string_view column, CellValue& cell) override;
   int StoreCellText(std::string_view column, std::string_view text, CellEdit& edit) override;
+  // Unit conversion (ConvertUnits of the base): the branch columns' factors, roundings and limits
+  // (branch_column_units.h), then the template's resistance recomputed in the new system.
+  void ConvertRecord(bool toMetric, int* clampCounter) override;
 
  private:
   // The group a template without one is shown in: the first group (nothing is stored).

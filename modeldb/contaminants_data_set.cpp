@@ -215,8 +215,7 @@ bool CContaminantsDataSet::UpdateContaminant(std::string_view column, std::int32
       element->Append(std::string(kRate), oldRate, LogValueText(m_dEmissionRate));
     }
   }
-  Update();
-  return true;
+  return FinishEdit(true);
 }
 
 bool CContaminantsDataSet::UpdateFromDialog(std::int32_t branchId,
@@ -224,9 +223,9 @@ bool CContaminantsDataSet::UpdateFromDialog(std::int32_t branchId,
                                             FieldValueLists* element) {
   if (!FindBranch(branchId)) return false;
   Edit();
-  bool changed = StoreLogged(m_dEmissionRate, dialog.emissionRate, kRate, element);
+  bool changed = StoreLoggedField(m_dEmissionRate, dialog.emissionRate, kRate, element);
   changed |=
-      StoreLogged(m_dEmissionConcentration, dialog.emissionConcentration, kConcentration, element);
+      StoreLoggedField(m_dEmissionConcentration, dialog.emissionConcentration, kConcentration, element);
   return FinishEdit(changed);
 }
 

@@ -3,11 +3,17 @@
 #include "modeldb/fan_result_strings.h"
 #include "modeldb/logged_field.h"
 #include "modeldb/modeldb_strings.h"
+#include "platform/dao/dao_exception.h"
 #include "platform/resources/resource_strings.h"
 #include "platform/text/number_helpers.h"
 #include "platform/text/number_text.h"
 
 namespace galv {
+
+void CFanInputDataSet::RequireFansInParallel(std::int32_t parallel) {
+  if (parallel < 1)
+    ThrowDaoErrorText(dao_error::kInvalidArgument, LoadResString(IDS_FANS_IN_PARALLEL_BELOW_ONE));
+}
 
 bool CFanInputDataSet::FillCell(std::string_view column, CellValue& cell) {
   if (column == "Fan Curve") {
@@ -29,6 +35,8 @@ int CFanInputDataSet::StoreCellText(std::string_view name, std::string_view text
   ModelColumn* column = const_cast<ModelColumn*>(FindGridColumn(name));
   if (column == nullptr || column->Has(kColumnKey) || column->Has(kColumnReadOnly)) return 0;
   std::string old = column->LogText();
+  FieldValueLists nulls;
+  NoteNullBeforeChange(*column, &nulls);
   bool changed = false;
   if (column->Choices() != nullptr) {
     // The status: its list text, or the number itself.
@@ -42,8 +50,11 @@ int CFanInputDataSet::StoreCellText(std::string_view name, std::string_view text
   } else {
     changed = column->SetFromCellText(text);
   }
-  if (changed && edit.log != nullptr)
+  if (column->Address() == &m_nFansInParallel) RequireFansInParallel(m_nFansInParallel);
+  if (changed && edit.log != nullptr) {
     edit.log->Append(column->Name(), std::move(old), std::string(text));
+    edit.log->AppendAll(std::move(nulls));
+  }
   // Stored with no change test.
   return 1;
 }
@@ -85,16 +96,17 @@ bool CFanInputDataSet::FillDialog(std::int32_t fanId, FanDataDialogData& dialog)
 bool CFanInputDataSet::UpdateFromDialog(std::int32_t fanId, const FanDataDialogData& dialog,
                                         FieldValueLists& element) {
   if (!FindFan(fanId)) return false;
+  RequireFansInParallel(dialog.fansInParallel);
   Edit();
   element.Clear();
-  bool changed = StoreLogged(m_dFanPressure, dialog.fanPressure, "Fan Pressure", &element);
-  changed |= StoreLogged(m_nFansInParallel, dialog.fansInParallel, "Fans in Parallel", &element);
-  changed |= StoreLogged(m_nFansInSeries, dialog.fansInSeries, "Fans in Series", &element);
-  changed |= StoreLogged(m_strDescription, dialog.description, "Description", &element);
-  changed |= StoreLogged(m_nFrom, dialog.from, "From", &element);
-  changed |= StoreLogged(m_nTo, dialog.to, "To", &element);
-  changed |= StoreLogged(m_nFanStatus, dialog.fanStatus, "Fan Status", &element);
-  changed |= StoreLogged(m_dMotorPower, dialog.motorPower, "Motor Power", &element);
+  bool changed = StoreLoggedField(m_dFanPressure, dialog.fanPressure, "Fan Pressure", &element);
+  changed |= StoreLoggedField(m_nFansInParallel, dialog.fansInParallel, "Fans in Parallel", &element);
+  changed |= StoreLoggedField(m_nFansInSeries, dialog.fansInSeries, "Fans in Series", &element);
+  changed |= StoreLoggedField(m_strDescription, dialog.description, "Description", &element);
+  changed |= StoreLoggedField(m_nFrom, dialog.from, "From", &element);
+  changed |= StoreLoggedField(m_nTo, dialog.to, "To", &element);
+  changed |= StoreLoggedField(m_nFanStatus, dialog.fanStatus, "Fan Status", &element);
+  changed |= StoreLoggedField(m_dMotorPower, dialog.motorPower, "Motor Power", &element);
   return FinishEdit(changed);
 }
 

@@ -74,18 +74,20 @@ bool CFanInputDataSet::SetFanCurveID(std::int32_t fanId, std::int32_t curveId) {
 bool CFanInputDataSet::SetParallelSeries(std::int32_t fanId, std::int32_t parallel,
                                          std::int32_t series) {
   if (!FindFan(fanId)) return false;
+  RequireFansInParallel(parallel);
   Edit();
-  bool changed = StoreLogged(m_nFansInParallel, parallel, "Fans in Parallel", nullptr);
-  changed = StoreLogged(m_nFansInSeries, series, "Fans in Series", nullptr) || changed;
+  bool changed = StoreLoggedField(m_nFansInParallel, parallel, "Fans in Parallel", nullptr);
+  changed = StoreLoggedField(m_nFansInSeries, series, "Fans in Series", nullptr) || changed;
   return FinishEdit(changed);
 }
 
 bool CFanInputDataSet::SetParallelSeriesLogged(std::int32_t fanId, std::int32_t parallel,
                                                std::int32_t series, FieldValueLists& element) {
   if (!FindFan(fanId)) return false;
+  RequireFansInParallel(parallel);
   Edit();
-  bool changed = StoreLogged(m_nFansInParallel, parallel, "Fans in Parallel", &element);
-  changed = StoreLogged(m_nFansInSeries, series, "Fans in Series", &element) || changed;
+  bool changed = StoreLoggedField(m_nFansInParallel, parallel, "Fans in Parallel", &element);
+  changed = StoreLoggedField(m_nFansInSeries, series, "Fans in Series", &element) || changed;
   return FinishEdit(changed);
 }
 
@@ -150,8 +152,13 @@ int CFanInputDataSet::LoadFans(std::vector<CFan>& fans) {
   });
 }
 
-bool CFanInputDataSet::RenumberJunction(std::int32_t oldNumber, std::int32_t newNumber) {
-  return RenumberJunctionCopies(*this, Copies(), oldNumber, newNumber);
+bool CFanInputDataSet::RenumberJunction(std::int32_t oldNumber, std::int32_t newNumber,
+                                        MovedEnds* moved) {
+  return RenumberJunctionCopies(*this, Copies(), oldNumber, newNumber, moved);
+}
+
+bool CFanInputDataSet::SetJunctionEnd(std::int32_t id, bool fromEnd, std::int32_t number) {
+  return SetJunctionCopy(*this, Copies(), id, fromEnd, number);
 }
 
 bool CFanInputDataSet::ReverseBranch(std::int32_t from, std::int32_t to, std::int32_t branchId) {

@@ -94,7 +94,11 @@ class CFanInputDataSet : public CModelRecordset {
   // Appends one fan record per row (without its curve points); answers 1.
   int LoadFans(std::vector<CFan>& fans);
   // Every [From] or [To] equal to oldNumber becomes newNumber; true when any row changed.
-  bool RenumberJunction(std::int32_t oldNumber, std::int32_t newNumber);
+  bool RenumberJunction(std::int32_t oldNumber, std::int32_t newNumber,
+                        MovedEnds* moved = nullptr);
+  // Gives [From] (fromEnd) or [To] of the row the number (the undo of a renumbering); false
+  // when not found.
+  bool SetJunctionEnd(std::int32_t id, bool fromEnd, std::int32_t number);
   // Swaps [From] and [To] of the fan on that reversed branch: the fan of branchId when one is
   // given (above 0), else the first fan (in row order) with exactly those junctions. False when
   // none.
@@ -125,6 +129,9 @@ class CFanInputDataSet : public CModelRecordset {
   int StoreCellText(std::string_view column, std::string_view text, CellEdit& edit) override;
 
  private:
+  // Refuses fewer than 1 fan in parallel (raises 3001 with its message): every point of the
+  // curve would lie at quantity 0, where the solver's slopes divide by zero.
+  static void RequireFansInParallel(std::int32_t parallel);
   bool HasCurve() const { return m_nFanCurveID >= 1; }
 
   ChoiceList m_statusChoices;  // [Fan Status] 0 and 1

@@ -12,6 +12,8 @@ inline constexpr unsigned IDS_FAN_CURVE_DEFINED = 724;
 // lies on the curve (1) or outside it (2).
 inline constexpr unsigned IDS_FAN_ON = 726;
 inline constexpr unsigned IDS_FAN_OFF = 727;
+// Fans in parallel below 1 typed into a cell or a dialog.
+inline constexpr unsigned IDS_FANS_IN_PARALLEL_BELOW_ONE = 39610;
 // Result flags of a fixed-quantity branch: balanced by a booster, or by a regulator.
 inline constexpr unsigned IDS_RESULT_FLAG_BOOSTER = 753;
 inline constexpr unsigned IDS_RESULT_FLAG_REGULATOR = 754;

@@ -2,7 +2,9 @@
 // A record, or the changed part of one, as text: parallel lists of column names, old value texts
 // and new value texts. Field lists (a record travelling between tables, the undo system, the
 // template road and the text importer) use the names and one value list; an undo element logs
-// every change as one entry in each of the three lists.
+// every change as one entry in each of the three lists. A column whose value before the change
+// (in a snapshot: in the record) was NULL is named in nullColumns as well, its value text being
+// the empty text or 0 that NULL reads as: an undo or a re-creation gives it NULL again.
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@ struct FieldValueLists {
   std::vector<std::string> names;
   std::vector<std::string> oldValues;
   std::vector<std::string> newValues;
+  std::vector<std::string> nullColumns;
 
   // Logs one change: appends to each of the three lists, in that order.
   void Append(std::string name, std::string oldValue, std::string newValue) {
@@ -34,12 +37,20 @@ struct FieldValueLists {
       newValues.push_back(i < other.newValues.size() ? std::move(other.newValues[i])
                                                      : std::string());
     }
+    for (std::string& column : other.nullColumns) NoteNull(std::move(column));
     other.Clear();
+  }
+  // Names a column whose value before the change was NULL (once).
+  void NoteNull(std::string column) {
+    for (const std::string& named : nullColumns)
+      if (named == column) return;
+    nullColumns.push_back(std::move(column));
   }
   void Clear() {
     names.clear();
     oldValues.clear();
     newValues.clear();
+    nullColumns.clear();
   }
   bool IsEmpty() const { return names.empty(); }
 };

@@ -32,6 +32,7 @@ int CFixedQDataSet::StoreCellText(std::string_view name, std::string_view text, 
   ModelColumn* column = const_cast<ModelColumn*>(FindGridColumn(name));
   if (column == nullptr || column->Has(kColumnKey) || column->Has(kColumnReadOnly)) return 0;
   const std::string old = column->LogText();
+  if (edit.log != nullptr) NoteNullBeforeChange(*column, edit.log);
   std::string newText(text);
   if (column->Address() == &m_bIR) {
     // Only the grid's own text sets the option.
@@ -71,14 +72,14 @@ bool CFixedQDataSet::UpdateFromDialog(std::int32_t id, const FixedQDialogData& d
                                       std::int32_t& branchId, FieldValueLists* element) {
   if (!FindFixedQ(id)) return false;
   Edit();
-  bool changed = StoreLogged(m_dFixedQuantity, dialog.fixedQuantity, "Fixed Quantity", element);
-  changed |= StoreLogged(m_strDescription, dialog.description, "Description", element);
-  if (StoreLogged(m_bIR, dialog.irOption != 0, "IR", element)) {
+  bool changed = StoreLoggedField(m_dFixedQuantity, dialog.fixedQuantity, "Fixed Quantity", element);
+  changed |= StoreLoggedField(m_strDescription, dialog.description, "Description", element);
+  if (StoreLoggedField(m_bIR, dialog.irOption != 0, "IR", element)) {
     changed = true;
     branchId = m_nBranchID;  // the caller updates the branch's IR flag
   }
-  changed |= StoreLogged(m_nFrom, dialog.from, "From", element);
-  changed |= StoreLogged(m_nTo, dialog.to, "To", element);
+  changed |= StoreLoggedField(m_nFrom, dialog.from, "From", element);
+  changed |= StoreLoggedField(m_nTo, dialog.to, "To", element);
   if (!changed) return FinishEdit(false);
   if (element != nullptr) {
     // The results travel with the change, so that a row re-created from it is whole.

@@ -133,8 +133,13 @@ bool CFixedQDataSet::SetFromBranch(std::int32_t id, const CBranch& branch, doubl
   return true;
 }
 
-bool CFixedQDataSet::RenumberJunction(std::int32_t oldNumber, std::int32_t newNumber) {
-  return RenumberJunctionCopies(*this, Copies(), oldNumber, newNumber);
+bool CFixedQDataSet::RenumberJunction(std::int32_t oldNumber, std::int32_t newNumber,
+                                      MovedEnds* moved) {
+  return RenumberJunctionCopies(*this, Copies(), oldNumber, newNumber, moved);
+}
+
+bool CFixedQDataSet::SetJunctionEnd(std::int32_t id, bool fromEnd, std::int32_t number) {
+  return SetJunctionCopy(*this, Copies(), id, fromEnd, number);
 }
 
 bool CFixedQDataSet::ReverseBranch(std::int32_t from, std::int32_t to, std::int32_t branchId) {

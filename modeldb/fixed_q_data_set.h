@@ -91,7 +91,11 @@ class CFixedQDataSet : public CModelRecordset {
                         FieldValueLists* element);
 
   // ---- maintenance and conversion ------------------------------------------------------------
-  bool RenumberJunction(std::int32_t oldNumber, std::int32_t newNumber);
+  bool RenumberJunction(std::int32_t oldNumber, std::int32_t newNumber,
+                        MovedEnds* moved = nullptr);
+  // Gives [From] (fromEnd) or [To] of the row the number (the undo of a renumbering); false
+  // when not found.
+  bool SetJunctionEnd(std::int32_t id, bool fromEnd, std::int32_t number);
   // Swaps [From] and [To] of the row on that reversed branch: the row of branchId when one is
   // given (above 0), else the first row (in row order) with exactly those junctions.
   bool ReverseBranch(std::int32_t from, std::int32_t to, std::int32_t branchId = -1);

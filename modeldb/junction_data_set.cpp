@@ -260,6 +260,15 @@ int CJunctionDataSet::DeleteJunction(std::int32_t number) {
 
 int CJunctionDataSet::DetachBranch(std::int32_t number) { return Detach(number, nullptr); }
 
+int CJunctionDataSet::UncountBranch(std::int32_t number) {
+  if (!FindJunction(number)) return 0;
+  Edit();
+  const bool counted = m_nBranchesAttached > 0;
+  if (counted) --m_nBranchesAttached;
+  FinishEdit(counted);
+  return 1;
+}
+
 int CJunctionDataSet::DetachBranchLogged(std::int32_t number, FieldValueLists& element) {
   return Detach(number, &element);
 }

@@ -143,6 +143,10 @@ class CJunctionDataSet : public CModelRecordset {
   // A branch end leaves: 0 for number 0 or a missing junction; a count above 1 is decremented
   // (1); otherwise the junction is deleted (2).
   int DetachBranch(std::int32_t number);
+  // Takes back a counted branch end (the undo of AttachBranch on a junction that existed): the
+  // count goes down by one, never below 0, and the junction stays, even one that no branch
+  // reached before. 1, or 0 for a missing junction.
+  int UncountBranch(std::int32_t number);
   int DetachBranchLogged(std::int32_t number, FieldValueLists& element);
   // Logs every column of the junction into the names and old values of element (the
   // coordinates before the flags, so that restoring them gives the exact flags), then deletes

@@ -1,7 +1,9 @@
 // The junction table: grid cells, value texts, choice lists and the group lists.
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
+#include "modeldb/checked_numbers.h"
 #include "modeldb/field_text.h"
 #include "modeldb/junction_data_set.h"
 #include "modeldb/junction_strings.h"
@@ -61,8 +63,9 @@ int CJunctionDataSet::SetCellText(std::string_view column, std::int32_t number,
                                   std::string_view text, FieldValueLists* log) {
   if (!FindJunction(number)) return 0;
   if (column == "Junction Number") {
-    // References in other tables follow in the document's own renumbering.
-    const std::int32_t renumbered = Atol(text);
+    // References in other tables follow in the document's own renumbering. A number beyond 32
+    // bits is refused with the range message rather than read as the largest one.
+    const auto renumbered = static_cast<std::int32_t>(ReadWholeNumber(text, INT32_MIN, INT32_MAX));
     if (renumbered == m_nJunctionNumber || !CanRenumberTo(renumbered)) return 0;
     const std::int32_t old = m_nJunctionNumber;
     Edit();

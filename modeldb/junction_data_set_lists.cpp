@@ -20,7 +20,11 @@ constexpr const char* kSnapshotColumns[] = {
 }  // namespace
 
 void CJunctionDataSet::AppendSnapshot(FieldValueLists& log) const {
-  for (const char* name : kSnapshotColumns) log.AppendOld(name, FindColumn(name)->LogText());
+  for (const char* name : kSnapshotColumns) {
+    const ModelColumn& column = *FindColumn(name);
+    log.AppendOld(name, column.LogText());
+    if (IsNull(column)) log.NoteNull(name);
+  }
 }
 
 int CJunctionDataSet::DeleteJunctionLogged(std::int32_t number, FieldValueLists& element) {

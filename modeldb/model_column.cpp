@@ -1,10 +1,24 @@
 #include "modeldb/model_column.h"
 
+#include <limits>
+
+#include "modeldb/checked_numbers.h"
 #include "modeldb/field_text.h"
 #include "platform/dao/field_values.h"
 #include "platform/text/number_text.h"
 
 namespace galv {
+
+namespace {
+
+// The whole number of a text, refused when the column's kind cannot hold it: a value typed or
+// read must never wrap or saturate silently.
+template <typename T>
+std::int64_t WholeWithin(std::string_view text) {
+  return ReadWholeNumber(text, std::numeric_limits<T>::min(), std::numeric_limits<T>::max());
+}
+
+}  // namespace
 
 ModelColumn::ModelColumn(std::string name, ColumnKind kind, FieldMember member, void* address)
     : name_(std::move(name)), gridName_(name_), kind_(kind) {
@@ -99,15 +113,15 @@ std::string ModelColumn::CellText() const {
 bool ModelColumn::SetFromFieldText(std::string_view text) {
   switch (kind_) {
     case ColumnKind::kLong:
-      return SetValue(std::int64_t{Atol(text)});
+      return SetValue(WholeWithin<std::int32_t>(text));
     case ColumnKind::kShort:
-      return SetValue(std::int64_t{static_cast<short>(Atoi(text))});
+      return SetValue(WholeWithin<short>(text));
     case ColumnKind::kByte:
-      return SetValue(std::int64_t{static_cast<unsigned char>(Atoi(text))});
+      return SetValue(WholeWithin<unsigned char>(text));
     case ColumnKind::kBool:
       return SetValue(std::int64_t{Atoi(text) != 0 ? 1 : 0});
     case ColumnKind::kDouble:
-      return SetValue(Atof(text));
+      return SetValue(ReadFiniteNumber(text));
     case ColumnKind::kText:
     case ColumnKind::kMemo:
       return SetValue(std::string(text));

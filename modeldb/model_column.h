@@ -89,8 +89,10 @@ class ModelColumn {
   std::string CellText() const;
 
   // Reads a value text as field lists and undo elements carry it: atol for Long columns, atoi
-  // (truncated to the member) for Integer, Byte and Yes/No columns, atof for Double columns, the
-  // text itself for Text columns. Answers whether the member changed.
+  // for Integer, Byte and Yes/No columns, atof for Double columns, the text itself for Text
+  // columns. Answers whether the member changed. Raises 3349 (the member unchanged) for a whole
+  // number beyond the column's range (32 bits, 16 bits, 0-255) and for an infinite or NaN
+  // number.
   bool SetFromFieldText(std::string_view text);
   // Reads a text typed into a grid cell: a choice column takes the text's position in its list
   // (255 when the text is in none), any other column reads as SetFromFieldText.

@@ -35,7 +35,6 @@ bool StoreField(T& member, const T& value, const char* name, FieldValueLists* lo
   return true;
 }
 
-std::string AsText(const std::string& text) { return text; }
 std::string AsLogDouble(double value) { return LogText(value); }
 std::string AsLogWhole(std::int32_t value) { return LogText(std::int64_t{value}); }
 
@@ -68,6 +67,15 @@ bool CModelInfoSet::SetUnits(int units) {
   Edit();
   m_byUnits = value;
   m_dAvgAirDensity = value != 0 ? kMetricAirDensity : kImperialAirDensity;
+  Update();
+  return true;
+}
+
+bool CModelInfoSet::SwitchUnits(int units) {
+  const std::uint8_t value = static_cast<std::uint8_t>(units);
+  if (!OnRow() || value == m_byUnits) return false;
+  Edit();
+  m_byUnits = value;
   Update();
   return true;
 }
@@ -118,7 +126,8 @@ bool CModelInfoSet::StoreEdits(const ModelInfoFields& view, int& numbersChanged,
   numbersChanged = 0;
   if (!OnRow()) return false;
   Edit();
-  bool changed = StoreField(m_strTitle, view.title, "[Title]", log, AsText);
+  // The texts may hold NULL (older files); an undo gives them NULL again.
+  bool changed = StoreLoggedField(m_strTitle, view.title, "[Title]", log);
   const bool numbers[] = {
       StoreField(m_dAvgFanEfficiency, view.avgFanEfficiency, "[Avg Fan Efficiency]", log,
                  AsLogDouble),
@@ -132,7 +141,7 @@ bool CModelInfoSet::StoreEdits(const ModelInfoFields& view, int& numbersChanged,
     changed = true;
     numbersChanged = 1;
   }
-  if (StoreField(m_strComments, view.comments, "[Comments]", log, AsText)) changed = true;
+  if (StoreLoggedField(m_strComments, view.comments, "[Comments]", log)) changed = true;
   const std::uint8_t units = static_cast<std::uint8_t>(view.units);
   if (units != m_byUnits) {
     m_byUnits = units;
@@ -145,8 +154,7 @@ bool CModelInfoSet::StoreEdits(const ModelInfoFields& view, int& numbersChanged,
 bool CModelInfoSet::SetCommentsLogged(std::string_view text, FieldValueLists* log) {
   if (!OnRow() || m_strComments == text) return false;
   Edit();
-  if (log != nullptr) log->Append("[Comments]", m_strComments, std::string(text));
-  m_strComments = std::string(text);
+  StoreLoggedField(m_strComments, std::string(text), "[Comments]", log);
   Update();
   return true;
 }
@@ -183,6 +191,12 @@ bool CModelInfoSet::ApplyUndoElement(int& numbersChanged, const FieldValueLists&
     }
     applied = true;
   }
+  // A text that was NULL before the change is NULL again.
+  if (useOldValues && applied)
+    for (const std::string& name : element.nullColumns) {
+      if (name == "[Title]") SetFieldNull(&m_strTitle);
+      if (name == "[Comments]") SetFieldNull(&m_strComments);
+    }
   return FinishEdit(applied);
 }
 

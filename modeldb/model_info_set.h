@@ -40,6 +40,10 @@ class CModelInfoSet : public CModelRecordset {
   // default (1.2 metric, 0.075 imperial). False (nothing written) when the low byte of units is
   // the stored value.
   bool SetUnits(int units);
+  // Switches the unit system of a model whose values are converted with it: only [Units]
+  // changes; the density keeps its number until ConvertUnits converts it. False (nothing
+  // written) when the low byte of units is the stored value.
+  bool SwitchUnits(int units);
   // Stores the change-status byte when it differs.
   void SetModified(std::uint8_t status);
   int SetNumberOfIterations(std::int32_t iterations);

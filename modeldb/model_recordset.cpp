@@ -110,11 +110,13 @@ ModelColumn* CModelRecordset::MutableColumn(std::string_view name) {
 }
 
 bool CModelRecordset::FinishEdit(bool changed) {
-  if (changed)
-    Update();
-  else
+  if (!changed) {
     CancelUpdate();
-  return changed;
+    return false;
+  }
+  CancelOnThrow cancel(*this);
+  Update();
+  return true;
 }
 
 const ModelColumn* CModelRecordset::FindGridColumn(std::string_view name) const {

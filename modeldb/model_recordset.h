@@ -32,6 +32,7 @@
 // per table is shared by every caller through the document.
 #include <cstdint>
 #include <deque>
+#include <exception>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -39,6 +40,7 @@
 
 #include "modeldb/cell_value.h"
 #include "modeldb/field_value_lists.h"
+#include "modeldb/logged_field.h"
 #include "modeldb/model_column.h"
 #include "platform/dao/dao.h"
 
@@ -149,10 +151,20 @@ class CModelRecordset : public CDaoRecordset {
                            int units = 0);
   // Undo (useOldValues) or redo of a logged change: sets each named column from the old or new
   // value at the same position (up to the shorter list); undo takes the entries last to first,
-  // redo first to last. Update when any known name was set (true), else CancelUpdate (false);
-  // false when the key is not found.
+  // redo first to last, and gives the element's NULL columns NULL again. Update when any known
+  // name was set (true), else CancelUpdate (false); false when the key is not found.
   virtual bool ApplyElementValues(std::int32_t key, const FieldValueLists& element,
                                   bool useOldValues);
+
+  // ---- NULL values ---------------------------------------------------------------------------
+  // Whether the column holds NULL in the current record (it reads as 0 or the empty text).
+  bool IsNull(const ModelColumn& column) const { return IsFieldNull(column.Address()); }
+  // Names, in log's NULL columns, every column of the current record that field lists carry and
+  // that holds NULL (for a snapshot of the record).
+  void NoteNullColumns(FieldValueLists& log) const;
+  // Gives the named columns of the record with that key NULL again (a record re-created from a
+  // snapshot). False when the key is not found or no column was named.
+  bool RestoreNulls(std::int32_t key, const std::vector<std::string>& columns);
 
   // ---- grid cells ----------------------------------------------------------------------------
   // The cell of a grid column for the record with that key; false when the key is not found or
@@ -200,8 +212,37 @@ class CModelRecordset : public CDaoRecordset {
   ModelColumn& MemoColumn(std::string name, std::string& member);
 
   ModelColumn* MutableColumn(std::string_view name);
+  // For the extent of a scope that opens AddNew or Edit: when an exception leaves it (a value
+  // refused), the pending change is cancelled, so that the record is left as it was.
+  class CancelOnThrow {
+   public:
+    explicit CancelOnThrow(CDaoRecordset& set)
+        : set_(set), exceptions_(std::uncaught_exceptions()) {}
+    ~CancelOnThrow() {
+      if (std::uncaught_exceptions() > exceptions_ && set_.GetEditMode() != dbEditNone)
+        set_.CancelUpdate();
+    }
+    CancelOnThrow(const CancelOnThrow&) = delete;
+    CancelOnThrow& operator=(const CancelOnThrow&) = delete;
+
+   private:
+    CDaoRecordset& set_;
+    int exceptions_;
+  };
+  // StoreLogged (logged_field.h) for a bound member of the table: the change is logged with the
+  // column named among the log's NULL columns when it held NULL, so that its undo gives NULL
+  // back. Answers whether the member changed.
+  template <class T, class V>
+  bool StoreLoggedField(T& member, const V& value, std::string_view name, FieldValueLists* log) {
+    const bool wasNull = log != nullptr && IsFieldNull(&member);
+    if (!galv::StoreLogged(member, value, name, log)) return false;
+    if (wasNull) log->NoteNull(std::string(name));
+    return true;
+  }
+  // Names the column in log's NULL columns when it holds NULL now (call before changing it).
+  void NoteNullBeforeChange(const ModelColumn& column, FieldValueLists* log) const;
   // Ends an edit of the current record: Update when it changed, else CancelUpdate. Answers
-  // `changed`.
+  // `changed`. When Update refuses the values, the edit is cancelled and the error passes on.
   bool FinishEdit(bool changed);
   // The key and row columns, null when the table has none.
   const ModelColumn* KeyColumn() const;
@@ -293,6 +334,7 @@ void CModelRecordset::AddRecords(std::size_t count, Assign&& assign) {
 
 template <class Assign>
 std::int32_t CModelRecordset::AddRecord(Assign&& assign) {
+  CancelOnThrow cancel(*this);
   AddNew();
   assign();
   Update();

@@ -28,6 +28,7 @@ std::string CModelRecordset::GetChoiceList(std::string_view name) const {
 int CModelRecordset::SetCellText(std::string_view column, std::int32_t key, std::string_view text,
                                  CellEdit& edit) {
   if (!FindByKey(key)) return -1;
+  CancelOnThrow cancel(*this);
   Edit();
   const int result = StoreCellText(column, text, edit);
   FinishEdit(result != 0);
@@ -45,10 +46,13 @@ int CModelRecordset::StoreCellText(std::string_view name, std::string_view text,
   ModelColumn* column = const_cast<ModelColumn*>(FindGridColumn(name));
   if (column == nullptr || column->Has(kColumnKey) || column->Has(kColumnReadOnly)) return 0;
   std::string old = column->LogText();
+  const bool wasNull = IsNull(*column);
   if (!column->SetFromCellText(text)) return 0;
   if (edit.oldValue != nullptr && column->Has(kColumnReportsOld)) *edit.oldValue = old;
-  if (edit.log != nullptr && !column->Has(kColumnNotLogged))
+  if (edit.log != nullptr && !column->Has(kColumnNotLogged)) {
     edit.log->Append(column->Name(), std::move(old), std::string(text));
+    if (wasNull) edit.log->NoteNull(column->Name());
+  }
   return AfterCellChange(*column, edit);
 }
 

@@ -58,6 +58,7 @@ bool CModelRecordset::UpdateFromFieldList(std::int32_t key, const std::vector<st
                                           const std::vector<std::string>& values,
                                           FieldValueLists* log, int units) {
   if (!FindByKey(key)) return false;
+  CancelOnThrow cancel(*this);
   Edit();
   std::vector<const ModelColumn*> changed;
   const size_t pairs = std::min(names.size(), values.size());
@@ -65,8 +66,12 @@ bool CModelRecordset::UpdateFromFieldList(std::int32_t key, const std::vector<st
     ModelColumn* column = MutableColumn(names[i]);
     if (column == nullptr || !CarriedByFieldLists(*column)) continue;
     std::string old = column->LogText();
+    const bool wasNull = IsNull(*column);
     if (!column->SetFromFieldText(values[i])) continue;
-    if (log != nullptr) log->Append(column->Name(), std::move(old), values[i]);
+    if (log != nullptr) {
+      log->Append(column->Name(), std::move(old), values[i]);
+      if (wasNull) log->NoteNull(column->Name());
+    }
     if (std::find(changed.begin(), changed.end(), column) == changed.end())
       changed.push_back(column);
   }
@@ -81,6 +86,7 @@ bool CModelRecordset::ApplyElementValues(std::int32_t key, const FieldValueLists
   if (!FindByKey(key)) return false;
   const std::vector<std::string>& values = useOldValues ? element.oldValues : element.newValues;
   const size_t entries = std::min(element.names.size(), values.size());
+  CancelOnThrow cancel(*this);
   Edit();
   bool applied = false;
   // Undo walks the entries backwards, redo forwards: where a column was logged twice, the first
@@ -92,7 +98,28 @@ bool CModelRecordset::ApplyElementValues(std::int32_t key, const FieldValueLists
     column->SetFromFieldText(values[i]);
     applied = true;
   }
+  if (useOldValues)
+    for (const std::string& name : element.nullColumns)
+      if (const ModelColumn* column = FindColumn(name)) SetFieldNull(column->Address());
   return FinishEdit(applied);
+}
+
+void CModelRecordset::NoteNullColumns(FieldValueLists& log) const {
+  for (const ModelColumn& column : Columns())
+    if (CarriedByFieldLists(column) && IsNull(column)) log.NoteNull(column.Name());
+}
+
+void CModelRecordset::NoteNullBeforeChange(const ModelColumn& column, FieldValueLists* log) const {
+  if (log != nullptr && IsNull(column)) log->NoteNull(column.Name());
+}
+
+bool CModelRecordset::RestoreNulls(std::int32_t key, const std::vector<std::string>& columns) {
+  if (columns.empty() || !FindByKey(key)) return false;
+  Edit();
+  for (const std::string& name : columns)
+    if (const ModelColumn* column = FindColumn(name)) SetFieldNull(column->Address());
+  Update();
+  return true;
 }
 
 }  // namespace galv

@@ -6,7 +6,9 @@ void AppendSnapshot(const CModelRecordset& set, std::initializer_list<std::strin
                     FieldValueLists& log) {
   for (std::string_view name : columns) {
     const ModelColumn* column = set.FindColumn(name);
-    if (column != nullptr) log.AppendOld(column->Name(), column->LogText());
+    if (column == nullptr) continue;
+    log.AppendOld(column->Name(), column->LogText());
+    if (set.IsNull(*column)) log.NoteNull(column->Name());
   }
 }
 

@@ -10,7 +10,8 @@
 namespace galv {
 
 // Appends (name, exact value text) of each named column of the current record to the log's names
-// and old values, in the order given; names the set does not have are skipped.
+// and old values, in the order given, naming those that hold NULL in its NULL columns; names the
+// set does not have are skipped.
 void AppendSnapshot(const CModelRecordset& set, std::initializer_list<std::string_view> columns,
                     FieldValueLists& log);
 

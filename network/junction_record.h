@@ -1,6 +1,7 @@
 #pragma once
 // One junction of the network.
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "network/airway_record.h"
@@ -38,5 +39,8 @@ class CJunction {
   // owns them, and empties this list before it frees them.
   std::vector<CAirway*> m_airways;
 };
+
+// Junction records by number, as the loaders fill them for the calculations.
+using JunctionMap = std::unordered_map<std::int32_t, CJunction>;
 
 }  // namespace galv

@@ -9,6 +9,9 @@ const galvres::StringEntry kEntries[] = {
     {IDS_POINT_TABLE_NAME_REFUSED,
      "A fan curve names its point table \"%1\", which is not a point table of this program. "
      "The curve is not read."},
+    {IDS_CURVE_NAMES_OTHER_TABLE,
+     "Fan curve %1 names \"%2\", the point table of another curve, as its own: the file is "
+     "damaged. Check the curve's points; deleting the curve leaves that table alone."},
     // The fan-curve file.
     {IDS_FANFILE_WORKING_COPY_FAILED,
      "The temporary working copy of the fan-curve file could not be created.\n\n%1"},
@@ -38,7 +41,8 @@ const galvres::StringEntry kEntries[] = {
     {IDS_ARCHIVE_TOO_LARGE, "it is larger than any fan-curve archive (%1 bytes)."},
     // Exchange with fan-curve files.
     {IDS_VALUES_LIMITED,
-     "%1 values were too large for imperial units and were set to the largest value allowed."},
+     "%1 values were outside the range allowed in the new units and were set to the nearest "
+     "value allowed."},
     {IDS_EXCHANGE_LEGACY_ARCHIVE,
      "This is a fan-curve archive of an older kind. Open it with File Open and save it as a "
      "fan-curve file first."},

@@ -39,6 +39,23 @@ const galvres::StringEntry kEntries[] = {
      "pass were stored."},
     {galv::IDS_FAN_OFF_CURVE,
      "At least one fan works outside its characteristic curve: see the fan results."},
+    {galv::IDS_RUN_BRANCH_RESISTANCE,
+     "The simulation was not run: the resistance of the branch from %1 to %2 is not a finite "
+     "number."},
+    {galv::IDS_RUN_FIXED_QUANTITY,
+     "The simulation was not run: the fixed quantity of the branch from %1 to %2 is not a finite "
+     "number."},
+    {galv::IDS_RUN_START_QUANTITY,
+     "The simulation was not run: the last airflow of the branch from %1 to %2 is not a finite "
+     "number."},
+    {galv::IDS_RUN_FAN_PRESSURE,
+     "The simulation was not run: the pressure of the fan from %1 to %2 is not a finite number."},
+    {galv::IDS_RUN_FANS_IN_PARALLEL,
+     "The simulation was not run: the fan from %1 to %2 has a curve and fewer than 1 fan in "
+     "parallel."},
+    {galv::IDS_RUN_FAN_CURVE,
+     "The simulation was not run: the fan curve \"%1\" (number %2) has two points with the same "
+     "quantity, or a point that is not a finite number."},
 };
 const galvres::StringTable kTable(kEntries, sizeof kEntries / sizeof kEntries[0]);
 }  // namespace

@@ -10,6 +10,7 @@
 #include "document/schema/model_tables.h"
 #include "document/schema/sequence_list_table.h"
 #include "platform/dao/dao.h"
+#include "platform/dao/range_check.h"
 
 namespace galv {
 
@@ -62,6 +63,11 @@ ModelFileRefusal CheckModelFile(const std::filesystem::path& file) {
       if (table.name == kTemplateTable) continue;
       if (!db.TableExists(table.name)) return {IDS_MODEL_TABLE_MISSING, Bracketed(table.name)};
     }
+    // A whole number its column cannot hold would stop every read of its row.
+    const std::string beyond = FindNumberBeyondItsColumn(db);
+    if (!beyond.empty())
+      return {IDS_MODEL_FILE_DAMAGED,
+              beyond + ": " + DaoErrorDescription(dao_error::kNumericOverflow)};
   } catch (const CDaoException& e) {
     return {IDS_MODEL_FILE_DAMAGED, e.GetErrorMessage()};
   }

@@ -21,9 +21,9 @@ struct ModelFileRefusal {
 // Whether the file begins as every database file of the engine does.
 bool HasDatabaseHeader(const std::filesystem::path& file);
 
-// Opens a closed database file read-only and looks at it: its structure must be sound and it
-// must hold the model tables (the template and transit-time tables excepted: the upgrade makes
-// them).
+// Opens a closed database file read-only and looks at it: its structure must be sound, it must
+// hold the model tables (the template and transit-time tables excepted: the upgrade makes them)
+// and no whole number beyond the range of its column.
 ModelFileRefusal CheckModelFile(const std::filesystem::path& file);
 
 // After the upgrade: the first table or column of the current schema (model tables, their later

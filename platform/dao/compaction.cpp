@@ -1,7 +1,9 @@
 #include "platform/dao/compaction.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -9,14 +11,25 @@
 #include <random>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "platform/dao/dao_exception.h"
 #include "platform/dao/sqlite_statement.h"
+#include "platform/fs/owner_process.h"
 #include "platform/text/number_text.h"
 
 namespace galv {
 
 namespace {
+
+// The temporary file of a save is named ".galvwin-save-<pid>-<number>" in the target's folder:
+// short whatever the target's name (a name may take all of a folder entry's 255 bytes), and
+// naming the process that made it, so that one left by a save that was killed can be removed.
+constexpr std::string_view kTemporaryPrefix = ".galvwin-save-";
+// The files SQLite may make beside a database it writes.
+constexpr const char* kCompanionSuffixes[] = {"-journal", "-wal", "-shm"};
+// Symbolic links followed at most, as the system does.
+constexpr int kMaxLinks = 40;
 
 [[noreturn]] void ThrowFileError(const char* what, const std::filesystem::path& path, int err) {
   std::string text = "The database could not be compacted: ";
@@ -29,13 +42,35 @@ namespace {
   ThrowDaoErrorText(dao_error::kEngineError, text);
 }
 
+// Removes a file and the files SQLite may have left beside it.
+void RemoveWithCompanions(const std::filesystem::path& path) {
+  std::error_code ignored;
+  std::filesystem::remove(path, ignored);
+  for (const char* suffix : kCompanionSuffixes)
+    std::filesystem::remove(path.string() + suffix, ignored);
+}
+
+// Removes from the folder the temporary files (and their companions) of saves whose process is
+// gone: a save that was killed has no chance to remove its own.
+void RemoveStaleTemporaries(const std::filesystem::path& folder) {
+  DIR* dir = ::opendir(folder.c_str());
+  if (dir == nullptr) return;
+  std::vector<std::filesystem::path> stale;
+  while (const dirent* entry = ::readdir(dir)) {
+    const pid_t owner = OwnerProcessOfName(entry->d_name, kTemporaryPrefix);
+    if (owner > 0 && ProcessHasEnded(owner)) stale.push_back(folder / entry->d_name);
+  }
+  ::closedir(dir);
+  for (const std::filesystem::path& path : stale) RemoveWithCompanions(path);
+}
+
 // A new, empty file beside the target, made with O_EXCL so that nothing else is overwritten.
 std::filesystem::path CreateTemporaryBeside(const std::filesystem::path& target) {
   std::random_device random;
   const std::filesystem::path folder = target.parent_path();
   for (int attempt = 0; attempt < 100; ++attempt) {
     std::filesystem::path candidate =
-        folder / ("." + target.filename().string() + ".compact-" + FormatInt(::getpid()) + "-" +
+        folder / (std::string(kTemporaryPrefix) + FormatInt(::getpid()) + "-" +
                   FormatInt(random() % 1000000));
     int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0) {
@@ -63,9 +98,7 @@ class TemporaryFile {
  public:
   explicit TemporaryFile(std::filesystem::path path) : path_(std::move(path)) {}
   ~TemporaryFile() {
-    if (path_.empty()) return;
-    std::error_code ignored;
-    std::filesystem::remove(path_, ignored);
+    if (!path_.empty()) RemoveWithCompanions(path_);
   }
   TemporaryFile(const TemporaryFile&) = delete;
   TemporaryFile& operator=(const TemporaryFile&) = delete;
@@ -76,10 +109,35 @@ class TemporaryFile {
   std::filesystem::path path_;
 };
 
+// The file a save writes: the target itself, or the file its symbolic links lead to, so that a
+// link stays a link and its file gets the model. A link that leads nowhere yet is written
+// where it points.
+std::filesystem::path FileBehindLinks(std::filesystem::path target) {
+  for (int links = 0;; ++links) {
+    std::error_code ec;
+    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(target, ec))) return target;
+    if (links == kMaxLinks) ThrowFileError("cannot follow the links of", target, ELOOP);
+    const std::filesystem::path next = std::filesystem::read_symlink(target, ec);
+    if (ec) ThrowFileError("cannot read the link", target, ec.value());
+    target = (next.is_absolute() ? next : target.parent_path() / next).lexically_normal();
+  }
+}
+
+// Refuses to replace a file that is read-only (no write permission for anyone, or none for this
+// process): renaming over it would succeed in a writable folder, as the user did not intend.
+void RequireReplaceable(const std::filesystem::path& target) {
+  struct stat st {};
+  if (::stat(target.c_str(), &st) != 0) return;  // a new file
+  if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(target.c_str(), W_OK) != 0)
+    ThrowDaoErrorText(dao_error::kReadOnly,
+                      "The file '" + target.string() + "' is read-only: it was not replaced.");
+}
+
 }  // namespace
 
 void CompactConnectionInto(sqlite3* db, const std::filesystem::path& source,
-                           const std::filesystem::path& target) {
+                           const std::filesystem::path& requested) {
+  const std::filesystem::path target = FileBehindLinks(requested);
   std::error_code ec;
   if (std::filesystem::equivalent(source, target, ec) || source == target)
     ThrowDaoErrorText(
@@ -90,18 +148,25 @@ void CompactConnectionInto(sqlite3* db, const std::filesystem::path& source,
     ThrowDaoError(dao_error::kInvalidPath, folder.string());
   if (std::filesystem::is_directory(target, ec))
     ThrowDaoError(dao_error::kCannotOpenFile, target.string());
+  RequireReplaceable(target);
+  RemoveStaleTemporaries(folder);
 
+  // 1. The compacted copy, in a new file beside the target (removed, with whatever SQLite left
+  //    beside it, when any later step fails).
   TemporaryFile temporary(CreateTemporaryBeside(target));
   {
     SqliteStatement vacuum(db, "VACUUM INTO ?1");
     vacuum.Bind(1, std::string_view(temporary.path().native()));
     vacuum.Run();
   }
+  // 2. On the disk before it takes the target's place.
   SyncFile(temporary.path(), false);
+  // 3. With the target's permissions.
   if (std::filesystem::exists(target, ec)) {
     std::filesystem::perms perms = std::filesystem::status(target, ec).permissions();
     if (!ec) std::filesystem::permissions(temporary.path(), perms, ec);
   }
+  // 4. In the target's place at once.
   if (::rename(temporary.path().c_str(), target.c_str()) != 0)
     ThrowFileError("cannot replace", target, errno);
   temporary.Release();

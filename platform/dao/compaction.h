@@ -7,9 +7,15 @@ struct sqlite3;
 namespace galv {
 
 // Writes a compacted copy of the connection's main database (the file `source`) to `target`:
-// VACUUM INTO a new temporary file in the target's folder, flushed to disk, then renamed over the
-// target (keeping the target's permissions). AutoNumber counters travel with the copy. Raises
-// CDaoException on failure, after removing the temporary file; the target is then untouched.
+// VACUUM INTO a new temporary file in the target's folder (a short name of its own, whatever the
+// target's), flushed to disk, then renamed over the target (keeping the target's permissions).
+// A target that is a symbolic link stays one: the file it leads to is written. AutoNumber
+// counters travel with the copy. Refused (3027) when the target is read-only. Temporary files
+// that saves killed before they finished left in the folder are removed on the way. Raises
+// CDaoException on failure, after removing the temporary file and anything SQLite left beside
+// it; the target is then untouched.
+//
+// Tests: tests/platform/dao_compaction_test.cpp, tests/document/doc_save_test.cpp.
 void CompactConnectionInto(sqlite3* db, const std::filesystem::path& source,
                            const std::filesystem::path& target);
 

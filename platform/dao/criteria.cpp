@@ -1,7 +1,9 @@
 #include "platform/dao/criteria.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <optional>
 
 #include "platform/dao/criteria_lexer.h"
 #include "platform/dao/dao_exception.h"
@@ -20,7 +22,15 @@ struct Operand {
 struct Condition {
   std::string sql;
   std::optional<int64_t> rowKeyEquals;
+  int depth = 0;  // the deepest nesting of parentheses and NOTs in sql
 };
+
+// How deep the criterion's own parentheses and NOTs may nest: the parser recurses once per
+// level, and SQLite's parser has a stack of its own.
+constexpr int kMaxNesting = 32;
+// How deep the SQL made of it may nest (long AND and OR chains add log2 of their length), below
+// the depth at which SQLite's parser gives up.
+constexpr int kMaxSqlDepth = 64;
 
 bool IsTextColumn(const TableSchema& schema, int column) {
   if (column < 0) return false;
@@ -34,15 +44,21 @@ int RequireColumn(const TableSchema& schema, std::string_view name) {
   return index;
 }
 
-SqlValue NumberValue(std::string_view digits, bool negative) {
+// The value of a literal's digits; nothing for a number beyond the range of a double.
+std::optional<SqlValue> NumberValue(std::string_view digits, bool negative) {
   if (digits.find('.') == std::string_view::npos) {
     int64_t whole = 0;
     auto r = std::from_chars(digits.data(), digits.data() + digits.size(), whole);
     if (r.ec == std::errc() && r.ptr == digits.data() + digits.size())
-      return negative ? -whole : whole;
+      return negative ? SqlValue(-whole) : SqlValue(whole);
   }
   double value = 0.0;
-  std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  const auto r = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  if (r.ec == std::errc::result_out_of_range) {
+    // Too small for a double is 0; too large is no number at all.
+    if (digits.find_first_of("123456789") < digits.find('.')) return std::nullopt;
+    value = 0.0;
+  }
   return negative ? -value : value;
 }
 
@@ -56,6 +72,35 @@ std::optional<int64_t> WholeNumber(const SqlValue& value) {
   return std::nullopt;
 }
 
+// Writes parts[first, last) joined by the operator as a balanced tree of parenthesised pairs, so
+// that a chain of n conditions nests log2(n) deep in SQL rather than n deep; answers the depth
+// the tree adds.
+int AppendBalanced(std::vector<Condition>& parts, size_t first, size_t last, std::string_view oper,
+                   std::string& out) {
+  if (last - first == 1) {
+    out += parts[first].sql;
+    return parts[first].depth;
+  }
+  const size_t middle = first + (last - first) / 2;
+  out += '(';
+  const int left = AppendBalanced(parts, first, middle, oper, out);
+  out += oper;
+  const int right = AppendBalanced(parts, middle, last, oper, out);
+  out += ')';
+  return 1 + std::max(left, right);
+}
+
+// One condition of a chain: the parts themselves when there is one.
+Condition JoinChain(std::vector<Condition>& parts, std::string_view oper) {
+  if (parts.size() == 1) return std::move(parts.front());
+  Condition joined;
+  size_t length = 0;
+  for (const Condition& part : parts) length += part.sql.size() + oper.size() + 2;
+  joined.sql.reserve(length);
+  joined.depth = AppendBalanced(parts, 0, parts.size(), oper, joined.sql);
+  return joined;
+}
+
 class CriteriaParser {
  public:
   CriteriaParser(std::string_view text, const TableSchema& schema, CompiledCriteria& out)
@@ -64,6 +109,7 @@ class CriteriaParser {
   void Parse() {
     Condition condition = Expression();
     if (Peek().token != CriteriaToken::kEnd) Fail();
+    if (condition.depth > kMaxSqlDepth) Fail();
     out_.sql = std::move(condition.sql);
     out_.rowKeyEquals = condition.rowKeyEquals;
   }
@@ -77,39 +123,47 @@ class CriteriaParser {
     return word;
   }
 
+  // Steps one level into a parenthesis or a NOT; refuses a criterion nested too deep.
+  void Enter() {
+    if (++nesting_ > kMaxNesting) Fail();
+  }
+  void Leave() { --nesting_; }
+
   Condition Expression() {
-    Condition left = Term();
+    std::vector<Condition> terms;
+    terms.push_back(Term());
     while (Peek().token == CriteriaToken::kOr) {
       Take();
-      Condition right = Term();
-      left.sql = "(" + left.sql + " OR " + right.sql + ")";
-      left.rowKeyEquals.reset();
+      terms.push_back(Term());
     }
-    return left;
+    return JoinChain(terms, " OR ");
   }
 
   Condition Term() {
-    Condition left = Factor();
+    std::vector<Condition> factors;
+    factors.push_back(Factor());
     while (Peek().token == CriteriaToken::kAnd) {
       Take();
-      Condition right = Factor();
-      left.sql = "(" + left.sql + " AND " + right.sql + ")";
-      left.rowKeyEquals.reset();
+      factors.push_back(Factor());
     }
-    return left;
+    return JoinChain(factors, " AND ");
   }
 
   Condition Factor() {
     if (Peek().token == CriteriaToken::kNot) {
       Take();
+      Enter();
       Condition inner = Factor();
-      return {"(NOT " + inner.sql + ")", std::nullopt};
+      Leave();
+      return {"NOT " + inner.sql, std::nullopt, inner.depth + 1};
     }
     if (Peek().token == CriteriaToken::kOpen) {
       Take();
+      Enter();
       Condition inner = Expression();
+      Leave();
       if (Take().token != CriteriaToken::kClose) Fail();
-      return inner;
+      return {"(" + inner.sql + ")", inner.rowKeyEquals, inner.depth + 1};
     }
     return Comparison();
   }
@@ -121,6 +175,7 @@ class CriteriaParser {
     std::string oper = op.text;
     Operand right = OperandWord();
     Condition condition;
+    condition.depth = 1;
     condition.sql = "(" + OperandSql(left) + " " + oper + " " + OperandSql(right);
     bool text = IsTextColumn(schema_, left.column) || IsTextColumn(schema_, right.column) ||
                 std::holds_alternative<std::string>(left.value) ||
@@ -144,12 +199,12 @@ class CriteriaParser {
         operand.column = RequireColumn(schema_, word.text);
         break;
       case CriteriaToken::kNumber:
-        operand.value = NumberValue(word.text, false);
+        operand.value = Number(word.text, false);
         break;
       case CriteriaToken::kMinus: {
         const CriteriaWord& number = Take();
         if (number.token != CriteriaToken::kNumber) Fail();
-        operand.value = NumberValue(number.text, true);
+        operand.value = Number(number.text, true);
         break;
       }
       case CriteriaToken::kText:
@@ -159,6 +214,12 @@ class CriteriaParser {
         Fail();
     }
     return operand;
+  }
+
+  SqlValue Number(std::string_view digits, bool negative) {
+    std::optional<SqlValue> value = NumberValue(digits, negative);
+    if (!value) Fail();
+    return std::move(*value);
   }
 
   std::string OperandSql(const Operand& operand) {
@@ -173,6 +234,7 @@ class CriteriaParser {
   CompiledCriteria& out_;
   std::vector<CriteriaWord> words_;
   size_t next_ = 0;
+  int nesting_ = 0;
 };
 
 }  // namespace

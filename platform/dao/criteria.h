@@ -7,6 +7,10 @@
 //   factor     := NOT factor | ( expression ) | operand operator operand
 //   operand    := name | [name] | number | -number | 'text'
 //   operator   := = | <> | < | > | <= | >=
+// Parentheses and NOTs nest at most 32 deep, a number must lie within the range of a double;
+// either limit passed raises 3075. Chains of AND and OR of any length become SQL that nests
+// log2 of their length deep, built in time linear in the text.
+// Tests: tests/platform/dao_find_test.cpp, tests/platform/dao_criteria_limits_test.cpp.
 #include <cstdint>
 #include <optional>
 #include <string>

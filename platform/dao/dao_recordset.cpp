@@ -203,8 +203,17 @@ bool CDaoRecordset::Fetch(size_t position) {
       state_->keyset.MarkDeleted(position);
       return false;
     }
-    for (size_t n = 0; n < state_->readFields.size(); ++n)
-      LoadMember(state_->fields[state_->readFields[n]], state_->stream, static_cast<int>(n + 1));
+    // Only the read columns' NULLs are known; the other members stand for no column.
+    state_->nulls.assign(state_->fields.size(), false);
+    state_->nullValues.assign(state_->fields.size(), SqlValue());
+    for (size_t n = 0; n < state_->readFields.size(); ++n) {
+      const size_t i = state_->readFields[n];
+      LoadMember(state_->fields[i], state_->stream, static_cast<int>(n + 1));
+      if (state_->stream.ColumnIsNull(static_cast<int>(n + 1))) {
+        state_->nulls[i] = true;
+        state_->nullValues[i] = ReadMember(state_->fields[i]);
+      }
+    }
     return true;
   }
   SqliteStatement& fetch = state_->fetch;
@@ -215,8 +224,15 @@ bool CDaoRecordset::Fetch(size_t position) {
     state_->keyset.MarkDeleted(position);
     return false;
   }
-  for (size_t i = 0; i < state_->fields.size(); ++i)
+  state_->nulls.assign(state_->fields.size(), false);
+  state_->nullValues.assign(state_->fields.size(), SqlValue());
+  for (size_t i = 0; i < state_->fields.size(); ++i) {
     LoadMember(state_->fields[i], fetch, static_cast<int>(i));
+    if (fetch.ColumnIsNull(static_cast<int>(i))) {
+      state_->nulls[i] = true;
+      state_->nullValues[i] = ReadMember(state_->fields[i]);
+    }
+  }
   return true;
 }
 

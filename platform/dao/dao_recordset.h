@@ -14,6 +14,8 @@
 // - Edit/Update write only the columns whose members changed since Edit; AddNew fills the
 //   members with the columns' defaults and Update inserts the row (unassigned columns get their
 //   defaults). CancelUpdate, or any move, discards the pending change and restores the members.
+// - A column that holds NULL reads as 0 or an empty text; IsFieldNull tells it from a stored 0
+//   or "" until the member is changed, and SetFieldNull makes Update write NULL.
 // - FindFirst/FindNext/FindLast/FindPrev search the set in its order for a criterion (see
 //   criteria.h) with every literal bound as a parameter; "key = n" on the AutoNumber key is
 //   answered from the set's key map. A failed find leaves the position where it was.
@@ -99,6 +101,13 @@ class CDaoRecordset {
   void AddRows(size_t count, const std::function<void(size_t)>& fill);
   void Delete();
   int GetEditMode() const;
+  // Whether the bound member stands for NULL: the column held NULL when the row was fetched
+  // (or SetFieldNull marked it in this edit) and the member has not been changed since. False
+  // for a member that is not bound.
+  bool IsFieldNull(const void* member) const;
+  // In AddNew or Edit: Update writes NULL into the member's column unless the member is changed
+  // after this call (null); null false takes the mark back. Nothing for a member not bound.
+  void SetFieldNull(const void* member, bool null = true);
 
   DaoBookmark GetBookmark() const;
   // Raises 3159 for a key not in the set, 3167 for a deleted row.
@@ -163,6 +172,9 @@ class CDaoRecordset {
   void MoveFrom(ptrdiff_t start, bool forward);
   void DiscardPending();
   void CheckBeforeWrite(const std::vector<SqlValue>& start) const;
+  int FieldIndexOf(const void* member) const;
+  // Whether Update writes NULL into field i.
+  bool WritesNull(size_t i) const;
   void InsertPending();
   int64_t InsertMembers(const std::vector<SqlValue>& start);
   // The cached insert of these fields' columns (positions in the bound fields).

@@ -36,14 +36,20 @@ std::string FieldSetKey(const std::vector<size_t>& fields, size_t fieldCount) {
 int CDaoRecordset::GetEditMode() const { return state_->editMode; }
 
 void CDaoRecordset::DiscardPending() {
-  if (state_->editMode == dbEditAdd) WriteMembers(state_->fields, state_->beforeAdd);
+  if (state_->editMode == dbEditAdd) {
+    WriteMembers(state_->fields, state_->beforeAdd);
+    state_->nulls = state_->beforeAddNulls;
+  }
   state_->editMode = dbEditNone;
   state_->editStart.clear();
   state_->beforeAdd.clear();
 }
 
 void CDaoRecordset::CancelUpdate() {
-  if (state_->editMode == dbEditInProgress) WriteMembers(state_->fields, state_->editStart);
+  if (state_->editMode == dbEditInProgress) {
+    WriteMembers(state_->fields, state_->editStart);
+    state_->nulls = state_->editStartNulls;
+  }
   DiscardPending();
 }
 
@@ -51,9 +57,13 @@ void CDaoRecordset::AddNew() {
   RequireUpdatable();
   DiscardPending();
   state_->beforeAdd = ReadMembers(state_->fields);
+  state_->beforeAddNulls = state_->nulls;
   for (const FieldBinding& field : state_->fields)
     WriteMember(field, state_->schema.columns[static_cast<size_t>(field.columnIndex)].defaultValue);
   state_->editStart = ReadMembers(state_->fields);
+  state_->nulls.assign(state_->fields.size(), false);
+  state_->nullValues.assign(state_->fields.size(), SqlValue());
+  state_->editStartNulls = state_->nulls;
   state_->editMode = dbEditAdd;
 }
 
@@ -64,7 +74,36 @@ void CDaoRecordset::Edit() {
   // A second Edit keeps the first one's starting values, so that no change is lost.
   if (state_->editMode == dbEditInProgress) return;
   state_->editStart = ReadMembers(state_->fields);
+  state_->nulls.resize(state_->fields.size(), false);
+  state_->nullValues.resize(state_->fields.size());
+  state_->editStartNulls = state_->nulls;
   state_->editMode = dbEditInProgress;
+}
+
+int CDaoRecordset::FieldIndexOf(const void* member) const {
+  for (size_t i = 0; i < state_->fields.size(); ++i)
+    if (state_->fields[i].address == member) return static_cast<int>(i);
+  return -1;
+}
+
+bool CDaoRecordset::WritesNull(size_t i) const {
+  return i < state_->nulls.size() && state_->nulls[i] &&
+         SameValue(ReadMember(state_->fields[i]), state_->nullValues[i]);
+}
+
+bool CDaoRecordset::IsFieldNull(const void* member) const {
+  if (!state_) return false;
+  const int i = FieldIndexOf(member);
+  return i >= 0 && WritesNull(static_cast<size_t>(i));
+}
+
+void CDaoRecordset::SetFieldNull(const void* member, bool null) {
+  if (!state_ || state_->editMode == dbEditNone) return;
+  const int i = FieldIndexOf(member);
+  if (i < 0) return;
+  const size_t field = static_cast<size_t>(i);
+  state_->nulls[field] = null;
+  state_->nullValues[field] = null ? ReadMember(state_->fields[field]) : SqlValue();
 }
 
 void CDaoRecordset::Update() {
@@ -107,6 +146,18 @@ void CDaoRecordset::AddRows(size_t count, const std::function<void(size_t)>& fil
     std::vector<SqlValue> values;
     ~RestoreMembers() { WriteMembers(fields, values); }
   } restore{s.fields, ReadMembers(s.fields)};
+  // As after AddNew, no member stands for NULL; the current record's marks come back after.
+  struct RestoreNulls {
+    State& state;
+    std::vector<bool> nulls;
+    std::vector<SqlValue> values;
+    ~RestoreNulls() {
+      state.nulls = std::move(nulls);
+      state.nullValues = std::move(values);
+    }
+  } restoreNulls{s, s.nulls, s.nullValues};
+  s.nulls.assign(s.fields.size(), false);
+  s.nullValues.assign(s.fields.size(), SqlValue());
   std::vector<SqlValue> defaults;
   defaults.reserve(s.fields.size());
   for (const FieldBinding& field : s.fields)
@@ -153,6 +204,11 @@ int64_t CDaoRecordset::InsertMembers(const std::vector<SqlValue>& start) {
   for (size_t i = 0; i < s.fields.size(); ++i) {
     const TableColumn& column = s.schema.columns[static_cast<size_t>(s.fields[i].columnIndex)];
     if (column.isRowKey) continue;
+    if (WritesNull(i)) {
+      written.push_back(i);
+      values.emplace_back();
+      continue;
+    }
     SqlValue value = ReadMember(s.fields[i]);
     if (SameValue(value, start[i]) && !column.defaultSql.empty()) continue;
     written.push_back(i);
@@ -196,10 +252,12 @@ void CDaoRecordset::UpdatePending() {
   std::vector<size_t> changed;
   std::vector<SqlValue> values;
   for (size_t i = 0; i < s.fields.size(); ++i) {
+    const bool writesNull = WritesNull(i);
     SqlValue value = ReadMember(s.fields[i]);
-    if (SameValue(value, s.editStart[i])) continue;
+    const bool wasNull = i < s.editStartNulls.size() && s.editStartNulls[i];
+    if (SameValue(value, s.editStart[i]) && writesNull == wasNull) continue;
     changed.push_back(i);
-    values.push_back(std::move(value));
+    values.push_back(writesNull ? SqlValue() : std::move(value));
   }
   if (!changed.empty()) {
     const std::string key = FieldSetKey(changed, s.fields.size());
@@ -227,6 +285,7 @@ void CDaoRecordset::UpdatePending() {
     }
   }
   s.lastModified = rowKey;
+  for (size_t i = 0; i < s.nulls.size(); ++i) s.nulls[i] = WritesNull(i);
   s.editMode = dbEditNone;
   s.editStart.clear();
 }

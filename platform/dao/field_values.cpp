@@ -46,6 +46,41 @@ std::string TextOf(const SqlValue& value) {
   return std::string();
 }
 
+// A stored whole number as the member's type; 3349 when the member cannot hold it.
+template <typename T>
+T WholeIn(int64_t value) {
+  if (value < std::numeric_limits<T>::min() || value > std::numeric_limits<T>::max())
+    ThrowDaoError(dao_error::kNumericOverflow);
+  return static_cast<T>(value);
+}
+
+// The length of the well-formed UTF-8 sequence at text[i], or 0 when the byte starts none.
+size_t SequenceLength(const std::string& text, size_t i) {
+  const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
+  const unsigned char lead = byte(i);
+  if (lead < 0x80) return 1;
+  size_t length = 0;
+  unsigned char low = 0x80, high = 0xBF;  // the range of the second byte
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    if (lead == 0xE0) low = 0xA0;   // no overlong form
+    if (lead == 0xED) high = 0x9F;  // no surrogate
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;  // nothing past U+10FFFF
+  } else {
+    return 0;
+  }
+  if (i + length > text.size()) return 0;
+  if (byte(i + 1) < low || byte(i + 1) > high) return 0;
+  for (size_t k = 2; k < length; ++k)
+    if ((byte(i + k) & 0xC0) != 0x80) return 0;
+  return length;
+}
+
 }  // namespace
 
 SqlValue ReadMember(const FieldBinding& field) {
@@ -123,16 +158,16 @@ void BindMember(const FieldBinding& field, SqliteStatement& statement, int index
 void LoadMember(const FieldBinding& field, const SqliteStatement& row, int column) {
   switch (field.member) {
     case FieldMember::kInt32:
-      Member<int32_t>(field) = static_cast<int32_t>(row.ColumnInt64(column));
+      Member<int32_t>(field) = WholeIn<int32_t>(row.ColumnInt64(column));
       break;
     case FieldMember::kLong:
       Member<long>(field) = static_cast<long>(row.ColumnInt64(column));
       break;
     case FieldMember::kShort:
-      Member<short>(field) = static_cast<short>(row.ColumnInt64(column));
+      Member<short>(field) = WholeIn<short>(row.ColumnInt64(column));
       break;
     case FieldMember::kByte:
-      Member<unsigned char>(field) = static_cast<unsigned char>(row.ColumnInt64(column) & 0xff);
+      Member<unsigned char>(field) = WholeIn<unsigned char>(row.ColumnInt64(column));
       break;
     case FieldMember::kDouble:
       Member<double>(field) = row.ColumnDouble(column);
@@ -161,8 +196,10 @@ bool SameValue(const SqlValue& a, const SqlValue& b) {
 
 size_t Utf8Length(const std::string& text) {
   size_t count = 0;
-  for (char c : text)
-    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++count;
+  for (size_t i = 0; i < text.size(); ++count) {
+    const size_t length = SequenceLength(text, i);
+    i += length == 0 ? 1 : length;
+  }
   return count;
 }
 
@@ -171,6 +208,10 @@ void CheckMemberFits(const FieldBinding& field, const TableColumn& column) {
     if (column.daoType == dbText &&
         Utf8Length(Member<std::string>(field)) > static_cast<size_t>(column.size))
       ThrowDaoError(dao_error::kFieldTooSmall);
+    return;
+  }
+  if (field.member == FieldMember::kDouble) {
+    if (!std::isfinite(Member<double>(field))) ThrowDaoError(dao_error::kNumericOverflow);
     return;
   }
   if (field.member == FieldMember::kLong && column.daoType == dbLong) {

@@ -33,6 +33,13 @@ struct CDaoRecordset::State {
   int editMode = dbEditNone;
   std::vector<SqlValue> editStart;  // members when Edit or AddNew began
   std::vector<SqlValue> beforeAdd;  // members before AddNew, restored after it
+  // Per field: the column held NULL in the fetched row (or was marked by SetFieldNull in this
+  // edit), with the member's value at that moment; the marks when the edit began, and before
+  // AddNew.
+  std::vector<bool> nulls;
+  std::vector<SqlValue> nullValues;
+  std::vector<bool> editStartNulls;
+  std::vector<bool> beforeAddNulls;
   std::optional<int64_t> lastModified;
 
   // The bound fields a move reads (positions in fields), empty for all of them. Such narrow

@@ -42,6 +42,7 @@ class SqliteStatement {
 
   // Columns are numbered from 0. NULL reads as 0 or an empty text.
   bool IsNull(int column) const;
+  bool ColumnIsNull(int column) const;
   int64_t ColumnInt64(int column) const;
   double ColumnDouble(int column) const;
   std::string ColumnText(int column) const;

@@ -66,12 +66,12 @@ int32_t ClampToInt32(long long v) {
 
 }  // namespace
 
-int32_t Atol(std::string_view text) {
+long long Atoll(std::string_view text) {
   std::string s = Terminated(text);
-  errno = 0;
-  long long v = strtoll_l(s.c_str(), nullptr, 10, CLocale());
-  return ClampToInt32(v);
+  return strtoll_l(s.c_str(), nullptr, 10, CLocale());
 }
+
+int32_t Atol(std::string_view text) { return ClampToInt32(Atoll(text)); }
 
 int32_t Atoi(std::string_view text) { return Atol(text); }
 

@@ -30,6 +30,9 @@ std::string FormatInt(long long value);
 // atol/atoi/atof: skip leading white space, read the longest valid prefix, 0 when there is none.
 // Integers are 32-bit as in the model's Long columns; values beyond that range clamp to its ends.
 int32_t Atol(std::string_view text);
+// The same without the 32-bit clamp (C's atoll: the 64-bit ends), so that a caller can refuse a
+// value its column cannot hold.
+long long Atoll(std::string_view text);
 int32_t Atoi(std::string_view text);
 double Atof(std::string_view text);
 

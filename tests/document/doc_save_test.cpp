@@ -153,5 +153,75 @@ TEST_F(SaveTest, NoSaveWhileABatchIsOpen) {
   EXPECT_TRUE(view_.events.empty());
 }
 
+// Used to: the save closed the database, compacted from the missing file, could not reopen it,
+// and the document was left without a database: every edit lost.
+TEST_F(SaveTest, ASaveAfterTheWorkingCopyWasRemovedWritesEveryEditAndKeepsTheModelOpen) {
+  Grow(50);
+  ASSERT_TRUE(doc_.SetMiscInt("AxisView", 7, true));
+  const std::string items = QueryText(*doc_.GetDatabase(), "SELECT count(*) FROM MiscData");
+  std::filesystem::remove_all(doc_.GetWorkingCopyPath().parent_path());  // a temp-folder cleaner
+
+  ASSERT_TRUE(doc_.OnSaveDocument(model_));
+  EXPECT_TRUE(host_.messages.empty());
+  EXPECT_FALSE(doc_.IsModified());
+  EXPECT_EQ(QueryFileText(model_, "SELECT [Item Value] FROM MiscData WHERE [Item Name] = "
+                                  "'AxisView'"),
+            "7");
+  EXPECT_EQ(QueryFileText(model_, "SELECT count(*) FROM MiscData"), items);
+  // The model goes on taking edits, and saving them.
+  ASSERT_TRUE(doc_.SetMiscInt("AxisView", 8, true));
+  ASSERT_TRUE(doc_.OnSaveDocument(model_));
+  EXPECT_EQ(QueryFileText(model_, "SELECT [Item Value] FROM MiscData WHERE [Item Name] = "
+                                  "'AxisView'"),
+            "8");
+}
+
+// Used to: a model file without write permission in a writable folder was replaced by the save.
+TEST_F(SaveTest, AReadOnlyModelFileIsNotReplaced) {
+  Grow(5);
+  const std::string before = ReadBytes(model_);
+  std::filesystem::permissions(model_, std::filesystem::perms::owner_read |
+                                           std::filesystem::perms::group_read |
+                                           std::filesystem::perms::others_read,
+                               std::filesystem::perm_options::replace);
+  EXPECT_FALSE(doc_.OnSaveDocument(model_));
+  EXPECT_NE(host_.messages.at(0).text.find("read-only"), std::string::npos);
+  EXPECT_EQ(std::filesystem::status(model_).permissions() & std::filesystem::perms::all,
+            std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                std::filesystem::perms::others_read);
+  ExpectFailedSaveKeptEverything(before);
+}
+
+// Used to: a model opened through a symbolic link was saved as a regular file in the link's
+// place, and the file the link led to kept the old model.
+TEST_F(SaveTest, ASaveThroughASymbolicLinkWritesTheFileItLeadsTo) {
+  const std::filesystem::path elsewhere = dir_ / "store";
+  std::filesystem::create_directory(elsewhere);
+  const std::filesystem::path file = elsewhere / "real.gmd";
+  const std::filesystem::path link = dir_ / "link.gmd";
+  std::filesystem::copy_file(model_, file);
+  std::filesystem::create_symlink("store/real.gmd", link);
+  ASSERT_TRUE(doc_.SetMiscInt("AxisView", 3, true));
+
+  ASSERT_TRUE(doc_.OnSaveDocument(link));
+  EXPECT_TRUE(std::filesystem::is_symlink(std::filesystem::symlink_status(link)));
+  EXPECT_EQ(std::filesystem::read_symlink(link), "store/real.gmd");
+  EXPECT_EQ(QueryFileText(file, "SELECT [Item Value] FROM MiscData WHERE [Item Name] = "
+                               "'AxisView'"),
+            "3");
+  EXPECT_EQ(FilesIn(elsewhere), 1u);
+}
+
+// Used to: a name of 226 to 255 bytes could not be saved: the temporary file's name, the
+// target's with a suffix, passed the 255-byte limit of a folder entry.
+TEST_F(SaveTest, AFileNameAsLongAsAFolderEntryAllowsIsSaved) {
+  const std::filesystem::path target = dir_ / (std::string(251, 'm') + ".gmd");
+  ASSERT_TRUE(doc_.SetMiscInt("AxisView", 4, true));
+  ASSERT_TRUE(doc_.OnSaveDocument(target)) << host_.messages.at(0).text;
+  EXPECT_EQ(QueryFileText(target, "SELECT [Item Value] FROM MiscData WHERE [Item Name] = "
+                                 "'AxisView'"),
+            "4");
+}
+
 }  // namespace
 }  // namespace galv::test

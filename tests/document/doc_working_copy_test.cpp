@@ -1,6 +1,8 @@
 // The working copy: made privately, opened exclusively, removed with the document; the model
 // file untouched until a save.
+#include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <fstream>
 
@@ -9,7 +11,9 @@
 #include "document/document_strings.h"
 #include "modeldb/misc_data_set.h"
 #include "modeldb/model_info_set.h"
+#include "document/working_folder.h"
 #include "tests/document/document_test_support.h"
+#include "tests/support/finished_process.h"
 
 namespace galv::test {
 namespace {
@@ -96,6 +100,75 @@ TEST_F(DocumentTest, ANewModelIsCreatedInTheWorkingCopy) {
   EXPECT_EQ(doc.GetDatabase()->GetName(), doc.GetWorkingCopyPath().string());
   ASSERT_NE(doc.GetModelInfoSet(), nullptr);
   EXPECT_EQ(doc.GetUnits(), 0);
+}
+
+}  // namespace
+}  // namespace galv::test
+
+namespace galv::test {
+namespace {
+
+// Used to: the working copy was the main file's bytes, and a model whose last rows were still in
+// its write-ahead log opened without them.
+TEST_F(DocumentTest, AModelWithRowsInItsWriteAheadLogOpensWithThem) {
+  sqlite3* writer = nullptr;
+  ASSERT_EQ(sqlite3_open(model_.c_str(), &writer), SQLITE_OK);
+  sqlite3_db_config(writer, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  sqlite3_exec(writer, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
+  ASSERT_EQ(sqlite3_exec(writer,
+                         "INSERT INTO MiscData ([Item Name], [Item Value]) VALUES ('Grid', 'on')",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(writer);
+  ASSERT_TRUE(std::filesystem::exists(model_.string() + "-wal"));
+
+  CGalvwinDoc doc;
+  ASSERT_TRUE(OpenModel(doc, model_));
+  std::string value;
+  EXPECT_TRUE(doc.GetMiscString("Grid", value, nullptr));
+  EXPECT_EQ(value, "on");
+  EXPECT_TRUE(doc.SetMiscString("Grid", "off", false));  // the copy is a working copy like any
+  EXPECT_TRUE(host_.messages.empty());
+}
+
+// Used to: every run that was killed left its working copy in the temporary folder for good.
+TEST_F(DocumentTest, StaleWorkingFoldersOfEndedRunsAreRemovedAndNoOthers) {
+  const std::filesystem::path& temp = temporary_.path();  // the test's own temporary folder
+  const std::string gone = std::to_string(FinishedProcessId());
+  const std::string running = std::to_string(::getpid());
+  const struct {
+    std::string name;
+    bool folder;
+    bool removed;
+  } entries[] = {
+      {"galvwin-" + gone + "-a1B2c3", true, true},   // its process ended
+      {"galvwin-" + running + "-d4E5f6", true, false},  // its process runs
+      {"galvwin-Xy12Zw", true, false},                // named before folders named their owner
+      {"galvwin-" + gone + "-abc", true, false},      // not a name the program makes
+      {"galvwin-" + gone + "-zzzzzz", false, false},  // not a folder
+      {"other-" + gone + "-a1B2c3", true, false},     // another program's
+  };
+  for (const auto& entry : entries) {
+    if (entry.folder) {
+      std::filesystem::create_directory(temp / entry.name);
+      std::ofstream(temp / entry.name / "~GP-working-copy.gmd") << "scratch";
+    } else {
+      std::ofstream(temp / entry.name) << "a file";
+    }
+  }
+  EXPECT_EQ(RemoveStaleWorkingFolders(), 1);
+  for (const auto& entry : entries)
+    EXPECT_EQ(std::filesystem::exists(temp / entry.name), !entry.removed) << entry.name;
+
+  // A document's own folder names its process, so that a later start can tell it apart.
+  CGalvwinDoc doc;
+  ASSERT_TRUE(OpenModel(doc, model_));
+  EXPECT_EQ(doc.GetWorkingCopyPath().parent_path().parent_path(), temp);
+  EXPECT_EQ(doc.GetWorkingCopyPath().parent_path().filename().string().rfind(
+                "galvwin-" + running + "-", 0),
+            0u);
+  EXPECT_EQ(RemoveStaleWorkingFolders(), 0);
+  EXPECT_TRUE(std::filesystem::exists(doc.GetWorkingCopyPath()));
 }
 
 }  // namespace

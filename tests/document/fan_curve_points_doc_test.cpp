@@ -149,3 +149,32 @@ TEST_F(CurvePointsDocTest, ARemovedCurveTakesItsPointTableAndTheFansLinkWithIt) 
 
 }  // namespace
 }  // namespace galv::test
+
+namespace galv::test {
+namespace {
+
+// Used to: deleting curve 2, whose damaged header named curve 1's point table, dropped curve 1's
+// points; and the file opened without a word.
+TEST_F(FanDocumentTest, ACurveNamingAnotherCurvesTableIsReportedAndItsDeletionSparesThatTable) {
+  const std::int32_t first = GiveCurve(PlaceFan(AddBranch(1, 2)), {{2.0, 10.0, 70.0, ""}});
+  const std::int32_t second = GiveCurve(PlaceFan(AddBranch(2, 3)), {{1.0, 5.0, 60.0, ""}});
+  const std::string firstTable = "FanCurvePointTable" + FormatInt(first);
+  doc_.GetDatabase()->Execute("UPDATE FanCurveData SET FanCurvePointTableName = '" + firstTable +
+                              "' WHERE FanCurveID = " + FormatInt(second));
+  ASSERT_TRUE(doc_.OnSaveDocument(model_));
+  ASSERT_TRUE(host_.messages.empty());
+
+  doc_.CloseDatabase();
+  ASSERT_TRUE(OpenModel(doc_, model_));
+  ASSERT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_CURVE_NAMES_OTHER_TABLE});
+  EXPECT_NE(host_.messages[0].text.find(firstTable), std::string::npos);
+  EXPECT_NE(host_.messages[0].text.find(FormatInt(second)), std::string::npos);
+
+  ASSERT_TRUE(doc_.DropFanCurve(second, -1, nullptr));
+  EXPECT_EQ(CurvePoints(first), "10@2/70");
+  EXPECT_TRUE(doc_.GetDatabase()->TableExists(firstTable));
+  EXPECT_FALSE(doc_.GetDatabase()->TableExists("FanCurvePointTable" + FormatInt(second)));
+}
+
+}  // namespace
+}  // namespace galv::test

@@ -1,19 +1,22 @@
 #include "tests/document/fan_document_fixture.h"
 
 #include "modeldb/branch_input_data_set.h"
+#include "tests/document/recorded_edits.h"
 #include "platform/text/number_text.h"
 
 namespace galv::test {
 
+void GiveLaterColumnsAndIndexes(const std::filesystem::path& model) {
+  CDaoDatabase db;
+  db.Open(model);
+  ASSERT_TRUE(AddLaterColumns(db));
+  CreateModelIndexes(db);
+  db.Close();
+}
+
 void FanDocumentTest::SetUp() {
   DocumentTest::SetUp();
-  {
-    CDaoDatabase db;
-    db.Open(model_);
-    ASSERT_TRUE(AddLaterColumns(db));
-    CreateModelIndexes(db);
-    db.Close();
-  }
+  GiveLaterColumnsAndIndexes(model_);
   ASSERT_TRUE(OpenModel(doc_, model_));
   doc_.AddView(&view_);
 }
@@ -88,71 +91,20 @@ std::string FanDocumentTest::FanRow(std::int32_t fan) {
 }
 
 void FanDocumentTest::DeleteFanAsRecorded(std::int32_t fan) {
-  CFanInputDataSet& fans = *doc_.GetFanInputDataSet();
-  CUpdateBatch batch(doc_);
-  CUndoRecording undo(doc_, IDS_UNDO_DELETE_FAN, 0, fan);
-  const std::int32_t curve = fans.GetFanCurveID(fan);
-  if (curve > 0) {
-    CUndoRecording curveUndo(doc_, IDS_UNDO_DELETE_FAN_CURVE, 0, fan);
-    auto element = std::make_unique<CKTRElement>(CHANGE_FAN_CURVE_DELETED, -1, curve);
-    auto points = std::make_unique<CFan>();
-    doc_.LoadFanCurvePoints(curve, *points);
-    ASSERT_TRUE(doc_.DropFanCurve(curve, -1, element.get()));
-    element->m_pBefore = std::move(points);
-    doc_.RecordChange(CHANGE_FAN_CURVE_DELETED, curve, -1);
-    doc_.AddUndoElement(std::move(element));
-    doc_.GetRecordedUndoAction()->m_nID2 = -1;
-  }
-  auto element = std::make_unique<CKTRElement>(CHANGE_FAN_DELETED, fan, -1);
-  std::int32_t branch = -1;
-  ASSERT_TRUE(fans.DeleteFanLogged(fan, branch, *element));
-  element->m_nID2 = branch;
-  doc_.GetRecordedUndoAction()->m_nID1 = branch;
-  doc_.AddUndoElement(std::move(element));
-  doc_.SetBranchFlagBits(branch, BRANCH_FLAG_FAN, false);
-  doc_.RecordChange(CHANGE_FAN_DELETED, fan, branch);
+  ASSERT_TRUE(RecordDeleteFan(doc_, fan));
 }
 
 std::int32_t FanDocumentTest::AddFanWithCurveAsRecorded(std::int32_t branch) {
-  CFanInputDataSet& fans = *doc_.GetFanInputDataSet();
+  // One action: the fan, then the curve drawn for it in the curve editor.
   CUpdateBatch batch(doc_);
   CUndoRecording undo(doc_, IDS_UNDO_ADD_FAN, branch, 0);
-  const std::int32_t fan = fans.AddFan(branch);
-  doc_.SetBranchFlagBits(branch, BRANCH_FLAG_FAN, true);
-  doc_.RecordChange(CHANGE_FAN_ADDED, fan, branch);
-  auto added = std::make_unique<CKTRElement>(CHANGE_FAN_ADDED, fan, branch);
-  FanDataDialogData dialog;
-  fans.FillDialog(fan, dialog);
-  dialog.description = "Booster fan";
-  dialog.fanPressure = 0.75;
-  dialog.fansInSeries = 2;
-  fans.UpdateFromDialog(fan, dialog, *added);
-  doc_.AddUndoElement(std::move(added));
-
-  // The curve the user drew in the curve editor: a new header, its point table, the link.
-  CFanCurveSet& curves = *doc_.GetFanCurveSet();
-  std::string table;
-  const std::int32_t curve = curves.AddCurve(table);
-  doc_.AddUndoElement(std::make_unique<CKTRElement>(CHANGE_FAN_CURVE_ADDED, fan, curve));
-  EXPECT_TRUE(doc_.CreateFanCurvePointTable(table));
-  fans.SetFanCurveID(fan, curve);
-  doc_.RecordChange(CHANGE_FAN_CURVE_ADDED, curve, fan);
-
-  FanCurveDialogData editor;
-  doc_.LoadFanCurveIntoDlg(curve, editor);
-  editor.name = "Drawn";
-  editor.actualDensity = 1.1;
-  editor.points.rows = {{"10", "2.5", "70", "", "a"}, {"20", "1.5", "75", "", "b"}};
-  auto replaced = std::make_unique<CKTRElement>(CHANGE_FAN_CURVE_REPLACED, fan, curve);
-  curves.UpdateHeaderLogged(curve, editor, *replaced);
-  auto before = std::make_unique<CFan>();
-  doc_.LoadFanCurvePoints(curve, *before);
-  doc_.GetFanCurvePointSet(table)->StoreFromGrid(editor.points);
-  auto after = std::make_unique<CFan>();
-  doc_.LoadFanCurvePoints(curve, *after);
-  replaced->m_pBefore = std::move(before);
-  replaced->m_pAfter = std::move(after);
-  doc_.AddUndoElement(std::move(replaced));
+  const std::int32_t fan = RecordAddFan(doc_, branch, [](FanDataDialogData& dialog) {
+    dialog.description = "Booster fan";
+    dialog.fanPressure = 0.75;
+    dialog.fansInSeries = 2;
+  });
+  RecordAddCurve(doc_, fan, {{"10", "2.5", "70", "", "a"}, {"20", "1.5", "75", "", "b"}}, "Drawn",
+                 [](FanCurveDialogData& editor) { editor.actualDensity = 1.1; });
   return fan;
 }
 

@@ -21,6 +21,10 @@
 
 namespace galv::test {
 
+// Gives a model file the columns later versions added and the look-up indexes: the tables as the
+// program works with them.
+void GiveLaterColumnsAndIndexes(const std::filesystem::path& model);
+
 // Gives the fan a new curve (a header and its point table holding the points); answers the
 // curve's id.
 std::int32_t GiveFanCurve(CGalvwinDoc& doc, std::int32_t fan,

@@ -274,3 +274,33 @@ TEST_F(JunctionUndoTest, AReplayThatFailsInTheDatabaseLeavesTheNumbersTrue) {
 
 }  // namespace
 }  // namespace galv::test
+
+namespace galv::test {
+namespace {
+
+// Used to: the undo of a branch end arriving at a junction that no branch reached (a count of 0)
+// deleted the junction, which had been there before.
+TEST_F(JunctionUndoTest, UndoingAnEndArrivingAtAnIsolatedJunctionKeepsTheJunction) {
+  {
+    CUpdateBatch batch(doc_);
+    ASSERT_EQ(junctions_->AddJunction(7, 1.5, 2.5, COORD_UNSET, 11), 7);
+    ASSERT_EQ(junctions_->SetBranchesAttached(7, 1), 1);
+    junctions_->Edit();
+    junctions_->m_nBranchesAttached = 0;  // as a file may hold it
+    junctions_->Update();
+  }
+  const Strings before = Snapshot(7);
+  {
+    CUpdateBatch batch(doc_);
+    CUndoRecording undo(doc_, IDS_UNDO_ADD_JUNCTION);
+    ASSERT_EQ(junctions_->AttachBranch(7, false), 1);
+    doc_.AddUndoElement(std::make_unique<CKTRElement>(CHANGE_JUNCTION_ATTACHED, 7, 0));
+  }
+  ASSERT_TRUE(doc_.UndoLast());
+  EXPECT_EQ(Snapshot(7), before);
+  ASSERT_TRUE(doc_.RedoLast());
+  EXPECT_EQ(junctions_->GetBranchesAttached(7), 1);
+}
+
+}  // namespace
+}  // namespace galv::test

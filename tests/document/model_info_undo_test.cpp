@@ -78,7 +78,8 @@ TEST_F(ModelInfoUndoTest, LoggedFieldsComeBackExactlyAndTheResultsGoStale) {
   EXPECT_EQ(redone.comments, "surveyed");
 }
 
-TEST_F(ModelInfoUndoTest, AnElementWithoutNamesIsLeftToTheUnitConversion) {
+TEST_F(ModelInfoUndoTest, AnElementWithoutNamesSwitchesTheUnitSystemBackAndForth) {
+  // Such an element records a switch of the unit system; its replay used to do nothing at all.
   {
     CUpdateBatch batch(doc_);
     CUndoRecording undo(doc_, IDS_UNDO_MODEL_INFO);
@@ -88,8 +89,11 @@ TEST_F(ModelInfoUndoTest, AnElementWithoutNamesIsLeftToTheUnitConversion) {
   const int units = info_->GetUnits();
   view_.events.clear();
   EXPECT_TRUE(doc_.UndoLast());
+  EXPECT_EQ(info_->GetUnits(), 1 - units);
+  ASSERT_EQ(view_.events.size(), 1u);
+  EXPECT_EQ(view_.events[0].records.front(), (std::vector<int>{CHANGE_UNITS, -1, -1}));
+  EXPECT_TRUE(doc_.RedoLast());
   EXPECT_EQ(info_->GetUnits(), units);
-  EXPECT_TRUE(view_.events.empty());
 }
 
 }  // namespace

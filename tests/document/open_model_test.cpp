@@ -217,6 +217,10 @@ TEST_F(OpenModelTest, FilesThatAreNoSoundModelAreRefusedAndLeftAsTheyWere) {
   const std::filesystem::path noDescription = dir_ / "nodescription.gmd";
   std::filesystem::copy_file(model_, noDescription);
   Rewrite(noDescription, "ALTER TABLE BranchData DROP COLUMN Description");
+  // A branch end beyond 32 bits: it used to be read as 1, silently.
+  const std::filesystem::path hugeEnd = dir_ / "hugeend.gmd";
+  std::filesystem::copy_file(model_, hugeEnd);
+  Rewrite(hugeEnd, "INSERT INTO BranchData ([From], [To]) VALUES (1099511627777, 2)");
   const struct {
     std::filesystem::path path;
     unsigned id;
@@ -229,6 +233,7 @@ TEST_F(OpenModelTest, FilesThatAreNoSoundModelAreRefusedAndLeftAsTheyWere) {
       {damaged, IDS_MODEL_FILE_DAMAGED, ""},
       {noLabels, IDS_MODEL_TABLE_MISSING, "[LabelData]"},
       {noDescription, IDS_MODEL_COLUMN_MISSING, "[BranchData].[Description]"},
+      {hugeEnd, IDS_MODEL_FILE_DAMAGED, "[BranchData].[From]: Numeric field overflow."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.path.filename().string());

@@ -137,7 +137,9 @@ void ExpectWithinTheModel(const TextModelReadResult& result, const std::string& 
   for (const TextFan& fan : model.fans) {
     ASSERT_LT(fan.branch, static_cast<int>(model.branches.size()));
     if (fan.branch >= 0) ++fansOnBranches;
-    if (fan.branch < 0) EXPECT_TRUE(fan.curve.has_value());
+    if (fan.branch < 0) {
+      EXPECT_TRUE(fan.curve.has_value());
+    }
     if (fan.curve) {
       EXPECT_LE(fan.curve->points.size(), 20u);
       for (const std::string* text : {&fan.curve->name, &fan.curve->setting, &fan.curve->comments})
@@ -161,7 +163,9 @@ void ExpectWithinTheModel(const TextModelReadResult& result, const std::string& 
                         path.find("faceName") != std::string::npos ||
                         path.find("description") != std::string::npos ||
                         name == "text";
-    if (!isText) EXPECT_TRUE(std::isfinite(Atof(value))) << path << " = " << value;
+    if (!isText) {
+      EXPECT_TRUE(std::isfinite(Atof(value))) << path << " = " << value;
+    }
   }
   EXPECT_LE(Characters(*model.header.fields.Find("Title")), 255u);
 }
@@ -201,7 +205,9 @@ TEST(TextModelFuzz, DamagedFilesImportOrAreRefused) {
           ImportTextModel(doc, path, seed.site,
                           [&doc](int units) { return MakeNewImportModel(doc, units); });
       EXPECT_EQ(imported, !refused) << seed.file << " run " << run;
-      if (refused) EXPECT_EQ(host.messages.size(), 1u) << seed.file << " run " << run;
+      if (refused) {
+        EXPECT_EQ(host.messages.size(), 1u) << seed.file << " run " << run;
+      }
       for (const RecordedMessage& message : host.messages)
         EXPECT_NE(message.stringId, 0u) << seed.file << " run " << run << ": " << message.text;
     }

@@ -117,6 +117,22 @@ TEST_F(DaoAddRowsTest, ARefusedRowStopsTheAddAndKeepsTheRowsBeforeIt) {
   EXPECT_EQ(set.m_Description, "");  // the members are as before
 }
 
+// The rows are new: a NULL of the record the set stands on is no NULL of theirs, and that
+// record's NULLs are known again afterwards.
+TEST_F(DaoAddRowsTest, TheCurrentRecordsNullsAreNeitherWrittenNorLost) {
+  SampleSet set(&db_);
+  set.Open();
+  const int32_t first = AddRow(set, 1, 1, 2, "first");
+  db_.Execute("UPDATE \"Sample Data\" SET Description = NULL, \"Item Name\" = NULL");
+  set.SetBookmark(first);
+  ASSERT_TRUE(set.IsFieldNull(&set.m_Description));
+  set.AddRows(2, [&](size_t i) { set.m_Row = 10 + static_cast<int32_t>(i); });
+  EXPECT_EQ(Scalar("SELECT group_concat(quote(Description) || '/' || quote(\"Item Name\"), ' ') "
+                   "FROM \"Sample Data\" WHERE Row >= 10"),
+            "''/'' ''/''");
+  EXPECT_TRUE(set.IsFieldNull(&set.m_Description));
+}
+
 TEST_F(DaoAddRowsTest, ADefaultTheMemberCannotHoldIsLeftToTheTable) {
   db_.Execute("CREATE TABLE Odd (ID INTEGER PRIMARY KEY, Whole LONG DEFAULT (2.5), Plain LONG)");
   class OddSet : public CDaoRecordset {
@@ -134,10 +150,16 @@ TEST_F(DaoAddRowsTest, ADefaultTheMemberCannotHoldIsLeftToTheTable) {
   set.AddNew();
   set.plain = 1;
   set.Update();
-  set.AddRows(2, [&](size_t i) { set.plain = 2 + static_cast<int32_t>(i); });
+  // The set stands on a record whose Plain is NULL: no NULL of it goes into the new rows.
+  db_.Execute("UPDATE Odd SET Plain = NULL");
+  set.SetBookmark(1);
+  ASSERT_TRUE(set.IsFieldNull(&set.plain));
+  set.AddRows(3, [&](size_t i) {
+    if (i < 2) set.plain = 2 + static_cast<int32_t>(i);
+  });
   // An int member holds 2 of the default 2.5; a row that kept it gets the table's 2.5.
-  EXPECT_EQ(Scalar("SELECT group_concat(Whole || '/' || Plain, ' ') FROM Odd"),
-            "2.5/1 2.5/2 2.5/3");
+  EXPECT_EQ(Scalar("SELECT group_concat(Whole || '/' || quote(Plain), ' ') FROM Odd"),
+            "2.5/NULL 2.5/2 2.5/3 2.5/0");
 }
 
 }  // namespace

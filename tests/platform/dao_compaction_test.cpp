@@ -9,6 +9,7 @@
 #include "platform/dao/dao.h"
 #include "tests/platform/dao_test_tables.h"
 #include "tests/support/file_checks.h"
+#include "tests/support/finished_process.h"
 
 namespace galv::test {
 namespace {
@@ -152,6 +153,21 @@ TEST_F(DaoCompactionTest, AReadOnlyTargetFolderLeavesTheTargetAsItWas) {
   EXPECT_NE(CompactError(file_, target), 0);
   EXPECT_EQ(ReadBytes(target), "the user's saved model");
   EXPECT_EQ(FilesIn(folder), 1u);
+}
+
+// Used to: a save that was killed left its temporary file (and SQLite's journal of it) beside
+// the target for good.
+TEST_F(DaoCompactionTest, LeftoversOfSavesWhoseProcessEndedAreRemovedByTheNextSave) {
+  const std::filesystem::path target = SavedTarget();
+  const std::string gone = ".galvwin-save-" + std::to_string(FinishedProcessId()) + "-123456";
+  const std::string running = ".galvwin-save-" + std::to_string(::getpid()) + "-654321";
+  for (const std::string& name : {gone, gone + "-journal", running, std::string(".notes")})
+    std::ofstream(dir_ / name) << "left";
+  db_.CompactInto(target);
+  EXPECT_FALSE(std::filesystem::exists(dir_ / gone));
+  EXPECT_FALSE(std::filesystem::exists(dir_ / (gone + "-journal")));
+  EXPECT_TRUE(std::filesystem::exists(dir_ / running));  // a save that may still be going on
+  EXPECT_TRUE(std::filesystem::exists(dir_ / ".notes"));
 }
 
 }  // namespace

@@ -80,6 +80,29 @@ TEST_F(DaoNarrowReadsTest, AnEditWritesOnlyTheColumnsThatChanged) {
             "11:3:row 1 21:1:row 2 31:6:row 3 41:2:row 4 51:5:row 5 61:4:row 6");
 }
 
+// A column read as NULL is known as NULL, and an edit that leaves it alone leaves it NULL; a
+// column not read stands for nothing, so that no NULL of another row is written.
+TEST_F(DaoNarrowReadsTest, NullsOfTheReadColumnsAreKeptAndNoOthersWritten) {
+  db_.Execute("UPDATE \"Sample Data\" SET \"Parallel Factor\" = NULL WHERE ID IN (2, 4)");
+  db_.Execute("UPDATE \"Sample Data\" SET Description = NULL WHERE ID = 2");
+  set_.SetBookmark(2);  // read whole: its Description is NULL
+  EXPECT_TRUE(set_.IsFieldNull(&set_.m_Description));
+  set_.SetReadColumns({"ID", "From", "Parallel Factor"});
+  std::vector<int32_t> nullFactors;
+  for (set_.MoveFirst(); !set_.IsEOF(); set_.MoveNext()) {
+    if (set_.IsFieldNull(&set_.m_ParallelFactor)) nullFactors.push_back(set_.m_ID);
+    EXPECT_FALSE(set_.IsFieldNull(&set_.m_Description)) << set_.m_ID;
+    set_.Edit();
+    set_.m_From += 1;
+    set_.Update();
+  }
+  set_.SetReadColumns({});
+  EXPECT_THAT(nullFactors, ElementsAre(2, 4));
+  EXPECT_EQ(Scalar("SELECT group_concat(ID || ':' || quote(\"Parallel Factor\") || ':' || "
+                   "quote(Description), ' ') FROM \"Sample Data\" ORDER BY ID"),
+            "1:1.0:'row 1' 2:NULL:NULL 3:1.0:'row 3' 4:NULL:'row 4' 5:1.0:'row 5' 6:1.0:'row 6'");
+}
+
 TEST_F(DaoNarrowReadsTest, AColumnThatIsNotBoundIsRefused) {
   try {
     set_.SetReadColumns({"ID", "Nowhere"});

@@ -567,3 +567,66 @@ TEST_F(DaoRecordsetTest, MovesOverALargeSetStayInOrder) {
 
 }  // namespace
 }  // namespace galv::test
+
+namespace galv::test {
+namespace {
+
+// NULL reads as 0 or "" in a member; IsFieldNull tells it from a stored "", and SetFieldNull
+// writes it back.
+TEST_F(DaoRecordsetTest, ANullColumnIsToldFromAnEmptyTextAndCanBeWrittenAgain) {
+  SampleSet set(&db_);
+  set.Open();
+  const int32_t nullRow = AddRow(set, 1, 1, 2);
+  const int32_t emptyRow = AddRow(set, 2, 3, 4);
+  db_.Execute("UPDATE \"Sample Data\" SET Description = NULL, \"Parallel Factor\" = NULL WHERE "
+              "ID = " + std::to_string(nullRow));
+  set.Requery();
+  set.SetBookmark(nullRow);
+  EXPECT_EQ(set.m_Description, "");
+  EXPECT_TRUE(set.IsFieldNull(&set.m_Description));
+  EXPECT_TRUE(set.IsFieldNull(&set.m_ParallelFactor));
+  EXPECT_FALSE(set.IsFieldNull(&set.m_From));
+  set.SetBookmark(emptyRow);
+  EXPECT_FALSE(set.IsFieldNull(&set.m_Description));
+
+  // An edit of another column leaves the NULLs; a changed member is no longer NULL.
+  set.SetBookmark(nullRow);
+  set.Edit();
+  set.m_From = 9;
+  set.m_ParallelFactor = 2.5;
+  EXPECT_FALSE(set.IsFieldNull(&set.m_ParallelFactor));
+  set.Update();
+  EXPECT_EQ(Scalar("SELECT typeof(Description) || '/' || \"Parallel Factor\" FROM \"Sample "
+                   "Data\" WHERE ID = " + std::to_string(nullRow)),
+            "null/2.5");
+
+  // SetFieldNull writes NULL over a stored "" (Edit) and into a new row (AddNew); CancelUpdate
+  // takes the mark back.
+  set.SetBookmark(emptyRow);
+  set.Edit();
+  set.SetFieldNull(&set.m_Description);
+  set.CancelUpdate();
+  EXPECT_FALSE(set.IsFieldNull(&set.m_Description));
+  set.Edit();
+  set.SetFieldNull(&set.m_Description);
+  set.Update();
+  set.AddNew();
+  set.m_Row = 3;
+  set.SetFieldNull(&set.m_ItemName);
+  set.Update();
+  EXPECT_EQ(Scalar("SELECT group_concat(typeof(Description) || '/' || typeof(\"Item Name\"), ' ') "
+                   "FROM \"Sample Data\" WHERE ID <> " + std::to_string(nullRow)),
+            "null/text text/null");
+  // A value assigned after the mark wins.
+  set.SetBookmark(emptyRow);
+  set.Edit();
+  set.SetFieldNull(&set.m_Description);
+  set.m_Description = "given";
+  set.Update();
+  EXPECT_EQ(Scalar("SELECT Description FROM \"Sample Data\" WHERE ID = " +
+                   std::to_string(emptyRow)),
+            "given");
+}
+
+}  // namespace
+}  // namespace galv::test

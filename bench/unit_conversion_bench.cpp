@@ -1,0 +1,84 @@
+// Converting the largest model (10,000 branches, 7,000 junctions) into the other unit system:
+// the whole command, every table in its one transaction; each pass converts into the other
+// system, so that passes alternate between metric and imperial; and its undo and redo. The
+// reference for this machine is the same conversion of the branch lengths and areas and the
+// junction coordinates as plain SQL, one UPDATE a table in one transaction.
+#include <filesystem>
+
+#include <benchmark/benchmark.h>
+
+#include "bench/largest_model.h"
+#include "bench/scratch_folder.h"
+#include "document/galvwin_doc.h"
+#include "platform/dao/dao.h"
+
+namespace galv {
+namespace {
+
+class ConversionModel {
+ public:
+  ConversionModel() { CreateLargestModel(model()); }
+  std::filesystem::path model() const { return folder_.File("largest.gmd"); }
+
+ private:
+  ScratchFolder folder_;
+};
+
+const std::filesystem::path& Model() {
+  static ConversionModel model;
+  static const std::filesystem::path path = model.model();
+  return path;
+}
+
+void BM_ConvertLargestModel(benchmark::State& state) {
+  CGalvwinDoc doc;
+  if (!doc.OnOpenDocument(Model())) {
+    state.SkipWithError("the model did not open");
+    return;
+  }
+  for (auto _ : state)
+    if (doc.ConvertUnits(false) != 1) state.SkipWithError("the conversion failed");
+  state.counters["branches"] = kLargestBranchCount;
+}
+BENCHMARK(BM_ConvertLargestModel)->Unit(benchmark::kMillisecond);
+
+// Undo of the conversion (converted back, every untouched value given back exactly) and its
+// redo (converted again and recorded anew), one pair a pass.
+void BM_UndoAndRedoConversionOfLargestModel(benchmark::State& state) {
+  CGalvwinDoc doc;
+  if (!doc.OnOpenDocument(Model()) || doc.ConvertUnits(false) != 1) {
+    state.SkipWithError("the model did not open and convert");
+    return;
+  }
+  for (auto _ : state)
+    if (!doc.UndoLast() || !doc.RedoLast()) state.SkipWithError("nothing to undo or redo");
+}
+BENCHMARK(BM_UndoAndRedoConversionOfLargestModel)->Unit(benchmark::kMillisecond);
+
+void BM_ConvertLargestModelBySql(benchmark::State& state) {
+  CGalvwinDoc doc;
+  if (!doc.OnOpenDocument(Model())) {
+    state.SkipWithError("the model did not open");
+    return;
+  }
+  CDaoDatabase& db = *doc.GetDatabase();
+  bool toMetric = true;
+  for (auto _ : state) {
+    const char* length = toMetric ? "* 0.3048" : "/ 0.3048";
+    const char* area = toMetric ? "* 0.0929" : "/ 0.0929";
+    db.BeginTrans();
+    db.Execute(std::string("UPDATE BranchData SET Length = round(Length ") + length +
+               ", 1), Area = round(Area " + area + ", 2), Perimeter = round(Perimeter " +
+               length + ", 2), Width = round(Width " + length + ", 1), Height = round(Height " +
+               length + ", 1)");
+    db.Execute(std::string("UPDATE JunctionData SET [X Coord] = round([X Coord] ") + length +
+               ", 1), [Y Coord] = round([Y Coord] " + length + ", 1), [Z Coord] = " +
+               "round([Z Coord] " + length + ", 1)");
+    db.CommitTrans();
+    toMetric = !toMetric;
+  }
+}
+BENCHMARK(BM_ConvertLargestModelBySql)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace galv

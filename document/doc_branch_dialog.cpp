@@ -1,0 +1,92 @@
+// The model document: the branch data dialog, and the junction through which a branch opens to
+// the atmosphere.
+#include <memory>
+
+#include "document/branch_undo_elements.h"
+#include "document/document_strings.h"
+#include "document/galvwin_doc.h"
+#include "document/model_dialogs.h"
+#include "document/settings_names.h"
+#include "document/undo_recording.h"
+#include "document/update_batch.h"
+#include "modeldb/branch_input_data_set.h"
+#include "modeldb/group_data_set.h"
+#include "modeldb/junction_data_set.h"
+#include "platform/host/dialogs.h"
+#include "platform/host/host.h"
+
+namespace galv {
+
+namespace {
+
+// [Surface State]: which end of a branch opens to the atmosphere.
+constexpr int kNoEndOpen = 0;
+constexpr int kFromEndOpen = 1;
+constexpr int kToEndOpen = 2;
+
+}  // namespace
+
+int CGalvwinDoc::OpenBranchEnd(int branch, bool open) {
+  CBranchInputDataSet* branches = GetBranchInputDataSet();
+  CJunctionDataSet* junctions = GetJunctionDataSet();
+  std::int32_t from = 0, to = 0;
+  if (branches == nullptr || junctions == nullptr || !branches->GetFromTo(branch, from, to))
+    return kNoEndOpen;
+  const std::int32_t atFrom = junctions->GetBranchesAttached(from);
+  const std::int32_t atTo = junctions->GetBranchesAttached(to);
+  // A junction that other branches also use keeps its flag: it may be their way to the
+  // atmosphere. Only an end that is this branch's alone is cleared.
+  const auto clearIfOwn = [&](std::int32_t junction, std::int32_t count) {
+    if (count == 1) SetJunctionInAtmosphereLogged(junction, false);
+  };
+  if (!open) {
+    clearIfOwn(from, atFrom);
+    clearIfOwn(to, atTo);
+    return kNoEndOpen;
+  }
+  // The open end is a dead end where there is one, else the end with fewer branches.
+  const bool fromEnd = atFrom == 1 || (atTo != 1 && atFrom < atTo);
+  SetJunctionInAtmosphereLogged(fromEnd ? from : to, true);
+  clearIfOwn(fromEnd ? to : from, fromEnd ? atTo : atFrom);
+  return fromEnd ? kFromEndOpen : kToEndOpen;
+}
+
+bool CGalvwinDoc::EditBranchData(int branch) {
+  CBranchInputDataSet* branches = GetBranchInputDataSet();
+  if (branches == nullptr) return false;
+  CUpdateBatch batch(*this);
+  CBranchDataDlgData dialog;
+  dialog.units = GetUnits();
+  if (!branches->FillDialog(branch, dialog)) return false;
+  GetMiscInt(settings::kTTEntryMode, dialog.transitTimeEntryMode, true);
+  if (CGroupDataSet* groups = GetGroupDataSet()) groups->GetDefaultZTexts(dialog.groupDefaultZTexts);
+  const bool wasOpen = dialog.inAtmosphere != 0;
+  if (DoModalDialog(IDD_BRANCH_DATA, dialog) != IDOK) return false;
+
+  CUndoRecording undo(*this, IDS_UNDO_CHANGE_BRANCH, branch, 0);
+  std::unique_ptr<CKTRElement> element = BranchDataElement(branch);
+  // 1. The ends: the junctions count the branch, its fan or fixed quantity follows.
+  bool endsChanged = false;
+  if (const std::int32_t old = branches->SetFrom(branch, dialog.from); old != -1) {
+    ChangeBranchJunction("From", branch, old, dialog.from);
+    endsChanged = true;
+  }
+  if (const std::int32_t old = branches->SetTo(branch, dialog.to); old != -1) {
+    ChangeBranchJunction("To", branch, old, dialog.to);
+    endsChanged = true;
+  }
+  // 2. The open end is decided again only when the user changed the choice, or moved the ends
+  //    of an open branch; a dialog confirmed for another value leaves the junctions' flags
+  //    alone.
+  const bool open = dialog.inAtmosphere != 0;
+  if (open != wasOpen || (endsChanged && open)) dialog.surfaceState = OpenBranchEnd(branch, open);
+  // 3. The values of the row.
+  const bool changed = branches->UpdateFromDialog(branch, dialog, GetUnits(), element.get()) != 0;
+  if (!changed && !endsChanged) return false;
+  RecordChange(CHANGE_BRANCH_DATA, branch, -1);
+  AddUndoElement(std::move(element));
+  AutoLengthBranch(branch, -1);
+  return true;
+}
+
+}  // namespace galv

@@ -1,0 +1,111 @@
+// The model document: branch lengths that follow the junctions' positions, and the geometry
+// that follows the airway profile. A length stored while an undo action is recorded is logged
+// into it, so that the undo of the edit that moved a junction or an end gives the old length
+// back too.
+#include <memory>
+#include <vector>
+
+#include "document/branch_undo_elements.h"
+#include "document/galvwin_doc.h"
+#include "document/update_batch.h"
+#include "modeldb/branch_input_data_set.h"
+#include "network/branch_record.h"
+
+namespace galv {
+
+int CGalvwinDoc::StoreBranchLength(int branch, double length) {
+  CBranchInputDataSet* branches = GetBranchInputDataSet();
+  if (branches == nullptr) return -1;
+  std::unique_ptr<CKTRElement> element = BranchDataElement(branch);
+  const int result = branches->SetLength(branch, length, GetUnits(), element.get());
+  if (result > 0) {
+    RecordChange(CHANGE_BRANCH_DATA, branch, -1);
+    AddUndoElement(std::move(element));
+  }
+  return result;
+}
+
+int CGalvwinDoc::SetBranchLength(int branch, double length) {
+  CUpdateBatch batch(*this);
+  return StoreBranchLength(branch, length);
+}
+
+int CGalvwinDoc::SetBranchLengthUnits(int branch, double length) {
+  CBranchInputDataSet* branches = GetBranchInputDataSet();
+  return branches ? branches->SetLength(branch, length, GetUnits()) : -1;
+}
+
+bool CGalvwinDoc::IsBranchAutoLength(int branch) {
+  CBranchInputDataSet* branches = GetBranchInputDataSet();
+  return branches != nullptr && branches->IsAutoLength(branch);
+}
+
+int CGalvwinDoc::AutoLengthBranch(int branch, int junction) {
+  CBranchInputDataSet* branches = GetBranchInputDataSet();
+  if (branches == nullptr || !branches->IsAutoLength(branch)) return 0;
+  std::int32_t from = 0, to = 0;
+  if (!branches->GetFromTo(branch, from, to)) return -1;
+  // Only the branches at a moved junction change.
+  if (junction >= 1 && junction != from && junction != to) return 0;
+  double distance = 0.0;
+  const int found = JunctionDistance(from, to, distance);
+  if (found < 1) return found;
+  return SetBranchLength(branch, distance);
+}
+
+int CGalvwinDoc::RecalcAutoLengths(int junction) {
+  CBranchInputDataSet* branches = GetBranchInputDataSet();
+  if (branches == nullptr || branches->IsEmptySet()) return 0;
+  // A moved junction changes only the branches that end there: those are found through the
+  // index on the ends, the whole table only for the command over every branch.
+  std::vector<std::int32_t> ids;
+  if (junction >= 1)
+    branches->GetBranchIDsAtJunction(junction, ids);
+  else if (!branches->GetBranchIDsByRow(ids))
+    return -1;
+  CUpdateBatch batch(*this);
+  int changed = 0;
+  for (std::int32_t id : ids)
+    if (id > 0 && AutoLengthBranch(id, junction) > 0) ++changed;
+  return changed;
+}
+
+bool CGalvwinDoc::RefreshAutoLength(int branch, CBranch* record) {
+  CBranchInputDataSet* branches = GetBranchInputDataSet();
+  if (branches == nullptr || record == nullptr || !branches->GetBranchSummary(branch, *record))
+    return false;
+  if (!branches->IsAutoLength(branch)) return true;
+  double distance = 0.0;
+  if (JunctionDistance(record->m_nFrom, record->m_nTo, distance) == 1) {
+    record->m_dLength = distance;
+    StoreBranchLength(branch, distance);
+  }
+  return true;
+}
+
+bool CGalvwinDoc::RecalcBranchGeometry(int branch) {
+  CBranchInputDataSet* branches = GetBranchInputDataSet();
+  if (branches == nullptr || !branches->IsAutoArea(branch)) return false;
+  // The row as it stands, so that the change is logged for the open recording.
+  std::unique_ptr<CKTRElement> element = BranchDataElement(branch);
+  std::vector<std::string> names, before, namesAfter, after;
+  branches->GetFieldList(names, before);
+  const int result = branches->RecalcGeometry(branch, true);
+  branches->FindBranch(branch);
+  branches->GetFieldList(namesAfter, after);
+  for (size_t i = 0; i < names.size() && i < before.size() && i < after.size(); ++i)
+    if (before[i] != after[i]) element->Append(names[i], before[i], after[i]);
+  if (!element->IsEmpty()) {
+    RecordChange(CHANGE_BRANCH_DATA, branch, -1);
+    AddUndoElement(std::move(element));
+  }
+  return result != 0;
+}
+
+bool CGalvwinDoc::SetBranchDisplayParameter(int branch, int parameter) {
+  CBranchInputDataSet* branches = GetBranchInputDataSet();
+  return branches != nullptr &&
+         branches->SetDisplayParameter(branch, static_cast<std::uint8_t>(parameter)) != 0;
+}
+
+}  // namespace galv

@@ -1,0 +1,81 @@
+// The model document: a junction placed on a branch in the schematic, which splits the branch
+// there.
+#include <memory>
+
+#include "document/branch_split_point.h"
+#include "document/document_strings.h"
+#include "document/galvwin_doc.h"
+#include "document/settings_names.h"
+#include "document/undo_recording.h"
+#include "document/update_batch.h"
+#include "modeldb/branch_input_data_set.h"
+#include "modeldb/junction_data_set.h"
+
+namespace galv {
+
+namespace {
+
+bool IsProjection(int axis) { return axis == AxisPlan || axis == AxisLong || axis == AxisCross; }
+
+// The coordinates of a branch end: false unless both axes of the plane are known; acrossKnown
+// tells whether the third one is.
+bool ReadEnd(CJunctionDataSet& junctions, std::int32_t number, int plane, Position3& position,
+             bool& acrossKnown) {
+  const auto [first, second] = PlaneAxes(plane);
+  if (!junctions.GetCoordinate(number, first, position[first - 1]) ||
+      !junctions.GetCoordinate(number, second, position[second - 1]))
+    return false;
+  const int across = AxisAcross(plane);
+  acrossKnown = junctions.GetCoordinate(number, across, position[across - 1]) != 0;
+  return true;
+}
+
+}  // namespace
+
+int CGalvwinDoc::CreateJunctionOnBranch(int branch, int x, int y) {
+  CBranchInputDataSet* branches = GetBranchInputDataSet();
+  CJunctionDataSet* junctions = GetJunctionDataSet();
+  if (branches == nullptr || junctions == nullptr) return -1;
+  CUpdateBatch batch(*this);
+  // One click, one undo: the junction, its place, the new branch and the moved end together,
+  // so that no undo leaves a branch split halfway.
+  CUndoRecording undo(*this, IDS_UNDO_ADD_JUNCTION);
+  const int junction = CreateJunction();
+  if (junction == -1) return -1;
+  if (GetUndoDepth() == 1) GetRecordedUndoAction()->m_nID1 = junction;
+  int axis = AxisPlan;
+  GetMiscInt(settings::kAxisView, axis, true);
+  std::int32_t from = 0, to = 0;
+  if (!branches->GetFromTo(branch, from, to)) return -1;
+
+  // 1. The place: the point in the plane, the third coordinate along the branch where both ends
+  //    have it (otherwise the junction keeps the one it was made with).
+  if (IsProjection(axis)) {
+    Position3 fromEnd{}, toEnd{};
+    bool fromAcross = false, toAcross = false;
+    if (!ReadEnd(*junctions, from, axis, fromEnd, fromAcross) ||
+        !ReadEnd(*junctions, to, axis, toEnd, toAcross))
+      return -1;
+    const auto [first, second] = PlaneAxes(axis);
+    auto element = std::make_unique<CKTRElement>(CHANGE_JUNCTION_DATA, junction, 0);
+    const JunctionPoint point{x, y};
+    if (!junctions->SetCoordinateLogged(junction, first, x, *element) ||
+        !junctions->SetCoordinateLogged(junction, second, y, *element))
+      return -1;
+    if (fromAcross && toAcross &&
+        !junctions->SetCoordinateLogged(junction, AxisAcross(axis),
+                                        AcrossCoordinateOnBranch(axis, point, fromEnd, toEnd),
+                                        *element))
+      return -1;
+    RecordChange(CHANGE_JUNCTION_DATA, junction, -1);
+    AddUndoElement(std::move(element));
+  }
+  // 2. The new branch on to the old To end; the branch itself now ends at the junction.
+  if (AddBranch(junction, to) == -1) return -1;
+  if (const std::int32_t old = branches->SetTo(branch, junction); old != -1)
+    ChangeBranchJunction("To", branch, old, junction);
+  AutoLengthBranch(branch, -1);
+  return junction;
+}
+
+}  // namespace galv

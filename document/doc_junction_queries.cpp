@@ -1,0 +1,157 @@
+// The model document: the questions asked about junctions, and the plain setters that the
+// schematic uses while it places a junction inside an undo action of its own.
+#include <cmath>
+#include <memory>
+
+#include "document/format_string.h"
+#include "document/galvwin_doc.h"
+#include "document/network_edit_strings.h"
+#include "modeldb/group_data_set.h"
+#include "modeldb/junction_data_set.h"
+#include "platform/host/host.h"
+#include "platform/resources/resource_strings.h"
+#include "platform/text/number_helpers.h"
+#include "platform/text/number_text.h"
+
+namespace galv {
+
+namespace {
+
+// A distance above this is no length of a branch.
+constexpr double kMaxJunctionDistance = 1e9;
+
+}  // namespace
+
+// ---- questions ---------------------------------------------------------------------------------
+
+bool CGalvwinDoc::JunctionExists(int number) {
+  CJunctionDataSet* junctions = GetJunctionDataSet();
+  return junctions != nullptr && junctions->JunctionExists(number);
+}
+
+long CGalvwinDoc::GetJunctionCount() {
+  CJunctionDataSet* junctions = GetJunctionDataSet();
+  return junctions ? junctions->GetRecordCount() : 0;
+}
+
+int CGalvwinDoc::GetBranchesAttached(int number) {
+  CJunctionDataSet* junctions = GetJunctionDataSet();
+  return junctions ? junctions->GetBranchesAttached(number) : -1;
+}
+
+bool CGalvwinDoc::GetAllJunctionNumbers(std::vector<std::int32_t>& numbers) {
+  CJunctionDataSet* junctions = GetJunctionDataSet();
+  return junctions != nullptr && junctions->RenumberRows(numbers) != 0;
+}
+
+int CGalvwinDoc::FirstJunctionWithoutXY() {
+  CJunctionDataSet* junctions = GetJunctionDataSet();
+  return junctions ? junctions->FirstWithoutXY() : -1;
+}
+
+bool CGalvwinDoc::GetJunctionCoords(int number, JunctionPoint& point, int plane) {
+  CJunctionDataSet* junctions = GetJunctionDataSet();
+  if (junctions == nullptr) return false;
+  const auto [first, second] = PlaneAxes(plane);
+  double a = 0.0, b = 0.0;
+  if (!junctions->GetCoordinate(number, first, a) || !junctions->GetCoordinate(number, second, b))
+    return false;
+  // Half away from zero on both sides of the origin: adding 0.5 and cutting would put a
+  // junction at -2.7 on -2.
+  point.x = RoundToInt(a);
+  point.y = RoundToInt(b);
+  return true;
+}
+
+bool CGalvwinDoc::GetJunctionXYZ(int number, int& x, int& y, int& z) {
+  double values[3] = {0.0, 0.0, 0.0};
+  if (!GetJunctionPosition(number, values[0], values[1], values[2])) return false;
+  x = RoundToInt(values[0]);
+  y = RoundToInt(values[1]);
+  z = RoundToInt(values[2]);
+  return true;
+}
+
+bool CGalvwinDoc::GetJunctionPosition(int number, double& x, double& y, double& z) {
+  CJunctionDataSet* junctions = GetJunctionDataSet();
+  return junctions != nullptr && junctions->GetXYZ(number, x, y, z);
+}
+
+int CGalvwinDoc::JunctionDistance(int first, int second, double& distance) {
+  CJunctionDataSet* junctions = GetJunctionDataSet();
+  if (junctions == nullptr) return 0;
+  double p[3], q[3];
+  for (int axis = 1; axis <= 3; ++axis)
+    if (!junctions->GetCoordinate(first, axis, p[axis - 1]) ||
+        !junctions->GetCoordinate(second, axis, q[axis - 1]))
+      return 0;
+  const double rounded =
+      RoundToPlaces(std::sqrt((p[0] - q[0]) * (p[0] - q[0]) + (p[1] - q[1]) * (p[1] - q[1]) +
+                              (p[2] - q[2]) * (p[2] - q[2])),
+                    1);
+  if (!(rounded <= kMaxJunctionDistance)) {
+    Host().MessageBox(FormatString2(LoadResString(IDS_JUNCTION_DISTANCE_TOO_LARGE),
+                                    FormatInt(first), FormatInt(second)),
+                      MB_OK | MB_ICONEXCLAMATION, IDS_JUNCTION_DISTANCE_TOO_LARGE);
+    return -2;
+  }
+  distance = rounded;
+  return 1;
+}
+
+int CGalvwinDoc::LoadJunctions(JunctionMap& junctions) {
+  CJunctionDataSet* set = GetJunctionDataSet();
+  return set ? set->LoadJunctions(junctions) : 0;
+}
+
+int CGalvwinDoc::FillJunction(int number, CJunction& junction) {
+  CJunctionDataSet* set = GetJunctionDataSet();
+  return set ? set->FillJunction(number, junction) : 0;
+}
+
+// ---- plain setters -----------------------------------------------------------------------------
+
+int CGalvwinDoc::StoreJunctionCoordinate(int number, int axis, double value) {
+  CJunctionDataSet* junctions = GetJunctionDataSet();
+  if (junctions == nullptr) return 0;
+  if (GetUndoDepth() == 0) return junctions->SetCoordinate(number, axis, value);
+  auto element = std::make_unique<CKTRElement>(CHANGE_JUNCTION_DATA, number, 0);
+  const int result = junctions->SetCoordinateLogged(number, axis, value, *element);
+  if (result > 0) {
+    RecordChange(CHANGE_JUNCTION_DATA, number, -1);
+    AddUndoElement(std::move(element));
+  }
+  return result;
+}
+
+int CGalvwinDoc::SetJunctionX(int number, double value) {
+  StoreJunctionCoordinate(number, 1, value);
+  return 1;
+}
+
+int CGalvwinDoc::SetJunctionY(int number, double value) {
+  StoreJunctionCoordinate(number, 2, value);
+  return 1;
+}
+
+int CGalvwinDoc::SetJunctionDefaultZ(int number) {
+  double height = 0.0;
+  CGroupDataSet* groups = GetGroupDataSet();
+  const std::int32_t active = GetActiveGroupID();
+  if (groups == nullptr || active == -1 || !groups->GetDefaultZ(active, height)) height = 0.0;
+  StoreJunctionCoordinate(number, 3, std::trunc(height));
+  return 1;
+}
+
+int CGalvwinDoc::SetJunctionInAtmosphere(int number, bool value) {
+  if (GetUndoDepth() > 0) return SetJunctionInAtmosphereLogged(number, value);
+  CJunctionDataSet* junctions = GetJunctionDataSet();
+  return junctions ? junctions->SetInAtmosphere(number, value) : 0;
+}
+
+int CGalvwinDoc::ToggleJunctionVisible(int number) {
+  CJunctionDataSet* junctions = GetJunctionDataSet();
+  return junctions ? junctions->ToggleVisible(number) : 0;
+}
+
+}  // namespace galv

@@ -1,0 +1,55 @@
+// The model document: the check of a simulation run's records before it solves.
+#include "document/format_string.h"
+#include "document/galvwin_doc.h"
+#include "document/simulation_strings.h"
+#include "fancurves/fan_curve_set.h"
+#include "network/solver_input_check.h"
+#include "platform/host/host.h"
+#include "platform/resources/resource_strings.h"
+#include "platform/text/number_text.h"
+
+namespace galv {
+
+bool CGalvwinDoc::CheckRecordsForSolver() {
+  const std::optional<SolverInputFault> fault =
+      FindSolverInputFault(m_solver.branches, m_solver.fans);
+  if (!fault) return true;
+  unsigned id = IDS_RUN_FAN_CURVE;
+  std::string first, second;
+  const auto ends = [&](int from, int to) {
+    first = FormatInt(from);
+    second = FormatInt(to);
+  };
+  switch (fault->kind) {
+    case SolverInputFault::kBranchResistance:
+    case SolverInputFault::kFixedQuantity:
+    case SolverInputFault::kStartQuantity: {
+      const CBranch& branch = m_solver.branches[fault->index];
+      id = fault->kind == SolverInputFault::kBranchResistance ? IDS_RUN_BRANCH_RESISTANCE
+           : fault->kind == SolverInputFault::kFixedQuantity  ? IDS_RUN_FIXED_QUANTITY
+                                                              : IDS_RUN_START_QUANTITY;
+      ends(branch.m_nFrom, branch.m_nTo);
+      break;
+    }
+    case SolverInputFault::kFanPressure:
+    case SolverInputFault::kFansInParallel: {
+      const CFan& fan = m_solver.fans[fault->index];
+      id = fault->kind == SolverInputFault::kFanPressure ? IDS_RUN_FAN_PRESSURE
+                                                         : IDS_RUN_FANS_IN_PARALLEL;
+      ends(fan.m_nFrom, fan.m_nTo);
+      break;
+    }
+    case SolverInputFault::kCurve: {
+      const std::int32_t curve = m_solver.fans[fault->index].m_nFanCurveID;
+      std::string setting, comments;
+      if (CFanCurveSet* curves = GetFanCurveSet())
+        curves->GetCurveNames(curve, first, setting, comments);
+      second = FormatInt(curve);
+      break;
+    }
+  }
+  Host().MessageBox(FormatString2(LoadResString(id), first, second), MB_OK | MB_ICONSTOP, id);
+  return false;
+}
+
+}  // namespace galv

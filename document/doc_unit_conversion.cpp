@@ -1,0 +1,173 @@
+// The model document: converting the whole model into the other unit system.
+#include <memory>
+
+#include "document/document_strings.h"
+#include "document/format_string.h"
+#include "document/galvwin_doc.h"
+#include "document/main_frame_services.h"
+#include "document/undo_element.h"
+#include "document/undo_recording.h"
+#include "document/unit_switch_record.h"
+#include "document/unit_conversion_strings.h"
+#include "document/update_batch.h"
+#include "fancurves/fan_curve_point_table_set.h"
+#include "fancurves/fan_curve_set.h"
+#include "fancurves/fan_curve_strings.h"
+#include "fire/sr_contaminants_data_set.h"
+#include "fire/sr_parameters_data_set.h"
+#include "modeldb/branch_input_data_set.h"
+#include "modeldb/branch_template_data_set.h"
+#include "modeldb/color_ranges_set.h"
+#include "modeldb/contaminants_data_set.h"
+#include "modeldb/fan_input_data_set.h"
+#include "modeldb/fixed_q_data_set.h"
+#include "modeldb/group_data_set.h"
+#include "modeldb/junction_data_set.h"
+#include "modeldb/label_set.h"
+#include "modeldb/model_info_set.h"
+#include "modeldb/value_library_sets.h"
+#include "platform/dao/dao.h"
+#include "platform/host/host.h"
+#include "platform/resources/resource_strings.h"
+#include "platform/text/number_text.h"
+
+namespace galv {
+
+namespace {
+
+// A table the document could not open is left out; its getter has said why.
+void Convert(CModelRecordset* table, int direction, int* clamped) {
+  if (table != nullptr) table->ConvertUnits(direction, clamped);
+}
+
+}  // namespace
+
+void CGalvwinDoc::OnUnitConversion() {
+  if (AfxMessageBox(IDS_CONVERT_UNITS_QUESTION, MB_YESNO | MB_ICONQUESTION) != IDYES) return;
+  ConvertUnits(false);
+}
+
+int CGalvwinDoc::ConvertUnits(bool unitsAlreadySet) {
+  // Inside another operation (the model-information edit that switched [Units]) a failure is
+  // the caller's: its batch must roll back its own changes too.
+  const bool nested = GetBatchDepth() > 0;
+  int clamped = 0;
+  {
+    CWaitCursor wait;
+    try {
+      // One batch, one transaction: a failure anywhere rolls every table back.
+      CUpdateBatch batch(*this);
+      CUndoRecording undo(*this, IDS_UNDO_MODEL_INFO);
+      // Undoing the switch gives back what the model held; redoing it converts again.
+      auto element = std::make_unique<CKTRElement>(CHANGE_MODEL_INFO, -1, -1);
+      element->m_pBefore = ConvertRecorded(unitsAlreadySet, &clamped);
+      AddUndoElement(std::move(element));
+      RecordChange(CHANGE_UNITS, -1, -1);
+    } catch (const CDaoException& e) {
+      if (nested) throw;
+      // The grids' lists were pushed from converted groups and junctions that are gone.
+      RefreshChoiceListsAfterRollback();
+      Host().MessageBox(
+          FormatString1(LoadResString(IDS_UNIT_CONVERSION_FAILED), e.GetErrorMessage()),
+          MB_OK | MB_ICONEXCLAMATION, IDS_UNIT_CONVERSION_FAILED);
+      return 0;
+    }
+  }
+  if (clamped > 0)
+    Host().MessageBox(FormatString1(LoadResString(IDS_VALUES_LIMITED), FormatInt(clamped)),
+                      MB_OK | MB_ICONEXCLAMATION, IDS_VALUES_LIMITED);
+  AfxMessageBox(IDS_UNITS_CONVERTED, MB_OK);
+  return 1;
+}
+
+void CGalvwinDoc::ReplayUnitSwitch(CKTRElement& element, bool undo) {
+  const auto* record = dynamic_cast<const CUnitSwitchRecord*>(element.m_pBefore.get());
+  int clamped = 0;
+  if (undo && record != nullptr) {
+    // Converted back, then every row nothing has changed since is given its old values
+    // exactly.
+    const std::vector<std::string> tables = record->Tables();
+    const DatabaseValues current = CUnitSwitchRecord::ReadNumbers(*m_pDatabase, tables);
+    SwitchAndConvert(false, &clamped);
+    record->Restore(*m_pDatabase, current, CUnitSwitchRecord::ReadNumbers(*m_pDatabase, tables));
+    RequeryRecordsets();
+    UpdateChoiceLists();
+  } else {
+    element.m_pBefore = ConvertRecorded(false, &clamped);
+  }
+  RecordChange(CHANGE_UNITS, -1, -1);
+}
+
+std::unique_ptr<CUnitSwitchRecord> CGalvwinDoc::ConvertRecorded(bool unitsAlreadySet,
+                                                                int* clamped) {
+  auto record = std::make_unique<CUnitSwitchRecord>();
+  const DatabaseValues before = CUnitSwitchRecord::ReadNumbers(*m_pDatabase);
+  SwitchAndConvert(unitsAlreadySet, clamped);
+  record->Keep(before, CUnitSwitchRecord::ReadNumbers(*m_pDatabase));
+  return record;
+}
+
+void CGalvwinDoc::SwitchAndConvert(bool unitsAlreadySet, int* clamped) {
+  CModelInfoSet* info = GetModelInfoSet();
+  if (info == nullptr) return;
+  // The system converted into: the other one, switched here, or the one the caller stored. Only
+  // [Units] switches; the density is converted with the other values.
+  int target = info->GetUnits();
+  if (!unitsAlreadySet) {
+    target = 1 - target;
+    info->SwitchUnits(target);
+  }
+  ConvertEveryTable(target, clamped);
+}
+
+void CGalvwinDoc::RequeryRecordsets() {
+  for (const std::unique_ptr<CDaoRecordset>& recordset : m_recordsets)
+    if (recordset && recordset->IsOpen() && recordset->CanRestart()) recordset->Requery();
+}
+
+void CGalvwinDoc::RefreshChoiceListsAfterRollback() {
+  try {
+    UpdateChoiceLists();
+  } catch (const CDaoException&) {
+    // The lists stay as they are; the failure that led here is being reported.
+  }
+}
+
+void CGalvwinDoc::ConvertEveryTable(int direction, int* clamped) {
+  Convert(GetModelInfoSet(), direction, clamped);
+  Convert(GetBranchInputDataSet(), direction, clamped);
+  // Templates hold branch values for branches still to come, in the model's units.
+  Convert(GetBranchTemplateDataSet(), direction, clamped);
+  Convert(GetKFactorSet(), direction, clamped);
+  Convert(GetRperLSet(), direction, clamped);
+  Convert(GetFixedQDataSet(), direction, clamped);
+  Convert(GetContaminantsDataSet(), direction, clamped);
+  Convert(GetFanInputDataSet(), direction, clamped);
+  if (MainFrame().IsSorvaEnabled()) {
+    Convert(GetSRParametersDataSet(), direction, clamped);
+    Convert(GetSRContaminantsDataSet(), direction, clamped);
+    Convert(GetColorRangesSet(), direction, clamped);
+  }
+  if (CFanCurveSet* curves = GetFanCurveSet()) curves->ConvertDensityUnits(direction, clamped);
+  ConvertFanCurvePoints(direction, clamped);
+  Convert(GetJunctionDataSet(), direction, clamped);
+  Convert(GetGroupDataSet(), direction, clamped);
+  // The grids show the groups' default heights.
+  UpdateChoiceLists();
+  Convert(GetLabelSet(), direction, clamped);
+}
+
+void CGalvwinDoc::ConvertFanCurvePoints(int direction, int* clamped) {
+  CFanCurveSet* curves = GetFanCurveSet();
+  if (curves == nullptr) return;
+  std::vector<std::int32_t> ids;
+  curves->GetCurveIDs(ids);
+  for (std::int32_t id : ids) {
+    if (id <= 0) continue;
+    if (std::unique_ptr<CFanCurvePointTableSet> points =
+            GetFanCurvePointSet(curves->GetPointTableName(id)))
+      points->ConvertUnits(direction, clamped);
+  }
+}
+
+}  // namespace galv

@@ -1,0 +1,65 @@
+// Undoing a junction's renumbering moves back exactly the references the renumbering moved.
+#include <gtest/gtest.h>
+
+#include "modeldb/fan_input_data_set.h"
+#include "modeldb/junction_data_set.h"
+#include "platform/text/number_text.h"
+#include "tests/document/fan_document_fixture.h"
+#include "tests/document/recorded_edits.h"
+
+namespace galv::test {
+namespace {
+
+class JunctionRenumberingTest : public FanDocumentTest {
+ protected:
+  // Branches 1-2, 2-3 and 3-9 (junction 9 missing: its end dangles), a fan on the second.
+  void SetUp() override {
+    FanDocumentTest::SetUp();
+    first_ = RecordAddBranch(doc_, 1, 2, "first");
+    second_ = RecordAddBranch(doc_, 2, 3, "second");
+    third_ = RecordAddBranch(doc_, 3, 9, "third");
+    RecordAddFan(doc_, second_);
+    doc_.GetJunctionDataSet()->DeleteJunction(9);
+    doc_.GetUndoRedo()->Clear();
+  }
+
+  std::string Ends() {
+    return Scalar(
+               "SELECT group_concat(Description || ':' || [From] || '-' || [To], ' ') FROM "
+               "(SELECT * FROM BranchData ORDER BY Description)") +
+           " fan:" + Scalar("SELECT [From] || '-' || [To] FROM FanData");
+  }
+
+  std::int32_t first_ = 0, second_ = 0, third_ = 0;
+};
+
+// Used to: the undo renumbered every end at 9 back to 2, the dangling end of "third" included
+// (3-2 after the undo).
+TEST_F(JunctionRenumberingTest, UndoLeavesAnEndThatHadTheNewNumberBefore) {
+  const std::string before = Ends();
+  ASSERT_EQ(before, "first:1-2 second:2-3 third:3-9 fan:2-3");
+  ASSERT_TRUE(RecordJunctionCell(doc_, 2, "Junction Number", "9"));
+  const std::string after = Ends();
+  ASSERT_EQ(after, "first:1-9 second:9-3 third:3-9 fan:9-3");
+  for (int round = 0; round < 2; ++round) {
+    ASSERT_TRUE(doc_.UndoLast());
+    EXPECT_EQ(Ends(), before);
+    ASSERT_TRUE(doc_.RedoLast());
+    EXPECT_EQ(Ends(), after);
+  }
+}
+
+// Used to (once the rows moved were kept): a branch re-created by undo under a new key was not
+// found by the renumbering's undo, whose end stayed at the new number.
+TEST_F(JunctionRenumberingTest, TheMovedRowsFollowABranchReCreatedUnderANewKey) {
+  ASSERT_TRUE(RecordJunctionCell(doc_, 2, "Junction Number", "7"));
+  ASSERT_TRUE(RecordDeleteBranch(doc_, first_));
+  ASSERT_TRUE(doc_.UndoLast());
+  ASSERT_NE(Scalar("SELECT BranchID FROM BranchData WHERE Description = 'first'"),
+            FormatInt(first_));
+  ASSERT_TRUE(doc_.UndoLast());
+  EXPECT_EQ(Ends(), "first:1-2 second:2-3 third:3-9 fan:2-3");
+}
+
+}  // namespace
+}  // namespace galv::test

@@ -1,0 +1,25 @@
+#include "tests/document/model_snapshot.h"
+
+namespace galv::test {
+
+const SnapshotPlan& ModelSnapshotPlan() {
+  static const SnapshotPlan plan{
+      .keyed = {{"BranchData", "BranchID"},
+                {"FanCurveData", "FanCurveID"},
+                {"FanData", "FanID"},
+                {"FixedQData", "FixedQID"}},
+      .references = {{"FanData", "BranchID", "BranchData"},
+                     {"FanData", "FanCurveID", "FanCurveData"},
+                     {"FixedQData", "BranchID", "BranchData"},
+                     {"BranchResults", "BranchID", "BranchData"},
+                     {"FanResults", "FanID", "FanData"},
+                     {"Contaminants", "BranchID", "BranchData"}},
+      .namedTables = {{"FanCurvePointTable", "FanCurveData", "FanCurvePointTableName"}},
+      // Points are written anew whenever a curve is; the status byte says whether results are
+      // stale, which an undo rightly leaves so.
+      .ignored = {{"FanCurvePointTable", "FanPointID"}, {"ModelInfo", "Modified"}},
+  };
+  return plan;
+}
+
+}  // namespace galv::test

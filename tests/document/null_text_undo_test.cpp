@@ -1,0 +1,63 @@
+// A text an older file left NULL is NULL again after the undo of a change that replaced it or of
+// the deletion of its row. Each case used to come back as the empty text.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "modeldb/branch_input_data_set.h"
+#include "tests/document/fan_document_fixture.h"
+#include "tests/document/recorded_edits.h"
+
+namespace galv::test {
+namespace {
+
+struct NullCase {
+  const char* name;
+  const char* query;  // the NULL-ness of the texts, after the undo
+  std::function<void(CGalvwinDoc&, std::int32_t branch, std::int32_t fan)> change;
+};
+
+class NullTextUndoTest : public FanDocumentTest {};
+
+TEST_F(NullTextUndoTest, UndoGivesNullTextsTheirNullBack) {
+  const NullCase cases[] = {
+      {"branch deleted", "SELECT typeof(Description) || typeof([Note 1]) FROM BranchData",
+       [](CGalvwinDoc& doc, std::int32_t branch, std::int32_t) {
+         RecordDeleteBranch(doc, branch);
+       }},
+      {"branch cell", "SELECT typeof(Description) || typeof([Note 1]) FROM BranchData",
+       [](CGalvwinDoc& doc, std::int32_t branch, std::int32_t) {
+         RecordBranchCell(doc, branch, "Description", "typed");
+       }},
+      {"fan deleted", "SELECT typeof(Description) || typeof(Description) FROM FanData",
+       [](CGalvwinDoc& doc, std::int32_t, std::int32_t fan) { RecordDeleteFan(doc, fan); }},
+      {"fan dialog", "SELECT typeof(Description) || typeof(Description) FROM FanData",
+       [](CGalvwinDoc& doc, std::int32_t, std::int32_t fan) {
+         RecordEditFan(doc, fan, [](FanDataDialogData& d) { d.description = "typed"; });
+       }},
+  };
+  for (const NullCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::int32_t branch = RecordAddBranch(doc_, 1, 2, "x");
+    const std::int32_t fan = RecordAddFan(doc_, branch);
+    doc_.GetDatabase()->Execute("UPDATE BranchData SET Description = NULL, [Note 1] = NULL");
+    doc_.GetDatabase()->Execute("UPDATE FanData SET Description = NULL");
+    doc_.GetBranchInputDataSet()->Requery();
+    doc_.GetFanInputDataSet()->Requery();
+    doc_.GetUndoRedo()->Clear();
+    c.change(doc_, branch, fan);
+    ASSERT_TRUE(doc_.UndoLast());
+    EXPECT_EQ(Scalar(c.query), "nullnull");
+    // The redo writes the change again, and a second undo gives NULL again.
+    ASSERT_TRUE(doc_.RedoLast());
+    ASSERT_TRUE(doc_.UndoLast());
+    EXPECT_EQ(Scalar(c.query), "nullnull");
+    doc_.GetDatabase()->Execute("DELETE FROM BranchData");
+    doc_.GetDatabase()->Execute("DELETE FROM FanData");
+    doc_.GetBranchInputDataSet()->Requery();
+    doc_.GetFanInputDataSet()->Requery();
+  }
+}
+
+}  // namespace
+}  // namespace galv::test

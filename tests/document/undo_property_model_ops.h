@@ -1,0 +1,16 @@
+#pragma once
+// The model-wide operations of the document in the undo/redo property test: the switch of the
+// unit system, the contaminant edits of a branch (grid cell and dialog) and the comments.
+#include <vector>
+
+#include "tests/document/undo_property_ops.h"
+
+namespace galv::test {
+
+const std::vector<PropertyOperation>& ModelPropertyOperations();
+
+// The starting model's branches get contaminant rows (a simulation writes them) and the
+// threshold setting the edits read is stored first (settings are not undone).
+void PrepareModelPropertyModel(CGalvwinDoc& doc);
+
+}  // namespace galv::test
