@@ -197,6 +197,13 @@ void CDaoRecordset::TakeKeyset() {
   while (query.Step()) state_->keyset.AppendTaken(query.ColumnInt64(0));
 }
 
+// No member stands for NULL. (A value kept for a member is read only while its mark is set.)
+void CDaoRecordset::ClearNullMarks() {
+  state_->nulls.assign(state_->fields.size(), false);
+  if (state_->nullValues.size() != state_->fields.size())
+    state_->nullValues.resize(state_->fields.size());
+}
+
 bool CDaoRecordset::Fetch(size_t position) {
   if (!state_->readFields.empty()) {
     if (!StreamTo(state_->keyset.KeyAt(position))) {
@@ -204,8 +211,7 @@ bool CDaoRecordset::Fetch(size_t position) {
       return false;
     }
     // Only the read columns' NULLs are known; the other members stand for no column.
-    state_->nulls.assign(state_->fields.size(), false);
-    state_->nullValues.assign(state_->fields.size(), SqlValue());
+    ClearNullMarks();
     for (size_t n = 0; n < state_->readFields.size(); ++n) {
       const size_t i = state_->readFields[n];
       LoadMember(state_->fields[i], state_->stream, static_cast<int>(n + 1));
@@ -224,8 +230,7 @@ bool CDaoRecordset::Fetch(size_t position) {
     state_->keyset.MarkDeleted(position);
     return false;
   }
-  state_->nulls.assign(state_->fields.size(), false);
-  state_->nullValues.assign(state_->fields.size(), SqlValue());
+  ClearNullMarks();
   for (size_t i = 0; i < state_->fields.size(); ++i) {
     LoadMember(state_->fields[i], fetch, static_cast<int>(i));
     if (fetch.ColumnIsNull(static_cast<int>(i))) {

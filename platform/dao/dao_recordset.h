@@ -167,6 +167,7 @@ class CDaoRecordset {
   // Brings the narrow reads' stream onto the row of that key; false when there is none.
   bool StreamTo(int64_t key);
   void TakeKeyset();
+  void ClearNullMarks();
   bool Fetch(size_t position);
   void PositionFirst();
   void MoveFrom(ptrdiff_t start, bool forward);
