@@ -39,6 +39,7 @@ void CDaoRecordset::DiscardPending() {
   if (state_->editMode == dbEditAdd) {
     WriteMembers(state_->fields, state_->beforeAdd);
     state_->nulls = state_->beforeAddNulls;
+    state_->nullValues = state_->beforeAddNullValues;
   }
   state_->editMode = dbEditNone;
   state_->editStart.clear();
@@ -49,6 +50,7 @@ void CDaoRecordset::CancelUpdate() {
   if (state_->editMode == dbEditInProgress) {
     WriteMembers(state_->fields, state_->editStart);
     state_->nulls = state_->editStartNulls;
+    state_->nullValues = state_->editStartNullValues;
   }
   DiscardPending();
 }
@@ -58,6 +60,7 @@ void CDaoRecordset::AddNew() {
   DiscardPending();
   state_->beforeAdd = ReadMembers(state_->fields);
   state_->beforeAddNulls = state_->nulls;
+  state_->beforeAddNullValues = state_->nullValues;
   for (const FieldBinding& field : state_->fields)
     WriteMember(field, state_->schema.columns[static_cast<size_t>(field.columnIndex)].defaultValue);
   state_->editStart = ReadMembers(state_->fields);
@@ -77,6 +80,7 @@ void CDaoRecordset::Edit() {
   state_->nulls.resize(state_->fields.size(), false);
   state_->nullValues.resize(state_->fields.size());
   state_->editStartNulls = state_->nulls;
+  state_->editStartNullValues = state_->nullValues;
   state_->editMode = dbEditInProgress;
 }
 

@@ -34,12 +34,14 @@ struct CDaoRecordset::State {
   std::vector<SqlValue> editStart;  // members when Edit or AddNew began
   std::vector<SqlValue> beforeAdd;  // members before AddNew, restored after it
   // Per field: the column held NULL in the fetched row (or was marked by SetFieldNull in this
-  // edit), with the member's value at that moment; the marks when the edit began, and before
-  // AddNew.
+  // edit), with the member's value at that moment; the marks and their values when the edit
+  // began, and before AddNew (a mark given back without its value would not hold).
   std::vector<bool> nulls;
   std::vector<SqlValue> nullValues;
   std::vector<bool> editStartNulls;
+  std::vector<SqlValue> editStartNullValues;
   std::vector<bool> beforeAddNulls;
+  std::vector<SqlValue> beforeAddNullValues;
   std::optional<int64_t> lastModified;
 
   // The bound fields a move reads (positions in fields), empty for all of them. Such narrow
