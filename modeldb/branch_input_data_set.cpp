@@ -312,7 +312,7 @@ int CBranchInputDataSet::SetChoiceLists(GroupJunctionLists lists) {
 int CBranchInputDataSet::AssignMissingGroups() {
   if (!groups_.HasGroups() || IsEmptySet() || !Rescan()) return 0;
   int assigned = 0;
-  ForEachRecord([&] {
+  ForEachRecordReading({column::kGroupID, column::kFrom}, [&] {
     if (m_nGroupID >= 0) return;
     Edit();
     std::int32_t group = groups_.JunctionGroupID(m_nFrom);

@@ -58,7 +58,8 @@ void CJunctionDataSet::RefreshNumbers() {
   }
   if (!numbersStale_ && numberedGeneration_ == GetKeysetGeneration()) return;
   numbering_.ClearUsed();
-  ForEachRecord([&] { numbering_.AddUsed(m_nJunctionNumber, GetBookmark()); });
+  ForEachRecordReading({column::kJunctionNumber},
+                       [&] { numbering_.AddUsed(m_nJunctionNumber, GetBookmark()); });
   numberedGeneration_ = GetKeysetGeneration();
   numbersStale_ = false;
 }

@@ -81,21 +81,28 @@ int CJunctionDataSet::RemapGroupIDs(const std::vector<std::int32_t>& oldIds,
 int CJunctionDataSet::GetNumbersAndGroups(std::vector<std::int32_t>& numbers,
                                           std::vector<std::int32_t>& groupIds) {
   if (!IsOpen() || IsEmptySet()) return 0;
-  ForEachInNumberOrder(
-      [&] {
-        numbers.clear();
-        groupIds.clear();
-      },
-      [&] {
-        numbers.push_back(m_nJunctionNumber);
-        groupIds.push_back(m_nGroupID);
-        return true;
-      });
+  WithReadColumns({column::kJunctionNumber, column::kGroupID}, [&] {
+    ForEachInNumberOrder(
+        [&] {
+          numbers.clear();
+          groupIds.clear();
+        },
+        [&] {
+          numbers.push_back(m_nJunctionNumber);
+          groupIds.push_back(m_nGroupID);
+          return true;
+        });
+  });
   return 1;
 }
 
 int CJunctionDataSet::LoadJunctions(JunctionMap& junctions) {
-  ForEachRecord([&] {
+  static const std::vector<std::string_view> kRead = {
+      column::kJunctionNumber, column::kXCoord,           column::kYCoord,
+      column::kZCoord,         column::kGroupID,          column::kRelativePressure,
+      column::kJunctionFlag,   column::kBranchesAttached, column::kTemperature,
+      column::kMethane,        column::kInAtmosphere,     column::kVisible};
+  ForEachRecordReading(kRead, [&] {
     CJunction& junction = junctions[m_nJunctionNumber];
     junction = CJunction();
     CopyLocation(junction);

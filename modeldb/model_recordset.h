@@ -83,6 +83,11 @@ class CModelRecordset : public CDaoRecordset {
   // walk the set reads whole records again. An empty list reads every column.
   template <class Visit>
   void ForEachRecordReading(const std::vector<std::string_view>& columns, Visit&& visit);
+  // Runs work() with the set reading only the named columns (as ForEachRecordReading), for
+  // passes that move through the set their own way.
+  // Nested inside another such pass, the outer pass's reads come back after it.
+  template <class Work>
+  void WithReadColumns(const std::vector<std::string_view>& columns, Work&& work);
 
   // ---- find, add, set ------------------------------------------------------------------------
   // Makes the record with that key current. When the current record is live and already has
@@ -279,6 +284,12 @@ class CModelRecordset : public CDaoRecordset {
   std::int32_t* KeyMember() const;
   std::int32_t* RowMember() const;
   std::int32_t& RequireKey() const;
+  // WithReadColumns: reads only `columns` from now on and answers the reads they replace; the
+  // replaced reads back again (a set that cannot take them back is closed, being of no further
+  // use).
+  std::vector<std::string> SwapReadColumns(const std::vector<std::string_view>& columns);
+  void RestoreReadColumns(const std::vector<std::string>& columns);
+  void RestoreReadColumnsAfterFailure(const std::vector<std::string>& columns) noexcept;
 
   struct NameHash {
     using is_transparent = void;
@@ -312,19 +323,20 @@ void CModelRecordset::ForEachRecord(Visit&& visit) {
 template <class Visit>
 void CModelRecordset::ForEachRecordReading(const std::vector<std::string_view>& columns,
                                            Visit&& visit) {
-  if (columns.empty() || IsEmptySet()) return ForEachRecord(visit);
-  SetReadColumns(columns);
+  WithReadColumns(columns, [&] { ForEachRecord(visit); });
+}
+
+template <class Work>
+void CModelRecordset::WithReadColumns(const std::vector<std::string_view>& columns, Work&& work) {
+  if (IsEmptySet()) return work();
+  const std::vector<std::string> outer = SwapReadColumns(columns);
   try {
-    ForEachRecord(visit);
+    work();
   } catch (...) {
-    try {
-      SetReadColumns({});
-    } catch (...) {
-      Close();  // a set that cannot read whole records again is of no further use
-    }
+    RestoreReadColumnsAfterFailure(outer);
     throw;
   }
-  SetReadColumns({});
+  RestoreReadColumns(outer);
 }
 
 template <class Assign>

@@ -178,6 +178,13 @@ void CDaoRecordset::SetReadColumns(const std::vector<std::string_view>& columns)
     Fetch(state_->position);
 }
 
+std::vector<std::string> CDaoRecordset::GetReadColumns() const {
+  std::vector<std::string> names;
+  if (!state_) return names;
+  for (size_t index : state_->readFields) names.push_back(state_->fields[index].column);
+  return names;
+}
+
 void CDaoRecordset::TakeKeyset() {
   std::string sql = "SELECT rowid FROM " + state_->quotedTable;
   CompiledCriteria filter;

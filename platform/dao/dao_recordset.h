@@ -134,6 +134,8 @@ class CDaoRecordset {
   // record whole again: for walks that read, or change, only those columns. Raises 3265 for a
   // column that is not bound.
   void SetReadColumns(const std::vector<std::string_view>& columns);
+  // The bound columns moves read now, as SetReadColumns took them; empty while reading whole.
+  std::vector<std::string> GetReadColumns() const;
   bool CanRestart() const { return IsOpen(); }
   // Changes every time the set takes its rows anew (Open, Requery, and the requery after a
   // rollback): whatever a caller derived from the set's rows stays valid while this answers the
