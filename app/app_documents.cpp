@@ -105,7 +105,7 @@ const CDocTemplate* CGalvwinApp::GetDocumentTemplate(const CDocumentBase& docume
 std::vector<CChildFrame*> CGalvwinApp::GetFrames(const CDocumentBase& document) const {
   std::vector<CChildFrame*> frames;
   for (CViewBase* view : document.GetViews()) {
-    auto* shellView = dynamic_cast<CShellView*>(view);
+    CShellView* shellView = CShellView::Of(view);
     CChildFrame* frame = shellView ? shellView->GetFrame() : nullptr;
     if (frame && std::find(frames.begin(), frames.end(), frame) == frames.end())
       frames.push_back(frame);
@@ -226,6 +226,10 @@ bool CGalvwinApp::PromptForSaveFile(std::filesystem::path& path) {
   return fileDialogs_ && fileDialogs_->AskSavePath(path,
                                                    DocumentStringField(strings, kFilterNameField),
                                                    DocumentStringField(strings, kExtensionField));
+}
+
+bool CGalvwinApp::PromptForFile(const FilePrompt& prompt, std::filesystem::path& path) {
+  return fileDialogs_ && fileDialogs_->AskFilePath(prompt, path);
 }
 
 }  // namespace galv

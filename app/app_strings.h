@@ -1,5 +1,7 @@
 #pragma once
-// Resource string ids of the application shell (texts in resources/strings_app.cpp).
+// Resource string ids of the application shell (texts in resources/strings_app.cpp). The title
+// of a new document before it is saved (IDS_UNTITLED) is the documents' own: document_strings.h.
+#include "document/document_strings.h"
 
 namespace galv {
 
@@ -61,8 +63,6 @@ inline constexpr unsigned kFireResultKindNames[FIRE_KIND_COUNT] = {
     IDS_FIRE_RESULT_FUMES,   IDS_FIRE_RESULT_METHANE,         IDS_FIRE_RESULT_HEADLOSS};
 // The first status-bar pane's text while nothing else is shown.
 inline constexpr unsigned IDS_IDLE_MESSAGE = 57345;
-// The title of a new document before it is saved.
-inline constexpr unsigned IDS_UNTITLED = 61443;
 
 // A view kind whose window this version of the program does not have ("%1": its name).
 inline constexpr unsigned IDS_VIEW_NOT_AVAILABLE = 10100;

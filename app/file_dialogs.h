@@ -1,11 +1,23 @@
 #pragma once
 // The file dialogs of the shell: the program's open dialog (model files first, then fan-curve
-// files, then all files) and the save dialog of a document. The application holds one set; tests
-// install their own to answer without a window.
+// files, then all files), the save dialog of a document, and the pickers that commands and
+// dialogs open for a file of their own. The application holds one set; tests install their own
+// to answer without a window.
 #include <filesystem>
 #include <string>
 
 namespace galv {
+
+// A picker's question: the window's title, its kinds of file in the window system's form
+// ("Fan Files (*.fdb)|*.fdb|All Files (*.*)|*"), the extension (with its dot) a name without one
+// gets, and whether a file is chosen to save into (it may be new: the user is asked before it is
+// made) or to read (it must exist).
+struct FilePrompt {
+  std::string title;
+  std::string filter;
+  std::string extension;
+  bool save = false;
+};
 
 class IFileDialogs {
  public:
@@ -17,6 +29,8 @@ class IFileDialogs {
   // path, with the extension added when the name has none, and answers true.
   virtual bool AskSavePath(std::filesystem::path& path, const std::string& filter,
                            const std::string& extension) = 0;
+  // On OK sets path to the file chosen (absolute) and answers true.
+  virtual bool AskFilePath(const FilePrompt& prompt, std::filesystem::path& path) = 0;
 };
 
 // The dialogs of the window system.
@@ -25,6 +39,7 @@ class CWxFileDialogs final : public IFileDialogs {
   bool AskOpenPath(std::filesystem::path& path) override;
   bool AskSavePath(std::filesystem::path& path, const std::string& filter,
                    const std::string& extension) override;
+  bool AskFilePath(const FilePrompt& prompt, std::filesystem::path& path) override;
 };
 
 // The name with the extension added when it has none.

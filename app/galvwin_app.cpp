@@ -14,8 +14,10 @@
 
 #include "app/app_strings.h"
 #include "app/command_line.h"
+#include "app/error_list_dialog.h"
 #include "app/file_dialogs.h"
 #include "app/file_drop_target.h"
+#include "app/filter_bar_lists.h"
 #include "app/main_frame.h"
 #include "app/registrations.h"
 #include "app/resource_ui.h"
@@ -68,6 +70,10 @@ bool CGalvwinApp::OnInit() {
   SetDialogHost(dialogHost_.get());
   services_ = std::make_unique<CShellServices>(*this);
   SetMainFrameServices(services_.get());
+  filterBars_ = std::make_unique<CFilterBarLists>(*this);
+  SetFilterBars(filterBars_.get());
+  errorLists_ = std::make_unique<CErrorListWindows>();
+  SetErrorListWindow(errorLists_.get());
   if (!fileDialogs_) {
     wxFileDialogs_ = std::make_unique<CWxFileDialogs>();
     fileDialogs_ = wxFileDialogs_.get();
@@ -192,6 +198,8 @@ int CGalvwinApp::OnExit() {
     config_->SetPath("/");
     config_->Flush();
   }
+  SetErrorListWindow(nullptr);
+  SetFilterBars(nullptr);
   SetMainFrameServices(nullptr);
   SetDialogHost(nullptr);
   SetHost(nullptr);

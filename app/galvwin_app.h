@@ -40,9 +40,12 @@ namespace galv {
 
 class CChildFrame;
 class CMainFrame;
+class CErrorListWindows;
+class CFilterBarLists;
 class CShellServices;
 class CWxDialogHost;
 class IFileDialogs;
+struct FilePrompt;
 
 class CGalvwinApp : public wxApp {
  public:
@@ -127,6 +130,8 @@ class CGalvwinApp : public wxApp {
   // The save dialog, starting from path, for files of the document being saved (a model file
   // unless a fan-curve file is being saved); on OK sets path and answers true.
   bool PromptForSaveFile(std::filesystem::path& path);
+  // A picker of a command or dialog; on OK sets path and answers true.
+  bool PromptForFile(const FilePrompt& prompt, std::filesystem::path& path);
 
  protected:
   // Shows a failure of the start-up, before any window exists.
@@ -152,6 +157,8 @@ class CGalvwinApp : public wxApp {
   std::unique_ptr<IHost> host_;
   std::unique_ptr<CWxDialogHost> dialogHost_;
   std::unique_ptr<CShellServices> services_;
+  std::unique_ptr<CFilterBarLists> filterBars_;
+  std::unique_ptr<CErrorListWindows> errorLists_;
   std::unique_ptr<IFileDialogs> wxFileDialogs_;
   IFileDialogs* fileDialogs_ = nullptr;
   CTemplateRegistry templates_;

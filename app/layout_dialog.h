@@ -3,6 +3,14 @@
 // dialog id; controls named by their numeric ids). The dialog classes derive from it, keep
 // their control ids, and exchange their data in TransferDataToWindow and TransferDataFromWindow
 // (returning false there keeps a dialog with a refused entry open).
+//
+// The exchange helpers read an edit's text checked as the dialogs' fields need it: a refused
+// entry shows its message (the table views' range texts), puts the focus on the edit and
+// answers false, the value left as it was.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
 #include <wx/dialog.h>
 
 #include "app/wx_ids.h"
@@ -21,7 +29,26 @@ class CLayoutDialog : public wxDialog {
     return dynamic_cast<T*>(FindWindow(WxId(id)));
   }
 
+  // ---- exchange with edits (wxTextCtrl) and static texts -------------------------------------
+  void SetText(unsigned id, const std::string& text);
+  std::string GetText(unsigned id) const;
+  // A whole number from minimum to maximum.
+  bool ReadInt(unsigned id, std::int32_t minimum, std::int32_t maximum, std::int32_t& value);
+  // Any number.
+  bool ReadDouble(unsigned id, double& value);
+  // A text of at most maxLength characters.
+  bool ReadText(unsigned id, std::size_t maxLength, std::string& value);
+
+  // Puts window in the place of control id (its slot in the layout and its id) and destroys the
+  // control: a window of a kind the layouts cannot make. False when there is no such control.
+  bool ReplaceControl(unsigned id, wxWindow* window);
+  // Shows (enables) or hides (disables) a control when it exists.
+  void ShowControl(unsigned id, bool show);
+
  private:
+  // The message of a refused entry, then the focus on the edit; false.
+  bool Refuse(unsigned id, const std::string& message);
+
   bool loaded_ = false;
 };
 

@@ -140,7 +140,7 @@ void CMainFrame::ActivateOrCreateView(unsigned templateId) {
   if (!active || !active->GetDocument()) return;
   CDocumentBase& document = *active->GetDocument();
   for (CViewBase* view : document.GetViews()) {
-    auto* shellView = dynamic_cast<CShellView*>(view);
+    CShellView* shellView = CShellView::Of(view);
     if (shellView && shellView->GetViewKind() == templateId) {
       if (CChildFrame* frame = shellView->GetFrame()) frame->Activate();
       return;

@@ -40,9 +40,18 @@ bool CModelDocumentKind::OnCommand(CDocumentBase& document, int command) {
 }
 
 bool CModelDocumentKind::OnUpdateCommand(CDocumentBase& document, wxUpdateUIEvent& event) {
-  if (event.GetId() != WxId(ID_RECALC_RESISTANCES)) return false;
-  event.Check(Of(document).IsRecalcResistances());
-  return true;
+  switch (event.GetId()) {
+    case WxId(ID_EXECUTE_SIMULATION):
+    case WxId(ID_ERROR_LIST):
+      event.Enable(true);
+      return true;
+    case WxId(ID_RECALC_RESISTANCES):
+      event.Enable(true);
+      event.Check(Of(document).IsRecalcResistances());
+      return true;
+    default:
+      return false;
+  }
 }
 
 }  // namespace galv

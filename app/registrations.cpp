@@ -3,16 +3,26 @@
 #include <wx/window.h>
 
 #include "app/about_dialog.h"
+#include "app/child_frame.h"
 #include "app/doc_template.h"
 #include "app/fan_file_document_kind.h"
 #include "app/model_document_kind.h"
 #include "app/select_units_dialog.h"
 #include "app/wx_dialog_host.h"
+#include "dialogs/find_dialogs.h"
 #include "document/page_setup_dialog_data.h"
+#include "fancurves/fan_curve_dialog_ids.h"
+#include "fancurves/ui/fan_curve_dlg.h"
+#include "fancurves/ui/fan_placement_dlgs.h"
+#include "fancurves/ui/fanfile_view_window.h"
+#include "fancurves/ui/select_fan_curve_dlg.h"
 #include "importers/text_import.h"
 #include "resources/command_ids.h"
+#include "tableviews/model/branch_input_view.h"
+#include "tableviews/model/branch_results_view.h"
 #include "tableviews/model/tableviews_strings.h"
 #include "tableviews/table_view_dialogs.h"
+#include "tableviews/table_view_window.h"
 
 namespace galv {
 
@@ -21,7 +31,22 @@ void RegisterDocumentKinds(CTemplateRegistry& templates) {
   templates.SetDocumentKind(IDR_FANFILETYPE, std::make_unique<CFanFileDocumentKind>());
 }
 
-void RegisterViews(CTemplateRegistry&) {}
+namespace {
+// A table view of the model in its grid window.
+template <class View>
+void RegisterTableView(CTemplateRegistry& templates, unsigned kind) {
+  templates.Find(kind)->SetViewFactory([kind](CChildFrame& frame) -> CShellView* {
+    auto& doc = dynamic_cast<CGalvwinDoc&>(*frame.GetDocument());
+    return new ui::CTableViewWindow(frame, kind, std::make_unique<View>(doc));
+  });
+}
+}  // namespace
+
+void RegisterViews(CTemplateRegistry& templates) {
+  RegisterTableView<CBranchInputView>(templates, IDR_BRANCHINPUT);
+  RegisterTableView<CBranchResultsView>(templates, IDR_BRANCHRESULTS);
+  templates.Find(IDR_FANFILETYPE)->SetViewFactory(ui::MakeFanFileView);
+}
 
 void RegisterImporters() { RegisterTextModelImporter(); }
 
@@ -31,6 +56,14 @@ template <class Dialog, class... Args>
 int RunLayoutDialog(wxWindow* parent, Args&... args) {
   Dialog dialog(parent, args...);
   return dialog.IsLoaded() && dialog.ShowModal() == wxID_OK ? int(IDOK) : int(IDCANCEL);
+}
+// The same for a dialog that may also close with a result of its own (a deletion confirmed).
+template <class Dialog, class Data>
+int RunLayoutDialogWith(wxWindow* parent, Data& data, int ownResult) {
+  Dialog dialog(parent, data);
+  if (!dialog.IsLoaded()) return IDCANCEL;
+  const int result = dialog.ShowModal();
+  return result == wxID_OK ? int(IDOK) : result == ownResult ? ownResult : int(IDCANCEL);
 }
 }  // namespace
 
@@ -42,6 +75,40 @@ void RegisterDialogs(CWxDialogHost& dialogs) {
       IDD_SELECT_UNITS, [](wxWindow* parent, SelectUnitsDialogData& data) {
         return RunLayoutDialog<CSelectUnitsDlg>(parent, data);
       });
+  dialogs.Register<FindBranchDialogData>(IDD_FIND_BRANCH,
+                                         [](wxWindow* parent, FindBranchDialogData& data) {
+                                           return RunLayoutDialog<CFindBranchDlg>(parent, data);
+                                         });
+  dialogs.Register<GoToBranchDialogData>(IDD_GOTO_BRANCH,
+                                         [](wxWindow* parent, GoToBranchDialogData& data) {
+                                           return RunLayoutDialog<CGoToBranchDlg>(parent, data);
+                                         });
+  dialogs.Register<FindJunctionDialogData>(
+      IDD_FIND_JUNCTION, [](wxWindow* parent, FindJunctionDialogData& data) {
+        return RunLayoutDialog<CFindJunctionDlg>(parent, data);
+      });
+  dialogs.Register<FindBranchInSchematicDialogData>(
+      IDD_FIND_BRANCH_IN_SCHEMATIC, [](wxWindow* parent, FindBranchInSchematicDialogData& data) {
+        return RunLayoutDialog<CFindBranchInSchematicDlg>(parent, data);
+      });
+  dialogs.Register<FanCurveDialogData>(IDD_FAN_CURVE, [](wxWindow* parent, FanCurveDialogData& data) {
+    return RunLayoutDialogWith<ui::CFanCurveDlg>(parent, data, ui::CFanCurveDlg::kRemoveCurve);
+  });
+  dialogs.Register<SelectFanCurveDialogData>(
+      IDD_SELECT_FAN_CURVE, [](wxWindow* parent, SelectFanCurveDialogData& data) {
+        return RunLayoutDialog<ui::CSelectFanCurveDlg>(parent, data);
+      });
+  dialogs.Register<AddFanDialogData>(IDD_ADD_FAN, [](wxWindow* parent, AddFanDialogData& data) {
+    return RunLayoutDialog<ui::CAddFanDlg>(parent, data);
+  });
+  dialogs.Register<FanOrFixedQuantityDialogData>(
+      IDD_FAN_OR_FIXED_QUANTITY, [](wxWindow* parent, FanOrFixedQuantityDialogData& data) {
+        return RunLayoutDialog<ui::CFanOrFixQDlg>(parent, data);
+      });
+  dialogs.Register<FanDataDialogSession>(IDD_FAN_DATA,
+                                         [](wxWindow* parent, FanDataDialogSession& data) {
+    return RunLayoutDialogWith<ui::CFanDataDlg>(parent, data, kFanDataDeleted);
+  });
   for (unsigned id : {IDD_PAGE_SETUP, IDD_COLUMNS, IDD_ACTIVE_COLUMNS})
     dialogs.RegisterUntyped(id, [id](wxWindow* parent, DialogDataRef data) {
       return ui::DoTableViewDialog(id, data, parent);

@@ -2,6 +2,9 @@
 
 #include "app/galvwin_app.h"
 #include "app/main_frame.h"
+#include "app/printer_device.h"
+#include "app/system_printers.h"
+#include "tableviews/grid_printout.h"
 
 namespace galv {
 
@@ -49,5 +52,18 @@ bool CShellServices::PromptForSaveFile(std::filesystem::path& path) {
 }
 
 bool CShellServices::IsSetDefaultsCommandLine() { return app_.IsSetDefaults(); }
+
+bool CShellServices::GetDefaultPrinterName(std::string& name) {
+  SystemPrinters printers = ListSystemPrinters();
+  if (printers.defaultName.empty()) return false;
+  name = printers.defaultName;
+  return true;
+}
+
+std::vector<std::string> CShellServices::GetPrinterNames() { return ListSystemPrinters().names; }
+
+bool CShellServices::SetDefaultPrinter(const std::string& name) {
+  return GetPrinterDevice(name, ui::TablePrintData());
+}
 
 }  // namespace galv

@@ -22,6 +22,11 @@ class CShellServices final : public IMainFrameServices {
   bool PromptForOpenFile(std::filesystem::path& path, std::string& fileName) override;
   bool PromptForSaveFile(std::filesystem::path& path) override;
   bool IsSetDefaultsCommandLine() override;
+  bool GetDefaultPrinterName(std::string& name) override;
+  std::vector<std::string> GetPrinterNames() override;
+  // Tables print on that printer from now on. The system's own default printer is the user's
+  // setting for every program and stays as it is.
+  bool SetDefaultPrinter(const std::string& name) override;
 
  private:
   CGalvwinApp& app_;

@@ -1,5 +1,7 @@
 #include "app/shell_view.h"
 
+#include <unordered_map>
+
 #include <wx/window.h>
 
 #include "app/child_frame.h"
@@ -7,6 +9,30 @@
 #include "document/main_frame_services.h"
 
 namespace galv {
+
+namespace {
+
+// The document views that windows show on their behalf.
+std::unordered_map<const CViewBase*, CShellView*>& ShownViews() {
+  static std::unordered_map<const CViewBase*, CShellView*> views;
+  return views;
+}
+
+}  // namespace
+
+CShellView::~CShellView() {
+  auto& views = ShownViews();
+  for (auto it = views.begin(); it != views.end();)
+    it = it->second == this ? views.erase(it) : std::next(it);
+}
+
+CShellView* CShellView::Of(CViewBase* documentView) {
+  if (auto* shellView = dynamic_cast<CShellView*>(documentView)) return shellView;
+  const auto found = ShownViews().find(documentView);
+  return found == ShownViews().end() ? nullptr : found->second;
+}
+
+void CShellView::RegisterDocumentView(CViewBase& view) { ShownViews()[&view] = this; }
 
 CChildFrame* CShellView::GetFrame() {
   wxWindow* window = GetViewWindow();

@@ -43,7 +43,12 @@ class CShellView {
  public:
   // viewKind: the resource id of the view's document template.
   explicit CShellView(unsigned viewKind) : viewKind_(viewKind) {}
-  virtual ~CShellView() = default;
+  virtual ~CShellView();
+
+  // The shell view that shows a view of a document: the view itself when it is a shell view,
+  // else the window that registered it as its document view (RegisterDocumentView); null when
+  // no window shows it.
+  static CShellView* Of(CViewBase* documentView);
 
   unsigned GetViewKind() const { return viewKind_; }
   // The view's window (a child of its frame).
@@ -65,6 +70,10 @@ class CShellView {
  protected:
   // Each view sets its frame's caption itself.
   void SetFrameCaption(const wxString& caption);
+  // A window whose document view is an object of its own (a table view keeps its rules apart
+  // from its window) makes it known, so that the shell finds the window from the document's
+  // views. Forgotten when the window goes.
+  void RegisterDocumentView(CViewBase& view);
 
  private:
   unsigned viewKind_;

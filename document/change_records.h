@@ -45,6 +45,10 @@ enum ChangeKind : int {
   CHANGE_AUTO_LENGTHS = 15,          // -, -
   CHANGE_TEMPLATE_ADDED = 16,        // template, -
   CHANGE_TEMPLATE_DELETED = 17,      // template, -
+  // An undo element only, never a change record: logged edits of a template's columns (a
+  // template's cells share the branch columns' names, but their replay belongs to the template
+  // table).
+  CHANGE_TEMPLATE_DATA = 18,         // template, -
   CHANGE_CONTAMINANT = 20,           // branch or -1, -
   CHANGE_JUNCTION_ADDED = 21,        // junction number, -
   CHANGE_JUNCTION_DELETED = 22,      // junction number, -

@@ -27,15 +27,14 @@
 
 namespace galv {
 
-namespace {
-
-// Refuses an addition that would pass the branch limit; true when it may go ahead.
 bool RoomForBranches(CBranchInputDataSet& branches, long count) {
   if (branches.GetRecordCount() + count <= MAX_BRANCHES) return true;
   Host().MessageBox(FormatString1(LoadResString(IDS_TOO_MANY_BRANCHES), FormatInt(MAX_BRANCHES)),
                     MB_OK, IDS_TOO_MANY_BRANCHES);
   return false;
 }
+
+namespace {
 
 bool IsEndColumn(std::string_view column) { return column == "From" || column == "To"; }
 
@@ -220,6 +219,18 @@ int CGalvwinDoc::SetBranchCellText(std::string_view column, int branch, std::str
     return 2;
   }
   if (column == "Area Entry" || column == "Shock Resistance Entry") return 2;
+  if (column == "In Atmosphere") {
+    // The open end follows the choice, as in the branch dialog: a junction opens to the
+    // atmosphere (or closes, when only this branch uses it) and the branch's surface state says
+    // which end is open, all in this change.
+    const int state = OpenBranchEnd(branch, branches->IsInAtmosphere(branch) != 0);
+    std::unique_ptr<CKTRElement> surface = BranchDataElement(branch);
+    if (branches->SetCellTextLogged("Surface State", branch,
+                                    branches->m_surfaceStateChoices.TextOf(state), nullptr,
+                                    GetUnits(), surface.get()) > 0)
+      AddUndoElement(std::move(surface));
+    return 2;
+  }
   if (ShapesProfile(column, branches->GetAirwayProfile(branch))) {
     RecalcBranchGeometry(branch);
     return 2;

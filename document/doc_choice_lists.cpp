@@ -1,6 +1,8 @@
 // The model document: the branch-code and page-setup tables, and the lists the branch, template
 // and junction tables keep for their grids.
 #include "document/galvwin_doc.h"
+#include "document/group_code_dialogs.h"
+#include "document/main_frame_services.h"
 #include "document/update_batch.h"
 #include "modeldb/branch_code_set.h"
 #include "modeldb/branch_input_data_set.h"
@@ -8,6 +10,7 @@
 #include "modeldb/group_data_set.h"
 #include "modeldb/junction_data_set.h"
 #include "modeldb/page_setup_set.h"
+#include "platform/host/dialogs.h"
 
 namespace galv {
 
@@ -56,6 +59,34 @@ void CGalvwinDoc::UpdateChoiceLists() {
     if (branches->SetChoiceLists(std::move(lists)) > 0)
       AddChange(CHANGE_GROUPS, -1, -1, 1, true);
   }
+}
+
+void CGalvwinDoc::OnBranchCodes() {
+  CBranchCodeSet* codes = GetBranchCodeSet();
+  if (codes == nullptr) return;
+  BranchCodesDialogData dialog;
+  codes->FillDialog(
+      dialog.grid, [](int color) { return MainFrame().GetColorName(color); }, dialog.defaultCode);
+  if (DoModalDialog(IDD_BRANCH_CODES, dialog) != IDOK) return;
+  CUpdateBatch batch(*this);
+  if (!codes->UpdateFromDialog(dialog.grid, dialog.defaultCode, [](const std::string& name) {
+        return MainFrame().GetColorIndex(name);
+      }))
+    return;
+  UpdateBranchCodeLists();
+  UpdateTemplateBranchCodeLists();
+  RecordChange(CHANGE_BRANCH_CODES, -1, -1);
+}
+
+int CGalvwinDoc::LoadBranchCodeColors(std::array<std::uint8_t, 8>& codes,
+                                      std::array<std::uint8_t, 8>& colors) {
+  CBranchCodeSet* set = GetBranchCodeSet();
+  return set ? set->LoadColors(codes, colors) : 0;
+}
+
+std::string CGalvwinDoc::GetBranchCodeName(std::uint8_t code) {
+  CBranchCodeSet* set = GetBranchCodeSet();
+  return set ? set->GetCodeName(code) : std::string();
 }
 
 }  // namespace galv

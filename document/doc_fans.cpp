@@ -1,19 +1,26 @@
-// The model document: the fan and fixed-quantity tables, the branches' flag bits that mark
-// them, and moving them between branches.
+// The model document: the fan table, the branches' flag bits that mark fans and fixed
+// quantities, and the fan operations of the fan views, the schematic and the fan data dialog.
 #include <memory>
 
 #include "document/document_strings.h"
 #include "document/fan_document_strings.h"
 #include "document/format_string.h"
 #include "document/galvwin_doc.h"
+#include "document/model_limits.h"
+#include "document/main_frame_services.h"
 #include "document/undo_recording.h"
 #include "document/update_batch.h"
+#include "fancurves/fan_curve_dialog_ids.h"
 #include "fancurves/fan_curve_set.h"
+#include "fancurves/fan_placement_dialogs.h"
+#include "fire/sorva_fan_data_set.h"
 #include "modeldb/branch_input_data_set.h"
 #include "modeldb/fan_input_data_set.h"
+#include "modeldb/fan_results_set.h"
 #include "modeldb/fixed_q_data_set.h"
 #include "modeldb/model_status.h"
 #include "network/branch_record.h"
+#include "platform/host/dialogs.h"
 #include "platform/host/host.h"
 #include "platform/resources/resource_strings.h"
 #include "platform/text/number_text.h"
@@ -22,23 +29,12 @@ namespace galv {
 
 namespace {
 
-// The bits that say a branch carries a fan or a fixed quantity.
-constexpr std::int32_t kCarriesFanOrFixedQ = BRANCH_FLAG_FAN | BRANCH_FLAG_FIXED_QUANTITY;
-
-// Shows that the branch already carries a fan or a fixed quantity.
-void ShowBranchTaken(std::int32_t flag, std::int32_t from, std::int32_t to) {
-  const unsigned id = (flag & BRANCH_FLAG_FAN) ? IDS_BRANCH_HAS_FAN : IDS_BRANCH_HAS_FIXEDQ;
-  Host().MessageBox(FormatString2(LoadResString(id), FormatInt(from), FormatInt(to)),
-                    MB_OK | MB_ICONEXCLAMATION, id);
-}
-
-// The ends and flag of a branch; false when there is no such branch.
-bool GetBranch(CBranchInputDataSet& branches, std::int32_t branchId, std::int32_t& from,
-               std::int32_t& to, std::int32_t& flag) {
-  if (!branches.FindBranch(branchId)) return false;
-  from = branches.m_nFrom;
-  to = branches.m_nTo;
-  flag = branches.m_nFlag;
+// Shows message 807 and answers true when the model cannot take another fan.
+bool FanLimitReached(long fanCount) {
+  if (fanCount + 1 <= MAX_FANS) return false;
+  Host().MessageBox(
+      FormatString1(LoadResString(IDS_TOO_MANY_FANS), FormatInt(MAX_FANS)),
+      MB_OK | MB_ICONEXCLAMATION, IDS_TOO_MANY_FANS);
   return true;
 }
 
@@ -49,6 +45,46 @@ CFanInputDataSet* CGalvwinDoc::GetFanInputDataSet() { return GetSet<CFanInputDat
 CFixedQDataSet* CGalvwinDoc::GetFixedQDataSet() { return GetSet<CFixedQDataSet>(); }
 
 CFanCurveSet* CGalvwinDoc::GetFanCurveSet() { return GetSet<CFanCurveSet>(); }
+
+// ---- forwarders ------------------------------------------------------------------------------
+
+long CGalvwinDoc::GetFanCount() {
+  CFanInputDataSet* fans = GetFanInputDataSet();
+  return fans ? fans->GetRecordCount() : 0;
+}
+
+bool CGalvwinDoc::GetFanIDs(std::vector<std::int32_t>& ids) {
+  CFanInputDataSet* fans = GetFanInputDataSet();
+  return fans != nullptr && fans->RenumberRows(ids) != 0;
+}
+
+std::int32_t CGalvwinDoc::GetFanBranchID(std::int32_t fanId) {
+  CFanInputDataSet* fans = GetFanInputDataSet();
+  return fanId < 1 || fans == nullptr ? -1 : fans->GetBranchID(fanId);
+}
+
+std::int32_t CGalvwinDoc::GetFanCurveID(std::int32_t fanId) {
+  CFanInputDataSet* fans = GetFanInputDataSet();
+  return fans ? fans->GetFanCurveID(fanId) : -1;
+}
+
+std::int32_t CGalvwinDoc::GetFanStatus(std::int32_t fanId) {
+  CFanInputDataSet* fans = GetFanInputDataSet();
+  return fans ? fans->GetFanStatus(fanId) : -1;
+}
+
+bool CGalvwinDoc::FormatFanRow(std::int32_t fanId, std::array<std::string, 7>& texts) {
+  CFanInputDataSet* fans = GetFanInputDataSet();
+  return fans != nullptr && fans->FormatRow(fanId, texts);
+}
+
+bool CGalvwinDoc::GetFanCurveNames(std::int32_t curveId, std::string& name, std::string& setting,
+                                   std::string& comments) {
+  CFanCurveSet* curves = GetFanCurveSet();
+  return curves != nullptr && curves->GetCurveNames(curveId, name, setting, comments);
+}
+
+// ---- the branches' flag bits -----------------------------------------------------------------
 
 bool CGalvwinDoc::SetBranchFlagBits(std::int32_t branchId, std::int32_t bits, bool set) {
   CBranchInputDataSet* branches = GetBranchInputDataSet();
@@ -63,18 +99,167 @@ void CGalvwinDoc::MoveBranchFlagBits(std::int32_t fromBranch, std::int32_t toBra
   SetBranchFlagBits(toBranch, bits, true);
 }
 
+// ---- fans --------------------------------------------------------------------------------------
+
+std::int32_t CGalvwinDoc::AddFan(std::int32_t branchId) {
+  CFanInputDataSet* fans = GetFanInputDataSet();
+  if (fans == nullptr) return -1;
+  if (FanLimitReached(GetFanCount())) return -1;
+  CUpdateBatch batch(*this);
+  const std::int32_t fan = fans->AddFan(branchId);
+  if (fan > 0) {
+    SetBranchFlagBits(branchId, BRANCH_FLAG_FAN, true);
+    RecordChange(CHANGE_FAN_ADDED, fan, branchId);
+  }
+  return fan;
+}
+
+std::int32_t CGalvwinDoc::AddFanWithDialog(std::int32_t branchId) {
+  CFanInputDataSet* fans = GetFanInputDataSet();
+  CBranchInputDataSet* branches = GetBranchInputDataSet();
+  if (fans == nullptr || branches == nullptr) return -1;
+  // 1. The limit, before any dialog.
+  if (FanLimitReached(GetFanCount())) return -1;
+  // 2. The branch: the one given (it must be free), or the one the junction dialog picks.
+  std::int32_t from = 0, to = 0;
+  if (branchId > 0) {
+    if (!branches->GetFromTo(branchId, from, to) || RefuseTakenBranch(branchId)) return -1;
+  } else {
+    branchId = AddFanDialog(from, to, IDS_ADD_FAN_CAPTION, false, false);
+    if (branchId < 1) return -1;
+  }
+  // 3. to 5. The fan data dialog with its curve editor.
+  CUpdateBatch batch(*this);
+  CUndoRecording undo(*this, IDS_UNDO_ADD_FAN, branchId, 0);
+  FanDataDialogSession session;
+  session.fan.editFlag = 0;
+  session.fan.units = GetUnits();
+  session.fan.from = from;
+  session.fan.to = to;
+  PrepareFanCurveDlg(-1, session.curve);
+  if (DoModalDialog(IDD_FAN_DATA, session) != IDOK) return -1;
+  // Junctions changed in the dialog name the branch the fan goes on.
+  branchId = BranchOfDialogJunctions(branchId, session.fan.from, session.fan.to);
+  if (branchId < 1) return -1;
+  if (CKTRUndoAction* own = GetOwnUndoAction()) own->m_nID1 = branchId;
+  // 6. The row, the branch's bit, the dialog's values and the curve drawn in the editor.
+  const std::int32_t fan = AddFan(branchId);
+  if (fan < 1) return -1;
+  auto element = std::make_unique<CKTRElement>(CHANGE_FAN_ADDED, fan, branchId);
+  fans->UpdateFromDialog(fan, session.fan, *element);
+  AddUndoElement(std::move(element));
+  std::int32_t curve = -1;
+  ReplaceFanCurve(fan, curve, session.curve);
+  return fan;
+}
+
+int CGalvwinDoc::RunFanDataDialog(std::int32_t fanId, FanDataDialogSession& session) {
+  CFanInputDataSet* fans = GetFanInputDataSet();
+  if (fans == nullptr || !fans->FillDialog(fanId, session.fan)) return IDCANCEL;
+  const int units = GetUnits();
+  // The junctions shown are the branch's own, whatever copies the row kept.
+  GetBranchFromTo(fans->GetBranchID(fanId), &session.fan.from, &session.fan.to);
+  session.fan.editFlag = 1;
+  session.fan.units = units;
+  session.deleteEnabled = true;
+  // The operating data of the last simulation and of the last fire run.
+  CFanResultsSet* results = GetFanResultsSet();
+  if (results != nullptr) results->FillDialog(fanId, session.fan);
+  if (MainFrame().IsSorvaEnabled()) {
+    std::int32_t from = 0, to = 0;
+    CSorvaFanDataSet* fireFans = GetSorvaFanDataSet();
+    if (fireFans != nullptr && GetBranchFromTo(fans->GetBranchID(fanId), &from, &to))
+      fireFans->FormatFanValues(from, to, units, session.firePressure, session.fireAirflow);
+  }
+  // The curve editor beside it, on the fan's curve with its counts and operating point.
+  PrepareFanCurveDlg(ExistingFanCurve(fanId), session.curve);
+  session.curve.fansInParallel = session.fan.fansInParallel;
+  session.curve.fansInSeries = session.fan.fansInSeries;
+  if (results != nullptr)
+    session.curve.hasOperatingPoint = results->GetResultRecord(fanId, session.curve.operatingPoint);
+  return DoModalDialog(IDD_FAN_DATA, session);
+}
+
+bool CGalvwinDoc::EditFanData(std::int32_t fanId) {
+  CFanInputDataSet* fans = GetFanInputDataSet();
+  if (fans == nullptr) return false;
+  CUpdateBatch batch(*this);
+  FanDataDialogSession session;
+  const int answer = RunFanDataDialog(fanId, session);
+  if (answer == kFanDataDeleted) return DeleteFan(fanId);
+  if (answer != IDOK) return false;
+  CUndoRecording undo(*this, IDS_UNDO_EDIT_FAN, fanId, 0);
+  // Junctions of another free branch move the fan there; refused ones stay the branch's.
+  const std::int32_t branch = fans->GetBranchID(fanId);
+  const std::int32_t target = BranchOfDialogJunctions(branch, session.fan.from, session.fan.to);
+  bool moved = false;
+  if (target > 0 && target != branch) {
+    moved = MoveFanToBranch(fanId, target);
+  } else if (target < 1 && fans->FindFan(fanId)) {
+    session.fan.from = fans->m_nFrom;
+    session.fan.to = fans->m_nTo;
+  }
+  auto element = std::make_unique<CKTRElement>(CHANGE_FAN_DATA, fanId, -1);
+  const bool changed = fans->UpdateFromDialog(fanId, session.fan, *element);
+  if (changed) RecordChange(CHANGE_FAN_DATA, fanId, -1);
+  // Added also when empty: OK on the dialog is an edit of the fan.
+  AddUndoElement(std::move(element));
+  std::int32_t curve = ExistingFanCurve(fanId);
+  const bool curveStored = ReplaceFanCurve(fanId, curve, session.curve);
+  return changed || moved || curveStored;
+}
+
+bool CGalvwinDoc::DeleteFan(std::int32_t fanId) {
+  CFanInputDataSet* fans = GetFanInputDataSet();
+  if (fans == nullptr) return false;
+  CUpdateBatch batch(*this);
+  CUndoRecording undo(*this, IDS_UNDO_DELETE_FAN, 0, fanId);
+  // 2. The fan's curve first (its elements join this action). A link to a curve that is gone
+  // does not keep the fan.
+  if (const std::int32_t curve = ExistingFanCurve(fanId); curve > 0 && !DeleteFanCurve(curve, -1))
+    return false;
+  // 3. The row, every column kept for undo.
+  auto element = std::make_unique<CKTRElement>(CHANGE_FAN_DELETED, fanId, -1);
+  std::int32_t branch = -1;
+  if (!fans->DeleteFanLogged(fanId, branch, *element)) return false;
+  element->m_nID2 = branch;
+  if (CKTRUndoAction* own = GetOwnUndoAction()) own->m_nID1 = branch;
+  AddUndoElement(std::move(element));
+  // 5. The branch no longer carries a fan.
+  SetBranchFlagBits(branch, BRANCH_FLAG_FAN, false);
+  RecordChange(CHANGE_FAN_DELETED, fanId, branch);
+  return true;
+}
+
+int CGalvwinDoc::SetFanCellText(std::string_view column, std::int32_t fanId,
+                                std::string_view text) {
+  CFanInputDataSet* fans = GetFanInputDataSet();
+  if (fans == nullptr) return 0;
+  CUpdateBatch batch(*this);
+  CUndoRecording undo(*this, IDS_UNDO_EDIT_FAN, fanId, 0);
+  auto element = std::make_unique<CKTRElement>(CHANGE_FAN_DATA, fanId, -1);
+  CellEdit edit;
+  edit.units = GetUnits();
+  edit.log = element.get();
+  const int answer = fans->SetCellText(column, fanId, text, edit);
+  if (answer > 0) {
+    RecordChange(CHANGE_FAN_DATA, fanId, -1);
+    if (!element->IsEmpty()) AddUndoElement(std::move(element));
+  }
+  return answer;
+}
+
+// ---- moving a fan or fixed quantity to another branch ------------------------------------------
+
 bool CGalvwinDoc::MoveFanToBranch(std::int32_t fanId, std::int32_t branchId) {
   CFanInputDataSet* fans = GetFanInputDataSet();
   CBranchInputDataSet* branches = GetBranchInputDataSet();
   if (fans == nullptr || branches == nullptr) return false;
   if (!fans->FindFan(fanId)) return false;
   const std::int32_t oldBranch = fans->m_nBranchID;
-  std::int32_t from = 0, to = 0, flag = 0;
-  if (oldBranch == branchId || !GetBranch(*branches, branchId, from, to, flag)) return false;
-  if (flag & kCarriesFanOrFixedQ) {
-    ShowBranchTaken(flag, from, to);
-    return false;
-  }
+  std::int32_t from = 0, to = 0;
+  if (oldBranch == branchId || !branches->GetFromTo(branchId, from, to)) return false;
+  if (RefuseTakenBranch(branchId)) return false;
   CUpdateBatch batch(*this);
   CUndoRecording undo(*this, IDS_UNDO_EDIT_FAN, fanId, 0);
   auto element = std::make_unique<CKTRElement>(CHANGE_FAN_DATA, fanId, -1);
@@ -90,14 +275,11 @@ bool CGalvwinDoc::MoveFixedQToBranch(std::int32_t fixedQId, std::int32_t branchI
   CBranchInputDataSet* branches = GetBranchInputDataSet();
   if (fixedQs == nullptr || branches == nullptr) return false;
   int ir = 0;
-  std::int32_t from = 0, to = 0, flag = 0;
   if (!fixedQs->GetIR(fixedQId, ir)) return false;
   const std::int32_t oldBranch = fixedQs->m_nBranchID;
-  if (oldBranch == branchId || !GetBranch(*branches, branchId, from, to, flag)) return false;
-  if (flag & kCarriesFanOrFixedQ) {
-    ShowBranchTaken(flag, from, to);
-    return false;
-  }
+  std::int32_t from = 0, to = 0;
+  if (oldBranch == branchId || !branches->GetFromTo(branchId, from, to)) return false;
+  if (RefuseTakenBranch(branchId)) return false;
   CUpdateBatch batch(*this);
   CUndoRecording undo(*this, IDS_UNDO_EDIT_FIXEDQ, fixedQId, 0);
   auto element = std::make_unique<CKTRElement>(CHANGE_FIXEDQ_DATA, fixedQId, -1);

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <ctime>
 
+#include "document/format_string.h"
 #include "document/galvwin_doc.h"
 #include "document/simulation_strings.h"
 #include "document/update_batch.h"
@@ -11,6 +12,8 @@
 #include "network/network_solver.h"
 #include "platform/dao/dao.h"
 #include "platform/host/host.h"
+#include "platform/resources/resource_strings.h"
+#include "platform/text/number_text.h"
 
 namespace galv {
 
@@ -44,11 +47,14 @@ void CGalvwinDoc::OnExecuteSimulation() {
       AfxMessageBox(e.GetErrorMessage(), MB_OK | MB_ICONEXCLAMATION);
     }
   }
+  // A run that went no further leaves no progress text behind.
+  if (!ran) Host().SetStatusText(std::string());
   if (ran && GetErrorCount() > 0) OnErrorList();
 }
 
 bool CGalvwinDoc::RunSimulation(std::time_t stamp) {
   const Clock::time_point start = Clock::now();
+  Host().SetStatusText(LoadResString(IDS_RUN_LOADING));
   LoadBranchesForSolver();
   LoadFansForSolver();
   if (!CheckRecordsForSolver()) return false;
@@ -67,12 +73,14 @@ bool CGalvwinDoc::RunSimulation(std::time_t stamp) {
     // The reports of this run: the branches the load left out, then the solver's.
     m_solver.reports = std::move(m_leftOutBranches);
     m_leftOutBranches.clear();
+    Host().SetStatusText(LoadResString(IDS_RUN_SOLVING));
     {
       CNetworkSolver solver(*this);
       solver.Solve();
     }
     solved = Clock::now();
     times.solve = SecondsBetween(loaded, solved);
+    Host().SetStatusText(LoadResString(IDS_RUN_WRITING));
     WriteResults(stamp);
   } catch (...) {
     m_solver.reports = std::move(previousReports);
@@ -81,6 +89,8 @@ bool CGalvwinDoc::RunSimulation(std::time_t stamp) {
   }
   times.write = SecondsBetween(solved, Clock::now());
   m_lastSimulationTimes = times;
+  Host().SetStatusText(
+      FormatString1(LoadResString(IDS_RUN_DONE), FormatInt(m_solver.lastIterationCount)));
   return true;
 }
 

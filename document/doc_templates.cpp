@@ -1,12 +1,401 @@
-// The model document: the branch template table.
+// The model document: the branch template table and the template operations — choosing,
+// creating, editing and deleting templates, and writing a template's values into branches.
+#include <memory>
+#include <optional>
+
+#include "document/document_strings.h"
+#include "document/format_string.h"
 #include "document/galvwin_doc.h"
+#include "document/model_limits.h"
+#include "document/template_dialogs.h"
+#include "document/template_document_strings.h"
+#include "document/undo_recording.h"
+#include "document/update_batch.h"
+#include "modeldb/branch_data_dlg_data.h"
+#include "modeldb/branch_input_data_set.h"
 #include "modeldb/branch_template_data_set.h"
+#include "modeldb/template_dialog_data.h"
+#include "network/template_record.h"
+#include "platform/host/dialogs.h"
+#include "platform/host/host.h"
+#include "platform/resources/resource_strings.h"
+#include "platform/text/number_text.h"
 
 namespace galv {
+
+namespace {
+
+// The name of a template made without one.
+constexpr const char* kNewTemplateName = "New Template";
+constexpr const char* kNoTemplates = "No templates configured.";
+
+// The entry of a table of {name, ...} named so, or null.
+template <class Entry, size_t N>
+const Entry* FindByName(const Entry (&table)[N], std::string_view name) {
+  for (const Entry& entry : table)
+    if (name == entry.name) return &entry;
+  return nullptr;
+}
+
+// The values a template gives a branch. A template without a group (shown in the first group)
+// leaves the branch in its own group rather than taking it out of every group.
+bool ValuesForBranch(CBranchTemplateDataSet& templates, std::int32_t templateId,
+                     std::vector<std::string>& names, std::vector<std::string>& values) {
+  if (!templates.GetAppliedFieldList(templateId, names, values)) return false;
+  for (size_t i = 0; i < names.size() && i < values.size(); ++i) {
+    if (names[i] != "GroupID" || Atol(values[i]) > 0) continue;
+    names.erase(names.begin() + static_cast<std::ptrdiff_t>(i));
+    values.erase(values.begin() + static_cast<std::ptrdiff_t>(i));
+    break;
+  }
+  return true;
+}
+
+}  // namespace
 
 CBranchTemplateDataSet* CGalvwinDoc::GetBranchTemplateDataSet() {
   return GetSet<CBranchTemplateDataSet>(
       [this](CBranchTemplateDataSet&) { UpdateTemplateBranchCodeLists(); });
+}
+
+// ---- reading -----------------------------------------------------------------------------------
+
+long CGalvwinDoc::GetTemplateCount() {
+  CBranchTemplateDataSet* templates = GetBranchTemplateDataSet();
+  return templates ? templates->GetRecordCount() : 0;
+}
+
+bool CGalvwinDoc::GetTemplateApply(std::int32_t templateId, std::uint64_t* mask) {
+  CBranchTemplateDataSet* templates = GetBranchTemplateDataSet();
+  std::int32_t apply = 0, apply2 = 0;
+  if (templates == nullptr || mask == nullptr || !templates->GetApply(templateId, apply) ||
+      !templates->GetApply2(templateId, apply2))
+    return false;
+  *mask = static_cast<std::uint32_t>(apply) |
+          (std::uint64_t{static_cast<std::uint32_t>(apply2)} << 32);
+  return true;
+}
+
+bool CGalvwinDoc::SetTemplateApply(std::int32_t templateId, const std::uint64_t* mask) {
+  CBranchTemplateDataSet* templates = GetBranchTemplateDataSet();
+  std::int32_t apply = 0, apply2 = 0;
+  if (templates == nullptr || mask == nullptr || !templates->GetApply(templateId, apply) ||
+      !templates->GetApply2(templateId, apply2))
+    return false;
+  const auto low = static_cast<std::int32_t>(static_cast<std::uint32_t>(*mask));
+  const auto high = static_cast<std::int32_t>(static_cast<std::uint32_t>(*mask >> 32));
+  templates->SetApply(templateId, low);
+  templates->SetApply2(templateId, high);
+  // The change is the model's: closing must offer to save it.
+  if (low != apply || high != apply2) SetModifiedFlag(true);
+  return true;
+}
+
+bool CGalvwinDoc::GetTemplateFieldValues(CBranchDataDlgData* dialog, std::int32_t templateId) {
+  CBranchTemplateDataSet* templates = GetBranchTemplateDataSet();
+  CBranchInputDataSet* branches = GetBranchInputDataSet();
+  std::vector<std::string> names, values;
+  if (dialog == nullptr || templates == nullptr || branches == nullptr ||
+      !templates->GetAppliedFieldList(templateId, names, values))
+    return false;
+  using Dlg = CBranchDataDlgData;
+  static constexpr struct {
+    const char* name;
+    int Dlg::*member;
+  } kWholeNumbers[] = {{"Type", &Dlg::type},
+                       {"Auto Length", &Dlg::autoLength},
+                       {"Airway Profile", &Dlg::airwayProfile},
+                       {"Auto Area", &Dlg::autoArea},
+                       {"Auto Rib Height", &Dlg::autoRibHeight},
+                       {"Excluded", &Dlg::excluded}};
+  static constexpr struct {
+    const char* name;
+    double Dlg::*member;
+  } kNumbers[] = {{"Resistance", &Dlg::resistance},
+                  {"Pressure Drop", &Dlg::pressureDrop},
+                  {"Quantity", &Dlg::quantity},
+                  {"KFactor", &Dlg::kFactor},
+                  {"RPerL", &Dlg::rPerL},
+                  {"Length", &Dlg::length},
+                  {"Equivelent Length", &Dlg::equivelentLength},
+                  {"Area", &Dlg::area},
+                  {"Perimeter", &Dlg::perimeter},
+                  {"Parallel Factor", &Dlg::parallelFactor},
+                  {"Width", &Dlg::width},
+                  {"Height", &Dlg::height},
+                  {"Diameter", &Dlg::diameter},
+                  {"Invert Height", &Dlg::invertHeight},
+                  {"Rib Height", &Dlg::ribHeight},
+                  {"Arch Factor", &Dlg::archFactor},
+                  {"Conductivity", &Dlg::conductivity},
+                  {"Diffusivity", &Dlg::diffusivity},
+                  {"Avg Rock Temperature", &Dlg::avgRockTemperature},
+                  {"CH4 Emission Rate", &Dlg::ch4EmissionRate},
+                  {"CH4 Emission Per Unit Area", &Dlg::ch4EmissionPerUnitArea}};
+  static constexpr struct {
+    const char* name;
+    std::string Dlg::*member;
+  } kTexts[] = {{"Description", &Dlg::description}, {"Note 1", &Dlg::note1},
+                {"Note 2", &Dlg::note2},             {"Note 3", &Dlg::note3},
+                {"Note 4", &Dlg::note4}};
+  for (size_t i = 0; i < names.size() && i < values.size(); ++i) {
+    const std::string& name = names[i];
+    const std::string& value = values[i];
+    if (const auto* entry = FindByName(kWholeNumbers, name)) {
+      dialog->*entry->member = Atoi(value);
+    } else if (const auto* entry = FindByName(kNumbers, name)) {
+      dialog->*entry->member = Atof(value);
+    } else if (const auto* entry = FindByName(kTexts, name)) {
+      dialog->*entry->member = value;
+    } else if (name == "Symbol") {
+      dialog->symbol = static_cast<std::uint8_t>(Atoi(value));
+    } else if (name == "Branch Code") {
+      // The dialog holds a code as its position in the code list.
+      dialog->branchCodePosition =
+          branches->GetBranchCodeIndex(static_cast<std::uint8_t>(Atoi(value)));
+    } else if (name == "GroupID") {
+      const std::int32_t group = Atol(value);
+      if (group != dialog->groupID) {
+        dialog->groupID = group;
+        dialog->groupNumberText = branches->GetGroupNumberText(group);
+        dialog->groupName = branches->GetGroupName(group);
+      }
+    }
+  }
+  return true;
+}
+
+std::int32_t CGalvwinDoc::SelectTemplate(int* count) {
+  CBranchTemplateDataSet* templates = GetBranchTemplateDataSet();
+  if (templates == nullptr) return -1;
+  std::vector<std::int32_t> ids;
+  templates->GetTemplateIDsByRow(ids);
+  SelectTemplateDialogData dialog;
+  dialog.units = GetUnits();
+  templates->FillGrid(dialog.grid, ids);
+  if (dialog.grid.GetRowCount() == 0) {
+    Host().MessageBox(kNoTemplates, MB_OK | MB_ICONINFORMATION, 0);
+    return -1;
+  }
+  dialog.count = count != nullptr ? *count : 0;
+  if (DoModalDialog(IDD_SELECT_TEMPLATE, dialog) != IDOK || dialog.result < 1) return -1;
+  if (count != nullptr) *count = dialog.count;
+  return dialog.result;
+}
+
+// ---- creating ----------------------------------------------------------------------------------
+
+bool CGalvwinDoc::TemplateLimitReached() {
+  if (GetTemplateCount() < MAX_TEMPLATES) return false;
+  Host().MessageBox(
+      FormatString1(LoadResString(IDS_TOO_MANY_TEMPLATES), FormatInt(MAX_TEMPLATES)),
+      MB_OK | MB_ICONEXCLAMATION, IDS_TOO_MANY_TEMPLATES);
+  return true;
+}
+
+void CGalvwinDoc::RecordTemplateAdded(std::int32_t templateId) {
+  CBranchTemplateDataSet* templates = GetBranchTemplateDataSet();
+  RecordChange(CHANGE_TEMPLATE_ADDED, templateId, -1);
+  CUndoRecording undo(*this, IDS_UNDO_ADD_TEMPLATE);
+  if (CKTRUndoAction* own = GetOwnUndoAction()) {
+    // The row is -1 until the template view numbers its rows.
+    std::int32_t row = -1;
+    if (templates != nullptr) templates->GetRow(templateId, row);
+    own->m_nID1 = templateId;
+    own->m_nID2 = row;
+  }
+  AddUndoElement(std::make_unique<CKTRElement>(CHANGE_TEMPLATE_ADDED, templateId, -1));
+}
+
+bool CGalvwinDoc::RunTemplateDialog(std::int32_t templateId, bool* ok) {
+  CBranchTemplateDataSet* templates = GetBranchTemplateDataSet();
+  CTemplateDataDlgData dialog;
+  dialog.units = GetUnits();
+  *ok = false;
+  if (templates == nullptr || !templates->FillDialog(templateId, dialog)) return false;
+  if (DoModalDialog(IDD_TEMPLATE_DATA, dialog) != IDOK) return false;
+  *ok = true;
+  if (!templates->UpdateFromDialog(templateId, dialog)) return false;
+  SetModifiedFlag(true);
+  return true;
+}
+
+int CGalvwinDoc::NewTemplate(std::int32_t branchId) {
+  CBranchTemplateDataSet* templates = GetBranchTemplateDataSet();
+  CBranchInputDataSet* branches = GetBranchInputDataSet();
+  if (templates == nullptr || branches == nullptr || TemplateLimitReached()) return -1;
+  CUpdateBatch batch(*this);
+  CTemplate record;
+  branches->MakeTemplateRecord(branchId, record);
+  record.m_strTemplateName = kNewTemplateName;
+  const std::int32_t id = templates->AddTemplate(&record);
+  if (id < 1) return 0;
+  RecordTemplateAdded(id);
+  std::int32_t row = -1;
+  templates->GetRow(id, row);
+  bool ok = false;
+  const bool changed = RunTemplateDialog(id, &ok);
+  return ok ? (changed ? 1 : 0) : row;
+}
+
+int CGalvwinDoc::AddTemplateWithDialog(const CTemplate* record) {
+  CBranchTemplateDataSet* templates = GetBranchTemplateDataSet();
+  if (templates == nullptr || TemplateLimitReached()) return -1;
+  CUpdateBatch batch(*this);
+  const std::int32_t id = templates->AddTemplate(record);
+  if (id < 1) return 0;
+  RecordTemplateAdded(id);
+  bool ok = false;
+  return RunTemplateDialog(id, &ok) ? 1 : 0;
+}
+
+std::int32_t CGalvwinDoc::NewTemplateFromBranch(std::int32_t branchId, bool silent) {
+  CBranchTemplateDataSet* templates = GetBranchTemplateDataSet();
+  CBranchInputDataSet* branches = GetBranchInputDataSet();
+  if (templates == nullptr || branches == nullptr) return -1;
+  std::string title = kNewTemplateName;
+  std::optional<CUpdateBatch> batch;
+  if (!silent) {
+    if (TemplateLimitReached()) return -1;
+    TemplateTitleDialogData dialog;
+    if (DoModalDialog(IDD_TEMPLATE_TITLE, dialog) != IDOK) return -1;
+    if (!dialog.title.empty()) title = dialog.title;
+    batch.emplace(*this);
+  }
+  CTemplate record;
+  if (branchId > 0) branches->MakeTemplateRecord(branchId, record);
+  record.m_strTemplateName = title;
+  const std::int32_t id = templates->AddTemplate(&record);
+  if (!silent && id > 0) RecordTemplateAdded(id);
+  return id > 0 ? id : -1;
+}
+
+// ---- editing and deleting ----------------------------------------------------------------------
+
+bool CGalvwinDoc::EditTemplateData(std::int32_t templateId) {
+  CUpdateBatch batch(*this);
+  bool ok = false;
+  return RunTemplateDialog(templateId, &ok);
+}
+
+int CGalvwinDoc::SetTemplateCellText(std::string_view column, std::int32_t templateId,
+                                     std::string_view text) {
+  CBranchTemplateDataSet* templates = GetBranchTemplateDataSet();
+  if (templates == nullptr) return -1;
+  CUpdateBatch batch(*this);
+  CUndoRecording undo(*this, IDS_UNDO_CHANGE_BRANCH, templateId, 0);
+  // Replayed into the template table, never into a branch (see CHANGE_TEMPLATE_DATA).
+  auto element = std::make_unique<CKTRElement>(CHANGE_TEMPLATE_DATA, templateId, -1);
+  const int result =
+      templates->SetCellTextLogged(column, templateId, text, GetUnits(), element.get());
+  if (result > 0) {
+    AddUndoElement(std::move(element));
+    SetModifiedFlag(true);
+  }
+  return result;
+}
+
+bool CGalvwinDoc::DeleteTemplate(std::int32_t templateId, bool silent) {
+  CBranchTemplateDataSet* templates = GetBranchTemplateDataSet();
+  if (templates == nullptr) return false;
+  if (silent) return templates->DeleteTemplate(templateId);
+  CUpdateBatch batch(*this);
+  CUndoRecording undo(*this, IDS_UNDO_DELETE_TEMPLATE, templateId, 0);
+  auto element = std::make_unique<CKTRElement>(CHANGE_TEMPLATE_DELETED, templateId, -1);
+  if (!templates->DeleteTemplateToFieldList(templateId, element.get())) return false;
+  if (CKTRUndoAction* own = GetOwnUndoAction()) own->m_nID2 = -1;
+  AddUndoElement(std::move(element));
+  SetModifiedFlag(true);
+  return true;
+}
+
+bool CGalvwinDoc::DeleteTemplates(const std::vector<std::int32_t>& templateIds) {
+  CUpdateBatch batch(*this);
+  bool any = false;
+  for (std::int32_t id : templateIds) {
+    if (!DeleteTemplate(id, false)) break;
+    any = true;
+  }
+  return any;
+}
+
+// ---- applying ----------------------------------------------------------------------------------
+
+std::int32_t CGalvwinDoc::AddBranchFromTemplate(std::int32_t templateId, int from, int to) {
+  CBranchTemplateDataSet* templates = GetBranchTemplateDataSet();
+  CBranchInputDataSet* branches = GetBranchInputDataSet();
+  if (templates == nullptr || branches == nullptr || !RoomForBranches(*branches, 1)) return -1;
+  std::vector<std::string> names, values;
+  if (!ValuesForBranch(*templates, templateId, names, values)) return 0;
+  CUpdateBatch batch(*this);
+  CUndoRecording undo(*this, IDS_UNDO_ADD_BRANCH);
+  const std::int32_t branch = AddBranch(from, to);
+  if (branch < 1) return branch;
+  ApplyTemplateToBranch(branch, names, values);
+  if (CKTRUndoAction* own = GetOwnUndoAction()) {
+    own->m_nID1 = branch;
+    branches->GetRow(branch, own->m_nID2);
+  }
+  return branch;
+}
+
+int CGalvwinDoc::AddBranchesFromTemplate(std::int32_t templateId, int count,
+                                         std::vector<std::int32_t>& added) {
+  CBranchTemplateDataSet* templates = GetBranchTemplateDataSet();
+  CBranchInputDataSet* branches = GetBranchInputDataSet();
+  if (templates == nullptr || branches == nullptr || count < 1) return 0;
+  if (!RoomForBranches(*branches, count)) return -1;
+  if (!templates->FindTemplate(templateId)) return 0;
+  CUpdateBatch batch(*this);
+  int answer = 0;
+  for (int i = 0; i < count; ++i) {
+    const std::int32_t branch = AddBranchFromTemplate(templateId, 0, 0);
+    if (branch < 1) continue;
+    added.push_back(branch);
+    answer = 1;
+  }
+  return answer;
+}
+
+bool CGalvwinDoc::ApplyTemplateToBranch(std::int32_t branchId,
+                                        const std::vector<std::string>& names,
+                                        const std::vector<std::string>& values) {
+  CBranchInputDataSet* branches = GetBranchInputDataSet();
+  if (branches == nullptr) return false;
+  CUndoRecording undo(*this, IDS_UNDO_CHANGE_BRANCH, branchId, 0);
+  auto element = std::make_unique<CKTRElement>(CHANGE_BRANCH_DATA, branchId, -1);
+  // Geometry and resistance follow in the same write, logged with the values (an automatic
+  // area among them: there is nothing left to recompute afterwards).
+  if (!branches->UpdateFromFieldList(branchId, names, values, GetUnits(), element.get()))
+    return false;
+  RecordChange(CHANGE_BRANCH_DATA, branchId, -1);
+  AddUndoElement(std::move(element));
+  AutoLengthBranch(branchId, -1);
+  return true;
+}
+
+bool CGalvwinDoc::ApplyTemplateToBranches(std::int32_t templateId,
+                                          const std::vector<std::int32_t>& branches,
+                                          bool single) {
+  CBranchTemplateDataSet* templates = GetBranchTemplateDataSet();
+  CBranchInputDataSet* branchSet = GetBranchInputDataSet();
+  std::vector<std::string> names, values;
+  if (templates == nullptr || branchSet == nullptr ||
+      !ValuesForBranch(*templates, templateId, names, values))
+    return false;
+  if (single) {
+    if (branches.empty()) return false;
+    FieldValueLists unused;
+    return branchSet->UpdateFromFieldList(branches.front(), names, values, GetUnits(), &unused);
+  }
+  bool changed = false;
+  {
+    CUpdateBatch batch(*this);
+    for (std::int32_t branch : branches)
+      changed = ApplyTemplateToBranch(branch, names, values) || changed;
+  }
+  if (changed) UpdateAllViews(nullptr, HINT_RELOAD_BRANCHES, nullptr);
+  return changed;
 }
 
 }  // namespace galv

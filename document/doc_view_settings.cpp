@@ -1,6 +1,8 @@
 // The model document: the table views' column layouts and page setups.
 #include "document/galvwin_doc.h"
+#include "document/main_frame_services.h"
 #include "document/page_setup_dialog_data.h"
+#include "document/settings_names.h"
 #include "modeldb/column_data_set.h"
 #include "modeldb/page_setup_set.h"
 #include "platform/dao/dao.h"
@@ -82,11 +84,25 @@ int CGalvwinDoc::DoPageSetup(std::string_view view, bool showLineOptions, bool s
   dialog.showLineOptions = showLineOptions;
   dialog.showFontOptions = showFontOptions;
   if (Guarded(*set, -1, [&] { return set->FillDialog(view, dialog.layout); }) < 0) return -1;
+  // The printers to print tables on, starting at the one chosen last (the last of equal names).
+  dialog.printerNames = MainFrame().GetPrinterNames();
+  int start = 0;
+  for (std::size_t i = 0; i < dialog.printerNames.size(); ++i)
+    if (dialog.printerNames[i] == m_strGridPrinterName) start = static_cast<int>(i);
+  dialog.printerIndex = start;
   if (DoModalDialog(IDD_PAGE_SETUP, dialog) != IDOK) return 0;
+  if (dialog.printerIndex != start && dialog.printerIndex >= 0 &&
+      dialog.printerIndex < static_cast<int>(dialog.printerNames.size())) {
+    m_strGridPrinterName = dialog.printerNames[static_cast<std::size_t>(dialog.printerIndex)];
+    SetMiscString(settings::kGridPrinter, m_strGridPrinterName, true);
+    MainFrame().SetDefaultPrinter(m_strGridPrinterName);
+  }
   const int stored =
       Guarded(*set, -1, [&] { return set->UpdateFromDialog(view, dialog.layout); });
   if (stored > 0) SetModifiedFlag(true);
   return stored;
 }
+
+std::string CGalvwinDoc::GetGridPrinterName() const { return m_strSavedPrinterName; }
 
 }  // namespace galv

@@ -56,6 +56,8 @@ inline constexpr unsigned IDS_SAVE_FAILED = 10052;
 
 // Opening a path whose ending names no file type the document opens.
 inline constexpr unsigned IDS_FILE_TYPE_UNKNOWN = 863;
+// The title of a new document before it is saved (also of a file made from a legacy archive).
+inline constexpr unsigned IDS_UNTITLED = 61443;
 // A file that cannot be opened for what the operation needs; the caller adds a line with the
 // system's reason.
 inline constexpr unsigned IDS_FILE_OPEN_FAILED = 875;

@@ -4,7 +4,17 @@
 
 namespace galv {
 
+// The captions of the junction dialog that picks the branch for a new fan or fixed quantity.
+inline constexpr unsigned IDS_ADD_FAN_CAPTION = 135;
+inline constexpr unsigned IDS_ADD_FIXEDQ_CAPTION = 757;
+
+// The branch to edit does not join two junctions.
+inline constexpr unsigned IDS_BRANCH_NOT_CONNECTED = 801;
+// No branch runs from %1 to %2.
+inline constexpr unsigned IDS_NO_BRANCH_FROM_TO = 802;
 inline constexpr unsigned IDS_BRANCH_HAS_FAN = 803;
 inline constexpr unsigned IDS_BRANCH_HAS_FIXEDQ = 804;
+// The model holds the most fans it may ("%1": the limit).
+inline constexpr unsigned IDS_TOO_MANY_FANS = 807;
 
 }  // namespace galv

@@ -22,6 +22,7 @@
 // call of the same getter from there finds the object and only opens it.
 //
 // Change batches: see the "Change batches" section and CUpdateBatch (update_batch.h).
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <ctime>
@@ -69,10 +70,15 @@ class CFanCurveSet;
 class CFanInputDataSet;
 class CFanResultsSet;
 class CFixedQDataSet;
+class CSorvaFanDataSet;
 struct FanCurveDialogData;
+struct ModelInfoFields;
+struct FanDataDialogSession;
 // Templates, groups, labels, layouts, codes, page setup, libraries, colours, sequences.
 class CBranchCodeSet;
 class CBranchTemplateDataSet;
+class CTemplate;
+struct CBranchDataDlgData;
 class CColorRangesSet;
 class CColumnDataSet;
 class CGroupDataSet;
@@ -340,7 +346,8 @@ class CGalvwinDoc : public CDocumentBase, public ISolverCallback {
   void ChangeBranchJunction(std::string_view column, int branch, int oldJunction,
                             int newJunction);
   // A grid edit of one branch cell: 0 or below nothing stored; 1 stored; 2 stored and the rest
-  // of the row may have changed (ends, auto length, geometry).
+  // of the row may have changed (ends, auto length, geometry, the open end of "In Atmosphere"
+  // with its junction and surface state).
   int SetBranchCellText(std::string_view column, int branch, std::string_view value);
   // Asked before a From (isFrom) or To cell is stored; changes nothing. 1 the value may be
   // stored; 0 no such branch; -3 both ends at one junction (message: string 829) or a branch
@@ -501,6 +508,74 @@ class CGalvwinDoc : public CDocumentBase, public ISolverCallback {
   // Created with the branch codes pushed in (UpdateTemplateBranchCodeLists).
   CBranchTemplateDataSet* GetBranchTemplateDataSet();
 
+  // Templates are the branch template table's rows (template ids are their [BranchID]); a
+  // template reaches a branch only as the name/value list of the values it applies. Changes of
+  // the template table alone send the views nothing (the template view refreshes itself) but
+  // mark the document modified.
+  long GetTemplateCount();
+  // The apply mask: [Apply] in the low 32 bits, [Apply2] in the high ones. False when the
+  // template is not found; the store writes only a changed half (no batch, no undo).
+  bool GetTemplateApply(std::int32_t templateId, std::uint64_t* mask);
+  bool SetTemplateApply(std::int32_t templateId, const std::uint64_t* mask);
+  // Copies the values a template applies into an open branch data dialog (nothing is stored);
+  // false when the template is not found.
+  bool GetTemplateFieldValues(CBranchDataDlgData* dialog, std::int32_t templateId);
+  // The template selection dialog; count in and out (the number of branches to add). The chosen
+  // template, or -1 (also after "No templates configured." when there is none).
+  std::int32_t SelectTemplate(int* count);
+
+  // A template made from a branch and named "New Template", then the template dialog on it. The
+  // template's creation is undoable; the dialog's changes go with it. -1 at the limit (message
+  // 949), else whether the dialog changed the template, or the new row's [Row] after Cancel.
+  int NewTemplate(std::int32_t branchId);
+  // A template from a branch (none: branchId below 1) with a title: not silent, the title dialog
+  // (Cancel: -1, nothing made), the limit and undo; silent, none of these. The new id or -1.
+  std::int32_t NewTemplateFromBranch(std::int32_t branchId, bool silent);
+  // The record added as a template (undoable), then the template dialog on it. -1 at the
+  // limit, else whether the dialog changed the template (0 after Cancel).
+  int AddTemplateWithDialog(const CTemplate* record);
+  // The template dialog on a template; true when it changed it. Not undoable.
+  bool EditTemplateData(std::int32_t templateId);
+  // One cell of the template grid, undoable: -1 not found, 0 unchanged, 1 stored, 2 stored with
+  // the rest of the row changed (the template table's answer).
+  int SetTemplateCellText(std::string_view column, std::int32_t templateId,
+                          std::string_view text);
+  // Deletes a template: undoable (every column kept), or silently (the schematic's temporary
+  // template). False when not found. DeleteTemplates deletes in order, one undo action each,
+  // stopping at the first that is not found; true when any was deleted.
+  bool DeleteTemplate(std::int32_t templateId, bool silent);
+  bool DeleteTemplates(const std::vector<std::int32_t>& templateIds);
+
+  // A new branch from `from` to `to` (an end of 0 stays open) with the values the template
+  // applies, as one undo action: the branch is added as AddBranch adds it (its junctions count
+  // it, it goes to the active group unless the template gives a group, its length follows its
+  // junctions when automatic), then the template's values are written into it. The new id;
+  // -1 after message 806 at the limit; 0 when the template is not found.
+  std::int32_t AddBranchFromTemplate(std::int32_t templateId, int from, int to);
+  // count such branches without ends, each its own undo action, their ids appended to added. 1
+  // when any was added, 0 when none; -1 after message 806 when they would pass the limit
+  // (nothing added).
+  int AddBranchesFromTemplate(std::int32_t templateId, int count,
+                              std::vector<std::int32_t>& added);
+  // Writes a name/value list into a branch (the caller's batch is open): each changed column
+  // logged for undo, geometry and resistance following, the length of an automatic-length
+  // branch following its junctions, CHANGE_BRANCH_DATA. True when changed.
+  bool ApplyTemplateToBranch(std::int32_t branchId, const std::vector<std::string>& names,
+                             const std::vector<std::string>& values);
+  // Applies a template to branches, one undo action each, then asks the views to reload the
+  // branches when any changed. single: copies the values into the first branch only, with no
+  // batch, undo or announcement (the schematic's junction insertion). True when any changed.
+  bool ApplyTemplateToBranches(std::int32_t templateId, const std::vector<std::int32_t>& branches,
+                               bool single);
+
+ private:
+  // Message 949 and true when the model holds MAX_TEMPLATES templates.
+  bool TemplateLimitReached();
+  // A template just added: CHANGE_TEMPLATE_ADDED and its undo action (the template, its row).
+  void RecordTemplateAdded(std::int32_t templateId);
+  // Runs the template dialog on a template; whether OK changed it (false after Cancel: *ok).
+  bool RunTemplateDialog(std::int32_t templateId, bool* ok);
+
   // ==== Fans, fixed quantities and fan curves (doc_fans.cpp, doc_fan_curves.cpp) ==============
   // A fan or fixed quantity sits on a branch whose [Flag] marks it (BRANCH_FLAG_FAN,
   // BRANCH_FLAG_FIXED_QUANTITY and, for a fixed quantity with the IR option,
@@ -521,15 +596,90 @@ class CGalvwinDoc : public CDocumentBase, public ISolverCallback {
   // the row is on that branch already.
   bool MoveFanToBranch(std::int32_t fanId, std::int32_t branchId);
   bool MoveFixedQToBranch(std::int32_t fixedQId, std::int32_t branchId);
-  // Deletes the fan, its curve first (DeleteFanCurve), and clears the branch's fan bit; undo
-  // action 10022 (first id the branch). False when the fan or its curve cannot be deleted.
+
+  // Forwarders of the fan table (no batch). GetFanIDs renumbers [Row] 1..n on the way.
+  long GetFanCount();
+  bool GetFanIDs(std::vector<std::int32_t>& ids);
+  std::int32_t GetFanBranchID(std::int32_t fanId);  // -1 for ids below 1
+  std::int32_t GetFanCurveID(std::int32_t fanId);
+  std::int32_t GetFanStatus(std::int32_t fanId);
+  bool FormatFanRow(std::int32_t fanId, std::array<std::string, 7>& texts);
+  bool GetFanCurveNames(std::int32_t curveId, std::string& name, std::string& setting,
+                        std::string& comments);
+
+  // A new fan on the branch: the branch's fan bit, CHANGE_FAN_ADDED. No undo of its own (the
+  // caller's recording takes it). -1 after message 807 when the model holds MAX_FANS fans.
+  std::int32_t AddFan(std::int32_t branchId);
+  // The junction dialog that picks a branch for a new fan or fixed quantity, with that caption;
+  // from and to preset when preset, else the dialog's own. The branch with those junctions
+  // (from and to given back), -1 after Cancel or a refusal shown (802 no such branch, 803 it has
+  // a fan, 804 a fixed quantity), -2 when the dialog's option (shown only with showOption) was
+  // chosen.
+  std::int32_t AddFanDialog(std::int32_t& from, std::int32_t& to, unsigned captionId,
+                            bool showOption, bool preset);
+  // The Add Fan command on a branch (or, with -1, on the branch the junction dialog picks): the
+  // fan data dialog with its curve editor, then the fan row, the branch's bit and the curve
+  // drawn in the editor, as one undo action. The new fan, or -1 (limit, refusal, Cancel).
+  std::int32_t AddFanWithDialog(std::int32_t branchId);
+  // The fan data dialog on a fan: OK stores the fan and its edited curve as one undo action;
+  // junctions that name another free branch move the fan there (a refused move is shown and
+  // the fan stays). The dialog's delete button deletes the fan. True when anything changed.
+  bool EditFanData(std::int32_t fanId);
+  // Deletes a fan with its curve (header and point table), clearing the branch's fan bit, as
+  // one undo action. False when there is no such fan.
   bool DeleteFan(std::int32_t fanId);
-  // Deletes a curve, keeping its header and points for undo (undo action 10035); a fan given
-  // loses the link. False when the curve does not exist.
+  // One grid cell of the fan table, undoable (CHANGE_FAN_DATA). The fan table's answer.
+  int SetFanCellText(std::string_view column, std::int32_t fanId, std::string_view text);
+
+  // Fan curves. AssignFanCurve gives the fan (or nothing, -1) a new empty curve; -1 when the
+  // header or its point table could not be made (nothing is left of either). DeleteFanCurve
+  // removes a curve and unlinks the fan given, keeping header and points for undo.
+  std::int32_t AssignFanCurve(std::int32_t fanId);
   bool DeleteFanCurve(std::int32_t curveId, std::int32_t fanId);
-  // Deletes the fixed quantity and clears the branch's bits 2 and 4; undo action 10025 (first
-  // id the branch). False when it does not exist.
+  // Applies what the curve editor reported after it closed: FAN_CURVE_EDITED stores its header
+  // and points into the curve (a new one, assigned to the fan, when curveId is below 1: curveId
+  // then names it), FAN_CURVE_DELETED deletes the curve (its answer). False when the curve to
+  // store into is missing or could not be made.
+  bool ReplaceFanCurve(std::int32_t fanId, std::int32_t& curveId, FanCurveDialogData& dialog);
+  // The curve editor on a fan without a curve; its OK makes the curve and stores the fan counts,
+  // one undo action. The new curve, or -1.
+  std::int32_t EditFanCurveOfFan(std::int32_t fanId);
+  // The curve editor on a fan's curve, with the fan's counts and last operating point; OK (or
+  // the editor's delete) stores curve and counts as one undo action. False after Cancel.
+  bool EditFanResultCurve(std::int32_t curveId, std::int32_t fanId);
+  // The curve command of the fan views: one of the two above.
+  bool EditFanCurves(std::int32_t fanId);
+
+  // The element a branch without one gets (BranchElementChoice, 0 after Cancel).
+  int AskFanOrFixedQ();
+  // Double click on a branch: edits its fan or fixed quantity, or offers to add one. False after
+  // message 801 for a branch that does not join two junctions.
+  bool EditFanOrFixedQ(std::int32_t branchId);
+
+  // Fixed quantities. AddFixedQToBranch: a new row, the branch's bits (2, and 4 with the IR
+  // option), CHANGE_FIXEDQ_ADDED; no undo of its own.
+  std::int32_t AddFixedQToBranch(std::int32_t branchId, int irOption);
+  // The Add Fixed Quantity command, as AddFanWithDialog with the fixed-quantity dialog.
+  std::int32_t AddFixedQWithDialog(std::int32_t branchId);
+  // The fixed-quantity dialog on a row: OK stores what changed (the branch's IR bit follows,
+  // other junctions move the row as for a fan) as one undo action and answers whether anything
+  // changed; its delete button deletes the row (the deletion's answer); Cancel 0.
+  int EditFixedQ(std::int32_t fixedQId);
+  // One grid cell, undoable; an edit of the IR option sets or clears the branch's IR bit.
+  int SetFixedQCellText(std::string_view column, std::int32_t fixedQId, std::string_view text);
+  // Deletes the row, clearing the branch's bits, as one undo action.
   bool DeleteFixedQ(std::int32_t fixedQId);
+
+  // The value the schematic writes beside a branch with a fan or fixed quantity: "(value)" of
+  // the fire run's fan pressure where the fire output has one for the branch, else of the last
+  // run's fan pressure, booster pressure or regulator resistance, with the column's decimals
+  // (an empty text when the catalogue has no such column). False, with "(0.000)", for a branch
+  // with none of these.
+  bool FormatFanOrFixedQValue(std::int32_t branchId, std::string& text);
+  // The fans of the last fire run, and the fire run's pressure of the fan on a branch (by the
+  // branch's junctions, in the model's units); false when the fire run reported none there.
+  CSorvaFanDataSet* GetSorvaFanDataSet();
+  bool GetFireFanPressure(std::int32_t branchId, double& pressure);
 
   // Fan-curve point tables. CreateFanCurvePointTable creates an empty point table (false after
   // a message: a refused name, a table of that name exists ...). UpgradePointTable adds
@@ -570,6 +720,23 @@ class CGalvwinDoc : public CDocumentBase, public ISolverCallback {
 
  private:
   std::unique_ptr<CFanCurvePointTableSet> OpenCurvePoints(std::int32_t curveId);
+  // The fan's curve when its header exists; -1 for none (a link to a missing curve counts as
+  // none).
+  std::int32_t ExistingFanCurve(std::int32_t fanId);
+  // The curve editor filled for a curve (or for a new one: the unit system's density and
+  // frequency).
+  void PrepareFanCurveDlg(std::int32_t curveId, FanCurveDialogData& dialog);
+  // The branch that a dialog's junctions name for an element on branchId: branchId itself when
+  // they are its ends, else the branch from `from` to `to` when it carries neither a fan nor a
+  // fixed quantity; -1 after the refusal was shown (802, 803, 804).
+  std::int32_t BranchOfDialogJunctions(std::int32_t branchId, std::int32_t from, std::int32_t to);
+  // Shows 803 or 804 and answers true when the branch already carries a fan or fixed quantity.
+  bool RefuseTakenBranch(std::int32_t branchId);
+  // The curve editor's fan counts into the fan, logged into an element of its own (the fan as
+  // its first id) when they changed.
+  void StoreFanCounts(std::int32_t fanId, const FanCurveDialogData& dialog);
+  // Fills and runs the fan data dialog; the dialog's answer.
+  int RunFanDataDialog(std::int32_t fanId, FanDataDialogSession& session);
 
   // ==== Labels, groups and column layouts (doc_labels_groups.cpp) =============================
  public:
@@ -578,6 +745,35 @@ class CGalvwinDoc : public CDocumentBase, public ISolverCallback {
   CColumnDataSet* GetColumnDataSet();
   // The active group: the group marked [IsDefault]; -1 when none is.
   std::int32_t GetActiveGroupID();
+
+  // Labels of the schematic. Adding, editing and deleting are one undo action each (the label
+  // kept whole in the element); moving and choosing a font are not undoable but mark the model
+  // modified. AddLabel: the new id, -1 after Cancel. EditLabel: 1 stored, 0 cancelled, -1 no
+  // such label. DeleteLabel: 1, 0 no such label. MoveLabel (mode 1 while dragging, 2 at the
+  // drop, which tells the views): 1 when the position changed.
+  std::int32_t AddLabel(int x, int y, int view);
+  int EditLabel(std::int32_t labelId);
+  int DeleteLabel(std::int32_t labelId);
+  int MoveLabel(std::int32_t labelId, int x, int y, int mode);
+  int GetLabelStart(std::int32_t labelId, int& x, int& y);
+  // The font dialog on a label's font (labelId below 1: the default label font, made when the
+  // model has none). The font size is stored in points whatever the screen's resolution
+  // (pixelsPerInch). 1 when a font was stored; 0 after Cancel or for a missing label.
+  int ChooseLabelFont(std::int32_t labelId, int pixelsPerInch);
+
+  // Groups. OnGroups: the groups dialog (command 32966); a stored change refreshes the grids'
+  // lists, records CHANGE_GROUPS and re-filters the views (HINT_LEVEL_FILTER), as does a change
+  // of the active group alone. SetActiveGroup: the group at that position (number order)
+  // becomes the active one: 1 changed, 0 already active, -1 past the last (the first group
+  // then); not undoable.
+  void OnGroups();
+  int SetActiveGroup(int index);
+  bool IsDefaultGroupActive();
+  int GetGroupDefaultZ(std::int32_t groupId, double& z);
+  int FillGroupList(std::vector<std::string>& entries, int& activeIndex);
+  int FillGroupNames(std::vector<std::string>& names);
+  int GetGroupStatusMap(std::unordered_map<std::int32_t, std::uint8_t>& map);
+
 
   // ==== Model information, branch codes and page setup (doc_choice_lists.cpp) ==================
   // The lists the branch, template and junction tables keep for their grids come from the
@@ -596,6 +792,24 @@ class CGalvwinDoc : public CDocumentBase, public ISolverCallback {
   // change of the groups (CHANGE_GROUPS, the document marked modified). A push that finds
   // nothing to give changes nothing.
   void UpdateChoiceLists();
+
+  // The Branch Codes command (32899, also offered by the branch and template grids): the
+  // dialog over the eight codes; a stored change pushes the code lists again and records
+  // CHANGE_BRANCH_CODES (the model modified, the results as they were). Not undoable.
+  void OnBranchCodes();
+  // The codes' numbers and colours by their order (the schematic's branch colours); 1.
+  int LoadBranchCodeColors(std::array<std::uint8_t, 8>& codes, std::array<std::uint8_t, 8>& colors);
+  std::string GetBranchCodeName(std::uint8_t code);
+
+  // The model-information view: its fields filled from [ModelInfo] with the record counts of
+  // the branch, fan, junction, fixed-quantity and execution-error tables (1), and its edits
+  // stored as one undo action (CHANGE_MODEL_INFO). Another unit system converts the model into
+  // it (ConvertUnits, in the same action). A change of the air density, the reference junction,
+  // the fan efficiency, the cost of power or the unit system makes the results stale and
+  // recomputes every branch's shock resistance with the model's density (each branch's change
+  // kept for undo). False when nothing changed (nothing recorded).
+  int GetModelSummary(ModelInfoFields& view);
+  bool ChangeModelInfo(const ModelInfoFields& view);
 
   // ==== The table views' column layouts and page setups (doc_view_settings.cpp) ===============
   // Each table view keeps its column layout ([ColumnData]) and its page setup ([PageSetupData])
@@ -621,6 +835,10 @@ class CGalvwinDoc : public CDocumentBase, public ISolverCallback {
   // document marked modified. The store's answer; 0 after Cancel; -1 when the row can be
   // neither found nor added.
   int DoPageSetup(std::string_view view, bool showLineOptions, bool showFontOptions);
+  // The printer list of the dialog starts at the table printer (m_strGridPrinterName); choosing
+  // another one stores it there and in the setting "OGDefaultPrinter" and makes it the system's
+  // default printer. GetGridPrinterName: the system printer the views restore after printing.
+  std::string GetGridPrinterName() const;
 
   // ==== Value libraries and colour ranges (doc_libraries.cpp) ==================================
  public:
@@ -787,6 +1005,9 @@ class CGalvwinDoc : public CDocumentBase, public ISolverCallback {
   int GetUndoDepth() const { return m_nUndoDepth; }
   // The action being recorded, or null.
   CKTRUndoAction* GetRecordedUndoAction() { return m_pRecordedUndo.get(); }
+  // The action being recorded when the caller's recording is the outermost one, else null: an
+  // operation names its own action's rows, never those of an action it was called inside.
+  CKTRUndoAction* GetOwnUndoAction() { return m_nUndoDepth == 1 ? m_pRecordedUndo.get() : nullptr; }
   // Adds an element to the action being recorded and answers it; without a recording the element
   // is discarded and the answer is null.
   CKTRElement* AddUndoElement(std::unique_ptr<CKTRElement> element);

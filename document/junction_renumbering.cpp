@@ -38,7 +38,9 @@ void JunctionRenumbering::RenameKey(UndoKeyTable table, std::int32_t oldKey, std
       Rename(fixedQs, oldKey, newKey);
       break;
     case UndoKeyTable::kCurve:
-      break;
+    case UndoKeyTable::kTemplate:
+    case UndoKeyTable::kLabel:
+      break;  // no junction ends
   }
 }
 

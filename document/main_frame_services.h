@@ -5,6 +5,7 @@
 // on, no catalogue entries, every prompt cancelled). Tests install recording fakes.
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace galv {
 
@@ -41,6 +42,10 @@ class IMainFrameServices {
 
   // The name of the system's default printer; false when the system has none (or no printing).
   virtual bool GetDefaultPrinterName(std::string& name) { return false; }
+  // The printers known to the system (local and connected), by name in the system's order.
+  virtual std::vector<std::string> GetPrinterNames() { return {}; }
+  // Makes the printer the system's default printer; false when it could not.
+  virtual bool SetDefaultPrinter(const std::string& name) { return false; }
 };
 
 // The installed services (the neutral ones until the UI installs its own).

@@ -32,5 +32,10 @@ inline constexpr unsigned IDS_RUN_START_QUANTITY = 39603;
 inline constexpr unsigned IDS_RUN_FAN_PRESSURE = 39604;
 inline constexpr unsigned IDS_RUN_FANS_IN_PARALLEL = 39605;
 inline constexpr unsigned IDS_RUN_FAN_CURVE = 39606;
+// What the status bar says while a run goes on, and after it ("%1" the iterations).
+inline constexpr unsigned IDS_RUN_LOADING = 39621;
+inline constexpr unsigned IDS_RUN_SOLVING = 39622;
+inline constexpr unsigned IDS_RUN_WRITING = 39623;
+inline constexpr unsigned IDS_RUN_DONE = 39624;
 
 }  // namespace galv

@@ -37,6 +37,8 @@ constexpr UndoKeyTable kBranch = UndoKeyTable::kBranch;
 constexpr UndoKeyTable kFan = UndoKeyTable::kFan;
 constexpr UndoKeyTable kFixedQ = UndoKeyTable::kFixedQ;
 constexpr UndoKeyTable kCurve = UndoKeyTable::kCurve;
+constexpr UndoKeyTable kTemplate = UndoKeyTable::kTemplate;
+constexpr UndoKeyTable kLabel = UndoKeyTable::kLabel;
 constexpr ColumnKey kBranchColumn{"BranchID", kBranch};
 constexpr ColumnKey kCurveColumn{"FanCurveID", kCurve};
 
@@ -57,6 +59,12 @@ const KindKeys kKindKeys[] = {
     {CHANGE_FIXEDQ_DATA, IdKey{kFixedQ, 1}, {}, {kBranchColumn}},
     {CHANGE_FIXEDQ_DELETED, IdKey{kFixedQ, 0}, IdKey{kBranch, 1}, {kBranchColumn}},
     {CHANGE_FIXEDQ_ADDED, IdKey{kFixedQ, 0}, IdKey{kBranch, 1}, {kBranchColumn}},
+    {CHANGE_TEMPLATE_ADDED, IdKey{kTemplate, 1}, {}, {}},
+    {CHANGE_TEMPLATE_DELETED, IdKey{kTemplate, 1}, {}, {}},
+    {CHANGE_TEMPLATE_DATA, IdKey{kTemplate, 1}, {}, {}},
+    {CHANGE_LABEL_ADDED, IdKey{kLabel, 1}, {}, {}},
+    {CHANGE_LABEL_DATA, IdKey{kLabel, 1}, {}, {}},
+    {CHANGE_LABEL_DELETED, IdKey{kLabel, 1}, {}, {}},
 };
 
 const KindKeys* KeysOf(int kind) {

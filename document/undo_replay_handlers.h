@@ -21,6 +21,16 @@ void ReplayJunctionDetached(UndoReplay& replay);    // CHANGE_JUNCTION_DETACHED
 void ReplayJunctionData(UndoReplay& replay);        // CHANGE_JUNCTION_DATA
 void ReplayJunctionRenumbered(UndoReplay& replay);  // CHANGE_JUNCTION_RENUMBERED
 
+// Templates (undo_replay_templates.cpp).
+void ReplayTemplateAdded(UndoReplay& replay);    // CHANGE_TEMPLATE_ADDED
+void ReplayTemplateDeleted(UndoReplay& replay);  // CHANGE_TEMPLATE_DELETED
+void ReplayTemplateData(UndoReplay& replay);     // CHANGE_TEMPLATE_DATA
+
+// Labels (undo_replay_labels.cpp).
+void ReplayLabelAdded(UndoReplay& replay);    // CHANGE_LABEL_ADDED
+void ReplayLabelData(UndoReplay& replay);     // CHANGE_LABEL_DATA
+void ReplayLabelDeleted(UndoReplay& replay);  // CHANGE_LABEL_DELETED
+
 // Fans and fan curves (undo_replay_fans.cpp).
 void ReplayFanData(UndoReplay& replay);           // CHANGE_FAN_DATA
 void ReplayFanDeleted(UndoReplay& replay);        // CHANGE_FAN_DELETED

@@ -17,6 +17,9 @@ const UndoReplayEntry kUndoReplayTable[] = {
     {CHANGE_BRANCH_ADDED, &ReplayBranchAdded},
     {CHANGE_BRANCH_DELETED, &ReplayBranchDeleted},
     {CHANGE_BRANCH_DATA, &ReplayBranchData},
+    {CHANGE_TEMPLATE_ADDED, &ReplayTemplateAdded},
+    {CHANGE_TEMPLATE_DELETED, &ReplayTemplateDeleted},
+    {CHANGE_TEMPLATE_DATA, &ReplayTemplateData},
     {CHANGE_JUNCTION_ADDED, &ReplayJunctionAdded},
     {CHANGE_JUNCTION_DELETED, &ReplayJunctionDeleted},
     {CHANGE_JUNCTION_ATTACHED, &ReplayJunctionAttached},
@@ -33,6 +36,9 @@ const UndoReplayEntry kUndoReplayTable[] = {
     {CHANGE_FIXEDQ_DATA, &ReplayFixedQData},
     {CHANGE_FIXEDQ_DELETED, &ReplayFixedQDeleted},
     {CHANGE_FIXEDQ_ADDED, &ReplayFixedQAdded},
+    {CHANGE_LABEL_ADDED, &ReplayLabelAdded},
+    {CHANGE_LABEL_DATA, &ReplayLabelData},
+    {CHANGE_LABEL_DELETED, &ReplayLabelDeleted},
 };
 
 }  // namespace

@@ -37,6 +37,10 @@ const char* TableOfKeys(UndoKeyTable table) {
       return "FixedQData";
     case UndoKeyTable::kCurve:
       return "FanCurveData";
+    case UndoKeyTable::kTemplate:
+      return "BranchTemplateData";
+    case UndoKeyTable::kLabel:
+      return "LabelData";
   }
   return nullptr;
 }

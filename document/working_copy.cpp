@@ -53,7 +53,8 @@ std::filesystem::path MakeWorkingCopy(WorkingFolder& folder, std::string_view na
 }
 
 std::unique_ptr<CDaoDatabase> OpenWorkingDatabase(const std::filesystem::path& path,
-                                                  bool create) {
+                                                  bool create,
+                                                  const std::filesystem::path& shownAs) {
   auto database = std::make_unique<CDaoDatabase>();
   try {
     if (create)
@@ -61,7 +62,16 @@ std::unique_ptr<CDaoDatabase> OpenWorkingDatabase(const std::filesystem::path& p
     else
       database->Open(path, true, false, "");
   } catch (const CDaoException& e) {
-    AfxMessageBox(e.GetErrorMessage(), MB_OK | MB_ICONEXCLAMATION);
+    std::string description = e.GetErrorMessage();
+    if (!shownAs.empty()) {
+      std::error_code ec;
+      const std::filesystem::path absolute = std::filesystem::absolute(path, ec).lexically_normal();
+      for (const std::string& copy : {absolute.string(), path.string()})
+        for (std::size_t at = description.find(copy); !copy.empty() && at != std::string::npos;
+             at = description.find(copy, at + shownAs.string().size()))
+          description.replace(at, copy.size(), shownAs.string());
+    }
+    AfxMessageBox(description, MB_OK | MB_ICONEXCLAMATION);
     return nullptr;
   }
   return database;

@@ -34,8 +34,11 @@ std::filesystem::path MakeWorkingCopy(WorkingFolder& folder, std::string_view na
                                       const WorkingCopyMessages& messages);
 
 // Creates (create) or opens, exclusively and read/write, the database at path. On failure shows
-// the engine's description with the exclamation icon and answers null.
-std::unique_ptr<CDaoDatabase> OpenWorkingDatabase(const std::filesystem::path& path, bool create);
+// the engine's description with the exclamation icon and answers null. A working copy's failure
+// names shownAs (the user's file) where the description names the copy: the user knows the file
+// chosen, never its copy.
+std::unique_ptr<CDaoDatabase> OpenWorkingDatabase(const std::filesystem::path& path, bool create,
+                                                  const std::filesystem::path& shownAs = {});
 
 // Saves the document's open database into target, in these steps:
 //   1. the views are told the database closes (HINT_DATABASE_CLOSING);

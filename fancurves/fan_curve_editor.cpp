@@ -4,6 +4,9 @@
 #include "fancurves/fan_curve_strings.h"
 #include "fancurves/fan_laws.h"
 #include "platform/host/host.h"
+#include "platform/resources/resource_strings.h"
+#include "tableviews/model/column_catalog.h"
+#include "tableviews/model/tableviews_strings.h"
 
 namespace galv {
 
@@ -91,6 +94,37 @@ bool AcceptFanCurveEditor(FanCurveDialogData& dialog) {
 bool ConfirmRemoveFanCurve(FanCurveDialogData& dialog) {
   if (AfxMessageBox(IDS_REMOVE_CURVE_QUESTION, MB_YESNO | MB_ICONQUESTION) != IDYES) return false;
   dialog.changed = FAN_CURVE_DELETED;
+  return true;
+}
+
+std::array<std::string, 6> FanCurveGridHeaders(int units) {
+  std::array<std::string, 6> headers;
+  headers[0] = LoadResString(IDS_POINT_NUMBER_HEADER);
+  headers[1] = GetColumnCaption("Quantity", units);
+  // The pressure's caption without its first word ("Fan"): the grid is the fan's.
+  const std::string pressure = GetColumnCaption("Fan Pressure", units);
+  headers[2] = pressure.size() > 4 ? pressure.substr(4) : pressure;
+  headers[3] = "Efficiency\n(%)";
+  headers[4] = "Motor " + GetColumnCaption("Input Power", units);
+  headers[5] = LoadResString(IDS_COL_DESCRIPTION);
+  return headers;
+}
+
+bool CheckFanCurveCell(const FanCurvePointGrid& grid, std::size_t row, int column,
+                       std::string& text, int units, std::string& message) {
+  message.clear();
+  if (text.empty()) return true;
+  if (column < 0 || column >= FanCurvePointGrid::kColumns) return false;
+  std::string checked = text;
+  if (!ValidateColumnValue(kFanCurveGridColumns[column + 1], checked, units)) {
+    message = checked;
+    return false;
+  }
+  if (column == FanCurvePointGrid::kQuantity && IsDuplicateQuantity(grid, row, checked)) {
+    message = LoadResString(IDS_DUPLICATE_QUANTITY);
+    return false;
+  }
+  text = checked;
   return true;
 }
 

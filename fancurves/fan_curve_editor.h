@@ -8,6 +8,10 @@
 // saved values follow the original ones. In model mode the grid holds the points at the saved
 // density and frequency, and a changed actual value moves them there by the fan laws.
 // Tests: tests/fancurves/fan_curve_editor_test.cpp.
+#include <array>
+#include <cstddef>
+#include <string>
+
 #include "fancurves/fan_curve_dialog_data.h"
 
 namespace galv {
@@ -38,6 +42,21 @@ bool AcceptFanCurveEditor(FanCurveDialogData& dialog);
 // The remove button (model mode): asks IDS_REMOVE_CURVE_QUESTION; Yes sets the change state
 // FAN_CURVE_DELETED (the dialog then closes) and answers true.
 bool ConfirmRemoveFanCurve(FanCurveDialogData& dialog);
+
+// ---- cells of the point grid ---------------------------------------------------------------
+// The grid's column names (column 0 the row numbers, then FanCurvePointGrid's columns), the
+// names the column catalogue knows them by.
+inline constexpr std::array<const char*, 6> kFanCurveGridColumns = {
+    "Point Number", "Quantity", "Fan Pressure", "Efficiency", "Input Power", "Description"};
+// The header texts of the grid's columns for the unit system (three lines at most).
+std::array<std::string, 6> FanCurveGridHeaders(int units);
+// The check of a text typed into cell (row, column) of the grid (row 0-based, column a
+// FanCurvePointGrid::Column): an empty cell is taken as it is (a row without a quantity is no
+// point, so a point is removed by emptying it); otherwise the column catalogue's check for the
+// units, which may rewrite the text into its normal form; a quantity whose text another row
+// already holds is refused with IDS_DUPLICATE_QUANTITY. False with the message to show.
+bool CheckFanCurveCell(const FanCurvePointGrid& grid, std::size_t row, int column,
+                       std::string& text, int units, std::string& message);
 
 // ---- keys in the point grid ----------------------------------------------------------------
 // Grid coordinates: rows 1 to the row count, columns 1 Quantity to 5 Description; column 4

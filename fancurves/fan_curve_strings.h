@@ -17,6 +17,24 @@ inline constexpr unsigned IDS_FANFILE_WORKING_COPY_FAILED = 39211;
 inline constexpr unsigned IDS_FANFILE_SAVE_FAILED = 39212;
 // A database without a table of fan curves was opened as a fan-curve file ("%1": the path).
 inline constexpr unsigned IDS_NOT_A_FAN_CURVE_FILE = 39213;
+// A file that is no database at all was opened as a fan-curve file ("%1": the path).
+inline constexpr unsigned IDS_NOT_A_FAN_CURVE_DATABASE = 39217;
+
+// ---- the fan-curve file view ------------------------------------------------------------------
+// Follows the document's title in the caption of the view's frame.
+inline constexpr unsigned IDS_FANFILE_VIEW_CAPTION = 799;
+// The printed catalogue: the page header's right text; a curve's lines ("%1": its number, its
+// name, its setting, its number of points) and the caption before its comments; the heading of
+// the pressure column; the footer's time (a strftime format) and its page ("%1" of "%2").
+inline constexpr unsigned IDS_PRINT_FAN_CURVES = 914;
+inline constexpr unsigned IDS_PRINT_CURVE_NUMBER = 913;
+inline constexpr unsigned IDS_PRINT_FAN_NAME = 910;
+inline constexpr unsigned IDS_PRINT_FAN_SETTING = 911;
+inline constexpr unsigned IDS_PRINT_COMMENTS = 897;
+inline constexpr unsigned IDS_PRINT_POINT_COUNT = 912;
+inline constexpr unsigned IDS_PRINT_PRESSURE_HEADING = 568;
+inline constexpr unsigned IDS_PRINT_TIME_FORMAT = 901;
+inline constexpr unsigned IDS_PRINT_PAGE_OF = 902;
 
 // ---- legacy archives ---------------------------------------------------------------------------
 // The older fan database chosen cannot be opened ("%1": the path).
@@ -49,6 +67,12 @@ inline constexpr unsigned IDS_FAN_FILE_HAS_NO_CURVES = 873;
 inline constexpr unsigned IDS_UNITS_DIFFER = 874;
 
 // ---- the curve editor --------------------------------------------------------------------------
+// The header of the point grid's row numbers.
+inline constexpr unsigned IDS_POINT_NUMBER_HEADER = 540;
+// The title of the file dialog of the exchange with fan-curve files, and the caption of the
+// curve selection dialog when it saves.
+inline constexpr unsigned IDS_FAN_FILE_DIALOG_TITLE = 871;
+inline constexpr unsigned IDS_SAVE_CURVE_CAPTION = 876;
 // Removing the fan's curve (Yes/No).
 inline constexpr unsigned IDS_REMOVE_CURVE_QUESTION = 814;
 // A quantity typed into the grid is already another point's (also: a grid stored with two

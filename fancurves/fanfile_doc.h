@@ -54,8 +54,10 @@ class CFanfileDoc : public CDocumentBase {
   // Opens a fan-curve file through a working copy; the endings are compared as they are
   // written: ".fan" imports a legacy archive into a new, untitled file; anything but ".fdb"
   // is refused with IDS_FILE_TYPE_UNKNOWN; a file that cannot be opened for reading and writing
-  // with IDS_FILE_OPEN_FAILED and the system's reason; a database without a curve table with
-  // IDS_NOT_A_FAN_CURVE_FILE. Then the unit system is read ("Units", added with the current
+  // with IDS_FILE_OPEN_FAILED and the system's reason; a file that is no database (an older fan
+  // database shares the ending) with IDS_NOT_A_FAN_CURVE_DATABASE; a database without a curve
+  // table with IDS_NOT_A_FAN_CURVE_FILE; a damaged one with the engine's description. Every
+  // message names the file, never its working copy. Then the unit system is read ("Units", added with the current
   // one when missing), the curve table is upgraded (which does not mark the document) and the
   // path becomes the document's. Unmodified afterwards.
   bool OnOpenDocument(const std::filesystem::path& path);
@@ -81,8 +83,10 @@ class CFanfileDoc : public CDocumentBase {
   // document is then modified. False after a message, with no database and no file left.
   bool CreateDatabase(const std::filesystem::path& path);
   // Creates (create) or opens exclusively the database at path, closing the one open before.
-  // False after the engine's description.
-  bool OpenDatabase(const std::filesystem::path& path, bool create);
+  // False after the engine's description, which names shownAs in place of path when given (the
+  // user's file in place of its working copy).
+  bool OpenDatabase(const std::filesystem::path& path, bool create,
+                    const std::filesystem::path& shownAs = {});
   // Drops both recordsets, then closes the database.
   void CloseDatabase();
   CDaoDatabase* GetDatabase() const { return m_pDatabase.get(); }

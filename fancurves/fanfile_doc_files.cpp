@@ -10,6 +10,7 @@
 #include "document/document_strings.h"
 #include "document/format_string.h"
 #include "document/main_frame_services.h"
+#include "document/schema/model_file_check.h"
 #include "document/schema/model_tables.h"
 #include "document/schema/table_helpers.h"
 #include "document/select_units_dialog.h"
@@ -52,6 +53,12 @@ bool CheckReadWrite(const std::filesystem::path& path) {
   return false;
 }
 
+// A file that is no fan-curve file: the message names it.
+void RefuseFile(unsigned id, const std::filesystem::path& path) {
+  Host().MessageBox(FormatString1(LoadResString(id), path.string()), MB_OK | MB_ICONEXCLAMATION,
+                    id);
+}
+
 }  // namespace
 
 // ---- working copy and database ------------------------------------------------------------------
@@ -62,9 +69,10 @@ bool CFanfileDoc::CreateTempFile(const std::filesystem::path& source, bool copyS
   return !m_workingCopyPath.empty();
 }
 
-bool CFanfileDoc::OpenDatabase(const std::filesystem::path& path, bool create) {
+bool CFanfileDoc::OpenDatabase(const std::filesystem::path& path, bool create,
+                               const std::filesystem::path& shownAs) {
   CloseDatabase();
-  m_pDatabase = OpenWorkingDatabase(path, create);
+  m_pDatabase = OpenWorkingDatabase(path, create, shownAs);
   return m_pDatabase != nullptr;
 }
 
@@ -119,15 +127,17 @@ bool CFanfileDoc::OnOpenDocument(const std::filesystem::path& path) {
     return false;
   }
   if (!CheckReadWrite(path)) return false;
+  if (!HasDatabaseHeader(path)) {
+    RefuseFile(IDS_NOT_A_FAN_CURVE_DATABASE, path);
+    return false;
+  }
   if (!CreateTempFile(path, true)) return false;
-  if (!OpenDatabase(m_workingCopyPath, false)) {
+  if (!OpenDatabase(m_workingCopyPath, false, path)) {
     DiscardWorkingCopy();
     return false;
   }
   if (!TableExists(*m_pDatabase, "FanCurveData")) {
-    const unsigned id = IDS_NOT_A_FAN_CURVE_FILE;
-    Host().MessageBox(FormatString1(LoadResString(id), path.string()),
-                      MB_OK | MB_ICONEXCLAMATION, id);
+    RefuseFile(IDS_NOT_A_FAN_CURVE_FILE, path);
     DiscardWorkingCopy();
     return false;
   }

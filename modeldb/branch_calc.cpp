@@ -9,6 +9,7 @@
 #include "modeldb/branch_input_data_set.h"
 #include "modeldb/branch_resistance.h"
 #include "modeldb/column_names.h"
+#include "modeldb/field_text.h"
 
 namespace galv {
 
@@ -158,6 +159,26 @@ bool CBranchInputDataSet::CalcShockResistance(int units, double airDensity) {
   if (!shock) return false;
   m_dShockResistance = *shock;
   return true;
+}
+
+bool CBranchInputDataSet::RecalcShockResistanceLogged(std::int32_t id, double airDensity,
+                                                      int units, FieldValueLists& log) {
+  if (!FindBranch(id)) return false;
+  const Derived before = CurrentDerived();
+  const double oldShock = m_dShockResistance;
+  Edit();
+  // An airway without a cross-section has no shock loss.
+  m_dShockResistance =
+      ShockResistance(m_dShockLossFactor, airDensity, m_dArea, units).value_or(0.0);
+  CalcResistance(units);
+  const bool changed = m_dShockResistance != oldShock ||
+                       CurrentDerived().calculatedResistance != before.calculatedResistance ||
+                       CurrentDerived().area != before.area ||
+                       CurrentDerived().perimeter != before.perimeter;
+  if (m_dShockResistance != oldShock)
+    log.Append("Shock Resistance", LogText(oldShock), LogText(m_dShockResistance));
+  LogDerivedChanges(before, log);
+  return FinishEdit(changed);
 }
 
 }  // namespace galv

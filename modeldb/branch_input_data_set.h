@@ -21,6 +21,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "modeldb/airway_geometry.h"
@@ -137,6 +138,10 @@ class CBranchInputDataSet : public CModelRecordset {
   int GetUsedGroupIDs(std::vector<std::int32_t>& ids);
   // Every branch id in [Row] order. 1; 0 when the set cannot be requeried (ids untouched).
   int GetBranchIDsByRow(std::vector<std::int32_t>& ids);
+  // The [GroupID] of every branch by its id, and the ids of the branches marked [Excluded]
+  // (the filters of the branch tables). 1; 0 when the set cannot be requeried (emptied).
+  int GetGroupIDsByBranch(std::unordered_map<std::int32_t, std::int32_t>& groups);
+  int GetExcludedBranchIDs(std::unordered_set<std::int32_t>& ids);
   // The branches with an end at the junction (in the set's order, each once), through the
   // index on the ends. Answers how many.
   int GetBranchIDsAtJunction(std::int32_t junction, std::vector<std::int32_t>& ids);
@@ -211,6 +216,11 @@ class CBranchInputDataSet : public CModelRecordset {
   // [Shock Resistance] from [Shock Loss Factor], the air density and [Area]; false (nothing
   // assigned) when the area is not above 0.
   bool CalcShockResistance(int units, double airDensity);
+  // The branch's shock resistance from an air density ([Shock Loss Factor] and [Area]; 0 for an
+  // area not above 0), stored with the resistance recomputed, each changed value logged. True
+  // when the branch changed; false when it did not or is not found.
+  bool RecalcShockResistanceLogged(std::int32_t id, double airDensity, int units,
+                                   FieldValueLists& log);
 
   // ==== Edits by column name ===================================================================
   // Stores a cell text. -1 not found; 0 the value is already stored, the column is unknown or

@@ -86,4 +86,23 @@ int CBranchInputDataSet::GetBranchIDsByRow(std::vector<std::int32_t>& ids) {
   return 1;
 }
 
+int CBranchInputDataSet::GetGroupIDsByBranch(
+    std::unordered_map<std::int32_t, std::int32_t>& groups) {
+  groups.clear();
+  if (IsEmptySet()) return 1;
+  if (!Rescan()) return 0;
+  ForEachRecord([&] { groups.emplace(m_nBranchID, m_nGroupID); });
+  return 1;
+}
+
+int CBranchInputDataSet::GetExcludedBranchIDs(std::unordered_set<std::int32_t>& ids) {
+  ids.clear();
+  if (IsEmptySet()) return 1;
+  if (!Rescan()) return 0;
+  ForEachRecord([&] {
+    if (m_byExcluded == 1) ids.insert(m_nBranchID);
+  });
+  return 1;
+}
+
 }  // namespace galv

@@ -6,6 +6,10 @@
 
 namespace galv {
 
+// The dialog's resource id, and its answer after the user confirmed deleting the row.
+inline constexpr unsigned IDD_FIXED_QUANTITY = 131;
+inline constexpr int kFixedQDialogDeleted = 1010;
+
 struct FixedQDialogData {
   // Edited by the user.
   int irOption = 0;  // the IR option: nonzero when set

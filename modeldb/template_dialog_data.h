@@ -8,6 +8,9 @@
 
 namespace galv {
 
+// The dialog's resource id for the dialog seam.
+inline constexpr unsigned IDD_TEMPLATE_DATA = 1982;
+
 struct CTemplateDataDlgData {
   // Set by the document before the dialog runs.
   int units = 0;  // 1 metric, 0 imperial

@@ -122,6 +122,28 @@ const char* const kRun[] = {
     "....G...........",
     "................"};
 
+const char* const kRecalc[] = {
+    "16 16 3 1",
+    ". c None",
+    "G c #20A020",
+    "d c #404040",
+    "................",
+    "................",
+    ".....GGGGGG.....",
+    "....G......G....",
+    "....G......G....",
+    "...G.....GGGGG..",
+    "...G......GGG...",
+    "...........G....",
+    "................",
+    "....d...d...d...",
+    "...dd...d...d...",
+    "dddd.d.d.d.d.ddd",
+    "......d...d.....",
+    "......d...d.....",
+    "................",
+    "................"};
+
 const char* const kUndo[] = {
     "16 16 2 1",
     ". c None",
@@ -1335,6 +1357,7 @@ const BitmapEntry kOpenEntry({ID_FILE_OPEN}, kOpen);
 const BitmapEntry kSaveEntry({ID_FILE_SAVE}, kSave);
 const BitmapEntry kPrintEntry({ID_FILE_PRINT}, kPrint);
 const BitmapEntry kRunEntry({ID_EXECUTE_SIMULATION}, kRun);
+const BitmapEntry kRecalcEntry({ID_RECALC_RESISTANCES}, kRecalc);
 const BitmapEntry kUndoEntry({ID_EDIT_UNDO}, kUndo);
 const BitmapEntry kRedoEntry({ID_EDIT_REDO}, kRedo);
 const BitmapEntry kAboutEntry({ID_APP_ABOUT}, kAbout);

@@ -183,6 +183,8 @@ inline constexpr unsigned ID_EDIT_BRANCH_DATA = 33172;
 inline constexpr unsigned ID_FAN_CURVE_ADD = 32993;
 inline constexpr unsigned ID_FAN_CURVE_EDIT = 32995;
 inline constexpr unsigned ID_FAN_CURVE_DELETE = 32997;
+// The fan-curve file: the curves of an older fan database appended.
+inline constexpr unsigned ID_IMPORT_FAN_DATABASE = 33010;
 
 // ---- Commands of the schematic and the three-dimensional view -----------------------------------
 inline constexpr unsigned ID_AXIS_PLAN = 32928;

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "document/select_units_dialog.h"
+#include "resources/layout_pieces.h"
 #include "resources/menu_builder.h"
 
 namespace galvres {
@@ -71,17 +72,9 @@ const LayoutEntry kAboutBox(IDD_ABOUTBOX, R"(<?xml version="1.0" encoding="UTF-8
 )");
 
 // The units question of a new model or fan-curve file.
-const LayoutEntry kSelectUnits(IDD_SELECT_UNITS, R"(<?xml version="1.0" encoding="UTF-8"?>
-<resource xmlns="http://www.wxwidgets.org/wxxrc" version="2.5.3.0">
-  <object class="wxDialog" name="119">
-    <title>Units</title>
-    <style>wxDEFAULT_DIALOG_STYLE</style>
-    <object class="wxBoxSizer">
-      <orient>wxVERTICAL</orient>
-      <object class="sizeritem">
-        <flag>wxALL|wxEXPAND</flag>
-        <border>12</border>
-        <object class="wxRadioBox" name="c1212">
+const std::string kSelectUnitsText = xrc::Dialog(
+    IDD_SELECT_UNITS, "Units",
+    xrc::Item(R"(<object class="wxRadioBox" name="c1212">
           <label>Units of the new file</label>
           <content>
             <item>Imperial (ft, kcfm, in. w.g.)</item>
@@ -89,24 +82,11 @@ const LayoutEntry kSelectUnits(IDD_SELECT_UNITS, R"(<?xml version="1.0" encoding
           </content>
           <dimension>1</dimension>
           <style>wxRA_SPECIFY_COLS</style>
-        </object>
-      </object>
-      <object class="sizeritem">
-        <flag>wxLEFT|wxRIGHT|wxBOTTOM|wxALIGN_RIGHT</flag>
-        <border>12</border>
-        <object class="wxStdDialogButtonSizer">
-          <object class="button">
-            <object class="wxButton" name="wxID_OK"><label>OK</label><default>1</default></object>
-          </object>
-          <object class="button">
-            <object class="wxButton" name="wxID_CANCEL"><label>Cancel</label></object>
-          </object>
-        </object>
-      </object>
-    </object>
-  </object>
-</resource>
-)");
+        </object>)",
+              "wxALL|wxEXPAND", 12) +
+        xrc::OkCancel(),
+    false);
+const LayoutEntry kSelectUnits(IDD_SELECT_UNITS, kSelectUnitsText.c_str());
 
 // The fire-result bars: mode, result kind, junction values and, in time-step mode, the time
 // list with its step buttons. The schematic's bar adds four result-kind buttons, the

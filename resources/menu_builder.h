@@ -6,6 +6,7 @@
 // Popups shared by many menus are functions (menu_popups.h), so that every menu takes the same
 // items and the tables never depend on the order in which the data files load.
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "resources/command_ids.h"
@@ -61,5 +62,10 @@ class LayoutEntry {
  public:
   LayoutEntry(unsigned id, const char* xrc);
 };
+
+// The XRC text of a dialog with that id and title: the sizer items (each an
+// <object class="sizeritem">) one below the other, then OK and Cancel at the right. The text
+// must outlive the LayoutEntry that names it.
+std::string DialogLayout(unsigned id, const std::string& title, const std::string& items);
 
 }  // namespace galvres

@@ -97,8 +97,11 @@ MenuPart GroupModeItems() {
 }
 
 ToolbarPart DocumentButtons() {
-  return Buttons({ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, 0, ID_FILE_PRINT, 0,
-                  ID_EXECUTE_SIMULATION, 0});
+  ToolbarPart buttons = Buttons({ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, 0, ID_FILE_PRINT, 0,
+                                 ID_EXECUTE_SIMULATION});
+  for (const ToolbarPart& more : {CheckButtons({ID_RECALC_RESISTANCES}), ButtonSeparator()})
+    buttons.insert(buttons.end(), more.begin(), more.end());
+  return buttons;
 }
 
 ToolbarPart EditButtons() { return Buttons({ID_EDIT_UNDO, ID_EDIT_REDO, 0}); }

@@ -159,7 +159,7 @@ const ToolbarTable kSorvaContaminantsToolbar(
 // ---- The fan-curve file --------------------------------------------------------------------------
 const MenuTable kFanFileMenu(
     IDR_FANFILETYPE,
-    {FilePopupDocument(), EditPopupUndo(),
+    {FilePopupDocument(Item(ID_IMPORT_FAN_DATABASE, "&Import Fan Database...")), EditPopupUndo(),
      Popup("&View", {Check(ID_VIEW_TOOLBAR, "&Toolbar"), Check(ID_VIEW_STATUS_BAR, "Status &Bar"),
                      Separator(), Item(ID_ZOOM_IN, "Zoom &In"), Item(ID_ZOOM_OUT, "Zoom O&ut"),
                      Item(ID_ZOOM_100, "Zoom &100%")}),

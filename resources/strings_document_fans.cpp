@@ -4,8 +4,14 @@
 
 namespace {
 const galvres::StringEntry kEntries[] = {
+    {galv::IDS_ADD_FAN_CAPTION, "Add Fan"},
+    {galv::IDS_ADD_FIXEDQ_CAPTION, "Add Fixed Quantity"},
+    {galv::IDS_BRANCH_NOT_CONNECTED,
+     "The branch does not join two junctions: give it a From and a To junction first."},
+    {galv::IDS_NO_BRANCH_FROM_TO, "There is no branch from %1 to %2."},
     {galv::IDS_BRANCH_HAS_FAN, "The branch from %1 to %2 already has a fan."},
     {galv::IDS_BRANCH_HAS_FIXEDQ, "The branch from %1 to %2 already has a fixed quantity."},
+    {galv::IDS_TOO_MANY_FANS, "A model can hold at most %1 fans."},
 };
 const galvres::StringTable kTable(kEntries, sizeof kEntries / sizeof kEntries[0]);
 }  // namespace

@@ -18,6 +18,20 @@ const galvres::StringEntry kEntries[] = {
     {IDS_FANFILE_SAVE_FAILED,
      "The fan-curve file could not be saved to %1.\n\n%2\n\nThe file was left as it was."},
     {IDS_NOT_A_FAN_CURVE_FILE, "%1 is not a fan-curve file: it holds no table of fan curves."},
+    {IDS_NOT_A_FAN_CURVE_DATABASE,
+     "%1 is not a fan-curve file. A fan database of the older kind is read into an open "
+     "fan-curve file with Import Fan Database."},
+    // The fan-curve file view and its printed catalogue.
+    {IDS_FANFILE_VIEW_CAPTION, " - Fan Curves"},
+    {IDS_PRINT_FAN_CURVES, "Fan Curve Catalogue"},
+    {IDS_PRINT_CURVE_NUMBER, "Curve %1"},
+    {IDS_PRINT_FAN_NAME, "Fan Name: %1"},
+    {IDS_PRINT_FAN_SETTING, "Fan Setting: %1"},
+    {IDS_PRINT_COMMENTS, "Comments"},
+    {IDS_PRINT_POINT_COUNT, "Number of Points: %1"},
+    {IDS_PRINT_PRESSURE_HEADING, "Fan Pressure"},
+    {IDS_PRINT_TIME_FORMAT, "Printed: %m/%d/%y %H:%M:%S"},
+    {IDS_PRINT_PAGE_OF, "Page %1 of %2"},
     // Legacy archives.
     {IDS_FAN_DATABASE_OPEN_FAILED, "Unable to open file '%1'"},
     {IDS_LEGACY_ARCHIVE_REFUSED, "%1 cannot be read: %2\n\nNothing was imported."},
@@ -51,6 +65,9 @@ const galvres::StringEntry kEntries[] = {
      "The fan-curve file and the curve are in different units. The values will be "
      "converted."},
     // The curve editor.
+    {IDS_POINT_NUMBER_HEADER, "Point\nNumber"},
+    {IDS_FAN_FILE_DIALOG_TITLE, "Fan Curve File"},
+    {IDS_SAVE_CURVE_CAPTION, "Save the Curve into the Fan Curve File"},
     {IDS_REMOVE_CURVE_QUESTION, "Remove the curve of this fan?"},
     {IDS_DUPLICATE_QUANTITY, "Another point of the curve has this quantity."},
     {IDS_FAN_NEEDS_CURVE, "A fan needs a curve: define its curve first."},

@@ -4,6 +4,10 @@
 
 namespace {
 const galvres::StringEntry kEntries[] = {
+    {galv::IDS_RUN_LOADING, "Simulation: loading the network..."},
+    {galv::IDS_RUN_SOLVING, "Simulation: solving the airflow..."},
+    {galv::IDS_RUN_WRITING, "Simulation: writing the results..."},
+    {galv::IDS_RUN_DONE, "Simulation complete after %1 iterations."},
     {galv::IDS_NO_BRANCHES_TO_SIMULATE, "The model has no branches: there is nothing to simulate."},
     {galv::IDS_ERROR_NOT_CONVERGED,
      "The airflow did not settle within %1 iterations; the results are those of the last "

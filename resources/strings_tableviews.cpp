@@ -9,6 +9,7 @@ const galvres::StringEntry kEntries[] = {
     {galv::IDS_VALUE_NOT_AN_INTEGER, "Please enter a whole number."},
     {galv::IDS_INTEGER_OUT_OF_RANGE, "Please enter a whole number between %1 and %2."},
     {galv::IDS_TEXT_TOO_LONG, "Please enter no more than %1 characters."},
+    {galv::IDS_FIND_TEXT_NOT_FOUND, "No cell holds \"%1\"."},
     {galv::IDS_DEPENDENT_FIELD_WITHOUT_BASE,
      "The heat and gas fields can only be applied together with the airway profile. "
      "Please add the airway profile to the active fields."},

@@ -48,26 +48,28 @@ wxPrintDialogData TablePrintJob(CKTRGridView& view) {
 }
 
 GridPrintout::GridPrintout(CKTRGridView& view)
-    : wxPrintout(ToWx(view.GetDoc().GetTitle())), view_(view) {}
+    : wxPrintout(ToWx(view.TableDocument().Document().GetTitle())), view_(view) {}
 
-void GridPrintout::PrepareScale() {
-  wxDC* dc = GetDC();
+PrintoutPage ScalePrintoutPage(wxPrintout& printout, wxDC& dc) {
   int ppiScreenX = 0, ppiScreenY = 0, ppiPrinterX = 0, ppiPrinterY = 0;
-  GetPPIScreen(&ppiScreenX, &ppiScreenY);
-  GetPPIPrinter(&ppiPrinterX, &ppiPrinterY);
+  printout.GetPPIScreen(&ppiScreenX, &ppiScreenY);
+  printout.GetPPIPrinter(&ppiPrinterX, &ppiPrinterY);
   if (ppiScreenX <= 0) ppiScreenX = 96;
   if (ppiPrinterX <= 0) ppiPrinterX = ppiScreenX;
   int pageWidth = 0, pageHeight = 0, width = 0, height = 0;
-  GetPageSizePixels(&pageWidth, &pageHeight);
-  dc->GetSize(&width, &height);
-  // Logical units are screen pixels on paper (a preview draws the page smaller), so that fonts
-  // keep their point sizes.
+  printout.GetPageSizePixels(&pageWidth, &pageHeight);
+  dc.GetSize(&width, &height);
   const double scale = static_cast<double>(ppiPrinterX) / ppiScreenX *
                        (pageWidth > 0 ? static_cast<double>(width) / pageWidth : 1.0);
-  dc->SetUserScale(scale, scale);
-  unitsPerPoint_ = ppiScreenX / 72.0;
-  pageWidth_ = pageWidth * 72.0 / ppiPrinterX;
-  pageHeight_ = pageHeight * 72.0 / ppiPrinterX;
+  dc.SetUserScale(scale, scale);
+  return {ppiScreenX / 72.0, pageWidth * 72.0 / ppiPrinterX, pageHeight * 72.0 / ppiPrinterX};
+}
+
+void GridPrintout::PrepareScale() {
+  const PrintoutPage page = ScalePrintoutPage(*this, *GetDC());
+  unitsPerPoint_ = page.unitsPerPoint;
+  pageWidth_ = page.width;
+  pageHeight_ = page.height;
 }
 
 void GridPrintout::OnPreparePrinting() {

@@ -53,6 +53,21 @@ class GridPrintout : public wxPrintout {
   wxFont font_;
 };
 
+// A printout's page in points: the DC's logical units become screen pixels on paper (a preview
+// draws the page smaller), so that fonts keep their point sizes.
+struct PrintoutPage {
+  double unitsPerPoint = 1.0;  // logical units per point
+  double width = 0.0;          // the whole page, in points
+  double height = 0.0;
+};
+// Sets the DC's scale for the printout's page and answers the page.
+PrintoutPage ScalePrintoutPage(wxPrintout& printout, wxDC& dc);
+
+// A print preview of two printouts (the one shown, the one the preview prints from) in a frame
+// of its own above owner; nothing when the printer cannot preview.
+void ShowPrintPreview(wxWindow* owner, wxPrintout* shown, wxPrintout* printed,
+                      wxPrintDialogData& data);
+
 // The print settings of every table print and preview (paper, printer, orientation).
 wxPrintData& TablePrintData();
 

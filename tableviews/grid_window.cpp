@@ -43,6 +43,11 @@ GridKey KeyOf(int code) {
     case WXK_NUMPAD_END: return GridKey::kEnd;
     case WXK_DELETE:
     case WXK_NUMPAD_DELETE: return GridKey::kDelete;
+    case WXK_F3: return GridKey::kF3;
+    case WXK_NUMPAD1: return GridKey::kNumpad1;
+    case WXK_NUMPAD2: return GridKey::kNumpad2;
+    case WXK_NUMPAD3: return GridKey::kNumpad3;
+    case WXK_NUMPAD4: return GridKey::kNumpad4;
     default: return GridKey::kOther;
   }
 }
@@ -83,6 +88,7 @@ CKTRGridWindow::CKTRGridWindow(wxWindow* parent, CKTRGridView& view)
 
   Bind(wxEVT_KEY_DOWN, &CKTRGridWindow::OnKeyDown, this);
   Bind(wxEVT_GRID_CELL_CHANGING, &CKTRGridWindow::OnCellChanging, this);
+  Bind(wxEVT_GRID_CELL_LEFT_DCLICK, &CKTRGridWindow::OnCellDoubleClick, this);
   Bind(wxEVT_GRID_COL_SIZE, &CKTRGridWindow::OnColumnSize, this);
   Bind(wxEVT_GRID_COL_MOVE, &CKTRGridWindow::OnColumnMove, this);
   Bind(wxEVT_GRID_ROW_MOVE, &CKTRGridWindow::OnRowMove, this);
@@ -187,6 +193,21 @@ bool CKTRGridWindow::FreezeColumns(int count) {
   return frozen;
 }
 
+void CKTRGridWindow::SetHiddenRows(const std::vector<bool>& hidden) {
+  wxGrid::BeginBatch();
+  const int rows = GetNumberRows();
+  for (int row = 0; row < rows; ++row) {
+    const bool hide = row < static_cast<int>(hidden.size()) && hidden[row];
+    if (hide == IsRowShown(row)) {
+      if (hide)
+        HideRow(row);
+      else
+        ShowRow(row);
+    }
+  }
+  wxGrid::EndBatch();
+}
+
 void CKTRGridWindow::OnSize(wxSizeEvent& event) {
   event.Skip();
   if (pendingFreeze_ > 0 && IsShownOnScreen()) {
@@ -222,6 +243,11 @@ std::vector<GridRange> CKTRGridWindow::GetSelection() const {
     ranges.push_back({block.GetTopRow() + 1, block.GetLeftCol() + 1, block.GetBottomRow() + 1,
                       block.GetRightCol() + 1});
   return ranges;
+}
+
+void CKTRGridWindow::SelectRows(int first, int last) {
+  if (first < 1 || last > GetNumberRows() || first > last || GetNumberCols() == 0) return;
+  SelectBlock(first - 1, 0, last - 1, GetNumberCols() - 1, true);
 }
 
 bool CKTRGridWindow::IsEditing() const { return IsCellEditControlShown(); }
@@ -282,7 +308,10 @@ void CKTRGridWindow::SetClipboardText(const std::string& text) {
 void CKTRGridWindow::OnKeyDown(wxKeyEvent& event) {
   if (event.ControlDown() && !event.AltDown() &&
       (event.GetKeyCode() == 'C' || event.GetKeyCode() == WXK_INSERT)) {
-    view_.OnCommand(cmd::kEditCopy);
+    // The keys copy where the command may.
+    CommandState state;
+    if (!view_.OnUpdateCommand(cmd::kEditCopy, state) || state.enabled)
+      view_.OnCommand(cmd::kEditCopy);
     return;
   }
   unsigned modifiers = 0;
@@ -304,6 +333,13 @@ void CKTRGridWindow::OnCellChanging(wxGridEvent& event) {
   const int col = event.GetCol() + 1;
   const std::string text = event.GetString().ToStdString(wxConvUTF8);
   CallAfter([edit, row, col, text] { edit->CommitClosedEdit(row, col, text); });
+}
+
+void CKTRGridWindow::OnCellDoubleClick(wxGridEvent& event) {
+  if (event.GetRow() >= 0 && event.GetCol() >= 0 &&
+      view_.OnCellDoubleClick(event.GetRow() + 1, event.GetCol() + 1))
+    return;
+  event.Skip();
 }
 
 void CKTRGridWindow::OnGridLeftDown(wxMouseEvent& event) {
@@ -331,7 +367,8 @@ void CKTRGridWindow::OnColumnMove(wxGridEvent& event) {
 }
 
 void CKTRGridWindow::OnRowMove(wxGridEvent& event) {
-  const int moved = event.GetRow();
+  // The grid names the dragged row in the event's column (its row is -1).
+  const int moved = event.GetRow() >= 0 ? event.GetRow() : event.GetCol();
   CallAfter([this, moved] {
     const int position = GetRowPos(moved);
     ResetRowPos();
@@ -349,6 +386,10 @@ bool CKTRGridWindow::RunCommand(unsigned id) {
       return true;
     case cmd::kPrintPreview:
       PrintPreview();
+      return true;
+    case cmd::kEditFind:
+    case cmd::kEditReplace:
+      ShowFindDialog(id == cmd::kEditReplace);
       return true;
     default:
       return view_.OnCommand(id);

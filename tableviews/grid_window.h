@@ -3,17 +3,19 @@
 // forwards. Everything the grid kit lacks is here once for every table view: zoom (fonts, row
 // heights and widths scaled together), frozen columns, columns and rows dragged into a new
 // order of the view, a refused value that keeps its editor, keys and commands handed to the
-// view, copying cells, printing and print preview.
+// view, copying cells, finding and replacing, printing and print preview.
 //
 // The view must outlive the window; the window attaches itself to the view as its grid.
 //
 // Cases: tests/ui/grid_window_test.cpp.
 #include <string>
 
+#include <wx/fdrepdlg.h>
 #include <wx/grid.h>
 
 #include "tableviews/model/grid_kit.h"
 
+class wxFindDialogEvent;
 class wxUpdateUIEvent;
 
 namespace galv {
@@ -45,6 +47,7 @@ class CKTRGridWindow : public wxGrid, public IGridKit {
   void SyncColumns() override;
   void ApplyZoom(int percent) override;
   bool FreezeColumns(int count) override;
+  void SetHiddenRows(const std::vector<bool>& hidden) override;
   int CharWidth() const override { return charWidth_; }
   int LineHeight() const override { return lineHeight_; }
   int DefaultColumnWidth() const override { return baseColumnWidth_; }
@@ -53,6 +56,7 @@ class CKTRGridWindow : public wxGrid, public IGridKit {
   void ScrollCellIntoView(int row, int col) override;
   std::vector<GridRange> GetSelection() const override;
   void ClearSelection() override { wxGrid::ClearSelection(); }
+  void SelectRows(int first, int last) override;
   bool IsEditing() const override;
   std::string GetEditText() const override;
   void SetEditText(const std::string& text) override;
@@ -69,6 +73,7 @@ class CKTRGridWindow : public wxGrid, public IGridKit {
  private:
   void OnKeyDown(wxKeyEvent& event);
   void OnCellChanging(wxGridEvent& event);
+  void OnCellDoubleClick(wxGridEvent& event);
   void OnGridLeftDown(wxMouseEvent& event);
   void OnColumnSize(wxGridSizeEvent& event);
   void OnColumnMove(wxGridEvent& event);
@@ -78,6 +83,9 @@ class CKTRGridWindow : public wxGrid, public IGridKit {
   void ApplySizes();
   void Print();
   void PrintPreview();
+  // Find and Replace: one dialog beside the grid at a time, which the view answers.
+  void ShowFindDialog(bool replace);
+  void OnFind(wxFindDialogEvent& event);
 
   CKTRGridView& view_;
   GridTable* table_ = nullptr;  // owned by the grid
@@ -89,6 +97,9 @@ class CKTRGridWindow : public wxGrid, public IGridKit {
   int lineHeight_ = 0;
   int pendingFreeze_ = -1;  // a count asked before the grid had its size
   int beeps_ = 0;
+  wxFindReplaceData findData_{wxFR_DOWN};
+  wxFindReplaceDialog* findDialog_ = nullptr;  // owned by the window system
+  bool findDialogReplaces_ = false;
 };
 
 }  // namespace galv::ui

@@ -28,12 +28,17 @@ void CKTRGridWindow::Print() {
 void CKTRGridWindow::PrintPreview() {
   if (!view_.StoreCurrentCell()) return;
   wxPrintDialogData data = TablePrintJob(view_);
-  auto* preview = new wxPrintPreview(new GridPrintout(view_), new GridPrintout(view_), &data);
+  ShowPrintPreview(this, new GridPrintout(view_), new GridPrintout(view_), data);
+}
+
+void ShowPrintPreview(wxWindow* owner, wxPrintout* shown, wxPrintout* printed,
+                      wxPrintDialogData& data) {
+  auto* preview = new wxPrintPreview(shown, printed, &data);
   if (!preview->IsOk()) {
     delete preview;
     return;
   }
-  auto* frame = new wxPreviewFrame(preview, wxGetTopLevelParent(this), GetName());
+  auto* frame = new wxPreviewFrame(preview, wxGetTopLevelParent(owner), owner->GetName());
   frame->Initialize();
   frame->Show();
 }

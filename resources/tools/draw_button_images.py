@@ -218,6 +218,18 @@ def run_fill(cv):
     cv.poly([(14, 8), (4, 13), (4, 2)], 'd')
 
 
+def recalc(cv):
+    # A resistor's zigzag under a turning arrow: the resistances worked out again.
+    pts = [(0, 11), (3, 11), (4, 9), (6, 13), (8, 9), (10, 13), (12, 9), (13, 11), (15, 11)]
+    for (x0, y0), (x1, y1) in zip(pts, pts[1:]):
+        cv.line(x0, y0, x1, y1, 'd')
+    arc = [(3, 6), (4, 3), (5, 2), (10, 2), (11, 3), (11, 5)]
+    for (x0, y0), (x1, y1) in zip(arc, arc[1:]):
+        cv.line(x0, y0, x1, y1, 'G')
+    for i in range(3):  # the arrow head, pointing down
+        cv.line(11 - 2 + i, 5 + i, 11 + 2 - i, 5 + i, 'G')
+
+
 def about(cv):
     cv.disc(7.5, 7.5, 6.5, 'b', 'n')
     cv.text(6, 5, '?', 'w')
@@ -452,6 +464,7 @@ PICTURES = [
     ('Save', save, ['ID_FILE_SAVE']),
     ('Print', print_, ['ID_FILE_PRINT']),
     ('Run', run_fill, ['ID_EXECUTE_SIMULATION']),
+    ('Recalc', recalc, ['ID_RECALC_RESISTANCES']),
     ('Undo', undo, ['ID_EDIT_UNDO']),
     ('Redo', redo, ['ID_EDIT_REDO']),
     ('About', about, ['ID_APP_ABOUT']),

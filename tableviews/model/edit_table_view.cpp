@@ -4,12 +4,17 @@
 
 #include <algorithm>
 
+#include "platform/dao/dao_exception.h"
 #include "platform/host/host.h"
 #include "tableviews/model/grid_command_ids.h"
 
 namespace galv {
 
 namespace cmd = grid_commands;
+
+void CEditTableView::ShowDatabaseError(const CDaoException& e) {
+  AfxMessageBox(e.GetErrorMessage(), MB_OK | MB_ICONEXCLAMATION);
+}
 
 // ---- the check and store of a value ------------------------------------------------------------
 
@@ -91,7 +96,8 @@ bool CEditTableView::StoreStyleRowCol(int row, int col, const std::string& text)
   if (row < 1 || col < 1 || row > GetRowCount() || col > GetColCount()) return false;
   const GridCellStyle style = GetStyleRowCol(row, col);
   if (!style.IsEditable() || style.IsReadOnly() || !style.AcceptsText(text)) return false;
-  return StoreCellValue(row, m_columnNames[col], text);
+  return ShowingDatabaseErrors([&] { return StoreCellValue(row, m_columnNames[col], text); },
+                               false);
 }
 
 void CEditTableView::ClearCell(int row, int col) {
@@ -236,11 +242,11 @@ void CEditTableView::OnAppendRow() {
     // 2. - 3. The record, its row at the end, the order stored, its first cell current.
     GridDrawLock lock(Kit());
     Kit().ClearSelection();
-    const std::int32_t id = CreateRecord();
+    const std::int32_t id = ShowingDatabaseErrors([&] { return CreateRecord(); }, std::int32_t{-1});
     if (id >= 0) {
       m_rowRecordIDs.push_back(id);
       ReloadRecordIDs();
-      Kit().SyncRows();
+      SyncRows();
       Kit().SetCurrentCell(GetRowCount(), 1);
       created = true;
     }
@@ -259,10 +265,10 @@ void CEditTableView::OnInsertRows() {
   {
     GridDrawLock lock(Kit());
     std::vector<std::int32_t> newIDs;
-    if (InsertRecords(first, count, newIDs)) {
+    if (ShowingDatabaseErrors([&] { return InsertRecords(first, count, newIDs); }, false)) {
       m_rowRecordIDs.insert(m_rowRecordIDs.begin() + (first - 1), newIDs.begin(), newIDs.end());
       ReloadRecordIDs();
-      Kit().SyncRows();
+      SyncRows();
       Kit().ClearSelection();
       Kit().SetCurrentCell(std::min(first, GetRowCount()), 1);
       inserted = true;
@@ -277,11 +283,11 @@ void CEditTableView::OnDeleteRows() {
   bool deleted = false;
   {
     GridDrawLock lock(Kit());
-    if (DeleteRecords(first, first + count - 1)) {
+    if (ShowingDatabaseErrors([&] { return DeleteRecords(first, first + count - 1); }, false)) {
       const auto begin = m_rowRecordIDs.begin() + (first - 1);
       m_rowRecordIDs.erase(begin, begin + std::min<std::ptrdiff_t>(count, m_rowRecordIDs.end() - begin));
-      ReloadRecordIDs();
-      Kit().SyncRows();
+      StoreOrderAfterDelete();
+      SyncRows();
       Kit().ClearSelection();
       if (GetRowCount() > 0) Kit().SetCurrentCell(std::min(first, GetRowCount()), 1);
       deleted = true;
@@ -312,6 +318,7 @@ bool CEditTableView::OnUpdateCommand(unsigned id, CommandState& state) {
     case cmd::kAppendRow: state.enabled = true; return true;
     case cmd::kInsertRows:
     case cmd::kDeleteRows: state.enabled = CanChangeSelectedRows(); return true;
+    case cmd::kEditReplace: state.enabled = GetRowCount() > 0 && GetColCount() > 0; return true;
     default: return CKTRGridView::OnUpdateCommand(id, state);
   }
 }

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/dao/dao_exception.h"
 #include "tableviews/model/grid_view.h"
 
 namespace galv {
@@ -43,6 +44,8 @@ class CEditTableView : public CKTRGridView {
   virtual bool InsertRecords(int row, int count, std::vector<std::int32_t>& newIDs) {
     return false;
   }
+  // The undo action of the view's edits (the name of a Replace All).
+  virtual unsigned GetEditActionId() const { return 0; }
   // The row commands.
   virtual void OnAppendRow();
   virtual void OnInsertRows();
@@ -81,7 +84,30 @@ class CEditTableView : public CKTRGridView {
   // The rule of the insert and delete commands: rows, and a selected (or current) data row.
   bool CanChangeSelectedRows();
 
+  // ==== Replace ===============================================================================
+  // The current cell, when it matches and may change, takes its text with the matches replaced
+  // (the whole text for a whole-cell request), checked and stored like a typed value; then the
+  // next match becomes current. False when the value was refused (its message shown).
+  bool OnReplace(const FindRequest& request, const std::string& replacement);
+  // The same for every matching cell that may change, from the first row on; stops at the first
+  // refusal. Answers how many cells took the replacement.
+  int OnReplaceAll(const FindRequest& request, const std::string& replacement);
+
  protected:
+  // Runs one of the view's changes of the model; a database failure (the change rolled back by
+  // its batch) is shown to the user and answers `failed`.
+  template <class Change, class Result>
+  static Result ShowingDatabaseErrors(Change&& change, Result failed) {
+    try {
+      return change();
+    } catch (const CDaoException& e) {
+      ShowDatabaseError(e);
+      return failed;
+    }
+  }
+  static void ShowDatabaseError(const CDaoException& e);
+  // After DeleteRecords: the order of the rows left is written back (ReloadRecordIDs).
+  virtual void StoreOrderAfterDelete() { ReloadRecordIDs(); }
   // The current cell, else the last current position clamped to the table, else (1, 1).
   void CurrentOrLastCell(int& row, int& col);
   // Delete on a single cell: a cell that may change is cleared through the same check as typed
@@ -96,6 +122,12 @@ class CEditTableView : public CKTRGridView {
               bool reopen);
 
  private:
+  // The text of the cell with the request's matches replaced.
+  std::string Replaced(int row, int col, const FindRequest& request,
+                       const std::string& replacement);
+  // Checks and stores the replaced text of one cell; false when refused (message shown).
+  bool ReplaceCell(int row, int col, const FindRequest& request, const std::string& replacement);
+
   int lastRow_ = 1;
   int lastCol_ = 1;
   // The text last refused with its editor reopened, until the editor closes on it once more.

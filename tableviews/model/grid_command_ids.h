@@ -21,7 +21,9 @@ inline constexpr unsigned kPageSetup = 57605;
 inline constexpr unsigned kPrint = 57607;
 inline constexpr unsigned kPrintPreview = 57609;
 inline constexpr unsigned kEditCopy = 57634;
+inline constexpr unsigned kEditFind = 57636;
 inline constexpr unsigned kEditPaste = 57637;
+inline constexpr unsigned kEditReplace = 57641;
 inline constexpr unsigned kEditUndo = 57643;
 inline constexpr unsigned kEditRedo = 57644;
 

@@ -25,6 +25,12 @@ enum class GridKey {
   kHome,
   kEnd,
   kDelete,
+  kF3,
+  // The keys 1 to 4 of the numeric keypad.
+  kNumpad1,
+  kNumpad2,
+  kNumpad3,
+  kNumpad4,
   kOther,
 };
 
@@ -61,6 +67,9 @@ class IGridKit {
   virtual void ApplyZoom(int percent) = 0;
   // Freezes the first count data columns (0: none); false when the grid cannot.
   virtual bool FreezeColumns(int count) = 0;
+  // Hides the rows whose flag is set and shows every other row, in one pass (flag 0 is row 1;
+  // rows past the end of the flags are shown).
+  virtual void SetHiddenRows(const std::vector<bool>& hidden) = 0;
 
   // ---- metrics at 100 percent ---------------------------------------------------------------
   virtual int CharWidth() const = 0;
@@ -75,6 +84,8 @@ class IGridKit {
   virtual void ScrollCellIntoView(int row, int col) = 0;
   virtual std::vector<GridRange> GetSelection() const = 0;
   virtual void ClearSelection() = 0;
+  // Adds rows first..last, as a whole, to the selection.
+  virtual void SelectRows(int first, int last) = 0;
 
   // ---- the cell editor of the current cell --------------------------------------------------
   virtual bool IsEditing() const = 0;
@@ -91,6 +102,9 @@ class IGridKit {
   virtual bool AreShiftAndCtrlDown() const = 0;
   // Puts the text on the clipboard.
   virtual void SetClipboardText(const std::string& text) = 0;
+  // The caption of the window the grid is shown in (the document's title and the view's name);
+  // a grid shown on its own has none to set.
+  virtual void SetCaption(const std::string& caption) {}
 };
 
 }  // namespace galv

@@ -5,6 +5,8 @@
 #include <unordered_map>
 
 #include "document/galvwin_doc.h"
+#include "modeldb/model_recordset.h"
+#include "platform/resources/resource_strings.h"
 #include "platform/text/number_text.h"
 #include "tableviews/model/column_catalog.h"
 
@@ -14,16 +16,21 @@ namespace {
 const std::string kNoHeader;
 }  // namespace
 
-CKTRGridView::CKTRGridView(CGalvwinDoc& doc) : doc_(doc) {
+CKTRGridView::CKTRGridView(CGalvwinDoc& doc)
+    : CKTRGridView(std::make_unique<CModelTableDocument>(doc)) {
+  modelDoc_ = &doc;
+}
+
+CKTRGridView::CKTRGridView(std::unique_ptr<ITableViewDocument> doc) : doc_(std::move(doc)) {
   standardStyle_.alignment = GridAlignment::kRight;
-  doc_.AddView(this);
+  doc_->Document().AddView(this);
 }
 
 CKTRGridView::~CKTRGridView() {
   if (lockedForClose_ && kit_ != nullptr) kit_->EndBatch();
 }
 
-int CKTRGridView::Units() const { return doc_.GetUnits(); }
+int CKTRGridView::Units() const { return doc_->GetUnits(); }
 
 int CKTRGridView::GetColCount() const {
   return m_columnNames.empty() ? 0 : static_cast<int>(m_columnNames.size()) - 1;
@@ -43,7 +50,7 @@ void CKTRGridView::OnInitialUpdate() {
     // 3. Columns, then rows.
     LayoutColumns();
     LoadRecordIDs();
-    Kit().SyncRows();
+    SyncRows();
     // 4. The print texts every table carries.
     pageTexts_.SetHeader(1, 1, "$A");
     pageTexts_.SetFooter(1, 1, "Printed: $D{%m/%d/%y %H:%M:%S}");
@@ -58,6 +65,48 @@ void CKTRGridView::OnInitialUpdate() {
     m_bLayoutGuard = guard;
   }
   Kit().Redraw();
+  ShowCaption();
+}
+
+// ---- rows and their filters --------------------------------------------------------------------
+
+void CKTRGridView::SyncRows() {
+  Kit().SyncRows();
+  RefreshHiddenRows();
+}
+
+void CKTRGridView::RefreshHiddenRows() {
+  const bool wasHidden = !rowHidden_.empty();
+  std::vector<bool> hidden(m_rowRecordIDs.size(), false);
+  bool any = false;
+  for (std::size_t i = 0; i < m_rowRecordIDs.size(); ++i)
+    if (IsRecordHidden(m_rowRecordIDs[i])) hidden[i] = any = true;
+  if (!any) {
+    rowHidden_.clear();
+    if (wasHidden) Kit().SetHiddenRows(rowHidden_);
+    return;
+  }
+  rowHidden_ = std::move(hidden);
+  Kit().SetHiddenRows(rowHidden_);
+}
+
+void CKTRGridView::ApplyRowFilters() {
+  {
+    GridDrawLock lock(Kit());
+    RefreshHiddenRows();
+  }
+  Kit().Redraw();
+}
+
+// ---- caption -----------------------------------------------------------------------------------
+
+std::string CKTRGridView::GetCaption() const {
+  const unsigned id = GetCaptionStringId();
+  return id == 0 ? std::string() : doc_->Document().GetTitle() + LoadResString(id);
+}
+
+void CKTRGridView::ShowCaption() {
+  if (kit_ != nullptr && GetCaptionStringId() != 0) kit_->SetCaption(GetCaption());
 }
 
 // ---- column layout -----------------------------------------------------------------------------
@@ -113,8 +162,60 @@ void CKTRGridView::RelayoutColumns() {
 
 void CKTRGridView::SetColumnHeader(int col) {
   if (col < 0 || col > GetColCount()) return;
-  std::string caption = GetColumnCaption(m_columnNames[col], true);
-  headers_[col] = caption.empty() ? m_columnNames[col] : std::move(caption);
+  headers_[col] = HeaderText(m_columnNames[col]);
+}
+
+namespace {
+
+constexpr std::size_t kHeaderLineLength = 12;
+constexpr int kHeaderLines = 4;
+
+// The characters of a UTF-8 text (its bytes that start a character).
+std::size_t CharacterCount(const std::string& text) {
+  return static_cast<std::size_t>(std::count_if(
+      text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+}  // namespace
+
+std::string CKTRGridView::HeaderText(const std::string& name) {
+  std::string caption = GetColumnCaption(name, true);
+  if (!caption.empty()) return caption;
+  // The name's words, a line filled up to a dozen characters, at most as many lines as the
+  // header row has.
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < name.size()) {
+    std::size_t end = name.find(' ', start);
+    if (end == std::string::npos) end = name.size();
+    const std::string word = name.substr(start, end - start);
+    const bool joins = !lines.empty() && (CharacterCount(lines.back()) + 1 + CharacterCount(word) <=
+                                              kHeaderLineLength ||
+                                          static_cast<int>(lines.size()) == kHeaderLines);
+    if (joins)
+      lines.back() += " " + word;
+    else if (!word.empty())
+      lines.push_back(word);
+    start = end + 1;
+  }
+  std::string text;
+  for (const std::string& line : lines) text += (text.empty() ? "" : "\n") + line;
+  return text.empty() ? name : text;
+}
+
+void CKTRGridView::FitWidthsToHeaders() {
+  for (int col = 1; col <= GetColCount(); ++col) {
+    const std::string header = HeaderText(m_columnNames[col]);
+    std::size_t longest = 0;
+    for (std::size_t start = 0; start <= header.size();) {
+      std::size_t end = header.find('\n', start);
+      if (end == std::string::npos) end = header.size();
+      longest = std::max(longest, CharacterCount(header.substr(start, end - start)));
+      start = end + 1;
+    }
+    const int width = static_cast<int>(longest + 2) * Kit().CharWidth();
+    SetColumnWidth(col, std::max(Kit().DefaultColumnWidth(), width));
+  }
 }
 
 void CKTRGridView::ApplyColumnStyle(int col) {
@@ -123,7 +224,13 @@ void CKTRGridView::ApplyColumnStyle(int col) {
   if (GetColumnStyle(m_columnNames[col], style)) columnStyles_[col] = std::move(style);
 }
 
-std::string CKTRGridView::GetColumnCaption(const std::string&, bool) { return std::string(); }
+std::string CKTRGridView::GetColumnCaption(const std::string& name, bool withUnits) {
+  return galv::GetColumnCaption(name, withUnits ? Units() : -1);
+}
+
+int CKTRGridView::GetColumnPrecision(const std::string& name) {
+  return galv::GetColumnPrecision(name, Units());
+}
 
 bool CKTRGridView::GetColumnStyle(const std::string& name, GridCellStyle& style) {
   const int precision = GetColumnPrecision(name);
@@ -202,6 +309,10 @@ void CKTRGridView::MoveRows(int from, int to, int dest) {
   if (from < 1 || dest < 1) return;
   if (!MoveBlock(m_rowRecordIDs, from - 1, to - 1, dest - 1)) return;
   ReloadRecordIDs();
+  {
+    GridDrawLock lock(Kit());
+    RefreshHiddenRows();
+  }
   Kit().Redraw();
 }
 
@@ -222,11 +333,22 @@ GridCellStyle CKTRGridView::GetStyleRowCol(int row, int col) {
   style = standardStyle_;
   style.ChangeStyle(columnStyles_[col]);
   if (allCellsStatic_) style.control = GridControl::kStatic;
-  if (databaseClosed_ || row > static_cast<int>(m_rowRecordIDs.size())) return style;
+  // A hidden row yields no values.
+  if (databaseClosed_ || row > static_cast<int>(m_rowRecordIDs.size()) || IsRowHidden(row))
+    return style;
   GridCellStyle cell;
   if (GetCellStyle(row, m_columnNames[col], cell)) style.ChangeStyle(cell);
   if (allCellsStatic_) style.control = GridControl::kStatic;
   return style;
+}
+
+bool CKTRGridView::GetRecordsetCell(CModelRecordset* set, int row, const std::string& name,
+                                    GridCellStyle& style) {
+  if (set == nullptr || row < 1 || row > static_cast<int>(m_rowRecordIDs.size())) return false;
+  CellValue cell;
+  if (!set->GetCellValue(name, m_rowRecordIDs[row - 1], cell)) return false;
+  ApplyCellValue(cell, style);
+  return true;
 }
 
 std::string CKTRGridView::GetCellText(int row, int col) {
@@ -241,6 +363,7 @@ std::string CKTRGridView::GetRowHeaderText(int row) { return GetCellText(row, 0)
 
 bool CKTRGridView::IsEditableCell(int row, int col) {
   if (row < 1 || col < 1 || row > GetRowCount() || col > GetColCount()) return false;
+  if (IsRowHidden(row)) return false;
   return GetStyleRowCol(row, col).IsEditable();
 }
 
@@ -258,9 +381,14 @@ void CKTRGridView::OnChanges(const CKTRMultiAction& batch) {
     GridDrawLock lock(Kit());
     for (int i = 0; i < batch.GetSize(); ++i)
       if (ApplyAction(*batch.GetAt(i))) redraw = true;
-    Kit().SyncRows();
+    SyncRows();
   }
   if (redraw) Kit().Redraw();
+}
+
+void CKTRGridView::OnUpdate(CViewBase* sender, long hint, CObject* hintObject) {
+  CModelViewBase::OnUpdate(sender, hint, hintObject);
+  ShowCaption();
 }
 
 void CKTRGridView::OnRedraw() {
@@ -293,7 +421,7 @@ void CKTRGridView::OnDatabaseReopened() {
 bool CKTRGridView::SaveColumnLayout() {
   const std::string view = GetViewName();
   if (view.empty()) return false;
-  return doc_.SaveViewColumns(view, m_columnNames, widths_) != 0;
+  return doc_->SaveViewColumns(view, m_columnNames, widths_);
 }
 
 bool CKTRGridView::LoadColumnLayout(std::vector<int>& widths) {
@@ -302,7 +430,7 @@ bool CKTRGridView::LoadColumnLayout(std::vector<int>& widths) {
   std::vector<std::string> names = m_columnNames;
   std::vector<int> loaded = widths;
   loaded.resize(names.size(), Kit().DefaultColumnWidth());
-  if (doc_.LoadViewColumns(view, names, loaded) == 0) return false;
+  if (!doc_->LoadViewColumns(view, names, loaded)) return false;
   loaded.resize(names.size(), Kit().DefaultColumnWidth());
   // The row-header column is always first, whatever the stored order says.
   auto header = std::find(names.begin(), names.end(), m_columnNames[0]);
@@ -335,25 +463,25 @@ void CKTRGridView::StoreAndShowColumns() {
 int CKTRGridView::GetSavedZoom() {
   int zoom = 100;
   const std::string item = GetZoomItemName();
-  if (!item.empty()) doc_.GetMiscInt(item, zoom, false);
+  if (!item.empty()) doc_->GetMiscInt(item, zoom);
   return zoom;
 }
 
 void CKTRGridView::SaveZoom(int zoom) {
   const std::string item = GetZoomItemName();
-  if (!item.empty()) doc_.SetMiscInt(item, zoom, true);
+  if (!item.empty()) doc_->SetMiscInt(item, zoom);
 }
 
 int CKTRGridView::GetSavedFrozenCols() {
   int count = 0;
   const std::string item = GetFrozenItemName();
-  if (!item.empty()) doc_.GetMiscInt(item, count, false);
+  if (!item.empty()) doc_->GetMiscInt(item, count);
   return count;
 }
 
 void CKTRGridView::SaveFrozenCols(int count) {
   const std::string item = GetFrozenItemName();
-  if (!item.empty()) doc_.SetMiscInt(item, count, true);
+  if (!item.empty()) doc_->SetMiscInt(item, count);
 }
 
 void CKTRGridView::SetZoom(int zoom) {

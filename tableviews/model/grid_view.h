@@ -20,6 +20,7 @@
 //
 // Cases: tests/tableviews/grid_view_test.cpp, grid_view_layout_test.cpp.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,10 +29,20 @@
 #include "tableviews/model/grid_cell_style.h"
 #include "tableviews/model/grid_kit.h"
 #include "tableviews/model/print_page_texts.h"
+#include "tableviews/model/table_view_document.h"
 
 namespace galv {
 
 class CGalvwinDoc;
+class CModelRecordset;
+
+// What Find and Replace look for.
+struct FindRequest {
+  std::string text;
+  bool matchCase = false;
+  bool wholeCell = false;  // the cell's whole text, not a part of it
+  bool down = true;        // on along the rows, or back
+};
 
 // What a menu item or tool-bar button shows for a command.
 struct CommandState {
@@ -61,13 +72,16 @@ class CKTRGridView : public CModelViewBase {
   static constexpr int kMaxZoom = 300;
   static constexpr int kZoomStep = 10;
 
-  // Attaches the view to the document.
+  // Attaches the view to the model document.
   explicit CKTRGridView(CGalvwinDoc& doc);
   ~CKTRGridView() override;
   CKTRGridView(const CKTRGridView&) = delete;
   CKTRGridView& operator=(const CKTRGridView&) = delete;
 
-  CGalvwinDoc& GetDoc() const { return doc_; }
+  // The model document of a view of the model (a view of another document has none).
+  CGalvwinDoc& GetDoc() const { return *modelDoc_; }
+  // The document as every table view sees it.
+  ITableViewDocument& TableDocument() const { return *doc_; }
   // The grid control; the window attaches itself before the first update.
   void AttachKit(IGridKit* kit) { kit_ = kit; }
   IGridKit* GetKit() const { return kit_; }
@@ -80,12 +94,14 @@ class CKTRGridView : public CModelViewBase {
   virtual bool BuildColumnList() { return false; }
   // Text lines of the header row.
   virtual int GetHeaderLineCount() { return 3; }
-  // The header text of a column (withUnits: with the unit line of the model's unit system).
+  // The header text of a column (withUnits: with the unit line of the model's unit system). The
+  // base answers the column catalogue's caption.
   virtual std::string GetColumnCaption(const std::string& name, bool withUnits);
   // The column-wide style; true when it set something. The base gives a fixed-decimal number
   // format when GetColumnPrecision is not -1.
   virtual bool GetColumnStyle(const std::string& name, GridCellStyle& style);
-  virtual int GetColumnPrecision(const std::string& name) { return -1; }
+  // The catalogue's decimals of the column in the model's unit system (-1: none).
+  virtual int GetColumnPrecision(const std::string& name);
   // The value and look of data cell (row, column of that name); record m_rowRecordIDs[row - 1].
   virtual bool GetCellStyle(int row, const std::string& name, GridCellStyle& style) {
     return false;
@@ -112,6 +128,20 @@ class CKTRGridView : public CModelViewBase {
   // Makes every column visible again and stores the layout.
   virtual void ShowAllColumns();
 
+  // Whether the row of a record is hidden by the view's filters; see ApplyRowFilters.
+  virtual bool IsRecordHidden(std::int32_t id) const { return false; }
+  // A double click on data cell (row, col); true when the view acted on it (otherwise the grid
+  // starts editing the cell).
+  virtual bool OnCellDoubleClick(int row, int col) { return false; }
+
+  // The view's window became the active one (after the main frame showed the view kind's bars).
+  virtual void OnActivated() {}
+  // The user chose the entry at index of the group list in the view kind's filter bar.
+  virtual void OnGroupListChoice(int index) {}
+
+  // The resource string that follows the document's title in the caption of the view's window
+  // (0: the view sets none).
+  virtual unsigned GetCaptionStringId() const { return 0; }
   // The names the view stores its settings under; empty: not stored.
   virtual std::string GetViewName() const { return std::string(); }
   virtual std::string GetZoomItemName() const { return std::string(); }
@@ -129,8 +159,13 @@ class CKTRGridView : public CModelViewBase {
   std::string GetCellText(int row, int col);
   const std::string& GetColumnHeader(int col) const;
   std::string GetRowHeaderText(int row);
-  // Whether a data cell is editable (enabled, not static) and whether it is read-only.
+  // Whether a data cell is editable (enabled, not static) and whether it is read-only. A
+  // hidden row has no editable cell.
   bool IsEditableCell(int row, int col);
+  // Whether the view's filters hide the row.
+  bool IsRowHidden(int row) const {
+    return row >= 1 && row <= static_cast<int>(rowHidden_.size()) && rowHidden_[row - 1];
+  }
   // The grid stores a value into a cell: for an editable data cell StoreCellValue; answers
   // whether the view took it. The grid keeps nothing of its own.
   virtual bool StoreStyleRowCol(int row, int col, const std::string& text) { return false; }
@@ -146,6 +181,9 @@ class CKTRGridView : public CModelViewBase {
   // LayoutColumns under the drawing lock (columns changed: units converted and the like).
   void RelayoutColumns();
   void SetColumnHeader(int col);
+  // The header of a column: its caption with the unit line, or, for a column the catalogue has
+  // no caption for, its name broken into lines at its blanks.
+  std::string HeaderText(const std::string& name);
   void ApplyColumnStyle(int col);
   // GetColumnCaption without units, or the name, with line breaks as blanks.
   std::string GetListCaption(const std::string& name);
@@ -160,6 +198,13 @@ class CKTRGridView : public CModelViewBase {
   // The same for a block of selected rows: first and count. False when the selected rows do
   // not form one unbroken block (a command would otherwise touch rows nobody selected).
   bool GetSelectedRows(int& first, int& count, bool wholeRowsOnly);
+  // The update rule of the commands that act on one record: exactly one data row selected
+  // (with no selection, the current cell's row). Stores nothing; the row into *row.
+  bool HasOneSelectedRow(int* row = nullptr) const;
+  // Makes the first data cell of the row current, scrolled into view, with no selection.
+  void MakeRowCurrent(int row);
+  // The same, with the row selected as a whole (a branch shown at another window's request).
+  void SelectRowAsCurrent(int row);
 
   int GetColumnWidth(int col) const;
   // Sets a column's width at 100 percent (0 hides it); the layout is stored by the caller.
@@ -169,7 +214,7 @@ class CKTRGridView : public CModelViewBase {
   // zoom), columns from..to dragged so that the first lands at dest, rows likewise.
   void OnColumnResized(int col, int zoomedWidth);
   void MoveCols(int from, int to, int dest);
-  void MoveRows(int from, int to, int dest);
+  virtual void MoveRows(int from, int to, int dest);
 
   int GetZoom() const { return zoom_; }
   int GetFrozenCols() const { return frozenCols_; }
@@ -198,6 +243,14 @@ class CKTRGridView : public CModelViewBase {
   // current cell's column; 0 when there is none.
   int FreezeAnchorColumn() const;
 
+  // ==== Find ==================================================================================
+  // Whether the shown text of a data cell holds what the request looks for.
+  bool CellMatches(int row, int col, const FindRequest& request);
+  // The next cell after the current one (before it, going back) whose text matches, along the
+  // rows and round the table once, over the rows and columns that are shown; it becomes
+  // current. False, after saying so, when no cell matches. A refused pending edit stops it.
+  bool OnFindNext(const FindRequest& request);
+
   // ==== Printing ==============================================================================
   const PrintMetrics& GetPrintMetrics() const { return printMetrics_; }
   PrintPageTexts& PageTexts() { return pageTexts_; }
@@ -217,7 +270,18 @@ class CKTRGridView : public CModelViewBase {
   bool m_bPrintVertLines = true;
 
  protected:
+  // Attaches the view to a document of another kind than the model.
+  explicit CKTRGridView(std::unique_ptr<ITableViewDocument> doc);
+
   // ==== Document updates (CModelViewBase) =====================================================
+ public:
+  // Every update, then the caption again (a save may have given the document a new title).
+  void OnUpdate(CViewBase* sender, long hint, CObject* hintObject) override;
+  // The caption of the view's window: the document's title and the view's string.
+  std::string GetCaption() const;
+  void ShowCaption();
+
+ protected:
   // Another's batch: every record through ApplyAction under one drawing lock, one redraw.
   void OnChanges(const CKTRMultiAction& batch) override;
   void OnRedraw() override;
@@ -231,10 +295,23 @@ class CKTRGridView : public CModelViewBase {
   IGridKit& Kit() const { return *kit_; }
   // The model's unit system (1 metric, 0 imperial).
   int Units() const;
+  // The row count of the view changed (rows added, inserted, removed or reloaded): the grid
+  // takes the new count and the hidden rows follow their records.
+  void SyncRows();
+  // Asks IsRecordHidden of every row again and hides the rows it answers for, in one pass of
+  // the grid (nothing is asked of the grid while no row is or was hidden).
+  void ApplyRowFilters();
   // Sets the zoom, clamped to 40..300, and shows it.
   void SetZoom(int zoom);
   // The standard style of every data cell.
   GridCellStyle& StandardStyle() { return standardStyle_; }
+  // The cell of a column in the record of a row, as the recordset gives it; false when the row
+  // or the record is not there.
+  bool GetRecordsetCell(CModelRecordset* set, int row, const std::string& name,
+                        GridCellStyle& style);
+  // Every data column as wide as the longest line of its header needs (at least the grid's
+  // default width): first-time widths for a view whose headers are longer than the default.
+  void FitWidthsToHeaders();
   // No cell of the view can be edited, whatever the column and cell styles say.
   void SetAllCellsStatic() { allCellsStatic_ = true; }
   // The layout guard: set while the view lays out or saves its columns.
@@ -251,8 +328,13 @@ class CKTRGridView : public CModelViewBase {
   // Stores the layout (guarded) and shows the columns as they now are.
   void StoreAndShowColumns();
 
-  CGalvwinDoc& doc_;
+  // The hidden state of each row from ApplyRowFilters (empty while no row is hidden).
+  void RefreshHiddenRows();
+
+  std::unique_ptr<ITableViewDocument> doc_;
+  CGalvwinDoc* modelDoc_ = nullptr;
   IGridKit* kit_ = nullptr;
+  std::vector<bool> rowHidden_;                // per row, while any row is hidden
   std::vector<int> widths_;                    // per column, at 100 percent
   std::vector<std::string> headers_;           // per column
   std::vector<GridCellStyle> columnStyles_;    // per column

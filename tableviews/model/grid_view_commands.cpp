@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <set>
 
-#include "document/galvwin_doc.h"
+#include "document/undo_action.h"
 #include "platform/host/dialogs.h"
 #include "tableviews/model/cell_range_text.h"
 #include "tableviews/model/column_chooser.h"
@@ -51,6 +51,32 @@ bool CKTRGridView::GetSelectedRow(int& row, bool wholeRowsOnly) {
   return true;
 }
 
+bool CKTRGridView::HasOneSelectedRow(int* row) const {
+  if (kit_ == nullptr || GetRowCount() == 0) return false;
+  std::vector<int> rows = SelectedRowList(false);
+  if (rows.empty() && Kit().GetSelection().empty()) {
+    int current = 0, col = 0;
+    if (Kit().GetCurrentCell(current, col) && current >= 1 && current <= GetRowCount())
+      rows.push_back(current);
+  }
+  if (rows.size() != 1) return false;
+  if (row != nullptr) *row = rows.front();
+  return true;
+}
+
+void CKTRGridView::MakeRowCurrent(int row) {
+  if (row < 1 || row > GetRowCount()) return;
+  Kit().ClearSelection();
+  Kit().SetCurrentCell(row, 1);
+  Kit().ScrollCellIntoView(row, 1);
+}
+
+void CKTRGridView::SelectRowAsCurrent(int row) {
+  if (row < 1 || row > GetRowCount()) return;
+  MakeRowCurrent(row);
+  Kit().SelectRows(row, row);
+}
+
 int CKTRGridView::FreezeAnchorColumn() const {
   const std::vector<GridRange> selection = Kit().GetSelection();
   if (!selection.empty()) return selection.front().left;
@@ -80,7 +106,7 @@ bool CKTRGridView::OnCommand(unsigned id) {
 }
 
 bool CKTRGridView::OnUpdateCommand(unsigned id, CommandState& state) {
-  CKTRUndoRedo* stacks = doc_.GetUndoRedo();
+  CKTRUndoRedo* stacks = doc_->GetUndoRedo();
   switch (id) {
     case cmd::kColumns:
     case cmd::kPageSetup:
@@ -103,8 +129,11 @@ bool CKTRGridView::OnUpdateCommand(unsigned id, CommandState& state) {
       state.enabled = stacks != nullptr && stacks->CanRedo();
       state.text = stacks != nullptr ? stacks->GetRedoMenuText() : std::string();
       return true;
-    case cmd::kIndicatorModified: state.enabled = doc_.IsModifiedSinceSimulation() != 0; return true;
-    case cmd::kEditCopy: state.enabled = GetRowCount() > 0 && GetColCount() > 0; return true;
+    case cmd::kIndicatorModified: state.enabled = doc_->IsModifiedSinceSimulation(); return true;
+    case cmd::kEditCopy:
+    case cmd::kEditFind: state.enabled = GetRowCount() > 0 && GetColCount() > 0; return true;
+    // Only the editable tables replace.
+    case cmd::kEditReplace: state.enabled = false; return true;
     default: return false;
   }
 }
@@ -213,17 +242,17 @@ void CKTRGridView::OnUnfreezeColumns() {
 void CKTRGridView::OnEditUndo() {
   // A pending edit would otherwise land after the action is undone.
   if (Kit().IsEditing()) Kit().CancelEdit();
-  doc_.UndoLast();
+  doc_->UndoLast();
 }
 
 void CKTRGridView::OnEditRedo() {
   if (Kit().IsEditing()) Kit().CancelEdit();
-  doc_.RedoLast();
+  doc_->RedoLast();
 }
 
 void CKTRGridView::OnPageSetup() {
   const std::string view = GetViewName();
-  if (!view.empty()) doc_.DoPageSetup(view, true, true);
+  if (!view.empty()) doc_->DoPageSetup(view);
 }
 
 std::string CKTRGridView::SelectionText() {

@@ -1,11 +1,10 @@
 // The grid view base: the print settings and the texts above and below every printed page.
-#include <chrono>
 #include <filesystem>
-#include <system_error>
 
-#include "document/galvwin_doc.h"
-#include "platform/text/c_locale.h"
+#include "modeldb/page_settings.h"
+#include "platform/docview/document.h"
 #include "tableviews/model/grid_view.h"
+#include "tableviews/model/print_page_texts.h"
 
 namespace galv {
 
@@ -14,27 +13,13 @@ namespace {
 // Inches to points, rounded half up.
 int Points(double inches) { return static_cast<int>(inches * 72.0 + 0.5); }
 
-// The file's last change as "%c" in the "C" locale; empty when it cannot be read.
-std::string FileTimeText(const std::filesystem::path& path) {
-  std::error_code error;
-  const auto written = std::filesystem::last_write_time(path, error);
-  if (error) return std::string();
-  const std::time_t time =
-      std::chrono::system_clock::to_time_t(std::chrono::file_clock::to_sys(written));
-  std::tm local{};
-  if (localtime_r(&time, &local) == nullptr) return std::string();
-  CLocaleScope cLocale;
-  char buffer[128];
-  return std::string(buffer, std::strftime(buffer, sizeof buffer, "%c", &local));
-}
-
 }  // namespace
 
 bool CKTRGridView::ApplyPrintSettings() {
   // 1. The view's page setup, when it has one, replaces the print fields.
   const std::string view = GetViewName();
   PageSettings settings;
-  if (!view.empty() && doc_.GetPageSetup(view, settings) > 0) {
+  if (!view.empty() && doc_->GetPageSetup(view, settings) > 0) {
     m_dLeftMargin = settings.leftMargin;
     m_dRightMargin = settings.rightMargin;
     m_dTopMargin = settings.topMargin;
@@ -62,8 +47,9 @@ bool CKTRGridView::ApplyPrintSettings() {
 }
 
 void CKTRGridView::OnPrintHeaderAndFooter() {
-  const std::filesystem::path& path = doc_.GetPathName();
-  pageTexts_.SetHeader(2, 1, path.empty() ? doc_.GetTitle() : path.string());
+  const CDocumentBase& document = doc_->Document();
+  const std::filesystem::path& path = document.GetPathName();
+  pageTexts_.SetHeader(2, 1, path.empty() ? document.GetTitle() : path.string());
   pageTexts_.SetHeader(2, 3, path.empty() ? std::string() : FileTimeText(path));
 }
 

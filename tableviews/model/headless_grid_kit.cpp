@@ -25,6 +25,11 @@ void HeadlessGridKit::SelectRows(int first, int last) {
   selection_.push_back({first, 1, last, view_.GetColCount()});
 }
 
+void HeadlessGridKit::SetHiddenRows(const std::vector<bool>& hidden) {
+  ++hiddenRowPasses;
+  hidden_ = hidden;
+}
+
 void HeadlessGridKit::EndBatch() {
   if (batchDepth_ > 0) --batchDepth_;
   if (batchDepth_ == 0 && redrawOwed_) {

@@ -23,8 +23,6 @@ class HeadlessGridKit : public IGridKit {
   // that cannot be changed: answers false, nothing opens).
   bool Type(const std::string& text);
   void Select(const GridRange& range) { selection_.push_back(range); }
-  // Whole rows first..last, as a click on their row headers selects them.
-  void SelectRows(int first, int last);
   void SetShiftAndCtrlDown(bool down) { shiftAndCtrl_ = down; }
 
   // ---- what the view asked ------------------------------------------------------------------
@@ -36,6 +34,12 @@ class HeadlessGridKit : public IGridKit {
   int zoom = 100;
   int frozen = 0;
   std::string clipboard;
+  std::string caption;
+  // Whether the grid hides row (from 1).
+  bool IsRowHidden(int row) const {
+    return row >= 1 && row <= static_cast<int>(hidden_.size()) && hidden_[row - 1];
+  }
+  int hiddenRowPasses = 0;
   int BatchDepth() const { return batchDepth_; }
   // Whether a redraw was asked while drawing was locked and is still owed.
   bool RedrawOwed() const { return redrawOwed_; }
@@ -49,6 +53,7 @@ class HeadlessGridKit : public IGridKit {
   void SyncColumns() override { ++columnSyncs; }
   void ApplyZoom(int percent) override { zoom = percent; }
   bool FreezeColumns(int count) override;
+  void SetHiddenRows(const std::vector<bool>& hidden) override;
   int CharWidth() const override { return 8; }
   int LineHeight() const override { return 17; }
   int DefaultColumnWidth() const override { return 80; }
@@ -57,6 +62,8 @@ class HeadlessGridKit : public IGridKit {
   void ScrollCellIntoView(int row, int col) override { scrolledTo_ = {row, col, row, col}; }
   std::vector<GridRange> GetSelection() const override { return selection_; }
   void ClearSelection() override { selection_.clear(); }
+  // Whole rows first..last, as a click on their row headers selects them.
+  void SelectRows(int first, int last) override;
   bool IsEditing() const override { return editing_; }
   std::string GetEditText() const override { return editText_; }
   void SetEditText(const std::string& text) override { editText_ = text; }
@@ -65,6 +72,7 @@ class HeadlessGridKit : public IGridKit {
   void Beep() override { ++beeps; }
   bool AreShiftAndCtrlDown() const override { return shiftAndCtrl_; }
   void SetClipboardText(const std::string& text) override { clipboard = text; }
+  void SetCaption(const std::string& text) override { caption = text; }
 
   GridRange ScrolledTo() const { return scrolledTo_; }
 
@@ -75,6 +83,7 @@ class HeadlessGridKit : public IGridKit {
   int row_ = 0;
   int col_ = 0;
   std::vector<GridRange> selection_;
+  std::vector<bool> hidden_;
   bool editing_ = false;
   std::string editText_;
   bool shiftAndCtrl_ = false;

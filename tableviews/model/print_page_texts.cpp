@@ -1,22 +1,34 @@
 #include "tableviews/model/print_page_texts.h"
 
+#include <chrono>
 #include <clocale>
+#include <system_error>
 
 #include "platform/text/c_locale.h"
 #include "platform/text/number_text.h"
 
 namespace galv {
 
-namespace {
-
-// strftime under the "C" locale, so that the date reads the same on every desktop.
-std::string FormatTime(const std::string& format, const std::tm& time) {
+std::string FormatPrintTime(const std::string& format, const std::tm& time) {
   if (format.empty()) return std::string();
   CLocaleScope cLocale;
   char buffer[256];
   const std::size_t n = std::strftime(buffer, sizeof buffer, format.c_str(), &time);
   return std::string(buffer, n);
 }
+
+std::string FileTimeText(const std::filesystem::path& path) {
+  std::error_code error;
+  const auto written = std::filesystem::last_write_time(path, error);
+  if (error) return std::string();
+  const std::time_t time =
+      std::chrono::system_clock::to_time_t(std::chrono::file_clock::to_sys(written));
+  std::tm local{};
+  if (localtime_r(&time, &local) == nullptr) return std::string();
+  return FormatPrintTime("%c", local);
+}
+
+namespace {
 
 const std::string kEmpty;
 
@@ -55,7 +67,7 @@ std::string ExpandPrintTokens(std::string_view text, const PrintTokenValues& val
             skip = close - i;
           }
         }
-        out += FormatTime(format, values.printTime);
+        out += FormatPrintTime(format, values.printTime);
         i += skip;
         break;
       }

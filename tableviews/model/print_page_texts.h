@@ -10,6 +10,7 @@
 // Cases: tests/tableviews/print_settings_test.cpp.
 #include <array>
 #include <ctime>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,11 @@ struct PrintTokenValues {
 
 // The text with every token replaced.
 std::string ExpandPrintTokens(std::string_view text, const PrintTokenValues& values);
+
+// A time in a strftime format, the same on every desktop (the "C" locale's names).
+std::string FormatPrintTime(const std::string& format, const std::tm& time);
+// A file's last change as "%c" in the "C" locale; empty when it cannot be read.
+std::string FileTimeText(const std::filesystem::path& path);
 
 class PrintPageTexts {
  public:

@@ -14,6 +14,9 @@ inline constexpr unsigned IDS_VALUE_NOT_AN_INTEGER = 811;
 inline constexpr unsigned IDS_INTEGER_OUT_OF_RANGE = 812;
 inline constexpr unsigned IDS_TEXT_TOO_LONG = 813;
 
+// Find: no cell holds the text ("%1").
+inline constexpr unsigned IDS_FIND_TEXT_NOT_FOUND = 39631;
+
 // The template fields chooser: a dependent field chosen without the field it depends on.
 inline constexpr unsigned IDS_DEPENDENT_FIELD_WITHOUT_BASE = 958;
 

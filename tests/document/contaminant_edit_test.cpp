@@ -149,7 +149,9 @@ TEST_F(ContaminantEditTest, UnchangedCancelledOrRowlessDialogsRecordNothing) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.branch);
     host_.ExpectDialog<ContaminantDialogData>(IDD_CONTAMINANT, [&](ContaminantDialogData& d) {
-      if (c.branch == 99) EXPECT_EQ(d.branchId, -1);
+      if (c.branch == 99) {
+        EXPECT_EQ(d.branchId, -1);
+      }
       d.threshold = threshold;
       threshold += 0.01;
       return c.answer;

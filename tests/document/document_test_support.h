@@ -2,6 +2,7 @@
 // What the document's tests share: a main frame that records what it is asked, a view that
 // records every update it receives, model files on disk, and a fixture with the scripted host.
 #include <filesystem>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,21 +26,34 @@ class FakeMainFrame : public IMainFrameServices {
   FakeMainFrame();
   ~FakeMainFrame() override;
 
-  bool IsSorvaEnabled() override { return true; }
+  bool IsSorvaEnabled() override { return sorvaEnabled; }
   void SwitchToolbar(unsigned templateId, bool showResultBar) override {
     toolbars.emplace_back(templateId, showResultBar);
   }
   void SetModelFolder(const std::filesystem::path& folder) override { modelFolder = folder; }
   std::filesystem::path GetModelFolder() override { return modelFolder; }
-  int GetColumnPrecision(const std::string&, int) override { return -1; }
+  int GetColumnPrecision(const std::string& column, int) override {
+    const auto found = precisions.find(column);
+    return found == precisions.end() ? -1 : found->second;
+  }
   std::string GetColumnCaption(const std::string& column, int) override { return column; }
-  std::string GetColorName(int) override { return std::string(); }
-  int GetColorIndex(const std::string&) override { return -1; }
+  // A colour table whose names are "Colour <index>".
+  std::string GetColorName(int index) override { return "Colour " + std::to_string(index); }
+  int GetColorIndex(const std::string& name) override {
+    return name.rfind("Colour ", 0) == 0 ? std::stoi(name.substr(7)) : -1;
+  }
   bool PromptForOpenFile(std::filesystem::path& path, std::string& fileName) override;
   bool PromptForSaveFile(std::filesystem::path& path) override;
   bool IsSetDefaultsCommandLine() override { return setDefaults; }
   bool GetDefaultPrinterName(std::string& name) override;
+  std::vector<std::string> GetPrinterNames() override { return printers; }
+  bool SetDefaultPrinter(const std::string& name) override {
+    printerSwitches.push_back(name);
+    return true;
+  }
 
+  bool sorvaEnabled = true;
+  std::map<std::string, int> precisions;  // the column catalogue's decimals, by column
   std::vector<std::pair<unsigned, bool>> toolbars;
   std::filesystem::path modelFolder;
   std::filesystem::path savePath;
@@ -48,6 +62,8 @@ class FakeMainFrame : public IMainFrameServices {
   int openPrompts = 0;
   bool setDefaults = false;        // SETDEFAULTS on the command line
   std::string defaultPrinter;      // the system's default printer (none when empty)
+  std::vector<std::string> printers;         // the printers the system knows
+  std::vector<std::string> printerSwitches;  // the default printers set, in order
 
  private:
   IMainFrameServices* previous_ = nullptr;

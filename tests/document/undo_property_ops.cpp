@@ -1,10 +1,14 @@
 #include "tests/document/undo_property_ops.h"
 
 #include "modeldb/branch_strings.h"
+#include "modeldb/branch_template_data_set.h"
+#include "modeldb/label_set.h"
+#include "network/template_record.h"
 #include "modeldb/modeldb_strings.h"
 #include "platform/resources/resource_strings.h"
 #include "platform/text/number_text.h"
 #include "tests/document/recorded_edits.h"
+#include "tests/document/undo_property_doc_ops.h"
 #include "tests/document/undo_property_model_ops.h"
 #include "tests/document/undo_property_network_ops.h"
 #include "tests/support/sql_query.h"
@@ -224,6 +228,8 @@ const std::vector<PropertyOperation>& PropertyOperations() {
     all.insert(all.end(), network.begin(), network.end());
     const std::vector<PropertyOperation>& model = ModelPropertyOperations();
     all.insert(all.end(), model.begin(), model.end());
+    const std::vector<PropertyOperation>& dialogs = DocumentDialogOperations();
+    all.insert(all.end(), dialogs.begin(), dialogs.end());
     return all;
   }();
   return operations;
@@ -251,6 +257,26 @@ void BuildPropertyModel(CGalvwinDoc& doc) {
              FormatInt(branches[1]) + ", " + FormatInt(branches[4]) + ")");
   db.Execute("UPDATE FanData SET Description = NULL WHERE FanID <> " + FormatInt(fan));
   db.Execute("UPDATE FixedQData SET Description = NULL");
+  // Shock losses that a new air density changes.
+  db.Execute("UPDATE BranchData SET Area = 5.5, [Auto Area] = 0, [Shock Loss Factor] = 1.7, "
+             "[Shock Resistance Entry] = 1 WHERE BranchID IN (" + FormatInt(branches[2]) + ", " +
+             FormatInt(branches[6]) + ")");
+  // Two templates, a label and the default label font.
+  CBranchTemplateDataSet& templates = *doc.GetBranchTemplateDataSet();
+  for (const char* name : {"Drift", "Raise"}) {
+    CTemplate record;
+    record.m_strTemplateName = name;
+    record.m_strDescription = std::string("template ") + name;
+    record.m_dResistance = 0.125;
+    record.m_nType = BRANCH_TYPE_RESISTANCE;
+    templates.AddTemplate(&record);
+  }
+  CLabelSet& labels = *doc.GetLabelSet();
+  CLabel label;
+  labels.AddDefaultLabelAndGetFont(label.font, label.color);
+  label.text = "start";
+  label.SetStartPoint(10, 20);
+  labels.AddLabel(label);
   PrepareNetworkPropertyModel(doc);
   PrepareModelPropertyModel(doc);
   doc.GetUndoRedo()->Clear();

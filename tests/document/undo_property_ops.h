@@ -33,12 +33,14 @@ struct PropertyOperation {
 
 // Every undoable edit of today's document: branch, junction, fan, curve and fixed-quantity
 // edits, additions, deletions and moves, the switch of the unit system, contaminant edits and
-// the comments.
+// the comments; and the document's own fan, curve, fixed-quantity, template, label and
+// model-information operations through their dialogs (undo_property_doc_ops.h).
 const std::vector<PropertyOperation>& PropertyOperations();
 
 // Builds the starting model in the open document: a small network with fans (one with a curve),
-// a fixed quantity, a branch end at a number no junction has, and texts left NULL as old files
-// have them. Clears the undo history.
+// a fixed quantity, shock losses, a branch end at a number no junction has, texts left NULL as
+// old files have them, two templates and a label in the default label font. Clears the undo
+// history.
 void BuildPropertyModel(CGalvwinDoc& doc);
 
 }  // namespace galv::test

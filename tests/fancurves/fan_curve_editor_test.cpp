@@ -9,6 +9,9 @@
 
 #include "fancurves/fan_curve_grid.h"
 #include "fancurves/fan_curve_strings.h"
+#include "document/format_string.h"
+#include "platform/resources/resource_strings.h"
+#include "tableviews/model/tableviews_strings.h"
 #include "tests/support/scripted_host.h"
 
 namespace galv::test {
@@ -264,6 +267,69 @@ TEST(FanCurveGridKeys, WhereEachKeyMoves) {
     EXPECT_EQ(move.kind, c.kind);
     EXPECT_EQ(move.row, c.toRow);
     EXPECT_EQ(move.column, c.toColumn);
+  }
+}
+
+}  // namespace
+}  // namespace galv::test
+
+namespace galv::test {
+namespace {
+
+TEST(FanCurveGridCells, TheHeadersNameEachColumnWithItsUnits) {
+  using Headers = std::array<std::string, 6>;
+  EXPECT_EQ(FanCurveGridHeaders(1),
+            (Headers{"Point\nNumber", "Quantity\n(m\xC2\xB3/s)", "Pressure\n(kPa)",
+                     "Efficiency\n(%)", "Motor Input\nPower\n(kW)", "Description"}));
+  EXPECT_EQ(FanCurveGridHeaders(0),
+            (Headers{"Point\nNumber", "Quantity\n(kcfm)", "Pressure\n(in. w.g.)",
+                     "Efficiency\n(%)", "Motor Input\nPower\n(hp)", "Description"}));
+}
+
+TEST(FanCurveGridCells, TypedTextIsCheckedByItsColumnAndQuantitiesAreUnique) {
+  const FanCurvePointGrid grid = Grid({{"5.00", "1.000", "70", "", ""},
+                                       {"8.00", "0.800", "70", "", ""},
+                                       {"", "", "", "", ""}});
+  const std::string fifty(50, 'd');
+  struct Case {
+    std::size_t row;
+    int column;
+    std::string typed;
+    bool taken;
+    std::string stored;     // the normal form, when taken
+    unsigned messageId;     // when refused: the message's text id (0: the catalogue's range)
+  };
+  const Case cases[] = {
+      {2, FanCurvePointGrid::kQuantity, "10", true, "10.00", 0},
+      {2, FanCurvePointGrid::kQuantity, "", true, "", 0},  // emptying removes a point
+      {2, FanCurvePointGrid::kQuantity, "5", false, "", IDS_DUPLICATE_QUANTITY},  // as 5.00
+      {0, FanCurvePointGrid::kQuantity, "5.0", true, "5.00", 0},  // its own row: no clash
+      {2, FanCurvePointGrid::kQuantity, "abc", false, "", IDS_VALUE_NOT_A_NUMBER},
+      {2, FanCurvePointGrid::kQuantity, "20000", false, "", 0},
+      {2, FanCurvePointGrid::kPressure, "2.5", true, "2.500", 0},
+      {2, FanCurvePointGrid::kPressure, "150", false, "", 0},
+      {2, FanCurvePointGrid::kPressure, "1.000", true, "1.000", 0},  // pressures may repeat
+      {2, FanCurvePointGrid::kEfficiency, "101", false, "", 0},
+      {2, FanCurvePointGrid::kDescription, fifty, true, fifty, 0},
+      {2, FanCurvePointGrid::kDescription, fifty + "e", false, "", IDS_TEXT_TOO_LONG},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed + " in column " + std::to_string(c.column));
+    std::string text = c.typed;
+    std::string message;
+    EXPECT_EQ(CheckFanCurveCell(grid, c.row, c.column, text, 1, message), c.taken);
+    if (c.taken) {
+      EXPECT_EQ(text, c.stored);
+      EXPECT_TRUE(message.empty());
+      continue;
+    }
+    EXPECT_EQ(text, c.typed) << "a refused text stays as typed";
+    EXPECT_FALSE(message.empty());
+    if (c.messageId == IDS_TEXT_TOO_LONG) {
+      EXPECT_EQ(message, FormatString1(LoadResString(IDS_TEXT_TOO_LONG), "50"));
+    } else if (c.messageId != 0) {
+      EXPECT_EQ(message, LoadResString(c.messageId));
+    }
   }
 }
 

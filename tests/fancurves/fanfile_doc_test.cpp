@@ -160,20 +160,36 @@ TEST_F(FanFileDocTest, OpeningRefusesWhatIsNoFanCurveFileAndLeavesNoWorkingCopy)
     db.Execute("CREATE TABLE [Something] ([Value] INTEGER)");
   }
   const std::filesystem::path missing = dir_ / "missing.fdb";
+  // A database whose first page is damaged after its header: the engine refuses it.
+  const std::filesystem::path damaged = dir_ / "damaged.fdb";
+  {
+    std::string bytes = ReadBytes(good);
+    for (std::size_t i = 100; i < 4096 && i < bytes.size(); ++i) bytes[i] = '\xA5';
+    std::FILE* f = std::fopen(damaged.c_str(), "wb");
+    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    std::fclose(f);
+  }
 
   struct Case {
     std::filesystem::path path;
     unsigned message;  // 0: the engine's own description
   };
-  for (const Case& c : {Case{capitals, IDS_FILE_TYPE_UNKNOWN}, Case{text, IDS_FILE_TYPE_UNKNOWN},
-                        Case{missing, IDS_FILE_OPEN_FAILED}, Case{garbage, 0},
-                        Case{model, IDS_NOT_A_FAN_CURVE_FILE}}) {
+  for (const Case& c :
+       {Case{capitals, IDS_FILE_TYPE_UNKNOWN}, Case{text, IDS_FILE_TYPE_UNKNOWN},
+        Case{missing, IDS_FILE_OPEN_FAILED}, Case{garbage, IDS_NOT_A_FAN_CURVE_DATABASE},
+        Case{model, IDS_NOT_A_FAN_CURVE_FILE}, Case{damaged, 0}}) {
     SCOPED_TRACE(c.path.filename().string());
     host_.messages.clear();
     CFanfileDoc doc;
     EXPECT_FALSE(doc.OnOpenDocument(c.path));
     ASSERT_EQ(host_.messages.size(), 1u);
     EXPECT_EQ(host_.messages[0].stringId, c.message);
+    // The message names the file chosen: it used to name the temporary working copy.
+    if (c.message != IDS_FILE_TYPE_UNKNOWN && c.message != IDS_FILE_OPEN_FAILED) {
+      EXPECT_NE(host_.messages[0].text.find(c.path.string()), std::string::npos)
+          << host_.messages[0].text;
+      EXPECT_EQ(host_.messages[0].text.find("~FN"), std::string::npos) << host_.messages[0].text;
+    }
     EXPECT_EQ(doc.GetDatabase(), nullptr);
     EXPECT_EQ(WorkingCopies(), 0u);
   }

@@ -47,6 +47,19 @@ bool ScriptedFileDialogs::AskSavePath(std::filesystem::path& path, const std::st
   return true;
 }
 
+bool ScriptedFileDialogs::AskFilePath(const FilePrompt& prompt, std::filesystem::path& path) {
+  picks.push_back(prompt);
+  if (pickAnswers.empty()) {
+    ADD_FAILURE() << "a file picker (" << prompt.title << ") without a scripted answer";
+    return false;
+  }
+  const std::filesystem::path answer = pickAnswers.front();
+  pickAnswers.pop_front();
+  if (answer.empty()) return false;
+  path = answer;
+  return true;
+}
+
 namespace {
 
 // The scripted answers of the modal dialogs, shared with the watching timer.

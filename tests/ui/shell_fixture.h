@@ -28,11 +28,15 @@ class ScriptedFileDialogs : public IFileDialogs {
   bool AskOpenPath(std::filesystem::path& path) override;
   bool AskSavePath(std::filesystem::path& path, const std::string& filter,
                    const std::string& extension) override;
+  bool AskFilePath(const FilePrompt& prompt, std::filesystem::path& path) override;
 
   // Empty paths answer Cancel.
   std::deque<std::filesystem::path> openAnswers;
   std::deque<std::filesystem::path> saveAnswers;
   std::vector<std::string> saveFilters;
+  // The pickers of commands and dialogs, and the questions they asked.
+  std::deque<std::filesystem::path> pickAnswers;
+  std::vector<FilePrompt> picks;
 };
 
 // A modal dialog the program showed: its title and text, and the picture saved of it.

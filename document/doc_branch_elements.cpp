@@ -1,0 +1,170 @@
+// The model document: what a branch carries as a whole — picking the branch for a new fan or
+// fixed quantity, the double click that edits or adds one, and the value the schematic writes
+// beside it.
+#include "document/fan_document_strings.h"
+#include "document/format_string.h"
+#include "document/galvwin_doc.h"
+#include "document/main_frame_services.h"
+#include "document/update_batch.h"
+#include "fancurves/fan_curve_dialog_ids.h"
+#include "fancurves/fan_placement_dialogs.h"
+#include "fire/sorva_fan_data_set.h"
+#include "modeldb/branch_input_data_set.h"
+#include "modeldb/branch_results_set.h"
+#include "modeldb/fan_input_data_set.h"
+#include "modeldb/fan_results_set.h"
+#include "modeldb/fixed_q_data_set.h"
+#include "network/branch_record.h"
+#include "platform/host/dialogs.h"
+#include "platform/host/host.h"
+#include "platform/resources/resource_strings.h"
+#include "platform/text/number_text.h"
+
+namespace galv {
+
+namespace {
+
+// The branch-results flags of a fixed quantity's balance.
+constexpr std::int32_t kBalancedByBooster = 8;
+constexpr std::int32_t kBalancedByRegulator = 16;
+
+void ShowWithJunctions(unsigned id, std::int32_t from, std::int32_t to) {
+  Host().MessageBox(FormatString2(LoadResString(id), FormatInt(from), FormatInt(to)),
+                    MB_OK | MB_ICONEXCLAMATION, id);
+}
+
+std::string Bracketed(double value, int places) {
+  return "(" + FormatFixed(value, places) + ")";
+}
+
+}  // namespace
+
+bool CGalvwinDoc::RefuseTakenBranch(std::int32_t branchId) {
+  CBranchInputDataSet* branches = GetBranchInputDataSet();
+  if (branches == nullptr || !branches->FindBranch(branchId)) return false;
+  const std::int32_t flag = branches->m_nFlag;
+  if (!(flag & (BRANCH_FLAG_FAN | BRANCH_FLAG_FIXED_QUANTITY))) return false;
+  ShowWithJunctions((flag & BRANCH_FLAG_FAN) ? IDS_BRANCH_HAS_FAN : IDS_BRANCH_HAS_FIXEDQ,
+                    branches->m_nFrom, branches->m_nTo);
+  return true;
+}
+
+std::int32_t CGalvwinDoc::BranchOfDialogJunctions(std::int32_t branchId, std::int32_t from,
+                                                  std::int32_t to) {
+  CBranchInputDataSet* branches = GetBranchInputDataSet();
+  if (branches == nullptr) return -1;
+  std::int32_t ownFrom = 0, ownTo = 0;
+  if (branches->GetFromTo(branchId, ownFrom, ownTo) && ownFrom == from && ownTo == to)
+    return branchId;
+  const std::int32_t found = branches->FindBranchByJunctions(from, to);
+  if (found < 1) {
+    ShowWithJunctions(IDS_NO_BRANCH_FROM_TO, from, to);
+    return -1;
+  }
+  return RefuseTakenBranch(found) ? -1 : found;
+}
+
+std::int32_t CGalvwinDoc::AddFanDialog(std::int32_t& from, std::int32_t& to, unsigned captionId,
+                                       bool showOption, bool preset) {
+  AddFanDialogData dialog;
+  dialog.captionId = captionId;
+  dialog.showOption = showOption;
+  if (preset) {
+    dialog.from = from;
+    dialog.to = to;
+  }
+  if (DoModalDialog(IDD_ADD_FAN, dialog) != IDOK) return -1;
+  if (showOption && dialog.option) return -2;
+  CBranchInputDataSet* branches = GetBranchInputDataSet();
+  if (branches == nullptr) return -1;
+  const std::int32_t branch = branches->FindBranchByJunctions(dialog.from, dialog.to);
+  if (branch < 1) {
+    ShowWithJunctions(IDS_NO_BRANCH_FROM_TO, dialog.from, dialog.to);
+    return -1;
+  }
+  if (RefuseTakenBranch(branch)) return -1;
+  from = dialog.from;
+  to = dialog.to;
+  return branch;
+}
+
+CSorvaFanDataSet* CGalvwinDoc::GetSorvaFanDataSet() { return GetSet<CSorvaFanDataSet>(); }
+
+bool CGalvwinDoc::GetFireFanPressure(std::int32_t branchId, double& pressure) {
+  CBranchInputDataSet* branches = GetBranchInputDataSet();
+  CSorvaFanDataSet* fireFans = GetSorvaFanDataSet();
+  std::int32_t from = 0, to = 0;
+  return branches != nullptr && fireFans != nullptr && branches->GetFromTo(branchId, from, to) &&
+         fireFans->GetPressure(from, to, pressure, GetUnits());
+}
+
+int CGalvwinDoc::AskFanOrFixedQ() { return ChooseBranchElement(); }
+
+bool CGalvwinDoc::EditFanOrFixedQ(std::int32_t branchId) {
+  CBranchInputDataSet* branches = GetBranchInputDataSet();
+  CFanInputDataSet* fans = GetFanInputDataSet();
+  CFixedQDataSet* fixedQs = GetFixedQDataSet();
+  if (branches == nullptr || fans == nullptr || fixedQs == nullptr) return false;
+  if (!branches->IsConnected(branchId)) {
+    AfxMessageBox(IDS_BRANCH_NOT_CONNECTED, MB_OK | MB_ICONEXCLAMATION);
+    return false;
+  }
+  CUpdateBatch batch(*this);
+  if (const std::int32_t fan = fans->FindFanByBranch(branchId); fan > 0) return EditFanData(fan);
+  if (const std::int32_t fixedQ = fixedQs->FindFixedQByBranch(branchId); fixedQ > 0)
+    return EditFixedQ(fixedQ) > 0;
+  switch (AskFanOrFixedQ()) {
+    case BRANCH_ELEMENT_FAN:
+      return AddFanWithDialog(branchId) > 0;
+    case BRANCH_ELEMENT_FIXED_QUANTITY:
+      return AddFixedQWithDialog(branchId) > 0;
+    default:
+      // A fire contaminant source is placed by the fire front end's own command.
+      return false;
+  }
+}
+
+bool CGalvwinDoc::FormatFanOrFixedQValue(std::int32_t branchId, std::string& text) {
+  text = Bracketed(0.0, 3);
+  CBranchInputDataSet* branches = GetBranchInputDataSet();
+  if (branches == nullptr || !branches->FindBranch(branchId)) return false;
+  const int units = GetUnits();
+  double value = 0.0;
+  if (MainFrame().IsSorvaEnabled() && GetFireFanPressure(branchId, value)) {
+    text = Bracketed(value, 3);
+    return true;
+  }
+  const std::int32_t flag = branches->m_nFlag;
+  const char* column = nullptr;
+  bool found = false;
+  if (flag & BRANCH_FLAG_FAN) {
+    CFanInputDataSet* fans = GetFanInputDataSet();
+    CFanResultsSet* results = GetFanResultsSet();
+    const std::int32_t fan = fans ? fans->FindFanByBranch(branchId) : -1;
+    column = "Fan Pressure";
+    found = fan > 0 && results != nullptr && results->GetFanPressure(fan, value);
+  } else if (flag & BRANCH_FLAG_FIXED_QUANTITY) {
+    CFixedQDataSet* fixedQs = GetFixedQDataSet();
+    CBranchResultsSet* results = GetBranchResultsSet();
+    const std::int32_t fixedQ = fixedQs ? fixedQs->FindFixedQByBranch(branchId) : -1;
+    if (fixedQ > 0 && results != nullptr) {
+      if (results->TestFlag(branchId, kBalancedByBooster)) {
+        column = "Booster Pressure";
+        found = fixedQs->GetBoosterPressure(fixedQ, value);
+      } else if (results->TestFlag(branchId, kBalancedByRegulator)) {
+        column = "Regulator Resistance";
+        found = fixedQs->GetRegulatorResistance(fixedQ, value);
+      }
+    }
+  }
+  if (column == nullptr) return false;
+  const int places = MainFrame().GetColumnPrecision(column, units);
+  if (places < 0) {
+    text.clear();
+    return found;
+  }
+  text = Bracketed(value, places);
+  return found;
+}
+
+}  // namespace galv

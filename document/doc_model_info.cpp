@@ -1,0 +1,68 @@
+// The model document: the model-information view's summary and edits.
+#include <memory>
+
+#include "document/document_strings.h"
+#include "document/galvwin_doc.h"
+#include "document/undo_recording.h"
+#include "document/update_batch.h"
+#include "modeldb/branch_input_data_set.h"
+#include "modeldb/error_set.h"
+#include "modeldb/fan_input_data_set.h"
+#include "modeldb/fixed_q_data_set.h"
+#include "modeldb/junction_data_set.h"
+#include "modeldb/model_info_fields.h"
+#include "modeldb/model_info_set.h"
+#include "modeldb/model_status.h"
+#include "platform/text/number_text.h"
+
+namespace galv {
+
+namespace {
+
+std::string CountOf(CDaoRecordset* set) { return FormatInt(set ? set->GetRecordCount() : 0); }
+
+}  // namespace
+
+int CGalvwinDoc::GetModelSummary(ModelInfoFields& view) {
+  if (CModelInfoSet* info = GetModelInfoSet()) info->GetSummary(view);
+  view.branchCount = CountOf(GetBranchInputDataSet());
+  view.fanCount = CountOf(GetFanInputDataSet());
+  view.junctionCount = CountOf(GetJunctionDataSet());
+  view.fixedQCount = CountOf(GetFixedQDataSet());
+  view.errorCount = CountOf(GetErrorSet());
+  return 1;
+}
+
+bool CGalvwinDoc::ChangeModelInfo(const ModelInfoFields& view) {
+  CModelInfoSet* info = GetModelInfoSet();
+  CBranchInputDataSet* branches = GetBranchInputDataSet();
+  if (info == nullptr || branches == nullptr) return false;
+  // 1. and 2. The edits, logged.
+  CUpdateBatch batch(*this);
+  CUndoRecording undo(*this, IDS_UNDO_MODEL_INFO);
+  auto element = std::make_unique<CKTRElement>(CHANGE_MODEL_INFO, -1, -1);
+  int numbersChanged = 0;
+  const int units = info->GetUnits();
+  if (!info->StoreEdits(view, numbersChanged, element.get())) return false;
+  // The logged fields first: their undo comes last, after the model is back in its units. An
+  // edit of the unit system alone logs nothing here: the conversion records the switch.
+  if (!element->IsEmpty()) AddUndoElement(std::move(element));
+  if (info->GetUnits() != units) ConvertUnits(true);
+  // 3. The results depend on the numbers; the shock resistances on the density.
+  RecordChange(CHANGE_MODEL_INFO, -1, -1, numbersChanged ? MODEL_STATUS_RESULTS_STALE : 0);
+  if (numbersChanged) {
+    const double density = info->GetAvgAirDensity();
+    std::vector<std::int32_t> ids;
+    branches->GetBranchIDsByRow(ids);
+    for (std::int32_t id : ids) {
+      auto branch = std::make_unique<CKTRElement>(CHANGE_BRANCH_DATA, id, -1);
+      if (branches->RecalcShockResistanceLogged(id, density, info->GetUnits(), *branch))
+        AddUndoElement(std::move(branch));
+    }
+  }
+  // 4. All views redraw.
+  UpdateAllViews(nullptr, HINT_CHANGES, nullptr);
+  return true;
+}
+
+}  // namespace galv

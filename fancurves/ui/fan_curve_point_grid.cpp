@@ -1,0 +1,319 @@
+#include "fancurves/ui/fan_curve_point_grid.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include <wx/arrstr.h>
+#include <wx/dcclient.h>
+#include <wx/settings.h>
+#include <wx/textentry.h>
+#include <wx/utils.h>
+
+#include "fancurves/fan_curve_editor.h"
+#include "fancurves/fan_curve_grid.h"
+#include "platform/host/host.h"
+
+namespace galv::ui {
+
+namespace {
+
+wxString ToWx(const std::string& text) { return wxString::FromUTF8(text); }
+
+constexpr int kInputPowerCol = FanCurvePointGrid::kInputPower;
+
+// The points as the grid's table: one grid row per point row, the five columns of the points.
+class PointTable : public wxGridTableBase {
+ public:
+  PointTable(FanCurvePointGrid& points, const std::array<std::string, 6>& headers)
+      : points_(points), headers_(headers) {}
+
+  int GetNumberRows() override { return static_cast<int>(points_.rows.size()); }
+  int GetNumberCols() override { return FanCurvePointGrid::kColumns; }
+  wxString GetValue(int row, int col) override {
+    return InRange(row, col) ? ToWx(points_.rows[row][col]) : wxString();
+  }
+  void SetValue(int row, int col, const wxString& value) override {
+    if (InRange(row, col)) points_.rows[row][col] = value.utf8_string();
+  }
+  bool IsEmptyCell(int row, int col) override {
+    return !InRange(row, col) || points_.rows[row][col].empty();
+  }
+  wxString GetColLabelValue(int col) override { return ToWx(headers_[col + 1]); }
+  wxString GetRowLabelValue(int row) override { return wxString::Format("%d", row + 1); }
+  wxString GetCornerLabelValue() const override { return ToWx(headers_[0]); }
+
+ private:
+  bool InRange(int row, int col) const {
+    return row >= 0 && col >= 0 && row < static_cast<int>(points_.rows.size()) &&
+           col < FanCurvePointGrid::kColumns;
+  }
+  FanCurvePointGrid& points_;
+  std::array<std::string, 6> headers_;
+};
+
+// The windows of a dialog in tab order, depth first; the grid stands for its own windows.
+void TabOrder(wxWindow* parent, const wxWindow* grid, std::vector<wxWindow*>& order) {
+  for (wxWindow* child : parent->GetChildren()) {
+    if (child->IsTopLevel()) continue;
+    order.push_back(child);
+    if (child != grid) TabOrder(child, grid, order);
+  }
+}
+
+}  // namespace
+
+CFanCurveGrid::CFanCurveGrid(wxWindow* parent, FanCurvePointGrid& points, int units)
+    : wxGrid(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxWANTS_CHARS),
+      points_(points),
+      units_(units) {
+  PadToEditorRows(points_);
+  // The input power of every point shows from the start.
+  for (std::size_t row = 0; row < points_.rows.size(); ++row)
+    if (!points_.rows[row][FanCurvePointGrid::kQuantity].empty())
+      galv::RecalcInputPower(points_, row, units_);
+  SetTable(new PointTable(points_, FanCurveGridHeaders(units_)), true, wxGridSelectCells);
+  DisableDragGridSize();
+  DisableDragRowSize();
+  SetDefaultCellOverflow(false);
+  wxFont labels = GetLabelFont();
+  labels.SetWeight(wxFONTWEIGHT_NORMAL);
+  SetLabelFont(labels);
+  // The input power is computed: shown only, greyed.
+  auto* computed = new wxGridCellAttr;
+  computed->SetReadOnly(true);
+  computed->SetBackgroundColour(wxColour(240, 240, 240));
+  computed->SetTextColour(wxColour(96, 96, 96));
+  computed->SetAlignment(wxALIGN_RIGHT, wxALIGN_CENTRE_VERTICAL);
+  SetColAttr(kInputPowerCol, computed);
+  // Numbers to the right, the description to the left.
+  for (int col : {FanCurvePointGrid::kQuantity, FanCurvePointGrid::kPressure,
+                  FanCurvePointGrid::kEfficiency}) {
+    auto* number = new wxGridCellAttr;
+    number->SetAlignment(wxALIGN_RIGHT, wxALIGN_CENTRE_VERTICAL);
+    SetColAttr(col, number);
+  }
+  Bind(wxEVT_KEY_DOWN, &CFanCurveGrid::OnKeyDown, this);
+  // Escape takes back the cell's edit only, never the dialog's.
+  Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
+    if (event.GetKeyCode() != WXK_ESCAPE || !IsCellEditControlShown()) {
+      event.Skip();
+      return;
+    }
+    CloseEditorUnchanged();
+    reopened_.reset();
+  });
+  Bind(wxEVT_GRID_SELECT_CELL, &CFanCurveGrid::OnSelectCell, this);
+  Bind(wxEVT_GRID_CELL_CHANGING, &CFanCurveGrid::OnCellChanging, this);
+}
+
+void CFanCurveGrid::Initialize() {
+  BeginBatch();
+  wxClientDC dc(this);
+  dc.SetFont(GetDefaultCellFont());
+  const int charWidth = dc.GetTextExtent("0").GetWidth();
+  dc.SetFont(GetLabelFont());
+  const int lineHeight = dc.GetCharHeight();
+  SetColLabelSize(3 * lineHeight + 6);
+  // Five characters, or the row header's caption where it is wider.
+  int rowLabelWidth = 5 * charWidth;
+  for (const wxString& line : wxSplit(GetCornerLabelValue(), '\n'))
+    rowLabelWidth = std::max(rowLabelWidth, dc.GetTextExtent(line).GetWidth());
+  SetRowLabelSize(rowLabelWidth + 8);
+  constexpr int kWidths[FanCurvePointGrid::kColumns] = {9, 9, 9, 11, 20};
+  int width = GetRowLabelSize() + wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, this) + 4;
+  for (int col = 0; col < FanCurvePointGrid::kColumns; ++col) {
+    SetColSize(col, kWidths[col] * charWidth + 4);
+    width += GetColSize(col);
+  }
+  SetMinSize(wxSize(width, GetMinSize().GetHeight()));
+  EndBatch();
+  ForceRefresh();
+  SetGridCursor(0, 0);
+}
+
+void CFanCurveGrid::RefreshPoints() {
+  PadToEditorRows(points_);
+  CloseEditorUnchanged();
+  ForceRefresh();
+}
+
+void CFanCurveGrid::CloseEditorUnchanged() {
+  if (!IsCellEditControlShown()) return;
+  // The editor goes back to the cell's old text, so that closing it stores nothing.
+  wxGridCellEditor* editor = GetCellEditor(GetGridCursorRow(), GetGridCursorCol());
+  editor->Reset();
+  editor->DecRef();
+  storing_ = true;
+  DisableCellEditControl();
+  storing_ = false;
+}
+
+std::string CFanCurveGrid::EditorText() const {
+  if (!IsCellEditControlShown()) return std::string();
+  wxGridCellEditor* editor = GetCellEditor(GetGridCursorRow(), GetGridCursorCol());
+  const std::string text = editor->GetValue().utf8_string();
+  editor->DecRef();
+  return text;
+}
+
+bool CFanCurveGrid::CommitCurrentCell() {
+  if (!IsCellEditControlShown()) return true;
+  const int row = GetGridCursorRow();
+  const int col = GetGridCursorCol();
+  const std::string typed = EditorText();
+  std::string text = typed;
+  std::string message;
+  if (typed != points_.rows[row][col] &&
+      !CheckFanCurveCell(points_, static_cast<std::size_t>(row), col, text, units_, message)) {
+    Refuse(row, col, typed, message);
+    return false;
+  }
+  // The checked text is stored here, not by the editor.
+  CloseEditorUnchanged();
+  reopened_.reset();
+  points_.rows[row][col] = text;
+  RefreshBlock(row, col, row, col);
+  return true;
+}
+
+void CFanCurveGrid::Refuse(int row, int col, const std::string& typed, const std::string& message) {
+  // The editor closes while the message is up (a message box takes its focus), then opens
+  // again on the typed text.
+  CloseEditorUnchanged();
+  if (!message.empty()) {
+    AfxMessageBox(message, MB_OK | MB_ICONEXCLAMATION);
+    ++beeps_;
+    wxBell();
+  }
+  if (GetGridCursorRow() != row || GetGridCursorCol() != col) SetGridCursor(row, col);
+  MakeCellVisible(row, col);
+  reopened_ = Reopened{row, col, typed};
+  EnableCellEditControl();
+  if (!IsCellEditControlShown()) return;
+  wxGridCellEditor* editor = GetCellEditor(row, col);
+  if (auto* entry = dynamic_cast<wxTextEntry*>(editor->GetControl())) {
+    entry->ChangeValue(ToWx(typed));
+    entry->SetInsertionPointEnd();
+  }
+  editor->DecRef();
+}
+
+void CFanCurveGrid::MoveFocusOut(bool forward) {
+  std::vector<wxWindow*> order;
+  TabOrder(wxGetTopLevelParent(this), this, order);
+  const auto self = std::find(order.begin(), order.end(), this);
+  if (self == order.end()) return;
+  const std::size_t count = order.size();
+  const std::size_t at = static_cast<std::size_t>(self - order.begin());
+  for (std::size_t step = 1; step < count; ++step) {
+    wxWindow* next = order[(forward ? at + step : at + count - step) % count];
+    if (next->IsShownOnScreen() && next->IsEnabled() && next->AcceptsFocusFromKeyboard()) {
+      next->SetFocus();
+      return;
+    }
+  }
+}
+
+void CFanCurveGrid::RecalcInputPower(int row) {
+  if (row < 0 || row >= static_cast<int>(points_.rows.size())) return;
+  galv::RecalcInputPower(points_, static_cast<std::size_t>(row), units_);
+  RefreshBlock(row, kInputPowerCol, row, kInputPowerCol);
+}
+
+void CFanCurveGrid::OnSelectCell(wxGridEvent& event) {
+  // The input power is never the current cell.
+  if (event.GetCol() == kInputPowerCol) {
+    event.Veto();
+    return;
+  }
+  // Leaving a quantity, pressure or efficiency computes the row's input power again.
+  const int row = GetGridCursorRow();
+  const int col = GetGridCursorCol();
+  if (row >= 0 && col >= 0 && col < kInputPowerCol &&
+      (row != event.GetRow() || col != event.GetCol()))
+    RecalcInputPower(row);
+  event.Skip();
+}
+
+void CFanCurveGrid::OnCellChanging(wxGridEvent& event) {
+  // The grid stores nothing itself. A text arrives here when the editor closed on its own (a
+  // click elsewhere, the focus gone): it is checked like a typed one.
+  event.Veto();
+  if (storing_) return;
+  const int row = event.GetRow();
+  const int col = event.GetCol();
+  const std::string typed = event.GetString().utf8_string();
+  if (row < 0 || col < 0 || typed == points_.rows[row][col]) return;
+  // The editor just opened again on a refused text closing on it once more (the focus went to
+  // the grid): it opens again, without a second message.
+  if (reopened_ && reopened_->row == row && reopened_->col == col && reopened_->text == typed) {
+    reopened_.reset();
+    CallAfter([this, row, col, typed] { Refuse(row, col, typed, std::string()); });
+    return;
+  }
+  std::string text = typed;
+  std::string message;
+  if (!CheckFanCurveCell(points_, static_cast<std::size_t>(row), col, text, units_, message)) {
+    CallAfter([this, row, col, typed, message] { Refuse(row, col, typed, message); });
+    return;
+  }
+  points_.rows[row][col] = text;
+  CallAfter([this, row, col] { RefreshBlock(row, col, row, col); });
+}
+
+void CFanCurveGrid::OnKeyDown(wxKeyEvent& event) {
+  FanCurveGridKey key;
+  switch (event.GetKeyCode()) {
+    case WXK_TAB:
+      key = event.ShiftDown() ? FanCurveGridKey::kShiftTab : FanCurveGridKey::kTab;
+      break;
+    case WXK_RETURN:
+    case WXK_NUMPAD_ENTER:
+      key = FanCurveGridKey::kEnter;
+      break;
+    case WXK_RIGHT:
+    case WXK_NUMPAD_RIGHT:
+      key = FanCurveGridKey::kRight;
+      break;
+    case WXK_LEFT:
+    case WXK_NUMPAD_LEFT:
+      key = FanCurveGridKey::kLeft;
+      break;
+    case WXK_PAGEUP:
+    case WXK_PAGEDOWN:
+    case WXK_HOME:
+    case WXK_END:
+    case WXK_UP:
+    case WXK_DOWN:
+      ClearSelection();
+      event.Skip();
+      return;
+    default:
+      event.Skip();
+      return;
+  }
+  ClearSelection();
+  int row = GetGridCursorRow() + 1;
+  int col = GetGridCursorCol() + 1;
+  if (row < 1 || col < 1) row = col = 1;
+  const FanCurveGridMove move = MoveInFanCurveGrid(row, col, key, GetNumberRows());
+  switch (move.kind) {
+    case FanCurveGridMove::kMoveTo:
+      if (!CommitCurrentCell()) return;
+      SetGridCursor(move.row - 1, move.column - 1);
+      MakeCellVisible(move.row - 1, move.column - 1);
+      return;
+    case FanCurveGridMove::kStay:
+      CommitCurrentCell();
+      return;
+    case FanCurveGridMove::kLeaveForward:
+      if (CommitCurrentCell()) MoveFocusOut(true);
+      return;
+    case FanCurveGridMove::kLeaveBackward:
+      if (CommitCurrentCell()) MoveFocusOut(false);
+      return;
+  }
+}
+
+}  // namespace galv::ui

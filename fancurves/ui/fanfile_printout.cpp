@@ -1,0 +1,188 @@
+#include "fancurves/ui/fanfile_printout.h"
+
+#include <algorithm>
+
+#include <wx/dc.h>
+
+#include "app/app_strings.h"
+#include "document/format_string.h"
+#include "fancurves/fan_curve_strings.h"
+#include "fancurves/fanfile_doc.h"
+#include "fancurves/fanfile_print_layout.h"
+#include "fancurves/fanfile_view.h"
+#include "platform/resources/resource_strings.h"
+#include "platform/text/number_text.h"
+#include "tableviews/grid_printout.h"
+#include "tableviews/model/print_page_texts.h"
+#include "tableviews/model/tableviews_strings.h"
+
+namespace galv::ui {
+
+namespace {
+
+wxString ToWx(const std::string& text) { return wxString::FromUTF8(text); }
+
+// A text at (x, y), left-aligned, right-aligned at x, or centred between two bounds.
+void TextLeft(wxDC& dc, const std::string& text, int x, int y) { dc.DrawText(ToWx(text), x, y); }
+void TextRight(wxDC& dc, const std::string& text, int x, int y) {
+  dc.DrawText(ToWx(text), x - dc.GetTextExtent(ToWx(text)).GetWidth(), y);
+}
+void TextCentred(wxDC& dc, const std::string& text, int from, int to, int y) {
+  dc.DrawText(ToWx(text), (from + to - dc.GetTextExtent(ToWx(text)).GetWidth()) / 2, y);
+}
+
+}  // namespace
+
+FanFilePrintout::FanFilePrintout(CFanFileView& view, int firstRow, int lastRow)
+    : wxPrintout(ToWx(view.GetFanDoc().GetTitle())),
+      view_(view),
+      firstRow_(firstRow),
+      lastRow_(lastRow) {}
+
+void FanFilePrintout::Prepare(wxDC& dc) {
+  const PrintoutPage page = ScalePrintoutPage(*this, dc);
+  const double unitsPerPoint = page.unitsPerPoint;
+  const double pageWidthPoints = page.width;
+  const double pageHeightPoints = page.height;
+
+  // The drawing rectangle inside the margins.
+  const PrintMetrics& metrics = view_.GetPrintMetrics();
+  left_ = static_cast<int>(metrics.leftMargin * unitsPerPoint + 0.5);
+  top_ = static_cast<int>(metrics.topMargin * unitsPerPoint + 0.5);
+  right_ = static_cast<int>((pageWidthPoints - metrics.rightMargin) * unitsPerPoint);
+  bottom_ = static_cast<int>((pageHeightPoints - metrics.bottomMargin) * unitsPerPoint);
+
+  font_ = wxFont(wxFontInfo(std::max(metrics.fontSize, 1)).FaceName("Arial").Family(wxFONTFAMILY_SWISS));
+  dc.SetFont(font_);
+  wxCoord w = 0, h = 0, descent = 0, leading = 0;
+  dc.GetTextExtent("0", &w, &h, &descent, &leading);
+  lineHeight_ = h + leading + 2;
+  charWidth_ = std::max(1, dc.GetCharWidth());
+}
+
+void FanFilePrintout::OnPreparePrinting() {
+  view_.ApplyPrintSettings();
+  Prepare(*GetDC());
+  CFanfileDoc& doc = view_.GetFanDoc();
+  pointCounts_.clear();
+  for (int row = firstRow_; row <= lastRow_ && row < view_.GetRowCount(); ++row)
+    pointCounts_.push_back(doc.GetPointCount(view_.m_rowRecordIDs[row]));
+  pageStarts_.clear();
+  for (int start : PaginateFanCurves(pointCounts_, lineHeight_, top_, bottom_))
+    pageStarts_.push_back(firstRow_ + start);
+  const std::time_t now = std::time(nullptr);
+  localtime_r(&now, &printTime_);
+}
+
+void FanFilePrintout::GetPageInfo(int* minPage, int* maxPage, int* selPageFrom, int* selPageTo) {
+  *minPage = PageCount() > 0 ? 1 : 0;
+  *maxPage = PageCount();
+  *selPageFrom = *minPage;
+  *selPageTo = PageCount();
+}
+
+bool FanFilePrintout::HasPage(int page) { return page >= 1 && page <= PageCount(); }
+
+bool FanFilePrintout::OnPrintPage(int page) {
+  if (!HasPage(page)) return false;
+  wxDC& dc = *GetDC();
+  Prepare(dc);
+  dc.SetTextForeground(*wxBLACK);
+  dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+  dc.SetPen(wxPen(*wxBLACK, 1));
+  dc.SetBrush(*wxTRANSPARENT_BRUSH);
+  DrawHeaderAndFooter(dc, page);
+  const int end = page < PageCount() ? pageStarts_[page] : firstRow_ + static_cast<int>(pointCounts_.size());
+  int y = top_;
+  for (int row = pageStarts_[page - 1]; row < end; ++row) y += DrawCurve(dc, row, y) + lineHeight_;
+  return true;
+}
+
+void FanFilePrintout::DrawHeaderAndFooter(wxDC& dc, int page) {
+  const CFanfileDoc& doc = view_.GetFanDoc();
+  const int d = lineHeight_;
+  TextLeft(dc, LoadResString(IDS_APP_TITLE), left_, top_ - 2 * d);
+  TextRight(dc, LoadResString(IDS_PRINT_FAN_CURVES), right_, top_ - 2 * d);
+  const std::filesystem::path& path = doc.GetPathName();
+  TextLeft(dc, path.empty() ? doc.GetTitle() : path.string(), left_, top_ - d);
+  if (!path.empty()) TextRight(dc, FileTimeText(path), right_, top_ - d);
+  dc.DrawLine(left_, top_, right_, top_);
+
+  dc.DrawLine(left_, bottom_, right_, bottom_);
+  TextLeft(dc, FormatPrintTime(LoadResString(IDS_PRINT_TIME_FORMAT), printTime_), left_,
+           bottom_ + 1);
+  TextRight(dc,
+            FormatString2(LoadResString(IDS_PRINT_PAGE_OF), FormatInt(page), FormatInt(PageCount())),
+            right_, bottom_ + 1);
+}
+
+int FanFilePrintout::DrawCurve(wxDC& dc, int row, int y) {
+  CFanfileDoc& doc = view_.GetFanDoc();
+  const PrintMetrics& metrics = view_.GetPrintMetrics();
+  const std::int32_t id = view_.m_rowRecordIDs[row];
+  const int d = lineHeight_;
+  const int points = pointCounts_[row - firstRow_];
+  const int height = FanCurveBlockHeight(points, d);
+  const int blockBottom = y + height;
+
+  // 1. The frame, or a line along the top.
+  if (metrics.verticalLines)
+    dc.DrawRectangle(left_, y, right_ - left_, height);
+  else
+    dc.DrawLine(left_, y, right_, y);
+
+  // 2. - 3. The names, one per line.
+  std::string name, setting, comments;
+  doc.GetCurveNames(id, name, setting, comments);
+  const int x = left_ + charWidth_;
+  int lineY = y + d / 2;
+  for (const std::string& text :
+       {FormatString1(LoadResString(IDS_PRINT_CURVE_NUMBER), FormatInt(row + 1)),
+        FormatString1(LoadResString(IDS_PRINT_FAN_NAME), name),
+        FormatString1(LoadResString(IDS_PRINT_FAN_SETTING), setting),
+        LoadResString(IDS_PRINT_COMMENTS) + ": " + comments,
+        FormatString1(LoadResString(IDS_PRINT_POINT_COUNT), FormatInt(points))}) {
+    TextLeft(dc, text, x, lineY);
+    lineY += d;
+  }
+  if (points < 1) {
+    if (!metrics.verticalLines) dc.DrawLine(left_, blockBottom, right_, blockBottom);
+    return height;
+  }
+
+  // 4. The table's headings between its column bounds.
+  const bool metric = doc.GetUnits() == 1;
+  const int x1 = left_ + 12 * charWidth_;
+  const int x2 = left_ + 24 * charWidth_;
+  dc.DrawLine(left_, lineY, right_, lineY);
+  if (metrics.verticalLines) {
+    dc.DrawLine(x1, lineY, x1, blockBottom);
+    dc.DrawLine(x2, lineY, x2, blockBottom);
+  }
+  TextCentred(dc, LoadResString(IDS_COL_QUANTITY), left_, x1, lineY + 2);
+  TextCentred(dc, LoadResString(IDS_PRINT_PRESSURE_HEADING), x1, x2, lineY + 2);
+  lineY += d;
+  TextCentred(dc, LoadResString(metric ? IDS_UNIT_QUANTITY_METRIC : IDS_UNIT_QUANTITY_IMPERIAL),
+              left_, x1, lineY + 2);
+  TextCentred(dc,
+              LoadResString(metric ? IDS_UNIT_FAN_PRESSURE_METRIC : IDS_UNIT_FAN_PRESSURE_IMPERIAL),
+              x1, x2, lineY + 2);
+  TextCentred(dc, LoadResString(IDS_COL_DESCRIPTION), x2, right_, lineY + 2);
+  lineY += d;
+  dc.DrawLine(left_, lineY, right_, lineY);
+
+  // 5. The points in quantity order; efficiency is not printed.
+  std::vector<std::string> pressures, quantities, efficiencies, descriptions;
+  doc.GetPointStrings(id, pressures, quantities, efficiencies, descriptions);
+  for (std::size_t i = 0; i < quantities.size(); ++i, lineY += d) {
+    if (metrics.horizontalLines && i > 0) dc.DrawLine(left_, lineY, right_, lineY);
+    TextRight(dc, quantities[i], x1 - 1, lineY);
+    TextRight(dc, pressures[i], x2 - 1, lineY);
+    TextLeft(dc, descriptions[i], x2 + 2 * charWidth_, lineY);
+  }
+  // 6. The closing line.
+  if (!metrics.verticalLines) dc.DrawLine(left_, lineY, right_, lineY);
+  return height;
+}
+
+}  // namespace galv::ui

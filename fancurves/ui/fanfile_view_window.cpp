@@ -1,0 +1,103 @@
+#include "fancurves/ui/fanfile_view_window.h"
+
+#include <wx/print.h>
+#include <wx/printdlg.h>
+
+#include "app/child_frame.h"
+#include "app/wx_ids.h"
+#include "fancurves/fanfile_doc.h"
+#include "fancurves/ui/fanfile_printout.h"
+#include "resources/command_ids.h"
+#include "tableviews/grid_printout.h"
+#include "tableviews/model/grid_command_ids.h"
+
+namespace galv::ui {
+
+namespace {
+
+namespace cmd = grid_commands;
+
+// The commands the window answers: the view's, and printing.
+constexpr unsigned kCommands[] = {
+    ID_FAN_CURVE_ADD, ID_FAN_CURVE_EDIT, ID_FAN_CURVE_DELETE, cmd::kPageSetup, cmd::kPrint,
+    cmd::kPrintPreview, cmd::kZoomIn, cmd::kZoomOut, cmd::kZoom100, cmd::kEditCopy,
+    cmd::kEditUndo, cmd::kEditRedo};
+
+}  // namespace
+
+CFanFileShellView::CFanFileShellView(CFanfileDoc& doc)
+    : CFanFileView(doc), CShellView(IDR_FANFILETYPE) {}
+
+wxWindow* CFanFileShellView::GetViewWindow() { return window_; }
+
+void CFanFileShellView::ShowFrameCaption(const std::string& caption) {
+  if (window_) SetFrameCaption(wxString::FromUTF8(caption));
+}
+
+FanFileViewHolder::FanFileViewHolder(CFanfileDoc& doc)
+    : fanView(std::make_unique<CFanFileShellView>(doc)) {}
+
+CFanFileViewWindow::CFanFileViewWindow(wxWindow* parent, CFanfileDoc& doc)
+    : FanFileViewHolder(doc), CKTRGridWindow(parent, *fanView) {
+  fanView->window_ = this;
+  for (unsigned command : kCommands) {
+    Bind(wxEVT_MENU, [this, command](wxCommandEvent&) {
+      if (command == cmd::kPrint)
+        Print();
+      else if (command == cmd::kPrintPreview)
+        PrintPreview();
+      else
+        RunCommand(command);
+    }, WxId(command));
+    Bind(wxEVT_UPDATE_UI, [this, command](wxUpdateUIEvent& event) {
+      if (!UpdateCommand(command, event)) event.Skip();
+    }, WxId(command));
+  }
+}
+
+CFanFileViewWindow::~CFanFileViewWindow() { fanView->window_ = nullptr; }
+
+void CFanFileViewWindow::PrintRows(bool selection, int& first, int& last) const {
+  first = 0;
+  last = fanView->GetRowCount() - 1;
+  int selectedFirst = 0, count = 0;
+  if (selection && HasSelectedRows() && fanView->GetSelectedRows(selectedFirst, count, false)) {
+    first = selectedFirst - 1;
+    last = first + count - 1;
+  }
+}
+
+void CFanFileViewWindow::Print() {
+  if (!fanView->StoreCurrentCell()) return;
+  wxPrintDialogData data = TablePrintJob(*fanView);
+  const bool selected = HasSelectedRows();
+  data.EnableSelection(selected);
+  data.SetSelection(selected);
+  wxPrintDialog dialog(this, &data);
+  if (dialog.ShowModal() != wxID_OK) return;
+  wxPrintDialogData chosen = dialog.GetPrintDialogData();
+  TablePrintData() = chosen.GetPrintData();
+  chosen.GetPrintData().SetOrientation(fanView->GetPrintMetrics().landscape ? wxLANDSCAPE
+                                                                            : wxPORTRAIT);
+  int first = 0, last = -1;
+  PrintRows(selected && chosen.GetSelection(), first, last);
+  wxPrinter printer(&chosen);
+  FanFilePrintout printout(*fanView, first, last);
+  printer.Print(this, &printout, false);
+}
+
+void CFanFileViewWindow::PrintPreview() {
+  if (!fanView->StoreCurrentCell()) return;
+  wxPrintDialogData data = TablePrintJob(*fanView);
+  int first = 0, last = -1;
+  PrintRows(true, first, last);
+  ShowPrintPreview(this, new FanFilePrintout(*fanView, first, last),
+                   new FanFilePrintout(*fanView, first, last), data);
+}
+
+CShellView* MakeFanFileView(CChildFrame& frame) {
+  auto* window = new CFanFileViewWindow(&frame, static_cast<CFanfileDoc&>(*frame.GetDocument()));
+  return &window->FanView();
+}
+
+}  // namespace galv::ui

@@ -1,0 +1,216 @@
+// The branch tables' shared part: the group filter, Find Branch, Go to Branch and the branch
+// another window asks to see.
+#include "tableviews/model/branch_table_view.h"
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "document/find_dialog_data.h"
+#include "document/galvwin_doc.h"
+#include "document/update_batch.h"
+#include "modeldb/branch_input_data_set.h"
+#include "platform/host/dialogs.h"
+#include "resources/command_ids.h"
+#include "tableviews/model/branch_view_strings.h"
+#include "tableviews/model/filter_bars.h"
+
+namespace galv {
+
+namespace {
+
+constexpr const char* kGroupModeItem = "GroupMode";
+
+}  // namespace
+
+// ---- group filter ------------------------------------------------------------------------------
+
+template <class Base>
+void CBranchTableView<Base>::ReadGroupMode() {
+  int mode = groupMode_;
+  this->GetDoc().GetMiscInt(kGroupModeItem, mode, true);
+  // The schematic's own reading may have stored a mode no table knows.
+  groupMode_ = mode >= 0 && mode <= 2 ? mode : 0;
+  if (groupMode_ != 0) ApplyGroupFilter();
+}
+
+template <class Base>
+void CBranchTableView<Base>::SetGroupMode(int mode) {
+  if (mode == groupMode_ || mode < 0 || mode > 2) return;
+  groupMode_ = mode;
+  ApplyGroupFilter();
+  this->GetDoc().SetMiscInt(kGroupModeItem, mode, true);
+  this->GetDoc().UpdateAllViews(this, HINT_GROUP_MODE, nullptr);
+}
+
+template <class Base>
+void CBranchTableView<Base>::UpdateGroupHidden() {
+  CGalvwinDoc& doc = this->GetDoc();
+  groupHidden_.clear();
+  CBranchInputDataSet* branches = doc.GetBranchInputDataSet();
+  if (groupMode_ != 0 && branches != nullptr) {
+    CWaitCursor wait;
+    const std::int32_t active = doc.GetActiveGroupID();
+    std::unordered_map<std::int32_t, std::uint8_t> status;
+    if (groupMode_ == 1) doc.GetGroupStatusMap(status);
+    std::unordered_map<std::int32_t, std::int32_t> groupOf;
+    branches->GetGroupIDsByBranch(groupOf);
+    for (const auto& [branch, group] : groupOf) {
+      bool hide = false;
+      if (groupMode_ == 1) {
+        // A group the status list does not know is shown: nothing says it is switched off.
+        const auto found = status.find(group);
+        hide = found != status.end() && found->second == 0;
+      } else {
+        hide = group != active;
+      }
+      if (hide) groupHidden_.insert(branch);
+    }
+  }
+}
+
+template <class Base>
+void CBranchTableView<Base>::OnChanges(const CKTRMultiAction& batch) {
+  refilter_ = false;
+  Base::OnChanges(batch);
+  if (refilter_ && this->GetKit() != nullptr) ApplyFilters();
+  refilter_ = false;
+}
+
+template <class Base>
+void CBranchTableView<Base>::FillGroupCombo() {
+  std::vector<std::string> entries;
+  int active = -1;
+  if (this->GetDoc().FillGroupList(entries, active) > 0)
+    FilterBars().FillGroupList(viewKind_, entries, active);
+}
+
+template <class Base>
+void CBranchTableView<Base>::OnSelchangeGroup(int index) {
+  CGalvwinDoc& doc = this->GetDoc();
+  if (index < 0) return;
+  int changed = 0;
+  {
+    // The other views refill their group lists from the batch; this one skips it.
+    CUpdateBatch batch(doc, this);
+    changed = doc.SetActiveGroup(index);
+  }
+  if (changed == 0 || groupMode_ == 0) return;
+  ApplyGroupFilter();
+  doc.UpdateAllViews(this, HINT_LEVEL_FILTER, nullptr);
+}
+
+template <class Base>
+void CBranchTableView<Base>::OnOtherHint(long hint, CObject* hintObject) {
+  if (hint == HINT_LEVEL_FILTER) {
+    ApplyGroupFilter();
+    return;
+  }
+  Base::OnOtherHint(hint, hintObject);
+}
+
+// ---- moving to a branch ------------------------------------------------------------------------
+
+template <class Base>
+int CBranchTableView<Base>::VisibleRowOf(std::int32_t branch) const {
+  const int row = this->FindRowByRecordID(branch);
+  return row > 0 && !this->IsRowHidden(row) ? row : 0;
+}
+
+template <class Base>
+void CBranchTableView<Base>::OnSelectBranch(int from, int to) {
+  if (this->GetKit() == nullptr) return;
+  CBranchInputDataSet* branches = this->GetDoc().GetBranchInputDataSet();
+  if (branches == nullptr) return;
+  const int row = VisibleRowOf(branches->FindBranchByJunctions(from, to));
+  if (row == 0 || !this->StoreCurrentCell()) return;
+  this->SelectRowAsCurrent(row);
+}
+
+template <class Base>
+void CBranchTableView<Base>::OnFindBranch() {
+  if (this->GetRowCount() == 0 || !this->StoreCurrentCell()) return;
+  FindBranchDialogData dialog;
+  if (DoModalDialog(IDD_FIND_BRANCH, dialog) != IDOK) return;
+  CGalvwinDoc& doc = this->GetDoc();
+  std::int32_t found = -1;
+  if (dialog.mode == FindBranchDialogData::kJunction) {
+    // The next branch at the junction after the current row's, passing over branches the
+    // filters hide (once round the table at most).
+    int row = 0, col = 0;
+    if (!this->GetKit()->GetCurrentCell(row, col) || row < 1 || row > this->GetRowCount()) row = 1;
+    const std::int32_t start = this->m_rowRecordIDs[row - 1];
+    int branch = start;
+    for (int step = 0; step <= this->GetRowCount(); ++step) {
+      if (doc.FindBranchBetween(dialog.from, -1, &branch) < 1) break;
+      if (VisibleRowOf(branch) > 0) {
+        found = branch;
+        break;
+      }
+      if (branch == start) break;
+    }
+    if (found < 1) {
+      AfxMessageBox(IDS_FIND_NOTHING_AT_JUNCTION, MB_OK | MB_ICONEXCLAMATION);
+      return;
+    }
+  } else {
+    int branch = -1;
+    if (doc.FindBranchBetween(dialog.from, dialog.to, &branch) < 1) {
+      AfxMessageBox(IDS_FIND_NO_BRANCH_BETWEEN, MB_OK | MB_ICONEXCLAMATION);
+      return;
+    }
+    found = branch;
+  }
+  if (const int row = VisibleRowOf(found); row > 0) this->MakeRowCurrent(row);
+}
+
+template <class Base>
+void CBranchTableView<Base>::OnGoToBranch() {
+  int row = 0;
+  if (!this->GetSelectedRow(row, false)) return;
+  GoToBranchDialogData dialog;
+  dialog.branch = this->m_rowRecordIDs[row - 1];
+  if (DoModalDialog(IDD_GOTO_BRANCH, dialog) != IDOK) return;
+  const int target = VisibleRowOf(dialog.branch);
+  if (target > 0 && target != row) this->MakeRowCurrent(target);
+}
+
+// ---- commands ----------------------------------------------------------------------------------
+
+template <class Base>
+bool CBranchTableView<Base>::OnCommand(unsigned id) {
+  switch (id) {
+    case ID_GROUP_MODE_ALL: SetGroupMode(0); return true;
+    case ID_GROUP_MODE_STATUS: SetGroupMode(1); return true;
+    case ID_GROUP_MODE_ACTIVE: SetGroupMode(2); return true;
+    case ID_FIND_BRANCH: OnFindBranch(); return true;
+    case ID_GOTO_BRANCH: OnGoToBranch(); return true;
+    case ID_REVERSE_NEGATIVE_BRANCHES: OnReverseNegativeBranches(); return true;
+    default: return Base::OnCommand(id);
+  }
+}
+
+template <class Base>
+bool CBranchTableView<Base>::OnUpdateCommand(unsigned id, CommandState& state) {
+  switch (id) {
+    case ID_GROUP_MODE_ALL:
+    case ID_GROUP_MODE_STATUS:
+    case ID_GROUP_MODE_ACTIVE:
+      state.enabled = true;
+      state.checked = groupMode_ == static_cast<int>(id - ID_GROUP_MODE_ALL);
+      return true;
+    case ID_FIND_BRANCH:
+    case ID_GOTO_BRANCH: state.enabled = this->HasOneSelectedRow(); return true;
+    case ID_REVERSE_NEGATIVE_BRANCHES:
+      // From current results only: once reversed, the flows that were negative are out of date
+      // until the next run (a second pass would turn the same branches back).
+      state.enabled = this->GetDoc().IsModifiedSinceSimulation() == 0;
+      return true;
+    default: return Base::OnUpdateCommand(id, state);
+  }
+}
+
+template class CBranchTableView<CEditTableView>;
+template class CBranchTableView<CDisplayTableView>;
+
+}  // namespace galv

@@ -1,0 +1,204 @@
+// The model-information view's summary and edits, the Branch Codes command and the page setup's
+// choice of the table printer.
+#include <gtest/gtest.h>
+
+#include "document/group_code_dialogs.h"
+#include "document/page_setup_dialog_data.h"
+#include "document/settings_names.h"
+#include "modeldb/branch_code_set.h"
+#include "modeldb/branch_input_data_set.h"
+#include "modeldb/model_info_fields.h"
+#include "modeldb/model_info_set.h"
+#include "modeldb/model_status.h"
+#include "modeldb/modeldb_strings.h"
+#include "platform/resources/resource_strings.h"
+#include "platform/text/number_text.h"
+#include "tests/document/fan_document_fixture.h"
+
+namespace galv::test {
+namespace {
+
+class ModelInfoOperationsTest : public FanDocumentTest {
+ protected:
+  ModelInfoFields Summary() {
+    ModelInfoFields view;
+    EXPECT_EQ(doc_.GetModelSummary(view), 1);
+    return view;
+  }
+  // A branch with a cross-section and a shock loss factor.
+  std::int32_t AddShockBranch(int from, int to, double area, double factor) {
+    CBranchInputDataSet& branches = *doc_.GetBranchInputDataSet();
+    return branches.AddRecord([&] {
+      branches.m_nFrom = from;
+      branches.m_nTo = to;
+      branches.m_byType = BRANCH_TYPE_RESISTANCE;
+      branches.m_dResistance = 0.5;
+      branches.m_byAutoArea = 0;
+      branches.m_dArea = area;
+      branches.m_dShockLossFactor = factor;
+      branches.m_dShockResistance = 7.0;
+      branches.m_byShockResistanceEntry = 1;
+    });
+  }
+  std::string Shocks() {
+    return Scalar("SELECT group_concat([Shock Resistance] || '/' || [Calculated Resistance], ' ') "
+                  "FROM (SELECT * FROM BranchData ORDER BY BranchID)");
+  }
+  std::uint8_t Status() { return static_cast<std::uint8_t>(Atoi(Scalar("SELECT Modified FROM ModelInfo"))); }
+};
+
+TEST_F(ModelInfoOperationsTest, ASummaryOfANewModelCountsNothingAndSaysTheResultsAreCurrent) {
+  const ModelInfoFields view = Summary();
+  EXPECT_EQ(view.branchCount + view.fanCount + view.junctionCount + view.fixedQCount +
+                view.errorCount,
+            "00000");
+  EXPECT_EQ(view.status, LoadResString(IDS_CHOICE_NO));
+  AddBranch(1, 2);
+  EXPECT_EQ(Summary().branchCount, "1");
+}
+
+TEST_F(ModelInfoOperationsTest, ATitleEditIsUndoableAndLeavesTheResultsAndResistancesAlone) {
+  AddShockBranch(1, 2, 4.0, 2.0);
+  const std::string shocks = Shocks();
+  const std::uint8_t status = Status();
+  ModelInfoFields view = Summary();
+  view.title = "Main mine";
+  doc_.SetModifiedFlag(false);
+  ASSERT_TRUE(doc_.ChangeModelInfo(view));
+  EXPECT_TRUE(doc_.IsModified());
+  EXPECT_EQ(Status(), status);
+  EXPECT_EQ(Shocks(), shocks);
+  // A redraw, then the batch with the one record.
+  EXPECT_EQ(view_.Hints(), (std::vector<long>{HINT_CHANGES, HINT_CHANGES}));
+  EXPECT_EQ(view_.events.back().records, (std::vector<std::vector<int>>{{CHANGE_MODEL_INFO, -1, -1}}));
+  ASSERT_EQ(Stacks().GetUndoCount(), 1);
+  EXPECT_EQ(Stacks().PeekUndo()->m_nActionID, IDS_UNDO_MODEL_INFO);
+  ASSERT_TRUE(doc_.UndoLast());
+  EXPECT_EQ(Scalar("SELECT Title FROM ModelInfo"), "");
+  // Nothing changed: nothing recorded.
+  EXPECT_FALSE(doc_.ChangeModelInfo(Summary()));
+  EXPECT_EQ(Stacks().GetUndoCount(), 0);
+}
+
+TEST_F(ModelInfoOperationsTest, AnUndoneTitleOfAnOlderFileIsNullAgain) {
+  // Fault mended: the undo wrote an empty text where the file held NULL.
+  doc_.GetDatabase()->Execute("UPDATE ModelInfo SET Title = NULL, Comments = NULL");
+  doc_.GetModelInfoSet()->Requery();
+  ModelInfoFields view = Summary();
+  view.title = "Named";
+  view.comments = "Noted";
+  ASSERT_TRUE(doc_.ChangeModelInfo(view));
+  ASSERT_TRUE(doc_.UndoLast());
+  EXPECT_EQ(Scalar("SELECT (Title IS NULL) || (Comments IS NULL) FROM ModelInfo"), "11");
+  ASSERT_TRUE(doc_.RedoLast());
+  EXPECT_EQ(Scalar("SELECT Title || '/' || Comments FROM ModelInfo"), "Named/Noted");
+}
+
+TEST_F(ModelInfoOperationsTest, ANewDensityRecomputesEveryShockResistanceAndUndoRestoresThem) {
+  // A metric model at 1.2 kg/m3.
+  doc_.GetModelInfoSet()->SwitchUnits(1);
+  ModelInfoFields metric = Summary();
+  metric.avgAirDensity = 1.2;
+  ASSERT_TRUE(doc_.ChangeModelInfo(metric));
+  Stacks().Clear();
+  AddShockBranch(1, 2, 4.0, 2.0);
+  AddShockBranch(2, 3, 0.0, 2.0);  // no cross-section
+  const std::string before = Shocks();
+
+  ModelInfoFields view = Summary();
+  view.avgAirDensity = 1.0;
+  ASSERT_TRUE(doc_.ChangeModelInfo(view));
+  // R = density x X / (2 A^2): 1.0 x 2 / 32; an airway without area has none.
+  EXPECT_EQ(Shocks(), "0.0625/0.5625 0.0/0.5");
+  EXPECT_TRUE(Status() & MODEL_STATUS_RESULTS_STALE);
+  ASSERT_EQ(Stacks().GetUndoCount(), 1);
+  ASSERT_TRUE(doc_.UndoLast());
+  EXPECT_EQ(Shocks(), before);
+  EXPECT_EQ(Scalar("SELECT [Avg Air Density] FROM ModelInfo"), "1.2");
+  ASSERT_TRUE(doc_.RedoLast());
+  EXPECT_EQ(Shocks(), "0.0625/0.5625 0.0/0.5");
+}
+
+TEST_F(ModelInfoOperationsTest, AnotherUnitSystemConvertsTheModelInTheSameUndoStep) {
+  CBranchInputDataSet& branches = *doc_.GetBranchInputDataSet();
+  branches.AddRecord([&] {
+    branches.m_nFrom = 1;
+    branches.m_nTo = 2;
+    branches.m_dLength = 100.0;
+  });
+  ModelInfoFields view = Summary();
+  view.units = 1;
+  view.title = "Metric now";
+  ASSERT_TRUE(doc_.ChangeModelInfo(view));
+  EXPECT_EQ(doc_.GetUnits(), 1);
+  EXPECT_EQ(Scalar("SELECT Length FROM BranchData"), "30.5");  // one place
+  ASSERT_EQ(Stacks().GetUndoCount(), 1);
+  ASSERT_TRUE(doc_.UndoLast());
+  EXPECT_EQ(doc_.GetUnits(), 0);
+  EXPECT_EQ(Scalar("SELECT Length || '/' || COALESCE(Title, '') FROM BranchData, ModelInfo"),
+            "100.0/");
+  ASSERT_TRUE(doc_.RedoLast());
+  EXPECT_EQ(doc_.GetUnits(), 1);
+  EXPECT_EQ(Scalar("SELECT Length || '/' || Title FROM BranchData, ModelInfo"), "30.5/Metric now");
+}
+
+TEST_F(ModelInfoOperationsTest, TheBranchCodesDialogPushesNewNamesIntoTheGrids) {
+  // A new model has its eight codes.
+  const std::string first = doc_.GetBranchCodeName(0);
+  ASSERT_FALSE(first.empty());
+  host_.ExpectDialog<BranchCodesDialogData>(IDD_BRANCH_CODES, [](BranchCodesDialogData& dialog) {
+    EXPECT_EQ(dialog.grid.GetRowCount(), 8);
+    EXPECT_EQ(dialog.grid.GetValue(1, CODE_GRID_COLOR), "Colour 0");
+    return static_cast<int>(IDOK);
+  });
+  doc_.OnBranchCodes();
+  EXPECT_TRUE(view_.events.empty());  // nothing stored, nothing said
+
+  host_.ExpectDialog<BranchCodesDialogData>(IDD_BRANCH_CODES, [](BranchCodesDialogData& dialog) {
+    dialog.grid.SetValue(1, CODE_GRID_NAME, "Intake");
+    return static_cast<int>(IDOK);
+  });
+  const std::uint8_t status = Status();
+  doc_.OnBranchCodes();
+  EXPECT_EQ(doc_.GetBranchCodeName(0), "Intake");
+  EXPECT_EQ(doc_.GetBranchInputDataSet()->GetBranchCodeName(0), "Intake");
+  ASSERT_EQ(view_.events.size(), 1u);
+  EXPECT_EQ(view_.events[0].records, (std::vector<std::vector<int>>{{CHANGE_BRANCH_CODES, -1, -1}}));
+  EXPECT_EQ(Status(), status);
+  EXPECT_EQ(Stacks().GetUndoCount(), 0);
+}
+
+TEST_F(ModelInfoOperationsTest, ThePageSetupSwitchesTheTablePrinterOnlyWhenAnotherIsChosen) {
+  frame_.printers = {"Office", "Plotter", "Office"};
+  doc_.m_strGridPrinterName = "Office";
+  struct Case {
+    const char* name;
+    int choose;  // -1: keep the selection
+    const char* stored;
+    std::vector<std::string> switches;
+  };
+  const Case cases[] = {
+      {"kept", -1, "", {}},
+      {"another", 1, "Plotter", {"Plotter"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    frame_.printerSwitches.clear();
+    host_.ExpectDialog<PageSetupDialogData>(IDD_PAGE_SETUP, [&](PageSetupDialogData& dialog) {
+      EXPECT_EQ(dialog.printerNames, frame_.printers);
+      EXPECT_EQ(dialog.printerIndex, 2);  // the last of equal names
+      if (c.choose >= 0) dialog.printerIndex = c.choose;
+      return static_cast<int>(IDOK);
+    });
+    doc_.m_strGridPrinterName = "Office";
+    EXPECT_EQ(doc_.DoPageSetup("BranchInputView", true, true), 1);
+    std::string stored;
+    doc_.GetMiscString(settings::kGridPrinter, stored, nullptr);
+    EXPECT_EQ(stored, c.stored);
+    EXPECT_EQ(frame_.printerSwitches, c.switches);
+  }
+  EXPECT_EQ(doc_.m_strGridPrinterName, "Plotter");
+}
+
+}  // namespace
+}  // namespace galv::test

@@ -1,0 +1,290 @@
+// The view of a fan-curve file without a window: its columns, its cells, the row commands that
+// open the curve editor, reordering that the file keeps, the save's closing and reopening of
+// the database, the caption and the page setup.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+
+#include "document/change_records.h"
+#include "document/document_strings.h"
+#include "document/page_setup_dialog_data.h"
+#include "fancurves/fan_curve_dialog_ids.h"
+#include "fancurves/fan_curve_strings.h"
+#include "fancurves/fanfile_view.h"
+#include "platform/resources/resource_strings.h"
+#include "resources/command_ids.h"
+#include "tableviews/model/headless_grid_kit.h"
+#include "tableviews/model/tableviews_strings.h"
+#include "platform/text/number_text.h"
+#include "tests/fancurves/fanfile_fixture.h"
+#include "tests/fancurves/legacy_fixtures.h"
+
+namespace galv::test {
+namespace {
+
+using Ids = std::vector<std::int32_t>;
+
+// A view that records the captions it was given.
+class CaptionedFanFileView : public CFanFileView {
+ public:
+  using CFanFileView::CFanFileView;
+  std::vector<std::string> captions;
+
+ protected:
+  void ShowFrameCaption(const std::string& caption) override { captions.push_back(caption); }
+};
+
+// Another view of the same document, counting the redraws it is told about.
+class CountingView : public CViewBase {
+ public:
+  void OnUpdate(CViewBase*, long hint, CObject*) override { hints.push_back(hint); }
+  std::vector<long> hints;
+};
+
+class FanFileViewTest : public FanFileTest {
+ protected:
+  void SetUp() override {
+    FanFileTest::SetUp();
+    NewFile(doc_, 1);
+    a_ = AddStoredCurve(doc_, "Alpha", {{"10", "2.5", "70", "first"}, {"20", "2", "75", ""}});
+    b_ = AddStoredCurve(doc_, "Beta", {{"5", "1", "60", ""}});
+    c_ = AddStoredCurve(doc_, "Gamma", {});
+    doc_.SetCurveOrder({a_, b_, c_});
+    doc_.AddView(&other_);
+  }
+  void Open() {
+    kit_.reset();
+    view_ = std::make_unique<CaptionedFanFileView>(doc_);
+    kit_ = std::make_unique<HeadlessGridKit>(*view_);
+    view_->OnInitialUpdate();
+  }
+  int Col(const std::string& name) { return view_->FindColumnByName(name); }
+  std::string Text(int row, const std::string& column) {
+    return view_->GetCellText(row, Col(column));
+  }
+  std::vector<std::string> Names() {
+    std::vector<std::string> names;
+    for (int row = 1; row <= view_->GetRowCount(); ++row) names.push_back(Text(row, "Fan Name"));
+    return names;
+  }
+  Ids Listed() {
+    Ids ids;
+    EXPECT_TRUE(doc_.GetCurveIDs(ids));
+    return ids;
+  }
+  // The next curve editor is answered with this curve (or cancelled).
+  void AnswerEditor(const std::string& name, bool accept) {
+    host_.ExpectDialog<FanCurveDialogData>(IDD_FAN_CURVE, [name, accept](FanCurveDialogData& d) {
+      if (!accept) return static_cast<int>(IDCANCEL);
+      EXPECT_TRUE(d.fanFileMode);
+      d.name = name;
+      d.points.rows[0] = {"7", "1.5", "65", "", ""};
+      d.changed = FAN_CURVE_EDITED;
+      return static_cast<int>(IDOK);
+    });
+  }
+
+  CFanfileDoc doc_;
+  CountingView other_;
+  std::int32_t a_ = 0, b_ = 0, c_ = 0;
+  std::unique_ptr<CaptionedFanFileView> view_;
+  std::unique_ptr<HeadlessGridKit> kit_;
+};
+
+TEST_F(FanFileViewTest, ShowsOneRowPerCurveWithCataloguedCaptionsAndItsOwnWidths) {
+  Open();
+  ASSERT_EQ(view_->GetColCount(), 5);
+  struct Column {
+    const char* name;
+    const char* header;  // the catalogue's caption, or the name where it has none
+    int width;           // of the grid's default 80
+  };
+  const Column columns[] = {{"Fan Name", "Fan\nName", 160},   {"Fan Setting", "Fan\nSetting", 160},
+                            {"Comments", "Comments", 240},    {"Air Density", "Air Density", 80},
+                            {"Frequency", "Frequency", 80}};
+  for (int col = 1; col <= 5; ++col) {
+    SCOPED_TRACE(columns[col - 1].name);
+    EXPECT_EQ(view_->m_columnNames[col], columns[col - 1].name);
+    EXPECT_EQ(view_->GetColumnHeader(col), columns[col - 1].header);
+    EXPECT_EQ(view_->GetColumnWidth(col), columns[col - 1].width);
+    EXPECT_EQ(view_->GetStyleRowCol(1, col).alignment, GridAlignment::kLeft);
+  }
+  EXPECT_EQ(view_->m_columnNames[0], "Curve Number");
+  EXPECT_EQ(view_->GetHeaderLineCount(), 2);
+
+  EXPECT_EQ(Names(), (std::vector<std::string>{"Alpha", "Beta", "Gamma"}));
+  EXPECT_EQ(view_->GetRowHeaderText(2), "2");
+  EXPECT_EQ(Text(1, "Fan Setting"), "Alpha setting");
+  EXPECT_EQ(Text(3, "Comments"), "Gamma comments");
+  EXPECT_EQ(Atof(Text(1, "Air Density")), 0.075);  // the editor's default, as stored
+  EXPECT_EQ(Text(1, "Frequency"), "60");
+  // The density and frequency belong with the points: shown only, never typed over.
+  EXPECT_FALSE(view_->IsEditableCell(1, Col("Air Density")));
+  EXPECT_FALSE(view_->IsEditableCell(1, Col("Frequency")));
+  EXPECT_TRUE(view_->IsEditableCell(1, Col("Comments")));
+  EXPECT_EQ(view_->captions.back(), doc_.GetTitle() + LoadResString(IDS_FANFILE_VIEW_CAPTION));
+}
+
+TEST_F(FanFileViewTest, ATypedNameIsCheckedByTheCatalogueAndStoredAtOnce) {
+  Open();
+  kit_->SetCurrentCell(2, Col("Fan Name"));
+  ASSERT_TRUE(kit_->Type("Beta renamed"));
+  EXPECT_TRUE(view_->StoreCurrentCell());
+  EXPECT_EQ(Text(2, "Fan Name"), "Beta renamed");
+  std::string name, setting, comments;
+  ASSERT_TRUE(doc_.GetCurveNames(b_, name, setting, comments));
+  EXPECT_EQ(name, "Beta renamed");
+  EXPECT_EQ(other_.hints, (std::vector<long>{HINT_CHANGES}));
+
+  // Names hold 20 characters: a longer one is refused with the catalogue's message and stays
+  // in the editor; nothing is stored.
+  ASSERT_TRUE(kit_->Type("A name of more than twenty characters"));
+  EXPECT_FALSE(view_->StoreCurrentCell());
+  ASSERT_EQ(host_.messages.size(), 1u);
+  EXPECT_NE(host_.messages[0].text.find("20"), std::string::npos) << host_.messages[0].text;
+  EXPECT_TRUE(kit_->IsEditing());
+  EXPECT_EQ(kit_->GetEditText(), "A name of more than twenty characters");
+  ASSERT_TRUE(doc_.GetCurveNames(b_, name, setting, comments));
+  EXPECT_EQ(name, "Beta renamed");
+}
+
+TEST_F(FanFileViewTest, AppendingOpensTheEditorAndCancelLeavesTheFileAsItWas) {
+  Open();
+  doc_.SetModifiedFlag(false);
+  AnswerEditor("", false);
+  EXPECT_TRUE(view_->OnCommand(ID_FAN_CURVE_ADD));
+  EXPECT_EQ(view_->GetRowCount(), 3);
+  EXPECT_EQ(Listed(), (Ids{a_, b_, c_}));
+  EXPECT_FALSE(doc_.IsModified());
+  EXPECT_TRUE(other_.hints.empty());
+
+  AnswerEditor("Delta", true);
+  EXPECT_TRUE(view_->OnCommand(ID_FAN_CURVE_ADD));
+  ASSERT_EQ(view_->GetRowCount(), 4);
+  EXPECT_EQ(Names(), (std::vector<std::string>{"Alpha", "Beta", "Gamma", "Delta"}));
+  int row = 0, col = 0;
+  ASSERT_TRUE(kit_->GetCurrentCell(row, col));
+  EXPECT_EQ(row, 4);
+  // The new curve was made last, and the file keeps it there.
+  const Ids listed = Listed();
+  EXPECT_EQ(listed.size(), 4u);
+  EXPECT_EQ(listed.back(), view_->m_rowRecordIDs.back());
+  EXPECT_EQ(doc_.GetPointCount(listed.back()), 1);
+  EXPECT_EQ(other_.hints, (std::vector<long>{HINT_CHANGES}));
+  EXPECT_EQ(host_.UnusedDialogs(), 0u);
+}
+
+TEST_F(FanFileViewTest, EditingTheSelectedCurveStoresTheEditorsCurve) {
+  Open();
+  kit_->SetCurrentCell(3, 1);
+  AnswerEditor("Gamma edited", true);
+  EXPECT_TRUE(view_->OnCommand(ID_FAN_CURVE_EDIT));
+  EXPECT_EQ(Text(3, "Fan Name"), "Gamma edited");
+  EXPECT_EQ(doc_.GetPointCount(c_), 1);
+  EXPECT_GE(kit_->rowRedraws, 1);
+
+  // Two rows selected: no curve to edit, no editor.
+  const size_t dialogs = host_.dialogsShown.size();
+  kit_->SelectRows(1, 2);
+  EXPECT_TRUE(view_->OnCommand(ID_FAN_CURVE_EDIT));
+  EXPECT_EQ(host_.dialogsShown.size(), dialogs);
+}
+
+TEST_F(FanFileViewTest, DeletingSelectedRowsDeletesTheirCurves) {
+  Open();
+  kit_->SelectRows(1, 2);
+  CommandState state;
+  ASSERT_TRUE(view_->OnUpdateCommand(ID_FAN_CURVE_DELETE, state));
+  EXPECT_TRUE(state.enabled);
+  EXPECT_TRUE(view_->OnCommand(ID_FAN_CURVE_DELETE));
+  EXPECT_EQ(Names(), (std::vector<std::string>{"Gamma"}));
+  EXPECT_EQ(Listed(), (Ids{c_}));
+  EXPECT_EQ(doc_.GetPointCount(a_), 0);
+  EXPECT_FALSE(doc_.GetDatabase()->TableExists("FanCurvePointTable" + std::to_string(a_)));
+  EXPECT_EQ(other_.hints, (std::vector<long>{HINT_CHANGES}));
+}
+
+TEST_F(FanFileViewTest, AMovedRowKeepsItsPlaceThroughSaveAndReopen) {
+  Open();
+  // Gamma dragged to the top.
+  view_->MoveRows(3, 3, 1);
+  EXPECT_EQ(Names(), (std::vector<std::string>{"Gamma", "Alpha", "Beta"}));
+  EXPECT_EQ(Listed(), (Ids{c_, a_, b_}));
+  EXPECT_TRUE(doc_.IsModified());
+  EXPECT_EQ(other_.hints, (std::vector<long>{HINT_CHANGES}));
+
+  // The save closes the database under the view: it reads no cell until it is back.
+  const std::filesystem::path file = dir_ / "moved.fdb";
+  ASSERT_TRUE(doc_.OnSaveDocument(file));
+  EXPECT_EQ(Names(), (std::vector<std::string>{"Gamma", "Alpha", "Beta"}));
+  EXPECT_EQ(kit_->BatchDepth(), 0);
+
+  CFanfileDoc reopened;
+  ASSERT_TRUE(reopened.OnOpenDocument(file));
+  Ids ids;
+  ASSERT_TRUE(reopened.GetCurveIDs(ids));
+  EXPECT_EQ(ids, (Ids{c_, a_, b_}));
+}
+
+TEST_F(FanFileViewTest, WhileTheSaveHasTheDatabaseClosedNoCellIsRead) {
+  Open();
+  view_->OnUpdate(nullptr, HINT_DATABASE_CLOSING, nullptr);
+  EXPECT_EQ(kit_->BatchDepth(), 1);
+  doc_.CloseDatabase();
+  EXPECT_EQ(Text(1, "Fan Name"), "");  // nothing read from a closed database
+  ASSERT_TRUE(doc_.OpenDatabase(doc_.GetWorkingCopyPath(), false));
+  view_->OnUpdate(nullptr, HINT_DATABASE_REOPENED, nullptr);
+  EXPECT_EQ(kit_->BatchDepth(), 0);
+  EXPECT_EQ(Text(1, "Fan Name"), "Alpha");
+}
+
+TEST_F(FanFileViewTest, AFileMadeFromAnArchiveIsUntitledWhenFirstShown) {
+  // A document opened from a legacy archive is new and marked imported; the shell names it
+  // ("Untitled2" here), and the view keeps that name but drops any path.
+  CFanfileDoc imported;
+  const std::filesystem::path archive = dir_ / "old.fan";
+  {
+    const Bytes bytes = FanArchive1001();
+    std::ofstream out(archive, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  }
+  AnswerUnits(1);
+  ASSERT_TRUE(imported.OnOpenDocument(archive));
+  ASSERT_TRUE(imported.IsImported());
+  imported.SetTitle("Untitled2");
+  CaptionedFanFileView view(imported);
+  HeadlessGridKit kit(view);
+  view.OnInitialUpdate();
+  EXPECT_FALSE(imported.IsImported());
+  EXPECT_TRUE(imported.GetPathName().empty());
+  EXPECT_EQ(imported.GetTitle(), "Untitled2");
+  EXPECT_EQ(view.GetRowCount(), 2);
+  EXPECT_EQ(view.captions.back(), "Untitled2" + LoadResString(IDS_FANFILE_VIEW_CAPTION));
+
+  // Without a name from the shell it takes the untitled name.
+  CFanfileDoc second;
+  AnswerUnits(1);
+  ASSERT_TRUE(second.OnOpenDocument(archive));
+  CaptionedFanFileView secondView(second);
+  HeadlessGridKit secondKit(secondView);
+  secondView.OnInitialUpdate();
+  EXPECT_EQ(second.GetTitle(), LoadResString(IDS_UNTITLED));
+}
+
+TEST_F(FanFileViewTest, PageSetupIsKeptInTheFileAndPrintingTakesIt) {
+  Open();
+  host_.ExpectDialog<PageSetupDialogData>(IDD_PAGE_SETUP, [](PageSetupDialogData& d) {
+    d.layout.orientation = 1;
+    d.layout.leftMargin = 0.5;
+    return static_cast<int>(IDOK);
+  });
+  EXPECT_TRUE(view_->OnCommand(ID_FILE_PAGE_SETUP));
+  EXPECT_TRUE(doc_.IsModified());
+  view_->ApplyPrintSettings();
+  EXPECT_TRUE(view_->GetPrintMetrics().landscape);
+  EXPECT_EQ(view_->GetPrintMetrics().leftMargin, 36);
+}
+
+}  // namespace
+}  // namespace galv::test

@@ -1,0 +1,65 @@
+#pragma once
+// The tests of the branch tables: a metric model on a real file with junctions 1 to 6 and the
+// branches 1-2, 2-3, 3-4, 4-5, 5-6 (rows 1 to 5), a branch table view in a headless grid, the
+// scripted host and the recording filter bars.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "tableviews/model/headless_grid_kit.h"
+#include "tests/support/scripted_host.h"
+#include "tests/views_support/branch_test_model.h"
+#include "tests/views_support/recording_filter_bars.h"
+
+namespace galv::test {
+
+template <class View>
+class BranchViewTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    model_.AddJunctions(1, 6);
+    for (int from = 1; from <= 5; ++from) branches_.push_back(model_.AddBranch(from, from + 1));
+  }
+
+  // A new view (and grid) on the document, after its first update.
+  View& OpenView() {
+    kit_.reset();
+    view_ = std::make_unique<View>(doc());
+    kit_ = std::make_unique<HeadlessGridKit>(*view_);
+    view_->OnInitialUpdate();
+    return *view_;
+  }
+
+  CGalvwinDoc& doc() { return model_.doc(); }
+  View& view() { return *view_; }
+  HeadlessGridKit& kit() { return *kit_; }
+  int Col(const std::string& name) { return view_->FindColumnByName(name); }
+  std::string Text(int row, const std::string& column) {
+    return view_->GetCellText(row, Col(column));
+  }
+  void GoTo(int row, const std::string& column) { kit_->SetCurrentCell(row, Col(column)); }
+  // The current cell as (row, column name); ("", 0) when there is none.
+  std::pair<int, std::string> Current() {
+    int row = 0, col = 0;
+    if (!kit_->GetCurrentCell(row, col)) return {0, std::string()};
+    return {row, view_->m_columnNames[col]};
+  }
+  // The rows the grid hides, from 1.
+  std::vector<int> HiddenRows() {
+    std::vector<int> rows;
+    for (int row = 1; row <= view_->GetRowCount(); ++row)
+      if (kit_->IsRowHidden(row)) rows.push_back(row);
+    return rows;
+  }
+
+  ScriptedHost host_;
+  RecordingFilterBars bars_;
+  BranchTestModel model_;
+  std::vector<std::int32_t> branches_;
+  std::unique_ptr<View> view_;
+  std::unique_ptr<HeadlessGridKit> kit_;
+};
+
+}  // namespace galv::test

@@ -1,0 +1,286 @@
+// The first road a user walks, in the program's own windows: a model file opened, its branches
+// edited in the branch input table (a cell typed, undone and redone from the menu, a branch added
+// and deleted), the simulation run from the menu, the flows read in the branch results table,
+// and the branch of an execution error shown from the error list.
+#include <string>
+#include <vector>
+
+#include <wx/aui/auibar.h>
+#include <wx/button.h>
+#include <wx/fdrepdlg.h>
+#include <wx/listbox.h>
+#include <wx/menu.h>
+#include <wx/radiobut.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/uiaction.h>
+
+#include "app/child_frame.h"
+#include "app/error_list_dialog.h"
+#include "app/main_frame.h"
+#include "app/wx_ids.h"
+#include "dialogs/find_dialogs.h"
+#include "document/galvwin_doc.h"
+#include "platform/resources/resource_strings.h"
+#include "platform/text/number_text.h"
+#include "resources/command_ids.h"
+#include "tableviews/model/branch_input_view.h"
+#include "tableviews/model/branch_results_view.h"
+#include "tableviews/table_view_window.h"
+#include "tests/support/sql_query.h"
+#include "tests/ui/shell_fixture.h"
+#include "tests/views_support/branch_test_model.h"
+
+namespace galv::test {
+namespace {
+
+using ui::CTableViewWindow;
+
+class BranchViewsTest : public ShellTest {
+ protected:
+  // A metric mine: the fan loop 1-2-3 and a branch 5-6 that joins nothing else, so that a run
+  // leaves an execution error naming it. Saved, closed, opened through File Open.
+  CGalvwinDoc* OpenMine() {
+    const std::filesystem::path path = dir_ / "mine.gmd";
+    {
+      BranchTestModel model;
+      loop_ = model.AddFanLoop();
+      model.AddJunctions(5, 6);
+      isolated_ = model.AddResistance(5, 6, 2.0);
+      EXPECT_TRUE(model.doc().OnSaveDocument(path));
+    }
+    files_.openAnswers.push_back(path);
+    Command(ID_FILE_OPEN);
+    return dynamic_cast<CGalvwinDoc*>(OnlyDocument());
+  }
+  // The table in the active frame.
+  CTableViewWindow* ActiveTable() {
+    auto* frame = dynamic_cast<CChildFrame*>(Frame().GetActiveChild());
+    return frame ? dynamic_cast<CTableViewWindow*>(frame->GetView()) : nullptr;
+  }
+  // Types into a cell and leaves it with Tab, as a user does.
+  void TypeInto(CTableViewWindow& grid, int row, int col, const std::string& text) {
+    grid.SetFocus();
+    grid.SetCurrentCell(row, col);
+    Pump();
+    wxUIActionSimulator sim;
+    sim.Text(text.c_str());
+    Pump();
+    sim.Char(WXK_TAB);
+    Pump();
+  }
+  std::string Shown(CTableViewWindow& grid, int row, int col) {
+    return grid.GetCellValue(row - 1, col - 1).utf8_string();
+  }
+  // The label of a menu item of the active frame, as the idle pass left it.
+  std::string MenuLabel(unsigned command) {
+    auto* frame = dynamic_cast<CChildFrame*>(Frame().GetActiveChild());
+    frame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    wxMenuItem* item = frame->GetMenuBar()->FindItem(WxId(command));
+    return item ? item->GetItemLabelText().utf8_string() : std::string();
+  }
+  CErrorListDlg* OpenErrorList() {
+    for (wxWindow* window : wxTopLevelWindows)
+      if (auto* list = dynamic_cast<CErrorListDlg*>(window); list && list->IsShown()) return list;
+    return nullptr;
+  }
+  std::string Field(CGalvwinDoc& doc, std::int32_t branch, const std::string& field) {
+    return QueryText(*doc.GetDatabase(), "SELECT [" + field + "] FROM BranchData WHERE BranchID = " +
+                                             FormatInt(branch));
+  }
+
+  BranchTestModel::Loop loop_{};
+  std::int32_t isolated_ = 0;
+};
+
+TEST_F(BranchViewsTest, TheRoadFromEditingThroughTheRunToTheResults) {
+  Start();
+  CGalvwinDoc* doc = OpenMine();
+  ASSERT_NE(doc, nullptr);
+
+  // 1. The branch input table.
+  Command(ID_VIEW_BRANCH_INPUT);
+  CTableViewWindow* input = ActiveTable();
+  ASSERT_NE(input, nullptr);
+  auto& inputView = dynamic_cast<CBranchInputView&>(input->GetTableView());
+  EXPECT_EQ(Frame().GetCurrentViewKind(), IDR_BRANCHINPUT);
+  EXPECT_EQ(input->GetNumberRows(), 4);
+  const int resistance = inputView.FindColumnByName("Resistance");
+  EXPECT_EQ(Shown(*input, 2, inputView.FindColumnByName("From")), "2");
+  EXPECT_EQ(input->GetParent()->GetLabel().utf8_string(), doc->GetTitle() + " - Branch Input");
+  SaveSnapshot(&Frame(), "branch-input-view");
+  input->MakeCellVisible(0, input->GetNumberCols() - 1);
+  Pump();
+  SaveSnapshot(&Frame(), "branch-input-view-last-columns");
+  input->MakeCellVisible(0, 0);
+  // The tool bar's run and the switch of recalculated resistances, as the document has it.
+  auto* bar = dynamic_cast<wxAuiToolBar*>(Frame().GetBar(IDR_MAINFRAME));
+  ASSERT_NE(bar, nullptr);
+  EXPECT_TRUE(bar->GetToolEnabled(WxId(ID_EXECUTE_SIMULATION)));
+  EXPECT_TRUE(doc->IsRecalcResistances());
+  EXPECT_TRUE(bar->GetToolToggled(WxId(ID_RECALC_RESISTANCES)));
+  Command(ID_RECALC_RESISTANCES);
+  Pump();
+  EXPECT_FALSE(doc->IsRecalcResistances());
+  EXPECT_FALSE(bar->GetToolToggled(WxId(ID_RECALC_RESISTANCES)));
+  Command(ID_RECALC_RESISTANCES);
+
+  // 2. A resistance typed, undone and redone from the menu.
+  TypeInto(*input, 2, resistance, "2.5");
+  EXPECT_EQ(Field(*doc, loop_.middle, "Resistance"), "2.5");
+  EXPECT_NE(MenuLabel(ID_EDIT_UNDO).find("Change Branch"), std::string::npos);
+  Command(ID_EDIT_UNDO);
+  EXPECT_EQ(Field(*doc, loop_.middle, "Resistance"), "1.0");
+  EXPECT_EQ(Shown(*input, 2, resistance), Shown(*input, 3, resistance));
+  Command(ID_EDIT_REDO);
+  EXPECT_EQ(Field(*doc, loop_.middle, "Resistance"), "2.5");
+
+  // 3. A branch added at the end, then deleted.
+  Command(ID_ADD_BRANCH);
+  ASSERT_EQ(input->GetNumberRows(), 5);
+  EXPECT_EQ(input->GetGridCursorRow(), 4);
+  EXPECT_EQ(doc->GetBranchCount(), 5);
+  Command(ID_DELETE_BRANCHES);
+  EXPECT_EQ(input->GetNumberRows(), 4);
+  EXPECT_EQ(doc->GetBranchCount(), 4);
+
+  // 4. The run, from the menu: the error list opens beside the tables.
+  Command(ID_EXECUTE_SIMULATION);
+  Pump();
+  EXPECT_EQ(doc->IsModifiedSinceSimulation(), 0);
+  EXPECT_NE(Frame().GetStatusPaneText(0).find("Simulation complete"), std::string::npos);
+  CErrorListDlg* errors = OpenErrorList();
+  ASSERT_NE(errors, nullptr);
+
+  // 5. The results, in the order of the branch input table.
+  Command(ID_VIEW_BRANCH_RESULTS);
+  CTableViewWindow* results = ActiveTable();
+  ASSERT_NE(results, nullptr);
+  ASSERT_NE(results, input);
+  auto& resultsView = dynamic_cast<CBranchResultsView&>(results->GetTableView());
+  EXPECT_FALSE(resultsView.AreResultsStale());
+  const int quantity = resultsView.FindColumnByName("Quantity");
+  for (int row = 1; row <= 3; ++row) {
+    const std::int32_t branch = resultsView.m_rowRecordIDs[row - 1];
+    const double flow = Atof(QueryText(*doc->GetDatabase(),
+                                       "SELECT Quantity FROM BranchResults WHERE BranchID = " +
+                                           FormatInt(branch)));
+    EXPECT_EQ(Shown(*results, row, quantity), FormatFixed(flow, 2)) << row;
+  }
+  EXPECT_EQ(resultsView.m_rowRecordIDs[2], loop_.reversed);
+  EXPECT_EQ(Shown(*results, 3, quantity).front(), '-');
+  SaveSnapshot(&Frame(), "branch-results-view");
+
+  // 6. The isolated branch's error row selects it in the tables.
+  auto* list = errors->Control<wxListBox>(CErrorListDlg::kList);
+  auto* select = errors->Control<wxButton>(CErrorListDlg::kSelectBranch);
+  ASSERT_NE(list, nullptr);
+  ASSERT_NE(select, nullptr);
+  // Rows: the isolated branch, and the branch the run added from its open end to the
+  // atmosphere, which is no branch of the model.
+  auto rowNaming = [&](const std::string& ends) {
+    for (unsigned i = 0; i < list->GetCount(); ++i)
+      if (list->GetString(i).utf8_string().find(ends) != std::string::npos) return static_cast<int>(i);
+    return static_cast<int>(wxNOT_FOUND);
+  };
+  auto choose = [&](int row) {
+    list->SetSelection(row);
+    wxCommandEvent chosen(wxEVT_LISTBOX, list->GetId());
+    chosen.SetInt(row);
+    chosen.SetEventObject(list);
+    list->ProcessWindowEvent(chosen);
+  };
+  ASSERT_EQ(list->GetCount(), 2u);
+  EXPECT_EQ(errors->Control<wxStaticText>(CErrorListDlg::kCount)->GetLabel(), "2");
+  ASSERT_NE(rowNaming("5 to 4"), wxNOT_FOUND);
+  choose(rowNaming("5 to 4"));
+  EXPECT_FALSE(select->IsEnabled());
+  choose(rowNaming("5 to 6"));
+  EXPECT_TRUE(select->IsEnabled());
+  SaveSnapshot(errors, "error-list");
+  wxCommandEvent press(wxEVT_BUTTON, select->GetId());
+  press.SetEventObject(select);
+  select->ProcessWindowEvent(press);
+  Pump();
+  const int inputRow = inputView.FindRowByRecordID(isolated_);
+  EXPECT_EQ(input->GetGridCursorRow(), inputRow - 1);
+  EXPECT_TRUE(input->IsInSelection(inputRow - 1, 0));
+  EXPECT_EQ(results->GetGridCursorRow(), resultsView.FindRowByRecordID(isolated_) - 1);
+  errors->Close();
+  Pump();
+  EXPECT_EQ(OpenErrorList(), nullptr);
+
+  // 7. A change of the model greys the results.
+  TypeInto(*input, 1, resistance, "0.75");
+  EXPECT_TRUE(resultsView.AreResultsStale());
+}
+
+TEST_F(BranchViewsTest, FindBranchLooksForTheNextBranchAtAJunction) {
+  Start();
+  CGalvwinDoc* doc = OpenMine();
+  ASSERT_NE(doc, nullptr);
+  Command(ID_VIEW_BRANCH_INPUT);
+  CTableViewWindow* input = ActiveTable();
+  ASSERT_NE(input, nullptr);
+  input->SetCurrentCell(1, 3);
+  HandleNextDialog(
+      [](wxDialog& dialog) {
+        auto* from = dialog.FindWindow(WxId(CFindBranchDlg::kFrom));
+        auto* to = dynamic_cast<wxTextCtrl*>(dialog.FindWindow(WxId(CFindBranchDlg::kTo)));
+        auto* toLabel = dialog.FindWindow(WxId(CFindBranchDlg::kToLabel));
+        auto* junction =
+            dynamic_cast<wxRadioButton*>(dialog.FindWindow(WxId(CFindBranchDlg::kJunctionMode)));
+        ASSERT_TRUE(from && to && toLabel && junction);
+        EXPECT_EQ(dynamic_cast<wxTextCtrl*>(from)->GetValue(), "1");
+        EXPECT_EQ(to->GetValue(), "10000");
+        EXPECT_TRUE(to->IsEnabled());
+        dynamic_cast<wxTextCtrl*>(from)->ChangeValue("3");
+        junction->SetValue(true);
+        wxCommandEvent picked(wxEVT_RADIOBUTTON, junction->GetId());
+        picked.SetEventObject(junction);
+        junction->ProcessWindowEvent(picked);
+        EXPECT_FALSE(to->IsEnabled());
+        EXPECT_FALSE(toLabel->IsEnabled());
+        SaveSnapshot(&dialog, "find-branch-dialog");
+        PressButton(dialog, wxID_OK);
+      },
+      "");
+  Command(ID_FIND_BRANCH);
+  // From the first branch (1-2) on, the next at junction 3 is 2-3, in row 2.
+  EXPECT_EQ(input->GetGridCursorRow(), 1);
+  // Go to Branch, preset with the current row's branch.
+  HandleNextDialog(
+      [&](wxDialog& dialog) {
+        auto* number = dynamic_cast<wxTextCtrl*>(dialog.FindWindow(WxId(CGoToBranchDlg::kBranch)));
+        ASSERT_NE(number, nullptr);
+        EXPECT_EQ(number->GetValue().utf8_string(), FormatInt(loop_.middle));
+        number->ChangeValue(wxString::FromUTF8(FormatInt(isolated_)));
+        SaveSnapshot(&dialog, "go-to-branch-dialog");
+        PressButton(dialog, wxID_OK);
+      },
+      "");
+  Command(ID_GOTO_BRANCH);
+  EXPECT_EQ(input->GetGridCursorRow(), 3);
+
+  // Find (a dialog beside the table) looks for the text in the cells as they are shown.
+  input->SetCurrentCell(1, 1);
+  Command(ID_EDIT_FIND);
+  wxFindReplaceDialog* find = nullptr;
+  for (wxWindow* window : wxTopLevelWindows)
+    if (auto* dialog = dynamic_cast<wxFindReplaceDialog*>(window); dialog && dialog->IsShown())
+      find = dialog;
+  ASSERT_NE(find, nullptr);
+  SaveSnapshot(find, "find-dialog");
+  wxFindDialogEvent search(wxEVT_FIND, find->GetId());
+  search.SetFindString("2.00000");
+  search.SetFlags(wxFR_DOWN);
+  search.SetEventObject(find);
+  find->ProcessWindowEvent(search);
+  // The isolated branch's resistance, in row 4.
+  EXPECT_EQ(input->GetGridCursorRow(), 3);
+  find->Close();
+  Pump();
+}
+
+}  // namespace
+}  // namespace galv::test

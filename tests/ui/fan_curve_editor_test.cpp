@@ -1,0 +1,289 @@
+// The curve editor in a window: points typed into its grid with the keyboard, the keys that move
+// over the grid, refused cells, the fan laws on a changed density or frequency, the graph page
+// with the operating point at its pixel, and OK and Cancel towards the caller's data.
+#include <string>
+
+#include <wx/button.h>
+#include <wx/image.h>
+#include <wx/textctrl.h>
+#include <wx/uiaction.h>
+#include <wx/xrc/xmlres.h>
+
+#include "app/page_tab_ctrl.h"
+#include "fancurves/fan_curve_dialog_ids.h"
+#include "fancurves/fan_curve_editor.h"
+#include "fancurves/fan_curve_plot.h"
+#include "fancurves/fan_curve_strings.h"
+#include "fancurves/ui/fan_curve_dlg.h"
+#include "fancurves/ui/fan_curve_graph.h"
+#include "fancurves/ui/fan_curve_point_grid.h"
+#include "platform/resources/resource_strings.h"
+#include "platform/text/number_text.h"
+#include "tests/support/scripted_host.h"
+#include "tests/ui/shell_fixture.h"
+#include "tests/ui/wx_test_support.h"
+
+namespace galv::test {
+namespace {
+
+using ui::CFanCurveDlg;
+using Row = FanCurvePointGrid::Row;
+
+// Presses a button of the dialog (by its control id) as a user does.
+void Click(wxDialog* dialog, unsigned id) { PressButton(*dialog, WxId(id)); }
+
+// A metric curve of a fan of the model: three points, 1.2 kg/m³ and 60 Hz, two fans in
+// parallel, and its operating point of the last run (all fans together).
+FanCurveDialogData ModelCurve() {
+  FanCurveDialogData data;
+  data.units = 1;
+  data.hasCurve = true;
+  data.name = "Main fan";
+  data.setting = "30 deg";
+  data.originalDensity = data.actualDensity = 1.2;
+  data.originalFrequency = data.actualFrequency = 60;
+  data.points.rows = {Row{"20.00", "3.000", "70", "", "shut"},
+                      Row{"30.00", "2.500", "75", "", ""},
+                      Row{"40.00", "1.500", "68", "", ""}};
+  data.fansInParallel = 2;
+  data.hasOperatingPoint = true;
+  data.operatingPoint.fanQuantity = 70.0;  // 35 m³/s each
+  data.operatingPoint.fanPressure = 2.4;
+  data.operatingPoint.inputPower = 160.0;
+  return data;
+}
+
+class FanCurveEditorTest : public WxTest {
+ protected:
+  void SetUp() override {
+    WxTest::SetUp();
+    // The layouts are read as the program reads them.
+    wxXmlResource::Get()->InitAllHandlers();
+  }
+  void Open(FanCurveDialogData data) {
+    data_ = std::move(data);
+    dialog_ = new CFanCurveDlg(nullptr, data_);
+    ASSERT_TRUE(dialog_->IsLoaded());
+    dialog_->TransferDataToWindow();
+    dialog_->Show();
+    Pump();
+    grid_ = dialog_->Grid();
+  }
+  void TearDown() override {
+    if (dialog_) dialog_->Destroy();
+    Pump();
+  }
+  std::string Cell(int row, int col) { return grid_->GetCellValue(row, col).utf8_string(); }
+  std::string Edit(unsigned id) {
+    return dialog_->Control<wxTextCtrl>(id)->GetValue().utf8_string();
+  }
+  // Types into the grid as a user does: the text, then a key.
+  void Type(const std::string& text, int key = 0, int modifiers = wxMOD_NONE) {
+    wxUIActionSimulator sim;
+    if (!text.empty()) sim.Text(text.c_str());
+    Pump();
+    if (key != 0) sim.Char(key, modifiers);
+    Pump();
+  }
+  void GoTo(int row, int col) {
+    grid_->SetFocus();
+    grid_->SetGridCursor(row, col);
+    Pump();
+  }
+  std::pair<int, int> Cursor() { return {grid_->GetGridCursorRow(), grid_->GetGridCursorCol()}; }
+
+  ScriptedHost host_;
+  FanCurveDialogData data_;
+  CFanCurveDlg* dialog_ = nullptr;
+  ui::CFanCurveGrid* grid_ = nullptr;
+};
+
+TEST_F(FanCurveEditorTest, PointsTypedWithTheKeyboardAreCheckedAndGiveTheirInputPower) {
+  FanCurveDialogData data = ModelCurve();
+  data.points.rows.clear();
+  Open(data);
+  SaveSnapshot(dialog_, "fan_curve_editor_empty");
+  GoTo(0, 0);
+  // Tab moves right, passes over the input power and wraps to the next row.
+  Type("10", WXK_TAB);
+  EXPECT_EQ(Cursor(), std::make_pair(0, 1));
+  Type("2.5", WXK_TAB);
+  Type("70", WXK_TAB);
+  EXPECT_EQ(Cursor(), std::make_pair(0, 4)) << "the input power is passed over";
+  EXPECT_EQ(Cell(0, 3), "  35.7");  // 10 x 2.5 / 0.70, once the efficiency was left
+  Type("first", WXK_TAB);
+  EXPECT_EQ(Cursor(), std::make_pair(1, 0));
+  Type("20", WXK_RETURN);
+  Type("1.25", WXK_RETURN);
+  Type("80", WXK_RETURN);
+  // The catalogue's forms of the numbers are what the grid keeps.
+  EXPECT_EQ(Cell(0, 0), "10.00");
+  EXPECT_EQ(Cell(0, 1), "2.500");
+  EXPECT_EQ(Cell(1, 0), "20.00");
+  EXPECT_EQ(Cell(1, 3), "  31.2");
+  EXPECT_EQ(Cell(0, 4), "first");
+
+  // A quantity another point has, written differently, is refused: the message, a beep, and
+  // the cell keeps its editor with the typed text.
+  GoTo(2, 0);
+  Type("10.0", WXK_TAB);
+  ASSERT_EQ(host_.messages.size(), 1u);
+  EXPECT_EQ(host_.messages[0].text, LoadResString(IDS_DUPLICATE_QUANTITY));
+  EXPECT_EQ(grid_->BeepCount(), 1);
+  EXPECT_EQ(Cursor(), std::make_pair(2, 0));
+  EXPECT_TRUE(grid_->IsCellEditControlShown());
+  EXPECT_EQ(Cell(2, 0), "");
+  // A text that is no number: the catalogue's message.
+  wxUIActionSimulator().Char(WXK_ESCAPE);
+  Pump();
+  Type("abc", WXK_TAB);
+  EXPECT_EQ(host_.messages.size(), 2u);
+  EXPECT_EQ(Cursor(), std::make_pair(2, 0));
+
+  // OK refuses while the cell is refused; after emptying it, OK hands the points over.
+  Click(dialog_, wxID_OK);
+  EXPECT_EQ(host_.messages.size(), 3u);
+  EXPECT_TRUE(dialog_->IsShown());
+  wxUIActionSimulator().Char(WXK_ESCAPE);
+  Pump();
+  Click(dialog_, wxID_OK);
+  EXPECT_FALSE(dialog_->IsShown());
+  EXPECT_EQ(data_.changed, FAN_CURVE_EDITED);
+  ASSERT_GE(data_.points.rows.size(), 2u);
+  EXPECT_EQ(data_.points.rows[0], (Row{"10.00", "2.500", "70", "  35.7", "first"}));
+  EXPECT_EQ(data_.points.rows[1][FanCurvePointGrid::kPressure], "1.250");
+}
+
+TEST_F(FanCurveEditorTest, TheKeysLeaveTheGridAtItsEnds) {
+  Open(ModelCurve());
+  // Shift+Tab in the first cell goes to the control before the grid; Tab in the last cell to
+  // the one after it.
+  GoTo(0, 0);
+  Type("", WXK_TAB, wxMOD_SHIFT);
+  EXPECT_NE(wxWindow::FindFocus(), nullptr);
+  EXPECT_FALSE(grid_->IsDescendant(wxWindow::FindFocus()));
+  GoTo(19, 4);
+  Type("", WXK_TAB);
+  EXPECT_FALSE(grid_->IsDescendant(wxWindow::FindFocus()));
+  // Enter in the last cell stays; the input power column is never current.
+  GoTo(19, 4);
+  Type("", WXK_RETURN);
+  EXPECT_EQ(Cursor(), std::make_pair(19, 4));
+  grid_->SetGridCursor(3, 3);
+  Pump();
+  EXPECT_EQ(Cursor(), std::make_pair(19, 4));
+}
+
+TEST_F(FanCurveEditorTest, ALeftFrequencyOrDensityMovesThePointsByTheFanLaws) {
+  Open(ModelCurve());
+  auto* frequency = dialog_->Control<wxTextCtrl>(ui::IDC_ACTUAL_FREQUENCY);
+  frequency->SetFocus();
+  frequency->ChangeValue("50");
+  dialog_->Control<wxTextCtrl>(CFanCurveDlg::IDC_NAME)->SetFocus();
+  Pump(150);
+  EXPECT_NEAR(Atof(Cell(0, 0)), 20.0 * 50 / 60, 1e-9);
+  EXPECT_NEAR(Atof(Cell(0, 1)), 3.0 * 25 / 36, 1e-9);
+  EXPECT_EQ(dialog_->Working().savedFrequency, 50);
+
+  auto* density = dialog_->Control<wxTextCtrl>(ui::IDC_ACTUAL_DENSITY);
+  density->SetFocus();
+  density->ChangeValue("1.1");
+  dialog_->Control<wxTextCtrl>(CFanCurveDlg::IDC_NAME)->SetFocus();
+  Pump(150);
+  EXPECT_NEAR(Atof(Cell(0, 0)), 20.0 * 50 / 60, 1e-9);
+  EXPECT_NEAR(Atof(Cell(0, 1)), 3.0 * 25 / 36 * 1.1 / 1.2, 1e-9);
+
+  // A density of 0 is refused and goes back; nothing moves.
+  const std::string before = Cell(0, 1);
+  density->SetFocus();
+  density->ChangeValue("0");
+  dialog_->Control<wxTextCtrl>(CFanCurveDlg::IDC_NAME)->SetFocus();
+  Pump(150);
+  EXPECT_TRUE(host_.Showed(IDS_DENSITY_NOT_POSITIVE));
+  EXPECT_EQ(Edit(ui::IDC_ACTUAL_DENSITY), "1.1");
+  EXPECT_EQ(Cell(0, 1), before);
+
+  // Cancel: the caller's curve is as it was.
+  Click(dialog_, wxID_CANCEL);
+  EXPECT_EQ(data_.points.rows[0][FanCurvePointGrid::kQuantity], "20.00");
+  EXPECT_EQ(data_.actualFrequency, 60);
+  EXPECT_EQ(data_.changed, FAN_CURVE_UNCHANGED);
+}
+
+TEST_F(FanCurveEditorTest, TheGraphPageShowsTheCurveAndTheOperatingPointAtItsPixel) {
+  Open(ModelCurve());
+  dialog_->Tabs()->SetCurSel(1);
+  Pump(200);
+  EXPECT_TRUE(dialog_->Graph()->IsShown());
+  EXPECT_FALSE(grid_->IsShown());
+  SaveSnapshot(dialog_, "fan_curve_editor_graph");
+  const std::string file = SaveSnapshot(dialog_->Graph(), "fan_curve_graph");
+  wxImage image(file, wxBITMAP_TYPE_PNG);
+  ASSERT_TRUE(image.IsOk());
+
+  // The operating point of one of the two fans: 35 m³/s on the 0..40 axis is pixel 175 from the
+  // axis, and 2.4 kPa on the 0..3 axis is 200 pixels up.
+  const FanCurvePlot plot = dialog_->Graph()->Plan();
+  ASSERT_TRUE(plot.hasOperatingPoint);
+  EXPECT_EQ(plot.operatingPressure, (PlotPoint{75 + 175, 100}));
+  auto colourAt = [&](int x, int y) {
+    return wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
+  };
+  auto isRed = [&](int x, int y) {
+    const wxColour c = colourAt(x, y);
+    return c.Red() > 200 && c.Green() < 80 && c.Blue() < 80;
+  };
+  // The guide line down to the quantity axis and the one across to the pressure axis.
+  EXPECT_TRUE(isRed(250, 200)) << colourAt(250, 200).GetAsString().utf8_string();
+  EXPECT_TRUE(isRed(160, 100)) << colourAt(160, 100).GetAsString().utf8_string();
+  // The curve through its points is blue: between 20 m³/s at 3 kPa and 30 m³/s at 2.5 kPa.
+  const PlotPoint a = plot.series[0].onCurve, b = plot.series[1].onCurve;
+  const wxColour mid = colourAt((a.x + b.x) / 2, (a.y + b.y) / 2);
+  EXPECT_GT(mid.Blue(), 150);
+  EXPECT_LT(mid.Red(), 120);
+  // Back on the table page the graph is hidden again.
+  dialog_->Tabs()->SetCurSel(0);
+  Pump();
+  EXPECT_FALSE(dialog_->Graph()->IsShown());
+}
+
+TEST_F(FanCurveEditorTest, FanFileModeKeepsTheMeasuredValuesAndOffersNoFanCounts) {
+  FanCurveDialogData data = ModelCurve();
+  data.fanFileMode = true;
+  data.hasOperatingPoint = false;
+  data.actualDensity = 1.1;
+  Open(data);
+  SaveSnapshot(dialog_, "fan_curve_editor_fan_file");
+  EXPECT_FALSE(dialog_->FindWindow(WxId(CFanCurveDlg::IDC_REMOVE_CURVE))->IsShown());
+  EXPECT_FALSE(dialog_->FindWindow(WxId(CFanCurveDlg::IDC_FANS_IN_PARALLEL))->IsShown());
+  EXPECT_EQ(Edit(ui::IDC_ORIGINAL_DENSITY), "1.200");
+  EXPECT_EQ(Edit(ui::IDC_ACTUAL_DENSITY), "1.200");
+  EXPECT_FALSE(dialog_->Control<wxTextCtrl>(ui::IDC_ACTUAL_DENSITY)->IsEditable());
+  // The name holds 20 characters: OK refuses a longer one with the range message.
+  dialog_->Control<wxTextCtrl>(CFanCurveDlg::IDC_NAME)->ChangeValue(std::string(21, 'n'));
+  Click(dialog_, wxID_OK);
+  EXPECT_TRUE(dialog_->IsShown());
+  EXPECT_EQ(host_.messages.size(), 1u);
+  dialog_->Control<wxTextCtrl>(CFanCurveDlg::IDC_NAME)->ChangeValue("Spare fan");
+  Click(dialog_, wxID_OK);
+  EXPECT_FALSE(dialog_->IsShown());
+  EXPECT_EQ(data_.name, "Spare fan");
+  EXPECT_DOUBLE_EQ(data_.actualDensity, 1.2);
+  EXPECT_DOUBLE_EQ(data_.savedDensity, 1.2);
+}
+
+TEST_F(FanCurveEditorTest, RemovingTheCurveAsksFirst) {
+  Open(ModelCurve());
+  host_.Answer(IDNO);
+  Click(dialog_, CFanCurveDlg::IDC_REMOVE_CURVE);
+  EXPECT_TRUE(dialog_->IsShown());
+  host_.Answer(IDYES);
+  Click(dialog_, CFanCurveDlg::IDC_REMOVE_CURVE);
+  EXPECT_FALSE(dialog_->IsShown());
+  EXPECT_EQ(data_.changed, FAN_CURVE_DELETED);
+  EXPECT_EQ(host_.MessageIds(),
+            (std::vector<unsigned>{IDS_REMOVE_CURVE_QUESTION, IDS_REMOVE_CURVE_QUESTION}));
+}
+
+}  // namespace
+}  // namespace galv::test

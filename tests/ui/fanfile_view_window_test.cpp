@@ -1,0 +1,251 @@
+// The fan-curve file's view in the running program: a real file opened with File Open, a curve
+// appended through the curve editor with points typed into it, a row dragged to a new place, a
+// row deleted, the file saved, closed and opened again; the older fan database imported with
+// its command; the printed catalogue's pages.
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <wx/dcmemory.h>
+#include <wx/dialog.h>
+#include <wx/textctrl.h>
+#include <wx/uiaction.h>
+
+#include "app/child_frame.h"
+#include "app/wx_ids.h"
+#include "fancurves/fan_curve_dialog_data.h"
+#include "fancurves/fanfile_doc.h"
+#include "fancurves/fanfile_print_layout.h"
+#include "fancurves/ui/fan_curve_dlg.h"
+#include "fancurves/ui/fan_curve_point_grid.h"
+#include "fancurves/ui/fanfile_printout.h"
+#include "fancurves/ui/fanfile_view_window.h"
+#include "resources/command_ids.h"
+#include "tests/fancurves/legacy_fixtures.h"
+#include "platform/text/number_text.h"
+#include "tests/ui/fan_curve_files.h"
+#include "tests/ui/shell_fixture.h"
+
+namespace galv::test {
+namespace {
+
+using Names = std::vector<std::string>;
+using Row = FanCurvePointGrid::Row;
+
+class FanFileViewWindowTest : public ShellTest {
+ protected:
+  // A metric fan-curve file: Alpha, Beta and Gamma, then "Curve 4" and on, each with points
+  // (10 m³/s at 3 kPa, 20 at 2.5, ...).
+  std::filesystem::path CurveFile(const std::string& name, int curves = 3, int points = 2) {
+    const std::filesystem::path path = dir_ / name;
+    const char* const names[] = {"Alpha", "Beta", "Gamma"};
+    std::vector<TestCurve> list;
+    for (int c = 0; c < curves; ++c) {
+      TestCurve curve{c < 3 ? names[c] : "Curve " + std::to_string(c + 1),
+                      std::to_string(20 + 5 * c) + " deg", "", {}};
+      for (int p = 0; p < points; ++p)
+        curve.points.push_back(
+            Row{std::to_string(10 * (p + 1)), FormatG(3 - p * 0.5, 6), "70", "", ""});
+      list.push_back(std::move(curve));
+    }
+    MakeMetricFanCurveFile(path, list);
+    return path;
+  }
+  ui::CFanFileViewWindow* OpenView(const std::filesystem::path& path) {
+    files_.openAnswers.push_back(path);
+    Command(ID_FILE_OPEN);
+    CDocumentBase* document = OnlyDocument();
+    if (!document) return nullptr;
+    const auto frames = App().GetFrames(*document);
+    if (frames.size() != 1) return nullptr;
+    frame_ = frames[0];
+    auto* shell = dynamic_cast<ui::CFanFileShellView*>(frames[0]->GetView());
+    return shell ? shell->Window() : nullptr;
+  }
+  static Names Shown(ui::CFanFileViewWindow& view) {
+    Names names;
+    for (int row = 0; row < view.GetNumberRows(); ++row)
+      names.push_back(view.GetCellValue(row, 0).utf8_string());
+    return names;
+  }
+  // Drags the row's header onto another row's, as a user reorders curves.
+  void DragRow(ui::CFanFileViewWindow& view, int from, int to) {
+    wxWindow* labels = view.GetGridRowLabelWindow();
+    auto centre = [&](int row) {
+      int x = 0, y = 0;
+      const wxRect cell = view.CellToRect(row, 0);
+      view.CalcScrolledPosition(0, cell.GetTop() + cell.GetHeight() / 2, &x, &y);
+      return labels->ClientToScreen(wxPoint(view.GetRowLabelSize() / 2, y));
+    };
+    wxUIActionSimulator sim;
+    sim.MouseMove(centre(from));
+    Pump();
+    sim.MouseDown();
+    Pump();
+    // The grid takes the row under the pointer when it first moves with the button down.
+    const wxPoint start = centre(from), end = centre(to);
+    sim.MouseMove(start + wxPoint(0, to < from ? -2 : 2));
+    Pump();
+    for (int step = 1; step <= 8; ++step) {
+      sim.MouseMove(start + (end - start) * step / 8 - wxPoint(0, to < from ? 4 : -4));
+      Pump();
+    }
+    sim.MouseUp();
+    Pump();
+    Pump();
+  }
+
+  CChildFrame* frame_ = nullptr;
+};
+
+TEST_F(FanFileViewWindowTest, ACurveIsAddedReorderedDeletedAndTheFileKeepsItAll) {
+  const std::filesystem::path file = CurveFile("curves.fdb");
+  Start();
+  ui::CFanFileViewWindow* view = OpenView(file);
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(Shown(*view), (Names{"Alpha", "Beta", "Gamma"}));
+  EXPECT_EQ(frame_->GetTitle().utf8_string(), "curves.fdb - Fan Curves");
+  EXPECT_EQ(view->GetColLabelValue(0).utf8_string(), "Fan\nName");
+
+  // Append: the editor opens for a new curve; its name and points are typed.
+  HandleNextDialog(
+      [this](wxDialog& dialog) {
+        auto& editor = dynamic_cast<ui::CFanCurveDlg&>(dialog);
+        editor.Control<wxTextCtrl>(ui::CFanCurveDlg::IDC_NAME)->ChangeValue("Delta");
+        ui::CFanCurveGrid* grid = editor.Grid();
+        grid->SetFocus();
+        grid->SetGridCursor(0, 0);
+        Pump();
+        wxUIActionSimulator sim;
+        for (const char* cell : {"12", "2.2", "65"}) {
+          sim.Text(cell);
+          Pump();
+          sim.Char(WXK_TAB);
+          Pump();
+        }
+        SaveSnapshot(&dialog, "fanfile_view_new_curve_editor");
+        PressButton(dialog, wxID_OK);
+      },
+      "");
+  Command(ID_FAN_CURVE_ADD);
+  EXPECT_EQ(Shown(*view), (Names{"Alpha", "Beta", "Gamma", "Delta"}));
+  auto* doc = dynamic_cast<CFanfileDoc*>(OnlyDocument());
+  ASSERT_NE(doc, nullptr);
+  EXPECT_TRUE(doc->IsModified());
+
+  // Delta dragged to the top.
+  DragRow(*view, 3, 0);
+  EXPECT_EQ(Shown(*view), (Names{"Delta", "Alpha", "Beta", "Gamma"}));
+
+  // Beta selected and deleted.
+  view->SelectRow(2);
+  Pump();
+  Command(ID_FAN_CURVE_DELETE);
+  EXPECT_EQ(Shown(*view), (Names{"Delta", "Alpha", "Gamma"}));
+  SaveSnapshot(frame_, "fanfile_view");
+
+  // Saved, closed, opened again: the same curves in the same order, Delta with its point.
+  Command(ID_FILE_SAVE);
+  EXPECT_FALSE(doc->IsModified());
+  Command(ID_FILE_CLOSE);
+  EXPECT_TRUE(App().GetDocuments().empty());
+  view = OpenView(file);
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(Shown(*view), (Names{"Delta", "Alpha", "Gamma"}));
+  doc = dynamic_cast<CFanfileDoc*>(OnlyDocument());
+  std::vector<std::string> pressures, quantities, efficiencies, descriptions;
+  ASSERT_TRUE(doc->GetPointStrings(view->FanView().m_rowRecordIDs[0], pressures, quantities,
+                                   efficiencies, descriptions));
+  EXPECT_EQ(quantities, (std::vector<std::string>{"12.00"}));
+  EXPECT_EQ(pressures, (std::vector<std::string>{"2.200"}));
+}
+
+TEST_F(FanFileViewWindowTest, TheOlderFanDatabaseIsImportedByItsCommand) {
+  const std::filesystem::path file = CurveFile("import.fdb", 1);
+  const std::filesystem::path old = dir_ / "older.fdb";
+  {
+    const Bytes bytes = OldFanDatabaseFile();
+    std::ofstream out(old, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  }
+  Start();
+  ui::CFanFileViewWindow* view = OpenView(file);
+  ASSERT_NE(view, nullptr);
+  // Cancelled: nothing.
+  files_.pickAnswers.push_back({});
+  Command(ID_IMPORT_FAN_DATABASE);
+  EXPECT_EQ(Shown(*view), (Names{"Alpha"}));
+  files_.pickAnswers.push_back(old);
+  Command(ID_IMPORT_FAN_DATABASE);
+  ASSERT_EQ(files_.picks.size(), 2u);
+  EXPECT_EQ(files_.picks[0].title, "Specify Fan Database File");
+  EXPECT_EQ(files_.picks[0].filter, "Fan Files (*.fdb)|*.fdb");
+  EXPECT_FALSE(files_.picks[0].save);
+  // The imported curve comes first until the file is listed again.
+  EXPECT_EQ(Shown(*view), (Names{"Fan A - 1200 rpm", "Alpha"}));
+  EXPECT_TRUE(OnlyDocument()->IsModified());
+
+  // A fan-curve file of today's kind is refused with the reason, naming it.
+  files_.pickAnswers.push_back(file);
+  AnswerNextDialog(wxID_OK, "fanfile_import_refused");
+  Command(ID_IMPORT_FAN_DATABASE);
+  ASSERT_FALSE(shownDialogs.empty());
+  EXPECT_NE(shownDialogs.back().message.find(file.string()), std::string::npos)
+      << shownDialogs.back().message;
+  EXPECT_EQ(view->GetNumberRows(), 2);
+}
+
+TEST_F(FanFileViewWindowTest, TheCatalogueTakesAsManyPagesAsItsCurvesNeed) {
+  // Forty curves of three points: 10.5 lines and a line of space each.
+  const std::filesystem::path file = CurveFile("many.fdb", 40, 3);
+  Start();
+  ui::CFanFileViewWindow* view = OpenView(file);
+  ASSERT_NE(view, nullptr);
+  view->FanView().ApplyPrintSettings();
+  ui::FanFilePrintout printout(view->FanView(), 0, view->GetNumberRows() - 1);
+  // A letter page at 72 dots per inch, drawn into a picture.
+  wxBitmap page(612, 792);
+  wxMemoryDC dc(page);
+  dc.SetBackground(*wxWHITE_BRUSH);
+  dc.Clear();
+  printout.SetDC(&dc);
+  printout.SetPPIScreen(72, 72);
+  printout.SetPPIPrinter(72, 72);
+  printout.SetPageSizePixels(612, 792);
+  printout.SetPaperRectPixels(wxRect(0, 0, 612, 792));
+  printout.OnPreparePrinting();
+  const std::vector<int> counts(40, 3);
+  const std::vector<int> expected =
+      PaginateFanCurves(counts, printout.LineHeight(), 72, 792 - 72);
+  ASSERT_GT(expected.size(), 2u);
+  EXPECT_EQ(printout.PageStarts(), expected);
+  EXPECT_TRUE(printout.OnPrintPage(1));
+  EXPECT_FALSE(printout.HasPage(printout.PageCount() + 1));
+  dc.SelectObject(wxNullBitmap);
+  page.SaveFile(wxString::FromUTF8((std::filesystem::path(GALV_SCREENSHOT_DIR) /
+                                    "fanfile_printed_page.png")
+                                       .string()),
+                wxBITMAP_TYPE_PNG);
+
+  // Rows 3 to 5 selected: a print of the selection starts with the curve of row 3.
+  view->SelectRow(2);
+  view->SelectRow(3, true);
+  view->SelectRow(4, true);
+  int first = 0, last = 0;
+  view->PrintRows(true, first, last);
+  EXPECT_EQ(first, 2);
+  EXPECT_EQ(last, 4);
+  ui::FanFilePrintout selection(view->FanView(), first, last);
+  wxBitmap second(612, 792);
+  wxMemoryDC secondDc(second);
+  selection.SetDC(&secondDc);
+  selection.SetPPIScreen(72, 72);
+  selection.SetPPIPrinter(72, 72);
+  selection.SetPageSizePixels(612, 792);
+  selection.OnPreparePrinting();
+  EXPECT_EQ(selection.LineHeight(), printout.LineHeight());
+  EXPECT_EQ(selection.PageStarts(), (std::vector<int>{2}));
+}
+
+}  // namespace
+}  // namespace galv::test
