@@ -139,6 +139,8 @@ void CDaoDatabase::Close() {
   RemoveOpen(this);
   sqlite3_close_v2(db_);
   db_ = nullptr;
+  schemas_.clear();
+  schemasVersion_ = -1;
   path_.clear();
   exclusive_ = false;
   readOnly_ = false;

@@ -11,6 +11,22 @@
 
 namespace galv {
 
+std::optional<TableSchema> CDaoDatabase::FindTableSchema(std::string_view name) {
+  RequireOpen();
+  const int version = SchemaVersion(db_);
+  if (version != schemasVersion_) {
+    schemas_.clear();
+    schemasVersion_ = version;
+  }
+  const std::string key = NameKey(std::string(StripBrackets(name)));
+  auto it = schemas_.find(key);
+  if (it == schemas_.end()) {
+    if (!FindTableName(db_, StripBrackets(name))) return std::nullopt;
+    it = schemas_.emplace(key, LoadTableSchema(db_, StripBrackets(name))).first;
+  }
+  return it->second;
+}
+
 bool CDaoDatabase::TableExists(std::string_view name) {
   RequireOpen();
   return FindTableName(db_, StripBrackets(name)).has_value();

@@ -58,13 +58,14 @@ void CDaoRecordset::Open(int, const char* lpszSQL, int) {
   if (m_pDatabase == nullptr || !m_pDatabase->IsOpen()) ThrowDaoError(dao_error::kObjectClosed);
   const std::string source = StripBrackets(lpszSQL ? std::string(lpszSQL) : GetDefaultSQL());
   sqlite3* db = m_pDatabase->Connection();
-  std::optional<std::string> table = source.empty() ? std::nullopt : FindTableName(db, source);
-  if (!table) ThrowDaoError(dao_error::kTableNotFound, source);
+  std::optional<TableSchema> schema =
+      source.empty() ? std::nullopt : m_pDatabase->FindTableSchema(source);
+  if (!schema) ThrowDaoError(dao_error::kTableNotFound, source);
 
   state_ = std::make_unique<State>();
   try {
     state_->schemaVersion = SchemaVersion(db);
-    state_->schema = LoadTableSchema(db, *table);
+    state_->schema = std::move(*schema);
     state_->tableKey = NameKey(state_->schema.name);
     state_->quotedTable = QuoteIdentifier(state_->schema.name);
     CDaoFieldExchange exchange(state_->fields);
@@ -331,7 +332,9 @@ void CDaoRecordset::Requery() {
   // were): its schema is read again when the database's schema changed since it was read.
   const int version = SchemaVersion(db);
   if (version != state_->schemaVersion) {
-    state_->schema = LoadTableSchema(db, state_->schema.name);
+    std::optional<TableSchema> schema = m_pDatabase->FindTableSchema(state_->schema.name);
+    if (!schema) ThrowDaoError(dao_error::kItemNotFound);
+    state_->schema = std::move(*schema);
     state_->schemaVersion = version;
     BindColumns();
     PrepareStatements();
