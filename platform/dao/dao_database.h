@@ -111,6 +111,8 @@ class CDaoDatabase {
   void UnregisterRecordset(CDaoRecordset* recordset);
   void NotifyRowDeleted(const CDaoRecordset* source, std::string_view tableKey, int64_t key);
   void RequeryAfterRollback();
+  // FindTableSchema's schema in the cache, or null.
+  const TableSchema* CachedSchema(std::string_view name);
 
   sqlite3* db_ = nullptr;
   std::filesystem::path path_;

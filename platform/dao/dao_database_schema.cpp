@@ -11,26 +11,30 @@
 
 namespace galv {
 
-std::optional<TableSchema> CDaoDatabase::FindTableSchema(std::string_view name) {
+const TableSchema* CDaoDatabase::CachedSchema(std::string_view name) {
   RequireOpen();
   const int version = SchemaVersion(db_);
   if (version != schemasVersion_) {
     schemas_.clear();
     schemasVersion_ = version;
   }
-  const std::string key = NameKey(std::string(StripBrackets(name)));
+  const std::string key = NameKey(StripBrackets(name));
   auto it = schemas_.find(key);
   if (it == schemas_.end()) {
-    if (!FindTableName(db_, StripBrackets(name))) return std::nullopt;
-    it = schemas_.emplace(key, LoadTableSchema(db_, StripBrackets(name))).first;
+    std::optional<TableSchema> schema = galv::FindTableSchema(db_, StripBrackets(name));
+    if (!schema) return nullptr;
+    it = schemas_.emplace(key, std::move(*schema)).first;
   }
-  return it->second;
+  return &it->second;
 }
 
-bool CDaoDatabase::TableExists(std::string_view name) {
-  RequireOpen();
-  return FindTableName(db_, StripBrackets(name)).has_value();
+std::optional<TableSchema> CDaoDatabase::FindTableSchema(std::string_view name) {
+  const TableSchema* schema = CachedSchema(name);
+  if (schema == nullptr) return std::nullopt;
+  return *schema;
 }
+
+bool CDaoDatabase::TableExists(std::string_view name) { return CachedSchema(name) != nullptr; }
 
 void CDaoDatabase::DeleteTableDef(std::string_view name) {
   RequireOpen();
