@@ -9,7 +9,7 @@
 #include "app/model_document_kind.h"
 #include "app/select_units_dialog.h"
 #include "app/wx_dialog_host.h"
-#include "dialogs/find_dialogs.h"
+#include "dialogs/editing_dialogs.h"
 #include "document/page_setup_dialog_data.h"
 #include "fancurves/fan_curve_dialog_ids.h"
 #include "fancurves/ui/fan_curve_dlg.h"
@@ -20,6 +20,10 @@
 #include "resources/command_ids.h"
 #include "tableviews/model/branch_input_view.h"
 #include "tableviews/model/branch_results_view.h"
+#include "tableviews/model/contaminants_view.h"
+#include "tableviews/model/fan_results_view.h"
+#include "tableviews/model/fixed_q_view.h"
+#include "tableviews/model/junction_view.h"
 #include "tableviews/model/tableviews_strings.h"
 #include "tableviews/table_view_dialogs.h"
 #include "tableviews/table_view_window.h"
@@ -45,6 +49,10 @@ void RegisterTableView(CTemplateRegistry& templates, unsigned kind) {
 void RegisterViews(CTemplateRegistry& templates) {
   RegisterTableView<CBranchInputView>(templates, IDR_BRANCHINPUT);
   RegisterTableView<CBranchResultsView>(templates, IDR_BRANCHRESULTS);
+  RegisterTableView<CJunctionView>(templates, IDR_JUNCTIONS);
+  RegisterTableView<CFixedQView>(templates, IDR_FIXEDQ);
+  RegisterTableView<CFanResultsView>(templates, IDR_FANRESULTS);
+  RegisterTableView<CContaminantsView>(templates, IDR_CONTAMINANTS);
   templates.Find(IDR_FANFILETYPE)->SetViewFactory(ui::MakeFanFileView);
 }
 
@@ -75,22 +83,7 @@ void RegisterDialogs(CWxDialogHost& dialogs) {
       IDD_SELECT_UNITS, [](wxWindow* parent, SelectUnitsDialogData& data) {
         return RunLayoutDialog<CSelectUnitsDlg>(parent, data);
       });
-  dialogs.Register<FindBranchDialogData>(IDD_FIND_BRANCH,
-                                         [](wxWindow* parent, FindBranchDialogData& data) {
-                                           return RunLayoutDialog<CFindBranchDlg>(parent, data);
-                                         });
-  dialogs.Register<GoToBranchDialogData>(IDD_GOTO_BRANCH,
-                                         [](wxWindow* parent, GoToBranchDialogData& data) {
-                                           return RunLayoutDialog<CGoToBranchDlg>(parent, data);
-                                         });
-  dialogs.Register<FindJunctionDialogData>(
-      IDD_FIND_JUNCTION, [](wxWindow* parent, FindJunctionDialogData& data) {
-        return RunLayoutDialog<CFindJunctionDlg>(parent, data);
-      });
-  dialogs.Register<FindBranchInSchematicDialogData>(
-      IDD_FIND_BRANCH_IN_SCHEMATIC, [](wxWindow* parent, FindBranchInSchematicDialogData& data) {
-        return RunLayoutDialog<CFindBranchInSchematicDlg>(parent, data);
-      });
+  RegisterEditingDialogs(dialogs);
   dialogs.Register<FanCurveDialogData>(IDD_FAN_CURVE, [](wxWindow* parent, FanCurveDialogData& data) {
     return RunLayoutDialogWith<ui::CFanCurveDlg>(parent, data, ui::CFanCurveDlg::kRemoveCurve);
   });

@@ -15,8 +15,8 @@ function(galv_headless_sources out)
 endfunction()
 
 # Every UI source: the ui/ subfolders of the headless subsystems and the UI subsystems, except
-# the program's entry point and the table views' headless view models (tableviews/model, part of
-# the core).
+# the program's entry point and the headless models of the table views and the dialogs
+# (tableviews/model and dialogs/model, part of the core).
 function(galv_ui_sources out)
   set(result "")
   foreach(dir IN ITEMS fancurves/ui fire/ui importers/ui tableviews schematic dialogs app)
@@ -25,5 +25,6 @@ function(galv_ui_sources out)
   endforeach()
   list(FILTER result EXCLUDE REGEX "/app/main\\.cpp$")
   list(FILTER result EXCLUDE REGEX "/tableviews/model/")
+  list(FILTER result EXCLUDE REGEX "/dialogs/model/")
   set(${out} ${result} PARENT_SCOPE)
 endfunction()

@@ -2,6 +2,7 @@
 // the atmosphere.
 #include <memory>
 
+#include "document/airway_dialog_calls.h"
 #include "document/branch_undo_elements.h"
 #include "document/document_strings.h"
 #include "document/galvwin_doc.h"
@@ -58,6 +59,9 @@ bool CGalvwinDoc::EditBranchData(int branch) {
   CBranchDataDlgData dialog;
   dialog.units = GetUnits();
   if (!branches->FillDialog(branch, dialog)) return false;
+  // The dialog's buttons hand over to the document's own editors.
+  CAirwayDialogCalls calls(*this);
+  dialog.document = &calls;
   GetMiscInt(settings::kTTEntryMode, dialog.transitTimeEntryMode, true);
   if (CGroupDataSet* groups = GetGroupDataSet()) groups->GetDefaultZTexts(dialog.groupDefaultZTexts);
   const bool wasOpen = dialog.inAtmosphere != 0;

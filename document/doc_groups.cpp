@@ -1,10 +1,15 @@
 // The model document: the groups, the active group and the column layout table.
+#include <unordered_set>
+#include <vector>
+
 #include "document/galvwin_doc.h"
 #include "document/group_code_dialogs.h"
 #include "document/update_batch.h"
 #include "modeldb/branch_input_data_set.h"
 #include "modeldb/column_data_set.h"
 #include "modeldb/group_data_set.h"
+#include "modeldb/junction_data_set.h"
+#include "modeldb/label_set.h"
 #include "platform/host/dialogs.h"
 
 namespace galv {
@@ -28,7 +33,22 @@ void CGalvwinDoc::OnGroups() {
   dialog.units = GetUnits();
   std::int32_t active = -1;
   groups->FillDialog(dialog.grid, active);
+  // A group anything of the model belongs to stays: branches, junctions and labels.
   branches->GetUsedGroupIDs(dialog.usedGroupIds);
+  std::unordered_set<std::int32_t> used(dialog.usedGroupIds.begin(), dialog.usedGroupIds.end());
+  const auto keep = [&](std::int32_t group) {
+    if (used.insert(group).second) dialog.usedGroupIds.push_back(group);
+  };
+  if (CJunctionDataSet* junctions = GetJunctionDataSet()) {
+    std::vector<std::int32_t> numbers, junctionGroups;
+    junctions->GetNumbersAndGroups(numbers, junctionGroups);
+    for (std::int32_t group : junctionGroups) keep(group);
+  }
+  if (CLabelSet* labels = GetLabelSet()) {
+    std::vector<std::int32_t> labelGroups;
+    labels->GetUsedGroupIDs(labelGroups);
+    for (std::int32_t group : labelGroups) keep(group);
+  }
   dialog.activeId = active;
   if (DoModalDialog(IDD_JUNCTION_GROUPS, dialog) != IDOK) return;
   // The batch reaches the views after the hint.

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "document/airway_dialog_calls.h"
 #include "document/document_strings.h"
 #include "document/format_string.h"
 #include "document/galvwin_doc.h"
@@ -213,6 +214,9 @@ bool CGalvwinDoc::RunTemplateDialog(std::int32_t templateId, bool* ok) {
   dialog.units = GetUnits();
   *ok = false;
   if (templates == nullptr || !templates->FillDialog(templateId, dialog)) return false;
+  // The dialog's library buttons hand over to the document's own libraries.
+  CAirwayDialogCalls calls(*this);
+  dialog.document = &calls;
   if (DoModalDialog(IDD_TEMPLATE_DATA, dialog) != IDOK) return false;
   *ok = true;
   if (!templates->UpdateFromDialog(templateId, dialog)) return false;

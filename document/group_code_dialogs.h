@@ -15,7 +15,7 @@ struct JunctionGroupsDialogData {
   int units = 0;  // 1 metric, 0 imperial
   // One row per group; a row the user adds carries a GroupID below 0.
   TextGrid grid;
-  // The groups branches use: the dialog refuses to delete them.
+  // The groups branches, junctions or labels belong to: the dialog refuses to delete them.
   std::vector<std::int32_t> usedGroupIds;
   std::int32_t activeId = -1;
   // Read back: the stored groups the user deleted.

@@ -12,9 +12,10 @@ namespace {
 constexpr double kHighestRibFraction = 0.99999;
 constexpr double kRibStep = 0.0005;
 
-// The rib heights, as fractions of the height, that the search tries in turn: from 0.1 up in
+// The rib heights, as fractions of the height, that the search steps through: from 0.1 up in
 // steps of 0.0005, each step added to the one before (so that the fractions are the very numbers
-// stored models were built with), ending at the highest fraction.
+// stored models were built with), ending at the highest fraction. The search itself tries them
+// from the first step after 0.1 on.
 const std::vector<double>& RibFractions() {
   static const std::vector<double> fractions = [] {
     std::vector<double> steps;
@@ -70,27 +71,44 @@ std::optional<AreaPerimeter> ArchedAreaPerimeter(double width, double height, do
                        width + 2.0 * ribHeight + 2.0 * theta * rho};
 }
 
+double ArchFillShare(double width, double height, double ribFraction) {
+  const double widthOverHeight = width / height;
+  const double a = widthOverHeight / 2.0;  // half the width, in heights
+  const double theta = 2.0 * std::atan((1.0 - ribFraction) / a);
+  const double rho = a / std::sin(theta);
+  const double segment = (2.0 * theta - std::sin(2.0 * theta)) * rho * rho / 2.0;
+  return (widthOverHeight * ribFraction + segment) / widthOverHeight;
+}
+
+namespace {
+
+// The first fraction the search tries: the first step above 0.1 whose rise 1 - h is below the
+// half width (or the highest fraction). The rise falls as h grows.
+std::vector<double>::const_iterator FirstAdmissible(double width, double height) {
+  const std::vector<double>& steps = RibFractions();
+  const double a = width / height / 2.0;
+  return std::partition_point(steps.begin() + 1, steps.end() - 1,
+                              [&](double h) { return 1.0 - h >= a; });
+}
+
+}  // namespace
+
+std::optional<double> LowestRibFraction(double width, double height) {
+  if (!(width > 0.0 && height > 0.0)) return std::nullopt;
+  return *FirstAdmissible(width, height);
+}
+
 std::optional<double> RibHeightFromArchFactor(double width, double height, double archFactor) {
   if (!(width > 0.0 && height > 0.0)) return std::nullopt;
   double target = archFactor / 100.0;
   if (!(target > 0.0)) target = kDefaultArchFactor / 100.0;
-  const double widthOverHeight = width / height;
-  const double a = widthOverHeight / 2.0;  // half the width, in heights
   const std::vector<double>& steps = RibFractions();
-  // Start where the arch is less than a half circle: at the first fraction whose rise 1 - h is
-  // below the half width (or at the highest fraction). The rise falls as h grows.
-  const auto start = std::partition_point(steps.begin(), steps.end() - 1,
-                                          [&](double h) { return 1.0 - h >= a; });
-  // The fill ratio grows with h: the answer is the first fraction from there whose profile fills
-  // the target share; a target that even the highest fraction does not reach has no rib height.
-  const auto fills = [&](double h) {
-    const double theta = 2.0 * std::atan((1.0 - h) / a);
-    const double rho = a / std::sin(theta);
-    const double segment = (2.0 * theta - std::sin(2.0 * theta)) * rho * rho / 2.0;
-    return (widthOverHeight * h + segment) / widthOverHeight >= target;
-  };
-  const auto found =
-      std::partition_point(start, steps.end(), [&](double h) { return !fills(h); });
+  // The fill share grows with h: the answer is the first fraction from the first admissible
+  // one whose profile fills the target share; a target that even the highest fraction does
+  // not reach has no rib height.
+  const auto found = std::partition_point(FirstAdmissible(width, height), steps.end(), [&](double h) {
+    return ArchFillShare(width, height, h) < target;
+  });
   if (found == steps.end()) return std::nullopt;
   return *found * height;
 }

@@ -53,4 +53,13 @@ std::optional<AreaPerimeter> ArchedAreaPerimeter(double width, double height, do
 // height below the height reaches the share (an arch factor of about 100 or more).
 std::optional<double> RibHeightFromArchFactor(double width, double height, double archFactor);
 
+// The fraction of the height at which that search starts: the first of 0.1005, 0.101, ...
+// whose crown rise 1 - h is below half the width (the crown is less than a half circle), or
+// 0.99999 when none below 1 is. Empty when width or height is not above 0.
+std::optional<double> LowestRibFraction(double width, double height);
+
+// The share of width x height that an arched profile with rib height ribFraction x height
+// fills (the search's measure); width and height above 0, ribFraction between 0 and 1.
+double ArchFillShare(double width, double height, double ribFraction);
+
 }  // namespace galv

@@ -1,5 +1,7 @@
 #include "modeldb/label_set.h"
 
+#include <unordered_set>
+
 #include "modeldb/junction_constants.h"
 #include "platform/text/number_helpers.h"
 
@@ -50,6 +52,16 @@ int CLabelSet::GetLabelIDs(std::vector<std::int32_t>& ids) {
   ids.clear();
   ForEachRecord([&] {
     if (m_nGroupID != kDefaultLabelGroup) ids.push_back(m_nLabelID);
+  });
+  return 1;
+}
+
+int CLabelSet::GetUsedGroupIDs(std::vector<std::int32_t>& ids) {
+  ids.clear();
+  std::unordered_set<std::int32_t> seen;
+  ForEachRecord([&] {
+    if (m_nGroupID != kDefaultLabelGroup && seen.insert(m_nGroupID).second)
+      ids.push_back(m_nGroupID);
   });
   return 1;
 }

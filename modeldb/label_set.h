@@ -24,6 +24,9 @@ class CLabelSet : public CModelRecordset {
   bool FindLabel(std::int32_t labelId) { return FindByKey(labelId); }
   // The ids of every label (the default-font row left out), replacing ids' contents. 1.
   int GetLabelIDs(std::vector<std::int32_t>& ids);
+  // Each [GroupID] labels belong to once, in the order first seen (the default-font row left
+  // out), replacing ids' contents. 1.
+  int GetUsedGroupIDs(std::vector<std::int32_t>& ids);
   // Copies text, group, view, position, colour and font into the label. 1; 0 when missing.
   int GetLabel(std::int32_t labelId, CLabel& label);
   // Adds a row from the label; answers its id.

@@ -8,12 +8,17 @@
 
 namespace galv {
 
+class IAirwayDialogDocument;
+
 // The dialog's resource id for the dialog seam.
 inline constexpr unsigned IDD_TEMPLATE_DATA = 1982;
 
 struct CTemplateDataDlgData {
   // Set by the document before the dialog runs.
   int units = 0;  // 1 metric, 0 imperial
+  // The document the library buttons hand over to (dialogs/model/airway_dialog_document.h);
+  // null: those buttons do nothing.
+  IAirwayDialogDocument* document = nullptr;
 
   // The template.
   std::int32_t templateID = -1;

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "document/select_units_dialog.h"
-#include "resources/layout_pieces.h"
+#include "resources/layout_builder.h"
 #include "resources/menu_builder.h"
 
 namespace galvres {
@@ -72,21 +72,15 @@ const LayoutEntry kAboutBox(IDD_ABOUTBOX, R"(<?xml version="1.0" encoding="UTF-8
 )");
 
 // The units question of a new model or fan-curve file.
-const std::string kSelectUnitsText = xrc::Dialog(
-    IDD_SELECT_UNITS, "Units",
-    xrc::Item(R"(<object class="wxRadioBox" name="c1212">
-          <label>Units of the new file</label>
-          <content>
-            <item>Imperial (ft, kcfm, in. w.g.)</item>
-            <item>Metric (m, m3/s, Pa)</item>
-          </content>
-          <dimension>1</dimension>
-          <style>wxRA_SPECIFY_COLS</style>
-        </object>)",
-              "wxALL|wxEXPAND", 12) +
-        xrc::OkCancel(),
-    false);
-const LayoutEntry kSelectUnits(IDD_SELECT_UNITS, kSelectUnitsText.c_str());
+const xrc::ComposedLayout kSelectUnits(
+    IDD_SELECT_UNITS,
+    xrc::Dialog(IDD_SELECT_UNITS, "Units",
+                xrc::VBox({xrc::Item(xrc::RadioBox(1212, "Units of the new file",
+                                                   {"Imperial (ft, kcfm, in. w.g.)",
+                                                    "Metric (m, m3/s, Pa)"}),
+                                     xrc::kGrow, 12),
+                           xrc::Item(xrc::OkCancel(), "wxLEFT|wxRIGHT|wxBOTTOM|wxALIGN_RIGHT",
+                                     12)})));
 
 // The fire-result bars: mode, result kind, junction values and, in time-step mode, the time
 // list with its step buttons. The schematic's bar adds four result-kind buttons, the

@@ -76,34 +76,6 @@ LayoutEntry::LayoutEntry(unsigned id, const char* xrc) {
   KeyedValues<LayoutKind, const char*>::Get().Add(id, xrc);
 }
 
-std::string DialogLayout(unsigned id, const std::string& title, const std::string& items) {
-  return R"(<?xml version="1.0" encoding="UTF-8"?>
-<resource xmlns="http://www.wxwidgets.org/wxxrc" version="2.5.3.0">
-  <object class="wxDialog" name=")" +
-         std::to_string(id) + R"(">
-    <title>)" + title + R"(</title>
-    <style>wxDEFAULT_DIALOG_STYLE</style>
-    <object class="wxBoxSizer">
-      <orient>wxVERTICAL</orient>)" +
-         items + R"(
-      <object class="sizeritem">
-        <flag>wxLEFT|wxRIGHT|wxBOTTOM|wxALIGN_RIGHT</flag>
-        <border>12</border>
-        <object class="wxStdDialogButtonSizer">
-          <object class="button">
-            <object class="wxButton" name="wxID_OK"><label>OK</label><default>1</default></object>
-          </object>
-          <object class="button">
-            <object class="wxButton" name="wxID_CANCEL"><label>Cancel</label></object>
-          </object>
-        </object>
-      </object>
-    </object>
-  </object>
-</resource>
-)";
-}
-
 }  // namespace galvres
 
 extern "C" const GalvResMenuItem* GalvResMenu(unsigned id, unsigned* count) {

@@ -63,9 +63,4 @@ class LayoutEntry {
   LayoutEntry(unsigned id, const char* xrc);
 };
 
-// The XRC text of a dialog with that id and title: the sizer items (each an
-// <object class="sizeritem">) one below the other, then OK and Cancel at the right. The text
-// must outlive the LayoutEntry that names it.
-std::string DialogLayout(unsigned id, const std::string& title, const std::string& items);
-
 }  // namespace galvres

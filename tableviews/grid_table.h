@@ -1,6 +1,6 @@
 #pragma once
-// The virtual table under a table view's wxGrid: every value, label and look is asked of the
-// view when the grid draws it; nothing is stored here but the style of the cell asked last
+// The virtual table under a grid window: every value, label and look is asked of the grid's
+// model (a table view, or a dialog's grid) when the grid draws it; nothing is stored here but the style of the cell asked last
 // (the grid asks a cell's look and its value one after the other).
 #include <map>
 #include <memory>
@@ -9,13 +9,13 @@
 
 #include <wx/grid.h>
 
-#include "tableviews/model/grid_view.h"
+#include "tableviews/model/grid_model.h"
 
 namespace galv::ui {
 
 class GridTable : public wxGridTableBase {
  public:
-  explicit GridTable(CKTRGridView& view) : view_(view) {}
+  explicit GridTable(CGridModel& view) : view_(view) {}
   ~GridTable() override;
 
   int GetNumberRows() override { return view_.GetRowCount(); }
@@ -40,7 +40,7 @@ class GridTable : public wxGridTableBase {
   // The editor of a choice list, made once per list (a grid draws many cells of one list).
   wxGridCellEditor* ChoiceEditor(const std::shared_ptr<const std::vector<std::string>>& choices);
 
-  CKTRGridView& view_;
+  CGridModel& view_;
   std::map<std::shared_ptr<const std::vector<std::string>>, wxGridCellEditor*> choiceEditors_;
   int cachedRow_ = -1;
   int cachedCol_ = -1;

@@ -8,7 +8,6 @@
 #include <wx/utils.h>
 
 #include "tableviews/grid_table.h"
-#include "tableviews/model/edit_table_view.h"
 #include "tableviews/model/grid_command_ids.h"
 #include "tableviews/model/grid_view.h"
 
@@ -60,7 +59,7 @@ wxFont Scaled(const wxFont& base, int percent) {
 
 }  // namespace
 
-CKTRGridWindow::CKTRGridWindow(wxWindow* parent, CKTRGridView& view)
+CKTRGridWindow::CKTRGridWindow(wxWindow* parent, CGridModel& view)
     : wxGrid(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxWANTS_CHARS | wxBORDER_NONE),
       view_(view) {
   table_ = new GridTable(view_);
@@ -293,6 +292,10 @@ void CKTRGridWindow::Beep() {
   wxBell();
 }
 
+void CKTRGridWindow::MoveFocusOut(bool forward) {
+  Navigate(forward ? wxNavigationKeyEvent::IsForward : wxNavigationKeyEvent::IsBackward);
+}
+
 bool CKTRGridWindow::AreShiftAndCtrlDown() const {
   return wxGetKeyState(WXK_SHIFT) && wxGetKeyState(WXK_CONTROL);
 }
@@ -324,15 +327,15 @@ void CKTRGridWindow::OnKeyDown(wxKeyEvent& event) {
 }
 
 void CKTRGridWindow::OnCellChanging(wxGridEvent& event) {
-  // The view stores values itself. A value arrives here only when the editor closed on its own
-  // (the grid lost the focus): it is checked like a typed one, once the grid is done closing.
+  // The model stores values itself. A value arrives here only when the editor closed on its
+  // own (the grid lost the focus): it is checked like a typed one, once the grid is done
+  // closing.
   event.Veto();
-  auto* edit = dynamic_cast<CEditTableView*>(&view_);
-  if (edit == nullptr) return;
   const int row = event.GetRow() + 1;
   const int col = event.GetCol() + 1;
   const std::string text = event.GetString().ToStdString(wxConvUTF8);
-  CallAfter([edit, row, col, text] { edit->CommitClosedEdit(row, col, text); });
+  CGridModel* model = &view_;
+  CallAfter([model, row, col, text] { model->CommitClosedEdit(row, col, text); });
 }
 
 void CKTRGridWindow::OnCellDoubleClick(wxGridEvent& event) {
@@ -379,7 +382,10 @@ void CKTRGridWindow::OnRowMove(wxGridEvent& event) {
 
 // ---- commands ----------------------------------------------------------------------------------
 
+CKTRGridView* CKTRGridWindow::TableView() const { return dynamic_cast<CKTRGridView*>(&view_); }
+
 bool CKTRGridWindow::RunCommand(unsigned id) {
+  if ((id == cmd::kPrint || id == cmd::kPrintPreview) && TableView() == nullptr) return false;
   switch (id) {
     case cmd::kPrint:
       Print();
@@ -397,7 +403,7 @@ bool CKTRGridWindow::RunCommand(unsigned id) {
 }
 
 bool CKTRGridWindow::UpdateCommand(unsigned id, wxUpdateUIEvent& event) {
-  if (id == cmd::kPrint || id == cmd::kPrintPreview) {
+  if ((id == cmd::kPrint || id == cmd::kPrintPreview) && TableView() != nullptr) {
     event.Enable(true);
     return true;
   }

@@ -1,11 +1,12 @@
 #pragma once
-// The window of a table view: a wxGrid over the view's virtual table, which only draws and
-// forwards. Everything the grid kit lacks is here once for every table view: zoom (fonts, row
-// heights and widths scaled together), frozen columns, columns and rows dragged into a new
-// order of the view, a refused value that keeps its editor, keys and commands handed to the
-// view, copying cells, finding and replacing, printing and print preview.
+// The window of a grid: a wxGrid over the virtual table of a grid model (a table view, or the
+// grid of a dialog), which only draws and forwards. Everything the grid kit lacks is here once
+// for every grid: zoom (fonts, row heights and widths scaled together), frozen columns, columns
+// and rows dragged into a new order of the model, a refused value that keeps its editor, keys
+// and commands handed to the model, copying cells, finding, and for table views replacing,
+// printing and print preview.
 //
-// The view must outlive the window; the window attaches itself to the view as its grid.
+// The model must outlive the window; the window attaches itself to the model as its grid.
 //
 // Cases: tests/ui/grid_window_test.cpp.
 #include <string>
@@ -19,6 +20,7 @@ class wxFindDialogEvent;
 class wxUpdateUIEvent;
 
 namespace galv {
+class CGridModel;
 class CKTRGridView;
 }
 
@@ -28,12 +30,12 @@ class GridTable;
 
 class CKTRGridWindow : public wxGrid, public IGridKit {
  public:
-  CKTRGridWindow(wxWindow* parent, CKTRGridView& view);
+  CKTRGridWindow(wxWindow* parent, CGridModel& view);
   ~CKTRGridWindow() override;
 
-  CKTRGridView& View() const { return view_; }
+  CGridModel& View() const { return view_; }
 
-  // Runs a command of the view, or printing; false when neither knows the id.
+  // Runs a command of the model, or printing (of a table view); false when neither knows the id.
   bool RunCommand(unsigned id);
   // Sets a menu item's state for a command; false when neither knows the id.
   bool UpdateCommand(unsigned id, wxUpdateUIEvent& event);
@@ -63,6 +65,7 @@ class CKTRGridWindow : public wxGrid, public IGridKit {
   void CancelEdit() override;
   void ReopenEditor(int row, int col, const std::string& text) override;
   void Beep() override;
+  void MoveFocusOut(bool forward) override;
   bool AreShiftAndCtrlDown() const override;
   void SetClipboardText(const std::string& text) override;
 
@@ -87,7 +90,10 @@ class CKTRGridWindow : public wxGrid, public IGridKit {
   void ShowFindDialog(bool replace);
   void OnFind(wxFindDialogEvent& event);
 
-  CKTRGridView& view_;
+  // The table view shown, for printing; null for the grid of a dialog.
+  CKTRGridView* TableView() const;
+
+  CGridModel& view_;
   GridTable* table_ = nullptr;  // owned by the grid
   wxFont baseCellFont_;
   wxFont baseLabelFont_;

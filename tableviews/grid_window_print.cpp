@@ -10,25 +10,27 @@
 namespace galv::ui {
 
 void CKTRGridWindow::Print() {
-  if (!view_.StoreCurrentCell()) return;
-  wxPrintDialogData data = TablePrintJob(view_);
+  CKTRGridView* view = TableView();
+  if (view == nullptr || !view->StoreCurrentCell()) return;
+  wxPrintDialogData data = TablePrintJob(*view);
   wxPrintDialog dialog(this, &data);
   if (dialog.ShowModal() != wxID_OK) return;
   // The printer and paper chosen are kept for the next print; the orientation is the view's,
   // whatever the dialog said.
   wxPrintDialogData chosen = dialog.GetPrintDialogData();
   TablePrintData() = chosen.GetPrintData();
-  chosen.GetPrintData().SetOrientation(view_.GetPrintMetrics().landscape ? wxLANDSCAPE
+  chosen.GetPrintData().SetOrientation(view->GetPrintMetrics().landscape ? wxLANDSCAPE
                                                                           : wxPORTRAIT);
   wxPrinter printer(&chosen);
-  GridPrintout printout(view_);
+  GridPrintout printout(*view);
   printer.Print(this, &printout, false);
 }
 
 void CKTRGridWindow::PrintPreview() {
-  if (!view_.StoreCurrentCell()) return;
-  wxPrintDialogData data = TablePrintJob(view_);
-  ShowPrintPreview(this, new GridPrintout(view_), new GridPrintout(view_), data);
+  CKTRGridView* view = TableView();
+  if (view == nullptr || !view->StoreCurrentCell()) return;
+  wxPrintDialogData data = TablePrintJob(*view);
+  ShowPrintPreview(this, new GridPrintout(*view), new GridPrintout(*view), data);
 }
 
 void ShowPrintPreview(wxWindow* owner, wxPrintout* shown, wxPrintout* printed,

@@ -247,10 +247,7 @@ void CBranchInputView::ApplyExcludedFilter() {
 bool CBranchInputView::ValidateCellValue(const std::string& name, std::string& text,
                                          std::string& message, int row) {
   // 1. The catalogue's check (the text becomes the message when it refuses).
-  if (!ValidateColumnValue(name, text, Units())) {
-    message = text;
-    return false;
-  }
+  if (!ValidateByCatalogue(name, text, message)) return false;
   if (name != "From" && name != "To") return true;
   // 2. A new end of the branch: a branch joining the same junctions the same way is refused, a
   //    branch to itself or one the other way round is asked about.

@@ -1,7 +1,6 @@
 // The branch input table: its commands and when each is enabled.
 #include "document/document_strings.h"
 #include "document/galvwin_doc.h"
-#include "document/main_frame_services.h"
 #include "document/update_batch.h"
 #include "modeldb/branch_input_data_set.h"
 #include "resources/command_ids.h"
@@ -77,7 +76,6 @@ bool CBranchInputView::OnUpdateCommand(unsigned id, CommandState& state) {
       return true;
     }
     // Units are not converted while the fire feature is on (the fire data has no conversion).
-    case ID_UNIT_CONVERSION: state.enabled = !MainFrame().IsSorvaEnabled(); return true;
     // The grid's copy and paste do not serve this table; find and replace only while every
     // branch is shown.
     case grid_commands::kEditCopy:

@@ -1,11 +1,7 @@
 // The branch results table.
 #include "tableviews/model/branch_results_view.h"
 
-#include <unordered_set>
-#include <vector>
-
 #include "document/galvwin_doc.h"
-#include "document/main_frame_services.h"
 #include "document/update_batch.h"
 #include "modeldb/branch_results_set.h"
 #include "platform/resources/resource_strings.h"
@@ -28,8 +24,7 @@ void CBranchResultsView::OnInitialUpdate() {
   FetchRecordsets();
   CBranchTableView<CDisplayTableView>::OnInitialUpdate();
   // 2. Results of a model that changed since its last run are grey.
-  stale_ = false;
-  if (GetDoc().IsModifiedSinceSimulation() != 0) ShowResultsStale(true);
+  ShowResultsStaleIfModified();
   // 3. The printed title, the group filter and the filter bar's groups.
   PageTexts().SetHeader(1, 3, LoadResString(IDS_BRANCH_RESULTS_PRINT_TITLE));
   ReadGroupMode();
@@ -65,26 +60,6 @@ int CBranchResultsView::GetSavedZoom() {
   return zoom;
 }
 
-void CBranchResultsView::ReloadRowsInBranchOrder() {
-  std::vector<std::int32_t> branches;
-  if (!GetDoc().GetAllBranchIDs(&branches)) return;
-  // A branch the run left out (an end at no junction) has no results row.
-  std::unordered_set<std::int32_t> withResults(m_rowRecordIDs.begin(), m_rowRecordIDs.end());
-  std::vector<std::int32_t> rows;
-  rows.reserve(m_rowRecordIDs.size());
-  for (std::int32_t branch : branches)
-    if (withResults.erase(branch) != 0) rows.push_back(branch);
-  for (std::int32_t branch : m_rowRecordIDs)
-    if (withResults.count(branch) != 0) rows.push_back(branch);
-  m_rowRecordIDs = std::move(rows);
-  ReloadRecordIDs();
-}
-
-void CBranchResultsView::ShowResultsStale(bool stale) {
-  stale_ = stale;
-  StandardStyle().textColour = stale ? kGreyText : kBlackText;
-}
-
 bool CBranchResultsView::ApplyAction(const CKTRAction& action) {
   switch (action.m_nKind) {
     case CHANGE_UNITS:
@@ -96,9 +71,7 @@ bool CBranchResultsView::ApplyAction(const CKTRAction& action) {
       ShowResultsStale(false);
       return true;
     case CHANGE_RESULTS_STALE:
-      if (stale_) return false;
-      ShowResultsStale(true);
-      return true;
+      return MarkResultsStale();
     case CHANGE_GROUPS:
       FillGroupCombo();
       return true;
@@ -128,7 +101,6 @@ bool CBranchResultsView::OnUpdateCommand(unsigned id, CommandState& state) {
       }
       return true;
     }
-    case ID_UNIT_CONVERSION: state.enabled = !MainFrame().IsSorvaEnabled(); return true;
     default: return CBranchTableView<CDisplayTableView>::OnUpdateCommand(id, state);
   }
 }

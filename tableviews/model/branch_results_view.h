@@ -34,9 +34,6 @@ class CBranchResultsView : public CBranchTableView<CDisplayTableView> {
   bool ApplyAction(const CKTRAction& action) override;
   int GetSavedZoom() override;
 
-  // Whether the grey text of out-of-date results is shown.
-  bool AreResultsStale() const { return stale_; }
-
   bool OnCommand(unsigned id) override;
   bool OnUpdateCommand(unsigned id, CommandState& state) override;
   void OnFanOrFixedQ();
@@ -45,14 +42,7 @@ class CBranchResultsView : public CBranchTableView<CDisplayTableView> {
   void FetchRecordsets() override;
 
  private:
-  // The rows in the order of the branch table ([Row] of the branches), for the branches that
-  // have results; [Row] of the results follows.
-  void ReloadRowsInBranchOrder();
-  // Grey (stale) or black text for the whole table.
-  void ShowResultsStale(bool stale);
-
   CBranchResultsSet* set_ = nullptr;
-  bool stale_ = false;
 };
 
 }  // namespace galv

@@ -6,13 +6,12 @@
 #include <unordered_map>
 #include <vector>
 
-#include "document/find_dialog_data.h"
 #include "document/galvwin_doc.h"
 #include "document/update_batch.h"
 #include "modeldb/branch_input_data_set.h"
 #include "platform/host/dialogs.h"
 #include "resources/command_ids.h"
-#include "tableviews/model/branch_view_strings.h"
+#include "tableviews/model/branch_row_find.h"
 #include "tableviews/model/filter_bars.h"
 
 namespace galv {
@@ -112,67 +111,23 @@ void CBranchTableView<Base>::OnOtherHint(long hint, CObject* hintObject) {
 // ---- moving to a branch ------------------------------------------------------------------------
 
 template <class Base>
-int CBranchTableView<Base>::VisibleRowOf(std::int32_t branch) const {
-  const int row = this->FindRowByRecordID(branch);
-  return row > 0 && !this->IsRowHidden(row) ? row : 0;
-}
-
-template <class Base>
 void CBranchTableView<Base>::OnSelectBranch(int from, int to) {
   if (this->GetKit() == nullptr) return;
   CBranchInputDataSet* branches = this->GetDoc().GetBranchInputDataSet();
   if (branches == nullptr) return;
-  const int row = VisibleRowOf(branches->FindBranchByJunctions(from, to));
+  const int row = VisibleRowOfRecord(*this, branches->FindBranchByJunctions(from, to));
   if (row == 0 || !this->StoreCurrentCell()) return;
   this->SelectRowAsCurrent(row);
 }
 
 template <class Base>
 void CBranchTableView<Base>::OnFindBranch() {
-  if (this->GetRowCount() == 0 || !this->StoreCurrentCell()) return;
-  FindBranchDialogData dialog;
-  if (DoModalDialog(IDD_FIND_BRANCH, dialog) != IDOK) return;
-  CGalvwinDoc& doc = this->GetDoc();
-  std::int32_t found = -1;
-  if (dialog.mode == FindBranchDialogData::kJunction) {
-    // The next branch at the junction after the current row's, passing over branches the
-    // filters hide (once round the table at most).
-    int row = 0, col = 0;
-    if (!this->GetKit()->GetCurrentCell(row, col) || row < 1 || row > this->GetRowCount()) row = 1;
-    const std::int32_t start = this->m_rowRecordIDs[row - 1];
-    int branch = start;
-    for (int step = 0; step <= this->GetRowCount(); ++step) {
-      if (doc.FindBranchBetween(dialog.from, -1, &branch) < 1) break;
-      if (VisibleRowOf(branch) > 0) {
-        found = branch;
-        break;
-      }
-      if (branch == start) break;
-    }
-    if (found < 1) {
-      AfxMessageBox(IDS_FIND_NOTHING_AT_JUNCTION, MB_OK | MB_ICONEXCLAMATION);
-      return;
-    }
-  } else {
-    int branch = -1;
-    if (doc.FindBranchBetween(dialog.from, dialog.to, &branch) < 1) {
-      AfxMessageBox(IDS_FIND_NO_BRANCH_BETWEEN, MB_OK | MB_ICONEXCLAMATION);
-      return;
-    }
-    found = branch;
-  }
-  if (const int row = VisibleRowOf(found); row > 0) this->MakeRowCurrent(row);
+  FindBranchRow(*this);
 }
 
 template <class Base>
 void CBranchTableView<Base>::OnGoToBranch() {
-  int row = 0;
-  if (!this->GetSelectedRow(row, false)) return;
-  GoToBranchDialogData dialog;
-  dialog.branch = this->m_rowRecordIDs[row - 1];
-  if (DoModalDialog(IDD_GOTO_BRANCH, dialog) != IDOK) return;
-  const int target = VisibleRowOf(dialog.branch);
-  if (target > 0 && target != row) this->MakeRowCurrent(target);
+  GoToBranchRow(*this);
 }
 
 // ---- commands ----------------------------------------------------------------------------------
@@ -185,7 +140,6 @@ bool CBranchTableView<Base>::OnCommand(unsigned id) {
     case ID_GROUP_MODE_ACTIVE: SetGroupMode(2); return true;
     case ID_FIND_BRANCH: OnFindBranch(); return true;
     case ID_GOTO_BRANCH: OnGoToBranch(); return true;
-    case ID_REVERSE_NEGATIVE_BRANCHES: OnReverseNegativeBranches(); return true;
     default: return Base::OnCommand(id);
   }
 }
@@ -201,11 +155,6 @@ bool CBranchTableView<Base>::OnUpdateCommand(unsigned id, CommandState& state) {
       return true;
     case ID_FIND_BRANCH:
     case ID_GOTO_BRANCH: state.enabled = this->HasOneSelectedRow(); return true;
-    case ID_REVERSE_NEGATIVE_BRANCHES:
-      // From current results only: once reversed, the flows that were negative are out of date
-      // until the next run (a second pass would turn the same branches back).
-      state.enabled = this->GetDoc().IsModifiedSinceSimulation() == 0;
-      return true;
     default: return Base::OnUpdateCommand(id, state);
   }
 }

@@ -7,7 +7,6 @@
 //     with the schematic; the filter bar's group list chooses the active group;
 //   - Find Branch (by both junctions, or the next branch at one junction) and Go to Branch (by
 //     number), which move the cursor to the branch's row;
-//   - reversing every branch whose last computed flow is negative;
 //   - showing the branch another window asks for (the execution error list).
 // A row is hidden by the group filter, or by any filter of the concrete view (IsHiddenByView).
 // Each group of a row is looked up by the row's own branch, whatever order the rows are in.
@@ -44,12 +43,6 @@ class CBranchTableView : public Base {
   void OnActivated() override { FillGroupCombo(); }
   void OnGroupListChoice(int index) override { OnSelchangeGroup(index); }
 
-  // Room for the longest line of each header.
-  bool SetDefaultColumnWidths() override {
-    this->FitWidthsToHeaders();
-    return true;
-  }
-
   bool IsRecordHidden(std::int32_t id) const override {
     return groupHidden_.count(id) != 0 || IsHiddenByView(id);
   }
@@ -59,7 +52,6 @@ class CBranchTableView : public Base {
   bool OnUpdateCommand(unsigned id, CommandState& state) override;
   void OnFindBranch();
   void OnGoToBranch();
-  void OnReverseNegativeBranches();
 
  protected:
   // The stored group mode, at the first update (a stored value outside 0..2 reads as 0).
@@ -79,8 +71,6 @@ class CBranchTableView : public Base {
   // The branch from `from` to `to` becomes the current, selected row (a hidden row stays
   // hidden: nothing moves).
   void OnSelectBranch(int from, int to) override;
-  // The row of a branch that the filters show, 0 when none.
-  int VisibleRowOf(std::int32_t branch) const;
 
  private:
   unsigned viewKind_;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "tableviews/model/grid_view.h"
+#include "tableviews/model/grid_model.h"
 
 namespace galv {
 
@@ -21,7 +21,7 @@ void AppendCell(std::string& out, const std::string& text) {
 
 }  // namespace
 
-std::string CellRangeText(CKTRGridView& view, const std::vector<GridRange>& ranges) {
+std::string CellRangeText(CGridModel& view, const std::vector<GridRange>& ranges) {
   if (ranges.empty()) return std::string();
   GridRange box = ranges.front();
   for (const GridRange& range : ranges) {

@@ -11,10 +11,10 @@
 
 namespace galv {
 
-class CKTRGridView;
+class CGridModel;
 
 // The cells of the smallest rectangle holding every range (cells of the rectangle outside all
 // of them are empty), rows ending with a line feed. Empty for no ranges.
-std::string CellRangeText(CKTRGridView& view, const std::vector<GridRange>& ranges);
+std::string CellRangeText(CGridModel& view, const std::vector<GridRange>& ranges);
 
 }  // namespace galv

@@ -1,11 +1,12 @@
-// The editable table base: the check and store of typed values and the row commands; and the
-// read-only base of the result tables.
+// The editable table base: the keys and the row commands; and the read-only base of the result
+// tables.
 #include "tableviews/model/edit_table_view.h"
 
 #include <algorithm>
 
 #include "platform/dao/dao_exception.h"
 #include "platform/host/host.h"
+#include "tableviews/model/column_catalog.h"
 #include "tableviews/model/grid_command_ids.h"
 
 namespace galv {
@@ -18,148 +19,25 @@ void CEditTableView::ShowDatabaseError(const CDaoException& e) {
 
 // ---- the check and store of a value ------------------------------------------------------------
 
-bool CEditTableView::CheckCellText(int row, int col, std::string& text, std::string& message) {
-  message.clear();
-  if (!GetStyleRowCol(row, col).AcceptsText(text)) return false;
-  return ValidateCellValue(m_columnNames[col], text, message, row);
-}
-
-void CEditTableView::Refuse(int row, int col, const std::string& typed, const std::string& message,
-                            bool reopen) {
-  // The editor is closed while the message box is up: a window that takes the focus from an
-  // open editor makes the grid close it on its own, with the refused text.
-  if (Kit().IsEditing()) Kit().CancelEdit();
-  if (!message.empty()) AfxMessageBox(message, MB_OK | MB_ICONEXCLAMATION);
-  Kit().Beep();
-  if (!reopen) return;
-  refused_ = Refusal{row, col, typed};
-  Kit().ReopenEditor(row, col, typed);
-  Kit().ScrollCellIntoView(row, col);
-}
-
-bool CEditTableView::OnValidateCell(int row, int col) {
-  if (row < 1 || col < 1 || row > GetRowCount() || col > GetColCount()) return true;
-  const std::string typed = Kit().GetEditText();
-  std::string text = typed;
-  std::string message;
-  if (!CheckCellText(row, col, text, message)) {
-    Refuse(row, col, typed, message, true);
-    return false;
-  }
-  Kit().SetEditText(text);
-  return true;
-}
-
-bool CEditTableView::StoreCurrentCell() {
-  if (!Kit().IsEditing()) return true;
-  int row = 0, col = 0;
-  if (!Kit().GetCurrentCell(row, col)) {
-    Kit().CancelEdit();
-    return true;
-  }
-  // Leaving an editor unchanged stores nothing: writing the shown text back would round a
-  // value to the decimals it is shown with.
-  if (Kit().GetEditText() == GetCellText(row, col)) {
-    Kit().CancelEdit();
-    return true;
-  }
-  if (!OnValidateCell(row, col)) return false;
-  const std::string text = Kit().GetEditText();
-  Kit().CancelEdit();
-  refused_.reset();
-  StoreStyleRowCol(row, col, text);
-  Kit().RedrawRow(row);
-  return true;
-}
-
-bool CEditTableView::CommitClosedEdit(int row, int col, std::string text) {
-  if (row < 1 || col < 1 || row > GetRowCount() || col > GetColCount()) return true;
-  if (text == GetCellText(row, col)) return true;
-  if (refused_ && refused_->row == row && refused_->col == col && refused_->text == text) {
-    refused_.reset();
-    Kit().ReopenEditor(row, col, text);
-    return false;
-  }
-  const std::string typed = text;
-  std::string message;
-  if (!CheckCellText(row, col, text, message)) {
-    Refuse(row, col, typed, message, true);
-    return false;
-  }
-  refused_.reset();
-  StoreStyleRowCol(row, col, text);
-  Kit().RedrawRow(row);
-  return true;
+bool CEditTableView::ValidateByCatalogue(const std::string& name, std::string& text,
+                                         std::string& message) {
+  // The catalogue puts its message in place of the text it refuses.
+  if (ValidateColumnValue(name, text, Units())) return true;
+  message = text;
+  return false;
 }
 
 bool CEditTableView::StoreStyleRowCol(int row, int col, const std::string& text) {
-  if (row < 1 || col < 1 || row > GetRowCount() || col > GetColCount()) return false;
-  const GridCellStyle style = GetStyleRowCol(row, col);
-  if (!style.IsEditable() || style.IsReadOnly() || !style.AcceptsText(text)) return false;
-  return ShowingDatabaseErrors([&] { return StoreCellValue(row, m_columnNames[col], text); },
+  return ShowingDatabaseErrors([&] { return CKTRGridView::StoreStyleRowCol(row, col, text); },
                                false);
 }
 
-void CEditTableView::ClearCell(int row, int col) {
-  std::string text;
-  std::string message;
-  if (!CheckCellText(row, col, text, message)) {
-    Refuse(row, col, text, message, false);
-    return;
-  }
-  StoreStyleRowCol(row, col, text);
-  Kit().RedrawRow(row);
-}
-
-// ---- cursor ------------------------------------------------------------------------------------
-
-bool CEditTableView::FindNextEditableCell(int& row, int& col) {
-  const int rows = GetRowCount();
-  const int cols = GetColCount();
-  int r = std::max(row, 1);
-  int c = std::max(col, 0) + 1;
-  for (; r <= rows; ++r, c = 1) {
-    for (; c <= cols; ++c) {
-      if (IsEditableCell(r, c)) {
-        row = r;
-        col = c;
-        return true;
-      }
-    }
-  }
-  return false;
-}
-
-bool CEditTableView::FindPrevEditableCell(int& row, int& col) {
-  const int cols = GetColCount();
-  int r = std::min(row, GetRowCount());
-  int c = std::min(col, cols + 1) - 1;
-  for (; r >= 1; --r, c = cols) {
-    for (; c >= 1; --c) {
-      if (IsEditableCell(r, c)) {
-        row = r;
-        col = c;
-        return true;
-      }
-    }
-  }
-  return false;
-}
+// ---- rows --------------------------------------------------------------------------------------
 
 int CEditTableView::FindRowIndexByRecordID(std::int32_t id) const {
   for (int i = static_cast<int>(m_rowRecordIDs.size()) - 1; i >= 0; --i)
     if (m_rowRecordIDs[i] == id) return i;
   return -1;
-}
-
-void CEditTableView::CurrentOrLastCell(int& row, int& col) {
-  if (Kit().GetCurrentCell(row, col) && row >= 1 && col >= 1) {
-    lastRow_ = row;
-    lastCol_ = col;
-    return;
-  }
-  row = std::clamp(lastRow_, 1, std::max(GetRowCount(), 1));
-  col = std::clamp(lastCol_, 1, std::max(GetColCount(), 1));
 }
 
 // ---- keys --------------------------------------------------------------------------------------

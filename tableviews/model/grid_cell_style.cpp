@@ -33,6 +33,7 @@ void GridCellStyle::ChangeStyle(const GridCellStyle& other) {
   Take(enabled, other.enabled);
   Take(alignment, other.alignment);
   Take(textColour, other.textColour);
+  Take(bold, other.bold);
   Take(decimals, other.decimals);
   if (other.choices) choices = other.choices;
 }

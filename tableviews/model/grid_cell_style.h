@@ -1,7 +1,7 @@
 #pragma once
 // The look and behaviour of one grid cell, described without any window type: its value, the
-// control that edits it, read-only and enabled marks, alignment, text colour, the number format
-// and a choice list. Every property is optional; a cell's style is composed from the grid's
+// control that edits it, read-only and enabled marks, alignment, text colour and weight, the
+// number format and a choice list. Every property is optional; a cell's style is composed from the grid's
 // standard style, its column's style and its own, each set property of a later one replacing
 // the earlier (ChangeStyle).
 //
@@ -36,6 +36,8 @@ struct GridCellStyle {
   std::optional<bool> enabled;
   std::optional<GridAlignment> alignment;
   std::optional<std::uint32_t> textColour;
+  // Bold text (a default row, a marked entry).
+  std::optional<bool> bold;
   // Numbers are shown with this many decimals ("%.*f").
   std::optional<int> decimals;
   // The texts a choice cell offers; null when the style sets none.
@@ -47,6 +49,7 @@ struct GridCellStyle {
   GridControl Control() const { return control.value_or(GridControl::kEdit); }
   bool IsStatic() const { return Control() == GridControl::kStatic; }
   bool IsReadOnly() const { return readOnly.value_or(false); }
+  bool IsBold() const { return bold.value_or(false); }
   bool IsEnabled() const { return enabled.value_or(true); }
   // Enabled and not static: the cell takes part in editing (it may still be read-only).
   bool IsEditable() const { return IsEnabled() && !IsStatic(); }

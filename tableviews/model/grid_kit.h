@@ -98,6 +98,10 @@ class IGridKit {
   virtual void ReopenEditor(int row, int col, const std::string& text) = 0;
   virtual void Beep() = 0;
 
+  // Moves the keyboard focus out of the grid to the next (forward) or previous control of the
+  // window that holds it (a grid inside a dialog hands the Tab key on this way).
+  virtual void MoveFocusOut(bool forward) = 0;
+
   // Whether Shift and Ctrl are both held down now.
   virtual bool AreShiftAndCtrlDown() const = 0;
   // Puts the text on the clipboard.

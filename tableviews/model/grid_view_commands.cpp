@@ -1,10 +1,11 @@
 // The grid view base: selection questions and the commands every table view has (columns,
 // zoom, frozen columns, undo and redo, page setup, copy).
 #include <algorithm>
-#include <set>
 
+#include "document/main_frame_services.h"
 #include "document/undo_action.h"
 #include "platform/host/dialogs.h"
+#include "resources/command_ids.h"
 #include "tableviews/model/cell_range_text.h"
 #include "tableviews/model/column_chooser.h"
 #include "tableviews/model/grid_command_ids.h"
@@ -16,66 +17,6 @@ namespace galv {
 namespace cmd = grid_commands;
 
 // ---- selection ---------------------------------------------------------------------------------
-
-std::vector<int> CKTRGridView::SelectedRowList(bool wholeRowsOnly) const {
-  std::set<int> rows;
-  const int colCount = GetColCount();
-  for (const GridRange& range : Kit().GetSelection()) {
-    const bool wholeRows = range.left <= 1 && range.right >= colCount;
-    if (wholeRowsOnly && !wholeRows) continue;
-    for (int row = std::max(range.top, 1); row <= range.bottom && row <= GetRowCount(); ++row)
-      rows.insert(row);
-  }
-  return std::vector<int>(rows.begin(), rows.end());
-}
-
-bool CKTRGridView::GetSelectedRows(int& first, int& count, bool wholeRowsOnly) {
-  if (!StoreCurrentCell()) return false;
-  if (GetRowCount() == 0) return false;
-  std::vector<int> rows = SelectedRowList(wholeRowsOnly);
-  if (rows.empty() && Kit().GetSelection().empty() && !wholeRowsOnly) {
-    int row = 0, col = 0;
-    if (Kit().GetCurrentCell(row, col) && row >= 1 && row <= GetRowCount()) rows.push_back(row);
-  }
-  if (rows.empty()) return false;
-  if (rows.back() - rows.front() + 1 != static_cast<int>(rows.size())) return false;
-  first = rows.front();
-  count = static_cast<int>(rows.size());
-  return first >= 1;
-}
-
-bool CKTRGridView::GetSelectedRow(int& row, bool wholeRowsOnly) {
-  int first = 0, count = 0;
-  if (!GetSelectedRows(first, count, wholeRowsOnly) || count != 1) return false;
-  row = first;
-  return true;
-}
-
-bool CKTRGridView::HasOneSelectedRow(int* row) const {
-  if (kit_ == nullptr || GetRowCount() == 0) return false;
-  std::vector<int> rows = SelectedRowList(false);
-  if (rows.empty() && Kit().GetSelection().empty()) {
-    int current = 0, col = 0;
-    if (Kit().GetCurrentCell(current, col) && current >= 1 && current <= GetRowCount())
-      rows.push_back(current);
-  }
-  if (rows.size() != 1) return false;
-  if (row != nullptr) *row = rows.front();
-  return true;
-}
-
-void CKTRGridView::MakeRowCurrent(int row) {
-  if (row < 1 || row > GetRowCount()) return;
-  Kit().ClearSelection();
-  Kit().SetCurrentCell(row, 1);
-  Kit().ScrollCellIntoView(row, 1);
-}
-
-void CKTRGridView::SelectRowAsCurrent(int row) {
-  if (row < 1 || row > GetRowCount()) return;
-  MakeRowCurrent(row);
-  Kit().SelectRows(row, row);
-}
 
 int CKTRGridView::FreezeAnchorColumn() const {
   const std::vector<GridRange> selection = Kit().GetSelection();
@@ -97,6 +38,10 @@ bool CKTRGridView::OnCommand(unsigned id) {
     case cmd::kEditUndo: OnEditUndo(); return true;
     case cmd::kEditRedo: OnEditRedo(); return true;
     case cmd::kPageSetup: OnPageSetup(); return true;
+    case ID_REVERSE_NEGATIVE_BRANCHES:
+      if (modelDoc_ == nullptr) return false;
+      OnReverseNegativeBranches();
+      return true;
     case cmd::kEditCopy:
       if (!StoreCurrentCell()) return true;
       Kit().SetClipboardText(SelectionText());
@@ -112,9 +57,9 @@ bool CKTRGridView::OnUpdateCommand(unsigned id, CommandState& state) {
     case cmd::kPageSetup:
       state.enabled = true;
       return true;
-    case cmd::kZoomIn: state.enabled = zoom_ < kMaxZoom; return true;
-    case cmd::kZoomOut: state.enabled = zoom_ > kMinZoom; return true;
-    case cmd::kZoom100: state.enabled = zoom_ != 100; return true;
+    case cmd::kZoomIn: state.enabled = GetZoom() < kMaxZoom; return true;
+    case cmd::kZoomOut: state.enabled = GetZoom() > kMinZoom; return true;
+    case cmd::kZoom100: state.enabled = GetZoom() != 100; return true;
     case cmd::kFreezeColumns: {
       const int anchor = FreezeAnchorColumn();
       state.enabled = frozenCols_ == 0 && anchor > 1 && anchor < GetColCount();
@@ -130,6 +75,17 @@ bool CKTRGridView::OnUpdateCommand(unsigned id, CommandState& state) {
       state.text = stacks != nullptr ? stacks->GetRedoMenuText() : std::string();
       return true;
     case cmd::kIndicatorModified: state.enabled = doc_->IsModifiedSinceSimulation(); return true;
+    // The document converts; the tables leave it alone while the fire feature is on.
+    case ID_UNIT_CONVERSION:
+      if (modelDoc_ == nullptr) return false;
+      state.enabled = !MainFrame().IsSorvaEnabled();
+      return true;
+    case ID_REVERSE_NEGATIVE_BRANCHES:
+      if (modelDoc_ == nullptr) return false;
+      // From current results only: once reversed, the flows that were negative are out of date
+      // until the next run (a second pass would turn the same branches back).
+      state.enabled = !doc_->IsModifiedSinceSimulation();
+      return true;
     case cmd::kEditCopy:
     case cmd::kEditFind: state.enabled = GetRowCount() > 0 && GetColCount() > 0; return true;
     // Only the editable tables replace.
@@ -185,36 +141,32 @@ void CKTRGridView::OnColumns() {
   for (const std::string& name : names) {
     const int col = FindColumnByName(name);
     headers.push_back(GetColumnHeader(col));
-    styles.push_back(columnStyles_[col]);
+    styles.push_back(ColumnStyles()[col]);
   }
   m_columnNames = std::move(names);
-  widths_ = std::move(widths);
-  headers_ = std::move(headers);
-  columnStyles_ = std::move(styles);
+  Widths() = std::move(widths);
+  Headers() = std::move(headers);
+  ColumnStyles() = std::move(styles);
   StoreAndShowColumns();
-}
-
-void CKTRGridView::SetColumnWidth(int col, int width) {
-  if (col >= 0 && col < static_cast<int>(widths_.size())) widths_[col] = std::max(0, width);
 }
 
 // ---- zoom and frozen columns -------------------------------------------------------------------
 
 void CKTRGridView::OnZoomIn() {
-  if (zoom_ >= kMaxZoom) return;
-  SetZoom(zoom_ + kZoomStep);
-  SaveZoom(zoom_);
+  if (GetZoom() >= kMaxZoom) return;
+  SetZoom(GetZoom() + kZoomStep);
+  SaveZoom(GetZoom());
 }
 
 void CKTRGridView::OnZoomOut() {
-  if (zoom_ <= kMinZoom) return;
-  SetZoom(zoom_ - kZoomStep);
-  SaveZoom(zoom_);
+  if (GetZoom() <= kMinZoom) return;
+  SetZoom(GetZoom() - kZoomStep);
+  SaveZoom(GetZoom());
 }
 
 void CKTRGridView::OnZoom100() {
   SetZoom(100);
-  SaveZoom(zoom_);
+  SaveZoom(GetZoom());
 }
 
 void CKTRGridView::OnFreezeColumns() {

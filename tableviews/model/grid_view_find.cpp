@@ -1,4 +1,4 @@
-// The grid view base: finding a text among the cells, and replacing it in the editable tables.
+// Finding a text among the cells of a grid, and replacing it in the editable tables.
 #include <algorithm>
 #include <cctype>
 
@@ -26,14 +26,14 @@ std::string Folded(std::string text, bool matchCase) {
 
 // ---- find --------------------------------------------------------------------------------------
 
-bool CKTRGridView::CellMatches(int row, int col, const FindRequest& request) {
+bool CGridModel::CellMatches(int row, int col, const FindRequest& request) {
   if (request.text.empty()) return false;
   const std::string text = Folded(GetCellText(row, col), request.matchCase);
   const std::string wanted = Folded(request.text, request.matchCase);
   return request.wholeCell ? text == wanted : text.find(wanted) != std::string::npos;
 }
 
-bool CKTRGridView::OnFindNext(const FindRequest& request) {
+bool CGridModel::OnFindNext(const FindRequest& request) {
   const int rows = GetRowCount();
   const int cols = GetColCount();
   if (request.text.empty() || rows == 0 || cols == 0 || !StoreCurrentCell()) return false;

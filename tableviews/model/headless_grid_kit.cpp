@@ -1,10 +1,10 @@
 #include "tableviews/model/headless_grid_kit.h"
 
-#include "tableviews/model/grid_view.h"
+#include "tableviews/model/grid_model.h"
 
 namespace galv {
 
-HeadlessGridKit::HeadlessGridKit(CKTRGridView& view) : view_(view) { view_.AttachKit(this); }
+HeadlessGridKit::HeadlessGridKit(CGridModel& view) : view_(view) { view_.AttachKit(this); }
 
 HeadlessGridKit::~HeadlessGridKit() {
   if (view_.GetKit() == this) view_.AttachKit(nullptr);

@@ -10,12 +10,12 @@
 
 namespace galv {
 
-class CKTRGridView;
+class CGridModel;
 
 class HeadlessGridKit : public IGridKit {
  public:
   // Attaches itself to the view.
-  explicit HeadlessGridKit(CKTRGridView& view);
+  explicit HeadlessGridKit(CGridModel& view);
   ~HeadlessGridKit() override;
 
   // ---- the user's side ----------------------------------------------------------------------
@@ -34,6 +34,8 @@ class HeadlessGridKit : public IGridKit {
   int zoom = 100;
   int frozen = 0;
   std::string clipboard;
+  // The focus moves out of the grid asked: 1 forward, -1 backward.
+  std::vector<int> focusMoves;
   std::string caption;
   // Whether the grid hides row (from 1).
   bool IsRowHidden(int row) const {
@@ -70,6 +72,7 @@ class HeadlessGridKit : public IGridKit {
   void CancelEdit() override;
   void ReopenEditor(int row, int col, const std::string& text) override;
   void Beep() override { ++beeps; }
+  void MoveFocusOut(bool forward) override { focusMoves.push_back(forward ? 1 : -1); }
   bool AreShiftAndCtrlDown() const override { return shiftAndCtrl_; }
   void SetClipboardText(const std::string& text) override { clipboard = text; }
   void SetCaption(const std::string& text) override { caption = text; }
@@ -77,7 +80,7 @@ class HeadlessGridKit : public IGridKit {
   GridRange ScrolledTo() const { return scrolledTo_; }
 
  private:
-  CKTRGridView& view_;
+  CGridModel& view_;
   int batchDepth_ = 0;
   bool redrawOwed_ = false;
   int row_ = 0;

@@ -1,6 +1,8 @@
 // The document's label, font, group and column-layout operations: labels added, edited and
 // deleted as undoable steps that bring the label back whole, font sizes kept in points, the
 // active group and the groups dialog.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "document/group_code_dialogs.h"
@@ -231,6 +233,31 @@ TEST_F(LabelGroupOperationsTest, TheGroupsDialogTellsTheViewsWhatChanged) {
   }
   EXPECT_EQ(Scalar("SELECT [Group Name] FROM GroupData WHERE GroupID = " + FormatInt(level1_)),
             "Surface");
+}
+
+// A group only junctions or labels belonged to used to be deletable in the groups dialog,
+// leaving those junctions and labels with a group that no longer exists.
+TEST_F(LabelGroupOperationsTest, TheGroupsDialogKeepsTheGroupsOfBranchesJunctionsAndLabels) {
+  CGroupDataSet& groups = *doc_.GetGroupDataSet();
+  const std::int32_t level3 = groups.AddGroup("Level 3", 3);
+  const std::int32_t level4 = groups.AddGroup("Level 4", 4);
+  ASSERT_GT(doc_.AddBranch(1, 2), 0);  // branch and junctions in the active group, level 1
+  doc_.GetDatabase()->Execute("UPDATE JunctionData SET GroupID = " + FormatInt(level3) +
+                              " WHERE [Junction Number] = 2");
+  ExpectLabelDialog("Shaft", 0.0, 2);  // the second group of the list: level 2
+  ASSERT_GT(doc_.AddLabel(10, 20, 0), 0);
+  host_.ExpectDialog<JunctionGroupsDialogData>(
+      IDD_JUNCTION_GROUPS, [&](JunctionGroupsDialogData& dialog) {
+        const auto used = [&](std::int32_t group) {
+          return std::count(dialog.usedGroupIds.begin(), dialog.usedGroupIds.end(), group);
+        };
+        EXPECT_EQ(used(level1_), 1);
+        EXPECT_EQ(used(level2_), 1);
+        EXPECT_EQ(used(level3), 1);
+        EXPECT_EQ(used(level4), 0);
+        return static_cast<int>(IDCANCEL);
+      });
+  doc_.OnGroups();
 }
 
 TEST_F(LabelGroupOperationsTest, ASavedColumnLayoutMarksTheModelModified) {

@@ -111,13 +111,13 @@ std::optional<double> StepwiseRibHeight(double width, double height, double arch
   const double ratio = width / height;
   const double a = ratio / 2.0;
   double h = 0.1;
-  while (1.0 - h >= a) {
+  do {
     h += 0.0005;
     if (h >= 1.0) {
       h = 0.99999;
       break;
     }
-  }
+  } while (1.0 - h >= a);
   for (;;) {
     const double theta = 2.0 * std::atan((1.0 - h) / a);
     const double rho = a / std::sin(theta);
@@ -152,6 +152,17 @@ TEST(RibHeight, WideAndNarrowProfilesStayBelowTheHeight) {
     EXPECT_GT(*rib, 0.0) << width;
     EXPECT_LT(*rib, 3.0) << width;
   }
+}
+
+// A wide arch (half width above 0.9 heights) used to start the search at 0.1 itself, one step
+// below where the search starts for every other profile.
+TEST(RibHeight, TheSearchStartsOneStepAboveATenthAlsoForAWideArch) {
+  EXPECT_EQ(LowestRibFraction(4, 2), 0.1 + 0.0005);
+  EXPECT_EQ(RibHeightFromArchFactor(4, 2, 70), (0.1 + 0.0005) * 2);
+  // Four by three: the rise must fall below 2/3, the first such step is 0.3335.
+  EXPECT_NEAR(*LowestRibFraction(4, 3), 0.3335, 1e-12);
+  EXPECT_NEAR(ArchFillShare(4, 3, *LowestRibFraction(4, 3)), 0.8569, 5e-5);
+  EXPECT_FALSE(LowestRibFraction(0, 3));
 }
 
 // ---- resistance ----------------------------------------------------------------------------

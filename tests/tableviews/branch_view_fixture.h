@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/resources/resource_strings.h"
 #include "tableviews/model/headless_grid_kit.h"
 #include "tests/support/scripted_host.h"
 #include "tests/views_support/branch_test_model.h"
@@ -52,6 +53,15 @@ class BranchViewTest : public ::testing::Test {
     for (int row = 1; row <= view_->GetRowCount(); ++row)
       if (kit_->IsRowHidden(row)) rows.push_back(row);
     return rows;
+  }
+
+  // Whether a message shown begins as the resource string does (up to its first insert).
+  bool ShowedMessage(unsigned stringId) const {
+    const std::string text = LoadResString(stringId);
+    const std::string head = text.substr(0, text.find('%'));
+    for (const RecordedMessage& message : host_.messages)
+      if (message.text.compare(0, head.size(), head) == 0) return true;
+    return false;
   }
 
   ScriptedHost host_;

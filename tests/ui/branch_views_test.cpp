@@ -19,7 +19,7 @@
 #include "app/error_list_dialog.h"
 #include "app/main_frame.h"
 #include "app/wx_ids.h"
-#include "dialogs/find_dialogs.h"
+#include "dialogs/model/find_dialogs.h"
 #include "document/galvwin_doc.h"
 #include "platform/resources/resource_strings.h"
 #include "platform/text/number_text.h"
@@ -28,7 +28,7 @@
 #include "tableviews/model/branch_results_view.h"
 #include "tableviews/table_view_window.h"
 #include "tests/support/sql_query.h"
-#include "tests/ui/shell_fixture.h"
+#include "tests/ui/table_window_test.h"
 #include "tests/views_support/branch_test_model.h"
 
 namespace galv::test {
@@ -36,7 +36,7 @@ namespace {
 
 using ui::CTableViewWindow;
 
-class BranchViewsTest : public ShellTest {
+class BranchViewsTest : public TableWindowTest {
  protected:
   // A metric mine: the fan loop 1-2-3 and a branch 5-6 that joins nothing else, so that a run
   // leaves an execution error naming it. Saved, closed, opened through File Open.
@@ -52,32 +52,6 @@ class BranchViewsTest : public ShellTest {
     files_.openAnswers.push_back(path);
     Command(ID_FILE_OPEN);
     return dynamic_cast<CGalvwinDoc*>(OnlyDocument());
-  }
-  // The table in the active frame.
-  CTableViewWindow* ActiveTable() {
-    auto* frame = dynamic_cast<CChildFrame*>(Frame().GetActiveChild());
-    return frame ? dynamic_cast<CTableViewWindow*>(frame->GetView()) : nullptr;
-  }
-  // Types into a cell and leaves it with Tab, as a user does.
-  void TypeInto(CTableViewWindow& grid, int row, int col, const std::string& text) {
-    grid.SetFocus();
-    grid.SetCurrentCell(row, col);
-    Pump();
-    wxUIActionSimulator sim;
-    sim.Text(text.c_str());
-    Pump();
-    sim.Char(WXK_TAB);
-    Pump();
-  }
-  std::string Shown(CTableViewWindow& grid, int row, int col) {
-    return grid.GetCellValue(row - 1, col - 1).utf8_string();
-  }
-  // The label of a menu item of the active frame, as the idle pass left it.
-  std::string MenuLabel(unsigned command) {
-    auto* frame = dynamic_cast<CChildFrame*>(Frame().GetActiveChild());
-    frame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
-    wxMenuItem* item = frame->GetMenuBar()->FindItem(WxId(command));
-    return item ? item->GetItemLabelText().utf8_string() : std::string();
   }
   CErrorListDlg* OpenErrorList() {
     for (wxWindow* window : wxTopLevelWindows)
@@ -225,16 +199,16 @@ TEST_F(BranchViewsTest, FindBranchLooksForTheNextBranchAtAJunction) {
   input->SetCurrentCell(1, 3);
   HandleNextDialog(
       [](wxDialog& dialog) {
-        auto* from = dialog.FindWindow(WxId(CFindBranchDlg::kFrom));
-        auto* to = dynamic_cast<wxTextCtrl*>(dialog.FindWindow(WxId(CFindBranchDlg::kTo)));
-        auto* toLabel = dialog.FindWindow(WxId(CFindBranchDlg::kToLabel));
+        auto* from = dialog.FindWindow(WxId(find_ids::kFrom));
+        auto* to = dynamic_cast<wxTextCtrl*>(dialog.FindWindow(WxId(find_ids::kTo)));
+        auto* toLabel = dialog.FindWindow(WxId(find_ids::kToLabel));
         auto* junction =
-            dynamic_cast<wxRadioButton*>(dialog.FindWindow(WxId(CFindBranchDlg::kJunctionMode)));
+            dynamic_cast<wxRadioButton*>(dialog.FindWindow(WxId(find_ids::kByFromJunction)));
         ASSERT_TRUE(from && to && toLabel && junction);
         EXPECT_EQ(dynamic_cast<wxTextCtrl*>(from)->GetValue(), "1");
         EXPECT_EQ(to->GetValue(), "10000");
         EXPECT_TRUE(to->IsEnabled());
-        dynamic_cast<wxTextCtrl*>(from)->ChangeValue("3");
+        dynamic_cast<wxTextCtrl*>(from)->SetValue("3");
         junction->SetValue(true);
         wxCommandEvent picked(wxEVT_RADIOBUTTON, junction->GetId());
         picked.SetEventObject(junction);
@@ -251,10 +225,10 @@ TEST_F(BranchViewsTest, FindBranchLooksForTheNextBranchAtAJunction) {
   // Go to Branch, preset with the current row's branch.
   HandleNextDialog(
       [&](wxDialog& dialog) {
-        auto* number = dynamic_cast<wxTextCtrl*>(dialog.FindWindow(WxId(CGoToBranchDlg::kBranch)));
+        auto* number = dynamic_cast<wxTextCtrl*>(dialog.FindWindow(WxId(find_ids::kBranchNumber)));
         ASSERT_NE(number, nullptr);
         EXPECT_EQ(number->GetValue().utf8_string(), FormatInt(loop_.middle));
-        number->ChangeValue(wxString::FromUTF8(FormatInt(isolated_)));
+        number->SetValue(wxString::FromUTF8(FormatInt(isolated_)));
         SaveSnapshot(&dialog, "go-to-branch-dialog");
         PressButton(dialog, wxID_OK);
       },

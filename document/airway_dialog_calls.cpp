@@ -1,0 +1,69 @@
+#include "document/airway_dialog_calls.h"
+
+#include "document/galvwin_doc.h"
+#include "modeldb/branch_input_data_set.h"
+#include "network/template_record.h"
+
+namespace galv {
+
+bool CAirwayDialogCalls::EditFanOrFixedQ(std::int32_t branchId) {
+  return doc_.EditFanOrFixedQ(branchId);
+}
+
+bool CAirwayDialogCalls::EditContaminant(std::int32_t branchId) {
+  return doc_.EditContaminant(branchId);
+}
+
+bool CAirwayDialogCalls::ReverseBranch(std::int32_t branchId) {
+  CBranchInputDataSet* branches = doc_.GetBranchInputDataSet();
+  std::int32_t from = 0, to = 0;
+  if (branches == nullptr || !branches->GetFromTo(branchId, from, to)) return false;
+  return doc_.ReverseBranch(from, to, true);
+}
+
+std::string CAirwayDialogCalls::SelectKFactor() {
+  std::string chosen;
+  doc_.SelectKFactor(-1, &chosen);
+  return chosen;
+}
+
+std::string CAirwayDialogCalls::SelectRPerL() {
+  std::string chosen;
+  doc_.SelectRPerL(-1, &chosen);
+  return chosen;
+}
+
+bool CAirwayDialogCalls::ShowCalcShockLoss(std::int32_t branchId, double area, double& factor,
+                                           double& shockResistance) {
+  return doc_.ShowCalcShockLoss(branchId, area, &factor, &shockResistance);
+}
+
+int CAirwayDialogCalls::JunctionDistance(int from, int to, double& distance) {
+  return doc_.JunctionDistance(from, to, distance);
+}
+
+bool CAirwayDialogCalls::BranchJoins(int from, int to) {
+  int branch = -1;
+  return doc_.FindBranchBetween(from, to, &branch) > 0;
+}
+
+std::int32_t CAirwayDialogCalls::SelectTemplate(int& count) { return doc_.SelectTemplate(&count); }
+
+bool CAirwayDialogCalls::GetTemplateFieldValues(CBranchDataDlgData& dialog,
+                                                std::int32_t templateId) {
+  return doc_.GetTemplateFieldValues(&dialog, templateId);
+}
+
+int CAirwayDialogCalls::AddTemplateWithDialog(CTemplate& record,
+                                              const std::string& groupNumberText) {
+  if (CBranchInputDataSet* branches = doc_.GetBranchInputDataSet()) {
+    record.m_byBranchCode = branches->BranchCodes().CodeAt(record.m_byBranchCode).value_or(0);
+    const std::int32_t group = branches->GetGroupIDByNumberText(groupNumberText);
+    if (group != 0) record.m_nGroupID = group;
+  }
+  return doc_.AddTemplateWithDialog(&record);
+}
+
+double CAirwayDialogCalls::GetAvgAirDensity() { return doc_.GetAvgAirDensity(); }
+
+}  // namespace galv

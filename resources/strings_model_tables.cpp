@@ -1,0 +1,21 @@
+// Texts of the tables of junctions, fixed quantities, fan results, contaminants and branch
+// templates.
+#include "resources/string_table.h"
+#include "tableviews/model/model_table_strings.h"
+
+namespace {
+const galvres::StringEntry kEntries[] = {
+    {galv::IDS_FIXEDQ_CAPTION, " - Fixed Quantities"},
+    {galv::IDS_FAN_RESULTS_CAPTION, " - Fan Results"},
+    {galv::IDS_JUNCTION_CAPTION, " - Junctions"},
+    {galv::IDS_CONTAMINANTS_CAPTION, " - Contaminants"},
+    {galv::IDS_TEMPLATE_CAPTION, " - Branch Templates"},
+    {galv::IDS_CONTAMINANTS_PRINT_TITLE, "Contaminants"},
+    {galv::IDS_FAN_RESULTS_PRINT_TITLE, "Fan Results"},
+    {galv::IDS_FIXEDQ_PRINT_TITLE, "Fixed Quantities"},
+    {galv::IDS_JUNCTION_PRINT_TITLE, "Junctions"},
+    {galv::IDS_TEMPLATE_PRINT_TITLE, "Branch Templates"},
+    {galv::IDS_RIB_HEIGHT_ABOVE_HEIGHT, "The rib height cannot be greater than the height."},
+};
+const galvres::StringTable kTable(kEntries, sizeof kEntries / sizeof kEntries[0]);
+}  // namespace

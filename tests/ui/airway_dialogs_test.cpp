@@ -1,0 +1,298 @@
+// The branch data dialog in a window, opened by the document's branch edit on an open model,
+// and the template data dialog through the dialog seam.
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/textctrl.h>
+
+#include "dialogs/model/airway_dialog_ids.h"
+#include "dialogs/grid_dialogs.h"
+#include "modeldb/branch_input_data_set.h"
+#include "modeldb/branch_template_data_set.h"
+#include "modeldb/template_dialog_data.h"
+#include "platform/host/dialogs.h"
+#include "tests/ui/editing_dialog_fixture.h"
+
+namespace galv::test {
+namespace {
+
+namespace id = airway_ids;
+
+class AirwayDialogTest : public EditingDialogTest {
+ protected:
+  // The stored branch.
+  CBranchInputDataSet& Branch(int branch) {
+    CBranchInputDataSet* set = Doc().GetBranchInputDataSet();
+    EXPECT_TRUE(set->FindBranch(branch));
+    return *set;
+  }
+  static bool Shown(wxDialog& dialog, unsigned control) {
+    wxWindow* window = dialog.FindWindow(WxId(control));
+    return window != nullptr && window->IsShown();
+  }
+};
+
+TEST_F(AirwayDialogTest, TypedDimensionsReachTheBranchWithTheirAreaAndPerimeter) {
+  CGalvwinDoc& doc = OpenModel(1);
+  const int branch = doc.AddBranch(12, 15);
+  ASSERT_GT(branch, 0);
+  HandleNextDialog(
+      [this](wxDialog& dialog) {
+        EXPECT_EQ(TextOf(dialog, id::kFrom), "12");
+        EXPECT_EQ(TextOf(dialog, id::kTo), "15");
+        Choose(dialog, id::kType, 2);
+        EXPECT_TRUE(Shown(dialog, id::kKFactor));
+        EXPECT_FALSE(Shown(dialog, id::kResistance));
+        Type(dialog, id::kKFactor, "0.0185");
+        Choose(dialog, id::kProfile, 0);
+        Tick(dialog, id::kAutoArea, true);
+        Type(dialog, id::kWidth, "4");
+        Type(dialog, id::kRectangleHeight, "3");
+        Type(dialog, id::kParallelFactor, "2");
+        EXPECT_EQ(TextOf(dialog, id::kArea), "24.00");
+        EXPECT_EQ(TextOf(dialog, id::kPerimeter), "28.00");
+        Type(dialog, id::kDescription, "Main intake");
+        Picture(dialog, "branch-dialog-rectangle");
+        Click(dialog, 1);
+      },
+      "");
+  EXPECT_TRUE(doc.EditBranchData(branch));
+  CBranchInputDataSet& stored = Branch(branch);
+  EXPECT_EQ(stored.m_byType, 2);
+  EXPECT_EQ(stored.m_dKFactor, 0.0185);
+  EXPECT_EQ(stored.m_dWidth, 4.0);
+  EXPECT_EQ(stored.m_dHeight, 3.0);
+  EXPECT_EQ(stored.m_dParallelFactor, 2.0);
+  EXPECT_EQ(stored.m_dArea, 24.0);
+  EXPECT_EQ(stored.m_dPerimeter, 28.0);
+  EXPECT_EQ(stored.m_strDescription, "Main intake");
+}
+
+TEST_F(AirwayDialogTest, AnAreaAboveItsLimitKeepsTheDialogOpenWithTheAreaSelected) {
+  CGalvwinDoc& doc = OpenModel(1);
+  const int branch = doc.AddBranch(3, 4);
+  HandleNextDialog(
+      [this](wxDialog& dialog) {
+        Tick(dialog, id::kAutoArea, false);
+        Type(dialog, id::kArea, "601");
+        dialog.CallAfter([this, &dialog] {
+          Click(dialog, 1);
+          EXPECT_TRUE(dialog.IsModal());
+          galv::test::Pump(50);
+          auto* area = Control<wxTextCtrl>(dialog, id::kArea);
+          EXPECT_EQ(dialog.FindFocus(), area);
+          long from = 0, to = 0;
+          area->GetSelection(&from, &to);
+          EXPECT_EQ(to - from, 3);
+          Picture(dialog, "branch-dialog-area-refused");
+          Type(dialog, id::kArea, "60");
+          Click(dialog, 1);
+        });
+      },
+      "");
+  AnswerNextDialog(wxID_OK, "branch-dialog-area-message");
+  EXPECT_TRUE(doc.EditBranchData(branch));
+  ASSERT_EQ(shownDialogs.size(), 2u);
+  EXPECT_EQ(shownDialogs[1].message, "Please enter a number between 0 and 600.");
+  EXPECT_EQ(Branch(branch).m_dArea, 60.0);
+  EXPECT_EQ(Branch(branch).m_byAutoArea, 0);
+}
+
+TEST_F(AirwayDialogTest, JunctionsAnotherBranchJoinsAreRefused) {
+  CGalvwinDoc& doc = OpenModel(0);
+  const int branch = doc.AddBranch(12, 15);
+  ASSERT_GT(doc.AddBranch(20, 12), 0);
+  HandleNextDialog(
+      [this](wxDialog& dialog) {
+        Type(dialog, id::kTo, "20");
+        dialog.CallAfter([this, &dialog] {
+          Click(dialog, 1);
+          EXPECT_TRUE(dialog.IsModal());
+          EXPECT_EQ(TextOf(dialog, id::kTo), "15");
+          Click(dialog, 2);
+        });
+      },
+      "");
+  AnswerNextDialog(wxID_OK, "branch-dialog-pair-taken");
+  EXPECT_FALSE(doc.EditBranchData(branch));
+  ASSERT_EQ(shownDialogs.size(), 2u);
+  EXPECT_NE(shownDialogs[1].message.find("already joins"), std::string::npos);
+  EXPECT_EQ(Branch(branch).m_nTo, 15);
+}
+
+TEST_F(AirwayDialogTest, AnArchShowsItsSearchedRibHeightAndItsPicture) {
+  CGalvwinDoc& doc = OpenModel(1);
+  const int branch = doc.AddBranch(1, 2);
+  HandleNextDialog(
+      [this](wxDialog& dialog) {
+        Choose(dialog, id::kProfile, 2);
+        Tick(dialog, id::kAutoArea, true);
+        Tick(dialog, id::kAutoRibHeight, true);
+        Type(dialog, id::kWidth, "4");
+        Type(dialog, id::kArchHeight, "3");
+        Type(dialog, id::kArchFactor, "93");
+        EXPECT_TRUE(Shown(dialog, id::kArchHeight));
+        EXPECT_FALSE(Shown(dialog, id::kRectangleHeight));
+        EXPECT_EQ(TextOf(dialog, id::kRibHeight), "2.34");
+        EXPECT_FALSE(Control<wxTextCtrl>(dialog, id::kRibHeight)->IsEnabled());
+        Picture(dialog, "branch-dialog-arch");
+        // Below what any ideal arch of these dimensions fills: the conflict shows.
+        Type(dialog, id::kArchFactor, "85");
+        EXPECT_TRUE(Shown(dialog, id::kConflict));
+        Picture(dialog, "branch-dialog-arch-conflict");
+        Type(dialog, id::kArchFactor, "93");
+        Click(dialog, 1);
+      },
+      "");
+  EXPECT_TRUE(doc.EditBranchData(branch));
+  CBranchInputDataSet& stored = Branch(branch);
+  EXPECT_EQ(stored.m_nAirwayProfile, 2);
+  EXPECT_NEAR(stored.m_dRibHeight, 2.343, 0.0005);
+  EXPECT_NEAR(stored.m_dArea, 0.9301 * 12, 0.001);
+}
+
+TEST_F(AirwayDialogTest, EachTypeLaysTheDialogOut) {
+  CGalvwinDoc& doc = OpenModel(0);
+  const int branch = doc.AddBranch(1, 2);
+  HandleNextDialog(
+      [this](wxDialog& dialog) {
+        const char* pictures[] = {"branch-dialog-type-resistance", "branch-dialog-type-measured",
+                                  "branch-dialog-type-kfactor", "branch-dialog-type-rperl"};
+        for (int type = 0; type < 4; ++type) {
+          Choose(dialog, id::kType, type);
+          EXPECT_EQ(Shown(dialog, id::kResistance), type == 0) << type;
+          EXPECT_EQ(Shown(dialog, id::kPressureDrop), type == 1) << type;
+          EXPECT_EQ(Shown(dialog, id::kKFactor), type == 2) << type;
+          EXPECT_EQ(Shown(dialog, id::kRPerL), type == 3) << type;
+          EXPECT_EQ(Shown(dialog, id::kEquivalentLength), type == 2 || type == 3) << type;
+          Picture(dialog, pictures[type]);
+        }
+        Choose(dialog, id::kProfile, 1);
+        Type(dialog, id::kDiameter, "4");
+        Type(dialog, id::kInvertHeight, "1");
+        Picture(dialog, "branch-dialog-circle");
+        Click(dialog, 2);
+      },
+      "");
+  EXPECT_FALSE(doc.EditBranchData(branch));
+}
+
+TEST_F(AirwayDialogTest, ANewTemplateIsNamedAndEditedThroughItsDialogs) {
+  CGalvwinDoc& doc = OpenModel(1);
+  // The name of the new template.
+  HandleNextDialog(
+      [this](wxDialog& dialog) {
+        Type(dialog, 355, "Drift 4 x 3");
+        Picture(dialog, "template-title-dialog");
+        Click(dialog, 1);
+      },
+      "");
+  const std::int32_t id = doc.NewTemplateFromBranch(-1, false);
+  ASSERT_GT(id, 0);
+  CBranchTemplateDataSet& templates = *doc.GetBranchTemplateDataSet();
+  ASSERT_TRUE(templates.FindTemplate(id));
+  EXPECT_EQ(templates.m_strTemplateName, "Drift 4 x 3");
+  // Its values and what it applies.
+  HandleNextDialog(
+      [this](wxDialog& dialog) {
+        EXPECT_EQ(TextOf(dialog, id::kTemplateName), "Drift 4 x 3");
+        EXPECT_EQ(dialog.FindWindow(WxId(id::kReverse)), nullptr);
+        Click(dialog, id::kApplyNone);
+        // The template applies (and keeps) its description, type, K factor and CH4 emission rate.
+        Tick(dialog, 1974, true);
+        Tick(dialog, 1976, true);
+        Tick(dialog, 1995, true);
+        Tick(dialog, 1999, true);
+        Choose(dialog, id::kType, 2);
+        Type(dialog, id::kKFactor, "0.012");
+        Type(dialog, id::kDescription, "Standard drift");
+        Choose(dialog, id::kNoteSelector, 2);
+        EXPECT_TRUE(Shown(dialog, 1985));
+        EXPECT_FALSE(Shown(dialog, 1983));
+        Picture(dialog, "template-dialog");
+        Click(dialog, 1);
+      },
+      "");
+  EXPECT_TRUE(doc.EditTemplateData(id));
+  ASSERT_TRUE(templates.FindTemplate(id));
+  EXPECT_EQ(templates.m_strDescription, "Standard drift");
+  EXPECT_EQ(templates.m_byType, 2);
+  EXPECT_EQ(templates.m_dKFactor, 0.012);
+  EXPECT_EQ(static_cast<std::uint32_t>(templates.m_nApply), (1u << 1) | (1u << 2) | (1u << 6));
+  EXPECT_EQ(templates.m_nApply2, 1 << 3);
+}
+
+TEST_F(AirwayDialogTest, ATemplateMadeFromTheBranchAndAppliedBackThroughTheChooser) {
+  CGalvwinDoc& doc = OpenModel(1);
+  const int branch = doc.AddBranch(12, 15);
+  // Make Template: the template dialog opens on the new template, named after the junctions.
+  HandleNextDialog(
+      [this](wxDialog& dialog) {
+        Type(dialog, id::kDescription, "Made here");
+        dialog.CallAfter([this, &dialog] {
+          Click(dialog, id::kMakeTemplate);
+          Click(dialog, 2);
+        });
+      },
+      "");
+  HandleNextDialog(
+      [this](wxDialog& dialog) {
+        EXPECT_EQ(TextOf(dialog, id::kTemplateName), "Made from Branch 12/15");
+        EXPECT_EQ(TextOf(dialog, id::kDescription), "Made here");
+        Type(dialog, id::kDescription, "From the template");
+        Click(dialog, 1);
+      },
+      "");
+  EXPECT_FALSE(doc.EditBranchData(branch));
+  std::vector<std::int32_t> ids;
+  doc.GetBranchTemplateDataSet()->GetTemplateIDsByRow(ids);
+  ASSERT_EQ(ids.size(), 1u);
+  // Apply Template: the chooser, then the template's values in the dialog.
+  HandleNextDialog(
+      [this](wxDialog& dialog) {
+        dialog.CallAfter([this, &dialog] {
+          Click(dialog, id::kApplyTemplate);
+          EXPECT_EQ(TextOf(dialog, id::kDescription), "From the template");
+          Click(dialog, 1);
+        });
+      },
+      "");
+  HandleNextDialog(
+      [](wxDialog& dialog) {
+        EXPECT_FALSE(dialog.FindWindow(WxId(744))->IsShown());  // no count from this dialog
+        Picture(dialog, "select-template-dialog");
+        Click(dialog, 1);
+      },
+      "");
+  EXPECT_TRUE(doc.EditBranchData(branch));
+  EXPECT_EQ(Branch(branch).m_strDescription, "From the template");
+}
+
+TEST_F(AirwayDialogTest, TheLibraryButtonHandsOverAndTheChosenValueComesBack) {
+  CGalvwinDoc& doc = OpenModel(1);
+  const int branch = doc.AddBranch(1, 2);
+  HandleNextDialog(
+      [this](wxDialog& dialog) {
+        Choose(dialog, id::kType, 3);
+        dialog.CallAfter([this, &dialog] {
+          Click(dialog, id::kSelectRPerL);
+          EXPECT_EQ(TextOf(dialog, id::kRPerL), "0.75000");
+          Click(dialog, 1);
+        });
+      },
+      "");
+  HandleNextDialog(
+      [](wxDialog& dialog) {
+        auto& library = dynamic_cast<CSelectKFactorDlg&>(dialog);
+        library.Grid()->SetCurrentCell(1, 1);
+        library.Grid()->EnableCellEditControl();
+        library.Grid()->SetEditText("0.75");
+        Click(dialog, 1);
+      },
+      "");
+  EXPECT_TRUE(doc.EditBranchData(branch));
+  EXPECT_EQ(Branch(branch).m_dRPerL, 0.75);
+  EXPECT_EQ(Branch(branch).m_byType, 3);
+}
+
+}  // namespace
+}  // namespace galv::test

@@ -1,0 +1,111 @@
+// Every dialog the program opens through the dialog seam has its window, every dialog layout
+// loads without a complaint of the layout loader, and the controls the branch and template
+// dialogs give tips to are there with a text.
+#include <string>
+#include <vector>
+
+#include <wx/log.h>
+
+#include "app/error_list_dialog.h"
+#include "app/galvwin_app.h"
+#include "app/layout_dialog.h"
+#include "app/wx_dialog_host.h"
+#include "dialogs/model/airway_dialog_ids.h"
+#include "dialogs/model/branch_data_form.h"
+#include "dialogs/model/find_dialogs.h"
+#include "dialogs/model/grid_dialog_ids.h"
+#include "dialogs/model/junction_forms.h"
+#include "dialogs/model/record_forms.h"
+#include "dialogs/model/template_data_form.h"
+#include "document/airway_dialog_calls.h"
+#include "document/dialog_commands.h"
+#include "document/group_code_dialogs.h"
+#include "document/model_dialogs.h"
+#include "document/page_setup_dialog_data.h"
+#include "document/select_units_dialog.h"
+#include "document/template_dialogs.h"
+#include "fancurves/fan_curve_dialog_ids.h"
+#include "resources/command_ids.h"
+#include "tableviews/model/tableviews_strings.h"
+#include "platform/resources/resource_strings.h"
+#include "tests/ui/editing_dialog_fixture.h"
+
+namespace galv::test {
+namespace {
+
+// Collects what is logged while it is the active log.
+class LogRecorder : public wxLog {
+ public:
+  LogRecorder() : previous_(wxLog::SetActiveTarget(this)) {}
+  ~LogRecorder() override { wxLog::SetActiveTarget(previous_); }
+  std::vector<std::string> errors;
+
+ protected:
+  void DoLogTextAtLevel(wxLogLevel level, const wxString& text) override {
+    if (level <= wxLOG_Warning) errors.push_back(text.utf8_string());
+  }
+
+ private:
+  wxLog* previous_;
+};
+
+class DialogLayoutTest : public EditingDialogTest {};
+
+// Every dialog id that the document, the table views and the fan-curve windows open through the
+// seam (DoModalDialog). The label and font dialogs of the schematic are not among them: this
+// version has no schematic.
+const unsigned kSeamDialogs[] = {
+    IDD_ABOUTBOX,       IDD_SELECT_UNITS,      IDD_PAGE_SETUP,        IDD_COLUMNS,
+    IDD_ACTIVE_COLUMNS, IDD_BRANCH_DATA,       IDD_TEMPLATE_DATA,     IDD_TEMPLATE_TITLE,
+    IDD_SELECT_TEMPLATE, IDD_SELECT_KFACTOR,   IDD_BRANCH_CODES,      IDD_JUNCTION_GROUPS,
+    IDD_FIXED_QUANTITY, IDD_CONTAMINANT,       IDD_EDIT_COMMENTS,     IDD_AUTO_LENGTH,
+    IDD_AREA_ENTRY,     IDD_SHOW_PARAMETER,    IDD_CALC_SHOCK_LOSS,   IDD_JUNCTION_DATA,
+    IDD_JUNCTION_CREATION, IDD_FIND_BRANCH,    IDD_GOTO_BRANCH,       IDD_FIND_JUNCTION,
+    IDD_FIND_BRANCH_IN_SCHEMATIC, IDD_FAN_CURVE, IDD_SELECT_FAN_CURVE, IDD_ADD_FAN,
+    IDD_FAN_OR_FIXED_QUANTITY, IDD_FAN_DATA,
+};
+
+TEST_F(DialogLayoutTest, EveryDialogTheProgramOpensHasItsWindow) {
+  Start();
+  for (unsigned id : kSeamDialogs) EXPECT_TRUE(App().GetDialogHost().IsRegistered(id)) << id;
+}
+
+TEST_F(DialogLayoutTest, EveryLayoutLoadsCleanly) {
+  Start();
+  const unsigned layouts[] = {
+      IDD_SELECT_UNITS,  IDD_FAN_CURVE,         IDD_SELECT_FAN_CURVE,  IDD_ADD_FAN,
+      IDD_FAN_OR_FIXED_QUANTITY, IDD_FAN_DATA,  CErrorListDlg::kLayout,
+      IDD_BRANCH_DATA,   IDD_TEMPLATE_DATA,     IDD_JUNCTION_DATA,
+      IDD_JUNCTION_CREATION, IDD_FIND_BRANCH,          IDD_GOTO_BRANCH,
+      IDD_FIND_JUNCTION,        IDD_FIND_BRANCH_IN_SCHEMATIC, IDD_FIXED_QUANTITY,
+      IDD_CONTAMINANT,   IDD_EDIT_COMMENTS,     IDD_AUTO_LENGTH,
+      IDD_AREA_ENTRY,    IDD_SHOW_PARAMETER,    IDD_CALC_SHOCK_LOSS,
+      IDD_TEMPLATE_TITLE, IDD_SELECT_TEMPLATE,  IDD_SELECT_KFACTOR,
+      IDD_BRANCH_CODES,  IDD_JUNCTION_GROUPS,
+  };
+  for (unsigned layout : layouts) {
+    LogRecorder log;
+    CLayoutDialog dialog(nullptr, layout);
+    EXPECT_TRUE(dialog.IsLoaded()) << layout;
+    EXPECT_TRUE(log.errors.empty()) << layout << ": " << (log.errors.empty() ? "" : log.errors[0]);
+  }
+}
+
+TEST_F(DialogLayoutTest, EveryTipHasItsControlAndItsText) {
+  Start();
+  const auto check = [](unsigned layout, const std::vector<ControlTip>& tips) {
+    CLayoutDialog dialog(nullptr, layout);
+    for (const ControlTip& tip : tips) {
+      const int window = tip.controlId == 1   ? wxID_OK
+                         : tip.controlId == 2 ? wxID_CANCEL
+                                              : WxId(tip.controlId);
+      EXPECT_NE(dialog.FindWindow(window), nullptr) << layout << " " << tip.controlId;
+      EXPECT_FALSE(LoadResString(tip.textId).empty()) << tip.textId;
+    }
+  };
+  check(IDD_BRANCH_DATA, CBranchDataForm(CBranchDataDlgData{}).Tips());
+  check(IDD_TEMPLATE_DATA, CTemplateDataForm(CTemplateDataDlgData{}).Tips());
+}
+
+}  // namespace
+}  // namespace galv::test

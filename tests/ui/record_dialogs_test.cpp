@@ -1,0 +1,216 @@
+// The small record dialogs in a window: the fixed quantity, the contaminant, the comments, the
+// options, the shock-loss factor and the title of a new template.
+#include <fstream>
+
+#include <wx/button.h>
+#include <wx/radiobut.h>
+#include <wx/textctrl.h>
+
+#include "dialogs/form_dialog.h"
+#include "dialogs/model/record_forms.h"
+#include "dialogs/record_dialogs.h"
+#include "platform/fs/program_folder.h"
+#include "document/settings_names.h"
+#include "modeldb/contaminants_data_set.h"
+#include "modeldb/fixed_q_data_set.h"
+#include "modeldb/model_info_set.h"
+#include "modeldb/branch_input_data_set.h"
+#include "platform/host/dialogs.h"
+#include "tests/ui/editing_dialog_fixture.h"
+
+namespace galv::test {
+namespace {
+
+namespace id = record_ids;
+
+class RecordDialogTest : public EditingDialogTest {};
+
+TEST_F(RecordDialogTest, AFixedQuantityIsAddedCheckedAndDeletedAfterTheQuestion) {
+  CGalvwinDoc& doc = OpenModel(1);
+  const int branch = doc.AddBranch(3, 4);
+  HandleNextDialog(
+      [this](wxDialog& dialog) {
+        EXPECT_EQ(TextOf(dialog, id::kFrom), "3");
+        EXPECT_FALSE(dialog.FindWindow(WxId(id::kIrOption))->IsShown());
+        EXPECT_FALSE(dialog.FindWindow(WxId(id::kDelete))->IsEnabled());
+        EXPECT_EQ(TextOf(dialog, 1024), "(m\u00b3/s)");
+        Type(dialog, id::kFixedQuantity, "0.05");
+        Type(dialog, id::kFixedQDescription, "Booster");
+        Picture(dialog, "fixed-quantity-dialog");
+        dialog.CallAfter([this, &dialog] {
+          Click(dialog, 1);  // refused: below a tenth
+          EXPECT_TRUE(dialog.IsModal());
+          Type(dialog, id::kFixedQuantity, "40");
+          Click(dialog, 1);
+        });
+      },
+      "");
+  AnswerNextDialog(wxID_OK, "fixed-quantity-refused");
+  const std::int32_t fixedQ = doc.AddFixedQWithDialog(branch);
+  ASSERT_GT(fixedQ, 0);
+  EXPECT_EQ(shownDialogs[1].message, "Please enter a number between 0.1 and 10000.");
+  CFixedQDataSet& fixedQs = *doc.GetFixedQDataSet();
+  ASSERT_TRUE(fixedQs.FindFixedQ(fixedQ));
+  EXPECT_EQ(fixedQs.m_dFixedQuantity, 40.0);
+  EXPECT_EQ(fixedQs.m_strDescription, "Booster");
+  // Delete: No keeps the dialog, Yes ends it and the document deletes the row.
+  HandleNextDialog(
+      [this](wxDialog& dialog) {
+        EXPECT_EQ(TextOf(dialog, id::kFixedQuantity), "40");
+        dialog.CallAfter([this, &dialog] {
+          Click(dialog, id::kDelete);
+          EXPECT_TRUE(dialog.IsModal());
+          Click(dialog, id::kDelete);
+        });
+      },
+      "");
+  AnswerNextDialog(wxID_NO, "fixed-quantity-delete-question");
+  AnswerNextDialog(wxID_YES);
+  EXPECT_EQ(doc.EditFixedQ(fixedQ), 1);
+  EXPECT_FALSE(doc.GetFixedQDataSet()->FindFixedQ(fixedQ));
+}
+
+TEST_F(RecordDialogTest, TheContaminantKeepsItsRateAndConcentrationConsistent) {
+  CGalvwinDoc& doc = OpenModel(1);
+  const int branch = doc.AddBranch(3, 4);
+  // The row a simulation gives a branch carrying 10 m3/s.
+  CBranch run;
+  run.m_nBranchID = branch;
+  run.m_nFrom = 3;
+  run.m_nTo = 4;
+  run.m_dQuantity = 10;
+  ASSERT_EQ(doc.GetContaminantsDataSet()->AddContaminant(&run), branch);
+  HandleNextDialog(
+      [this](wxDialog& dialog) {
+        EXPECT_EQ(TextOf(dialog, id::kQuantity), "10");
+        auto* rate = Control<wxTextCtrl>(dialog, id::kEmissionRate);
+        rate->SetFocus();
+        Type(dialog, id::kEmissionRate, "0.5");
+        Control<wxTextCtrl>(dialog, id::kThreshold)->SetFocus();  // the rate is left
+        galv::test::Pump(50);
+        EXPECT_EQ(TextOf(dialog, id::kEmissionConcentration), "4.7619");
+        Picture(dialog, "contaminant-dialog");
+        Click(dialog, 1);
+      },
+      "");
+  ASSERT_TRUE(doc.EditContaminant(branch));
+  CContaminantsDataSet& contaminants = *doc.GetContaminantsDataSet();
+  ASSERT_TRUE(contaminants.FindBranch(branch));
+  EXPECT_EQ(contaminants.m_dEmissionRate, 0.5);
+  EXPECT_EQ(contaminants.m_dEmissionConcentration, 4.7619);
+}
+
+TEST_F(RecordDialogTest, CommentsReachTheModel) {
+  CGalvwinDoc& doc = OpenModel(0);
+  HandleNextDialog(
+      [this](wxDialog& dialog) {
+        Type(dialog, id::kComments, "Ventilation survey of May.\nFans checked.");
+        Picture(dialog, "comments-dialog");
+        Click(dialog, 1);
+      },
+      "");
+  ASSERT_TRUE(doc.OnComments());
+  EXPECT_EQ(doc.GetModelInfoSet()->GetComments(), "Ventilation survey of May.\nFans checked.");
+}
+
+// Chooses the radio button of the dialog as a user clicks it.
+void ChooseRadio(wxDialog& dialog, unsigned button) {
+  auto* radio = dynamic_cast<wxRadioButton*>(dialog.FindWindow(WxId(button)));
+  ASSERT_NE(radio, nullptr);
+  radio->SetValue(true);
+  wxCommandEvent event(wxEVT_RADIOBUTTON, radio->GetId());
+  event.SetEventObject(radio);
+  radio->ProcessWindowEvent(event);
+}
+
+TEST_F(RecordDialogTest, TheOptionDialogsSetTheModelAndItsBranches) {
+  CGalvwinDoc& doc = OpenModel(1);
+  const int branch = doc.AddBranch(3, 4);
+  // Auto length: off for the model, and switched off on every branch.
+  HandleNextDialog(
+      [this](wxDialog& dialog) {
+        EXPECT_TRUE(Control<wxRadioButton>(dialog, id::kEnable + 1)->GetValue());
+        ChooseRadio(dialog, id::kAction + 1);
+        ChooseRadio(dialog, id::kEnable);
+        Picture(dialog, "auto-length-dialog");
+        Click(dialog, 1);
+      },
+      "");
+  doc.OnAutoLength();
+  int enable = -1;
+  doc.GetMiscInt(settings::kEnableAutoLength, enable, false);
+  EXPECT_EQ(enable, 0);
+  ASSERT_TRUE(doc.GetBranchInputDataSet()->FindBranch(branch));
+  EXPECT_EQ(doc.GetBranchInputDataSet()->m_byAutoLength, 0);
+  // Area entry: on, branches left as they are.
+  HandleNextDialog(
+      [this](wxDialog& dialog) {
+        ChooseRadio(dialog, id::kEnable + 1);
+        Picture(dialog, "area-entry-dialog");
+        Click(dialog, 1);
+      },
+      "");
+  doc.OnAreaEntry();
+  doc.GetMiscInt(settings::kEnableAreaEntry, enable, false);
+  EXPECT_EQ(enable, 1);
+  // Show parameter: whatever is chosen, nothing is stored.
+  HandleNextDialog(
+      [this](wxDialog& dialog) {
+        ChooseRadio(dialog, id::kEnable);
+        Picture(dialog, "show-parameter-dialog");
+        Click(dialog, 1);
+      },
+      "");
+  doc.OnShowParameter();
+  doc.GetMiscInt(settings::kShowParameter, enable, false);
+  EXPECT_EQ(enable, 1);
+}
+
+TEST_F(RecordDialogTest, TheShockLossTableOpensWithTheDesktopOrSaysWhyNot) {
+  OpenModel(1);
+  std::vector<std::filesystem::path> launched;
+  bool launches = false;
+  DesktopLauncher saved = DocumentLauncher();
+  DocumentLauncher() = [&](const std::filesystem::path& document) {
+    launched.push_back(document);
+    return launches;
+  };
+  const std::filesystem::path table = ProgramFolder() / "Shock loss table.pdf";
+  std::filesystem::remove(table);
+  HandleNextDialog(
+      [this, &launches, &table](wxDialog& dialog) {
+        EXPECT_NE(TextOf(dialog, 1580).find("shock-loss factor"), std::string::npos);
+        Picture(dialog, "shock-loss-dialog");
+        dialog.CallAfter([this, &dialog, &launches, &table] {
+          Click(dialog, id::kShockLossHelp);  // not installed: said so
+          std::ofstream(table) << "%PDF-1.4\n";
+          Click(dialog, id::kShockLossHelp);  // no application for it: said so
+          launches = true;
+          Click(dialog, id::kShockLossHelp);  // opened
+          Type(dialog, id::kShockLossFactor, "20.01");
+          Click(dialog, 1);
+          EXPECT_TRUE(dialog.IsModal());
+          Type(dialog, id::kShockLossFactor, "20");
+          Click(dialog, 1);
+        });
+      },
+      "");
+  AnswerNextDialog(wxID_OK, "shock-loss-table-missing");
+  AnswerNextDialog(wxID_OK, "shock-loss-table-no-viewer");
+  AnswerNextDialog(wxID_OK);
+  double factor = 1.5;
+  double resistance = 0.0;
+  ASSERT_TRUE(Doc().ShowCalcShockLoss(0, 10.0, &factor, &resistance));
+  EXPECT_EQ(factor, 20.0);
+  EXPECT_NEAR(resistance, 20.0 * Doc().GetAvgAirDensity() / 200.0, 1e-12);
+  ASSERT_EQ(shownDialogs.size(), 4u);
+  EXPECT_NE(shownDialogs[1].message.find("not installed"), std::string::npos);
+  EXPECT_NE(shownDialogs[2].message.find("no application"), std::string::npos);
+  EXPECT_EQ(shownDialogs[3].message, "Please enter a number between 0 and 20.");
+  EXPECT_EQ(launched, (std::vector<std::filesystem::path>{table, table}));
+  std::filesystem::remove(table);
+  DocumentLauncher() = saved;
+}
+
+}  // namespace
+}  // namespace galv::test

@@ -1,0 +1,54 @@
+#pragma once
+// The window tests of the table views: the table in the active frame, typing into a cell as a
+// user does, what a cell shows and what a menu item reads.
+#include <string>
+
+#include <wx/menu.h>
+#include <wx/uiaction.h>
+
+#include "app/child_frame.h"
+#include "app/main_frame.h"
+#include "app/wx_ids.h"
+#include "tableviews/table_view_window.h"
+#include "tests/ui/shell_fixture.h"
+
+namespace galv::test {
+
+class TableWindowTest : public ShellTest {
+ protected:
+  // The table in the active frame.
+  ui::CTableViewWindow* ActiveTable() {
+    auto* frame = dynamic_cast<CChildFrame*>(Frame().GetActiveChild());
+    return frame ? dynamic_cast<ui::CTableViewWindow*>(frame->GetView()) : nullptr;
+  }
+  // Types into a cell and leaves it with Tab, as a user does.
+  void TypeInto(ui::CTableViewWindow& grid, int row, int col, const std::string& text) {
+    grid.SetFocus();
+    grid.SetCurrentCell(row, col);
+    Pump();
+    wxUIActionSimulator sim;
+    sim.Text(text.c_str());
+    Pump();
+    sim.Char(WXK_TAB);
+    Pump();
+  }
+  std::string Shown(ui::CTableViewWindow& grid, int row, int col) {
+    return grid.GetCellValue(row - 1, col - 1).utf8_string();
+  }
+  // The label of a menu item of the active frame, as the idle pass left it.
+  std::string MenuLabel(unsigned command) {
+    auto* frame = dynamic_cast<CChildFrame*>(Frame().GetActiveChild());
+    frame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    wxMenuItem* item = frame->GetMenuBar()->FindItem(WxId(command));
+    return item ? item->GetItemLabelText().utf8_string() : std::string();
+  }
+  // Whether a menu item of the active frame is enabled, as the idle pass left it.
+  bool MenuEnabled(unsigned command) {
+    auto* frame = dynamic_cast<CChildFrame*>(Frame().GetActiveChild());
+    frame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    wxMenuItem* item = frame->GetMenuBar()->FindItem(WxId(command));
+    return item != nullptr && item->IsEnabled();
+  }
+};
+
+}  // namespace galv::test
