@@ -20,6 +20,7 @@
 #include "resources/command_ids.h"
 #include "tableviews/model/branch_input_view.h"
 #include "tableviews/model/branch_results_view.h"
+#include "tableviews/model/branch_template_view.h"
 #include "tableviews/model/contaminants_view.h"
 #include "tableviews/model/fan_results_view.h"
 #include "tableviews/model/fixed_q_view.h"
@@ -49,6 +50,7 @@ void RegisterTableView(CTemplateRegistry& templates, unsigned kind) {
 void RegisterViews(CTemplateRegistry& templates) {
   RegisterTableView<CBranchInputView>(templates, IDR_BRANCHINPUT);
   RegisterTableView<CBranchResultsView>(templates, IDR_BRANCHRESULTS);
+  RegisterTableView<CBranchTemplateView>(templates, IDR_BRANCHTEMPLATE);
   RegisterTableView<CJunctionView>(templates, IDR_JUNCTIONS);
   RegisterTableView<CFixedQView>(templates, IDR_FIXEDQ);
   RegisterTableView<CFanResultsView>(templates, IDR_FANRESULTS);

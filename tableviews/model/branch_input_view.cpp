@@ -33,22 +33,6 @@ bool IsOneOf(std::string_view name, const std::array<std::string_view, N>& names
   return std::find(names.begin(), names.end(), name) != names.end();
 }
 
-// Drop-down lists, left-aligned and centred; plain texts.
-constexpr std::array<std::string_view, 9> kLeftLists = {
-    "Group Number", "Group Name", "Type", "Surface State", "Auto Length",
-    "Shock Resistance Entry", "Area Entry", "Branch Code", "Symbol"};
-constexpr std::array<std::string_view, 6> kCentredLists = {
-    "Display Parameter", "Airway Profile", "Auto Area", "Auto Rib Height", "Excluded",
-    "In Atmosphere"};
-constexpr std::array<std::string_view, 5> kTexts = {"Note 1", "Note 2", "Note 3", "Note 4",
-                                                    "Description"};
-// Computed columns, shown grey and never edited.
-constexpr std::array<std::string_view, 2> kComputed = {"Calculated Resistance", "FQi"};
-// The columns at which the Enter key stops.
-constexpr std::array<std::string_view, 13> kEntryColumns = {
-    "From",     "To",     "Type",   "Resistance",        "Pressure Drop",
-    "Quantity", "KFactor", "RPerL", "Length",            "Equivelent Length",
-    "Area",     "Perimeter", "Parallel Factor"};
 // Columns without the fire feature, and the one only without it.
 constexpr std::array<std::string_view, 6> kFireColumns = {
     "Diffusivity",       "Conductivity", "CH4 Emission Rate", "CH4 Emission Per Unit Area",
@@ -64,7 +48,7 @@ constexpr std::array<std::string_view, 13> kShockInputs = {
 }  // namespace
 
 CBranchInputView::CBranchInputView(CGalvwinDoc& doc)
-    : CBranchTableView<CEditTableView>(doc, IDR_BRANCHINPUT) {
+    : CBranchTableView<CBranchValuesView>(doc, IDR_BRANCHINPUT) {
   FetchRecordsets();
 }
 
@@ -74,9 +58,10 @@ unsigned CBranchInputView::GetEditActionId() const { return IDS_UNDO_CHANGE_BRAN
 
 void CBranchInputView::FetchRecordsets() { set_ = GetDoc().GetBranchInputDataSet(); }
 
-std::int32_t CBranchInputView::BranchOfRow(int row) const {
-  return row >= 1 && row <= static_cast<int>(m_rowRecordIDs.size()) ? m_rowRecordIDs[row - 1]
-                                                                       : -1;
+CModelRecordset* CBranchInputView::ValuesSet() const { return set_; }
+
+int CBranchInputView::RecordType(std::int32_t id) {
+  return set_ != nullptr ? set_->GetType(id) : -1;
 }
 
 // ---- first update --------------------------------------------------------------------------------
@@ -85,13 +70,12 @@ void CBranchInputView::OnInitialUpdate() {
   // 1. The recordset, then the base's columns, rows, widths, print texts, zoom and frozen
   //    columns.
   FetchRecordsets();
-  CBranchTableView<CEditTableView>::OnInitialUpdate();
+  CBranchTableView<CBranchValuesView>::OnInitialUpdate();
   // 2. The stored switch of excluded branches.
   int show = showExcluded_ ? 1 : 0;
   GetDoc().GetMiscInt(kShowExcludedItem, show, true);
   showExcluded_ = show != 0;
-  // 3. The Enter key's columns and the printed title.
-  entryColumns_.assign(kEntryColumns.begin(), kEntryColumns.end());
+  // 3. The printed title.
   PageTexts().SetHeader(1, 3, LoadResString(IDS_BRANCH_INPUT_PRINT_TITLE));
   // 4. The filters and the filter bar's groups.
   ReadGroupMode();
@@ -123,33 +107,6 @@ bool CBranchInputView::BuildColumnList() {
   return true;
 }
 
-bool CBranchInputView::GetColumnStyle(const std::string& name, GridCellStyle& style) {
-  if (IsOneOf(name, kLeftLists) || IsOneOf(name, kCentredLists)) {
-    style.control = GridControl::kChoiceList;
-    style.alignment = IsOneOf(name, kLeftLists) ? GridAlignment::kLeft : GridAlignment::kCentre;
-    return true;
-  }
-  if (IsOneOf(name, kTexts)) {
-    style.alignment = GridAlignment::kLeft;
-    return true;
-  }
-  bool set = CBranchTableView<CEditTableView>::GetColumnStyle(name, style);
-  if (IsOneOf(name, kComputed)) {
-    style.control = GridControl::kStatic;
-    style.textColour = kGreyText;
-    set = true;
-  }
-  return set;
-}
-
-bool CBranchInputView::GetCellStyle(int row, const std::string& name, GridCellStyle& style) {
-  if (!GetRecordsetCell(set_, row, name, style)) return false;
-  // A value that does not apply to the branch's type or airway profile is an empty cell the
-  // cursor passes over.
-  if (style.IsReadOnly() && !style.IsStatic()) style.control = GridControl::kStatic;
-  return true;
-}
-
 // ---- rows ----------------------------------------------------------------------------------------
 
 bool CBranchInputView::LoadRecordIDs() {
@@ -162,9 +119,6 @@ bool CBranchInputView::ReloadRecordIDs() {
 
 bool CBranchInputView::ApplyAction(const CKTRAction& action) {
   switch (action.m_nKind) {
-    case CHANGE_UNITS:
-      RelayoutColumns();
-      return true;
     case CHANGE_IMPORT:
       LoadRecordIDs();
       RefilterAfterChanges();
@@ -174,7 +128,7 @@ bool CBranchInputView::ApplyAction(const CKTRAction& action) {
       RefilterAfterChanges();
       return true;
     case CHANGE_BRANCH_ADDED:
-      if (FindRowIndexByRecordID(action.m_nID1) < 0) PlaceAddedBranch(action.m_nID1);
+      if (FindRowIndexByRecordID(action.m_nID1) < 0) PlaceAddedRecord(action.m_nID1);
       RefilterAfterChanges();
       return true;
     case CHANGE_BRANCH_DELETED: {
@@ -191,39 +145,15 @@ bool CBranchInputView::ApplyAction(const CKTRAction& action) {
       return true;
     case CHANGE_RESULTS:             // the run writes surface states and resistances
     case CHANGE_MODEL_INFO:          // the document recomputed the shock resistances
-    case CHANGE_BRANCH_CODES:
     case CHANGE_BRANCHES_INSERTED:
-    case CHANGE_AUTO_LENGTHS:
-    case CHANGE_JUNCTION_RENUMBERED:
-    case CHANGE_FAN_DELETED:
-    case CHANGE_FAN_ADDED:
-    case CHANGE_FIXEDQ_DATA:
-    case CHANGE_FIXEDQ_DELETED:
-    case CHANGE_FIXEDQ_ADDED:
-    case CHANGE_TT_ENTRY_MODE:
       return true;
     default:
-      return false;
+      return CBranchTableView<CBranchValuesView>::ApplyAction(action);
   }
 }
 
-void CBranchInputView::PlaceAddedBranch(std::int32_t branch) {
-  std::int32_t row = -1;
-  if (set_ == nullptr || !set_->GetRow(branch, row) || row < 1) {
-    // A new branch comes last, with the next row number.
-    m_rowRecordIDs.push_back(branch);
-    ReloadRecordIDs();
-    return;
-  }
-  // A branch brought back (an undo of its deletion, a redo of its addition) keeps the row it
-  // had: it goes before the first row numbered as high. The numbers rise along the rows (with
-  // gaps where branches were deleted), so the place is found by halving.
-  const auto place = std::partition_point(
-      m_rowRecordIDs.begin(), m_rowRecordIDs.end(), [&](std::int32_t listed) {
-        std::int32_t listedRow = 0;
-        return set_->GetRow(listed, listedRow) && listedRow < row;
-      });
-  m_rowRecordIDs.insert(place, branch);
+bool CBranchInputView::RecordRow(std::int32_t id, std::int32_t& row) {
+  return set_ != nullptr && set_->GetRow(id, row);
 }
 
 void CBranchInputView::ApplyFilters() {

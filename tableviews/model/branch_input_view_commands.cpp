@@ -19,40 +19,16 @@ bool CBranchInputView::OnCommand(unsigned id) {
     case ID_INSERT_BRANCHES: OnInsertRows(); return true;
     case ID_DELETE_BRANCHES: OnDeleteRows(); return true;
     case ID_SHOW_EXCLUDED_BRANCHES: OnShowExcludedBranches(); return true;
-    case ID_EXECUTE_SIMULATION: OnExecuteSimulation(); return true;
     case ID_EDIT_BRANCH_DATA: OnEditBranchData(); return true;
-    case ID_FAN_OR_FIXEDQ: OnFanOrFixedQ(); return true;
     case ID_TEMPLATE_FROM_BRANCH: OnTemplateFromBranch(); return true;
     case ID_ADD_BRANCHES_FROM_TEMPLATE: OnAddBranchesFromTemplate(); return true;
-    case ID_SELECT_KFACTOR:
-    case ID_SELECT_RPERL: {
-      int row = 0;
-      std::string name;
-      if (!StoreCurrentCell() || !CurrentCell(row, name)) return true;
-      const int col = FindColumnByName(name);
-      if (id == ID_SELECT_KFACTOR)
-        SelectKFactorForCell(row, col);
-      else
-        SelectRPerLForCell(row, col);
-      return true;
-    }
-    // The document's dialogs, once the value being typed is in.
-    case ID_BRANCH_CODES:
-      if (StoreCurrentCell()) GetDoc().OnBranchCodes();
-      return true;
-    case ID_GROUPS:
-      if (StoreCurrentCell()) GetDoc().OnGroups();
-      return true;
-    default: return CBranchTableView<CEditTableView>::OnCommand(id);
+    default: return CBranchTableView<CBranchValuesView>::OnCommand(id);
   }
 }
 
 bool CBranchInputView::OnUpdateCommand(unsigned id, CommandState& state) {
   switch (id) {
-    case ID_ADD_BRANCH:
-    case ID_EXECUTE_SIMULATION:
-    case ID_BRANCH_CODES:
-    case ID_GROUPS: state.enabled = true; return true;
+    case ID_ADD_BRANCH: state.enabled = true; return true;
     case ID_INSERT_BRANCHES:
     case ID_DELETE_BRANCHES: state.enabled = CanChangeSelectedRows(); return true;
     case ID_SHOW_EXCLUDED_BRANCHES:
@@ -60,32 +36,15 @@ bool CBranchInputView::OnUpdateCommand(unsigned id, CommandState& state) {
       state.checked = showExcluded_;
       return true;
     case ID_EDIT_BRANCH_DATA:
-    case ID_FAN_OR_FIXEDQ:
     case ID_TEMPLATE_FROM_BRANCH: state.enabled = HasOneSelectedRow(); return true;
     case ID_ADD_BRANCHES_FROM_TEMPLATE: state.enabled = GetDoc().GetTemplateCount() > 0; return true;
-    // The selections for the current cell of their column, on a branch of their type.
-    case ID_SELECT_KFACTOR:
-    case ID_SELECT_RPERL: {
-      const bool kFactor = id == ID_SELECT_KFACTOR;
-      int row = 0;
-      std::string name;
-      state.enabled = CurrentCell(row, name) && name == (kFactor ? "KFactor" : "RPerL") &&
-                      set_ != nullptr &&
-                      set_->GetType(BranchOfRow(row)) == (kFactor ? BRANCH_TYPE_KFACTOR
-                                                                  : BRANCH_TYPE_R_PER_L);
-      return true;
-    }
-    // Units are not converted while the fire feature is on (the fire data has no conversion).
-    // The grid's copy and paste do not serve this table; find and replace only while every
-    // branch is shown.
-    case grid_commands::kEditCopy:
-    case grid_commands::kEditPaste: state.enabled = false; return true;
+    // Find and replace only while every branch is shown.
     case grid_commands::kEditFind:
     case grid_commands::kEditReplace:
-      CBranchTableView<CEditTableView>::OnUpdateCommand(id, state);
+      CBranchTableView<CBranchValuesView>::OnUpdateCommand(id, state);
       state.enabled = state.enabled && GetGroupMode() == 0;
       return true;
-    default: return CBranchTableView<CEditTableView>::OnUpdateCommand(id, state);
+    default: return CBranchTableView<CBranchValuesView>::OnUpdateCommand(id, state);
   }
 }
 
@@ -94,12 +53,6 @@ void CBranchInputView::OnShowExcludedBranches() {
   ApplyExcludedFilter();
   GetDoc().SetMiscInt(kShowExcludedItem, showExcluded_ ? 1 : 0, true);
   GetDoc().UpdateAllViews(this, HINT_REPAINT, nullptr);
-}
-
-void CBranchInputView::OnExecuteSimulation() {
-  // A value still being typed is part of the model that is solved, or stops the run.
-  if (!StoreCurrentCell()) return;
-  GetDoc().OnExecuteSimulation();
 }
 
 void CBranchInputView::OnFanOrFixedQ() {
@@ -130,35 +83,13 @@ void CBranchInputView::OnAddBranchesFromTemplate() {
   Kit().Redraw();
 }
 
-int CBranchInputView::SelectKFactorForCell(int row, int col) {
-  return SelectFactorForCell(row, col, "KFactor");
-}
-
-int CBranchInputView::SelectRPerLForCell(int row, int col) {
-  return SelectFactorForCell(row, col, "RPerL");
-}
-
-int CBranchInputView::SelectFactorForCell(int row, int col, const std::string& column) {
-  if (row == 0 || col == 0) {
-    std::string name;
-    if (!CurrentCell(row, name)) return 0;
-    col = FindColumnByName(name);
-  }
-  if (col < 1 || col > GetColCount() || m_columnNames[col] != column) return 0;
+void CBranchInputView::RunFactorSelection(int row, bool kFactor) {
   const std::int32_t branch = BranchOfRow(row);
-  const bool kFactor = column == "KFactor";
-  if (set_ == nullptr ||
-      set_->GetType(branch) != (kFactor ? BRANCH_TYPE_KFACTOR : BRANCH_TYPE_R_PER_L))
-    return 1;
-  {
-    CUpdateBatch batch(GetDoc(), this, this, IDS_UNDO_CHANGE_BRANCH);
-    if (kFactor)
-      GetDoc().SelectKFactor(branch, nullptr);
-    else
-      GetDoc().SelectRPerL(branch, nullptr);
-  }
-  Kit().RedrawRow(row);
-  return 1;
+  CUpdateBatch batch(GetDoc(), this, this, IDS_UNDO_CHANGE_BRANCH);
+  if (kFactor)
+    GetDoc().SelectKFactor(branch, nullptr);
+  else
+    GetDoc().SelectRPerL(branch, nullptr);
 }
 
 void CBranchInputView::OnEditBranchData() {

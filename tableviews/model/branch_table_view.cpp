@@ -159,7 +159,7 @@ bool CBranchTableView<Base>::OnUpdateCommand(unsigned id, CommandState& state) {
   }
 }
 
-template class CBranchTableView<CEditTableView>;
+template class CBranchTableView<CBranchValuesView>;
 template class CBranchTableView<CDisplayTableView>;
 
 }  // namespace galv

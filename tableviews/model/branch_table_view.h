@@ -1,5 +1,5 @@
 #pragma once
-// What the two tables of the branches share, the branch input table (on CEditTableView) and the
+// What the two tables of the branches share, the branch input table (on CBranchValuesView) and the
 // branch results table (on CDisplayTableView): rows that show branches by [BranchID], and on
 // them
 //   - the group filter: group mode 0 shows every branch, 1 hides the branches of groups that are
@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <unordered_set>
 
+#include "tableviews/model/branch_values_view.h"
 #include "tableviews/model/edit_table_view.h"
 
 namespace galv {
@@ -79,7 +80,7 @@ class CBranchTableView : public Base {
   bool refilter_ = false;
 };
 
-extern template class CBranchTableView<CEditTableView>;
+extern template class CBranchTableView<CBranchValuesView>;
 extern template class CBranchTableView<CDisplayTableView>;
 
 }  // namespace galv

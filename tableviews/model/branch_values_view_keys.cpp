@@ -1,21 +1,17 @@
-// The branch input table: the keys and the double click.
+// The tables of branch values: the keys and the double click.
 #include <algorithm>
 
-#include "document/document_strings.h"
-#include "document/galvwin_doc.h"
-#include "document/undo_recording.h"
-#include "document/update_batch.h"
 #include "modeldb/branch_strings.h"
 #include "platform/resources/resource_strings.h"
-#include "tableviews/model/branch_input_view.h"
+#include "tableviews/model/branch_values_view.h"
 
 namespace galv {
 
-bool CBranchInputView::IsEntryColumn(const std::string& name) const {
+bool CBranchValuesView::IsEntryColumn(const std::string& name) const {
   return std::find(entryColumns_.begin(), entryColumns_.end(), name) != entryColumns_.end();
 }
 
-bool CBranchInputView::FindNextEntryCell(int& row, int& col) {
+bool CBranchValuesView::FindNextEntryCell(int& row, int& col) {
   int r = row, c = col;
   while (FindNextEditableCell(r, c)) {
     if (IsEntryColumn(m_columnNames[c])) {
@@ -27,7 +23,7 @@ bool CBranchInputView::FindNextEntryCell(int& row, int& col) {
   return false;
 }
 
-bool CBranchInputView::CurrentCell(int& row, std::string& name) const {
+bool CBranchValuesView::CurrentCell(int& row, std::string& name) const {
   int col = 0;
   if (GetKit() == nullptr || !GetKit()->GetCurrentCell(row, col)) return false;
   if (row < 1 || row > GetRowCount() || col < 1 || col > GetColCount()) return false;
@@ -35,18 +31,18 @@ bool CBranchInputView::CurrentCell(int& row, std::string& name) const {
   return true;
 }
 
-bool CBranchInputView::ProcessKeys(GridKey key, unsigned modifiers) {
+bool CBranchValuesView::ProcessKeys(GridKey key, unsigned modifiers) {
   // An empty table: the base's handling (every key taken, nothing done).
   if (GetRowCount() == 0) return CEditTableView::ProcessKeys(key, modifiers);
   const bool shift = (modifiers & kKeyShift) != 0;
   switch (key) {
     case GridKey::kEnter: {
       if (shift) {
-        InsertBranchAfterCurrent();
+        InsertRecordAfterCurrent();
         return true;
       }
       // Store, then the next cell of a data-entry column; past the last of the last row, a new
-      // branch.
+      // record.
       int row = 0, col = 0;
       CurrentOrLastCell(row, col);
       if (StoreCurrentCell()) {
@@ -90,7 +86,7 @@ bool CBranchInputView::ProcessKeys(GridKey key, unsigned modifiers) {
   return CEditTableView::ProcessKeys(key, modifiers);
 }
 
-void CBranchInputView::InsertBranchAfterCurrent() {
+void CBranchValuesView::InsertRecordAfterCurrent() {
   int row = 0, col = 0;
   if (!Kit().GetCurrentCell(row, col) || row < 1 || row > GetRowCount()) return;
   if (!StoreCurrentCell()) return;
@@ -114,7 +110,7 @@ void CBranchInputView::InsertBranchAfterCurrent() {
   }
 }
 
-bool CBranchInputView::SetTypeOfCurrentCell(unsigned typeStringId) {
+bool CBranchValuesView::SetTypeOfCurrentCell(unsigned typeStringId) {
   int row = 0;
   std::string name;
   if (!CurrentCell(row, name) || name != "Type") return false;
@@ -124,7 +120,7 @@ bool CBranchInputView::SetTypeOfCurrentCell(unsigned typeStringId) {
   return true;
 }
 
-bool CBranchInputView::OnCellDoubleClick(int row, int col) {
+bool CBranchValuesView::OnCellDoubleClick(int row, int col) {
   if (row < 1 || row > GetRowCount() || col < 1 || col > GetColCount()) return false;
   const std::string& name = m_columnNames[col];
   if (name == "FQi") {
