@@ -14,13 +14,53 @@ inline constexpr unsigned IDS_FAN_FILE_DOCUMENT_STRINGS = 114;
 // The face name of the combo bars' font.
 inline constexpr unsigned IDS_COMBO_FONT_FACE = 118;
 // The sixteen colour names (loaded in the colour table's own order, see color_table.h).
-inline constexpr unsigned IDS_COLOR_FIRST = 680;
+inline constexpr unsigned IDS_COLOR_BLACK = 680;
+inline constexpr unsigned IDS_COLOR_GREY = 681;
+inline constexpr unsigned IDS_COLOR_SILVER = 682;
+inline constexpr unsigned IDS_COLOR_RED = 683;
+inline constexpr unsigned IDS_COLOR_MAROON = 684;
+inline constexpr unsigned IDS_COLOR_LIME = 685;
+inline constexpr unsigned IDS_COLOR_GREEN = 686;
+inline constexpr unsigned IDS_COLOR_BLUE = 687;
+inline constexpr unsigned IDS_COLOR_NAVY = 688;
+inline constexpr unsigned IDS_COLOR_YELLOW = 689;
+inline constexpr unsigned IDS_COLOR_OLIVE = 690;
+inline constexpr unsigned IDS_COLOR_CYAN = 691;
+inline constexpr unsigned IDS_COLOR_TEAL = 692;
+inline constexpr unsigned IDS_COLOR_MAGENTA = 693;
+inline constexpr unsigned IDS_COLOR_PURPLE = 694;
+inline constexpr unsigned IDS_COLOR_WHITE = 695;
 // "Yes" chooses the configuration of the fire-simulation edition.
 inline constexpr unsigned IDS_FIRE_EDITION = 19536;
-// The nine names of the fire-input kinds and the nine of the fire-result kinds.
-inline constexpr unsigned IDS_FIRE_INPUT_KIND_FIRST = 19537;
-inline constexpr unsigned IDS_FIRE_RESULT_KIND_FIRST = 19546;
+// The nine names of the fire-input kinds and the nine of the fire-result kinds, in the order
+// the result bar lists them.
+inline constexpr unsigned IDS_FIRE_INPUT_NONE = 19537;
+inline constexpr unsigned IDS_FIRE_INPUT_AIRWAY = 19538;
+inline constexpr unsigned IDS_FIRE_INPUT_RESISTANCE = 19539;
+inline constexpr unsigned IDS_FIRE_INPUT_AIRFLOW = 19540;
+inline constexpr unsigned IDS_FIRE_INPUT_HEADLOSS = 19541;
+inline constexpr unsigned IDS_FIRE_INPUT_ROCK_TEMPERATURE = 19542;
+inline constexpr unsigned IDS_FIRE_INPUT_METHANE = 19543;
+inline constexpr unsigned IDS_FIRE_INPUT_CONDUCTIVITY = 19544;
+inline constexpr unsigned IDS_FIRE_INPUT_DIFFUSIVITY = 19545;
+inline constexpr unsigned IDS_FIRE_RESULT_NONE = 19546;
+inline constexpr unsigned IDS_FIRE_RESULT_AIRWAY = 19547;
+inline constexpr unsigned IDS_FIRE_RESULT_DELTA_Q = 19548;
+inline constexpr unsigned IDS_FIRE_RESULT_AIRFLOW = 19549;
+inline constexpr unsigned IDS_FIRE_RESULT_AVG_TEMPERATURE = 19550;
+inline constexpr unsigned IDS_FIRE_RESULT_TEMPERATURE_AT_END = 19551;
+inline constexpr unsigned IDS_FIRE_RESULT_FUMES = 19552;
+inline constexpr unsigned IDS_FIRE_RESULT_METHANE = 19553;
+inline constexpr unsigned IDS_FIRE_RESULT_HEADLOSS = 19554;
 inline constexpr unsigned FIRE_KIND_COUNT = 9;
+inline constexpr unsigned kFireInputKindNames[FIRE_KIND_COUNT] = {
+    IDS_FIRE_INPUT_NONE,    IDS_FIRE_INPUT_AIRWAY,       IDS_FIRE_INPUT_RESISTANCE,
+    IDS_FIRE_INPUT_AIRFLOW, IDS_FIRE_INPUT_HEADLOSS,     IDS_FIRE_INPUT_ROCK_TEMPERATURE,
+    IDS_FIRE_INPUT_METHANE, IDS_FIRE_INPUT_CONDUCTIVITY, IDS_FIRE_INPUT_DIFFUSIVITY};
+inline constexpr unsigned kFireResultKindNames[FIRE_KIND_COUNT] = {
+    IDS_FIRE_RESULT_NONE,    IDS_FIRE_RESULT_AIRWAY,          IDS_FIRE_RESULT_DELTA_Q,
+    IDS_FIRE_RESULT_AIRFLOW, IDS_FIRE_RESULT_AVG_TEMPERATURE, IDS_FIRE_RESULT_TEMPERATURE_AT_END,
+    IDS_FIRE_RESULT_FUMES,   IDS_FIRE_RESULT_METHANE,         IDS_FIRE_RESULT_HEADLOSS};
 // The first status-bar pane's text while nothing else is shown.
 inline constexpr unsigned IDS_IDLE_MESSAGE = 57345;
 

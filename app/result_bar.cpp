@@ -106,10 +106,10 @@ void CResultBar::SetResultMode(int mode) {
     const int previous = kinds->GetSelection();
     kinds->Clear();
     const bool results = mode == 1 || (mode == 2 && traits_.finalModeListsResults);
-    const unsigned first = results ? IDS_FIRE_RESULT_KIND_FIRST : IDS_FIRE_INPUT_KIND_FIRST;
+    const unsigned* names = results ? kFireResultKindNames : kFireInputKindNames;
     std::string text;
     for (unsigned i = 0; i < FIRE_KIND_COUNT; ++i) {
-      const std::string loaded = LoadResString(first + i);
+      const std::string loaded = LoadResString(names[i]);
       if (!loaded.empty()) text = loaded;  // a missing string repeats the one before
       kinds->Append(wxString::FromUTF8(text));
     }

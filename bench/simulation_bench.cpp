@@ -14,6 +14,7 @@
 #include "document/galvwin_doc.h"
 #include "document/schema/fan_curve_point_table.h"
 #include "platform/dao/dao.h"
+#include "platform/text/number_helpers.h"
 #include "platform/text/number_text.h"
 
 namespace galv {
@@ -21,8 +22,12 @@ namespace {
 
 std::string Number(double value) { return FormatRoundTrip(value); }
 
+// A resistance as the program stores it: to five places.
+double Stored(double resistance) { return RoundToPlaces(resistance, 5); }
+
 // The mine as a model file, made as File New and Save make one: junctions, branches given their
-// resistance, fans with their curve tables, fixed quantities; metric.
+// resistance (as stored, so that a run's recalculation finds it standing), fans with their curve
+// tables, fixed quantities; metric.
 void StoreMine(const SolverRecords& mine, const std::filesystem::path& path) {
   CGalvwinDoc doc;
   if (!doc.OnNewDocument()) return;
@@ -43,7 +48,8 @@ void StoreMine(const SolverRecords& mine, const std::filesystem::path& path) {
         "Resistance], [Auto Area], Area, Flag, Description) VALUES (" +
         FormatInt(branch.m_nBranchID) + ", " + FormatInt(branch.m_nBranchID) + ", " +
         FormatInt(branch.m_nFrom) + ", " + FormatInt(branch.m_nTo) + ", 0, " +
-        Number(branch.m_dCalculatedResistance) + ", " + Number(branch.m_dCalculatedResistance) +
+        Number(Stored(branch.m_dCalculatedResistance)) + ", " +
+        Number(Stored(branch.m_dCalculatedResistance)) +
         ", 0, 12.5, " + FormatInt(flag) + ", 'Airway " + FormatInt(branch.m_nBranchID) + "')");
     if (branch.m_nType == BRANCH_TYPE_FIXED_QUANTITY)
       db.Execute("INSERT INTO FixedQData (BranchID, Row, [From], [To], [Fixed Quantity]) VALUES (" +

@@ -32,17 +32,24 @@ int CGalvwinDoc::WriteBranchResults() {
   const int units = m_nSolverUnits;
   const CostBasis basis = CostBasisOf(GetModelInfoSet(), units);
   const double density = GetAvgAirDensity();
-  CFixedQDataSet* fixedQ = GetFixedQDataSet();
+  std::vector<CBranch*> solved;  // the atmosphere's branches have no results
+  solved.reserve(m_solver.branches.size());
   for (CBranch& branch : m_solver.branches) {
-    if (branch.m_nBranchID == -1) continue;  // the atmosphere's branches have no results
+    if (branch.m_nBranchID == -1) continue;
     branch.m_dAirPowerLoss = BranchAirPowerLoss(units, branch.m_dQuantity, branch.m_dPressureDrop);
     branch.m_dOperatingCost =
         BranchOperatingCost(basis, branch.m_dQuantity, branch.m_dPressureDrop);
     branch.m_dVelocity = BranchVelocity(units, branch.m_dQuantity, branch.m_dArea,
                                         branch.m_dParallelFactor, branch.m_byAutoArea != 0);
-    results->AddResult(&branch);
+    solved.push_back(&branch);
+  }
+  results->AddResults(std::vector<const CBranch*>(solved.begin(), solved.end()));
 
-    if (fixedQ == nullptr || branch.m_nType != BRANCH_TYPE_FIXED_QUANTITY ||
+  CFixedQDataSet* fixedQ = GetFixedQDataSet();
+  if (fixedQ == nullptr) return 1;
+  for (CBranch* solvedBranch : solved) {
+    CBranch& branch = *solvedBranch;
+    if (branch.m_nType != BRANCH_TYPE_FIXED_QUANTITY ||
         (branch.m_nFlag & BRANCH_FLAG_FIXED_QUANTITY) == 0)
       continue;
     const auto row = m_fixedQByBranch.find(branch.m_nBranchID);
@@ -52,7 +59,8 @@ int CGalvwinDoc::WriteBranchResults() {
       orificeArea =
           RegulatorOrificeArea(units, branch.m_dQuantity, branch.m_dRegulatorOrBooster, density);
     } else {
-      // The fixed quantity's row carries the cost of its booster.
+      // The fixed quantity's row carries the cost of its booster (the result row has the
+      // branch's own).
       branch.m_dOperatingCost =
           BoosterOperatingCost(basis, branch.m_dQuantity, branch.m_dRegulatorOrBooster);
     }
@@ -66,8 +74,11 @@ int CGalvwinDoc::StoreContaminantResults() {
   if (contaminants == nullptr) return 1;
   // A branch left out of the run (an end not drawn yet) keeps its row and the rate typed into it.
   contaminants->DeleteAllExcept(m_leftOutBranchIds);
+  std::vector<const CBranch*> rows;
+  rows.reserve(m_solver.branches.size());
   for (const CBranch& branch : m_solver.branches)
-    if (branch.m_nBranchID != -1) contaminants->AddContaminant(&branch);
+    if (branch.m_nBranchID != -1) rows.push_back(&branch);
+  contaminants->AddContaminants(rows);
   return 1;
 }
 

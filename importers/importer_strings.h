@@ -25,7 +25,16 @@ inline constexpr unsigned IDS_TEXT_NOTE_END_OF_FILE = 39409;
 inline constexpr unsigned IDS_TEXT_NOTE_POINT_COUNT = 39410;
 inline constexpr unsigned IDS_TEXT_NOTE_JUNCTION_GROUP = 39411;
 
-// The sections of a text model as the summary names them, in TextSection order.
-inline constexpr unsigned IDS_TEXT_SECTION_FIRST = 39420;  // 39420 .. 39429
+// The sections of a text model as the summary names them.
+inline constexpr unsigned IDS_TEXT_SECTION_HEADER = 39420;
+inline constexpr unsigned IDS_TEXT_SECTION_JUNCTIONS = 39421;
+inline constexpr unsigned IDS_TEXT_SECTION_BRANCHES = 39422;
+inline constexpr unsigned IDS_TEXT_SECTION_FANS = 39423;
+inline constexpr unsigned IDS_TEXT_SECTION_GROUPS = 39424;
+inline constexpr unsigned IDS_TEXT_SECTION_LABELS = 39425;
+inline constexpr unsigned IDS_TEXT_SECTION_LABEL_DEFAULT = 39426;
+inline constexpr unsigned IDS_TEXT_SECTION_DXF_SETTINGS = 39427;
+inline constexpr unsigned IDS_TEXT_SECTION_GRID_SETTINGS = 39428;
+inline constexpr unsigned IDS_TEXT_SECTION_DISPLAY = 39429;
 
 }  // namespace galv

@@ -52,13 +52,19 @@ TextImportMessage TextRefusalMessage(const TextModelReadResult& result, bool sit
   return {};
 }
 
+// The name of each section, in TextSection order.
+constexpr unsigned kSectionNames[kTextSectionCount] = {
+    IDS_TEXT_SECTION_HEADER,        IDS_TEXT_SECTION_JUNCTIONS,    IDS_TEXT_SECTION_BRANCHES,
+    IDS_TEXT_SECTION_FANS,          IDS_TEXT_SECTION_GROUPS,       IDS_TEXT_SECTION_LABELS,
+    IDS_TEXT_SECTION_LABEL_DEFAULT, IDS_TEXT_SECTION_DXF_SETTINGS, IDS_TEXT_SECTION_GRID_SETTINGS,
+    IDS_TEXT_SECTION_DISPLAY};
+
 std::string TextImportSummaryMessage(const TextImportSummary& summary) {
   if (summary.IsEmpty()) return std::string();
   std::string text = LoadResString(IDS_TEXT_NOTES_HEADING);
   for (std::size_t s = 0; s < kTextSectionCount; ++s) {
     const auto section = static_cast<TextSection>(s);
-    const std::string sectionName =
-        LoadResString(IDS_TEXT_SECTION_FIRST + static_cast<unsigned>(s));
+    const std::string sectionName = LoadResString(kSectionNames[s]);
     for (const NoteText& note : kNoteTexts) {
       const TextNoteCount& count = summary.Get(section, note.note);
       if (count.count == 0) continue;

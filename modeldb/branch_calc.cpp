@@ -1,12 +1,27 @@
 // The branch table: resistance, airway geometry, rib height and shock resistance of the current
 // record.
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
 #include "modeldb/airway_geometry.h"
 #include "modeldb/branch_column_sets.h"
 #include "modeldb/branch_input_data_set.h"
 #include "modeldb/branch_resistance.h"
+#include "modeldb/column_names.h"
 #include "modeldb/field_text.h"
 
 namespace galv {
+
+namespace {
+
+// Whether Update would count a double as unchanged: the same number with the same sign, or NaN
+// for NaN.
+bool SameStoredValue(double a, double b) {
+  return a == b ? std::signbit(a) == std::signbit(b) : (std::isnan(a) && std::isnan(b));
+}
+
+}  // namespace
 
 std::optional<double> CBranchInputDataSet::ProfileRibHeight() const {
   if (m_nAirwayProfile != AIRWAY_PROFILE_ARCHED || m_byAutoRibHeight == 0) return m_dRibHeight;
@@ -82,7 +97,27 @@ bool CBranchInputDataSet::RecomputeAfter(const std::vector<std::string_view>& ch
 int CBranchInputDataSet::RecalcAllResistances(int units) {
   if (IsEmptySet()) return 1;
   if (!Rescan()) return 0;
-  ForEachRecord([&] {
+  // Only the columns the resistance follows from and those it sets are read; a record whose
+  // values come out as stored is not written.
+  static const std::vector<std::string_view> kRead = [] {
+    std::vector<std::string_view> read(branch_columns::kResistanceInputs.begin(),
+                                       branch_columns::kResistanceInputs.end());
+    read.insert(read.end(), branch_columns::kGeometryInputs.begin(),
+                branch_columns::kGeometryInputs.end());
+    read.push_back(column::kCalculatedResistance);
+    return read;
+  }();
+  ForEachRecordReading(kRead, [&] {
+    // Worked out on the members first: a record that comes out as stored needs no edit.
+    const double stored[] = {m_dRibHeight, m_dArea, m_dPerimeter, m_dCalculatedResistance};
+    CalcResistance(units);
+    const double worked[] = {m_dRibHeight, m_dArea, m_dPerimeter, m_dCalculatedResistance};
+    if (std::equal(std::begin(stored), std::end(stored), std::begin(worked), SameStoredValue))
+      return;
+    m_dRibHeight = stored[0];
+    m_dArea = stored[1];
+    m_dPerimeter = stored[2];
+    m_dCalculatedResistance = stored[3];
     Edit();
     CalcResistance(units);
     Update();

@@ -4,21 +4,25 @@
 #include <array>
 #include <string_view>
 
+#include "modeldb/column_names.h"
+
 namespace galv::branch_columns {
 
 // The resistance follows from these.
 inline constexpr std::array<std::string_view, 15> kResistanceInputs = {
-    "Type",          "Resistance",      "Quantity",         "Pressure Drop",
-    "KFactor",       "RPerL",           "Length",           "Equivelent Length",
-    "Area",          "Perimeter",       "Parallel Factor",  "Shock Resistance",
-    "Shock Loss Factor", "Shock Resistance Entry", "Auto Length"};
+    column::kType, column::kResistance, column::kQuantity, column::kPressureDrop, column::kKFactor,
+    column::kRPerL, column::kLength, column::kEquivalentLength, column::kArea, column::kPerimeter,
+    column::kParallelFactor, column::kShockResistance, column::kShockLossFactor,
+    column::kShockResistanceEntry, column::kAutoLength};
 // The cross-section follows from these (and through it the resistance).
 inline constexpr std::array<std::string_view, 9> kGeometryInputs = {
-    "Airway Profile", "Diameter", "Invert Height", "Width", "Height",
-    "Rib Height",     "Arch Factor", "Auto Area",   "Auto Rib Height"};
+    column::kAirwayProfile, column::kDiameter, column::kInvertHeight, column::kWidth,
+    column::kHeight, column::kRibHeight, column::kArchFactor, column::kAutoArea,
+    column::kAutoRibHeight};
 // An arched profile's rib height follows from these.
 inline constexpr std::array<std::string_view, 5> kRibHeightInputs = {
-    "Airway Profile", "Width", "Height", "Arch Factor", "Auto Rib Height"};
+    column::kAirwayProfile, column::kWidth, column::kHeight, column::kArchFactor,
+    column::kAutoRibHeight};
 
 template <size_t N>
 bool IsOneOf(std::string_view name, const std::array<std::string_view, N>& names) {

@@ -4,6 +4,7 @@
 #include "modeldb/branch_column_units.h"
 #include "modeldb/branch_criteria.h"
 #include "modeldb/branch_strings.h"
+#include "modeldb/column_names.h"
 #include "modeldb/field_text.h"
 #include "modeldb/modeldb_strings.h"
 #include "modeldb/new_field_flags.h"
@@ -18,75 +19,76 @@ CBranchInputDataSet::CBranchInputDataSet(CDaoDatabase* pDatabase)
       m_surfaceStateChoices(
           ChoiceList::FromResources({IDS_SURFACE_NONE, IDS_SURFACE_FROM_END, IDS_SURFACE_TO_END})),
       m_symbolChoices(ChoiceList::FromResources(
-          {IDS_SYMBOL_NONE, IDS_SYMBOL_FIRST, IDS_SYMBOL_FIRST + 1, IDS_SYMBOL_FIRST + 2,
-           IDS_SYMBOL_FIRST + 3, IDS_SYMBOL_FIRST + 4, IDS_SYMBOL_FIRST + 5})),
+          {IDS_SYMBOL_NONE, IDS_SYMBOL_DOOR, IDS_SYMBOL_REGULATOR, IDS_SYMBOL_STOPPING,
+           IDS_SYMBOL_OVERCAST, IDS_SYMBOL_SEAL, IDS_SYMBOL_CURTAIN})),
       m_yesNoChoices(ChoiceList::FromResources({IDS_CHOICE_NO, IDS_CHOICE_YES})),
       m_profileChoices(ChoiceList::FromResources(
           {IDS_PROFILE_RECTANGULAR, IDS_PROFILE_CIRCULAR, IDS_PROFILE_ARCHED})) {
   // The first schema's 33 columns.
-  Column("From", m_nFrom).Flags(kColumnReportsOld);
-  Column("To", m_nTo).Flags(kColumnReportsOld);
-  Column("Flag", m_nFlag).Flags(kColumnReadOnly).Grid("FQi");
-  Column("Type", m_byType).Choices(m_typeChoices);
-  Column("Resistance", m_dResistance);
-  Column("Pressure Drop", m_dPressureDrop);
-  Column("Quantity", m_dQuantity);
-  Column("KFactor", m_dKFactor);
-  Column("RPerL", m_dRPerL);
-  Column("Length", m_dLength);
-  Column("Equivelent Length", m_dEquivelentLength);
-  Column("Area", m_dArea);
-  Column("Perimeter", m_dPerimeter);
-  Column("Parallel Factor", m_dParallelFactor);
-  Column("Calculated Resistance", m_dCalculatedResistance).Flags(kColumnReadOnly);
-  Column("Auto Length", m_byAutoLength).Choices(m_onOffChoices);
-  Column("Area Entry", m_byAreaEntry)
+  Column(column::kFrom, m_nFrom).Flags(kColumnReportsOld);
+  Column(column::kTo, m_nTo).Flags(kColumnReportsOld);
+  Column(column::kFlag, m_nFlag).Flags(kColumnReadOnly).Grid("FQi");
+  Column(column::kType, m_byType).Choices(m_typeChoices);
+  Column(column::kResistance, m_dResistance);
+  Column(column::kPressureDrop, m_dPressureDrop);
+  Column(column::kQuantity, m_dQuantity);
+  Column(column::kKFactor, m_dKFactor);
+  Column(column::kRPerL, m_dRPerL);
+  Column(column::kLength, m_dLength);
+  Column(column::kEquivalentLength, m_dEquivelentLength);
+  Column(column::kArea, m_dArea);
+  Column(column::kPerimeter, m_dPerimeter);
+  Column(column::kParallelFactor, m_dParallelFactor);
+  Column(column::kCalculatedResistance, m_dCalculatedResistance).Flags(kColumnReadOnly);
+  Column(column::kAutoLength, m_byAutoLength).Choices(m_onOffChoices);
+  Column(column::kAreaEntry, m_byAreaEntry)
       .Choices(m_onOffChoices)
       .Upgrade(NEWFIELDS_AREA_ENTRY, std::int64_t{1});
-  Column("Shock Resistance", m_dShockResistance).Upgrade(NEWFIELDS_SHOCK, 0.0);
-  Column("Shock Loss Factor", m_dShockLossFactor).Upgrade(NEWFIELDS_SHOCK, 0.0);
-  Column("Shock Resistance Entry", m_byShockResistanceEntry)
+  Column(column::kShockResistance, m_dShockResistance).Upgrade(NEWFIELDS_SHOCK, 0.0);
+  Column(column::kShockLossFactor, m_dShockLossFactor).Upgrade(NEWFIELDS_SHOCK, 0.0);
+  Column(column::kShockResistanceEntry, m_byShockResistanceEntry)
       .Choices(m_onOffChoices)
       .Upgrade(NEWFIELDS_SHOCK, std::int64_t{1});
   // A CodeID, shown by the code's name (not a position in a list).
-  Column("Branch Code", m_byBranchCode);
-  Column("Surface State", m_bySurfaceState).Choices(m_surfaceStateChoices);
-  Column("Symbol", m_bySymbol).Choices(m_symbolChoices);
-  Column("Description", m_strDescription);
-  Column("Conductivity", m_dConductivity).Upgrade(NEWFIELDS_HEAT_GAS, 3.0);
-  Column("Diffusivity", m_dDiffusivity).Upgrade(NEWFIELDS_HEAT_GAS, 0.1);
-  Column("Avg Rock Temperature", m_dAvgRockTemperature).Upgrade(NEWFIELDS_HEAT_GAS, 60.0);
-  Column("CH4 Emission Per Unit Area", m_dCH4EmissionPerUnitArea).Upgrade(NEWFIELDS_HEAT_GAS, 0.0);
-  Column("CH4 Emission Rate", m_dCH4EmissionRate).Upgrade(NEWFIELDS_HEAT_GAS, 0.0);
-  Column("BranchID", m_nBranchID).Flags(kColumnKey).Grid("Branch ID");
-  Column("Row", m_nRow).Flags(kColumnRow | kColumnReadOnly);
-  Column("GroupID", m_nGroupID).Upgrade(NEWFIELDS_GROUP, std::int64_t{-1});
-  Column("Display Parameter", m_byDisplayParameter)
+  Column(column::kBranchCode, m_byBranchCode);
+  Column(column::kSurfaceState, m_bySurfaceState).Choices(m_surfaceStateChoices);
+  Column(column::kSymbol, m_bySymbol).Choices(m_symbolChoices);
+  Column(column::kDescription, m_strDescription);
+  Column(column::kConductivity, m_dConductivity).Upgrade(NEWFIELDS_HEAT_GAS, 3.0);
+  Column(column::kDiffusivity, m_dDiffusivity).Upgrade(NEWFIELDS_HEAT_GAS, 0.1);
+  Column(column::kAvgRockTemperature, m_dAvgRockTemperature).Upgrade(NEWFIELDS_HEAT_GAS, 60.0);
+  Column(column::kCH4EmissionPerUnitArea, m_dCH4EmissionPerUnitArea)
+      .Upgrade(NEWFIELDS_HEAT_GAS, 0.0);
+  Column(column::kCH4EmissionRate, m_dCH4EmissionRate).Upgrade(NEWFIELDS_HEAT_GAS, 0.0);
+  Column(column::kBranchID, m_nBranchID).Flags(kColumnKey).Grid("Branch ID");
+  Column(column::kRow, m_nRow).Flags(kColumnRow | kColumnReadOnly);
+  Column(column::kGroupID, m_nGroupID).Upgrade(NEWFIELDS_GROUP, std::int64_t{-1});
+  Column(column::kDisplayParameter, m_byDisplayParameter)
       .Choices(m_yesNoChoices)
       .Upgrade(NEWFIELDS_DISPLAY_PARAMETER, std::int64_t{1});
   // The 15 columns of later schemas.
-  Column("Airway Profile", m_nAirwayProfile)
+  Column(column::kAirwayProfile, m_nAirwayProfile)
       .Choices(m_profileChoices)
       .Upgrade(NEWFIELDS_PROFILE, std::int64_t{0});
-  Column("Diameter", m_dDiameter).Upgrade(NEWFIELDS_PROFILE, 0.0);
-  Column("Invert Height", m_dInvertHeight).Upgrade(NEWFIELDS_PROFILE, 0.0);
-  Column("Width", m_dWidth).Upgrade(NEWFIELDS_PROFILE, 0.0);
-  Column("Height", m_dHeight).Upgrade(NEWFIELDS_PROFILE, 0.0);
-  Column("Rib Height", m_dRibHeight).Upgrade(NEWFIELDS_PROFILE, 0.0);
-  Column("Arch Factor", m_dArchFactor).Upgrade(NEWFIELDS_PROFILE, 93.0);
-  Column("Auto Rib Height", m_byAutoRibHeight)
+  Column(column::kDiameter, m_dDiameter).Upgrade(NEWFIELDS_PROFILE, 0.0);
+  Column(column::kInvertHeight, m_dInvertHeight).Upgrade(NEWFIELDS_PROFILE, 0.0);
+  Column(column::kWidth, m_dWidth).Upgrade(NEWFIELDS_PROFILE, 0.0);
+  Column(column::kHeight, m_dHeight).Upgrade(NEWFIELDS_PROFILE, 0.0);
+  Column(column::kRibHeight, m_dRibHeight).Upgrade(NEWFIELDS_PROFILE, 0.0);
+  Column(column::kArchFactor, m_dArchFactor).Upgrade(NEWFIELDS_PROFILE, 93.0);
+  Column(column::kAutoRibHeight, m_byAutoRibHeight)
       .Choices(m_onOffChoices)
       .Upgrade(NEWFIELDS_PROFILE, std::int64_t{1});
-  Column("Note 1", m_strNote1).Upgrade(NEWFIELDS_PROFILE, std::string());
-  Column("Note 2", m_strNote2).Upgrade(NEWFIELDS_PROFILE, std::string());
-  Column("Note 3", m_strNote3).Upgrade(NEWFIELDS_PROFILE, std::string());
-  Column("Note 4", m_strNote4).Upgrade(NEWFIELDS_PROFILE, std::string());
+  Column(column::kNote1, m_strNote1).Upgrade(NEWFIELDS_PROFILE, std::string());
+  Column(column::kNote2, m_strNote2).Upgrade(NEWFIELDS_PROFILE, std::string());
+  Column(column::kNote3, m_strNote3).Upgrade(NEWFIELDS_PROFILE, std::string());
+  Column(column::kNote4, m_strNote4).Upgrade(NEWFIELDS_PROFILE, std::string());
   // Its upgrade value depends on the row (ApplyNewFieldDefaults).
-  Column("Auto Area", m_byAutoArea).Choices(m_onOffChoices);
-  Column("Excluded", m_byExcluded)
+  Column(column::kAutoArea, m_byAutoArea).Choices(m_onOffChoices);
+  Column(column::kExcluded, m_byExcluded)
       .Choices(m_yesNoChoices)
       .Upgrade(NEWFIELDS_PROFILE, std::int64_t{0});
-  Column("In Atmosphere", m_byInAtmosphere)
+  Column(column::kInAtmosphere, m_byInAtmosphere)
       .Choices(m_yesNoChoices)
       .Upgrade(NEWFIELDS_PROFILE, std::int64_t{0});
   // The units and limits of the converted columns.
@@ -310,7 +312,7 @@ int CBranchInputDataSet::SetChoiceLists(GroupJunctionLists lists) {
 int CBranchInputDataSet::AssignMissingGroups() {
   if (!groups_.HasGroups() || IsEmptySet() || !Rescan()) return 0;
   int assigned = 0;
-  ForEachRecord([&] {
+  ForEachRecordReading({column::kGroupID, column::kFrom}, [&] {
     if (m_nGroupID >= 0) return;
     Edit();
     std::int32_t group = groups_.JunctionGroupID(m_nFrom);

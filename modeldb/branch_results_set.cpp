@@ -2,6 +2,7 @@
 
 #include "modeldb/fan_result_strings.h"
 #include "modeldb/branch_strings.h"
+#include "modeldb/column_names.h"
 #include "modeldb/modeldb_strings.h"
 #include "modeldb/table_rows.h"
 #include "platform/resources/resource_strings.h"
@@ -18,18 +19,18 @@ constexpr std::int32_t kFlagWN = 0x40;
 
 CBranchResultsSet::CBranchResultsSet(CDaoDatabase* pDatabase)
     : CModelRecordset(pDatabase, "BranchResults", "[BranchID]") {
-  Column("From", m_nFrom);
-  Column("To", m_nTo);
-  Column("Flag", m_nFlag);
-  Column("Total Resistance", m_dTotalResistance);
-  Column("Quantity", m_dQuantity);
-  Column("Velocity", m_dVelocity).Upgrade(kUpgradeVelocity, 0.0);
-  Column("Pressure Drop", m_dPressureDrop);
-  Column("Air Power Loss", m_dAirPowerLoss);
-  Column("Operating Cost", m_dOperatingCost);
-  Column("Description", m_strDescription);
-  Column("BranchID", m_nBranchID).Flags(kColumnKey).Grid("Branch ID");
-  Column("Row", m_nRow).Flags(kColumnRow);
+  Column(column::kFrom, m_nFrom);
+  Column(column::kTo, m_nTo);
+  Column(column::kFlag, m_nFlag);
+  Column(column::kTotalResistance, m_dTotalResistance);
+  Column(column::kQuantity, m_dQuantity);
+  Column(column::kVelocity, m_dVelocity).Upgrade(kUpgradeVelocity, 0.0);
+  Column(column::kPressureDrop, m_dPressureDrop);
+  Column(column::kAirPowerLoss, m_dAirPowerLoss);
+  Column(column::kOperatingCost, m_dOperatingCost);
+  Column(column::kDescription, m_strDescription);
+  Column(column::kBranchID, m_nBranchID).Flags(kColumnKey).Grid("Branch ID");
+  Column(column::kRow, m_nRow).Flags(kColumnRow);
   // Results are shown, never edited.
   for (const ModelColumn& column : Columns()) MutableColumn(column.Name())->Flags(kColumnReadOnly);
 }
@@ -84,29 +85,35 @@ bool CBranchResultsSet::FillCell(std::string_view column, CellValue& cell) {
 bool CBranchResultsSet::DeleteAll() { return DeleteAllRecords(*this); }
 
 std::int32_t CBranchResultsSet::AddResult(const CBranch* branch) {
-  return AddRecord([&] {
-    if (branch == nullptr) return;
-    m_nBranchID = branch->m_nBranchID;
-    m_nFrom = branch->m_nFrom;
-    m_nTo = branch->m_nTo;
-    m_dQuantity = branch->m_dQuantity;
-    m_dVelocity = branch->m_dVelocity;
-    m_dPressureDrop = branch->m_dPressureDrop;
-    m_dAirPowerLoss = branch->m_dAirPowerLoss;
-    m_dOperatingCost = branch->m_dOperatingCost;
-    m_strDescription = branch->m_strDescription;
-    m_nFlag = branch->m_nFlag;
-    m_nRow = branch->m_nRow;
-    m_dTotalResistance = branch->m_dCalculatedResistance;
-    if (branch->m_nType == BRANCH_TYPE_FIXED_QUANTITY) {
-      if (branch->m_nBooster != 0) {
-        m_nFlag |= BRANCH_FLAG_BOOSTER_RESULT;
-      } else {
-        m_nFlag |= BRANCH_FLAG_REGULATOR_RESULT;
-        m_dTotalResistance += branch->m_dRegulatorOrBooster;
-      }
+  return AddRecord([&] { AssignResult(branch); });
+}
+
+void CBranchResultsSet::AddResults(std::span<const CBranch* const> branches) {
+  AddRecords(branches.size(), [&](std::size_t i) { AssignResult(branches[i]); });
+}
+
+void CBranchResultsSet::AssignResult(const CBranch* branch) {
+  if (branch == nullptr) return;
+  m_nBranchID = branch->m_nBranchID;
+  m_nFrom = branch->m_nFrom;
+  m_nTo = branch->m_nTo;
+  m_dQuantity = branch->m_dQuantity;
+  m_dVelocity = branch->m_dVelocity;
+  m_dPressureDrop = branch->m_dPressureDrop;
+  m_dAirPowerLoss = branch->m_dAirPowerLoss;
+  m_dOperatingCost = branch->m_dOperatingCost;
+  m_strDescription = branch->m_strDescription;
+  m_nFlag = branch->m_nFlag;
+  m_nRow = branch->m_nRow;
+  m_dTotalResistance = branch->m_dCalculatedResistance;
+  if (branch->m_nType == BRANCH_TYPE_FIXED_QUANTITY) {
+    if (branch->m_nBooster != 0) {
+      m_nFlag |= BRANCH_FLAG_BOOSTER_RESULT;
+    } else {
+      m_nFlag |= BRANCH_FLAG_REGULATOR_RESULT;
+      m_dTotalResistance += branch->m_dRegulatorOrBooster;
     }
-  });
+  }
 }
 
 bool CBranchResultsSet::LoadResults(const std::unordered_map<std::int32_t, CBranch*>& branches) {
@@ -126,7 +133,8 @@ bool CBranchResultsSet::LoadResults(const std::unordered_map<std::int32_t, CBran
 }
 
 bool CBranchResultsSet::LoadQuantities(std::unordered_map<std::int32_t, double>& quantities) {
-  ForEachRecord([&] { quantities.emplace(m_nBranchID, m_dQuantity); });
+  ForEachRecordReading({column::kBranchID, column::kQuantity},
+                       [&] { quantities.emplace(m_nBranchID, m_dQuantity); });
   return true;
 }
 

@@ -3,6 +3,7 @@
 // run with its ends, description and row as they were then, its computed results and the result
 // flags. The simulation empties and rewrites the table; everything else reads it.
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -39,6 +40,8 @@ class CBranchResultsSet : public CModelRecordset {
   // fixed-quantity branch gets the booster (8) or regulator (16) result bit; a regulated one's
   // total resistance includes the regulator's.
   std::int32_t AddResult(const CBranch* branch);
+  // The rows of many branches at once, in their order (no row is made current).
+  void AddResults(std::span<const CBranch* const> branches);
   // For every branch of the map that has a row: quantity, pressure drop, air power loss,
   // operating cost and velocity from the row, and the row's [Flag] OR-ed into its flag. True.
   bool LoadResults(const std::unordered_map<std::int32_t, CBranch*>& branches);
@@ -64,6 +67,10 @@ class CBranchResultsSet : public CModelRecordset {
 
  protected:
   bool FillCell(std::string_view column, CellValue& cell) override;
+
+ private:
+  // The columns of a solved branch's row into the members of a new record.
+  void AssignResult(const CBranch* branch);
 };
 
 }  // namespace galv

@@ -13,7 +13,12 @@ inline constexpr unsigned IDS_SURFACE_TO_END = 712;
 
 // [Symbol]: none, then six drawing symbols.
 inline constexpr unsigned IDS_SYMBOL_NONE = IDS_NONE;
-inline constexpr unsigned IDS_SYMBOL_FIRST = 730;  // 730 .. 735
+inline constexpr unsigned IDS_SYMBOL_DOOR = 730;
+inline constexpr unsigned IDS_SYMBOL_REGULATOR = 731;
+inline constexpr unsigned IDS_SYMBOL_STOPPING = 732;
+inline constexpr unsigned IDS_SYMBOL_OVERCAST = 733;
+inline constexpr unsigned IDS_SYMBOL_SEAL = 734;
+inline constexpr unsigned IDS_SYMBOL_CURTAIN = 735;
 
 // The FQi column: a fan, a fixed quantity, a fixed quantity with its IR option.
 inline constexpr unsigned IDS_FLAG_FAN = 750;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <unordered_map>
 
+#include "modeldb/column_names.h"
 #include "modeldb/logged_field.h"
 #include "modeldb/branch_strings.h"
 #include "modeldb/modeldb_strings.h"
@@ -17,8 +18,8 @@ namespace galv {
 namespace {
 
 constexpr double kFlowFactor = 0.472;  // kcfm to m³/s
-constexpr std::string_view kRate = "Emission Rate";
-constexpr std::string_view kConcentration = "Emission Concentration";
+constexpr std::string_view kRate = column::kEmissionRate;
+constexpr std::string_view kConcentration = column::kEmissionConcentration;
 
 // A gas flow as a percentage of the branch's air: 100·gas / (gas + |quantity|), 5 places.
 double ConcentrationOf(double gas, double quantity) {
@@ -33,17 +34,20 @@ CContaminantsDataSet::CContaminantsDataSet(CDaoDatabase* pDatabase)
   const UnitRule flow = UnitRule::Factor(kFlowFactor, 6, 6);
   const UnitLimit notNegative{0.0};
   // Only the rate and the concentration are edited, and undone; the rest is the run's.
-  Column("From", m_nFrom).Flags(kColumnNoUndo);
-  Column("To", m_nTo).Flags(kColumnNoUndo);
-  Column("Surface State", m_bySurfaceState).Flags(kColumnNoUndo);
-  Column("Quantity", m_dQuantity).Units(flow).Flags(kColumnNoUndo);
-  Column("Emission Rate", m_dEmissionRate).Units(flow).Limit(notNegative);
-  Column("Emission Concentration", m_dEmissionConcentration);
-  Column("Gas Flow Result", m_dGasFlowResult).Units(flow).Limit(notNegative).Flags(kColumnNoUndo);
-  Column("Gas Concentration", m_dGasConcentration).Flags(kColumnNoUndo);
-  Column("Description", m_strDescription).Flags(kColumnNoUndo);
-  Column("BranchID", m_nBranchID).Flags(kColumnKey).Grid("Branch ID");
-  Column("Row", m_nRow).Flags(kColumnRow | kColumnNoUndo);
+  Column(column::kFrom, m_nFrom).Flags(kColumnNoUndo);
+  Column(column::kTo, m_nTo).Flags(kColumnNoUndo);
+  Column(column::kSurfaceState, m_bySurfaceState).Flags(kColumnNoUndo);
+  Column(column::kQuantity, m_dQuantity).Units(flow).Flags(kColumnNoUndo);
+  Column(column::kEmissionRate, m_dEmissionRate).Units(flow).Limit(notNegative);
+  Column(column::kEmissionConcentration, m_dEmissionConcentration);
+  Column(column::kGasFlowResult, m_dGasFlowResult)
+      .Units(flow)
+      .Limit(notNegative)
+      .Flags(kColumnNoUndo);
+  Column(column::kGasConcentration, m_dGasConcentration).Flags(kColumnNoUndo);
+  Column(column::kDescription, m_strDescription).Flags(kColumnNoUndo);
+  Column(column::kBranchID, m_nBranchID).Flags(kColumnKey).Grid("Branch ID");
+  Column(column::kRow, m_nRow).Flags(kColumnRow | kColumnNoUndo);
   for (const ModelColumn& column : Columns())
     if (column.Name() != kRate && column.Name() != kConcentration)
       MutableColumn(column.Name())->Flags(kColumnReadOnly);
@@ -54,7 +58,7 @@ bool CContaminantsDataSet::LoadEmissionRates(std::vector<CBranch>& branches) {
   byId.reserve(branches.size());
   for (CBranch& branch : branches)
     if (branch.m_nBranchID != -1) byId.emplace(branch.m_nBranchID, &branch);
-  ForEachRecord([&] {
+  ForEachRecordReading({column::kBranchID, kRate}, [&] {
     auto it = byId.find(m_nBranchID);
     if (it != byId.end()) it->second->m_dEmissionRate = m_dEmissionRate;
   });
@@ -76,19 +80,25 @@ int CContaminantsDataSet::DeleteAllExcept(const std::unordered_set<std::int32_t>
 }
 
 std::int32_t CContaminantsDataSet::AddContaminant(const CBranch* branch) {
-  return AddRecord([&] {
-    if (branch == nullptr) return;
-    m_nBranchID = branch->m_nBranchID;
-    m_nRow = branch->m_nRow;
-    m_nFrom = branch->m_nFrom;
-    m_nTo = branch->m_nTo;
-    m_bySurfaceState = branch->m_bySurfaceState;
-    m_dQuantity = branch->m_dQuantity;
-    m_dEmissionRate = branch->m_dEmissionRate;
-    m_strDescription = branch->m_strDescription;
-    const double rate = std::fabs(m_dEmissionRate);
-    if (rate >= kMinimumFlow) m_dEmissionConcentration = ConcentrationOf(rate, m_dQuantity);
-  });
+  return AddRecord([&] { AssignContaminant(branch); });
+}
+
+void CContaminantsDataSet::AddContaminants(std::span<const CBranch* const> branches) {
+  AddRecords(branches.size(), [&](std::size_t i) { AssignContaminant(branches[i]); });
+}
+
+void CContaminantsDataSet::AssignContaminant(const CBranch* branch) {
+  if (branch == nullptr) return;
+  m_nBranchID = branch->m_nBranchID;
+  m_nRow = branch->m_nRow;
+  m_nFrom = branch->m_nFrom;
+  m_nTo = branch->m_nTo;
+  m_bySurfaceState = branch->m_bySurfaceState;
+  m_dQuantity = branch->m_dQuantity;
+  m_dEmissionRate = branch->m_dEmissionRate;
+  m_strDescription = branch->m_strDescription;
+  const double rate = std::fabs(m_dEmissionRate);
+  if (rate >= kMinimumFlow) m_dEmissionConcentration = ConcentrationOf(rate, m_dQuantity);
 }
 
 bool CContaminantsDataSet::LoadContaminants(std::vector<CBranch>& out) {

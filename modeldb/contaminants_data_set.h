@@ -6,6 +6,7 @@
 // user edits rate or concentration (always as a pair, one derived from the other through the
 // branch's quantity) with undo.
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -36,6 +37,8 @@ class CContaminantsDataSet : public CModelRecordset {
   // quantity, emission rate and description, and the concentration of that rate. Answers its
   // [BranchID].
   std::int32_t AddContaminant(const CBranch* branch);
+  // The rows of many branches at once, in their order (no row is made current).
+  void AddContaminants(std::span<const CBranch* const> branches);
 
   // ---- used by the contaminant calculation ---------------------------------------------------
   // Appends one branch record per row (id, ends, surface state, quantity, emission rate and the
@@ -102,6 +105,8 @@ class CContaminantsDataSet : public CModelRecordset {
  private:
   // The gas flow and its concentration into the current record.
   void StoreGasFlow(double flow);
+  // The columns of a branch's row into the members of a new record.
+  void AssignContaminant(const CBranch* branch);
 };
 
 }  // namespace galv

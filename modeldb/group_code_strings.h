@@ -1,6 +1,8 @@
 #pragma once
 // Resource string ids of the group and branch-code tables (texts in
-// resources/strings_groups_codes.cpp; 711 is the branch table's).
+// resources/strings_groups_codes.cpp; the first code's name is the branch table's).
+
+#include "modeldb/branch_strings.h"
 
 namespace galv {
 
@@ -12,7 +14,7 @@ inline constexpr unsigned IDS_GROUP_STATUS_ON = 836;
 inline constexpr unsigned IDS_GROUP_STATUS_OFF = 837;
 
 // The names of a new model's branch codes 1 to 7, in code order (codes 6 and 7 share a name).
-inline constexpr unsigned IDS_CODE_NAME_1 = 711;
+inline constexpr unsigned IDS_CODE_NAME_1 = IDS_SURFACE_FROM_END;
 inline constexpr unsigned IDS_CODE_NAME_2 = 713;
 inline constexpr unsigned IDS_CODE_NAME_3 = 714;
 inline constexpr unsigned IDS_CODE_NAME_4 = 715;

@@ -49,7 +49,4 @@ inline std::uint8_t AxisBit(int axis) {
   }
 }
 
-// Resource strings of the junction table.
-inline constexpr unsigned IDS_JUNCTION_COORD_UNKNOWN = 725;  // the cell of an unknown coordinate
-
 }  // namespace galv

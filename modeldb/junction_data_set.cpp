@@ -2,6 +2,7 @@
 // and deletion.
 #include "modeldb/junction_data_set.h"
 
+#include "modeldb/column_names.h"
 #include "modeldb/field_text.h"
 #include "modeldb/modeldb_strings.h"
 #include "platform/dao/dao_exception.h"
@@ -30,21 +31,21 @@ int AxisOfColumn(std::string_view name) {
 CJunctionDataSet::CJunctionDataSet(CDaoDatabase* pDatabase)
     : CModelRecordset(pDatabase, "JunctionData", "[Junction Number]"),
       m_inAtmosphereChoices(ChoiceList::FromResources({IDS_CHOICE_NO, IDS_CHOICE_YES})) {
-  Column("Junction Number", m_nJunctionNumber).Flags(kColumnKey);
-  Column("X Coord", m_dXCoord);
-  Column("Y Coord", m_dYCoord);
-  Column("Z Coord", m_dZCoord);
-  Column("GroupID", m_nGroupID);
-  Column("Branches Attached", m_nBranchesAttached);
-  Column("Relative Pressure", m_dRelativePressure);
-  Column("Junction Flag", m_byJunctionFlag);
-  Column("Temperature", m_dTemperature).Upgrade(kUpgradeFireColumns, 0.0);
-  Column("Methane", m_dMethane).Upgrade(kUpgradeFireColumns, 0.0);
-  Column("In Atmosphere", m_bInAtmosphere)
+  Column(column::kJunctionNumber, m_nJunctionNumber).Flags(kColumnKey);
+  Column(column::kXCoord, m_dXCoord);
+  Column(column::kYCoord, m_dYCoord);
+  Column(column::kZCoord, m_dZCoord);
+  Column(column::kGroupID, m_nGroupID);
+  Column(column::kBranchesAttached, m_nBranchesAttached);
+  Column(column::kRelativePressure, m_dRelativePressure);
+  Column(column::kJunctionFlag, m_byJunctionFlag);
+  Column(column::kTemperature, m_dTemperature).Upgrade(kUpgradeFireColumns, 0.0);
+  Column(column::kMethane, m_dMethane).Upgrade(kUpgradeFireColumns, 0.0);
+  Column(column::kInAtmosphere, m_bInAtmosphere)
       .Choices(m_inAtmosphereChoices)
       .Upgrade(kUpgradeFireColumns, std::int64_t{0});
-  Column("Visible", m_bVisible);
-  Column("Row", m_nRow).Flags(kColumnRow | kColumnReadOnly);
+  Column(column::kVisible, m_bVisible);
+  Column(column::kRow, m_nRow).Flags(kColumnRow | kColumnReadOnly);
 }
 
 // ---- the map of numbers in use ---------------------------------------------------------------
@@ -57,7 +58,8 @@ void CJunctionDataSet::RefreshNumbers() {
   }
   if (!numbersStale_ && numberedGeneration_ == GetKeysetGeneration()) return;
   numbering_.ClearUsed();
-  ForEachRecord([&] { numbering_.AddUsed(m_nJunctionNumber, GetBookmark()); });
+  ForEachRecordReading({column::kJunctionNumber},
+                       [&] { numbering_.AddUsed(m_nJunctionNumber, GetBookmark()); });
   numberedGeneration_ = GetKeysetGeneration();
   numbersStale_ = false;
 }

@@ -6,6 +6,7 @@
 #include "modeldb/checked_numbers.h"
 #include "modeldb/field_text.h"
 #include "modeldb/junction_data_set.h"
+#include "modeldb/junction_strings.h"
 #include "platform/resources/resource_strings.h"
 #include "platform/text/number_text.h"
 

@@ -3,6 +3,8 @@
 #include <unordered_map>
 
 #include "modeldb/junction_data_set.h"
+
+#include "modeldb/column_names.h"
 #include "platform/text/number_helpers.h"
 
 namespace galv {
@@ -50,12 +52,13 @@ int CJunctionDataSet::ClearRelativePressures() {
 
 int CJunctionDataSet::SetRelativePressures(
     const std::unordered_map<std::int32_t, double>& pressures, double unreached) {
-  EditEach([&] {
+  ForEachRecordReading({column::kJunctionNumber, column::kRelativePressure}, [&] {
     const auto found = pressures.find(m_nJunctionNumber);
     const double pressure = found != pressures.end() ? found->second : unreached;
-    const bool changed = m_dRelativePressure != pressure;
+    if (m_dRelativePressure == pressure) return;  // written only where it changed
+    Edit();
     m_dRelativePressure = pressure;
-    return changed;
+    Update();
   });
   return 1;
 }
@@ -78,21 +81,28 @@ int CJunctionDataSet::RemapGroupIDs(const std::vector<std::int32_t>& oldIds,
 int CJunctionDataSet::GetNumbersAndGroups(std::vector<std::int32_t>& numbers,
                                           std::vector<std::int32_t>& groupIds) {
   if (!IsOpen() || IsEmptySet()) return 0;
-  ForEachInNumberOrder(
-      [&] {
-        numbers.clear();
-        groupIds.clear();
-      },
-      [&] {
-        numbers.push_back(m_nJunctionNumber);
-        groupIds.push_back(m_nGroupID);
-        return true;
-      });
+  WithReadColumns({column::kJunctionNumber, column::kGroupID}, [&] {
+    ForEachInNumberOrder(
+        [&] {
+          numbers.clear();
+          groupIds.clear();
+        },
+        [&] {
+          numbers.push_back(m_nJunctionNumber);
+          groupIds.push_back(m_nGroupID);
+          return true;
+        });
+  });
   return 1;
 }
 
 int CJunctionDataSet::LoadJunctions(JunctionMap& junctions) {
-  ForEachRecord([&] {
+  static const std::vector<std::string_view> kRead = {
+      column::kJunctionNumber, column::kXCoord,           column::kYCoord,
+      column::kZCoord,         column::kGroupID,          column::kRelativePressure,
+      column::kJunctionFlag,   column::kBranchesAttached, column::kTemperature,
+      column::kMethane,        column::kInAtmosphere,     column::kVisible};
+  ForEachRecordReading(kRead, [&] {
     CJunction& junction = junctions[m_nJunctionNumber];
     junction = CJunction();
     CopyLocation(junction);

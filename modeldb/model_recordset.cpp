@@ -243,4 +243,24 @@ void CModelRecordset::ConvertRecord(bool toMetric, int* clampCounter) {
   }
 }
 
+std::vector<std::string> CModelRecordset::SwapReadColumns(
+    const std::vector<std::string_view>& columns) {
+  std::vector<std::string> outer = GetReadColumns();
+  SetReadColumns(columns);
+  return outer;
+}
+
+void CModelRecordset::RestoreReadColumns(const std::vector<std::string>& columns) {
+  SetReadColumns(std::vector<std::string_view>(columns.begin(), columns.end()));
+}
+
+void CModelRecordset::RestoreReadColumnsAfterFailure(
+    const std::vector<std::string>& columns) noexcept {
+  try {
+    RestoreReadColumns(columns);
+  } catch (...) {
+    Close();
+  }
+}
+
 }  // namespace galv

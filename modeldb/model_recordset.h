@@ -78,6 +78,16 @@ class CModelRecordset : public CDaoRecordset {
   // Calls visit() for every live record in set order. visit may edit or delete the record.
   template <class Visit>
   void ForEachRecord(Visit&& visit);
+  // The same, reading only the named columns into their members: for walks that read, or
+  // change, nothing else (the other members hold what an earlier row left in them). After the
+  // walk the set reads whole records again. An empty list reads every column.
+  template <class Visit>
+  void ForEachRecordReading(const std::vector<std::string_view>& columns, Visit&& visit);
+  // Runs work() with the set reading only the named columns (as ForEachRecordReading), for
+  // passes that move through the set their own way.
+  // Nested inside another such pass, the outer pass's reads come back after it.
+  template <class Work>
+  void WithReadColumns(const std::vector<std::string_view>& columns, Work&& work);
 
   // ---- find, add, set ------------------------------------------------------------------------
   // Makes the record with that key current. When the current record is live and already has
@@ -93,6 +103,10 @@ class CModelRecordset : public CDaoRecordset {
   // (0 for a table without a key). The new key is not known inside assign().
   template <class Assign>
   std::int32_t AddRecord(Assign&& assign);
+  // Adds `count` records at once, assign(i) setting the columns of the i-th (see
+  // CDaoRecordset::AddRows): for writers that fill a table and need no new record current.
+  template <class Assign>
+  void AddRecords(std::size_t count, Assign&& assign);
 
   // The 0/1 setter: not found 0; an equal value: nothing written, 0; otherwise set, Update, 1.
   template <class T, class V>
@@ -270,6 +284,12 @@ class CModelRecordset : public CDaoRecordset {
   std::int32_t* KeyMember() const;
   std::int32_t* RowMember() const;
   std::int32_t& RequireKey() const;
+  // WithReadColumns: reads only `columns` from now on and answers the reads they replace; the
+  // replaced reads back again (a set that cannot take them back is closed, being of no further
+  // use).
+  std::vector<std::string> SwapReadColumns(const std::vector<std::string_view>& columns);
+  void RestoreReadColumns(const std::vector<std::string>& columns);
+  void RestoreReadColumnsAfterFailure(const std::vector<std::string>& columns) noexcept;
 
   struct NameHash {
     using is_transparent = void;
@@ -298,6 +318,30 @@ void CModelRecordset::ForEachRecord(Visit&& visit) {
     if (!IsDeleted()) visit();
     MoveNext();
   }
+}
+
+template <class Visit>
+void CModelRecordset::ForEachRecordReading(const std::vector<std::string_view>& columns,
+                                           Visit&& visit) {
+  WithReadColumns(columns, [&] { ForEachRecord(visit); });
+}
+
+template <class Work>
+void CModelRecordset::WithReadColumns(const std::vector<std::string_view>& columns, Work&& work) {
+  if (IsEmptySet()) return work();
+  const std::vector<std::string> outer = SwapReadColumns(columns);
+  try {
+    work();
+  } catch (...) {
+    RestoreReadColumnsAfterFailure(outer);
+    throw;
+  }
+  RestoreReadColumns(outer);
+}
+
+template <class Assign>
+void CModelRecordset::AddRecords(std::size_t count, Assign&& assign) {
+  AddRows(count, [&](std::size_t row) { assign(row); });
 }
 
 template <class Assign>

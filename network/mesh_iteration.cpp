@@ -14,6 +14,12 @@ namespace {
 constexpr double kFirstCorrection = 1.0;
 constexpr double kNeverCorrected = 90.0;
 
+// A residual that is not a number must not pass for convergence: it sticks.
+inline void KeepLargest(double residual, double& largest) {
+  const double size = std::fabs(residual);
+  if (size > largest || std::isnan(size)) largest = size;
+}
+
 }  // namespace
 
 MeshIteration::MeshIteration(const MeshTable& meshes, const std::vector<double>& keys,
@@ -22,26 +28,54 @@ MeshIteration::MeshIteration(const MeshTable& meshes, const std::vector<double>&
       keys_(keys),
       fans_(fans),
       fansByBranch_(fansByBranch),
+      layout_(meshes, keys, fansByBranch),
       flow_(keys.size(), 0.0),
       fanPressure_(fans.Count(), 0.0) {
   const int count = meshes.MeshCount();
-  adjustable_.assign(count, 0);
-  for (int m = 0; m < count; ++m)
-    adjustable_[m] = !meshes.Entries(m).empty() && keys[meshes.chords[m]] != FIXED_QUANTITY_KEY;
   correction_.assign(count, kFirstCorrection);
   previousCorrection_.assign(count, kNeverCorrected);
   sum_.assign(count, 0.0);
   savedSum_.assign(count, 0.0);
 }
 
-void MeshIteration::Circulate(int mesh, double amount) {
-  for (int e : meshes_.Entries(mesh)) {
-    if (e > 0)
-      flow_[e - 1] += amount;
-    else
-      flow_[-e - 1] += -amount;
-  }
+MeshIteration::SweepArrays MeshIteration::Arrays() {
+  return {layout_.branch.data(), layout_.signedKey.data(), layout_.circulated.data(),
+          flow_.data()};
 }
+
+// The drops r q |q| of the entries [first, end) and their derivative 2 |r q|, added in entry
+// order: the loop the sweeps spend their time in. With the signed resistance the terms are those
+// of the entry's sign and resistance, bit for bit.
+[[gnu::always_inline]] inline void MeshIteration::AddDrops(const SweepArrays& a, int first,
+                                                           int end, double& residual,
+                                                           double& derivative) {
+  double sumResidual = residual;
+  double sumDerivative = derivative;
+#pragma GCC unroll 4
+  for (int i = first; i < end; ++i) {
+    const double f = a.flow[a.branch[i]];
+    const double rq = a.signedKey[i] * f;
+    sumResidual += rq * std::fabs(f);
+    sumDerivative += 2.0 * std::fabs(rq);
+  }
+  residual = sumResidual;
+  derivative = sumDerivative;
+}
+
+// Adds the amount to the flow of every branch the mesh passes From to To, takes it from every
+// branch it passes the other way.
+[[gnu::always_inline]] inline void MeshIteration::CirculateOver(const SweepArrays& a, int mesh,
+                                                                double amount) const {
+  const int backward = layout_.backwardStart[mesh];
+  const int end = meshes_.entryStart[mesh + 1];
+#pragma GCC unroll 4
+  for (int i = meshes_.entryStart[mesh]; i < backward; ++i) a.flow[a.circulated[i]] += amount;
+  const double against = -amount;
+#pragma GCC unroll 4
+  for (int i = backward; i < end; ++i) a.flow[a.circulated[i]] += against;
+}
+
+void MeshIteration::Circulate(int mesh, double amount) { CirculateOver(Arrays(), mesh, amount); }
 
 void MeshIteration::SetStartFlows(const std::vector<double>& startQuantities) {
   std::fill(flow_.begin(), flow_.end(), 0.0);
@@ -52,44 +86,64 @@ void MeshIteration::SetStartFlows(const std::vector<double>& startQuantities) {
   }
 }
 
-// The mesh's pressure residual at the current flows, positive when the drops exceed the fan
-// pressures in the mesh's direction, and its derivative with respect to the mesh's circulation.
-// Records each fan's pressure as evaluated.
-double MeshIteration::Residual(int mesh, double& derivative) {
-  double residual = 0.0;
-  derivative = 0.0;
-  for (int e : meshes_.Entries(mesh)) {
-    const int b = std::abs(e) - 1;
-    const double s = e > 0 ? 1.0 : -1.0;
-    const double r = keys_[b];
-    const double q = s * flow_[b];  // the flow in the mesh's direction
-    double fanPressure = 0.0;
-    double fanSlope = 0.0;
-    for (int f : fansByBranch_.At(b)) {
-      const FanPressure fan = fans_.Evaluate(f, flow_[b]);
-      fanPressure_[f] = fan.pressure;
-      fanPressure += fan.pressure;
-      fanSlope += fan.slope;
-    }
-    residual += r * q * std::fabs(q) - s * fanPressure;
-    derivative += 2.0 * std::fabs(r * q) - fanSlope;
+// The terms of an entry whose branch carries fans (k: its place in the layout's fan entries):
+// its drop less the fans' pressures in the mesh's direction and its derivative less their
+// slopes. Records each fan's pressure as evaluated.
+[[gnu::always_inline]] inline MeshIteration::EntryTerms MeshIteration::FanEntryTerms(int k) {
+  const int b = layout_.branch[layout_.fanEntries[k]];
+  const double s = layout_.fanEntrySign[k];
+  const double r = keys_[b];
+  const double q = s * flow_[b];
+  double fanPressure = 0.0;
+  double fanSlope = 0.0;
+  for (int f : fansByBranch_.At(b)) {
+    const FanPressure fan = fans_.Evaluate(f, flow_[b]);
+    fanPressure_[f] = fan.pressure;
+    fanPressure += fan.pressure;
+    fanSlope += fan.slope;
   }
+  return {r * q * std::fabs(q) - s * fanPressure, 2.0 * std::fabs(r * q) - fanSlope};
+}
+
+// The mesh's pressure residual at the current flows, positive when the drops exceed the fan
+// pressures in the mesh's direction, and its derivative with respect to the mesh's circulation,
+// each summed in entry order. A mesh without fans is one plain run.
+[[gnu::always_inline]] inline double MeshIteration::Residual(const SweepArrays& a, int mesh,
+                                                             double& derivative) {
+  if (layout_.fanEntryStart[mesh] != layout_.fanEntryStart[mesh + 1])
+    return ResidualWithFans(a, mesh, derivative);
+  double residual = 0.0;
+  double slope = 0.0;
+  AddDrops(a, meshes_.entryStart[mesh], meshes_.entryStart[mesh + 1], residual, slope);
+  derivative = slope;
   return residual;
 }
 
-// A residual that is not a number must not pass for convergence: it sticks.
-void MeshIteration::KeepLargest(double residual, double& largest) {
-  const double size = std::fabs(residual);
-  if (size > largest || std::isnan(size)) largest = size;
+// The same for a mesh with fans: plain runs between the entries with fans.
+double MeshIteration::ResidualWithFans(const SweepArrays& a, int mesh, double& derivative) {
+  double residual = 0.0;
+  double slope = 0.0;
+  int first = meshes_.entryStart[mesh];
+  for (int k = layout_.fanEntryStart[mesh]; k < layout_.fanEntryStart[mesh + 1]; ++k) {
+    const int entry = layout_.fanEntries[k];
+    AddDrops(a, first, entry, residual, slope);
+    const EntryTerms terms = FanEntryTerms(k);
+    residual += terms.drop;
+    slope += terms.slope;
+    first = entry + 1;
+  }
+  AddDrops(a, first, meshes_.entryStart[mesh + 1], residual, slope);
+  derivative = slope;
+  return residual;
 }
 
 double MeshIteration::Sweep() {
+  const SweepArrays a = Arrays();
   double largestResidual = 0.0;
-  for (int m = 0; m < meshes_.MeshCount(); ++m) {
-    if (!adjustable_[m]) continue;
+  for (int m : layout_.adjustable) {
     previousCorrection_[m] = correction_[m];
     double derivative = 0.0;
-    const double residual = Residual(m, derivative);
+    const double residual = Residual(a, m, derivative);
     KeepLargest(residual, largestResidual);
     // Without a slope to go by (no flow and no curve fan on the mesh, or no resistance) a mesh
     // that a pressure drives gets a unit push; one that nothing drives is balanced as it stands
@@ -100,22 +154,25 @@ double MeshIteration::Sweep() {
     else
       correction = -residual / derivative;
     correction_[m] = correction;
-    Circulate(m, correction);
+    CirculateOver(a, m, correction);
   }
   return largestResidual;
 }
 
-double MeshIteration::LargestResidualNow() {
-  double largestResidual = 0.0;
+// Whether every residual at the current flows is within the tolerance: false at the first that
+// is not (or is not a number), so that the check of a sweep that has not converged stops early.
+bool MeshIteration::AllResidualsWithin(double tolerance) {
+  const SweepArrays a = Arrays();
   double derivative = 0.0;
-  for (int m = 0; m < meshes_.MeshCount(); ++m)
-    if (adjustable_[m]) KeepLargest(Residual(m, derivative), largestResidual);
-  return largestResidual;
+  for (int m : layout_.adjustable)
+    if (!(std::fabs(Residual(a, m, derivative)) <= tolerance)) return false;
+  return true;
 }
 
+// Only an adjustable mesh is ever corrected; a correction of exactly the mark counts as none.
 bool MeshIteration::AnyMeshCorrected() const {
-  for (int m = 0; m < meshes_.MeshCount(); ++m)
-    if (previousCorrection_[m] != kNeverCorrected && !meshes_.Entries(m).empty()) return true;
+  for (int m : layout_.adjustable)
+    if (previousCorrection_[m] != kNeverCorrected) return true;
   return false;
 }
 
@@ -139,8 +196,8 @@ void MeshIteration::Accelerate(int iterations) {
     }
     if (denominator <= SOLVER_ACCELERATION_FLOOR) denominator = SOLVER_ACCELERATION_FLOOR;
     const double factor = -numerator / denominator;
-    for (int m = 0; m < count; ++m)
-      if (adjustable_[m]) Circulate(m, factor * sum_[m]);
+    const SweepArrays a = Arrays();
+    for (int m : layout_.adjustable) CirculateOver(a, m, factor * sum_[m]);
   }
 }
 
@@ -153,7 +210,7 @@ int MeshIteration::Run(double tolerance) {
     // A sweep measures each residual before its own correction, and later corrections in the
     // sweep move the flows of earlier meshes: the result is accepted only when the residuals
     // at the flows it reports are within the tolerance too.
-    if (largestResidual <= tolerance && LargestResidualNow() <= tolerance) break;
+    if (largestResidual <= tolerance && AllResidualsWithin(tolerance)) break;
     if (!AnyMeshCorrected()) break;
     Accelerate(iterations);
   }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "network/mesh_selection.h"
+#include "network/mesh_sweep_layout.h"
 #include "network/solver_fan_curves.h"
 
 namespace galv {
@@ -30,10 +31,27 @@ class MeshIteration {
   std::vector<double>& FanPressures() { return fanPressure_; }
 
  private:
-  double Residual(int mesh, double& derivative);
-  static void KeepLargest(double residual, double& largest);
+  // The arrays a sweep reads and writes, as plain pointers held in locals, so that the stores
+  // into the flows do not make every entry reload them.
+  struct SweepArrays {
+    const int* branch;
+    const double* signedKey;
+    const int* circulated;
+    double* flow;
+  };
+  SweepArrays Arrays();
+  static void AddDrops(const SweepArrays& a, int first, int end, double& residual,
+                       double& derivative);
+  void CirculateOver(const SweepArrays& a, int mesh, double amount) const;
+  struct EntryTerms {
+    double drop;   // added to the residual
+    double slope;  // added to its derivative
+  };
+  EntryTerms FanEntryTerms(int k);
+  double Residual(const SweepArrays& a, int mesh, double& derivative);
+  double ResidualWithFans(const SweepArrays& a, int mesh, double& derivative);
   double Sweep();
-  double LargestResidualNow();
+  bool AllResidualsWithin(double tolerance);
   bool AnyMeshCorrected() const;
   void Accelerate(int iterations);
   void Circulate(int mesh, double amount);
@@ -42,10 +60,10 @@ class MeshIteration {
   const std::vector<double>& keys_;
   const SolverFanCurves& fans_;
   const FansByBranch& fansByBranch_;
+  const MeshSweepLayout layout_;
 
   std::vector<double> flow_;
   std::vector<double> fanPressure_;
-  std::vector<char> adjustable_;  // per mesh: has entries and a chord that is not fixed
   std::vector<double> correction_;
   std::vector<double> previousCorrection_;
   std::vector<double> sum_;

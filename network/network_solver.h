@@ -41,6 +41,8 @@ class CNetworkSolver {
   int GetBranchCount() const { return static_cast<int>(from_.size()); }
   int GetJunctionCount() const { return junctions_ ? junctions_->Count() : 0; }
   const MeshTable& GetMeshes() const { return meshes_; }
+  // Per branch (0-based): its resistance, or FIXED_QUANTITY_KEY for a fixed quantity.
+  const std::vector<double>& GetKeys() const { return key_; }
   int GetIterationCount() const { return iterations_; }
   // Per branch (0-based), signed.
   const std::vector<double>& GetFlows() const;

@@ -8,29 +8,17 @@ void SolverFanCurves::Add(double fixedPressure, const std::vector<double>& quant
   if (quantities.size() >= 2 && pressures.size() == quantities.size()) {
     quantity_.insert(quantity_.end(), quantities.begin(), quantities.end());
     pressure_.insert(pressure_.end(), pressures.begin(), pressures.end());
+    slope_.push_back(0.0);  // before the first point: no segment
+    bool rising = true;
+    for (size_t k = 1; k < quantities.size(); ++k) {
+      slope_.push_back((pressures[k] - pressures[k - 1]) / (quantities[k] - quantities[k - 1]));
+      if (!(quantities[k - 1] <= quantities[k])) rising = false;
+    }
+    rising_.push_back(rising);
+  } else {
+    rising_.push_back(false);
   }
   curveStart_.push_back(static_cast<int>(quantity_.size()));
-}
-
-FanPressure SolverFanCurves::Evaluate(int fan, double q) const {
-  const int first = curveStart_[fan];
-  const int last = curveStart_[fan + 1] - 1;
-  if (last < first) return {fixedPressure_[fan], 0.0};
-  const double* qc = quantity_.data();
-  const double* pc = pressure_.data();
-  // Above the last point, and for a flow no point compares with, the last segment.
-  int k = last;
-  if (!(q > qc[last])) {
-    for (int i = first + 1; i <= last; ++i) {
-      if (q <= qc[i]) {
-        k = i;
-        break;
-      }
-    }
-  }
-  const double slope = (pc[k] - pc[k - 1]) / (qc[k] - qc[k - 1]);
-  if (k == last && q > qc[last]) return {pc[last] + (q - qc[last]) * slope, slope};
-  return {pc[k - 1] + (q - qc[k - 1]) * slope, slope};
 }
 
 bool SolverFanCurves::IsOffCurve(int fan, double q) const {

@@ -2,6 +2,7 @@
 // The module's tables of one kind keyed by resource id. Each data file registers its tables
 // through static objects while the module loads; an id registered twice keeps its first table
 // and is counted (GalvResDuplicateCount), so that a test keeps every id with one owner.
+#include <algorithm>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -57,6 +58,14 @@ class KeyedValues {
   Value Find(unsigned id) const {
     auto it = values_.find(id);
     return it == values_.end() ? Value{} : it->second;
+  }
+  // Every id with a value, ascending.
+  std::vector<unsigned> Ids() const {
+    std::vector<unsigned> ids;
+    ids.reserve(values_.size());
+    for (const auto& entry : values_) ids.push_back(entry.first);
+    std::sort(ids.begin(), ids.end());
+    return ids;
   }
 
  private:

@@ -17,6 +17,10 @@ GALVRES_EXPORT const char* GalvResString(unsigned id);
 // How many ids were given by more than one table of a kind (0 in a sound module).
 GALVRES_EXPORT unsigned GalvResDuplicateCount(void);
 
+// How many different string ids the module has a text for; the first `capacity` of them, in
+// ascending order, into ids (when given).
+GALVRES_EXPORT unsigned GalvResStringIds(unsigned* ids, unsigned capacity);
+
 // ---- Menus ----------------------------------------------------------------------------------
 // A menu is a flat list of items in order. A popup opens a level that the next END closes;
 // RECENT_FILES is a popup of its own (text = its caption) that the program fills with the
@@ -67,6 +71,7 @@ GALVRES_EXPORT const char* const* GalvResBitmap(unsigned id);
 // A dialog or dialog-bar layout: an XRC document whose one top-level object is named by the
 // id ("130"); each control is named "c" and its control id ("c1560"). Null when there is none.
 GALVRES_EXPORT const char* GalvResLayout(unsigned id);
+
 
 #ifdef __cplusplus
 }

@@ -1,5 +1,8 @@
 #include "resources/string_table.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "resources/keyed_tables.h"
 #include "resources/resource_module.h"
 
@@ -23,3 +26,10 @@ extern "C" const char* GalvResString(unsigned id) {
 }
 
 extern "C" unsigned GalvResDuplicateCount() { return galvres::DuplicateIdCount(); }
+
+extern "C" unsigned GalvResStringIds(unsigned* ids, unsigned capacity) {
+  const std::vector<unsigned> all =
+      galvres::KeyedValues<galvres::StringKind, const char*>::Get().Ids();
+  if (ids != nullptr) std::copy_n(all.begin(), std::min<std::size_t>(capacity, all.size()), ids);
+  return static_cast<unsigned>(all.size());
+}

@@ -40,16 +40,16 @@ const galvres::StringEntry kEntries[] = {
     {galv::IDS_TEXT_NOTE_POINT_COUNT,
      "%1: the fan at line %3 gives a number of curve points outside 0 to 20, so the lines after "
      "it cannot be read; what follows keeps the new model's values."},
-    {galv::IDS_TEXT_SECTION_FIRST + 0, "Model information"},
-    {galv::IDS_TEXT_SECTION_FIRST + 1, "Junctions"},
-    {galv::IDS_TEXT_SECTION_FIRST + 2, "Branches"},
-    {galv::IDS_TEXT_SECTION_FIRST + 3, "Fans"},
-    {galv::IDS_TEXT_SECTION_FIRST + 4, "Groups"},
-    {galv::IDS_TEXT_SECTION_FIRST + 5, "Labels"},
-    {galv::IDS_TEXT_SECTION_FIRST + 6, "Default label"},
-    {galv::IDS_TEXT_SECTION_FIRST + 7, "DXF settings"},
-    {galv::IDS_TEXT_SECTION_FIRST + 8, "Grid settings"},
-    {galv::IDS_TEXT_SECTION_FIRST + 9, "Display settings"},
+    {galv::IDS_TEXT_SECTION_HEADER, "Model information"},
+    {galv::IDS_TEXT_SECTION_JUNCTIONS, "Junctions"},
+    {galv::IDS_TEXT_SECTION_BRANCHES, "Branches"},
+    {galv::IDS_TEXT_SECTION_FANS, "Fans"},
+    {galv::IDS_TEXT_SECTION_GROUPS, "Groups"},
+    {galv::IDS_TEXT_SECTION_LABELS, "Labels"},
+    {galv::IDS_TEXT_SECTION_LABEL_DEFAULT, "Default label"},
+    {galv::IDS_TEXT_SECTION_DXF_SETTINGS, "DXF settings"},
+    {galv::IDS_TEXT_SECTION_GRID_SETTINGS, "Grid settings"},
+    {galv::IDS_TEXT_SECTION_DISPLAY, "Display settings"},
 };
 const galvres::StringTable kTable(kEntries, sizeof kEntries / sizeof kEntries[0]);
 }  // namespace

@@ -1,9 +1,10 @@
 // Texts of the junction table.
+#include "modeldb/junction_strings.h"
 #include "resources/string_table.h"
 
 namespace {
 const galvres::StringEntry kEntries[] = {
-    {725, "Unknown"},  // the cell of a coordinate that is not known
+    {galv::IDS_JUNCTION_COORD_UNKNOWN, "Unknown"},
 };
 const galvres::StringTable kTable(kEntries, sizeof kEntries / sizeof kEntries[0]);
 }  // namespace

@@ -3,6 +3,9 @@ set -euo pipefail
 
 GALV_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 GALV_BUILD="${GALV_BUILD:-$GALV_ROOT/build}"
+# The build folders compile the same sources with the same flags: leaving the folder out of
+# ccache's key lets one build reuse what another compiled.
+export CCACHE_NOHASHDIR=true
 
 # Debian packages the build, the tests and the benchmarks need.
 GALV_PACKAGES=(
@@ -39,4 +42,14 @@ galv_configure() {
 
 galv_build() {
   cmake --build "$GALV_BUILD" --parallel "$(nproc)" "$@"
+}
+
+# The headless core and its tests, configured with the UI off in a folder of their own and built
+# (not run): a wx header reached from the core breaks this build.
+galv_build_headless() {
+  local dir="$GALV_BUILD/headless"
+  if [ ! -f "$dir/build.ninja" ]; then
+    cmake -S "$GALV_ROOT" -B "$dir" -G Ninja -DGALV_BUILD_UI=OFF
+  fi
+  cmake --build "$dir" --parallel "$(nproc)"
 }

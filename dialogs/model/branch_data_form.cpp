@@ -73,20 +73,20 @@ CBranchDataForm::CBranchDataForm(const CBranchDataDlgData& data) : CAirwayForm(d
 
 const std::vector<ControlTip>& CBranchDataForm::Tips() const {
   static const std::vector<ControlTip> kTips = WithSharedTips({
-      {1500, id::kFrom},
-      {1501, id::kTo},
-      {1502, id::kReverse},
-      {1511, id::kPressureDrop},
-      {1514, id::kQuantity},
-      {1515, id::kEquivalentLength},
-      {1516, id::kShockResistanceEntry},
-      {1517, id::kShockResistance},
-      {1518, id::kShockLoss},
-      {1534, id::kMakeTemplate},
-      {1535, id::kApplyTemplate},
-      {1536, id::kFanOrFixedQ},
-      {1537, id::kContaminant},
-      {1540, id::kInAtmosphere},
+      {IDS_TIP_FROM, id::kFrom},
+      {IDS_TIP_TO, id::kTo},
+      {IDS_TIP_REVERSE, id::kReverse},
+      {IDS_TIP_PRESSURE_DROP, id::kPressureDrop},
+      {IDS_TIP_QUANTITY, id::kQuantity},
+      {IDS_TIP_EQUIVALENT_LENGTH, id::kEquivalentLength},
+      {IDS_TIP_SHOCK_RESISTANCE_ENTRY, id::kShockResistanceEntry},
+      {IDS_TIP_SHOCK_RESISTANCE, id::kShockResistance},
+      {IDS_TIP_SHOCK_LOSS, id::kShockLoss},
+      {IDS_TIP_MAKE_TEMPLATE, id::kMakeTemplate},
+      {IDS_TIP_APPLY_TEMPLATE, id::kApplyTemplate},
+      {IDS_TIP_FAN_OR_FIXED_Q, id::kFanOrFixedQ},
+      {IDS_TIP_CONTAMINANT, id::kContaminant},
+      {IDS_TIP_IN_ATMOSPHERE, id::kInAtmosphere},
   });
   return kTips;
 }

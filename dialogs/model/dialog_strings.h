@@ -52,11 +52,58 @@ inline constexpr unsigned IDS_LABEL_TO = 771;
 inline constexpr unsigned IDS_LABEL_BRANCH_ID = 772;
 // The entries of the note selector, note 1 to note 4.
 inline constexpr unsigned IDS_NOTE_1 = 776;
+inline constexpr unsigned IDS_NOTE_2 = 777;
+inline constexpr unsigned IDS_NOTE_3 = 778;
+inline constexpr unsigned IDS_NOTE_4 = 779;
 // A branch already joins the two junctions.
 inline constexpr unsigned IDS_BRANCH_PAIR_TAKEN = 852;
-// The balloon tips of the two dialogs' controls: 1500 to 1546 (strings_dialog_tips.cpp).
-inline constexpr unsigned IDS_TIP_FIRST = 1500;
-inline constexpr unsigned IDS_TIP_LAST = 1546;
+// The balloon tips of the two dialogs' controls (strings_dialog_tips.cpp), by control.
+inline constexpr unsigned IDS_TIP_FROM = 1500;
+inline constexpr unsigned IDS_TIP_TO = 1501;
+inline constexpr unsigned IDS_TIP_REVERSE = 1502;
+inline constexpr unsigned IDS_TIP_GROUP_NAME = 1503;
+inline constexpr unsigned IDS_TIP_DESCRIPTION = 1504;
+inline constexpr unsigned IDS_TIP_NOTE_SELECTOR = 1505;
+inline constexpr unsigned IDS_TIP_NOTE = 1506;
+inline constexpr unsigned IDS_TIP_TYPE = 1507;
+inline constexpr unsigned IDS_TIP_SELECT_K_FACTOR = 1508;
+inline constexpr unsigned IDS_TIP_SELECT_R_PER_L = 1509;
+inline constexpr unsigned IDS_TIP_RESISTANCE = 1510;
+inline constexpr unsigned IDS_TIP_PRESSURE_DROP = 1511;
+inline constexpr unsigned IDS_TIP_K_FACTOR = 1512;
+inline constexpr unsigned IDS_TIP_R_PER_L = 1513;
+inline constexpr unsigned IDS_TIP_QUANTITY = 1514;
+inline constexpr unsigned IDS_TIP_EQUIVALENT_LENGTH = 1515;
+inline constexpr unsigned IDS_TIP_SHOCK_RESISTANCE_ENTRY = 1516;
+inline constexpr unsigned IDS_TIP_SHOCK_RESISTANCE = 1517;
+inline constexpr unsigned IDS_TIP_SHOCK_LOSS = 1518;
+inline constexpr unsigned IDS_TIP_PARALLEL_FACTOR = 1519;
+inline constexpr unsigned IDS_TIP_PROFILE = 1520;
+inline constexpr unsigned IDS_TIP_WIDTH = 1521;
+inline constexpr unsigned IDS_TIP_DIAMETER = 1522;
+inline constexpr unsigned IDS_TIP_RECTANGLE_HEIGHT = 1523;
+inline constexpr unsigned IDS_TIP_INVERT_HEIGHT = 1524;
+inline constexpr unsigned IDS_TIP_ARCH_HEIGHT = 1525;
+inline constexpr unsigned IDS_TIP_RIB_HEIGHT = 1526;
+inline constexpr unsigned IDS_TIP_AUTO_RIB_HEIGHT = 1527;
+inline constexpr unsigned IDS_TIP_AUTO_AREA = 1528;
+inline constexpr unsigned IDS_TIP_ARCH_FACTOR = 1529;
+inline constexpr unsigned IDS_TIP_AREA = 1530;
+inline constexpr unsigned IDS_TIP_PERIMETER = 1531;
+inline constexpr unsigned IDS_TIP_LENGTH = 1532;
+inline constexpr unsigned IDS_TIP_AUTO_LENGTH = 1533;
+inline constexpr unsigned IDS_TIP_MAKE_TEMPLATE = 1534;
+inline constexpr unsigned IDS_TIP_APPLY_TEMPLATE = 1535;
+inline constexpr unsigned IDS_TIP_FAN_OR_FIXED_Q = 1536;
+inline constexpr unsigned IDS_TIP_CONTAMINANT = 1537;
+inline constexpr unsigned IDS_TIP_BRANCH_CODE = 1538;
+inline constexpr unsigned IDS_TIP_SYMBOL = 1539;
+inline constexpr unsigned IDS_TIP_IN_ATMOSPHERE = 1540;
+inline constexpr unsigned IDS_TIP_OK = 1542;
+inline constexpr unsigned IDS_TIP_CANCEL = 1543;
+inline constexpr unsigned IDS_TIP_DISPLAY_PARAMETER = 1544;
+inline constexpr unsigned IDS_TIP_APPLY_ALL = 1545;
+inline constexpr unsigned IDS_TIP_APPLY_NONE = 1546;
 
 // ---- the junction dialog -----------------------------------------------------------------------
 inline constexpr unsigned IDS_JUNCTION_NUMBER_IN_USE = 850;

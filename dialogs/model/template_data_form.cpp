@@ -39,9 +39,9 @@ const std::vector<ApplyBox>& CTemplateDataForm::ApplyBoxes() {
 
 const std::vector<ControlTip>& CTemplateDataForm::Tips() const {
   static const std::vector<ControlTip> kTips = WithSharedTips({
-      {1544, id::kDisplayParameter},
-      {1545, id::kApplyAll},
-      {1546, id::kApplyNone},
+      {IDS_TIP_DISPLAY_PARAMETER, id::kDisplayParameter},
+      {IDS_TIP_APPLY_ALL, id::kApplyAll},
+      {IDS_TIP_APPLY_NONE, id::kApplyNone},
   });
   return kTips;
 }

@@ -2,6 +2,7 @@
 
 #include "document/schema/fire_tables.h"
 #include "document/schema/model_tables.h"
+#include "modeldb/column_names.h"
 #include "platform/dao/sql_names.h"
 
 namespace galv {
@@ -11,32 +12,32 @@ namespace {
 // Whether the heat and gas columns and the shock loss factor are required was never set by the
 // upgrade; every row receives a value for them right after they are added.
 constexpr ColumnDefinition kBranchData[] = {
-    {"Diffusivity", dbDouble, kOptionalColumn, "0.0"},
-    {"Conductivity", dbDouble, kOptionalColumn, "0.0"},
-    {"CH4 Emission Rate", dbDouble, kOptionalColumn, "0.0"},
-    {"CH4 Emission Per Unit Area", dbDouble, kOptionalColumn, "0.0"},
-    {"Avg Rock Temperature", dbDouble, kOptionalColumn, "0.0"},
-    {"Area Entry", dbByte, kRequiredColumn, "0"},
-    {"Shock Resistance Entry", dbByte, kRequiredColumn, "0"},
-    {"Shock Resistance", dbDouble, kRequiredColumn, "0.0"},
-    {"Shock Loss Factor", dbDouble, kOptionalColumn, "0.0"},
-    {"GroupID", dbLong, kOptionalColumn, "-1"},
-    {"Display Parameter", dbByte, kRequiredColumn, "1"},
-    {"Airway Profile", dbLong, kRequiredColumn, "0"},
-    {"Diameter", dbDouble, kRequiredColumn, "0.0"},
-    {"Invert Height", dbDouble, kRequiredColumn, "0.0"},
-    {"Width", dbDouble, kRequiredColumn, "0.0"},
-    {"Height", dbDouble, kRequiredColumn, "0.0"},
-    {"Rib Height", dbDouble, kRequiredColumn, "0.0"},
-    {"Arch Factor", dbDouble, kRequiredColumn, "93.0"},
-    {"Note 1", dbText, kOptionalColumn},
-    {"Note 2", dbText, kOptionalColumn},
-    {"Note 3", dbText, kOptionalColumn},
-    {"Note 4", dbText, kOptionalColumn},
-    {"Excluded", dbByte, kRequiredColumn, "0"},
-    {"In Atmosphere", dbByte, kRequiredColumn, "0"},
-    {"Auto Area", dbByte, kRequiredColumn, "1"},
-    {"Auto Rib Height", dbByte, kRequiredColumn, "1"},
+    {column::kDiffusivity, dbDouble, kOptionalColumn, "0.0"},
+    {column::kConductivity, dbDouble, kOptionalColumn, "0.0"},
+    {column::kCH4EmissionRate, dbDouble, kOptionalColumn, "0.0"},
+    {column::kCH4EmissionPerUnitArea, dbDouble, kOptionalColumn, "0.0"},
+    {column::kAvgRockTemperature, dbDouble, kOptionalColumn, "0.0"},
+    {column::kAreaEntry, dbByte, kRequiredColumn, "0"},
+    {column::kShockResistanceEntry, dbByte, kRequiredColumn, "0"},
+    {column::kShockResistance, dbDouble, kRequiredColumn, "0.0"},
+    {column::kShockLossFactor, dbDouble, kOptionalColumn, "0.0"},
+    {column::kGroupID, dbLong, kOptionalColumn, "-1"},
+    {column::kDisplayParameter, dbByte, kRequiredColumn, "1"},
+    {column::kAirwayProfile, dbLong, kRequiredColumn, "0"},
+    {column::kDiameter, dbDouble, kRequiredColumn, "0.0"},
+    {column::kInvertHeight, dbDouble, kRequiredColumn, "0.0"},
+    {column::kWidth, dbDouble, kRequiredColumn, "0.0"},
+    {column::kHeight, dbDouble, kRequiredColumn, "0.0"},
+    {column::kRibHeight, dbDouble, kRequiredColumn, "0.0"},
+    {column::kArchFactor, dbDouble, kRequiredColumn, "93.0"},
+    {column::kNote1, dbText, kOptionalColumn},
+    {column::kNote2, dbText, kOptionalColumn},
+    {column::kNote3, dbText, kOptionalColumn},
+    {column::kNote4, dbText, kOptionalColumn},
+    {column::kExcluded, dbByte, kRequiredColumn, "0"},
+    {column::kInAtmosphere, dbByte, kRequiredColumn, "0"},
+    {column::kAutoArea, dbByte, kRequiredColumn, "1"},
+    {column::kAutoRibHeight, dbByte, kRequiredColumn, "1"},
 };
 
 // Apply first: files older than the template's apply mask get every bit set.
@@ -68,11 +69,11 @@ constexpr ColumnDefinition kBranchTemplateData[] = {
 };
 
 constexpr ColumnDefinition kJunctionData[] = {
-    {"Temperature", dbDouble, kOptionalColumn, "0.0"},
-    {"Methane", dbDouble, kOptionalColumn, "0.0"},
-    {"In Atmosphere", dbLong, kRequiredColumn, "0"},
-    {"Visible", dbLong, kRequiredColumn, "1"},
-    {"Row", dbLong, kRequiredColumn, "-1"},
+    {column::kTemperature, dbDouble, kOptionalColumn, "0.0"},
+    {column::kMethane, dbDouble, kOptionalColumn, "0.0"},
+    {column::kInAtmosphere, dbLong, kRequiredColumn, "0"},
+    {column::kVisible, dbLong, kRequiredColumn, "1"},
+    {column::kRow, dbLong, kRequiredColumn, "-1"},
 };
 
 constexpr ColumnDefinition kFanData[] = {
@@ -92,7 +93,7 @@ constexpr ColumnDefinition kFixedQData[] = {
 };
 
 constexpr ColumnDefinition kBranchResults[] = {
-    {"Velocity", dbDouble, kOptionalColumn, "0.0"},
+    {column::kVelocity, dbDouble, kOptionalColumn, "0.0"},
 };
 
 constexpr ColumnDefinition kSorvaParameters[] = {

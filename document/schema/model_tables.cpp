@@ -2,8 +2,9 @@
 
 #include "document/schema/fire_tables.h"
 #include "document/schema/model_indexes.h"
-#include "document/schema/schema_string_ids.h"
+#include "document/schema/schema_strings.h"
 #include "document/schema/table_helpers.h"
+#include "modeldb/column_names.h"
 #include "platform/dao/sql_names.h"
 
 namespace galv {
@@ -32,39 +33,39 @@ constexpr ColumnDefinition kExecutionErrors[] = {
 
 // The later columns of branches are added by the schema upgrade.
 constexpr ColumnDefinition kBranchData[] = {
-    AutoNumberKey("BranchID"),
-    {"Row", dbLong, kRequiredColumn, "-1"},
-    {"From", dbLong, kRequiredColumn, "0"},
-    {"To", dbLong, kRequiredColumn, "0"},
-    {"Flag", dbLong, kRequiredColumn, "0"},
-    {"Type", dbByte, kRequiredColumn, "0"},
-    {"Resistance", dbDouble, kOptionalColumn, "0.0"},
-    {"Quantity", dbDouble, kOptionalColumn, "0.0"},
-    {"Pressure Drop", dbDouble, kOptionalColumn, "0.0"},
-    {"KFactor", dbDouble, kOptionalColumn, "0.0"},
-    {"RPerL", dbDouble, kOptionalColumn, "0.0"},
-    {"Length", dbDouble, kOptionalColumn, "0.0"},
-    {"Equivelent Length", dbDouble, kOptionalColumn, "0.0"},
-    {"Area", dbDouble, kOptionalColumn, "0.0"},
-    {"Perimeter", dbDouble, kOptionalColumn, "0.0"},
-    {"Parallel Factor", dbDouble, kOptionalColumn, "1.0"},
-    {"Calculated Resistance", dbDouble, kOptionalColumn, "0.0"},
-    {"Surface State", dbByte, kRequiredColumn, "0"},
-    {"Auto Length", dbByte, kRequiredColumn, "0"},
-    {"Symbol", dbByte, kRequiredColumn, "0"},
-    {"Branch Code", dbByte, kRequiredColumn, "0"},
-    {"Description", dbText, kOptionalColumn},
+    AutoNumberKey(column::kBranchID),
+    {column::kRow, dbLong, kRequiredColumn, "-1"},
+    {column::kFrom, dbLong, kRequiredColumn, "0"},
+    {column::kTo, dbLong, kRequiredColumn, "0"},
+    {column::kFlag, dbLong, kRequiredColumn, "0"},
+    {column::kType, dbByte, kRequiredColumn, "0"},
+    {column::kResistance, dbDouble, kOptionalColumn, "0.0"},
+    {column::kQuantity, dbDouble, kOptionalColumn, "0.0"},
+    {column::kPressureDrop, dbDouble, kOptionalColumn, "0.0"},
+    {column::kKFactor, dbDouble, kOptionalColumn, "0.0"},
+    {column::kRPerL, dbDouble, kOptionalColumn, "0.0"},
+    {column::kLength, dbDouble, kOptionalColumn, "0.0"},
+    {column::kEquivalentLength, dbDouble, kOptionalColumn, "0.0"},
+    {column::kArea, dbDouble, kOptionalColumn, "0.0"},
+    {column::kPerimeter, dbDouble, kOptionalColumn, "0.0"},
+    {column::kParallelFactor, dbDouble, kOptionalColumn, "1.0"},
+    {column::kCalculatedResistance, dbDouble, kOptionalColumn, "0.0"},
+    {column::kSurfaceState, dbByte, kRequiredColumn, "0"},
+    {column::kAutoLength, dbByte, kRequiredColumn, "0"},
+    {column::kSymbol, dbByte, kRequiredColumn, "0"},
+    {column::kBranchCode, dbByte, kRequiredColumn, "0"},
+    {column::kDescription, dbText, kOptionalColumn},
 };
 
 constexpr ColumnDefinition kJunctionData[] = {
-    {"Junction Number", dbLong, kRequiredColumn, "0"},
-    {"X Coord", dbDouble, kRequiredColumn, "0.0"},
-    {"Y Coord", dbDouble, kRequiredColumn, "0.0"},
-    {"Z Coord", dbDouble, kRequiredColumn, "0.0"},
-    {"GroupID", dbLong, kRequiredColumn, "-1"},
-    {"Branches Attached", dbLong, kRequiredColumn, "0"},
-    {"Relative Pressure", dbDouble, kOptionalColumn, "0.0"},
-    {"Junction Flag", dbByte, kRequiredColumn, "0"},
+    {column::kJunctionNumber, dbLong, kRequiredColumn, "0"},
+    {column::kXCoord, dbDouble, kRequiredColumn, "0.0"},
+    {column::kYCoord, dbDouble, kRequiredColumn, "0.0"},
+    {column::kZCoord, dbDouble, kRequiredColumn, "0.0"},
+    {column::kGroupID, dbLong, kRequiredColumn, "-1"},
+    {column::kBranchesAttached, dbLong, kRequiredColumn, "0"},
+    {column::kRelativePressure, dbDouble, kOptionalColumn, "0.0"},
+    {column::kJunctionFlag, dbByte, kRequiredColumn, "0"},
 };
 
 constexpr ColumnDefinition kFanData[] = {
@@ -114,31 +115,31 @@ constexpr ColumnDefinition kFanCurveData[] = {
 };
 
 constexpr ColumnDefinition kBranchResults[] = {
-    {"BranchID", dbLong, kRequiredColumn, "-1"},
-    {"Row", dbLong, kRequiredColumn, "-1"},
-    {"From", dbLong, kRequiredColumn, "0"},
-    {"To", dbLong, kRequiredColumn, "0"},
-    {"Flag", dbLong, kRequiredColumn, "0"},
-    {"Total Resistance", dbDouble, kRequiredColumn, "0.0"},
-    {"Quantity", dbDouble, kRequiredColumn, "0.0"},
-    {"Pressure Drop", dbDouble, kRequiredColumn, "0.0"},
-    {"Air Power Loss", dbDouble, kRequiredColumn, "0.0"},
-    {"Operating Cost", dbDouble, kRequiredColumn, "0.0"},
-    {"Description", dbText, kOptionalColumn},
+    {column::kBranchID, dbLong, kRequiredColumn, "-1"},
+    {column::kRow, dbLong, kRequiredColumn, "-1"},
+    {column::kFrom, dbLong, kRequiredColumn, "0"},
+    {column::kTo, dbLong, kRequiredColumn, "0"},
+    {column::kFlag, dbLong, kRequiredColumn, "0"},
+    {column::kTotalResistance, dbDouble, kRequiredColumn, "0.0"},
+    {column::kQuantity, dbDouble, kRequiredColumn, "0.0"},
+    {column::kPressureDrop, dbDouble, kRequiredColumn, "0.0"},
+    {column::kAirPowerLoss, dbDouble, kRequiredColumn, "0.0"},
+    {column::kOperatingCost, dbDouble, kRequiredColumn, "0.0"},
+    {column::kDescription, dbText, kOptionalColumn},
 };
 
 constexpr ColumnDefinition kContaminants[] = {
-    {"BranchID", dbLong, kRequiredColumn, "-1"},
-    {"Row", dbLong, kRequiredColumn, "-1"},
-    {"From", dbLong, kRequiredColumn, "0"},
-    {"To", dbLong, kRequiredColumn, "0"},
-    {"Surface State", dbByte, kRequiredColumn, "0"},
-    {"Quantity", dbDouble, kRequiredColumn, "0.0"},
-    {"Emission Rate", dbDouble, kRequiredColumn, "0.0"},
-    {"Emission Concentration", dbDouble, kRequiredColumn, "0.0"},
-    {"Gas Flow Result", dbDouble, kRequiredColumn, "0.0"},
-    {"Gas Concentration", dbDouble, kRequiredColumn, "0.0"},
-    {"Description", dbText, kOptionalColumn},
+    {column::kBranchID, dbLong, kRequiredColumn, "-1"},
+    {column::kRow, dbLong, kRequiredColumn, "-1"},
+    {column::kFrom, dbLong, kRequiredColumn, "0"},
+    {column::kTo, dbLong, kRequiredColumn, "0"},
+    {column::kSurfaceState, dbByte, kRequiredColumn, "0"},
+    {column::kQuantity, dbDouble, kRequiredColumn, "0.0"},
+    {column::kEmissionRate, dbDouble, kRequiredColumn, "0.0"},
+    {column::kEmissionConcentration, dbDouble, kRequiredColumn, "0.0"},
+    {column::kGasFlowResult, dbDouble, kRequiredColumn, "0.0"},
+    {column::kGasConcentration, dbDouble, kRequiredColumn, "0.0"},
+    {column::kDescription, dbText, kOptionalColumn},
 };
 
 constexpr ColumnDefinition kFanResults[] = {

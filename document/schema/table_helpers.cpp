@@ -2,7 +2,7 @@
 
 #include <new>
 
-#include "document/schema/schema_string_ids.h"
+#include "document/schema/schema_strings.h"
 #include "platform/dao/dao_database.h"
 #include "platform/dao/dao_exception.h"
 #include "platform/host/host.h"

@@ -86,7 +86,9 @@ void CDaoDatabase::OpenConnection(const std::filesystem::path& absolute, bool ex
                                   bool readOnly, bool removeFileOnFailure) {
   const std::string file = absolute.string();
   sqlite3* db = nullptr;
-  int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
+  // A connection serves one thread at a time: without the connection's own mutex every call
+  // into the engine costs less.
+  int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX;
   int rc = sqlite3_open_v2(file.c_str(), &db, flags, nullptr);
   auto fail = [&](int code) {
     CDaoException error = MakeSqliteException(db, code, file);
@@ -137,6 +139,8 @@ void CDaoDatabase::Close() {
   RemoveOpen(this);
   sqlite3_close_v2(db_);
   db_ = nullptr;
+  schemas_.clear();
+  schemasVersion_ = -1;
   path_.clear();
   exclusive_ = false;
   readOnly_ = false;

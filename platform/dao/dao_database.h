@@ -15,7 +15,10 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
+
+#include "platform/dao/table_schema.h"
 
 struct sqlite3;
 
@@ -92,6 +95,10 @@ class CDaoDatabase {
 
   // The SQLite connection, for the layer's own classes.
   sqlite3* Connection() const;
+  // The schema of the table of that name (case-insensitive) as the file holds it, or nothing when
+  // there is none: for the layer's own classes. Read from the file again only after the
+  // database's schema changed or a transaction was rolled back.
+  std::optional<TableSchema> FindTableSchema(std::string_view name);
 
  private:
   friend class CDaoRecordset;
@@ -104,6 +111,8 @@ class CDaoDatabase {
   void UnregisterRecordset(CDaoRecordset* recordset);
   void NotifyRowDeleted(const CDaoRecordset* source, std::string_view tableKey, int64_t key);
   void RequeryAfterRollback();
+  // FindTableSchema's schema in the cache, or null.
+  const TableSchema* CachedSchema(std::string_view name);
 
   sqlite3* db_ = nullptr;
   std::filesystem::path path_;
@@ -112,6 +121,9 @@ class CDaoDatabase {
   int transactionDepth_ = 0;
   long recordsAffected_ = 0;
   std::vector<CDaoRecordset*> recordsets_;
+  // FindTableSchema's schemas by folded table name, as of the schema version schemasVersion_.
+  std::unordered_map<std::string, TableSchema> schemas_;
+  int schemasVersion_ = -1;
 };
 
 }  // namespace galv

@@ -11,10 +11,30 @@
 
 namespace galv {
 
-bool CDaoDatabase::TableExists(std::string_view name) {
+const TableSchema* CDaoDatabase::CachedSchema(std::string_view name) {
   RequireOpen();
-  return FindTableName(db_, StripBrackets(name)).has_value();
+  const int version = SchemaVersion(db_);
+  if (version != schemasVersion_) {
+    schemas_.clear();
+    schemasVersion_ = version;
+  }
+  const std::string key = NameKey(StripBrackets(name));
+  auto it = schemas_.find(key);
+  if (it == schemas_.end()) {
+    std::optional<TableSchema> schema = galv::FindTableSchema(db_, StripBrackets(name));
+    if (!schema) return nullptr;
+    it = schemas_.emplace(key, std::move(*schema)).first;
+  }
+  return &it->second;
 }
+
+std::optional<TableSchema> CDaoDatabase::FindTableSchema(std::string_view name) {
+  const TableSchema* schema = CachedSchema(name);
+  if (schema == nullptr) return std::nullopt;
+  return *schema;
+}
+
+bool CDaoDatabase::TableExists(std::string_view name) { return CachedSchema(name) != nullptr; }
 
 void CDaoDatabase::DeleteTableDef(std::string_view name) {
   RequireOpen();

@@ -58,12 +58,14 @@ void CDaoRecordset::Open(int, const char* lpszSQL, int) {
   if (m_pDatabase == nullptr || !m_pDatabase->IsOpen()) ThrowDaoError(dao_error::kObjectClosed);
   const std::string source = StripBrackets(lpszSQL ? std::string(lpszSQL) : GetDefaultSQL());
   sqlite3* db = m_pDatabase->Connection();
-  std::optional<std::string> table = source.empty() ? std::nullopt : FindTableName(db, source);
-  if (!table) ThrowDaoError(dao_error::kTableNotFound, source);
+  std::optional<TableSchema> schema =
+      source.empty() ? std::nullopt : m_pDatabase->FindTableSchema(source);
+  if (!schema) ThrowDaoError(dao_error::kTableNotFound, source);
 
   state_ = std::make_unique<State>();
   try {
-    state_->schema = LoadTableSchema(db, *table);
+    state_->schemaVersion = SchemaVersion(db);
+    state_->schema = std::move(*schema);
     state_->tableKey = NameKey(state_->schema.name);
     state_->quotedTable = QuoteIdentifier(state_->schema.name);
     CDaoFieldExchange exchange(state_->fields);
@@ -99,18 +101,89 @@ void CDaoRecordset::BindColumns() {
 
 void CDaoRecordset::PrepareStatements() {
   sqlite3* db = m_pDatabase->Connection();
-  std::string columns;
-  for (const FieldBinding& field : state_->fields) {
-    if (!columns.empty()) columns += ", ";
-    columns += QuoteIdentifier(state_->schema.columns[static_cast<size_t>(field.columnIndex)].name);
-  }
-  if (columns.empty()) columns = "rowid";
-  state_->fetch = SqliteStatement(
-      db, "SELECT " + columns + " FROM " + state_->quotedTable + " WHERE rowid = ?1");
+  PrepareFetch();
   state_->remove = SqliteStatement(db, "DELETE FROM " + state_->quotedTable + " WHERE rowid = ?1");
   state_->inserts.clear();
   state_->updates.clear();
   state_->finds.clear();
+}
+
+void CDaoRecordset::PrepareFetch() {
+  std::string columns;
+  auto add = [&](const FieldBinding& field) {
+    if (!columns.empty()) columns += ", ";
+    columns += QuoteIdentifier(state_->schema.columns[static_cast<size_t>(field.columnIndex)].name);
+  };
+  for (size_t index : state_->readFields) add(state_->fields[index]);
+  if (state_->readFields.empty())
+    for (const FieldBinding& field : state_->fields) add(field);
+  if (columns.empty()) columns = "rowid";
+  sqlite3* db = m_pDatabase->Connection();
+  state_->fetch =
+      SqliteStatement(db, "SELECT " + columns + " FROM " + state_->quotedTable + " WHERE rowid = ?1");
+  state_->streamAtRow = false;
+  state_->stream = state_->readFields.empty()
+                       ? SqliteStatement()
+                       : SqliteStatement(db, "SELECT rowid, " + columns + " FROM " +
+                                                 state_->quotedTable +
+                                                 " WHERE rowid >= ?1 ORDER BY rowid");
+}
+
+bool CDaoRecordset::StreamTo(int64_t key) {
+  State& s = *state_;
+  sqlite3* db = m_pDatabase->Connection();
+  // A row the stream read before the database changed is read again.
+  if (s.streamAtRow && s.streamChanges != sqlite3_total_changes64(db)) {
+    s.stream.Reset();
+    s.streamAtRow = false;
+  }
+  const auto step = [&] {
+    s.streamAtRow = s.stream.Step();
+    if (s.streamAtRow) s.streamKey = s.stream.ColumnInt64(0);
+  };
+  // The next few rows on are stepped to; a key behind the stream, or further on, is sought.
+  constexpr int kStepsBeforeSeeking = 4;
+  bool stepped = false;
+  for (int steps = 0; s.streamAtRow && s.streamKey < key && steps < kStepsBeforeSeeking; ++steps) {
+    step();
+    stepped = true;
+  }
+  // Stepping past the key, or off the end, shows that the table has no such row.
+  const bool passed = stepped && (!s.streamAtRow || s.streamKey > key);
+  if (!passed && !(s.streamAtRow && s.streamKey == key)) {
+    s.stream.Reset();
+    s.stream.Bind(1, key);
+    step();
+  }
+  s.streamChanges = sqlite3_total_changes64(db);
+  return s.streamAtRow && s.streamKey == key;
+}
+
+void CDaoRecordset::SetReadColumns(const std::vector<std::string_view>& columns) {
+  RequireOpen();
+  std::vector<size_t> read;
+  for (std::string_view column : columns) {
+    const std::string name = StripBrackets(std::string(column));
+    size_t index = 0;
+    while (index < state_->fields.size() && !SameName(state_->fields[index].column, name)) ++index;
+    if (index == state_->fields.size()) ThrowDaoError(dao_error::kItemNotFound, name);
+    read.push_back(index);
+  }
+  const bool wasNarrow = !state_->readFields.empty();
+  state_->readFields = std::move(read);
+  PrepareFetch();
+  // Back to whole rows: the current record's members are made whole again, so that no member
+  // outside a narrow read is left from another row.
+  if (wasNarrow && state_->readFields.empty() && state_->HasRow() &&
+      !state_->keyset.IsDeletedAt(state_->position) && state_->editMode == dbEditNone)
+    Fetch(state_->position);
+}
+
+std::vector<std::string> CDaoRecordset::GetReadColumns() const {
+  std::vector<std::string> names;
+  if (!state_) return names;
+  for (size_t index : state_->readFields) names.push_back(state_->fields[index].column);
+  return names;
 }
 
 void CDaoRecordset::TakeKeyset() {
@@ -129,10 +202,34 @@ void CDaoRecordset::TakeKeyset() {
     query.Bind(static_cast<int>(i + 1), filter.params[i]);
   state_->keyset.Clear();
   ++keysetGeneration_;
-  while (query.Step()) state_->keyset.Append(query.ColumnInt64(0));
+  while (query.Step()) state_->keyset.AppendTaken(query.ColumnInt64(0));
+}
+
+// No member stands for NULL. (A value kept for a member is read only while its mark is set.)
+void CDaoRecordset::ClearNullMarks() {
+  state_->nulls.assign(state_->fields.size(), false);
+  if (state_->nullValues.size() != state_->fields.size())
+    state_->nullValues.resize(state_->fields.size());
 }
 
 bool CDaoRecordset::Fetch(size_t position) {
+  if (!state_->readFields.empty()) {
+    if (!StreamTo(state_->keyset.KeyAt(position))) {
+      state_->keyset.MarkDeleted(position);
+      return false;
+    }
+    // Only the read columns' NULLs are known; the other members stand for no column.
+    ClearNullMarks();
+    for (size_t n = 0; n < state_->readFields.size(); ++n) {
+      const size_t i = state_->readFields[n];
+      LoadMember(state_->fields[i], state_->stream, static_cast<int>(n + 1));
+      if (state_->stream.ColumnIsNull(static_cast<int>(n + 1))) {
+        state_->nulls[i] = true;
+        state_->nullValues[i] = ReadMember(state_->fields[i]);
+      }
+    }
+    return true;
+  }
   SqliteStatement& fetch = state_->fetch;
   StatementReset reset(fetch);
   fetch.Bind(1, state_->keyset.KeyAt(position));
@@ -141,8 +238,7 @@ bool CDaoRecordset::Fetch(size_t position) {
     state_->keyset.MarkDeleted(position);
     return false;
   }
-  state_->nulls.assign(state_->fields.size(), false);
-  state_->nullValues.assign(state_->fields.size(), SqlValue());
+  ClearNullMarks();
   for (size_t i = 0; i < state_->fields.size(); ++i) {
     LoadMember(state_->fields[i], fetch, static_cast<int>(i));
     if (fetch.ColumnIsNull(static_cast<int>(i))) {
@@ -232,10 +328,17 @@ void CDaoRecordset::Requery() {
   RequireOpen();
   DiscardPending();
   sqlite3* db = m_pDatabase->Connection();
-  // The table may have gained columns since the set was opened; the bindings stay as they were.
-  state_->schema = LoadTableSchema(db, state_->schema.name);
-  BindColumns();
-  PrepareStatements();
+  // The table may have gained columns since the set was opened (the bindings stay as they
+  // were): its schema is read again when the database's schema changed since it was read.
+  const int version = SchemaVersion(db);
+  if (version != state_->schemaVersion) {
+    std::optional<TableSchema> schema = m_pDatabase->FindTableSchema(state_->schema.name);
+    if (!schema) ThrowDaoError(dao_error::kItemNotFound);
+    state_->schema = std::move(*schema);
+    state_->schemaVersion = version;
+    BindColumns();
+    PrepareStatements();
+  }
   TakeKeyset();
   PositionFirst();
 }

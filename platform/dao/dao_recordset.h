@@ -23,9 +23,11 @@
 // - MoveFirst and MoveLast on an empty set leave it at BOF and EOF without error; MoveNext at
 //   EOF and MovePrev at BOF raise 3021.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/dao/dao_field_exchange.h"
 #include "platform/dao/sql_value.h"
@@ -33,6 +35,7 @@
 namespace galv {
 
 class CDaoDatabase;
+class SqliteStatement;
 struct CompiledCriteria;
 
 // A bookmark is the row's key (SQLite's row id; the AutoNumber value where the table has one).
@@ -91,6 +94,11 @@ class CDaoRecordset {
   // was deleted meanwhile, and the engine's errors (3314 Required, 3022 duplicate).
   void Update();
   void CancelUpdate();
+  // Adds `count` rows at once, each as AddNew, fill(row) setting the members of the columns it
+  // gives, and Update would add it (with the same checks and errors; the rows added before a
+  // failing one stay added). The rows join the end of the set; the last one is the last-modified
+  // record; the position and the members stay as they were.
+  void AddRows(size_t count, const std::function<void(size_t)>& fill);
   void Delete();
   int GetEditMode() const;
   // Whether the bound member stands for NULL: the column held NULL when the row was fetched
@@ -121,6 +129,13 @@ class CDaoRecordset {
 
   // Retakes the set with the current filter and sort and positions on the first record.
   void Requery();
+  // From now on moves, finds and bookmarks read only these bound columns into their members
+  // (the others keep what they held), until called with an empty list, which reads the current
+  // record whole again: for walks that read, or change, only those columns. Raises 3265 for a
+  // column that is not bound.
+  void SetReadColumns(const std::vector<std::string_view>& columns);
+  // The bound columns moves read now, as SetReadColumns took them; empty while reading whole.
+  std::vector<std::string> GetReadColumns() const;
   bool CanRestart() const { return IsOpen(); }
   // Changes every time the set takes its rows anew (Open, Requery, and the requery after a
   // rollback): whatever a caller derived from the set's rows stays valid while this answers the
@@ -150,15 +165,23 @@ class CDaoRecordset {
   void RequireCurrent() const;
   void BindColumns();
   void PrepareStatements();
+  void PrepareFetch();
+  // Brings the narrow reads' stream onto the row of that key; false when there is none.
+  bool StreamTo(int64_t key);
   void TakeKeyset();
+  void ClearNullMarks();
   bool Fetch(size_t position);
   void PositionFirst();
   void MoveFrom(ptrdiff_t start, bool forward);
   void DiscardPending();
+  void CheckBeforeWrite(const std::vector<SqlValue>& start) const;
   int FieldIndexOf(const void* member) const;
   // Whether Update writes NULL into field i.
   bool WritesNull(size_t i) const;
   void InsertPending();
+  int64_t InsertMembers(const std::vector<SqlValue>& start);
+  // The cached insert of these fields' columns (positions in the bound fields).
+  SqliteStatement& InsertStatement(const std::vector<size_t>& written);
   void UpdatePending();
   bool Find(const CompiledCriteria& criteria, Direction direction);
   bool Find(std::string_view criteria, Direction direction);

@@ -24,13 +24,10 @@ void WriteMembers(const std::vector<FieldBinding>& fields, const std::vector<Sql
   for (size_t i = 0; i < fields.size() && i < values.size(); ++i) WriteMember(fields[i], values[i]);
 }
 
-// A key naming a set of field positions, for the statement caches.
-std::string FieldSetKey(const std::vector<size_t>& fields) {
-  std::string key;
-  for (size_t index : fields) {
-    key += FormatInt(static_cast<long long>(index));
-    key += ',';
-  }
+// A key naming a set of field positions (one byte per bound field), for the statement caches.
+std::string FieldSetKey(const std::vector<size_t>& fields, size_t fieldCount) {
+  std::string key(fieldCount, '\0');
+  for (size_t index : fields) key[index] = '\1';
   return key;
 }
 
@@ -42,6 +39,7 @@ void CDaoRecordset::DiscardPending() {
   if (state_->editMode == dbEditAdd) {
     WriteMembers(state_->fields, state_->beforeAdd);
     state_->nulls = state_->beforeAddNulls;
+    state_->nullValues = state_->beforeAddNullValues;
   }
   state_->editMode = dbEditNone;
   state_->editStart.clear();
@@ -52,6 +50,7 @@ void CDaoRecordset::CancelUpdate() {
   if (state_->editMode == dbEditInProgress) {
     WriteMembers(state_->fields, state_->editStart);
     state_->nulls = state_->editStartNulls;
+    state_->nullValues = state_->editStartNullValues;
   }
   DiscardPending();
 }
@@ -61,6 +60,7 @@ void CDaoRecordset::AddNew() {
   DiscardPending();
   state_->beforeAdd = ReadMembers(state_->fields);
   state_->beforeAddNulls = state_->nulls;
+  state_->beforeAddNullValues = state_->nullValues;
   for (const FieldBinding& field : state_->fields)
     WriteMember(field, state_->schema.columns[static_cast<size_t>(field.columnIndex)].defaultValue);
   state_->editStart = ReadMembers(state_->fields);
@@ -80,6 +80,7 @@ void CDaoRecordset::Edit() {
   state_->nulls.resize(state_->fields.size(), false);
   state_->nullValues.resize(state_->fields.size());
   state_->editStartNulls = state_->nulls;
+  state_->editStartNullValues = state_->nullValues;
   state_->editMode = dbEditInProgress;
 }
 
@@ -112,21 +113,93 @@ void CDaoRecordset::SetFieldNull(const void* member, bool null) {
 void CDaoRecordset::Update() {
   RequireUpdatable();
   if (state_->editMode == dbEditNone) ThrowDaoError(dao_error::kUpdateWithoutEdit);
-  // Every check comes before anything is written.
-  for (size_t i = 0; i < state_->fields.size(); ++i) {
-    const FieldBinding& field = state_->fields[i];
-    const TableColumn& column = state_->schema.columns[static_cast<size_t>(field.columnIndex)];
-    CheckMemberFits(field, column);
-    if (column.isRowKey && !SameValue(ReadMember(field), state_->editStart[i]))
-      ThrowDaoError(dao_error::kFieldCannotBeUpdated, column.name);
-  }
+  CheckBeforeWrite(state_->editStart);
   if (state_->editMode == dbEditAdd)
     InsertPending();
   else
     UpdatePending();
 }
 
+// Every check comes before anything is written.
+void CDaoRecordset::CheckBeforeWrite(const std::vector<SqlValue>& start) const {
+  for (size_t i = 0; i < state_->fields.size(); ++i) {
+    const FieldBinding& field = state_->fields[i];
+    const TableColumn& column = state_->schema.columns[static_cast<size_t>(field.columnIndex)];
+    CheckMemberFits(field, column);
+    if (column.isRowKey && !SameValue(ReadMember(field), start[i]))
+      ThrowDaoError(dao_error::kFieldCannotBeUpdated, column.name);
+  }
+}
+
 void CDaoRecordset::InsertPending() {
+  State& s = *state_;
+  const int64_t newKey = InsertMembers(s.editStart);
+  s.keyset.Append(newKey);
+  s.lastModified = newKey;
+  s.bothEnds = false;
+  DiscardPending();  // the current record is the one before AddNew again
+}
+
+void CDaoRecordset::AddRows(size_t count, const std::function<void(size_t)>& fill) {
+  RequireUpdatable();
+  DiscardPending();
+  State& s = *state_;
+  // The members go back to what they held, as after each Update of an AddNew.
+  struct RestoreMembers {
+    const std::vector<FieldBinding>& fields;
+    std::vector<SqlValue> values;
+    ~RestoreMembers() { WriteMembers(fields, values); }
+  } restore{s.fields, ReadMembers(s.fields)};
+  // As after AddNew, no member stands for NULL; the current record's marks come back after.
+  struct RestoreNulls {
+    State& state;
+    std::vector<bool> nulls;
+    std::vector<SqlValue> values;
+    ~RestoreNulls() {
+      state.nulls = std::move(nulls);
+      state.nullValues = std::move(values);
+    }
+  } restoreNulls{s, s.nulls, s.nullValues};
+  s.nulls.assign(s.fields.size(), false);
+  s.nullValues.assign(s.fields.size(), SqlValue());
+  std::vector<SqlValue> defaults;
+  defaults.reserve(s.fields.size());
+  for (const FieldBinding& field : s.fields)
+    defaults.push_back(s.schema.columns[static_cast<size_t>(field.columnIndex)].defaultValue);
+  WriteMembers(s.fields, defaults);
+  const std::vector<SqlValue> start = ReadMembers(s.fields);
+  // Where every default a member holds is the column's default exactly, writing a member that
+  // kept it stores what the default would: every row is then one statement with every column.
+  std::vector<size_t> everyColumn;
+  bool plainDefaults = true;
+  for (size_t i = 0; i < s.fields.size(); ++i) {
+    const TableColumn& column = s.schema.columns[static_cast<size_t>(s.fields[i].columnIndex)];
+    if (column.isRowKey) continue;
+    everyColumn.push_back(i);
+    if (!column.defaultSql.empty() && !SameValue(start[i], column.defaultValue))
+      plainDefaults = false;
+  }
+  SqliteStatement* insert = plainDefaults ? &InsertStatement(everyColumn) : nullptr;
+  for (size_t row = 0; row < count; ++row) {
+    if (row > 0) WriteMembers(s.fields, defaults);
+    fill(row);
+    CheckBeforeWrite(start);
+    int64_t newKey = 0;
+    if (insert != nullptr) {
+      for (size_t n = 0; n < everyColumn.size(); ++n)
+        BindMember(s.fields[everyColumn[n]], *insert, static_cast<int>(n + 1));
+      insert->Run();
+      newKey = sqlite3_last_insert_rowid(m_pDatabase->Connection());
+    } else {
+      newKey = InsertMembers(start);
+    }
+    s.keyset.Append(newKey);
+    s.lastModified = newKey;
+    s.bothEnds = false;
+  }
+}
+
+int64_t CDaoRecordset::InsertMembers(const std::vector<SqlValue>& start) {
   State& s = *state_;
   // Columns the caller assigned, and columns without a default (which would otherwise be NULL);
   // the others are left to their defaults.
@@ -141,11 +214,19 @@ void CDaoRecordset::InsertPending() {
       continue;
     }
     SqlValue value = ReadMember(s.fields[i]);
-    if (SameValue(value, s.editStart[i]) && !column.defaultSql.empty()) continue;
+    if (SameValue(value, start[i]) && !column.defaultSql.empty()) continue;
     written.push_back(i);
     values.push_back(std::move(value));
   }
-  const std::string key = FieldSetKey(written);
+  SqliteStatement& insert = InsertStatement(written);
+  for (size_t i = 0; i < values.size(); ++i) insert.Bind(static_cast<int>(i + 1), values[i]);
+  insert.Run();
+  return sqlite3_last_insert_rowid(m_pDatabase->Connection());
+}
+
+SqliteStatement& CDaoRecordset::InsertStatement(const std::vector<size_t>& written) {
+  State& s = *state_;
+  const std::string key = FieldSetKey(written, s.fields.size());
   auto it = s.inserts.find(key);
   if (it == s.inserts.end()) {
     std::string sql = "INSERT INTO " + s.quotedTable;
@@ -166,14 +247,7 @@ void CDaoRecordset::InsertPending() {
     }
     it = s.inserts.emplace(key, SqliteStatement(m_pDatabase->Connection(), sql)).first;
   }
-  SqliteStatement& insert = it->second;
-  for (size_t i = 0; i < values.size(); ++i) insert.Bind(static_cast<int>(i + 1), values[i]);
-  insert.Run();
-  const int64_t newKey = sqlite3_last_insert_rowid(m_pDatabase->Connection());
-  s.keyset.Append(newKey);
-  s.lastModified = newKey;
-  s.bothEnds = false;
-  DiscardPending();  // the current record is the one before AddNew again
+  return it->second;
 }
 
 void CDaoRecordset::UpdatePending() {
@@ -190,7 +264,7 @@ void CDaoRecordset::UpdatePending() {
     values.push_back(writesNull ? SqlValue() : std::move(value));
   }
   if (!changed.empty()) {
-    const std::string key = FieldSetKey(changed);
+    const std::string key = FieldSetKey(changed, s.fields.size());
     auto it = s.updates.find(key);
     if (it == s.updates.end()) {
       std::string sql = "UPDATE " + s.quotedTable + " SET ";

@@ -24,9 +24,10 @@ void CDaoTableDef::Create(std::string_view name, long, std::string_view, std::st
 
 void CDaoTableDef::Open(std::string_view name) {
   RequireDatabase();
-  TableSchema schema = LoadTableSchema(m_pDatabase->Connection(), StripBrackets(name));
+  std::optional<TableSchema> schema = m_pDatabase->FindTableSchema(name);
+  if (!schema) ThrowDaoError(dao_error::kItemNotFound);
   Close();
-  schema_ = std::move(schema);
+  schema_ = std::move(*schema);
   name_ = schema_.name;
   state_ = State::kExisting;
 }

@@ -61,6 +61,9 @@ void CDaoDatabase::Rollback() {
 }
 
 void CDaoDatabase::RequeryAfterRollback() {
+  // The schema version goes back with the schema: a later change could take the same number.
+  schemas_.clear();
+  schemasVersion_ = -1;
   std::vector<CDaoRecordset*> open = recordsets_;
   for (CDaoRecordset* recordset : open) recordset->OnRollback();
 }

@@ -6,16 +6,35 @@ void DynasetKeyset::Clear() {
   keys_.clear();
   deleted_.clear();
   positions_.clear();
+  positionsMade_ = true;
   live_ = 0;
 }
 
 void DynasetKeyset::Reserve(size_t count) {
   keys_.reserve(count);
   deleted_.reserve(count);
-  positions_.reserve(count);
+}
+
+const std::unordered_map<int64_t, size_t>& DynasetKeyset::Positions() const {
+  if (!positionsMade_) {
+    positions_.clear();
+    positions_.reserve(keys_.size());
+    // A key met again (a row id a later row took over) names its last place, as Append leaves it.
+    for (size_t i = 0; i < keys_.size(); ++i) positions_[keys_[i]] = i;
+    positionsMade_ = true;
+  }
+  return positions_;
+}
+
+void DynasetKeyset::AppendTaken(int64_t key) {
+  keys_.push_back(key);
+  deleted_.push_back(0);
+  ++live_;
+  positionsMade_ = false;
 }
 
 void DynasetKeyset::Append(int64_t key) {
+  Positions();
   auto [it, added] = positions_.emplace(key, keys_.size());
   if (!added) {
     // A table without an AutoNumber key may give the row id of a deleted row to a new row: the
@@ -29,8 +48,9 @@ void DynasetKeyset::Append(int64_t key) {
 }
 
 std::optional<size_t> DynasetKeyset::PositionOf(int64_t key) const {
-  auto it = positions_.find(key);
-  if (it == positions_.end()) return std::nullopt;
+  const auto& positions = Positions();
+  auto it = positions.find(key);
+  if (it == positions.end()) return std::nullopt;
   return it->second;
 }
 

@@ -18,6 +18,8 @@ class DynasetKeyset {
   void Reserve(size_t count);
   // Appends a row; a key already present as a live row is not added twice.
   void Append(int64_t key);
+  // Appends a row of a fresh take, whose keys are all different: no look-up needed.
+  void AppendTaken(int64_t key);
 
   size_t Size() const { return keys_.size(); }
   size_t LiveCount() const { return live_; }
@@ -35,9 +37,13 @@ class DynasetKeyset {
   ptrdiff_t PrevLive(ptrdiff_t from) const;
 
  private:
+  // The positions of the keys, made when a look-up first needs them after a take.
+  const std::unordered_map<int64_t, size_t>& Positions() const;
+
   std::vector<int64_t> keys_;
   std::vector<unsigned char> deleted_;
-  std::unordered_map<int64_t, size_t> positions_;
+  mutable std::unordered_map<int64_t, size_t> positions_;
+  mutable bool positionsMade_ = true;
   size_t live_ = 0;
 };
 

@@ -140,6 +140,21 @@ void WriteMember(const FieldBinding& field, const SqlValue& value) {
   }
 }
 
+void BindMember(const FieldBinding& field, SqliteStatement& statement, int index) {
+  switch (field.member) {
+    case FieldMember::kDouble:
+      statement.Bind(index, Member<double>(field));
+      return;
+    case FieldMember::kText:
+    case FieldMember::kMemo:
+      statement.Bind(index, std::string_view(Member<std::string>(field)));
+      return;
+    default:
+      statement.Bind(index, std::get<int64_t>(ReadMember(field)));
+      return;
+  }
+}
+
 void LoadMember(const FieldBinding& field, const SqliteStatement& row, int column) {
   switch (field.member) {
     case FieldMember::kInt32:

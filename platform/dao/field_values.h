@@ -18,6 +18,9 @@ SqlValue ReadMember(const FieldBinding& field);
 // eight bits, a Yes/No member is true for nonzero), NULL gives 0 or an empty text.
 void WriteMember(const FieldBinding& field, const SqlValue& value);
 
+// Binds the member's value, as ReadMember gives it, to parameter `index` of the statement.
+void BindMember(const FieldBinding& field, SqliteStatement& statement, int index);
+
 // Sets the member from column `column` of the statement's current row. Raises 3349 for a whole
 // number its member cannot hold (a Long beyond 32 bits, an Integer beyond 16, a Byte outside
 // 0-255): a damaged or foreign file, whose value would otherwise wrap silently.

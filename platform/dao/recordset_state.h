@@ -20,6 +20,7 @@ struct CDaoRecordset::State {
 
   bool open = false;
   TableSchema schema;
+  int schemaVersion = 0;  // the database's schema version when the schema was read
   std::string tableKey;  // the table's name folded, to compare with other recordsets'
   std::string quotedTable;
   std::vector<FieldBinding> fields;
@@ -33,15 +34,26 @@ struct CDaoRecordset::State {
   std::vector<SqlValue> editStart;  // members when Edit or AddNew began
   std::vector<SqlValue> beforeAdd;  // members before AddNew, restored after it
   // Per field: the column held NULL in the fetched row (or was marked by SetFieldNull in this
-  // edit), with the member's value at that moment; the marks when the edit began, and before
-  // AddNew.
+  // edit), with the member's value at that moment; the marks and their values when the edit
+  // began, and before AddNew (a mark given back without its value would not hold).
   std::vector<bool> nulls;
   std::vector<SqlValue> nullValues;
   std::vector<bool> editStartNulls;
+  std::vector<SqlValue> editStartNullValues;
   std::vector<bool> beforeAddNulls;
+  std::vector<SqlValue> beforeAddNullValues;
   std::optional<int64_t> lastModified;
 
-  SqliteStatement fetch;                                     // the bound columns of one row, by key
+  // The bound fields a move reads (positions in fields), empty for all of them. Such narrow
+  // reads step through the table in row-id order (`stream`, standing on the row `streamKey`
+  // while `streamAtRow`, taken when the database had made `streamChanges` changes) rather than
+  // seek every row: a walk in the table's order reads each row with one step.
+  std::vector<size_t> readFields;
+  SqliteStatement stream;
+  bool streamAtRow = false;
+  int64_t streamKey = 0;
+  int64_t streamChanges = 0;
+  SqliteStatement fetch;                                     // the read columns of one row, by key
   SqliteStatement remove;                                    // deletes one row by key
   std::unordered_map<std::string, SqliteStatement> inserts;  // by the set of columns written
   std::unordered_map<std::string, SqliteStatement> updates;

@@ -27,8 +27,14 @@ std::optional<std::string> FindTableName(sqlite3* db, std::string_view name) {
 }
 
 TableSchema LoadTableSchema(sqlite3* db, std::string_view name) {
+  std::optional<TableSchema> schema = FindTableSchema(db, name);
+  if (!schema) ThrowDaoError(dao_error::kItemNotFound);
+  return std::move(*schema);
+}
+
+std::optional<TableSchema> FindTableSchema(sqlite3* db, std::string_view name) {
   std::optional<std::string> stored = FindTableName(db, name);
-  if (!stored) ThrowDaoError(dao_error::kItemNotFound);
+  if (!stored) return std::nullopt;
   TableSchema schema;
   schema.name = *stored;
   SqliteStatement info(db,
@@ -63,6 +69,12 @@ TableSchema LoadTableSchema(sqlite3* db, std::string_view name) {
     schema.columns[static_cast<size_t>(keyCandidate)].required = true;
   }
   return schema;
+}
+
+int SchemaVersion(sqlite3* db) {
+  SqliteStatement query(db, "PRAGMA schema_version");
+  StatementReset reset(query);
+  return query.Step() ? static_cast<int>(query.ColumnInt64(0)) : 0;
 }
 
 void FillFieldInfo(const TableColumn& column, int ordinal, CDaoFieldInfo& info) {

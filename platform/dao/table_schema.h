@@ -39,6 +39,13 @@ std::optional<std::string> FindTableName(sqlite3* db, std::string_view name);
 
 // The schema of an existing table; raises 3265 when there is no such table.
 TableSchema LoadTableSchema(sqlite3* db, std::string_view name);
+// The same, or nothing when there is no such table.
+std::optional<TableSchema> FindTableSchema(sqlite3* db, std::string_view name);
+
+// The database's schema version: it changes with every change of any table's definition (and
+// goes back with a rolled-back one), so that a schema read before stays valid while it answers
+// the same.
+int SchemaVersion(sqlite3* db);
 
 // The field information of one column, as CDaoTableDef::GetFieldInfo reports it.
 void FillFieldInfo(const TableColumn& column, int ordinal, CDaoFieldInfo& info);

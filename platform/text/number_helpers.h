@@ -4,9 +4,9 @@
 
 namespace galv {
 
-// Prints the value with "%.*f" and reads the text back: the stored number is exactly what a
-// decimal printout of it shows. The exact binary value is rounded, so 2.675 (stored just below)
-// rounds to 2.67.
+// The number a "%.*f" printout of the value shows, as reading that text back gives it: the
+// stored number is exactly what a decimal printout of it shows. The exact binary value is
+// rounded, so 2.675 (stored just below) rounds to 2.67.
 double RoundToPlaces(double value, int places);
 
 // Half away from zero, then truncation toward zero.

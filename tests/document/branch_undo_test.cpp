@@ -140,7 +140,7 @@ std::vector<EditCase> EveryEditableColumn() {
       {"Area Entry", Text(IDS_CHOICE_ON)},
       {"Shock Resistance Entry", Text(IDS_CHOICE_OFF)},
       {"Branch Code", "Code 5"},
-      {"Symbol", Text(IDS_SYMBOL_FIRST)},
+      {"Symbol", Text(IDS_SYMBOL_DOOR)},
       {"Description", "Main intake"},
       {"Note 1", "one"},
       {"Note 2", "two"},

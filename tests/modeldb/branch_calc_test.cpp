@@ -1,7 +1,12 @@
 // Resistance and geometry of stored branches.
+#include <string>
+#include <utility>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "tests/modeldb/branch_test_support.h"
+#include "tests/support/sql_query.h"
 
 namespace galv::test {
 namespace {
@@ -51,29 +56,32 @@ TEST_F(BranchCalcTest, CalcRibHeightNeedsWidthAndHeight) {
   EXPECT_EQ(set_.m_dRibHeight, 1.5);
 }
 
+// Stored inputs and the resistance they give.
+struct ResistanceCase {
+  const char* inputs;
+  int units;
+  const char* expected;
+};
+const ResistanceCase kResistanceCases[] = {
+    {"[Type] = 0, [Resistance] = 2, [Shock Resistance] = 0.5, [Shock Resistance Entry] = 1,"
+     " [Parallel Factor] = 2",
+     1, "0.625"},
+    {"[Type] = 1, [Pressure Drop] = 100, [Quantity] = 0", 1, "0.0"},
+    {"[Type] = 2, [Length] = 100, [KFactor] = 0.01, [Perimeter] = 10, [Area] = 10,"
+     " [Auto Area] = 0",
+     1, "0.01"},
+    {"[Type] = 2, [Length] = 100, [KFactor] = 0.01, [Perimeter] = 10, [Area] = 10,"
+     " [Auto Area] = 0",
+     0, "0.00019"},
+    {"[Type] = 3, [RPerL] = 0.5, [Length] = 200", 1, "0.1"},
+    {"[Type] = 0, [Resistance] = 250000", 1, "100000.0"},
+    {"[Type] = 7, [Calculated Resistance] = 150000", 1, "100000.0"},
+    {"[Type] = 7, [Calculated Resistance] = 7.25", 1, "7.25"},
+    {"[Type] = 0, [Resistance] = 2, [Parallel Factor] = 0", 1, "0.0"},
+};
+
 TEST_F(BranchCalcTest, ResistanceOfEachTypeFromTheStoredInputs) {
-  struct Case {
-    const char* inputs;
-    int units;
-    const char* expected;
-  } cases[] = {
-      {"[Type] = 0, [Resistance] = 2, [Shock Resistance] = 0.5, [Shock Resistance Entry] = 1,"
-       " [Parallel Factor] = 2",
-       1, "0.625"},
-      {"[Type] = 1, [Pressure Drop] = 100, [Quantity] = 0", 1, "0.0"},
-      {"[Type] = 2, [Length] = 100, [KFactor] = 0.01, [Perimeter] = 10, [Area] = 10,"
-       " [Auto Area] = 0",
-       1, "0.01"},
-      {"[Type] = 2, [Length] = 100, [KFactor] = 0.01, [Perimeter] = 10, [Area] = 10,"
-       " [Auto Area] = 0",
-       0, "0.00019"},
-      {"[Type] = 3, [RPerL] = 0.5, [Length] = 200", 1, "0.1"},
-      {"[Type] = 0, [Resistance] = 250000", 1, "100000.0"},
-      {"[Type] = 7, [Calculated Resistance] = 150000", 1, "100000.0"},
-      {"[Type] = 7, [Calculated Resistance] = 7.25", 1, "7.25"},
-      {"[Type] = 0, [Resistance] = 2, [Parallel Factor] = 0", 1, "0.0"},
-  };
-  for (const Case& c : cases) {
+  for (const ResistanceCase& c : kResistanceCases) {
     const std::int32_t id = Add(1, 2, 1);
     Write(id, c.inputs);
     ASSERT_TRUE(set_.FindBranch(id));
@@ -93,6 +101,41 @@ TEST_F(BranchCalcTest, WithAutoAreaTheResistanceUsesTheProfilesCrossSection) {
   EXPECT_EQ(Stored(id, "Area"), "12.0");
   EXPECT_EQ(Stored(id, "Perimeter"), "14.0");
   EXPECT_EQ(Stored(id, "Calculated Resistance"), "0.00972");  // 100 x 0.012 x 14 / 12^3
+}
+
+// The walk over the whole table reads only the columns the resistance needs: every row must
+// still be worked out from its own inputs, none from what the row before left.
+TEST_F(BranchCalcTest, RecalcAllResistancesWorksEveryRowOutFromItsOwnInputs) {
+  std::vector<std::pair<std::int32_t, const ResistanceCase*>> rows;
+  for (const ResistanceCase& c : kResistanceCases) {
+    if (c.units != 1) continue;
+    const std::int32_t id = Add(1, 2, static_cast<std::int32_t>(rows.size()) + 1);
+    Write(id, c.inputs);
+    rows.emplace_back(id, &c);
+  }
+  ASSERT_EQ(set_.RecalcAllResistances(1), 1);
+  for (const auto& [id, c] : rows)
+    EXPECT_EQ(Stored(id, "Calculated Resistance"), c->expected) << c->inputs;
+}
+
+// Recalculating after every run must not rewrite a table of 10,000 branches whose resistances
+// stand as stored.
+TEST_F(BranchCalcTest, RecalcAllResistancesWritesOnlyTheRowsThatChange) {
+  for (std::int32_t row = 1; row <= 5; ++row)
+    Write(Add(row, row + 1, row), "[Type] = 0, [Resistance] = " + std::to_string(row));
+  ASSERT_EQ(set_.RecalcAllResistances(1), 1);
+  db_.Execute("CREATE TEMP TABLE Written (BranchID LONG)");
+  db_.Execute("CREATE TEMP TRIGGER CountWrites AFTER UPDATE ON BranchData "
+              "BEGIN INSERT INTO Written VALUES (new.BranchID); END");
+  ASSERT_EQ(set_.RecalcAllResistances(1), 1);
+  EXPECT_EQ(QueryText(db_, "SELECT count(*) FROM Written"), "0");
+  db_.Execute("UPDATE BranchData SET Resistance = 9 WHERE [Row] = 3");
+  db_.Execute("DELETE FROM Written");
+  ASSERT_EQ(set_.RecalcAllResistances(1), 1);
+  EXPECT_EQ(QueryText(db_, "SELECT group_concat(BranchID) FROM Written"),
+            QueryText(db_, "SELECT BranchID FROM BranchData WHERE [Row] = 3"));
+  EXPECT_EQ(QueryText(db_, "SELECT [Calculated Resistance] FROM BranchData WHERE [Row] = 3"),
+            "9.0");
 }
 
 TEST_F(BranchCalcTest, RecalcAllResistancesOnAnEmptyTable) {

@@ -1,4 +1,7 @@
 // Model records built from the branch table.
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "tests/modeldb/branch_test_support.h"
@@ -31,6 +34,64 @@ TEST_F(BranchLoadersTest, LoadBranchesCopiesTheSolversColumns) {
   EXPECT_EQ(b.m_nExcluded, 1);
   EXPECT_EQ(b.m_dArea, 11.0);
   EXPECT_EQ(b.m_nType, BRANCH_TYPE_KFACTOR);  // left at the record's default
+}
+
+// The loader reads only the columns the records take: every record must still carry its own
+// row's values, none that the row before left behind.
+TEST_F(BranchLoadersTest, LoadBranchesGivesEveryRecordItsOwnRowsValues) {
+  for (int k = 1; k <= 3; ++k) {
+    const std::int32_t id = Add(k, k + 1, k);
+    const std::string n = std::to_string(k);
+    Write(id, "[Calculated Resistance] = 0.1" + n + ", [KFactor] = 0.0" + n +
+                  ", [Description] = 'd" + n + "', [Flag] = " + n + ", [Parallel Factor] = 1." + n +
+                  ", [GroupID] = 1" + n + ", [Surface State] = " + std::to_string(k % 3) +
+                  ", [Branch Code] = " + n + ", [Avg Rock Temperature] = 2" + n +
+                  ", [Diffusivity] = 0.5" + n + ", [Conductivity] = 1.5" + n +
+                  ", [CH4 Emission Rate] = 0.2" + n + ", [CH4 Emission Per Unit Area] = 0.3" + n +
+                  ", [Length] = 10" + n + ", [RPerL] = 0.4" + n + ", [Excluded] = " +
+                  std::to_string(k % 2) + ", [In Atmosphere] = " + std::to_string((k + 1) % 2) +
+                  ", [Area] = 5" + n + ", [Perimeter] = 7" + n +
+                  // The second takes its cross-section from its profile.
+                  ", [Auto Area] = " + (k == 2 ? "1" : "0") +
+                  ", [Airway Profile] = 0, [Width] = " + n + ", [Height] = 2");
+  }
+  std::vector<CBranch> branches;
+  ASSERT_EQ(set_.LoadBranches(branches), 1);
+  ASSERT_EQ(branches.size(), 3u);
+  for (int k = 1; k <= 3; ++k) {
+    const CBranch& b = branches[k - 1];
+    const std::string n = std::to_string(k);
+    const double pf = std::stod("1." + n);
+    SCOPED_TRACE("row " + n);
+    EXPECT_EQ(b.m_nFrom, k);
+    EXPECT_EQ(b.m_nTo, k + 1);
+    EXPECT_EQ(b.m_nRow, k);
+    EXPECT_EQ(b.m_dCalculatedResistance, std::stod("0.1" + n));
+    EXPECT_EQ(b.m_dKFactor, std::stod("0.0" + n));
+    EXPECT_EQ(b.m_strDescription, "d" + n);
+    EXPECT_EQ(b.m_nFlag, k);
+    EXPECT_EQ(b.m_dParallelFactor, pf);
+    EXPECT_EQ(b.m_nGroupID, 10 + k);
+    EXPECT_EQ(b.m_bySurfaceState, k % 3);
+    EXPECT_EQ(b.m_byBranchCode, k);
+    EXPECT_EQ(b.m_dRockTemperature, std::stod("2" + n));
+    EXPECT_EQ(b.m_dDiffusivity, std::stod("0.5" + n));
+    EXPECT_EQ(b.m_dConductivity, std::stod("1.5" + n));
+    EXPECT_EQ(b.m_dCH4EmissionRate, std::stod("0.2" + n));
+    EXPECT_EQ(b.m_dCH4EmissionPerUnitArea, std::stod("0.3" + n));
+    EXPECT_EQ(b.m_dLength, std::stod("10" + n));
+    EXPECT_EQ(b.m_dRPerL, std::stod("0.4" + n));
+    EXPECT_EQ(b.m_nExcluded, k % 2);
+    EXPECT_EQ(b.m_nInAtmosphere, (k + 1) % 2);
+    EXPECT_EQ(b.m_byAutoArea, k == 2 ? 1 : 0);
+    if (k == 2) {
+      EXPECT_DOUBLE_EQ(b.m_dArea, 2.0 * 2.0 * pf);
+      EXPECT_DOUBLE_EQ(b.m_dPerimeter, 2.0 * (2.0 + 2.0) * pf);
+    } else {
+      EXPECT_EQ(b.m_dArea, std::stod("5" + n));
+      EXPECT_EQ(b.m_dPerimeter, std::stod("7" + n));
+    }
+  }
 }
 
 TEST_F(BranchLoadersTest, LoadBranchesTakesTheCrossSectionFromTheProfileWithoutStoringIt) {

@@ -58,6 +58,35 @@ TEST_F(ContaminantsTest, ARunsRowTakesTheBranchAndTheConcentrationOfItsRate) {
   EXPECT_EQ(contaminants_.AddContaminant(nullptr), -1);
 }
 
+// A run writes all its rows at once: they must be the rows one AddContaminant per branch
+// writes, the concentration of each rate included.
+TEST_F(ContaminantsTest, RowsAddedTogetherAreThoseAddedOneByOne) {
+  std::vector<CBranch> branches(3);
+  const double rates[] = {0.5, 0.0000009, 0.0};
+  for (int i = 0; i < 3; ++i) {
+    branches[i].m_nBranchID = i + 1;
+    branches[i].m_nFrom = i + 1;
+    branches[i].m_nTo = i + 2;
+    branches[i].m_dQuantity = 10.0 * (i + 1);
+    branches[i].m_dEmissionRate = rates[i];
+    branches[i].m_bySurfaceState = static_cast<std::uint8_t>(i);
+    branches[i].m_strDescription = "B" + std::to_string(i);
+    branches[i].m_nRow = 7 - i;
+  }
+  const std::string everyColumn =
+      "SELECT group_concat(BranchID || '/' || [Row] || '/' || [From] || '/' || [To] || '/' || "
+      "[Surface State] || '/' || Quantity || '/' || [Emission Rate] || '/' || "
+      "[Emission Concentration] || '/' || [Gas Flow Result] || '/' || [Gas Concentration] || "
+      "'/' || quote(Description), ' ') FROM Contaminants";
+  for (const CBranch& branch : branches) contaminants_.AddContaminant(&branch);
+  const std::string oneByOne = Scalar(everyColumn);
+  ASSERT_TRUE(contaminants_.DeleteAll());
+  const std::vector<const CBranch*> rows = {&branches[0], &branches[1], &branches[2]};
+  contaminants_.AddContaminants(rows);
+  EXPECT_EQ(Scalar(everyColumn), oneByOne);
+  EXPECT_EQ(Pair(1), std::make_pair(0.5, 4.7619));
+}
+
 TEST_F(ContaminantsTest, EitherHalfOfThePairGivesTheOther) {
   AddRun(1, -10.0);
   struct Case {

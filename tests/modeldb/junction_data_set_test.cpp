@@ -183,6 +183,16 @@ TEST_F(JunctionTableTest, LoadersCopyEveryColumnUnderTheJunctionNumber) {
   EXPECT_EQ(j.m_dTemperature, 20.5);
   EXPECT_EQ(j.m_nInAtmosphere, 1);
   EXPECT_EQ(j.m_nVisible, 0);
+  // The junction read after it has its own values, none of the one before.
+  const CJunction& other = junctions.at(2);
+  EXPECT_EQ(other.m_nWorkInt1, 0);
+  EXPECT_EQ(other.m_byJunctionFlag, JUNCTION_X_KNOWN | JUNCTION_Y_KNOWN | JUNCTION_Z_KNOWN);
+  EXPECT_EQ(other.m_dXCoord, 0.0);
+  EXPECT_EQ(other.m_dRelativePressure, 0.0);
+  EXPECT_EQ(other.m_nBranchesAttached, 0);
+  EXPECT_EQ(other.m_dTemperature, 0.0);
+  EXPECT_EQ(other.m_nInAtmosphere, 0);
+  EXPECT_EQ(other.m_nVisible, 1);
   EXPECT_EQ(junctions.at(2).m_nWorkInt1, 0);
 
   CJunction filled;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "modeldb/junction_strings.h"
 #include "modeldb/modeldb_strings.h"
 #include "platform/resources/resource_strings.h"
 #include "tests/modeldb/junction_fixture.h"

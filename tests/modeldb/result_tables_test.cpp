@@ -78,6 +78,27 @@ TEST_F(BranchResultsTest, FixedQuantityBranchesGetTheirResultBitAndTotalResistan
             "1-2/-12.5/-2.5/-78.1/0.98/343.0/D1/11");
 }
 
+// A run writes all its rows at once: they must be the rows one AddResult per branch writes.
+TEST_F(BranchResultsTest, RowsAddedTogetherAreThoseAddedOneByOne) {
+  std::vector<CBranch> solved = {Solved(1), Solved(2, BRANCH_TYPE_FIXED_QUANTITY, 0),
+                                 Solved(3, BRANCH_TYPE_FIXED_QUANTITY, 1), Solved(4)};
+  solved[3].m_strDescription.clear();
+  solved[3].m_dQuantity = 0.0;
+  const std::string everyColumn =
+      "SELECT group_concat(BranchID || '/' || [Row] || '/' || [From] || '/' || [To] || '/' || "
+      "Flag || '/' || [Total Resistance] || '/' || Quantity || '/' || Velocity || '/' || "
+      "[Pressure Drop] || '/' || [Air Power Loss] || '/' || [Operating Cost] || '/' || "
+      "quote(Description), ' ') FROM BranchResults";
+  for (const CBranch& branch : solved) results_.AddResult(&branch);
+  const std::string oneByOne = Scalar(everyColumn);
+  ASSERT_TRUE(results_.DeleteAll());
+  const std::vector<const CBranch*> rows = {&solved[0], &solved[1], &solved[2], &solved[3]};
+  results_.AddResults(rows);
+  EXPECT_EQ(Scalar(everyColumn), oneByOne);
+  EXPECT_EQ(results_.GetRecordCount(), 4);
+  EXPECT_EQ(results_.TestFlag(2, BRANCH_FLAG_REGULATOR_RESULT), BRANCH_FLAG_REGULATOR_RESULT);
+}
+
 TEST_F(BranchResultsTest, ValuesByNameAreTheFourResultColumnsOnly) {
   const CBranch branch = Solved(5);
   results_.AddResult(&branch);

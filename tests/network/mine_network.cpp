@@ -28,7 +28,7 @@ std::vector<std::pair<double, double>> SampleCurve(double a0, double a1, double 
 
 MineNetwork LoadMineNetwork(const std::string& folder, double totalQuantity,
                             const std::string& method, int curvePoints) {
-  const auto dir = SharedDataDir() / "mine-networks" / "engineering_networks" / folder;
+  const auto dir = TestDataDir() / "mine-networks" / folder;
   const CsvTable topology = CsvTable::Read(dir / "topology.csv");
   const CsvTable solutions = CsvTable::Read(dir / "solutions.csv");
 

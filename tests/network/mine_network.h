@@ -1,5 +1,5 @@
 #pragma once
-// The real mine networks with published solutions (shared data, read in place), mapped onto a
+// The real mine networks with published solutions (copies in tests/data), mapped onto a
 // model: every edge a branch with its resistance plus its added regulating resistance, fan
 // edges carrying their quadratic characteristic sampled into curve points; the nodes where air
 // enters or leaves joined at two surface junctions by branches without resistance, and a
@@ -17,7 +17,7 @@ struct MineNetwork {
   std::map<int, double> published;  // edge id to the published flow, m3/s
 };
 
-// folder: the network's folder under engineering_networks; totalQuantity: the network's total
+// folder: the network's folder under tests/data/mine-networks; totalQuantity: the network's total
 // flow (m3/s) from the data's README; method: the published solution to compare with.
 MineNetwork LoadMineNetwork(const std::string& folder, double totalQuantity,
                             const std::string& method = "loop", int curvePoints = 12);

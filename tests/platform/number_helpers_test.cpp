@@ -1,8 +1,15 @@
 #include "platform/text/number_helpers.h"
 
 #include <cmath>
+#include <cstring>
+#include <iomanip>
+#include <limits>
+#include <random>
+#include <vector>
 
 #include <gtest/gtest.h>
+
+#include "platform/text/number_text.h"
 
 namespace galv {
 namespace {
@@ -24,6 +31,35 @@ TEST(RoundToPlaces, KeepsTheSignOfNegativeZero) {
 TEST(RoundToPlaces, HandlesTheLargestValues) {
   EXPECT_EQ(RoundToPlaces(1e300, 5), 1e300);
   EXPECT_EQ(RoundToPlaces(-1e300, 5), -1e300);
+}
+
+// The rounding works the number out without text wherever it safely can: it must give the
+// number the text gives, to the bit, also next to every half-way point and for the sign of zero.
+TEST(RoundToPlaces, GivesExactlyWhatTheFixedTextReadsBackAs) {
+  std::mt19937_64 random(11);
+  std::vector<double> values = {0.0, -0.0, 0.125, -0.125, 2.675, 1.005, 1e-300, -1e-300,
+                                4503599627370495.5, 1e15, -1e15, 1e17, 0.49999999999999994,
+                                std::numeric_limits<double>::infinity(),
+                                std::numeric_limits<double>::quiet_NaN()};
+  std::uniform_real_distribution<double> unit(-1.0, 1.0);
+  std::uniform_int_distribution<int> exponent(-12, 12);
+  std::uniform_int_distribution<long long> whole(-99999999, 99999999);
+  for (int i = 0; i < 20000; ++i) {
+    values.push_back(unit(random) * std::pow(10.0, exponent(random)));
+    // Half-way points of every number of places and their neighbours.
+    const double half = (static_cast<double>(whole(random)) + 0.5) / std::pow(10.0, i % 9);
+    values.insert(values.end(), {half, std::nextafter(half, 1e300), std::nextafter(half, -1e300)});
+  }
+  for (double value : values) {
+    for (int places = 0; places <= 8; ++places) {
+      const double expected = Atof(FormatFixed(value, places));
+      const double actual = RoundToPlaces(value, places);
+      ASSERT_TRUE(std::memcmp(&expected, &actual, sizeof expected) == 0 ||
+                  (std::isnan(expected) && std::isnan(actual)))
+          << std::setprecision(17) << value << " to " << places << " places: " << actual
+          << " where the text reads " << expected;
+    }
+  }
 }
 
 TEST(RoundToInt, RoundsHalfAwayFromZero) {

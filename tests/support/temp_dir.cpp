@@ -28,7 +28,7 @@ TempDir::~TempDir() {
   std::filesystem::remove_all(path_, ec);
 }
 
-std::filesystem::path SharedDataDir() { return GALV_SHARED_DATA_DIR; }
+std::filesystem::path TestDataDir() { return GALV_TEST_DATA_DIR; }
 std::filesystem::path FixturesDir() { return GALV_TEST_FIXTURES_DIR; }
 
 }  // namespace galv::test

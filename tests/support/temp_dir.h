@@ -19,8 +19,8 @@ class TempDir {
   std::filesystem::path path_;
 };
 
-// The shared reference data (real mine networks) and the repository's own fixtures.
-std::filesystem::path SharedDataDir();
+// The reference data kept with the tests (real mine networks) and the repository's own fixtures.
+std::filesystem::path TestDataDir();
 std::filesystem::path FixturesDir();
 
 }  // namespace galv::test

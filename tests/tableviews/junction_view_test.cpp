@@ -9,6 +9,7 @@
 #include "document/find_dialog_data.h"
 #include "document/update_batch.h"
 #include "modeldb/junction_constants.h"
+#include "modeldb/junction_strings.h"
 #include "modeldb/modeldb_strings.h"
 #include "platform/host/dialogs.h"
 #include "platform/resources/resource_strings.h"

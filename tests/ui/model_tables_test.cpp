@@ -6,6 +6,7 @@
 #include "document/galvwin_doc.h"
 #include "document/update_batch.h"
 #include "modeldb/junction_constants.h"
+#include "modeldb/junction_strings.h"
 #include "platform/resources/resource_strings.h"
 #include "platform/text/number_text.h"
 #include "resources/command_ids.h"

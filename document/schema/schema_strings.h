@@ -1,5 +1,6 @@
 #pragma once
-// Resource strings that the model file's schema shows or stores.
+// Resource string ids that the model file's schema shows or stores (texts in
+// resources/strings_document_schema.cpp).
 
 namespace galv {
 
