@@ -49,7 +49,7 @@ galv_build() {
 galv_build_headless() {
   local dir="$GALV_BUILD/headless"
   if [ ! -f "$dir/build.ninja" ]; then
-    cmake -S "$GALV_ROOT" -B "$dir" -G Ninja -DGALV_BUILD_UI=OFF
+    cmake -S "$GALV_ROOT" -B "$dir" -G Ninja -DGALV_BUILD_UI=OFF -DGALV_WERROR=ON
   fi
   cmake --build "$dir" --parallel "$(nproc)"
 }

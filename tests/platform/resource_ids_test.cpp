@@ -14,9 +14,11 @@ namespace {
 
 TEST(ResourceIds, EveryNamedStringIdHasAText) {
   ASSERT_GT(NamedStringIds().size(), 100u) << "the headers were not found";
-  for (const NamedStringId& id : NamedStringIds())
-    if (id.needsText)
+  for (const NamedStringId& id : NamedStringIds()) {
+    if (id.needsText) {
       EXPECT_NE(GalvResString(id.id), nullptr) << id.name << " (" << id.id << ") has no text";
+    }
+  }
 }
 
 TEST(ResourceIds, EveryTextHasANamedId) {
