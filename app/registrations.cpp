@@ -27,6 +27,7 @@
 #include "tableviews/model/junction_view.h"
 #include "tableviews/model/tableviews_strings.h"
 #include "tableviews/table_view_dialogs.h"
+#include "tableviews/model_view_window.h"
 #include "tableviews/table_view_window.h"
 
 namespace galv {
@@ -55,6 +56,7 @@ void RegisterViews(CTemplateRegistry& templates) {
   RegisterTableView<CFixedQView>(templates, IDR_FIXEDQ);
   RegisterTableView<CFanResultsView>(templates, IDR_FANRESULTS);
   RegisterTableView<CContaminantsView>(templates, IDR_CONTAMINANTS);
+  templates.Find(IDR_MODELTYPE)->SetViewFactory(ui::MakeModelView);
   templates.Find(IDR_FANFILETYPE)->SetViewFactory(ui::MakeFanFileView);
 }
 

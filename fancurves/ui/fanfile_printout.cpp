@@ -15,6 +15,7 @@
 #include "tableviews/grid_printout.h"
 #include "tableviews/model/print_page_texts.h"
 #include "tableviews/model/tableviews_strings.h"
+#include "tableviews/report_page.h"
 
 namespace galv::ui {
 
@@ -22,11 +23,7 @@ namespace {
 
 wxString ToWx(const std::string& text) { return wxString::FromUTF8(text); }
 
-// A text at (x, y), left-aligned, right-aligned at x, or centred between two bounds.
-void TextLeft(wxDC& dc, const std::string& text, int x, int y) { dc.DrawText(ToWx(text), x, y); }
-void TextRight(wxDC& dc, const std::string& text, int x, int y) {
-  dc.DrawText(ToWx(text), x - dc.GetTextExtent(ToWx(text)).GetWidth(), y);
-}
+// A text centred between two bounds.
 void TextCentred(wxDC& dc, const std::string& text, int from, int to, int y) {
   dc.DrawText(ToWx(text), (from + to - dc.GetTextExtent(ToWx(text)).GetWidth()) / 2, y);
 }
@@ -99,21 +96,9 @@ bool FanFilePrintout::OnPrintPage(int page) {
 }
 
 void FanFilePrintout::DrawHeaderAndFooter(wxDC& dc, int page) {
-  const CFanfileDoc& doc = view_.GetFanDoc();
-  const int d = lineHeight_;
-  TextLeft(dc, LoadResString(IDS_APP_TITLE), left_, top_ - 2 * d);
-  TextRight(dc, LoadResString(IDS_PRINT_FAN_CURVES), right_, top_ - 2 * d);
-  const std::filesystem::path& path = doc.GetPathName();
-  TextLeft(dc, path.empty() ? doc.GetTitle() : path.string(), left_, top_ - d);
-  if (!path.empty()) TextRight(dc, FileTimeText(path), right_, top_ - d);
-  dc.DrawLine(left_, top_, right_, top_);
-
-  dc.DrawLine(left_, bottom_, right_, bottom_);
-  TextLeft(dc, FormatPrintTime(LoadResString(IDS_PRINT_TIME_FORMAT), printTime_), left_,
-           bottom_ + 1);
-  TextRight(dc,
-            FormatString2(LoadResString(IDS_PRINT_PAGE_OF), FormatInt(page), FormatInt(PageCount())),
-            right_, bottom_ + 1);
+  DrawReportHeaderAndFooter(dc, {left_, top_, right_, bottom_, lineHeight_},
+                            LoadResString(IDS_PRINT_FAN_CURVES), view_.GetFanDoc(), printTime_,
+                            page, PageCount());
 }
 
 int FanFilePrintout::DrawCurve(wxDC& dc, int row, int y) {
@@ -142,7 +127,7 @@ int FanFilePrintout::DrawCurve(wxDC& dc, int row, int y) {
         FormatString1(LoadResString(IDS_PRINT_FAN_SETTING), setting),
         LoadResString(IDS_PRINT_COMMENTS) + ": " + comments,
         FormatString1(LoadResString(IDS_PRINT_POINT_COUNT), FormatInt(points))}) {
-    TextLeft(dc, text, x, lineY);
+    DrawTextLeft(dc, text, x, lineY);
     lineY += d;
   }
   if (points < 1) {
@@ -176,9 +161,9 @@ int FanFilePrintout::DrawCurve(wxDC& dc, int row, int y) {
   doc.GetPointStrings(id, pressures, quantities, efficiencies, descriptions);
   for (std::size_t i = 0; i < quantities.size(); ++i, lineY += d) {
     if (metrics.horizontalLines && i > 0) dc.DrawLine(left_, lineY, right_, lineY);
-    TextRight(dc, quantities[i], x1 - 1, lineY);
-    TextRight(dc, pressures[i], x2 - 1, lineY);
-    TextLeft(dc, descriptions[i], x2 + 2 * charWidth_, lineY);
+    DrawTextRight(dc, quantities[i], x1 - 1, lineY);
+    DrawTextRight(dc, pressures[i], x2 - 1, lineY);
+    DrawTextLeft(dc, descriptions[i], x2 + 2 * charWidth_, lineY);
   }
   // 6. The closing line.
   if (!metrics.verticalLines) dc.DrawLine(left_, lineY, right_, lineY);
