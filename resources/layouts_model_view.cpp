@@ -9,10 +9,12 @@ namespace {
 using namespace xrc;
 namespace id = galv::model_view_ids;
 
-// A caption and its value (an edit or a shown text), and what follows the value.
-Parts Row(const std::string& caption, const std::string& value, const std::string& after = "") {
-  return {Item(Label(0, caption), kCentred, 0), Item(value, kCentred, 0),
-          after.empty() ? Spacer(1) : Item(after, kCentred, 0)};
+// A caption and its value (an edit or a list), with the value's unit after it when it has one.
+Parts Row(const std::string& caption, const std::string& value, const std::string& unit = "") {
+  const std::string shown =
+      unit.empty() ? value
+                   : HBox({Item(value, kCentred, 0), Item(unit, "wxLEFT|wxALIGN_CENTER_VERTICAL", 6)});
+  return {Item(Label(0, caption), kCentred, 0), Item(shown, kCentred, 0)};
 }
 
 Parts Joined(std::initializer_list<Parts> parts) {
@@ -29,8 +31,8 @@ const ComposedLayout kModelView(
     Form(id::IDD_MODEL_VIEW,
          VBox({Item(Framed("Model",
                            {Item(GappedColumns(
-                                     3,
-                                     Joined({Row("Title", Text(id::kTitle, 360)),
+                                     2,
+                                     Joined({Row("Title", Text(id::kTitle, 420)),
                                              Row("Units", Choice(id::kUnits, 160,
                                                                  {"Imperial", "Metric (SI)"})),
                                              Row("Average air density", Text(id::kAirDensity, 90),
