@@ -4,6 +4,7 @@
 #include <wx/print.h>
 #include <wx/printdlg.h>
 #include <wx/sizer.h>
+#include <wx/stattext.h>
 
 #include "app/child_frame.h"
 #include "app/resource_ui.h"
@@ -61,11 +62,18 @@ bool CModelViewWindow::ShowsResultBar() const { return MainFrame().IsSorvaEnable
 void CModelViewWindow::OnInitialUpdate() {
   formView->OnInitialUpdate();
   Sync();
-  // The frame fits the form.
-  if (GetSizer() != nullptr) {
-    FitInside();
-    if (CChildFrame* frame = GetFrame()) frame->SetClientSize(GetSizer()->GetMinSize());
-  }
+  FitFrame();
+  // The bold headings measure their text only once the window system has shown them.
+  CallAfter([this] { FitFrame(); });
+}
+
+void CModelViewWindow::FitFrame() {
+  if (GetSizer() == nullptr) return;
+  for (wxWindow* child : form_->GetChildren())
+    if (dynamic_cast<wxStaticText*>(child) != nullptr) child->InvalidateBestSize();
+  form_->Layout();
+  FitInside();
+  if (CChildFrame* frame = GetFrame()) frame->SetClientSize(GetSizer()->GetMinSize());
 }
 
 void CModelViewWindow::Sync() {

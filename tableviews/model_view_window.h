@@ -51,6 +51,8 @@ class CModelViewWindow : private detail::ModelViewHolder,
  private:
   // Shows what the form changed, its caption and the focus it asked for.
   void Sync();
+  // The form laid out anew; the frame fits it.
+  void FitFrame();
   // The resource id of a command the window answers, as the window system numbers it; 0 for
   // any other.
   unsigned CommandOf(int windowId) const;

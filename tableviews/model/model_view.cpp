@@ -155,14 +155,12 @@ bool CModelView::StoreForm() {
 // ---- what the user does --------------------------------------------------------------------------
 
 void CModelView::OnSetFocus(unsigned id) {
-  if (!StoresOnFocus(id)) return;
-  // The user is being sent back to a refused field: nothing is stored on the way.
-  if (refused_ != 0) {
-    if (id == refused_) refused_ = 0;
-    return;
-  }
-  StoreForm();
+  // After a refusal the focus moves by itself (the message box, the way back to the field):
+  // nothing is stored until the user has typed again.
+  if (StoresOnFocus(id) && refused_ == 0) StoreForm();
 }
+
+void CModelView::OnTextChanged(unsigned) { refused_ = 0; }
 
 void CModelView::OnKillFocus(unsigned id) {
   if (id == ids::kComments && refused_ == 0) StoreForm();

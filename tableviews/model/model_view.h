@@ -12,9 +12,9 @@
 // (dialogs/model/dialog_form.h), which the form window (tableviews/model_view_window.h) shows
 // and reports to. A store takes every field through the exchange first: a value out of its
 // range is refused with the exchange's message, the focus goes back to its field and nothing is
-// stored. While the user is sent back to a refused field, focus changes store nothing until the
-// focus has reached it (the message box and the focus request would otherwise store, and
-// refuse, again and again).
+// stored. After a refusal, focus changes store nothing until the user types again (the message
+// box and the way back to the field would otherwise store, and refuse, again and again); a
+// command stores, and checks, at once.
 //
 // Cases: tests/tableviews/model_view_test.cpp, tests/ui/model_view_window_test.cpp.
 #include <functional>
@@ -93,6 +93,7 @@ class CModelView : public CModelViewBase, public CDialogForm {
   void DoDataExchange() override;
   void OnSelectionChanged(unsigned id) override;
   void OnSetFocus(unsigned id) override;
+  void OnTextChanged(unsigned id) override;
   void OnKillFocus(unsigned id) override;
   void OnClicked(unsigned id) override;
 
@@ -115,7 +116,7 @@ class CModelView : public CModelViewBase, public CDialogForm {
   ModelInfoFields m_;
   bool busy_ = false;
   bool databaseClosed_ = false;
-  unsigned refused_ = 0;  // the field the focus was sent back to, until it arrives
+  unsigned refused_ = 0;  // the field last refused, until the user types again
   std::function<void()> onShow_;
 };
 

@@ -139,7 +139,9 @@ TEST_F(ModelViewTest, ARefusedValueStoresNothingAndTheFocusGoesBackToIt) {
     // On the way back to the refused field nothing is stored or refused again.
     view().UserEnter(c.field == ids::kFanEfficiency ? ids::kCostOfPower : ids::kFanEfficiency);
     view().UserEnter(c.field);
+    view().UserEnter(next);
     EXPECT_EQ(host_.messages.size(), 1u);
+    EXPECT_EQ(UndoCount(), 0);
     // Mended there, the next move stores.
     view().UserText(c.field, c.field == ids::kTitle ? "ok" : "1");
     view().UserEnter(next);

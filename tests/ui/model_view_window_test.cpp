@@ -21,6 +21,8 @@
 #include "app/wx_ids.h"
 #include "document/galvwin_doc.h"
 #include "modeldb/error_set.h"
+#include "modeldb/page_settings.h"
+#include "modeldb/page_setup_set.h"
 #include "platform/resources/resource_strings.h"
 #include "resources/command_ids.h"
 #include "tableviews/grid_printout.h"
@@ -178,6 +180,46 @@ TEST_F(ModelViewWindowTest, ARunFromTheFormStoresItAndEndsTheStaleResults) {
   SaveSnapshot(&Frame(), "model-view-after-run");
 }
 
+TEST_F(ModelViewWindowTest, TheTransitTimeCommandStoresTheFormAndARefusedValueStopsIt) {
+  Start();
+  CGalvwinDoc* doc = OpenMine();
+  ASSERT_NE(doc, nullptr);
+  CModelViewWindow* form = ActiveForm();
+  ASSERT_NE(form, nullptr);
+  Pump();
+  auto* title = Control<wxTextCtrl>(*form, ids::kTitle);
+  auto* efficiency = Control<wxTextCtrl>(*form, ids::kFanEfficiency);
+  ASSERT_NE(title, nullptr);
+  ASSERT_NE(efficiency, nullptr);
+  FocusInto(*title);
+  wxUIActionSimulator sim;
+  sim.Text("Transit");
+  Pump();
+  Command(ID_TRANSIT_TIME);
+  EXPECT_EQ(Stored(*doc, "Title"), "Transit");
+
+  // An efficiency of 0 is refused with the range message; nothing is stored and the field
+  // keeps the focus, also after the message has gone.
+  const std::string stored = Stored(*doc, "Avg Fan Efficiency");
+  const int actions = doc->GetUndoRedo()->GetUndoCount();
+  FocusInto(*efficiency);
+  efficiency->SelectAll();
+  sim.Text("0");
+  Pump();
+  AnswerNextDialog(wxID_OK, "model-view-refused-efficiency");
+  Command(model_view_ids::kTransitTimeAlternate);
+  Pump();
+  Pump();
+  ASSERT_EQ(shownDialogs.size(), 1u);
+  EXPECT_NE(shownDialogs[0].message.find("100"), std::string::npos) << shownDialogs[0].message;
+  EXPECT_EQ(Stored(*doc, "Avg Fan Efficiency"), stored);
+  EXPECT_EQ(doc->GetUndoRedo()->GetUndoCount(), actions);
+  EXPECT_EQ(wxWindow::FindFocus(), efficiency);
+  // Moving on without mending it asks nothing more.
+  FocusInto(*title);
+  EXPECT_EQ(shownDialogs.size(), 1u);
+}
+
 TEST_F(ModelViewWindowTest, TheReportPrintsTheInformationCommentsAndErrors) {
   Start();
   CGalvwinDoc* doc = OpenMine();
@@ -240,6 +282,24 @@ TEST_F(ModelViewWindowTest, TheReportPrintsTheInformationCommentsAndErrors) {
   page.SaveFile(wxString::FromUTF8(
                     (std::filesystem::path(GALV_SCREENSHOT_DIR) / "model-report-page1.png").string()),
                 wxBITMAP_TYPE_PNG);
+}
+
+TEST_F(ModelViewWindowTest, TheReportFollowsThePageSetupOfTheModelView) {
+  Start();
+  CGalvwinDoc* doc = OpenMine();
+  ASSERT_NE(doc, nullptr);
+  CModelViewWindow* form = ActiveForm();
+  ASSERT_NE(form, nullptr);
+  CPageSetupDlgData setup;
+  setup.orientation = 1;
+  setup.fontSizeIndex = 12 - CPageSetupDlgData::kFirstFontSize;
+  ASSERT_EQ(doc->GetPageSetupSet()->UpdateFromDialog(CModelView::kViewName, setup), 1);
+  int pages = 0;
+  const std::string ps = PrintToFile(*form, &pages);
+  EXPECT_EQ(pages, 1);
+  EXPECT_NE(ps.find("%%Orientation: Landscape"), std::string::npos);
+  EXPECT_NE(ps.find("findfont 12.000000 scalefont"), std::string::npos);
+  EXPECT_EQ(Count(ps, "(Execution Errors:)"), 0);
 }
 
 }  // namespace
