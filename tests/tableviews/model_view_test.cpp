@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -150,6 +151,33 @@ TEST_F(ModelViewTest, ARefusedValueStoresNothingAndTheFocusGoesBackToIt) {
     doc().UndoLast();
     doc().GetUndoRedo()->ClearRedo();
   }
+}
+
+// A view that, when the form's store reaches it, makes the form store again (as the focus
+// changes a store causes in a window do).
+class StoringAgainView : public CViewBase {
+ public:
+  StoringAgainView(CDocumentBase& doc, CModelView& form) : form_(form) { doc.AddView(this); }
+  void OnUpdate(CViewBase*, long hint, CObject*) override {
+    if (hint != HINT_CHANGES) return;
+    form_.UserText(ids::kTitle, "changed during the store");
+    answers.push_back(form_.StoreForm());
+  }
+  std::vector<bool> answers;
+
+ private:
+  CModelView& form_;
+};
+
+TEST_F(ModelViewTest, AStoreAskedWhileTheFormStoresIsSkipped) {
+  StoringAgainView other(doc(), view());
+  TypeAndMove(ids::kTitle, "First", ids::kAirDensity);
+  ASSERT_FALSE(other.answers.empty());
+  EXPECT_TRUE(std::all_of(other.answers.begin(), other.answers.end(), [](bool a) { return a; }));
+  EXPECT_EQ(Stored("Title"), "First");
+  EXPECT_EQ(UndoCount(), 1);
+  EXPECT_FALSE(view().IsBusy());
+  doc().RemoveView(&other);
 }
 
 TEST_F(ModelViewTest, ARefusedValueStopsTheSimulation) {
