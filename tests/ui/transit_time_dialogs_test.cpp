@@ -123,6 +123,14 @@ class TransitTimeDialogTest : public EditingDialogTest {
     keys.Char(key, modifiers);
     galv::test::Pump();
   }
+  // An entry of a list chosen with the mouse: a click (wxEVT_LISTBOX) or a double click.
+  static void ChooseEntry(wxListBox& list, int entry, wxEventType how) {
+    list.SetSelection(entry);
+    wxCommandEvent event(how, list.GetId());
+    event.SetEventObject(&list);
+    event.SetInt(entry);
+    list.ProcessWindowEvent(event);
+  }
   static bool GridHasFocus(wxGrid& grid) {
     wxWindow* focus = wxWindow::FindFocus();
     return focus != nullptr && (focus == &grid || grid.IsDescendant(focus));
@@ -220,7 +228,8 @@ TEST_F(TransitTimeDialogTest, MissingJunctionsAreListedInTheirOwnDialog) {
         Click(dialog, 1);
       },
       "");
-  Command(ID_TRANSIT_TIME);
+  // The command's second id opens the same dialog.
+  Command(ID_TRANSIT_TIME_ALT);
   Pump();
   EXPECT_EQ(listed, "900,950");
   // Cancelled: nothing stored but the settings' defaults.
@@ -261,14 +270,15 @@ TEST_F(TransitTimeDialogTest, TheSequenceLibraryIsEditedInItsDialogAndStoredAfte
         Click(dialog, id::kAdd);
         ASSERT_EQ(list->GetCount(), 3u);
         // The last deleted: the new last one is selected.
-        list->SetSelection(2);
-        wxCommandEvent select(wxEVT_LISTBOX, list->GetId());
-        select.SetEventObject(list);
-        select.SetInt(2);
-        list->ProcessWindowEvent(select);
+        ChooseEntry(*list, 2, wxEVT_LISTBOX);
         Click(dialog, id::kDelete);
         ASSERT_EQ(list->GetCount(), 2u);
         EXPECT_EQ(list->GetSelection(), 1);
+        // A double click takes an entry over, and so does the button.
+        ChooseEntry(*list, 0, wxEVT_LISTBOX_DCLICK);
+        EXPECT_EQ(TextOf(dialog, id::kSequence), "1,3,4");
+        EXPECT_EQ(TextOf(dialog, id::kComment), "shaft");
+        ChooseEntry(*list, 1, wxEVT_LISTBOX);
         Click(dialog, id::kTakeOver);
         EXPECT_EQ(TextOf(dialog, id::kSequence), "5,6,7");
         EXPECT_EQ(TextOf(dialog, id::kComment), "roadway");
