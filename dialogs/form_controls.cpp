@@ -4,6 +4,7 @@
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/combobox.h>
+#include <wx/listbox.h>
 #include <wx/radiobut.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -46,7 +47,11 @@ unsigned CFormControls::FormId(unsigned id, int* index) const {
   return id;
 }
 
-wxWindow* CFormControls::Window(unsigned id) const { return root_.FindWindow(WxId(id)); }
+wxWindow* CFormControls::Window(unsigned id) const {
+  // The forms name OK and Cancel by their dialog ids 1 and 2.
+  const int window = id == 1 ? wxID_OK : id == 2 ? wxID_CANCEL : WxId(id);
+  return root_.FindWindow(window);
+}
 
 // ---- what the user does ------------------------------------------------------------------------
 
@@ -85,6 +90,16 @@ void CFormControls::BindControls(wxWindow* parent) {
     } else if (auto* check = dynamic_cast<wxCheckBox*>(child)) {
       check->Bind(wxEVT_CHECKBOX, [this, id](wxCommandEvent& event) {
         form_.UserCheck(id, event.IsChecked());
+        afterReport_();
+      });
+    } else if (auto* list = dynamic_cast<wxListBox*>(child)) {
+      list->Bind(wxEVT_LISTBOX, [this, id](wxCommandEvent& event) {
+        form_.UserSelect(id, event.GetSelection());
+        afterReport_();
+      });
+      list->Bind(wxEVT_LISTBOX_DCLICK, [this, id](wxCommandEvent& event) {
+        form_.UserSelect(id, event.GetSelection());
+        form_.UserDoubleClick(id);
         afterReport_();
       });
     } else if (auto* choice = dynamic_cast<wxChoice*>(child)) {
@@ -136,6 +151,9 @@ void CFormControls::Apply(unsigned id) {
       label->SetLabel(ToWx(state.text));
   } else if (auto* check = dynamic_cast<wxCheckBox*>(window)) {
     if (state.Has(ControlState::kChecked)) check->SetValue(state.checked);
+  } else if (auto* button = dynamic_cast<wxButton*>(window)) {
+    if (state.Has(ControlState::kText) && FromWx(button->GetLabel()) != state.text)
+      button->SetLabel(ToWx(state.text));
   }
   if (auto* list = dynamic_cast<wxItemContainer*>(window)) {
     if (state.Has(ControlState::kItems)) {

@@ -1,8 +1,8 @@
 #pragma once
 // The controls of a window made from a layout (a dialog, or the form of a view) shown from a
 // form (dialogs/model/dialog_form.h): every control c<id> under the window reports to the form
-// what the user did (text typed, box ticked, entry or radio button chosen, button clicked,
-// focus come or gone), and the window then shows again every control whose state the form
+// what the user did (text typed, box ticked, entry or radio button chosen, list entry double
+// clicked, button clicked, focus come or gone), and the window then shows again every control whose state the form
 // changed: texts, list entries, selections, check marks, shown, enabled and read-only.
 //
 // Cases: tests/ui/editing_dialogs_test.cpp, tests/ui/model_view_window_test.cpp.
@@ -34,7 +34,7 @@ class CFormControls {
   bool ShowChanges();
   // Gives the focus to the control the form asked for (its text selected when asked).
   void ApplyFocusRequest();
-  // The window of a control id, or null.
+  // The window of a control id (1 OK, 2 Cancel), or null.
   wxWindow* Window(unsigned id) const;
 
  private:

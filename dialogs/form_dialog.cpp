@@ -2,14 +2,7 @@
 
 #include <algorithm>
 
-#include <wx/button.h>
-#include <wx/checkbox.h>
-#include <wx/choice.h>
-#include <wx/combobox.h>
-#include <wx/radiobut.h>
 #include <wx/sizer.h>
-#include <wx/stattext.h>
-#include <wx/textctrl.h>
 
 #include "dialogs/model/airway_form.h"
 #include "dialogs/model/dialog_form.h"
@@ -32,6 +25,8 @@ CFormDialog::CFormDialog(wxWindow* parent, unsigned layoutId, CDialogForm& form)
   CentreOnParent();
 }
 
+wxWindow* CFormDialog::Window(unsigned id) const { return controls_.Window(id); }
+
 void CFormDialog::AddRadioGroup(unsigned firstId, int count) {
   controls_.AddRadioGroup(firstId, count);
 }
@@ -43,10 +38,7 @@ void CFormDialog::AddTips(const std::vector<ControlTip>& tips) {
   }
   if (tip_->GetToolCount() > 0) return;
   for (const ControlTip& tip : tips) {
-    const int window = tip.controlId == 1   ? wxID_OK
-                       : tip.controlId == 2 ? wxID_CANCEL
-                                            : WxId(tip.controlId);
-    if (wxWindow* control = FindWindow(window))
+    if (wxWindow* control = Window(tip.controlId))
       tip_->AddTool(control, ToWx(LoadResString(tip.textId)));
   }
 }

@@ -29,7 +29,7 @@ constexpr unsigned kCommands[] = {
     ID_EXECUTE_SIMULATION, ID_COMMENTS,          ID_REVERSE_NEGATIVE_BRANCHES,
     cmd::kPageSetup,       cmd::kEditUndo,       cmd::kEditRedo,
     cmd::kIndicatorModified, cmd::kPrint,        cmd::kPrintPreview,
-    ids::kTransitTime,     ids::kTransitTimeAlternate};
+    ID_TRANSIT_TIME,     ID_TRANSIT_TIME_ALT};
 
 }  // namespace
 
@@ -96,8 +96,8 @@ void CModelViewWindow::OnMenu(wxCommandEvent& event) {
     case cmd::kPrint: Print(); return;
     case cmd::kPrintPreview: PrintPreview(); return;
     // The document's transit-time command runs after the form is stored.
-    case ids::kTransitTime:
-    case ids::kTransitTimeAlternate:
+    case ID_TRANSIT_TIME:
+    case ID_TRANSIT_TIME_ALT:
       if (formView->StoreBeforeCommand()) event.Skip();
       Sync();
       return;

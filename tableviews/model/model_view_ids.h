@@ -1,6 +1,5 @@
 #pragma once
-// The layout of the model-information form (136) and its control ids; the second command id of
-// the transit-time calculation, which the form also answers.
+// The layout of the model-information form (136) and its control ids.
 
 namespace galv::model_view_ids {
 
@@ -26,9 +25,5 @@ inline constexpr unsigned kExecuteTime = 1053;
 inline constexpr unsigned kResultsStatus = 1054;
 inline constexpr unsigned kIterations = 1055;
 inline constexpr unsigned kErrorCount = 1056;
-
-// The transit-time calculation reaches the form under two command ids.
-inline constexpr unsigned kTransitTime = 19117;
-inline constexpr unsigned kTransitTimeAlternate = 19217;
 
 }  // namespace galv::model_view_ids

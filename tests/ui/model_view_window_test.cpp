@@ -207,7 +207,7 @@ TEST_F(ModelViewWindowTest, TheTransitTimeCommandStoresTheFormAndARefusedValueSt
   sim.Text("0");
   Pump();
   AnswerNextDialog(wxID_OK, "model-view-refused-efficiency");
-  Command(model_view_ids::kTransitTimeAlternate);
+  Command(model_view_ID_TRANSIT_TIME_ALT);
   Pump();
   Pump();
   ASSERT_EQ(shownDialogs.size(), 1u);
