@@ -195,11 +195,15 @@ TEST_F(ModelViewWindowTest, TheTransitTimeCommandStoresTheFormAndARefusedValueSt
   wxUIActionSimulator sim;
   sim.Text("Transit");
   Pump();
+  // The form is stored, then the document's command shows its dialog.
+  AnswerNextDialog(wxID_CANCEL, "model-view-transit-time");
   Command(ID_TRANSIT_TIME);
   EXPECT_EQ(Stored(*doc, "Title"), "Transit");
+  ASSERT_EQ(shownDialogs.size(), 1u);
+  shownDialogs.clear();
 
-  // An efficiency of 0 is refused with the range message; nothing is stored and the field
-  // keeps the focus, also after the message has gone.
+  // An efficiency of 0 is refused with the range message; nothing is stored, the command goes
+  // no further and the field keeps the focus, also after the message has gone.
   const std::string stored = Stored(*doc, "Avg Fan Efficiency");
   const int actions = doc->GetUndoRedo()->GetUndoCount();
   FocusInto(*efficiency);
@@ -207,7 +211,7 @@ TEST_F(ModelViewWindowTest, TheTransitTimeCommandStoresTheFormAndARefusedValueSt
   sim.Text("0");
   Pump();
   AnswerNextDialog(wxID_OK, "model-view-refused-efficiency");
-  Command(model_view_ID_TRANSIT_TIME_ALT);
+  Command(ID_TRANSIT_TIME_ALT);
   Pump();
   Pump();
   ASSERT_EQ(shownDialogs.size(), 1u);
