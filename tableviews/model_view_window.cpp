@@ -125,10 +125,6 @@ void CModelViewWindow::OnUpdateUI(wxUpdateUIEvent& event) {
 }
 
 void CModelViewWindow::Print() {
-  if (!formView->StoreForm()) {
-    Sync();
-    return;
-  }
   formView->ApplyPrintSettings();
   wxPrintDialogData data = PrintJobTurned(formView->m_nLandscape != 0);
   // The whole report: no page range to choose.
@@ -144,10 +140,6 @@ void CModelViewWindow::Print() {
 }
 
 void CModelViewWindow::PrintPreview() {
-  if (!formView->StoreForm()) {
-    Sync();
-    return;
-  }
   formView->ApplyPrintSettings();
   wxPrintDialogData data = PrintJobTurned(formView->m_nLandscape != 0);
   ShowPrintPreview(this, new ModelReportPrintout(*formView), new ModelReportPrintout(*formView),

@@ -12,6 +12,7 @@
 #include <wx/dcmemory.h>
 #include <wx/generic/printps.h>
 #include <wx/panel.h>
+#include <wx/prntbase.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
@@ -304,6 +305,23 @@ TEST_F(ModelViewWindowTest, TheReportFollowsThePageSetupOfTheModelView) {
   EXPECT_NE(ps.find("%%Orientation: Landscape"), std::string::npos);
   EXPECT_NE(ps.find("findfont 12.000000 scalefont"), std::string::npos);
   EXPECT_EQ(Count(ps, "(Execution Errors:)"), 0);
+}
+
+TEST_F(ModelViewWindowTest, PrintPreviewFromTheMenuShowsTheReport) {
+  Start();
+  CGalvwinDoc* doc = OpenMine();
+  ASSERT_NE(doc, nullptr);
+  ASSERT_NE(ActiveForm(), nullptr);
+  Command(ID_FILE_PRINT_PREVIEW);
+  Pump();
+  Pump();
+  wxPreviewFrame* preview = nullptr;
+  for (wxWindow* window : wxTopLevelWindows)
+    if (auto* frame = dynamic_cast<wxPreviewFrame*>(window)) preview = frame;
+  ASSERT_NE(preview, nullptr);
+  SaveSnapshot(preview, "model-report-preview");
+  preview->Destroy();
+  Pump();
 }
 
 }  // namespace
