@@ -4,7 +4,7 @@
 // stack holds one), the status pane that tells the results are out of date, and the reversal of
 // the branches whose last computed flow is negative.
 //
-// Cases: tests/tableviews/grid_view_test.cpp, tests/tableviews/model_view_test.cpp.
+// Cases: tests/tableviews/branch_results_view_test.cpp, tests/tableviews/model_view_test.cpp.
 #include "tableviews/model/grid_model.h"
 
 namespace galv {
