@@ -296,6 +296,27 @@ TEST_F(ImperialModelViewTest, ChoosingTheOtherUnitsConvertsTheModelOnceAndTheSam
   EXPECT_EQ(view().ShownSelection(ids::kUnits), 0);
 }
 
+TEST_F(ModelViewTest, UndoingAUnitSwitchGivesBackTheUnitsWithTheValues) {
+  // Fault: the undo of a switch made through the form gave back the values and left [Units]
+  // switched (a metric model marked imperial), whenever nothing else changed with the switch.
+  model_.AddFanLoop();
+  OpenView();
+  const std::string x = QueryText(*doc().GetDatabase(),
+                                  "SELECT [X Coord] FROM JunctionData WHERE [Junction Number] = 2");
+  view().UserSelect(ids::kUnits, 0);
+  ASSERT_EQ(Stored("Units"), "0");
+  ASSERT_TRUE(doc().UndoLast());
+  EXPECT_EQ(Stored("Units"), "1");
+  EXPECT_EQ(doc().GetUnits(), 1);
+  EXPECT_EQ(QueryText(*doc().GetDatabase(),
+                      "SELECT [X Coord] FROM JunctionData WHERE [Junction Number] = 2"),
+            x);
+  EXPECT_EQ(view().ShownSelection(ids::kUnits), 1);
+  // And the redo switches again.
+  ASSERT_TRUE(doc().RedoLast());
+  EXPECT_EQ(Stored("Units"), "0");
+}
+
 TEST_F(ImperialModelViewTest, AUnitSwitchWithARefusedValueKeepsThePreviousUnits) {
   model_.AddJunctions(1, 2);
   OpenView();

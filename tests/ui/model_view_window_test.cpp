@@ -324,5 +324,36 @@ TEST_F(ModelViewWindowTest, PrintPreviewFromTheMenuShowsTheReport) {
   Pump();
 }
 
+TEST_F(ModelViewWindowTest, ChoosingImperialUnitsConvertsTheModelAndShowsItsDensity) {
+  Start();
+  CGalvwinDoc* doc = OpenMine();
+  ASSERT_NE(doc, nullptr);
+  CModelViewWindow* form = ActiveForm();
+  ASSERT_NE(form, nullptr);
+  Pump();
+  auto* units = Control<wxChoice>(*form, ids::kUnits);
+  ASSERT_NE(units, nullptr);
+  // The conversion says when it is done.
+  AnswerNextDialog(wxID_OK, "model-view-units-converted");
+  units->SetSelection(0);
+  wxCommandEvent chosen(wxEVT_CHOICE, units->GetId());
+  chosen.SetEventObject(units);
+  chosen.SetInt(0);
+  units->ProcessWindowEvent(chosen);
+  Pump();
+  EXPECT_EQ(doc->GetUnits(), 0);
+  EXPECT_EQ(shownDialogs.size(), 1u);
+  EXPECT_EQ(Shown(*form, ids::kDensityUnit), "lb/ft3");
+  // 1.2 kg/m3 in pounds per cubic foot, with three decimals.
+  EXPECT_EQ(Shown(*form, ids::kAirDensity), "0.075");
+  SaveSnapshot(&Frame(), "model-view-imperial");
+  EXPECT_EQ(doc->GetUndoRedo()->GetUndoCount(), 1);
+  // One undo gives the metric model back.
+  Command(ID_EDIT_UNDO);
+  EXPECT_EQ(doc->GetUnits(), 1);
+  EXPECT_EQ(units->GetSelection(), 1);
+  EXPECT_EQ(Shown(*form, ids::kDensityUnit), "kg/m3");
+}
+
 }  // namespace
 }  // namespace galv::test
