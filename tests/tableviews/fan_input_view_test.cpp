@@ -17,6 +17,8 @@
 #include "resources/command_ids.h"
 #include "tableviews/model/fan_input_view.h"
 #include "tableviews/model/grid_command_ids.h"
+#include "tableviews/model/headless_grid_kit.h"
+#include "tests/support/scripted_host.h"
 #include "tests/support/sql_query.h"
 #include "tests/tableviews/branch_view_fixture.h"
 
@@ -261,6 +263,29 @@ TEST_F(FanInputViewTest, TheReportTakesTheSelectedWholeRowsOrEveryRow) {
     EXPECT_EQ(first, c.first) << c.selection.top << c.chosen;
     EXPECT_EQ(last, c.last) << c.selection.top << c.chosen;
   }
+}
+
+TEST(FanInputViewReverse, AFanOnABranchWithANegativeFlowTurnsWithIt) {
+  ScriptedHost host;
+  BranchTestModel model;
+  const BranchTestModel::Loop loop = model.AddFanLoop();
+  // A fan without pressure on the branch whose flow comes out negative.
+  const std::int32_t fan = model.AddFan(loop.reversed, 0.0);
+  model.doc().OnExecuteSimulation();
+  CFanInputView view(model.doc());
+  HeadlessGridKit kit(view);
+  view.OnInitialUpdate();
+  ASSERT_EQ(view.m_rowRecordIDs.back(), fan);
+  const int row = view.GetRowCount();
+  const int from = view.FindColumnByName("From"), to = view.FindColumnByName("To");
+  EXPECT_EQ(view.GetCellText(row, from), "1");
+  CommandState state;
+  ASSERT_TRUE(view.OnUpdateCommand(ID_REVERSE_NEGATIVE_BRANCHES, state));
+  EXPECT_TRUE(state.enabled);
+  ASSERT_TRUE(view.OnCommand(ID_REVERSE_NEGATIVE_BRANCHES));
+  EXPECT_EQ(view.GetCellText(row, from), "3");
+  EXPECT_EQ(view.GetCellText(row, to), "1");
+  EXPECT_EQ(view.GetCellText(1, from), "1");
 }
 
 TEST_F(FanInputViewTest, ZoomIsKeptUnderItsOwnItem) {
