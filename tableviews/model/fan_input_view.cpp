@@ -1,6 +1,8 @@
 // The fan table.
 #include "tableviews/model/fan_input_view.h"
 
+#include <algorithm>
+
 #include "document/galvwin_doc.h"
 #include "document/main_frame_services.h"
 #include "document/update_batch.h"
@@ -13,6 +15,8 @@
 namespace galv {
 
 namespace {
+// The first width of the description column, in characters.
+constexpr int kDescriptionChars = 28;
 // Columns only without the fire feature: the fire run decides the fans' pressures.
 bool IsNonFireField(const std::string& field) {
   return field == "Fan Pressure" || field == "FanCurveID" || field == "Fans in Parallel" ||
@@ -44,6 +48,13 @@ bool CFanInputView::BuildColumnList() {
     if (fire && IsNonFireField(field)) continue;
     m_columnNames.push_back(field == "FanCurveID" ? std::string("Fan Curve") : field);
   }
+  return true;
+}
+
+bool CFanInputView::SetDefaultColumnWidths() {
+  FitWidthsToHeaders();
+  if (const int col = FindColumnByName("Description"); col > 0)
+    SetColumnWidth(col, std::max(GetColumnWidth(col), kDescriptionChars * Kit().CharWidth()));
   return true;
 }
 

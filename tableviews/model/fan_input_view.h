@@ -34,6 +34,8 @@ class CFanInputView : public CEditTableView {
 
   // ==== The table's parts =====================================================================
   bool BuildColumnList() override;
+  // The headers' widths, and room for a description of a few words.
+  bool SetDefaultColumnWidths() override;
   bool GetColumnStyle(const std::string& name, GridCellStyle& style) override;
   bool GetCellStyle(int row, const std::string& name, GridCellStyle& style) override;
   bool LoadRecordIDs() override;
