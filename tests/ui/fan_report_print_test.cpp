@@ -164,7 +164,9 @@ TEST_F(FanReportPrintTest, PreviewShowsTheReport) {
                                    wxSize(800, 1000));
   frame->Initialize();
   frame->Show();
-  preview->SetZoom(100);
+  Pump(300);
+  // The whole first page, its header and footer included.
+  preview->SetZoom(55);
   Pump(300);
   EXPECT_GE(preview->GetMaxPage(), 1);
   SaveSnapshot(frame, "fan_report_preview");
