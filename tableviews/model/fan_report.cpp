@@ -54,14 +54,14 @@ void CFanReport::Paginate(const FanReportLayout& layout, int firstRow, int lastR
   firstRow_ = std::max(firstRow, 0);
   lastRow = std::min(lastRow, static_cast<int>(fanIds_.size()) - 1);
   pageStarts_.clear();
-  hasCurve_.clear();
+  curveIds_.clear();
   pointCounts_.clear();
   std::vector<int> heights;
   for (int row = firstRow_; row <= lastRow; ++row) {
     const std::int32_t curve = doc_.GetFanCurveID(fanIds_[row]);
     const bool hasCurve = curve >= 1;
     const int points = hasCurve ? doc_.GetFanCurvePointCount(curve) : 0;
-    hasCurve_.push_back(hasCurve);
+    curveIds_.push_back(curve);
     pointCounts_.push_back(points);
     heights.push_back(FanReportBlockHeight(hasCurve, points, layout_.lineHeight));
   }
@@ -95,8 +95,9 @@ int CFanReport::DrawFan(IReportCanvas& canvas, int row, int y) {
   const ReportRect& r = layout_.rect;
   const int d = layout_.lineHeight;
   const std::size_t index = static_cast<std::size_t>(row - firstRow_);
-  assert(index < hasCurve_.size());
-  const bool hasCurve = hasCurve_[index];
+  assert(index < curveIds_.size());
+  const std::int32_t curve = curveIds_[index];
+  const bool hasCurve = curve >= 1;
   const int points = pointCounts_[index];
   const int height = FanReportBlockHeight(hasCurve, points, d);
   const int blockBottom = y + height;
@@ -133,7 +134,6 @@ int CFanReport::DrawFan(IReportCanvas& canvas, int row, int y) {
   // 3. The curve: a rule, then from half a line below it its names and number of points.
   canvas.Line(r.left, lineY, r.right, lineY);
   lineY += d / 2;
-  const std::int32_t curve = doc_.GetFanCurveID(fan);
   std::string name, setting, comments;
   doc_.GetFanCurveNames(curve, name, setting, comments);
   for (const std::string& text :

@@ -70,8 +70,8 @@ class CFanReport {
   FanReportLayout layout_;
   int firstRow_ = 0;
   std::vector<int> pageStarts_;
-  // Per printed row from firstRow_: whether the fan has a curve, and the curve's point count.
-  std::vector<bool> hasCurve_;
+  // Per printed row from firstRow_: the fan's curve (below 1: none) and its point count.
+  std::vector<std::int32_t> curveIds_;
   std::vector<int> pointCounts_;
 };
 
