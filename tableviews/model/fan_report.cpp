@@ -65,7 +65,8 @@ void CFanReport::Paginate(const FanReportLayout& layout, int firstRow, int lastR
     pointCounts_.push_back(points);
     heights.push_back(FanReportBlockHeight(hasCurve, points, layout_.lineHeight));
   }
-  for (int start : PaginateBlocks(heights, layout_.lineHeight, layout_.rect.top, layout_.rect.bottom))
+  const ReportRect& r = layout_.rect;
+  for (int start : PaginateBlocks(heights, layout_.lineHeight, r.top, r.bottom))
     pageStarts_.push_back(firstRow_ + start);
   if (!pageStarts_.empty()) pageStarts_.push_back(firstRow_ + static_cast<int>(heights.size()));
 }

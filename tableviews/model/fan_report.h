@@ -44,7 +44,9 @@ class CFanReport {
   // the row each begins with. Opens each printed fan's curve once to count its points.
   void Paginate(const FanReportLayout& layout, int firstRow, int lastRow);
 
-  int PageCount() const { return pageStarts_.empty() ? 0 : static_cast<int>(pageStarts_.size()) - 1; }
+  int PageCount() const {
+    return pageStarts_.empty() ? 0 : static_cast<int>(pageStarts_.size()) - 1;
+  }
   // Entry p - 1 is the (0-based) row page p begins with; the entry after the last page is the
   // last row + 1. Sized for every fan the model may hold.
   const std::vector<int>& PageStarts() const { return pageStarts_; }

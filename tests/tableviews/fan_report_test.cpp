@@ -195,8 +195,9 @@ TEST_F(FanReportTest, AFanWithoutACurveIsABoxOfEightLinesAndAHalf) {
   EXPECT_EQ(report.PageStarts(), (std::vector<int>{0, 1}));
   const RecordingCanvas page = PrintPage(report, 1);
   const std::vector<std::string> expected = {
-      "Fan 1",          "From Junction: 1",     "To Junction: 2",     "Fan Pressure: 0.500 kPa",
-      "Motor Power: 75 kW", "Fans in Parallel: N/A", "Fans in Series: N/A", "Description: main"};
+      "Fan 1",                 "From Junction: 1",    "To Junction: 2",
+      "Fan Pressure: 0.500 kPa", "Motor Power: 75 kW", "Fans in Parallel: N/A",
+      "Fans in Series: N/A",   "Description: main"};
   for (std::size_t i = 0; i < expected.size(); ++i) {
     const RecordingCanvas::Text* text = page.Find(expected[i]);
     ASSERT_NE(text, nullptr) << expected[i];
@@ -206,8 +207,8 @@ TEST_F(FanReportTest, AFanWithoutACurveIsABoxOfEightLinesAndAHalf) {
   }
   // Boxed, closing one line below the last of its lines; no curve section.
   ASSERT_EQ(page.frames.size(), 1u);
-  EXPECT_EQ(page.frames[0],
-            (RecordingCanvas::Rule{kRect.left, kRect.top, kRect.right, kRect.top + 8 * kL + kL / 2}));
+  const int bottom = kRect.top + 8 * kL + kL / 2;
+  EXPECT_EQ(page.frames[0], (RecordingCanvas::Rule{kRect.left, kRect.top, kRect.right, bottom}));
   EXPECT_TRUE(page.TextsStartingWith("Fan Name").empty());
   EXPECT_TRUE(page.TextsStartingWith("(").empty());
 }
