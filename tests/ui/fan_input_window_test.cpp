@@ -1,13 +1,17 @@
 // The fan table in the program's own window, on the model of a real mine with three local fans
 // (tests/data/mine-networks/C_data_mine): opened from the View menu, a value typed into a cell,
-// undone from the menu, and the fan commands' states as the idle pass leaves them.
+// undone from the menu, the fan commands' states as the idle pass leaves them, and the preview of
+// the report of the selected rows.
 #include <string>
+
+#include <wx/prntbase.h>
 
 #include "app/main_frame.h"
 #include "document/galvwin_doc.h"
 #include "platform/text/number_text.h"
 #include "resources/command_ids.h"
 #include "tableviews/fan_input_window.h"
+#include "tableviews/fan_report_printout.h"
 #include "tableviews/model/fan_input_view.h"
 #include "tests/support/sql_query.h"
 #include "tests/ui/table_window_test.h"
@@ -79,6 +83,27 @@ TEST_F(FanInputWindowTest, AMinesFansAreListedEditedAndTheEditUndone) {
   EXPECT_FALSE(MenuEnabled(ID_DELETE_FANS));
   EXPECT_TRUE(MenuEnabled(ID_FILE_PRINT));
   SaveSnapshot(&Frame(), "fan-input-view-two-rows-selected");
+
+  // With whole rows selected the preview shows the report of their fans alone.
+  Command(ID_FILE_PRINT_PREVIEW);
+  galv::test::Pump(300);
+  wxPreviewFrame* previewFrame = nullptr;
+  for (wxWindow* window : wxTopLevelWindows)
+    if (auto* found = dynamic_cast<wxPreviewFrame*>(window); found && found->IsShown())
+      previewFrame = found;
+  ASSERT_NE(previewFrame, nullptr);
+  wxPreviewControlBar* controls = nullptr;
+  for (wxWindow* child : previewFrame->GetChildren())
+    if (auto* bar = dynamic_cast<wxPreviewControlBar*>(child)) controls = bar;
+  ASSERT_NE(controls, nullptr);
+  auto* printout =
+      dynamic_cast<ui::FanReportPrintout*>(controls->GetPrintPreview()->GetPrintout());
+  ASSERT_NE(printout, nullptr);
+  EXPECT_EQ(printout->Report().PageStarts().front(), 1);
+  EXPECT_EQ(printout->Report().PageStarts().back(), 3);
+  SaveSnapshot(previewFrame, "fan-input-view-selection-preview");
+  previewFrame->Close(true);
+  Pump();
 }
 
 }  // namespace
