@@ -1,7 +1,9 @@
 #include "app/layout_dialog.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <vector>
 
 #include <wx/sizer.h>
 #include <wx/stattext.h>
@@ -91,6 +93,39 @@ void CLayoutDialog::ShowControl(unsigned id, bool show) {
   if (wxWindow* control = FindWindow(WxId(id))) {
     control->Show(show);
     control->Enable(show);
+  }
+}
+
+namespace {
+
+// The windows of a top-level window in tab order, depth first; skip stands for its own windows.
+void TabOrder(wxWindow& parent, const wxWindow& skip, std::vector<wxWindow*>& order) {
+  for (wxWindow* child : parent.GetChildren()) {
+    if (child->IsTopLevel()) continue;
+    order.push_back(child);
+    if (child != &skip) TabOrder(*child, skip, order);
+  }
+}
+
+}  // namespace
+
+void MoveFocusPast(wxWindow& window, bool forward) {
+  wxWindow* top = wxGetTopLevelParent(&window);
+  if (top == nullptr) return;
+  std::vector<wxWindow*> order;
+  TabOrder(*top, window, order);
+  const auto self = std::find(order.begin(), order.end(), &window);
+  if (self == order.end()) return;
+  const std::size_t count = order.size();
+  const std::size_t at = static_cast<std::size_t>(self - order.begin());
+  for (std::size_t step = 1; step < count; ++step) {
+    wxWindow* next = order[(forward ? at + step : at + count - step) % count];
+    // The windows inside the one left are passed over; so are containers that hold it.
+    if (next->IsDescendant(&window) || window.IsDescendant(next)) continue;
+    if (next->IsShownOnScreen() && next->IsEnabled() && next->AcceptsFocusFromKeyboard()) {
+      next->SetFocus();
+      return;
+    }
   }
 }
 

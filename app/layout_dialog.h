@@ -52,4 +52,10 @@ class CLayoutDialog : public wxDialog {
   bool loaded_ = false;
 };
 
+// Moves the keyboard focus from window (and the windows inside it) to the next (previous)
+// control of its top-level window that takes the focus from the keyboard, in tab order, as Tab
+// (Shift+Tab) would: for a window that takes Tab itself (a grid), which the window system's own
+// navigation would hand straight back to it.
+void MoveFocusPast(wxWindow& window, bool forward);
+
 }  // namespace galv

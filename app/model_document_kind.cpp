@@ -34,6 +34,10 @@ bool CModelDocumentKind::OnCommand(CDocumentBase& document, int command) {
     case WxId(ID_AREA_ENTRY):
       doc.OnAreaEntry();
       return true;
+    case WxId(ID_TRANSIT_TIME):
+    case WxId(ID_TRANSIT_TIME_ALT):
+      doc.OnTransitTimeCmd();
+      return true;
     default:
       return false;
   }
@@ -43,6 +47,8 @@ bool CModelDocumentKind::OnUpdateCommand(CDocumentBase& document, wxUpdateUIEven
   switch (event.GetId()) {
     case WxId(ID_EXECUTE_SIMULATION):
     case WxId(ID_ERROR_LIST):
+    case WxId(ID_TRANSIT_TIME):
+    case WxId(ID_TRANSIT_TIME_ALT):
       event.Enable(true);
       return true;
     case WxId(ID_RECALC_RESISTANCES):

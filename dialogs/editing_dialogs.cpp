@@ -9,6 +9,7 @@
 #include "dialogs/model/junction_forms.h"
 #include "dialogs/model/record_forms.h"
 #include "dialogs/record_dialogs.h"
+#include "dialogs/transit_time_dialogs.h"
 #include "document/dialog_commands.h"
 #include "document/group_code_dialogs.h"
 #include "document/model_dialogs.h"
@@ -121,6 +122,8 @@ void RegisterEditingDialogs(CWxDialogHost& host) {
   RegisterForm<CFindJunctionForm, FindJunctionDialogData>(host, IDD_FIND_JUNCTION);
   RegisterForm<CFindBranchInSchematicForm, FindBranchInSchematicDialogData>(
       host, IDD_FIND_BRANCH_IN_SCHEMATIC);
+  // The transit-time dialogs.
+  RegisterTransitTimeDialogs(host);
 }
 
 }  // namespace galv

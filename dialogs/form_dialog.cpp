@@ -6,6 +6,7 @@
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/combobox.h>
+#include <wx/listbox.h>
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
@@ -41,6 +42,12 @@ CFormDialog::CFormDialog(wxWindow* parent, unsigned layoutId, CDialogForm& form)
   CentreOnParent();
 }
 
+wxWindow* CFormDialog::Window(unsigned id) const {
+  // The forms name OK and Cancel by their dialog ids 1 and 2.
+  const int window = id == 1 ? wxID_OK : id == 2 ? wxID_CANCEL : WxId(id);
+  return FindWindow(window);
+}
+
 void CFormDialog::AddRadioGroup(unsigned firstId, int count) {
   radioGroups_.push_back({firstId, count});
 }
@@ -63,10 +70,7 @@ void CFormDialog::AddTips(const std::vector<ControlTip>& tips) {
   }
   if (tip_->GetToolCount() > 0) return;
   for (const ControlTip& tip : tips) {
-    const int window = tip.controlId == 1   ? wxID_OK
-                       : tip.controlId == 2 ? wxID_CANCEL
-                                            : WxId(tip.controlId);
-    if (wxWindow* control = FindWindow(window))
+    if (wxWindow* control = Window(tip.controlId))
       tip_->AddTool(control, ToWx(LoadResString(tip.textId)));
   }
 }
@@ -91,6 +95,16 @@ void CFormDialog::BindControls(wxWindow* parent) {
     } else if (auto* check = dynamic_cast<wxCheckBox*>(child)) {
       check->Bind(wxEVT_CHECKBOX, [this, id](wxCommandEvent& event) {
         form_.UserCheck(id, event.IsChecked());
+        Sync();
+      });
+    } else if (auto* list = dynamic_cast<wxListBox*>(child)) {
+      list->Bind(wxEVT_LISTBOX, [this, id](wxCommandEvent& event) {
+        form_.UserSelect(id, event.GetSelection());
+        Sync();
+      });
+      list->Bind(wxEVT_LISTBOX_DCLICK, [this, id](wxCommandEvent& event) {
+        form_.UserSelect(id, event.GetSelection());
+        form_.UserDoubleClick(id);
         Sync();
       });
     } else if (auto* choice = dynamic_cast<wxChoice*>(child)) {
@@ -156,6 +170,9 @@ void CFormDialog::Apply(unsigned id) {
       label->SetLabel(ToWx(state.text));
   } else if (auto* check = dynamic_cast<wxCheckBox*>(window)) {
     if (state.Has(ControlState::kChecked)) check->SetValue(state.checked);
+  } else if (auto* button = dynamic_cast<wxButton*>(window)) {
+    if (state.Has(ControlState::kText) && FromWx(button->GetLabel()) != state.text)
+      button->SetLabel(ToWx(state.text));
   }
   if (auto* list = dynamic_cast<wxItemContainer*>(window)) {
     if (state.Has(ControlState::kItems)) {

@@ -42,8 +42,8 @@ class CFormDialog : public CLayoutDialog {
   void Sync();
   // The form asked for a redraw; the base refreshes the dialog.
   virtual void OnRepaint() { Refresh(); }
-  // The window of a control id, or null.
-  wxWindow* Window(unsigned id) const { return FindWindow(WxId(id)); }
+  // The window of a control id (1 OK, 2 Cancel), or null.
+  wxWindow* Window(unsigned id) const;
 
  private:
   void BindControls(wxWindow* parent);

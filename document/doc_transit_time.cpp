@@ -1,12 +1,16 @@
 // The model document: the stored transit-time sequences, the entry-mode setting and the
 // calculation of transit times over the model.
 #include "document/galvwin_doc.h"
+#include "document/change_records.h"
 #include "document/schema/sequence_list_table.h"
+#include "document/settings_names.h"
+#include "document/update_batch.h"
 #include "modeldb/branch_input_data_set.h"
 #include "modeldb/branch_results_set.h"
 #include "modeldb/junction_data_set.h"
 #include "modeldb/sequence_list_set.h"
 #include "network/transit_time.h"
+#include "platform/host/dialogs.h"
 
 namespace galv {
 
@@ -64,5 +68,65 @@ TransitTimeResult CGalvwinDoc::CalculateTransitTimes(std::string_view sequence) 
   DocumentTransitTimeModel model(*this);
   return galv::CalculateTransitTimes(model, sequence);
 }
+
+bool CGalvwinDoc::OnTransitTime() {
+  // 1. The dialog over this model.
+  DocumentTransitTimeModel model(*this);
+  TransitTimeDialogData dialog;
+  dialog.units = GetUnits();
+  dialog.model = &model;
+  // 2. The current sequence, its comment and the entry mode; missing ones are added with their
+  //    defaults.
+  const std::string empty;
+  const std::string off = "0";
+  GetMiscString(settings::kCurrentSequenceList, dialog.sequence, &empty);
+  GetMiscString(settings::kCurrentSequenceComments, dialog.comment, &empty);
+  std::string entryMode;
+  GetMiscString(settings::kTTEntryMode, entryMode, &off);
+  dialog.entryMode = entryMode == "1" ? 1 : 0;
+  // 3. The stored sequences.
+  COKARSequenceListSet* library = GetOKARSequenceListSet();
+  if (library != nullptr) library->GetLists(dialog.lists, dialog.comments);
+  const std::vector<std::string> storedLists = dialog.lists;
+  const std::vector<std::string> storedComments = dialog.comments;
+  const std::string storedSequence = dialog.sequence;
+  const std::string storedComment = dialog.comment;
+  const int storedEntryMode = dialog.entryMode;
+
+  // 4. Cancel stores nothing.
+  if (DoModalDialog(IDD_TRANSIT_TIME, dialog) != IDOK) return false;
+  // Only what the dialog changed is written: confirming an unchanged dialog leaves the model
+  // unmodified.
+  bool changed = false;
+  CUpdateBatch batch(*this);
+  const bool sequenceChanged =
+      dialog.sequence != storedSequence || dialog.comment != storedComment;
+  if (sequenceChanged) {
+    const bool listWritten = SetMiscString(settings::kCurrentSequenceList, dialog.sequence, true);
+    const bool commentWritten =
+        SetMiscString(settings::kCurrentSequenceComments, dialog.comment, true);
+    if (listWritten || commentWritten) {
+      RecordChange(CHANGE_TT_SEQUENCE, -1, -1);
+      changed = true;
+    }
+  }
+  const int entryModeNow = dialog.entryMode != 0 ? 1 : 0;
+  if (entryModeNow != storedEntryMode &&
+      SetMiscString(settings::kTTEntryMode, entryModeNow ? "1" : "0", true)) {
+    RecordChange(CHANGE_TT_ENTRY_MODE, -1, -1);
+    changed = true;
+  }
+  // The dialog keeps both lists of the same length; a shorter comment list would leave entries
+  // without a comment, which SaveLists stores as empty.
+  if (library != nullptr && (dialog.lists != storedLists || dialog.comments != storedComments) &&
+      library->SaveLists(dialog.lists, dialog.comments)) {
+    RecordChange(CHANGE_TT_SEQUENCE_LISTS, -1, -1);
+    changed = true;
+  }
+  // 5. Whether anything changed.
+  return changed;
+}
+
+void CGalvwinDoc::OnTransitTimeCmd() { OnTransitTime(); }
 
 }  // namespace galv

@@ -864,6 +864,15 @@ class CGalvwinDoc : public CDocumentBase, public ISolverCallback {
   int GetBranchFlowData(std::int32_t branchId, CTTCalc* calc);
   // The transit-time dialog's calculation over this model (network/transit_time.h).
   TransitTimeResult CalculateTransitTimes(std::string_view sequence);
+  // The transit-time command: the dialog (IDD_TRANSIT_TIME) over the current sequence, its
+  // comment and the entry mode (the three settings are added with their defaults, empty, empty
+  // and "0", when missing, even when the dialog is cancelled) and the stored sequences. After
+  // OK one batch, without undo, stores what the dialog changed: the sequence or its comment
+  // (CHANGE_TT_SEQUENCE), the entry mode (CHANGE_TT_ENTRY_MODE), the library of sequences
+  // (CHANGE_TT_SEQUENCE_LISTS). Cancel stores nothing. True when anything changed.
+  bool OnTransitTime();
+  // Commands 19117 and 19217.
+  void OnTransitTimeCmd();
 
   // ==== Unit conversion (doc_unit_conversion.cpp) ==============================================
   // Every value a model stores is in its unit system ([Units]: 1 metric, 0 imperial). Switching

@@ -30,6 +30,34 @@ struct JunctionsNotFoundDialogData {
   std::string junctions;
 };
 
+class ITransitTimeModel;
+
+// The transit-time dialog: the current sequence with its comment and the entry-mode switch, the
+// calculation over the model behind its calculate button, and the library of stored sequences
+// (two lists of the same length: entry i of both describes one stored sequence).
+inline constexpr unsigned IDD_TRANSIT_TIME = 19107;
+inline constexpr int kTransitCommentLength = 50;
+inline constexpr int kTransitSequenceLength = 255;
+struct TransitTimeDialogData {
+  int entryMode = 0;                   // 1: the transit-time entry mode is on
+  std::string comment;                 // at most kTransitCommentLength characters
+  std::string sequence;                // at most kTransitSequenceLength: the junction list
+  int units = 0;                       // 1 metric, 0 imperial
+  ITransitTimeModel* model = nullptr;  // what the calculation reads; null: nothing to calculate
+  std::vector<std::string> lists;
+  std::vector<std::string> comments;
+};
+
+// The library of stored sequences, opened from the transit-time dialog on copies of its
+// current sequence, comment and library.
+inline constexpr unsigned IDD_SEQUENCE_LISTS = 19109;
+struct SequenceListDialogData {
+  std::string comment;
+  std::string sequence;
+  std::vector<std::string> lists;
+  std::vector<std::string> comments;
+};
+
 // One step of the path.
 class CTTCalc {
  public:

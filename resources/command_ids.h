@@ -129,6 +129,7 @@ inline constexpr unsigned ID_UNIT_CONVERSION = 33001;
 inline constexpr unsigned ID_JUNCTION_CREATION = 33002;
 inline constexpr unsigned ID_AREA_ENTRY = 33009;
 inline constexpr unsigned ID_TRANSIT_TIME = 19117;
+inline constexpr unsigned ID_TRANSIT_TIME_ALT = 19217;  // the same command under its second id
 inline constexpr unsigned ID_REVERSE_NEGATIVE_BRANCHES = 33063;
 inline constexpr unsigned ID_SORVA_RUN = 33020;
 inline constexpr unsigned ID_SORVA_AVG_VALUES = 33056;

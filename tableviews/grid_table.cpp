@@ -75,6 +75,10 @@ wxGridCellAttr* GridTable::GetAttr(int row, int col, wxGridCellAttr::wxAttrKind 
   if (!style.IsEditable() || style.IsReadOnly()) attr->SetReadOnly(true);
   if (style.Control() == GridControl::kChoiceList && style.choices)
     attr->SetEditor(ChoiceEditor(style.choices));
+  // The grid reads joined cells from the attributes: the joining cell's size in columns, and
+  // for each covered cell the (non-positive) offset to it.
+  if (style.columnSpan && *style.columnSpan != 1)
+    attr->SetSize(*style.columnSpan > 1 ? 1 : 0, *style.columnSpan);
   return attr;
 }
 

@@ -7,6 +7,7 @@
 #include <wx/dcclient.h>
 #include <wx/utils.h>
 
+#include "app/layout_dialog.h"
 #include "tableviews/grid_table.h"
 #include "tableviews/model/grid_command_ids.h"
 #include "tableviews/model/grid_view.h"
@@ -293,7 +294,9 @@ void CKTRGridWindow::Beep() {
 }
 
 void CKTRGridWindow::MoveFocusOut(bool forward) {
-  Navigate(forward ? wxNavigationKeyEvent::IsForward : wxNavigationKeyEvent::IsBackward);
+  // The window system's navigation would hand the focus back to a grid that took over a
+  // placeholder of a dialog (it sits alone in the placeholder's container).
+  MoveFocusPast(*this, forward);
 }
 
 bool CKTRGridWindow::AreShiftAndCtrlDown() const {

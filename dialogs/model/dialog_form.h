@@ -76,6 +76,8 @@ class CDialogForm {
   void UserCheck(unsigned id, bool checked);
   void UserSelect(unsigned id, int selection);
   void UserClick(unsigned id);
+  // A double click on an entry of a list (the entry was selected first, by UserSelect).
+  void UserDoubleClick(unsigned id) { OnDoubleClicked(id); }
   // The focus left a control.
   void UserLeave(unsigned id) { OnKillFocus(id); }
   // Sets the controls from the members (the dialog's initialisation).
@@ -97,6 +99,7 @@ class CDialogForm {
   virtual void OnClicked(unsigned id) {}
   virtual void OnSelectionChanged(unsigned id) {}
   virtual void OnKillFocus(unsigned id) {}
+  virtual void OnDoubleClicked(unsigned id) {}
 
   // Exchange helpers: in saving, each reads its control into the member (a text that is no
   // number refuses); otherwise each writes the member into its control.

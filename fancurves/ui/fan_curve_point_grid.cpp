@@ -10,6 +10,7 @@
 #include <wx/textentry.h>
 #include <wx/utils.h>
 
+#include "app/layout_dialog.h"
 #include "fancurves/fan_curve_editor.h"
 #include "fancurves/fan_curve_grid.h"
 #include "platform/host/host.h"
@@ -51,15 +52,6 @@ class PointTable : public wxGridTableBase {
   FanCurvePointGrid& points_;
   std::array<std::string, 6> headers_;
 };
-
-// The windows of a dialog in tab order, depth first; the grid stands for its own windows.
-void TabOrder(wxWindow* parent, const wxWindow* grid, std::vector<wxWindow*>& order) {
-  for (wxWindow* child : parent->GetChildren()) {
-    if (child->IsTopLevel()) continue;
-    order.push_back(child);
-    if (child != grid) TabOrder(child, grid, order);
-  }
-}
 
 }  // namespace
 
@@ -199,21 +191,7 @@ void CFanCurveGrid::Refuse(int row, int col, const std::string& typed, const std
   editor->DecRef();
 }
 
-void CFanCurveGrid::MoveFocusOut(bool forward) {
-  std::vector<wxWindow*> order;
-  TabOrder(wxGetTopLevelParent(this), this, order);
-  const auto self = std::find(order.begin(), order.end(), this);
-  if (self == order.end()) return;
-  const std::size_t count = order.size();
-  const std::size_t at = static_cast<std::size_t>(self - order.begin());
-  for (std::size_t step = 1; step < count; ++step) {
-    wxWindow* next = order[(forward ? at + step : at + count - step) % count];
-    if (next->IsShownOnScreen() && next->IsEnabled() && next->AcceptsFocusFromKeyboard()) {
-      next->SetFocus();
-      return;
-    }
-  }
-}
+void CFanCurveGrid::MoveFocusOut(bool forward) { MoveFocusPast(*this, forward); }
 
 void CFanCurveGrid::RecalcInputPower(int row) {
   if (row < 0 || row >= static_cast<int>(points_.rows.size())) return;

@@ -35,6 +35,7 @@ void GridCellStyle::ChangeStyle(const GridCellStyle& other) {
   Take(textColour, other.textColour);
   Take(bold, other.bold);
   Take(decimals, other.decimals);
+  Take(columnSpan, other.columnSpan);
   if (other.choices) choices = other.choices;
 }
 

@@ -40,6 +40,10 @@ struct GridCellStyle {
   std::optional<bool> bold;
   // Numbers are shown with this many decimals ("%.*f").
   std::optional<int> decimals;
+  // Joined cells of a row: above 1, the cell covers this many columns from itself on (its text
+  // is drawn across them); 0 or below, the cell is covered by the one that many columns to its
+  // left. 1 or unset: a cell of its own.
+  std::optional<int> columnSpan;
   // The texts a choice cell offers; null when the style sets none.
   std::shared_ptr<const std::vector<std::string>> choices;
 

@@ -1,6 +1,13 @@
 // Transit times over a stored model: the branch data and the last run's flows the document
 // hands the calculation, and a path through junctions that exist and junctions that do not.
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
+
+#include "document/undo_action.h"
 
 #include "network/transit_time.h"
 #include "tests/document/current_model_fixture.h"
@@ -57,6 +64,148 @@ TEST_F(TransitTimeDocTest, APathOverTheModel) {
   EXPECT_EQ(doc_.CalculateTransitTimes("1,5,0").outcome, TransitTimeResult::kMissingJunctions);
   EXPECT_FALSE(doc_.IsModified());
 }
+
+// ---- the transit-time command ------------------------------------------------------------------
+
+class TransitTimeCommandTest : public CurrentModelTest {
+ protected:
+  // A metric model with a stored sequence, its comment, the entry mode on and two stored
+  // sequences.
+  void OpenWithStoredSequences() {
+    FileSql("UPDATE ModelInfo SET Units = 1");
+    FileSql("INSERT INTO MiscData ([Item Name], [Item Value]) VALUES "
+            "('CurrentSequenceList', '1,2,3'), ('CurrentSequenceComments', 'intake'), "
+            "('TTEntryMode', '1')");
+    FileSql("INSERT INTO OKARTTSequenceLists (Row, [Sequence List], Comments) VALUES "
+            "(1, '1,2', 'first'), (2, '2,3,4', 'second')");
+    Open();
+  }
+  std::string Setting(const std::string& name) {
+    return Query("SELECT [Item Value] FROM MiscData WHERE [Item Name] = '" + name + "'");
+  }
+  std::string Library() {
+    return Query("SELECT group_concat([Sequence List] || '/' || ifnull(Comments, ''), ';') FROM "
+                 "(SELECT * FROM OKARTTSequenceLists ORDER BY Row)");
+  }
+  std::string Query(const std::string& sql) { return QueryText(*doc_.GetDatabase(), sql); }
+  // The kinds of the change records the views were sent.
+  std::vector<int> ChangeKinds() const {
+    std::vector<int> kinds;
+    for (const ViewEvent& event : view_.events)
+      for (const std::vector<int>& record : event.records) kinds.push_back(record[0]);
+    return kinds;
+  }
+};
+
+TEST_F(TransitTimeCommandTest, TheDialogShowsTheStoredSequenceAndCancelStoresNothing) {
+  OpenWithStoredSequences();
+  const std::string ids = Query("SELECT group_concat(SequenceID) FROM OKARTTSequenceLists");
+  host_.ExpectDialog<TransitTimeDialogData>(IDD_TRANSIT_TIME, [](TransitTimeDialogData& d) {
+    EXPECT_EQ(d.sequence, "1,2,3");
+    EXPECT_EQ(d.comment, "intake");
+    EXPECT_EQ(d.entryMode, 1);
+    EXPECT_EQ(d.units, 1);
+    EXPECT_NE(d.model, nullptr);
+    EXPECT_EQ(d.lists, (std::vector<std::string>{"1,2", "2,3,4"}));
+    EXPECT_EQ(d.comments, (std::vector<std::string>{"first", "second"}));
+    d.sequence = "3,2,1";
+    d.entryMode = 0;
+    d.lists.clear();
+    d.comments.clear();
+    return static_cast<int>(IDCANCEL);
+  });
+  EXPECT_FALSE(doc_.OnTransitTime());
+  EXPECT_EQ(Setting("CurrentSequenceList"), "1,2,3");
+  EXPECT_EQ(Setting("TTEntryMode"), "1");
+  EXPECT_EQ(Library(), "1,2/first;2,3,4/second");
+  EXPECT_EQ(Query("SELECT group_concat(SequenceID) FROM OKARTTSequenceLists"), ids);
+  EXPECT_TRUE(view_.events.empty());
+  EXPECT_FALSE(doc_.IsModified());
+}
+
+TEST_F(TransitTimeCommandTest, AModelWithoutTheSettingsGetsThemEvenWhenCancelled) {
+  Open();
+  host_.ExpectDialog<TransitTimeDialogData>(IDD_TRANSIT_TIME, [](TransitTimeDialogData& d) {
+    EXPECT_EQ(d.sequence, "");
+    EXPECT_EQ(d.comment, "");
+    EXPECT_EQ(d.entryMode, 0);
+    EXPECT_TRUE(d.lists.empty());
+    return static_cast<int>(IDCANCEL);
+  });
+  EXPECT_FALSE(doc_.OnTransitTime());
+  EXPECT_EQ(Query("SELECT count(*) FROM MiscData WHERE [Item Name] IN ('CurrentSequenceList', "
+                  "'CurrentSequenceComments') AND ifnull([Item Value], '') = ''"),
+            "2");
+  EXPECT_EQ(Setting("TTEntryMode"), "0");
+  EXPECT_TRUE(view_.events.empty());
+}
+
+// OK stores what the dialog changed, each kind of change with its own record; a dialog
+// confirmed without a change stores nothing and leaves the model unmodified (it used to rewrite
+// the stored sequences and announce them as changed whenever there were any).
+struct OKCase {
+  const char* name;
+  std::function<void(TransitTimeDialogData&)> edit;
+  std::vector<int> kinds;
+  const char* sequence;
+  const char* comment;
+  const char* entryMode;
+  const char* library;
+};
+void PrintTo(const OKCase& c, std::ostream* out) { *out << c.name; }
+
+const OKCase kOKCases[] = {
+    {"nothing", [](TransitTimeDialogData&) {}, {}, "1,2,3", "intake", "1",
+     "1,2/first;2,3,4/second"},
+    {"sequence", [](TransitTimeDialogData& d) { d.sequence = "3,2"; }, {CHANGE_TT_SEQUENCE}, "3,2",
+     "intake", "1", "1,2/first;2,3,4/second"},
+    {"comment", [](TransitTimeDialogData& d) { d.comment = "return"; }, {CHANGE_TT_SEQUENCE},
+     "1,2,3", "return", "1", "1,2/first;2,3,4/second"},
+    {"entry mode", [](TransitTimeDialogData& d) { d.entryMode = 0; }, {CHANGE_TT_ENTRY_MODE},
+     "1,2,3", "intake", "0", "1,2/first;2,3,4/second"},
+    {"library emptied",
+     [](TransitTimeDialogData& d) {
+       d.lists.clear();
+       d.comments.clear();
+     },
+     {CHANGE_TT_SEQUENCE_LISTS}, "1,2,3", "intake", "1", ""},
+    {"a comment of the library",
+     [](TransitTimeDialogData& d) { d.comments[1] = "changed"; }, {CHANGE_TT_SEQUENCE_LISTS},
+     "1,2,3", "intake", "1", "1,2/first;2,3,4/changed"},
+    {"everything",
+     [](TransitTimeDialogData& d) {
+       d.sequence = "4,3";
+       d.entryMode = 0;
+       d.lists.push_back("4,3");
+       d.comments.push_back("back");
+     },
+     {CHANGE_TT_SEQUENCE, CHANGE_TT_ENTRY_MODE, CHANGE_TT_SEQUENCE_LISTS}, "4,3", "intake", "0",
+     "1,2/first;2,3,4/second;4,3/back"},
+};
+
+class TransitTimeOKTest : public TransitTimeCommandTest,
+                          public ::testing::WithParamInterface<OKCase> {};
+
+TEST_P(TransitTimeOKTest, StoresOnlyWhatChangedWithItsChangeRecord) {
+  const OKCase& c = GetParam();
+  OpenWithStoredSequences();
+  host_.ExpectDialog<TransitTimeDialogData>(IDD_TRANSIT_TIME, [&c](TransitTimeDialogData& d) {
+    c.edit(d);
+    return static_cast<int>(IDOK);
+  });
+  EXPECT_EQ(doc_.OnTransitTime(), !c.kinds.empty());
+  EXPECT_EQ(ChangeKinds(), c.kinds);
+  EXPECT_EQ(doc_.IsModified(), !c.kinds.empty());
+  EXPECT_EQ(Setting("CurrentSequenceList"), c.sequence);
+  EXPECT_EQ(Setting("CurrentSequenceComments"), c.comment);
+  EXPECT_EQ(Setting("TTEntryMode"), c.entryMode);
+  EXPECT_EQ(Library(), c.library);
+  EXPECT_EQ(doc_.GetTTEntryMode(), std::string(c.entryMode) == "1");
+  // Nothing of it is undoable.
+  EXPECT_EQ(doc_.GetUndoRedo()->GetUndoCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, TransitTimeOKTest, ::testing::ValuesIn(kOKCases));
 
 }  // namespace
 }  // namespace galv::test

@@ -25,6 +25,7 @@
 #include "document/select_units_dialog.h"
 #include "document/template_dialogs.h"
 #include "fancurves/fan_curve_dialog_ids.h"
+#include "network/transit_time.h"
 #include "resources/command_ids.h"
 #include "tableviews/model/tableviews_strings.h"
 #include "platform/resources/resource_strings.h"
@@ -62,7 +63,8 @@ const unsigned kSeamDialogs[] = {
     IDD_AREA_ENTRY,     IDD_SHOW_PARAMETER,    IDD_CALC_SHOCK_LOSS,   IDD_JUNCTION_DATA,
     IDD_JUNCTION_CREATION, IDD_FIND_BRANCH,    IDD_GOTO_BRANCH,       IDD_FIND_JUNCTION,
     IDD_FIND_BRANCH_IN_SCHEMATIC, IDD_FAN_CURVE, IDD_SELECT_FAN_CURVE, IDD_ADD_FAN,
-    IDD_FAN_OR_FIXED_QUANTITY, IDD_FAN_DATA,
+    IDD_FAN_OR_FIXED_QUANTITY, IDD_FAN_DATA,  IDD_TRANSIT_TIME,      IDD_SEQUENCE_LISTS,
+    IDD_JUNCTIONS_NOT_FOUND,
 };
 
 TEST_F(DialogLayoutTest, EveryDialogTheProgramOpensHasItsWindow) {
@@ -81,7 +83,8 @@ TEST_F(DialogLayoutTest, EveryLayoutLoadsCleanly) {
       IDD_CONTAMINANT,   IDD_EDIT_COMMENTS,     IDD_AUTO_LENGTH,
       IDD_AREA_ENTRY,    IDD_SHOW_PARAMETER,    IDD_CALC_SHOCK_LOSS,
       IDD_TEMPLATE_TITLE, IDD_SELECT_TEMPLATE,  IDD_SELECT_KFACTOR,
-      IDD_BRANCH_CODES,  IDD_JUNCTION_GROUPS,
+      IDD_BRANCH_CODES,  IDD_JUNCTION_GROUPS,   IDD_TRANSIT_TIME,
+      IDD_SEQUENCE_LISTS, IDD_JUNCTIONS_NOT_FOUND,
   };
   for (unsigned layout : layouts) {
     LogRecorder log;
