@@ -13,24 +13,14 @@
 #include "platform/resources/resource_strings.h"
 #include "platform/text/number_text.h"
 #include "tableviews/grid_printout.h"
+#include "tableviews/report_printout.h"
 #include "tableviews/model/print_page_texts.h"
 #include "tableviews/model/tableviews_strings.h"
 
 namespace galv::ui {
 
 namespace {
-
 wxString ToWx(const std::string& text) { return wxString::FromUTF8(text); }
-
-// A text at (x, y), left-aligned, right-aligned at x, or centred between two bounds.
-void TextLeft(wxDC& dc, const std::string& text, int x, int y) { dc.DrawText(ToWx(text), x, y); }
-void TextRight(wxDC& dc, const std::string& text, int x, int y) {
-  dc.DrawText(ToWx(text), x - dc.GetTextExtent(ToWx(text)).GetWidth(), y);
-}
-void TextCentred(wxDC& dc, const std::string& text, int from, int to, int y) {
-  dc.DrawText(ToWx(text), (from + to - dc.GetTextExtent(ToWx(text)).GetWidth()) / 2, y);
-}
-
 }  // namespace
 
 FanFilePrintout::FanFilePrintout(CFanFileView& view, int firstRow, int lastRow)
@@ -40,24 +30,14 @@ FanFilePrintout::FanFilePrintout(CFanFileView& view, int firstRow, int lastRow)
       lastRow_(lastRow) {}
 
 void FanFilePrintout::Prepare(wxDC& dc) {
-  const PrintoutPage page = ScalePrintoutPage(*this, dc);
-  const double unitsPerPoint = page.unitsPerPoint;
-  const double pageWidthPoints = page.width;
-  const double pageHeightPoints = page.height;
-
-  // The drawing rectangle inside the margins.
-  const PrintMetrics& metrics = view_.GetPrintMetrics();
-  left_ = static_cast<int>(metrics.leftMargin * unitsPerPoint + 0.5);
-  top_ = static_cast<int>(metrics.topMargin * unitsPerPoint + 0.5);
-  right_ = static_cast<int>((pageWidthPoints - metrics.rightMargin) * unitsPerPoint);
-  bottom_ = static_cast<int>((pageHeightPoints - metrics.bottomMargin) * unitsPerPoint);
-
-  font_ = wxFont(wxFontInfo(std::max(metrics.fontSize, 1)).FaceName("Arial").Family(wxFONTFAMILY_SWISS));
-  dc.SetFont(font_);
-  wxCoord w = 0, h = 0, descent = 0, leading = 0;
-  dc.GetTextExtent("0", &w, &h, &descent, &leading);
-  lineHeight_ = h + leading + 2;
-  charWidth_ = std::max(1, dc.GetCharWidth());
+  const ReportPageMeasures measures =
+      PrepareReportPage(*this, dc, view_.GetPrintMetrics(), font_);
+  left_ = measures.rect.left;
+  top_ = measures.rect.top;
+  right_ = measures.rect.right;
+  bottom_ = measures.rect.bottom;
+  lineHeight_ = measures.lineHeight;
+  charWidth_ = measures.charWidth;
 }
 
 void FanFilePrintout::OnPreparePrinting() {
@@ -87,10 +67,7 @@ bool FanFilePrintout::OnPrintPage(int page) {
   if (!HasPage(page)) return false;
   wxDC& dc = *GetDC();
   Prepare(dc);
-  dc.SetTextForeground(*wxBLACK);
-  dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
-  dc.SetPen(wxPen(*wxBLACK, 1));
-  dc.SetBrush(*wxTRANSPARENT_BRUSH);
+  SetReportPens(dc);
   DrawHeaderAndFooter(dc, page);
   const int end = page < PageCount() ? pageStarts_[page] : firstRow_ + static_cast<int>(pointCounts_.size());
   int y = top_;
@@ -100,24 +77,22 @@ bool FanFilePrintout::OnPrintPage(int page) {
 
 void FanFilePrintout::DrawHeaderAndFooter(wxDC& dc, int page) {
   const CFanfileDoc& doc = view_.GetFanDoc();
-  const int d = lineHeight_;
-  TextLeft(dc, LoadResString(IDS_APP_TITLE), left_, top_ - 2 * d);
-  TextRight(dc, LoadResString(IDS_PRINT_FAN_CURVES), right_, top_ - 2 * d);
+  ReportPageFrame frame;
+  frame.applicationTitle = LoadResString(IDS_APP_TITLE);
+  frame.reportTitle = LoadResString(IDS_PRINT_FAN_CURVES);
   const std::filesystem::path& path = doc.GetPathName();
-  TextLeft(dc, path.empty() ? doc.GetTitle() : path.string(), left_, top_ - d);
-  if (!path.empty()) TextRight(dc, FileTimeText(path), right_, top_ - d);
-  dc.DrawLine(left_, top_, right_, top_);
-
-  dc.DrawLine(left_, bottom_, right_, bottom_);
-  TextLeft(dc, FormatPrintTime(LoadResString(IDS_PRINT_TIME_FORMAT), printTime_), left_,
-           bottom_ + 1);
-  TextRight(dc,
-            FormatString2(LoadResString(IDS_PRINT_PAGE_OF), FormatInt(page), FormatInt(PageCount())),
-            right_, bottom_ + 1);
+  frame.documentName = path.empty() ? doc.GetTitle() : path.string();
+  if (!path.empty()) frame.fileTime = FileTimeText(path);
+  frame.printTime = FormatPrintTime(LoadResString(IDS_PRINT_TIME_FORMAT), printTime_);
+  frame.pageText =
+      FormatString2(LoadResString(IDS_PRINT_PAGE_OF), FormatInt(page), FormatInt(PageCount()));
+  DcReportCanvas canvas(dc);
+  DrawReportPageFrame(canvas, {left_, top_, right_, bottom_}, lineHeight_, frame);
 }
 
 int FanFilePrintout::DrawCurve(wxDC& dc, int row, int y) {
   CFanfileDoc& doc = view_.GetFanDoc();
+  DcReportCanvas canvas(dc);
   const PrintMetrics& metrics = view_.GetPrintMetrics();
   const std::int32_t id = view_.m_rowRecordIDs[row];
   const int d = lineHeight_;
@@ -142,7 +117,7 @@ int FanFilePrintout::DrawCurve(wxDC& dc, int row, int y) {
         FormatString1(LoadResString(IDS_PRINT_FAN_SETTING), setting),
         LoadResString(IDS_PRINT_COMMENTS) + ": " + comments,
         FormatString1(LoadResString(IDS_PRINT_POINT_COUNT), FormatInt(points))}) {
-    TextLeft(dc, text, x, lineY);
+    canvas.TextLeft(text, x, lineY);
     lineY += d;
   }
   if (points < 1) {
@@ -159,15 +134,16 @@ int FanFilePrintout::DrawCurve(wxDC& dc, int row, int y) {
     dc.DrawLine(x1, lineY, x1, blockBottom);
     dc.DrawLine(x2, lineY, x2, blockBottom);
   }
-  TextCentred(dc, LoadResString(IDS_COL_QUANTITY), left_, x1, lineY + 2);
-  TextCentred(dc, LoadResString(IDS_PRINT_PRESSURE_HEADING), x1, x2, lineY + 2);
+  canvas.TextCentred(LoadResString(IDS_COL_QUANTITY), left_, x1, lineY + 2);
+  canvas.TextCentred(LoadResString(IDS_PRINT_PRESSURE_HEADING), x1, x2, lineY + 2);
   lineY += d;
-  TextCentred(dc, LoadResString(metric ? IDS_UNIT_QUANTITY_METRIC : IDS_UNIT_QUANTITY_IMPERIAL),
-              left_, x1, lineY + 2);
-  TextCentred(dc,
-              LoadResString(metric ? IDS_UNIT_FAN_PRESSURE_METRIC : IDS_UNIT_FAN_PRESSURE_IMPERIAL),
-              x1, x2, lineY + 2);
-  TextCentred(dc, LoadResString(IDS_COL_DESCRIPTION), x2, right_, lineY + 2);
+  canvas.TextCentred(
+      LoadResString(metric ? IDS_UNIT_QUANTITY_METRIC : IDS_UNIT_QUANTITY_IMPERIAL), left_, x1,
+      lineY + 2);
+  canvas.TextCentred(
+      LoadResString(metric ? IDS_UNIT_FAN_PRESSURE_METRIC : IDS_UNIT_FAN_PRESSURE_IMPERIAL), x1,
+      x2, lineY + 2);
+  canvas.TextCentred(LoadResString(IDS_COL_DESCRIPTION), x2, right_, lineY + 2);
   lineY += d;
   dc.DrawLine(left_, lineY, right_, lineY);
 
@@ -176,9 +152,9 @@ int FanFilePrintout::DrawCurve(wxDC& dc, int row, int y) {
   doc.GetPointStrings(id, pressures, quantities, efficiencies, descriptions);
   for (std::size_t i = 0; i < quantities.size(); ++i, lineY += d) {
     if (metrics.horizontalLines && i > 0) dc.DrawLine(left_, lineY, right_, lineY);
-    TextRight(dc, quantities[i], x1 - 1, lineY);
-    TextRight(dc, pressures[i], x2 - 1, lineY);
-    TextLeft(dc, descriptions[i], x2 + 2 * charWidth_, lineY);
+    canvas.TextRight(quantities[i], x1 - 1, lineY);
+    canvas.TextRight(pressures[i], x2 - 1, lineY);
+    canvas.TextLeft(descriptions[i], x2 + 2 * charWidth_, lineY);
   }
   // 6. The closing line.
   if (!metrics.verticalLines) dc.DrawLine(left_, lineY, right_, lineY);
