@@ -18,10 +18,12 @@
 #include "fancurves/ui/select_fan_curve_dlg.h"
 #include "importers/text_import.h"
 #include "resources/command_ids.h"
+#include "tableviews/fan_input_window.h"
 #include "tableviews/model/branch_input_view.h"
 #include "tableviews/model/branch_results_view.h"
 #include "tableviews/model/branch_template_view.h"
 #include "tableviews/model/contaminants_view.h"
+#include "tableviews/model/fan_input_view.h"
 #include "tableviews/model/fan_results_view.h"
 #include "tableviews/model/fixed_q_view.h"
 #include "tableviews/model/junction_view.h"
@@ -38,12 +40,12 @@ void RegisterDocumentKinds(CTemplateRegistry& templates) {
 }
 
 namespace {
-// A table view of the model in its grid window.
-template <class View>
+// A table view of the model in its grid window (the table window, or one of its own).
+template <class View, class Window = ui::CTableViewWindow>
 void RegisterTableView(CTemplateRegistry& templates, unsigned kind) {
   templates.Find(kind)->SetViewFactory([kind](CChildFrame& frame) -> CShellView* {
     auto& doc = dynamic_cast<CGalvwinDoc&>(*frame.GetDocument());
-    return new ui::CTableViewWindow(frame, kind, std::make_unique<View>(doc));
+    return new Window(frame, kind, std::make_unique<View>(doc));
   });
 }
 }  // namespace
@@ -54,6 +56,7 @@ void RegisterViews(CTemplateRegistry& templates) {
   RegisterTableView<CBranchTemplateView>(templates, IDR_BRANCHTEMPLATE);
   RegisterTableView<CJunctionView>(templates, IDR_JUNCTIONS);
   RegisterTableView<CFixedQView>(templates, IDR_FIXEDQ);
+  RegisterTableView<CFanInputView, ui::CFanInputWindow>(templates, IDR_FANINPUT);
   RegisterTableView<CFanResultsView>(templates, IDR_FANRESULTS);
   RegisterTableView<CContaminantsView>(templates, IDR_CONTAMINANTS);
   templates.Find(IDR_MODELTYPE)->SetViewFactory(ui::MakeModelView);

@@ -1,5 +1,7 @@
 #include "fancurves/fanfile_print_layout.h"
 
+#include "tableviews/model/print_pagination.h"
+
 namespace galv {
 
 namespace {
@@ -13,21 +15,10 @@ int FanCurveBlockHeight(int pointCount, int lineHeight) {
 
 std::vector<int> PaginateFanCurves(const std::vector<int>& pointCounts, int lineHeight, int top,
                                    int bottom) {
-  std::vector<int> pages;
-  if (pointCounts.empty()) return pages;
-  pages.push_back(0);
-  int y = top;
-  for (int i = 0; i < static_cast<int>(pointCounts.size()); ++i) {
-    const int height = FanCurveBlockHeight(pointCounts[i], lineHeight);
-    // A block that begins a page stays there, however tall it is.
-    if (height < bottom - y || pages.back() == i) {
-      y += height + lineHeight;
-    } else {
-      pages.push_back(i);
-      y = top + height + lineHeight;
-    }
-  }
-  return pages;
+  std::vector<int> heights;
+  heights.reserve(pointCounts.size());
+  for (int points : pointCounts) heights.push_back(FanCurveBlockHeight(points, lineHeight));
+  return PaginateBlocks(heights, lineHeight, top, bottom);
 }
 
 }  // namespace galv

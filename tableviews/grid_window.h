@@ -17,6 +17,7 @@
 #include "tableviews/model/grid_kit.h"
 
 class wxFindDialogEvent;
+class wxPrintout;
 class wxUpdateUIEvent;
 
 namespace galv {
@@ -72,6 +73,14 @@ class CKTRGridWindow : public wxGrid, public IGridKit {
   // The number of times the grid was told to beep (tests read it; a virtual display has no
   // sound).
   int BeepCount() const { return beeps_; }
+
+ protected:
+  // The printout of one print or preview of the table view: the grid's pages unless the view
+  // prints a report of its own; selectionOnly when the print dialog's Selection range was
+  // chosen (a preview takes it whenever it is offered).
+  virtual wxPrintout* MakePrintout(CKTRGridView& view, bool selectionOnly);
+  // Whether the print dialog offers (and has chosen) the Selection range.
+  virtual bool OffersPrintSelection(CKTRGridView& view) { return false; }
 
  private:
   void OnKeyDown(wxKeyEvent& event);

@@ -1,5 +1,8 @@
 // The table window's printing: the view's page setup decides the orientation of each job
-// (TablePrintJob), and the preview shows the same pages in a frame of its own.
+// (TablePrintJob), and the preview shows the same pages in a frame of its own. The printout is
+// the grid's unless the window makes another (MakePrintout).
+#include <memory>
+
 #include <wx/print.h>
 #include <wx/printdlg.h>
 
@@ -9,10 +12,17 @@
 
 namespace galv::ui {
 
+wxPrintout* CKTRGridWindow::MakePrintout(CKTRGridView& view, bool) {
+  return new GridPrintout(view);
+}
+
 void CKTRGridWindow::Print() {
   CKTRGridView* view = TableView();
   if (view == nullptr || !view->StoreCurrentCell()) return;
   wxPrintDialogData data = TablePrintJob(*view);
+  const bool selection = OffersPrintSelection(*view);
+  data.EnableSelection(selection);
+  data.SetSelection(selection);
   wxPrintDialog dialog(this, &data);
   if (dialog.ShowModal() != wxID_OK) return;
   // The printer and paper chosen are kept for the next print; the orientation is the view's,
@@ -22,15 +32,16 @@ void CKTRGridWindow::Print() {
   chosen.GetPrintData().SetOrientation(view->GetPrintMetrics().landscape ? wxLANDSCAPE
                                                                           : wxPORTRAIT);
   wxPrinter printer(&chosen);
-  GridPrintout printout(*view);
-  printer.Print(this, &printout, false);
+  std::unique_ptr<wxPrintout> printout(MakePrintout(*view, selection && chosen.GetSelection()));
+  printer.Print(this, printout.get(), false);
 }
 
 void CKTRGridWindow::PrintPreview() {
   CKTRGridView* view = TableView();
   if (view == nullptr || !view->StoreCurrentCell()) return;
   wxPrintDialogData data = TablePrintJob(*view);
-  ShowPrintPreview(this, new GridPrintout(*view), new GridPrintout(*view), data);
+  const bool selection = OffersPrintSelection(*view);
+  ShowPrintPreview(this, MakePrintout(*view, selection), MakePrintout(*view, selection), data);
 }
 
 void ShowPrintPreview(wxWindow* owner, wxPrintout* shown, wxPrintout* printed,

@@ -1,16 +1,14 @@
 #include "tableviews/model_report_printout.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include <wx/dc.h>
 
 #include "document/galvwin_doc.h"
 #include "platform/resources/resource_strings.h"
-#include "tableviews/grid_printout.h"
+#include "tableviews/model/grid_view.h"
 #include "tableviews/model/model_view.h"
 #include "tableviews/model/model_view_strings.h"
-#include "tableviews/report_page.h"
+#include "tableviews/model/print_report.h"
+#include "tableviews/report_printout.h"
 
 namespace galv::ui {
 
@@ -18,33 +16,29 @@ ModelReportPrintout::ModelReportPrintout(CModelView& view)
     : wxPrintout(wxString::FromUTF8(view.GetDoc().GetTitle())), view_(view) {}
 
 void ModelReportPrintout::Prepare(wxDC& dc) {
-  const PrintoutPage page = ScalePrintoutPage(*this, dc);
-  const double perInch = 72.0 * page.unitsPerPoint;
-  auto units = [&](double inches) { return static_cast<int>(std::lround(inches * perInch)); };
-  const int width = static_cast<int>(page.width * page.unitsPerPoint);
-  pageHeight_ = static_cast<int>(page.height * page.unitsPerPoint);
-  // The left and top margins from the page's edges, the right and bottom ones from its far
-  // edges.
-  left_ = units(view_.m_dLeftMargin);
-  top_ = units(view_.m_dTopMargin);
-  right_ = width - units(view_.m_dRightMargin);
-  bottom_ = pageHeight_ - units(view_.m_dBottomMargin);
-
-  font_ = wxFont(wxFontInfo(std::max(view_.m_nPrintFontSize, 1))
-                     .FaceName("Arial")
-                     .Family(wxFONTFAMILY_SWISS)
-                     .Weight(wxFONTWEIGHT_NORMAL));
-  dc.SetFont(font_);
-  wxCoord w = 0, h = 0, descent = 0, leading = 0;
-  dc.GetTextExtent("0", &w, &h, &descent, &leading);
-  lineHeight_ = std::max(1, static_cast<int>(h + leading + 2));
+  // The form's margins in inches as the report pages take them, in points.
+  PrintMetrics metrics;
+  auto points = [](double inches) { return static_cast<int>(inches * 72.0 + 0.5); };
+  metrics.leftMargin = points(view_.m_dLeftMargin);
+  metrics.rightMargin = points(view_.m_dRightMargin);
+  metrics.topMargin = points(view_.m_dTopMargin);
+  metrics.bottomMargin = points(view_.m_dBottomMargin);
+  metrics.fontSize = view_.m_nPrintFontSize;
+  metrics.landscape = view_.m_nLandscape != 0;
+  const ReportPageMeasures measures = PrepareReportPage(*this, dc, metrics, font_);
+  left_ = measures.rect.left;
+  top_ = measures.rect.top;
+  right_ = measures.rect.right;
+  bottom_ = measures.rect.bottom;
+  lineHeight_ = measures.lineHeight;
 }
 
 void ModelReportPrintout::OnPreparePrinting() {
   view_.ApplyPrintSettings();
   Prepare(*GetDC());
   data_ = view_.GetReportData();
-  pages_ = PaginateModelReport(lineHeight_, pageHeight_, top_, pageHeight_ - bottom_,
+  // The rectangle inside the margins is the page less both margins.
+  pages_ = PaginateModelReport(lineHeight_, bottom_ - top_, 0, 0,
                                static_cast<int>(data_.commentLines.size()),
                                static_cast<int>(data_.errors.size()));
   const std::time_t now = std::time(nullptr);
@@ -65,24 +59,24 @@ bool ModelReportPrintout::OnPrintPage(int page) {
   if (!HasPage(page)) return false;
   wxDC& dc = *GetDC();
   Prepare(dc);
+  // The print time is taken when page 1 prints.
   if (page == 1) {
     const std::time_t now = std::time(nullptr);
     localtime_r(&now, &printTime_);
   }
-  dc.SetTextForeground(*wxBLACK);
-  dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
-  dc.SetPen(wxPen(*wxBLACK, 1));
-  dc.SetBrush(*wxTRANSPARENT_BRUSH);
-  DrawReportHeaderAndFooter(dc, {left_, top_, right_, bottom_, lineHeight_},
-                            LoadResString(IDS_REPORT_MODEL_INFORMATION), view_.GetDoc(),
-                            printTime_, page, PageCount());
+  SetReportPens(dc);
+  DcReportCanvas canvas(dc);
+  DrawReportPageFrame(canvas, {left_, top_, right_, bottom_}, lineHeight_,
+                      DocumentReportFrame(view_.GetDoc(),
+                                          LoadResString(IDS_REPORT_MODEL_INFORMATION), printTime_,
+                                          page, PageCount()));
   const int rightColumn = left_ + (right_ - left_) * 5 / 8;
   for (const ModelReportItem& item : ModelReportPageItems(data_, pages_, page)) {
     const int y = top_ + item.halfLine * lineHeight_ / 2;
     if (item.rule)
-      dc.DrawLine(left_, y, right_, y);
+      canvas.Line(left_, y, right_, y);
     else
-      DrawTextLeft(dc, item.text, item.rightColumn ? rightColumn : left_, y);
+      canvas.TextLeft(item.text, item.rightColumn ? rightColumn : left_, y);
   }
   return true;
 }

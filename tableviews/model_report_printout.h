@@ -2,7 +2,7 @@
 // The model report of the model-information form printed (tableviews/model/model_report.h):
 // the page setup of "ModelView" (margins, orientation, font size) read when printing begins, an
 // "Arial" font of the print font size, the pages cut as the report says, each with the
-// reports' header and footer (tableviews/report_page.h).
+// reports' header and footer (tableviews/model/print_report.h).
 //
 // Cases: tests/ui/model_view_window_test.cpp.
 #include <ctime>
@@ -39,7 +39,6 @@ class ModelReportPrintout : public wxPrintout {
   std::tm printTime_{};
   wxFont font_;
   int left_ = 0, top_ = 0, right_ = 0, bottom_ = 0;
-  int pageHeight_ = 0;
   int lineHeight_ = 1;
 };
 

@@ -13,21 +13,14 @@
 #include "platform/resources/resource_strings.h"
 #include "platform/text/number_text.h"
 #include "tableviews/grid_printout.h"
+#include "tableviews/report_printout.h"
 #include "tableviews/model/print_page_texts.h"
 #include "tableviews/model/tableviews_strings.h"
-#include "tableviews/report_page.h"
 
 namespace galv::ui {
 
 namespace {
-
 wxString ToWx(const std::string& text) { return wxString::FromUTF8(text); }
-
-// A text centred between two bounds.
-void TextCentred(wxDC& dc, const std::string& text, int from, int to, int y) {
-  dc.DrawText(ToWx(text), (from + to - dc.GetTextExtent(ToWx(text)).GetWidth()) / 2, y);
-}
-
 }  // namespace
 
 FanFilePrintout::FanFilePrintout(CFanFileView& view, int firstRow, int lastRow)
@@ -37,24 +30,14 @@ FanFilePrintout::FanFilePrintout(CFanFileView& view, int firstRow, int lastRow)
       lastRow_(lastRow) {}
 
 void FanFilePrintout::Prepare(wxDC& dc) {
-  const PrintoutPage page = ScalePrintoutPage(*this, dc);
-  const double unitsPerPoint = page.unitsPerPoint;
-  const double pageWidthPoints = page.width;
-  const double pageHeightPoints = page.height;
-
-  // The drawing rectangle inside the margins.
-  const PrintMetrics& metrics = view_.GetPrintMetrics();
-  left_ = static_cast<int>(metrics.leftMargin * unitsPerPoint + 0.5);
-  top_ = static_cast<int>(metrics.topMargin * unitsPerPoint + 0.5);
-  right_ = static_cast<int>((pageWidthPoints - metrics.rightMargin) * unitsPerPoint);
-  bottom_ = static_cast<int>((pageHeightPoints - metrics.bottomMargin) * unitsPerPoint);
-
-  font_ = wxFont(wxFontInfo(std::max(metrics.fontSize, 1)).FaceName("Arial").Family(wxFONTFAMILY_SWISS));
-  dc.SetFont(font_);
-  wxCoord w = 0, h = 0, descent = 0, leading = 0;
-  dc.GetTextExtent("0", &w, &h, &descent, &leading);
-  lineHeight_ = h + leading + 2;
-  charWidth_ = std::max(1, dc.GetCharWidth());
+  const ReportPageMeasures measures =
+      PrepareReportPage(*this, dc, view_.GetPrintMetrics(), font_);
+  left_ = measures.rect.left;
+  top_ = measures.rect.top;
+  right_ = measures.rect.right;
+  bottom_ = measures.rect.bottom;
+  lineHeight_ = measures.lineHeight;
+  charWidth_ = measures.charWidth;
 }
 
 void FanFilePrintout::OnPreparePrinting() {
@@ -84,10 +67,7 @@ bool FanFilePrintout::OnPrintPage(int page) {
   if (!HasPage(page)) return false;
   wxDC& dc = *GetDC();
   Prepare(dc);
-  dc.SetTextForeground(*wxBLACK);
-  dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
-  dc.SetPen(wxPen(*wxBLACK, 1));
-  dc.SetBrush(*wxTRANSPARENT_BRUSH);
+  SetReportPens(dc);
   DrawHeaderAndFooter(dc, page);
   const int end = page < PageCount() ? pageStarts_[page] : firstRow_ + static_cast<int>(pointCounts_.size());
   int y = top_;
@@ -96,13 +76,15 @@ bool FanFilePrintout::OnPrintPage(int page) {
 }
 
 void FanFilePrintout::DrawHeaderAndFooter(wxDC& dc, int page) {
-  DrawReportHeaderAndFooter(dc, {left_, top_, right_, bottom_, lineHeight_},
-                            LoadResString(IDS_PRINT_FAN_CURVES), view_.GetFanDoc(), printTime_,
-                            page, PageCount());
+  DcReportCanvas canvas(dc);
+  DrawReportPageFrame(canvas, {left_, top_, right_, bottom_}, lineHeight_,
+                      DocumentReportFrame(view_.GetFanDoc(), LoadResString(IDS_PRINT_FAN_CURVES),
+                                          printTime_, page, PageCount()));
 }
 
 int FanFilePrintout::DrawCurve(wxDC& dc, int row, int y) {
   CFanfileDoc& doc = view_.GetFanDoc();
+  DcReportCanvas canvas(dc);
   const PrintMetrics& metrics = view_.GetPrintMetrics();
   const std::int32_t id = view_.m_rowRecordIDs[row];
   const int d = lineHeight_;
@@ -127,7 +109,7 @@ int FanFilePrintout::DrawCurve(wxDC& dc, int row, int y) {
         FormatString1(LoadResString(IDS_PRINT_FAN_SETTING), setting),
         LoadResString(IDS_PRINT_COMMENTS) + ": " + comments,
         FormatString1(LoadResString(IDS_PRINT_POINT_COUNT), FormatInt(points))}) {
-    DrawTextLeft(dc, text, x, lineY);
+    canvas.TextLeft(text, x, lineY);
     lineY += d;
   }
   if (points < 1) {
@@ -144,15 +126,16 @@ int FanFilePrintout::DrawCurve(wxDC& dc, int row, int y) {
     dc.DrawLine(x1, lineY, x1, blockBottom);
     dc.DrawLine(x2, lineY, x2, blockBottom);
   }
-  TextCentred(dc, LoadResString(IDS_COL_QUANTITY), left_, x1, lineY + 2);
-  TextCentred(dc, LoadResString(IDS_PRINT_PRESSURE_HEADING), x1, x2, lineY + 2);
+  canvas.TextCentred(LoadResString(IDS_COL_QUANTITY), left_, x1, lineY + 2);
+  canvas.TextCentred(LoadResString(IDS_PRINT_PRESSURE_HEADING), x1, x2, lineY + 2);
   lineY += d;
-  TextCentred(dc, LoadResString(metric ? IDS_UNIT_QUANTITY_METRIC : IDS_UNIT_QUANTITY_IMPERIAL),
-              left_, x1, lineY + 2);
-  TextCentred(dc,
-              LoadResString(metric ? IDS_UNIT_FAN_PRESSURE_METRIC : IDS_UNIT_FAN_PRESSURE_IMPERIAL),
-              x1, x2, lineY + 2);
-  TextCentred(dc, LoadResString(IDS_COL_DESCRIPTION), x2, right_, lineY + 2);
+  canvas.TextCentred(
+      LoadResString(metric ? IDS_UNIT_QUANTITY_METRIC : IDS_UNIT_QUANTITY_IMPERIAL), left_, x1,
+      lineY + 2);
+  canvas.TextCentred(
+      LoadResString(metric ? IDS_UNIT_FAN_PRESSURE_METRIC : IDS_UNIT_FAN_PRESSURE_IMPERIAL), x1,
+      x2, lineY + 2);
+  canvas.TextCentred(LoadResString(IDS_COL_DESCRIPTION), x2, right_, lineY + 2);
   lineY += d;
   dc.DrawLine(left_, lineY, right_, lineY);
 
@@ -161,9 +144,9 @@ int FanFilePrintout::DrawCurve(wxDC& dc, int row, int y) {
   doc.GetPointStrings(id, pressures, quantities, efficiencies, descriptions);
   for (std::size_t i = 0; i < quantities.size(); ++i, lineY += d) {
     if (metrics.horizontalLines && i > 0) dc.DrawLine(left_, lineY, right_, lineY);
-    DrawTextRight(dc, quantities[i], x1 - 1, lineY);
-    DrawTextRight(dc, pressures[i], x2 - 1, lineY);
-    DrawTextLeft(dc, descriptions[i], x2 + 2 * charWidth_, lineY);
+    canvas.TextRight(quantities[i], x1 - 1, lineY);
+    canvas.TextRight(pressures[i], x2 - 1, lineY);
+    canvas.TextLeft(descriptions[i], x2 + 2 * charWidth_, lineY);
   }
   // 6. The closing line.
   if (!metrics.verticalLines) dc.DrawLine(left_, lineY, right_, lineY);

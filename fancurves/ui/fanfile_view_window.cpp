@@ -1,8 +1,5 @@
 #include "fancurves/ui/fanfile_view_window.h"
 
-#include <wx/print.h>
-#include <wx/printdlg.h>
-
 #include "app/child_frame.h"
 #include "app/wx_ids.h"
 #include "fancurves/fanfile_doc.h"
@@ -41,14 +38,7 @@ CFanFileViewWindow::CFanFileViewWindow(wxWindow* parent, CFanfileDoc& doc)
     : FanFileViewHolder(doc), CKTRGridWindow(parent, *fanView) {
   fanView->window_ = this;
   for (unsigned command : kCommands) {
-    Bind(wxEVT_MENU, [this, command](wxCommandEvent&) {
-      if (command == cmd::kPrint)
-        Print();
-      else if (command == cmd::kPrintPreview)
-        PrintPreview();
-      else
-        RunCommand(command);
-    }, WxId(command));
+    Bind(wxEVT_MENU, [this, command](wxCommandEvent&) { RunCommand(command); }, WxId(command));
     Bind(wxEVT_UPDATE_UI, [this, command](wxUpdateUIEvent& event) {
       if (!UpdateCommand(command, event)) event.Skip();
     }, WxId(command));
@@ -67,32 +57,10 @@ void CFanFileViewWindow::PrintRows(bool selection, int& first, int& last) const 
   }
 }
 
-void CFanFileViewWindow::Print() {
-  if (!fanView->StoreCurrentCell()) return;
-  wxPrintDialogData data = TablePrintJob(*fanView);
-  const bool selected = HasSelectedRows();
-  data.EnableSelection(selected);
-  data.SetSelection(selected);
-  wxPrintDialog dialog(this, &data);
-  if (dialog.ShowModal() != wxID_OK) return;
-  wxPrintDialogData chosen = dialog.GetPrintDialogData();
-  TablePrintData() = chosen.GetPrintData();
-  chosen.GetPrintData().SetOrientation(fanView->GetPrintMetrics().landscape ? wxLANDSCAPE
-                                                                            : wxPORTRAIT);
+wxPrintout* CFanFileViewWindow::MakePrintout(CKTRGridView&, bool selectionOnly) {
   int first = 0, last = -1;
-  PrintRows(selected && chosen.GetSelection(), first, last);
-  wxPrinter printer(&chosen);
-  FanFilePrintout printout(*fanView, first, last);
-  printer.Print(this, &printout, false);
-}
-
-void CFanFileViewWindow::PrintPreview() {
-  if (!fanView->StoreCurrentCell()) return;
-  wxPrintDialogData data = TablePrintJob(*fanView);
-  int first = 0, last = -1;
-  PrintRows(true, first, last);
-  ShowPrintPreview(this, new FanFilePrintout(*fanView, first, last),
-                   new FanFilePrintout(*fanView, first, last), data);
+  PrintRows(selectionOnly, first, last);
+  return new FanFilePrintout(*fanView, first, last);
 }
 
 CShellView* MakeFanFileView(CChildFrame& frame) {

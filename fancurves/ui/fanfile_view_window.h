@@ -58,9 +58,10 @@ class CFanFileViewWindow : private FanFileViewHolder, public CKTRGridWindow {
   // Whether rows are selected (the print dialog then offers to print only them).
   bool HasSelectedRows() const { return !GetSelection().empty(); }
 
- private:
-  void Print();
-  void PrintPreview();
+ protected:
+  // The catalogue of curves in place of the grid's pages.
+  wxPrintout* MakePrintout(CKTRGridView& view, bool selectionOnly) override;
+  bool OffersPrintSelection(CKTRGridView&) override { return HasSelectedRows(); }
 };
 
 // The view factory of template 114.

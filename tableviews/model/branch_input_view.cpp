@@ -131,13 +131,9 @@ bool CBranchInputView::ApplyAction(const CKTRAction& action) {
       if (FindRowIndexByRecordID(action.m_nID1) < 0) PlaceAddedRecord(action.m_nID1);
       RefilterAfterChanges();
       return true;
-    case CHANGE_BRANCH_DELETED: {
+    case CHANGE_BRANCH_DELETED:
       // The rows left keep their numbers (see StoreOrderAfterDelete).
-      const int index = FindRowIndexByRecordID(action.m_nID1);
-      if (index < 0) return false;
-      m_rowRecordIDs.erase(m_rowRecordIDs.begin() + index);
-      return true;
-    }
+      return RemoveRowOfRecord(action.m_nID1);
     case CHANGE_BRANCH_DATA:
     case CHANGE_BRANCH_ENDS:
       // An undo may have changed the branch's group or its exclusion.

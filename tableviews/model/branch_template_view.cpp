@@ -108,13 +108,8 @@ bool CBranchTemplateView::ApplyAction(const CKTRAction& action) {
         ReloadRecordIDs();
       }
       return true;
-    case CHANGE_TEMPLATE_DELETED: {
-      const int index = FindRowIndexByRecordID(action.m_nID1);
-      if (index < 0) return false;
-      m_rowRecordIDs.erase(m_rowRecordIDs.begin() + index);
-      ReloadRecordIDs();
-      return true;
-    }
+    case CHANGE_TEMPLATE_DELETED:
+      return RemoveRowOfRecord(action.m_nID1);
     // The cells take the group list from the template table as they are drawn.
     case CHANGE_GROUPS:
     case CHANGE_BRANCH_ENDS:

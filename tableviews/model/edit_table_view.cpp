@@ -40,6 +40,21 @@ int CEditTableView::FindRowIndexByRecordID(std::int32_t id) const {
   return -1;
 }
 
+bool CEditTableView::RemoveRowOfRecord(std::int32_t id) {
+  const int index = FindRowIndexByRecordID(id);
+  if (index < 0) return false;
+  m_rowRecordIDs.erase(m_rowRecordIDs.begin() + index);
+  StoreOrderAfterDelete();
+  return true;
+}
+
+bool CEditTableView::AppendRowOfRecord(std::int32_t id) {
+  if (FindRowIndexByRecordID(id) >= 0) return false;
+  m_rowRecordIDs.push_back(id);
+  ReloadRecordIDs();
+  return true;
+}
+
 // ---- keys --------------------------------------------------------------------------------------
 
 bool CEditTableView::ProcessKeys(GridKey key, unsigned modifiers) {

@@ -45,6 +45,12 @@ class CEditTableView : public CKTRGridView {
 
   // The index of the last entry equal to the id in the row record ids, -1 when absent.
   int FindRowIndexByRecordID(std::int32_t id) const;
+  // A record deleted by another view, a dialog or an undo: its row goes and the order of the
+  // rows left is stored as after a delete of the view's own. False when no row shows it.
+  bool RemoveRowOfRecord(std::int32_t id);
+  // A record added elsewhere: a row at the end, the order stored. False when a row shows it
+  // already (one record, one row, whoever added it).
+  bool AppendRowOfRecord(std::int32_t id);
 
   // ==== Commands ==============================================================================
   bool OnCommand(unsigned id) override;

@@ -2,10 +2,10 @@
 #include "tableviews/model/fan_results_view.h"
 
 #include "document/galvwin_doc.h"
-#include "document/update_batch.h"
 #include "modeldb/fan_results_set.h"
 #include "platform/resources/resource_strings.h"
 #include "resources/command_ids.h"
+#include "tableviews/model/fan_row_commands.h"
 #include "tableviews/model/model_table_strings.h"
 
 namespace galv {
@@ -85,22 +85,8 @@ bool CFanResultsView::OnUpdateCommand(unsigned id, CommandState& state) {
   }
 }
 
-void CFanResultsView::OnEditFanData() {
-  int row = 0;
-  if (!GetSelectedRow(row, false)) return;
-  CUpdateBatch batch(GetDoc());
-  GetDoc().EditFanData(m_rowRecordIDs[row - 1]);
-}
+void CFanResultsView::OnEditFanData() { EditFanDataOfSelectedRow(*this); }
 
-void CFanResultsView::OnEditFanCurves() {
-  int row = 0;
-  if (!GetSelectedRow(row, false)) return;
-  bool edited = false;
-  {
-    CUpdateBatch batch(GetDoc(), this);
-    edited = GetDoc().EditFanCurves(m_rowRecordIDs[row - 1]);
-  }
-  if (edited) Kit().RedrawRow(row);
-}
+void CFanResultsView::OnEditFanCurves() { EditFanCurvesOfSelectedRow(*this); }
 
 }  // namespace galv

@@ -108,19 +108,10 @@ bool CFixedQView::ApplyAction(const CKTRAction& action) {
     case CHANGE_JUNCTION_RENUMBERED:
     case CHANGE_FIXEDQ_DATA:
       return true;
-    case CHANGE_FIXEDQ_DELETED: {
-      const int index = FindRowIndexByRecordID(action.m_nID1);
-      if (index < 0) return false;
-      m_rowRecordIDs.erase(m_rowRecordIDs.begin() + index);
-      ReloadRecordIDs();
-      return true;
-    }
+    case CHANGE_FIXEDQ_DELETED:
+      return RemoveRowOfRecord(action.m_nID1);
     case CHANGE_FIXEDQ_ADDED:
-      // One record, one row, whoever added it.
-      if (FindRowIndexByRecordID(action.m_nID1) >= 0) return false;
-      m_rowRecordIDs.push_back(action.m_nID1);
-      ReloadRecordIDs();
-      return true;
+      return AppendRowOfRecord(action.m_nID1);
     default:
       return false;
   }

@@ -41,4 +41,22 @@ std::vector<PrintPageRange> PaginateTable(const TablePrintGeometry& g) {
   return pages;
 }
 
+std::vector<int> PaginateBlocks(const std::vector<int>& heights, int lineHeight, int top,
+                                int bottom) {
+  std::vector<int> pages;
+  if (heights.empty()) return pages;
+  pages.push_back(0);
+  int y = top;
+  for (int i = 0; i < static_cast<int>(heights.size()); ++i) {
+    // A block that begins a page stays there, however tall it is.
+    if (heights[i] < bottom - y || pages.back() == i) {
+      y += heights[i] + lineHeight;
+    } else {
+      pages.push_back(i);
+      y = top + heights[i] + lineHeight;
+    }
+  }
+  return pages;
+}
+
 }  // namespace galv

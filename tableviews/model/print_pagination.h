@@ -31,4 +31,12 @@ struct PrintPageRange {
 // The pages in print order; at least one (a table without rows prints its headers).
 std::vector<PrintPageRange> PaginateTable(const TablePrintGeometry& geometry);
 
+// The pages of a report printed as blocks one above the other (heights in the printer's units,
+// one line of space after each), filling the drawing rectangle from top to bottom: the index
+// (into heights) of the first block of each page. A block is placed while it is lower than the
+// room left on the page; otherwise it begins the next page. A block taller than the whole
+// rectangle gets a page of its own and never leaves a page empty. No blocks: no pages.
+std::vector<int> PaginateBlocks(const std::vector<int>& heights, int lineHeight, int top,
+                                int bottom);
+
 }  // namespace galv

@@ -4,27 +4,10 @@
 #include <cmath>
 
 #include "tests/support/csv_table.h"
+#include "tests/support/fan_characteristic.h"
 #include "tests/support/temp_dir.h"
 
 namespace galv::test {
-
-namespace {
-
-// The fan's characteristic a0 + a1 q + a2 q^2 (Pa) sampled at equal steps from no flow to free
-// delivery (where it falls to zero), in kPa.
-std::vector<std::pair<double, double>> SampleCurve(double a0, double a1, double a2, int points) {
-  double last = 0.0;
-  if (a2 < 0.0) last = (-a1 - std::sqrt(a1 * a1 - 4.0 * a2 * a0)) / (2.0 * a2);
-  if (!(last > 0.0)) last = 100.0;
-  std::vector<std::pair<double, double>> curve;
-  for (int k = 0; k < points; ++k) {
-    const double q = last * k / (points - 1);
-    curve.emplace_back(q, (a0 + a1 * q + a2 * q * q) / 1000.0);
-  }
-  return curve;
-}
-
-}  // namespace
 
 MineNetwork LoadMineNetwork(const std::string& folder, double totalQuantity,
                             const std::string& method, int curvePoints) {
@@ -53,7 +36,7 @@ MineNetwork LoadMineNetwork(const std::string& folder, double totalQuantity,
     highest = std::max({highest, f, t});
     if (topology.Number(row, fan) != 0.0) {
       network.model.Fan(f, t, 0.0,
-                        SampleCurve(topology.Number(row, a0), topology.Number(row, a1),
+                        SampleFanCharacteristic(topology.Number(row, a0), topology.Number(row, a1),
                                     topology.Number(row, a2), curvePoints));
     }
   }

@@ -1,0 +1,110 @@
+// The fan table in the program's own window, on the model of a real mine with three local fans
+// (tests/data/mine-networks/C_data_mine): opened from the View menu, a value typed into a cell,
+// undone from the menu, the fan commands' states as the idle pass leaves them, and the preview of
+// the report of the selected rows.
+#include <string>
+
+#include <wx/prntbase.h>
+
+#include "app/main_frame.h"
+#include "document/galvwin_doc.h"
+#include "platform/text/number_text.h"
+#include "resources/command_ids.h"
+#include "tableviews/fan_input_window.h"
+#include "tableviews/fan_report_printout.h"
+#include "tableviews/model/fan_input_view.h"
+#include "tests/support/sql_query.h"
+#include "tests/ui/table_window_test.h"
+#include "tests/ui/wx_test_support.h"
+#include "tests/views_support/mine_test_model.h"
+
+namespace galv::test {
+namespace {
+
+class FanInputWindowTest : public TableWindowTest {
+ protected:
+  // The mine saved to a file and opened through File Open.
+  CGalvwinDoc* OpenMine() {
+    const std::filesystem::path path = dir_ / "mine.gmd";
+    {
+      MineTestModel mine("C_data_mine");
+      fans_ = mine.Fans();
+      EXPECT_TRUE(mine.doc().OnSaveDocument(path));
+    }
+    files_.openAnswers.push_back(path);
+    Command(ID_FILE_OPEN);
+    return dynamic_cast<CGalvwinDoc*>(OnlyDocument());
+  }
+  std::vector<std::int32_t> fans_;
+};
+
+TEST_F(FanInputWindowTest, AMinesFansAreListedEditedAndTheEditUndone) {
+  Start();
+  CGalvwinDoc* doc = OpenMine();
+  ASSERT_NE(doc, nullptr);
+  Command(ID_VIEW_FAN_INPUT);
+  auto* window = dynamic_cast<ui::CFanInputWindow*>(ActiveTable());
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(Frame().GetCurrentViewKind(), IDR_FANINPUT);
+  CFanInputView& view = window->GetFanInputView();
+  EXPECT_EQ(window->GetParent()->GetLabel().utf8_string(), doc->GetTitle() + " - Fans");
+  ASSERT_EQ(window->GetNumberRows(), 3);
+  EXPECT_EQ(view.m_rowRecordIDs, fans_);
+  const int description = view.FindColumnByName("Description");
+  const int power = view.FindColumnByName("Motor Power");
+  ASSERT_GT(description, 0);
+  ASSERT_GT(power, 0);
+  EXPECT_EQ(Shown(*window, 1, description).rfind("local fan of edge", 0), 0u);
+  EXPECT_EQ(window->GetRowLabelValue(2).utf8_string(), "3");
+
+  // A motor power typed, shown in the column's form, and undone from the menu.
+  TypeInto(*window, 2, power, "132.5");
+  EXPECT_EQ(Shown(*window, 2, power), "132.50");
+  EXPECT_EQ(Atof(QueryText(*doc->GetDatabase(), "SELECT [Motor Power] FROM FanData WHERE FanID = " +
+                                                     FormatInt(fans_[1]))),
+            132.5);
+  EXPECT_TRUE(MenuEnabled(ID_EDIT_UNDO));
+  window->SetGridCursor(0, description - 1);
+  Pump();
+  SaveSnapshot(&Frame(), "fan-input-view");
+  Command(ID_EDIT_UNDO);
+  Pump();
+  EXPECT_EQ(Shown(*window, 2, power), "0.00");
+
+  // One fan selected: its commands are on; two: off.
+  window->SelectRow(1);
+  Pump();
+  EXPECT_TRUE(MenuEnabled(ID_EDIT_FAN_DATA));
+  EXPECT_TRUE(MenuEnabled(ID_DELETE_FANS));
+  EXPECT_TRUE(MenuEnabled(ID_ADD_FAN));
+  window->SelectRow(2, true);
+  Pump();
+  EXPECT_FALSE(MenuEnabled(ID_EDIT_FAN_CURVES));
+  EXPECT_FALSE(MenuEnabled(ID_DELETE_FANS));
+  EXPECT_TRUE(MenuEnabled(ID_FILE_PRINT));
+  SaveSnapshot(&Frame(), "fan-input-view-two-rows-selected");
+
+  // With whole rows selected the preview shows the report of their fans alone.
+  Command(ID_FILE_PRINT_PREVIEW);
+  galv::test::Pump(300);
+  wxPreviewFrame* previewFrame = nullptr;
+  for (wxWindow* window : wxTopLevelWindows)
+    if (auto* found = dynamic_cast<wxPreviewFrame*>(window); found && found->IsShown())
+      previewFrame = found;
+  ASSERT_NE(previewFrame, nullptr);
+  wxPreviewControlBar* controls = nullptr;
+  for (wxWindow* child : previewFrame->GetChildren())
+    if (auto* bar = dynamic_cast<wxPreviewControlBar*>(child)) controls = bar;
+  ASSERT_NE(controls, nullptr);
+  auto* printout =
+      dynamic_cast<ui::FanReportPrintout*>(controls->GetPrintPreview()->GetPrintout());
+  ASSERT_NE(printout, nullptr);
+  EXPECT_EQ(printout->Report().PageStarts().front(), 1);
+  EXPECT_EQ(printout->Report().PageStarts().back(), 3);
+  SaveSnapshot(previewFrame, "fan-input-view-selection-preview");
+  previewFrame->Close(true);
+  Pump();
+}
+
+}  // namespace
+}  // namespace galv::test

@@ -1,0 +1,178 @@
+// The fan report printed to a PostScript file and read back as text, and its print preview, on
+// the model of a real mine with three local fans (tests/data/mine-networks/C_data_mine) and on
+// a small imperial model.
+#include <fstream>
+#include <memory>
+#include <regex>
+#include <sstream>
+#include <string>
+
+#include <wx/frame.h>
+#include <wx/generic/printps.h>
+
+#include "modeldb/page_setup_set.h"
+#include "tableviews/fan_report_printout.h"
+#include "tableviews/grid_printout.h"
+#include "tableviews/grid_window.h"
+#include "tableviews/model/fan_input_view.h"
+#include "tests/support/scripted_host.h"
+#include "tests/ui/wx_test_support.h"
+#include "tests/views_support/branch_test_model.h"
+#include "tests/views_support/mine_test_model.h"
+
+namespace galv::test {
+namespace {
+
+using ui::FanReportPrintout;
+
+int Count(const std::string& text, const std::string& what) {
+  int count = 0;
+  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+    ++count;
+  return count;
+}
+
+class FanReportPrintTest : public WxTest {
+ protected:
+  // The fan table of the document in a window.
+  void Show(CGalvwinDoc& doc) {
+    frame_ = new wxFrame(nullptr, wxID_ANY, "Fans", wxDefaultPosition, wxSize(800, 500));
+    view_ = std::make_unique<CFanInputView>(doc);
+    grid_ = new ui::CKTRGridWindow(frame_, *view_);
+    frame_->Show();
+    Pump();
+    view_->OnInitialUpdate();
+  }
+  // The window goes before the view, the view before the model.
+  void TearDown() override {
+    if (frame_ != nullptr) frame_->Destroy();
+    Pump();
+    view_.reset();
+    model_.reset();
+  }
+  MineTestModel& Mine() {
+    auto mine = std::make_unique<MineTestModel>("C_data_mine");
+    MineTestModel& result = *mine;
+    model_ = std::move(mine);
+    return result;
+  }
+
+  // Prints rows first..last of the view to a PostScript file as a print does; answers the
+  // file's text and the number of pages.
+  std::string PrintToFile(int first, int last, int* pages) {
+    const std::string path = (dir_ / "fans.ps").string();
+    wxPrintDialogData data = ui::TablePrintJob(*view_);
+    data.GetPrintData().SetPrintMode(wxPRINT_MODE_FILE);
+    data.GetPrintData().SetFilename(path);
+    data.SetFromPage(1);
+    data.SetToPage(9999);
+    wxPostScriptPrinter printer(&data);
+    FanReportPrintout printout(*view_, first, last);
+    EXPECT_TRUE(printer.Print(frame_, &printout, false));
+    *pages = printout.PageCount();
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+  }
+
+  ScriptedHost host_;
+  TempDir dir_;
+  std::unique_ptr<BranchTestModel> model_;
+  std::unique_ptr<CFanInputView> view_;
+  wxFrame* frame_ = nullptr;
+  ui::CKTRGridWindow* grid_ = nullptr;
+};
+
+TEST_F(FanReportPrintTest, TheMinesFansArePrintedAsBlocksWithTheirCurvesAndPageFooters) {
+  MineTestModel& mine = Mine();
+  ASSERT_EQ(mine.Fans().size(), 3u);
+  // Large print, so that the report runs over more than one page.
+  CPageSetupDlgData setup;
+  setup.fontSizeIndex = 14 - CPageSetupDlgData::kFirstFontSize;
+  ASSERT_EQ(mine.doc().GetPageSetupSet()->UpdateFromDialog(CFanInputView::kViewName, setup), 1);
+  Show(mine.doc());
+  int pages = 0;
+  const std::string ps = PrintToFile(0, 2, &pages);
+  ASSERT_GT(pages, 1);
+  EXPECT_EQ(Count(ps, "%%Page:"), pages);
+  EXPECT_NE(ps.find("findfont 14.000000 scalefont"), std::string::npos);
+  for (int fan = 1; fan <= 3; ++fan) EXPECT_EQ(Count(ps, "(Fan " + std::to_string(fan) + ")"), 1);
+  EXPECT_EQ(Count(ps, "(Number of Points: 8)"), 3);
+  EXPECT_EQ(Count(ps, "(Fans in Parallel: 1)"), 3);
+  EXPECT_EQ(Count(ps, "(Fan Pressure: 0.000 kPa)"), 3);
+  EXPECT_EQ(Count(ps, "(Description: local fan of edge"), 3);
+  EXPECT_GE(Count(ps, "(kW\\)"), 3);
+  // The header and footer of every page.
+  EXPECT_EQ(Count(ps, "(Fan Report)"), pages);
+  EXPECT_EQ(Count(ps, "(" + mine.path().string() + ")"), pages);
+  for (int page = 1; page <= pages; ++page)
+    EXPECT_EQ(Count(ps, "(Page " + std::to_string(page) + " of " + std::to_string(pages) + ")"),
+              1)
+        << page;
+  const std::regex printed(R"(\(Printed: \d\d/\d\d/\d\d \d\d:\d\d:\d\d\))");
+  EXPECT_EQ(std::distance(std::sregex_iterator(ps.begin(), ps.end(), printed),
+                          std::sregex_iterator()),
+            pages);
+
+  // The selection: the second fan alone, numbered by its row.
+  const std::string selection = PrintToFile(1, 1, &pages);
+  EXPECT_EQ(pages, 1);
+  EXPECT_EQ(Count(selection, "(Fan 2)"), 1);
+  EXPECT_EQ(Count(selection, "(Fan 1)"), 0);
+  EXPECT_EQ(Count(selection, "(Fan 3)"), 0);
+}
+
+TEST_F(FanReportPrintTest, AnImperialModelPrintsInchesOfWaterAndHorsepower) {
+  model_ = std::make_unique<BranchTestModel>(0);
+  model_->AddJunctions(1, 2);
+  const std::int32_t fan = model_->AddFan(model_->AddBranch(1, 2), 2.5);
+  ASSERT_GT(model_->doc().AssignFanCurve(fan), 0);
+  Show(model_->doc());
+  int pages = 0;
+  const std::string ps = PrintToFile(0, 0, &pages);
+  ASSERT_EQ(pages, 1);
+  EXPECT_NE(ps.find("(Fan Pressure: 2.500 in.w.g.)"), std::string::npos);
+  EXPECT_NE(ps.find("(Motor Power: 0 hp)"), std::string::npos);
+  EXPECT_EQ(ps.find(" kPa)"), std::string::npos);
+}
+
+TEST_F(FanReportPrintTest, AModelWithoutFansPrintsNoPages) {
+  model_ = std::make_unique<BranchTestModel>();
+  Show(model_->doc());
+  wxPrintDialogData data = ui::TablePrintJob(*view_);
+  auto* preview = new wxPrintPreview(new FanReportPrintout(*view_, 0, -1),
+                                     new FanReportPrintout(*view_, 0, -1), &data);
+  // The preview has been through the page break pass: no page to draw.
+  auto* shown = dynamic_cast<FanReportPrintout*>(preview->GetPrintout());
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->PageCount(), 0);
+  EXPECT_FALSE(shown->HasPage(1));
+  int minPage = -1, maxPage = -1, from = -1, to = -1;
+  shown->GetPageInfo(&minPage, &maxPage, &from, &to);
+  EXPECT_EQ(maxPage, 0);
+  delete preview;
+}
+
+TEST_F(FanReportPrintTest, PreviewShowsTheReport) {
+  Show(Mine().doc());
+  wxPrintDialogData data = ui::TablePrintJob(*view_);
+  auto* preview = new wxPrintPreview(new FanReportPrintout(*view_, 0, 2),
+                                     new FanReportPrintout(*view_, 0, 2), &data);
+  ASSERT_TRUE(preview->IsOk());
+  auto* frame = new wxPreviewFrame(preview, frame_, "Preview", wxDefaultPosition,
+                                   wxSize(800, 1000));
+  frame->Initialize();
+  frame->Show();
+  Pump(300);
+  // The whole first page, its header and footer included.
+  preview->SetZoom(55);
+  Pump(300);
+  EXPECT_GE(preview->GetMaxPage(), 1);
+  SaveSnapshot(frame, "fan_report_preview");
+  frame->Destroy();
+  Pump();
+}
+
+}  // namespace
+}  // namespace galv::test
