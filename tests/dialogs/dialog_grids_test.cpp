@@ -219,6 +219,7 @@ class GroupGridTest : public ::testing::Test {
   void Open(const std::vector<std::vector<std::string>>& rows, std::vector<std::int32_t> used,
             std::int32_t defaultGroup) {
     data_ = Rows(rows);
+    kit_.reset();  // the kit lets go of the grid it shows: it goes before that grid
     grid_ = std::make_unique<CGroupDataGrid>(data_, 1, used, defaultGroup);
     kit_ = std::make_unique<HeadlessGridKit>(*grid_);
     grid_->Setup();
