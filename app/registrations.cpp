@@ -29,6 +29,7 @@
 #include "tableviews/model/junction_view.h"
 #include "tableviews/model/tableviews_strings.h"
 #include "tableviews/table_view_dialogs.h"
+#include "tableviews/model_view_window.h"
 #include "tableviews/table_view_window.h"
 
 namespace galv {
@@ -58,6 +59,7 @@ void RegisterViews(CTemplateRegistry& templates) {
   RegisterTableView<CFanInputView, ui::CFanInputWindow>(templates, IDR_FANINPUT);
   RegisterTableView<CFanResultsView>(templates, IDR_FANRESULTS);
   RegisterTableView<CContaminantsView>(templates, IDR_CONTAMINANTS);
+  templates.Find(IDR_MODELTYPE)->SetViewFactory(ui::MakeModelView);
   templates.Find(IDR_FANFILETYPE)->SetViewFactory(ui::MakeFanFileView);
 }
 

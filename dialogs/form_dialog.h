@@ -12,6 +12,7 @@
 
 #include "app/info_tip.h"
 #include "app/layout_dialog.h"
+#include "dialogs/form_controls.h"
 
 namespace galv {
 
@@ -46,19 +47,10 @@ class CFormDialog : public CLayoutDialog {
   wxWindow* Window(unsigned id) const;
 
  private:
-  void BindControls(wxWindow* parent);
-  void Apply(unsigned id);
   void OnOK(wxCommandEvent& event);
-  // The form id of a window's control id (a radio button's group), and the index in the group.
-  unsigned FormId(unsigned id, int* index) const;
 
   CDialogForm& form_;
-  unsigned seen_ = 0;
-  struct RadioGroup {
-    unsigned first;
-    int count;
-  };
-  std::vector<RadioGroup> radioGroups_;
+  CFormControls controls_;
   CXInfoTip* tip_ = nullptr;
 };
 

@@ -1,4 +1,5 @@
 // The model document: converting the whole model into the other unit system.
+#include <algorithm>
 #include <memory>
 
 #include "document/document_strings.h"
@@ -98,10 +99,31 @@ void CGalvwinDoc::ReplayUnitSwitch(CKTRElement& element, bool undo) {
   RecordChange(CHANGE_UNITS, -1, -1);
 }
 
+namespace {
+
+// The model information's [Units] of a reading set to the system given.
+void KeepPreviousUnits(DatabaseValues& values, int units) {
+  auto table = values.find("ModelInfo");
+  if (table == values.end()) return;
+  const std::vector<std::string>& columns = table->second.columns;
+  const auto column = std::find(columns.begin(), columns.end(), "Units");
+  if (column == columns.end()) return;
+  const auto index = static_cast<std::size_t>(column - columns.begin());
+  for (auto& [identity, row] : table->second.rows)
+    if (index < row.values.size()) row.values[index] = SqlValue(std::int64_t{units});
+}
+
+}  // namespace
+
 std::unique_ptr<CUnitSwitchRecord> CGalvwinDoc::ConvertRecorded(bool unitsAlreadySet,
                                                                 int* clamped) {
   auto record = std::make_unique<CUnitSwitchRecord>();
-  const DatabaseValues before = CUnitSwitchRecord::ReadNumbers(*m_pDatabase);
+  DatabaseValues before = CUnitSwitchRecord::ReadNumbers(*m_pDatabase);
+  // A caller that stored the new system itself read as the model's system before the
+  // conversion: the record keeps the system the model was in, which an undo gives back (else
+  // the values went back and [Units] stayed switched).
+  if (CModelInfoSet* info = GetModelInfoSet(); unitsAlreadySet && info != nullptr)
+    KeepPreviousUnits(before, 1 - info->GetUnits());
   SwitchAndConvert(unitsAlreadySet, clamped);
   record->Keep(before, CUnitSwitchRecord::ReadNumbers(*m_pDatabase));
   return record;

@@ -1,6 +1,7 @@
 #pragma once
 // Resource string ids of the fan curves: tables, fan-curve files, legacy archives, the exchange
 // of curves with fan-curve files and the curve editor (texts in resources/strings_fancurves.cpp).
+#include "tableviews/model/report_strings.h"
 
 namespace galv {
 
@@ -24,17 +25,14 @@ inline constexpr unsigned IDS_NOT_A_FAN_CURVE_DATABASE = 39217;
 // Follows the document's title in the caption of the view's frame.
 inline constexpr unsigned IDS_FANFILE_VIEW_CAPTION = 799;
 // The printed catalogue: the page header's right text; a curve's lines ("%1": its number, its
-// name, its setting, its number of points) and the caption before its comments; the heading of
-// the pressure column; the footer's time (a strftime format) and its page ("%1" of "%2").
+// name, its setting, its number of points); the heading of the pressure column. The comments'
+// caption, the footer's time and its page are the reports' shared texts (report_strings.h).
 inline constexpr unsigned IDS_PRINT_FAN_CURVES = 914;
 inline constexpr unsigned IDS_PRINT_CURVE_NUMBER = 913;
 inline constexpr unsigned IDS_PRINT_FAN_NAME = 910;
 inline constexpr unsigned IDS_PRINT_FAN_SETTING = 911;
-inline constexpr unsigned IDS_PRINT_COMMENTS = 897;
 inline constexpr unsigned IDS_PRINT_POINT_COUNT = 912;
 inline constexpr unsigned IDS_PRINT_PRESSURE_HEADING = 568;
-inline constexpr unsigned IDS_PRINT_TIME_FORMAT = 901;
-inline constexpr unsigned IDS_PRINT_PAGE_OF = 902;
 
 // ---- legacy archives ---------------------------------------------------------------------------
 // The older fan database chosen cannot be opened ("%1": the path).

@@ -53,6 +53,13 @@ std::string Dialog(unsigned id, const std::string& title, const std::string& siz
          "</style>" + sizer + "</object></resource>";
 }
 
+std::string Form(unsigned id, const std::string& sizer) {
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
+         "<resource xmlns=\"http://www.wxwidgets.org/wxxrc\" version=\"2.5.3.0\">"
+         "<object class=\"wxPanel\" name=\"" +
+         std::to_string(id) + "\"><style>wxTAB_TRAVERSAL</style>" + sizer + "</object></resource>";
+}
+
 std::string VBox(const Parts& items) { return Box("wxVERTICAL", items); }
 
 std::string HBox(const Parts& items) { return Box("wxHORIZONTAL", items); }
@@ -123,8 +130,14 @@ std::string Check(unsigned id, const std::string& label) {
          "</label></object>";
 }
 
-std::string Choice(unsigned id, int width) {
-  return "<object class=\"wxChoice\"" + Name(id) + ">" + WidthOnly(width) + "</object>";
+std::string Choice(unsigned id, int width, const Parts& entries) {
+  std::string out = "<object class=\"wxChoice\"" + Name(id) + ">" + WidthOnly(width);
+  if (!entries.empty()) {
+    out += "<content>";
+    for (const std::string& entry : entries) out += "<item>" + Escaped(entry) + "</item>";
+    out += "</content>";
+  }
+  return out + "</object>";
 }
 
 std::string ListBox(unsigned id, int width, int height, const Parts& entries, const char* style) {

@@ -29,6 +29,8 @@ using Parts = std::vector<std::string>;
 // A dialog with its title and its top sizer; a resizable one has a border to drag.
 std::string Dialog(unsigned id, const std::string& title, const std::string& sizer,
                    bool resizable = false);
+// A form: a panel (for a view's window) with its top sizer.
+std::string Form(unsigned id, const std::string& sizer);
 // Sizers: boxes, a group of items under a heading, a grid of columns (growable: the column that
 // takes the extra width, -1 none).
 std::string VBox(const Parts& items);
@@ -54,7 +56,7 @@ std::string ReadOnlyText(unsigned id, int width = 80);
 std::string MultiLineText(unsigned id, int width, int height, bool readOnly = false,
                           const std::string& value = "");
 std::string Check(unsigned id, const std::string& label);
-std::string Choice(unsigned id, int width = 120);
+std::string Choice(unsigned id, int width = 120, const Parts& entries = {});
 // A list of single choice, of those items.
 std::string ListBox(unsigned id, int width, int height, const Parts& entries = {},
                     const char* style = "wxLB_SINGLE");

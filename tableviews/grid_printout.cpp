@@ -42,8 +42,12 @@ wxPrintData& TablePrintData() {
 
 wxPrintDialogData TablePrintJob(CKTRGridView& view) {
   view.ApplyPrintSettings();
+  return PrintJobTurned(view.GetPrintMetrics().landscape);
+}
+
+wxPrintDialogData PrintJobTurned(bool landscape) {
   wxPrintData& data = TablePrintData();
-  data.SetOrientation(view.GetPrintMetrics().landscape ? wxLANDSCAPE : wxPORTRAIT);
+  data.SetOrientation(landscape ? wxLANDSCAPE : wxPORTRAIT);
   return wxPrintDialogData(data);
 }
 

@@ -74,5 +74,7 @@ wxPrintData& TablePrintData();
 // The settings of one print job of the view: the table's own, turned as the view's page setup
 // says (before the job starts: a printer cannot be turned once it prints).
 wxPrintDialogData TablePrintJob(CKTRGridView& view);
+// The same for any view that prints: the shared print settings, turned as asked.
+wxPrintDialogData PrintJobTurned(bool landscape);
 
 }  // namespace galv::ui

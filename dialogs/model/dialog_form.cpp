@@ -155,6 +155,7 @@ void CDialogForm::UserClick(unsigned id) { OnClicked(id); }
 bool CDialogForm::Exchange(bool save) {
   saving_ = save;
   failed_ = false;
+  refused_ = 0;
   DoDataExchange();
   saving_ = false;
   return !failed_;
@@ -163,6 +164,7 @@ bool CDialogForm::Exchange(bool save) {
 void CDialogForm::Refuse(unsigned id, const std::string& message) {
   if (failed_) return;
   failed_ = true;
+  refused_ = id;
   AfxMessageBox(message, MB_OK | MB_ICONEXCLAMATION);
   RequestFocus(id, true);
 }

@@ -78,7 +78,8 @@ class CDialogForm {
   void UserClick(unsigned id);
   // A double click on an entry of a list (the entry was selected first, by UserSelect).
   void UserDoubleClick(unsigned id) { OnDoubleClicked(id); }
-  // The focus left a control.
+  // The focus came to a control, or left it.
+  void UserEnter(unsigned id) { OnSetFocus(id); }
   void UserLeave(unsigned id) { OnKillFocus(id); }
   // Sets the controls from the members (the dialog's initialisation).
   virtual void Initialise() { Exchange(false); }
@@ -90,6 +91,8 @@ class CDialogForm {
   // their checks (save true). A refused entry shows its message, asks the focus for its
   // control and answers false; the members read before it keep their new values.
   bool Exchange(bool save);
+  // The control whose entry the last exchange refused; 0 when it took every entry.
+  unsigned RefusedControl() const { return refused_; }
 
  protected:
   // The dialog's exchange: a run of Exchange* calls (their checks do nothing once one failed).
@@ -98,6 +101,7 @@ class CDialogForm {
   virtual void OnTextChanged(unsigned id) {}
   virtual void OnClicked(unsigned id) {}
   virtual void OnSelectionChanged(unsigned id) {}
+  virtual void OnSetFocus(unsigned id) {}
   virtual void OnKillFocus(unsigned id) {}
   virtual void OnDoubleClicked(unsigned id) {}
 
@@ -151,6 +155,7 @@ class CDialogForm {
   std::optional<int> endResult_;
   bool saving_ = false;
   bool failed_ = false;
+  unsigned refused_ = 0;
   // The control whose text the user is changing: the form leaves its text as typed.
   unsigned userControl_ = 0;
 };

@@ -76,18 +76,10 @@ bool FanFilePrintout::OnPrintPage(int page) {
 }
 
 void FanFilePrintout::DrawHeaderAndFooter(wxDC& dc, int page) {
-  const CFanfileDoc& doc = view_.GetFanDoc();
-  ReportPageFrame frame;
-  frame.applicationTitle = LoadResString(IDS_APP_TITLE);
-  frame.reportTitle = LoadResString(IDS_PRINT_FAN_CURVES);
-  const std::filesystem::path& path = doc.GetPathName();
-  frame.documentName = path.empty() ? doc.GetTitle() : path.string();
-  if (!path.empty()) frame.fileTime = FileTimeText(path);
-  frame.printTime = FormatPrintTime(LoadResString(IDS_PRINT_TIME_FORMAT), printTime_);
-  frame.pageText =
-      FormatString2(LoadResString(IDS_PRINT_PAGE_OF), FormatInt(page), FormatInt(PageCount()));
   DcReportCanvas canvas(dc);
-  DrawReportPageFrame(canvas, {left_, top_, right_, bottom_}, lineHeight_, frame);
+  DrawReportPageFrame(canvas, {left_, top_, right_, bottom_}, lineHeight_,
+                      DocumentReportFrame(view_.GetFanDoc(), LoadResString(IDS_PRINT_FAN_CURVES),
+                                          printTime_, page, PageCount()));
 }
 
 int FanFilePrintout::DrawCurve(wxDC& dc, int row, int y) {

@@ -23,8 +23,6 @@ namespace galv {
 
 namespace {
 
-// The application's name, the resource string the main frame is titled with.
-constexpr unsigned kApplicationNameString = 100;
 // The fan's lines, then (with a curve) a rule, half a line, the curve's four lines, the table's
 // two heading lines and the rule below them.
 constexpr int kFanLines = 8;
@@ -72,16 +70,8 @@ void CFanReport::Paginate(const FanReportLayout& layout, int firstRow, int lastR
 }
 
 ReportPageFrame CFanReport::PageFrame(int page, const std::tm& printTime) const {
-  ReportPageFrame frame;
-  frame.applicationTitle = LoadResString(kApplicationNameString);
-  frame.reportTitle = LoadResString(IDS_FAN_REPORT_TITLE);
-  const std::filesystem::path& path = doc_.GetPathName();
-  frame.documentName = path.empty() ? doc_.GetTitle() : path.string();
-  if (!path.empty()) frame.fileTime = FileTimeText(path);
-  frame.printTime = FormatPrintTime(LoadResString(IDS_PRINT_TIME_FORMAT), printTime);
-  frame.pageText =
-      FormatString2(LoadResString(IDS_PRINT_PAGE_OF), FormatInt(page), FormatInt(PageCount()));
-  return frame;
+  return DocumentReportFrame(doc_, LoadResString(IDS_FAN_REPORT_TITLE), printTime, page,
+                             PageCount());
 }
 
 void CFanReport::PrintPage(IReportCanvas& canvas, int page, const ReportPageFrame& frame) {

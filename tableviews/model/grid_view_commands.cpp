@@ -11,6 +11,7 @@
 #include "tableviews/model/grid_command_ids.h"
 #include "tableviews/model/grid_view.h"
 #include "tableviews/model/tableviews_strings.h"
+#include "tableviews/model/view_commands.h"
 
 namespace galv {
 
@@ -66,15 +67,6 @@ bool CKTRGridView::OnUpdateCommand(unsigned id, CommandState& state) {
       return true;
     }
     case cmd::kUnfreezeColumns: state.enabled = frozenCols_ > 0; return true;
-    case cmd::kEditUndo:
-      state.enabled = stacks != nullptr && stacks->CanUndo();
-      state.text = stacks != nullptr ? stacks->GetUndoMenuText() : std::string();
-      return true;
-    case cmd::kEditRedo:
-      state.enabled = stacks != nullptr && stacks->CanRedo();
-      state.text = stacks != nullptr ? stacks->GetRedoMenuText() : std::string();
-      return true;
-    case cmd::kIndicatorModified: state.enabled = doc_->IsModifiedSinceSimulation(); return true;
     // The document converts; the tables leave it alone while the fire feature is on.
     case ID_UNIT_CONVERSION:
       if (modelDoc_ == nullptr) return false;
@@ -82,10 +74,11 @@ bool CKTRGridView::OnUpdateCommand(unsigned id, CommandState& state) {
       return true;
     case ID_REVERSE_NEGATIVE_BRANCHES:
       if (modelDoc_ == nullptr) return false;
-      // From current results only: once reversed, the flows that were negative are out of date
-      // until the next run (a second pass would turn the same branches back).
-      state.enabled = !doc_->IsModifiedSinceSimulation();
-      return true;
+      return UpdateSharedViewCommand(id, stacks, doc_->IsModifiedSinceSimulation(), state);
+    case cmd::kEditUndo:
+    case cmd::kEditRedo:
+    case cmd::kIndicatorModified:
+      return UpdateSharedViewCommand(id, stacks, doc_->IsModifiedSinceSimulation(), state);
     case cmd::kEditCopy:
     case cmd::kEditFind: state.enabled = GetRowCount() > 0 && GetColCount() > 0; return true;
     // Only the editable tables replace.

@@ -6,9 +6,12 @@
 // header and footer every page of such a report has.
 //
 // Cases: tests/tableviews/fan_report_test.cpp.
+#include <ctime>
 #include <string>
 
 namespace galv {
+
+class CDocumentBase;
 
 // The drawing rectangle inside the margins, in the printer's units.
 struct ReportRect {
@@ -39,6 +42,12 @@ struct ReportPageFrame {
   std::string printTime;         // footer, left
   std::string pageText;          // footer, right: "Page 2 of 5"
 };
+
+// The texts of a page of a report of the document: the program's name, the report's title, the
+// document's path (its title when it has none) with the file's time of last change, the print
+// time and "page of pages".
+ReportPageFrame DocumentReportFrame(const CDocumentBase& document, const std::string& reportTitle,
+                                    const std::tm& printTime, int page, int pageCount);
 
 // The header (two lines above the rectangle's top, closed by a rule along the top) and the
 // footer (a rule along the bottom, one line of text below it).

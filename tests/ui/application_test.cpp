@@ -127,7 +127,11 @@ TEST_F(ApplicationTest, ALegacyTextModelNamedOnTheCommandLineIsImportedIntoANewM
   ASSERT_EQ(documents.size(), 1u);
   auto* model = dynamic_cast<CGalvwinDoc*>(documents[0]);
   ASSERT_NE(model, nullptr);
-  EXPECT_EQ(model->m_nImported, 1);
+  // Its first window took the importer's mark: the model has no file of its own yet and is saved
+  // under a new name.
+  EXPECT_EQ(model->m_nImported, 0);
+  EXPECT_TRUE(model->GetPathName().empty());
+  EXPECT_EQ(model->GetTitle(), "Untitled");
   EXPECT_GT(model->GetBranchCount(), 0);
 }
 

@@ -1,0 +1,334 @@
+// The model-information form without a window: its fields from the model, a store as one
+// undoable change, refused values, the switch of the unit system, the commands that store the
+// form first, the reversal of negative flows and the first update of an imported model.
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "document/dialog_commands.h"
+#include "document/galvwin_doc.h"
+#include "modeldb/junction_data_set.h"
+#include "platform/resources/resource_strings.h"
+#include "resources/command_ids.h"
+#include "tableviews/model/grid_command_ids.h"
+#include "tableviews/model/model_view.h"
+#include "tableviews/model/model_view_ids.h"
+#include "tests/support/scripted_host.h"
+#include "tests/support/sql_query.h"
+#include "tests/views_support/branch_test_model.h"
+#include "tests/views_support/recording_view_hints.h"
+
+namespace galv::test {
+namespace {
+
+namespace ids = model_view_ids;
+
+// The form's controls as the window shows them.
+class FormView : public CModelView {
+ public:
+  using CModelView::CModelView;
+  std::string Shown(unsigned id) const { return State(id).text; }
+  int ShownSelection(unsigned id) const { return State(id).selection; }
+};
+
+class ModelViewTest : public ::testing::Test {
+ protected:
+  explicit ModelViewTest(int units = 1) : model_(units) {}
+  void SetUp() override { OpenView(); }
+
+  void OpenView() {
+    view_.reset();
+    view_ = std::make_unique<FormView>(doc());
+    view_->OnInitialUpdate();
+  }
+  CGalvwinDoc& doc() { return model_.doc(); }
+  FormView& view() { return *view_; }
+  std::string Stored(const std::string& field) {
+    return QueryText(*doc().GetDatabase(), "SELECT [" + field + "] FROM ModelInfo");
+  }
+  // The user types into a field and then clicks into another.
+  void TypeAndMove(unsigned field, const std::string& text, unsigned next) {
+    view().UserEnter(field);
+    view().UserText(field, text);
+    view().UserLeave(field);
+    view().UserEnter(next);
+  }
+  int UndoCount() { return doc().GetUndoRedo()->GetUndoCount(); }
+  bool Enabled(unsigned command) {
+    CommandState state;
+    EXPECT_TRUE(view().OnUpdateCommand(command, state)) << command;
+    return state.enabled;
+  }
+
+  ScriptedHost host_;
+  BranchTestModel model_;
+  std::unique_ptr<FormView> view_;
+};
+
+TEST_F(ModelViewTest, TheFormShowsTheModelsSettingsSizeAndCaption) {
+  model_.AddFanLoop();
+  doc().SetTitle("mine");
+  OpenView();
+  EXPECT_EQ(view().Shown(ids::kBranchCount), "3");
+  EXPECT_EQ(view().Shown(ids::kJunctionCount), "3");
+  EXPECT_EQ(view().Shown(ids::kFanCount), "1");
+  EXPECT_EQ(view().Shown(ids::kFixedQCount), "0");
+  EXPECT_EQ(view().ShownSelection(ids::kUnits), 1);
+  EXPECT_EQ(view().Shown(ids::kDensityUnit), "kg/m3");
+  EXPECT_EQ(view().Shown(ids::kReferenceJunction), Stored("Reference Junction"));
+  EXPECT_EQ(view().Caption(), "mine - Model Information");
+  EXPECT_EQ(view().GetCaption(), view().Caption());
+}
+
+TEST_F(ModelViewTest, ATitleStoredOnAFocusChangeIsOneUndoableChange) {
+  const std::string before = Stored("Title");
+  TypeAndMove(ids::kTitle, "North shaft", ids::kAirDensity);
+  EXPECT_EQ(Stored("Title"), "North shaft");
+  ASSERT_EQ(UndoCount(), 1);
+  EXPECT_EQ(doc().GetUndoRedo()->PeekUndo()->m_nActionID, 10019u);
+  // Moving on again with nothing changed stores nothing more.
+  view().UserEnter(ids::kFanEfficiency);
+  EXPECT_EQ(UndoCount(), 1);
+  ASSERT_TRUE(view().OnCommand(grid_commands::kEditUndo));
+  EXPECT_EQ(Stored("Title"), before);
+  // The form received the undo's update and shows the old title.
+  EXPECT_EQ(view().Shown(ids::kTitle), before);
+  EXPECT_TRUE(Enabled(grid_commands::kEditRedo));
+}
+
+TEST_F(ModelViewTest, ARefusedValueStoresNothingAndTheFocusGoesBackToIt) {
+  struct Case {
+    unsigned field;
+    std::string text;
+    std::string message;  // a part of the message shown
+  } cases[] = {
+      {ids::kAirDensity, "2.5", "0.01"},
+      {ids::kAirDensity, "0.005", "0.01"},
+      {ids::kAirDensity, "dense", ""},
+      {ids::kFanEfficiency, "0", "100"},
+      {ids::kFanEfficiency, "100.5", "100"},
+      {ids::kCostOfPower, "10.01", "10"},
+      {ids::kCostOfPower, "-1", "10"},
+      {ids::kReferenceJunction, "0", "10000"},
+      {ids::kReferenceJunction, "10001", "10000"},
+      {ids::kReferenceJunction, "1.5", ""},
+      {ids::kTitle, std::string(51, 'x'), "50"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    OpenView();
+    const std::string density = Stored("Avg Air Density");
+    const std::string title = Stored("Title");
+    host_.messages.clear();
+    const unsigned next = c.field == ids::kTitle ? ids::kCostOfPower : ids::kTitle;
+    // A refused value together with a good one: neither is stored.
+    view().UserText(ids::kComments, "changed");
+    view().UserText(c.field, c.text);
+    view().UserEnter(next);
+    ASSERT_EQ(host_.messages.size(), 1u);
+    EXPECT_NE(host_.messages[0].text.find(c.message), std::string::npos) << host_.messages[0].text;
+    EXPECT_EQ(UndoCount(), 0);
+    EXPECT_EQ(Stored("Avg Air Density"), density);
+    EXPECT_EQ(Stored("Title"), title);
+    EXPECT_NE(Stored("Comments"), "changed");
+    const auto focus = view().TakeFocusRequest();
+    ASSERT_TRUE(focus.has_value());
+    EXPECT_EQ(focus->id, c.field);
+    // On the way back to the refused field nothing is stored or refused again.
+    view().UserEnter(c.field == ids::kFanEfficiency ? ids::kCostOfPower : ids::kFanEfficiency);
+    view().UserEnter(c.field);
+    view().UserEnter(next);
+    EXPECT_EQ(host_.messages.size(), 1u);
+    EXPECT_EQ(UndoCount(), 0);
+    // Mended there, the next move stores.
+    view().UserText(c.field, c.field == ids::kTitle ? "ok" : "1");
+    view().UserEnter(next);
+    EXPECT_EQ(host_.messages.size(), 1u);
+    EXPECT_EQ(UndoCount(), 1);
+    doc().UndoLast();
+    doc().GetUndoRedo()->ClearRedo();
+  }
+}
+
+// A view that, when the form's store reaches it, makes the form store again (as the focus
+// changes a store causes in a window do).
+class StoringAgainView : public CViewBase {
+ public:
+  StoringAgainView(CDocumentBase& doc, CModelView& form) : form_(form) { doc.AddView(this); }
+  void OnUpdate(CViewBase*, long hint, CObject*) override {
+    if (hint != HINT_CHANGES) return;
+    form_.UserText(ids::kTitle, "changed during the store");
+    answers.push_back(form_.StoreForm());
+  }
+  std::vector<bool> answers;
+
+ private:
+  CModelView& form_;
+};
+
+TEST_F(ModelViewTest, AStoreAskedWhileTheFormStoresIsSkipped) {
+  StoringAgainView other(doc(), view());
+  TypeAndMove(ids::kTitle, "First", ids::kAirDensity);
+  ASSERT_FALSE(other.answers.empty());
+  EXPECT_TRUE(std::all_of(other.answers.begin(), other.answers.end(), [](bool a) { return a; }));
+  EXPECT_EQ(Stored("Title"), "First");
+  EXPECT_EQ(UndoCount(), 1);
+  EXPECT_FALSE(view().IsBusy());
+  doc().RemoveView(&other);
+}
+
+TEST_F(ModelViewTest, ARefusedValueStopsTheSimulation) {
+  model_.AddFanLoop();
+  OpenView();
+  TypeAndMove(ids::kFanEfficiency, "0", ids::kTitle);
+  host_.messages.clear();
+  ASSERT_TRUE(view().OnCommand(ID_EXECUTE_SIMULATION));
+  EXPECT_EQ(host_.messages.size(), 1u);
+  EXPECT_EQ(Stored("Number of Iterations"), "0");
+  EXPECT_TRUE(doc().IsModifiedSinceSimulation());
+}
+
+TEST_F(ModelViewTest, ExecuteSimulationStoresTheFormAndRunsInOneBatch) {
+  model_.AddFanLoop();
+  OpenView();
+  const int actions = UndoCount();
+  view().UserText(ids::kTitle, "Before the run");
+  ASSERT_TRUE(view().OnCommand(ID_EXECUTE_SIMULATION));
+  EXPECT_EQ(Stored("Title"), "Before the run");
+  EXPECT_NE(Stored("Number of Iterations"), "0");
+  // The title's change is undoable; the run is not.
+  EXPECT_EQ(UndoCount(), actions + 1);
+  // Fresh results: the form says so and the pane is off.
+  EXPECT_EQ(view().Shown(ids::kResultsStatus), LoadResString(723));
+  EXPECT_FALSE(Enabled(grid_commands::kIndicatorModified));
+  // An edit makes them stale.
+  TypeAndMove(ids::kAirDensity, "1.1", ids::kTitle);
+  EXPECT_EQ(view().Shown(ids::kResultsStatus), LoadResString(722));
+  EXPECT_TRUE(Enabled(grid_commands::kIndicatorModified));
+}
+
+TEST_F(ModelViewTest, TheCommentsCommandStoresTheFormFirst) {
+  view().UserText(ids::kTitle, "With comments");
+  host_.ExpectDialog<CommentsDialogData>(IDD_EDIT_COMMENTS, [](CommentsDialogData& data) {
+    data.text = "Line one\r\nLine two";
+    return IDOK;
+  });
+  ASSERT_TRUE(view().OnCommand(ids::kEditComments));
+  EXPECT_EQ(Stored("Title"), "With comments");
+  EXPECT_EQ(Stored("Comments"), "Line one\r\nLine two");
+  EXPECT_EQ(view().Shown(ids::kComments), "Line one\r\nLine two");
+  EXPECT_EQ(host_.UnusedDialogs(), 0u);
+}
+
+TEST_F(ModelViewTest, NegativeFlowsAreReversedFromTheForm) {
+  const BranchTestModel::Loop loop = model_.AddFanLoop();
+  doc().OnExecuteSimulation();
+  OpenView();
+  ASSERT_TRUE(Enabled(ID_REVERSE_NEGATIVE_BRANCHES));
+  RecordingViewHints other(doc());
+  ASSERT_TRUE(view().OnCommand(ID_REVERSE_NEGATIVE_BRANCHES));
+  EXPECT_EQ(model_.Field(loop.reversed, "From"), "3");
+  EXPECT_EQ(model_.Field(loop.reversed, "To"), "1");
+  EXPECT_EQ(model_.Field(loop.middle, "From"), "2");
+  EXPECT_EQ(model_.Field(loop.fanBranch, "From"), "1");
+  EXPECT_EQ(std::count(other.hints.begin(), other.hints.end(), HINT_RELOAD_MAPS), 1);
+  // Until the next run the flows are out of date: a second pass would turn the branch back.
+  EXPECT_FALSE(Enabled(ID_REVERSE_NEGATIVE_BRANCHES));
+  ASSERT_TRUE(view().OnCommand(ID_REVERSE_NEGATIVE_BRANCHES));
+  EXPECT_EQ(model_.Field(loop.reversed, "From"), "3");
+}
+
+TEST_F(ModelViewTest, AnImportedModelIsUntitledAtItsFirstUpdate) {
+  struct Case {
+    std::string title;
+    std::string shown;
+  } cases[] = {{"legacy.glw", "Untitled"}, {"Untitled3", "Untitled3"}};
+  for (const Case& c : cases) {
+    doc().SetPathName(model_.path());
+    doc().SetTitle(c.title);
+    doc().m_nImported = 1;
+    OpenView();
+    EXPECT_TRUE(doc().GetPathName().empty());
+    EXPECT_EQ(doc().GetTitle(), c.shown);
+    EXPECT_EQ(doc().m_nImported, 0);
+    EXPECT_EQ(view().Caption(), c.shown + " - Model Information");
+  }
+  // A model that was opened keeps its path.
+  doc().SetPathName(model_.path());
+  OpenView();
+  EXPECT_EQ(doc().GetPathName(), model_.path());
+}
+
+class ImperialModelViewTest : public ModelViewTest {
+ protected:
+  ImperialModelViewTest() : ModelViewTest(0) {}
+  std::string X(int junction) {
+    return QueryText(*doc().GetDatabase(),
+                     "SELECT [X Coord] FROM JunctionData WHERE [Junction Number] = " +
+                         std::to_string(junction));
+  }
+};
+
+TEST_F(ImperialModelViewTest, ChoosingTheOtherUnitsConvertsTheModelOnceAndTheSameNothing) {
+  model_.AddJunctions(1, 2);
+  OpenView();
+  const std::string x = X(2);
+  EXPECT_EQ(view().Shown(ids::kDensityUnit), "lb/ft3");
+  view().UserSelect(ids::kUnits, 1);
+  EXPECT_EQ(Stored("Units"), "1");
+  // Once: the coordinate in metres (rounded to its places), not converted twice.
+  EXPECT_NEAR(std::stod(X(2)), std::stod(x) * 0.3048, 0.05);
+  EXPECT_EQ(view().Shown(ids::kDensityUnit), "kg/m3");
+  // The converted density shown with two decimals in a metric model.
+  EXPECT_EQ(view().Shown(ids::kAirDensity), "1.20");
+  ASSERT_EQ(UndoCount(), 1);
+  const std::string converted = X(2);
+  view().UserSelect(ids::kUnits, 1);
+  EXPECT_EQ(X(2), converted);
+  EXPECT_EQ(UndoCount(), 1);
+  // One undo gives the model back as it was.
+  ASSERT_TRUE(doc().UndoLast());
+  EXPECT_EQ(Stored("Units"), "0");
+  EXPECT_EQ(X(2), x);
+  EXPECT_EQ(view().ShownSelection(ids::kUnits), 0);
+}
+
+TEST_F(ModelViewTest, UndoingAUnitSwitchGivesBackTheUnitsWithTheValues) {
+  // Fault: the undo of a switch made through the form gave back the values and left [Units]
+  // switched (a metric model marked imperial), whenever nothing else changed with the switch.
+  model_.AddFanLoop();
+  OpenView();
+  const std::string x = QueryText(*doc().GetDatabase(),
+                                  "SELECT [X Coord] FROM JunctionData WHERE [Junction Number] = 2");
+  view().UserSelect(ids::kUnits, 0);
+  ASSERT_EQ(Stored("Units"), "0");
+  ASSERT_TRUE(doc().UndoLast());
+  EXPECT_EQ(Stored("Units"), "1");
+  EXPECT_EQ(doc().GetUnits(), 1);
+  EXPECT_EQ(QueryText(*doc().GetDatabase(),
+                      "SELECT [X Coord] FROM JunctionData WHERE [Junction Number] = 2"),
+            x);
+  EXPECT_EQ(view().ShownSelection(ids::kUnits), 1);
+  // And the redo switches again.
+  ASSERT_TRUE(doc().RedoLast());
+  EXPECT_EQ(Stored("Units"), "0");
+}
+
+TEST_F(ImperialModelViewTest, AUnitSwitchWithARefusedValueKeepsThePreviousUnits) {
+  model_.AddJunctions(1, 2);
+  OpenView();
+  const std::string x = X(2);
+  view().UserText(ids::kAirDensity, "3");
+  view().UserSelect(ids::kUnits, 1);
+  EXPECT_EQ(host_.messages.size(), 1u);
+  EXPECT_EQ(Stored("Units"), "0");
+  EXPECT_EQ(X(2), x);
+  EXPECT_EQ(view().ShownSelection(ids::kUnits), 0);
+  EXPECT_EQ(UndoCount(), 0);
+}
+
+}  // namespace
+}  // namespace galv::test
