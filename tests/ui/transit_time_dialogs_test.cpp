@@ -2,9 +2,7 @@
 // No. 1 mine of tests/data/mine-networks) made into a model file, opened by File Open and
 // simulated: a path calculated into the results grid with its error row joined, the grid's keys
 // at its last cell, the missing-junctions dialog, the library of sequences, and what OK stores.
-#include <cmath>
 #include <filesystem>
-#include <map>
 #include <string>
 
 #include <wx/button.h>
@@ -18,7 +16,7 @@
 #include "document/update_batch.h"
 #include "platform/text/number_text.h"
 #include "resources/command_ids.h"
-#include "tests/support/csv_table.h"
+#include "tests/support/mine_topology.h"
 #include "tests/support/sql_query.h"
 #include "tests/support/temp_dir.h"
 #include "tests/ui/editing_dialog_fixture.h"
@@ -40,36 +38,17 @@ class TransitTimeDialogTest : public EditingDialogTest {
   // inlets'. The data gives no airway sizes: every branch gets a length of 100 m to 220 m and a
   // cross-section of 8 m² to 12 m² by its edge number, so that each step has a time.
   std::filesystem::path MineModelFile() {
-    const auto data = TestDataDir() / "mine-networks" / "A_hongshagang_1";
-    const CsvTable topology = CsvTable::Read(data / "topology.csv");
-    const CsvTable solutions = CsvTable::Read(data / "solutions.csv");
+    const MineTopology topology = ReadMineTopology("A_hongshagang_1");
     const std::filesystem::path path = dir_ / "hongshagang.gmd";
-    std::map<int, std::pair<int, int>> ends;
-    std::map<int, double> imbalance;
     {
       BranchTestModel model;
-      int highest = 0;
-      for (int row = 0; row < topology.RowCount(); ++row) {
-        const int edge = static_cast<int>(topology.Number(row, topology.Column("edge_id")));
-        const int from = static_cast<int>(topology.Number(row, topology.Column("from")));
-        const int to = static_cast<int>(topology.Number(row, topology.Column("to")));
-        model.AddResistance(from, to,
-                            topology.Number(row, topology.Column("r_N_s2_m8")) +
-                                topology.Number(row, topology.Column("adjust_r")));
-        ends[edge] = {from, to};
-        highest = std::max({highest, from, to});
-      }
-      for (int row = 0; row < solutions.RowCount(); ++row) {
-        if (solutions.Text(row, solutions.Column("method")) != "loop") continue;
-        const int edge = static_cast<int>(solutions.Number(row, solutions.Column("edge_id")));
-        const double flow = solutions.Number(row, solutions.Column("q_m3_s"));
-        imbalance[ends[edge].first] -= flow;
-        imbalance[ends[edge].second] += flow;
-      }
-      const int inlets = highest + 1;
-      const int outlets = highest + 2;
-      for (const auto& [node, net] : imbalance) {
-        if (std::fabs(net) < 1e-6 * kMineQuantity) continue;
+      for (const MineEdge& edge : topology.edges)
+        model.AddResistance(edge.from, edge.to, edge.resistance);
+      const int inlets = topology.highestJunction + 1;
+      const int outlets = topology.highestJunction + 2;
+      for (const auto& [node, net] :
+           UnbalancedJunctions(topology, ReadPublishedFlows("A_hongshagang_1", "loop"),
+                               1e-6 * kMineQuantity)) {
         if (net < 0.0)
           Link(model, inlets, node);
         else
