@@ -66,7 +66,8 @@ std::map<int, double> UnbalancedJunctions(const MineTopology& topology,
     net[edge.from] -= flow->second;
     net[edge.to] += flow->second;
   }
-  std::erase_if(net, [tolerance](const auto& entry) { return std::fabs(entry.second) < tolerance; });
+  std::erase_if(net,
+                [tolerance](const auto& entry) { return std::fabs(entry.second) < tolerance; });
   return net;
 }
 

@@ -1,10 +1,8 @@
 // The fan report printed to a PostScript file and read back as text, and its print preview, on
 // the model of a real mine with three local fans (tests/data/mine-networks/C_data_mine) and on
 // a small imperial model.
-#include <fstream>
 #include <memory>
 #include <regex>
-#include <sstream>
 #include <string>
 
 #include <wx/frame.h>
@@ -19,18 +17,12 @@
 #include "tests/ui/wx_test_support.h"
 #include "tests/views_support/branch_test_model.h"
 #include "tests/views_support/mine_test_model.h"
+#include "tests/ui/print_to_file.h"
 
 namespace galv::test {
 namespace {
 
 using ui::FanReportPrintout;
-
-int Count(const std::string& text, const std::string& what) {
-  int count = 0;
-  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
-    ++count;
-  return count;
-}
 
 class FanReportPrintTest : public WxTest {
  protected:
@@ -60,20 +52,11 @@ class FanReportPrintTest : public WxTest {
   // Prints rows first..last of the view to a PostScript file as a print does; answers the
   // file's text and the number of pages.
   std::string PrintToFile(int first, int last, int* pages) {
-    const std::string path = (dir_ / "fans.ps").string();
-    wxPrintDialogData data = ui::TablePrintJob(*view_);
-    data.GetPrintData().SetPrintMode(wxPRINT_MODE_FILE);
-    data.GetPrintData().SetFilename(path);
-    data.SetFromPage(1);
-    data.SetToPage(9999);
-    wxPostScriptPrinter printer(&data);
     FanReportPrintout printout(*view_, first, last);
-    EXPECT_TRUE(printer.Print(frame_, &printout, false));
+    std::string text =
+        PrintToPostScript(ui::TablePrintJob(*view_), printout, frame_, dir_ / "fans.ps");
     *pages = printout.PageCount();
-    std::ifstream file(path);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
+    return text;
   }
 
   ScriptedHost host_;
@@ -95,19 +78,21 @@ TEST_F(FanReportPrintTest, TheMinesFansArePrintedAsBlocksWithTheirCurvesAndPageF
   int pages = 0;
   const std::string ps = PrintToFile(0, 2, &pages);
   ASSERT_GT(pages, 1);
-  EXPECT_EQ(Count(ps, "%%Page:"), pages);
+  EXPECT_EQ(CountOccurrences(ps, "%%Page:"), pages);
   EXPECT_NE(ps.find("findfont 14.000000 scalefont"), std::string::npos);
-  for (int fan = 1; fan <= 3; ++fan) EXPECT_EQ(Count(ps, "(Fan " + std::to_string(fan) + ")"), 1);
-  EXPECT_EQ(Count(ps, "(Number of Points: 8)"), 3);
-  EXPECT_EQ(Count(ps, "(Fans in Parallel: 1)"), 3);
-  EXPECT_EQ(Count(ps, "(Fan Pressure: 0.000 kPa)"), 3);
-  EXPECT_EQ(Count(ps, "(Description: local fan of edge"), 3);
-  EXPECT_GE(Count(ps, "(kW\\)"), 3);
+  for (int fan = 1; fan <= 3; ++fan)
+    EXPECT_EQ(CountOccurrences(ps, "(Fan " + std::to_string(fan) + ")"), 1);
+  EXPECT_EQ(CountOccurrences(ps, "(Number of Points: 8)"), 3);
+  EXPECT_EQ(CountOccurrences(ps, "(Fans in Parallel: 1)"), 3);
+  EXPECT_EQ(CountOccurrences(ps, "(Fan Pressure: 0.000 kPa)"), 3);
+  EXPECT_EQ(CountOccurrences(ps, "(Description: local fan of edge"), 3);
+  EXPECT_GE(CountOccurrences(ps, "(kW\\)"), 3);
   // The header and footer of every page.
-  EXPECT_EQ(Count(ps, "(Fan Report)"), pages);
-  EXPECT_EQ(Count(ps, "(" + mine.path().string() + ")"), pages);
+  EXPECT_EQ(CountOccurrences(ps, "(Fan Report)"), pages);
+  EXPECT_EQ(CountOccurrences(ps, "(" + mine.path().string() + ")"), pages);
   for (int page = 1; page <= pages; ++page)
-    EXPECT_EQ(Count(ps, "(Page " + std::to_string(page) + " of " + std::to_string(pages) + ")"),
+    EXPECT_EQ(CountOccurrences(
+                  ps, "(Page " + std::to_string(page) + " of " + std::to_string(pages) + ")"),
               1)
         << page;
   const std::regex printed(R"(\(Printed: \d\d/\d\d/\d\d \d\d:\d\d:\d\d\))");
@@ -118,9 +103,9 @@ TEST_F(FanReportPrintTest, TheMinesFansArePrintedAsBlocksWithTheirCurvesAndPageF
   // The selection: the second fan alone, numbered by its row.
   const std::string selection = PrintToFile(1, 1, &pages);
   EXPECT_EQ(pages, 1);
-  EXPECT_EQ(Count(selection, "(Fan 2)"), 1);
-  EXPECT_EQ(Count(selection, "(Fan 1)"), 0);
-  EXPECT_EQ(Count(selection, "(Fan 3)"), 0);
+  EXPECT_EQ(CountOccurrences(selection, "(Fan 2)"), 1);
+  EXPECT_EQ(CountOccurrences(selection, "(Fan 1)"), 0);
+  EXPECT_EQ(CountOccurrences(selection, "(Fan 3)"), 0);
 }
 
 TEST_F(FanReportPrintTest, AnImperialModelPrintsInchesOfWaterAndHorsepower) {

@@ -1,8 +1,6 @@
 // A table printed to a PostScript file, read back as text, and its print preview.
-#include <fstream>
 #include <memory>
 #include <regex>
-#include <sstream>
 #include <string>
 
 #include <wx/frame.h>
@@ -17,6 +15,7 @@
 #include "tests/ui/wx_test_support.h"
 #include "tests/views_support/junction_test_view.h"
 #include "tests/views_support/test_model_document.h"
+#include "tests/ui/print_to_file.h"
 
 namespace galv::test {
 namespace {
@@ -46,20 +45,11 @@ class GridPrintTest : public WxTest {
   // Prints the view to a PostScript file through the job settings a print uses; answers the
   // file's text and the number of pages.
   std::string PrintToFile(int* pages) {
-    const std::string path = (dir_ / "table.ps").string();
-    wxPrintDialogData data = ui::TablePrintJob(*view_);
-    data.GetPrintData().SetPrintMode(wxPRINT_MODE_FILE);
-    data.GetPrintData().SetFilename(path);
-    data.SetFromPage(1);  // every page, as the print dialog's "All" does
-    data.SetToPage(9999);
-    wxPostScriptPrinter printer(&data);
     GridPrintout printout(*view_);
-    EXPECT_TRUE(printer.Print(frame_, &printout, false));
+    std::string text =
+        PrintToPostScript(ui::TablePrintJob(*view_), printout, frame_, dir_ / "table.ps");
     *pages = printout.PageCount();
-    std::ifstream file(path);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
+    return text;
   }
 
   ScriptedHost host_;
@@ -70,24 +60,18 @@ class GridPrintTest : public WxTest {
   CKTRGridWindow* grid_ = nullptr;
 };
 
-int Count(const std::string& text, const std::string& what) {
-  int count = 0;
-  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
-    ++count;
-  return count;
-}
-
 TEST_F(GridPrintTest, EveryPageCarriesTheHeaderAndFooterWithTheirTokensExpanded) {
   int pages = 0;
   const std::string ps = PrintToFile(&pages);
   ASSERT_GT(pages, 1);
-  EXPECT_EQ(Count(ps, "%%Page:"), pages);
+  EXPECT_EQ(CountOccurrences(ps, "%%Page:"), pages);
   const std::string application = LoadResString(100);
-  EXPECT_EQ(Count(ps, "(" + application + ")"), pages);
-  EXPECT_EQ(Count(ps, "(Junction table)"), pages);
-  EXPECT_EQ(Count(ps, "(" + model_.path().string() + ")"), pages);
+  EXPECT_EQ(CountOccurrences(ps, "(" + application + ")"), pages);
+  EXPECT_EQ(CountOccurrences(ps, "(Junction table)"), pages);
+  EXPECT_EQ(CountOccurrences(ps, "(" + model_.path().string() + ")"), pages);
   for (int page = 1; page <= pages; ++page)
-    EXPECT_EQ(Count(ps, "(Page " + std::to_string(page) + " of " + std::to_string(pages) + ")"),
+    EXPECT_EQ(CountOccurrences(
+                  ps, "(Page " + std::to_string(page) + " of " + std::to_string(pages) + ")"),
               1)
         << page;
   const std::regex printed(R"(\(Printed: \d\d/\d\d/\d\d \d\d:\d\d:\d\d\))");
@@ -98,7 +82,7 @@ TEST_F(GridPrintTest, EveryPageCarriesTheHeaderAndFooterWithTheirTokensExpanded)
   EXPECT_EQ(ps.find("$P"), std::string::npos);
   // The cells and the repeated headers.
   EXPECT_NE(ps.find("(1200.0)"), std::string::npos);  // X of junction 120
-  EXPECT_GE(Count(ps, "(Row)"), pages);
+  EXPECT_GE(CountOccurrences(ps, "(Row)"), pages);
   EXPECT_NE(ps.find("%%Orientation: Portrait"), std::string::npos);
   // The default page setup of the table: 10-point print.
   EXPECT_NE(ps.find("findfont 10.000000 scalefont"), std::string::npos);
@@ -126,7 +110,7 @@ TEST_F(GridPrintTest, ANeverSavedModelPrintsItsTitleAndNoFileTime) {
   model_.doc().SetTitle("Untitled");
   int pages = 0;
   const std::string ps = PrintToFile(&pages);
-  EXPECT_EQ(Count(ps, "(Untitled)"), pages);
+  EXPECT_EQ(CountOccurrences(ps, "(Untitled)"), pages);
 }
 
 TEST_F(GridPrintTest, PreviewShowsThePages) {

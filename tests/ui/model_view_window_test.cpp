@@ -2,9 +2,7 @@
 // typed and stored when the focus moves, undone from the menu; the results going out of date
 // after an edit and fresh again after a run from the form; the model report printed to a
 // PostScript file and read back.
-#include <fstream>
 #include <regex>
-#include <sstream>
 #include <string>
 
 #include <wx/bitmap.h>
@@ -33,6 +31,7 @@
 #include "tests/support/sql_query.h"
 #include "tests/ui/table_window_test.h"
 #include "tests/views_support/branch_test_model.h"
+#include "tests/ui/print_to_file.h"
 
 namespace galv::test {
 namespace {
@@ -81,30 +80,15 @@ class ModelViewWindowTest : public TableWindowTest {
   }
   // Prints the form's report to a PostScript file; answers its text and page count.
   std::string PrintToFile(CModelViewWindow& form, int* pages) {
-    const std::string path = (dir_ / "report.ps").string();
     form.GetFormView().ApplyPrintSettings();
-    wxPrintDialogData data = ui::PrintJobTurned(form.GetFormView().m_nLandscape != 0);
-    data.GetPrintData().SetPrintMode(wxPRINT_MODE_FILE);
-    data.GetPrintData().SetFilename(path);
-    data.SetFromPage(1);
-    data.SetToPage(9999);
-    wxPostScriptPrinter printer(&data);
     ui::ModelReportPrintout printout(form.GetFormView());
-    EXPECT_TRUE(printer.Print(&form, &printout, false));
+    std::string text =
+        PrintToPostScript(ui::PrintJobTurned(form.GetFormView().m_nLandscape != 0), printout, &form,
+                          dir_ / "report.ps");
     *pages = printout.PageCount();
-    std::ifstream file(path);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
+    return text;
   }
 };
-
-int Count(const std::string& text, const std::string& what) {
-  int count = 0;
-  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
-    ++count;
-  return count;
-}
 
 TEST_F(ModelViewWindowTest, ATitleTypedIsStoredOnTheNextFieldAndUndoneFromTheMenu) {
   Start();
@@ -245,27 +229,28 @@ TEST_F(ModelViewWindowTest, TheReportPrintsTheInformationCommentsAndErrors) {
   int pages = 0;
   const std::string ps = PrintToFile(*form, &pages);
   ASSERT_GE(pages, 3);
-  EXPECT_EQ(Count(ps, "%%Page:"), pages);
+  EXPECT_EQ(CountOccurrences(ps, "%%Page:"), pages);
   // Every page: the header and footer.
-  EXPECT_EQ(Count(ps, "(" + LoadResString(100) + ")"), pages);
-  EXPECT_EQ(Count(ps, "(Model Information Report)"), pages);
-  EXPECT_EQ(Count(ps, "(" + doc->GetPathName().string() + ")"), pages);
+  EXPECT_EQ(CountOccurrences(ps, "(" + LoadResString(100) + ")"), pages);
+  EXPECT_EQ(CountOccurrences(ps, "(Model Information Report)"), pages);
+  EXPECT_EQ(CountOccurrences(ps, "(" + doc->GetPathName().string() + ")"), pages);
   for (int page = 1; page <= pages; ++page)
-    EXPECT_EQ(Count(ps, "(Page " + std::to_string(page) + " of " + std::to_string(pages) + ")"),
+    EXPECT_EQ(CountOccurrences(
+                  ps, "(Page " + std::to_string(page) + " of " + std::to_string(pages) + ")"),
               1)
         << page;
   // Page 1: the information block with the comments below it.
-  EXPECT_EQ(Count(ps, "(Branches: 4)"), 1);
-  EXPECT_EQ(Count(ps, "(Units: SI)"), 1);
-  EXPECT_EQ(Count(ps, "(Last Simulation)"), 1);
-  EXPECT_EQ(Count(ps, "(Comments:)"), 1);
-  EXPECT_EQ(Count(ps, "(Surveyed in spring)"), 1);
+  EXPECT_EQ(CountOccurrences(ps, "(Branches: 4)"), 1);
+  EXPECT_EQ(CountOccurrences(ps, "(Units: SI)"), 1);
+  EXPECT_EQ(CountOccurrences(ps, "(Last Simulation)"), 1);
+  EXPECT_EQ(CountOccurrences(ps, "(Comments:)"), 1);
+  EXPECT_EQ(CountOccurrences(ps, "(Surveyed in spring)"), 1);
   EXPECT_LT(ps.find("(Comments:)"), ps.find("%%Page: 2"));
   // The errors from page 2, continued.
-  EXPECT_EQ(Count(ps, "(Execution Errors:)"), 1);
-  EXPECT_EQ(Count(ps, "(Execution Errors \\(continued\\):)"), pages - 2);
+  EXPECT_EQ(CountOccurrences(ps, "(Execution Errors:)"), 1);
+  EXPECT_EQ(CountOccurrences(ps, "(Execution Errors \\(continued\\):)"), pages - 2);
   EXPECT_GT(ps.find("(Execution Errors:)"), ps.find("%%Page: 2"));
-  EXPECT_EQ(Count(ps, "(Error number 129)"), 1);
+  EXPECT_EQ(CountOccurrences(ps, "(Error number 129)"), 1);
   EXPECT_NE(ps.find("%%Orientation: Portrait"), std::string::npos);
   EXPECT_NE(ps.find("findfont 10.000000 scalefont"), std::string::npos);
 
@@ -304,7 +289,7 @@ TEST_F(ModelViewWindowTest, TheReportFollowsThePageSetupOfTheModelView) {
   EXPECT_EQ(pages, 1);
   EXPECT_NE(ps.find("%%Orientation: Landscape"), std::string::npos);
   EXPECT_NE(ps.find("findfont 12.000000 scalefont"), std::string::npos);
-  EXPECT_EQ(Count(ps, "(Execution Errors:)"), 0);
+  EXPECT_EQ(CountOccurrences(ps, "(Execution Errors:)"), 0);
 }
 
 TEST_F(ModelViewWindowTest, PrintPreviewFromTheMenuShowsTheReport) {
