@@ -84,7 +84,7 @@ bool CBranchInputDataSet::RecomputeAfter(const std::vector<std::string_view>& ch
   bool ribHeight = false;
   for (std::string_view name : changed) {
     derived = derived || branch_columns::IsDerivedInput(name);
-    ribHeight = ribHeight || branch_columns::IsOneOf(name, branch_columns::kRibHeightInputs);
+    ribHeight = ribHeight || IsOneOf(name, branch_columns::kRibHeightInputs);
   }
   if (!derived) return false;
   if (ribHeight && m_byAutoRibHeight == 1 && m_nAirwayProfile == AIRWAY_PROFILE_ARCHED)

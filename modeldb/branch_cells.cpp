@@ -11,7 +11,6 @@
 
 namespace galv {
 
-using branch_columns::IsOneOf;
 
 namespace {
 

@@ -24,11 +24,6 @@ inline constexpr std::array<std::string_view, 5> kRibHeightInputs = {
     column::kAirwayProfile, column::kWidth, column::kHeight, column::kArchFactor,
     column::kAutoRibHeight};
 
-template <size_t N>
-bool IsOneOf(std::string_view name, const std::array<std::string_view, N>& names) {
-  return std::find(names.begin(), names.end(), name) != names.end();
-}
-
 inline bool IsDerivedInput(std::string_view name) {
   return IsOneOf(name, kResistanceInputs) || IsOneOf(name, kGeometryInputs);
 }

@@ -12,7 +12,6 @@
 
 namespace galv {
 
-using branch_columns::IsOneOf;
 
 namespace {
 

@@ -2,6 +2,21 @@
 // The names of the model tables' columns that several files name: the table declarations, the
 // loaders that read only some columns, the lists of columns a derived value follows from. Each
 // name is written once, here.
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+namespace galv {
+
+// Whether a column name is one of a list of names.
+template <std::size_t N>
+bool IsOneOf(std::string_view name, const std::array<std::string_view, N>& names) {
+  return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+}  // namespace galv
+
 namespace galv::column {
 
 // ---- shared by several tables --------------------------------------------------------------

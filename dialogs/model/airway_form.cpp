@@ -55,6 +55,24 @@ std::string CAirwayForm<Data>::UnitText(unsigned metricId, unsigned imperialId) 
 }
 
 template <class Data>
+void CAirwayForm<Data>::ApplyTypeLayout(const TypeLayout& layout) {
+  const auto caption = [&](unsigned control, unsigned text) {
+    if (text == kKeepText) return;
+    SetText(control, text == kEmptyText ? std::string() : LoadResString(text));
+  };
+  const auto unit = [&](unsigned control, unsigned metric, unsigned imperial) {
+    if (metric == kKeepText) return;
+    SetText(control, metric == kEmptyText ? std::string() : UnitText(metric, imperial));
+  };
+  caption(id::kTypeCaption, layout.caption);
+  unit(id::kTypeUnit, layout.unitMetric, layout.unitImperial);
+  caption(id::kSecondCaption, layout.secondCaption);
+  unit(id::kSecondUnit, layout.secondUnitMetric, layout.secondUnitImperial);
+  for (unsigned control : layout.shown) Show(control, true);
+  for (unsigned control : layout.hidden) Show(control, false);
+}
+
+template <class Data>
 double CAirwayForm<Data>::EditValue(unsigned control) const {
   return Atof(Text(control));
 }

@@ -11,6 +11,7 @@
 // a copy of it, which the caller takes back after OK.
 //
 // Cases: tests/dialogs/branch_data_form_test.cpp, template_data_form_test.cpp.
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,6 +29,24 @@ struct ControlTip {
   unsigned textId;
   unsigned controlId;
 };
+
+// What the layout by type does for one type: the caption and unit label of its value and of its
+// second value (kKeepText: left as they are; kEmptyText: emptied; else a string id), and the
+// controls shown and hidden.
+inline constexpr unsigned kKeepText = 0;
+inline constexpr unsigned kEmptyText = 1;
+struct TypeLayout {
+  unsigned caption;
+  unsigned unitMetric;
+  unsigned unitImperial;
+  unsigned secondCaption;
+  unsigned secondUnitMetric;
+  unsigned secondUnitImperial;
+  std::vector<unsigned> shown;
+  std::vector<unsigned> hidden;
+};
+// A dialog's layouts by type hold types 0 to 4 and one for every other type.
+inline int TypeLayoutRow(int type) { return type < 0 ? 5 : std::min(type, 5); }
 
 template <class Data>
 class CAirwayForm : public CDialogForm {
@@ -125,6 +144,8 @@ class CAirwayForm : public CDialogForm {
   bool Metric() const { return m_.units == 1; }
   // A string of the resource module: the metric one, or the imperial one.
   std::string UnitText(unsigned metricId, unsigned imperialId) const;
+  // Sets the captions and unit labels of a type's values and shows and hides its controls.
+  void ApplyTypeLayout(const TypeLayout& layout);
   // The number an edit shows (its leading number; 0 when it has none).
   double EditValue(unsigned id) const;
   void SetNumber(unsigned id, double value, int decimals);

@@ -16,27 +16,11 @@ namespace {
 
 constexpr int kMaxJunctionNumber = 10000;
 
-// What the layout by type does for one type: the caption and unit label of its value, the
-// caption and unit label of its second value (0: left as they are; kEmpty: emptied), the
-// controls shown and hidden.
-constexpr unsigned kKeep = 0;
-constexpr unsigned kEmpty = 1;
-struct TypeLayout {
-  unsigned caption;
-  unsigned unitMetric;
-  unsigned unitImperial;
-  unsigned secondCaption;
-  unsigned secondUnitMetric;
-  unsigned secondUnitImperial;
-  std::vector<unsigned> shown;
-  std::vector<unsigned> hidden;
-};
-
 const TypeLayout& LayoutOf(int type) {
   static const TypeLayout kLayouts[] = {
       // 0: resistance given.
-      {IDS_CAPTION_RESISTANCE, IDS_UNIT_RESISTANCE_METRIC, IDS_UNIT_RESISTANCE_IMPERIAL, kKeep,
-       kKeep, kKeep, {id::kResistance},
+      {IDS_CAPTION_RESISTANCE, IDS_UNIT_RESISTANCE_METRIC, IDS_UNIT_RESISTANCE_IMPERIAL, kKeepText,
+       kKeepText, kKeepText, {id::kResistance},
        {id::kPressureDrop, id::kKFactor, id::kRPerL, id::kQuantity, id::kEquivalentLength,
         id::kSelectKFactor, id::kSelectRPerL, id::kSecondCaption, id::kSecondUnit}},
       // 1: pressure drop and quantity given.
@@ -58,13 +42,13 @@ const TypeLayout& LayoutOf(int type) {
         id::kSelectRPerL},
        {id::kResistance, id::kPressureDrop, id::kKFactor, id::kQuantity, id::kSelectKFactor}},
       // 4: the edits stay as they were; only the library buttons go.
-      {kKeep, kKeep, kKeep, kKeep, IDS_UNIT_QUANTITY_METRIC, IDS_UNIT_QUANTITY_IMPERIAL, {},
-       {id::kSelectKFactor, id::kSelectRPerL}},
+      {kKeepText, kKeepText, kKeepText, kKeepText, IDS_UNIT_QUANTITY_METRIC,
+       IDS_UNIT_QUANTITY_IMPERIAL, {}, {id::kSelectKFactor, id::kSelectRPerL}},
       // 5 and above.
-      {IDS_CAPTION_RESISTANCE, kEmpty, kEmpty, kKeep, kKeep, kKeep, {},
+      {IDS_CAPTION_RESISTANCE, kEmptyText, kEmptyText, kKeepText, kKeepText, kKeepText, {},
        {id::kSelectKFactor, id::kSelectRPerL}},
   };
-  return kLayouts[type < 0 ? 5 : std::min(type, 5)];
+  return kLayouts[TypeLayoutRow(type)];
 }
 
 }  // namespace
@@ -112,18 +96,7 @@ void CBranchDataForm::SetOwnUnitLabels() {
 
 void CBranchDataForm::LayoutByType() {
   Enable(id::kBranchId, false);
-  const TypeLayout& layout = LayoutOf(m_.type);
-  const auto label = [&](unsigned control, unsigned metric, unsigned imperial) {
-    if (metric == kKeep) return;
-    SetText(control, metric == kEmpty ? std::string() : UnitText(metric, imperial));
-  };
-  if (layout.caption != kKeep) SetText(id::kTypeCaption, LoadResString(layout.caption));
-  label(id::kTypeUnit, layout.unitMetric, layout.unitImperial);
-  if (layout.secondCaption != kKeep)
-    SetText(id::kSecondCaption, LoadResString(layout.secondCaption));
-  label(id::kSecondUnit, layout.secondUnitMetric, layout.secondUnitImperial);
-  for (unsigned control : layout.shown) Show(control, true);
-  for (unsigned control : layout.hidden) Show(control, false);
+  ApplyTypeLayout(LayoutOf(m_.type));
   switch (m_.type) {
     case 0: SetNumber(id::kResistance, m_.resistance, 5); break;
     case 1:

@@ -56,37 +56,25 @@ void CTemplateDataForm::Initialise() {
 }
 
 void CTemplateDataForm::LayoutByType() {
-  struct Layout {
-    unsigned caption;  // 0: left as it is; 1: emptied
-    unsigned unitMetric;
-    unsigned unitImperial;
-    std::vector<unsigned> shown;
-    std::vector<unsigned> hidden;
-  };
-  static const Layout kLayouts[] = {
-      {IDS_CAPTION_RESISTANCE, IDS_UNIT_RESISTANCE_METRIC, IDS_UNIT_RESISTANCE_IMPERIAL,
-       {id::kResistance, kResistanceBox},
+  static const TypeLayout kLayouts[] = {
+      {IDS_CAPTION_RESISTANCE, IDS_UNIT_RESISTANCE_METRIC, IDS_UNIT_RESISTANCE_IMPERIAL, kKeepText,
+       kKeepText, kKeepText, {id::kResistance, kResistanceBox},
        {id::kKFactor, id::kRPerL, id::kSelectKFactor, id::kSelectRPerL, kKFactorBox, kRPerLBox}},
-      {1, 1, 1, {},
+      {kEmptyText, kEmptyText, kEmptyText, kKeepText, kKeepText, kKeepText, {},
        {id::kResistance, id::kKFactor, id::kRPerL, id::kSelectKFactor, id::kSelectRPerL,
         kResistanceBox, kKFactorBox, kRPerLBox}},
-      {IDS_CAPTION_KFACTOR, IDS_UNIT_KFACTOR_LABEL_METRIC, IDS_UNIT_KFACTOR_IMPERIAL,
-       {id::kKFactor, id::kSelectKFactor, id::kTypeUnit, kKFactorBox},
+      {IDS_CAPTION_KFACTOR, IDS_UNIT_KFACTOR_LABEL_METRIC, IDS_UNIT_KFACTOR_IMPERIAL, kKeepText,
+       kKeepText, kKeepText, {id::kKFactor, id::kSelectKFactor, id::kTypeUnit, kKFactorBox},
        {id::kResistance, id::kRPerL, id::kSelectRPerL, kResistanceBox, kRPerLBox}},
-      {IDS_CAPTION_RPERL, IDS_UNIT_RPERL_METRIC, IDS_UNIT_RPERL_IMPERIAL,
-       {id::kRPerL, id::kSelectRPerL, id::kTypeUnit, kRPerLBox},
+      {IDS_CAPTION_RPERL, IDS_UNIT_RPERL_METRIC, IDS_UNIT_RPERL_IMPERIAL, kKeepText, kKeepText,
+       kKeepText, {id::kRPerL, id::kSelectRPerL, id::kTypeUnit, kRPerLBox},
        {id::kResistance, id::kKFactor, id::kSelectKFactor, kResistanceBox, kKFactorBox}},
-      {0, 0, 0, {}, {id::kSelectKFactor, id::kSelectRPerL}},
-      {IDS_CAPTION_RESISTANCE, 1, 1, {}, {id::kSelectKFactor, id::kSelectRPerL}},
+      {kKeepText, kKeepText, kKeepText, kKeepText, kKeepText, kKeepText, {},
+       {id::kSelectKFactor, id::kSelectRPerL}},
+      {IDS_CAPTION_RESISTANCE, kEmptyText, kEmptyText, kKeepText, kKeepText, kKeepText, {},
+       {id::kSelectKFactor, id::kSelectRPerL}},
   };
-  const Layout& layout = kLayouts[m_.type < 0 ? 5 : std::min(m_.type, 5)];
-  if (layout.caption != 0)
-    SetText(id::kTypeCaption, layout.caption == 1 ? std::string() : LoadResString(layout.caption));
-  if (layout.unitMetric != 0)
-    SetText(id::kTypeUnit,
-            layout.unitMetric == 1 ? std::string() : UnitText(layout.unitMetric, layout.unitImperial));
-  for (unsigned control : layout.shown) Show(control, true);
-  for (unsigned control : layout.hidden) Show(control, false);
+  ApplyTypeLayout(kLayouts[TypeLayoutRow(m_.type)]);
   switch (m_.type) {
     case 0: SetNumber(id::kResistance, m_.resistance, 5); break;
     case 2: SetNumber(id::kKFactor, m_.kFactor, Metric() ? 4 : 1); break;

@@ -13,6 +13,7 @@
 #include "document/update_batch.h"
 #include "modeldb/branch_input_data_set.h"
 #include "modeldb/branch_resistance.h"
+#include "modeldb/column_names.h"
 #include "platform/host/host.h"
 #include "platform/resources/resource_strings.h"
 #include "platform/text/number_text.h"
@@ -27,11 +28,6 @@ namespace {
 constexpr const char* kShowExcludedItem = "ShowExcludedBranches";
 // Appended to the question about a doubtful branch end.
 constexpr const char* kContinueQuestion = "\n\nDo you wish to continue?";
-
-template <std::size_t N>
-bool IsOneOf(std::string_view name, const std::array<std::string_view, N>& names) {
-  return std::find(names.begin(), names.end(), name) != names.end();
-}
 
 // Columns without the fire feature, and the one only without it.
 constexpr std::array<std::string_view, 6> kFireColumns = {

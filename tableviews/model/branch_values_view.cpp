@@ -7,6 +7,7 @@
 
 #include "document/change_records.h"
 #include "document/galvwin_doc.h"
+#include "modeldb/column_names.h"
 #include "network/branch_record.h"
 #include "resources/command_ids.h"
 #include "tableviews/model/grid_command_ids.h"
@@ -14,11 +15,6 @@
 namespace galv {
 
 namespace {
-
-template <std::size_t N>
-bool IsOneOf(std::string_view name, const std::array<std::string_view, N>& names) {
-  return std::find(names.begin(), names.end(), name) != names.end();
-}
 
 // Drop-down lists, left-aligned and centred; plain texts.
 constexpr std::array<std::string_view, 9> kLeftLists = {

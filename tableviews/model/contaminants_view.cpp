@@ -8,6 +8,7 @@
 #include "document/galvwin_doc.h"
 #include "document/update_batch.h"
 #include "modeldb/branch_strings.h"
+#include "modeldb/column_names.h"
 #include "modeldb/contaminants_data_set.h"
 #include "platform/resources/resource_strings.h"
 #include "resources/command_ids.h"
@@ -28,10 +29,6 @@ constexpr std::array<std::string_view, 2> kEmissionColumns = {"Emission Rate",
 constexpr std::array<std::string_view, 2> kWideColumns = {"Emission Concentration",
                                                           "Gas Concentration"};
 
-template <std::size_t N>
-bool IsOneOf(std::string_view name, const std::array<std::string_view, N>& names) {
-  return std::find(names.begin(), names.end(), name) != names.end();
-}
 }  // namespace
 
 CContaminantsView::CContaminantsView(CGalvwinDoc& doc) : CEditTableView(doc) {

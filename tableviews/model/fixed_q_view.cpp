@@ -8,6 +8,7 @@
 #include "document/galvwin_doc.h"
 #include "document/main_frame_services.h"
 #include "document/update_batch.h"
+#include "modeldb/column_names.h"
 #include "modeldb/fixed_q_data_set.h"
 #include "platform/resources/resource_strings.h"
 #include "resources/command_ids.h"
@@ -27,10 +28,6 @@ constexpr std::array<std::string_view, 2> kShownOnly = {"FixedQ ID", "Operating 
 // Columns only without the fire feature.
 constexpr std::array<std::string_view, 2> kNonFireColumns = {"IR", "Orifice Area"};
 
-template <std::size_t N>
-bool IsOneOf(std::string_view name, const std::array<std::string_view, N>& names) {
-  return std::find(names.begin(), names.end(), name) != names.end();
-}
 }  // namespace
 
 CFixedQView::CFixedQView(CGalvwinDoc& doc) : CEditTableView(doc) { FetchRecordsets(); }
