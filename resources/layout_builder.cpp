@@ -182,6 +182,12 @@ std::string Placeholder(unsigned id, int width, int height) {
   return "<object class=\"unknown\"" + Name(id) + ">" + Size(width, height) + "</object>";
 }
 
+std::string OkCancelRow(Parts left) {
+  left.push_back(Stretch());
+  left.push_back(Item(OkCancel(), kNone, 0));
+  return HBox(left);
+}
+
 std::string OkCancel() {
   return "<object class=\"wxStdDialogButtonSizer\">"
          "<object class=\"button\"><object class=\"wxButton\" name=\"wxID_OK\">"

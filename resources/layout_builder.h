@@ -73,6 +73,8 @@ std::string Canvas(unsigned id, int width, int height);
 std::string Placeholder(unsigned id, int width, int height);
 // OK (the default button) and Cancel, in the order of the platform.
 std::string OkCancel();
+// A row of the dialog's own parts at the left and OK and Cancel at the right.
+std::string OkCancelRow(Parts left);
 // The Cancel button of a dialog that has nothing to cancel (a modeless list).
 std::string CloseButton();
 // A control that starts hidden (the dialog shows it when it applies).

@@ -192,14 +192,12 @@ std::string AirwayDialog(Kind kind) {
     buttons = {Item(Label(0, "The template applies the ticked values:")), Item(Button(id::kApplyAll, "Apply All")),
                Item(Button(id::kApplyNone, "Apply None"))};
   }
-  buttons.push_back(Stretch());
-  buttons.push_back(Item(OkCancel(), kNone, 0));
   const unsigned layout =
       kind == Kind::kBranch ? IDD_BRANCH_DATA : IDD_TEMPLATE_DATA;
   return Dialog(layout, kind == Kind::kBranch ? "Branch Data" : "Template Data",
                 VBox({Item(HBox({Item(VBox(left), kGrow, 4), Item(VBox(right), kGrow, 4)}), kGrow,
                            4),
-                      Item(HBox(buttons), kGrow, 6)}));
+                      Item(OkCancelRow(buttons), kGrow, 6)}));
 }
 
 const ComposedLayout kBranch(IDD_BRANCH_DATA, AirwayDialog(Kind::kBranch));

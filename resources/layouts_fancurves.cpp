@@ -37,9 +37,7 @@ std::string FanLawEdits(unsigned frequencyCaption) {
 std::string ButtonRow(const Parts& own) {
   Parts row;
   for (std::size_t i = 0; i < own.size(); ++i) row.push_back(Item(own[i], i == 0 ? kNone : "wxLEFT", 6));
-  row.push_back(Stretch());
-  row.push_back(Item(OkCancel(), kNone, 0));
-  return HBox(row);
+  return OkCancelRow(row);
 }
 
 // The curve editor.

@@ -10,12 +10,6 @@ using namespace xrc;
 using namespace galv;
 namespace id = galv::grid_dialog_ids;
 
-std::string Buttons(Parts left) {
-  left.push_back(Stretch());
-  left.push_back(Item(OkCancel(), kNone, 0));
-  return HBox(left);
-}
-
 const ComposedLayout kSelectTemplate(
     IDD_SELECT_TEMPLATE,
     Dialog(IDD_SELECT_TEMPLATE, "Select Template",
@@ -24,7 +18,7 @@ const ComposedLayout kSelectTemplate(
                  Item(HBox({Item(Label(id::kCountLabel, "Number of branches")),
                             Item(Text(id::kCount, 70))}),
                       kAll, 6),
-                 Item(Buttons({}), kGrow, 6)})));
+                 Item(OkCancelRow({}), kGrow, 6)})));
 
 const ComposedLayout kSelectKFactor(
     IDD_SELECT_KFACTOR,
@@ -34,13 +28,13 @@ const ComposedLayout kSelectKFactor(
                  Item(Placeholder(id::kLibraryGrid, 600, 320), kGrow, 6, 1),
                  Item(Label(0, "Edit the library in place; OK takes the value of the current row."),
                       kAll, 6),
-                 Item(Buttons({}), kGrow, 6)})));
+                 Item(OkCancelRow({}), kGrow, 6)})));
 
 const ComposedLayout kBranchCodes(
     IDD_BRANCH_CODES,
     Dialog(IDD_BRANCH_CODES, "Branch Codes",
            VBox({Item(Placeholder(id::kCodeGrid, 440, 250), kGrow, 6, 1),
-                 Item(Buttons({Item(Button(id::kMakeDefaultCode, "Make Default"))}), kGrow, 6)})));
+                 Item(OkCancelRow({Item(Button(id::kMakeDefaultCode, "Make Default"))}), kGrow, 6)})));
 
 const ComposedLayout kJunctionGroups(
     IDD_JUNCTION_GROUPS,
@@ -54,7 +48,7 @@ const ComposedLayout kJunctionGroups(
                                        Item(Button(id::kHideAllGroups, "Hide All"), kGrow)}),
                                  kNone, 0)}),
                       kGrow, 6, 1),
-                 Item(Buttons({}), kGrow, 6)})));
+                 Item(OkCancelRow({}), kGrow, 6)})));
 
 }  // namespace
 }  // namespace galvres

@@ -24,12 +24,6 @@ Parts Joined(std::initializer_list<Parts> parts) {
   return all;
 }
 
-std::string Buttons(Parts left) {
-  left.push_back(Stretch());
-  left.push_back(Item(OkCancel(), kNone, 0));
-  return HBox(left);
-}
-
 const ComposedLayout kFixedQ(
     IDD_FIXED_QUANTITY,
     Dialog(IDD_FIXED_QUANTITY, "Fixed Quantity",
@@ -62,7 +56,7 @@ const ComposedLayout kFixedQ(
                                    kNone, 0)}),
                       kGrow, 6),
                  Item(Check(id::kIrOption, "IR"), kAll),
-                 Item(Buttons({Item(Button(id::kDelete, "Delete"))}), kGrow, 6)})));
+                 Item(OkCancelRow({Item(Button(id::kDelete, "Delete"))}), kGrow, 6)})));
 
 const ComposedLayout kContaminant(
     IDD_CONTAMINANT,
@@ -90,13 +84,13 @@ const ComposedLayout kContaminant(
                                                             0, "(%)")})),
                                    kNone, 0)}),
                       kGrow, 6),
-                 Item(Buttons({}), kGrow, 6)})));
+                 Item(OkCancelRow({}), kGrow, 6)})));
 
 const ComposedLayout kComments(
     IDD_EDIT_COMMENTS,
     Dialog(IDD_EDIT_COMMENTS, "Comments",
            VBox({Item(MultiLineText(id::kComments, 460, 240), kGrow, 6, 1),
-                 Item(Buttons({}), kGrow, 6)})));
+                 Item(OkCancelRow({}), kGrow, 6)})));
 
 // The option dialogs: what to do with the existing branches, and the setting itself.
 std::string OptionDialog(unsigned layout, const std::string& title, const std::string& setting) {
@@ -111,7 +105,7 @@ std::string OptionDialog(unsigned layout, const std::string& title, const std::s
             Item(Framed(setting, {Item(Radio(id::kEnable, "Off", true), kAll),
                                   Item(Radio(id::kEnable + 1, "On", false), kAll)}),
                  kGrow, 6),
-            Item(Buttons({}), kGrow, 6)}));
+            Item(OkCancelRow({}), kGrow, 6)}));
 }
 
 const ComposedLayout kAutoLength(IDD_AUTO_LENGTH,
@@ -139,14 +133,14 @@ const ComposedLayout kShockLoss(
                             Item(Text(id::kShockLossFactor, 90)),
                             Item(Button(id::kShockLossHelp, "Table of Factors..."))}),
                       kAll, 6),
-                 Item(Buttons({}), kGrow, 6)})));
+                 Item(OkCancelRow({}), kGrow, 6)})));
 
 const ComposedLayout kTemplateTitle(
     IDD_TEMPLATE_TITLE,
     Dialog(IDD_TEMPLATE_TITLE, "New Template",
            VBox({Item(HBox({Item(Label(0, "Template name")), Item(Text(id::kTitle, 240))}),
                       kAll, 6),
-                 Item(Buttons({}), kGrow, 6)})));
+                 Item(OkCancelRow({}), kGrow, 6)})));
 
 }  // namespace
 }  // namespace galvres

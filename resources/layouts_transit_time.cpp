@@ -11,12 +11,6 @@ using namespace xrc;
 using namespace galv;
 namespace id = galv::transit_ids;
 
-std::string Buttons(Parts left) {
-  left.push_back(Stretch());
-  left.push_back(Item(OkCancel(), kNone, 0));
-  return HBox(left);
-}
-
 // A dialog that only reports: its OK closes it.
 std::string OkOnly() {
   return "<object class=\"wxStdDialogButtonSizer\">"
@@ -45,7 +39,7 @@ const ComposedLayout kTransitTime(
                                  6)}),
                       "wxLEFT|wxRIGHT", 8),
                  Item(Check(id::kEntryMode, "Transit-time &entry mode"), kAll, 8),
-                 Item(Buttons({}), kGrow, 8)}),
+                 Item(OkCancelRow({}), kGrow, 8)}),
            true));
 
 const ComposedLayout kSequenceLists(
@@ -65,7 +59,7 @@ const ComposedLayout kSequenceLists(
                                      Item(Text(id::kComment, 260), "wxEXPAND", 0), Spacer(1)},
                                     "1"),
                       kGrow, 8),
-                 Item(Buttons({}), kGrow, 8)})));
+                 Item(OkCancelRow({}), kGrow, 8)})));
 
 const ComposedLayout kJunctionsNotFound(
     IDD_JUNCTIONS_NOT_FOUND,
