@@ -6,6 +6,9 @@ GALV_BUILD="${GALV_BUILD:-$GALV_ROOT/build}"
 # The build folders compile the same sources with the same flags: leaving the folder out of
 # ccache's key lets one build reuse what another compiled.
 export CCACHE_NOHASHDIR=true
+# Paths inside the checkout enter ccache's key relative to the build folder, so that two checkouts
+# of the same sources (a second clone, a work tree) share what either compiled.
+export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$GALV_ROOT}"
 
 # Debian packages the build, the tests and the benchmarks need.
 GALV_PACKAGES=(
@@ -40,8 +43,12 @@ galv_configure() {
   fi
 }
 
+# How many compilers and tests run at once: every core unless GALV_JOBS says fewer (a machine
+# shared with other builds).
+GALV_JOBS="${GALV_JOBS:-$(nproc)}"
+
 galv_build() {
-  cmake --build "$GALV_BUILD" --parallel "$(nproc)" "$@"
+  cmake --build "$GALV_BUILD" --parallel "$GALV_JOBS" "$@"
 }
 
 # The headless core and its tests, configured with the UI off in a folder of their own and built
@@ -51,5 +58,5 @@ galv_build_headless() {
   if [ ! -f "$dir/build.ninja" ]; then
     cmake -S "$GALV_ROOT" -B "$dir" -G Ninja -DGALV_BUILD_UI=OFF -DGALV_WERROR=ON
   fi
-  cmake --build "$dir" --parallel "$(nproc)"
+  cmake --build "$dir" --parallel "$GALV_JOBS"
 }
