@@ -35,8 +35,7 @@ void CGalvwinApp::OnFileNew(wxCommandEvent&) {
   if (kinds.size() > 1) {
     wxSingleChoiceDialog dialog(mainFrame_,
                                 wxString::FromUTF8(LoadResString(IDS_NEW_DOCUMENT_QUESTION)),
-                                wxString::FromUTF8(LoadResString(IDS_NEW_DOCUMENT_CAPTION)),
-                                names);
+                                wxString::FromUTF8(LoadResString(IDS_NEW_DOCUMENT_CAPTION)), names);
     if (dialog.ShowModal() != wxID_OK) return;
     chosen = kinds[dialog.GetSelection()];
   }

@@ -176,11 +176,8 @@ bool CGalvwinApp::ProcessDocumentEvent(CDocumentBase& document, wxEvent& event) 
     case WxId(ID_FILE_SAVE_AS):
       if (entry->kind->SaveAs(document)) AddToRecentFileList(document.GetPathName());
       return true;
-    case WxId(ID_FILE_CLOSE):
-      CloseDocument(document, true);
-      return true;
-    default:
-      return entry->kind->OnCommand(document, id);
+    case WxId(ID_FILE_CLOSE): CloseDocument(document, true); return true;
+    default: return entry->kind->OnCommand(document, id);
   }
 }
 
@@ -223,9 +220,9 @@ bool CGalvwinApp::PromptForOpenFile(std::filesystem::path& path, std::string& ex
 bool CGalvwinApp::PromptForSaveFile(std::filesystem::path& path) {
   const unsigned strings = savingTemplate_ == IDR_FANFILETYPE ? IDS_FAN_FILE_DOCUMENT_STRINGS
                                                               : IDS_MODEL_DOCUMENT_STRINGS;
-  return fileDialogs_ && fileDialogs_->AskSavePath(path,
-                                                   DocumentStringField(strings, kFilterNameField),
-                                                   DocumentStringField(strings, kExtensionField));
+  return fileDialogs_ &&
+         fileDialogs_->AskSavePath(path, DocumentStringField(strings, kFilterNameField),
+                                   DocumentStringField(strings, kExtensionField));
 }
 
 bool CGalvwinApp::PromptForFile(const FilePrompt& prompt, std::filesystem::path& path) {

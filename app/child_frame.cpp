@@ -13,7 +13,8 @@ namespace galv {
 CChildFrame::CChildFrame(CMainFrame& parent, const CDocTemplate& docTemplate,
                          CDocumentBase& document)
     : wxMDIChildFrame(&parent, wxID_ANY, wxString::FromUTF8(docTemplate.GetName())),
-      template_(docTemplate), document_(&document) {
+      template_(docTemplate),
+      document_(&document) {
   if (wxMenuBar* menus = CreateResMenuBar(docTemplate.GetResourceId(), &recentFileMenus_)) {
     SetMenuBar(menus);
     TheApp().UseRecentFileMenus(recentFileMenus_);

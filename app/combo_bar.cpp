@@ -18,8 +18,8 @@ CComboBar::CComboBar(wxWindow* parent, unsigned resourceId, unsigned comboId)
       comboId_(comboId) {
   if (!LoadResToolbarInto(*this, resourceId)) return;
   combo_ = new wxChoice(this, wxID_ANY, wxDefaultPosition, wxSize(kComboWidth, -1));
-  font_ = wxFont(wxFontInfo(9).Bold().FaceName(wxString::FromUTF8(
-      LoadResString(IDS_COMBO_FONT_FACE))));
+  font_ =
+      wxFont(wxFontInfo(9).Bold().FaceName(wxString::FromUTF8(LoadResString(IDS_COMBO_FONT_FACE))));
   if (font_.IsOk()) combo_->SetFont(font_);
   AddControl(combo_);
   Realize();
@@ -36,8 +36,8 @@ void CComboBar::Fill(const std::vector<std::string>& texts, int index) {
 int CComboBar::GetSel() const { return combo_ ? combo_->GetSelection() : -1; }
 
 void CComboBar::SetSel(int index) {
-  if (combo_) combo_->SetSelection(index >= 0 && index < int(combo_->GetCount()) ? index
-                                                                                  : wxNOT_FOUND);
+  if (combo_)
+    combo_->SetSelection(index >= 0 && index < int(combo_->GetCount()) ? index : wxNOT_FOUND);
 }
 
 }  // namespace galv

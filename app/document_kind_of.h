@@ -11,9 +11,7 @@ namespace galv {
 template <class Document>
 class CDocumentKindOf : public IDocumentKind {
  public:
-  std::unique_ptr<CDocumentBase> CreateDocument() override {
-    return std::make_unique<Document>();
-  }
+  std::unique_ptr<CDocumentBase> CreateDocument() override { return std::make_unique<Document>(); }
   bool Save(CDocumentBase& document) override { return Of(document).OnFileSave(); }
   bool SaveAs(CDocumentBase& document) override { return Of(document).OnFileSaveAs(); }
   bool SaveModified(CDocumentBase& document) override { return Of(document).SaveModified(); }

@@ -11,8 +11,7 @@
 
 namespace galv {
 
-CErrorListDlg::CErrorListDlg(wxWindow* parent, CGalvwinDoc& doc,
-                             const ErrorListContents& contents)
+CErrorListDlg::CErrorListDlg(wxWindow* parent, CGalvwinDoc& doc, const ErrorListContents& contents)
     : CLayoutDialog(parent, kLayout) {
   // Attached as a view: a model that closes leaves the list without a document.
   doc.AddView(this);
@@ -24,7 +23,8 @@ CErrorListDlg::CErrorListDlg(wxWindow* parent, CGalvwinDoc& doc,
   if (auto* select = Control<wxButton>(kSelectBranch)) select->Disable();
   Bind(wxEVT_LISTBOX, &CErrorListDlg::OnSelChangeErrors, this, WxId(kList));
   Bind(wxEVT_BUTTON, &CErrorListDlg::OnSelectBranch, this, WxId(kSelectBranch));
-  Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Close(); }, wxID_CANCEL);
+  Bind(
+      wxEVT_BUTTON, [this](wxCommandEvent&) { Close(); }, wxID_CANCEL);
   Bind(wxEVT_CLOSE_WINDOW, &CErrorListDlg::OnClose, this);
 }
 

@@ -20,8 +20,8 @@ std::filesystem::path WithDefaultExtension(std::filesystem::path path,
 }
 
 bool CWxFileDialogs::AskOpenPath(std::filesystem::path& path) {
-  wxFileDialog dialog(nullptr, wxFileSelectorPromptStr, wxEmptyString, wxEmptyString,
-                      kOpenFilter, wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+  wxFileDialog dialog(nullptr, wxFileSelectorPromptStr, wxEmptyString, wxEmptyString, kOpenFilter,
+                      wxFD_OPEN | wxFD_FILE_MUST_EXIST);
   if (dialog.ShowModal() != wxID_OK) return false;
   path = std::filesystem::path(dialog.GetPath().utf8_string());
   return true;

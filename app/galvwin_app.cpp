@@ -143,9 +143,9 @@ void CGalvwinApp::OpenConfiguration() {
   std::error_code ec;
   if (!folder.empty()) std::filesystem::create_directories(folder, ec);
   const std::filesystem::path file = folder / (registryKey_.utf8_string() + ".conf");
-  config_ = std::make_unique<wxFileConfig>(registryKey_, wxEmptyString,
-                                           wxString::FromUTF8(file.string()), wxEmptyString,
-                                           wxCONFIG_USE_LOCAL_FILE);
+  config_ =
+      std::make_unique<wxFileConfig>(registryKey_, wxEmptyString, wxString::FromUTF8(file.string()),
+                                     wxEmptyString, wxCONFIG_USE_LOCAL_FILE);
   recentFiles_ = std::make_unique<wxFileHistory>(ID_FILE_MRU_COUNT, WxId(ID_FILE_MRU_FILE1));
   recentFiles_->SetMenuPathStyle(wxFH_PATH_SHOW_ALWAYS);
   config_->SetPath("/Recent File List");

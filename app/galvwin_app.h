@@ -81,7 +81,9 @@ class CGalvwinApp : public wxApp {
 
   // ---- Colour table and column catalogue --------------------------------------------------------
   const CColorTable& GetColorTable() const { return colors_; }
-  COLORREF GetColorRef(std::uint32_t indexOrColor) const { return colors_.GetColorRef(indexOrColor); }
+  COLORREF GetColorRef(std::uint32_t indexOrColor) const {
+    return colors_.GetColorRef(indexOrColor);
+  }
   std::string GetColorName(std::uint32_t index) const { return colors_.GetColorName(index); }
   int GetColorIndex(const std::string& name) const { return colors_.GetColorIndex(name); }
   COLORREF GetColorRefByName(const std::string& name) const {

@@ -16,8 +16,8 @@ constexpr int kStem = 25;
 constexpr int kCorner = 6;
 
 wxPoint StemPoints(const wxSize& body, int i) {
-  const wxPoint points[] = {{body.x - 12, body.y - 10}, {body.x - 12, body.y + 15},
-                            {body.x - 37, body.y - 10}};
+  const wxPoint points[] = {
+      {body.x - 12, body.y - 10}, {body.x - 12, body.y + 15}, {body.x - 37, body.y - 10}};
   return points[i];
 }
 }  // namespace
@@ -131,8 +131,7 @@ void CXInfoTip::OnTimer(wxTimerEvent& event) {
   if (event.GetId() == kShowTimer) {
     const wxSize body = BalloonBodySize();
     // The stem's tip touches the tip point.
-    SetSize(tipPoint_.x - body.x + 12, tipPoint_.y - (body.y + kStem) + 10, body.x,
-            body.y + kStem);
+    SetSize(tipPoint_.x - body.x + 12, tipPoint_.y - (body.y + kStem) + 10, body.x, body.y + kStem);
     SetShape(BalloonRegion(body));
     Show();
     Raise();
@@ -149,10 +148,10 @@ void CXInfoTip::OnPaint(wxPaintEvent&) {
   // The body's edge with the stem, whose sides leave the bottom edge where they cross it.
   const int w = body.x - 1, h = body.y - 1;
   const wxPoint tip = StemPoints(body, 1);
-  const wxPoint outline[] = {{kCorner, 0},     {w - kCorner, 0}, {w, kCorner},
-                             {w, h - kCorner}, {w - kCorner, h}, {tip.x, h},
-                             tip,              {tip.x - (tip.y - h), h},
-                             {kCorner, h},     {0, h - kCorner}, {0, kCorner}};
+  const wxPoint outline[] = {
+      {kCorner, 0},     {w - kCorner, 0}, {w, kCorner}, {w, h - kCorner},
+      {w - kCorner, h}, {tip.x, h},       tip,          {tip.x - (tip.y - h), h},
+      {kCorner, h},     {0, h - kCorner}, {0, kCorner}};
   dc.SetBrush(wxBrush(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW)));
   dc.SetPen(wxPen(wxSystemSettings::GetColour(wxSYS_COLOUR_SCROLLBAR), 3));
   dc.DrawPolygon(WXSIZEOF(outline), outline);

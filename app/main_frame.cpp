@@ -32,26 +32,19 @@ struct ViewCommand {
   unsigned templateId;
 };
 constexpr ViewCommand kViewCommands[] = {
-    {ID_VIEW_BRANCH_INPUT, IDR_BRANCHINPUT},
-    {ID_VIEW_BRANCH_TEMPLATE, IDR_BRANCHTEMPLATE},
-    {ID_VIEW_JUNCTION_DATA, IDR_JUNCTIONS},
-    {ID_VIEW_FAN_INPUT, IDR_FANINPUT},
-    {ID_VIEW_FIXED_QUANTITIES, IDR_FIXEDQ},
-    {ID_VIEW_BRANCH_RESULTS, IDR_BRANCHRESULTS},
-    {ID_VIEW_FAN_RESULTS, IDR_FANRESULTS},
-    {ID_VIEW_MODEL_INFORMATION, IDR_MODELTYPE},
-    {ID_VIEW_SCHEMATIC, IDR_SCHEMATIC},
-    {ID_VIEW_3D, IDR_VISUAL},
-    {ID_VIEW_CONTAMINANTS, IDR_CONTAMINANTS},
-    {ID_SORVA_CONTAMINANTS_VIEW, IDR_SORVACONTAMINANTS},
+    {ID_VIEW_BRANCH_INPUT, IDR_BRANCHINPUT},  {ID_VIEW_BRANCH_TEMPLATE, IDR_BRANCHTEMPLATE},
+    {ID_VIEW_JUNCTION_DATA, IDR_JUNCTIONS},   {ID_VIEW_FAN_INPUT, IDR_FANINPUT},
+    {ID_VIEW_FIXED_QUANTITIES, IDR_FIXEDQ},   {ID_VIEW_BRANCH_RESULTS, IDR_BRANCHRESULTS},
+    {ID_VIEW_FAN_RESULTS, IDR_FANRESULTS},    {ID_VIEW_MODEL_INFORMATION, IDR_MODELTYPE},
+    {ID_VIEW_SCHEMATIC, IDR_SCHEMATIC},       {ID_VIEW_3D, IDR_VISUAL},
+    {ID_VIEW_CONTAMINANTS, IDR_CONTAMINANTS}, {ID_SORVA_CONTAMINANTS_VIEW, IDR_SORVACONTAMINANTS},
 };
 
 // The views whose New Window opens another frame of their own kind; any other view's New Window
 // opens a frame of its document's template.
-constexpr unsigned kOwnKindNewWindow[] = {IDR_BRANCHINPUT,   IDR_BRANCHTEMPLATE, IDR_FANINPUT,
-                                          IDR_BRANCHRESULTS, IDR_FANRESULTS,     IDR_JUNCTIONS,
-                                          IDR_SCHEMATIC,     IDR_VISUAL,         IDR_FIXEDQ,
-                                          IDR_CONTAMINANTS};
+constexpr unsigned kOwnKindNewWindow[] = {
+    IDR_BRANCHINPUT, IDR_BRANCHTEMPLATE, IDR_FANINPUT, IDR_BRANCHRESULTS, IDR_FANRESULTS,
+    IDR_JUNCTIONS,   IDR_SCHEMATIC,      IDR_VISUAL,   IDR_FIXEDQ,        IDR_CONTAMINANTS};
 
 }  // namespace
 
@@ -287,8 +280,8 @@ void CMainFrame::UpdateIndicators() {
   if (wxMDIChildFrame* active = GetActiveChild()) {
     wxUpdateUIEvent update(WxId(ID_INDICATOR_MODIFIED));
     update.SetEventObject(this);
-    modified = active->ProcessWindowEventLocally(update) && update.GetSetEnabled() &&
-               update.GetEnabled();
+    modified =
+        active->ProcessWindowEventLocally(update) && update.GetSetEnabled() && update.GetEnabled();
   }
   show(first, modified, ID_INDICATOR_MODIFIED);
   show(first + 1, wxGetKeyState(WXK_CAPITAL), ID_INDICATOR_CAPS);

@@ -16,7 +16,8 @@ namespace galv {
 
 namespace {
 
-constexpr long kToolbarStyle = wxAUI_TB_DEFAULT_STYLE | wxAUI_TB_GRIPPER | wxAUI_TB_PLAIN_BACKGROUND;
+constexpr long kToolbarStyle =
+    wxAUI_TB_DEFAULT_STYLE | wxAUI_TB_GRIPPER | wxAUI_TB_PLAIN_BACKGROUND;
 const char* const kLayoutKey = "/Toolbars/Layout";
 
 wxString PaneName(unsigned barId) { return wxString::Format("bar%u", barId); }
@@ -32,8 +33,7 @@ bool IsToggleBar(unsigned barId) {
 
 }  // namespace
 
-void CMainFrame::AddToolbarPane(wxWindow* bar, unsigned paneId, unsigned captionId,
-                                bool anySide) {
+void CMainFrame::AddToolbarPane(wxWindow* bar, unsigned paneId, unsigned captionId, bool anySide) {
   wxAuiPaneInfo info;
   info.Name(PaneName(paneId))
       .Caption(wxString::FromUTF8(LoadResString(captionId)))
@@ -86,8 +86,8 @@ bool CMainFrame::CreateBars() {
   for (CResultBar* results : {schematicResults_.get(), visualResults_.get()}) {
     wxPanel* panel = results->GetPanel();
     if (!panel) continue;
-    const unsigned id = results == schematicResults_.get() ? IDD_SCHEMATIC_RESULTBAR
-                                                           : IDD_VISUAL_RESULTBAR;
+    const unsigned id =
+        results == schematicResults_.get() ? IDD_SCHEMATIC_RESULTBAR : IDD_VISUAL_RESULTBAR;
     manager_.AddPane(panel, wxAuiPaneInfo()
                                 .Name(PaneName(id))
                                 .Caption(wxString::FromUTF8(LoadResString(IDS_BAR_FIRE_RESULTS)))
@@ -152,20 +152,15 @@ void CMainFrame::HideBarsOfKind(unsigned kind) {
         ShowBar(bar, false);
       SetStatusLayout(4);
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
 void CMainFrame::ShowBarsOfKind(unsigned kind, bool showResultBar) {
   ShowBar(IDR_MAINFRAME, true);
   switch (kind) {
-    case IDR_BRANCHINPUT:
-      ShowBar(IDR_FILTERBAR, true);
-      break;
-    case IDR_BRANCHRESULTS:
-      ShowBar(kBranchResultsFilterBar, true);
-      break;
+    case IDR_BRANCHINPUT: ShowBar(IDR_FILTERBAR, true); break;
+    case IDR_BRANCHRESULTS: ShowBar(kBranchResultsFilterBar, true); break;
     case IDR_SCHEMATIC:
       for (unsigned bar : {IDR_SCHEMATIC_TOOLBAR, IDR_SCHEMATIC_LEVELBAR, IDR_SCHEMATIC_TOOLBAR2})
         ShowBar(bar, true);
@@ -177,8 +172,7 @@ void CMainFrame::ShowBarsOfKind(unsigned kind, bool showResultBar) {
       if (showResultBar) ShowBar(IDD_VISUAL_RESULTBAR, true);
       SetStatusLayout(5);
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -219,8 +213,7 @@ void CMainFrame::FillVisualGroupCombo(const std::vector<std::string>& names, int
   visualLevelBar_->Fill(names, selection);
 }
 int CMainFrame::GetVisualGroupSel() const { return visualLevelBar_->GetSel(); }
-void CMainFrame::FillBranchInputGroupCombo(const std::vector<std::string>& names,
-                                           int selection) {
+void CMainFrame::FillBranchInputGroupCombo(const std::vector<std::string>& names, int selection) {
   branchInputFilterBar_->Fill(names, selection);
 }
 int CMainFrame::GetBranchInputGroupSel() const { return branchInputFilterBar_->GetSel(); }
@@ -228,8 +221,7 @@ int CMainFrame::SetBranchInputGroupSel(int index) {
   branchInputFilterBar_->SetSel(index);
   return 0;
 }
-void CMainFrame::FillBranchResultsGroupCombo(const std::vector<std::string>& names,
-                                             int selection) {
+void CMainFrame::FillBranchResultsGroupCombo(const std::vector<std::string>& names, int selection) {
   branchResultsFilterBar_->Fill(names, selection);
 }
 int CMainFrame::GetBranchResultsGroupSel() const { return branchResultsFilterBar_->GetSel(); }

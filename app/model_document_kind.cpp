@@ -10,36 +10,17 @@ namespace galv {
 bool CModelDocumentKind::OnCommand(CDocumentBase& document, int command) {
   CGalvwinDoc& doc = Of(document);
   switch (command) {
-    case WxId(ID_EXECUTE_SIMULATION):
-      doc.OnExecuteSimulation();
-      return true;
-    case WxId(ID_RECALC_RESISTANCES):
-      doc.OnRecalcResistances();
-      return true;
-    case WxId(ID_ERROR_LIST):
-      doc.OnErrorList();
-      return true;
-    case WxId(ID_UNIT_CONVERSION):
-      doc.OnUnitConversion();
-      return true;
-    case WxId(ID_COMMENTS):
-      doc.OnComments();
-      return true;
-    case WxId(ID_SHOW_PARAMETER):
-      doc.OnShowParameter();
-      return true;
-    case WxId(ID_AUTO_LENGTH):
-      doc.OnAutoLength();
-      return true;
-    case WxId(ID_AREA_ENTRY):
-      doc.OnAreaEntry();
-      return true;
+    case WxId(ID_EXECUTE_SIMULATION): doc.OnExecuteSimulation(); return true;
+    case WxId(ID_RECALC_RESISTANCES): doc.OnRecalcResistances(); return true;
+    case WxId(ID_ERROR_LIST): doc.OnErrorList(); return true;
+    case WxId(ID_UNIT_CONVERSION): doc.OnUnitConversion(); return true;
+    case WxId(ID_COMMENTS): doc.OnComments(); return true;
+    case WxId(ID_SHOW_PARAMETER): doc.OnShowParameter(); return true;
+    case WxId(ID_AUTO_LENGTH): doc.OnAutoLength(); return true;
+    case WxId(ID_AREA_ENTRY): doc.OnAreaEntry(); return true;
     case WxId(ID_TRANSIT_TIME):
-    case WxId(ID_TRANSIT_TIME_ALT):
-      doc.OnTransitTimeCmd();
-      return true;
-    default:
-      return false;
+    case WxId(ID_TRANSIT_TIME_ALT): doc.OnTransitTimeCmd(); return true;
+    default: return false;
   }
 }
 
@@ -48,15 +29,12 @@ bool CModelDocumentKind::OnUpdateCommand(CDocumentBase& document, wxUpdateUIEven
     case WxId(ID_EXECUTE_SIMULATION):
     case WxId(ID_ERROR_LIST):
     case WxId(ID_TRANSIT_TIME):
-    case WxId(ID_TRANSIT_TIME_ALT):
-      event.Enable(true);
-      return true;
+    case WxId(ID_TRANSIT_TIME_ALT): event.Enable(true); return true;
     case WxId(ID_RECALC_RESISTANCES):
       event.Enable(true);
       event.Check(Of(document).IsRecalcResistances());
       return true;
-    default:
-      return false;
+    default: return false;
   }
 }
 

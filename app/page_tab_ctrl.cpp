@@ -6,8 +6,7 @@
 
 namespace galv {
 
-CSTabCtrl::CSTabCtrl(wxWindow* parent, wxWindowID id, const wxPoint& position,
-                     const wxSize& size)
+CSTabCtrl::CSTabCtrl(wxWindow* parent, wxWindowID id, const wxPoint& position, const wxSize& size)
     : wxNotebook(parent, id, position, size) {
   Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, &CSTabCtrl::OnPageChanged, this);
 }

@@ -12,7 +12,8 @@
 namespace galv {
 
 CPlaceholderView::CPlaceholderView(CChildFrame& frame, const CDocTemplate& docTemplate)
-    : wxPanel(&frame), CShellView(docTemplate.GetResourceId()),
+    : wxPanel(&frame),
+      CShellView(docTemplate.GetResourceId()),
       name_(wxString::FromUTF8(docTemplate.GetName())) {
   auto* text = new wxStaticText(
       this, wxID_ANY,

@@ -86,14 +86,15 @@ void RegisterDialogs(CWxDialogHost& dialogs) {
   dialogs.Register<AboutBoxData>(IDD_ABOUTBOX, [](wxWindow* parent, AboutBoxData&) {
     return RunLayoutDialog<CAboutDlg>(parent);
   });
-  dialogs.Register<SelectUnitsDialogData>(
-      IDD_SELECT_UNITS, [](wxWindow* parent, SelectUnitsDialogData& data) {
-        return RunLayoutDialog<CSelectUnitsDlg>(parent, data);
-      });
+  dialogs.Register<SelectUnitsDialogData>(IDD_SELECT_UNITS,
+                                          [](wxWindow* parent, SelectUnitsDialogData& data) {
+                                            return RunLayoutDialog<CSelectUnitsDlg>(parent, data);
+                                          });
   RegisterEditingDialogs(dialogs);
-  dialogs.Register<FanCurveDialogData>(IDD_FAN_CURVE, [](wxWindow* parent, FanCurveDialogData& data) {
-    return RunLayoutDialogWith<ui::CFanCurveDlg>(parent, data, ui::CFanCurveDlg::kRemoveCurve);
-  });
+  dialogs.Register<FanCurveDialogData>(
+      IDD_FAN_CURVE, [](wxWindow* parent, FanCurveDialogData& data) {
+        return RunLayoutDialogWith<ui::CFanCurveDlg>(parent, data, ui::CFanCurveDlg::kRemoveCurve);
+      });
   dialogs.Register<SelectFanCurveDialogData>(
       IDD_SELECT_FAN_CURVE, [](wxWindow* parent, SelectFanCurveDialogData& data) {
         return RunLayoutDialog<ui::CSelectFanCurveDlg>(parent, data);
@@ -105,10 +106,10 @@ void RegisterDialogs(CWxDialogHost& dialogs) {
       IDD_FAN_OR_FIXED_QUANTITY, [](wxWindow* parent, FanOrFixedQuantityDialogData& data) {
         return RunLayoutDialog<ui::CFanOrFixQDlg>(parent, data);
       });
-  dialogs.Register<FanDataDialogSession>(IDD_FAN_DATA,
-                                         [](wxWindow* parent, FanDataDialogSession& data) {
-    return RunLayoutDialogWith<ui::CFanDataDlg>(parent, data, kFanDataDeleted);
-  });
+  dialogs.Register<FanDataDialogSession>(
+      IDD_FAN_DATA, [](wxWindow* parent, FanDataDialogSession& data) {
+        return RunLayoutDialogWith<ui::CFanDataDlg>(parent, data, kFanDataDeleted);
+      });
   for (unsigned id : {IDD_PAGE_SETUP, IDD_COLUMNS, IDD_ACTIVE_COLUMNS})
     dialogs.RegisterUntyped(id, [id](wxWindow* parent, DialogDataRef data) {
       return ui::DoTableViewDialog(id, data, parent);

@@ -70,9 +70,7 @@ wxMenuBar* CreateResMenuBar(unsigned id, std::vector<wxMenu*>* recentFiles) {
   for (const GalvResMenuItem& item : items) {
     wxMenu* menu = open.empty() ? nullptr : open.top().first;
     switch (item.kind) {
-      case GALVRES_MENU_POPUP:
-        open.push({new wxMenu, FromUtf8(item.text)});
-        break;
+      case GALVRES_MENU_POPUP: open.push({new wxMenu, FromUtf8(item.text)}); break;
       case GALVRES_MENU_END: {
         auto [popup, text] = open.top();
         open.pop();
@@ -98,8 +96,7 @@ wxMenuBar* CreateResMenuBar(unsigned id, std::vector<wxMenu*>* recentFiles) {
           wxString label = FromUtf8(item.text);
           auto key = keys.find(item.command);
           if (key != keys.end()) label += "\t" + key->second;
-          menu->Append(WxId(item.command), label,
-                       wxString::FromUTF8(CommandPrompt(item.command)),
+          menu->Append(WxId(item.command), label, wxString::FromUTF8(CommandPrompt(item.command)),
                        item.kind == GALVRES_MENU_CHECK ? wxITEM_CHECK : wxITEM_NORMAL);
         }
         break;
@@ -134,10 +131,9 @@ bool LoadResToolbarInto(wxAuiToolBar& bar, unsigned id) {
       continue;
     }
     const wxString tip = wxString::FromUTF8(CommandTip(button.command));
-    bar.AddTool(WxId(button.command), tip, LoadResBitmapAsWx(button.command),
-                tip, button.kind == GALVRES_BUTTON_CHECK ? wxITEM_CHECK : wxITEM_NORMAL);
-    bar.SetToolLongHelp(WxId(button.command),
-                        wxString::FromUTF8(CommandPrompt(button.command)));
+    bar.AddTool(WxId(button.command), tip, LoadResBitmapAsWx(button.command), tip,
+                button.kind == GALVRES_BUTTON_CHECK ? wxITEM_CHECK : wxITEM_NORMAL);
+    bar.SetToolLongHelp(WxId(button.command), wxString::FromUTF8(CommandPrompt(button.command)));
   }
   bar.Realize();
   return !buttons.empty();

@@ -11,20 +11,22 @@
 namespace galv {
 
 const CResultBar::Traits& CResultBar::SchematicTraits() {
-  static const Traits traits{IDD_SCHEMATIC_RESULTBAR, true,
-                             {IDC_RESULT_TIME_LABEL, IDC_RESULT_TIME, IDC_RESULT_TIME_UNIT,
-                              IDC_RESULT_FIRST, IDC_RESULT_PREVIOUS, IDC_RESULT_NEXT,
-                              IDC_RESULT_LAST, IDC_RESULT_STEP_LABEL, IDC_RESULT_KIND0,
-                              IDC_RESULT_KIND1, IDC_RESULT_KIND2, IDC_RESULT_KIND3}};
+  static const Traits traits{
+      IDD_SCHEMATIC_RESULTBAR,
+      true,
+      {IDC_RESULT_TIME_LABEL, IDC_RESULT_TIME, IDC_RESULT_TIME_UNIT, IDC_RESULT_FIRST,
+       IDC_RESULT_PREVIOUS, IDC_RESULT_NEXT, IDC_RESULT_LAST, IDC_RESULT_STEP_LABEL,
+       IDC_RESULT_KIND0, IDC_RESULT_KIND1, IDC_RESULT_KIND2, IDC_RESULT_KIND3}};
   return traits;
 }
 
 const CResultBar::Traits& CResultBar::VisualTraits() {
-  static const Traits traits{IDD_VISUAL_RESULTBAR, false,
-                             {IDC_RESULT_TIME_LABEL, IDC_RESULT_TIME, IDC_RESULT_TIME_UNIT,
-                              IDC_RESULT_FIRST, IDC_RESULT_PREVIOUS, IDC_RESULT_NEXT,
-                              IDC_RESULT_LAST, IDC_RESULT_STEP_LABEL, IDC_RESULT_PLAY,
-                              IDC_RESULT_PLAY_LABEL}};
+  static const Traits traits{
+      IDD_VISUAL_RESULTBAR,
+      false,
+      {IDC_RESULT_TIME_LABEL, IDC_RESULT_TIME, IDC_RESULT_TIME_UNIT, IDC_RESULT_FIRST,
+       IDC_RESULT_PREVIOUS, IDC_RESULT_NEXT, IDC_RESULT_LAST, IDC_RESULT_STEP_LABEL,
+       IDC_RESULT_PLAY, IDC_RESULT_PLAY_LABEL}};
   return traits;
 }
 
@@ -60,17 +62,10 @@ int CResultBar::SetResultModeSel(int index) {
 
 int CResultBar::GetResultTime() {
   switch (GetResultModeSel()) {
-    case 0:
-      timeIndex_ = -1;
-      break;
-    case 1:
-      timeIndex_ = SelectionOf(Choice(IDC_RESULT_TIME));
-      break;
-    case 2:
-      timeIndex_ = stepCount_;
-      break;
-    default:
-      break;
+    case 0: timeIndex_ = -1; break;
+    case 1: timeIndex_ = SelectionOf(Choice(IDC_RESULT_TIME)); break;
+    case 2: timeIndex_ = stepCount_; break;
+    default: break;
   }
   return timeIndex_;
 }
@@ -79,8 +74,7 @@ int CResultBar::SetResultTime(int index) {
   timeIndex_ = index;
   Select(Choice(IDC_RESULT_TIME), index);
   if (index == 0 && panel_)
-    if (wxWindow* previous = panel_->FindWindow(WxId(IDC_RESULT_PREVIOUS)))
-      previous->Disable();
+    if (wxWindow* previous = panel_->FindWindow(WxId(IDC_RESULT_PREVIOUS))) previous->Disable();
   return 0;
 }
 

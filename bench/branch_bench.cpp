@@ -44,8 +44,9 @@ class BranchModel {
         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
         std::to_string(kBranches) +
         ") INSERT INTO BranchData (Row, [From], [To], Type, KFactor, Length, Area, Perimeter,"
-        " [Auto Area]) SELECT i, 1 + (i % " + std::to_string(kJunctions) + "), 1 + ((i * 7) % " +
-        std::to_string(kJunctions) + "), 2, 0.0095, 25.0, 12.5, 14.2, 0 FROM n");
+        " [Auto Area]) SELECT i, 1 + (i % " +
+        std::to_string(kJunctions) + "), 1 + ((i * 7) % " + std::to_string(kJunctions) +
+        "), 2, 0.0095, 25.0, 12.5, 14.2, 0 FROM n");
     db_.CommitTrans();
     set_.Open();
     set_.MoveLast();
@@ -80,7 +81,8 @@ BENCHMARK(BM_FindBranchBetweenEveryBranchIndexed)->Unit(benchmark::kMillisecond)
 void BM_FindBranchBetweenEveryBranchWithoutIndexes(benchmark::State& state) {
   FindEveryBranchByItsJunctions(state, false);
 }
-BENCHMARK(BM_FindBranchBetweenEveryBranchWithoutIndexes)->Unit(benchmark::kMillisecond)
+BENCHMARK(BM_FindBranchBetweenEveryBranchWithoutIndexes)
+    ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 
 // One step of the "next branch at this junction" search (the set is requeried for the current

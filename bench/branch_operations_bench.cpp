@@ -38,7 +38,8 @@ void CompleteModel(const std::filesystem::path& path, bool keepBranches) {
   for (const char* table : {"FanData", "FixedQData"}) {
     CDaoTableDef def(&db);
     def.Open(table);
-    for (const ColumnDefinition& column : LaterColumnsOf(table)) CreateDaoField(def, FieldInfoOf(column));
+    for (const ColumnDefinition& column : LaterColumnsOf(table))
+      CreateDaoField(def, FieldInfoOf(column));
   }
   CreateModelIndexes(db);
   db.BeginTrans();

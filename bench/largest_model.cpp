@@ -23,13 +23,14 @@ void CreateLargestModel(const std::filesystem::path& path) {
       " [Junction Flag], Temperature, Row)"
       " SELECT i, (i % 100) * 25.0, (i / 100) * 25.0, -100.0 - (i % 7) * 0.5, 1, 7, 21.5, i"
       " FROM n");
-  db.Execute(
-      "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " + branches +
-      ") INSERT INTO BranchData (Row, [From], [To], Type, KFactor, Length, Area, Perimeter,"
-      " [Calculated Resistance], Description, GroupID, Width, Height, [Note 1], Quantity)"
-      " SELECT i, 1 + (i % " + junctions + "), 1 + ((i * 7) % " + junctions +
-      "), 2, 0.0095, 25.0 + (i % 40), 12.5, 14.2, 0.0123 * (1 + i % 17), 'Branch ' || i, 1,"
-      " 4.5, 3.2, 'Surveyed', 10.0 + (i % 50) * 0.37 FROM n");
+  db.Execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+             branches +
+             ") INSERT INTO BranchData (Row, [From], [To], Type, KFactor, Length, Area, Perimeter,"
+             " [Calculated Resistance], Description, GroupID, Width, Height, [Note 1], Quantity)"
+             " SELECT i, 1 + (i % " +
+             junctions + "), 1 + ((i * 7) % " + junctions +
+             "), 2, 0.0095, 25.0 + (i % 40), 12.5, 14.2, 0.0123 * (1 + i % 17), 'Branch ' || i, 1,"
+             " 4.5, 3.2, 'Surveyed', 10.0 + (i % 50) * 0.37 FROM n");
   db.Execute(
       "UPDATE JunctionData SET [Branches Attached] = (SELECT count(*) FROM BranchData WHERE"
       " [From] = JunctionData.[Junction Number]) + (SELECT count(*) FROM BranchData WHERE"

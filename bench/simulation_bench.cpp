@@ -49,8 +49,8 @@ void StoreMine(const SolverRecords& mine, const std::filesystem::path& path) {
         FormatInt(branch.m_nBranchID) + ", " + FormatInt(branch.m_nBranchID) + ", " +
         FormatInt(branch.m_nFrom) + ", " + FormatInt(branch.m_nTo) + ", 0, " +
         Number(Stored(branch.m_dCalculatedResistance)) + ", " +
-        Number(Stored(branch.m_dCalculatedResistance)) +
-        ", 0, 12.5, " + FormatInt(flag) + ", 'Airway " + FormatInt(branch.m_nBranchID) + "')");
+        Number(Stored(branch.m_dCalculatedResistance)) + ", 0, 12.5, " + FormatInt(flag) +
+        ", 'Airway " + FormatInt(branch.m_nBranchID) + "')");
     if (branch.m_nType == BRANCH_TYPE_FIXED_QUANTITY)
       db.Execute("INSERT INTO FixedQData (BranchID, Row, [From], [To], [Fixed Quantity]) VALUES (" +
                  FormatInt(branch.m_nBranchID) + ", " + FormatInt(branch.m_nBranchID) + ", " +

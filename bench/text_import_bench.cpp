@@ -46,22 +46,22 @@ std::string DisplayBlock() {
 
 // A model of the largest size in the layout of version 1016.
 std::string GenerateTextModel() {
-  std::string text = "GALVWIN\n1016\nLargest text model\nGenerated for timing\n[end comment1]\n"
-                     "passed over\npassed over\n1\n1\n70.0\n5.0\n1.20\n";
+  std::string text =
+      "GALVWIN\n1016\nLargest text model\nGenerated for timing\n[end comment1]\n"
+      "passed over\npassed over\n1\n1\n70.0\n5.0\n1.20\n";
   text += Line(Number(kJunctions));
   for (int j = 1; j <= kJunctions; ++j)
-    text += Line(Number(j) + "," + Number((j % 100) * 25) + "," + Number((j / 100) * 25) +
-                 ",0.0," + Number(1 + j % 20) + "," + Number(-100 - j % 7));
+    text += Line(Number(j) + "," + Number((j % 100) * 25) + "," + Number((j / 100) * 25) + ",0.0," +
+                 Number(1 + j % 20) + "," + Number(-100 - j % 7));
   text += Line(Number(kBranches));
   for (int i = 1; i <= kBranches; ++i)
     text += Line(BranchFrom(i) + "," + BranchTo(i) + ",3,0.00000,0.00,1,0,0.000,0.0095,0.000," +
                  Number(25 + i % 40) + ",0,12.50,14.20,1.00,0.00,0.0," +
-                 (i % 50 == 0 ? "12.5" : "0.00") + ",0.0,4,0,0.0000,0.0000,1,Branch " +
-                 Number(i));
+                 (i % 50 == 0 ? "12.5" : "0.00") + ",0.0,4,0,0.0000,0.0000,1,Branch " + Number(i));
   text += Line(Number(kFans));
   for (int f = 1; f <= kFans; ++f) {
-    text += Line(BranchFrom(f) + "," + BranchTo(f) + ",1.250,0.000,0.00,0," +
-                 Number(kCurvePoints) + ",1,1,Fan " + Number(f));
+    text += Line(BranchFrom(f) + "," + BranchTo(f) + ",1.250,0.000,0.00,0," + Number(kCurvePoints) +
+                 ",1,1,Fan " + Number(f));
     text += "Curve comments\nSetting\nCurve " + Number(f) + "\n";
     for (int p = 0; p < kCurvePoints; ++p)
       text += Line(Number(p * 5) + ".000," + Number(3 - p / 8) + ".500,Point " + Number(p));

@@ -68,12 +68,12 @@ void BM_ConvertLargestModelBySql(benchmark::State& state) {
     const char* area = toMetric ? "* 0.0929" : "/ 0.0929";
     db.BeginTrans();
     db.Execute(std::string("UPDATE BranchData SET Length = round(Length ") + length +
-               ", 1), Area = round(Area " + area + ", 2), Perimeter = round(Perimeter " +
-               length + ", 2), Width = round(Width " + length + ", 1), Height = round(Height " +
-               length + ", 1)");
+               ", 1), Area = round(Area " + area + ", 2), Perimeter = round(Perimeter " + length +
+               ", 2), Width = round(Width " + length + ", 1), Height = round(Height " + length +
+               ", 1)");
     db.Execute(std::string("UPDATE JunctionData SET [X Coord] = round([X Coord] ") + length +
-               ", 1), [Y Coord] = round([Y Coord] " + length + ", 1), [Z Coord] = " +
-               "round([Z Coord] " + length + ", 1)");
+               ", 1), [Y Coord] = round([Y Coord] " + length +
+               ", 1), [Z Coord] = " + "round([Z Coord] " + length + ", 1)");
     db.CommitTrans();
     toMetric = !toMetric;
   }

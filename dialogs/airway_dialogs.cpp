@@ -44,9 +44,9 @@ void CAirwayDlg<FormType>::OnPaintPicture(wxPaintEvent&) {
   if (picture.rectangle) dc.DrawRectangle(box(*picture.rectangle));
   if (picture.circle) dc.DrawEllipse(box(*picture.circle));
   for (const PictureLine& line : picture.lines) dc.DrawLine(line.x1, line.y1, line.x2, line.y2);
-  if (picture.upperHalfEllipse) dc.DrawEllipticArc(box(*picture.upperHalfEllipse).GetPosition(),
-                                                   box(*picture.upperHalfEllipse).GetSize(), 0.0,
-                                                   180.0);
+  if (picture.upperHalfEllipse)
+    dc.DrawEllipticArc(box(*picture.upperHalfEllipse).GetPosition(),
+                       box(*picture.upperHalfEllipse).GetSize(), 0.0, 180.0);
 }
 
 int RunBranchDataDialog(wxWindow* parent, CBranchDataDlgData& data) {

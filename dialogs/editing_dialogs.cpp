@@ -23,8 +23,7 @@ void FindBranchRadios(CFormDialog& dialog) { dialog.AddRadioGroup(find_ids::kByB
 
 // Registers a form dialog (layout id = dialog id) whose form takes the seam's data as it is.
 template <class FormType, class Data>
-void RegisterForm(CWxDialogHost& host, unsigned dialogId,
-                  void (*setup)(CFormDialog&) = nullptr) {
+void RegisterForm(CWxDialogHost& host, unsigned dialogId, void (*setup)(CFormDialog&) = nullptr) {
   host.Register<Data>(dialogId, [dialogId, setup](wxWindow* parent, Data& data) {
     return RunFormDialog<FormType>(parent, dialogId, data, setup);
   });

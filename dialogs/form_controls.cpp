@@ -162,7 +162,8 @@ void CFormControls::Apply(unsigned id) {
       if (list->GetStrings() != items) list->Set(items);
     }
     if (state.Has(ControlState::kSelection))
-      list->SetSelection(state.selection >= 0 && state.selection < static_cast<int>(list->GetCount())
+      list->SetSelection(state.selection >= 0 &&
+                                 state.selection < static_cast<int>(list->GetCount())
                              ? state.selection
                              : wxNOT_FOUND);
   }

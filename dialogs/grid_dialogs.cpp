@@ -38,8 +38,7 @@ CGridDialog::CGridDialog(wxWindow* parent, unsigned layoutId, unsigned placehold
   // The columns of a dialog's grid stay in their order, and so do its rows.
   window_->EnableDragColMove(false);
   window_->EnableDragRowMove(false);
-  wxXmlResource::Get()->AttachUnknownControl(wxString::Format("c%u", placeholderId), window_,
-                                             this);
+  wxXmlResource::Get()->AttachUnknownControl(wxString::Format("c%u", placeholderId), window_, this);
   grid_.Setup();
   CentreOnParent();
 }
@@ -106,9 +105,11 @@ CSelectKFactorDlg::CSelectKFactorDlg(wxWindow* parent, TextGrid& grid, int units
   if (!IsLoaded()) return;
   if (rPerL) SetTitle(ToWx(LoadResString(IDS_SELECT_RPERL_CAPTION)));
   const bool metric = units == 1;
-  const unsigned unit = rPerL ? (metric ? IDS_UNIT_RPERL_LABEL_METRIC : IDS_UNIT_RPERL_LABEL_IMPERIAL)
-                              : (metric ? IDS_UNIT_KFACTOR_LABEL_METRIC : IDS_UNIT_KFACTOR_IMPERIAL);
-  if (auto* label = Control<wxStaticText>(id::kLibraryUnit)) label->SetLabel(ToWx(LoadResString(unit)));
+  const unsigned unit = rPerL
+                            ? (metric ? IDS_UNIT_RPERL_LABEL_METRIC : IDS_UNIT_RPERL_LABEL_IMPERIAL)
+                            : (metric ? IDS_UNIT_KFACTOR_LABEL_METRIC : IDS_UNIT_KFACTOR_IMPERIAL);
+  if (auto* label = Control<wxStaticText>(id::kLibraryUnit))
+    label->SetLabel(ToWx(LoadResString(unit)));
   BindOK([this] {
     result_ = model.ChosenValue();
     return true;
@@ -120,11 +121,10 @@ CSelectKFactorDlg::CSelectKFactorDlg(wxWindow* parent, TextGrid& grid, int units
 
 CBranchCodesDlg::CBranchCodesDlg(wxWindow* parent, TextGrid& grid, const CColorTable& colors,
                                  std::uint8_t defaultCode)
-    : GridModelHolder(grid, colors.GetColorNames(),
-                      [&colors](const std::string& name) {
-                        return GridColour(colors.GetColorRefByName(name));
-                      },
-                      defaultCode),
+    : GridModelHolder(
+          grid, colors.GetColorNames(),
+          [&colors](const std::string& name) { return GridColour(colors.GetColorRefByName(name)); },
+          defaultCode),
       CGridDialog(parent, IDD_BRANCH_CODES, id::kCodeGrid, model) {
   if (!IsLoaded()) return;
   BindGridButton(id::kMakeDefaultCode, [this] { model.MakeSelectedDefault(); });

@@ -17,9 +17,8 @@ DesktopLauncher& DocumentLauncher() {
 
 int RunShockLossDialog(wxWindow* parent, double& factor) {
   CFormDialogOf<CShockLossForm> dialog(parent, IDD_CALC_SHOCK_LOSS, factor);
-  dialog.TheForm().SetTableOpener([] {
-    OpenShockLossTable(ProgramFolder(), DocumentLauncher(), [] { wxBell(); });
-  });
+  dialog.TheForm().SetTableOpener(
+      [] { OpenShockLossTable(ProgramFolder(), DocumentLauncher(), [] { wxBell(); }); });
   return RunFormDialogWindow(dialog, factor);
 }
 

@@ -22,11 +22,11 @@ COKARTransTimeDlg::COKARTransTimeDlg(wxWindow* parent, const TransitTimeDialogDa
 }
 
 void RegisterTransitTimeDialogs(CWxDialogHost& host) {
-  host.Register<TransitTimeDialogData>(
-      IDD_TRANSIT_TIME, [](wxWindow* parent, TransitTimeDialogData& data) {
-        COKARTransTimeDlg dialog(parent, data);
-        return RunFormDialogWindow(dialog, data);
-      });
+  host.Register<TransitTimeDialogData>(IDD_TRANSIT_TIME,
+                                       [](wxWindow* parent, TransitTimeDialogData& data) {
+                                         COKARTransTimeDlg dialog(parent, data);
+                                         return RunFormDialogWindow(dialog, data);
+                                       });
   host.Register<SequenceListDialogData>(
       IDD_SEQUENCE_LISTS, [](wxWindow* parent, SequenceListDialogData& data) {
         return RunFormDialog<CSequenceListForm>(parent, IDD_SEQUENCE_LISTS, data);

@@ -20,8 +20,7 @@ std::unique_ptr<CKTRElement> DeleteBranchLogged(CBranchInputDataSet& set, std::i
 }
 
 std::unique_ptr<CKTRElement> BranchEndsElement(std::int32_t branch, std::string_view column,
-                                               std::int32_t oldJunction,
-                                               std::int32_t newJunction) {
+                                               std::int32_t oldJunction, std::int32_t newJunction) {
   auto element = std::make_unique<CKTRElement>(CHANGE_BRANCH_ENDS, branch, -1);
   element->Append(std::string(column), LogText(std::int64_t{oldJunction}),
                   LogText(std::int64_t{newJunction}));

@@ -29,8 +29,7 @@ std::unique_ptr<CKTRElement> DeleteBranchLogged(CBranchInputDataSet& set, std::i
 
 // The element of a moved branch end.
 std::unique_ptr<CKTRElement> BranchEndsElement(std::int32_t branch, std::string_view column,
-                                               std::int32_t oldJunction,
-                                               std::int32_t newJunction);
+                                               std::int32_t oldJunction, std::int32_t newJunction);
 
 // An empty element for the logged edits of one branch (SetCellTextLogged, UpdateFromDialog,
 // UpdateFromFieldList fill it).

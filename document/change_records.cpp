@@ -21,8 +21,7 @@ std::uint8_t StatusBitsOfChange(int kind) {
     case CHANGE_TEMPLATE_ADDED:
     case CHANGE_JUNCTION_RENUMBERED:
     case CHANGE_FIXEDQ_DELETED:
-    case CHANGE_FIXEDQ_ADDED:
-      return structure;
+    case CHANGE_FIXEDQ_ADDED: return structure;
     case CHANGE_UNITS:
     case CHANGE_BRANCH_DATA:
     case CHANGE_TEMPLATE_DELETED:
@@ -33,10 +32,8 @@ std::uint8_t StatusBitsOfChange(int kind) {
     case CHANGE_FAN_CURVE_DELETED:
     case CHANGE_FAN_CURVE_ADDED:
     case CHANGE_FIXEDQ_DATA:
-    case CHANGE_SR_CONTAMINANT:
-      return stale;
-    default:
-      return 0;
+    case CHANGE_SR_CONTAMINANT: return stale;
+    default: return 0;
   }
 }
 

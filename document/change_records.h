@@ -29,52 +29,52 @@ enum UpdateHint : long {
 
 // The kind of a change record (and of an undo element). Ids per kind: see each value.
 enum ChangeKind : int {
-  CHANGE_UNITS = 1,                  // -, -
-  CHANGE_RESULTS = 2,                // -, -
-  CHANGE_COMMENTS = 3,               // -, -
-  CHANGE_RESULTS_STALE = 4,          // -, -   added by the closing batch
-  CHANGE_MODEL_INFO = 5,             // -, -
-  CHANGE_BRANCH_CODES = 6,           // -, -
-  CHANGE_CONTAMINANT_RESULTS = 7,    // -, -
-  CHANGE_IMPORT = 8,                 // -, -
-  CHANGE_BRANCH_ENDS = 10,           // branch, -
-  CHANGE_BRANCH_ADDED = 11,          // branch, -
-  CHANGE_BRANCH_DELETED = 12,        // branch, -
-  CHANGE_BRANCH_DATA = 13,           // branch, -
-  CHANGE_BRANCHES_INSERTED = 14,     // position, count
-  CHANGE_AUTO_LENGTHS = 15,          // -, -
-  CHANGE_TEMPLATE_ADDED = 16,        // template, -
-  CHANGE_TEMPLATE_DELETED = 17,      // template, -
+  CHANGE_UNITS = 1,                // -, -
+  CHANGE_RESULTS = 2,              // -, -
+  CHANGE_COMMENTS = 3,             // -, -
+  CHANGE_RESULTS_STALE = 4,        // -, -   added by the closing batch
+  CHANGE_MODEL_INFO = 5,           // -, -
+  CHANGE_BRANCH_CODES = 6,         // -, -
+  CHANGE_CONTAMINANT_RESULTS = 7,  // -, -
+  CHANGE_IMPORT = 8,               // -, -
+  CHANGE_BRANCH_ENDS = 10,         // branch, -
+  CHANGE_BRANCH_ADDED = 11,        // branch, -
+  CHANGE_BRANCH_DELETED = 12,      // branch, -
+  CHANGE_BRANCH_DATA = 13,         // branch, -
+  CHANGE_BRANCHES_INSERTED = 14,   // position, count
+  CHANGE_AUTO_LENGTHS = 15,        // -, -
+  CHANGE_TEMPLATE_ADDED = 16,      // template, -
+  CHANGE_TEMPLATE_DELETED = 17,    // template, -
   // An undo element only, never a change record: logged edits of a template's columns (a
   // template's cells share the branch columns' names, but their replay belongs to the template
   // table).
-  CHANGE_TEMPLATE_DATA = 18,         // template, -
-  CHANGE_CONTAMINANT = 20,           // branch or -1, -
-  CHANGE_JUNCTION_ADDED = 21,        // junction number, -
-  CHANGE_JUNCTION_DELETED = 22,      // junction number, -
-  CHANGE_JUNCTION_ATTACHED = 23,     // junction number, -
-  CHANGE_JUNCTION_DETACHED = 24,     // junction number, -
-  CHANGE_JUNCTION_RENUMBERED = 25,   // old number, new number
-  CHANGE_JUNCTION_DATA = 26,         // junction number, -
-  CHANGE_GROUPS = 29,                // -, -
-  CHANGE_FAN_DATA = 31,              // fan, -
-  CHANGE_FAN_DELETED = 32,           // fan, branch
-  CHANGE_FAN_ADDED = 33,             // fan, branch
-  CHANGE_FAN_CURVE_REPLACED = 34,    // curve, fan
-  CHANGE_FAN_CURVE_DELETED = 35,     // curve, fan or -1
-  CHANGE_FAN_CURVE_ADDED = 36,       // curve, fan or -1
-  CHANGE_FIXEDQ_DATA = 41,           // fixed quantity, -
-  CHANGE_FIXEDQ_DELETED = 42,        // fixed quantity, branch
-  CHANGE_FIXEDQ_ADDED = 43,          // fixed quantity, branch
-  CHANGE_KFACTOR = 50,               // -, -
-  CHANGE_RPERL = 51,                 // -, -
-  CHANGE_LABEL_ADDED = 60,           // label, -
-  CHANGE_LABEL_DATA = 61,            // label, -
-  CHANGE_LABEL_DELETED = 62,         // label, -
-  CHANGE_TT_ENTRY_MODE = 90,         // -, -
-  CHANGE_TT_SEQUENCE = 91,           // -, -
-  CHANGE_TT_SEQUENCE_LISTS = 92,     // -, -
-  CHANGE_SR_CONTAMINANT = 102,       // fire contaminant row, branch
+  CHANGE_TEMPLATE_DATA = 18,        // template, -
+  CHANGE_CONTAMINANT = 20,          // branch or -1, -
+  CHANGE_JUNCTION_ADDED = 21,       // junction number, -
+  CHANGE_JUNCTION_DELETED = 22,     // junction number, -
+  CHANGE_JUNCTION_ATTACHED = 23,    // junction number, -
+  CHANGE_JUNCTION_DETACHED = 24,    // junction number, -
+  CHANGE_JUNCTION_RENUMBERED = 25,  // old number, new number
+  CHANGE_JUNCTION_DATA = 26,        // junction number, -
+  CHANGE_GROUPS = 29,               // -, -
+  CHANGE_FAN_DATA = 31,             // fan, -
+  CHANGE_FAN_DELETED = 32,          // fan, branch
+  CHANGE_FAN_ADDED = 33,            // fan, branch
+  CHANGE_FAN_CURVE_REPLACED = 34,   // curve, fan
+  CHANGE_FAN_CURVE_DELETED = 35,    // curve, fan or -1
+  CHANGE_FAN_CURVE_ADDED = 36,      // curve, fan or -1
+  CHANGE_FIXEDQ_DATA = 41,          // fixed quantity, -
+  CHANGE_FIXEDQ_DELETED = 42,       // fixed quantity, branch
+  CHANGE_FIXEDQ_ADDED = 43,         // fixed quantity, branch
+  CHANGE_KFACTOR = 50,              // -, -
+  CHANGE_RPERL = 51,                // -, -
+  CHANGE_LABEL_ADDED = 60,          // label, -
+  CHANGE_LABEL_DATA = 61,           // label, -
+  CHANGE_LABEL_DELETED = 62,        // label, -
+  CHANGE_TT_ENTRY_MODE = 90,        // -, -
+  CHANGE_TT_SEQUENCE = 91,          // -, -
+  CHANGE_TT_SEQUENCE_LISTS = 92,    // -, -
+  CHANGE_SR_CONTAMINANT = 102,      // fire contaminant row, branch
 };
 
 // The model status bits (MODEL_STATUS_RESULTS_STALE, MODEL_STATUS_STRUCTURE_CHANGED) that a

@@ -11,11 +11,11 @@
 
 namespace galv {
 
-inline constexpr unsigned IDD_SELECT_KFACTOR = 121;      // SelectKFactorDialogData
-inline constexpr unsigned IDD_CONTAMINANT = 129;         // ContaminantDialogData
-inline constexpr unsigned IDD_EDIT_COMMENTS = 137;       // CommentsDialogData
-inline constexpr unsigned IDD_SHOW_PARAMETER = 177;      // OptionSwitchDialogData
-inline constexpr unsigned IDD_CALC_SHOCK_LOSS = 1578;    // ShockLossDialogData
+inline constexpr unsigned IDD_SELECT_KFACTOR = 121;    // SelectKFactorDialogData
+inline constexpr unsigned IDD_CONTAMINANT = 129;       // ContaminantDialogData
+inline constexpr unsigned IDD_EDIT_COMMENTS = 137;     // CommentsDialogData
+inline constexpr unsigned IDD_SHOW_PARAMETER = 177;    // OptionSwitchDialogData
+inline constexpr unsigned IDD_CALC_SHOCK_LOSS = 1578;  // ShockLossDialogData
 
 // The library of K factors, or of resistances per length, in a grid the user may edit (rows
 // from 1: column 1 the value, column 2 its description); after OK the grid is the new library

@@ -63,7 +63,8 @@ bool CGalvwinDoc::EditBranchData(int branch) {
   CAirwayDialogCalls calls(*this);
   dialog.document = &calls;
   GetMiscInt(settings::kTTEntryMode, dialog.transitTimeEntryMode, true);
-  if (CGroupDataSet* groups = GetGroupDataSet()) groups->GetDefaultZTexts(dialog.groupDefaultZTexts);
+  if (CGroupDataSet* groups = GetGroupDataSet())
+    groups->GetDefaultZTexts(dialog.groupDefaultZTexts);
   const bool wasOpen = dialog.inAtmosphere != 0;
   if (DoModalDialog(IDD_BRANCH_DATA, dialog) != IDOK) return false;
 

@@ -257,12 +257,9 @@ int CGalvwinDoc::CheckBranchEndChange(int branch, std::string& value, std::strin
   if (from == to) return refuse(IDS_BRANCH_TO_ITSELF, -3);
   std::int32_t other = -1;
   switch (branches->FindBranchBetween(from, to, &other)) {
-    case 1:
-      return refuse(IDS_BRANCH_EXISTS, -2);
-    case 2:
-      return refuse(IDS_BRANCH_EXISTS_REVERSED, -3);
-    default:
-      return 1;
+    case 1: return refuse(IDS_BRANCH_EXISTS, -2);
+    case 2: return refuse(IDS_BRANCH_EXISTS_REVERSED, -3);
+    default: return 1;
   }
 }
 

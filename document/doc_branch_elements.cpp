@@ -33,9 +33,7 @@ void ShowWithJunctions(unsigned id, std::int32_t from, std::int32_t to) {
                     MB_OK | MB_ICONEXCLAMATION, id);
 }
 
-std::string Bracketed(double value, int places) {
-  return "(" + FormatFixed(value, places) + ")";
-}
+std::string Bracketed(double value, int places) { return "(" + FormatFixed(value, places) + ")"; }
 
 }  // namespace
 
@@ -114,10 +112,8 @@ bool CGalvwinDoc::EditFanOrFixedQ(std::int32_t branchId) {
   if (const std::int32_t fixedQ = fixedQs->FindFixedQByBranch(branchId); fixedQ > 0)
     return EditFixedQ(fixedQ) > 0;
   switch (AskFanOrFixedQ()) {
-    case BRANCH_ELEMENT_FAN:
-      return AddFanWithDialog(branchId) > 0;
-    case BRANCH_ELEMENT_FIXED_QUANTITY:
-      return AddFixedQWithDialog(branchId) > 0;
+    case BRANCH_ELEMENT_FAN: return AddFanWithDialog(branchId) > 0;
+    case BRANCH_ELEMENT_FIXED_QUANTITY: return AddFixedQWithDialog(branchId) > 0;
     default:
       // A fire contaminant source is placed by the fire front end's own command.
       return false;

@@ -56,8 +56,7 @@ void CGalvwinDoc::UpdateChoiceLists() {
   if (CBranchTemplateDataSet* templates = GetBranchTemplateDataSet())
     templates->SetChoiceLists(lists.groupIDs, lists.groupNumbers, lists.groupNames);
   if (CBranchInputDataSet* branches = GetBranchInputDataSet()) {
-    if (branches->SetChoiceLists(std::move(lists)) > 0)
-      AddChange(CHANGE_GROUPS, -1, -1, 1, true);
+    if (branches->SetChoiceLists(std::move(lists)) > 0) AddChange(CHANGE_GROUPS, -1, -1, 1, true);
   }
 }
 

@@ -43,8 +43,8 @@ int CGalvwinDoc::SelectRPerL(int branch, std::string* chosenValue) {
   return SelectLibraryValue(GetRperLSet(), CRperLSet::kGridDecimals, true, branch, chosenValue);
 }
 
-int CGalvwinDoc::SelectLibraryValue(CValueLibrarySet* library, int decimals, bool rPerL,
-                                    int branch, std::string* chosenValue) {
+int CGalvwinDoc::SelectLibraryValue(CValueLibrarySet* library, int decimals, bool rPerL, int branch,
+                                    std::string* chosenValue) {
   if (library == nullptr) return -1;
   SelectKFactorDialogData dialog;
   dialog.units = GetUnits();
@@ -59,9 +59,8 @@ int CGalvwinDoc::SelectLibraryValue(CValueLibrarySet* library, int decimals, boo
   if (branch > 0 && !dialog.result.empty()) {
     CBranchInputDataSet* branches = GetBranchInputDataSet();
     std::string old;
-    if (branches != nullptr &&
-        branches->SetCellText(rPerL ? "RPerL" : "KFactor", branch, dialog.result, &old,
-                              dialog.units) > 0)
+    if (branches != nullptr && branches->SetCellText(rPerL ? "RPerL" : "KFactor", branch,
+                                                     dialog.result, &old, dialog.units) > 0)
       RecordChange(CHANGE_BRANCH_DATA, branch, -1);
   }
   if (chosenValue != nullptr) *chosenValue = dialog.result;

@@ -17,18 +17,12 @@ namespace {
 // The text of the row a report makes; 0 for a report that makes none (the solver's counts).
 unsigned ErrorRowText(int kind) {
   switch (kind) {
-    case SOLVER_ERR_FAN_NOT_PLACED:
-      return IDS_ERROR_FAN_NOT_PLACED;
-    case SOLVER_ERR_FIXED_JUNCTION:
-      return IDS_ERROR_FIXED_JUNCTION;
-    case SOLVER_ERR_NO_MESH_PATH:
-      return IDS_ERROR_NO_MESH_PATH;
-    case SOLVER_ERR_BRANCH_NOT_IN_MESH:
-      return IDS_ERROR_BRANCH_NOT_IN_MESH;
-    case REPORT_BRANCH_LEFT_OUT:
-      return IDS_ERROR_BRANCH_LEFT_OUT;
-    default:
-      return 0;
+    case SOLVER_ERR_FAN_NOT_PLACED: return IDS_ERROR_FAN_NOT_PLACED;
+    case SOLVER_ERR_FIXED_JUNCTION: return IDS_ERROR_FIXED_JUNCTION;
+    case SOLVER_ERR_NO_MESH_PATH: return IDS_ERROR_NO_MESH_PATH;
+    case SOLVER_ERR_BRANCH_NOT_IN_MESH: return IDS_ERROR_BRANCH_NOT_IN_MESH;
+    case REPORT_BRANCH_LEFT_OUT: return IDS_ERROR_BRANCH_LEFT_OUT;
+    default: return 0;
   }
 }
 

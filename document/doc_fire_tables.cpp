@@ -19,12 +19,23 @@ namespace {
 
 // The result tables in the order a fire run empties them.
 constexpr const char* kResultTables[] = {
-    "SorvaStatementData",       "SorvaRefData",          "SorvaNetCalcResultsData",
-    "SorvaBasicData",           "SorvaFanData",          "SorvaReverseAirflowData",
-    "SorvaConcTempParamData",   "SorvaHeatContamParamData", "SorvaTempConcData",
-    "SorvaHeatSourcesData",     "SorvaAirJunctionParamsData", "SorvaRecircPathData",
-    "SorvaAirwayCritCondData",  "SorvaJunctionCritCondData", "SorvaFumeFrontData",
-    "SorvaCommonData",          "SorvaPhaseData",
+    "SorvaStatementData",
+    "SorvaRefData",
+    "SorvaNetCalcResultsData",
+    "SorvaBasicData",
+    "SorvaFanData",
+    "SorvaReverseAirflowData",
+    "SorvaConcTempParamData",
+    "SorvaHeatContamParamData",
+    "SorvaTempConcData",
+    "SorvaHeatSourcesData",
+    "SorvaAirJunctionParamsData",
+    "SorvaRecircPathData",
+    "SorvaAirwayCritCondData",
+    "SorvaJunctionCritCondData",
+    "SorvaFumeFrontData",
+    "SorvaCommonData",
+    "SorvaPhaseData",
 };
 
 // The fire table a recordset works on, or null for any other.
@@ -48,9 +59,7 @@ CSorvaBscDataSet* CGalvwinDoc::GetSorvaBscDataSet() { return GetSet<CSorvaBscDat
 CSorvaTncDataSet* CGalvwinDoc::GetSorvaTncDataSet() { return GetSet<CSorvaTncDataSet>(); }
 CSorvaFfdDataSet* CGalvwinDoc::GetSorvaFfdDataSet() { return GetSet<CSorvaFfdDataSet>(); }
 CSorvaHsdDataSet* CGalvwinDoc::GetSorvaHsdDataSet() { return GetSet<CSorvaHsdDataSet>(); }
-CSorvaCommonDataSet* CGalvwinDoc::GetSorvaCommonDataSet() {
-  return GetSet<CSorvaCommonDataSet>();
-}
+CSorvaCommonDataSet* CGalvwinDoc::GetSorvaCommonDataSet() { return GetSet<CSorvaCommonDataSet>(); }
 CSorvaPhaseDataSet* CGalvwinDoc::GetSorvaPhaseDataSet() { return GetSet<CSorvaPhaseDataSet>(); }
 
 int CGalvwinDoc::CreateSorvaTables() {
@@ -71,8 +80,7 @@ int CGalvwinDoc::CreateSorvaTables() {
     // Without the table nothing can be added: count the parameter as present.
     return ranges == nullptr || ranges->GetRanges(parameter, maxima, colours);
   };
-  callbacks.addColourRanges = [this](const std::string& parameter,
-                                     std::span<const double> limits) {
+  callbacks.addColourRanges = [this](const std::string& parameter, std::span<const double> limits) {
     if (CColorRangesSet* ranges = GetColorRangesSet()) ranges->AddParameter(parameter, limits);
   };
   const int changes = galv::CreateSorvaTables(*m_pDatabase, callbacks);
@@ -107,8 +115,7 @@ void CGalvwinDoc::ClearSorvaResults() {
         m_pDatabase->Execute("DELETE FROM " + QuoteIdentifier(table));
     // The open result recordsets take their (now no) rows anew.
     for (std::unique_ptr<CDaoRecordset>& set : m_recordsets)
-      if (set && set->IsOpen() && FireTableOf(*set) != nullptr && set->CanRestart())
-        set->Requery();
+      if (set && set->IsOpen() && FireTableOf(*set) != nullptr && set->CanRestart()) set->Requery();
   } catch (const CDaoException& e) {
     AfxMessageBox(e.GetErrorMessage(), MB_OK | MB_ICONEXCLAMATION);
   }

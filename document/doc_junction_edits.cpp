@@ -42,8 +42,9 @@ int CGalvwinDoc::CreateJunction() {
   CJunctionDataSet* junctions = GetJunctionDataSet();
   if (junctions == nullptr) return -1;
   if (junctions->GetRecordCount() + 1 > MAX_JUNCTIONS) {
-    Host().MessageBox(FormatString1(LoadResString(IDS_TOO_MANY_JUNCTIONS), FormatInt(MAX_JUNCTIONS)),
-                      MB_OK, IDS_TOO_MANY_JUNCTIONS);
+    Host().MessageBox(
+        FormatString1(LoadResString(IDS_TOO_MANY_JUNCTIONS), FormatInt(MAX_JUNCTIONS)), MB_OK,
+        IDS_TOO_MANY_JUNCTIONS);
     return -1;
   }
   int useLeast = 1;
@@ -137,8 +138,7 @@ bool CGalvwinDoc::MoveJunction(int number, const JunctionPoint& point, int plane
   return true;
 }
 
-bool CGalvwinDoc::SetJunctionCellText(std::string_view column, int number,
-                                      std::string_view text) {
+bool CGalvwinDoc::SetJunctionCellText(std::string_view column, int number, std::string_view text) {
   CJunctionDataSet* junctions = GetJunctionDataSet();
   if (junctions == nullptr) return false;
   CUpdateBatch batch(*this);
@@ -178,7 +178,8 @@ bool CGalvwinDoc::EditJunction(int number) {
   JunctionDialogFields dialog;
   dialog.units = GetUnits();
   if (!junctions->FillDialog(number, dialog, false)) return false;
-  if (CGroupDataSet* groups = GetGroupDataSet()) groups->GetDefaultZTexts(dialog.groupDefaultZTexts);
+  if (CGroupDataSet* groups = GetGroupDataSet())
+    groups->GetDefaultZTexts(dialog.groupDefaultZTexts);
   const std::int32_t shown = dialog.junctionNumber;
   if (DoModalDialog(IDD_JUNCTION_DATA, dialog) != IDOK) return false;
   return StoreJunctionDialog(shown, dialog);
@@ -191,7 +192,8 @@ bool CGalvwinDoc::EditJunctionAtPoint(int number, int x, int y) {
   JunctionDialogFields dialog;
   dialog.units = GetUnits();
   if (!junctions->FillDialog(number, dialog, true)) return false;
-  if (CGroupDataSet* groups = GetGroupDataSet()) groups->GetDefaultZTexts(dialog.groupDefaultZTexts);
+  if (CGroupDataSet* groups = GetGroupDataSet())
+    groups->GetDefaultZTexts(dialog.groupDefaultZTexts);
   dialog.x = x;
   dialog.y = y;
   dialog.presetFromPoint = true;

@@ -49,9 +49,8 @@ bool CanReadAndWrite(const std::filesystem::path& path) {
 }
 
 void ShowRefusal(const std::filesystem::path& path, const ModelFileRefusal& refusal) {
-  Host().MessageBox(
-      FormatString2(LoadResString(refusal.stringId), path.string(), refusal.detail),
-      MB_OK | MB_ICONEXCLAMATION, refusal.stringId);
+  Host().MessageBox(FormatString2(LoadResString(refusal.stringId), path.string(), refusal.detail),
+                    MB_OK | MB_ICONEXCLAMATION, refusal.stringId);
 }
 
 }  // namespace
@@ -151,8 +150,8 @@ bool CGalvwinDoc::ImportDXF(const std::filesystem::path& path, bool newModel) {
   return RunImporter(ModelImportKind::kDxfDrawing, path, newModel, newModel);
 }
 
-bool CGalvwinDoc::RunImporter(ModelImportKind kind, const std::filesystem::path& path,
-                              bool option, bool discardOnFailure) {
+bool CGalvwinDoc::RunImporter(ModelImportKind kind, const std::filesystem::path& path, bool option,
+                              bool discardOnFailure) {
   const ModelImporter& importer = FindModelImporter(kind);
   if (!importer) {
     Host().MessageBox(FormatString1(LoadResString(IDS_IMPORTER_NOT_AVAILABLE), path.string()),

@@ -27,15 +27,12 @@ void CGalvwinDoc::FollowBranchKey(std::int32_t oldKey, std::int32_t newKey) {
     CModelRecordset* (*recordset)(CGalvwinDoc&);
   };
   static const Follower kFollowers[] = {
-      {"BranchResults", [](CGalvwinDoc& doc) -> CModelRecordset* {
-         return doc.GetBranchResultsSet();
-       }},
-      {"Contaminants", [](CGalvwinDoc& doc) -> CModelRecordset* {
-         return doc.GetContaminantsDataSet();
-       }},
-      {"Sorvanta Contaminants", [](CGalvwinDoc& doc) -> CModelRecordset* {
-         return doc.GetSRContaminantsDataSet();
-       }},
+      {"BranchResults",
+       [](CGalvwinDoc& doc) -> CModelRecordset* { return doc.GetBranchResultsSet(); }},
+      {"Contaminants",
+       [](CGalvwinDoc& doc) -> CModelRecordset* { return doc.GetContaminantsDataSet(); }},
+      {"Sorvanta Contaminants",
+       [](CGalvwinDoc& doc) -> CModelRecordset* { return doc.GetSRContaminantsDataSet(); }},
   };
   for (const Follower& follower : kFollowers) {
     if (!m_pDatabase->TableExists(follower.table)) continue;

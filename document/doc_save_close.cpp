@@ -20,15 +20,13 @@ bool CGalvwinDoc::DoSave(std::filesystem::path target) {
 }
 
 bool CGalvwinDoc::OnFileSave() {
-  return RunSaveCommand(*this, false, [this](const std::filesystem::path& path) {
-    return OnSaveDocument(path);
-  });
+  return RunSaveCommand(*this, false,
+                        [this](const std::filesystem::path& path) { return OnSaveDocument(path); });
 }
 
 bool CGalvwinDoc::OnFileSaveAs() {
-  return RunSaveCommand(*this, true, [this](const std::filesystem::path& path) {
-    return OnSaveDocument(path);
-  });
+  return RunSaveCommand(*this, true,
+                        [this](const std::filesystem::path& path) { return OnSaveDocument(path); });
 }
 
 bool CGalvwinDoc::SaveModified() {

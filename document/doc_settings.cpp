@@ -14,8 +14,7 @@ std::string DoubleText(double value) { return FormatFixed(value, 6); }
 
 }  // namespace
 
-bool CGalvwinDoc::SetMiscString(std::string_view name, std::string_view value,
-                                bool addIfMissing) {
+bool CGalvwinDoc::SetMiscString(std::string_view name, std::string_view value, bool addIfMissing) {
   if (name.empty()) return false;
   CMiscDataSet* set = GetMiscDataSet();
   if (set == nullptr) return false;

@@ -72,8 +72,8 @@ bool CGalvwinDoc::GetTemplateApply(std::int32_t templateId, std::uint64_t* mask)
   if (templates == nullptr || mask == nullptr || !templates->GetApply(templateId, apply) ||
       !templates->GetApply2(templateId, apply2))
     return false;
-  *mask = static_cast<std::uint32_t>(apply) |
-          (std::uint64_t{static_cast<std::uint32_t>(apply2)} << 32);
+  *mask =
+      static_cast<std::uint32_t>(apply) | (std::uint64_t{static_cast<std::uint32_t>(apply2)} << 32);
   return true;
 }
 
@@ -136,8 +136,10 @@ bool CGalvwinDoc::GetTemplateFieldValues(CBranchDataDlgData* dialog, std::int32_
   static constexpr struct {
     const char* name;
     std::string Dlg::*member;
-  } kTexts[] = {{"Description", &Dlg::description}, {"Note 1", &Dlg::note1},
-                {"Note 2", &Dlg::note2},             {"Note 3", &Dlg::note3},
+  } kTexts[] = {{"Description", &Dlg::description},
+                {"Note 1", &Dlg::note1},
+                {"Note 2", &Dlg::note2},
+                {"Note 3", &Dlg::note3},
                 {"Note 4", &Dlg::note4}};
   for (size_t i = 0; i < names.size() && i < values.size(); ++i) {
     const std::string& name = names[i];
@@ -188,9 +190,8 @@ std::int32_t CGalvwinDoc::SelectTemplate(int* count) {
 
 bool CGalvwinDoc::TemplateLimitReached() {
   if (GetTemplateCount() < MAX_TEMPLATES) return false;
-  Host().MessageBox(
-      FormatString1(LoadResString(IDS_TOO_MANY_TEMPLATES), FormatInt(MAX_TEMPLATES)),
-      MB_OK | MB_ICONEXCLAMATION, IDS_TOO_MANY_TEMPLATES);
+  Host().MessageBox(FormatString1(LoadResString(IDS_TOO_MANY_TEMPLATES), FormatInt(MAX_TEMPLATES)),
+                    MB_OK | MB_ICONEXCLAMATION, IDS_TOO_MANY_TEMPLATES);
   return true;
 }
 
@@ -379,8 +380,7 @@ bool CGalvwinDoc::ApplyTemplateToBranch(std::int32_t branchId,
 }
 
 bool CGalvwinDoc::ApplyTemplateToBranches(std::int32_t templateId,
-                                          const std::vector<std::int32_t>& branches,
-                                          bool single) {
+                                          const std::vector<std::int32_t>& branches, bool single) {
   CBranchTemplateDataSet* templates = GetBranchTemplateDataSet();
   CBranchInputDataSet* branchSet = GetBranchInputDataSet();
   std::vector<std::string> names, values;

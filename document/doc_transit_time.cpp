@@ -99,8 +99,7 @@ bool CGalvwinDoc::OnTransitTime() {
   // unmodified.
   bool changed = false;
   CUpdateBatch batch(*this);
-  const bool sequenceChanged =
-      dialog.sequence != storedSequence || dialog.comment != storedComment;
+  const bool sequenceChanged = dialog.sequence != storedSequence || dialog.comment != storedComment;
   if (sequenceChanged) {
     const bool listWritten = SetMiscString(settings::kCurrentSequenceList, dialog.sequence, true);
     const bool commentWritten =

@@ -49,8 +49,7 @@ class TableUpgrade {
 
   // Adds the column with its definition; a failure was shown and the run goes on.
   void Add(const char* column) {
-    if (const ColumnDefinition* definition = FindModelColumn(table_, column))
-      Add(*definition);
+    if (const ColumnDefinition* definition = FindModelColumn(table_, column)) Add(*definition);
   }
   void Add(const ColumnDefinition& definition) { CreateDaoField(def_, FieldInfoOf(definition)); }
   // Adds the column when its probe reports it missing; answers whether it was missing.
@@ -68,10 +67,9 @@ class TableUpgrade {
 constexpr const char* kHeatGasColumns[] = {"Diffusivity", "Conductivity", "CH4 Emission Rate",
                                            "CH4 Emission Per Unit Area", "Avg Rock Temperature"};
 // The profile columns in the order they are added; branches also get In Atmosphere.
-constexpr const char* kProfileColumns[] = {"Airway Profile", "Diameter",   "Invert Height",
-                                           "Width",          "Height",     "Rib Height",
-                                           "Arch Factor",    "Note 1",     "Note 2",
-                                           "Note 3",         "Note 4",     "Excluded"};
+constexpr const char* kProfileColumns[] = {
+    "Airway Profile", "Diameter", "Invert Height", "Width",  "Height", "Rib Height",
+    "Arch Factor",    "Note 1",   "Note 2",        "Note 3", "Note 4", "Excluded"};
 constexpr const char* kProfileSwitches[] = {"Auto Area", "Auto Rib Height"};
 
 // BranchData as first created has 22 columns; 27 once its heat and gas columns exist.
@@ -174,8 +172,7 @@ void CGalvwinDoc::UpgradeTemplateTable() {
   }
   // Flags may be 0 when only the apply mask was added.
   if (!added) return;
-  if (CBranchTemplateDataSet* set = GetBranchTemplateDataSet())
-    set->SetDefaultsForNewFields(flags);
+  if (CBranchTemplateDataSet* set = GetBranchTemplateDataSet()) set->SetDefaultsForNewFields(flags);
 }
 
 void CGalvwinDoc::UpgradeJunctionTable() {

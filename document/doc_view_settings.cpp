@@ -97,8 +97,7 @@ int CGalvwinDoc::DoPageSetup(std::string_view view, bool showLineOptions, bool s
     SetMiscString(settings::kGridPrinter, m_strGridPrinterName, true);
     MainFrame().SetDefaultPrinter(m_strGridPrinterName);
   }
-  const int stored =
-      Guarded(*set, -1, [&] { return set->UpdateFromDialog(view, dialog.layout); });
+  const int stored = Guarded(*set, -1, [&] { return set->UpdateFromDialog(view, dialog.layout); });
   if (stored > 0) SetModifiedFlag(true);
   return stored;
 }

@@ -10,8 +10,7 @@ std::string Format(std::string_view format, const std::array<std::string_view, 3
   std::string text;
   text.reserve(format.size() + inserts[0].size() + inserts[1].size() + inserts[2].size());
   for (size_t i = 0; i < format.size(); ++i) {
-    if (format[i] == '%' && i + 1 < format.size() && format[i + 1] >= '1' &&
-        format[i + 1] <= '3') {
+    if (format[i] == '%' && i + 1 < format.size() && format[i + 1] >= '1' && format[i + 1] <= '3') {
       text += inserts[static_cast<size_t>(format[i + 1] - '1')];
       ++i;
     } else {

@@ -240,10 +240,10 @@ class CGalvwinDoc : public CDocumentBase, public ISolverCallback {
 
  private:
   struct BatchLevel {
-    std::size_t records = 0;       // records of the batch when the level began
+    std::size_t records = 0;  // records of the batch when the level began
     std::uint8_t pendingStatus = 0;
-    bool modified = false;         // the document's modified flag when the level began
-    bool transaction = false;      // the level began a transaction or savepoint
+    bool modified = false;     // the document's modified flag when the level began
+    bool transaction = false;  // the level began a transaction or savepoint
   };
   std::uint8_t StoredStatus();
   void RollBackLevel(const BatchLevel& level);
@@ -275,8 +275,7 @@ class CGalvwinDoc : public CDocumentBase, public ISolverCallback {
   bool GetMiscText(std::string_view name, std::string& text, const std::string* defaultText);
   // A number through its text: the default is the caller's value formatted.
   template <class T, class Format, class Parse>
-  bool GetMiscNumber(std::string_view name, T& value, bool addDefault, Format format,
-                     Parse parse);
+  bool GetMiscNumber(std::string_view name, T& value, bool addDefault, Format format, Parse parse);
 
   // ==== Values shared by the new, open, save and fire-simulation roads =========================
  public:
@@ -343,8 +342,7 @@ class CGalvwinDoc : public CDocumentBase, public ISolverCallback {
   // The branch's end "From" or "To" moved from oldJunction to newJunction (the caller has
   // written the branch's own column): the junctions count it, the fan or fixed quantity
   // follows. Recorded as CHANGE_BRANCH_ENDS.
-  void ChangeBranchJunction(std::string_view column, int branch, int oldJunction,
-                            int newJunction);
+  void ChangeBranchJunction(std::string_view column, int branch, int oldJunction, int newJunction);
   // A grid edit of one branch cell: 0 or below nothing stored; 1 stored; 2 stored and the rest
   // of the row may have changed (ends, auto length, geometry, the open end of "In Atmosphere"
   // with its junction and surface state).
@@ -411,7 +409,6 @@ class CGalvwinDoc : public CDocumentBase, public ISolverCallback {
   std::vector<CAirway> m_airways;
 
  public:
-
   // ==== Junction operations (doc_junctions.cpp) ================================================
  public:
   CJunctionDataSet* GetJunctionDataSet();
@@ -497,7 +494,6 @@ class CGalvwinDoc : public CDocumentBase, public ISolverCallback {
   bool StoreJunctionDialog(int number, const JunctionDialogFields& dialog);
 
  public:
-
  private:
   // Runs once when the junction table's recordset is created: pushes the choice lists of the
   // branch, template and junction tables (UpdateChoiceLists).
@@ -538,8 +534,7 @@ class CGalvwinDoc : public CDocumentBase, public ISolverCallback {
   bool EditTemplateData(std::int32_t templateId);
   // One cell of the template grid, undoable: -1 not found, 0 unchanged, 1 stored, 2 stored with
   // the rest of the row changed (the template table's answer).
-  int SetTemplateCellText(std::string_view column, std::int32_t templateId,
-                          std::string_view text);
+  int SetTemplateCellText(std::string_view column, std::int32_t templateId, std::string_view text);
   // Deletes a template: undoable (every column kept), or silently (the schematic's temporary
   // template). False when not found. DeleteTemplates deletes in order, one undo action each,
   // stopping at the first that is not found; true when any was deleted.
@@ -555,8 +550,7 @@ class CGalvwinDoc : public CDocumentBase, public ISolverCallback {
   // count such branches without ends, each its own undo action, their ids appended to added. 1
   // when any was added, 0 when none; -1 after message 806 when they would pass the limit
   // (nothing added).
-  int AddBranchesFromTemplate(std::int32_t templateId, int count,
-                              std::vector<std::int32_t>& added);
+  int AddBranchesFromTemplate(std::int32_t templateId, int count, std::vector<std::int32_t>& added);
   // Writes a name/value list into a branch (the caller's batch is open): each changed column
   // logged for undo, geometry and resistance following, the length of an automatic-length
   // branch following its junctions, CHANGE_BRANCH_DATA. True when changed.
@@ -773,7 +767,6 @@ class CGalvwinDoc : public CDocumentBase, public ISolverCallback {
   int FillGroupList(std::vector<std::string>& entries, int& activeIndex);
   int FillGroupNames(std::vector<std::string>& names);
   int GetGroupStatusMap(std::unordered_map<std::int32_t, std::uint8_t>& map);
-
 
   // ==== Model information, branch codes and page setup (doc_choice_lists.cpp) ==================
   // The lists the branch, template and junction tables keep for their grids come from the

@@ -28,19 +28,12 @@ void ForEachEnd(const MovedEnds& ends, SetEnd&& set) {
 
 void JunctionRenumbering::RenameKey(UndoKeyTable table, std::int32_t oldKey, std::int32_t newKey) {
   switch (table) {
-    case UndoKeyTable::kBranch:
-      Rename(branches, oldKey, newKey);
-      break;
-    case UndoKeyTable::kFan:
-      Rename(fans, oldKey, newKey);
-      break;
-    case UndoKeyTable::kFixedQ:
-      Rename(fixedQs, oldKey, newKey);
-      break;
+    case UndoKeyTable::kBranch: Rename(branches, oldKey, newKey); break;
+    case UndoKeyTable::kFan: Rename(fans, oldKey, newKey); break;
+    case UndoKeyTable::kFixedQ: Rename(fixedQs, oldKey, newKey); break;
     case UndoKeyTable::kCurve:
     case UndoKeyTable::kTemplate:
-    case UndoKeyTable::kLabel:
-      break;  // no junction ends
+    case UndoKeyTable::kLabel: break;  // no junction ends
   }
 }
 

@@ -28,7 +28,7 @@ enum OptionApplyChoice : int {
 // The automatic-length and area-entry dialogs: the switch new branches take, and what to do to
 // the branches that exist.
 struct OptionSwitchDialogData {
-  int enable = 1;                     // set from the setting, read back after OK
+  int enable = 1;                       // set from the setting, read back after OK
   int applyChoice = OPTION_APPLY_NONE;  // read after OK
 };
 

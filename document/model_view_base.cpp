@@ -13,19 +13,13 @@ void CModelViewBase::OnUpdate(CViewBase* sender, long hint, CObject* hintObject)
         OnRedraw();
       }
       return;
-    case HINT_DATABASE_CLOSING:
-      OnDatabaseClosing();
-      return;
-    case HINT_DATABASE_REOPENED:
-      OnDatabaseReopened();
-      return;
+    case HINT_DATABASE_CLOSING: OnDatabaseClosing(); return;
+    case HINT_DATABASE_REOPENED: OnDatabaseReopened(); return;
     case HINT_SELECT_BRANCH:
       if (auto* element = dynamic_cast<const CKTRElement*>(hintObject))
         OnSelectBranch(element->m_nID1, element->m_nID2);
       return;
-    default:
-      OnOtherHint(hint, hintObject);
-      return;
+    default: OnOtherHint(hint, hintObject); return;
   }
 }
 

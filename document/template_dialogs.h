@@ -21,9 +21,9 @@ struct TemplateTitleDialogData {
 // not shown).
 struct SelectTemplateDialogData {
   TextGrid grid;
-  int units = 0;     // 1 metric, 0 imperial
+  int units = 0;  // 1 metric, 0 imperial
   int count = 0;
-  int result = -1;   // the chosen template's id; below 1 for none
+  int result = -1;  // the chosen template's id; below 1 for none
 };
 
 }  // namespace galv

@@ -28,8 +28,8 @@ void ReplayAttach(UndoReplay& replay, CJunctionDataSet& junctions) {
 
 // A branch end leaves the junction: uncounted, or the junction deleted with its last branch.
 void ReplayDetach(UndoReplay& replay, CJunctionDataSet& junctions) {
-  AnnounceBranchEnd(replay, junctions.DetachBranch(replay.element.m_nID1),
-                    CHANGE_JUNCTION_DETACHED, CHANGE_JUNCTION_DELETED);
+  AnnounceBranchEnd(replay, junctions.DetachBranch(replay.element.m_nID1), CHANGE_JUNCTION_DETACHED,
+                    CHANGE_JUNCTION_DELETED);
 }
 
 // A counted branch end is taken back: the junction existed before it arrived, and stays.
@@ -40,8 +40,8 @@ void ReplayUncount(UndoReplay& replay, CJunctionDataSet& junctions) {
 
 // Re-creates a junction from the element's snapshot.
 void ReplayRecreate(UndoReplay& replay, CJunctionDataSet& junctions) {
-  const std::int32_t number = junctions.AddFromFieldList(replay.element.names,
-                                                         replay.element.oldValues);
+  const std::int32_t number =
+      junctions.AddFromFieldList(replay.element.names, replay.element.oldValues);
   if (number == -1) return;  // a junction has the number: nothing is re-created over it
   junctions.RestoreNulls(number, replay.element.nullColumns);
   replay.element.m_nID1 = number;
@@ -104,8 +104,7 @@ void ReplayJunctionData(UndoReplay& replay) {
   CJunctionDataSet* junctions = replay.doc.GetJunctionDataSet();
   if (junctions == nullptr) return;
   CJunctionDataSet::Renumbering numbers;
-  if (!junctions->UpdateFromFieldList(replay.element.m_nID1, replay.element, replay.undo,
-                                      &numbers))
+  if (!junctions->UpdateFromFieldList(replay.element.m_nID1, replay.element, replay.undo, &numbers))
     return;
   if (numbers.after != numbers.before) {
     const std::int32_t from = replay.undo ? numbers.after : numbers.before;

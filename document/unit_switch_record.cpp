@@ -29,18 +29,12 @@ RowIdentity IdentityOf(const std::string& table) {
 // The table whose keys an undo key names, and its rows' identity is that key.
 const char* TableOfKeys(UndoKeyTable table) {
   switch (table) {
-    case UndoKeyTable::kBranch:
-      return "BranchData";
-    case UndoKeyTable::kFan:
-      return "FanData";
-    case UndoKeyTable::kFixedQ:
-      return "FixedQData";
-    case UndoKeyTable::kCurve:
-      return "FanCurveData";
-    case UndoKeyTable::kTemplate:
-      return "BranchTemplateData";
-    case UndoKeyTable::kLabel:
-      return "LabelData";
+    case UndoKeyTable::kBranch: return "BranchData";
+    case UndoKeyTable::kFan: return "FanData";
+    case UndoKeyTable::kFixedQ: return "FixedQData";
+    case UndoKeyTable::kCurve: return "FanCurveData";
+    case UndoKeyTable::kTemplate: return "BranchTemplateData";
+    case UndoKeyTable::kLabel: return "LabelData";
   }
   return nullptr;
 }
@@ -194,8 +188,7 @@ int CUnitSwitchRecord::Restore(CDaoDatabase& db, const DatabaseValues& current,
         if (row->second.values[c] == target[c]) continue;
         SqliteStatement& update = updates[c];
         if (!update.IsPrepared())
-          update = SqliteStatement(db.Connection(), "UPDATE " + QuoteIdentifier(table) +
-                                                        " SET " +
+          update = SqliteStatement(db.Connection(), "UPDATE " + QuoteIdentifier(table) + " SET " +
                                                         QuoteIdentifier(record.columns[c]) +
                                                         " = ? WHERE rowid = ?");
         update.Bind(1, target[c]);

@@ -52,8 +52,7 @@ std::filesystem::path MakeWorkingCopy(WorkingFolder& folder, std::string_view na
   return copy;
 }
 
-std::unique_ptr<CDaoDatabase> OpenWorkingDatabase(const std::filesystem::path& path,
-                                                  bool create,
+std::unique_ptr<CDaoDatabase> OpenWorkingDatabase(const std::filesystem::path& path, bool create,
                                                   const std::filesystem::path& shownAs) {
   auto database = std::make_unique<CDaoDatabase>();
   try {

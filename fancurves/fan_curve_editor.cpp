@@ -43,9 +43,9 @@ FanLawEdit MovePointsToActualValues(FanCurveDialogData& dialog) {
       dialog.actualFrequency == dialog.savedFrequency)
     return FanLawEdit::kUnchanged;
   // Points saved at values the fan laws cannot start from stay as they are.
-  const bool moved = ApplyFanLawsToGrid(dialog.points, dialog.savedDensity, dialog.actualDensity,
-                                        dialog.savedFrequency, dialog.actualFrequency,
-                                        dialog.units);
+  const bool moved =
+      ApplyFanLawsToGrid(dialog.points, dialog.savedDensity, dialog.actualDensity,
+                         dialog.savedFrequency, dialog.actualFrequency, dialog.units);
   dialog.savedDensity = dialog.actualDensity;
   dialog.savedFrequency = dialog.actualFrequency;
   return moved ? FanLawEdit::kRescaled : FanLawEdit::kUnchanged;

@@ -44,10 +44,10 @@ unsigned AddMissingFanCurveHeaderColumns(CDaoDatabase& db, int units) {
   def.Open(kTable);
   unsigned flags = 0;
   if (def.GetFieldCount() < kColumnsBeforeDensities) {
-    AddColumns(def, {HeaderColumn("Original Air Density", "1.2"),
-                     HeaderColumn("Actual Air Density", "1.2"),
-                     HeaderColumn("Original Frequency", "60"),
-                     HeaderColumn("Actual Frequency", "60")});
+    AddColumns(
+        def,
+        {HeaderColumn("Original Air Density", "1.2"), HeaderColumn("Actual Air Density", "1.2"),
+         HeaderColumn("Original Frequency", "60"), HeaderColumn("Actual Frequency", "60")});
     flags |= CFanCurveSet::kDensityDefaultsMeasured;
   }
   if (!HasColumn(def, "Saved Air Density")) {

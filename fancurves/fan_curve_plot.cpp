@@ -171,14 +171,15 @@ FanCurvePlot PlanFanCurvePlot(const FanCurveDialogData& dialog, int pointCount) 
   const int qRow = LadderRow(quantityLadder, largestQuantity);
   const QuantityRow& q = quantityLadder[qRow];
   plot.quantityAxis = {metric ? "Q (m\xC2\xB3/s)" : "Q (kcfm)", {150, 320}, qRow, {}};
-  for (int k = 0; k < 5; ++k) plot.quantityAxis.labels.push_back({q.labels[k], {q.x[k], kQuantityLabelY}});
+  for (int k = 0; k < 5; ++k)
+    plot.quantityAxis.labels.push_back({q.labels[k], {q.x[k], kQuantityLabelY}});
   plot.quantityScale = q.scale;
 
   const std::span<const ScaleRow> pressureLadder =
       metric ? std::span<const ScaleRow>(kMetricPressure) : kImperialPressure;
   const int pRow = LadderRow(pressureLadder, largestPressure);
-  plot.pressureAxis = ScaleAxis(metric ? "P (kPa)" : "P (in.w.g.)", {40, 28},
-                                pressureLadder[pRow], pRow, kPressureLabelX);
+  plot.pressureAxis = ScaleAxis(metric ? "P (kPa)" : "P (in.w.g.)", {40, 28}, pressureLadder[pRow],
+                                pRow, kPressureLabelX);
   plot.pressureScale = pressureLadder[pRow].scale;
 
   const int wIndex = LadderRow(std::span<const ScaleRow>(kPower), largestPower);

@@ -27,7 +27,7 @@ struct PlotLabel {
 struct PlotAxis {
   std::string title;
   PlotPoint titleAt;
-  int ladderRow = 0;           // the row of the axis's ladder that was chosen
+  int ladderRow = 0;  // the row of the axis's ladder that was chosen
   std::vector<PlotLabel> labels;
 };
 
@@ -45,8 +45,8 @@ struct FanCurvePlot {
     double pressure = 0.0;
     double efficiency = 0.0;
     double inputPower = 0.0;
-    PlotPoint onCurve;   // x from the quantity, y from the pressure
-    PlotPoint onPower;   // x from the quantity, y from the input power
+    PlotPoint onCurve;  // x from the quantity, y from the pressure
+    PlotPoint onPower;  // x from the quantity, y from the input power
   };
 
   PlotAxis quantityAxis;
@@ -74,7 +74,7 @@ struct FanCurvePlot {
   bool hasOperatingPoint = false;
   PlotPoint operatingPressure;  // guide lines down to y 300 and left to x 75
   bool hasOperatingPower = false;
-  PlotPoint operatingPower;     // guide lines down to y 300 and right to x 275
+  PlotPoint operatingPower;  // guide lines down to y 300 and right to x 275
 
   // The legend texts at (100, 340) and, with power, (100, 360).
   std::vector<PlotLabel> legend;

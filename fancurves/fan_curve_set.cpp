@@ -141,13 +141,16 @@ bool CFanCurveSet::StoreHeader(const FanCurveDialogData& dialog, FieldValueLists
   bool changed = StoreLoggedField(m_strComments, dialog.comments, "Comments", element);
   changed |= StoreLoggedField(m_strName, dialog.name, "Name", element);
   changed |= StoreLoggedField(m_strSetting, dialog.setting, "Setting", element);
+  changed |= StoreLoggedField(m_dOriginalAirDensity, dialog.originalDensity, "Original Air Density",
+                              element);
+  changed |= StoreLoggedField(m_nOriginalFrequency, dialog.originalFrequency, "Original Frequency",
+                              element);
   changed |=
-      StoreLoggedField(m_dOriginalAirDensity, dialog.originalDensity, "Original Air Density", element);
+      StoreLoggedField(m_dActualAirDensity, dialog.actualDensity, "Actual Air Density", element);
   changed |=
-      StoreLoggedField(m_nOriginalFrequency, dialog.originalFrequency, "Original Frequency", element);
-  changed |= StoreLoggedField(m_dActualAirDensity, dialog.actualDensity, "Actual Air Density", element);
-  changed |= StoreLoggedField(m_nActualFrequency, dialog.actualFrequency, "Actual Frequency", element);
-  changed |= StoreLoggedField(m_dSavedAirDensity, dialog.savedDensity, "Saved Air Density", element);
+      StoreLoggedField(m_nActualFrequency, dialog.actualFrequency, "Actual Frequency", element);
+  changed |=
+      StoreLoggedField(m_dSavedAirDensity, dialog.savedDensity, "Saved Air Density", element);
   changed |= StoreLoggedField(m_nSavedFrequency, dialog.savedFrequency, "Saved Frequency", element);
   return FinishEdit(changed);
 }

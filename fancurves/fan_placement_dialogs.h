@@ -19,9 +19,9 @@ struct AddFanDialogData {
 
   std::int32_t from = kFirstJunction;
   std::int32_t to = kLastJunction;
-  bool option = false;        // check box 1142, offered only with showOption
+  bool option = false;  // check box 1142, offered only with showOption
   bool showOption = false;
-  unsigned captionId = 135;   // string id of the window caption
+  unsigned captionId = 135;  // string id of the window caption
 
   // The window refuses junction numbers outside 1 to 10000.
   static bool IsJunctionNumber(std::int32_t number) {

@@ -157,8 +157,7 @@ class CFanfileDoc : public CDocumentBase {
                      std::string& comments);
   std::int32_t GetPointCount(std::int32_t curveId);
   bool GetPointStrings(std::int32_t curveId, std::vector<std::string>& pressures,
-                       std::vector<std::string>& quantities,
-                       std::vector<std::string>& efficiencies,
+                       std::vector<std::string>& quantities, std::vector<std::string>& efficiencies,
                        std::vector<std::string>& descriptions);
 
   // The curve editor in fan-file mode. NewCurve: an empty curve at the file's unit system

@@ -44,8 +44,8 @@ bool CFanfileDoc::SetCurveField(std::string_view column, std::int32_t curveId,
                                 std::string_view text) {
   CFanCurveSet* curves = GetFanCurveSet();
   if (curves == nullptr) return false;
-  const bool stored = RunDatabaseStep(
-      *m_pDatabase, [&] { return curves->SetCurveField(column, curveId, text); });
+  const bool stored =
+      RunDatabaseStep(*m_pDatabase, [&] { return curves->SetCurveField(column, curveId, text); });
   if (stored) SetModifiedFlag(true);
   return stored;
 }
@@ -61,8 +61,7 @@ bool CFanfileDoc::SetCurveOrder(const std::vector<std::int32_t>& ids) {
   std::vector<std::int32_t> current;
   if (!GetCurveIDs(current) || current == ids) return false;
   CFanCurveSet* curves = GetFanCurveSet();
-  const bool stored =
-      RunDatabaseStep(*m_pDatabase, [&] { return curves->SetRowOrder(ids) != 0; });
+  const bool stored = RunDatabaseStep(*m_pDatabase, [&] { return curves->SetRowOrder(ids) != 0; });
   if (stored) SetModifiedFlag(true);
   return stored;
 }

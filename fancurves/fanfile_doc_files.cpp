@@ -30,8 +30,8 @@ namespace galv {
 namespace {
 
 constexpr std::string_view kWorkingCopyName = "~FN-working-copy.fdb";
-constexpr WorkingCopyMessages kFanFileMessages{
-    IDS_FANFILE_WORKING_COPY_FAILED, IDS_FANFILE_SAVE_FAILED, IDS_SAVE_CHANGES_QUESTION};
+constexpr WorkingCopyMessages kFanFileMessages{IDS_FANFILE_WORKING_COPY_FAILED,
+                                               IDS_FANFILE_SAVE_FAILED, IDS_SAVE_CHANGES_QUESTION};
 
 bool EndsWith(const std::filesystem::path& path, std::string_view ending) {
   const std::string& text = path.native();
@@ -152,8 +152,7 @@ bool CFanfileDoc::OnOpenDocument(const std::filesystem::path& path) {
 
 bool CFanfileDoc::OnSaveDocument(const std::filesystem::path& path) {
   if (!m_pDatabase || !m_pDatabase->IsOpen() || path.empty()) return false;
-  return SaveWorkingCopy(*this, *m_pDatabase, path, kFanFileMessages,
-                         [this] { DropRecordsets(); });
+  return SaveWorkingCopy(*this, *m_pDatabase, path, kFanFileMessages, [this] { DropRecordsets(); });
 }
 
 bool CFanfileDoc::DoSave(std::filesystem::path target) {
@@ -162,15 +161,13 @@ bool CFanfileDoc::DoSave(std::filesystem::path target) {
 }
 
 bool CFanfileDoc::OnFileSave() {
-  return RunSaveCommand(*this, false, [this](const std::filesystem::path& path) {
-    return OnSaveDocument(path);
-  });
+  return RunSaveCommand(*this, false,
+                        [this](const std::filesystem::path& path) { return OnSaveDocument(path); });
 }
 
 bool CFanfileDoc::OnFileSaveAs() {
-  return RunSaveCommand(*this, true, [this](const std::filesystem::path& path) {
-    return OnSaveDocument(path);
-  });
+  return RunSaveCommand(*this, true,
+                        [this](const std::filesystem::path& path) { return OnSaveDocument(path); });
 }
 
 bool CFanfileDoc::SaveModified() {

@@ -102,8 +102,8 @@ bool ReadChecked(const std::filesystem::path& path, const LegacyFile& file, Arch
 bool CFanfileDoc::ImportFanFile(const std::filesystem::path& path) {
   const LegacyFile file = ReadLegacyFile(path);
   if (file.error != 0) {
-    Host().MessageBox(LoadResString(IDS_FILE_OPEN_FAILED) + "\n" + std::strerror(file.error),
-                      MB_OK, IDS_FILE_OPEN_FAILED);
+    Host().MessageBox(LoadResString(IDS_FILE_OPEN_FAILED) + "\n" + std::strerror(file.error), MB_OK,
+                      IDS_FILE_OPEN_FAILED);
     return false;
   }
   LegacyFanArchive archive;
@@ -120,20 +120,20 @@ bool CFanfileDoc::ImportFanFile(const std::filesystem::path& path) {
   }
   CFanCurveSet* curves = GetFanCurveSet();
   const bool stored = curves != nullptr && RunDatabaseStep(*m_pDatabase, [&] {
-    std::int32_t row = 1;
-    for (const LegacyFanCurve& curve : archive.curves) {
-      std::string table;
-      const std::int32_t id =
-          curves->AddNamedCurve(table, curve.comments, curve.setting, curve.name);
-      if (!CreatePointTable(table)) return false;
-      curves->SetRow(id, row++);
-      std::unique_ptr<CFanCurvePointTableSet> points = OpenPointTable(table);
-      if (!points) return false;
-      for (const LegacyFanPoint& point : curve.points)
-        points->AddPoint(point.pressure, point.quantity, point.description);
-    }
-    return true;
-  });
+                        std::int32_t row = 1;
+                        for (const LegacyFanCurve& curve : archive.curves) {
+                          std::string table;
+                          const std::int32_t id = curves->AddNamedCurve(table, curve.comments,
+                                                                        curve.setting, curve.name);
+                          if (!CreatePointTable(table)) return false;
+                          curves->SetRow(id, row++);
+                          std::unique_ptr<CFanCurvePointTableSet> points = OpenPointTable(table);
+                          if (!points) return false;
+                          for (const LegacyFanPoint& point : curve.points)
+                            points->AddPoint(point.pressure, point.quantity, point.description);
+                        }
+                        return true;
+                      });
   if (!stored) {
     m_bImported = false;
     DiscardWorkingCopy();
@@ -159,8 +159,8 @@ bool CFanfileDoc::ImportFanDatabase(const std::filesystem::path& path) {
   const bool stored = RunDatabaseStep(*m_pDatabase, [&] {
     for (const OldFanDatabaseCurve& curve : database.curves) {
       std::string table;
-      const std::int32_t id = curves->AddNamedCurve(
-          table, std::string(), curve.setting, curve.firstName + " - " + curve.secondName);
+      const std::int32_t id = curves->AddNamedCurve(table, std::string(), curve.setting,
+                                                    curve.firstName + " - " + curve.secondName);
       const std::string density =
           StringPrintf("%f", metric ? curve.density : curve.density * kKgPerM3ToLbPerFt3);
       curves->SetCurveField("Original Density", id, density);

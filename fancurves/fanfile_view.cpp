@@ -43,8 +43,8 @@ class CFanFileTableDocument final : public ITableViewDocument {
 
 // The columns: the row header, then the curve's header fields.
 constexpr const char* kCurveNumber = "Curve Number";
-constexpr const char* kColumns[] = {kCurveNumber, "Fan Name", "Fan Setting", "Comments",
-                                    "Air Density", "Frequency"};
+constexpr const char* kColumns[] = {kCurveNumber, "Fan Name",    "Fan Setting",
+                                    "Comments",   "Air Density", "Frequency"};
 
 bool IsMeasuredValue(const std::string& name) {
   return name == "Air Density" || name == "Frequency";
@@ -100,7 +100,9 @@ bool CFanFileView::GetCellStyle(int row, const std::string& name, GridCellStyle&
 bool CFanFileView::SetDefaultColumnWidths() {
   for (int col = 1; col <= GetColCount(); ++col) {
     const std::string& name = m_columnNames[col];
-    const int factor = name == "Comments" ? 3 : (name == "Fan Name" || name == "Fan Setting") ? 2 : 1;
+    const int factor = name == "Comments"                              ? 3
+                       : (name == "Fan Name" || name == "Fan Setting") ? 2
+                                                                       : 1;
     SetColumnWidth(col, GetColumnWidth(col) * factor);
   }
   return true;
@@ -199,7 +201,9 @@ bool CFanFileView::OnUpdateCommand(unsigned id, CommandState& state) {
   switch (id) {
     case ID_FAN_CURVE_ADD: state.enabled = curves_ != nullptr; return true;
     case ID_FAN_CURVE_EDIT:
-    case ID_FAN_CURVE_DELETE: state.enabled = curves_ != nullptr && CanChangeSelectedRows(); return true;
+    case ID_FAN_CURVE_DELETE:
+      state.enabled = curves_ != nullptr && CanChangeSelectedRows();
+      return true;
     default: return CEditTableView::OnUpdateCommand(id, state);
   }
 }

@@ -32,11 +32,11 @@ struct SelectFanCurveDialogData {
   std::int32_t originalFrequency = 0;
   std::int32_t actualFrequency = 0;
 
-  int mode = kAddNew;      // save mode only
-  int shownIndex = 0;      // the line whose values the edits show
-  int chosenIndex = -1;    // the line selected when OK was pressed; -1 none
+  int mode = kAddNew;    // save mode only
+  int shownIndex = 0;    // the line whose values the edits show
+  int chosenIndex = -1;  // the line selected when OK was pressed; -1 none
   bool saveMode = false;
-  int units = 0;           // the editor's: 1 metric, 0 imperial (the density captions)
+  int units = 0;  // the editor's: 1 metric, 0 imperial (the density captions)
 
   // The line chosen with OK, or null.
   const Line* Chosen() const {

@@ -9,15 +9,14 @@ namespace {
 // Flow rates: ft³/min in one m³/s.
 constexpr double kCubicFeetPerMinute = 2118.88;
 
-constexpr const char* kNumberColumns[] = {"Flow Rate",        "Concentration",
-                                          "Heat Transfer",    "O2 Concentration",
-                                          "Contaminant Production", "Heat Production",
-                                          "Reference Q"};
+constexpr const char* kNumberColumns[] = {
+    "Flow Rate",        "Concentration",          "Heat Transfer",
+    "O2 Concentration", "Contaminant Production", "Heat Production",
+    "Reference Q"};
 constexpr const char* kWholeColumns[] = {"From", "To", "Lead Time", "BranchID", "Row"};
 
 template <class T, class V, class Text>
-bool StoreLogged(const char* name, T& member, const V& value, FieldValueLists* action,
-                 Text text) {
+bool StoreLogged(const char* name, T& member, const V& value, FieldValueLists* action, Text text) {
   const T converted = static_cast<T>(value);
   if (member == converted) return false;
   if (action != nullptr) action->Append(name, text(member), text(converted));
@@ -82,16 +81,15 @@ int CSRContaminantsDataSet::UpdateFromDialog(std::int32_t recordId,
   Edit();
   bool changed = false;
   changed |= StoreLogged("Flow Rate", m_dFlowRate, dialog.flowRate, action, NumberText);
-  changed |= StoreLogged("Concentration", m_dConcentration, dialog.concentration, action,
-                         NumberText);
-  changed |= StoreLogged("Heat Transfer", m_dHeatTransfer, dialog.heatTransfer, action,
-                         NumberText);
+  changed |=
+      StoreLogged("Concentration", m_dConcentration, dialog.concentration, action, NumberText);
+  changed |= StoreLogged("Heat Transfer", m_dHeatTransfer, dialog.heatTransfer, action, NumberText);
   changed |= StoreLogged("O2 Concentration", m_dO2Concentration, dialog.o2Concentration, action,
                          NumberText);
   changed |= StoreLogged("Contaminant Production", m_dContaminantProduction,
                          dialog.contaminantProduction, action, NumberText);
-  changed |= StoreLogged("Heat Production", m_dHeatProduction, dialog.heatProduction, action,
-                         NumberText);
+  changed |=
+      StoreLogged("Heat Production", m_dHeatProduction, dialog.heatProduction, action, NumberText);
   changed |= StoreLogged("Reference Q", m_dReferenceQ, dialog.referenceQ, action, NumberText);
   changed |= StoreLogged("Lead Time", m_nLeadTime, dialog.leadTime, action, WholeText);
   changed |= StoreLogged("Description", m_strDescription, dialog.description, action, PlainText);

@@ -12,9 +12,8 @@ struct ParameterDefaults {
 
 // The defaults that differ between the unit systems: the metric temperatures are the imperial
 // ones converted, the densities the air's at those temperatures.
-constexpr ParameterDefaults kMetricDefaults{(75.0 - 32.0) / 1.8, 1.181886738285,
-                                            (75.0 - 32.0) / 1.8, (100.0 - 32.0) / 1.8,
-                                            0.0000025806};
+constexpr ParameterDefaults kMetricDefaults{
+    (75.0 - 32.0) / 1.8, 1.181886738285, (75.0 - 32.0) / 1.8, (100.0 - 32.0) / 1.8, 0.0000025806};
 constexpr ParameterDefaults kImperialDefaults{75.0, 0.07378261, 75.0, 100.0, 0.1};
 
 }  // namespace

@@ -42,12 +42,10 @@ TextImportMessage TextRefusalMessage(const TextModelReadResult& result, bool sit
       const unsigned id = siteVariant ? IDS_TEXT_SITE_HEADER_WORD : IDS_TEXT_HEADER_WORD;
       return {LoadResString(id), id};
     }
-    case TextModelRefusal::kVersion:
-      return {LoadResString(IDS_TEXT_VERSION), IDS_TEXT_VERSION};
+    case TextModelRefusal::kVersion: return {LoadResString(IDS_TEXT_VERSION), IDS_TEXT_VERSION};
     case TextModelRefusal::kEndsInHeader:
       return {LoadResString(IDS_TEXT_ENDS_IN_HEADER), IDS_TEXT_ENDS_IN_HEADER};
-    case TextModelRefusal::kNone:
-      break;
+    case TextModelRefusal::kNone: break;
   }
   return {};
 }

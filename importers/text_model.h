@@ -60,9 +60,9 @@ struct TextModelHeader {
 };
 
 struct TextJunction {
-  TextFieldList fields;   // "Junction Number", "X Coord", "Y Coord", "GroupID", "Z Coord"
+  TextFieldList fields;  // "Junction Number", "X Coord", "Y Coord", "GroupID", "Z Coord"
   std::int32_t number = 0;
-  int group = -1;         // position in TextModel::groups; -1: the model's default group
+  int group = -1;  // position in TextModel::groups; -1: the model's default group
   long line = 0;
 };
 
@@ -87,25 +87,25 @@ struct TextFanCurve {
 };
 
 struct TextFan {
-  TextFieldList fields;   // "From", "To", "Fan Pressure", "Fans in Parallel", "Fans in Series",
-                          // "Description"
-  std::int32_t row = 0;   // the record's number in the file, from 1 (every fan record counted)
-  int branch = -1;        // position in TextModel::branches; -1: no branch joins its junctions,
-                          // no fan row (its curve is still stored, attached to no fan)
+  TextFieldList fields;  // "From", "To", "Fan Pressure", "Fans in Parallel", "Fans in Series",
+                         // "Description"
+  std::int32_t row = 0;  // the record's number in the file, from 1 (every fan record counted)
+  int branch = -1;       // position in TextModel::branches; -1: no branch joins its junctions,
+                         // no fan row (its curve is still stored, attached to no fan)
   std::optional<TextFanCurve> curve;
   long line = 0;
 };
 
 struct TextGroup {
-  TextFieldList fields;   // "Group Number", "Default ZCoord", "Status", "Group Name"
+  TextFieldList fields;  // "Group Number", "Default ZCoord", "Status", "Group Name"
   std::int32_t number = 0;
 };
 
 struct TextLabel {
   std::int32_t x = 0;
   std::int32_t y = 0;
-  int group = -1;          // position in TextModel::groups; -1: no group (0)
-  std::int32_t view = 0;   // 0, -1 or -2 for a label of no group
+  int group = -1;         // position in TextModel::groups; -1: no group (0)
+  std::int32_t view = 0;  // 0, -1 or -2 for a label of no group
   std::int32_t colour = 0;
   LogFont font;  // a face name of at most LogFont::kFaceNameLength characters
   std::string text;
@@ -121,15 +121,15 @@ struct TextSetting {
 // The parameters of the colour ranges, in the order the display block gives their maxima (the
 // names of their [ColorRanges] rows).
 inline constexpr std::array<std::string_view, 7> kTextColourRangeParameters = {
-    "Pressure Drop",     "Quantity",          "Air Power Loss", "Operating Cost",
-    "Gas Flow Result",   "Gas Concentration", "Resistance",
+    "Pressure Drop",   "Quantity",          "Air Power Loss", "Operating Cost",
+    "Gas Flow Result", "Gas Concentration", "Resistance",
 };
 
 // What the display block changes in one parameter's six ranges; an empty entry keeps the new
 // model's value.
 struct TextColourRanges {
-  std::array<std::optional<double>, 5> maxima;       // the sixth maximum is never changed
-  std::array<std::optional<int>, 6> colours;         // colour-table indices
+  std::array<std::optional<double>, 5> maxima;  // the sixth maximum is never changed
+  std::array<std::optional<int>, 6> colours;    // colour-table indices
 };
 
 // A row of the resistance-per-length or K-factor list.
@@ -144,20 +144,20 @@ struct TextDisplaySettings {
   std::vector<std::pair<std::string, int>> items;
   std::vector<TextListEntry> resistancesPerLength;
   std::vector<TextListEntry> kFactors;
-  std::array<TextColourRanges, 7> colourRanges;  // by kTextColourRangeParameters
+  std::array<TextColourRanges, 7> colourRanges;         // by kTextColourRangeParameters
   std::array<std::optional<int>, 5> branchCodeColours;  // codes 0 to 4
 };
 
 struct TextModel {
-  int version = 0;             // as the sections were read (a site file's 1003 reads as 1002)
-  bool siteVariant = false;    // a ".okv" file
+  int version = 0;           // as the sections were read (a site file's 1003 reads as 1002)
+  bool siteVariant = false;  // a ".okv" file
   TextModelHeader header;
   std::vector<TextJunction> junctions;
   std::vector<TextBranch> branches;
   std::vector<TextFan> fans;
   // From version 1004. Empty: the model keeps its own groups.
   std::vector<TextGroup> groups;
-  int defaultGroup = -1;       // position in groups
+  int defaultGroup = -1;  // position in groups
   std::vector<TextLabel> labels;
   std::optional<LogFont> labelDefault;
   // The DXF and grid settings, with the fields' texts.

@@ -70,9 +70,9 @@ void TextModelSections::ReadFont(TextRecordLine& record, LogFont& font, std::int
   font.escapement = record.UseInt(0, kFontValueLimit);
   font.orientation = record.UseInt(0, kFontValueLimit);
   font.weight = record.UseInt(0, kFontValueLimit);
-  std::uint8_t* bytes[] = {&font.italic,       &font.underline,     &font.strikeOut,
-                           &font.charSet,      &font.outPrecision,  &font.clipPrecision,
-                           &font.quality,      &font.pitchAndFamily};
+  std::uint8_t* bytes[] = {&font.italic,  &font.underline,     &font.strikeOut,
+                           &font.charSet, &font.outPrecision,  &font.clipPrecision,
+                           &font.quality, &font.pitchAndFamily};
   for (std::uint8_t* byte : bytes)
     *byte = static_cast<std::uint8_t>(record.UseInt(0, byteMaximum) & 0xFF);
   // A font's face name holds 31 characters.

@@ -78,7 +78,7 @@ TextModelReadResult ReadTextModelFile(const std::filesystem::path& path, bool si
     return result;
   };
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
-                                                        &std::fclose);
+                                                       &std::fclose);
   if (!file) return refuse(errno);
   std::string bytes;
   char buffer[1 << 16];

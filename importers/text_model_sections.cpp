@@ -44,8 +44,7 @@ bool TextModelSections::ReadCount(TextSection section, long& count) {
   return true;
 }
 
-void TextModelSections::NoteRecord(TextSection section, const TextRecordLine& record,
-                                   long line) {
+void TextModelSections::NoteRecord(TextSection section, const TextRecordLine& record, long line) {
   if (record.IsFaulty()) summary_.Add(section, TextNote::kFaulty, line);
 }
 
@@ -97,9 +96,9 @@ bool TextModelSections::ReadHeader() {
   header.fields.Add("Avg Fan Efficiency", HeaderNumberText(line, summary_, lines_.LineNumber()));
   if (!lines_.ReadLine(line)) return false;
   const double cost = Atof(line) / 100.0;
-  header.fields.Add("Cost of Power",
-                    std::isfinite(cost) ? StringPrintf("%f", cost)
-                                        : HeaderNumberText(line, summary_, lines_.LineNumber()));
+  header.fields.Add("Cost of Power", std::isfinite(cost)
+                                         ? StringPrintf("%f", cost)
+                                         : HeaderNumberText(line, summary_, lines_.LineNumber()));
   if (Version() >= 1005) {
     if (!lines_.ReadLine(line)) return false;
     header.fields.Add("Avg Air Density", HeaderNumberText(line, summary_, lines_.LineNumber()));

@@ -10,11 +10,10 @@ namespace galv {
 namespace {
 
 constexpr std::array<std::string_view, 2> kDxfIntegerItems = {"DXFImported", "DXFScalingFactor"};
-constexpr std::array<std::string_view, 3> kDxfSlideItems = {"DXFSlideX", "DXFSlideY",
-                                                            "DXFSlideZ"};
+constexpr std::array<std::string_view, 3> kDxfSlideItems = {"DXFSlideX", "DXFSlideY", "DXFSlideZ"};
 constexpr std::array<std::string_view, 10> kGridItems = {
-    "ShowXGridlines", "ShowYGridlines", "XGridSpacing", "XGridOrigin",    "YGridSpacing",
-    "YGridOrigin",    "ShowZGridlines", "ZGridSpacing", "ZGridOrigin",    "SnapToGrid",
+    "ShowXGridlines", "ShowYGridlines", "XGridSpacing", "XGridOrigin", "YGridSpacing",
+    "YGridOrigin",    "ShowZGridlines", "ZGridSpacing", "ZGridOrigin", "SnapToGrid",
 };
 
 }  // namespace
@@ -33,18 +32,21 @@ bool TextModelSections::ReadSettingsLine(TextSection section,
 }
 
 bool TextModelSections::ReadDxfSettings() {
-  return ReadSettingsLine(TextSection::kDxfSettings, [](TextRecordLine& record,
-                                                         TextFieldList& fields) {
-    for (std::string_view name : kDxfIntegerItems) record.PassInt(fields, name, 0, 10001);
-    for (std::string_view name : kDxfSlideItems) record.PassDouble(fields, name, -1e9, 1e9);
-  });
+  return ReadSettingsLine(TextSection::kDxfSettings,
+                          [](TextRecordLine& record, TextFieldList& fields) {
+                            for (std::string_view name : kDxfIntegerItems)
+                              record.PassInt(fields, name, 0, 10001);
+                            for (std::string_view name : kDxfSlideItems)
+                              record.PassDouble(fields, name, -1e9, 1e9);
+                          });
 }
 
 bool TextModelSections::ReadGridSettings() {
-  return ReadSettingsLine(TextSection::kGridSettings, [](TextRecordLine& record,
-                                                          TextFieldList& fields) {
-    for (std::string_view name : kGridItems) record.PassInt(fields, name, 0, 10001);
-  });
+  return ReadSettingsLine(TextSection::kGridSettings,
+                          [](TextRecordLine& record, TextFieldList& fields) {
+                            for (std::string_view name : kGridItems)
+                              record.PassInt(fields, name, 0, 10001);
+                          });
 }
 
 }  // namespace galv

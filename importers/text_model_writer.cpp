@@ -68,8 +68,8 @@ bool TextModelWriter::WriteJunctions(const TextModel& model) {
   TextFieldList fields;
   for (const TextJunction& junction : model.junctions) {
     fields = junction.fields;
-    const std::string group = junction.group >= 0 ? FormatInt(GroupId(junction.group))
-                                                  : defaultGroup;
+    const std::string group =
+        junction.group >= 0 ? FormatInt(GroupId(junction.group)) : defaultGroup;
     for (std::size_t i = 0; i < fields.names.size(); ++i)
       if (fields.names[i] == "GroupID") fields.values[i] = group;
     junctions->AddFromFieldList(fields.names, fields.values);

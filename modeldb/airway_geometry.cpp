@@ -46,8 +46,7 @@ std::optional<AreaPerimeter> OneAirway(const AirwayDimensions& airway) {
     }
     case AIRWAY_PROFILE_ARCHED:
       return ArchedAreaPerimeter(airway.width, airway.height, airway.ribHeight);
-    default:
-      return AreaPerimeter{};
+    default: return AreaPerimeter{};
   }
 }
 
@@ -61,8 +60,7 @@ std::optional<AreaPerimeter> ProfileAreaPerimeter(const AirwayDimensions& airway
 }
 
 std::optional<AreaPerimeter> ArchedAreaPerimeter(double width, double height, double ribHeight) {
-  if (!(height > 0.0 && ribHeight > 0.0 && width > 0.0 && height > ribHeight))
-    return std::nullopt;
+  if (!(height > 0.0 && ribHeight > 0.0 && width > 0.0 && height > ribHeight)) return std::nullopt;
   const double halfWidth = width / 2.0;
   const double phi = std::atan((height - ribHeight) / halfWidth);
   const double theta = 2.0 * phi;  // half the angle of the arch at its centre
@@ -106,9 +104,9 @@ std::optional<double> RibHeightFromArchFactor(double width, double height, doubl
   // The fill share grows with h: the answer is the first fraction from the first admissible
   // one whose profile fills the target share; a target that even the highest fraction does
   // not reach has no rib height.
-  const auto found = std::partition_point(FirstAdmissible(width, height), steps.end(), [&](double h) {
-    return ArchFillShare(width, height, h) < target;
-  });
+  const auto found =
+      std::partition_point(FirstAdmissible(width, height), steps.end(),
+                           [&](double h) { return ArchFillShare(width, height, h) < target; });
   if (found == steps.end()) return std::nullopt;
   return *found * height;
 }

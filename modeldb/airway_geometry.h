@@ -31,8 +31,8 @@ struct AirwayDimensions {
   double diameter = 0.0;
   double invertHeight = 0.0;  // circular: a flat floor this high above the circle's lowest point
   double width = 0.0;
-  double height = 0.0;        // arched: up to the crown
-  double ribHeight = 0.0;     // arched: height of the vertical walls
+  double height = 0.0;          // arched: up to the crown
+  double ribHeight = 0.0;       // arched: height of the vertical walls
   double parallelFactor = 1.0;  // identical airways side by side
 };
 

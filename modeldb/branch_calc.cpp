@@ -78,8 +78,7 @@ void CBranchInputDataSet::CalcResistance(int units) {
   m_dCalculatedResistance = CalculateResistance(in, units);
 }
 
-bool CBranchInputDataSet::RecomputeAfter(const std::vector<std::string_view>& changed,
-                                         int units) {
+bool CBranchInputDataSet::RecomputeAfter(const std::vector<std::string_view>& changed, int units) {
   bool derived = false;
   bool ribHeight = false;
   for (std::string_view name : changed) {
@@ -161,8 +160,8 @@ bool CBranchInputDataSet::CalcShockResistance(int units, double airDensity) {
   return true;
 }
 
-bool CBranchInputDataSet::RecalcShockResistanceLogged(std::int32_t id, double airDensity,
-                                                      int units, FieldValueLists& log) {
+bool CBranchInputDataSet::RecalcShockResistanceLogged(std::int32_t id, double airDensity, int units,
+                                                      FieldValueLists& log) {
   if (!FindBranch(id)) return false;
   const Derived before = CurrentDerived();
   const double oldShock = m_dShockResistance;

@@ -11,7 +11,6 @@
 
 namespace galv {
 
-
 namespace {
 
 constexpr std::string_view kGroupNumber = "Group Number";
@@ -19,17 +18,32 @@ constexpr std::string_view kGroupName = "Group Name";
 constexpr std::string_view kBranchCode = "Branch Code";
 
 // Edits after which the caller must look at the rest of the row (answer 2).
-constexpr std::array<std::string_view, 22> kAnswerTwo = {
-    "Type",          "Resistance",   "Quantity",        "Pressure Drop",
-    "KFactor",       "RPerL",        "Length",          "Equivelent Length",
-    "Area",          "Perimeter",    "Parallel Factor", "Shock Resistance",
-    "Shock Loss Factor", "Auto Length", "Area Entry",   "Shock Resistance Entry",
-    "Diameter",      "Invert Height", "Width",          "Height",
-    "Rib Height",    "Arch Factor"};
+constexpr std::array<std::string_view, 22> kAnswerTwo = {"Type",
+                                                         "Resistance",
+                                                         "Quantity",
+                                                         "Pressure Drop",
+                                                         "KFactor",
+                                                         "RPerL",
+                                                         "Length",
+                                                         "Equivelent Length",
+                                                         "Area",
+                                                         "Perimeter",
+                                                         "Parallel Factor",
+                                                         "Shock Resistance",
+                                                         "Shock Loss Factor",
+                                                         "Auto Length",
+                                                         "Area Entry",
+                                                         "Shock Resistance Entry",
+                                                         "Diameter",
+                                                         "Invert Height",
+                                                         "Width",
+                                                         "Height",
+                                                         "Rib Height",
+                                                         "Arch Factor"};
 // Columns the plain cell edit (the K-factor and R-per-L selections) leaves alone.
 constexpr std::array<std::string_view, 7> kNotPlainEditable = {
-    "Shock Loss Factor", "Diameter", "Invert Height", "Width", "Height", "Rib Height",
-    "Arch Factor"};
+    "Shock Loss Factor", "Diameter",   "Invert Height", "Width", "Height",
+    "Rib Height",        "Arch Factor"};
 
 // A read-only cell showing a text.
 CellValue StaticText(std::string text) {
@@ -160,14 +174,13 @@ int CBranchInputDataSet::SetCellText(std::string_view column, std::int32_t id,
 }
 
 int CBranchInputDataSet::SetCellTextLogged(std::string_view column, std::int32_t id,
-                                           std::string_view text, std::string* oldValue,
-                                           int units, FieldValueLists* element) {
+                                           std::string_view text, std::string* oldValue, int units,
+                                           FieldValueLists* element) {
   return EditCell(column, id, text, oldValue, units, element);
 }
 
-int CBranchInputDataSet::EditCell(std::string_view column, std::int32_t id,
-                                  std::string_view text, std::string* oldValue, int units,
-                                  FieldValueLists* element) {
+int CBranchInputDataSet::EditCell(std::string_view column, std::int32_t id, std::string_view text,
+                                  std::string* oldValue, int units, FieldValueLists* element) {
   // The changes are logged aside and reach the element only once the row is stored, so that a
   // refused write (a text too long for its column) leaves no entry for a change that did not
   // happen.

@@ -10,15 +10,26 @@ namespace galv::branch_columns {
 
 // The resistance follows from these.
 inline constexpr std::array<std::string_view, 15> kResistanceInputs = {
-    column::kType, column::kResistance, column::kQuantity, column::kPressureDrop, column::kKFactor,
-    column::kRPerL, column::kLength, column::kEquivalentLength, column::kArea, column::kPerimeter,
-    column::kParallelFactor, column::kShockResistance, column::kShockLossFactor,
-    column::kShockResistanceEntry, column::kAutoLength};
+    column::kType,
+    column::kResistance,
+    column::kQuantity,
+    column::kPressureDrop,
+    column::kKFactor,
+    column::kRPerL,
+    column::kLength,
+    column::kEquivalentLength,
+    column::kArea,
+    column::kPerimeter,
+    column::kParallelFactor,
+    column::kShockResistance,
+    column::kShockLossFactor,
+    column::kShockResistanceEntry,
+    column::kAutoLength};
 // The cross-section follows from these (and through it the resistance).
 inline constexpr std::array<std::string_view, 9> kGeometryInputs = {
-    column::kAirwayProfile, column::kDiameter, column::kInvertHeight, column::kWidth,
-    column::kHeight, column::kRibHeight, column::kArchFactor, column::kAutoArea,
-    column::kAutoRibHeight};
+    column::kAirwayProfile, column::kDiameter, column::kInvertHeight,
+    column::kWidth,         column::kHeight,   column::kRibHeight,
+    column::kArchFactor,    column::kAutoArea, column::kAutoRibHeight};
 // An arched profile's rib height follows from these.
 inline constexpr std::array<std::string_view, 5> kRibHeightInputs = {
     column::kAirwayProfile, column::kWidth, column::kHeight, column::kArchFactor,

@@ -124,8 +124,7 @@ int CBranchInputDataSet::UpdateFromDialog(std::int32_t id, const CBranchDataDlgD
     changed |= StoreDialogValue(m_byBranchCode, *code, "Branch Code", log);
   changed |= StoreDialogValue(m_dConductivity, dialog.conductivity, "Conductivity", log);
   changed |= StoreDialogValue(m_dDiffusivity, dialog.diffusivity, "Diffusivity", log);
-  changed |=
-      StoreDialogValue(m_dCH4EmissionRate, dialog.ch4EmissionRate, "CH4 Emission Rate", log);
+  changed |= StoreDialogValue(m_dCH4EmissionRate, dialog.ch4EmissionRate, "CH4 Emission Rate", log);
   changed |= StoreDialogValue(m_dCH4EmissionPerUnitArea, dialog.ch4EmissionPerUnitArea,
                               "CH4 Emission Per Unit Area", log);
   changed |= StoreDialogValue(m_dAvgRockTemperature, dialog.avgRockTemperature,
@@ -135,8 +134,8 @@ int CBranchInputDataSet::UpdateFromDialog(std::int32_t id, const CBranchDataDlgD
   if (group != 0) changed |= StoreDialogValue(m_nGroupID, group, "GroupID", log);
   // The profile: the dialog computed area, perimeter and rib height with the same formulas.
   bool geometry = false;
-  geometry |= StoreDialogValue(m_nAirwayProfile, std::int32_t{dialog.airwayProfile},
-                               "Airway Profile", log);
+  geometry |=
+      StoreDialogValue(m_nAirwayProfile, std::int32_t{dialog.airwayProfile}, "Airway Profile", log);
   geometry |= StoreDialogValue(m_dDiameter, dialog.diameter, "Diameter", log);
   geometry |= StoreDialogValue(m_dWidth, dialog.width, "Width", log);
   geometry |= StoreDialogValue(m_dHeight, dialog.height, "Height", log);

@@ -263,9 +263,8 @@ std::int32_t CBranchInputDataSet::AddBranch(std::uint8_t autoLength, std::int32_
 }
 
 std::int32_t CBranchInputDataSet::AddBranchWithAreaEntry(std::uint8_t autoLength,
-                                                         std::uint8_t areaEntry,
-                                                         std::int32_t from, std::int32_t to,
-                                                         std::int32_t row) {
+                                                         std::uint8_t areaEntry, std::int32_t from,
+                                                         std::int32_t to, std::int32_t row) {
   return AddRecord([&] {
     m_byBranchCode = codes_.DefaultCode();
     m_byAutoLength = autoLength;

@@ -71,10 +71,10 @@ class CBranchInputDataSet : public CModelRecordset {
   bool GetShockLossFactor(std::int32_t id, double& value);
   bool GetRow(std::int32_t id, std::int32_t& row);
   bool GetBranchCode(std::int32_t id, std::uint8_t& code);
-  int GetType(std::int32_t id);            // -1 when not found
-  int GetAirwayProfile(std::int32_t id);   // -1 when not found
-  int GetSymbol(std::int32_t id);          // 0 when not found
-  int IsInAtmosphere(std::int32_t id);     // 0 when not found
+  int GetType(std::int32_t id);           // -1 when not found
+  int GetAirwayProfile(std::int32_t id);  // -1 when not found
+  int GetSymbol(std::int32_t id);         // 0 when not found
+  int IsInAtmosphere(std::int32_t id);    // 0 when not found
   int HasFan(std::int32_t id) { return TestFlag(id, BRANCH_FLAG_FAN); }
   int HasFixedQ(std::int32_t id) { return TestFlag(id, BRANCH_FLAG_FIXED_QUANTITY); }
   // [Flag] AND mask; 0 when not found.
@@ -124,8 +124,7 @@ class CBranchInputDataSet : public CModelRecordset {
   // ==== Whole-table operations =================================================================
   // Every end at junction oldNumber moves to newNumber; 1 when a branch changed, else 0. The
   // branches whose ends moved are added to *moved when given.
-  int RenumberJunction(std::int32_t oldNumber, std::int32_t newNumber,
-                       MovedEnds* moved = nullptr);
+  int RenumberJunction(std::int32_t oldNumber, std::int32_t newNumber, MovedEnds* moved = nullptr);
   // Sets the switch of every branch; answers the number of branches changed.
   int SetAutoLengthAll(std::uint8_t value);
   int SetAreaEntryAll(std::uint8_t value);
@@ -163,9 +162,7 @@ class CBranchInputDataSet : public CModelRecordset {
   std::string GetGroupNumberText(std::int32_t groupId) const {
     return groups_.GroupNumberText(groupId);
   }
-  std::int32_t GetGroupIDByName(std::string_view name) const {
-    return groups_.GroupIDByName(name);
-  }
+  std::int32_t GetGroupIDByName(std::string_view name) const { return groups_.GroupIDByName(name); }
   std::int32_t GetGroupIDByNumberText(std::string_view text) const {
     return groups_.GroupIDByNumberText(text);
   }
@@ -173,9 +170,7 @@ class CBranchInputDataSet : public CModelRecordset {
   std::int32_t GetJunctionGroupID(std::int32_t junction) const {
     return groups_.JunctionGroupID(junction);
   }
-  std::uint8_t GetBranchCodeByName(std::string_view name) const {
-    return codes_.CodeByName(name);
-  }
+  std::uint8_t GetBranchCodeByName(std::string_view name) const { return codes_.CodeByName(name); }
   std::string GetBranchCodeName(std::uint8_t code) const { return codes_.NameOf(code); }
   int GetBranchCodeIndex(std::uint8_t code) const { return codes_.IndexOf(code); }
   // The height of the group last given to a branch through its grid cell.

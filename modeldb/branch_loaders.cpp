@@ -41,16 +41,38 @@ void CopyIdentity(const CBranchInputDataSet& set, CBranch& branch) {
 int CBranchInputDataSet::LoadBranches(std::vector<CBranch>& out,
                                       std::vector<std::int32_t>* unconnected) {
   // The columns the records take, and those the profile's cross-section follows from.
-  static const std::vector<std::string_view> kRead = {
-      column::kBranchID, column::kFrom, column::kTo, column::kCalculatedResistance,
-      column::kKFactor, column::kDescription, column::kFlag, column::kRow, column::kSurfaceState,
-      column::kBranchCode, column::kParallelFactor, column::kGroupID, column::kArea,
-      column::kPerimeter, column::kAutoArea, column::kAirwayProfile, column::kDiameter,
-      column::kInvertHeight, column::kWidth, column::kHeight, column::kRibHeight,
-      column::kArchFactor, column::kAutoRibHeight, column::kAvgRockTemperature,
-      column::kDiffusivity, column::kConductivity, column::kCH4EmissionRate,
-      column::kCH4EmissionPerUnitArea, column::kLength, column::kRPerL, column::kExcluded,
-      column::kInAtmosphere};
+  static const std::vector<std::string_view> kRead = {column::kBranchID,
+                                                      column::kFrom,
+                                                      column::kTo,
+                                                      column::kCalculatedResistance,
+                                                      column::kKFactor,
+                                                      column::kDescription,
+                                                      column::kFlag,
+                                                      column::kRow,
+                                                      column::kSurfaceState,
+                                                      column::kBranchCode,
+                                                      column::kParallelFactor,
+                                                      column::kGroupID,
+                                                      column::kArea,
+                                                      column::kPerimeter,
+                                                      column::kAutoArea,
+                                                      column::kAirwayProfile,
+                                                      column::kDiameter,
+                                                      column::kInvertHeight,
+                                                      column::kWidth,
+                                                      column::kHeight,
+                                                      column::kRibHeight,
+                                                      column::kArchFactor,
+                                                      column::kAutoRibHeight,
+                                                      column::kAvgRockTemperature,
+                                                      column::kDiffusivity,
+                                                      column::kConductivity,
+                                                      column::kCH4EmissionRate,
+                                                      column::kCH4EmissionPerUnitArea,
+                                                      column::kLength,
+                                                      column::kRPerL,
+                                                      column::kExcluded,
+                                                      column::kInAtmosphere};
   out.reserve(out.size() + static_cast<std::size_t>(GetRecordCount()));
   ForEachRecordReading(kRead, [&] {
     if (unconnected != nullptr && (m_nFrom <= 0 || m_nTo <= 0)) {

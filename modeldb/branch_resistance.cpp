@@ -30,8 +30,8 @@ std::optional<double> Formula(const BranchResistanceInputs& in, int units) {
       // With the area taken from the profile the parallel factor is already in area and
       // perimeter; otherwise it divides.
       if (!in.autoArea && !pfUsable) return std::nullopt;
-      double r = (in.equivalentLength + in.length) * in.kFactor * in.perimeter / in.area /
-                 in.area / in.area;
+      double r = (in.equivalentLength + in.length) * in.kFactor * in.perimeter / in.area / in.area /
+                 in.area;
       if (units == 0) r /= kImperialKFactorDivisor;
       if (!in.autoArea) r = PerParallel(r, pf);
       if (in.shockEntry) {
@@ -46,8 +46,7 @@ std::optional<double> Formula(const BranchResistanceInputs& in, int units) {
       if (!(in.rPerL > 0.0 && in.length > 0.0) || !pfUsable) return std::nullopt;
       return (in.equivalentLength + in.length) * in.rPerL / 1000.0 / pf / pf +
              PerParallel(shock, pf);
-    default:
-      return std::nullopt;
+    default: return std::nullopt;
   }
 }
 

@@ -16,21 +16,21 @@ inline constexpr double kImperialKFactorDivisor = 52.0;
 inline constexpr double kImperialShockFactor = 1659.68;
 
 struct BranchResistanceInputs {
-  int type = 0;                 // [Type]: 0 given, 1 measured, 2 K factor, 3 R per L
-  double resistance = 0.0;      // type 0
-  double pressureDrop = 0.0;    // type 1
-  double quantity = 0.0;        // type 1
-  double kFactor = 0.0;         // type 2
-  double rPerL = 0.0;           // type 3, per 1000 length units
+  int type = 0;               // [Type]: 0 given, 1 measured, 2 K factor, 3 R per L
+  double resistance = 0.0;    // type 0
+  double pressureDrop = 0.0;  // type 1
+  double quantity = 0.0;      // type 1
+  double kFactor = 0.0;       // type 2
+  double rPerL = 0.0;         // type 3, per 1000 length units
   double length = 0.0;
   double equivalentLength = 0.0;
-  double area = 0.0;            // of all parallel airways when autoArea is set
-  double perimeter = 0.0;       // likewise
+  double area = 0.0;       // of all parallel airways when autoArea is set
+  double perimeter = 0.0;  // likewise
   double parallelFactor = 1.0;
   double shockResistance = 0.0;
-  bool shockEntry = false;      // [Shock Resistance Entry]: add the shock resistance
-  bool autoArea = false;        // area and perimeter follow from the profile (PF included)
-  double current = 0.0;         // the stored value, kept by a type outside 0..3
+  bool shockEntry = false;  // [Shock Resistance Entry]: add the shock resistance
+  bool autoArea = false;    // area and perimeter follow from the profile (PF included)
+  double current = 0.0;     // the stored value, kept by a type outside 0..3
 };
 
 // The calculated resistance: by type, rounded to five places, then kept at or below 100000. A

@@ -12,7 +12,6 @@
 
 namespace galv {
 
-
 namespace {
 
 constexpr std::string_view kGroupNumber = "Group Number";
@@ -91,8 +90,7 @@ constexpr std::array<std::string_view, 11> kResistanceInputs = {
 // Edits after which the caller looks at the rest of the row (answer 2), besides the resistance
 // inputs and the group columns.
 constexpr std::array<std::string_view, 7> kAnswerTwo = {
-    "Diameter",   "Invert Height", "Width", "Height", "Rib Height", "Arch Factor",
-    "Auto Length"};
+    "Diameter", "Invert Height", "Width", "Height", "Rib Height", "Arch Factor", "Auto Length"};
 
 }  // namespace
 
@@ -116,8 +114,8 @@ bool CBranchTemplateDataSet::FillCell(std::string_view column, CellValue& cell) 
   }
   if (column == kGroupNumber || column == kGroupName) {
     const bool byNumber = column == kGroupNumber;
-    cell.text = byNumber ? groups_.GroupNumberText(ShownGroupID())
-                         : groups_.GroupName(ShownGroupID());
+    cell.text =
+        byNumber ? groups_.GroupNumberText(ShownGroupID()) : groups_.GroupName(ShownGroupID());
     cell.choices = (byNumber ? groups_.NumberTexts() : groups_.Names()).Shared();
   } else if (column == kBranchCode) {
     cell.text = codes_.NameOf(m_byBranchCode);

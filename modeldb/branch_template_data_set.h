@@ -57,21 +57,16 @@ class CBranchTemplateDataSet : public CModelRecordset {
 
   // ==== Lists pushed in by the document, and look-ups over them =================================
   int SetBranchCodeLists(BranchCodeListsData lists);
-  int SetChoiceLists(const std::vector<std::int32_t>& ids,
-                     const std::vector<std::int32_t>& numbers,
+  int SetChoiceLists(const std::vector<std::int32_t>& ids, const std::vector<std::int32_t>& numbers,
                      const std::vector<std::string>& names);
   // The position of a text in a list (exact, first match); -1 when absent.
   static int FindTextIndex(std::string_view text, const ChoiceList& list) {
     return list.IndexOf(text);
   }
-  std::uint8_t GetBranchCodeByName(std::string_view name) const {
-    return codes_.CodeByName(name);
-  }
+  std::uint8_t GetBranchCodeByName(std::string_view name) const { return codes_.CodeByName(name); }
   std::string GetBranchCodeName(std::uint8_t code) const { return codes_.NameOf(code); }
   int GetBranchCodeIndex(std::uint8_t code) const { return codes_.IndexOf(code); }
-  std::int32_t GetGroupIDByName(std::string_view name) const {
-    return groups_.GroupIDByName(name);
-  }
+  std::int32_t GetGroupIDByName(std::string_view name) const { return groups_.GroupIDByName(name); }
   std::int32_t GetGroupIDByNumberText(std::string_view text) const {
     return groups_.GroupIDByNumberText(text);
   }
@@ -109,8 +104,8 @@ class CBranchTemplateDataSet : public CModelRecordset {
   // recomputed, a dimension or the group changed (the caller looks at the rest of the row).
   // Every change is logged into element (when given) as (name, old value, stored value), the
   // recomputed resistance included, so that undo and redo restore the row exactly.
-  int SetCellTextLogged(std::string_view column, std::int32_t id, std::string_view text,
-                        int units, FieldValueLists* element);
+  int SetCellTextLogged(std::string_view column, std::int32_t id, std::string_view text, int units,
+                        FieldValueLists* element);
   std::string GetChoiceList(std::string_view column) const override;
 
   // ==== Dialogs =================================================================================

@@ -66,8 +66,7 @@ bool CBranchTemplateDataSet::FillDialog(std::int32_t id, CTemplateDataDlgData& d
   return true;
 }
 
-bool CBranchTemplateDataSet::UpdateFromDialog(std::int32_t id,
-                                              const CTemplateDataDlgData& dialog) {
+bool CBranchTemplateDataSet::UpdateFromDialog(std::int32_t id, const CTemplateDataDlgData& dialog) {
   if (!FindTemplate(id)) return false;
   Edit();
   bool changed = AssignChanged(m_strTemplateName, dialog.templateName);

@@ -4,8 +4,7 @@
 
 namespace galv {
 
-bool CBranchTemplateDataSet::DeleteTemplateToFieldList(std::int32_t id,
-                                                       FieldValueLists* element) {
+bool CBranchTemplateDataSet::DeleteTemplateToFieldList(std::int32_t id, FieldValueLists* element) {
   if (element == nullptr || !FindTemplate(id)) return false;
   // Every column, the masks and profile included: undoing the deletion brings the template back
   // whole.

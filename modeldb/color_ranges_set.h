@@ -25,8 +25,7 @@ class CColorRangesSet : public CModelRecordset {
   // Copies the bounds and colours of the parameter's rows in ascending bound order, as many as
   // the shorter of the two spans holds or the rows give. False (nothing copied) when the
   // parameter has no rows or the set cannot be requeried. The parameter's filter stays set.
-  bool GetRanges(std::string_view name, std::span<double> maxima,
-                 std::span<std::uint8_t> colours);
+  bool GetRanges(std::string_view name, std::span<double> maxima, std::span<std::uint8_t> colours);
   // Writes bounds and colours into the parameter's rows, in their ascending bound order, as
   // many as the spans and the rows give. False when the set cannot be requeried.
   bool SetRanges(std::string_view name, std::span<const double> maxima,

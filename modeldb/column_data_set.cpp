@@ -19,8 +19,7 @@ int WidthAt(const std::vector<int>& widths, size_t i) { return i < widths.size()
 
 }  // namespace
 
-CColumnDataSet::CColumnDataSet(CDaoDatabase* pDatabase)
-    : CModelRecordset(pDatabase, "ColumnData") {
+CColumnDataSet::CColumnDataSet(CDaoDatabase* pDatabase) : CModelRecordset(pDatabase, "ColumnData") {
   Column("ColumnID", m_nColumnID).Flags(kColumnKey);
   Column("View Name", m_strViewName);
   Column("Column Name", m_strColumnName);
@@ -135,8 +134,7 @@ int CColumnDataSet::GetViewColumns(std::string_view view, std::vector<std::strin
   return 1;
 }
 
-int CColumnDataSet::ReplaceViewColumns(std::string_view view,
-                                       const std::vector<std::string>& names,
+int CColumnDataSet::ReplaceViewColumns(std::string_view view, const std::vector<std::string>& names,
                                        const std::vector<int>& orders,
                                        const std::vector<int>& widths) {
   if (!SelectView(view)) return 0;

@@ -224,8 +224,8 @@ bool CContaminantsDataSet::UpdateFromDialog(std::int32_t branchId,
   if (!FindBranch(branchId)) return false;
   Edit();
   bool changed = StoreLoggedField(m_dEmissionRate, dialog.emissionRate, kRate, element);
-  changed |=
-      StoreLoggedField(m_dEmissionConcentration, dialog.emissionConcentration, kConcentration, element);
+  changed |= StoreLoggedField(m_dEmissionConcentration, dialog.emissionConcentration,
+                              kConcentration, element);
   return FinishEdit(changed);
 }
 

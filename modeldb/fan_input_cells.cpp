@@ -100,7 +100,8 @@ bool CFanInputDataSet::UpdateFromDialog(std::int32_t fanId, const FanDataDialogD
   Edit();
   element.Clear();
   bool changed = StoreLoggedField(m_dFanPressure, dialog.fanPressure, "Fan Pressure", &element);
-  changed |= StoreLoggedField(m_nFansInParallel, dialog.fansInParallel, "Fans in Parallel", &element);
+  changed |=
+      StoreLoggedField(m_nFansInParallel, dialog.fansInParallel, "Fans in Parallel", &element);
   changed |= StoreLoggedField(m_nFansInSeries, dialog.fansInSeries, "Fans in Series", &element);
   changed |= StoreLoggedField(m_strDescription, dialog.description, "Description", &element);
   changed |= StoreLoggedField(m_nFrom, dialog.from, "From", &element);

@@ -94,8 +94,7 @@ class CFanInputDataSet : public CModelRecordset {
   // Appends one fan record per row (without its curve points); answers 1.
   int LoadFans(std::vector<CFan>& fans);
   // Every [From] or [To] equal to oldNumber becomes newNumber; true when any row changed.
-  bool RenumberJunction(std::int32_t oldNumber, std::int32_t newNumber,
-                        MovedEnds* moved = nullptr);
+  bool RenumberJunction(std::int32_t oldNumber, std::int32_t newNumber, MovedEnds* moved = nullptr);
   // Gives [From] (fromEnd) or [To] of the row the number (the undo of a renumbering); false
   // when not found.
   bool SetJunctionEnd(std::int32_t id, bool fromEnd, std::int32_t number);

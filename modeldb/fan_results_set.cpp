@@ -56,14 +56,10 @@ bool CFanResultsSet::GetResultRecord(std::int32_t fanId, FanOperatingPoint& poin
 
 std::string CFanResultsSet::CurveStatusText(int status) {
   switch (status) {
-    case FAN_CURVE_STATUS_NONE:
-      return LoadResString(IDS_NONE);
-    case FAN_CURVE_STATUS_ON:
-      return LoadResString(IDS_FAN_ON);
-    case FAN_CURVE_STATUS_OUTSIDE:
-      return LoadResString(IDS_FAN_OFF);
-    default:
-      return std::string();
+    case FAN_CURVE_STATUS_NONE: return LoadResString(IDS_NONE);
+    case FAN_CURVE_STATUS_ON: return LoadResString(IDS_FAN_ON);
+    case FAN_CURVE_STATUS_OUTSIDE: return LoadResString(IDS_FAN_OFF);
+    default: return std::string();
   }
 }
 

@@ -72,7 +72,8 @@ bool CFixedQDataSet::UpdateFromDialog(std::int32_t id, const FixedQDialogData& d
                                       std::int32_t& branchId, FieldValueLists* element) {
   if (!FindFixedQ(id)) return false;
   Edit();
-  bool changed = StoreLoggedField(m_dFixedQuantity, dialog.fixedQuantity, "Fixed Quantity", element);
+  bool changed =
+      StoreLoggedField(m_dFixedQuantity, dialog.fixedQuantity, "Fixed Quantity", element);
   changed |= StoreLoggedField(m_strDescription, dialog.description, "Description", element);
   if (StoreLoggedField(m_bIR, dialog.irOption != 0, "IR", element)) {
     changed = true;

@@ -91,8 +91,7 @@ class CFixedQDataSet : public CModelRecordset {
                         FieldValueLists* element);
 
   // ---- maintenance and conversion ------------------------------------------------------------
-  bool RenumberJunction(std::int32_t oldNumber, std::int32_t newNumber,
-                        MovedEnds* moved = nullptr);
+  bool RenumberJunction(std::int32_t oldNumber, std::int32_t newNumber, MovedEnds* moved = nullptr);
   // Gives [From] (fromEnd) or [To] of the row the number (the undo of a renumbering); false
   // when not found.
   bool SetJunctionEnd(std::int32_t id, bool fromEnd, std::int32_t number);

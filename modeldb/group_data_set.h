@@ -85,7 +85,7 @@ class CGroupDataSet : public CModelRecordset {
   // A group from a field list: "Group Number", "Group Name", "Default ZCoord" and "Status"
   // (nonzero gives 1); other names are skipped. Its id.
   std::int32_t AddFromFieldList(const std::vector<std::string>& names,
-                                 const std::vector<std::string>& values);
+                                const std::vector<std::string>& values);
   // Deletes every group. 1.
   int DeleteAll();
 

@@ -19,8 +19,7 @@ void GroupLists::Assign(GroupJunctionLists lists) {
   for (size_t i = 0; i < lists_.groupIDs.size(); ++i)
     groupPosition_.emplace(lists_.groupIDs[i], static_cast<int>(i));
   junctionGroup_.clear();
-  const size_t junctions =
-      std::min(lists_.junctionNumbers.size(), lists_.junctionGroupIDs.size());
+  const size_t junctions = std::min(lists_.junctionNumbers.size(), lists_.junctionGroupIDs.size());
   junctionGroup_.reserve(junctions);
   for (size_t i = 0; i < junctions; ++i)
     junctionGroup_.emplace(lists_.junctionNumbers[i], lists_.junctionGroupIDs[i]);
@@ -61,8 +60,7 @@ std::int32_t GroupLists::GroupIDByNumberText(std::string_view text) const {
 
 double GroupLists::GroupDefaultZ(std::int32_t groupId) const {
   const int position = PositionOf(groupId);
-  if (position < 0 || static_cast<size_t>(position) >= lists_.groupDefaultZTexts.size())
-    return 0.0;
+  if (position < 0 || static_cast<size_t>(position) >= lists_.groupDefaultZTexts.size()) return 0.0;
   return Atof(lists_.groupDefaultZTexts[static_cast<size_t>(position)]);
 }
 

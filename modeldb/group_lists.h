@@ -22,7 +22,7 @@ struct GroupJunctionLists {
   std::int32_t defaultGroupID = -1;             // the group marked [IsDefault]
   double defaultGroupZ = 0.0;
   std::vector<std::int32_t> junctionNumbers;
-  std::vector<std::int32_t> junctionGroupIDs;   // parallel to junctionNumbers
+  std::vector<std::int32_t> junctionGroupIDs;  // parallel to junctionNumbers
 };
 
 // The lists with their look-ups. Every look-up compares exactly and answers for the first match,
@@ -58,7 +58,7 @@ class GroupLists {
   GroupJunctionLists lists_;
   ChoiceList names_;
   ChoiceList numberTexts_;
-  std::unordered_map<std::int32_t, int> groupPosition_;        // first position of each id
+  std::unordered_map<std::int32_t, int> groupPosition_;           // first position of each id
   std::unordered_map<std::int32_t, std::int32_t> junctionGroup_;  // first entry of each junction
 };
 

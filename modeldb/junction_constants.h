@@ -38,14 +38,10 @@ inline bool IsCoordUnset(double value) {
 // The flag bit of axis 1 (X), 2 (Y) or 3 (Z); 0 for any other axis.
 inline std::uint8_t AxisBit(int axis) {
   switch (axis) {
-    case 1:
-      return JUNCTION_X_KNOWN;
-    case 2:
-      return JUNCTION_Y_KNOWN;
-    case 3:
-      return JUNCTION_Z_KNOWN;
-    default:
-      return 0;
+    case 1: return JUNCTION_X_KNOWN;
+    case 2: return JUNCTION_Y_KNOWN;
+    case 3: return JUNCTION_Z_KNOWN;
+    default: return 0;
   }
 }
 

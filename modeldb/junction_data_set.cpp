@@ -11,14 +11,10 @@ namespace galv {
 
 const char* CoordinateColumnName(int axis) {
   switch (axis) {
-    case 1:
-      return "X Coord";
-    case 2:
-      return "Y Coord";
-    case 3:
-      return "Z Coord";
-    default:
-      return "";
+    case 1: return "X Coord";
+    case 2: return "Y Coord";
+    case 3: return "Z Coord";
+    default: return "";
   }
 }
 

@@ -115,9 +115,8 @@ int CJunctionDataSet::StoreGroupCell(std::int32_t groupId, FieldValueLists* log)
 
 bool CJunctionDataSet::FillCell(std::string_view column, CellValue& cell) {
   if (const int axis = AxisOfColumn(column)) {
-    cell.text = (m_byJunctionFlag & AxisBit(axis)) != 0
-                    ? CellText(CoordinateOf(axis))
-                    : LoadResString(IDS_JUNCTION_COORD_UNKNOWN);
+    cell.text = (m_byJunctionFlag & AxisBit(axis)) != 0 ? CellText(CoordinateOf(axis))
+                                                        : LoadResString(IDS_JUNCTION_COORD_UNKNOWN);
     return true;
   }
   if (column == kGroupNumberColumn) {

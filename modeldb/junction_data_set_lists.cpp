@@ -12,9 +12,9 @@ namespace {
 // The columns of a snapshot, in the order they are restored: the flag byte after the
 // coordinates, since restoring a coordinate sets its bit.
 constexpr const char* kSnapshotColumns[] = {
-    "Junction Number", "GroupID",     "Branches Attached", "Relative Pressure", "X Coord",
-    "Y Coord",         "Z Coord",     "Temperature",       "Methane",           "In Atmosphere",
-    "Visible",         "Row",         "Junction Flag",
+    "Junction Number", "GroupID", "Branches Attached", "Relative Pressure", "X Coord",
+    "Y Coord",         "Z Coord", "Temperature",       "Methane",           "In Atmosphere",
+    "Visible",         "Row",     "Junction Flag",
 };
 
 }  // namespace
@@ -39,8 +39,7 @@ bool CJunctionDataSet::InAtmosphereOfText(std::string_view text) const {
   return choice >= 0 ? choice != 0 : Atoi(text) != 0;
 }
 
-std::int32_t CJunctionDataSet::GroupIdOfText(std::string_view column,
-                                             std::string_view text) const {
+std::int32_t CJunctionDataSet::GroupIdOfText(std::string_view column, std::string_view text) const {
   if (column == "Group Number") return groups_.IdOfNumberText(text);
   if (column == "Group Name") return groups_.IdOfName(text);
   return 0;

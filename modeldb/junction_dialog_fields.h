@@ -21,9 +21,9 @@ struct JunctionDialogFields {
   double z = COORD_UNSET;
   double temperature = 0.0;
   double methane = 0.0;
-  int inAtmosphere = 0;             // 0 or 1
-  std::string groupName;            // the junction's group, by name and by number text; the
-  std::string groupNumberText;      // number text decides when both are given
+  int inAtmosphere = 0;         // 0 or 1
+  std::string groupName;        // the junction's group, by name and by number text; the
+  std::string groupNumberText;  // number text decides when both are given
   // Every junction number in use, in number order: the dialog refuses a new number among them
   // (other than the junction's own).
   std::vector<std::int32_t> existingNumbers;

@@ -14,8 +14,7 @@ void JunctionGroupChoices::Assign(const std::vector<std::int32_t>& ids,
   const std::size_t count = std::min({ids.size(), numbers.size(), names.size()});
   ids_.assign(ids.begin(), ids.begin() + static_cast<std::ptrdiff_t>(count));
   defaultZTexts_.assign(count, std::string());
-  std::copy_n(defaultZTexts.begin(), std::min(count, defaultZTexts.size()),
-              defaultZTexts_.begin());
+  std::copy_n(defaultZTexts.begin(), std::min(count, defaultZTexts.size()), defaultZTexts_.begin());
   std::vector<std::string> nameList(names.begin(),
                                     names.begin() + static_cast<std::ptrdiff_t>(count));
   std::vector<std::string> numberList;

@@ -16,7 +16,7 @@ struct LogFont {
   // The longest face name a font keeps.
   static constexpr size_t kFaceNameLength = 31;
 
-  std::int32_t height = 0;       // points
+  std::int32_t height = 0;  // points
   std::int32_t width = 0;
   std::int32_t escapement = 0;
   std::int32_t orientation = 0;  // the angle, in tenths of a degree

@@ -112,26 +112,19 @@ std::string ModelColumn::CellText() const {
 
 bool ModelColumn::SetFromFieldText(std::string_view text) {
   switch (kind_) {
-    case ColumnKind::kLong:
-      return SetValue(WholeWithin<std::int32_t>(text));
-    case ColumnKind::kShort:
-      return SetValue(WholeWithin<short>(text));
-    case ColumnKind::kByte:
-      return SetValue(WholeWithin<unsigned char>(text));
-    case ColumnKind::kBool:
-      return SetValue(std::int64_t{Atoi(text) != 0 ? 1 : 0});
-    case ColumnKind::kDouble:
-      return SetValue(ReadFiniteNumber(text));
+    case ColumnKind::kLong: return SetValue(WholeWithin<std::int32_t>(text));
+    case ColumnKind::kShort: return SetValue(WholeWithin<short>(text));
+    case ColumnKind::kByte: return SetValue(WholeWithin<unsigned char>(text));
+    case ColumnKind::kBool: return SetValue(std::int64_t{Atoi(text) != 0 ? 1 : 0});
+    case ColumnKind::kDouble: return SetValue(ReadFiniteNumber(text));
     case ColumnKind::kText:
-    case ColumnKind::kMemo:
-      return SetValue(std::string(text));
+    case ColumnKind::kMemo: return SetValue(std::string(text));
   }
   return false;
 }
 
 bool ModelColumn::SetFromCellText(std::string_view text) {
-  if (options_.choices != nullptr)
-    return SetValue(std::int64_t{options_.choices->ByteOf(text)});
+  if (options_.choices != nullptr) return SetValue(std::int64_t{options_.choices->ByteOf(text)});
   return SetFromFieldText(text);
 }
 

@@ -7,10 +7,10 @@
 namespace galv {
 
 struct ModelInfoFields {
-  std::string title;              // at most 50 characters in the view
-  double avgFanEfficiency = 65.0;  // 1 to 100
-  double costOfPower = 0.04;       // 0 to 10
-  double avgAirDensity = 0.075;    // 0.01 to 2
+  std::string title;                   // at most 50 characters in the view
+  double avgFanEfficiency = 65.0;      // 1 to 100
+  double costOfPower = 0.04;           // 0 to 10
+  double avgAirDensity = 0.075;        // 0.01 to 2
   std::int32_t referenceJunction = 1;  // 1 to 10000
   std::string comments;
   int units = 0;  // 1 metric, 0 imperial

@@ -133,9 +133,7 @@ std::int32_t& CModelRecordset::RequireKey() const {
   return *key;
 }
 
-bool CModelRecordset::IsEmptySet() const {
-  return GetRecordCount() < 1 || (IsBOF() && IsEOF());
-}
+bool CModelRecordset::IsEmptySet() const { return GetRecordCount() < 1 || (IsBOF() && IsEOF()); }
 
 bool CModelRecordset::IsOnLiveRecord() const {
   return IsOpen() && !IsBOF() && !IsEOF() && !IsDeleted();

@@ -48,9 +48,9 @@ namespace galv {
 
 // What a cell edit needs besides column, key and text.
 struct CellEdit {
-  int units = 0;                      // the model's unit system: 1 metric, 0 imperial
-  FieldValueLists* log = nullptr;     // the undo element to log into; null: not logged
-  std::string* oldValue = nullptr;    // receives the old value of kColumnReportsOld columns
+  int units = 0;                    // the model's unit system: 1 metric, 0 imperial
+  FieldValueLists* log = nullptr;   // the undo element to log into; null: not logged
+  std::string* oldValue = nullptr;  // receives the old value of kColumnReportsOld columns
 };
 
 class CModelRecordset : public CDaoRecordset {
@@ -180,8 +180,7 @@ class CModelRecordset : public CDaoRecordset {
   // Stores a text typed into a cell. -1 key not found (nothing opened); 0 the text gives the
   // stored value, or the column is unknown or not editable (CancelUpdate); 1 stored; 2 stored
   // and dependent values were recomputed or must be.
-  int SetCellText(std::string_view column, std::int32_t key, std::string_view text,
-                  CellEdit& edit);
+  int SetCellText(std::string_view column, std::int32_t key, std::string_view text, CellEdit& edit);
   int SetCellText(std::string_view column, std::int32_t key, std::string_view text);
 
   // ---- unit conversion and upgrade defaults --------------------------------------------------

@@ -13,8 +13,8 @@ bool CModelRecordset::FillCell(std::string_view name, CellValue& cell) {
   const ModelColumn* column = FindGridColumn(name);
   if (column == nullptr) return false;
   cell.text = column->CellText();
-  cell.kind = column->Has(kColumnKey) || column->Has(kColumnReadOnly) ? CellKind::kStatic
-                                                                       : CellKind::kEdit;
+  cell.kind =
+      column->Has(kColumnKey) || column->Has(kColumnReadOnly) ? CellKind::kStatic : CellKind::kEdit;
   if (column->Choices() != nullptr) cell.choices = column->Choices()->Shared();
   return true;
 }
@@ -35,14 +35,12 @@ int CModelRecordset::SetCellText(std::string_view column, std::int32_t key, std:
   return result;
 }
 
-int CModelRecordset::SetCellText(std::string_view column, std::int32_t key,
-                                 std::string_view text) {
+int CModelRecordset::SetCellText(std::string_view column, std::int32_t key, std::string_view text) {
   CellEdit edit;
   return SetCellText(column, key, text, edit);
 }
 
-int CModelRecordset::StoreCellText(std::string_view name, std::string_view text,
-                                   CellEdit& edit) {
+int CModelRecordset::StoreCellText(std::string_view name, std::string_view text, CellEdit& edit) {
   ModelColumn* column = const_cast<ModelColumn*>(FindGridColumn(name));
   if (column == nullptr || column->Has(kColumnKey) || column->Has(kColumnReadOnly)) return 0;
   std::string old = column->LogText();

@@ -57,7 +57,8 @@ int CPageSetupSet::UpdateFromDialog(std::string_view name, const CPageSetupDlgDa
   m_dTopMargin = dialog.topMargin;
   m_dBottomMargin = dialog.bottomMargin;
   m_byOrientation = static_cast<std::uint8_t>(dialog.orientation);
-  m_byFontSize = static_cast<std::uint8_t>(dialog.fontSizeIndex + CPageSetupDlgData::kFirstFontSize);
+  m_byFontSize =
+      static_cast<std::uint8_t>(dialog.fontSizeIndex + CPageSetupDlgData::kFirstFontSize);
   Update();
   return 1;
 }

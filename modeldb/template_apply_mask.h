@@ -55,8 +55,8 @@ inline constexpr TemplateApplyBit kApplyCH4EmissionRate{true, 3};
 inline constexpr TemplateApplyBit kApplyCH4EmissionPerUnitArea{true, 4};
 
 // What a template added from a record applies: everything.
-inline constexpr std::int32_t kApplyAll = 0x3FFFFFFE;   // bits 1 to 29
-inline constexpr std::int32_t kApply2All = 31;          // bits 0 to 4
+inline constexpr std::int32_t kApplyAll = 0x3FFFFFFE;  // bits 1 to 29
+inline constexpr std::int32_t kApply2All = 31;         // bits 0 to 4
 
 // The columns a template gives a branch, in the order of its applied field list, each with its
 // bit. [Length] is applied only while [Auto Length] is not (the branch then finds its own).

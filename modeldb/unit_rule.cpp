@@ -44,31 +44,22 @@ UnitRule UnitRule::Fahrenheit() {
 
 double UnitRule::ToMetric(double value) const {
   switch (form_) {
-    case Form::kNone:
-      return value;
+    case Form::kNone: return value;
     case Form::kFactor:
-    case Form::kFactorAndReverse:
-      return Rounded(value * factor_, metricPlaces_);
-    case Form::kDivisor:
-      return value / factor_;
-    case Form::kFahrenheit:
-      return (value - 32.0) / 1.8;
+    case Form::kFactorAndReverse: return Rounded(value * factor_, metricPlaces_);
+    case Form::kDivisor: return value / factor_;
+    case Form::kFahrenheit: return (value - 32.0) / 1.8;
   }
   return value;
 }
 
 double UnitRule::ToImperial(double value) const {
   switch (form_) {
-    case Form::kNone:
-      return value;
-    case Form::kFactor:
-      return Rounded(value / factor_, imperialPlaces_);
-    case Form::kFactorAndReverse:
-      return Rounded(value * reverse_, imperialPlaces_);
-    case Form::kDivisor:
-      return value * factor_;
-    case Form::kFahrenheit:
-      return value * 1.8 + 32.0;
+    case Form::kNone: return value;
+    case Form::kFactor: return Rounded(value / factor_, imperialPlaces_);
+    case Form::kFactorAndReverse: return Rounded(value * reverse_, imperialPlaces_);
+    case Form::kDivisor: return value * factor_;
+    case Form::kFahrenheit: return value * 1.8 + 32.0;
   }
   return value;
 }

@@ -4,9 +4,8 @@
 
 namespace galv {
 
-CValueLibrarySet::CValueLibrarySet(CDaoDatabase* pDatabase, std::string table,
-                                   const char* column, const UnitRule& rule,
-                                   const UnitLimit& limit)
+CValueLibrarySet::CValueLibrarySet(CDaoDatabase* pDatabase, std::string table, const char* column,
+                                   const UnitRule& rule, const UnitLimit& limit)
     : CModelRecordset(pDatabase, std::move(table), std::string("[") + column + "]") {
   Column(column, m_dValue).Units(rule).Limit(limit);
   Column("Description", m_strDescription);
@@ -47,8 +46,8 @@ int CValueLibrarySet::SaveGrid(const TextGrid& grid) {
 
 // K factors: 4 decimals metric, 1 imperial; at most 1 (metric) or 1000 (imperial).
 CKFactorSet::CKFactorSet(CDaoDatabase* pDatabase)
-    : CValueLibrarySet(pDatabase, "KFactorData", "KFactor",
-                       UnitRule::Factor(0.00018554, 4, 1), UnitLimit::UpTo(1.0, 1000.0)) {}
+    : CValueLibrarySet(pDatabase, "KFactorData", "KFactor", UnitRule::Factor(0.00018554, 4, 1),
+                       UnitLimit::UpTo(1.0, 1000.0)) {}
 
 // Resistances per length: 5 decimals, at most 20 in both systems.
 CRperLSet::CRperLSet(CDaoDatabase* pDatabase)

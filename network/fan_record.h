@@ -24,7 +24,7 @@ struct CFanCurvePoint {
 class CFan : public CObject {
  public:
   int m_nFanID = -1;
-  int m_nReserved1 = -1;  // reserved for the fire front end and the drawings
+  int m_nReserved1 = -1;   // reserved for the fire front end and the drawings
   int m_nFanCurveID = -1;  // -1: no curve
   int m_nFrom = 0;
   int m_nTo = 0;

@@ -39,16 +39,14 @@ MeshIteration::MeshIteration(const MeshTable& meshes, const std::vector<double>&
 }
 
 MeshIteration::SweepArrays MeshIteration::Arrays() {
-  return {layout_.branch.data(), layout_.signedKey.data(), layout_.circulated.data(),
-          flow_.data()};
+  return {layout_.branch.data(), layout_.signedKey.data(), layout_.circulated.data(), flow_.data()};
 }
 
 // The drops r q |q| of the entries [first, end) and their derivative 2 |r q|, added in entry
 // order: the loop the sweeps spend their time in. With the signed resistance the terms are those
 // of the entry's sign and resistance, bit for bit.
-[[gnu::always_inline]] inline void MeshIteration::AddDrops(const SweepArrays& a, int first,
-                                                           int end, double& residual,
-                                                           double& derivative) {
+[[gnu::always_inline]] inline void MeshIteration::AddDrops(const SweepArrays& a, int first, int end,
+                                                           double& residual, double& derivative) {
   double sumResidual = residual;
   double sumDerivative = derivative;
 #pragma GCC unroll 4

@@ -85,7 +85,8 @@ TreeChoice ChooseTree(const SolverJunctions& junctions, const std::vector<double
     const int b = order[i];
     const int p = junctions.FromPosition(b);
     const int q = junctions.ToPosition(b);
-    if (tree.attached[p] && tree.attached[q] && tree.components.Find(p) == tree.components.Find(q)) {
+    if (tree.attached[p] && tree.attached[q] &&
+        tree.components.Find(p) == tree.components.Find(q)) {
       tree.chord[b] = 1;
       ++tree.chordCount;
     } else {

@@ -64,7 +64,7 @@ class CNetworkSolver {
   // Per branch, 0-based.
   std::vector<int> from_;
   std::vector<int> to_;
-  std::vector<double> key_;             // resistance, or FIXED_QUANTITY_KEY
+  std::vector<double> key_;              // resistance, or FIXED_QUANTITY_KEY
   std::vector<double> fixedResistance_;  // the own resistance of a fixed-quantity branch
   std::vector<double> startQuantity_;
 

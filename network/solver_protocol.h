@@ -8,17 +8,17 @@ namespace galv {
 
 // The operations, in the order a run uses them: 0, 1, 2, 5, 6, 7, 10, 9, 8, 3, 4.
 enum SolverOp : int {
-  SOLVER_GET_UNITS = 0,           // in:  m_nIndex := 1 metric, 0 imperial
-  SOLVER_GET_BRANCH_COUNT = 1,    // in:  m_nIndex := number of branches
-  SOLVER_GET_BRANCH = 2,          // in:  branch m_nIndex: ends, resistance, type, start quantity
-  SOLVER_PUT_BRANCH_RESULT = 3,   // out: branch m_nIndex: quantity and pressure drop
-  SOLVER_PUT_FIXEDQ_RESULT = 4,   // out: fixed-quantity branch m_nIndex: regulator or booster
-  SOLVER_GET_FAN_COUNT = 5,       // in:  m_nIndex := number of fans
-  SOLVER_GET_FAN = 6,             // in:  fan m_nIndex: ends, fixed pressure, curve point count
-  SOLVER_GET_FAN_POINT = 7,       // in:  fan m_nIndex, point m_nKind: quantity and pressure
-  SOLVER_PUT_FAN_RESULT = 8,      // out: fan m_nIndex: operating point, m_nKind 1 when off curve
-  SOLVER_PUT_ITERATIONS = 9,      // out: m_nIndex sweeps made
-  SOLVER_ADD_ERROR = 10,          // out: a report of kind m_nKind about m_nIndex
+  SOLVER_GET_UNITS = 0,          // in:  m_nIndex := 1 metric, 0 imperial
+  SOLVER_GET_BRANCH_COUNT = 1,   // in:  m_nIndex := number of branches
+  SOLVER_GET_BRANCH = 2,         // in:  branch m_nIndex: ends, resistance, type, start quantity
+  SOLVER_PUT_BRANCH_RESULT = 3,  // out: branch m_nIndex: quantity and pressure drop
+  SOLVER_PUT_FIXEDQ_RESULT = 4,  // out: fixed-quantity branch m_nIndex: regulator or booster
+  SOLVER_GET_FAN_COUNT = 5,      // in:  m_nIndex := number of fans
+  SOLVER_GET_FAN = 6,            // in:  fan m_nIndex: ends, fixed pressure, curve point count
+  SOLVER_GET_FAN_POINT = 7,      // in:  fan m_nIndex, point m_nKind: quantity and pressure
+  SOLVER_PUT_FAN_RESULT = 8,     // out: fan m_nIndex: operating point, m_nKind 1 when off curve
+  SOLVER_PUT_ITERATIONS = 9,     // out: m_nIndex sweeps made
+  SOLVER_ADD_ERROR = 10,         // out: a report of kind m_nKind about m_nIndex
 };
 
 // The reports of a run (op 10), in the order a run makes them: 1, 2, 6, 5, 3, 7, 4.
@@ -37,8 +37,8 @@ struct SolverRequest {
   int m_nIndex = 0;  // 1-based branch or fan index, or a count, units flag or iteration count
   int m_nFrom = 0;   // junction numbers of a branch or fan
   int m_nTo = 0;
-  int m_nKind = 0;   // BranchType, curve point number, off-curve flag, regulator (1) or booster
-                     // (0), or SolverErrorKind
+  int m_nKind = 0;  // BranchType, curve point number, off-curve flag, regulator (1) or booster
+                    // (0), or SolverErrorKind
   double m_dResistance = 0.0;
   double m_dQuantity = 0.0;
   double m_dPressure = 0.0;

@@ -27,34 +27,18 @@ int SolverRecordCallback::SolverCallback(SolverRequest* request) {
   if (request == nullptr) return 0;
   SolverRequest& r = *request;
   switch (r.m_nOp) {
-    case SOLVER_GET_UNITS:
-      r.m_nIndex = units_;
-      return 1;
-    case SOLVER_GET_BRANCH_COUNT:
-      r.m_nIndex = static_cast<int>(records_.branches.size());
-      return 1;
-    case SOLVER_GET_BRANCH:
-      return GetBranch(r);
-    case SOLVER_PUT_BRANCH_RESULT:
-      return PutBranchResult(r);
-    case SOLVER_PUT_FIXEDQ_RESULT:
-      return PutFixedQuantityResult(r);
-    case SOLVER_GET_FAN_COUNT:
-      r.m_nIndex = static_cast<int>(records_.fans.size());
-      return 1;
-    case SOLVER_GET_FAN:
-      return GetFan(r);
-    case SOLVER_GET_FAN_POINT:
-      return GetFanPoint(r);
-    case SOLVER_PUT_FAN_RESULT:
-      return PutFanResult(r);
-    case SOLVER_PUT_ITERATIONS:
-      records_.lastIterationCount = r.m_nIndex;
-      return 1;
-    case SOLVER_ADD_ERROR:
-      return AddReport(r);
-    default:
-      return 0;
+    case SOLVER_GET_UNITS: r.m_nIndex = units_; return 1;
+    case SOLVER_GET_BRANCH_COUNT: r.m_nIndex = static_cast<int>(records_.branches.size()); return 1;
+    case SOLVER_GET_BRANCH: return GetBranch(r);
+    case SOLVER_PUT_BRANCH_RESULT: return PutBranchResult(r);
+    case SOLVER_PUT_FIXEDQ_RESULT: return PutFixedQuantityResult(r);
+    case SOLVER_GET_FAN_COUNT: r.m_nIndex = static_cast<int>(records_.fans.size()); return 1;
+    case SOLVER_GET_FAN: return GetFan(r);
+    case SOLVER_GET_FAN_POINT: return GetFanPoint(r);
+    case SOLVER_PUT_FAN_RESULT: return PutFanResult(r);
+    case SOLVER_PUT_ITERATIONS: records_.lastIterationCount = r.m_nIndex; return 1;
+    case SOLVER_ADD_ERROR: return AddReport(r);
+    default: return 0;
   }
 }
 

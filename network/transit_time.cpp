@@ -54,33 +54,21 @@ bool CTTCalc::Calc(int units) {
 std::string CTTCalc::GetStatusText(int column) const {
   const bool computed = m_byStatus == TT_COMPUTED;
   switch (column) {
-    case 1:
-      return StringPrintf("%d", m_nFrom);
-    case 2:
-      return StringPrintf("%d", m_nTo);
+    case 1: return StringPrintf("%d", m_nFrom);
+    case 2: return StringPrintf("%d", m_nTo);
     case 3:
       switch (m_byStatus) {
-        case TT_COMPUTED:
-          return StringPrintf("%.2f", m_dQuantity);
-        case TT_NO_BRANCH:
-          return "Error -- branch not found";
-        case TT_WRONG_DIRECTION:
-          return "Error -- airflow in wrong direction";
-        case TT_FLOW_TOO_SMALL:
-          return "Error -- airflow too small";
-        case TT_NO_RESULT:
-          return "Error -- airflow not available";
-        default:
-          return std::string();
+        case TT_COMPUTED: return StringPrintf("%.2f", m_dQuantity);
+        case TT_NO_BRANCH: return "Error -- branch not found";
+        case TT_WRONG_DIRECTION: return "Error -- airflow in wrong direction";
+        case TT_FLOW_TOO_SMALL: return "Error -- airflow too small";
+        case TT_NO_RESULT: return "Error -- airflow not available";
+        default: return std::string();
       }
-    case 4:
-      return computed ? StringPrintf("%.1f", m_dLength) : std::string();
-    case 5:
-      return computed ? StringPrintf("%.2f", m_dArea) : std::string();
-    case 6:
-      return computed ? StringPrintf("%.0f", m_dTime) : std::string();
-    default:
-      return std::string();
+    case 4: return computed ? StringPrintf("%.1f", m_dLength) : std::string();
+    case 5: return computed ? StringPrintf("%.2f", m_dArea) : std::string();
+    case 6: return computed ? StringPrintf("%.0f", m_dTime) : std::string();
+    default: return std::string();
   }
 }
 

@@ -18,10 +18,10 @@ namespace galv {
 // Why a step of the path has no time.
 enum TransitTimeStatus : std::uint8_t {
   TT_COMPUTED = 0,
-  TT_NO_BRANCH = 1,          // no branch joins the two junctions
-  TT_WRONG_DIRECTION = 2,    // the air flows against the path
-  TT_FLOW_TOO_SMALL = 3,     // the airflow is below 1 (m³/s or kcfm)
-  TT_NO_RESULT = 4,          // the branch has no simulation result
+  TT_NO_BRANCH = 1,        // no branch joins the two junctions
+  TT_WRONG_DIRECTION = 2,  // the air flows against the path
+  TT_FLOW_TOO_SMALL = 3,   // the airflow is below 1 (m³/s or kcfm)
+  TT_NO_RESULT = 4,        // the branch has no simulation result
 };
 
 // The missing-junctions dialog: the numbers of a path that are no junction, joined by commas.
@@ -75,7 +75,7 @@ class CTTCalc {
   double m_dQuantity = 0.0;  // signed in the direction From -> To
   double m_dLength = 0.0;
   double m_dArea = 0.0;
-  double m_dTime = 0.0;      // seconds
+  double m_dTime = 0.0;  // seconds
   std::uint8_t m_byStatus = TT_COMPUTED;
 };
 

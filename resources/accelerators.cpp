@@ -29,9 +29,9 @@ const AcceleratorTable kVisual(IDR_VISUAL, {FileKeys(), DocumentKeys(), ModelKey
 // The table views share one set of keys.
 struct TableKeyTables {
   TableKeyTables() {
-    for (unsigned id : {IDR_BRANCHINPUT, IDR_JUNCTIONS, IDR_FANINPUT, IDR_FIXEDQ,
-                        IDR_BRANCHRESULTS, IDR_FANRESULTS, IDR_CONTAMINANTS, IDR_BRANCHTEMPLATE,
-                        IDR_SORVACONTAMINANTS})
+    for (unsigned id :
+         {IDR_BRANCHINPUT, IDR_JUNCTIONS, IDR_FANINPUT, IDR_FIXEDQ, IDR_BRANCHRESULTS,
+          IDR_FANRESULTS, IDR_CONTAMINANTS, IDR_BRANCHTEMPLATE, IDR_SORVACONTAMINANTS})
       AcceleratorTable(id, {FileKeys(), DocumentKeys(), ModelKeys(), CopyKeys(), TableKeys()});
   }
 };

@@ -25,9 +25,9 @@ inline constexpr unsigned IDR_SORVACONTAMINANTS = 186;
 // Every frame's menu, accelerator table and main tool bar: the state without a document and the
 // thirteen view kinds.
 inline constexpr unsigned kFrameResourceIds[] = {
-    IDR_MAINFRAME, IDR_BRANCHINPUT,  IDR_JUNCTIONS, IDR_FANINPUT,    IDR_FIXEDQ,
-    IDR_BRANCHRESULTS, IDR_FANRESULTS, IDR_MODELTYPE, IDR_SCHEMATIC, IDR_CONTAMINANTS,
-    IDR_VISUAL, IDR_FANFILETYPE, IDR_BRANCHTEMPLATE, IDR_SORVACONTAMINANTS};
+    IDR_MAINFRAME,     IDR_BRANCHINPUT, IDR_JUNCTIONS,      IDR_FANINPUT,         IDR_FIXEDQ,
+    IDR_BRANCHRESULTS, IDR_FANRESULTS,  IDR_MODELTYPE,      IDR_SCHEMATIC,        IDR_CONTAMINANTS,
+    IDR_VISUAL,        IDR_FANFILETYPE, IDR_BRANCHTEMPLATE, IDR_SORVACONTAMINANTS};
 
 // ---- Bars of the main frame (tool-bar and dialog-bar resources) --------------------------------
 inline constexpr unsigned IDR_SCHEMATIC_LEVELBAR = 115;

@@ -70,8 +70,7 @@ std::string Framed(const std::string& label, const Parts& items, bool vertical) 
   const std::string heading = "<object class=\"wxStaticText\"><label>" + Escaped(label) +
                               "</label><font><weight>bold</weight></font></object>";
   const std::string body = Box(vertical ? "wxVERTICAL" : "wxHORIZONTAL", items);
-  return Box("wxVERTICAL",
-             {Item(heading, "wxTOP|wxLEFT", 3), Item(body, "wxLEFT|wxEXPAND", 12)});
+  return Box("wxVERTICAL", {Item(heading, "wxTOP|wxLEFT", 3), Item(body, "wxLEFT|wxEXPAND", 12)});
 }
 
 std::string Columns(int count, const Parts& items, int growable) {
@@ -103,7 +102,9 @@ std::string Spacer(int width, int height) {
   return "<object class=\"spacer\">" + Size(width, height) + "</object>";
 }
 
-std::string Stretch() { return "<object class=\"spacer\"><option>1</option>" + Size(0, 0) + "</object>"; }
+std::string Stretch() {
+  return "<object class=\"spacer\"><option>1</option>" + Size(0, 0) + "</object>";
+}
 
 std::string Label(unsigned id, const std::string& text, int width) {
   return "<object class=\"wxStaticText\"" + Name(id) + "><label>" + Escaped(text) + "</label>" +
@@ -152,8 +153,8 @@ std::string ListBox(unsigned id, int width, int height, const Parts& entries, co
 }
 
 std::string RadioBox(unsigned id, const std::string& label, const Parts& entries) {
-  std::string out = "<object class=\"wxRadioBox\"" + Name(id) + "><label>" + Escaped(label) +
-                    "</label><content>";
+  std::string out =
+      "<object class=\"wxRadioBox\"" + Name(id) + "><label>" + Escaped(label) + "</label><content>";
   for (const std::string& entry : entries) out += "<item>" + Escaped(entry) + "</item>";
   return out + "</content><dimension>1</dimension><style>wxRA_SPECIFY_COLS</style></object>";
 }

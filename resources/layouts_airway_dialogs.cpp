@@ -46,36 +46,35 @@ Parts Joined(std::initializer_list<Parts> parts) {
 std::string Identity(Kind kind) {
   Parts rows;
   if (kind == Kind::kBranch) {
-    rows.push_back(Item(HBox({Item(Label(id::kLabelFrom, "From")), Item(Text(id::kFrom, 70)),
-                              Item(Label(id::kLabelTo, "To")), Item(Text(id::kTo, 70)),
-                              Item(Button(id::kReverse, "Reverse")),
-                              Item(Label(id::kLabelBranchId, "Branch ID")),
-                              Item(Text(id::kBranchId, 60))}),
-                        kNone, 0));
+    rows.push_back(
+        Item(HBox({Item(Label(id::kLabelFrom, "From")), Item(Text(id::kFrom, 70)),
+                   Item(Label(id::kLabelTo, "To")), Item(Text(id::kTo, 70)),
+                   Item(Button(id::kReverse, "Reverse")),
+                   Item(Label(id::kLabelBranchId, "Branch ID")), Item(Text(id::kBranchId, 60))}),
+             kNone, 0));
   } else {
     rows.push_back(Item(HBox({Item(Label(0, "Template name"), kMiddle),
                               Item(Text(id::kTemplateName, 250), kMiddle)}),
                         kNone, 0));
   }
   rows.push_back(Item(
-      Columns(4,
-              Joined({Row(kind, Label(0, "Description"), Text(id::kDescription, 250), Spacer(1),
-                          1974),
-                      Row(kind, Label(0, "Group"),
-                          HBox({Item(Choice(id::kGroupNumber, 60), kNone, 0),
-                                Item(Choice(id::kGroupName, 185), kLeftGap, 5)}),
-                          Spacer(1), 1973),
-                      Row(kind, Label(0, "Branch code"), Choice(id::kBranchCode, 250), Spacer(1),
-                          1969),
-                      Row(kind, Label(0, "Symbol"), Choice(id::kSymbol, 250), Spacer(1), 1970)})),
+      Columns(
+          4,
+          Joined({Row(kind, Label(0, "Description"), Text(id::kDescription, 250), Spacer(1), 1974),
+                  Row(kind, Label(0, "Group"),
+                      HBox({Item(Choice(id::kGroupNumber, 60), kNone, 0),
+                            Item(Choice(id::kGroupName, 185), kLeftGap, 5)}),
+                      Spacer(1), 1973),
+                  Row(kind, Label(0, "Branch code"), Choice(id::kBranchCode, 250), Spacer(1), 1969),
+                  Row(kind, Label(0, "Symbol"), Choice(id::kSymbol, 250), Spacer(1), 1970)})),
       kNone, 0));
   if (kind == Kind::kBranch)
     rows.push_back(Item(Check(id::kInAtmosphere, "One end opens to the atmosphere"), kAll));
   else
-    rows.push_back(Item(HBox({Item(Check(id::kDisplayParameter, "Display the parameter")),
-                              Apply(kind, 1971), Item(Spacer(20)),
-                              Item(Label(0, "Excluded")), Apply(kind, 1972)}),
-                        kNone, 0));
+    rows.push_back(
+        Item(HBox({Item(Check(id::kDisplayParameter, "Display the parameter")), Apply(kind, 1971),
+                   Item(Spacer(20)), Item(Label(0, "Excluded")), Apply(kind, 1972)}),
+             kNone, 0));
   return VBox(rows);
 }
 
@@ -84,8 +83,8 @@ std::string Resistance(Kind kind) {
   if (kind == Kind::kBranch) values.push_back(Text(id::kPressureDrop, kEdit));
   values.push_back(Text(id::kKFactor, kEdit));
   values.push_back(Text(id::kRPerL, kEdit));
-  const std::string library =
-      Alternatives({Button(id::kSelectKFactor, "Library..."), Button(id::kSelectRPerL, "Library...")});
+  const std::string library = Alternatives(
+      {Button(id::kSelectKFactor, "Library..."), Button(id::kSelectRPerL, "Library...")});
   Parts rows = Joined(
       {Row(kind, Label(0, "Type"), Choice(id::kType, 210), Spacer(1), 1976),
        {Item(Label(id::kTypeCaption, "Resistance", kCaption)), Item(Alternatives(values)),
@@ -94,12 +93,13 @@ std::string Resistance(Kind kind) {
                  ? Alternatives({Check(1994, ""), Check(1995, ""), Check(1996, "")})
                  : Spacer(1))}});
   if (kind == Kind::kBranch)
-    rows = Joined({rows,
-                   Row(kind, Label(id::kSecondCaption, "", kCaption),
-                       Alternatives({Text(id::kQuantity, kEdit), Text(id::kEquivalentLength, kEdit)}),
-                       Label(id::kSecondUnit, "", kUnit), 0)});
-  rows = Joined({rows, Row(kind, Label(0, "Length"), Text(id::kLength, kEdit),
-                           Label(id::kLengthUnit, "(m)", kUnit), 1968),
+    rows = Joined(
+        {rows, Row(kind, Label(id::kSecondCaption, "", kCaption),
+                   Alternatives({Text(id::kQuantity, kEdit), Text(id::kEquivalentLength, kEdit)}),
+                   Label(id::kSecondUnit, "", kUnit), 0)});
+  rows = Joined({rows,
+                 Row(kind, Label(0, "Length"), Text(id::kLength, kEdit),
+                     Label(id::kLengthUnit, "(m)", kUnit), 1968),
                  Row(kind, Spacer(1), Check(id::kAutoLength, "Auto length"), Spacer(1), 1960)});
   return Framed("Resistance", {Item(Columns(4, rows), kNone, 0)});
 }
@@ -116,8 +116,8 @@ std::string ShockLoss() {
 std::string Notes(Kind kind) {
   Parts items{Item(Choice(id::kNoteSelector, 100)), Item(Text(id::kNote, 280), kGrow, 3, 1)};
   if (kind == Kind::kTemplate)
-    items.push_back(Item(Alternatives(
-        {Check(1983, ""), Check(1984, ""), Check(1985, ""), Check(1986, "")})));
+    items.push_back(
+        Item(Alternatives({Check(1983, ""), Check(1984, ""), Check(1985, ""), Check(1986, "")})));
   return Framed("Notes", {Item(HBox(items), kGrow, 0)});
 }
 
@@ -134,7 +134,8 @@ std::string Profile(Kind kind) {
                          Text(id::kInvertHeight, kEdit)}),
            Label(1939, "(m)", 50), 0),
        Row(kind, Label(1936, "", kCaption), Text(id::kRibHeight, kEdit), Label(1940, "", 50), 1964),
-       Row(kind, Label(1937, "", kCaption), Text(id::kArchFactor, kEdit), Label(1941, "", 50), 1965),
+       Row(kind, Label(1937, "", kCaption), Text(id::kArchFactor, kEdit), Label(1941, "", 50),
+           1965),
        Row(kind, Spacer(1), Check(id::kAutoRibHeight, "Auto rib height"), Spacer(1), 1958)});
   // The apply boxes of the first two dimensions follow their shown edit.
   Parts dimensions = rows;
@@ -142,11 +143,10 @@ std::string Profile(Kind kind) {
     dimensions[7] = Item(Alternatives({Check(1987, ""), Check(1988, "")}));
     dimensions[11] = Item(Alternatives({Check(1989, ""), Check(1990, "")}));
   }
-  return Framed("Airway profile",
-                {Item(HBox({Item(Columns(4, dimensions), kNone, 0),
-                            Item(Canvas(id::kPicture, 150, 150), kAll, 3)}),
-                      kNone, 0),
-                 Item(MultiLineText(id::kConflict, 300, 48, true), kGrow, 3)});
+  return Framed("Airway profile", {Item(HBox({Item(Columns(4, dimensions), kNone, 0),
+                                              Item(Canvas(id::kPicture, 150, 150), kAll, 3)}),
+                                        kNone, 0),
+                                   Item(MultiLineText(id::kConflict, 300, 48, true), kGrow, 3)});
 }
 
 std::string CrossSection(Kind kind) {
@@ -160,17 +160,17 @@ std::string CrossSection(Kind kind) {
 }
 
 std::string Fire(Kind kind) {
-  const Parts rows = Joined(
-      {Row(kind, Label(0, "Rock conductivity"), Text(id::kConductivity, kEdit),
-           Label(id::kConductivityUnit, "", kUnit), 1997),
-       Row(kind, Label(0, "Rock diffusivity"), Text(id::kDiffusivity, kEdit),
-           Label(id::kDiffusivityUnit, "", kUnit), 1998),
-       Row(kind, Label(0, "Avg rock temperature"), Text(id::kAvgRockTemperature, kEdit),
-           Label(id::kTemperatureUnit, "", kUnit), 2001),
-       Row(kind, Label(0, "CH4 emission rate"), Text(id::kCh4EmissionRate, kEdit),
-           Label(id::kCh4RateUnit, "", kUnit), 1999),
-       Row(kind, Label(0, "CH4 per unit area"), Text(id::kCh4EmissionPerArea, kEdit),
-           Label(id::kCh4PerAreaUnit, "", kUnit), 2000)});
+  const Parts rows =
+      Joined({Row(kind, Label(0, "Rock conductivity"), Text(id::kConductivity, kEdit),
+                  Label(id::kConductivityUnit, "", kUnit), 1997),
+              Row(kind, Label(0, "Rock diffusivity"), Text(id::kDiffusivity, kEdit),
+                  Label(id::kDiffusivityUnit, "", kUnit), 1998),
+              Row(kind, Label(0, "Avg rock temperature"), Text(id::kAvgRockTemperature, kEdit),
+                  Label(id::kTemperatureUnit, "", kUnit), 2001),
+              Row(kind, Label(0, "CH4 emission rate"), Text(id::kCh4EmissionRate, kEdit),
+                  Label(id::kCh4RateUnit, "", kUnit), 1999),
+              Row(kind, Label(0, "CH4 per unit area"), Text(id::kCh4EmissionPerArea, kEdit),
+                  Label(id::kCh4PerAreaUnit, "", kUnit), 2000)});
   return Framed("Fire simulation", {Item(Columns(4, rows), kNone, 0)});
 }
 
@@ -189,15 +189,15 @@ std::string AirwayDialog(Kind kind) {
                Item(Button(id::kFanOrFixedQ, "Fan / Fixed Q...")),
                Item(Button(id::kContaminant, "Contaminant..."))};
   } else {
-    buttons = {Item(Label(0, "The template applies the ticked values:")), Item(Button(id::kApplyAll, "Apply All")),
+    buttons = {Item(Label(0, "The template applies the ticked values:")),
+               Item(Button(id::kApplyAll, "Apply All")),
                Item(Button(id::kApplyNone, "Apply None"))};
   }
-  const unsigned layout =
-      kind == Kind::kBranch ? IDD_BRANCH_DATA : IDD_TEMPLATE_DATA;
-  return Dialog(layout, kind == Kind::kBranch ? "Branch Data" : "Template Data",
-                VBox({Item(HBox({Item(VBox(left), kGrow, 4), Item(VBox(right), kGrow, 4)}), kGrow,
-                           4),
-                      Item(OkCancelRow(buttons), kGrow, 6)}));
+  const unsigned layout = kind == Kind::kBranch ? IDD_BRANCH_DATA : IDD_TEMPLATE_DATA;
+  return Dialog(
+      layout, kind == Kind::kBranch ? "Branch Data" : "Template Data",
+      VBox({Item(HBox({Item(VBox(left), kGrow, 4), Item(VBox(right), kGrow, 4)}), kGrow, 4),
+            Item(OkCancelRow(buttons), kGrow, 6)}));
 }
 
 const ComposedLayout kBranch(IDD_BRANCH_DATA, AirwayDialog(Kind::kBranch));

@@ -34,7 +34,8 @@ const ComposedLayout kBranchCodes(
     IDD_BRANCH_CODES,
     Dialog(IDD_BRANCH_CODES, "Branch Codes",
            VBox({Item(Placeholder(id::kCodeGrid, 440, 250), kGrow, 6, 1),
-                 Item(OkCancelRow({Item(Button(id::kMakeDefaultCode, "Make Default"))}), kGrow, 6)})));
+                 Item(OkCancelRow({Item(Button(id::kMakeDefaultCode, "Make Default"))}), kGrow,
+                      6)})));
 
 const ComposedLayout kJunctionGroups(
     IDD_JUNCTION_GROUPS,

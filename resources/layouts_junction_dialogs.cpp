@@ -41,8 +41,8 @@ const ComposedLayout kJunction(
 const ComposedLayout kJunctionCreation(
     IDD_JUNCTION_CREATION,
     Dialog(IDD_JUNCTION_CREATION, "Junction Numbering",
-           VBox({Item(Check(j::kUseLeastNumber, "New junctions take the least free number"),
-                      kAll, 8),
+           VBox({Item(Check(j::kUseLeastNumber, "New junctions take the least free number"), kAll,
+                      8),
                  Item(HBox({Item(Label(0, "Otherwise the next number is")),
                             Item(Text(j::kNextNumber, 80))}),
                       kAll, 8),
@@ -52,21 +52,20 @@ namespace f = find_ids;
 
 const ComposedLayout kFindBranch(
     IDD_FIND_BRANCH,
-    Dialog(IDD_FIND_BRANCH, "Find Branch",
-           VBox({Item(Columns(2,
-                              {Item(Label(0, "From junction")), Item(Text(f::kFrom, 90)),
+    Dialog(
+        IDD_FIND_BRANCH, "Find Branch",
+        VBox({Item(Columns(2, {Item(Label(0, "From junction")), Item(Text(f::kFrom, 90)),
                                Item(Label(f::kToLabel, "To junction")), Item(Text(f::kTo, 90))}),
-                      kAll, 6),
-                 Item(Framed("Find",
-                             {Item(Radio(f::kByBothJunctions,
-                                         "The branch from the From junction to the To junction",
-                                         true),
-                                   kAll),
-                              Item(Radio(f::kByFromJunction,
-                                         "The next branch at the From junction", false),
-                                   kAll)}),
-                      kAll, 6),
-                 Item(OkCancel(), kRight, 6)})));
+                   kAll, 6),
+              Item(Framed("Find",
+                          {Item(Radio(f::kByBothJunctions,
+                                      "The branch from the From junction to the To junction", true),
+                                kAll),
+                           Item(Radio(f::kByFromJunction, "The next branch at the From junction",
+                                      false),
+                                kAll)}),
+                   kAll, 6),
+              Item(OkCancel(), kRight, 6)})));
 
 const ComposedLayout kGoToBranch(
     IDD_GOTO_BRANCH,
@@ -78,8 +77,7 @@ const ComposedLayout kGoToBranch(
 const ComposedLayout kFindJunction(
     IDD_FIND_JUNCTION,
     Dialog(IDD_FIND_JUNCTION, "Find Junction",
-           VBox({Item(HBox({Item(Label(0, "Junction number")),
-                            Item(Text(f::kJunctionNumber, 90))}),
+           VBox({Item(HBox({Item(Label(0, "Junction number")), Item(Text(f::kJunctionNumber, 90))}),
                       kAll, 6),
                  Item(OkCancel(), kRight, 6)})));
 
@@ -87,11 +85,10 @@ const ComposedLayout kFindBranchInSchematic(
     IDD_FIND_BRANCH_IN_SCHEMATIC,
     Dialog(IDD_FIND_BRANCH_IN_SCHEMATIC, "Find Branch",
            VBox({Item(Label(0, "The branch number, or (with number 0) its junctions:"), kAll, 6),
-                 Item(Columns(2,
-                              {Item(Label(0, "Branch number")),
-                               Item(Text(f::kSchematicBranchNumber, 90)),
-                               Item(Label(0, "From junction")), Item(Text(f::kFrom, 90)),
-                               Item(Label(0, "To junction")), Item(Text(f::kTo, 90))}),
+                 Item(Columns(2, {Item(Label(0, "Branch number")),
+                                  Item(Text(f::kSchematicBranchNumber, 90)),
+                                  Item(Label(0, "From junction")), Item(Text(f::kFrom, 90)),
+                                  Item(Label(0, "To junction")), Item(Text(f::kTo, 90))}),
                       kAll, 6),
                  Item(OkCancel(), kRight, 6)})));
 

@@ -12,8 +12,9 @@ namespace id = galv::model_view_ids;
 // A caption and its value (an edit or a list), with the value's unit after it when it has one.
 Parts Row(const std::string& caption, const std::string& value, const std::string& unit = "") {
   const std::string shown =
-      unit.empty() ? value
-                   : HBox({Item(value, kCentred, 0), Item(unit, "wxLEFT|wxALIGN_CENTER_VERTICAL", 6)});
+      unit.empty()
+          ? value
+          : HBox({Item(value, kCentred, 0), Item(unit, "wxLEFT|wxALIGN_CENTER_VERTICAL", 6)});
   return {Item(Label(0, caption), kCentred, 0), Item(shown, kCentred, 0)};
 }
 
@@ -47,39 +48,36 @@ const ComposedLayout kModelView(
                                  kAll, 3)}),
                     kGrow, 8),
                Item(HBox({Item(Framed("Model size",
-                                      {Item(GappedColumns(
-                                                2,
-                                                {Item(Label(0, "Branches")),
-                                                 Item(Value(id::kBranchCount)),
-                                                 Item(Label(0, "Junctions")),
-                                                 Item(Value(id::kJunctionCount)),
-                                                 Item(Label(0, "Fans")),
-                                                 Item(Value(id::kFanCount)),
-                                                 Item(Label(0, "Fixed quantities")),
-                                                 Item(Value(id::kFixedQCount)),
-                                                 Item(Label(0, "Execution errors")),
-                                                 Item(Value(id::kErrorCount))},
-                                                "", 10, 0),
+                                      {Item(GappedColumns(2,
+                                                          {Item(Label(0, "Branches")),
+                                                           Item(Value(id::kBranchCount)),
+                                                           Item(Label(0, "Junctions")),
+                                                           Item(Value(id::kJunctionCount)),
+                                                           Item(Label(0, "Fans")),
+                                                           Item(Value(id::kFanCount)),
+                                                           Item(Label(0, "Fixed quantities")),
+                                                           Item(Value(id::kFixedQCount)),
+                                                           Item(Label(0, "Execution errors")),
+                                                           Item(Value(id::kErrorCount))},
+                                                          "", 10, 0),
                                             kAll, 3)}),
-                                kNone, 0, 1),
+                               kNone, 0, 1),
                           Item(Framed("Last simulation",
-                                      {Item(GappedColumns(
-                                                2,
-                                                {Item(Label(0, "Date")),
-                                                 Item(Value(id::kExecuteDate)),
-                                                 Item(Label(0, "Time")),
-                                                 Item(Value(id::kExecuteTime)),
-                                                 Item(Label(0, "Iterations")),
-                                                 Item(Value(id::kIterations)),
-                                                 Item(Label(0, "Results out of date")),
-                                                 Item(Value(id::kResultsStatus))},
-                                                "", 10, 0),
+                                      {Item(GappedColumns(2,
+                                                          {Item(Label(0, "Date")),
+                                                           Item(Value(id::kExecuteDate)),
+                                                           Item(Label(0, "Time")),
+                                                           Item(Value(id::kExecuteTime)),
+                                                           Item(Label(0, "Iterations")),
+                                                           Item(Value(id::kIterations)),
+                                                           Item(Label(0, "Results out of date")),
+                                                           Item(Value(id::kResultsStatus))},
+                                                          "", 10, 0),
                                             kAll, 3)}),
-                                "wxLEFT", 24, 1)}),
+                               "wxLEFT", 24, 1)}),
                     kGrow, 8),
-               Item(Framed("Comments",
-                           {Item(MultiLineText(id::kComments, 560, 110), kGrow, 3, 1),
-                            Item(Button(id::kEditComments, "&Comments..."), kAll, 3)}),
+               Item(Framed("Comments", {Item(MultiLineText(id::kComments, 560, 110), kGrow, 3, 1),
+                                        Item(Button(id::kEditComments, "&Comments..."), kAll, 3)}),
                     "wxALL|wxEXPAND", 8, 1)})));
 
 }  // namespace

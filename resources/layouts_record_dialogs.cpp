@@ -26,37 +26,35 @@ Parts Joined(std::initializer_list<Parts> parts) {
 
 const ComposedLayout kFixedQ(
     IDD_FIXED_QUANTITY,
-    Dialog(IDD_FIXED_QUANTITY, "Fixed Quantity",
-           VBox({Item(Columns(3,
-                              Joined({Field("From", Text(id::kFrom, 90)),
-                                      Field("To", Text(id::kTo, 90)),
-                                      Field("Description", Text(id::kFixedQDescription, 220)),
-                                      Field("Fixed quantity", Text(id::kFixedQuantity, 90), 1024)})),
-                      kAll, 6),
-                 Item(Framed("Results of the last simulation",
-                             {Item(Columns(
-                                       3, Joined({Field("Booster pressure",
-                                                        ReadOnlyText(id::kBoosterPressure, 90),
-                                                        1025),
-                                                  Field("Regulator resistance",
-                                                        ReadOnlyText(id::kRegulatorResistance, 90),
-                                                        1029),
-                                                  Field("Total resistance",
-                                                        ReadOnlyText(id::kTotalResistance, 90),
-                                                        1030),
-                                                  Field("Branch resistance",
-                                                        ReadOnlyText(id::kBranchResistance, 90),
-                                                        1031),
-                                                  {Item(Label(1343, "Orifice area")),
-                                                   Item(ReadOnlyText(id::kOrificeArea, 90)),
-                                                   Item(Label(1062, "", 90))},
-                                                  Field("Operating cost",
-                                                        ReadOnlyText(id::kOperatingCost, 90), 0,
-                                                        "($/year)")})),
-                                   kNone, 0)}),
-                      kGrow, 6),
-                 Item(Check(id::kIrOption, "IR"), kAll),
-                 Item(OkCancelRow({Item(Button(id::kDelete, "Delete"))}), kGrow, 6)})));
+    Dialog(
+        IDD_FIXED_QUANTITY, "Fixed Quantity",
+        VBox(
+            {Item(Columns(3, Joined({Field("From", Text(id::kFrom, 90)),
+                                     Field("To", Text(id::kTo, 90)),
+                                     Field("Description", Text(id::kFixedQDescription, 220)),
+                                     Field("Fixed quantity", Text(id::kFixedQuantity, 90), 1024)})),
+                  kAll, 6),
+             Item(Framed(
+                      "Results of the last simulation",
+                      {Item(Columns(3,
+                                    Joined({Field("Booster pressure",
+                                                  ReadOnlyText(id::kBoosterPressure, 90), 1025),
+                                            Field("Regulator resistance",
+                                                  ReadOnlyText(id::kRegulatorResistance, 90), 1029),
+                                            Field("Total resistance",
+                                                  ReadOnlyText(id::kTotalResistance, 90), 1030),
+                                            Field("Branch resistance",
+                                                  ReadOnlyText(id::kBranchResistance, 90), 1031),
+                                            {Item(Label(1343, "Orifice area")),
+                                             Item(ReadOnlyText(id::kOrificeArea, 90)),
+                                             Item(Label(1062, "", 90))},
+                                            Field("Operating cost",
+                                                  ReadOnlyText(id::kOperatingCost, 90), 0,
+                                                  "($/year)")})),
+                            kNone, 0)}),
+                  kGrow, 6),
+             Item(Check(id::kIrOption, "IR"), kAll),
+             Item(OkCancelRow({Item(Button(id::kDelete, "Delete"))}), kGrow, 6)})));
 
 const ComposedLayout kContaminant(
     IDD_CONTAMINANT,
@@ -68,8 +66,7 @@ const ComposedLayout kContaminant(
                  Item(Columns(3,
                               Joined({Field("Description", ReadOnlyText(id::kDescription, 200)),
                                       Field("Air quantity", ReadOnlyText(id::kQuantity, 90), 1024),
-                                      Field("Surface state",
-                                            ReadOnlyText(id::kSurfaceState, 200)),
+                                      Field("Surface state", ReadOnlyText(id::kSurfaceState, 200)),
                                       Field("Emission rate", Text(id::kEmissionRate, 90), 1093),
                                       Field("Concentration", Text(id::kEmissionConcentration, 90),
                                             0, "(%)"),
@@ -87,33 +84,31 @@ const ComposedLayout kContaminant(
                  Item(OkCancelRow({}), kGrow, 6)})));
 
 const ComposedLayout kComments(
-    IDD_EDIT_COMMENTS,
-    Dialog(IDD_EDIT_COMMENTS, "Comments",
-           VBox({Item(MultiLineText(id::kComments, 460, 240), kGrow, 6, 1),
-                 Item(OkCancelRow({}), kGrow, 6)})));
+    IDD_EDIT_COMMENTS, Dialog(IDD_EDIT_COMMENTS, "Comments",
+                              VBox({Item(MultiLineText(id::kComments, 460, 240), kGrow, 6, 1),
+                                    Item(OkCancelRow({}), kGrow, 6)})));
 
 // The option dialogs: what to do with the existing branches, and the setting itself.
 std::string OptionDialog(unsigned layout, const std::string& title, const std::string& setting) {
   return Dialog(
       layout, title,
-      VBox({Item(Framed("The existing branches",
-                        {Item(Radio(id::kAction, "Leave them as they are", true), kAll),
-                         Item(Radio(id::kAction + 1, "Switch it off on every branch", false), kAll),
-                         Item(Radio(id::kAction + 2, "Switch it on on every branch", false),
-                              kAll)}),
-                 kGrow, 6),
-            Item(Framed(setting, {Item(Radio(id::kEnable, "Off", true), kAll),
-                                  Item(Radio(id::kEnable + 1, "On", false), kAll)}),
-                 kGrow, 6),
-            Item(OkCancelRow({}), kGrow, 6)}));
+      VBox(
+          {Item(Framed("The existing branches",
+                       {Item(Radio(id::kAction, "Leave them as they are", true), kAll),
+                        Item(Radio(id::kAction + 1, "Switch it off on every branch", false), kAll),
+                        Item(Radio(id::kAction + 2, "Switch it on on every branch", false), kAll)}),
+                kGrow, 6),
+           Item(Framed(setting, {Item(Radio(id::kEnable, "Off", true), kAll),
+                                 Item(Radio(id::kEnable + 1, "On", false), kAll)}),
+                kGrow, 6),
+           Item(OkCancelRow({}), kGrow, 6)}));
 }
 
 const ComposedLayout kAutoLength(IDD_AUTO_LENGTH,
                                  OptionDialog(IDD_AUTO_LENGTH, "Auto Length",
                                               "New branches take their length automatically"));
-const ComposedLayout kAreaEntry(IDD_AREA_ENTRY,
-                                OptionDialog(IDD_AREA_ENTRY, "Area Entry",
-                                             "Areas are entered for new branches"));
+const ComposedLayout kAreaEntry(IDD_AREA_ENTRY, OptionDialog(IDD_AREA_ENTRY, "Area Entry",
+                                                             "Areas are entered for new branches"));
 const ComposedLayout kShowParameter(IDD_SHOW_PARAMETER,
                                     OptionDialog(IDD_SHOW_PARAMETER, "Show Parameter",
                                                  "The schematic shows the parameter"));
@@ -127,19 +122,19 @@ const char kShockLossExplanation[] =
 
 const ComposedLayout kShockLoss(
     IDD_CALC_SHOCK_LOSS,
-    Dialog(IDD_CALC_SHOCK_LOSS, "Shock Loss",
-           VBox({Item(MultiLineText(kShockLossText, 380, 110, true, kShockLossExplanation), kGrow, 6),
-                 Item(HBox({Item(Label(0, "Shock-loss factor")),
-                            Item(Text(id::kShockLossFactor, 90)),
-                            Item(Button(id::kShockLossHelp, "Table of Factors..."))}),
-                      kAll, 6),
-                 Item(OkCancelRow({}), kGrow, 6)})));
+    Dialog(
+        IDD_CALC_SHOCK_LOSS, "Shock Loss",
+        VBox({Item(MultiLineText(kShockLossText, 380, 110, true, kShockLossExplanation), kGrow, 6),
+              Item(HBox({Item(Label(0, "Shock-loss factor")), Item(Text(id::kShockLossFactor, 90)),
+                         Item(Button(id::kShockLossHelp, "Table of Factors..."))}),
+                   kAll, 6),
+              Item(OkCancelRow({}), kGrow, 6)})));
 
 const ComposedLayout kTemplateTitle(
     IDD_TEMPLATE_TITLE,
     Dialog(IDD_TEMPLATE_TITLE, "New Template",
-           VBox({Item(HBox({Item(Label(0, "Template name")), Item(Text(id::kTitle, 240))}),
-                      kAll, 6),
+           VBox({Item(HBox({Item(Label(0, "Template name")), Item(Text(id::kTitle, 240))}), kAll,
+                      6),
                  Item(OkCancelRow({}), kGrow, 6)})));
 
 }  // namespace

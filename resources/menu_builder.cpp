@@ -4,13 +4,9 @@
 
 namespace galvres {
 
-MenuPart Item(unsigned command, const char* text) {
-  return {{GALVRES_MENU_ITEM, command, text}};
-}
+MenuPart Item(unsigned command, const char* text) { return {{GALVRES_MENU_ITEM, command, text}}; }
 
-MenuPart Check(unsigned command, const char* text) {
-  return {{GALVRES_MENU_CHECK, command, text}};
-}
+MenuPart Check(unsigned command, const char* text) { return {{GALVRES_MENU_CHECK, command, text}}; }
 
 MenuPart Separator() { return {{GALVRES_MENU_SEPARATOR, 0, nullptr}}; }
 

@@ -10,15 +10,14 @@ MenuPart FilePopupNoDocument() {
 }
 
 MenuPart FilePopupDocument(const MenuPart& extra) {
-  return Popup("&File",
-               {Item(ID_FILE_NEW, "&New"), Item(ID_FILE_OPEN, "&Open..."),
-                Item(ID_FILE_CLOSE, "&Close"), Separator(), Item(ID_FILE_SAVE, "&Save"),
-                Item(ID_FILE_SAVE_AS, "Save &As..."), Separator(), extra,
-                extra.empty() ? MenuPart() : Separator(),
-                Item(ID_FILE_PAGE_SETUP, "Page Set&up..."), Item(ID_FILE_PRINT, "&Print..."),
-                Item(ID_FILE_PRINT_PREVIEW, "Print Pre&view"),
-                Item(ID_FILE_PRINT_SETUP, "P&rint Setup..."), Separator(),
-                RecentFiles("Recent &Files"), Separator(), Item(ID_APP_EXIT, "E&xit")});
+  return Popup(
+      "&File",
+      {Item(ID_FILE_NEW, "&New"), Item(ID_FILE_OPEN, "&Open..."), Item(ID_FILE_CLOSE, "&Close"),
+       Separator(), Item(ID_FILE_SAVE, "&Save"), Item(ID_FILE_SAVE_AS, "Save &As..."), Separator(),
+       extra, extra.empty() ? MenuPart() : Separator(), Item(ID_FILE_PAGE_SETUP, "Page Set&up..."),
+       Item(ID_FILE_PRINT, "&Print..."), Item(ID_FILE_PRINT_PREVIEW, "Print Pre&view"),
+       Item(ID_FILE_PRINT_SETUP, "P&rint Setup..."), Separator(), RecentFiles("Recent &Files"),
+       Separator(), Item(ID_APP_EXIT, "E&xit")});
 }
 
 MenuPart EditPopupUndo() {
@@ -47,8 +46,8 @@ MenuPart ViewItems() {
 }  // namespace
 
 MenuPart ViewPopup(bool tableTools) {
-  MenuPart bars = Parts({Check(ID_VIEW_TOOLBAR, "&Toolbar"),
-                         Check(ID_VIEW_STATUS_BAR, "Status &Bar"), Separator()});
+  MenuPart bars = Parts(
+      {Check(ID_VIEW_TOOLBAR, "&Toolbar"), Check(ID_VIEW_STATUS_BAR, "Status &Bar"), Separator()});
   if (!tableTools) return Popup("&View", {bars, ViewItems()});
   return Popup("&View",
                {bars, ViewItems(), Separator(), Item(ID_COLUMNS, "Co&lumns..."),
@@ -58,29 +57,28 @@ MenuPart ViewPopup(bool tableTools) {
 }
 
 MenuPart ModelPopup() {
-  return Popup("&Model",
-               {Item(ID_EXECUTE_SIMULATION, "&Execute Simulation"),
-                Check(ID_RECALC_RESISTANCES, "&Recalculate Resistances"),
-                Item(ID_ERROR_LIST, "E&rror List..."), Separator(),
-                Item(ID_COMMENTS, "&Comments..."), Item(ID_GROUPS, "&Groups..."),
-                Item(ID_BRANCH_CODES, "Branch Co&des..."),
-                Item(ID_SHOW_PARAMETER, "Show &Parameter..."),
-                Item(ID_AUTO_LENGTH, "&Auto Length..."), Item(ID_AREA_ENTRY, "Area &Entry..."),
-                Item(ID_JUNCTION_CREATION, "&Junction Numbering..."),
-                Item(ID_UNIT_CONVERSION, "&Unit Conversion"), Separator(),
-                Item(ID_TRANSIT_TIME, "&Transit Time..."),
-                Item(ID_REVERSE_NEGATIVE_BRANCHES, "Re&verse Branches with Negative Flow")});
+  return Popup(
+      "&Model",
+      {Item(ID_EXECUTE_SIMULATION, "&Execute Simulation"),
+       Check(ID_RECALC_RESISTANCES, "&Recalculate Resistances"),
+       Item(ID_ERROR_LIST, "E&rror List..."), Separator(), Item(ID_COMMENTS, "&Comments..."),
+       Item(ID_GROUPS, "&Groups..."), Item(ID_BRANCH_CODES, "Branch Co&des..."),
+       Item(ID_SHOW_PARAMETER, "Show &Parameter..."), Item(ID_AUTO_LENGTH, "&Auto Length..."),
+       Item(ID_AREA_ENTRY, "Area &Entry..."), Item(ID_JUNCTION_CREATION, "&Junction Numbering..."),
+       Item(ID_UNIT_CONVERSION, "&Unit Conversion"), Separator(),
+       Item(ID_TRANSIT_TIME, "&Transit Time..."),
+       Item(ID_REVERSE_NEGATIVE_BRANCHES, "Re&verse Branches with Negative Flow")});
 }
 
 MenuPart FirePopup() {
-  return Popup("F&ire",
-               {Item(ID_SORVA_RUN, "&Run Fire Simulation"), Separator(),
-                Item(ID_SORVA_CONTROL_CARDS, "&Control Cards..."),
-                Item(ID_SORVA_AVG_VALUES, "&Average Values..."),
-                Item(ID_SORVA_TIME_TABLE, "&Time Table..."),
-                Item(ID_SORVA_COMMENTS, "Co&mments..."), Separator(),
-                Item(ID_SORVA_VIEW_OUTPUT, "View &Output"), Item(ID_SORVA_STATUS, "&Status..."),
-                Separator(), Item(ID_SORVA_ABOUT, "A&bout Fire Simulation...")});
+  return Popup(
+      "F&ire",
+      {Item(ID_SORVA_RUN, "&Run Fire Simulation"), Separator(),
+       Item(ID_SORVA_CONTROL_CARDS, "&Control Cards..."),
+       Item(ID_SORVA_AVG_VALUES, "&Average Values..."), Item(ID_SORVA_TIME_TABLE, "&Time Table..."),
+       Item(ID_SORVA_COMMENTS, "Co&mments..."), Separator(),
+       Item(ID_SORVA_VIEW_OUTPUT, "View &Output"), Item(ID_SORVA_STATUS, "&Status..."), Separator(),
+       Item(ID_SORVA_ABOUT, "A&bout Fire Simulation...")});
 }
 
 MenuPart WindowPopup() {
@@ -97,8 +95,8 @@ MenuPart GroupModeItems() {
 }
 
 ToolbarPart DocumentButtons() {
-  ToolbarPart buttons = Buttons({ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, 0, ID_FILE_PRINT, 0,
-                                 ID_EXECUTE_SIMULATION});
+  ToolbarPart buttons = Buttons(
+      {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, 0, ID_FILE_PRINT, 0, ID_EXECUTE_SIMULATION});
   for (const ToolbarPart& more : {CheckButtons({ID_RECALC_RESISTANCES}), ButtonSeparator()})
     buttons.insert(buttons.end(), more.begin(), more.end());
   return buttons;

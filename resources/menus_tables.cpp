@@ -63,35 +63,35 @@ const MenuTable kBranchTemplateMenu(
             Check(ID_SHOW_TEMPLATE_WARNING, "&Warn Before Templates Are Applied")}),
      ModelPopup(), FirePopup(), WindowPopup(), HelpPopup()});
 const ToolbarTable kBranchTemplateToolbar(
-    IDR_BRANCHTEMPLATE,
-    {DocumentButtons(), EditButtons(),
-     Buttons({ID_ADD_TEMPLATE, ID_DELETE_TEMPLATES, ID_EDIT_TEMPLATE_DATA, 0}), ViewButtons(),
-     HelpButtons()});
+    IDR_BRANCHTEMPLATE, {DocumentButtons(), EditButtons(),
+                         Buttons({ID_ADD_TEMPLATE, ID_DELETE_TEMPLATES, ID_EDIT_TEMPLATE_DATA, 0}),
+                         ViewButtons(), HelpButtons()});
 
 // ---- Junctions ---------------------------------------------------------------------------------
-const MenuTable kJunctionMenu(
-    IDR_JUNCTIONS,
-    {FilePopupDocument(), EditPopupTable(), ViewPopup(true),
-     Popup("&Junction", {Item(ID_ADD_JUNCTION, "&Add Junction"),
-                         Item(ID_DELETE_JUNCTIONS, "&Delete Junctions"), Separator(),
-                         Item(ID_FIND_JUNCTION, "&Find Junction...")}),
-     ModelPopup(), FirePopup(), WindowPopup(), HelpPopup()});
-const ToolbarTable kJunctionToolbar(
-    IDR_JUNCTIONS, {DocumentButtons(), EditButtons(),
-                    Buttons({ID_ADD_JUNCTION, ID_DELETE_JUNCTIONS, 0, ID_FIND_JUNCTION, 0}),
-                    ViewButtons(), HelpButtons()});
+const MenuTable kJunctionMenu(IDR_JUNCTIONS,
+                              {FilePopupDocument(), EditPopupTable(), ViewPopup(true),
+                               Popup("&Junction",
+                                     {Item(ID_ADD_JUNCTION, "&Add Junction"),
+                                      Item(ID_DELETE_JUNCTIONS, "&Delete Junctions"), Separator(),
+                                      Item(ID_FIND_JUNCTION, "&Find Junction...")}),
+                               ModelPopup(), FirePopup(), WindowPopup(), HelpPopup()});
+const ToolbarTable kJunctionToolbar(IDR_JUNCTIONS, {DocumentButtons(), EditButtons(),
+                                                    Buttons({ID_ADD_JUNCTION, ID_DELETE_JUNCTIONS,
+                                                             0, ID_FIND_JUNCTION, 0}),
+                                                    ViewButtons(), HelpButtons()});
 
 // ---- Fans ----------------------------------------------------------------------------------------
 MenuPart FanDataItems() {
-  return Parts({Item(ID_EDIT_FAN_DATA, "&Edit Fan Data..."),
-                Item(ID_EDIT_FAN_CURVES, "Fan &Curve...")});
+  return Parts(
+      {Item(ID_EDIT_FAN_DATA, "&Edit Fan Data..."), Item(ID_EDIT_FAN_CURVES, "Fan &Curve...")});
 }
 
-const MenuTable kFanInputMenu(
-    IDR_FANINPUT, {FilePopupDocument(), EditPopupTable(), ViewPopup(true),
-                   Popup("F&an", {Item(ID_ADD_FAN, "&Add Fan"), Item(ID_DELETE_FANS, "&Delete Fans"),
-                                  Separator(), FanDataItems()}),
-                   ModelPopup(), FirePopup(), WindowPopup(), HelpPopup()});
+const MenuTable kFanInputMenu(IDR_FANINPUT,
+                              {FilePopupDocument(), EditPopupTable(), ViewPopup(true),
+                               Popup("F&an", {Item(ID_ADD_FAN, "&Add Fan"),
+                                              Item(ID_DELETE_FANS, "&Delete Fans"), Separator(),
+                                              FanDataItems()}),
+                               ModelPopup(), FirePopup(), WindowPopup(), HelpPopup()});
 const ToolbarTable kFanInputToolbar(
     IDR_FANINPUT, {DocumentButtons(), EditButtons(),
                    Buttons({ID_ADD_FAN, ID_DELETE_FANS, ID_EDIT_FAN_DATA, ID_EDIT_FAN_CURVES, 0}),
@@ -101,22 +101,23 @@ const MenuTable kFanResultsMenu(IDR_FANRESULTS,
                                 {FilePopupDocument(), EditPopupTable(), ViewPopup(true),
                                  Popup("F&an", {FanDataItems()}), ModelPopup(), FirePopup(),
                                  WindowPopup(), HelpPopup()});
-const ToolbarTable kFanResultsToolbar(
-    IDR_FANRESULTS, {DocumentButtons(), Buttons({ID_EDIT_FAN_DATA, ID_EDIT_FAN_CURVES, 0}),
-                     ViewButtons(), HelpButtons()});
+const ToolbarTable kFanResultsToolbar(IDR_FANRESULTS,
+                                      {DocumentButtons(),
+                                       Buttons({ID_EDIT_FAN_DATA, ID_EDIT_FAN_CURVES, 0}),
+                                       ViewButtons(), HelpButtons()});
 
 // ---- Fixed quantities ----------------------------------------------------------------------------
-const MenuTable kFixedQMenu(
-    IDR_FIXEDQ,
-    {FilePopupDocument(), EditPopupTable(), ViewPopup(true),
-     Popup("Fi&xed Quantity", {Item(ID_ADD_FIXEDQ, "&Add Fixed Quantity"),
-                               Item(ID_EDIT_FIXEDQ, "&Edit Fixed Quantity..."),
-                               Item(ID_DELETE_FIXEDQ, "&Delete Fixed Quantities")}),
-     ModelPopup(), FirePopup(), WindowPopup(), HelpPopup()});
-const ToolbarTable kFixedQToolbar(
-    IDR_FIXEDQ, {DocumentButtons(), EditButtons(),
-                 Buttons({ID_ADD_FIXEDQ, ID_EDIT_FIXEDQ, ID_DELETE_FIXEDQ, 0}), ViewButtons(),
-                 HelpButtons()});
+const MenuTable kFixedQMenu(IDR_FIXEDQ,
+                            {FilePopupDocument(), EditPopupTable(), ViewPopup(true),
+                             Popup("Fi&xed Quantity",
+                                   {Item(ID_ADD_FIXEDQ, "&Add Fixed Quantity"),
+                                    Item(ID_EDIT_FIXEDQ, "&Edit Fixed Quantity..."),
+                                    Item(ID_DELETE_FIXEDQ, "&Delete Fixed Quantities")}),
+                             ModelPopup(), FirePopup(), WindowPopup(), HelpPopup()});
+const ToolbarTable kFixedQToolbar(IDR_FIXEDQ,
+                                  {DocumentButtons(), EditButtons(),
+                                   Buttons({ID_ADD_FIXEDQ, ID_EDIT_FIXEDQ, ID_DELETE_FIXEDQ, 0}),
+                                   ViewButtons(), HelpButtons()});
 
 // ---- Branch results ------------------------------------------------------------------------------
 const MenuTable kBranchResultsMenu(
@@ -131,16 +132,16 @@ const ToolbarTable kBranchResultsToolbar(
      ViewButtons(), HelpButtons()});
 
 // ---- Contaminants ----------------------------------------------------------------------------------
-const MenuTable kContaminantsMenu(
-    IDR_CONTAMINANTS,
-    {FilePopupDocument(), EditPopupTable(), ViewPopup(true),
-     Popup("&Contaminant", {Item(ID_CALCULATE_CONTAMINANTS, "&Calculate Contaminants"),
-                            Separator(), FindBranchItems()}),
-     ModelPopup(), FirePopup(), WindowPopup(), HelpPopup()});
-const ToolbarTable kContaminantsToolbar(
-    IDR_CONTAMINANTS, {DocumentButtons(), EditButtons(),
-                       Buttons({ID_CALCULATE_CONTAMINANTS, ID_FIND_BRANCH, 0}), ViewButtons(),
-                       HelpButtons()});
+const MenuTable kContaminantsMenu(IDR_CONTAMINANTS,
+                                  {FilePopupDocument(), EditPopupTable(), ViewPopup(true),
+                                   Popup("&Contaminant", {Item(ID_CALCULATE_CONTAMINANTS,
+                                                               "&Calculate Contaminants"),
+                                                          Separator(), FindBranchItems()}),
+                                   ModelPopup(), FirePopup(), WindowPopup(), HelpPopup()});
+const ToolbarTable kContaminantsToolbar(IDR_CONTAMINANTS,
+                                        {DocumentButtons(), EditButtons(),
+                                         Buttons({ID_CALCULATE_CONTAMINANTS, ID_FIND_BRANCH, 0}),
+                                         ViewButtons(), HelpButtons()});
 
 // ---- Fire contaminants ---------------------------------------------------------------------------
 const MenuTable kSorvaContaminantsMenu(
@@ -163,15 +164,14 @@ const MenuTable kFanFileMenu(
      Popup("&View", {Check(ID_VIEW_TOOLBAR, "&Toolbar"), Check(ID_VIEW_STATUS_BAR, "Status &Bar"),
                      Separator(), Item(ID_ZOOM_IN, "Zoom &In"), Item(ID_ZOOM_OUT, "Zoom O&ut"),
                      Item(ID_ZOOM_100, "Zoom &100%")}),
-     Popup("&Curve", {Item(ID_FAN_CURVE_ADD, "&Add Fan Curve"),
-                      Item(ID_FAN_CURVE_EDIT, "&Edit Fan Curve..."),
-                      Item(ID_FAN_CURVE_DELETE, "&Delete Fan Curves")}),
+     Popup("&Curve",
+           {Item(ID_FAN_CURVE_ADD, "&Add Fan Curve"), Item(ID_FAN_CURVE_EDIT, "&Edit Fan Curve..."),
+            Item(ID_FAN_CURVE_DELETE, "&Delete Fan Curves")}),
      WindowPopup(), HelpPopup()});
 const ToolbarTable kFanFileToolbar(
-    IDR_FANFILETYPE,
-    {Buttons({ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, 0, ID_FILE_PRINT, 0, ID_FAN_CURVE_ADD,
-              ID_FAN_CURVE_EDIT, ID_FAN_CURVE_DELETE, 0}),
-     HelpButtons()});
+    IDR_FANFILETYPE, {Buttons({ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, 0, ID_FILE_PRINT, 0,
+                               ID_FAN_CURVE_ADD, ID_FAN_CURVE_EDIT, ID_FAN_CURVE_DELETE, 0}),
+                      HelpButtons()});
 
 }  // namespace
 }  // namespace galvres

@@ -72,7 +72,6 @@ GALVRES_EXPORT const char* const* GalvResBitmap(unsigned id);
 // id ("130"); each control is named "c" and its control id ("c1560"). Null when there is none.
 GALVRES_EXPORT const char* GalvResLayout(unsigned id);
 
-
 #ifdef __cplusplus
 }
 #endif

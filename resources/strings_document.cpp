@@ -39,9 +39,11 @@ const galvres::StringEntry kEntries[] = {
     {galv::IDS_UNDO_EDIT_FAN_CURVE, "Change Fan Curve"},
     {galv::IDS_UNDO_SR_CONTAMINANT, "Delete Fire Contaminant"},
     {galv::IDS_UNDO_CHANGE_BRANCH_JUNCTION, "Change Branch Junction"},
-    {galv::IDS_WORKING_COPY_FAILED, "The temporary working copy of the model could not be created.\n\n%1"},
+    {galv::IDS_WORKING_COPY_FAILED,
+     "The temporary working copy of the model could not be created.\n\n%1"},
     {galv::IDS_SAVE_CHANGES_QUESTION, "Save the changes to %1?"},
-    {galv::IDS_SAVE_FAILED, "The model could not be saved to %1.\n\n%2\n\nThe file was left as it was."},
+    {galv::IDS_SAVE_FAILED,
+     "The model could not be saved to %1.\n\n%2\n\nThe file was left as it was."},
 };
 const galvres::StringTable kTable(kEntries, sizeof kEntries / sizeof kEntries[0]);
 }  // namespace

@@ -25,8 +25,7 @@ const galvres::StringEntry kEntries[] = {
      "%3)."},
     {galv::IDS_TEXT_NOTE_JUNCTION_TWICE,
      "%1: %2 junction(s) left out: their number was given before (first at line %3)."},
-    {galv::IDS_TEXT_NOTE_BEYOND_LIMIT,
-     "%1: %2 record(s) left out: a model holds at most %3."},
+    {galv::IDS_TEXT_NOTE_BEYOND_LIMIT, "%1: %2 record(s) left out: a model holds at most %3."},
     {galv::IDS_TEXT_NOTE_JUNCTION_GROUP,
      "%1: %2 junction(s) name a group the file does not list; they were put in the default "
      "group (first at line %3)."},

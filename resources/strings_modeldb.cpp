@@ -4,11 +4,8 @@
 
 namespace {
 const galvres::StringEntry kEntries[] = {
-    {galv::IDS_CHOICE_OFF, "Off"},
-    {galv::IDS_CHOICE_ON, "On"},
-    {galv::IDS_CHOICE_YES, "Yes"},
-    {galv::IDS_CHOICE_NO, "No"},
-    {galv::IDS_NONE, "None"},
+    {galv::IDS_CHOICE_OFF, "Off"}, {galv::IDS_CHOICE_ON, "On"}, {galv::IDS_CHOICE_YES, "Yes"},
+    {galv::IDS_CHOICE_NO, "No"},   {galv::IDS_NONE, "None"},
 };
 const galvres::StringTable kTable(kEntries, sizeof kEntries / sizeof kEntries[0]);
 }  // namespace

@@ -21,8 +21,7 @@ void Fill(wxListBox* list, const std::vector<ChooserEntry>& entries, int selecti
   list->Freeze();
   list->Clear();
   for (const ChooserEntry& entry : entries) list->Append(ToWx(entry.text));
-  if (selection >= 0 && selection < static_cast<int>(entries.size()))
-    list->SetSelection(selection);
+  if (selection >= 0 && selection < static_cast<int>(entries.size())) list->SetSelection(selection);
   if (scrollTarget >= 0 && scrollTarget < static_cast<int>(entries.size()))
     list->EnsureVisible(scrollTarget);
   list->Thaw();
@@ -111,8 +110,8 @@ void ChooserDialog::OnDoubleClick(wxCommandEvent& event) {
 // ---- the columns of a grid ---------------------------------------------------------------------
 
 CColumnsDlg::CColumnsDlg(wxWindow* parent, ColumnsDialogData& data)
-    : ChooserDialog(parent, "Columns", ColumnsChooserLists(data), "Hidden columns:",
-                    "Shown columns:", "Move Up", "Move Down"),
+    : ChooserDialog(parent, "Columns", ColumnsChooserLists(data),
+                    "Hidden columns:", "Shown columns:", "Move Up", "Move Down"),
       data_(data) {}
 
 void CColumnsDlg::OnThirdButton() { Lists().MoveUp(); }

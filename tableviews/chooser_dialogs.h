@@ -16,7 +16,7 @@ namespace galv::ui {
 
 // Control ids of both dialogs.
 enum ChooserControl : int {
-  IDC_CHOOSER_MOVE_UP = 1263,  // Add All in dialog 163
+  IDC_CHOOSER_MOVE_UP = 1263,    // Add All in dialog 163
   IDC_CHOOSER_MOVE_DOWN = 1264,  // Remove All in dialog 163
   IDC_CHOOSER_UNUSED = 1265,
   IDC_CHOOSER_USED = 1266,
@@ -33,8 +33,8 @@ class ChooserDialog : public wxDialog {
  protected:
   // thirdButton and fourthButton label buttons 1263 and 1264.
   ChooserDialog(wxWindow* parent, const wxString& title, ChooserLists lists,
-                const wxString& unusedLabel, const wxString& usedLabel,
-                const wxString& thirdButton, const wxString& fourthButton);
+                const wxString& unusedLabel, const wxString& usedLabel, const wxString& thirdButton,
+                const wxString& fourthButton);
 
   virtual void OnThirdButton() = 0;
   virtual void OnFourthButton() = 0;

@@ -33,8 +33,7 @@ void FanReportPrintout::OnPreparePrinting() {
   localtime_r(&now, &printTime_);
 }
 
-void FanReportPrintout::GetPageInfo(int* minPage, int* maxPage, int* selPageFrom,
-                                    int* selPageTo) {
+void FanReportPrintout::GetPageInfo(int* minPage, int* maxPage, int* selPageFrom, int* selPageTo) {
   // A model without fans prints no pages.
   *minPage = PageCount() > 0 ? 1 : 0;
   *maxPage = PageCount();

@@ -210,8 +210,7 @@ void GridPrintout::DrawTable(wxDC& dc, const PrintPageRange& page) {
       const GridCellStyle style = view_.GetStyleRowCol(row, col);
       const std::uint32_t rgb = style.textColour.value_or(kBlackText);
       dc.SetTextForeground(wxColour((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF));
-      drawCell(x, y, columnWidths_[col], rowHeight_, ToWx(style.DisplayText()),
-               Alignment(style));
+      drawCell(x, y, columnWidths_[col], rowHeight_, ToWx(style.DisplayText()), Alignment(style));
       x += columnWidths_[col];
     }
     dc.SetTextForeground(*wxBLACK);

@@ -46,7 +46,7 @@ class GridPrintout : public wxPrintout {
   double rowHeight_ = 0.0;
   double headerHeight_ = 0.0;
   double lineHeight_ = 0.0;
-  double pageWidth_ = 0.0;   // the whole page, in points
+  double pageWidth_ = 0.0;  // the whole page, in points
   double pageHeight_ = 0.0;
   double unitsPerPoint_ = 1.0;
   std::tm printTime_{};

@@ -390,18 +390,11 @@ CKTRGridView* CKTRGridWindow::TableView() const { return dynamic_cast<CKTRGridVi
 bool CKTRGridWindow::RunCommand(unsigned id) {
   if ((id == cmd::kPrint || id == cmd::kPrintPreview) && TableView() == nullptr) return false;
   switch (id) {
-    case cmd::kPrint:
-      Print();
-      return true;
-    case cmd::kPrintPreview:
-      PrintPreview();
-      return true;
+    case cmd::kPrint: Print(); return true;
+    case cmd::kPrintPreview: PrintPreview(); return true;
     case cmd::kEditFind:
-    case cmd::kEditReplace:
-      ShowFindDialog(id == cmd::kEditReplace);
-      return true;
-    default:
-      return view_.OnCommand(id);
+    case cmd::kEditReplace: ShowFindDialog(id == cmd::kEditReplace); return true;
+    default: return view_.OnCommand(id);
   }
 }
 

@@ -23,7 +23,7 @@ class wxUpdateUIEvent;
 namespace galv {
 class CGridModel;
 class CKTRGridView;
-}
+}  // namespace galv
 
 namespace galv::ui {
 

@@ -30,7 +30,7 @@ void CKTRGridWindow::Print() {
   wxPrintDialogData chosen = dialog.GetPrintDialogData();
   TablePrintData() = chosen.GetPrintData();
   chosen.GetPrintData().SetOrientation(view->GetPrintMetrics().landscape ? wxLANDSCAPE
-                                                                          : wxPORTRAIT);
+                                                                         : wxPORTRAIT);
   wxPrinter printer(&chosen);
   std::unique_ptr<wxPrintout> printout(MakePrintout(*view, selection && chosen.GetSelection()));
   printer.Print(this, printout.get(), false);

@@ -66,10 +66,10 @@ bool ModelReportPrintout::OnPrintPage(int page) {
   }
   SetReportPens(dc);
   DcReportCanvas canvas(dc);
-  DrawReportPageFrame(canvas, {left_, top_, right_, bottom_}, lineHeight_,
-                      DocumentReportFrame(view_.GetDoc(),
-                                          LoadResString(IDS_REPORT_MODEL_INFORMATION), printTime_,
-                                          page, PageCount()));
+  DrawReportPageFrame(
+      canvas, {left_, top_, right_, bottom_}, lineHeight_,
+      DocumentReportFrame(view_.GetDoc(), LoadResString(IDS_REPORT_MODEL_INFORMATION), printTime_,
+                          page, PageCount()));
   const int rightColumn = left_ + (right_ - left_) * 5 / 8;
   for (const ModelReportItem& item : ModelReportPageItems(data_, pages_, page)) {
     const int y = top_ + item.halfLine * lineHeight_ / 2;

@@ -26,10 +26,9 @@ namespace {
 
 // The commands the window answers: the form's, printing and the transit time.
 constexpr unsigned kCommands[] = {
-    ID_EXECUTE_SIMULATION, ID_COMMENTS,          ID_REVERSE_NEGATIVE_BRANCHES,
-    cmd::kPageSetup,       cmd::kEditUndo,       cmd::kEditRedo,
-    cmd::kIndicatorModified, cmd::kPrint,        cmd::kPrintPreview,
-    ID_TRANSIT_TIME,     ID_TRANSIT_TIME_ALT};
+    ID_EXECUTE_SIMULATION, ID_COMMENTS,     ID_REVERSE_NEGATIVE_BRANCHES, cmd::kPageSetup,
+    cmd::kEditUndo,        cmd::kEditRedo,  cmd::kIndicatorModified,      cmd::kPrint,
+    cmd::kPrintPreview,    ID_TRANSIT_TIME, ID_TRANSIT_TIME_ALT};
 
 }  // namespace
 

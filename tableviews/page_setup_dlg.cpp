@@ -48,8 +48,8 @@ CKTRPageSetupDlg::CKTRPageSetupDlg(wxWindow* parent, PageSetupDialogData& data)
   margins->Add(marginGrid, wxSizerFlags().Border());
 
   // Orientation.
-  auto* orientation = new wxStaticBoxSizer(new wxStaticBox(this, IDC_PAGE_ORIENTATION_BOX,
-                                                           "Orientation"), wxVERTICAL);
+  auto* orientation = new wxStaticBoxSizer(
+      new wxStaticBox(this, IDC_PAGE_ORIENTATION_BOX, "Orientation"), wxVERTICAL);
   portrait_ = new wxRadioButton(orientation->GetStaticBox(), IDC_PAGE_PORTRAIT, "Portrait",
                                 wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
   landscape_ = new wxRadioButton(orientation->GetStaticBox(), IDC_PAGE_LANDSCAPE, "Landscape");
@@ -70,8 +70,8 @@ CKTRPageSetupDlg::CKTRPageSetupDlg(wxWindow* parent, PageSetupDialogData& data)
   // Grid lines.
   auto* lines =
       new wxStaticBoxSizer(new wxStaticBox(this, IDC_PAGE_LINES_BOX, "Grid lines"), wxVERTICAL);
-  horizontal_ = new wxCheckBox(lines->GetStaticBox(), IDC_PAGE_HORIZONTAL_LINES,
-                               "Print horizontal lines");
+  horizontal_ =
+      new wxCheckBox(lines->GetStaticBox(), IDC_PAGE_HORIZONTAL_LINES, "Print horizontal lines");
   vertical_ =
       new wxCheckBox(lines->GetStaticBox(), IDC_PAGE_VERTICAL_LINES, "Print vertical lines");
   lines->Add(horizontal_, wxSizerFlags().Border());
@@ -116,8 +116,7 @@ bool CKTRPageSetupDlg::TransferDataToWindow() {
   horizontal_->SetValue(layout.horizontalLines);
   vertical_->SetValue(layout.verticalLines);
   (layout.orientation != 0 ? landscape_ : portrait_)->SetValue(true);
-  if (layout.fontSizeIndex >= 0 &&
-      layout.fontSizeIndex < static_cast<int>(fontSize_->GetCount()))
+  if (layout.fontSizeIndex >= 0 && layout.fontSizeIndex < static_cast<int>(fontSize_->GetCount()))
     fontSize_->SetSelection(layout.fontSizeIndex);
   left_->ChangeValue(ToWx(FormatG(layout.leftMargin, 6)));
   right_->ChangeValue(ToWx(FormatG(layout.rightMargin, 6)));
@@ -164,8 +163,7 @@ bool CKTRPageSetupDlg::TransferDataFromWindow() {
   }
   if (data_.showFontOptions) {
     layout.orientation = landscape_->GetValue() ? 1 : 0;
-    if (fontSize_->GetSelection() != wxNOT_FOUND)
-      layout.fontSizeIndex = fontSize_->GetSelection();
+    if (fontSize_->GetSelection() != wxNOT_FOUND) layout.fontSizeIndex = fontSize_->GetSelection();
   }
   if (printer_->GetSelection() != wxNOT_FOUND) data_.printerIndex = printer_->GetSelection();
   return true;

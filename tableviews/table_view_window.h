@@ -24,9 +24,7 @@ struct TableViewHolder {
 };
 }  // namespace detail
 
-class CTableViewWindow : private detail::TableViewHolder,
-                         public CKTRGridWindow,
-                         public CShellView {
+class CTableViewWindow : private detail::TableViewHolder, public CKTRGridWindow, public CShellView {
  public:
   CTableViewWindow(CChildFrame& frame, unsigned viewKind, std::unique_ptr<CKTRGridView> view);
 

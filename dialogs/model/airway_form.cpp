@@ -300,7 +300,8 @@ void CAirwayForm<Data>::LayoutByProfile(bool initial) {
       ++i;
     }
   };
-  const auto show = [&](std::initializer_list<unsigned> shown, std::initializer_list<unsigned> hidden) {
+  const auto show = [&](std::initializer_list<unsigned> shown,
+                        std::initializer_list<unsigned> hidden) {
     for (unsigned control : shown) Show(control, true);
     for (unsigned control : hidden) Show(control, false);
   };
@@ -348,8 +349,7 @@ void CAirwayForm<Data>::LayoutByProfile(bool initial) {
       Enable(id::kArchFactor, autoRib);
       break;
     }
-    default:
-      break;
+    default: break;
   }
   AfterProfileLayout(initial);
 }
@@ -568,7 +568,8 @@ void CAirwayForm<Data>::OnSelchangeGroup(unsigned control) {
   Busy busy(busy_);
   if (busy.WasBusy()) return;
   const int selection = Selection(control);
-  if (selection < 0 || selection == (control == id::kGroupName ? groupNameIndex_ : groupNumberIndex_))
+  if (selection < 0 ||
+      selection == (control == id::kGroupName ? groupNameIndex_ : groupNumberIndex_))
     return;
   groupNameIndex_ = groupNumberIndex_ = selection;
   SetSelection(id::kGroupName, selection);
@@ -794,8 +795,7 @@ void CAirwayForm<Data>::ReadBackOnOK() {
       if (!m_.autoRibHeight) m_.ribHeight = EditValue(id::kRibHeight);
       m_.archFactor = ClampArchFactor(EditValue(id::kArchFactor));
       break;
-    default:
-      break;
+    default: break;
   }
   m_.parallelFactor = EditValue(id::kParallelFactor);
   // The group the user chose, by its number text (the text the document stores).

@@ -19,33 +19,62 @@ constexpr int kMaxJunctionNumber = 10000;
 const TypeLayout& LayoutOf(int type) {
   static const TypeLayout kLayouts[] = {
       // 0: resistance given.
-      {IDS_CAPTION_RESISTANCE, IDS_UNIT_RESISTANCE_METRIC, IDS_UNIT_RESISTANCE_IMPERIAL, kKeepText,
-       kKeepText, kKeepText, {id::kResistance},
+      {IDS_CAPTION_RESISTANCE,
+       IDS_UNIT_RESISTANCE_METRIC,
+       IDS_UNIT_RESISTANCE_IMPERIAL,
+       kKeepText,
+       kKeepText,
+       kKeepText,
+       {id::kResistance},
        {id::kPressureDrop, id::kKFactor, id::kRPerL, id::kQuantity, id::kEquivalentLength,
         id::kSelectKFactor, id::kSelectRPerL, id::kSecondCaption, id::kSecondUnit}},
       // 1: pressure drop and quantity given.
-      {IDS_CAPTION_PRESSURE_DROP, IDS_UNIT_PRESSURE_METRIC, IDS_UNIT_PRESSURE_IMPERIAL,
-       IDS_CAPTION_QUANTITY, IDS_UNIT_QUANTITY_METRIC, IDS_UNIT_QUANTITY_IMPERIAL,
+      {IDS_CAPTION_PRESSURE_DROP,
+       IDS_UNIT_PRESSURE_METRIC,
+       IDS_UNIT_PRESSURE_IMPERIAL,
+       IDS_CAPTION_QUANTITY,
+       IDS_UNIT_QUANTITY_METRIC,
+       IDS_UNIT_QUANTITY_IMPERIAL,
        {id::kTypeCaption, id::kSecondCaption, id::kSecondUnit, id::kPressureDrop, id::kQuantity},
        {id::kResistance, id::kKFactor, id::kRPerL, id::kEquivalentLength, id::kSelectKFactor,
         id::kSelectRPerL}},
       // 2: K factor with length and equivalent length.
-      {IDS_CAPTION_KFACTOR, IDS_UNIT_KFACTOR_LABEL_METRIC, IDS_UNIT_KFACTOR_IMPERIAL,
-       IDS_CAPTION_EQUIVALENT_LENGTH, IDS_UNIT_LENGTH_METRIC, IDS_UNIT_LENGTH_IMPERIAL,
+      {IDS_CAPTION_KFACTOR,
+       IDS_UNIT_KFACTOR_LABEL_METRIC,
+       IDS_UNIT_KFACTOR_IMPERIAL,
+       IDS_CAPTION_EQUIVALENT_LENGTH,
+       IDS_UNIT_LENGTH_METRIC,
+       IDS_UNIT_LENGTH_IMPERIAL,
        {id::kTypeUnit, id::kSecondCaption, id::kSecondUnit, id::kKFactor, id::kEquivalentLength,
         id::kSelectKFactor},
        {id::kResistance, id::kPressureDrop, id::kRPerL, id::kQuantity, id::kSelectRPerL}},
       // 3: resistance per length.
-      {IDS_CAPTION_RPERL, IDS_UNIT_RPERL_METRIC, IDS_UNIT_RPERL_IMPERIAL,
-       IDS_CAPTION_EQUIVALENT_LENGTH, IDS_UNIT_LENGTH_METRIC, IDS_UNIT_LENGTH_IMPERIAL,
+      {IDS_CAPTION_RPERL,
+       IDS_UNIT_RPERL_METRIC,
+       IDS_UNIT_RPERL_IMPERIAL,
+       IDS_CAPTION_EQUIVALENT_LENGTH,
+       IDS_UNIT_LENGTH_METRIC,
+       IDS_UNIT_LENGTH_IMPERIAL,
        {id::kTypeUnit, id::kSecondCaption, id::kSecondUnit, id::kRPerL, id::kEquivalentLength,
         id::kSelectRPerL},
        {id::kResistance, id::kPressureDrop, id::kKFactor, id::kQuantity, id::kSelectKFactor}},
       // 4: the edits stay as they were; only the library buttons go.
-      {kKeepText, kKeepText, kKeepText, kKeepText, IDS_UNIT_QUANTITY_METRIC,
-       IDS_UNIT_QUANTITY_IMPERIAL, {}, {id::kSelectKFactor, id::kSelectRPerL}},
+      {kKeepText,
+       kKeepText,
+       kKeepText,
+       kKeepText,
+       IDS_UNIT_QUANTITY_METRIC,
+       IDS_UNIT_QUANTITY_IMPERIAL,
+       {},
+       {id::kSelectKFactor, id::kSelectRPerL}},
       // 5 and above.
-      {IDS_CAPTION_RESISTANCE, kEmptyText, kEmptyText, kKeepText, kKeepText, kKeepText, {},
+      {IDS_CAPTION_RESISTANCE,
+       kEmptyText,
+       kEmptyText,
+       kKeepText,
+       kKeepText,
+       kKeepText,
+       {},
        {id::kSelectKFactor, id::kSelectRPerL}},
   };
   return kLayouts[TypeLayoutRow(type)];
@@ -83,8 +112,8 @@ void CBranchDataForm::Initialise() {
   Enable(id::kShockLoss, m_.area > 0.0);
   // Without a document nothing stands behind the hand-over buttons.
   const bool document = Document() != nullptr;
-  for (unsigned button : {id::kMakeTemplate, id::kApplyTemplate, id::kFanOrFixedQ,
-                          id::kContaminant, id::kReverse})
+  for (unsigned button :
+       {id::kMakeTemplate, id::kApplyTemplate, id::kFanOrFixedQ, id::kContaminant, id::kReverse})
     Enable(button, document);
   if (!document) Enable(id::kShockLoss, false);
 }
@@ -182,8 +211,7 @@ void CBranchDataForm::AfterAreaChanged(bool byComputation) {
 
 void CBranchDataForm::OnCalcShockLoss() {
   if (!Exchange(true) || Document() == nullptr) return;
-  if (!Document()->ShowCalcShockLoss(m_.branchID, m_.area, m_.shockLossFactor,
-                                     m_.shockResistance))
+  if (!Document()->ShowCalcShockLoss(m_.branchID, m_.area, m_.shockLossFactor, m_.shockResistance))
     return;
   SetText(id::kShockResistance, StringPrintf("%f", m_.shockResistance));
 }

@@ -102,16 +102,16 @@ CGroupDataGrid::CGroupDataGrid(TextGrid& data, int units, std::vector<std::int32
   if (decimals >= 0) z.decimals = decimals;
   GridCellStyle number;
   number.alignment = GridAlignment::kRight;
-  SetColumns({{"Row", LoadResString(IDS_GROUP_HEADER_ROW), 6, {}},
-              {"Group Number", LoadResString(IDS_COL_GROUP_NUMBER), 8, number},
-              {"Group Name", LoadResString(IDS_COL_GROUP_NAME), 24, {}},
-              {"Z Coord",
-               LoadResString(IDS_DEFAULT_NAME) + " " + galv::GetColumnCaption("Z Coord", units), 10,
-               z},
-              {"Status", LoadResString(IDS_GROUP_HEADER_STATUS), 8,
-               ChoiceOf(Lines(LoadResString(IDS_GROUP_STATUS_CHOICES)))},
-              {"GroupID", "", 0, {}}},
-             2);
+  SetColumns(
+      {{"Row", LoadResString(IDS_GROUP_HEADER_ROW), 6, {}},
+       {"Group Number", LoadResString(IDS_COL_GROUP_NUMBER), 8, number},
+       {"Group Name", LoadResString(IDS_COL_GROUP_NAME), 24, {}},
+       {"Z Coord", LoadResString(IDS_DEFAULT_NAME) + " " + galv::GetColumnCaption("Z Coord", units),
+        10, z},
+       {"Status", LoadResString(IDS_GROUP_HEADER_STATUS), 8,
+        ChoiceOf(Lines(LoadResString(IDS_GROUP_STATUS_CHOICES)))},
+       {"GroupID", "", 0, {}}},
+      2);
 }
 
 std::int32_t CGroupDataGrid::RowGroupId(int row) const {
@@ -211,9 +211,8 @@ void CGroupDataGrid::SetAllStatus(bool shown) {
 void CGroupDataGrid::SortByNumber() {
   if (!CommitCurrentCell()) return;
   // By the numbers' values: "10" comes after "9".
-  Data().SortRowsBy(kNumberColumn, [](const std::string& a, const std::string& b) {
-    return Atol(a) < Atol(b);
-  });
+  Data().SortRowsBy(kNumberColumn,
+                    [](const std::string& a, const std::string& b) { return Atol(a) < Atol(b); });
   Kit().Redraw();
 }
 

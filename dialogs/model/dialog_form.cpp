@@ -38,8 +38,7 @@ std::optional<int> ParseWholeNumber(const std::string& text) {
   const std::string_view view = Trimmed(text);
   int value = 0;
   const auto [end, error] = std::from_chars(view.data(), view.data() + view.size(), value);
-  if (view.empty() || error != std::errc() || end != view.data() + view.size())
-    return std::nullopt;
+  if (view.empty() || error != std::errc() || end != view.data() + view.size()) return std::nullopt;
   return value;
 }
 

@@ -40,7 +40,7 @@ struct ControlState {
   bool shown = true;
   bool enabled = true;
   bool readOnly = false;
-  int maxLength = 0;               // of an edit's text; 0: no limit
+  int maxLength = 0;  // of an edit's text; 0: no limit
   unsigned given = 0;
   bool Has(Property property) const { return (given & property) != 0; }
 };

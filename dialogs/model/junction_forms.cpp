@@ -44,7 +44,8 @@ void CJunctionDataForm::Initialise() {
   Exchange(false);
   if (AtPoint()) SetCaption(LoadResString(IDS_JUNCTION_AT_POINT_CAPTION));
   const bool metric = m_.units == 1;
-  const std::string length = LoadResString(metric ? IDS_UNIT_LENGTH_METRIC : IDS_UNIT_LENGTH_IMPERIAL);
+  const std::string length =
+      LoadResString(metric ? IDS_UNIT_LENGTH_METRIC : IDS_UNIT_LENGTH_IMPERIAL);
   for (unsigned label : {id::kXUnit, id::kYUnit, id::kZUnit}) SetText(label, length);
   SetText(id::kTemperatureUnit,
           LoadResString(metric ? IDS_UNIT_TEMPERATURE_METRIC : IDS_UNIT_TEMPERATURE_IMPERIAL));

@@ -29,16 +29,13 @@ std::optional<AreaPerimeter> OneAirway(const ProfileMembers& profile) {
 
 bool IsProfileValid(const ProfileMembers& p) {
   switch (p.profile) {
-    case AIRWAY_PROFILE_RECTANGULAR:
-      return p.width > 0.0 && p.height > 0.0;
-    case AIRWAY_PROFILE_CIRCULAR:
-      return p.diameter > 0.0;
+    case AIRWAY_PROFILE_RECTANGULAR: return p.width > 0.0 && p.height > 0.0;
+    case AIRWAY_PROFILE_CIRCULAR: return p.diameter > 0.0;
     case AIRWAY_PROFILE_ARCHED:
       return (p.ribHeight > 0.0 || (p.autoRibHeight && p.archFactor > 0.0)) &&
              p.height > p.ribHeight && p.width > 0.0 && p.height > 0.0 &&
              p.width / 2.0 >= p.height - p.ribHeight;
-    default:
-      return false;
+    default: return false;
   }
 }
 
@@ -86,8 +83,7 @@ ProfileComputation ComputeProfile(const ProfileMembers& p) {
       if (!p.autoRibHeight) result.archFactor = ArchFactorOf(one->area, p.width, p.height);
       break;
     }
-    default:
-      break;  // an unknown profile has no cross-section
+    default: break;  // an unknown profile has no cross-section
   }
   result.complete = true;
   return result;
@@ -138,8 +134,7 @@ std::optional<std::string> ProfileConflictText(const ProfileMembers& p, bool com
             minimum);
       return std::nullopt;
     }
-    default:
-      return std::nullopt;
+    default: return std::nullopt;
   }
 }
 

@@ -21,7 +21,8 @@ void DrawRectangle(const ProfileMembers& p, const PictureRect& area, ProfilePict
   const int centreY = (area.top + area.bottom) / 2;
   if (p.width <= p.height) {
     const int width = Pixels(drawHeight / p.height * p.width);
-    picture.rectangle = PictureRect{centreX - width / 2, area.top, centreX + width / 2, area.bottom};
+    picture.rectangle =
+        PictureRect{centreX - width / 2, area.top, centreX + width / 2, area.bottom};
   } else {
     const int height = Pixels(drawWidth / p.width * p.height);
     picture.rectangle =
@@ -44,8 +45,8 @@ void DrawCircle(const ProfileMembers& p, const PictureRect& area, ProfilePicture
   const double centreY = (area.top + area.bottom) / 2.0;
   const double offset = std::clamp(y - centreY, -radius, radius);
   const int halfChord = Pixels(std::sqrt(radius * radius - offset * offset));
-  picture.lines.push_back({static_cast<int>(centreX) - halfChord, y,
-                           static_cast<int>(centreX) + halfChord, y});
+  picture.lines.push_back(
+      {static_cast<int>(centreX) - halfChord, y, static_cast<int>(centreX) + halfChord, y});
 }
 
 void DrawArch(const ProfileMembers& p, bool computed, const PictureRect& area,

@@ -31,8 +31,8 @@ struct ProfilePicture {
   PictureRect square;
   // Shapes drawn in black without filling.
   std::optional<PictureRect> rectangle;
-  std::optional<PictureRect> circle;        // the circle inscribed in this square
-  std::vector<PictureLine> lines;           // walls, floor, the circle's floor
+  std::optional<PictureRect> circle;  // the circle inscribed in this square
+  std::vector<PictureLine> lines;     // walls, floor, the circle's floor
   // The upper half of the ellipse inscribed in this box (the crown of an arch).
   std::optional<PictureRect> upperHalfEllipse;
   // Shown in place of the profile.

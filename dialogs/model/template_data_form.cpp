@@ -57,21 +57,54 @@ void CTemplateDataForm::Initialise() {
 
 void CTemplateDataForm::LayoutByType() {
   static const TypeLayout kLayouts[] = {
-      {IDS_CAPTION_RESISTANCE, IDS_UNIT_RESISTANCE_METRIC, IDS_UNIT_RESISTANCE_IMPERIAL, kKeepText,
-       kKeepText, kKeepText, {id::kResistance, kResistanceBox},
+      {IDS_CAPTION_RESISTANCE,
+       IDS_UNIT_RESISTANCE_METRIC,
+       IDS_UNIT_RESISTANCE_IMPERIAL,
+       kKeepText,
+       kKeepText,
+       kKeepText,
+       {id::kResistance, kResistanceBox},
        {id::kKFactor, id::kRPerL, id::kSelectKFactor, id::kSelectRPerL, kKFactorBox, kRPerLBox}},
-      {kEmptyText, kEmptyText, kEmptyText, kKeepText, kKeepText, kKeepText, {},
+      {kEmptyText,
+       kEmptyText,
+       kEmptyText,
+       kKeepText,
+       kKeepText,
+       kKeepText,
+       {},
        {id::kResistance, id::kKFactor, id::kRPerL, id::kSelectKFactor, id::kSelectRPerL,
         kResistanceBox, kKFactorBox, kRPerLBox}},
-      {IDS_CAPTION_KFACTOR, IDS_UNIT_KFACTOR_LABEL_METRIC, IDS_UNIT_KFACTOR_IMPERIAL, kKeepText,
-       kKeepText, kKeepText, {id::kKFactor, id::kSelectKFactor, id::kTypeUnit, kKFactorBox},
+      {IDS_CAPTION_KFACTOR,
+       IDS_UNIT_KFACTOR_LABEL_METRIC,
+       IDS_UNIT_KFACTOR_IMPERIAL,
+       kKeepText,
+       kKeepText,
+       kKeepText,
+       {id::kKFactor, id::kSelectKFactor, id::kTypeUnit, kKFactorBox},
        {id::kResistance, id::kRPerL, id::kSelectRPerL, kResistanceBox, kRPerLBox}},
-      {IDS_CAPTION_RPERL, IDS_UNIT_RPERL_METRIC, IDS_UNIT_RPERL_IMPERIAL, kKeepText, kKeepText,
-       kKeepText, {id::kRPerL, id::kSelectRPerL, id::kTypeUnit, kRPerLBox},
+      {IDS_CAPTION_RPERL,
+       IDS_UNIT_RPERL_METRIC,
+       IDS_UNIT_RPERL_IMPERIAL,
+       kKeepText,
+       kKeepText,
+       kKeepText,
+       {id::kRPerL, id::kSelectRPerL, id::kTypeUnit, kRPerLBox},
        {id::kResistance, id::kKFactor, id::kSelectKFactor, kResistanceBox, kKFactorBox}},
-      {kKeepText, kKeepText, kKeepText, kKeepText, kKeepText, kKeepText, {},
+      {kKeepText,
+       kKeepText,
+       kKeepText,
+       kKeepText,
+       kKeepText,
+       kKeepText,
+       {},
        {id::kSelectKFactor, id::kSelectRPerL}},
-      {IDS_CAPTION_RESISTANCE, kEmptyText, kEmptyText, kKeepText, kKeepText, kKeepText, {},
+      {IDS_CAPTION_RESISTANCE,
+       kEmptyText,
+       kEmptyText,
+       kKeepText,
+       kKeepText,
+       kKeepText,
+       {},
        {id::kSelectKFactor, id::kSelectRPerL}},
   };
   ApplyTypeLayout(kLayouts[TypeLayoutRow(m_.type)]);
@@ -94,9 +127,10 @@ void CTemplateDataForm::StoreShownTypeValues(int type) {
 }
 
 void CTemplateDataForm::AfterProfileLayout(bool) {
-  constexpr unsigned kWidthBox = 1987, kHeightBox = 1989, kDiameterBox = 1988,
-                     kInvertBox = 1990, kRibBox = 1964, kArchFactorBox = 1965, kAutoRibBox = 1958;
-  const auto show = [&](std::initializer_list<unsigned> shown, std::initializer_list<unsigned> hidden) {
+  constexpr unsigned kWidthBox = 1987, kHeightBox = 1989, kDiameterBox = 1988, kInvertBox = 1990,
+                     kRibBox = 1964, kArchFactorBox = 1965, kAutoRibBox = 1958;
+  const auto show = [&](std::initializer_list<unsigned> shown,
+                        std::initializer_list<unsigned> hidden) {
     for (unsigned control : shown) Show(control, true);
     for (unsigned control : hidden) Show(control, false);
   };
@@ -113,8 +147,7 @@ void CTemplateDataForm::AfterProfileLayout(bool) {
       show({kWidthBox, kHeightBox, kRibBox, kArchFactorBox, kAutoRibBox},
            {kDiameterBox, kInvertBox});
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

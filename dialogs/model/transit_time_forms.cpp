@@ -58,9 +58,7 @@ void CTransitTimeForm::OnCalculate() {
   if (!Exchange(true) || m_.model == nullptr) return;
   const TransitTimeResult result = CalculateTransitTimes(*m_.model, m_.sequence);
   switch (result.outcome) {
-    case TransitTimeResult::kInvalidList:
-      RequestFocus(id::kSequence, true);
-      return;
+    case TransitTimeResult::kInvalidList: RequestFocus(id::kSequence, true); return;
     case TransitTimeResult::kMissingJunctions:
       // The missing numbers were listed; the grid and the total keep what they showed.
       return;

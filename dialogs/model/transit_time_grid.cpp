@@ -30,15 +30,16 @@ void COKARTransTimeResultsGrid::SetupResultsGrid() {
     return style;
   };
   // The header row has two lines: the captions carry their unit on the second.
-  SetColumns({{"Row", "Row", kRowWidth, plain},
-              {"From", "From", kNumberWidth, plain},
-              {"To", "To", kNumberWidth, plain},
-              {"Quantity", galv::GetColumnCaption("Quantity", units), kQuantityWidth,
-               withDecimals("Quantity")},
-              {"Length", galv::GetColumnCaption("Length", units), kNumberWidth, withDecimals("Length")},
-              {"Area", galv::GetColumnCaption("Area", units), kNumberWidth, withDecimals("Area")},
-              {"Time", "Time\n(s)", kNumberWidth, plain}},
-             2);
+  SetColumns(
+      {{"Row", "Row", kRowWidth, plain},
+       {"From", "From", kNumberWidth, plain},
+       {"To", "To", kNumberWidth, plain},
+       {"Quantity", galv::GetColumnCaption("Quantity", units), kQuantityWidth,
+        withDecimals("Quantity")},
+       {"Length", galv::GetColumnCaption("Length", units), kNumberWidth, withDecimals("Length")},
+       {"Area", galv::GetColumnCaption("Area", units), kNumberWidth, withDecimals("Area")},
+       {"Time", "Time\n(s)", kNumberWidth, plain}},
+      2);
 }
 
 void COKARTransTimeResultsGrid::SetResults(const std::vector<CTTCalc>& rows) {

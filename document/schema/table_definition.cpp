@@ -10,17 +10,12 @@ namespace galv {
 
 long CreationSizeOfType(short type) {
   switch (type) {
-    case dbLong:
-      return 4;
-    case dbInteger:
-      return 2;
+    case dbLong: return 4;
+    case dbInteger: return 2;
     case dbByte:
-    case dbBoolean:
-      return 1;
-    case dbDouble:
-      return 8;
-    default:
-      return 0;
+    case dbBoolean: return 1;
+    case dbDouble: return 8;
+    default: return 0;
   }
 }
 

@@ -93,9 +93,9 @@ ArchiveReader::Object ArchiveReader::ReadObject(std::span<const std::string_view
   const std::size_t start = offset_;
   const std::uint16_t tag = Word();
   const std::uint32_t objectTag =
-      tag == kBigObjectTag ? UInt32()
-                           : (static_cast<std::uint32_t>(tag & kClassTag) << 16) |
-                                 (tag & ~kClassTag & 0xFFFFu);
+      tag == kBigObjectTag
+          ? UInt32()
+          : (static_cast<std::uint32_t>(tag & kClassTag) << 16) | (tag & ~kClassTag & 0xFFFFu);
   Object object;
   if ((objectTag & kBigClassTag) == 0) {
     // A reference to an object read before; 0 is the null object, which no list may hold.

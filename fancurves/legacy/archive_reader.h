@@ -16,8 +16,8 @@
 namespace galv {
 
 struct ArchiveRefusal {
-  unsigned reason = 0;      // IDS_ARCHIVE_...
-  std::size_t offset = 0;   // the byte at which reading stopped
+  unsigned reason = 0;     // IDS_ARCHIVE_...
+  std::size_t offset = 0;  // the byte at which reading stopped
 };
 
 // Whether the bytes begin with the header of an SQLite database: a fan-curve file of the

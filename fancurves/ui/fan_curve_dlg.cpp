@@ -69,8 +69,8 @@ CFanCurveDlg::CFanCurveDlg(wxWindow* parent, FanCurveDialogData& data)
   Bind(wxEVT_BUTTON, &CFanCurveDlg::OnRemoveCurve, this, WxId(IDC_REMOVE_CURVE));
   Bind(wxEVT_BUTTON, &CFanCurveDlg::OnLoadFromFanFile, this, WxId(IDC_LOAD_FROM_FILE));
   Bind(wxEVT_BUTTON, &CFanCurveDlg::OnSaveToFanFile, this, WxId(IDC_SAVE_TO_FILE));
-  for (unsigned id : {IDC_ORIGINAL_DENSITY, IDC_ACTUAL_DENSITY, IDC_ORIGINAL_FREQUENCY,
-                      IDC_ACTUAL_FREQUENCY})
+  for (unsigned id :
+       {IDC_ORIGINAL_DENSITY, IDC_ACTUAL_DENSITY, IDC_ORIGINAL_FREQUENCY, IDC_ACTUAL_FREQUENCY})
     if (wxWindow* edit = FindWindow(WxId(id)))
       edit->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& event) {
         event.Skip();

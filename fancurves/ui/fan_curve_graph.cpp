@@ -19,7 +19,9 @@ void Axis(wxDC& dc, const PlotAxis& axis) {
 }
 
 // A circle of radius r around p, not filled.
-void Circle(wxDC& dc, const PlotPoint& p, int r) { dc.DrawEllipse(p.x - r, p.y - r, 2 * r + 1, 2 * r + 1); }
+void Circle(wxDC& dc, const PlotPoint& p, int r) {
+  dc.DrawEllipse(p.x - r, p.y - r, 2 * r + 1, 2 * r + 1);
+}
 
 }  // namespace
 

@@ -247,17 +247,11 @@ void CFanCurveGrid::OnKeyDown(wxKeyEvent& event) {
       key = event.ShiftDown() ? FanCurveGridKey::kShiftTab : FanCurveGridKey::kTab;
       break;
     case WXK_RETURN:
-    case WXK_NUMPAD_ENTER:
-      key = FanCurveGridKey::kEnter;
-      break;
+    case WXK_NUMPAD_ENTER: key = FanCurveGridKey::kEnter; break;
     case WXK_RIGHT:
-    case WXK_NUMPAD_RIGHT:
-      key = FanCurveGridKey::kRight;
-      break;
+    case WXK_NUMPAD_RIGHT: key = FanCurveGridKey::kRight; break;
     case WXK_LEFT:
-    case WXK_NUMPAD_LEFT:
-      key = FanCurveGridKey::kLeft;
-      break;
+    case WXK_NUMPAD_LEFT: key = FanCurveGridKey::kLeft; break;
     case WXK_PAGEUP:
     case WXK_PAGEDOWN:
     case WXK_HOME:
@@ -267,9 +261,7 @@ void CFanCurveGrid::OnKeyDown(wxKeyEvent& event) {
       ClearSelection();
       event.Skip();
       return;
-    default:
-      event.Skip();
-      return;
+    default: event.Skip(); return;
   }
   ClearSelection();
   int row = GetGridCursorRow() + 1;
@@ -282,9 +274,7 @@ void CFanCurveGrid::OnKeyDown(wxKeyEvent& event) {
       SetGridCursor(move.row - 1, move.column - 1);
       MakeCellVisible(move.row - 1, move.column - 1);
       return;
-    case FanCurveGridMove::kStay:
-      CommitCurrentCell();
-      return;
+    case FanCurveGridMove::kStay: CommitCurrentCell(); return;
     case FanCurveGridMove::kLeaveForward:
       if (CommitCurrentCell()) MoveFocusOut(true);
       return;

@@ -122,7 +122,8 @@ bool CFanDataDlg::TransferDataFromWindow() {
   FanDataDialogData fan = working_.fan;
   double pressure = 0;
   if (!ReadText(IDC_DESCRIPTION, 50, fan.description) || !ReadDouble(IDC_FAN_PRESSURE, pressure) ||
-      !ReadInt(IDC_FROM, -kAnyInt, kAnyInt, fan.from) || !ReadInt(IDC_TO, -kAnyInt, kAnyInt, fan.to) ||
+      !ReadInt(IDC_FROM, -kAnyInt, kAnyInt, fan.from) ||
+      !ReadInt(IDC_TO, -kAnyInt, kAnyInt, fan.to) ||
       !ReadInt(IDC_FANS_IN_PARALLEL, 1, 20, fan.fansInParallel) ||
       !ReadInt(IDC_FANS_IN_SERIES, 1, 20, fan.fansInSeries))
     return false;

@@ -30,8 +30,7 @@ FanFilePrintout::FanFilePrintout(CFanFileView& view, int firstRow, int lastRow)
       lastRow_(lastRow) {}
 
 void FanFilePrintout::Prepare(wxDC& dc) {
-  const ReportPageMeasures measures =
-      PrepareReportPage(*this, dc, view_.GetPrintMetrics(), font_);
+  const ReportPageMeasures measures = PrepareReportPage(*this, dc, view_.GetPrintMetrics(), font_);
   left_ = measures.rect.left;
   top_ = measures.rect.top;
   right_ = measures.rect.right;
@@ -69,7 +68,8 @@ bool FanFilePrintout::OnPrintPage(int page) {
   Prepare(dc);
   SetReportPens(dc);
   DrawHeaderAndFooter(dc, page);
-  const int end = page < PageCount() ? pageStarts_[page] : firstRow_ + static_cast<int>(pointCounts_.size());
+  const int end =
+      page < PageCount() ? pageStarts_[page] : firstRow_ + static_cast<int>(pointCounts_.size());
   int y = top_;
   for (int row = pageStarts_[page - 1]; row < end; ++row) y += DrawCurve(dc, row, y) + lineHeight_;
   return true;
@@ -129,12 +129,11 @@ int FanFilePrintout::DrawCurve(wxDC& dc, int row, int y) {
   canvas.TextCentred(LoadResString(IDS_COL_QUANTITY), left_, x1, lineY + 2);
   canvas.TextCentred(LoadResString(IDS_PRINT_PRESSURE_HEADING), x1, x2, lineY + 2);
   lineY += d;
+  canvas.TextCentred(LoadResString(metric ? IDS_UNIT_QUANTITY_METRIC : IDS_UNIT_QUANTITY_IMPERIAL),
+                     left_, x1, lineY + 2);
   canvas.TextCentred(
-      LoadResString(metric ? IDS_UNIT_QUANTITY_METRIC : IDS_UNIT_QUANTITY_IMPERIAL), left_, x1,
+      LoadResString(metric ? IDS_UNIT_FAN_PRESSURE_METRIC : IDS_UNIT_FAN_PRESSURE_IMPERIAL), x1, x2,
       lineY + 2);
-  canvas.TextCentred(
-      LoadResString(metric ? IDS_UNIT_FAN_PRESSURE_METRIC : IDS_UNIT_FAN_PRESSURE_IMPERIAL), x1,
-      x2, lineY + 2);
   canvas.TextCentred(LoadResString(IDS_COL_DESCRIPTION), x2, right_, lineY + 2);
   lineY += d;
   dc.DrawLine(left_, lineY, right_, lineY);

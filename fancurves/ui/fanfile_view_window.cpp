@@ -15,10 +15,10 @@ namespace {
 namespace cmd = grid_commands;
 
 // The commands the window answers: the view's, and printing.
-constexpr unsigned kCommands[] = {
-    ID_FAN_CURVE_ADD, ID_FAN_CURVE_EDIT, ID_FAN_CURVE_DELETE, cmd::kPageSetup, cmd::kPrint,
-    cmd::kPrintPreview, cmd::kZoomIn, cmd::kZoomOut, cmd::kZoom100, cmd::kEditCopy,
-    cmd::kEditUndo, cmd::kEditRedo};
+constexpr unsigned kCommands[] = {ID_FAN_CURVE_ADD, ID_FAN_CURVE_EDIT, ID_FAN_CURVE_DELETE,
+                                  cmd::kPageSetup,  cmd::kPrint,       cmd::kPrintPreview,
+                                  cmd::kZoomIn,     cmd::kZoomOut,     cmd::kZoom100,
+                                  cmd::kEditCopy,   cmd::kEditUndo,    cmd::kEditRedo};
 
 }  // namespace
 
@@ -38,10 +38,14 @@ CFanFileViewWindow::CFanFileViewWindow(wxWindow* parent, CFanfileDoc& doc)
     : FanFileViewHolder(doc), CKTRGridWindow(parent, *fanView) {
   fanView->window_ = this;
   for (unsigned command : kCommands) {
-    Bind(wxEVT_MENU, [this, command](wxCommandEvent&) { RunCommand(command); }, WxId(command));
-    Bind(wxEVT_UPDATE_UI, [this, command](wxUpdateUIEvent& event) {
-      if (!UpdateCommand(command, event)) event.Skip();
-    }, WxId(command));
+    Bind(
+        wxEVT_MENU, [this, command](wxCommandEvent&) { RunCommand(command); }, WxId(command));
+    Bind(
+        wxEVT_UPDATE_UI,
+        [this, command](wxUpdateUIEvent& event) {
+          if (!UpdateCommand(command, event)) event.Skip();
+        },
+        WxId(command));
   }
 }
 

@@ -16,7 +16,7 @@
 namespace galv {
 class CChildFrame;
 class CFanfileDoc;
-}
+}  // namespace galv
 
 namespace galv::ui {
 

@@ -117,23 +117,16 @@ std::string_view StoredLiteral(std::string_view sqlText) {
 
 std::string DeclaredSqlType(short daoType, long textSize) {
   switch (daoType) {
-    case dbBoolean:
-      return "YESNO";
-    case dbByte:
-      return "BYTE";
-    case dbInteger:
-      return "SHORT";
-    case dbLong:
-      return "LONG";
-    case dbDouble:
-      return "DOUBLE";
-    case dbMemo:
-      return "LONGTEXT";
+    case dbBoolean: return "YESNO";
+    case dbByte: return "BYTE";
+    case dbInteger: return "SHORT";
+    case dbLong: return "LONG";
+    case dbDouble: return "DOUBLE";
+    case dbMemo: return "LONGTEXT";
     case dbText:
       if (textSize < 0 || textSize > kMaxTextSize) ThrowDaoError(dao_error::kInvalidArgument);
       return "TEXT(" + FormatInt(textSize == 0 ? kMaxTextSize : textSize) + ")";
-    default:
-      ThrowDaoError(dao_error::kInvalidFieldType);
+    default: ThrowDaoError(dao_error::kInvalidFieldType);
   }
 }
 
@@ -169,18 +162,12 @@ ColumnType ColumnTypeFromDeclared(std::string_view declared) {
 long FieldSizeOfType(short daoType, long textSize) {
   switch (daoType) {
     case dbBoolean:
-    case dbByte:
-      return 1;
-    case dbInteger:
-      return 2;
-    case dbLong:
-      return 4;
-    case dbDouble:
-      return 8;
-    case dbText:
-      return textSize == 0 ? kMaxTextSize : textSize;
-    default:
-      return 0;
+    case dbByte: return 1;
+    case dbInteger: return 2;
+    case dbLong: return 4;
+    case dbDouble: return 8;
+    case dbText: return textSize == 0 ? kMaxTextSize : textSize;
+    default: return 0;
   }
 }
 
@@ -215,8 +202,7 @@ std::string DefaultSqlLiteral(short daoType, std::string_view defaultText,
       }
       return SqlNumber(value);
     }
-    default:
-      ThrowDaoError(dao_error::kInvalidFieldType);
+    default: ThrowDaoError(dao_error::kInvalidFieldType);
   }
 }
 

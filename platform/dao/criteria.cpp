@@ -195,23 +195,16 @@ class CriteriaParser {
     const CriteriaWord& word = Take();
     Operand operand;
     switch (word.token) {
-      case CriteriaToken::kName:
-        operand.column = RequireColumn(schema_, word.text);
-        break;
-      case CriteriaToken::kNumber:
-        operand.value = Number(word.text, false);
-        break;
+      case CriteriaToken::kName: operand.column = RequireColumn(schema_, word.text); break;
+      case CriteriaToken::kNumber: operand.value = Number(word.text, false); break;
       case CriteriaToken::kMinus: {
         const CriteriaWord& number = Take();
         if (number.token != CriteriaToken::kNumber) Fail();
         operand.value = Number(number.text, true);
         break;
       }
-      case CriteriaToken::kText:
-        operand.value = word.text;
-        break;
-      default:
-        Fail();
+      case CriteriaToken::kText: operand.value = word.text; break;
+      default: Fail();
     }
     return operand;
   }

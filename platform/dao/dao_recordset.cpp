@@ -119,14 +119,14 @@ void CDaoRecordset::PrepareFetch() {
     for (const FieldBinding& field : state_->fields) add(field);
   if (columns.empty()) columns = "rowid";
   sqlite3* db = m_pDatabase->Connection();
-  state_->fetch =
-      SqliteStatement(db, "SELECT " + columns + " FROM " + state_->quotedTable + " WHERE rowid = ?1");
+  state_->fetch = SqliteStatement(
+      db, "SELECT " + columns + " FROM " + state_->quotedTable + " WHERE rowid = ?1");
   state_->streamAtRow = false;
-  state_->stream = state_->readFields.empty()
-                       ? SqliteStatement()
-                       : SqliteStatement(db, "SELECT rowid, " + columns + " FROM " +
-                                                 state_->quotedTable +
-                                                 " WHERE rowid >= ?1 ORDER BY rowid");
+  state_->stream =
+      state_->readFields.empty()
+          ? SqliteStatement()
+          : SqliteStatement(db, "SELECT rowid, " + columns + " FROM " + state_->quotedTable +
+                                    " WHERE rowid >= ?1 ORDER BY rowid");
 }
 
 bool CDaoRecordset::StreamTo(int64_t key) {

@@ -85,48 +85,30 @@ size_t SequenceLength(const std::string& text, size_t i) {
 
 SqlValue ReadMember(const FieldBinding& field) {
   switch (field.member) {
-    case FieldMember::kInt32:
-      return int64_t{Member<int32_t>(field)};
-    case FieldMember::kLong:
-      return int64_t{Member<long>(field)};
-    case FieldMember::kShort:
-      return int64_t{Member<short>(field)};
-    case FieldMember::kByte:
-      return int64_t{Member<unsigned char>(field)};
-    case FieldMember::kDouble:
-      return Member<double>(field);
+    case FieldMember::kInt32: return int64_t{Member<int32_t>(field)};
+    case FieldMember::kLong: return int64_t{Member<long>(field)};
+    case FieldMember::kShort: return int64_t{Member<short>(field)};
+    case FieldMember::kByte: return int64_t{Member<unsigned char>(field)};
+    case FieldMember::kDouble: return Member<double>(field);
     case FieldMember::kText:
-    case FieldMember::kMemo:
-      return Member<std::string>(field);
-    case FieldMember::kBool:
-      return int64_t{Member<bool>(field) ? 1 : 0};
-    case FieldMember::kBoolInt:
-      return int64_t{Member<int>(field) != 0 ? 1 : 0};
+    case FieldMember::kMemo: return Member<std::string>(field);
+    case FieldMember::kBool: return int64_t{Member<bool>(field) ? 1 : 0};
+    case FieldMember::kBoolInt: return int64_t{Member<int>(field) != 0 ? 1 : 0};
   }
   return std::monostate{};
 }
 
 void WriteMember(const FieldBinding& field, const SqlValue& value) {
   switch (field.member) {
-    case FieldMember::kInt32:
-      Member<int32_t>(field) = static_cast<int32_t>(WholeOf(value));
-      break;
-    case FieldMember::kLong:
-      Member<long>(field) = static_cast<long>(WholeOf(value));
-      break;
-    case FieldMember::kShort:
-      Member<short>(field) = static_cast<short>(WholeOf(value));
-      break;
+    case FieldMember::kInt32: Member<int32_t>(field) = static_cast<int32_t>(WholeOf(value)); break;
+    case FieldMember::kLong: Member<long>(field) = static_cast<long>(WholeOf(value)); break;
+    case FieldMember::kShort: Member<short>(field) = static_cast<short>(WholeOf(value)); break;
     case FieldMember::kByte:
       Member<unsigned char>(field) = static_cast<unsigned char>(WholeOf(value) & 0xff);
       break;
-    case FieldMember::kDouble:
-      Member<double>(field) = DoubleOf(value);
-      break;
+    case FieldMember::kDouble: Member<double>(field) = DoubleOf(value); break;
     case FieldMember::kText:
-    case FieldMember::kMemo:
-      Member<std::string>(field) = TextOf(value);
-      break;
+    case FieldMember::kMemo: Member<std::string>(field) = TextOf(value); break;
     case FieldMember::kBool:
       Member<bool>(field) =
           std::holds_alternative<double>(value) ? DoubleOf(value) != 0.0 : WholeOf(value) != 0;
@@ -142,16 +124,12 @@ void WriteMember(const FieldBinding& field, const SqlValue& value) {
 
 void BindMember(const FieldBinding& field, SqliteStatement& statement, int index) {
   switch (field.member) {
-    case FieldMember::kDouble:
-      statement.Bind(index, Member<double>(field));
-      return;
+    case FieldMember::kDouble: statement.Bind(index, Member<double>(field)); return;
     case FieldMember::kText:
     case FieldMember::kMemo:
       statement.Bind(index, std::string_view(Member<std::string>(field)));
       return;
-    default:
-      statement.Bind(index, std::get<int64_t>(ReadMember(field)));
-      return;
+    default: statement.Bind(index, std::get<int64_t>(ReadMember(field))); return;
   }
 }
 
@@ -163,25 +141,15 @@ void LoadMember(const FieldBinding& field, const SqliteStatement& row, int colum
     case FieldMember::kLong:
       Member<long>(field) = static_cast<long>(row.ColumnInt64(column));
       break;
-    case FieldMember::kShort:
-      Member<short>(field) = WholeIn<short>(row.ColumnInt64(column));
-      break;
+    case FieldMember::kShort: Member<short>(field) = WholeIn<short>(row.ColumnInt64(column)); break;
     case FieldMember::kByte:
       Member<unsigned char>(field) = WholeIn<unsigned char>(row.ColumnInt64(column));
       break;
-    case FieldMember::kDouble:
-      Member<double>(field) = row.ColumnDouble(column);
-      break;
+    case FieldMember::kDouble: Member<double>(field) = row.ColumnDouble(column); break;
     case FieldMember::kText:
-    case FieldMember::kMemo:
-      Member<std::string>(field) = row.ColumnText(column);
-      break;
-    case FieldMember::kBool:
-      Member<bool>(field) = row.ColumnDouble(column) != 0.0;
-      break;
-    case FieldMember::kBoolInt:
-      Member<int>(field) = row.ColumnDouble(column) != 0.0 ? 1 : 0;
-      break;
+    case FieldMember::kMemo: Member<std::string>(field) = row.ColumnText(column); break;
+    case FieldMember::kBool: Member<bool>(field) = row.ColumnDouble(column) != 0.0; break;
+    case FieldMember::kBoolInt: Member<int>(field) = row.ColumnDouble(column) != 0.0 ? 1 : 0; break;
   }
 }
 

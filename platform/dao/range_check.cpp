@@ -20,17 +20,10 @@ struct WholeRange {
 // The range of a whole-number type; false for any other type.
 bool RangeOf(short daoType, WholeRange& range) {
   switch (daoType) {
-    case dbByte:
-      range = {0, 255};
-      return true;
-    case dbInteger:
-      range = {-32768, 32767};
-      return true;
-    case dbLong:
-      range = {-2147483648LL, 2147483647LL};
-      return true;
-    default:
-      return false;
+    case dbByte: range = {0, 255}; return true;
+    case dbInteger: range = {-32768, 32767}; return true;
+    case dbLong: range = {-2147483648LL, 2147483647LL}; return true;
+    default: return false;
   }
 }
 

@@ -21,7 +21,7 @@ struct CDaoRecordset::State {
   bool open = false;
   TableSchema schema;
   int schemaVersion = 0;  // the database's schema version when the schema was read
-  std::string tableKey;  // the table's name folded, to compare with other recordsets'
+  std::string tableKey;   // the table's name folded, to compare with other recordsets'
   std::string quotedTable;
   std::vector<FieldBinding> fields;
 
@@ -62,12 +62,9 @@ struct CDaoRecordset::State {
   // The position as an index: -1 before the first row, Size() after the last.
   ptrdiff_t Index() const {
     switch (where) {
-      case Where::kBeforeFirst:
-        return -1;
-      case Where::kAt:
-        return static_cast<ptrdiff_t>(position);
-      case Where::kAfterLast:
-        break;
+      case Where::kBeforeFirst: return -1;
+      case Where::kAt: return static_cast<ptrdiff_t>(position);
+      case Where::kAfterLast: break;
     }
     return static_cast<ptrdiff_t>(keyset.Size());
   }

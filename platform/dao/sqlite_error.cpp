@@ -39,8 +39,7 @@ CDaoException MakeSqliteException(sqlite3* db, int rc, std::string_view path) {
           extended == SQLITE_CONSTRAINT_ROWID)
         return CDaoException(kDuplicateValue, DaoErrorDescription(kDuplicateValue), extended);
       break;
-    case SQLITE_READONLY:
-      return CDaoException(kReadOnly, DaoErrorDescription(kReadOnly), extended);
+    case SQLITE_READONLY: return CDaoException(kReadOnly, DaoErrorDescription(kReadOnly), extended);
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
       return CDaoException(kFileInUse, DaoErrorDescription(kFileInUse, file), extended);
@@ -52,8 +51,7 @@ CDaoException MakeSqliteException(sqlite3* db, int rc, std::string_view path) {
     case SQLITE_CANTOPEN:
     case SQLITE_PERM:
       return CDaoException(kCannotOpenFile, DaoErrorDescription(kCannotOpenFile, file), extended);
-    default:
-      break;
+    default: break;
   }
   std::string text = "The database engine reported an error: ";
   text += message ? message : "unknown error";

@@ -12,8 +12,8 @@ pid_t OwnerProcessOfName(std::string_view name, std::string_view prefix) {
   name.remove_prefix(prefix.size());
   long long pid = 0;
   const auto [end, ec] = std::from_chars(name.data(), name.data() + name.size(), pid);
-  if (ec != std::errc() || end == name.data() || end == name.data() + name.size() ||
-      *end != '-' || pid <= 0)
+  if (ec != std::errc() || end == name.data() || end == name.data() + name.size() || *end != '-' ||
+      pid <= 0)
     return 0;
   return static_cast<pid_t>(pid);
 }

@@ -11,10 +11,8 @@ class SilentHost final : public IHost {
   int MessageBox(const std::string&, unsigned type, unsigned) override {
     switch (type & MB_TYPEMASK) {
       case MB_YESNO:
-      case MB_YESNOCANCEL:
-        return IDYES;
-      default:
-        return IDOK;
+      case MB_YESNOCANCEL: return IDYES;
+      default: return IDOK;
     }
   }
   void SetStatusText(const std::string&) override {}

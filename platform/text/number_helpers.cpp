@@ -14,7 +14,7 @@ double RoundToPlaces(double value, int places) {
   // and the division of two exact numbers is the double nearest to the decimal, as reading the
   // text gives it; only a product at or next to a half, or beyond the exact whole numbers, goes
   // through the text.
-  static constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
+  static constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
   if (places >= 0 && places < static_cast<int>(std::size(kPowers)) && std::isfinite(value)) {
     const double scale = kPowers[places];
@@ -32,9 +32,7 @@ double RoundToPlaces(double value, int places) {
   return Atof(FormatFixed(value, places));
 }
 
-int RoundToInt(double value) {
-  return static_cast<int>(value >= 0.0 ? value + 0.5 : value - 0.5);
-}
+int RoundToInt(double value) { return static_cast<int>(value >= 0.0 ? value + 0.5 : value - 0.5); }
 
 namespace {
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }

@@ -31,15 +31,23 @@ constexpr const char* kContinueQuestion = "\n\nDo you wish to continue?";
 
 // Columns without the fire feature, and the one only without it.
 constexpr std::array<std::string_view, 6> kFireColumns = {
-    "Diffusivity",       "Conductivity", "CH4 Emission Rate", "CH4 Emission Per Unit Area",
-    "Area Entry",        "Avg Rock Temperature"};
+    "Diffusivity", "Conductivity",        "CH4 Emission Rate", "CH4 Emission Per Unit Area",
+    "Area Entry",  "Avg Rock Temperature"};
 // Stores after which the shock resistance follows from the shock loss factor: the area and what
 // it comes from, the factor itself, and the switch that adds the shock resistance.
-constexpr std::array<std::string_view, 13> kShockInputs = {
-    "Width",           "Height",        "Rib Height",       "Diameter",
-    "Invert Height",   "Arch Factor",   "Parallel Factor",  "Area",
-    "Shock Loss Factor", "Shock Resistance Entry", "Airway Profile", "Auto Area",
-    "Auto Rib Height"};
+constexpr std::array<std::string_view, 13> kShockInputs = {"Width",
+                                                           "Height",
+                                                           "Rib Height",
+                                                           "Diameter",
+                                                           "Invert Height",
+                                                           "Arch Factor",
+                                                           "Parallel Factor",
+                                                           "Area",
+                                                           "Shock Loss Factor",
+                                                           "Shock Resistance Entry",
+                                                           "Airway Profile",
+                                                           "Auto Area",
+                                                           "Auto Rib Height"};
 
 }  // namespace
 
@@ -135,12 +143,10 @@ bool CBranchInputView::ApplyAction(const CKTRAction& action) {
       // An undo may have changed the branch's group or its exclusion.
       RefilterAfterChanges();
       return true;
-    case CHANGE_RESULTS:             // the run writes surface states and resistances
-    case CHANGE_MODEL_INFO:          // the document recomputed the shock resistances
-    case CHANGE_BRANCHES_INSERTED:
-      return true;
-    default:
-      return CBranchTableView<CBranchValuesView>::ApplyAction(action);
+    case CHANGE_RESULTS:     // the run writes surface states and resistances
+    case CHANGE_MODEL_INFO:  // the document recomputed the shock resistances
+    case CHANGE_BRANCHES_INSERTED: return true;
+    default: return CBranchTableView<CBranchValuesView>::ApplyAction(action);
   }
 }
 
@@ -173,21 +179,17 @@ bool CBranchInputView::ValidateCellValue(const std::string& name, std::string& t
   if (name != "From" && name != "To") return true;
   // 2. A new end of the branch: a branch joining the same junctions the same way is refused, a
   //    branch to itself or one the other way round is asked about.
-  const int answer = GetDoc().CheckBranchEndChange(BranchOfRow(row), text, &message, name == "From");
+  const int answer =
+      GetDoc().CheckBranchEndChange(BranchOfRow(row), text, &message, name == "From");
   switch (answer) {
-    case 1:
-      message.clear();
-      return true;
+    case 1: message.clear(); return true;
     case -3: {
       const std::string question = message + kContinueQuestion;
       message.clear();
       return AfxMessageBox(question, MB_YESNO | MB_ICONQUESTION) == IDYES;
     }
-    case -2:
-      return false;
-    default:
-      message.clear();
-      return false;
+    case -2: return false;
+    default: message.clear(); return false;
   }
 }
 

@@ -37,7 +37,9 @@ bool CBranchInputView::OnUpdateCommand(unsigned id, CommandState& state) {
       return true;
     case ID_EDIT_BRANCH_DATA:
     case ID_TEMPLATE_FROM_BRANCH: state.enabled = HasOneSelectedRow(); return true;
-    case ID_ADD_BRANCHES_FROM_TEMPLATE: state.enabled = GetDoc().GetTemplateCount() > 0; return true;
+    case ID_ADD_BRANCHES_FROM_TEMPLATE:
+      state.enabled = GetDoc().GetTemplateCount() > 0;
+      return true;
     // Find and replace only while every branch is shown.
     case grid_commands::kEditFind:
     case grid_commands::kEditReplace:

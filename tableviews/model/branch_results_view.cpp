@@ -62,21 +62,15 @@ int CBranchResultsView::GetSavedZoom() {
 
 bool CBranchResultsView::ApplyAction(const CKTRAction& action) {
   switch (action.m_nKind) {
-    case CHANGE_UNITS:
-      RelayoutColumns();
-      return true;
+    case CHANGE_UNITS: RelayoutColumns(); return true;
     case CHANGE_RESULTS:
       LoadRecordIDs();
       ReloadRowsInBranchOrder();
       ShowResultsStale(false);
       return true;
-    case CHANGE_RESULTS_STALE:
-      return MarkResultsStale();
-    case CHANGE_GROUPS:
-      FillGroupCombo();
-      return true;
-    default:
-      return false;
+    case CHANGE_RESULTS_STALE: return MarkResultsStale();
+    case CHANGE_GROUPS: FillGroupCombo(); return true;
+    default: return false;
   }
 }
 
@@ -96,8 +90,8 @@ bool CBranchResultsView::OnUpdateCommand(unsigned id, CommandState& state) {
       state.enabled = false;
       if (HasOneSelectedRow(&row)) {
         const std::int32_t branch = m_rowRecordIDs[row - 1];
-        state.enabled = GetDoc().IsBranchFlagBit1(branch) != 0 ||
-                        GetDoc().TestBranchFlag(branch, 0) != 0;
+        state.enabled =
+            GetDoc().IsBranchFlagBit1(branch) != 0 || GetDoc().TestBranchFlag(branch, 0) != 0;
       }
       return true;
     }

@@ -28,9 +28,17 @@ constexpr int kNameChars = 20;
 
 // Fields that are no column of the template table: computed or result values, the template's
 // own key, masks and row, and the name (shown as the second column).
-constexpr std::array<std::string_view, 11> kNoColumn = {
-    "Flag",     "Surface State", "Calculated Resistance", "Pressure Drop", "Quantity",
-    "Equivelent Length", "BranchID", "Apply", "Apply2", "Template Name", "Row"};
+constexpr std::array<std::string_view, 11> kNoColumn = {"Flag",
+                                                        "Surface State",
+                                                        "Calculated Resistance",
+                                                        "Pressure Drop",
+                                                        "Quantity",
+                                                        "Equivelent Length",
+                                                        "BranchID",
+                                                        "Apply",
+                                                        "Apply2",
+                                                        "Template Name",
+                                                        "Row"};
 
 }  // namespace
 
@@ -81,7 +89,8 @@ bool CBranchTemplateView::BuildColumnList() {
 bool CBranchTemplateView::SetDefaultColumnWidths() {
   FitWidthsToHeaders();
   const int name = FindColumnByName("Template Name");
-  if (name > 0) SetColumnWidth(name, std::max(GetColumnWidth(name), kNameChars * Kit().CharWidth()));
+  if (name > 0)
+    SetColumnWidth(name, std::max(GetColumnWidth(name), kNameChars * Kit().CharWidth()));
   return true;
 }
 
@@ -97,9 +106,7 @@ bool CBranchTemplateView::ReloadRecordIDs() {
 
 bool CBranchTemplateView::ApplyAction(const CKTRAction& action) {
   switch (action.m_nKind) {
-    case CHANGE_IMPORT:
-      LoadRecordIDs();
-      return true;
+    case CHANGE_IMPORT: LoadRecordIDs(); return true;
     case CHANGE_TEMPLATE_ADDED:
       // A template brought back by undo or redo goes to the row it had; the rows are then
       // numbered 1 to n again.
@@ -108,15 +115,12 @@ bool CBranchTemplateView::ApplyAction(const CKTRAction& action) {
         ReloadRecordIDs();
       }
       return true;
-    case CHANGE_TEMPLATE_DELETED:
-      return RemoveRowOfRecord(action.m_nID1);
+    case CHANGE_TEMPLATE_DELETED: return RemoveRowOfRecord(action.m_nID1);
     // The cells take the group list from the template table as they are drawn.
     case CHANGE_GROUPS:
     case CHANGE_BRANCH_ENDS:
-    case CHANGE_BRANCH_DATA:
-      return true;
-    default:
-      return CBranchValuesView::ApplyAction(action);
+    case CHANGE_BRANCH_DATA: return true;
+    default: return CBranchValuesView::ApplyAction(action);
   }
 }
 
@@ -125,8 +129,7 @@ bool CBranchTemplateView::ApplyAction(const CKTRAction& action) {
 bool CBranchTemplateView::ValidateCellValue(const std::string& name, std::string& text,
                                             std::string& message, int row) {
   if (!ValidateByCatalogue(name, text, message)) return false;
-  if (name != "Rib Height" || set_ == nullptr || !set_->FindTemplate(RecordOfRow(row)))
-    return true;
+  if (name != "Rib Height" || set_ == nullptr || !set_->FindTemplate(RecordOfRow(row))) return true;
   // A template without a height takes any rib height the catalogue allows.
   const double height = set_->m_dHeight;
   if (height <= 0.0) return true;

@@ -18,19 +18,19 @@ namespace {
 
 // Drop-down lists, left-aligned and centred; plain texts.
 constexpr std::array<std::string_view, 9> kLeftLists = {
-    "Group Number", "Group Name", "Type", "Surface State", "Auto Length",
+    "Group Number",           "Group Name", "Type",        "Surface State", "Auto Length",
     "Shock Resistance Entry", "Area Entry", "Branch Code", "Symbol"};
-constexpr std::array<std::string_view, 6> kCentredLists = {
-    "Display Parameter", "Airway Profile", "Auto Area", "Auto Rib Height", "Excluded",
-    "In Atmosphere"};
-constexpr std::array<std::string_view, 6> kTexts = {"Note 1", "Note 2", "Note 3", "Note 4",
-                                                    "Description", "Template Name"};
+constexpr std::array<std::string_view, 6> kCentredLists = {"Display Parameter", "Airway Profile",
+                                                           "Auto Area",         "Auto Rib Height",
+                                                           "Excluded",          "In Atmosphere"};
+constexpr std::array<std::string_view, 6> kTexts = {"Note 1", "Note 2",      "Note 3",
+                                                    "Note 4", "Description", "Template Name"};
 // Computed columns, shown grey and never edited.
 constexpr std::array<std::string_view, 2> kComputed = {"Calculated Resistance", "FQi"};
 // The columns at which the Enter key stops.
 constexpr std::array<std::string_view, 13> kEntryColumns = {
-    "From",     "To",     "Type",   "Resistance",        "Pressure Drop",
-    "Quantity", "KFactor", "RPerL", "Length",            "Equivelent Length",
+    "From",     "To",        "Type",           "Resistance", "Pressure Drop",
+    "Quantity", "KFactor",   "RPerL",          "Length",     "Equivelent Length",
     "Area",     "Perimeter", "Parallel Factor"};
 
 }  // namespace
@@ -41,8 +41,7 @@ void CBranchValuesView::OnInitialUpdate() {
 }
 
 std::int32_t CBranchValuesView::RecordOfRow(int row) const {
-  return row >= 1 && row <= static_cast<int>(m_rowRecordIDs.size()) ? m_rowRecordIDs[row - 1]
-                                                                       : -1;
+  return row >= 1 && row <= static_cast<int>(m_rowRecordIDs.size()) ? m_rowRecordIDs[row - 1] : -1;
 }
 
 void CBranchValuesView::PlaceAddedRecord(std::int32_t id) {
@@ -54,8 +53,8 @@ void CBranchValuesView::PlaceAddedRecord(std::int32_t id) {
   }
   // The numbers rise along the rows (with gaps where records were deleted), so the place is
   // found by halving.
-  const auto place = std::partition_point(
-      m_rowRecordIDs.begin(), m_rowRecordIDs.end(), [&](std::int32_t listed) {
+  const auto place =
+      std::partition_point(m_rowRecordIDs.begin(), m_rowRecordIDs.end(), [&](std::int32_t listed) {
         std::int32_t listedRow = 0;
         return RecordRow(listed, listedRow) && listedRow < row;
       });
@@ -64,9 +63,7 @@ void CBranchValuesView::PlaceAddedRecord(std::int32_t id) {
 
 bool CBranchValuesView::ApplyAction(const CKTRAction& action) {
   switch (action.m_nKind) {
-    case CHANGE_UNITS:
-      RelayoutColumns();
-      return true;
+    case CHANGE_UNITS: RelayoutColumns(); return true;
     case CHANGE_BRANCH_CODES:
     case CHANGE_AUTO_LENGTHS:
     case CHANGE_JUNCTION_RENUMBERED:
@@ -75,10 +72,8 @@ bool CBranchValuesView::ApplyAction(const CKTRAction& action) {
     case CHANGE_FIXEDQ_DATA:
     case CHANGE_FIXEDQ_DELETED:
     case CHANGE_FIXEDQ_ADDED:
-    case CHANGE_TT_ENTRY_MODE:
-      return true;
-    default:
-      return false;
+    case CHANGE_TT_ENTRY_MODE: return true;
+    default: return false;
   }
 }
 
@@ -144,7 +139,9 @@ bool CBranchValuesView::OnUpdateCommand(unsigned id, CommandState& state) {
     case ID_FAN_OR_FIXEDQ: state.enabled = HasOneSelectedRow(); return true;
     // The selections for the current cell of their column, on a record of their type.
     case ID_SELECT_KFACTOR:
-    case ID_SELECT_RPERL: state.enabled = CurrentCellTakesFactor(id == ID_SELECT_KFACTOR); return true;
+    case ID_SELECT_RPERL:
+      state.enabled = CurrentCellTakesFactor(id == ID_SELECT_KFACTOR);
+      return true;
     // The grid's copy and paste do not serve these tables.
     case grid_commands::kEditCopy:
     case grid_commands::kEditPaste: state.enabled = false; return true;

@@ -80,8 +80,7 @@ bool CBranchValuesView::ProcessKeys(GridKey key, unsigned modifiers) {
       Kit().ClearSelection();
       return true;
     }
-    default:
-      break;
+    default: break;
   }
   return CEditTableView::ProcessKeys(key, modifiers);
 }

@@ -35,7 +35,7 @@ bool CKTRColInfo::Validate(std::string&, int) const { return true; }
 int CKTRColInfo::GetPrecision(int) const { return -1; }
 
 std::string CKTRColInfo::GetCaption(int units) const {
-  const std::string* label = units == 1 ? &m_strMetricUnits
+  const std::string* label = units == 1   ? &m_strMetricUnits
                              : units == 0 ? &m_strImperialUnits
                                           : nullptr;
   if (label == nullptr || label->empty()) return m_strCaption;

@@ -32,8 +32,8 @@ constexpr CatalogRow Real(const char* name, unsigned caption, unsigned metricUni
                           unsigned imperialUnits, double minMetric, double minImperial,
                           double maxMetric, double maxImperial, int decimalsMetric,
                           int decimalsImperial) {
-  return {name,      Kind::kReal, caption,   metricUnits,    imperialUnits,    minMetric,
-          minImperial, maxMetric, maxImperial, decimalsMetric, decimalsImperial, -1};
+  return {name,        Kind::kReal, caption,     metricUnits,    imperialUnits,    minMetric,
+          minImperial, maxMetric,   maxImperial, decimalsMetric, decimalsImperial, -1};
 }
 // A real column without units and limits, only decimals.
 constexpr CatalogRow Decimals(const char* name, unsigned caption, int metric, int imperial) {
@@ -167,9 +167,7 @@ std::string StringOrEmpty(unsigned id) { return id == 0 ? std::string() : LoadRe
 std::unique_ptr<CKTRColInfo> MakeDescriptor(const CatalogRow& row) {
   std::unique_ptr<CKTRColInfo> info;
   switch (row.kind) {
-    case Kind::kPlain:
-      info = std::make_unique<CKTRColInfo>();
-      break;
+    case Kind::kPlain: info = std::make_unique<CKTRColInfo>(); break;
     case Kind::kReal: {
       auto real = std::make_unique<CKTRColInfoDouble>();
       real->m_dMinMetric = row.minMetric;

@@ -21,7 +21,7 @@ namespace galv {
 namespace {
 // Values of the branch and of the calculation: grey, never typed.
 constexpr std::array<std::string_view, 7> kComputed = {
-    "From", "To", "Surface State", "Quantity", "Gas Flow Result", "Gas Concentration",
+    "From",       "To", "Surface State", "Quantity", "Gas Flow Result", "Gas Concentration",
     "Description"};
 constexpr std::array<std::string_view, 2> kEmissionColumns = {"Emission Rate",
                                                               "Emission Concentration"};
@@ -31,9 +31,7 @@ constexpr std::array<std::string_view, 2> kWideColumns = {"Emission Concentratio
 
 }  // namespace
 
-CContaminantsView::CContaminantsView(CGalvwinDoc& doc) : CEditTableView(doc) {
-  FetchRecordsets();
-}
+CContaminantsView::CContaminantsView(CGalvwinDoc& doc) : CEditTableView(doc) { FetchRecordsets(); }
 
 unsigned CContaminantsView::GetCaptionStringId() const { return IDS_CONTAMINANTS_CAPTION; }
 
@@ -111,21 +109,16 @@ bool CContaminantsView::ReloadRecordIDs() {
 
 bool CContaminantsView::ApplyAction(const CKTRAction& action) {
   switch (action.m_nKind) {
-    case CHANGE_UNITS:
-      RelayoutColumns();
-      return true;
+    case CHANGE_UNITS: RelayoutColumns(); return true;
     case CHANGE_RESULTS:
       LoadRecordIDs();
       ReloadRowsInBranchOrder();
       ShowResultsStale(false);
       return true;
-    case CHANGE_RESULTS_STALE:
-      return MarkResultsStale();
+    case CHANGE_RESULTS_STALE: return MarkResultsStale();
     case CHANGE_CONTAMINANT_RESULTS:
-    case CHANGE_CONTAMINANT:
-      return true;
-    default:
-      return false;
+    case CHANGE_CONTAMINANT: return true;
+    default: return false;
   }
 }
 

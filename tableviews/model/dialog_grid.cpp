@@ -146,8 +146,7 @@ bool CDialogGrid::ProcessKeys(GridKey key, unsigned modifiers) {
     case GridKey::kEnd:
       if (ClearSelectionOnNavigation()) Kit().ClearSelection();
       return false;
-    default:
-      return false;
+    default: return false;
   }
 }
 

@@ -94,10 +94,8 @@ bool CEditTableView::ProcessKeys(GridKey key, unsigned modifiers) {
     case GridKey::kEnd:
       if (!(shift && ctrl)) Kit().ClearSelection();
       return false;
-    case GridKey::kDelete:
-      break;
-    default:
-      return false;
+    case GridKey::kDelete: break;
+    default: return false;
   }
   // 7. Delete: one whole row selected deletes its record; one changeable cell is cleared;
   //    anything else does nothing. Several rows are deleted only by the command.
@@ -178,7 +176,8 @@ void CEditTableView::OnDeleteRows() {
     GridDrawLock lock(Kit());
     if (ShowingDatabaseErrors([&] { return DeleteRecords(first, first + count - 1); }, false)) {
       const auto begin = m_rowRecordIDs.begin() + (first - 1);
-      m_rowRecordIDs.erase(begin, begin + std::min<std::ptrdiff_t>(count, m_rowRecordIDs.end() - begin));
+      m_rowRecordIDs.erase(begin,
+                           begin + std::min<std::ptrdiff_t>(count, m_rowRecordIDs.end() - begin));
       StoreOrderAfterDelete();
       SyncRows();
       Kit().ClearSelection();
@@ -228,9 +227,7 @@ bool CDisplayTableView::OnUpdateCommand(unsigned id, CommandState& state) {
   switch (id) {
     case cmd::kEditUndo:
     case cmd::kEditRedo:
-    case cmd::kEditPaste:
-      state.enabled = false;
-      return true;
+    case cmd::kEditPaste: state.enabled = false; return true;
     default: return CKTRGridView::OnUpdateCommand(id, state);
   }
 }

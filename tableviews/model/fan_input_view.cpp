@@ -99,23 +99,17 @@ bool CFanInputView::ReloadRecordIDs() {
 
 bool CFanInputView::ApplyAction(const CKTRAction& action) {
   switch (action.m_nKind) {
-    case CHANGE_UNITS:
-      RelayoutColumns();
-      return true;
+    case CHANGE_UNITS: RelayoutColumns(); return true;
     // The cells are read as they are drawn.
     case CHANGE_BRANCH_ENDS:
     case CHANGE_JUNCTION_RENUMBERED:
     case CHANGE_FAN_DATA:
     case CHANGE_FAN_CURVE_REPLACED:
     case CHANGE_FAN_CURVE_DELETED:
-    case CHANGE_FAN_CURVE_ADDED:
-      return true;
-    case CHANGE_FAN_DELETED:
-      return RemoveRowOfRecord(action.m_nID1);
-    case CHANGE_FAN_ADDED:
-      return AppendRowOfRecord(action.m_nID1);
-    default:
-      return false;
+    case CHANGE_FAN_CURVE_ADDED: return true;
+    case CHANGE_FAN_DELETED: return RemoveRowOfRecord(action.m_nID1);
+    case CHANGE_FAN_ADDED: return AppendRowOfRecord(action.m_nID1);
+    default: return false;
   }
 }
 

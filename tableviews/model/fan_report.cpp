@@ -168,8 +168,8 @@ void CFanReport::DrawPointTable(IReportCanvas& canvas, std::int32_t curveId, int
   canvas.TextCentred(LoadResString(metric ? IDS_UNIT_QUANTITY_METRIC : IDS_UNIT_QUANTITY_IMPERIAL),
                      r.left, x1, y + 2);
   canvas.TextCentred(
-      LoadResString(metric ? IDS_UNIT_FAN_PRESSURE_METRIC : IDS_UNIT_FAN_PRESSURE_IMPERIAL), x1,
-      x2, y + 2);
+      LoadResString(metric ? IDS_UNIT_FAN_PRESSURE_METRIC : IDS_UNIT_FAN_PRESSURE_IMPERIAL), x1, x2,
+      y + 2);
   canvas.TextCentred("( % )", x2, x3, y + 2);
   canvas.TextCentred(LoadResString(metric ? IDS_UNIT_POWER_METRIC : IDS_UNIT_POWER_IMPERIAL), x3,
                      x4, y + 2);

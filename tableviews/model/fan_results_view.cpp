@@ -53,17 +53,13 @@ bool CFanResultsView::LoadRecordIDs() {
 
 bool CFanResultsView::ApplyAction(const CKTRAction& action) {
   switch (action.m_nKind) {
-    case CHANGE_UNITS:
-      RelayoutColumns();
-      return true;
+    case CHANGE_UNITS: RelayoutColumns(); return true;
     case CHANGE_RESULTS:
       LoadRecordIDs();
       ShowResultsStale(false);
       return true;
-    case CHANGE_RESULTS_STALE:
-      return MarkResultsStale();
-    default:
-      return false;
+    case CHANGE_RESULTS_STALE: return MarkResultsStale();
+    default: return false;
   }
 }
 

@@ -20,9 +20,14 @@ namespace galv {
 namespace {
 constexpr const char* kRowHeader = "Fixed Q\nNo.";
 // The run's values and the branch's junctions: grey, never typed.
-constexpr std::array<std::string_view, 8> kComputed = {
-    "From", "To", "IR", "Booster Pressure", "Branch Resistance", "Regulator Resistance",
-    "Total Resistance", "Orifice Area"};
+constexpr std::array<std::string_view, 8> kComputed = {"From",
+                                                       "To",
+                                                       "IR",
+                                                       "Booster Pressure",
+                                                       "Branch Resistance",
+                                                       "Regulator Resistance",
+                                                       "Total Resistance",
+                                                       "Orifice Area"};
 // Shown as they are but not typed into: the key, and the cost the run works out.
 constexpr std::array<std::string_view, 2> kShownOnly = {"FixedQ ID", "Operating Cost"};
 // Columns only without the fire feature.
@@ -97,20 +102,14 @@ bool CFixedQView::ReloadRecordIDs() {
 
 bool CFixedQView::ApplyAction(const CKTRAction& action) {
   switch (action.m_nKind) {
-    case CHANGE_UNITS:
-      RelayoutColumns();
-      return true;
+    case CHANGE_UNITS: RelayoutColumns(); return true;
     case CHANGE_RESULTS:
     case CHANGE_BRANCH_ENDS:
     case CHANGE_JUNCTION_RENUMBERED:
-    case CHANGE_FIXEDQ_DATA:
-      return true;
-    case CHANGE_FIXEDQ_DELETED:
-      return RemoveRowOfRecord(action.m_nID1);
-    case CHANGE_FIXEDQ_ADDED:
-      return AppendRowOfRecord(action.m_nID1);
-    default:
-      return false;
+    case CHANGE_FIXEDQ_DATA: return true;
+    case CHANGE_FIXEDQ_DELETED: return RemoveRowOfRecord(action.m_nID1);
+    case CHANGE_FIXEDQ_ADDED: return AppendRowOfRecord(action.m_nID1);
+    default: return false;
   }
 }
 

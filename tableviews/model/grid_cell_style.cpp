@@ -54,14 +54,9 @@ std::string GridCellStyle::DisplayText() const {
 void ApplyCellValue(const CellValue& cell, GridCellStyle& style) {
   style.value = cell.text;
   switch (cell.kind) {
-    case CellKind::kEdit:
-      break;
-    case CellKind::kStatic:
-      style.control = GridControl::kStatic;
-      break;
-    case CellKind::kReadOnlyEmpty:
-      style.readOnly = true;
-      break;
+    case CellKind::kEdit: break;
+    case CellKind::kStatic: style.control = GridControl::kStatic; break;
+    case CellKind::kReadOnlyEmpty: style.readOnly = true; break;
   }
   if (cell.dimmed) style.textColour = kGreyText;
   if (cell.choices) {

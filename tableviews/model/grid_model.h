@@ -85,8 +85,8 @@ class CGridModel {
   // Checks a typed text: true accepts it (possibly rewritten into its normal form), false
   // refuses it with the message to show (an empty message: refused without one). The base
   // accepts everything.
-  virtual bool ValidateCellValue(const std::string& name, std::string& text,
-                                 std::string& message, int row) {
+  virtual bool ValidateCellValue(const std::string& name, std::string& text, std::string& message,
+                                 int row) {
     return true;
   }
 
@@ -228,8 +228,7 @@ class CGridModel {
   bool CheckCellText(int row, int col, std::string& text, std::string& message);
   // A refused text: the editor closes while the message is shown (with a beep), then, with
   // reopen, opens again on the cell with the typed text.
-  void Refuse(int row, int col, const std::string& typed, const std::string& message,
-              bool reopen);
+  void Refuse(int row, int col, const std::string& typed, const std::string& message, bool reopen);
 
   // The layout guard: set while the grid lays out or saves its columns.
   bool m_bLayoutGuard = false;
@@ -242,9 +241,9 @@ class CGridModel {
   std::vector<int> SelectedRowList(bool wholeRowsOnly) const;
 
   IGridKit* kit_ = nullptr;
-  std::vector<int> widths_;                    // per column, at 100 percent
-  std::vector<std::string> headers_;           // per column
-  std::vector<GridCellStyle> columnStyles_;    // per column
+  std::vector<int> widths_;                  // per column, at 100 percent
+  std::vector<std::string> headers_;         // per column
+  std::vector<GridCellStyle> columnStyles_;  // per column
   GridCellStyle standardStyle_;
   int zoom_ = 100;
   bool allCellsStatic_ = false;

@@ -55,9 +55,7 @@ bool CKTRGridView::OnUpdateCommand(unsigned id, CommandState& state) {
   CKTRUndoRedo* stacks = doc_->GetUndoRedo();
   switch (id) {
     case cmd::kColumns:
-    case cmd::kPageSetup:
-      state.enabled = true;
-      return true;
+    case cmd::kPageSetup: state.enabled = true; return true;
     case cmd::kZoomIn: state.enabled = GetZoom() < kMaxZoom; return true;
     case cmd::kZoomOut: state.enabled = GetZoom() > kMinZoom; return true;
     case cmd::kZoom100: state.enabled = GetZoom() != 100; return true;

@@ -104,8 +104,7 @@ bool CEditTableView::OnReplace(const FindRequest& request, const std::string& re
   if (Kit().GetCurrentCell(row, col) && row >= 1 && col >= 1 && row <= GetRowCount() &&
       col <= GetColCount() && CellMatches(row, col, request)) {
     const GridCellStyle style = GetStyleRowCol(row, col);
-    if (style.IsEditable() && !style.IsReadOnly() &&
-        !ReplaceCell(row, col, request, replacement))
+    if (style.IsEditable() && !style.IsReadOnly() && !ReplaceCell(row, col, request, replacement))
       return false;
   }
   OnFindNext(request);

@@ -116,22 +116,16 @@ bool CJunctionView::ReloadRecordIDs() {
 
 bool CJunctionView::ApplyAction(const CKTRAction& action) {
   switch (action.m_nKind) {
-    case CHANGE_UNITS:
-      RelayoutColumns();
-      return true;
+    case CHANGE_UNITS: RelayoutColumns(); return true;
     case CHANGE_RESULTS:
     case CHANGE_JUNCTION_ATTACHED:
     case CHANGE_JUNCTION_DETACHED:
-    case CHANGE_JUNCTION_DATA:
-      return true;
+    case CHANGE_JUNCTION_DATA: return true;
     case CHANGE_IMPORT:
     case CHANGE_JUNCTION_ADDED:
     case CHANGE_JUNCTION_DELETED:
-    case CHANGE_JUNCTION_RENUMBERED:
-      LoadRecordIDs();
-      return true;
-    default:
-      return false;
+    case CHANGE_JUNCTION_RENUMBERED: LoadRecordIDs(); return true;
+    default: return false;
   }
 }
 

@@ -33,10 +33,9 @@ void AddInformationBlock(const ModelInfoFields& info, std::vector<ModelReportIte
   const bool metric = info.units == 1;
   items.push_back(Rule(1));
   items.push_back(Text(3, info.title));
-  items.push_back(Text(6, Label(IDS_REPORT_AIR_DENSITY, FormatFixed(info.avgAirDensity, 3)) +
-                              " " +
-                              LoadResString(metric ? IDS_DENSITY_UNIT_METRIC
-                                                   : IDS_DENSITY_UNIT_IMPERIAL)));
+  items.push_back(
+      Text(6, Label(IDS_REPORT_AIR_DENSITY, FormatFixed(info.avgAirDensity, 3)) + " " +
+                  LoadResString(metric ? IDS_DENSITY_UNIT_METRIC : IDS_DENSITY_UNIT_IMPERIAL)));
   items.push_back(
       Text(8, Label(IDS_REPORT_FAN_EFFICIENCY, FormatFixed(info.avgFanEfficiency, 1) + " %")));
   items.push_back(Text(8, Label(IDS_REPORT_BRANCHES, info.branchCount), true));
@@ -60,8 +59,7 @@ void AddInformationBlock(const ModelInfoFields& info, std::vector<ModelReportIte
 // A section at `top`: its rule, its heading (with the continuation mark) and lines
 // [first, last) of texts.
 void AddSection(unsigned heading, bool continued, const std::vector<std::string>& texts,
-                std::size_t first, std::size_t last, int top,
-                std::vector<ModelReportItem>& items) {
+                std::size_t first, std::size_t last, int top, std::vector<ModelReportItem>& items) {
   items.push_back(Rule(top));
   std::string title = LoadResString(heading);
   if (continued) title += LoadResString(IDS_REPORT_CONTINUED);

@@ -17,7 +17,7 @@ namespace galv {
 
 struct ModelReportPagination {
   int linesPerPage = 1;
-  int firstPageLines = 0;   // comment lines that fit below the information block
+  int firstPageLines = 0;    // comment lines that fit below the information block
   int firstCommentPage = 1;  // 1 (below the block) or 2
   int firstErrorPage = 2;
   int pageCount = 1;

@@ -251,8 +251,8 @@ bool CModelView::OnUpdateCommand(unsigned id, CommandState& state) {
     case cmd::kEditRedo:
     case cmd::kIndicatorModified:
     case ID_REVERSE_NEGATIVE_BRANCHES:
-      return UpdateSharedViewCommand(id, doc_.GetUndoRedo(),
-                                     doc_.IsModifiedSinceSimulation() != 0, state);
+      return UpdateSharedViewCommand(id, doc_.GetUndoRedo(), doc_.IsModifiedSinceSimulation() != 0,
+                                     state);
     // Unit conversion, the simulation, the comments and the transit time keep the state the
     // document gives them.
     default: return false;

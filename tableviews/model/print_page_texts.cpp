@@ -71,9 +71,7 @@ std::string ExpandPrintTokens(std::string_view text, const PrintTokenValues& val
         i += skip;
         break;
       }
-      default:
-        out += c;
-        break;
+      default: out += c; break;
     }
   }
   return out;

@@ -49,23 +49,49 @@ TEST_F(BranchFormTest, EachTypeShowsItsValueEditsCaptionsAndUnits) {
     const char* valueText;
   };
   const Case cases[] = {
-      {0, 1, {id::kResistance},
+      {0,
+       1,
+       {id::kResistance},
        {id::kPressureDrop, id::kKFactor, id::kRPerL, id::kQuantity, id::kEquivalentLength,
         id::kSelectKFactor, id::kSelectRPerL, id::kSecondCaption, id::kSecondUnit},
-       "Resistance", "(Ns\u00b2/m\u2078)", id::kResistance, "0.12346"},
-      {1, 1, {id::kPressureDrop, id::kQuantity, id::kSecondCaption, id::kSecondUnit},
+       "Resistance",
+       "(Ns\u00b2/m\u2078)",
+       id::kResistance,
+       "0.12346"},
+      {1,
+       1,
+       {id::kPressureDrop, id::kQuantity, id::kSecondCaption, id::kSecondUnit},
        {id::kResistance, id::kKFactor, id::kRPerL, id::kEquivalentLength, id::kSelectKFactor,
         id::kSelectRPerL},
-       "Pressure drop", "(Pa)", id::kPressureDrop, "0.3"},
-      {2, 1, {id::kKFactor, id::kEquivalentLength, id::kSelectKFactor, id::kTypeUnit},
+       "Pressure drop",
+       "(Pa)",
+       id::kPressureDrop,
+       "0.3"},
+      {2,
+       1,
+       {id::kKFactor, id::kEquivalentLength, id::kSelectKFactor, id::kTypeUnit},
        {id::kResistance, id::kPressureDrop, id::kRPerL, id::kQuantity, id::kSelectRPerL},
-       "K factor", "(kg/m\u00b3)", id::kKFactor, "0.0123"},
+       "K factor",
+       "(kg/m\u00b3)",
+       id::kKFactor,
+       "0.0123"},
       // The imperial K factor shows one decimal.
-      {2, 0, {id::kKFactor}, {id::kRPerL}, "K factor", "(lb min\u00b2/ft\u2074 \u00d7 10\u00b9\u2070)",
-       id::kKFactor, "0.0"},
-      {3, 1, {id::kRPerL, id::kEquivalentLength, id::kSelectRPerL},
+      {2,
+       0,
+       {id::kKFactor},
+       {id::kRPerL},
+       "K factor",
+       "(lb min\u00b2/ft\u2074 \u00d7 10\u00b9\u2070)",
+       id::kKFactor,
+       "0.0"},
+      {3,
+       1,
+       {id::kRPerL, id::kEquivalentLength, id::kSelectRPerL},
        {id::kResistance, id::kPressureDrop, id::kKFactor, id::kQuantity, id::kSelectKFactor},
-       "R per L", "(Ns\u00b2/m\u2079)", id::kRPerL, "0.50000"},
+       "R per L",
+       "(Ns\u00b2/m\u2079)",
+       id::kRPerL,
+       "0.50000"},
   };
   for (const Case& c : cases) {
     CBranchDataDlgData data = BranchData(c.units);
@@ -408,8 +434,8 @@ TEST_F(BranchFormTest, AutoLengthShowsTheJunctionDistanceAndGivesBackTheTypedLen
 
 TEST_F(BranchFormTest, WithoutADocumentTheHandOverButtonsAreOff) {
   Open(BranchData(), false);
-  for (unsigned button : {id::kMakeTemplate, id::kApplyTemplate, id::kFanOrFixedQ,
-                          id::kContaminant, id::kReverse, id::kShockLoss})
+  for (unsigned button : {id::kMakeTemplate, id::kApplyTemplate, id::kFanOrFixedQ, id::kContaminant,
+                          id::kReverse, id::kShockLoss})
     EXPECT_FALSE(Enabled(button)) << button;
   EXPECT_TRUE(Form().OnOK());
 }

@@ -142,13 +142,14 @@ class CodeGridTest : public ::testing::Test {
       : data_(Rows({{"1", "Default", "Black", "Sample", "0"},
                     {"2", "Intake", "Blue", "Sample", "1"},
                     {"3", "Return", "Mauve", "Sample", "2"}})),
-        grid_(data_, {"Black", "Blue", "Red"},
-              [](const std::string& name) -> std::uint32_t {
-                if (name == "Blue") return 0x0000FF;
-                if (name == "Red") return 0xFF0000;
-                return 0;
-              },
-              1),
+        grid_(
+            data_, {"Black", "Blue", "Red"},
+            [](const std::string& name) -> std::uint32_t {
+              if (name == "Blue") return 0x0000FF;
+              if (name == "Red") return 0xFF0000;
+              return 0;
+            },
+            1),
         kit_(grid_) {
     grid_.Setup();
   }
@@ -297,8 +298,7 @@ TEST_F(GroupGridTest, DeletingFollowsItsRules) {
 }
 
 TEST_F(GroupGridTest, ANumberAnotherRowHasIsRefused) {
-  Open({{"", "1", "Main", "0.0", "Shown", "10"}, {"", "2", "Upper", "0.0", "Shown", "11"}}, {},
-       10);
+  Open({{"", "1", "Main", "0.0", "Shown", "10"}, {"", "2", "Upper", "0.0", "Shown", "11"}}, {}, 10);
   kit_->SetCurrentCell(2, 1);
   ASSERT_TRUE(kit_->Type("1"));
   EXPECT_FALSE(grid_->CommitCurrentCell());

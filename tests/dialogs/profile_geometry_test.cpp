@@ -59,11 +59,13 @@ TEST(ProfileValidity, ByProfile) {
       // Before its search the crown of a rib height of 0 is more than a half circle.
       {"arch before its search", Arch(4, 3, 0, true, 93), false},
       {"arch without rib height or factor", Arch(4, 3, 0, true, 0), false},
-      {"unknown profile", [] {
+      {"unknown profile",
+       [] {
          ProfileMembers p = Rectangle(4, 3);
          p.profile = 7;
          return p;
-       }(), false},
+       }(),
+       false},
   };
   for (const Case& c : cases) EXPECT_EQ(IsProfileValid(c.profile), c.valid) << c.what;
 }
@@ -180,8 +182,8 @@ TEST(ProfileConflict, Texts) {
       {"arch factor below what an ideal arch can have", Arch(4, 3, 1.0005, true, 85), true,
        "Conflict: Arch Factor is too low for an ideal arch with given dimensions; the minimum "
        "possible value is: 85.69."},
-      {"arch factor equal to the smallest when both are shown", Arch(4, 3, 1, false, 85.69),
-       true, ""},
+      {"arch factor equal to the smallest when both are shown", Arch(4, 3, 1, false, 85.69), true,
+       ""},
       {"arch not computed and missing its rib height", Arch(4, 3, 0, false, 85), false, ""},
   };
   for (const Case& c : cases) {

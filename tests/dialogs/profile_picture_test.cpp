@@ -75,10 +75,10 @@ TEST(ProfilePicture, AnArchHasWallsFloorAndCrown) {
   const ProfilePicture picture =
       DrawProfilePicture(Profile(AIRWAY_PROFILE_ARCHED, 4, 3, 1), true, {0, 0, 180, 180});
   ASSERT_EQ(picture.lines.size(), 3u);
-  EXPECT_EQ(picture.lines[0].x1, 10);                       // left wall
+  EXPECT_EQ(picture.lines[0].x1, 10);  // left wall
   EXPECT_EQ(picture.lines[0].y1, 170 - 40);
-  EXPECT_EQ(picture.lines[1].y1, 170);                      // floor
-  EXPECT_EQ(picture.lines[2].x1, 170);                      // right wall
+  EXPECT_EQ(picture.lines[1].y1, 170);  // floor
+  EXPECT_EQ(picture.lines[2].x1, 170);  // right wall
   ASSERT_TRUE(picture.upperHalfEllipse);
   EXPECT_EQ(picture.upperHalfEllipse->top, 130 - 81);
   EXPECT_EQ(picture.upperHalfEllipse->bottom, 130 + 81);

@@ -28,10 +28,10 @@ TEST(ExchangeNumbers, WholeAndDecimalTexts) {
     bool decimal;
   };
   const Case cases[] = {
-      {"12", true, true},     {" 12 ", true, true},   {"+7", true, true},
-      {"-3", true, true},     {"1.5", false, true},   {".5", false, true},
-      {"1e3", false, true},   {"", false, false},     {"12a", false, false},
-      {"1,5", false, false},  {"nan", false, false},  {"inf", false, false},
+      {"12", true, true},           {" 12 ", true, true},  {"+7", true, true},
+      {"-3", true, true},           {"1.5", false, true},  {".5", false, true},
+      {"1e3", false, true},         {"", false, false},    {"12a", false, false},
+      {"1,5", false, false},        {"nan", false, false}, {"inf", false, false},
       {"99999999999", false, true},
   };
   for (const Case& c : cases) {
@@ -222,11 +222,8 @@ TEST(ContaminantRates, ConcentrationAndRateAreInverse) {
     double concentration;
   };
   const Case cases[] = {
-      {0.5, 10, 4.7619},
-      {0.5, -10, 4.7619},  // the quantity counts by its size
-      {0, 10, 0},
-      {-1, 10, 0},
-      {2, 0, 100},
+      {0.5, 10, 4.7619}, {0.5, -10, 4.7619},  // the quantity counts by its size
+      {0, 10, 0},        {-1, 10, 0},        {2, 0, 100},
   };
   for (const Case& c : cases)
     EXPECT_EQ(CContaminantForm::ConcentrationOf(c.rate, c.quantity), c.concentration) << c.rate;

@@ -49,11 +49,11 @@ TEST_F(BranchLengthsTest, AnAutoLengthBranchAnswersWhyItKeptItsLength) {
   const int far = doc_.AddBranch(1, 4);
   const int open = doc_.AddBranch(1, 0);
   host_.messages.clear();
-  EXPECT_EQ(doc_.AutoLengthBranch(manual_, -1), 0);   // not auto length
-  EXPECT_EQ(doc_.AutoLengthBranch(99999, -1), 0);     // no such branch
-  EXPECT_EQ(doc_.AutoLengthBranch(a_, 3), 0);         // not at that junction
-  EXPECT_EQ(doc_.AutoLengthBranch(open, -1), 0);      // an end without a place
-  EXPECT_EQ(doc_.AutoLengthBranch(a_, 2), 0);         // unchanged
+  EXPECT_EQ(doc_.AutoLengthBranch(manual_, -1), 0);  // not auto length
+  EXPECT_EQ(doc_.AutoLengthBranch(99999, -1), 0);    // no such branch
+  EXPECT_EQ(doc_.AutoLengthBranch(a_, 3), 0);        // not at that junction
+  EXPECT_EQ(doc_.AutoLengthBranch(open, -1), 0);     // an end without a place
+  EXPECT_EQ(doc_.AutoLengthBranch(a_, 2), 0);        // unchanged
   EXPECT_TRUE(host_.messages.empty());
   EXPECT_EQ(doc_.AutoLengthBranch(far, -1), -2);
   EXPECT_EQ(host_.messages.size(), 1u);
@@ -84,7 +84,8 @@ TEST_F(BranchLengthsTest, EveryJunctionRecordListsTheAirwaysEndingThere) {
     ASSERT_EQ(doc_.LinkBranchesToJunctions(junctions), 1);
     const auto ids = [&](int number) {
       std::vector<int> found;
-      for (const CAirway* airway : junctions[number].m_airways) found.push_back(airway->m_nBranchID);
+      for (const CAirway* airway : junctions[number].m_airways)
+        found.push_back(airway->m_nBranchID);
       return found;
     };
     EXPECT_EQ(ids(1), (std::vector<int>{a_, c_, manual_}));

@@ -17,7 +17,7 @@ CBranch Branch(int id, int sequence) {
 
 TEST(BranchMapSearch, FindsSequenceByIdAndIdBySequence) {
   std::map<int, CBranch> map{{1, Branch(40, 2)}, {2, Branch(41, -1)}, {3, Branch(40, 9)}};
-  EXPECT_EQ(FindInMapByKey(40, map), 2);  // the first record in the map's order
+  EXPECT_EQ(FindInMapByKey(40, map), 2);   // the first record in the map's order
   EXPECT_EQ(FindInMapByKey(41, map), -1);  // never loaded in row order
   EXPECT_EQ(FindInMapByKey(42, map), 0);
   EXPECT_EQ(FindInMapByValue(9, map), 40);

@@ -41,7 +41,8 @@ TEST_F(BranchOperationsTest, AddingABranchCountsItsEndsAndTakesTheirDistanceInOn
   EXPECT_EQ(Attached(1), 1);
   EXPECT_EQ(Attached(2), 1);
   // The switch new branches take was missing: it is added with its default, on.
-  EXPECT_EQ(Scalar("SELECT [Item Value] FROM MiscData WHERE [Item Name] = 'EnableAutoLength'"), "1");
+  EXPECT_EQ(Scalar("SELECT [Item Value] FROM MiscData WHERE [Item Name] = 'EnableAutoLength'"),
+            "1");
   EXPECT_EQ(BranchValue(first, "Auto Length"), "1");
   EXPECT_EQ(BranchValue(first, "Length"), "13.0");
   // A junction no branch used yet is made with the branch.
@@ -154,10 +155,10 @@ TEST_F(BranchOperationsTest, DeletingABranchTakesItsFanItsCurveAndTheJunctionsLe
   EXPECT_EQ(Ends(kept), "1-2");
   // One batch: curve, fan, branch, then its ends leaving their junctions.
   EXPECT_EQ(ChangeRecords(), (Records{{CHANGE_FAN_CURVE_DELETED, curve, -1},
-                                {CHANGE_FAN_DELETED, fan, branch},
-                                {CHANGE_BRANCH_DELETED, branch, -1},
-                                {CHANGE_JUNCTION_DETACHED, 2, -1},
-                                {CHANGE_JUNCTION_DELETED, 8, -1}}));
+                                      {CHANGE_FAN_DELETED, fan, branch},
+                                      {CHANGE_BRANCH_DELETED, branch, -1},
+                                      {CHANGE_JUNCTION_DETACHED, 2, -1},
+                                      {CHANGE_JUNCTION_DELETED, 8, -1}}));
 
   ASSERT_TRUE(doc_.UndoLast());
   const std::int32_t again = Atol(Scalar("SELECT BranchID FROM BranchData WHERE [From] = 2"));
@@ -296,13 +297,13 @@ TEST_F(BranchOperationsTest, AnEndTypedIntoTheGridIsCheckedAgainstTheOtherBranch
     int answer;
     std::string message;
   } cases[] = {
-      {branch, "1", true, 1, ""},          // the value it has
-      {branch, "5", true, 1, ""},          // a new pair
-      {branch, "2", true, -3, itself},     // both ends at junction 2
-      {branch, "3", false, 1, ""},         // 1-3: no branch there
-      {branch, "2", false, 1, ""},         // the To it has
-      {99999, "4", true, 0, ""},           // no such branch
-      {blank, "2", true, 1, ""},           // a blank branch takes any first end
+      {branch, "1", true, 1, ""},       // the value it has
+      {branch, "5", true, 1, ""},       // a new pair
+      {branch, "2", true, -3, itself},  // both ends at junction 2
+      {branch, "3", false, 1, ""},      // 1-3: no branch there
+      {branch, "2", false, 1, ""},      // the To it has
+      {99999, "4", true, 0, ""},        // no such branch
+      {blank, "2", true, 1, ""},        // a blank branch takes any first end
   };
   for (const auto& c : cases) {
     std::string value = c.value, message;

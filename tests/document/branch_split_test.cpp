@@ -19,9 +19,10 @@ class BranchSplitTest : public NetworkEditTest {
     branch_ = doc_.AddBranch(1, 2);
   }
   std::string Place(int junction) {
-    return Scalar("SELECT [X Coord] || '/' || [Y Coord] || '/' || [Z Coord] || '/' || "
-                  "[Junction Flag] FROM JunctionData WHERE [Junction Number] = " +
-                  FormatInt(junction));
+    return Scalar(
+        "SELECT [X Coord] || '/' || [Y Coord] || '/' || [Z Coord] || '/' || "
+        "[Junction Flag] FROM JunctionData WHERE [Junction Number] = " +
+        FormatInt(junction));
   }
   int branch_ = -1;
 };

@@ -95,7 +95,8 @@ class BranchUndoTest : public DocumentTest {
         "UPDATE BranchData SET [Type] = 0, [Resistance] = 1.5, [Auto Area] = 0, [Area] = 10,"
         " [Perimeter] = 12, [Airway Profile] = 2, [Width] = 4, [Height] = 3, [Rib Height] = 2,"
         " [Auto Rib Height] = 0, [Shock Resistance Entry] = 1, [GroupID] = 3,"
-        " [Calculated Resistance] = 1.5 WHERE BranchID = " + std::to_string(id));
+        " [Calculated Resistance] = 1.5 WHERE BranchID = " +
+        std::to_string(id));
     set_->Requery();
     return id;
   }
@@ -230,8 +231,10 @@ TEST_F(BranchUndoTest, ReplayedEditsReachTheViewsOneBatchEach) {
 TEST_F(BranchUndoTest, UndoingADeletionRestoresTheWholeBranchAndRedoDeletesItAgain) {
   const std::int32_t id = BaseBranch();
   EditRecorded(id, "Note 3", "kept");
-  doc_.GetDatabase()->Execute("UPDATE BranchData SET [Flag] = 97, [Diffusivity] = 1.0000000000000002,"
-                              " [In Atmosphere] = 1 WHERE BranchID = " + std::to_string(id));
+  doc_.GetDatabase()->Execute(
+      "UPDATE BranchData SET [Flag] = 97, [Diffusivity] = 1.0000000000000002,"
+      " [In Atmosphere] = 1 WHERE BranchID = " +
+      std::to_string(id));
   set_->Requery();
   const Row before = RowOf(id);
   ASSERT_TRUE(DeleteRecorded(id));
@@ -245,8 +248,7 @@ TEST_F(BranchUndoTest, UndoingADeletionRestoresTheWholeBranchAndRedoDeletesItAga
   EXPECT_EQ(Stacks().PeekRedo()->m_nID1, restored);  // the action names the new key too
   EXPECT_EQ(RowOf(restored), before);
   ASSERT_EQ(view_.events.size(), 1u);
-  EXPECT_EQ(view_.events[0].records.front(),
-            (std::vector<int>{CHANGE_BRANCH_ADDED, restored, -1}));
+  EXPECT_EQ(view_.events[0].records.front(), (std::vector<int>{CHANGE_BRANCH_ADDED, restored, -1}));
 
   ASSERT_TRUE(doc_.RedoLast());
   EXPECT_EQ(Count(), 0);
@@ -370,9 +372,8 @@ TEST_F(BranchUndoTest, ReCreationRenamesTheBranchInTheFanAndFixedQuantityElement
   EXPECT_EQ(action.m_nID1, restored);
   EXPECT_EQ(action.GetAt(0)->m_nID2, restored);
   // The fan came back on the re-created branch, under the key its element now carries.
-  EXPECT_EQ(QueryText(*doc_.GetDatabase(),
-                      "SELECT BranchID FROM FanData WHERE FanID = " +
-                          std::to_string(action.GetAt(0)->m_nID1)),
+  EXPECT_EQ(QueryText(*doc_.GetDatabase(), "SELECT BranchID FROM FanData WHERE FanID = " +
+                                               std::to_string(action.GetAt(0)->m_nID1)),
             std::to_string(restored));
 }
 

@@ -14,8 +14,8 @@ class CatalogueFrame : public FakeMainFrame {
   // (metric, imperial) decimals of the columns the tests use; -1 for any other column.
   int GetColumnPrecision(const std::string& column, int units) override {
     static const std::map<std::string, std::pair<int, int>> kDecimals = {
-        {"Quantity", {2, 1}},       {"Pressure Drop", {1, 0}},   {"Air Power Loss", {2, 2}},
-        {"Operating Cost", {0, 0}}, {"Resistance", {5, 4}},      {"Gas Flow Result", {3, 4}},
+        {"Quantity", {2, 1}},          {"Pressure Drop", {1, 0}}, {"Air Power Loss", {2, 2}},
+        {"Operating Cost", {0, 0}},    {"Resistance", {5, 4}},    {"Gas Flow Result", {3, 4}},
         {"Gas Concentration", {3, 3}}, {"KFactor", {4, 1}},
     };
     const auto found = kDecimals.find(column);

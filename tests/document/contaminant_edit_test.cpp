@@ -23,7 +23,8 @@ class ContaminantEditTest : public CurrentModelTest {
     CurrentModelTest::SetUp();
     FileSql("UPDATE ModelInfo SET Units = 1");
     // Branch 7 carries 10 m³/s with 0.5 m³/s of gas (4.7619 %); branch 8 has no source.
-    FileSql("INSERT INTO Contaminants (BranchID, [From], [To], [Surface State], Quantity, "
+    FileSql(
+        "INSERT INTO Contaminants (BranchID, [From], [To], [Surface State], Quantity, "
         "[Emission Rate], [Emission Concentration], Description, Row) VALUES "
         "(7, 3, 4, 1, -10.0, 0.5, 4.7619, 'Longwall', 1), (8, 4, 5, 0, 20.0, 0, 0, '', 2)");
     FileSql("INSERT INTO BranchData (BranchID, Row, [From], [To]) VALUES (7, 1, 3, 4)");
@@ -32,12 +33,15 @@ class ContaminantEditTest : public CurrentModelTest {
 
   // Rate and concentration of a branch's row, "rate/concentration".
   std::string Source(int branch) {
-    return Scalar("SELECT [Emission Rate] || '/' || [Emission Concentration] FROM Contaminants "
-                  "WHERE BranchID = " + std::to_string(branch));
+    return Scalar(
+        "SELECT [Emission Rate] || '/' || [Emission Concentration] FROM Contaminants "
+        "WHERE BranchID = " +
+        std::to_string(branch));
   }
   std::string Threshold() {
-    return Scalar("SELECT [Item Value] FROM MiscData WHERE [Item Name] = 'Contaminate Data "
-                  "Threshold'");
+    return Scalar(
+        "SELECT [Item Value] FROM MiscData WHERE [Item Name] = 'Contaminate Data "
+        "Threshold'");
   }
 };
 
@@ -141,9 +145,9 @@ TEST_F(ContaminantEditTest, UnchangedCancelledOrRowlessDialogsRecordNothing) {
     const char* threshold;  // stored afterwards
   };
   const Case cases[] = {
-      {7, IDOK, "0.020000"},     // only the threshold changed: stored all the same
+      {7, IDOK, "0.020000"},      // only the threshold changed: stored all the same
       {7, IDCANCEL, "0.020000"},  // cancelled: the threshold typed is dropped
-      {99, IDOK, "0.040000"},    // no row: the dialog's defaults, nothing to store into
+      {99, IDOK, "0.040000"},     // no row: the dialog's defaults, nothing to store into
   };
   double threshold = 0.02;
   for (const Case& c : cases) {

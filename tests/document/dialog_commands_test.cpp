@@ -25,22 +25,27 @@ class DialogCommandsTest : public CurrentModelTest {
     CurrentModelTest::SetUp();
     FileSql("UPDATE ModelInfo SET Units = 1, [Avg Air Density] = 1.2");
     // Branch 1 takes its resistance from a K factor, branch 2 from a resistance per length.
-    FileSql("INSERT INTO BranchData (Row, [From], [To], Type, KFactor, RPerL, Length, Area, "
+    FileSql(
+        "INSERT INTO BranchData (Row, [From], [To], Type, KFactor, RPerL, Length, Area, "
         "Perimeter, [Auto Length], [Area Entry]) VALUES (1, 1, 2, 2, 0.01, 0, 100.0, 10.0, 13.0, "
         "1, 1), (2, 2, 3, 3, 0, 0.2, 500.0, 8.0, 12.0, 0, 1)");
-    FileSql("INSERT INTO KFactorData (KFactor, Description) VALUES (0.0185, 'Smooth'), "
+    FileSql(
+        "INSERT INTO KFactorData (KFactor, Description) VALUES (0.0185, 'Smooth'), "
         "(0.0095, 'Lined')");
     FileSql("INSERT INTO RPerLData (RperL, Description) VALUES (0.5, 'Timbered')");
     // 50 m from junction 1 to 2, 120 m from 2 to 3.
-    FileSql("INSERT INTO JunctionData ([Junction Number], [X Coord], [Y Coord], [Z Coord], "
-            "[Junction Flag], [Branches Attached]) VALUES (1, 0, 0, 0, 7, 1), "
-            "(2, 30, 40, 0, 7, 2), (3, 30, 40, 120, 7, 1)");
+    FileSql(
+        "INSERT INTO JunctionData ([Junction Number], [X Coord], [Y Coord], [Z Coord], "
+        "[Junction Flag], [Branches Attached]) VALUES (1, 0, 0, 0, 7, 1), "
+        "(2, 30, 40, 0, 7, 2), (3, 30, 40, 120, 7, 1)");
     Open();
   }
 
   std::string Library(const std::string& table, const std::string& column) {
-    return Scalar("SELECT group_concat([" + column + "] || ':' || Description, ' ') FROM (SELECT * "
-                  "FROM " + table + " ORDER BY rowid)");
+    return Scalar("SELECT group_concat([" + column +
+                  "] || ':' || Description, ' ') FROM (SELECT * "
+                  "FROM " +
+                  table + " ORDER BY rowid)");
   }
   std::string Setting(const char* name) {
     return Scalar(std::string("SELECT [Item Value] FROM MiscData WHERE [Item Name] = '") + name +

@@ -35,7 +35,8 @@ class BatchTest : public DocumentTest {
   std::string Items() {
     return QueryText(*doc_.GetDatabase(),
                      "SELECT group_concat([Item Name]) FROM (SELECT [Item Name] FROM MiscData "
-                     "WHERE rowid > " + modelItems_ + " ORDER BY rowid)");
+                     "WHERE rowid > " +
+                         modelItems_ + " ORDER BY rowid)");
   }
   void AddItem(const std::string& name) { doc_.GetMiscDataSet()->AddItem(name, "1"); }
 
@@ -56,9 +57,9 @@ TEST_F(BatchTest, NestedBatchesSendOneUpdateWithTheirRecordsInOrder) {
 
   ASSERT_EQ(other_.events.size(), 1u);
   EXPECT_EQ(other_.events[0].hint, HINT_CHANGES);
-  EXPECT_EQ(other_.events[0].records,
-            (Records{{CHANGE_BRANCH_DATA, 5, -1}, {CHANGE_JUNCTION_DATA, 12, -1},
-                     {CHANGE_RESULTS_STALE, -1, -1}}));
+  EXPECT_EQ(other_.events[0].records, (Records{{CHANGE_BRANCH_DATA, 5, -1},
+                                               {CHANGE_JUNCTION_DATA, 12, -1},
+                                               {CHANGE_RESULTS_STALE, -1, -1}}));
   EXPECT_TRUE(sender_.events.empty());  // the view that opened the batch skips it
   EXPECT_EQ(doc_.GetOpenBatch(), nullptr);
 }

@@ -164,15 +164,17 @@ TEST_F(SaveTest, ASaveAfterTheWorkingCopyWasRemovedWritesEveryEditAndKeepsTheMod
   ASSERT_TRUE(doc_.OnSaveDocument(model_));
   EXPECT_TRUE(host_.messages.empty());
   EXPECT_FALSE(doc_.IsModified());
-  EXPECT_EQ(QueryFileText(model_, "SELECT [Item Value] FROM MiscData WHERE [Item Name] = "
-                                  "'AxisView'"),
+  EXPECT_EQ(QueryFileText(model_,
+                          "SELECT [Item Value] FROM MiscData WHERE [Item Name] = "
+                          "'AxisView'"),
             "7");
   EXPECT_EQ(QueryFileText(model_, "SELECT count(*) FROM MiscData"), items);
   // The model goes on taking edits, and saving them.
   ASSERT_TRUE(doc_.SetMiscInt("AxisView", 8, true));
   ASSERT_TRUE(doc_.OnSaveDocument(model_));
-  EXPECT_EQ(QueryFileText(model_, "SELECT [Item Value] FROM MiscData WHERE [Item Name] = "
-                                  "'AxisView'"),
+  EXPECT_EQ(QueryFileText(model_,
+                          "SELECT [Item Value] FROM MiscData WHERE [Item Name] = "
+                          "'AxisView'"),
             "8");
 }
 
@@ -180,9 +182,10 @@ TEST_F(SaveTest, ASaveAfterTheWorkingCopyWasRemovedWritesEveryEditAndKeepsTheMod
 TEST_F(SaveTest, AReadOnlyModelFileIsNotReplaced) {
   Grow(5);
   const std::string before = ReadBytes(model_);
-  std::filesystem::permissions(model_, std::filesystem::perms::owner_read |
-                                           std::filesystem::perms::group_read |
-                                           std::filesystem::perms::others_read,
+  std::filesystem::permissions(model_,
+                               std::filesystem::perms::owner_read |
+                                   std::filesystem::perms::group_read |
+                                   std::filesystem::perms::others_read,
                                std::filesystem::perm_options::replace);
   EXPECT_FALSE(doc_.OnSaveDocument(model_));
   EXPECT_NE(host_.messages.at(0).text.find("read-only"), std::string::npos);
@@ -206,8 +209,9 @@ TEST_F(SaveTest, ASaveThroughASymbolicLinkWritesTheFileItLeadsTo) {
   ASSERT_TRUE(doc_.OnSaveDocument(link));
   EXPECT_TRUE(std::filesystem::is_symlink(std::filesystem::symlink_status(link)));
   EXPECT_EQ(std::filesystem::read_symlink(link), "store/real.gmd");
-  EXPECT_EQ(QueryFileText(file, "SELECT [Item Value] FROM MiscData WHERE [Item Name] = "
-                               "'AxisView'"),
+  EXPECT_EQ(QueryFileText(file,
+                          "SELECT [Item Value] FROM MiscData WHERE [Item Name] = "
+                          "'AxisView'"),
             "3");
   EXPECT_EQ(FilesIn(elsewhere), 1u);
 }
@@ -218,8 +222,9 @@ TEST_F(SaveTest, AFileNameAsLongAsAFolderEntryAllowsIsSaved) {
   const std::filesystem::path target = dir_ / (std::string(251, 'm') + ".gmd");
   ASSERT_TRUE(doc_.SetMiscInt("AxisView", 4, true));
   ASSERT_TRUE(doc_.OnSaveDocument(target)) << host_.messages.at(0).text;
-  EXPECT_EQ(QueryFileText(target, "SELECT [Item Value] FROM MiscData WHERE [Item Name] = "
-                                 "'AxisView'"),
+  EXPECT_EQ(QueryFileText(target,
+                          "SELECT [Item Value] FROM MiscData WHERE [Item Name] = "
+                          "'AxisView'"),
             "4");
 }
 

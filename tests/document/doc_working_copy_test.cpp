@@ -115,10 +115,10 @@ TEST_F(DocumentTest, AModelWithRowsInItsWriteAheadLogOpensWithThem) {
   ASSERT_EQ(sqlite3_open(model_.c_str(), &writer), SQLITE_OK);
   sqlite3_db_config(writer, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   sqlite3_exec(writer, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
-  ASSERT_EQ(sqlite3_exec(writer,
-                         "INSERT INTO MiscData ([Item Name], [Item Value]) VALUES ('Grid', 'on')",
-                         nullptr, nullptr, nullptr),
-            SQLITE_OK);
+  ASSERT_EQ(
+      sqlite3_exec(writer, "INSERT INTO MiscData ([Item Name], [Item Value]) VALUES ('Grid', 'on')",
+                   nullptr, nullptr, nullptr),
+      SQLITE_OK);
   sqlite3_close(writer);
   ASSERT_TRUE(std::filesystem::exists(model_.string() + "-wal"));
 
@@ -141,12 +141,12 @@ TEST_F(DocumentTest, StaleWorkingFoldersOfEndedRunsAreRemovedAndNoOthers) {
     bool folder;
     bool removed;
   } entries[] = {
-      {"galvwin-" + gone + "-a1B2c3", true, true},   // its process ended
+      {"galvwin-" + gone + "-a1B2c3", true, true},      // its process ended
       {"galvwin-" + running + "-d4E5f6", true, false},  // its process runs
-      {"galvwin-Xy12Zw", true, false},                // named before folders named their owner
-      {"galvwin-" + gone + "-abc", true, false},      // not a name the program makes
-      {"galvwin-" + gone + "-zzzzzz", false, false},  // not a folder
-      {"other-" + gone + "-a1B2c3", true, false},     // another program's
+      {"galvwin-Xy12Zw", true, false},                  // named before folders named their owner
+      {"galvwin-" + gone + "-abc", true, false},        // not a name the program makes
+      {"galvwin-" + gone + "-zzzzzz", false, false},    // not a folder
+      {"other-" + gone + "-a1B2c3", true, false},       // another program's
   };
   for (const auto& entry : entries) {
     if (entry.folder) {

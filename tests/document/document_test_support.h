@@ -60,8 +60,8 @@ class FakeMainFrame : public IMainFrameServices {
   int savePrompts = 0;
   std::filesystem::path openPath;  // the open prompt's answer (cancelled when empty)
   int openPrompts = 0;
-  bool setDefaults = false;        // SETDEFAULTS on the command line
-  std::string defaultPrinter;      // the system's default printer (none when empty)
+  bool setDefaults = false;                  // SETDEFAULTS on the command line
+  std::string defaultPrinter;                // the system's default printer (none when empty)
   std::vector<std::string> printers;         // the printers the system knows
   std::vector<std::string> printerSwitches;  // the default printers set, in order
 

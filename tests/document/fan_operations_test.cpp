@@ -73,8 +73,7 @@ class FanOperationsTest : public FanDocumentTest {
   std::int32_t OnlyFan() { return Atol(Scalar("SELECT FanID FROM FanData")); }
   std::string Count(const std::string& table) { return Scalar("SELECT COUNT(*) FROM " + table); }
   int PointTables() {
-    return Atoi(
-        Scalar("SELECT COUNT(*) FROM sqlite_master WHERE name LIKE 'FanCurvePointTable%'"));
+    return Atoi(Scalar("SELECT COUNT(*) FROM sqlite_master WHERE name LIKE 'FanCurvePointTable%'"));
   }
 };
 
@@ -131,8 +130,8 @@ TEST_F(FanOperationsTest, TheSixHundredAndFirstFanIsRefusedBeforeAnyDialog) {
   EXPECT_EQ(doc_.AddFan(other), -1);
   EXPECT_EQ(doc_.AddFanWithDialog(other), -1);
   EXPECT_EQ(doc_.AddFanWithDialog(-1), -1);
-  EXPECT_EQ(host_.MessageIds(), (std::vector<unsigned>{IDS_TOO_MANY_FANS, IDS_TOO_MANY_FANS,
-                                                      IDS_TOO_MANY_FANS}));
+  EXPECT_EQ(host_.MessageIds(),
+            (std::vector<unsigned>{IDS_TOO_MANY_FANS, IDS_TOO_MANY_FANS, IDS_TOO_MANY_FANS}));
   EXPECT_EQ(host_.messages.front().text, "A model can hold at most 600 fans.");
   EXPECT_TRUE(host_.dialogsShown.empty());
   EXPECT_EQ(Count("FanData"), "600");
@@ -256,9 +255,8 @@ TEST_F(FanOperationsTest, EditingAFanWithOkAndNoChangeStillRecordsAnEmptyEdit) {
 TEST_F(FanOperationsTest, TheFanDialogsDeleteButtonDeletesTheFan) {
   const std::int32_t branch = AddBranch(3, 4);
   const std::int32_t fan = PlaceFan(branch);
-  host_.ExpectDialog<FanDataDialogSession>(IDD_FAN_DATA, [](FanDataDialogSession&) {
-    return kFanDataDeleted;
-  });
+  host_.ExpectDialog<FanDataDialogSession>(IDD_FAN_DATA,
+                                           [](FanDataDialogSession&) { return kFanDataDeleted; });
   EXPECT_TRUE(doc_.EditFanData(fan));
   EXPECT_EQ(Count("FanData"), "0");
   EXPECT_EQ(Flag(branch), 0);
@@ -418,20 +416,22 @@ TEST_F(FanOperationsTest, TheSchematicValueOfAFanOrFixedQuantity) {
   db.Execute("INSERT INTO FanData (BranchID, [From], [To]) VALUES (" + FormatInt(fanBranch) +
              ", 1, 2)");
   db.Execute("INSERT INTO FanResults (FanID, [Fan Pressure]) SELECT FanID, 2.5 FROM FanData");
-  db.Execute("INSERT INTO FixedQData (BranchID, [From], [To], [Booster Pressure], [Is Booster]) "
-             "VALUES (" + FormatInt(fixedBranch) + ", 3, 4, 0.75, 1)");
+  db.Execute(
+      "INSERT INTO FixedQData (BranchID, [From], [To], [Booster Pressure], [Is Booster]) "
+      "VALUES (" +
+      FormatInt(fixedBranch) + ", 3, 4, 0.75, 1)");
   db.Execute("INSERT INTO BranchResults (BranchID, Flag) VALUES (" + FormatInt(fixedBranch) +
              ", 8)");
-  db.Execute("INSERT INTO SorvaFanData (AirwayID, [From], [To], Airflow, Pressure) "
-             "VALUES (1, 1, 2, 100, 1.2)");
+  db.Execute(
+      "INSERT INTO SorvaFanData (AirwayID, [From], [To], Airflow, Pressure) "
+      "VALUES (1, 1, 2, 100, 1.2)");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     frame_.sorvaEnabled = c.fire;
     frame_.precisions = {{"Fan Pressure", c.precision},
                          {"Booster Pressure", c.precision},
                          {"Regulator Resistance", c.precision}};
-    const std::int32_t branch =
-        c.flag == BRANCH_FLAG_FAN ? fanBranch : c.flag ? fixedBranch : bare;
+    const std::int32_t branch = c.flag == BRANCH_FLAG_FAN ? fanBranch : c.flag ? fixedBranch : bare;
     std::string text = "?";
     EXPECT_EQ(doc_.FormatFanOrFixedQValue(branch, text), c.answer);
     EXPECT_EQ(text, c.text);

@@ -26,12 +26,23 @@ class FireDocumentTest : public DocumentTest {
 
 TEST_F(FireDocumentTest, ClearingTheResultsEmptiesTheSeventeenResultTablesOnly) {
   const char* results[] = {
-      "SorvaStatementData",      "SorvaRefData",          "SorvaNetCalcResultsData",
-      "SorvaBasicData",          "SorvaFanData",          "SorvaReverseAirflowData",
-      "SorvaConcTempParamData",  "SorvaHeatContamParamData", "SorvaTempConcData",
-      "SorvaHeatSourcesData",    "SorvaAirJunctionParamsData", "SorvaRecircPathData",
-      "SorvaAirwayCritCondData", "SorvaJunctionCritCondData", "SorvaFumeFrontData",
-      "SorvaCommonData",         "SorvaPhaseData",
+      "SorvaStatementData",
+      "SorvaRefData",
+      "SorvaNetCalcResultsData",
+      "SorvaBasicData",
+      "SorvaFanData",
+      "SorvaReverseAirflowData",
+      "SorvaConcTempParamData",
+      "SorvaHeatContamParamData",
+      "SorvaTempConcData",
+      "SorvaHeatSourcesData",
+      "SorvaAirJunctionParamsData",
+      "SorvaRecircPathData",
+      "SorvaAirwayCritCondData",
+      "SorvaJunctionCritCondData",
+      "SorvaFumeFrontData",
+      "SorvaCommonData",
+      "SorvaPhaseData",
   };
   for (const char* table : results)
     doc_.GetDatabase()->Execute(std::string("INSERT INTO [") + table + "] DEFAULT VALUES");

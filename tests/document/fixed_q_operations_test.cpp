@@ -31,8 +31,9 @@ class FixedQOperationsTest : public FanDocumentTest {
     return doc_.AddFixedQWithDialog(branch);
   }
   std::string Row() {
-    return Scalar("SELECT BranchID || '/' || [From] || '-' || [To] || '/' || [Fixed Quantity] || "
-                  "'/' || IR || '/' || Description FROM FixedQData");
+    return Scalar(
+        "SELECT BranchID || '/' || [From] || '-' || [To] || '/' || [Fixed Quantity] || "
+        "'/' || IR || '/' || Description FROM FixedQData");
   }
 };
 
@@ -66,8 +67,8 @@ TEST_F(FixedQOperationsTest, AddingWithTheIROptionMarksBothBitsAndUndoClearsThem
 
 TEST_F(FixedQOperationsTest, CancellingTheDialogAddsNothing) {
   const std::int32_t branch = AddBranch(3, 4);
-  host_.ExpectDialog<FixedQDialogData>(IDD_FIXED_QUANTITY,
-                                       [](FixedQDialogData&) { return static_cast<int>(IDCANCEL); });
+  host_.ExpectDialog<FixedQDialogData>(
+      IDD_FIXED_QUANTITY, [](FixedQDialogData&) { return static_cast<int>(IDCANCEL); });
   EXPECT_EQ(doc_.AddFixedQWithDialog(branch), -1);
   EXPECT_EQ(Flag(branch), 0);
   EXPECT_EQ(Stacks().GetUndoCount(), 0);
@@ -149,9 +150,8 @@ TEST_F(FixedQOperationsTest, ADoubleClickEditsWhatTheBranchCarriesOrOffersToAddS
   EXPECT_EQ(host_.MessageIds(), (std::vector<unsigned>{IDS_BRANCH_NOT_CONNECTED}));
   EXPECT_TRUE(host_.dialogsShown.empty());
 
-  host_.ExpectDialog<FanDataDialogSession>(IDD_FAN_DATA, [](FanDataDialogSession&) {
-    return static_cast<int>(IDCANCEL);
-  });
+  host_.ExpectDialog<FanDataDialogSession>(
+      IDD_FAN_DATA, [](FanDataDialogSession&) { return static_cast<int>(IDCANCEL); });
   EXPECT_FALSE(doc_.EditFanOrFixedQ(withFan));
   host_.ExpectDialog<FixedQDialogData>(IDD_FIXED_QUANTITY, [](FixedQDialogData& dialog) {
     EXPECT_EQ(dialog.fixedQuantity, 3.0);
@@ -160,11 +160,11 @@ TEST_F(FixedQOperationsTest, ADoubleClickEditsWhatTheBranchCarriesOrOffersToAddS
   EXPECT_FALSE(doc_.EditFanOrFixedQ(withFixedQ));
 
   // Nothing on the branch: the choice, then what was chosen.
-  host_.ExpectDialog<FanOrFixedQuantityDialogData>(
-      IDD_FAN_OR_FIXED_QUANTITY, [](FanOrFixedQuantityDialogData& dialog) {
-        EXPECT_EQ(dialog.choices.size(), 3u);
-        return static_cast<int>(IDCANCEL);
-      });
+  host_.ExpectDialog<FanOrFixedQuantityDialogData>(IDD_FAN_OR_FIXED_QUANTITY,
+                                                   [](FanOrFixedQuantityDialogData& dialog) {
+                                                     EXPECT_EQ(dialog.choices.size(), 3u);
+                                                     return static_cast<int>(IDCANCEL);
+                                                   });
   EXPECT_FALSE(doc_.EditFanOrFixedQ(bare));
   host_.ExpectDialog<FanOrFixedQuantityDialogData>(IDD_FAN_OR_FIXED_QUANTITY,
                                                    [](FanOrFixedQuantityDialogData& dialog) {

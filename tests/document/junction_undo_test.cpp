@@ -142,8 +142,8 @@ TEST_F(JunctionUndoTest, UndoingARenumberingAnnouncesBothNumbers) {
   ASSERT_EQ(EditCell("Junction Number", 5, "50"), 1);
   TakeRecords();
   doc_.UndoLast();
-  EXPECT_EQ(TakeRecords(), (Records{{CHANGE_JUNCTION_RENUMBERED, 50, 5},
-                                    {CHANGE_JUNCTION_DATA, 5, -1}}));
+  EXPECT_EQ(TakeRecords(),
+            (Records{{CHANGE_JUNCTION_RENUMBERED, 50, 5}, {CHANGE_JUNCTION_DATA, 5, -1}}));
   EXPECT_TRUE(junctions_->JunctionExists(5));
   EXPECT_FALSE(junctions_->JunctionExists(50));
 }
@@ -218,8 +218,8 @@ TEST_F(JunctionUndoTest, BranchEndsArrivingAndLeavingReplayTheirCounts) {
   doc_.UndoLast();
   EXPECT_FALSE(junctions_->JunctionExists(9));
   EXPECT_EQ(junctions_->GetBranchesAttached(5), 2);
-  EXPECT_EQ(TakeRecords(), (Records{{CHANGE_JUNCTION_DETACHED, 5, -1},
-                                    {CHANGE_JUNCTION_DELETED, 9, -1}}));
+  EXPECT_EQ(TakeRecords(),
+            (Records{{CHANGE_JUNCTION_DETACHED, 5, -1}, {CHANGE_JUNCTION_DELETED, 9, -1}}));
   doc_.RedoLast();
   EXPECT_EQ(junctions_->GetBranchesAttached(9), 1);
   EXPECT_EQ(junctions_->GetBranchesAttached(5), 3);

@@ -50,7 +50,8 @@ class LabelGroupOperationsTest : public FanDocumentTest {
     return Scalar(
         "SELECT group_concat(r, '|') FROM (SELECT [Label Text] || '@' || StartX || ',' || "
         "StartY || '/' || GroupID || '/' || View || '/' || FontFaceName || FontHeight || '/' || "
-        "FontOrientation || '/' || Color AS r FROM LabelData WHERE GroupID <> -1 ORDER BY LabelID)");
+        "FontOrientation || '/' || Color AS r FROM LabelData WHERE GroupID <> -1 ORDER BY "
+        "LabelID)");
   }
   std::int32_t LastLabel() { return Atol(Scalar("SELECT MAX(LabelID) FROM LabelData")); }
 
@@ -149,7 +150,8 @@ TEST_F(LabelGroupOperationsTest, AFontSizeIsStoredInPointsWhateverTheScreen) {
     EXPECT_EQ(doc_.ChooseLabelFont(id, c.pixelsPerInch), 1);
     EXPECT_TRUE(doc_.IsModified());
     EXPECT_EQ(Scalar("SELECT FontFaceName || FontHeight || '/' || Color FROM LabelData WHERE "
-                     "LabelID = " + FormatInt(id)),
+                     "LabelID = " +
+                     FormatInt(id)),
               "Courier New12/255");
   }
   EXPECT_EQ(doc_.ChooseLabelFont(9999, 96), 0);  // no such label: no dialog
@@ -213,7 +215,8 @@ TEST_F(LabelGroupOperationsTest, TheGroupsDialogTellsTheViewsWhatChanged) {
   };
   const Case cases[] = {
       {"OK and no change", [](JunctionGroupsDialogData&) {}, {}},
-      {"another active group", [&](JunctionGroupsDialogData& d) { d.activeId = level2_; },
+      {"another active group",
+       [&](JunctionGroupsDialogData& d) { d.activeId = level2_; },
        {HINT_LEVEL_FILTER, HINT_CHANGES}},
       {"a name changed",
        [](JunctionGroupsDialogData& d) { d.grid.SetValue(1, GROUP_GRID_NAME, "Surface"); },
@@ -222,12 +225,12 @@ TEST_F(LabelGroupOperationsTest, TheGroupsDialogTellsTheViewsWhatChanged) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     view_.events.clear();
-    host_.ExpectDialog<JunctionGroupsDialogData>(
-        IDD_JUNCTION_GROUPS, [&](JunctionGroupsDialogData& dialog) {
-          EXPECT_EQ(dialog.grid.GetRowCount(), 2);
-          c.edit(dialog);
-          return static_cast<int>(IDOK);
-        });
+    host_.ExpectDialog<JunctionGroupsDialogData>(IDD_JUNCTION_GROUPS,
+                                                 [&](JunctionGroupsDialogData& dialog) {
+                                                   EXPECT_EQ(dialog.grid.GetRowCount(), 2);
+                                                   c.edit(dialog);
+                                                   return static_cast<int>(IDOK);
+                                                 });
     doc_.OnGroups();
     EXPECT_EQ(view_.Hints(), c.hints);
   }

@@ -41,17 +41,20 @@ class ModelInfoOperationsTest : public FanDocumentTest {
     });
   }
   std::string Shocks() {
-    return Scalar("SELECT group_concat([Shock Resistance] || '/' || [Calculated Resistance], ' ') "
-                  "FROM (SELECT * FROM BranchData ORDER BY BranchID)");
+    return Scalar(
+        "SELECT group_concat([Shock Resistance] || '/' || [Calculated Resistance], ' ') "
+        "FROM (SELECT * FROM BranchData ORDER BY BranchID)");
   }
-  std::uint8_t Status() { return static_cast<std::uint8_t>(Atoi(Scalar("SELECT Modified FROM ModelInfo"))); }
+  std::uint8_t Status() {
+    return static_cast<std::uint8_t>(Atoi(Scalar("SELECT Modified FROM ModelInfo")));
+  }
 };
 
 TEST_F(ModelInfoOperationsTest, ASummaryOfANewModelCountsNothingAndSaysTheResultsAreCurrent) {
   const ModelInfoFields view = Summary();
-  EXPECT_EQ(view.branchCount + view.fanCount + view.junctionCount + view.fixedQCount +
-                view.errorCount,
-            "00000");
+  EXPECT_EQ(
+      view.branchCount + view.fanCount + view.junctionCount + view.fixedQCount + view.errorCount,
+      "00000");
   EXPECT_EQ(view.status, LoadResString(IDS_CHOICE_NO));
   AddBranch(1, 2);
   EXPECT_EQ(Summary().branchCount, "1");
@@ -70,7 +73,8 @@ TEST_F(ModelInfoOperationsTest, ATitleEditIsUndoableAndLeavesTheResultsAndResist
   EXPECT_EQ(Shocks(), shocks);
   // A redraw, then the batch with the one record.
   EXPECT_EQ(view_.Hints(), (std::vector<long>{HINT_CHANGES, HINT_CHANGES}));
-  EXPECT_EQ(view_.events.back().records, (std::vector<std::vector<int>>{{CHANGE_MODEL_INFO, -1, -1}}));
+  EXPECT_EQ(view_.events.back().records,
+            (std::vector<std::vector<int>>{{CHANGE_MODEL_INFO, -1, -1}}));
   ASSERT_EQ(Stacks().GetUndoCount(), 1);
   EXPECT_EQ(Stacks().PeekUndo()->m_nActionID, IDS_UNDO_MODEL_INFO);
   ASSERT_TRUE(doc_.UndoLast());
@@ -163,7 +167,8 @@ TEST_F(ModelInfoOperationsTest, TheBranchCodesDialogPushesNewNamesIntoTheGrids) 
   EXPECT_EQ(doc_.GetBranchCodeName(0), "Intake");
   EXPECT_EQ(doc_.GetBranchInputDataSet()->GetBranchCodeName(0), "Intake");
   ASSERT_EQ(view_.events.size(), 1u);
-  EXPECT_EQ(view_.events[0].records, (std::vector<std::vector<int>>{{CHANGE_BRANCH_CODES, -1, -1}}));
+  EXPECT_EQ(view_.events[0].records,
+            (std::vector<std::vector<int>>{{CHANGE_BRANCH_CODES, -1, -1}}));
   EXPECT_EQ(Status(), status);
   EXPECT_EQ(Stacks().GetUndoCount(), 0);
 }

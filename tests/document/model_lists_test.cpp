@@ -123,8 +123,7 @@ TEST_F(ModelListsTest, TheJunctionGetterPushesTheGroupListsInsideOneBatch) {
   EXPECT_EQ(branches->GetJunctionGroupID(1), lowerGroup_);
   EXPECT_EQ(branches->Groups().Lists().defaultGroupID, defaultGroup_);
   EXPECT_EQ(branches->GetChoiceList("Branch Code").substr(0, 7), "Default");
-  EXPECT_EQ(BranchGroups(),
-            (Strings{std::to_string(lowerGroup_), std::to_string(defaultGroup_)}));
+  EXPECT_EQ(BranchGroups(), (Strings{std::to_string(lowerGroup_), std::to_string(defaultGroup_)}));
   // One batch told the views; the model is modified, and nothing is undoable.
   ASSERT_EQ(view_.events.size(), 1u);
   EXPECT_EQ(view_.events[0].records, (Records{{CHANGE_GROUPS, -1, -1}}));
@@ -155,8 +154,7 @@ TEST_F(ModelListsTest, TheEntryModeIsOnOnlyForExactlyOne) {
   const struct {
     const char* value;
     bool on;
-  } cases[] = {{"1", true}, {"01", false}, {" 1", false}, {"0", false}, {"", false},
-               {"1 ", false}};
+  } cases[] = {{"1", true}, {"01", false}, {" 1", false}, {"0", false}, {"", false}, {"1 ", false}};
   for (const auto& c : cases) {
     ASSERT_TRUE(doc_.SetMiscString("TTEntryMode", c.value, true));
     EXPECT_EQ(doc_.GetTTEntryMode(), c.on) << '"' << c.value << '"';

@@ -27,8 +27,10 @@ void NetworkEditTest::FillJunctions(int count, std::int32_t firstNumber) {
 }
 
 int NetworkEditTest::Attached(std::int32_t junction) {
-  const std::string text = Scalar("SELECT [Branches Attached] FROM JunctionData WHERE "
-                                  "[Junction Number] = " + FormatInt(junction));
+  const std::string text = Scalar(
+      "SELECT [Branches Attached] FROM JunctionData WHERE "
+      "[Junction Number] = " +
+      FormatInt(junction));
   return text.empty() ? -1 : Atoi(text);
 }
 
@@ -42,8 +44,8 @@ std::string NetworkEditTest::BranchValue(std::int32_t branch, const std::string&
 }
 
 std::string NetworkEditTest::JunctionValue(std::int32_t junction, const std::string& column) {
-  return Scalar("SELECT [" + column + "] FROM JunctionData WHERE [Junction Number] = " +
-                FormatInt(junction));
+  return Scalar("SELECT [" + column +
+                "] FROM JunctionData WHERE [Junction Number] = " + FormatInt(junction));
 }
 
 std::string NetworkEditTest::JunctionRow(std::int32_t junction) {

@@ -42,13 +42,13 @@ TEST_F(NewModelTest, TheUnitsAnsweredGiveTheModelItsUnitsDensityAndFireParameter
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     int preset = -1;
-    host_.ExpectDialog<SelectUnitsDialogData>(
-        IDD_SELECT_UNITS, [&c, &preset](SelectUnitsDialogData& data) {
-          preset = data.units;
-          // A cancelled dialog hands its data back as it was given.
-          if (c.answer == IDOK) data.units = c.chosen;
-          return c.answer;
-        });
+    host_.ExpectDialog<SelectUnitsDialogData>(IDD_SELECT_UNITS,
+                                              [&c, &preset](SelectUnitsDialogData& data) {
+                                                preset = data.units;
+                                                // A cancelled dialog hands its data back as it was given.
+                                                if (c.answer == IDOK) data.units = c.chosen;
+                                                return c.answer;
+                                              });
     CGalvwinDoc doc;
     ASSERT_TRUE(doc.OnNewDocument());
     EXPECT_EQ(preset, 0);
@@ -72,18 +72,18 @@ TEST_F(NewModelTest, ANewModelStartsWithTheDefaultRowsOfEveryTable) {
     const char* table;
     const char* rows;
   } counts[] = {
-      {"ModelInfo", "1"},  {"BranchCodes", "8"},        {"GroupData", "1"},
-      {"ColorRanges", "84"}, {"Sorva CC Parameters", "1"}, {"BranchData", "0"},
-      {"JunctionData", "0"}, {"BranchTemplateData", "0"}, {"OKARTTSequenceLists", "0"},
-      {"SorvaPhaseData", "0"}, {"LabelData", "0"},       {"FanCurveData", "0"},
+      {"ModelInfo", "1"},      {"BranchCodes", "8"},         {"GroupData", "1"},
+      {"ColorRanges", "84"},   {"Sorva CC Parameters", "1"}, {"BranchData", "0"},
+      {"JunctionData", "0"},   {"BranchTemplateData", "0"},  {"OKARTTSequenceLists", "0"},
+      {"SorvaPhaseData", "0"}, {"LabelData", "0"},           {"FanCurveData", "0"},
   };
   for (const auto& c : counts)
-    EXPECT_EQ(Value(doc, std::string("SELECT count(*) FROM [") + c.table + "]"), c.rows)
-        << c.table;
+    EXPECT_EQ(Value(doc, std::string("SELECT count(*) FROM [") + c.table + "]"), c.rows) << c.table;
   EXPECT_EQ(Value(doc, "SELECT [Group Number] || ' ' || IsDefault FROM GroupData"), "1 1");
   EXPECT_EQ(Value(doc, "SELECT count(DISTINCT [Parameter Name]) FROM ColorRanges"), "14");
-  EXPECT_EQ(Value(doc, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name NOT LIKE"
-                        " 'sqlite%'"),
+  EXPECT_EQ(Value(doc,
+                  "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name NOT LIKE"
+                  " 'sqlite%'"),
             "41");
   EXPECT_EQ(doc.GetDatabase()->GetTableFieldCount("BranchData"), 48);
   EXPECT_EQ(doc.GetDatabase()->GetTableFieldCount("BranchTemplateData"), 44);

@@ -43,12 +43,12 @@ TEST_F(OpenPassesTest, TheInAtmosphereFlagsAreDerivedOncePerModelFromTheSurfaceS
             (Strings{"1", "0", "0", "1"}));
   EXPECT_EQ(Column("SELECT [In Atmosphere] FROM BranchData ORDER BY BranchID"),
             (Strings{"1", "0", "1"}));
-  EXPECT_EQ(Value("SELECT [Item Value] FROM MiscData WHERE [Item Name] = 'SetInAtmosphere'"),
-            "1");
+  EXPECT_EQ(Value("SELECT [Item Value] FROM MiscData WHERE [Item Name] = 'SetInAtmosphere'"), "1");
   // The item reaches the file only with a save: closed unsaved, the model derives them again.
   EXPECT_TRUE(doc_.IsModified());
-  EXPECT_EQ(QueryFileText(model_, "SELECT count(*) FROM MiscData WHERE [Item Name] = "
-                                  "'SetInAtmosphere'"),
+  EXPECT_EQ(QueryFileText(model_,
+                          "SELECT count(*) FROM MiscData WHERE [Item Name] = "
+                          "'SetInAtmosphere'"),
             "0");
 }
 
@@ -75,15 +75,15 @@ TEST_F(OpenPassesTest, TheRecalculationSwitchIsReadOrStoredOn) {
     WriteNewModel(model_ = dir_ / (std::string("switch") + (c.stored ? c.stored : "") + ".gmd"));
     Rewrite("DELETE FROM MiscData WHERE [Item Name] = 'RecalcResistances'");
     if (c.stored)
-      Rewrite(std::string("INSERT INTO MiscData VALUES ('RecalcResistances', '") + c.stored +
-              "')");
+      Rewrite(std::string("INSERT INTO MiscData VALUES ('RecalcResistances', '") + c.stored + "')");
     CGalvwinDoc doc;
     doc.SetRecalcResistances(!c.on);
     ASSERT_TRUE(OpenModel(doc, model_));
     EXPECT_EQ(doc.IsRecalcResistances(), c.on);
     EXPECT_EQ(doc.IsModified(), c.modified);
-    EXPECT_EQ(QueryText(*doc.GetDatabase(), "SELECT [Item Value] FROM MiscData WHERE [Item Name]"
-                                            " = 'RecalcResistances'"),
+    EXPECT_EQ(QueryText(*doc.GetDatabase(),
+                        "SELECT [Item Value] FROM MiscData WHERE [Item Name]"
+                        " = 'RecalcResistances'"),
               c.stored ? c.stored : "1");
   }
 }

@@ -19,19 +19,23 @@ class ResultFormatTest : public CurrentModelTest {
   void SetUp() override {
     CurrentModelTest::SetUp();
     FileSql("UPDATE ModelInfo SET Units = 1");
-    FileSql("INSERT INTO BranchData (Row, [From], [To], [Calculated Resistance]) VALUES "
+    FileSql(
+        "INSERT INTO BranchData (Row, [From], [To], [Calculated Resistance]) VALUES "
         "(1, 1, 2, -0.5), (2, 2, 3, 0.012346)");
-    FileSql("INSERT INTO BranchResults (BranchID, [From], [To], Quantity, [Pressure Drop], "
+    FileSql(
+        "INSERT INTO BranchResults (BranchID, [From], [To], Quantity, [Pressure Drop], "
         "[Air Power Loss], [Operating Cost]) VALUES (1, 1, 2, -12.34, -250.56, 3.1, 1234.4)");
-    FileSql("INSERT INTO Contaminants (BranchID, [From], [To], [Gas Flow Result], "
+    FileSql(
+        "INSERT INTO Contaminants (BranchID, [From], [To], [Gas Flow Result], "
         "[Gas Concentration]) VALUES (1, 1, 2, -0.02, -0.02), (2, 2, 3, 0.004, 0.004), "
         "(3, 3, 4, 0.005, 0.005)");
     Open();
   }
 
   std::string Setting() {
-    return Scalar("SELECT [Item Value] FROM MiscData WHERE [Item Name] = 'Contaminate Data "
-                  "Threshold'");
+    return Scalar(
+        "SELECT [Item Value] FROM MiscData WHERE [Item Name] = 'Contaminate Data "
+        "Threshold'");
   }
 
   CatalogueFrame catalogue_;

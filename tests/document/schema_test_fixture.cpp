@@ -32,8 +32,7 @@ std::vector<std::string> SchemaTest::ColumnNames(const std::string& table) {
   std::string quoted = "'";
   for (char c : table) quoted += c == '\'' ? std::string("''") : std::string(1, c);
   quoted += "'";
-  return Column0(db_,
-                 "SELECT name FROM pragma_table_info(" + quoted + ") ORDER BY cid");
+  return Column0(db_, "SELECT name FROM pragma_table_info(" + quoted + ") ORDER BY cid");
 }
 
 std::string SchemaTest::Scalar(const std::string& sql) {

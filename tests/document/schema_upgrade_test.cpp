@@ -19,9 +19,8 @@ namespace {
 using Strings = std::vector<std::string>;
 
 // The columns later versions added to the fan-curve headers.
-const Strings kCurveDensities = {"Original Air Density", "Actual Air Density",
-                                 "Saved Air Density",    "Original Frequency",
-                                 "Actual Frequency",     "Saved Frequency"};
+const Strings kCurveDensities = {"Original Air Density", "Actual Air Density", "Saved Air Density",
+                                 "Original Frequency",   "Actual Frequency",   "Saved Frequency"};
 
 class UpgradeTest : public DocumentTest {
  protected:
@@ -36,8 +35,8 @@ class UpgradeTest : public DocumentTest {
                           const Strings& columns) {
     std::string sql;
     for (const std::string& column : columns)
-      sql += "ALTER TABLE " + QuoteIdentifier(table) + " DROP COLUMN " + QuoteIdentifier(column) +
-             ";";
+      sql +=
+          "ALTER TABLE " + QuoteIdentifier(table) + " DROP COLUMN " + QuoteIdentifier(column) + ";";
     Rewrite(file, sql);
   }
   // The model file as the first version wrote it: the tables as first defined (the fan-curve
@@ -81,7 +80,7 @@ TEST_F(UpgradeTest, TheOldestFormGainsEveryLaterColumnWithTheValuesOfItsUpgradeS
   ASSERT_TRUE(OpenModel(doc, file));
   EXPECT_TRUE(host_.messages.empty());
   const std::pair<const char*, int> counts[] = {
-      {"BranchData", 48}, {"BranchTemplateData", 44}, {"JunctionData", 13}, {"FanData", 12},
+      {"BranchData", 48}, {"BranchTemplateData", 44}, {"JunctionData", 13},  {"FanData", 12},
       {"FanResults", 16}, {"FixedQData", 15},         {"BranchResults", 12},
   };
   for (const auto& [table, count] : counts) EXPECT_EQ(ColumnCount(doc, table), count) << table;
@@ -94,16 +93,19 @@ TEST_F(UpgradeTest, TheOldestFormGainsEveryLaterColumnWithTheValuesOfItsUpgradeS
                    " ' ' || [Display Parameter] || ' ' || [Arch Factor] || ' ' || [Auto Area] ||"
                    " ' ' || Excluded || ' ' || [In Atmosphere] FROM BranchData ORDER BY BranchID"),
             (Strings{"3.0 0.1 60.0 1 1 -1 1 93.0 1 0 0", "3.0 0.1 60.0 1 1 -1 1 93.0 0 0 0"}));
-  EXPECT_EQ(Column(doc, "SELECT Temperature || ' ' || Methane || ' ' || [In Atmosphere] || ' ' ||"
-                        " Visible || ' ' || Row FROM JunctionData WHERE [Junction Number] = 2"),
+  EXPECT_EQ(Column(doc,
+                   "SELECT Temperature || ' ' || Methane || ' ' || [In Atmosphere] || ' ' ||"
+                   " Visible || ' ' || Row FROM JunctionData WHERE [Junction Number] = 2"),
             Strings{"0.0 0.0 0 1 -1"});
   // An imperial model's curves get the imperial density.
-  EXPECT_EQ(Column(doc, "SELECT [Original Air Density] || ' ' || [Actual Air Density] || ' ' ||"
-                        " [Saved Air Density] || ' ' || [Original Frequency] || ' ' ||"
-                        " [Saved Frequency] FROM FanCurveData"),
+  EXPECT_EQ(Column(doc,
+                   "SELECT [Original Air Density] || ' ' || [Actual Air Density] || ' ' ||"
+                   " [Saved Air Density] || ' ' || [Original Frequency] || ' ' ||"
+                   " [Saved Frequency] FROM FanCurveData"),
             Strings{"0.075 0.075 0.075 60 60"});
-  EXPECT_EQ(Column(doc, "SELECT [Fan Status] || ' ' || [Motor Power] || ' ' || BranchID FROM"
-                        " FanData"),
+  EXPECT_EQ(Column(doc,
+                   "SELECT [Fan Status] || ' ' || [Motor Power] || ' ' || BranchID FROM"
+                   " FanData"),
             Strings{"0 0.0 1"});
   EXPECT_EQ(Column(doc, "SELECT [Input Power] || ' ' || [Fan Status] FROM FanResults"),
             Strings{"0.0 0"});
@@ -175,24 +177,34 @@ TEST_F(UpgradeTest, EachStepAddsOnlyWhatItsProbeFindsMissing) {
     const char* expected;
     bool modified;
   } cases[] = {
-      {"area entry: on for existing branches", "BranchData", {"Area Entry"},
+      {"area entry: on for existing branches",
+       "BranchData",
+       {"Area Entry"},
        "INSERT INTO BranchData ([From], [To], GroupID) VALUES (1, 2, 1)",
-       "SELECT [Area Entry] FROM BranchData", "1", true},
-      {"display parameter alone leaves the model unmodified", "BranchData",
+       "SELECT [Area Entry] FROM BranchData",
+       "1",
+       true},
+      {"display parameter alone leaves the model unmodified",
+       "BranchData",
        {"Display Parameter"},
        "INSERT INTO BranchData ([From], [To], GroupID, [Shock Resistance Entry]) VALUES"
        " (1, 2, 1, 0)",
-       "SELECT [Display Parameter] || ' ' || [Shock Resistance Entry] FROM BranchData", "1 0",
+       "SELECT [Display Parameter] || ' ' || [Shock Resistance Entry] FROM BranchData",
+       "1 0",
        false},
       // A file with shock resistances but no shock loss factor used to lose them: the factor's
       // step reset every shock column.
-      {"shock loss factor: the shock resistances stay", "BranchData", {"Shock Loss Factor"},
+      {"shock loss factor: the shock resistances stay",
+       "BranchData",
+       {"Shock Loss Factor"},
        "INSERT INTO BranchData ([From], [To], GroupID, [Shock Resistance Entry],"
        " [Shock Resistance]) VALUES (1, 2, 1, 0, 4.5)",
        "SELECT [Shock Loss Factor] || ' ' || [Shock Resistance Entry] || ' ' ||"
        " [Shock Resistance] FROM BranchData",
-       "0.0 0 4.5", true},
-      {"profile: auto area from the entered area", "BranchData",
+       "0.0 0 4.5",
+       true},
+      {"profile: auto area from the entered area",
+       "BranchData",
        {"Airway Profile", "Diameter", "Invert Height", "Width", "Height", "Rib Height",
         "Arch Factor", "Note 1", "Note 2", "Note 3", "Note 4", "Excluded", "In Atmosphere",
         "Auto Area", "Auto Rib Height"},
@@ -200,55 +212,94 @@ TEST_F(UpgradeTest, EachStepAddsOnlyWhatItsProbeFindsMissing) {
        "SELECT group_concat([Auto Area] || '/' || [Arch Factor], ' ') FROM BranchData",
        "0/93.0 1/93.0",
        false},
-      {"junctions with temperatures but no visibility", "JunctionData", {"Visible", "Row"},
+      {"junctions with temperatures but no visibility",
+       "JunctionData",
+       {"Visible", "Row"},
        "INSERT INTO JunctionData ([Junction Number], Temperature, Methane) VALUES (1, 55.5, 0.25)",
        "SELECT Temperature || ' ' || Methane || ' ' || Visible || ' ' || Row FROM JunctionData",
-       "55.5 0.25 1 -1", false},
-      {"fan results with a branch but no input power", "FanResults",
+       "55.5 0.25 1 -1",
+       false},
+      {"fan results with a branch but no input power",
+       "FanResults",
        {"Input Power", "Fan Status"},
        "INSERT INTO FanResults (FanID, BranchID, [Fan Pressure]) VALUES (1, 42, 1.5)",
        "SELECT [Input Power] || ' ' || [Fan Status] || ' ' || [Fan Pressure] FROM FanResults",
-       "0.0 0 1.5", false},
+       "0.0 0 1.5",
+       false},
       // A file with the fans' status but no motor power used to lose the status.
-      {"fans with a status but no motor power", "FanData", {"Motor Power"},
+      {"fans with a status but no motor power",
+       "FanData",
+       {"Motor Power"},
        "INSERT INTO FanData (BranchID, [Fan Status]) VALUES (1, 1)",
-       "SELECT [Fan Status] || ' ' || [Motor Power] FROM FanData", "1 0.0", false},
-      {"fixed quantities without an operating cost", "FixedQData", {"Operating Cost"},
+       "SELECT [Fan Status] || ' ' || [Motor Power] FROM FanData",
+       "1 0.0",
+       false},
+      {"fixed quantities without an operating cost",
+       "FixedQData",
+       {"Operating Cost"},
        "INSERT INTO FixedQData (BranchID, [Fixed Quantity]) VALUES (1, 12.5)",
-       "SELECT [Operating Cost] || ' ' || [Fixed Quantity] FROM FixedQData", "0.0 12.5", false},
-      {"curves with their measured densities but no saved ones", "FanCurveData",
+       "SELECT [Operating Cost] || ' ' || [Fixed Quantity] FROM FixedQData",
+       "0.0 12.5",
+       false},
+      {"curves with their measured densities but no saved ones",
+       "FanCurveData",
        {"Saved Air Density", "Saved Frequency"},
        "INSERT INTO FanCurveData (Name, [Original Air Density], [Original Frequency]) VALUES"
        " ('A', 1.1, 50)",
        "SELECT [Original Air Density] || ' ' || [Original Frequency] || ' ' ||"
        " [Saved Air Density] || ' ' || [Saved Frequency] FROM FanCurveData",
-       "1.1 50 0.075 60", false},
-      {"templates from before the apply mask", "BranchTemplateData", {"Apply"},
+       "1.1 50 0.075 60",
+       false},
+      {"templates from before the apply mask",
+       "BranchTemplateData",
+       {"Apply"},
        "INSERT INTO BranchTemplateData ([Template Name]) VALUES ('T')",
-       "SELECT Apply FROM BranchTemplateData", "2047", false},
-      {"templates from before their groups", "BranchTemplateData", {"GroupID"},
+       "SELECT Apply FROM BranchTemplateData",
+       "2047",
+       false},
+      {"templates from before their groups",
+       "BranchTemplateData",
+       {"GroupID"},
        "INSERT INTO BranchTemplateData ([Template Name], Apply) VALUES ('T', 7)",
-       "SELECT GroupID || ' ' || Apply FROM BranchTemplateData", "-1 7", true},
-      {"a time table without airway numbers", "Sorvanta Time Table", {"AirwayID"},
+       "SELECT GroupID || ' ' || Apply FROM BranchTemplateData",
+       "-1 7",
+       true},
+      {"a time table without airway numbers",
+       "Sorvanta Time Table",
+       {"AirwayID"},
        "INSERT INTO [Sorvanta Time Table] (BranchID, [Event Time]) VALUES (3, 10)",
        "SELECT AirwayID || ' ' || (SELECT name FROM pragma_table_info('Sorvanta Time Table')"
        " ORDER BY cid DESC LIMIT 1) FROM [Sorvanta Time Table]",
-       "-1 AirwayID", true},
-      {"fire parameters without the allowable error", "Sorva CC Parameters",
-       {"Allowable Error"}, "UPDATE [Sorva CC Parameters] SET [Time Incr] = 45",
-       "SELECT [Allowable Error] || ' ' || [Time Incr] FROM [Sorva CC Parameters]", "0.0002 45",
+       "-1 AirwayID",
+       true},
+      {"fire parameters without the allowable error",
+       "Sorva CC Parameters",
+       {"Allowable Error"},
+       "UPDATE [Sorva CC Parameters] SET [Time Incr] = 45",
+       "SELECT [Allowable Error] || ' ' || [Time Incr] FROM [Sorva CC Parameters]",
+       "0.0002 45",
        false},
-      {"phases without backflow and recirculation", "SorvaPhaseData",
+      {"phases without backflow and recirculation",
+       "SorvaPhaseData",
        {"Airway Backflow", "Airway Recirculation"},
        "INSERT INTO SorvaPhaseData (AirwayID) VALUES (4)",
-       "SELECT [Airway Backflow] || ' ' || [Airway Recirculation] FROM SorvaPhaseData", "0 0",
+       "SELECT [Airway Backflow] || ' ' || [Airway Recirculation] FROM SorvaPhaseData",
+       "0 0",
        false},
-      {"a model from before the transit-time sequences", "OKARTTSequenceLists", {},
+      {"a model from before the transit-time sequences",
+       "OKARTTSequenceLists",
+       {},
        "DROP TABLE OKARTTSequenceLists",
-       "SELECT count(*) FROM pragma_table_info('OKARTTSequenceLists')", "4", true},
-      {"branch results without velocity", "BranchResults", {"Velocity"},
+       "SELECT count(*) FROM pragma_table_info('OKARTTSequenceLists')",
+       "4",
+       true},
+      {"branch results without velocity",
+       "BranchResults",
+       {"Velocity"},
        "INSERT INTO BranchResults (BranchID, Quantity) VALUES (1, 3.5)",
-       "SELECT Velocity || ' ' || Quantity FROM BranchResults", "0.0 3.5", false},
+       "SELECT Velocity || ' ' || Quantity FROM BranchResults",
+       "0.0 3.5",
+       false},
   };
   int index = 0;
   for (const auto& c : cases) {
@@ -298,8 +349,9 @@ TEST_F(UpgradeTest, TheVelocityColourRangesAreAddedOnlyWhenMissing) {
 
   const std::filesystem::path custom = dir_ / "custom.gmd";
   WriteNewModel(custom);
-  Rewrite(custom, "UPDATE ColorRanges SET [Max Value] = [Max Value] + 0.5 WHERE"
-                  " [Parameter Name] = 'Velocity'");
+  Rewrite(custom,
+          "UPDATE ColorRanges SET [Max Value] = [Max Value] + 0.5 WHERE"
+          " [Parameter Name] = 'Velocity'");
   CGalvwinDoc other;
   ASSERT_TRUE(OpenModel(other, custom));
   EXPECT_EQ(Column(other, velocity), Strings{"10.5 50.5 100.5 500.5 1000.5 10000.5"});
@@ -324,13 +376,14 @@ TEST_F(UpgradeTest, TheGridPrinterIsRecordedOnceFromTheSystemsDefault) {
     WriteNewModel(file);
     Rewrite(file, "DELETE FROM MiscData WHERE [Item Name] = 'OGDefaultPrinter'");
     if (c.stored)
-      Rewrite(file, std::string("INSERT INTO MiscData VALUES ('OGDefaultPrinter', '") + c.stored +
-                        "')");
+      Rewrite(file,
+              std::string("INSERT INTO MiscData VALUES ('OGDefaultPrinter', '") + c.stored + "')");
     frame_.defaultPrinter = c.system;
     CGalvwinDoc doc;
     ASSERT_TRUE(OpenModel(doc, file));
-    EXPECT_EQ(Column(doc, "SELECT [Item Value] FROM MiscData WHERE [Item Name] ="
-                          " 'OGDefaultPrinter'"),
+    EXPECT_EQ(Column(doc,
+                     "SELECT [Item Value] FROM MiscData WHERE [Item Name] ="
+                     " 'OGDefaultPrinter'"),
               c.expectedItem ? Strings{c.expectedItem} : Strings{});
     EXPECT_EQ(doc.m_strGridPrinterName, c.gridPrinter);
     EXPECT_EQ(doc.m_strSavedPrinterName, c.savedPrinter);

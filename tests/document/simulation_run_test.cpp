@@ -218,9 +218,9 @@ TEST_F(SimulationRunTest, ABranchLeftOutKeepsTheEmissionRateTypedForIt) {
   typed.m_dEmissionRate = 0.75;
   doc_.GetContaminantsDataSet()->AddContaminant(&typed);
   doc_.OnExecuteSimulation();
-  EXPECT_EQ(Text("SELECT [Emission Rate] FROM Contaminants WHERE BranchID = " +
-                 std::to_string(loose)),
-            "0.75");
+  EXPECT_EQ(
+      Text("SELECT [Emission Rate] FROM Contaminants WHERE BranchID = " + std::to_string(loose)),
+      "0.75");
   EXPECT_EQ(Count("Contaminants"), 3);  // the two solved branches and the one left out
 }
 

@@ -80,8 +80,9 @@ TEST_F(TemplateBranchesTest, BranchesFromATemplateStopAtTheLimitBeforeAnyIsAdded
   EXPECT_EQ(Rows("BranchData"), MAX_BRANCHES - 4);
   EXPECT_EQ(UndoCount(), 0);
 
-  doc_.GetDatabase()->Execute("DELETE FROM BranchData WHERE BranchID = (SELECT MAX(BranchID) "
-                              "FROM BranchData)");
+  doc_.GetDatabase()->Execute(
+      "DELETE FROM BranchData WHERE BranchID = (SELECT MAX(BranchID) "
+      "FROM BranchData)");
   doc_.GetBranchInputDataSet()->Requery();
   EXPECT_EQ(doc_.AddBranchesFromTemplate(id, 5, added), 1);
   ASSERT_EQ(added.size(), 5u);

@@ -29,15 +29,16 @@ class TemplateOperationsTest : public FanDocumentTest {
     return doc_.GetBranchTemplateDataSet()->AddTemplate(&record);
   }
   std::string Template(std::int32_t id, const std::string& columns) {
-    return Scalar("SELECT " + columns + " FROM BranchTemplateData WHERE BranchID = " +
-                  FormatInt(id));
+    return Scalar("SELECT " + columns +
+                  " FROM BranchTemplateData WHERE BranchID = " + FormatInt(id));
   }
   std::string Count() { return Scalar("SELECT COUNT(*) FROM BranchTemplateData"); }
   // Every template column but the key, one text per template in key order.
   std::string Templates() {
-    return Scalar("SELECT group_concat(r, '|') FROM (SELECT [Template Name] || '/' || Description "
-                  "|| '/' || Resistance || '/' || Type || '/' || Apply || '/' || Apply2 || '/' "
-                  "|| [Note 1] AS r FROM BranchTemplateData ORDER BY BranchID)");
+    return Scalar(
+        "SELECT group_concat(r, '|') FROM (SELECT [Template Name] || '/' || Description "
+        "|| '/' || Resistance || '/' || Type || '/' || Apply || '/' || Apply2 || '/' "
+        "|| [Note 1] AS r FROM BranchTemplateData ORDER BY BranchID)");
   }
   void ExpectTemplateDialog(std::function<int(CTemplateDataDlgData&)> answer) {
     host_.ExpectDialog<CTemplateDataDlgData>(IDD_TEMPLATE_DATA, std::move(answer));
@@ -57,24 +58,26 @@ TEST_F(TemplateOperationsTest, ChoosingATemplateWithNoneConfiguredSaysSoWithoutA
 TEST_F(TemplateOperationsTest, ChoosingATemplateGivesItsIdAndTheCountEntered) {
   AddTemplate("Drift", "4 x 4");
   const std::int32_t second = AddTemplate("Raise");
-  host_.ExpectDialog<SelectTemplateDialogData>(IDD_SELECT_TEMPLATE, [&](SelectTemplateDialogData& d) {
-    EXPECT_EQ(d.grid.GetRowCount(), 2);
-    EXPECT_EQ(d.grid.GetValue(1, TEMPLATE_GRID_NAME), "Drift");
-    EXPECT_EQ(d.grid.GetValue(1, TEMPLATE_GRID_DESCRIPTION), "4 x 4");
-    EXPECT_EQ(d.grid.GetValue(2, TEMPLATE_GRID_ID), FormatInt(second));
-    EXPECT_EQ(d.count, 1);
-    d.count = 5;
-    d.result = second;
-    return static_cast<int>(IDOK);
-  });
+  host_.ExpectDialog<SelectTemplateDialogData>(
+      IDD_SELECT_TEMPLATE, [&](SelectTemplateDialogData& d) {
+        EXPECT_EQ(d.grid.GetRowCount(), 2);
+        EXPECT_EQ(d.grid.GetValue(1, TEMPLATE_GRID_NAME), "Drift");
+        EXPECT_EQ(d.grid.GetValue(1, TEMPLATE_GRID_DESCRIPTION), "4 x 4");
+        EXPECT_EQ(d.grid.GetValue(2, TEMPLATE_GRID_ID), FormatInt(second));
+        EXPECT_EQ(d.count, 1);
+        d.count = 5;
+        d.result = second;
+        return static_cast<int>(IDOK);
+      });
   int count = 1;
   EXPECT_EQ(doc_.SelectTemplate(&count), second);
   EXPECT_EQ(count, 5);
   // Cancel, or OK without a choice, chooses nothing and leaves the count.
-  host_.ExpectDialog<SelectTemplateDialogData>(IDD_SELECT_TEMPLATE, [&](SelectTemplateDialogData& d) {
-    d.count = 9;
-    return static_cast<int>(IDOK);
-  });
+  host_.ExpectDialog<SelectTemplateDialogData>(IDD_SELECT_TEMPLATE,
+                                               [&](SelectTemplateDialogData& d) {
+                                                 d.count = 9;
+                                                 return static_cast<int>(IDOK);
+                                               });
   EXPECT_EQ(doc_.SelectTemplate(&count), -1);
   EXPECT_EQ(count, 5);
 }
@@ -93,9 +96,9 @@ TEST_F(TemplateOperationsTest, TheFiftyFirstTemplateIsRefusedOnEveryRoadButTheSi
   EXPECT_EQ(doc_.NewTemplateFromBranch(branch, false), -1);
   CTemplate record;
   EXPECT_EQ(doc_.AddTemplateWithDialog(&record), -1);
-  EXPECT_EQ(host_.MessageIds(), (std::vector<unsigned>{IDS_TOO_MANY_TEMPLATES,
-                                                      IDS_TOO_MANY_TEMPLATES,
-                                                      IDS_TOO_MANY_TEMPLATES}));
+  EXPECT_EQ(host_.MessageIds(),
+            (std::vector<unsigned>{IDS_TOO_MANY_TEMPLATES, IDS_TOO_MANY_TEMPLATES,
+                                   IDS_TOO_MANY_TEMPLATES}));
   EXPECT_EQ(host_.messages[0].text, "A model can hold at most 50 templates.");
   EXPECT_EQ(Count(), "50");
   // The schematic's temporary template knows no limit.

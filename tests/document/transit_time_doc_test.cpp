@@ -22,9 +22,11 @@ class TransitTimeDocTest : public CurrentModelTest {
     FileSql("UPDATE ModelInfo SET Units = 1");
     FileSql("INSERT INTO JunctionData ([Junction Number]) VALUES (1), (2), (3), (4)");
     // 1 -> 2 and 3 -> 2 were simulated (the air of the second goes from 2 to 3); 3 -> 4 not.
-    FileSql("INSERT INTO BranchData (Row, [From], [To], Length, Area) VALUES (1, 1, 2, 100.0, 10.0), "
+    FileSql(
+        "INSERT INTO BranchData (Row, [From], [To], Length, Area) VALUES (1, 1, 2, 100.0, 10.0), "
         "(2, 3, 2, 300.0, 4.0), (3, 3, 4, 80.0, 6.0)");
-    FileSql("INSERT INTO BranchResults (BranchID, [From], [To], Quantity) VALUES (1, 1, 2, 20.0), "
+    FileSql(
+        "INSERT INTO BranchResults (BranchID, [From], [To], Quantity) VALUES (1, 1, 2, 20.0), "
         "(2, 3, 2, -24.0)");
     Open();
   }
@@ -73,19 +75,22 @@ class TransitTimeCommandTest : public CurrentModelTest {
   // sequences.
   void OpenWithStoredSequences() {
     FileSql("UPDATE ModelInfo SET Units = 1");
-    FileSql("INSERT INTO MiscData ([Item Name], [Item Value]) VALUES "
-            "('CurrentSequenceList', '1,2,3'), ('CurrentSequenceComments', 'intake'), "
-            "('TTEntryMode', '1')");
-    FileSql("INSERT INTO OKARTTSequenceLists (Row, [Sequence List], Comments) VALUES "
-            "(1, '1,2', 'first'), (2, '2,3,4', 'second')");
+    FileSql(
+        "INSERT INTO MiscData ([Item Name], [Item Value]) VALUES "
+        "('CurrentSequenceList', '1,2,3'), ('CurrentSequenceComments', 'intake'), "
+        "('TTEntryMode', '1')");
+    FileSql(
+        "INSERT INTO OKARTTSequenceLists (Row, [Sequence List], Comments) VALUES "
+        "(1, '1,2', 'first'), (2, '2,3,4', 'second')");
     Open();
   }
   std::string Setting(const std::string& name) {
     return Query("SELECT [Item Value] FROM MiscData WHERE [Item Name] = '" + name + "'");
   }
   std::string Library() {
-    return Query("SELECT group_concat([Sequence List] || '/' || ifnull(Comments, ''), ';') FROM "
-                 "(SELECT * FROM OKARTTSequenceLists ORDER BY Row)");
+    return Query(
+        "SELECT group_concat([Sequence List] || '/' || ifnull(Comments, ''), ';') FROM "
+        "(SELECT * FROM OKARTTSequenceLists ORDER BY Row)");
   }
   std::string Query(const std::string& sql) { return QueryText(*doc_.GetDatabase(), sql); }
   // The kinds of the change records the views were sent.
@@ -155,23 +160,51 @@ struct OKCase {
 void PrintTo(const OKCase& c, std::ostream* out) { *out << c.name; }
 
 const OKCase kOKCases[] = {
-    {"nothing", [](TransitTimeDialogData&) {}, {}, "1,2,3", "intake", "1",
+    {"nothing",
+     [](TransitTimeDialogData&) {},
+     {},
+     "1,2,3",
+     "intake",
+     "1",
      "1,2/first;2,3,4/second"},
-    {"sequence", [](TransitTimeDialogData& d) { d.sequence = "3,2"; }, {CHANGE_TT_SEQUENCE}, "3,2",
-     "intake", "1", "1,2/first;2,3,4/second"},
-    {"comment", [](TransitTimeDialogData& d) { d.comment = "return"; }, {CHANGE_TT_SEQUENCE},
-     "1,2,3", "return", "1", "1,2/first;2,3,4/second"},
-    {"entry mode", [](TransitTimeDialogData& d) { d.entryMode = 0; }, {CHANGE_TT_ENTRY_MODE},
-     "1,2,3", "intake", "0", "1,2/first;2,3,4/second"},
+    {"sequence",
+     [](TransitTimeDialogData& d) { d.sequence = "3,2"; },
+     {CHANGE_TT_SEQUENCE},
+     "3,2",
+     "intake",
+     "1",
+     "1,2/first;2,3,4/second"},
+    {"comment",
+     [](TransitTimeDialogData& d) { d.comment = "return"; },
+     {CHANGE_TT_SEQUENCE},
+     "1,2,3",
+     "return",
+     "1",
+     "1,2/first;2,3,4/second"},
+    {"entry mode",
+     [](TransitTimeDialogData& d) { d.entryMode = 0; },
+     {CHANGE_TT_ENTRY_MODE},
+     "1,2,3",
+     "intake",
+     "0",
+     "1,2/first;2,3,4/second"},
     {"library emptied",
      [](TransitTimeDialogData& d) {
        d.lists.clear();
        d.comments.clear();
      },
-     {CHANGE_TT_SEQUENCE_LISTS}, "1,2,3", "intake", "1", ""},
+     {CHANGE_TT_SEQUENCE_LISTS},
+     "1,2,3",
+     "intake",
+     "1",
+     ""},
     {"a comment of the library",
-     [](TransitTimeDialogData& d) { d.comments[1] = "changed"; }, {CHANGE_TT_SEQUENCE_LISTS},
-     "1,2,3", "intake", "1", "1,2/first;2,3,4/changed"},
+     [](TransitTimeDialogData& d) { d.comments[1] = "changed"; },
+     {CHANGE_TT_SEQUENCE_LISTS},
+     "1,2,3",
+     "intake",
+     "1",
+     "1,2/first;2,3,4/changed"},
     {"everything",
      [](TransitTimeDialogData& d) {
        d.sequence = "4,3";
@@ -179,7 +212,10 @@ const OKCase kOKCases[] = {
        d.lists.push_back("4,3");
        d.comments.push_back("back");
      },
-     {CHANGE_TT_SEQUENCE, CHANGE_TT_ENTRY_MODE, CHANGE_TT_SEQUENCE_LISTS}, "4,3", "intake", "0",
+     {CHANGE_TT_SEQUENCE, CHANGE_TT_ENTRY_MODE, CHANGE_TT_SEQUENCE_LISTS},
+     "4,3",
+     "intake",
+     "0",
      "1,2/first;2,3,4/second;4,3/back"},
 };
 

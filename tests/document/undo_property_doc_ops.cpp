@@ -144,7 +144,7 @@ bool FanCell(PropertyRun& run) {
   static const char* const kColumns[] = {"Fan Pressure", "Motor Power", "Description",
                                          "Fans in Series"};
   const std::string column = kColumns[run.Pick(0, 3)];
-  std::string text = column == "Description" ? "c" + FormatInt(run.Pick(0, 999))
+  std::string text = column == "Description"      ? "c" + FormatInt(run.Pick(0, 999))
                      : column == "Fans in Series" ? FormatInt(run.Pick(1, 4))
                                                   : FormatRoundTrip(run.Pick(1, 9000) / 97.0);
   Note(run, "fan " + FormatInt(fan) + " cell " + column + " := " + text);
@@ -222,9 +222,9 @@ bool FixedQCell(PropertyRun& run) {
   if (id == 0) return false;
   static const char* const kColumns[] = {"IR", "Fixed Quantity", "Description"};
   const std::string column = kColumns[run.Pick(0, 2)];
-  std::string text = column == "IR"               ? (run.Pick(0, 1) ? "i" : "")
-                     : column == "Description"    ? "c" + FormatInt(run.Pick(0, 999))
-                                                  : FormatRoundTrip(run.Pick(1, 9000) / 7.0);
+  std::string text = column == "IR"            ? (run.Pick(0, 1) ? "i" : "")
+                     : column == "Description" ? "c" + FormatInt(run.Pick(0, 999))
+                                               : FormatRoundTrip(run.Pick(1, 9000) / 7.0);
   Note(run, "fixed quantity " + FormatInt(id) + " cell " + column + " := " + text);
   return run.doc.SetFixedQCellText(column, id, text) > 0;
 }
@@ -282,8 +282,8 @@ bool AddBranchesFromTemplate(PropertyRun& run) {
   if (id == 0) return false;
   if (run.Pick(0, 1) == 0) {
     const int from = run.Pick(1, 8), to = run.Pick(1, 8);
-    Note(run, "branch " + FormatInt(from) + "-" + FormatInt(to) + " from template " +
-                  FormatInt(id));
+    Note(run,
+         "branch " + FormatInt(from) + "-" + FormatInt(to) + " from template " + FormatInt(id));
     return run.doc.AddBranchFromTemplate(id, from, to) > 0;
   }
   std::vector<std::int32_t> added;
@@ -336,16 +336,12 @@ bool EditModelInfo(PropertyRun& run) {
   ModelInfoFields view;
   run.doc.GetModelSummary(view);
   switch (run.Pick(0, 2)) {
-    case 0:
-      view.title = "m" + FormatInt(run.Pick(0, 999));
-      break;
+    case 0: view.title = "m" + FormatInt(run.Pick(0, 999)); break;
     case 1:
       // A new density recomputes every branch's shock resistance.
       view.avgAirDensity = run.Pick(60, 130) / 100.0;
       break;
-    default:
-      view.avgFanEfficiency = run.Pick(10, 99);
-      break;
+    default: view.avgFanEfficiency = run.Pick(10, 99); break;
   }
   Note(run, "model information");
   return run.doc.ChangeModelInfo(view);

@@ -26,11 +26,15 @@ const char* const kBranches = "SELECT BranchID FROM BranchData ORDER BY BranchID
 const char* const kJunctions = "SELECT [Junction Number] FROM JunctionData ORDER BY 1";
 
 // A junction number: mostly one of the network's, sometimes a new one.
-int PickJunction(PropertyRun& run) { return run.Pick(0, 5) == 0 ? run.Pick(20, 24) : run.Pick(1, 8); }
+int PickJunction(PropertyRun& run) {
+  return run.Pick(0, 5) == 0 ? run.Pick(20, 24) : run.Pick(1, 8);
+}
 
 std::string Ends(PropertyRun& run, std::int32_t branch) {
-  return QueryText(*run.doc.GetDatabase(), "SELECT [From] || '-' || [To] FROM BranchData WHERE "
-                                           "BranchID = " + FormatInt(branch));
+  return QueryText(*run.doc.GetDatabase(),
+                   "SELECT [From] || '-' || [To] FROM BranchData WHERE "
+                   "BranchID = " +
+                       FormatInt(branch));
 }
 
 bool AddBranch(PropertyRun& run) {
@@ -79,11 +83,12 @@ bool MoveBranchEnd(PropertyRun& run) {
 bool EditBranchCell(PropertyRun& run) {
   const std::int32_t branch = run.PickKey(kBranches);
   if (branch == 0) return false;
-  static const char* const kColumns[] = {"Auto Length", "Length",        "Width", "Height",
+  static const char* const kColumns[] = {"Auto Length", "Length",         "Width",      "Height",
                                          "Diameter",    "Airway Profile", "Description"};
   const std::string column = kColumns[run.Pick(0, 6)];
   std::string text = FormatRoundTrip(run.Pick(1, 99999) / 97.0);
-  if (column == "Auto Length") text = LoadResString(run.Pick(0, 1) ? IDS_CHOICE_ON : IDS_CHOICE_OFF);
+  if (column == "Auto Length")
+    text = LoadResString(run.Pick(0, 1) ? IDS_CHOICE_ON : IDS_CHOICE_OFF);
   if (column == "Airway Profile") text = LoadResString(IDS_PROFILE_RECTANGULAR + run.Pick(0, 2));
   if (column == "Description") text = "d" + FormatInt(run.Pick(0, 999));
   Note(run, "document: branch " + FormatInt(branch) + " " + column + " := " + text);
@@ -176,12 +181,12 @@ bool EditJunctionDialog(PropertyRun& run) {
   const int renumber = run.Pick(0, 2) == 0 ? run.Pick(1, 45) : 0;
   const double z = run.Pick(-900, 900) / 3.0;
   const double temperature = run.Pick(0, 400) / 9.0;
-  Note(run, "document: junction dialog of " + FormatInt(number) + ", number " +
-                FormatInt(renumber));
+  Note(run,
+       "document: junction dialog of " + FormatInt(number) + ", number " + FormatInt(renumber));
   DialogAnswer<JunctionDialogFields> answer(IDD_JUNCTION_DATA, [&](JunctionDialogFields& d) {
     // The dialog refuses a number in use.
-    if (renumber > 0 && std::find(d.existingNumbers.begin(), d.existingNumbers.end(),
-                                  renumber) == d.existingNumbers.end())
+    if (renumber > 0 && std::find(d.existingNumbers.begin(), d.existingNumbers.end(), renumber) ==
+                            d.existingNumbers.end())
       d.junctionNumber = renumber;
     d.z = z;
     d.temperature = temperature;

@@ -207,22 +207,22 @@ bool MoveFixedQ(PropertyRun& run) {
 const std::vector<PropertyOperation>& PropertyOperations() {
   static const std::vector<PropertyOperation> operations = [] {
     std::vector<PropertyOperation> all = {
-      {"add branch", &AddBranch},
-      {"edit branch", &EditBranch},
-      {"delete branch", &DeleteBranch},
-      {"move branch end", &MoveBranchEnd},
-      {"edit junction", &EditJunction},
-      {"add fan", &AddFan},
-      {"edit fan", &EditFan},
-      {"delete fan", &DeleteFan},
-      {"move fan", &MoveFan},
-      {"add curve", &AddCurve},
-      {"edit curve", &EditCurve},
-      {"delete curve", &DeleteCurve},
-      {"add fixed quantity", &AddFixedQ},
-      {"edit fixed quantity", &EditFixedQ},
-      {"delete fixed quantity", &DeleteFixedQ},
-      {"move fixed quantity", &MoveFixedQ},
+        {"add branch", &AddBranch},
+        {"edit branch", &EditBranch},
+        {"delete branch", &DeleteBranch},
+        {"move branch end", &MoveBranchEnd},
+        {"edit junction", &EditJunction},
+        {"add fan", &AddFan},
+        {"edit fan", &EditFan},
+        {"delete fan", &DeleteFan},
+        {"move fan", &MoveFan},
+        {"add curve", &AddCurve},
+        {"edit curve", &EditCurve},
+        {"delete curve", &DeleteCurve},
+        {"add fixed quantity", &AddFixedQ},
+        {"edit fixed quantity", &EditFixedQ},
+        {"delete fixed quantity", &DeleteFixedQ},
+        {"move fixed quantity", &MoveFixedQ},
     };
     const std::vector<PropertyOperation>& network = NetworkPropertyOperations();
     all.insert(all.end(), network.begin(), network.end());
@@ -258,9 +258,10 @@ void BuildPropertyModel(CGalvwinDoc& doc) {
   db.Execute("UPDATE FanData SET Description = NULL WHERE FanID <> " + FormatInt(fan));
   db.Execute("UPDATE FixedQData SET Description = NULL");
   // Shock losses that a new air density changes.
-  db.Execute("UPDATE BranchData SET Area = 5.5, [Auto Area] = 0, [Shock Loss Factor] = 1.7, "
-             "[Shock Resistance Entry] = 1 WHERE BranchID IN (" + FormatInt(branches[2]) + ", " +
-             FormatInt(branches[6]) + ")");
+  db.Execute(
+      "UPDATE BranchData SET Area = 5.5, [Auto Area] = 0, [Shock Loss Factor] = 1.7, "
+      "[Shock Resistance Entry] = 1 WHERE BranchID IN (" +
+      FormatInt(branches[2]) + ", " + FormatInt(branches[6]) + ")");
   // Two templates, a label and the default label font.
   CBranchTemplateDataSet& templates = *doc.GetBranchTemplateDataSet();
   for (const char* name : {"Drift", "Raise"}) {

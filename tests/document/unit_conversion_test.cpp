@@ -40,34 +40,41 @@ class UnitConversionTest : public CurrentModelTest {
   void BuildMetricModel() {
     FileSql("UPDATE ModelInfo SET Units = 1, [Avg Air Density] = 1.2");
     FileSql("UPDATE GroupData SET [Default ZCoord] = -120.0");
-    FileSql("INSERT INTO JunctionData ([Junction Number], [X Coord], [Y Coord], [Z Coord], "
-            "[Junction Flag], Temperature) VALUES (1, 100.0, 250.0, -30.5, 7, 20.0), "
-            "(2, 160.0, 250.0, -30.5, 7, 20.0), (3, 0.0, 0.0, 0.0, 0, 20.0)");
-    FileSql("INSERT INTO BranchData (Row, [From], [To], Type, KFactor, Length, Area, Perimeter, "
-            "[Shock Resistance], [Shock Resistance Entry], [Shock Loss Factor], Width, Height, "
-            "Conductivity, [Avg Rock Temperature], [CH4 Emission Rate], Quantity, "
-            "[Pressure Drop], [Auto Area]) VALUES (1, 1, 2, 2, 0.0185, 100.0, 12.5, 14.2, "
-            "0.0025, 1, 0.5, 4.5, 3.2, 2.5, 20.0, 0.002, 50.0, 125.0, 0), (2, 2, 3, 0, 0, 60.0, "
-            "10.0, 13.0, 0, 0, 0, 70.0, 4.0, 3.0, 25.0, 0, 0, 0, 0)");
+    FileSql(
+        "INSERT INTO JunctionData ([Junction Number], [X Coord], [Y Coord], [Z Coord], "
+        "[Junction Flag], Temperature) VALUES (1, 100.0, 250.0, -30.5, 7, 20.0), "
+        "(2, 160.0, 250.0, -30.5, 7, 20.0), (3, 0.0, 0.0, 0.0, 0, 20.0)");
+    FileSql(
+        "INSERT INTO BranchData (Row, [From], [To], Type, KFactor, Length, Area, Perimeter, "
+        "[Shock Resistance], [Shock Resistance Entry], [Shock Loss Factor], Width, Height, "
+        "Conductivity, [Avg Rock Temperature], [CH4 Emission Rate], Quantity, "
+        "[Pressure Drop], [Auto Area]) VALUES (1, 1, 2, 2, 0.0185, 100.0, 12.5, 14.2, "
+        "0.0025, 1, 0.5, 4.5, 3.2, 2.5, 20.0, 0.002, 50.0, 125.0, 0), (2, 2, 3, 0, 0, 60.0, "
+        "10.0, 13.0, 0, 0, 0, 70.0, 4.0, 3.0, 25.0, 0, 0, 0, 0)");
     FileSql("UPDATE BranchData SET Resistance = 0.5 WHERE Row = 2");
     // Both branches carry a fan, the first also a fixed quantity.
     FileSql("UPDATE BranchData SET Flag = CASE Row WHEN 1 THEN 3 ELSE 1 END");
-    FileSql("INSERT INTO BranchTemplateData ([Template Name], Type, KFactor, Length, Area, "
-            "Perimeter, Width, Row) VALUES ('Drift', 2, 0.012, 50.0, 10.0, 13.0, 5.0, 1)");
+    FileSql(
+        "INSERT INTO BranchTemplateData ([Template Name], Type, KFactor, Length, Area, "
+        "Perimeter, Width, Row) VALUES ('Drift', 2, 0.012, 50.0, 10.0, 13.0, 5.0, 1)");
     FileSql("INSERT INTO KFactorData (KFactor, Description) VALUES (0.0185, 'Smooth')");
     FileSql("INSERT INTO RPerLData (RperL, Description) VALUES (0.5, 'Lined')");
-    FileSql("INSERT INTO FixedQData (BranchID, [From], [To], [Fixed Quantity], Row) "
-            "VALUES (1, 1, 2, 25.0, 1)");
-    FileSql("INSERT INTO Contaminants (BranchID, [From], [To], Quantity, [Emission Rate], "
-            "[Emission Concentration], [Gas Flow Result], Row) VALUES (1, 1, 2, 20.0, 0.5, "
-            "2.43902, 0.25, 1)");
-    FileSql("INSERT INTO FanData (BranchID, [From], [To], [Fan Pressure], Row) "
-            "VALUES (2, 2, 3, 2.5, 1), (1, 1, 2, 30.0, 2)");
+    FileSql(
+        "INSERT INTO FixedQData (BranchID, [From], [To], [Fixed Quantity], Row) "
+        "VALUES (1, 1, 2, 25.0, 1)");
+    FileSql(
+        "INSERT INTO Contaminants (BranchID, [From], [To], Quantity, [Emission Rate], "
+        "[Emission Concentration], [Gas Flow Result], Row) VALUES (1, 1, 2, 20.0, 0.5, "
+        "2.43902, 0.25, 1)");
+    FileSql(
+        "INSERT INTO FanData (BranchID, [From], [To], [Fan Pressure], Row) "
+        "VALUES (2, 2, 3, 2.5, 1), (1, 1, 2, 30.0, 2)");
     FileSql("INSERT INTO LabelData ([Label Text], StartX, StartY) VALUES ('Shaft', 1000, 2500)");
     FileSql("DELETE FROM [Sorva CC Parameters]");
     FileSql("INSERT INTO [Sorva CC Parameters] ([Ref Temp], [Ref Density]) VALUES (20.0, 1.2)");
-    FileSql("INSERT INTO [Sorvanta Contaminants] (BranchID, [From], [To], [Flow Rate], Row) "
-            "VALUES (1, 1, 2, 2.0, 1)");
+    FileSql(
+        "INSERT INTO [Sorvanta Contaminants] (BranchID, [From], [To], [Flow Rate], Row) "
+        "VALUES (1, 1, 2, 2.0, 1)");
     Open();
     // A fan's curve with its point table: (quantity m³/s, pressure kPa, efficiency %).
     curve_ = GiveFanCurve(doc_, 1, {{1.5, 100.0, 70.0, ""}, {0.5, 200.0, 75.0, ""}});
@@ -164,8 +171,7 @@ TEST_F(UnitConversionTest, EveryTableIsConvertedByItsOwnFactorsAndLimits) {
     EXPECT_NEAR(Value(c.table, c.column, c.where), c.imperial, 1e-9)
         << c.table << "." << c.column << " where " << c.where;
   // The points of the fan's curve, in their own table.
-  EXPECT_NEAR(Number("SELECT Pressure FROM " + PointTable() + " WHERE Quantity > 3"), 6.022,
-              1e-9);
+  EXPECT_NEAR(Number("SELECT Pressure FROM " + PointTable() + " WHERE Quantity > 3"), 6.022, 1e-9);
   // Resistances follow from the converted inputs in the new system and describe the same
   // airway: R (P.U.) x 1.1183 = R (Ns²/m^8), within the roundings of the inputs. The shock
   // resistance of branch 1 is part of it: kept as a number, it would mix the two systems.
@@ -198,7 +204,7 @@ TEST_F(UnitConversionTest, ValuesLimitedAreCountedOnceAndTheEndIsAlwaysReported)
   host_.Answer(IDYES);
   doc_.OnUnitConversion();
   ASSERT_EQ(host_.MessageIds(), (std::vector<unsigned>{IDS_CONVERT_UNITS_QUESTION,
-                                                      IDS_VALUES_LIMITED, IDS_UNITS_CONVERTED}));
+                                                       IDS_VALUES_LIMITED, IDS_UNITS_CONVERTED}));
   EXPECT_EQ(host_.messages[1].text.rfind("2 values", 0), 0u) << host_.messages[1].text;
   EXPECT_EQ(host_.messages[1].type, static_cast<unsigned>(MB_OK | MB_ICONEXCLAMATION));
   EXPECT_EQ(host_.waitDepth, 0);

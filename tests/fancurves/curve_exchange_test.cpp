@@ -43,16 +43,18 @@ class CurveExchangeTest : public FanFileTest {
   void AnswerSelection(int line, double actualDensity = -1, int actualFrequency = -1,
                        int mode = SelectFanCurveDialogData::kAddNew,
                        SelectFanCurveDialogData* seen = nullptr) {
-    host_.ExpectDialog<SelectFanCurveDialogData>(
-        IDD_SELECT_FAN_CURVE, [=](SelectFanCurveDialogData& data) {
-          if (seen != nullptr) *seen = data;
-          ShowFanCurveLine(data, line);
-          if (actualDensity >= 0) data.actualDensity = actualDensity;
-          if (actualFrequency >= 0) data.actualFrequency = actualFrequency;
-          data.mode = mode;
-          data.chosenIndex = line;
-          return static_cast<int>(IDOK);
-        });
+    host_.ExpectDialog<SelectFanCurveDialogData>(IDD_SELECT_FAN_CURVE,
+                                                 [=](SelectFanCurveDialogData& data) {
+                                                   if (seen != nullptr) *seen = data;
+                                                   ShowFanCurveLine(data, line);
+                                                   if (actualDensity >= 0)
+                                                     data.actualDensity = actualDensity;
+                                                   if (actualFrequency >= 0)
+                                                     data.actualFrequency = actualFrequency;
+                                                   data.mode = mode;
+                                                   data.chosenIndex = line;
+                                                   return static_cast<int>(IDOK);
+                                                 });
   }
 
   static FanCurveDialogData Editor(int units, bool fanFileMode = false) {
@@ -71,16 +73,14 @@ class CurveExchangeTest : public FanFileTest {
     Strings out;
     for (const FanCurvePointGrid::Row& row : editor.points.rows)
       if (!row[FanCurvePointGrid::kQuantity].empty())
-        out.push_back(row[FanCurvePointGrid::kQuantity] + "@" +
-                      row[FanCurvePointGrid::kPressure]);
+        out.push_back(row[FanCurvePointGrid::kQuantity] + "@" + row[FanCurvePointGrid::kPressure]);
     return out;
   }
 };
 
 TEST_F(CurveExchangeTest, LoadingAtAnotherActualDensityMovesThePressuresByTheFanLaws) {
-  const std::filesystem::path file =
-      MakeFile("curves.fdb", 1, 1.2, {"first", "second"}, {{"10", "2.4", "70", "a"},
-                                                            {"20", "1.2", "80", "b"}});
+  const std::filesystem::path file = MakeFile("curves.fdb", 1, 1.2, {"first", "second"},
+                                              {{"10", "2.4", "70", "a"}, {"20", "1.2", "80", "b"}});
   FanCurveDialogData editor = Editor(1);
   SelectFanCurveDialogData seen;
   AnswerSelection(1, 1.1, -1, SelectFanCurveDialogData::kAddNew, &seen);
@@ -107,8 +107,8 @@ TEST_F(CurveExchangeTest, LoadingAtAnotherActualDensityMovesThePressuresByTheFan
 }
 
 TEST_F(CurveExchangeTest, LoadingAMetricCurveIntoAnImperialEditorConvertsAndCountsLimits) {
-  const std::filesystem::path file =
-      MakeFile("metric.fdb", 1, 1.2, {"m"}, {{"4.72", "25", "80", ""}, {"9.44", "2.49089", "", ""}});
+  const std::filesystem::path file = MakeFile(
+      "metric.fdb", 1, 1.2, {"m"}, {{"4.72", "25", "80", ""}, {"9.44", "2.49089", "", ""}});
   FanCurveDialogData editor = Editor(0);
   host_.Answer(IDOK);  // the units differ: convert
   AnswerSelection(0);
@@ -150,9 +150,9 @@ TEST_F(CurveExchangeTest, LoadingRefusesWhatIsNoFileOfCurves) {
     std::filesystem::path path;
     unsigned message;
   };
-  for (const Case& c : {Case{dir_ / "old.fan", IDS_EXCHANGE_LEGACY_ARCHIVE},
-                        Case{capitals, IDS_FILE_TYPE_UNKNOWN},
-                        Case{empty, IDS_FAN_FILE_HAS_NO_CURVES}}) {
+  for (const Case& c :
+       {Case{dir_ / "old.fan", IDS_EXCHANGE_LEGACY_ARCHIVE}, Case{capitals, IDS_FILE_TYPE_UNKNOWN},
+        Case{empty, IDS_FAN_FILE_HAS_NO_CURVES}}) {
     SCOPED_TRACE(c.path.filename().string());
     host_.messages.clear();
     FanCurveDialogData editor = Editor(1);
@@ -201,9 +201,11 @@ TEST_F(CurveExchangeTest, SavingAsANewCurveAddsItLastWithTheDialogsValues) {
   EXPECT_EQ(editor.originalDensity, 1.15);
   EXPECT_EQ(editor.actualDensity, 1.05);
   EXPECT_EQ(editor.actualFrequency, 50);
-  EXPECT_EQ(FileCurves(file), "a:1.0@1.0/50.0 | b:1.0@1.0/50.0 | c:1.0@1.0/50.0 | editor:30.0@3.0/60.0");
-  EXPECT_EQ(QueryFileText(file, "SELECT [Row] || '/' || [Original Air Density] || '/' || [Actual "
-                                "Air Density] FROM FanCurveData WHERE Name = 'editor'"),
+  EXPECT_EQ(FileCurves(file),
+            "a:1.0@1.0/50.0 | b:1.0@1.0/50.0 | c:1.0@1.0/50.0 | editor:30.0@3.0/60.0");
+  EXPECT_EQ(QueryFileText(file,
+                          "SELECT [Row] || '/' || [Original Air Density] || '/' || [Actual "
+                          "Air Density] FROM FanCurveData WHERE Name = 'editor'"),
             "4/1.15/1.05");
 }
 
@@ -228,8 +230,9 @@ TEST_F(CurveExchangeTest, SavingIntoAFileOfOtherUnitsStoresEverythingInTheFilesU
   EXPECT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_UNITS_DIFFER});
   EXPECT_EQ(FileCurves(file), "editor:10.0@100.0/70.0,20.0@1.0/70.0");
   // The header densities too: 1.2 kg/m³ is 0.075 lb/ft³.
-  EXPECT_EQ(QueryFileText(file, "SELECT [Original Air Density] || '/' || [Saved Air Density] "
-                                "FROM FanCurveData"),
+  EXPECT_EQ(QueryFileText(file,
+                          "SELECT [Original Air Density] || '/' || [Saved Air Density] "
+                          "FROM FanCurveData"),
             "0.075/0.075");
 
   // Cancelling the units question leaves the file as it was.
@@ -249,8 +252,9 @@ TEST_F(CurveExchangeTest, SavingRefusesWrongFilesAndAFailedSaveKeepsTheFile) {
     std::filesystem::path path;
     unsigned message;
   };
-  for (const Case& c : {Case{archive, IDS_EXCHANGE_LEGACY_ARCHIVE}, Case{text, IDS_FILE_TYPE_UNKNOWN},
-                        Case{good / "inside.fdb", IDS_FILE_OPEN_FAILED}}) {
+  for (const Case& c :
+       {Case{archive, IDS_EXCHANGE_LEGACY_ARCHIVE}, Case{text, IDS_FILE_TYPE_UNKNOWN},
+        Case{good / "inside.fdb", IDS_FILE_OPEN_FAILED}}) {
     SCOPED_TRACE(c.path.string());
     host_.messages.clear();
     FanCurveDialogData editor = Editor(1);

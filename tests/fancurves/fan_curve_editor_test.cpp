@@ -49,7 +49,8 @@ TEST(FanCurveGrid, TheFanLawsMoveOnlyPointsAndKeepEmptyCellsEmpty) {
 
   // Values the fan laws cannot take change nothing.
   const FanCurvePointGrid before = grid;
-  for (double density : {0.0, -1.0}) EXPECT_FALSE(ApplyFanLawsToGrid(grid, density, 1.2, 60, 60, 1));
+  for (double density : {0.0, -1.0})
+    EXPECT_FALSE(ApplyFanLawsToGrid(grid, density, 1.2, 60, 60, 1));
   EXPECT_FALSE(ApplyFanLawsToGrid(grid, 1.2, 1.2, 0, 60, 1));
   EXPECT_FALSE(ApplyFanLawsToGrid(grid, 1.2, 1.2, 60, 0, 1));
   EXPECT_EQ(Cells(grid), Cells(before));
@@ -71,8 +72,8 @@ TEST(FanCurveGrid, CellsKeepTheirPointUnderADecimalCommaLocale) {
 }
 
 TEST(FanCurveGrid, ConversionTurnsEveryGivenCellAndCountsLimits) {
-  FanCurvePointGrid grid = Grid({{"4.72", "30", "80", "", ""}, {"9.44", "", "", "", ""},
-                                 {"", "0.249089", "", "", ""}});
+  FanCurvePointGrid grid =
+      Grid({{"4.72", "30", "80", "", ""}, {"9.44", "", "", "", ""}, {"", "0.249089", "", "", ""}});
   int clamps = 0;
   ASSERT_TRUE(ConvertGridUnits(grid, 1, clamps));
   EXPECT_EQ(Cells(grid), (Strings{"10@100", "20@", "@1"}));
@@ -168,9 +169,9 @@ TEST_F(FanCurveEditorTest, ADensityOrFrequencyNotAboveZeroIsRefusedAndTakenBack)
     int frequency;
     unsigned message;
   };
-  for (const Case& c : {Case{0.0, 60, IDS_DENSITY_NOT_POSITIVE},
-                        Case{-1.0, 60, IDS_DENSITY_NOT_POSITIVE},
-                        Case{1.2, 0, IDS_FREQUENCY_NOT_POSITIVE}}) {
+  for (const Case& c :
+       {Case{0.0, 60, IDS_DENSITY_NOT_POSITIVE}, Case{-1.0, 60, IDS_DENSITY_NOT_POSITIVE},
+        Case{1.2, 0, IDS_FREQUENCY_NOT_POSITIVE}}) {
     SCOPED_TRACE(c.message);
     host_.messages.clear();
     FanCurveDialogData editor = ModelEditor();
@@ -246,10 +247,10 @@ TEST(FanCurveGridKeys, WhereEachKeyMoves) {
   };
   const Case cases[] = {
       {1, 1, Key::kTab, Move::kMoveTo, 1, 2},
-      {1, 3, Key::kTab, Move::kMoveTo, 1, 5},     // over Input Power
+      {1, 3, Key::kTab, Move::kMoveTo, 1, 5},  // over Input Power
       {1, 3, Key::kRight, Move::kMoveTo, 1, 5},
       {1, 3, Key::kEnter, Move::kMoveTo, 1, 5},
-      {1, 5, Key::kTab, Move::kMoveTo, 2, 1},     // the next row
+      {1, 5, Key::kTab, Move::kMoveTo, 2, 1},  // the next row
       {1, 5, Key::kEnter, Move::kMoveTo, 2, 1},
       {20, 5, Key::kTab, Move::kLeaveForward, 20, 5},  // out of the grid
       {20, 5, Key::kRight, Move::kLeaveForward, 20, 5},
@@ -261,8 +262,8 @@ TEST(FanCurveGridKeys, WhereEachKeyMoves) {
       {1, 1, Key::kLeft, Move::kLeaveBackward, 1, 1},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.row << "," << c.column << " key "
-                                    << static_cast<int>(c.key));
+    SCOPED_TRACE(testing::Message()
+                 << c.row << "," << c.column << " key " << static_cast<int>(c.key));
     const Move move = MoveInFanCurveGrid(c.row, c.column, c.key, 20);
     EXPECT_EQ(move.kind, c.kind);
     EXPECT_EQ(move.row, c.toRow);
@@ -282,22 +283,21 @@ TEST(FanCurveGridCells, TheHeadersNameEachColumnWithItsUnits) {
             (Headers{"Point\nNumber", "Quantity\n(m\xC2\xB3/s)", "Pressure\n(kPa)",
                      "Efficiency\n(%)", "Motor Input\nPower\n(kW)", "Description"}));
   EXPECT_EQ(FanCurveGridHeaders(0),
-            (Headers{"Point\nNumber", "Quantity\n(kcfm)", "Pressure\n(in. w.g.)",
-                     "Efficiency\n(%)", "Motor Input\nPower\n(hp)", "Description"}));
+            (Headers{"Point\nNumber", "Quantity\n(kcfm)", "Pressure\n(in. w.g.)", "Efficiency\n(%)",
+                     "Motor Input\nPower\n(hp)", "Description"}));
 }
 
 TEST(FanCurveGridCells, TypedTextIsCheckedByItsColumnAndQuantitiesAreUnique) {
-  const FanCurvePointGrid grid = Grid({{"5.00", "1.000", "70", "", ""},
-                                       {"8.00", "0.800", "70", "", ""},
-                                       {"", "", "", "", ""}});
+  const FanCurvePointGrid grid = Grid(
+      {{"5.00", "1.000", "70", "", ""}, {"8.00", "0.800", "70", "", ""}, {"", "", "", "", ""}});
   const std::string fifty(50, 'd');
   struct Case {
     std::size_t row;
     int column;
     std::string typed;
     bool taken;
-    std::string stored;     // the normal form, when taken
-    unsigned messageId;     // when refused: the message's text id (0: the catalogue's range)
+    std::string stored;  // the normal form, when taken
+    unsigned messageId;  // when refused: the message's text id (0: the catalogue's range)
   };
   const Case cases[] = {
       {2, FanCurvePointGrid::kQuantity, "10", true, "10.00", 0},

@@ -86,8 +86,8 @@ TEST(FanCurvePlot, LadderRowsAtTheirBounds) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.quantity << "@" << c.pressure << "/" << c.efficiency);
     const FanCurvePlot plot = PlanFanCurvePlot(
-        Curve(c.units, {{FormatRow(c.quantity), FormatRow(c.pressure), FormatRow(c.efficiency),
-                         "", ""}}),
+        Curve(c.units,
+              {{FormatRow(c.quantity), FormatRow(c.pressure), FormatRow(c.efficiency), "", ""}}),
         20);
     EXPECT_EQ(plot.quantityAxis.ladderRow, c.quantityRow);
     EXPECT_EQ(plot.pressureAxis.ladderRow, c.pressureRow);

@@ -31,9 +31,10 @@ TEST(FanOrFixedQuantityDialog, TheChosenLineGivesItsElement) {
     int line;
     int element;
   };
-  for (const Case& c : {Case{IDOK, 0, BRANCH_ELEMENT_FAN}, Case{IDOK, 1, BRANCH_ELEMENT_FIXED_QUANTITY},
-                        Case{IDOK, 2, BRANCH_ELEMENT_FIRE_SOURCE}, Case{IDOK, -1, BRANCH_ELEMENT_NONE},
-                        Case{IDCANCEL, 1, BRANCH_ELEMENT_NONE}}) {
+  for (const Case& c :
+       {Case{IDOK, 0, BRANCH_ELEMENT_FAN}, Case{IDOK, 1, BRANCH_ELEMENT_FIXED_QUANTITY},
+        Case{IDOK, 2, BRANCH_ELEMENT_FIRE_SOURCE}, Case{IDOK, -1, BRANCH_ELEMENT_NONE},
+        Case{IDCANCEL, 1, BRANCH_ELEMENT_NONE}}) {
     SCOPED_TRACE(c.line);
     std::vector<std::string> offered;
     host.ExpectDialog<FanOrFixedQuantityDialogData>(

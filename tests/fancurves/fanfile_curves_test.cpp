@@ -35,9 +35,9 @@ TEST_F(FanFileCurvesTest, AddedCurvesComeFirstUntilListedAndDeletingTakesTheirPo
   const std::int32_t a = doc_.AddCurve();
   const std::int32_t b = doc_.AddCurve();
   ASSERT_GT(a, 0);
-  EXPECT_EQ(Tables(), (Strings{"FanCurveData", "FanCurvePointTable" + std::to_string(a),
-                               "FanCurvePointTable" + std::to_string(b), "MiscData",
-                               "PageSetupData"}));
+  EXPECT_EQ(Tables(),
+            (Strings{"FanCurveData", "FanCurvePointTable" + std::to_string(a),
+                     "FanCurvePointTable" + std::to_string(b), "MiscData", "PageSetupData"}));
   EXPECT_EQ(Listed(), (Ids{a, b}));
   const std::int32_t c = doc_.AddCurve();
   EXPECT_EQ(Listed(), (Ids{c, a, b}));  // [Row] -1 until listed
@@ -47,8 +47,7 @@ TEST_F(FanFileCurvesTest, AddedCurvesComeFirstUntilListedAndDeletingTakesTheirPo
   EXPECT_TRUE(doc_.IsModified());
   EXPECT_EQ(Listed(), (Ids{c, b}));
   const Strings tables = Tables();
-  EXPECT_EQ(std::count(tables.begin(), tables.end(), "FanCurvePointTable" + std::to_string(a)),
-            0);
+  EXPECT_EQ(std::count(tables.begin(), tables.end(), "FanCurvePointTable" + std::to_string(a)), 0);
   EXPECT_FALSE(doc_.DeleteCurve(a));
   EXPECT_TRUE(host_.messages.empty());
 }
@@ -102,8 +101,8 @@ TEST_F(FanFileCurvesTest, CellsOfTheViewAndTheOrderAreChangesOfTheFile) {
 
 TEST_F(FanFileCurvesTest, TheEditorMakesANewCurveOnlyAfterOk) {
   // Cancelled: nothing.
-  host_.ExpectDialog<FanCurveDialogData>(IDD_FAN_CURVE,
-                                         [](FanCurveDialogData&) { return static_cast<int>(IDCANCEL); });
+  host_.ExpectDialog<FanCurveDialogData>(
+      IDD_FAN_CURVE, [](FanCurveDialogData&) { return static_cast<int>(IDCANCEL); });
   EXPECT_EQ(doc_.NewCurve(), -1);
   EXPECT_TRUE(Listed().empty());
 
@@ -125,9 +124,9 @@ TEST_F(FanFileCurvesTest, TheEditorMakesANewCurveOnlyAfterOk) {
   EXPECT_EQ(seen.actualDensity, 1.2);
   EXPECT_EQ(seen.savedDensity, 1.2);
   EXPECT_EQ(seen.points.rows.size(), 20u);
-  EXPECT_EQ(QueryText(*doc_.GetDatabase(),
-                      "SELECT Name || '/' || [Saved Air Density] FROM FanCurveData"),
-            "new/1.2");
+  EXPECT_EQ(
+      QueryText(*doc_.GetDatabase(), "SELECT Name || '/' || [Saved Air Density] FROM FanCurveData"),
+      "new/1.2");
 
   // Editing shows the stored curve, in quantity order, and stores what OK leaves.
   host_.ExpectDialog<FanCurveDialogData>(IDD_FAN_CURVE, [&](FanCurveDialogData& data) {

@@ -60,13 +60,13 @@ TEST_F(FanFileDocTest, ANewFileHasItsThreeTablesAndTheUnitsAnswered) {
     EXPECT_EQ(QueryText(db, "SELECT [Item Value] FROM MiscData WHERE [Item Name] = 'Units'"),
               c.units);
     EXPECT_EQ(QueryText(db, "SELECT count(*) FROM pragma_table_info('FanCurveData')"), "12");
-    EXPECT_EQ(QueryColumn(db, "SELECT name || ' ' || type || ' ' || \"notnull\" || ' ' || "
-                              "ifnull(dflt_value, '-') FROM pragma_table_info('PageSetupData')"),
-              (Strings{"View Name TEXT(255) 0 -", "Left Margin DOUBLE 1 1.0",
-                       "Right Margin DOUBLE 1 1.0", "Top Margin DOUBLE 1 1.0",
-                       "Bottom Margin DOUBLE 1 1.0", "Orientation BYTE 1 0",
-                       "Font Size BYTE 1 10", "Horizontal Lines YESNO 1 1",
-                       "Vertical Lines YESNO 1 1"}));
+    EXPECT_EQ(
+        QueryColumn(db,
+                    "SELECT name || ' ' || type || ' ' || \"notnull\" || ' ' || "
+                    "ifnull(dflt_value, '-') FROM pragma_table_info('PageSetupData')"),
+        (Strings{"View Name TEXT(255) 0 -", "Left Margin DOUBLE 1 1.0", "Right Margin DOUBLE 1 1.0",
+                 "Top Margin DOUBLE 1 1.0", "Bottom Margin DOUBLE 1 1.0", "Orientation BYTE 1 0",
+                 "Font Size BYTE 1 10", "Horizontal Lines YESNO 1 1", "Vertical Lines YESNO 1 1"}));
   }
   EXPECT_EQ(host_.UnusedDialogs(), 0u);
 }
@@ -221,22 +221,27 @@ std::filesystem::path OlderFile(const std::filesystem::path& path, int units, bo
       "NOT NULL DEFAULT -1, Name TEXT(255), Setting TEXT(255), Comments TEXT(255), "
       "FanCurvePointTableName TEXT(255)";
   if (hasMeasured)
-    header += ", [Original Air Density] DOUBLE, [Actual Air Density] DOUBLE, "
-              "[Original Frequency] LONG, [Actual Frequency] LONG";
+    header +=
+        ", [Original Air Density] DOUBLE, [Actual Air Density] DOUBLE, "
+        "[Original Frequency] LONG, [Actual Frequency] LONG";
   db.Execute(header + ")");
   db.Execute("CREATE TABLE MiscData ([Item Name] TEXT(255), [Item Value] TEXT(255))");
   db.Execute("INSERT INTO MiscData VALUES ('Units', '" + std::to_string(units) + "')");
-  db.Execute("INSERT INTO FanCurveData (FanCurveID, [Row], Name, FanCurvePointTableName) "
-             "VALUES (3, 1, 'old', 'FanCurvePointTable3'), (4, 2, 'older', "
-             "'FanCurvePointTable4')");
+  db.Execute(
+      "INSERT INTO FanCurveData (FanCurveID, [Row], Name, FanCurvePointTableName) "
+      "VALUES (3, 1, 'old', 'FanCurvePointTable3'), (4, 2, 'older', "
+      "'FanCurvePointTable4')");
   if (hasMeasured)
-    db.Execute("UPDATE FanCurveData SET [Original Air Density] = 1.1, [Actual Air Density] = "
-               "1.0, [Original Frequency] = 50, [Actual Frequency] = 55");
-  db.Execute("CREATE TABLE FanCurvePointTable3 (FanPointID INTEGER PRIMARY KEY AUTOINCREMENT, "
-             "Quantity DOUBLE, Pressure DOUBLE, Description TEXT(255))");
+    db.Execute(
+        "UPDATE FanCurveData SET [Original Air Density] = 1.1, [Actual Air Density] = "
+        "1.0, [Original Frequency] = 50, [Actual Frequency] = 55");
+  db.Execute(
+      "CREATE TABLE FanCurvePointTable3 (FanPointID INTEGER PRIMARY KEY AUTOINCREMENT, "
+      "Quantity DOUBLE, Pressure DOUBLE, Description TEXT(255))");
   db.Execute("INSERT INTO FanCurvePointTable3 (Quantity, Pressure) VALUES (10, 2), (20, 1)");
-  db.Execute("CREATE TABLE FanCurvePointTable4 (FanPointID INTEGER PRIMARY KEY AUTOINCREMENT, "
-             "Quantity DOUBLE, Pressure DOUBLE, Description TEXT(255))");
+  db.Execute(
+      "CREATE TABLE FanCurvePointTable4 (FanPointID INTEGER PRIMARY KEY AUTOINCREMENT, "
+      "Quantity DOUBLE, Pressure DOUBLE, Description TEXT(255))");
   return path;
 }
 
@@ -262,10 +267,11 @@ TEST_F(FanFileDocTest, AnOlderFileGainsTheMissingColumnsFilledForItsUnitsWithout
     EXPECT_FALSE(doc.IsModified());
     EXPECT_EQ(doc.GetUnits(), c.units);
     CDaoDatabase& db = *doc.GetDatabase();
-    EXPECT_EQ(QueryColumn(db, "SELECT [Original Air Density] || '/' || [Actual Air Density] || "
-                              "'/' || [Original Frequency] || '/' || [Actual Frequency] || '/' "
-                              "|| [Saved Air Density] || '/' || [Saved Frequency] FROM "
-                              "FanCurveData ORDER BY FanCurveID"),
+    EXPECT_EQ(QueryColumn(db,
+                          "SELECT [Original Air Density] || '/' || [Actual Air Density] || "
+                          "'/' || [Original Frequency] || '/' || [Actual Frequency] || '/' "
+                          "|| [Saved Air Density] || '/' || [Saved Frequency] FROM "
+                          "FanCurveData ORDER BY FanCurveID"),
               (Strings{c.headers, c.headers}));
     // The point table is upgraded when it is first opened.
     Strings pressures, quantities, efficiencies, descriptions;

@@ -118,16 +118,18 @@ class FanFileTest : public ::testing::Test {
     CDaoDatabase db;
     db.Open(file, false, true);
     std::string out;
-    for (const std::string& row : QueryColumn(
-             db, "SELECT FanCurveID || ':' || Name || ':' || FanCurvePointTableName FROM "
-                 "FanCurveData ORDER BY [Row], FanCurveID")) {
+    for (const std::string& row :
+         QueryColumn(db,
+                     "SELECT FanCurveID || ':' || Name || ':' || FanCurvePointTableName FROM "
+                     "FanCurveData ORDER BY [Row], FanCurveID")) {
       const size_t first = row.find(':');
       const size_t last = row.rfind(':');
       if (!out.empty()) out += " | ";
       out += row.substr(first + 1, last - first - 1) + ":";
-      out += QueryText(db, "SELECT group_concat(Quantity || '@' || Pressure || '/' || Efficiency, "
-                           "',') FROM (SELECT * FROM [" +
-                               row.substr(last + 1) + "] ORDER BY Quantity)");
+      out += QueryText(db,
+                       "SELECT group_concat(Quantity || '@' || Pressure || '/' || Efficiency, "
+                       "',') FROM (SELECT * FROM [" +
+                           row.substr(last + 1) + "] ORDER BY Quantity)");
     }
     return out;
   }

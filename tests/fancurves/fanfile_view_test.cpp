@@ -100,8 +100,10 @@ TEST_F(FanFileViewTest, ShowsOneRowPerCurveWithCataloguedCaptionsAndItsOwnWidths
     const char* header;  // the catalogue's caption, or the name where it has none
     int width;           // of the grid's default 80
   };
-  const Column columns[] = {{"Fan Name", "Fan\nName", 160},   {"Fan Setting", "Fan\nSetting", 160},
-                            {"Comments", "Comments", 240},    {"Air Density", "Air Density", 80},
+  const Column columns[] = {{"Fan Name", "Fan\nName", 160},
+                            {"Fan Setting", "Fan\nSetting", 160},
+                            {"Comments", "Comments", 240},
+                            {"Air Density", "Air Density", 80},
                             {"Frequency", "Frequency", 80}};
   for (int col = 1; col <= 5; ++col) {
     SCOPED_TRACE(columns[col - 1].name);
@@ -247,7 +249,8 @@ TEST_F(FanFileViewTest, AFileMadeFromAnArchiveIsUntitledWhenFirstShown) {
   {
     const Bytes bytes = FanArchive1001();
     std::ofstream out(archive, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
   }
   AnswerUnits(1);
   ASSERT_TRUE(imported.OnOpenDocument(archive));

@@ -167,8 +167,9 @@ TEST(LegacyFanArchive, EveryRefusalNamesItsReasonAndOffset) {
        IDS_ARCHIVE_BAD_REFERENCE, kSecondPointTag},
       {"an object index as a class", With(fan, kSecondPointTag, {0x04, 0x80}),
        IDS_ARCHIVE_BAD_REFERENCE, kSecondPointTag},
-      {"a 32-bit null tag", Inserted(With(fan, kSecondCurveTag, {0xFF, 0x7F}),
-                                     kSecondCurveTag + 2, {0x00, 0x00, 0x00, 0x00}),
+      {"a 32-bit null tag",
+       Inserted(With(fan, kSecondCurveTag, {0xFF, 0x7F}), kSecondCurveTag + 2,
+                {0x00, 0x00, 0x00, 0x00}),
        IDS_ARCHIVE_BAD_REFERENCE, kSecondCurveTag},
       {"a pressure that is no number", With(fan, kFirstPressure, {0x00, 0x00, 0xC0, 0x7F}),
        IDS_ARCHIVE_NOT_A_NUMBER, kFirstPressure},
@@ -200,8 +201,8 @@ TEST(OldFanDatabase, EveryRefusalNamesItsReasonAndOffset) {
       {"a current fan-curve file", SqliteHeader(), IDS_ARCHIVE_IS_CURRENT_FILE, 0},
       {"101 curves", With(file, kCount, {101}), IDS_ARCHIVE_TOO_MANY_CURVES, 0},
       {"16 points", With(file, kPointCount, {16}), IDS_ARCHIVE_BAD_POINT_COUNT, kPointCount},
-      {"-1 points", With(file, kPointCount, {0xFF, 0xFF, 0xFF, 0xFF}),
-       IDS_ARCHIVE_BAD_POINT_COUNT, kPointCount},
+      {"-1 points", With(file, kPointCount, {0xFF, 0xFF, 0xFF, 0xFF}), IDS_ARCHIVE_BAD_POINT_COUNT,
+       kPointCount},
       {"density 0", With(file, kDensity, {0, 0, 0, 0, 0, 0, 0, 0}), IDS_ARCHIVE_BAD_DENSITY,
        kDensity},
       {"a negative density", With(file, kDensity + 7, {0xBF}), IDS_ARCHIVE_BAD_DENSITY, kDensity},
@@ -211,8 +212,7 @@ TEST(OldFanDatabase, EveryRefusalNamesItsReasonAndOffset) {
        With(file, kThirdEfficiency, {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F}),
        IDS_ARCHIVE_NOT_A_NUMBER, kThirdEfficiency},
       {"a name too long once joined", longFirst, IDS_ARCHIVE_TEXT_TOO_LONG, kFirstText + 251},
-      {"two curves announced, one there", With(file, kCount, {2}), IDS_ARCHIVE_ENDS_EARLY,
-       kSize},
+      {"two curves announced, one there", With(file, kCount, {2}), IDS_ARCHIVE_ENDS_EARLY, kSize},
   };
   ExpectRefusals(cases, [](const Bytes& bytes, ArchiveRefusal& refusal) {
     OldFanDatabase database;
@@ -225,9 +225,8 @@ TEST(OldFanDatabase, EveryRefusalNamesItsReasonAndOffset) {
 // Every proper prefix of a complete fixture is refused, with nothing read and an offset
 // within the prefix.
 template <class Archive>
-void ExpectEveryTruncationRefused(const Bytes& whole,
-                                  bool (*read)(std::span<const std::uint8_t>, Archive&,
-                                               ArchiveRefusal&)) {
+void ExpectEveryTruncationRefused(const Bytes& whole, bool (*read)(std::span<const std::uint8_t>,
+                                                                   Archive&, ArchiveRefusal&)) {
   for (std::size_t size = 0; size < whole.size(); ++size) {
     SCOPED_TRACE(size);
     const Bytes prefix(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(size));
@@ -317,17 +316,14 @@ Bytes Mutate(const Bytes& seed, std::mt19937& random) {
         bytes.insert(bytes.begin() + static_cast<std::ptrdiff_t>(at),
                      kInteresting[random() % std::size(kInteresting)]);
         break;
-      case 4:
-        bytes.resize(at);
-        break;
+      case 4: bytes.resize(at); break;
       default: {
         if (bytes.size() < 4) break;
         const std::size_t from = random() % (bytes.size() - 2);
         const std::size_t length = 1 + random() % std::min<std::size_t>(16, bytes.size() - from);
         const Bytes piece(bytes.begin() + static_cast<std::ptrdiff_t>(from),
                           bytes.begin() + static_cast<std::ptrdiff_t>(from + length));
-        bytes.insert(bytes.begin() + static_cast<std::ptrdiff_t>(at), piece.begin(),
-                     piece.end());
+        bytes.insert(bytes.begin() + static_cast<std::ptrdiff_t>(at), piece.begin(), piece.end());
         break;
       }
     }

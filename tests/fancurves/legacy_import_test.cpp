@@ -88,9 +88,9 @@ TEST_F(LegacyImportTest, AnArchiveWithoutUnitsAsksTwiceAndTakesTheSecondAnswer) 
   EXPECT_EQ(doc.GetUnits(), 0);
   EXPECT_EQ(Units(doc), "0");
   EXPECT_EQ(Headers(doc), Strings{"Fan 3/30\xC2\xB0//1/1.2/1.2/60"});
-  EXPECT_EQ(Points(doc, 1),
-            (Strings{"1.25@0.100000001490116/65.0:", "1.25@0.100000001490116/65.0:",
-                     "4.0@1.5/65.0:x"}));
+  EXPECT_EQ(
+      Points(doc, 1),
+      (Strings{"1.25@0.100000001490116/65.0:", "1.25@0.100000001490116/65.0:", "4.0@1.5/65.0:x"}));
   EXPECT_EQ(host_.UnusedDialogs(), 0u);
 }
 
@@ -115,8 +115,7 @@ TEST_F(LegacyImportTest, ARefusedArchiveMakesNoFileAsksNothingAndSaysWhy) {
     EXPECT_FALSE(doc.OnOpenDocument(Write(c.name, c.bytes)));
     EXPECT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_LEGACY_ARCHIVE_REFUSED});
     EXPECT_NE(host_.messages[0].text.find(c.name), std::string::npos);
-    EXPECT_NE(host_.messages[0].text.find(c.reason), std::string::npos)
-        << host_.messages[0].text;
+    EXPECT_NE(host_.messages[0].text.find(c.reason), std::string::npos) << host_.messages[0].text;
     EXPECT_EQ(doc.GetDatabase(), nullptr);
     EXPECT_FALSE(doc.IsImported());
     EXPECT_EQ(WorkingCopies(), 0u);
@@ -205,8 +204,9 @@ TEST_F(LegacyImportTest, ARefusedFanDatabaseAddsNothing) {
   Bytes tooMany = OldFanDatabaseFile();
   tooMany[olddb::kPointCount] = 16;
   const Bytes whole = OldFanDatabaseFile();
-  const std::filesystem::path paths[] = {current, Write("sixteen.fdb", tooMany),
-                                         Write("short.fdb", Bytes(whole.begin(), whole.begin() + 200))};
+  const std::filesystem::path paths[] = {
+      current, Write("sixteen.fdb", tooMany),
+      Write("short.fdb", Bytes(whole.begin(), whole.begin() + 200))};
   for (const std::filesystem::path& path : paths) {
     SCOPED_TRACE(path.filename().string());
     host_.messages.clear();
@@ -220,8 +220,8 @@ TEST_F(LegacyImportTest, ARefusedFanDatabaseAddsNothing) {
   host_.messages.clear();
   EXPECT_FALSE(doc.ImportFanDatabase(dir_ / "missing.fdb"));
   EXPECT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_FAN_DATABASE_OPEN_FAILED});
-  EXPECT_EQ(host_.messages[0].text, "Unable to open file '" + (dir_ / "missing.fdb").string() +
-                                        "'");
+  EXPECT_EQ(host_.messages[0].text,
+            "Unable to open file '" + (dir_ / "missing.fdb").string() + "'");
 }
 
 }  // namespace

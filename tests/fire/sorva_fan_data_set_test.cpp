@@ -12,8 +12,9 @@ class SorvaFanDataSetTest : public ModelTablesTest {
  protected:
   void SetUp() override {
     ModelTablesTest::SetUp();
-    db_.Execute("INSERT INTO SorvaFanData (AirwayID, [From], [To], Airflow, Pressure) VALUES "
-                "(1, 1, 2, 150, 4.0), (2, 2, 1, 80, 1.5)");
+    db_.Execute(
+        "INSERT INTO SorvaFanData (AirwayID, [From], [To], Airflow, Pressure) VALUES "
+        "(1, 1, 2, 150, 4.0), (2, 2, 1, 80, 1.5)");
     fans_.Open();
   }
   CSorvaFanDataSet fans_{&db_};

@@ -70,10 +70,11 @@ TEST_F(FireTablesTest, AFumeFrontOrHeatSourceMarksOnlyTheRowOfItsAirwayAndTimeIn
   heat.m_nTimeIndex = 1;
   heat.m_dHeatInput = 900.0;
   EXPECT_EQ(phases.SetHeatSource(2, heat), 1);
-  EXPECT_EQ(QueryColumn(db_, "SELECT [Time Index] || ' ' || [Airway Backflow] || ' ' ||"
-                             " [Is Fume Front] || ' ' || [FFD FromID] || ' ' || [FFD Position] ||"
-                             " ' ' || [Is Heat Source] || ' ' || [HSD Heat Input] || ' ' || Fumes"
-                             " FROM SorvaPhaseData ORDER BY [Time Index]"),
+  EXPECT_EQ(QueryColumn(db_,
+                        "SELECT [Time Index] || ' ' || [Airway Backflow] || ' ' ||"
+                        " [Is Fume Front] || ' ' || [FFD FromID] || ' ' || [FFD Position] ||"
+                        " ' ' || [Is Heat Source] || ' ' || [HSD Heat Input] || ' ' || Fumes"
+                        " FROM SorvaPhaseData ORDER BY [Time Index]"),
             (std::vector<std::string>{"1 1 0 -1 0.0 1 900.0 1.5", "2 0 1 8 33.0 0 0.0 1.5"}));
   // Found again without a search: the row of the last find is current.
   EXPECT_TRUE(phases.FindAtTimeIndex(2, 1));

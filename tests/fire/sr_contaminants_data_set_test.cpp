@@ -23,7 +23,8 @@ TEST_F(SourcesTest, ANewSourceBelongsToItsBranchAndWaitsForItsRow) {
   const std::int32_t second = set_.AddNew(15);
   EXPECT_GT(second, first);
   EXPECT_EQ(Scalar("SELECT BranchID || ' ' || Row || ' ' || [Flow Rate] FROM"
-                   " [Sorvanta Contaminants] WHERE RecordID = " + std::to_string(first)),
+                   " [Sorvanta Contaminants] WHERE RecordID = " +
+                   std::to_string(first)),
             "12 -1 0.0");
   EXPECT_EQ(set_.FindByBranchID(15), second);
   EXPECT_EQ(set_.FindByBranchID(99), -1);
@@ -95,8 +96,8 @@ TEST_F(SourcesTest, GridCellsAnswerOnlyTheirColumnsByExactName) {
     int answer;
     const char* text;
   } cases[] = {
-      {"Flow Rate", 1, "2.5"}, {"Lead Time", 1, "4"},   {"Description", 1, "Diesel"},
-      {"BranchID", 1, "3"},    {"Row", 1, "-1"},        {"flow rate", 0, ""},
+      {"Flow Rate", 1, "2.5"}, {"Lead Time", 1, "4"}, {"Description", 1, "Diesel"},
+      {"BranchID", 1, "3"},    {"Row", 1, "-1"},      {"flow rate", 0, ""},
       {"RecordID", 0, ""},     {"Nothing", 0, ""},
   };
   for (const auto& c : cases) {
@@ -117,8 +118,9 @@ TEST_F(SourcesTest, RowsAreRenumberedAndReorderedForTheGrid) {
   std::vector<std::int32_t> ids;
   EXPECT_EQ(set_.RenumberRows(ids), 1);
   EXPECT_EQ(ids, (std::vector<std::int32_t>{6, 5, 8}));
-  EXPECT_EQ(QueryColumn(db_, "SELECT RecordID || ':' || Row FROM [Sorvanta Contaminants]"
-                             " ORDER BY RecordID"),
+  EXPECT_EQ(QueryColumn(db_,
+                        "SELECT RecordID || ':' || Row FROM [Sorvanta Contaminants]"
+                        " ORDER BY RecordID"),
             (std::vector<std::string>{"5:2", "6:1", "8:3"}));
   EXPECT_EQ(set_.ReorderRows({8, 6, 5}), 1);
   EXPECT_EQ(QueryColumn(db_, "SELECT RecordID FROM [Sorvanta Contaminants] ORDER BY Row"),

@@ -31,8 +31,7 @@ TEST_F(ParametersTest, TheDefaultsFollowTheUnitSystem) {
     int units;
     double refTemp, refDensity, startTemp, highTemp, thermalDiff;
   } cases[] = {
-      {1, 23.888888888888889, 1.181886738285, 23.888888888888889, 37.777777777777779,
-       0.0000025806},
+      {1, 23.888888888888889, 1.181886738285, 23.888888888888889, 37.777777777777779, 0.0000025806},
       {0, 75.0, 0.07378261, 75.0, 100.0, 0.1},
       {2, 75.0, 0.07378261, 75.0, 100.0, 0.1},  // any other value is imperial
   };

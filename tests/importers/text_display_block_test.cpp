@@ -42,42 +42,68 @@ TEST(TextDisplayBlock, ItemsAtTheirLinesAndCharacterPositions) {
     std::vector<std::pair<std::string, std::string>> expected;
   };
   const Case cases[] = {
-      {"the value of the first line starts at character 6", [](DisplayBlockText& b) {
-         b.first = "12345 1";
-       }, {{"EnableAutoLength", "1"}}},
-      {"no value at character 6", [](DisplayBlockText& b) { b.first = "1"; },
+      {"the value of the first line starts at character 6",
+       [](DisplayBlockText& b) { b.first = "12345 1"; },
+       {{"EnableAutoLength", "1"}}},
+      {"no value at character 6",
+       [](DisplayBlockText& b) { b.first = "1"; },
        {{"EnableAutoLength", "0"}}},
-      {"numbers at characters 1 and 3", [](DisplayBlockText& b) { b.numbers = "1 1"; },
+      {"numbers at characters 1 and 3",
+       [](DisplayBlockText& b) { b.numbers = "1 1"; },
        {{"ShowJNums", "1"}, {"ShowRelPress", "1"}}},
-      {"positions at characters 1, 3 and 5", [](DisplayBlockText& b) { b.positions = "1,5,3"; },
+      {"positions at characters 1, 3 and 5",
+       [](DisplayBlockText& b) { b.positions = "1,5,3"; },
        {{"IgnoreJRange", "1"}, {"TitlePosition", "5"}, {"LegendPosition", "3"}}},
-      {"positions separated by blanks", [](DisplayBlockText& b) { b.positions = "1 5 3"; },
+      {"positions separated by blanks",
+       [](DisplayBlockText& b) { b.positions = "1 5 3"; },
        {{"IgnoreJRange", "1"}, {"TitlePosition", "5"}, {"LegendPosition", "3"}}},
-      {"positions outside 0 to 6", [](DisplayBlockText& b) { b.positions = "0,7,7"; },
+      {"positions outside 0 to 6",
+       [](DisplayBlockText& b) { b.positions = "0,7,7"; },
        {{"IgnoreJRange", "0"}, {"TitlePosition", "0"}, {"LegendPosition", "0"}}},
-      {"junction range kept", [](DisplayBlockText& b) { b.rangeMax = "2"; b.rangeMin = "9998"; },
+      {"junction range kept",
+       [](DisplayBlockText& b) {
+         b.rangeMax = "2";
+         b.rangeMin = "9998";
+       },
        {{"JRangeMax", "2"}, {"JRangeMin", "9998"}}},
-      {"junction range corrected", [](DisplayBlockText& b) { b.rangeMax = "1"; b.rangeMin = "0"; },
+      {"junction range corrected",
+       [](DisplayBlockText& b) {
+         b.rangeMax = "1";
+         b.rangeMin = "0";
+       },
        {{"JRangeMax", "9999"}, {"JRangeMin", "1"}}},
-      {"junction range corrected above", [](DisplayBlockText& b) {
-         b.rangeMax = "10000"; b.rangeMin = "9999";
-       }, {{"JRangeMax", "9999"}, {"JRangeMin", "1"}}},
-      {"letter heights kept", [](DisplayBlockText& b) {
-         b.printHeight = "14"; b.screenHeight = "4";
-       }, {{"LetterHeightPrint", "14"}, {"LetterHeightScreen", "4"}}},
-      {"letter heights outside the earlier program's ranges", [](DisplayBlockText& b) {
-         b.printHeight = "15"; b.screenHeight = "13";
-       }, {{"LetterHeightPrint", "6"}, {"LetterHeightScreen", "6"}}},
-      {"junction colour codes 3 and 2", [](DisplayBlockText& b) { b.junctionCodes = "3 2"; },
+      {"junction range corrected above",
+       [](DisplayBlockText& b) {
+         b.rangeMax = "10000";
+         b.rangeMin = "9999";
+       },
+       {{"JRangeMax", "9999"}, {"JRangeMin", "1"}}},
+      {"letter heights kept",
+       [](DisplayBlockText& b) {
+         b.printHeight = "14";
+         b.screenHeight = "4";
+       },
+       {{"LetterHeightPrint", "14"}, {"LetterHeightScreen", "4"}}},
+      {"letter heights outside the earlier program's ranges",
+       [](DisplayBlockText& b) {
+         b.printHeight = "15";
+         b.screenHeight = "13";
+       },
+       {{"LetterHeightPrint", "6"}, {"LetterHeightScreen", "6"}}},
+      {"junction colour codes 3 and 2",
+       [](DisplayBlockText& b) { b.junctionCodes = "3 2"; },
        {{"JunctionColorCode", "3"}, {"RelPressureColorCode", "6"}}},
-      {"junction colour codes beyond red", [](DisplayBlockText& b) { b.junctionCodes = "5 4"; },
+      {"junction colour codes beyond red",
+       [](DisplayBlockText& b) { b.junctionCodes = "5 4"; },
        {{"JunctionColorCode", "0"}, {"RelPressureColorCode", "0"}}},
       // A passed-over line longer than its buffer takes two reads: the block reads on one line
       // late (the screen letter height where the print height was, and so on).
-      {"a long line takes two reads", [](DisplayBlockText& b) {
+      {"a long line takes two reads",
+       [](DisplayBlockText& b) {
          b.step2[0] = std::string(160, 'x');
          b.step2[7] = "0";  // now read as the first group's count
-       }, {{"LetterHeightScreen", "8"}, {"CurrentParam", "10"}, {"ShowIRBranches", "2"}}},
+       },
+       {{"LetterHeightScreen", "8"}, {"CurrentParam", "10"}, {"ShowIRBranches", "2"}}},
   };
   for (const Case& c : cases) {
     DisplayBlockText block;
@@ -106,8 +132,8 @@ TEST(TextDisplayBlock, ListLinesGiveValueAndDescription) {
 TEST(TextDisplayBlock, ColourRowsTranslateTheEarlierProgramsCodes) {
   DisplayBlockText block;
   for (std::size_t i = 0; i < block.maxima.size(); ++i) block.maxima[i] = std::to_string(i + 1);
-  block.colourRows = {"1 2 3 4 5 6", "9 9 9 9 9 9", "0 0 0 0 0 0", "6,5,4,3,2,1",
-                      "7 -1 0 0 0 0", "0 0 0 0 0 0", "1", "1 2 3 4 5 6"};
+  block.colourRows = {"1 2 3 4 5 6",  "9 9 9 9 9 9", "0 0 0 0 0 0", "6,5,4,3,2,1",
+                      "7 -1 0 0 0 0", "0 0 0 0 0 0", "1",           "1 2 3 4 5 6"};
   const BlockRead read = ReadBlock(block, 1016);
   // Row 1 belongs to Quantity, row 2 to Pressure Drop.
   const char* quantity[] = {"7", "6", "3", "14", "11", "9"};

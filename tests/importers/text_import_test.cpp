@@ -71,7 +71,8 @@ struct ImportCase {
 
 // The rows each fixture gives the tables that the import fills today.
 const std::vector<ImportCase> kImports = {
-    {"v1016.glw", false,
+    {"v1016.glw",
+     false,
      {{"SELECT Title || '|' || Comments || '|' || Units || '|' || [Reference Junction] || '|' || "
        "[Avg Fan Efficiency] || '|' || [Cost of Power] || '|' || [Avg Air Density] || '|' || "
        "Modified FROM ModelInfo",
@@ -138,7 +139,8 @@ const std::vector<ImportCase> kImports = {
       {"SELECT [Max Value] || ':' || Color FROM ColorRanges WHERE [Parameter Name] = "
        "'Pressure Drop' ORDER BY [Max Value]",
        {"0.1:0", "0.2:0", "0.3:0", "0.4:0", "0.5:0", "32000.0:0"}}}},
-    {"v1001.glw", false,
+    {"v1001.glw",
+     false,
      {{"SELECT Title || '|' || Comments || '|' || [Avg Air Density] FROM ModelInfo",
        {"Grube Nord \u2013 Wetterf\u00fchrung|Main and decline levels\r\nSecond comment line\r\n"
         "Third comment line|1.2"}},
@@ -158,7 +160,8 @@ const std::vector<ImportCase> kImports = {
       {"SELECT COUNT(*) FROM MiscData WHERE [Item Name] LIKE 'DXF%' OR [Item Name] LIKE "
        "'%Grid%'",
        {"0"}}}},
-    {"site1003.okv", true,
+    {"site1003.okv",
+     true,
      {{"SELECT [Fans in Parallel] || '|' || [Fans in Series] FROM FanData", {"1|1"}},
       {"SELECT COUNT(*) FROM JunctionData WHERE GroupID <> 1", {"0"}}}},
 };
@@ -254,9 +257,8 @@ TEST_F(TextImportTest, FileOpenImportsThroughTheRegisteredImporter) {
 }
 
 TEST_F(TextImportTest, ANewModelThatCannotBeMadeEndsTheImport) {
-  const bool imported = ImportTextModel(*doc_, Fixture("v1016.glw"), false, [](int) {
-    return false;
-  });
+  const bool imported =
+      ImportTextModel(*doc_, Fixture("v1016.glw"), false, [](int) { return false; });
   EXPECT_FALSE(imported);
   EXPECT_TRUE(host_.messages.empty());
   EXPECT_EQ(doc_->m_nImported, 0);

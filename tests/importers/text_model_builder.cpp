@@ -20,8 +20,8 @@ std::vector<std::string> DisplayBlockText::Lines(int version) const {
   Append(lines, {"0", "0", "0", "0"});  // four empty groups
   const int extra = version >= 1010 ? 3 : version >= 1004 ? 2 : 0;
   Append(lines, std::vector<std::string>(static_cast<std::size_t>(extra), "passed over"));
-  Append(lines, {"passed over", printHeight, screenHeight, currentParam, showIR, numbers,
-                 rangeMax, rangeMin, positions, "passed over", symbols});
+  Append(lines, {"passed over", printHeight, screenHeight, currentParam, showIR, numbers, rangeMax,
+                 rangeMin, positions, "passed over", symbols});
   if (version >= 1015) lines.push_back(labels);
   lines.push_back(Count(resistancesPerLength.size()));
   Append(lines, resistancesPerLength);
@@ -82,9 +82,9 @@ std::string TextModelFileText::Text(const char* lineEnd) const {
 
 std::string BranchRecord1016(const std::vector<std::pair<int, std::string>>& fields) {
   std::vector<std::string> values = {
-      "1",      "2",     "1",     "0.50000", "10.00", "0",     "0",     "0.000", "0.000",
-      "0.000",  "100",   "0",     "10.00",   "12.00", "1.00",  "0.00",  "0.0",   "0.00",
-      "0.0",    "0",     "0",     "0.0000",  "0.0000", "0",    "Airway"};
+      "1",     "2",   "1", "0.50000", "10.00",  "0",    "0",     "0.000", "0.000",
+      "0.000", "100", "0", "10.00",   "12.00",  "1.00", "0.00",  "0.0",   "0.00",
+      "0.0",   "0",   "0", "0.0000",  "0.0000", "0",    "Airway"};
   for (const auto& [number, text] : fields) values[static_cast<std::size_t>(number - 1)] = text;
   std::string line;
   for (std::size_t i = 0; i < values.size(); ++i) {

@@ -39,7 +39,7 @@ struct TextModelFileText {
   std::vector<std::string> comments = {"A comment"};  // from 1008 ended by the marker
   std::string units = "1";
   std::vector<std::string> junctions;
-  std::vector<std::string> branches;       // default: one branch from 1 to 2
+  std::vector<std::string> branches;  // default: one branch from 1 to 2
   std::string fanCount = "0";
   std::vector<std::string> fanLines;  // records and their curve lines
   std::vector<std::string> groups;

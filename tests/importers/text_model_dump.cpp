@@ -21,12 +21,18 @@ void DumpFields(const std::string& prefix, const TextFieldList& fields, TextMode
 
 void DumpFont(const std::string& prefix, const LogFont& font, TextModelDump& dump) {
   const std::pair<const char*, long> numbers[] = {
-      {"height", font.height},         {"width", font.width},
-      {"escapement", font.escapement}, {"orientation", font.orientation},
-      {"weight", font.weight},         {"italic", font.italic},
-      {"underline", font.underline},   {"strikeOut", font.strikeOut},
-      {"charSet", font.charSet},       {"outPrecision", font.outPrecision},
-      {"clipPrecision", font.clipPrecision}, {"quality", font.quality},
+      {"height", font.height},
+      {"width", font.width},
+      {"escapement", font.escapement},
+      {"orientation", font.orientation},
+      {"weight", font.weight},
+      {"italic", font.italic},
+      {"underline", font.underline},
+      {"strikeOut", font.strikeOut},
+      {"charSet", font.charSet},
+      {"outPrecision", font.outPrecision},
+      {"clipPrecision", font.clipPrecision},
+      {"quality", font.quality},
       {"pitchAndFamily", font.pitchAndFamily},
   };
   for (const auto& [name, value] : numbers) dump[prefix + "." + name] = FormatInt(value);
@@ -60,12 +66,18 @@ void DumpDisplay(const TextDisplaySettings& display, TextModelDump& dump) {
 }
 
 constexpr const char* kSectionNames[kTextSectionCount] = {
-    "Header", "Junctions", "Branches", "Fans", "Groups", "Labels",
-    "LabelDefault", "DxfSettings", "GridSettings", "Display"};
-constexpr const char* kNoteNames[kTextNoteCount] = {
-    "Faulty", "TextCut", "JunctionNumberInvalid", "JunctionNumberTwice", "BeyondLimit",
-    "JunctionGroupMissing", "FanWithoutBranch", "DefaultGroupMissing", "EndOfFile",
-    "PointCountInvalid"};
+    "Header", "Junctions",    "Branches",    "Fans",         "Groups",
+    "Labels", "LabelDefault", "DxfSettings", "GridSettings", "Display"};
+constexpr const char* kNoteNames[kTextNoteCount] = {"Faulty",
+                                                    "TextCut",
+                                                    "JunctionNumberInvalid",
+                                                    "JunctionNumberTwice",
+                                                    "BeyondLimit",
+                                                    "JunctionGroupMissing",
+                                                    "FanWithoutBranch",
+                                                    "DefaultGroupMissing",
+                                                    "EndOfFile",
+                                                    "PointCountInvalid"};
 
 }  // namespace
 

@@ -59,8 +59,8 @@ std::string Mutate(std::string text, std::mt19937& random) {
     return n == 0 ? 0 : std::uniform_int_distribution<std::size_t>(0, n - 1)(random);
   };
   static const char kBytes[] = {',', '\n', '\r', '-', '.', '0', '9', '\x1a', '\0', '\xff', 'e'};
-  static const char* const kCounts[] = {"2147483647", "99999999999", "-2147483648", "1e30",
-                                        "nan", "", "21", "-1", "0"};
+  static const char* const kCounts[] = {"2147483647", "99999999999", "-2147483648", "1e30", "nan",
+                                        "",           "21",          "-1",          "0"};
   const int damages = 1 + static_cast<int>(pick(3));
   for (int d = 0; d < damages && !text.empty(); ++d) {
     std::vector<std::string> lines = SplitLines(text);
@@ -70,8 +70,8 @@ std::string Mutate(std::string text, std::mt19937& random) {
         continue;
       case 1:  // bytes changed
         for (std::size_t n = 1 + pick(8); n > 0; --n)
-          text[pick(text.size())] = pick(2) == 0 ? kBytes[pick(sizeof kBytes)]
-                                                 : static_cast<char>(pick(256));
+          text[pick(text.size())] =
+              pick(2) == 0 ? kBytes[pick(sizeof kBytes)] : static_cast<char>(pick(256));
         continue;
       case 2:  // a line replaced by a huge or odd count
         lines[pick(lines.size())] = kCounts[pick(std::size(kCounts))];
@@ -161,8 +161,7 @@ void ExpectWithinTheModel(const TextModelReadResult& result, const std::string& 
     const bool isText = std::find(texts.begin(), texts.end(), name) != texts.end() ||
                         path.find(".curve.") != std::string::npos ||
                         path.find("faceName") != std::string::npos ||
-                        path.find("description") != std::string::npos ||
-                        name == "text";
+                        path.find("description") != std::string::npos || name == "text";
     if (!isText) {
       EXPECT_TRUE(std::isfinite(Atof(value))) << path << " = " << value;
     }
@@ -201,9 +200,8 @@ TEST(TextModelFuzz, DamagedFilesImportOrAreRefused) {
       const bool refused = ReadTextModel(damaged, seed.site).IsRefused();
       CGalvwinDoc doc;
       host.messages.clear();
-      const bool imported =
-          ImportTextModel(doc, path, seed.site,
-                          [&doc](int units) { return MakeNewImportModel(doc, units); });
+      const bool imported = ImportTextModel(
+          doc, path, seed.site, [&doc](int units) { return MakeNewImportModel(doc, units); });
       EXPECT_EQ(imported, !refused) << seed.file << " run " << run;
       if (refused) {
         EXPECT_EQ(host.messages.size(), 1u) << seed.file << " run " << run;

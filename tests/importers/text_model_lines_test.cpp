@@ -25,7 +25,10 @@ struct LinesCase {
 };
 
 TEST(TextModelLines, ReadsLinesAsTextModeReadsSawThem) {
-  const std::string controls("\x1a" "a\0b\nc\n", 7);
+  const std::string controls(
+      "\x1a"
+      "a\0b\nc\n",
+      7);
   const LinesCase cases[] = {
       {"LF", "a\nbc\n", {{0, "a", 1}, {0, "bc", 2}, {0, {}, 2}}},
       {"CR LF", "a\r\nbc\r\n", {{0, "a", 1}, {0, "bc", 2}, {0, {}, 2}}},
@@ -34,14 +37,23 @@ TEST(TextModelLines, ReadsLinesAsTextModeReadsSawThem) {
       {"empty file", "", {{0, {}, 0}, {5, {}, 0}}},
       {"a lone CR stays", "a\rb\n", {{0, "a\rb", 1}}},
       {"only the CR before the LF goes", "a\r\r\n", {{0, "a\r", 1}}},
-      {"Ctrl-Z and NUL are ordinary", controls,
-       {{0, std::string("\x1a" "a\0b", 4), 1}, {0, "c", 2}, {0, {}, 2}}},
+      {"Ctrl-Z and NUL are ordinary",
+       controls,
+       {{0,
+         std::string("\x1a"
+                     "a\0b",
+                     4),
+         1},
+        {0, "c", 2},
+        {0, {}, 2}}},
       {"a line that fits the buffer with its LF", "abc\nd\n", {{5, "abc", 1}, {5, "d", 2}}},
       {"a line whose LF does not fit", "abcd\nd\n", {{5, "abcd", 1}, {5, "", 1}, {5, "d", 2}}},
       {"the same with CR LF", "abcd\r\nd\r\n", {{5, "abcd", 1}, {5, "", 1}, {5, "d", 2}}},
-      {"a longer line is split", "abcdefghij\nk\n",
+      {"a longer line is split",
+       "abcdefghij\nk\n",
        {{5, "abcd", 1}, {5, "efgh", 1}, {5, "ij", 1}, {5, "k", 2}}},
-      {"the rest of a split line read whole", "abcdefghij\nk\n",
+      {"the rest of a split line read whole",
+       "abcdefghij\nk\n",
        {{5, "abcd", 1}, {0, "efghij", 1}, {0, "k", 2}}},
       {"no LF at the end of the file", "abcd", {{5, "abcd", 1}, {5, {}, 1}}},
   };

@@ -48,8 +48,8 @@ TEST(TextModelReader, RefusesFilesThatAreNoTextModel) {
        TextModelRefusal::kEndsInHeader},
       {"three comment lines missing", "GALVWIN\n1001\nTitle\nOne\n", false,
        TextModelRefusal::kEndsInHeader},
-      {"ends before the air density", header1016 + "[end comment1]\na\nb\n1\n1\n70\n5\n",
-       false, TextModelRefusal::kEndsInHeader},
+      {"ends before the air density", header1016 + "[end comment1]\na\nb\n1\n1\n70\n5\n", false,
+       TextModelRefusal::kEndsInHeader},
       {"a site file read as it should", site.Text(), true, TextModelRefusal::kNone},
       {"CR LF line ends", TextModelFileText().Text("\r\n"), false, TextModelRefusal::kNone},
   };
@@ -97,17 +97,29 @@ TEST(TextModelReader, BranchRecordsPassTheirFieldsAsTheTablesTakeThem) {
        {{18, "3"}, {20, "3"}},
        {{"Fixed Quantity", "3"}, {"IR", "<absent>"}, {"Flag", "2"}},
        false},
-      {"a fixed quantity outside its range is none", {{18, "10000"}},
-       {{"Fixed Quantity", "<absent>"}, {"Flag", "<absent>"}}, true},
-      {"out of range values are passed as read", {{4, "123456"}, {21, "9"}},
-       {{"Resistance", "123456"}, {"Symbol", "9"}}, true},
+      {"a fixed quantity outside its range is none",
+       {{18, "10000"}},
+       {{"Fixed Quantity", "<absent>"}, {"Flag", "<absent>"}},
+       true},
+      {"out of range values are passed as read",
+       {{4, "123456"}, {21, "9"}},
+       {{"Resistance", "123456"}, {"Symbol", "9"}},
+       true},
       {"the text is what the table reads", {{11, " 3.7"}}, {{"Length", " 3.7"}}, false},
-      {"a number no column stores is passed as 0", {{5, "nan"}, {13, "1e999"}},
-       {{"Quantity", "0"}, {"Area", "0"}}, true},
-      {"a description is cut to 25 characters", {{25, "ABCDEFGHIJKLMNOPQRSTUVWXYZ0"}},
-       {{"Description", "ABCDEFGHIJKLMNOPQRSTUVWXY"}}, true},
-      {"Windows-1252 text becomes UTF-8", {{25, "Sch\xe4""cht \x80"}},
-       {{"Description", "Sch\u00e4cht \u20ac"}}, false},
+      {"a number no column stores is passed as 0",
+       {{5, "nan"}, {13, "1e999"}},
+       {{"Quantity", "0"}, {"Area", "0"}},
+       true},
+      {"a description is cut to 25 characters",
+       {{25, "ABCDEFGHIJKLMNOPQRSTUVWXYZ0"}},
+       {{"Description", "ABCDEFGHIJKLMNOPQRSTUVWXY"}},
+       true},
+      {"Windows-1252 text becomes UTF-8",
+       {{25,
+         "Sch\xe4"
+         "cht \x80"}},
+       {{"Description", "Sch\u00e4cht \u20ac"}},
+       false},
       {"a missing last field is empty", {{25, ""}}, {{"Description", ""}}, false},
   };
   for (const Case& c : cases) {
@@ -140,8 +152,8 @@ TEST(TextModelReader, RecordLinesOutsideTheirLengthWindowAreStoredAsFaulty) {
 // A model numbers its junctions 1 to 10000, once each.
 TEST(TextModelReader, JunctionsTheModelCannotHoldAreLeftOut) {
   TextModelFileText file;
-  file.junctions = {"0,0,0,0,1,0",   "-3,0,0,0,1,0", "10001,0,0,0,1,0", "10000,5,5,0,1,0",
-                    "12,1,1,0,1,0",  "12,2,2,0,1,0", "abc,0,0,0,1,0"};
+  file.junctions = {"0,0,0,0,1,0",  "-3,0,0,0,1,0", "10001,0,0,0,1,0", "10000,5,5,0,1,0",
+                    "12,1,1,0,1,0", "12,2,2,0,1,0", "abc,0,0,0,1,0"};
   const TextModelDump dump = Read(file);
   EXPECT_EQ(Value(dump, "junctions.count"), "2");
   EXPECT_EQ(Value(dump, "junctions[0].number"), "10000");
@@ -184,9 +196,15 @@ TEST(TextModelReader, FansFindTheFirstBranchBetweenTheirJunctions) {
   TextModelFileText file;
   file.branches = {BranchRecord1016(1, 2), BranchRecord1016(2, 3), BranchRecord1016(2, 3),
                    BranchRecord1016(3, 2)};
-  file.fanLines = {FanRecord1016(2, 3, 0), FanRecord1016(3, 2, 0), FanRecord1016(4, 5, 0),
+  file.fanLines = {FanRecord1016(2, 3, 0),
+                   FanRecord1016(3, 2, 0),
+                   FanRecord1016(4, 5, 0),
                    FanRecord1016(4, 5, 2),
-                   "curve comments", "setting", "name", CurvePoint(10, 1), CurvePoint(20, 0.5),
+                   "curve comments",
+                   "setting",
+                   "name",
+                   CurvePoint(10, 1),
+                   CurvePoint(20, 0.5),
                    FanRecord1016(1, 2, 0, 0, 5)};
   file.fanCount = "5";
   const TextModelDump dump = Read(file);

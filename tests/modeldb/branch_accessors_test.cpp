@@ -36,8 +36,9 @@ TEST_F(BranchAccessorsTest, AddVariantsSetTheirColumns) {
 
 TEST_F(BranchAccessorsTest, ReadersAnswerTheColumnOrTheirNotFoundValue) {
   const std::int32_t id = Add(4, 5, 2);
-  Write(id, "[Area] = 12.5, [Type] = 2, [Airway Profile] = 1, [Symbol] = 3, [In Atmosphere] = 1,"
-            " [Flag] = 7, [Excluded] = 1, [Auto Area] = 0, [Auto Length] = 1, [Branch Code] = 14");
+  Write(id,
+        "[Area] = 12.5, [Type] = 2, [Airway Profile] = 1, [Symbol] = 3, [In Atmosphere] = 1,"
+        " [Flag] = 7, [Excluded] = 1, [Auto Area] = 0, [Auto Length] = 1, [Branch Code] = 14");
   double area = 0;
   EXPECT_TRUE(set_.GetArea(id, area));
   EXPECT_EQ(area, 12.5);

@@ -27,8 +27,9 @@ TEST_F(BranchCalcTest, RecalcGeometryStoresAreaAndPerimeterOnlyWhenAsked) {
 
 TEST_F(BranchCalcTest, RecalcGeometryOfAnUnusableProfileChangesNothing) {
   const std::int32_t id = Add(1, 2, 1);
-  Write(id, "[Airway Profile] = 2, [Width] = 4, [Height] = 3, [Rib Height] = 3,"
-            " [Auto Rib Height] = 0, [Area] = 5, [Perimeter] = 6");
+  Write(id,
+        "[Airway Profile] = 2, [Width] = 4, [Height] = 3, [Rib Height] = 3,"
+        " [Auto Rib Height] = 0, [Area] = 5, [Perimeter] = 6");
   EXPECT_EQ(set_.RecalcGeometry(id, true), 0);
   EXPECT_EQ(Stored(id, "Area"), "5.0");
   EXPECT_EQ(Stored(id, "Perimeter"), "6.0");
@@ -95,8 +96,9 @@ TEST_F(BranchCalcTest, ResistanceOfEachTypeFromTheStoredInputs) {
 TEST_F(BranchCalcTest, WithAutoAreaTheResistanceUsesTheProfilesCrossSection) {
   const std::int32_t id = Add(1, 2, 1);
   // Stored area and perimeter are stale; the profile gives 12 and 14.
-  Write(id, "[Type] = 2, [Length] = 100, [KFactor] = 0.012, [Auto Area] = 1,"
-            " [Airway Profile] = 0, [Width] = 4, [Height] = 3, [Area] = 1, [Perimeter] = 1");
+  Write(id,
+        "[Type] = 2, [Length] = 100, [KFactor] = 0.012, [Auto Area] = 1,"
+        " [Airway Profile] = 0, [Width] = 4, [Height] = 3, [Area] = 1, [Perimeter] = 1");
   ASSERT_EQ(set_.RecalcAllResistances(1), 1);
   EXPECT_EQ(Stored(id, "Area"), "12.0");
   EXPECT_EQ(Stored(id, "Perimeter"), "14.0");
@@ -125,8 +127,9 @@ TEST_F(BranchCalcTest, RecalcAllResistancesWritesOnlyTheRowsThatChange) {
     Write(Add(row, row + 1, row), "[Type] = 0, [Resistance] = " + std::to_string(row));
   ASSERT_EQ(set_.RecalcAllResistances(1), 1);
   db_.Execute("CREATE TEMP TABLE Written (BranchID LONG)");
-  db_.Execute("CREATE TEMP TRIGGER CountWrites AFTER UPDATE ON BranchData "
-              "BEGIN INSERT INTO Written VALUES (new.BranchID); END");
+  db_.Execute(
+      "CREATE TEMP TRIGGER CountWrites AFTER UPDATE ON BranchData "
+      "BEGIN INSERT INTO Written VALUES (new.BranchID); END");
   ASSERT_EQ(set_.RecalcAllResistances(1), 1);
   EXPECT_EQ(QueryText(db_, "SELECT count(*) FROM Written"), "0");
   db_.Execute("UPDATE BranchData SET Resistance = 9 WHERE [Row] = 3");

@@ -197,7 +197,7 @@ TEST_F(BranchCellsTest, ChoicesAreLoggedAsPositions) {
 TEST_F(BranchCellsTest, GroupEditsLogTheGroupIdAndReportAChangeOfHeight) {
   Write(id_, "[GroupID] = 3");
   FieldValueLists log;
-  EXPECT_EQ(Logged("Group Name", "Main", log), 0);  // the stored group
+  EXPECT_EQ(Logged("Group Name", "Main", log), 0);     // the stored group
   EXPECT_EQ(Logged("Group Name", "Nowhere", log), 0);  // names no group: refused
   EXPECT_TRUE(log.IsEmpty());
   EXPECT_EQ(Logged("Group Name", "East", log), 2);  // height -200.5, not the last one (0)

@@ -46,11 +46,11 @@ class BranchCodeTableTest : public ModelTablesTest {
 };
 
 TEST_F(BranchCodeTableTest, ANewModelHasEightCodesWithCodeZeroTheDefault) {
-  EXPECT_EQ(QueryColumn(db_, "SELECT CodeID || '|' || [Order] || '|' || [Code Name] || '|' || "
-                             "Color || '|' || IsDefault FROM BranchCodes ORDER BY CodeID"),
-            (Strings{"0|0|Default|0|1", "1|1|From end open|0|0", "2|2|Intake|0|0",
-                     "3|3|Return|0|0", "4|4|Belt|0|0", "5|5|Escapeway|0|0", "6|6|Other|0|0",
-                     "7|7|Other|0|0"}));
+  EXPECT_EQ(QueryColumn(db_,
+                        "SELECT CodeID || '|' || [Order] || '|' || [Code Name] || '|' || "
+                        "Color || '|' || IsDefault FROM BranchCodes ORDER BY CodeID"),
+            (Strings{"0|0|Default|0|1", "1|1|From end open|0|0", "2|2|Intake|0|0", "3|3|Return|0|0",
+                     "4|4|Belt|0|0", "5|5|Escapeway|0|0", "6|6|Other|0|0", "7|7|Other|0|0"}));
   const BranchCodeListsData lists = Lists();
   EXPECT_EQ(lists.codeIDs, (Bytes{0, 1, 2, 3, 4, 5, 6, 7}));
   EXPECT_EQ(lists.names[6], lists.names[7]);

@@ -15,8 +15,9 @@ class BranchDialogTest : public BranchTableTest {
     set_.SetChoiceLists(SampleGroups());
     set_.SetBranchCodeLists(SampleCodes());
     id_ = Add(1, 2, 3);
-    Write(id_, "[Type] = 0, [Resistance] = 2, [GroupID] = 5, [Branch Code] = 13,"
-               " [Description] = 'Old', [Auto Area] = 0, [Area] = 10");
+    Write(id_,
+          "[Type] = 0, [Resistance] = 2, [GroupID] = 5, [Branch Code] = 13,"
+          " [Description] = 'Old', [Auto Area] = 0, [Area] = 10");
     ASSERT_TRUE(set_.FillDialog(id_, dialog_));
   }
 
@@ -56,8 +57,8 @@ TEST_F(BranchDialogTest, ChangesAreLoggedWithTheResistanceTheyLeadTo) {
   dialog_.excluded = 1;
   FieldValueLists log;
   EXPECT_EQ(set_.UpdateFromDialog(id_, dialog_, 1, &log), 1);
-  EXPECT_EQ(log.names, (Strings{"Description", "Resistance", "Branch Code", "GroupID",
-                                "Excluded", "Calculated Resistance"}));
+  EXPECT_EQ(log.names, (Strings{"Description", "Resistance", "Branch Code", "GroupID", "Excluded",
+                                "Calculated Resistance"}));
   EXPECT_EQ(log.newValues, (Strings{"New", "4", "17", "9", "1", "4"}));
   EXPECT_EQ(Stored(id_, "GroupID"), "9");
   EXPECT_EQ(Stored(id_, "Calculated Resistance"), "4.0");

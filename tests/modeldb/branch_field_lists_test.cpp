@@ -66,19 +66,19 @@ TEST_F(BranchFieldListsTest, DeletionNeedsAnElementAndABranch) {
 }
 
 TEST_F(BranchFieldListsTest, ListsAreReadUpToTheShorterOneAndUnknownNamesSkipped) {
-  const std::int32_t id = set_.AddFromFieldList(
-      Strings{"From", "Nonsense", "Description", "To"}, Strings{"8", "x", "Spur"});
+  const std::int32_t id = set_.AddFromFieldList(Strings{"From", "Nonsense", "Description", "To"},
+                                                Strings{"8", "x", "Spur"});
   EXPECT_EQ(Stored(id, "From"), "8");
   EXPECT_EQ(Stored(id, "Description"), "Spur");
-  EXPECT_EQ(Stored(id, "To"), "0");  // no value for it
+  EXPECT_EQ(Stored(id, "To"), "0");                       // no value for it
   EXPECT_EQ(Stored(id, "Calculated Resistance"), "0.0");  // nothing recomputed
 }
 
 TEST_F(BranchFieldListsTest, ImportSetsTheRowAndComputesTheResistance) {
   std::int32_t from = 0, to = 0;
-  const std::int32_t id = set_.ImportFromFieldList(
-      Strings{"From", "To", "Type", "RPerL", "Length", "Row", "Auto Area"},
-      Strings{"5", "6", "3", "0.5", "200", "99", "0"}, 12, 1, &from, &to);
+  const std::int32_t id =
+      set_.ImportFromFieldList(Strings{"From", "To", "Type", "RPerL", "Length", "Row", "Auto Area"},
+                               Strings{"5", "6", "3", "0.5", "200", "99", "0"}, 12, 1, &from, &to);
   EXPECT_EQ(from, 5);
   EXPECT_EQ(to, 6);
   EXPECT_EQ(Stored(id, "Row"), "12");
@@ -89,8 +89,9 @@ TEST_F(BranchFieldListsTest, ImportSetsTheRowAndComputesTheResistance) {
 
 TEST_F(BranchFieldListsTest, TemplateApplicationLogsEachChangeAndWhatFollows) {
   const std::int32_t id = Add(1, 2, 1);
-  Write(id, "[Type] = 2, [Length] = 100, [KFactor] = 0.01, [Auto Area] = 1, [Width] = 4,"
-            " [Height] = 3, [Area] = 12, [Perimeter] = 14, [Calculated Resistance] = 0.00810");
+  Write(id,
+        "[Type] = 2, [Length] = 100, [KFactor] = 0.01, [Auto Area] = 1, [Width] = 4,"
+        " [Height] = 3, [Area] = 12, [Perimeter] = 14, [Calculated Resistance] = 0.00810");
   FieldValueLists element;
   EXPECT_TRUE(set_.UpdateFromFieldList(id, Strings{"KFactor", "Width", "Description", "Junk"},
                                        Strings{"0.012", "5", "Templated", "1"}, 1, &element));

@@ -57,7 +57,7 @@ TEST_F(BranchFindersTest, TheBranchesAtAJunctionAreVisitedInRowOrderAndWrap) {
 TEST_F(BranchFindersTest, TheSearchAtAJunctionStartsFromTheFirstRowForAnUnknownBranch) {
   const std::int32_t second = Add(5, 6, 2);
   const std::int32_t first = Add(6, 7, 1);
-  EXPECT_EQ(set_.FindNextBranchAtJunction(6, 999), second);  // after the first record
+  EXPECT_EQ(set_.FindNextBranchAtJunction(6, 999), second);    // after the first record
   EXPECT_EQ(set_.FindNextBranchAtJunction(6, second), first);  // wrapped
   EXPECT_EQ(set_.FindNextBranchAtJunction(42, first), -1);
 

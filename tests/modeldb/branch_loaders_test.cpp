@@ -13,9 +13,10 @@ using BranchLoadersTest = BranchTableTest;
 
 TEST_F(BranchLoadersTest, LoadBranchesCopiesTheSolversColumns) {
   const std::int32_t id = Add(1, 2, 4);
-  Write(id, "[Calculated Resistance] = 0.25, [KFactor] = 0.01, [Description] = 'Main drift',"
-            " [Flag] = 2, [Parallel Factor] = 2, [GroupID] = 5, [Avg Rock Temperature] = 21.5,"
-            " [Length] = 80, [RPerL] = 0.3, [Excluded] = 1, [Auto Area] = 0, [Area] = 11");
+  Write(id,
+        "[Calculated Resistance] = 0.25, [KFactor] = 0.01, [Description] = 'Main drift',"
+        " [Flag] = 2, [Parallel Factor] = 2, [GroupID] = 5, [Avg Rock Temperature] = 21.5,"
+        " [Length] = 80, [RPerL] = 0.3, [Excluded] = 1, [Auto Area] = 0, [Area] = 11");
   std::vector<CBranch> branches;
   ASSERT_EQ(set_.LoadBranches(branches), 1);
   ASSERT_EQ(branches.size(), 1u);
@@ -159,9 +160,10 @@ TEST_F(BranchLoadersTest, RecordsKeyedByTheirFullId) {
 
 TEST_F(BranchLoadersTest, AirwaysTemplateAndSummary) {
   const std::int32_t id = Add(6, 7, 3);
-  Write(id, "[Airway Profile] = 2, [Width] = 4, [Height] = 3, [Rib Height] = 2.5,"
-            " [Arch Factor] = 90, [Auto Rib Height] = 0, [Note 2] = 'wet', [Type] = 2,"
-            " [Description] = 'Ramp', [Equivelent Length] = 12");
+  Write(id,
+        "[Airway Profile] = 2, [Width] = 4, [Height] = 3, [Rib Height] = 2.5,"
+        " [Arch Factor] = 90, [Auto Rib Height] = 0, [Note 2] = 'wet', [Type] = 2,"
+        " [Description] = 'Ramp', [Equivelent Length] = 12");
   std::vector<CAirway> airways;
   ASSERT_EQ(set_.LoadAirways(airways), 1);
   ASSERT_EQ(airways.size(), 1u);

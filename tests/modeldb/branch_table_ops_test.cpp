@@ -23,7 +23,9 @@ TEST_F(BranchTableOpsTest, RenumberJunctionMovesEveryEndAtTheJunction) {
   EXPECT_EQ(set_.RenumberJunction(3, 9), 0);
 }
 
-TEST_F(BranchTableOpsTest, RenumberJunctionOnAnEmptyTable) { EXPECT_EQ(set_.RenumberJunction(1, 2), 0); }
+TEST_F(BranchTableOpsTest, RenumberJunctionOnAnEmptyTable) {
+  EXPECT_EQ(set_.RenumberJunction(1, 2), 0);
+}
 
 TEST_F(BranchTableOpsTest, SwitchesForEveryBranchCountTheBranchesChanged) {
   EXPECT_EQ(set_.SetAutoLengthAll(1), 0);
@@ -132,8 +134,9 @@ TEST_F(BranchTableOpsTest, BeforeTheCodesArePushedTheListHasEightEmptyEntries) {
 TEST_F(BranchTableOpsTest, UpgradeDefaultsByStep) {
   const std::int32_t entered = Add(1, 2, 1);
   const std::int32_t blank = Add(2, 3, 2);
-  Write(entered, "[Area] = 12, [Perimeter] = 14, [Conductivity] = 9, [Arch Factor] = 50,"
-                 " [Shock Resistance Entry] = 0");
+  Write(entered,
+        "[Area] = 12, [Perimeter] = 14, [Conductivity] = 9, [Arch Factor] = 50,"
+        " [Shock Resistance Entry] = 0");
   Write(blank, "[Area] = 0, [Perimeter] = 0, [Auto Area] = 0");
   EXPECT_EQ(set_.SetDefaultsForNewFields(0), 1);
   EXPECT_EQ(Stored(entered, "Conductivity"), "9.0");

@@ -30,7 +30,7 @@ TEST_F(TemplateTableTest, CellsShowOnlyWhatTheTemplateApplies) {
       {"Area", 0, 0, 1, "N/A", CellKind::kStatic},
       {"Width", Bit(20) | Bit(23), 1, 0, "N/A", CellKind::kStatic},  // circular
       {"Width", Bit(20) | Bit(23), 2, 0, "4", CellKind::kEdit},
-      {"Width", Bit(23), 2, 0, "N/A", CellKind::kStatic},            // profile not applied
+      {"Width", Bit(23), 2, 0, "N/A", CellKind::kStatic},  // profile not applied
       {"Diameter", Bit(20) | Bit(21), 1, 0, "3.5", CellKind::kEdit},
       {"Arch Factor", Bit(20) | Bit(27), 0, 0, "N/A", CellKind::kStatic},
       {"Auto Rib Height", Bit(20) | Bit(19), 2, 0, "On", CellKind::kEdit},
@@ -93,21 +93,29 @@ TEST_F(TemplateTableTest, CellEditsAnswerAndLogWhatTheyStored) {
     Strings names, oldValues, newValues;
   } cases[] = {
       // (5.5 + 1/3) x 0.3 / 1000 / 2 / 2
-      {"Type", "R per length", 2, {"Type", "Calculated Resistance"}, {"2", "0.00022"},
+      {"Type",
+       "R per length",
+       2,
+       {"Type", "Calculated Resistance"},
+       {"2", "0.00022"},
        {"3", "0.00044"}},
       // (5.5 + 2) x 0.0185 x 14 / 12^3 / 2 / 2
-      {"Length", "2", 2, {"Length", "Calculated Resistance"}, {"0.3333333333333333", "0.00022"},
+      {"Length",
+       "2",
+       2,
+       {"Length", "Calculated Resistance"},
+       {"0.3333333333333333", "0.00022"},
        {"2", "0.00028"}},
       {"Width", "5.5", 2, {"Width"}, {"4"}, {"5.5"}},
       {"Group Name", "Upper", 2, {"GroupID"}, {"22"}, {"21"}},
-      {"Group Number", "2", 0, {}, {}, {}},       // already in that group
-      {"Group Name", "Nowhere", 0, {}, {}, {}},   // names no group
+      {"Group Number", "2", 0, {}, {}, {}},      // already in that group
+      {"Group Name", "Nowhere", 0, {}, {}, {}},  // names no group
       {"Branch Code", "Intake", 1, {"Branch Code"}, {"3"}, {"1"}},
       {"Symbol", "Seal", 1, {"Symbol"}, {"4"}, {"5"}},
       {"Auto Area", "On", 1, {"Auto Area"}, {"0"}, {"1"}},
       {"Template Name", "Renamed", 1, {"Template Name"}, {"Main drift"}, {"Renamed"}},
-      {"Conductivity", "2.5", 0, {}, {}, {}},     // unchanged
-      {"From", "4", 0, {}, {}, {}},               // no such template column
+      {"Conductivity", "2.5", 0, {}, {}, {}},  // unchanged
+      {"From", "4", 0, {}, {}, {}},            // no such template column
       {"Calculated Resistance", "4", 0, {}, {}, {}},
       {"Apply", "4", 0, {}, {}, {}},
   };

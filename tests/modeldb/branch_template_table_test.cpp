@@ -28,7 +28,8 @@ TEST_F(TemplateTableTest, ATemplateAddedFromARecordAppliesEverything) {
   // Without a record: the default code and the table's defaults.
   const std::int32_t blank = templates_.AddTemplate(nullptr);
   EXPECT_EQ(Scalar("SELECT [Branch Code] || '|' || Apply || '|' || [Row] FROM BranchTemplateData "
-                   "WHERE BranchID = " + std::to_string(blank)),
+                   "WHERE BranchID = " +
+                   std::to_string(blank)),
             "2|0|-1");
 }
 
@@ -43,9 +44,9 @@ TEST_F(TemplateTableTest, ATemplateDeletedAndReCreatedComesBackWhole) {
     EXPECT_FALSE(templates_.DeleteTemplateToFieldList(id, nullptr));
     ASSERT_TRUE(templates_.DeleteTemplateToFieldList(id, &element));
     EXPECT_EQ(element.names.size(), 43u);
-    EXPECT_EQ(Scalar("SELECT count(*) FROM BranchTemplateData WHERE BranchID = " +
-                     std::to_string(id)),
-              "0");
+    EXPECT_EQ(
+        Scalar("SELECT count(*) FROM BranchTemplateData WHERE BranchID = " + std::to_string(id)),
+        "0");
     const std::int32_t again = templates_.AddFromFieldList(element.names, element.oldValues);
     EXPECT_NE(again, id);
     EXPECT_EQ(Row(again), before) << apply;
@@ -57,7 +58,8 @@ TEST_F(TemplateTableTest, AListWithoutAMaskAppliesEverythingAndUnknownNamesAreSk
   const std::int32_t id =
       templates_.AddFromFieldList({"Template Name", "From", "Type", "BranchID"}, {"T", "4", "1"});
   EXPECT_EQ(Scalar("SELECT Apply || '|' || Type || '|' || [Template Name] FROM BranchTemplateData "
-                   "WHERE BranchID = " + std::to_string(id)),
+                   "WHERE BranchID = " +
+                   std::to_string(id)),
             "1073741822|1|T");
 }
 
@@ -116,7 +118,7 @@ TEST_F(TemplateTableTest, RowOrderNumbersNewTemplatesAfterTheOthers) {
   Ids ids = {42};
   ASSERT_EQ(templates_.GetTemplateIDsByRow(ids), 1);
   EXPECT_TRUE(ids.empty());
-  const std::int32_t a = AddFull();                  // row 6
+  const std::int32_t a = AddFull();                        // row 6
   const std::int32_t b = templates_.AddTemplate(nullptr);  // row -1
   const std::int32_t c = templates_.AddTemplate(nullptr);
   ASSERT_EQ(templates_.GetTemplateIDsByRow(ids), 1);
@@ -139,7 +141,8 @@ TEST_F(TemplateTableTest, UpgradeDefaultsFollowTheBitsGiven) {
   EXPECT_EQ(Scalar("SELECT [Display Parameter] || '|' || [Airway Profile] || '|' || Width || "
                    "'|' || [Arch Factor] || '|' || [Note 1] || '|' || Excluded || '|' || "
                    "[Auto Area] || '|' || [Auto Rib Height] FROM BranchTemplateData "
-                   "WHERE BranchID = " + std::to_string(id)),
+                   "WHERE BranchID = " +
+                   std::to_string(id)),
             "1|0|0.0|0.0||0|1|0");
 }
 
@@ -154,9 +157,9 @@ TEST_F(TemplateTableTest, TheTemplatesResistanceFollowsItsType) {
       {0, 2.5, 0, 0, 0, 0, 0, 0, 0, 0, 2.0, 1, 0.625},
       {1, 0, 100, 10, 0, 0, 0, 0, 0, 0, 1.0, 1, 1.0},
       {1, 0, 100, 0, 0, 0, 0, 0, 0, 0, 1.0, 1, 0.0},
-      {2, 0, 0, 0, 0.01, 0, 100, 0, 10, 0, 1.0, 1, 0.0},      // no perimeter
+      {2, 0, 0, 0, 0.01, 0, 100, 0, 10, 0, 1.0, 1, 0.0},  // no perimeter
       {2, 0, 0, 0, 0.01, 0, 100, 0, 10, 13, 1.0, 1, 0.013},
-      {2, 0, 0, 0, 52, 0, 100, 0, 10, 13, 1.0, 0, 1.3},       // imperial: divided by 52
+      {2, 0, 0, 0, 52, 0, 100, 0, 10, 13, 1.0, 0, 1.3},  // imperial: divided by 52
       {3, 0, 0, 0, 0, 0.5, 100, 20, 0, 0, 2.0, 1, 0.015},
       {2, 0, 0, 0, 1e6, 0, 1e6, 0, 1, 1, 1.0, 1, 100000.0},  // capped
   };

@@ -77,8 +77,8 @@ class TemplateTableTest : public ModelTablesTest {
       if (!select.empty()) select += " || '|' || ";
       select += "ifnull([" + column.Name() + "], '')";
     }
-    return Scalar("SELECT " + select + " FROM BranchTemplateData WHERE BranchID = " +
-                  std::to_string(id));
+    return Scalar("SELECT " + select +
+                  " FROM BranchTemplateData WHERE BranchID = " + std::to_string(id));
   }
 
   CBranchTemplateDataSet templates_{&db_};

@@ -41,13 +41,13 @@ std::int32_t BranchTableTest::Add(std::int32_t from, std::int32_t to, std::int32
 }
 
 std::string BranchTableTest::Stored(std::int32_t branch, const std::string& column) {
-  return QueryText(db_, "SELECT [" + column + "] FROM BranchData WHERE BranchID = " +
-                            std::to_string(branch));
+  return QueryText(
+      db_, "SELECT [" + column + "] FROM BranchData WHERE BranchID = " + std::to_string(branch));
 }
 
 void BranchTableTest::Write(std::int32_t branch, const std::string& assignments) {
-  db_.Execute("UPDATE BranchData SET " + assignments + " WHERE BranchID = " +
-              std::to_string(branch));
+  db_.Execute("UPDATE BranchData SET " + assignments +
+              " WHERE BranchID = " + std::to_string(branch));
   set_.Requery();
 }
 

@@ -10,8 +10,9 @@ using BranchUnitsTest = BranchTableTest;
 
 TEST_F(BranchUnitsTest, WorkedConversions) {
   const std::int32_t id = Add(1, 2, 1);
-  Write(id, "[Length] = 328.084, [KFactor] = 99.7, [Avg Rock Temperature] = 60,"
-            " [Quantity] = 5000, [Width] = 230, [Height] = 230, [Auto Area] = 0");
+  Write(id,
+        "[Length] = 328.084, [KFactor] = 99.7, [Avg Rock Temperature] = 60,"
+        " [Quantity] = 5000, [Width] = 230, [Height] = 230, [Auto Area] = 0");
   int clamped = 0;
   ASSERT_EQ(set_.ConvertUnits(1, &clamped), 1);  // to metric
   EXPECT_EQ(Stored(id, "Length"), "100.0");
@@ -46,13 +47,14 @@ TEST_F(BranchUnitsTest, TheResistanceFollowsInTheNewSystem) {
 // resistance, which adds the two, is the same airway in the new system.
 TEST_F(BranchUnitsTest, TheShockResistanceConvertsAsAResistance) {
   const std::int32_t id = Add(1, 2, 1);
-  Write(id, "[Type] = 0, [Resistance] = 1, [Shock Resistance] = 0.5,"
-            " [Shock Resistance Entry] = 1, [Shock Loss Factor] = 2, [Parallel Factor] = 1");
+  Write(id,
+        "[Type] = 0, [Resistance] = 1, [Shock Resistance] = 0.5,"
+        " [Shock Resistance Entry] = 1, [Shock Loss Factor] = 2, [Parallel Factor] = 1");
   int clamped = 0;
   ASSERT_EQ(set_.ConvertUnits(1, &clamped), 1);
   EXPECT_EQ(Stored(id, "Shock Resistance"), "0.55915");
   EXPECT_EQ(Stored(id, "Calculated Resistance"), "1.67745");  // 1.1183 x (1 + 0.5)
-  EXPECT_EQ(Stored(id, "Shock Loss Factor"), "2.0");            // a factor has no unit
+  EXPECT_EQ(Stored(id, "Shock Loss Factor"), "2.0");          // a factor has no unit
   ASSERT_EQ(set_.ConvertUnits(0, &clamped), 1);
   EXPECT_EQ(Stored(id, "Shock Resistance"), "0.5");
   EXPECT_EQ(Stored(id, "Calculated Resistance"), "1.5");

@@ -91,13 +91,15 @@ TEST_F(ColorRangesTest, AParameterNameIsSearchedAsText) {
 
 TEST_F(ColorRangesTest, AddedParametersContinueTheIds) {
   ASSERT_TRUE(ranges_.AddParameter("Contaminant", std::array<double, 6>{1, 2, 3, 4, 5, 6}));
-  EXPECT_EQ(QueryColumn(db_, "SELECT ColorRangeID || '/' || [Row] FROM ColorRanges "
-                             "WHERE [Parameter Name] = 'Contaminant' ORDER BY ColorRangeID"),
+  EXPECT_EQ(QueryColumn(db_,
+                        "SELECT ColorRangeID || '/' || [Row] FROM ColorRanges "
+                        "WHERE [Parameter Name] = 'Contaminant' ORDER BY ColorRangeID"),
             (Strings{"85/1", "86/2", "87/3", "88/4", "89/5", "90/6"}));
   // Fault guarded: fewer bounds than six were read past the caller's array; the rest are 0.
   ASSERT_TRUE(ranges_.AddParameter("Short", std::array<double, 2>{7, 8}));
-  EXPECT_EQ(QueryColumn(db_, "SELECT [Max Value] FROM ColorRanges "
-                             "WHERE [Parameter Name] = 'Short' ORDER BY ColorRangeID"),
+  EXPECT_EQ(QueryColumn(db_,
+                        "SELECT [Max Value] FROM ColorRanges "
+                        "WHERE [Parameter Name] = 'Short' ORDER BY ColorRangeID"),
             (Strings{"7.0", "8.0", "0.0", "0.0", "0.0", "0.0"}));
 }
 
@@ -117,8 +119,8 @@ TEST_F(ColorRangesTest, ConversionChangesOnlyTemperaturesAndHeadloss) {
   int clamped = 0;
   ASSERT_EQ(ranges_.ConvertUnits(1, &clamped), 1);
   EXPECT_EQ(clamped, 0);
-  EXPECT_DOUBLE_EQ(Read("Temp at End")[2], 10.0);   // 50 °F
-  EXPECT_DOUBLE_EQ(Read("Headloss")[5], 249.089);   // 1000 in
+  EXPECT_DOUBLE_EQ(Read("Temp at End")[2], 10.0);  // 50 °F
+  EXPECT_DOUBLE_EQ(Read("Headloss")[5], 249.089);  // 1000 in
   EXPECT_EQ(Read("Quantity")[5], 10000);
   ASSERT_EQ(ranges_.ConvertUnits(0, &clamped), 1);
   EXPECT_DOUBLE_EQ(Read("Temp at End")[2], 50.0);

@@ -18,8 +18,10 @@ class ColumnLayoutTest : public ModelTablesTest {
     layouts_.Open();
   }
   Strings Stored(const std::string& view) {
-    return QueryColumn(db_, "SELECT [Column Name] || '|' || [Column Width] || '|' || [Order] "
-                            "FROM ColumnData WHERE [View Name] = '" + view + "' ORDER BY [Order]");
+    return QueryColumn(db_,
+                       "SELECT [Column Name] || '|' || [Column Width] || '|' || [Order] "
+                       "FROM ColumnData WHERE [View Name] = '" +
+                           view + "' ORDER BY [Order]");
   }
 
   CColumnDataSet layouts_{&db_};
@@ -47,8 +49,8 @@ TEST_F(ColumnLayoutTest, ASavedLayoutLoadsBackWithTheColumnsTheViewStillOffers) 
   // The dropped column stays stored until the next save.
   EXPECT_EQ(Stored("JunctionView"), (Strings{"Z Coord|80|0", "Junction Number|50|1", "Gone|70|2"}));
   ASSERT_EQ(layouts_.SaveViewColumns("JunctionView", names, widths), 1);
-  EXPECT_EQ(Stored("JunctionView"), (Strings{"Z Coord|80|0", "Junction Number|50|1",
-                                             "X Coord|20|2", "New|40|3"}));
+  EXPECT_EQ(Stored("JunctionView"),
+            (Strings{"Z Coord|80|0", "Junction Number|50|1", "X Coord|20|2", "New|40|3"}));
   EXPECT_EQ(Stored("FanInputView"), (Strings{"Fan|90|0"}));
 }
 

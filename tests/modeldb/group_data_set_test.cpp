@@ -166,8 +166,7 @@ TEST_F(GroupTableTest, AddingGroups) {
   EXPECT_EQ(z, -12.5);
   EXPECT_EQ(Scalar("SELECT Status FROM GroupData WHERE GroupID = " + std::to_string(id)), "1");
   const std::int32_t hidden = groups_.AddFromFieldList({"Status"}, {"0"});
-  EXPECT_EQ(Scalar("SELECT Status FROM GroupData WHERE GroupID = " + std::to_string(hidden)),
-            "0");
+  EXPECT_EQ(Scalar("SELECT Status FROM GroupData WHERE GroupID = " + std::to_string(hidden)), "0");
   EXPECT_EQ(groups_.SetDefaultZ(id, -12.5), 0);
   EXPECT_EQ(groups_.SetDefaultZ(id, 3.0), 1);
   EXPECT_EQ(groups_.SetDefaultZ(999, 3.0), 0);
@@ -198,12 +197,12 @@ TEST_F(GroupTableTest, TheDialogGridWritesBackOnlyWhatChanged) {
                           {"", "3", "Kept", "12.5", "anything", std::to_string(kept)},
                           {"", "4", "New", "-7.5", "Hidden", "-1"}};
   for (int r = 0; r < 3; ++r)
-    for (int c = 1; c <= 5; ++c)
-      edited.SetValue(r + 1, c, rows[r][static_cast<size_t>(c)]);
+    for (int c = 1; c <= 5; ++c) edited.SetValue(r + 1, c, rows[r][static_cast<size_t>(c)]);
   EXPECT_TRUE(groups_.UpdateFromDialog(edited, {gone, 12345}, kept));
-  EXPECT_EQ(QueryColumn(db_, "SELECT [Group Number] || '|' || [Group Name] || '|' || "
-                             "[Default ZCoord] || '|' || Status || '|' || IsDefault "
-                             "FROM GroupData ORDER BY [Group Number]"),
+  EXPECT_EQ(QueryColumn(db_,
+                        "SELECT [Group Number] || '|' || [Group Name] || '|' || "
+                        "[Default ZCoord] || '|' || Status || '|' || IsDefault "
+                        "FROM GroupData ORDER BY [Group Number]"),
             (Strings{"1|Main|0.0|1|0", "3|Kept|12.5|1|1", "4|New|-7.5|0|0"}));
 }
 

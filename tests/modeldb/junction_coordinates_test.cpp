@@ -12,11 +12,8 @@ TEST_F(JunctionTableTest, TheUnknownCoordinateValueIsNeverStored) {
     bool known;
   };
   const Case cases[] = {
-      {1000000001.0, false},
-      {1000000001.7, false},  // truncated to the mark
-      {1000000002.0, true},
-      {1000000000.9, true},
-      {-1000000001.0, true},
+      {1000000001.0, false}, {1000000001.7, false},  // truncated to the mark
+      {1000000002.0, true},  {1000000000.9, true},  {-1000000001.0, true},
   };
   std::int32_t number = 1;
   for (const Case& c : cases) {
@@ -75,8 +72,8 @@ TEST_F(JunctionTableTest, TheLoggedSetterLogsTheCoordinateAndTheFlagsExactly) {
   FieldValueLists log;
   EXPECT_EQ(set_->SetCoordinateLogged(2, 2, 0.1, log), 1) << "logged also when unchanged";
   EXPECT_EQ(set_->SetCoordinateLogged(2, 1, 1.0 / 3.0, log), 1);
-  EXPECT_EQ(log.names, (std::vector<std::string>{"Y Coord", "Junction Flag", "X Coord",
-                                                 "Junction Flag"}));
+  EXPECT_EQ(log.names,
+            (std::vector<std::string>{"Y Coord", "Junction Flag", "X Coord", "Junction Flag"}));
   EXPECT_EQ(log.oldValues, (std::vector<std::string>{"0.1", "2", "0", "2"}));
   EXPECT_EQ(log.newValues[2], "0.3333333333333333");
   EXPECT_EQ(log.newValues[3], "3");
@@ -113,8 +110,9 @@ TEST_F(JunctionTableTest, ExtentsCoverOnlyKnownValues) {
   Add(1, 0.0, 0.0, COORD_UNSET);
   Add(2, 10.0, 5.0, 3.0);
   Add(3, COORD_UNSET, COORD_UNSET, COORD_UNSET);
-  db_.Execute("UPDATE [JunctionData] SET [X Coord] = -500, [Z Coord] = 900 "
-              "WHERE [Junction Number] IN (1, 3)");
+  db_.Execute(
+      "UPDATE [JunctionData] SET [X Coord] = -500, [Z Coord] = 900 "
+      "WHERE [Junction Number] IN (1, 3)");
   ReopenSet();
   ASSERT_EQ(set_->GetExtents(extents), 1);
   EXPECT_EQ(extents.minX, -500.0);  // junction 1's X is known
@@ -138,8 +136,9 @@ TEST_F(JunctionTableTest, FirstWithoutXYSearchesInNumberOrder) {
 TEST_F(JunctionTableTest, ConvertingUnitsRoundsAndClampsKnownCoordinatesOnly) {
   Add(1, 4e9, -4e9, 100.0);
   Add(2, 10.0, COORD_UNSET, COORD_UNSET);
-  db_.Execute("UPDATE [JunctionData] SET [Y Coord] = 4e9, [Temperature] = 75, "
-              "[Relative Pressure] = 12.345, [Methane] = 0.5 WHERE [Junction Number] = 2");
+  db_.Execute(
+      "UPDATE [JunctionData] SET [Y Coord] = 4e9, [Temperature] = 75, "
+      "[Relative Pressure] = 12.345, [Methane] = 0.5 WHERE [Junction Number] = 2");
   ReopenSet();
   int clamps = 0;
   EXPECT_EQ(set_->ConvertUnits(1, &clamps), 1);

@@ -57,8 +57,8 @@ TEST_F(JunctionTableTest, TheCreationRoadLogsWhatItSetAndTakesTheTemperatureOfTh
   FieldValueLists metric, imperial;
   EXPECT_EQ(set_->AddJunctionLogged(1, metric, 1), 1);
   EXPECT_EQ(set_->AddJunctionLogged(1, imperial, 0), 2);
-  const std::vector<std::string> names = {"Junction Number", "GroupID", "Z Coord",
-                                          "Junction Flag", "Temperature"};
+  const std::vector<std::string> names = {"Junction Number", "GroupID", "Z Coord", "Junction Flag",
+                                          "Temperature"};
   EXPECT_EQ(metric.names, names);
   EXPECT_EQ(metric.oldValues, (std::vector<std::string>{"1", "12", "-20", "4", "23.9"}));
   EXPECT_EQ(metric.newValues, metric.oldValues);
@@ -129,8 +129,7 @@ TEST_F(JunctionTableTest, UpgradeDefaultsAndDefaultTemperaturesFollowTheUnits) {
   EXPECT_EQ(Scalar("SELECT GROUP_CONCAT([Temperature]) FROM [JunctionData]"), "23.9,40.0,23.9");
   ASSERT_EQ(set_->SetTemperature(1, 0.0), 1);
   set_->DefaultTemperatures(0);
-  EXPECT_EQ(Scalar("SELECT [Temperature] FROM [JunctionData] WHERE [Junction Number] = 1"),
-            "75.0");
+  EXPECT_EQ(Scalar("SELECT [Temperature] FROM [JunctionData] WHERE [Junction Number] = 1"), "75.0");
 
   EXPECT_EQ(set_->ClearRelativePressures(), 1);
   EXPECT_EQ(Scalar("SELECT SUM([Relative Pressure]) FROM [JunctionData]"), "0.0");

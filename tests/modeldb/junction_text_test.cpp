@@ -237,12 +237,18 @@ TEST_F(JunctionTextTest, AReplayWithoutAKnownNameChangesNothing) {
 TEST_F(JunctionTextTest, EveryEditableColumnHasAValueText) {
   AddSample();
   const std::pair<const char*, const char*> expected[] = {
-      {"Junction Number", "7"},       {"X Coord", "0.3333333333333333"},
-      {"Y Coord", "2.5"},             {"Z Coord", "-12.25"},
-      {"GroupID", "11"},              {"Group Number", "1"},
-      {"Group Name", "Intake"},       {"Branches Attached", "2"},
-      {"Relative Pressure", "1e-07"}, {"Temperature", "75.123456789"},
-      {"Methane", "0.3"},             {"In Atmosphere", "0"},
+      {"Junction Number", "7"},
+      {"X Coord", "0.3333333333333333"},
+      {"Y Coord", "2.5"},
+      {"Z Coord", "-12.25"},
+      {"GroupID", "11"},
+      {"Group Number", "1"},
+      {"Group Name", "Intake"},
+      {"Branches Attached", "2"},
+      {"Relative Pressure", "1e-07"},
+      {"Temperature", "75.123456789"},
+      {"Methane", "0.3"},
+      {"In Atmosphere", "0"},
   };
   for (const auto& [column, text] : expected) {
     std::string value = "?";
@@ -385,8 +391,8 @@ TEST_F(JunctionTextTest, TheDialogStoresANewNumberTheGroupAndTheFlag) {
   dialog.groupName = "ignored while the number text names a group";
   FieldValueLists log;
   EXPECT_EQ(set_->UpdateFromDialog(7, dialog, log), 2);
-  EXPECT_EQ(log.names, (Strings{"Junction Number", "Y Coord", "Junction Flag", "In Atmosphere",
-                                "GroupID"}));
+  EXPECT_EQ(log.names,
+            (Strings{"Junction Number", "Y Coord", "Junction Flag", "In Atmosphere", "GroupID"}));
   EXPECT_FALSE(set_->JunctionExists(7));
   ASSERT_TRUE(set_->FindJunction(40));
   EXPECT_EQ(set_->m_nGroupID, 13);

@@ -163,10 +163,10 @@ TEST_F(ModelInfoSetTest, UndoOfCommentsChangesNoNumber) {
 }
 
 TEST_F(ModelInfoSetTest, ReadAllTakesTheImportedValuesAndMarksBothBits) {
-  EXPECT_EQ(set_.ReadAll({"Title", "Units", "Avg Air Density", "Reference Junction", "Bogus",
-                          "Comments"},
-                         {"Imported", "1", "0.5", "7", "x"}),
-            1);
+  EXPECT_EQ(
+      set_.ReadAll({"Title", "Units", "Avg Air Density", "Reference Junction", "Bogus", "Comments"},
+                   {"Imported", "1", "0.5", "7", "x"}),
+      1);
   EXPECT_EQ(Stored("Title"), "Imported");
   EXPECT_EQ(Stored("Units"), "1");
   EXPECT_EQ(Stored("Avg Air Density"), "0.5");  // no default density for the units

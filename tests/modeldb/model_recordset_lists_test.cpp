@@ -32,10 +32,10 @@ TEST_F(ModelRecordsetTest, AFieldListIsReadUpToTheShorterListAndUnknownNamesAreS
     std::string description;
   };
   const Case cases[] = {
-      {{"From", "Description"}, {"4"}, 4, ""},                  // more names than values
-      {{"From"}, {"4", "ignored"}, 4, ""},                      // more values than names
+      {{"From", "Description"}, {"4"}, 4, ""},                      // more names than values
+      {{"From"}, {"4", "ignored"}, 4, ""},                          // more values than names
       {{"Bogus", "Description", "from"}, {"1", "x", "9"}, 0, "x"},  // unknown and miscased
-      {{"SampleID", "From"}, {"999", "2"}, 2, ""},              // the key is never written
+      {{"SampleID", "From"}, {"999", "2"}, 2, ""},                  // the key is never written
   };
   for (const Case& c : cases) {
     const std::int32_t key = set_.AddFromFieldList(c.names, c.values);

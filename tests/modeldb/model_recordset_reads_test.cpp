@@ -27,8 +27,8 @@ TEST_F(ModelRecordsetTest, ANestedPassGivesTheOuterPassItsReadsBack) {
                      std::to_string(set_.m_dLength));
     });
   });
-  EXPECT_EQ(seen, (std::vector<std::string>{"one", "two", "10 left -1.000000",
-                                            "20 left -1.000000"}));
+  EXPECT_EQ(seen,
+            (std::vector<std::string>{"one", "two", "10 left -1.000000", "20 left -1.000000"}));
   // Whole again after the outer pass.
   set_.MoveFirst();
   EXPECT_EQ(set_.m_strDescription, "one");

@@ -6,7 +6,6 @@
 namespace galv::test {
 namespace {
 
-
 TEST_F(ModelRecordsetTest, RenumberRowsOnAnEmptyTableEmptiesTheKeys) {
   std::vector<std::int32_t> keys = {7, 8};
   EXPECT_EQ(set_.RenumberRows(keys), 1);

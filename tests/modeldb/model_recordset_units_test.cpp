@@ -42,11 +42,11 @@ TEST_F(ModelRecordsetTest, LimitsApplyInTheNewSystemAndCountEachCorrection) {
     int clamps;
   };
   const Case cases[] = {
-      {10000.0, 1, 600.0, 1},   // 929 m² is above the metric limit
-      {1000.0, 0, 2000.0, 1},   // 10764 ft² is above the imperial limit
-      {-5.0, 1, 0.0, 1},        // below zero
-      {2000.0, 0, 2000.0, 1},   // 21528 ft²
-      {6458.56, 1, 600.0, 0},   // exactly at the limit after rounding: not a correction
+      {10000.0, 1, 600.0, 1},  // 929 m² is above the metric limit
+      {1000.0, 0, 2000.0, 1},  // 10764 ft² is above the imperial limit
+      {-5.0, 1, 0.0, 1},       // below zero
+      {2000.0, 0, 2000.0, 1},  // 21528 ft²
+      {6458.56, 1, 600.0, 0},  // exactly at the limit after rounding: not a correction
   };
   for (const Case& c : cases) {
     db_.Execute("DELETE FROM [Sample Data]");

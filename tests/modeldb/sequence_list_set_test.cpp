@@ -22,8 +22,9 @@ class SequenceListTest : public ModelTablesTest {
 TEST_F(SequenceListTest, ListsAreReplacedAsAWholeAndReadBackInOrder) {
   EXPECT_FALSE(lists_.SaveLists({}, {}));  // nothing stored, nothing given
   ASSERT_TRUE(lists_.SaveLists({"1,2,3", "7,5", "9,8"}, {"Main", "Short"}));
-  EXPECT_EQ(QueryColumn(db_, "SELECT [Row] || '|' || [Sequence List] || '|' || "
-                             "ifnull(Comments, '') FROM OKARTTSequenceLists ORDER BY rowid"),
+  EXPECT_EQ(QueryColumn(db_,
+                        "SELECT [Row] || '|' || [Sequence List] || '|' || "
+                        "ifnull(Comments, '') FROM OKARTTSequenceLists ORDER BY rowid"),
             (Strings{"1|1,2,3|Main", "2|7,5|Short", "3|9,8|"}));
   lists_.Requery();
   Strings lists = {"kept"}, comments = {"kept"};

@@ -18,8 +18,9 @@ class ValueLibraryTest : public ModelTablesTest {
     rPerLs_.Open();
   }
   Strings KFactors() {
-    return QueryColumn(db_, "SELECT KFactor || '|' || ifnull(Description, '') FROM KFactorData "
-                            "ORDER BY rowid");
+    return QueryColumn(db_,
+                       "SELECT KFactor || '|' || ifnull(Description, '') FROM KFactorData "
+                       "ORDER BY rowid");
   }
 
   CKFactorSet kFactors_{&db_};
@@ -78,14 +79,13 @@ TEST_F(ValueLibraryTest, ConversionUsesTheBranchFactorsAndCountsClamps) {
     const char* expected;
     int clamps;
   } cases[] = {
-      {true, 0.0185, 0, "99.7", 0},      // metric to imperial, one decimal
-      {true, 99.7, 1, "0.0185", 0},      // imperial to metric, four decimals
-      {true, 6000.0, 1, "1.0", 1},       // above the metric bound
-      {true, 0.5, 0, "1000.0", 1},       // 2694.8 above the imperial bound
-      {false, 10.0, 1, "20.0", 1},       // 36.69 above 20
-      {false, 100.0, 0, "20.0", 1},      // 27.25485 above 20 the other way too
-      {false, 3.669, 0, "1.0", 0},
-      {false, -2.0, 1, "0.0", 1},        // below 0
+      {true, 0.0185, 0, "99.7", 0},  // metric to imperial, one decimal
+      {true, 99.7, 1, "0.0185", 0},  // imperial to metric, four decimals
+      {true, 6000.0, 1, "1.0", 1},   // above the metric bound
+      {true, 0.5, 0, "1000.0", 1},   // 2694.8 above the imperial bound
+      {false, 10.0, 1, "20.0", 1},   // 36.69 above 20
+      {false, 100.0, 0, "20.0", 1},  // 27.25485 above 20 the other way too
+      {false, 3.669, 0, "1.0", 0},  {false, -2.0, 1, "0.0", 1},  // below 0
   };
   for (const auto& c : cases) {
     db_.Execute("DELETE FROM KFactorData");

@@ -12,8 +12,8 @@
 namespace galv::test {
 
 struct MineNetwork {
-  NetworkBuilder model;          // branches 1..m are the edges in file order
-  std::vector<int> edgeIds;      // per edge branch (0-based): the edge id
+  NetworkBuilder model;             // branches 1..m are the edges in file order
+  std::vector<int> edgeIds;         // per edge branch (0-based): the edge id
   std::map<int, double> published;  // edge id to the published flow, m3/s
 };
 

@@ -60,8 +60,8 @@ std::vector<double> AllowedDeviation(const MineNetwork& network, const MeshTable
   for (size_t i = 0; i < count; ++i) {
     const auto entries = meshes.Entries(adjustable[i]);
     for (int e : entries) meshesOf[std::abs(e) - 1].emplace_back(i, e > 0 ? 1.0 : -1.0);
-    allowance[i] = SOLVER_TOLERANCE_METRIC +
-                   std::fabs(MeshResidual(network.model, fans, entries, published));
+    allowance[i] =
+        SOLVER_TOLERANCE_METRIC + std::fabs(MeshResidual(network.model, fans, entries, published));
   }
   std::vector<std::vector<double>> jacobian(count, std::vector<double>(count, 0.0));
   for (size_t b = 0; b < branches.size(); ++b) {

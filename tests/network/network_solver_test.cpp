@@ -101,7 +101,7 @@ TEST(NetworkSolver, FixedQuantityNeedsRegulatorOrBooster) {
     double value;
   };
   const Case cases[] = {
-      {1.0, 0, drop / 100.0 - 1.0},                  // a regulator adds resistance
+      {1.0, 0, drop / 100.0 - 1.0},                   // a regulator adds resistance
       {10.0, 1, (10.0 - drop / 100.0) * 100 / 1000},  // too much resistance: a booster (kPa)
   };
   for (const Case& c : cases) {
@@ -148,8 +148,8 @@ TEST(NetworkSolver, TwoFansOnOneBranchAddTheirPressures) {
   NetworkBuilder net;
   net.Branch(1, 2, 1.0);
   net.Branch(2, 1, 1.0);
-  net.Fan(1, 2, 0.5);                                    // fixed 500 Pa
-  net.Fan(1, 2, 0.0, {{0.0, 1.5}, {50.0, 0.5}});         // 1500 - 20 q
+  net.Fan(1, 2, 0.5);                             // fixed 500 Pa
+  net.Fan(1, 2, 0.0, {{0.0, 1.5}, {50.0, 0.5}});  // 1500 - 20 q
   SolvedNetwork solved(net);
   // 2 q^2 = 500 + 1500 - 20 q
   const double expected = (-20.0 + std::sqrt(400.0 + 8.0 * 2000.0)) / 4.0;
@@ -260,8 +260,7 @@ TEST(NetworkSolver, NetworkInTwoParts) {
   net.Fan(11, 12, 1.6);
   SolvedNetwork solved(net);
   // Two chords, one per part; the expected count assumes one part.
-  EXPECT_EQ(solved.callback.Reports(),
-            (Reports{{6, 2}, {5, 5 - 5 + 1}, {7, 2}}));
+  EXPECT_EQ(solved.callback.Reports(), (Reports{{6, 2}, {5, 5 - 5 + 1}, {7, 2}}));
   EXPECT_NEAR(solved.callback.Flow(1), 10.0, 0.01);
   EXPECT_NEAR(solved.callback.Flow(3), 20.0, 0.01);
   ExpectSoundSolution(net, solved);

@@ -41,7 +41,9 @@ struct CurveCase {
 TEST(SolverFanCurves, EveryCurveFollowsThePlainSegmentRule) {
   const CurveCase cases[] = {
       {"two points", {0.0, 50.0}, {2.0, 0.5}},
-      {"eight rising points", {0, 10, 20, 30, 40, 50, 60, 70}, {3, 2.9, 2.7, 2.4, 2, 1.5, 0.9, 0.2}},
+      {"eight rising points",
+       {0, 10, 20, 30, 40, 50, 60, 70},
+       {3, 2.9, 2.7, 2.4, 2, 1.5, 0.9, 0.2}},
       {"a repeated quantity", {0, 10, 10, 20, 30}, {3, 2.5, 2.4, 2, 1}},
       {"negative quantities", {-20, -5, 0, 15}, {0.1, 0.8, 1.0, 0.4}},
       {"falling quantities", {40, 30, 20, 10}, {1, 2, 3, 4}},
@@ -55,8 +57,8 @@ TEST(SolverFanCurves, EveryCurveFollowsThePlainSegmentRule) {
                                  -std::numeric_limits<double>::infinity(), -1e6, 1e6};
     for (size_t i = 0; i < c.quantities.size(); ++i) {
       const double q = c.quantities[i];
-      flows.insert(flows.end(), {q, std::nextafter(q, -1e300), std::nextafter(q, 1e300), q - 3.25,
-                                 q + 3.25});
+      flows.insert(flows.end(),
+                   {q, std::nextafter(q, -1e300), std::nextafter(q, 1e300), q - 3.25, q + 3.25});
     }
     for (double q : flows) {
       const FanPressure expected = PlainRule(c.quantities, c.pressures, q);

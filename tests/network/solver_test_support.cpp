@@ -107,8 +107,9 @@ std::vector<std::vector<const CFan*>> FansOnBranches(const NetworkBuilder& netwo
   return fans;
 }
 
-double MeshResidual(const NetworkBuilder& network, const std::vector<std::vector<const CFan*>>& fans,
-                    std::span<const int> entries, const std::vector<double>& flows) {
+double MeshResidual(const NetworkBuilder& network,
+                    const std::vector<std::vector<const CFan*>>& fans, std::span<const int> entries,
+                    const std::vector<double>& flows) {
   double residual = 0.0;
   for (int e : entries) {
     const size_t b = static_cast<size_t>(std::abs(e) - 1);
@@ -151,8 +152,7 @@ void ExpectSoundSolution(const NetworkBuilder& network, const SolvedNetwork& sol
   }
 
   const auto fans = FansOnBranches(network);
-  const double tolerance =
-      network.units == 1 ? SOLVER_TOLERANCE_METRIC : SOLVER_TOLERANCE_IMPERIAL;
+  const double tolerance = network.units == 1 ? SOLVER_TOLERANCE_METRIC : SOLVER_TOLERANCE_IMPERIAL;
   const MeshTable& meshes = solved.solver.GetMeshes();
   for (int m = 0; m < meshes.MeshCount(); ++m) {
     const CBranch& chord = branches[meshes.chords[m]];

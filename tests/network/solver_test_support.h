@@ -65,8 +65,9 @@ double FanPressureAt(const CFan& fan, double q);
 std::vector<std::vector<const CFan*>> FansOnBranches(const NetworkBuilder& network);
 
 // The pressure residual of the mesh at the given flows (per branch, 0-based), from the model.
-double MeshResidual(const NetworkBuilder& network, const std::vector<std::vector<const CFan*>>& fans,
-                    std::span<const int> entries, const std::vector<double>& flows);
+double MeshResidual(const NetworkBuilder& network,
+                    const std::vector<std::vector<const CFan*>>& fans, std::span<const int> entries,
+                    const std::vector<double>& flows);
 
 // Checks a converged solution against the model independently of the solver's own numbers:
 // every junction balances (unrounded, and the rounded results to their rounding), and every

@@ -31,9 +31,9 @@ struct ListCase {
 TEST(ParseJunctionListTest, ReadsValidListsAndRefusesTheOthersWithTheirMessage) {
   const ListCase cases[] = {
       {"1,2,3", {1, 2, 3}, nullptr},
-      {"1,2,", {1, 2}, nullptr},          // a last comma ends the list
-      {"4,9,4", {4, 9, 4}, nullptr},      // a number may repeat
-      {"0,10000", {0, 10000}, nullptr},   // 0 passes the reader; it is no junction
+      {"1,2,", {1, 2}, nullptr},         // a last comma ends the list
+      {"4,9,4", {4, 9, 4}, nullptr},     // a number may repeat
+      {"0,10000", {0, 10000}, nullptr},  // 0 passes the reader; it is no junction
       {"12345,2147483647", {12345, 2147483647}, nullptr},
       {"1,,2", {}, kInvalid},
       {",1,2", {}, kInvalid},
@@ -44,7 +44,7 @@ TEST(ParseJunctionListTest, ReadsValidListsAndRefusesTheOthersWithTheirMessage) 
       {"1,2,,", {}, kInvalid},
       {"1;2", {}, kInvalid},
       {"1.5,2", {}, kInvalid},
-      {"1,2147483648", {}, kInvalid},     // beyond any number a list can hold
+      {"1,2147483648", {}, kInvalid},  // beyond any number a list can hold
       {"1,99999999999999999999", {}, kInvalid},
       {"7", {}, kTooFew},
       {"7,", {}, kTooFew},
@@ -83,10 +83,8 @@ TEST(TransitTimeCalcTest, TimesAndStatusesOfOneStepInBothUnitSystems) {
       {20.0, 10.0, 100.0, 1, TT_COMPUTED, 50.0},     // m² x m / (m³/s)
       {10.0, 100.0, 1000.0, 0, TT_COMPUTED, 600.0},  // ft² x ft / kcfm, in thousandths of a minute
       {1.0, 2.0, 3.0, 1, TT_COMPUTED, 6.0},          // exactly the least airflow
-      {0.999, 2.0, 3.0, 1, TT_FLOW_TOO_SMALL, 0.0},
-      {0.0, 2.0, 3.0, 0, TT_FLOW_TOO_SMALL, 0.0},
-      {-25.0, 2.0, 3.0, 1, TT_WRONG_DIRECTION, 0.0},
-      {-0.5, 2.0, 3.0, 1, TT_WRONG_DIRECTION, 0.0},
+      {0.999, 2.0, 3.0, 1, TT_FLOW_TOO_SMALL, 0.0},  {0.0, 2.0, 3.0, 0, TT_FLOW_TOO_SMALL, 0.0},
+      {-25.0, 2.0, 3.0, 1, TT_WRONG_DIRECTION, 0.0}, {-0.5, 2.0, 3.0, 1, TT_WRONG_DIRECTION, 0.0},
   };
   for (const StepCase& c : cases) {
     SCOPED_TRACE(c.quantity);
@@ -133,9 +131,8 @@ TEST(TransitTimeCalcTest, GridTextsShowValuesOfAComputedStepAndTheStatusOtherwis
 TEST(TransitTimeCalcTest, TotalsOfMoreThanADayKeepTheirHours) {
   // Cutting the total at a day used to show 90,000 s as one hour.
   const std::pair<long long, const char*> cases[] = {
-      {0, "00:00:00"},        {59, "00:00:59"},        {3661, "01:01:01"},
-      {86399, "23:59:59"},    {86400, "24:00:00"},     {90000, "25:00:00"},
-      {360000, "100:00:00"},
+      {0, "00:00:00"},     {59, "00:00:59"},    {3661, "01:01:01"},    {86399, "23:59:59"},
+      {86400, "24:00:00"}, {90000, "25:00:00"}, {360000, "100:00:00"},
   };
   for (const auto& [seconds, text] : cases) EXPECT_EQ(FormatTransitTime(seconds), text);
 }
@@ -186,12 +183,12 @@ class TransitTimeCalculationTest : public ::testing::Test {
   void SetUp() override {
     model_.junctions = {1, 2, 3, 4, 5, 6, 7, 8};
     model_.branches = {
-        {1, 2, 10.0, 100.0, true, 20.0},   // 50 s
-        {3, 2, 10.0, 30.0, true, -12.0},   // stored 3 -> 2, air moving 2 -> 3: 25 s
-        {3, 4, 5.0, 10.0, true, 30.0},     // 1.67 s, counted as 2
-        {4, 5, 5.0, 10.0, false, 0.0},     // no simulation result
-        {6, 5, 8.0, 20.0, true, 4.0},      // stored 6 -> 5 with the air: against the path 5,6
-        {6, 7, 8.0, 20.0, true, 0.5},      // too little air
+        {1, 2, 10.0, 100.0, true, 20.0},  // 50 s
+        {3, 2, 10.0, 30.0, true, -12.0},  // stored 3 -> 2, air moving 2 -> 3: 25 s
+        {3, 4, 5.0, 10.0, true, 30.0},    // 1.67 s, counted as 2
+        {4, 5, 5.0, 10.0, false, 0.0},    // no simulation result
+        {6, 5, 8.0, 20.0, true, 4.0},     // stored 6 -> 5 with the air: against the path 5,6
+        {6, 7, 8.0, 20.0, true, 0.5},     // too little air
     };
   }
 
@@ -218,9 +215,8 @@ TEST_F(TransitTimeCalculationTest, EveryFailingStepShowsItsStatusAndTheTotalSays
   // 2 -> 1 runs against the air of branch 1 -> 2; 5 -> 6 against the stored 6 -> 5 flow.
   const TransitTimeResult result = CalculateTransitTimes(model_, "2,1,8,3,4,5,6,7");
   ASSERT_EQ(result.outcome, TransitTimeResult::kCalculated);
-  const std::vector<std::uint8_t> statuses = {TT_WRONG_DIRECTION, TT_NO_BRANCH,
-                                              TT_NO_BRANCH,       TT_COMPUTED,
-                                              TT_NO_RESULT,       TT_WRONG_DIRECTION,
+  const std::vector<std::uint8_t> statuses = {TT_WRONG_DIRECTION, TT_NO_BRANCH, TT_NO_BRANCH,
+                                              TT_COMPUTED,        TT_NO_RESULT, TT_WRONG_DIRECTION,
                                               TT_FLOW_TOO_SMALL};
   ASSERT_EQ(result.rows.size(), statuses.size());
   for (std::size_t i = 0; i < statuses.size(); ++i) {
@@ -235,8 +231,8 @@ TEST_F(TransitTimeCalculationTest, EveryFailingStepShowsItsStatusAndTheTotalSays
 
 TEST_F(TransitTimeCalculationTest, ImperialStepsAreInSecondsAndTotalsKeepTheirDays) {
   model_.units = 0;
-  model_.branches = {{1, 2, 100.0, 1000.0, true, 10.0},       // 600 s
-                     {2, 3, 1000.0, 89400.0, true, 60.0}};   // 89,400 s
+  model_.branches = {{1, 2, 100.0, 1000.0, true, 10.0},     // 600 s
+                     {2, 3, 1000.0, 89400.0, true, 60.0}};  // 89,400 s
   const TransitTimeResult result = CalculateTransitTimes(model_, "1,2,3");
   ASSERT_EQ(result.outcome, TransitTimeResult::kCalculated);
   EXPECT_DOUBLE_EQ(result.rows[0].m_dTime, 600.0);

@@ -21,8 +21,7 @@ class DaoAddRowsTest : public DaoTest {
   // not, texts, a Yes/No member set and cleared.
   static void Fill(SampleSet& set, size_t i) {
     switch (i % 5) {
-      case 0:
-        break;
+      case 0: break;
       case 1:
         set.m_Row = -1;
         set.m_ColumnWidth = 100;
@@ -52,12 +51,13 @@ class DaoAddRowsTest : public DaoTest {
 
   // Every column of every row, with its storage class, in key order.
   std::vector<std::string> Contents(const std::string& table) {
-    return QueryColumn(db_, "SELECT ID || '|' || Row || '|' || \"From\" || '|' || \"To\" || '|' || "
-                            "Type || '|' || \"Column Width\" || '|' || typeof(\"Parallel Factor\") "
-                            "|| \"Parallel Factor\" || '|' || \"Cost of Power\" || '|' || "
-                            "quote(Description) || '|' || quote(\"Item Name\") || '|' || "
-                            "quote(Comments) || '|' || Excluded || '|' || Visible FROM \"" +
-                                table + "\" ORDER BY ID");
+    return QueryColumn(db_,
+                       "SELECT ID || '|' || Row || '|' || \"From\" || '|' || \"To\" || '|' || "
+                       "Type || '|' || \"Column Width\" || '|' || typeof(\"Parallel Factor\") "
+                       "|| \"Parallel Factor\" || '|' || \"Cost of Power\" || '|' || "
+                       "quote(Description) || '|' || quote(\"Item Name\") || '|' || "
+                       "quote(Comments) || '|' || Excluded || '|' || Visible FROM \"" +
+                           table + "\" ORDER BY ID");
   }
 };
 

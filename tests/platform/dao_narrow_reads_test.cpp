@@ -22,14 +22,16 @@ class DaoNarrowReadsTest : public DaoTest {
     set_.Open();
     // Keys 1..6; the [Row] order differs from the key order, so that the walk must seek.
     const int32_t rows[] = {3, 1, 6, 2, 5, 4};
-    for (int32_t k = 0; k < 6; ++k) AddRow(set_, rows[k], 10 * (k + 1), 0, "row " + std::to_string(k + 1));
+    for (int32_t k = 0; k < 6; ++k)
+      AddRow(set_, rows[k], 10 * (k + 1), 0, "row " + std::to_string(k + 1));
     set_.Requery();
   }
 
   // (key, From) of every live row, walking from the first.
   std::vector<std::pair<int32_t, int32_t>> Walk() {
     std::vector<std::pair<int32_t, int32_t>> seen;
-    for (set_.MoveFirst(); !set_.IsEOF(); set_.MoveNext()) seen.emplace_back(set_.m_ID, set_.m_From);
+    for (set_.MoveFirst(); !set_.IsEOF(); set_.MoveNext())
+      seen.emplace_back(set_.m_ID, set_.m_From);
     return seen;
   }
 
@@ -43,8 +45,8 @@ TEST_F(DaoNarrowReadsTest, AWalkGivesTheRowsInSetOrderAndLeavesTheOtherMembersAl
   db_.Execute("DELETE FROM \"Sample Data\" WHERE ID = 4");
   set_.m_Description = "left alone";
   set_.SetReadColumns({"[ID]", "From"});
-  EXPECT_THAT(Walk(), ElementsAre(std::pair(2, 20), std::pair(1, 10), std::pair(5, 50),
-                                  std::pair(3, 30)));
+  EXPECT_THAT(Walk(),
+              ElementsAre(std::pair(2, 20), std::pair(1, 10), std::pair(5, 50), std::pair(3, 30)));
   EXPECT_EQ(set_.m_Description, "left alone");
   // Whole reads again: the current record is read whole at once.
   set_.SetBookmark(5);

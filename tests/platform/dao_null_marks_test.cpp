@@ -18,8 +18,10 @@ class DaoNullMarksTest : public DaoTest {
     set_.Open();
     nullRow_ = AddRow(set_, 1, 10, 0, "one");
     AddRow(set_, 2, 20, 0, "two");
-    db_.Execute("UPDATE \"Sample Data\" SET Description = NULL, \"Parallel Factor\" = NULL "
-                "WHERE ID = " + std::to_string(nullRow_));
+    db_.Execute(
+        "UPDATE \"Sample Data\" SET Description = NULL, \"Parallel Factor\" = NULL "
+        "WHERE ID = " +
+        std::to_string(nullRow_));
     set_.Requery();
     set_.SetBookmark(nullRow_);
   }
@@ -29,8 +31,10 @@ class DaoNullMarksTest : public DaoTest {
     set_.Edit();
     set_.m_From += 1;
     set_.Update();
-    return Scalar("SELECT quote(Description) || '/' || quote(\"Parallel Factor\") || '/' || "
-                  "\"From\" FROM \"Sample Data\" WHERE ID = " + std::to_string(nullRow_));
+    return Scalar(
+        "SELECT quote(Description) || '/' || quote(\"Parallel Factor\") || '/' || "
+        "\"From\" FROM \"Sample Data\" WHERE ID = " +
+        std::to_string(nullRow_));
   }
 
   SampleSet set_{&db_};
@@ -82,7 +86,7 @@ TEST_F(DaoNullMarksTest, WholeReadsAfterANarrowWalkKnowTheCurrentRecordsNulls) {
   set_.SetReadColumns({"ID", "From"});
   set_.SetBookmark(nullRow_);
   EXPECT_FALSE(set_.IsFieldNull(&set_.m_Description));  // not read: stands for no column
-  EXPECT_EQ(EditFromAndRead(), "NULL/NULL/11");          // and not written
+  EXPECT_EQ(EditFromAndRead(), "NULL/NULL/11");         // and not written
   set_.SetReadColumns({});
   EXPECT_TRUE(set_.IsFieldNull(&set_.m_Description));
   EXPECT_TRUE(set_.IsFieldNull(&set_.m_ParallelFactor));

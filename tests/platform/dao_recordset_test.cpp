@@ -578,8 +578,10 @@ TEST_F(DaoRecordsetTest, ANullColumnIsToldFromAnEmptyTextAndCanBeWrittenAgain) {
   set.Open();
   const int32_t nullRow = AddRow(set, 1, 1, 2);
   const int32_t emptyRow = AddRow(set, 2, 3, 4);
-  db_.Execute("UPDATE \"Sample Data\" SET Description = NULL, \"Parallel Factor\" = NULL WHERE "
-              "ID = " + std::to_string(nullRow));
+  db_.Execute(
+      "UPDATE \"Sample Data\" SET Description = NULL, \"Parallel Factor\" = NULL WHERE "
+      "ID = " +
+      std::to_string(nullRow));
   set.Requery();
   set.SetBookmark(nullRow);
   EXPECT_EQ(set.m_Description, "");
@@ -597,7 +599,8 @@ TEST_F(DaoRecordsetTest, ANullColumnIsToldFromAnEmptyTextAndCanBeWrittenAgain) {
   EXPECT_FALSE(set.IsFieldNull(&set.m_ParallelFactor));
   set.Update();
   EXPECT_EQ(Scalar("SELECT typeof(Description) || '/' || \"Parallel Factor\" FROM \"Sample "
-                   "Data\" WHERE ID = " + std::to_string(nullRow)),
+                   "Data\" WHERE ID = " +
+                   std::to_string(nullRow)),
             "null/2.5");
 
   // SetFieldNull writes NULL over a stored "" (Edit) and into a new row (AddNew); CancelUpdate
@@ -615,7 +618,8 @@ TEST_F(DaoRecordsetTest, ANullColumnIsToldFromAnEmptyTextAndCanBeWrittenAgain) {
   set.SetFieldNull(&set.m_ItemName);
   set.Update();
   EXPECT_EQ(Scalar("SELECT group_concat(typeof(Description) || '/' || typeof(\"Item Name\"), ' ') "
-                   "FROM \"Sample Data\" WHERE ID <> " + std::to_string(nullRow)),
+                   "FROM \"Sample Data\" WHERE ID <> " +
+                   std::to_string(nullRow)),
             "null/text text/null");
   // A value assigned after the mark wins.
   set.SetBookmark(emptyRow);
@@ -623,9 +627,9 @@ TEST_F(DaoRecordsetTest, ANullColumnIsToldFromAnEmptyTextAndCanBeWrittenAgain) {
   set.SetFieldNull(&set.m_Description);
   set.m_Description = "given";
   set.Update();
-  EXPECT_EQ(Scalar("SELECT Description FROM \"Sample Data\" WHERE ID = " +
-                   std::to_string(emptyRow)),
-            "given");
+  EXPECT_EQ(
+      Scalar("SELECT Description FROM \"Sample Data\" WHERE ID = " + std::to_string(emptyRow)),
+      "given");
 }
 
 }  // namespace

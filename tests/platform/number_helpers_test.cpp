@@ -37,8 +37,19 @@ TEST(RoundToPlaces, HandlesTheLargestValues) {
 // number the text gives, to the bit, also next to every half-way point and for the sign of zero.
 TEST(RoundToPlaces, GivesExactlyWhatTheFixedTextReadsBackAs) {
   std::mt19937_64 random(11);
-  std::vector<double> values = {0.0, -0.0, 0.125, -0.125, 2.675, 1.005, 1e-300, -1e-300,
-                                4503599627370495.5, 1e15, -1e15, 1e17, 0.49999999999999994,
+  std::vector<double> values = {0.0,
+                                -0.0,
+                                0.125,
+                                -0.125,
+                                2.675,
+                                1.005,
+                                1e-300,
+                                -1e-300,
+                                4503599627370495.5,
+                                1e15,
+                                -1e15,
+                                1e17,
+                                0.49999999999999994,
                                 std::numeric_limits<double>::infinity(),
                                 std::numeric_limits<double>::quiet_NaN()};
   std::uniform_real_distribution<double> unit(-1.0, 1.0);
@@ -84,45 +95,32 @@ TEST_P(IsIntegerStringTest, Decides) {
   const StringCase& c = GetParam();
   EXPECT_EQ(IsIntegerString(c.text, c.allowMinus), c.expected) << '"' << c.text << '"';
 }
-INSTANTIATE_TEST_SUITE_P(Cases, IsIntegerStringTest,
-                         testing::Values(StringCase{"12", false, true},
-                                         StringCase{"-12", true, true},
-                                         StringCase{"-12", false, false},
-                                         StringCase{"+12", true, false},
-                                         StringCase{"012", true, false},
-                                         StringCase{"-", true, false},
-                                         StringCase{"", true, false},
-                                         StringCase{"0", false, true},
-                                         StringCase{"-0", true, true},
-                                         StringCase{"-012", true, false},
-                                         StringCase{"1.0", true, false},
-                                         StringCase{"1e5", true, false},
-                                         StringCase{" 1", true, false},
-                                         StringCase{"1 ", true, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, IsIntegerStringTest,
+    testing::Values(StringCase{"12", false, true}, StringCase{"-12", true, true},
+                    StringCase{"-12", false, false}, StringCase{"+12", true, false},
+                    StringCase{"012", true, false}, StringCase{"-", true, false},
+                    StringCase{"", true, false}, StringCase{"0", false, true},
+                    StringCase{"-0", true, true}, StringCase{"-012", true, false},
+                    StringCase{"1.0", true, false}, StringCase{"1e5", true, false},
+                    StringCase{" 1", true, false}, StringCase{"1 ", true, false}));
 
 class IsNumberStringTest : public testing::TestWithParam<StringCase> {};
 TEST_P(IsNumberStringTest, Decides) {
   const StringCase& c = GetParam();
   EXPECT_EQ(IsNumberString(c.text, c.allowMinus), c.expected) << '"' << c.text << '"';
 }
-INSTANTIATE_TEST_SUITE_P(Cases, IsNumberStringTest,
-                         testing::Values(StringCase{"-", true, true},
-                                         StringCase{"-0", true, true},
-                                         StringCase{".", false, true},
-                                         StringCase{"1.2.3", true, false},
-                                         StringCase{"1e5", true, false},
-                                         StringCase{"00.5", true, false},
-                                         StringCase{"05", true, false},
-                                         StringCase{"0", false, true},
-                                         StringCase{"0.25", false, true},
-                                         StringCase{".5", false, true},
-                                         StringCase{"5.", false, true},
-                                         StringCase{"-5.5", false, false},
-                                         StringCase{"-5.5", true, true},
-                                         StringCase{"", true, false},
-                                         StringCase{"1,5", true, false},
-                                         StringCase{"5-", true, false},
-                                         StringCase{" 5", true, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, IsNumberStringTest,
+    testing::Values(StringCase{"-", true, true}, StringCase{"-0", true, true},
+                    StringCase{".", false, true}, StringCase{"1.2.3", true, false},
+                    StringCase{"1e5", true, false}, StringCase{"00.5", true, false},
+                    StringCase{"05", true, false}, StringCase{"0", false, true},
+                    StringCase{"0.25", false, true}, StringCase{".5", false, true},
+                    StringCase{"5.", false, true}, StringCase{"-5.5", false, false},
+                    StringCase{"-5.5", true, true}, StringCase{"", true, false},
+                    StringCase{"1,5", true, false}, StringCase{"5-", true, false},
+                    StringCase{" 5", true, false}));
 
 }  // namespace
 }  // namespace galv

@@ -54,9 +54,8 @@ TEST_P(PrefixParsing, ReadsTheLongestValidPrefix) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, PrefixParsing,
     testing::Values(ParseCase{"12", 12, 12.0}, ParseCase{"  -7xyz", -7, -7.0},
-                    ParseCase{"3.75", 3, 3.75}, ParseCase{"", 0, 0.0},
-                    ParseCase{"abc", 0, 0.0}, ParseCase{"+5", 5, 5.0},
-                    ParseCase{"1e3", 1, 1000.0}, ParseCase{"2,5", 2, 2.0},
+                    ParseCase{"3.75", 3, 3.75}, ParseCase{"", 0, 0.0}, ParseCase{"abc", 0, 0.0},
+                    ParseCase{"+5", 5, 5.0}, ParseCase{"1e3", 1, 1000.0}, ParseCase{"2,5", 2, 2.0},
                     ParseCase{"99999999999", 2147483647, 99999999999.0},
                     ParseCase{"-99999999999", -2147483647 - 1, -99999999999.0}));
 

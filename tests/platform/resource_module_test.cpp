@@ -48,10 +48,8 @@ std::map<unsigned, unsigned> MenuCommands(unsigned id) {
         EXPECT_GT(depth, 0);
         popupEmpty = false;
         break;
-      case GALVRES_MENU_SEPARATOR:
-        break;
-      default:
-        ADD_FAILURE() << "menu " << id << " has an item of kind " << item.kind;
+      case GALVRES_MENU_SEPARATOR: break;
+      default: ADD_FAILURE() << "menu " << id << " has an item of kind " << item.kind;
     }
   }
   EXPECT_EQ(depth, 0) << "menu " << id << " leaves a popup open";
@@ -120,8 +118,8 @@ TEST(ResourceModule, EveryKeyCommandIsInTheMenuOfItsTable) {
     std::set<std::string> keys;
     for (const GalvResAccelerator& key : LoadResAccelerators(kind)) {
       EXPECT_TRUE(commands.count(key.command)) << "table " << kind << ", " << key.keys;
-      EXPECT_TRUE(keys.insert(key.keys).second) << "table " << kind << " gives " << key.keys
-                                                << " twice";
+      EXPECT_TRUE(keys.insert(key.keys).second)
+          << "table " << kind << " gives " << key.keys << " twice";
     }
   }
 }

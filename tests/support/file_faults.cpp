@@ -9,9 +9,10 @@ namespace galv::test {
 
 ReadOnlyPath::ReadOnlyPath(const std::filesystem::path& path)
     : path_(path), before_(std::filesystem::status(path).permissions()) {
-  std::filesystem::permissions(path_, std::filesystem::perms::owner_write |
-                                          std::filesystem::perms::group_write |
-                                          std::filesystem::perms::others_write,
+  std::filesystem::permissions(path_,
+                               std::filesystem::perms::owner_write |
+                                   std::filesystem::perms::group_write |
+                                   std::filesystem::perms::others_write,
                                std::filesystem::perm_options::remove);
   if (geteuid() == 0) immutable_ = SetImmutable(true);
   active_ = geteuid() != 0 || immutable_;

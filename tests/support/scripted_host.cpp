@@ -25,8 +25,7 @@ int ScriptedHost::DoModal(unsigned dialogId, DialogDataRef data) {
   ScriptedDialog next = std::move(dialogs_.front());
   dialogs_.pop_front();
   if (next.id != dialogId) {
-    ADD_FAILURE() << "dialog " << dialogId << " opened where dialog " << next.id
-                  << " was expected";
+    ADD_FAILURE() << "dialog " << dialogId << " opened where dialog " << next.id << " was expected";
     return IDCANCEL;
   }
   return next.answer(data);

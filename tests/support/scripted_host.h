@@ -47,7 +47,10 @@ class ScriptedHost : public IHost, public IDialogHost {
   int MessageBox(const std::string& text, unsigned type, unsigned stringId) override;
   int DoModal(unsigned dialogId, DialogDataRef data) override;
   void SetStatusText(const std::string& text) override { statusTexts.push_back(text); }
-  void BeginWaitCursor() override { ++waitDepth; ++waitCursorCount; }
+  void BeginWaitCursor() override {
+    ++waitDepth;
+    ++waitCursorCount;
+  }
   void EndWaitCursor() override { --waitDepth; }
   ModifierKeys GetModifierKeys() override { return heldKeys; }
   void Pause(unsigned milliseconds) override { pauses.push_back(milliseconds); }

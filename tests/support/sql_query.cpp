@@ -41,8 +41,9 @@ std::vector<std::string> QueryColumn(CDaoDatabase& db, const std::string& sql) {
 
 std::vector<std::string> FileTableNames(CDaoDatabase& db) {
   std::vector<std::string> names = QueryColumn(
-      db, "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' "
-          "ESCAPE '\\'");
+      db,
+      "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' "
+      "ESCAPE '\\'");
   std::sort(names.begin(), names.end());
   return names;
 }

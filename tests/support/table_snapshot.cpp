@@ -71,16 +71,11 @@ Table ReadTable(sqlite3* db, const std::string& name) {
 
 std::string Render(const Value& value) {
   switch (value.type) {
-    case SQLITE_INTEGER:
-      return std::to_string(value.whole);
-    case SQLITE_FLOAT:
-      return value.text + "r";
-    case SQLITE_TEXT:
-      return "'" + value.text + "'";
-    case SQLITE_BLOB:
-      return "x" + value.text;
-    default:
-      return "NULL";
+    case SQLITE_INTEGER: return std::to_string(value.whole);
+    case SQLITE_FLOAT: return value.text + "r";
+    case SQLITE_TEXT: return "'" + value.text + "'";
+    case SQLITE_BLOB: return "x" + value.text;
+    default: return "NULL";
   }
 }
 

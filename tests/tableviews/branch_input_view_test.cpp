@@ -78,14 +78,22 @@ TEST_F(BranchInputViewTest, DimensionCellsFollowTheAirwayProfile) {
     std::vector<std::string> fixed;  // static: the cursor passes over them
   };
   const Case cases[] = {
-      {IDS_PROFILE_RECTANGULAR, true, {"Width", "Height"},
+      {IDS_PROFILE_RECTANGULAR,
+       true,
+       {"Width", "Height"},
        {"Diameter", "Invert Height", "Rib Height", "Arch Factor"}},
-      {IDS_PROFILE_CIRCULAR, true, {"Diameter", "Invert Height"},
+      {IDS_PROFILE_CIRCULAR,
+       true,
+       {"Diameter", "Invert Height"},
        {"Width", "Height", "Rib Height", "Arch Factor"}},
-      {IDS_PROFILE_ARCHED, false, {"Width", "Height", "Rib Height", "Arch Factor"},
+      {IDS_PROFILE_ARCHED,
+       false,
+       {"Width", "Height", "Rib Height", "Arch Factor"},
        {"Diameter", "Invert Height"}},
       // The rib height found from the arch factor is shown, not typed.
-      {IDS_PROFILE_ARCHED, true, {"Width", "Height", "Arch Factor"},
+      {IDS_PROFILE_ARCHED,
+       true,
+       {"Width", "Height", "Arch Factor"},
        {"Diameter", "Invert Height", "Rib Height"}},
   };
   OpenView();
@@ -169,10 +177,10 @@ TEST_F(BranchInputViewTest, ShiftEnterInsertsABlankBranchAfterTheCurrentRow) {
 TEST_F(BranchInputViewTest, NewBranchEndsAreCheckedAgainstTheBranchesThatExist) {
   struct Case {
     const char* name;
-    int branch;   // index into branches_, or -1 for a blank branch
+    int branch;  // index into branches_, or -1 for a blank branch
     const char* column;
     const char* typed;
-    int answer;   // the answer to the question (0: none is asked)
+    int answer;  // the answer to the question (0: none is asked)
     bool refusedWithMessage;
     bool stored;
   };
@@ -438,11 +446,11 @@ TEST_F(BranchInputViewTest, F3AndTheCommandChooseAKFactorForAKFactorBranchOnly) 
 
 TEST_F(BranchInputViewTest, ADoubleClickOnFQiOffersAFanOrFixedQuantity) {
   OpenView();
-  host_.ExpectDialog<FanOrFixedQuantityDialogData>(
-      IDD_FAN_OR_FIXED_QUANTITY, [](FanOrFixedQuantityDialogData& d) {
-        EXPECT_EQ(d.choices.size(), 3u);
-        return IDCANCEL;
-      });
+  host_.ExpectDialog<FanOrFixedQuantityDialogData>(IDD_FAN_OR_FIXED_QUANTITY,
+                                                   [](FanOrFixedQuantityDialogData& d) {
+                                                     EXPECT_EQ(d.choices.size(), 3u);
+                                                     return IDCANCEL;
+                                                   });
   EXPECT_TRUE(view().OnCellDoubleClick(3, Col("FQi")));
   EXPECT_EQ(Current(), std::make_pair(3, std::string("FQi")));
   EXPECT_EQ(host_.UnusedDialogs(), 0u);
@@ -459,13 +467,13 @@ TEST_F(BranchInputViewTest, CommandsAreEnabledByTheirRules) {
   };
   GoTo(2, "KFactor");
   // One row (the current cell's).
-  for (unsigned id : {ID_EDIT_BRANCH_DATA, ID_FIND_BRANCH, ID_GOTO_BRANCH, ID_INSERT_BRANCHES,
-                      ID_DELETE_BRANCHES, ID_ADD_BRANCH, ID_FAN_OR_FIXEDQ,
-                      ID_TEMPLATE_FROM_BRANCH, ID_GROUPS, ID_BRANCH_CODES})
+  for (unsigned id :
+       {ID_EDIT_BRANCH_DATA, ID_FIND_BRANCH, ID_GOTO_BRANCH, ID_INSERT_BRANCHES, ID_DELETE_BRANCHES,
+        ID_ADD_BRANCH, ID_FAN_OR_FIXEDQ, ID_TEMPLATE_FROM_BRANCH, ID_GROUPS, ID_BRANCH_CODES})
     EXPECT_TRUE(enabled(id)) << id;
   // No template yet to add branches from; no units converted with the fire feature on.
-  for (unsigned id : {ID_ADD_BRANCHES_FROM_TEMPLATE, ID_UNIT_CONVERSION,
-                      grid_commands::kEditCopy, grid_commands::kEditPaste})
+  for (unsigned id : {ID_ADD_BRANCHES_FROM_TEMPLATE, ID_UNIT_CONVERSION, grid_commands::kEditCopy,
+                      grid_commands::kEditPaste})
     EXPECT_FALSE(enabled(id)) << id;
   // Two rows: no single branch, but rows to insert before or delete.
   kit().SelectRows(1, 2);

@@ -32,8 +32,10 @@ class BranchResultsViewTest : public BranchViewTest<CBranchResultsView> {
   }
   std::vector<std::int32_t> RowBranches() { return view().m_rowRecordIDs; }
   double Quantity(std::int32_t branch) {
-    return Atof(QueryText(*doc().GetDatabase(), "SELECT Quantity FROM BranchResults WHERE "
-                                                "BranchID = " + FormatInt(branch)));
+    return Atof(QueryText(*doc().GetDatabase(),
+                          "SELECT Quantity FROM BranchResults WHERE "
+                          "BranchID = " +
+                              FormatInt(branch)));
   }
   bool IsGrey(int row, const std::string& column) {
     return view().GetStyleRowCol(row, Col(column)).textColour == kGreyText;
@@ -46,8 +48,9 @@ TEST_F(BranchResultsViewTest, WithoutResultsTheTableIsEmptyAndItsBranchCommandsO
   EXPECT_EQ(view().GetRowCount(), 0);
   for (unsigned id : {ID_FIND_BRANCH, ID_GOTO_BRANCH, ID_FAN_OR_FIXEDQ}) EXPECT_FALSE(Enabled(id));
   EXPECT_FALSE(Enabled(ID_UNIT_CONVERSION));
-  EXPECT_EQ(std::vector<std::string>(view().m_columnNames.begin(), view().m_columnNames.begin() + 5),
-            (std::vector<std::string>{"Row", "Branch ID", "From", "To", "FBR"}));
+  EXPECT_EQ(
+      std::vector<std::string>(view().m_columnNames.begin(), view().m_columnNames.begin() + 5),
+      (std::vector<std::string>{"Row", "Branch ID", "From", "To", "FBR"}));
   EXPECT_EQ(kit().caption, doc().GetTitle() + LoadResString(792));
 }
 
@@ -92,16 +95,15 @@ TEST_F(BranchResultsViewTest, FlagsAndDecimalsOfTheResultColumns) {
     const char* column;
     int metric;
   };
-  for (const Case& c : {Case{"Total Resistance", 5}, Case{"Quantity", 2}, Case{"Velocity", 2},
-                        Case{"Pressure Drop", 1}, Case{"Air Power Loss", 2},
-                        Case{"Operating Cost", 0}})
+  for (const Case& c :
+       {Case{"Total Resistance", 5}, Case{"Quantity", 2}, Case{"Velocity", 2},
+        Case{"Pressure Drop", 1}, Case{"Air Power Loss", 2}, Case{"Operating Cost", 0}})
     EXPECT_EQ(view().GetStyleRowCol(1, Col(c.column)).decimals, c.metric) << c.column;
   // The fan's branch offers its fan; the others nothing.
   kit().SetCurrentCell(view().FindRowByRecordID(loop.fanBranch), 1);
   EXPECT_TRUE(Enabled(ID_FAN_OR_FIXEDQ));
-  host_.ExpectDialog<FanDataDialogSession>(IDD_FAN_DATA, [](FanDataDialogSession&) {
-    return IDCANCEL;
-  });
+  host_.ExpectDialog<FanDataDialogSession>(IDD_FAN_DATA,
+                                           [](FanDataDialogSession&) { return IDCANCEL; });
   EXPECT_TRUE(view().OnCommand(ID_FAN_OR_FIXEDQ));
   EXPECT_EQ(host_.UnusedDialogs(), 0u);
   kit().SetCurrentCell(view().FindRowByRecordID(loop.middle), 1);

@@ -34,9 +34,9 @@ class BranchTemplateViewTest : public BranchViewTest<CBranchTemplateView> {
     return id;
   }
   std::string TemplateField(std::int32_t id, const std::string& field) {
-    return QueryText(*doc().GetDatabase(), "SELECT [" + field +
-                                               "] FROM BranchTemplateData WHERE BranchID = " +
-                                               std::to_string(id));
+    return QueryText(
+        *doc().GetDatabase(),
+        "SELECT [" + field + "] FROM BranchTemplateData WHERE BranchID = " + std::to_string(id));
   }
   void SetApply(std::int32_t id, std::uint64_t mask) {
     ASSERT_TRUE(doc().SetTemplateApply(id, &mask));
@@ -65,8 +65,8 @@ class BranchTemplateViewTest : public BranchViewTest<CBranchTemplateView> {
     return kit().Type(text) && view().StoreCurrentCell();
   }
 
-  static constexpr std::uint64_t kAll = static_cast<std::uint32_t>(kApplyAll) |
-                                        (std::uint64_t{kApply2All} << 32);
+  static constexpr std::uint64_t kAll =
+      static_cast<std::uint32_t>(kApplyAll) | (std::uint64_t{kApply2All} << 32);
   static constexpr std::uint64_t kLength = std::uint64_t{1} << kApplyLength.bit;
 };
 
@@ -77,13 +77,12 @@ TEST_F(BranchTemplateViewTest, ColumnsAreTheTemplateFieldsWithoutResultsKeysAndM
   ASSERT_GE(names.size(), 4u);
   EXPECT_EQ(std::vector<std::string>(names.begin(), names.begin() + 4),
             (std::vector<std::string>{"Template Number", "Template Name", "Description", "Type"}));
-  for (const char* absent :
-       {"Flag", "Surface State", "Calculated Resistance", "Pressure Drop", "Quantity",
-        "Equivelent Length", "BranchID", "Apply", "Apply2", "Row", "GroupID", "Group Number",
-        "FQi"})
+  for (const char* absent : {"Flag", "Surface State", "Calculated Resistance", "Pressure Drop",
+                             "Quantity", "Equivelent Length", "BranchID", "Apply", "Apply2", "Row",
+                             "GroupID", "Group Number", "FQi"})
     EXPECT_EQ(std::count(names.begin(), names.end(), absent), 0) << absent;
-  for (const char* present : {"Group Name", "Resistance", "KFactor", "Airway Profile",
-                              "Rib Height", "Conductivity", "CH4 Emission Per Unit Area"})
+  for (const char* present : {"Group Name", "Resistance", "KFactor", "Airway Profile", "Rib Height",
+                              "Conductivity", "CH4 Emission Per Unit Area"})
     EXPECT_EQ(std::count(names.begin(), names.end(), present), 1) << present;
   EXPECT_EQ(view().HeaderRowHeight(), 4 * kit().LineHeight());
   EXPECT_EQ(view().m_rowRecordIDs, std::vector<std::int32_t>{id});
@@ -125,11 +124,14 @@ TEST_F(BranchTemplateViewTest, DimensionCellsFollowTheTemplatesAirwayProfile) {
     std::vector<std::string> fixed;  // "N/A", static: the cursor passes over them
   };
   const Case cases[] = {
-      {IDS_PROFILE_RECTANGULAR, {"Width", "Height"},
+      {IDS_PROFILE_RECTANGULAR,
+       {"Width", "Height"},
        {"Diameter", "Invert Height", "Rib Height", "Arch Factor"}},
-      {IDS_PROFILE_CIRCULAR, {"Diameter", "Invert Height"},
+      {IDS_PROFILE_CIRCULAR,
+       {"Diameter", "Invert Height"},
        {"Width", "Height", "Rib Height", "Arch Factor"}},
-      {IDS_PROFILE_ARCHED, {"Width", "Height", "Rib Height", "Arch Factor"},
+      {IDS_PROFILE_ARCHED,
+       {"Width", "Height", "Rib Height", "Arch Factor"},
        {"Diameter", "Invert Height"}},
   };
   const std::int32_t id = AddTemplate("T");
@@ -201,29 +203,30 @@ TEST_F(BranchTemplateViewTest, AppliedFieldsChooseTheMasksAndKeepHiddenColumnsFl
   // A hidden column is not offered; its flag must survive the dialog.
   view().SetColumnWidth(Col("Note 3"), 0);
   GoTo(1, "Type");
-  host_.ExpectDialog<ActiveColumnsDialogData>(IDD_ACTIVE_COLUMNS, [&](ActiveColumnsDialogData& data) {
-    auto has = [](const std::vector<std::string>& captions, const std::string& caption) {
-      return std::find(captions.begin(), captions.end(), caption) != captions.end();
-    };
-    const std::string length = view().GetListCaption("Length");
-    EXPECT_TRUE(has(data.inactiveCaptions, length));
-    EXPECT_FALSE(has(data.activeCaptions, length));
-    EXPECT_TRUE(has(data.activeCaptions, view().GetListCaption("Group Name")));
-    EXPECT_FALSE(has(data.activeCaptions, "Template Name"));
-    EXPECT_FALSE(has(data.activeCaptions, view().GetListCaption("Note 3")));
-    EXPECT_FALSE(has(data.inactiveCaptions, view().GetListCaption("Note 3")));
-    // The user adds Length and removes Description.
-    ChooserLists lists = ActiveColumnsChooserLists(data);
-    for (size_t i = 0; i < lists.Unused().size(); ++i)
-      if (lists.Unused()[i].text == length) lists.unusedSelection = static_cast<int>(i);
-    lists.Add();
-    for (size_t i = 0; i < lists.Used().size(); ++i)
-      if (lists.Used()[i].text == view().GetListCaption("Description"))
-        lists.usedSelection = static_cast<int>(i);
-    lists.Remove();
-    EXPECT_TRUE(AcceptActiveColumns(lists, data));
-    return IDOK;
-  });
+  host_.ExpectDialog<ActiveColumnsDialogData>(
+      IDD_ACTIVE_COLUMNS, [&](ActiveColumnsDialogData& data) {
+        auto has = [](const std::vector<std::string>& captions, const std::string& caption) {
+          return std::find(captions.begin(), captions.end(), caption) != captions.end();
+        };
+        const std::string length = view().GetListCaption("Length");
+        EXPECT_TRUE(has(data.inactiveCaptions, length));
+        EXPECT_FALSE(has(data.activeCaptions, length));
+        EXPECT_TRUE(has(data.activeCaptions, view().GetListCaption("Group Name")));
+        EXPECT_FALSE(has(data.activeCaptions, "Template Name"));
+        EXPECT_FALSE(has(data.activeCaptions, view().GetListCaption("Note 3")));
+        EXPECT_FALSE(has(data.inactiveCaptions, view().GetListCaption("Note 3")));
+        // The user adds Length and removes Description.
+        ChooserLists lists = ActiveColumnsChooserLists(data);
+        for (size_t i = 0; i < lists.Unused().size(); ++i)
+          if (lists.Unused()[i].text == length) lists.unusedSelection = static_cast<int>(i);
+        lists.Add();
+        for (size_t i = 0; i < lists.Used().size(); ++i)
+          if (lists.Used()[i].text == view().GetListCaption("Description"))
+            lists.usedSelection = static_cast<int>(i);
+        lists.Remove();
+        EXPECT_TRUE(AcceptActiveColumns(lists, data));
+        return IDOK;
+      });
   EXPECT_TRUE(Enabled(ID_TEMPLATE_APPLY_FIELDS));
   view().OnCommand(ID_TEMPLATE_APPLY_FIELDS);
   EXPECT_EQ(host_.UnusedDialogs(), 0u);

@@ -98,10 +98,11 @@ const ValidateCase kValidateCases[] = {
     {"Fans in Series", kMetric, "2", "2"},
     // Text columns count characters, not bytes.
     {"Code Name", kMetric, "ABCDEFGHIJKL", "ABCDEFGHIJKL"},
-    {"Code Name", kMetric, "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9"
-                           "\xC3\xA9\xC3\xA9\xC3\xA9",
+    {"Code Name", kMetric,
+     "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9"
+     "\xC3\xA9\xC3\xA9\xC3\xA9",
      "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9"
-           "\xC3\xA9"},
+     "\xC3\xA9"},
     {"Code Name", kMetric, "ABCDEFGHIJKLM", kRefused, IDS_TEXT_TOO_LONG, "12"},
     {"Methane", kMetric, "any text at all", "any text at all"},
     {"Headloss", kImperial, "", ""},
@@ -152,8 +153,8 @@ TEST(ColumnCatalogue, CaptionsCarryTheUnitLineOfTheUnitSystem) {
       {"Quantity", kImperial, quantity + "\n" + LoadResString(IDS_UNIT_QUANTITY_IMPERIAL), 2},
       {"Quantity", -1, quantity, -1},
       {"Quantity", 7, quantity, -1},
-      {"Velocity", kImperial, LoadResString(IDS_COL_VELOCITY) + "\n" +
-                                  LoadResString(IDS_UNIT_VELOCITY_IMPERIAL), 0},
+      {"Velocity", kImperial,
+       LoadResString(IDS_COL_VELOCITY) + "\n" + LoadResString(IDS_UNIT_VELOCITY_IMPERIAL), 0},
       {"Diffusivity", kMetric, "", 9},
       {"Diffusivity", kImperial, "", 3},
       {"From", kMetric, from, -1},

@@ -70,9 +70,8 @@ class FanInputViewTest : public BranchViewTest<CFanInputView> {
     return doc().AddFan(branches_[branchIndex]);
   }
   std::string Field(std::int32_t fan, const std::string& field) {
-    return QueryText(*doc().GetDatabase(), "SELECT [" + field +
-                                               "] FROM FanData WHERE FanID = " +
-                                               std::to_string(fan));
+    return QueryText(*doc().GetDatabase(),
+                     "SELECT [" + field + "] FROM FanData WHERE FanID = " + std::to_string(fan));
   }
   // The junction dialog picks the branch from `from` to `to`; the fan dialog answers `answer`
   // with that description.
@@ -82,11 +81,11 @@ class FanInputViewTest : public BranchViewTest<CFanInputView> {
       d.to = to;
       return static_cast<int>(IDOK);
     });
-    host_.ExpectDialog<FanDataDialogSession>(
-        IDD_FAN_DATA, [answer, description](FanDataDialogSession& session) {
-          session.fan.description = description;
-          return answer;
-        });
+    host_.ExpectDialog<FanDataDialogSession>(IDD_FAN_DATA,
+                                             [answer, description](FanDataDialogSession& session) {
+                                               session.fan.description = description;
+                                               return answer;
+                                             });
   }
 };
 
@@ -147,11 +146,11 @@ TEST_F(FanInputViewTest, ATypedValueIsCheckedByTheCatalogueStoredAndUndone) {
     bool stored;
     const char* shown;
   };
-  for (const Case& c : {Case{"Motor Power", "-1", false, ""},
-                        Case{"Motor Power", "100001", false, ""},
-                        Case{"Motor Power", "250", true, "250.00"},
-                        Case{"Description", "main fan", true, "main fan"},
-                        Case{"Fan Status", off.c_str(), true, ""}}) {
+  for (const Case& c :
+       {Case{"Motor Power", "-1", false, ""}, Case{"Motor Power", "100001", false, ""},
+        Case{"Motor Power", "250", true, "250.00"},
+        Case{"Description", "main fan", true, "main fan"},
+        Case{"Fan Status", off.c_str(), true, ""}}) {
     host_.messages.clear();
     GoTo(1, c.column);
     ASSERT_TRUE(kit().Type(c.typed)) << c.column << " " << c.typed;
@@ -203,8 +202,8 @@ TEST_F(FanInputViewTest, OnlyOneSelectedFanIsDeletedOrEdited) {
   AddFan(4);
   OpenView();
   kit().Select({1, 1, 2, view().GetColCount()});
-  for (unsigned id : {ID_DELETE_FANS, ID_EDIT_FAN_DATA, ID_EDIT_FAN_CURVES,
-                      grid_commands::kDeleteRows})
+  for (unsigned id :
+       {ID_DELETE_FANS, ID_EDIT_FAN_DATA, ID_EDIT_FAN_CURVES, grid_commands::kDeleteRows})
     EXPECT_FALSE(Enabled(id)) << id;
   ASSERT_TRUE(view().OnCommand(ID_DELETE_FANS));
   EXPECT_EQ(view().GetRowCount(), 3);
@@ -250,11 +249,11 @@ TEST_F(FanInputViewTest, TheReportTakesTheSelectedWholeRowsOrEveryRow) {
     int first, last;
   };
   const int cols = view().GetColCount();
-  for (const Case& c : {Case{{0, 0, 0, 0}, false, true, 0, 4},
-                        Case{{2, 1, 3, cols}, true, true, 1, 2},
-                        Case{{2, 1, 3, cols}, true, false, 0, 4},
-                        // Cells, not whole rows: every row.
-                        Case{{2, 1, 3, 2}, false, true, 0, 4}}) {
+  for (const Case& c :
+       {Case{{0, 0, 0, 0}, false, true, 0, 4}, Case{{2, 1, 3, cols}, true, true, 1, 2},
+        Case{{2, 1, 3, cols}, true, false, 0, 4},
+        // Cells, not whole rows: every row.
+        Case{{2, 1, 3, 2}, false, true, 0, 4}}) {
     kit().ClearSelection();
     if (c.selection.top > 0) kit().Select(c.selection);
     EXPECT_EQ(view().OffersPrintSelection(), c.offered) << c.selection.top;

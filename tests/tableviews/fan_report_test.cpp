@@ -31,10 +31,10 @@ TEST(FanReportBlocks, HeightsFollowTheCurveAndItsPoints) {
     int lineHeight;
     int height;
   };
-  for (const Case& c : {Case{false, 0, 10, 85},   // eight lines and half a line
-                        Case{false, 0, 11, 93},   // the half line rounds down
-                        Case{true, 0, 10, 150},   // a curve without points
-                        Case{true, 5, 10, 200},   // (K + 15) lines
+  for (const Case& c : {Case{false, 0, 10, 85},  // eight lines and half a line
+                        Case{false, 0, 11, 93},  // the half line rounds down
+                        Case{true, 0, 10, 150},  // a curve without points
+                        Case{true, 5, 10, 200},  // (K + 15) lines
                         Case{true, 15, 7, 210}})
     EXPECT_EQ(FanReportBlockHeight(c.hasCurve, c.points, c.lineHeight), c.height)
         << c.hasCurve << " " << c.points << " " << c.lineHeight;
@@ -194,10 +194,14 @@ TEST_F(FanReportTest, AFanWithoutACurveIsABoxOfEightLinesAndAHalf) {
   ASSERT_EQ(report.PageCount(), 1);
   EXPECT_EQ(report.PageStarts(), (std::vector<int>{0, 1}));
   const RecordingCanvas page = PrintPage(report, 1);
-  const std::vector<std::string> expected = {
-      "Fan 1",                 "From Junction: 1",    "To Junction: 2",
-      "Fan Pressure: 0.500 kPa", "Motor Power: 75 kW", "Fans in Parallel: N/A",
-      "Fans in Series: N/A",   "Description: main"};
+  const std::vector<std::string> expected = {"Fan 1",
+                                             "From Junction: 1",
+                                             "To Junction: 2",
+                                             "Fan Pressure: 0.500 kPa",
+                                             "Motor Power: 75 kW",
+                                             "Fans in Parallel: N/A",
+                                             "Fans in Series: N/A",
+                                             "Description: main"};
   for (std::size_t i = 0; i < expected.size(); ++i) {
     const RecordingCanvas::Text* text = page.Find(expected[i]);
     ASSERT_NE(text, nullptr) << expected[i];

@@ -104,9 +104,9 @@ TEST_F(FixedQViewTest, TheQuantityIsCheckedAndStoredInItsForm) {
       EXPECT_EQ(Text(1, "Fixed Quantity"), c.shown);
     }
   }
-  EXPECT_EQ(Atof(QueryText(*doc().GetDatabase(),
-                           "SELECT [Fixed Quantity] FROM FixedQData WHERE FixedQID = " +
-                               std::to_string(id))),
+  EXPECT_EQ(Atof(QueryText(
+                *doc().GetDatabase(),
+                "SELECT [Fixed Quantity] FROM FixedQData WHERE FixedQID = " + std::to_string(id))),
             12.0);
   ASSERT_TRUE(view().OnCommand(grid_commands::kEditUndo));
   EXPECT_NE(Text(1, "Fixed Quantity"), "12.00");
@@ -121,8 +121,8 @@ TEST_F(FixedQViewTest, AddingNeedsABranchAndGoesThroughTheDialogs) {
     d.to = 3;
     return static_cast<int>(IDOK);
   });
-  host_.ExpectDialog<FixedQDialogData>(IDD_FIXED_QUANTITY,
-                                       [](FixedQDialogData&) { return static_cast<int>(IDCANCEL); });
+  host_.ExpectDialog<FixedQDialogData>(
+      IDD_FIXED_QUANTITY, [](FixedQDialogData&) { return static_cast<int>(IDCANCEL); });
   ASSERT_TRUE(view().OnCommand(ID_ADD_FIXEDQ));
   EXPECT_EQ(view().GetRowCount(), 0);
   host_.ExpectDialog<AddFanDialogData>(IDD_ADD_FAN, [](AddFanDialogData& d) {

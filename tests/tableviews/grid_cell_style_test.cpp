@@ -39,10 +39,17 @@ struct DisplayCase {
 
 TEST(GridCellStyle, NumbersAreShownWithTheDecimalsAndOtherTextAsItIs) {
   const DisplayCase cases[] = {
-      {"12.345", 2, "12.35"}, {"12", 1, "12.0"},        {"1e-07", 9, "0.000000100"},
-      {"-0.5", 0, "-0"},      {"Unknown", 1, "Unknown"}, {"N/A", 2, "N/A"},
-      {"", 2, ""},            {"12.345", -1, "12.345"},  {"12.345", -2, "12.345"},
-      {"12 m", 1, "12 m"},    {"+5", 1, "+5"},
+      {"12.345", 2, "12.35"},
+      {"12", 1, "12.0"},
+      {"1e-07", 9, "0.000000100"},
+      {"-0.5", 0, "-0"},
+      {"Unknown", 1, "Unknown"},
+      {"N/A", 2, "N/A"},
+      {"", 2, ""},
+      {"12.345", -1, "12.345"},
+      {"12.345", -2, "12.345"},
+      {"12 m", 1, "12 m"},
+      {"+5", 1, "+5"},
   };
   for (const DisplayCase& c : cases) {
     GridCellStyle style;
@@ -65,8 +72,8 @@ TEST_F(GridCellStyleUnderDecimalComma, ShowsNumbersWithAPoint) {
 TEST(GridCellStyle, AChoiceCellTakesOnlyItsChoices) {
   GridCellStyle style;
   style.control = GridControl::kChoiceList;
-  style.choices = std::make_shared<const std::vector<std::string>>(
-      std::vector<std::string>{"No", "Yes"});
+  style.choices =
+      std::make_shared<const std::vector<std::string>>(std::vector<std::string>{"No", "Yes"});
   EXPECT_TRUE(style.AcceptsText("Yes"));
   EXPECT_FALSE(style.AcceptsText("yes"));
   EXPECT_FALSE(style.AcceptsText(""));
@@ -95,7 +102,8 @@ TEST(GridCellStyle, ARecordsetCellBecomesItsGridStyle) {
     cell.kind = c.kind;
     cell.dimmed = c.dimmed;
     if (c.withChoices)
-      cell.choices = std::make_shared<const std::vector<std::string>>(std::vector<std::string>{"v"});
+      cell.choices =
+          std::make_shared<const std::vector<std::string>>(std::vector<std::string>{"v"});
     GridCellStyle style;
     ApplyCellValue(cell, style);
     EXPECT_EQ(style.value, "v");

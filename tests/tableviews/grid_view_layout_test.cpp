@@ -72,9 +72,9 @@ TEST_F(GridViewTest, OrderWidthsAndHiddenColumnsComeBackWithTheView) {
 TEST_F(GridViewTest, AStoredLayoutLosesColumnsTheViewNoLongerHasAndGainsNewOnes) {
   // A layout from another version of the view: "Obsolete" is gone, "Methane" is new, and the
   // row headers were stored in the middle.
-  const Names stored = {"Z Coord", "Junction Number", "Obsolete", "Row", "X Coord", "Y Coord",
-                        "Branches Attached", "Relative Pressure", "Temperature",
-                        "In Atmosphere"};
+  const Names stored = {"Z Coord",     "Junction Number", "Obsolete",          "Row",
+                        "X Coord",     "Y Coord",         "Branches Attached", "Relative Pressure",
+                        "Temperature", "In Atmosphere"};
   std::vector<int> orders, widths;
   for (int i = 0; i < static_cast<int>(stored.size()); ++i) {
     orders.push_back(i);
@@ -83,9 +83,8 @@ TEST_F(GridViewTest, AStoredLayoutLosesColumnsTheViewNoLongerHasAndGainsNewOnes)
   ASSERT_EQ(doc().ReplaceViewColumns(JunctionTestView::kViewName, stored, orders, widths), 1);
   OpenView();
   EXPECT_EQ(view().m_columnNames,
-            (Names{"Row", "Z Coord", "Junction Number", "X Coord", "Y Coord",
-                   "Branches Attached", "Relative Pressure", "Temperature", "In Atmosphere",
-                   "Methane"}));
+            (Names{"Row", "Z Coord", "Junction Number", "X Coord", "Y Coord", "Branches Attached",
+                   "Relative Pressure", "Temperature", "In Atmosphere", "Methane"}));
   EXPECT_EQ(view().GetColumnWidth(0), 53);
   EXPECT_EQ(view().GetColumnWidth(1), 50);
   EXPECT_EQ(view().GetColumnWidth(Col("Methane")), kit().DefaultColumnWidth());

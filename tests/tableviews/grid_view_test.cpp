@@ -18,8 +18,9 @@ namespace {
 namespace cmd = grid_commands;
 
 const std::vector<std::string> kJunctionColumns = {
-    "Row",         "Junction Number", "X Coord",     "Y Coord",       "Z Coord",
-    "Branches Attached", "Relative Pressure", "Temperature", "Methane", "In Atmosphere"};
+    "Row",     "Junction Number",   "X Coord",           "Y Coord",
+    "Z Coord", "Branches Attached", "Relative Pressure", "Temperature",
+    "Methane", "In Atmosphere"};
 
 TEST_F(GridViewTest, FirstUpdateLaysOutColumnsRowsAndTheFirstCell) {
   EXPECT_EQ(view().m_columnNames, kJunctionColumns);
@@ -172,8 +173,8 @@ TEST_F(GridViewTest, ColumnsDialogHidesAndOrdersColumns) {
     for (const std::string& caption : data.shownCaptions)
       EXPECT_EQ(caption.find('\n'), std::string::npos) << caption;
     data.shownNames = {"Z Coord", "Junction Number", "X Coord"};
-    data.hiddenNames = {"Y Coord", "Branches Attached", "Relative Pressure", "Temperature",
-                        "Methane", "In Atmosphere"};
+    data.hiddenNames = {"Y Coord",     "Branches Attached", "Relative Pressure",
+                        "Temperature", "Methane",           "In Atmosphere"};
     return IDOK;
   });
   view().SetColumnWidth(Col("Temperature"), 123);
@@ -237,8 +238,7 @@ TEST_F(GridViewTest, CopyPutsTheCellsAsTabSeparatedText) {
   kit().Select({1, Col("X Coord"), 2, Col("Z Coord")});
   view().OnCommand(cmd::kEditCopy);
   const std::string unknown = LoadResString(725);
-  EXPECT_EQ(kit().clipboard,
-            "10.0\t20.0\t" + unknown + "\n20.0\t40.0\t" + unknown + "\n");
+  EXPECT_EQ(kit().clipboard, "10.0\t20.0\t" + unknown + "\n20.0\t40.0\t" + unknown + "\n");
   // Hidden columns are left out; without a selection the current cell is copied.
   view().SetColumnWidth(Col("Y Coord"), 0);
   view().OnCommand(cmd::kEditCopy);

@@ -111,8 +111,8 @@ TEST_F(JunctionViewTest, InAtmosphereOffersTheTwoChoicesAndStoresOneOrZero) {
   EXPECT_EQ(style.Control(), GridControl::kChoiceList);
   EXPECT_EQ(style.alignment, GridAlignment::kCentre);
   ASSERT_NE(style.choices, nullptr);
-  EXPECT_EQ(*style.choices,
-            (std::vector<std::string>{LoadResString(IDS_CHOICE_NO), LoadResString(IDS_CHOICE_YES)}));
+  EXPECT_EQ(*style.choices, (std::vector<std::string>{LoadResString(IDS_CHOICE_NO),
+                                                      LoadResString(IDS_CHOICE_YES)}));
   ASSERT_TRUE(TypeAndStore(1, "In Atmosphere", LoadResString(IDS_CHOICE_YES)));
   EXPECT_EQ(Stored(1, "In Atmosphere"), "1");
   EXPECT_EQ(Text(1, "In Atmosphere"), LoadResString(IDS_CHOICE_YES));

@@ -124,8 +124,7 @@ TEST_F(ModelReportPages, LongCommentsAndErrorsContinueOnPagesOfTheirOwn) {
   const std::vector<std::string> four = Texts(pages, 4);
   EXPECT_EQ(four.front(), "Execution Errors:");
   EXPECT_EQ(four.back(), "e15");
-  EXPECT_EQ(Texts(pages, 5),
-            (std::vector<std::string>{"Execution Errors (continued):", "e16"}));
+  EXPECT_EQ(Texts(pages, 5), (std::vector<std::string>{"Execution Errors (continued):", "e16"}));
   EXPECT_TRUE(ModelReportPageItems(data_, pages, 6).empty());
   EXPECT_TRUE(ModelReportPageItems(data_, pages, 0).empty());
 }

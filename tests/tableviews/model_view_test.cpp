@@ -266,9 +266,9 @@ class ImperialModelViewTest : public ModelViewTest {
  protected:
   ImperialModelViewTest() : ModelViewTest(0) {}
   std::string X(int junction) {
-    return QueryText(*doc().GetDatabase(),
-                     "SELECT [X Coord] FROM JunctionData WHERE [Junction Number] = " +
-                         std::to_string(junction));
+    return QueryText(
+        *doc().GetDatabase(),
+        "SELECT [X Coord] FROM JunctionData WHERE [Junction Number] = " + std::to_string(junction));
   }
 };
 

@@ -154,13 +154,21 @@ TEST(PrintPagination, PagesRunAcrossFirstThenDown) {
       {"one page", {50, 50}, 10, 300, 500, Pages{{1, 10, {1, 2}}}},
       // Row header 20 and headers 40 high, rows 10 high: 46 rows on a page 500 high.
       {"rows over two pages", {50}, 50, 300, 500, Pages{{1, 46, {1}}, {47, 50, {1}}}},
-      {"columns over two pages", {100, 100, 100}, 5, 230, 500,
-       Pages{{1, 5, {1, 2}}, {1, 5, {3}}}},
-      {"across, then down", {150, 150}, 60, 200, 500,
+      {"columns over two pages", {100, 100, 100}, 5, 230, 500, Pages{{1, 5, {1, 2}}, {1, 5, {3}}}},
+      {"across, then down",
+       {150, 150},
+       60,
+       200,
+       500,
        Pages{{1, 46, {1}}, {1, 46, {2}}, {47, 60, {1}}, {47, 60, {2}}}},
       {"a column wider than the page", {500, 50}, 3, 200, 500, Pages{{1, 3, {1}}, {1, 3, {2}}}},
       {"no rows: the headers", {50}, 0, 300, 500, Pages{{0, 0, {1}}}},
-      {"a page too low for one row", {50}, 3, 300, 45, Pages{{1, 1, {1}}, {2, 2, {1}}, {3, 3, {1}}}},
+      {"a page too low for one row",
+       {50},
+       3,
+       300,
+       45,
+       Pages{{1, 1, {1}}, {2, 2, {1}}, {3, 3, {1}}}},
   };
   for (const PaginationCase& c : cases) {
     TablePrintGeometry geometry;

@@ -47,8 +47,9 @@ using ContaminantsViewTest = ResultTableTest<CContaminantsView>;
 
 TEST_F(FanResultsViewTest, ColumnsTextsAndTheGreyOfOutOfDateResults) {
   OpenView();
-  EXPECT_EQ(std::vector<std::string>(view().m_columnNames.begin(), view().m_columnNames.begin() + 4),
-            (std::vector<std::string>{"Fan Number", "Branch ID", "From", "To"}));
+  EXPECT_EQ(
+      std::vector<std::string>(view().m_columnNames.begin(), view().m_columnNames.begin() + 4),
+      (std::vector<std::string>{"Fan Number", "Branch ID", "From", "To"}));
   EXPECT_EQ(kit().caption, doc().GetTitle() + " - Fan Results");
   ASSERT_EQ(view().GetRowCount(), 1);
   EXPECT_FALSE(view().AreResultsStale());
@@ -84,8 +85,8 @@ TEST_F(FanResultsViewTest, CurveStatusTextsAndInputPower) {
     unsigned text;
     bool inputPowerNA;
   };
-  for (const Case& c : {Case{0, IDS_NONE, false}, Case{1, IDS_FAN_ON, false},
-                        Case{2, IDS_FAN_OFF, true}}) {
+  for (const Case& c :
+       {Case{0, IDS_NONE, false}, Case{1, IDS_FAN_ON, false}, Case{2, IDS_FAN_OFF, true}}) {
     doc().GetDatabase()->Execute("UPDATE FanResults SET [Curve Status] = " +
                                  std::to_string(c.status));
     set->Requery();

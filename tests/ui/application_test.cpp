@@ -62,10 +62,10 @@ TEST_F(ApplicationTest, WithoutArgumentsTheFrameShowsTheMenusAndToolBarOfNoDocum
   ASSERT_NE(toolbar, nullptr);
   EXPECT_EQ(ToolIds(toolbar), ResourceToolIds(IDR_MAINFRAME));
   EXPECT_TRUE(frame.IsBarShown(IDR_MAINFRAME));
-  for (unsigned bar : {IDR_SCHEMATIC_LEVELBAR, IDR_SCHEMATIC_TOOLBAR, IDR_FILTERBAR,
-                       CMainFrame::kBranchResultsFilterBar, IDR_VISUAL_LEVELBAR,
-                       IDR_SCHEMATIC_TOOLBAR2, IDR_VISUAL_TOOLBAR, IDD_SCHEMATIC_RESULTBAR,
-                       IDD_VISUAL_RESULTBAR})
+  for (unsigned bar :
+       {IDR_SCHEMATIC_LEVELBAR, IDR_SCHEMATIC_TOOLBAR, IDR_FILTERBAR,
+        CMainFrame::kBranchResultsFilterBar, IDR_VISUAL_LEVELBAR, IDR_SCHEMATIC_TOOLBAR2,
+        IDR_VISUAL_TOOLBAR, IDD_SCHEMATIC_RESULTBAR, IDD_VISUAL_RESULTBAR})
     EXPECT_FALSE(frame.IsBarShown(bar)) << bar;
   EXPECT_EQ(frame.GetStatusPaneCount(), 4);
   EXPECT_TRUE(frame.IsSorvaEnabled());

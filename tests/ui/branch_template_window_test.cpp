@@ -53,9 +53,9 @@ class BranchTemplateWindowTest : public TableWindowTest {
     return dynamic_cast<CGalvwinDoc*>(OnlyDocument());
   }
   std::string Stored(CGalvwinDoc& doc, std::int32_t id, const std::string& field) {
-    return QueryText(*doc.GetDatabase(), "SELECT [" + field +
-                                             "] FROM BranchTemplateData WHERE BranchID = " +
-                                             std::to_string(id));
+    return QueryText(
+        *doc.GetDatabase(),
+        "SELECT [" + field + "] FROM BranchTemplateData WHERE BranchID = " + std::to_string(id));
   }
 
   std::int32_t drift_ = 0;

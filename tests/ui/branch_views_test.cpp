@@ -59,8 +59,9 @@ class BranchViewsTest : public TableWindowTest {
     return nullptr;
   }
   std::string Field(CGalvwinDoc& doc, std::int32_t branch, const std::string& field) {
-    return QueryText(*doc.GetDatabase(), "SELECT [" + field + "] FROM BranchData WHERE BranchID = " +
-                                             FormatInt(branch));
+    return QueryText(
+        *doc.GetDatabase(),
+        "SELECT [" + field + "] FROM BranchData WHERE BranchID = " + FormatInt(branch));
   }
 
   BranchTestModel::Loop loop_{};
@@ -136,9 +137,9 @@ TEST_F(BranchViewsTest, TheRoadFromEditingThroughTheRunToTheResults) {
   const int quantity = resultsView.FindColumnByName("Quantity");
   for (int row = 1; row <= 3; ++row) {
     const std::int32_t branch = resultsView.m_rowRecordIDs[row - 1];
-    const double flow = Atof(QueryText(*doc->GetDatabase(),
-                                       "SELECT Quantity FROM BranchResults WHERE BranchID = " +
-                                           FormatInt(branch)));
+    const double flow =
+        Atof(QueryText(*doc->GetDatabase(),
+                       "SELECT Quantity FROM BranchResults WHERE BranchID = " + FormatInt(branch)));
     EXPECT_EQ(Shown(*results, row, quantity), FormatFixed(flow, 2)) << row;
   }
   EXPECT_EQ(resultsView.m_rowRecordIDs[2], loop_.reversed);
@@ -154,7 +155,8 @@ TEST_F(BranchViewsTest, TheRoadFromEditingThroughTheRunToTheResults) {
   // atmosphere, which is no branch of the model.
   auto rowNaming = [&](const std::string& ends) {
     for (unsigned i = 0; i < list->GetCount(); ++i)
-      if (list->GetString(i).utf8_string().find(ends) != std::string::npos) return static_cast<int>(i);
+      if (list->GetString(i).utf8_string().find(ends) != std::string::npos)
+        return static_cast<int>(i);
     return static_cast<int>(wxNOT_FOUND);
   };
   auto choose = [&](int row) {

@@ -42,8 +42,7 @@ FanCurveDialogData ModelCurve() {
   data.setting = "30 deg";
   data.originalDensity = data.actualDensity = 1.2;
   data.originalFrequency = data.actualFrequency = 60;
-  data.points.rows = {Row{"20.00", "3.000", "70", "", "shut"},
-                      Row{"30.00", "2.500", "75", "", ""},
+  data.points.rows = {Row{"20.00", "3.000", "70", "", "shut"}, Row{"30.00", "2.500", "75", "", ""},
                       Row{"40.00", "1.500", "68", "", ""}};
   data.fansInParallel = 2;
   data.hasOperatingPoint = true;

@@ -33,11 +33,15 @@ class FanCurveExchangeTest : public ShellTest {
   // 30 at 1.2).
   std::filesystem::path CurveFile(const std::string& name) {
     const std::filesystem::path path = dir_ / name;
-    MakeMetricFanCurveFile(
-        path, {{"Alpha", "25 deg", "Measured on the test stand",
-                {Row{"10", "3", "70", "", ""}, Row{"20", "2.5", "70", "", ""}}},
-               {"Beta", "30 deg", "Measured on the test stand",
-                {Row{"15", "2.4", "75", "", ""}, Row{"30", "1.2", "75", "", ""}}}});
+    MakeMetricFanCurveFile(path,
+                           {{"Alpha",
+                             "25 deg",
+                             "Measured on the test stand",
+                             {Row{"10", "3", "70", "", ""}, Row{"20", "2.5", "70", "", ""}}},
+                            {"Beta",
+                             "30 deg",
+                             "Measured on the test stand",
+                             {Row{"15", "2.4", "75", "", ""}, Row{"30", "1.2", "75", "", ""}}}});
     return path;
   }
   // The editor, once its loop runs, saves into a file and is then closed with Cancel.
@@ -66,7 +70,8 @@ TEST_F(FanCurveExchangeTest, ACurveLoadedAtAnotherDensityArrivesMovedByTheFanLaw
   HandleNextDialog(
       [&editor](wxDialog& dialog) {
         editor = dynamic_cast<CFanCurveDlg*>(&dialog);
-        dialog.CallAfter([&dialog] { PressButton(dialog, WxId(CFanCurveDlg::IDC_LOAD_FROM_FILE)); });
+        dialog.CallAfter(
+            [&dialog] { PressButton(dialog, WxId(CFanCurveDlg::IDC_LOAD_FROM_FILE)); });
       },
       "");
   // 2. The selection: Beta, at an actual density of 1.1.
@@ -140,15 +145,17 @@ TEST_F(FanCurveExchangeTest, SavingIntoAFileAddsTheCurveAfterTheOthersOrStartsAN
   HandleNextDialog(
       [](wxDialog& dialog) {
         EXPECT_TRUE(dialog.FindWindow(WxId(CSelectFanCurveDlg::IDC_REPLACE))->IsShown());
-        EXPECT_TRUE(dynamic_cast<wxRadioButton*>(
-                        dialog.FindWindow(WxId(CSelectFanCurveDlg::IDC_ADD_NEW)))->GetValue());
+        EXPECT_TRUE(
+            dynamic_cast<wxRadioButton*>(dialog.FindWindow(WxId(CSelectFanCurveDlg::IDC_ADD_NEW)))
+                ->GetValue());
         SaveSnapshot(&dialog, "fan_curve_select_save");
         PressButton(dialog, wxID_OK);
       },
       "");
   EXPECT_EQ(DoModalDialog(IDD_FAN_CURVE, data), IDCANCEL);
-  EXPECT_EQ(QueryFileText(file, "SELECT group_concat(Name, ',') FROM (SELECT Name FROM "
-                                "FanCurveData ORDER BY [Row])"),
+  EXPECT_EQ(QueryFileText(file,
+                          "SELECT group_concat(Name, ',') FROM (SELECT Name FROM "
+                          "FanCurveData ORDER BY [Row])"),
             "Alpha,Beta,Gamma");
 }
 

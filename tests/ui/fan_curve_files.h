@@ -17,6 +17,7 @@ struct TestCurve {
 };
 
 // A metric file holding the curves in this order, each measured at 1.2 kg/m³ and 60 Hz.
-void MakeMetricFanCurveFile(const std::filesystem::path& path, const std::vector<TestCurve>& curves);
+void MakeMetricFanCurveFile(const std::filesystem::path& path,
+                            const std::vector<TestCurve>& curves);
 
 }  // namespace galv::test

@@ -93,9 +93,9 @@ class FanCurveModelTest : public ShellTest {
     });
   }
   double FanResult(const char* column) {
-    return Atof(QueryText(*doc_->GetDatabase(), std::string("SELECT [") + column +
-                                                    "] FROM FanResults WHERE FanID = " +
-                                                    FormatInt(fan_)));
+    return Atof(QueryText(
+        *doc_->GetDatabase(),
+        std::string("SELECT [") + column + "] FROM FanResults WHERE FanID = " + FormatInt(fan_)));
   }
   Strings StoredQuantities() {
     Strings pressures, quantities, efficiencies, descriptions;

@@ -61,7 +61,7 @@ TEST_F(FanInputWindowTest, AMinesFansAreListedEditedAndTheEditUndone) {
   TypeInto(*window, 2, power, "132.5");
   EXPECT_EQ(Shown(*window, 2, power), "132.50");
   EXPECT_EQ(Atof(QueryText(*doc->GetDatabase(), "SELECT [Motor Power] FROM FanData WHERE FanID = " +
-                                                     FormatInt(fans_[1]))),
+                                                    FormatInt(fans_[1]))),
             132.5);
   EXPECT_TRUE(MenuEnabled(ID_EDIT_UNDO));
   window->SetGridCursor(0, description - 1);
@@ -96,8 +96,7 @@ TEST_F(FanInputWindowTest, AMinesFansAreListedEditedAndTheEditUndone) {
   for (wxWindow* child : previewFrame->GetChildren())
     if (auto* bar = dynamic_cast<wxPreviewControlBar*>(child)) controls = bar;
   ASSERT_NE(controls, nullptr);
-  auto* printout =
-      dynamic_cast<ui::FanReportPrintout*>(controls->GetPrintPreview()->GetPrintout());
+  auto* printout = dynamic_cast<ui::FanReportPrintout*>(controls->GetPrintPreview()->GetPrintout());
   ASSERT_NE(printout, nullptr);
   EXPECT_EQ(printout->Report().PageStarts().front(), 1);
   EXPECT_EQ(printout->Report().PageStarts().back(), 3);

@@ -96,9 +96,9 @@ TEST_F(FanReportPrintTest, TheMinesFansArePrintedAsBlocksWithTheirCurvesAndPageF
               1)
         << page;
   const std::regex printed(R"(\(Printed: \d\d/\d\d/\d\d \d\d:\d\d:\d\d\))");
-  EXPECT_EQ(std::distance(std::sregex_iterator(ps.begin(), ps.end(), printed),
-                          std::sregex_iterator()),
-            pages);
+  EXPECT_EQ(
+      std::distance(std::sregex_iterator(ps.begin(), ps.end(), printed), std::sregex_iterator()),
+      pages);
 
   // The selection: the second fan alone, numbered by its row.
   const std::string selection = PrintToFile(1, 1, &pages);
@@ -145,8 +145,8 @@ TEST_F(FanReportPrintTest, PreviewShowsTheReport) {
   auto* preview = new wxPrintPreview(new FanReportPrintout(*view_, 0, 2),
                                      new FanReportPrintout(*view_, 0, 2), &data);
   ASSERT_TRUE(preview->IsOk());
-  auto* frame = new wxPreviewFrame(preview, frame_, "Preview", wxDefaultPosition,
-                                   wxSize(800, 1000));
+  auto* frame =
+      new wxPreviewFrame(preview, frame_, "Preview", wxDefaultPosition, wxSize(800, 1000));
   frame->Initialize();
   frame->Show();
   Pump(300);

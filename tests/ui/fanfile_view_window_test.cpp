@@ -42,7 +42,9 @@ class FanFileViewWindowTest : public ShellTest {
     std::vector<TestCurve> list;
     for (int c = 0; c < curves; ++c) {
       TestCurve curve{c < 3 ? names[c] : "Curve " + std::to_string(c + 1),
-                      std::to_string(20 + 5 * c) + " deg", "", {}};
+                      std::to_string(20 + 5 * c) + " deg",
+                      "",
+                      {}};
       for (int p = 0; p < points; ++p)
         curve.points.push_back(
             Row{std::to_string(10 * (p + 1)), FormatG(3 - p * 0.5, 6), "70", "", ""});
@@ -166,7 +168,8 @@ TEST_F(FanFileViewWindowTest, TheOlderFanDatabaseIsImportedByItsCommand) {
   {
     const Bytes bytes = OldFanDatabaseFile();
     std::ofstream out(old, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
   }
   Start();
   ui::CFanFileViewWindow* view = OpenView(file);
@@ -215,17 +218,16 @@ TEST_F(FanFileViewWindowTest, TheCatalogueTakesAsManyPagesAsItsCurvesNeed) {
   printout.SetPaperRectPixels(wxRect(0, 0, 612, 792));
   printout.OnPreparePrinting();
   const std::vector<int> counts(40, 3);
-  const std::vector<int> expected =
-      PaginateFanCurves(counts, printout.LineHeight(), 72, 792 - 72);
+  const std::vector<int> expected = PaginateFanCurves(counts, printout.LineHeight(), 72, 792 - 72);
   ASSERT_GT(expected.size(), 2u);
   EXPECT_EQ(printout.PageStarts(), expected);
   EXPECT_TRUE(printout.OnPrintPage(1));
   EXPECT_FALSE(printout.HasPage(printout.PageCount() + 1));
   dc.SelectObject(wxNullBitmap);
-  page.SaveFile(wxString::FromUTF8((std::filesystem::path(GALV_SCREENSHOT_DIR) /
-                                    "fanfile_printed_page.png")
-                                       .string()),
-                wxBITMAP_TYPE_PNG);
+  page.SaveFile(
+      wxString::FromUTF8(
+          (std::filesystem::path(GALV_SCREENSHOT_DIR) / "fanfile_printed_page.png").string()),
+      wxBITMAP_TYPE_PNG);
 
   // Rows 3 to 5 selected: a print of the selection starts with the curve of row 3.
   view->SelectRow(2);

@@ -346,8 +346,8 @@ TEST_F(FileCommandsTest, TheAboutBoxShowsTheProgramAndTheFireNote) {
 
 TEST_F(FileCommandsTest, TheProgramsDialogsOpenThroughTheDialogSeam) {
   Start();
-  for (unsigned id : {IDD_ABOUTBOX, IDD_SELECT_UNITS, IDD_PAGE_SETUP, IDD_COLUMNS,
-                      IDD_ACTIVE_COLUMNS})
+  for (unsigned id :
+       {IDD_ABOUTBOX, IDD_SELECT_UNITS, IDD_PAGE_SETUP, IDD_COLUMNS, IDD_ACTIVE_COLUMNS})
     EXPECT_TRUE(App().GetDialogHost().IsRegistered(id)) << id;
   // The table views' page setup, through the application's host.
   PageSetupDialogData data;

@@ -133,7 +133,8 @@ TEST_F(GridDialogTest, BranchCodesAreRenamedRecolouredAndGetANewDefault) {
   CBranchCodeSet& codes = *doc.GetBranchCodeSet();
   TextGrid grid;
   std::uint8_t defaultCode = 255;
-  codes.FillDialog(grid, [](int) { return std::string(); }, defaultCode);
+  codes.FillDialog(
+      grid, [](int) { return std::string(); }, defaultCode);
   EXPECT_EQ(grid.GetValue(2, CBranchCodeGrid::kNameColumn), "Fresh air");
   EXPECT_EQ(std::to_string(defaultCode), grid.GetValue(3, CBranchCodeGrid::kCodeColumn));
 }

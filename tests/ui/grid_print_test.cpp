@@ -75,9 +75,9 @@ TEST_F(GridPrintTest, EveryPageCarriesTheHeaderAndFooterWithTheirTokensExpanded)
               1)
         << page;
   const std::regex printed(R"(\(Printed: \d\d/\d\d/\d\d \d\d:\d\d:\d\d\))");
-  EXPECT_EQ(std::distance(std::sregex_iterator(ps.begin(), ps.end(), printed),
-                          std::sregex_iterator()),
-            pages);
+  EXPECT_EQ(
+      std::distance(std::sregex_iterator(ps.begin(), ps.end(), printed), std::sregex_iterator()),
+      pages);
   EXPECT_EQ(ps.find("$A"), std::string::npos);
   EXPECT_EQ(ps.find("$P"), std::string::npos);
   // The cells and the repeated headers.
@@ -115,11 +115,9 @@ TEST_F(GridPrintTest, ANeverSavedModelPrintsItsTitleAndNoFileTime) {
 
 TEST_F(GridPrintTest, PreviewShowsThePages) {
   wxPrintDialogData data = ui::TablePrintJob(*view_);
-  auto* preview =
-      new wxPrintPreview(new GridPrintout(*view_), new GridPrintout(*view_), &data);
+  auto* preview = new wxPrintPreview(new GridPrintout(*view_), new GridPrintout(*view_), &data);
   ASSERT_TRUE(preview->IsOk());
-  auto* frame = new wxPreviewFrame(preview, frame_, "Preview", wxDefaultPosition,
-                                   wxSize(700, 900));
+  auto* frame = new wxPreviewFrame(preview, frame_, "Preview", wxDefaultPosition, wxSize(700, 900));
   frame->Initialize();
   frame->Show();
   Pump(300);

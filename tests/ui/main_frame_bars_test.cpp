@@ -22,10 +22,10 @@ namespace galv::test {
 namespace {
 
 constexpr unsigned kResultsFilter = CMainFrame::kBranchResultsFilterBar;
-const unsigned kAllBars[] = {IDR_MAINFRAME,      IDR_SCHEMATIC_LEVELBAR, IDR_SCHEMATIC_TOOLBAR,
-                             IDR_FILTERBAR,      kResultsFilter,         IDR_VISUAL_LEVELBAR,
-                             IDR_SCHEMATIC_TOOLBAR2, IDR_VISUAL_TOOLBAR, IDD_SCHEMATIC_RESULTBAR,
-                             IDD_VISUAL_RESULTBAR};
+const unsigned kAllBars[] = {
+    IDR_MAINFRAME,           IDR_SCHEMATIC_LEVELBAR, IDR_SCHEMATIC_TOOLBAR,  IDR_FILTERBAR,
+    kResultsFilter,          IDR_VISUAL_LEVELBAR,    IDR_SCHEMATIC_TOOLBAR2, IDR_VISUAL_TOOLBAR,
+    IDD_SCHEMATIC_RESULTBAR, IDD_VISUAL_RESULTBAR};
 
 class BarsTest : public ShellTest {
  protected:
@@ -225,20 +225,20 @@ TEST_F(BarsTest, TheResultTimeFollowsTheMode) {
 }
 
 TEST_F(BarsTest, TheResultKindsAndTimeControlsFollowTheResultMode) {
-  const std::vector<std::string> inputs = {"None",     "Airway",        "Resistance",
-                                           "Airflow",  "Headloss",      "Rock Temp.",
+  const std::vector<std::string> inputs = {"None",          "Airway",       "Resistance",
+                                           "Airflow",       "Headloss",     "Rock Temp.",
                                            "Methane Prod.", "Conductivity", "Diffusivity"};
-  const std::vector<std::string> results = {"None",  "Airway",      "DeltaQ",
-                                            "Airflow", "Avg Temp",  "Temp at End",
-                                            "Fumes", "Methane Prod.", "Headloss"};
+  const std::vector<std::string> results = {"None",    "Airway",        "DeltaQ",
+                                            "Airflow", "Avg Temp",      "Temp at End",
+                                            "Fumes",   "Methane Prod.", "Headloss"};
   const struct {
     bool schematic;
     int mode;
     const std::vector<std::string>* kinds;
     bool timeControls;
   } cases[] = {
-      {true, 0, &inputs, false},  {true, 1, &results, true},   {true, 2, &results, false},
-      {false, 0, &inputs, false}, {false, 1, &results, true},  {false, 2, &inputs, false},
+      {true, 0, &inputs, false},  {true, 1, &results, true},  {true, 2, &results, false},
+      {false, 0, &inputs, false}, {false, 1, &results, true}, {false, 2, &inputs, false},
   };
   Start();
   Frame().SwitchToolbar(IDR_SCHEMATIC, true);
@@ -357,7 +357,8 @@ TEST_F(BarsTest, TheFireResultBarsButtonsReachTheActiveViewAsCommands) {
   for (unsigned id : {IDC_RESULT_NEXT, IDC_RESULT_PLAY}) {
     wxWindow* control = ResultControl(bar, id);
     ASSERT_NE(control, nullptr);
-    wxCommandEvent click(id == IDC_RESULT_PLAY ? wxEVT_TOGGLEBUTTON : wxEVT_BUTTON, control->GetId());
+    wxCommandEvent click(id == IDC_RESULT_PLAY ? wxEVT_TOGGLEBUTTON : wxEVT_BUTTON,
+                         control->GetId());
     click.SetEventObject(control);
     control->GetEventHandler()->ProcessEvent(click);
   }

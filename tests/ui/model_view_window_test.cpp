@@ -82,9 +82,8 @@ class ModelViewWindowTest : public TableWindowTest {
   std::string PrintToFile(CModelViewWindow& form, int* pages) {
     form.GetFormView().ApplyPrintSettings();
     ui::ModelReportPrintout printout(form.GetFormView());
-    std::string text =
-        PrintToPostScript(ui::PrintJobTurned(form.GetFormView().m_nLandscape != 0), printout, &form,
-                          dir_ / "report.ps");
+    std::string text = PrintToPostScript(ui::PrintJobTurned(form.GetFormView().m_nLandscape != 0),
+                                         printout, &form, dir_ / "report.ps");
     *pages = printout.PageCount();
     return text;
   }
@@ -99,8 +98,7 @@ TEST_F(ModelViewWindowTest, ATitleTypedIsStoredOnTheNextFieldAndUndoneFromTheMen
   ASSERT_NE(form->GetForm(), nullptr);
   Pump();
   EXPECT_EQ(Frame().GetCurrentViewKind(), IDR_MODELTYPE);
-  EXPECT_EQ(form->GetParent()->GetLabel().utf8_string(),
-            doc->GetTitle() + " - Model Information");
+  EXPECT_EQ(form->GetParent()->GetLabel().utf8_string(), doc->GetTitle() + " - Model Information");
   EXPECT_EQ(Shown(*form, ids::kBranchCount), "4");
   EXPECT_EQ(Shown(*form, ids::kJunctionCount), "5");
   EXPECT_EQ(Shown(*form, ids::kFanCount), "1");
@@ -111,8 +109,7 @@ TEST_F(ModelViewWindowTest, ATitleTypedIsStoredOnTheNextFieldAndUndoneFromTheMen
   // Every label of the form is shown whole.
   for (wxWindow* child : form->GetForm()->GetChildren()) {
     if (auto* label = dynamic_cast<wxStaticText*>(child); label && !label->GetLabel().empty()) {
-      EXPECT_GE(label->GetSize().GetWidth(), label->GetBestSize().GetWidth())
-          << label->GetLabel();
+      EXPECT_GE(label->GetSize().GetWidth(), label->GetBestSize().GetWidth()) << label->GetLabel();
     }
   }
   const std::string before = Stored(*doc, "Title");
@@ -223,8 +220,7 @@ TEST_F(ModelViewWindowTest, TheReportPrintsTheInformationCommentsAndErrors) {
   {
     CErrorSet* errors = doc->GetErrorSet();
     ASSERT_NE(errors, nullptr);
-    for (int i = 0; i < 130; ++i)
-      errors->AddError(1, "Error number " + std::to_string(i));
+    for (int i = 0; i < 130; ++i) errors->AddError(1, "Error number " + std::to_string(i));
   }
   int pages = 0;
   const std::string ps = PrintToFile(*form, &pages);
@@ -269,9 +265,10 @@ TEST_F(ModelViewWindowTest, TheReportPrintsTheInformationCommentsAndErrors) {
   EXPECT_GE(printout.PageCount(), 3);
   EXPECT_TRUE(printout.OnPrintPage(1));
   dc.SelectObject(wxNullBitmap);
-  page.SaveFile(wxString::FromUTF8(
-                    (std::filesystem::path(GALV_SCREENSHOT_DIR) / "model-report-page1.png").string()),
-                wxBITMAP_TYPE_PNG);
+  page.SaveFile(
+      wxString::FromUTF8(
+          (std::filesystem::path(GALV_SCREENSHOT_DIR) / "model-report-page1.png").string()),
+      wxBITMAP_TYPE_PNG);
 }
 
 TEST_F(ModelViewWindowTest, TheReportFollowsThePageSetupOfTheModelView) {

@@ -64,7 +64,7 @@ TEST_F(PageTabTest, SelectingAPageShowsItsControlsAndHidesTheOthers) {
     std::vector<bool> shown;
   } cases[] = {
       {0, {true, true, false}},
-      {0, {true, true, false}},   // the current page again: the same controls
+      {0, {true, true, false}},  // the current page again: the same controls
       {1, {false, false, true}},
       {2, {false, false, false}},  // a page without controls shows nothing
       {0, {true, true, false}},

@@ -111,8 +111,8 @@ DialogWatch* g_watch = nullptr;
 
 void FailOnAssert(const wxString& file, int line, const wxString& function, const wxString& cond,
                   const wxString& message) {
-  ADD_FAILURE() << "wx assertion at " << file << ":" << line << " in " << function << ": "
-                << cond << " " << message;
+  ADD_FAILURE() << "wx assertion at " << file << ":" << line << " in " << function << ": " << cond
+                << " " << message;
 }
 
 }  // namespace
@@ -279,8 +279,7 @@ void PressButton(wxDialog& dialog, int buttonId) {
 }
 
 void ShellTest::AnswerNextDialog(int buttonId, const std::string& pictureName) {
-  HandleNextDialog([buttonId](wxDialog& dialog) { PressButton(dialog, buttonId); },
-                   pictureName);
+  HandleNextDialog([buttonId](wxDialog& dialog) { PressButton(dialog, buttonId); }, pictureName);
 }
 
 void ShellTest::HandleNextDialog(std::function<void(wxDialog&)> handler,

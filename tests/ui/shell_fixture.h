@@ -74,7 +74,6 @@ class ShellTest : public ::testing::Test {
   void HandleNextDialog(std::function<void(wxDialog&)> handler, const std::string& pictureName);
   std::vector<ShownDialog> shownDialogs;
 
-
   CGalvwinApp& App() { return TheApp(); }
   // Gives a command as the user does with a menu item or button of the active frame.
   void Command(unsigned commandId);

@@ -27,8 +27,7 @@ using namespace galv::ui;
 
 std::vector<std::string> Items(wxListBox* list) {
   std::vector<std::string> items;
-  for (unsigned i = 0; i < list->GetCount(); ++i)
-    items.push_back(list->GetString(i).ToStdString());
+  for (unsigned i = 0; i < list->GetCount(); ++i) items.push_back(list->GetString(i).ToStdString());
   return items;
 }
 
@@ -147,8 +146,7 @@ TEST_F(TableDialogTest, PageSetupChecksTheMarginsAndReturnsTheFields) {
   top->ChangeValue("3.1");
   EXPECT_FALSE(dialog.TransferDataFromWindow());
   ASSERT_EQ(host_.messages.size(), 1u);
-  EXPECT_EQ(host_.messages[0].text,
-            FormatString2(LoadResString(IDS_VALUE_OUT_OF_RANGE), "0", "3"));
+  EXPECT_EQ(host_.messages[0].text, FormatString2(LoadResString(IDS_VALUE_OUT_OF_RANGE), "0", "3"));
   EXPECT_EQ(data.layout.topMargin, 1.0);
   top->ChangeValue("1.26");
   wxDynamicCast(dialog.FindWindow(IDC_PAGE_LANDSCAPE), wxRadioButton)->SetValue(true);

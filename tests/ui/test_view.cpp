@@ -10,8 +10,9 @@ namespace galv::test {
 TestModelView::TestModelView(CChildFrame& frame, unsigned kind, bool showsResultBar)
     : wxPanel(&frame), CModelShellView(kind), showsResultBar_(showsResultBar) {
   for (unsigned command : {ID_ADD_BRANCH, ID_GROUP_MODE_ALL, IDC_RESULT_NEXT, IDC_RESULT_PLAY})
-    Bind(wxEVT_MENU, [this](wxCommandEvent& event) { commands.push_back(event.GetId()); },
-         WxId(command));
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent& event) { commands.push_back(event.GetId()); },
+        WxId(command));
   Bind(wxEVT_CHOICE, [this](wxCommandEvent& event) { choices.push_back(event.GetId()); });
   Bind(
       wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) { event.Enable(modifiedSinceSimulation); },

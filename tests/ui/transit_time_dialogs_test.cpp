@@ -46,9 +46,8 @@ class TransitTimeDialogTest : public EditingDialogTest {
         model.AddResistance(edge.from, edge.to, edge.resistance);
       const int inlets = topology.highestJunction + 1;
       const int outlets = topology.highestJunction + 2;
-      for (const auto& [node, net] :
-           UnbalancedJunctions(topology, ReadPublishedFlows("A_hongshagang_1", "loop"),
-                               1e-6 * kMineQuantity)) {
+      for (const auto& [node, net] : UnbalancedJunctions(
+               topology, ReadPublishedFlows("A_hongshagang_1", "loop"), 1e-6 * kMineQuantity)) {
         if (net < 0.0)
           Link(model, inlets, node);
         else

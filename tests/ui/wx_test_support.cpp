@@ -74,7 +74,8 @@ struct ToolkitDrawing {
            Symbol(createContext, "cairo_create") && Symbol(draw, "gtk_widget_draw") &&
            Symbol(flush, "cairo_surface_flush") && Symbol(data, "cairo_image_surface_get_data") &&
            Symbol(stride, "cairo_image_surface_get_stride") &&
-           Symbol(destroyContext, "cairo_destroy") && Symbol(destroySurface, "cairo_surface_destroy");
+           Symbol(destroyContext, "cairo_destroy") &&
+           Symbol(destroySurface, "cairo_surface_destroy");
   }
 };
 

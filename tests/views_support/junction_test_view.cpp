@@ -20,8 +20,7 @@ bool IsShownColumn(const std::string& name) {
 }
 
 bool IsComputedColumn(const std::string& name) {
-  return name == "Junction Number" || name == "Branches Attached" ||
-         name == "Relative Pressure";
+  return name == "Junction Number" || name == "Branches Attached" || name == "Relative Pressure";
 }
 
 }  // namespace
@@ -90,22 +89,16 @@ bool JunctionTestView::ReloadRecordIDs() {
 
 bool JunctionTestView::ApplyAction(const CKTRAction& action) {
   switch (action.m_nKind) {
-    case CHANGE_UNITS:
-      RelayoutColumns();
-      return true;
+    case CHANGE_UNITS: RelayoutColumns(); return true;
     case CHANGE_IMPORT:
     case CHANGE_JUNCTION_ADDED:
     case CHANGE_JUNCTION_DELETED:
-    case CHANGE_JUNCTION_RENUMBERED:
-      LoadRecordIDs();
-      return true;
+    case CHANGE_JUNCTION_RENUMBERED: LoadRecordIDs(); return true;
     case CHANGE_RESULTS:
     case CHANGE_JUNCTION_ATTACHED:
     case CHANGE_JUNCTION_DETACHED:
-    case CHANGE_JUNCTION_DATA:
-      return true;
-    default:
-      return false;
+    case CHANGE_JUNCTION_DATA: return true;
+    default: return false;
   }
 }
 

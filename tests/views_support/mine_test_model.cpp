@@ -19,9 +19,9 @@ MineTestModel::MineTestModel(const std::string& folder, int curvePoints) {
   for (const MineEdge& edge : topology.edges) {
     const std::int32_t branch = doc().AddBranch(edge.from, edge.to);
     EXPECT_GT(branch, 0);
-    doc().GetDatabase()->Execute("UPDATE BranchData SET Resistance = " +
-                                 FormatRoundTrip(edge.resistance) +
-                                 " WHERE BranchID = " + FormatInt(branch));
+    doc().GetDatabase()->Execute(
+        "UPDATE BranchData SET Resistance = " + FormatRoundTrip(edge.resistance) +
+        " WHERE BranchID = " + FormatInt(branch));
     if (!edge.fan) continue;
     // A fan with its characteristic as a curve, named by its edge.
     const std::int32_t fanId = AddFan(branch, 0.0);
