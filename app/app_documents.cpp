@@ -6,16 +6,16 @@
 #include <wx/fileconf.h>
 
 #include "app/app_strings.h"
-#include "app/child_frame.h"
-#include "app/file_dialogs.h"
+#include "windowkit/child_frame.h"
+#include "windowkit/file_dialogs.h"
 #include "app/galvwin_app.h"
 #include "app/main_frame.h"
-#include "app/shell_view.h"
-#include "app/wx_ids.h"
-#include "document/format_string.h"
+#include "windowkit/shell_view.h"
+#include "windowkit/wx_ids.h"
+#include "platform/text/format_string.h"
 #include "platform/host/host.h"
 #include "platform/resources/resource_strings.h"
-#include "resources/command_ids.h"
+#include "platform/resources/command_ids.h"
 
 namespace galv {
 
@@ -138,6 +138,10 @@ bool CGalvwinApp::CloseFrame(CChildFrame& frame, bool canVeto) {
   frame.DetachDocument();
   frame.Destroy();
   return true;
+}
+
+void CGalvwinApp::OnFrameActivated(CChildFrame& frame) {
+  if (auto* main = dynamic_cast<CMainFrame*>(frame.GetMDIParent())) main->UpdateFrameTitle();
 }
 
 bool CGalvwinApp::SaveAllModified() {

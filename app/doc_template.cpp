@@ -1,12 +1,11 @@
 #include "app/doc_template.h"
 
-#include "app/child_frame.h"
+#include "app/main_frame.h"
+#include "windowkit/child_frame.h"
 #include "app/placeholder_view.h"
 #include "platform/resources/resource_strings.h"
 
 namespace galv {
-
-std::string CDocTemplate::GetName() const { return LoadResString(nameId_); }
 
 CChildFrame* CDocTemplate::CreateFrame(CMainFrame& parent, CDocumentBase& document) const {
   auto* frame = new CChildFrame(parent, *this, document);

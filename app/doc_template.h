@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/document_kind.h"
+#include "windowkit/view_kind.h"
 
 namespace galv {
 
@@ -25,13 +26,10 @@ class CShellView;
 // frame's document.
 using ViewFactory = std::function<CShellView*(CChildFrame& frame)>;
 
-class CDocTemplate {
+class CDocTemplate : public CViewKind {
  public:
-  CDocTemplate(unsigned resourceId, unsigned nameId) : resourceId_(resourceId), nameId_(nameId) {}
+  using CViewKind::CViewKind;
 
-  unsigned GetResourceId() const { return resourceId_; }
-  // The view's name (its frames' caption unless the view sets another).
-  std::string GetName() const;
   bool HasView() const { return static_cast<bool>(factory_); }
   void SetViewFactory(ViewFactory factory) { factory_ = std::move(factory); }
 
@@ -41,8 +39,6 @@ class CDocTemplate {
   CChildFrame* CreateFrame(CMainFrame& parent, CDocumentBase& document) const;
 
  private:
-  unsigned resourceId_;
-  unsigned nameId_;
   ViewFactory factory_;
 };
 

@@ -1,6 +1,6 @@
 // The main frame: creation, closing, the view commands, the caption and the status bar.
 #include "app/main_frame.h"
-#include "app/wx_ids.h"
+#include "windowkit/wx_ids.h"
 
 #include <wx/aui/auibar.h>
 #include <wx/confbase.h>
@@ -10,17 +10,17 @@
 #include <wx/utils.h>
 
 #include "app/app_strings.h"
-#include "app/child_frame.h"
+#include "windowkit/child_frame.h"
 #include "app/doc_template.h"
 #include "app/galvwin_app.h"
-#include "app/resource_ui.h"
+#include "windowkit/resource_ui.h"
 #include "app/result_bar.h"
 #include "app/combo_bar.h"
-#include "app/shell_view.h"
-#include "document/format_string.h"
+#include "windowkit/shell_view.h"
+#include "platform/text/format_string.h"
 #include "platform/host/host.h"
 #include "platform/resources/resource_strings.h"
-#include "resources/command_ids.h"
+#include "platform/resources/command_ids.h"
 
 namespace galv {
 
@@ -153,7 +153,8 @@ void CMainFrame::OnNewWindow(wxCommandEvent&) {
   auto* active = dynamic_cast<CChildFrame*>(GetActiveChild());
   if (!active || !active->GetView() || !active->GetDocument()) return;
   const unsigned kind = active->GetView()->GetViewKind();
-  const CDocTemplate* docTemplate = &active->GetTemplate();
+  const CDocTemplate* docTemplate =
+      TheApp().GetTemplates().Find(active->GetTemplate().GetResourceId());
   if (std::find(std::begin(kOwnKindNewWindow), std::end(kOwnKindNewWindow), kind) ==
       std::end(kOwnKindNewWindow))
     docTemplate = TheApp().GetDocumentTemplate(*active->GetDocument());

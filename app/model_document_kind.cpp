@@ -2,8 +2,8 @@
 
 #include <wx/event.h>
 
-#include "app/wx_ids.h"
-#include "resources/command_ids.h"
+#include "windowkit/wx_ids.h"
+#include "platform/resources/command_ids.h"
 
 namespace galv {
 

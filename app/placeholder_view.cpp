@@ -4,9 +4,9 @@
 #include <wx/stattext.h>
 
 #include "app/app_strings.h"
-#include "app/child_frame.h"
+#include "windowkit/child_frame.h"
 #include "app/doc_template.h"
-#include "document/format_string.h"
+#include "platform/text/format_string.h"
 #include "platform/resources/resource_strings.h"
 
 namespace galv {

@@ -4,7 +4,7 @@
 // document keeps a frame (and its title, Save and Close) while it is open.
 #include <wx/panel.h>
 
-#include "app/shell_view.h"
+#include "windowkit/shell_view.h"
 
 namespace galv {
 

@@ -8,7 +8,7 @@
 
 #include "document/branch_undo_elements.h"
 #include "document/document_strings.h"
-#include "document/format_string.h"
+#include "platform/text/format_string.h"
 #include "document/galvwin_doc.h"
 #include "document/main_frame_services.h"
 #include "document/model_limits.h"

@@ -1,7 +1,7 @@
 // The model document: the execution errors of the last run, their rows and the branches they
 // name.
 #include "document/error_list_window.h"
-#include "document/format_string.h"
+#include "platform/text/format_string.h"
 #include "document/galvwin_doc.h"
 #include "document/simulation_strings.h"
 #include "modeldb/branch_input_data_set.h"

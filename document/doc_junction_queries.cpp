@@ -3,7 +3,7 @@
 #include <cmath>
 #include <memory>
 
-#include "document/format_string.h"
+#include "platform/text/format_string.h"
 #include "document/galvwin_doc.h"
 #include "document/network_edit_strings.h"
 #include "modeldb/group_data_set.h"

@@ -3,7 +3,7 @@
 #include <chrono>
 #include <ctime>
 
-#include "document/format_string.h"
+#include "platform/text/format_string.h"
 #include "document/galvwin_doc.h"
 #include "document/simulation_strings.h"
 #include "document/update_batch.h"

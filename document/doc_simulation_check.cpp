@@ -1,8 +1,8 @@
 // The model document: the check of a simulation run's records before it solves.
-#include "document/format_string.h"
+#include "platform/text/format_string.h"
 #include "document/galvwin_doc.h"
 #include "document/simulation_strings.h"
-#include "fancurves/fan_curve_set.h"
+#include "fancurves/tables/fan_curve_set.h"
 #include "network/solver_input_check.h"
 #include "platform/host/host.h"
 #include "platform/resources/resource_strings.h"

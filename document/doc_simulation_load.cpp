@@ -2,11 +2,11 @@
 // atmosphere.
 #include <unordered_map>
 
-#include "document/format_string.h"
+#include "platform/text/format_string.h"
 #include "document/galvwin_doc.h"
 #include "document/simulation_strings.h"
-#include "fancurves/fan_curve_point_table_set.h"
-#include "fancurves/fan_curve_set.h"
+#include "fancurves/tables/fan_curve_point_table_set.h"
+#include "fancurves/tables/fan_curve_set.h"
 #include "modeldb/branch_input_data_set.h"
 #include "modeldb/branch_results_set.h"
 #include "modeldb/contaminants_data_set.h"

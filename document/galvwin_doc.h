@@ -37,10 +37,10 @@
 #include <vector>
 
 #include "document/change_records.h"
-#include "document/recordset_open.h"
+#include "platform/dao/recordset_open.h"
 #include "document/schematic_planes.h"
 #include "document/undo_action.h"
-#include "document/working_folder.h"
+#include "platform/fs/working_folder.h"
 #include "fire/fire_result_containers.h"
 #include "modeldb/page_settings.h"
 #include "network/airway_record.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <span>
 
-#include "fancurves/fan_laws.h"
+#include "fancurves/tables/fan_laws.h"
 #include "platform/text/number_text.h"
 
 namespace galv {

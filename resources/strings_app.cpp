@@ -1,6 +1,6 @@
 // Texts of the application shell.
 #include "app/app_strings.h"
-#include "resources/command_ids.h"
+#include "platform/resources/command_ids.h"
 #include "resources/string_table.h"
 
 namespace {

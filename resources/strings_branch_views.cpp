@@ -1,6 +1,6 @@
 // Texts of the branch tables: captions, printed titles and the answers of Find Branch.
 #include "resources/string_table.h"
-#include "tableviews/model/branch_view_strings.h"
+#include "tableviews/branch_view_strings.h"
 
 namespace {
 const galvres::StringEntry kEntries[] = {

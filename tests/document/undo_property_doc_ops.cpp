@@ -5,9 +5,9 @@
 
 #include "document/label_dialogs.h"
 #include "document/template_dialogs.h"
-#include "fancurves/fan_curve_dialog_ids.h"
-#include "fancurves/fan_curve_editor.h"
-#include "fancurves/fan_placement_dialogs.h"
+#include "fancurves/tables/fan_curve_dialog_ids.h"
+#include "fancurves/tables/fan_curve_editor.h"
+#include "fancurves/tables/fan_placement_dialogs.h"
 #include "modeldb/branch_strings.h"
 #include "modeldb/fixed_q_dialog_data.h"
 #include "modeldb/model_info_fields.h"

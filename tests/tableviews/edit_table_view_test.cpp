@@ -3,11 +3,11 @@
 #include <ostream>
 #include <vector>
 
-#include "document/format_string.h"
+#include "platform/text/format_string.h"
 #include "modeldb/junction_data_set.h"
 #include "platform/resources/resource_strings.h"
-#include "tableviews/model/grid_command_ids.h"
-#include "tableviews/model/tableviews_strings.h"
+#include "gridkit/grid_command_ids.h"
+#include "gridkit/grid_strings.h"
 #include "tests/tableviews/grid_view_fixture.h"
 
 namespace galv::test {

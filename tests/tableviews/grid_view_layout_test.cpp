@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "modeldb/column_data_set.h"
-#include "tableviews/model/column_chooser.h"
-#include "tableviews/model/grid_command_ids.h"
-#include "tableviews/model/tableviews_strings.h"
+#include "gridkit/column_chooser.h"
+#include "gridkit/grid_command_ids.h"
+#include "gridkit/grid_strings.h"
 #include "tests/tableviews/grid_view_fixture.h"
 
 namespace galv::test {

@@ -6,10 +6,10 @@
 #include "document/update_batch.h"
 #include "modeldb/junction_data_set.h"
 #include "platform/resources/resource_strings.h"
-#include "tableviews/model/column_catalog.h"
-#include "tableviews/model/column_chooser.h"
-#include "tableviews/model/grid_command_ids.h"
-#include "tableviews/model/tableviews_strings.h"
+#include "gridkit/column_catalog.h"
+#include "gridkit/column_chooser.h"
+#include "gridkit/grid_command_ids.h"
+#include "gridkit/grid_strings.h"
 #include "tests/tableviews/grid_view_fixture.h"
 
 namespace galv::test {

@@ -9,10 +9,10 @@
 
 #include "app/main_frame.h"
 #include "app/printer_device.h"
-#include "app/wx_ids.h"
+#include "windowkit/wx_ids.h"
 #include "document/galvwin_doc.h"
 #include "platform/resources/resource_tables.h"
-#include "resources/command_ids.h"
+#include "platform/resources/command_ids.h"
 #include "tests/support/file_checks.h"
 #include "tests/support/model_files.h"
 #include "tests/ui/shell_fixture.h"

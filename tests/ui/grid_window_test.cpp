@@ -13,9 +13,9 @@
 
 #include "modeldb/junction_data_set.h"
 #include "platform/resources/resource_strings.h"
-#include "tableviews/grid_window.h"
-#include "tableviews/model/grid_command_ids.h"
-#include "tableviews/model/tableviews_strings.h"
+#include "gridkit/ui/grid_window.h"
+#include "gridkit/grid_command_ids.h"
+#include "gridkit/grid_strings.h"
 #include "tests/support/scripted_host.h"
 #include "tests/ui/wx_test_support.h"
 #include "tests/views_support/junction_test_view.h"

@@ -3,7 +3,7 @@
 #include "document/galvwin_doc.h"
 #include "modeldb/branch_input_data_set.h"
 #include "platform/dao/dao.h"
-#include "resources/command_ids.h"
+#include "platform/resources/command_ids.h"
 #include "tests/ui/shell_fixture.h"
 
 namespace galv::test {

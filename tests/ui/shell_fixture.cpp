@@ -15,7 +15,7 @@
 #include "app/main_frame.h"
 #include "document/galvwin_doc.h"
 #include "document/settings_names.h"
-#include "app/wx_ids.h"
+#include "windowkit/wx_ids.h"
 #include "tests/support/linked_resources.h"
 #include "tests/support/model_files.h"
 

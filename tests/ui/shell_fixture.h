@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/file_dialogs.h"
+#include "windowkit/file_dialogs.h"
 #include "app/galvwin_app.h"
 #include "tests/support/temp_dir.h"
 #include "tests/ui/wx_test_support.h"

@@ -11,11 +11,11 @@
 #include <wx/stattext.h>
 #include <wx/uiaction.h>
 
-#include "dialogs/transit_time_dialogs.h"
+#include "dialogs/ui/transit_time_dialogs.h"
 #include "document/galvwin_doc.h"
 #include "document/update_batch.h"
 #include "platform/text/number_text.h"
-#include "resources/command_ids.h"
+#include "platform/resources/command_ids.h"
 #include "tests/support/mine_topology.h"
 #include "tests/support/sql_query.h"
 #include "tests/support/temp_dir.h"

@@ -9,7 +9,7 @@
 #include "document/undo_recording.h"
 #include "document/update_batch.h"
 #include "modeldb/junction_data_set.h"
-#include "tableviews/model/column_catalog.h"
+#include "gridkit/column_catalog.h"
 
 namespace galv::test {
 

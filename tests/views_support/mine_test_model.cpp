@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "fancurves/fan_curve_point_table_set.h"
-#include "fancurves/fan_curve_set.h"
+#include "fancurves/tables/fan_curve_point_table_set.h"
+#include "fancurves/tables/fan_curve_set.h"
 #include "modeldb/fan_input_data_set.h"
 #include "platform/text/number_text.h"
 #include "tests/support/fan_characteristic.h"
