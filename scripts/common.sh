@@ -17,6 +17,7 @@ GALV_PACKAGES=(
   libwxgtk3.2-dev libgl-dev libglu1-mesa-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth locales
+  python3  # the include check of the layers (scripts/check_layers.py)
   libx11-dev  # the window tests read their pictures back from the X server
 )
 
