@@ -51,13 +51,3 @@ GALV_JOBS="${GALV_JOBS:-$(nproc)}"
 galv_build() {
   cmake --build "$GALV_BUILD" --parallel "$GALV_JOBS" "$@"
 }
-
-# The headless core and its tests, configured with the UI off in a folder of their own and built
-# (not run): a wx header reached from the core breaks this build.
-galv_build_headless() {
-  local dir="$GALV_BUILD/headless"
-  if [ ! -f "$dir/build.ninja" ]; then
-    cmake -S "$GALV_ROOT" -B "$dir" -G Ninja -DGALV_BUILD_UI=OFF -DGALV_WERROR=ON
-  fi
-  cmake --build "$dir" --parallel "$GALV_JOBS"
-}
