@@ -18,6 +18,7 @@
 #include "fancurves/ui/select_fan_curve_dlg.h"
 #include "importers/text_import.h"
 #include "resources/command_ids.h"
+#include "schematic/ui/schematic_window.h"
 #include "tableviews/fan_input_window.h"
 #include "tableviews/model/branch_input_view.h"
 #include "tableviews/model/branch_results_view.h"
@@ -61,6 +62,7 @@ void RegisterViews(CTemplateRegistry& templates) {
   RegisterTableView<CContaminantsView>(templates, IDR_CONTAMINANTS);
   templates.Find(IDR_MODELTYPE)->SetViewFactory(ui::MakeModelView);
   templates.Find(IDR_FANFILETYPE)->SetViewFactory(ui::MakeFanFileView);
+  templates.Find(IDR_SCHEMATIC)->SetViewFactory(ui::MakeSchematicView);
 }
 
 void RegisterImporters() { RegisterTextModelImporter(); }

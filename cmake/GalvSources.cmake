@@ -1,5 +1,5 @@
 # Source discovery. Each subsystem folder holds its headless code at the top and its windows in
-# a ui/ subfolder (the schematic, table views, dialogs and the shell are UI throughout). Globbing
+# a ui/ subfolder (the table views, dialogs and the shell are UI throughout). Globbing
 # with CONFIGURE_DEPENDS lets a new file join its target without editing the build.
 
 # Headless sources of the given folders, leaving out every ui/ subfolder.
@@ -19,7 +19,7 @@ endfunction()
 # (tableviews/model and dialogs/model, part of the core).
 function(galv_ui_sources out)
   set(result "")
-  foreach(dir IN ITEMS fancurves/ui fire/ui importers/ui tableviews schematic dialogs app)
+  foreach(dir IN ITEMS fancurves/ui fire/ui importers/ui schematic/ui tableviews dialogs app)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${dir}/*.cpp")
     list(APPEND result ${found})
   endforeach()
