@@ -102,8 +102,8 @@ void BM_SchematicHitTestBranchEveryRecord(benchmark::State& state) {
   std::size_t i = 0;
   for (auto _ : state) {
     const PickBox box = view.GetPickBox(points[i++ % points.size()]);
-    benchmark::DoNotOptimize(FindBranchAt(view.Branches(), view.Junctions(), nullptr,
-                                          view.GetLayoutContext(), box, 0));
+    benchmark::DoNotOptimize(
+        FindBranchAt(view.Branches(), view.Junctions(), nullptr, view.GetLayoutContext(), box, 0));
   }
 }
 BENCHMARK(BM_SchematicHitTestBranchEveryRecord)->Unit(benchmark::kMicrosecond);
@@ -120,9 +120,8 @@ void BM_SchematicApplyBatchOf200(benchmark::State& state) {
   AddTwoHundredBranchChanges(batch);
   const int repaints = view.RepaintRequests();
   for (auto _ : state) Model().doc().UpdateAllViews(nullptr, HINT_CHANGES, &batch);
-  state.counters["repaints per batch"] =
-      static_cast<double>(view.RepaintRequests() - repaints) /
-      static_cast<double>(state.iterations());
+  state.counters["repaints per batch"] = static_cast<double>(view.RepaintRequests() - repaints) /
+                                         static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_SchematicApplyBatchOf200)->Unit(benchmark::kMillisecond);
 

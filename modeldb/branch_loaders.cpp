@@ -153,8 +153,7 @@ int CBranchInputDataSet::LoadBranchesByID(std::unordered_map<std::int32_t, CBran
   return 1;
 }
 
-int CBranchInputDataSet::LoadBranchByRow(std::int32_t id, CBranch& record,
-                                         std::int32_t sequence) {
+int CBranchInputDataSet::LoadBranchByRow(std::int32_t id, CBranch& record, std::int32_t sequence) {
   if (!FindBranch(id)) return 0;
   FillBranchRecord(record, sequence);
   return 1;

@@ -14,9 +14,7 @@ Colorref BackgroundColour(int bgColor) {
   }
 }
 
-Colorref ForegroundColour(int fgColor) {
-  return fgColor != 0 ? Rgb(255, 255, 255) : Rgb(0, 0, 0);
-}
+Colorref ForegroundColour(int fgColor) { return fgColor != 0 ? Rgb(255, 255, 255) : Rgb(0, 0, 0); }
 
 bool ClipSegment(double& x1, double& y1, double& x2, double& y2, double left, double bottom,
                  double right, double top) {

@@ -92,19 +92,18 @@ int FindBranchAt(const BranchRecordMap& branches, const JunctionRecordMap& junct
   // Any point that hits lies within both half sizes of the segment, in each direction.
   const double reach = box.halfWidth + box.halfHeight + kQueryMargin;
   std::size_t best = branches.PlaceCount();
-  index->branches.Query(box.x - reach, box.y - reach, box.x + reach, box.y + reach,
-                        [&](std::uint32_t place) {
-                          if (place >= best) return;
-                          const BranchRecord* record = branches.AtPlace(place);
-                          if (record && BranchQualifies(*record, junctions, context, box, groupMode))
-                            best = place;
-                        });
+  index->branches.Query(
+      box.x - reach, box.y - reach, box.x + reach, box.y + reach, [&](std::uint32_t place) {
+        if (place >= best) return;
+        const BranchRecord* record = branches.AtPlace(place);
+        if (record && BranchQualifies(*record, junctions, context, box, groupMode)) best = place;
+      });
   return best == branches.PlaceCount() ? -1 : branches.AtPlace(best)->data.m_nBranchID;
 }
 
-std::vector<int> FindBranchesAt(const BranchRecordMap& branches,
-                                const JunctionRecordMap& junctions, const LayoutContext& context,
-                                const PickBox& box, int axisView, int groupMode) {
+std::vector<int> FindBranchesAt(const BranchRecordMap& branches, const JunctionRecordMap& junctions,
+                                const LayoutContext& context, const PickBox& box, int axisView,
+                                int groupMode) {
   std::vector<int> found;
   branches.ForEach([&](const BranchRecord& record) {
     if (!record.view.drawn) return;
@@ -119,8 +118,8 @@ std::vector<int> FindBranchesAt(const BranchRecordMap& branches,
     const std::optional<LogicalPoint> a = JunctionAxisPoint(from.data, axisView);
     const std::optional<LogicalPoint> b = JunctionAxisPoint(to.data, axisView);
     if (!a || !b) return;
-    if (SegmentHit(static_cast<double>(a->x), static_cast<double>(a->y),
-                   static_cast<double>(b->x), static_cast<double>(b->y), box))
+    if (SegmentHit(static_cast<double>(a->x), static_cast<double>(a->y), static_cast<double>(b->x),
+                   static_cast<double>(b->y), box))
       found.push_back(record.data.m_nBranchID);
   });
   found.push_back(-1);

@@ -19,7 +19,7 @@
 namespace galv {
 
 struct PickBox {
-  double x = 0.0, y = 0.0;             // the point
+  double x = 0.0, y = 0.0;  // the point
   double halfWidth = 0.0, halfHeight = 0.0;
 };
 
@@ -38,9 +38,9 @@ int FindBranchAt(const BranchRecordMap& branches, const JunctionRecordMap& junct
 
 // Every drawn branch whose junctions' points in the axis view given lie around the point, in
 // map order; with group mode 1 both end junctions' groups must be on. The list ends with -1.
-std::vector<int> FindBranchesAt(const BranchRecordMap& branches,
-                                const JunctionRecordMap& junctions, const LayoutContext& context,
-                                const PickBox& box, int axisView, int groupMode);
+std::vector<int> FindBranchesAt(const BranchRecordMap& branches, const JunctionRecordMap& junctions,
+                                const LayoutContext& context, const PickBox& box, int axisView,
+                                int groupMode);
 
 // Whether (x, y) lies on the segment as the branch finder tests it.
 bool SegmentHit(double x1, double y1, double x2, double y2, const PickBox& box);

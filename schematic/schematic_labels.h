@@ -27,8 +27,7 @@ std::array<LabelPoint, 4> GetLabelBoxCorners(int angle, int x, int y, int farX, 
 class ITextMeasure {
  public:
   virtual ~ITextMeasure() = default;
-  virtual DevicePoint TextExtent(const std::string& text, const LogFont& font,
-                                 int pixelHeight) = 0;
+  virtual DevicePoint TextExtent(const std::string& text, const LogFont& font, int pixelHeight) = 0;
 };
 
 struct SchematicLabel {

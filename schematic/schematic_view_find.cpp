@@ -73,10 +73,10 @@ void CSchematicView::Paint(ISchematicCanvas& canvas) {
   units_ = doc_.GetUnits();
   Layout();
   const SlotGeometry& slot = geometry_.Current();
-  const WorldTransform transform(
-      static_cast<double>(slot.origin.x), static_cast<double>(slot.origin.y),
-      static_cast<double>(slot.screenExtent.x), static_cast<double>(slot.screenExtent.y),
-      canvas.Bounds());
+  const WorldTransform transform(static_cast<double>(slot.origin.x),
+                                 static_cast<double>(slot.origin.y),
+                                 static_cast<double>(slot.screenExtent.x),
+                                 static_cast<double>(slot.screenExtent.y), canvas.Bounds());
   DrawPlainNetwork(branches_, settings_, transform, canvas);
   valuesCurrent_ = true;
 }

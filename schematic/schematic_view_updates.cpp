@@ -86,9 +86,7 @@ void CSchematicView::ApplyBatch(const CKTRMultiAction& batch) {
 bool CSchematicView::ApplyChange(const CKTRAction& change) {
   const int id1 = change.m_nID1, id2 = change.m_nID2;
   switch (change.m_nKind) {
-    case CHANGE_UNITS:
-      reloadBranches_ = reloadJunctions_ = reloadGroups_ = true;
-      return true;
+    case CHANGE_UNITS: reloadBranches_ = reloadJunctions_ = reloadGroups_ = true; return true;
     case CHANGE_RESULTS:
     case CHANGE_CONTAMINANT_RESULTS:
       valuesCurrent_ = false;

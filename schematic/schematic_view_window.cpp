@@ -32,8 +32,7 @@ void CSchematicView::UpdateScrollBars() {
   window_->SetScrollThumbs(thumbs.horizontal, thumbs.vertical);
 }
 
-void CSchematicView::OnScroll(bool vertical, SchematicGeometry::ScrollRequest request,
-                              int thumb) {
+void CSchematicView::OnScroll(bool vertical, SchematicGeometry::ScrollRequest request, int thumb) {
   if (!geometry_.Scroll(vertical, request, thumb)) return;
   UpdateScrollBars();
   Repaint();
@@ -147,8 +146,7 @@ void CSchematicView::ThinGridlines() {
     // A spacing that is not positive cannot be spaced out (the grid dialog keeps it positive).
     if (*grid.shown == 0 || *grid.spacing <= 0 || against <= 0) return;
     if (static_cast<double>(*grid.spacing) / against >= 0.05) return;
-    if (Host().MessageBox(LoadResString(question), MB_YESNO | MB_ICONQUESTION, question) ==
-        IDYES) {
+    if (Host().MessageBox(LoadResString(question), MB_YESNO | MB_ICONQUESTION, question) == IDYES) {
       while (static_cast<double>(*grid.spacing) / against < 0.05) *grid.spacing *= 2;
       doc_.SetMiscInt(grid.spacingItem, *grid.spacing, true);
     } else {

@@ -97,7 +97,8 @@ std::int64_t SchematicGeometry::BottomBound() const {
 }
 
 std::int64_t SchematicGeometry::RightBound(bool screen) const {
-  std::int64_t right = useStoredBounds_ ? Current().bounds.right : NetworkBounds(CurrentSlot()).right;
+  std::int64_t right =
+      useStoredBounds_ ? Current().bounds.right : NetworkBounds(CurrentSlot()).right;
   if (screen) right = std::max(right, Current().origin.x + Current().screenExtent.x);
   return right;
 }
@@ -181,12 +182,15 @@ void SchematicGeometry::SetRightBound(std::int64_t value, bool use) {
   SetBound(&SlotBounds::right, "Right", value, use);
 }
 
-void SchematicGeometry::StoreNetworkBounds(bool use) {
-  const SlotBounds bounds = NetworkBounds(CurrentSlot());
+void SchematicGeometry::StoreBounds(const SlotBounds& bounds, bool use) {
   SetTopBound(bounds.top, use);
   SetRightBound(bounds.right, use);
   SetLeftBound(bounds.left, use);
   SetBottomBound(bounds.bottom, use);
+}
+
+void SchematicGeometry::StoreNetworkBounds(bool use) {
+  StoreBounds(NetworkBounds(CurrentSlot()), use);
 }
 
 // ---- fitting ---------------------------------------------------------------------------------
@@ -231,13 +235,7 @@ void SchematicGeometry::FitCurrentSlot(const ProjectedExtents& projected) {
     SetExtent(size.x, size.y);
   }
   SetOrigin(LeftBound(), BottomBound());
-  const bool use = useStoredBounds_;
-  const std::int64_t left = LeftBound(), bottom = BottomBound();
-  const std::int64_t top = TopBound(false), right = RightBound(false);
-  SetLeftBound(left, use);
-  SetBottomBound(bottom, use);
-  SetTopBound(top, use);
-  SetRightBound(right, use);
+  StoreBounds({LeftBound(), RightBound(false), TopBound(false), BottomBound()}, useStoredBounds_);
 }
 
 void SchematicGeometry::FitViewToModel(const std::array<std::int64_t, 3>& minimum,
@@ -252,12 +250,7 @@ void SchematicGeometry::FitViewToModel(const std::array<std::int64_t, 3>& minimu
   const auto [first, second] = PlaneAxes(axisView_);
   SetExtent(size[first - 1], size[second - 1]);
   SetOrigin(origin[first - 1], origin[second - 1]);
-  const std::int64_t left = LeftBound(), bottom = BottomBound();
-  const std::int64_t top = TopBound(true), right = RightBound(true);
-  SetLeftBound(left, false);
-  SetBottomBound(bottom, false);
-  SetTopBound(top, false);
-  SetRightBound(right, false);
+  StoreBounds({LeftBound(), RightBound(true), TopBound(true), BottomBound()}, false);
 }
 
 void SchematicGeometry::FitViewport(int width, int height) {

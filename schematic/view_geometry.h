@@ -128,7 +128,9 @@ class SchematicGeometry {
   void SetBottomBound(std::int64_t value, bool use);
   void SetTopBound(std::int64_t value, bool use);
   void SetRightBound(std::int64_t value, bool use);
-  // The four network bounds of the current slot stored, with the use flag given.
+  // The four bounds of the current slot stored (top, right, left, bottom), with the use flag.
+  void StoreBounds(const SlotBounds& bounds, bool use);
+  // The same with the network's bounds.
   void StoreNetworkBounds(bool use);
 
   // ---- Fitting -----------------------------------------------------------------------------

@@ -61,9 +61,9 @@ TEST(PlainNetworkDrawingTest, LaidOutBranchesAreLinesInTheForegroundColour) {
   BranchRecordMap branches;
   branches.Add(MakeBranch(1, 1, 2));
   branches.Add(MakeBranch(2, 2, 3));
-  branches.Add(MakeBranch(3, 3, 4));       // runs far out of the window
-  branches.Add(MakeBranch(4, 5, 6));       // wholly outside
-  branches.Add(MakeBranch(5, 1, 0));       // an open end: not laid out
+  branches.Add(MakeBranch(3, 3, 4));  // runs far out of the window
+  branches.Add(MakeBranch(4, 5, 6));  // wholly outside
+  branches.Add(MakeBranch(5, 1, 0));  // an open end: not laid out
   SchematicSettings settings;
   settings.bgColor = 4;
   settings.fgColor = 1;

@@ -44,7 +44,7 @@ TEST_F(FindersTest, OfTwoJunctionsAtOnePointTheLowerNumberWins) {
 TEST_F(FindersTest, TheJunctionRectangleLeavesOutItsEdgesAtTheLargerXAndY) {
   AddJunctionRecord(junctions_, 1, 100, 100, 0);
   LayOut();
-  EXPECT_EQ(Junction(98, 98), 1);   // the lower edges are in
+  EXPECT_EQ(Junction(98, 98), 1);     // the lower edges are in
   EXPECT_EQ(Junction(102, 100), -1);  // the larger x is out
   EXPECT_EQ(Junction(100, 102), -1);  // the larger y is out
   EXPECT_EQ(Junction(101.9, 101.9), 1);
@@ -135,9 +135,9 @@ TEST_F(FindersTest, EveryBranchAtThePointIsListedFromTheJunctionsOfTheAxisView) 
             (std::vector<int>{5, 7, -1}));
   // Group mode 1: both end junctions' groups must be on.
   groups_[2] = 0;
-  EXPECT_EQ(FindBranchesAt(branches_, junctions_, Context(), {50, 0, 2, 2}, AxisPlan,
-                           GroupModeStatus),
-            (std::vector<int>{-1}));
+  EXPECT_EQ(
+      FindBranchesAt(branches_, junctions_, Context(), {50, 0, 2, 2}, AxisPlan, GroupModeStatus),
+      (std::vector<int>{-1}));
 }
 
 // The index only spares the finders records; on a random network its answers are those of a
@@ -149,7 +149,8 @@ TEST_F(FindersTest, TheIndexGivesTheAnswersOfALookAtEveryRecord) {
   for (int number = 1; number <= 300; ++number)
     AddJunctionRecord(junctions_, number, std::round(coordinate(random)),
                       std::round(coordinate(random)), 0);
-  for (int id = 1; id <= 900; ++id) branches_.Add(MakeBranch(id, junction(random), junction(random)));
+  for (int id = 1; id <= 900; ++id)
+    branches_.Add(MakeBranch(id, junction(random), junction(random)));
   LayOut();
   int branchHits = 0, junctionHits = 0;
   for (int probe = 0; probe < 4000; ++probe) {

@@ -39,6 +39,11 @@ CSchematicView& SchematicViewTest::OpenView() {
   return *view_;
 }
 
+std::string SchematicViewTest::Stored(const std::string& name) {
+  std::string text;
+  return Doc().GetMiscString(name, text, nullptr) ? text : "(missing)";
+}
+
 void SchematicViewTest::NewModel() {
   view_.reset();
   reopened_.reset();

@@ -42,9 +42,7 @@ inline void AddJunctionRecord(JunctionRecordMap& junctions, int number, double x
 class RecordingSchematicWindow : public ISchematicWindow {
  public:
   void Invalidate() override { ++invalidations; }
-  void SetScrollThumbs(int horizontal, int vertical) override {
-    thumbs = {horizontal, vertical};
-  }
+  void SetScrollThumbs(int horizontal, int vertical) override { thumbs = {horizontal, vertical}; }
   void SetCaption(const std::string& text) override { caption = text; }
   void FillLevelList(const std::vector<std::string>& entries, int selection) override {
     levelEntries = entries;
@@ -89,6 +87,8 @@ class SchematicViewTest : public ::testing::Test {
   void Reopen();
   // The view closed and a new model made.
   void NewModel();
+  // The stored text of a setting; "(missing)" when the model has none.
+  std::string Stored(const std::string& name);
 
   ScriptedHost host_;
   std::unique_ptr<SchematicModel> model_ = std::make_unique<SchematicModel>();

@@ -5,30 +5,16 @@
 
 #include <gtest/gtest.h>
 
-#include "document/main_frame_services.h"
+#include "tests/views_support/forwarding_main_frame.h"
 #include "tests/schematic/schematic_fixture.h"
 
 namespace galv::test {
 namespace {
 
 // The main frame's services with a system printer of a given name.
-class PrinterMainFrame : public IMainFrameServices {
+class PrinterMainFrame : public ForwardingMainFrame {
  public:
-  explicit PrinterMainFrame(std::string printer) : printer_(std::move(printer)) {
-    previous_ = SetMainFrameServices(this);
-  }
-  ~PrinterMainFrame() override { SetMainFrameServices(previous_); }
-  bool IsSorvaEnabled() override { return true; }
-  void SwitchToolbar(unsigned, bool) override {}
-  void SetModelFolder(const std::filesystem::path&) override {}
-  std::filesystem::path GetModelFolder() override { return {}; }
-  int GetColumnPrecision(const std::string&, int) override { return -1; }
-  std::string GetColumnCaption(const std::string& column, int) override { return column; }
-  std::string GetColorName(int) override { return {}; }
-  int GetColorIndex(const std::string&) override { return -1; }
-  bool PromptForOpenFile(std::filesystem::path&, std::string&) override { return false; }
-  bool PromptForSaveFile(std::filesystem::path&) override { return false; }
-  bool IsSetDefaultsCommandLine() override { return false; }
+  explicit PrinterMainFrame(std::string printer) : printer_(std::move(printer)) {}
   bool GetDefaultPrinterName(std::string& name) override {
     name = printer_;
     return !printer_.empty();
@@ -36,16 +22,10 @@ class PrinterMainFrame : public IMainFrameServices {
 
  private:
   std::string printer_;
-  IMainFrameServices* previous_ = nullptr;
 };
 
 class SchematicSettingsTest : public SchematicViewTest {
  protected:
-  // The stored text of an item; "(missing)" when the model has none.
-  std::string Stored(const char* name) {
-    std::string text;
-    return Doc().GetMiscString(name, text, nullptr) ? text : "(missing)";
-  }
   SchematicSettings Load() {
     SchematicSettings settings;
     int axisView = 0, mode3d = 0;
@@ -64,15 +44,30 @@ TEST_F(SchematicSettingsTest, AModelWithoutSettingsGetsEveryDefaultStoredAndStay
     const char* stored;
   };
   const Item items[] = {
-      {"SnapToGrid", "0"},          {"XGridSpacing", "1000"},     {"ZGridOrigin", "0"},
-      {"ShowSplitBranchWarning", "1"}, {"AxisView", "0"},        {"3dMode", "0"},
-      {"CurrentParam", "0"},        {"BGColor", "0"},             {"Max Time Index", "0"},
-      {"Sorva Time Incr", "1"},     {"PenWidthHighlight", "2"},   {"HiLightType", "0"},
-      {"ShowIRBranches", "1"},      {"JRangeMin", "1"},           {"JRangeMax", "10000"},
-      {"DisplayLabels", "1"},       {"ColorMode", "0"},           {"GroupMode", "0"},
-      {"LetterHeightScreen", "10"}, {"LetterHeightPrint", "8"},   {"LetterHeightDxf", "8"},
+      {"SnapToGrid", "0"},
+      {"XGridSpacing", "1000"},
+      {"ZGridOrigin", "0"},
+      {"ShowSplitBranchWarning", "1"},
+      {"AxisView", "0"},
+      {"3dMode", "0"},
+      {"CurrentParam", "0"},
+      {"BGColor", "0"},
+      {"Max Time Index", "0"},
+      {"Sorva Time Incr", "1"},
+      {"PenWidthHighlight", "2"},
+      {"HiLightType", "0"},
+      {"ShowIRBranches", "1"},
+      {"JRangeMin", "1"},
+      {"JRangeMax", "10000"},
+      {"DisplayLabels", "1"},
+      {"ColorMode", "0"},
+      {"GroupMode", "0"},
+      {"LetterHeightScreen", "10"},
+      {"LetterHeightPrint", "8"},
+      {"LetterHeightDxf", "8"},
       // The colour codes are read, never added.
-      {"JunctionColorCode", "(missing)"}, {"RelPressureColorCode", "(missing)"},
+      {"JunctionColorCode", "(missing)"},
+      {"RelPressureColorCode", "(missing)"},
   };
   for (const Item& item : items) EXPECT_EQ(Stored(item.name), item.stored) << item.name;
   EXPECT_EQ(settings.letterHeightScreen, 10);

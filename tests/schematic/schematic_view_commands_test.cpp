@@ -16,10 +16,6 @@ namespace {
 
 class SchematicViewCommandsTest : public SchematicViewTest {
  protected:
-  std::string Stored(const std::string& name) {
-    std::string text;
-    return Doc().GetMiscString(name, text, nullptr) ? text : "(missing)";
-  }
   SchematicCommandState State(unsigned id) {
     SchematicCommandState state;
     EXPECT_TRUE(view_->OnUpdateCommand(id, state)) << id;
@@ -37,8 +33,8 @@ TEST_F(SchematicViewCommandsTest, ZoomCommandsStoreTheWindowAndStopAtTheirLimits
   // With Shift held a step is a half.
   host_.heldKeys.shift = true;
   view.OnCommand(ID_ZOOM_IN_DRAWING);
-  EXPECT_EQ(view.Geometry().Current().extent.x, (fitted.x - fitted.x / 10) / 2 +
-                                                    (fitted.x - fitted.x / 10) % 2);
+  EXPECT_EQ(view.Geometry().Current().extent.x,
+            (fitted.x - fitted.x / 10) / 2 + (fitted.x - fitted.x / 10) % 2);
   for (int i = 0; i < 20; ++i) view.OnCommand(ID_ZOOM_IN_DRAWING);
   EXPECT_EQ(view.Geometry().Current().extent, (LogicalPoint{50, 50}));
   EXPECT_FALSE(State(ID_ZOOM_IN_DRAWING).enabled);
@@ -181,6 +177,18 @@ TEST_F(SchematicViewCommandsTest, ZoomingOutAsksToSpaceOutOrHideGridlinesTooClos
   EXPECT_EQ(view.Settings().showYGridlines, 0);
   EXPECT_EQ(Stored("ShowYGridlines"), "0");
   EXPECT_EQ(host_.UnusedAnswers(), 0u);
+}
+
+TEST_F(SchematicViewCommandsTest, AGridWithoutAPositiveSpacingIsLeftAsItIs) {
+  // A damaged model's spacing of 0 would double for ever.
+  Doc().SetMiscInt("ShowXGridlines", 1, true);
+  Doc().SetMiscInt("XGridSpacing", 0, true);
+  CSchematicView& view = OpenView();
+  view.OnCommand(ID_ZOOM_OUT_DRAWING);
+  view.OnCommand(ID_ZOOM_RESET);
+  EXPECT_TRUE(host_.messages.empty());
+  EXPECT_EQ(view.Settings().xGridSpacing, 0);
+  EXPECT_EQ(view.Settings().showXGridlines, 1);
 }
 
 TEST_F(SchematicViewCommandsTest, RotatingTheProjectionStoresTheAngles) {

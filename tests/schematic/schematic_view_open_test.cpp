@@ -14,13 +14,7 @@
 namespace galv::test {
 namespace {
 
-class SchematicViewOpenTest : public SchematicViewTest {
- protected:
-  std::string Stored(const std::string& name) {
-    std::string text;
-    return Doc().GetMiscString(name, text, nullptr) ? text : "(missing)";
-  }
-};
+class SchematicViewOpenTest : public SchematicViewTest {};
 
 TEST_F(SchematicViewOpenTest, TheFirstOpeningFitsEverySlotToTheNetworkAndStoresIt) {
   EXPECT_EQ(Stored("SVFirst"), "(missing)");
@@ -85,10 +79,9 @@ TEST_F(SchematicViewOpenTest, AReopenedModelShowsTheSameWindowInEverySlot) {
     EXPECT_EQ(after.extent, before[s].extent) << s;
     // The bounds as stored, widened where a scroll took the window past them.
     const SlotGeometry& b = before[s];
-    const SlotBounds widened{std::min(b.bounds.left, b.origin.x),
-                             std::max(b.bounds.right, b.origin.x + b.extent.x),
-                             std::max(b.bounds.top, b.origin.y + b.extent.y),
-                             std::min(b.bounds.bottom, b.origin.y)};
+    const SlotBounds widened{
+        std::min(b.bounds.left, b.origin.x), std::max(b.bounds.right, b.origin.x + b.extent.x),
+        std::max(b.bounds.top, b.origin.y + b.extent.y), std::min(b.bounds.bottom, b.origin.y)};
     EXPECT_EQ(after.bounds, widened) << s;
   }
   EXPECT_EQ(shown(second), seenBefore);

@@ -49,22 +49,40 @@ TEST_F(SchematicViewUpdatesTest, EachChangeKindUpdatesItsRecordsAndAsksForItsRep
   };
   using T = SchematicViewUpdatesTest;
   const Case cases[] = {
-      {"units", [](T&) { return std::tuple{CHANGE_UNITS, -1, -1}; }, 1, 3, nullptr},
-      {"results", [](T&) { return std::tuple{CHANGE_RESULTS, -1, -1}; }, 1, 2,
-       [](T&, CSchematicView& v) { EXPECT_FALSE(v.ValuesCurrent()); }},
-      {"contaminant results", [](T&) { return std::tuple{CHANGE_CONTAMINANT_RESULTS, -1, -1}; },
+      {"units",
+       [](T&) {
+         return std::tuple{CHANGE_UNITS, -1, -1};
+       },
+       1, 3, nullptr},
+      {"results",
+       [](T&) {
+         return std::tuple{CHANGE_RESULTS, -1, -1};
+       },
+       1, 2, [](T&, CSchematicView& v) { EXPECT_FALSE(v.ValuesCurrent()); }},
+      {"contaminant results",
+       [](T&) {
+         return std::tuple{CHANGE_CONTAMINANT_RESULTS, -1, -1};
+       },
        1, 2, nullptr},
-      {"model information", [](T&) { return std::tuple{CHANGE_MODEL_INFO, -1, -1}; }, 1, 1,
-       nullptr},
+      {"model information",
+       [](T&) {
+         return std::tuple{CHANGE_MODEL_INFO, -1, -1};
+       },
+       1, 1, nullptr},
       {"branch codes, no colour by code",
-       [](T&) { return std::tuple{CHANGE_BRANCH_CODES, -1, -1}; }, 0, 0, nullptr},
+       [](T&) {
+         return std::tuple{CHANGE_BRANCH_CODES, -1, -1};
+       },
+       0, 0, nullptr},
       {"branch ends",
        [](T& t) {
          t.Sql("UPDATE BranchData SET [To] = 4 WHERE BranchID = " + std::to_string(t.model_->east));
          return std::tuple{CHANGE_BRANCH_ENDS, t.model_->east, -1};
        },
        1, 2,
-       [](T& t, CSchematicView& v) { EXPECT_EQ(v.Branches().Find(t.model_->east)->data.m_nTo, 4); }},
+       [](T& t, CSchematicView& v) {
+         EXPECT_EQ(v.Branches().Find(t.model_->east)->data.m_nTo, 4);
+       }},
       {"branch added",
        [](T& t) {
          int id = 0;
@@ -75,9 +93,8 @@ TEST_F(SchematicViewUpdatesTest, EachChangeKindUpdatesItsRecordsAndAsksForItsRep
        [](T&, CSchematicView& v) {
          EXPECT_EQ(v.Branches().Size(), 5u);
          int found = 0;
-         v.Branches().ForEach([&](const BranchRecord& r) {
-           found += r.data.m_nFrom == 4 && r.data.m_nTo == 5;
-         });
+         v.Branches().ForEach(
+             [&](const BranchRecord& r) { found += r.data.m_nFrom == 4 && r.data.m_nTo == 5; });
          EXPECT_EQ(found, 1);
        }},
       {"branch deleted",
@@ -100,8 +117,11 @@ TEST_F(SchematicViewUpdatesTest, EachChangeKindUpdatesItsRecordsAndAsksForItsRep
        [](T& t, CSchematicView& v) {
          EXPECT_EQ(v.Branches().Find(t.model_->north)->data.m_strDescription, "Main drift");
        }},
-      {"branches inserted", [](T&) { return std::tuple{CHANGE_BRANCHES_INSERTED, 1, 2}; }, 1, 2,
-       nullptr},
+      {"branches inserted",
+       [](T&) {
+         return std::tuple{CHANGE_BRANCHES_INSERTED, 1, 2};
+       },
+       1, 2, nullptr},
       {"junction added",
        [](T& t) {
          t.model_->AddJunction(9, 1000, 0, 0);
@@ -160,8 +180,16 @@ TEST_F(SchematicViewUpdatesTest, EachChangeKindUpdatesItsRecordsAndAsksForItsRep
        [](T&, CSchematicView& v) {
          for (const auto& [group, status] : v.Groups()) EXPECT_EQ(status, 0) << group;
        }},
-      {"fan deleted", [](T&) { return std::tuple{CHANGE_FAN_DELETED, 1, 1}; }, 1, 0, nullptr},
-      {"fan added", [](T&) { return std::tuple{CHANGE_FAN_ADDED, 1, 1}; }, 1, 0, nullptr},
+      {"fan deleted",
+       [](T&) {
+         return std::tuple{CHANGE_FAN_DELETED, 1, 1};
+       },
+       1, 0, nullptr},
+      {"fan added",
+       [](T&) {
+         return std::tuple{CHANGE_FAN_ADDED, 1, 1};
+       },
+       1, 0, nullptr},
       {"fixed quantity data names its branch second",
        [](T& t) {
          t.Sql("UPDATE BranchData SET Description = 'Face' WHERE BranchID = " +
@@ -191,11 +219,21 @@ TEST_F(SchematicViewUpdatesTest, EachChangeKindUpdatesItsRecordsAndAsksForItsRep
        [](T& t, CSchematicView& v) {
          EXPECT_EQ(v.Branches().Find(t.model_->north)->data.m_strDescription, "Hot");
        }},
-      {"fire kind without a record", [](T&) { return std::tuple{1022, 0, 0}; }, 1, 0, nullptr},
-      {"fan curve deleted", [](T&) { return std::tuple{CHANGE_FAN_CURVE_DELETED, 3, 1}; }, 0, 0,
-       nullptr},
-      {"a record of no branch", [](T&) { return std::tuple{CHANGE_BRANCH_DATA, 999, -1}; }, 1, 0,
-       [](T&, CSchematicView& v) { EXPECT_EQ(v.Branches().Size(), 4u); }},
+      {"fire kind without a record",
+       [](T&) {
+         return std::tuple{1022, 0, 0};
+       },
+       1, 0, nullptr},
+      {"fan curve deleted",
+       [](T&) {
+         return std::tuple{CHANGE_FAN_CURVE_DELETED, 3, 1};
+       },
+       0, 0, nullptr},
+      {"a record of no branch",
+       [](T&) {
+         return std::tuple{CHANGE_BRANCH_DATA, 999, -1};
+       },
+       1, 0, [](T&, CSchematicView& v) { EXPECT_EQ(v.Branches().Size(), 4u); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -266,8 +304,8 @@ TEST_F(SchematicViewUpdatesTest, TheDocumentsOwnOperationsKeepTheRecordsInStep) 
   ASSERT_GT(added, 0);
   ASSERT_NE(view.Branches().Find(added), nullptr);
   EXPECT_EQ(view.Junctions().count(6), 1u);
-  for (const auto& [column, value] : {std::pair{"X Coord", "1000"}, std::pair{"Y Coord", "0"},
-                                      std::pair{"Z Coord", "-100"}})
+  for (const auto& [column, value] :
+       {std::pair{"X Coord", "1000"}, std::pair{"Y Coord", "0"}, std::pair{"Z Coord", "-100"}})
     ASSERT_TRUE(Doc().SetJunctionCellText(column, 6, value));
   EXPECT_EQ(view.Geometry().Network().sizeX, 1250);
   // A junction moved in the junction table: its record and the auto lengths the document
@@ -298,6 +336,23 @@ TEST_F(SchematicViewUpdatesTest, TheDocumentsOwnOperationsKeepTheRecordsInStep) 
     EXPECT_EQ(kept->data.m_nTo, r.data.m_nTo);
     EXPECT_EQ(kept->data.m_nGroupID, r.data.m_nGroupID);
   });
+}
+
+// Mended: a branch record added on its own was put into the view's active group whatever
+// group the model gave it, so a deleted branch brought back by Undo showed in the wrong group.
+TEST_F(SchematicViewUpdatesTest, ABranchAddedOnItsOwnKeepsItsStoredGroup) {
+  const std::int32_t other = model_->AddGroup(7, "Other");
+  model_->SetCell(model_->north, "Group Number", "7");
+  CSchematicView& view = OpenView();
+  ASSERT_NE(view.ActiveGroupID(), other);
+  ASSERT_TRUE(Doc().DeleteBranch(model_->north));
+  ASSERT_TRUE(Doc().UndoLast());
+  int restored = 0;
+  view.Branches().ForEach([&](const BranchRecord& r) {
+    if (r.data.m_nFrom == 2 && r.data.m_nTo == 4) restored = r.data.m_nBranchID;
+  });
+  ASSERT_GT(restored, 0);
+  EXPECT_EQ(view.Branches().Find(restored)->data.m_nGroupID, other);
 }
 
 TEST_F(SchematicViewUpdatesTest, HintsWithoutABatchReloadMarkOrRepaint) {

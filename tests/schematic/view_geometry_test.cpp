@@ -2,20 +2,14 @@
 // the scroll bars and their requests.
 #include "schematic/view_geometry.h"
 
-#include <map>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "tests/schematic/recording_geometry_store.h"
+
 namespace galv::test {
 namespace {
-
-class RecordingStore : public IGeometryStore {
- public:
-  void StoreLong(const std::string& name, std::int32_t value) override { items[name] = value; }
-  void StoreInt(const std::string& name, int value) override { items[name] = value; }
-  std::map<std::string, std::int64_t> items;
-};
 
 // A network from (100, 200, -50) 800 wide, 400 deep and 80 high: sizes with their quarter.
 NetworkExtents Network() {
@@ -41,7 +35,7 @@ ProjectedExtents Projected() {
 class ViewGeometryTest : public ::testing::Test {
  protected:
   ViewGeometryTest() { geometry_.SetNetwork(Network()); }
-  RecordingStore store_;
+  RecordingGeometryStore store_;
   SchematicGeometry geometry_{&store_};
 };
 
@@ -71,7 +65,8 @@ TEST_F(ViewGeometryTest, BoundsFollowTheNetworkWithATenthAsMargin) {
     SlotBounds bounds;  // left, right, top, bottom
   };
   // Plan: X and Y; long section: X and Z; cross section: Y and Z.
-  const Case cases[] = {{0, {0, 1000, 650, 150}}, {-1, {0, 1000, 40, -60}}, {-2, {150, 650, 40, -60}}};
+  const Case cases[] = {
+      {0, {0, 1000, 650, 150}}, {-1, {0, 1000, 40, -60}}, {-2, {150, 650, 40, -60}}};
   for (const Case& c : cases) {
     geometry_.SetAxisView(c.axisView);
     EXPECT_EQ(geometry_.LeftBound(), c.bounds.left) << c.axisView;

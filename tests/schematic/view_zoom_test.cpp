@@ -1,21 +1,15 @@
 // Zooming a view slot's window: the steps and their limits, the previous window, a zoom
 // rectangle and the start of zoom to the network.
-#include <map>
 #include <string>
 
 #include <gtest/gtest.h>
+
+#include "tests/schematic/recording_geometry_store.h"
 
 #include "schematic/view_geometry.h"
 
 namespace galv::test {
 namespace {
-
-class RecordingStore : public IGeometryStore {
- public:
-  void StoreLong(const std::string& name, std::int32_t value) override { items[name] = value; }
-  void StoreInt(const std::string& name, int value) override { items[name] = value; }
-  std::map<std::string, std::int64_t> items;
-};
 
 class ViewZoomTest : public ::testing::Test {
  protected:
@@ -33,7 +27,7 @@ class ViewZoomTest : public ::testing::Test {
     Plan().extent = Plan().screenExtent = extent;
   }
 
-  RecordingStore store_;
+  RecordingGeometryStore store_;
   SchematicGeometry geometry_{&store_};
 };
 

@@ -27,7 +27,7 @@ TEST(WorldTransformTest, PointsGoBothWaysWithinHalfAPixelOrHalfAUnit) {
     DeviceRect device;
   };
   const Case cases[] = {
-      {0, 0, 1000, 1000, {0, 0, 500, 500}},             // 2 units per pixel
+      {0, 0, 1000, 1000, {0, 0, 500, 500}},              // 2 units per pixel
       {-35, 120, 50, 40, {0, 0, 800, 640}},              // 16 pixels per unit
       {-1000000000, 0, 1000000000, 1, {0, 0, 1000, 1}},  // the widest window
       {5000, -7000, 333, 250, {36, 36, 600, 500}},       // a page with margins

@@ -46,7 +46,9 @@ class SchematicWindowTest : public TableWindowTest {
     {
       BranchTestModel model;
       CGalvwinDoc& doc = model.doc();
-      auto junction = [](int level, int row, int column) { return 10 + level * 20 + row * 4 + column; };
+      auto junction = [](int level, int row, int column) {
+        return 10 + level * 20 + row * 4 + column;
+      };
       std::string rows;
       auto add = [&](int number, double x, double y, double z) {
         rows += std::string(rows.empty() ? "" : ", ") + "(" + FormatInt(number) + ", " +
@@ -62,7 +64,8 @@ class SchematicWindowTest : public TableWindowTest {
                 -60.0 - level * 80);
       doc.GetDatabase()->Execute(
           "INSERT INTO [JunctionData] ([Junction Number], [X Coord], [Y Coord], [Z Coord],"
-          " [GroupID], [Junction Flag], [Row]) VALUES " + rows);
+          " [GroupID], [Junction Flag], [Row]) VALUES " +
+          rows);
       doc.GetJunctionDataSet()->Rescan();
       for (int level = 0; level < 2; ++level)
         for (int row = 0; row < 3; ++row)
