@@ -6,6 +6,7 @@
 
 #include <wx/choice.h>
 #include <wx/image.h>
+#include <wx/statusbr.h>
 
 #include "app/child_frame.h"
 #include "app/combo_bar.h"
@@ -154,6 +155,21 @@ TEST_F(SchematicWindowTest, ViewSchematicOpensTheNetworkInItsOwnWindowWithItsBar
   SaveSnapshot(&Frame(), "schematic-plan-zoomed");
   Command(ID_ZOOM_RESET);
   EXPECT_EQ(view.Geometry().Current().extent, fitted);
+  // The wheel turned away from the user zooms in a step.
+  wxMouseEvent wheel(wxEVT_MOUSEWHEEL);
+  wheel.m_wheelRotation = 120;
+  wheel.m_wheelDelta = 120;
+  window->GetEventHandler()->ProcessEvent(wheel);
+  EXPECT_EQ(view.Geometry().Current().extent.x, fitted.x - fitted.x / 10);
+  Command(ID_ZOOM_PREVIOUS);
+  EXPECT_EQ(view.Geometry().Current().extent, fitted);
+  // The pointer over the junction at the shaft's foot: its place in the status bar.
+  const DevicePoint foot = view.Transform().ToDevice(0, 0);
+  wxMouseEvent motion(wxEVT_MOTION);
+  motion.m_x = foot.x;
+  motion.m_y = foot.y;
+  window->GetEventHandler()->ProcessEvent(motion);
+  EXPECT_EQ(Frame().GetStatusBar()->GetStatusText(0).utf8_string(), "x = 0, y = 0");
 
   // 4. The sections and the projection, each from the menu, each with the network drawn.
   for (const auto& [command, name] : {std::pair{ID_AXIS_LONG, "schematic-long-section"},
