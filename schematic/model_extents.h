@@ -3,7 +3,7 @@
 // the junctions at the ends of its branches, and from them the widths with a quarter added as
 // margin that the view slots fit to.
 //
-// Cases: tests/schematic/model_extents_test.cpp.
+// Cases: tests/schematic/schematic_records_test.cpp.
 #include <array>
 #include <cstdint>
 
