@@ -234,3 +234,9 @@ bool CGalvwinApp::PromptForFile(const FilePrompt& prompt, std::filesystem::path&
 }
 
 }  // namespace galv
+
+namespace galv {
+
+IViewBars* CGalvwinApp::ViewBars() { return mainFrame_; }
+
+}  // namespace galv

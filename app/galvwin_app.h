@@ -116,6 +116,7 @@ class CGalvwinApp : public wxApp, public IWindowShell {
   bool CloseFrame(CChildFrame& frame, bool canVeto) override;
   // A frame became active or stopped being active: the main frame's title follows.
   void OnFrameActivated(CChildFrame& frame) override;
+  IViewBars* ViewBars() override;
   // Offers every modified document for saving; false when the user kept one open.
   bool SaveAllModified();
   void CloseAllDocuments();

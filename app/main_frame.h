@@ -24,6 +24,8 @@
 #include <wx/aui/framemanager.h>
 #include <wx/mdi.h>
 
+#include "windowkit/view_bars.h"
+
 class wxAuiToolBar;
 class wxConfigBase;
 
@@ -32,7 +34,7 @@ namespace galv {
 class CComboBar;
 class CResultBar;
 
-class CMainFrame : public wxMDIParentFrame {
+class CMainFrame : public wxMDIParentFrame, public IViewBars {
  public:
   CMainFrame();
   ~CMainFrame() override;
@@ -64,8 +66,8 @@ class CMainFrame : public wxMDIParentFrame {
   int GetStatusPaneCount() const;
 
   // ---- Combo bars ----------------------------------------------------------------------------
-  void FillSchematicGroupCombo(const std::vector<std::string>& names, int selection);
-  int GetSchematicGroupSel() const;
+  void FillSchematicGroupCombo(const std::vector<std::string>& names, int selection) override;
+  int GetSchematicGroupSel() const override;
   void FillVisualGroupCombo(const std::vector<std::string>& names, int selection);
   int GetVisualGroupSel() const;
   void FillBranchInputGroupCombo(const std::vector<std::string>& names, int selection);
@@ -76,15 +78,15 @@ class CMainFrame : public wxMDIParentFrame {
 
   // ---- Fire-result bars (result_bar.h says what each does) -------------------------------
   int GetSchematicResultKindSel() const;
-  int GetSchematicResultParamSel() const;
+  int GetSchematicResultParamSel() const override;
   int SetSchematicResultParamSel(int index);
   int GetSchematicResultModeSel() const;
   int SetSchematicResultModeSel(int index);
   int GetSchematicResultTime();
   int SetSchematicResultTime(int index);
-  void FillSchematicTimeSteps(int count, int step);
+  void FillSchematicTimeSteps(int count, int step) override;
   int GetSchematicTimeSteps(int& count, int& step) const;
-  void SetSchematicResultMode(int mode);
+  void SetSchematicResultMode(int mode) override;
   int GetVisualResultKindSel() const;
   int GetVisualResultParamSel() const;
   int SetVisualResultParamSel(int index);

@@ -31,6 +31,7 @@
 #include "gridkit/ui/table_view_dialogs.h"
 #include "tableviews/ui/model_view_window.h"
 #include "tableviews/ui/table_view_window.h"
+#include "schematic/ui/schematic_window.h"
 
 namespace galv {
 
@@ -61,6 +62,7 @@ void RegisterViews(CTemplateRegistry& templates) {
   RegisterTableView<CContaminantsView>(templates, IDR_CONTAMINANTS);
   templates.Find(IDR_MODELTYPE)->SetViewFactory(ui::MakeModelView);
   templates.Find(IDR_FANFILETYPE)->SetViewFactory(ui::MakeFanFileView);
+  templates.Find(IDR_SCHEMATIC)->SetViewFactory(ui::MakeSchematicView);
 }
 
 void RegisterImporters() { RegisterTextModelImporter(); }

@@ -8,7 +8,6 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/largest_model.h"
-#include "bench/scratch_folder.h"
 #include "document/galvwin_doc.h"
 #include "modeldb/branch_input_data_set.h"
 #include "gridkit/edit_table_view.h"
@@ -42,23 +41,8 @@ class BranchTableView : public CDisplayTableView {
   CBranchInputDataSet* set_;
 };
 
-class OpenModel {
- public:
-  OpenModel() {
-    CreateLargestModel(folder_.File("largest.gmd"));
-    ok_ = OpenThroughTheDocument(doc_, folder_.File("largest.gmd"));
-  }
-  CGalvwinDoc& doc() { return doc_; }
-  bool ok() const { return ok_; }
-
- private:
-  ScratchFolder folder_;
-  CGalvwinDoc doc_;
-  bool ok_ = false;
-};
-
-OpenModel& Model() {
-  static OpenModel model;
+OpenLargestModel& Model() {
+  static OpenLargestModel model;
   return model;
 }
 

@@ -187,6 +187,8 @@ class CBranchInputDataSet : public CModelRecordset {
   int LoadBranchesByRow(std::vector<CBranch>& out);
   // The same records in the set's order, keyed by their full BranchID.
   int LoadBranchesByID(std::unordered_map<std::int32_t, CBranch>& out);
+  // One branch's row-ordered record, with the given Sequence; 0 when not found.
+  int LoadBranchByRow(std::int32_t id, CBranch& record, std::int32_t sequence);
   // One cross-section record per branch.
   int LoadAirways(std::vector<CAirway>& out);
   // A template made from a branch ("Made from Branch From/To"); 0 when not found.

@@ -21,6 +21,7 @@ class CNeutralWindowShell final : public IWindowShell {
     return true;
   }
   void OnFrameActivated(CChildFrame&) override {}
+  IViewBars* ViewBars() override { return nullptr; }
 
  private:
   CColorTable colors_;

@@ -15,6 +15,7 @@ namespace galv {
 class CChildFrame;
 class CColorTable;
 class CDocumentBase;
+class IViewBars;
 struct FilePrompt;
 
 class IWindowShell {
@@ -35,6 +36,8 @@ class IWindowShell {
   virtual bool CloseFrame(CChildFrame& frame, bool canVeto) = 0;
   // A frame became active or stopped being active: the main frame's title follows.
   virtual void OnFrameActivated(CChildFrame& frame) = 0;
+  // The main frame's bars of the views; null while there is no main frame.
+  virtual IViewBars* ViewBars() = 0;
 };
 
 // The running application's shell; a neutral one (an empty colour table, every picker
