@@ -38,6 +38,22 @@ void ShowMessage(unsigned stringId, const std::string& text, unsigned icon = 0) 
   Host().MessageBox(text, MB_OK | icon, stringId);
 }
 
+// Whether the kernel's listing (or its cleaned copy) is there, a file of its own written at
+// notBefore or later; otherwise says so, naming the kernel's console output beside it.
+bool ListingIsThere(const std::filesystem::path& listing,
+                    std::filesystem::file_time_type notBefore) {
+  std::error_code ec;
+  const bool present =
+      std::filesystem::is_regular_file(std::filesystem::symlink_status(listing, ec));
+  const std::filesystem::file_time_type written = std::filesystem::last_write_time(listing, ec);
+  if (present && !ec && written >= notBefore) return true;
+  const std::string console = (listing.parent_path() / kConsoleName).string();
+  ShowMessage(IDS_FIRE_KERNEL_NO_LISTING,
+              FormatString2(LoadResString(IDS_FIRE_KERNEL_NO_LISTING), listing.string(), console),
+              MB_ICONSTOP);
+  return false;
+}
+
 std::string ProblemText(const KernelDeckProblem& problem) {
   switch (problem.kind) {
     case KernelDeckProblem::kFanOffNetwork:
@@ -287,14 +303,7 @@ bool CGalvwinDoc::RunSorvaKernel(const std::filesystem::path& kernelFolder) {
       return false;
     }
   }
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(listing, ec))) {
-    ShowMessage(IDS_FIRE_KERNEL_NO_LISTING,
-                FormatString2(LoadResString(IDS_FIRE_KERNEL_NO_LISTING), listing.string(), console),
-                MB_ICONSTOP);
-    return false;
-  }
-  return true;
+  return ListingIsThere(listing, std::filesystem::file_time_type::min());
 }
 
 void CGalvwinDoc::ReadSorvaInputTiming(const std::filesystem::path& deckPath) {
@@ -315,19 +324,8 @@ void CGalvwinDoc::ReadSorvaInputTiming(const std::filesystem::path& deckPath) {
 bool CGalvwinDoc::ParseSorvaOutput(const std::filesystem::path& listing,
                                    std::filesystem::file_time_type runStart, bool showProgress) {
   (void)showProgress;
-  std::error_code ec;
-  const bool present =
-      std::filesystem::is_regular_file(std::filesystem::symlink_status(listing, ec));
-  const std::filesystem::file_time_type written = std::filesystem::last_write_time(listing, ec);
   // File times may lag the clock by a tick of the system's coarser clock.
-  if (!present || ec || written < runStart - std::chrono::seconds(1)) {
-    const std::string console = (GetFireRunFolder() / kConsoleName).string();
-    ShowMessage(IDS_FIRE_KERNEL_NO_LISTING,
-                FormatString2(LoadResString(IDS_FIRE_KERNEL_NO_LISTING), listing.string(), console),
-                MB_ICONSTOP);
-    return false;
-  }
-  return true;
+  return ListingIsThere(listing, runStart - std::chrono::seconds(1));
 }
 
 void CGalvwinDoc::ShowSorvaListing(const std::filesystem::path& listing) {

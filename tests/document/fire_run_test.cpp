@@ -71,13 +71,6 @@ class FireRunTest : public SimulationTest {
     EXPECT_EQ(Setting("Sorva Time Incr"), 7);
     EXPECT_EQ(Text("SELECT Airflow FROM SorvaCommonData WHERE AirwayID = 1"), "9.5");
   }
-  long HelperOfHangingKernel() {
-    std::ifstream in(folder_ / "standin-kernel-pids");
-    long self = 0, helper = 0;
-    in >> self >> helper;
-    return helper;
-  }
-
   std::filesystem::path folder_;
 };
 
@@ -220,7 +213,7 @@ TEST_F(FireRunTest, AKernelPastItsTimeIsEndedAndTheEarlierResultsKept) {
   ASSERT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_FIRE_KERNEL_STOPPED});
   EXPECT_EQ(LastMessage().rfind(kFireTimedOut, 0), 0u) << LastMessage();
   EXPECT_EQ(host_.messages.back().type & 0xF0, unsigned{MB_ICONSTOP});
-  const long helper = HelperOfHangingKernel();
+  const long helper = StandinHelperProcess(folder_);
   ASSERT_GT(helper, 0);
   EXPECT_TRUE(EndsSoon(helper));
   EXPECT_FALSE(std::filesystem::exists(folder_ / kCleanListingName));
@@ -232,7 +225,7 @@ TEST_F(FireRunTest, CancelEndsTheKernelAndKeepsTheEarlierResults) {
   host_.cancelAfterPolls = 10;
   Run("hang");
   ASSERT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_FIRE_RUN_CANCELLED});
-  const long helper = HelperOfHangingKernel();
+  const long helper = StandinHelperProcess(folder_);
   ASSERT_GT(helper, 0);
   EXPECT_TRUE(EndsSoon(helper));
   ExpectEarlierResultsKept();

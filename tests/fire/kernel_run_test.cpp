@@ -77,13 +77,11 @@ TEST_F(KernelRunTest, AStageThatCannotStartIsNamed) {
   EXPECT_TRUE(MissingKernelPrograms(dir_ / "empty").size() == 3);
 }
 
-// The helper a hanging stand-in started (0 when there is none), the run kept going meanwhile.
+// The helper of the hanging stand-in, the run kept going meanwhile (0 when there is none).
 long HelperOf(KernelRun& run, const std::filesystem::path& runFolder) {
   for (int tries = 0; tries < 300; ++tries) {
     run.Poll();
-    std::ifstream in(runFolder / "standin-kernel-pids");
-    long self = 0, helper = 0;
-    if (in >> self >> helper && helper > 0) return helper;
+    if (const long helper = StandinHelperProcess(runFolder); helper > 0) return helper;
     std::this_thread::sleep_for(milliseconds(10));
   }
   return 0;

@@ -22,4 +22,10 @@ void SetStandinKernelMode(const std::filesystem::path& runFolder, const std::str
   EXPECT_TRUE(file.good()) << "cannot set the stand-in kernel's mode in " << runFolder;
 }
 
+long StandinHelperProcess(const std::filesystem::path& runFolder) {
+  std::ifstream in(runFolder / "standin-kernel-pids");
+  long self = 0, helper = 0;
+  return in >> self >> helper ? helper : 0;
+}
+
 }  // namespace galv::test

@@ -18,4 +18,8 @@ std::filesystem::path MakeStandinKernelFolder(const std::filesystem::path& folde
 void SetStandinKernelMode(const std::filesystem::path& runFolder, const std::string& mode,
                           long delayMs = 0);
 
+// The helper a stand-in hanging in runFolder started (it ignores the request to end), 0 while it
+// has none.
+long StandinHelperProcess(const std::filesystem::path& runFolder);
+
 }  // namespace galv::test
