@@ -14,7 +14,7 @@ namespace {
 constexpr std::size_t kTemplatePiece = 239;
 
 // The event types of the time table.
-enum EventType : int {
+enum SorvaEventType : int {
   EVENT_RESISTANCE = 0,
   EVENT_FAN_CURVE = 1,
   EVENT_SOURCE = 2,
