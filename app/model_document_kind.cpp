@@ -20,6 +20,8 @@ bool CModelDocumentKind::OnCommand(CDocumentBase& document, int command) {
     case WxId(ID_AREA_ENTRY): doc.OnAreaEntry(); return true;
     case WxId(ID_TRANSIT_TIME):
     case WxId(ID_TRANSIT_TIME_ALT): doc.OnTransitTimeCmd(); return true;
+    case WxId(ID_SORVA_RUN): doc.OnRunSorva(); return true;
+    case WxId(ID_SORVA_VIEW_OUTPUT): doc.OnViewSorvaOutput(); return true;
     default: return false;
   }
 }
@@ -29,7 +31,9 @@ bool CModelDocumentKind::OnUpdateCommand(CDocumentBase& document, wxUpdateUIEven
     case WxId(ID_EXECUTE_SIMULATION):
     case WxId(ID_ERROR_LIST):
     case WxId(ID_TRANSIT_TIME):
-    case WxId(ID_TRANSIT_TIME_ALT): event.Enable(true); return true;
+    case WxId(ID_TRANSIT_TIME_ALT):
+    case WxId(ID_SORVA_RUN):
+    case WxId(ID_SORVA_VIEW_OUTPUT): event.Enable(true); return true;
     case WxId(ID_RECALC_RESISTANCES):
       event.Enable(true);
       event.Check(Of(document).IsRecalcResistances());

@@ -2,7 +2,8 @@
 // The model document (CGalvwinDoc) as the shell makes and fills it (its own new-model and
 // open-model roads: the units question, the upgrade, the importers of foreign files), and its
 // menu commands: Execute Simulation, Recalculate Resistances, the Error List, Unit Conversion,
-// Comments, Show Parameter, Auto Length, Area Entry and Transit Time.
+// Comments, Show Parameter, Auto Length, Area Entry, Transit Time, and the fire run with the view
+// of its listing.
 #include "app/document_kind_of.h"
 #include "document/galvwin_doc.h"
 

@@ -1,6 +1,10 @@
 #include "app/wx_host.h"
 
+#include <algorithm>
+
 #include <wx/app.h>
+#include <wx/evtloop.h>
+#include <wx/progdlg.h>
 #include <wx/msgdlg.h>
 #include <wx/generic/msgdlgg.h>
 #include <wx/statusbr.h>
@@ -9,6 +13,7 @@
 #include "app/app_strings.h"
 #include "app/galvwin_app.h"
 #include "app/main_frame.h"
+#include "fire/ui/listing_viewer.h"
 #include "platform/resources/resource_strings.h"
 
 namespace galv::ui {
@@ -56,6 +61,34 @@ void WxHost::Pause(unsigned milliseconds) {
   if (CMainFrame* frame = TheApp().GetMainFrame())
     if (wxStatusBar* status = frame->GetStatusBar()) status->Update();
   wxMilliSleep(milliseconds);
+}
+
+bool WxHost::WaitWithProgress(const ProgressWait& wait) {
+  wxWindow* parent = wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
+  wxProgressDialog dialog(wxString::FromUTF8(wait.title), wxString::FromUTF8(wait.message), 100,
+                          parent, wxPD_APP_MODAL | wxPD_CAN_ABORT | wxPD_ELAPSED_TIME);
+  // Short naps between polls, so that Cancel and the windows answer at once.
+  const unsigned nap = std::min(wait.pollMilliseconds, 20u);
+  unsigned sinceLastPoll = wait.pollMilliseconds;
+  for (;;) {
+    if (sinceLastPoll >= wait.pollMilliseconds) {
+      if (wait.finished()) return true;
+      sinceLastPoll = 0;
+      if (!dialog.Pulse()) return false;
+    }
+    // Every kind of event, timers included: the other windows are disabled by the dialog.
+    if (wxEventLoopBase* loop = wxEventLoopBase::GetActive()) loop->YieldFor(wxEVT_CATEGORY_ALL);
+    if (dialog.WasCancelled()) return false;
+    wxMilliSleep(nap);
+    sinceLastPoll += nap;
+  }
+}
+
+void WxHost::ShowText(const std::string& title, const std::string& text) {
+  wxWindow* parent = wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
+  auto* viewer = new CListingViewer(parent, title, text);
+  viewer->Show();
+  viewer->Raise();
 }
 
 }  // namespace galv::ui

@@ -15,6 +15,11 @@ class WxHost : public IHost {
   ModifierKeys GetModifierKeys() override;
   // The status bar is drawn at once; the program then waits, the window as it is.
   void Pause(unsigned milliseconds) override;
+  // A progress window with Cancel over the main frame (the other windows take no input while it
+  // is up); the work is polled while the event loop runs, so that every window keeps drawing.
+  bool WaitWithProgress(const ProgressWait& wait) override;
+  // The listing window (fire/ui/listing_viewer.h).
+  void ShowText(const std::string& title, const std::string& text) override;
 };
 
 }  // namespace galv::ui

@@ -42,6 +42,7 @@
 #include "document/undo_action.h"
 #include "platform/fs/working_folder.h"
 #include "fire/fire_result_containers.h"
+#include "fire/fire_run_state.h"
 #include "modeldb/page_settings.h"
 #include "network/airway_record.h"
 #include "network/atmosphere_closure.h"
@@ -101,6 +102,7 @@ class CSorvaHsdDataSet;
 class CSorvaPhaseDataSet;
 class CSorvaTimeTableDataSet;
 class CSorvaTncDataSet;
+struct KernelDeckInput;
 enum class ModelImportKind;
 
 namespace doc_detail {
@@ -1252,6 +1254,41 @@ class CGalvwinDoc : public CDocumentBase, public ISolverCallback {
 
  private:
   SorvaCommonMap m_sorvaCommonMap;
+
+  // ==== Fire run (doc_fire_run.cpp) ============================================================
+  // A fire run gathers the network and the fire input, joins the mine's openings to an
+  // atmosphere junction (in the deck only), writes the kernel's deck into the run's folder, runs
+  // the kernel there behind a progress window with Cancel, cleans its listing and reads the
+  // timing back, then hands the listing to the parser. A run that stops before the parser
+  // (declined, refused, cancelled, timed out, a kernel that fails or writes no listing) leaves
+  // the fire results as they were, and says why.
+ public:
+  // Command 33020, Fire > Run.
+  void OnRunSorva();
+  // Command 33060, Fire > View Output: the kernel's last listing in a window.
+  void OnViewSorvaOutput();
+  // The folder a fire run works in: the model file's, or the working folder for a model never
+  // saved.
+  std::filesystem::path GetFireRunFolder() const;
+  // The time a kernel run may take (30 minutes unless set otherwise).
+  void SetSorvaTimeout(std::chrono::milliseconds timeout) { m_fireRun.timeout = timeout; }
+  const FireRunState& GetFireRunState() const { return m_fireRun; }
+
+ private:
+  // The steps of a run; each false (or PrepareSorvaData 1) when the run stops, after telling the
+  // user why.
+  bool GatherSorvaInput(KernelDeckInput& input, JunctionMap& junctions);
+  int PrepareSorvaData(KernelDeckInput& input, const JunctionMap& junctions);
+  bool WriteSorvaInput(const KernelDeckInput& input, const std::filesystem::path& kernelFolder,
+                       std::filesystem::path& deckPath);
+  bool RunSorvaKernel(const std::filesystem::path& kernelFolder);
+  void ReadSorvaInputTiming(const std::filesystem::path& deckPath);
+  bool ParseSorvaOutput(const std::filesystem::path& listing,
+                        std::filesystem::file_time_type runStart, bool showProgress);
+  // A listing in its window; message 875 when it cannot be read.
+  void ShowSorvaListing(const std::filesystem::path& listing);
+
+  FireRunState m_fireRun;
 };
 
 // ---- templates ---------------------------------------------------------------------------------

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/fs/program_folder.h"
+
 namespace galv {
 
 class IMainFrameServices {
@@ -39,6 +41,10 @@ class IMainFrameServices {
 
   // Whether the last command-line parameter was "SETDEFAULTS".
   virtual bool IsSetDefaultsCommandLine() = 0;
+
+  // The folder of the fire simulation kernel's programs and deck template: the program's own
+  // folder unless the user's settings name another.
+  virtual std::filesystem::path GetFireKernelFolder() { return ProgramFolder(); }
 
   // The name of the system's default printer; false when the system has none (or no printing).
   virtual bool GetDefaultPrinterName(std::string& name) { return false; }
