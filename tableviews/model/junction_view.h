@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <string>
 
+#include "document/document_strings.h"
 #include "tableviews/model/edit_table_view.h"
 
 namespace galv {
@@ -27,6 +28,7 @@ class CJunctionView : public CEditTableView {
   std::string GetViewName() const override { return kViewName; }
   std::string GetZoomItemName() const override { return "JDVZoom"; }
   unsigned GetCaptionStringId() const override;
+  unsigned GetEditActionId() const override { return IDS_UNDO_EDIT_JUNCTION; }
 
   void OnInitialUpdate() override;
 
@@ -54,7 +56,6 @@ class CJunctionView : public CEditTableView {
   // ends no branch.
   bool CanDeleteJunction() const;
   void OnFindJunction();
-  void OnGroups();
 
  protected:
   void FetchRecordsets() override;
