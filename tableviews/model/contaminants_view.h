@@ -10,6 +10,7 @@
 // Cases: tests/tableviews/contaminants_view_test.cpp.
 #include <string>
 
+#include "document/document_strings.h"
 #include "tableviews/model/edit_table_view.h"
 
 namespace galv {
@@ -25,6 +26,7 @@ class CContaminantsView : public CEditTableView {
   std::string GetViewName() const override { return kViewName; }
   std::string GetZoomItemName() const override { return "CDVZoom"; }
   unsigned GetCaptionStringId() const override;
+  unsigned GetEditActionId() const override { return IDS_UNDO_CONTAMINANT; }
 
   void OnInitialUpdate() override;
 

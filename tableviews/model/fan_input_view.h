@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <string>
 
+#include "document/document_strings.h"
 #include "tableviews/model/edit_table_view.h"
 
 namespace galv {
@@ -29,6 +30,7 @@ class CFanInputView : public CEditTableView {
   std::string GetViewName() const override { return kViewName; }
   std::string GetZoomItemName() const override { return "FIVZoom"; }
   unsigned GetCaptionStringId() const override;
+  unsigned GetEditActionId() const override { return IDS_UNDO_EDIT_FAN; }
 
   void OnInitialUpdate() override;
 
