@@ -1,9 +1,12 @@
 #include "app/wx_host.h"
 
+#include <algorithm>
+
 #include <wx/app.h>
 #include <wx/msgdlg.h>
 #include <wx/generic/msgdlgg.h>
 #include <wx/statusbr.h>
+#include <wx/textwrapper.h>
 #include <wx/utils.h>
 
 #include "app/app_strings.h"
@@ -12,6 +15,29 @@
 #include "platform/resources/resource_strings.h"
 
 namespace galv::ui {
+
+namespace {
+
+// The text with its lines broken between words where they would run wider than the box should
+// be: the box grows as wide as its longest line, and a long message (a path and the system's
+// reason, a database's complaint) would run past the edge of the screen.
+class MessageLines : public wxTextWrapper {
+ public:
+  wxString Wrapped(wxWindow& window, const wxString& text) {
+    const int width =
+        std::min(window.GetCharWidth() * kLineChars, wxGetDisplaySize().GetWidth() / 2);
+    Wrap(&window, text, width);
+    return lines_;
+  }
+
+ private:
+  static constexpr int kLineChars = 64;
+  void OnOutputLine(const wxString& line) override { lines_ += line; }
+  void OnNewLine() override { lines_ += '\n'; }
+  wxString lines_;
+};
+
+}  // namespace
 
 int WxHost::MessageBox(const std::string& text, unsigned type, unsigned) {
   long style = 0;
@@ -28,8 +54,10 @@ int WxHost::MessageBox(const std::string& text, unsigned type, unsigned) {
     default: style |= wxICON_INFORMATION; break;
   }
   wxWindow* parent = wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
-  wxGenericMessageDialog dialog(parent, wxString::FromUTF8(text),
-                                wxString::FromUTF8(LoadResString(IDS_APP_TITLE)), style);
+  wxString message = wxString::FromUTF8(text);
+  if (parent != nullptr) message = MessageLines().Wrapped(*parent, message);
+  wxGenericMessageDialog dialog(parent, message, wxString::FromUTF8(LoadResString(IDS_APP_TITLE)),
+                                style);
   switch (dialog.ShowModal()) {
     case wxID_YES: return IDYES;
     case wxID_NO: return IDNO;

@@ -1,7 +1,8 @@
 #pragma once
 // The host of the running program: message boxes over the main frame, its status text and the
 // busy cursor. Message boxes are the toolkit's own dialog (the same on every desktop), so that
-// tests in a window can read and answer them.
+// tests in a window can read and answer them; their text is broken into lines of a width that
+// fits on the screen.
 #include "platform/host/host.h"
 
 namespace galv::ui {
