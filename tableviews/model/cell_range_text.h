@@ -18,9 +18,11 @@ class CGridModel;
 // of them are empty), rows ending with a line feed. Empty for no ranges.
 std::string CellRangeText(CGridModel& view, const std::vector<GridRange>& ranges);
 
-// The cells of such a text, row by row: lines end with a line feed (a carriage return before it
-// is dropped), cells are separated by tabs; a last line feed ends the last row. Empty for an
-// empty text.
+// The lines of a text: each ends with a line feed (a carriage return before it is dropped); a
+// last line feed ends the last line. Empty for an empty text.
+std::vector<std::string> TextLines(const std::string& text);
+
+// The cells of such a text, row by row: a line per row, cells separated by tabs.
 std::vector<std::vector<std::string>> CellTextRows(const std::string& text);
 
 }  // namespace galv

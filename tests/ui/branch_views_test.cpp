@@ -53,6 +53,13 @@ class BranchViewsTest : public TableWindowTest {
     Command(ID_FILE_OPEN);
     return dynamic_cast<CGalvwinDoc*>(OnlyDocument());
   }
+  // Starts the program on the mine with its branch input table in front; the table's window.
+  CTableViewWindow* StartOnBranchInput() {
+    Start();
+    if (OpenMine() == nullptr) return nullptr;
+    Command(ID_VIEW_BRANCH_INPUT);
+    return ActiveTable();
+  }
   CErrorListDlg* OpenErrorList() {
     for (wxWindow* window : wxTopLevelWindows)
       if (auto* list = dynamic_cast<CErrorListDlg*>(window); list && list->IsShown()) return list;
@@ -192,11 +199,7 @@ TEST_F(BranchViewsTest, TheRoadFromEditingThroughTheRunToTheResults) {
 }
 
 TEST_F(BranchViewsTest, FindBranchLooksForTheNextBranchAtAJunction) {
-  Start();
-  CGalvwinDoc* doc = OpenMine();
-  ASSERT_NE(doc, nullptr);
-  Command(ID_VIEW_BRANCH_INPUT);
-  CTableViewWindow* input = ActiveTable();
+  CTableViewWindow* input = StartOnBranchInput();
   ASSERT_NE(input, nullptr);
   input->SetCurrentCell(1, 3);
   HandleNextDialog(
@@ -262,11 +265,7 @@ TEST_F(BranchViewsTest, FindBranchLooksForTheNextBranchAtAJunction) {
 // and a number that no row shows was passed over in silence: the number opens selected, and a
 // number that no row shows is said.
 TEST_F(BranchViewsTest, GoToBranchTakesTheNumberTypedAndSaysWhenNoRowShowsIt) {
-  Start();
-  CGalvwinDoc* doc = OpenMine();
-  ASSERT_NE(doc, nullptr);
-  Command(ID_VIEW_BRANCH_INPUT);
-  CTableViewWindow* input = ActiveTable();
+  CTableViewWindow* input = StartOnBranchInput();
   ASSERT_NE(input, nullptr);
   input->SetCurrentCell(2, 3);
   Pump();
