@@ -1,7 +1,9 @@
 // The model document's own menu commands given from its windows: Unit Conversion asks, converts
 // the open model and says so; Groups, Branch Codes and Junction Numbering open their dialogs from
 // every window.
+#include <wx/aui/auibar.h>
 #include <wx/dialog.h>
+#include <wx/menu.h>
 #include <wx/textctrl.h>
 
 #include "app/main_frame.h"
@@ -93,6 +95,40 @@ TEST_F(ModelCommandsTest, GroupsBranchCodesAndJunctionNumberingOpenFromEveryWind
       EXPECT_EQ(shownDialogs.size(), shown + 1) << command;
     }
   }
+}
+
+// The button of Recalculate Resistances showed pressed while the menu's check showed off: a window
+// that passed the command on left the event marked unhandled, and the state the model set on it
+// never reached the item or the button.
+TEST_F(ModelCommandsTest, RecalculateResistancesShowsTheModelsStateOnItsItemAndItsButton) {
+  Start();
+  CGalvwinDoc* doc = Open(ModelFile("mine.gmd"));
+  ASSERT_NE(doc, nullptr);
+  auto* bar = dynamic_cast<wxAuiToolBar*>(Frame().GetBar(IDR_MAINFRAME));
+  ASSERT_NE(bar, nullptr);
+  const int id = WxId(ID_RECALC_RESISTANCES);
+  auto expectShown = [&](bool on) {
+    EXPECT_EQ(doc->IsRecalcResistances(), on);
+    wxIdleEvent idle;
+    bar->ProcessWindowEvent(idle);
+    EXPECT_EQ(bar->GetToolToggled(id), on);
+    MenuFrame().UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    wxMenuItem* item = MenuFrame().GetMenuBar()->FindItem(id);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->IsChecked(), on);
+  };
+  expectShown(true);
+  Command(ID_RECALC_RESISTANCES);  // the menu item
+  expectShown(false);
+  // The button, as a click toggles it.
+  bar->ToggleTool(id, !bar->GetToolToggled(id));
+  wxCommandEvent click(wxEVT_TOOL, id);
+  click.SetEventObject(bar);
+  click.SetInt(bar->GetToolToggled(id) ? 1 : 0);
+  EXPECT_TRUE(bar->ProcessWindowEvent(click));
+  Pump();
+  expectShown(true);
+  SaveSnapshot(&Frame(), "recalculate-resistances-on");
 }
 
 }  // namespace
