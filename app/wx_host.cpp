@@ -4,7 +4,6 @@
 
 #include <wx/app.h>
 #include <wx/msgdlg.h>
-#include <wx/generic/msgdlgg.h>
 #include <wx/statusbr.h>
 #include <wx/textwrapper.h>
 #include <wx/utils.h>
@@ -39,6 +38,12 @@ class MessageLines : public wxTextWrapper {
 
 }  // namespace
 
+CMessageBoxDialog::CMessageBoxDialog(wxWindow* parent, const wxString& text, long style)
+    : wxGenericMessageDialog(parent,
+                             parent != nullptr ? MessageLines().Wrapped(*parent, text) : text,
+                             wxString::FromUTF8(LoadResString(IDS_APP_TITLE)), style),
+      text_(text) {}
+
 int WxHost::MessageBox(const std::string& text, unsigned type, unsigned) {
   long style = 0;
   switch (type & MB_TYPEMASK) {
@@ -54,10 +59,7 @@ int WxHost::MessageBox(const std::string& text, unsigned type, unsigned) {
     default: style |= wxICON_INFORMATION; break;
   }
   wxWindow* parent = wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
-  wxString message = wxString::FromUTF8(text);
-  if (parent != nullptr) message = MessageLines().Wrapped(*parent, message);
-  wxGenericMessageDialog dialog(parent, message, wxString::FromUTF8(LoadResString(IDS_APP_TITLE)),
-                                style);
+  CMessageBoxDialog dialog(parent, wxString::FromUTF8(text), style);
   switch (dialog.ShowModal()) {
     case wxID_YES: return IDYES;
     case wxID_NO: return IDNO;

@@ -8,6 +8,7 @@
 #include <wx/fileconf.h>
 #include <wx/filehistory.h>
 #include <wx/menu.h>
+#include <wx/msgdlg.h>
 
 #include "app/main_frame.h"
 #include "app/printer_device.h"
@@ -178,19 +179,22 @@ TEST_F(ApplicationTest, APageSetupsPrinterBecomesThePrintDataOfTheApplication) {
 // text is broken between words into lines that fit.
 TEST_F(ApplicationTest, ALongMessageIsBrokenIntoLinesThatFitTheScreen) {
   Start();
-  std::string text = "/home/surveyor/models/north-mine/2009/ventilation-survey-of-may.gmd could "
-                     "not be opened.";
+  std::string text =
+      "/home/surveyor/models/north-mine/2009/ventilation-survey-of-may.gmd could "
+      "not be opened.";
   for (int i = 0; i < 6; ++i) text += " The database engine gave a reason of its own here.";
   int width = 0;
+  std::string shown;
   HandleNextDialog(
-      [&width](wxDialog& dialog) {
+      [&](wxDialog& dialog) {
         width = dialog.GetSize().GetWidth();
+        shown = dynamic_cast<wxMessageDialogBase&>(dialog).GetMessage().utf8_string();
         PressButton(dialog, wxID_OK);
       },
       "long-message");
   Host().MessageBox(text, MB_OK | MB_ICONEXCLAMATION, 0);
   ASSERT_EQ(shownDialogs.size(), 1u);
-  const std::string shown = shownDialogs[0].message;
+  EXPECT_EQ(shownDialogs[0].message, text);
   EXPECT_NE(shown.find('\n'), std::string::npos);
   std::string joined = shown;
   std::replace(joined.begin(), joined.end(), '\n', ' ');

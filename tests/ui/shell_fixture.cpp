@@ -15,6 +15,7 @@
 #include <wx/utils.h>
 
 #include "app/main_frame.h"
+#include "app/wx_host.h"
 #include "document/galvwin_doc.h"
 #include "document/settings_names.h"
 #include "app/wx_ids.h"
@@ -109,7 +110,10 @@ class DialogWatch : public wxTimer {
  private:
   void Answer(wxDialog& dialog) {
     ShownDialog shown{dialog.GetTitle().utf8_string(), ""};
-    if (auto* message = dynamic_cast<wxMessageDialogBase*>(&dialog))
+    // A message box's text as the program gave it (the box breaks it into lines).
+    if (auto* box = dynamic_cast<ui::CMessageBoxDialog*>(&dialog))
+      shown.message = box->GetText().utf8_string();
+    else if (auto* message = dynamic_cast<wxMessageDialogBase*>(&dialog))
       shown.message = message->GetMessage().utf8_string();
     if (g_shownDialogs) g_shownDialogs->push_back(shown);
     if (g_dialogScript.empty()) {
