@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <iostream>
 #include <map>
+#include <ostream>
 #include <set>
 #include <sstream>
 #include <string>
@@ -128,6 +129,9 @@ struct WindowCase {
   const char* pasteColumn;
   const char* pasteText;
 };
+
+// gtest names a case by its window.
+void PrintTo(const WindowCase& c, std::ostream* out) { *out << c.name; }
 
 const WindowCase kWindows[] = {
     {"MainFrameWithoutModel", IDR_MAINFRAME, nullptr, nullptr},

@@ -76,7 +76,7 @@ TEST_F(ModelCommandsTest, GroupsBranchCodesAndJunctionNumberingOpenFromEveryWind
         auto* next = dynamic_cast<wxTextCtrl*>(dialog.FindWindow(WxId(junction_ids::kNextNumber)));
         ASSERT_NE(next, nullptr);
         next->SetValue("500");
-        SaveSnapshot(&dialog, "junction-numbering-dialog");
+        SaveSnapshot(&dialog, "junction-numbering-from-the-model-form");
         PressButton(dialog, wxID_OK);
       },
       "");
