@@ -2,14 +2,15 @@
 
 #include "app/main_frame.h"
 #include "windowkit/child_frame.h"
-#include "app/placeholder_view.h"
+#include "windowkit/shell_view.h"
 #include "platform/resources/resource_strings.h"
 
 namespace galv {
 
 CChildFrame* CDocTemplate::CreateFrame(CMainFrame& parent, CDocumentBase& document) const {
+  if (!factory_) return nullptr;
   auto* frame = new CChildFrame(parent, *this, document);
-  CShellView* view = factory_ ? factory_(*frame) : new CPlaceholderView(*frame, *this);
+  CShellView* view = factory_(*frame);
   frame->SetView(view);
   document.AddView(&view->GetDocumentView());
   view->OnInitialUpdate();

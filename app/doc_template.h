@@ -6,8 +6,8 @@
 // document kind that makes, opens and saves them (document_kind.h).
 //
 // Views and document kinds plug in through registrations.cpp. A template without a view
-// factory is a kind this version does not have: its frames show a window that says so
-// (placeholder_view.h), and the view commands tell the user and open nothing.
+// factory is a kind this version does not have: it makes no frame, and its view command stays
+// off (main_frame.h).
 #include <functional>
 #include <memory>
 #include <string>
@@ -34,8 +34,8 @@ class CDocTemplate : public CViewKind {
   void SetViewFactory(ViewFactory factory) { factory_ = std::move(factory); }
 
   // A new child frame of parent with a view of this kind attached to document: the view is
-  // made (the placeholder when the kind has none), attached, given its initial update, shown
-  // and activated.
+  // made, attached, given its initial update, shown and activated. Null for a kind without a
+  // view.
   CChildFrame* CreateFrame(CMainFrame& parent, CDocumentBase& document) const;
 
  private:

@@ -40,6 +40,12 @@ constexpr ViewCommand kViewCommands[] = {
     {ID_VIEW_CONTAMINANTS, IDR_CONTAMINANTS}, {ID_SORVA_CONTAMINANTS_VIEW, IDR_SORVACONTAMINANTS},
 };
 
+// The commands of the fire simulation whose windows this version does not have yet: their items
+// stay off. (Run and View Output are the model document's.)
+constexpr unsigned kFireCommandsNotBuilt[] = {ID_SORVA_CONTROL_CARDS, ID_SORVA_AVG_VALUES,
+                                              ID_SORVA_TIME_TABLE,    ID_SORVA_COMMENTS,
+                                              ID_SORVA_STATUS,        ID_SORVA_ABOUT};
+
 // The views whose New Window opens another frame of their own kind; any other view's New Window
 // opens a frame of its document's template.
 constexpr unsigned kOwnKindNewWindow[] = {
@@ -90,9 +96,11 @@ bool CMainFrame::Create() {
   Bind(wxEVT_IDLE, &CMainFrame::OnIdle, this);
   for (const ViewCommand& view : kViewCommands) {
     Bind(wxEVT_MENU, &CMainFrame::OnViewCommand, this, WxId(view.command));
-    Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateNeedsActiveView, this, WxId(view.command));
+    Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateViewCommand, this, WxId(view.command));
   }
-  Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateContaminants, this, WxId(ID_VIEW_CONTAMINANTS));
+  for (unsigned command : kFireCommandsNotBuilt)
+    Bind(
+        wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(false); }, WxId(command));
   Bind(wxEVT_MENU, &CMainFrame::OnNewWindow, this, WxId(ID_WINDOW_NEW));
   Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateNeedsActiveView, this, WxId(ID_WINDOW_NEW));
   Bind(wxEVT_MENU, &CMainFrame::OnCloseWindow, this, WxId(ID_WINDOW_CLOSE));
@@ -169,9 +177,16 @@ void CMainFrame::OnUpdateNeedsActiveView(wxUpdateUIEvent& event) {
   event.Enable(GetActiveChild() != nullptr);
 }
 
-void CMainFrame::OnUpdateContaminants(wxUpdateUIEvent& event) {
-  // With the fire feature on, the fire contaminants view takes the old view's place.
-  event.Enable(!sorvaEnabled_ && GetActiveChild() != nullptr);
+void CMainFrame::OnUpdateViewCommand(wxUpdateUIEvent& event) {
+  // A view kind this version does not have stays off; with the fire feature on, the fire
+  // contaminants view takes the place of the contaminants view.
+  unsigned templateId = 0;
+  for (const ViewCommand& view : kViewCommands)
+    if (event.GetId() == WxId(view.command)) templateId = view.templateId;
+  const CDocTemplate* docTemplate = TheApp().GetTemplates().Find(templateId);
+  const bool replaced = templateId == IDR_CONTAMINANTS && sorvaEnabled_;
+  event.Enable(GetActiveChild() != nullptr && docTemplate != nullptr && docTemplate->HasView() &&
+               !replaced);
 }
 
 void CMainFrame::OnViewToolbar(wxCommandEvent&) {

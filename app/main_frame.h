@@ -14,6 +14,10 @@
 // Status bar: four panes (text, "results out of date", caps lock, num lock), or five with a
 // second text pane while the schematic or the 3-D view is active.
 //
+// The view commands are on while a document is active and its kind of view is built (the
+// contaminants view's is off while the fire feature is on: the fire contaminants view takes its
+// place); the fire simulation's commands this version does not run stay off.
+//
 // Buttons and lists of the bars reach the active view (see shell_view.h). Tests:
 // tests/ui/main_frame_bars_test.cpp and tests/ui/application_test.cpp.
 #include <filesystem>
@@ -145,7 +149,7 @@ class CMainFrame : public wxMDIParentFrame, public IViewBars {
   void OnViewStatusBar(wxCommandEvent& event);
   void OnUpdateViewToolbar(wxUpdateUIEvent& event);
   void OnUpdateViewStatusBar(wxUpdateUIEvent& event);
-  void OnUpdateContaminants(wxUpdateUIEvent& event);
+  void OnUpdateViewCommand(wxUpdateUIEvent& event);
   void OnUpdateNeedsActiveView(wxUpdateUIEvent& event);
 
   wxAuiManager manager_;

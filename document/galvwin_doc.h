@@ -831,8 +831,9 @@ class CGalvwinDoc : public CDocumentBase, public ISolverCallback {
   // neither found nor added.
   int DoPageSetup(std::string_view view, bool showLineOptions, bool showFontOptions);
   // The printer list of the dialog starts at the table printer (m_strGridPrinterName); choosing
-  // another one stores it there and in the setting "OGDefaultPrinter" and makes it the system's
-  // default printer. GetGridPrinterName: the system printer the views restore after printing.
+  // another one stores it there and in the setting "OGDefaultPrinter" and makes it the printer
+  // the tables print on (the system's own default printer stays as it is). GetGridPrinterName:
+  // the system's default printer as it was when the model first recorded its table printer.
   std::string GetGridPrinterName() const;
 
   // ==== Value libraries and colour ranges (doc_libraries.cpp) ==================================
@@ -1159,7 +1160,7 @@ class CGalvwinDoc : public CDocumentBase, public ISolverCallback {
   void UpgradeDatabase();
 
   // The printer the grid views print on ([MiscData] "OGDefaultPrinter", or the system's default
-  // printer when a model first records it), and the system printer they restore after printing.
+  // printer when a model first records it), and that system default printer at the time.
   std::string m_strGridPrinterName;
   std::string m_strSavedPrinterName;
 

@@ -49,4 +49,32 @@ std::string CellRangeText(CGridModel& view, const std::vector<GridRange>& ranges
   return out;
 }
 
+std::vector<std::string> TextLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    std::string line = text.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(std::move(line));
+    start = end + 1;
+  }
+  return lines;
+}
+
+std::vector<std::vector<std::string>> CellTextRows(const std::string& text) {
+  std::vector<std::vector<std::string>> rows;
+  for (const std::string& line : TextLines(text)) {
+    std::vector<std::string>& cells = rows.emplace_back();
+    std::size_t from = 0;
+    for (std::size_t tab = line.find('\t'); tab != std::string::npos; tab = line.find('\t', from)) {
+      cells.push_back(line.substr(from, tab - from));
+      from = tab + 1;
+    }
+    cells.push_back(line.substr(from));
+  }
+  return rows;
+}
+
 }  // namespace galv

@@ -201,6 +201,10 @@ bool CEditTableView::OnCommand(unsigned id) {
     case cmd::kAppendRow: OnAppendRow(); return true;
     case cmd::kInsertRows: OnInsertRows(); return true;
     case cmd::kDeleteRows: OnDeleteRows(); return true;
+    case cmd::kEditPaste:
+      if (!HasModelDocument()) return false;
+      OnPaste();
+      return true;
     default: return CKTRGridView::OnCommand(id);
   }
 }
@@ -211,6 +215,10 @@ bool CEditTableView::OnUpdateCommand(unsigned id, CommandState& state) {
     case cmd::kInsertRows:
     case cmd::kDeleteRows: state.enabled = CanChangeSelectedRows(); return true;
     case cmd::kEditReplace: state.enabled = GetRowCount() > 0 && GetColCount() > 0; return true;
+    case cmd::kEditPaste:
+      if (!HasModelDocument()) return false;
+      state.enabled = CanPaste();
+      return true;
     default: return CKTRGridView::OnUpdateCommand(id, state);
   }
 }

@@ -67,6 +67,14 @@ class CEditTableView : public CKTRGridView {
   // refusal. Answers how many cells took the replacement.
   int OnReplaceAll(const FindRequest& request, const std::string& replacement);
 
+  // ==== Paste =================================================================================
+  // The clipboard's cells (tab-separated, a line per row, as Copy puts them there) into the
+  // cells from the first selected (or the current) cell on, each checked and stored like a typed
+  // value, as one change and one undo step; a refused value ends the paste there with its
+  // message. Cells that cannot change are passed over. Answers how many cells took a value.
+  int OnPaste();
+  bool CanPaste() const;
+
  protected:
   // Runs one of the view's changes of the model; a database failure (the change rolled back by
   // its batch) is shown to the user and answers `failed`.
@@ -90,7 +98,9 @@ class CEditTableView : public CKTRGridView {
   // The text of the cell with the request's matches replaced.
   std::string Replaced(int row, int col, const FindRequest& request,
                        const std::string& replacement);
-  // Checks and stores the replaced text of one cell; false when refused (message shown).
+  // Checks and stores the text of one cell as if typed; false when refused (message shown).
+  bool PutCellText(int row, int col, std::string text);
+  // The same for the replaced text of one cell.
   bool ReplaceCell(int row, int col, const FindRequest& request, const std::string& replacement);
 };
 

@@ -93,8 +93,8 @@ class IGridKit {
   virtual void SetEditText(const std::string& text) = 0;
   // Closes the editor without storing anything (the view stores what it accepted itself).
   virtual void CancelEdit() = 0;
-  // Makes the cell current if it is not and opens its editor with the text (a refused value
-  // goes back where the user typed it).
+  // Makes the cell current if it is not and opens its editor with the text selected (a refused
+  // value goes back where the user typed it, to be typed over).
   virtual void ReopenEditor(int row, int col, const std::string& text) = 0;
   virtual void Beep() = 0;
 
@@ -104,8 +104,9 @@ class IGridKit {
 
   // Whether Shift and Ctrl are both held down now.
   virtual bool AreShiftAndCtrlDown() const = 0;
-  // Puts the text on the clipboard.
+  // Puts the text on the clipboard; the clipboard's text (empty when it holds none).
   virtual void SetClipboardText(const std::string& text) = 0;
+  virtual std::string GetClipboardText() const = 0;
   // The caption of the window the grid is shown in (the document's title and the view's name);
   // a grid shown on its own has none to set.
   virtual void SetCaption(const std::string& caption) {}

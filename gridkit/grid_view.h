@@ -56,6 +56,7 @@ class CKTRGridView : public CModelViewBase, public CGridModel {
 
   // The model document of a view of the model (a view of another document has none).
   CGalvwinDoc& GetDoc() const { return *modelDoc_; }
+  bool HasModelDocument() const { return modelDoc_ != nullptr; }
   // The document as every table view sees it.
   ITableViewDocument& TableDocument() const { return *doc_; }
 
@@ -138,6 +139,9 @@ class CKTRGridView : public CModelViewBase, public CGridModel {
   // Reverses every branch whose last computed flow is negative, as one undoable change that
   // reaches every view, then has every view reload its maps.
   void OnReverseNegativeBranches();
+  // Groups, Branch Codes and Junction Numbering: the model document's dialog of the command
+  // (the caller has stored the value being typed).
+  void RunModelDialog(unsigned id);
   // The selected cells (the current cell when nothing is selected) as tab-separated text.
   std::string SelectionText();
   // The column of the freeze command: the left column of the first selected range, else the

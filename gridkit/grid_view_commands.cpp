@@ -2,6 +2,7 @@
 // zoom, frozen columns, undo and redo, page setup, copy).
 #include <algorithm>
 
+#include "document/galvwin_doc.h"
 #include "document/main_frame_services.h"
 #include "document/undo_action.h"
 #include "platform/host/dialogs.h"
@@ -43,6 +44,13 @@ bool CKTRGridView::OnCommand(unsigned id) {
       if (modelDoc_ == nullptr) return false;
       OnReverseNegativeBranches();
       return true;
+    // The model's dialogs, once the value being typed is in.
+    case ID_GROUPS:
+    case ID_BRANCH_CODES:
+    case ID_JUNCTION_CREATION:
+      if (modelDoc_ == nullptr) return false;
+      if (StoreCurrentCell()) RunModelDialog(id);
+      return true;
     case cmd::kEditCopy:
       if (!StoreCurrentCell()) return true;
       Kit().SetClipboardText(SelectionText());
@@ -73,6 +81,12 @@ bool CKTRGridView::OnUpdateCommand(unsigned id, CommandState& state) {
     case ID_REVERSE_NEGATIVE_BRANCHES:
       if (modelDoc_ == nullptr) return false;
       return UpdateSharedViewCommand(id, stacks, doc_->IsModifiedSinceSimulation(), state);
+    case ID_GROUPS:
+    case ID_BRANCH_CODES:
+    case ID_JUNCTION_CREATION:
+      if (modelDoc_ == nullptr) return false;
+      state.enabled = true;
+      return true;
     case cmd::kEditUndo:
     case cmd::kEditRedo:
     case cmd::kIndicatorModified:
@@ -178,6 +192,15 @@ void CKTRGridView::OnUnfreezeColumns() {
     if (current) Kit().ScrollCellIntoView(row, col);
   }
   Kit().Redraw();
+}
+
+void CKTRGridView::RunModelDialog(unsigned id) {
+  switch (id) {
+    case ID_GROUPS: modelDoc_->OnGroups(); break;
+    case ID_BRANCH_CODES: modelDoc_->OnBranchCodes(); break;
+    case ID_JUNCTION_CREATION: modelDoc_->OnJunctionCreation(); break;
+    default: break;
+  }
 }
 
 // ---- undo, redo, page setup --------------------------------------------------------------------

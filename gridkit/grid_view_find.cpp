@@ -1,4 +1,5 @@
-// Finding a text among the cells of a grid, and replacing it in the editable tables.
+// Finding a text among the cells of a grid; replacing it, and pasting the clipboard's cells, in
+// the editable tables.
 #include <algorithm>
 #include <cctype>
 
@@ -10,6 +11,7 @@
 #include "platform/resources/resource_strings.h"
 #include "gridkit/edit_table_view.h"
 #include "gridkit/grid_strings.h"
+#include "gridkit/cell_range_text.h"
 
 namespace galv {
 
@@ -84,9 +86,7 @@ std::string CEditTableView::Replaced(int row, int col, const FindRequest& reques
   return result + text.substr(from);
 }
 
-bool CEditTableView::ReplaceCell(int row, int col, const FindRequest& request,
-                                 const std::string& replacement) {
-  std::string text = Replaced(row, col, request, replacement);
+bool CEditTableView::PutCellText(int row, int col, std::string text) {
   const std::string typed = text;
   std::string message;
   if (!CheckCellText(row, col, text, message)) {
@@ -96,6 +96,11 @@ bool CEditTableView::ReplaceCell(int row, int col, const FindRequest& request,
   StoreStyleRowCol(row, col, text);
   Kit().RedrawRow(row);
   return true;
+}
+
+bool CEditTableView::ReplaceCell(int row, int col, const FindRequest& request,
+                                 const std::string& replacement) {
+  return PutCellText(row, col, Replaced(row, col, request, replacement));
 }
 
 bool CEditTableView::OnReplace(const FindRequest& request, const std::string& replacement) {
@@ -135,6 +140,55 @@ int CEditTableView::OnReplaceAll(const FindRequest& request, const std::string& 
   }
   Kit().Redraw();
   return replaced;
+}
+
+// ---- paste -------------------------------------------------------------------------------------
+
+bool CEditTableView::CanPaste() const {
+  return HasModelDocument() && GetRowCount() > 0 && GetColCount() > 0;
+}
+
+int CEditTableView::OnPaste() {
+  if (!CanPaste() || !StoreCurrentCell()) return 0;
+  const std::vector<std::vector<std::string>> cells = CellTextRows(Kit().GetClipboardText());
+  // From the first selected cell, else from the current one.
+  int top = 0, left = 0;
+  const std::vector<GridRange> selection = Kit().GetSelection();
+  if (!selection.empty()) {
+    top = std::max(selection.front().top, 1);
+    left = std::max(selection.front().left, 1);
+  } else if (!Kit().GetCurrentCell(top, left)) {
+    return 0;
+  }
+  if (cells.empty() || top < 1 || left < 1) return 0;
+  int pasted = 0;
+  {
+    // One change and one undo step; a refused value ends it there, with its message. The pasted
+    // rows and columns are those shown, as Copy left the hidden ones out; cells that cannot
+    // change are passed over, and cells beyond the table's edge dropped.
+    CUpdateBatch batch(GetDoc(), this, this, GetEditActionId());
+    CUndoRecording undo(GetDoc(), GetEditActionId());
+    GridDrawLock lock(Kit());
+    bool refused = false;
+    int row = top;
+    for (auto line = cells.begin(); line != cells.end() && !refused; ++line, ++row) {
+      while (row <= GetRowCount() && IsRowHidden(row)) ++row;
+      if (row > GetRowCount()) break;
+      int col = left;
+      for (auto text = line->begin(); text != line->end() && !refused; ++text, ++col) {
+        while (col <= GetColCount() && IsColumnHidden(col)) ++col;
+        if (col > GetColCount()) break;
+        const GridCellStyle style = GetStyleRowCol(row, col);
+        if (!style.IsEditable() || style.IsReadOnly()) continue;
+        if (PutCellText(row, col, *text))
+          ++pasted;
+        else
+          refused = true;
+      }
+    }
+  }
+  Kit().Redraw();
+  return pasted;
 }
 
 }  // namespace galv

@@ -75,6 +75,7 @@ class HeadlessGridKit : public IGridKit {
   void MoveFocusOut(bool forward) override { focusMoves.push_back(forward ? 1 : -1); }
   bool AreShiftAndCtrlDown() const override { return shiftAndCtrl_; }
   void SetClipboardText(const std::string& text) override { clipboard = text; }
+  std::string GetClipboardText() const override { return clipboard; }
   void SetCaption(const std::string& text) override { caption = text; }
 
   GridRange ScrolledTo() const { return scrolledTo_; }

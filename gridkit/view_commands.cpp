@@ -19,13 +19,15 @@ namespace galv {
 bool UpdateSharedViewCommand(unsigned id, CKTRUndoRedo* stacks, bool modifiedSinceSimulation,
                              CommandState& state) {
   switch (id) {
+    // A document without undo (the fan-curve file) leaves the items their own texts: an empty
+    // text would show a blank item.
     case grid_commands::kEditUndo:
       state.enabled = stacks != nullptr && stacks->CanUndo();
-      state.text = stacks != nullptr ? stacks->GetUndoMenuText() : std::string();
+      if (stacks != nullptr) state.text = stacks->GetUndoMenuText();
       return true;
     case grid_commands::kEditRedo:
       state.enabled = stacks != nullptr && stacks->CanRedo();
-      state.text = stacks != nullptr ? stacks->GetRedoMenuText() : std::string();
+      if (stacks != nullptr) state.text = stacks->GetRedoMenuText();
       return true;
     case grid_commands::kIndicatorModified: state.enabled = modifiedSinceSimulation; return true;
     case ID_REVERSE_NEGATIVE_BRANCHES: state.enabled = !modifiedSinceSimulation; return true;

@@ -2,11 +2,14 @@
 #include "tableviews/branch_row_find.h"
 
 #include "document/find_dialog_data.h"
+#include "platform/text/format_string.h"
 #include "document/galvwin_doc.h"
 #include "platform/host/dialogs.h"
 #include "platform/host/host.h"
 #include "tableviews/branch_view_strings.h"
 #include "gridkit/grid_view.h"
+#include "platform/resources/resource_strings.h"
+#include "platform/text/number_text.h"
 
 namespace galv {
 
@@ -58,7 +61,14 @@ void GoToBranchRow(CKTRGridView& view) {
   dialog.branch = view.m_rowRecordIDs[row - 1];
   if (DoModalDialog(IDD_GOTO_BRANCH, dialog) != IDOK) return;
   const int target = VisibleRowOfRecord(view, dialog.branch);
-  if (target > 0 && target != row) view.MakeRowCurrent(target);
+  // A number that no row shows (a typing slip, a branch the filters hide) is said, not passed
+  // over in silence.
+  if (target == 0) {
+    AfxMessageBox(FormatString1(LoadResString(IDS_GOTO_BRANCH_NOT_SHOWN), FormatInt(dialog.branch)),
+                  MB_OK | MB_ICONINFORMATION);
+    return;
+  }
+  if (target != row) view.MakeRowCurrent(target);
 }
 
 }  // namespace galv

@@ -16,7 +16,8 @@ int VisibleRowOfRecord(const CKTRGridView& view, std::int32_t id);
 // after the current row's that meets one junction; its row becomes current. Says so when there
 // is none.
 void FindBranchRow(CKTRGridView& view);
-// Go to Branch: the branch of the number typed (preset with the selected row's) becomes current.
+// Go to Branch: the branch of the number typed (preset with the selected row's) becomes current;
+// a number that no row shows is said.
 void GoToBranchRow(CKTRGridView& view);
 
 }  // namespace galv

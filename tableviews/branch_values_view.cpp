@@ -120,22 +120,13 @@ bool CBranchValuesView::OnCommand(unsigned id) {
       SelectFactorForCell(row, FindColumnByName(name), id == ID_SELECT_KFACTOR);
       return true;
     }
-    // The document's dialogs, once the value being typed is in.
-    case ID_BRANCH_CODES:
-      if (StoreCurrentCell()) GetDoc().OnBranchCodes();
-      return true;
-    case ID_GROUPS:
-      if (StoreCurrentCell()) GetDoc().OnGroups();
-      return true;
     default: return CEditTableView::OnCommand(id);
   }
 }
 
 bool CBranchValuesView::OnUpdateCommand(unsigned id, CommandState& state) {
   switch (id) {
-    case ID_EXECUTE_SIMULATION:
-    case ID_BRANCH_CODES:
-    case ID_GROUPS: state.enabled = true; return true;
+    case ID_EXECUTE_SIMULATION: state.enabled = true; return true;
     case ID_FAN_OR_FIXEDQ: state.enabled = HasOneSelectedRow(); return true;
     // The selections for the current cell of their column, on a record of their type.
     case ID_SELECT_KFACTOR:

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "gridkit/edit_table_view.h"
+#include "document/document_strings.h"
 
 namespace galv {
 
@@ -25,6 +26,7 @@ class CContaminantsView : public CEditTableView {
   std::string GetViewName() const override { return kViewName; }
   std::string GetZoomItemName() const override { return "CDVZoom"; }
   unsigned GetCaptionStringId() const override;
+  unsigned GetEditActionId() const override { return IDS_UNDO_CONTAMINANT; }
 
   void OnInitialUpdate() override;
 

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "gridkit/edit_table_view.h"
+#include "document/document_strings.h"
 
 namespace galv {
 
@@ -29,6 +30,7 @@ class CFanInputView : public CEditTableView {
   std::string GetViewName() const override { return kViewName; }
   std::string GetZoomItemName() const override { return "FIVZoom"; }
   unsigned GetCaptionStringId() const override;
+  unsigned GetEditActionId() const override { return IDS_UNDO_EDIT_FAN; }
 
   void OnInitialUpdate() override;
 

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "gridkit/edit_table_view.h"
+#include "document/document_strings.h"
 
 namespace galv {
 
@@ -27,6 +28,7 @@ class CFixedQView : public CEditTableView {
   std::string GetViewName() const override { return kViewName; }
   std::string GetZoomItemName() const override { return "FQVZoom"; }
   unsigned GetCaptionStringId() const override;
+  unsigned GetEditActionId() const override { return IDS_UNDO_EDIT_FIXEDQ; }
 
   void OnInitialUpdate() override;
 

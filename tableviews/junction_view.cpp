@@ -214,7 +214,6 @@ bool CJunctionView::OnCommand(unsigned id) {
   switch (id) {
     case ID_ADD_JUNCTION: OnAppendRow(); return true;
     case ID_DELETE_JUNCTIONS: OnDeleteRows(); return true;
-    case ID_GROUPS: OnGroups(); return true;
     case ID_FIND_JUNCTION: OnFindJunction(); return true;
     default: return CEditTableView::OnCommand(id);
   }
@@ -222,18 +221,12 @@ bool CJunctionView::OnCommand(unsigned id) {
 
 bool CJunctionView::OnUpdateCommand(unsigned id, CommandState& state) {
   switch (id) {
-    case ID_ADD_JUNCTION:
-    case ID_GROUPS: state.enabled = true; return true;
+    case ID_ADD_JUNCTION: state.enabled = true; return true;
     case ID_DELETE_JUNCTIONS:
     case grid_commands::kDeleteRows: state.enabled = CanDeleteJunction(); return true;
     case ID_FIND_JUNCTION: state.enabled = GetDoc().GetJunctionCount() > 0; return true;
     default: return CEditTableView::OnUpdateCommand(id, state);
   }
-}
-
-void CJunctionView::OnGroups() {
-  if (!StoreCurrentCell()) return;
-  GetDoc().OnGroups();
 }
 
 void CJunctionView::OnFindJunction() {

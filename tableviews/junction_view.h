@@ -13,6 +13,7 @@
 #include <string>
 
 #include "gridkit/edit_table_view.h"
+#include "document/document_strings.h"
 
 namespace galv {
 
@@ -27,6 +28,7 @@ class CJunctionView : public CEditTableView {
   std::string GetViewName() const override { return kViewName; }
   std::string GetZoomItemName() const override { return "JDVZoom"; }
   unsigned GetCaptionStringId() const override;
+  unsigned GetEditActionId() const override { return IDS_UNDO_EDIT_JUNCTION; }
 
   void OnInitialUpdate() override;
 
@@ -54,7 +56,6 @@ class CJunctionView : public CEditTableView {
   // ends no branch.
   bool CanDeleteJunction() const;
   void OnFindJunction();
-  void OnGroups();
 
  protected:
   void FetchRecordsets() override;

@@ -5,6 +5,7 @@
 #include "platform/resources/resource_strings.h"
 #include "platform/text/number_text.h"
 #include "tableviews/model_view_strings.h"
+#include "gridkit/cell_range_text.h"
 
 namespace galv {
 
@@ -115,17 +116,7 @@ std::vector<ModelReportItem> ModelReportPageItems(const ModelReportData& data,
 }
 
 std::vector<std::string> SplitCommentLines(const std::string& comments) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  while (start < comments.size()) {
-    std::size_t end = comments.find('\n', start);
-    if (end == std::string::npos) end = comments.size();
-    std::string line = comments.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(std::move(line));
-    start = end + 1;
-  }
-  return lines;
+  return TextLines(comments);
 }
 
 }  // namespace galv

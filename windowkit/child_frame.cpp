@@ -45,8 +45,14 @@ bool CChildFrame::TryBefore(wxEvent& event) {
     // The view's event would come back up to this frame: route once.
     routing_ = true;
     bool handled = view_->GetViewWindow()->ProcessWindowEventLocally(event);
-    if (!handled && command && document_)
+    if (!handled && command && document_) {
+      // A handler of the view that passed the event on marked it skipped; the document's answer
+      // is the event's answer. (Left marked, a command the document ran counted as not handled,
+      // and the states it set on an update event, such as a check mark, never reached the menu
+      // item or the tool-bar button.)
+      event.Skip(false);
       handled = WindowShell().ProcessDocumentEvent(*document_, event);
+    }
     routing_ = false;
     if (handled) return true;
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <wx/sizer.h>
+#include <wx/textentry.h>
 
 #include "dialogs/airway_form.h"
 #include "dialogs/dialog_form.h"
@@ -22,7 +23,40 @@ CFormDialog::CFormDialog(wxWindow* parent, unsigned layoutId, CDialogForm& form)
   if (!IsLoaded()) return;
   controls_.BindControls();
   Bind(wxEVT_BUTTON, &CFormDialog::OnOK, this, wxID_OK);
+  Bind(wxEVT_SHOW, &CFormDialog::OnShow, this);
+  Bind(wxEVT_CHILD_FOCUS, &CFormDialog::OnChildFocus, this);
   CentreOnParent();
+}
+
+// The field that has the focus when the dialog opens shows its text selected, so that what the
+// user types replaces it: once the dialog shows (the field the focus goes to, which the window
+// system may give only later), and again when the first focus arrives (the window system has
+// placed the cursor by then).
+void CFormDialog::OnShow(wxShowEvent& event) {
+  event.Skip();
+  if (event.IsShown()) CallAfter([this] { SelectOpeningText(FindFocus()); });
+}
+
+void CFormDialog::OnChildFocus(wxChildFocusEvent& event) {
+  event.Skip();
+  if (firstFocusTaken_) return;
+  firstFocusTaken_ = true;
+  CallAfter([this] { SelectOpeningText(FindFocus()); });
+}
+
+void CFormDialog::SelectOpeningText(wxWindow* focus) {
+  if (focus == nullptr || !IsDescendant(focus)) focus = FirstTextField(this);
+  if (auto* entry = dynamic_cast<wxTextEntry*>(focus); entry && entry->IsEditable())
+    entry->SelectAll();
+}
+
+wxWindow* CFormDialog::FirstTextField(wxWindow* parent) {
+  for (wxWindow* child : parent->GetChildren()) {
+    if (!child->IsShown() || !child->IsEnabled()) continue;
+    if (dynamic_cast<wxTextEntry*>(child) != nullptr) return child;
+    if (wxWindow* inner = FirstTextField(child)) return inner;
+  }
+  return nullptr;
 }
 
 wxWindow* CFormDialog::Window(unsigned id) const { return controls_.Window(id); }

@@ -4,7 +4,8 @@
 // ticked, entry or radio button chosen, button clicked, focus left), and after each report the
 // controls whose state the form changed shown again: texts, list entries, selections, check
 // marks, shown, enabled and read-only. OK asks the form; a refused entry keeps the dialog open
-// with the focus where the form asked for it. Balloon tips come from the form's table.
+// with the focus where the form asked for it. The field that has the focus when the dialog opens
+// shows its text selected. Balloon tips come from the form's table.
 //
 // Cases: tests/ui/editing_dialogs_test.cpp.
 #include <map>
@@ -48,10 +49,16 @@ class CFormDialog : public CLayoutDialog {
 
  private:
   void OnOK(wxCommandEvent& event);
+  void OnShow(wxShowEvent& event);
+  void OnChildFocus(wxChildFocusEvent& event);
+  // Selects the text of the field with the focus, or without one of the first text field.
+  void SelectOpeningText(wxWindow* focus);
+  static wxWindow* FirstTextField(wxWindow* parent);
 
   CDialogForm& form_;
   CFormControls controls_;
   CXInfoTip* tip_ = nullptr;
+  bool firstFocusTaken_ = false;
 };
 
 // A form dialog that holds its form: the form is built from the caller's data (a copy) and

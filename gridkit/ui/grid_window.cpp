@@ -1,5 +1,7 @@
 #include "gridkit/ui/grid_window.h"
 
+#include <algorithm>
+
 #include <wx/clipbrd.h>
 #include <wx/combobox.h>
 #include <wx/textentry.h>
@@ -95,6 +97,7 @@ CKTRGridWindow::CKTRGridWindow(wxWindow* parent, CGridModel& view)
   Bind(wxEVT_SIZE, &CKTRGridWindow::OnSize, this);
   GetGridWindow()->Bind(wxEVT_LEFT_DOWN, &CKTRGridWindow::OnGridLeftDown, this);
   GetGridRowLabelWindow()->Bind(wxEVT_LEFT_DOWN, &CKTRGridWindow::OnGridLeftDown, this);
+  GetGridRowLabelWindow()->Bind(wxEVT_LEFT_UP, &CKTRGridWindow::OnRowLabelLeftUp, this);
   GetGridColLabelWindow()->Bind(wxEVT_LEFT_DOWN, &CKTRGridWindow::OnGridLeftDown, this);
   GetGridCornerLabelWindow()->Bind(wxEVT_LEFT_DOWN, &CKTRGridWindow::OnGridLeftDown, this);
   view_.AttachKit(this);
@@ -286,6 +289,15 @@ void CKTRGridWindow::ReopenEditor(int row, int col, const std::string& text) {
   if (GetGridCursorRow() != row - 1 || GetGridCursorCol() != col - 1) SetCurrentCell(row, col);
   EnableCellEditControl();
   SetEditText(text);
+  // The refused text is selected: what the user types next replaces it.
+  SelectEditText();
+}
+
+void CKTRGridWindow::SelectEditText() {
+  if (!IsCellEditControlShown()) return;
+  wxGridCellEditor* editor = GetCellEditor(GetGridCursorRow(), GetGridCursorCol());
+  if (auto* entry = dynamic_cast<wxTextEntry*>(editor->GetControl())) entry->SelectAll();
+  editor->DecRef();
 }
 
 void CKTRGridWindow::Beep() {
@@ -307,6 +319,14 @@ void CKTRGridWindow::SetClipboardText(const std::string& text) {
   if (!wxTheClipboard->Open()) return;
   wxTheClipboard->SetData(new wxTextDataObject(ToWx(text)));
   wxTheClipboard->Close();
+}
+
+std::string CKTRGridWindow::GetClipboardText() const {
+  if (!wxTheClipboard->Open()) return std::string();
+  wxTextDataObject data;
+  const bool got = wxTheClipboard->IsSupported(wxDF_UNICODETEXT) && wxTheClipboard->GetData(data);
+  wxTheClipboard->Close();
+  return got ? data.GetText().ToStdString(wxConvUTF8) : std::string();
 }
 
 // ---- what the user does ------------------------------------------------------------------------
@@ -351,7 +371,43 @@ void CKTRGridWindow::OnCellDoubleClick(wxGridEvent& event) {
 void CKTRGridWindow::OnGridLeftDown(wxMouseEvent& event) {
   // A click elsewhere leaves the cell being edited: a refused value keeps it there.
   if (IsCellEditControlShown() && !view_.StoreCurrentCell()) return;
+  if (event.GetEventObject() == GetGridRowLabelWindow()) {
+    rowPressed_ = RowUnderLabelPoint(event.GetY());
+    rowMoved_ = false;
+  }
   event.Skip();
+}
+
+int CKTRGridWindow::RowUnderLabelPoint(int y) const {
+  int unscrolledY = 0;
+  CalcUnscrolledPosition(0, y, nullptr, &unscrolledY);
+  return YToRow(unscrolledY);
+}
+
+void CKTRGridWindow::OnRowLabelLeftUp(wxMouseEvent& event) {
+  // A press on a row's header drags the row; let go on the same header without moving it, it
+  // selects the row as a click on a grid's row number does (with Shift the rows from the
+  // current one, with Ctrl in addition to those selected).
+  event.Skip();
+  const int row = RowUnderLabelPoint(event.GetY());
+  const int pressed = rowPressed_;
+  rowPressed_ = -1;
+  if (row < 0 || row != pressed) return;
+  const bool extend = event.ShiftDown();
+  const bool add = event.ControlDown();
+  // The grid finishes its own handling of the release (a row move among it) first.
+  CallAfter([this, row, extend, add] {
+    if (rowMoved_ || row >= GetNumberRows() || GetNumberCols() == 0) return;
+    const int anchor = GetGridCursorRow();
+    if (extend && anchor >= 0) {
+      if (!add) wxGrid::ClearSelection();
+      SelectBlock(std::min(anchor, row), 0, std::max(anchor, row), GetNumberCols() - 1, true);
+      return;
+    }
+    if (!add) wxGrid::ClearSelection();
+    SetGridCursor(row, std::max(GetGridCursorCol(), 0));
+    SelectRow(row, true);
+  });
 }
 
 void CKTRGridWindow::OnColumnSize(wxGridSizeEvent& event) {
@@ -373,6 +429,7 @@ void CKTRGridWindow::OnColumnMove(wxGridEvent& event) {
 }
 
 void CKTRGridWindow::OnRowMove(wxGridEvent& event) {
+  rowMoved_ = true;
   // The grid names the dragged row in the event's column (its row is -1).
   const int moved = event.GetRow() >= 0 ? event.GetRow() : event.GetCol();
   CallAfter([this, moved] {

@@ -3,8 +3,8 @@
 // grid of a dialog), which only draws and forwards. Everything the grid kit lacks is here once
 // for every grid: zoom (fonts, row heights and widths scaled together), frozen columns, columns
 // and rows dragged into a new order of the model, a refused value that keeps its editor, keys
-// and commands handed to the model, copying cells, finding, and for table views replacing,
-// printing and print preview.
+// and commands handed to the model, copying and pasting cells, finding, and for table views replacing,
+// printing and print preview. A click on a row's header selects the row; a drag moves it.
 //
 // The model must outlive the window; the window attaches itself to the model as its grid.
 //
@@ -69,6 +69,7 @@ class CKTRGridWindow : public wxGrid, public IGridKit {
   void MoveFocusOut(bool forward) override;
   bool AreShiftAndCtrlDown() const override;
   void SetClipboardText(const std::string& text) override;
+  std::string GetClipboardText() const override;
 
   // The number of times the grid was told to beep (tests read it; a virtual display has no
   // sound).
@@ -87,6 +88,11 @@ class CKTRGridWindow : public wxGrid, public IGridKit {
   void OnCellChanging(wxGridEvent& event);
   void OnCellDoubleClick(wxGridEvent& event);
   void OnGridLeftDown(wxMouseEvent& event);
+  void OnRowLabelLeftUp(wxMouseEvent& event);
+  // Selects the whole text of the open cell editor.
+  void SelectEditText();
+  // The row (0-based) whose header lies at y of the row header window; -1 when none.
+  int RowUnderLabelPoint(int y) const;
   void OnColumnSize(wxGridSizeEvent& event);
   void OnColumnMove(wxGridEvent& event);
   void OnRowMove(wxGridEvent& event);
@@ -112,6 +118,8 @@ class CKTRGridWindow : public wxGrid, public IGridKit {
   int lineHeight_ = 0;
   int pendingFreeze_ = -1;  // a count asked before the grid had its size
   int beeps_ = 0;
+  int rowPressed_ = -1;    // the row whose header the mouse was pressed on
+  bool rowMoved_ = false;  // the press dragged its row elsewhere
   wxFindReplaceData findData_{wxFR_DOWN};
   wxFindReplaceDialog* findDialog_ = nullptr;  // owned by the window system
   bool findDialogReplaces_ = false;

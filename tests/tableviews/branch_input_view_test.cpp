@@ -554,7 +554,11 @@ TEST_F(FindBranchTest, GoToMovesToTheRowOfTheBranchNumber) {
   // The branch already current, or a number no branch has: the cursor stays in its cell.
   GoTo(5, "To");
   EXPECT_EQ(goTo(branches_[4]), std::make_pair(5, std::string("To")));
+  EXPECT_TRUE(host_.messages.empty());
+  // A number no row shows is said (it used to be passed over in silence).
   EXPECT_EQ(goTo(999), std::make_pair(5, std::string("To")));
+  ASSERT_EQ(host_.messages.size(), 1u);
+  EXPECT_EQ(host_.messages[0].text, "No row of this table shows branch 999.");
   EXPECT_EQ(host_.UnusedDialogs(), 0u);
 }
 

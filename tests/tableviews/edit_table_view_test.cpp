@@ -8,6 +8,9 @@
 #include "platform/resources/resource_strings.h"
 #include "gridkit/grid_command_ids.h"
 #include "gridkit/grid_strings.h"
+#include "document/group_code_dialogs.h"
+#include "document/model_dialogs.h"
+#include "platform/resources/command_ids.h"
 #include "tests/tableviews/grid_view_fixture.h"
 
 namespace galv::test {
@@ -100,6 +103,39 @@ TEST_F(GridViewTest, ARefusedValueStopsEveryCommandUntilItIsMended) {
   int col = 0;
   kit().GetCurrentCell(row, col);
   EXPECT_EQ(col, Col("Y Coord"));
+}
+
+// The model's dialogs (Groups, Branch Codes, Junction Numbering) reached no handler in several
+// tables: every table of the model runs them, once the value being typed is in.
+TEST_F(GridViewTest, TheModelsDialogsOpenOnceThePendingValueIsIn) {
+  const unsigned dialogs[][2] = {{ID_GROUPS, IDD_JUNCTION_GROUPS},
+                                 {ID_BRANCH_CODES, IDD_BRANCH_CODES},
+                                 {ID_JUNCTION_CREATION, IDD_JUNCTION_CREATION}};
+  for (const auto& [command, dialog] : dialogs) {
+    SCOPED_TRACE(command);
+    CommandState state;
+    ASSERT_TRUE(view().OnUpdateCommand(command, state));
+    EXPECT_TRUE(state.enabled);
+    // A refused value stops the command.
+    GoTo(1, "X Coord");
+    ASSERT_TRUE(kit().Type("ten"));
+    host_.dialogsShown.clear();
+    EXPECT_TRUE(view().OnCommand(command));
+    EXPECT_TRUE(host_.dialogsShown.empty());
+    // Mended, it is stored and the dialog opens.
+    kit().Type("12");
+    const auto cancel = [](auto&) { return int(IDCANCEL); };
+    if (dialog == IDD_JUNCTION_GROUPS)
+      host_.ExpectDialog<JunctionGroupsDialogData>(dialog, cancel);
+    else if (dialog == IDD_BRANCH_CODES)
+      host_.ExpectDialog<BranchCodesDialogData>(dialog, cancel);
+    else
+      host_.ExpectDialog<JunctionCreationFields>(dialog, cancel);
+    EXPECT_TRUE(view().OnCommand(command));
+    EXPECT_EQ(host_.dialogsShown, std::vector<unsigned>{dialog});
+    EXPECT_EQ(Stored(1, "X Coord"), "12");
+    kit().CancelEdit();
+  }
 }
 
 TEST_F(GridViewTest, LeavingAnEditorUnchangedStoresNothing) {
@@ -218,6 +254,43 @@ TEST_F(GridViewTest, DeleteKeyDeletesOneWholeRowOrClearsOneCell) {
   kit().Select({1, Col("X Coord"), 2, Col("Y Coord")});
   EXPECT_TRUE(view().ProcessKeys(GridKey::kDelete, 0));
   EXPECT_EQ(Stored(1, "X Coord"), "10");
+}
+
+// Paste was on in the editable tables and reached no handler.
+TEST_F(GridViewTest, PasteFillsTheCellsFromTheFirstSelectedOneAsOneChange) {
+  ASSERT_EQ(Col("Y Coord"), Col("X Coord") + 1);
+  const int actions = doc().GetUndoRedo()->GetUndoCount();
+  // Rows past the table's end are dropped.
+  kit().clipboard = "1\t2\n3\t4\n5\t6\n";
+  kit().Select({4, Col("X Coord"), 4, Col("X Coord")});
+  EXPECT_EQ(view().OnPaste(), 4);
+  EXPECT_EQ(Stored(4, "X Coord"), "1");
+  EXPECT_EQ(Stored(4, "Y Coord"), "2");
+  EXPECT_EQ(Stored(5, "X Coord"), "3");
+  EXPECT_EQ(Stored(5, "Y Coord"), "4");
+  EXPECT_EQ(Text(5, "X Coord"), "3.0");
+  // One undo step takes all of it back.
+  EXPECT_EQ(doc().GetUndoRedo()->GetUndoCount(), actions + 1);
+  view().OnEditUndo();
+  EXPECT_EQ(Stored(4, "X Coord"), "40");
+  EXPECT_EQ(Stored(5, "Y Coord"), "100");
+  // A cell that cannot change is passed over, its value with it.
+  kit().ClearSelection();
+  GoTo(1, "Branches Attached");
+  kit().clipboard = "9\t2.5";
+  EXPECT_EQ(view().OnPaste(), 0);
+  EXPECT_EQ(Stored(1, "Branches Attached"), "0");
+  // A value the column refuses ends the paste there, with its message; what came before stays.
+  GoTo(1, "X Coord");
+  kit().clipboard = "11\tabc\t13\r\n";
+  EXPECT_EQ(view().OnPaste(), 1);
+  EXPECT_EQ(Stored(1, "X Coord"), "11");
+  EXPECT_EQ(Stored(1, "Y Coord"), "20");
+  ASSERT_EQ(host_.messages.size(), 1u);
+  EXPECT_EQ(host_.messages[0].text, LoadResString(IDS_VALUE_NOT_A_NUMBER));
+  EXPECT_EQ(kit().BatchDepth(), 0);
+  EXPECT_EQ(doc().GetBatchDepth(), 0);
+  EXPECT_EQ(doc().GetUndoDepth(), 0);
 }
 
 TEST_F(GridViewTest, RowCommandsAreUndoneAndRedoneThroughTheDocument) {

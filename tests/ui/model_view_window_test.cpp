@@ -193,7 +193,7 @@ TEST_F(ModelViewWindowTest, TheTransitTimeCommandStoresTheFormAndARefusedValueSt
   sim.Text("0");
   Pump();
   AnswerNextDialog(wxID_OK, "model-view-refused-efficiency");
-  Command(ID_TRANSIT_TIME_ALT);
+  Command(ID_TRANSIT_TIME);
   Pump();
   Pump();
   ASSERT_EQ(shownDialogs.size(), 1u);
