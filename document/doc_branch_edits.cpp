@@ -64,7 +64,7 @@ int CGalvwinDoc::AddBranch(int from, int to) {
   if (id == -1) return -1;
   RecordChange(CHANGE_BRANCH_ADDED, id, -1);
   AddUndoElement(BranchAddedElement(*branches, id));
-  if (GetUndoDepth() == 1) GetRecordedUndoAction()->m_nID1 = id;
+  if (CKTRUndoAction* own = m_changeSet.OwnUndo()) own->m_nID1 = id;
   if (from > 0) AttachBranchToJunction(from, false);
   if (to > 0) AttachBranchToJunction(to, false);
   if (autoLength == 1 && from > 0 && to > 0) AutoLengthBranch(id, -1);
@@ -86,7 +86,7 @@ int CGalvwinDoc::InsertBranches(int position, int count, std::vector<std::int32_
     if (id <= 0) continue;
     if (newIds != nullptr) newIds->push_back(id);
     AddUndoElement(BranchAddedElement(*branches, id));
-    if (GetUndoDepth() == 1) GetRecordedUndoAction()->m_nID1 = id;
+    if (CKTRUndoAction* own = m_changeSet.OwnUndo()) own->m_nID1 = id;
     answer = 1;
   }
   if (answer == 1) RecordChange(CHANGE_BRANCHES_INSERTED, position, count);

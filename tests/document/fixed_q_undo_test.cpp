@@ -56,7 +56,7 @@ TEST_F(FixedQUndoTest, UndoingADeletionBringsTheRowBackWholeWithItsBranchBits) {
     auto element = std::make_unique<CKTRElement>(CHANGE_FIXEDQ_DELETED, id, -1);
     std::int32_t from = -1;
     ASSERT_TRUE(FixedQs().DeleteFixedQLogged(id, from, *element));
-    doc_.GetRecordedUndoAction()->m_nID1 = from;
+    doc_.GetChangeSet().RecordedUndo()->m_nID1 = from;
     doc_.AddUndoElement(std::move(element));
     doc_.SetBranchFlagBits(from, kFixedQBits, false);
     doc_.RecordChange(CHANGE_FIXEDQ_DELETED, id, from);

@@ -193,7 +193,7 @@ bool RecordDeleteFan(CGalvwinDoc& doc, std::int32_t fan) {
   std::int32_t branch = -1;
   if (!fans.DeleteFanLogged(fan, branch, *element)) return false;
   element->m_nID2 = branch;
-  doc.GetRecordedUndoAction()->m_nID1 = branch;
+  doc.GetChangeSet().RecordedUndo()->m_nID1 = branch;
   doc.AddUndoElement(std::move(element));
   doc.SetBranchFlagBits(branch, BRANCH_FLAG_FAN, false);
   doc.RecordChange(CHANGE_FAN_DELETED, fan, branch);
@@ -293,7 +293,7 @@ bool RecordDeleteFixedQ(CGalvwinDoc& doc, std::int32_t id) {
   std::int32_t branch = -1;
   if (!fixedQs.DeleteFixedQLogged(id, branch, *element)) return false;
   element->m_nID2 = branch;
-  doc.GetRecordedUndoAction()->m_nID1 = branch;
+  doc.GetChangeSet().RecordedUndo()->m_nID1 = branch;
   doc.AddUndoElement(std::move(element));
   doc.SetBranchFlagBits(branch, kFixedQBits, false);
   doc.RecordChange(CHANGE_FIXEDQ_DELETED, id, branch);

@@ -114,7 +114,7 @@ TEST_F(RefusedInputTest, EveryEntryRefusesWhatTheSolverCannotUseAndChangesNothin
     EXPECT_EQ(code, c.code);
     EXPECT_EQ(DescribeDifferences(before, SnapshotModel(*doc_.GetDatabase())), "");
     EXPECT_EQ(Stacks().GetUndoCount(), actions);
-    EXPECT_EQ(doc_.GetBatchDepth(), 0);
+    EXPECT_EQ(doc_.GetChangeSet().BatchDepth(), 0);
     EXPECT_EQ(doc_.GetFanInputDataSet()->GetEditMode(), dbEditNone);
     EXPECT_EQ(doc_.GetFixedQDataSet()->GetEditMode(), dbEditNone);
     EXPECT_EQ(doc_.GetBranchInputDataSet()->GetEditMode(), dbEditNone);

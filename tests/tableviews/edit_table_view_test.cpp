@@ -251,8 +251,8 @@ TEST_F(GridViewTest, RowCommandsAreUndoneAndRedoneThroughTheDocument) {
   EXPECT_EQ(view().GetRowCount(), kJunctions + 2);
   EXPECT_TRUE(doc().GetJunctionDataSet()->JunctionExists(7));
   EXPECT_EQ(kit().BatchDepth(), 0);
-  EXPECT_EQ(doc().GetBatchDepth(), 0);
-  EXPECT_EQ(doc().GetUndoDepth(), 0);
+  EXPECT_EQ(doc().GetChangeSet().BatchDepth(), 0);
+  EXPECT_EQ(doc().GetChangeSet().UndoDepth(), 0);
 }
 
 TEST_F(GridViewTest, InsertAndDeleteNeedASelectedOrCurrentRow) {
