@@ -80,9 +80,13 @@ int CGalvwinDoc::InsertBranches(int position, int count, std::vector<std::int32_
   int autoLength = 1;
   GetMiscInt(settings::kEnableAutoLength, autoLength, true);
   int answer = 0;
+  // The active group, as a drawn branch: a branch without a group would be given one by the next
+  // push of the lists, outside its undo element.
+  const std::int32_t group = GetActiveGroupID();
   for (int i = 0; i < count; ++i) {
     // No ends and no row: the grid gives the row, the user the ends.
-    const std::int32_t id = branches->AddBranch(static_cast<std::uint8_t>(autoLength), 0, 0, -1);
+    const std::int32_t id =
+        branches->AddBranch(static_cast<std::uint8_t>(autoLength), 0, 0, -1, group);
     if (id <= 0) continue;
     if (newIds != nullptr) newIds->push_back(id);
     AddUndoElement(BranchAddedElement(*branches, id));
