@@ -29,7 +29,8 @@
 // level still open, stops the program with a message: its changes would be written, announced or
 // undone with the wrong ones.
 //
-// Tests: tests/document/doc_batches_test.cpp, tests/document/doc_undo_test.cpp.
+// Tests: tests/document/change_set_test.cpp, tests/document/doc_batches_test.cpp,
+// tests/document/doc_undo_test.cpp.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
