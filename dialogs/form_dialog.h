@@ -6,7 +6,8 @@
 // marks, shown, enabled and read-only. OK asks the form; a refused entry keeps the dialog open
 // with the focus where the form asked for it. Balloon tips come from the form's table.
 //
-// Cases: tests/ui/editing_dialogs_test.cpp.
+// Cases: tests/ui/record_dialogs_test.cpp, tests/ui/airway_dialogs_test.cpp,
+// tests/ui/transit_time_dialogs_test.cpp.
 #include <map>
 #include <vector>
 

@@ -106,9 +106,9 @@ class SimulationRun {
   CGalvwinDoc& doc_;
   SolverRecords records_;
   int units_ = 1;
-  std::vector<CError> leftOutBranches_;                  // reports of branches left out
-  std::unordered_set<std::int32_t> leftOutBranchIds_;    // the keys of those branches
-  std::vector<SurfaceStateChange> surfaceStateChanges_;  // positions in records_.branches
+  std::vector<CError> leftOutBranches_;                            // reports of branches left out
+  std::unordered_set<std::int32_t> leftOutBranchIds_;              // the keys of those branches
+  std::vector<SurfaceStateChange> surfaceStateChanges_;            // positions in records_.branches
   std::unordered_map<std::int32_t, std::int32_t> fixedQByBranch_;  // FixedQID by BranchID
   SimulationOutcome outcome_;
 };
