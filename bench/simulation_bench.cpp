@@ -100,8 +100,7 @@ const std::filesystem::path& MineFile() {
 
 bool OpenMine(CGalvwinDoc& doc) { return doc.OnOpenDocument(MineFile()); }
 
-void Report(benchmark::State& state, const SimulationTimes& sum, double total,
-            int sweeps) {
+void Report(benchmark::State& state, const SimulationTimes& sum, double total, int sweeps) {
   const double runs = static_cast<double>(state.iterations());
   state.counters["load_ms"] = 1000.0 * sum.load / runs;
   state.counters["solve_ms"] = 1000.0 * sum.solve / runs;

@@ -28,7 +28,6 @@ class ModelInfoUndoTest : public DocumentTest {
     return fields;
   }
 
-
   CGalvwinDoc doc_;
   RecordingView view_;
   CModelInfoSet* info_ = nullptr;

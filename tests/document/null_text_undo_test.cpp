@@ -22,9 +22,7 @@ class NullTextUndoTest : public FanDocumentTest {};
 TEST_F(NullTextUndoTest, UndoGivesNullTextsTheirNullBack) {
   const NullCase cases[] = {
       {"branch deleted", "SELECT typeof(Description) || typeof([Note 1]) FROM BranchData",
-       [](CGalvwinDoc& doc, std::int32_t branch, std::int32_t) {
-         doc.DeleteBranch(branch);
-       }},
+       [](CGalvwinDoc& doc, std::int32_t branch, std::int32_t) { doc.DeleteBranch(branch); }},
       {"branch cell", "SELECT typeof(Description) || typeof([Note 1]) FROM BranchData",
        [](CGalvwinDoc& doc, std::int32_t branch, std::int32_t) {
          doc.SetBranchCellText("Description", branch, "typed");

@@ -62,8 +62,7 @@ TEST_F(RefusedInputTest, EveryEntryRefusesWhatTheSolverCannotUseAndChangesNothin
        }},
       {"fixed quantity infinite in the dialog", dao_error::kNumericOverflow,
        [](CGalvwinDoc& doc, std::int32_t, std::int32_t, std::int32_t fixedQ) {
-         EditFixedQInDialog(doc, fixedQ,
-                            [](FixedQDialogData& d) { d.fixedQuantity = kInfinity; });
+         EditFixedQInDialog(doc, fixedQ, [](FixedQDialogData& d) { d.fixedQuantity = kInfinity; });
        }},
       {"fixed quantity typed 1e999", dao_error::kNumericOverflow,
        [](CGalvwinDoc& doc, std::int32_t, std::int32_t, std::int32_t fixedQ) {

@@ -112,9 +112,9 @@ TEST_F(UndoKeyRemapTest, ALoggedBranchKeyFollowsTheBranchItsDeletionsUndoReCreat
 // of its addition, which left the edited curve in place.
 TEST_F(UndoKeyRemapTest, ACurveReCreatedByUndoIsFoundByTheEarlierCurveActions) {
   const std::int32_t fan = PlaceFan(AddBranch(1, 2));
-  ASSERT_GT(
-      DrawFanCurve(doc_, fan, {{"10", "2.5", "70", "", "a"}, {"20", "1.5", "75", "", "b"}}, "Drawn"),
-      0);
+  ASSERT_GT(DrawFanCurve(doc_, fan, {{"10", "2.5", "70", "", "a"}, {"20", "1.5", "75", "", "b"}},
+                         "Drawn"),
+            0);
   ASSERT_TRUE(EditFanCurve(doc_, fan, [](FanCurveDialogData& editor) {
     editor.points.rows = {{"5", "3", "60", "", "c"}, {"30", "1", "70", "", "d"}};
   }));

@@ -56,8 +56,8 @@ bool AddFan(PropertyRun& run) {
   if (branch == 0) return false;
   const double pressure = run.Pick(1, 5000) / 7.0;
   run.Note("add fan on " + FormatInt(branch));
-  return AddFanInDialog(run.doc, branch,
-                        [&](FanDataDialogData& d) { d.fanPressure = pressure; }) > 0;
+  return AddFanInDialog(run.doc, branch, [&](FanDataDialogData& d) { d.fanPressure = pressure; }) >
+         0;
 }
 
 bool EditFan(PropertyRun& run) {
@@ -241,8 +241,7 @@ bool AddBranchesFromTemplate(PropertyRun& run) {
   if (id == 0) return false;
   if (run.Pick(0, 1) == 0) {
     const int from = run.Pick(1, 8), to = run.Pick(1, 8);
-    run.Note("branch " + FormatInt(from) + "-" + FormatInt(to) + " from template " +
-             FormatInt(id));
+    run.Note("branch " + FormatInt(from) + "-" + FormatInt(to) + " from template " + FormatInt(id));
     return run.doc.AddBranchFromTemplate(id, from, to) > 0;
   }
   std::vector<std::int32_t> added;

@@ -67,7 +67,7 @@ bool EditGroups(PropertyRun& run) {
   const int choice = run.Pick(0, 2);
   const std::string text = FormatInt(run.Pick(100, 999));
   const double height = -run.Pick(0, 900) / 4.0;
-  run.Note(choice == 0 ? "groups: a new group " + text
+  run.Note(choice == 0   ? "groups: a new group " + text
            : choice == 1 ? "groups: a group renamed " + text
                          : "groups: another group active");
   DialogAnswer<JunctionGroupsDialogData> answer(

@@ -76,9 +76,9 @@ bool EditBranchCell(PropertyRun& run) {
   const std::int32_t branch = run.PickKey(kBranchKeys);
   if (branch == 0) return false;
   static const char* const kColumns[] = {
-      "Auto Length", "Length", "Width",      "Height",          "Diameter", "Airway Profile",
-      "Description", "Note 2", "Resistance", "Parallel Factor", "Type",     "Excluded",
-      "Branch Code"};
+      "Auto Length",    "Length",      "Width",      "Height",     "Diameter",
+      "Airway Profile", "Description", "Note 2",     "Resistance", "Parallel Factor",
+      "Type",           "Excluded",    "Branch Code"};
   const std::string column = kColumns[run.Pick(0, 12)];
   std::string text = FormatRoundTrip(run.Pick(1, 99999) / 97.0);
   if (column == "Auto Length")
@@ -99,8 +99,8 @@ bool EditBranchDialog(PropertyRun& run) {
   const int to = run.Pick(0, 2) == 0 ? PickJunction(run) : -1;
   const int open = run.Pick(0, 2) == 0 ? run.Pick(0, 1) : -1;
   const double width = run.Pick(1, 900) / 7.0;
-  run.Note("branch dialog of " + FormatInt(branch) + " (" + Ends(run, branch) +
-                "): To " + FormatInt(to) + ", open " + FormatInt(open));
+  run.Note("branch dialog of " + FormatInt(branch) + " (" + Ends(run, branch) + "): To " +
+           FormatInt(to) + ", open " + FormatInt(open));
   DialogAnswer<CBranchDataDlgData> answer(IDD_BRANCH_DATA, [&](CBranchDataDlgData& d) {
     d.description = description;
     d.width = width;
@@ -148,7 +148,7 @@ bool MoveJunction(PropertyRun& run) {
   const JunctionPoint point{run.Pick(-500, 500), run.Pick(-500, 500)};
   const bool ownAction = run.Pick(0, 1) == 1;
   run.Note("move junction " + FormatInt(number) + " in plane " + FormatInt(plane) +
-                (ownAction ? " (mode 3)" : " (mode 1, auto lengths)"));
+           (ownAction ? " (mode 3)" : " (mode 1, auto lengths)"));
   if (ownAction) return run.doc.MoveJunction(number, point, plane, 3);
   // The drop of a drag: the move and the lengths that follow it in the schematic's action.
   CUpdateBatch batch(run.doc);
@@ -208,8 +208,8 @@ bool SplitBranch(PropertyRun& run) {
   const std::int32_t branch = run.PickKey(kBranchKeys);
   if (branch == 0) return false;
   const int x = run.Pick(-100, 600), y = run.Pick(-100, 600);
-  run.Note("split branch " + FormatInt(branch) + " (" + Ends(run, branch) + ") at " +
-                FormatInt(x) + "," + FormatInt(y));
+  run.Note("split branch " + FormatInt(branch) + " (" + Ends(run, branch) + ") at " + FormatInt(x) +
+           "," + FormatInt(y));
   return run.doc.CreateJunctionOnBranch(branch, x, y) > 0;
 }
 

@@ -99,7 +99,8 @@ class SeedRun {
         for (int i = run_.Pick(1, 3); i > 0; --i)
           if (!Redo()) return false;
       } else {
-        const auto index = static_cast<size_t>(run_.Pick(0, static_cast<int>(operations.size()) - 1));
+        const auto index =
+            static_cast<size_t>(run_.Pick(0, static_cast<int>(operations.size()) - 1));
         if (!Edit(operations[index])) return false;
       }
     }
@@ -174,7 +175,8 @@ class SeedRun {
     if (stacks.PeekUndo() != top || stacks.GetUndoCount() != count) {
       // New actions: the undone ones are gone.
       TablesText after = Snapshot();
-      undo_.push_back({run_.log.back(), std::max(stacks.GetUndoCount() - count, 1), current_, after});
+      undo_.push_back(
+          {run_.log.back(), std::max(stacks.GetUndoCount() - count, 1), current_, after});
       redo_.clear();
       current_ = std::move(after);
       return StacksAgree();
@@ -221,7 +223,8 @@ std::string UndoPropertyTest::RunSeed(unsigned seed) {
   const bool held = run.Run();
   std::string failure = held ? std::string() : run.Report(seed);
   if (!host_.messages.empty())
-    failure += "seed " + std::to_string(seed) + ": a message: " + host_.messages.front().text + "\n";
+    failure +=
+        "seed " + std::to_string(seed) + ": a message: " + host_.messages.front().text + "\n";
   return failure;
 }
 

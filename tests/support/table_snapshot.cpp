@@ -155,9 +155,9 @@ class Snapshot {
       const std::string& column = read.columns[i];
       ColumnRole& role = roles[i];
       for (const auto& [ignoredTable, ignoredColumn] : plan_.ignored)
-        role.ignored = role.ignored || (ignoredColumn == column &&
-                                        (ignoredTable == table ||
-                                         (rule && ignoredTable == rule->first->prefix)));
+        role.ignored = role.ignored ||
+                       (ignoredColumn == column &&
+                        (ignoredTable == table || (rule && ignoredTable == rule->first->prefix)));
       for (const SnapshotPlan::Keyed& keyed : plan_.keyed)
         role.ownKey = role.ownKey || (keyed.table == table && keyed.key == column);
       for (const SnapshotPlan::Reference& reference : plan_.references)
@@ -172,7 +172,8 @@ class Snapshot {
   // One value with the keys it holds renamed (withKey: the row's own key as well).
   std::string RenderValue(const std::string& table, const ColumnRole& role, const Value& value,
                           bool withKey) const {
-    if (role.ownKey) return withKey && value.type == SQLITE_INTEGER ? Label(table, value.whole) : "";
+    if (role.ownKey)
+      return withKey && value.type == SQLITE_INTEGER ? Label(table, value.whole) : "";
     if (value.type == SQLITE_INTEGER && role.reference != nullptr)
       return Label(*role.reference, value.whole);
     if (value.type == SQLITE_TEXT && role.namesTable && NamedRule(value.text))
