@@ -20,7 +20,9 @@ namespace galv::test {
 namespace {
 
 constexpr unsigned kSeeds = 300;
-constexpr int kSteps = 12;  // far below the undo depth, so that nothing falls off the stack
+// Below the undo depth even when each step keeps three actions (a drawn branch and its two new
+// junctions), so that nothing falls off the stack.
+constexpr int kSteps = 12;
 
 // The whole model is compared until the first edit of a list that no undo gives back (the groups,
 // the branch codes); from then on without
@@ -187,24 +189,25 @@ class SeedRun {
     return Matches(before, "\"" + run_.log.back() + "\" changed the model without an undo action");
   }
 
-  bool Undo() {
-    if (undo_.empty()) return true;
-    Entry entry = std::move(undo_.back());
-    undo_.pop_back();
-    run_.Note("undo of \"" + entry.what + "\"");
-    for (int i = 0; i < entry.actions; ++i) run_.doc.UndoLast();
-    redo_.push_back(std::move(entry));
-    return Matches(redo_.back().before, "the undo of \"" + redo_.back().what + "\"");
-  }
+  bool Undo() { return Replay(undo_, redo_, true); }
+  bool Redo() { return Replay(redo_, undo_, false); }
 
-  bool Redo() {
-    if (redo_.empty()) return true;
-    Entry entry = std::move(redo_.back());
-    redo_.pop_back();
-    run_.Note("redo of \"" + entry.what + "\"");
-    for (int i = 0; i < entry.actions; ++i) run_.doc.RedoLast();
-    undo_.push_back(std::move(entry));
-    return Matches(undo_.back().after, "the redo of \"" + undo_.back().what + "\"");
+  // Replays the newest entry of one stack (its actions undone, or redone) and moves it onto the
+  // other; the model must then be as it was before the entry's actions (after them).
+  bool Replay(std::vector<Entry>& from, std::vector<Entry>& to, bool undo) {
+    if (from.empty()) return true;
+    to.push_back(std::move(from.back()));
+    from.pop_back();
+    const Entry& entry = to.back();
+    const std::string what = std::string(undo ? "undo" : "redo") + " of \"" + entry.what + "\"";
+    run_.Note(what);
+    for (int i = 0; i < entry.actions; ++i) {
+      if (undo)
+        run_.doc.UndoLast();
+      else
+        run_.doc.RedoLast();
+    }
+    return Matches(undo ? entry.before : entry.after, "the " + what);
   }
 
   std::mt19937 random_;
