@@ -100,6 +100,8 @@ TEST_F(GridViewTest, AnotherViewsBatchIsAppliedUnderOneLockWithOneRedraw) {
   // The sender changed its own grid and skips its batch.
   EXPECT_EQ(other.loads, otherLoads);
   EXPECT_EQ(other.GetRowCount(), kJunctions + 1);
+  // Used to: the junction view's append redrew its grid twice (the redraw owed when its lock
+  // ended, then one more of its own).
   EXPECT_EQ(otherKit.redraws, otherRedraws + 1);
 }
 
