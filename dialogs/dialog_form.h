@@ -11,7 +11,8 @@
 // into an edit is never called back by that edit. While the user types into an edit, the form
 // leaves that edit's text as the user typed it.
 //
-// Cases: tests/dialogs/dialog_form_test.cpp.
+// Cases: tests/dialogs/small_forms_test.cpp (the exchange of numbers among them),
+// tests/dialogs/branch_data_form_test.cpp, tests/dialogs/template_data_form_test.cpp.
 #include <cstddef>
 #include <map>
 #include <optional>

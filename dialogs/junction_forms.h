@@ -4,7 +4,7 @@
 // (editing a junction, message 850) or one no junction has (the junction at a clicked point of
 // the schematic, message 854); an unchanged number is never looked up.
 //
-// Cases: tests/dialogs/junction_forms_test.cpp.
+// Cases: tests/dialogs/small_forms_test.cpp.
 #include "dialogs/dialog_form.h"
 #include "document/model_dialogs.h"  // IDD_JUNCTION_DATA, IDD_JUNCTION_CREATION
 #include "modeldb/junction_dialog_fields.h"

@@ -3,7 +3,7 @@
 // (document/airway_dialog_document.h): each call goes to the document's own operation. The
 // document's branch and template edits put one of these, on their stack, into the dialog's data.
 //
-// Cases: tests/document/airway_dialog_calls_test.cpp.
+// Cases: tests/ui/airway_dialogs_test.cpp.
 #include "document/airway_dialog_document.h"
 
 namespace galv {

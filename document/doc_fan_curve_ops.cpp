@@ -106,7 +106,7 @@ bool CGalvwinDoc::ReplaceFanCurve(std::int32_t fanId, std::int32_t& curveId,
   if (curveId < 1) {
     curveId = AssignFanCurve(fanId);
     if (curveId < 1) return false;
-    if (CKTRUndoAction* own = GetOwnUndoAction()) own->m_nID1 = curveId;
+    if (CKTRUndoAction* own = m_changeSet.OwnUndo()) own->m_nID1 = curveId;
   } else if (curves->FindCurve(curveId)) {
     RecordChange(CHANGE_FAN_CURVE_REPLACED, curveId, fanId);
   } else {

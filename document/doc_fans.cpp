@@ -140,7 +140,7 @@ std::int32_t CGalvwinDoc::AddFanWithDialog(std::int32_t branchId) {
   // Junctions changed in the dialog name the branch the fan goes on.
   branchId = BranchOfDialogJunctions(branchId, session.fan.from, session.fan.to);
   if (branchId < 1) return -1;
-  if (CKTRUndoAction* own = GetOwnUndoAction()) own->m_nID1 = branchId;
+  if (CKTRUndoAction* own = m_changeSet.OwnUndo()) own->m_nID1 = branchId;
   // 6. The row, the branch's bit, the dialog's values and the curve drawn in the editor.
   const std::int32_t fan = AddFan(branchId);
   if (fan < 1) return -1;
@@ -222,7 +222,7 @@ bool CGalvwinDoc::DeleteFan(std::int32_t fanId) {
   std::int32_t branch = -1;
   if (!fans->DeleteFanLogged(fanId, branch, *element)) return false;
   element->m_nID2 = branch;
-  if (CKTRUndoAction* own = GetOwnUndoAction()) own->m_nID1 = branch;
+  if (CKTRUndoAction* own = m_changeSet.OwnUndo()) own->m_nID1 = branch;
   AddUndoElement(std::move(element));
   // 5. The branch no longer carries a fan.
   SetBranchFlagBits(branch, BRANCH_FLAG_FAN, false);

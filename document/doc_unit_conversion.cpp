@@ -51,7 +51,7 @@ void CGalvwinDoc::OnUnitConversion() {
 int CGalvwinDoc::ConvertUnits(bool unitsAlreadySet) {
   // Inside another operation (the model-information edit that switched [Units]) a failure is
   // the caller's: its batch must roll back its own changes too.
-  const bool nested = GetBatchDepth() > 0;
+  const bool nested = m_changeSet.BatchDepth() > 0;
   int clamped = 0;
   {
     CWaitCursor wait;

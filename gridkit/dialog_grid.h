@@ -12,7 +12,7 @@
 // first commits the current cell (CommitCurrentCell): when that is refused the focus goes back
 // to the grid and nothing else happens.
 //
-// Cases: tests/tableviews/dialog_grid_test.cpp.
+// Cases: tests/dialogs/dialog_grids_test.cpp.
 #include <string>
 #include <vector>
 

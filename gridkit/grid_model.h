@@ -16,7 +16,8 @@
 // Editable cell: a data cell whose composed style is enabled and not static. Read-only cells
 // are editable in that sense (the cursor keys stop on them) but cannot be changed.
 //
-// Cases: tests/tableviews/grid_view_test.cpp, edit_table_view_test.cpp, dialog_grid_test.cpp.
+// Cases: tests/tableviews/grid_view_test.cpp, edit_table_view_test.cpp,
+// tests/dialogs/dialog_grids_test.cpp.
 #include <optional>
 #include <string>
 #include <vector>

@@ -3,7 +3,7 @@
 // tables and the contaminants table): they move the cursor to the row of the branch asked for,
 // among the rows the view's filters show.
 //
-// Cases: tests/tableviews/branch_input_view_test.cpp, contaminants_view_test.cpp.
+// Cases: tests/tableviews/branch_input_view_test.cpp, result_tables_test.cpp.
 #include <cstdint>
 
 namespace galv {

@@ -7,7 +7,7 @@
 // and the calculation is off. Rows are neither added nor deleted here: they follow the branches
 // at each run. Find Branch and Go to Branch move to a branch's row.
 //
-// Cases: tests/tableviews/contaminants_view_test.cpp.
+// Cases: tests/tableviews/result_tables_test.cpp.
 #include <string>
 
 #include "gridkit/edit_table_view.h"

@@ -4,7 +4,7 @@
 // grey; a new run reloads the rows and turns them black. From the selected row the user opens
 // the fan's dialogs or its curve.
 //
-// Cases: tests/tableviews/fan_results_view_test.cpp.
+// Cases: tests/tableviews/result_tables_test.cpp.
 #include <string>
 
 #include "gridkit/edit_table_view.h"

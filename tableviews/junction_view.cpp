@@ -171,7 +171,7 @@ void CJunctionView::OnAppendRow() {
     const int row = FindRowByRecordID(added);
     Kit().SetCurrentCell(row, 1);
   }
-  Kit().Redraw();
+  // The redraw the append asked for under the lock is made as the lock ends.
   int row = 0, col = 0;
   if (Kit().GetCurrentCell(row, col)) Kit().ScrollCellIntoView(row, col);
 }

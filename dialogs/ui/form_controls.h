@@ -5,7 +5,8 @@
 // clicked, button clicked, focus come or gone), and the window then shows again every control whose state the form
 // changed: texts, list entries, selections, check marks, shown, enabled and read-only.
 //
-// Cases: tests/ui/editing_dialogs_test.cpp, tests/ui/model_view_window_test.cpp.
+// Cases: tests/ui/record_dialogs_test.cpp, tests/ui/airway_dialogs_test.cpp,
+// tests/ui/model_view_window_test.cpp.
 #include <functional>
 #include <vector>
 

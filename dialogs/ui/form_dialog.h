@@ -7,7 +7,8 @@
 // with the focus where the form asked for it. The field that has the focus when the dialog opens
 // shows its text selected. Balloon tips come from the form's table.
 //
-// Cases: tests/ui/editing_dialogs_test.cpp.
+// Cases: tests/ui/record_dialogs_test.cpp, tests/ui/airway_dialogs_test.cpp,
+// tests/ui/transit_time_dialogs_test.cpp.
 #include <map>
 #include <vector>
 

@@ -2,7 +2,7 @@
 // Operations on the curve editor's point grid (FanCurvePointGrid): the rules the editor's
 // grid applies to its cells, kept apart from any window. A point is a row whose Quantity cell
 // is not empty; cells hold numbers as text and are read as the C library's atof reads them.
-// Tests: tests/fancurves/fan_curve_grid_test.cpp.
+// Tests: tests/fancurves/fan_curve_editor_test.cpp.
 #include <cstddef>
 #include <string>
 #include <string_view>

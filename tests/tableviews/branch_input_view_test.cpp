@@ -174,6 +174,66 @@ TEST_F(BranchInputViewTest, ShiftEnterInsertsABlankBranchAfterTheCurrentRow) {
   EXPECT_EQ(view().GetRowCount(), 5);
 }
 
+// The insert command of the editable tables, on a table that inserts rows.
+TEST_F(BranchInputViewTest, TheInsertCommandPlacesBlankRowsBeforeTheSelectionAsOneUndo) {
+  OpenView();
+  kit().SelectRows(2, 3);
+  view().OnCommand(grid_commands::kInsertRows);
+  ASSERT_EQ(view().GetRowCount(), 7);
+  const std::vector<std::int32_t> ids = view().m_rowRecordIDs;
+  EXPECT_EQ(ids[0], branches_[0]);
+  EXPECT_EQ(std::count(branches_.begin(), branches_.end(), ids[1]), 0);
+  EXPECT_EQ(std::count(branches_.begin(), branches_.end(), ids[2]), 0);
+  EXPECT_EQ(ids[3], branches_[1]);
+  EXPECT_EQ(BranchesByRow(), RowIds());
+  EXPECT_EQ(model_.Field(ids[1], "Row"), "2");
+  EXPECT_EQ(model_.Field(branches_[1], "Row"), "4");
+  EXPECT_EQ(Current(), std::make_pair(2, std::string("Branch ID")));
+  EXPECT_TRUE(kit().GetSelection().empty());
+  view().OnEditUndo();
+  EXPECT_EQ(view().GetRowCount(), 5);
+  view().OnEditRedo();
+  EXPECT_EQ(view().GetRowCount(), 7);
+  EXPECT_EQ(kit().BatchDepth(), 0);
+  EXPECT_EQ(doc().GetChangeSet().BatchDepth(), 0);
+  EXPECT_EQ(doc().GetChangeSet().UndoDepth(), 0);
+}
+
+// The frozen columns of the tables, on a table that stores them.
+TEST_F(BranchInputViewTest, FreezeColumnsLeftOfTheAnchorAndStoreTheCount) {
+  OpenView();
+  struct Case {
+    int col;
+    bool enabled;
+  };
+  const int last = view().GetColCount();
+  for (Case c : {Case{1, false}, Case{2, true}, Case{4, true}, Case{last, false}}) {
+    kit().SetCurrentCell(1, c.col);
+    CommandState state;
+    view().OnUpdateCommand(grid_commands::kFreezeColumns, state);
+    EXPECT_EQ(state.enabled, c.enabled) << "column " << c.col;
+  }
+  // A selection's left column is the anchor before the current cell.
+  kit().SetCurrentCell(1, 2);
+  kit().Select({1, 4, 2, 6});
+  view().OnCommand(grid_commands::kFreezeColumns);
+  EXPECT_EQ(view().GetFrozenCols(), 3);
+  EXPECT_EQ(kit().frozen, 3);
+  int stored = 0;
+  doc().GetMiscInt(view().GetFrozenItemName(), stored, false);
+  EXPECT_EQ(stored, 3);
+  CommandState state;
+  view().OnUpdateCommand(grid_commands::kFreezeColumns, state);
+  EXPECT_FALSE(state.enabled);
+  OpenView();
+  EXPECT_EQ(view().GetFrozenCols(), 3);
+  view().OnCommand(grid_commands::kUnfreezeColumns);
+  EXPECT_EQ(view().GetFrozenCols(), 0);
+  EXPECT_EQ(kit().frozen, 0);
+  doc().GetMiscInt(view().GetFrozenItemName(), stored, false);
+  EXPECT_EQ(stored, 0);
+}
+
 TEST_F(BranchInputViewTest, NewBranchEndsAreCheckedAgainstTheBranchesThatExist) {
   struct Case {
     const char* name;

@@ -294,38 +294,38 @@ TEST_F(GridViewTest, PasteFillsTheCellsFromTheFirstSelectedOneAsOneChange) {
 }
 
 TEST_F(GridViewTest, RowCommandsAreUndoneAndRedoneThroughTheDocument) {
-  // Insert two rows before row 2.
+  // Append a row: the junction view has no insertion (the branch input view's is tested with
+  // it); the new junction lands in its place by number.
   kit().SelectRows(2, 3);
-  view().OnCommand(cmd::kInsertRows);
-  ASSERT_EQ(view().GetRowCount(), kJunctions + 2);
-  EXPECT_EQ(view().m_rowRecordIDs, (std::vector<std::int32_t>{1, 6, 7, 2, 3, 4, 5}));
-  EXPECT_EQ(Stored(6, "Row"), "2");
-  EXPECT_EQ(Stored(2, "Row"), "4");
+  view().OnCommand(cmd::kAppendRow);
+  ASSERT_EQ(view().GetRowCount(), kJunctions + 1);
+  EXPECT_EQ(view().m_rowRecordIDs, (std::vector<std::int32_t>{1, 2, 3, 4, 5, 6}));
+  EXPECT_EQ(Stored(6, "Row"), "6");
   int row = 0, col = 0;
   kit().GetCurrentCell(row, col);
-  EXPECT_EQ(row, 2);
+  EXPECT_EQ(row, 6);
   EXPECT_EQ(col, 1);
-  EXPECT_TRUE(kit().GetSelection().empty());
 
   // Delete row 1 (junction 1, with a temperature to bring back).
   doc().GetJunctionDataSet()->SetTemperature(1, 18.5);
+  kit().ClearSelection();
   kit().SelectRows(1, 1);
   view().OnCommand(cmd::kDeleteRows);
-  EXPECT_EQ(view().m_rowRecordIDs, (std::vector<std::int32_t>{6, 7, 2, 3, 4, 5}));
+  EXPECT_EQ(view().m_rowRecordIDs, (std::vector<std::int32_t>{2, 3, 4, 5, 6}));
 
   view().OnEditUndo();  // the deletion
-  EXPECT_EQ(view().GetRowCount(), kJunctions + 2);
+  EXPECT_EQ(view().GetRowCount(), kJunctions + 1);
   EXPECT_EQ(Stored(1, "Temperature"), "18.5");
   EXPECT_EQ(Stored(1, "X Coord"), "10");
-  view().OnEditUndo();  // the insertion
+  view().OnEditUndo();  // the append
   EXPECT_EQ(view().m_rowRecordIDs, (std::vector<std::int32_t>{1, 2, 3, 4, 5}));
   EXPECT_FALSE(doc().GetJunctionDataSet()->JunctionExists(6));
   view().OnEditRedo();
-  EXPECT_EQ(view().GetRowCount(), kJunctions + 2);
-  EXPECT_TRUE(doc().GetJunctionDataSet()->JunctionExists(7));
+  EXPECT_EQ(view().GetRowCount(), kJunctions + 1);
+  EXPECT_TRUE(doc().GetJunctionDataSet()->JunctionExists(6));
   EXPECT_EQ(kit().BatchDepth(), 0);
-  EXPECT_EQ(doc().GetBatchDepth(), 0);
-  EXPECT_EQ(doc().GetUndoDepth(), 0);
+  EXPECT_EQ(doc().GetChangeSet().BatchDepth(), 0);
+  EXPECT_EQ(doc().GetChangeSet().UndoDepth(), 0);
 }
 
 TEST_F(GridViewTest, InsertAndDeleteNeedASelectedOrCurrentRow) {
