@@ -16,7 +16,9 @@
 #include "fancurves/ui/fan_placement_dlgs.h"
 #include "fancurves/ui/fanfile_view_window.h"
 #include "fancurves/ui/select_fan_curve_dlg.h"
+#include "importers/dxf_import.h"
 #include "importers/text_import.h"
+#include "importers/ui/dxf_dlgs.h"
 #include "resources/command_ids.h"
 #include "tableviews/fan_input_window.h"
 #include "tableviews/model/branch_input_view.h"
@@ -63,7 +65,10 @@ void RegisterViews(CTemplateRegistry& templates) {
   templates.Find(IDR_FANFILETYPE)->SetViewFactory(ui::MakeFanFileView);
 }
 
-void RegisterImporters() { RegisterTextModelImporter(); }
+void RegisterImporters() {
+  RegisterTextModelImporter();
+  RegisterDxfImporter();
+}
 
 namespace {
 // A dialog made from its layout, shown modally: IDOK or IDCANCEL.
@@ -91,6 +96,13 @@ void RegisterDialogs(CWxDialogHost& dialogs) {
                                             return RunLayoutDialog<CSelectUnitsDlg>(parent, data);
                                           });
   RegisterEditingDialogs(dialogs);
+  dialogs.Register<LoadDxfDialogData>(IDD_LOAD_DXF, [](wxWindow* parent, LoadDxfDialogData& data) {
+    return RunLayoutDialog<ui::CLoadDXFDlg>(parent, data);
+  });
+  dialogs.Register<DxfLoadInformationData>(
+      IDD_DXF_LOAD_INFORMATION, [](wxWindow* parent, DxfLoadInformationData& data) {
+        return RunLayoutDialog<ui::CDXFLoadInformationDlg>(parent, data);
+      });
   dialogs.Register<FanCurveDialogData>(
       IDD_FAN_CURVE, [](wxWindow* parent, FanCurveDialogData& data) {
         return RunLayoutDialogWith<ui::CFanCurveDlg>(parent, data, ui::CFanCurveDlg::kRemoveCurve);

@@ -18,6 +18,7 @@ GALV_PACKAGES=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth locales
   libx11-dev  # the window tests read their pictures back from the X server
+  python3-ezdxf  # reads back the drawings the DXF writer makes, in the tests
 )
 
 galv_install_packages() {

@@ -1,0 +1,213 @@
+#include "importers/dxf_export.h"
+
+#include <algorithm>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+#include "document/galvwin_doc.h"
+#include "importers/dxf_branch_symbols.h"
+#include "importers/dxf_file.h"
+#include "importers/dxf_segment.h"
+#include "importers/dxf_writer.h"
+#include "modeldb/branch_input_data_set.h"
+#include "modeldb/junction_data_set.h"
+#include "modeldb/label_set.h"
+#include "network/branch_record.h"
+#include "platform/fs/replace_file.h"
+#include "platform/host/host.h"
+#include "platform/text/number_text.h"
+
+namespace galv {
+
+namespace {
+
+constexpr const char* kLetterHeight = "LetterHeightDxf";
+constexpr std::string_view kTextLayer = "text";
+constexpr std::string_view kDefaultLayer = "default";
+constexpr std::string_view kJunctionLayer = "Schematic";
+// The branch flag bit of the branches the schematic can hide.
+constexpr int kIRBranchFlag = BRANCH_FLAG_FIXED_QUANTITY_IR;
+// The value shown with "Resistance" as the schematic's parameter: no arrows, no symbols.
+constexpr int kResistanceParameter = 5;
+
+// The branch result of each entry of the parameter dialog; -1 for "None".
+int ResultKindOfParameter(int index) {
+  static constexpr int kKinds[] = {-1, 0, 2, 3, 4, 5, 6, 8, 9};
+  return index >= 0 && index < 9 ? kKinds[index] : -1;
+}
+
+// The three coordinates of a junction whose position is wholly known.
+const CJunction* Placed(const JunctionMap& junctions, std::int32_t number) {
+  const auto found = junctions.find(number);
+  if (found == junctions.end()) return nullptr;
+  const std::uint8_t flags = found->second.m_byJunctionFlag;
+  return (flags & JUNCTION_XYZ_KNOWN) == JUNCTION_XYZ_KNOWN ? &found->second : nullptr;
+}
+
+class DxfExporter {
+ public:
+  DxfExporter(CGalvwinDoc& doc, const DxfExportOptions& options) : doc_(doc), options_(options) {}
+
+  std::string Compose() {
+    int height = kDxfDefaultLetterHeight;
+    doc_.GetMiscInt(kLetterHeight, height, true);
+    h_ = height;
+    doc_.FillGroupNames(groupLayers_);
+    doc_.LoadJunctions(junctions_);
+    out_.WriteHeader(DeclaredLayers());
+    WriteBranches();
+    WriteJunctions();
+    WriteLabels();
+    out_.WriteEnd();
+    return out_.Bytes();
+  }
+
+ private:
+  bool InRange(std::int32_t number) const {
+    return options_.ignoreJRange || (number >= options_.jRangeMin && number <= options_.jRangeMax);
+  }
+
+  // The groups' layers in group order, then the export's own, each once.
+  std::vector<std::string> DeclaredLayers() const {
+    std::vector<std::string> layers;
+    std::unordered_set<std::string> seen;
+    for (const std::string& name : groupLayers_)
+      if (!name.empty() && seen.insert(name).second) layers.push_back(name);
+    for (std::string_view own : {kTextLayer, kDefaultLayer, kJunctionLayer})
+      if (seen.insert(std::string(own)).second) layers.emplace_back(own);
+    return layers;
+  }
+
+  std::string LayerOf(int groupId) const {
+    if (groupId >= 0 && static_cast<std::size_t>(groupId) < groupLayers_.size() &&
+        !groupLayers_[static_cast<std::size_t>(groupId)].empty())
+      return groupLayers_[static_cast<std::size_t>(groupId)];
+    return std::string(kDefaultLayer);
+  }
+
+  void WriteBranches() {
+    std::vector<CBranch> branches;
+    if (CBranchInputDataSet* set = doc_.GetBranchInputDataSet()) set->LoadBranches(branches);
+    const int resultKind = ResultKindOfParameter(options_.parameterIndex);
+    std::string text;
+    for (const CBranch& branch : branches) {
+      if (!options_.showIRBranches && (branch.m_nFlag & kIRBranchFlag)) continue;
+      if (branch.m_nFrom == 0 || branch.m_nTo == 0) continue;
+      if (!InRange(branch.m_nFrom) || !InRange(branch.m_nTo)) continue;
+      const CJunction* from = Placed(junctions_, branch.m_nFrom);
+      const CJunction* to = Placed(junctions_, branch.m_nTo);
+      if (from == nullptr || to == nullptr) continue;
+
+      DxfSegment segment;
+      segment.branchId = branch.m_nBranchID;
+      segment.height = h_;
+      segment.x1 = from->m_dXCoord, segment.y1 = from->m_dYCoord, segment.z1 = from->m_dZCoord;
+      segment.x2 = to->m_dXCoord, segment.y2 = to->m_dYCoord, segment.z2 = to->m_dZCoord;
+      segment.layer = LayerOf(branch.m_nGroupID);
+      out_.WriteLine(segment.layer, {segment.x1, segment.y1, segment.z1},
+                     {segment.x2, segment.y2, segment.z2});
+      DxfSetOrientation(segment);
+      text.clear();
+      if (resultKind >= 0 && doc_.FormatBranchResult(resultKind, segment.branchId, &text) &&
+          !text.empty())
+        DxfWriteValueText(out_, segment, text);
+      if (options_.currentParam == kResistanceParameter) continue;
+      DxfWriteArrow(out_, segment);
+      WriteBranchSymbol(segment, branch.m_nFlag);
+    }
+  }
+
+  // A fan, booster or regulator with its value, or else the branch-code symbol.
+  void WriteBranchSymbol(const DxfSegment& segment, int flag) {
+    const bool fan = (flag & BRANCH_FLAG_FAN) != 0;
+    const bool booster = !fan && (flag & BRANCH_FLAG_BOOSTER_RESULT) != 0;
+    const bool regulator = !fan && !booster && (flag & BRANCH_FLAG_REGULATOR_RESULT) != 0;
+    if (fan || booster || regulator) {
+      std::string value;
+      if (!doc_.FormatFanOrFixedQValue(segment.branchId, value)) return;
+      if (regulator)
+        DxfWriteRegulator(out_, segment, value);
+      else
+        DxfWriteFanSymbol(out_, segment, value, booster);
+      return;
+    }
+    if (!options_.showSymbols) return;
+    if (const int code = doc_.GetBranchSymbol(segment.branchId)) DxfWriteSymbol(out_, segment, code);
+  }
+
+  void WriteJunctions() {
+    std::vector<std::int32_t> numbers;
+    numbers.reserve(junctions_.size());
+    for (const auto& [number, junction] : junctions_) numbers.push_back(number);
+    std::sort(numbers.begin(), numbers.end());
+    std::string label;
+    for (const std::int32_t number : numbers) {
+      if (!InRange(number)) continue;
+      const CJunction* junction = Placed(junctions_, number);
+      if (junction == nullptr) continue;
+      const DxfXyz at{junction->m_dXCoord, junction->m_dYCoord, junction->m_dZCoord};
+      out_.WriteCircle(kJunctionLayer, at, 0.25 * h_);
+      if (!options_.junctionNumbers) continue;
+      label = FormatInt(number);
+      DxfTextEntity text;
+      text.layer = kJunctionLayer;
+      text.at = {at.x + 0.5 * h_, at.y - 1.5 * h_, at.z};
+      text.height = h_;
+      text.hasAngle = false;
+      text.text = label;
+      out_.WriteText(text);
+    }
+  }
+
+  void WriteLabels() {
+    CLabelSet* labels = doc_.GetLabelSet();
+    if (labels == nullptr) return;
+    std::vector<std::int32_t> ids;
+    labels->GetLabelIDs(ids);
+    const std::int32_t activeGroup = doc_.GetActiveGroupID();
+    CLabel label;
+    for (const std::int32_t id : ids) {
+      if (id < 1 || !labels->GetLabel(id, label)) continue;
+      if (label.group > 0 && label.group != activeGroup) continue;
+      if (label.start.x == COORD_UNSET || label.start.y == COORD_UNSET) continue;
+      double z = 0.0;
+      if (!doc_.GetGroupDefaultZ(label.group, z)) z = 0.0;
+      DxfTextEntity text;
+      text.layer = kTextLayer;
+      text.at = {static_cast<double>(label.start.x), static_cast<double>(label.start.y), z};
+      text.height = h_;
+      text.hasAngle = false;
+      text.text = label.text;
+      out_.WriteText(text);
+    }
+  }
+
+  CGalvwinDoc& doc_;
+  const DxfExportOptions& options_;
+  double h_ = kDxfDefaultLetterHeight;
+  std::vector<std::string> groupLayers_;
+  JunctionMap junctions_;
+  DxfWriter out_;
+};
+
+}  // namespace
+
+std::string ComposeDxfExport(CGalvwinDoc& doc, const DxfExportOptions& options) {
+  return DxfExporter(doc, options).Compose();
+}
+
+bool WriteDxfExport(CGalvwinDoc& doc, const DxfExportOptions& options,
+                    const std::filesystem::path& path) {
+  std::string bytes;
+  {
+    CWaitCursor wait;
+    bytes = ComposeDxfExport(doc, options);
+  }
+  const int error = ReplaceFileContents(path, bytes);
+  if (error == 0) return true;
+  ShowFileErrorMessage(error);
+  return false;
+}
+
+}  // namespace galv
