@@ -1,6 +1,7 @@
 #include "importers/dxf_export.h"
 
 #include <algorithm>
+#include <cctype>
 #include <string_view>
 #include <unordered_set>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "importers/dxf_segment.h"
 #include "importers/dxf_writer.h"
 #include "modeldb/branch_input_data_set.h"
+#include "modeldb/branch_results_set.h"
 #include "modeldb/junction_data_set.h"
 #include "modeldb/label_set.h"
 #include "network/branch_record.h"
@@ -68,14 +70,18 @@ class DxfExporter {
     return options_.ignoreJRange || (number >= options_.jRangeMin && number <= options_.jRangeMax);
   }
 
-  // The groups' layers in group order, then the export's own, each once.
+  // The groups' layers in group order, then the export's own, each once: layer names do not
+  // tell case apart (a group named "Default" is the layer "default").
   std::vector<std::string> DeclaredLayers() const {
     std::vector<std::string> layers;
     std::unordered_set<std::string> seen;
-    for (const std::string& name : groupLayers_)
-      if (!name.empty() && seen.insert(name).second) layers.push_back(name);
-    for (std::string_view own : {kTextLayer, kDefaultLayer, kJunctionLayer})
-      if (seen.insert(std::string(own)).second) layers.emplace_back(own);
+    const auto declare = [&](std::string_view name) {
+      std::string key(name);
+      for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      if (!name.empty() && seen.insert(key).second) layers.emplace_back(name);
+    };
+    for (const std::string& name : groupLayers_) declare(name);
+    for (std::string_view own : {kTextLayer, kDefaultLayer, kJunctionLayer}) declare(own);
     return layers;
   }
 
@@ -118,11 +124,22 @@ class DxfExporter {
     }
   }
 
+  // The last run's booster and regulator bits of a branch: only a fixed quantity has them, in
+  // the branch's results.
+  int ResultFlags(const DxfSegment& segment, int flag) {
+    if (!(flag & BRANCH_FLAG_FIXED_QUANTITY)) return 0;
+    CBranchResultsSet* results = doc_.GetBranchResultsSet();
+    return results ? results->TestFlag(segment.branchId, BRANCH_FLAG_BOOSTER_RESULT |
+                                                            BRANCH_FLAG_REGULATOR_RESULT)
+                   : 0;
+  }
+
   // A fan, booster or regulator with its value, or else the branch-code symbol.
   void WriteBranchSymbol(const DxfSegment& segment, int flag) {
+    const int results = ResultFlags(segment, flag);
     const bool fan = (flag & BRANCH_FLAG_FAN) != 0;
-    const bool booster = !fan && (flag & BRANCH_FLAG_BOOSTER_RESULT) != 0;
-    const bool regulator = !fan && !booster && (flag & BRANCH_FLAG_REGULATOR_RESULT) != 0;
+    const bool booster = !fan && (results & BRANCH_FLAG_BOOSTER_RESULT) != 0;
+    const bool regulator = !fan && !booster && (results & BRANCH_FLAG_REGULATOR_RESULT) != 0;
     if (fan || booster || regulator) {
       std::string value;
       if (!doc_.FormatFanOrFixedQValue(segment.branchId, value)) return;

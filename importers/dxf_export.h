@@ -9,8 +9,9 @@
 // - the labels of the active group and of group 0 as TEXT on the layer "text", at their group's
 //   default height.
 // The letter height is the model's "LetterHeightDxf" (8 when missing, and then stored). The
-// LAYER table declares every layer the entities use, each once: the groups' layer names (their
-// names reduced to letters, digits and "$-_"), then "text", "default" and "Schematic".
+// LAYER table declares every layer the entities use, each once (layer names do not tell case
+// apart): the groups' layer names (their names reduced to letters, digits and "$-_"), then
+// "text", "default" and "Schematic".
 // The schematic's export command calls WriteDxfExport with its own settings and the choice of
 // its parameter dialog.
 // Cases: tests/importers/dxf_export_test.cpp (every file read back by an independent reader).
