@@ -5,9 +5,9 @@
 namespace {
 const galvres::StringEntry kEntries[] = {
     {galv::IDS_DXF_FRAME_CHANGED,
-     "The drawing did not fit the model's coordinates of -1000000000 to 1000000000: its "
-     "coordinates were divided by a scaling factor and moved by slides, which the model keeps "
-     "for the drawings imported after it. They are shown next."},
+     "The drawing did not fit the model's coordinates of -1000000000 to 1000000000.\n"
+     "Its coordinates were divided by a scaling factor and moved by slides, shown next;\n"
+     "the model keeps them for the drawings imported after it."},
     {galv::IDS_DXF_BINARY,
      "This is a binary DXF drawing. Only ASCII DXF drawings can be imported: save the drawing "
      "as ASCII DXF and import that file."},
