@@ -13,6 +13,7 @@
 #include "importers/dxf_writer.h"
 #include "modeldb/branch_input_data_set.h"
 #include "modeldb/branch_results_set.h"
+#include "modeldb/column_names.h"
 #include "modeldb/junction_data_set.h"
 #include "modeldb/label_set.h"
 #include "network/branch_record.h"
@@ -32,6 +33,11 @@ constexpr std::string_view kJunctionLayer = "Schematic";
 constexpr int kIRBranchFlag = BRANCH_FLAG_FIXED_QUANTITY_IR;
 // The value shown with "Resistance" as the schematic's parameter: no arrows, no symbols.
 constexpr int kResistanceParameter = 5;
+// What the file takes about, for the room reserved ahead: a branch with its arrow and value, a
+// junction with its number, and the header, labels and end.
+constexpr std::size_t kBytesPerBranch = 320;
+constexpr std::size_t kBytesPerJunction = 160;
+constexpr std::size_t kBytesOfTheFrame = 64 * 1024;
 
 // The branch result of each entry of the parameter dialog; -1 for "None".
 int ResultKindOfParameter(int index) {
@@ -57,12 +63,15 @@ class DxfExporter {
     h_ = height;
     doc_.FillGroupNames(groupLayers_);
     doc_.LoadJunctions(junctions_);
+    const std::vector<DrawnBranch> branches = LoadBranches();
+    out_.Reserve(kBytesPerBranch * branches.size() + kBytesPerJunction * junctions_.size() +
+                 kBytesOfTheFrame);
     out_.WriteHeader(DeclaredLayers());
-    WriteBranches();
+    WriteBranches(branches);
     WriteJunctions();
     WriteLabels();
     out_.WriteEnd();
-    return out_.Bytes();
+    return out_.Take();
   }
 
  private:
@@ -92,25 +101,60 @@ class DxfExporter {
     return std::string(kDefaultLayer);
   }
 
-  void WriteBranches() {
-    std::vector<CBranch> branches;
-    if (CBranchInputDataSet* set = doc_.GetBranchInputDataSet()) set->LoadBranches(branches);
+  // What the drawing takes of a branch, read in one narrow walk over the table, in row order.
+  struct DrawnBranch {
+    std::int32_t id = 0, from = 0, to = 0, flag = 0, group = 0, row = 0;
+    int symbol = 0;
+  };
+  std::vector<DrawnBranch> LoadBranches() {
+    std::vector<DrawnBranch> branches;
+    CBranchInputDataSet* set = doc_.GetBranchInputDataSet();
+    if (set == nullptr) return branches;
+    branches.reserve(static_cast<std::size_t>(set->GetRecordCount()));
+    set->ForEachRecordReading({column::kBranchID, column::kFrom, column::kTo, column::kFlag,
+                               column::kGroupID, column::kSymbol, column::kRow},
+                              [&] {
+                                branches.push_back({set->m_nBranchID, set->m_nFrom, set->m_nTo,
+                                                    set->m_nFlag, set->m_nGroupID, set->m_nRow,
+                                                    set->m_bySymbol});
+                              });
+    std::sort(branches.begin(), branches.end(), [](const DrawnBranch& a, const DrawnBranch& b) {
+      return a.row != b.row ? a.row < b.row : a.id < b.id;
+    });
+    return branches;
+  }
+
+  // The value texts and symbols look each branch up in the branch and result tables: while the
+  // branches are drawn those look-ups read only the columns they use.
+  void WriteBranches(const std::vector<DrawnBranch>& branches) {
+    CBranchInputDataSet* set = doc_.GetBranchInputDataSet();
+    CBranchResultsSet* results = doc_.GetBranchResultsSet();
+    if (set == nullptr || results == nullptr) return;
+    set->WithReadColumns({column::kBranchID, column::kFlag, column::kCalculatedResistance}, [&] {
+      results->WithReadColumns({column::kBranchID, column::kFlag, column::kQuantity,
+                                column::kPressureDrop, column::kAirPowerLoss,
+                                column::kOperatingCost},
+                               [&] { DrawBranches(branches); });
+    });
+  }
+
+  void DrawBranches(const std::vector<DrawnBranch>& branches) {
     const int resultKind = ResultKindOfParameter(options_.parameterIndex);
     std::string text;
-    for (const CBranch& branch : branches) {
-      if (!options_.showIRBranches && (branch.m_nFlag & kIRBranchFlag)) continue;
-      if (branch.m_nFrom == 0 || branch.m_nTo == 0) continue;
-      if (!InRange(branch.m_nFrom) || !InRange(branch.m_nTo)) continue;
-      const CJunction* from = Placed(junctions_, branch.m_nFrom);
-      const CJunction* to = Placed(junctions_, branch.m_nTo);
+    for (const DrawnBranch& branch : branches) {
+      if (!options_.showIRBranches && (branch.flag & kIRBranchFlag)) continue;
+      if (branch.from == 0 || branch.to == 0) continue;
+      if (!InRange(branch.from) || !InRange(branch.to)) continue;
+      const CJunction* from = Placed(junctions_, branch.from);
+      const CJunction* to = Placed(junctions_, branch.to);
       if (from == nullptr || to == nullptr) continue;
 
       DxfSegment segment;
-      segment.branchId = branch.m_nBranchID;
+      segment.branchId = branch.id;
       segment.height = h_;
       segment.x1 = from->m_dXCoord, segment.y1 = from->m_dYCoord, segment.z1 = from->m_dZCoord;
       segment.x2 = to->m_dXCoord, segment.y2 = to->m_dYCoord, segment.z2 = to->m_dZCoord;
-      segment.layer = LayerOf(branch.m_nGroupID);
+      segment.layer = LayerOf(branch.group);
       out_.WriteLine(segment.layer, {segment.x1, segment.y1, segment.z1},
                      {segment.x2, segment.y2, segment.z2});
       DxfSetOrientation(segment);
@@ -120,7 +164,7 @@ class DxfExporter {
         DxfWriteValueText(out_, segment, text);
       if (options_.currentParam == kResistanceParameter) continue;
       DxfWriteArrow(out_, segment);
-      WriteBranchSymbol(segment, branch.m_nFlag);
+      WriteBranchSymbol(segment, branch.flag, branch.symbol);
     }
   }
 
@@ -135,7 +179,7 @@ class DxfExporter {
   }
 
   // A fan, booster or regulator with its value, or else the branch-code symbol.
-  void WriteBranchSymbol(const DxfSegment& segment, int flag) {
+  void WriteBranchSymbol(const DxfSegment& segment, int flag, int symbol) {
     const int results = ResultFlags(segment, flag);
     const bool fan = (flag & BRANCH_FLAG_FAN) != 0;
     const bool booster = !fan && (results & BRANCH_FLAG_BOOSTER_RESULT) != 0;
@@ -149,8 +193,7 @@ class DxfExporter {
         DxfWriteFanSymbol(out_, segment, value, booster);
       return;
     }
-    if (!options_.showSymbols) return;
-    if (const int code = doc_.GetBranchSymbol(segment.branchId)) DxfWriteSymbol(out_, segment, code);
+    if (options_.showSymbols && symbol != 0) DxfWriteSymbol(out_, segment, symbol);
   }
 
   void WriteJunctions() {

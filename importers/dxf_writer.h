@@ -7,6 +7,7 @@
 // Cases: tests/importers/dxf_writer_test.cpp.
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace galv {
@@ -40,7 +41,11 @@ class DxfWriter {
   // Closes ENTITIES and ends the file.
   void WriteEnd();
 
+  // Room for that many bytes ahead, so that a large drawing is not copied as it grows.
+  void Reserve(std::size_t bytes) { out_.reserve(bytes); }
   const std::string& Bytes() const { return out_; }
+  // The bytes, handed over (the writer is empty afterwards).
+  std::string Take() { return std::move(out_); }
 
  private:
   void Line(std::string_view text);

@@ -27,6 +27,7 @@
 #include "network/branch_record.h"
 #include "platform/dao/dao.h"
 #include "platform/resources/resource_strings.h"
+#include "platform/text/number_text.h"
 #include "tests/importers/ezdxf_read_back.h"
 #include "tests/importers/import_new_model.h"
 #include "tests/support/decimal_comma_locale.h"
@@ -451,6 +452,20 @@ TEST_F(DxfExportTest, AnIndependentReaderFindsTheFanAndRegulatorOfASimulatedMode
                                {{"Schematic", "CIRCLE"}, 4},
                            }))
       << read.output;
+
+  // With the quantity beside every branch: the value of each branch's result.
+  DxfExportOptions quantities;
+  quantities.parameterIndex = 1;
+  const std::vector<std::string> texts = OfType(Entities(Compose(quantities)), "TEXT");
+  EXPECT_EQ(texts.size(), 4u + 4u + 1u + 2u);
+  std::map<std::string, int> expected, written;
+  for (const std::string& quantity :
+       QueryColumn(*doc_->GetDatabase(), "SELECT abs(Quantity) FROM BranchResults"))
+    ++expected["|" + FormatFixed(std::stod(quantity), 6)];
+  for (const auto& [text, count] : expected)
+    written[text] = static_cast<int>(std::count_if(
+        texts.begin(), texts.end(), [&](const std::string& e) { return e.ends_with(text); }));
+  EXPECT_EQ(written, expected) << testing::PrintToString(texts);
 }
 
 TEST_F(DxfExportTest, AFileThatCannotBeWrittenIsReportedAndLeftAsItWas) {
