@@ -63,39 +63,35 @@ void DxfWriter::WriteHeader(const std::vector<std::string>& layers) {
     Line(line);
 }
 
-void DxfWriter::WriteLine(std::string_view layer, const DxfXyz& from, const DxfXyz& to) {
+void DxfWriter::Begin(std::string_view type, std::string_view layer) {
   Line("  0");
-  Line("LINE");
+  Line(type);
   Line("  8");
   Line(layer);
-  Coordinate(" 10", from.x);
-  Coordinate(" 20", from.y);
-  Coordinate(" 30", from.z);
-  Coordinate(" 11", to.x);
-  Coordinate(" 21", to.y);
-  Coordinate(" 31", to.z);
+}
+
+void DxfWriter::Point(const DxfXyz& point, bool second) {
+  Coordinate(second ? " 11" : " 10", point.x);
+  Coordinate(second ? " 21" : " 20", point.y);
+  Coordinate(second ? " 31" : " 30", point.z);
+}
+
+void DxfWriter::WriteLine(std::string_view layer, const DxfXyz& from, const DxfXyz& to) {
+  Begin("LINE", layer);
+  Point(from, false);
+  Point(to, true);
 }
 
 void DxfWriter::WriteCircle(std::string_view layer, const DxfXyz& centre, double radius) {
-  Line("  0");
-  Line("CIRCLE");
-  Line("  8");
-  Line(layer);
-  Coordinate(" 10", centre.x);
-  Coordinate(" 20", centre.y);
-  Coordinate(" 30", centre.z);
+  Begin("CIRCLE", layer);
+  Point(centre, false);
   Line(" 40");
   Fixed(radius, 3);
 }
 
 void DxfWriter::WriteText(const DxfTextEntity& text) {
-  Line("  0");
-  Line("TEXT");
-  Line("  8");
-  Line(text.layer);
-  Coordinate(" 10", text.at.x);
-  Coordinate(" 20", text.at.y);
-  Coordinate(" 30", text.at.z);
+  Begin("TEXT", text.layer);
+  Point(text.at, false);
   Line(" 40");
   Fixed(text.height, 3);
   if (text.hasAngle) {

@@ -49,6 +49,10 @@ class DxfWriter {
 
  private:
   void Line(std::string_view text);
+  // An entity's type and layer; a point's three coordinates (the first point's codes 10, 20, 30,
+  // the second's 11, 21, 31).
+  void Begin(std::string_view type, std::string_view layer);
+  void Point(const DxfXyz& point, bool second);
   void Coordinate(std::string_view code, double value);
   void Fixed(double value, int places);
 

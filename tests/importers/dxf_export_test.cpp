@@ -417,24 +417,22 @@ TEST_F(DxfExportTest, AnIndependentReaderFindsTheFanAndRegulatorOfASimulatedMode
   const std::int32_t fixedBranch = branch(2, 3, 1.0);
   branch(3, 4, 1.0);
   branch(4, 1, 1.0);
+  // A row of the fan or fixed-quantity table on a branch, and the branch's flag bit.
+  const auto onBranch = [&](auto& set, std::int32_t id, int from, int to, int flag, auto assign) {
+    set.AddRecord([&] {
+      set.m_nBranchID = id;
+      set.m_nFrom = from;
+      set.m_nTo = to;
+      set.m_nRow = 1;
+      assign();
+    });
+    doc_->SetBranchFlagBits(id, flag, true);
+  };
   CFanInputDataSet& fans = *doc_->GetFanInputDataSet();
-  fans.AddRecord([&] {
-    fans.m_nBranchID = fanBranch;
-    fans.m_nFrom = 1;
-    fans.m_nTo = 2;
-    fans.m_nRow = 1;
-    fans.m_dFanPressure = 1.0;
-  });
-  doc_->SetBranchFlagBits(fanBranch, BRANCH_FLAG_FAN, true);
+  onBranch(fans, fanBranch, 1, 2, BRANCH_FLAG_FAN, [&] { fans.m_dFanPressure = 1.0; });
   CFixedQDataSet& fixed = *doc_->GetFixedQDataSet();
-  fixed.AddRecord([&] {
-    fixed.m_nBranchID = fixedBranch;
-    fixed.m_nFrom = 2;
-    fixed.m_nTo = 3;
-    fixed.m_nRow = 1;
-    fixed.m_dFixedQuantity = 5.0;
-  });
-  doc_->SetBranchFlagBits(fixedBranch, BRANCH_FLAG_FIXED_QUANTITY, true);
+  onBranch(fixed, fixedBranch, 2, 3, BRANCH_FLAG_FIXED_QUANTITY,
+           [&] { fixed.m_dFixedQuantity = 5.0; });
   doc_->OnExecuteSimulation();
   ASSERT_EQ(doc_->GetBranchResultsSet()->TestFlag(fixedBranch, BRANCH_FLAG_REGULATOR_RESULT),
             BRANCH_FLAG_REGULATOR_RESULT)

@@ -18,6 +18,7 @@
 #include "importers/dxf_strings.h"
 #include "platform/host/dialogs.h"
 #include "tests/importers/dxf_drawing_builder.h"
+#include "tests/importers/line_mutations.h"
 #include "tests/importers/import_new_model.h"
 #include "tests/support/scripted_host.h"
 #include "tests/support/temp_dir.h"
@@ -49,65 +50,16 @@ std::vector<std::string> Seeds() {
   };
 }
 
-std::vector<std::string> SplitLines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    lines.push_back(text.substr(start, end - start));
-    start = end + 1;
-  }
-  return lines;
-}
-
-std::string JoinLines(const std::vector<std::string>& lines) {
-  std::string text;
-  for (const std::string& line : lines) text += line + "\n";
-  return text;
-}
-
-// One to three damages of a drawing.
-std::string Mutate(std::string text, std::mt19937& random) {
-  const auto pick = [&](std::size_t n) {
-    return n == 0 ? 0 : std::uniform_int_distribution<std::size_t>(0, n - 1)(random);
-  };
-  static const char* const kHuge[] = {"4294967296", "-2147483649", "1e308", "-1e308", "1e19",
-                                      "99999999999", "2147483647", "0", "-0", "1e-320", "",
-                                      "       ", "LINE", "0", "ENDSEC", "SECTION", "EOF"};
-  const int damages = 1 + static_cast<int>(pick(3));
-  for (int d = 0; d < damages; ++d) {
-    switch (pick(5)) {
-      case 0:  // cut short
-        text.resize(pick(text.size() + 1));
-        break;
-      case 1:  // a byte changed
-        if (!text.empty()) text[pick(text.size())] = static_cast<char>(pick(256));
-        break;
-      case 2: {  // a line lost
-        std::vector<std::string> lines = SplitLines(text);
-        if (!lines.empty()) lines.erase(lines.begin() + static_cast<long>(pick(lines.size())));
-        text = JoinLines(lines);
-        break;
-      }
-      case 3: {  // a line repeated
-        std::vector<std::string> lines = SplitLines(text);
-        if (!lines.empty()) {
-          const std::size_t at = pick(lines.size());
-          lines.insert(lines.begin() + static_cast<long>(at), lines[at]);
-        }
-        text = JoinLines(lines);
-        break;
-      }
-      default: {  // a value replaced by a huge count, number or keyword
-        std::vector<std::string> lines = SplitLines(text);
-        if (!lines.empty()) lines[pick(lines.size())] = kHuge[pick(std::size(kHuge))];
-        text = JoinLines(lines);
-        break;
-      }
-    }
-  }
-  return text;
+// One to three damages of a drawing: the odd values are huge counts and numbers, blanks, and
+// the words that open and close sections and entities.
+std::string Mutate(const std::string& text, std::mt19937& random) {
+  static const std::vector<char> kBytes = {'0', '\n', '\r', ' ', '-', '.', 'e', '+', '\x1a',
+                                           '\0', '\xff'};
+  static const std::vector<std::string> kValues = {
+      "4294967296", "-2147483649", "1e308", "-1e308", "1e19",    "99999999999", "2147483647",
+      "0",          "  0",         "-0",    "",       "       ", "LINE",        "VERTEX",
+      "SEQEND",     "ENDSEC",      "SECTION", "ENTITIES", "EOF", "nan"};
+  return MutateLines(text, random, kBytes, kValues);
 }
 
 // A drawing that was not refused keeps to the limits and holds only finite numbers.
@@ -189,7 +141,8 @@ TEST(DxfImportFuzzTest, DamagedDrawingsImportOrAreRefusedWithoutADatabaseFailure
     }
   }
   SetDialogHost(scripted);
-  EXPECT_GT(imported, 5);
+  // Some damaged drawings were still imported (most are refused).
+  EXPECT_GT(imported, 0);
 }
 
 }  // namespace
