@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -366,14 +367,14 @@ TEST_F(DxfExportTest, AnIndependentReaderFindsTheLayersAndEntitiesOfTheModel) {
   const std::int32_t level1 = Group("Level 1");
   const std::int32_t decline = Group("Decline");
   const std::int32_t nameless = Group("(( ))");
-  const std::int32_t level1Again = Group("Level-1");
-  (void)level1Again;
-  for (std::int32_t n = 1; n <= 6; ++n) Junction(n, n * 100.0, (n % 2) * 70.0, -n * 10.0);
+  const std::int32_t level1Dash = Group("Level-1");
+  for (std::int32_t n = 1; n <= 7; ++n) Junction(n, n * 100.0, (n % 2) * 70.0, -n * 10.0);
   Branch(1, 2, level1);
   SetBranch(Branch(2, 3, level1), "Symbol = 5");  // a zigzag: 3 lines
   SetBranch(Branch(3, 4, decline), "Symbol = 2");
   Branch(4, 5, nameless);  // on "default"
   Branch(5, 6, 1);         // the default group "Default": the layer "default" too
+  Branch(6, 7, level1Dash);
   Label("note", 0, 0, 0);
   const std::filesystem::path path = dir_ / "model.dxf";
   DxfExportOptions options;
@@ -389,10 +390,12 @@ TEST_F(DxfExportTest, AnIndependentReaderFindsTheLayersAndEntitiesOfTheModel) {
       {{"Decline", "LINE"}, 1},    {{"Decline", "TEXT"}, 2},  // arrow and "DD"
       {{"default", "LINE"}, 1},    {{"default", "TEXT"}, 1},
       {{"Default", "LINE"}, 1},    {{"Default", "TEXT"}, 1},
-      {{"Schematic", "CIRCLE"}, 6}, {{"Schematic", "TEXT"}, 6},
+      {{"Level-1", "LINE"}, 1},    {{"Level-1", "TEXT"}, 1},
+      {{"Schematic", "CIRCLE"}, 7}, {{"Schematic", "TEXT"}, 7},
       {{"text", "TEXT"}, 1},
   };
   EXPECT_EQ(read.Counts(), expected) << read.output;
+  EXPECT_EQ(read.UsedLayers(), read.DeclaredLayers());
   // What ezdxf read is what the file holds.
   std::ifstream file(path, std::ios::binary);
   const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
@@ -450,6 +453,10 @@ TEST_F(DxfExportTest, AnIndependentReaderFindsTheFanAndRegulatorOfASimulatedMode
                                {{"Schematic", "CIRCLE"}, 4},
                            }))
       << read.output;
+  // "text" and "default" are declared whether used or not.
+  std::set<std::string> used = read.UsedLayers();
+  used.insert({"text", "default"});
+  EXPECT_EQ(used, read.DeclaredLayers());
 
   // With the quantity beside every branch: the value of each branch's result.
   DxfExportOptions quantities;

@@ -531,6 +531,21 @@ TEST_F(DxfFileOpenTest, OpeningADrawingMakesANewModelOfItsUnits) {
             "2.000000");
 }
 
+// The road of the schematic's and three-dimensional view's import command: the document's
+// ImportDXF into the open model, which a refused drawing leaves open and as it was.
+TEST_F(DxfFileOpenTest, TheDocumentAddsADrawingToTheOpenModel) {
+  ASSERT_TRUE(MakeNewImportModel(*doc_, 1));
+  ExpectLayerDialog({});
+  ASSERT_TRUE(doc_->ImportDXF(Write(Builder().Line("Mine", {0, 0, 0}, {5, 0, 0}).Bytes()), false));
+  EXPECT_EQ(doc_->GetBranchCount(), 1);
+  EXPECT_EQ(doc_->m_nImported, 0);
+  const TablesText before = Snapshot();
+  EXPECT_FALSE(doc_->ImportDXF(Write("  0\nSECTION\n  2\nENTITIES\n", "cut.dxf"), false));
+  ASSERT_NE(doc_->GetDatabase(), nullptr);
+  EXPECT_EQ(DescribeDifferences(before, Snapshot()), "");
+  EXPECT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_DXF_ENTITIES_NOT_CLOSED});
+}
+
 TEST_F(DxfFileOpenTest, ADrawingThatIsNotImportedLeavesNoModel) {
   const std::filesystem::path good = Write(Builder().Line("Mine", {}, {1, 0, 0}).Bytes());
   const std::filesystem::path bad = Write("  0\nSECTION\n 2\nENTITIES\n  0\nLINE\n", "bad.dxf");

@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <sstream>
 
 #include "tests/support/temp_dir.h"
@@ -50,6 +51,25 @@ std::map<std::pair<std::string, std::string>, int> EzdxfReadBack::Counts() const
     ++counts[{entity.substr(type + 1, layer - type - 1), entity.substr(0, type)}];
   }
   return counts;
+}
+
+namespace {
+std::string Lower(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+}  // namespace
+
+std::set<std::string> EzdxfReadBack::UsedLayers() const {
+  std::set<std::string> layers;
+  for (const auto& [key, count] : Counts()) layers.insert(Lower(key.first));
+  return layers;
+}
+
+std::set<std::string> EzdxfReadBack::DeclaredLayers() const {
+  std::set<std::string> layers;
+  for (const std::string& layer : tableLayers) layers.insert(Lower(layer));
+  return layers;
 }
 
 EzdxfReadBack ReadBackWithEzdxf(const std::filesystem::path& file) {

@@ -4,6 +4,7 @@
 // tests/fixtures/dxf/read_back.py, which prints the file's LAYER table and its entities.
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,6 +21,10 @@ struct EzdxfReadBack {
 
   // How many entities of each (layer, type).
   std::map<std::pair<std::string, std::string>, int> Counts() const;
+  // The layers the entities name and those the table declares, in lower case (layer names do
+  // not tell case apart).
+  std::set<std::string> UsedLayers() const;
+  std::set<std::string> DeclaredLayers() const;
 };
 
 EzdxfReadBack ReadBackWithEzdxf(const std::filesystem::path& file);
