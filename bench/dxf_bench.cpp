@@ -31,7 +31,7 @@ namespace {
 using test::DxfDrawingBuilder;
 using test::DxfXy3;
 
-constexpr int kGrid = 64;         // points per side of the chosen layer's grid
+constexpr int kGrid = 64;  // points per side of the chosen layer's grid
 constexpr double kSpacing = 25.0;
 constexpr int kTexts = 1500;
 constexpr int kEntities = 50000;
@@ -136,9 +136,8 @@ void BM_ImportDxfIntoANewModel(benchmark::State& state) {
   long branches = 0, junctions = 0;
   for (auto _ : state) {
     CGalvwinDoc doc;
-    const bool imported = ImportDxfDrawing(doc, DrawingFile(), true, [&doc](int) {
-      return test::MakeNewImportModel(doc, 1);
-    });
+    const bool imported = ImportDxfDrawing(
+        doc, DrawingFile(), true, [&doc](int) { return test::MakeNewImportModel(doc, 1); });
     if (!imported) state.SkipWithError("the import failed");
     branches = doc.GetBranchCount();
     junctions = doc.GetJunctionCount();

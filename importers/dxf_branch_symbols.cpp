@@ -66,8 +66,7 @@ void DxfWriteArrow(DxfWriter& out, const DxfSegment& s) {
   const DxfXyz p = DxfPointAt(s, kArrowAt);
   const double across = LeftOfPoint(s) ? -0.4 * s.dx : 0.4 * s.dx;
   const bool forward = s.octant <= 3 || s.octant == 8;
-  out.WriteText(
-      PieceText(s, Offset(p, across, -0.4 * s.dy), forward ? ">" : "<", 0.8 * s.height));
+  out.WriteText(PieceText(s, Offset(p, across, -0.4 * s.dy), forward ? ">" : "<", 0.8 * s.height));
 }
 
 void DxfWriteFanSymbol(DxfWriter& out, const DxfSegment& s, std::string_view text, bool booster) {
@@ -80,9 +79,11 @@ void DxfWriteFanSymbol(DxfWriter& out, const DxfSegment& s, std::string_view tex
   };
   std::array<Corner, 4> q;
   if (DxfFlipped(s))
-    q = {Corner{a - b, a + b}, Corner{-a - b, a - b}, Corner{-a + b, -a - b}, Corner{a + b, -a + b}};
+    q = {Corner{a - b, a + b}, Corner{-a - b, a - b}, Corner{-a + b, -a - b},
+         Corner{a + b, -a + b}};
   else
-    q = {Corner{-a + b, a + b}, Corner{-a - b, -a + b}, Corner{a - b, -a - b}, Corner{a + b, a - b}};
+    q = {Corner{-a + b, a + b}, Corner{-a - b, -a + b}, Corner{a - b, -a - b},
+         Corner{a + b, a - b}};
   const auto corner = [&](const Corner& c, double scale) {
     return Offset(p, scale * c.x, scale * c.y);
   };
@@ -112,8 +113,8 @@ void DxfWriteFanSymbol(DxfWriter& out, const DxfSegment& s, std::string_view tex
 void DxfWriteRegulator(DxfWriter& out, const DxfSegment& s, std::string_view text) {
   const DxfXyz p = DxfPointAt(s, kSymbolAt);
   WriteLetter(out, s, p, "R");
-  const DxfXyz at = DxfFlipped(s) ? Offset(p, s.dx - s.dy, s.dx + s.dy)
-                                  : Offset(p, -s.dx - s.dy, -s.dx + s.dy);
+  const DxfXyz at =
+      DxfFlipped(s) ? Offset(p, s.dx - s.dy, s.dx + s.dy) : Offset(p, -s.dx - s.dy, -s.dx + s.dy);
   out.WriteText(PieceText(s, at, text, s.height));
 }
 

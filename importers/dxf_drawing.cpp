@@ -86,9 +86,7 @@ class LayerCollector {
   void Finish() { EndPolyline(); }
 
  private:
-  bool OnLayer(const DxfEntity& entity) const {
-    return entity.Has(8) && entity.Last(8) == layer_;
-  }
+  bool OnLayer(const DxfEntity& entity) const { return entity.Has(8) && entity.Last(8) == layer_; }
 
   // The number of a pair; refuses the file (false) when it is none.
   bool Number(const DxfPair& pair, double& value) {

@@ -33,8 +33,8 @@ struct DxfEntity {
 
 class DxfEntityReader {
  public:
-  DxfEntityReader(std::string_view bytes, const DxfLimits& limits) : pairs_(bytes, limits),
-                                                                     limits_(limits) {}
+  DxfEntityReader(std::string_view bytes, const DxfLimits& limits)
+      : pairs_(bytes, limits), limits_(limits) {}
 
   // Calls visit for every entity of the ENTITIES section in file order (the entity is reused:
   // keep nothing of it beyond the call). False when the file was refused (see Refusal()),

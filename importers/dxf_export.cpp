@@ -111,13 +111,13 @@ class DxfExporter {
     CBranchInputDataSet* set = doc_.GetBranchInputDataSet();
     if (set == nullptr) return branches;
     branches.reserve(static_cast<std::size_t>(set->GetRecordCount()));
-    set->ForEachRecordReading({column::kBranchID, column::kFrom, column::kTo, column::kFlag,
-                               column::kGroupID, column::kSymbol, column::kRow},
-                              [&] {
-                                branches.push_back({set->m_nBranchID, set->m_nFrom, set->m_nTo,
-                                                    set->m_nFlag, set->m_nGroupID, set->m_nRow,
-                                                    set->m_bySymbol});
-                              });
+    set->ForEachRecordReading(
+        {column::kBranchID, column::kFrom, column::kTo, column::kFlag, column::kGroupID,
+         column::kSymbol, column::kRow},
+        [&] {
+          branches.push_back({set->m_nBranchID, set->m_nFrom, set->m_nTo, set->m_nFlag,
+                              set->m_nGroupID, set->m_nRow, set->m_bySymbol});
+        });
     std::sort(branches.begin(), branches.end(), [](const DrawnBranch& a, const DrawnBranch& b) {
       return a.row != b.row ? a.row < b.row : a.id < b.id;
     });
@@ -131,10 +131,10 @@ class DxfExporter {
     CBranchResultsSet* results = doc_.GetBranchResultsSet();
     if (set == nullptr || results == nullptr) return;
     set->WithReadColumns({column::kBranchID, column::kFlag, column::kCalculatedResistance}, [&] {
-      results->WithReadColumns({column::kBranchID, column::kFlag, column::kQuantity,
-                                column::kPressureDrop, column::kAirPowerLoss,
-                                column::kOperatingCost},
-                               [&] { DrawBranches(branches); });
+      results->WithReadColumns(
+          {column::kBranchID, column::kFlag, column::kQuantity, column::kPressureDrop,
+           column::kAirPowerLoss, column::kOperatingCost},
+          [&] { DrawBranches(branches); });
     });
   }
 
@@ -173,8 +173,8 @@ class DxfExporter {
   int ResultFlags(const DxfSegment& segment, int flag) {
     if (!(flag & BRANCH_FLAG_FIXED_QUANTITY)) return 0;
     CBranchResultsSet* results = doc_.GetBranchResultsSet();
-    return results ? results->TestFlag(segment.branchId, BRANCH_FLAG_BOOSTER_RESULT |
-                                                            BRANCH_FLAG_REGULATOR_RESULT)
+    return results ? results->TestFlag(segment.branchId,
+                                       BRANCH_FLAG_BOOSTER_RESULT | BRANCH_FLAG_REGULATOR_RESULT)
                    : 0;
   }
 

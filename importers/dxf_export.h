@@ -29,12 +29,12 @@ struct DxfExportOptions {
   int parameterIndex = 0;
   bool junctionNumbers = false;
   // The schematic's display settings at the time of export.
-  int currentParam = 0;         // "CurrentParam": with 5 (resistance) no arrows and no symbols
-  bool showIRBranches = true;   // "ShowIRBranches": off leaves out branches with [Flag] bit 4
-  bool showSymbols = true;      // "ShowSymbols": the branch-code symbols
-  bool ignoreJRange = true;     // "IgnoreJRange"; when off, only junctions (and branches
-  int jRangeMin = 1;            // between junctions) numbered from "JRangeMin"
-  int jRangeMax = 10000;        // to "JRangeMax"
+  int currentParam = 0;        // "CurrentParam": with 5 (resistance) no arrows and no symbols
+  bool showIRBranches = true;  // "ShowIRBranches": off leaves out branches with [Flag] bit 4
+  bool showSymbols = true;     // "ShowSymbols": the branch-code symbols
+  bool ignoreJRange = true;    // "IgnoreJRange"; when off, only junctions (and branches
+  int jRangeMin = 1;           // between junctions) numbered from "JRangeMin"
+  int jRangeMax = 10000;       // to "JRangeMax"
 };
 
 // The letter height of the export when the model has none.

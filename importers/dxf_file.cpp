@@ -114,19 +114,19 @@ void ShowDxfFileFailure(const std::filesystem::path& path, const DxfFileRead& re
                         MB_OK | MB_ICONEXCLAMATION, IDS_DXF_NOT_A_FILE);
       return;
     case DxfFileRead::Failure::kTooLarge:
-      Host().MessageBox(
-          FormatString2(LoadResString(IDS_DXF_FILE_TOO_LARGE), path.string(),
-                        FormatInt(static_cast<long long>(maxBytes >> 20))),
-          MB_OK | MB_ICONEXCLAMATION, IDS_DXF_FILE_TOO_LARGE);
+      Host().MessageBox(FormatString2(LoadResString(IDS_DXF_FILE_TOO_LARGE), path.string(),
+                                      FormatInt(static_cast<long long>(maxBytes >> 20))),
+                        MB_OK | MB_ICONEXCLAMATION, IDS_DXF_FILE_TOO_LARGE);
       return;
   }
 }
 
 void ShowDxfRefusal(const DxfRefusal& refusal) {
   const unsigned id = RefusalStringId(refusal.problem);
-  Host().MessageBox(FormatString2(LoadResString(id), FormatInt(static_cast<long long>(refusal.line)),
-                                  Quoted(refusal.detail)),
-                    MB_OK | MB_ICONEXCLAMATION, id);
+  Host().MessageBox(
+      FormatString2(LoadResString(id), FormatInt(static_cast<long long>(refusal.line)),
+                    Quoted(refusal.detail)),
+      MB_OK | MB_ICONEXCLAMATION, id);
 }
 
 }  // namespace galv

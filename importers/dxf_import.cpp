@@ -117,7 +117,8 @@ class DxfModelWriter {
     for (const DxfNetworkPlan::Branch& branch : plan_.network.branches) {
       const std::int32_t from = plan_.numbers[branch.from];
       const std::int32_t to = plan_.numbers[branch.to];
-      const std::int32_t id = branches_->AddBranchWithAreaEntry(autoLength, areaEntry, from, to, row);
+      const std::int32_t id =
+          branches_->AddBranchWithAreaEntry(autoLength, areaEntry, from, to, row);
       if (id <= 0) continue;
       branches_->SetType(id, plan_.branchType);
       ++row;
@@ -186,8 +187,8 @@ void ShowLeftOut(const DxfImportPlan& plan) {
   std::string text;
   for (const auto& note : notes)
     if (note.count > 0)
-      text += "\n" + FormatString1(LoadResString(note.id),
-                                   FormatInt(static_cast<long long>(note.count)));
+      text += "\n" +
+              FormatString1(LoadResString(note.id), FormatInt(static_cast<long long>(note.count)));
   if (text.empty()) return;
   Host().MessageBox(LoadResString(IDS_DXF_LEFT_OUT_HEADING) + text, MB_OK | MB_ICONINFORMATION,
                     IDS_DXF_LEFT_OUT_HEADING);

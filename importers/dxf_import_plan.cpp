@@ -119,7 +119,8 @@ double DxfConvert(double value, int conversion) {
 DxfImportSettings DxfImportSettings::Read(CGalvwinDoc& doc) {
   DxfImportSettings settings;
   doc.GetMiscInt(kScalingFactor, settings.frame.factor, false);
-  for (int axis = 0; axis < 3; ++axis) doc.GetMiscDouble(kSlides[axis], settings.frame.slide[axis], false);
+  for (int axis = 0; axis < 3; ++axis)
+    doc.GetMiscDouble(kSlides[axis], settings.frame.slide[axis], false);
   doc.GetMiscInt(kImported, settings.imported, false);
   doc.GetMiscInt(settings::kUseLeastJunctionNumber, settings.useLeastNumber, false);
   if (settings.useLeastNumber == 0)
@@ -135,7 +136,8 @@ void DxfImportSettings::AddMissing(CGalvwinDoc& doc) const {
   doc.GetMiscDouble(metric ? kNearnessMetric : kNearnessImperial, nearness, true);
   DxfImportSettings missing;
   doc.GetMiscInt(kScalingFactor, missing.frame.factor, true);
-  for (int axis = 0; axis < 3; ++axis) doc.GetMiscDouble(kSlides[axis], missing.frame.slide[axis], true);
+  for (int axis = 0; axis < 3; ++axis)
+    doc.GetMiscDouble(kSlides[axis], missing.frame.slide[axis], true);
   doc.GetMiscInt(kImported, missing.imported, true);
   doc.GetMiscInt(settings::kUseLeastJunctionNumber, missing.useLeastNumber, true);
   if (useLeastNumber == 0) doc.GetMiscLong(settings::kNextJunctionNumber, missing.nextNumber, true);
@@ -188,7 +190,8 @@ DxfImportPlan PlanDxfImport(CGalvwinDoc& doc, const DxfLayerDrawing& drawing,
       return plan;
     }
     plan.moveJunctions = plan.settings.imported != 0 && plan.FrameChanged();
-    plan.groupZ = (plan.frame.ToModel(extent.Min(2), 2) + plan.frame.ToModel(extent.Max(2), 2)) * 0.5;
+    plan.groupZ =
+        (plan.frame.ToModel(extent.Min(2), 2) + plan.frame.ToModel(extent.Max(2), 2)) * 0.5;
   }
 
   for (DxfLineSegment& segment : segments)

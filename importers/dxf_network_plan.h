@@ -22,10 +22,10 @@ struct DxfNetworkPlan {
     std::uint32_t from = 0;  // positions in points
     std::uint32_t to = 0;
   };
-  std::vector<DxfPoint> points;   // model coordinates, highest first
-  std::vector<Branch> branches;   // in the segments' order
-  std::size_t selfLoops = 0;      // segments left out: both ends at one junction
-  std::size_t repeats = 0;        // segments left out: the junctions of an earlier branch
+  std::vector<DxfPoint> points;  // model coordinates, highest first
+  std::vector<Branch> branches;  // in the segments' order
+  std::size_t selfLoops = 0;     // segments left out: both ends at one junction
+  std::size_t repeats = 0;       // segments left out: the junctions of an earlier branch
 };
 
 // segments: in model coordinates.

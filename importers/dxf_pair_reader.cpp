@@ -67,7 +67,8 @@ bool DxfPairReader::NextLine(std::string_view& line) {
   ++line_;
   if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
   if (line.size() > limits_.maxLineLength) {
-    Refuse(DxfProblem::kLineTooLong, line_, FormatInt(static_cast<long long>(limits_.maxLineLength)));
+    Refuse(DxfProblem::kLineTooLong, line_,
+           FormatInt(static_cast<long long>(limits_.maxLineLength)));
     return false;
   }
   return true;

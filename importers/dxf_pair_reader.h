@@ -21,18 +21,18 @@ namespace galv {
 // Why a DXF file was refused; the import shows each with a message of its own.
 enum class DxfProblem {
   kNone,
-  kBinary,              // a binary DXF file
-  kLineTooLong,         // detail: the limit
-  kBadGroupCode,        // detail: the line as read
-  kEndsWithinGroup,     // a group code without its value line
-  kEntitiesNotClosed,   // the ENTITIES section has no ENDSEC
-  kBadNumber,           // detail: the value as read
-  kTooManyEntities,     // detail: the limit
-  kTooManyVertices,     // detail: the limit
-  kTooManySegments,     // detail: the limit
-  kTooManyTexts,        // detail: the limit
-  kTooManyLayers,       // detail: the limit
-  kNoLines,             // no LINE, POLYLINE or LWPOLYLINE entity names a layer
+  kBinary,             // a binary DXF file
+  kLineTooLong,        // detail: the limit
+  kBadGroupCode,       // detail: the line as read
+  kEndsWithinGroup,    // a group code without its value line
+  kEntitiesNotClosed,  // the ENTITIES section has no ENDSEC
+  kBadNumber,          // detail: the value as read
+  kTooManyEntities,    // detail: the limit
+  kTooManyVertices,    // detail: the limit
+  kTooManySegments,    // detail: the limit
+  kTooManyTexts,       // detail: the limit
+  kTooManyLayers,      // detail: the limit
+  kNoLines,            // no LINE, POLYLINE or LWPOLYLINE entity names a layer
 };
 
 struct DxfRefusal {

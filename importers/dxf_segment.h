@@ -15,13 +15,13 @@ namespace galv {
 
 struct DxfSegment {
   std::int32_t branchId = 0;
-  double height = 0.0;  // the letter height h
+  double height = 0.0;                  // the letter height h
   double x1 = 0.0, y1 = 0.0, z1 = 0.0;  // From
   double x2 = 0.0, y2 = 0.0, z2 = 0.0;  // To
-  double angle = 0.0;       // text rotation in degrees
-  std::uint8_t kind = 1;    // the class, 1 to 4
-  std::uint8_t octant = 1;  // 1 to 8, counterclockwise from the +X direction
-  double dx = 0.0;          // offsets across the branch, each from 0 to h
+  double angle = 0.0;                   // text rotation in degrees
+  std::uint8_t kind = 1;                // the class, 1 to 4
+  std::uint8_t octant = 1;              // 1 to 8, counterclockwise from the +X direction
+  double dx = 0.0;                      // offsets across the branch, each from 0 to h
   double dy = 0.0;
   std::string layer;
 };

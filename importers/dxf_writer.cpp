@@ -45,8 +45,8 @@ void DxfWriter::WriteHeader(const std::vector<std::string>& layers) {
   Line("$LIMMAX");
   Coordinate(" 10", kUpperLimit);
   Coordinate(" 20", kUpperLimit);
-  for (std::string_view line : {"  0", "ENDSEC", "  0", "SECTION", "  2", "TABLES", "  0", "TABLE",
-                                "  2", "LAYER", " 70"})
+  for (std::string_view line :
+       {"  0", "ENDSEC", "  0", "SECTION", "  2", "TABLES", "  0", "TABLE", "  2", "LAYER", " 70"})
     Line(line);
   char count[32];
   std::snprintf(count, sizeof count, "%6zu", layers.size());
@@ -56,10 +56,11 @@ void DxfWriter::WriteHeader(const std::vector<std::string>& layers) {
     Line("LAYER");
     Line("  2");
     Line(name);
-    for (std::string_view line : {" 70", "     0", " 62", "     7", "  6", "CONTINUOUS"}) Line(line);
+    for (std::string_view line : {" 70", "     0", " 62", "     7", "  6", "CONTINUOUS"})
+      Line(line);
   }
-  for (std::string_view line : {"  0", "ENDTAB", "  0", "ENDSEC", "  0", "SECTION", "  2",
-                                "ENTITIES"})
+  for (std::string_view line :
+       {"  0", "ENDTAB", "  0", "ENDSEC", "  0", "SECTION", "  2", "ENTITIES"})
     Line(line);
 }
 

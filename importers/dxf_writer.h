@@ -24,7 +24,7 @@ struct DxfTextEntity {
   double height = 0.0;
   bool hasAngle = true;  // " 50" with the angle; junction numbers and labels have none
   double angle = 0.0;
-  bool backwards = false;   // " 71" with 2: drawn backwards
+  bool backwards = false;    // " 71" with 2: drawn backwards
   bool letterGroup = false;  // the text's group line reads "  1" (letters) instead of " 1"
   std::string_view text;
 };

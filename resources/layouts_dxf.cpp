@@ -23,38 +23,39 @@ std::string OkOnly() {
 const ComposedLayout kLoadDxf(
     IDD_LOAD_DXF,
     Dialog(IDD_LOAD_DXF, "Import DXF Drawing",
-           VBox({Item(Label(0, "The lines of one layer become branches and junctions, its texts "
-                              "labels."),
+           VBox({Item(Label(0,
+                            "The lines of one layer become branches and junctions, its texts "
+                            "labels."),
                       "wxLEFT|wxRIGHT|wxTOP", 10),
-                 Item(GappedColumns(
-                          2,
-                          {Caption("Layer"), Field(Choice(LoadDxfDialogData::kLayerCombo, 240)),
-                           Caption("Branch type"),
-                           Field(Choice(LoadDxfDialogData::kBranchTypeCombo, 240)),
-                           Caption("Drawing units"),
-                           Field(Choice(LoadDxfDialogData::kDrawingUnitsCombo, 120))},
-                          "1"),
+                 Item(GappedColumns(2,
+                                    {Caption("Layer"),
+                                     Field(Choice(LoadDxfDialogData::kLayerCombo, 240)),
+                                     Caption("Branch type"),
+                                     Field(Choice(LoadDxfDialogData::kBranchTypeCombo, 240)),
+                                     Caption("Drawing units"),
+                                     Field(Choice(LoadDxfDialogData::kDrawingUnitsCombo, 120))},
+                                    "1"),
                       kGrow, 10),
                  Item(OkCancel(), kRight, 10)})));
 
 const ComposedLayout kDxfLoadInformation(
     IDD_DXF_LOAD_INFORMATION,
-    Dialog(IDD_DXF_LOAD_INFORMATION, "DXF Drawing Frame",
-           VBox({Item(Label(0, "Model coordinate = drawing coordinate / scaling factor - slide"),
-                      "wxLEFT|wxRIGHT|wxTOP", 10),
-                 Item(GappedColumns(
-                          2,
-                          {Caption("Scaling factor"),
-                           Field(ReadOnlyText(DxfLoadInformationData::kFactorEdit, 160)),
-                           Caption("Slide X"),
-                           Field(ReadOnlyText(DxfLoadInformationData::kSlideEdits[0], 160)),
-                           Caption("Slide Y"),
-                           Field(ReadOnlyText(DxfLoadInformationData::kSlideEdits[1], 160)),
-                           Caption("Slide Z"),
-                           Field(ReadOnlyText(DxfLoadInformationData::kSlideEdits[2], 160))},
-                          "1"),
-                      kGrow, 10),
-                 Item(OkOnly(), kRight, 10)})));
+    Dialog(
+        IDD_DXF_LOAD_INFORMATION, "DXF Drawing Frame",
+        VBox({Item(Label(0, "Model coordinate = drawing coordinate / scaling factor - slide"),
+                   "wxLEFT|wxRIGHT|wxTOP", 10),
+              Item(GappedColumns(2,
+                                 {Caption("Scaling factor"),
+                                  Field(ReadOnlyText(DxfLoadInformationData::kFactorEdit, 160)),
+                                  Caption("Slide X"),
+                                  Field(ReadOnlyText(DxfLoadInformationData::kSlideEdits[0], 160)),
+                                  Caption("Slide Y"),
+                                  Field(ReadOnlyText(DxfLoadInformationData::kSlideEdits[1], 160)),
+                                  Caption("Slide Z"),
+                                  Field(ReadOnlyText(DxfLoadInformationData::kSlideEdits[2], 160))},
+                                 "1"),
+                   kGrow, 10),
+              Item(OkOnly(), kRight, 10)})));
 
 }  // namespace
 }  // namespace galvres

@@ -47,7 +47,8 @@ bool CLoadDXFDlg::TransferDataFromWindow() {
   LoadDxfDialogData entries = data_;
   auto* layers = Control<wxChoice>(LoadDxfDialogData::kLayerCombo);
   entries.layer = Selection(layers);
-  entries.branchType = std::max(0, Selection(Control<wxChoice>(LoadDxfDialogData::kBranchTypeCombo)));
+  entries.branchType =
+      std::max(0, Selection(Control<wxChoice>(LoadDxfDialogData::kBranchTypeCombo)));
   entries.drawingUnits =
       std::max(0, Selection(Control<wxChoice>(LoadDxfDialogData::kDrawingUnitsCombo)));
   if (const std::optional<std::string> refusal = CheckLoadDxfEntries(entries)) {

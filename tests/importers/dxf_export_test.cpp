@@ -144,7 +144,8 @@ TEST_F(DxfExportTest, ASmallModelIsWrittenInTheLayoutOfTheFormat) {
       "  0\r\nENDTAB\r\n  0\r\nENDSEC\r\n"
       "  0\r\nSECTION\r\n  2\r\nENTITIES\r\n"
       "  0\r\nLINE\r\n  8\r\nLevel1main\r\n"
-      " 10\r\n0.00\r\n 20\r\n50.00\r\n 30\r\n-10.00\r\n 11\r\n100.00\r\n 21\r\n50.00\r\n 31\r\n-10.00\r\n"
+      " 10\r\n0.00\r\n 20\r\n50.00\r\n 30\r\n-10.00\r\n 11\r\n100.00\r\n 21\r\n50.00\r\n "
+      "31\r\n-10.00\r\n"
       "  0\r\nTEXT\r\n  8\r\nLevel1main\r\n 10\r\n40.00\r\n 20\r\n46.80\r\n 30\r\n-10.00\r\n"
       " 40\r\n6.400\r\n 50\r\n0.000\r\n 1\r\n>\r\n"
       "  0\r\nCIRCLE\r\n  8\r\nSchematic\r\n 10\r\n0.00\r\n 20\r\n50.00\r\n 30\r\n-10.00\r\n"
@@ -206,7 +207,8 @@ TEST_F(DxfExportTest, ThePiecesOfABranchSitInTheSameOrderWhicheverWayItRuns) {
     const std::vector<std::string> texts = OfType(Entities(Compose(options)), "TEXT");
     std::string value = c.value;
     value.replace(value.find('#'), 1, std::to_string(branch));
-    EXPECT_NE(std::find(texts.begin(), texts.end(), c.arrow), texts.end()) << testing::PrintToString(texts);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), c.arrow), texts.end())
+        << testing::PrintToString(texts);
     EXPECT_NE(std::find(texts.begin(), texts.end(), value), texts.end());
     ASSERT_EQ(branches_->DeleteBranch(branch), 1);
   }
@@ -218,8 +220,10 @@ TEST(DxfOrientationTest, ClassOctantAngleAndOffsets) {
     int kind, octant;
     double angle, dx, dy;
   } cases[] = {
-      {0, 0, 100, 0, 1, 1, 0, 0, 10},       {100, 0, 0, 0, 2, 5, 0, 0, 10},
-      {0, 0, 0, 100, 2, 3, 90, 10, 0},      {0, 100, 0, 0, 4, 7, 90, 10, 0},
+      {0, 0, 100, 0, 1, 1, 0, 0, 10},
+      {100, 0, 0, 0, 2, 5, 0, 0, 10},
+      {0, 0, 0, 100, 2, 3, 90, 10, 0},
+      {0, 100, 0, 0, 4, 7, 90, 10, 0},
       {0, 0, 100, 100, 1, 2, 45, 7.0710678, 7.0710678},
       {100, 0, 0, 100, 2, 4, 315, 7.0710678, 7.0710678},
       {100, 100, 0, 0, 3, 6, 45, 7.0710678, 7.0710678},
@@ -248,13 +252,14 @@ TEST(DxfSymbolsTest, AFanIsASquareWithAFlareOnTheFlowSideAndItsValueBeside) {
   DxfSetOrientation(s);
   DxfWriter out;
   DxfWriteFanSymbol(out, s, "(1.250)", false);
-  EXPECT_EQ(Entities("  2\r\nENTITIES\r\n" + out.Bytes() + "  0\r\nENDSEC\r\n"),
-            (std::vector<std::string>{
-                "LINE|L|26.00 6.00 0.00|14.00 6.00 0.00", "LINE|L|14.00 6.00 0.00|14.00 -6.00 0.00",
-                "LINE|L|14.00 -6.00 0.00|26.00 -6.00 0.00", "LINE|L|26.00 -6.00 0.00|26.00 6.00 0.00",
-                "LINE|L|26.00 6.00 0.00|32.00 12.00 0.00", "LINE|L|32.00 12.00 0.00|32.00 -12.00 0.00",
-                "LINE|L|32.00 -12.00 0.00|26.00 -6.00 0.00",
-                "TEXT|L|2.00 18.00 0.00|10.000|0.000|(1.250)"}));
+  EXPECT_EQ(
+      Entities("  2\r\nENTITIES\r\n" + out.Bytes() + "  0\r\nENDSEC\r\n"),
+      (std::vector<std::string>{
+          "LINE|L|26.00 6.00 0.00|14.00 6.00 0.00", "LINE|L|14.00 6.00 0.00|14.00 -6.00 0.00",
+          "LINE|L|14.00 -6.00 0.00|26.00 -6.00 0.00", "LINE|L|26.00 -6.00 0.00|26.00 6.00 0.00",
+          "LINE|L|26.00 6.00 0.00|32.00 12.00 0.00", "LINE|L|32.00 12.00 0.00|32.00 -12.00 0.00",
+          "LINE|L|32.00 -12.00 0.00|26.00 -6.00 0.00",
+          "TEXT|L|2.00 18.00 0.00|10.000|0.000|(1.250)"}));
 }
 
 TEST(DxfSymbolsTest, BranchCodeSymbolsAndTheRegulator) {
@@ -345,8 +350,9 @@ TEST_F(DxfExportTest, LabelsOfTheActiveGroupAndOfGroupZeroAtTheirGroupsHeight) {
   Label("other group", 5, 6, deep);
   Label("not placed", COORD_UNSET, 6, 0);
   const std::vector<std::string> texts = OfType(Entities(Compose()), "TEXT");
-  EXPECT_EQ(texts, (std::vector<std::string>{"TEXT|text|1.00 2.00 0.00|8.000|0.000|everywhere",
-                                             "TEXT|text|3.00 4.00 -40.00|8.000|0.000|active group"}));
+  EXPECT_EQ(texts,
+            (std::vector<std::string>{"TEXT|text|1.00 2.00 0.00|8.000|0.000|everywhere",
+                                      "TEXT|text|3.00 4.00 -40.00|8.000|0.000|active group"}));
 }
 
 TEST_F(DxfExportTest, TheLetterHeightIsTheModelsAndALineBreakStaysInsideItsText) {
@@ -356,9 +362,10 @@ TEST_F(DxfExportTest, TheLetterHeightIsTheModelsAndALineBreakStaysInsideItsText)
   DxfExportOptions options;
   options.junctionNumbers = true;
   const std::vector<std::string> entities = Entities(Compose(options));
-  EXPECT_EQ(entities, (std::vector<std::string>{"CIRCLE|Schematic|0.00 0.00 0.00|5.000",
-                                                "TEXT|Schematic|10.00 -30.00 0.00|20.000|0.000|1",
-                                                "TEXT|text|0.00 0.00 0.00|20.000|0.000|two lines"}));
+  EXPECT_EQ(entities,
+            (std::vector<std::string>{"CIRCLE|Schematic|0.00 0.00 0.00|5.000",
+                                      "TEXT|Schematic|10.00 -30.00 0.00|20.000|0.000|1",
+                                      "TEXT|text|0.00 0.00 0.00|20.000|0.000|two lines"}));
 }
 
 // Every layer the entities use, each declared once, and the counts of each layer's entities as
@@ -386,13 +393,11 @@ TEST_F(DxfExportTest, AnIndependentReaderFindsTheLayersAndEntitiesOfTheModel) {
                                                         "text", "Schematic"}));
   EXPECT_EQ(read.tableCount, 6);
   const std::map<std::pair<std::string, std::string>, int> expected = {
-      {{"Level1", "LINE"}, 2 + 3}, {{"Level1", "TEXT"}, 2},  // two arrows
-      {{"Decline", "LINE"}, 1},    {{"Decline", "TEXT"}, 2},  // arrow and "DD"
-      {{"default", "LINE"}, 1},    {{"default", "TEXT"}, 1},
-      {{"Default", "LINE"}, 1},    {{"Default", "TEXT"}, 1},
-      {{"Level-1", "LINE"}, 1},    {{"Level-1", "TEXT"}, 1},
-      {{"Schematic", "CIRCLE"}, 7}, {{"Schematic", "TEXT"}, 7},
-      {{"text", "TEXT"}, 1},
+      {{"Level1", "LINE"}, 2 + 3},  {{"Level1", "TEXT"}, 2},   // two arrows
+      {{"Decline", "LINE"}, 1},     {{"Decline", "TEXT"}, 2},  // arrow and "DD"
+      {{"default", "LINE"}, 1},     {{"default", "TEXT"}, 1},   {{"Default", "LINE"}, 1},
+      {{"Default", "TEXT"}, 1},     {{"Level-1", "LINE"}, 1},   {{"Level-1", "TEXT"}, 1},
+      {{"Schematic", "CIRCLE"}, 7}, {{"Schematic", "TEXT"}, 7}, {{"text", "TEXT"}, 1},
   };
   EXPECT_EQ(read.Counts(), expected) << read.output;
   EXPECT_EQ(read.UsedLayers(), read.DeclaredLayers());
@@ -509,9 +514,10 @@ TEST_F(DxfExportLocaleTest, NumbersKeepTheirPointUnderADecimalCommaLocale) {
   ASSERT_TRUE(MakeNewImportModel(doc, 1));
   ASSERT_EQ(doc.GetJunctionDataSet()->AddJunction(1, 1.25, -2.5, 3.75, 1), 1);
   const std::string bytes = ComposeDxfExport(doc, {});
-  EXPECT_NE(bytes.find("CIRCLE\r\n  8\r\nSchematic\r\n 10\r\n1.25\r\n 20\r\n-2.50\r\n 30\r\n3.75\r\n"
-                       " 40\r\n2.000\r\n"),
-            std::string::npos);
+  EXPECT_NE(
+      bytes.find("CIRCLE\r\n  8\r\nSchematic\r\n 10\r\n1.25\r\n 20\r\n-2.50\r\n 30\r\n3.75\r\n"
+                 " 40\r\n2.000\r\n"),
+      std::string::npos);
   EXPECT_EQ(bytes.find(','), std::string::npos);
 }
 

@@ -32,7 +32,9 @@ std::vector<std::string> Seeds() {
   const std::vector<DxfXy3> square = {{0, 0, 0}, {10, 0, 0}, {10, 10, -5}, {0, 10, -5}};
   return {
       Builder()
-          .Block("PUMP").Line("Mine", {0, 0, 0}, {1, 0, 0}).EndBlock()
+          .Block("PUMP")
+          .Line("Mine", {0, 0, 0}, {1, 0, 0})
+          .EndBlock()
           .Line("Mine", {0, 0, 0}, {10, 0, 0})
           .Line("Mine", {10, 0, 0}, {10, 5, 0})
           .Polyline("Mine", square, 1, {"Mine", "Mine", "Other"})
@@ -45,7 +47,9 @@ std::vector<std::string> Seeds() {
           .Version("AC1027")
           .LwPolyline("Level 1", square, 0)
           .Line("Level 2", {1.5e9, 0, 0}, {1.6e9, 0, 0})
-          .Text("Level 2", 1.55e9, 0, 0, "Stra\xC3\x9F" "e")
+          .Text("Level 2", 1.55e9, 0, 0,
+                "Stra\xC3\x9F"
+                "e")
           .Bytes(),
   };
 }
@@ -53,12 +57,12 @@ std::vector<std::string> Seeds() {
 // One to three damages of a drawing: the odd values are huge counts and numbers, blanks, and
 // the words that open and close sections and entities.
 std::string Mutate(const std::string& text, std::mt19937& random) {
-  static const std::vector<char> kBytes = {'0', '\n', '\r', ' ', '-', '.', 'e', '+', '\x1a',
-                                           '\0', '\xff'};
+  static const std::vector<char> kBytes = {'0', '\n', '\r',   ' ',  '-',   '.',
+                                           'e', '+',  '\x1a', '\0', '\xff'};
   static const std::vector<std::string> kValues = {
-      "4294967296", "-2147483649", "1e308", "-1e308", "1e19",    "99999999999", "2147483647",
-      "0",          "  0",         "-0",    "",       "       ", "LINE",        "VERTEX",
-      "SEQEND",     "ENDSEC",      "SECTION", "ENTITIES", "EOF", "nan"};
+      "4294967296", "-2147483649", "1e308",   "-1e308",   "1e19",    "99999999999", "2147483647",
+      "0",          "  0",         "-0",      "",         "       ", "LINE",        "VERTEX",
+      "SEQEND",     "ENDSEC",      "SECTION", "ENTITIES", "EOF",     "nan"};
   return MutateLines(text, random, kBytes, kValues);
 }
 

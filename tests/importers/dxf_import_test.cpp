@@ -92,19 +92,23 @@ class DxfImportTest : public ::testing::Test {
     return ImportInto(Write(bytes));
   }
   bool ImportInto(const std::filesystem::path& path, const DxfLimits& limits = {}) {
-    return ImportDxfDrawing(*doc_, path, false, [](int) -> bool {
-      ADD_FAILURE() << "no new model on the open model's road";
-      return false;
-    }, limits);
+    return ImportDxfDrawing(
+        *doc_, path, false,
+        [](int) -> bool {
+          ADD_FAILURE() << "no new model on the open model's road";
+          return false;
+        },
+        limits);
   }
 
   void ExpectInformation(std::int32_t factor, std::array<double, 3> slides) {
-    host_.ExpectDialog<DxfLoadInformationData>(
-        IDD_DXF_LOAD_INFORMATION, [factor, slides](DxfLoadInformationData& data) {
-          EXPECT_EQ(data.factor, factor);
-          for (int axis = 0; axis < 3; ++axis) EXPECT_EQ(data.slides[axis], slides[axis]);
-          return static_cast<int>(IDOK);
-        });
+    host_.ExpectDialog<DxfLoadInformationData>(IDD_DXF_LOAD_INFORMATION,
+                                               [factor, slides](DxfLoadInformationData& data) {
+                                                 EXPECT_EQ(data.factor, factor);
+                                                 for (int axis = 0; axis < 3; ++axis)
+                                                   EXPECT_EQ(data.slides[axis], slides[axis]);
+                                                 return static_cast<int>(IDOK);
+                                               });
   }
 
   std::vector<std::string> Rows(const std::string& sql) {
@@ -151,7 +155,10 @@ std::vector<ImportCase> ImportCases() {
        {"1|3|2|0", "2|2|1|0"}},
       {"ends that differ beyond the first decimal: four junctions, two at one rounded place",
        1,
-       Builder().Line("Mine", {0, 0, 0}, {10, 0, 0}).Line("Mine", {10.04, 0, 0}, {20, 0, 0}).Bytes(),
+       Builder()
+           .Line("Mine", {0, 0, 0}, {10, 0, 0})
+           .Line("Mine", {10.04, 0, 0}, {20, 0, 0})
+           .Bytes(),
        {},
        {"1|20.0|0.0|0.0|1|7", "2|10.0|0.0|0.0|1|7", "3|10.0|0.0|0.0|1|7", "4|0.0|0.0|0.0|1|7"},
        {"1|4|3|0", "2|2|1|0"}},
@@ -255,10 +262,8 @@ TEST_F(DxfImportTest, NewJunctionsTakeTheFreeNumbersHighestPointFirst) {
   CJunctionDataSet* junctions = doc_->GetJunctionDataSet();
   for (std::int32_t number : {1, 2, 3, 4, 5, 8})
     ASSERT_EQ(junctions->AddJunction(number, 0, 0, 0, 1), number);
-  ASSERT_TRUE(Import(Builder()
-                         .Line("Mine", {0, 0, -5}, {0, 0, 0})
-                         .Line("Mine", {0, 0, -5}, {3, 0, -5})
-                         .Bytes()));
+  ASSERT_TRUE(Import(
+      Builder().Line("Mine", {0, 0, -5}, {0, 0, 0}).Line("Mine", {0, 0, -5}, {3, 0, -5}).Bytes()));
   EXPECT_EQ(Rows("SELECT [Junction Number] || '|' || [X Coord] || '|' || [Z Coord] FROM "
                  "JunctionData WHERE [Junction Number] > 5 ORDER BY [Junction Number]"),
             (std::vector<std::string>{"6|0.0|0.0", "7|3.0|-5.0", "8|0.0|0.0", "9|0.0|-5.0"}));
@@ -291,10 +296,14 @@ TEST_F(DxfImportTest, TheFrameIsFittedOnTheFirstImportAndShown) {
     std::vector<std::string> junctions;
   } cases[] = {
       {"X from 0 to 3e9: factor 10, no slide",
-       Builder().Line("Mine", {0, 0, 0}, {3e9, 0, 0}).Bytes(), 10, {0, 0, 0},
+       Builder().Line("Mine", {0, 0, 0}, {3e9, 0, 0}).Bytes(),
+       10,
+       {0, 0, 0},
        {"1|300000000.0|0.0|0.0|1|7", "2|0.0|0.0|0.0|1|7"}},
       {"X from 1.5e9 to 1.6e9: slide X 1.55e9",
-       Builder().Line("Mine", {1.5e9, 0, 0}, {1.6e9, 0, 0}).Bytes(), 1, {1.55e9, 0, 0},
+       Builder().Line("Mine", {1.5e9, 0, 0}, {1.6e9, 0, 0}).Bytes(),
+       1,
+       {1.55e9, 0, 0},
        {"1|50000000.0|0.0|0.0|1|7", "2|-50000000.0|0.0|0.0|1|7"}},
   };
   for (const auto& c : cases) {
@@ -366,8 +375,8 @@ TEST_F(DxfImportTest, IntoTheOpenModelOneBatchCarriesOneImportRecordForEveryView
   doc_->RemoveView(&view);
   ASSERT_EQ(view.batches.size(), 1u);
   // The batch's end adds the document's own notice that the results are out of date.
-  EXPECT_EQ(view.batches[0].records,
-            (std::vector<std::vector<int>>{{CHANGE_IMPORT, -1, -1}, {CHANGE_RESULTS_STALE, -1, -1}}));
+  EXPECT_EQ(view.batches[0].records, (std::vector<std::vector<int>>{
+                                         {CHANGE_IMPORT, -1, -1}, {CHANGE_RESULTS_STALE, -1, -1}}));
   EXPECT_TRUE(view.batches[0].refreshAll);
   EXPECT_EQ(doc_->GetBatchDepth(), 0);
   EXPECT_TRUE(doc_->IsModified());
@@ -378,8 +387,8 @@ TEST_F(DxfImportTest, IntoTheOpenModelOneBatchCarriesOneImportRecordForEveryView
 TEST_F(DxfImportTest, CancelAndAnUnreadableFileLeaveTheModelAsItWas) {
   doc_->SetModifiedFlag(false);
   const TablesText before = Snapshot();
-  host_.ExpectDialog<LoadDxfDialogData>(IDD_LOAD_DXF,
-                                        [](LoadDxfDialogData&) { return static_cast<int>(IDCANCEL); });
+  host_.ExpectDialog<LoadDxfDialogData>(
+      IDD_LOAD_DXF, [](LoadDxfDialogData&) { return static_cast<int>(IDCANCEL); });
   EXPECT_FALSE(ImportInto(Write(Builder().Line("Mine", {0, 0, 0}, {1, 0, 0}).Bytes())));
   EXPECT_FALSE(ImportInto(dir_ / "missing.dxf"));
   std::filesystem::create_directory(dir_ / "folder.dxf");
@@ -447,7 +456,8 @@ TEST_F(DxfImportTest, NoDrawingTakesMoreJunctionNumbersThanAreFree) {
   // saved: 5,000 remain for 5,001 points.
   CJunctionDataSet* junctions = doc_->GetJunctionDataSet();
   doc_->BeginUpdate();
-  for (std::int32_t number = 1; number <= 5000; ++number) junctions->AddJunction(number, 0, 0, 0, 1);
+  for (std::int32_t number = 1; number <= 5000; ++number)
+    junctions->AddJunction(number, 0, 0, 0, 1);
   for (std::int32_t number = 1; number <= 5000; ++number) junctions->DeleteJunction(number);
   doc_->EndUpdate();
   std::vector<DxfXy3> chain;
@@ -526,9 +536,10 @@ TEST_F(DxfFileOpenTest, OpeningADrawingMakesANewModelOfItsUnits) {
   EXPECT_EQ(doc.GetBranchCount(), 1);
   EXPECT_EQ(QueryColumn(*doc.GetDatabase(), "SELECT Type FROM BranchData"),
             std::vector<std::string>{"2"});
-  EXPECT_EQ(QueryText(*doc.GetDatabase(),
-                      "SELECT [Item Value] FROM MiscData WHERE [Item Name] = 'DXFNearnessFactorIMP'"),
-            "2.000000");
+  EXPECT_EQ(
+      QueryText(*doc.GetDatabase(),
+                "SELECT [Item Value] FROM MiscData WHERE [Item Name] = 'DXFNearnessFactorIMP'"),
+      "2.000000");
 }
 
 // The road of the schematic's and three-dimensional view's import command: the document's

@@ -39,7 +39,9 @@ TEST(DxfNetworkPlanTest, DistinctEndsBecomeJunctionsHighestFirst) {
       // Both used to become branches: one from a junction to itself, and a second branch between
       // the same two junctions.
       {"a segment of no length and a repeated one make no branch",
-       {{{0, 0, 0}, {1, 0, 0}}, {{3, 3, 3}, {3, 3, 3}}, {{1, 0, 0}, {0, 0, 0}},
+       {{{0, 0, 0}, {1, 0, 0}},
+        {{3, 3, 3}, {3, 3, 3}},
+        {{1, 0, 0}, {0, 0, 0}},
         {{0, 0, 0}, {1, 0, 0}}},
        {{1, 0, 0}, {0, 0, 0}},
        {{1, 0}},

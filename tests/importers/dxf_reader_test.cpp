@@ -61,19 +61,33 @@ std::vector<LayerCase> LayerCases() {
        {"(0 0 0)-(10 0 0)", "(10 0 0)-(10 10 0)", "(10 10 0)-(0 10 0)", "(0 10 0)-(0 0 0)"}},
       {"a POLYLINE of another layer whose vertices name none",
        Builder()
-           .Group(0, "POLYLINE").Group(8, "Other").Group(66, "     1")
-           .Group(0, "VERTEX").Group(10, 1.0)
-           .Group(0, "VERTEX").Group(10, 2.0)
+           .Group(0, "POLYLINE")
+           .Group(8, "Other")
+           .Group(66, "     1")
+           .Group(0, "VERTEX")
+           .Group(10, 1.0)
+           .Group(0, "VERTEX")
+           .Group(10, 2.0)
            .Group(0, "SEQEND")
            .Bytes(),
        {}},
       // Padded values that read "0" (flags "     0") used to end a polyline early.
       {"padded zero values inside a POLYLINE end nothing",
        Builder()
-           .Group(0, "POLYLINE").Group(8, "Mine").Group(70, "     0")
-           .Group(0, "VERTEX").Group(8, "Mine").Group(10, 1.0).Group(70, "     0")
-           .Group(0, "VERTEX").Group(8, "Mine").Group(10, 2.0).Group(70, "     0")
-           .Group(0, "VERTEX").Group(8, "Mine").Group(10, 3.0)
+           .Group(0, "POLYLINE")
+           .Group(8, "Mine")
+           .Group(70, "     0")
+           .Group(0, "VERTEX")
+           .Group(8, "Mine")
+           .Group(10, 1.0)
+           .Group(70, "     0")
+           .Group(0, "VERTEX")
+           .Group(8, "Mine")
+           .Group(10, 2.0)
+           .Group(70, "     0")
+           .Group(0, "VERTEX")
+           .Group(8, "Mine")
+           .Group(10, 3.0)
            .Group(0, "SEQEND")
            .Bytes(),
        {"(1 0 0)-(2 0 0)", "(2 0 0)-(3 0 0)"}},
@@ -95,19 +109,21 @@ std::vector<LayerCase> LayerCases() {
       {"an LWPOLYLINE takes no more vertices than it counts",
        Builder().LwPolyline("Mine", kSquare, 0, 0, 3).Bytes(),
        {"(0 0 0)-(10 0 0)", "(10 0 0)-(10 10 0)"}},
-      {"an LWPOLYLINE of another layer",
-       Builder().LwPolyline("Other", kSquare).Bytes(),
-       {}},
+      {"an LWPOLYLINE of another layer", Builder().LwPolyline("Other", kSquare).Bytes(), {}},
       {"lines inside a block definition are not the drawing",
        Builder()
-           .Block("PUMP").Line("Mine", {0, 0, 0}, {1, 0, 0}).EndBlock()
+           .Block("PUMP")
+           .Line("Mine", {0, 0, 0}, {1, 0, 0})
+           .EndBlock()
            .Line("Mine", {5, 5, 0}, {6, 6, 0})
            .Bytes(),
        {"(5 5 0)-(6 6 0)"}},
       {"a text and a layer named LINE start nothing",
        Builder()
            .Text("LINE", 0, 0, 0, "LINE")
-           .Group(0, "CIRCLE").Group(8, "LINE").Group(10, 3.0)
+           .Group(0, "CIRCLE")
+           .Group(8, "LINE")
+           .Group(10, 3.0)
            .Line("Mine", {1, 1, 0}, {2, 2, 0})
            .Bytes(),
        {"(1 1 0)-(2 2 0)"}},
@@ -119,8 +135,12 @@ std::vector<LayerCase> LayerCases() {
        {"(1 2 3)-(4 5 6)"}},
       {"numbers with blanks, a plus sign and an exponent",
        Builder()
-           .Group(0, "LINE").Group(8, "Mine").Group(10, "  1.5E+003 ").Group(20, "+2")
-           .Group(11, "-0.25").Bytes(),
+           .Group(0, "LINE")
+           .Group(8, "Mine")
+           .Group(10, "  1.5E+003 ")
+           .Group(20, "+2")
+           .Group(11, "-0.25")
+           .Bytes(),
        {"(1500 2 0)-(-0.25 0 0)"}},
   };
 }
@@ -139,7 +159,9 @@ TEST(DxfReaderTest, TextsOfTheLayerKeepPositionRotationAndText) {
   const std::string bytes = Builder()
                                 .Text("Mine", 10, 20, 45, "Main shaft")
                                 .Text("Other", 1, 2, 0, "not this")
-                                .Group(0, "TEXT").Group(8, "Mine").Group(10, 5.0)
+                                .Group(0, "TEXT")
+                                .Group(8, "Mine")
+                                .Group(10, 5.0)
                                 .Bytes();
   const DxfLayerDrawing drawing = ReadDxfLayer(bytes, "Mine");
   ASSERT_FALSE(drawing.refusal);
@@ -154,29 +176,40 @@ TEST(DxfReaderTest, TextsOfTheLayerKeepPositionRotationAndText) {
 }
 
 TEST(DxfReaderTest, TextsAreUtf8FromVersionAC1021AndWindows1252Before) {
-  const std::string utf8 = "Stra\xC3\x9F" "e";   // "Straße" in UTF-8
-  const std::string ansi = "Stra\xDF" "e";       // the same in Windows-1252
+  const std::string utf8 =
+      "Stra\xC3\x9F"
+      "e";  // "Straße" in UTF-8
+  const std::string ansi =
+      "Stra\xDF"
+      "e";  // the same in Windows-1252
   EXPECT_EQ(ReadDxfLayer(Builder().Version("AC1021").Text("Mine", 0, 0, 0, utf8).Bytes(), "Mine")
-                .texts.at(0).text,
+                .texts.at(0)
+                .text,
             utf8);
   EXPECT_EQ(ReadDxfLayer(Builder().Version("AC1015").Text("Mine", 0, 0, 0, ansi).Bytes(), "Mine")
-                .texts.at(0).text,
+                .texts.at(0)
+                .text,
             utf8);
   // A newer drawing whose text is not UTF-8 after all.
   EXPECT_EQ(ReadDxfLayer(Builder().Version("AC1027").Text("Mine", 0, 0, 0, ansi).Bytes(), "Mine")
-                .texts.at(0).text,
+                .texts.at(0)
+                .text,
             utf8);
 }
 
 TEST(DxfReaderTest, TheLayersAreThoseOfTheLinesInTheOrderTheyFirstAppear) {
   const std::string bytes = Builder()
-                                .Block("B").Line("InBlock", {0, 0, 0}, {1, 1, 1}).EndBlock()
+                                .Block("B")
+                                .Line("InBlock", {0, 0, 0}, {1, 1, 1})
+                                .EndBlock()
                                 .Text("Labels", 0, 0, 0, "x")
                                 .LwPolyline("Level 2", kSquare)
                                 .Line("Level 1", {0, 0, 0}, {1, 0, 0})
                                 .Polyline("Shafts", kSquare, 0, {"Ventilation"})
                                 .Line("Level 2", {0, 0, 0}, {2, 0, 0})
-                                .Group(0, "LINE").Group(8, "").Group(10, 1.0)
+                                .Group(0, "LINE")
+                                .Group(8, "")
+                                .Group(10, 1.0)
                                 .Bytes();
   const DxfLayerScan scan = ScanDxfLayers(bytes);
   ASSERT_FALSE(scan.refusal);
@@ -259,16 +292,19 @@ TEST(DxfReaderTest, EachLimitRefusesTheDrawingThatPassesIt) {
     bool scan;
   } cases[] = {
       {"entities", limit(&DxfLimits::maxEntities, std::size_t{3}),
-       Builder().Text("A", 0, 0, 0, "1").Text("A", 0, 0, 0, "2").Text("A", 0, 0, 0, "3")
-           .Text("A", 0, 0, 0, "4").Bytes(),
+       Builder()
+           .Text("A", 0, 0, 0, "1")
+           .Text("A", 0, 0, 0, "2")
+           .Text("A", 0, 0, 0, "3")
+           .Text("A", 0, 0, 0, "4")
+           .Bytes(),
        DxfProblem::kTooManyEntities, false},
       {"vertices of a POLYLINE", limit(&DxfLimits::maxPolylineVertices, std::int64_t{3}),
        Builder().Polyline("Mine", kSquare).Bytes(), DxfProblem::kTooManyVertices, false},
       {"vertices an LWPOLYLINE counts", limit(&DxfLimits::maxPolylineVertices, std::int64_t{3}),
        Builder().LwPolyline("Mine", kSquare).Bytes(), DxfProblem::kTooManyVertices, false},
       {"vertices an LWPOLYLINE lists", limit(&DxfLimits::maxPolylineVertices, std::int64_t{3}),
-       Builder().LwPolyline("Mine", kSquare, 0, 0, 2).Bytes(), DxfProblem::kTooManyVertices,
-       false},
+       Builder().LwPolyline("Mine", kSquare, 0, 0, 2).Bytes(), DxfProblem::kTooManyVertices, false},
       {"segments of the layer", limit(&DxfLimits::maxLayerSegments, std::size_t{2}),
        Builder().LwPolyline("Mine", {kSquare[0], kSquare[1], kSquare[2]}, 1).Bytes(),
        DxfProblem::kTooManySegments, false},
@@ -276,14 +312,14 @@ TEST(DxfReaderTest, EachLimitRefusesTheDrawingThatPassesIt) {
        Builder().Text("Mine", 0, 0, 0, "1").Text("Mine", 0, 0, 0, "2").Bytes(),
        DxfProblem::kTooManyTexts, false},
       {"layers", limit(&DxfLimits::maxLayers, std::size_t{2}),
-       Builder().Line("A", {}, {1, 0, 0}).Line("B", {}, {1, 0, 0}).Line("C", {}, {1, 0, 0})
-           .Bytes(),
+       Builder().Line("A", {}, {1, 0, 0}).Line("B", {}, {1, 0, 0}).Line("C", {}, {1, 0, 0}).Bytes(),
        DxfProblem::kTooManyLayers, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const std::optional<DxfRefusal> refusal = c.scan ? ScanDxfLayers(c.bytes, c.limits).refusal
-                                                     : ReadDxfLayer(c.bytes, "Mine", c.limits).refusal;
+    const std::optional<DxfRefusal> refusal = c.scan
+                                                  ? ScanDxfLayers(c.bytes, c.limits).refusal
+                                                  : ReadDxfLayer(c.bytes, "Mine", c.limits).refusal;
     ASSERT_TRUE(refusal);
     EXPECT_EQ(refusal->problem, c.problem);
   }

@@ -38,11 +38,10 @@ const Seed kSeeds[] = {
 
 // One to three damages of a file.
 std::string Mutate(const std::string& text, std::mt19937& random) {
-  static const std::vector<char> kBytes = {',', '\n', '\r', '-', '.', '0', '9', '\x1a', '\0',
-                                           '\xff', 'e'};
-  static const std::vector<std::string> kCounts = {"2147483647", "99999999999", "-2147483648",
-                                                   "1e30",       "nan",         "",
-                                                   "21",         "-1",          "0"};
+  static const std::vector<char> kBytes = {',', '\n',   '\r', '-',    '.', '0',
+                                           '9', '\x1a', '\0', '\xff', 'e'};
+  static const std::vector<std::string> kCounts = {
+      "2147483647", "99999999999", "-2147483648", "1e30", "nan", "", "21", "-1", "0"};
   return MutateLines(text, random, kBytes, kCounts);
 }
 

@@ -50,15 +50,17 @@ class DxfImportWindowTest : public EditingDialogTest {
 };
 
 TEST_F(DxfImportWindowTest, FileOpenOfADrawingAsksForItsLayerAndShowsTheNewModel) {
-  const std::filesystem::path path = Drawing(
-      DxfDrawingBuilder()
-          .Block("FAN").Line("Ventilation", {0, 0, 0}, {5, 0, 0}).EndBlock()
-          .LwPolyline("Level 1", {{0, 0, 0}, {300, 0, 0}, {300, 200, 0}}, 0, -100)
-          .Line("Ventilation", {0, 0, 0}, {100, 0, 0})
-          .Line("Ventilation", {100, 0, 0}, {100, 100, -30})
-          .Line("Ventilation", {100, 100, -30}, {250, 100, -30})
-          .Text("Ventilation", 40, 10, 0, "Intake")
-          .Bytes());
+  const std::filesystem::path path =
+      Drawing(DxfDrawingBuilder()
+                  .Block("FAN")
+                  .Line("Ventilation", {0, 0, 0}, {5, 0, 0})
+                  .EndBlock()
+                  .LwPolyline("Level 1", {{0, 0, 0}, {300, 0, 0}, {300, 200, 0}}, 0, -100)
+                  .Line("Ventilation", {0, 0, 0}, {100, 0, 0})
+                  .Line("Ventilation", {100, 0, 0}, {100, 100, -30})
+                  .Line("Ventilation", {100, 100, -30}, {250, 100, -30})
+                  .Text("Ventilation", 40, 10, 0, "Intake")
+                  .Bytes());
   Start();
   AnswerMetric("dxf-import-units");
   using Data = LoadDxfDialogData;
@@ -109,8 +111,8 @@ TEST_F(DxfImportWindowTest, FileOpenOfADrawingAsksForItsLayerAndShowsTheNewModel
 }
 
 TEST_F(DxfImportWindowTest, ADrawingBeyondTheModelsCoordinatesShowsItsNewFrame) {
-  const std::filesystem::path path = Drawing(
-      DxfDrawingBuilder().Line("Plan", {1.5e10, 0, 0}, {1.6e10, 3e9, 0}).Bytes());
+  const std::filesystem::path path =
+      Drawing(DxfDrawingBuilder().Line("Plan", {1.5e10, 0, 0}, {1.6e10, 3e9, 0}).Bytes());
   Start();
   AnswerMetric("");
   HandleNextDialog(
