@@ -50,6 +50,15 @@ class DxfModelWriter {
   DxfModelWriter(CGalvwinDoc& doc, const DxfImportPlan& plan, bool newModel)
       : doc_(doc), plan_(plan), newModel_(newModel) {}
 
+  // The steps, in the order in which each finds what it refers to:
+  //  1. the layer's group (the grids' lists learn it on the open model's road);
+  //  2. the settings the import reads, added where missing;
+  //  3. the model's junctions moved into a widened frame;
+  //  4. the group's height: the middle of the drawing's heights;
+  //  5. the junctions, then the grids' lists again (the new branches take their junctions'
+  //     group from them);
+  //  6. the branches with their junction counts and lengths, then their group;
+  //  7. the labels; the frame and "DXFImported"; the import's change record.
   // False when a table could not be opened (its getter said why); database failures pass as
   // CDaoException.
   bool Write() {
