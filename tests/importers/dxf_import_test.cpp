@@ -18,6 +18,7 @@
 #include "document/model_view_base.h"
 #include "document/select_units_dialog.h"
 #include "importers/dxf_dialogs.h"
+#include "importers/dxf_file.h"
 #include "importers/dxf_import.h"
 #include "importers/dxf_strings.h"
 #include "modeldb/junction_data_set.h"
@@ -248,14 +249,34 @@ TEST_F(DxfImportTest, TextsBecomeLabelsWithTheirRotationInTenthsOfADegree) {
                          .Line("Mine", {0, 0, 0}, {10, 0, 0})
                          .Text("Mine", 12.7, -3.9, 45, "Main shaft")
                          .Text("Mine", 0, 0, -30, "Return")
+                         .Text("Mine", 1, 1, 1e12, "Turned")
                          .Text("Other", 0, 0, 0, "not this")
                          .Bytes()));
+  // A label of group 0, shown with every group (group -1 is the row of the default font).
+  // A rotation of many turns used to overflow the font's angle; it keeps its direction.
   EXPECT_EQ(Rows("SELECT [Label Text] || '|' || StartX || '|' || StartY || '|' || GroupID || "
                  "'|' || View || '|' || FontHeight || '|' || FontOrientation || '|' || "
                  "FontWeight || '|' || FontFaceName FROM LabelData WHERE GroupID <> -1 ORDER BY "
                  "LabelID"),
             (std::vector<std::string>{"Main shaft|12|-3|0|0|8|450|200|Arial",
-                                      "Return|0|0|0|0|8|-300|200|Arial"}));
+                                      "Return|0|0|0|0|8|-300|200|Arial",
+                                      "Turned|1|1|0|0|8|2800|200|Arial"}));
+}
+
+// Texts and layer names longer than a text column keeps used to fail the whole import.
+TEST_F(DxfImportTest, ALongLayerNameAndALongTextAreCutToWhatTheModelKeeps) {
+  const std::string layer(300, 'L');
+  const std::string text = std::string(254, 'x') + "\xC3\xA9\xC3\xA9";  // ends in "éé"
+  ExpectLayerDialog({layer});
+  ASSERT_TRUE(ImportInto(Write(Builder()
+                                   .Version("AC1027")
+                                   .Line(layer, {0, 0, 0}, {1, 0, 0})
+                                   .Text(layer, 0, 0, 0, text)
+                                   .Bytes())));
+  EXPECT_EQ(Rows("SELECT [Group Name] FROM GroupData ORDER BY [Group Number] DESC LIMIT 1"),
+            std::vector<std::string>{std::string(255, 'L')});
+  EXPECT_EQ(Rows("SELECT [Label Text] FROM LabelData WHERE GroupID <> -1"),
+            std::vector<std::string>{std::string(254, 'x') + "\xC3\xA9"});
 }
 
 TEST_F(DxfImportTest, NewJunctionsTakeTheFreeNumbersHighestPointFirst) {
@@ -401,6 +422,21 @@ TEST_F(DxfImportTest, CancelAndAnUnreadableFileLeaveTheModelAsItWas) {
   EXPECT_EQ(host_.messages[2].stringId, IDS_DXF_NOT_A_FILE);
   EXPECT_EQ(DescribeDifferences(before, Snapshot()), "");
   EXPECT_FALSE(doc_->IsModified());
+}
+
+TEST_F(DxfImportTest, AFileLargerThanTheImportReadsIsRefusedUnread) {
+  const std::filesystem::path path = Write(std::string(20, ' '));
+  EXPECT_EQ(ReadDxfFileBytes(path, 10).failure, DxfFileRead::Failure::kTooLarge);
+  EXPECT_EQ(ReadDxfFileBytes(path, 10).bytes, "");
+  EXPECT_EQ(ReadDxfFileBytes(path, 20).failure, DxfFileRead::Failure::kNone);
+  ShowDxfFileFailure(path, ReadDxfFileBytes(path, std::uintmax_t{1} << 20),
+                     std::uintmax_t{1} << 20);
+  EXPECT_TRUE(host_.messages.empty());
+  ShowDxfFileFailure(path, ReadDxfFileBytes(path, 10), std::uintmax_t{1} << 20);
+  ASSERT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_DXF_FILE_TOO_LARGE});
+  EXPECT_EQ(host_.messages[0].text, path.string() +
+                                        " is larger than 1 MB, more than a drawing can "
+                                        "be imported from.");
 }
 
 TEST_F(DxfImportTest, ARefusedDrawingSaysWhereAndChangesNothing) {
