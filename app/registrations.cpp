@@ -16,6 +16,7 @@
 #include "fancurves/ui/fan_placement_dlgs.h"
 #include "fancurves/ui/fanfile_view_window.h"
 #include "fancurves/ui/select_fan_curve_dlg.h"
+#include "importers/dxf_import.h"
 #include "importers/text_import.h"
 #include "platform/resources/command_ids.h"
 #include "tableviews/ui/fan_input_window.h"
@@ -32,6 +33,7 @@
 #include "tableviews/ui/model_view_window.h"
 #include "tableviews/ui/table_view_window.h"
 #include "schematic/ui/schematic_window.h"
+#include "importers/ui/dxf_dlgs.h"
 
 namespace galv {
 
@@ -65,7 +67,10 @@ void RegisterViews(CTemplateRegistry& templates) {
   templates.Find(IDR_SCHEMATIC)->SetViewFactory(ui::MakeSchematicView);
 }
 
-void RegisterImporters() { RegisterTextModelImporter(); }
+void RegisterImporters() {
+  RegisterTextModelImporter();
+  RegisterDxfImporter();
+}
 
 namespace {
 // A dialog made from its layout, shown modally: IDOK or IDCANCEL.
@@ -93,6 +98,13 @@ void RegisterDialogs(CWxDialogHost& dialogs) {
                                             return RunLayoutDialog<CSelectUnitsDlg>(parent, data);
                                           });
   RegisterEditingDialogs(dialogs);
+  dialogs.Register<LoadDxfDialogData>(IDD_LOAD_DXF, [](wxWindow* parent, LoadDxfDialogData& data) {
+    return RunLayoutDialog<ui::CLoadDXFDlg>(parent, data);
+  });
+  dialogs.Register<DxfLoadInformationData>(
+      IDD_DXF_LOAD_INFORMATION, [](wxWindow* parent, DxfLoadInformationData& data) {
+        return RunLayoutDialog<ui::CDXFLoadInformationDlg>(parent, data);
+      });
   dialogs.Register<FanCurveDialogData>(
       IDD_FAN_CURVE, [](wxWindow* parent, FanCurveDialogData& data) {
         return RunLayoutDialogWith<ui::CFanCurveDlg>(parent, data, ui::CFanCurveDlg::kRemoveCurve);

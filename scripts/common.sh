@@ -19,6 +19,7 @@ GALV_PACKAGES=(
   xvfb xauth locales
   python3  # the include check of the layers (scripts/check_layers.py)
   libx11-dev  # the window tests read their pictures back from the X server
+  python3-ezdxf  # reads back the drawings the DXF writer makes, in the tests
 )
 
 galv_install_packages() {
