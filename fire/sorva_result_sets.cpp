@@ -28,8 +28,8 @@ std::int32_t CSorvaResultSet::AddFromParser(const std::vector<std::string>& name
   return AddRecord([&] {
     const std::size_t pairs = std::min(names.size(), values.size());
     for (std::size_t i = 0; i < pairs; ++i) {
-      ModelColumn* column = MutableColumn(names[i]);
-      if (column == nullptr || column->Has(kColumnKey)) continue;
+      ModelColumn* column = ParserColumn(names[i]);
+      if (column == nullptr) continue;
       ModelColumn& target = *column;
       if (target.IsText()) {
         target.SetValue(SqlValue(values[i]));
@@ -41,6 +41,11 @@ std::int32_t CSorvaResultSet::AddFromParser(const std::vector<std::string>& name
       }
     }
   });
+}
+
+ModelColumn* CSorvaResultSet::ParserColumn(const std::string& name) {
+  ModelColumn* column = MutableColumn(name);
+  return column != nullptr && !column->Has(kColumnKey) ? column : nullptr;
 }
 
 bool CSorvaResultSet::ClearFilter() {
@@ -229,6 +234,11 @@ int CSorvaHsdDataSet::LoadHeatSources(std::vector<CHeatData>& out, int units) {
     heat.m_dHeatInput = m_dHeatInput;
     heat.m_dAirFlow = m_dAirFlow;
   });
+}
+
+ModelColumn* CSorvaHsdDataSet::ParserColumn(const std::string& name) {
+  if (name == "Airflow") return MutableColumn("AirFlow");
+  return name == "AirFlow" ? nullptr : CSorvaResultSet::ParserColumn(name);
 }
 
 void CSorvaHsdDataSet::GetIDsAtTimeIndex(std::vector<std::int32_t>& ids, std::int32_t timeIndex) {

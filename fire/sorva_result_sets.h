@@ -35,6 +35,9 @@ class CSorvaResultSet : public CModelRecordset {
  protected:
   using CModelRecordset::CModelRecordset;
 
+  // The column a name of the parser's pairs gives a value to: the column of that name (exactly),
+  // the key excepted; null for any other name.
+  virtual ModelColumn* ParserColumn(const std::string& name);
   // Drops a filter a load left (the set then holds every row); false when the set cannot be
   // requeried.
   bool ClearFilter();
@@ -124,6 +127,8 @@ class CSorvaFfdDataSet : public CSorvaResultSet {
 class CSorvaHsdDataSet : public CSorvaResultSet {
  public:
   explicit CSorvaHsdDataSet(CDaoDatabase* pDatabase);
+  // The parser's "Airflow" fills [AirFlow]; its own name "AirFlow" is passed over.
+  ModelColumn* ParserColumn(const std::string& name) override;
   // One record per row; with units 1 the temperature in °C. 1.
   int LoadHeatSources(std::vector<CHeatData>& out, int units);
   // As for the fume fronts.
