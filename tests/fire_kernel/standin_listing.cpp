@@ -35,6 +35,18 @@ class ListingWriter {
   }
 
   Listing Write() {
+    try {
+      return WriteAll();
+    } catch (const Stopped&) {
+      return Done();
+    }
+  }
+
+ private:
+  // Thrown where the listing stops part-way.
+  struct Stopped {};
+
+  Listing WriteAll() {
     Opening();
     if (mode_ == Mode::kHang || mode_ == Mode::kCrash) return Done();
     TemperaturePart();
@@ -61,7 +73,6 @@ class ListingWriter {
     return Done();
   }
 
- private:
   const Airway& Of(int number) const { return deck_.airways[static_cast<std::size_t>(number - 1)]; }
   bool Listed(int airway) const {
     return mode_ != Mode::kNoAtmosphere || !deck_.IsAtmosphereAirway(Of(airway));
@@ -256,6 +267,8 @@ class ListingWriter {
   }
 
   void AirwayRows(int step) {
+    // A kernel that stops writing part-way: in the middle of a block's rows.
+    const bool cut = mode_ == Mode::kCut && step == 2;
     Put(" TEMP. AND CONCENTRA. IN AIRWAYS");
     Put(" STATE OF THE AIR AT THE END OF THE STEP");
     Put(" AIRWAY  FROM    TO    AIRFLOW  AVG TEMP  T AT END     FUMES    CH4   HEADLOSS");
@@ -264,6 +277,7 @@ class ListingWriter {
       const double average = AverageTemperature(a, step);
       Put("%5d%6d%5d%10.1f%10.2f%10.2f%10.4f%7.3f%11.4f", a.number, a.from, a.to, Airflow(a),
           average, Within(average + 0.25, -99999.0, 99999.0), Fumes(a, step), 0.01, Headloss(a));
+      if (cut) throw Stopped();
     }
     Blank();
   }
@@ -430,7 +444,7 @@ bool ParseMode(const std::string& word, Mode& mode) {
   static const std::pair<const char*, Mode> kModes[] = {
       {"full", Mode::kFull},   {"error", Mode::kError},         {"ctrlz", Mode::kCtrlZ},
       {"hang", Mode::kHang},   {"nolisting", Mode::kNoListing}, {"crash", Mode::kCrash},
-      {"quasi", Mode::kQuasi}, {"noatm", Mode::kNoAtmosphere}};
+      {"quasi", Mode::kQuasi}, {"noatm", Mode::kNoAtmosphere}, {"cut", Mode::kCut}};
   for (const auto& [name, value] : kModes)
     if (word == name) {
       mode = value;

@@ -20,6 +20,7 @@ enum class Mode {
   kCrash,         // the opening blocks, then an exit status of 3
   kQuasi,         // quasi-equilibrium after the first time step
   kNoAtmosphere,  // as full, without the atmosphere's statement and without its airways' rows
+  kCut,           // as full up to the middle of the second step's rows, where it stops
 };
 
 bool ParseMode(const std::string& word, Mode& mode);

@@ -28,4 +28,15 @@ long StandinHelperProcess(const std::filesystem::path& runFolder) {
   return in >> self >> helper ? helper : 0;
 }
 
+std::map<std::string, long> StandinListingCounts(const std::filesystem::path& runFolder) {
+  std::ifstream in(runFolder / "sorva.counts");
+  std::map<std::string, long> counts;
+  std::string line;
+  while (std::getline(in, line)) {
+    const std::size_t blank = line.rfind(' ');
+    if (blank != std::string::npos) counts[line.substr(0, blank)] = std::stol(line.substr(blank + 1));
+  }
+  return counts;
+}
+
 }  // namespace galv::test
