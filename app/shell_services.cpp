@@ -6,7 +6,7 @@
 #include "app/main_frame.h"
 #include "app/printer_device.h"
 #include "app/system_printers.h"
-#include "tableviews/grid_printout.h"
+#include "gridkit/ui/grid_printout.h"
 
 namespace galv {
 

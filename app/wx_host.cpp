@@ -6,8 +6,8 @@
 #include <wx/evtloop.h>
 #include <wx/progdlg.h>
 #include <wx/msgdlg.h>
-#include <wx/generic/msgdlgg.h>
 #include <wx/statusbr.h>
+#include <wx/textwrapper.h>
 #include <wx/utils.h>
 
 #include "app/app_strings.h"
@@ -17,6 +17,35 @@
 #include "platform/resources/resource_strings.h"
 
 namespace galv::ui {
+
+namespace {
+
+// The text with its lines broken between words where they would run wider than the box should
+// be: the box grows as wide as its longest line, and a long message (a path and the system's
+// reason, a database's complaint) would run past the edge of the screen.
+class MessageLines : public wxTextWrapper {
+ public:
+  wxString Wrapped(wxWindow& window, const wxString& text) {
+    const int width =
+        std::min(window.GetCharWidth() * kLineChars, wxGetDisplaySize().GetWidth() / 2);
+    Wrap(&window, text, width);
+    return lines_;
+  }
+
+ private:
+  static constexpr int kLineChars = 64;
+  void OnOutputLine(const wxString& line) override { lines_ += line; }
+  void OnNewLine() override { lines_ += '\n'; }
+  wxString lines_;
+};
+
+}  // namespace
+
+CMessageBoxDialog::CMessageBoxDialog(wxWindow* parent, const wxString& text, long style)
+    : wxGenericMessageDialog(parent,
+                             parent != nullptr ? MessageLines().Wrapped(*parent, text) : text,
+                             wxString::FromUTF8(LoadResString(IDS_APP_TITLE)), style),
+      text_(text) {}
 
 int WxHost::MessageBox(const std::string& text, unsigned type, unsigned) {
   long style = 0;
@@ -33,8 +62,7 @@ int WxHost::MessageBox(const std::string& text, unsigned type, unsigned) {
     default: style |= wxICON_INFORMATION; break;
   }
   wxWindow* parent = wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
-  wxGenericMessageDialog dialog(parent, wxString::FromUTF8(text),
-                                wxString::FromUTF8(LoadResString(IDS_APP_TITLE)), style);
+  CMessageBoxDialog dialog(parent, wxString::FromUTF8(text), style);
   switch (dialog.ShowModal()) {
     case wxID_YES: return IDYES;
     case wxID_NO: return IDNO;

@@ -50,7 +50,8 @@ class IMainFrameServices {
   virtual bool GetDefaultPrinterName(std::string& name) { return false; }
   // The printers known to the system (local and connected), by name in the system's order.
   virtual std::vector<std::string> GetPrinterNames() { return {}; }
-  // Makes the printer the system's default printer; false when it could not.
+  // Makes the printer the one tables print on from now on (the system's own default printer is
+  // the user's setting for every program and stays as it is); false when it could not.
   virtual bool SetDefaultPrinter(const std::string& name) { return false; }
 };
 

@@ -67,7 +67,7 @@ class FakeMainFrame : public IMainFrameServices {
   std::filesystem::path fireKernelFolder;    // the program's folder when empty
   std::string defaultPrinter;                // the system's default printer (none when empty)
   std::vector<std::string> printers;         // the printers the system knows
-  std::vector<std::string> printerSwitches;  // the default printers set, in order
+  std::vector<std::string> printerSwitches;  // the table printers chosen, in order
 
  private:
   IMainFrameServices* previous_ = nullptr;

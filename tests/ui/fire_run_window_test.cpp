@@ -17,7 +17,7 @@
 #include "fire/fire_run_strings.h"
 #include "fire/kernel_files.h"
 #include "fire/ui/listing_viewer.h"
-#include "resources/command_ids.h"
+#include "platform/resources/command_ids.h"
 #include "tests/support/file_checks.h"
 #include "tests/support/standin_kernel.h"
 #include "tests/ui/table_window_test.h"
