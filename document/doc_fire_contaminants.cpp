@@ -4,12 +4,12 @@
 
 #include "document/document_strings.h"
 #include "document/fan_document_strings.h"
-#include "document/format_string.h"
+#include "platform/text/format_string.h"
 #include "document/galvwin_doc.h"
 #include "document/undo_recording.h"
 #include "document/update_batch.h"
-#include "fancurves/fan_curve_dialog_ids.h"
-#include "fancurves/fan_placement_dialogs.h"
+#include "fancurves/tables/fan_curve_dialog_ids.h"
+#include "fancurves/tables/fan_placement_dialogs.h"
 #include "fire/fire_dialog_data.h"
 #include "fire/fire_result_strings.h"
 #include "fire/sr_contaminants_data_set.h"
@@ -133,7 +133,7 @@ bool CGalvwinDoc::DeleteSRContaminant(std::int32_t recordId) {
   if (!sources->DeleteRecord(recordId, &branch, element.get())) return false;
   element->AppendAll(std::move(kept));
   element->m_nID2 = branch;
-  if (CKTRUndoAction* own = GetOwnUndoAction()) own->m_nID1 = branch;
+  if (CKTRUndoAction* own = m_changeSet.OwnUndo()) own->m_nID1 = branch;
   AddUndoElement(std::move(element));
   RecordChange(CHANGE_SR_CONTAMINANT, recordId, branch);
   return true;

@@ -2,7 +2,7 @@
 // load, and their look-ups and result dialogs.
 #include "document/document_strings.h"
 #include "document/fire_dialogs.h"
-#include "document/format_string.h"
+#include "platform/text/format_string.h"
 #include "document/galvwin_doc.h"
 #include "document/update_batch.h"
 #include "fire/fire_result_strings.h"
