@@ -14,7 +14,7 @@
 // The caller reads into a transaction and a common map of its own, and keeps them only when the
 // parse is complete: a refused listing leaves the previous results as they were.
 //
-// Tests: tests/fire/listing_parser_test.cpp, tests/fire/listing_fuzz_test.cpp.
+// Tests: tests/fire/listing_parser_test.cpp, tests/document/fire_listing_fuzz_test.cpp.
 #include <functional>
 #include <string>
 #include <string_view>

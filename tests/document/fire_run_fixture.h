@@ -3,6 +3,7 @@
 // the tests of the fire run and of the results it reads.
 #include <chrono>
 #include <filesystem>
+#include <map>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -61,6 +62,8 @@ class FireRunTest : public SimulationTest {
     EXPECT_EQ(Setting("Sorva Time Incr"), 7);
     EXPECT_EQ(Text("SELECT Airflow FROM SorvaCommonData WHERE AirwayID = 1"), "9.5");
   }
+  // The rows of the tables a listing fills and of the phase rows' flags, as the model holds them.
+  std::map<std::string, long> Stored() { return StoredListingCounts(*doc_.GetDatabase()); }
   std::filesystem::path folder_;
 };
 

@@ -5,6 +5,8 @@
 #include <map>
 #include <string>
 
+#include "platform/dao/dao_database.h"
+
 namespace galv::test {
 
 // The stand-in program.
@@ -26,5 +28,9 @@ long StandinHelperProcess(const std::filesystem::path& runFolder);
 // What the stand-in's last listing in runFolder holds, as it counted it: the rows of each result
 // table and the phase rows of each flag, by name (absent: none).
 std::map<std::string, long> StandinListingCounts(const std::filesystem::path& runFolder);
+
+// The same counts of what a model holds: the rows of each table a listing fills and the phase
+// rows of each flag, by name (absent: none).
+std::map<std::string, long> StoredListingCounts(CDaoDatabase& db);
 
 }  // namespace galv::test
