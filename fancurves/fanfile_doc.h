@@ -56,7 +56,8 @@ class CFanfileDoc : public CDocumentBase {
   // is refused with IDS_FILE_TYPE_UNKNOWN; a file that cannot be opened for reading and writing
   // with IDS_FILE_OPEN_FAILED and the system's reason; a file that is no database (an older fan
   // database shares the ending) with IDS_NOT_A_FAN_CURVE_DATABASE; a database without a curve
-  // table with IDS_NOT_A_FAN_CURVE_FILE; a damaged one with the engine's description. Every
+  // table with IDS_NOT_A_FAN_CURVE_FILE; a damaged one with the engine's description, or with
+  // IDS_MODEL_FILE_DAMAGED and the damage when the engine opens it but its check fails. Every
   // message names the file, never its working copy. Then the unit system is read ("Units", added with the current
   // one when missing), the curve table is upgraded (which does not mark the document) and the
   // path becomes the document's. Unmodified afterwards.

@@ -4,7 +4,8 @@
 // top to bottom, each block recognised by its position and the version.
 //
 // What the reader does with bad input (each case counted in the summary):
-// - a file that cannot be opened, a wrong header word, a version outside 1001 to 1100, or a file
+// - a file that cannot be opened, that is no regular file or larger than kMaxTextModelBytes
+//   (platform/fs/regular_file.h: read only then), a wrong header word, a version outside 1001 to 1100, or a file
 //   that ends before its model information does (a comment block without its end marker
 //   included) is refused: no model;
 // - a record with a value outside its range, unreadable, too long or on a line of the wrong
@@ -16,6 +17,7 @@
 //   rest keeps the new model's values.
 // Cases: tests/importers/text_model_reader_test.cpp, text_model_fixtures_test.cpp and
 // text_model_fuzz_test.cpp.
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -27,7 +29,7 @@ namespace galv {
 
 enum class TextModelRefusal {
   kNone,
-  kCannotOpen,    // the system's reason in systemError
+  kCannotOpen,    // not opened or not read: the reason in systemError
   kHeaderWord,    // line 1 is not "GALVWIN" (or "DEDEZOVE" for a site file)
   kVersion,       // line 2 is not a version from 1001 to 1100
   kEndsInHeader,  // the file ends within the model information
@@ -41,6 +43,9 @@ struct TextModelReadResult {
 
   bool IsRefused() const { return refusal != TextModelRefusal::kNone; }
 };
+
+// The largest text model read, far above what the largest model the format holds takes.
+inline constexpr std::uintmax_t kMaxTextModelBytes = std::uintmax_t{64} << 20;
 
 // The header words of the two site forms.
 inline constexpr std::string_view kTextModelHeaderWord = "GALVWIN";

@@ -10,6 +10,7 @@
 #include "fancurves/select_fan_curve_dialog.h"
 #include "tests/fancurves/fanfile_fixture.h"
 #include "tests/support/file_faults.h"
+#include "tests/support/unusual_files.h"
 
 namespace galv::test {
 namespace {
@@ -240,6 +241,28 @@ TEST_F(CurveExchangeTest, SavingIntoAFileOfOtherUnitsStoresEverythingInTheFilesU
   host_.Answer(IDCANCEL);
   EXPECT_FALSE(SaveCurveToFanFile(editor, file));
   EXPECT_EQ(ReadBytes(file), before);
+}
+
+// Used to: saving into a FIFO blocked for ever in the test of whether the file was there.
+TEST_F(CurveExchangeTest, AFifoUsedToBlockASaveIntoItForEver) {
+  const std::filesystem::path fifo = MakeFifo(dir_ / "fifo.fdb");
+  bool saved = true;
+  EXPECT_TRUE(FinishesWithin(kBlockedAfter, fifo, [&] {
+    FanCurveDialogData editor = Editor(1);
+    saved = SaveCurveToFanFile(editor, fifo);
+  }));
+  EXPECT_FALSE(saved);
+  EXPECT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_FILE_OPEN_FAILED});
+  EXPECT_EQ(WorkingCopies(), 0u);
+  // Loading from it is refused by the file's own open.
+  host_.messages.clear();
+  bool loaded = true;
+  EXPECT_TRUE(FinishesWithin(kBlockedAfter, fifo, [&] {
+    FanCurveDialogData editor = Editor(1);
+    loaded = LoadCurveFromFanFile(editor, fifo);
+  }));
+  EXPECT_FALSE(loaded);
+  EXPECT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_FILE_OPEN_FAILED});
 }
 
 TEST_F(CurveExchangeTest, SavingRefusesWrongFilesAndAFailedSaveKeepsTheFile) {

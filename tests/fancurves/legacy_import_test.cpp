@@ -9,8 +9,12 @@
 #include "document/document_strings.h"
 #include "fancurves/fan_curve_strings.h"
 #include "fancurves/fanfile_doc.h"
+#include "fancurves/legacy/legacy_fan_files.h"
+#include "platform/fs/file_strings.h"
+#include "platform/resources/resource_strings.h"
 #include "tests/fancurves/fanfile_fixture.h"
 #include "tests/fancurves/legacy_fixtures.h"
+#include "tests/support/unusual_files.h"
 
 namespace galv::test {
 namespace {
@@ -127,6 +131,81 @@ TEST_F(LegacyImportTest, ARefusedArchiveMakesNoFileAsksNothingAndSaysWhy) {
   EXPECT_FALSE(doc.OnOpenDocument(dir_ / "missing.fan"));
   EXPECT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_FILE_OPEN_FAILED});
   EXPECT_EQ(WorkingCopies(), 0u);
+}
+
+// The largest archive either legacy road reads.
+constexpr std::uintmax_t kArchiveLimit = std::uintmax_t{64} << 20;
+
+// Used to: a FIFO opened as a fan archive blocked in its open for ever.
+TEST_F(LegacyImportTest, AFifoUsedToBlockTheArchiveImportForEver) {
+  const std::filesystem::path fifo = MakeFifo(dir_ / "fifo.fan");
+  const struct {
+    std::filesystem::path path;
+    std::string reason;
+  } cases[] = {
+      {fifo, LoadResString(IDS_FILE_NOT_REGULAR)},
+      {MakeLink(dir_ / "zero.fan", "/dev/zero"), LoadResString(IDS_FILE_NOT_REGULAR)},
+      {MakeSparseFile(dir_ / "huge.fan", kArchiveLimit + 1),
+       TooLargeReason(kArchiveLimit + 1, kArchiveLimit)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path.filename().string());
+    host_.messages.clear();
+    CFanfileDoc doc;
+    bool opened = true;
+    EXPECT_TRUE(FinishesWithin(kBlockedAfter, fifo, [&] { opened = doc.OnOpenDocument(c.path); }));
+    EXPECT_FALSE(opened);
+    ASSERT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_FILE_OPEN_FAILED});
+    EXPECT_EQ(host_.messages[0].text, LoadResString(IDS_FILE_OPEN_FAILED) + "\n" + c.reason);
+    EXPECT_EQ(doc.GetDatabase(), nullptr);
+    EXPECT_EQ(WorkingCopies(), 0u);
+  }
+  EXPECT_TRUE(host_.dialogsShown.empty());
+}
+
+// Used to: a FIFO chosen as an older fan database blocked the import for ever.
+TEST_F(LegacyImportTest, AFifoUsedToBlockTheFanDatabaseImportForEver) {
+  CFanfileDoc doc;
+  NewFile(doc, 1);
+  const std::filesystem::path fifo = MakeFifo(dir_ / "fifo.fdb");
+  const struct {
+    std::filesystem::path path;
+    std::string reason;
+  } cases[] = {
+      {fifo, LoadResString(IDS_FILE_NOT_REGULAR)},
+      {MakeSparseFile(dir_ / "huge.fdb", kArchiveLimit + 1),
+       TooLargeReason(kArchiveLimit + 1, kArchiveLimit)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path.filename().string());
+    host_.messages.clear();
+    bool imported = true;
+    EXPECT_TRUE(
+        FinishesWithin(kBlockedAfter, fifo, [&] { imported = doc.ImportFanDatabase(c.path); }));
+    EXPECT_FALSE(imported);
+    ASSERT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_FAN_DATABASE_OPEN_FAILED});
+    EXPECT_EQ(host_.messages[0].text,
+              "Unable to open file '" + c.path.string() + "'\n" + c.reason);
+    EXPECT_TRUE(Headers(doc).empty());
+  }
+}
+
+// Used to: opening a 16 KB archive listing one curve 8,000 times took 18 s (each copy got a
+// point table of its own); 100,000 copies never ended.
+TEST_F(LegacyImportTest, ACurveListedThousandsOfTimesUsedToImportInQuadraticTime) {
+  CFanfileDoc doc;
+  EXPECT_FALSE(doc.OnOpenDocument(Write("repeated.fan", RepeatedCurveArchive(100000))));
+  ASSERT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_LEGACY_ARCHIVE_REFUSED});
+  EXPECT_NE(host_.messages[0].text.find("more than 1000 curves"), std::string::npos)
+      << host_.messages[0].text;
+  EXPECT_EQ(WorkingCopies(), 0u);
+  // At the limit the archive is imported whole.
+  host_.messages.clear();
+  CFanfileDoc whole;
+  AnswerUnits(1);
+  ASSERT_TRUE(whole.OnOpenDocument(Write("limit.fan", RepeatedCurveArchive(kMaxLegacyFanCurves))));
+  EXPECT_EQ(Headers(whole).size(), kMaxLegacyFanCurves);
+  EXPECT_TRUE(host_.messages.empty());
 }
 
 TEST_F(LegacyImportTest, AnOlderFanDatabaseIsAppendedInTheFilesUnits) {

@@ -15,12 +15,15 @@
 #include "document/model_importers.h"
 #include "importers/importer_strings.h"
 #include "importers/text_import.h"
+#include "importers/text_model_reader.h"
+#include "platform/fs/file_strings.h"
 #include "platform/resources/resource_strings.h"
 #include "tests/importers/text_model_dump.h"
 #include "tests/importers/import_new_model.h"
 #include "tests/support/scripted_host.h"
 #include "tests/support/sql_query.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/unusual_files.h"
 
 namespace galv::test {
 namespace {
@@ -209,6 +212,35 @@ TEST_F(TextImportTest, RefusedFilesMakeNoModel) {
   EXPECT_TRUE(newModelUnits_.empty());
   EXPECT_EQ(doc_->GetDatabase(), nullptr);
   EXPECT_EQ(doc_->m_nImported, 0);
+}
+
+// Used to: a FIFO blocked the import for ever; a link to /dev/zero was read without end, and a
+// 5 GiB file was read whole into memory (std::bad_alloc escaped the open).
+TEST_F(TextImportTest, AFifoUsedToBlockForEverAndAHugeFileToExhaustMemory) {
+  const std::filesystem::path fifo = MakeFifo(dir_ / "fifo.glw");
+  const std::string notRegular = LoadResString(IDS_FILE_NOT_REGULAR);
+  const struct {
+    std::filesystem::path path;
+    std::string reason;
+  } cases[] = {
+      {fifo, notRegular},
+      {MakeLink(dir_ / "zero.glw", "/dev/zero"), notRegular},
+      {MakeSparseFile(dir_ / "huge.glw", std::uintmax_t{5} << 30),
+       TooLargeReason(std::uintmax_t{5} << 30, kMaxTextModelBytes)},
+      {MakeSparseFile(dir_ / "limit.glw", kMaxTextModelBytes + 1),
+       TooLargeReason(kMaxTextModelBytes + 1, kMaxTextModelBytes)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path.filename().string());
+    host_.messages.clear();
+    bool imported = true;
+    EXPECT_TRUE(FinishesWithin(kBlockedAfter, fifo, [&] { imported = Import(c.path, false); }));
+    EXPECT_FALSE(imported);
+    ASSERT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_FILE_OPEN_FAILED});
+    EXPECT_EQ(host_.messages[0].text, LoadResString(IDS_FILE_OPEN_FAILED) + "\n" + c.reason);
+  }
+  EXPECT_TRUE(newModelUnits_.empty());
+  EXPECT_EQ(doc_->GetDatabase(), nullptr);
 }
 
 TEST_F(TextImportTest, AFileTakenWholeShowsNoSummary) {

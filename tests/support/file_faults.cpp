@@ -37,7 +37,6 @@ bool ReadOnlyPath::SetImmutable(bool on) {
 }
 
 FileSizeLimit::FileSizeLimit(rlim_t bytes) {
-  previousHandler_ = ::signal(SIGXFSZ, SIG_IGN);
   ::getrlimit(RLIMIT_FSIZE, &previous_);
   rlimit limit = previous_;
   limit.rlim_cur = bytes;
@@ -46,7 +45,6 @@ FileSizeLimit::FileSizeLimit(rlim_t bytes) {
 
 FileSizeLimit::~FileSizeLimit() {
   ::setrlimit(RLIMIT_FSIZE, &previous_);
-  ::signal(SIGXFSZ, previousHandler_);
 }
 
 }  // namespace galv::test
