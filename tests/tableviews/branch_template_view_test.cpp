@@ -302,6 +302,38 @@ TEST_F(BranchTemplateViewTest, ACellEditIsOneUndoableChangeOfTheTemplateOnly) {
   EXPECT_EQ(Text(1, "Resistance"), "0.00000");
 }
 
+// Used to: a template name of 256 characters closed its editor as if stored and the engine's
+// message was all; the template's fire values took "1,5" as 1.
+TEST_F(BranchTemplateViewTest, ATooLongNameUsedToCloseItsEditorAsIfStored) {
+  const std::int32_t id = AddTemplate("T");
+  OpenView();
+  const struct {
+    const char* column;
+    std::string typed;
+    unsigned message;
+  } cases[] = {
+      {"Template Name", std::string(256, 't'), IDS_TEXT_TOO_LONG},
+      {"Avg Rock Temperature", "1,5", IDS_VALUE_NOT_A_NUMBER},
+      {"CH4 Emission Rate", "-1", IDS_VALUE_OUT_OF_RANGE},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.column);
+    host_.messages.clear();
+    const std::string before = TemplateField(id, c.column);
+    GoTo(1, c.column);
+    ASSERT_TRUE(kit().Type(c.typed));
+    EXPECT_TRUE(view().ProcessKeys(GridKey::kTab, 0));
+    EXPECT_TRUE(kit().IsEditing());
+    EXPECT_EQ(kit().GetEditText(), c.typed);
+    EXPECT_EQ(TemplateField(id, c.column), before);
+    ASSERT_EQ(host_.messages.size(), 1u);
+    EXPECT_TRUE(ShowedMessage(c.message)) << host_.messages[0].text;
+    kit().CancelEdit();
+  }
+  EXPECT_TRUE(TypeAndStore(1, "Template Name", std::string(255, 't')));
+  EXPECT_EQ(TemplateField(id, "Template Name"), std::string(255, 't'));
+}
+
 TEST_F(BranchTemplateViewTest, KFactorSelectionStoresIntoTheTemplateNeverIntoABranch) {
   const std::int32_t id = AddTemplate("T");
   ASSERT_EQ(id, branches_[0]);
