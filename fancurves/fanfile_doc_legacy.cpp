@@ -117,6 +117,12 @@ bool CFanfileDoc::ImportFanDatabase(const std::filesystem::path& path) {
   if (!bytes) return false;
   OldFanDatabase database;
   if (!ReadChecked(path, *bytes, database, ReadOldFanDatabase)) return false;
+  // A count of 0 or below: nothing to import, which the user is told.
+  if (database.curves.empty()) {
+    Host().MessageBox(FormatString1(LoadResString(IDS_FAN_FILE_HAS_NO_CURVES), path.string()),
+                      MB_OK, IDS_FAN_FILE_HAS_NO_CURVES);
+    return false;
+  }
   CFanCurveSet* curves = GetFanCurveSet();
   if (curves == nullptr) return false;
   const bool metric = m_nUnits == 1;
@@ -142,7 +148,7 @@ bool CFanfileDoc::ImportFanDatabase(const std::filesystem::path& path) {
     return true;
   });
   if (!stored) return false;
-  if (!database.curves.empty()) SetModifiedFlag(true);
+  SetModifiedFlag(true);
   // The views list the curves again (the new ones first).
   UpdateAllViews(nullptr, HINT_CHANGES, nullptr);
   return true;
