@@ -121,7 +121,8 @@ class CJunctionDataSet : public CModelRecordset {
   std::int32_t NextFreeNumber(std::int32_t start);
   // The document's creation road: a junction with NextFreeNumber(start), the temperature of the
   // unit system (1 metric: 23.9, else 75), the active group and its default height (Z known);
-  // logs its number, group, height, flags and temperature into element (old and new equal).
+  // logs its number, group, height, flags, temperature and count into element (old and new
+  // equal).
   // Answers the number, or -1 (nothing added).
   std::int32_t AddJunctionLogged(std::int32_t start, FieldValueLists& element, int units);
   // A branch end arrives: number 0 answers 0. An existing junction counts the branch (unless
@@ -129,6 +130,9 @@ class CJunctionDataSet : public CModelRecordset {
   // its default height, counting the branch unless noCount, and answers 2; a missing number
   // below 1 answers 0.
   int AttachBranch(std::int32_t number, bool noCount);
+  // As AttachBranch; a junction it creates is logged as AddJunctionLogged logs one, with its
+  // count, so that its redo makes it again in the group it had, not in the one active then.
+  int AttachBranchLogged(std::int32_t number, bool noCount, FieldValueLists& element);
   // A junction with the given number, the coordinates that are not COORD_UNSET and the group;
   // answers the number, or -1 when the number is in use (nothing added).
   std::int32_t AddJunction(std::int32_t number, double x, double y, double z, std::int32_t groupId);
@@ -283,6 +287,9 @@ class CJunctionDataSet : public CModelRecordset {
   std::int32_t AddJunctionRecord(Assign&& assign);
   // Sets up a new junction in the active group at its default height (record in AddNew).
   void AssignActiveGroup();
+  // Logs the junction just created (number, group, height, flags, temperature and count; old
+  // and new equal) into element.
+  void LogCreated(FieldValueLists& element);
   // Deletes the current record and gives up its number.
   void DeleteCurrent();
   int Detach(std::int32_t number, FieldValueLists* log);
