@@ -14,7 +14,6 @@
 #include "document/select_units_dialog.h"
 #include "document/working_copy.h"
 #include "modeldb/model_info_set.h"
-#include "platform/fs/file_strings.h"
 #include "platform/resources/resource_strings.h"
 #include "tests/document/document_test_support.h"
 #include "tests/support/file_faults.h"
@@ -254,26 +253,14 @@ TEST_F(OpenModelTest, FilesThatAreNoSoundModelAreRefusedAndLeftAsTheyWere) {
 // Used to: a FIFO passed the access test (opened read-write) and the header check then blocked
 // in a read for ever; a file of any size was taken for a model.
 TEST_F(OpenModelTest, AFifoUsedToBlockTheOpenForEverAndAnyFileSizeWasTried) {
-  const std::filesystem::path fifo = MakeFifo(dir_ / "fifo.gmd");
-  const std::string notRegular = LoadResString(IDS_FILE_NOT_REGULAR);
-  const struct {
-    std::filesystem::path path;
-    std::string reason;
-  } cases[] = {
-      {fifo, notRegular},
-      {MakeLink(dir_ / "link.gmd", fifo), notRegular},
-      {MakeSparseFile(dir_ / "huge.gmd", kMaxDatabaseFileBytes + 1),
-       TooLargeReason(kMaxDatabaseFileBytes + 1, kMaxDatabaseFileBytes)},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.path.filename().string());
+  const std::vector<UnusualFile> files = UnusualFiles(dir_.path(), ".gmd", kMaxDatabaseFileBytes);
+  for (const UnusualFile& file : files) {
+    SCOPED_TRACE(file.path.filename().string());
     ForgetHostRecords();
     CGalvwinDoc doc;
-    bool opened = true;
-    EXPECT_TRUE(FinishesWithin(kBlockedAfter, fifo, [&] { opened = doc.OnOpenDocument(c.path); }));
-    EXPECT_FALSE(opened);
+    EXPECT_TRUE(RefusedInTime(files[0].path, [&] { return doc.OnOpenDocument(file.path); }));
     ASSERT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_FILE_OPEN_FAILED});
-    EXPECT_EQ(host_.messages[0].text, LoadResString(IDS_FILE_OPEN_FAILED) + "\n" + c.reason);
+    EXPECT_EQ(host_.messages[0].text, OpenFailedText(file.reason));
     EXPECT_EQ(doc.GetDatabase(), nullptr);
     EXPECT_EQ(WorkingFolders(), 0u);
     EXPECT_TRUE(doc.GetPathName().empty());

@@ -246,23 +246,15 @@ TEST_F(CurveExchangeTest, SavingIntoAFileOfOtherUnitsStoresEverythingInTheFilesU
 // Used to: saving into a FIFO blocked for ever in the test of whether the file was there.
 TEST_F(CurveExchangeTest, AFifoUsedToBlockASaveIntoItForEver) {
   const std::filesystem::path fifo = MakeFifo(dir_ / "fifo.fdb");
-  bool saved = true;
-  EXPECT_TRUE(FinishesWithin(kBlockedAfter, fifo, [&] {
-    FanCurveDialogData editor = Editor(1);
-    saved = SaveCurveToFanFile(editor, fifo);
-  }));
-  EXPECT_FALSE(saved);
+  FanCurveDialogData editor = Editor(1);
+  EXPECT_TRUE(RefusedInTime(fifo, [&] { return SaveCurveToFanFile(editor, fifo); }));
   EXPECT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_FILE_OPEN_FAILED});
   EXPECT_EQ(WorkingCopies(), 0u);
   // Loading from it is refused by the file's own open.
   host_.messages.clear();
-  bool loaded = true;
-  EXPECT_TRUE(FinishesWithin(kBlockedAfter, fifo, [&] {
-    FanCurveDialogData editor = Editor(1);
-    loaded = LoadCurveFromFanFile(editor, fifo);
-  }));
-  EXPECT_FALSE(loaded);
+  EXPECT_TRUE(RefusedInTime(fifo, [&] { return LoadCurveFromFanFile(editor, fifo); }));
   EXPECT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_FILE_OPEN_FAILED});
+  EXPECT_EQ(editor.name, "editor");
 }
 
 TEST_F(CurveExchangeTest, SavingRefusesWrongFilesAndAFailedSaveKeepsTheFile) {

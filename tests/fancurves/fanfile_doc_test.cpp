@@ -15,7 +15,6 @@
 #include "fancurves/fan_curve_strings.h"
 #include "modeldb/page_settings.h"
 #include "platform/dao/dao.h"
-#include "platform/fs/file_strings.h"
 #include "platform/resources/resource_strings.h"
 #include "tests/fancurves/fanfile_fixture.h"
 #include "tests/support/file_faults.h"
@@ -211,26 +210,14 @@ TEST_F(FanFileDocTest, OpeningRefusesWhatIsNoFanCurveFileAndLeavesNoWorkingCopy)
 // Used to: a FIFO passed the access test (opened read-write) and the header check then blocked
 // in a read for ever; a file of any size was taken for a fan-curve file.
 TEST_F(FanFileDocTest, AFifoUsedToBlockTheOpenForEverAndAnyFileSizeWasTried) {
-  const std::filesystem::path fifo = MakeFifo(dir_ / "fifo.fdb");
-  const std::string notRegular = LoadResString(IDS_FILE_NOT_REGULAR);
-  const struct {
-    std::filesystem::path path;
-    std::string reason;
-  } cases[] = {
-      {fifo, notRegular},
-      {MakeLink(dir_ / "link.fdb", fifo), notRegular},
-      {MakeSparseFile(dir_ / "huge.fdb", kMaxDatabaseFileBytes + 1),
-       TooLargeReason(kMaxDatabaseFileBytes + 1, kMaxDatabaseFileBytes)},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.path.filename().string());
+  const std::vector<UnusualFile> files = UnusualFiles(dir_.path(), ".fdb", kMaxDatabaseFileBytes);
+  for (const UnusualFile& file : files) {
+    SCOPED_TRACE(file.path.filename().string());
     host_.messages.clear();
     CFanfileDoc doc;
-    bool opened = true;
-    EXPECT_TRUE(FinishesWithin(kBlockedAfter, fifo, [&] { opened = doc.OnOpenDocument(c.path); }));
-    EXPECT_FALSE(opened);
+    EXPECT_TRUE(RefusedInTime(files[0].path, [&] { return doc.OnOpenDocument(file.path); }));
     ASSERT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_FILE_OPEN_FAILED});
-    EXPECT_EQ(host_.messages[0].text, LoadResString(IDS_FILE_OPEN_FAILED) + "\n" + c.reason);
+    EXPECT_EQ(host_.messages[0].text, OpenFailedText(file.reason));
     EXPECT_EQ(doc.GetDatabase(), nullptr);
     EXPECT_EQ(WorkingCopies(), 0u);
   }
@@ -270,8 +257,8 @@ TEST_F(FanFileDocTest, ADamagedFileUsedToOpenWithoutAWordAndSaveAsSuccess) {
   EXPECT_FALSE(doc.OnOpenDocument(damaged));
   ASSERT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_MODEL_FILE_DAMAGED});
   const std::string& text = host_.messages[0].text;
-  EXPECT_EQ(text.rfind(FormatString1(LoadResString(IDS_MODEL_FILE_DAMAGED), damaged.string())
-                           .substr(0, damaged.string().size() + 10),
+  // The file named, then the damage the check found.
+  EXPECT_EQ(text.rfind(FormatString2(LoadResString(IDS_MODEL_FILE_DAMAGED), damaged.string(), ""),
                        0),
             0u)
       << text;

@@ -10,8 +10,6 @@
 #include "fancurves/fan_curve_strings.h"
 #include "fancurves/fanfile_doc.h"
 #include "fancurves/legacy/legacy_fan_files.h"
-#include "platform/fs/file_strings.h"
-#include "platform/resources/resource_strings.h"
 #include "tests/fancurves/fanfile_fixture.h"
 #include "tests/fancurves/legacy_fixtures.h"
 #include "tests/support/unusual_files.h"
@@ -138,25 +136,15 @@ constexpr std::uintmax_t kArchiveLimit = std::uintmax_t{64} << 20;
 
 // Used to: a FIFO opened as a fan archive blocked in its open for ever.
 TEST_F(LegacyImportTest, AFifoUsedToBlockTheArchiveImportForEver) {
-  const std::filesystem::path fifo = MakeFifo(dir_ / "fifo.fan");
-  const struct {
-    std::filesystem::path path;
-    std::string reason;
-  } cases[] = {
-      {fifo, LoadResString(IDS_FILE_NOT_REGULAR)},
-      {MakeLink(dir_ / "zero.fan", "/dev/zero"), LoadResString(IDS_FILE_NOT_REGULAR)},
-      {MakeSparseFile(dir_ / "huge.fan", kArchiveLimit + 1),
-       TooLargeReason(kArchiveLimit + 1, kArchiveLimit)},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.path.filename().string());
+  std::vector<UnusualFile> files = UnusualFiles(dir_.path(), ".fan", kArchiveLimit);
+  files.push_back(LinkToZero(dir_.path(), ".fan"));
+  for (const UnusualFile& file : files) {
+    SCOPED_TRACE(file.path.filename().string());
     host_.messages.clear();
     CFanfileDoc doc;
-    bool opened = true;
-    EXPECT_TRUE(FinishesWithin(kBlockedAfter, fifo, [&] { opened = doc.OnOpenDocument(c.path); }));
-    EXPECT_FALSE(opened);
+    EXPECT_TRUE(RefusedInTime(files[0].path, [&] { return doc.OnOpenDocument(file.path); }));
     ASSERT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_FILE_OPEN_FAILED});
-    EXPECT_EQ(host_.messages[0].text, LoadResString(IDS_FILE_OPEN_FAILED) + "\n" + c.reason);
+    EXPECT_EQ(host_.messages[0].text, OpenFailedText(file.reason));
     EXPECT_EQ(doc.GetDatabase(), nullptr);
     EXPECT_EQ(WorkingCopies(), 0u);
   }
@@ -167,25 +155,14 @@ TEST_F(LegacyImportTest, AFifoUsedToBlockTheArchiveImportForEver) {
 TEST_F(LegacyImportTest, AFifoUsedToBlockTheFanDatabaseImportForEver) {
   CFanfileDoc doc;
   NewFile(doc, 1);
-  const std::filesystem::path fifo = MakeFifo(dir_ / "fifo.fdb");
-  const struct {
-    std::filesystem::path path;
-    std::string reason;
-  } cases[] = {
-      {fifo, LoadResString(IDS_FILE_NOT_REGULAR)},
-      {MakeSparseFile(dir_ / "huge.fdb", kArchiveLimit + 1),
-       TooLargeReason(kArchiveLimit + 1, kArchiveLimit)},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.path.filename().string());
+  const std::vector<UnusualFile> files = UnusualFiles(dir_.path(), ".fdb", kArchiveLimit);
+  for (const UnusualFile& file : files) {
+    SCOPED_TRACE(file.path.filename().string());
     host_.messages.clear();
-    bool imported = true;
-    EXPECT_TRUE(
-        FinishesWithin(kBlockedAfter, fifo, [&] { imported = doc.ImportFanDatabase(c.path); }));
-    EXPECT_FALSE(imported);
+    EXPECT_TRUE(RefusedInTime(files[0].path, [&] { return doc.ImportFanDatabase(file.path); }));
     ASSERT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_FAN_DATABASE_OPEN_FAILED});
     EXPECT_EQ(host_.messages[0].text,
-              "Unable to open file '" + c.path.string() + "'\n" + c.reason);
+              "Unable to open file '" + file.path.string() + "'\n" + file.reason);
     EXPECT_TRUE(Headers(doc).empty());
   }
 }

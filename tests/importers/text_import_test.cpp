@@ -16,7 +16,6 @@
 #include "importers/importer_strings.h"
 #include "importers/text_import.h"
 #include "importers/text_model_reader.h"
-#include "platform/fs/file_strings.h"
 #include "platform/resources/resource_strings.h"
 #include "tests/importers/text_model_builder.h"
 #include "tests/importers/text_model_dump.h"
@@ -218,27 +217,16 @@ TEST_F(TextImportTest, RefusedFilesMakeNoModel) {
 // Used to: a FIFO blocked the import for ever; a link to /dev/zero was read without end, and a
 // 5 GiB file was read whole into memory (std::bad_alloc escaped the open).
 TEST_F(TextImportTest, AFifoUsedToBlockForEverAndAHugeFileToExhaustMemory) {
-  const std::filesystem::path fifo = MakeFifo(dir_ / "fifo.glw");
-  const std::string notRegular = LoadResString(IDS_FILE_NOT_REGULAR);
-  const struct {
-    std::filesystem::path path;
-    std::string reason;
-  } cases[] = {
-      {fifo, notRegular},
-      {MakeLink(dir_ / "zero.glw", "/dev/zero"), notRegular},
-      {MakeSparseFile(dir_ / "huge.glw", std::uintmax_t{5} << 30),
-       TooLargeReason(std::uintmax_t{5} << 30, kMaxTextModelBytes)},
-      {MakeSparseFile(dir_ / "limit.glw", kMaxTextModelBytes + 1),
-       TooLargeReason(kMaxTextModelBytes + 1, kMaxTextModelBytes)},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.path.filename().string());
+  std::vector<UnusualFile> files = UnusualFiles(dir_.path(), ".glw", kMaxTextModelBytes);
+  files.push_back(LinkToZero(dir_.path(), ".glw"));
+  files.push_back({MakeSparseFile(dir_ / "five.glw", std::uintmax_t{5} << 30),
+                   TooLargeReason(std::uintmax_t{5} << 30, kMaxTextModelBytes)});
+  for (const UnusualFile& file : files) {
+    SCOPED_TRACE(file.path.filename().string());
     host_.messages.clear();
-    bool imported = true;
-    EXPECT_TRUE(FinishesWithin(kBlockedAfter, fifo, [&] { imported = Import(c.path, false); }));
-    EXPECT_FALSE(imported);
+    EXPECT_TRUE(RefusedInTime(files[0].path, [&] { return Import(file.path, false); }));
     ASSERT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_FILE_OPEN_FAILED});
-    EXPECT_EQ(host_.messages[0].text, LoadResString(IDS_FILE_OPEN_FAILED) + "\n" + c.reason);
+    EXPECT_EQ(host_.messages[0].text, OpenFailedText(file.reason));
   }
   EXPECT_TRUE(newModelUnits_.empty());
   EXPECT_EQ(doc_->GetDatabase(), nullptr);

@@ -10,6 +10,7 @@
 #include <thread>
 #include <utility>
 
+#include "document/document_strings.h"
 #include "platform/fs/file_strings.h"
 #include "platform/resources/resource_strings.h"
 #include "platform/text/number_text.h"
@@ -38,6 +39,29 @@ std::string TooLargeReason(std::uintmax_t size, std::uintmax_t limit) {
   for (const auto& [insert, value] : {std::pair{std::string("%1"), size}, {"%2", limit}})
     text.replace(text.find(insert), insert.size(), FormatInt(static_cast<long long>(value)));
   return text;
+}
+
+std::vector<UnusualFile> UnusualFiles(const std::filesystem::path& dir, const std::string& ending,
+                                      std::uintmax_t limit) {
+  const std::filesystem::path fifo = MakeFifo(dir / ("fifo" + ending));
+  const std::string notRegular = LoadResString(IDS_FILE_NOT_REGULAR);
+  return {{fifo, notRegular},
+          {MakeLink(dir / ("link" + ending), fifo), notRegular},
+          {MakeSparseFile(dir / ("huge" + ending), limit + 1), TooLargeReason(limit + 1, limit)}};
+}
+
+UnusualFile LinkToZero(const std::filesystem::path& dir, const std::string& ending) {
+  return {MakeLink(dir / ("zero" + ending), "/dev/zero"), LoadResString(IDS_FILE_NOT_REGULAR)};
+}
+
+bool RefusedInTime(const std::filesystem::path& fifo, const std::function<bool()>& open) {
+  bool opened = true;
+  const bool finished = FinishesWithin(kBlockedAfter, fifo, [&] { opened = open(); });
+  return finished && !opened;
+}
+
+std::string OpenFailedText(const std::string& reason) {
+  return LoadResString(IDS_FILE_OPEN_FAILED) + "\n" + reason;
 }
 
 bool FinishesWithin(std::chrono::seconds limit, const std::filesystem::path& fifo,

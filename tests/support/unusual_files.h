@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace galv::test {
 
@@ -26,6 +27,24 @@ bool FinishesWithin(std::chrono::seconds limit, const std::filesystem::path& fif
 
 // The reason a road shows for a file of `size` bytes above its limit.
 std::string TooLargeReason(std::uintmax_t size, std::uintmax_t limit);
+
+// A file no road reads, with the reason its refusal gives.
+struct UnusualFile {
+  std::filesystem::path path;
+  std::string reason;
+};
+// What every road refuses, made in dir: the FIFO "fifo<ending>" (first), a link to it, and a
+// sparse file one byte above the road's limit. A test adds its road's own cases.
+std::vector<UnusualFile> UnusualFiles(const std::filesystem::path& dir, const std::string& ending,
+                                      std::uintmax_t limit);
+// A link "zero<ending>" to /dev/zero, which never ends.
+UnusualFile LinkToZero(const std::filesystem::path& dir, const std::string& ending);
+
+// Whether open() ended within kBlockedAfter (as FinishesWithin, the FIFO being the one of
+// UnusualFiles) and answered false.
+bool RefusedInTime(const std::filesystem::path& fifo, const std::function<bool()>& open);
+// The message of a road that could not open a file: its text, a line break and the reason.
+std::string OpenFailedText(const std::string& reason);
 
 // The time a road is given before its open counts as blocked.
 inline constexpr std::chrono::seconds kBlockedAfter{5};

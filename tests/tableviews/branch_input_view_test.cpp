@@ -242,22 +242,9 @@ TEST_F(BranchInputViewTest, CellsWithoutARuleUsedToStoreWhatTheyCouldNotHold) {
       {"Note 1", std::string(256, 'n'), IDS_TEXT_TOO_LONG},
       {"Note 4", std::string(300, 'n'), IDS_TEXT_TOO_LONG},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.column);
-    host_.messages.clear();
-    const std::string before = model_.Field(branches_[1], c.column);
-    GoTo(2, c.column);
-    ASSERT_TRUE(kit().Type(c.typed));
-    EXPECT_TRUE(view().ProcessKeys(GridKey::kTab, 0));
-    // The editor stays open on the cell with the text typed, and the message says why.
-    EXPECT_TRUE(kit().IsEditing());
-    EXPECT_EQ(kit().GetEditText(), c.typed);
-    EXPECT_EQ(Current(), (std::pair<int, std::string>{2, c.column}));
-    EXPECT_EQ(model_.Field(branches_[1], c.column), before);
-    ASSERT_EQ(host_.messages.size(), 1u);
-    EXPECT_TRUE(ShowedMessage(c.message)) << host_.messages[0].text;
-    kit().CancelEdit();
-  }
+  for (const auto& c : cases)
+    ExpectRefusedInItsEditor(2, c.column, c.typed, c.message,
+                             [&] { return model_.Field(branches_[1], c.column); });
   // What the rules take is stored.
   GoTo(2, "Avg Rock Temperature");
   ASSERT_TRUE(TypeAndStore("35.5"));

@@ -316,20 +316,9 @@ TEST_F(BranchTemplateViewTest, ATooLongNameUsedToCloseItsEditorAsIfStored) {
       {"Avg Rock Temperature", "1,5", IDS_VALUE_NOT_A_NUMBER},
       {"CH4 Emission Rate", "-1", IDS_VALUE_OUT_OF_RANGE},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.column);
-    host_.messages.clear();
-    const std::string before = TemplateField(id, c.column);
-    GoTo(1, c.column);
-    ASSERT_TRUE(kit().Type(c.typed));
-    EXPECT_TRUE(view().ProcessKeys(GridKey::kTab, 0));
-    EXPECT_TRUE(kit().IsEditing());
-    EXPECT_EQ(kit().GetEditText(), c.typed);
-    EXPECT_EQ(TemplateField(id, c.column), before);
-    ASSERT_EQ(host_.messages.size(), 1u);
-    EXPECT_TRUE(ShowedMessage(c.message)) << host_.messages[0].text;
-    kit().CancelEdit();
-  }
+  for (const auto& c : cases)
+    ExpectRefusedInItsEditor(1, c.column, c.typed, c.message,
+                             [&] { return TemplateField(id, c.column); });
   EXPECT_TRUE(TypeAndStore(1, "Template Name", std::string(255, 't')));
   EXPECT_EQ(TemplateField(id, "Template Name"), std::string(255, 't'));
 }

@@ -158,16 +158,8 @@ const ValidateCase kMendedCases[] = {
     {"Diffusivity", kImperial, "-0.04", kRefused, kRange, "0", "38.75"},
 };
 
-class MendedColumnRulesTest : public testing::TestWithParam<ValidateCase> {};
-
-TEST_P(MendedColumnRulesTest, ColumnsWithoutANumberRuleUsedToStoreWrongValuesSilently) {
-  const ValidateCase& c = GetParam();
-  std::string text = c.typed;
-  EXPECT_EQ(ValidateColumnValue(c.column, text, c.units), c.accepted != nullptr);
-  EXPECT_EQ(text, c.Expected());
-}
-
-INSTANTIATE_TEST_SUITE_P(Catalogue, MendedColumnRulesTest, testing::ValuesIn(kMendedCases));
+INSTANTIATE_TEST_SUITE_P(ColumnsWithoutANumberRuleUsedToStoreWrongValuesSilently,
+                         ValidateColumnValueTest, testing::ValuesIn(kMendedCases));
 
 TEST(ColumnCatalogue, NotesAndTemplateNamesUsedToTakeAnyLengthUntilTheEngineRefusedIt) {
   for (const char* column : {"Note 1", "Note 2", "Note 3", "Note 4", "Template Name"}) {
