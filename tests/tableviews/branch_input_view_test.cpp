@@ -229,11 +229,7 @@ TEST_F(BranchInputViewTest, NewBranchEndsAreCheckedAgainstTheBranchesThatExist) 
 // note of 256 characters closed its editor as if stored, with only the engine's message.
 TEST_F(BranchInputViewTest, CellsWithoutARuleUsedToStoreWhatTheyCouldNotHold) {
   OpenView();
-  const struct {
-    const char* column;
-    std::string typed;
-    unsigned message;
-  } cases[] = {
+  const RefusedCell cases[] = {
       {"Avg Rock Temperature", "1,5", IDS_VALUE_NOT_A_NUMBER},
       {"Avg Rock Temperature", "1001", IDS_VALUE_OUT_OF_RANGE},
       {"CH4 Emission Rate", "12abc", IDS_VALUE_NOT_A_NUMBER},

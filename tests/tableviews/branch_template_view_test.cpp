@@ -307,11 +307,7 @@ TEST_F(BranchTemplateViewTest, ACellEditIsOneUndoableChangeOfTheTemplateOnly) {
 TEST_F(BranchTemplateViewTest, ATooLongNameUsedToCloseItsEditorAsIfStored) {
   const std::int32_t id = AddTemplate("T");
   OpenView();
-  const struct {
-    const char* column;
-    std::string typed;
-    unsigned message;
-  } cases[] = {
+  const RefusedCell cases[] = {
       {"Template Name", std::string(256, 't'), IDS_TEXT_TOO_LONG},
       {"Avg Rock Temperature", "1,5", IDS_VALUE_NOT_A_NUMBER},
       {"CH4 Emission Rate", "-1", IDS_VALUE_OUT_OF_RANGE},

@@ -17,6 +17,13 @@
 
 namespace galv::test {
 
+// A text typed into a cell that its column's rule refuses, with the message it gives.
+struct RefusedCell {
+  const char* column;
+  std::string typed;
+  unsigned message;
+};
+
 template <class View>
 class BranchViewTest : public ::testing::Test {
  protected:
