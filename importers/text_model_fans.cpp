@@ -27,8 +27,8 @@ class FreeBranches {
     byEnds_.reserve(branches.size());
     for (std::size_t i = 0; i < branches.size(); ++i) {
       const TextFieldList& fields = branches[i].fields;
-      byEnds_[JunctionPair(Atol(*fields.Find("From")), Atol(*fields.Find("To")))].branches.push_back(
-          static_cast<int>(i));
+      byEnds_[JunctionPair(Atol(*fields.Find("From")), Atol(*fields.Find("To")))]
+          .branches.push_back(static_cast<int>(i));
     }
   }
 

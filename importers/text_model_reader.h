@@ -4,14 +4,19 @@
 // top to bottom, each block recognised by its position and the version.
 //
 // What the reader does with bad input (each case counted in the summary):
-// - a file that cannot be opened, that is no regular file or larger than kMaxTextModelBytes
-//   (platform/fs/regular_file.h: read only then), a wrong header word, a version outside 1001 to 1100, or a file
-//   that ends before its model information does (a comment block without its end marker
-//   included) is refused: no model;
+// - a file that cannot be opened, is no regular file or is larger than kMaxTextModelBytes
+//   (platform/fs/regular_file.h: nothing is read then), a wrong header word, a version outside
+//   1001 to 1100, or a file that ends before its model information does (a comment block
+//   without its end marker included) is refused: no model;
 // - a record with a value outside its range, unreadable, too long or on a line of the wrong
-//   length is kept as read ("faulty");
+//   length is kept as read ("faulty"), but a number its column cannot hold (a byte above 255, a
+//   whole number beyond 32 bits, a setting beyond 255 characters) is kept as the field's preset
+//   (a setting: the number the field gave);
 // - junctions numbered outside 1 to 10000 or numbered twice, records beyond the model's limits
-//   (7,000 junctions, 10,000 branches, 600 fans) and fans that no branch carries are left out;
+//   (7,000 junctions, 10,000 branches, 600 fans, 1,000 entries of each value list), branches
+//   whose ends would make more junctions than 7,000, and fans that no branch carries are left
+//   out; a fan goes on the first branch between its junctions that carries neither a fan nor
+//   a fixed quantity, and is left out when there is none;
 // - where the file ends early, or a fan gives a number of curve points outside 0 to 20 (the
 //   lines that follow could not be told apart), reading stops: what was read is kept and the
 //   rest keeps the new model's values.

@@ -63,7 +63,7 @@ std::string TextRecordLine::NumberText(std::string_view text) {
 }
 
 std::string TextRecordLine::StorableText(std::string_view text, FieldColumn column,
-                                       std::string_view number) {
+                                         std::string_view number) {
   const long long whole = Atoll(text);
   bool fits = true;
   switch (column) {
@@ -98,7 +98,7 @@ double TextRecordLine::PassDouble(TextFieldList& fields, std::string_view name, 
   double value = preset;
   ReadCsvDouble(text, value, minimum, maximum);
   fields.Add(name, StorableText(text, column,
-                              FormatDouble16(column == FieldColumn::kText ? value : preset)));
+                                FormatDouble16(column == FieldColumn::kText ? value : preset)));
   return value;
 }
 

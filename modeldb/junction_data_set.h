@@ -121,8 +121,7 @@ class CJunctionDataSet : public CModelRecordset {
   std::int32_t NextFreeNumber(std::int32_t start);
   // The document's creation road: a junction with NextFreeNumber(start), the temperature of the
   // unit system (1 metric: 23.9, else 75), the active group and its default height (Z known);
-  // logs its number, group, height, flags, temperature and count into element (old and new
-  // equal).
+  // logs its number, group, height, flags and temperature into element (old and new equal).
   // Answers the number, or -1 (nothing added).
   std::int32_t AddJunctionLogged(std::int32_t start, FieldValueLists& element, int units);
   // A branch end arrives: number 0 answers 0. An existing junction counts the branch (unless
@@ -287,9 +286,9 @@ class CJunctionDataSet : public CModelRecordset {
   std::int32_t AddJunctionRecord(Assign&& assign);
   // Sets up a new junction in the active group at its default height (record in AddNew).
   void AssignActiveGroup();
-  // Logs the junction just created (number, group, height, flags, temperature and count; old
-  // and new equal) into element.
-  void LogCreated(FieldValueLists& element);
+  // Logs the junction just created (number, group, height, flags, temperature, and with
+  // withCount its count of branches; old and new equal) into element.
+  void LogCreated(FieldValueLists& element, bool withCount);
   // Deletes the current record and gives up its number.
   void DeleteCurrent();
   int Detach(std::int32_t number, FieldValueLists* log);

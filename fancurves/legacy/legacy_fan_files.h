@@ -49,7 +49,8 @@ inline constexpr std::uint32_t kMaxLegacyFanCurves = 1000;
 // int32 and the unit system (0 or 1). Refused: an SQLite database, a truncated file, counts
 // larger than the file, texts over 255 characters, numbers that are not finite, unknown or
 // misplaced objects, a unit system other than 0 and 1, more than kMaxLegacyFanCurves curves,
-// and references that would make the points more than the file's bytes. Bytes after the unit system are not looked at.
+// and references that would make the points more than the file's bytes. Bytes after the unit
+// system are not looked at.
 bool ReadLegacyFanArchive(std::span<const std::uint8_t> bytes, LegacyFanArchive& archive,
                           ArchiveRefusal& refusal);
 

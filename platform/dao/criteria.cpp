@@ -32,7 +32,7 @@ struct Condition {
   std::string sql;
   std::vector<SqlValue> params;  // the values of its ?s, in the order they appear in sql
   std::optional<int64_t> rowKeyEquals;
-  int depth = 0;          // the deepest nesting of parentheses and NOTs in sql
+  int depth = 0;           // the deepest nesting of parentheses and NOTs in sql
   size_t comparisons = 0;  // outside IN lists (an IN list counts once)
   std::optional<Equality> equality;
 };
@@ -254,8 +254,8 @@ class CriteriaParser {
     Condition condition;
     condition.depth = 1;
     condition.comparisons = 1;
-    condition.sql = "(" + OperandSql(left, condition) + " " + oper + " " +
-                    OperandSql(right, condition);
+    condition.sql =
+        "(" + OperandSql(left, condition) + " " + oper + " " + OperandSql(right, condition);
     bool text = IsTextColumn(schema_, left.column) || IsTextColumn(schema_, right.column) ||
                 std::holds_alternative<std::string>(left.value) ||
                 std::holds_alternative<std::string>(right.value);

@@ -298,7 +298,8 @@ TEST_F(UnitConversionTest, AUnitSwitchUsedToRenumberTheCurvesOrder) {
                        "SELECT FanCurveID || ':' || Row FROM FanCurveData ORDER BY FanCurveID");
   };
   const std::vector<std::string> before = rows();
-  ASSERT_EQ(before, (std::vector<std::string>{FormatInt(curve_) + ":7", FormatInt(second) + ":-1"}));
+  ASSERT_EQ(before,
+            (std::vector<std::string>{FormatInt(curve_) + ":7", FormatInt(second) + ":-1"}));
   ASSERT_EQ(doc_.ConvertUnits(false), 1);
   EXPECT_EQ(rows(), before);
   // The points were converted all the same.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "document/document_strings.h"
+#include "document/working_copy.h"
 #include "fancurves/fan_curve_dialog_ids.h"
 #include "fancurves/fan_curve_strings.h"
 #include "fancurves/select_fan_curve_dialog.h"
@@ -245,16 +246,23 @@ TEST_F(CurveExchangeTest, SavingIntoAFileOfOtherUnitsStoresEverythingInTheFilesU
 
 // Used to: saving into a FIFO blocked for ever in the test of whether the file was there.
 TEST_F(CurveExchangeTest, AFifoUsedToBlockASaveIntoItForEver) {
-  const std::filesystem::path fifo = MakeFifo(dir_ / "fifo.fdb");
-  FanCurveDialogData editor = Editor(1);
-  EXPECT_TRUE(RefusedInTime(fifo, [&] { return SaveCurveToFanFile(editor, fifo); }));
-  EXPECT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_FILE_OPEN_FAILED});
-  EXPECT_EQ(WorkingCopies(), 0u);
-  // Loading from it is refused by the file's own open.
-  host_.messages.clear();
-  EXPECT_TRUE(RefusedInTime(fifo, [&] { return LoadCurveFromFanFile(editor, fifo); }));
-  EXPECT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_FILE_OPEN_FAILED});
-  EXPECT_EQ(editor.name, "editor");
+  const std::vector<UnusualFile> files = UnusualFiles(dir_.path(), ".fdb", kMaxDatabaseFileBytes);
+  for (const UnusualFile& file : files) {
+    SCOPED_TRACE(file.path.filename().string());
+    host_.messages.clear();
+    FanCurveDialogData editor = Editor(1);
+    EXPECT_TRUE(
+        RefusedInTime(files[0].path, [&] { return SaveCurveToFanFile(editor, file.path); }));
+    ASSERT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_FILE_OPEN_FAILED});
+    EXPECT_EQ(host_.messages[0].text, OpenFailedText(file.reason));
+    EXPECT_EQ(WorkingCopies(), 0u);
+    // Loading from it is refused by the file's own open.
+    host_.messages.clear();
+    EXPECT_TRUE(
+        RefusedInTime(files[0].path, [&] { return LoadCurveFromFanFile(editor, file.path); }));
+    EXPECT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_FILE_OPEN_FAILED});
+    EXPECT_EQ(editor.name, "editor");
+  }
 }
 
 TEST_F(CurveExchangeTest, SavingRefusesWrongFilesAndAFailedSaveKeepsTheFile) {

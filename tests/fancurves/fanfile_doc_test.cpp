@@ -258,9 +258,8 @@ TEST_F(FanFileDocTest, ADamagedFileUsedToOpenWithoutAWordAndSaveAsSuccess) {
   ASSERT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_MODEL_FILE_DAMAGED});
   const std::string& text = host_.messages[0].text;
   // The file named, then the damage the check found.
-  EXPECT_EQ(text.rfind(FormatString2(LoadResString(IDS_MODEL_FILE_DAMAGED), damaged.string(), ""),
-                       0),
-            0u)
+  EXPECT_EQ(
+      text.rfind(FormatString2(LoadResString(IDS_MODEL_FILE_DAMAGED), damaged.string(), ""), 0), 0u)
       << text;
   EXPECT_EQ(text.find("~FN"), std::string::npos) << text;
   EXPECT_EQ(doc.GetDatabase(), nullptr);

@@ -98,7 +98,9 @@ TEST(LegacyFanArchive, ACurveListedAgainAndAgainUsedToGiveEveryCopyItsOwnTable) 
   const struct {
     std::uint32_t count;
     bool read;
-  } cases[] = {{kMaxLegacyFanCurves, true}, {kMaxLegacyFanCurves + 1, false}, {8000, false},
+  } cases[] = {{kMaxLegacyFanCurves, true},
+               {kMaxLegacyFanCurves + 1, false},
+               {8000, false},
                {100000, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.count);

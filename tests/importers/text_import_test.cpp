@@ -279,22 +279,36 @@ TEST_F(TextImportTest, AFieldItsColumnCannotHoldUsedToLoseTheWholeImport) {
     const char* note;  // the start of the summary's line
   };
   const Case cases[] = {
-      {"Branch Code 300", [](TextModelFileText& f) { f.branches = {BranchRecord1016({{6, "300"}})}; },
+      {"Branch Code 300",
+       [](TextModelFileText& f) {
+         f.branches = {BranchRecord1016({{6, "300"}})};
+       },
        "SELECT [Branch Code] FROM BranchData", "0", "Branches: 1 record(s) stored with a value"},
       {"Surface State 256",
-       [](TextModelFileText& f) { f.branches = {BranchRecord1016({{7, "256"}})}; },
+       [](TextModelFileText& f) {
+         f.branches = {BranchRecord1016({{7, "256"}})};
+       },
        "SELECT [Surface State] FROM BranchData", "0", "Branches: 1 record(s) stored with a value"},
-      {"Symbol -1", [](TextModelFileText& f) { f.branches = {BranchRecord1016({{21, "-1"}})}; },
+      {"Symbol -1",
+       [](TextModelFileText& f) {
+         f.branches = {BranchRecord1016({{21, "-1"}})};
+       },
        "SELECT Symbol FROM BranchData", "0", "Branches: 1 record(s) stored with a value"},
       {"Auto Length 1000",
-       [](TextModelFileText& f) { f.branches = {BranchRecord1016({{24, "1000"}})}; },
+       [](TextModelFileText& f) {
+         f.branches = {BranchRecord1016({{24, "1000"}})};
+       },
        "SELECT [Auto Length] FROM BranchData", "0", "Branches: 1 record(s) stored with a value"},
       {"From beyond 32 bits",
-       [](TextModelFileText& f) { f.branches = {BranchRecord1016({{1, "99999999999"}})}; },
+       [](TextModelFileText& f) {
+         f.branches = {BranchRecord1016({{1, "99999999999"}})};
+       },
        "SELECT [From] || '|' || [To] FROM BranchData", "0|2",
        "Branches: 1 record(s) stored with a value"},
       {"To beyond 32 bits",
-       [](TextModelFileText& f) { f.branches = {BranchRecord1016({{2, "-4294967297"}})}; },
+       [](TextModelFileText& f) {
+         f.branches = {BranchRecord1016({{2, "-4294967297"}})};
+       },
        "SELECT [From] || '|' || [To] FROM BranchData", "1|0",
        "Branches: 1 record(s) stored with a value"},
       {"a group's Status 300",
@@ -371,8 +385,9 @@ TEST_F(TextImportTest, BranchEndsUsedToMakeJunctionsPastTheLimit) {
   const std::string& text = host_.messages[0].text;
   EXPECT_NE(NoteLine(text, "Junctions: 1 record(s) left out: a model holds at most 7000."), "")
       << text;
-  EXPECT_NE(NoteLine(text, "Branches: 2 branch(es) left out: their ends would make more "
-                           "junctions than the 7000 a model holds."),
+  EXPECT_NE(NoteLine(text,
+                     "Branches: 2 branch(es) left out: their ends would make more "
+                     "junctions than the 7000 a model holds."),
             "")
       << text;
 }

@@ -328,8 +328,9 @@ RandomModel MakeRandomModel(std::mt19937& random, int span, int branches, int fa
   std::vector<std::pair<int, int>> pairs;
   for (int b = 0; b < branches; ++b) {
     const std::pair<int, int> ends =
-        pairs.empty() || pick(0, 2) != 0 ? std::pair{pick(1, span), pick(1, span)}
-                                         : pairs[static_cast<std::size_t>(pick(0, static_cast<int>(pairs.size()) - 1))];
+        pairs.empty() || pick(0, 2) != 0
+            ? std::pair{pick(1, span), pick(1, span)}
+            : pairs[static_cast<std::size_t>(pick(0, static_cast<int>(pairs.size()) - 1))];
     pairs.push_back(ends);
     const bool fixed = pick(0, 4) == 0;
     const bool replaced = pick(0, 9) == 0;
@@ -343,8 +344,9 @@ RandomModel MakeRandomModel(std::mt19937& random, int span, int branches, int fa
   }
   for (int f = 0; f < fans; ++f) {
     const std::pair<int, int> ends =
-        pick(0, 3) == 0 ? std::pair{pick(1, span), pick(1, span)}
-                        : pairs[static_cast<std::size_t>(pick(0, static_cast<int>(pairs.size()) - 1))];
+        pick(0, 3) == 0
+            ? std::pair{pick(1, span), pick(1, span)}
+            : pairs[static_cast<std::size_t>(pick(0, static_cast<int>(pairs.size()) - 1))];
     const int points = pick(0, 4) == 0 ? 2 : 0;
     m.file.fanLines.push_back(FanRecord1016(ends.first, ends.second, points));
     if (points > 0)
@@ -396,9 +398,9 @@ TEST(TextModelFuzz, RandomModelsImportWithTheSummaryAccountingForEveryRecord) {
                                   notes.Count(TextSection::kFans, TextNote::kFanWithoutBranch) +
                                   notes.Count(TextSection::kFans, TextNote::kFanWithoutFreeBranch) +
                                   notes.Count(TextSection::kFans, TextNote::kBeyondLimit));
-      EXPECT_EQ(m.branchRecords,
-                rows("BranchData") + notes.Count(TextSection::kBranches, TextNote::kBeyondLimit) +
-                    notes.Count(TextSection::kBranches, TextNote::kJunctionLimit));
+      EXPECT_EQ(m.branchRecords, rows("BranchData") +
+                                     notes.Count(TextSection::kBranches, TextNote::kBeyondLimit) +
+                                     notes.Count(TextSection::kBranches, TextNote::kJunctionLimit));
       EXPECT_EQ(m.junctionRecords,
                 static_cast<long>(read.model.junctions.size()) +
                     notes.Count(TextSection::kJunctions, TextNote::kJunctionNumberInvalid) +
@@ -426,7 +428,8 @@ TEST(TextModelFuzz, RandomModelsImportWithTheSummaryAccountingForEveryRecord) {
         const auto [free, fans] = counts;
         const bool joined = std::any_of(
             m.file.branches.begin(), m.file.branches.end(), [&, e = ends](const std::string& b) {
-              return b.rfind(std::to_string(e.first) + "," + std::to_string(e.second) + ",", 0) == 0;
+              return b.rfind(std::to_string(e.first) + "," + std::to_string(e.second) + ",", 0) ==
+                     0;
             });
         if (!joined) {
           withoutBranch += fans;

@@ -134,12 +134,11 @@ TEST_F(DaoCriteriaLimitsTest, ALongOrChainUsedToTakeTheEngineMinutes) {
 // A chain whose equalities become lists finds what the terms one by one find: texts ignoring
 // case, every column on its own, unknown (NULL) values as before, under NOT and parentheses.
 TEST_F(DaoCriteriaLimitsTest, EqualitiesJoinedIntoListsFindWhatTheTermsFind) {
-  for (const char* sql :
-       {"UPDATE [Sample Data] SET [Item Name] = 'Fan' WHERE ID = 1",
-        "UPDATE [Sample Data] SET [Item Name] = 'Wall' WHERE ID IN (2, 4)",
-        "UPDATE [Sample Data] SET [Item Name] = 'Door' WHERE ID = 3",
-        "UPDATE [Sample Data] SET [Item Name] = NULL WHERE ID = 5",
-        "UPDATE [Sample Data] SET [Item Name] = '' WHERE ID = 6"})
+  for (const char* sql : {"UPDATE [Sample Data] SET [Item Name] = 'Fan' WHERE ID = 1",
+                          "UPDATE [Sample Data] SET [Item Name] = 'Wall' WHERE ID IN (2, 4)",
+                          "UPDATE [Sample Data] SET [Item Name] = 'Door' WHERE ID = 3",
+                          "UPDATE [Sample Data] SET [Item Name] = NULL WHERE ID = 5",
+                          "UPDATE [Sample Data] SET [Item Name] = '' WHERE ID = 6"})
     db_.Execute(sql);
   const struct {
     const char* criteria;
