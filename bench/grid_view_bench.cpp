@@ -8,11 +8,10 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/largest_model.h"
-#include "bench/scratch_folder.h"
 #include "document/galvwin_doc.h"
 #include "modeldb/branch_input_data_set.h"
-#include "tableviews/model/edit_table_view.h"
-#include "tableviews/model/headless_grid_kit.h"
+#include "gridkit/edit_table_view.h"
+#include "gridkit/headless_grid_kit.h"
 
 namespace galv {
 namespace {
@@ -42,23 +41,8 @@ class BranchTableView : public CDisplayTableView {
   CBranchInputDataSet* set_;
 };
 
-class OpenModel {
- public:
-  OpenModel() {
-    CreateLargestModel(folder_.File("largest.gmd"));
-    ok_ = OpenThroughTheDocument(doc_, folder_.File("largest.gmd"));
-  }
-  CGalvwinDoc& doc() { return doc_; }
-  bool ok() const { return ok_; }
-
- private:
-  ScratchFolder folder_;
-  CGalvwinDoc doc_;
-  bool ok_ = false;
-};
-
-OpenModel& Model() {
-  static OpenModel model;
+OpenLargestModel& Model() {
+  static OpenLargestModel model;
   return model;
 }
 

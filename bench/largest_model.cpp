@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "bench/scratch_folder.h"
 #include "document/galvwin_doc.h"
 #include "platform/dao/dao.h"
 
@@ -42,5 +43,14 @@ void CreateLargestModel(const std::filesystem::path& path) {
 bool OpenThroughTheDocument(CGalvwinDoc& doc, const std::filesystem::path& path) {
   return doc.OnOpenDocument(path);
 }
+
+OpenLargestModel::OpenLargestModel()
+    : folder_(std::make_unique<ScratchFolder>()), doc_(std::make_unique<CGalvwinDoc>()) {
+  CreateLargestModel(folder_->File("largest.gmd"));
+  ok_ = OpenThroughTheDocument(*doc_, folder_->File("largest.gmd"));
+}
+
+// The document closes before its folder goes.
+OpenLargestModel::~OpenLargestModel() { doc_.reset(); }
 
 }  // namespace galv

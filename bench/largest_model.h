@@ -3,10 +3,12 @@
 // document and of the table views: a model made by File New, with 10,000 branches and 7,000
 // junctions whose inputs, profile, notes and results are filled in, saved as File Save writes it.
 #include <filesystem>
+#include <memory>
 
 namespace galv {
 
 class CGalvwinDoc;
+class ScratchFolder;
 
 inline constexpr int kLargestBranchCount = 10000;
 inline constexpr int kLargestJunctionCount = 7000;
@@ -15,5 +17,20 @@ void CreateLargestModel(const std::filesystem::path& path);
 
 // File Open of a model file.
 bool OpenThroughTheDocument(CGalvwinDoc& doc, const std::filesystem::path& path);
+
+// The largest model made in a scratch folder and opened through File Open, for the benchmarks
+// that work on one open model.
+class OpenLargestModel {
+ public:
+  OpenLargestModel();
+  ~OpenLargestModel();
+  CGalvwinDoc& doc() { return *doc_; }
+  bool ok() const { return ok_; }
+
+ private:
+  std::unique_ptr<ScratchFolder> folder_;
+  std::unique_ptr<CGalvwinDoc> doc_;
+  bool ok_ = false;
+};
 
 }  // namespace galv

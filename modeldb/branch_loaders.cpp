@@ -153,6 +153,12 @@ int CBranchInputDataSet::LoadBranchesByID(std::unordered_map<std::int32_t, CBran
   return 1;
 }
 
+int CBranchInputDataSet::LoadBranchByRow(std::int32_t id, CBranch& record, std::int32_t sequence) {
+  if (!FindBranch(id)) return 0;
+  FillBranchRecord(record, sequence);
+  return 1;
+}
+
 int CBranchInputDataSet::LoadAirways(std::vector<CAirway>& out) {
   ForEachRecord([&] {
     CAirway& airway = out.emplace_back();

@@ -8,54 +8,28 @@
 
 #include "document/main_frame_services.h"
 #include "document/update_batch.h"
-#include "fancurves/fan_curve_dialog_ids.h"
-#include "fancurves/fan_placement_dialogs.h"
+#include "fancurves/tables/fan_curve_dialog_ids.h"
+#include "fancurves/tables/fan_placement_dialogs.h"
 #include "modeldb/fan_result_strings.h"
 #include "modeldb/modeldb_strings.h"
 #include "platform/resources/resource_strings.h"
 #include "platform/text/number_text.h"
-#include "resources/command_ids.h"
-#include "tableviews/model/fan_input_view.h"
-#include "tableviews/model/grid_command_ids.h"
-#include "tableviews/model/headless_grid_kit.h"
+#include "platform/resources/command_ids.h"
+#include "tableviews/fan_input_view.h"
+#include "gridkit/grid_command_ids.h"
+#include "gridkit/headless_grid_kit.h"
 #include "tests/support/scripted_host.h"
 #include "tests/support/sql_query.h"
 #include "tests/tableviews/branch_view_fixture.h"
+#include "tests/views_support/forwarding_main_frame.h"
 
 namespace galv::test {
 namespace {
 
 // The main frame of the program with the fire feature switched off, for as long as it lives.
-class FireOffMainFrame : public IMainFrameServices {
+class FireOffMainFrame : public ForwardingMainFrame {
  public:
-  FireOffMainFrame() : inner_(MainFrame()) { previous_ = SetMainFrameServices(this); }
-  ~FireOffMainFrame() override { SetMainFrameServices(previous_); }
-
   bool IsSorvaEnabled() override { return false; }
-  void SwitchToolbar(unsigned id, bool results) override { inner_.SwitchToolbar(id, results); }
-  void SetModelFolder(const std::filesystem::path& folder) override {
-    inner_.SetModelFolder(folder);
-  }
-  std::filesystem::path GetModelFolder() override { return inner_.GetModelFolder(); }
-  int GetColumnPrecision(const std::string& column, int units) override {
-    return inner_.GetColumnPrecision(column, units);
-  }
-  std::string GetColumnCaption(const std::string& column, int units) override {
-    return inner_.GetColumnCaption(column, units);
-  }
-  std::string GetColorName(int index) override { return inner_.GetColorName(index); }
-  int GetColorIndex(const std::string& name) override { return inner_.GetColorIndex(name); }
-  bool PromptForOpenFile(std::filesystem::path& path, std::string& name) override {
-    return inner_.PromptForOpenFile(path, name);
-  }
-  bool PromptForSaveFile(std::filesystem::path& path) override {
-    return inner_.PromptForSaveFile(path);
-  }
-  bool IsSetDefaultsCommandLine() override { return inner_.IsSetDefaultsCommandLine(); }
-
- private:
-  IMainFrameServices& inner_;
-  IMainFrameServices* previous_ = nullptr;
 };
 
 class FanInputViewTest : public BranchViewTest<CFanInputView> {

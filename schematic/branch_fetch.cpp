@@ -1,0 +1,53 @@
+#include "schematic/branch_fetch.h"
+
+#include <unordered_map>
+#include <vector>
+
+#include "document/galvwin_doc.h"
+#include "modeldb/branch_input_data_set.h"
+#include "modeldb/branch_results_set.h"
+
+namespace galv {
+
+namespace {
+
+// The results of the last run of one branch, its result flags OR-ed into its flags.
+void MergeResults(CBranchResultsSet& results, CBranch& branch) {
+  if (!results.FindBranch(branch.m_nBranchID)) return;
+  branch.m_dQuantity = results.m_dQuantity;
+  branch.m_dPressureDrop = results.m_dPressureDrop;
+  branch.m_dAirPowerLoss = results.m_dAirPowerLoss;
+  branch.m_dOperatingCost = results.m_dOperatingCost;
+  branch.m_dVelocity = results.m_dVelocity;
+  branch.m_nFlag |= results.m_nFlag;
+}
+
+}  // namespace
+
+bool FetchBranchData(CGalvwinDoc& doc, BranchRecordMap& records) {
+  records.Clear();
+  CBranchInputDataSet* branches = doc.GetBranchInputDataSet();
+  if (branches == nullptr) return false;
+  std::vector<CBranch> loaded;
+  if (!branches->LoadBranchesByRow(loaded)) return false;
+  if (CBranchResultsSet* results = doc.GetBranchResultsSet()) {
+    std::unordered_map<std::int32_t, CBranch*> byId;
+    byId.reserve(loaded.size());
+    for (CBranch& branch : loaded) byId.emplace(branch.m_nBranchID, &branch);
+    results->LoadResults(byId);
+  }
+  for (const CBranch& branch : loaded) records.Add(branch);
+  return true;
+}
+
+bool FetchBranchRecord(CGalvwinDoc& doc, std::int32_t branchId, CBranch& record) {
+  CBranchInputDataSet* branches = doc.GetBranchInputDataSet();
+  if (branches == nullptr) return false;
+  CBranch fresh;
+  if (!branches->LoadBranchByRow(branchId, fresh, record.m_nSequence)) return false;
+  if (CBranchResultsSet* results = doc.GetBranchResultsSet()) MergeResults(*results, fresh);
+  record = fresh;
+  return true;
+}
+
+}  // namespace galv

@@ -1,0 +1,24 @@
+#pragma once
+// The branch records of a drawing view, fetched from the model: each branch's values as the
+// row-ordered loader gives them (its airway number, the 1-based position in [Row] order, in the
+// record's Sequence) with the results of the last run merged in. Reading only: fetching never
+// writes the model.
+//
+// Cases: tests/schematic/branch_fetch_test.cpp.
+#include <cstdint>
+
+#include "schematic/schematic_records.h"
+
+namespace galv {
+
+class CGalvwinDoc;
+
+// Empties the records and fills them with every branch in [Row] order. False when the branch
+// table cannot be read (the records are then empty).
+bool FetchBranchData(CGalvwinDoc& doc, BranchRecordMap& records);
+
+// One branch's values and results into record (its Sequence kept); false when the branch is
+// not in the table (the record is then unchanged).
+bool FetchBranchRecord(CGalvwinDoc& doc, std::int32_t branchId, CBranch& record);
+
+}  // namespace galv

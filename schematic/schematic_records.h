@@ -1,0 +1,111 @@
+#pragma once
+// The records of the model that a drawing view keeps in memory: one branch record per branch,
+// one junction record per junction and the on/off status of every group. The drawing and the
+// hit tests work on these, never on the database; the view refreshes them from the document's
+// change batches.
+//
+// Branch records are kept in the order they were loaded ([Row] order, records added later at
+// the end) and found by BranchID: that order decides among several branches under the pointer,
+// and a new branch whose id equals the position of another is kept like any other. The airway
+// number (the record's position in [Row] order when loaded) stays in the record's Sequence.
+// Junction records are kept in number order.
+//
+// Cases: tests/schematic/schematic_records_test.cpp.
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "modeldb/junction_constants.h"
+#include "network/branch_record.h"
+#include "network/junction_record.h"
+#include "schematic/view_geometry.h"
+
+namespace galv {
+
+// What the view keeps beside a branch's model values: the selection and the marks, and where
+// the last layout of the network put the branch (logical units, From end first).
+struct BranchViewState {
+  bool marked = false;
+  bool selected = false;
+  bool drawn = false;
+  bool visible = false;
+  std::int64_t x1 = COORD_UNSET, y1 = COORD_UNSET, x2 = COORD_UNSET, y2 = COORD_UNSET;
+  std::string valueText;
+};
+
+struct BranchRecord {
+  CBranch data;
+  BranchViewState view;
+};
+
+class BranchRecordMap {
+ public:
+  void Clear();
+  // Stores a record under its BranchID at the end of the order; null (nothing stored) when
+  // the id has a record.
+  BranchRecord* Add(const CBranch& branch);
+  BranchRecord* Find(int branchId);
+  const BranchRecord* Find(int branchId) const;
+  bool Contains(int branchId) const { return index_.count(branchId) != 0; }
+  // False when the id has no record.
+  bool Remove(int branchId);
+  std::size_t Size() const { return index_.size(); }
+  bool Empty() const { return index_.empty(); }
+
+  // The records by place: places run 0..PlaceCount()-1 in map order; a removed record leaves
+  // an empty place (null) until the places are packed again.
+  std::size_t PlaceCount() const { return places_.size(); }
+  BranchRecord* AtPlace(std::size_t place) { return places_[place].get(); }
+  const BranchRecord* AtPlace(std::size_t place) const { return places_[place].get(); }
+  // The place of a record; PlaceCount() when the id has none.
+  std::size_t PlaceOf(int branchId) const;
+
+  // Visits every record in map order.
+  template <class Visit>
+  void ForEach(Visit&& visit) {
+    for (auto& record : places_)
+      if (record) visit(*record);
+  }
+  template <class Visit>
+  void ForEach(Visit&& visit) const {
+    for (const auto& record : places_)
+      if (record) visit(*record);
+  }
+
+ private:
+  void Pack();
+
+  std::vector<std::unique_ptr<BranchRecord>> places_;
+  std::unordered_map<int, std::size_t> index_;
+};
+
+// What the view keeps beside a junction's model values: whether a branch at it was laid out,
+// and the junction's point in the current view (when it has one).
+struct JunctionRecord {
+  CJunction data;
+  bool branchDrawn = false;
+  std::optional<LogicalPoint> point;
+};
+
+using JunctionRecordMap = std::map<int, JunctionRecord>;
+// [GroupID] to [Status] (non-zero: switched on).
+using GroupStatusMap = std::unordered_map<std::int32_t, std::uint8_t>;
+
+// Whether a group counts as switched on: a group missing from the map does.
+inline bool IsGroupOn(const GroupStatusMap& groups, std::int32_t group) {
+  const auto found = groups.find(group);
+  return found == groups.end() || found->second != 0;
+}
+
+// The junction's two coordinates shown in an axis view (plan X and Y, long section X and Z,
+// cross section Y and Z), each rounded half away from zero as the document rounds them (adding
+// 0.5 and cutting would move every junction below the origin up by one); none when either is
+// unknown or is the unset value.
+std::optional<LogicalPoint> JunctionAxisPoint(const CJunction& junction, int axisView);
+
+}  // namespace galv

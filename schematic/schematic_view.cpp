@@ -1,0 +1,40 @@
+// The schematic view: construction, the settings store of its geometry, caption and repaint.
+#include "schematic/schematic_view.h"
+
+#include "document/galvwin_doc.h"
+#include "platform/resources/resource_strings.h"
+#include "schematic/schematic_strings.h"
+
+namespace galv {
+
+CSchematicView::CSchematicView(CGalvwinDoc& doc) : doc_(doc), geometry_(this) {
+  doc_.AddView(this);
+}
+
+CSchematicView::~CSchematicView() {
+  if (GetDocument() != nullptr) GetDocument()->RemoveView(this);
+}
+
+void CSchematicView::StoreLong(const std::string& name, std::int32_t value) {
+  doc_.SetMiscLong(name, value, true);
+}
+
+void CSchematicView::StoreInt(const std::string& name, int value) {
+  doc_.SetMiscInt(name, value, true);
+}
+
+std::string CSchematicView::GetCaption() const {
+  return doc_.GetTitle() + LoadResString(IDS_SCHEMATIC_CAPTION);
+}
+
+void CSchematicView::ShowCaption() {
+  if (window_ != nullptr) window_->SetCaption(GetCaption());
+}
+
+void CSchematicView::Repaint() {
+  valuesCurrent_ = false;
+  ++repaints_;
+  if (window_ != nullptr) window_->Invalidate();
+}
+
+}  // namespace galv

@@ -1,0 +1,231 @@
+#pragma once
+// The schematic view of a model, without its window: the two-dimensional drawing of the network
+// in plan, in two vertical sections or in a projected three-dimensional mode. It keeps the
+// records it draws (branches by BranchID, junctions by number, group status, labels), its
+// display settings and the window of each view slot (view_geometry.h), follows the document's
+// change batches record by record, and answers the commands of zoom, scrolling, axis view and
+// group mode. The window (schematic/ui) shows it, hands it pointer and scroll events and paints
+// what it draws.
+//
+// The view keeps no model data beyond its records: every change goes through the document, and
+// every setting is an item of the model's settings, written back the moment a command changes
+// it. Opening, painting and resizing the window write nothing but the settings a model that
+// never showed a schematic lacks; fitting the window to its client area stays in memory.
+// Applying a change batch refreshes records only: what follows from a change (an automatic
+// length after a junction moved) is the document's, inside the batch that made the change.
+//
+// Cases: tests/schematic/schematic_view_open_test.cpp, schematic_view_updates_test.cpp,
+// schematic_view_commands_test.cpp; tests/ui/schematic_window_test.cpp.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "document/model_view_base.h"
+#include "platform/host/host.h"
+#include "schematic/network_layout.h"
+#include "schematic/projection.h"
+#include "schematic/schematic_canvas.h"
+#include "schematic/schematic_finders.h"
+#include "schematic/schematic_labels.h"
+#include "schematic/schematic_records.h"
+#include "schematic/schematic_settings.h"
+#include "schematic/schematic_window_host.h"
+#include "schematic/view_geometry.h"
+#include "schematic/world_transform.h"
+
+namespace galv {
+
+class CGalvwinDoc;
+class CKTRAction;
+
+// `SchematicEditMode`: the mode a left press acts in (the modes themselves come with editing).
+enum SchematicEditMode : int {
+  EditModeSelect = 1,
+  EditModeContaminant = 6,
+  EditModeZoomWindow = 7,
+  EditModeRotate = 11,
+};
+
+// The state of a command: enabled, and ticked where it has a tick.
+struct SchematicCommandState {
+  bool enabled = true;
+  std::optional<bool> checked;
+};
+
+class CSchematicView : public CModelViewBase, private IGeometryStore {
+ public:
+  // The pick box of the hit tests: 8 device pixels each way.
+  static constexpr int kPickPixels = 8;
+
+  // Attaches the view to the model document.
+  explicit CSchematicView(CGalvwinDoc& doc);
+  ~CSchematicView() override;
+  CSchematicView(const CSchematicView&) = delete;
+  CSchematicView& operator=(const CSchematicView&) = delete;
+
+  CGalvwinDoc& GetDoc() const { return doc_; }
+  // The window that shows the view (null: none).
+  void SetWindow(ISchematicWindow* window) { window_ = window; }
+
+  // ==== Opening (schematic_view_open.cpp) ====================================================
+  // Loads the records and the settings, fits every slot to the network when the model never
+  // showed a schematic (and stores the geometry), else reads the stored geometry.
+  void OnInitialUpdate();
+  // Each refills its records from the document behind a wait cursor.
+  void ReloadBranchMap();
+  void ReloadJunctionMap();
+  void ReloadGroupMap();
+  void ReloadLabels();
+  // The network's extents from the junctions at the branches' ends (after junctions were
+  // added, moved or deleted).
+  void UpdateModelExtents();
+  // The caption of the view's frame: the document's title and " - Schematic".
+  std::string GetCaption() const;
+
+  // ==== Document updates (schematic_view_updates.cpp) ========================================
+  void OnUpdate(CViewBase* sender, long hint, CObject* hintObject) override;
+  // Applies one change record of a batch; whether the view must repaint.
+  bool ApplyChange(const CKTRAction& change);
+  // Record operations: each on one record, nothing when the record is missing (or present, for
+  // the adds).
+  void AddBranchRecord(int branchId);
+  bool ReloadBranchRecord(int branchId);
+  void RemoveBranchRecord(int branchId);
+  void AddJunctionRecord(int number);
+  void ReloadJunctionRecord(int number);
+  void RemoveJunctionRecord(int number);
+  void RenumberJunctionRecord(int oldNumber, int newNumber);
+  // Selection and marks.
+  void SelectBranchesOfGroup(std::int32_t group);
+  void MarkBranchesAtJunctions(int a, int b);
+  void SelectContaminatedBranches();
+  // "GroupMode" (0 to 2): stored, the other views told (HINT_GROUP_MODE), repainted.
+  void SetGroupMode(int mode);
+  // The level bar's group list with the active group selected.
+  void FillLevelCombo();
+  // The level bar's choice made the active group.
+  void OnLevelChanged();
+
+  // ==== The window onto the world (schematic_view_window.cpp) ================================
+  // The client area changed: the current slot's window fitted to it (in memory).
+  void OnClientResized(int width, int height);
+  int ClientWidth() const { return clientWidth_; }
+  int ClientHeight() const { return clientHeight_; }
+  // The mapping of the current slot onto the client area.
+  WorldTransform Transform() const;
+  void UpdateScrollBars();
+  void OnScroll(bool vertical, SchematicGeometry::ScrollRequest request, int thumb = 0);
+  // A wheel turn (rotation above 0: away from the user) with the keys held.
+  void OnMouseWheel(int rotation, const ModifierKeys& keys);
+  void OnZoomIn();
+  void OnZoomOut();
+  void OnZoomReset();
+  void OnZoomPrevious();
+  // The window to a world rectangle (the zoom-window gesture); false when it is too small.
+  bool ZoomToRect(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2);
+  // The axis view (0 plan, -1 long section, -2 cross section), leaving 3-D mode.
+  void SetAxisView(int axisView);
+  void OnToggle3dMode();
+  void RotateProjection(int step);
+  // After zooming out and zooming to the network: gridlines too close together are spaced out
+  // or hidden, as the user answers.
+  void ThinGridlines();
+  // "x = %d, y = %d" (and its section twins) of a client point; shown in the status bar.
+  std::string CoordinatesText(const DevicePoint& point) const;
+  void ShowCoordinates(const DevicePoint& point);
+
+  // ==== Finding and painting (schematic_view_find.cpp) =======================================
+  // The world point of a client point and the half sizes of 8 pixels.
+  PickBox GetPickBox(const DevicePoint& point) const;
+  int HitTestJunction(const DevicePoint& point);
+  int HitTestBranch(const DevicePoint& point);
+  std::vector<int> HitTestAllBranches(const DevicePoint& point);
+  int HitTestLabel(const DevicePoint& point, ITextMeasure& measure, int pixelsPerInch);
+  // The layout of the network in the current view, made again when something it depends on
+  // changed.
+  const NetworkIndex& Layout();
+  // Something the layout depends on changed: it is made again when next needed.
+  void InvalidateLayout() { layoutValid_ = false; }
+  LayoutContext GetLayoutContext() const;
+  // Draws the view onto the canvas (the background and the branches as plain lines).
+  void Paint(ISchematicCanvas& canvas);
+
+  // ==== Commands (schematic_view_commands.cpp) ===============================================
+  // Runs a command of the view; false when it has none of that id.
+  bool OnCommand(unsigned id);
+  // The command's state; false when the view leaves it to others.
+  bool OnUpdateCommand(unsigned id, SchematicCommandState& state) const;
+
+  // ==== State ================================================================================
+  const SchematicSettings& Settings() const { return settings_; }
+  SchematicSettings& Settings() { return settings_; }
+  SchematicGeometry& Geometry() { return geometry_; }
+  const SchematicGeometry& Geometry() const { return geometry_; }
+  BranchRecordMap& Branches() { return branches_; }
+  JunctionRecordMap& Junctions() { return junctions_; }
+  GroupStatusMap& Groups() { return groups_; }
+  SchematicLabels& Labels() { return labels_; }
+  const ProjectionAngles& Angles() const { return angles_; }
+  std::int32_t ActiveGroupID() const { return activeGroup_; }
+  bool IsActiveGroupOff() const { return activeGroupOff_; }
+  int EditMode() const { return editMode_; }
+  bool ValuesCurrent() const { return valuesCurrent_; }
+  int currentJunction = -1;
+  int currentBranch = -1;
+  int currentLabel = -1;
+  int fireResultKind = 0;
+  int fireResultMode = 0;
+  int timeIndex = 0;
+  bool junctionValueShown = false;
+  int junctionValueKind = 0;
+  bool showValues = true;
+  bool rotateActive = false;
+  // How many repaints the view asked its window for (the tests count them).
+  int RepaintRequests() const { return repaints_; }
+
+ private:
+  // IGeometryStore: the settings of the model.
+  void StoreLong(const std::string& name, std::int32_t value) override;
+  void StoreInt(const std::string& name, int value) override;
+
+  // Opening: the stored geometry of every slot, its bounds kept around its window.
+  void ReadStoredGeometry();
+  void ReadProjectionAngles();
+  // The projected network's extents (and the fit of the projection slot).
+  ProjectedExtents ProjectedNetworkExtents() const;
+  Matrix4 CurrentProjection() const;
+  // Zoom commands end here: scroll bars and a repaint.
+  void AfterZoom();
+  // Clears the values-current flag and asks the window for a repaint.
+  void Repaint();
+  void ShowCaption();
+  void ApplyBatch(const CKTRMultiAction& batch);
+
+  CGalvwinDoc& doc_;
+  ISchematicWindow* window_ = nullptr;
+  SchematicSettings settings_;
+  SchematicGeometry geometry_;
+  ProjectionAngles angles_;
+  BranchRecordMap branches_;
+  JunctionRecordMap junctions_;
+  GroupStatusMap groups_;
+  SchematicLabels labels_;
+  NetworkIndex index_;
+  Matrix4 projection_{};  // of the last layout in 3-D mode
+  bool layoutValid_ = false;
+  std::int32_t activeGroup_ = -1;
+  bool activeGroupOff_ = false;
+  int units_ = 1;
+  int editMode_ = EditModeSelect;
+  bool valuesCurrent_ = false;
+  bool reloadBranches_ = false;
+  bool reloadJunctions_ = false;
+  bool reloadGroups_ = false;
+  bool reloadLabels_ = false;
+  int clientWidth_ = 0;
+  int clientHeight_ = 0;
+  int repaints_ = 0;
+};
+
+}  // namespace galv

@@ -1,0 +1,34 @@
+#pragma once
+// What the schematic view asks of the window that shows it and of the main frame's bars: a
+// repaint, the scroll bars' thumbs, the frame's caption, the level bar's group list, and the
+// fire-result bar's choices. The window implements it; until one is attached the view asks
+// nothing (tests attach a recording one). Messages, the status bar's first pane, the wait
+// cursor and the modifier keys come from the host (platform/host/host.h).
+#include <string>
+#include <vector>
+
+namespace galv {
+
+class ISchematicWindow {
+ public:
+  virtual ~ISchematicWindow() = default;
+
+  // The whole client area is to be painted again.
+  virtual void Invalidate() = 0;
+  // Both bars shown with their thumbs at these positions (0..1000).
+  virtual void SetScrollThumbs(int horizontal, int vertical) = 0;
+  virtual void SetCaption(const std::string& caption) = 0;
+
+  // The level bar's group list: the entries with one selected; the entry chosen there.
+  virtual void FillLevelList(const std::vector<std::string>& entries, int selection) = 0;
+  virtual int GetLevelSelection() = 0;
+
+  // The schematic's fire-result bar: its junction-value choice (0 none, 1 temperature, 2 fumes,
+  // 3 methane); its result-kind list refilled for a result mode; its time list filled with
+  // `count` steps of `step`.
+  virtual int GetResultParamSelection() = 0;
+  virtual void SetResultMode(int mode) = 0;
+  virtual void FillTimeSteps(int count, int step) = 0;
+};
+
+}  // namespace galv

@@ -1,0 +1,76 @@
+// The branch records of the schematic fetched from the model: [Row] order and airway numbers,
+// the last run's results merged in, one record refreshed; reading only.
+#include "schematic/branch_fetch.h"
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "document/galvwin_doc.h"
+#include "modeldb/branch_input_data_set.h"
+#include "tests/schematic/schematic_fixture.h"
+
+namespace galv::test {
+namespace {
+
+class BranchFetchTest : public SchematicViewTest {
+ public:
+  // The last run's row of a branch, written as the simulation writes it.
+  void Result(int branch, double quantity, int flag) {
+    Doc().GetDatabase()->Execute(
+        "INSERT INTO BranchResults (BranchID, Row, [From], [To], Flag, Quantity, [Pressure Drop])"
+        " VALUES (" +
+        std::to_string(branch) + ", 1, 0, 0, " + std::to_string(flag) + ", " +
+        std::to_string(quantity) + ", 12.5)");
+  }
+};
+
+TEST_F(BranchFetchTest, RecordsComeInRowOrderWithTheirAirwayNumbersAndResults) {
+  // The north drift first, then the shaft, the raise and the east drift.
+  Doc().GetBranchInputDataSet()->ReorderRows(
+      {model_->north, model_->shaft, model_->raise, model_->east});
+  Result(model_->east, -7.25, BRANCH_FLAG_REGULATOR_RESULT);
+  Doc().SetModifiedFlag(false);
+  BranchRecordMap records;
+  records.Add(MakeBranch(999, 1, 2));  // emptied first
+  ASSERT_TRUE(FetchBranchData(Doc(), records));
+  std::vector<int> ids, sequences;
+  records.ForEach([&](const BranchRecord& r) {
+    ids.push_back(r.data.m_nBranchID);
+    sequences.push_back(r.data.m_nSequence);
+  });
+  EXPECT_EQ(ids, (std::vector<int>{model_->north, model_->shaft, model_->raise, model_->east}));
+  EXPECT_EQ(sequences, (std::vector<int>{1, 2, 3, 4}));
+  const CBranch& east = records.Find(model_->east)->data;
+  EXPECT_DOUBLE_EQ(east.m_dQuantity, -7.25);
+  EXPECT_DOUBLE_EQ(east.m_dPressureDrop, 12.5);
+  EXPECT_NE(east.m_nFlag & BRANCH_FLAG_REGULATOR_RESULT, 0);
+  EXPECT_EQ(east.m_nFrom, 2);
+  EXPECT_EQ(east.m_nTo, 3);
+  EXPECT_DOUBLE_EQ(records.Find(model_->north)->data.m_dQuantity, 0.0);
+  EXPECT_FALSE(Doc().IsModified());
+}
+
+TEST_F(BranchFetchTest, OneRecordIsRefreshedKeepingItsAirwayNumber) {
+  Result(model_->north, 1.0, 0);
+  BranchRecordMap records;
+  ASSERT_TRUE(FetchBranchData(Doc(), records));
+  CBranch& north = records.Find(model_->north)->data;
+  EXPECT_DOUBLE_EQ(north.m_dQuantity, 1.0);
+  const int sequence = north.m_nSequence;
+  Doc().SetBranchCellText("Description", model_->north, "Belt road");
+  Doc().GetDatabase()->Execute("UPDATE BranchResults SET Quantity = 3.5 WHERE BranchID = " +
+                               std::to_string(model_->north));
+  ASSERT_TRUE(FetchBranchRecord(Doc(), model_->north, north));
+  EXPECT_EQ(north.m_strDescription, "Belt road");
+  EXPECT_DOUBLE_EQ(north.m_dQuantity, 3.5);
+  EXPECT_EQ(north.m_nSequence, sequence);
+  // A branch the table does not hold leaves the record as it was.
+  CBranch kept = north;
+  EXPECT_FALSE(FetchBranchRecord(Doc(), 4242, north));
+  EXPECT_EQ(north.m_strDescription, kept.m_strDescription);
+}
+
+}  // namespace
+}  // namespace galv::test
