@@ -17,6 +17,7 @@
 #include "platform/resources/resource_strings.h"
 #include "tests/document/document_test_support.h"
 #include "tests/support/file_faults.h"
+#include "tests/support/file_open_refusals.h"
 #include "tests/support/unusual_files.h"
 
 namespace galv::test {
@@ -253,18 +254,15 @@ TEST_F(OpenModelTest, FilesThatAreNoSoundModelAreRefusedAndLeftAsTheyWere) {
 // Used to: a FIFO passed the access test (opened read-write) and the header check then blocked
 // in a read for ever; a file of any size was taken for a model.
 TEST_F(OpenModelTest, AFifoUsedToBlockTheOpenForEverAndAnyFileSizeWasTried) {
-  const std::vector<UnusualFile> files = UnusualFiles(dir_.path(), ".gmd", kMaxDatabaseFileBytes);
-  for (const UnusualFile& file : files) {
-    SCOPED_TRACE(file.path.filename().string());
-    ForgetHostRecords();
-    CGalvwinDoc doc;
-    EXPECT_TRUE(RefusedInTime(files[0].path, [&] { return doc.OnOpenDocument(file.path); }));
-    ASSERT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_FILE_OPEN_FAILED});
-    EXPECT_EQ(host_.messages[0].text, OpenFailedText(file.reason));
-    EXPECT_EQ(doc.GetDatabase(), nullptr);
-    EXPECT_EQ(WorkingFolders(), 0u);
-    EXPECT_TRUE(doc.GetPathName().empty());
-  }
+  CGalvwinDoc doc;
+  ExpectEachRefusedWithItsReason(
+      UnusualFiles(dir_.path(), ".gmd", kMaxDatabaseFileBytes), host_,
+      [&](const std::filesystem::path& path) { return doc.OnOpenDocument(path); },
+      [&] {
+        EXPECT_EQ(doc.GetDatabase(), nullptr);
+        EXPECT_EQ(WorkingFolders(), 0u);
+        EXPECT_TRUE(doc.GetPathName().empty());
+      });
 }
 
 // Used to: the engine's description of the damage named the temporary working copy, a file the

@@ -11,6 +11,7 @@
 #include "fancurves/select_fan_curve_dialog.h"
 #include "tests/fancurves/fanfile_fixture.h"
 #include "tests/support/file_faults.h"
+#include "tests/support/file_open_refusals.h"
 #include "tests/support/unusual_files.h"
 
 namespace galv::test {

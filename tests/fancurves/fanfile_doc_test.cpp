@@ -18,6 +18,7 @@
 #include "platform/resources/resource_strings.h"
 #include "tests/fancurves/fanfile_fixture.h"
 #include "tests/support/file_faults.h"
+#include "tests/support/file_open_refusals.h"
 #include "tests/support/unusual_files.h"
 
 namespace galv::test {
@@ -210,17 +211,14 @@ TEST_F(FanFileDocTest, OpeningRefusesWhatIsNoFanCurveFileAndLeavesNoWorkingCopy)
 // Used to: a FIFO passed the access test (opened read-write) and the header check then blocked
 // in a read for ever; a file of any size was taken for a fan-curve file.
 TEST_F(FanFileDocTest, AFifoUsedToBlockTheOpenForEverAndAnyFileSizeWasTried) {
-  const std::vector<UnusualFile> files = UnusualFiles(dir_.path(), ".fdb", kMaxDatabaseFileBytes);
-  for (const UnusualFile& file : files) {
-    SCOPED_TRACE(file.path.filename().string());
-    host_.messages.clear();
-    CFanfileDoc doc;
-    EXPECT_TRUE(RefusedInTime(files[0].path, [&] { return doc.OnOpenDocument(file.path); }));
-    ASSERT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_FILE_OPEN_FAILED});
-    EXPECT_EQ(host_.messages[0].text, OpenFailedText(file.reason));
-    EXPECT_EQ(doc.GetDatabase(), nullptr);
-    EXPECT_EQ(WorkingCopies(), 0u);
-  }
+  CFanfileDoc doc;
+  ExpectEachRefusedWithItsReason(
+      UnusualFiles(dir_.path(), ".fdb", kMaxDatabaseFileBytes), host_,
+      [&](const std::filesystem::path& path) { return doc.OnOpenDocument(path); },
+      [&] {
+        EXPECT_EQ(doc.GetDatabase(), nullptr);
+        EXPECT_EQ(WorkingCopies(), 0u);
+      });
 }
 
 // Used to: a file whose integrity check fails opened without a word, listed some of its curves,

@@ -12,6 +12,7 @@
 #include "fancurves/legacy/legacy_fan_files.h"
 #include "tests/fancurves/fanfile_fixture.h"
 #include "tests/fancurves/legacy_fixtures.h"
+#include "tests/support/file_open_refusals.h"
 #include "tests/support/unusual_files.h"
 
 namespace galv::test {
@@ -138,16 +139,13 @@ constexpr std::uintmax_t kArchiveLimit = std::uintmax_t{64} << 20;
 TEST_F(LegacyImportTest, AFifoUsedToBlockTheArchiveImportForEver) {
   std::vector<UnusualFile> files = UnusualFiles(dir_.path(), ".fan", kArchiveLimit);
   files.push_back(LinkToZero(dir_.path(), ".fan"));
-  for (const UnusualFile& file : files) {
-    SCOPED_TRACE(file.path.filename().string());
-    host_.messages.clear();
-    CFanfileDoc doc;
-    EXPECT_TRUE(RefusedInTime(files[0].path, [&] { return doc.OnOpenDocument(file.path); }));
-    ASSERT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_FILE_OPEN_FAILED});
-    EXPECT_EQ(host_.messages[0].text, OpenFailedText(file.reason));
-    EXPECT_EQ(doc.GetDatabase(), nullptr);
-    EXPECT_EQ(WorkingCopies(), 0u);
-  }
+  CFanfileDoc doc;
+  ExpectEachRefusedWithItsReason(
+      files, host_, [&](const std::filesystem::path& path) { return doc.OnOpenDocument(path); },
+      [&] {
+        EXPECT_EQ(doc.GetDatabase(), nullptr);
+        EXPECT_EQ(WorkingCopies(), 0u);
+      });
   EXPECT_TRUE(host_.dialogsShown.empty());
 }
 

@@ -23,6 +23,7 @@
 #include "tests/support/scripted_host.h"
 #include "tests/support/sql_query.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/file_open_refusals.h"
 #include "tests/support/unusual_files.h"
 
 namespace galv::test {
@@ -237,13 +238,8 @@ TEST_F(TextImportTest, AFifoUsedToBlockForEverAndAHugeFileToExhaustMemory) {
   files.push_back(LinkToZero(dir_.path(), ".glw"));
   files.push_back({MakeSparseFile(dir_ / "five.glw", std::uintmax_t{5} << 30),
                    TooLargeReason(std::uintmax_t{5} << 30, kMaxTextModelBytes)});
-  for (const UnusualFile& file : files) {
-    SCOPED_TRACE(file.path.filename().string());
-    host_.messages.clear();
-    EXPECT_TRUE(RefusedInTime(files[0].path, [&] { return Import(file.path, false); }));
-    ASSERT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_FILE_OPEN_FAILED});
-    EXPECT_EQ(host_.messages[0].text, OpenFailedText(file.reason));
-  }
+  ExpectEachRefusedWithItsReason(
+      files, host_, [&](const std::filesystem::path& path) { return Import(path, false); }, [] {});
   EXPECT_TRUE(newModelUnits_.empty());
   EXPECT_EQ(doc_->GetDatabase(), nullptr);
 }

@@ -10,7 +10,6 @@
 #include <thread>
 #include <utility>
 
-#include "document/document_strings.h"
 #include "platform/fs/file_strings.h"
 #include "platform/resources/resource_strings.h"
 #include "platform/text/number_text.h"
@@ -58,10 +57,6 @@ bool RefusedInTime(const std::filesystem::path& fifo, const std::function<bool()
   bool opened = true;
   const bool finished = FinishesWithin(kBlockedAfter, fifo, [&] { opened = open(); });
   return finished && !opened;
-}
-
-std::string OpenFailedText(const std::string& reason) {
-  return LoadResString(IDS_FILE_OPEN_FAILED) + "\n" + reason;
 }
 
 bool FinishesWithin(std::chrono::seconds limit, const std::filesystem::path& fifo,

@@ -43,8 +43,6 @@ UnusualFile LinkToZero(const std::filesystem::path& dir, const std::string& endi
 // Whether open() ended within kBlockedAfter (as FinishesWithin, the FIFO being the one of
 // UnusualFiles) and answered false.
 bool RefusedInTime(const std::filesystem::path& fifo, const std::function<bool()>& open);
-// The message of a road that could not open a file: its text, a line break and the reason.
-std::string OpenFailedText(const std::string& reason);
 
 // The time a road is given before its open counts as blocked.
 inline constexpr std::chrono::seconds kBlockedAfter{5};
