@@ -57,7 +57,7 @@ TEST_F(JunctionRenumberingTest, AnEndDanglingAtTheNewNumberUsedToGoUncounted) {
                   std::to_string(number));
   };
   ASSERT_EQ(attached(2), "2");
-  ASSERT_TRUE(RecordJunctionCell(doc_, 2, "Junction Number", "9"));
+  ASSERT_TRUE(doc_.SetJunctionCellText("Junction Number", 2, "9"));
   EXPECT_EQ(attached(9), "3");
   for (int round = 0; round < 2; ++round) {
     ASSERT_TRUE(doc_.UndoLast());
@@ -67,7 +67,7 @@ TEST_F(JunctionRenumberingTest, AnEndDanglingAtTheNewNumberUsedToGoUncounted) {
     EXPECT_EQ(attached(9), "3");
   }
   // Numbered on to 2, where no end dangles, it takes its three ends and no more.
-  ASSERT_TRUE(RecordJunctionCell(doc_, 9, "Junction Number", "2"));
+  ASSERT_TRUE(doc_.SetJunctionCellText("Junction Number", 9, "2"));
   EXPECT_EQ(attached(2), "3");
   EXPECT_EQ(Ends(), "first:1-2 second:2-3 third:3-2 fan:2-3");
 }
