@@ -77,7 +77,7 @@ bool CGalvwinDoc::OpenModelFile(const std::filesystem::path& path) {
       opened = false;
     }
   }
-  opened = opened && OpenDatabase(m_workingCopyPath, false);
+  opened = opened && OpenDatabase(m_workingCopyPath, false, path);
   SetModifiedFlag(false);
   opened = opened && PrepareOpenedModel(path);
   if (!opened) DiscardWorkingCopy();
