@@ -11,14 +11,16 @@
 
 namespace galv {
 
-CPlaceholderView::CPlaceholderView(CChildFrame& frame, const CDocTemplate& docTemplate)
+CPlaceholderView::CPlaceholderView(CChildFrame& frame, const CDocTemplate& docTemplate,
+                                   const std::string& reason)
     : wxPanel(&frame),
       CShellView(docTemplate.GetResourceId()),
       name_(wxString::FromUTF8(docTemplate.GetName())) {
-  auto* text = new wxStaticText(
-      this, wxID_ANY,
-      wxString::FromUTF8(FormatString1(LoadResString(IDS_VIEW_PLACEHOLDER), docTemplate.GetName())),
-      wxDefaultPosition, wxDefaultSize, wxALIGN_CENTRE_HORIZONTAL);
+  const std::string shown =
+      reason.empty() ? FormatString1(LoadResString(IDS_VIEW_PLACEHOLDER), docTemplate.GetName())
+                     : reason;
+  auto* text = new wxStaticText(this, wxID_ANY, wxString::FromUTF8(shown), wxDefaultPosition,
+                                wxDefaultSize, wxALIGN_CENTRE_HORIZONTAL);
   auto* sizer = new wxBoxSizer(wxVERTICAL);
   sizer->AddStretchSpacer();
   sizer->Add(text, 0, wxALIGN_CENTER | wxALL, 20);

@@ -18,7 +18,9 @@
 #include "fancurves/ui/select_fan_curve_dlg.h"
 #include "importers/text_import.h"
 #include "resources/command_ids.h"
+#include "schematic/ui/schematic_dialogs_ui.h"
 #include "schematic/ui/schematic_window.h"
+#include "schematic/ui/view3d_window.h"
 #include "tableviews/fan_input_window.h"
 #include "tableviews/model/branch_input_view.h"
 #include "tableviews/model/branch_results_view.h"
@@ -63,6 +65,7 @@ void RegisterViews(CTemplateRegistry& templates) {
   templates.Find(IDR_MODELTYPE)->SetViewFactory(ui::MakeModelView);
   templates.Find(IDR_FANFILETYPE)->SetViewFactory(ui::MakeFanFileView);
   templates.Find(IDR_SCHEMATIC)->SetViewFactory(ui::MakeSchematicView);
+  templates.Find(IDR_VISUAL)->SetViewFactory(ui::MakeVisualView);
 }
 
 void RegisterImporters() { RegisterTextModelImporter(); }
@@ -93,6 +96,7 @@ void RegisterDialogs(CWxDialogHost& dialogs) {
                                             return RunLayoutDialog<CSelectUnitsDlg>(parent, data);
                                           });
   RegisterEditingDialogs(dialogs);
+  RegisterSchematicDialogs(dialogs);
   dialogs.Register<FanCurveDialogData>(
       IDD_FAN_CURVE, [](wxWindow* parent, FanCurveDialogData& data) {
         return RunLayoutDialogWith<ui::CFanCurveDlg>(parent, data, ui::CFanCurveDlg::kRemoveCurve);

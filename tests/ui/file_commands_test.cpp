@@ -372,15 +372,15 @@ TEST_F(FileCommandsTest, ADialogThisVersionDoesNotHaveSaysSoAndIsCancelled) {
 
 TEST_F(FileCommandsTest, AViewThisVersionDoesNotHaveOpensNothingAndSaysSo) {
   Start();
-  Command(ID_VIEW_3D);  // no model: nothing at all
+  Command(ID_SORVA_CONTAMINANTS_VIEW);  // no model: nothing at all
   EXPECT_TRUE(shownDialogs.empty());
   CGalvwinDoc* doc = Open(ModelFile("mine.gmd"));
   ASSERT_NE(doc, nullptr);
   AnswerNextDialog(wxID_OK, "view-not-available");
-  Command(ID_VIEW_3D);
+  Command(ID_SORVA_CONTAMINANTS_VIEW);
   ASSERT_EQ(shownDialogs.size(), 1u);
   EXPECT_EQ(shownDialogs[0].message,
-            "The 3-D View window is not available in this version of the program.");
+            "The Fire Contaminants window is not available in this version of the program.");
   EXPECT_EQ(App().GetFrames(*doc).size(), 1u);
   // The model information window is there: it is brought forward, not opened again.
   Command(ID_VIEW_MODEL_INFORMATION);
