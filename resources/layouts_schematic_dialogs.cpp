@@ -38,7 +38,7 @@ const ComposedLayout kBranchList(
     Dialog(IDD_BRANCH_LIST, "Branches",
            VBox({Item(HBox({Item(Label(0, "Branches:")), Item(Label(id::kBranchCount, "", 60))}),
                       kAll, 6),
-                 Item(Label(0, "Branch\tFrom\tTo\tGroup"), kAll, 6),
+                 Item(Label(id::kBranchListHeader, "Branch   From     To       Group"), kAll, 6),
                  Item(ListBox(id::kBranchList, 380, 200), kGrow, 6, 1),
                  Item(OkCancelRow({}), kGrow, 6)}),
            true));

@@ -40,7 +40,9 @@ void CBranchListForm::Initialise() {
   std::vector<std::string> lines;
   lines.reserve(m_.rows.size());
   for (const BranchListDialogData::Row& row : m_.rows)
-    lines.push_back(row.number + "\t" + row.from + "\t" + row.to + "\t" + row.group);
+    lines.push_back(StringPrintf("%-*s%-*s%-*s%s", kBranchListColumn, row.number.c_str(),
+                                 kBranchListColumn, row.from.c_str(), kBranchListColumn,
+                                 row.to.c_str(), row.group.c_str()));
   SetItems(id::kBranchList, lines);
   SetText(id::kBranchCount, FormatInt(static_cast<long long>(m_.rows.size())));
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The rules of the schematic's small dialogs without their windows: the junction range (the
 // minimum must be below the maximum, message 832), the letter sizes (each within its range), the
-// list of branches an operation acts on (one line per branch, columns at tab stops), and the
+// list of branches an operation acts on (one line per branch in columns), and the
 // notice shown before a template is applied.
 //
 // Cases: tests/schematic/schematic_dialog_forms_test.cpp.
@@ -23,6 +23,7 @@ inline constexpr unsigned kDxfHeight = 1241;
 // The branch list.
 inline constexpr unsigned kBranchList = 1275;
 inline constexpr unsigned kBranchCount = 355;
+inline constexpr unsigned kBranchListHeader = 1276;
 // The template notice.
 inline constexpr unsigned kNotice = 33168;
 inline constexpr unsigned kDoNotShowAgain = 33169;
@@ -45,10 +46,13 @@ class CLetterSizeForm : public CDataForm<LetterSizeDialogData> {
   void DoDataExchange() override;
 };
 
+// The columns of the branch list, in characters of a font of one width.
+inline constexpr int kBranchListColumn = 9;
+
 class CBranchListForm : public CDataForm<BranchListDialogData> {
  public:
   using CDataForm::CDataForm;
-  // The list's lines: number, From, To and group name separated by tabs; the count.
+  // The list's lines: number, From, To and group name in columns; the count.
   void Initialise() override;
 };
 

@@ -1,5 +1,7 @@
 #include "schematic/ui/schematic_dialogs_ui.h"
 
+#include <wx/font.h>
+
 #include "app/wx_dialog_host.h"
 #include "dialogs/form_dialog.h"
 #include "schematic/schematic_dialog_forms.h"
@@ -9,10 +11,19 @@ namespace galv {
 namespace {
 
 template <class Form, class Data>
-void RegisterForm(CWxDialogHost& host, unsigned dialogId) {
-  host.Register<Data>(dialogId, [dialogId](wxWindow* parent, Data& data) {
-    return RunFormDialog<Form>(parent, dialogId, data);
+void RegisterForm(CWxDialogHost& host, unsigned dialogId,
+                  void (*setup)(CFormDialog&) = nullptr) {
+  host.Register<Data>(dialogId, [dialogId, setup](wxWindow* parent, Data& data) {
+    return RunFormDialog<Form>(parent, dialogId, data, setup);
   });
+}
+
+// The branch list's columns line up in a font of one width.
+void BranchListFont(CFormDialog& dialog) {
+  const wxFont fixed(wxFontInfo().Family(wxFONTFAMILY_TELETYPE));
+  for (unsigned id : {schematic_dialog_ids::kBranchList, schematic_dialog_ids::kBranchListHeader})
+    if (wxWindow* control = dialog.FindWindow(wxString::Format("c%u", id)))
+      control->SetFont(fixed);
 }
 
 }  // namespace
@@ -20,7 +31,7 @@ void RegisterForm(CWxDialogHost& host, unsigned dialogId) {
 void RegisterSchematicDialogs(CWxDialogHost& host) {
   RegisterForm<CJunctionRangeForm, JunctionRangeDialogData>(host, IDD_JUNCTION_RANGE);
   RegisterForm<CLetterSizeForm, LetterSizeDialogData>(host, IDD_LETTER_SIZE);
-  RegisterForm<CBranchListForm, BranchListDialogData>(host, IDD_BRANCH_LIST);
+  RegisterForm<CBranchListForm, BranchListDialogData>(host, IDD_BRANCH_LIST, &BranchListFont);
   RegisterForm<CTemplateWarningForm, TemplateWarningDialogData>(host, IDD_SHOW_TEMPLATE_WARNING);
 }
 

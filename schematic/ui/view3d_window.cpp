@@ -321,6 +321,18 @@ void CVisualWindow::OnLevelChoice(wxCommandEvent&) { visualView->OnLevelChanged(
 
 // ---- the factory --------------------------------------------------------------------------------
 
+namespace {
+
+// The frame shows why there is no view, and the user is told once the frame is up (a message
+// box inside the frame's making would activate it half made).
+CShellView* Unavailable(CChildFrame& frame, unsigned reason) {
+  auto* placeholder = new CPlaceholderView(frame, frame.GetTemplate(), LoadResString(reason));
+  placeholder->CallAfter([reason] { AfxMessageBox(reason, MB_OK | MB_ICONSTOP); });
+  return placeholder;
+}
+
+}  // namespace
+
 CShellView* MakeVisualView(CChildFrame& frame) {
   auto& doc = dynamic_cast<CGalvwinDoc&>(*frame.GetDocument());
   // A 32-bit depth buffer, or 24 bits where the display has none of 32.
@@ -330,11 +342,9 @@ CShellView* MakeVisualView(CChildFrame& frame) {
     auto* window = new CVisualWindow(frame, doc, attributes, depth);
     if (window->HasContext()) return window;
     delete window;
-    AfxMessageBox(IDS_VISUAL_NO_CONTEXT, MB_OK | MB_ICONSTOP);
-    return new CPlaceholderView(frame, frame.GetTemplate(), LoadResString(IDS_VISUAL_NO_CONTEXT));
+    return Unavailable(frame, IDS_VISUAL_NO_CONTEXT);
   }
-  AfxMessageBox(IDS_VISUAL_NO_PIXEL_FORMAT, MB_OK | MB_ICONSTOP);
-  return new CPlaceholderView(frame, frame.GetTemplate(), LoadResString(IDS_VISUAL_NO_PIXEL_FORMAT));
+  return Unavailable(frame, IDS_VISUAL_NO_PIXEL_FORMAT);
 }
 
 }  // namespace galv::ui
