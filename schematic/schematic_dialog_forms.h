@@ -5,7 +5,7 @@
 // notice shown before a template is applied.
 //
 // Cases: tests/schematic/schematic_dialog_forms_test.cpp.
-#include "dialogs/model/dialog_form.h"
+#include "dialogs/dialog_form.h"
 #include "schematic/schematic_dialog_strings.h"
 #include "schematic/schematic_dialogs.h"
 

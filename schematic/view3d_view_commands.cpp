@@ -6,7 +6,7 @@
 
 #include "document/galvwin_doc.h"
 #include "document/update_batch.h"
-#include "resources/command_ids.h"
+#include "platform/resources/command_ids.h"
 #include "schematic/view3d_view.h"
 
 namespace galv {

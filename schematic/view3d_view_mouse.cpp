@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "document/galvwin_doc.h"
-#include "resources/command_ids.h"
+#include "platform/resources/command_ids.h"
 #include "schematic/view3d_view.h"
 
 namespace galv {

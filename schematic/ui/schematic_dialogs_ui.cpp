@@ -2,8 +2,8 @@
 
 #include <wx/font.h>
 
-#include "app/wx_dialog_host.h"
-#include "dialogs/form_dialog.h"
+#include "windowkit/wx_dialog_host.h"
+#include "dialogs/ui/form_dialog.h"
 #include "schematic/schematic_dialog_forms.h"
 
 namespace galv {

@@ -11,7 +11,7 @@
 #include <wx/bitmap.h>
 #include <wx/window.h>
 
-#include "app/shell_view.h"
+#include "windowkit/shell_view.h"
 #include "schematic/schematic_view.h"
 
 class wxScrollWinEvent;

@@ -5,19 +5,19 @@
 #include <wx/dcclient.h>
 #include <wx/menu.h>
 
-#include "app/child_frame.h"
-#include "app/doc_template.h"
-#include "app/galvwin_app.h"
-#include "app/main_frame.h"
-#include "app/placeholder_view.h"
-#include "app/resource_ui.h"
-#include "app/wx_ids.h"
+#include "windowkit/child_frame.h"
+#include "windowkit/color_table.h"
+#include "windowkit/resource_ui.h"
+#include "windowkit/view_bars.h"
+#include "windowkit/window_shell.h"
+#include "windowkit/wx_ids.h"
 #include "document/galvwin_doc.h"
 #include "document/main_frame_services.h"
 #include "platform/host/host.h"
 #include "platform/resources/resource_strings.h"
-#include "resources/command_ids.h"
+#include "platform/resources/command_ids.h"
 #include "schematic/ui/view3d_glyphs.h"
+#include "schematic/ui/view3d_unavailable.h"
 #include "schematic/ui/view_command_ids.h"
 #include "schematic/view3d_strings.h"
 
@@ -25,7 +25,7 @@ namespace galv::ui {
 
 namespace {
 
-CMainFrame* Bars() { return wxTheApp != nullptr ? TheApp().GetMainFrame() : nullptr; }
+IViewBars* Bars() { return WindowShell().ViewBars(); }
 
 VisualGlProbe& Probe() {
   static VisualGlProbe probe;
@@ -178,33 +178,33 @@ void CVisualWindow::SetCaption(const std::string& caption) {
 }
 
 void CVisualWindow::FillLevelList(const std::vector<std::string>& entries, int selection) {
-  if (CMainFrame* frame = Bars()) frame->FillVisualGroupCombo(entries, selection);
+  if (IViewBars* frame = Bars()) frame->FillVisualGroupCombo(entries, selection);
 }
 
 int CVisualWindow::GetLevelSelection() {
-  CMainFrame* frame = Bars();
+  IViewBars* frame = Bars();
   return frame != nullptr ? frame->GetVisualGroupSel() : -1;
 }
 
 bool CVisualWindow::IsBarVisible(unsigned barId) {
-  CMainFrame* frame = Bars();
+  IViewBars* frame = Bars();
   return frame != nullptr && frame->IsBarVisible(barId);
 }
 
 void CVisualWindow::ToggleBar(unsigned barId) {
-  if (CMainFrame* frame = Bars()) frame->ToggleBar(barId);
+  if (IViewBars* frame = Bars()) frame->ToggleBar(barId);
 }
 
 void CVisualWindow::ShowResultBar(bool show) {
-  if (CMainFrame* frame = Bars()) frame->ShowVisualResultBar(show);
+  if (IViewBars* frame = Bars()) frame->ShowVisualResultBar(show);
 }
 
 void CVisualWindow::FillTimeSteps(int count, int step) {
-  if (CMainFrame* frame = Bars()) frame->FillVisualTimeSteps(count, step);
+  if (IViewBars* frame = Bars()) frame->FillVisualTimeSteps(count, step);
 }
 
 int CVisualWindow::GetResultParamSelection() {
-  CMainFrame* frame = Bars();
+  IViewBars* frame = Bars();
   return frame != nullptr ? frame->GetVisualResultParamSel() : 0;
 }
 
@@ -239,9 +239,9 @@ bool CVisualWindow::ChooseColor(Colorref& colour) {
 
 ColorPalette CVisualWindow::Palette() {
   ColorPalette palette{};
-  if (wxTheApp == nullptr) return palette;
+  const CColorTable& table = WindowShell().GetColorTable();
   for (std::size_t i = 0; i < palette.size(); ++i)
-    palette[i] = TheApp().GetColorTable().GetColorRef(static_cast<std::uint32_t>(i));
+    palette[i] = table.GetColorRef(static_cast<std::uint32_t>(i));
   return palette;
 }
 
@@ -326,9 +326,9 @@ namespace {
 // The frame shows why there is no view, and the user is told once the frame is up (a message
 // box inside the frame's making would activate it half made).
 CShellView* Unavailable(CChildFrame& frame, unsigned reason) {
-  auto* placeholder = new CPlaceholderView(frame, frame.GetTemplate(), LoadResString(reason));
-  placeholder->CallAfter([reason] { AfxMessageBox(reason, MB_OK | MB_ICONSTOP); });
-  return placeholder;
+  auto* shown = new CVisualUnavailableView(frame, LoadResString(reason));
+  shown->CallAfter([reason] { AfxMessageBox(reason, MB_OK | MB_ICONSTOP); });
+  return shown;
 }
 
 }  // namespace

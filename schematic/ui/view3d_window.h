@@ -8,7 +8,7 @@
 // releases its display lists and its context.
 //
 // A display without a suitable pixel format, or a context that cannot be made, is said in a
-// message and the frame shows that text instead of the view.
+// message, and the frame shows that text instead of the view (view3d_unavailable.h).
 //
 // Cases: tests/ui/view3d_window_test.cpp.
 #include <functional>
@@ -18,7 +18,7 @@
 #include <wx/image.h>
 #include <wx/timer.h>
 
-#include "app/shell_view.h"
+#include "windowkit/shell_view.h"
 #include "schematic/ui/view3d_renderer.h"
 #include "schematic/view3d_view.h"
 

@@ -2,7 +2,7 @@
 // The command id a drawing view's window receives under a window id: ids from 32768 on reach
 // the window without their top bit (app/wx_ids.h), lower ids as they are; the first candidate
 // the view answers for is the command.
-#include "app/wx_ids.h"
+#include "windowkit/wx_ids.h"
 
 namespace galv::ui {
 

@@ -5,7 +5,7 @@
 
 #include "document/galvwin_doc.h"
 #include "document/update_batch.h"
-#include "resources/command_ids.h"
+#include "platform/resources/command_ids.h"
 #include "document/template_dialogs.h"
 #include "schematic/schematic_dialogs.h"
 #include "tests/schematic/view3d_fixture.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "document/galvwin_doc.h"
-#include "resources/command_ids.h"
+#include "platform/resources/command_ids.h"
 #include "schematic/schematic_dialogs.h"
 #include "tests/schematic/view3d_fixture.h"
 

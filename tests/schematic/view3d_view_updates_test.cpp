@@ -9,7 +9,7 @@
 #include "document/update_batch.h"
 #include "modeldb/junction_data_set.h"
 #include "modeldb/misc_data_set.h"
-#include "resources/command_ids.h"
+#include "platform/resources/command_ids.h"
 #include "tests/schematic/view3d_fixture.h"
 
 namespace galv::test {

@@ -11,15 +11,15 @@
 #include <wx/dialog.h>
 #include <wx/textctrl.h>
 
-#include "app/child_frame.h"
+#include "windowkit/child_frame.h"
 #include "app/main_frame.h"
-#include "app/placeholder_view.h"
-#include "app/wx_ids.h"
+#include "windowkit/wx_ids.h"
 #include "document/galvwin_doc.h"
 #include "modeldb/branch_code_set.h"
 #include "modeldb/junction_data_set.h"
 #include "platform/text/number_text.h"
-#include "resources/command_ids.h"
+#include "platform/resources/command_ids.h"
+#include "schematic/ui/view3d_unavailable.h"
 #include "schematic/ui/view3d_window.h"
 #include "tests/ui/table_window_test.h"
 #include "tests/ui/wx_test_support.h"
@@ -335,7 +335,11 @@ TEST_F(VisualWindowTest, ADisplayWithoutOpenGLSaysSoInsteadOfABlankView) {
     EXPECT_EQ(shownDialogs[0].message, c.message) << c.what;
     auto* frame = dynamic_cast<CChildFrame*>(Frame().GetActiveChild());
     ASSERT_NE(frame, nullptr);
-    EXPECT_NE(dynamic_cast<CPlaceholderView*>(frame->GetView()), nullptr) << c.what;
+    auto* shown = dynamic_cast<ui::CVisualUnavailableView*>(frame->GetView());
+    ASSERT_NE(shown, nullptr) << c.what;
+    EXPECT_EQ(shown->Reason().utf8_string(), c.message) << c.what;
+    SaveSnapshot(frame, std::string("view3d-unavailable-") +
+                            (c.probe.displaySupported ? "no-format" : "no-context"));
     frame->Close(true);
     Pump();
   }
