@@ -338,7 +338,8 @@ TEST_F(VisualWindowTest, ADisplayWithoutOpenGLSaysSoInsteadOfABlankView) {
     auto* shown = dynamic_cast<ui::CVisualUnavailableView*>(frame->GetView());
     ASSERT_NE(shown, nullptr) << c.what;
     EXPECT_EQ(shown->Reason().utf8_string(), c.message) << c.what;
-    SaveSnapshot(frame, std::string("view3d-unavailable-") +
+    Pump();
+    SaveSnapshot(&Frame(), std::string("view3d-unavailable-") +
                             (c.probe.displaySupported ? "no-format" : "no-context"));
     frame->Close(true);
     Pump();
