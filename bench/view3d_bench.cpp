@@ -29,8 +29,17 @@ class GlWindow {
   GlWindow() {
     display_ = XOpenDisplay(nullptr);
     if (display_ == nullptr) return;
-    int attributes[] = {GLX_RGBA, GLX_DOUBLEBUFFER, GLX_DEPTH_SIZE, 24, GLX_RED_SIZE, 8,
-                        GLX_GREEN_SIZE, 8, GLX_BLUE_SIZE, 8, None};
+    int attributes[] = {GLX_RGBA,
+                        GLX_DOUBLEBUFFER,
+                        GLX_DEPTH_SIZE,
+                        24,
+                        GLX_RED_SIZE,
+                        8,
+                        GLX_GREEN_SIZE,
+                        8,
+                        GLX_BLUE_SIZE,
+                        8,
+                        None};
     XVisualInfo* visual = glXChooseVisual(display_, DefaultScreen(display_), attributes);
     if (visual == nullptr) return;
     const Window root = RootWindow(display_, visual->screen);
@@ -177,9 +186,7 @@ BENCHMARK(BM_View3dFrameRoundTubes)->Unit(benchmark::kMillisecond)->UseRealTime(
 void BM_View3dFrameBoxTubesAllAsTubes(benchmark::State& state) { FrameBenchmark(state, 0, true); }
 BENCHMARK(BM_View3dFrameBoxTubesAllAsTubes)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_View3dFrameRoundTubesAllAsTubes(benchmark::State& state) {
-  FrameBenchmark(state, 1, true);
-}
+void BM_View3dFrameRoundTubesAllAsTubes(benchmark::State& state) { FrameBenchmark(state, 1, true); }
 BENCHMARK(BM_View3dFrameRoundTubesAllAsTubes)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A click at the middle of the window, over the first branch's From end.
@@ -214,7 +221,8 @@ void BM_View3dPlainLines(benchmark::State& state) {
     glDisable(GL_LIGHTING);
     glColor3f(1, 0, 0);
     glBegin(GL_LINES);
-    for (std::size_t i = 0; i + 2 < ends.size(); i += 3) glVertex3f(ends[i], ends[i + 1], ends[i + 2]);
+    for (std::size_t i = 0; i + 2 < ends.size(); i += 3)
+      glVertex3f(ends[i], ends[i + 1], ends[i + 2]);
     glEnd();
     glEnable(GL_LIGHTING);
     glFinish();

@@ -24,12 +24,12 @@ const ComposedLayout kJunctionRange(
 const ComposedLayout kLetterSize(
     IDD_LETTER_SIZE,
     Dialog(IDD_LETTER_SIZE, "Letter Size",
-           VBox({Item(Columns(3, {Item(Label(0, "Screen")), Item(Text(id::kScreenHeight, 70)),
-                                  Item(Label(0, "points (4 to 18)")), Item(Label(0, "Print")),
-                                  Item(Text(id::kPrintHeight, 70)),
-                                  Item(Label(0, "points (4 to 14)")), Item(Label(0, "DXF")),
-                                  Item(Text(id::kDxfHeight, 70)),
-                                  Item(Label(0, "units (1 to 200)"))}),
+           VBox({Item(Columns(3,
+                              {Item(Label(0, "Screen")), Item(Text(id::kScreenHeight, 70)),
+                               Item(Label(0, "points (4 to 18)")), Item(Label(0, "Print")),
+                               Item(Text(id::kPrintHeight, 70)), Item(Label(0, "points (4 to 14)")),
+                               Item(Label(0, "DXF")), Item(Text(id::kDxfHeight, 70)),
+                               Item(Label(0, "units (1 to 200)"))}),
                       kAll, 6),
                  Item(OkCancelRow({}), kGrow, 6)})));
 

@@ -53,6 +53,8 @@ void CTemplateWarningForm::Initialise() {
   CDataForm::Initialise();
 }
 
-void CTemplateWarningForm::DoDataExchange() { ExchangeCheck(id::kDoNotShowAgain, m_.doNotShowAgain); }
+void CTemplateWarningForm::DoDataExchange() {
+  ExchangeCheck(id::kDoNotShowAgain, m_.doNotShowAgain);
+}
 
 }  // namespace galv

@@ -152,8 +152,8 @@ VisualCamera::WindowPoint VisualCamera::Project(const C3DVector& point) const {
   const GlMatrix clip = MultiplyGl(Projection(), ModelView());
   double v[4];
   for (int row = 0; row < 4; ++row)
-    v[row] = At(clip, row, 0) * point.x + At(clip, row, 1) * point.y +
-             At(clip, row, 2) * point.z + At(clip, row, 3);
+    v[row] = At(clip, row, 0) * point.x + At(clip, row, 1) * point.y + At(clip, row, 2) * point.z +
+             At(clip, row, 3);
   WindowPoint out;
   if (v[3] <= 0) return out;
   const double nx = v[0] / v[3], ny = v[1] / v[3], nz = v[2] / v[3];
@@ -165,8 +165,8 @@ VisualCamera::WindowPoint VisualCamera::Project(const C3DVector& point) const {
 }
 
 Frustum VisualCamera::FrustumOf(const GlMatrix& clip) {
-  return {Plane(clip, 0, 1), Plane(clip, 0, -1), Plane(clip, 1, 1),
-          Plane(clip, 1, -1), Plane(clip, 2, 1), Plane(clip, 2, -1)};
+  return {Plane(clip, 0, 1),  Plane(clip, 0, -1), Plane(clip, 1, 1),
+          Plane(clip, 1, -1), Plane(clip, 2, 1),  Plane(clip, 2, -1)};
 }
 
 double VisualCamera::PixelsPerUnitAt(double distance) const {

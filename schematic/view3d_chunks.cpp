@@ -94,7 +94,8 @@ void SceneChunks::Divide(const std::vector<SceneBranch>& scene) {
 ChunkDetail SceneChunks::DetailOf(const SceneChunk& chunk, const VisualCamera& camera,
                                   const Frustum& frustum) {
   if (!SphereInFrustum(frustum, chunk.centre, chunk.radius)) return ChunkDetail::Hidden;
-  const double distance = std::max(0.0, double((chunk.centre - camera.eye).Length()) - chunk.radius);
+  const double distance =
+      std::max(0.0, double((chunk.centre - camera.eye).Length()) - chunk.radius);
   const double pixels = chunk.thickest * camera.PixelsPerUnitAt(distance);
   return pixels < 2.0 ? ChunkDetail::Lines : ChunkDetail::Tubes;
 }

@@ -86,9 +86,8 @@ void Triangle(std::vector<MeshVertex>& out, const Placer& at, const C3DVector& a
   for (const C3DVector* p : {&a, &b, &c}) Emit(out, at.Point(*p), normal, colour);
 }
 
-void Quad(std::vector<MeshVertex>& out, const Placer& at, const C3DVector& p0,
-          const C3DVector& p1, const C3DVector& p2, const C3DVector& p3, const C3DVector& n,
-          const Rgba& colour) {
+void Quad(std::vector<MeshVertex>& out, const Placer& at, const C3DVector& p0, const C3DVector& p1,
+          const C3DVector& p2, const C3DVector& p3, const C3DVector& n, const Rgba& colour) {
   Triangle(out, at, p0, p1, p2, n, colour);
   Triangle(out, at, p0, p2, p3, n, colour);
 }
@@ -124,7 +123,8 @@ void ExtrudeProfile(std::vector<MeshVertex>* triangles, std::vector<MeshVertex>*
     if (!Finite(normal)) normal = (end - start).Normalised();
     const C3DVector quad[4] = {start + p, end + p, end + q, start + q};
     if (outline != nullptr) QuadOutline(*outline, at, quad, kWhite);
-    if (triangles != nullptr) Quad(*triangles, at, quad[0], quad[1], quad[2], quad[3], normal, colour);
+    if (triangles != nullptr)
+      Quad(*triangles, at, quad[0], quad[1], quad[2], quad[3], normal, colour);
   }
   if (!caps || triangles == nullptr) return;
   const C3DVector n = (end - start).Normalised();
@@ -149,13 +149,12 @@ void Box(std::vector<MeshVertex>& out, const Placer& at, float x0, float x1, flo
 
 void BoxOutline(std::vector<MeshVertex>& lines, const Placer& at, float x0, float x1, float y0,
                 float y1, float z0, float z1) {
-  const C3DVector faces[6][4] = {
-      {{x0, y0, z1}, {x1, y0, z1}, {x1, y1, z1}, {x0, y1, z1}},
-      {{x0, y0, z0}, {x1, y0, z0}, {x1, y0, z1}, {x0, y0, z1}},
-      {{x0, y0, z0}, {x0, y1, z0}, {x1, y1, z0}, {x1, y0, z0}},
-      {{x0, y1, z0}, {x0, y1, z1}, {x1, y1, z1}, {x1, y1, z0}},
-      {{x0, y0, z0}, {x0, y0, z1}, {x0, y1, z1}, {x0, y1, z0}},
-      {{x1, y0, z0}, {x1, y1, z0}, {x1, y1, z1}, {x1, y0, z1}}};
+  const C3DVector faces[6][4] = {{{x0, y0, z1}, {x1, y0, z1}, {x1, y1, z1}, {x0, y1, z1}},
+                                 {{x0, y0, z0}, {x1, y0, z0}, {x1, y0, z1}, {x0, y0, z1}},
+                                 {{x0, y0, z0}, {x0, y1, z0}, {x1, y1, z0}, {x1, y0, z0}},
+                                 {{x0, y1, z0}, {x0, y1, z1}, {x1, y1, z1}, {x1, y1, z0}},
+                                 {{x0, y0, z0}, {x0, y0, z1}, {x0, y1, z1}, {x0, y1, z0}},
+                                 {{x1, y0, z0}, {x1, y1, z0}, {x1, y1, z1}, {x1, y0, z1}}};
   for (const auto& face : faces) QuadOutline(lines, at, face, kWhite);
 }
 
@@ -300,8 +299,8 @@ void AppendRegulator(MeshBatch& lit, const SceneBranch& b, float time) {
     if (i == 3) {
       // The frame, drawn where the fourth blade is.
       const float f = 3.33f * w, g = 3.33f * h;
-      const std::vector<C3DVector> frame = {{0, f, g + z}, {0, -f, g + z}, {0, -f, -g + z},
-                                            {0, f, -g + z}};
+      const std::vector<C3DVector> frame = {
+          {0, f, g + z}, {0, -f, g + z}, {0, -f, -g + z}, {0, f, -g + z}};
       ExtrudeProfile(&lit.triangles, nullptr, Placer{b}, {x0, 0, 0}, {x0 + 0.5f * w, 0, 0}, frame,
                      false, true, kSymbolWhite);
     }
@@ -360,8 +359,7 @@ void AppendDecorations(MeshBatch& lit, MeshBatch& unlit, const SceneBranch& b,
       const Placer at{b};
       auto emit = [&](const C3DVector& p0, const C3DVector& p1, const C3DVector& p2,
                       const Rgba& colour) {
-        for (const C3DVector* p : {&p0, &p1, &p2})
-          Emit(unlit.triangles, at.Point(*p), {}, colour);
+        for (const C3DVector* p : {&p0, &p1, &p2}) Emit(unlit.triangles, at.Point(*p), {}, colour);
       };
       if (b.fumeFront) particles->DrawSmoke(b.firePosition, b.halfWidth, b.halfHeight, emit);
       if (b.heatSource) particles->DrawFlames(b.firePosition, b.halfWidth, b.halfHeight, emit);

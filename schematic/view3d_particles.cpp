@@ -32,7 +32,8 @@ void ParticlePool::DrawSmoke(float p, float w, float h, const Emit& emit) {
     const C3DVector& at = particle.box.first;
     const float grey = std::fabs(R()) + 0.2f;
     C3DVector corners[3];
-    for (C3DVector& corner : corners) corner = at + C3DVector(p + w / 2 * R(), w / 2 * R(), w / 2 * R());
+    for (C3DVector& corner : corners)
+      corner = at + C3DVector(p + w / 2 * R(), w / 2 * R(), w / 2 * R());
     emit(corners[0], corners[1], corners[2], Rgba{grey, grey, grey, particle.life});
     particle.life -= 0.1f;
     if (particle.life < 0) {

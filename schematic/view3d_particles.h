@@ -19,14 +19,14 @@ struct Rgba;
 class ParticlePool {
  public:
   static constexpr int kCount = 2000;
-  static constexpr int kFlamesEnd = 1000;  // flames 0..999
+  static constexpr int kFlamesEnd = 1000;   // flames 0..999
   static constexpr int kSmokeBegin = 1001;  // smoke 1001..1999
 
   explicit ParticlePool(unsigned seed = 1) : random_(seed) {}
 
   // A triangle in the branch's frame with its colour.
-  using Emit = std::function<void(const C3DVector&, const C3DVector&, const C3DVector&,
-                                  const Rgba&)>;
+  using Emit =
+      std::function<void(const C3DVector&, const C3DVector&, const C3DVector&, const Rgba&)>;
   // Flames at fire position p of a tube of half sizes w and h: per particle a triangle
   // coloured (1, r, 0, life) at position + (p/2 + s r, s r, h/2 r), s = sqrt(w).
   void DrawFlames(float p, float w, float h, const Emit& emit);

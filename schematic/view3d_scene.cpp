@@ -129,8 +129,8 @@ std::vector<SceneBranch> RunScenePass(BranchRecordMap& branches, const JunctionR
     VisualBranchState& state = states[b.m_nBranchID];
     // 4. The label text.
     if (!pass.scenePrepared)
-      record.view.valueText = Trimmed(FormatVisualBranchValue(
-          settings.currentParameter, b, state.extra, colours.Decimals()));
+      record.view.valueText = Trimmed(
+          FormatVisualBranchValue(settings.currentParameter, b, state.extra, colours.Decimals()));
     // 5. The colour.
     if (recolour) {
       switch (settings.colourMode) {
@@ -139,7 +139,8 @@ std::vector<SceneBranch> RunScenePass(BranchRecordMap& branches, const JunctionR
           if (ParameterIsUncoloured(settings.currentParameter)) {
             state.colour = 0;
           } else {
-            if (!ranges) ranges = colours.RangesOf(GetVisualParameterName(settings.currentParameter));
+            if (!ranges)
+              ranges = colours.RangesOf(GetVisualParameterName(settings.currentParameter));
             state.colour =
                 colours.Palette()[ranges->Classify(std::fabs(Atof(record.view.valueText))) & 0xF];
           }

@@ -120,8 +120,7 @@ struct ScenePassState {
 // (view.valueText), velocity and selected flag, and creates a false entry in `selected` for a
 // branch without one. Sets scene prepared and colours valid.
 std::vector<SceneBranch> RunScenePass(BranchRecordMap& branches, const JunctionRecordMap& junctions,
-                                      const GroupStatusMap& groups,
-                                      std::map<int, bool>& selected,
+                                      const GroupStatusMap& groups, std::map<int, bool>& selected,
                                       std::unordered_map<int, VisualBranchState>& states,
                                       const SceneSettings& settings, const SceneOrigin& origin,
                                       ISceneColours& colours, ScenePassState& pass);

@@ -214,8 +214,8 @@ const VisualFrame& CVisualView::PrepareFrame(double seconds) {
   frame_.motion = Motion();
   frame_.style = Style();
   frame_.particles = &particles_;
-  frame_.labels = CollectLabels(
-      scene_, camera_, LabelRules{labelsAllowed, steady, labelFading, currentParameter});
+  frame_.labels = CollectLabels(scene_, camera_,
+                                LabelRules{labelsAllowed, steady, labelFading, currentParameter});
   // 8. The band while the left button is held.
   frame_.band = pointer_.left;
   frame_.bandX0 = pointer_.bandX0, frame_.bandY0 = pointer_.bandY0;

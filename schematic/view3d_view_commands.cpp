@@ -20,8 +20,8 @@ struct ParameterCommand {
   unsigned id;
   unsigned alternate;  // 0: none
   int parameter;
-  bool setsShown;       // parameters 0 to 12 are also the parameter shown
-  bool tickedByShown;   // air power loss and operating cost test the parameter shown
+  bool setsShown;      // parameters 0 to 12 are also the parameter shown
+  bool tickedByShown;  // air power loss and operating cost test the parameter shown
   Limit limit;
 };
 constexpr ParameterCommand kParameterCommands[] = {
@@ -90,13 +90,22 @@ constexpr ColourRangeCommand kColourRangeCommands[] = {
 };
 
 // The commands of the fire-result browsing, which come with the fire windows.
-constexpr unsigned kFireCommands[] = {
-    ID_FIRE_RESULT_MODE0,   ID_FIRE_RESULT_MODE1,    ID_FIRE_RESULT_MODE2,
-    ID_TIME_INDEX_FIRST,    ID_TIME_INDEX_PREVIOUS,  ID_TIME_INDEX_NEXT,
-    ID_TIME_INDEX_LAST,     IDC_RESULT_FIRST,        IDC_RESULT_PREVIOUS,
-    IDC_RESULT_NEXT,        IDC_RESULT_LAST,         IDC_RESULT_PLAY,
-    ID_SHOW_FUME_FRONT,     ID_SHOW_HEAT_CONTAM,     ID_BRANCH_CRITICAL_CONDITIONS,
-    ID_JUNCTION_CRITICAL_CONDITIONS};
+constexpr unsigned kFireCommands[] = {ID_FIRE_RESULT_MODE0,
+                                      ID_FIRE_RESULT_MODE1,
+                                      ID_FIRE_RESULT_MODE2,
+                                      ID_TIME_INDEX_FIRST,
+                                      ID_TIME_INDEX_PREVIOUS,
+                                      ID_TIME_INDEX_NEXT,
+                                      ID_TIME_INDEX_LAST,
+                                      IDC_RESULT_FIRST,
+                                      IDC_RESULT_PREVIOUS,
+                                      IDC_RESULT_NEXT,
+                                      IDC_RESULT_LAST,
+                                      IDC_RESULT_PLAY,
+                                      ID_SHOW_FUME_FRONT,
+                                      ID_SHOW_HEAT_CONTAM,
+                                      ID_BRANCH_CRITICAL_CONDITIONS,
+                                      ID_JUNCTION_CRITICAL_CONDITIONS};
 
 template <class Table>
 auto FindCommand(const Table& table, unsigned id) -> decltype(&table[0]) {
@@ -208,19 +217,16 @@ bool CVisualView::OnCommand(unsigned id) {
     case ID_VIEW_VISUAL_LEVELBAR:
     case ID_VIEW_VISUAL_TOOLBAR:
       if (window_ != nullptr)
-        window_->ToggleBar(id == ID_VIEW_VISUAL_LEVELBAR ? IDR_VISUAL_LEVELBAR : IDR_VISUAL_TOOLBAR);
+        window_->ToggleBar(id == ID_VIEW_VISUAL_LEVELBAR ? IDR_VISUAL_LEVELBAR
+                                                         : IDR_VISUAL_TOOLBAR);
       return true;
     case ID_VIEW_VISUAL_RESULTBAR:
       resultBarShown = !resultBarShown;
       if (window_ != nullptr) window_->ShowResultBar(resultBarShown);
       Invalidate();
       return true;
-    case ID_EDIT_UNDO:
-      doc_.UndoLast();
-      return true;
-    case ID_EDIT_REDO:
-      doc_.RedoLast();
-      return true;
+    case ID_EDIT_UNDO: doc_.UndoLast(); return true;
+    case ID_EDIT_REDO: doc_.RedoLast(); return true;
     case ID_JUNCTION_COLORS: OnJunctionColors(); return true;
     case ID_BACKGROUND_COLORS: OnBackgroundColor(); return true;
     case ID_LETTER_SIZE: OnLetterHeights(); return true;
@@ -296,7 +302,8 @@ bool CVisualView::OnUpdateCommand(unsigned id, ViewCommandState& state) {
       const CKTRUndoRedo* stacks = doc_.GetUndoRedo();
       const bool undo = id == ID_EDIT_UNDO;
       state.enabled = stacks != nullptr && (undo ? stacks->CanUndo() : stacks->CanRedo());
-      if (stacks != nullptr) state.text = undo ? stacks->GetUndoMenuText() : stacks->GetRedoMenuText();
+      if (stacks != nullptr)
+        state.text = undo ? stacks->GetUndoMenuText() : stacks->GetRedoMenuText();
       return true;
     }
     case ID_JUNCTION_COLORS:

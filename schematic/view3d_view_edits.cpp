@@ -186,7 +186,8 @@ void CVisualView::EditColorRanges(unsigned titleId, const std::string& name,
   ColorRangesDialogData dialog;
   dialog.title = LoadResString(titleId);
   if (dialog.title.empty()) dialog.title = name;
-  dialog.rangeText = StringPrintf("0 - %.0f %s", maximum, (metric ? unitMetric : unitImperial).c_str());
+  dialog.rangeText =
+      StringPrintf("0 - %.0f %s", maximum, (metric ? unitMetric : unitImperial).c_str());
   dialog.maximum = maximum;
   dialog.decimals = decimals;
   dialog.units = metric ? 1 : 0;
@@ -218,9 +219,9 @@ void CVisualView::OnJunctionColors() {
   if (DoModalDialog(IDD_JUNCTION_COLORS, dialog) != IDOK) return;
   for (int i = 0; i < 3; ++i) {
     const int position = *chosen[i];
-    const std::string name =
-        position >= 0 && position < static_cast<int>(dialog.names.size()) ? dialog.names[position]
-                                                                          : std::string();
+    const std::string name = position >= 0 && position < static_cast<int>(dialog.names.size())
+                                 ? dialog.names[position]
+                                 : std::string();
     const int index = MainFrame().GetColorIndex(name) & 0xFF;
     doc_.SetMiscString(kItems[i], StringPrintf("%d", index), true);
   }

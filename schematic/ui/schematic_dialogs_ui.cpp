@@ -11,8 +11,7 @@ namespace galv {
 namespace {
 
 template <class Form, class Data>
-void RegisterForm(CWxDialogHost& host, unsigned dialogId,
-                  void (*setup)(CFormDialog&) = nullptr) {
+void RegisterForm(CWxDialogHost& host, unsigned dialogId, void (*setup)(CFormDialog&) = nullptr) {
   host.Register<Data>(dialogId, [dialogId, setup](wxWindow* parent, Data& data) {
     return RunFormDialog<Form>(parent, dialogId, data, setup);
   });
@@ -22,8 +21,7 @@ void RegisterForm(CWxDialogHost& host, unsigned dialogId,
 void BranchListFont(CFormDialog& dialog) {
   const wxFont fixed(wxFontInfo().Family(wxFONTFAMILY_TELETYPE));
   for (unsigned id : {schematic_dialog_ids::kBranchList, schematic_dialog_ids::kBranchListHeader})
-    if (wxWindow* control = dialog.FindWindow(wxString::Format("c%u", id)))
-      control->SetFont(fixed);
+    if (wxWindow* control = dialog.FindWindow(wxString::Format("c%u", id))) control->SetFont(fixed);
 }
 
 }  // namespace

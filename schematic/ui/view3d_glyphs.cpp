@@ -30,7 +30,8 @@ std::vector<GlyphBitmap> MakeLabelGlyphs(int letterHeight) {
                   .FaceName("Arial")
                   .Bold()
                   .AntiAliased());
-  if (!font.IsOk()) font = wxFont(wxFontInfo(wxSize(0, pixelHeight)).Family(wxFONTFAMILY_SWISS).Bold());
+  if (!font.IsOk())
+    font = wxFont(wxFontInfo(wxSize(0, pixelHeight)).Family(wxFONTFAMILY_SWISS).Bold());
   wxBitmap scratch(1, 1);
   wxMemoryDC measure(scratch);
   measure.SetFont(font);

@@ -324,8 +324,8 @@ std::size_t VisualRenderer::LiveListCount() { return liveLists; }
 std::size_t VisualRenderer::SceneListCount() const {
   std::size_t count = 0;
   for (const ChunkLists& lists : chunks_)
-    count += (lists.tubes != 0) + (lists.lines != 0) + (lists.decorations != 0) +
-             (lists.ghosts != 0);
+    count +=
+        (lists.tubes != 0) + (lists.lines != 0) + (lists.decorations != 0) + (lists.ghosts != 0);
   return count;
 }
 

@@ -58,8 +58,7 @@ class VisualRenderer {
  private:
   struct ChunkLists {
     unsigned tubes = 0, lines = 0, decorations = 0, ghosts = 0;
-    std::uint64_t tubesRevision = 0, linesRevision = 0, decorationsRevision = 0,
-                  ghostsRevision = 0;
+    std::uint64_t tubesRevision = 0, linesRevision = 0, decorationsRevision = 0, ghostsRevision = 0;
     SceneMotion decorationsMotion;
     DecorationStyle decorationsStyle{};
     bool hasGhosts = false;

@@ -53,8 +53,8 @@ VisualGlProbe SetVisualGlProbe(VisualGlProbe probe) {
   return before;
 }
 
-CVisualWindow::CVisualWindow(CChildFrame& frame, CGalvwinDoc& doc,
-                             const wxGLAttributes& attributes, int depthBits)
+CVisualWindow::CVisualWindow(CChildFrame& frame, CGalvwinDoc& doc, const wxGLAttributes& attributes,
+                             int depthBits)
     : VisualViewHolder(doc),
       wxGLCanvas(&frame, attributes, wxID_ANY, wxDefaultPosition, frame.GetClientSize(),
                  wxFULL_REPAINT_ON_RESIZE | wxWANTS_CHARS),
@@ -262,7 +262,8 @@ void CVisualWindow::OnMouse(wxMouseEvent& event) {
   // The capture ends before a button's action, which may open a menu or a dialog.
   const bool up = type == wxEVT_LEFT_UP || type == wxEVT_RIGHT_UP || type == wxEVT_MIDDLE_UP;
   if (up && HasCapture() && !event.ButtonIsDown(wxMOUSE_BTN_ANY)) ReleaseMouse();
-  if (type == wxEVT_LEFT_UP) view.OnLButtonUp(x, y, ModifierKeys{event.ShiftDown(), event.ControlDown()});
+  if (type == wxEVT_LEFT_UP)
+    view.OnLButtonUp(x, y, ModifierKeys{event.ShiftDown(), event.ControlDown()});
   if (type == wxEVT_RIGHT_UP) view.OnRButtonUp(x, y);
   if (type == wxEVT_MIDDLE_UP) view.OnMButtonUp(x, y);
   event.Skip();

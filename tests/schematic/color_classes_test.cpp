@@ -18,8 +18,8 @@ TEST(ColorClasses, AValueTakesTheColourOfTheFirstRangeThatReachesIt) {
     double value;
     std::uint8_t colour;
   };
-  const Case cases[] = {{-5, 1}, {0, 1}, {10, 1}, {10.0001, 2}, {30, 3}, {59.9, 6}, {60, 6},
-                        {60.1, 0} /* above every limit */};
+  const Case cases[] = {{-5, 1}, {0, 1},    {10, 1}, {10.0001, 2},
+                        {30, 3}, {59.9, 6}, {60, 6}, {60.1, 0} /* above every limit */};
   for (const Case& c : cases)
     EXPECT_EQ(ClassifyByColorRange(limits, colours, 6, c.value), c.colour) << c.value;
   EXPECT_EQ(ClassifyByColorRange(limits, colours, 0, 1), 0);

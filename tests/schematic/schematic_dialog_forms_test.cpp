@@ -39,7 +39,6 @@ TEST(SchematicDialogForms, TheJunctionRangesMinimumMustBeBelowItsMaximum) {
       EXPECT_EQ(form.GetData().minimum, 9);
       EXPECT_EQ(form.GetData().ignoreRange, 1);
     }
-
   }
   // The order's message.
   CJunctionRangeForm form(JunctionRangeDialogData{});

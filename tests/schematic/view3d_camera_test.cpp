@@ -168,12 +168,13 @@ TEST(VisualCamera, ThePickRegionMapsTheClickedPixelOntoTheWholeView) {
   VisualCamera camera = NewCamera();
   const C3DVector point{120, -60, 0};
   const VisualCamera::WindowPoint shown = camera.Project(point);
-  const GlMatrix clip = MultiplyGl(MultiplyGl(camera.PickMatrix(shown.x, shown.y, 1, 1),
-                                              camera.Projection()),
-                                   camera.ModelView());
+  const GlMatrix clip =
+      MultiplyGl(MultiplyGl(camera.PickMatrix(shown.x, shown.y, 1, 1), camera.Projection()),
+                 camera.ModelView());
   double v[4];
   for (int row = 0; row < 4; ++row)
-    v[row] = clip[row] * point.x + clip[4 + row] * point.y + clip[8 + row] * point.z + clip[12 + row];
+    v[row] =
+        clip[row] * point.x + clip[4 + row] * point.y + clip[8 + row] * point.z + clip[12 + row];
   EXPECT_NEAR(v[0] / v[3], 0, 1e-6);
   EXPECT_NEAR(v[1] / v[3], 0, 1e-6);
   // The pick frustum holds the point and leaves out one 2 pixels away.

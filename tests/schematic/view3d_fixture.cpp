@@ -79,9 +79,7 @@ int RecordingVisualWindow::RunSelection(const SelectionPass& pass, std::size_t b
       farthest = std::max(farthest, std::min(high[2], 1.0));
     }
     if (!hit) continue;
-    auto depth = [](double z) {
-      return static_cast<std::uint32_t>((z + 1) / 2 * 4294967295.0);
-    };
+    auto depth = [](double z) { return static_cast<std::uint32_t>((z + 1) / 2 * 4294967295.0); };
     if (buffer.size() + 4 > bufferSize) return -1;
     buffer.insert(buffer.end(), {1u, depth(nearest), depth(farthest), run.name});
     ++hits;
@@ -101,9 +99,8 @@ CVisualView& VisualViewTest::OpenVisual() {
 
 VisualCamera::WindowPoint VisualViewTest::Shown(double x, double y, double z) const {
   const SceneOrigin& o = visual_->Origin();
-  return visual_->Camera().Project(C3DVector(static_cast<float>(x - o.x),
-                                             static_cast<float>(y - o.y),
-                                             static_cast<float>(z - o.z)));
+  return visual_->Camera().Project(C3DVector(
+      static_cast<float>(x - o.x), static_cast<float>(y - o.y), static_cast<float>(z - o.z)));
 }
 
 void VisualViewTest::ClickAt(double x, double y, double z, bool shift) {

@@ -43,10 +43,10 @@ TEST(VisualMesh, TubesByProfileSpanTheBranchWithOutwardNormals) {
     float bottom;
   };
   const Case cases[] = {
-      {0, 6 * 6, 29},                     // six quads
-      {1, 64 * 6 + 2 * 62 * 3, 29},       // 64 quads, caps of 64 points
-      {2, 34 * 6 + 2 * 32 * 3, 29},       // 34 quads, caps of 34 points
-      {9, 6 * 6, 29},                     // any other profile is rectangular
+      {0, 6 * 6, 29},                // six quads
+      {1, 64 * 6 + 2 * 62 * 3, 29},  // 64 quads, caps of 64 points
+      {2, 34 * 6 + 2 * 32 * 3, 29},  // 34 quads, caps of 34 points
+      {9, 6 * 6, 29},                // any other profile is rectangular
   };
   for (const Case& c : cases) {
     MeshBatch lit;
@@ -205,13 +205,13 @@ TEST(VisualParticles, FlamesAndSmokeDrawATrianglePerParticleAndMoveThemOn) {
   ParticlePool pool(7);
   int flames = 0, smoke = 0;
   float lowestAlpha = 1, highestAlpha = 0;
-  pool.DrawFlames(50, 4, 2, [&](const C3DVector&, const C3DVector&, const C3DVector&,
-                                const Rgba& colour) {
-    ++flames;
-    EXPECT_FLOAT_EQ(colour.r, 1);
-    EXPECT_FLOAT_EQ(colour.b, 0);
-    lowestAlpha = std::min(lowestAlpha, colour.a);
-  });
+  pool.DrawFlames(50, 4, 2,
+                  [&](const C3DVector&, const C3DVector&, const C3DVector&, const Rgba& colour) {
+                    ++flames;
+                    EXPECT_FLOAT_EQ(colour.r, 1);
+                    EXPECT_FLOAT_EQ(colour.b, 0);
+                    lowestAlpha = std::min(lowestAlpha, colour.a);
+                  });
   EXPECT_EQ(flames, 1000);
   // Every particle started with no life: each was born again, with a life below 1.
   for (int i = 0; i < 1000; ++i) {
@@ -219,13 +219,13 @@ TEST(VisualParticles, FlamesAndSmokeDrawATrianglePerParticleAndMoveThemOn) {
     EXPECT_GE(pool.At(i).life, 0.0f);
   }
   EXPECT_FLOAT_EQ(lowestAlpha, 0);
-  pool.DrawSmoke(50, 4, 2, [&](const C3DVector& a, const C3DVector&, const C3DVector&,
-                               const Rgba& colour) {
-    ++smoke;
-    EXPECT_NEAR(colour.r, colour.b, 1e-6);
-    EXPECT_GE(colour.r, 0.2f);
-    highestAlpha = std::max(highestAlpha, colour.a);
-  });
+  pool.DrawSmoke(50, 4, 2,
+                 [&](const C3DVector& a, const C3DVector&, const C3DVector&, const Rgba& colour) {
+                   ++smoke;
+                   EXPECT_NEAR(colour.r, colour.b, 1e-6);
+                   EXPECT_GE(colour.r, 0.2f);
+                   highestAlpha = std::max(highestAlpha, colour.a);
+                 });
   EXPECT_EQ(smoke, 999);
   EXPECT_EQ(pool.At(1000).life, 0.0f);  // not used
   // A living particle moves by a tenth of its velocity.

@@ -33,7 +33,8 @@ TEST(VisualPicking, AClickTakesTheNearestRecordsFirstName) {
       {"an odd name is answered as it is", {1, 5, 5, 21}, 1, 21},
       {"the name between branches", {1, 5, 5, 0xFFFFFFFFu}, 1, -1},
   };
-  for (const Case& c : cases) EXPECT_EQ(PickedBranchOf(DecodeHits(c.buffer, c.hits)), c.picked) << c.what;
+  for (const Case& c : cases)
+    EXPECT_EQ(PickedBranchOf(DecodeHits(c.buffer, c.hits)), c.picked) << c.what;
 }
 
 TEST(VisualPicking, ABandNamesBranchesAndJunctions) {
@@ -67,7 +68,8 @@ TEST(VisualPicking, APassDrawsTheBranchesReachingTheRegionButNoGhost) {
   SelectionPass pass;
   pass.projection = MultiplyGl(camera.PickMatrix(onFirst.x, onFirst.y, 1, 1), camera.Projection());
   pass.modelView = camera.ModelView();
-  AddBranchesToPass(pass, scene, VisualCamera::FrustumOf(MultiplyGl(pass.projection, pass.modelView)),
+  AddBranchesToPass(pass, scene,
+                    VisualCamera::FrustumOf(MultiplyGl(pass.projection, pass.modelView)),
                     DecorationStyle{}, SceneMotion{});
   ASSERT_FALSE(pass.runs.empty());
   for (const SelectionPass::Run& run : pass.runs) EXPECT_EQ(run.name, 2u);

@@ -18,8 +18,9 @@ namespace {
 class SceneColours : public ISceneColours {
  public:
   SceneColours() {
-    for (int i = 0; i < 8; ++i) codes_.codes[i] = static_cast<std::uint8_t>(i),
-                                codes_.colours[i] = static_cast<std::uint8_t>(i + 8);
+    for (int i = 0; i < 8; ++i)
+      codes_.codes[i] = static_cast<std::uint8_t>(i),
+      codes_.colours[i] = static_cast<std::uint8_t>(i + 8);
   }
   ColorRanges RangesOf(const std::string& name) override {
     ++rangeReads;
@@ -170,8 +171,8 @@ TEST_F(ScenePassTest, GroupModesGhostTheBranchesNotShown) {
     std::int32_t active;
     bool ghost10, ghost11;
   };
-  const Case cases[] = {{0, -1, false, false}, {1, -1, false, true}, {2, 7, false, true},
-                        {2, 8, true, true}};
+  const Case cases[] = {
+      {0, -1, false, false}, {1, -1, false, true}, {2, 7, false, true}, {2, 8, true, true}};
   for (const Case& c : cases) {
     settings_.groupMode = c.mode;
     settings_.activeGroup = c.active;

@@ -9,17 +9,34 @@ namespace galv::test {
 namespace {
 
 TEST(VisualValues, EachParameterHasTheNameOfItsRangesAndColumn) {
-  const std::pair<int, const char*> names[] = {
-      {0, "Quantity"},         {1, "Velocity"},          {2, "Pressure Drop"},
-      {3, "Air Power Loss"},   {4, "Operating Cost"},    {5, "Resistance"},
-      {6, "Branch Number"},    {7, "Line Plot"},         {8, "Gas Flow Result"},
-      {9, "Gas Concentration"}, {10, ""},                {11, ""},
-      {12, ""},                {13, "None"},             {14, "Airway"},
-      {15, "Resistance"},      {16, "Airflow"},          {17, "Headloss"},
-      {18, "Rock Temp."},      {19, "Methane Prod."},    {20, "Conductivity"},
-      {21, "Diffusivity"},     {22, "DeltaQ"},           {23, "Avg Temp"},
-      {24, "End Temp"},        {25, "Fumes"},            {26, ""},
-      {-1, ""}};
+  const std::pair<int, const char*> names[] = {{0, "Quantity"},
+                                               {1, "Velocity"},
+                                               {2, "Pressure Drop"},
+                                               {3, "Air Power Loss"},
+                                               {4, "Operating Cost"},
+                                               {5, "Resistance"},
+                                               {6, "Branch Number"},
+                                               {7, "Line Plot"},
+                                               {8, "Gas Flow Result"},
+                                               {9, "Gas Concentration"},
+                                               {10, ""},
+                                               {11, ""},
+                                               {12, ""},
+                                               {13, "None"},
+                                               {14, "Airway"},
+                                               {15, "Resistance"},
+                                               {16, "Airflow"},
+                                               {17, "Headloss"},
+                                               {18, "Rock Temp."},
+                                               {19, "Methane Prod."},
+                                               {20, "Conductivity"},
+                                               {21, "Diffusivity"},
+                                               {22, "DeltaQ"},
+                                               {23, "Avg Temp"},
+                                               {24, "End Temp"},
+                                               {25, "Fumes"},
+                                               {26, ""},
+                                               {-1, ""}};
   for (const auto& [parameter, name] : names)
     EXPECT_EQ(GetVisualParameterName(parameter), name) << parameter;
 }
@@ -61,12 +78,11 @@ TEST(VisualValues, TheLabelTextOfEveryParameter) {
   e.temperatureAtEnd = 31;
   e.fumes = -0.5;
   const std::pair<int, const char*> texts[] = {
-      {0, "12.35"},  {1, "2.50"},   {2, "3.46"},   {3, "1.50"},   {4, "250.00"},
-      {5, "0.123"},  {6, "17"},     {7, ""},       {8, "0.50"},   {9, "0.25"},
-      {10, ""},      {11, ""},      {12, ""},      {13, ""},      {14, "4"},
-      {15, "0.123"}, {16, "-4.00"}, {17, "5.00"},  {18, "-7.50"}, {19, "0.25"},
-      {20, "2.00"},  {21, "3.00"},  {22, "-1.00"}, {23, "30.00"}, {24, "31.00"},
-      {25, "-0.50"}, {26, ""}};
+      {0, "12.35"},  {1, "2.50"},   {2, "3.46"},  {3, "1.50"},   {4, "250.00"}, {5, "0.123"},
+      {6, "17"},     {7, ""},       {8, "0.50"},  {9, "0.25"},   {10, ""},      {11, ""},
+      {12, ""},      {13, ""},      {14, "4"},    {15, "0.123"}, {16, "-4.00"}, {17, "5.00"},
+      {18, "-7.50"}, {19, "0.25"},  {20, "2.00"}, {21, "3.00"},  {22, "-1.00"}, {23, "30.00"},
+      {24, "31.00"}, {25, "-0.50"}, {26, ""}};
   ColumnDecimals columns(1);
   for (const auto& [parameter, text] : texts)
     EXPECT_EQ(FormatVisualBranchValue(parameter, b, e, columns), text) << parameter;

@@ -104,13 +104,11 @@ TEST_F(VisualCommandsTest, SwitchesAndBarsChangeOnlyTheView) {
   const struct {
     unsigned id;
     const char* item;
-  } switches[] = {{ID_SHOW_JUNCTION_NUMBERS, "VV_ShowJNums"},
-                  {ID_SHOW_REL_PRESSURES, "VV_ShowRelPress"},
-                  {ID_SHOW_SYMBOLS, "VV_ShowSymbols"},
-                  {ID_SHOW_IR_BRANCHES, "VV_ShowIRBranches"},
-                  {ID_DISPLAY_LABELS, "VV_DisplayLabels"},
-                  {ID_TOGGLE_ANIMATION, "VV_Animation"},
-                  {ID_TOGGLE_LABEL_FADING, "VV_TextFade"}};
+  } switches[] = {
+      {ID_SHOW_JUNCTION_NUMBERS, "VV_ShowJNums"}, {ID_SHOW_REL_PRESSURES, "VV_ShowRelPress"},
+      {ID_SHOW_SYMBOLS, "VV_ShowSymbols"},        {ID_SHOW_IR_BRANCHES, "VV_ShowIRBranches"},
+      {ID_DISPLAY_LABELS, "VV_DisplayLabels"},    {ID_TOGGLE_ANIMATION, "VV_Animation"},
+      {ID_TOGGLE_LABEL_FADING, "VV_TextFade"}};
   for (const auto& s : switches) {
     const bool before = *StateOf(view, s.id).checked;
     const std::string stored = Stored(s.item);

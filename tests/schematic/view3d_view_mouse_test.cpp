@@ -185,9 +185,8 @@ TEST_F(VisualMouseTest, DeleteListsTheSelectionAndDeletesOnlyAfterOK) {
   EXPECT_EQ(view.pickedBranch, -1);
   // OK deletes them, and the view follows the document's batch like any other.
   view.pickedBranch = model_->north;
-  host_.ExpectDialog<BranchListDialogData>(IDD_BRANCH_LIST, [](BranchListDialogData&) {
-    return IDOK;
-  });
+  host_.ExpectDialog<BranchListDialogData>(IDD_BRANCH_LIST,
+                                           [](BranchListDialogData&) { return IDOK; });
   EXPECT_TRUE(view.DeleteSelectedBranches(false));
   EXPECT_EQ(Doc().GetBranchCount(), 2);
   EXPECT_EQ(view.Branches().Find(model_->east), nullptr);

@@ -17,12 +17,12 @@ using VisualViewOpenTest = VisualViewTest;
 TEST_F(VisualViewOpenTest, TheFirstOpeningAddsTheViewsItemsWithTheirDefaults) {
   CVisualView& view = OpenVisual();
   const std::pair<const char*, const char*> items[] = {
-      {"VV_AxisView", "0"},        {"VV_ShowIRBranches", "1"}, {"VV_ShowSymbols", "1"},
-      {"VV_DisplayLabels", "1"},   {"VV_ShowJNums", "1"},      {"VV_ShowJNodes", "1"},
-      {"VV_ShowRelPress", "1"},    {"VV_BGColor", "0"},        {"VV_FGColor", "0"},
-      {"VV_Animation", "0"},       {"VV_TextFade", "0"},       {"VV_CurrentParam", "0"},
-      {"VV_ColorMode", "0"},       {"VV_GroupMode", "0"},      {"VV_BGColorRef", "8421504"},
-      {"Max Time Index", "0"},     {"Sorva Time Incr", "1"}};
+      {"VV_AxisView", "0"},      {"VV_ShowIRBranches", "1"}, {"VV_ShowSymbols", "1"},
+      {"VV_DisplayLabels", "1"}, {"VV_ShowJNums", "1"},      {"VV_ShowJNodes", "1"},
+      {"VV_ShowRelPress", "1"},  {"VV_BGColor", "0"},        {"VV_FGColor", "0"},
+      {"VV_Animation", "0"},     {"VV_TextFade", "0"},       {"VV_CurrentParam", "0"},
+      {"VV_ColorMode", "0"},     {"VV_GroupMode", "0"},      {"VV_BGColorRef", "8421504"},
+      {"Max Time Index", "0"},   {"Sorva Time Incr", "1"}};
   for (const auto& [name, value] : items) EXPECT_EQ(Stored(name), value) << name;
   // The letter heights and the junction range are written only by their commands.
   for (const char* name : {"VV_LetterHeightScreen", "VV_JRangeMax", "VV_IgnoreJRange"})

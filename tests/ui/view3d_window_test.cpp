@@ -54,9 +54,10 @@ class VisualWindowTest : public TableWindowTest {
       c_ = model.AddBranch(5, 6);
       const std::pair<std::int32_t, int> codes[] = {{a_, 1}, {b_, 2}, {c_, 3}};
       for (const auto& [branch, code] : codes)
-        doc.GetDatabase()->Execute("UPDATE [BranchData] SET [Width] = 20, [Height] = 20,"
-                                   " [Area] = 400, [Branch Code] = " +
-                                   FormatInt(code) + " WHERE [BranchID] = " + FormatInt(branch));
+        doc.GetDatabase()->Execute(
+            "UPDATE [BranchData] SET [Width] = 20, [Height] = 20,"
+            " [Area] = 400, [Branch Code] = " +
+            FormatInt(code) + " WHERE [BranchID] = " + FormatInt(branch));
       CBranchCodeSet* codeSet = doc.GetBranchCodeSet();
       codeSet->SetCodeColor(1, kRed);
       codeSet->SetCodeColor(2, kLime);
@@ -317,18 +318,20 @@ TEST_F(VisualWindowTest, ADisplayWithoutOpenGLSaysSoInsteadOfABlankView) {
     const char* message;
   };
   const Case cases[] = {
-      {"no pixel format", {[](const wxGLAttributes&) { return false; }, nullptr},
+      {"no pixel format",
+       {[](const wxGLAttributes&) { return false; }, nullptr},
        "The 3-D view cannot be shown: the display offers no OpenGL pixel format with a depth "
        "buffer (ChoosePixelFormat failed)."},
-      {"no context", {nullptr, [](const wxGLContext&) { return false; }},
+      {"no context",
+       {nullptr, [](const wxGLContext&) { return false; }},
        "The 3-D view cannot be shown: no OpenGL rendering context could be made for its "
        "window."},
   };
   for (const Case& c : cases) {
     const ui::VisualGlProbe before = ui::SetVisualGlProbe(c.probe);
     shownDialogs.clear();
-    AnswerNextDialog(wxID_OK,
-                     std::string("view3d-") + (c.probe.displaySupported ? "no-format" : "no-context"));
+    AnswerNextDialog(
+        wxID_OK, std::string("view3d-") + (c.probe.displaySupported ? "no-format" : "no-context"));
     Command(ID_VIEW_3D);
     ui::SetVisualGlProbe(before);
     ASSERT_EQ(shownDialogs.size(), 1u) << c.what;
@@ -340,7 +343,7 @@ TEST_F(VisualWindowTest, ADisplayWithoutOpenGLSaysSoInsteadOfABlankView) {
     EXPECT_EQ(shown->Reason().utf8_string(), c.message) << c.what;
     Pump();
     SaveSnapshot(&Frame(), std::string("view3d-unavailable-") +
-                            (c.probe.displaySupported ? "no-format" : "no-context"));
+                               (c.probe.displaySupported ? "no-format" : "no-context"));
     frame->Close(true);
     Pump();
   }
@@ -351,11 +354,11 @@ TEST_F(VisualWindowTest, ADisplayWithoutA32BitDepthBufferGets24Bits) {
   ASSERT_NE(OpenThreeBranches(), nullptr);
   // The display refuses the first format asked for (32 bits) and takes the next.
   int asked = 0;
-  const ui::VisualGlProbe before = ui::SetVisualGlProbe(
-      {[&](const wxGLAttributes& attributes) {
-         return ++asked > 1 && wxGLCanvas::IsDisplaySupported(attributes);
-       },
-       nullptr});
+  const ui::VisualGlProbe before =
+      ui::SetVisualGlProbe({[&](const wxGLAttributes& attributes) {
+                              return ++asked > 1 && wxGLCanvas::IsDisplaySupported(attributes);
+                            },
+                            nullptr});
   CVisualWindow* window = OpenVisual();
   ui::SetVisualGlProbe(before);
   ASSERT_NE(window, nullptr);
