@@ -6,6 +6,7 @@
 
 #include "document/galvwin_doc.h"
 #include "document/update_batch.h"
+#include "gridkit/view_commands.h"
 #include "platform/resources/command_ids.h"
 #include "schematic/view3d_view.h"
 
@@ -49,7 +50,8 @@ constexpr ParameterCommand kParameterCommands[] = {
     {ID_SHOW_CONDUCTIVITY, 0, 20, false, false, Limit::NotMode1},
     {ID_SHOW_DIFFUSIVITY, 0, 21, false, false, Limit::NotMode1},
 };
-// "Two parameters" (parameter 11) is not a mode of this view: its command does nothing.
+// "Two parameters" (parameter 11) is not a mode of this view: its item stays off and unticked
+// (on, it would do nothing when chosen).
 constexpr unsigned kParameter11Ids[] = {ID_VISUAL_SHOW_PARAM11, 33159};
 
 struct ValueCommand {
@@ -232,6 +234,9 @@ bool CVisualView::OnCommand(unsigned id) {
     case ID_LETTER_SIZE: OnLetterHeights(); return true;
     case ID_JUNCTION_RANGE: OnJunctionRange(); return true;
     case ID_DELETE_BRANCHES: DeleteSelectedBranches(false); return true;
+    case ID_REVERSE_NEGATIVE_BRANCHES:
+      if (doc_.IsModifiedSinceSimulation() == 0) ReverseNegativeBranches(doc_);
+      return true;
     case ID_EDIT_BRANCH: OnEditBranch(); return true;
     case ID_TEMPLATE_FROM_BRANCH: OnTemplateFromBranch(); return true;
     case ID_CONFIRM_TEMPLATE_USE: ApplyTemplateToSelection(); return true;
@@ -254,7 +259,8 @@ bool CVisualView::OnUpdateCommand(unsigned id, ViewCommandState& state) {
     return true;
   }
   if (Contains(std::begin(kParameter11Ids), std::end(kParameter11Ids), id)) {
-    state.checked = currentParameter == kVisualDualParameters;
+    state.enabled = false;
+    state.checked = false;
     return true;
   }
   if (const ValueCommand* c = FindCommand(kAxisCommands, id)) {
@@ -306,11 +312,20 @@ bool CVisualView::OnUpdateCommand(unsigned id, ViewCommandState& state) {
         state.text = undo ? stacks->GetUndoMenuText() : stacks->GetRedoMenuText();
       return true;
     }
+    // Deletes the selected branches and the picked one: off while there are none.
+    case ID_DELETE_BRANCHES: state.enabled = !CollectSelectedBranches().empty(); return true;
+    // The model's results are current: the branches they found reversed can be turned.
+    case ID_REVERSE_NEGATIVE_BRANCHES:
+      state.enabled = doc_.IsModifiedSinceSimulation() == 0;
+      return true;
+    // The view has no printout: its printing items are off.
+    case ID_FILE_PRINT:
+    case ID_FILE_PRINT_PREVIEW:
+    case ID_FILE_PAGE_SETUP: state.enabled = false; return true;
     case ID_JUNCTION_COLORS:
     case ID_BACKGROUND_COLORS:
     case ID_LETTER_SIZE:
     case ID_JUNCTION_RANGE:
-    case ID_DELETE_BRANCHES:
     case ID_EDIT_BRANCH:
     case ID_TEMPLATE_FROM_BRANCH:
     case ID_EDIT_FAN_OR_FIXEDQ:

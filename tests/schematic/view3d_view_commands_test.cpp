@@ -35,10 +35,15 @@ TEST_F(VisualCommandsTest, ParametersTickByTheOnesTheyTest) {
   // The second id of a command acts as the first.
   view.OnCommand(33157);
   EXPECT_EQ(view.currentParameter, 0);
-  // Two parameters at once is no mode of this view: its command does nothing.
+  // Fault guarded: "Two Parameters" was on in the menu and did nothing when chosen; it is no
+  // mode of this view, so both of its items are off and unticked.
+  for (unsigned id : {ID_VISUAL_SHOW_PARAM11, 33159u}) {
+    const ViewCommandState twoParameters = StateOf(view, id);
+    EXPECT_FALSE(twoParameters.enabled) << id;
+    EXPECT_FALSE(*twoParameters.checked) << id;
+  }
   view.OnCommand(ID_VISUAL_SHOW_PARAM11);
   EXPECT_EQ(view.currentParameter, 0);
-  EXPECT_FALSE(*StateOf(view, ID_VISUAL_SHOW_PARAM11).checked);
   // Fire results by time step come with the fire windows: outside that mode their parameters
   // are greyed and do nothing; the fire inputs' are not.
   const ViewCommandState deltaQ = StateOf(view, ID_SHOW_DELTA_Q);
@@ -51,6 +56,24 @@ TEST_F(VisualCommandsTest, ParametersTickByTheOnesTheyTest) {
   EXPECT_EQ(view.currentParameter, 18);
   for (unsigned id : {ID_FIRE_RESULT_MODE1, ID_TIME_INDEX_NEXT, ID_SHOW_FUME_FRONT})
     EXPECT_FALSE(StateOf(view, id).enabled) << id;
+}
+
+// Fault guarded: Delete Branches and the printing items were on in the view's menu with
+// nothing to delete and no printout, and did nothing when chosen; Reverse Branches with
+// Negative Flow reached no handler.
+TEST_F(VisualCommandsTest, DeleteIsOnOnlyWithBranchesToDeleteAndPrintingIsOff) {
+  CVisualView& view = OpenVisual();
+  EXPECT_FALSE(StateOf(view, ID_DELETE_BRANCHES).enabled);
+  view.pickedBranch = model_->shaft;
+  EXPECT_TRUE(StateOf(view, ID_DELETE_BRANCHES).enabled);
+  view.pickedBranch = -1;
+  view.SelectedBranches()[model_->north] = true;
+  EXPECT_TRUE(StateOf(view, ID_DELETE_BRANCHES).enabled);
+  for (unsigned id : {ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW, ID_FILE_PAGE_SETUP})
+    EXPECT_FALSE(StateOf(view, id).enabled) << id;
+  // Reversing the branches of negative flow needs current results.
+  EXPECT_EQ(StateOf(view, ID_REVERSE_NEGATIVE_BRANCHES).enabled,
+            view.GetDoc().IsModifiedSinceSimulation() == 0);
 }
 
 TEST_F(VisualCommandsTest, SymbolsAreGreyedWhileBranchNumbersShow) {

@@ -79,9 +79,18 @@ bool IsNotBuilt(int id) {
            ID_SORVA_STATUS, ID_SORVA_ABOUT, ID_SORVA_CONTAMINANTS_VIEW, ID_VIEW_CONTAMINANTS});
 }
 
-// One mark of a group: choosing it sets its mark whatever it was.
+// One mark of a group: choosing it sets its mark whatever it was. The 3-D view's parameters,
+// axes, projections, colour modes and group modes are such groups.
 bool IsOneOfAGroup(int id) {
-  return IsOneOf(id, {ID_GROUP_MODE_ALL, ID_GROUP_MODE_STATUS, ID_GROUP_MODE_ACTIVE});
+  return IsOneOf(id, {ID_GROUP_MODE_ALL, ID_GROUP_MODE_STATUS, ID_GROUP_MODE_ACTIVE,
+                      ID_VISUAL_GROUP_MODE_ALL, ID_VISUAL_GROUP_MODE_STATUS,
+                      ID_VISUAL_GROUP_MODE_ACTIVE, ID_VISUAL_AXIS_PLAN, ID_VISUAL_AXIS_LONG,
+                      ID_VISUAL_AXIS_CROSS, ID_VISUAL_PERSPECTIVE, ID_VISUAL_PARALLEL,
+                      ID_COLOR_MODE0, ID_COLOR_MODE1, ID_COLOR_MODE3}) ||
+         (id >= WxId(ID_SHOW_NO_PARAMETER) && id <= WxId(ID_SHOW_DIFFUSIVITY)) ||
+         // 33139 to 33160: the parameters' items and the second ids of their buttons.
+         (id >= WxId(ID_VISUAL_SHOW_PRESSURE_DROP) &&
+          id <= WxId(ID_VISUAL_SHOW_PRESSURE_DROP) + 21);
 }
 
 // The items that end what the walk looks at; chosen last, in this order.
@@ -457,6 +466,8 @@ TEST_P(MenuWalkTest, EveryItemThatIsOnIsHandledAndTheCommandsNotBuiltAreOff) {
       ends.push_back(entry);
       continue;
     }
+    // The toolkit's own colour chooser runs a loop of its own that no test can answer.
+    if (Is(entry.id, ID_BACKGROUND_COLORS) && c.kind == IDR_VISUAL) continue;
     if (window_ != nullptr) window_->Activate();
     Pump();
     const bool on = CanChoose(entry.id);
