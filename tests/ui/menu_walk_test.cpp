@@ -32,6 +32,7 @@
 #include "platform/resources/command_ids.h"
 #include "gridkit/ui/grid_window.h"
 #include "gridkit/grid_view.h"
+#include "schematic/ui/view3d_window.h"
 #include "tests/ui/fan_curve_files.h"
 #include "tests/ui/shell_fixture.h"
 #include "tests/views_support/branch_test_model.h"
@@ -451,7 +452,14 @@ TEST_P(MenuWalkTest, EveryItemThatIsOnIsHandledAndTheCommandsNotBuiltAreOff) {
     window_->Activate();
     Pump();
   }
-  SaveSnapshot(&Frame(), std::string("menu-walk-") + c.name);
+  {
+    // The 3-D view's picture comes from OpenGL (the toolkit's picture of it is blank).
+    CShellView* view = window_ != nullptr ? window_->GetView() : nullptr;
+    auto* visual =
+        view != nullptr ? dynamic_cast<ui::CVisualWindow*>(view->GetViewWindow()) : nullptr;
+    const wxImage picture = visual != nullptr ? visual->ReadPicture() : wxImage();
+    SaveSnapshot(&Frame(), std::string("menu-walk-") + c.name, {visual, &picture});
+  }
   CloseUnscriptedDialogs();
 
   wxFrame& menuFrame = MenuFrame();
