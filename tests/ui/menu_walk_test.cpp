@@ -458,6 +458,10 @@ TEST_P(MenuWalkTest, EveryItemThatIsOnIsHandledAndTheCommandsNotBuiltAreOff) {
     auto* visual =
         view != nullptr ? dynamic_cast<ui::CVisualWindow*>(view->GetViewWindow()) : nullptr;
     const wxImage picture = visual != nullptr ? visual->ReadPicture() : wxImage();
+    if (c.kind == IDR_VISUAL) {
+      ASSERT_NE(visual, nullptr);
+      EXPECT_TRUE(picture.IsOk()) << "the 3-D view drew no picture";
+    }
     SaveSnapshot(&Frame(), std::string("menu-walk-") + c.name, {visual, &picture});
   }
   CloseUnscriptedDialogs();
