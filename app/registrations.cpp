@@ -19,6 +19,9 @@
 #include "importers/dxf_import.h"
 #include "importers/text_import.h"
 #include "platform/resources/command_ids.h"
+#include "schematic/ui/schematic_dialogs_ui.h"
+#include "schematic/ui/schematic_window.h"
+#include "schematic/ui/view3d_window.h"
 #include "tableviews/ui/fan_input_window.h"
 #include "tableviews/branch_input_view.h"
 #include "tableviews/branch_results_view.h"
@@ -32,7 +35,6 @@
 #include "gridkit/ui/table_view_dialogs.h"
 #include "tableviews/ui/model_view_window.h"
 #include "tableviews/ui/table_view_window.h"
-#include "schematic/ui/schematic_window.h"
 #include "importers/ui/dxf_dlgs.h"
 
 namespace galv {
@@ -65,6 +67,7 @@ void RegisterViews(CTemplateRegistry& templates) {
   templates.Find(IDR_MODELTYPE)->SetViewFactory(ui::MakeModelView);
   templates.Find(IDR_FANFILETYPE)->SetViewFactory(ui::MakeFanFileView);
   templates.Find(IDR_SCHEMATIC)->SetViewFactory(ui::MakeSchematicView);
+  templates.Find(IDR_VISUAL)->SetViewFactory(ui::MakeVisualView);
 }
 
 void RegisterImporters() {
@@ -98,6 +101,7 @@ void RegisterDialogs(CWxDialogHost& dialogs) {
                                             return RunLayoutDialog<CSelectUnitsDlg>(parent, data);
                                           });
   RegisterEditingDialogs(dialogs);
+  RegisterSchematicDialogs(dialogs);
   dialogs.Register<LoadDxfDialogData>(IDD_LOAD_DXF, [](wxWindow* parent, LoadDxfDialogData& data) {
     return RunLayoutDialog<ui::CLoadDXFDlg>(parent, data);
   });

@@ -31,6 +31,7 @@
 #include "schematic/schematic_records.h"
 #include "schematic/schematic_settings.h"
 #include "schematic/schematic_window_host.h"
+#include "schematic/view_command_state.h"
 #include "schematic/view_geometry.h"
 #include "schematic/world_transform.h"
 
@@ -48,10 +49,7 @@ enum SchematicEditMode : int {
 };
 
 // The state of a command: enabled, and ticked where it has a tick.
-struct SchematicCommandState {
-  bool enabled = true;
-  std::optional<bool> checked;
-};
+using SchematicCommandState = ViewCommandState;
 
 class CSchematicView : public CModelViewBase, private IGeometryStore {
  public:

@@ -7,9 +7,9 @@
 #include "document/main_frame_services.h"
 #include "modeldb/contaminants_data_set.h"
 #include "platform/text/number_text.h"
-#include "schematic/branch_fetch.h"
 #include "schematic/model_extents.h"
 #include "schematic/schematic_view.h"
+#include "schematic/view_records.h"
 
 namespace galv {
 
@@ -175,24 +175,17 @@ void CSchematicView::UpdateModelExtents() {
 // ---- records --------------------------------------------------------------------------------
 
 void CSchematicView::ReloadBranchMap() {
-  CWaitCursor wait;
-  FetchBranchData(doc_, branches_);
+  view_records::ReloadBranches(doc_, branches_);
   InvalidateLayout();
 }
 
 void CSchematicView::ReloadJunctionMap() {
-  CWaitCursor wait;
-  JunctionMap loaded;
-  doc_.LoadJunctions(loaded);
-  junctions_.clear();
-  for (auto& [number, junction] : loaded) junctions_[number].data = std::move(junction);
+  view_records::ReloadJunctions(doc_, junctions_);
   InvalidateLayout();
 }
 
 void CSchematicView::ReloadGroupMap() {
-  CWaitCursor wait;
-  groups_.clear();
-  doc_.GetGroupStatusMap(groups_);
+  view_records::ReloadGroups(doc_, groups_);
   InvalidateLayout();
 }
 

@@ -3,8 +3,8 @@
 #include "document/main_frame_services.h"
 #include "document/undo_element.h"
 #include "document/update_batch.h"
-#include "schematic/branch_fetch.h"
 #include "schematic/schematic_view.h"
+#include "schematic/view_records.h"
 
 namespace galv {
 
@@ -152,57 +152,35 @@ bool CSchematicView::ApplyChange(const CKTRAction& change) {
 // ---- record operations ----------------------------------------------------------------------
 
 void CSchematicView::AddBranchRecord(int branchId) {
-  if (branches_.Contains(branchId)) return;
-  CBranch branch;
-  if (!FetchBranchRecord(doc_, branchId, branch)) return;
-  branches_.Add(branch);
-  InvalidateLayout();
+  if (view_records::AddBranch(doc_, branches_, branchId)) InvalidateLayout();
 }
 
 bool CSchematicView::ReloadBranchRecord(int branchId) {
-  BranchRecord* record = branches_.Find(branchId);
-  if (record == nullptr) return false;
-  FetchBranchRecord(doc_, branchId, record->data);
+  if (!branches_.Contains(branchId)) return false;
+  view_records::ReloadBranch(doc_, branches_, branchId);
   InvalidateLayout();
   return true;
 }
 
 void CSchematicView::RemoveBranchRecord(int branchId) {
-  if (branches_.Remove(branchId)) InvalidateLayout();
+  if (view_records::RemoveBranch(branches_, branchId)) InvalidateLayout();
 }
 
 void CSchematicView::AddJunctionRecord(int number) {
-  if (junctions_.count(number) != 0) return;
-  CJunction junction;
-  if (!doc_.FillJunction(number, junction)) return;
-  junctions_[number].data = std::move(junction);
-  InvalidateLayout();
+  if (view_records::AddJunction(doc_, junctions_, number)) InvalidateLayout();
 }
 
 void CSchematicView::ReloadJunctionRecord(int number) {
-  const auto found = junctions_.find(number);
-  if (found == junctions_.end()) return;
-  doc_.FillJunction(number, found->second.data);
-  InvalidateLayout();
+  if (view_records::ReloadJunction(doc_, junctions_, number)) InvalidateLayout();
 }
 
 void CSchematicView::RemoveJunctionRecord(int number) {
-  if (junctions_.erase(number) != 0) InvalidateLayout();
+  if (view_records::RemoveJunction(junctions_, number)) InvalidateLayout();
 }
 
 void CSchematicView::RenumberJunctionRecord(int oldNumber, int newNumber) {
-  const auto found = junctions_.find(oldNumber);
-  if (found == junctions_.end()) return;
-  JunctionRecord record = std::move(found->second);
-  junctions_.erase(found);
-  record.data.m_nJunctionNumber = newNumber;
-  doc_.FillJunction(newNumber, record.data);
-  junctions_[newNumber] = std::move(record);
-  branches_.ForEach([&](BranchRecord& branch) {
-    if (branch.data.m_nFrom == oldNumber) branch.data.m_nFrom = newNumber;
-    if (branch.data.m_nTo == oldNumber) branch.data.m_nTo = newNumber;
-  });
-  InvalidateLayout();
+  if (view_records::RenumberJunction(doc_, junctions_, branches_, oldNumber, newNumber))
+    InvalidateLayout();
 }
 
 void CSchematicView::SetGroupMode(int mode) {

@@ -10,6 +10,7 @@
 #include "document/galvwin_doc.h"
 #include "document/main_frame_services.h"
 #include "platform/resources/command_ids.h"
+#include "schematic/ui/view_command_ids.h"
 #include "schematic/ui/wx_schematic_canvas.h"
 
 namespace galv::ui {
@@ -165,15 +166,10 @@ void CSchematicWindow::OnMotion(wxMouseEvent& event) {
 // ---- commands --------------------------------------------------------------------------------
 
 unsigned CSchematicWindow::CommandOf(int windowId) const {
-  // Ids from 32768 on reach the window without their top bit; lower ids as they are.
-  const unsigned candidates[] = {static_cast<unsigned>(windowId) | 0x8000u,
-                                 static_cast<unsigned>(windowId)};
-  for (unsigned id : candidates) {
-    if (WxId(id) != windowId) continue;
+  return ViewCommandOf(windowId, [&](unsigned id) {
     SchematicCommandState state;
-    if (schematicView->OnUpdateCommand(id, state)) return id;
-  }
-  return 0;
+    return schematicView->OnUpdateCommand(id, state);
+  });
 }
 
 void CSchematicWindow::OnMenu(wxCommandEvent& event) {
