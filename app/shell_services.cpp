@@ -38,6 +38,10 @@ std::string CShellServices::GetColorName(int index) {
 
 int CShellServices::GetColorIndex(const std::string& name) { return app_.GetColorIndex(name); }
 
+std::uint32_t CShellServices::GetColorRef(std::uint32_t indexOrColor) {
+  return app_.GetColorRef(indexOrColor);
+}
+
 bool CShellServices::PromptForOpenFile(std::filesystem::path& path, std::string& fileName) {
   std::string extension;
   std::filesystem::path chosen;

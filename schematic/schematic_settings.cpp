@@ -82,6 +82,8 @@ void LoadSchematicSettings(CGalvwinDoc& doc, SchematicSettings& s, int& axisView
   ReadByte(doc, "LetterHeightScreen", s.letterHeightScreen);
   ReadByte(doc, "LetterHeightPrint", s.letterHeightPrint);
   ReadByte(doc, "LetterHeightDxf", s.letterHeightDxf);
+  ReadInt(doc, "TitlePosition", s.titlePosition);
+  ReadInt(doc, "LegendPosition", s.legendPosition);
   // The printer: the model's, else the system's default printer, which the model then keeps.
   if (!doc.GetMiscString(schematic_settings::kPrinterName, s.printerName, nullptr)) {
     std::string systemPrinter;
