@@ -1,10 +1,11 @@
 #pragma once
 // Turned texts of the schematic kept as small bitmaps, so that a paint blits a bitmap instead
-// of laying out and turning the text again: the toolkit takes about a millisecond for a text
-// at a new angle and a microsecond for a blit. A bitmap is kept per text, font, angle and
-// colour, and looks exactly as the text drawn on its own would (transparent around the
-// glyphs). The window keeps one cache for its life; a paint marks what it uses, and when the
-// bitmaps pass their budget the ones the last paint did not use are let go.
+// of laying out and turning the text again: the toolkit takes about half a millisecond for a
+// text at a new angle and a microsecond for a blit. A bitmap is kept per text, font, angle and
+// colour: the text drawn level (transparent around its glyphs) and its picture turned, which
+// costs a few hundredths of a millisecond. The window keeps one cache for its life; a paint
+// marks what it uses, and when the bitmaps pass their budget the ones the last paint did not
+// use are let go.
 //
 // The fonts made for the canvas are kept here too: making a font costs more than drawing with
 // it.
@@ -38,7 +39,8 @@ class TextBitmapCache {
   // The font (unturned) of a canvas font.
   const wxFont& Font(const CanvasFont& font);
   // The text's bitmap in the font (turned by its angle) and colour, made when missing; null
-  // when the budget is spent within one paint (the caller then draws the text itself).
+  // when the budget is spent (the caller then draws the text itself until the end of the
+  // paint lets the unused ones go).
   const Entry* Text(const std::string& text, const CanvasFont& font, Colorref colour);
 
   // A paint starts; after it, what it left unused goes when the budget is passed.
