@@ -97,7 +97,7 @@ void BranchFigures::Text(const BranchDrawingRecord& r, const LPoint& at, const s
                          unsigned align, Colorref colour) {
   if (text.empty()) return;
   if (!p_.IsVisible(static_cast<double>(at.x), static_cast<double>(at.y))) return;
-  p_.SetFont(style_.font, r.h, r.escapement);
+  p_.SetFontPixels(style_.font, style_.letterPixels, r.escapement);
   p_.Canvas().SetTextColour(colour);
   p_.Text(static_cast<double>(at.x), static_cast<double>(at.y), text, align);
 }

@@ -51,6 +51,8 @@ int GetSymbolDirection(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::i
 
 // What the figures draw with besides the pen in force.
 struct FigureStyle {
+  // The letters' height on the device (the letter height h of the figures, in pixels).
+  int letterPixels = 13;
   Colorref foreground = 0;
   // The colour a running fan is filled with: white on a white foreground, else the inverse of
   // the background (the look of a fill that inverts what lies under it).
@@ -90,7 +92,7 @@ class BranchFigures {
   void DrawHeatSourceMarker(const LPoint& from, const LPoint& to, int h);
 
  private:
-  // The text in the view's font at height h with the record's escapement.
+  // The text in the view's font at the letters' height with the record's escapement.
   void Text(const BranchDrawingRecord& r, const LPoint& at, const std::string& text,
             unsigned align, Colorref colour);
 

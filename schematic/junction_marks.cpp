@@ -79,7 +79,7 @@ void JunctionMarks::Draw(const JunctionRecord& junction, bool highlighted) {
   // The number and the value.
   const std::string value = JunctionValueText(junction, style_);
   if (!style_.showNumbers && value.empty()) return;
-  p_.SetFont(style_.font, h, 0);
+  p_.SetFontPixels(style_.font, style_.letterPixels, 0);
   if (style_.showNumbers) {
     canvas.SetTextColour(text);
     p_.Text(x + h / 8, y - h / 10, FormatInt(number), AlignLeft | AlignTop);

@@ -58,6 +58,7 @@ struct PaintState {
   bool printing = false;
 
   int h = 1;                 // letter height, logical units
+  int letterPixels = 13;     // the same on the device: the texts' height
   int colourMode = 0;        // of this paint: 0 none, 1 colour ranges, 2 branch codes
   int currentParam = 13;     // "CurrentParam"
   bool showValues = true;

@@ -161,7 +161,10 @@ void CSchematicView::FillPaintState(PaintState& state, const WorldPainter& paint
   state.panActive = panActive;
   state.printing = printing;
   // 4. The letter height: the size in points as pixels of the device, in logical units.
+  //    Texts take that height on the device as it is; the figures its logical size in whole
+  //    units.
   const int pixels = PointsToPixels(LetterPoints(printing), device.pixelsPerInch);
+  state.letterPixels = std::max(pixels, 1);
   state.h = std::max(static_cast<int>(painter.LogicalLength(pixels) + 0.5), 1);
   state.pixelsPerInch = device.pixelsPerInch;
   state.labelPointBonus = printing ? 0 : LetterPoints(false) - settings_.letterHeightScreen;
@@ -198,12 +201,14 @@ void CSchematicView::FillPaintState(PaintState& state, const WorldPainter& paint
   }
   state.haloWidth = settings_.penWidthScreen + 6;
   // The figures and the junctions.
+  state.figures.letterPixels = state.letterPixels;
   state.figures.foreground = state.foreground;
   state.figures.fanFill = FanFillColour(settings_.fgColor, settings_.bgColor);
   state.figures.font = screenFont_;
   state.figures.showValues = showValues;
   JunctionMarkStyle& marks = state.junctionMarks;
   marks.h = state.h;
+  marks.letterPixels = state.letterPixels;
   marks.colourMode = state.colourMode != 0;
   marks.showNodes = settings_.showJNodes != 0;
   marks.showNumbers = settings_.showJNums != 0;

@@ -25,7 +25,7 @@ struct PageMetrics {
 
 PageMetrics Metrics(WorldPainter& painter, const PaintState& state) {
   const WorldTransform& t = painter.Transform();
-  painter.SetFont(state.figures.font, state.h, 0);
+  painter.SetFontPixels(state.figures.font, state.letterPixels, 0);
   const std::string sample = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
   const double cw = painter.TextExtent(sample).x / static_cast<double>(sample.size());
   return {t.Left(), t.Bottom(), t.Right() - t.Left(), t.Top() - t.Bottom(), state.h,

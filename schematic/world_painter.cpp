@@ -104,11 +104,6 @@ void WorldPainter::Text(double x, double y, const std::string& text, unsigned al
   canvas_.Text(ToDevice(x, y), text, align);
 }
 
-void WorldPainter::SetFont(const LogFont& description, double logicalHeight, int escapement) {
-  SetFontPixels(description, static_cast<int>(std::lround(PixelLength(logicalHeight))),
-                escapement);
-}
-
 void WorldPainter::SetFontPixels(const LogFont& description, int pixelHeight, int escapement) {
   canvas_.SetFont(MakeCanvasFont(description, pixelHeight, escapement));
 }

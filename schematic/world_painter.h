@@ -69,10 +69,8 @@ class WorldPainter {
   // The text in the current font, its reference point at (x, y); only when that is visible.
   void Text(double x, double y, const std::string& text, unsigned align);
 
-  // The font from here on: the description at a height in logical units, turned by the
-  // escapement. The height in pixels is the logical height on the device, at least 1.
-  void SetFont(const LogFont& description, double logicalHeight, int escapement);
-  // The same at a height in pixels.
+  // The font from here on: the description at a height in pixels (at least 1), turned by the
+  // escapement.
   void SetFontPixels(const LogFont& description, int pixelHeight, int escapement);
   // The extent of a text in the current font, unturned, in logical units.
   WorldPoint TextExtent(const std::string& text);

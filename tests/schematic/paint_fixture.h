@@ -36,6 +36,9 @@ class PaintFixture {
     state->activeGroup = activeGroup;
     state->axisView = axisView;
     state->h = 20;
+    state->letterPixels = 20;
+    state->figures.letterPixels = 20;
+    state->junctionMarks.letterPixels = 20;
     state->currentParam = 0;
     state->foreground = Rgb(0, 0, 0);
     for (int i = 0; i < 256; ++i) state->colours[static_cast<std::size_t>(i)] = TestColour(i);
