@@ -2,8 +2,8 @@
 
 #include <wx/statbmp.h>
 
-#include "app/resource_ui.h"
-#include "resources/command_ids.h"
+#include "windowkit/resource_ui.h"
+#include "platform/resources/command_ids.h"
 
 namespace galv {
 

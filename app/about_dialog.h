@@ -1,7 +1,7 @@
 #pragma once
 // The about box (dialog 130): the program's name, version and purpose; control 1560, the note on
 // the fire-simulation front end, is shown when the box opens.
-#include "app/layout_dialog.h"
+#include "windowkit/layout_dialog.h"
 
 namespace galv {
 

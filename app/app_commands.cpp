@@ -7,13 +7,13 @@
 #include <wx/printdlg.h>
 
 #include "app/about_dialog.h"
-#include "app/wx_ids.h"
+#include "windowkit/wx_ids.h"
 #include "app/app_strings.h"
 #include "app/galvwin_app.h"
 #include "app/main_frame.h"
 #include "platform/host/dialogs.h"
 #include "platform/resources/resource_strings.h"
-#include "resources/command_ids.h"
+#include "platform/resources/command_ids.h"
 
 namespace galv {
 

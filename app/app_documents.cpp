@@ -6,16 +6,16 @@
 #include <wx/fileconf.h>
 
 #include "app/app_strings.h"
-#include "app/child_frame.h"
-#include "app/file_dialogs.h"
+#include "windowkit/child_frame.h"
+#include "windowkit/file_dialogs.h"
 #include "app/galvwin_app.h"
 #include "app/main_frame.h"
-#include "app/shell_view.h"
-#include "app/wx_ids.h"
-#include "document/format_string.h"
+#include "windowkit/shell_view.h"
+#include "windowkit/wx_ids.h"
+#include "platform/text/format_string.h"
 #include "platform/host/host.h"
 #include "platform/resources/resource_strings.h"
-#include "resources/command_ids.h"
+#include "platform/resources/command_ids.h"
 
 namespace galv {
 
@@ -140,6 +140,10 @@ bool CGalvwinApp::CloseFrame(CChildFrame& frame, bool canVeto) {
   return true;
 }
 
+void CGalvwinApp::OnFrameActivated(CChildFrame& frame) {
+  if (auto* main = dynamic_cast<CMainFrame*>(frame.GetMDIParent())) main->UpdateFrameTitle();
+}
+
 bool CGalvwinApp::SaveAllModified() {
   for (CDocumentBase* document : documents_.All()) {
     const COpenDocuments::Entry* entry = documents_.Find(*document);
@@ -228,5 +232,11 @@ bool CGalvwinApp::PromptForSaveFile(std::filesystem::path& path) {
 bool CGalvwinApp::PromptForFile(const FilePrompt& prompt, std::filesystem::path& path) {
   return fileDialogs_ && fileDialogs_->AskFilePath(prompt, path);
 }
+
+}  // namespace galv
+
+namespace galv {
+
+IViewBars* CGalvwinApp::ViewBars() { return mainFrame_; }
 
 }  // namespace galv

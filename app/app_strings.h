@@ -1,7 +1,9 @@
 #pragma once
 // Resource string ids of the application shell (texts in resources/strings_app.cpp). The title
-// of a new document before it is saved (IDS_UNTITLED) is the documents' own: document_strings.h.
+// of a new document before it is saved (IDS_UNTITLED) is the documents' own: document_strings.h;
+// the colour names and the text of a missing dialog are the window kit's: windowkit_strings.h.
 #include "document/document_strings.h"
+#include "windowkit/windowkit_strings.h"
 
 namespace galv {
 
@@ -13,23 +15,6 @@ inline constexpr unsigned IDS_MODEL_DOCUMENT_STRINGS = 108;
 inline constexpr unsigned IDS_FAN_FILE_DOCUMENT_STRINGS = 114;
 // The face name of the combo bars' font.
 inline constexpr unsigned IDS_COMBO_FONT_FACE = 118;
-// The sixteen colour names (loaded in the colour table's own order, see color_table.h).
-inline constexpr unsigned IDS_COLOR_BLACK = 680;
-inline constexpr unsigned IDS_COLOR_GREY = 681;
-inline constexpr unsigned IDS_COLOR_SILVER = 682;
-inline constexpr unsigned IDS_COLOR_RED = 683;
-inline constexpr unsigned IDS_COLOR_MAROON = 684;
-inline constexpr unsigned IDS_COLOR_LIME = 685;
-inline constexpr unsigned IDS_COLOR_GREEN = 686;
-inline constexpr unsigned IDS_COLOR_BLUE = 687;
-inline constexpr unsigned IDS_COLOR_NAVY = 688;
-inline constexpr unsigned IDS_COLOR_YELLOW = 689;
-inline constexpr unsigned IDS_COLOR_OLIVE = 690;
-inline constexpr unsigned IDS_COLOR_CYAN = 691;
-inline constexpr unsigned IDS_COLOR_TEAL = 692;
-inline constexpr unsigned IDS_COLOR_MAGENTA = 693;
-inline constexpr unsigned IDS_COLOR_PURPLE = 694;
-inline constexpr unsigned IDS_COLOR_WHITE = 695;
 // "Yes" chooses the configuration of the fire-simulation edition.
 inline constexpr unsigned IDS_FIRE_EDITION = 19536;
 // The nine names of the fire-input kinds and the nine of the fire-result kinds, in the order
@@ -66,8 +51,6 @@ inline constexpr unsigned IDS_IDLE_MESSAGE = 57345;
 
 // A view kind whose window this version of the program does not have ("%1": its name).
 inline constexpr unsigned IDS_VIEW_NOT_AVAILABLE = 10100;
-// The text a window shows in place of such a view ("%1": its name).
-inline constexpr unsigned IDS_VIEW_PLACEHOLDER = 10101;
 // A dialog this version of the program does not have ("%1": its id).
 inline constexpr unsigned IDS_DIALOG_NOT_AVAILABLE = 10102;
 // A kind of file this version cannot open ("%1": the path).

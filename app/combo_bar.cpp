@@ -3,7 +3,7 @@
 #include <wx/choice.h>
 
 #include "app/app_strings.h"
-#include "app/resource_ui.h"
+#include "windowkit/resource_ui.h"
 #include "platform/resources/resource_strings.h"
 
 namespace galv {

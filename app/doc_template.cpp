@@ -1,16 +1,16 @@
 #include "app/doc_template.h"
 
-#include "app/child_frame.h"
-#include "app/placeholder_view.h"
+#include "app/main_frame.h"
+#include "windowkit/child_frame.h"
+#include "windowkit/shell_view.h"
 #include "platform/resources/resource_strings.h"
 
 namespace galv {
 
-std::string CDocTemplate::GetName() const { return LoadResString(nameId_); }
-
 CChildFrame* CDocTemplate::CreateFrame(CMainFrame& parent, CDocumentBase& document) const {
+  if (!factory_) return nullptr;
   auto* frame = new CChildFrame(parent, *this, document);
-  CShellView* view = factory_ ? factory_(*frame) : new CPlaceholderView(*frame, *this);
+  CShellView* view = factory_(*frame);
   frame->SetView(view);
   document.AddView(&view->GetDocumentView());
   view->OnInitialUpdate();

@@ -6,14 +6,15 @@
 // document kind that makes, opens and saves them (document_kind.h).
 //
 // Views and document kinds plug in through registrations.cpp. A template without a view
-// factory is a kind this version does not have: its frames show a window that says so
-// (placeholder_view.h), and the view commands tell the user and open nothing.
+// factory is a kind this version does not have: it makes no frame, and its view command stays
+// off (main_frame.h).
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/document_kind.h"
+#include "windowkit/view_kind.h"
 
 namespace galv {
 
@@ -25,24 +26,19 @@ class CShellView;
 // frame's document.
 using ViewFactory = std::function<CShellView*(CChildFrame& frame)>;
 
-class CDocTemplate {
+class CDocTemplate : public CViewKind {
  public:
-  CDocTemplate(unsigned resourceId, unsigned nameId) : resourceId_(resourceId), nameId_(nameId) {}
+  using CViewKind::CViewKind;
 
-  unsigned GetResourceId() const { return resourceId_; }
-  // The view's name (its frames' caption unless the view sets another).
-  std::string GetName() const;
   bool HasView() const { return static_cast<bool>(factory_); }
   void SetViewFactory(ViewFactory factory) { factory_ = std::move(factory); }
 
   // A new child frame of parent with a view of this kind attached to document: the view is
-  // made (the placeholder when the kind has none), attached, given its initial update, shown
-  // and activated.
+  // made, attached, given its initial update, shown and activated. Null for a kind without a
+  // view.
   CChildFrame* CreateFrame(CMainFrame& parent, CDocumentBase& document) const;
 
  private:
-  unsigned resourceId_;
-  unsigned nameId_;
   ViewFactory factory_;
 };
 

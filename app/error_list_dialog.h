@@ -7,7 +7,7 @@
 // with its texts and no branch to select.
 //
 // Cases: tests/ui/branch_views_test.cpp.
-#include "app/layout_dialog.h"
+#include "windowkit/layout_dialog.h"
 #include "document/error_list_window.h"
 #include "platform/docview/document.h"
 

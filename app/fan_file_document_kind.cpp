@@ -3,10 +3,10 @@
 #include <wx/event.h>
 #include <wx/window.h>
 
-#include "app/file_dialogs.h"
+#include "windowkit/file_dialogs.h"
 #include "app/galvwin_app.h"
-#include "app/wx_ids.h"
-#include "resources/command_ids.h"
+#include "windowkit/wx_ids.h"
+#include "platform/resources/command_ids.h"
 
 namespace galv {
 

@@ -2,7 +2,7 @@
 
 #include "app/galvwin_app.h"
 #include "app/main_frame.h"
-#include "resources/command_ids.h"
+#include "platform/resources/command_ids.h"
 
 namespace galv {
 

@@ -1,8 +1,8 @@
 #pragma once
 // The group lists of the main frame's filter bars as the branch tables fill them
-// (tableviews/model/filter_bars.h): view kind 102 the branch input table's bar, 106 the branch
+// (tableviews/filter_bars.h): view kind 102 the branch input table's bar, 106 the branch
 // results table's.
-#include "tableviews/model/filter_bars.h"
+#include "tableviews/filter_bars.h"
 
 namespace galv {
 

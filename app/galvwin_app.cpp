@@ -1,6 +1,6 @@
 // The application object: start-up, exit and the look-ups it offers.
 #include "app/galvwin_app.h"
-#include "app/wx_ids.h"
+#include "windowkit/wx_ids.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -15,21 +15,21 @@
 #include "app/app_strings.h"
 #include "app/command_line.h"
 #include "app/error_list_dialog.h"
-#include "app/file_dialogs.h"
+#include "windowkit/file_dialogs.h"
 #include "app/file_drop_target.h"
 #include "app/filter_bar_lists.h"
 #include "app/main_frame.h"
 #include "app/registrations.h"
-#include "app/resource_ui.h"
+#include "windowkit/resource_ui.h"
 #include "app/shell_services.h"
-#include "app/wx_dialog_host.h"
+#include "windowkit/wx_dialog_host.h"
 #include "app/wx_host.h"
-#include "document/working_folder.h"
+#include "platform/fs/working_folder.h"
 #include "platform/fs/program_folder.h"
 #include "platform/resources/resource_strings.h"
 #include "platform/text/number_text.h"
-#include "resources/command_ids.h"
-#include "tableviews/model/column_catalog.h"
+#include "platform/resources/command_ids.h"
+#include "gridkit/column_catalog.h"
 
 namespace galv {
 

@@ -25,10 +25,11 @@
 
 #include <wx/app.h>
 
-#include "app/color_table.h"
+#include "windowkit/color_table.h"
 #include "app/doc_template.h"
 #include "app/open_documents.h"
 #include "platform/host/host.h"
+#include "windowkit/window_shell.h"
 
 class wxConfigBase;
 class wxFileConfig;
@@ -47,7 +48,7 @@ class CWxDialogHost;
 class IFileDialogs;
 struct FilePrompt;
 
-class CGalvwinApp : public wxApp {
+class CGalvwinApp : public wxApp, public IWindowShell {
  public:
   CGalvwinApp();
   ~CGalvwinApp() override;
@@ -80,7 +81,7 @@ class CGalvwinApp : public wxApp {
   wxPrintData& GetPrintData() { return *printData_; }
 
   // ---- Colour table and column catalogue --------------------------------------------------------
-  const CColorTable& GetColorTable() const { return colors_; }
+  const CColorTable& GetColorTable() const override { return colors_; }
   COLORREF GetColorRef(std::uint32_t indexOrColor) const {
     return colors_.GetColorRef(indexOrColor);
   }
@@ -112,19 +113,22 @@ class CGalvwinApp : public wxApp {
   bool CloseDocument(CDocumentBase& document, bool ask);
   // A frame closes: the document's last frame closes the document (asking as above when
   // canVeto); false keeps the frame.
-  bool CloseFrame(CChildFrame& frame, bool canVeto);
+  bool CloseFrame(CChildFrame& frame, bool canVeto) override;
+  // A frame became active or stopped being active: the main frame's title follows.
+  void OnFrameActivated(CChildFrame& frame) override;
+  IViewBars* ViewBars() override;
   // Offers every modified document for saving; false when the user kept one open.
   bool SaveAllModified();
   void CloseAllDocuments();
   // The commands every document answers (Save, Save As, Close) and its kind's own; true when the
   // event was handled.
-  bool ProcessDocumentEvent(CDocumentBase& document, wxEvent& event);
+  bool ProcessDocumentEvent(CDocumentBase& document, wxEvent& event) override;
 
   // ---- Recently used files ----------------------------------------------------------------------
   wxFileHistory& GetRecentFiles() { return *recentFiles_; }
   void AddToRecentFileList(const std::filesystem::path& path);
-  void UseRecentFileMenus(const std::vector<wxMenu*>& menus);
-  void ForgetRecentFileMenus(const std::vector<wxMenu*>& menus);
+  void UseRecentFileMenus(const std::vector<wxMenu*>& menus) override;
+  void ForgetRecentFileMenus(const std::vector<wxMenu*>& menus) override;
 
   // ---- File dialogs ---------------------------------------------------------------------------------
   // The open dialog; on OK sets path and extension (without its dot) and answers true.
@@ -133,7 +137,7 @@ class CGalvwinApp : public wxApp {
   // unless a fan-curve file is being saved); on OK sets path and answers true.
   bool PromptForSaveFile(std::filesystem::path& path);
   // A picker of a command or dialog; on OK sets path and answers true.
-  bool PromptForFile(const FilePrompt& prompt, std::filesystem::path& path);
+  bool PromptForFile(const FilePrompt& prompt, std::filesystem::path& path) override;
 
  protected:
   // Shows a failure of the start-up, before any window exists.

@@ -1,6 +1,6 @@
 // The main frame: creation, closing, the view commands, the caption and the status bar.
 #include "app/main_frame.h"
-#include "app/wx_ids.h"
+#include "windowkit/wx_ids.h"
 
 #include <wx/aui/auibar.h>
 #include <wx/confbase.h>
@@ -10,17 +10,17 @@
 #include <wx/utils.h>
 
 #include "app/app_strings.h"
-#include "app/child_frame.h"
+#include "windowkit/child_frame.h"
 #include "app/doc_template.h"
 #include "app/galvwin_app.h"
-#include "app/resource_ui.h"
+#include "windowkit/resource_ui.h"
 #include "app/result_bar.h"
 #include "app/combo_bar.h"
-#include "app/shell_view.h"
-#include "document/format_string.h"
+#include "windowkit/shell_view.h"
+#include "platform/text/format_string.h"
 #include "platform/host/host.h"
 #include "platform/resources/resource_strings.h"
-#include "resources/command_ids.h"
+#include "platform/resources/command_ids.h"
 
 namespace galv {
 
@@ -39,6 +39,12 @@ constexpr ViewCommand kViewCommands[] = {
     {ID_VIEW_SCHEMATIC, IDR_SCHEMATIC},       {ID_VIEW_3D, IDR_VISUAL},
     {ID_VIEW_CONTAMINANTS, IDR_CONTAMINANTS}, {ID_SORVA_CONTAMINANTS_VIEW, IDR_SORVACONTAMINANTS},
 };
+
+// The commands of the fire simulation whose windows this version does not have yet: their items
+// stay off. (Run and View Output are the model document's.)
+constexpr unsigned kFireCommandsNotBuilt[] = {ID_SORVA_CONTROL_CARDS, ID_SORVA_AVG_VALUES,
+                                              ID_SORVA_TIME_TABLE,    ID_SORVA_COMMENTS,
+                                              ID_SORVA_STATUS,        ID_SORVA_ABOUT};
 
 // The views whose New Window opens another frame of their own kind; any other view's New Window
 // opens a frame of its document's template.
@@ -90,9 +96,11 @@ bool CMainFrame::Create() {
   Bind(wxEVT_IDLE, &CMainFrame::OnIdle, this);
   for (const ViewCommand& view : kViewCommands) {
     Bind(wxEVT_MENU, &CMainFrame::OnViewCommand, this, WxId(view.command));
-    Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateNeedsActiveView, this, WxId(view.command));
+    Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateViewCommand, this, WxId(view.command));
   }
-  Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateContaminants, this, WxId(ID_VIEW_CONTAMINANTS));
+  for (unsigned command : kFireCommandsNotBuilt)
+    Bind(
+        wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(false); }, WxId(command));
   Bind(wxEVT_MENU, &CMainFrame::OnNewWindow, this, WxId(ID_WINDOW_NEW));
   Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateNeedsActiveView, this, WxId(ID_WINDOW_NEW));
   Bind(wxEVT_MENU, &CMainFrame::OnCloseWindow, this, WxId(ID_WINDOW_CLOSE));
@@ -153,7 +161,8 @@ void CMainFrame::OnNewWindow(wxCommandEvent&) {
   auto* active = dynamic_cast<CChildFrame*>(GetActiveChild());
   if (!active || !active->GetView() || !active->GetDocument()) return;
   const unsigned kind = active->GetView()->GetViewKind();
-  const CDocTemplate* docTemplate = &active->GetTemplate();
+  const CDocTemplate* docTemplate =
+      TheApp().GetTemplates().Find(active->GetTemplate().GetResourceId());
   if (std::find(std::begin(kOwnKindNewWindow), std::end(kOwnKindNewWindow), kind) ==
       std::end(kOwnKindNewWindow))
     docTemplate = TheApp().GetDocumentTemplate(*active->GetDocument());
@@ -168,9 +177,16 @@ void CMainFrame::OnUpdateNeedsActiveView(wxUpdateUIEvent& event) {
   event.Enable(GetActiveChild() != nullptr);
 }
 
-void CMainFrame::OnUpdateContaminants(wxUpdateUIEvent& event) {
-  // With the fire feature on, the fire contaminants view takes the old view's place.
-  event.Enable(!sorvaEnabled_ && GetActiveChild() != nullptr);
+void CMainFrame::OnUpdateViewCommand(wxUpdateUIEvent& event) {
+  // A view kind this version does not have stays off; with the fire feature on, the fire
+  // contaminants view takes the place of the contaminants view.
+  unsigned templateId = 0;
+  for (const ViewCommand& view : kViewCommands)
+    if (event.GetId() == WxId(view.command)) templateId = view.templateId;
+  const CDocTemplate* docTemplate = TheApp().GetTemplates().Find(templateId);
+  const bool replaced = templateId == IDR_CONTAMINANTS && sorvaEnabled_;
+  event.Enable(GetActiveChild() != nullptr && docTemplate != nullptr && docTemplate->HasView() &&
+               !replaced);
 }
 
 void CMainFrame::OnViewToolbar(wxCommandEvent&) {

@@ -14,6 +14,10 @@
 // Status bar: four panes (text, "results out of date", caps lock, num lock), or five with a
 // second text pane while the schematic or the 3-D view is active.
 //
+// The view commands are on while a document is active and its kind of view is built (the
+// contaminants view's is off while the fire feature is on: the fire contaminants view takes its
+// place); the fire simulation's commands this version does not run stay off.
+//
 // Buttons and lists of the bars reach the active view (see shell_view.h). Tests:
 // tests/ui/main_frame_bars_test.cpp and tests/ui/application_test.cpp.
 #include <filesystem>
@@ -24,6 +28,8 @@
 #include <wx/aui/framemanager.h>
 #include <wx/mdi.h>
 
+#include "windowkit/view_bars.h"
+
 class wxAuiToolBar;
 class wxConfigBase;
 
@@ -32,7 +38,7 @@ namespace galv {
 class CComboBar;
 class CResultBar;
 
-class CMainFrame : public wxMDIParentFrame {
+class CMainFrame : public wxMDIParentFrame, public IViewBars {
  public:
   CMainFrame();
   ~CMainFrame() override;
@@ -64,8 +70,8 @@ class CMainFrame : public wxMDIParentFrame {
   int GetStatusPaneCount() const;
 
   // ---- Combo bars ----------------------------------------------------------------------------
-  void FillSchematicGroupCombo(const std::vector<std::string>& names, int selection);
-  int GetSchematicGroupSel() const;
+  void FillSchematicGroupCombo(const std::vector<std::string>& names, int selection) override;
+  int GetSchematicGroupSel() const override;
   void FillVisualGroupCombo(const std::vector<std::string>& names, int selection);
   int GetVisualGroupSel() const;
   void FillBranchInputGroupCombo(const std::vector<std::string>& names, int selection);
@@ -76,15 +82,15 @@ class CMainFrame : public wxMDIParentFrame {
 
   // ---- Fire-result bars (result_bar.h says what each does) -------------------------------
   int GetSchematicResultKindSel() const;
-  int GetSchematicResultParamSel() const;
+  int GetSchematicResultParamSel() const override;
   int SetSchematicResultParamSel(int index);
   int GetSchematicResultModeSel() const;
   int SetSchematicResultModeSel(int index);
   int GetSchematicResultTime();
   int SetSchematicResultTime(int index);
-  void FillSchematicTimeSteps(int count, int step);
+  void FillSchematicTimeSteps(int count, int step) override;
   int GetSchematicTimeSteps(int& count, int& step) const;
-  void SetSchematicResultMode(int mode);
+  void SetSchematicResultMode(int mode) override;
   int GetVisualResultKindSel() const;
   int GetVisualResultParamSel() const;
   int SetVisualResultParamSel(int index);
@@ -143,7 +149,7 @@ class CMainFrame : public wxMDIParentFrame {
   void OnViewStatusBar(wxCommandEvent& event);
   void OnUpdateViewToolbar(wxUpdateUIEvent& event);
   void OnUpdateViewStatusBar(wxUpdateUIEvent& event);
-  void OnUpdateContaminants(wxUpdateUIEvent& event);
+  void OnUpdateViewCommand(wxUpdateUIEvent& event);
   void OnUpdateNeedsActiveView(wxUpdateUIEvent& event);
 
   wxAuiManager manager_;

@@ -7,10 +7,10 @@
 #include "app/app_strings.h"
 #include "app/combo_bar.h"
 #include "app/main_frame.h"
-#include "app/resource_ui.h"
+#include "windowkit/resource_ui.h"
 #include "app/result_bar.h"
 #include "platform/resources/resource_strings.h"
-#include "resources/command_ids.h"
+#include "platform/resources/command_ids.h"
 
 namespace galv {
 

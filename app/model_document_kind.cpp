@@ -2,8 +2,8 @@
 
 #include <wx/event.h>
 
-#include "app/wx_ids.h"
-#include "resources/command_ids.h"
+#include "windowkit/wx_ids.h"
+#include "platform/resources/command_ids.h"
 
 namespace galv {
 
@@ -15,11 +15,16 @@ bool CModelDocumentKind::OnCommand(CDocumentBase& document, int command) {
     case WxId(ID_ERROR_LIST): doc.OnErrorList(); return true;
     case WxId(ID_UNIT_CONVERSION): doc.OnUnitConversion(); return true;
     case WxId(ID_COMMENTS): doc.OnComments(); return true;
+    case WxId(ID_GROUPS): doc.OnGroups(); return true;
+    case WxId(ID_BRANCH_CODES): doc.OnBranchCodes(); return true;
+    case WxId(ID_JUNCTION_CREATION): doc.OnJunctionCreation(); return true;
     case WxId(ID_SHOW_PARAMETER): doc.OnShowParameter(); return true;
     case WxId(ID_AUTO_LENGTH): doc.OnAutoLength(); return true;
     case WxId(ID_AREA_ENTRY): doc.OnAreaEntry(); return true;
     case WxId(ID_TRANSIT_TIME):
     case WxId(ID_TRANSIT_TIME_ALT): doc.OnTransitTimeCmd(); return true;
+    case WxId(ID_SORVA_RUN): doc.OnRunSorva(); return true;
+    case WxId(ID_SORVA_VIEW_OUTPUT): doc.OnViewSorvaOutput(); return true;
     default: return false;
   }
 }
@@ -28,8 +33,13 @@ bool CModelDocumentKind::OnUpdateCommand(CDocumentBase& document, wxUpdateUIEven
   switch (event.GetId()) {
     case WxId(ID_EXECUTE_SIMULATION):
     case WxId(ID_ERROR_LIST):
+    case WxId(ID_GROUPS):
+    case WxId(ID_BRANCH_CODES):
+    case WxId(ID_JUNCTION_CREATION):
     case WxId(ID_TRANSIT_TIME):
-    case WxId(ID_TRANSIT_TIME_ALT): event.Enable(true); return true;
+    case WxId(ID_TRANSIT_TIME_ALT):
+    case WxId(ID_SORVA_RUN):
+    case WxId(ID_SORVA_VIEW_OUTPUT): event.Enable(true); return true;
     case WxId(ID_RECALC_RESISTANCES):
       event.Enable(true);
       event.Check(Of(document).IsRecalcResistances());

@@ -1,8 +1,10 @@
 #pragma once
 // The model document (CGalvwinDoc) as the shell makes and fills it (its own new-model and
 // open-model roads: the units question, the upgrade, the importers of foreign files), and its
-// menu commands: Execute Simulation, Recalculate Resistances, the Error List, Unit Conversion,
-// Comments, Show Parameter, Auto Length, Area Entry and Transit Time.
+// menu commands, which every window of a model answers: Execute Simulation, Recalculate
+// Resistances, the Error List, Unit Conversion, Comments, Groups, Branch Codes, Show Parameter,
+// Auto Length, Area Entry, Junction Numbering, Transit Time, and the fire run with the view of
+// its listing. (A table view stores the value being typed first and runs some of them itself.)
 #include "app/document_kind_of.h"
 #include "document/galvwin_doc.h"
 

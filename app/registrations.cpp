@@ -3,35 +3,37 @@
 #include <wx/window.h>
 
 #include "app/about_dialog.h"
-#include "app/child_frame.h"
+#include "windowkit/child_frame.h"
 #include "app/doc_template.h"
 #include "app/fan_file_document_kind.h"
 #include "app/model_document_kind.h"
 #include "app/select_units_dialog.h"
-#include "app/wx_dialog_host.h"
-#include "dialogs/editing_dialogs.h"
+#include "windowkit/wx_dialog_host.h"
+#include "dialogs/ui/editing_dialogs.h"
 #include "document/page_setup_dialog_data.h"
-#include "fancurves/fan_curve_dialog_ids.h"
+#include "fancurves/tables/fan_curve_dialog_ids.h"
 #include "fancurves/ui/fan_curve_dlg.h"
 #include "fancurves/ui/fan_placement_dlgs.h"
 #include "fancurves/ui/fanfile_view_window.h"
 #include "fancurves/ui/select_fan_curve_dlg.h"
+#include "importers/dxf_import.h"
 #include "importers/text_import.h"
-#include "resources/command_ids.h"
+#include "platform/resources/command_ids.h"
+#include "tableviews/ui/fan_input_window.h"
+#include "tableviews/branch_input_view.h"
+#include "tableviews/branch_results_view.h"
+#include "tableviews/branch_template_view.h"
+#include "tableviews/contaminants_view.h"
+#include "tableviews/fan_input_view.h"
+#include "tableviews/fan_results_view.h"
+#include "tableviews/fixed_q_view.h"
+#include "tableviews/junction_view.h"
+#include "gridkit/grid_strings.h"
+#include "gridkit/ui/table_view_dialogs.h"
+#include "tableviews/ui/model_view_window.h"
+#include "tableviews/ui/table_view_window.h"
 #include "schematic/ui/schematic_window.h"
-#include "tableviews/fan_input_window.h"
-#include "tableviews/model/branch_input_view.h"
-#include "tableviews/model/branch_results_view.h"
-#include "tableviews/model/branch_template_view.h"
-#include "tableviews/model/contaminants_view.h"
-#include "tableviews/model/fan_input_view.h"
-#include "tableviews/model/fan_results_view.h"
-#include "tableviews/model/fixed_q_view.h"
-#include "tableviews/model/junction_view.h"
-#include "tableviews/model/tableviews_strings.h"
-#include "tableviews/table_view_dialogs.h"
-#include "tableviews/model_view_window.h"
-#include "tableviews/table_view_window.h"
+#include "importers/ui/dxf_dlgs.h"
 
 namespace galv {
 
@@ -65,7 +67,10 @@ void RegisterViews(CTemplateRegistry& templates) {
   templates.Find(IDR_SCHEMATIC)->SetViewFactory(ui::MakeSchematicView);
 }
 
-void RegisterImporters() { RegisterTextModelImporter(); }
+void RegisterImporters() {
+  RegisterTextModelImporter();
+  RegisterDxfImporter();
+}
 
 namespace {
 // A dialog made from its layout, shown modally: IDOK or IDCANCEL.
@@ -93,6 +98,13 @@ void RegisterDialogs(CWxDialogHost& dialogs) {
                                             return RunLayoutDialog<CSelectUnitsDlg>(parent, data);
                                           });
   RegisterEditingDialogs(dialogs);
+  dialogs.Register<LoadDxfDialogData>(IDD_LOAD_DXF, [](wxWindow* parent, LoadDxfDialogData& data) {
+    return RunLayoutDialog<ui::CLoadDXFDlg>(parent, data);
+  });
+  dialogs.Register<DxfLoadInformationData>(
+      IDD_DXF_LOAD_INFORMATION, [](wxWindow* parent, DxfLoadInformationData& data) {
+        return RunLayoutDialog<ui::CDXFLoadInformationDlg>(parent, data);
+      });
   dialogs.Register<FanCurveDialogData>(
       IDD_FAN_CURVE, [](wxWindow* parent, FanCurveDialogData& data) {
         return RunLayoutDialogWith<ui::CFanCurveDlg>(parent, data, ui::CFanCurveDlg::kRemoveCurve);

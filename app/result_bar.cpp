@@ -1,12 +1,12 @@
 #include "app/result_bar.h"
-#include "app/wx_ids.h"
+#include "windowkit/wx_ids.h"
 
 #include <wx/choice.h>
 
 #include "app/app_strings.h"
-#include "app/resource_ui.h"
+#include "windowkit/resource_ui.h"
 #include "platform/resources/resource_strings.h"
-#include "resources/command_ids.h"
+#include "platform/resources/command_ids.h"
 
 namespace galv {
 

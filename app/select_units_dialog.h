@@ -2,7 +2,7 @@
 // The units question of a new model or fan-curve file (dialog 119): the radio group 1212 holds
 // the choice, imperial (0) first, metric (1) second. The caller's preset shows when the dialog
 // opens; OK hands the choice back, Cancel leaves the preset.
-#include "app/layout_dialog.h"
+#include "windowkit/layout_dialog.h"
 #include "document/select_units_dialog.h"
 
 namespace galv {

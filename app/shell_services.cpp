@@ -1,10 +1,12 @@
 #include "app/shell_services.h"
 
+#include <wx/config.h>
+
 #include "app/galvwin_app.h"
 #include "app/main_frame.h"
 #include "app/printer_device.h"
 #include "app/system_printers.h"
-#include "tableviews/grid_printout.h"
+#include "gridkit/ui/grid_printout.h"
 
 namespace galv {
 
@@ -40,6 +42,15 @@ int CShellServices::GetColorIndex(const std::string& name) { return app_.GetColo
 
 std::uint32_t CShellServices::GetColorRef(std::uint32_t indexOrColor) {
   return app_.GetColorRef(indexOrColor);
+}
+
+std::filesystem::path CShellServices::GetFireKernelFolder() {
+  const std::filesystem::path program = ProgramFolder();
+  wxString folder;
+  if (wxConfigBase* config = app_.GetConfig())
+    if (config->Read("/Fire/KernelFolder", &folder) && !folder.empty())
+      return program / std::filesystem::path(folder.utf8_string());
+  return program;
 }
 
 bool CShellServices::PromptForOpenFile(std::filesystem::path& path, std::string& fileName) {

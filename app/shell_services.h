@@ -23,6 +23,9 @@ class CShellServices final : public IMainFrameServices {
   bool PromptForOpenFile(std::filesystem::path& path, std::string& fileName) override;
   bool PromptForSaveFile(std::filesystem::path& path) override;
   bool IsSetDefaultsCommandLine() override;
+  // The setting KernelFolder of the settings file's [Fire] section (a relative path counts from
+  // the program's folder), else the program's folder.
+  std::filesystem::path GetFireKernelFolder() override;
   bool GetDefaultPrinterName(std::string& name) override;
   std::vector<std::string> GetPrinterNames() override;
   // Tables print on that printer from now on. The system's own default printer is the user's

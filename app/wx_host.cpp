@@ -1,17 +1,51 @@
 #include "app/wx_host.h"
 
+#include <algorithm>
+
 #include <wx/app.h>
+#include <wx/evtloop.h>
+#include <wx/progdlg.h>
 #include <wx/msgdlg.h>
-#include <wx/generic/msgdlgg.h>
 #include <wx/statusbr.h>
+#include <wx/textwrapper.h>
 #include <wx/utils.h>
 
 #include "app/app_strings.h"
 #include "app/galvwin_app.h"
 #include "app/main_frame.h"
+#include "fire/ui/listing_viewer.h"
 #include "platform/resources/resource_strings.h"
 
 namespace galv::ui {
+
+namespace {
+
+// The text with its lines broken between words where they would run wider than the box should
+// be: the box grows as wide as its longest line, and a long message (a path and the system's
+// reason, a database's complaint) would run past the edge of the screen.
+class MessageLines : public wxTextWrapper {
+ public:
+  wxString Wrapped(wxWindow& window, const wxString& text) {
+    const int width =
+        std::min(window.GetCharWidth() * kLineChars, wxGetDisplaySize().GetWidth() / 2);
+    Wrap(&window, text, width);
+    return lines_;
+  }
+
+ private:
+  static constexpr int kLineChars = 64;
+  void OnOutputLine(const wxString& line) override { lines_ += line; }
+  void OnNewLine() override { lines_ += '\n'; }
+  wxString lines_;
+};
+
+}  // namespace
+
+CMessageBoxDialog::CMessageBoxDialog(wxWindow* parent, const wxString& text, long style)
+    : wxGenericMessageDialog(parent,
+                             parent != nullptr ? MessageLines().Wrapped(*parent, text) : text,
+                             wxString::FromUTF8(LoadResString(IDS_APP_TITLE)), style),
+      text_(text) {}
 
 int WxHost::MessageBox(const std::string& text, unsigned type, unsigned) {
   long style = 0;
@@ -28,8 +62,7 @@ int WxHost::MessageBox(const std::string& text, unsigned type, unsigned) {
     default: style |= wxICON_INFORMATION; break;
   }
   wxWindow* parent = wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
-  wxGenericMessageDialog dialog(parent, wxString::FromUTF8(text),
-                                wxString::FromUTF8(LoadResString(IDS_APP_TITLE)), style);
+  CMessageBoxDialog dialog(parent, wxString::FromUTF8(text), style);
   switch (dialog.ShowModal()) {
     case wxID_YES: return IDYES;
     case wxID_NO: return IDNO;
@@ -56,6 +89,34 @@ void WxHost::Pause(unsigned milliseconds) {
   if (CMainFrame* frame = TheApp().GetMainFrame())
     if (wxStatusBar* status = frame->GetStatusBar()) status->Update();
   wxMilliSleep(milliseconds);
+}
+
+bool WxHost::WaitWithProgress(const ProgressWait& wait) {
+  wxWindow* parent = wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
+  wxProgressDialog dialog(wxString::FromUTF8(wait.title), wxString::FromUTF8(wait.message), 100,
+                          parent, wxPD_APP_MODAL | wxPD_CAN_ABORT | wxPD_ELAPSED_TIME);
+  // Short naps between polls, so that Cancel and the windows answer at once.
+  const unsigned nap = std::min(wait.pollMilliseconds, 20u);
+  unsigned sinceLastPoll = wait.pollMilliseconds;
+  for (;;) {
+    if (sinceLastPoll >= wait.pollMilliseconds) {
+      if (wait.finished()) return true;
+      sinceLastPoll = 0;
+      if (!dialog.Pulse()) return false;
+    }
+    // Every kind of event, timers included: the other windows are disabled by the dialog.
+    if (wxEventLoopBase* loop = wxEventLoopBase::GetActive()) loop->YieldFor(wxEVT_CATEGORY_ALL);
+    if (dialog.WasCancelled()) return false;
+    wxMilliSleep(nap);
+    sinceLastPoll += nap;
+  }
+}
+
+void WxHost::ShowText(const std::string& title, const std::string& text) {
+  wxWindow* parent = wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
+  auto* viewer = new CListingViewer(parent, title, text);
+  viewer->Show();
+  viewer->Raise();
 }
 
 }  // namespace galv::ui

@@ -11,7 +11,7 @@
 #include "document/schema/later_columns.h"
 #include "document/schema/model_indexes.h"
 #include "document/schema/model_tables.h"
-#include "document/schema/table_definition.h"
+#include "platform/dao/table_definition.h"
 #include "modeldb/branch_input_data_set.h"
 #include "platform/dao/dao.h"
 

@@ -19,7 +19,7 @@
 #include "document/schema/later_columns.h"
 #include "document/schema/model_indexes.h"
 #include "document/schema/model_tables.h"
-#include "document/schema/table_helpers.h"
+#include "platform/dao/table_helpers.h"
 #include "platform/dao/dao.h"
 
 namespace galv {

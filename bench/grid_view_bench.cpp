@@ -10,8 +10,8 @@
 #include "bench/largest_model.h"
 #include "document/galvwin_doc.h"
 #include "modeldb/branch_input_data_set.h"
-#include "tableviews/model/edit_table_view.h"
-#include "tableviews/model/headless_grid_kit.h"
+#include "gridkit/edit_table_view.h"
+#include "gridkit/headless_grid_kit.h"
 
 namespace galv {
 namespace {

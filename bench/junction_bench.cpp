@@ -12,7 +12,7 @@
 #include "bench/scratch_folder.h"
 #include "document/schema/later_columns.h"
 #include "document/schema/model_tables.h"
-#include "document/schema/table_helpers.h"
+#include "platform/dao/table_helpers.h"
 #include "modeldb/junction_data_set.h"
 #include "platform/dao/dao.h"
 #include "platform/text/number_text.h"

@@ -12,7 +12,7 @@
 #include "bench/generated_mine.h"
 #include "bench/scratch_folder.h"
 #include "document/galvwin_doc.h"
-#include "document/schema/fan_curve_point_table.h"
+#include "fancurves/tables/fan_curve_point_table.h"
 #include "platform/dao/dao.h"
 #include "platform/text/number_helpers.h"
 #include "platform/text/number_text.h"
@@ -100,8 +100,7 @@ const std::filesystem::path& MineFile() {
 
 bool OpenMine(CGalvwinDoc& doc) { return doc.OnOpenDocument(MineFile()); }
 
-void Report(benchmark::State& state, const CGalvwinDoc::SimulationTimes& sum, double total,
-            int sweeps) {
+void Report(benchmark::State& state, const SimulationTimes& sum, double total, int sweeps) {
   const double runs = static_cast<double>(state.iterations());
   state.counters["load_ms"] = 1000.0 * sum.load / runs;
   state.counters["solve_ms"] = 1000.0 * sum.solve / runs;
@@ -111,12 +110,12 @@ void Report(benchmark::State& state, const CGalvwinDoc::SimulationTimes& sum, do
 }
 
 // Runs the command once on the open model, adding its stage times to sum.
-double TimedRun(CGalvwinDoc& doc, CGalvwinDoc::SimulationTimes& sum) {
+double TimedRun(CGalvwinDoc& doc, SimulationTimes& sum) {
   const auto start = std::chrono::steady_clock::now();
   doc.OnExecuteSimulation();
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  const CGalvwinDoc::SimulationTimes& times = doc.GetLastSimulationTimes();
+  const SimulationTimes& times = doc.GetLastRun().times;
   sum.load += times.load;
   sum.solve += times.solve;
   sum.write += times.write;
@@ -125,7 +124,7 @@ double TimedRun(CGalvwinDoc& doc, CGalvwinDoc::SimulationTimes& sum) {
 
 void BM_SimulationFirstRun(benchmark::State& state) {
   MineFile();
-  CGalvwinDoc::SimulationTimes sum;
+  SimulationTimes sum;
   double total = 0.0;
   int sweeps = 0;
   for (auto _ : state) {
@@ -137,7 +136,7 @@ void BM_SimulationFirstRun(benchmark::State& state) {
     }
     state.ResumeTiming();
     total += TimedRun(*doc, sum);
-    sweeps = doc->GetLastIterationCount();
+    sweeps = doc->GetLastRun().iterations;
     state.PauseTiming();
     doc.reset();
     state.ResumeTiming();
@@ -152,14 +151,14 @@ void BM_SimulationRerun(benchmark::State& state) {
     state.SkipWithError("the model did not open");
     return;
   }
-  CGalvwinDoc::SimulationTimes first;
+  SimulationTimes first;
   TimedRun(doc, first);
-  CGalvwinDoc::SimulationTimes sum;
+  SimulationTimes sum;
   double total = 0.0;
   int sweeps = 0;
   for (auto _ : state) {
     total += TimedRun(doc, sum);
-    sweeps = doc.GetLastIterationCount();
+    sweeps = doc.GetLastRun().iterations;
   }
   Report(state, sum, total, sweeps);
 }

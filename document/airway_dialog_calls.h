@@ -1,10 +1,10 @@
 #pragma once
 // The model document's answer to what the branch and template dialogs ask while they run
-// (dialogs/model/airway_dialog_document.h): each call goes to the document's own operation. The
+// (document/airway_dialog_document.h): each call goes to the document's own operation. The
 // document's branch and template edits put one of these, on their stack, into the dialog's data.
 //
-// Cases: tests/document/airway_dialog_calls_test.cpp.
-#include "dialogs/model/airway_dialog_document.h"
+// Cases: tests/ui/airway_dialogs_test.cpp.
+#include "document/airway_dialog_document.h"
 
 namespace galv {
 

@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "document/document_strings.h"
-#include "document/format_string.h"
+#include "platform/text/format_string.h"
 #include "modeldb/model_status.h"
 #include "platform/resources/resource_strings.h"
 

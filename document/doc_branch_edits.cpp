@@ -8,7 +8,7 @@
 
 #include "document/branch_undo_elements.h"
 #include "document/document_strings.h"
-#include "document/format_string.h"
+#include "platform/text/format_string.h"
 #include "document/galvwin_doc.h"
 #include "document/main_frame_services.h"
 #include "document/model_limits.h"
@@ -64,7 +64,7 @@ int CGalvwinDoc::AddBranch(int from, int to) {
   if (id == -1) return -1;
   RecordChange(CHANGE_BRANCH_ADDED, id, -1);
   AddUndoElement(BranchAddedElement(*branches, id));
-  if (GetUndoDepth() == 1) GetRecordedUndoAction()->m_nID1 = id;
+  if (CKTRUndoAction* own = m_changeSet.OwnUndo()) own->m_nID1 = id;
   if (from > 0) AttachBranchToJunction(from, false);
   if (to > 0) AttachBranchToJunction(to, false);
   if (autoLength == 1 && from > 0 && to > 0) AutoLengthBranch(id, -1);
@@ -80,13 +80,17 @@ int CGalvwinDoc::InsertBranches(int position, int count, std::vector<std::int32_
   int autoLength = 1;
   GetMiscInt(settings::kEnableAutoLength, autoLength, true);
   int answer = 0;
+  // The active group, as a drawn branch: a branch without a group would be given one by the next
+  // push of the lists, outside its undo element.
+  const std::int32_t group = GetActiveGroupID();
   for (int i = 0; i < count; ++i) {
     // No ends and no row: the grid gives the row, the user the ends.
-    const std::int32_t id = branches->AddBranch(static_cast<std::uint8_t>(autoLength), 0, 0, -1);
+    const std::int32_t id =
+        branches->AddBranch(static_cast<std::uint8_t>(autoLength), 0, 0, -1, group);
     if (id <= 0) continue;
     if (newIds != nullptr) newIds->push_back(id);
     AddUndoElement(BranchAddedElement(*branches, id));
-    if (GetUndoDepth() == 1) GetRecordedUndoAction()->m_nID1 = id;
+    if (CKTRUndoAction* own = m_changeSet.OwnUndo()) own->m_nID1 = id;
     answer = 1;
   }
   if (answer == 1) RecordChange(CHANGE_BRANCHES_INSERTED, position, count);

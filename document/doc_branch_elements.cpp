@@ -2,12 +2,12 @@
 // fixed quantity, the double click that edits or adds one, and the value the schematic writes
 // beside it.
 #include "document/fan_document_strings.h"
-#include "document/format_string.h"
+#include "platform/text/format_string.h"
 #include "document/galvwin_doc.h"
 #include "document/main_frame_services.h"
 #include "document/update_batch.h"
-#include "fancurves/fan_curve_dialog_ids.h"
-#include "fancurves/fan_placement_dialogs.h"
+#include "fancurves/tables/fan_curve_dialog_ids.h"
+#include "fancurves/tables/fan_placement_dialogs.h"
 #include "fire/sorva_fan_data_set.h"
 #include "modeldb/branch_input_data_set.h"
 #include "modeldb/branch_results_set.h"

@@ -42,7 +42,7 @@ int CGalvwinDoc::CreateJunctionOnBranch(int branch, int x, int y) {
   CUndoRecording undo(*this, IDS_UNDO_ADD_JUNCTION);
   const int junction = CreateJunction();
   if (junction == -1) return -1;
-  if (GetUndoDepth() == 1) GetRecordedUndoAction()->m_nID1 = junction;
+  if (CKTRUndoAction* own = m_changeSet.OwnUndo()) own->m_nID1 = junction;
   int axis = AxisPlan;
   GetMiscInt(settings::kAxisView, axis, true);
   std::int32_t from = 0, to = 0;

@@ -1,7 +1,7 @@
 // The model document: contaminant concentrations from the last run's airflow.
 #include <unordered_map>
 
-#include "document/format_string.h"
+#include "platform/text/format_string.h"
 #include "document/galvwin_doc.h"
 #include "document/simulation_strings.h"
 #include "document/update_batch.h"

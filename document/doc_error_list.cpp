@@ -1,8 +1,9 @@
-// The model document: the execution errors of the last run, their rows and the branches they
-// name.
+// The execution errors: the rows a simulation run writes from its reports, and the document's
+// list of the last run's rows with the branches they name.
 #include "document/error_list_window.h"
-#include "document/format_string.h"
+#include "platform/text/format_string.h"
 #include "document/galvwin_doc.h"
+#include "document/simulation_run.h"
 #include "document/simulation_strings.h"
 #include "modeldb/branch_input_data_set.h"
 #include "modeldb/error_set.h"
@@ -31,14 +32,14 @@ bool HasIterationRow(int iterations) { return iterations > SOLVER_MAX_ITERATIONS
 
 }  // namespace
 
-int CGalvwinDoc::WriteExecutionErrors() {
-  CErrorSet* errors = GetErrorSet();
+int SimulationRun::WriteExecutionErrors() {
+  CErrorSet* errors = doc_.GetErrorSet();
   if (errors == nullptr) return 1;
   errors->DeleteAll();
-  if (HasIterationRow(m_solver.lastIterationCount))
+  if (HasIterationRow(records_.lastIterationCount))
     errors->AddError(
         0, FormatString1(LoadResString(IDS_ERROR_NOT_CONVERGED), FormatInt(SOLVER_MAX_ITERATIONS)));
-  for (const CError& report : m_solver.reports) {
+  for (const CError& report : records_.reports) {
     const unsigned text = ErrorRowText(report.m_nKind);
     if (text != 0)
       errors->AddError(report.m_nKind, FormatString2(LoadResString(text), FormatInt(report.m_nFrom),
@@ -65,9 +66,9 @@ void CGalvwinDoc::OnErrorList() {
 int CGalvwinDoc::GetErrorBranch(int row, int* from, int* to) {
   if (row < 0) return -1;
   int position = row;
-  if (HasIterationRow(m_solver.lastIterationCount) && position-- == 0) return -1;
+  if (HasIterationRow(m_lastRun.iterations) && position-- == 0) return -1;
   const CError* report = nullptr;
-  for (const CError& candidate : m_solver.reports) {
+  for (const CError& candidate : m_lastRun.reports) {
     if (ErrorRowText(candidate.m_nKind) == 0) continue;
     if (position-- == 0) {
       report = &candidate;

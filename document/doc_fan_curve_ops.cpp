@@ -6,11 +6,11 @@
 #include "document/galvwin_doc.h"
 #include "document/undo_recording.h"
 #include "document/update_batch.h"
-#include "fancurves/fan_curve_dialog_data.h"
-#include "fancurves/fan_curve_dialog_ids.h"
-#include "fancurves/fan_curve_editor.h"
-#include "fancurves/fan_curve_point_table_set.h"
-#include "fancurves/fan_curve_set.h"
+#include "fancurves/tables/fan_curve_dialog_data.h"
+#include "fancurves/tables/fan_curve_dialog_ids.h"
+#include "fancurves/tables/fan_curve_editor.h"
+#include "fancurves/tables/fan_curve_point_table_set.h"
+#include "fancurves/tables/fan_curve_set.h"
 #include "modeldb/fan_input_data_set.h"
 #include "modeldb/fan_results_set.h"
 #include "network/fan_record.h"
@@ -106,7 +106,7 @@ bool CGalvwinDoc::ReplaceFanCurve(std::int32_t fanId, std::int32_t& curveId,
   if (curveId < 1) {
     curveId = AssignFanCurve(fanId);
     if (curveId < 1) return false;
-    if (CKTRUndoAction* own = GetOwnUndoAction()) own->m_nID1 = curveId;
+    if (CKTRUndoAction* own = m_changeSet.OwnUndo()) own->m_nID1 = curveId;
   } else if (curves->FindCurve(curveId)) {
     RecordChange(CHANGE_FAN_CURVE_REPLACED, curveId, fanId);
   } else {

@@ -2,15 +2,15 @@
 // removal and re-creation of whole curves.
 #include <memory>
 
-#include "document/format_string.h"
+#include "platform/text/format_string.h"
 #include "document/galvwin_doc.h"
-#include "document/schema/fan_curve_point_table.h"
-#include "document/schema/table_helpers.h"
-#include "fancurves/fan_curve_dialog_data.h"
-#include "fancurves/fan_curve_point_table_set.h"
-#include "fancurves/fan_curve_point_tables.h"
-#include "fancurves/fan_curve_set.h"
-#include "fancurves/fan_curve_strings.h"
+#include "fancurves/tables/fan_curve_point_table.h"
+#include "platform/dao/table_helpers.h"
+#include "fancurves/tables/fan_curve_dialog_data.h"
+#include "fancurves/tables/fan_curve_point_table_set.h"
+#include "fancurves/tables/fan_curve_point_tables.h"
+#include "fancurves/tables/fan_curve_set.h"
+#include "fancurves/tables/fan_curve_strings.h"
 #include "modeldb/fan_input_data_set.h"
 #include "network/fan_record.h"
 #include "platform/host/host.h"

@@ -4,15 +4,15 @@
 
 #include "document/document_strings.h"
 #include "document/fan_document_strings.h"
-#include "document/format_string.h"
+#include "platform/text/format_string.h"
 #include "document/galvwin_doc.h"
 #include "document/model_limits.h"
 #include "document/main_frame_services.h"
 #include "document/undo_recording.h"
 #include "document/update_batch.h"
-#include "fancurves/fan_curve_dialog_ids.h"
-#include "fancurves/fan_curve_set.h"
-#include "fancurves/fan_placement_dialogs.h"
+#include "fancurves/tables/fan_curve_dialog_ids.h"
+#include "fancurves/tables/fan_curve_set.h"
+#include "fancurves/tables/fan_placement_dialogs.h"
 #include "fire/sorva_fan_data_set.h"
 #include "modeldb/branch_input_data_set.h"
 #include "modeldb/fan_input_data_set.h"
@@ -140,7 +140,7 @@ std::int32_t CGalvwinDoc::AddFanWithDialog(std::int32_t branchId) {
   // Junctions changed in the dialog name the branch the fan goes on.
   branchId = BranchOfDialogJunctions(branchId, session.fan.from, session.fan.to);
   if (branchId < 1) return -1;
-  if (CKTRUndoAction* own = GetOwnUndoAction()) own->m_nID1 = branchId;
+  if (CKTRUndoAction* own = m_changeSet.OwnUndo()) own->m_nID1 = branchId;
   // 6. The row, the branch's bit, the dialog's values and the curve drawn in the editor.
   const std::int32_t fan = AddFan(branchId);
   if (fan < 1) return -1;
@@ -222,7 +222,7 @@ bool CGalvwinDoc::DeleteFan(std::int32_t fanId) {
   std::int32_t branch = -1;
   if (!fans->DeleteFanLogged(fanId, branch, *element)) return false;
   element->m_nID2 = branch;
-  if (CKTRUndoAction* own = GetOwnUndoAction()) own->m_nID1 = branch;
+  if (CKTRUndoAction* own = m_changeSet.OwnUndo()) own->m_nID1 = branch;
   AddUndoElement(std::move(element));
   // 5. The branch no longer carries a fan.
   SetBranchFlagBits(branch, BRANCH_FLAG_FAN, false);

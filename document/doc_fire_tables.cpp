@@ -100,8 +100,6 @@ bool CGalvwinDoc::CreateSorvaPhaseTable() {
   return true;
 }
 
-void CGalvwinDoc::InitSorvaRecordsets() { DeleteSorvaRecordsets(); }
-
 void CGalvwinDoc::DeleteSorvaRecordsets() {
   for (std::unique_ptr<CDaoRecordset>& set : m_recordsets)
     if (set && FireTableOf(*set) != nullptr) set.reset();

@@ -64,7 +64,7 @@ std::int32_t CGalvwinDoc::AddFixedQWithDialog(std::int32_t branchId) {
   const std::int32_t id = AddFixedQToBranch(branchId, dialog.irOption);
   if (id < 1) return -1;
   auto element = std::make_unique<CKTRElement>(CHANGE_FIXEDQ_ADDED, id, branchId);
-  if (CKTRUndoAction* own = GetOwnUndoAction()) own->m_nID1 = branchId;
+  if (CKTRUndoAction* own = m_changeSet.OwnUndo()) own->m_nID1 = branchId;
   // The flags were set by the addition: the IR report of the dialog's store is not needed.
   std::int32_t irBranch = -1;
   fixedQs->UpdateFromDialog(id, dialog, irBranch, element.get());
@@ -138,7 +138,7 @@ bool CGalvwinDoc::DeleteFixedQ(std::int32_t fixedQId) {
   std::int32_t branch = -1;
   if (!fixedQs->DeleteFixedQLogged(fixedQId, branch, *element)) return false;
   element->m_nID2 = branch;
-  if (CKTRUndoAction* own = GetOwnUndoAction()) own->m_nID1 = branch;
+  if (CKTRUndoAction* own = m_changeSet.OwnUndo()) own->m_nID1 = branch;
   AddUndoElement(std::move(element));
   SetBranchFlagBits(branch, BRANCH_FLAG_FIXED_QUANTITY | BRANCH_FLAG_FIXED_QUANTITY_IR, false);
   RecordChange(CHANGE_FIXEDQ_DELETED, fixedQId, branch);

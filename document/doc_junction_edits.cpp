@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "document/document_strings.h"
-#include "document/format_string.h"
+#include "platform/text/format_string.h"
 #include "document/galvwin_doc.h"
 #include "document/model_dialogs.h"
 #include "document/model_limits.h"

@@ -1,5 +1,6 @@
-// The model document: the junctions' pressures relative to the reference junction after a run.
+// A simulation run: the junctions' pressures relative to the reference junction.
 #include "document/galvwin_doc.h"
+#include "document/simulation_run.h"
 #include "document/simulation_strings.h"
 #include "modeldb/branch_input_data_set.h"
 #include "modeldb/junction_constants.h"
@@ -9,19 +10,19 @@
 
 namespace galv {
 
-void CGalvwinDoc::CalcJunctionPressures() {
-  CJunctionDataSet* junctions = GetJunctionDataSet();
-  CBranchInputDataSet* branches = GetBranchInputDataSet();
+void SimulationRun::CalcJunctionPressures() {
+  CJunctionDataSet* junctions = doc_.GetJunctionDataSet();
+  CBranchInputDataSet* branches = doc_.GetBranchInputDataSet();
   if (junctions == nullptr || branches == nullptr) return;
   if (junctions->GetRecordCount() < 3 || branches->GetRecordCount() < 3) return;
-  const std::int32_t reference = GetReferenceJunction();
+  const std::int32_t reference = doc_.GetReferenceJunction();
   if (!junctions->JunctionExists(reference)) {
     AfxMessageBox(IDS_NO_REFERENCE_JUNCTION, MB_OK);
     junctions->ClearRelativePressures();
     return;
   }
   const std::unordered_map<std::int32_t, double> pressures =
-      WalkJunctionPressures(PressureBranchesOfRun(m_solver.branches, m_solver.fans), reference);
+      WalkJunctionPressures(PressureBranchesOfRun(records_.branches, records_.fans), reference);
   junctions->SetRelativePressures(pressures, NO_JUNCTION_PRESSURE);
 }
 

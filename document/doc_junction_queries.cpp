@@ -3,7 +3,7 @@
 #include <cmath>
 #include <memory>
 
-#include "document/format_string.h"
+#include "platform/text/format_string.h"
 #include "document/galvwin_doc.h"
 #include "document/network_edit_strings.h"
 #include "modeldb/group_data_set.h"
@@ -114,7 +114,7 @@ int CGalvwinDoc::FillJunction(int number, CJunction& junction) {
 int CGalvwinDoc::StoreJunctionCoordinate(int number, int axis, double value) {
   CJunctionDataSet* junctions = GetJunctionDataSet();
   if (junctions == nullptr) return 0;
-  if (GetUndoDepth() == 0) return junctions->SetCoordinate(number, axis, value);
+  if (m_changeSet.UndoDepth() == 0) return junctions->SetCoordinate(number, axis, value);
   auto element = std::make_unique<CKTRElement>(CHANGE_JUNCTION_DATA, number, 0);
   const int result = junctions->SetCoordinateLogged(number, axis, value, *element);
   if (result > 0) {
@@ -141,12 +141,6 @@ int CGalvwinDoc::SetJunctionDefaultZ(int number) {
   if (groups == nullptr || active == -1 || !groups->GetDefaultZ(active, height)) height = 0.0;
   StoreJunctionCoordinate(number, 3, std::trunc(height));
   return 1;
-}
-
-int CGalvwinDoc::SetJunctionInAtmosphere(int number, bool value) {
-  if (GetUndoDepth() > 0) return SetJunctionInAtmosphereLogged(number, value);
-  CJunctionDataSet* junctions = GetJunctionDataSet();
-  return junctions ? junctions->SetInAtmosphere(number, value) : 0;
 }
 
 int CGalvwinDoc::ToggleJunctionVisible(int number) {

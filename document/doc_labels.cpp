@@ -59,7 +59,7 @@ std::int32_t CGalvwinDoc::AddLabel(int x, int y, int view) {
   RecordChange(CHANGE_LABEL_ADDED, id, -1);
   auto element = std::make_unique<CKTRElement>(CHANGE_LABEL_ADDED, id, -1);
   element->m_pAfter = KeepLabel(label);
-  if (CKTRUndoAction* own = GetOwnUndoAction()) own->m_nID1 = id;
+  if (CKTRUndoAction* own = m_changeSet.OwnUndo()) own->m_nID1 = id;
   AddUndoElement(std::move(element));
   return id;
 }
@@ -106,7 +106,7 @@ int CGalvwinDoc::DeleteLabel(std::int32_t labelId) {
   RecordChange(CHANGE_LABEL_DELETED, labelId, -1);
   auto element = std::make_unique<CKTRElement>(CHANGE_LABEL_DELETED, labelId, -1);
   element->m_pBefore = KeepLabel(copy);
-  if (CKTRUndoAction* own = GetOwnUndoAction()) own->m_nID1 = labelId;
+  if (CKTRUndoAction* own = m_changeSet.OwnUndo()) own->m_nID1 = labelId;
   AddUndoElement(std::move(element));
   return 1;
 }

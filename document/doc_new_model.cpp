@@ -2,7 +2,7 @@
 #include <system_error>
 
 #include "document/document_strings.h"
-#include "document/format_string.h"
+#include "platform/text/format_string.h"
 #include "document/galvwin_doc.h"
 #include "document/main_frame_services.h"
 #include "document/model_file_strings.h"

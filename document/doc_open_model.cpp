@@ -8,12 +8,12 @@
 #include <system_error>
 
 #include "document/document_strings.h"
-#include "document/format_string.h"
+#include "platform/text/format_string.h"
 #include "document/galvwin_doc.h"
 #include "document/main_frame_services.h"
 #include "document/model_file_strings.h"
 #include "document/model_importers.h"
-#include "document/schema/model_file_check.h"
+#include "document/model_file_check.h"
 #include "modeldb/branch_input_data_set.h"
 #include "modeldb/junction_data_set.h"
 #include "platform/dao/dao.h"

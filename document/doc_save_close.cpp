@@ -9,7 +9,8 @@ namespace galv {
 
 bool CGalvwinDoc::OnSaveDocument(const std::filesystem::path& path) {
   // A batch's changes are not whole until its end; the working copy is saved between batches.
-  if (m_nBatchDepth > 0 || !m_pDatabase || !m_pDatabase->IsOpen() || path.empty()) return false;
+  if (m_changeSet.BatchDepth() > 0 || !m_pDatabase || !m_pDatabase->IsOpen() || path.empty())
+    return false;
   return SaveWorkingCopy(*this, *m_pDatabase, path, kModelFileMessages,
                          [this] { m_recordsets.clear(); });
 }

@@ -1,31 +1,17 @@
-// The model document: the Execute Simulation command, the solver's callback and the
-// recalculate-resistances switch.
-#include <chrono>
+// The model document: the Execute Simulation command over a run of its own (simulation_run.h),
+// the forwarders of the run's steps and the recalculate-resistances switch.
 #include <ctime>
 
-#include "document/format_string.h"
+#include "platform/text/format_string.h"
 #include "document/galvwin_doc.h"
 #include "document/simulation_strings.h"
 #include "document/update_batch.h"
 #include "modeldb/branch_input_data_set.h"
 #include "modeldb/model_info_set.h"
-#include "network/network_solver.h"
 #include "platform/dao/dao.h"
 #include "platform/host/host.h"
-#include "platform/resources/resource_strings.h"
-#include "platform/text/number_text.h"
 
 namespace galv {
-
-namespace {
-
-using Clock = std::chrono::steady_clock;
-
-double SecondsBetween(Clock::time_point from, Clock::time_point to) {
-  return std::chrono::duration<double>(to - from).count();
-}
-
-}  // namespace
 
 void CGalvwinDoc::OnExecuteSimulation() {
   if (GetBranchCount() == 0) {
@@ -35,13 +21,15 @@ void CGalvwinDoc::OnExecuteSimulation() {
   bool ran = false;
   {
     CWaitCursor wait;
-    // The branch and fan records go whatever happens; the reports stay for the error list.
-    struct RecordsRelease {
-      CGalvwinDoc& doc;
-      ~RecordsRelease() { doc.ClearRunRecords(); }
-    } release{*this};
+    // The run and its records go whatever happens; what it leaves stays for the error list.
+    m_pRun = std::make_unique<SimulationRun>(*this);
+    struct EndRun {
+      std::unique_ptr<SimulationRun>& run;
+      ~EndRun() { run.reset(); }
+    } end{m_pRun};
     try {
-      ran = RunSimulation(std::time(nullptr));
+      ran = m_pRun->Execute(std::time(nullptr));
+      if (ran) m_lastRun = m_pRun->Outcome();
     } catch (const CDaoException& e) {
       // The run's batch was rolled back: the model is as it was.
       AfxMessageBox(e.GetErrorMessage(), MB_OK | MB_ICONEXCLAMATION);
@@ -52,84 +40,21 @@ void CGalvwinDoc::OnExecuteSimulation() {
   if (ran && GetErrorCount() > 0) OnErrorList();
 }
 
-bool CGalvwinDoc::RunSimulation(std::time_t stamp) {
-  const Clock::time_point start = Clock::now();
-  Host().SetStatusText(LoadResString(IDS_RUN_LOADING));
-  LoadBranchesForSolver();
-  LoadFansForSolver();
-  if (!CheckRecordsForSolver()) return false;
-  if (CheckJunctionsForSolver() != 0) return false;
-
-  SimulationTimes times;
-  const Clock::time_point loaded = Clock::now();
-  times.load = SecondsBetween(start, loaded);
-  // A run that fails leaves the tables as they were, and so the reports they were written from.
-  std::vector<CError> previousReports = m_solver.reports;
-  const int previousIterations = m_solver.lastIterationCount;
-  Clock::time_point solved;
-  try {
-    CUpdateBatch batch(*this);
-    WriteSurfaceStates();
-    // The reports of this run: the branches the load left out, then the solver's.
-    m_solver.reports = std::move(m_leftOutBranches);
-    m_leftOutBranches.clear();
-    Host().SetStatusText(LoadResString(IDS_RUN_SOLVING));
-    {
-      CNetworkSolver solver(*this);
-      solver.Solve();
-    }
-    solved = Clock::now();
-    times.solve = SecondsBetween(loaded, solved);
-    Host().SetStatusText(LoadResString(IDS_RUN_WRITING));
-    WriteResults(stamp);
-  } catch (...) {
-    m_solver.reports = std::move(previousReports);
-    m_solver.lastIterationCount = previousIterations;
-    throw;
-  }
-  times.write = SecondsBetween(solved, Clock::now());
-  m_lastSimulationTimes = times;
-  Host().SetStatusText(
-      FormatString1(LoadResString(IDS_RUN_DONE), FormatInt(m_solver.lastIterationCount)));
-  return true;
+SimulationRun& CGalvwinDoc::CurrentRun() {
+  if (!m_pRun) m_pRun = std::make_unique<SimulationRun>(*this);
+  return *m_pRun;
 }
 
-void CGalvwinDoc::WriteResults(std::time_t stamp) {
-  WriteBranchResults();
-  StoreContaminantResults();
-  WriteFanResults();
-  WriteExecutionErrors();
-  CalcJunctionPressures();
-  if (m_bRecalcResistances)
-    if (CBranchInputDataSet* branches = GetBranchInputDataSet())
-      branches->RecalcAllResistances(m_nSolverUnits);
-  if (CModelInfoSet* info = GetModelInfoSet()) {
-    info->StampExecution(stamp);
-    info->SetNumberOfIterations(m_solver.lastIterationCount);
-  }
-  // Results fresh, structure as solved: the batch's end stores status 0.
-  SetPendingStatus(0);
-  RecordChange(CHANGE_RESULTS, -1, -1);
-}
-
-void CGalvwinDoc::WriteSurfaceStates() {
-  CBranchInputDataSet* branches = GetBranchInputDataSet();
-  if (branches == nullptr) return;
-  for (const SurfaceStateChange& change : m_surfaceStateChanges)
-    branches->SetSurfaceState(m_solver.branches[change.branch].m_nBranchID, change.state);
-}
-
-void CGalvwinDoc::ClearRunRecords() {
-  std::vector<CBranch>().swap(m_solver.branches);
-  std::vector<CFan>().swap(m_solver.fans);
-  m_leftOutBranches.clear();
-  m_leftOutBranchIds.clear();
-  m_surfaceStateChanges.clear();
-  m_fixedQByBranch.clear();
-}
-
+int CGalvwinDoc::LoadBranchesForSolver() { return CurrentRun().LoadBranches(); }
+int CGalvwinDoc::LoadFansForSolver() { return CurrentRun().LoadFans(); }
+int CGalvwinDoc::CheckJunctionsForSolver() { return CurrentRun().CheckJunctions(); }
+int CGalvwinDoc::WriteBranchResults() { return CurrentRun().WriteBranchResults(); }
+int CGalvwinDoc::StoreContaminantResults() { return CurrentRun().StoreContaminantResults(); }
+int CGalvwinDoc::WriteFanResults() { return CurrentRun().WriteFanResults(); }
+int CGalvwinDoc::WriteExecutionErrors() { return CurrentRun().WriteExecutionErrors(); }
+void CGalvwinDoc::CalcJunctionPressures() { CurrentRun().CalcJunctionPressures(); }
 int CGalvwinDoc::SolverCallback(SolverRequest* request) {
-  return SolverRecordCallback(m_solver, m_nSolverUnits).SolverCallback(request);
+  return m_pRun ? m_pRun->SolverCallback(request) : 0;
 }
 
 int CGalvwinDoc::IsModifiedSinceSimulation() {

@@ -1,8 +1,9 @@
-// The model document: the check of a simulation run's records before it solves.
-#include "document/format_string.h"
+// A simulation run: the check of its records before it solves.
+#include "platform/text/format_string.h"
 #include "document/galvwin_doc.h"
+#include "document/simulation_run.h"
 #include "document/simulation_strings.h"
-#include "fancurves/fan_curve_set.h"
+#include "fancurves/tables/fan_curve_set.h"
 #include "network/solver_input_check.h"
 #include "platform/host/host.h"
 #include "platform/resources/resource_strings.h"
@@ -10,9 +11,9 @@
 
 namespace galv {
 
-bool CGalvwinDoc::CheckRecordsForSolver() {
+bool SimulationRun::CheckRecords() {
   const std::optional<SolverInputFault> fault =
-      FindSolverInputFault(m_solver.branches, m_solver.fans);
+      FindSolverInputFault(records_.branches, records_.fans);
   if (!fault) return true;
   unsigned id = IDS_RUN_FAN_CURVE;
   std::string first, second;
@@ -24,7 +25,7 @@ bool CGalvwinDoc::CheckRecordsForSolver() {
     case SolverInputFault::kBranchResistance:
     case SolverInputFault::kFixedQuantity:
     case SolverInputFault::kStartQuantity: {
-      const CBranch& branch = m_solver.branches[fault->index];
+      const CBranch& branch = records_.branches[fault->index];
       id = fault->kind == SolverInputFault::kBranchResistance ? IDS_RUN_BRANCH_RESISTANCE
            : fault->kind == SolverInputFault::kFixedQuantity  ? IDS_RUN_FIXED_QUANTITY
                                                               : IDS_RUN_START_QUANTITY;
@@ -33,16 +34,16 @@ bool CGalvwinDoc::CheckRecordsForSolver() {
     }
     case SolverInputFault::kFanPressure:
     case SolverInputFault::kFansInParallel: {
-      const CFan& fan = m_solver.fans[fault->index];
+      const CFan& fan = records_.fans[fault->index];
       id = fault->kind == SolverInputFault::kFanPressure ? IDS_RUN_FAN_PRESSURE
                                                          : IDS_RUN_FANS_IN_PARALLEL;
       ends(fan.m_nFrom, fan.m_nTo);
       break;
     }
     case SolverInputFault::kCurve: {
-      const std::int32_t curve = m_solver.fans[fault->index].m_nFanCurveID;
+      const std::int32_t curve = records_.fans[fault->index].m_nFanCurveID;
       std::string setting, comments;
-      if (CFanCurveSet* curves = GetFanCurveSet())
+      if (CFanCurveSet* curves = doc_.GetFanCurveSet())
         curves->GetCurveNames(curve, first, setting, comments);
       second = FormatInt(curve);
       break;

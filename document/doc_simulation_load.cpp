@@ -1,12 +1,12 @@
-// The model document: loading a simulation run's records and closing the network at the
-// atmosphere.
+// A simulation run: loading its records and closing the network at the atmosphere.
 #include <unordered_map>
 
-#include "document/format_string.h"
+#include "platform/text/format_string.h"
 #include "document/galvwin_doc.h"
+#include "document/simulation_run.h"
 #include "document/simulation_strings.h"
-#include "fancurves/fan_curve_point_table_set.h"
-#include "fancurves/fan_curve_set.h"
+#include "fancurves/tables/fan_curve_point_table_set.h"
+#include "fancurves/tables/fan_curve_set.h"
 #include "modeldb/branch_input_data_set.h"
 #include "modeldb/branch_results_set.h"
 #include "modeldb/contaminants_data_set.h"
@@ -21,23 +21,23 @@
 
 namespace galv {
 
-int CGalvwinDoc::LoadBranchesForSolver() {
+int SimulationRun::LoadBranches() {
   // The units the solver's requests are served in, for this run.
-  m_nSolverUnits = GetUnits();
-  m_solver.branches.clear();
-  m_leftOutBranches.clear();
-  m_fixedQByBranch.clear();
-  CBranchInputDataSet* branches = GetBranchInputDataSet();
+  units_ = doc_.GetUnits();
+  records_.branches.clear();
+  leftOutBranches_.clear();
+  fixedQByBranch_.clear();
+  CBranchInputDataSet* branches = doc_.GetBranchInputDataSet();
   if (branches == nullptr) return 1;
   // A fresh scan, so that the solver meets the branches in the table's order whatever the set
   // went through since it was opened.
   branches->Rescan();
   std::vector<std::int32_t> leftOut;
-  branches->LoadBranches(m_solver.branches, &leftOut);
-  m_leftOutBranchIds.clear();
-  m_leftOutBranchIds.insert(leftOut.begin(), leftOut.end());
+  branches->LoadBranches(records_.branches, &leftOut);
+  leftOutBranchIds_.clear();
+  leftOutBranchIds_.insert(leftOut.begin(), leftOut.end());
   for (const std::int32_t id : leftOut) {
-    CError& report = m_leftOutBranches.emplace_back();
+    CError& report = leftOutBranches_.emplace_back();
     report.m_nKind = REPORT_BRANCH_LEFT_OUT;
     report.m_nID = id;
     branches->GetFromTo(id, report.m_nFrom, report.m_nTo);
@@ -45,44 +45,44 @@ int CGalvwinDoc::LoadBranchesForSolver() {
 
   // Fixed quantities and the previous flows, each table read once.
   std::unordered_map<std::int32_t, FixedQOfBranch> fixed;
-  if (CFixedQDataSet* fixedQ = GetFixedQDataSet()) fixedQ->LoadByBranch(fixed);
-  CModelInfoSet* info = GetModelInfoSet();
+  if (CFixedQDataSet* fixedQ = doc_.GetFixedQDataSet()) fixedQ->LoadByBranch(fixed);
+  CModelInfoSet* info = doc_.GetModelInfoSet();
   const bool structureChanged = info != nullptr && info->IsModifiedMask4() != 0;
   std::unordered_map<std::int32_t, double> previous;
   if (!structureChanged)
-    if (CBranchResultsSet* results = GetBranchResultsSet()) results->LoadQuantities(previous);
-  for (CBranch& branch : m_solver.branches) {
+    if (CBranchResultsSet* results = doc_.GetBranchResultsSet()) results->LoadQuantities(previous);
+  for (CBranch& branch : records_.branches) {
     if (branch.m_nBranchID == -1) continue;
     const auto fixedQ = fixed.find(branch.m_nBranchID);
     if (fixedQ != fixed.end()) {
       branch.m_nType = BRANCH_TYPE_FIXED_QUANTITY;
       branch.m_dStartQuantity = fixedQ->second.quantity;
-      m_fixedQByBranch.emplace(branch.m_nBranchID, fixedQ->second.id);
+      fixedQByBranch_.emplace(branch.m_nBranchID, fixedQ->second.id);
     } else if (!structureChanged) {
       const auto flow = previous.find(branch.m_nBranchID);
       branch.m_dStartQuantity = flow != previous.end() ? flow->second : 0.0;
     }
   }
-  if (CContaminantsDataSet* contaminants = GetContaminantsDataSet())
-    contaminants->LoadEmissionRates(m_solver.branches);
+  if (CContaminantsDataSet* contaminants = doc_.GetContaminantsDataSet())
+    contaminants->LoadEmissionRates(records_.branches);
   return 1;
 }
 
-int CGalvwinDoc::LoadFansForSolver() {
-  m_solver.fans.clear();
-  CFanInputDataSet* fans = GetFanInputDataSet();
+int SimulationRun::LoadFans() {
+  records_.fans.clear();
+  CFanInputDataSet* fans = doc_.GetFanInputDataSet();
   if (fans == nullptr) return 1;
-  fans->LoadFans(m_solver.fans);
-  CFanCurveSet* curves = GetFanCurveSet();
+  fans->LoadFans(records_.fans);
+  CFanCurveSet* curves = doc_.GetFanCurveSet();
   if (curves == nullptr) return 1;
   // Each curve's points are read once, however many fans share it, then combined per fan.
   std::unordered_map<std::int32_t, std::vector<CFanCurvePoint>> curvePoints;
-  for (CFan& fan : m_solver.fans) {
+  for (CFan& fan : records_.fans) {
     if (fan.m_nFanCurveID == -1) continue;
     auto [curve, added] = curvePoints.try_emplace(fan.m_nFanCurveID);
     if (added) {
       if (std::unique_ptr<CFanCurvePointTableSet> points =
-              GetFanCurvePointSet(curves->GetPointTableName(fan.m_nFanCurveID))) {
+              doc_.GetFanCurvePointSet(curves->GetPointTableName(fan.m_nFanCurveID))) {
         CFan single;  // one fan in parallel and in series: the points as stored
         points->LoadCombinedCurve(single);
         curve->second = std::move(single.m_points);
@@ -97,25 +97,25 @@ int CGalvwinDoc::LoadFansForSolver() {
   return 1;
 }
 
-int CGalvwinDoc::CheckJunctionsForSolver() {
-  m_surfaceStateChanges.clear();
+int SimulationRun::CheckJunctions() {
+  surfaceStateChanges_.clear();
   JunctionRecords junctions;
   std::int32_t start = 1;
-  if (CJunctionDataSet* set = GetJunctionDataSet()) {
+  if (CJunctionDataSet* set = doc_.GetJunctionDataSet()) {
     set->LoadJunctions(junctions);
     const std::int32_t free = set->NextFreeNumber(1);
     start = free > 0 ? free : MAX_JUNCTION_NUMBER + 1;
   }
-  const std::int32_t atmosphere = AtmosphereJunctionNumber(junctions, m_solver.branches, start);
+  const std::int32_t atmosphere = AtmosphereJunctionNumber(junctions, records_.branches, start);
   const AtmosphereClosure closure =
-      CloseAtAtmosphere(m_solver.branches, junctions, atmosphere, [](std::int32_t junction) {
+      CloseAtAtmosphere(records_.branches, junctions, atmosphere, [](std::int32_t junction) {
         const std::string text =
             FormatString1(LoadResString(IDS_JOIN_SHARED_OPENING), FormatInt(junction));
         return Host().MessageBox(text, MB_YESNO | MB_ICONQUESTION, IDS_JOIN_SHARED_OPENING) ==
                IDYES;
       });
   if (closure.cancelled) return 1;
-  m_surfaceStateChanges = closure.surfaceStates;
+  surfaceStateChanges_ = closure.surfaceStates;
   return 0;
 }
 

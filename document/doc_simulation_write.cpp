@@ -1,5 +1,6 @@
-// The model document: the result tables a simulation run writes from its solved records.
+// A simulation run: the result tables it writes from its solved records.
 #include "document/galvwin_doc.h"
+#include "document/simulation_run.h"
 #include "document/simulation_strings.h"
 #include "modeldb/branch_results_set.h"
 #include "modeldb/contaminants_data_set.h"
@@ -25,16 +26,16 @@ CostBasis CostBasisOf(CModelInfoSet* info, int units) {
 
 }  // namespace
 
-int CGalvwinDoc::WriteBranchResults() {
-  CBranchResultsSet* results = GetBranchResultsSet();
+int SimulationRun::WriteBranchResults() {
+  CBranchResultsSet* results = doc_.GetBranchResultsSet();
   if (results == nullptr) return 1;
   results->DeleteAll();
-  const int units = m_nSolverUnits;
-  const CostBasis basis = CostBasisOf(GetModelInfoSet(), units);
-  const double density = GetAvgAirDensity();
+  const int units = units_;
+  const CostBasis basis = CostBasisOf(doc_.GetModelInfoSet(), units);
+  const double density = doc_.GetAvgAirDensity();
   std::vector<CBranch*> solved;  // the atmosphere's branches have no results
-  solved.reserve(m_solver.branches.size());
-  for (CBranch& branch : m_solver.branches) {
+  solved.reserve(records_.branches.size());
+  for (CBranch& branch : records_.branches) {
     if (branch.m_nBranchID == -1) continue;
     branch.m_dAirPowerLoss = BranchAirPowerLoss(units, branch.m_dQuantity, branch.m_dPressureDrop);
     branch.m_dOperatingCost =
@@ -45,15 +46,15 @@ int CGalvwinDoc::WriteBranchResults() {
   }
   results->AddResults(std::vector<const CBranch*>(solved.begin(), solved.end()));
 
-  CFixedQDataSet* fixedQ = GetFixedQDataSet();
+  CFixedQDataSet* fixedQ = doc_.GetFixedQDataSet();
   if (fixedQ == nullptr) return 1;
   for (CBranch* solvedBranch : solved) {
     CBranch& branch = *solvedBranch;
     if (branch.m_nType != BRANCH_TYPE_FIXED_QUANTITY ||
         (branch.m_nFlag & BRANCH_FLAG_FIXED_QUANTITY) == 0)
       continue;
-    const auto row = m_fixedQByBranch.find(branch.m_nBranchID);
-    if (row == m_fixedQByBranch.end()) continue;
+    const auto row = fixedQByBranch_.find(branch.m_nBranchID);
+    if (row == fixedQByBranch_.end()) continue;
     double orificeArea = 0.0;
     if (branch.m_nBooster == 0) {
       orificeArea =
@@ -69,26 +70,26 @@ int CGalvwinDoc::WriteBranchResults() {
   return 1;
 }
 
-int CGalvwinDoc::StoreContaminantResults() {
-  CContaminantsDataSet* contaminants = GetContaminantsDataSet();
+int SimulationRun::StoreContaminantResults() {
+  CContaminantsDataSet* contaminants = doc_.GetContaminantsDataSet();
   if (contaminants == nullptr) return 1;
   // A branch left out of the run (an end not drawn yet) keeps its row and the rate typed into it.
-  contaminants->DeleteAllExcept(m_leftOutBranchIds);
+  contaminants->DeleteAllExcept(leftOutBranchIds_);
   std::vector<const CBranch*> rows;
-  rows.reserve(m_solver.branches.size());
-  for (const CBranch& branch : m_solver.branches)
+  rows.reserve(records_.branches.size());
+  for (const CBranch& branch : records_.branches)
     if (branch.m_nBranchID != -1) rows.push_back(&branch);
   contaminants->AddContaminants(rows);
   return 1;
 }
 
-int CGalvwinDoc::WriteFanResults() {
-  CFanResultsSet* results = GetFanResultsSet();
+int SimulationRun::WriteFanResults() {
+  CFanResultsSet* results = doc_.GetFanResultsSet();
   if (results == nullptr) return 1;
   results->DeleteAll();
-  const CostBasis basis = CostBasisOf(GetModelInfoSet(), m_nSolverUnits);
+  const CostBasis basis = CostBasisOf(doc_.GetModelInfoSet(), units_);
   bool offCurve = false;
-  for (CFan& fan : m_solver.fans) {
+  for (CFan& fan : records_.fans) {
     const double efficiency = FanEfficiency(fan, fan.m_dResultQuantity, basis.avgFanEfficiency);
     const FanPower power =
         FanPowerAt(basis, fan.m_dResultQuantity, fan.m_dResultPressure, efficiency);

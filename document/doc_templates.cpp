@@ -5,7 +5,7 @@
 
 #include "document/airway_dialog_calls.h"
 #include "document/document_strings.h"
-#include "document/format_string.h"
+#include "platform/text/format_string.h"
 #include "document/galvwin_doc.h"
 #include "document/model_limits.h"
 #include "document/template_dialogs.h"
@@ -199,7 +199,7 @@ void CGalvwinDoc::RecordTemplateAdded(std::int32_t templateId) {
   CBranchTemplateDataSet* templates = GetBranchTemplateDataSet();
   RecordChange(CHANGE_TEMPLATE_ADDED, templateId, -1);
   CUndoRecording undo(*this, IDS_UNDO_ADD_TEMPLATE);
-  if (CKTRUndoAction* own = GetOwnUndoAction()) {
+  if (CKTRUndoAction* own = m_changeSet.OwnUndo()) {
     // The row is -1 until the template view numbers its rows.
     std::int32_t row = -1;
     if (templates != nullptr) templates->GetRow(templateId, row);
@@ -308,7 +308,7 @@ bool CGalvwinDoc::DeleteTemplate(std::int32_t templateId, bool silent) {
   CUndoRecording undo(*this, IDS_UNDO_DELETE_TEMPLATE, templateId, 0);
   auto element = std::make_unique<CKTRElement>(CHANGE_TEMPLATE_DELETED, templateId, -1);
   if (!templates->DeleteTemplateToFieldList(templateId, element.get())) return false;
-  if (CKTRUndoAction* own = GetOwnUndoAction()) own->m_nID2 = -1;
+  if (CKTRUndoAction* own = m_changeSet.OwnUndo()) own->m_nID2 = -1;
   AddUndoElement(std::move(element));
   SetModifiedFlag(true);
   return true;
@@ -337,7 +337,7 @@ std::int32_t CGalvwinDoc::AddBranchFromTemplate(std::int32_t templateId, int fro
   const std::int32_t branch = AddBranch(from, to);
   if (branch < 1) return branch;
   ApplyTemplateToBranch(branch, names, values);
-  if (CKTRUndoAction* own = GetOwnUndoAction()) {
+  if (CKTRUndoAction* own = m_changeSet.OwnUndo()) {
     own->m_nID1 = branch;
     branches->GetRow(branch, own->m_nID2);
   }

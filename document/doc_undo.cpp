@@ -1,4 +1,4 @@
-// The model document: recording undo actions and replaying them.
+// The model document: replaying undo actions (their recording: change_set.h).
 #include <utility>
 
 #include "document/galvwin_doc.h"
@@ -9,47 +9,6 @@
 #include "platform/host/host.h"
 
 namespace galv {
-
-int CGalvwinDoc::BeginUndo(unsigned actionId) { return BeginUndoEx(actionId, 0, 0); }
-
-int CGalvwinDoc::BeginUndoEx(unsigned actionId, int id1, int id2) {
-  if (m_nUndoDepth == 0) {
-    m_pRecordedUndo = std::make_unique<CKTRUndoAction>(actionId);
-    m_pRecordedUndo->m_nID1 = id1;
-    m_pRecordedUndo->m_nID2 = id2;
-  }
-  m_undoLevels.push_back(static_cast<std::size_t>(m_pRecordedUndo->GetSize()));
-  return ++m_nUndoDepth;
-}
-
-int CGalvwinDoc::EndUndo() {
-  if (m_nUndoDepth == 0) return 0;
-  m_undoLevels.pop_back();
-  if (--m_nUndoDepth > 0) return m_nUndoDepth;
-  std::unique_ptr<CKTRUndoAction> action = std::move(m_pRecordedUndo);
-  if (m_pUndoRedo->m_nMode == UNDO_MODE_IDLE && action->GetSize() > 0) {
-    m_pUndoRedo->Push(std::move(action), true);
-    m_pUndoRedo->ClearRedo();
-  }
-  return 0;
-}
-
-int CGalvwinDoc::AbortUndo() {
-  if (m_nUndoDepth == 0) return 0;
-  m_pRecordedUndo->Truncate(m_undoLevels.back());
-  m_undoLevels.pop_back();
-  if (--m_nUndoDepth > 0) return m_nUndoDepth;
-  // The outermost level failed: nothing of the action is left.
-  m_pRecordedUndo.reset();
-  return 0;
-}
-
-CKTRElement* CGalvwinDoc::AddUndoElement(std::unique_ptr<CKTRElement> element) {
-  if (!m_pRecordedUndo || !element) return nullptr;
-  CKTRElement* added = element.get();
-  m_pRecordedUndo->AddElement(std::move(element));
-  return added;
-}
 
 void UndoReplay::Announce(int kind, int id1, int id2) {
   // A replayed change makes the results out of date; one that changes the network's structure

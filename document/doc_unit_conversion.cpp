@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "document/document_strings.h"
-#include "document/format_string.h"
+#include "platform/text/format_string.h"
 #include "document/galvwin_doc.h"
 #include "document/main_frame_services.h"
 #include "document/undo_element.h"
@@ -11,9 +11,9 @@
 #include "document/unit_switch_record.h"
 #include "document/unit_conversion_strings.h"
 #include "document/update_batch.h"
-#include "fancurves/fan_curve_point_table_set.h"
-#include "fancurves/fan_curve_set.h"
-#include "fancurves/fan_curve_strings.h"
+#include "fancurves/tables/fan_curve_point_table_set.h"
+#include "fancurves/tables/fan_curve_set.h"
+#include "fancurves/tables/fan_curve_strings.h"
 #include "fire/sr_contaminants_data_set.h"
 #include "fire/sr_parameters_data_set.h"
 #include "modeldb/branch_input_data_set.h"
@@ -51,7 +51,7 @@ void CGalvwinDoc::OnUnitConversion() {
 int CGalvwinDoc::ConvertUnits(bool unitsAlreadySet) {
   // Inside another operation (the model-information edit that switched [Units]) a failure is
   // the caller's: its batch must roll back its own changes too.
-  const bool nested = GetBatchDepth() > 0;
+  const bool nested = m_changeSet.BatchDepth() > 0;
   int clamped = 0;
   {
     CWaitCursor wait;

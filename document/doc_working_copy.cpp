@@ -34,7 +34,7 @@ void CGalvwinDoc::CloseDatabase() {
   if (m_pDatabase) m_pDatabase->Close();
   m_pDatabase.reset();
   // Closing rolled back an open transaction: the open batch levels no longer hold one.
-  for (BatchLevel& level : m_batchLevels) level.transaction = false;
+  m_changeSet.ForgetTransactions();
 }
 
 }  // namespace galv

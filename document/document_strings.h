@@ -1,8 +1,8 @@
 #pragma once
 // Resource string ids of the model document (texts in resources/strings_document.cpp). The ids
 // of templates and commands, such as the main frame's default tool bar IDR_MAINFRAME that a
-// closing model switches back to, are the resource module's (resources/command_ids.h).
-#include "resources/command_ids.h"
+// closing model switches back to, are the resource module's (platform/resources/command_ids.h).
+#include "platform/resources/command_ids.h"
 
 namespace galv {
 

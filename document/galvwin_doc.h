@@ -2,12 +2,45 @@
 // The document of one open mine-ventilation model. There is no model in memory: the model lives
 // in the working copy of the model file, a database in a private temporary folder, and the
 // document is the one gate through which the rest of the program reads and changes it. It owns
-// the database, one recordset object per table (created at first use), the open change batch
-// and the values that the open, save and fire-simulation roads share.
+// the database, one recordset object per table (created at first use), the change set of the
+// operation under way (change_set.h), the simulation run under way (simulation_run.h) and the
+// values that the open, save and fire-simulation roads share.
 //
-// The class is organised by area; each area keeps its public operations and its private members
-// together under a section comment, and its definitions in a .cpp file of its own
-// (doc_<area>.cpp). Add a new area as a new section.
+// Contents: the class's areas in the order of its sections, and the files that define them.
+//   Working copy and database        doc_working_copy.cpp
+//   Save and close                   doc_save_close.cpp
+//   Recordset getters, small questions  galvwin_doc.cpp (each area defines its own getters)
+//   Change batches, undo recording   change_set.h/.cpp (forwarded to), doc_batches.cpp
+//   Settings                         doc_settings.cpp
+//   Branches                         doc_branches.cpp; edits doc_branch_edits.cpp,
+//                                    doc_branch_dialog.cpp, doc_branch_split.cpp; lengths
+//                                    doc_branch_lengths.cpp; cross-sections doc_airways.cpp
+//   Junctions                        doc_junctions.cpp, doc_junction_queries.cpp,
+//                                    doc_junction_edits.cpp (renumbering: junction_renumbering.h)
+//   Templates                        doc_templates.cpp
+//   Fans, fixed quantities, curves   doc_fans.cpp, doc_fixed_q.cpp, doc_branch_elements.cpp,
+//                                    doc_fan_curves.cpp, doc_fan_curve_ops.cpp
+//   Labels and groups                doc_labels.cpp, doc_groups.cpp
+//   Branch codes, choice lists,      doc_choice_lists.cpp, doc_model_info.cpp
+//     model information
+//   Column layouts and page setups   doc_view_settings.cpp
+//   Value libraries, colour ranges   doc_libraries.cpp
+//   Transit-time sequences           doc_transit_time.cpp
+//   Unit conversion                  doc_unit_conversion.cpp (unit_switch_record.h)
+//   Result values on the drawings    doc_result_format.cpp
+//   Commands over dialogs            doc_dialog_commands.cpp
+//   Contaminant sources              doc_contaminants.cpp
+//   Undo and redo                    doc_undo.cpp; each element kind's replay undo_replay_*.cpp
+//   Simulation and results           doc_simulation.cpp, doc_results.cpp, doc_error_list.cpp,
+//                                    doc_contaminant_mixing.cpp; the run simulation_run.h/.cpp
+//                                    with its steps in doc_simulation_load.cpp,
+//                                    doc_simulation_check.cpp, doc_simulation_write.cpp,
+//                                    doc_junction_pressures.cpp
+//   Schema and upgrade               doc_upgrade.cpp (schema/)
+//   New and open                     doc_new_model.cpp, doc_open_model.cpp, doc_open_passes.cpp
+//   Fire tables                      doc_fire_tables.cpp
+// Each section keeps its public operations and its private members together; add a new area as a
+// new section in a file of its own, and name it here.
 //
 // Recordset getters: every table's getter is one line here and one in the area's .cpp:
 //     CBranchInputDataSet* GetBranchInputDataSet();                       // here
@@ -21,33 +54,34 @@
 // recordset before the first read passes that work: GetSet<T>([&](T& set) { ... }); a nested
 // call of the same getter from there finds the object and only opens it.
 //
-// Change batches: see the "Change batches" section and CUpdateBatch (update_batch.h).
+// Tests: tests/document/ (one file per area, e.g. branch_operations_test.cpp,
+// junction_operations_test.cpp, doc_batches_test.cpp, doc_undo_test.cpp; every undoable
+// operation together in undo_property_test.cpp).
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <unordered_set>
 #include <unordered_map>
 #include <vector>
 
 #include "document/change_records.h"
-#include "document/recordset_open.h"
+#include "platform/dao/recordset_open.h"
+#include "document/change_set.h"
 #include "document/schematic_planes.h"
+#include "document/simulation_run.h"
 #include "document/undo_action.h"
-#include "document/working_folder.h"
+#include "platform/fs/working_folder.h"
 #include "fire/fire_result_containers.h"
+#include "fire/fire_run_state.h"
 #include "modeldb/page_settings.h"
 #include "network/airway_record.h"
-#include "network/atmosphere_closure.h"
 #include "network/junction_record.h"
 #include "network/solver_protocol.h"
-#include "network/solver_record_callback.h"
 #include "platform/dao/dao_database.h"
 #include "platform/dao/dao_recordset.h"
 #include "platform/docview/document.h"
@@ -101,6 +135,7 @@ class CSorvaHsdDataSet;
 class CSorvaPhaseDataSet;
 class CSorvaTimeTableDataSet;
 class CSorvaTncDataSet;
+struct KernelDeckInput;
 enum class ModelImportKind;
 
 namespace doc_detail {
@@ -192,67 +227,57 @@ class CGalvwinDoc : public CDocumentBase, public ISolverCallback {
   double GetAvgAirDensity();
   std::int32_t GetReferenceJunction();
 
-  // ==== Change batches (doc_batches.cpp) =======================================================
-  // Every change of the model is made inside a batch: BeginUpdate ... EndUpdate, best through
-  // the scope guard CUpdateBatch. Batches nest; only the outermost one acts:
-  // - it is one database transaction (inner batches are savepoints): its changes are written
-  //   together at its end;
-  // - when it holds change records, its end stores the model's status byte (the pending status:
-  //   the stored byte at its start, plus the bits its changes set; the first edit after a
-  //   simulation run appends CHANGE_RESULTS_STALE), marks the document modified and sends the
-  //   batch to every view (HINT_CHANGES); a batch without records stores and sends nothing.
-  // When an operation fails (an exception) inside a batch, AbortUpdate (CUpdateBatch does it
-  // while unwinding) rolls the database back to the batch's start, drops the records made since,
-  // restores the pending status and the modified flag; after the outermost batch is abandoned
-  // the views are told to redraw, since the recordsets were requeried.
+  // ==== Change batches and undo recording (change_set.h, doc_batches.cpp) =====================
+  // Every change of the model is made inside a change batch and, when undoable, an undo
+  // recording of the document's change set (change_set.h): best through the scope guards
+  //     CUpdateBatch batch(doc, sender, sender, IDS_UNDO_CHANGE_BRANCH);   // update_batch.h
+  //     CUndoRecording undo(doc, IDS_UNDO_CHANGE_BRANCH);                  // undo_recording.h
+  //     auto element = std::make_unique<CKTRElement>(CHANGE_BRANCH_DATA, branch, -1);
+  //     ... the recordset's logged operation fills element's names, old and new values ...
+  //     doc.RecordChange(CHANGE_BRANCH_DATA, branch, -1);
+  //     doc.AddUndoElement(std::move(element));
+  // The members below forward there in one line.
  public:
-  // Opens a batch; answers the new depth. The sender (skipped by that view), second view and
-  // action name (undo and redo texts) of the outermost call are the batch's.
+  ChangeSet& GetChangeSet() { return m_changeSet; }
+  // Opens a batch level; answers the new depth (ChangeSet::BeginBatch).
   int BeginUpdate(CViewBase* sender = nullptr, CViewBase* secondView = nullptr,
-                  unsigned actionId = 0);
-  // Closes a batch; answers the depth left (0 when no batch was open).
-  int EndUpdate();
-  // Abandons the innermost batch (see above); answers the depth left.
-  int AbortUpdate();
-  int GetBatchDepth() const { return m_nBatchDepth; }
-  // The open batch, or null.
-  const CKTRMultiAction* GetOpenBatch() const { return m_pOpenBatch.get(); }
-
-  // Records a change from outside the document's own operations: appends (kind, id1, id2) to
-  // the open batch; refreshAll sets the batch's refresh-all flag; level >= 1 marks the document
-  // modified, >= 2 sets MODEL_STATUS_RESULTS_STALE in the pending status, >= 4 also
-  // MODEL_STATUS_STRUCTURE_CHANGED. Without an open batch nothing is recorded and the answer is
-  // null.
-  CKTRAction* AddChange(int kind, int id1, int id2, int level, bool refreshAll);
+                  unsigned actionId = 0) {
+    return m_changeSet.BeginBatch(sender, secondView, actionId);
+  }
+  // Closes a batch level; answers the depth left.
+  int EndUpdate() { return m_changeSet.EndBatch(); }
+  // Records a change from outside the document's own operations (ChangeSet::AddChange): null
+  // without an open batch.
+  CKTRAction* AddChange(int kind, int id1, int id2, int level, bool refreshAll) {
+    return m_changeSet.AddChange(kind, id1, id2, level, refreshAll);
+  }
   // The document's own operations record with the status bits of the kind (StatusBitsOfChange),
-  // or with explicit bits; the record carries refresh-all, the document is marked modified.
-  // Null without an open batch.
-  CKTRAction* RecordChange(int kind, int id1, int id2);
-  CKTRAction* RecordChange(int kind, int id1, int id2, std::uint8_t statusBits);
-  // The status byte the outermost batch will store. The simulation clears it before recording
-  // its results.
-  std::uint8_t GetPendingStatus() const { return m_byPendingStatus; }
-  void SetPendingStatus(std::uint8_t status) { m_byPendingStatus = status; }
+  // or with explicit bits. Null without an open batch.
+  CKTRAction* RecordChange(int kind, int id1, int id2) {
+    return m_changeSet.Record(kind, id1, id2, StatusBitsOfChange(kind));
+  }
+  CKTRAction* RecordChange(int kind, int id1, int id2, std::uint8_t statusBits) {
+    return m_changeSet.Record(kind, id1, id2, statusBits);
+  }
+  // Opens an undo level (at depth 0 a new action named by actionId; BeginUndoEx also stores id1
+  // and id2 in it); answers the new depth.
+  int BeginUndo(unsigned actionId) { return m_changeSet.BeginUndo(actionId, 0, 0); }
+  int BeginUndoEx(unsigned actionId, int id1, int id2) {
+    return m_changeSet.BeginUndo(actionId, id1, id2);
+  }
+  // Closes an undo level; at depth 0 keeps the action on the undo stack. Answers the depth left.
+  int EndUndo() { return m_changeSet.EndUndo(); }
+  // Adds an element to the action being recorded; null (the element discarded) without one.
+  CKTRElement* AddUndoElement(std::unique_ptr<CKTRElement> element) {
+    return m_changeSet.AddUndoElement(std::move(element));
+  }
 
   // Asks the views to select the branch from `from` to `to` (HINT_SELECT_BRANCH with a
   // temporary element); no batch.
   void SelectBranchInViews(int from, int to);
 
  private:
-  struct BatchLevel {
-    std::size_t records = 0;  // records of the batch when the level began
-    std::uint8_t pendingStatus = 0;
-    bool modified = false;     // the document's modified flag when the level began
-    bool transaction = false;  // the level began a transaction or savepoint
-  };
-  std::uint8_t StoredStatus();
-  void RollBackLevel(const BatchLevel& level);
-  void AbandonOutermostBatch();
-
-  std::unique_ptr<CKTRMultiAction> m_pOpenBatch;
-  int m_nBatchDepth = 0;
-  std::uint8_t m_byPendingStatus = 0;
-  std::vector<BatchLevel> m_batchLevels;
+  ChangeSet m_changeSet{*this};
 
   // ==== Settings (doc_settings.cpp) ============================================================
   // Named settings of the model ([MiscData]), typed. Integers are stored as "%d", doubles as
@@ -408,7 +433,6 @@ class CGalvwinDoc : public CDocumentBase, public ISolverCallback {
 
   std::vector<CAirway> m_airways;
 
- public:
   // ==== Junction operations (doc_junctions.cpp) ================================================
  public:
   CJunctionDataSet* GetJunctionDataSet();
@@ -451,7 +475,6 @@ class CGalvwinDoc : public CDocumentBase, public ISolverCallback {
   int SetJunctionY(int number, double value);
   // Z := the active group's default height cut to a whole number (0 without an active group).
   int SetJunctionDefaultZ(int number);
-  int SetJunctionInAtmosphere(int number, bool value);
   int ToggleJunctionVisible(int number);
 
   // ---- Changes (doc_junction_edits.cpp) --------------------------------------------------------
@@ -493,7 +516,6 @@ class CGalvwinDoc : public CDocumentBase, public ISolverCallback {
   // renumbered and the auto lengths recomputed. True when the junction changed.
   bool StoreJunctionDialog(int number, const JunctionDialogFields& dialog);
 
- public:
  private:
   // Runs once when the junction table's recordset is created: pushes the choice lists of the
   // branch, template and junction tables (UpdateChoiceLists).
@@ -570,7 +592,9 @@ class CGalvwinDoc : public CDocumentBase, public ISolverCallback {
   // Runs the template dialog on a template; whether OK changed it (false after Cancel: *ok).
   bool RunTemplateDialog(std::int32_t templateId, bool* ok);
 
-  // ==== Fans, fixed quantities and fan curves (doc_fans.cpp, doc_fan_curves.cpp) ==============
+  // ==== Fans, fixed quantities and fan curves ===================================================
+  // (doc_fans.cpp, doc_fixed_q.cpp, doc_branch_elements.cpp, doc_fan_curves.cpp,
+  // doc_fan_curve_ops.cpp)
   // A fan or fixed quantity sits on a branch whose [Flag] marks it (BRANCH_FLAG_FAN,
   // BRANCH_FLAG_FIXED_QUANTITY and, for a fixed quantity with the IR option,
   // BRANCH_FLAG_FIXED_QUANTITY_IR); every operation that adds, deletes or moves one keeps the
@@ -732,7 +756,7 @@ class CGalvwinDoc : public CDocumentBase, public ISolverCallback {
   // Fills and runs the fan data dialog; the dialog's answer.
   int RunFanDataDialog(std::int32_t fanId, FanDataDialogSession& session);
 
-  // ==== Labels, groups and column layouts (doc_labels_groups.cpp) =============================
+  // ==== Labels and groups (doc_labels.cpp, doc_groups.cpp) =======================================
  public:
   CGroupDataSet* GetGroupDataSet();
   CLabelSet* GetLabelSet();
@@ -768,7 +792,8 @@ class CGalvwinDoc : public CDocumentBase, public ISolverCallback {
   int FillGroupNames(std::vector<std::string>& names);
   int GetGroupStatusMap(std::unordered_map<std::int32_t, std::uint8_t>& map);
 
-  // ==== Model information, branch codes and page setup (doc_choice_lists.cpp) ==================
+  // ==== Branch codes, choice lists and model information ========================================
+  // (doc_choice_lists.cpp, doc_model_info.cpp)
   // The lists the branch, template and junction tables keep for their grids come from the
   // branch codes and the groups and junctions. The getters of those tables push them when they
   // create their recordsets; the operations that change codes, groups or junctions push them
@@ -834,8 +859,9 @@ class CGalvwinDoc : public CDocumentBase, public ISolverCallback {
   int DoPageSetup(std::string_view view, bool showLineOptions, bool showFontOptions,
                   std::string& printer, const char* printerSetting, bool* chosen = nullptr);
   // The printer list of the dialog starts at the table printer (m_strGridPrinterName); choosing
-  // another one stores it there and in the setting "OGDefaultPrinter" and makes it the system's
-  // default printer. GetGridPrinterName: the system printer the views restore after printing.
+  // another one stores it there and in the setting "OGDefaultPrinter" and makes it the printer
+  // the tables print on (the system's own default printer stays as it is). GetGridPrinterName:
+  // the system's default printer as it was when the model first recorded its table printer.
   std::string GetGridPrinterName() const;
 
   // ==== Value libraries and colour ranges (doc_libraries.cpp) ==================================
@@ -985,40 +1011,10 @@ class CGalvwinDoc : public CDocumentBase, public ISolverCallback {
   // the row. True when the row changed.
   bool EditContaminant(std::int32_t branchId);
 
-  // ==== Undo and redo (doc_undo.cpp) ===========================================================
-  // An undoable operation records one undo action while it changes the model:
-  //     CUpdateBatch batch(doc, sender, sender, IDS_UNDO_CHANGE_BRANCH);
-  //     CUndoRecording undo(doc, IDS_UNDO_CHANGE_BRANCH);            // BeginUndo ... EndUndo
-  //     auto element = std::make_unique<CKTRElement>(CHANGE_BRANCH_DATA, branch, -1);
-  //     ... the recordset's logged operation fills element's names, old and new values ...
-  //     doc.AddUndoElement(std::move(element));
-  // Recording nests like the batches: operations called inside another's recording add their
-  // elements to the same action. An action without elements is discarded; so is every action
-  // recorded while an undo or redo is replayed. Keeping a newly recorded action empties the redo
-  // stack. When an operation fails (an exception leaves CUndoRecording's scope), the elements it
-  // added are dropped with the changes its batch rolls back.
+  // ==== Undo and redo (doc_undo.cpp; the replay of each element kind: undo_replay_*.cpp) =======
+  // The two stacks (undo_action.h) hold the actions the change set recorded.
  public:
   CKTRUndoRedo* GetUndoRedo() { return m_pUndoRedo.get(); }
-  // Opens the recording of an action (at depth 0: a new action named by actionId; BeginUndoEx
-  // also stores id1 and id2 in it); answers the new depth.
-  int BeginUndo(unsigned actionId);
-  int BeginUndoEx(unsigned actionId, int id1, int id2);
-  // Closes a recording level; at depth 0 keeps the action on the undo stack (see above).
-  // Answers the depth left.
-  int EndUndo();
-  // Closes a recording level and drops the elements added since it began; at depth 0 the action
-  // is discarded when nothing is left of it. Answers the depth left.
-  int AbortUndo();
-  int GetUndoDepth() const { return m_nUndoDepth; }
-  // The action being recorded, or null.
-  CKTRUndoAction* GetRecordedUndoAction() { return m_pRecordedUndo.get(); }
-  // The action being recorded when the caller's recording is the outermost one, else null: an
-  // operation names its own action's rows, never those of an action it was called inside.
-  CKTRUndoAction* GetOwnUndoAction() { return m_nUndoDepth == 1 ? m_pRecordedUndo.get() : nullptr; }
-  // Adds an element to the action being recorded and answers it; without a recording the element
-  // is discarded and the answer is null.
-  CKTRElement* AddUndoElement(std::unique_ptr<CKTRElement> element);
-
   // Replays the action in the direction of the stacks' mode (1 undo: elements last to first with
   // their old values; 2 redo: first to last with their new values), each element as a change batch
   // of its own, and pushes it onto the other stack. Answers nonzero when an element was replayed.
@@ -1031,23 +1027,12 @@ class CGalvwinDoc : public CDocumentBase, public ISolverCallback {
 
  private:
   std::unique_ptr<CKTRUndoRedo> m_pUndoRedo;
-  std::unique_ptr<CKTRUndoAction> m_pRecordedUndo;
-  int m_nUndoDepth = 0;
-  std::vector<std::size_t> m_undoLevels;  // elements of the action when each level began
 
   // ==== Simulation and results =================================================================
-  // (doc_simulation.cpp, doc_simulation_load.cpp, doc_simulation_write.cpp,
-  // doc_junction_pressures.cpp, doc_contaminant_mixing.cpp, doc_error_list.cpp, doc_results.cpp)
-  //
-  // A simulation run loads the branches and fans of the model into the solver records, closes
-  // the network at the atmosphere, solves it and writes every result. The whole run is one
-  // change batch and one transaction, opened only once the run goes ahead: a run stopped before
-  // (no branches, the user's No to joining a shared junction to the atmosphere) writes nothing.
-  // The views then receive one HINT_CHANGES batch holding CHANGE_RESULTS alone, and the model's
-  // status byte is 0 (results fresh). The branch and fan records are emptied after every run;
-  // the reports stay until the next run for the error list.
+  // (doc_simulation.cpp, doc_results.cpp, doc_error_list.cpp, doc_contaminant_mixing.cpp; one
+  // run and its steps: simulation_run.h)
  public:
-  // The tables each simulation run empties and rewrites (doc_results.cpp).
+  // The tables each simulation run empties and rewrites.
   CBranchResultsSet* GetBranchResultsSet();
   CFanResultsSet* GetFanResultsSet();
   CContaminantsDataSet* GetContaminantsDataSet();
@@ -1057,42 +1042,27 @@ class CGalvwinDoc : public CDocumentBase, public ISolverCallback {
   // its results and the rates typed for it stay its own.
   void FollowBranchKey(std::int32_t oldKey, std::int32_t newKey);
 
-  // The Execute Simulation command (32793). Message 805 when the model has no branch; message
-  // 953 once when a fan works off its curve; the error list opens after a run that left errors.
-  // A database failure is shown and leaves the model as it was.
+  // The Execute Simulation command (32793): one SimulationRun, dropped after it. Message 805 when
+  // the model has no branch; message 953 once when a fan works off its curve; the error list
+  // opens after a run that left errors. A database failure is shown and leaves the model as it
+  // was.
   void OnExecuteSimulation();
-  // Steps on the command's road, also used by the fire-simulation front end; each answers 1.
-  // The branches: every branch joining two junctions (a branch with an end that is no junction
-  // is left out and reported), a fixed quantity's branch typed BRANCH_TYPE_FIXED_QUANTITY and
-  // starting from its quantity, every other branch from its previous result unless the
-  // network's structure changed since, with its emission rate.
+  // The steps of the command's road, also used by the fire-simulation front end: each forwards
+  // to the run under way (one is begun by the first step called outside the command).
   int LoadBranchesForSolver();
-  // The fans with their curves (points combined for fans in parallel and in series).
   int LoadFansForSolver();
-  // Looks through the loaded branches and fans for a value the solver cannot use (an infinite
-  // or NaN number, a curve without a slope between two points: network/solver_input_check.h);
-  // shows the message that names the first such branch, fan or curve and answers false (the run
-  // stops before it solves or writes anything). True when there is none.
-  bool CheckRecordsForSolver();
-  // Closes the network at the atmosphere (see CloseAtAtmosphere) through the junction that no
-  // junction and no branch end uses; the surface states it decides are written by the run.
-  // Asks message 857 for an in-atmosphere junction where several branches meet; 1 when the
-  // user answered No (the run stops), else 0.
   int CheckJunctionsForSolver();
-  // The writers of the run, in their order; each answers 1.
   int WriteBranchResults();
   int StoreContaminantResults();
   int WriteFanResults();
   int WriteExecutionErrors();
-  // Relative pressures of every junction from the reference junction, by the run's branches:
-  // To = From - drop + the pressure of a fan or booster on the branch; 99999.9 for a junction
-  // that no chain of branches joins to the reference. Nothing with fewer than 3 junctions or 3
-  // branches; message 858 and every relative pressure 0 when the reference junction is missing.
   void CalcJunctionPressures();
-  // The solver's requests, served from the run's records.
+  // The solver's requests, served by the run under way (0 without one).
   int SolverCallback(SolverRequest* request) override;
-  SolverRecords& GetSolverRecords() { return m_solver; }
-  int GetLastIterationCount() const { return m_solver.lastIterationCount; }
+  // The run under way, or null.
+  const SimulationRun* GetSimulationRun() const { return m_pRun.get(); }
+  // What the last run that went ahead left: its reports, iteration count and stage times.
+  const SimulationOutcome& GetLastRun() const { return m_lastRun; }
   // Nonzero when the model changed since the last run.
   int IsModifiedSinceSimulation();
 
@@ -1101,15 +1071,6 @@ class CGalvwinDoc : public CDocumentBase, public ISolverCallback {
   void OnRecalcResistances();
   bool IsRecalcResistances() const { return m_bRecalcResistances; }
   void SetRecalcResistances(bool on) { m_bRecalcResistances = on; }
-
-  // The seconds each stage of the last run that went ahead took: loading the records and
-  // closing the network, solving, writing the results (the batch's commit included).
-  struct SimulationTimes {
-    double load = 0.0;
-    double solve = 0.0;
-    double write = 0.0;
-  };
-  const SimulationTimes& GetLastSimulationTimes() const { return m_lastSimulationTimes; }
 
   // Contaminant concentrations (command 32990): spreads the emission rates of the contaminant
   // table through the last run's airflow and stores each branch's gas flow, in a batch of its
@@ -1129,22 +1090,11 @@ class CGalvwinDoc : public CDocumentBase, public ISolverCallback {
   long GetErrorCount();
 
  private:
-  // The run after its load: false when the user stopped it.
-  bool RunSimulation(std::time_t stamp);
-  void WriteSurfaceStates();
-  // Every writer of the run, the stamp and the status, inside the run's batch.
-  void WriteResults(std::time_t stamp);
-  void ClearRunRecords();
+  SimulationRun& CurrentRun();
 
-  SolverRecords m_solver;
-  int m_nSolverUnits = 1;
+  std::unique_ptr<SimulationRun> m_pRun;
+  SimulationOutcome m_lastRun;
   bool m_bRecalcResistances = true;
-  SimulationTimes m_lastSimulationTimes;
-  // Decided by the load and the check, used by the run's writers.
-  std::vector<CError> m_leftOutBranches;                  // reports of branches left out
-  std::unordered_set<std::int32_t> m_leftOutBranchIds;    // the keys of those branches
-  std::vector<SurfaceStateChange> m_surfaceStateChanges;  // positions in m_solver.branches
-  std::unordered_map<std::int32_t, std::int32_t> m_fixedQByBranch;  // FixedQID by BranchID
 
   // ==== Schema and upgrade (doc_upgrade.cpp) ===================================================
   // The model file carries no version number: every model, new or opened, passes through the
@@ -1162,7 +1112,7 @@ class CGalvwinDoc : public CDocumentBase, public ISolverCallback {
   void UpgradeDatabase();
 
   // The printer the grid views print on ([MiscData] "OGDefaultPrinter", or the system's default
-  // printer when a model first records it), and the system printer they restore after printing.
+  // printer when a model first records it), and that system default printer at the time.
   std::string m_strGridPrinterName;
   std::string m_strSavedPrinterName;
 
@@ -1176,7 +1126,7 @@ class CGalvwinDoc : public CDocumentBase, public ISolverCallback {
   void LoadGridPrinter();
   void UpgradeFireTables();
 
-  // ==== New and open (doc_new_model.cpp, doc_open_model.cpp) ===================================
+  // ==== New and open (doc_new_model.cpp, doc_open_model.cpp, doc_open_passes.cpp) ==============
   // The two roads to a model. Both end with a working copy opened exclusively, the current
   // schema and an empty undo history; on a failure nothing of the attempt is left (no working
   // copy, no folder) and every message has been shown through the host. The application's File
@@ -1221,7 +1171,7 @@ class CGalvwinDoc : public CDocumentBase, public ISolverCallback {
   // Drops the database and the working copy with its folder.
   void DiscardWorkingCopy();
 
-  // ==== Fire simulation (doc_fire_tables.cpp) ==================================================
+  // ==== Fire tables (doc_fire_tables.cpp) ========================================================
   // The twenty fire tables: three inputs the user edits and seventeen results a fire run
   // refills. Their recordsets are created and opened at first use like every other; closing the
   // database drops them all.
@@ -1245,8 +1195,7 @@ class CGalvwinDoc : public CDocumentBase, public ISolverCallback {
   bool CreateSorvaCommonTable();
   bool CreateSorvaPhaseTable();
   // Drops the fire recordsets (inputs and results), so that the getters make them anew on the
-  // database opened next. InitSorvaRecordsets does the same for a document that has none yet.
-  void InitSorvaRecordsets();
+  // database opened next.
   void DeleteSorvaRecordsets();
   // Deletes every row of the seventeen result tables (after a branch deletion or an undo that
   // re-creates a branch: the results no longer match the network). The common map is kept.
@@ -1257,6 +1206,41 @@ class CGalvwinDoc : public CDocumentBase, public ISolverCallback {
 
  private:
   SorvaCommonMap m_sorvaCommonMap;
+
+  // ==== Fire run (doc_fire_run.cpp) ============================================================
+  // A fire run gathers the network and the fire input, joins the mine's openings to an
+  // atmosphere junction (in the deck only), writes the kernel's deck into the run's folder, runs
+  // the kernel there behind a progress window with Cancel, cleans its listing and reads the
+  // timing back, then hands the listing to the parser. A run that stops before the parser
+  // (declined, refused, cancelled, timed out, a kernel that fails or writes no listing) leaves
+  // the fire results as they were, and says why.
+ public:
+  // Command 33020, Fire > Run.
+  void OnRunSorva();
+  // Command 33060, Fire > View Output: the kernel's last listing in a window.
+  void OnViewSorvaOutput();
+  // The folder a fire run works in: the model file's, or the working folder for a model never
+  // saved.
+  std::filesystem::path GetFireRunFolder() const;
+  // The time a kernel run may take (30 minutes unless set otherwise).
+  void SetSorvaTimeout(std::chrono::milliseconds timeout) { m_fireRun.timeout = timeout; }
+  const FireRunState& GetFireRunState() const { return m_fireRun; }
+
+ private:
+  // The steps of a run; each false (or PrepareSorvaData 1) when the run stops, after telling the
+  // user why.
+  bool GatherSorvaInput(KernelDeckInput& input, JunctionMap& junctions);
+  int PrepareSorvaData(KernelDeckInput& input, const JunctionMap& junctions);
+  bool WriteSorvaInput(const KernelDeckInput& input, const std::filesystem::path& kernelFolder,
+                       std::filesystem::path& deckPath);
+  bool RunSorvaKernel(const std::filesystem::path& kernelFolder);
+  void ReadSorvaInputTiming(const std::filesystem::path& deckPath);
+  bool ParseSorvaOutput(const std::filesystem::path& listing,
+                        std::filesystem::file_time_type runStart, bool showProgress);
+  // A listing in its window; message 875 when it cannot be read.
+  void ShowSorvaListing(const std::filesystem::path& listing);
+
+  FireRunState m_fireRun;
 };
 
 // ---- templates ---------------------------------------------------------------------------------

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/fs/program_folder.h"
+
 namespace galv {
 
 class IMainFrameServices {
@@ -44,11 +46,16 @@ class IMainFrameServices {
   // Whether the last command-line parameter was "SETDEFAULTS".
   virtual bool IsSetDefaultsCommandLine() = 0;
 
+  // The folder of the fire simulation kernel's programs and deck template: the program's own
+  // folder unless the user's settings name another.
+  virtual std::filesystem::path GetFireKernelFolder() { return ProgramFolder(); }
+
   // The name of the system's default printer; false when the system has none (or no printing).
   virtual bool GetDefaultPrinterName(std::string& name) { return false; }
   // The printers known to the system (local and connected), by name in the system's order.
   virtual std::vector<std::string> GetPrinterNames() { return {}; }
-  // Makes the printer the system's default printer; false when it could not.
+  // Makes the printer the one tables print on from now on (the system's own default printer is
+  // the user's setting for every program and stays as it is); false when it could not.
   virtual bool SetDefaultPrinter(const std::string& name) { return false; }
 };
 

@@ -1,8 +1,9 @@
 #pragma once
 // The recording of an undo action for the extent of a scope:
 //     CUndoRecording undo(doc, IDS_UNDO_DELETE_BRANCH);
-// EndUndo at the end of the scope; AbortUndo when an exception leaves it, so that the elements of
-// a failed operation (whose batch rolls its changes back) never reach the undo stack.
+// EndUndo at the end of the scope; the change set's AbortUndo when an exception leaves it, so
+// that the elements of a failed operation (whose batch rolls its changes back) never reach the
+// undo stack.
 #include <exception>
 
 #include "document/galvwin_doc.h"
@@ -22,7 +23,7 @@ class CUndoRecording {
   ~CUndoRecording() {
     if (done_) return;
     if (std::uncaught_exceptions() > exceptions_)
-      doc_.AbortUndo();
+      doc_.GetChangeSet().AbortUndo();
     else
       doc_.EndUndo();
   }
@@ -33,7 +34,7 @@ class CUndoRecording {
   void Abandon() {
     if (done_) return;
     done_ = true;
-    doc_.AbortUndo();
+    doc_.GetChangeSet().AbortUndo();
   }
 
  private:

@@ -3,7 +3,7 @@
 //     {
 //       CUpdateBatch batch(doc, view, view, IDS_UNDO_CHANGE_BRANCH);
 //       ... change the model, doc.RecordChange(...) ...
-//     }  // EndUpdate; or AbortUpdate when an exception leaves the scope
+//     }  // EndUpdate; or the change set's AbortBatch when an exception leaves the scope
 // so that every BeginUpdate is matched on every path, and a failed operation leaves the model
 // as it was before the batch. (The end sends the batch to the views from the destructor: a
 // view's update handler must not throw.)
@@ -23,7 +23,7 @@ class CUpdateBatch {
   ~CUpdateBatch() {
     if (done_) return;
     if (std::uncaught_exceptions() > exceptions_)
-      doc_.AbortUpdate();
+      doc_.GetChangeSet().AbortBatch();
     else
       doc_.EndUpdate();
   }
@@ -34,7 +34,7 @@ class CUpdateBatch {
   void Abandon() {
     if (done_) return;
     done_ = true;
-    doc_.AbortUpdate();
+    doc_.GetChangeSet().AbortBatch();
   }
 
  private:

@@ -4,9 +4,9 @@
 #include <system_error>
 
 #include "document/change_records.h"
-#include "document/format_string.h"
+#include "platform/text/format_string.h"
 #include "document/main_frame_services.h"
-#include "document/working_folder.h"
+#include "platform/fs/working_folder.h"
 #include "platform/dao/dao.h"
 #include "platform/dao/database_copy.h"
 #include "platform/docview/document.h"

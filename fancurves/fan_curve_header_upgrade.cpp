@@ -1,8 +1,8 @@
 #include "fancurves/fan_curve_header_upgrade.h"
 
 #include "document/schema/model_tables.h"
-#include "document/schema/table_definition.h"
-#include "document/schema/table_helpers.h"
+#include "platform/dao/table_definition.h"
+#include "platform/dao/table_helpers.h"
 #include "platform/dao/dao.h"
 
 namespace galv {

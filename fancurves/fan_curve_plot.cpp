@@ -4,7 +4,7 @@
 #include <cmath>
 #include <span>
 
-#include "fancurves/fan_laws.h"
+#include "fancurves/tables/fan_laws.h"
 #include "platform/text/number_text.h"
 
 namespace galv {
@@ -142,7 +142,9 @@ FanCurvePlot PlanFanCurvePlot(const FanCurveDialogData& dialog, int pointCount) 
   const bool metric = dialog.units == 1;
   const auto& rows = dialog.points.rows;
 
-  // 1. The series: rows 1..pointCount, up to the first without a quantity or pressure.
+  // 1. The series: rows 1..pointCount, up to the first empty one (no quantity and no pressure).
+  //    A point at Q = 0, where makers give the shut-off pressure, is on the curve, as is one at
+  //    P = 0 (free delivery); the solver takes both.
   for (int r = 0; r < pointCount; ++r) {
     FanCurvePlot::SeriesPoint point;
     if (r < static_cast<int>(rows.size())) {
@@ -150,7 +152,7 @@ FanCurvePlot PlanFanCurvePlot(const FanCurveDialogData& dialog, int pointCount) 
       point.pressure = Atof(rows[r][FanCurvePointGrid::kPressure]);
       point.efficiency = Atof(rows[r][FanCurvePointGrid::kEfficiency]);
     }
-    if (point.pressure <= 0.0 || point.quantity <= 0.0) break;
+    if (point.pressure <= 0.0 && point.quantity <= 0.0) break;
     if (point.efficiency > 0.0) {
       point.inputPower =
           FanInputPower(point.quantity, point.pressure, point.efficiency, dialog.units);
@@ -202,11 +204,10 @@ FanCurvePlot PlanFanCurvePlot(const FanCurveDialogData& dialog, int pointCount) 
       plot.curveMarks.push_back(from);
     plot.curveMarks.push_back(to);
   }
-  // A point without an efficiency has no power to mark.
-  plot.showPowerMarkers = plot.hasPower && plot.series.front().inputPower > 0.0;
-  if (plot.showPowerMarkers)
-    for (const FanCurvePlot::SeriesPoint& p : plot.series)
-      if (p.inputPower > 0.0) plot.powerMarkers.push_back(p.onPower);
+  // A point without an efficiency (or at Q = 0) has no power to mark; the others keep theirs.
+  for (const FanCurvePlot::SeriesPoint& p : plot.series)
+    if (p.inputPower > 0.0) plot.powerMarkers.push_back(p.onPower);
+  plot.showPowerMarkers = !plot.powerMarkers.empty();
 
   // 4. The operating point of one fan.
   if (dialog.hasOperatingPoint) {

@@ -1,12 +1,12 @@
 // The fan-curve file document: construction, recordsets, settings and point tables.
 #include "fancurves/fanfile_doc.h"
 
-#include "document/recordset_open.h"
-#include "document/schema/fan_curve_point_table.h"
-#include "document/schema/table_helpers.h"
+#include "platform/dao/recordset_open.h"
+#include "fancurves/tables/fan_curve_point_table.h"
+#include "platform/dao/table_helpers.h"
 #include "fancurves/fan_curve_header_upgrade.h"
-#include "fancurves/fan_curve_point_tables.h"
-#include "fancurves/fan_curve_set.h"
+#include "fancurves/tables/fan_curve_point_tables.h"
+#include "fancurves/tables/fan_curve_set.h"
 #include "modeldb/misc_data_set.h"
 #include "modeldb/page_setup_set.h"
 #include "platform/text/number_text.h"

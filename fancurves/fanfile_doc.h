@@ -22,7 +22,7 @@
 #include <string_view>
 #include <vector>
 
-#include "document/working_folder.h"
+#include "platform/fs/working_folder.h"
 #include "platform/dao/dao_database.h"
 #include "platform/docview/document.h"
 

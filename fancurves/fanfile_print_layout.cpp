@@ -1,6 +1,6 @@
 #include "fancurves/fanfile_print_layout.h"
 
-#include "tableviews/model/print_pagination.h"
+#include "gridkit/print_pagination.h"
 
 namespace galv {
 

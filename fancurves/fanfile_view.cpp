@@ -6,14 +6,14 @@
 #include "document/change_records.h"
 #include "document/document_strings.h"
 #include "document/page_setup_dialog_data.h"
-#include "fancurves/fan_curve_set.h"
-#include "fancurves/fan_curve_strings.h"
+#include "fancurves/tables/fan_curve_set.h"
+#include "fancurves/tables/fan_curve_strings.h"
 #include "fancurves/fanfile_doc.h"
 #include "platform/host/dialogs.h"
 #include "platform/resources/resource_strings.h"
-#include "resources/command_ids.h"
-#include "tableviews/model/column_catalog.h"
-#include "tableviews/model/table_view_document.h"
+#include "platform/resources/command_ids.h"
+#include "gridkit/column_catalog.h"
+#include "gridkit/table_view_document.h"
 
 namespace galv {
 

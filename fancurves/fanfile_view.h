@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "tableviews/model/edit_table_view.h"
+#include "gridkit/edit_table_view.h"
 
 namespace galv {
 

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "document/document_strings.h"
-#include "document/format_string.h"
+#include "platform/text/format_string.h"
 #include "importers/importer_strings.h"
 #include "platform/resources/resource_strings.h"
 #include "platform/text/number_text.h"

@@ -13,7 +13,7 @@ class IAirwayDialogDocument;
 struct CBranchDataDlgData {
   // Set by the document before the dialog runs.
   int units = 0;  // 1 metric, 0 imperial
-  // The document the dialog's buttons hand over to (dialogs/model/airway_dialog_document.h);
+  // The document the dialog's buttons hand over to (document/airway_dialog_document.h);
   // null: those buttons do nothing.
   IAirwayDialogDocument* document = nullptr;
   int transitTimeEntryMode = 0;

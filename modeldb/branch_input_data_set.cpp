@@ -252,13 +252,15 @@ int CBranchInputDataSet::SetFlagBits(std::int32_t id, int mask, bool set) {
 // ---- adding and deleting ---------------------------------------------------------------------
 
 std::int32_t CBranchInputDataSet::AddBranch(std::uint8_t autoLength, std::int32_t from,
-                                            std::int32_t to, std::int32_t row) {
+                                            std::int32_t to, std::int32_t row,
+                                            std::int32_t groupId) {
   return AddRecord([&] {
     m_byBranchCode = codes_.DefaultCode();
     m_byAutoLength = autoLength;
     if (from > 0) m_nFrom = from;
     if (to > 0) m_nTo = to;
     if (row > 0) m_nRow = row;
+    if (groupId > 0) m_nGroupID = groupId;
   });
 }
 

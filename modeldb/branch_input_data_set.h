@@ -109,10 +109,10 @@ class CBranchInputDataSet : public CModelRecordset {
   int SetFlagBits(std::int32_t id, int mask, bool set);
 
   // ==== Adding and deleting ====================================================================
-  // A new row with the table's defaults, the default branch code and autoLength; from, to and
-  // row are set only when above 0. Answers the new id.
+  // A new row with the table's defaults, the default branch code and autoLength; from, to, row
+  // and group are set only when above 0. Answers the new id.
   std::int32_t AddBranch(std::uint8_t autoLength, std::int32_t from, std::int32_t to,
-                         std::int32_t row);
+                         std::int32_t row, std::int32_t groupId = -1);
   std::int32_t AddBranchWithAreaEntry(std::uint8_t autoLength, std::uint8_t areaEntry,
                                       std::int32_t from, std::int32_t to, std::int32_t row);
   // As AddBranch without a row, with the shock resistance switched on and the group when above 0.

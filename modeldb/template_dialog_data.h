@@ -16,7 +16,7 @@ inline constexpr unsigned IDD_TEMPLATE_DATA = 1982;
 struct CTemplateDataDlgData {
   // Set by the document before the dialog runs.
   int units = 0;  // 1 metric, 0 imperial
-  // The document the library buttons hand over to (dialogs/model/airway_dialog_document.h);
+  // The document the library buttons hand over to (document/airway_dialog_document.h);
   // null: those buttons do nothing.
   IAirwayDialogDocument* document = nullptr;
 

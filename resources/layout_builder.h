@@ -7,8 +7,8 @@
 //             Item(HBox({Item(Label(0, "Name")), Item(Text(355, 200), kGrow)})),
 //             Item(OkCancel(), kRight)})));
 //
-// Controls are named c<id> (the window id of the control id, app/wx_ids.h); an id of 0 leaves a
-// label unnamed. Texts are escaped for XML; "&" in a label marks its mnemonic.
+// Controls are named c<id> (the window id of the control id, windowkit/wx_ids.h); an id of 0
+// leaves a label unnamed. Texts are escaped for XML; "&" in a label marks its mnemonic.
 #include <initializer_list>
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 // Layouts of the branch data dialog (178) and the template data dialog (1982). The two share
 // their parts; the template dialog adds an apply box to each value it can apply and lacks the
 // branch's junctions, shock loss and hand-over buttons.
-#include "dialogs/model/airway_dialog_ids.h"
+#include "dialogs/airway_dialog_ids.h"
 #include "resources/layout_builder.h"
 
 namespace galvres {

@@ -1,6 +1,6 @@
 // Layouts of the dialogs with a grid: the template selection, the library of K factors or
 // resistances per length, the branch codes and the groups. The grid takes over its placeholder.
-#include "dialogs/model/grid_dialog_ids.h"
+#include "dialogs/grid_dialog_ids.h"
 #include "resources/layout_builder.h"
 
 namespace galvres {

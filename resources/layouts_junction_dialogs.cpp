@@ -1,6 +1,6 @@
 // Layouts of the junction dialog, the junction numbering dialog and the find and go-to dialogs.
-#include "dialogs/model/find_dialogs.h"
-#include "dialogs/model/junction_forms.h"
+#include "dialogs/find_dialogs.h"
+#include "dialogs/junction_forms.h"
 #include "resources/layout_builder.h"
 
 namespace galvres {

@@ -1,7 +1,7 @@
 // Layout of the model-information form: the model's settings, its size, the state of its last
 // simulation run and its comments.
 #include "resources/layout_builder.h"
-#include "tableviews/model/model_view_ids.h"
+#include "tableviews/model_view_ids.h"
 
 namespace galvres {
 namespace {

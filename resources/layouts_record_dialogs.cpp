@@ -1,6 +1,6 @@
 // Layouts of the small record dialogs: the fixed quantity, the contaminant, the comments, the
 // three option dialogs, the shock-loss factor and the title of a new template.
-#include "dialogs/model/record_forms.h"
+#include "dialogs/record_forms.h"
 #include "resources/layout_builder.h"
 
 namespace galvres {

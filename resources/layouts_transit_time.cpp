@@ -1,6 +1,6 @@
 // Layouts of the transit-time dialogs: the sequence with its results grid and total, the
 // library of stored sequences, and the list of junctions that do not exist.
-#include "dialogs/model/transit_time_ids.h"
+#include "dialogs/transit_time_ids.h"
 #include "network/transit_time.h"
 #include "resources/layout_builder.h"
 

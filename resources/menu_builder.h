@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "resources/command_ids.h"
-#include "resources/resource_module.h"
+#include "platform/resources/command_ids.h"
+#include "platform/resources/resource_module.h"
 
 namespace galvres {
 
-using namespace galv;  // the ids of resources/command_ids.h
+using namespace galv;  // the ids of platform/resources/command_ids.h
 
 using MenuPart = std::vector<GalvResMenuItem>;
 

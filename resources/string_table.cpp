@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "resources/keyed_tables.h"
-#include "resources/resource_module.h"
+#include "platform/resources/resource_module.h"
 
 namespace galvres {
 namespace {

@@ -1,6 +1,6 @@
 // Texts of the application shell.
 #include "app/app_strings.h"
-#include "resources/command_ids.h"
+#include "platform/resources/command_ids.h"
 #include "resources/string_table.h"
 
 namespace {
@@ -57,8 +57,6 @@ const galvres::StringEntry kEntries[] = {
     {galv::IDS_UNTITLED, "Untitled"},
     {galv::IDS_VIEW_NOT_AVAILABLE,
      "The %1 window is not available in this version of the program."},
-    {galv::IDS_VIEW_PLACEHOLDER,
-     "%1\n\nThis window is not available in this version of the program."},
     {galv::IDS_DIALOG_NOT_AVAILABLE, "Dialog %1 is not available in this version of the program."},
     {galv::IDS_DOCUMENT_NOT_AVAILABLE,
      "%1\n\nFiles of this kind cannot be opened in this version of the program."},

@@ -1,7 +1,7 @@
 // Texts of the column catalogue: the column captions (a line break splits a long caption over
 // two header lines) and the unit labels shown under them.
 #include "resources/string_table.h"
-#include "tableviews/model/tableviews_strings.h"
+#include "gridkit/grid_strings.h"
 
 namespace {
 using namespace galv;

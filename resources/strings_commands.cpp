@@ -1,6 +1,6 @@
 // Prompts of the commands that have tool-bar buttons: the status-bar text shown while a menu
 // item or button is under the mouse, a line feed, and the button's tool tip.
-#include "resources/command_ids.h"
+#include "platform/resources/command_ids.h"
 #include "resources/string_table.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // The balloon tips of the branch and template dialogs' controls.
-#include "dialogs/model/dialog_strings.h"
+#include "dialogs/dialog_strings.h"
 #include "resources/string_table.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // Texts of the editing dialogs: the checks of their data exchange, the captions and labels of
 // the branch and template dialogs, their unit labels and messages.
-#include "dialogs/model/dialog_strings.h"
+#include "dialogs/dialog_strings.h"
 #include "resources/string_table.h"
 
 namespace {

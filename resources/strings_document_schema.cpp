@@ -1,5 +1,5 @@
 // Texts of the model file's schema.
-#include "document/schema/schema_strings.h"
+#include "platform/dao/schema_strings.h"
 #include "resources/string_table.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Texts of the tables of junctions, fans, fixed quantities, fan results, contaminants and branch
 // templates, and of the fan report.
 #include "resources/string_table.h"
-#include "tableviews/model/model_table_strings.h"
+#include "tableviews/model_table_strings.h"
 
 namespace {
 const galvres::StringEntry kEntries[] = {

@@ -1,6 +1,6 @@
 // Texts of the model-information form and its printed report.
 #include "resources/string_table.h"
-#include "tableviews/model/model_view_strings.h"
+#include "tableviews/model_view_strings.h"
 
 namespace {
 const galvres::StringEntry kEntries[] = {

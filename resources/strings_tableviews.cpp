@@ -1,6 +1,6 @@
 // Texts of the table views: the checks of typed values and the template fields chooser.
 #include "resources/string_table.h"
-#include "tableviews/model/tableviews_strings.h"
+#include "gridkit/grid_strings.h"
 
 namespace {
 const galvres::StringEntry kEntries[] = {

@@ -1,6 +1,6 @@
 // The schematic view: its commands of zoom, axis view, 3-D mode and group mode, with their
 // enabling and ticks.
-#include "resources/command_ids.h"
+#include "platform/resources/command_ids.h"
 #include "schematic/schematic_view.h"
 
 namespace galv {

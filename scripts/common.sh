@@ -17,7 +17,9 @@ GALV_PACKAGES=(
   libwxgtk3.2-dev libgl-dev libglu1-mesa-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth locales
+  python3  # the include check of the layers (scripts/check_layers.py)
   libx11-dev  # the window tests read their pictures back from the X server
+  python3-ezdxf  # reads back the drawings the DXF writer makes, in the tests
 )
 
 galv_install_packages() {
@@ -49,14 +51,4 @@ GALV_JOBS="${GALV_JOBS:-$(nproc)}"
 
 galv_build() {
   cmake --build "$GALV_BUILD" --parallel "$GALV_JOBS" "$@"
-}
-
-# The headless core and its tests, configured with the UI off in a folder of their own and built
-# (not run): a wx header reached from the core breaks this build.
-galv_build_headless() {
-  local dir="$GALV_BUILD/headless"
-  if [ ! -f "$dir/build.ninja" ]; then
-    cmake -S "$GALV_ROOT" -B "$dir" -G Ninja -DGALV_BUILD_UI=OFF -DGALV_WERROR=ON
-  fi
-  cmake --build "$dir" --parallel "$GALV_JOBS"
 }

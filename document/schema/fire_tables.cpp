@@ -1,6 +1,6 @@
 #include "document/schema/fire_tables.h"
 
-#include "document/schema/table_helpers.h"
+#include "platform/dao/table_helpers.h"
 #include "platform/dao/dao_exception.h"
 #include "platform/dao/dao_tabledef.h"
 #include "platform/dao/sql_names.h"

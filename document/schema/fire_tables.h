@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "document/schema/table_definition.h"
+#include "platform/dao/table_definition.h"
 
 namespace galv {
 

@@ -2,8 +2,8 @@
 
 #include "document/schema/fire_tables.h"
 #include "document/schema/model_indexes.h"
-#include "document/schema/schema_strings.h"
-#include "document/schema/table_helpers.h"
+#include "platform/dao/schema_strings.h"
+#include "platform/dao/table_helpers.h"
 #include "modeldb/column_names.h"
 #include "platform/dao/sql_names.h"
 

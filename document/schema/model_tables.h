@@ -10,7 +10,7 @@
 #include <span>
 #include <string_view>
 
-#include "document/schema/table_definition.h"
+#include "platform/dao/table_definition.h"
 
 namespace galv {
 

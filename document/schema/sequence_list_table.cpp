@@ -1,6 +1,6 @@
 #include "document/schema/sequence_list_table.h"
 
-#include "document/schema/table_definition.h"
+#include "platform/dao/table_definition.h"
 
 namespace galv {
 

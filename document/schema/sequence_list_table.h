@@ -1,6 +1,6 @@
 #pragma once
 // The table of stored transit-time junction sequences, each with its comment.
-#include "document/schema/table_definition.h"
+#include "platform/dao/table_definition.h"
 
 namespace galv {
 

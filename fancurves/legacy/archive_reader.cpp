@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "fancurves/fan_curve_strings.h"
+#include "fancurves/tables/fan_curve_strings.h"
 #include "platform/text/windows1252.h"
 
 namespace galv {

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <utility>
 
-#include "fancurves/fan_curve_strings.h"
+#include "fancurves/tables/fan_curve_strings.h"
 
 namespace galv {
 

@@ -4,13 +4,13 @@
 #include <wx/button.h>
 #include <wx/textctrl.h>
 
-#include "app/file_dialogs.h"
-#include "app/galvwin_app.h"
-#include "app/page_tab_ctrl.h"
+#include "windowkit/file_dialogs.h"
+#include "windowkit/page_tab_ctrl.h"
+#include "windowkit/window_shell.h"
 #include "fancurves/curve_exchange.h"
-#include "fancurves/fan_curve_dialog_ids.h"
-#include "fancurves/fan_curve_editor.h"
-#include "fancurves/fan_curve_strings.h"
+#include "fancurves/tables/fan_curve_dialog_ids.h"
+#include "fancurves/tables/fan_curve_editor.h"
+#include "fancurves/tables/fan_curve_strings.h"
 #include "fancurves/ui/fan_curve_graph.h"
 #include "fancurves/ui/fan_curve_point_grid.h"
 #include "fancurves/ui/fan_law_edits.h"
@@ -171,11 +171,9 @@ void CFanCurveDlg::OnRemoveCurve(wxCommandEvent&) {
 }
 
 bool CFanCurveDlg::BrowseFanFile(std::filesystem::path& path, bool save) {
-  auto* app = dynamic_cast<CGalvwinApp*>(wxTheApp);
-  if (app == nullptr) return false;
   const FilePrompt prompt{LoadResString(IDS_FAN_FILE_DIALOG_TITLE),
                           "Fan Curve Files (*.fdb)|*.fdb|All Files (*.*)|*", ".fdb", save};
-  return app->PromptForFile(prompt, path);
+  return WindowShell().PromptForFile(prompt, path);
 }
 
 void CFanCurveDlg::OnLoadFromFanFile(wxCommandEvent&) {

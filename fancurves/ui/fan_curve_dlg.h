@@ -13,9 +13,9 @@
 // Cases: tests/ui/fan_curve_editor_test.cpp.
 #include <filesystem>
 
-#include "app/layout_dialog.h"
+#include "windowkit/layout_dialog.h"
 #include "fancurves/ui/fan_law_edits.h"
-#include "fancurves/fan_curve_dialog_data.h"
+#include "fancurves/tables/fan_curve_dialog_data.h"
 
 namespace galv {
 class CSTabCtrl;

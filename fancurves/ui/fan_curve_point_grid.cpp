@@ -10,9 +10,9 @@
 #include <wx/textentry.h>
 #include <wx/utils.h>
 
-#include "app/layout_dialog.h"
-#include "fancurves/fan_curve_editor.h"
-#include "fancurves/fan_curve_grid.h"
+#include "windowkit/layout_dialog.h"
+#include "fancurves/fan_curve_grid_cells.h"
+#include "fancurves/tables/fan_curve_grid.h"
 #include "platform/host/host.h"
 
 namespace galv::ui {

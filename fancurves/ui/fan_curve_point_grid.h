@@ -1,7 +1,7 @@
 #pragma once
 // The curve editor's point grid: the points of FanCurvePointGrid (quantity, fan pressure,
 // efficiency, the computed input power and a description per row) in a wxGrid, under the
-// editor's rules (fan_curve_editor.h). A typed cell is checked before the cursor may leave it
+// editor's rules (fan_curve_grid_cells.h). A typed cell is checked before the cursor may leave it
 // (CheckFanCurveCell): a refused text keeps the cell current with its editor open on the text,
 // after the message and a beep. Tab, Enter and the arrow keys move as MoveInFanCurveGrid says,
 // passing over the input power, which is never the current cell; Tab from the last cell and
@@ -16,7 +16,7 @@
 
 #include <wx/grid.h>
 
-#include "fancurves/fan_curve_dialog_data.h"
+#include "fancurves/tables/fan_curve_dialog_data.h"
 
 namespace galv::ui {
 

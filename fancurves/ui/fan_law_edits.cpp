@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "app/layout_dialog.h"
+#include "windowkit/layout_dialog.h"
 
 namespace galv::ui {
 

@@ -8,10 +8,10 @@
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
 
-#include "fancurves/fan_curve_dialog_ids.h"
+#include "fancurves/tables/fan_curve_dialog_ids.h"
 #include "platform/resources/resource_strings.h"
 #include "platform/text/number_text.h"
-#include "tableviews/model/tableviews_strings.h"
+#include "gridkit/grid_strings.h"
 
 namespace galv::ui {
 

@@ -6,8 +6,8 @@
 // and follow its rules; the document does the rest.
 //
 // Cases: tests/ui/fan_placement_dialogs_test.cpp.
-#include "app/layout_dialog.h"
-#include "fancurves/fan_placement_dialogs.h"
+#include "windowkit/layout_dialog.h"
+#include "fancurves/tables/fan_placement_dialogs.h"
 
 namespace galv::ui {
 

@@ -4,18 +4,18 @@
 
 #include <wx/dc.h>
 
-#include "app/app_strings.h"
-#include "document/format_string.h"
-#include "fancurves/fan_curve_strings.h"
+#include "platform/text/format_string.h"
+#include "fancurves/tables/fan_curve_strings.h"
 #include "fancurves/fanfile_doc.h"
 #include "fancurves/fanfile_print_layout.h"
 #include "fancurves/fanfile_view.h"
 #include "platform/resources/resource_strings.h"
 #include "platform/text/number_text.h"
-#include "tableviews/grid_printout.h"
-#include "tableviews/report_printout.h"
-#include "tableviews/model/print_page_texts.h"
-#include "tableviews/model/tableviews_strings.h"
+#include "gridkit/ui/grid_printout.h"
+#include "gridkit/ui/report_printout.h"
+#include "gridkit/print_page_texts.h"
+#include "gridkit/report_strings.h"
+#include "gridkit/grid_strings.h"
 
 namespace galv::ui {
 

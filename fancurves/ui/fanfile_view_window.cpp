@@ -1,12 +1,12 @@
 #include "fancurves/ui/fanfile_view_window.h"
 
-#include "app/child_frame.h"
-#include "app/wx_ids.h"
+#include "windowkit/child_frame.h"
+#include "windowkit/wx_ids.h"
 #include "fancurves/fanfile_doc.h"
 #include "fancurves/ui/fanfile_printout.h"
-#include "resources/command_ids.h"
-#include "tableviews/grid_printout.h"
-#include "tableviews/model/grid_command_ids.h"
+#include "platform/resources/command_ids.h"
+#include "gridkit/ui/grid_printout.h"
+#include "gridkit/grid_command_ids.h"
 
 namespace galv::ui {
 

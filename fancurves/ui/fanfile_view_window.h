@@ -9,9 +9,9 @@
 #include <memory>
 #include <string>
 
-#include "app/shell_view.h"
+#include "windowkit/shell_view.h"
 #include "fancurves/fanfile_view.h"
-#include "tableviews/grid_window.h"
+#include "gridkit/ui/grid_window.h"
 
 namespace galv {
 class CChildFrame;

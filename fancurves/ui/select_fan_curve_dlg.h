@@ -6,7 +6,7 @@
 // selected one.
 //
 // Cases: tests/ui/fan_curve_editor_test.cpp.
-#include "app/layout_dialog.h"
+#include "windowkit/layout_dialog.h"
 #include "fancurves/ui/fan_law_edits.h"
 #include "fancurves/select_fan_curve_dialog.h"
 

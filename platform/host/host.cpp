@@ -1,5 +1,8 @@
 #include "platform/host/host.h"
 
+#include <chrono>
+#include <thread>
+
 #include "platform/resources/resource_strings.h"
 
 namespace galv {
@@ -24,6 +27,12 @@ SilentHost g_silent;
 IHost* g_host = &g_silent;
 
 }  // namespace
+
+bool IHost::WaitWithProgress(const ProgressWait& wait) {
+  while (!wait.finished())
+    std::this_thread::sleep_for(std::chrono::milliseconds(wait.pollMilliseconds));
+  return true;
+}
 
 IHost& Host() { return *g_host; }
 

@@ -1,8 +1,10 @@
 #pragma once
 // What the model side shows to the user and asks of the desktop: message boxes, the status bar
-// text, the wait cursor, the state of the modifier keys and a pause that keeps a status text in
-// view. The UI installs its implementation at start-up; tests install a scripted host that
+// text, the wait cursor, the state of the modifier keys, a pause that keeps a status text in
+// view, the wait for work outside the program behind a progress window with Cancel, and a text
+// to read in a window of its own. The UI installs its implementation at start-up; tests install a scripted host that
 // records every message and answers as the test says.
+#include <functional>
 #include <string>
 
 namespace galv {
@@ -33,6 +35,16 @@ struct ModifierKeys {
   bool ctrl = false;
 };
 
+// Work that goes on outside the program (a child process) while the user waits for it.
+struct ProgressWait {
+  std::string title;    // the progress window's title
+  std::string message;  // what is going on
+  // Asked again and again while the wait lasts (every pollMilliseconds at most): true once the
+  // work is over.
+  std::function<bool()> finished;
+  unsigned pollMilliseconds = 100;
+};
+
 class IHost {
  public:
   virtual ~IHost() = default;
@@ -55,6 +67,15 @@ class IHost {
   // Keeps what the status bar shows in view for that long before the operation goes on (a
   // window host lets the user read it; without one there is nobody to read it).
   virtual void Pause(unsigned milliseconds) {}
+
+  // Waits until wait.finished answers true, keeping the windows drawn behind a progress window
+  // with a Cancel button. True when the work is over; false when the user pressed Cancel (the
+  // work may go on: the caller ends it). Without a window nobody can cancel: it polls.
+  virtual bool WaitWithProgress(const ProgressWait& wait);
+
+  // Shows a text to read (a program's listing) in a window of its own, beside the others.
+  // Without a window there is nobody to read it.
+  virtual void ShowText(const std::string& title, const std::string& text) {}
 };
 
 // The installed host (a silent one that answers the first button until another is installed).

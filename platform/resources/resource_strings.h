@@ -14,7 +14,7 @@ namespace galv {
 
 using ResourceStringLookup = const char* (*)(unsigned id);
 
-// The module's entries (resources/resource_module.h); a null entry answers "none".
+// The module's entries (platform/resources/resource_module.h); a null entry answers "none".
 struct ResourceModuleEntries {
   const char* (*string)(unsigned id) = nullptr;
   const GalvResMenuItem* (*menu)(unsigned id, unsigned* count) = nullptr;

@@ -5,7 +5,7 @@
 #include <span>
 
 #include "platform/resources/resource_strings.h"
-#include "resources/resource_module.h"
+#include "platform/resources/resource_module.h"
 
 namespace galv {
 

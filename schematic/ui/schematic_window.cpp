@@ -7,21 +7,22 @@
 #include <wx/print.h>
 #include <wx/printdlg.h>
 
-#include "app/child_frame.h"
-#include "app/galvwin_app.h"
-#include "app/main_frame.h"
-#include "app/wx_ids.h"
+#include "windowkit/child_frame.h"
+#include "windowkit/view_bars.h"
+#include "windowkit/window_shell.h"
+#include "windowkit/wx_ids.h"
 #include "document/galvwin_doc.h"
 #include "document/main_frame_services.h"
-#include "resources/command_ids.h"
+#include "platform/resources/command_ids.h"
 #include "schematic/ui/schematic_picture.h"
 #include "schematic/ui/schematic_printout.h"
+#include "schematic/ui/wx_schematic_canvas.h"
 
 namespace galv::ui {
 
 namespace {
 
-CMainFrame* Bars() { return wxTheApp != nullptr ? TheApp().GetMainFrame() : nullptr; }
+IViewBars* Bars() { return WindowShell().ViewBars(); }
 
 // The commands the window answers itself, always enabled.
 constexpr unsigned kWindowCommands[] = {ID_EDIT_COPY, ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW,
@@ -93,25 +94,25 @@ void CSchematicWindow::SetCaption(const std::string& caption) {
 }
 
 void CSchematicWindow::FillLevelList(const std::vector<std::string>& entries, int selection) {
-  if (CMainFrame* frame = Bars()) frame->FillSchematicGroupCombo(entries, selection);
+  if (IViewBars* frame = Bars()) frame->FillSchematicGroupCombo(entries, selection);
 }
 
 int CSchematicWindow::GetLevelSelection() {
-  CMainFrame* frame = Bars();
+  IViewBars* frame = Bars();
   return frame != nullptr ? frame->GetSchematicGroupSel() : -1;
 }
 
 int CSchematicWindow::GetResultParamSelection() {
-  CMainFrame* frame = Bars();
+  IViewBars* frame = Bars();
   return frame != nullptr ? frame->GetSchematicResultParamSel() : 0;
 }
 
 void CSchematicWindow::SetResultMode(int mode) {
-  if (CMainFrame* frame = Bars()) frame->SetSchematicResultMode(mode);
+  if (IViewBars* frame = Bars()) frame->SetSchematicResultMode(mode);
 }
 
 void CSchematicWindow::FillTimeSteps(int count, int step) {
-  if (CMainFrame* frame = Bars()) frame->FillSchematicTimeSteps(count, step);
+  if (IViewBars* frame = Bars()) frame->FillSchematicTimeSteps(count, step);
 }
 
 // ---- painting --------------------------------------------------------------------------------

@@ -17,7 +17,7 @@
 #include <wx/weakref.h>
 #include <wx/window.h>
 
-#include "app/shell_view.h"
+#include "windowkit/shell_view.h"
 #include "schematic/schematic_overlay.h"
 #include "schematic/schematic_view.h"
 #include "schematic/ui/text_bitmap_cache.h"

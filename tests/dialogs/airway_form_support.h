@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "dialogs/model/airway_dialog_document.h"
+#include "document/airway_dialog_document.h"
 #include "modeldb/branch_data_dlg_data.h"
 #include "modeldb/template_dialog_data.h"
 #include "network/template_record.h"

@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "dialogs/model/branch_data_form.h"
-#include "dialogs/model/dialog_strings.h"
+#include "dialogs/branch_data_form.h"
+#include "dialogs/dialog_strings.h"
 #include "tests/dialogs/airway_form_support.h"
 #include "tests/support/scripted_host.h"
 

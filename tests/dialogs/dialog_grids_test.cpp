@@ -6,10 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include "dialogs/model/code_group_grids.h"
-#include "dialogs/model/dialog_strings.h"
-#include "dialogs/model/selection_grids.h"
-#include "tableviews/model/headless_grid_kit.h"
+#include "dialogs/code_group_grids.h"
+#include "dialogs/dialog_strings.h"
+#include "dialogs/selection_grids.h"
+#include "gridkit/headless_grid_kit.h"
 #include "tests/support/scripted_host.h"
 
 namespace galv::test {

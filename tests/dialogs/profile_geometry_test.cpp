@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "dialogs/model/profile_geometry.h"
+#include "dialogs/profile_geometry.h"
 #include "modeldb/airway_geometry.h"
 #include "platform/text/number_text.h"
 

@@ -1,7 +1,7 @@
 // The cross-section picture in pixels: the square, the scaled profile, the conflict instead.
 #include <gtest/gtest.h>
 
-#include "dialogs/model/profile_picture.h"
+#include "dialogs/profile_picture.h"
 
 namespace galv {
 namespace {

@@ -5,10 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include "dialogs/model/dialog_strings.h"
-#include "dialogs/model/find_dialogs.h"
-#include "dialogs/model/junction_forms.h"
-#include "dialogs/model/record_forms.h"
+#include "dialogs/dialog_strings.h"
+#include "dialogs/find_dialogs.h"
+#include "dialogs/junction_forms.h"
+#include "dialogs/record_forms.h"
 #include "tests/support/scripted_host.h"
 
 namespace galv::test {

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "dialogs/model/template_data_form.h"
+#include "dialogs/template_data_form.h"
 #include "tests/dialogs/airway_form_support.h"
 #include "tests/support/scripted_host.h"
 

@@ -10,9 +10,9 @@
 
 #include <gtest/gtest.h>
 
-#include "dialogs/model/transit_time_forms.h"
-#include "tableviews/model/column_catalog.h"
-#include "tableviews/model/headless_grid_kit.h"
+#include "dialogs/transit_time_forms.h"
+#include "gridkit/column_catalog.h"
+#include "gridkit/headless_grid_kit.h"
 #include "tests/support/scripted_host.h"
 
 namespace galv::test {

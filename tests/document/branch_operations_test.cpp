@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "document/format_string.h"
+#include "platform/text/format_string.h"
 #include "document/model_limits.h"
 #include "document/network_edit_strings.h"
 #include "document/settings_names.h"
@@ -18,6 +18,7 @@
 #include "platform/text/number_text.h"
 #include "tests/document/model_snapshot.h"
 #include "tests/document/network_edit_fixture.h"
+#include "tests/document/scoped_answers.h"
 
 namespace galv::test {
 namespace {
@@ -85,6 +86,24 @@ TEST_F(BranchOperationsTest, ANewBranchJoinsTheActiveGroup) {
       "(4, 4, 'Main', 0), (9, 5, 'East', 1)");
   doc_.GetGroupDataSet()->Requery();
   EXPECT_EQ(BranchValue(doc_.AddBranch(1, 3), "GroupID"), "9");
+}
+
+// Used to: inserted rows had no group, and the next push of the group lists (a groups edit, the
+// undo or redo of a unit switch) gave them one, which no undo gave back.
+TEST_F(BranchOperationsTest, InsertedBranchesJoinTheActiveGroupSoThatNoUndoChangesTheirGroup) {
+  doc_.GetDatabase()->Execute("UPDATE GroupData SET IsDefault = 0");
+  doc_.GetDatabase()->Execute(
+      "INSERT INTO GroupData (GroupID, [Group Number], [Group Name], IsDefault) VALUES "
+      "(4, 4, 'Main', 0), (9, 5, 'East', 1)");
+  doc_.GetGroupDataSet()->Requery();
+  std::vector<std::int32_t> ids;
+  ASSERT_EQ(doc_.InsertBranches(0, 2, &ids), 1);
+  for (std::int32_t id : ids) EXPECT_EQ(BranchValue(id, "GroupID"), "9");
+  const TablesText inserted = SnapshotModel(*doc_.GetDatabase());
+  ClosedMessages closed;  // the end of the conversion
+  ASSERT_EQ(doc_.ConvertUnits(false), 1);
+  ASSERT_TRUE(doc_.UndoLast());
+  EXPECT_EQ(DescribeDifferences(inserted, SnapshotModel(*doc_.GetDatabase())), "");
 }
 
 TEST_F(BranchOperationsTest, TheLastBranchTheModelHoldsIsAddedAndTheNextRefused) {

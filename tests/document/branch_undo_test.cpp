@@ -1,13 +1,11 @@
-// Undo and redo of branch edits, additions and deletions through the document.
+// Undo and redo of branch edits, additions and deletions through the document's operations.
 #include <map>
 #include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
 
-#include "document/branch_undo_elements.h"
 #include "document/document_strings.h"
-#include "document/undo_recording.h"
 #include "document/update_batch.h"
 #include "modeldb/branch_input_data_set.h"
 #include "modeldb/branch_strings.h"
@@ -15,6 +13,7 @@
 #include "modeldb/modeldb_strings.h"
 #include "platform/resources/resource_strings.h"
 #include "tests/document/document_test_support.h"
+#include "tests/document/user_edits.h"
 
 namespace galv::test {
 namespace {
@@ -44,40 +43,22 @@ class BranchUndoTest : public DocumentTest {
     set_->SetBranchCodeLists(codes);
   }
 
-  // A branch added as the document's add operation records it.
-  std::int32_t AddRecorded(std::int32_t from, std::int32_t to) {
-    CUpdateBatch batch(doc_);
-    CUndoRecording undo(doc_, IDS_UNDO_ADD_BRANCH);
-    const std::int32_t id = set_->AddBranch(0, from, to, -1);
-    // Values of its own, so that a redo that re-created a blank branch would show.
-    set_->SetCellText("Description", id, "Added " + std::to_string(from), nullptr, 1);
-    doc_.RecordChange(CHANGE_BRANCH_ADDED, id, -1);
-    doc_.AddUndoElement(BranchAddedElement(*set_, id));
-    return id;
+  // A branch drawn between the junctions with a description of its own, so that a redo that
+  // re-created a blank branch would show.
+  std::int32_t Add(std::int32_t from, std::int32_t to) {
+    return AddNamedBranch(doc_, from, to, "Added " + std::to_string(from));
   }
 
-  // A grid edit as the document records it: one action, one element of kind 13.
-  int EditRecorded(std::int32_t id, const std::string& column, const std::string& text) {
-    CUpdateBatch batch(doc_);
-    CUndoRecording undo(doc_, IDS_UNDO_CHANGE_BRANCH, id, 0);
-    std::unique_ptr<CKTRElement> element = BranchDataElement(id);
-    const int result = set_->SetCellTextLogged(column, id, text, nullptr, 1, element.get());
-    if (result > 0) {
-      lastElement_ = static_cast<const FieldValueLists&>(*element);
-      doc_.RecordChange(CHANGE_BRANCH_DATA, id, -1);
-      doc_.AddUndoElement(std::move(element));
-    }
+  // A grid edit of one cell; the action's first element that logs columns is kept.
+  int Edit(std::int32_t id, const std::string& column, const std::string& text) {
+    const int result = doc_.SetBranchCellText(column, id, text);
+    if (result > 0)
+      for (const auto& element : Stacks().PeekUndo()->m_elements)
+        if (!element->names.empty()) {
+          lastElement_ = static_cast<const FieldValueLists&>(*element);
+          break;
+        }
     return result;
-  }
-
-  bool DeleteRecorded(std::int32_t id) {
-    CUpdateBatch batch(doc_);
-    CUndoRecording undo(doc_, IDS_UNDO_DELETE_BRANCH, id, 0);
-    std::unique_ptr<CKTRElement> element = DeleteBranchLogged(*set_, id, nullptr, nullptr);
-    if (!element) return false;
-    doc_.RecordChange(CHANGE_BRANCH_DELETED, id, -1);
-    doc_.AddUndoElement(std::move(element));
-    return true;
   }
 
   // Every column of a branch (the key excepted) in the form that reads back exactly.
@@ -178,7 +159,7 @@ TEST_F(BranchUndoTest, EveryEditableColumnIsUndoneAndRedoneExactly) {
     SCOPED_TRACE(edit.column);
     const std::int32_t id = BaseBranch();
     const Row before = RowOf(id);
-    ASSERT_GT(EditRecorded(id, edit.column, edit.text), 0);
+    ASSERT_GT(Edit(id, edit.column, edit.text), 0);
     const Row after = RowOf(id);
     const std::string name = StoredName(edit.column);
     ASSERT_NE(before.at(name), after.at(name));
@@ -200,12 +181,12 @@ TEST_F(BranchUndoTest, ASequenceOfEditsIsUndoneAndRedoneInOrder) {
   const std::int32_t a = BaseBranch();
   const std::int32_t b = BaseBranch();
   const Row a0 = RowOf(a), b0 = RowOf(b);
-  EditRecorded(a, "Resistance", "3.25");
-  EditRecorded(b, "Type", Text(IDS_TYPE_R_PER_L));
-  EditRecorded(a, "Resistance", "0.1");
-  EditRecorded(b, "RPerL", "0.5");
-  EditRecorded(b, "Length", "200");
-  EditRecorded(a, "Parallel Factor", "3");
+  Edit(a, "Resistance", "3.25");
+  Edit(b, "Type", Text(IDS_TYPE_R_PER_L));
+  Edit(a, "Resistance", "0.1");
+  Edit(b, "RPerL", "0.5");
+  Edit(b, "Length", "200");
+  Edit(a, "Parallel Factor", "3");
   const Row a1 = RowOf(a), b1 = RowOf(b);
   EXPECT_EQ(b1.at("Calculated Resistance"), "0.1");
 
@@ -221,7 +202,7 @@ TEST_F(BranchUndoTest, ASequenceOfEditsIsUndoneAndRedoneInOrder) {
 
 TEST_F(BranchUndoTest, ReplayedEditsReachTheViewsOneBatchEach) {
   const std::int32_t id = BaseBranch();
-  EditRecorded(id, "Description", "x");
+  Edit(id, "Description", "x");
   view_.events.clear();
   doc_.UndoLast();
   ASSERT_EQ(view_.events.size(), 1u);
@@ -230,14 +211,14 @@ TEST_F(BranchUndoTest, ReplayedEditsReachTheViewsOneBatchEach) {
 
 TEST_F(BranchUndoTest, UndoingADeletionRestoresTheWholeBranchAndRedoDeletesItAgain) {
   const std::int32_t id = BaseBranch();
-  EditRecorded(id, "Note 3", "kept");
+  Edit(id, "Note 3", "kept");
   doc_.GetDatabase()->Execute(
       "UPDATE BranchData SET [Flag] = 97, [Diffusivity] = 1.0000000000000002,"
       " [In Atmosphere] = 1 WHERE BranchID = " +
       std::to_string(id));
   set_->Requery();
   const Row before = RowOf(id);
-  ASSERT_TRUE(DeleteRecorded(id));
+  ASSERT_TRUE(doc_.DeleteBranch(id));
   EXPECT_EQ(Count(), 0);
 
   view_.events.clear();
@@ -270,7 +251,7 @@ TEST_F(BranchUndoTest, ABranchComingBackEmptiesTheFireResultsButNotTheFireInputs
   const std::string inputs =
       "SELECT (SELECT count(*) FROM [Sorvanta Contaminants]) || ' ' || (SELECT count(*) FROM"
       " [Sorvanta Time Table]) || ' ' || (SELECT count(*) FROM [Sorva CC Parameters])";
-  ASSERT_TRUE(DeleteRecorded(id));
+  ASSERT_TRUE(doc_.DeleteBranch(id));
   db.Execute(
       "INSERT INTO SorvaPhaseData (AirwayID) VALUES (1), (2); INSERT INTO SorvaFanData (AirwayID)"
       " VALUES (1); INSERT INTO SorvaCommonData (AirwayID) VALUES (1);"
@@ -283,8 +264,8 @@ TEST_F(BranchUndoTest, ABranchComingBackEmptiesTheFireResultsButNotTheFireInputs
 }
 
 TEST_F(BranchUndoTest, RedoOfAnAddedBranchBringsBackTheSameBranch) {
-  const std::int32_t id = AddRecorded(4, 5);
-  EditRecorded(id, "Length", "55.5");
+  const std::int32_t id = Add(4, 5);
+  Edit(id, "Length", "55.5");
   const Row added = RowOf(id);
   doc_.UndoLast();  // the edit
   doc_.UndoLast();  // the addition
@@ -300,8 +281,8 @@ TEST_F(BranchUndoTest, RedoOfAnAddedBranchBringsBackTheSameBranch) {
 }
 
 TEST_F(BranchUndoTest, ParallelBranchesAreToldApartByKey) {
-  const std::int32_t first = AddRecorded(1, 2);
-  const std::int32_t second = AddRecorded(1, 2);
+  const std::int32_t first = doc_.AddBranch(1, 2);
+  const std::int32_t second = doc_.AddBranch(1, 2);
   doc_.GetDatabase()->Execute("UPDATE BranchData SET [Description] = 'second' WHERE BranchID = " +
                               std::to_string(second));
   set_->Requery();
@@ -318,7 +299,7 @@ TEST_F(BranchUndoTest, ParallelBranchesAreToldApartByKey) {
 TEST_F(BranchUndoTest, AnEditIsUndoneOnItsBranchWhateverRowItHasSince) {
   const std::int32_t a = BaseBranch();  // row 1
   const std::int32_t b = BaseBranch();  // row 2
-  EditRecorded(a, "Description", "edited");
+  Edit(a, "Description", "edited");
   set_->ReorderRows({b, a});  // a is now row 2
   doc_.UndoLast();
   EXPECT_EQ(RowOf(a).at("Description"), "");
@@ -330,25 +311,23 @@ TEST_F(BranchUndoTest, AnEditIsUndoneOnItsBranchWhateverRowItHasSince) {
 
 TEST_F(BranchUndoTest, MovedEndsAreReplayedByTheirElement) {
   const std::int32_t id = BaseBranch();
-  {
-    CUpdateBatch batch(doc_);
-    CUndoRecording undo(doc_, IDS_UNDO_CHANGE_BRANCH_JUNCTION, id, 0);
-    set_->SetTo(id, 9);
-    doc_.RecordChange(CHANGE_BRANCH_ENDS, id, -1);
-    doc_.AddUndoElement(BranchEndsElement(id, "To", 2, 9));
-  }
+  ASSERT_TRUE(MoveBranchEnd(doc_, id, false, 9));
+  ASSERT_EQ(RowOf(id).at("To"), "9");
   view_.events.clear();
   doc_.UndoLast();
   EXPECT_EQ(RowOf(id).at("To"), "2");
-  ASSERT_EQ(view_.events.size(), 1u);
-  EXPECT_EQ(view_.events[0].records.front(), (std::vector<int>{CHANGE_BRANCH_ENDS, id, -1}));
+  // Backwards: the cell's own element, the junction the end's arrival made, the end's element.
+  ASSERT_EQ(view_.events.size(), 3u);
+  EXPECT_EQ(view_.events[0].records.front(), (std::vector<int>{CHANGE_BRANCH_DATA, id, -1}));
+  EXPECT_EQ(view_.events[1].records.front(), (std::vector<int>{CHANGE_JUNCTION_DELETED, 9, -1}));
+  EXPECT_EQ(view_.events[2].records.front(), (std::vector<int>{CHANGE_BRANCH_ENDS, id, -1}));
   doc_.RedoLast();
   EXPECT_EQ(RowOf(id).at("To"), "9");
 }
 
 TEST_F(BranchUndoTest, AReplayThatFindsNoBranchSkipsItsElementAndTheActionMovesOn) {
   const std::int32_t id = BaseBranch();
-  EditRecorded(id, "Description", "x");
+  Edit(id, "Description", "x");
   set_->DeleteBranch(id);  // behind the undo history's back
   view_.events.clear();
   EXPECT_TRUE(doc_.UndoLast());
@@ -358,13 +337,10 @@ TEST_F(BranchUndoTest, AReplayThatFindsNoBranchSkipsItsElementAndTheActionMovesO
 
 TEST_F(BranchUndoTest, ReCreationRenamesTheBranchInTheFanAndFixedQuantityElementsOfTheAction) {
   const std::int32_t id = BaseBranch();
-  {
-    CUpdateBatch batch(doc_);
-    CUndoRecording undo(doc_, IDS_UNDO_DELETE_BRANCH, id, 0);
-    // What a fan's deletion records beside the branch's (replayed by the fan table's handler).
-    doc_.AddUndoElement(std::make_unique<CKTRElement>(CHANGE_FAN_DELETED, 77, id));
-    doc_.AddUndoElement(DeleteBranchLogged(*set_, id, nullptr, nullptr));
-  }
+  ASSERT_GT(doc_.AddFan(id), 0);
+  // The fan goes first, then the branch: both elements name the branch.
+  ASSERT_TRUE(doc_.DeleteBranch(id));
+  ASSERT_EQ(Stacks().PeekUndo()->GetAt(0)->m_nKind, CHANGE_FAN_DELETED);
   doc_.UndoLast();
   const CKTRUndoAction& action = *Stacks().PeekRedo();
   const std::int32_t restored = action.GetAt(1)->m_nID1;

@@ -61,12 +61,12 @@ TEST_F(BatchTest, NestedBatchesSendOneUpdateWithTheirRecordsInOrder) {
                                                {CHANGE_JUNCTION_DATA, 12, -1},
                                                {CHANGE_RESULTS_STALE, -1, -1}}));
   EXPECT_TRUE(sender_.events.empty());  // the view that opened the batch skips it
-  EXPECT_EQ(doc_.GetOpenBatch(), nullptr);
+  EXPECT_EQ(doc_.GetChangeSet().OpenBatch(), nullptr);
 }
 
 TEST_F(BatchTest, AnEmptyBatchStoresAndSendsNothing) {
   doc_.BeginUpdate();
-  doc_.SetPendingStatus(MODEL_STATUS_RESULTS_STALE | MODEL_STATUS_STRUCTURE_CHANGED);
+  doc_.GetChangeSet().SetPendingStatus(MODEL_STATUS_RESULTS_STALE | MODEL_STATUS_STRUCTURE_CHANGED);
   EXPECT_EQ(doc_.EndUpdate(), 0);
   EXPECT_TRUE(other_.events.empty());
   EXPECT_EQ(StoredStatus(), "0");
@@ -104,8 +104,8 @@ TEST_F(BatchTest, ARunThatClearsThePendingStatusStoresZero) {
   SetStoredStatus(6);
   {
     CUpdateBatch batch(doc_);
-    EXPECT_EQ(doc_.GetPendingStatus(), 6);
-    doc_.SetPendingStatus(0);
+    EXPECT_EQ(doc_.GetChangeSet().PendingStatus(), 6);
+    doc_.GetChangeSet().SetPendingStatus(0);
     doc_.RecordChange(CHANGE_RESULTS, -1, -1);
   }
   EXPECT_EQ(StoredStatus(), "0");
@@ -116,7 +116,7 @@ TEST_F(BatchTest, ARunThatClearsThePendingStatusStoresZero) {
 TEST_F(BatchTest, AddChangeWithoutABatchIsRefused) {
   EXPECT_EQ(doc_.AddChange(CHANGE_IMPORT, -1, -1, 4, true), nullptr);
   EXPECT_EQ(doc_.RecordChange(CHANGE_BRANCH_DATA, 1, -1), nullptr);
-  EXPECT_EQ(doc_.GetPendingStatus(), 0);
+  EXPECT_EQ(doc_.GetChangeSet().PendingStatus(), 0);
   EXPECT_FALSE(doc_.IsModified());
   EXPECT_EQ(doc_.EndUpdate(), 0);  // an unmatched end changes nothing
   EXPECT_TRUE(other_.events.empty());
@@ -136,9 +136,9 @@ TEST_F(BatchTest, AddChangeLevelsMarkTheDocumentAndTheStatus) {
     ASSERT_NE(record, nullptr);
     EXPECT_EQ(record->m_nKind, CHANGE_IMPORT);
     EXPECT_EQ(doc_.IsModified(), c.modified) << c.level;
-    EXPECT_EQ(doc_.GetPendingStatus(), c.pending) << c.level;
-    EXPECT_EQ(doc_.GetOpenBatch()->m_nRefreshAll, c.level == 4 ? 1 : 0);
-    doc_.AbortUpdate();
+    EXPECT_EQ(doc_.GetChangeSet().PendingStatus(), c.pending) << c.level;
+    EXPECT_EQ(doc_.GetChangeSet().OpenBatch()->m_nRefreshAll, c.level == 4 ? 1 : 0);
+    doc_.GetChangeSet().AbortBatch();
   }
 }
 
@@ -179,8 +179,8 @@ TEST_F(BatchTest, AFailedOperationLeavesTheModelAsItWas) {
   EXPECT_EQ(Items(), "");
   EXPECT_EQ(StoredStatus(), "0");
   EXPECT_FALSE(doc_.IsModified());
-  EXPECT_EQ(doc_.GetBatchDepth(), 0);
-  EXPECT_EQ(doc_.GetPendingStatus(), 0);
+  EXPECT_EQ(doc_.GetChangeSet().BatchDepth(), 0);
+  EXPECT_EQ(doc_.GetChangeSet().PendingStatus(), 0);
   EXPECT_EQ(doc_.GetDatabase()->GetTransactionDepth(), 0);
   // Every view, the sender too, redraws from the model.
   ASSERT_EQ(sender_.events.size(), 1u);
@@ -206,8 +206,8 @@ TEST_F(BatchTest, AFailedInnerOperationKeepsTheOuterOnesChanges) {
       throw std::runtime_error("inner failure");
     } catch (const std::runtime_error&) {
     }
-    EXPECT_EQ(doc_.GetBatchDepth(), 1);
-    EXPECT_EQ(doc_.GetPendingStatus(), 0);
+    EXPECT_EQ(doc_.GetChangeSet().BatchDepth(), 1);
+    EXPECT_EQ(doc_.GetChangeSet().PendingStatus(), 0);
     doc_.RecordChange(CHANGE_JUNCTION_DATA, 3, -1);
   }
   EXPECT_EQ(Items(), "outer");
@@ -224,7 +224,7 @@ TEST_F(BatchTest, SelectingABranchReachesEveryView) {
   EXPECT_EQ(other_.events[0].from, 3);
   EXPECT_EQ(other_.events[0].to, 7);
   EXPECT_EQ(sender_.events.size(), 1u);
-  EXPECT_EQ(doc_.GetBatchDepth(), 0);
+  EXPECT_EQ(doc_.GetChangeSet().BatchDepth(), 0);
 }
 
 TEST(StatusBitsOfChange, FollowTheKindOfChange) {

@@ -179,7 +179,7 @@ TEST_F(UndoTest, AFailedOperationLeavesNothingToUndo) {
       },
       std::runtime_error);
   EXPECT_EQ(Comments(), "before");
-  EXPECT_EQ(doc_.GetUndoDepth(), 0);
+  EXPECT_EQ(doc_.GetChangeSet().UndoDepth(), 0);
   EXPECT_EQ(Stacks().GetUndoCount(), 1);
   doc_.UndoLast();
   EXPECT_EQ(Comments(), "");

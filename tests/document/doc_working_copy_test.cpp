@@ -11,7 +11,7 @@
 #include "document/document_strings.h"
 #include "modeldb/misc_data_set.h"
 #include "modeldb/model_info_set.h"
-#include "document/working_folder.h"
+#include "platform/fs/working_folder.h"
 #include "tests/document/document_test_support.h"
 #include "tests/support/finished_process.h"
 

@@ -45,6 +45,9 @@ class FakeMainFrame : public IMainFrameServices {
   bool PromptForOpenFile(std::filesystem::path& path, std::string& fileName) override;
   bool PromptForSaveFile(std::filesystem::path& path) override;
   bool IsSetDefaultsCommandLine() override { return setDefaults; }
+  std::filesystem::path GetFireKernelFolder() override {
+    return fireKernelFolder.empty() ? IMainFrameServices::GetFireKernelFolder() : fireKernelFolder;
+  }
   bool GetDefaultPrinterName(std::string& name) override;
   std::vector<std::string> GetPrinterNames() override { return printers; }
   bool SetDefaultPrinter(const std::string& name) override {
@@ -61,9 +64,10 @@ class FakeMainFrame : public IMainFrameServices {
   std::filesystem::path openPath;  // the open prompt's answer (cancelled when empty)
   int openPrompts = 0;
   bool setDefaults = false;                  // SETDEFAULTS on the command line
+  std::filesystem::path fireKernelFolder;    // the program's folder when empty
   std::string defaultPrinter;                // the system's default printer (none when empty)
   std::vector<std::string> printers;         // the printers the system knows
-  std::vector<std::string> printerSwitches;  // the default printers set, in order
+  std::vector<std::string> printerSwitches;  // the table printers chosen, in order
 
  private:
   IMainFrameServices* previous_ = nullptr;

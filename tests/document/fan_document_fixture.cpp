@@ -1,7 +1,7 @@
 #include "tests/document/fan_document_fixture.h"
 
 #include "modeldb/branch_input_data_set.h"
-#include "tests/document/recorded_edits.h"
+#include "tests/document/user_edits.h"
 #include "platform/text/number_text.h"
 
 namespace galv::test {
@@ -90,22 +90,16 @@ std::string FanDocumentTest::FanRow(std::int32_t fan) {
       FormatInt(fan));
 }
 
-void FanDocumentTest::DeleteFanAsRecorded(std::int32_t fan) {
-  ASSERT_TRUE(RecordDeleteFan(doc_, fan));
-}
-
-std::int32_t FanDocumentTest::AddFanWithCurveAsRecorded(std::int32_t branch) {
-  // One action: the fan, then the curve drawn for it in the curve editor.
-  CUpdateBatch batch(doc_);
-  CUndoRecording undo(doc_, IDS_UNDO_ADD_FAN, branch, 0);
-  const std::int32_t fan = RecordAddFan(doc_, branch, [](FanDataDialogData& dialog) {
-    dialog.description = "Booster fan";
-    dialog.fanPressure = 0.75;
-    dialog.fansInSeries = 2;
-  });
-  RecordAddCurve(doc_, fan, {{"10", "2.5", "70", "", "a"}, {"20", "1.5", "75", "", "b"}}, "Drawn",
-                 [](FanCurveDialogData& editor) { editor.actualDensity = 1.1; });
-  return fan;
+std::int32_t FanDocumentTest::AddBoosterFanWithCurve(std::int32_t branch) {
+  return AddFanWithCurveInDialog(
+      doc_, branch,
+      [](FanDataDialogData& dialog) {
+        dialog.description = "Booster fan";
+        dialog.fanPressure = 0.75;
+        dialog.fansInSeries = 2;
+      },
+      {{"10", "2.5", "70", "", "a"}, {"20", "1.5", "75", "", "b"}}, "Drawn",
+      [](FanCurveDialogData& editor) { editor.originalDensity = editor.actualDensity = 1.1; });
 }
 
 }  // namespace galv::test

@@ -1,8 +1,7 @@
 #pragma once
 // An open model (every later column, the indexes) with branches to put fans and fixed
-// quantities on, and the steps of the document's fan, curve and fixed-quantity operations
-// recorded the way those operations record them, for the tests of the point tables and of the
-// replay of their undo elements.
+// quantities on, for the tests of the point tables and of the undo of the document's fan,
+// curve and fixed-quantity operations.
 #include <memory>
 #include <string>
 
@@ -11,8 +10,8 @@
 #include "document/schema/model_indexes.h"
 #include "document/undo_recording.h"
 #include "document/update_batch.h"
-#include "fancurves/fan_curve_point_table_set.h"
-#include "fancurves/fan_curve_set.h"
+#include "fancurves/tables/fan_curve_point_table_set.h"
+#include "fancurves/tables/fan_curve_set.h"
 #include "modeldb/contaminants_data_set.h"
 #include "modeldb/fan_input_data_set.h"
 #include "modeldb/fixed_q_data_set.h"
@@ -49,11 +48,10 @@ class FanDocumentTest : public DocumentTest {
   // Every column of a fan but its key, as one text.
   std::string FanRow(std::int32_t fan);
 
-  // As the document's fan deletion records it: the fan's curve (35), then the fan (32).
-  void DeleteFanAsRecorded(std::int32_t fan);
-  // As adding a fan through its dialog with an edited curve records it: the fan (33), its new
-  // curve (36) and the curve's header and points (34).
-  std::int32_t AddFanWithCurveAsRecorded(std::int32_t branch);
+  // The Add Fan command on the branch with a curve drawn in the dialog's editor: the fan
+  // "Booster fan" (0.75, two in series) and the curve "Drawn" of two points, both at the air
+  // density 1.1.
+  std::int32_t AddBoosterFanWithCurve(std::int32_t branch);
 
   CGalvwinDoc doc_;
   RecordingView view_;

@@ -6,6 +6,7 @@
 #include "document/fan_document_strings.h"
 #include "platform/text/number_text.h"
 #include "tests/document/fan_document_fixture.h"
+#include "tests/document/user_edits.h"
 
 namespace galv::test {
 namespace {
@@ -27,7 +28,7 @@ TEST_F(FanDocumentTest, UndoingAFanDeletionBringsTheFanAndItsCurveBackWhole) {
   const std::string row = FanRow(fan);
   const std::string points = CurvePoints(curve);
   ASSERT_EQ(points, "10@2.5/70 20@1.5/75");
-  DeleteFanAsRecorded(fan);
+  ASSERT_TRUE(doc_.DeleteFan(fan));
   EXPECT_EQ(Flag(branch), 0);
   EXPECT_EQ(Scalar("SELECT COUNT(*) FROM FanData"), "0");
   EXPECT_EQ(Scalar("SELECT COUNT(*) FROM FanCurveData"), "0");
@@ -64,7 +65,7 @@ TEST_F(FanDocumentTest, UndoingAFanDeletionBringsTheFanAndItsCurveBackWhole) {
 
 TEST_F(FanDocumentTest, UndoingAnAddedFanRemovesItsCurveAndRedoBringsBothBack) {
   const std::int32_t branch = AddBranch(5, 6);
-  const std::int32_t fan = AddFanWithCurveAsRecorded(branch);
+  const std::int32_t fan = AddBoosterFanWithCurve(branch);
   const std::int32_t curve = doc_.GetFanInputDataSet()->GetFanCurveID(fan);
   ASSERT_EQ(CurvePoints(curve), "10@2.5/70 20@1.5/75");
   ASSERT_EQ(Flag(branch), BRANCH_FLAG_FAN);
@@ -95,26 +96,10 @@ TEST_F(FanDocumentTest, AReplacedCurveGetsItsOldPointsAndHeaderBack) {
   const std::int32_t branch = AddBranch(1, 2);
   const std::int32_t fan = PlaceFan(branch);
   const std::int32_t curve = GiveCurve(fan, {{2.0, 5.0, 60.0, "x"}});
-  {
-    CUpdateBatch batch(doc_);
-    CUndoRecording undo(doc_, IDS_UNDO_EDIT_FAN_CURVE, curve, fan);
-    FanCurveDialogData editor;
-    doc_.LoadFanCurveIntoDlg(curve, editor);
+  ASSERT_TRUE(EditFanCurve(doc_, fan, [](FanCurveDialogData& editor) {
     editor.setting = "blade 35";
     editor.points.rows = {{"6", "2.2", "66", "", "y"}, {"12", "1.1", "", "", "z"}};
-    auto element = std::make_unique<CKTRElement>(CHANGE_FAN_CURVE_REPLACED, fan, curve);
-    doc_.GetFanCurveSet()->UpdateHeaderLogged(curve, editor, *element);
-    auto before = std::make_unique<CFan>();
-    doc_.LoadFanCurvePoints(curve, *before);
-    doc_.GetFanCurvePointSet(doc_.GetFanCurveSet()->GetPointTableName(curve))
-        ->StoreFromGrid(editor.points);
-    auto after = std::make_unique<CFan>();
-    doc_.LoadFanCurvePoints(curve, *after);
-    element->m_pBefore = std::move(before);
-    element->m_pAfter = std::move(after);
-    doc_.AddUndoElement(std::move(element));
-    doc_.RecordChange(CHANGE_FAN_CURVE_REPLACED, curve, fan);
-  }
+  }));
   const std::string edited = CurvePoints(curve);
   ASSERT_EQ(edited, "6@2.2/66 12@1.1/0");
   view_.events.clear();
@@ -131,19 +116,11 @@ TEST_F(FanDocumentTest, FanDataEditsUndoAndRedoExactly) {
   const std::int32_t branch = AddBranch(1, 2);
   const std::int32_t fan = PlaceFan(branch);
   const std::string before = FanRow(fan);
-  {
-    CUpdateBatch batch(doc_);
-    CUndoRecording undo(doc_, IDS_UNDO_EDIT_FAN, fan, 0);
-    FanDataDialogData dialog;
-    doc_.GetFanInputDataSet()->FillDialog(fan, dialog);
+  ASSERT_TRUE(EditFanInDialog(doc_, fan, [](FanDataDialogData& dialog) {
     dialog.fanPressure = 0.1 + 0.2;
     dialog.fanStatus = 1;
     dialog.description = "Standby";
-    auto element = std::make_unique<CKTRElement>(CHANGE_FAN_DATA, -1, -1);
-    ASSERT_TRUE(doc_.GetFanInputDataSet()->UpdateFromDialog(fan, dialog, *element));
-    doc_.AddUndoElement(std::move(element));
-    doc_.RecordChange(CHANGE_FAN_DATA, fan, -1);
-  }
+  }));
   const std::string after = FanRow(fan);
   ASSERT_NE(after, before);
   view_.events.clear();

@@ -7,6 +7,7 @@
 #include "modeldb/model_info_set.h"
 #include "platform/text/number_text.h"
 #include "tests/document/fan_document_fixture.h"
+#include "tests/document/user_edits.h"
 
 namespace galv::test {
 namespace {
@@ -50,17 +51,7 @@ TEST_F(FixedQUndoTest, UndoingADeletionBringsTheRowBackWholeWithItsBranchBits) {
   const std::int32_t branch = AddBranch(3, 4);
   const std::int32_t id = PlaceFixedQ(branch);
   const std::string row = Row();
-  {
-    CUpdateBatch batch(doc_);
-    CUndoRecording undo(doc_, IDS_UNDO_DELETE_FIXEDQ, id, 0);
-    auto element = std::make_unique<CKTRElement>(CHANGE_FIXEDQ_DELETED, id, -1);
-    std::int32_t from = -1;
-    ASSERT_TRUE(FixedQs().DeleteFixedQLogged(id, from, *element));
-    doc_.GetRecordedUndoAction()->m_nID1 = from;
-    doc_.AddUndoElement(std::move(element));
-    doc_.SetBranchFlagBits(from, kFixedQBits, false);
-    doc_.RecordChange(CHANGE_FIXEDQ_DELETED, id, from);
-  }
+  ASSERT_TRUE(doc_.DeleteFixedQ(id));
   ASSERT_EQ(Flag(branch), 0);
   for (int round = 0; round < 2; ++round) {
     ASSERT_TRUE(doc_.UndoLast());
@@ -74,23 +65,13 @@ TEST_F(FixedQUndoTest, UndoingADeletionBringsTheRowBackWholeWithItsBranchBits) {
 
 TEST_F(FixedQUndoTest, RedoingAnAdditionRestoresTheDialogsValuesAndTheIRBit) {
   const std::int32_t branch = AddBranch(3, 4, 0x40);
-  {
-    CUpdateBatch batch(doc_);
-    CUndoRecording undo(doc_, IDS_UNDO_ADD_FIXEDQ, branch, 0);
-    const std::int32_t id = FixedQs().AddFixedQ(branch);
-    doc_.SetBranchFlagBits(branch, kFixedQBits, true);
-    doc_.RecordChange(CHANGE_FIXEDQ_ADDED, id, branch);
-    auto element = std::make_unique<CKTRElement>(CHANGE_FIXEDQ_ADDED, id, -1);
-    FixedQDialogData dialog;
-    dialog.irOption = 1;
-    dialog.fixedQuantity = 25.5;
-    dialog.description = "Fixed intake";
-    dialog.from = 3;
-    dialog.to = 4;
-    std::int32_t unused = -1;
-    ASSERT_TRUE(FixedQs().UpdateFromDialog(id, dialog, unused, element.get()));
-    doc_.AddUndoElement(std::move(element));
-  }
+  ASSERT_GT(AddFixedQInDialog(doc_, branch,
+                              [](FixedQDialogData& dialog) {
+                                dialog.irOption = 1;
+                                dialog.fixedQuantity = 25.5;
+                                dialog.description = "Fixed intake";
+                              }),
+            0);
   const std::string row = Row();
   for (int round = 0; round < 2; ++round) {
     ASSERT_TRUE(doc_.UndoLast());
@@ -105,24 +86,20 @@ TEST_F(FixedQUndoTest, RedoingAnAdditionRestoresTheDialogsValuesAndTheIRBit) {
 TEST_F(FixedQUndoTest, AnIREditAndItsUndoKeepTheBranchsIRBitInStep) {
   const std::int32_t branch = AddBranch(3, 4);
   const std::int32_t id = PlaceFixedQ(branch);
-  {
-    CUpdateBatch batch(doc_);
-    CUndoRecording undo(doc_, IDS_UNDO_EDIT_FIXEDQ, id, 0);
-    auto element = std::make_unique<CKTRElement>(CHANGE_FIXEDQ_DATA, id, -1);
-    std::string old;
-    CellEdit edit{.log = element.get(), .oldValue = &old};
-    ASSERT_EQ(FixedQs().SetCellText("IR", id, "", edit), 1);
-    ASSERT_EQ(FixedQs().SetCellText("Description", id, "changed", edit), 1);
-    // The caller keeps the bit: the option was set and is cleared.
-    EXPECT_EQ(old, "1");
-    doc_.SetBranchFlagBits(branch, BRANCH_FLAG_FIXED_QUANTITY_IR, false);
-    doc_.AddUndoElement(std::move(element));
-    doc_.RecordChange(CHANGE_FIXEDQ_DATA, id, -1);
-  }
+  ASSERT_EQ(doc_.SetFixedQCellText("IR", id, ""), 1);
+  // The element logs the option's old value.
+  const FieldValueLists& logged = *Stacks().PeekUndo()->GetAt(0);
+  ASSERT_EQ(logged.names, std::vector<std::string>{"IR"});
+  EXPECT_EQ(logged.oldValues.front(), "1");
+  ASSERT_EQ(doc_.SetFixedQCellText("Description", id, "changed"), 1);
   ASSERT_EQ(Flag(branch), BRANCH_FLAG_FIXED_QUANTITY);
+  ASSERT_TRUE(doc_.UndoLast());
+  EXPECT_EQ(Scalar("SELECT IR || '/' || Description FROM FixedQData"), "0/Stope 12");
+  EXPECT_EQ(Flag(branch), BRANCH_FLAG_FIXED_QUANTITY);
   ASSERT_TRUE(doc_.UndoLast());
   EXPECT_EQ(Flag(branch), kFixedQBits);
   EXPECT_EQ(Scalar("SELECT IR || '/' || Description FROM FixedQData"), "1/Stope 12");
+  ASSERT_TRUE(doc_.RedoLast());
   ASSERT_TRUE(doc_.RedoLast());
   EXPECT_EQ(Flag(branch), BRANCH_FLAG_FIXED_QUANTITY);
   EXPECT_EQ(Scalar("SELECT IR || '/' || Description FROM FixedQData"), "0/changed");
@@ -165,15 +142,7 @@ TEST_F(FixedQUndoTest, AContaminantEditIsUndoneAndRedoneAsAPair) {
   contaminants.AddContaminant(&run);
   const std::string before =
       Scalar("SELECT [Emission Rate] || '/' || [Emission Concentration] FROM Contaminants");
-  {
-    CUpdateBatch batch(doc_);
-    CUndoRecording undo(doc_, IDS_UNDO_CONTAMINANT, branch, 0);
-    auto element = std::make_unique<CKTRElement>(CHANGE_CONTAMINANT, -1, -1);
-    ASSERT_TRUE(contaminants.UpdateContaminant("Emission Concentration", branch, "20", 0.005,
-                                               element.get()));
-    doc_.AddUndoElement(std::move(element));
-    doc_.RecordChange(CHANGE_CONTAMINANT, branch, -1);
-  }
+  ASSERT_TRUE(doc_.SetContaminantCellText("Emission Concentration", branch, "20"));
   const std::string after =
       Scalar("SELECT [Emission Rate] || '/' || [Emission Concentration] FROM Contaminants");
   EXPECT_EQ(after, "2.5/20.0");

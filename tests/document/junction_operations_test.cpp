@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "document/format_string.h"
+#include "platform/text/format_string.h"
 #include "document/model_dialogs.h"
 #include "document/network_edit_strings.h"
 #include "document/settings_names.h"

@@ -5,7 +5,7 @@
 #include "modeldb/junction_data_set.h"
 #include "platform/text/number_text.h"
 #include "tests/document/fan_document_fixture.h"
-#include "tests/document/recorded_edits.h"
+#include "tests/document/user_edits.h"
 
 namespace galv::test {
 namespace {
@@ -15,10 +15,10 @@ class JunctionRenumberingTest : public FanDocumentTest {
   // Branches 1-2, 2-3 and 3-9 (junction 9 missing: its end dangles), a fan on the second.
   void SetUp() override {
     FanDocumentTest::SetUp();
-    first_ = RecordAddBranch(doc_, 1, 2, "first");
-    second_ = RecordAddBranch(doc_, 2, 3, "second");
-    third_ = RecordAddBranch(doc_, 3, 9, "third");
-    RecordAddFan(doc_, second_);
+    first_ = AddNamedBranch(doc_, 1, 2, "first");
+    second_ = AddNamedBranch(doc_, 2, 3, "second");
+    third_ = AddNamedBranch(doc_, 3, 9, "third");
+    ASSERT_GT(AddFanInDialog(doc_, second_), 0);
     doc_.GetJunctionDataSet()->DeleteJunction(9);
     doc_.GetUndoRedo()->Clear();
   }
@@ -38,7 +38,7 @@ class JunctionRenumberingTest : public FanDocumentTest {
 TEST_F(JunctionRenumberingTest, UndoLeavesAnEndThatHadTheNewNumberBefore) {
   const std::string before = Ends();
   ASSERT_EQ(before, "first:1-2 second:2-3 third:3-9 fan:2-3");
-  ASSERT_TRUE(RecordJunctionCell(doc_, 2, "Junction Number", "9"));
+  ASSERT_TRUE(doc_.SetJunctionCellText("Junction Number", 2, "9"));
   const std::string after = Ends();
   ASSERT_EQ(after, "first:1-9 second:9-3 third:3-9 fan:9-3");
   for (int round = 0; round < 2; ++round) {
@@ -52,8 +52,8 @@ TEST_F(JunctionRenumberingTest, UndoLeavesAnEndThatHadTheNewNumberBefore) {
 // Used to (once the rows moved were kept): a branch re-created by undo under a new key was not
 // found by the renumbering's undo, whose end stayed at the new number.
 TEST_F(JunctionRenumberingTest, TheMovedRowsFollowABranchReCreatedUnderANewKey) {
-  ASSERT_TRUE(RecordJunctionCell(doc_, 2, "Junction Number", "7"));
-  ASSERT_TRUE(RecordDeleteBranch(doc_, first_));
+  ASSERT_TRUE(doc_.SetJunctionCellText("Junction Number", 2, "7"));
+  ASSERT_TRUE(doc_.DeleteBranch(first_));
   ASSERT_TRUE(doc_.UndoLast());
   ASSERT_NE(Scalar("SELECT BranchID FROM BranchData WHERE Description = 'first'"),
             FormatInt(first_));

@@ -1,5 +1,6 @@
-// Undo and redo of junction changes through the document: cell edits of every editable column,
+// Undo and redo of the document's junction operations: cell edits of every editable column,
 // deletions, creations and branch ends arriving and leaving.
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,31 +45,9 @@ class JunctionUndoTest : public DocumentTest {
     junctions_->Update();
   }
 
-  // One cell edit recorded as the junction view's edit is: a batch, the logged cell edit, the
-  // change record and an undo action with the element.
-  int EditCell(const std::string& column, std::int32_t number, const std::string& text) {
-    CUpdateBatch batch(doc_);
-    auto element = std::make_unique<CKTRElement>(CHANGE_JUNCTION_DATA, number, 0);
-    const int result = junctions_->SetCellText(column, number, text, element.get());
-    if (result < 1) return result;
-    doc_.RecordChange(CHANGE_JUNCTION_DATA, number, -1);
-    CUndoRecording undo(doc_, IDS_UNDO_EDIT_JUNCTION, number, 0);
-    doc_.AddUndoElement(std::move(element));
-    return result;
-  }
-
-  // A change of one kind recorded with the table operation's log.
-  template <class Operation>
-  int Record(unsigned actionId, int kind, std::int32_t number, Operation&& operation) {
-    CUpdateBatch batch(doc_);
-    CUndoRecording undo(doc_, actionId, number, 0);
-    auto element = std::make_unique<CKTRElement>(kind, number, 0);
-    const int result = operation(*element);
-    if (result > 0) {
-      doc_.RecordChange(kind, number, -1);
-      doc_.AddUndoElement(std::move(element));
-    }
-    return result;
+  // Whether the records hold the record.
+  static bool Holds(const Records& records, const std::vector<int>& record) {
+    return std::find(records.begin(), records.end(), record) != records.end();
   }
 
   Strings Snapshot(std::int32_t number) {
@@ -118,7 +97,7 @@ TEST_F(JunctionUndoTest, EveryEditableCellUndoesAndRedoesToItsExactValues) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.column);
     const Strings before = Snapshot(5);
-    ASSERT_GE(EditCell(c.column, 5, c.text), 1);
+    ASSERT_TRUE(doc_.SetJunctionCellText(c.column, 5, c.text));
     const Strings after = Snapshot(c.numberAfter);
     ASSERT_NE(after, before);
     TakeRecords();
@@ -131,7 +110,7 @@ TEST_F(JunctionUndoTest, EveryEditableCellUndoesAndRedoesToItsExactValues) {
 
     ASSERT_TRUE(doc_.RedoLast());
     EXPECT_EQ(Snapshot(c.numberAfter), after);
-    EXPECT_EQ(TakeRecords().back(), (std::vector<int>{CHANGE_JUNCTION_DATA, c.numberAfter, -1}));
+    EXPECT_TRUE(Holds(TakeRecords(), {CHANGE_JUNCTION_DATA, c.numberAfter, -1}));
     ASSERT_TRUE(doc_.UndoLast());  // back to the sample for the next column
     EXPECT_EQ(Snapshot(5), before);
   }
@@ -139,7 +118,7 @@ TEST_F(JunctionUndoTest, EveryEditableCellUndoesAndRedoesToItsExactValues) {
 
 TEST_F(JunctionUndoTest, UndoingARenumberingAnnouncesBothNumbers) {
   AddSample();
-  ASSERT_EQ(EditCell("Junction Number", 5, "50"), 1);
+  ASSERT_TRUE(doc_.SetJunctionCellText("Junction Number", 5, "50"));
   TakeRecords();
   doc_.UndoLast();
   EXPECT_EQ(TakeRecords(),
@@ -151,9 +130,7 @@ TEST_F(JunctionUndoTest, UndoingARenumberingAnnouncesBothNumbers) {
 TEST_F(JunctionUndoTest, ADeletedJunctionComesBackWithAllItsColumns) {
   AddSample();
   const Strings before = Snapshot(5);
-  ASSERT_EQ(Record(IDS_UNDO_DELETE_JUNCTION, CHANGE_JUNCTION_DELETED, 5,
-                   [&](CKTRElement& e) { return junctions_->DeleteJunctionLogged(5, e); }),
-            1);
+  ASSERT_EQ(doc_.DeleteJunction(5, true), 1);
   EXPECT_FALSE(junctions_->JunctionExists(5));
   TakeRecords();
 
@@ -169,8 +146,7 @@ TEST_F(JunctionUndoTest, ADeletedJunctionComesBackWithAllItsColumns) {
 
 TEST_F(JunctionUndoTest, UndoingADeletionNeverMakesASecondJunctionOfTheNumber) {
   AddSample();
-  Record(IDS_UNDO_DELETE_JUNCTION, CHANGE_JUNCTION_DELETED, 5,
-         [&](CKTRElement& e) { return junctions_->DeleteJunctionLogged(5, e); });
+  ASSERT_EQ(doc_.DeleteJunction(5, true), 1);
   {
     CUpdateBatch batch(doc_);
     ASSERT_EQ(junctions_->AttachBranch(5, false), 2);  // a branch end names the number again
@@ -184,12 +160,7 @@ TEST_F(JunctionUndoTest, UndoingADeletionNeverMakesASecondJunctionOfTheNumber) {
 }
 
 TEST_F(JunctionUndoTest, ACreatedJunctionIsDeletedByUndoAndComesBackByRedo) {
-  std::int32_t created = -1;
-  Record(IDS_UNDO_ADD_JUNCTION, CHANGE_JUNCTION_ADDED, 0, [&](CKTRElement& e) {
-    created = junctions_->AddJunctionLogged(1, e, 1);
-    e.m_nID1 = created;
-    return created > 0 ? 1 : 0;
-  });
+  const std::int32_t created = doc_.CreateJunction();
   ASSERT_EQ(created, 1);
   const Strings after = Snapshot(1);
   TakeRecords();
@@ -209,10 +180,8 @@ TEST_F(JunctionUndoTest, BranchEndsArrivingAndLeavingReplayTheirCounts) {
   {
     CUpdateBatch batch(doc_);
     CUndoRecording undo(doc_, IDS_UNDO_ADD_JUNCTION);
-    ASSERT_EQ(junctions_->AttachBranch(9, false), 2);
-    doc_.AddUndoElement(std::make_unique<CKTRElement>(CHANGE_JUNCTION_ADDED, 9, 0));
-    ASSERT_EQ(junctions_->AttachBranch(5, false), 1);
-    doc_.AddUndoElement(std::make_unique<CKTRElement>(CHANGE_JUNCTION_ATTACHED, 5, 0));
+    ASSERT_EQ(doc_.AttachBranchToJunction(9, false), 2);
+    ASSERT_EQ(doc_.AttachBranchToJunction(5, false), 1);
   }
   TakeRecords();
   doc_.UndoLast();
@@ -228,12 +197,8 @@ TEST_F(JunctionUndoTest, BranchEndsArrivingAndLeavingReplayTheirCounts) {
   {
     CUpdateBatch batch(doc_);
     CUndoRecording undo(doc_, IDS_UNDO_DELETE_JUNCTION);
-    auto last = std::make_unique<CKTRElement>(CHANGE_JUNCTION_DELETED, 9, 0);
-    ASSERT_EQ(junctions_->DetachBranchLogged(9, *last), 2);
-    doc_.AddUndoElement(std::move(last));
-    auto counted = std::make_unique<CKTRElement>(CHANGE_JUNCTION_DETACHED, 5, 0);
-    ASSERT_EQ(junctions_->DetachBranchLogged(5, *counted), 1);
-    doc_.AddUndoElement(std::move(counted));
+    ASSERT_EQ(doc_.DetachBranchFromJunction(9), 2);
+    ASSERT_EQ(doc_.DetachBranchFromJunction(5), 1);
   }
   doc_.UndoLast();
   EXPECT_EQ(junctions_->GetBranchesAttached(9), 1);
@@ -259,7 +224,7 @@ TEST_F(JunctionUndoTest, SavingTheModelHandsDeletedNumbersOutAgain) {
 
 TEST_F(JunctionUndoTest, AReplayThatFailsInTheDatabaseLeavesTheNumbersTrue) {
   AddSample();
-  ASSERT_EQ(EditCell("Temperature", 5, "30"), 1);
+  ASSERT_TRUE(doc_.SetJunctionCellText("Temperature", 5, "30"));
   // The replay's batch is rolled back when the database refuses the write; the map of numbers
   // must follow the table, not the refused change.
   doc_.GetDatabase()->Execute(
@@ -290,12 +255,7 @@ TEST_F(JunctionUndoTest, UndoingAnEndArrivingAtAnIsolatedJunctionKeepsTheJunctio
     junctions_->Update();
   }
   const Strings before = Snapshot(7);
-  {
-    CUpdateBatch batch(doc_);
-    CUndoRecording undo(doc_, IDS_UNDO_ADD_JUNCTION);
-    ASSERT_EQ(junctions_->AttachBranch(7, false), 1);
-    doc_.AddUndoElement(std::make_unique<CKTRElement>(CHANGE_JUNCTION_ATTACHED, 7, 0));
-  }
+  ASSERT_EQ(doc_.AttachBranchToJunction(7, false), 1);
   ASSERT_TRUE(doc_.UndoLast());
   EXPECT_EQ(Snapshot(7), before);
   ASSERT_TRUE(doc_.RedoLast());

@@ -1,4 +1,4 @@
-// Undo and redo of the model information's logged edits.
+// Undo and redo of the document's model-information edit.
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -28,18 +28,6 @@ class ModelInfoUndoTest : public DocumentTest {
     return fields;
   }
 
-  // The model-information view's edit, recorded as the document records it.
-  void Store(const ModelInfoFields& fields) {
-    CUpdateBatch batch(doc_);
-    CUndoRecording undo(doc_, IDS_UNDO_MODEL_INFO);
-    auto element = std::make_unique<CKTRElement>(CHANGE_MODEL_INFO, -1, -1);
-    int numbersChanged = 0;
-    if (info_->StoreEdits(fields, numbersChanged, element.get())) {
-      doc_.RecordChange(CHANGE_MODEL_INFO, -1, -1);
-      doc_.AddUndoElement(std::move(element));
-    }
-  }
-
   CGalvwinDoc doc_;
   RecordingView view_;
   CModelInfoSet* info_ = nullptr;
@@ -47,13 +35,14 @@ class ModelInfoUndoTest : public DocumentTest {
 
 TEST_F(ModelInfoUndoTest, LoggedFieldsComeBackExactlyAndTheResultsGoStale) {
   const ModelInfoFields before = Fields();
-  ModelInfoFields edited = before;
+  ModelInfoFields edited;
+  doc_.GetModelSummary(edited);
   edited.title = "North mine";
   edited.costOfPower = 0.1234567890123457;
   edited.avgFanEfficiency = 71.5;
   edited.referenceJunction = 42;
   edited.comments = "surveyed";
-  Store(edited);
+  ASSERT_TRUE(doc_.ChangeModelInfo(edited));
   doc_.GetDatabase()->Execute("UPDATE ModelInfo SET Modified = 0");
   info_->Requery();
   view_.events.clear();

@@ -109,7 +109,7 @@ TEST_F(ModelListsTest, TheBranchTablesCodeListsArePushedBeforeItsFirstRead) {
 TEST_F(ModelListsTest, TheJunctionGetterPushesTheGroupListsInsideOneBatch) {
   CJunctionDataSet* junctions = doc_.GetJunctionDataSet();
   ASSERT_NE(junctions, nullptr);
-  EXPECT_EQ(doc_.GetBatchDepth(), 0);
+  EXPECT_EQ(doc_.GetChangeSet().BatchDepth(), 0);
   // The junction table: group look-ups and the active group for new junctions.
   EXPECT_EQ(junctions->LookupGroupID("2"), lowerGroup_);
   EXPECT_EQ(junctions->GetGroupDefaultZByID(lowerGroup_), -50.0);
@@ -135,14 +135,14 @@ TEST_F(ModelListsTest, TheJunctionGetterPushesTheGroupListsInsideOneBatch) {
   doc_.UpdateChoiceLists();
   EXPECT_EQ(view_.events.size(), 1u);
   EXPECT_FALSE(doc_.IsModified());
-  EXPECT_EQ(doc_.GetBatchDepth(), 0);
+  EXPECT_EQ(doc_.GetChangeSet().BatchDepth(), 0);
 }
 
 TEST_F(ModelListsTest, ThePushRunsInTheCallersBatchAndIsUndoneWithIt) {
   {
     CUpdateBatch outer(doc_);
     ASSERT_NE(doc_.GetJunctionDataSet(), nullptr);
-    EXPECT_EQ(doc_.GetBatchDepth(), 1);
+    EXPECT_EQ(doc_.GetChangeSet().BatchDepth(), 1);
     EXPECT_TRUE(view_.events.empty());  // told when the caller's batch closes
     outer.Abandon();
   }

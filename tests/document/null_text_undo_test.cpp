@@ -6,7 +6,7 @@
 
 #include "modeldb/branch_input_data_set.h"
 #include "tests/document/fan_document_fixture.h"
-#include "tests/document/recorded_edits.h"
+#include "tests/document/user_edits.h"
 
 namespace galv::test {
 namespace {
@@ -22,24 +22,22 @@ class NullTextUndoTest : public FanDocumentTest {};
 TEST_F(NullTextUndoTest, UndoGivesNullTextsTheirNullBack) {
   const NullCase cases[] = {
       {"branch deleted", "SELECT typeof(Description) || typeof([Note 1]) FROM BranchData",
-       [](CGalvwinDoc& doc, std::int32_t branch, std::int32_t) {
-         RecordDeleteBranch(doc, branch);
-       }},
+       [](CGalvwinDoc& doc, std::int32_t branch, std::int32_t) { doc.DeleteBranch(branch); }},
       {"branch cell", "SELECT typeof(Description) || typeof([Note 1]) FROM BranchData",
        [](CGalvwinDoc& doc, std::int32_t branch, std::int32_t) {
-         RecordBranchCell(doc, branch, "Description", "typed");
+         doc.SetBranchCellText("Description", branch, "typed");
        }},
       {"fan deleted", "SELECT typeof(Description) || typeof(Description) FROM FanData",
-       [](CGalvwinDoc& doc, std::int32_t, std::int32_t fan) { RecordDeleteFan(doc, fan); }},
+       [](CGalvwinDoc& doc, std::int32_t, std::int32_t fan) { doc.DeleteFan(fan); }},
       {"fan dialog", "SELECT typeof(Description) || typeof(Description) FROM FanData",
        [](CGalvwinDoc& doc, std::int32_t, std::int32_t fan) {
-         RecordEditFan(doc, fan, [](FanDataDialogData& d) { d.description = "typed"; });
+         EditFanInDialog(doc, fan, [](FanDataDialogData& d) { d.description = "typed"; });
        }},
   };
   for (const NullCase& c : cases) {
     SCOPED_TRACE(c.name);
-    const std::int32_t branch = RecordAddBranch(doc_, 1, 2, "x");
-    const std::int32_t fan = RecordAddFan(doc_, branch);
+    const std::int32_t branch = AddNamedBranch(doc_, 1, 2, "x");
+    const std::int32_t fan = AddFanInDialog(doc_, branch);
     doc_.GetDatabase()->Execute("UPDATE BranchData SET Description = NULL, [Note 1] = NULL");
     doc_.GetDatabase()->Execute("UPDATE FanData SET Description = NULL");
     doc_.GetBranchInputDataSet()->Requery();

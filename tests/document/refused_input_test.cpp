@@ -12,7 +12,7 @@
 #include "modeldb/junction_data_set.h"
 #include "tests/document/fan_document_fixture.h"
 #include "tests/document/model_snapshot.h"
-#include "tests/document/recorded_edits.h"
+#include "tests/document/user_edits.h"
 
 namespace galv::test {
 namespace {
@@ -24,11 +24,12 @@ class RefusedInputTest : public FanDocumentTest {
  protected:
   void SetUp() override {
     FanDocumentTest::SetUp();
-    branch_ = RecordAddBranch(doc_, 1, 2, "with fan");
-    fan_ = RecordAddFan(doc_, branch_, [](FanDataDialogData& d) { d.fanPressure = 1.5; });
-    RecordAddCurve(doc_, fan_, {{"10", "2", "70", "", ""}, {"20", "1", "70", "", ""}}, "c");
-    other_ = RecordAddBranch(doc_, 2, 3, "with fixed quantity");
-    fixedQ_ = RecordAddFixedQ(doc_, other_, [](FixedQDialogData& d) { d.fixedQuantity = 5; });
+    branch_ = AddNamedBranch(doc_, 1, 2, "with fan");
+    fan_ = AddFanInDialog(doc_, branch_, [](FanDataDialogData& d) { d.fanPressure = 1.5; });
+    ASSERT_GT(DrawFanCurve(doc_, fan_, {{"10", "2", "70", "", ""}, {"20", "1", "70", "", ""}}, "c"),
+              0);
+    other_ = AddNamedBranch(doc_, 2, 3, "with fixed quantity");
+    fixedQ_ = AddFixedQInDialog(doc_, other_, [](FixedQDialogData& d) { d.fixedQuantity = 5; });
   }
 
   std::int32_t branch_ = 0, fan_ = 0, other_ = 0, fixedQ_ = 0;
@@ -45,11 +46,11 @@ TEST_F(RefusedInputTest, EveryEntryRefusesWhatTheSolverCannotUseAndChangesNothin
   const RefusedCase cases[] = {
       {"fan pressure NaN in the dialog", dao_error::kNumericOverflow,
        [](CGalvwinDoc& doc, std::int32_t, std::int32_t fan, std::int32_t) {
-         RecordEditFan(doc, fan, [](FanDataDialogData& d) { d.fanPressure = kNaN; });
+         EditFanInDialog(doc, fan, [](FanDataDialogData& d) { d.fanPressure = kNaN; });
        }},
       {"no fan in parallel in the dialog", dao_error::kInvalidArgument,
        [](CGalvwinDoc& doc, std::int32_t, std::int32_t fan, std::int32_t) {
-         RecordEditFan(doc, fan, [](FanDataDialogData& d) { d.fansInParallel = 0; });
+         EditFanInDialog(doc, fan, [](FanDataDialogData& d) { d.fansInParallel = 0; });
        }},
       {"no fan in parallel in a cell", dao_error::kInvalidArgument,
        [](CGalvwinDoc& doc, std::int32_t, std::int32_t fan, std::int32_t) {
@@ -61,7 +62,7 @@ TEST_F(RefusedInputTest, EveryEntryRefusesWhatTheSolverCannotUseAndChangesNothin
        }},
       {"fixed quantity infinite in the dialog", dao_error::kNumericOverflow,
        [](CGalvwinDoc& doc, std::int32_t, std::int32_t, std::int32_t fixedQ) {
-         RecordEditFixedQ(doc, fixedQ, [](FixedQDialogData& d) { d.fixedQuantity = kInfinity; });
+         EditFixedQInDialog(doc, fixedQ, [](FixedQDialogData& d) { d.fixedQuantity = kInfinity; });
        }},
       {"fixed quantity typed 1e999", dao_error::kNumericOverflow,
        [](CGalvwinDoc& doc, std::int32_t, std::int32_t, std::int32_t fixedQ) {
@@ -69,7 +70,7 @@ TEST_F(RefusedInputTest, EveryEntryRefusesWhatTheSolverCannotUseAndChangesNothin
        }},
       {"resistance typed nan", dao_error::kNumericOverflow,
        [](CGalvwinDoc& doc, std::int32_t branch, std::int32_t, std::int32_t) {
-         RecordBranchCell(doc, branch, "Resistance", "nan");
+         doc.SetBranchCellText("Resistance", branch, "nan");
        }},
       {"resistance infinite in the branch dialog", dao_error::kNumericOverflow,
        [](CGalvwinDoc& doc, std::int32_t branch, std::int32_t, std::int32_t) {
@@ -81,23 +82,23 @@ TEST_F(RefusedInputTest, EveryEntryRefusesWhatTheSolverCannotUseAndChangesNothin
        }},
       {"two curve points of one quantity", dao_error::kInvalidArgument,
        [](CGalvwinDoc& doc, std::int32_t, std::int32_t fan, std::int32_t) {
-         RecordEditCurve(doc, fan, [](FanCurveDialogData& editor) {
+         EditFanCurve(doc, fan, [](FanCurveDialogData& editor) {
            editor.points.rows = {{"10", "2", "70", "", ""}, {"10.00", "1", "70", "", ""}};
          });
        }},
       {"a curve point typed nan", dao_error::kNumericOverflow,
        [](CGalvwinDoc& doc, std::int32_t, std::int32_t fan, std::int32_t) {
-         RecordEditCurve(doc, fan, [](FanCurveDialogData& editor) {
+         EditFanCurve(doc, fan, [](FanCurveDialogData& editor) {
            editor.points.rows = {{"10", "2", "70", "", ""}, {"20", "nan", "70", "", ""}};
          });
        }},
       {"a junction number beyond 32 bits", dao_error::kNumericOverflow,
        [](CGalvwinDoc& doc, std::int32_t, std::int32_t, std::int32_t) {
-         RecordJunctionCell(doc, 1, "Junction Number", "99999999999");
+         doc.SetJunctionCellText("Junction Number", 1, "99999999999");
        }},
       {"a junction coordinate typed -inf", dao_error::kNumericOverflow,
        [](CGalvwinDoc& doc, std::int32_t, std::int32_t, std::int32_t) {
-         RecordJunctionCell(doc, 1, "X Coord", "-inf");
+         doc.SetJunctionCellText("X Coord", 1, "-inf");
        }},
   };
   const TablesText before = SnapshotModel(*doc_.GetDatabase());
@@ -114,7 +115,7 @@ TEST_F(RefusedInputTest, EveryEntryRefusesWhatTheSolverCannotUseAndChangesNothin
     EXPECT_EQ(code, c.code);
     EXPECT_EQ(DescribeDifferences(before, SnapshotModel(*doc_.GetDatabase())), "");
     EXPECT_EQ(Stacks().GetUndoCount(), actions);
-    EXPECT_EQ(doc_.GetBatchDepth(), 0);
+    EXPECT_EQ(doc_.GetChangeSet().BatchDepth(), 0);
     EXPECT_EQ(doc_.GetFanInputDataSet()->GetEditMode(), dbEditNone);
     EXPECT_EQ(doc_.GetFixedQDataSet()->GetEditMode(), dbEditNone);
     EXPECT_EQ(doc_.GetBranchInputDataSet()->GetEditMode(), dbEditNone);

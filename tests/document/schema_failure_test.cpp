@@ -6,12 +6,12 @@
 #include <utility>
 #include <vector>
 
-#include "document/schema/fan_curve_point_table.h"
+#include "fancurves/tables/fan_curve_point_table.h"
 #include "document/schema/fire_tables.h"
 #include "document/schema/model_tables.h"
 #include "document/schema/sequence_list_table.h"
-#include "document/schema/table_definition.h"
-#include "document/schema/table_helpers.h"
+#include "platform/dao/table_definition.h"
+#include "platform/dao/table_helpers.h"
 #include "tests/document/schema_test_fixture.h"
 
 namespace galv::test {

@@ -8,8 +8,8 @@
 
 #include "document/schema/fire_tables.h"
 #include "document/schema/model_tables.h"
-#include "document/schema/table_definition.h"
-#include "document/schema/table_helpers.h"
+#include "platform/dao/table_definition.h"
+#include "platform/dao/table_helpers.h"
 #include "tests/document/schema_test_fixture.h"
 
 namespace galv::test {

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "document/schema/fan_curve_point_table.h"
+#include "fancurves/tables/fan_curve_point_table.h"
 #include "document/schema/fire_tables.h"
 #include "document/schema/later_columns.h"
 #include "document/schema/model_tables.h"
 #include "document/schema/sequence_list_table.h"
 #include "tests/support/model_files.h"
-#include "document/schema/table_helpers.h"
+#include "platform/dao/table_helpers.h"
 #include "platform/resources/resource_strings.h"
 #include "platform/text/number_helpers.h"
 #include "platform/text/number_text.h"

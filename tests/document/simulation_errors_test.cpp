@@ -34,7 +34,7 @@ TEST_F(SimulationErrorsTest, RowsFollowTheReportsWithTheIterationRowFirst) {
   doc_.GetFanInputDataSet()->Rescan();
   doc_.OnExecuteSimulation();
 
-  EXPECT_EQ(doc_.GetLastIterationCount(), SOLVER_MAX_ITERATIONS + 1);
+  EXPECT_EQ(doc_.GetLastRun().iterations, SOLVER_MAX_ITERATIONS + 1);
   EXPECT_EQ(Text("SELECT [Number of Iterations] FROM ModelInfo"),
             std::to_string(SOLVER_MAX_ITERATIONS + 1));
   // The iteration row, the branch left out, then the solver's reports in their order.

@@ -31,9 +31,9 @@ TEST_F(SimulationProgressTest, EachStageOfARunIsShownAndTheEndWithItsIterations)
   const std::vector<std::string> expected = {
       LoadResString(IDS_RUN_LOADING), LoadResString(IDS_RUN_SOLVING),
       LoadResString(IDS_RUN_WRITING),
-      "Simulation complete after " + std::to_string(doc_.GetLastIterationCount()) + " iterations."};
+      "Simulation complete after " + std::to_string(doc_.GetLastRun().iterations) + " iterations."};
   EXPECT_EQ(host_.statusTexts, expected);
-  EXPECT_GT(doc_.GetLastIterationCount(), 0);
+  EXPECT_GT(doc_.GetLastRun().iterations, 0);
   EXPECT_EQ(host_.waitDepth, 0);
 }
 

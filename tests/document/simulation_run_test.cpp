@@ -79,10 +79,9 @@ TEST_F(SimulationRunTest, DeadEndsAreJoinedAtTheAtmosphereAndTheResultsFollowThe
   EXPECT_EQ(SurfaceState(second_), 0);
   EXPECT_GT(Number("SELECT [Number of Iterations] FROM ModelInfo"), 0);
   EXPECT_NE(Text("SELECT [Execute Time] FROM ModelInfo"), "");
-  // The records of the run are gone; its reports stay.
-  EXPECT_TRUE(doc_.GetSolverRecords().branches.empty());
-  EXPECT_TRUE(doc_.GetSolverRecords().fans.empty());
-  EXPECT_FALSE(doc_.GetSolverRecords().reports.empty());
+  // The run and its records are gone; its reports stay.
+  EXPECT_EQ(doc_.GetSimulationRun(), nullptr);
+  EXPECT_FALSE(doc_.GetLastRun().reports.empty());
   // A clean run opens no error list.
   EXPECT_TRUE(errorList_.opened.empty());
 }
@@ -128,7 +127,7 @@ TEST_F(SimulationRunTest, AnsweringNoWritesNothing) {
   EXPECT_TRUE(view_.events.empty());
   EXPECT_FALSE(doc_.IsModified());
   EXPECT_EQ(host_.waitDepth, 0);
-  EXPECT_TRUE(doc_.GetSolverRecords().branches.empty());
+  EXPECT_EQ(doc_.GetSimulationRun(), nullptr);
   EXPECT_TRUE(errorList_.opened.empty());
 }
 
@@ -144,25 +143,25 @@ TEST_F(SimulationRunTest, ARunIsOneBatchWithOneChangeRecordAndLeavesTheResultsFr
   EXPECT_EQ(Text("SELECT Modified FROM ModelInfo"), "0");
   EXPECT_FALSE(doc_.IsModifiedSinceSimulation());
   EXPECT_TRUE(doc_.IsModified());
-  EXPECT_EQ(doc_.GetBatchDepth(), 0);
+  EXPECT_EQ(doc_.GetChangeSet().BatchDepth(), 0);
 }
 
 TEST_F(SimulationRunTest, TheNextRunStartsFromThePreviousFlowsUnlessTheStructureChanged) {
   Open();
   BuildDeadEndLine();
   doc_.OnExecuteSimulation();
-  const int firstSweeps = doc_.GetLastIterationCount();
+  const int firstSweeps = doc_.GetLastRun().iterations;
 
   doc_.LoadBranchesForSolver();
-  const std::vector<CBranch>& loaded = doc_.GetSolverRecords().branches;
+  const std::vector<CBranch>& loaded = doc_.GetSimulationRun()->Records().branches;
   ASSERT_EQ(loaded.size(), 2u);
   for (const CBranch& branch : loaded)
     EXPECT_EQ(branch.m_dStartQuantity,
               Result("BranchResults", "Quantity", "BranchID", branch.m_nBranchID));
   // From the solution, a run settles at once.
   doc_.OnExecuteSimulation();
-  EXPECT_LT(doc_.GetLastIterationCount(), firstSweeps);
-  EXPECT_LE(doc_.GetLastIterationCount(), 2);
+  EXPECT_LT(doc_.GetLastRun().iterations, firstSweeps);
+  EXPECT_LE(doc_.GetLastRun().iterations, 2);
 
   {
     CUpdateBatch batch(doc_);
@@ -171,7 +170,7 @@ TEST_F(SimulationRunTest, TheNextRunStartsFromThePreviousFlowsUnlessTheStructure
   ASSERT_EQ(Text("SELECT Modified FROM ModelInfo"),
             std::to_string(MODEL_STATUS_RESULTS_STALE | MODEL_STATUS_STRUCTURE_CHANGED));
   doc_.LoadBranchesForSolver();
-  for (const CBranch& branch : doc_.GetSolverRecords().branches)
+  for (const CBranch& branch : doc_.GetSimulationRun()->Records().branches)
     EXPECT_EQ(branch.m_dStartQuantity, 0.0);
 }
 
@@ -180,7 +179,7 @@ TEST_F(SimulationRunTest, AFixedQuantityStartsFromItsQuantity) {
   BuildDeadEndLine();
   FixedQuantity(first_, 12.5);
   doc_.LoadBranchesForSolver();
-  const std::vector<CBranch>& loaded = doc_.GetSolverRecords().branches;
+  const std::vector<CBranch>& loaded = doc_.GetSimulationRun()->Records().branches;
   ASSERT_EQ(loaded.size(), 2u);
   EXPECT_EQ(loaded[0].m_nType, BRANCH_TYPE_FIXED_QUANTITY);
   EXPECT_EQ(loaded[0].m_dStartQuantity, 12.5);
@@ -265,9 +264,9 @@ TEST_F(SimulationRunTest, AFailedWriteLeavesTheModelAsItWas) {
   EXPECT_EQ(Text("SELECT group_concat(Quantity) FROM BranchResults"), results);
   EXPECT_EQ(Count("ExecutionErrors"), 1);
   EXPECT_EQ(Text("SELECT Modified FROM ModelInfo"), std::to_string(MODEL_STATUS_RESULTS_STALE));
-  EXPECT_EQ(doc_.GetBatchDepth(), 0);
+  EXPECT_EQ(doc_.GetChangeSet().BatchDepth(), 0);
   EXPECT_EQ(host_.waitDepth, 0);
-  EXPECT_TRUE(doc_.GetSolverRecords().branches.empty());
+  EXPECT_EQ(doc_.GetSimulationRun(), nullptr);
   EXPECT_TRUE(errorList_.opened.empty());
   // The views redraw from the model as it is; the error list's rows keep their branches.
   ASSERT_EQ(view_.events.size(), 1u);

@@ -5,7 +5,7 @@
 
 #include "platform/text/number_text.h"
 #include "tests/document/fan_document_fixture.h"
-#include "tests/document/recorded_edits.h"
+#include "tests/document/user_edits.h"
 
 namespace galv::test {
 namespace {
@@ -31,8 +31,8 @@ class UndoKeyRemapTest : public FanDocumentTest {
 // Used to: the redo re-created the fan, and the redo of its edit missed it (the edit was gone).
 TEST_F(UndoKeyRemapTest, AnEditOfAFanIsRedoneOnTheFanItsAdditionReCreated) {
   const std::int32_t branch = AddBranch(1, 2);
-  const std::int32_t fan = RecordAddFan(doc_, branch);
-  ASSERT_TRUE(RecordEditFan(doc_, fan, [](FanDataDialogData& d) { d.fanPressure = 0.75; }));
+  const std::int32_t fan = AddFanInDialog(doc_, branch);
+  ASSERT_TRUE(EditFanInDialog(doc_, fan, [](FanDataDialogData& d) { d.fanPressure = 0.75; }));
   UndoTimes(2);
   EXPECT_EQ(Fans(), "");
   RedoTimes(2);
@@ -45,8 +45,8 @@ TEST_F(UndoKeyRemapTest, AnEditOfAFanIsRedoneOnTheFanItsAdditionReCreated) {
 // with its branch flag set.
 TEST_F(UndoKeyRemapTest, UndoingTheAdditionOfADeletedAndRestoredFanRemovesIt) {
   const std::int32_t branch = AddBranch(1, 2);
-  const std::int32_t fan = RecordAddFan(doc_, branch);
-  ASSERT_TRUE(RecordDeleteFan(doc_, fan));
+  const std::int32_t fan = AddFanInDialog(doc_, branch);
+  ASSERT_TRUE(doc_.DeleteFan(fan));
   UndoTimes(2);
   EXPECT_EQ(Fans(), "");
   EXPECT_EQ(Flag(branch), 0);
@@ -58,12 +58,12 @@ TEST_F(UndoKeyRemapTest, UndoingTheAdditionOfADeletedAndRestoredFanRemovesIt) {
 // Used to: the same two faults with fixed quantities.
 TEST_F(UndoKeyRemapTest, FixedQuantitiesReCreatedByUndoOrRedoAreFoundByTheOtherActions) {
   const std::int32_t branch = AddBranch(1, 2);
-  const std::int32_t id = RecordAddFixedQ(doc_, branch, [](FixedQDialogData& d) {
+  const std::int32_t id = AddFixedQInDialog(doc_, branch, [](FixedQDialogData& d) {
     d.fixedQuantity = 12.5;
     d.irOption = 1;
   });
-  ASSERT_TRUE(RecordEditFixedQ(doc_, id, [](FixedQDialogData& d) { d.fixedQuantity = 20; }));
-  ASSERT_TRUE(RecordDeleteFixedQ(doc_, id));
+  ASSERT_TRUE(EditFixedQInDialog(doc_, id, [](FixedQDialogData& d) { d.fixedQuantity = 20; }));
+  ASSERT_TRUE(doc_.DeleteFixedQ(id));
   UndoTimes(3);
   EXPECT_EQ(FixedQs(), "");
   EXPECT_EQ(Flag(branch), 0);
@@ -80,7 +80,7 @@ TEST_F(UndoKeyRemapTest, FixedQuantitiesReCreatedByUndoOrRedoAreFoundByTheOtherA
 TEST_F(UndoKeyRemapTest, AMoveIsRedoneOnTheFanItsAdditionReCreated) {
   const std::int32_t first = AddBranch(1, 2);
   const std::int32_t second = AddBranch(2, 3);
-  RecordAddFan(doc_, first);
+  AddFanInDialog(doc_, first);
   ASSERT_TRUE(doc_.MoveFanToBranch(Atol(Scalar("SELECT FanID FROM FanData")), second));
   UndoTimes(2);
   RedoTimes(2);
@@ -93,11 +93,11 @@ TEST_F(UndoKeyRemapTest, AMoveIsRedoneOnTheFanItsAdditionReCreated) {
 // exists, since the logged branch key kept the old value.
 TEST_F(UndoKeyRemapTest, ALoggedBranchKeyFollowsTheBranchItsDeletionsUndoReCreated) {
   const std::int32_t first = AddBranch(1, 2);
-  const std::int32_t second = RecordAddBranch(doc_, 2, 3, "second");
-  const std::int32_t fan = RecordAddFan(doc_, first);
+  const std::int32_t second = AddNamedBranch(doc_, 2, 3, "second");
+  const std::int32_t fan = AddFanInDialog(doc_, first);
   ASSERT_TRUE(doc_.MoveFanToBranch(fan, second));
   ASSERT_TRUE(doc_.MoveFanToBranch(fan, first));
-  ASSERT_TRUE(RecordDeleteBranch(doc_, second));
+  ASSERT_TRUE(doc_.DeleteBranch(second));
   UndoTimes(2);  // the deletion, then the move back
   const std::int32_t restored =
       Atol(Scalar("SELECT BranchID FROM BranchData WHERE "
@@ -112,11 +112,13 @@ TEST_F(UndoKeyRemapTest, ALoggedBranchKeyFollowsTheBranchItsDeletionsUndoReCreat
 // of its addition, which left the edited curve in place.
 TEST_F(UndoKeyRemapTest, ACurveReCreatedByUndoIsFoundByTheEarlierCurveActions) {
   const std::int32_t fan = PlaceFan(AddBranch(1, 2));
-  RecordAddCurve(doc_, fan, {{"10", "2.5", "70", "", "a"}, {"20", "1.5", "75", "", "b"}}, "Drawn");
-  ASSERT_TRUE(RecordEditCurve(doc_, fan, [](FanCurveDialogData& editor) {
+  ASSERT_GT(DrawFanCurve(doc_, fan, {{"10", "2.5", "70", "", "a"}, {"20", "1.5", "75", "", "b"}},
+                         "Drawn"),
+            0);
+  ASSERT_TRUE(EditFanCurve(doc_, fan, [](FanCurveDialogData& editor) {
     editor.points.rows = {{"5", "3", "60", "", "c"}, {"30", "1", "70", "", "d"}};
   }));
-  ASSERT_TRUE(RecordDeleteCurve(doc_, fan));
+  ASSERT_TRUE(RemoveFanCurve(doc_, fan));
   UndoTimes(2);  // the curve comes back edited, then loses its edit
   const std::int32_t curve = doc_.GetFanInputDataSet()->GetFanCurveID(fan);
   ASSERT_GT(curve, 0);

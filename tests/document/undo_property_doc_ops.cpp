@@ -1,145 +1,104 @@
 #include "tests/document/undo_property_doc_ops.h"
 
-#include <functional>
-#include <utility>
-
 #include "document/label_dialogs.h"
 #include "document/template_dialogs.h"
-#include "fancurves/fan_curve_dialog_ids.h"
-#include "fancurves/fan_curve_editor.h"
-#include "fancurves/fan_placement_dialogs.h"
+#include "fancurves/tables/fan_curve_dialog_ids.h"
+#include "fancurves/tables/fan_curve_editor.h"
+#include "fancurves/tables/fan_placement_dialogs.h"
 #include "modeldb/branch_strings.h"
-#include "modeldb/fixed_q_dialog_data.h"
 #include "modeldb/model_info_fields.h"
 #include "platform/host/dialogs.h"
 #include "platform/resources/resource_strings.h"
 #include "platform/text/number_text.h"
+#include "tests/document/scoped_answers.h"
 
 namespace galv::test {
 
 namespace {
 
-// Answers the dialogs an operation opens, for the extent of the operation.
-class AnsweringDialogs : public IDialogHost {
- public:
-  using Answer = std::function<int(unsigned, DialogDataRef)>;
-  explicit AnsweringDialogs(Answer answer)
-      : answer_(std::move(answer)), previous_(SetDialogHost(this)) {}
-  ~AnsweringDialogs() override { SetDialogHost(previous_); }
-  AnsweringDialogs(const AnsweringDialogs&) = delete;
-  AnsweringDialogs& operator=(const AnsweringDialogs&) = delete;
-  int DoModal(unsigned dialogId, DialogDataRef data) override { return answer_(dialogId, data); }
-
- private:
-  Answer answer_;
-  IDialogHost* previous_;
-};
-
-std::string Note(PropertyRun& run, const std::string& what) {
-  run.log.push_back(what);
-  return what;
-}
-
-std::string NumberText(PropertyRun& run) { return FormatRoundTrip(run.Pick(1, 999999) / 997.0); }
-
-const char* const kFreeBranches =
-    "SELECT BranchID FROM BranchData WHERE (Flag & 3) = 0 ORDER BY BranchID";
 // Free branches that no other branch shares its junctions with, both ends set: the junction
 // dialogs name exactly them.
 const char* const kUniqueFreeBranches =
     "SELECT BranchID FROM BranchData b WHERE (Flag & 3) = 0 AND [From] > 0 AND [To] > 0 AND "
     "(SELECT COUNT(*) FROM BranchData c WHERE c.[From] = b.[From] AND c.[To] = b.[To]) = 1 "
     "ORDER BY BranchID";
-const char* const kBranches = "SELECT BranchID FROM BranchData ORDER BY BranchID";
-const char* const kFans = "SELECT FanID FROM FanData ORDER BY FanID";
-const char* const kFixedQs = "SELECT FixedQID FROM FixedQData ORDER BY FixedQID";
 const char* const kTemplates = "SELECT BranchID FROM BranchTemplateData ORDER BY BranchID";
 const char* const kLabels = "SELECT LabelID FROM LabelData WHERE GroupID <> -1 ORDER BY LabelID";
 
-// The curve editor's grid rows of a random curve.
-std::vector<FanCurvePointGrid::Row> RandomPoints(PropertyRun& run) {
-  std::vector<FanCurvePointGrid::Row> rows;
-  int quantity = 0;
-  const int count = run.Pick(2, 4);
-  for (int i = 0; i < count; ++i) {
-    quantity += run.Pick(1, 50);
-    rows.push_back({FormatInt(quantity), FormatRoundTrip(run.Pick(100, 900) / 300.0),
-                    FormatInt(run.Pick(40, 80)), "", "d" + FormatInt(i)});
-  }
-  return rows;
+// Now and then the junctions of another free branch, which the dialogs move their row onto.
+std::int32_t PickMoveTarget(PropertyRun& run, std::int32_t& from, std::int32_t& to) {
+  const std::int32_t target = run.Pick(0, 2) == 0 ? run.PickKey(kUniqueFreeBranches) : 0;
+  if (target != 0) run.doc.GetBranchFromTo(target, &from, &to);
+  return target;
 }
 
-// The user draws the points and names the curve (a name of its own tells the curve apart).
-void DrawInEditor(FanCurveDialogData& editor, const std::vector<FanCurvePointGrid::Row>& rows,
-                  const std::string& name) {
-  editor.name = name;
-  for (FanCurvePointGrid::Row& row : editor.points.rows) row = {};
-  for (size_t i = 0; i < rows.size() && i < editor.points.rows.size(); ++i)
-    editor.points.rows[i] = rows[i];
-  AcceptFanCurveEditor(editor);
+std::string Onto(std::int32_t target) {
+  return target ? " onto branch " + FormatInt(target) : std::string();
 }
 
 // ---- fans --------------------------------------------------------------------------------------
 
-bool AddFanWithDialogs(PropertyRun& run) {
-  const std::int32_t branch = run.PickKey(kFreeBranches);
+bool AddFanWithCurve(PropertyRun& run) {
+  const std::int32_t branch = run.PickKey(kFreeBranchKeys);
   if (branch == 0) return false;
   const double pressure = run.Pick(1, 5000) / 7.0;
-  const std::vector<FanCurvePointGrid::Row> rows = RandomPoints(run);
+  const CurveRows rows = run.RandomPoints();
   const std::string name = "c" + FormatInt(run.Pick(0, 99999));
-  Note(run, "add fan with its dialogs on " + FormatInt(branch));
-  AnsweringDialogs dialogs([&](unsigned id, DialogDataRef data) {
-    if (auto* session = data.As<FanDataDialogSession>(); session && id == IDD_FAN_DATA) {
-      session->fan.fanPressure = pressure;
-      session->fan.description = "dialog fan";
-      EditFanDataCurve(*session);
-      return static_cast<int>(IDOK);
-    }
-    if (auto* editor = data.As<FanCurveDialogData>(); editor && id == IDD_FAN_CURVE) {
-      DrawInEditor(*editor, rows, name);
-      return static_cast<int>(IDOK);
-    }
-    return static_cast<int>(IDCANCEL);
-  });
-  return run.doc.AddFanWithDialog(branch) > 0;
+  run.Note("add fan with a curve on " + FormatInt(branch));
+  return AddFanWithCurveInDialog(
+             run.doc, branch,
+             [&](FanDataDialogData& d) {
+               d.fanPressure = pressure;
+               d.description = "dialog fan";
+             },
+             rows, name) > 0;
 }
 
-bool EditFanWithDialog(PropertyRun& run) {
-  const std::int32_t fan = run.PickKey(kFans);
+bool AddFan(PropertyRun& run) {
+  const std::int32_t branch = run.PickKey(kFreeBranchKeys);
+  if (branch == 0) return false;
+  const double pressure = run.Pick(1, 5000) / 7.0;
+  run.Note("add fan on " + FormatInt(branch));
+  return AddFanInDialog(run.doc, branch, [&](FanDataDialogData& d) { d.fanPressure = pressure; }) >
+         0;
+}
+
+bool EditFan(PropertyRun& run) {
+  const std::int32_t fan = run.PickKey(kFanKeys);
   if (fan == 0) return false;
-  // Now and then the junctions of another free branch, which moves the fan there.
-  int from = 0, to = 0;
-  const std::int32_t target = run.Pick(0, 2) == 0 ? run.PickKey(kUniqueFreeBranches) : 0;
-  if (target != 0) run.doc.GetBranchFromTo(target, &from, &to);
+  std::int32_t from = 0, to = 0;
+  const std::int32_t target = PickMoveTarget(run, from, to);
   const double pressure = run.Pick(1, 5000) / 7.0;
   const int series = run.Pick(1, 3), status = run.Pick(0, 1);
   const std::string text = "e" + FormatInt(run.Pick(0, 999));
-  Note(run, "edit fan " + FormatInt(fan) + " in its dialog" +
-                (target ? " onto branch " + FormatInt(target) : ""));
-  AnsweringDialogs dialogs([&](unsigned, DialogDataRef data) {
-    FanDataDialogSession* session = data.As<FanDataDialogSession>();
-    if (session == nullptr) return static_cast<int>(IDCANCEL);
-    session->fan.fanPressure = pressure;
-    session->fan.fansInSeries = series;
-    session->fan.fanStatus = status;
-    session->fan.description = text;
+  run.Note("edit fan " + FormatInt(fan) + " in its dialog" + Onto(target));
+  return EditFanInDialog(run.doc, fan, [&](FanDataDialogData& d) {
+    d.fanPressure = pressure;
+    d.fansInSeries = series;
+    d.fanStatus = status;
+    d.description = text;
     if (target != 0) {
-      session->fan.from = from;
-      session->fan.to = to;
+      d.from = from;
+      d.to = to;
     }
-    return static_cast<int>(IDOK);
   });
-  return run.doc.EditFanData(fan);
 }
 
-bool DeleteFanOperation(PropertyRun& run) {
-  const std::int32_t fan = run.PickKey(kFans);
-  Note(run, "delete fan " + FormatInt(fan) + " (document)");
+bool DeleteFan(PropertyRun& run) {
+  const std::int32_t fan = run.PickKey(kFanKeys);
+  run.Note("delete fan " + FormatInt(fan));
   return fan != 0 && run.doc.DeleteFan(fan);
 }
 
+bool MoveFan(PropertyRun& run) {
+  const std::int32_t fan = run.PickKey(kFanKeys);
+  const std::int32_t branch = run.PickKey(kFreeBranchKeys);
+  run.Note("move fan " + FormatInt(fan) + " to " + FormatInt(branch));
+  return fan != 0 && branch != 0 && run.doc.MoveFanToBranch(fan, branch);
+}
+
 bool FanCell(PropertyRun& run) {
-  const std::int32_t fan = run.PickKey(kFans);
+  const std::int32_t fan = run.PickKey(kFanKeys);
   if (fan == 0) return false;
   static const char* const kColumns[] = {"Fan Pressure", "Motor Power", "Description",
                                          "Fans in Series"};
@@ -147,106 +106,109 @@ bool FanCell(PropertyRun& run) {
   std::string text = column == "Description"      ? "c" + FormatInt(run.Pick(0, 999))
                      : column == "Fans in Series" ? FormatInt(run.Pick(1, 4))
                                                   : FormatRoundTrip(run.Pick(1, 9000) / 97.0);
-  Note(run, "fan " + FormatInt(fan) + " cell " + column + " := " + text);
+  run.Note("fan " + FormatInt(fan) + " cell " + column + " := " + text);
   return run.doc.SetFanCellText(column, fan, text) > 0;
 }
 
-bool FanCurveInEditor(PropertyRun& run) {
-  const std::int32_t fan = run.PickKey(kFans);
+// The curve command of the fan views: a curve drawn (a new one, or the fan's edited), or the
+// fan's curve removed.
+bool FanCurve(PropertyRun& run) {
+  const std::int32_t fan = run.PickKey(kFanKeys);
   if (fan == 0) return false;
-  const bool remove = run.Pick(0, 3) == 0;
-  const std::vector<FanCurvePointGrid::Row> rows = RandomPoints(run);
+  const bool hasCurve = run.doc.GetFanCurveID(fan) > 0;
+  const int choice = run.Pick(0, 3);
+  const CurveRows rows = run.RandomPoints();
   const int parallel = run.Pick(1, 3);
   const std::string name = "c" + FormatInt(run.Pick(0, 99999));
-  Note(run, std::string(remove ? "remove" : "draw") + " the curve of fan " + FormatInt(fan));
-  AnsweringDialogs dialogs([&](unsigned, DialogDataRef data) {
-    FanCurveDialogData* editor = data.As<FanCurveDialogData>();
-    if (editor == nullptr) return static_cast<int>(IDCANCEL);
-    if (remove && editor->hasCurve) {
-      // The editor's remove button, confirmed.
-      editor->changed = FAN_CURVE_DELETED;
-      return 1010;
-    }
-    editor->fansInParallel = parallel;
-    DrawInEditor(*editor, rows, name);
-    return static_cast<int>(IDOK);
+  if (hasCurve && choice == 0) {
+    run.Note("remove the curve of fan " + FormatInt(fan));
+    return RemoveFanCurve(run.doc, fan);
+  }
+  const auto counts = [&](FanCurveDialogData& editor) { editor.fansInParallel = parallel; };
+  if (!hasCurve) {
+    run.Note("draw a curve for fan " + FormatInt(fan));
+    return DrawFanCurve(run.doc, fan, rows, name, counts) > 0;
+  }
+  const std::string setting = "s" + FormatInt(run.Pick(0, 999));
+  run.Note("edit the curve of fan " + FormatInt(fan));
+  return EditFanCurve(run.doc, fan, [&](FanCurveDialogData& editor) {
+    editor.points.rows = rows;
+    editor.setting = setting;
+    counts(editor);
   });
-  return run.doc.EditFanCurves(fan);
 }
 
 // ---- fixed quantities --------------------------------------------------------------------------
 
-bool AddFixedQWithDialog(PropertyRun& run) {
-  const std::int32_t branch = run.PickKey(kFreeBranches);
+bool AddFixedQ(PropertyRun& run) {
+  const std::int32_t branch = run.PickKey(kFreeBranchKeys);
   if (branch == 0) return false;
   const double quantity = run.Pick(1, 9999) / 3.0;
   const int ir = run.Pick(0, 1);
-  Note(run, "add fixed quantity with its dialog on " + FormatInt(branch));
-  AnsweringDialogs dialogs([&](unsigned, DialogDataRef data) {
-    FixedQDialogData* dialog = data.As<FixedQDialogData>();
-    if (dialog == nullptr) return static_cast<int>(IDCANCEL);
-    dialog->fixedQuantity = quantity;
-    dialog->irOption = ir;
-    dialog->description = "dialog q";
-    return static_cast<int>(IDOK);
-  });
-  return run.doc.AddFixedQWithDialog(branch) > 0;
+  run.Note("add fixed quantity on " + FormatInt(branch));
+  return AddFixedQInDialog(run.doc, branch, [&](FixedQDialogData& d) {
+           d.fixedQuantity = quantity;
+           d.irOption = ir;
+           d.description = "dialog q";
+         }) > 0;
 }
 
-bool EditFixedQWithDialog(PropertyRun& run) {
-  const std::int32_t id = run.PickKey(kFixedQs);
+bool EditFixedQ(PropertyRun& run) {
+  const std::int32_t id = run.PickKey(kFixedQKeys);
   if (id == 0) return false;
-  int from = 0, to = 0;
-  const std::int32_t target = run.Pick(0, 2) == 0 ? run.PickKey(kUniqueFreeBranches) : 0;
-  if (target != 0) run.doc.GetBranchFromTo(target, &from, &to);
+  std::int32_t from = 0, to = 0;
+  const std::int32_t target = PickMoveTarget(run, from, to);
   const double quantity = run.Pick(1, 9999) / 3.0;
   const int ir = run.Pick(0, 1);
-  Note(run, "edit fixed quantity " + FormatInt(id) + " in its dialog" +
-                (target ? " onto branch " + FormatInt(target) : ""));
-  AnsweringDialogs dialogs([&](unsigned, DialogDataRef data) {
-    FixedQDialogData* dialog = data.As<FixedQDialogData>();
-    if (dialog == nullptr) return static_cast<int>(IDCANCEL);
-    dialog->fixedQuantity = quantity;
-    dialog->irOption = ir;
+  const std::string text = "q" + FormatInt(run.Pick(0, 999));
+  run.Note("edit fixed quantity " + FormatInt(id) + " in its dialog" + Onto(target));
+  return EditFixedQInDialog(run.doc, id, [&](FixedQDialogData& d) {
+    d.fixedQuantity = quantity;
+    d.irOption = ir;
+    d.description = text;
     if (target != 0) {
-      dialog->from = from;
-      dialog->to = to;
+      d.from = from;
+      d.to = to;
     }
-    return static_cast<int>(IDOK);
   });
-  return run.doc.EditFixedQ(id) > 0;
 }
 
 bool FixedQCell(PropertyRun& run) {
-  const std::int32_t id = run.PickKey(kFixedQs);
+  const std::int32_t id = run.PickKey(kFixedQKeys);
   if (id == 0) return false;
   static const char* const kColumns[] = {"IR", "Fixed Quantity", "Description"};
   const std::string column = kColumns[run.Pick(0, 2)];
   std::string text = column == "IR"            ? (run.Pick(0, 1) ? "i" : "")
                      : column == "Description" ? "c" + FormatInt(run.Pick(0, 999))
                                                : FormatRoundTrip(run.Pick(1, 9000) / 7.0);
-  Note(run, "fixed quantity " + FormatInt(id) + " cell " + column + " := " + text);
+  run.Note("fixed quantity " + FormatInt(id) + " cell " + column + " := " + text);
   return run.doc.SetFixedQCellText(column, id, text) > 0;
 }
 
-bool DeleteFixedQOperation(PropertyRun& run) {
-  const std::int32_t id = run.PickKey(kFixedQs);
-  Note(run, "delete fixed quantity " + FormatInt(id) + " (document)");
+bool DeleteFixedQ(PropertyRun& run) {
+  const std::int32_t id = run.PickKey(kFixedQKeys);
+  run.Note("delete fixed quantity " + FormatInt(id));
   return id != 0 && run.doc.DeleteFixedQ(id);
+}
+
+bool MoveFixedQ(PropertyRun& run) {
+  const std::int32_t id = run.PickKey(kFixedQKeys);
+  const std::int32_t branch = run.PickKey(kFreeBranchKeys);
+  run.Note("move fixed quantity " + FormatInt(id) + " to " + FormatInt(branch));
+  return id != 0 && branch != 0 && run.doc.MoveFixedQToBranch(id, branch);
 }
 
 // ---- templates ---------------------------------------------------------------------------------
 
 bool NewTemplateFromBranch(PropertyRun& run) {
-  const std::int32_t branch = run.Pick(0, 3) == 0 ? -1 : run.PickKey(kBranches);
+  const std::int32_t branch = run.Pick(0, 3) == 0 ? -1 : run.PickKey(kBranchKeys);
   const std::string title = "t" + FormatInt(run.Pick(0, 999));
-  Note(run, "new template " + title + " from branch " + FormatInt(branch));
-  AnsweringDialogs dialogs([&](unsigned, DialogDataRef data) {
-    TemplateTitleDialogData* dialog = data.As<TemplateTitleDialogData>();
-    if (dialog == nullptr) return static_cast<int>(IDCANCEL);
-    dialog->title = title;
-    return static_cast<int>(IDOK);
-  });
+  run.Note("new template " + title + " from branch " + FormatInt(branch));
+  DialogAnswer<TemplateTitleDialogData> answer(IDD_TEMPLATE_TITLE,
+                                               [&](TemplateTitleDialogData& dialog) {
+                                                 dialog.title = title;
+                                                 return static_cast<int>(IDOK);
+                                               });
   return run.doc.NewTemplateFromBranch(branch, false) > 0;
 }
 
@@ -255,25 +217,25 @@ bool TemplateCell(PropertyRun& run) {
   if (id == 0) return false;
   static const char* const kColumns[] = {"Description", "Resistance", "Note 1", "Type", "Length"};
   const std::string column = kColumns[run.Pick(0, 4)];
-  std::string text = NumberText(run);
+  std::string text = run.NumberText();
   if (column == "Description" || column == "Note 1") text = "n" + FormatInt(run.Pick(0, 999));
   if (column == "Type") text = LoadResString(IDS_TYPE_RESISTANCE + run.Pick(0, 3));
-  Note(run, "template " + FormatInt(id) + " cell " + column + " := " + text);
+  run.Note("template " + FormatInt(id) + " cell " + column + " := " + text);
   return run.doc.SetTemplateCellText(column, id, text) > 0;
 }
 
-bool DeleteTemplateOperation(PropertyRun& run) {
+bool DeleteTemplate(PropertyRun& run) {
   const std::int32_t id = run.PickKey(kTemplates);
-  Note(run, "delete template " + FormatInt(id));
+  run.Note("delete template " + FormatInt(id));
   return id != 0 && run.doc.DeleteTemplate(id, false);
 }
 
 bool ApplyTemplate(PropertyRun& run) {
   const std::int32_t id = run.PickKey(kTemplates);
   std::vector<std::int32_t> branches;
-  for (int i = run.Pick(1, 2); i > 0; --i) branches.push_back(run.PickKey(kBranches));
+  for (int i = run.Pick(1, 2); i > 0; --i) branches.push_back(run.PickKey(kBranchKeys));
   if (id == 0 || branches.front() == 0) return false;
-  Note(run, "apply template " + FormatInt(id) + " to " + FormatInt(branches.size()) + " branches");
+  run.Note("apply template " + FormatInt(id) + " to " + FormatInt(branches.size()) + " branches");
   return run.doc.ApplyTemplateToBranches(id, branches, false);
 }
 
@@ -282,51 +244,51 @@ bool AddBranchesFromTemplate(PropertyRun& run) {
   if (id == 0) return false;
   if (run.Pick(0, 1) == 0) {
     const int from = run.Pick(1, 8), to = run.Pick(1, 8);
-    Note(run,
-         "branch " + FormatInt(from) + "-" + FormatInt(to) + " from template " + FormatInt(id));
+    run.Note("branch " + FormatInt(from) + "-" + FormatInt(to) + " from template " + FormatInt(id));
     return run.doc.AddBranchFromTemplate(id, from, to) > 0;
   }
   std::vector<std::int32_t> added;
-  Note(run, "two branches from template " + FormatInt(id));
+  run.Note("two branches from template " + FormatInt(id));
   return run.doc.AddBranchesFromTemplate(id, 2, added) == 1;
 }
 
 // ---- labels ------------------------------------------------------------------------------------
 
-int AnswerLabelDialog(DialogDataRef data, const std::string& text, double angle, int group) {
-  LabelDialogData* dialog = data.As<LabelDialogData>();
-  if (dialog == nullptr) return IDCANCEL;
-  dialog->text = text;
-  dialog->angle = angle;
-  dialog->groupSelection = group;
-  return IDOK;
-}
+// The label dialog answered with a text, an angle and a group choice, for the extent of a call.
+class LabelAnswer : public DialogAnswer<LabelDialogData> {
+ public:
+  LabelAnswer(const std::string& text, double angle, int group)
+      : DialogAnswer<LabelDialogData>(IDD_LABEL_DATA, [=](LabelDialogData& dialog) {
+          dialog.text = text;
+          dialog.angle = angle;
+          dialog.groupSelection = group;
+          return static_cast<int>(IDOK);
+        }) {}
+};
 
-bool AddLabelOperation(PropertyRun& run) {
+bool AddLabel(PropertyRun& run) {
   const int x = run.Pick(-500, 500), y = run.Pick(-500, 500), view = -run.Pick(0, 2);
   const std::string text = "l" + FormatInt(run.Pick(0, 999));
   const double angle = run.Pick(0, 359);
-  Note(run, "add label " + text);
-  AnsweringDialogs dialogs(
-      [&](unsigned, DialogDataRef data) { return AnswerLabelDialog(data, text, angle, 1); });
+  run.Note("add label " + text);
+  LabelAnswer answer(text, angle, 1);
   return run.doc.AddLabel(x, y, view) > 0;
 }
 
-bool EditLabelOperation(PropertyRun& run) {
+bool EditLabel(PropertyRun& run) {
   const std::int32_t id = run.PickKey(kLabels);
   if (id == 0) return false;
   const std::string text = "m" + FormatInt(run.Pick(0, 999));
   const double angle = run.Pick(0, 3599) / 10.0;
   const int group = run.Pick(0, 1);
-  Note(run, "edit label " + FormatInt(id));
-  AnsweringDialogs dialogs(
-      [&](unsigned, DialogDataRef data) { return AnswerLabelDialog(data, text, angle, group); });
+  run.Note("edit label " + FormatInt(id));
+  LabelAnswer answer(text, angle, group);
   return run.doc.EditLabel(id) == 1;
 }
 
-bool DeleteLabelOperation(PropertyRun& run) {
+bool DeleteLabel(PropertyRun& run) {
   const std::int32_t id = run.PickKey(kLabels);
-  Note(run, "delete label " + FormatInt(id));
+  run.Note("delete label " + FormatInt(id));
   return id != 0 && run.doc.DeleteLabel(id) == 1;
 }
 
@@ -343,7 +305,7 @@ bool EditModelInfo(PropertyRun& run) {
       break;
     default: view.avgFanEfficiency = run.Pick(10, 99); break;
   }
-  Note(run, "model information");
+  run.Note("model information");
   return run.doc.ChangeModelInfo(view);
 }
 
@@ -351,23 +313,26 @@ bool EditModelInfo(PropertyRun& run) {
 
 const std::vector<PropertyOperation>& DocumentDialogOperations() {
   static const std::vector<PropertyOperation> operations = {
-      {"add fan with its dialogs", &AddFanWithDialogs},
-      {"edit fan in its dialog", &EditFanWithDialog},
-      {"delete fan (document)", &DeleteFanOperation},
+      {"add fan with a curve", &AddFanWithCurve},
+      {"add fan", &AddFan},
+      {"edit fan", &EditFan},
+      {"delete fan", &DeleteFan},
+      {"move fan", &MoveFan},
       {"fan cell", &FanCell},
-      {"fan curve in the editor", &FanCurveInEditor},
-      {"add fixed quantity with its dialog", &AddFixedQWithDialog},
-      {"edit fixed quantity in its dialog", &EditFixedQWithDialog},
+      {"fan curve", &FanCurve},
+      {"add fixed quantity", &AddFixedQ},
+      {"edit fixed quantity", &EditFixedQ},
       {"fixed quantity cell", &FixedQCell},
-      {"delete fixed quantity (document)", &DeleteFixedQOperation},
+      {"delete fixed quantity", &DeleteFixedQ},
+      {"move fixed quantity", &MoveFixedQ},
       {"new template from a branch", &NewTemplateFromBranch},
       {"template cell", &TemplateCell},
-      {"delete template", &DeleteTemplateOperation},
+      {"delete template", &DeleteTemplate},
       {"apply template", &ApplyTemplate},
       {"branches from a template", &AddBranchesFromTemplate},
-      {"add label", &AddLabelOperation},
-      {"edit label", &EditLabelOperation},
-      {"delete label", &DeleteLabelOperation},
+      {"add label", &AddLabel},
+      {"edit label", &EditLabel},
+      {"delete label", &DeleteLabel},
       {"model information", &EditModelInfo},
   };
   return operations;

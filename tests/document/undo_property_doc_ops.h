@@ -1,7 +1,7 @@
 #pragma once
-// The random edits of the undo/redo property test that go through the document's own
-// operations and their dialogs: fans and fixed quantities with their dialogs, cells and curves,
-// templates, labels and the model information. Each answers its dialogs as a user would.
+// The random edits of the undo/redo property test on fans, curves and fixed quantities (their
+// dialogs, cells, the curve editor, moves and deletions), templates, labels and the model
+// information. Each answers the dialogs it opens as a user would.
 #include <vector>
 
 #include "tests/document/undo_property_ops.h"

@@ -20,11 +20,6 @@ namespace galv::test {
 
 namespace {
 
-void Note(PropertyRun& run, const std::string& what) { run.log.push_back(what); }
-
-const char* const kBranches = "SELECT BranchID FROM BranchData ORDER BY BranchID";
-const char* const kJunctions = "SELECT [Junction Number] FROM JunctionData ORDER BY 1";
-
 // A junction number: mostly one of the network's, sometimes a new one.
 int PickJunction(PropertyRun& run) {
   return run.Pick(0, 5) == 0 ? run.Pick(20, 24) : run.Pick(1, 8);
@@ -40,70 +35,72 @@ std::string Ends(PropertyRun& run, std::int32_t branch) {
 bool AddBranch(PropertyRun& run) {
   const int from = run.Pick(0, 9) == 0 ? 0 : PickJunction(run);
   const int to = PickJunction(run);
-  Note(run, "document: add branch " + FormatInt(from) + "-" + FormatInt(to));
+  run.Note("add branch " + FormatInt(from) + "-" + FormatInt(to));
   return run.doc.AddBranch(from, to) > 0;
 }
 
 bool InsertBranches(PropertyRun& run) {
   const int count = run.Pick(1, 3);
-  Note(run, "document: insert " + FormatInt(count) + " branches");
+  run.Note("insert " + FormatInt(count) + " branches");
   return run.doc.InsertBranches(run.Pick(0, 5), count, nullptr) == 1;
 }
 
 bool DeleteBranch(PropertyRun& run) {
-  const std::int32_t branch = run.PickKey(kBranches);
-  Note(run, "document: delete branch " + FormatInt(branch));
+  const std::int32_t branch = run.PickKey(kBranchKeys);
+  run.Note("delete branch " + FormatInt(branch));
   return branch != 0 && run.doc.DeleteBranch(branch);
 }
 
 bool DeleteBranches(PropertyRun& run) {
   std::vector<std::int32_t> ids;
-  for (int i = run.Pick(2, 3); i > 0; --i) ids.push_back(run.PickKey(kBranches));
+  for (int i = run.Pick(2, 3); i > 0; --i) ids.push_back(run.PickKey(kBranchKeys));
   // Now and then one that does not exist, where the deletion stops.
   if (run.Pick(0, 3) == 0) ids.insert(ids.begin() + run.Pick(0, 1), 99999);
   std::string text;
   for (std::int32_t id : ids) text += " " + FormatInt(id);
-  Note(run, "document: delete branches" + text);
+  run.Note("delete branches" + text);
   return run.doc.DeleteBranches(ids);
 }
 
-bool MoveBranchEnd(PropertyRun& run) {
-  const std::int32_t branch = run.PickKey(kBranches);
+bool MoveEnd(PropertyRun& run) {
+  const std::int32_t branch = run.PickKey(kBranchKeys);
   if (branch == 0) return false;
   const bool isFrom = run.Pick(0, 1) == 1;
-  std::string value = FormatInt(PickJunction(run));
-  Note(run, "document: branch " + FormatInt(branch) + " (" + Ends(run, branch) + ") " +
-                (isFrom ? "From" : "To") + " := " + value);
-  // The grid asks first and stores only what the check lets through.
-  std::string message;
-  if (run.doc.CheckBranchEndChange(branch, value, &message, isFrom) != 1) return false;
-  return run.doc.SetBranchCellText(isFrom ? "From" : "To", branch, value) > 0;
+  const int junction = PickJunction(run);
+  run.Note("branch " + FormatInt(branch) + " (" + Ends(run, branch) + ") " +
+           (isFrom ? "From" : "To") + " := " + FormatInt(junction));
+  return test::MoveBranchEnd(run.doc, branch, isFrom, junction);
 }
 
 bool EditBranchCell(PropertyRun& run) {
-  const std::int32_t branch = run.PickKey(kBranches);
+  const std::int32_t branch = run.PickKey(kBranchKeys);
   if (branch == 0) return false;
-  static const char* const kColumns[] = {"Auto Length", "Length",         "Width",      "Height",
-                                         "Diameter",    "Airway Profile", "Description"};
-  const std::string column = kColumns[run.Pick(0, 6)];
+  static const char* const kColumns[] = {
+      "Auto Length",    "Length",      "Width",      "Height",     "Diameter",
+      "Airway Profile", "Description", "Note 2",     "Resistance", "Parallel Factor",
+      "Type",           "Excluded",    "Branch Code"};
+  const std::string column = kColumns[run.Pick(0, 12)];
   std::string text = FormatRoundTrip(run.Pick(1, 99999) / 97.0);
   if (column == "Auto Length")
     text = LoadResString(run.Pick(0, 1) ? IDS_CHOICE_ON : IDS_CHOICE_OFF);
   if (column == "Airway Profile") text = LoadResString(IDS_PROFILE_RECTANGULAR + run.Pick(0, 2));
-  if (column == "Description") text = "d" + FormatInt(run.Pick(0, 999));
-  Note(run, "document: branch " + FormatInt(branch) + " " + column + " := " + text);
+  if (column == "Description" || column == "Note 2") text = "d" + FormatInt(run.Pick(0, 999));
+  if (column == "Type") text = LoadResString(IDS_TYPE_RESISTANCE + run.Pick(0, 3));
+  if (column == "Excluded") text = LoadResString(run.Pick(0, 1) ? IDS_CHOICE_YES : IDS_CHOICE_NO);
+  if (column == "Branch Code") text = run.doc.GetBranchCodeName(run.Pick(0, 7));
+  run.Note("branch " + FormatInt(branch) + " " + column + " := " + text);
   return run.doc.SetBranchCellText(column, branch, text) > 0;
 }
 
 bool EditBranchDialog(PropertyRun& run) {
-  const std::int32_t branch = run.PickKey(kBranches);
+  const std::int32_t branch = run.PickKey(kBranchKeys);
   if (branch == 0) return false;
   const std::string description = "dialog " + FormatInt(run.Pick(0, 999));
   const int to = run.Pick(0, 2) == 0 ? PickJunction(run) : -1;
   const int open = run.Pick(0, 2) == 0 ? run.Pick(0, 1) : -1;
   const double width = run.Pick(1, 900) / 7.0;
-  Note(run, "document: branch dialog of " + FormatInt(branch) + " (" + Ends(run, branch) +
-                "): To " + FormatInt(to) + ", open " + FormatInt(open));
+  run.Note("branch dialog of " + FormatInt(branch) + " (" + Ends(run, branch) + "): To " +
+           FormatInt(to) + ", open " + FormatInt(open));
   DialogAnswer<CBranchDataDlgData> answer(IDD_BRANCH_DATA, [&](CBranchDataDlgData& d) {
     d.description = description;
     d.width = width;
@@ -115,18 +112,18 @@ bool EditBranchDialog(PropertyRun& run) {
 }
 
 bool ReverseBranch(PropertyRun& run) {
-  const std::int32_t branch = run.PickKey(kBranches);
+  const std::int32_t branch = run.PickKey(kBranchKeys);
   if (branch == 0) return false;
   const std::string ends = Ends(run, branch);
   const size_t dash = ends.find('-');
-  Note(run, "document: reverse " + ends);
+  run.Note("reverse " + ends);
   run.doc.ReverseBranch(Atol(ends.substr(0, dash)), Atol(ends.substr(dash + 1)),
                         run.Pick(0, 1) == 1);
   return true;
 }
 
 bool CreateJunction(PropertyRun& run) {
-  Note(run, "document: create junction");
+  run.Note("create junction");
   return run.doc.CreateJunction() > 0;
 }
 
@@ -134,7 +131,7 @@ bool CreateJunction(PropertyRun& run) {
 // in the plane and the third coordinate.
 bool PlaceJunction(PropertyRun& run) {
   const JunctionPoint point{run.Pick(-500, 500), run.Pick(-500, 500)};
-  Note(run, "document: place junction at " + FormatInt(point.x) + "," + FormatInt(point.y));
+  run.Note("place junction at " + FormatInt(point.x) + "," + FormatInt(point.y));
   CUpdateBatch batch(run.doc);
   CUndoRecording undo(run.doc, IDS_UNDO_ADD_JUNCTION);
   const int number = run.doc.CreateJunction();
@@ -145,13 +142,13 @@ bool PlaceJunction(PropertyRun& run) {
 }
 
 bool MoveJunction(PropertyRun& run) {
-  const std::int32_t number = run.PickKey(kJunctions);
+  const std::int32_t number = run.PickKey(kJunctionNumbers);
   if (number == 0) return false;
   const int plane = -run.Pick(0, 2);
   const JunctionPoint point{run.Pick(-500, 500), run.Pick(-500, 500)};
   const bool ownAction = run.Pick(0, 1) == 1;
-  Note(run, "document: move junction " + FormatInt(number) + " in plane " + FormatInt(plane) +
-                (ownAction ? " (mode 3)" : " (mode 1, auto lengths)"));
+  run.Note("move junction " + FormatInt(number) + " in plane " + FormatInt(plane) +
+           (ownAction ? " (mode 3)" : " (mode 1, auto lengths)"));
   if (ownAction) return run.doc.MoveJunction(number, point, plane, 3);
   // The drop of a drag: the move and the lengths that follow it in the schematic's action.
   CUpdateBatch batch(run.doc);
@@ -162,7 +159,7 @@ bool MoveJunction(PropertyRun& run) {
 }
 
 bool EditJunctionCell(PropertyRun& run) {
-  const std::int32_t number = run.PickKey(kJunctions);
+  const std::int32_t number = run.PickKey(kJunctionNumbers);
   if (number == 0) return false;
   static const char* const kColumns[] = {"X Coord",     "Y Coord",       "Z Coord",
                                          "Temperature", "In Atmosphere", "Junction Number"};
@@ -171,18 +168,30 @@ bool EditJunctionCell(PropertyRun& run) {
   if (column == "In Atmosphere") text = FormatInt(run.Pick(0, 1));
   // A free number, or one that a dangling branch end uses.
   if (column == "Junction Number") text = FormatInt(run.Pick(0, 1) ? 40 : run.Pick(1, 30));
-  Note(run, "document: junction " + FormatInt(number) + " " + column + " := " + text);
+  run.Note("junction " + FormatInt(number) + " " + column + " := " + text);
   return run.doc.SetJunctionCellText(column, number, text);
 }
 
+// A junction's new number in its grid cell: a free one, one a dangling branch end uses, or one
+// another junction has (refused).
+bool RenumberJunction(PropertyRun& run) {
+  const std::int32_t number = run.PickKey(kJunctionNumbers);
+  if (number == 0) return false;
+  const int choice = run.Pick(0, 2);
+  const std::int32_t renumbered = choice == 0   ? 40
+                                  : choice == 1 ? run.PickKey(kJunctionNumbers)
+                                                : run.Pick(20, 30);
+  run.Note("renumber junction " + FormatInt(number) + " to " + FormatInt(renumbered));
+  return run.doc.SetJunctionCellText("Junction Number", number, FormatInt(renumbered));
+}
+
 bool EditJunctionDialog(PropertyRun& run) {
-  const std::int32_t number = run.PickKey(kJunctions);
+  const std::int32_t number = run.PickKey(kJunctionNumbers);
   if (number == 0) return false;
   const int renumber = run.Pick(0, 2) == 0 ? run.Pick(1, 45) : 0;
   const double z = run.Pick(-900, 900) / 3.0;
   const double temperature = run.Pick(0, 400) / 9.0;
-  Note(run,
-       "document: junction dialog of " + FormatInt(number) + ", number " + FormatInt(renumber));
+  run.Note("junction dialog of " + FormatInt(number) + ", number " + FormatInt(renumber));
   DialogAnswer<JunctionDialogFields> answer(IDD_JUNCTION_DATA, [&](JunctionDialogFields& d) {
     // The dialog refuses a number in use.
     if (renumber > 0 && std::find(d.existingNumbers.begin(), d.existingNumbers.end(), renumber) ==
@@ -196,54 +205,41 @@ bool EditJunctionDialog(PropertyRun& run) {
 }
 
 bool SplitBranch(PropertyRun& run) {
-  const std::int32_t branch = run.PickKey(kBranches);
+  const std::int32_t branch = run.PickKey(kBranchKeys);
   if (branch == 0) return false;
   const int x = run.Pick(-100, 600), y = run.Pick(-100, 600);
-  Note(run, "document: split branch " + FormatInt(branch) + " (" + Ends(run, branch) + ") at " +
-                FormatInt(x) + "," + FormatInt(y));
+  run.Note("split branch " + FormatInt(branch) + " (" + Ends(run, branch) + ") at " + FormatInt(x) +
+           "," + FormatInt(y));
   return run.doc.CreateJunctionOnBranch(branch, x, y) > 0;
 }
 
 bool DeleteJunction(PropertyRun& run) {
   const std::int32_t number =
       run.PickKey("SELECT [Junction Number] FROM JunctionData WHERE [Branches Attached] < 1");
-  Note(run, "document: delete junction " + FormatInt(number));
+  run.Note("delete junction " + FormatInt(number));
   return number != 0 && run.doc.DeleteJunction(number, false) == 1;
-}
-
-bool DeleteFan(PropertyRun& run) {
-  const std::int32_t fan = run.PickKey("SELECT FanID FROM FanData");
-  Note(run, "document: delete fan " + FormatInt(fan));
-  return fan != 0 && run.doc.DeleteFan(fan);
-}
-
-bool DeleteFixedQ(PropertyRun& run) {
-  const std::int32_t id = run.PickKey("SELECT FixedQID FROM FixedQData");
-  Note(run, "document: delete fixed quantity " + FormatInt(id));
-  return id != 0 && run.doc.DeleteFixedQ(id);
 }
 
 }  // namespace
 
 const std::vector<PropertyOperation>& NetworkPropertyOperations() {
   static const std::vector<PropertyOperation> operations = {
-      {"document: add branch", &AddBranch},
-      {"document: insert branches", &InsertBranches},
-      {"document: delete branch", &DeleteBranch},
-      {"document: delete branches", &DeleteBranches},
-      {"document: move branch end", &MoveBranchEnd},
-      {"document: branch cell", &EditBranchCell},
-      {"document: branch dialog", &EditBranchDialog},
-      {"document: reverse branch", &ReverseBranch},
-      {"document: create junction", &CreateJunction},
-      {"document: place junction", &PlaceJunction},
-      {"document: move junction", &MoveJunction},
-      {"document: junction cell", &EditJunctionCell},
-      {"document: junction dialog", &EditJunctionDialog},
-      {"document: split branch", &SplitBranch},
-      {"document: delete junction", &DeleteJunction},
-      {"document: delete fan", &DeleteFan},
-      {"document: delete fixed quantity", &DeleteFixedQ},
+      {"add branch", &AddBranch},
+      {"insert branches", &InsertBranches},
+      {"delete branch", &DeleteBranch},
+      {"delete branches", &DeleteBranches},
+      {"move branch end", &MoveEnd},
+      {"branch cell", &EditBranchCell},
+      {"branch dialog", &EditBranchDialog},
+      {"reverse branch", &ReverseBranch},
+      {"create junction", &CreateJunction},
+      {"place junction", &PlaceJunction},
+      {"move junction", &MoveJunction},
+      {"junction cell", &EditJunctionCell},
+      {"junction dialog", &EditJunctionDialog},
+      {"split branch", &SplitBranch},
+      {"delete junction", &DeleteJunction},
+      {"renumber junction", &RenumberJunction},
   };
   return operations;
 }

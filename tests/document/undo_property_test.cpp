@@ -1,8 +1,16 @@
-// The undo/redo property: whatever sequence of edits, undos and redos a user makes, undoing
-// everything gives back the starting tables exactly and redoing everything the final ones. Each
-// seed makes its own random sequence over the operations of undo_property_ops.h on a fresh copy
-// of one small model.
+// The undo/redo property: whatever sequence of edits, undos and redos a user makes, every undo
+// gives back the whole model exactly as it was before the action it undoes, and every redo the
+// model exactly as that action left it. Each seed makes its own random sequence over the
+// operations of undo_property_ops.h on a fresh copy of one small model, checking every undo and
+// redo on the way; then it goes all the way back one action at a time and all the way forward
+// again, checking each step.
+//
+// A failure names its seed and step; GALV_UNDO_PROPERTY_SEED=<seed> runs that seed alone.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
 
 #include "tests/document/fan_document_fixture.h"
 #include "tests/document/model_snapshot.h"
@@ -11,8 +19,49 @@
 namespace galv::test {
 namespace {
 
-constexpr int kSeeds = 300;
-constexpr int kSteps = 24;  // below the undo depth, so that nothing falls off the stack
+constexpr unsigned kSeeds = 300;
+// Below the undo depth even when each step keeps three actions (a drawn branch and its two new
+// junctions), so that nothing falls off the stack.
+constexpr int kSteps = 12;
+
+// The whole model is compared until the first edit of a list that no undo gives back (the groups,
+// the branch codes); from then on without
+// - the tables of those lists: the undo and redo of a switch of the unit system convert their
+//   values there and back, rounding them;
+// - the group and height of the junctions: the redo of a junction's creation puts it into the
+//   group active at the redo, with that group's height, not into the one it had (the junctions'
+//   own undo tests hold the group a redone junction keeps).
+constexpr const char* kListTables[] = {"GroupData", "BranchCodes"};
+constexpr const char* kJunctionGroupColumns[] = {"GroupID=", "Z Coord="};
+
+// The rows without the columns named (rows of "Column=value" fields joined by " | ").
+template <size_t N>
+void LeaveOutColumns(std::vector<std::string>& rows, const char* const (&columns)[N]) {
+  for (std::string& row : rows) {
+    std::string kept;
+    size_t start = 0;
+    while (start <= row.size()) {
+      size_t end = row.find(" | ", start);
+      if (end == std::string::npos) end = row.size();
+      const std::string field = row.substr(start, end - start);
+      bool dropped = false;
+      for (const char* column : columns) dropped = dropped || field.rfind(column, 0) == 0;
+      if (!dropped) kept += (kept.empty() ? "" : " | ") + field;
+      start = end + 3;
+    }
+    row = kept;
+  }
+  std::sort(rows.begin(), rows.end());
+}
+
+// An edit's actions on one of the stacks (an operation on several rows keeps one action per
+// row), with the model before and after them.
+struct Entry {
+  std::string what;
+  int actions = 1;
+  TablesText before;
+  TablesText after;
+};
 
 class UndoPropertyTest : public DocumentTest {
  protected:
@@ -29,65 +78,177 @@ class UndoPropertyTest : public DocumentTest {
     ASSERT_TRUE(doc.OnSaveDocument(model_));
   }
 
-  // One seed's run; the log of what it did, with the first difference found, when it fails.
-  std::string RunSeed(unsigned seed) {
-    CGalvwinDoc doc;
-    if (!OpenModel(doc, model_)) return "the model did not open";
-    std::mt19937 random(seed);
-    PropertyRun run{doc, random, {}};
-    const TablesText start = SnapshotModel(*doc.GetDatabase());
-    const std::vector<PropertyOperation>& operations = PropertyOperations();
-    for (int step = 0; step < kSteps; ++step) {
-      const int choice = run.Pick(0, 99);
-      if (choice < 12) {
-        const int times = run.Pick(1, 3);
-        run.log.push_back("undo x" + std::to_string(times));
-        for (int i = 0; i < times; ++i) doc.UndoLast();
-      } else if (choice < 20) {
-        const int times = run.Pick(1, 3);
-        run.log.push_back("redo x" + std::to_string(times));
-        for (int i = 0; i < times; ++i) doc.RedoLast();
-      } else {
-        const PropertyOperation& operation =
-            operations[static_cast<size_t>(run.Pick(0, static_cast<int>(operations.size()) - 1))];
-        const size_t logged = run.log.size();
-        if (!operation.run(run)) {
-          if (run.log.size() == logged) run.log.push_back(operation.name);
-          run.log.back() += " (nothing done)";
-        }
-      }
-    }
-    // The end: the sequence with whatever it left undone done again.
-    while (doc.RedoLast()) {
-    }
-    const TablesText end = SnapshotModel(*doc.GetDatabase());
-    std::string failure;
-    while (doc.UndoLast()) {
-    }
-    if (const std::string diff = DescribeDifferences(start, SnapshotModel(*doc.GetDatabase()));
-        !diff.empty())
-      failure = "undo of everything:\n" + diff;
-    while (doc.RedoLast()) {
-    }
-    if (const std::string diff = DescribeDifferences(end, SnapshotModel(*doc.GetDatabase()));
-        failure.empty() && !diff.empty())
-      failure = "redo of everything:\n" + diff;
-    if (!host_.messages.empty()) failure += "a message: " + host_.messages.front().text + "\n";
-    if (failure.empty()) return failure;
-    std::string text = "seed " + std::to_string(seed) + ":\n";
-    for (const std::string& line : run.log) text += "  " + line + "\n";
-    return text + failure;
-  }
+  // One seed's run; empty when the property held, else the seed, the step, the log of what was
+  // done and the first difference found.
+  std::string RunSeed(unsigned seed);
 };
 
-TEST_F(UndoPropertyTest, UndoOfEverythingGivesTheStartAndRedoOfEverythingTheEnd) {
+// The run of one seed: its document, its mirror of the two stacks and the model as it stands.
+class SeedRun {
+ public:
+  SeedRun(CGalvwinDoc& doc, unsigned seed) : random_(seed), run_{doc, random_, {}} {}
+
+  // The random sequence, then all the way back and forward again; false at the first failure.
+  bool Run() {
+    current_ = Snapshot();
+    const std::vector<PropertyOperation>& operations = PropertyOperations();
+    for (int step = 1; step <= kSteps; ++step) {
+      const int choice = run_.Pick(0, 99);
+      if (choice < 12) {
+        for (int i = run_.Pick(1, 3); i > 0; --i)
+          if (!Undo()) return false;
+      } else if (choice < 20) {
+        for (int i = run_.Pick(1, 3); i > 0; --i)
+          if (!Redo()) return false;
+      } else {
+        const auto index =
+            static_cast<size_t>(run_.Pick(0, static_cast<int>(operations.size()) - 1));
+        if (!Edit(operations[index])) return false;
+      }
+    }
+    run_.log.emplace_back();  // the way back and forward again follows
+    while (!undo_.empty())
+      if (!Undo()) return false;
+    while (!redo_.empty())
+      if (!Redo()) return false;
+    return true;
+  }
+
+  // The seed, the steps up to the one that failed (numbered; a blank line before the way back)
+  // and the difference.
+  std::string Report(unsigned seed) const {
+    std::string steps;
+    int step = 0;
+    for (const std::string& line : run_.log)
+      steps += line.empty() ? "\n" : "  " + std::to_string(++step) + ". " + line + "\n";
+    return "seed " + std::to_string(seed) + ", step " + std::to_string(step) +
+           " (replay: GALV_UNDO_PROPERTY_SEED=" + std::to_string(seed) + "):\n" + steps + failure_;
+  }
+
+ private:
+  TablesText Snapshot() { return SnapshotModel(*run_.doc.GetDatabase()); }
+
+  // The model now (which becomes the current one) equals `expected`, as far as it is compared
+  // (see kListTables).
+  bool Matches(const TablesText& expected, const std::string& what) {
+    current_ = Snapshot();
+    TablesText wanted = expected;
+    TablesText actual = current_;
+    if (listEdits_ > 0) {
+      for (const char* table : kListTables) {
+        wanted.erase(table);
+        actual.erase(table);
+      }
+      LeaveOutColumns(wanted["JunctionData"], kJunctionGroupColumns);
+      LeaveOutColumns(actual["JunctionData"], kJunctionGroupColumns);
+    }
+    if (const std::string diff = DescribeDifferences(wanted, actual); !diff.empty()) {
+      failure_ = what + ":\n" + diff;
+      return false;
+    }
+    return StacksAgree();
+  }
+
+  static int Actions(const std::vector<Entry>& entries) {
+    int actions = 0;
+    for (const Entry& entry : entries) actions += entry.actions;
+    return actions;
+  }
+
+  // The document's stacks hold as many actions as the mirror.
+  bool StacksAgree() {
+    const CKTRUndoRedo& stacks = *run_.doc.GetUndoRedo();
+    if (stacks.GetUndoCount() == Actions(undo_) && stacks.GetRedoCount() == Actions(redo_))
+      return true;
+    failure_ = "the stacks hold " + std::to_string(stacks.GetUndoCount()) + " and " +
+               std::to_string(stacks.GetRedoCount()) + " actions, not " +
+               std::to_string(Actions(undo_)) + " and " + std::to_string(Actions(redo_)) + "\n";
+    return false;
+  }
+
+  bool Edit(const PropertyOperation& operation) {
+    CKTRUndoRedo& stacks = *run_.doc.GetUndoRedo();
+    const CKTRUndoAction* top = stacks.PeekUndo();
+    const int count = stacks.GetUndoCount();
+    const size_t logged = run_.log.size();
+    const bool done = operation.run(run_);
+    if (run_.log.size() == logged) run_.Note(operation.name);
+    if (!done) run_.log.back() += " (nothing done)";
+    if (stacks.PeekUndo() != top || stacks.GetUndoCount() != count) {
+      // New actions: the undone ones are gone.
+      TablesText after = Snapshot();
+      undo_.push_back(
+          {run_.log.back(), std::max(stacks.GetUndoCount() - count, 1), current_, after});
+      redo_.clear();
+      current_ = std::move(after);
+      return StacksAgree();
+    }
+    if (!operation.undoable) ++listEdits_;
+    // Without an action nothing else may change: an undo could not give it back.
+    const TablesText before = current_;
+    return Matches(before, "\"" + run_.log.back() + "\" changed the model without an undo action");
+  }
+
+  bool Undo() { return Replay(undo_, redo_, true); }
+  bool Redo() { return Replay(redo_, undo_, false); }
+
+  // Replays the newest entry of one stack (its actions undone, or redone) and moves it onto the
+  // other; the model must then be as it was before the entry's actions (after them).
+  bool Replay(std::vector<Entry>& from, std::vector<Entry>& to, bool undo) {
+    if (from.empty()) return true;
+    to.push_back(std::move(from.back()));
+    from.pop_back();
+    const Entry& entry = to.back();
+    const std::string what = std::string(undo ? "undo" : "redo") + " of \"" + entry.what + "\"";
+    run_.Note(what);
+    for (int i = 0; i < entry.actions; ++i) {
+      if (undo)
+        run_.doc.UndoLast();
+      else
+        run_.doc.RedoLast();
+    }
+    return Matches(undo ? entry.before : entry.after, "the " + what);
+  }
+
+  std::mt19937 random_;
+  PropertyRun run_;
+  std::vector<Entry> undo_;  // newest last, as the document's stacks
+  std::vector<Entry> redo_;
+  TablesText current_;
+  int listEdits_ = 0;  // edits of the lists that no undo gives back
+  std::string failure_;
+};
+
+std::string UndoPropertyTest::RunSeed(unsigned seed) {
+  CGalvwinDoc doc;
+  if (!OpenModel(doc, model_)) return "seed " + std::to_string(seed) + ": the model did not open";
+  SeedRun run(doc, seed);
+  const bool held = run.Run();
+  std::string failure = held ? std::string() : run.Report(seed);
+  if (!host_.messages.empty())
+    failure +=
+        "seed " + std::to_string(seed) + ": a message: " + host_.messages.front().text + "\n";
+  return failure;
+}
+
+// The seed to replay alone, when one is asked for.
+std::optional<unsigned> SeedToReplay() {
+  const char* seed = std::getenv("GALV_UNDO_PROPERTY_SEED");
+  if (seed == nullptr || *seed == '\0') return std::nullopt;
+  return static_cast<unsigned>(std::strtoul(seed, nullptr, 10));
+}
+
+TEST_F(UndoPropertyTest, EveryUndoGivesBackTheModelBeforeItsActionAndEveryRedoTheModelAfter) {
+  const std::optional<unsigned> replay = SeedToReplay();
+  const unsigned first = replay.value_or(1), last = replay.value_or(kSeeds);
   int failures = 0;
-  for (unsigned seed = 1; seed <= kSeeds && failures < 3; ++seed) {
+  for (unsigned seed = first; seed <= last && failures < 3; ++seed) {
     const std::string failure = RunSeed(seed);
     if (!failure.empty()) {
       ++failures;
       ADD_FAILURE() << failure;
     }
+    host_.messages.clear();
   }
 }
 

@@ -13,7 +13,7 @@
 #include "document/undo_recording.h"
 #include "document/update_batch.h"
 #include "document/unit_conversion_strings.h"
-#include "fancurves/fan_curve_strings.h"
+#include "fancurves/tables/fan_curve_strings.h"
 #include "modeldb/branch_input_data_set.h"
 #include "modeldb/color_ranges_set.h"
 #include "modeldb/model_info_set.h"
@@ -239,8 +239,8 @@ TEST_F(UnitConversionTest, TheViewsGetOneBatchAndTheResultsGoOutOfDate) {
   EXPECT_EQ(view_.events[0].records, records);
   EXPECT_EQ(Scalar("SELECT Modified FROM ModelInfo"), FormatInt(MODEL_STATUS_RESULTS_STALE));
   EXPECT_TRUE(doc_.IsModified());
-  EXPECT_EQ(doc_.GetBatchDepth(), 0);
-  EXPECT_EQ(doc_.GetUndoDepth(), 0);
+  EXPECT_EQ(doc_.GetChangeSet().BatchDepth(), 0);
+  EXPECT_EQ(doc_.GetChangeSet().UndoDepth(), 0);
 }
 
 TEST_F(UnitConversionTest, UnitsAlreadyStoredByTheCallerAreNotSwitchedAgain) {
@@ -356,7 +356,7 @@ TEST_F(UnitConversionTest, InsideAnotherOperationAFailureIsTheCallersToRollBack)
   EXPECT_EQ(doc_.GetUnits(), 1);
   EXPECT_TRUE(host_.messages.empty());
   EXPECT_FALSE(doc_.GetUndoRedo()->CanUndo());
-  EXPECT_EQ(doc_.GetBatchDepth(), 0);
+  EXPECT_EQ(doc_.GetChangeSet().BatchDepth(), 0);
 }
 
 TEST_F(UnitConversionTest, ADatabaseFailureHalfwayLeavesTheModelAsItWasAndSaysSo) {
@@ -379,8 +379,8 @@ TEST_F(UnitConversionTest, ADatabaseFailureHalfwayLeavesTheModelAsItWasAndSaysSo
   ASSERT_TRUE(doc_.GetBranchInputDataSet()->GetLength(1, length));
   EXPECT_DOUBLE_EQ(length, 100.0);
   EXPECT_FALSE(doc_.GetUndoRedo()->CanUndo());
-  EXPECT_EQ(doc_.GetBatchDepth(), 0);
-  EXPECT_EQ(doc_.GetUndoDepth(), 0);
+  EXPECT_EQ(doc_.GetChangeSet().BatchDepth(), 0);
+  EXPECT_EQ(doc_.GetChangeSet().UndoDepth(), 0);
   EXPECT_EQ(host_.waitDepth, 0);
   ASSERT_EQ(view_.events.size(), 1u);
   EXPECT_TRUE(view_.events[0].redraw);

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "document/document_strings.h"
-#include "fancurves/fan_curve_dialog_ids.h"
-#include "fancurves/fan_curve_strings.h"
+#include "fancurves/tables/fan_curve_dialog_ids.h"
+#include "fancurves/tables/fan_curve_strings.h"
 #include "fancurves/select_fan_curve_dialog.h"
 #include "tests/fancurves/fanfile_fixture.h"
 #include "tests/support/file_faults.h"

@@ -7,7 +7,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "document/schema/fan_curve_point_table.h"
+#include "fancurves/tables/fan_curve_point_table.h"
 #include "document/schema/model_tables.h"
 #include "platform/dao/dao.h"
 #include "platform/text/number_text.h"

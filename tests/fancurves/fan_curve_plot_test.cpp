@@ -95,12 +95,12 @@ TEST(FanCurvePlot, LadderRowsAtTheirBounds) {
   }
 }
 
-TEST(FanCurvePlot, TheSeriesEndsAtTheFirstRowWithoutQuantityOrPressure) {
+TEST(FanCurvePlot, TheSeriesEndsAtTheFirstEmptyRow) {
   const FanCurveDialogData dialog = Curve(1, {{"1", "0.4", "70", "", ""},
                                               {"2", "0.3", "0", "", ""},
                                               {"3", "0.2", "70", "", ""},
                                               {"3.5", "0.1", "", "", ""},
-                                              {"0", "0.05", "70", "", ""},
+                                              {"", "", "", "", ""},
                                               {"4", "0.01", "70", "", ""}});
   const FanCurvePlot plot = PlanFanCurvePlot(dialog, 20);
   ASSERT_EQ(plot.series.size(), 4u);
@@ -119,14 +119,43 @@ TEST(FanCurvePlot, TheSeriesEndsAtTheFirstRowWithoutQuantityOrPressure) {
   EXPECT_EQ(PlanFanCurvePlot(dialog, 2).series.size(), 2u);
 }
 
-TEST(FanCurvePlot, AFirstPointWithoutEfficiencyDrawsNoMarkersButTheLegend) {
+// A curve given from its shut-off point used to draw nothing, on the axes of an empty curve: the
+// series ended at the first point with Q = 0.
+TEST(FanCurvePlot, ACurveFromItsShutOffPointIsPlottedFromQZero) {
+  const FanCurvePlot plot = PlanFanCurvePlot(Curve(1, {{"0", "2.4", "0", "", ""},
+                                                       {"20", "2.1", "60", "", ""},
+                                                       {"40", "1.5", "75", "", ""},
+                                                       {"60", "0", "", "", ""}}),
+                                             20);
+  ASSERT_EQ(plot.series.size(), 4u);
+  // The ladders follow the whole curve: 0..60 m³/s (0.3 a pixel) and 0..3 kPa (83.4 a kPa).
+  EXPECT_EQ(plot.quantityAxis.ladderRow, 6);
+  EXPECT_EQ(plot.pressureAxis.ladderRow, 6);
+  EXPECT_EQ(plot.series[0].onCurve, (PlotPoint{75, 300 - 200}));
+  // Free delivery, P = 0, lies on the quantity axis.
+  EXPECT_EQ(plot.series[3].onCurve, (PlotPoint{275, 300}));
+  EXPECT_EQ(plot.curveLines.size(), 3u);
+  // Power markers of the points with an efficiency, though the shut-off point has none.
+  EXPECT_TRUE(plot.showPowerMarkers);
+  EXPECT_EQ(plot.powerMarkers.size(), 2u);
+}
+
+// A first point without an efficiency used to hide every power marker under a legend that
+// still named them.
+TEST(FanCurvePlot, APointWithoutEfficiencyHasNoMarkerAndTheOthersKeepTheirs) {
   const FanCurvePlot plot =
       PlanFanCurvePlot(Curve(1, {{"1", "0.4", "", "", ""}, {"2", "0.3", "70", "", ""}}), 20);
   EXPECT_TRUE(plot.hasPower);
-  EXPECT_FALSE(plot.showPowerMarkers);
-  EXPECT_TRUE(plot.powerMarkers.empty());
+  EXPECT_TRUE(plot.showPowerMarkers);
+  ASSERT_EQ(plot.powerMarkers.size(), 1u);
+  EXPECT_EQ(plot.powerMarkers[0], plot.series[1].onPower);
   ASSERT_EQ(plot.legend.size(), 2u);
   EXPECT_EQ(plot.legend[1].text, "Input Fan Power - Data Points");
+  // Without any efficiency there is neither a marker nor its legend.
+  const FanCurvePlot none =
+      PlanFanCurvePlot(Curve(1, {{"1", "0.4", "", "", ""}, {"2", "0.3", "", "", ""}}), 20);
+  EXPECT_FALSE(none.showPowerMarkers);
+  EXPECT_EQ(none.legend.size(), 1u);
 }
 
 TEST(FanCurvePlot, TheOperatingPointIsThatOfOneFan) {

@@ -6,8 +6,8 @@
 
 #include "document/change_records.h"
 #include "document/document_strings.h"
-#include "fancurves/fan_curve_set.h"
-#include "fancurves/fan_curve_strings.h"
+#include "fancurves/tables/fan_curve_set.h"
+#include "fancurves/tables/fan_curve_strings.h"
 #include "modeldb/page_settings.h"
 #include "platform/dao/dao.h"
 #include "tests/fancurves/fanfile_fixture.h"

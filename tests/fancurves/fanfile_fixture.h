@@ -13,7 +13,7 @@
 
 #include "document/main_frame_services.h"
 #include "document/select_units_dialog.h"
-#include "fancurves/fan_curve_dialog_data.h"
+#include "fancurves/tables/fan_curve_dialog_data.h"
 #include "fancurves/fanfile_doc.h"
 #include "tests/support/file_checks.h"
 #include "tests/support/scripted_host.h"

@@ -9,13 +9,14 @@
 #include "document/change_records.h"
 #include "document/document_strings.h"
 #include "document/page_setup_dialog_data.h"
-#include "fancurves/fan_curve_dialog_ids.h"
-#include "fancurves/fan_curve_strings.h"
+#include "fancurves/tables/fan_curve_dialog_ids.h"
+#include "fancurves/tables/fan_curve_strings.h"
 #include "fancurves/fanfile_view.h"
+#include "gridkit/grid_command_ids.h"
 #include "platform/resources/resource_strings.h"
-#include "resources/command_ids.h"
-#include "tableviews/model/headless_grid_kit.h"
-#include "tableviews/model/tableviews_strings.h"
+#include "platform/resources/command_ids.h"
+#include "gridkit/headless_grid_kit.h"
+#include "gridkit/grid_strings.h"
 #include "platform/text/number_text.h"
 #include "tests/fancurves/fanfile_fixture.h"
 #include "tests/fancurves/legacy_fixtures.h"
@@ -205,6 +206,18 @@ TEST_F(FanFileViewTest, DeletingSelectedRowsDeletesTheirCurves) {
   EXPECT_EQ(doc_.GetPointCount(a_), 0);
   EXPECT_FALSE(doc_.GetDatabase()->TableExists("FanCurvePointTable" + std::to_string(a_)));
   EXPECT_EQ(other_.hints, (std::vector<long>{HINT_CHANGES}));
+}
+
+// The file keeps no undo: Undo and Redo are off and keep their own texts (an empty text used to
+// be set on them, which shows a blank menu item).
+TEST_F(FanFileViewTest, UndoAndRedoAreOffAndKeepTheirTexts) {
+  Open();
+  for (unsigned id : {grid_commands::kEditUndo, grid_commands::kEditRedo}) {
+    CommandState state;
+    ASSERT_TRUE(view_->OnUpdateCommand(id, state));
+    EXPECT_FALSE(state.enabled) << id;
+    EXPECT_FALSE(state.text.has_value()) << id;
+  }
 }
 
 TEST_F(FanFileViewTest, AMovedRowKeepsItsPlaceThroughSaveAndReopen) {

@@ -10,7 +10,7 @@
 #include <functional>
 #include <random>
 
-#include "fancurves/fan_curve_strings.h"
+#include "fancurves/tables/fan_curve_strings.h"
 #include "tests/fancurves/legacy_fixtures.h"
 
 namespace galv::test {

@@ -7,7 +7,7 @@
 #include <fstream>
 
 #include "document/document_strings.h"
-#include "fancurves/fan_curve_strings.h"
+#include "fancurves/tables/fan_curve_strings.h"
 #include "fancurves/fanfile_doc.h"
 #include "tests/fancurves/fanfile_fixture.h"
 #include "tests/fancurves/legacy_fixtures.h"

@@ -139,6 +139,22 @@ const std::vector<ImportCase> kImports = {
       {"SELECT [Max Value] || ':' || Color FROM ColorRanges WHERE [Parameter Name] = "
        "'Pressure Drop' ORDER BY [Max Value]",
        {"0.1:0", "0.2:0", "0.3:0", "0.4:0", "0.5:0", "32000.0:0"}}}},
+    // Before 1016 the default group is the file's group number 1. A junction that a branch end
+    // makes (4) goes to the default group at that group's height, as every junction the program
+    // makes goes to the active group at its height; one of a group the file does not list (5) goes
+    // to the default group too. (The file's order, branches before groups, would put junction 4
+    // in the new model's own default group, which the group section deletes, at that group's
+    // height: a group and a height of no group of the model.)
+    {"v1015.glw",
+     false,
+     {{"SELECT GroupID || '|' || [Group Number] || '|' || [Default ZCoord] || '|' || IsDefault "
+       "FROM GroupData ORDER BY GroupID",
+       {"2|1|10.0|1", "3|7|0.0|0"}},
+      {"SELECT [Junction Number] || '|' || [X Coord] || '|' || [Y Coord] || '|' || [Z Coord] || "
+       "'|' || GroupID || '|' || [Branches Attached] || '|' || [Junction Flag] FROM JunctionData "
+       "ORDER BY [Junction Number]",
+       {"1|0.0|0.0|-100.0|2|1|7", "2|500.0|0.0|-150.0|2|2|7", "3|500.0|10001.0|-150.0|3|2|7",
+        "4|0.0|0.0|10.0|2|1|4", "5|800.0|400.0|-300.0|2|0|7"}}}},
     {"v1001.glw",
      false,
      {{"SELECT Title || '|' || Comments || '|' || [Avg Air Density] FROM ModelInfo",
@@ -179,7 +195,7 @@ TEST_F(TextImportTest, FillsEachTableWithTheFilesRecords) {
     // The one note of every fixture: its fan on no branch.
     ASSERT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_TEXT_NOTES_HEADING});
   }
-  EXPECT_EQ(newModelUnits_, (std::vector<int>{1, 1, 1}));
+  EXPECT_EQ(newModelUnits_, (std::vector<int>{1, 1, 1, 1}));
 }
 
 // A refused file gets its message, and no model is made.

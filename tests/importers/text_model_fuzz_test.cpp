@@ -16,6 +16,7 @@
 #include "importers/text_import.h"
 #include "importers/text_model_reader.h"
 #include "platform/text/number_text.h"
+#include "tests/importers/line_mutations.h"
 #include "tests/importers/text_model_dump.h"
 #include "tests/importers/import_new_model.h"
 #include "tests/support/scripted_host.h"
@@ -35,63 +36,13 @@ const Seed kSeeds[] = {
     {"v1013.glw", false}, {"v1015.glw", false},   {"v1016.glw", false},
 };
 
-std::vector<std::string> SplitLines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    lines.push_back(text.substr(start, end - start));
-    start = end + 1;
-  }
-  return lines;
-}
-
-std::string JoinLines(const std::vector<std::string>& lines) {
-  std::string text;
-  for (const std::string& line : lines) text += line + "\n";
-  return text;
-}
-
 // One to three damages of a file.
-std::string Mutate(std::string text, std::mt19937& random) {
-  const auto pick = [&](std::size_t n) {
-    return n == 0 ? 0 : std::uniform_int_distribution<std::size_t>(0, n - 1)(random);
-  };
-  static const char kBytes[] = {',', '\n', '\r', '-', '.', '0', '9', '\x1a', '\0', '\xff', 'e'};
-  static const char* const kCounts[] = {"2147483647", "99999999999", "-2147483648", "1e30", "nan",
-                                        "",           "21",          "-1",          "0"};
-  const int damages = 1 + static_cast<int>(pick(3));
-  for (int d = 0; d < damages && !text.empty(); ++d) {
-    std::vector<std::string> lines = SplitLines(text);
-    switch (pick(6)) {
-      case 0:  // cut short
-        text.resize(pick(text.size()));
-        continue;
-      case 1:  // bytes changed
-        for (std::size_t n = 1 + pick(8); n > 0; --n)
-          text[pick(text.size())] =
-              pick(2) == 0 ? kBytes[pick(sizeof kBytes)] : static_cast<char>(pick(256));
-        continue;
-      case 2:  // a line replaced by a huge or odd count
-        lines[pick(lines.size())] = kCounts[pick(std::size(kCounts))];
-        break;
-      case 3:  // a line lost
-        lines.erase(lines.begin() + static_cast<long>(pick(lines.size())));
-        break;
-      case 4:  // a line repeated
-      {
-        const std::size_t at = pick(lines.size());
-        lines.insert(lines.begin() + static_cast<long>(at), lines[at]);
-        break;
-      }
-      default:  // a very long line
-        lines[pick(lines.size())] = std::string(5000 + pick(5000), pick(2) ? ',' : '7');
-        break;
-    }
-    text = JoinLines(lines);
-  }
-  return text;
+std::string Mutate(const std::string& text, std::mt19937& random) {
+  static const std::vector<char> kBytes = {',', '\n',   '\r', '-',    '.', '0',
+                                           '9', '\x1a', '\0', '\xff', 'e'};
+  static const std::vector<std::string> kCounts = {
+      "2147483647", "99999999999", "-2147483648", "1e30", "nan", "", "21", "-1", "0"};
+  return MutateLines(text, random, kBytes, kCounts);
 }
 
 bool IsUtf8(const std::string& text) {

@@ -2,7 +2,7 @@
 
 #include "document/schema/later_columns.h"
 #include "document/schema/model_tables.h"
-#include "document/schema/table_helpers.h"
+#include "platform/dao/table_helpers.h"
 #include "tests/support/sql_query.h"
 
 namespace galv::test {

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "document/schema/schema_strings.h"
+#include "platform/dao/schema_strings.h"
 #include "modeldb/modeldb_strings.h"
 #include "platform/resources/resource_strings.h"
 #include "tests/support/model_files.h"

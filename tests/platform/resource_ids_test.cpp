@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "resources/resource_module.h"
+#include "platform/resources/resource_module.h"
 #include "tests/platform/named_string_ids.h"
 
 namespace galv::test {

@@ -1,6 +1,6 @@
 // The resource module's tables as the program reads them: every view kind and bar has its
 // resources, menus are well formed, and what a menu and a tool bar say about one command agrees.
-#include "resources/resource_module.h"
+#include "platform/resources/resource_module.h"
 
 #include <map>
 #include <set>
@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/resources/resource_tables.h"
-#include "resources/command_ids.h"
+#include "platform/resources/command_ids.h"
 
 namespace galv {
 namespace {

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "document/galvwin_doc.h"
-#include "resources/command_ids.h"
+#include "platform/resources/command_ids.h"
 #include "schematic/schematic_strings.h"
 #include "tests/schematic/schematic_fixture.h"
 #include "tests/views_support/recording_view_hints.h"

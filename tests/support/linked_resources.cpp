@@ -1,7 +1,7 @@
 #include "tests/support/linked_resources.h"
 
 #include "platform/resources/resource_strings.h"
-#include "resources/resource_module.h"
+#include "platform/resources/resource_module.h"
 
 namespace galv::test {
 

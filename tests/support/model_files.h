@@ -7,7 +7,7 @@
 #include "document/schema/later_columns.h"
 #include "document/schema/sequence_list_table.h"
 #include "document/schema/model_tables.h"
-#include "document/schema/table_helpers.h"
+#include "platform/dao/table_helpers.h"
 #include "platform/dao/dao.h"
 #include "tests/support/sql_query.h"
 

@@ -1,6 +1,8 @@
 #include "tests/support/scripted_host.h"
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -42,6 +44,15 @@ int ScriptedHost::MessageBox(const std::string& text, unsigned type, unsigned st
   int answer = answers_.front();
   answers_.pop_front();
   return answer;
+}
+
+bool ScriptedHost::WaitWithProgress(const ProgressWait& wait) {
+  progressWaits.push_back(wait.message);
+  for (int polls = 1; !wait.finished(); ++polls) {
+    if (cancelAfterPolls > 0 && polls >= cancelAfterPolls) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(wait.pollMilliseconds));
+  }
+  return true;
 }
 
 std::vector<unsigned> ScriptedHost::MessageIds() const {

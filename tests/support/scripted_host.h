@@ -5,6 +5,7 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -54,6 +55,12 @@ class ScriptedHost : public IHost, public IDialogHost {
   void EndWaitCursor() override { --waitDepth; }
   ModifierKeys GetModifierKeys() override { return heldKeys; }
   void Pause(unsigned milliseconds) override { pauses.push_back(milliseconds); }
+  // Polls as a window would (in real time: the work goes on outside); presses Cancel after
+  // cancelAfterPolls polls when that is above 0.
+  bool WaitWithProgress(const ProgressWait& wait) override;
+  void ShowText(const std::string& title, const std::string& text) override {
+    shownTexts.push_back({title, text});
+  }
 
   // The string ids of the messages shown, in order (0 for texts of their own).
   std::vector<unsigned> MessageIds() const;
@@ -71,6 +78,11 @@ class ScriptedHost : public IHost, public IDialogHost {
   ModifierKeys heldKeys;
   // The pauses asked for, in milliseconds (the scripted host does not wait).
   std::vector<unsigned> pauses;
+  // The messages of the progress waits, and when the next waits press Cancel.
+  std::vector<std::string> progressWaits;
+  int cancelAfterPolls = 0;
+  // The texts shown to read: title and text.
+  std::vector<std::pair<std::string, std::string>> shownTexts;
 
  private:
   struct ScriptedDialog {

@@ -17,8 +17,17 @@ struct Value {
   std::string text;  // the text, the real's digits or the blob in hex
 };
 
+// What the plan makes of a column, worked out once per table.
+struct ColumnRole {
+  bool ignored = false;
+  bool ownKey = false;                     // the table's own key
+  const std::string* reference = nullptr;  // the keyed table its keys name
+  bool namesTable = false;                 // holds the names of tables named after keys
+};
+
 struct Table {
   std::vector<std::string> columns;
+  std::vector<ColumnRole> roles;
   std::vector<std::vector<Value>> rows;
   int Column(const std::string& name) const {
     const auto it = std::find(columns.begin(), columns.end(), name);
@@ -93,6 +102,7 @@ class Snapshot {
       tables_[name] = ReadTable(connection, name);
     }
     sqlite3_finalize(stmt);
+    for (auto& [name, table] : tables_) table.roles = Roles(name, table);
   }
 
   TablesText Take() {
@@ -138,29 +148,36 @@ class Snapshot {
     return name;
   }
 
-  bool Ignored(const std::string& table, const std::string& column) const {
+  std::vector<ColumnRole> Roles(const std::string& table, const Table& read) const {
     const auto rule = NamedRule(table);
-    for (const auto& [ignoredTable, ignoredColumn] : plan_.ignored)
-      if (ignoredColumn == column &&
-          (ignoredTable == table || (rule && ignoredTable == rule->first->prefix)))
-        return true;
-    return false;
+    std::vector<ColumnRole> roles(read.columns.size());
+    for (size_t i = 0; i < read.columns.size(); ++i) {
+      const std::string& column = read.columns[i];
+      ColumnRole& role = roles[i];
+      for (const auto& [ignoredTable, ignoredColumn] : plan_.ignored)
+        role.ignored = role.ignored ||
+                       (ignoredColumn == column &&
+                        (ignoredTable == table || (rule && ignoredTable == rule->first->prefix)));
+      for (const SnapshotPlan::Keyed& keyed : plan_.keyed)
+        role.ownKey = role.ownKey || (keyed.table == table && keyed.key == column);
+      for (const SnapshotPlan::Reference& reference : plan_.references)
+        if (reference.table == table && reference.column == column)
+          role.reference = &reference.target;
+      for (const SnapshotPlan::NamedTables& named : plan_.namedTables)
+        role.namesTable = role.namesTable || (named.target == table && named.nameColumn == column);
+    }
+    return roles;
   }
 
   // One value with the keys it holds renamed (withKey: the row's own key as well).
-  std::string RenderValue(const std::string& table, const std::string& column, const Value& value,
+  std::string RenderValue(const std::string& table, const ColumnRole& role, const Value& value,
                           bool withKey) const {
-    for (const SnapshotPlan::Keyed& keyed : plan_.keyed)
-      if (keyed.table == table && keyed.key == column)
-        return withKey && value.type == SQLITE_INTEGER ? Label(table, value.whole) : "";
-    if (value.type == SQLITE_INTEGER)
-      for (const SnapshotPlan::Reference& reference : plan_.references)
-        if (reference.table == table && reference.column == column)
-          return Label(reference.target, value.whole);
-    if (value.type == SQLITE_TEXT)
-      for (const SnapshotPlan::NamedTables& rule : plan_.namedTables)
-        if (rule.target == table && rule.nameColumn == column && NamedRule(value.text))
-          return "'" + RenamedTable(value.text) + "'";
+    if (role.ownKey)
+      return withKey && value.type == SQLITE_INTEGER ? Label(table, value.whole) : "";
+    if (value.type == SQLITE_INTEGER && role.reference != nullptr)
+      return Label(*role.reference, value.whole);
+    if (value.type == SQLITE_TEXT && role.namesTable && NamedRule(value.text))
+      return "'" + RenamedTable(value.text) + "'";
     return Render(value);
   }
 
@@ -168,9 +185,11 @@ class Snapshot {
                         bool withKey = true) const {
     std::string text;
     for (size_t i = 0; i < table.columns.size(); ++i) {
-      if (Ignored(name, table.columns[i])) continue;
+      if (table.roles[i].ignored) continue;
       if (!text.empty()) text += " | ";
-      text += table.columns[i] + "=" + RenderValue(name, table.columns[i], row[i], withKey);
+      text += table.columns[i];
+      text += '=';
+      text += RenderValue(name, table.roles[i], row[i], withKey);
     }
     return text;
   }

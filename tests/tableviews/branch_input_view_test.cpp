@@ -8,14 +8,14 @@
 #include "document/dialog_commands.h"
 #include "document/document_strings.h"
 #include "document/find_dialog_data.h"
-#include "fancurves/fan_curve_dialog_ids.h"
-#include "fancurves/fan_placement_dialogs.h"
+#include "fancurves/tables/fan_curve_dialog_ids.h"
+#include "fancurves/tables/fan_placement_dialogs.h"
 #include "modeldb/branch_strings.h"
 #include "platform/resources/resource_strings.h"
-#include "resources/command_ids.h"
-#include "tableviews/model/branch_input_view.h"
-#include "tableviews/model/branch_view_strings.h"
-#include "tableviews/model/grid_command_ids.h"
+#include "platform/resources/command_ids.h"
+#include "tableviews/branch_input_view.h"
+#include "tableviews/branch_view_strings.h"
+#include "gridkit/grid_command_ids.h"
 #include "tests/support/sql_query.h"
 #include "tests/tableviews/branch_view_fixture.h"
 #include "tests/views_support/recording_view_hints.h"
@@ -172,6 +172,66 @@ TEST_F(BranchInputViewTest, ShiftEnterInsertsABlankBranchAfterTheCurrentRow) {
   // One undo takes it back.
   doc().UndoLast();
   EXPECT_EQ(view().GetRowCount(), 5);
+}
+
+// The insert command of the editable tables, on a table that inserts rows.
+TEST_F(BranchInputViewTest, TheInsertCommandPlacesBlankRowsBeforeTheSelectionAsOneUndo) {
+  OpenView();
+  kit().SelectRows(2, 3);
+  view().OnCommand(grid_commands::kInsertRows);
+  ASSERT_EQ(view().GetRowCount(), 7);
+  const std::vector<std::int32_t> ids = view().m_rowRecordIDs;
+  EXPECT_EQ(ids[0], branches_[0]);
+  EXPECT_EQ(std::count(branches_.begin(), branches_.end(), ids[1]), 0);
+  EXPECT_EQ(std::count(branches_.begin(), branches_.end(), ids[2]), 0);
+  EXPECT_EQ(ids[3], branches_[1]);
+  EXPECT_EQ(BranchesByRow(), RowIds());
+  EXPECT_EQ(model_.Field(ids[1], "Row"), "2");
+  EXPECT_EQ(model_.Field(branches_[1], "Row"), "4");
+  EXPECT_EQ(Current(), std::make_pair(2, std::string("Branch ID")));
+  EXPECT_TRUE(kit().GetSelection().empty());
+  view().OnEditUndo();
+  EXPECT_EQ(view().GetRowCount(), 5);
+  view().OnEditRedo();
+  EXPECT_EQ(view().GetRowCount(), 7);
+  EXPECT_EQ(kit().BatchDepth(), 0);
+  EXPECT_EQ(doc().GetChangeSet().BatchDepth(), 0);
+  EXPECT_EQ(doc().GetChangeSet().UndoDepth(), 0);
+}
+
+// The frozen columns of the tables, on a table that stores them.
+TEST_F(BranchInputViewTest, FreezeColumnsLeftOfTheAnchorAndStoreTheCount) {
+  OpenView();
+  struct Case {
+    int col;
+    bool enabled;
+  };
+  const int last = view().GetColCount();
+  for (Case c : {Case{1, false}, Case{2, true}, Case{4, true}, Case{last, false}}) {
+    kit().SetCurrentCell(1, c.col);
+    CommandState state;
+    view().OnUpdateCommand(grid_commands::kFreezeColumns, state);
+    EXPECT_EQ(state.enabled, c.enabled) << "column " << c.col;
+  }
+  // A selection's left column is the anchor before the current cell.
+  kit().SetCurrentCell(1, 2);
+  kit().Select({1, 4, 2, 6});
+  view().OnCommand(grid_commands::kFreezeColumns);
+  EXPECT_EQ(view().GetFrozenCols(), 3);
+  EXPECT_EQ(kit().frozen, 3);
+  int stored = 0;
+  doc().GetMiscInt(view().GetFrozenItemName(), stored, false);
+  EXPECT_EQ(stored, 3);
+  CommandState state;
+  view().OnUpdateCommand(grid_commands::kFreezeColumns, state);
+  EXPECT_FALSE(state.enabled);
+  OpenView();
+  EXPECT_EQ(view().GetFrozenCols(), 3);
+  view().OnCommand(grid_commands::kUnfreezeColumns);
+  EXPECT_EQ(view().GetFrozenCols(), 0);
+  EXPECT_EQ(kit().frozen, 0);
+  doc().GetMiscInt(view().GetFrozenItemName(), stored, false);
+  EXPECT_EQ(stored, 0);
 }
 
 TEST_F(BranchInputViewTest, NewBranchEndsAreCheckedAgainstTheBranchesThatExist) {
@@ -554,7 +614,11 @@ TEST_F(FindBranchTest, GoToMovesToTheRowOfTheBranchNumber) {
   // The branch already current, or a number no branch has: the cursor stays in its cell.
   GoTo(5, "To");
   EXPECT_EQ(goTo(branches_[4]), std::make_pair(5, std::string("To")));
+  EXPECT_TRUE(host_.messages.empty());
+  // A number no row shows is said (it used to be passed over in silence).
   EXPECT_EQ(goTo(999), std::make_pair(5, std::string("To")));
+  ASSERT_EQ(host_.messages.size(), 1u);
+  EXPECT_EQ(host_.messages[0].text, "No row of this table shows branch 999.");
   EXPECT_EQ(host_.UnusedDialogs(), 0u);
 }
 

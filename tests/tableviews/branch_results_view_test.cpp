@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "document/change_records.h"
-#include "fancurves/fan_curve_dialog_ids.h"
-#include "fancurves/fan_placement_dialogs.h"
+#include "fancurves/tables/fan_curve_dialog_ids.h"
+#include "fancurves/tables/fan_placement_dialogs.h"
 #include "modeldb/branch_input_data_set.h"
 #include "platform/resources/resource_strings.h"
 #include "platform/text/number_text.h"
-#include "resources/command_ids.h"
-#include "tableviews/model/branch_results_view.h"
+#include "platform/resources/command_ids.h"
+#include "tableviews/branch_results_view.h"
 #include "tests/support/sql_query.h"
 #include "tests/tableviews/branch_view_fixture.h"
 #include "tests/views_support/recording_view_hints.h"

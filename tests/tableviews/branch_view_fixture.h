@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/resources/resource_strings.h"
-#include "tableviews/model/headless_grid_kit.h"
+#include "gridkit/headless_grid_kit.h"
 #include "tests/support/scripted_host.h"
 #include "tests/views_support/branch_test_model.h"
 #include "tests/views_support/recording_filter_bars.h"

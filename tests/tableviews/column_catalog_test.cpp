@@ -1,5 +1,5 @@
 // The column catalogue: captions, decimals and the checks of typed values.
-#include "tableviews/model/column_catalog.h"
+#include "gridkit/column_catalog.h"
 
 #include <memory>
 #include <ostream>
@@ -7,10 +7,10 @@
 
 #include <gtest/gtest.h>
 
-#include "document/format_string.h"
+#include "platform/text/format_string.h"
 #include "platform/resources/resource_strings.h"
-#include "resources/resource_module.h"
-#include "tableviews/model/tableviews_strings.h"
+#include "platform/resources/resource_module.h"
+#include "gridkit/grid_strings.h"
 #include "tests/support/decimal_comma_locale.h"
 
 namespace galv {

@@ -1,5 +1,5 @@
 // The two lists of the column chooser dialogs and the template fields' mask rule.
-#include "tableviews/model/column_chooser.h"
+#include "gridkit/column_chooser.h"
 
 #include <string>
 #include <vector>

@@ -3,11 +3,14 @@
 #include <ostream>
 #include <vector>
 
-#include "document/format_string.h"
+#include "platform/text/format_string.h"
 #include "modeldb/junction_data_set.h"
 #include "platform/resources/resource_strings.h"
-#include "tableviews/model/grid_command_ids.h"
-#include "tableviews/model/tableviews_strings.h"
+#include "gridkit/grid_command_ids.h"
+#include "gridkit/grid_strings.h"
+#include "document/group_code_dialogs.h"
+#include "document/model_dialogs.h"
+#include "platform/resources/command_ids.h"
 #include "tests/tableviews/grid_view_fixture.h"
 
 namespace galv::test {
@@ -100,6 +103,39 @@ TEST_F(GridViewTest, ARefusedValueStopsEveryCommandUntilItIsMended) {
   int col = 0;
   kit().GetCurrentCell(row, col);
   EXPECT_EQ(col, Col("Y Coord"));
+}
+
+// The model's dialogs (Groups, Branch Codes, Junction Numbering) reached no handler in several
+// tables: every table of the model runs them, once the value being typed is in.
+TEST_F(GridViewTest, TheModelsDialogsOpenOnceThePendingValueIsIn) {
+  const unsigned dialogs[][2] = {{ID_GROUPS, IDD_JUNCTION_GROUPS},
+                                 {ID_BRANCH_CODES, IDD_BRANCH_CODES},
+                                 {ID_JUNCTION_CREATION, IDD_JUNCTION_CREATION}};
+  for (const auto& [command, dialog] : dialogs) {
+    SCOPED_TRACE(command);
+    CommandState state;
+    ASSERT_TRUE(view().OnUpdateCommand(command, state));
+    EXPECT_TRUE(state.enabled);
+    // A refused value stops the command.
+    GoTo(1, "X Coord");
+    ASSERT_TRUE(kit().Type("ten"));
+    host_.dialogsShown.clear();
+    EXPECT_TRUE(view().OnCommand(command));
+    EXPECT_TRUE(host_.dialogsShown.empty());
+    // Mended, it is stored and the dialog opens.
+    kit().Type("12");
+    const auto cancel = [](auto&) { return int(IDCANCEL); };
+    if (dialog == IDD_JUNCTION_GROUPS)
+      host_.ExpectDialog<JunctionGroupsDialogData>(dialog, cancel);
+    else if (dialog == IDD_BRANCH_CODES)
+      host_.ExpectDialog<BranchCodesDialogData>(dialog, cancel);
+    else
+      host_.ExpectDialog<JunctionCreationFields>(dialog, cancel);
+    EXPECT_TRUE(view().OnCommand(command));
+    EXPECT_EQ(host_.dialogsShown, std::vector<unsigned>{dialog});
+    EXPECT_EQ(Stored(1, "X Coord"), "12");
+    kit().CancelEdit();
+  }
 }
 
 TEST_F(GridViewTest, LeavingAnEditorUnchangedStoresNothing) {
@@ -220,39 +256,76 @@ TEST_F(GridViewTest, DeleteKeyDeletesOneWholeRowOrClearsOneCell) {
   EXPECT_EQ(Stored(1, "X Coord"), "10");
 }
 
-TEST_F(GridViewTest, RowCommandsAreUndoneAndRedoneThroughTheDocument) {
-  // Insert two rows before row 2.
-  kit().SelectRows(2, 3);
-  view().OnCommand(cmd::kInsertRows);
-  ASSERT_EQ(view().GetRowCount(), kJunctions + 2);
-  EXPECT_EQ(view().m_rowRecordIDs, (std::vector<std::int32_t>{1, 6, 7, 2, 3, 4, 5}));
-  EXPECT_EQ(Stored(6, "Row"), "2");
-  EXPECT_EQ(Stored(2, "Row"), "4");
-  int row = 0, col = 0;
-  kit().GetCurrentCell(row, col);
-  EXPECT_EQ(row, 2);
-  EXPECT_EQ(col, 1);
-  EXPECT_TRUE(kit().GetSelection().empty());
-
-  // Delete row 1 (junction 1, with a temperature to bring back).
-  doc().GetJunctionDataSet()->SetTemperature(1, 18.5);
-  kit().SelectRows(1, 1);
-  view().OnCommand(cmd::kDeleteRows);
-  EXPECT_EQ(view().m_rowRecordIDs, (std::vector<std::int32_t>{6, 7, 2, 3, 4, 5}));
-
-  view().OnEditUndo();  // the deletion
-  EXPECT_EQ(view().GetRowCount(), kJunctions + 2);
-  EXPECT_EQ(Stored(1, "Temperature"), "18.5");
-  EXPECT_EQ(Stored(1, "X Coord"), "10");
-  view().OnEditUndo();  // the insertion
-  EXPECT_EQ(view().m_rowRecordIDs, (std::vector<std::int32_t>{1, 2, 3, 4, 5}));
-  EXPECT_FALSE(doc().GetJunctionDataSet()->JunctionExists(6));
-  view().OnEditRedo();
-  EXPECT_EQ(view().GetRowCount(), kJunctions + 2);
-  EXPECT_TRUE(doc().GetJunctionDataSet()->JunctionExists(7));
+// Paste was on in the editable tables and reached no handler.
+TEST_F(GridViewTest, PasteFillsTheCellsFromTheFirstSelectedOneAsOneChange) {
+  ASSERT_EQ(Col("Y Coord"), Col("X Coord") + 1);
+  const int actions = doc().GetUndoRedo()->GetUndoCount();
+  // Rows past the table's end are dropped.
+  kit().clipboard = "1\t2\n3\t4\n5\t6\n";
+  kit().Select({4, Col("X Coord"), 4, Col("X Coord")});
+  EXPECT_EQ(view().OnPaste(), 4);
+  EXPECT_EQ(Stored(4, "X Coord"), "1");
+  EXPECT_EQ(Stored(4, "Y Coord"), "2");
+  EXPECT_EQ(Stored(5, "X Coord"), "3");
+  EXPECT_EQ(Stored(5, "Y Coord"), "4");
+  EXPECT_EQ(Text(5, "X Coord"), "3.0");
+  // One undo step takes all of it back.
+  EXPECT_EQ(doc().GetUndoRedo()->GetUndoCount(), actions + 1);
+  view().OnEditUndo();
+  EXPECT_EQ(Stored(4, "X Coord"), "40");
+  EXPECT_EQ(Stored(5, "Y Coord"), "100");
+  // A cell that cannot change is passed over, its value with it.
+  kit().ClearSelection();
+  GoTo(1, "Branches Attached");
+  kit().clipboard = "9\t2.5";
+  EXPECT_EQ(view().OnPaste(), 0);
+  EXPECT_EQ(Stored(1, "Branches Attached"), "0");
+  // A value the column refuses ends the paste there, with its message; what came before stays.
+  GoTo(1, "X Coord");
+  kit().clipboard = "11\tabc\t13\r\n";
+  EXPECT_EQ(view().OnPaste(), 1);
+  EXPECT_EQ(Stored(1, "X Coord"), "11");
+  EXPECT_EQ(Stored(1, "Y Coord"), "20");
+  ASSERT_EQ(host_.messages.size(), 1u);
+  EXPECT_EQ(host_.messages[0].text, LoadResString(IDS_VALUE_NOT_A_NUMBER));
   EXPECT_EQ(kit().BatchDepth(), 0);
   EXPECT_EQ(doc().GetBatchDepth(), 0);
   EXPECT_EQ(doc().GetUndoDepth(), 0);
+}
+
+TEST_F(GridViewTest, RowCommandsAreUndoneAndRedoneThroughTheDocument) {
+  // Append a row: the junction view has no insertion (the branch input view's is tested with
+  // it); the new junction lands in its place by number.
+  kit().SelectRows(2, 3);
+  view().OnCommand(cmd::kAppendRow);
+  ASSERT_EQ(view().GetRowCount(), kJunctions + 1);
+  EXPECT_EQ(view().m_rowRecordIDs, (std::vector<std::int32_t>{1, 2, 3, 4, 5, 6}));
+  EXPECT_EQ(Stored(6, "Row"), "6");
+  int row = 0, col = 0;
+  kit().GetCurrentCell(row, col);
+  EXPECT_EQ(row, 6);
+  EXPECT_EQ(col, 1);
+
+  // Delete row 1 (junction 1, with a temperature to bring back).
+  doc().GetJunctionDataSet()->SetTemperature(1, 18.5);
+  kit().ClearSelection();
+  kit().SelectRows(1, 1);
+  view().OnCommand(cmd::kDeleteRows);
+  EXPECT_EQ(view().m_rowRecordIDs, (std::vector<std::int32_t>{2, 3, 4, 5, 6}));
+
+  view().OnEditUndo();  // the deletion
+  EXPECT_EQ(view().GetRowCount(), kJunctions + 1);
+  EXPECT_EQ(Stored(1, "Temperature"), "18.5");
+  EXPECT_EQ(Stored(1, "X Coord"), "10");
+  view().OnEditUndo();  // the append
+  EXPECT_EQ(view().m_rowRecordIDs, (std::vector<std::int32_t>{1, 2, 3, 4, 5}));
+  EXPECT_FALSE(doc().GetJunctionDataSet()->JunctionExists(6));
+  view().OnEditRedo();
+  EXPECT_EQ(view().GetRowCount(), kJunctions + 1);
+  EXPECT_TRUE(doc().GetJunctionDataSet()->JunctionExists(6));
+  EXPECT_EQ(kit().BatchDepth(), 0);
+  EXPECT_EQ(doc().GetChangeSet().BatchDepth(), 0);
+  EXPECT_EQ(doc().GetChangeSet().UndoDepth(), 0);
 }
 
 TEST_F(GridViewTest, InsertAndDeleteNeedASelectedOrCurrentRow) {

@@ -9,13 +9,13 @@
 
 #include <gtest/gtest.h>
 
-#include "fancurves/fan_curve_point_table_set.h"
-#include "fancurves/fan_curve_set.h"
-#include "fancurves/fan_laws.h"
+#include "fancurves/tables/fan_curve_point_table_set.h"
+#include "fancurves/tables/fan_curve_set.h"
+#include "fancurves/tables/fan_laws.h"
 #include "modeldb/fan_input_data_set.h"
 #include "platform/text/number_text.h"
-#include "tableviews/model/fan_report.h"
-#include "tableviews/model/print_pagination.h"
+#include "tableviews/fan_report.h"
+#include "gridkit/print_pagination.h"
 #include "tests/support/scripted_host.h"
 #include "tests/views_support/branch_test_model.h"
 

@@ -6,15 +6,15 @@
 #include <vector>
 
 #include "document/update_batch.h"
-#include "fancurves/fan_curve_dialog_ids.h"
-#include "fancurves/fan_placement_dialogs.h"
+#include "fancurves/tables/fan_curve_dialog_ids.h"
+#include "fancurves/tables/fan_placement_dialogs.h"
 #include "modeldb/fixed_q_data_set.h"
 #include "modeldb/fixed_q_dialog_data.h"
 #include "platform/resources/resource_strings.h"
 #include "platform/text/number_text.h"
-#include "resources/command_ids.h"
-#include "tableviews/model/fixed_q_view.h"
-#include "tableviews/model/grid_command_ids.h"
+#include "platform/resources/command_ids.h"
+#include "tableviews/fixed_q_view.h"
+#include "gridkit/grid_command_ids.h"
 #include "tests/support/sql_query.h"
 #include "tests/tableviews/branch_view_fixture.h"
 

@@ -1,6 +1,6 @@
 // Cell styles: composition, the text a cell shows, what a choice cell takes, and a recordset's
 // cell in grid terms.
-#include "tableviews/model/grid_cell_style.h"
+#include "gridkit/grid_cell_style.h"
 
 #include <memory>
 #include <string>

@@ -5,10 +5,10 @@
 #include "document/document_strings.h"
 #include "modeldb/modeldb_strings.h"
 #include "platform/resources/resource_strings.h"
-#include "resources/command_ids.h"
-#include "tableviews/model/branch_input_view.h"
-#include "tableviews/model/grid_command_ids.h"
-#include "tableviews/model/tableviews_strings.h"
+#include "platform/resources/command_ids.h"
+#include "tableviews/branch_input_view.h"
+#include "gridkit/grid_command_ids.h"
+#include "gridkit/grid_strings.h"
 #include "tests/tableviews/branch_view_fixture.h"
 
 namespace galv::test {

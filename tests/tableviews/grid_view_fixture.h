@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "modeldb/junction_data_set.h"
-#include "tableviews/model/headless_grid_kit.h"
+#include "gridkit/headless_grid_kit.h"
 #include "tests/support/scripted_host.h"
 #include "tests/views_support/junction_test_view.h"
 #include "tests/views_support/test_model_document.h"

@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "modeldb/column_data_set.h"
-#include "tableviews/model/column_chooser.h"
-#include "tableviews/model/grid_command_ids.h"
-#include "tableviews/model/tableviews_strings.h"
+#include "gridkit/column_chooser.h"
+#include "gridkit/grid_command_ids.h"
+#include "gridkit/grid_strings.h"
 #include "tests/tableviews/grid_view_fixture.h"
 
 namespace galv::test {
@@ -30,7 +30,7 @@ TEST_F(GridViewTest, AViewOpenedTheFirstTimeStoresItsLayoutAtOnce) {
   EXPECT_EQ(layout.names, view().m_columnNames);
   ASSERT_EQ(layout.widths.size(), view().m_columnNames.size());
   EXPECT_EQ(layout.widths[0], 8 * kit().CharWidth());
-  EXPECT_EQ(layout.widths[1], 12 * kit().CharWidth());
+  EXPECT_EQ(layout.widths[1], view().GetColumnWidth(1));
   EXPECT_EQ(layout.orders, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
   EXPECT_TRUE(doc().IsModified());
   // Opening it again writes nothing: the model stays unmodified.

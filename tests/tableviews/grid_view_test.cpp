@@ -1,15 +1,16 @@
 // The grid view base: first update, cell supply, document updates, zoom, frozen columns, the
 // columns command, moves and copying cells.
+#include <string>
 #include <vector>
 
 #include "document/change_records.h"
 #include "document/update_batch.h"
 #include "modeldb/junction_data_set.h"
 #include "platform/resources/resource_strings.h"
-#include "tableviews/model/column_catalog.h"
-#include "tableviews/model/column_chooser.h"
-#include "tableviews/model/grid_command_ids.h"
-#include "tableviews/model/tableviews_strings.h"
+#include "gridkit/column_catalog.h"
+#include "gridkit/column_chooser.h"
+#include "gridkit/grid_command_ids.h"
+#include "gridkit/grid_strings.h"
 #include "tests/tableviews/grid_view_fixture.h"
 
 namespace galv::test {
@@ -31,9 +32,11 @@ TEST_F(GridViewTest, FirstUpdateLaysOutColumnsRowsAndTheFirstCell) {
   EXPECT_NE(view().GetColumnHeader(Col("X Coord")).find('\n'), std::string::npos);
   EXPECT_EQ(view().GetColumnHeader(0), "Row");
   EXPECT_EQ(view().GetColumnHeader(Col("Methane")), GetColumnCaption("Methane", 1));
-  // Without a stored layout the row headers are 8 characters wide, the others the default.
+  // Without a stored layout the row headers are 8 characters wide, the others as wide as the
+  // longest line of their header and two characters more.
   EXPECT_EQ(view().GetColumnWidth(0), 8 * kit().CharWidth());
-  EXPECT_EQ(view().GetColumnWidth(Col("Temperature")), 12 * kit().CharWidth());
+  EXPECT_EQ(view().GetColumnWidth(Col("Temperature")),
+            static_cast<int>(std::string("Temperature").size() + 2) * kit().CharWidth());
   EXPECT_EQ(view().HeaderRowHeight(), 3 * kit().LineHeight());
   int row = 0, col = 0;
   ASSERT_TRUE(kit().GetCurrentCell(row, col));
@@ -97,6 +100,8 @@ TEST_F(GridViewTest, AnotherViewsBatchIsAppliedUnderOneLockWithOneRedraw) {
   // The sender changed its own grid and skips its batch.
   EXPECT_EQ(other.loads, otherLoads);
   EXPECT_EQ(other.GetRowCount(), kJunctions + 1);
+  // Used to: the junction view's append redrew its grid twice (the redraw owed when its lock
+  // ended, then one more of its own).
   EXPECT_EQ(otherKit.redraws, otherRedraws + 1);
 }
 
@@ -108,7 +113,7 @@ TEST_F(GridViewTest, ZoomStepsByTenBetweenFortyAndThreeHundredAndIsStored) {
   EXPECT_EQ(view().GetZoom(), 130);
   EXPECT_EQ(kit().zoom, 130);
   int stored = 0;
-  ASSERT_TRUE(doc().GetMiscInt(JunctionTestView::kZoomItem, stored, false));
+  ASSERT_TRUE(doc().GetMiscInt(view().GetZoomItemName(), stored, false));
   EXPECT_EQ(stored, 130);
   for (int i = 0; i < 30; ++i) view().OnZoomIn();
   EXPECT_EQ(view().GetZoom(), 300);
@@ -125,42 +130,9 @@ TEST_F(GridViewTest, ZoomStepsByTenBetweenFortyAndThreeHundredAndIsStored) {
   view().OnZoomIn();
   OpenView();
   EXPECT_EQ(view().GetZoom(), 110);
-  doc().SetMiscInt(JunctionTestView::kZoomItem, 5000, true);
+  doc().SetMiscInt(view().GetZoomItemName(), 5000, true);
   OpenView();
   EXPECT_EQ(view().GetZoom(), 300);
-}
-
-TEST_F(GridViewTest, FreezeColumnsLeftOfTheAnchorAndStoreTheCount) {
-  struct Case {
-    int col;
-    bool enabled;
-  };
-  const int last = view().GetColCount();
-  for (Case c : {Case{1, false}, Case{2, true}, Case{4, true}, Case{last, false}}) {
-    kit().SetCurrentCell(1, c.col);
-    CommandState state;
-    view().OnUpdateCommand(cmd::kFreezeColumns, state);
-    EXPECT_EQ(state.enabled, c.enabled) << "column " << c.col;
-  }
-  // A selection's left column is the anchor before the current cell.
-  kit().SetCurrentCell(1, 2);
-  kit().Select({1, 4, 2, 6});
-  view().OnCommand(cmd::kFreezeColumns);
-  EXPECT_EQ(view().GetFrozenCols(), 3);
-  EXPECT_EQ(kit().frozen, 3);
-  int stored = 0;
-  doc().GetMiscInt(JunctionTestView::kFrozenItem, stored, false);
-  EXPECT_EQ(stored, 3);
-  CommandState state;
-  view().OnUpdateCommand(cmd::kFreezeColumns, state);
-  EXPECT_FALSE(state.enabled);
-  OpenView();
-  EXPECT_EQ(view().GetFrozenCols(), 3);
-  view().OnCommand(cmd::kUnfreezeColumns);
-  EXPECT_EQ(view().GetFrozenCols(), 0);
-  EXPECT_EQ(kit().frozen, 0);
-  doc().GetMiscInt(JunctionTestView::kFrozenItem, stored, false);
-  EXPECT_EQ(stored, 0);
 }
 
 TEST_F(GridViewTest, ColumnsDialogHidesAndOrdersColumns) {

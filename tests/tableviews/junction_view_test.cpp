@@ -14,9 +14,9 @@
 #include "platform/host/dialogs.h"
 #include "platform/resources/resource_strings.h"
 #include "platform/text/number_text.h"
-#include "resources/command_ids.h"
-#include "tableviews/model/grid_command_ids.h"
-#include "tableviews/model/junction_view.h"
+#include "platform/resources/command_ids.h"
+#include "gridkit/grid_command_ids.h"
+#include "tableviews/junction_view.h"
 #include "tests/support/sql_query.h"
 #include "tests/tableviews/branch_view_fixture.h"
 

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tableviews/model/model_report.h"
+#include "tableviews/model_report.h"
 
 namespace galv::test {
 namespace {

@@ -1,11 +1,11 @@
 // Table printing without a printer: the print metrics from the page setup, the tokens of the
 // header and footer, and the texts every page carries.
-#include "tableviews/model/print_page_texts.h"
+#include "gridkit/print_page_texts.h"
 
 #include "document/page_setup_dialog_data.h"
 #include "modeldb/page_setup_set.h"
-#include "tableviews/model/grid_command_ids.h"
-#include "tableviews/model/print_pagination.h"
+#include "gridkit/grid_command_ids.h"
+#include "gridkit/print_pagination.h"
 
 #include <string>
 

@@ -4,8 +4,8 @@
 #include <wx/choice.h>
 #include <wx/textctrl.h>
 
-#include "dialogs/model/airway_dialog_ids.h"
-#include "dialogs/grid_dialogs.h"
+#include "dialogs/airway_dialog_ids.h"
+#include "dialogs/ui/grid_dialogs.h"
 #include "modeldb/branch_input_data_set.h"
 #include "modeldb/branch_template_data_set.h"
 #include "modeldb/template_dialog_data.h"

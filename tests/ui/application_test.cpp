@@ -1,18 +1,22 @@
 // The program's start: without a model, with a model path, with SETDEFAULTS, without its resource
 // module; and what a start leaves for the next one.
+#include <algorithm>
+
 #include <wx/aui/auibar.h>
 #include <wx/cmndata.h>
 #include <wx/dialog.h>
 #include <wx/fileconf.h>
 #include <wx/filehistory.h>
 #include <wx/menu.h>
+#include <wx/msgdlg.h>
 
 #include "app/main_frame.h"
 #include "app/printer_device.h"
-#include "app/wx_ids.h"
+#include "windowkit/wx_ids.h"
 #include "document/galvwin_doc.h"
+#include "platform/host/host.h"
 #include "platform/resources/resource_tables.h"
-#include "resources/command_ids.h"
+#include "platform/resources/command_ids.h"
 #include "tests/support/file_checks.h"
 #include "tests/support/model_files.h"
 #include "tests/ui/shell_fixture.h"
@@ -169,6 +173,34 @@ TEST_F(ApplicationTest, APageSetupsPrinterBecomesThePrintDataOfTheApplication) {
   EXPECT_TRUE(GetPrinterDevice("Plotter A0", data));
   EXPECT_EQ(data.GetPrinterName(), "Plotter A0");
   EXPECT_EQ(data.GetOrientation(), wxLANDSCAPE);
+}
+
+// A long message made its box as wide as the message's one line, past the edge of the screen: the
+// text is broken between words into lines that fit.
+TEST_F(ApplicationTest, ALongMessageIsBrokenIntoLinesThatFitTheScreen) {
+  Start();
+  std::string text =
+      "/home/surveyor/models/north-mine/2009/ventilation-survey-of-may.gmd could "
+      "not be opened.";
+  for (int i = 0; i < 6; ++i) text += " The database engine gave a reason of its own here.";
+  int width = 0;
+  std::string shown;
+  HandleNextDialog(
+      [&](wxDialog& dialog) {
+        width = dialog.GetSize().GetWidth();
+        shown = dynamic_cast<wxMessageDialogBase&>(dialog).GetMessage().utf8_string();
+        PressButton(dialog, wxID_OK);
+      },
+      "long-message");
+  Host().MessageBox(text, MB_OK | MB_ICONEXCLAMATION, 0);
+  ASSERT_EQ(shownDialogs.size(), 1u);
+  EXPECT_EQ(shownDialogs[0].message, text);
+  EXPECT_NE(shown.find('\n'), std::string::npos);
+  std::string joined = shown;
+  std::replace(joined.begin(), joined.end(), '\n', ' ');
+  EXPECT_EQ(joined, text);
+  EXPECT_GT(width, 0);
+  EXPECT_LE(width, wxGetDisplaySize().GetWidth() * 3 / 4);
 }
 
 }  // namespace

@@ -15,18 +15,18 @@
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
-#include "app/child_frame.h"
+#include "windowkit/child_frame.h"
 #include "app/error_list_dialog.h"
 #include "app/main_frame.h"
-#include "app/wx_ids.h"
-#include "dialogs/model/find_dialogs.h"
+#include "windowkit/wx_ids.h"
+#include "dialogs/find_dialogs.h"
 #include "document/galvwin_doc.h"
 #include "platform/resources/resource_strings.h"
 #include "platform/text/number_text.h"
-#include "resources/command_ids.h"
-#include "tableviews/model/branch_input_view.h"
-#include "tableviews/model/branch_results_view.h"
-#include "tableviews/table_view_window.h"
+#include "platform/resources/command_ids.h"
+#include "tableviews/branch_input_view.h"
+#include "tableviews/branch_results_view.h"
+#include "tableviews/ui/table_view_window.h"
 #include "tests/support/sql_query.h"
 #include "tests/ui/table_window_test.h"
 #include "tests/views_support/branch_test_model.h"
@@ -52,6 +52,13 @@ class BranchViewsTest : public TableWindowTest {
     files_.openAnswers.push_back(path);
     Command(ID_FILE_OPEN);
     return dynamic_cast<CGalvwinDoc*>(OnlyDocument());
+  }
+  // Starts the program on the mine with its branch input table in front; the table's window.
+  CTableViewWindow* StartOnBranchInput() {
+    Start();
+    if (OpenMine() == nullptr) return nullptr;
+    Command(ID_VIEW_BRANCH_INPUT);
+    return ActiveTable();
   }
   CErrorListDlg* OpenErrorList() {
     for (wxWindow* window : wxTopLevelWindows)
@@ -192,11 +199,7 @@ TEST_F(BranchViewsTest, TheRoadFromEditingThroughTheRunToTheResults) {
 }
 
 TEST_F(BranchViewsTest, FindBranchLooksForTheNextBranchAtAJunction) {
-  Start();
-  CGalvwinDoc* doc = OpenMine();
-  ASSERT_NE(doc, nullptr);
-  Command(ID_VIEW_BRANCH_INPUT);
-  CTableViewWindow* input = ActiveTable();
+  CTableViewWindow* input = StartOnBranchInput();
   ASSERT_NE(input, nullptr);
   input->SetCurrentCell(1, 3);
   HandleNextDialog(
@@ -256,6 +259,52 @@ TEST_F(BranchViewsTest, FindBranchLooksForTheNextBranchAtAJunction) {
   EXPECT_EQ(input->GetGridCursorRow(), 3);
   find->Close();
   Pump();
+}
+
+// Go to Branch opened with the cursor before the number it shows, so that typing 4 gave "43",
+// and a number that no row shows was passed over in silence: the number opens selected, and a
+// number that no row shows is said.
+TEST_F(BranchViewsTest, GoToBranchTakesTheNumberTypedAndSaysWhenNoRowShowsIt) {
+  CTableViewWindow* input = StartOnBranchInput();
+  ASSERT_NE(input, nullptr);
+  input->SetCurrentCell(2, 3);
+  Pump();
+  HandleNextDialog(
+      [&](wxDialog& dialog) {
+        auto* number = dynamic_cast<wxTextCtrl*>(dialog.FindWindow(WxId(find_ids::kBranchNumber)));
+        ASSERT_NE(number, nullptr);
+        EXPECT_EQ(number->GetValue().utf8_string(), FormatInt(loop_.middle));
+        long from = 0, to = 0;
+        number->GetSelection(&from, &to);
+        EXPECT_EQ(from, 0);
+        EXPECT_EQ(to, number->GetLastPosition());
+        SaveSnapshot(&dialog, "go-to-branch-dialog-opened");
+        wxUIActionSimulator keys;
+        keys.Text(FormatInt(isolated_).c_str());
+        galv::test::Pump(150);
+        EXPECT_EQ(number->GetValue().utf8_string(), FormatInt(isolated_));
+        SaveSnapshot(&dialog, "go-to-branch-dialog-typed");
+        PressButton(dialog, wxID_OK);
+      },
+      "");
+  Command(ID_GOTO_BRANCH);
+  EXPECT_EQ(input->GetGridCursorRow(), 3);
+  EXPECT_TRUE(shownDialogs.size() == 1u);
+
+  HandleNextDialog(
+      [](wxDialog& dialog) {
+        auto* number = dynamic_cast<wxTextCtrl*>(dialog.FindWindow(WxId(find_ids::kBranchNumber)));
+        ASSERT_NE(number, nullptr);
+        number->SetValue("99");
+        PressButton(dialog, wxID_OK);
+      },
+      "");
+  AnswerNextDialog(wxID_OK, "go-to-branch-no-row-shows-it");
+  Command(ID_GOTO_BRANCH);
+  Pump();
+  ASSERT_EQ(shownDialogs.size(), 3u);
+  EXPECT_EQ(shownDialogs[2].message, "No row of this table shows branch 99.");
+  EXPECT_EQ(input->GetGridCursorRow(), 3);
 }
 
 }  // namespace

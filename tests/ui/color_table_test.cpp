@@ -1,12 +1,12 @@
 // The colour table: look-ups by index, by colour value and by name.
-#include "app/color_table.h"
+#include "windowkit/color_table.h"
 
 #include <algorithm>
 
 #include <gtest/gtest.h>
 
 #include "platform/resources/resource_strings.h"
-#include "resources/resource_module.h"
+#include "platform/resources/resource_module.h"
 
 namespace galv {
 namespace {

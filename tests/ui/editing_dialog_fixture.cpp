@@ -5,7 +5,7 @@
 #include <wx/choice.h>
 #include <wx/textctrl.h>
 
-#include "resources/command_ids.h"
+#include "platform/resources/command_ids.h"
 
 namespace galv::test {
 

@@ -6,7 +6,7 @@
 
 #include <wx/dialog.h>
 
-#include "app/wx_ids.h"
+#include "windowkit/wx_ids.h"
 #include "document/galvwin_doc.h"
 #include "tests/ui/shell_fixture.h"
 

@@ -9,11 +9,11 @@
 #include <wx/uiaction.h>
 #include <wx/xrc/xmlres.h>
 
-#include "app/page_tab_ctrl.h"
-#include "fancurves/fan_curve_dialog_ids.h"
-#include "fancurves/fan_curve_editor.h"
+#include "windowkit/page_tab_ctrl.h"
+#include "fancurves/tables/fan_curve_dialog_ids.h"
+#include "fancurves/tables/fan_curve_editor.h"
 #include "fancurves/fan_curve_plot.h"
-#include "fancurves/fan_curve_strings.h"
+#include "fancurves/tables/fan_curve_strings.h"
 #include "fancurves/ui/fan_curve_dlg.h"
 #include "fancurves/ui/fan_curve_graph.h"
 #include "fancurves/ui/fan_curve_point_grid.h"
@@ -244,6 +244,39 @@ TEST_F(FanCurveEditorTest, TheGraphPageShowsTheCurveAndTheOperatingPointAtItsPix
   dialog_->Tabs()->SetCurSel(0);
   Pump();
   EXPECT_FALSE(dialog_->Graph()->IsShown());
+}
+
+// A maker's curve from its shut-off point (Q = 0) used to draw an empty graph: the series ended
+// at the first point with Q = 0, and the axes were those of an empty curve.
+TEST_F(FanCurveEditorTest, ACurveFromItsShutOffPointIsDrawnFromTheAxis) {
+  FanCurveDialogData data = ModelCurve();
+  data.hasOperatingPoint = false;
+  data.points.rows = {Row{"0.00", "2.400", "0", "", "shut-off"},
+                      Row{"20.00", "2.100", "60", "", ""}, Row{"40.00", "1.500", "75", "", ""},
+                      Row{"60.00", "0.000", "", "", ""}};
+  Open(data);
+  dialog_->Tabs()->SetCurSel(1);
+  Pump(200);
+  const std::string file = SaveSnapshot(dialog_->Graph(), "fan_curve_graph_from_shut_off");
+  SaveSnapshot(dialog_, "fan_curve_editor_graph_from_shut_off");
+  wxImage image(file, wxBITMAP_TYPE_PNG);
+  ASSERT_TRUE(image.IsOk());
+  const FanCurvePlot plot = dialog_->Graph()->Plan();
+  ASSERT_EQ(plot.series.size(), 4u);
+  // The quantity axis runs to 60 m³/s, the pressure axis to 3 kPa.
+  EXPECT_EQ(plot.quantityAxis.labels.back().text, "60");
+  EXPECT_EQ(plot.pressureAxis.labels.back().text, "3.0");
+  // The curve starts on the pressure axis and is drawn in blue from there: the middle of its
+  // first segment, from (0, 2.4 kPa) to (20 m³/s, 2.1 kPa).
+  EXPECT_EQ(plot.series[0].onCurve.x, 75);
+  const PlotPoint a = plot.series[0].onCurve, b = plot.series[1].onCurve;
+  const wxColour mid(image.GetRed((a.x + b.x) / 2, (a.y + b.y) / 2),
+                     image.GetGreen((a.x + b.x) / 2, (a.y + b.y) / 2),
+                     image.GetBlue((a.x + b.x) / 2, (a.y + b.y) / 2));
+  EXPECT_GT(mid.Blue(), 150) << mid.GetAsString().utf8_string();
+  EXPECT_LT(mid.Red(), 120) << mid.GetAsString().utf8_string();
+  // The points with an efficiency have their power markers.
+  EXPECT_EQ(plot.powerMarkers.size(), 2u);
 }
 
 TEST_F(FanCurveEditorTest, FanFileModeKeepsTheMeasuredValuesAndOffersNoFanCounts) {

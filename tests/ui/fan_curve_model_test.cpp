@@ -10,9 +10,9 @@
 #include <wx/image.h>
 #include <wx/uiaction.h>
 
-#include "app/page_tab_ctrl.h"
+#include "windowkit/page_tab_ctrl.h"
 #include "document/galvwin_doc.h"
-#include "fancurves/fan_curve_dialog_data.h"
+#include "fancurves/tables/fan_curve_dialog_data.h"
 #include "fancurves/ui/fan_curve_dlg.h"
 #include "fancurves/ui/fan_curve_graph.h"
 #include "fancurves/ui/fan_curve_point_grid.h"
@@ -23,7 +23,7 @@
 #include "modeldb/junction_data_set.h"
 #include "platform/dao/dao.h"
 #include "platform/text/number_text.h"
-#include "resources/command_ids.h"
+#include "platform/resources/command_ids.h"
 #include "tests/support/sql_query.h"
 #include "tests/ui/shell_fixture.h"
 

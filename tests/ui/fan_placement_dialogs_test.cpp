@@ -10,12 +10,12 @@
 #include <wx/textctrl.h>
 #include <wx/xrc/xmlres.h>
 
-#include "fancurves/fan_curve_dialog_ids.h"
-#include "fancurves/fan_curve_strings.h"
+#include "fancurves/tables/fan_curve_dialog_ids.h"
+#include "fancurves/tables/fan_curve_strings.h"
 #include "fancurves/ui/fan_placement_dlgs.h"
 #include "modeldb/fan_result_strings.h"
 #include "platform/resources/resource_strings.h"
-#include "tableviews/model/tableviews_strings.h"
+#include "gridkit/grid_strings.h"
 #include "tests/support/scripted_host.h"
 #include "tests/ui/shell_fixture.h"
 #include "tests/ui/wx_test_support.h"

@@ -9,10 +9,10 @@
 #include <wx/generic/printps.h>
 
 #include "modeldb/page_setup_set.h"
-#include "tableviews/fan_report_printout.h"
-#include "tableviews/grid_printout.h"
-#include "tableviews/grid_window.h"
-#include "tableviews/model/fan_input_view.h"
+#include "tableviews/ui/fan_report_printout.h"
+#include "gridkit/ui/grid_printout.h"
+#include "gridkit/ui/grid_window.h"
+#include "tableviews/fan_input_view.h"
 #include "tests/support/scripted_host.h"
 #include "tests/ui/wx_test_support.h"
 #include "tests/views_support/branch_test_model.h"

@@ -11,16 +11,16 @@
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
-#include "app/child_frame.h"
-#include "app/wx_ids.h"
-#include "fancurves/fan_curve_dialog_data.h"
+#include "windowkit/child_frame.h"
+#include "windowkit/wx_ids.h"
+#include "fancurves/tables/fan_curve_dialog_data.h"
 #include "fancurves/fanfile_doc.h"
 #include "fancurves/fanfile_print_layout.h"
 #include "fancurves/ui/fan_curve_dlg.h"
 #include "fancurves/ui/fan_curve_point_grid.h"
 #include "fancurves/ui/fanfile_printout.h"
 #include "fancurves/ui/fanfile_view_window.h"
-#include "resources/command_ids.h"
+#include "platform/resources/command_ids.h"
 #include "tests/fancurves/legacy_fixtures.h"
 #include "platform/text/number_text.h"
 #include "tests/ui/fan_curve_files.h"

@@ -8,18 +8,18 @@
 #include <wx/stattext.h>
 
 #include "app/about_dialog.h"
-#include "app/wx_dialog_host.h"
-#include "app/child_frame.h"
+#include "windowkit/wx_dialog_host.h"
+#include "windowkit/child_frame.h"
 #include "app/file_drop_target.h"
 #include "app/main_frame.h"
-#include "app/wx_ids.h"
+#include "windowkit/wx_ids.h"
 #include "document/galvwin_doc.h"
 #include "document/page_setup_dialog_data.h"
 #include "document/select_units_dialog.h"
-#include "tableviews/model/tableviews_strings.h"
+#include "gridkit/grid_strings.h"
 #include "fancurves/fanfile_doc.h"
 #include "platform/host/dialogs.h"
-#include "resources/command_ids.h"
+#include "platform/resources/command_ids.h"
 #include "tests/support/file_checks.h"
 #include "tests/support/model_files.h"
 #include "tests/ui/shell_fixture.h"
@@ -370,17 +370,18 @@ TEST_F(FileCommandsTest, ADialogThisVersionDoesNotHaveSaysSoAndIsCancelled) {
             "Dialog 19555 is not available in this version of the program.");
 }
 
-TEST_F(FileCommandsTest, AViewThisVersionDoesNotHaveOpensNothingAndSaysSo) {
+TEST_F(FileCommandsTest, AViewThisVersionDoesNotHaveCannotBeChosen) {
   Start();
-  Command(ID_VIEW_3D);  // no model: nothing at all
-  EXPECT_TRUE(shownDialogs.empty());
+  // Without a model the main frame's menu has no views at all.
+  std::string refusal;
+  EXPECT_FALSE(ChooseAsUser(ID_VIEW_3D, refusal));
   CGalvwinDoc* doc = Open(ModelFile("mine.gmd"));
   ASSERT_NE(doc, nullptr);
-  AnswerNextDialog(wxID_OK, "view-not-available");
-  Command(ID_VIEW_3D);
-  ASSERT_EQ(shownDialogs.size(), 1u);
-  EXPECT_EQ(shownDialogs[0].message,
-            "The 3-D View window is not available in this version of the program.");
+  // With one, the 3-D view's item and button are there but off.
+  EXPECT_FALSE(CanChoose(ID_VIEW_3D));
+  EXPECT_FALSE(ChooseAsUser(ID_VIEW_3D, refusal));
+  EXPECT_NE(refusal.find("disabled"), std::string::npos) << refusal;
+  EXPECT_TRUE(shownDialogs.empty());
   EXPECT_EQ(App().GetFrames(*doc).size(), 1u);
   // The model information window is there: it is brought forward, not opened again.
   Command(ID_VIEW_MODEL_INFORMATION);

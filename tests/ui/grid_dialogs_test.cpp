@@ -3,9 +3,9 @@
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
-#include "app/color_table.h"
+#include "windowkit/color_table.h"
 #include "app/galvwin_app.h"
-#include "dialogs/grid_dialogs.h"
+#include "dialogs/ui/grid_dialogs.h"
 #include "modeldb/branch_code_set.h"
 #include "modeldb/branch_input_data_set.h"
 #include "modeldb/group_data_set.h"

@@ -8,8 +8,8 @@
 
 #include "modeldb/page_setup_set.h"
 #include "platform/resources/resource_strings.h"
-#include "tableviews/grid_printout.h"
-#include "tableviews/grid_window.h"
+#include "gridkit/ui/grid_printout.h"
+#include "gridkit/ui/grid_window.h"
 #include "tests/support/scripted_host.h"
 #include "tests/support/temp_dir.h"
 #include "tests/ui/wx_test_support.h"

@@ -13,9 +13,9 @@
 
 #include "modeldb/junction_data_set.h"
 #include "platform/resources/resource_strings.h"
-#include "tableviews/grid_window.h"
-#include "tableviews/model/grid_command_ids.h"
-#include "tableviews/model/tableviews_strings.h"
+#include "gridkit/ui/grid_window.h"
+#include "gridkit/grid_command_ids.h"
+#include "gridkit/grid_strings.h"
 #include "tests/support/scripted_host.h"
 #include "tests/ui/wx_test_support.h"
 #include "tests/views_support/junction_test_view.h"
@@ -167,6 +167,87 @@ TEST_F(GridWindowTest, ARefusedValueKeepsItsEditorOpenWithTheMessage) {
   Pump();
   EXPECT_FALSE(grid_->IsCellEditControlShown());
   EXPECT_EQ(Shown(3, Col("X Coord")), "30.0");
+}
+
+// After a refused value the editor came back with the refused text unselected, so that the next
+// keys were added to it ("30.610.1"): the text is selected, and what is typed replaces it.
+TEST_F(GridWindowTest, TheEditorAfterARefusalTakesTheNextTypingInPlaceOfTheRefusedText) {
+  Open(10);
+  TypeInto(3, Col("X Coord"), "30.6x");
+  wxUIActionSimulator sim;
+  sim.Char(WXK_TAB);
+  Pump(150);
+  ASSERT_EQ(host_.messages.size(), 1u);
+  ASSERT_TRUE(grid_->IsCellEditControlShown());
+  wxGridCellEditor* editor = grid_->GetCellEditor(2, Col("X Coord") - 1);
+  auto* text = dynamic_cast<wxTextCtrl*>(editor->GetControl());
+  editor->DecRef();
+  ASSERT_NE(text, nullptr);
+  long from = 0, to = 0;
+  text->GetSelection(&from, &to);
+  EXPECT_EQ(from, 0);
+  EXPECT_EQ(to, 5);
+  SaveSnapshot(frame_, "grid_window_editor_after_refusal");
+  TypeAndPress("10.1", WXK_TAB);
+  EXPECT_EQ(host_.messages.size(), 1u);
+  EXPECT_EQ(Stored(3, "X Coord"), "10.1");
+  EXPECT_EQ(Shown(3, Col("X Coord")), "10.1");
+}
+
+// A click on a row's number selected nothing (the row headers only dragged rows): it selects the
+// row, Shift extends the selection to another, and a drag still moves a row.
+TEST_F(GridWindowTest, AClickOnARowsNumberSelectsTheRow) {
+  Open(10);
+  auto headerPoint = [this](int row) {
+    const wxRect rect = grid_->CellToRect(row - 1, 0);
+    int x = 0, y = 0;
+    grid_->CalcScrolledPosition(0, rect.GetY() + rect.GetHeight() / 2, &x, &y);
+    return grid_->GetGridRowLabelWindow()->ClientToScreen(wxPoint(grid_->GetRowLabelSize() / 2, y));
+  };
+  wxUIActionSimulator sim;
+  auto click = [&](int row, int modifiers) {
+    if (modifiers != 0) sim.KeyDown(WXK_SHIFT);
+    sim.MouseMove(headerPoint(row));
+    Pump();
+    sim.MouseClick();
+    Pump(150);
+    if (modifiers != 0) sim.KeyUp(WXK_SHIFT);
+    Pump();
+  };
+  click(4, 0);
+  EXPECT_TRUE(grid_->IsInSelection(3, 0));
+  EXPECT_TRUE(grid_->IsInSelection(3, grid_->GetNumberCols() - 1));
+  EXPECT_FALSE(grid_->IsInSelection(2, 0));
+  EXPECT_EQ(grid_->GetGridCursorRow(), 3);
+  int first = 0, count = 0;
+  EXPECT_TRUE(view_->GetSelectedRows(first, count, true));
+  EXPECT_EQ(first, 4);
+  EXPECT_EQ(count, 1);
+  SaveSnapshot(frame_, "grid_window_row_selected_by_its_number");
+  click(6, wxMOD_SHIFT);
+  EXPECT_TRUE(view_->GetSelectedRows(first, count, true));
+  EXPECT_EQ(first, 4);
+  EXPECT_EQ(count, 3);
+  SaveSnapshot(frame_, "grid_window_rows_selected_with_shift");
+
+  // A drag of row 2's number onto row 5's moves the row: the junctions' order follows.
+  const std::int32_t moved = view_->m_rowRecordIDs[1];
+  sim.MouseMove(headerPoint(2));
+  Pump();
+  sim.MouseDown();
+  Pump();
+  // The grid takes the row under the pointer when it first moves with the button down.
+  sim.MouseMove(headerPoint(2) + wxPoint(0, 2));
+  Pump();
+  for (int step = 1; step <= 8; ++step) {
+    sim.MouseMove(headerPoint(2) + (headerPoint(5) - headerPoint(2)) * step / 8 + wxPoint(0, 4));
+    Pump(20);
+  }
+  sim.MouseUp();
+  Pump(200);
+  EXPECT_NE(view_->m_rowRecordIDs[1], moved);
+  EXPECT_NE(std::find(view_->m_rowRecordIDs.begin() + 2, view_->m_rowRecordIDs.end(), moved),
+            view_->m_rowRecordIDs.end());
 }
 
 TEST_F(GridWindowTest, AValueLeftByTheFocusIsCheckedLikeATypedOne) {

@@ -1,6 +1,6 @@
 // The balloon tip over a window with registered and unregistered controls, driven by the real
 // mouse of the (virtual) display.
-#include "app/info_tip.h"
+#include "windowkit/info_tip.h"
 
 #include <wx/button.h>
 #include <wx/frame.h>

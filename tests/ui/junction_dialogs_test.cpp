@@ -4,8 +4,8 @@
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
 
-#include "dialogs/model/find_dialogs.h"
-#include "dialogs/model/junction_forms.h"
+#include "dialogs/find_dialogs.h"
+#include "dialogs/junction_forms.h"
 #include "document/settings_names.h"
 #include "modeldb/junction_data_set.h"
 #include "platform/host/dialogs.h"

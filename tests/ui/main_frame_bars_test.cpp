@@ -8,13 +8,13 @@
 #include <wx/panel.h>
 #include <wx/tglbtn.h>
 
-#include "app/child_frame.h"
+#include "windowkit/child_frame.h"
 #include "app/combo_bar.h"
 #include "app/main_frame.h"
 #include "app/result_bar.h"
-#include "app/wx_ids.h"
+#include "windowkit/wx_ids.h"
 #include "platform/resources/resource_tables.h"
-#include "resources/command_ids.h"
+#include "platform/resources/command_ids.h"
 #include "tests/ui/shell_fixture.h"
 #include "tests/ui/test_view.h"
 

@@ -2,6 +2,10 @@
 // windows, on a model file opened through File Open: cells typed and undone from the menu, rows
 // added and deleted, the results greyed by a change of the model and black again after a run.
 #include <string>
+#include <vector>
+
+#include <wx/clipbrd.h>
+#include <wx/dataobj.h>
 
 #include "document/galvwin_doc.h"
 #include "document/update_batch.h"
@@ -9,11 +13,12 @@
 #include "modeldb/junction_strings.h"
 #include "platform/resources/resource_strings.h"
 #include "platform/text/number_text.h"
-#include "resources/command_ids.h"
-#include "tableviews/model/contaminants_view.h"
-#include "tableviews/model/fan_results_view.h"
-#include "tableviews/model/fixed_q_view.h"
-#include "tableviews/model/junction_view.h"
+#include "platform/resources/command_ids.h"
+#include "tableviews/contaminants_view.h"
+#include "tableviews/fan_results_view.h"
+#include "tableviews/fixed_q_view.h"
+#include "tableviews/junction_view.h"
+#include "gridkit/grid_strings.h"
 #include "tests/support/sql_query.h"
 #include "tests/ui/table_window_test.h"
 #include "tests/ui/wx_test_support.h"
@@ -53,6 +58,17 @@ class ModelTablesTest : public TableWindowTest {
     CTableViewWindow* window = ActiveTable();
     if (window == nullptr) return {nullptr, nullptr};
     return {window, dynamic_cast<View*>(&window->GetTableView())};
+  }
+  // The contaminants table. While the fire feature is on (as the program always runs) its View
+  // command is off, the fire contaminants view taking its place: the test opens it from its
+  // template as the command would.
+  std::pair<CTableViewWindow*, CContaminantsView*> OpenContaminants(CGalvwinDoc& doc) {
+    EXPECT_FALSE(CanChoose(ID_VIEW_CONTAMINANTS));
+    App().GetTemplates().Find(IDR_CONTAMINANTS)->CreateFrame(Frame(), doc);
+    Pump();
+    CTableViewWindow* window = ActiveTable();
+    if (window == nullptr) return {nullptr, nullptr};
+    return {window, dynamic_cast<CContaminantsView*>(&window->GetTableView())};
   }
   bool GreyAt(CTableViewWindow& window, int row, int col) {
     return window.GetTableView().GetStyleRowCol(row, col).textColour == kGreyText;
@@ -106,6 +122,52 @@ TEST_F(ModelTablesTest, JunctionsAndFixedQuantitiesAreEditedAndUndone) {
   EXPECT_EQ(Shown(*fixedQs, 1, quantity), "10.00");
 }
 
+// Paste was on in the editable tables and reached no handler: the clipboard's cells go into the
+// cells from the current one on, each checked like a typed value, as one change that one Undo
+// takes back; a value the column refuses ends the paste there with its message.
+TEST_F(ModelTablesTest, PasteFillsTheCellsFromTheCurrentOneAsOneChange) {
+  Start();
+  CGalvwinDoc* doc = OpenMine();
+  ASSERT_NE(doc, nullptr);
+  auto [junctions, junctionView] = OpenTable<CJunctionView>(ID_VIEW_JUNCTION_DATA);
+  ASSERT_NE(junctionView, nullptr);
+  const int x = junctionView->FindColumnByName("X Coord");
+  const int y = junctionView->FindColumnByName("Y Coord");
+  ASSERT_EQ(y, x + 1);
+  const std::vector<std::string> before = {Shown(*junctions, 2, x), Shown(*junctions, 2, y),
+                                           Shown(*junctions, 3, x), Shown(*junctions, 3, y)};
+  const int actions = doc->GetUndoRedo()->GetUndoCount();
+  auto clipboard = [](const char* text) {
+    ASSERT_TRUE(wxTheClipboard->Open());
+    wxTheClipboard->SetData(new wxTextDataObject(text));
+    wxTheClipboard->Close();
+  };
+  clipboard("15\t25\n35\t45\n");
+  junctions->SetCurrentCell(2, x);
+  EXPECT_TRUE(MenuEnabled(ID_EDIT_PASTE));
+  Command(ID_EDIT_PASTE);
+  EXPECT_EQ(Shown(*junctions, 2, x), "15.0");
+  EXPECT_EQ(Shown(*junctions, 2, y), "25.0");
+  EXPECT_EQ(Shown(*junctions, 3, x), "35.0");
+  EXPECT_EQ(Shown(*junctions, 3, y), "45.0");
+  EXPECT_EQ(doc->GetUndoRedo()->GetUndoCount(), actions + 1);
+  SaveSnapshot(&Frame(), "junction-table-pasted");
+  Command(ID_EDIT_UNDO);
+  EXPECT_EQ((std::vector<std::string>{Shown(*junctions, 2, x), Shown(*junctions, 2, y),
+                                      Shown(*junctions, 3, x), Shown(*junctions, 3, y)}),
+            before);
+
+  clipboard("16\tno number\t17\n");
+  junctions->SetCurrentCell(2, x);
+  AnswerNextDialog(wxID_OK, "junction-table-paste-refused");
+  Command(ID_EDIT_PASTE);
+  Pump();
+  ASSERT_EQ(shownDialogs.size(), 1u);
+  EXPECT_EQ(shownDialogs[0].message, LoadResString(IDS_VALUE_NOT_A_NUMBER));
+  EXPECT_EQ(Shown(*junctions, 2, x), "16.0");
+  EXPECT_EQ(Shown(*junctions, 2, y), before[1]);
+}
+
 TEST_F(ModelTablesTest, ResultTablesTurnGreyOnAChangeAndBlackAfterARun) {
   Start();
   CGalvwinDoc* doc = OpenMine();
@@ -125,7 +187,7 @@ TEST_F(ModelTablesTest, ResultTablesTurnGreyOnAChangeAndBlackAfterARun) {
   SaveSnapshot(&Frame(), "fan-results-table");
 
   // 2. The contaminants: a rate typed into the middle branch gives its concentration.
-  auto [gases, gasView] = OpenTable<CContaminantsView>(ID_VIEW_CONTAMINANTS);
+  auto [gases, gasView] = OpenContaminants(*doc);
   ASSERT_NE(gasView, nullptr);
   EXPECT_EQ(Frame().GetCurrentViewKind(), IDR_CONTAMINANTS);
   ASSERT_EQ(gases->GetNumberRows(), 3);
@@ -152,7 +214,7 @@ TEST_F(ModelTablesTest, ResultTablesTurnGreyOnAChangeAndBlackAfterARun) {
   EXPECT_NE(doc->IsModifiedSinceSimulation(), 0);
   EXPECT_TRUE(fanView->AreResultsStale());
   EXPECT_TRUE(gasView->AreResultsStale());
-  Command(ID_VIEW_CONTAMINANTS);
+  gases->GetFrame()->Activate();
   Pump();
   EXPECT_TRUE(GreyAt(*gases, middle, rate));
   EXPECT_FALSE(gasView->IsEditableCell(middle, rate));

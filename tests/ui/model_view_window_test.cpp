@@ -15,19 +15,19 @@
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
-#include "app/child_frame.h"
+#include "windowkit/child_frame.h"
 #include "app/main_frame.h"
-#include "app/wx_ids.h"
+#include "windowkit/wx_ids.h"
 #include "document/galvwin_doc.h"
 #include "modeldb/error_set.h"
 #include "modeldb/page_settings.h"
 #include "modeldb/page_setup_set.h"
 #include "platform/resources/resource_strings.h"
-#include "resources/command_ids.h"
-#include "tableviews/grid_printout.h"
-#include "tableviews/model/model_view_ids.h"
-#include "tableviews/model_report_printout.h"
-#include "tableviews/model_view_window.h"
+#include "platform/resources/command_ids.h"
+#include "gridkit/ui/grid_printout.h"
+#include "tableviews/model_view_ids.h"
+#include "tableviews/ui/model_report_printout.h"
+#include "tableviews/ui/model_view_window.h"
 #include "tests/support/sql_query.h"
 #include "tests/ui/table_window_test.h"
 #include "tests/views_support/branch_test_model.h"
@@ -193,7 +193,7 @@ TEST_F(ModelViewWindowTest, TheTransitTimeCommandStoresTheFormAndARefusedValueSt
   sim.Text("0");
   Pump();
   AnswerNextDialog(wxID_OK, "model-view-refused-efficiency");
-  Command(ID_TRANSIT_TIME_ALT);
+  Command(ID_TRANSIT_TIME);
   Pump();
   Pump();
   ASSERT_EQ(shownDialogs.size(), 1u);

@@ -1,5 +1,5 @@
 // The page tab control: which controls show, hide and follow its enabled state.
-#include "app/page_tab_ctrl.h"
+#include "windowkit/page_tab_ctrl.h"
 
 #include <wx/button.h>
 #include <wx/dialog.h>

@@ -6,9 +6,9 @@
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
 
-#include "dialogs/form_dialog.h"
-#include "dialogs/model/record_forms.h"
-#include "dialogs/record_dialogs.h"
+#include "dialogs/ui/form_dialog.h"
+#include "dialogs/record_forms.h"
+#include "dialogs/ui/record_dialogs.h"
 #include "platform/fs/program_folder.h"
 #include "document/settings_names.h"
 #include "modeldb/contaminants_data_set.h"

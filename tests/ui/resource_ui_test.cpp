@@ -13,10 +13,10 @@
 #include <wx/xrc/xmlres.h>
 
 #include "app/main_frame.h"
-#include "app/resource_ui.h"
-#include "app/wx_ids.h"
+#include "windowkit/resource_ui.h"
+#include "windowkit/wx_ids.h"
 #include "platform/resources/resource_tables.h"
-#include "resources/command_ids.h"
+#include "platform/resources/command_ids.h"
 #include "tests/ui/shell_fixture.h"
 
 namespace galv::test {

@@ -13,13 +13,13 @@
 #include <wx/print.h>
 #include <wx/textctrl.h>
 
-#include "app/child_frame.h"
+#include "windowkit/child_frame.h"
 #include "app/main_frame.h"
 #include "document/galvwin_doc.h"
 #include "modeldb/color_ranges_set.h"
 #include "modeldb/junction_data_set.h"
 #include "platform/text/number_text.h"
-#include "resources/command_ids.h"
+#include "platform/resources/command_ids.h"
 #include "schematic/schematic_overlay.h"
 #include "schematic/ui/schematic_picture.h"
 #include "schematic/ui/schematic_printout.h"

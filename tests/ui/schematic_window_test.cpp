@@ -8,14 +8,14 @@
 #include <wx/image.h>
 #include <wx/statusbr.h>
 
-#include "app/child_frame.h"
+#include "windowkit/child_frame.h"
 #include "app/combo_bar.h"
 #include "app/main_frame.h"
-#include "app/wx_ids.h"
+#include "windowkit/wx_ids.h"
 #include "document/galvwin_doc.h"
 #include "modeldb/junction_data_set.h"
 #include "platform/text/number_text.h"
-#include "resources/command_ids.h"
+#include "platform/resources/command_ids.h"
 #include "schematic/ui/schematic_window.h"
 #include "tests/ui/table_window_test.h"
 #include "tests/ui/wx_test_support.h"

@@ -4,26 +4,31 @@
 #include <map>
 
 #include <wx/app.h>
+#include <wx/aui/auibar.h>
 #include <wx/dialog.h>
 #include <wx/image.h>
 #include <wx/init.h>
 #include <wx/log.h>
+#include <wx/menu.h>
 #include <wx/msgdlg.h>
 #include <wx/timer.h>
 #include <wx/utils.h>
 
 #include "app/main_frame.h"
+#include "app/wx_host.h"
 #include "document/galvwin_doc.h"
 #include "document/settings_names.h"
-#include "app/wx_ids.h"
+#include "windowkit/wx_ids.h"
+#include "platform/resources/command_ids.h"
 #include "tests/support/linked_resources.h"
 #include "tests/support/model_files.h"
 
 namespace galv::test {
 
 bool ScriptedFileDialogs::AskOpenPath(std::filesystem::path& path) {
+  ++openAsked;
   if (openAnswers.empty()) {
-    ADD_FAILURE() << "an open dialog without a scripted answer";
+    if (!cancelUnscripted) ADD_FAILURE() << "an open dialog without a scripted answer";
     return false;
   }
   const std::filesystem::path answer = openAnswers.front();
@@ -36,8 +41,9 @@ bool ScriptedFileDialogs::AskOpenPath(std::filesystem::path& path) {
 bool ScriptedFileDialogs::AskSavePath(std::filesystem::path& path, const std::string& filter,
                                       const std::string& extension) {
   saveFilters.push_back(filter + " " + extension);
+  ++saveAsked;
   if (saveAnswers.empty()) {
-    ADD_FAILURE() << "a save dialog without a scripted answer";
+    if (!cancelUnscripted) ADD_FAILURE() << "a save dialog without a scripted answer";
     return false;
   }
   const std::filesystem::path answer = saveAnswers.front();
@@ -49,8 +55,10 @@ bool ScriptedFileDialogs::AskSavePath(std::filesystem::path& path, const std::st
 
 bool ScriptedFileDialogs::AskFilePath(const FilePrompt& prompt, std::filesystem::path& path) {
   picks.push_back(prompt);
+  ++pickAsked;
   if (pickAnswers.empty()) {
-    ADD_FAILURE() << "a file picker (" << prompt.title << ") without a scripted answer";
+    if (!cancelUnscripted)
+      ADD_FAILURE() << "a file picker (" << prompt.title << ") without a scripted answer";
     return false;
   }
   const std::filesystem::path answer = pickAnswers.front();
@@ -69,6 +77,17 @@ struct DialogScript {
 };
 std::deque<DialogScript> g_dialogScript;
 std::vector<ShownDialog>* g_shownDialogs = nullptr;
+bool g_closeUnscripted = false;
+
+// Closes a dialog as a user who does not want it does: Cancel, No, or else its only button.
+void CloseAsUnwanted(wxDialog& dialog) {
+  for (int id : {wxID_CANCEL, wxID_NO, wxID_CLOSE, wxID_OK})
+    if (dialog.FindWindow(id) != nullptr) {
+      PressButton(dialog, id);
+      return;
+    }
+  dialog.EndModal(wxID_CANCEL);
+}
 
 // Looks for a modal dialog every 50 ms and answers it from the script.
 class DialogWatch : public wxTimer {
@@ -91,10 +110,17 @@ class DialogWatch : public wxTimer {
  private:
   void Answer(wxDialog& dialog) {
     ShownDialog shown{dialog.GetTitle().utf8_string(), ""};
-    if (auto* message = dynamic_cast<wxMessageDialogBase*>(&dialog))
+    // A message box's text as the program gave it (the box breaks it into lines).
+    if (auto* box = dynamic_cast<ui::CMessageBoxDialog*>(&dialog))
+      shown.message = box->GetText().utf8_string();
+    else if (auto* message = dynamic_cast<wxMessageDialogBase*>(&dialog))
       shown.message = message->GetMessage().utf8_string();
     if (g_shownDialogs) g_shownDialogs->push_back(shown);
     if (g_dialogScript.empty()) {
+      if (g_closeUnscripted) {
+        CloseAsUnwanted(dialog);
+        return;
+      }
       ADD_FAILURE() << "an unexpected modal dialog: " << shown.title << ": " << shown.message;
       dialog.EndModal(wxID_CANCEL);
       return;
@@ -145,6 +171,7 @@ void ShellTest::TearDown() {
   if (started_) Stop();
   g_dialogScript.clear();
   g_shownDialogs = nullptr;
+  g_closeUnscripted = false;
   if (OldConfigHome_.empty())
     unsetenv("XDG_CONFIG_HOME");
   else
@@ -237,13 +264,105 @@ void ShellTest::Pump() { galv::test::Pump(20); }
 
 CMainFrame& ShellTest::Frame() { return *TheApp().GetMainFrame(); }
 
+namespace {
+
+// The bars whose buttons a user can press while they are shown.
+constexpr unsigned kButtonBars[] = {IDR_MAINFRAME,
+                                    IDR_SCHEMATIC_LEVELBAR,
+                                    IDR_SCHEMATIC_TOOLBAR,
+                                    IDR_FILTERBAR,
+                                    CMainFrame::kBranchResultsFilterBar,
+                                    IDR_VISUAL_LEVELBAR,
+                                    IDR_SCHEMATIC_TOOLBAR2,
+                                    IDR_VISUAL_TOOLBAR};
+
+// Whether the top-level menu that holds the menu is enabled.
+bool TopMenuEnabled(wxMenuBar& bar, wxMenu* menu) {
+  while (menu != nullptr && menu->GetParent() != nullptr) menu = menu->GetParent();
+  for (size_t i = 0; i < bar.GetMenuCount(); ++i)
+    if (bar.GetMenu(i) == menu) return bar.IsEnabledTop(i);
+  return false;
+}
+
+}  // namespace
+
+bool ShellTest::ChooseAsUser(unsigned commandId, std::string& refusal) {
+  CMainFrame* main = TheApp().GetMainFrame();
+  if (main == nullptr) {
+    refusal = "there is no main frame";
+    return false;
+  }
+  const int id = WxId(commandId);
+  // 1. An item of the menu bar, in the state the idle pass gives it when the menu opens.
+  wxFrame& frame = MenuFrame();
+  frame.UpdateWindowUI(wxUPDATE_UI_RECURSE);
+  wxMenu* menu = nullptr;
+  wxMenuItem* item = frame.GetMenuBar() ? frame.GetMenuBar()->FindItem(id, &menu) : nullptr;
+  if (item != nullptr) {
+    const std::string label = item->GetItemLabelText().utf8_string();
+    if (!item->IsEnabled() || !TopMenuEnabled(*frame.GetMenuBar(), menu)) {
+      refusal = "its menu item \"" + label + "\" is disabled";
+      return false;
+    }
+    // A check item changes its mark as it is chosen, and tells its handler the new state.
+    int checked = -1;
+    if (item->IsCheckable()) {
+      item->Check(!item->IsChecked());
+      checked = item->IsChecked() ? 1 : 0;
+    }
+    if (!menu->SendEvent(id, checked)) {
+      refusal = "its menu item \"" + label + "\" reaches no handler";
+      return false;
+    }
+    return true;
+  }
+  // 2. A button of a tool bar shown.
+  for (unsigned barId : kButtonBars) {
+    auto* bar = dynamic_cast<wxAuiToolBar*>(main->GetBar(barId));
+    if (bar == nullptr || !main->IsBarShown(barId) || bar->FindTool(id) == nullptr) continue;
+    wxIdleEvent idle;  // the bar sets its buttons' states in the idle pass
+    bar->ProcessWindowEvent(idle);
+    if (!bar->GetToolEnabled(id)) {
+      refusal = "its button is disabled";
+      return false;
+    }
+    wxCommandEvent click(wxEVT_TOOL, id);
+    click.SetEventObject(bar);
+    if (bar->FindTool(id)->GetKind() == wxITEM_CHECK) {
+      bar->ToggleTool(id, !bar->GetToolToggled(id));
+      click.SetInt(bar->GetToolToggled(id) ? 1 : 0);
+    }
+    if (!bar->ProcessWindowEvent(click)) {
+      refusal = "its button reaches no handler";
+      return false;
+    }
+    return true;
+  }
+  refusal = "no menu item or button shown has it";
+  return false;
+}
+
 void ShellTest::Command(unsigned commandId) {
-  CMainFrame* frame = TheApp().GetMainFrame();
-  ASSERT_NE(frame, nullptr);
-  wxCommandEvent command(wxEVT_MENU, WxId(commandId));
-  command.SetEventObject(frame);
-  frame->ProcessWindowEvent(command);
+  std::string refusal;
+  if (!ChooseAsUser(commandId, refusal))
+    ADD_FAILURE() << "command " << commandId << " cannot be chosen: " << refusal;
   Pump();
+}
+
+wxFrame& ShellTest::MenuFrame() {
+  CMainFrame& main = Frame();
+  if (wxMDIChildFrame* child = main.GetActiveChild()) return *child;
+  return main;
+}
+
+bool ShellTest::CanChoose(unsigned commandId) {
+  if (TheApp().GetMainFrame() == nullptr) return false;
+  wxFrame& frame = MenuFrame();
+  frame.UpdateWindowUI(wxUPDATE_UI_RECURSE);
+  wxMenu* menu = nullptr;
+  wxMenuItem* item =
+      frame.GetMenuBar() ? frame.GetMenuBar()->FindItem(WxId(commandId), &menu) : nullptr;
+  return item != nullptr && item->IsEnabled() && TopMenuEnabled(*frame.GetMenuBar(), menu);
 }
 
 std::filesystem::path ShellTest::ModelFile(const std::string& name) {
@@ -276,6 +395,11 @@ void PressButton(wxDialog& dialog, int buttonId) {
   wxCommandEvent click(wxEVT_BUTTON, buttonId);
   click.SetEventObject(button);
   button->GetEventHandler()->ProcessEvent(click);
+}
+
+void ShellTest::CloseUnscriptedDialogs() {
+  g_closeUnscripted = true;
+  files_.cancelUnscripted = true;
 }
 
 void ShellTest::AnswerNextDialog(int buttonId, const std::string& pictureName) {

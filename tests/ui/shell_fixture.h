@@ -11,12 +11,13 @@
 
 #include <gtest/gtest.h>
 
-#include "app/file_dialogs.h"
+#include "windowkit/file_dialogs.h"
 #include "app/galvwin_app.h"
 #include "tests/support/temp_dir.h"
 #include "tests/ui/wx_test_support.h"
 
 class wxDialog;
+class wxFrame;
 class wxWindow;
 
 namespace galv::test {
@@ -30,7 +31,13 @@ class ScriptedFileDialogs : public IFileDialogs {
                    const std::string& extension) override;
   bool AskFilePath(const FilePrompt& prompt, std::filesystem::path& path) override;
 
-  // Empty paths answer Cancel.
+  // Empty paths answer Cancel. With cancelUnscripted a dialog without an answer is cancelled
+  // instead of failing the test.
+  bool cancelUnscripted = false;
+  // How many dialogs of each kind were asked (answered or not).
+  int openAsked = 0;
+  int saveAsked = 0;
+  int pickAsked = 0;
   std::deque<std::filesystem::path> openAnswers;
   std::deque<std::filesystem::path> saveAnswers;
   std::vector<std::string> saveFilters;
@@ -72,11 +79,23 @@ class ShellTest : public ::testing::Test {
   void AnswerNextDialog(int buttonId, const std::string& pictureName = "");
   // Or run code on it (and end it there).
   void HandleNextDialog(std::function<void(wxDialog&)> handler, const std::string& pictureName);
+  // From now on a modal dialog without a scripted answer is closed as a user who does not want
+  // it closes it (Cancel, No, or else its only button) instead of failing the test.
+  void CloseUnscriptedDialogs();
   std::vector<ShownDialog> shownDialogs;
 
   CGalvwinApp& App() { return TheApp(); }
-  // Gives a command as the user does with a menu item or button of the active frame.
+  // Chooses a command as the user does: the item of the menu bar on the screen (the active
+  // window's, or the main frame's without one), or else a button of a tool bar shown. The test
+  // fails when neither has the command, when it is disabled (as the idle pass left it), or when
+  // no handler takes it.
   void Command(unsigned commandId);
+  // The same without failing: false, and why, when the user could not choose it.
+  bool ChooseAsUser(unsigned commandId, std::string& refusal);
+  // Whether the menu bar on the screen has the command as an enabled item.
+  bool CanChoose(unsigned commandId);
+  // The frame whose menu bar is on the screen: the active document window, else the main frame.
+  wxFrame& MenuFrame();
   // A closed model file in the test's folder, made new (imperial) and saved as File New and
   // Save make one; an existing file of that name is replaced.
   std::filesystem::path ModelFile(const std::string& name);

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "document/main_frame_services.h"
-#include "tableviews/grid_printout.h"
+#include "gridkit/ui/grid_printout.h"
 #include "tests/ui/shell_fixture.h"
 
 namespace galv {

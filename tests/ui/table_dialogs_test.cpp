@@ -11,12 +11,12 @@
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
 
-#include "document/format_string.h"
+#include "platform/text/format_string.h"
 #include "platform/resources/resource_strings.h"
-#include "tableviews/chooser_dialogs.h"
-#include "tableviews/model/tableviews_strings.h"
-#include "tableviews/page_setup_dlg.h"
-#include "tableviews/table_view_dialogs.h"
+#include "gridkit/ui/chooser_dialogs.h"
+#include "gridkit/grid_strings.h"
+#include "gridkit/ui/page_setup_dlg.h"
+#include "gridkit/ui/table_view_dialogs.h"
 #include "tests/support/scripted_host.h"
 #include "tests/ui/wx_test_support.h"
 

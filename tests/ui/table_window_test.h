@@ -6,10 +6,10 @@
 #include <wx/menu.h>
 #include <wx/uiaction.h>
 
-#include "app/child_frame.h"
+#include "windowkit/child_frame.h"
 #include "app/main_frame.h"
-#include "app/wx_ids.h"
-#include "tableviews/table_view_window.h"
+#include "windowkit/wx_ids.h"
+#include "tableviews/ui/table_view_window.h"
 #include "tests/ui/shell_fixture.h"
 
 namespace galv::test {

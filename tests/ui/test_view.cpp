@@ -1,9 +1,9 @@
 #include "tests/ui/test_view.h"
 
-#include "app/child_frame.h"
+#include "windowkit/child_frame.h"
 #include "app/galvwin_app.h"
-#include "app/wx_ids.h"
-#include "resources/command_ids.h"
+#include "windowkit/wx_ids.h"
+#include "platform/resources/command_ids.h"
 
 namespace galv::test {
 

@@ -5,7 +5,7 @@
 
 #include <wx/panel.h>
 
-#include "app/shell_view.h"
+#include "windowkit/shell_view.h"
 
 namespace galv::test {
 

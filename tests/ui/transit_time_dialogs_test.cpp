@@ -11,16 +11,16 @@
 #include <wx/stattext.h>
 #include <wx/uiaction.h>
 
-#include "dialogs/transit_time_dialogs.h"
+#include "dialogs/ui/transit_time_dialogs.h"
 #include "document/galvwin_doc.h"
 #include "document/update_batch.h"
 #include "platform/text/number_text.h"
-#include "resources/command_ids.h"
+#include "platform/resources/command_ids.h"
 #include "tests/support/mine_topology.h"
 #include "tests/support/sql_query.h"
 #include "tests/support/temp_dir.h"
 #include "tests/ui/editing_dialog_fixture.h"
-#include "tests/views_support/branch_test_model.h"
+#include "tests/views_support/mine_test_model.h"
 
 namespace galv::test {
 namespace {
@@ -38,40 +38,16 @@ class TransitTimeDialogTest : public EditingDialogTest {
   // inlets'. The data gives no airway sizes: every branch gets a length of 100 m to 220 m and a
   // cross-section of 8 m² to 12 m² by its edge number, so that each step has a time.
   std::filesystem::path MineModelFile() {
-    const MineTopology topology = ReadMineTopology("A_hongshagang_1");
     const std::filesystem::path path = dir_ / "hongshagang.gmd";
     {
       BranchTestModel model;
-      for (const MineEdge& edge : topology.edges)
-        model.AddResistance(edge.from, edge.to, edge.resistance);
-      const int inlets = topology.highestJunction + 1;
-      const int outlets = topology.highestJunction + 2;
-      for (const auto& [node, net] : UnbalancedJunctions(
-               topology, ReadPublishedFlows("A_hongshagang_1", "loop"), 1e-6 * kMineQuantity)) {
-        if (net < 0.0)
-          Link(model, inlets, node);
-        else
-          Link(model, node, outlets);
-      }
-      const std::int32_t closing = Link(model, outlets, inlets);
-      {
-        CUpdateBatch batch(model.doc());
-        const std::int32_t fixedQ = model.doc().AddFixedQToBranch(closing, 0);
-        model.doc().SetFixedQCellText("Fixed Quantity", fixedQ, FormatRoundTrip(kMineQuantity));
-      }
+      AddClosedMine(model, "A_hongshagang_1", kMineQuantity);
       model.doc().GetDatabase()->Execute(
           "UPDATE BranchData SET [Auto Length] = 0, [Auto Area] = 0, "
           "Length = 100 + 20 * (BranchID % 7), Area = 8 + (BranchID % 5)");
       EXPECT_TRUE(model.doc().OnSaveDocument(path));
     }
     return path;
-  }
-
-  // A branch without resistance (the cell keeps its default: there is no change to answer).
-  static std::int32_t Link(BranchTestModel& model, int from, int to) {
-    const std::int32_t id = model.AddBranch(from, to);
-    model.SetCell(id, "Resistance", "0");
-    return id;
   }
 
   // Starts the program, opens the mine and runs the simulation.
@@ -206,8 +182,7 @@ TEST_F(TransitTimeDialogTest, MissingJunctionsAreListedInTheirOwnDialog) {
         Click(dialog, 1);
       },
       "");
-  // The command's second id opens the same dialog.
-  Command(ID_TRANSIT_TIME_ALT);
+  Command(ID_TRANSIT_TIME);
   Pump();
   EXPECT_EQ(listed, "900,950");
   // Cancelled: nothing stored but the settings' defaults.

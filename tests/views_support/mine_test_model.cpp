@@ -4,14 +4,46 @@
 
 #include <gtest/gtest.h>
 
-#include "fancurves/fan_curve_point_table_set.h"
-#include "fancurves/fan_curve_set.h"
+#include "fancurves/tables/fan_curve_point_table_set.h"
+#include "fancurves/tables/fan_curve_set.h"
+#include "document/update_batch.h"
 #include "modeldb/fan_input_data_set.h"
 #include "platform/text/number_text.h"
 #include "tests/support/fan_characteristic.h"
 #include "tests/support/mine_topology.h"
 
 namespace galv::test {
+
+namespace {
+// A branch without resistance (the cell keeps its default: there is no change to answer).
+std::int32_t Link(BranchTestModel& model, int from, int to) {
+  const std::int32_t id = model.AddBranch(from, to);
+  model.SetCell(id, "Resistance", "0");
+  return id;
+}
+}  // namespace
+
+ClosedMine AddClosedMine(BranchTestModel& model, const std::string& folder, double totalQuantity) {
+  const MineTopology topology = ReadMineTopology(folder);
+  ClosedMine mine;
+  for (const MineEdge& edge : topology.edges) {
+    mine.edgeBranches.push_back(model.AddResistance(edge.from, edge.to, edge.resistance));
+  }
+  mine.inlets = topology.highestJunction + 1;
+  mine.outlets = topology.highestJunction + 2;
+  for (const auto& [node, net] :
+       UnbalancedJunctions(topology, ReadPublishedFlows(folder, "loop"), 1e-6 * totalQuantity)) {
+    if (net < 0.0)
+      Link(model, mine.inlets, node);
+    else
+      Link(model, node, mine.outlets);
+  }
+  mine.closingBranch = Link(model, mine.outlets, mine.inlets);
+  CUpdateBatch batch(model.doc());
+  const std::int32_t fixedQ = model.doc().AddFixedQToBranch(mine.closingBranch, 0);
+  model.doc().SetFixedQCellText("Fixed Quantity", fixedQ, FormatRoundTrip(totalQuantity));
+  return mine;
+}
 
 MineTestModel::MineTestModel(const std::string& folder, int curvePoints) {
   const MineTopology topology = ReadMineTopology(folder);

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tableviews/model/filter_bars.h"
+#include "tableviews/filter_bars.h"
 
 namespace galv::test {
 

@@ -1,0 +1,191 @@
+// DXF drawings in and out at the sizes a mine plan brings:
+// - the import of a generated drawing of 50,000 entities on four layers, block definitions
+//   included, whose chosen layer holds about 8,000 line segments (a grid of 64 by 64 points
+//   drawn as lines, polylines and light polylines) and 1,500 texts: reading it, and the whole
+//   File Open road into a new model with every record written;
+// - the export of the largest model (10,000 branches, 7,000 junctions), file written.
+// The plain reference of the machine: one pass over the drawing's bytes that converts every
+// line to a number.
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "bench/largest_model.h"
+#include "bench/scratch_folder.h"
+#include "document/galvwin_doc.h"
+#include "importers/dxf_dialogs.h"
+#include "importers/dxf_drawing.h"
+#include "importers/dxf_export.h"
+#include "importers/dxf_import.h"
+#include "platform/host/dialogs.h"
+#include "tests/importers/dxf_drawing_builder.h"
+#include "tests/importers/import_new_model.h"
+
+namespace galv {
+namespace {
+
+using test::DxfDrawingBuilder;
+using test::DxfXy3;
+
+constexpr int kGrid = 64;  // points per side of the chosen layer's grid
+constexpr double kSpacing = 25.0;
+constexpr int kTexts = 1500;
+constexpr int kEntities = 50000;
+constexpr const char* kLayer = "Airways";
+
+DxfXy3 GridPoint(int row, int column) {
+  return {column * kSpacing, row * kSpacing, -100.0 - row * 2.0};
+}
+
+// The chosen layer: rows 0 to 15 as LINE entities, rows 16 to 31 as POLYLINEs, the other rows
+// as LWPOLYLINEs at their row's height; every column as LINE entities. Then the texts, and the
+// other three layers' entities up to the total.
+std::string GenerateDrawing() {
+  DxfDrawingBuilder drawing;
+  for (int b = 0; b < 20; ++b) {
+    drawing.Block("SYMBOL" + std::to_string(b));
+    for (int i = 0; i < 10; ++i) drawing.Line(kLayer, {0, 0, 0}, {1.0 + i, 2, 0});
+    drawing.EndBlock();
+  }
+  int entities = 0;
+  for (int row = 0; row < kGrid; ++row) {
+    std::vector<DxfXy3> points;
+    for (int column = 0; column < kGrid; ++column) points.push_back(GridPoint(row, column));
+    if (row < 16) {
+      for (int column = 1; column < kGrid; ++column, ++entities)
+        drawing.Line(kLayer, points[column - 1], points[column]);
+    } else if (row < 32) {
+      drawing.Polyline(kLayer, points);
+      entities += 1 + kGrid + 1;
+    } else {
+      for (DxfXy3& p : points) p.z = 0;
+      drawing.LwPolyline(kLayer, points, 0, GridPoint(row, 0).z);
+      ++entities;
+    }
+  }
+  for (int column = 0; column < kGrid; ++column)
+    for (int row = 1; row < kGrid; ++row, ++entities)
+      drawing.Line(kLayer, GridPoint(row - 1, column), GridPoint(row, column));
+  for (int t = 0; t < kTexts; ++t, ++entities)
+    drawing.Text(kLayer, (t % 60) * 26.0, (t / 60) * 26.0, (t % 8) * 45.0,
+                 "Drift " + std::to_string(t));
+  static const char* const kOthers[] = {"Services", "Survey", "Geology"};
+  for (int i = 0; entities < kEntities; ++i, ++entities) {
+    const char* layer = kOthers[i % 3];
+    if (i % 4 == 0)
+      drawing.Text(layer, i * 0.5, i * 0.25, 0, "note " + std::to_string(i));
+    else
+      drawing.Line(layer, {i * 1.0, 0, 0}, {i * 1.0, 10, 5});
+  }
+  return drawing.Bytes();
+}
+
+const std::string& Drawing() {
+  static const std::string bytes = GenerateDrawing();
+  return bytes;
+}
+
+const std::filesystem::path& DrawingFile() {
+  static ScratchFolder folder;
+  static const std::filesystem::path path = [] {
+    const std::filesystem::path file = folder.File("plan.dxf");
+    std::ofstream(file, std::ios::binary) << Drawing();
+    return file;
+  }();
+  return path;
+}
+
+// Chooses the layer of the grid in the layer dialog; the frame needs no information dialog.
+class ChooseTheGridLayer : public IDialogHost {
+ public:
+  int DoModal(unsigned dialogId, DialogDataRef data) override {
+    auto* choice = data.As<LoadDxfDialogData>();
+    if (choice == nullptr) return IDCANCEL;
+    for (std::size_t i = 0; i < choice->layers.size(); ++i)
+      if (choice->layers[i] == kLayer) choice->layer = static_cast<int>(i);
+    return IDOK;
+  }
+};
+
+void BM_ReadDxfLayer(benchmark::State& state) {
+  DxfLayerDrawing drawing;
+  for (auto _ : state) {
+    drawing = ReadDxfLayer(Drawing(), kLayer);
+    benchmark::DoNotOptimize(drawing.segments.data());
+  }
+  state.counters["MB"] = static_cast<double>(Drawing().size()) / 1e6;
+  state.counters["segments"] = static_cast<double>(drawing.segments.size());
+  state.counters["texts"] = static_cast<double>(drawing.texts.size());
+}
+BENCHMARK(BM_ReadDxfLayer)->Unit(benchmark::kMillisecond);
+
+void BM_ScanDxfLayers(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(ScanDxfLayers(Drawing()).layers.size());
+}
+BENCHMARK(BM_ScanDxfLayers)->Unit(benchmark::kMillisecond);
+
+// File Open's road: the file read and its layers listed, the new model made, the layer read,
+// planned and written with every record in one transaction. The document ends with each pass.
+void BM_ImportDxfIntoANewModel(benchmark::State& state) {
+  ChooseTheGridLayer dialogs;
+  IDialogHost* previous = SetDialogHost(&dialogs);
+  long branches = 0, junctions = 0;
+  for (auto _ : state) {
+    CGalvwinDoc doc;
+    const bool imported = ImportDxfDrawing(
+        doc, DrawingFile(), true, [&doc](int) { return test::MakeNewImportModel(doc, 1); });
+    if (!imported) state.SkipWithError("the import failed");
+    branches = doc.GetBranchCount();
+    junctions = doc.GetJunctionCount();
+  }
+  SetDialogHost(previous);
+  state.counters["branches"] = static_cast<double>(branches);
+  state.counters["junctions"] = static_cast<double>(junctions);
+}
+BENCHMARK(BM_ImportDxfIntoANewModel)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The export of the largest model, written to its file: every branch's line and arrow and every
+// junction's circle (argument 0); with the resistance beside every branch, looked up branch by
+// branch, and the junction numbers (argument 5).
+void BM_ExportLargestModel(benchmark::State& state) {
+  static ScratchFolder folder;
+  const std::filesystem::path model = folder.File("largest.gmd");
+  CreateLargestModel(model);
+  CGalvwinDoc doc;
+  if (!OpenThroughTheDocument(doc, model)) {
+    state.SkipWithError("the model did not open");
+    return;
+  }
+  DxfExportOptions options;
+  options.parameterIndex = static_cast<int>(state.range(0));
+  options.junctionNumbers = options.parameterIndex != 0;
+  const std::filesystem::path target = folder.File("largest.dxf");
+  for (auto _ : state)
+    if (!WriteDxfExport(doc, options, target)) state.SkipWithError("the export failed");
+  std::error_code ec;
+  state.counters["MB"] = static_cast<double>(std::filesystem::file_size(target, ec)) / 1e6;
+}
+BENCHMARK(BM_ExportLargestModel)->Arg(0)->Arg(5)->Unit(benchmark::kMillisecond);
+
+// The plain reference: every line of the drawing converted with strtod.
+void BM_ReferenceDxfLineScan(benchmark::State& state) {
+  const std::string& text = Drawing();
+  for (auto _ : state) {
+    double sum = 0;
+    const char* p = text.c_str();
+    while (*p) {
+      sum += std::strtod(p, nullptr);
+      while (*p && *p != '\n') ++p;
+      if (*p) ++p;
+    }
+    benchmark::DoNotOptimize(sum);
+  }
+}
+BENCHMARK(BM_ReferenceDxfLineScan)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace galv

@@ -1,0 +1,65 @@
+#include "dialogs/ui/airway_dialogs.h"
+
+#include <wx/dcclient.h>
+
+namespace galv {
+
+template <class FormType>
+template <class Data>
+CAirwayDlg<FormType>::CAirwayDlg(wxWindow* parent, unsigned layoutId, const Data& data)
+    : CFormDialogOf<FormType>(parent, layoutId, data) {
+  if (!this->IsLoaded()) return;
+  picture_ = this->Window(airway_ids::kPicture);
+  if (picture_ != nullptr) {
+    picture_->SetBackgroundStyle(wxBG_STYLE_PAINT);
+    picture_->Bind(wxEVT_PAINT, &CAirwayDlg::OnPaintPicture, this);
+  }
+  this->AddTips(this->TheForm().Tips());
+}
+
+template <class FormType>
+void CAirwayDlg<FormType>::OnRepaint() {
+  this->Refresh();
+  if (picture_ != nullptr) picture_->Refresh();
+}
+
+template <class FormType>
+void CAirwayDlg<FormType>::OnPaintPicture(wxPaintEvent&) {
+  wxPaintDC dc(picture_);
+  // The background of the control, then the square the picture fills.
+  dc.SetBackground(wxBrush(picture_->GetParent()->GetBackgroundColour()));
+  dc.Clear();
+  const wxSize size = picture_->GetClientSize();
+  const ProfilePicture picture =
+      this->TheForm().Picture(PictureRect{0, 0, size.GetWidth() - 1, size.GetHeight() - 1});
+  const PictureRect& square = picture.square;
+  dc.SetPen(*wxBLACK_PEN);
+  dc.SetBrush(*wxWHITE_BRUSH);
+  dc.DrawRectangle(square.left, square.top, square.right - square.left + 1,
+                   square.bottom - square.top + 1);
+  dc.SetBrush(*wxTRANSPARENT_BRUSH);
+  const auto box = [](const PictureRect& r) {
+    return wxRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
+  };
+  if (picture.rectangle) dc.DrawRectangle(box(*picture.rectangle));
+  if (picture.circle) dc.DrawEllipse(box(*picture.circle));
+  for (const PictureLine& line : picture.lines) dc.DrawLine(line.x1, line.y1, line.x2, line.y2);
+  if (picture.upperHalfEllipse)
+    dc.DrawEllipticArc(box(*picture.upperHalfEllipse).GetPosition(),
+                       box(*picture.upperHalfEllipse).GetSize(), 0.0, 180.0);
+}
+
+int RunBranchDataDialog(wxWindow* parent, CBranchDataDlgData& data) {
+  CBranchDataDlg dialog(parent, IDD_BRANCH_DATA, data);
+  return RunFormDialogWindow(dialog, data);
+}
+
+int RunTemplateDataDialog(wxWindow* parent, CTemplateDataDlgData& data) {
+  CTemplateDataDlg dialog(parent, IDD_TEMPLATE_DATA, data);
+  return RunFormDialogWindow(dialog, data);
+}
+
+template class CAirwayDlg<CBranchDataForm>;
+template class CAirwayDlg<CTemplateDataForm>;
+
+}  // namespace galv

@@ -1,0 +1,205 @@
+#include "document/change_set.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "document/galvwin_doc.h"
+#include "modeldb/model_info_set.h"
+#include "modeldb/model_status.h"
+#include "platform/dao/dao.h"
+#include "platform/host/host.h"
+
+namespace galv {
+
+namespace {
+
+// A broken nesting of batch and undo levels is a fault of the program, never of the model or
+// the user: going on would write, announce or undo changes with the wrong ones.
+void Require(bool holds, const char* what) {
+  if (holds) return;
+  std::fprintf(stderr, "change set: %s\n", what);
+  std::abort();
+}
+
+}  // namespace
+
+ChangeSet::~ChangeSet() {
+  Require(batchLevels_.empty(), "the document went with a change batch open");
+  Require(undoLevels_.empty(), "the document went with an undo recording open");
+}
+
+// ---- The change batch --------------------------------------------------------------------------
+
+std::uint8_t ChangeSet::StoredStatus() {
+  CModelInfoSet* info = doc_.GetModelInfoSet();
+  return info ? info->GetModified() : 0;
+}
+
+int ChangeSet::BeginBatch(CViewBase* sender, CViewBase* secondView, unsigned actionId) {
+  if (batchLevels_.empty()) {
+    batch_ = std::make_unique<CKTRMultiAction>(sender, secondView, actionId);
+    pendingStatus_ = StoredStatus();
+  }
+  BatchLevel level;
+  level.records = static_cast<std::size_t>(batch_->GetSize());
+  level.pendingStatus = pendingStatus_;
+  level.modified = doc_.IsModified();
+  level.undoDepth = UndoDepth();
+  CDaoDatabase* db = doc_.GetDatabase();
+  if (db != nullptr && db->IsOpen()) {
+    try {
+      db->BeginTrans();
+      level.transaction = true;
+    } catch (const CDaoException& e) {
+      // The batch goes on without its transaction: each change is then written at once.
+      AfxMessageBox(e.GetErrorMessage(), MB_OK | MB_ICONEXCLAMATION);
+    }
+  }
+  batchLevels_.push_back(level);
+  return BatchDepth();
+}
+
+int ChangeSet::EndBatch() {
+  if (batchLevels_.empty()) return 0;
+  const BatchLevel level = batchLevels_.back();
+  Require(UndoDepth() == level.undoDepth,
+          "a batch ended while an undo recording begun inside it was open");
+  try {
+    if (batchLevels_.size() > 1) {
+      if (level.transaction && doc_.GetDatabase()) doc_.GetDatabase()->CommitTrans();
+    } else {
+      CommitOutermost(level);
+    }
+  } catch (const CDaoException& e) {
+    AfxMessageBox(e.GetErrorMessage(), MB_OK | MB_ICONEXCLAMATION);
+    return AbortBatch();
+  }
+  batchLevels_.pop_back();
+  if (!batchLevels_.empty()) return BatchDepth();
+  std::unique_ptr<CKTRMultiAction> batch = std::move(batch_);
+  pendingStatus_ = 0;
+  if (batch->GetSize() > 0) doc_.UpdateAllViews(nullptr, HINT_CHANGES, batch.get());
+  return 0;
+}
+
+void ChangeSet::CommitOutermost(const BatchLevel& level) {
+  if (batch_->GetSize() > 0) {
+    const std::uint8_t stored = StoredStatus();
+    if (pendingStatus_ != stored) {
+      if ((pendingStatus_ & MODEL_STATUS_RESULTS_STALE) && !(stored & MODEL_STATUS_RESULTS_STALE))
+        batch_->AddAction(CHANGE_RESULTS_STALE, -1, -1);
+      if (CModelInfoSet* info = doc_.GetModelInfoSet()) info->SetModified(pendingStatus_);
+      doc_.SetModifiedFlag(true);
+    }
+  }
+  if (level.transaction && doc_.GetDatabase()) doc_.GetDatabase()->CommitTrans();
+}
+
+void ChangeSet::RollBack(const BatchLevel& level) {
+  CDaoDatabase* db = doc_.GetDatabase();
+  if (level.transaction && db != nullptr && db->GetTransactionDepth() > 0) {
+    try {
+      db->Rollback();
+    } catch (const CDaoException& e) {
+      AfxMessageBox(e.GetErrorMessage(), MB_OK | MB_ICONEXCLAMATION);
+    }
+  }
+  if (batch_) batch_->Truncate(level.records);
+  pendingStatus_ = level.pendingStatus;
+  doc_.SetModifiedFlag(level.modified);
+}
+
+void ChangeSet::AbandonOutermost() {
+  batch_.reset();
+  pendingStatus_ = 0;
+  // The rollback requeried every recordset, and the view that opened the batch may show a
+  // change that is gone: every view redraws from the model.
+  try {
+    doc_.UpdateAllViews(nullptr, HINT_CHANGES, nullptr);
+  } catch (...) {
+    // Abandoning runs while an exception unwinds; a view's failure must not end the program.
+  }
+}
+
+int ChangeSet::AbortBatch() {
+  if (batchLevels_.empty()) return 0;
+  const BatchLevel level = batchLevels_.back();
+  Require(UndoDepth() == level.undoDepth,
+          "a batch was abandoned while an undo recording begun inside it was open");
+  batchLevels_.pop_back();
+  RollBack(level);
+  if (batchLevels_.empty()) AbandonOutermost();
+  return BatchDepth();
+}
+
+CKTRAction* ChangeSet::Record(int kind, int id1, int id2, std::uint8_t statusBits) {
+  if (!batch_) return nullptr;
+  CKTRAction* record = batch_->AddAction(kind, id1, id2);
+  batch_->m_nRefreshAll = 1;
+  doc_.SetModifiedFlag(true);
+  pendingStatus_ |= statusBits;
+  return record;
+}
+
+CKTRAction* ChangeSet::AddChange(int kind, int id1, int id2, int level, bool refreshAll) {
+  if (!batch_) return nullptr;
+  CKTRAction* record = batch_->AddAction(kind, id1, id2);
+  if (refreshAll) batch_->m_nRefreshAll = 1;
+  if (level >= 1) doc_.SetModifiedFlag(true);
+  if (level >= 2) pendingStatus_ |= MODEL_STATUS_RESULTS_STALE;
+  if (level >= 4) pendingStatus_ |= MODEL_STATUS_STRUCTURE_CHANGED;
+  return record;
+}
+
+void ChangeSet::ForgetTransactions() {
+  for (BatchLevel& level : batchLevels_) level.transaction = false;
+}
+
+// ---- The undo action being recorded ------------------------------------------------------------
+
+int ChangeSet::BeginUndo(unsigned actionId, int id1, int id2) {
+  if (undoLevels_.empty()) {
+    undo_ = std::make_unique<CKTRUndoAction>(actionId);
+    undo_->m_nID1 = id1;
+    undo_->m_nID2 = id2;
+  }
+  undoLevels_.push_back({static_cast<std::size_t>(undo_->GetSize()), BatchDepth()});
+  return UndoDepth();
+}
+
+int ChangeSet::EndUndo() {
+  if (undoLevels_.empty()) return 0;
+  Require(BatchDepth() == undoLevels_.back().batchDepth,
+          "an undo recording ended while a batch begun inside it was open");
+  undoLevels_.pop_back();
+  if (!undoLevels_.empty()) return UndoDepth();
+  std::unique_ptr<CKTRUndoAction> action = std::move(undo_);
+  CKTRUndoRedo& stacks = *doc_.GetUndoRedo();
+  if (stacks.m_nMode == UNDO_MODE_IDLE && action->GetSize() > 0) {
+    stacks.Push(std::move(action), true);
+    stacks.ClearRedo();
+  }
+  return 0;
+}
+
+int ChangeSet::AbortUndo() {
+  if (undoLevels_.empty()) return 0;
+  const UndoLevel level = undoLevels_.back();
+  Require(BatchDepth() == level.batchDepth,
+          "an undo recording was abandoned while a batch begun inside it was open");
+  undo_->Truncate(level.elements);
+  undoLevels_.pop_back();
+  if (!undoLevels_.empty()) return UndoDepth();
+  // The outermost level failed: nothing of the action is left.
+  undo_.reset();
+  return 0;
+}
+
+CKTRElement* ChangeSet::AddUndoElement(std::unique_ptr<CKTRElement> element) {
+  if (!undo_ || !element) return nullptr;
+  CKTRElement* added = element.get();
+  undo_->AddElement(std::move(element));
+  return added;
+}
+
+}  // namespace galv

@@ -1,0 +1,126 @@
+#pragma once
+// The document's change set: the change batch being collected and the undo action being
+// recorded, each with the levels nested inside it. An operation stages its changes in both; the
+// end of the outermost batch writes them as one transaction and sends them to the views as one
+// HINT_CHANGES, the end of the outermost undo level pushes them as one undo step (in the spirit
+// of KiCad's COMMIT).
+//
+// Batches nest; only the outermost one acts:
+// - it is one database transaction (inner batches are savepoints): its changes are written
+//   together at its end;
+// - when it holds change records, its end stores the model's status byte (the pending status:
+//   the stored byte at its start, plus the bits its changes set; the first edit after a
+//   simulation run appends CHANGE_RESULTS_STALE), marks the document modified and sends the
+//   batch to every view (HINT_CHANGES); a batch without records stores and sends nothing.
+// AbortBatch (CUpdateBatch calls it while an exception unwinds) rolls the database back to the
+// level's start, drops the records made since, restores the pending status and the modified
+// flag; after the outermost batch is abandoned the views are told to redraw, since the
+// recordsets were requeried.
+//
+// Undo levels nest the same way: operations called inside another's recording add their
+// elements to the same action. The end of the outermost level keeps the action on the undo stack
+// when it holds elements and no undo or redo is being replayed (an action recorded during a
+// replay is dropped); keeping one empties the redo stack. AbortUndo drops the elements added
+// since the level began, and at the outermost level the action.
+//
+// The two kinds of level nest inside each other as scopes do (CUpdateBatch, CUndoRecording): a
+// level opened inside another is closed before it. Each level keeps the other kind's depth at its
+// beginning, and a level that ends with that depth changed, or a change set that goes with a
+// level still open, stops the program with a message: its changes would be written, announced or
+// undone with the wrong ones.
+//
+// Tests: tests/document/change_set_test.cpp, tests/document/doc_batches_test.cpp,
+// tests/document/doc_undo_test.cpp.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "document/change_records.h"
+#include "document/undo_action.h"
+
+namespace galv {
+
+class CGalvwinDoc;
+class CViewBase;
+
+class ChangeSet {
+ public:
+  explicit ChangeSet(CGalvwinDoc& doc) : doc_(doc) {}
+  // Both depths must be back at zero.
+  ~ChangeSet();
+  ChangeSet(const ChangeSet&) = delete;
+  ChangeSet& operator=(const ChangeSet&) = delete;
+
+  // ---- The change batch ------------------------------------------------------------------------
+  // Opens a level; answers the new depth. The sender (skipped by that view), second view and
+  // action name (undo and redo texts) of the outermost call are the batch's.
+  int BeginBatch(CViewBase* sender, CViewBase* secondView, unsigned actionId);
+  // Closes a level; answers the depth left (0 when none was open).
+  int EndBatch();
+  // Abandons the innermost level (see above); answers the depth left.
+  int AbortBatch();
+  int BatchDepth() const { return static_cast<int>(batchLevels_.size()); }
+  // The open batch, or null.
+  const CKTRMultiAction* OpenBatch() const { return batch_.get(); }
+
+  // Appends (kind, id1, id2) to the open batch with the status bits given, sets the batch's
+  // refresh-all flag and marks the document modified. Null without an open batch.
+  CKTRAction* Record(int kind, int id1, int id2, std::uint8_t statusBits);
+  // The general form for callers outside the document's operations: refreshAll sets the
+  // refresh-all flag; level >= 1 marks the document modified, >= 2 sets
+  // MODEL_STATUS_RESULTS_STALE in the pending status, >= 4 also MODEL_STATUS_STRUCTURE_CHANGED.
+  CKTRAction* AddChange(int kind, int id1, int id2, int level, bool refreshAll);
+  // The status byte the outermost batch will store. The simulation clears it before recording
+  // its results.
+  std::uint8_t PendingStatus() const { return pendingStatus_; }
+  void SetPendingStatus(std::uint8_t status) { pendingStatus_ = status; }
+  // The database closed under the open levels and rolled their transaction back.
+  void ForgetTransactions();
+
+  // ---- The undo action being recorded ----------------------------------------------------------
+  // Opens a level (at depth 0: a new action named by actionId with id1 and id2); answers the new
+  // depth.
+  int BeginUndo(unsigned actionId, int id1, int id2);
+  // Closes a level (see above); answers the depth left.
+  int EndUndo();
+  // Closes a level, dropping what it added (see above); answers the depth left.
+  int AbortUndo();
+  int UndoDepth() const { return static_cast<int>(undoLevels_.size()); }
+  // The action being recorded, or null.
+  CKTRUndoAction* RecordedUndo() { return undo_.get(); }
+  // The action being recorded when the caller's level is the outermost one, else null: an
+  // operation names its own action's rows, never those of an action it was called inside.
+  CKTRUndoAction* OwnUndo() { return UndoDepth() == 1 ? undo_.get() : nullptr; }
+  // Adds an element to the action being recorded and answers it; without a recording the element
+  // is discarded and the answer is null.
+  CKTRElement* AddUndoElement(std::unique_ptr<CKTRElement> element);
+
+ private:
+  struct BatchLevel {
+    std::size_t records = 0;  // records of the batch when the level began
+    std::uint8_t pendingStatus = 0;
+    bool modified = false;     // the document's modified flag when the level began
+    bool transaction = false;  // the level began a transaction or savepoint
+    int undoDepth = 0;         // the undo depth when the level began
+  };
+  struct UndoLevel {
+    std::size_t elements = 0;  // elements of the action when the level began
+    int batchDepth = 0;        // the batch depth when the level began
+  };
+
+  std::uint8_t StoredStatus();
+  // The open batch's end: the status stored, the transaction committed.
+  void CommitOutermost(const BatchLevel& level);
+  void RollBack(const BatchLevel& level);
+  void AbandonOutermost();
+
+  CGalvwinDoc& doc_;
+  std::unique_ptr<CKTRMultiAction> batch_;
+  std::vector<BatchLevel> batchLevels_;
+  std::uint8_t pendingStatus_ = 0;
+  std::unique_ptr<CKTRUndoAction> undo_;
+  std::vector<UndoLevel> undoLevels_;
+};
+
+}  // namespace galv

@@ -1,0 +1,342 @@
+// The model document: the fire run and the view of its listing.
+#include <optional>
+
+#include "document/document_strings.h"
+#include "platform/text/format_string.h"
+#include "document/galvwin_doc.h"
+#include "document/main_frame_services.h"
+#include "document/network_edit_strings.h"
+#include "document/simulation_strings.h"
+#include "fire/deck_timing.h"
+#include "fire/fire_atmosphere.h"
+#include "fire/fire_run_strings.h"
+#include "fire/kernel_deck.h"
+#include "fire/kernel_files.h"
+#include "fire/listing_fixup.h"
+#include "fire/sorva_time_table_data_set.h"
+#include "fire/sr_contaminants_data_set.h"
+#include "fire/sr_parameters_data_set.h"
+#include "modeldb/fan_results_set.h"
+#include "modeldb/fixed_q_data_set.h"
+#include "modeldb/junction_data_set.h"
+#include "platform/fs/safe_files.h"
+#include "platform/host/host.h"
+#include "platform/resources/resource_strings.h"
+#include "platform/text/number_text.h"
+
+namespace galv {
+
+namespace {
+
+// Message 875 with the reason (the file and the system's text) on a line of its own.
+void ShowFileError(const std::string& reason) {
+  Host().MessageBox(LoadResString(IDS_FILE_OPEN_FAILED) + "\n" + reason, MB_OK,
+                    IDS_FILE_OPEN_FAILED);
+}
+
+void ShowMessage(unsigned stringId, const std::string& text, unsigned icon = 0) {
+  Host().MessageBox(text, MB_OK | icon, stringId);
+}
+
+// Whether the kernel's listing (or its cleaned copy) is there, a file of its own written at
+// notBefore or later; otherwise says so, naming the kernel's console output beside it.
+bool ListingIsThere(const std::filesystem::path& listing,
+                    std::filesystem::file_time_type notBefore) {
+  std::error_code ec;
+  const bool present =
+      std::filesystem::is_regular_file(std::filesystem::symlink_status(listing, ec));
+  const std::filesystem::file_time_type written = std::filesystem::last_write_time(listing, ec);
+  if (present && !ec && written >= notBefore) return true;
+  const std::string console = (listing.parent_path() / kConsoleName).string();
+  ShowMessage(IDS_FIRE_KERNEL_NO_LISTING,
+              FormatString2(LoadResString(IDS_FIRE_KERNEL_NO_LISTING), listing.string(), console),
+              MB_ICONSTOP);
+  return false;
+}
+
+std::string ProblemText(const KernelDeckProblem& problem) {
+  switch (problem.kind) {
+    case KernelDeckProblem::kFanOffNetwork:
+      return FormatString2(LoadResString(IDS_FIRE_FAN_OFF_NETWORK), FormatInt(problem.from),
+                           FormatInt(problem.to));
+    case KernelDeckProblem::kSourceOffNetwork:
+      return FormatString2(LoadResString(IDS_FIRE_SOURCE_OFF_NETWORK), FormatInt(problem.from),
+                           FormatInt(problem.to));
+    case KernelDeckProblem::kEventOffNetwork:
+      return FormatString1(LoadResString(IDS_FIRE_EVENT_OFF_NETWORK), FormatInt(problem.eventTime));
+  }
+  return std::string();
+}
+
+}  // namespace
+
+std::filesystem::path CGalvwinDoc::GetFireRunFolder() const {
+  return GetPathName().empty() ? m_workingFolder.Path() : GetPathName().parent_path();
+}
+
+void CGalvwinDoc::OnRunSorva() {
+  const std::filesystem::path folder = GetFireRunFolder();
+  const std::filesystem::path kernelFolder = MainFrame().GetFireKernelFolder();
+  std::optional<CWaitCursor> busy(std::in_place);
+  Host().SetStatusText(kFireStatusGathering);
+
+  // 1. The kernel must be there before anything is asked or written.
+  const std::vector<std::string> missing = MissingKernelPrograms(kernelFolder);
+  if (!missing.empty()) {
+    std::string names;
+    for (const std::string& name : missing) names += (names.empty() ? "" : ", ") + name;
+    busy.reset();
+    Host().SetStatusText(std::string());
+    ShowMessage(IDS_FIRE_KERNEL_MISSING,
+                FormatString2(LoadResString(IDS_FIRE_KERNEL_MISSING), names, kernelFolder.string()),
+                MB_ICONEXCLAMATION);
+    return;
+  }
+
+  // 2. The network and the fire input; the mine's openings joined to the atmosphere.
+  KernelDeckInput input;
+  JunctionMap junctions;
+  if (!GatherSorvaInput(input, junctions) || PrepareSorvaData(input, junctions) != 0) {
+    Host().SetStatusText(std::string());
+    return;
+  }
+
+  // 3. The deck.
+  Host().SetStatusText(kFireStatusBuildingDeck);
+  std::filesystem::path deckPath;
+  if (!WriteSorvaInput(input, kernelFolder, deckPath)) {
+    Host().SetStatusText(std::string());
+    return;
+  }
+
+  // 4. The kernel, waited for behind the progress window (no busy cursor over its Cancel).
+  busy.reset();
+  const std::filesystem::file_time_type runStart = std::filesystem::file_time_type::clock::now();
+  if (!RunSorvaKernel(kernelFolder)) {
+    Host().SetStatusText(std::string());
+    return;
+  }
+  busy.emplace();
+
+  // 5. The listing made ready to read, and the timing read back from the deck.
+  Host().SetStatusText(kFireStatusFixingListing);
+  const std::filesystem::path listing = folder / kCleanListingName;
+  bool reportsErrors = false;
+  std::string error;
+  if (!FixListingFile(folder / kListingName, listing, reportsErrors, error)) {
+    busy.reset();
+    Host().SetStatusText(std::string());
+    ShowFileError(error);
+    return;
+  }
+  Host().SetStatusText(kFireStatusReadingDeck);
+  ReadSorvaInputTiming(deckPath);
+  if (reportsErrors) {
+    ShowSorvaListing(listing);
+    ShowMessage(0, kFireCompletedWithErrors);
+  }
+  // The control card's timing stands (the deck was written from it).
+  SetMiscInt("Max Time Index", MaxTimeIndex(input.card1.timeSpan, input.card1.timeIncr), true);
+  SetMiscInt("Sorva Time Incr", input.card1.timeIncr, true);
+
+  // 6. The listing into the results.
+  Host().SetStatusText(kFireStatusParsing);
+  if (!ParseSorvaOutput(listing, runStart, reportsErrors)) {
+    busy.reset();
+    Host().SetStatusText(std::string());
+    return;
+  }
+  m_fireRun.atmosphereJunction = -1;
+  if (!m_sorvaCommonMap.empty()) SaveSorvaCommonData();
+  busy.reset();
+  Host().SetStatusText(std::string());
+  ShowMessage(0, kFireComplete);
+}
+
+bool CGalvwinDoc::GatherSorvaInput(KernelDeckInput& input, JunctionMap& junctions) {
+  CSRParametersDataSet* parameters = GetSRParametersDataSet();
+  CSRContaminantsDataSet* sources = GetSRContaminantsDataSet();
+  CSorvaTimeTableDataSet* events = GetSorvaTimeTableDataSet();
+  // A table that cannot be opened has been reported by its getter.
+  if (parameters == nullptr || sources == nullptr || events == nullptr) return false;
+  input.units = GetUnits();
+
+  // The branches and fans as the simulation loads them; the solver's arrays are left empty.
+  LoadBranchesForSolver();
+  LoadFansForSolver();
+  input.airways = std::move(m_solver.branches);
+  input.fans = std::move(m_solver.fans);
+  m_solver.branches.clear();
+  m_solver.fans.clear();
+  if (CFixedQDataSet* fixedQ = GetFixedQDataSet()) {
+    std::unordered_map<std::int32_t, FixedQOfBranch> byBranch;
+    fixedQ->LoadByBranch(byBranch);
+    for (const auto& [branch, fixed] : byBranch) input.fixedQuantities[branch] = fixed.quantity;
+  }
+  if (CFanResultsSet* results = GetFanResultsSet()) {
+    for (const CFan& fan : input.fans) {
+      FanRunResult result;
+      if (fan.m_points.empty() && results->GetFanQuantity(fan.m_nFanID, result.quantity) &&
+          results->GetFanPressure(fan.m_nFanID, result.pressure))
+        input.fanResults[fan.m_nFanID] = result;
+    }
+  }
+  LoadJunctions(junctions);
+
+  parameters->ToControlCard1(input.card1);
+  parameters->ToControlCard2(input.card2);
+  parameters->ToAvgValuesDlg(input.averages);
+  input.comments = parameters->GetComments();
+  sources->LoadContaminants(input.sources);
+  events->LoadTimeTable(input.events);
+  return true;
+}
+
+int CGalvwinDoc::PrepareSorvaData(KernelDeckInput& input, const JunctionMap& junctions) {
+  const FireAtmosphere atmosphere = JoinFireAtmosphere(
+      input.airways, junctions, input.card2.startTemp, input.units, [](std::int32_t junction) {
+        const std::string text =
+            FormatString1(LoadResString(IDS_JOIN_SHARED_OPENING), FormatInt(junction));
+        return Host().MessageBox(text, MB_YESNO, IDS_JOIN_SHARED_OPENING) == IDYES;
+      });
+  if (atmosphere.cancelled) return 1;
+  for (const std::int32_t junction : atmosphere.tooFar)
+    ShowMessage(IDS_JUNCTION_DISTANCE_TOO_LARGE,
+                FormatString2(LoadResString(IDS_JUNCTION_DISTANCE_TOO_LARGE), FormatInt(junction),
+                              FormatInt(atmosphere.junction.m_nJunctionNumber)),
+                MB_ICONEXCLAMATION);
+  input.atmosphereJunction = atmosphere.junction.m_nJunctionNumber;
+  input.junctions.reserve(junctions.size() + 1);
+  for (const auto& [number, junction] : junctions) input.junctions.push_back(junction);
+  input.junctions.push_back(atmosphere.junction);
+  return 0;
+}
+
+bool CGalvwinDoc::WriteSorvaInput(const KernelDeckInput& input,
+                                  const std::filesystem::path& kernelFolder,
+                                  std::filesystem::path& deckPath) {
+  deckPath = GetFireRunFolder() / kDeckName;
+  // The template of the kernel's folder; the built-in one when it has none.
+  const std::filesystem::path templatePath = kernelFolder / kDeckTemplateName;
+  std::string templateText(kDefaultDeckTemplate);
+  std::string error;
+  std::error_code ec;
+  if (std::filesystem::exists(std::filesystem::symlink_status(templatePath, ec)) &&
+      !ReadFileNoFollow(templatePath, templateText, error)) {
+    ShowFileError(error);
+    ShowMessage(0, kFireDeckFailed, MB_ICONEXCLAMATION);
+    return false;
+  }
+
+  const KernelDeck deck = WriteKernelDeck(input, templateText);
+  if (!deck.problems.empty()) {
+    std::string lines;
+    for (const KernelDeckProblem& problem : deck.problems)
+      lines += (lines.empty() ? "" : "\n") + ProblemText(problem);
+    ShowMessage(IDS_FIRE_DECK_REFUSED, FormatString1(LoadResString(IDS_FIRE_DECK_REFUSED), lines),
+                MB_ICONEXCLAMATION);
+    return false;
+  }
+  if (!ReplaceFileContents(deckPath, deck.text, error)) {
+    ShowFileError(error);
+    ShowMessage(0, kFireDeckFailed, MB_ICONEXCLAMATION);
+    return false;
+  }
+  // The listing will name airways by the numbers of this deck.
+  m_fireRun.airways = input.airways;
+  m_fireRun.atmosphereJunction = input.atmosphereJunction;
+  return true;
+}
+
+bool CGalvwinDoc::RunSorvaKernel(const std::filesystem::path& kernelFolder) {
+  const std::filesystem::path folder = GetFireRunFolder();
+  const std::filesystem::path listing = folder / kListingName;
+  // An old listing must not pass for this run's.
+  std::string error;
+  if (!RemoveFileIfPresent(listing, error)) {
+    ShowMessage(IDS_FIRE_OLD_LISTING_KEPT,
+                FormatString1(LoadResString(IDS_FIRE_OLD_LISTING_KEPT), error), MB_ICONEXCLAMATION);
+    return false;
+  }
+
+  Host().SetStatusText(kFireStatusExecuting);
+  KernelRun run;
+  KernelRunSetup setup;
+  setup.kernelFolder = kernelFolder;
+  setup.runFolder = folder;
+  setup.timeout = m_fireRun.timeout;
+  if (run.Start(setup)) {
+    ProgressWait wait;
+    wait.title = LoadResString(IDS_FIRE_RUN_TITLE);
+    wait.message = FormatString1(LoadResString(IDS_FIRE_KERNEL_RUNNING), folder.string());
+    wait.finished = [&run] { return run.Poll(); };
+    if (!Host().WaitWithProgress(wait)) run.Cancel();
+  }
+
+  const std::string console = run.ConsoleFile().string();
+  switch (run.State()) {
+    case KernelRunState::kFinished: break;
+    case KernelRunState::kStartFailed:
+      ShowMessage(IDS_FIRE_KERNEL_START_FAILED,
+                  FormatString1(LoadResString(IDS_FIRE_KERNEL_START_FAILED), run.Error()),
+                  MB_ICONSTOP);
+      return false;
+    case KernelRunState::kCancelled:
+      ShowMessage(IDS_FIRE_RUN_CANCELLED, LoadResString(IDS_FIRE_RUN_CANCELLED));
+      return false;
+    case KernelRunState::kTimedOut: {
+      const double minutes = static_cast<double>(setup.timeout.count()) / 60000.0;
+      ShowMessage(IDS_FIRE_KERNEL_STOPPED,
+                  std::string(kFireTimedOut) + "\n" +
+                      FormatString1(LoadResString(IDS_FIRE_KERNEL_STOPPED), FormatG(minutes, 3)),
+                  MB_ICONSTOP);
+      return false;
+    }
+    default: {
+      const ChildProcess& stage = run.Stage();
+      const bool exited = stage.State() == ChildState::kExited;
+      const unsigned id = exited ? IDS_FIRE_KERNEL_EXIT_FAILED : IDS_FIRE_KERNEL_KILLED;
+      ShowMessage(id,
+                  FormatString3(LoadResString(id), run.StageProgram(),
+                                FormatInt(exited ? stage.ExitCode() : stage.Signal()), console),
+                  MB_ICONSTOP);
+      return false;
+    }
+  }
+  return ListingIsThere(listing, std::filesystem::file_time_type::min());
+}
+
+void CGalvwinDoc::ReadSorvaInputTiming(const std::filesystem::path& deckPath) {
+  std::string deck, error;
+  if (!ReadFileNoFollow(deckPath, deck, error)) {
+    ShowFileError(error);
+    return;
+  }
+  DeckTiming timing;
+  if (!ReadDeckTiming(deck, timing)) return;
+  SetMiscInt("Max Time Index", MaxTimeIndex(timing.timeSpan, timing.timeIncrement), true);
+  SetMiscInt("Sorva Time Incr", timing.timeIncrement, true);
+}
+
+// The listing parser's place. It will empty the fire result tables and fill them, and the common
+// map, from the cleaned listing (showProgress: a line count in the status bar). Until it is
+// built, it makes sure that the listing it would read is there and is this run's.
+bool CGalvwinDoc::ParseSorvaOutput(const std::filesystem::path& listing,
+                                   std::filesystem::file_time_type runStart, bool showProgress) {
+  (void)showProgress;
+  // File times may lag the clock by a tick of the system's coarser clock.
+  return ListingIsThere(listing, runStart - std::chrono::seconds(1));
+}
+
+void CGalvwinDoc::ShowSorvaListing(const std::filesystem::path& listing) {
+  std::string text, error;
+  if (!ReadFileNoFollow(listing, text, error)) {
+    ShowFileError(error);
+    return;
+  }
+  Host().ShowText(FormatString1(LoadResString(IDS_FIRE_LISTING_TITLE), listing.string()), text);
+}
+
+void CGalvwinDoc::OnViewSorvaOutput() { ShowSorvaListing(GetFireRunFolder() / kListingName); }
+
+}  // namespace galv

@@ -1,0 +1,116 @@
+#pragma once
+// One run of the simulation: it loads the branches and fans of the model into the solver's
+// records, closes the network at the atmosphere, solves it and writes every result. The whole
+// run is one change batch and one transaction, opened only once the run goes ahead: a run stopped
+// before (no branches, a value the solver cannot use, the user's No to joining a shared junction
+// to the atmosphere) writes nothing. The views then receive one HINT_CHANGES batch holding
+// CHANGE_RESULTS alone, and the model's status byte is 0 (results fresh).
+//
+// The run owns what belongs to it alone: the branch and fan records, what the load decides for
+// the writers (the branches left out, the surface states of the atmosphere's closure, the fixed
+// quantities by branch) and the reports and iteration count the solver hands back through the
+// callback the run serves. The document makes a run for the Execute Simulation command and drops
+// it after; what a run that went ahead leaves behind (its reports, iteration count and stage
+// times) outlives it as the document's last outcome, for the error list.
+//
+// Steps (in the command's order; each answers as its document forwarder does):
+//   doc_simulation_load.cpp    LoadBranches, LoadFans, CheckJunctions
+//   doc_simulation_check.cpp   CheckRecords
+//   doc_simulation_write.cpp   WriteBranchResults, StoreContaminantResults, WriteFanResults
+//   doc_error_list.cpp         WriteExecutionErrors
+//   doc_junction_pressures.cpp CalcJunctionPressures
+//
+// Tests: tests/document/simulation_run_test.cpp, tests/document/simulation_results_test.cpp,
+// tests/document/simulation_errors_test.cpp, tests/document/simulation_input_check_test.cpp,
+// tests/document/simulation_progress_test.cpp.
+#include <cstdint>
+#include <ctime>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "network/atmosphere_closure.h"
+#include "network/error_record.h"
+#include "network/solver_protocol.h"
+#include "network/solver_record_callback.h"
+
+namespace galv {
+
+class CGalvwinDoc;
+
+// The seconds each stage of a run took: loading the records and closing the network, solving,
+// writing the results (the batch's commit included).
+struct SimulationTimes {
+  double load = 0.0;
+  double solve = 0.0;
+  double write = 0.0;
+};
+
+// What a run that went ahead leaves behind.
+struct SimulationOutcome {
+  std::vector<CError> reports;  // the branches left out, then the solver's reports
+  int iterations = 0;
+  SimulationTimes times;
+};
+
+class SimulationRun {
+ public:
+  explicit SimulationRun(CGalvwinDoc& doc) : doc_(doc) {}
+  SimulationRun(const SimulationRun&) = delete;
+  SimulationRun& operator=(const SimulationRun&) = delete;
+
+  // The command after its check for branches: the load, the checks, then in one batch the
+  // surface states, the solve and every writer, stamped with `stamp`. True when the run went
+  // ahead (Outcome() then holds what it left); false when it stopped before solving. A database
+  // failure passes to the caller with the batch rolled back.
+  bool Execute(std::time_t stamp);
+  const SimulationOutcome& Outcome() const { return outcome_; }
+
+  // The branches: every branch joining two junctions (a branch with an end that is no junction
+  // is left out and reported), a fixed quantity's branch typed BRANCH_TYPE_FIXED_QUANTITY and
+  // starting from its quantity, every other branch from its previous result unless the
+  // network's structure changed since, with its emission rate. 1.
+  int LoadBranches();
+  // The fans with their curves (points combined for fans in parallel and in series). 1.
+  int LoadFans();
+  // Looks through the loaded branches and fans for a value the solver cannot use (an infinite
+  // or NaN number, a curve without a slope between two points: network/solver_input_check.h);
+  // shows the message that names the first such branch, fan or curve and answers false. True
+  // when there is none.
+  bool CheckRecords();
+  // Closes the network at the atmosphere (see CloseAtAtmosphere in network/atmosphere_closure.h)
+  // through the junction that no junction and no branch end uses; the surface states it decides
+  // are written by the run. Asks message 857 for an in-atmosphere junction where several
+  // branches meet; 1 when the user answered No (the run stops), else 0.
+  int CheckJunctions();
+  // The writers, in their order; each answers 1.
+  int WriteBranchResults();
+  int StoreContaminantResults();
+  int WriteFanResults();
+  int WriteExecutionErrors();
+  // Relative pressures of every junction from the reference junction, by the run's branches:
+  // To = From - drop + the pressure of a fan or booster on the branch; 99999.9 for a junction
+  // that no chain of branches joins to the reference. Nothing with fewer than 3 junctions or 3
+  // branches; message 858 and every relative pressure 0 when the reference junction is missing.
+  void CalcJunctionPressures();
+
+  // The solver's requests, served from the run's records in the units of the load.
+  int SolverCallback(SolverRequest* request);
+  const SolverRecords& Records() const { return records_; }
+
+ private:
+  void WriteSurfaceStates();
+  // Every writer, the stamp and the status, inside the run's batch.
+  void WriteResults(std::time_t stamp);
+
+  CGalvwinDoc& doc_;
+  SolverRecords records_;
+  int units_ = 1;
+  std::vector<CError> leftOutBranches_;                            // reports of branches left out
+  std::unordered_set<std::int32_t> leftOutBranchIds_;              // the keys of those branches
+  std::vector<SurfaceStateChange> surfaceStateChanges_;            // positions in records_.branches
+  std::unordered_map<std::int32_t, std::int32_t> fixedQByBranch_;  // FixedQID by BranchID
+  SimulationOutcome outcome_;
+};
+
+}  // namespace galv

@@ -1,0 +1,58 @@
+#include "fancurves/tables/fan_placement_dialogs.h"
+
+#include <iterator>
+
+#include "fancurves/tables/fan_curve_dialog_ids.h"
+#include "fancurves/tables/fan_curve_editor.h"
+#include "fancurves/tables/fan_curve_strings.h"
+#include "modeldb/fan_result_strings.h"
+#include "platform/host/dialogs.h"
+#include "platform/host/host.h"
+#include "platform/resources/resource_strings.h"
+
+namespace galv {
+
+int ChooseBranchElement() {
+  static constexpr struct {
+    unsigned text;
+    BranchElementChoice value;
+  } kChoices[] = {{IDS_CHOICE_FAN, BRANCH_ELEMENT_FAN},
+                  {IDS_CHOICE_FIXED_QUANTITY, BRANCH_ELEMENT_FIXED_QUANTITY},
+                  {IDS_CHOICE_FIRE_SOURCE, BRANCH_ELEMENT_FIRE_SOURCE}};
+  FanOrFixedQuantityDialogData dialog;
+  for (const auto& choice : kChoices) dialog.choices.push_back(LoadResString(choice.text));
+  if (DoModalDialog(IDD_FAN_OR_FIXED_QUANTITY, dialog) != IDOK) return BRANCH_ELEMENT_NONE;
+  if (dialog.chosenIndex < 0 || dialog.chosenIndex >= static_cast<int>(std::size(kChoices)))
+    return BRANCH_ELEMENT_NONE;
+  return kChoices[dialog.chosenIndex].value;
+}
+
+bool EditFanDataCurve(FanDataDialogSession& session) {
+  const FanCurveDialogData before = session.curve;
+  FanCurveDialogData& editor = session.curve;
+  editor.hasCurve = false;
+  editor.fanFileMode = true;
+  editor.units = session.fan.units;
+  editor.graphCurveId = session.fan.curveId > 0 ? session.fan.curveId : 0;
+  editor.changed = FAN_CURVE_UNCHANGED;
+  PrepareFanCurveEditor(editor);
+  if (DoModalDialog(IDD_FAN_CURVE, editor) != IDOK) {
+    session.curve = before;
+    return false;
+  }
+  editor.hasCurve = true;
+  session.fan.curveText = LoadResString(IDS_FAN_CURVE_DEFINED);
+  return true;
+}
+
+bool AcceptFanData(const FanDataDialogSession& session) {
+  if (session.curve.hasCurve) return true;
+  AfxMessageBox(IDS_FAN_NEEDS_CURVE, MB_OK | MB_ICONEXCLAMATION);
+  return false;
+}
+
+bool ConfirmDeleteFan() {
+  return AfxMessageBox(IDS_DELETE_FAN_QUESTION, MB_YESNO | MB_ICONQUESTION) == IDYES;
+}
+
+}  // namespace galv

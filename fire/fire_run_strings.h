@@ -1,0 +1,47 @@
+#pragma once
+// Resource string ids of the fire run (texts in resources/strings_fire_run.cpp), and the run's
+// own fixed texts. "%1", "%2" and "%3" are the inserts each text names.
+
+namespace galv {
+
+// The kernel's folder lacks a stage: "%1" the missing programs, "%2" the folder.
+inline constexpr unsigned IDS_FIRE_KERNEL_MISSING = 39750;
+// "%1" the system's reason, naming the file or folder.
+inline constexpr unsigned IDS_FIRE_KERNEL_START_FAILED = 39751;
+// "%1" the stage's program, "%2" its exit status, "%3" the console output file.
+inline constexpr unsigned IDS_FIRE_KERNEL_EXIT_FAILED = 39752;
+// "%1" the stage's program, "%2" the signal's number, "%3" the console output file.
+inline constexpr unsigned IDS_FIRE_KERNEL_KILLED = 39753;
+// "%1" the listing expected, "%2" the console output file.
+inline constexpr unsigned IDS_FIRE_KERNEL_NO_LISTING = 39754;
+inline constexpr unsigned IDS_FIRE_RUN_CANCELLED = 39755;
+// After the fixed text of the timeout: "%1" the minutes allowed.
+inline constexpr unsigned IDS_FIRE_KERNEL_STOPPED = 39756;
+// The deck refused: "%1" one line per record below.
+inline constexpr unsigned IDS_FIRE_DECK_REFUSED = 39757;
+// "%1" From, "%2" To.
+inline constexpr unsigned IDS_FIRE_FAN_OFF_NETWORK = 39758;
+inline constexpr unsigned IDS_FIRE_SOURCE_OFF_NETWORK = 39759;
+// "%1" the event's time.
+inline constexpr unsigned IDS_FIRE_EVENT_OFF_NETWORK = 39760;
+// The progress window while the kernel runs: its title, and "%1" the folder it works in.
+inline constexpr unsigned IDS_FIRE_RUN_TITLE = 39761;
+inline constexpr unsigned IDS_FIRE_KERNEL_RUNNING = 39762;
+// The listing's window: "%1" the listing's path.
+inline constexpr unsigned IDS_FIRE_LISTING_TITLE = 39763;
+// The old listing cannot be removed before the run: "%1" the system's reason.
+inline constexpr unsigned IDS_FIRE_OLD_LISTING_KEPT = 39764;
+
+// The run's fixed texts: the status bar's steps and its messages.
+inline constexpr const char* kFireStatusGathering = "Gathering data for Sorva kernel.";
+inline constexpr const char* kFireStatusBuildingDeck = "Building Sorva input file.";
+inline constexpr const char* kFireStatusExecuting = "Executing Sorva kernel.";
+inline constexpr const char* kFireStatusFixingListing = "Fixing Sorva output file.";
+inline constexpr const char* kFireStatusReadingDeck = "Parsing Sorva input file.";
+inline constexpr const char* kFireStatusParsing = "Parsing Sorva output file.";
+inline constexpr const char* kFireDeckFailed = "Failed to create input file";
+inline constexpr const char* kFireTimedOut = "Sorva execution timed out";
+inline constexpr const char* kFireCompletedWithErrors = "Sorva execution completed with errors.";
+inline constexpr const char* kFireComplete = "Sorva execution complete";
+
+}  // namespace galv

@@ -1,0 +1,51 @@
+#pragma once
+// The fire kernel's input deck: a copy of the deck template in which every marker line
+// ("$##CC1$", "$##AIRWAY$" ...) is replaced by the cards the model gives, in the kernel's
+// imperial units and the C locale's number forms, followed by the final line (the time span plus
+// one, without a line end).
+//
+// Cards are written in fixed orders (airways by number, junctions by number), so that the same
+// model gives the same deck; a junction whose height is unknown is written at height 0. The model's comments go in as comment lines of the deck, each
+// starting with the comment marker "$", whatever they hold: no comment can add a card. A fan, a
+// fire source or an event that names no airway of the network is not written as airway 0: the
+// deck is refused with every such record listed.
+//
+// Tests: tests/fire/kernel_deck_test.cpp.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "fire/kernel_deck_input.h"
+
+namespace galv {
+
+// The template used when the kernel's folder has none: every card, in the kernel's order.
+inline constexpr std::string_view kDefaultDeckTemplate =
+    "$##COMMENT$\n$##CC1$\n$##AIRWAY$\n$##JUNCTION$\n$##JUNCTIONII$\n"
+    "$##FANS$\n$##CONTAMINATION$\n$##CC2$\n$##AVGVALUE$\n$##TIMETABLE$\n";
+
+// The marker that starts a comment line of the deck.
+inline constexpr char kDeckCommentMarker = '$';
+
+// A record the deck cannot name an airway for.
+struct KernelDeckProblem {
+  enum Kind { kFanOffNetwork, kSourceOffNetwork, kEventOffNetwork };
+  Kind kind = kFanOffNetwork;
+  std::int32_t from = 0;  // a fan's or source's junctions
+  std::int32_t to = 0;
+  std::int32_t eventTime = 0;  // an event's time
+  std::int32_t branchId = 0;   // the branch the source or event names
+};
+
+struct KernelDeck {
+  std::string text;
+  // Empty when the deck can be used; otherwise text is not to be given to the kernel.
+  std::vector<KernelDeckProblem> problems;
+};
+
+// The deck from the template (text as read from the template file; a line end of "\r\n" counts
+// as "\n").
+KernelDeck WriteKernelDeck(const KernelDeckInput& input, std::string_view templateText);
+
+}  // namespace galv

@@ -1,0 +1,67 @@
+#include "fire/kernel_run.h"
+
+#include <algorithm>
+
+#include "fire/kernel_files.h"
+
+namespace galv {
+
+bool KernelRun::Start(const KernelRunSetup& setup) {
+  Cancel();
+  setup_ = setup;
+  stage_ = 0;
+  error_.clear();
+  deadline_ = std::chrono::steady_clock::now() + setup.timeout;
+  return StartStage();
+}
+
+bool KernelRun::StartStage() {
+  const KernelStage& stage = KernelStages()[stage_];
+  ChildProcessSpec spec;
+  spec.program = setup_.kernelFolder / stage.program;
+  spec.arguments = stage.arguments;
+  spec.workingFolder = setup_.runFolder;
+  spec.outputFile = ConsoleFile();
+  spec.outputMode = stage_ == 0 ? ChildOutput::kNewFile : ChildOutput::kAppend;
+  // What is left of the run's time, at least a moment.
+  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+      deadline_ - std::chrono::steady_clock::now());
+  spec.timeout = std::max(left, std::chrono::milliseconds(1));
+  spec.grace = setup_.grace;
+  if (!child_.Start(spec, error_)) {
+    state_ = KernelRunState::kStartFailed;
+    return false;
+  }
+  state_ = KernelRunState::kRunning;
+  return true;
+}
+
+bool KernelRun::Poll() {
+  if (state_ != KernelRunState::kRunning) return true;
+  if (!child_.Poll()) return false;
+  if (child_.State() == ChildState::kExited && child_.ExitCode() == 0) {
+    if (++stage_ < KernelStages().size()) return !StartStage();  // over when it cannot start
+    state_ = KernelRunState::kFinished;
+    return true;
+  }
+  switch (child_.State()) {
+    case ChildState::kTimedOut: state_ = KernelRunState::kTimedOut; break;
+    case ChildState::kCancelled: state_ = KernelRunState::kCancelled; break;
+    default: state_ = KernelRunState::kStageFailed; break;
+  }
+  return true;
+}
+
+void KernelRun::Cancel() {
+  if (state_ != KernelRunState::kRunning) return;
+  child_.Cancel();
+  state_ = KernelRunState::kCancelled;
+}
+
+std::string KernelRun::StageProgram() const {
+  return KernelStages()[std::min(stage_, KernelStages().size() - 1)].program;
+}
+
+std::filesystem::path KernelRun::ConsoleFile() const { return setup_.runFolder / kConsoleName; }
+
+}  // namespace galv

@@ -1,0 +1,25 @@
+#pragma once
+// The kernel's listing made ready to read: a copy (sorva.tmp) in which every Ctrl-Z (a DOS
+// end-of-file mark, which the kernel may write anywhere) is a blank, and the word of whether the
+// kernel reported an error ("* ERROR *" or "TERMINATED" anywhere in the listing).
+//
+// Tests: tests/fire/listing_fixup_test.cpp.
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace galv {
+
+struct FixedListing {
+  std::string text;
+  bool reportsErrors = false;
+};
+
+FixedListing FixListing(std::string_view listing);
+
+// Reads the listing at `listing`, writes its fixed copy to `copy` (neither through a symbolic link
+// at its name) and sets reportsErrors. False with the reason in error.
+bool FixListingFile(const std::filesystem::path& listing, const std::filesystem::path& copy,
+                    bool& reportsErrors, std::string& error);
+
+}  // namespace galv

@@ -1,0 +1,68 @@
+#include "gridkit/grid_cell_style.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "platform/text/number_text.h"
+
+namespace galv {
+
+namespace {
+
+template <class T>
+void Take(std::optional<T>& mine, const std::optional<T>& theirs) {
+  if (theirs) mine = theirs;
+}
+
+// The whole text is one number (as the recordsets write them: "%.13g", exponents included).
+std::optional<double> WholeNumber(const std::string& text) {
+  if (text.empty()) return std::nullopt;
+  double value = 0.0;
+  const char* end = text.data() + text.size();
+  auto result = std::from_chars(text.data(), end, value);
+  if (result.ec != std::errc() || result.ptr != end) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+void GridCellStyle::ChangeStyle(const GridCellStyle& other) {
+  Take(value, other.value);
+  Take(control, other.control);
+  Take(readOnly, other.readOnly);
+  Take(enabled, other.enabled);
+  Take(alignment, other.alignment);
+  Take(textColour, other.textColour);
+  Take(bold, other.bold);
+  Take(decimals, other.decimals);
+  Take(columnSpan, other.columnSpan);
+  if (other.choices) choices = other.choices;
+}
+
+bool GridCellStyle::AcceptsText(const std::string& text) const {
+  if (Control() != GridControl::kChoiceList || !choices) return true;
+  return std::find(choices->begin(), choices->end(), text) != choices->end();
+}
+
+std::string GridCellStyle::DisplayText() const {
+  if (!value) return std::string();
+  if (!decimals || *decimals < 0) return *value;
+  const std::optional<double> number = WholeNumber(*value);
+  return number ? FormatFixed(*number, *decimals) : *value;
+}
+
+void ApplyCellValue(const CellValue& cell, GridCellStyle& style) {
+  style.value = cell.text;
+  switch (cell.kind) {
+    case CellKind::kEdit: break;
+    case CellKind::kStatic: style.control = GridControl::kStatic; break;
+    case CellKind::kReadOnlyEmpty: style.readOnly = true; break;
+  }
+  if (cell.dimmed) style.textColour = kGreyText;
+  if (cell.choices) {
+    style.choices = cell.choices;
+    if (cell.kind == CellKind::kEdit) style.control = GridControl::kChoiceList;
+  }
+}
+
+}  // namespace galv

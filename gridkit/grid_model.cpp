@@ -1,0 +1,456 @@
+// The grid rules without a window or a document: column layout, cell supply, selection and
+// the protocol of editing a cell.
+#include "gridkit/grid_model.h"
+
+#include <algorithm>
+#include <set>
+#include <unordered_map>
+
+#include "platform/host/host.h"
+#include "platform/text/number_text.h"
+
+namespace galv {
+
+namespace {
+const std::string kNoHeader;
+}  // namespace
+
+CGridModel::CGridModel() { standardStyle_.alignment = GridAlignment::kRight; }
+
+CGridModel::~CGridModel() = default;
+
+int CGridModel::GetColCount() const {
+  return m_columnNames.empty() ? 0 : static_cast<int>(m_columnNames.size()) - 1;
+}
+
+// ---- column layout -----------------------------------------------------------------------------
+
+void CGridModel::LayoutColumns() {
+  // 1. The names of the grid's columns, each with its current width (a new column the grid's
+  //    default).
+  const bool guard = m_bLayoutGuard;
+  m_bLayoutGuard = true;
+  std::unordered_map<std::string, int> previous;
+  for (std::size_t j = 0; j < m_columnNames.size() && j < widths_.size(); ++j)
+    previous.emplace(m_columnNames[j], widths_[j]);
+  const int rowHeaderWidth = widths_.empty() ? 8 * Kit().CharWidth() : widths_[0];
+  BuildColumnList();
+  std::vector<int> widths(m_columnNames.size(), Kit().DefaultColumnWidth());
+  for (std::size_t j = 0; j < m_columnNames.size(); ++j) {
+    auto found = previous.find(m_columnNames[j]);
+    if (found != previous.end()) widths[j] = found->second;
+  }
+  if (!widths.empty()) widths[0] = rowHeaderWidth;
+  // 2. A stored layout gives order and widths; without one, the row-header column gets 8
+  //    character widths and the grid its first-time widths.
+  if (LoadColumnLayout(widths)) {
+    ApplyColumnWidths(widths);
+  } else {
+    ApplyColumnWidths(widths);
+    if (!widths_.empty()) widths_[0] = 8 * Kit().CharWidth();
+    SetDefaultColumnWidths();
+  }
+  // 3. The layout is stored as soon as the grid has been opened once.
+  SaveColumnLayout();
+  m_bLayoutGuard = guard;
+  // 4. Headers and column styles.
+  headers_.assign(m_columnNames.size(), std::string());
+  columnStyles_.assign(m_columnNames.size(), GridCellStyle());
+  for (int col = 0; col <= GetColCount(); ++col) {
+    SetColumnHeader(col);
+    ApplyColumnStyle(col);
+  }
+  Kit().SyncColumns();
+}
+
+void CGridModel::ApplyColumnWidths(const std::vector<int>& widths) {
+  widths_.assign(m_columnNames.size(), Kit().DefaultColumnWidth());
+  for (std::size_t j = 0; j < widths_.size() && j < widths.size(); ++j)
+    widths_[j] = std::max(0, widths[j]);
+}
+
+void CGridModel::RelayoutColumns() {
+  GridDrawLock lock(Kit());
+  LayoutColumns();
+}
+
+void CGridModel::SetColumnHeader(int col) {
+  if (col < 0 || col > GetColCount()) return;
+  headers_[col] = HeaderText(m_columnNames[col]);
+}
+
+namespace {
+
+constexpr std::size_t kHeaderLineLength = 12;
+constexpr int kHeaderLines = 4;
+
+// The characters of a UTF-8 text (its bytes that start a character).
+std::size_t CharacterCount(const std::string& text) {
+  return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  }));
+}
+
+}  // namespace
+
+std::string CGridModel::HeaderText(const std::string& name) {
+  std::string caption = GetColumnCaption(name, true);
+  if (!caption.empty()) return caption;
+  // The name's words, a line filled up to a dozen characters, at most as many lines as the
+  // header row has.
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < name.size()) {
+    std::size_t end = name.find(' ', start);
+    if (end == std::string::npos) end = name.size();
+    const std::string word = name.substr(start, end - start);
+    const bool joins = !lines.empty() && (CharacterCount(lines.back()) + 1 + CharacterCount(word) <=
+                                              kHeaderLineLength ||
+                                          static_cast<int>(lines.size()) == kHeaderLines);
+    if (joins)
+      lines.back() += " " + word;
+    else if (!word.empty())
+      lines.push_back(word);
+    start = end + 1;
+  }
+  std::string text;
+  for (const std::string& line : lines) text += (text.empty() ? "" : "\n") + line;
+  return text.empty() ? name : text;
+}
+
+void CGridModel::FitWidthsToHeaders() {
+  for (int col = 1; col <= GetColCount(); ++col) {
+    const std::string header = HeaderText(m_columnNames[col]);
+    std::size_t longest = 0;
+    for (std::size_t start = 0; start <= header.size();) {
+      std::size_t end = header.find('\n', start);
+      if (end == std::string::npos) end = header.size();
+      longest = std::max(longest, CharacterCount(header.substr(start, end - start)));
+      start = end + 1;
+    }
+    const int width = static_cast<int>(longest + 2) * Kit().CharWidth();
+    SetColumnWidth(col, std::max(Kit().DefaultColumnWidth(), width));
+  }
+}
+
+void CGridModel::ApplyColumnStyle(int col) {
+  if (col < 0 || col > GetColCount()) return;
+  GridCellStyle style;
+  if (GetColumnStyle(m_columnNames[col], style)) columnStyles_[col] = std::move(style);
+}
+
+std::string CGridModel::GetColumnCaption(const std::string&, bool) { return std::string(); }
+
+bool CGridModel::GetColumnStyle(const std::string& name, GridCellStyle& style) {
+  const int precision = GetColumnPrecision(name);
+  if (precision == -1) return false;
+  style.decimals = precision;
+  return true;
+}
+
+std::string CGridModel::GetListCaption(const std::string& name) {
+  std::string caption = GetColumnCaption(name, false);
+  if (caption.empty()) caption = name;
+  std::replace(caption.begin(), caption.end(), '\n', ' ');
+  return caption;
+}
+
+int CGridModel::FindColumnByName(const std::string& name) const {
+  for (std::size_t j = 0; j < m_columnNames.size(); ++j)
+    if (m_columnNames[j] == name) return static_cast<int>(j);
+  return 0;
+}
+
+int CGridModel::GetColumnWidth(int col) const {
+  return col >= 0 && col < static_cast<int>(widths_.size()) ? widths_[col] : 0;
+}
+
+void CGridModel::SetColumnWidth(int col, int width) {
+  if (col >= 0 && col < static_cast<int>(widths_.size())) widths_[col] = std::max(0, width);
+}
+
+int CGridModel::ZoomedWidth(int col) const { return GetColumnWidth(col) * zoom_ / 100; }
+
+int CGridModel::HeaderRowHeight() const {
+  return const_cast<CGridModel*>(this)->GetHeaderLineCount() * Kit().LineHeight();
+}
+
+void CGridModel::OnColumnResized(int col, int zoomedWidth) {
+  if (col < 0 || col > GetColCount()) return;
+  widths_[col] = std::max(0, (zoomedWidth * 100 + zoom_ / 2) / zoom_);
+  if (m_bLayoutGuard) return;
+  m_bLayoutGuard = true;
+  SaveColumnLayout();
+  m_bLayoutGuard = false;
+}
+
+void CGridModel::MoveCols(int from, int to, int dest) {
+  // The row-header column stays where it is.
+  if (from < 1 || dest < 1) return;
+  std::vector<int> widths = widths_;
+  if (!MoveListBlock(m_columnNames, from, to, dest)) return;
+  MoveListBlock(widths, from, to, dest);
+  widths_ = std::move(widths);
+  MoveListBlock(headers_, from, to, dest);
+  MoveListBlock(columnStyles_, from, to, dest);
+  StoreAndShowColumns();
+}
+
+void CGridModel::StoreAndShowColumns() {
+  const bool guard = m_bLayoutGuard;
+  m_bLayoutGuard = true;
+  SaveColumnLayout();
+  m_bLayoutGuard = guard;
+  GridDrawLock lock(Kit());
+  Kit().SyncColumns();
+  Kit().Redraw();
+}
+
+void CGridModel::SetZoom(int zoom) {
+  zoom_ = std::clamp(zoom, kMinZoom, kMaxZoom);
+  Kit().ApplyZoom(zoom_);
+}
+
+// ---- cell supply -------------------------------------------------------------------------------
+
+GridCellStyle CGridModel::GetStyleRowCol(int row, int col) {
+  GridCellStyle style;
+  if (col < 0 || col > GetColCount() || row < 0) return style;
+  if (row == 0) {
+    style.value = headers_[col];
+    return style;
+  }
+  if (col == 0) {
+    style.value = FormatInt(row);
+    if (RowCellsAvailable() && row <= GetRowCount()) GetRowHeaderStyle(row, style);
+    return style;
+  }
+  style = standardStyle_;
+  style.ChangeStyle(columnStyles_[col]);
+  if (allCellsStatic_) style.control = GridControl::kStatic;
+  // A hidden row yields no values.
+  if (!RowCellsAvailable() || row > GetRowCount() || IsRowHidden(row)) return style;
+  GridCellStyle cell;
+  if (GetCellStyle(row, m_columnNames[col], cell)) style.ChangeStyle(cell);
+  if (allCellsStatic_) style.control = GridControl::kStatic;
+  return style;
+}
+
+std::string CGridModel::GetCellText(int row, int col) {
+  return GetStyleRowCol(row, col).DisplayText();
+}
+
+const std::string& CGridModel::GetColumnHeader(int col) const {
+  return col >= 0 && col < static_cast<int>(headers_.size()) ? headers_[col] : kNoHeader;
+}
+
+std::string CGridModel::GetRowHeaderText(int row) { return GetCellText(row, 0); }
+
+bool CGridModel::IsEditableCell(int row, int col) {
+  if (row < 1 || col < 1 || row > GetRowCount() || col > GetColCount()) return false;
+  if (IsRowHidden(row)) return false;
+  return GetStyleRowCol(row, col).IsEditable();
+}
+
+// ---- selection ---------------------------------------------------------------------------------
+
+std::vector<int> CGridModel::SelectedRowList(bool wholeRowsOnly) const {
+  std::set<int> rows;
+  const int colCount = GetColCount();
+  for (const GridRange& range : Kit().GetSelection()) {
+    const bool wholeRows = range.left <= 1 && range.right >= colCount;
+    if (wholeRowsOnly && !wholeRows) continue;
+    for (int row = std::max(range.top, 1); row <= range.bottom && row <= GetRowCount(); ++row)
+      rows.insert(row);
+  }
+  return std::vector<int>(rows.begin(), rows.end());
+}
+
+bool CGridModel::GetSelectedRows(int& first, int& count, bool wholeRowsOnly) {
+  if (!StoreCurrentCell()) return false;
+  if (GetRowCount() == 0) return false;
+  std::vector<int> rows = SelectedRowList(wholeRowsOnly);
+  if (rows.empty() && Kit().GetSelection().empty() && !wholeRowsOnly) {
+    int row = 0, col = 0;
+    if (Kit().GetCurrentCell(row, col) && row >= 1 && row <= GetRowCount()) rows.push_back(row);
+  }
+  if (rows.empty()) return false;
+  if (rows.back() - rows.front() + 1 != static_cast<int>(rows.size())) return false;
+  first = rows.front();
+  count = static_cast<int>(rows.size());
+  return first >= 1;
+}
+
+bool CGridModel::GetSelectedRow(int& row, bool wholeRowsOnly) {
+  int first = 0, count = 0;
+  if (!GetSelectedRows(first, count, wholeRowsOnly) || count != 1) return false;
+  row = first;
+  return true;
+}
+
+bool CGridModel::HasOneSelectedRow(int* row) const {
+  if (kit_ == nullptr || GetRowCount() == 0) return false;
+  std::vector<int> rows = SelectedRowList(false);
+  if (rows.empty() && Kit().GetSelection().empty()) {
+    int current = 0, col = 0;
+    if (Kit().GetCurrentCell(current, col) && current >= 1 && current <= GetRowCount())
+      rows.push_back(current);
+  }
+  if (rows.size() != 1) return false;
+  if (row != nullptr) *row = rows.front();
+  return true;
+}
+
+void CGridModel::MakeRowCurrent(int row) {
+  if (row < 1 || row > GetRowCount()) return;
+  Kit().ClearSelection();
+  Kit().SetCurrentCell(row, 1);
+  Kit().ScrollCellIntoView(row, 1);
+}
+
+void CGridModel::SelectRowAsCurrent(int row) {
+  if (row < 1 || row > GetRowCount()) return;
+  MakeRowCurrent(row);
+  Kit().SelectRows(row, row);
+}
+
+// ---- the check and store of a value ------------------------------------------------------------
+
+bool CGridModel::CheckCellText(int row, int col, std::string& text, std::string& message) {
+  message.clear();
+  if (!GetStyleRowCol(row, col).AcceptsText(text)) return false;
+  return ValidateCellValue(m_columnNames[col], text, message, row);
+}
+
+void CGridModel::Refuse(int row, int col, const std::string& typed, const std::string& message,
+                        bool reopen) {
+  // The editor is closed while the message box is up: a window that takes the focus from an
+  // open editor makes the grid close it on its own, with the refused text.
+  if (Kit().IsEditing()) Kit().CancelEdit();
+  if (!message.empty()) AfxMessageBox(message, MB_OK | MB_ICONEXCLAMATION);
+  Kit().Beep();
+  if (!reopen) return;
+  refused_ = Refusal{row, col, typed};
+  Kit().ReopenEditor(row, col, typed);
+  Kit().ScrollCellIntoView(row, col);
+}
+
+bool CGridModel::OnValidateCell(int row, int col) {
+  if (row < 1 || col < 1 || row > GetRowCount() || col > GetColCount()) return true;
+  const std::string typed = Kit().GetEditText();
+  std::string text = typed;
+  std::string message;
+  if (!CheckCellText(row, col, text, message)) {
+    Refuse(row, col, typed, message, true);
+    return false;
+  }
+  Kit().SetEditText(text);
+  return true;
+}
+
+bool CGridModel::StoreCurrentCell() {
+  if (!Kit().IsEditing()) return true;
+  int row = 0, col = 0;
+  if (!Kit().GetCurrentCell(row, col)) {
+    Kit().CancelEdit();
+    return true;
+  }
+  // Leaving an editor unchanged stores nothing: writing the shown text back would round a
+  // value to the decimals it is shown with.
+  if (Kit().GetEditText() == GetCellText(row, col)) {
+    Kit().CancelEdit();
+    return true;
+  }
+  if (!OnValidateCell(row, col)) return false;
+  const std::string text = Kit().GetEditText();
+  Kit().CancelEdit();
+  refused_.reset();
+  StoreStyleRowCol(row, col, text);
+  Kit().RedrawRow(row);
+  return true;
+}
+
+bool CGridModel::CommitClosedEdit(int row, int col, std::string text) {
+  if (row < 1 || col < 1 || row > GetRowCount() || col > GetColCount()) return true;
+  if (text == GetCellText(row, col)) return true;
+  if (refused_ && refused_->row == row && refused_->col == col && refused_->text == text) {
+    refused_.reset();
+    Kit().ReopenEditor(row, col, text);
+    return false;
+  }
+  const std::string typed = text;
+  std::string message;
+  if (!CheckCellText(row, col, text, message)) {
+    Refuse(row, col, typed, message, true);
+    return false;
+  }
+  refused_.reset();
+  StoreStyleRowCol(row, col, text);
+  Kit().RedrawRow(row);
+  return true;
+}
+
+bool CGridModel::StoreStyleRowCol(int row, int col, const std::string& text) {
+  if (row < 1 || col < 1 || row > GetRowCount() || col > GetColCount()) return false;
+  const GridCellStyle style = GetStyleRowCol(row, col);
+  if (!style.IsEditable() || style.IsReadOnly() || !style.AcceptsText(text)) return false;
+  return StoreCellValue(row, m_columnNames[col], text);
+}
+
+void CGridModel::ClearCell(int row, int col) {
+  std::string text;
+  std::string message;
+  if (!CheckCellText(row, col, text, message)) {
+    Refuse(row, col, text, message, false);
+    return;
+  }
+  StoreStyleRowCol(row, col, text);
+  Kit().RedrawRow(row);
+}
+
+// ---- cursor ------------------------------------------------------------------------------------
+
+bool CGridModel::FindNextEditableCell(int& row, int& col) {
+  const int rows = GetRowCount();
+  const int cols = GetColCount();
+  int r = std::max(row, 1);
+  int c = std::max(col, 0) + 1;
+  for (; r <= rows; ++r, c = 1) {
+    for (; c <= cols; ++c) {
+      if (IsEditableCell(r, c)) {
+        row = r;
+        col = c;
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+bool CGridModel::FindPrevEditableCell(int& row, int& col) {
+  const int cols = GetColCount();
+  int r = std::min(row, GetRowCount());
+  int c = std::min(col, cols + 1) - 1;
+  for (; r >= 1; --r, c = cols) {
+    for (; c >= 1; --c) {
+      if (IsEditableCell(r, c)) {
+        row = r;
+        col = c;
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+void CGridModel::CurrentOrLastCell(int& row, int& col) {
+  if (Kit().GetCurrentCell(row, col) && row >= 1 && col >= 1) {
+    lastRow_ = row;
+    lastCol_ = col;
+    return;
+  }
+  row = std::clamp(lastRow_, 1, std::max(GetRowCount(), 1));
+  col = std::clamp(lastCol_, 1, std::max(GetColCount(), 1));
+}
+
+}  // namespace galv

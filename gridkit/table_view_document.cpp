@@ -1,0 +1,46 @@
+#include "gridkit/table_view_document.h"
+
+#include "document/galvwin_doc.h"
+
+namespace galv {
+
+CDocumentBase& CModelTableDocument::Document() { return doc_; }
+
+int CModelTableDocument::GetUnits() { return doc_.GetUnits(); }
+
+bool CModelTableDocument::SaveViewColumns(std::string_view view,
+                                          const std::vector<std::string>& names,
+                                          const std::vector<int>& widths) {
+  return doc_.SaveViewColumns(view, names, widths) != 0;
+}
+
+bool CModelTableDocument::LoadViewColumns(std::string_view view, std::vector<std::string>& names,
+                                          std::vector<int>& widths) {
+  return doc_.LoadViewColumns(view, names, widths) != 0;
+}
+
+void CModelTableDocument::GetMiscInt(std::string_view item, int& value) {
+  doc_.GetMiscInt(item, value, false);
+}
+
+void CModelTableDocument::SetMiscInt(std::string_view item, int value) {
+  doc_.SetMiscInt(item, value, true);
+}
+
+CKTRUndoRedo* CModelTableDocument::GetUndoRedo() { return doc_.GetUndoRedo(); }
+
+void CModelTableDocument::UndoLast() { doc_.UndoLast(); }
+
+void CModelTableDocument::RedoLast() { doc_.RedoLast(); }
+
+bool CModelTableDocument::IsModifiedSinceSimulation() {
+  return doc_.IsModifiedSinceSimulation() != 0;
+}
+
+void CModelTableDocument::DoPageSetup(std::string_view view) { doc_.DoPageSetup(view, true, true); }
+
+int CModelTableDocument::GetPageSetup(std::string_view view, PageSettings& settings) {
+  return doc_.GetPageSetup(view, settings);
+}
+
+}  // namespace galv

@@ -1,0 +1,80 @@
+#pragma once
+// A table view printed: the view's cells at its print font size, cut into pages across and
+// down (PaginateTable), with the column headers and row headers on every page, the grid lines
+// the page setup asks for, and the view's header and footer texts with their tokens expanded.
+// The view's print settings are read when printing begins.
+//
+// Cases: tests/ui/grid_print_test.cpp.
+#include <ctime>
+#include <vector>
+
+#include <wx/cmndata.h>
+#include <wx/print.h>
+
+#include "gridkit/print_pagination.h"
+
+namespace galv {
+class CKTRGridView;
+}
+
+namespace galv::ui {
+
+class GridPrintout : public wxPrintout {
+ public:
+  explicit GridPrintout(CKTRGridView& view);
+
+  void OnPreparePrinting() override;
+  void GetPageInfo(int* minPage, int* maxPage, int* selPageFrom, int* selPageTo) override;
+  bool HasPage(int page) override;
+  bool OnPrintPage(int page) override;
+
+  int PageCount() const { return static_cast<int>(pages_.size()); }
+
+ private:
+  // Logical units of the DC per point, and the scale that makes screen-sized units fit it.
+  void PrepareScale();
+  double Points(double points) const { return points * unitsPerPoint_; }
+  void DrawPageTexts(wxDC& dc, int page);
+  void DrawTextLine(wxDC& dc, double top, const std::string& left, const std::string& centre,
+                    const std::string& right);
+  void DrawTable(wxDC& dc, const PrintPageRange& page);
+
+  CKTRGridView& view_;
+  std::vector<PrintPageRange> pages_;
+  std::vector<double> columnWidths_;  // by grid column, in points
+  double rowHeaderWidth_ = 0.0;
+  double rowHeight_ = 0.0;
+  double headerHeight_ = 0.0;
+  double lineHeight_ = 0.0;
+  double pageWidth_ = 0.0;  // the whole page, in points
+  double pageHeight_ = 0.0;
+  double unitsPerPoint_ = 1.0;
+  std::tm printTime_{};
+  wxFont font_;
+};
+
+// A printout's page in points: the DC's logical units become screen pixels on paper (a preview
+// draws the page smaller), so that fonts keep their point sizes.
+struct PrintoutPage {
+  double unitsPerPoint = 1.0;  // logical units per point
+  double width = 0.0;          // the whole page, in points
+  double height = 0.0;
+};
+// Sets the DC's scale for the printout's page and answers the page.
+PrintoutPage ScalePrintoutPage(wxPrintout& printout, wxDC& dc);
+
+// A print preview of two printouts (the one shown, the one the preview prints from) in a frame
+// of its own above owner; nothing when the printer cannot preview.
+void ShowPrintPreview(wxWindow* owner, wxPrintout* shown, wxPrintout* printed,
+                      wxPrintDialogData& data);
+
+// The print settings of every table print and preview (paper, printer, orientation).
+wxPrintData& TablePrintData();
+
+// The settings of one print job of the view: the table's own, turned as the view's page setup
+// says (before the job starts: a printer cannot be turned once it prints).
+wxPrintDialogData TablePrintJob(CKTRGridView& view);
+// The same for any view that prints: the shared print settings, turned as asked.
+wxPrintDialogData PrintJobTurned(bool landscape);
+
+}  // namespace galv::ui

@@ -1,0 +1,59 @@
+// The table window's printing: the view's page setup decides the orientation of each job
+// (TablePrintJob), and the preview shows the same pages in a frame of its own. The printout is
+// the grid's unless the window makes another (MakePrintout).
+#include <memory>
+
+#include <wx/print.h>
+#include <wx/printdlg.h>
+
+#include "gridkit/ui/grid_printout.h"
+#include "gridkit/ui/grid_window.h"
+#include "gridkit/grid_view.h"
+
+namespace galv::ui {
+
+wxPrintout* CKTRGridWindow::MakePrintout(CKTRGridView& view, bool) {
+  return new GridPrintout(view);
+}
+
+void CKTRGridWindow::Print() {
+  CKTRGridView* view = TableView();
+  if (view == nullptr || !view->StoreCurrentCell()) return;
+  wxPrintDialogData data = TablePrintJob(*view);
+  const bool selection = OffersPrintSelection(*view);
+  data.EnableSelection(selection);
+  data.SetSelection(selection);
+  wxPrintDialog dialog(this, &data);
+  if (dialog.ShowModal() != wxID_OK) return;
+  // The printer and paper chosen are kept for the next print; the orientation is the view's,
+  // whatever the dialog said.
+  wxPrintDialogData chosen = dialog.GetPrintDialogData();
+  TablePrintData() = chosen.GetPrintData();
+  chosen.GetPrintData().SetOrientation(view->GetPrintMetrics().landscape ? wxLANDSCAPE
+                                                                         : wxPORTRAIT);
+  wxPrinter printer(&chosen);
+  std::unique_ptr<wxPrintout> printout(MakePrintout(*view, selection && chosen.GetSelection()));
+  printer.Print(this, printout.get(), false);
+}
+
+void CKTRGridWindow::PrintPreview() {
+  CKTRGridView* view = TableView();
+  if (view == nullptr || !view->StoreCurrentCell()) return;
+  wxPrintDialogData data = TablePrintJob(*view);
+  const bool selection = OffersPrintSelection(*view);
+  ShowPrintPreview(this, MakePrintout(*view, selection), MakePrintout(*view, selection), data);
+}
+
+void ShowPrintPreview(wxWindow* owner, wxPrintout* shown, wxPrintout* printed,
+                      wxPrintDialogData& data) {
+  auto* preview = new wxPrintPreview(shown, printed, &data);
+  if (!preview->IsOk()) {
+    delete preview;
+    return;
+  }
+  auto* frame = new wxPreviewFrame(preview, wxGetTopLevelParent(owner), owner->GetName());
+  frame->Initialize();
+  frame->Show();
+}
+
+}  // namespace galv::ui

@@ -1,0 +1,62 @@
+#include "gridkit/ui/report_printout.h"
+
+#include <algorithm>
+
+#include "gridkit/ui/grid_printout.h"
+#include "gridkit/grid_view.h"
+
+namespace galv::ui {
+
+namespace {
+wxString ToWx(const std::string& text) { return wxString::FromUTF8(text); }
+}  // namespace
+
+void DcReportCanvas::TextLeft(const std::string& text, int x, int y) {
+  dc_.DrawText(ToWx(text), x, y);
+}
+
+void DcReportCanvas::TextRight(const std::string& text, int x, int y) {
+  const wxString shown = ToWx(text);
+  dc_.DrawText(shown, x - dc_.GetTextExtent(shown).GetWidth(), y);
+}
+
+void DcReportCanvas::TextCentred(const std::string& text, int from, int to, int y) {
+  const wxString shown = ToWx(text);
+  dc_.DrawText(shown, (from + to - dc_.GetTextExtent(shown).GetWidth()) / 2, y);
+}
+
+void DcReportCanvas::Line(int x1, int y1, int x2, int y2) { dc_.DrawLine(x1, y1, x2, y2); }
+
+void DcReportCanvas::Frame(int left, int top, int right, int bottom) {
+  dc_.DrawRectangle(left, top, right - left, bottom - top);
+}
+
+ReportPageMeasures PrepareReportPage(wxPrintout& printout, wxDC& dc, const PrintMetrics& metrics,
+                                     wxFont& font) {
+  const PrintoutPage page = ScalePrintoutPage(printout, dc);
+  const double unitsPerPoint = page.unitsPerPoint;
+  ReportPageMeasures measures;
+  // The drawing rectangle inside the margins.
+  measures.rect.left = static_cast<int>(metrics.leftMargin * unitsPerPoint + 0.5);
+  measures.rect.top = static_cast<int>(metrics.topMargin * unitsPerPoint + 0.5);
+  measures.rect.right = static_cast<int>((page.width - metrics.rightMargin) * unitsPerPoint);
+  measures.rect.bottom = static_cast<int>((page.height - metrics.bottomMargin) * unitsPerPoint);
+
+  font = wxFont(
+      wxFontInfo(std::max(metrics.fontSize, 1)).FaceName("Arial").Family(wxFONTFAMILY_SWISS));
+  dc.SetFont(font);
+  wxCoord w = 0, h = 0, descent = 0, leading = 0;
+  dc.GetTextExtent("0", &w, &h, &descent, &leading);
+  measures.lineHeight = h + leading + 2;
+  measures.charWidth = std::max(1, dc.GetCharWidth());
+  return measures;
+}
+
+void SetReportPens(wxDC& dc) {
+  dc.SetTextForeground(*wxBLACK);
+  dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+  dc.SetPen(wxPen(*wxBLACK, 1));
+  dc.SetBrush(*wxTRANSPARENT_BRUSH);
+}
+
+}  // namespace galv::ui

@@ -1,0 +1,59 @@
+#include "gridkit/view_commands.h"
+
+#include <unordered_map>
+#include <vector>
+
+#include "document/document_strings.h"
+#include "document/galvwin_doc.h"
+#include "document/undo_action.h"
+#include "document/undo_recording.h"
+#include "document/update_batch.h"
+#include "modeldb/branch_input_data_set.h"
+#include "modeldb/branch_results_set.h"
+#include "platform/host/host.h"
+#include "platform/resources/command_ids.h"
+#include "gridkit/grid_command_ids.h"
+
+namespace galv {
+
+bool UpdateSharedViewCommand(unsigned id, CKTRUndoRedo* stacks, bool modifiedSinceSimulation,
+                             CommandState& state) {
+  switch (id) {
+    // A document without undo (the fan-curve file) leaves the items their own texts: an empty
+    // text would show a blank item.
+    case grid_commands::kEditUndo:
+      state.enabled = stacks != nullptr && stacks->CanUndo();
+      if (stacks != nullptr) state.text = stacks->GetUndoMenuText();
+      return true;
+    case grid_commands::kEditRedo:
+      state.enabled = stacks != nullptr && stacks->CanRedo();
+      if (stacks != nullptr) state.text = stacks->GetRedoMenuText();
+      return true;
+    case grid_commands::kIndicatorModified: state.enabled = modifiedSinceSimulation; return true;
+    case ID_REVERSE_NEGATIVE_BRANCHES: state.enabled = !modifiedSinceSimulation; return true;
+    default: return false;
+  }
+}
+
+void ReverseNegativeBranches(CGalvwinDoc& doc) {
+  CBranchInputDataSet* branches = doc.GetBranchInputDataSet();
+  CBranchResultsSet* results = doc.GetBranchResultsSet();
+  if (branches == nullptr || results == nullptr) return;
+  {
+    CWaitCursor wait;
+    std::unordered_map<std::int32_t, double> quantities;
+    results->LoadQuantities(quantities);
+    std::vector<std::int32_t> negative;
+    for (const auto& [branch, quantity] : quantities)
+      if (quantity < 0.0) negative.push_back(branch);
+    CUpdateBatch batch(doc, nullptr, nullptr, IDS_UNDO_CHANGE_BRANCH);
+    CUndoRecording undo(doc, IDS_UNDO_CHANGE_BRANCH);
+    for (std::int32_t branch : negative) {
+      std::int32_t from = 0, to = 0;
+      if (branches->GetFromTo(branch, from, to)) doc.ReverseBranch(from, to, false);
+    }
+  }
+  doc.UpdateAllViews(nullptr, HINT_RELOAD_MAPS, nullptr);
+}
+
+}  // namespace galv

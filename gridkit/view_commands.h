@@ -1,0 +1,25 @@
+#pragma once
+// What every view of the model does alike, shared by the table views and the
+// model-information form: the Undo and Redo items (the newest action's text, enabled while the
+// stack holds one), the status pane that tells the results are out of date, and the reversal of
+// the branches whose last computed flow is negative.
+//
+// Cases: tests/tableviews/branch_results_view_test.cpp, tests/tableviews/model_view_test.cpp.
+#include "gridkit/grid_model.h"
+
+namespace galv {
+
+class CGalvwinDoc;
+class CKTRUndoRedo;
+
+// The state of Undo, Redo, the out-of-date pane and the reversal (only from current results:
+// once reversed, the flows that were negative are out of date until the next run, and a second
+// pass would turn the same branches back). False for any other command.
+bool UpdateSharedViewCommand(unsigned id, CKTRUndoRedo* stacks, bool modifiedSinceSimulation,
+                             CommandState& state);
+
+// Reverses every branch whose last computed flow is negative, as one undoable change that
+// reaches every view (the caller's included), then has every view reload its maps.
+void ReverseNegativeBranches(CGalvwinDoc& doc);
+
+}  // namespace galv

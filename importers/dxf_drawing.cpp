@@ -1,0 +1,302 @@
+#include "importers/dxf_drawing.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "importers/dxf_entity_reader.h"
+#include "platform/text/number_text.h"
+#include "platform/text/windows1252.h"
+
+namespace galv {
+
+namespace {
+
+// The length of the well-formed UTF-8 sequence at text[i], or 0 when none starts there.
+std::size_t Utf8SequenceLength(std::string_view text, std::size_t i) {
+  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+  const unsigned char lead = byte(i);
+  if (lead < 0x80) return 1;
+  std::size_t length = 0;
+  unsigned char low = 0x80, high = 0xBF;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    if (lead == 0xE0) low = 0xA0;
+    if (lead == 0xED) high = 0x9F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;
+  } else {
+    return 0;
+  }
+  if (i + length > text.size() || byte(i + 1) < low || byte(i + 1) > high) return 0;
+  for (std::size_t k = 2; k < length; ++k)
+    if ((byte(i + k) & 0xC0) != 0x80) return 0;
+  return length;
+}
+
+bool IsUtf8(std::string_view text) {
+  for (std::size_t i = 0; i < text.size();) {
+    const std::size_t length = Utf8SequenceLength(text, i);
+    if (length == 0) return false;
+    i += length;
+  }
+  return true;
+}
+
+// A text of the file as UTF-8: a UTF-8 drawing's as it stands (unless it is not well formed),
+// an older drawing's as Windows-1252.
+std::string TextOfDrawing(std::string_view bytes, bool utf8) {
+  if (utf8 && IsUtf8(bytes)) return std::string(bytes);
+  return Windows1252ToUtf8(bytes);
+}
+
+bool IsLineWork(std::string_view type) {
+  return type == dxf::kLine || type == dxf::kPolyline || type == dxf::kLwPolyline;
+}
+
+// Collects the chosen layer's segments and texts from the entities in file order; a POLYLINE
+// spans the VERTEX entities that follow it.
+class LayerCollector {
+ public:
+  LayerCollector(std::string_view layer, const DxfLimits& limits, DxfEntityReader& reader,
+                 DxfLayerDrawing& out)
+      : layer_(layer), limits_(limits), reader_(reader), out_(out) {}
+
+  void Visit(const DxfEntity& entity) {
+    if (entity.type == dxf::kVertex) {
+      Vertex(entity);
+      return;
+    }
+    // Anything else (SEQEND included) ends a polyline.
+    EndPolyline();
+    if (entity.type == dxf::kLine)
+      Line(entity);
+    else if (entity.type == dxf::kPolyline)
+      StartPolyline(entity);
+    else if (entity.type == dxf::kLwPolyline)
+      LwPolyline(entity);
+    else if (entity.type == dxf::kText)
+      Text(entity);
+  }
+
+  // The end of the entities: a polyline still open ends there.
+  void Finish() { EndPolyline(); }
+
+ private:
+  bool OnLayer(const DxfEntity& entity) const { return entity.Has(8) && entity.Last(8) == layer_; }
+
+  // The number of a pair; refuses the file (false) when it is none.
+  bool Number(const DxfPair& pair, double& value) {
+    const std::optional<double> number = ParseDxfDouble(pair.value);
+    if (!number) {
+      reader_.Refuse(DxfProblem::kBadNumber, pair.line + 1, std::string(pair.value));
+      return false;
+    }
+    value = *number;
+    return true;
+  }
+  bool Integer(const DxfPair& pair, std::int64_t& value) {
+    const std::optional<std::int64_t> number = ParseDxfInteger(pair.value);
+    if (!number) {
+      reader_.Refuse(DxfProblem::kBadNumber, pair.line + 1, std::string(pair.value));
+      return false;
+    }
+    value = *number;
+    return true;
+  }
+
+  // The point of groups base (X), base + 10 (Y) and base + 20 (Z).
+  bool Point(const DxfEntity& entity, int base, DxfPoint& point) {
+    for (const DxfPair& pair : entity.pairs) {
+      double* target = pair.code == base        ? &point.x
+                       : pair.code == base + 10 ? &point.y
+                       : pair.code == base + 20 ? &point.z
+                                                : nullptr;
+      if (target != nullptr && !Number(pair, *target)) return false;
+    }
+    return true;
+  }
+
+  void AddSegment(const DxfPoint& from, const DxfPoint& to, std::size_t line) {
+    if (out_.segments.size() >= limits_.maxLayerSegments) {
+      reader_.Refuse(DxfProblem::kTooManySegments, line,
+                     FormatInt(static_cast<long long>(limits_.maxLayerSegments)));
+      return;
+    }
+    out_.segments.push_back({from, to});
+  }
+
+  bool CountVertex(std::size_t& count, std::size_t line) {
+    if (static_cast<std::int64_t>(++count) <= limits_.maxPolylineVertices) return true;
+    reader_.Refuse(DxfProblem::kTooManyVertices, line, FormatInt(limits_.maxPolylineVertices));
+    return false;
+  }
+
+  void Line(const DxfEntity& entity) {
+    if (!OnLayer(entity)) return;
+    DxfPoint from, to;
+    if (Point(entity, 10, from) && Point(entity, 11, to)) AddSegment(from, to, entity.line);
+  }
+
+  void StartPolyline(const DxfEntity& entity) {
+    polyline_ = Polyline{};
+    polyline_.open = true;
+    polyline_.line = entity.line;
+    for (const DxfPair& pair : entity.pairs) {
+      std::int64_t flags = 0;
+      if (pair.code == 70 && Integer(pair, flags)) polyline_.closed = (flags & 1) != 0;
+    }
+  }
+
+  void Vertex(const DxfEntity& entity) {
+    if (!polyline_.open || polyline_.ended) return;
+    if (entity.Has(8)) {
+      if (entity.Last(8) != layer_) {
+        // A vertex of another layer is dropped and ends the polyline.
+        polyline_.ended = true;
+        return;
+      }
+      polyline_.onLayer = true;
+    }
+    DxfPoint point;
+    if (!Point(entity, 10, point) || !CountVertex(polyline_.vertices, entity.line)) return;
+    if (!polyline_.first) polyline_.first = point;
+    if (polyline_.previous && polyline_.onLayer)
+      AddSegment(*polyline_.previous, point, entity.line);
+    polyline_.previous = point;
+  }
+
+  void EndPolyline() {
+    if (!polyline_.open) return;
+    if (polyline_.closed && !polyline_.ended && polyline_.onLayer && polyline_.vertices >= 3)
+      AddSegment(*polyline_.previous, *polyline_.first, polyline_.line);
+    polyline_ = Polyline{};
+  }
+
+  void LwPolyline(const DxfEntity& entity) {
+    if (!OnLayer(entity)) return;
+    std::int64_t count = 0, flags = 0;
+    double elevation = 0.0;
+    std::vector<DxfPoint>& vertices = vertices_;
+    vertices.clear();
+    std::size_t listed = 0;
+    for (const DxfPair& pair : entity.pairs) {
+      bool read = true;
+      switch (pair.code) {
+        case 90:
+          read = Integer(pair, count);
+          if (read && count > limits_.maxPolylineVertices) {
+            reader_.Refuse(DxfProblem::kTooManyVertices, pair.line,
+                           FormatInt(limits_.maxPolylineVertices));
+            return;
+          }
+          break;
+        case 70: read = Integer(pair, flags); break;
+        case 38: read = Number(pair, elevation); break;
+        case 10:
+          if (!CountVertex(listed, pair.line)) return;
+          vertices.emplace_back();
+          read = Number(pair, vertices.back().x);
+          break;
+        case 20:
+          if (!vertices.empty()) read = Number(pair, vertices.back().y);
+          break;
+        default: break;
+      }
+      if (!read) return;
+    }
+    if (count <= 1) return;
+    const std::size_t used = std::min(vertices.size(), static_cast<std::size_t>(count));
+    for (std::size_t i = 0; i < used; ++i) vertices[i].z = elevation;
+    for (std::size_t i = 1; i < used; ++i) AddSegment(vertices[i - 1], vertices[i], entity.line);
+    if ((flags & 1) != 0 && used >= 2) AddSegment(vertices[used - 1], vertices[0], entity.line);
+  }
+
+  void Text(const DxfEntity& entity) {
+    if (!OnLayer(entity)) return;
+    DxfText text;
+    for (const DxfPair& pair : entity.pairs) {
+      bool read = true;
+      switch (pair.code) {
+        case 10: read = Number(pair, text.x); break;
+        case 20: read = Number(pair, text.y); break;
+        case 50: read = Number(pair, text.rotation); break;
+        case 1: text.text = TextOfDrawing(pair.value, reader_.TextsAreUtf8()); break;
+        default: break;
+      }
+      if (!read) return;
+    }
+    if (out_.texts.size() >= limits_.maxLayerTexts) {
+      reader_.Refuse(DxfProblem::kTooManyTexts, entity.line,
+                     FormatInt(static_cast<long long>(limits_.maxLayerTexts)));
+      return;
+    }
+    out_.texts.push_back(std::move(text));
+  }
+
+  struct Polyline {
+    bool open = false;
+    bool ended = false;  // by a vertex of another layer
+    bool onLayer = false;
+    bool closed = false;
+    std::size_t line = 0;
+    std::size_t vertices = 0;
+    std::optional<DxfPoint> first;
+    std::optional<DxfPoint> previous;
+  };
+
+  std::string_view layer_;
+  const DxfLimits& limits_;
+  DxfEntityReader& reader_;
+  DxfLayerDrawing& out_;
+  Polyline polyline_;
+  std::vector<DxfPoint> vertices_;
+};
+
+}  // namespace
+
+DxfLayerScan ScanDxfLayers(std::string_view bytes, const DxfLimits& limits) {
+  DxfLayerScan scan;
+  DxfEntityReader reader(bytes, limits);
+  std::unordered_set<std::string_view> seen;
+  std::vector<std::string_view> names;
+  reader.ReadEntities([&](const DxfEntity& entity) {
+    if (!IsLineWork(entity.type)) return;
+    const std::string_view layer = entity.Last(8);
+    if (layer.empty() || !seen.insert(layer).second) return;
+    if (names.size() >= limits.maxLayers) {
+      reader.Refuse(DxfProblem::kTooManyLayers, entity.line,
+                    FormatInt(static_cast<long long>(limits.maxLayers)));
+      return;
+    }
+    names.push_back(layer);
+  });
+  if (!reader.Refusal() && names.empty()) reader.Refuse(DxfProblem::kNoLines, 0);
+  if (reader.Refusal()) {
+    scan.refusal = reader.Refusal();
+    return scan;
+  }
+  for (const std::string_view name : names)
+    scan.layers.push_back({std::string(name), TextOfDrawing(name, reader.TextsAreUtf8())});
+  return scan;
+}
+
+DxfLayerDrawing ReadDxfLayer(std::string_view bytes, std::string_view layer,
+                             const DxfLimits& limits) {
+  DxfLayerDrawing drawing;
+  DxfEntityReader reader(bytes, limits);
+  LayerCollector collector(layer, limits, reader, drawing);
+  if (reader.ReadEntities([&](const DxfEntity& entity) { collector.Visit(entity); }))
+    collector.Finish();
+  if (reader.Refusal()) {
+    DxfLayerDrawing refused;
+    refused.refusal = reader.Refusal();
+    return refused;
+  }
+  return drawing;
+}
+
+}  // namespace galv

@@ -1,0 +1,42 @@
+// Texts of the fire run.
+#include "fire/fire_run_strings.h"
+#include "resources/string_table.h"
+
+namespace {
+const galvres::StringEntry kEntries[] = {
+    {galv::IDS_FIRE_KERNEL_MISSING,
+     "The fire simulation kernel is not installed: %1 not found in %2.\n\nThe kernel is a "
+     "separate program. Place its programs sorva0, sorva1 and sorva2 in the program's folder, or "
+     "name the folder that holds them as KernelFolder in the [Fire] section of the program's "
+     "settings file."},
+    {galv::IDS_FIRE_KERNEL_START_FAILED, "The fire simulation kernel could not be started:\n%1"},
+    {galv::IDS_FIRE_KERNEL_EXIT_FAILED,
+     "The fire simulation kernel's program %1 ended with exit status %2; its results were not "
+     "read and the previous results are kept.\n\nWhat the kernel wrote is in %3."},
+    {galv::IDS_FIRE_KERNEL_KILLED,
+     "The fire simulation kernel's program %1 was ended by signal %2; its results were not read "
+     "and the previous results are kept.\n\nWhat the kernel wrote is in %3."},
+    {galv::IDS_FIRE_KERNEL_NO_LISTING,
+     "The fire simulation kernel ended without writing its listing %1; the previous results are "
+     "kept.\n\nWhat the kernel wrote is in %2."},
+    {galv::IDS_FIRE_RUN_CANCELLED,
+     "The fire simulation was cancelled and the kernel stopped; the previous results are kept."},
+    {galv::IDS_FIRE_KERNEL_STOPPED,
+     "The kernel ran longer than %1 minutes and was stopped; its results were not read and the "
+     "previous results are kept."},
+    {galv::IDS_FIRE_DECK_REFUSED,
+     "The fire simulation cannot start: the fire input names branches the model does not "
+     "have.\n\n%1\n\nCorrect the fire input and run the simulation again."},
+    {galv::IDS_FIRE_FAN_OFF_NETWORK, "The fan from junction %1 to junction %2 sits on no branch."},
+    {galv::IDS_FIRE_SOURCE_OFF_NETWORK,
+     "The fire source from junction %1 to junction %2 lies on no branch."},
+    {galv::IDS_FIRE_EVENT_OFF_NETWORK,
+     "The time table's event at %1 minutes is on a branch that is no longer in the model."},
+    {galv::IDS_FIRE_RUN_TITLE, "Fire Simulation"},
+    {galv::IDS_FIRE_KERNEL_RUNNING, "The fire simulation kernel is running.\nFolder: %1"},
+    {galv::IDS_FIRE_LISTING_TITLE, "Fire Simulation Listing - %1"},
+    {galv::IDS_FIRE_OLD_LISTING_KEPT,
+     "The previous listing of the fire simulation kernel cannot be removed:\n%1"},
+};
+const galvres::StringTable kTable(kEntries, sizeof kEntries / sizeof kEntries[0]);
+}  // namespace

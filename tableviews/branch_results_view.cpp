@@ -1,0 +1,109 @@
+// The branch results table.
+#include "tableviews/branch_results_view.h"
+
+#include "document/galvwin_doc.h"
+#include "document/update_batch.h"
+#include "modeldb/branch_results_set.h"
+#include "platform/resources/resource_strings.h"
+#include "platform/resources/command_ids.h"
+#include "tableviews/branch_view_strings.h"
+
+namespace galv {
+
+CBranchResultsView::CBranchResultsView(CGalvwinDoc& doc)
+    : CBranchTableView<CDisplayTableView>(doc, IDR_BRANCHRESULTS) {
+  FetchRecordsets();
+}
+
+unsigned CBranchResultsView::GetCaptionStringId() const { return IDS_BRANCH_RESULTS_CAPTION; }
+
+void CBranchResultsView::FetchRecordsets() { set_ = GetDoc().GetBranchResultsSet(); }
+
+void CBranchResultsView::OnInitialUpdate() {
+  // 1. The recordset, then the base's columns, rows and read-only cells.
+  FetchRecordsets();
+  CBranchTableView<CDisplayTableView>::OnInitialUpdate();
+  // 2. Results of a model that changed since its last run are grey.
+  ShowResultsStaleIfModified();
+  // 3. The printed title, the group filter and the filter bar's groups.
+  PageTexts().SetHeader(1, 3, LoadResString(IDS_BRANCH_RESULTS_PRINT_TITLE));
+  ReadGroupMode();
+  FillGroupCombo();
+}
+
+bool CBranchResultsView::BuildColumnList() {
+  m_columnNames = {"Row", "Branch ID"};
+  if (set_ == nullptr) return true;
+  for (const ModelColumn& column : set_->Columns()) {
+    const std::string& field = column.Name();
+    if (field == "BranchID" || field == "Row") continue;
+    m_columnNames.push_back(field == "Flag" ? std::string("FBR") : field);
+  }
+  return true;
+}
+
+bool CBranchResultsView::GetCellStyle(int row, const std::string& name, GridCellStyle& style) {
+  return GetRecordsetCell(set_, row, name, style);
+}
+
+bool CBranchResultsView::LoadRecordIDs() {
+  return set_ != nullptr && set_->RenumberRows(m_rowRecordIDs) != 0;
+}
+
+bool CBranchResultsView::ReloadRecordIDs() {
+  return set_ != nullptr && set_->ReorderRows(m_rowRecordIDs) != 0;
+}
+
+int CBranchResultsView::GetSavedZoom() {
+  int zoom = 100;
+  GetDoc().GetMiscInt(GetZoomItemName(), zoom, true);
+  return zoom;
+}
+
+bool CBranchResultsView::ApplyAction(const CKTRAction& action) {
+  switch (action.m_nKind) {
+    case CHANGE_UNITS: RelayoutColumns(); return true;
+    case CHANGE_RESULTS:
+      LoadRecordIDs();
+      ReloadRowsInBranchOrder();
+      ShowResultsStale(false);
+      return true;
+    case CHANGE_RESULTS_STALE: return MarkResultsStale();
+    case CHANGE_GROUPS: FillGroupCombo(); return true;
+    default: return false;
+  }
+}
+
+// ---- commands ----------------------------------------------------------------------------------
+
+bool CBranchResultsView::OnCommand(unsigned id) {
+  switch (id) {
+    case ID_FAN_OR_FIXEDQ: OnFanOrFixedQ(); return true;
+    default: return CBranchTableView<CDisplayTableView>::OnCommand(id);
+  }
+}
+
+bool CBranchResultsView::OnUpdateCommand(unsigned id, CommandState& state) {
+  switch (id) {
+    case ID_FAN_OR_FIXEDQ: {
+      int row = 0;
+      state.enabled = false;
+      if (HasOneSelectedRow(&row)) {
+        const std::int32_t branch = m_rowRecordIDs[row - 1];
+        state.enabled =
+            GetDoc().IsBranchFlagBit1(branch) != 0 || GetDoc().TestBranchFlag(branch, 0) != 0;
+      }
+      return true;
+    }
+    default: return CBranchTableView<CDisplayTableView>::OnUpdateCommand(id, state);
+  }
+}
+
+void CBranchResultsView::OnFanOrFixedQ() {
+  int row = 0;
+  if (!GetSelectedRow(row, false)) return;
+  CUpdateBatch batch(GetDoc());
+  GetDoc().EditFanOrFixedQ(m_rowRecordIDs[row - 1]);
+}
+
+}  // namespace galv

@@ -1,0 +1,74 @@
+// Find Branch and Go to Branch over rows that show branches.
+#include "tableviews/branch_row_find.h"
+
+#include "document/find_dialog_data.h"
+#include "platform/text/format_string.h"
+#include "document/galvwin_doc.h"
+#include "platform/host/dialogs.h"
+#include "platform/host/host.h"
+#include "tableviews/branch_view_strings.h"
+#include "gridkit/grid_view.h"
+#include "platform/resources/resource_strings.h"
+#include "platform/text/number_text.h"
+
+namespace galv {
+
+int VisibleRowOfRecord(const CKTRGridView& view, std::int32_t id) {
+  const int row = view.FindRowByRecordID(id);
+  return row > 0 && !view.IsRowHidden(row) ? row : 0;
+}
+
+void FindBranchRow(CKTRGridView& view) {
+  if (view.GetRowCount() == 0 || !view.StoreCurrentCell()) return;
+  FindBranchDialogData dialog;
+  if (DoModalDialog(IDD_FIND_BRANCH, dialog) != IDOK) return;
+  CGalvwinDoc& doc = view.GetDoc();
+  std::int32_t found = -1;
+  if (dialog.mode == FindBranchDialogData::kJunction) {
+    // The next branch at the junction after the current row's, passing over branches the
+    // filters hide (once round the table at most).
+    int row = 0, col = 0;
+    if (!view.GetKit()->GetCurrentCell(row, col) || row < 1 || row > view.GetRowCount()) row = 1;
+    const std::int32_t start = view.m_rowRecordIDs[row - 1];
+    int branch = start;
+    for (int step = 0; step <= view.GetRowCount(); ++step) {
+      if (doc.FindBranchBetween(dialog.from, -1, &branch) < 1) break;
+      if (VisibleRowOfRecord(view, branch) > 0) {
+        found = branch;
+        break;
+      }
+      if (branch == start) break;
+    }
+    if (found < 1) {
+      AfxMessageBox(IDS_FIND_NOTHING_AT_JUNCTION, MB_OK | MB_ICONEXCLAMATION);
+      return;
+    }
+  } else {
+    int branch = -1;
+    if (doc.FindBranchBetween(dialog.from, dialog.to, &branch) < 1) {
+      AfxMessageBox(IDS_FIND_NO_BRANCH_BETWEEN, MB_OK | MB_ICONEXCLAMATION);
+      return;
+    }
+    found = branch;
+  }
+  if (const int row = VisibleRowOfRecord(view, found); row > 0) view.MakeRowCurrent(row);
+}
+
+void GoToBranchRow(CKTRGridView& view) {
+  int row = 0;
+  if (!view.GetSelectedRow(row, false)) return;
+  GoToBranchDialogData dialog;
+  dialog.branch = view.m_rowRecordIDs[row - 1];
+  if (DoModalDialog(IDD_GOTO_BRANCH, dialog) != IDOK) return;
+  const int target = VisibleRowOfRecord(view, dialog.branch);
+  // A number that no row shows (a typing slip, a branch the filters hide) is said, not passed
+  // over in silence.
+  if (target == 0) {
+    AfxMessageBox(FormatString1(LoadResString(IDS_GOTO_BRANCH_NOT_SHOWN), FormatInt(dialog.branch)),
+                  MB_OK | MB_ICONINFORMATION);
+    return;
+  }
+  if (target != row) view.MakeRowCurrent(target);
+}
+
+}  // namespace galv

@@ -1,0 +1,201 @@
+// The printed fan report.
+#include "tableviews/fan_report.h"
+
+#include <algorithm>
+#include <array>
+#include <cassert>
+#include <filesystem>
+#include <utility>
+
+#include "platform/text/format_string.h"
+#include "document/galvwin_doc.h"
+#include "fancurves/tables/fan_curve_strings.h"
+#include "fancurves/tables/fan_laws.h"
+#include "network/fan_record.h"
+#include "platform/resources/resource_strings.h"
+#include "platform/text/number_text.h"
+#include "tableviews/model_table_strings.h"
+#include "gridkit/print_page_texts.h"
+#include "gridkit/print_pagination.h"
+#include "gridkit/report_strings.h"
+#include "gridkit/grid_strings.h"
+
+namespace galv {
+
+namespace {
+
+// The fan's lines, then (with a curve) a rule, half a line, the curve's four lines, the table's
+// two heading lines and the rule below them.
+constexpr int kFanLines = 8;
+constexpr int kCurveLinesAbovePoints = 15;
+
+// A column heading on one line.
+std::string Heading(unsigned id) {
+  std::string text = LoadResString(id);
+  std::replace(text.begin(), text.end(), '\n', ' ');
+  return text;
+}
+
+}  // namespace
+
+int FanReportBlockHeight(bool hasCurve, int pointCount, int lineHeight) {
+  if (!hasCurve) return kFanLines * lineHeight + lineHeight / 2;
+  return (std::max(pointCount, 0) + kCurveLinesAbovePoints) * lineHeight;
+}
+
+CFanReport::CFanReport(CGalvwinDoc& doc, std::vector<std::int32_t> fanIds)
+    : doc_(doc), fanIds_(std::move(fanIds)) {}
+
+void CFanReport::Paginate(const FanReportLayout& layout, int firstRow, int lastRow) {
+  layout_ = layout;
+  layout_.lineHeight = std::max(layout.lineHeight, 1);
+  layout_.charWidth = std::max(layout.charWidth, 1);
+  firstRow_ = std::max(firstRow, 0);
+  lastRow = std::min(lastRow, static_cast<int>(fanIds_.size()) - 1);
+  pageStarts_.clear();
+  curveIds_.clear();
+  pointCounts_.clear();
+  std::vector<int> heights;
+  for (int row = firstRow_; row <= lastRow; ++row) {
+    const std::int32_t curve = doc_.GetFanCurveID(fanIds_[row]);
+    const bool hasCurve = curve >= 1;
+    const int points = hasCurve ? doc_.GetFanCurvePointCount(curve) : 0;
+    curveIds_.push_back(curve);
+    pointCounts_.push_back(points);
+    heights.push_back(FanReportBlockHeight(hasCurve, points, layout_.lineHeight));
+  }
+  const ReportRect& r = layout_.rect;
+  for (int start : PaginateBlocks(heights, layout_.lineHeight, r.top, r.bottom))
+    pageStarts_.push_back(firstRow_ + start);
+  if (!pageStarts_.empty()) pageStarts_.push_back(firstRow_ + static_cast<int>(heights.size()));
+}
+
+ReportPageFrame CFanReport::PageFrame(int page, const std::tm& printTime) const {
+  return DocumentReportFrame(doc_, LoadResString(IDS_FAN_REPORT_TITLE), printTime, page,
+                             PageCount());
+}
+
+void CFanReport::PrintPage(IReportCanvas& canvas, int page, const ReportPageFrame& frame) {
+  if (page < 1 || page > PageCount()) return;
+  DrawReportPageFrame(canvas, layout_.rect, layout_.lineHeight, frame);
+  int y = layout_.rect.top;
+  for (int row = pageStarts_[page - 1]; row < pageStarts_[page]; ++row)
+    y += DrawFan(canvas, row, y) + layout_.lineHeight;
+}
+
+int CFanReport::DrawFan(IReportCanvas& canvas, int row, int y) {
+  const ReportRect& r = layout_.rect;
+  const int d = layout_.lineHeight;
+  const std::size_t index = static_cast<std::size_t>(row - firstRow_);
+  assert(index < curveIds_.size());
+  const std::int32_t curve = curveIds_[index];
+  const bool hasCurve = curve >= 1;
+  const int points = pointCounts_[index];
+  const int height = FanReportBlockHeight(hasCurve, points, d);
+  const int blockBottom = y + height;
+  const std::int32_t fan = fanIds_[row];
+
+  // 1. The frame, or a rule along the top.
+  if (layout_.verticalLines)
+    canvas.Frame(r.left, y, r.right, blockBottom);
+  else
+    canvas.Line(r.left, y, r.right, y);
+
+  // 2. The fan's lines.
+  std::array<std::string, 7> texts;
+  doc_.FormatFanRow(fan, texts);
+  const bool metric = doc_.GetUnits() == 1;
+  const std::string pressureUnit = metric ? "kPa" : "in.w.g.";
+  const std::string powerUnit = metric ? "kW" : "hp";
+  const int x = r.left + layout_.charWidth;
+  int lineY = y + d / 2;
+  for (const std::string& text :
+       {FormatString1(LoadResString(IDS_FAN_REPORT_NUMBER), FormatInt(row + 1)),
+        FormatString1(LoadResString(IDS_FAN_REPORT_FROM), texts[0]),
+        FormatString1(LoadResString(IDS_FAN_REPORT_TO), texts[1]),
+        FormatString2(LoadResString(IDS_FAN_REPORT_PRESSURE), texts[2], pressureUnit),
+        FormatString2(LoadResString(IDS_FAN_REPORT_MOTOR_POWER), texts[3], powerUnit),
+        FormatString1(LoadResString(IDS_FAN_REPORT_PARALLEL), texts[4]),
+        FormatString1(LoadResString(IDS_FAN_REPORT_SERIES), texts[5]),
+        FormatString1(LoadResString(IDS_FAN_REPORT_DESCRIPTION), texts[6])}) {
+    canvas.TextLeft(text, x, lineY);
+    lineY += d;
+  }
+  if (!hasCurve) return height;
+
+  // 3. The curve: a rule, then from half a line below it its names and number of points.
+  canvas.Line(r.left, lineY, r.right, lineY);
+  lineY += d / 2;
+  std::string name, setting, comments;
+  doc_.GetFanCurveNames(curve, name, setting, comments);
+  for (const std::string& text :
+       {FormatString1(LoadResString(IDS_PRINT_FAN_NAME), name),
+        FormatString1(LoadResString(IDS_PRINT_FAN_SETTING), setting),
+        LoadResString(IDS_PRINT_COMMENTS) + ": " + comments,
+        FormatString1(LoadResString(IDS_PRINT_POINT_COUNT), FormatInt(points))}) {
+    canvas.TextLeft(text, x, lineY);
+    lineY += d;
+  }
+  // 4. - 5. The point table, or for a curve without points the closing rule.
+  if (points > 0)
+    DrawPointTable(canvas, curve, lineY, blockBottom);
+  else if (!layout_.verticalLines)
+    canvas.Line(r.left, blockBottom, r.right, blockBottom);
+  return height;
+}
+
+void CFanReport::DrawPointTable(IReportCanvas& canvas, std::int32_t curveId, int y,
+                                int blockBottom) {
+  const ReportRect& r = layout_.rect;
+  const int d = layout_.lineHeight;
+  const int w = layout_.charWidth;
+  const int units = doc_.GetUnits();
+  const bool metric = units == 1;
+  const int x1 = r.left + 12 * w;
+  const int x2 = x1 + 12 * w;
+  const int x3 = x2 + 12 * w;
+  const int x4 = x1 + 36 * w;
+
+  // 1. The rule above the table and its column rules.
+  canvas.Line(r.left, y, r.right, y);
+  if (layout_.verticalLines)
+    for (int columnX : {x1, x2, x3, x4}) canvas.Line(columnX, y, columnX, blockBottom);
+  // 2. Two heading lines (names, then units) and the rule below them.
+  canvas.TextCentred(Heading(IDS_COL_QUANTITY), r.left, x1, y + 2);
+  canvas.TextCentred(Heading(IDS_PRINT_PRESSURE_HEADING), x1, x2, y + 2);
+  canvas.TextCentred(Heading(IDS_COL_EFFICIENCY), x2, x3, y + 2);
+  canvas.TextCentred(Heading(IDS_COL_INPUT_POWER), x3, x4, y + 2);
+  y += d;
+  canvas.TextCentred(LoadResString(metric ? IDS_UNIT_QUANTITY_METRIC : IDS_UNIT_QUANTITY_IMPERIAL),
+                     r.left, x1, y + 2);
+  canvas.TextCentred(
+      LoadResString(metric ? IDS_UNIT_FAN_PRESSURE_METRIC : IDS_UNIT_FAN_PRESSURE_IMPERIAL), x1, x2,
+      y + 2);
+  canvas.TextCentred("( % )", x2, x3, y + 2);
+  canvas.TextCentred(LoadResString(metric ? IDS_UNIT_POWER_METRIC : IDS_UNIT_POWER_IMPERIAL), x3,
+                     x4, y + 2);
+  canvas.TextCentred(Heading(IDS_COL_DESCRIPTION), x4, r.right, y + 2);
+  y += d;
+  canvas.Line(r.left, y, r.right, y);
+
+  // 3. A line per point. The input power is the curve editor's: quantity x pressure /
+  //    (efficiency / 100), in hp for an imperial model.
+  CFan fan;
+  doc_.LoadFanCurvePoints(curveId, fan);
+  for (std::size_t i = 0; i < fan.m_points.size(); ++i, y += d) {
+    const CFanCurvePoint& point = fan.m_points[i];
+    if (layout_.horizontalLines && i > 0) canvas.Line(r.left, y, r.right, y);
+    canvas.TextRight(FormatFixed(point.m_dQuantity, 2), x1 - 1, y);
+    canvas.TextRight(FormatFixed(point.m_dPressure, 3), x2 - 1, y);
+    canvas.TextRight(FormatFixed(point.m_dEfficiency, 0), x3 - 1, y);
+    canvas.TextRight(
+        FormatFixed(FanInputPower(point.m_dQuantity, point.m_dPressure, point.m_dEfficiency, units),
+                    2),
+        x4 - 1, y);
+    canvas.TextLeft(point.m_strText, x4 + 2 * w, y);
+  }
+  // 4. The closing rule one line below the last point.
+  if (!layout_.verticalLines) canvas.Line(r.left, y, r.right, y);
+}
+
+}  // namespace galv

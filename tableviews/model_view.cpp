@@ -1,0 +1,285 @@
+#include "tableviews/model_view.h"
+
+#include "document/document_strings.h"
+#include "document/galvwin_doc.h"
+#include "platform/dao/schema_strings.h"
+#include "document/update_batch.h"
+#include "modeldb/error_set.h"
+#include "modeldb/page_settings.h"
+#include "platform/dao/dao_exception.h"
+#include "platform/host/host.h"
+#include "platform/resources/resource_strings.h"
+#include "platform/text/number_text.h"
+#include "platform/resources/command_ids.h"
+#include "gridkit/grid_command_ids.h"
+#include "tableviews/model_view_ids.h"
+#include "tableviews/model_view_strings.h"
+#include "gridkit/view_commands.h"
+
+namespace galv {
+
+namespace ids = model_view_ids;
+namespace cmd = grid_commands;
+
+namespace {
+
+// The fields whose focus stores the form.
+bool StoresOnFocus(unsigned id) {
+  switch (id) {
+    case ids::kTitle:
+    case ids::kAirDensity:
+    case ids::kFanEfficiency:
+    case ids::kComments:
+    case ids::kCostOfPower:
+    case ids::kReferenceJunction: return true;
+    default: return false;
+  }
+}
+
+// Runs a document operation; a database failure is shown (the batches it left roll back while
+// it unwinds). False after a failure.
+template <class Operation>
+bool Guarded(Operation&& operation) {
+  try {
+    operation();
+    return true;
+  } catch (const CDaoException& e) {
+    AfxMessageBox(e.GetErrorMessage(), MB_OK | MB_ICONEXCLAMATION);
+    return false;
+  }
+}
+
+}  // namespace
+
+CModelView::CModelView(CGalvwinDoc& doc) : doc_(doc) {
+  // What the form shows before its first update.
+  const std::string notAvailable = LoadResString(IDS_NOT_AVAILABLE);
+  m_.executeDate = m_.executeTime = m_.iterations = m_.status = m_.errorCount = notAvailable;
+  m_.branchCount = m_.fanCount = m_.junctionCount = m_.fixedQCount = "0";
+  m_.title.clear();
+  m_.comments.clear();
+  m_.avgAirDensity = 0.075;
+  m_.avgFanEfficiency = 65.0;
+  m_.costOfPower = 0.0;
+  m_.referenceJunction = 1;
+  m_.units = 0;
+  doc_.AddView(this);
+}
+
+CModelView::~CModelView() {
+  if (GetDocument() != nullptr) GetDocument()->RemoveView(this);
+}
+
+void CModelView::OnInitialUpdate() {
+  // An imported model has no file of its own yet: it is saved under a new name. The shell names
+  // such a model "Untitled" with a number already; that name stays.
+  if (doc_.m_nImported != 0) {
+    doc_.ClearPathName();
+    const std::string untitled = LoadResString(IDS_UNTITLED);
+    if (doc_.GetTitle().rfind(untitled, 0) != 0) doc_.SetTitle(untitled);
+    doc_.m_nImported = 0;
+  }
+  Refill();
+}
+
+std::string CModelView::GetCaption() const {
+  return doc_.GetTitle() + LoadResString(IDS_MODEL_VIEW_CAPTION);
+}
+
+// ---- the fields ----------------------------------------------------------------------------------
+
+void CModelView::DoDataExchange() {
+  if (!Saving()) {
+    SetText(ids::kExecuteDate, m_.executeDate);
+    SetText(ids::kResultsStatus, m_.status);
+    SetText(ids::kBranchCount, m_.branchCount);
+    SetText(ids::kErrorCount, m_.errorCount);
+    SetText(ids::kFanCount, m_.fanCount);
+    SetText(ids::kFixedQCount, m_.fixedQCount);
+    SetText(ids::kIterations, m_.iterations);
+    SetText(ids::kJunctionCount, m_.junctionCount);
+    SetText(ids::kExecuteTime, m_.executeTime);
+  }
+  ExchangeSelection(ids::kUnits, m_.units);
+  ExchangeDouble(ids::kAirDensity, m_.avgAirDensity);
+  CheckRange(ids::kAirDensity, m_.avgAirDensity, 0.01, 2.0);
+  ExchangeDouble(ids::kFanEfficiency, m_.avgFanEfficiency);
+  CheckRange(ids::kFanEfficiency, m_.avgFanEfficiency, 1.0, 100.0);
+  ExchangeText(ids::kComments, m_.comments);
+  ExchangeText(ids::kTitle, m_.title, kTitleLength);
+  ExchangeDouble(ids::kCostOfPower, m_.costOfPower);
+  CheckRange(ids::kCostOfPower, m_.costOfPower, 0.0, 10.0);
+  int reference = m_.referenceJunction;
+  ExchangeInt(ids::kReferenceJunction, reference);
+  CheckIntRange(ids::kReferenceJunction, reference, 1, 10000);
+  if (Saving() && !Failed()) m_.referenceJunction = reference;
+}
+
+void CModelView::Refill() {
+  if (databaseClosed_) return;
+  doc_.GetModelSummary(m_);
+  Exchange(false);
+  SetText(ids::kDensityUnit,
+          LoadResString(m_.units == 1 ? IDS_DENSITY_UNIT_METRIC : IDS_DENSITY_UNIT_IMPERIAL));
+  SetCaption(GetCaption());
+  if (onShow_) onShow_();
+}
+
+void CModelView::OnDatabaseReopened() {
+  databaseClosed_ = false;
+  Refill();
+}
+
+bool CModelView::TakeControls() {
+  if (Exchange(true)) return true;
+  refused_ = RefusedControl();
+  return false;
+}
+
+bool CModelView::StoreFields() {
+  return Guarded([&] {
+    CUpdateBatch batch(doc_, nullptr, this, IDS_UNDO_MODEL_INFO);
+    doc_.ChangeModelInfo(m_);
+  });
+}
+
+bool CModelView::StoreForm() {
+  if (busy_) return true;
+  busy_ = true;
+  refused_ = 0;
+  const bool stored = TakeControls() && StoreFields();
+  busy_ = false;
+  return stored;
+}
+
+// ---- what the user does --------------------------------------------------------------------------
+
+void CModelView::OnSetFocus(unsigned id) {
+  // After a refusal the focus moves by itself (the message box, the way back to the field):
+  // nothing is stored until the user has typed again.
+  if (StoresOnFocus(id) && refused_ == 0) StoreForm();
+}
+
+void CModelView::OnTextChanged(unsigned) { refused_ = 0; }
+
+void CModelView::OnKillFocus(unsigned id) {
+  if (id == ids::kComments && refused_ == 0) StoreForm();
+}
+
+void CModelView::OnClicked(unsigned id) {
+  if (id == ids::kEditComments) OnEditComments();
+}
+
+void CModelView::OnSelectionChanged(unsigned id) {
+  if (id == ids::kUnits) OnUnitsChanged();
+}
+
+void CModelView::OnUnitsChanged() {
+  if (busy_) return;
+  const int previous = m_.units;
+  busy_ = true;
+  refused_ = 0;
+  if (!TakeControls()) {
+    m_.units = previous;
+    Exchange(false);
+    busy_ = false;
+    return;
+  }
+  // The document converts the whole model when the stored unit system changes, once, in the
+  // same undo action as the other fields; the same units again convert nothing.
+  if (Guarded([&] {
+        CUpdateBatch batch(doc_);
+        doc_.ChangeModelInfo(m_);
+      })) {
+    // After the batch, whose update shows the fields again: the converted density rounded as
+    // the unit system shows it.
+    SetText(ids::kAirDensity, FormatFixed(m_.avgAirDensity, m_.units == 1 ? 2 : 3));
+    if (onShow_) onShow_();
+  }
+  busy_ = false;
+}
+
+// ---- commands ------------------------------------------------------------------------------------
+
+void CModelView::OnEditComments() {
+  Guarded([&] {
+    CUpdateBatch batch(doc_, nullptr, this, IDS_UNDO_MODEL_INFO);
+    if (StoreForm()) doc_.OnComments();
+  });
+}
+
+void CModelView::OnExecuteSimulation() {
+  Guarded([&] {
+    CUpdateBatch batch(doc_);
+    if (StoreForm()) doc_.OnExecuteSimulation();
+  });
+}
+
+bool CModelView::StoreBeforeCommand() { return StoreForm(); }
+
+void CModelView::OnReverseNegativeBranches() {
+  CommandState state;
+  UpdateSharedViewCommand(ID_REVERSE_NEGATIVE_BRANCHES, nullptr,
+                          doc_.IsModifiedSinceSimulation() != 0, state);
+  if (!state.enabled) return;
+  Guarded([&] { ReverseNegativeBranches(doc_); });
+}
+
+void CModelView::OnPageSetup() { doc_.DoPageSetup(kViewName, false, true); }
+
+void CModelView::OnEditUndo() { doc_.UndoLast(); }
+
+void CModelView::OnEditRedo() { doc_.RedoLast(); }
+
+bool CModelView::OnCommand(unsigned id) {
+  switch (id) {
+    case ID_EXECUTE_SIMULATION: OnExecuteSimulation(); return true;
+    case ID_COMMENTS:
+    case ids::kEditComments: OnEditComments(); return true;
+    case ID_REVERSE_NEGATIVE_BRANCHES: OnReverseNegativeBranches(); return true;
+    case cmd::kPageSetup: OnPageSetup(); return true;
+    case cmd::kEditUndo: OnEditUndo(); return true;
+    case cmd::kEditRedo: OnEditRedo(); return true;
+    default: return false;
+  }
+}
+
+bool CModelView::OnUpdateCommand(unsigned id, CommandState& state) {
+  switch (id) {
+    case cmd::kPageSetup: state.enabled = true; return true;
+    case cmd::kEditUndo:
+    case cmd::kEditRedo:
+    case cmd::kIndicatorModified:
+    case ID_REVERSE_NEGATIVE_BRANCHES:
+      return UpdateSharedViewCommand(id, doc_.GetUndoRedo(), doc_.IsModifiedSinceSimulation() != 0,
+                                     state);
+    // Unit conversion, the simulation, the comments and the transit time keep the state the
+    // document gives them.
+    default: return false;
+  }
+}
+
+// ---- printing ------------------------------------------------------------------------------------
+
+bool CModelView::ApplyPrintSettings() {
+  PageSettings settings;
+  if (doc_.GetPageSetup(kViewName, settings) < 0) return false;
+  m_dLeftMargin = settings.leftMargin;
+  m_dRightMargin = settings.rightMargin;
+  m_dTopMargin = settings.topMargin;
+  m_dBottomMargin = settings.bottomMargin;
+  m_nLandscape = settings.orientation != 0 ? 1 : 0;
+  m_nPrintFontSize = settings.fontSize;
+  return true;
+}
+
+ModelReportData CModelView::GetReportData() {
+  ModelReportData data;
+  data.info = m_;
+  data.commentLines = SplitCommentLines(Text(ids::kComments));
+  if (!databaseClosed_)
+    if (CErrorSet* errors = doc_.GetErrorSet()) Guarded([&] { errors->GetAllErrors(data.errors); });
+  return data;
+}
+
+}  // namespace galv

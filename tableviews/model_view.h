@@ -1,0 +1,123 @@
+#pragma once
+// The model-information form: the first view of every model. It shows the settings of the
+// model's [ModelInfo] row (title, average air density and fan efficiency, cost of power,
+// reference junction, unit system, comments), the model's size and the state of the last
+// simulation run, and stores the user's edits as one undoable change (action
+// IDS_UNDO_MODEL_INFO) whenever the focus moves between its fields and before the commands
+// that need them (simulation, transit time, comments). Choosing another unit system converts
+// the whole model. It prints a report of its own (model_report.h) with the page setup of the
+// view name "ModelView".
+//
+// The form keeps its rules here, without a window: the controls' states are a CDialogForm's
+// (dialogs/dialog_form.h), which the form window (tableviews/ui/model_view_window.h) shows
+// and reports to. A store takes every field through the exchange first: a value out of its
+// range is refused with the exchange's message, the focus goes back to its field and nothing is
+// stored. After a refusal, focus changes store nothing until the user types again (the message
+// box and the way back to the field would otherwise store, and refuse, again and again); a
+// command stores, and checks, at once.
+//
+// Cases: tests/tableviews/model_view_test.cpp, tests/ui/model_view_window_test.cpp.
+#include <functional>
+#include <string>
+
+#include "dialogs/dialog_form.h"
+#include "document/model_view_base.h"
+#include "modeldb/model_info_fields.h"
+#include "gridkit/grid_model.h"
+#include "tableviews/model_report.h"
+
+namespace galv {
+
+class CGalvwinDoc;
+
+class CModelView : public CModelViewBase, public CDialogForm {
+ public:
+  static constexpr const char* kViewName = "ModelView";
+  static constexpr int kTitleLength = 50;
+
+  // Attaches the form to the model document.
+  explicit CModelView(CGalvwinDoc& doc);
+  ~CModelView() override;
+
+  CGalvwinDoc& GetDoc() const { return doc_; }
+
+  // The first update: a model an importer just built is given no path and the untitled title,
+  // so that it is saved under a new name; then the fields are filled.
+  void OnInitialUpdate();
+
+  // ==== Commands ==============================================================================
+  // Runs a command of the form; false when the form has none of that id (the command goes on
+  // to the document).
+  bool OnCommand(unsigned id);
+  // Sets a command's state; false when the form leaves it to others.
+  bool OnUpdateCommand(unsigned id, CommandState& state);
+
+  // Stores the form as one undoable change of the model. False when a value was refused
+  // (nothing stored); a store asked while one runs is skipped (true).
+  bool StoreForm();
+  // The unit selection changed: stores the form, and a new unit system converts the model once.
+  void OnUnitsChanged();
+  // Comments, Execute Simulation: the form is stored first, then the document's command runs
+  // in the same change batch; a refused value stops the command.
+  void OnEditComments();
+  void OnExecuteSimulation();
+  // The transit-time calculation stores the form first: false when a refused value stops it.
+  bool StoreBeforeCommand();
+  void OnReverseNegativeBranches();
+  void OnPageSetup();
+  void OnEditUndo();
+  void OnEditRedo();
+
+  // The caption of the form's frame: the document's title and the form's string.
+  std::string GetCaption() const;
+  bool IsBusy() const { return busy_; }
+  // Called whenever a document update or a command changed what the form shows (the window
+  // shows it then).
+  void SetShowHandler(std::function<void()> handler) { onShow_ = std::move(handler); }
+
+  // ==== Printing ==============================================================================
+  // Reads the print settings of "ModelView" into the print fields; false when there are none.
+  bool ApplyPrintSettings();
+  // The report's contents: the fields as shown, the comment box's lines, every execution error.
+  ModelReportData GetReportData();
+
+  // Print fields (inches, points).
+  double m_dLeftMargin = 1.0;
+  double m_dRightMargin = 1.0;
+  double m_dTopMargin = 1.0;
+  double m_dBottomMargin = 1.0;
+  int m_nLandscape = 0;
+  int m_nPrintFontSize = 10;
+
+ protected:
+  void DoDataExchange() override;
+  void OnSelectionChanged(unsigned id) override;
+  void OnSetFocus(unsigned id) override;
+  void OnTextChanged(unsigned id) override;
+  void OnKillFocus(unsigned id) override;
+  void OnClicked(unsigned id) override;
+
+  // Every update shows the model's information again.
+  void OnChanges(const CKTRMultiAction& batch) override { Refill(); }
+  void OnRedraw() override { Refill(); }
+  void OnDatabaseClosing() override { databaseClosed_ = true; }
+  void OnDatabaseReopened() override;
+  void OnOtherHint(long hint, CObject* hintObject) override { Refill(); }
+
+ private:
+  // Fills the fields from the document and shows them, with the density's unit and the caption.
+  void Refill();
+  // Takes the controls into the fields; a refusal marks the field the focus is sent back to.
+  bool TakeControls();
+  // ChangeModelInfo of the fields in a batch of the form; false when the database refused.
+  bool StoreFields();
+
+  CGalvwinDoc& doc_;
+  ModelInfoFields m_;
+  bool busy_ = false;
+  bool databaseClosed_ = false;
+  unsigned refused_ = 0;  // the field last refused, until the user types again
+  std::function<void()> onShow_;
+};
+
+}  // namespace galv

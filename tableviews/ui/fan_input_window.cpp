@@ -1,0 +1,26 @@
+#include "tableviews/ui/fan_input_window.h"
+
+#include "tableviews/ui/fan_report_printout.h"
+#include "tableviews/fan_input_view.h"
+
+namespace galv::ui {
+
+CFanInputWindow::CFanInputWindow(CChildFrame& frame, unsigned viewKind,
+                                 std::unique_ptr<CFanInputView> view)
+    : CTableViewWindow(frame, viewKind, std::move(view)) {}
+
+CFanInputView& CFanInputWindow::GetFanInputView() const {
+  return static_cast<CFanInputView&>(GetTableView());
+}
+
+wxPrintout* CFanInputWindow::MakePrintout(CKTRGridView&, bool selectionOnly) {
+  int first = 0, last = -1;
+  GetFanInputView().GetPrintRows(selectionOnly, first, last);
+  return new FanReportPrintout(GetFanInputView(), first, last);
+}
+
+bool CFanInputWindow::OffersPrintSelection(CKTRGridView&) {
+  return GetFanInputView().OffersPrintSelection();
+}
+
+}  // namespace galv::ui

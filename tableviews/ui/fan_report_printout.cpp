@@ -1,0 +1,56 @@
+#include "tableviews/ui/fan_report_printout.h"
+
+#include "document/galvwin_doc.h"
+#include "tableviews/fan_input_view.h"
+#include "gridkit/ui/report_printout.h"
+
+namespace galv::ui {
+
+FanReportPrintout::FanReportPrintout(CFanInputView& view, int firstRow, int lastRow)
+    : wxPrintout(wxString::FromUTF8(view.GetDoc().GetTitle())),
+      view_(view),
+      report_(view.GetDoc(), view.m_rowRecordIDs),
+      firstRow_(firstRow),
+      lastRow_(lastRow) {}
+
+FanReportLayout FanReportPrintout::Prepare() {
+  const PrintMetrics& metrics = view_.GetPrintMetrics();
+  const ReportPageMeasures measures = PrepareReportPage(*this, *GetDC(), metrics, font_);
+  FanReportLayout layout;
+  layout.rect = measures.rect;
+  layout.lineHeight = measures.lineHeight;
+  layout.charWidth = measures.charWidth;
+  layout.horizontalLines = metrics.horizontalLines;
+  layout.verticalLines = metrics.verticalLines;
+  return layout;
+}
+
+void FanReportPrintout::OnPreparePrinting() {
+  // The page setup of the view as it is now, then the page break pass.
+  view_.ApplyPrintSettings();
+  report_.Paginate(Prepare(), firstRow_, lastRow_);
+  const std::time_t now = std::time(nullptr);
+  localtime_r(&now, &printTime_);
+}
+
+void FanReportPrintout::GetPageInfo(int* minPage, int* maxPage, int* selPageFrom, int* selPageTo) {
+  // A model without fans prints no pages.
+  *minPage = PageCount() > 0 ? 1 : 0;
+  *maxPage = PageCount();
+  *selPageFrom = *minPage;
+  *selPageTo = PageCount();
+}
+
+bool FanReportPrintout::HasPage(int page) { return page >= 1 && page <= PageCount(); }
+
+bool FanReportPrintout::OnPrintPage(int page) {
+  if (!HasPage(page)) return false;
+  Prepare();
+  wxDC& dc = *GetDC();
+  SetReportPens(dc);
+  DcReportCanvas canvas(dc);
+  report_.PrintPage(canvas, page, report_.PageFrame(page, printTime_));
+  return true;
+}
+
+}  // namespace galv::ui

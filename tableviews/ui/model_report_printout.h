@@ -1,0 +1,45 @@
+#pragma once
+// The model report of the model-information form printed (tableviews/model_report.h):
+// the page setup of "ModelView" (margins, orientation, font size) read when printing begins, an
+// "Arial" font of the print font size, the pages cut as the report says, each with the
+// reports' header and footer (gridkit/print_report.h).
+//
+// Cases: tests/ui/model_view_window_test.cpp.
+#include <ctime>
+
+#include <wx/print.h>
+
+#include "tableviews/model_report.h"
+
+namespace galv {
+class CModelView;
+}
+
+namespace galv::ui {
+
+class ModelReportPrintout : public wxPrintout {
+ public:
+  explicit ModelReportPrintout(CModelView& view);
+
+  void OnPreparePrinting() override;
+  void GetPageInfo(int* minPage, int* maxPage, int* selPageFrom, int* selPageTo) override;
+  bool HasPage(int page) override;
+  bool OnPrintPage(int page) override;
+
+  int PageCount() const { return pages_.pageCount; }
+  const ModelReportPagination& Pages() const { return pages_; }
+
+ private:
+  // Scales the DC, sets the font and measures the page, its margins and a line.
+  void Prepare(wxDC& dc);
+
+  CModelView& view_;
+  ModelReportData data_;
+  ModelReportPagination pages_;
+  std::tm printTime_{};
+  wxFont font_;
+  int left_ = 0, top_ = 0, right_ = 0, bottom_ = 0;
+  int lineHeight_ = 1;
+};
+
+}  // namespace galv::ui

@@ -1,0 +1,153 @@
+#include "tableviews/ui/model_view_window.h"
+
+#include <wx/panel.h>
+#include <wx/print.h>
+#include <wx/printdlg.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+
+#include "windowkit/child_frame.h"
+#include "windowkit/resource_ui.h"
+#include "windowkit/wx_ids.h"
+#include "document/galvwin_doc.h"
+#include "document/main_frame_services.h"
+#include "platform/resources/command_ids.h"
+#include "gridkit/ui/grid_printout.h"
+#include "gridkit/grid_command_ids.h"
+#include "tableviews/model_view_ids.h"
+#include "tableviews/ui/model_report_printout.h"
+
+namespace galv::ui {
+
+namespace cmd = grid_commands;
+namespace ids = model_view_ids;
+
+namespace {
+
+// The commands the window answers: the form's, printing and the transit time.
+constexpr unsigned kCommands[] = {
+    ID_EXECUTE_SIMULATION, ID_COMMENTS,     ID_REVERSE_NEGATIVE_BRANCHES, cmd::kPageSetup,
+    cmd::kEditUndo,        cmd::kEditRedo,  cmd::kIndicatorModified,      cmd::kPrint,
+    cmd::kPrintPreview,    ID_TRANSIT_TIME, ID_TRANSIT_TIME_ALT};
+
+}  // namespace
+
+CModelViewWindow::CModelViewWindow(CChildFrame& frame, CGalvwinDoc& doc)
+    : ModelViewHolder(doc),
+      wxScrolledWindow(&frame, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                       wxVSCROLL | wxHSCROLL | wxTAB_TRAVERSAL),
+      CShellView(IDR_MODELTYPE) {
+  RegisterDocumentView(*formView);
+  form_ = LoadPanelLayout(this, ids::IDD_MODEL_VIEW);
+  if (form_ != nullptr) {
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(form_, 1, wxEXPAND);
+    SetSizer(sizer);
+    controls_ = std::make_unique<CFormControls>(*form_, *formView, [this] { Sync(); });
+    // A store on a focus change may show a message: it waits until the focus has moved.
+    controls_->DeferFocusReports();
+    controls_->BindControls();
+  }
+  SetScrollRate(10, 10);
+  formView->SetShowHandler([this] { Sync(); });
+  Bind(wxEVT_MENU, &CModelViewWindow::OnMenu, this);
+  Bind(wxEVT_UPDATE_UI, &CModelViewWindow::OnUpdateUI, this);
+}
+
+CModelViewWindow::~CModelViewWindow() { formView->SetShowHandler(nullptr); }
+
+bool CModelViewWindow::ShowsResultBar() const { return MainFrame().IsSorvaEnabled(); }
+
+void CModelViewWindow::OnInitialUpdate() {
+  formView->OnInitialUpdate();
+  Sync();
+  FitFrame();
+  // The bold headings measure their text only once the window system has shown them.
+  CallAfter([this] { FitFrame(); });
+}
+
+void CModelViewWindow::FitFrame() {
+  if (GetSizer() == nullptr) return;
+  for (wxWindow* child : form_->GetChildren())
+    if (dynamic_cast<wxStaticText*>(child) != nullptr) child->InvalidateBestSize();
+  form_->Layout();
+  FitInside();
+  if (CChildFrame* frame = GetFrame()) frame->SetClientSize(GetSizer()->GetMinSize());
+}
+
+void CModelViewWindow::Sync() {
+  if (controls_ == nullptr) return;
+  if (controls_->ShowChanges()) form_->Layout();
+  if (!formView->Caption().empty()) SetFrameCaption(wxString::FromUTF8(formView->Caption()));
+  controls_->ApplyFocusRequest();
+}
+
+unsigned CModelViewWindow::CommandOf(int windowId) const {
+  for (unsigned id : kCommands)
+    if (WxId(id) == windowId) return id;
+  return 0;
+}
+
+void CModelViewWindow::OnMenu(wxCommandEvent& event) {
+  const unsigned id = CommandOf(event.GetId());
+  switch (id) {
+    case 0: event.Skip(); return;
+    case cmd::kPrint: Print(); return;
+    case cmd::kPrintPreview: PrintPreview(); return;
+    // The document's transit-time command runs after the form is stored.
+    case ID_TRANSIT_TIME:
+    case ID_TRANSIT_TIME_ALT:
+      if (formView->StoreBeforeCommand()) event.Skip();
+      Sync();
+      return;
+    default:
+      if (!formView->OnCommand(id)) event.Skip();
+      Sync();
+      return;
+  }
+}
+
+void CModelViewWindow::OnUpdateUI(wxUpdateUIEvent& event) {
+  const unsigned id = CommandOf(event.GetId());
+  if (id == cmd::kPrint || id == cmd::kPrintPreview) {
+    event.Enable(true);
+    return;
+  }
+  CommandState state;
+  if (id == 0 || !formView->OnUpdateCommand(id, state)) {
+    event.Skip();
+    return;
+  }
+  event.Enable(state.enabled);
+  if (state.text) event.SetText(wxString::FromUTF8(*state.text));
+  if (state.checked) event.Check(*state.checked);
+}
+
+void CModelViewWindow::Print() {
+  formView->ApplyPrintSettings();
+  wxPrintDialogData data = PrintJobTurned(formView->m_nLandscape != 0);
+  // The whole report: no page range to choose.
+  data.EnablePageNumbers(false);
+  wxPrintDialog dialog(this, &data);
+  if (dialog.ShowModal() != wxID_OK) return;
+  wxPrintDialogData chosen = dialog.GetPrintDialogData();
+  TablePrintData() = chosen.GetPrintData();
+  chosen.GetPrintData().SetOrientation(formView->m_nLandscape != 0 ? wxLANDSCAPE : wxPORTRAIT);
+  wxPrinter printer(&chosen);
+  ModelReportPrintout printout(*formView);
+  printer.Print(this, &printout, false);
+}
+
+void CModelViewWindow::PrintPreview() {
+  formView->ApplyPrintSettings();
+  wxPrintDialogData data = PrintJobTurned(formView->m_nLandscape != 0);
+  ShowPrintPreview(this, new ModelReportPrintout(*formView), new ModelReportPrintout(*formView),
+                   data);
+}
+
+CShellView* MakeModelView(CChildFrame& frame) {
+  auto& doc = dynamic_cast<CGalvwinDoc&>(*frame.GetDocument());
+  return new CModelViewWindow(frame, doc);
+}
+
+}  // namespace galv::ui

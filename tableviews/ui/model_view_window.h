@@ -1,0 +1,69 @@
+#pragma once
+// The window of the model-information form in its child frame: the form's layout (136) on a
+// scrolled panel over the form's rules (tableviews/model_view.h), which it owns and
+// registers as its document view. Its controls report to the form (dialogs/ui/form_controls.h);
+// menu commands and tool-bar buttons reach the form's handlers, printing and its preview print
+// the model report (tableviews/ui/model_report_printout.h). The transit-time commands store the
+// form and then go on to the document.
+//
+// Cases: tests/ui/model_view_window_test.cpp.
+#include <memory>
+
+#include <wx/scrolwin.h>
+
+#include "windowkit/shell_view.h"
+#include "dialogs/ui/form_controls.h"
+#include "tableviews/model_view.h"
+
+class wxPanel;
+
+namespace galv::ui {
+
+namespace detail {
+// Made before the window's controls, which report to it, and gone after them.
+struct ModelViewHolder {
+  explicit ModelViewHolder(CGalvwinDoc& doc) : formView(std::make_unique<CModelView>(doc)) {}
+  std::unique_ptr<CModelView> formView;
+};
+}  // namespace detail
+
+class CModelViewWindow : private detail::ModelViewHolder,
+                         public wxScrolledWindow,
+                         public CShellView {
+ public:
+  CModelViewWindow(CChildFrame& frame, CGalvwinDoc& doc);
+  ~CModelViewWindow() override;
+
+  CModelView& GetFormView() const { return *formView; }
+  // The panel the layout made, or null when the resource module has none.
+  wxPanel* GetForm() const { return form_; }
+
+  wxWindow* GetViewWindow() override { return this; }
+  CViewBase& GetDocumentView() override { return *formView; }
+  // The fire-result bar shows with the form while the fire feature is on.
+  bool ShowsResultBar() const override;
+  // The form's first update; then the frame fits the form.
+  void OnInitialUpdate() override;
+
+  void Print();
+  void PrintPreview();
+
+ private:
+  // Shows what the form changed, its caption and the focus it asked for.
+  void Sync();
+  // The form laid out anew; the frame fits it.
+  void FitFrame();
+  // The resource id of a command the window answers, as the window system numbers it; 0 for
+  // any other.
+  unsigned CommandOf(int windowId) const;
+  void OnMenu(wxCommandEvent& event);
+  void OnUpdateUI(wxUpdateUIEvent& event);
+
+  wxPanel* form_ = nullptr;
+  std::unique_ptr<CFormControls> controls_;
+};
+
+// The view factory of the model-information form (document template IDR_MODELTYPE).
+CShellView* MakeModelView(CChildFrame& frame);
+
+}  // namespace galv::ui

@@ -1,0 +1,339 @@
+// The fire run of the model document against the stand-in kernel (tests/fire_kernel): the deck
+// written into the model's folder from the model's tables, the kernel found in its folder and run
+// behind the progress wait, the listing cleaned and the timing read back; and every way a run
+// stops before its results are read, each told to the user with the previous results kept.
+#include <chrono>
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "document/document_strings.h"
+#include "document/simulation_strings.h"
+#include "fire/fire_run_strings.h"
+#include "fire/kernel_files.h"
+#include "fire/sr_contaminants_data_set.h"
+#include "fire/sr_parameters_data_set.h"
+#include "modeldb/junction_data_set.h"
+#include "tests/document/simulation_fixture.h"
+#include "tests/support/finished_process.h"
+#include "tests/support/standin_kernel.h"
+
+namespace galv::test {
+namespace {
+
+using std::chrono::milliseconds;
+using Clock = std::chrono::steady_clock;
+
+// A metric mine of four junctions: a shaft top 1 and a portal 4 open to the atmosphere, a fan with
+// its curve on the intake 1 -> 2, and the stand-in kernel in a folder of its own.
+class FireRunTest : public SimulationTest {
+ protected:
+  void SetUp() override {
+    SimulationTest::SetUp();
+    Open();
+    Junctions({1, 2, 3, 4});
+    OpenToAtmosphere(1);
+    OpenToAtmosphere(4);
+    const std::int32_t intake = Branch(1, 2, 0.05, 12.0);
+    Branch(2, 3, 0.2, 10.0);
+    Branch(3, 4, 0.1, 12.0);
+    Curve(Fan(intake, 1.5), {{2.0, 40.0, 60.0, ""}, {1.5, 60.0, 70.0, ""}, {0.5, 80.0, 60.0, ""}});
+    frame_.fireKernelFolder = MakeStandinKernelFolder(dir_ / "kernel");
+    folder_ = doc_.GetFireRunFolder();
+    host_.messages.clear();
+    host_.statusTexts.clear();
+  }
+
+  // The run, with the stand-in in that mode; answers how long it took.
+  Clock::duration Run(const std::string& mode) {
+    SetStandinKernelMode(folder_, mode);
+    const auto start = Clock::now();
+    doc_.OnRunSorva();
+    return Clock::now() - start;
+  }
+  std::string LastMessage() const {
+    return host_.messages.empty() ? std::string() : host_.messages.back().text;
+  }
+  int Setting(const std::string& name) {
+    int value = -1;
+    doc_.GetMiscInt(name, value, false);
+    return value;
+  }
+  // Results of an earlier run, which a run that stops before reading its listing keeps.
+  void EarlierResults() {
+    doc_.SetMiscInt("Max Time Index", 77, true);
+    doc_.SetMiscInt("Sorva Time Incr", 7, true);
+    doc_.GetDatabase()->Execute("DELETE FROM SorvaCommonData");
+    doc_.GetDatabase()->Execute("INSERT INTO SorvaCommonData (AirwayID, Airflow) VALUES (1, 9.5)");
+  }
+  void ExpectEarlierResultsKept() {
+    EXPECT_EQ(Setting("Max Time Index"), 77);
+    EXPECT_EQ(Setting("Sorva Time Incr"), 7);
+    EXPECT_EQ(Text("SELECT Airflow FROM SorvaCommonData WHERE AirwayID = 1"), "9.5");
+  }
+  std::filesystem::path folder_;
+};
+
+TEST_F(FireRunTest, ARunWritesTheDeckRunsTheKernelAndReadsTheTimingBack) {
+  Run("full");
+  EXPECT_EQ(LastMessage(), kFireComplete) << ::testing::PrintToString(host_.MessageIds());
+  EXPECT_EQ(host_.messages.size(), 1u);
+  // The model's folder holds the run's files.
+  EXPECT_EQ(folder_, model_.parent_path());
+  for (const char* name : {kDeckName, kListingName, kCleanListingName, kConsoleName})
+    EXPECT_TRUE(std::filesystem::is_regular_file(folder_ / name)) << name;
+  // The kernel read the deck: three airways of the mine and two to the atmosphere junction 5.
+  const std::string console = ReadBytes(folder_ / kConsoleName);
+  EXPECT_NE(console.find("5 airways, 1 fans, 5 junctions, 0 sources, 0 events, 0 comment lines, "
+                         "atmosphere junction 5"),
+            std::string::npos)
+      << console;
+  const std::string deck = ReadBytes(folder_ / kDeckName);
+  EXPECT_NE(deck.find(" 4,1,5,0,"), std::string::npos) << deck;
+  EXPECT_NE(deck.find(" 5,4,5,0,"), std::string::npos) << deck;
+  // Waited for behind the progress window, the steps shown in the status bar.
+  ASSERT_EQ(host_.progressWaits.size(), 1u);
+  EXPECT_NE(host_.progressWaits[0].find(folder_.string()), std::string::npos);
+  const std::vector<std::string> steps = {kFireStatusGathering,
+                                          kFireStatusBuildingDeck,
+                                          kFireStatusExecuting,
+                                          kFireStatusFixingListing,
+                                          kFireStatusReadingDeck,
+                                          kFireStatusParsing,
+                                          ""};
+  EXPECT_EQ(host_.statusTexts, steps);
+  EXPECT_EQ(host_.waitDepth, 0);
+  // The timing of control card 1: a step every 30 minutes for 5 hours.
+  EXPECT_EQ(Setting("Max Time Index"), 10);
+  EXPECT_EQ(Setting("Sorva Time Incr"), 30);
+  // The atmosphere junction was the deck's alone.
+  EXPECT_EQ(Count("JunctionData"), 4);
+  EXPECT_FALSE(doc_.JunctionExists(5));
+  ASSERT_EQ(doc_.GetFireRunState().airways.size(), 5u);
+  EXPECT_EQ(doc_.GetFireRunState().airways[4].m_nBranchID, -1);
+  // Nothing was shown to read.
+  EXPECT_TRUE(host_.shownTexts.empty());
+}
+
+// Makes a folder the current folder for its lifetime.
+class ScopedCurrentFolder {
+ public:
+  explicit ScopedCurrentFolder(const std::filesystem::path& folder)
+      : before_(std::filesystem::current_path()) {
+    std::filesystem::current_path(folder);
+  }
+  ~ScopedCurrentFolder() { std::filesystem::current_path(before_); }
+
+ private:
+  std::filesystem::path before_;
+};
+
+TEST_F(FireRunTest, TheKernelIsLookedForInItsFolderNeverInTheCurrentFolder) {
+  // The current folder holds a kernel and a deck template; the kernel's folder holds nothing.
+  const std::filesystem::path current = MakeStandinKernelFolder(dir_ / "current");
+  std::ofstream(current / kDeckTemplateName) << "NOT A CARD\n$##CC1$\n";
+  ScopedCurrentFolder inCurrent(current);
+  const std::filesystem::path kernel = frame_.fireKernelFolder;
+  frame_.fireKernelFolder = dir_ / "empty";
+  std::filesystem::create_directories(frame_.fireKernelFolder);
+  Run("full");
+  ASSERT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_FIRE_KERNEL_MISSING});
+  EXPECT_NE(LastMessage().find("sorva0, sorva1, sorva2"), std::string::npos) << LastMessage();
+  EXPECT_NE(LastMessage().find(frame_.fireKernelFolder.string()), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(folder_ / kDeckName));
+  // With the kernel in its folder, the current folder's template is not read either.
+  frame_.fireKernelFolder = kernel;
+  host_.messages.clear();
+  Run("full");
+  EXPECT_EQ(LastMessage(), kFireComplete);
+  EXPECT_EQ(ReadBytes(folder_ / kDeckName).find("NOT A CARD"), std::string::npos);
+}
+
+TEST_F(FireRunTest, TheKernelsFolderGivesTheDeckTemplate) {
+  EarlierResults();
+  std::ofstream(frame_.fireKernelFolder / kDeckTemplateName)
+      << "$##CC1$\nA LINE THE KERNEL DOES NOT KNOW\n$##AIRWAY$\n";
+  Run("full");
+  EXPECT_NE(ReadBytes(folder_ / kDeckName).find("\nA LINE THE KERNEL DOES NOT KNOW\n"),
+            std::string::npos);
+  // The stand-in refuses the deck loudly; the run says so and keeps the earlier results.
+  ASSERT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_FIRE_KERNEL_EXIT_FAILED});
+  EXPECT_NE(LastMessage().find("sorva1"), std::string::npos) << LastMessage();
+  EXPECT_NE(LastMessage().find("exit status 2"), std::string::npos) << LastMessage();
+  EXPECT_NE(LastMessage().find((folder_ / kConsoleName).string()), std::string::npos);
+  EXPECT_NE(ReadBytes(folder_ / kConsoleName).find("malformed deck"), std::string::npos);
+  ExpectEarlierResultsKept();
+}
+
+TEST_F(FireRunTest, NoToASharedOpeningStopsBeforeAnythingIsWritten) {
+  // Junction 2 in the atmosphere too: two branches meet there.
+  OpenToAtmosphere(2);
+  host_.Answer(IDNO);
+  Run("full");
+  EXPECT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_JOIN_SHARED_OPENING});
+  EXPECT_FALSE(std::filesystem::exists(folder_ / kDeckName));
+  EXPECT_TRUE(host_.progressWaits.empty());
+  EXPECT_EQ(Count("JunctionData"), 4);
+  // Yes joins it, once.
+  host_.Answer(IDYES);
+  Run("full");
+  EXPECT_EQ(LastMessage(), kFireComplete);
+  EXPECT_NE(ReadBytes(folder_ / kConsoleName).find("6 airways"), std::string::npos);
+}
+
+TEST_F(FireRunTest, AListingThatReportsErrorsIsShownAndTheRunGoesOn) {
+  Run("error");
+  ASSERT_EQ(host_.shownTexts.size(), 1u);
+  EXPECT_NE(host_.shownTexts[0].first.find((folder_ / kCleanListingName).string()),
+            std::string::npos);
+  EXPECT_EQ(host_.shownTexts[0].second, ReadBytes(folder_ / kCleanListingName));
+  EXPECT_NE(host_.shownTexts[0].second.find("TERMINATED"), std::string::npos);
+  ASSERT_EQ(host_.messages.size(), 2u);
+  EXPECT_EQ(host_.messages[0].text, kFireCompletedWithErrors);
+  EXPECT_EQ(host_.messages[1].text, kFireComplete);
+}
+
+TEST_F(FireRunTest, TheCleanedListingHasNoCtrlZ) {
+  Run("ctrlz");
+  EXPECT_EQ(LastMessage(), kFireComplete);
+  EXPECT_NE(ReadBytes(folder_ / kListingName).find('\x1A'), std::string::npos);
+  const std::string cleaned = ReadBytes(folder_ / kCleanListingName);
+  EXPECT_EQ(cleaned.size(), ReadBytes(folder_ / kListingName).size());
+  EXPECT_EQ(cleaned.find('\x1A'), std::string::npos);
+}
+
+// Mended fault: after 30 minutes the run went on with whatever listing there was and left the
+// kernel running.
+TEST_F(FireRunTest, AKernelPastItsTimeIsEndedAndTheEarlierResultsKept) {
+  EarlierResults();
+  doc_.SetSorvaTimeout(milliseconds(1000));
+  const auto took = Run("hang");
+  // The timeout, then the grace the kernel has to end, and a margin.
+  EXPECT_LT(took, milliseconds(1000 + 2000 + 2000));
+  ASSERT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_FIRE_KERNEL_STOPPED});
+  EXPECT_EQ(LastMessage().rfind(kFireTimedOut, 0), 0u) << LastMessage();
+  EXPECT_EQ(host_.messages.back().type & 0xF0, unsigned{MB_ICONSTOP});
+  const long helper = StandinHelperProcess(folder_);
+  ASSERT_GT(helper, 0);
+  EXPECT_TRUE(EndsSoon(helper));
+  EXPECT_FALSE(std::filesystem::exists(folder_ / kCleanListingName));
+  ExpectEarlierResultsKept();
+}
+
+TEST_F(FireRunTest, CancelEndsTheKernelAndKeepsTheEarlierResults) {
+  EarlierResults();
+  host_.cancelAfterPolls = 10;
+  Run("hang");
+  ASSERT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_FIRE_RUN_CANCELLED});
+  const long helper = StandinHelperProcess(folder_);
+  ASSERT_GT(helper, 0);
+  EXPECT_TRUE(EndsSoon(helper));
+  ExpectEarlierResultsKept();
+  EXPECT_EQ(host_.statusTexts.back(), "");
+}
+
+// Mended faults: a kernel that failed, or wrote no listing, was taken for a run that succeeded,
+// and a listing left by an earlier run was read as this run's.
+TEST_F(FireRunTest, AKernelThatFailsOrWritesNoListingIsReportedAndNothingRead) {
+  struct Case {
+    const char* mode;
+    unsigned message;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"crash", IDS_FIRE_KERNEL_EXIT_FAILED, "exit status 3"},
+      {"nolisting", IDS_FIRE_KERNEL_NO_LISTING, kListingName},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mode);
+    EarlierResults();
+    std::ofstream(folder_ / kListingName) << "AN EARLIER RUN'S LISTING\n";
+    std::ofstream(folder_ / kCleanListingName) << "AN EARLIER RUN'S LISTING\n";
+    host_.messages.clear();
+    Run(c.mode);
+    ASSERT_EQ(host_.MessageIds(), std::vector<unsigned>{c.message});
+    EXPECT_NE(LastMessage().find(c.text), std::string::npos) << LastMessage();
+    EXPECT_EQ(ReadBytes(folder_ / kListingName).find("AN EARLIER RUN'S"), std::string::npos);
+    ExpectEarlierResultsKept();
+  }
+  EXPECT_NE(ReadBytes(folder_ / kConsoleName).find("stand-in kernel sorva1"), std::string::npos);
+}
+
+// Mended fault: a kernel that could not be started ended the run without a word.
+TEST_F(FireRunTest, AKernelThatCannotStartIsReported) {
+  const std::filesystem::path stage = frame_.fireKernelFolder / "sorva0";
+  std::filesystem::remove(stage);
+  std::ofstream(stage) << "not a program\n";
+  std::filesystem::permissions(stage, std::filesystem::perms::owner_all);
+  Run("full");
+  ASSERT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_FIRE_KERNEL_START_FAILED});
+  EXPECT_NE(LastMessage().find(stage.string()), std::string::npos) << LastMessage();
+  EXPECT_EQ(host_.statusTexts.back(), "");
+}
+
+TEST_F(FireRunTest, TheModelsCommentsGoInAsCommentLines) {
+  doc_.GetSRParametersDataSet()->SetComments(
+      "Study of a fire at the fan\n  9 9 0 0 0  75.0 20 20 1 30 5 -1 1 0  0.074\n 9,1,2");
+  Run("full");
+  EXPECT_EQ(LastMessage(), kFireComplete);
+  EXPECT_NE(ReadBytes(folder_ / kConsoleName).find("3 comment lines"), std::string::npos);
+  EXPECT_EQ(ReadBytes(folder_ / kDeckName).rfind("$Study of a fire at the fan\n$  9 9 0", 0), 0u);
+}
+
+TEST_F(FireRunTest, FireInputOnBranchesTheModelLacksRefusesTheRun) {
+  CSRContaminantsDataSet& sources = *doc_.GetSRContaminantsDataSet();
+  sources.AddNew(99);
+  sources.Edit();
+  sources.m_nFrom = 7;
+  sources.m_nTo = 8;
+  sources.Update();
+  Run("full");
+  ASSERT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_FIRE_DECK_REFUSED});
+  EXPECT_NE(LastMessage().find("from junction 7 to junction 8"), std::string::npos)
+      << LastMessage();
+  EXPECT_FALSE(std::filesystem::exists(folder_ / kDeckName));
+  EXPECT_TRUE(host_.progressWaits.empty());
+}
+
+TEST_F(FireRunTest, LinksPlacedAtTheRunsFileNamesAreNotWrittenThrough) {
+  const std::filesystem::path precious = dir_ / "precious";
+  std::ofstream(precious) << "precious";
+  for (const char* name : {kDeckName, kCleanListingName, kConsoleName})
+    std::filesystem::create_symlink(precious, folder_ / name);
+  Run("full");
+  EXPECT_EQ(LastMessage(), kFireComplete);
+  EXPECT_EQ(ReadBytes(precious), "precious");
+  for (const char* name : {kDeckName, kCleanListingName, kConsoleName})
+    EXPECT_FALSE(std::filesystem::is_symlink(folder_ / name)) << name;
+}
+
+TEST_F(FireRunTest, ViewOutputShowsTheKernelsListing) {
+  doc_.OnViewSorvaOutput();
+  ASSERT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_FILE_OPEN_FAILED});
+  EXPECT_NE(LastMessage().find((folder_ / kListingName).string()), std::string::npos);
+  EXPECT_TRUE(host_.shownTexts.empty());
+  Run("full");
+  doc_.OnViewSorvaOutput();
+  ASSERT_EQ(host_.shownTexts.size(), 1u);
+  EXPECT_NE(host_.shownTexts[0].first.find((folder_ / kListingName).string()), std::string::npos);
+  EXPECT_EQ(host_.shownTexts[0].second, ReadBytes(folder_ / kListingName));
+}
+
+TEST_F(FireRunTest, AModelNeverSavedRunsInItsWorkingFolder) {
+  CGalvwinDoc untitled;
+  ASSERT_TRUE(NewModel(untitled, 1));
+  ASSERT_TRUE(untitled.GetPathName().empty());
+  const std::filesystem::path folder = untitled.GetFireRunFolder();
+  ASSERT_FALSE(folder.empty());
+  EXPECT_EQ(folder, untitled.GetWorkingCopyPath().parent_path());
+  ASSERT_GT(untitled.AddBranch(1, 2), 0);
+  SetStandinKernelMode(folder, "full");
+  host_.messages.clear();
+  untitled.OnRunSorva();
+  EXPECT_EQ(LastMessage(), kFireComplete);
+  EXPECT_TRUE(std::filesystem::exists(folder / kDeckName));
+  EXPECT_TRUE(std::filesystem::exists(folder / kCleanListingName));
+}
+
+}  // namespace
+}  // namespace galv::test

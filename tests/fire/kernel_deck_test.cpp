@@ -1,0 +1,172 @@
+// The fire kernel's deck: golden decks of an imperial and a metric model (every card checked),
+// the same deck under a decimal-comma locale, the template's rules, comments that cannot add
+// cards, and records that name no airway refusing the deck.
+#include "fire/kernel_deck.h"
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "fire/deck_timing.h"
+#include "tests/fire/kernel_deck_fixture.h"
+#include "tests/support/decimal_comma_locale.h"
+
+namespace galv::test {
+namespace {
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    const std::size_t end = text.find('\n', pos);
+    if (end == std::string::npos) {
+      lines.push_back(text.substr(pos));
+      break;
+    }
+    lines.push_back(text.substr(pos, end - pos));
+    pos = end + 1;
+  }
+  return lines;
+}
+
+// Compares card by card, so that a failure names the card.
+void ExpectGoldenDeck(const KernelDeck& deck) {
+  EXPECT_TRUE(deck.problems.empty());
+  const std::vector<std::string> lines = Lines(deck.text);
+  ASSERT_EQ(lines.size(), kGoldenDeckLines.size() + 1) << deck.text;
+  for (std::size_t i = 0; i < kGoldenDeckLines.size(); ++i)
+    EXPECT_EQ(lines[i], kGoldenDeckLines[i]) << "card line " << i + 1;
+  EXPECT_EQ(lines.back(), kGoldenFinalLine);
+  EXPECT_EQ(deck.text, GoldenDeck()) << "the final line ends without a line end";
+}
+
+TEST(KernelDeckTest, AnImperialModelGivesTheGoldenDeck) {
+  ExpectGoldenDeck(WriteKernelDeck(ImperialDeckInput(), kDefaultDeckTemplate));
+}
+
+// Mended faults each pinned here: the temperature accuracy used to be divided by 1.8 on the way
+// out (0.1 °F sent for 0.056 °C), the average values went out in metric units, and a time-table
+// fire source converted only its heat transfer (m³/s sent as ft³/min).
+TEST(KernelDeckTest, AMetricModelGivesTheSameDeckInTheKernelsUnits) {
+  ExpectGoldenDeck(WriteKernelDeck(MetricDeckInput(), kDefaultDeckTemplate));
+}
+
+class KernelDeckLocaleTest : public DecimalCommaLocale {};
+
+TEST_F(KernelDeckLocaleTest, ADecimalCommaLocaleChangesNoNumberOfTheDeck) {
+  ExpectGoldenDeck(WriteKernelDeck(MetricDeckInput(), kDefaultDeckTemplate));
+}
+
+// Mended fault: the comments went into the deck as they were, so that a line of a model's
+// comments could add a card, and a comment without a line end ran into control card 1.
+TEST(KernelDeckTest, CommentsCannotAddCards) {
+  struct Case {
+    const char* comments;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"", {}},
+      {"one line", {"$one line"}},
+      {"ends in a line end\n", {"$ends in a line end"}},
+      {"  4 2 0 0 0  75.0 20 20 1 99 99 -1 1 0  0.074",
+       {"$  4 2 0 0 0  75.0 20 20 1 99 99 -1 1 0  0.074"}},
+      {"first\r\n 9,1,2,0,1.0,0.0,0,1,1,1,0,0,0,0,0\rthird\n\nfifth",
+       {"$first", "$ 9,1,2,0,1.0,0.0,0,1,1,1,0,0,0,0,0", "$third", "$", "$fifth"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.comments);
+    KernelDeckInput input = ImperialDeckInput();
+    input.comments = c.comments;
+    const std::vector<std::string> lines = Lines(WriteKernelDeck(input, kDefaultDeckTemplate).text);
+    ASSERT_GT(lines.size(), c.lines.size());
+    for (std::size_t i = 0; i < c.lines.size(); ++i) EXPECT_EQ(lines[i], c.lines[i]);
+    // The first card after the comments is control card 1, whatever they held.
+    EXPECT_EQ(lines[c.lines.size()], kGoldenDeckLines[2]);
+    DeckTiming timing;
+    ASSERT_TRUE(ReadDeckTiming(WriteKernelDeck(input, kDefaultDeckTemplate).text, timing));
+    EXPECT_EQ(timing.timeIncrement, 30);
+    EXPECT_EQ(timing.timeSpan, 5);
+  }
+}
+
+TEST(KernelDeckTest, TheTemplateDecidesWhatSurroundsTheCards) {
+  KernelDeckInput input = ImperialDeckInput();
+  input.comments.clear();
+  const std::string cc1 = kGoldenDeckLines[2] + "\n";
+  const std::string cc2 = kGoldenDeckLines[19] + "\n";
+  struct Case {
+    const char* name;
+    std::string templateText;
+    std::string deck;
+  };
+  const Case cases[] = {
+      {"text lines are copied with their leading blanks", "  TITLE\n$##CC1$\n",
+       "  TITLE\n" + cc1 + "6"},
+      {"blank lines are dropped", "   \n\t\n$##CC1$\n\n", cc1 + "6"},
+      {"text around a marker is lost", "before $##CC2$ after\n", cc2 + "1"},
+      {"a marker is known by its word's start", "$##CC1 with more words\n", cc1 + "6"},
+      {"an unknown marker writes nothing", "$##NOTHING$\n$##CONTAMINATION$\n", "1"},
+      {"JUNCTIONII is not taken for JUNCTION", "$##JUNCTIONII$\n", "     1\n1"},
+      {"a template line ends with a carriage return too", "HEAD\r\n$##CC1$\r\n",
+       "HEAD\n" + cc1 + "6"},
+      {"a last line without a line end", "HEAD", "HEAD1"},
+      {"no average values unless they are used", "$##AVGVALUE$\n", kGoldenDeckLines[20] + "\n1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(WriteKernelDeck(input, c.templateText).text, c.deck);
+  }
+  input.averages.useAvgValues = 0;
+  EXPECT_EQ(WriteKernelDeck(input, "$##AVGVALUE$\n").text, "1");
+  // Without fans there is no fan card at all, not even the fan plot.
+  input.fans.clear();
+  EXPECT_EQ(WriteKernelDeck(input, "$##FANS$\n").text, "1");
+}
+
+TEST(KernelDeckTest, ALongTemplateLineIsReadInPiecesOf239Characters) {
+  KernelDeckInput input = ImperialDeckInput();
+  // 250 characters of text, then a marker in the second piece: the first piece is copied, the
+  // marker's piece replaced.
+  const std::string text(250, 'x');
+  const std::string deck = WriteKernelDeck(input, text + "$##CC1$\n").text;
+  EXPECT_EQ(deck, text.substr(0, 239) + kGoldenDeckLines[2] + "\n6");
+}
+
+// Mended fault: the number that marks a junction's height unknown (1000000001) went out as its
+// height.
+TEST(KernelDeckTest, AnUnknownHeightIsWrittenAsZero) {
+  KernelDeckInput input = ImperialDeckInput();
+  input.junctions[1].m_dZCoord = 1000000001;
+  input.junctions[1].m_byJunctionFlag = JUNCTION_X_KNOWN | JUNCTION_Y_KNOWN;
+  EXPECT_EQ(Lines(WriteKernelDeck(input, "$##JUNCTION$\n").text)[0],
+            "  1,   75.00,          0,  0.00");
+}
+
+// Mended fault: a fan or a source on no branch of the network was written with airway 0, and an
+// event of a branch no longer in the model took the last branch's airway.
+TEST(KernelDeckTest, RecordsThatNameNoAirwayRefuseTheDeck) {
+  KernelDeckInput input = ImperialDeckInput();
+  input.fans[1].m_nFrom = 4;  // 4 -> 3: the branch runs the other way
+  input.fans[1].m_nTo = 3;
+  input.sources[0].m_nFrom = 7;
+  input.events[0].m_nBranchID = 99;
+  const KernelDeck deck = WriteKernelDeck(input, kDefaultDeckTemplate);
+  ASSERT_EQ(deck.problems.size(), 3u);
+  EXPECT_EQ(deck.problems[0].kind, KernelDeckProblem::kFanOffNetwork);
+  EXPECT_EQ(deck.problems[0].from, 4);
+  EXPECT_EQ(deck.problems[0].to, 3);
+  EXPECT_EQ(deck.problems[1].kind, KernelDeckProblem::kSourceOffNetwork);
+  EXPECT_EQ(deck.problems[1].from, 7);
+  EXPECT_EQ(deck.problems[2].kind, KernelDeckProblem::kEventOffNetwork);
+  EXPECT_EQ(deck.problems[2].eventTime, 10);
+  EXPECT_EQ(deck.problems[2].branchId, 99);
+  // Events that name no airway of their own need none.
+  input = ImperialDeckInput();
+  for (CSRTimeTable& event : input.events)
+    if (event.m_nEventType >= 4) event.m_nBranchID = 99;
+  EXPECT_TRUE(WriteKernelDeck(input, kDefaultDeckTemplate).problems.empty());
+}
+
+}  // namespace
+}  // namespace galv::test

@@ -1,0 +1,118 @@
+// A run of the fire kernel (the stand-in of tests/fire_kernel in its place): the three stages in
+// order in the run's folder, their console output gathered, a stage that fails or cannot start
+// ending the run with its reason, and a run past its time or cancelled ended whole.
+#include "fire/kernel_run.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/fire/kernel_run_fixture.h"
+
+namespace galv::test {
+namespace {
+
+TEST_F(KernelRunTest, TheStagesRunInOrderInTheRunsFolder) {
+  RunToItsEnd();
+  EXPECT_EQ(run_.State(), KernelRunState::kFinished);
+  const std::string console = Console();
+  const std::size_t stage0 = console.find("stand-in kernel sorva0: in " + runFolder_.string());
+  const std::size_t stage1 = console.find(
+      "stand-in kernel sorva1: mode full, 4 airways, 2 fans, "
+      "5 junctions, 2 sources, 6 events, 2 comment lines, "
+      "atmosphere junction 5");
+  const std::size_t stage2 = console.find("stand-in kernel sorva2: in ");
+  EXPECT_NE(stage0, std::string::npos) << console;
+  EXPECT_NE(stage1, std::string::npos) << console;
+  EXPECT_NE(stage2, std::string::npos) << console;
+  EXPECT_LT(stage0, stage1);
+  EXPECT_LT(stage1, stage2);
+  EXPECT_TRUE(std::filesystem::is_regular_file(runFolder_ / kListingName));
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "injected"));
+  EXPECT_FALSE(std::filesystem::exists(runFolder_ / "injected"));
+}
+
+TEST_F(KernelRunTest, AStageThatFailsEndsTheRunWithItsStatus) {
+  struct Case {
+    const char* mode;
+    int exitCode;
+    const char* console;
+  };
+  const Case cases[] = {
+      {"crash", 3, "crashing as asked"},
+      {"nonsense", 2, "unknown mode \"nonsense\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mode);
+    SetStandinKernelMode(runFolder_, c.mode);
+    RunToItsEnd();
+    EXPECT_EQ(run_.State(), KernelRunState::kStageFailed);
+    EXPECT_EQ(run_.Stage().State(), ChildState::kExited);
+    EXPECT_EQ(run_.Stage().ExitCode(), c.exitCode);
+    EXPECT_NE(Console().find(c.console), std::string::npos) << Console();
+  }
+  EXPECT_EQ(run_.StageProgram(), "sorva0");
+}
+
+TEST_F(KernelRunTest, AMalformedDeckFailsTheKernelLoudly) {
+  std::string deck = GoldenDeck();
+  deck.replace(deck.find(kGoldenDeckLines[3]), kGoldenDeckLines[3].size(), " 1,1,2");
+  std::ofstream(runFolder_ / kDeckName, std::ios::binary) << deck;
+  RunToItsEnd();
+  EXPECT_EQ(run_.State(), KernelRunState::kStageFailed);
+  EXPECT_EQ(run_.StageProgram(), "sorva1");
+  EXPECT_EQ(run_.Stage().ExitCode(), 2);
+  EXPECT_NE(Console().find("malformed deck: line 4: an airway card has 3 fields"),
+            std::string::npos)
+      << Console();
+  EXPECT_FALSE(std::filesystem::exists(runFolder_ / kListingName));
+}
+
+TEST_F(KernelRunTest, AStageThatCannotStartIsNamed) {
+  std::filesystem::remove(setup_.kernelFolder / "sorva2");
+  EXPECT_EQ(MissingKernelPrograms(setup_.kernelFolder), std::vector<std::string>{"sorva2"});
+  RunToItsEnd();
+  EXPECT_EQ(run_.State(), KernelRunState::kStartFailed);
+  EXPECT_EQ(run_.StageProgram(), "sorva2");
+  EXPECT_NE(run_.Error().find((setup_.kernelFolder / "sorva2").string()), std::string::npos)
+      << run_.Error();
+  EXPECT_TRUE(MissingKernelPrograms(dir_ / "empty").size() == 3);
+}
+
+// The helper of the hanging stand-in, the run kept going meanwhile (0 when there is none).
+long HelperOf(KernelRun& run, const std::filesystem::path& runFolder) {
+  for (int tries = 0; tries < 300; ++tries) {
+    run.Poll();
+    if (const long helper = StandinHelperProcess(runFolder); helper > 0) return helper;
+    std::this_thread::sleep_for(milliseconds(10));
+  }
+  return 0;
+}
+
+TEST_F(KernelRunTest, AKernelPastItsTimeIsEndedWithItsHelpers) {
+  SetStandinKernelMode(runFolder_, "hang");
+  setup_.timeout = milliseconds(1000);
+  const auto start = Clock::now();
+  ASSERT_TRUE(run_.Start(setup_)) << run_.Error();
+  const long helper = HelperOf(run_, runFolder_);
+  ASSERT_GT(helper, 0);
+  while (!run_.Poll()) std::this_thread::sleep_for(milliseconds(10));
+  const auto took = Clock::now() - start;
+  EXPECT_EQ(run_.State(), KernelRunState::kTimedOut);
+  EXPECT_EQ(run_.StageProgram(), "sorva1");
+  EXPECT_LT(took, milliseconds(1000 + 300 + 1500));
+  EXPECT_TRUE(EndsSoon(helper)) << "the kernel's helper " << helper << " outlived the run";
+}
+
+TEST_F(KernelRunTest, ACancelledRunIsEndedWithItsHelpers) {
+  SetStandinKernelMode(runFolder_, "hang");
+  ASSERT_TRUE(run_.Start(setup_)) << run_.Error();
+  const long helper = HelperOf(run_, runFolder_);
+  ASSERT_GT(helper, 0);
+  EXPECT_FALSE(run_.Poll());
+  run_.Cancel();
+  EXPECT_EQ(run_.State(), KernelRunState::kCancelled);
+  EXPECT_TRUE(run_.Poll());
+  EXPECT_TRUE(EndsSoon(helper));
+}
+
+}  // namespace
+}  // namespace galv::test

@@ -1,0 +1,257 @@
+// Child processes: the argument vector and the working folder reach the child untouched (no
+// shell reads them), its output lands in the file, its exit status is kept, and a timeout or a
+// cancel ends its whole process group, helpers that ignore the request to end included.
+#include "platform/process/child_process.h"
+
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <string>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "tests/support/file_checks.h"
+#include "tests/support/finished_process.h"
+#include "tests/support/temp_dir.h"
+
+namespace galv::test {
+namespace {
+
+using std::chrono::milliseconds;
+using Clock = std::chrono::steady_clock;
+
+class ChildProcessTest : public ::testing::Test {
+ protected:
+  // Runs the program to its end; fails the test when it cannot start.
+  ChildProcess& Run(ChildProcessSpec spec) {
+    if (spec.outputFile.empty()) spec.outputFile = output_;
+    std::string error;
+    EXPECT_TRUE(child_.Start(spec, error)) << error;
+    child_.Wait();
+    return child_;
+  }
+  static ChildProcessSpec Shell(const std::string& script) {
+    ChildProcessSpec spec;
+    spec.program = "/bin/sh";
+    spec.arguments = {"-c", script};
+    return spec;
+  }
+
+  TempDir dir_;
+  std::filesystem::path output_ = dir_ / "output.txt";
+  ChildProcess child_;
+};
+
+// Folder names and arguments that a shell would read as more than text.
+const char* const kAwkwardNames[] = {
+    "with spaces",      "\"double quoted\"", "'single quoted'", "$(touch injected)",
+    "`touch injected`", "semi;colon & amp",  "dollar $HOME",    "back\\slash",
+};
+
+TEST_F(ChildProcessTest, ArgumentsReachTheChildExactlyAsGiven) {
+  ChildProcessSpec spec;
+  spec.program = "/usr/bin/printf";
+  spec.arguments = {"[%s]\n"};
+  std::string expected;
+  for (const char* name : kAwkwardNames) {
+    spec.arguments.push_back(name);
+    expected += std::string("[") + name + "]\n";
+  }
+  spec.workingFolder = dir_.path();
+  ChildProcess& child = Run(spec);
+  EXPECT_EQ(child.State(), ChildState::kExited);
+  EXPECT_EQ(child.ExitCode(), 0);
+  EXPECT_EQ(ReadBytes(output_), expected);
+  // Nothing was run from the texts.
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "injected"));
+}
+
+TEST_F(ChildProcessTest, TheChildWorksInItsOwnFolderAndTheProgramsFolderStays) {
+  const std::filesystem::path before = std::filesystem::current_path();
+  for (const char* name : kAwkwardNames) {
+    SCOPED_TRACE(name);
+    const std::filesystem::path folder = dir_ / name;
+    std::filesystem::create_directories(folder);
+    ChildProcessSpec spec;
+    spec.program = "/bin/pwd";
+    spec.arguments = {"-P"};
+    spec.workingFolder = folder;
+    Run(spec);
+    EXPECT_EQ(ReadBytes(output_), std::filesystem::canonical(folder).string() + "\n");
+    EXPECT_EQ(std::filesystem::current_path(), before);
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "injected"));
+}
+
+TEST_F(ChildProcessTest, OutputAndErrorsGoToTheFileAndInputIsEmpty) {
+  Run(Shell("echo out; echo err >&2; cat"));
+  EXPECT_EQ(child_.ExitCode(), 0);
+  EXPECT_EQ(ReadBytes(output_), "out\nerr\n");
+  // A new file replaces what had the name; appending keeps it.
+  Run(Shell("echo again"));
+  EXPECT_EQ(ReadBytes(output_), "again\n");
+  ChildProcessSpec append = Shell("echo more");
+  append.outputMode = ChildOutput::kAppend;
+  Run(append);
+  EXPECT_EQ(ReadBytes(output_), "again\nmore\n");
+}
+
+TEST_F(ChildProcessTest, ALinkPlacedAtTheOutputsNameIsNeverWrittenThrough) {
+  const std::filesystem::path target = dir_ / "elsewhere.txt";
+  std::ofstream(target) << "precious\n";
+  std::filesystem::create_symlink(target, output_);
+  // A new file: the link is replaced by the file.
+  Run(Shell("echo out"));
+  EXPECT_EQ(ReadBytes(target), "precious\n");
+  EXPECT_FALSE(std::filesystem::is_symlink(output_));
+  EXPECT_EQ(ReadBytes(output_), "out\n");
+  // Appending through a link is refused.
+  std::filesystem::remove(output_);
+  std::filesystem::create_symlink(target, output_);
+  ChildProcessSpec append = Shell("echo out");
+  append.outputFile = output_;
+  append.outputMode = ChildOutput::kAppend;
+  std::string error;
+  EXPECT_FALSE(child_.Start(append, error));
+  EXPECT_NE(error.find(output_.string()), std::string::npos) << error;
+  EXPECT_EQ(ReadBytes(target), "precious\n");
+}
+
+TEST_F(ChildProcessTest, TheExitStatusOrTheSignalIsKept) {
+  struct Case {
+    const char* script;
+    ChildState state;
+    int exitCode;
+    int signal;
+  };
+  const Case cases[] = {
+      {"exit 0", ChildState::kExited, 0, 0},
+      {"exit 7", ChildState::kExited, 7, 0},
+      {"kill -SEGV $$", ChildState::kKilledBySignal, -1, SIGSEGV},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    ChildProcess& child = Run(Shell(c.script));
+    EXPECT_EQ(child.State(), c.state);
+    if (c.state == ChildState::kExited) {
+      EXPECT_EQ(child.ExitCode(), c.exitCode);
+    } else {
+      EXPECT_EQ(child.Signal(), c.signal);
+    }
+  }
+}
+
+TEST_F(ChildProcessTest, AProgramThatCannotStartIsReportedWithItsReason) {
+  ChildProcessSpec missing;
+  missing.program = dir_ / "no such program";
+  std::string error;
+  EXPECT_FALSE(child_.Start(missing, error));
+  EXPECT_NE(error.find("no such program"), std::string::npos) << error;
+  EXPECT_EQ(child_.State(), ChildState::kNotStarted);
+
+  ChildProcessSpec noFolder = Shell("exit 0");
+  noFolder.workingFolder = dir_ / "no such folder";
+  noFolder.outputFile = output_;
+  EXPECT_FALSE(child_.Start(noFolder, error));
+  EXPECT_NE(error.find("no such folder"), std::string::npos) << error;
+
+  // Not a program at all: it is not handed to a shell either.
+  const std::filesystem::path text = dir_ / "script.txt";
+  std::ofstream(text) << "touch injected\n";
+  ::chmod(text.c_str(), 0755);
+  ChildProcessSpec notProgram;
+  notProgram.program = text;
+  notProgram.workingFolder = dir_.path();
+  notProgram.outputFile = output_;
+  EXPECT_FALSE(child_.Start(notProgram, error));
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "injected"));
+}
+
+TEST_F(ChildProcessTest, TheChildLeadsAProcessGroupOfItsOwn) {
+  ChildProcessSpec spec;
+  spec.program = "/bin/sleep";
+  spec.arguments = {"30"};
+  spec.outputFile = output_;
+  std::string error;
+  ASSERT_TRUE(child_.Start(spec, error)) << error;
+  EXPECT_EQ(::getpgid(child_.Id()), child_.Id());
+  EXPECT_NE(::getpgid(child_.Id()), ::getpgrp());
+  EXPECT_FALSE(child_.Poll());
+  child_.Cancel();
+}
+
+// A script whose helper ignores the request to end: only the kill after the grace ends it.
+ChildProcessSpec Stubborn(const std::filesystem::path& pidFile) {
+  ChildProcessSpec spec;
+  spec.program = "/bin/sh";
+  spec.arguments = {"-c", "trap '' TERM; sleep 100 & echo $! > '" + pidFile.string() + "'; wait"};
+  spec.grace = milliseconds(300);
+  return spec;
+}
+
+long ReadPid(const std::filesystem::path& file) {
+  for (int tries = 0; tries < 200; ++tries) {
+    std::ifstream in(file);
+    long pid = 0;
+    if (in >> pid && pid > 0) return pid;
+    std::this_thread::sleep_for(milliseconds(10));
+  }
+  return 0;
+}
+
+TEST_F(ChildProcessTest, ATimeoutEndsTheWholeGroupWithinItsGrace) {
+  const std::filesystem::path pidFile = dir_ / "helper.pid";
+  ChildProcessSpec spec = Stubborn(pidFile);
+  spec.outputFile = output_;
+  spec.timeout = milliseconds(500);
+  const auto start = Clock::now();
+  std::string error;
+  ASSERT_TRUE(child_.Start(spec, error)) << error;
+  const long helper = ReadPid(pidFile);
+  ASSERT_GT(helper, 0);
+  child_.Wait();
+  const auto took = Clock::now() - start;
+  EXPECT_EQ(child_.State(), ChildState::kTimedOut);
+  EXPECT_GE(took, milliseconds(500));
+  EXPECT_LT(took, milliseconds(500 + 300 + 1500));
+  EXPECT_TRUE(EndsSoon(helper)) << "the helper " << helper << " outlived its group";
+}
+
+TEST_F(ChildProcessTest, CancelEndsTheWholeGroup) {
+  const std::filesystem::path pidFile = dir_ / "helper.pid";
+  ChildProcessSpec spec = Stubborn(pidFile);
+  spec.outputFile = output_;
+  std::string error;
+  ASSERT_TRUE(child_.Start(spec, error)) << error;
+  const long helper = ReadPid(pidFile);
+  ASSERT_GT(helper, 0);
+  const pid_t leader = child_.Id();
+  EXPECT_FALSE(child_.Poll());
+  child_.Cancel();
+  EXPECT_EQ(child_.State(), ChildState::kCancelled);
+  EXPECT_TRUE(child_.Poll());
+  EXPECT_TRUE(EndsSoon(helper));
+  EXPECT_TRUE(EndsSoon(leader));
+}
+
+TEST_F(ChildProcessTest, AChildStillRunningIsEndedWithItsObject) {
+  const std::filesystem::path pidFile = dir_ / "helper.pid";
+  long helper = 0;
+  {
+    ChildProcess child;
+    ChildProcessSpec spec = Stubborn(pidFile);
+    spec.outputFile = output_;
+    std::string error;
+    ASSERT_TRUE(child.Start(spec, error)) << error;
+    helper = ReadPid(pidFile);
+  }
+  ASSERT_GT(helper, 0);
+  EXPECT_TRUE(EndsSoon(helper));
+}
+
+}  // namespace
+}  // namespace galv::test

@@ -1,0 +1,175 @@
+// The fire run in the program's windows, on the model of a real mine with three local fans
+// (tests/data/mine-networks/C_data_mine) opened by File Open, against the stand-in kernel of
+// tests/fire_kernel, which the program finds through its settings as a user who keeps the kernel
+// apart points it there: Fire > Run shows its progress window while the kernel runs and tells how
+// the run ended; Fire > View Output shows the kernel's listing in its window; a listing that
+// reports errors is shown at once; Cancel in the progress window stops the kernel.
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include <wx/config.h>
+#include <wx/progdlg.h>
+#include <wx/textctrl.h>
+#include <wx/timer.h>
+
+#include "document/galvwin_doc.h"
+#include "fire/fire_run_strings.h"
+#include "fire/kernel_files.h"
+#include "fire/ui/listing_viewer.h"
+#include "platform/resources/command_ids.h"
+#include "tests/support/file_checks.h"
+#include "tests/support/standin_kernel.h"
+#include "tests/ui/table_window_test.h"
+#include "tests/ui/wx_test_support.h"
+#include "tests/views_support/mine_test_model.h"
+
+namespace galv::test {
+namespace {
+
+// Looks for the progress window while a command runs: saves its picture once it has been up for
+// a moment, then does what the test asks of it (press Cancel, say).
+class ProgressWatch : public wxTimer {
+ public:
+  ProgressWatch(std::string pictureName, std::function<void(wxDialog&)> then = {})
+      : pictureName_(std::move(pictureName)), then_(std::move(then)) {
+    Start(100);
+  }
+  void Notify() override {
+    for (wxWindow* window : wxTopLevelWindows) {
+      auto* progress = dynamic_cast<wxGenericProgressDialog*>(window);
+      if (progress == nullptr || !progress->IsShown()) continue;
+      if (++looks_ < 5 || done_) return;
+      done_ = true;
+      title = progress->GetTitle().utf8_string();
+      message = progress->GetMessage().utf8_string();
+      hasCancel = progress->FindWindow(wxID_CANCEL) != nullptr;
+      SaveSnapshot(progress, pictureName_);
+      if (then_) then_(*progress);
+      return;
+    }
+  }
+  bool seen() const { return done_; }
+  std::string title, message;
+  bool hasCancel = false;
+
+ private:
+  std::string pictureName_;
+  std::function<void(wxDialog&)> then_;
+  int looks_ = 0;
+  bool done_ = false;
+};
+
+ui::CListingViewer* ListingWindow() {
+  for (wxWindow* window : wxTopLevelWindows)
+    if (auto* viewer = dynamic_cast<ui::CListingViewer*>(window); viewer && viewer->IsShown())
+      return viewer;
+  return nullptr;
+}
+
+class FireRunWindowTest : public TableWindowTest {
+ protected:
+  // The mine in a folder of its own, opened through File Open by a program whose settings name
+  // the stand-in's folder as the kernel's.
+  CGalvwinDoc* OpenMine() {
+    modelFolder_ = dir_ / "mine model";
+    std::filesystem::create_directories(modelFolder_);
+    const std::filesystem::path path = modelFolder_ / "mine.gmd";
+    {
+      MineTestModel mine("C_data_mine");
+      EXPECT_TRUE(mine.doc().OnSaveDocument(path));
+    }
+    Start();
+    wxConfigBase* config = App().GetConfig();
+    if (config == nullptr) return nullptr;
+    config->Write("/Fire/KernelFolder", wxString::FromUTF8(kernelFolder_.string()));
+    files_.openAnswers.push_back(path);
+    Command(ID_FILE_OPEN);
+    return dynamic_cast<CGalvwinDoc*>(OnlyDocument());
+  }
+
+  std::filesystem::path modelFolder_;
+  std::filesystem::path kernelFolder_ = MakeStandinKernelFolder(dir_ / "fire kernel");
+};
+
+TEST_F(FireRunWindowTest, FireRunShowsItsProgressAndViewOutputShowsTheListing) {
+  CGalvwinDoc* doc = OpenMine();
+  ASSERT_NE(doc, nullptr);
+  EXPECT_TRUE(MenuEnabled(ID_SORVA_RUN));
+  EXPECT_TRUE(MenuEnabled(ID_SORVA_VIEW_OUTPUT));
+  // The kernel takes a moment and a half, so that its progress can be seen.
+  SetStandinKernelMode(modelFolder_, "full", 1500);
+  AnswerNextDialog(wxID_OK, "fire-run-complete");
+  ProgressWatch watch("fire-run-progress");
+  Command(ID_SORVA_RUN);
+  watch.Stop();
+  EXPECT_TRUE(watch.seen()) << "no progress window while the kernel ran";
+  EXPECT_EQ(watch.title, "Fire Simulation");
+  EXPECT_NE(watch.message.find(modelFolder_.string()), std::string::npos) << watch.message;
+  EXPECT_TRUE(watch.hasCancel);
+  ASSERT_FALSE(shownDialogs.empty());
+  EXPECT_EQ(shownDialogs.back().message, kFireComplete);
+  EXPECT_TRUE(std::filesystem::is_regular_file(modelFolder_ / kCleanListingName));
+  EXPECT_EQ(ListingWindow(), nullptr);  // a clean listing is not put in front of the user
+  int steps = 0;
+  EXPECT_TRUE(doc->GetMiscInt("Max Time Index", steps, false));
+  EXPECT_EQ(steps, 10);
+
+  Command(ID_SORVA_VIEW_OUTPUT);
+  galv::test::Pump(200);
+  ui::CListingViewer* viewer = ListingWindow();
+  ASSERT_NE(viewer, nullptr);
+  EXPECT_NE(viewer->GetTitle().utf8_string().find((modelFolder_ / kListingName).string()),
+            std::string::npos);
+  const std::string text = viewer->GetTextCtrl()->GetValue().utf8_string();
+  EXPECT_EQ(text, ReadBytes(modelFolder_ / kListingName));
+  EXPECT_EQ(text.rfind(" STAND-IN FIRE KERNEL LISTING", 0), 0u);
+  EXPECT_FALSE(viewer->GetTextCtrl()->IsEditable());
+  SaveSnapshot(viewer, "fire-listing-viewer");
+  viewer->Close();
+  Pump();
+}
+
+TEST_F(FireRunWindowTest, AListingThatReportsErrorsIsShownAtOnce) {
+  ASSERT_NE(OpenMine(), nullptr);
+  SetStandinKernelMode(modelFolder_, "error");
+  AnswerNextDialog(wxID_OK, "fire-run-errors");
+  AnswerNextDialog(wxID_OK);
+  Command(ID_SORVA_RUN);
+  galv::test::Pump(200);
+  ASSERT_GE(shownDialogs.size(), 2u);
+  EXPECT_EQ(shownDialogs[shownDialogs.size() - 2].message, kFireCompletedWithErrors);
+  EXPECT_EQ(shownDialogs.back().message, kFireComplete);
+  ui::CListingViewer* viewer = ListingWindow();
+  ASSERT_NE(viewer, nullptr);
+  EXPECT_NE(viewer->GetTitle().utf8_string().find(kCleanListingName), std::string::npos);
+  // The user scrolls down to the kernel's report.
+  wxTextCtrl& text = *viewer->GetTextCtrl();
+  const int error = text.GetValue().Find("* ERROR *");
+  ASSERT_NE(error, wxNOT_FOUND);
+  EXPECT_NE(text.GetValue().Find("TERMINATED"), wxNOT_FOUND);
+  text.ShowPosition(text.GetLastPosition());
+  text.SetSelection(error, error + 9);
+  galv::test::Pump(200);
+  SaveSnapshot(viewer, "fire-listing-with-errors");
+  viewer->Close();
+  Pump();
+}
+
+TEST_F(FireRunWindowTest, CancelInTheProgressWindowStopsTheKernel) {
+  ASSERT_NE(OpenMine(), nullptr);
+  SetStandinKernelMode(modelFolder_, "hang");
+  AnswerNextDialog(wxID_OK, "fire-run-cancelled");
+  ProgressWatch watch("fire-run-cancelling",
+                      [](wxDialog& progress) { PressButton(progress, wxID_CANCEL); });
+  Command(ID_SORVA_RUN);
+  watch.Stop();
+  EXPECT_TRUE(watch.seen());
+  ASSERT_FALSE(shownDialogs.empty());
+  EXPECT_EQ(shownDialogs.back().message.rfind("The fire simulation was cancelled", 0), 0u)
+      << shownDialogs.back().message;
+  EXPECT_FALSE(std::filesystem::exists(modelFolder_ / kCleanListingName));
+}
+
+}  // namespace
+}  // namespace galv::test

@@ -1,0 +1,496 @@
+// Every menu item of every kind of window, chosen as a user chooses it: an item that is on must
+// do something a user can see (open a dialog or a window, bring one forward, change the model,
+// the view or its own mark, ask for a file, or say why not); the commands this version does not
+// have must be off. The items that end the session (Close Window, Close, Exit) come last.
+#include <algorithm>
+#include <filesystem>
+#include <iostream>
+#include <map>
+#include <ostream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <sqlite3.h>
+
+#include <wx/aui/auibar.h>
+#include <wx/clipbrd.h>
+#include <wx/dataobj.h>
+#include <wx/menu.h>
+#include <wx/print.h>
+#include <wx/statusbr.h>
+
+#include "windowkit/child_frame.h"
+#include "app/main_frame.h"
+#include "windowkit/shell_view.h"
+#include "windowkit/wx_ids.h"
+#include "document/galvwin_doc.h"
+#include "document/update_batch.h"
+#include "fancurves/fanfile_doc.h"
+#include "platform/dao/dao_database.h"
+#include "platform/resources/command_ids.h"
+#include "gridkit/ui/grid_window.h"
+#include "gridkit/grid_view.h"
+#include "tests/ui/fan_curve_files.h"
+#include "tests/ui/shell_fixture.h"
+#include "tests/views_support/branch_test_model.h"
+
+namespace galv::test {
+namespace {
+
+// ---- what the menus hold ---------------------------------------------------------------------
+
+struct MenuEntry {
+  int id = 0;  // the window system's id (WxId of the command)
+  std::string label;
+  bool checkable = false;
+};
+
+void CollectEntries(wxMenu& menu, std::vector<MenuEntry>& entries) {
+  for (wxMenuItem* item : menu.GetMenuItems()) {
+    if (item->IsSeparator()) continue;
+    if (wxMenu* sub = item->GetSubMenu()) {
+      CollectEntries(*sub, entries);
+      continue;
+    }
+    entries.push_back({item->GetId(), item->GetItemLabelText().utf8_string(), item->IsCheckable()});
+  }
+}
+
+std::vector<MenuEntry> Entries(wxMenuBar& bar) {
+  std::vector<MenuEntry> entries;
+  for (size_t i = 0; i < bar.GetMenuCount(); ++i) CollectEntries(*bar.GetMenu(i), entries);
+  return entries;
+}
+
+bool Is(int id, unsigned command) { return id == WxId(command); }
+
+bool IsOneOf(int id, std::initializer_list<unsigned> commands) {
+  return std::any_of(commands.begin(), commands.end(), [id](unsigned c) { return Is(id, c); });
+}
+
+// Not built in this version: the fire simulation's input dialogs and windows, and the views that
+// are not there (the contaminants view gives way to the fire contaminants view while the fire
+// feature is on).
+bool IsNotBuilt(int id) {
+  return IsOneOf(id, {ID_SORVA_CONTROL_CARDS, ID_SORVA_AVG_VALUES, ID_SORVA_TIME_TABLE,
+                      ID_SORVA_COMMENTS, ID_SORVA_STATUS, ID_SORVA_ABOUT, ID_VIEW_3D,
+                      ID_SORVA_CONTAMINANTS_VIEW, ID_VIEW_CONTAMINANTS});
+}
+
+// One mark of a group: choosing it sets its mark whatever it was.
+bool IsOneOfAGroup(int id) {
+  return IsOneOf(id, {ID_GROUP_MODE_ALL, ID_GROUP_MODE_STATUS, ID_GROUP_MODE_ACTIVE});
+}
+
+// The items that end what the walk looks at; chosen last, in this order.
+bool EndsTheSession(int id) { return IsOneOf(id, {ID_WINDOW_CLOSE, ID_FILE_CLOSE, ID_APP_EXIT}); }
+
+// The view commands and the kinds of window they bring forward.
+const std::map<int, unsigned>& ViewKinds() {
+  static const std::map<int, unsigned> kinds = {{WxId(ID_VIEW_MODEL_INFORMATION), IDR_MODELTYPE},
+                                                {WxId(ID_VIEW_BRANCH_INPUT), IDR_BRANCHINPUT},
+                                                {WxId(ID_VIEW_BRANCH_TEMPLATE), IDR_BRANCHTEMPLATE},
+                                                {WxId(ID_VIEW_JUNCTION_DATA), IDR_JUNCTIONS},
+                                                {WxId(ID_VIEW_FAN_INPUT), IDR_FANINPUT},
+                                                {WxId(ID_VIEW_FIXED_QUANTITIES), IDR_FIXEDQ},
+                                                {WxId(ID_VIEW_BRANCH_RESULTS), IDR_BRANCHRESULTS},
+                                                {WxId(ID_VIEW_FAN_RESULTS), IDR_FANRESULTS}};
+  return kinds;
+}
+
+bool IsRecentFile(int id) {
+  return id >= WxId(ID_FILE_MRU_FILE1) && id < WxId(ID_FILE_MRU_FILE1) + int(ID_FILE_MRU_COUNT);
+}
+
+std::string ClipboardText() {
+  if (!wxTheClipboard->Open()) return std::string();
+  wxTextDataObject data;
+  const bool got = wxTheClipboard->IsSupported(wxDF_UNICODETEXT) && wxTheClipboard->GetData(data);
+  wxTheClipboard->Close();
+  return got ? data.GetText().utf8_string() : std::string();
+}
+
+void SetClipboardText(const std::string& text) {
+  if (!wxTheClipboard->Open()) return;
+  wxTheClipboard->SetData(new wxTextDataObject(wxString::FromUTF8(text)));
+  wxTheClipboard->Close();
+}
+
+// ---- the kinds of window -----------------------------------------------------------------------
+
+struct WindowCase {
+  const char* name;
+  // The model's window of this kind (0: the fan-curve file's; IDR_MAINFRAME: none, no document).
+  unsigned kind;
+  // A cell that Paste may fill: its column and a value the column takes (none: Paste stays off).
+  const char* pasteColumn;
+  const char* pasteText;
+};
+
+// gtest names a case by its window.
+void PrintTo(const WindowCase& c, std::ostream* out) { *out << c.name; }
+
+const WindowCase kWindows[] = {
+    {"MainFrameWithoutModel", IDR_MAINFRAME, nullptr, nullptr},
+    {"ModelInformation", IDR_MODELTYPE, nullptr, nullptr},
+    {"BranchInput", IDR_BRANCHINPUT, nullptr, nullptr},
+    {"BranchTemplates", IDR_BRANCHTEMPLATE, nullptr, nullptr},
+    {"Junctions", IDR_JUNCTIONS, "X Coord", "123.5"},
+    {"FanInput", IDR_FANINPUT, "Motor Power", "55"},
+    {"FixedQuantities", IDR_FIXEDQ, "Fixed Quantity", "11"},
+    {"BranchResults", IDR_BRANCHRESULTS, nullptr, nullptr},
+    {"FanResults", IDR_FANRESULTS, nullptr, nullptr},
+    {"Contaminants", IDR_CONTAMINANTS, "Emission Rate", "0.2"},
+    {"FanCurveFile", 0, nullptr, nullptr},
+};
+
+// ---- what a user can see -----------------------------------------------------------------------
+
+// The state of the program a choice may change.
+struct Trace {
+  size_t dialogs = 0;
+  int fileDialogs = 0;
+  std::set<wxWindow*> topWindows;
+  std::set<wxWindow*> frames;
+  wxWindow* activeFrame = nullptr;
+  size_t documents = 0;
+  // Per document: changes written, modified, undo and redo counts, the file's time of writing.
+  std::vector<long long> documentStates;
+  std::vector<bool> bars;
+  bool statusBar = false;
+  std::string clipboard;
+  std::vector<int> grid;  // zoom, rows, current cell, frozen columns, selected blocks
+  int checked = -1;
+  bool mainFrameClosing = false;
+
+  bool operator==(const Trace&) const = default;
+};
+
+class MenuWalkTest : public ShellTest, public testing::WithParamInterface<WindowCase> {
+ protected:
+  // ---- the files -------------------------------------------------------------------------------
+
+  // A metric mine with every table filled: the fan loop 1-2-3 (its closing branch stored against
+  // its flow), a fixed quantity of 10 on its middle branch, a junction 4 that no branch uses and
+  // a template.
+  std::filesystem::path ModelPath() {
+    const std::filesystem::path path = dir_ / "walk.gmd";
+    if (std::filesystem::exists(path)) return path;
+    BranchTestModel model;
+    const BranchTestModel::Loop loop = model.AddFanLoop();
+    model.AddJunctions(4, 4);
+    {
+      CUpdateBatch batch(model.doc());
+      const std::int32_t fixedQ = model.doc().AddFixedQToBranch(loop.middle, 0);
+      model.doc().SetFixedQCellText("Fixed Quantity", fixedQ, "10");
+      const std::int32_t drift = model.doc().NewTemplateFromBranch(-1, true);
+      model.doc().SetTemplateCellText("Template Name", drift, "Drift");
+    }
+    EXPECT_TRUE(model.doc().OnSaveDocument(path));
+    return path;
+  }
+  std::filesystem::path CurveFilePath() {
+    const std::filesystem::path path = dir_ / "walk.fdb";
+    if (!std::filesystem::exists(path))
+      MakeMetricFanCurveFile(
+          path, {{"Alpha", "20 deg", "", {{"10", "3", "70", "", ""}, {"20", "2.5", "70", "", ""}}},
+                 {"Beta", "25 deg", "", {{"10", "2", "70", "", ""}}}});
+    return path;
+  }
+
+  // ---- the window --------------------------------------------------------------------------------
+
+  // Opens the document (when it is not open) and the window of the case; the window's frame, or
+  // null for the main frame without a document.
+  CChildFrame* OpenWindow(const WindowCase& c) {
+    if (c.kind == IDR_MAINFRAME) return nullptr;
+    if (App().GetDocuments().empty()) {
+      files_.openAnswers.push_back(c.kind == 0 ? CurveFilePath() : ModelPath());
+      Command(ID_FILE_OPEN);
+      if (App().GetDocuments().size() != 1) return nullptr;
+    }
+    CDocumentBase& document = *App().GetDocuments().front();
+    for (CChildFrame* frame : App().GetFrames(document))
+      if (frame->GetView() && (c.kind == 0 || frame->GetView()->GetViewKind() == c.kind)) {
+        frame->Activate();
+        Pump();
+        return frame;
+      }
+    if (c.kind == IDR_CONTAMINANTS) {
+      // Its View command is off while the fire feature is on: opened from its template, as the
+      // command would open it.
+      App().GetTemplates().Find(IDR_CONTAMINANTS)->CreateFrame(Frame(), document);
+    } else if (c.kind != 0 && c.kind != IDR_MODELTYPE) {
+      for (const auto& [command, kind] : ViewKinds())
+        if (kind == c.kind) Command(command);
+    }
+    Pump();
+    for (CChildFrame* frame : App().GetFrames(document))
+      if (frame->GetView() && (c.kind == 0 || frame->GetView()->GetViewKind() == c.kind))
+        return frame;
+    return nullptr;
+  }
+
+  // A model opened for the walk: simulated, and with one change to undo.
+  void PrepareModel() {
+    auto* doc = dynamic_cast<CGalvwinDoc*>(OnlyDocument());
+    if (doc == nullptr) return;
+    Command(ID_EXECUTE_SIMULATION);
+    CUpdateBatch batch(*doc);
+    doc->SetJunctionCellText("Y Coord", 4, "77");
+  }
+
+  // The window of the case while it is open.
+  bool WindowOpen() {
+    for (CDocumentBase* document : App().GetDocuments())
+      for (CChildFrame* frame : App().GetFrames(*document))
+        if (frame == window_ && !frame->IsBeingDeleted()) return true;
+    return false;
+  }
+  ui::CKTRGridWindow* Grid() {
+    if (!WindowOpen() || window_->GetView() == nullptr) return nullptr;
+    return dynamic_cast<ui::CKTRGridWindow*>(window_->GetView()->GetViewWindow());
+  }
+
+  // ---- the state ---------------------------------------------------------------------------------
+
+  Trace TakeTrace(int id) {
+    Trace trace;
+    trace.dialogs = shownDialogs.size();
+    trace.fileDialogs = files_.openAsked + files_.saveAsked + files_.pickAsked;
+    CMainFrame* main = App().GetMainFrame();
+    trace.mainFrameClosing = main == nullptr || main->IsBeingDeleted();
+    for (wxWindow* window : wxTopLevelWindows)
+      if (window->IsShown() && !window->IsBeingDeleted()) trace.topWindows.insert(window);
+    for (CDocumentBase* document : App().GetDocuments()) {
+      for (CChildFrame* frame : App().GetFrames(*document)) trace.frames.insert(frame);
+      CDaoDatabase* db = nullptr;
+      long long undo = 0, redo = 0;
+      if (auto* model = dynamic_cast<CGalvwinDoc*>(document)) {
+        db = model->GetDatabase();
+        undo = model->GetUndoRedo()->GetUndoCount();
+        redo = model->GetUndoRedo()->GetRedoCount();
+      } else if (auto* curves = dynamic_cast<CFanfileDoc*>(document)) {
+        db = curves->GetDatabase();
+      }
+      trace.documentStates.push_back(db ? sqlite3_total_changes(db->Connection()) : -1);
+      trace.documentStates.push_back(document->IsModified() ? 1 : 0);
+      trace.documentStates.push_back(undo);
+      trace.documentStates.push_back(redo);
+      // A save of a document that has no changes writes its file all the same.
+      std::error_code error;
+      const auto written = std::filesystem::last_write_time(document->GetPathName(), error);
+      trace.documentStates.push_back(error ? -1 : written.time_since_epoch().count());
+    }
+    trace.documents = App().GetDocuments().size();
+    if (trace.mainFrameClosing) return trace;
+    trace.activeFrame = main->GetActiveChild();
+    for (unsigned bar : {unsigned(IDR_MAINFRAME), unsigned(IDR_FILTERBAR),
+                         unsigned(CMainFrame::kBranchResultsFilterBar)})
+      trace.bars.push_back(main->IsBarShown(bar));
+    trace.statusBar = main->GetStatusBar() && main->GetStatusBar()->IsShown();
+    trace.clipboard = ClipboardText();
+    if (ui::CKTRGridWindow* grid = Grid()) {
+      int row = 0, col = 0;
+      grid->GetCurrentCell(row, col);
+      trace.grid = {grid->View().GetZoom(), grid->GetNumberRows(), row, col};
+      if (auto* table = dynamic_cast<CKTRGridView*>(&grid->View()))
+        trace.grid.push_back(table->GetFrozenCols());
+      for (const wxGridBlockCoords& block : grid->GetSelectedBlocks())
+        for (int edge :
+             {block.GetTopRow(), block.GetLeftCol(), block.GetBottomRow(), block.GetRightCol()})
+          trace.grid.push_back(edge);
+    }
+    wxFrame& menuFrame = MenuFrame();
+    if (wxMenuBar* bar = menuFrame.GetMenuBar()) {
+      menuFrame.UpdateWindowUI(wxUPDATE_UI_RECURSE);
+      if (wxMenuItem* item = bar->FindItem(id); item && item->IsCheckable())
+        trace.checked = item->IsChecked() ? 1 : 0;
+    }
+    return trace;
+  }
+
+  // The windows the choice opened close again, the window of the case comes back to the front,
+  // and the bars it hid show again.
+  void Settle(const Trace& before) {
+    CMainFrame* main = App().GetMainFrame();
+    if (main == nullptr || main->IsBeingDeleted()) return;
+    std::vector<wxWindow*> opened;
+    for (wxWindow* window : wxTopLevelWindows)
+      if (window != main && window->IsShown() && !before.topWindows.count(window))
+        opened.push_back(window);
+    for (wxWindow* window : opened) window->Close(true);
+    Pump();
+    for (CDocumentBase* document : App().GetDocuments())
+      for (CChildFrame* frame : App().GetFrames(*document))
+        if (!before.frames.count(frame)) frame->Close(true);
+    Pump();
+    if (WindowOpen()) window_->Activate();
+    if (!main->IsBarShown(IDR_MAINFRAME)) Command(ID_VIEW_TOOLBAR);
+    if (main->GetStatusBar() && !main->GetStatusBar()->IsShown()) Command(ID_VIEW_STATUS_BAR);
+    Pump();
+  }
+
+  // Gets the program ready for the item: a value on the clipboard (Copy replaces it, Paste
+  // reads it into a cell that takes it), results that are current (the contaminants' rates
+  // take values only then).
+  void Prepare(int id) {
+    if (Is(id, ID_EDIT_COPY)) SetClipboardText("nothing copied yet");
+    if (!Is(id, ID_EDIT_PASTE)) return;
+    const WindowCase& c = GetParam();
+    ui::CKTRGridWindow* grid = Grid();
+    auto* view = grid ? dynamic_cast<CKTRGridView*>(&grid->View()) : nullptr;
+    if (view == nullptr || c.pasteColumn == nullptr) return;
+    if (view->GetDoc().IsModifiedSinceSimulation()) {
+      Command(ID_EXECUTE_SIMULATION);
+      Settle(TakeTrace(0));
+    }
+    grid->ClearSelection();
+    grid->SetCurrentCell(1, view->FindColumnByName(c.pasteColumn));
+    SetClipboardText(c.pasteText);
+  }
+
+  // What the choice of one item must show.
+  void CheckEffect(const MenuEntry& entry, const Trace& before, const Trace& after) {
+    const auto view = ViewKinds().find(entry.id);
+    if (view != ViewKinds().end()) {
+      // A view comes to the front: opened, or brought forward when it is open.
+      auto* active = dynamic_cast<CChildFrame*>(App().GetMainFrame()->GetActiveChild());
+      ASSERT_NE(active, nullptr);
+      ASSERT_NE(active->GetView(), nullptr);
+      EXPECT_EQ(active->GetView()->GetViewKind(), view->second);
+      return;
+    }
+    if (IsRecentFile(entry.id) && after.documents == before.documents &&
+        after.dialogs == before.dialogs) {
+      // The file is open already: its document's first window comes to the front.
+      CDocumentBase* document = App().GetDocuments().front();
+      EXPECT_EQ(App().GetMainFrame()->GetActiveChild(), App().GetFrames(*document).front());
+      return;
+    }
+    if (entry.checkable) {
+      EXPECT_EQ(after.checked, IsOneOfAGroup(entry.id) ? 1 : 1 - before.checked)
+          << "the mark of \"" << entry.label << "\" does not follow the choice";
+      CheckButtonMatchesItem(entry);
+      return;
+    }
+    EXPECT_FALSE(before == after) << "\"" << entry.label << "\" changed nothing a user can see";
+  }
+
+  // A check item with a button on the main tool bar: the button shows the item's mark.
+  void CheckButtonMatchesItem(const MenuEntry& entry) {
+    CMainFrame* main = App().GetMainFrame();
+    auto* bar = dynamic_cast<wxAuiToolBar*>(main->GetBar(IDR_MAINFRAME));
+    if (bar == nullptr || bar->FindTool(entry.id) == nullptr) return;
+    wxIdleEvent idle;
+    bar->ProcessWindowEvent(idle);
+    wxFrame& menuFrame = MenuFrame();
+    menuFrame.UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    wxMenuItem* item = menuFrame.GetMenuBar()->FindItem(entry.id);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(bar->GetToolToggled(entry.id), item->IsChecked())
+        << "the button of \"" << entry.label << "\" shows another state than its item";
+  }
+
+  // Chooses the items that end the session: Close Window, then Close, then Exit, each on the
+  // window of the case (opened again when an earlier one closed it).
+  void EndTheSession(const std::vector<MenuEntry>& ends) {
+    for (const MenuEntry& entry : ends) {
+      SCOPED_TRACE(entry.label);
+      if (!App().GetMainFrame()) return;
+      const WindowCase& c = GetParam();
+      if (c.kind != IDR_MAINFRAME) {
+        window_ = OpenWindow(c);
+        ASSERT_NE(window_, nullptr);
+        // A document that has nothing to save closes without a question.
+        Command(ID_FILE_SAVE);
+        Pump();
+      }
+      ASSERT_TRUE(CanChoose(entry.id)) << entry.label << " is off";
+      const Trace before = TakeTrace(entry.id);
+      Command(entry.id);
+      Pump();
+      const Trace after = TakeTrace(entry.id);
+      if (Is(entry.id, ID_WINDOW_CLOSE))
+        EXPECT_FALSE(after.frames.count(window_)) << "the window stayed";
+      else if (Is(entry.id, ID_FILE_CLOSE))
+        EXPECT_EQ(after.documents, before.documents - 1);
+      else
+        EXPECT_TRUE(after.mainFrameClosing);
+      EXPECT_EQ(after.dialogs, before.dialogs) << "a question without a reason";
+    }
+  }
+
+  CChildFrame* window_ = nullptr;
+};
+
+TEST_P(MenuWalkTest, EveryItemThatIsOnIsHandledAndTheCommandsNotBuiltAreOff) {
+  const WindowCase& c = GetParam();
+  Start();
+  // The generic print dialogs of wxWidgets, not the toolkit's: the test answers them like any
+  // other dialog.
+  wxPrintFactory::SetPrintFactory(new wxNativePrintFactory);
+  if (c.kind != IDR_MAINFRAME) {
+    window_ = OpenWindow(c);
+    ASSERT_NE(window_, nullptr);
+    if (c.kind != 0) PrepareModel();
+    window_->Activate();
+    Pump();
+  }
+  SaveSnapshot(&Frame(), std::string("menu-walk-") + c.name);
+  CloseUnscriptedDialogs();
+
+  wxFrame& menuFrame = MenuFrame();
+  ASSERT_NE(menuFrame.GetMenuBar(), nullptr);
+  const std::vector<MenuEntry> entries = Entries(*menuFrame.GetMenuBar());
+  std::vector<MenuEntry> ends;
+  std::vector<std::string> off;
+  int chosen = 0;
+  for (const MenuEntry& entry : entries) {
+    SCOPED_TRACE(entry.label);
+    if (EndsTheSession(entry.id)) {
+      ends.push_back(entry);
+      continue;
+    }
+    if (window_ != nullptr) window_->Activate();
+    Pump();
+    const bool on = CanChoose(entry.id);
+    if (IsNotBuilt(entry.id)) {
+      EXPECT_FALSE(on) << "\"" << entry.label << "\" is on though it is not built";
+      continue;
+    }
+    if (!on) {
+      off.push_back(entry.label);
+      continue;
+    }
+    Prepare(entry.id);
+    const Trace before = TakeTrace(entry.id);
+    Command(entry.id);
+    Pump();
+    CheckEffect(entry, before, TakeTrace(entry.id));
+    Settle(before);
+    ++chosen;
+  }
+  std::ostringstream left;
+  for (const std::string& label : off) left << " \"" << label << "\"";
+  std::cout << c.name << ": " << chosen << " items chosen; off in this state:" << left.str()
+            << "\n";
+  EXPECT_GT(chosen, 3);
+  std::sort(ends.begin(), ends.end(), [](const MenuEntry& a, const MenuEntry& b) {
+    const auto rank = [](int id) {
+      return Is(id, ID_WINDOW_CLOSE) ? 0 : Is(id, ID_FILE_CLOSE) ? 1 : 2;
+    };
+    return rank(a.id) < rank(b.id);
+  });
+  EndTheSession(ends);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachKindOfWindow, MenuWalkTest, testing::ValuesIn(kWindows),
+                         [](const testing::TestParamInfo<WindowCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+}  // namespace
+}  // namespace galv::test

@@ -1,0 +1,75 @@
+#include "windowkit/child_frame.h"
+
+#include <wx/menu.h>
+#include <wx/sizer.h>
+
+#include "windowkit/resource_ui.h"
+#include "windowkit/shell_view.h"
+#include "windowkit/view_kind.h"
+#include "windowkit/window_shell.h"
+
+namespace galv {
+
+CChildFrame::CChildFrame(wxMDIParentFrame& parent, const CViewKind& kind, CDocumentBase& document)
+    : wxMDIChildFrame(&parent, wxID_ANY, wxString::FromUTF8(kind.GetName())),
+      template_(kind),
+      document_(&document) {
+  if (wxMenuBar* menus = CreateResMenuBar(kind.GetResourceId(), &recentFileMenus_)) {
+    SetMenuBar(menus);
+    WindowShell().UseRecentFileMenus(recentFileMenus_);
+  }
+  SetAcceleratorTable(CreateResAccelerators(kind.GetResourceId()));
+  Bind(wxEVT_ACTIVATE, &CChildFrame::OnActivate, this);
+  Bind(wxEVT_CLOSE_WINDOW, &CChildFrame::OnClose, this);
+}
+
+CChildFrame::~CChildFrame() {
+  WindowShell().ForgetRecentFileMenus(recentFileMenus_);
+  // The view window goes with the frame; it leaves its document first.
+  if (view_ && view_->GetDocumentView().GetDocument())
+    view_->GetDocumentView().GetDocument()->RemoveView(&view_->GetDocumentView());
+}
+
+void CChildFrame::SetView(CShellView* view) {
+  view_ = view;
+  auto* sizer = new wxBoxSizer(wxVERTICAL);
+  sizer->Add(view->GetViewWindow(), 1, wxEXPAND);
+  SetSizer(sizer);
+  Layout();
+}
+
+bool CChildFrame::TryBefore(wxEvent& event) {
+  const wxEventType type = event.GetEventType();
+  const bool command = type == wxEVT_MENU || type == wxEVT_UPDATE_UI;
+  if (!routing_ && (command || type == wxEVT_CHOICE) && view_) {
+    // The view's event would come back up to this frame: route once.
+    routing_ = true;
+    bool handled = view_->GetViewWindow()->ProcessWindowEventLocally(event);
+    if (!handled && command && document_) {
+      // A handler of the view that passed the event on marked it skipped; the document's answer
+      // is the event's answer. (Left marked, a command the document ran counted as not handled,
+      // and the states it set on an update event, such as a check mark, never reached the menu
+      // item or the tool-bar button.)
+      event.Skip(false);
+      handled = WindowShell().ProcessDocumentEvent(*document_, event);
+    }
+    routing_ = false;
+    if (handled) return true;
+  }
+  return wxMDIChildFrame::TryBefore(event);
+}
+
+void CChildFrame::OnActivate(wxActivateEvent& event) {
+  if (view_) view_->OnActivateView(event.GetActive());
+  WindowShell().OnFrameActivated(*this);
+  event.Skip();
+}
+
+void CChildFrame::OnClose(wxCloseEvent& event) {
+  if (!WindowShell().CloseFrame(*this, event.CanVeto())) {
+    event.Veto();
+    return;
+  }
+}
+
+}  // namespace galv

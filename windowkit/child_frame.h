@@ -1,0 +1,46 @@
+#pragma once
+// The frame of one view inside the main frame. It shows the menu bar and keys of its template,
+// routes menu commands and their update events to its view window first and then to its
+// document's commands (document_commands.h), tells its view when it becomes active, and closes
+// its document with it when it is the document's last frame (asking to save a modified model).
+// The caption is the view's to set.
+#include <wx/mdi.h>
+
+#include <vector>
+
+class wxMenu;
+
+namespace galv {
+
+class CDocumentBase;
+class CShellView;
+class CViewKind;
+
+class CChildFrame : public wxMDIChildFrame {
+ public:
+  CChildFrame(wxMDIParentFrame& parent, const CViewKind& kind, CDocumentBase& document);
+  ~CChildFrame() override;
+
+  // The view fills the frame.
+  void SetView(CShellView* view);
+  CShellView* GetView() const { return view_; }
+  const CViewKind& GetTemplate() const { return template_; }
+  // The frame's document; null once the document has closed (the frame is then on its way out).
+  CDocumentBase* GetDocument() const { return document_; }
+  void DetachDocument() { document_ = nullptr; }
+
+ protected:
+  bool TryBefore(wxEvent& event) override;
+
+ private:
+  void OnActivate(wxActivateEvent& event);
+  void OnClose(wxCloseEvent& event);
+
+  const CViewKind& template_;
+  CDocumentBase* document_;
+  CShellView* view_ = nullptr;
+  std::vector<wxMenu*> recentFileMenus_;
+  bool routing_ = false;
+};
+
+}  // namespace galv

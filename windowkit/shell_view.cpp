@@ -1,0 +1,57 @@
+#include "windowkit/shell_view.h"
+
+#include <unordered_map>
+
+#include <wx/window.h>
+
+#include "windowkit/child_frame.h"
+#include "document/galvwin_doc.h"
+#include "document/main_frame_services.h"
+
+namespace galv {
+
+namespace {
+
+// The document views that windows show on their behalf.
+std::unordered_map<const CViewBase*, CShellView*>& ShownViews() {
+  static std::unordered_map<const CViewBase*, CShellView*> views;
+  return views;
+}
+
+}  // namespace
+
+CShellView::~CShellView() {
+  auto& views = ShownViews();
+  for (auto it = views.begin(); it != views.end();)
+    it = it->second == this ? views.erase(it) : std::next(it);
+}
+
+CShellView* CShellView::Of(CViewBase* documentView) {
+  if (auto* shellView = dynamic_cast<CShellView*>(documentView)) return shellView;
+  const auto found = ShownViews().find(documentView);
+  return found == ShownViews().end() ? nullptr : found->second;
+}
+
+void CShellView::RegisterDocumentView(CViewBase& view) { ShownViews()[&view] = this; }
+
+CChildFrame* CShellView::GetFrame() {
+  wxWindow* window = GetViewWindow();
+  for (wxWindow* parent = window ? window->GetParent() : nullptr; parent;
+       parent = parent->GetParent())
+    if (auto* frame = dynamic_cast<CChildFrame*>(parent)) return frame;
+  return nullptr;
+}
+
+void CShellView::OnActivateView(bool active) {
+  if (active) MainFrame().SwitchToolbar(viewKind_, ShowsResultBar());
+}
+
+void CShellView::SetFrameCaption(const wxString& caption) {
+  if (CChildFrame* frame = GetFrame()) frame->SetTitle(caption);
+}
+
+CGalvwinDoc* CModelShellView::GetModelDocument() const {
+  return dynamic_cast<CGalvwinDoc*>(GetDocument());
+}
+
+}  // namespace galv

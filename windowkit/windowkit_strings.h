@@ -1,0 +1,26 @@
+#pragma once
+// Resource string ids of the window kit (texts in resources/strings_app.cpp).
+
+namespace galv {
+
+// The sixteen colour names (loaded in the colour table's own order, see color_table.h).
+inline constexpr unsigned IDS_COLOR_BLACK = 680;
+inline constexpr unsigned IDS_COLOR_GREY = 681;
+inline constexpr unsigned IDS_COLOR_SILVER = 682;
+inline constexpr unsigned IDS_COLOR_RED = 683;
+inline constexpr unsigned IDS_COLOR_MAROON = 684;
+inline constexpr unsigned IDS_COLOR_LIME = 685;
+inline constexpr unsigned IDS_COLOR_GREEN = 686;
+inline constexpr unsigned IDS_COLOR_BLUE = 687;
+inline constexpr unsigned IDS_COLOR_NAVY = 688;
+inline constexpr unsigned IDS_COLOR_YELLOW = 689;
+inline constexpr unsigned IDS_COLOR_OLIVE = 690;
+inline constexpr unsigned IDS_COLOR_CYAN = 691;
+inline constexpr unsigned IDS_COLOR_TEAL = 692;
+inline constexpr unsigned IDS_COLOR_MAGENTA = 693;
+inline constexpr unsigned IDS_COLOR_PURPLE = 694;
+inline constexpr unsigned IDS_COLOR_WHITE = 695;
+// A dialog this version of the program does not have ("%1": its id).
+inline constexpr unsigned IDS_DIALOG_NOT_AVAILABLE = 10102;
+
+}  // namespace galv
