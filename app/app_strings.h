@@ -51,8 +51,6 @@ inline constexpr unsigned IDS_IDLE_MESSAGE = 57345;
 
 // A view kind whose window this version of the program does not have ("%1": its name).
 inline constexpr unsigned IDS_VIEW_NOT_AVAILABLE = 10100;
-// A dialog this version of the program does not have ("%1": its id).
-inline constexpr unsigned IDS_DIALOG_NOT_AVAILABLE = 10102;
 // A kind of file this version cannot open ("%1": the path).
 inline constexpr unsigned IDS_DOCUMENT_NOT_AVAILABLE = 10103;
 // File New with more than one kind of document: the question and its caption.

@@ -4,6 +4,7 @@
 #include "document/document_strings.h"
 #include "platform/text/format_string.h"
 #include "document/galvwin_doc.h"
+#include "document/simulation_run.h"
 #include "document/main_frame_services.h"
 #include "document/network_edit_strings.h"
 #include "document/simulation_strings.h"
@@ -161,13 +162,13 @@ bool CGalvwinDoc::GatherSorvaInput(KernelDeckInput& input, JunctionMap& junction
   if (parameters == nullptr || sources == nullptr || events == nullptr) return false;
   input.units = GetUnits();
 
-  // The branches and fans as the simulation loads them; the solver's arrays are left empty.
-  LoadBranchesForSolver();
-  LoadFansForSolver();
-  input.airways = std::move(m_solver.branches);
-  input.fans = std::move(m_solver.fans);
-  m_solver.branches.clear();
-  m_solver.fans.clear();
+  // The branches and fans as a simulation run loads them.
+  SimulationRun run(*this);
+  run.LoadBranches();
+  run.LoadFans();
+  SolverRecords records = run.TakeRecords();
+  input.airways = std::move(records.branches);
+  input.fans = std::move(records.fans);
   if (CFixedQDataSet* fixedQ = GetFixedQDataSet()) {
     std::unordered_map<std::int32_t, FixedQOfBranch> byBranch;
     fixedQ->LoadByBranch(byBranch);

@@ -27,6 +27,7 @@
 #include <ctime>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "network/atmosphere_closure.h"
@@ -97,6 +98,9 @@ class SimulationRun {
   // The solver's requests, served from the run's records in the units of the load.
   int SolverCallback(SolverRequest* request);
   const SolverRecords& Records() const { return records_; }
+  // The loaded records handed over (the fire front end's deck is written from them); the run's
+  // own arrays are left empty.
+  SolverRecords TakeRecords() { return std::exchange(records_, SolverRecords{}); }
 
  private:
   void WriteSurfaceStates();
