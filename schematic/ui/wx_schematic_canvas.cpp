@@ -124,10 +124,14 @@ void WxSchematicCanvas::Text(const DevicePoint& at, const std::string& text, uns
   const wxString shown = wxString::FromUTF8(text);
   const wxPoint topLeft = TextTopLeft(at, align, font_.angle, dc_.GetTextExtent(shown));
   dc_.SetTextForeground(ToWxColour(textColour_));
+  // Smoothed, unlike the lines: small turned glyphs drawn unsmoothed run into each other.
+  wxGraphicsContext* gc = dc_.GetGraphicsContext();
+  if (gc != nullptr) gc->SetAntialiasMode(wxANTIALIAS_DEFAULT);
   if (font_.angle == 0)
     dc_.DrawText(shown, topLeft);
   else
     dc_.DrawRotatedText(shown, topLeft, font_.angle / 10.0);
+  if (gc != nullptr) gc->SetAntialiasMode(wxANTIALIAS_NONE);
 }
 
 DevicePoint WxSchematicCanvas::TextExtent(const std::string& text) {

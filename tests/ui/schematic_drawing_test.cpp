@@ -54,6 +54,45 @@ int InkIn(const wxImage& image, const wxRect& rect, Colour background) {
   return ink;
 }
 
+// How many pixels of the image (within the rectangle, when given) have exactly the colour.
+int CountColour(const wxImage& image, Colour colour, wxRect within = wxRect()) {
+  if (within.IsEmpty()) within = wxRect(image.GetSize());
+  within.Intersect(wxRect(image.GetSize()));
+  int count = 0;
+  for (int y = within.GetTop(); y <= within.GetBottom(); ++y)
+    for (int x = within.GetLeft(); x <= within.GetRight(); ++x)
+      count += Is(PixelAt(image, x, y), colour.r, colour.g, colour.b);
+  return count;
+}
+
+// The page the printout of File > Print draws, taken through the print protocol as the
+// printer takes it: A4 at 100 pixels an inch, in colour; everything: the whole network, else
+// the window shown.
+wxBitmap PrintedPage(CSchematicView& view, bool everything) {
+  const wxSize size(827, 1169);
+  wxBitmap page(size, 24);
+  wxMemoryDC dc(page);
+  dc.SetBackground(*wxWHITE_BRUSH);
+  dc.Clear();
+  ui::SchematicPrintout printout(view, everything, true);
+  printout.SetDC(&dc);
+  printout.SetPPIScreen(100, 100);
+  printout.SetPPIPrinter(100, 100);
+  printout.SetPageSizePixels(size.GetWidth(), size.GetHeight());
+  printout.SetPaperRectPixels(wxRect(size));
+  printout.SetPageSizeMM(210, 297);
+  printout.OnPreparePrinting();
+  printout.OnBeginPrinting();
+  EXPECT_TRUE(printout.OnBeginDocument(1, 1));
+  EXPECT_TRUE(printout.HasPage(1));
+  EXPECT_FALSE(printout.HasPage(2));
+  EXPECT_TRUE(printout.OnPrintPage(1));
+  printout.OnEndDocument();
+  printout.OnEndPrinting();
+  dc.SelectObject(wxNullBitmap);
+  return page;
+}
+
 void SavePicture(const wxBitmap& picture, const std::string& name) {
   const std::filesystem::path folder = GALV_SCREENSHOT_DIR;
   std::filesystem::create_directories(folder);
@@ -304,15 +343,10 @@ TEST_F(SchematicDrawingTest, ThePrintedPageHasTheDrawingTheTitleAndTheLegend) {
   EXPECT_DOUBLE_EQ(view.PageSetup().leftMargin, 1.5);
   const LogicalPoint origin = view.Geometry().Current().origin;
   const LogicalPoint extent = view.Geometry().Current().extent;
+  const bool modified = doc->IsModified();
 
-  // The page as the printer draws it: A4 at 100 pixels an inch.
-  wxBitmap page(827, 1169, 24);
-  {
-    wxMemoryDC dc(page);
-    dc.SetBackground(*wxWHITE_BRUSH);
-    dc.Clear();
-    ui::DrawSchematicPage(view, dc, page.GetSize(), 100, 100, true, false, true);
-  }
+  // The page as the printer draws it: A4 at 100 pixels an inch, printing everything.
+  const wxBitmap page = PrintedPage(view, true);
   SavePicture(page, "schematic-drawing-printed-page");
   const wxImage printed = page.ConvertToImage();
   // Nothing outside the drawing's rectangle (1.5 inches left, 1 inch at the others).
@@ -330,6 +364,7 @@ TEST_F(SchematicDrawingTest, ThePrintedPageHasTheDrawingTheTitleAndTheLegend) {
   // Printing everything left the window on the screen and the model as they were.
   EXPECT_EQ(view.Geometry().Current().origin, origin);
   EXPECT_EQ(view.Geometry().Current().extent, extent);
+  EXPECT_EQ(doc->IsModified(), modified);
 
   // The print preview from the menu.
   ASSERT_TRUE(MenuEnabled(ID_FILE_PRINT));
@@ -343,9 +378,47 @@ TEST_F(SchematicDrawingTest, ThePrintedPageHasTheDrawingTheTitleAndTheLegend) {
   ASSERT_NE(preview, nullptr);
   preview->SetSize(700, 900);
   galv::test::Pump(200);
-  SaveSnapshot(preview, "schematic-drawing-print-preview");
+  const std::string shot = SaveSnapshot(preview, "schematic-drawing-print-preview");
+  // The page is drawn in the preview: the drifts in their ranges' colours.
+  wxImage shown(wxString::FromUTF8(shot), wxBITMAP_TYPE_PNG);
+  ASSERT_TRUE(shown.IsOk());
+  EXPECT_GT(CountColour(shown, {0, 255, 0}), 20);
+  EXPECT_GT(CountColour(shown, {0, 0, 255}), 20);
   preview->Destroy();
   Pump();
+}
+
+TEST_F(SchematicDrawingTest, PrintingTheWindowShownOrEverything) {
+  Start();
+  ASSERT_NE(OpenMine(), nullptr);
+  CSchematicWindow* window = OpenSchematic();
+  ASSERT_NE(window, nullptr);
+  CSchematicView& view = window->GetSchematicView();
+  Show(view, 0, 1);
+  // The window zoomed in on the return shaft and the surface airway, away from the drifts
+  // that carry 20 to 30 m3/s (lime).
+  ASSERT_TRUE(view.ZoomToRect(420, 250, 480, 350));
+  galv::test::Pump(100);
+  const SlotGeometry shown = view.Geometry().Current();
+  const wxImage screen = window->GetPicture().ConvertToImage();
+  EXPECT_EQ(CountColour(screen, {0, 255, 0}), 0);
+
+  // The window shown (the print dialog's first choice): no lime drift on the page either (the
+  // drawing lies between the title and the legend).
+  const wxRect drawing(100, 160, 627, 780);
+  const wxBitmap windowPage = PrintedPage(view, false);
+  SavePicture(windowPage, "schematic-drawing-printed-window");
+  const wxImage windowImage = windowPage.ConvertToImage();
+  EXPECT_EQ(CountColour(windowImage, {0, 255, 0}, drawing), 0);
+  EXPECT_GT(InkIn(windowImage, drawing, {255, 255, 255}), 100);
+  // Everything: the whole network, the drifts in lime among it.
+  const wxBitmap everythingPage = PrintedPage(view, true);
+  SavePicture(everythingPage, "schematic-drawing-printed-everything");
+  EXPECT_GT(CountColour(everythingPage.ConvertToImage(), {0, 255, 0}, drawing), 100);
+  // Mended: printing everything used to leave the screen zoomed out to the whole network.
+  EXPECT_EQ(view.Geometry().Current(), shown);
+  view.Redraw();
+  EXPECT_EQ(CountColour(window->GetPicture().ConvertToImage(), {0, 255, 0}), 0);
 }
 
 }  // namespace
