@@ -74,7 +74,13 @@ enum ChangeKind : int {
   CHANGE_TT_ENTRY_MODE = 90,        // -, -
   CHANGE_TT_SEQUENCE = 91,          // -, -
   CHANGE_TT_SEQUENCE_LISTS = 92,    // -, -
-  CHANGE_SR_CONTAMINANT = 102,      // fire contaminant row, branch
+  // A change of a fire source (added, changed or deleted); as an undo element, its deletion
+  // (the source kept whole).
+  CHANGE_SR_CONTAMINANT = 102,  // fire source, branch
+  // Undo elements only, never change records (the change record is CHANGE_SR_CONTAMINANT): a
+  // fire source added (kept whole), and logged edits of one.
+  CHANGE_SR_CONTAMINANT_ADDED = 103,  // fire source, branch
+  CHANGE_SR_CONTAMINANT_DATA = 104,   // fire source, branch
 };
 
 // The model status bits (MODEL_STATUS_RESULTS_STALE, MODEL_STATUS_STRUCTURE_CHANGED) that a

@@ -9,6 +9,7 @@
 #include "fancurves/tables/fan_curve_dialog_ids.h"
 #include "fancurves/tables/fan_placement_dialogs.h"
 #include "fire/sorva_fan_data_set.h"
+#include "fire/sr_contaminants_data_set.h"
 #include "modeldb/branch_input_data_set.h"
 #include "modeldb/branch_results_set.h"
 #include "modeldb/fan_input_data_set.h"
@@ -111,12 +112,15 @@ bool CGalvwinDoc::EditFanOrFixedQ(std::int32_t branchId) {
   if (const std::int32_t fan = fans->FindFanByBranch(branchId); fan > 0) return EditFanData(fan);
   if (const std::int32_t fixedQ = fixedQs->FindFixedQByBranch(branchId); fixedQ > 0)
     return EditFixedQ(fixedQ) > 0;
+  const bool fire = MainFrame().IsSorvaEnabled();
+  CSRContaminantsDataSet* sources = fire ? GetSRContaminantsDataSet() : nullptr;
+  if (const std::int32_t source = sources ? sources->FindByBranchID(branchId) : -1; source > 0)
+    return EditSRContaminants(source);
   switch (AskFanOrFixedQ()) {
     case BRANCH_ELEMENT_FAN: return AddFanWithDialog(branchId) > 0;
     case BRANCH_ELEMENT_FIXED_QUANTITY: return AddFixedQWithDialog(branchId) > 0;
-    default:
-      // A fire contaminant source is placed by the fire front end's own command.
-      return false;
+    case BRANCH_ELEMENT_FIRE_SOURCE: return fire && AddSRContaminant(branchId) > 0;
+    default: return false;
   }
 }
 

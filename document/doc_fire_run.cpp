@@ -8,6 +8,8 @@
 #include "document/main_frame_services.h"
 #include "document/network_edit_strings.h"
 #include "document/simulation_strings.h"
+#include "document/update_batch.h"
+#include "fire/fire_result_strings.h"
 #include "fire/deck_timing.h"
 #include "fire/fire_atmosphere.h"
 #include "fire/fire_run_strings.h"
@@ -20,6 +22,7 @@
 #include "modeldb/fan_results_set.h"
 #include "modeldb/fixed_q_data_set.h"
 #include "modeldb/junction_data_set.h"
+#include "platform/dao/dao.h"
 #include "platform/fs/safe_files.h"
 #include "platform/host/host.h"
 #include "platform/resources/resource_strings.h"
@@ -119,7 +122,7 @@ void CGalvwinDoc::OnRunSorva() {
   }
   busy.emplace();
 
-  // 5. The listing made ready to read, and the timing read back from the deck.
+  // 5. The listing made ready to read.
   Host().SetStatusText(kFireStatusFixingListing);
   const std::filesystem::path listing = folder / kCleanListingName;
   bool reportsErrors = false;
@@ -130,27 +133,45 @@ void CGalvwinDoc::OnRunSorva() {
     ShowFileError(error);
     return;
   }
-  Host().SetStatusText(kFireStatusReadingDeck);
-  ReadSorvaInputTiming(deckPath);
   if (reportsErrors) {
     ShowSorvaListing(listing);
     ShowMessage(0, kFireCompletedWithErrors);
   }
-  // The control card's timing stands (the deck was written from it).
-  SetMiscInt("Max Time Index", MaxTimeIndex(input.card1.timeSpan, input.card1.timeIncr), true);
-  SetMiscInt("Sorva Time Incr", input.card1.timeIncr, true);
-
-  // 6. The listing into the results.
-  Host().SetStatusText(kFireStatusParsing);
-  if (!ParseSorvaOutput(listing, runStart, reportsErrors)) {
+  // File times may lag the clock by a tick of the system's coarser clock.
+  if (!ListingIsThere(listing, runStart - std::chrono::seconds(1))) {
     busy.reset();
     Host().SetStatusText(std::string());
     return;
   }
-  m_fireRun.atmosphereJunction = -1;
-  if (!m_sorvaCommonMap.empty()) SaveSorvaCommonData();
+
+  // 6. The timing read back, the listing into the results and the common data stored: one
+  //    transaction, kept only when the listing was read whole.
+  SorvaCommonMap common;
+  bool read = false;
+  try {
+    CUpdateBatch batch(*this);
+    Host().SetStatusText(kFireStatusReadingDeck);
+    ReadSorvaInputTiming(deckPath);
+    // The control card's timing stands (the deck was written from it).
+    SetMiscInt("Max Time Index", MaxTimeIndex(input.card1.timeSpan, input.card1.timeIncr), true);
+    SetMiscInt("Sorva Time Incr", input.card1.timeIncr, true);
+    Host().SetStatusText(kFireStatusParsing);
+    read = ParseSorvaListing(listing, reportsErrors, common);
+    if (read)
+      SaveSorvaCommonData(common);
+    else
+      batch.Abandon();
+  } catch (const CDaoException& e) {
+    read = false;
+    ShowMessage(IDS_FIRE_RESULTS_NOT_STORED,
+                FormatString1(LoadResString(IDS_FIRE_RESULTS_NOT_STORED), e.GetErrorMessage()),
+                MB_ICONEXCLAMATION);
+  }
   busy.reset();
   Host().SetStatusText(std::string());
+  if (!read) return;
+  m_sorvaCommonMap = std::move(common);
+  m_fireRun.atmosphereJunction = -1;
   ShowMessage(0, kFireComplete);
 }
 
@@ -244,7 +265,7 @@ bool CGalvwinDoc::WriteSorvaInput(const KernelDeckInput& input,
     return false;
   }
   // The listing will name airways by the numbers of this deck.
-  m_fireRun.airways = input.airways;
+  BuildAirwayMap(input.airways);
   m_fireRun.atmosphereJunction = input.atmosphereJunction;
   return true;
 }
@@ -317,16 +338,6 @@ void CGalvwinDoc::ReadSorvaInputTiming(const std::filesystem::path& deckPath) {
   if (!ReadDeckTiming(deck, timing)) return;
   SetMiscInt("Max Time Index", MaxTimeIndex(timing.timeSpan, timing.timeIncrement), true);
   SetMiscInt("Sorva Time Incr", timing.timeIncrement, true);
-}
-
-// The listing parser's place. It will empty the fire result tables and fill them, and the common
-// map, from the cleaned listing (showProgress: a line count in the status bar). Until it is
-// built, it makes sure that the listing it would read is there and is this run's.
-bool CGalvwinDoc::ParseSorvaOutput(const std::filesystem::path& listing,
-                                   std::filesystem::file_time_type runStart, bool showProgress) {
-  (void)showProgress;
-  // File times may lag the clock by a tick of the system's coarser clock.
-  return ListingIsThere(listing, runStart - std::chrono::seconds(1));
 }
 
 void CGalvwinDoc::ShowSorvaListing(const std::filesystem::path& listing) {

@@ -3,6 +3,10 @@
 
 #include "document/galvwin_doc.h"
 #include "document/schema/fire_tables.h"
+#include "fire/listing_parser.h"
+#include "fire/sorva_condition_sets.h"
+#include "fire/sorva_fan_data_set.h"
+#include "fire/sorva_listing_sets.h"
 #include "fire/sorva_phase_data_set.h"
 #include "fire/sorva_result_sets.h"
 #include "fire/sorva_time_table_data_set.h"
@@ -10,33 +14,11 @@
 #include "fire/sr_parameters_data_set.h"
 #include "modeldb/color_ranges_set.h"
 #include "platform/dao/dao.h"
-#include "platform/dao/sql_names.h"
 #include "platform/host/host.h"
 
 namespace galv {
 
 namespace {
-
-// The result tables in the order a fire run empties them.
-constexpr const char* kResultTables[] = {
-    "SorvaStatementData",
-    "SorvaRefData",
-    "SorvaNetCalcResultsData",
-    "SorvaBasicData",
-    "SorvaFanData",
-    "SorvaReverseAirflowData",
-    "SorvaConcTempParamData",
-    "SorvaHeatContamParamData",
-    "SorvaTempConcData",
-    "SorvaHeatSourcesData",
-    "SorvaAirJunctionParamsData",
-    "SorvaRecircPathData",
-    "SorvaAirwayCritCondData",
-    "SorvaJunctionCritCondData",
-    "SorvaFumeFrontData",
-    "SorvaCommonData",
-    "SorvaPhaseData",
-};
 
 // The fire table a recordset works on, or null for any other.
 const TableDefinition* FireTableOf(const CDaoRecordset& set) {
@@ -55,10 +37,20 @@ CSRContaminantsDataSet* CGalvwinDoc::GetSRContaminantsDataSet() {
 CSorvaTimeTableDataSet* CGalvwinDoc::GetSorvaTimeTableDataSet() {
   return GetSet<CSorvaTimeTableDataSet>();
 }
+CSorvaAttDataSet* CGalvwinDoc::GetSorvaAttDataSet() { return GetSet<CSorvaAttDataSet>(); }
+CSorvaRefDataSet* CGalvwinDoc::GetSorvaRefDataSet() { return GetSet<CSorvaRefDataSet>(); }
+CSorvaNcrDataSet* CGalvwinDoc::GetSorvaNcrDataSet() { return GetSet<CSorvaNcrDataSet>(); }
 CSorvaBscDataSet* CGalvwinDoc::GetSorvaBscDataSet() { return GetSet<CSorvaBscDataSet>(); }
+CSorvaRadDataSet* CGalvwinDoc::GetSorvaRadDataSet() { return GetSet<CSorvaRadDataSet>(); }
+CSorvaCtpDataSet* CGalvwinDoc::GetSorvaCtpDataSet() { return GetSet<CSorvaCtpDataSet>(); }
+CSorvaHcpDataSet* CGalvwinDoc::GetSorvaHcpDataSet() { return GetSet<CSorvaHcpDataSet>(); }
 CSorvaTncDataSet* CGalvwinDoc::GetSorvaTncDataSet() { return GetSet<CSorvaTncDataSet>(); }
-CSorvaFfdDataSet* CGalvwinDoc::GetSorvaFfdDataSet() { return GetSet<CSorvaFfdDataSet>(); }
 CSorvaHsdDataSet* CGalvwinDoc::GetSorvaHsdDataSet() { return GetSet<CSorvaHsdDataSet>(); }
+CSorvaAjpDataSet* CGalvwinDoc::GetSorvaAjpDataSet() { return GetSet<CSorvaAjpDataSet>(); }
+CSorvaRcpDataSet* CGalvwinDoc::GetSorvaRcpDataSet() { return GetSet<CSorvaRcpDataSet>(); }
+CSorvaAccDataSet* CGalvwinDoc::GetSorvaAccDataSet() { return GetSet<CSorvaAccDataSet>(); }
+CSorvaJccDataSet* CGalvwinDoc::GetSorvaJccDataSet() { return GetSet<CSorvaJccDataSet>(); }
+CSorvaFfdDataSet* CGalvwinDoc::GetSorvaFfdDataSet() { return GetSet<CSorvaFfdDataSet>(); }
 CSorvaCommonDataSet* CGalvwinDoc::GetSorvaCommonDataSet() { return GetSet<CSorvaCommonDataSet>(); }
 CSorvaPhaseDataSet* CGalvwinDoc::GetSorvaPhaseDataSet() { return GetSet<CSorvaPhaseDataSet>(); }
 
@@ -105,27 +97,58 @@ void CGalvwinDoc::DeleteSorvaRecordsets() {
     if (set && FireTableOf(*set) != nullptr) set.reset();
 }
 
+void CGalvwinDoc::DeleteSorvaResults() {
+  // Through each table's recordset, so that an open one keeps up: [SorvaStatementData],
+  // [SorvaRefData], [SorvaNetCalcResultsData], [SorvaBasicData], [SorvaFanData],
+  // [SorvaReverseAirflowData], [SorvaConcTempParamData], [SorvaHeatContamParamData],
+  // [SorvaTempConcData], [SorvaHeatSourcesData], [SorvaAirJunctionParamsData],
+  // [SorvaRecircPathData], [SorvaAirwayCritCondData], [SorvaJunctionCritCondData],
+  // [SorvaFumeFrontData], [SorvaCommonData], [SorvaPhaseData].
+  CSorvaResultSet* const sets[] = {
+      GetSorvaAttDataSet(), GetSorvaRefDataSet(),  GetSorvaNcrDataSet(),    GetSorvaBscDataSet(),
+      GetSorvaFanDataSet(), GetSorvaRadDataSet(),  GetSorvaCtpDataSet(),    GetSorvaHcpDataSet(),
+      GetSorvaTncDataSet(), GetSorvaHsdDataSet(),  GetSorvaAjpDataSet(),    GetSorvaRcpDataSet(),
+      GetSorvaAccDataSet(), GetSorvaJccDataSet(),  GetSorvaFfdDataSet(),    GetSorvaCommonDataSet(),
+      GetSorvaPhaseDataSet()};
+  for (CSorvaResultSet* set : sets)
+    if (set != nullptr) set->DeleteAll();
+}
+
 void CGalvwinDoc::ClearSorvaResults() {
   if (!m_pDatabase || !m_pDatabase->IsOpen()) return;
   try {
-    for (const char* table : kResultTables)
-      if (m_pDatabase->TableExists(table))
-        m_pDatabase->Execute("DELETE FROM " + QuoteIdentifier(table));
-    // The open result recordsets take their (now no) rows anew.
-    for (std::unique_ptr<CDaoRecordset>& set : m_recordsets)
-      if (set && set->IsOpen() && FireTableOf(*set) != nullptr && set->CanRestart()) set->Requery();
+    DeleteSorvaResults();
   } catch (const CDaoException& e) {
     AfxMessageBox(e.GetErrorMessage(), MB_OK | MB_ICONEXCLAMATION);
   }
 }
 
+bool CGalvwinDoc::GetListingTables(ListingTables& tables) {
+  tables.statements = GetSorvaAttDataSet();
+  tables.references = GetSorvaRefDataSet();
+  tables.fans = GetSorvaFanDataSet();
+  tables.sources = GetSorvaHcpDataSet();
+  tables.heatSources = GetSorvaHsdDataSet();
+  tables.junctionAir = GetSorvaAjpDataSet();
+  tables.recirculation = GetSorvaRcpDataSet();
+  tables.junctionCritical = GetSorvaJccDataSet();
+  tables.fumeFronts = GetSorvaFfdDataSet();
+  tables.phases = GetSorvaPhaseDataSet();
+  return tables.statements && tables.references && tables.fans && tables.sources &&
+         tables.heatSources && tables.junctionAir && tables.recirculation &&
+         tables.junctionCritical && tables.fumeFronts && tables.phases;
+}
+
 void CGalvwinDoc::SaveSorvaCommonData() {
-  if (m_sorvaCommonMap.empty()) return;
-  CSorvaCommonDataSet* common = GetSorvaCommonDataSet();
-  if (common == nullptr) return;
-  common->DeleteAll();
-  for (const auto& [airway, data] : m_sorvaCommonMap)
-    if (data) common->AddFromData(*data);
+  if (!m_sorvaCommonMap.empty()) SaveSorvaCommonData(m_sorvaCommonMap);
+}
+
+void CGalvwinDoc::SaveSorvaCommonData(const SorvaCommonMap& common) {
+  CSorvaCommonDataSet* table = GetSorvaCommonDataSet();
+  if (table == nullptr) return;
+  table->DeleteAll();
+  for (const auto& [airway, data] : common)
+    if (data) table->AddFromData(*data);
 }
 
 }  // namespace galv

@@ -128,13 +128,25 @@ struct TransitTimeResult;
 // Fire simulation.
 class CSRContaminantsDataSet;
 class CSRParametersDataSet;
+class CSorvaAccDataSet;
+class CSorvaAjpDataSet;
+class CSorvaAttDataSet;
 class CSorvaBscDataSet;
 class CSorvaCommonDataSet;
+class CSorvaCtpDataSet;
 class CSorvaFfdDataSet;
+class CSorvaHcpDataSet;
 class CSorvaHsdDataSet;
+class CSorvaJccDataSet;
+class CSorvaNcrDataSet;
 class CSorvaPhaseDataSet;
+class CSorvaRadDataSet;
+class CSorvaRcpDataSet;
+class CSorvaRefDataSet;
 class CSorvaTimeTableDataSet;
 class CSorvaTncDataSet;
+struct ListingTables;
+struct SRContaminantsDialogData;
 struct KernelDeckInput;
 enum class ModelImportKind;
 
@@ -1179,10 +1191,21 @@ class CGalvwinDoc : public CDocumentBase, public ISolverCallback {
   CSRParametersDataSet* GetSRParametersDataSet();
   CSRContaminantsDataSet* GetSRContaminantsDataSet();
   CSorvaTimeTableDataSet* GetSorvaTimeTableDataSet();
+  CSorvaAttDataSet* GetSorvaAttDataSet();
+  CSorvaRefDataSet* GetSorvaRefDataSet();
+  CSorvaNcrDataSet* GetSorvaNcrDataSet();
   CSorvaBscDataSet* GetSorvaBscDataSet();
+  // (GetSorvaFanDataSet is with the fans.)
+  CSorvaRadDataSet* GetSorvaRadDataSet();
+  CSorvaCtpDataSet* GetSorvaCtpDataSet();
+  CSorvaHcpDataSet* GetSorvaHcpDataSet();
   CSorvaTncDataSet* GetSorvaTncDataSet();
-  CSorvaFfdDataSet* GetSorvaFfdDataSet();
   CSorvaHsdDataSet* GetSorvaHsdDataSet();
+  CSorvaAjpDataSet* GetSorvaAjpDataSet();
+  CSorvaRcpDataSet* GetSorvaRcpDataSet();
+  CSorvaAccDataSet* GetSorvaAccDataSet();
+  CSorvaJccDataSet* GetSorvaJccDataSet();
+  CSorvaFfdDataSet* GetSorvaFfdDataSet();
   CSorvaCommonDataSet* GetSorvaCommonDataSet();
   CSorvaPhaseDataSet* GetSorvaPhaseDataSet();
 
@@ -1205,7 +1228,97 @@ class CGalvwinDoc : public CDocumentBase, public ISolverCallback {
   SorvaCommonMap& GetSorvaCommonMap() { return m_sorvaCommonMap; }
 
  private:
+  // Empties the seventeen result tables in their order; database errors pass to the caller.
+  void DeleteSorvaResults();
+  // The recordsets the listing fills, each open; false (after the getter's message) when one
+  // cannot be opened.
+  bool GetListingTables(ListingTables& tables);
+  void SaveSorvaCommonData(const SorvaCommonMap& common);
+
   SorvaCommonMap m_sorvaCommonMap;
+
+  // ==== Fire results: the listing's results and the time steps (doc_fire_results.cpp) ========
+  // The views' branch records merge a fire run's results through these: the common data of every
+  // airway, and the state of one time step. A record names its airway by its Sequence (its
+  // running number in [Row] order), as the run's deck numbers the airways (BuildAirwayMap).
+ public:
+  // The result modes of the fire-result bars.
+  enum SorvaResultMode : int { SORVA_RESULT_NONE = 0, SORVA_RESULT_TIME_STEP = 1,
+                               SORVA_RESULT_FINAL = 2 };
+  // Reads a listing into the result tables and the common data; false after saying why the
+  // listing was not read (it cannot be read, or is refused: it stops part-way, names airways
+  // the run does not have, or is no listing of the kernel), the previous results kept. The
+  // parse is one transaction; the common map is replaced only by a complete parse (its records
+  // then go to [SorvaCommonData] with the run, SaveSorvaCommonData). showProgress: a line count
+  // in the status bar.
+  bool ParseSorvaOutput(const std::filesystem::path& listing, bool showProgress);
+  // [SorvaCommonData] into the common map; true when it had a row.
+  bool LoadSorvaCommonData();
+  // The common data into the branch records (fire_time_steps.h); 1 when every record found
+  // its airway.
+  int ApplySorvaBasicData(const std::vector<CBranch*>& branches, int units);
+  // The records as a result mode shows them at a time index: none (SORVA_RESULT_NONE), the
+  // common data alone; else the time step's rows too (each record its own airway's). Adds
+  // "Max Time Index" (0) when the model lacks it.
+  void LoadSorvaTimeStep(const std::vector<CBranch*>& branches, int mode, int timeIndex);
+  // Every phase row of the time index copied to the next, with that elapsed time.
+  int StampPhaseElapsedTime(int timeIndex, int minutes);
+  // The branch records of the model keyed by their running number 1..n in [Row] order, with
+  // the last simulation's results and the fire run's common data (read from [SorvaCommonData]
+  // when the map is empty). 0 when there is no fire data, else ApplySorvaBasicData's answer.
+  int FetchBranchData(FireBranchMap& branches);
+  // The fire run's airways numbered 1..n (their Sequence) as the deck numbers them; 1 when
+  // there is one.
+  int BuildAirwayMap(const std::vector<CBranch>& airways);
+
+  // The views' look-ups. Type 1 the fume fronts, 2 the heat sources: the row ids of a time index
+  // (their count; 0 for another type), a row's airway (-1 for none), and the BranchID of the
+  // record of that airway in the view's map (-1 for none or another type, 0 when no record).
+  int GetSorvaSourceRows(std::vector<std::int32_t>& ids, int type, std::int32_t timeIndex);
+  std::int32_t GetSorvaSourceValue(std::int32_t rowId, int type);
+  std::int32_t FindSorvaSourceRow(std::int32_t rowId, int type, const FireBranchMap& branches);
+  bool HasSorvaJunctionCondition(std::int32_t junction, std::int32_t timeIndex);
+  // The junction values and then the critical conditions of a time index into the junctions
+  // (the model's units); 2.
+  int LoadSorvaJunctionResults(JunctionMap& junctions, std::int32_t timeIndex);
+
+  // The result dialogs. The junction's and the airway's critical conditions are shown whether
+  // or not there is a row (1); the fume front (metres and °C on a metric model) and the heat
+  // and contaminant parameters only when there is one (0).
+  int ShowJunctionCriticalConditions(std::int32_t junction, std::int32_t timeIndex);
+  int ShowBranchCriticalConditions(std::int32_t airway, std::int32_t timeIndex);
+  int ShowFumeFrontData(std::int32_t airway, std::int32_t timeIndex);
+  int ShowHeatContamData(std::int32_t airway);
+  // Command 33192: the fire status list. Command 33058: the time table of events.
+  void OnSorvaStatus();
+  void OnSorvaTimeTable();
+
+ private:
+  // Step 6 of the run: the listing into the results, in the run's transaction.
+  bool ParseSorvaListing(const std::filesystem::path& listing, bool showProgress,
+                         SorvaCommonMap& common);
+
+  // ==== Fire contaminant sources (doc_fire_contaminants.cpp) ===================================
+  // A branch's fire source ([Sorvanta Contaminants]) is added, edited and deleted through its
+  // dialog, each one undo action (IDS_UNDO_SR_CONTAMINANT) announced as CHANGE_SR_CONTAMINANT
+  // (source, branch); the source is made only when its dialog's OK stores it. The source's
+  // branch is the one between the dialog's junctions (either way; -1 when none).
+ public:
+  // The source of a branch (or, with -1, of the branch the junction dialog picks: message 802
+  // when none runs that way): the branch's source, or a new one on OK. The source's id (also
+  // after Cancel of an existing source's dialog); -1 when nothing was picked, cancelled before
+  // a source existed, or refused.
+  std::int32_t AddSRContaminant(std::int32_t branchId);
+  // The dialog on a source; true when OK changed it.
+  bool EditSRContaminants(std::int32_t recordId);
+  // Deletes a source; false when there is none.
+  bool DeleteSRContaminant(std::int32_t recordId);
+
+ private:
+  // The dialog's values into the source, its branch following its junctions, logged into the
+  // element; true when anything changed.
+  bool StoreSRContaminantDialog(std::int32_t recordId, const SRContaminantsDialogData& dialog,
+                                FieldValueLists& element);
 
   // ==== Fire run (doc_fire_run.cpp) ============================================================
   // A fire run gathers the network and the fire input, joins the mine's openings to an
@@ -1235,8 +1348,6 @@ class CGalvwinDoc : public CDocumentBase, public ISolverCallback {
                        std::filesystem::path& deckPath);
   bool RunSorvaKernel(const std::filesystem::path& kernelFolder);
   void ReadSorvaInputTiming(const std::filesystem::path& deckPath);
-  bool ParseSorvaOutput(const std::filesystem::path& listing,
-                        std::filesystem::file_time_type runStart, bool showProgress);
   // A listing in its window; message 875 when it cannot be read.
   void ShowSorvaListing(const std::filesystem::path& listing);
 

@@ -33,7 +33,8 @@ void JunctionRenumbering::RenameKey(UndoKeyTable table, std::int32_t oldKey, std
     case UndoKeyTable::kFixedQ: Rename(fixedQs, oldKey, newKey); break;
     case UndoKeyTable::kCurve:
     case UndoKeyTable::kTemplate:
-    case UndoKeyTable::kLabel: break;  // no junction ends
+    case UndoKeyTable::kLabel:
+    case UndoKeyTable::kFireSource: break;  // no junction ends that a renumbering moves
   }
 }
 

@@ -39,6 +39,7 @@ constexpr UndoKeyTable kFixedQ = UndoKeyTable::kFixedQ;
 constexpr UndoKeyTable kCurve = UndoKeyTable::kCurve;
 constexpr UndoKeyTable kTemplate = UndoKeyTable::kTemplate;
 constexpr UndoKeyTable kLabel = UndoKeyTable::kLabel;
+constexpr UndoKeyTable kFireSource = UndoKeyTable::kFireSource;
 constexpr ColumnKey kBranchColumn{"BranchID", kBranch};
 constexpr ColumnKey kCurveColumn{"FanCurveID", kCurve};
 
@@ -65,6 +66,9 @@ const KindKeys kKindKeys[] = {
     {CHANGE_LABEL_ADDED, IdKey{kLabel, 1}, {}, {}},
     {CHANGE_LABEL_DATA, IdKey{kLabel, 1}, {}, {}},
     {CHANGE_LABEL_DELETED, IdKey{kLabel, 1}, {}, {}},
+    {CHANGE_SR_CONTAMINANT, IdKey{kFireSource, 2}, IdKey{kBranch, 1}, {kBranchColumn}},
+    {CHANGE_SR_CONTAMINANT_ADDED, IdKey{kFireSource, 2}, IdKey{kBranch, 1}, {kBranchColumn}},
+    {CHANGE_SR_CONTAMINANT_DATA, IdKey{kFireSource, 2}, IdKey{kBranch, 1}, {kBranchColumn}},
 };
 
 const KindKeys* KeysOf(int kind) {

@@ -1,10 +1,10 @@
 #pragma once
 // The rows an undo history names by key, and the renaming of a key when a replay re-creates its
-// row under a new one. Branches, fans, fixed quantities, fan curves, templates and labels have
-// AutoNumber keys that are never handed out twice: a row that an undo or redo brings back gets a
-// new key, and every action on both stacks (and the action being replayed, which is on neither)
-// must then name the new key wherever it named the old one, or its later replay silently misses
-// the row.
+// row under a new one. Branches, fans, fixed quantities, fan curves, templates, labels and fire
+// sources have AutoNumber keys that are never handed out twice: a row that an undo or redo
+// brings back gets a new key, and every action on both stacks (and the action being replayed,
+// which is on neither) must then name the new key wherever it named the old one, or its later
+// replay silently misses the row.
 //
 // Where a key can stand, per change kind (see undo_key_remap.cpp for the table):
 // - an element's first or second id;
@@ -25,7 +25,7 @@ class CGalvwinDoc;
 class CKTRUndoAction;
 
 // The tables whose rows an undo history names by an AutoNumber key.
-enum class UndoKeyTable { kBranch, kFan, kFixedQ, kCurve, kTemplate, kLabel };
+enum class UndoKeyTable { kBranch, kFan, kFixedQ, kCurve, kTemplate, kLabel, kFireSource };
 
 // An object kept by an undo element that names rows by key: it renames them itself.
 class CKeyedUndoObject : public CObject {

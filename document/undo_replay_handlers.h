@@ -45,4 +45,9 @@ void ReplayFixedQDeleted(UndoReplay& replay);  // CHANGE_FIXEDQ_DELETED
 void ReplayFixedQAdded(UndoReplay& replay);    // CHANGE_FIXEDQ_ADDED
 void ReplayContaminant(UndoReplay& replay);    // CHANGE_CONTAMINANT
 
+// Fire sources (undo_replay_fire.cpp).
+void ReplayFireSourceDeleted(UndoReplay& replay);  // CHANGE_SR_CONTAMINANT
+void ReplayFireSourceAdded(UndoReplay& replay);    // CHANGE_SR_CONTAMINANT_ADDED
+void ReplayFireSourceData(UndoReplay& replay);     // CHANGE_SR_CONTAMINANT_DATA
+
 }  // namespace galv

@@ -35,6 +35,7 @@ const char* TableOfKeys(UndoKeyTable table) {
     case UndoKeyTable::kCurve: return "FanCurveData";
     case UndoKeyTable::kTemplate: return "BranchTemplateData";
     case UndoKeyTable::kLabel: return "LabelData";
+    case UndoKeyTable::kFireSource: return "Sorvanta Contaminants";
   }
   return nullptr;
 }

@@ -4,6 +4,7 @@
 // radio groups hold the index of the selected button, check boxes 0 or 1.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace galv {
 
@@ -91,3 +92,57 @@ struct SREditTimeTableData {
 };
 
 }  // namespace galv
+
+// ==== The fire-result dialogs: one airway's or junction's result, shown and closed ==============
+
+// The fume front in an airway at a time step.
+inline constexpr unsigned IDD_FUME_FRONT_DATA = 173;
+struct FumeFrontDialogData {
+  std::int32_t airway = 0;  // the kernel's airway number
+  std::int32_t from = 0;    // the junction the front came from
+  double position = 0.0;
+  double temperature = 0.0;
+  double fume = 0.0;
+  double methane = 0.0;
+};
+
+// The heat and contaminant source parameters of an airway.
+inline constexpr unsigned IDD_HEAT_CONTAM_DATA = 174;
+struct HeatContamDialogData {
+  std::int32_t airway = 0;
+  double fixedFlux = 0.0;
+  double fixedPctConc = 0.0;
+  double fixedHeat = 0.0;
+  double o2RichPctO2 = 0.0;
+  double fuelRichFumes = 0.0;
+  double fuelRichHeat = 0.0;
+  double leadingT = 0.0;
+  double refQ = 0.0;
+};
+
+// The critical conditions at a junction at a time step.
+inline constexpr unsigned IDD_JUNCTION_CRITICAL_DATA = 183;
+struct JunctionCriticalDialogData {
+  std::int32_t junction = 0;
+  double ch4Pct = 0.0;
+  double fumesPct = 0.0;
+  double temperature = 0.0;
+};
+
+// The critical conditions in an airway at a time step.
+inline constexpr unsigned IDD_BRANCH_CRITICAL_DATA = 184;
+struct BranchCriticalDialogData {
+  std::int32_t airway = 0;
+  std::int32_t from = 0;
+  std::int32_t to = 0;
+  double ch4Pct = 0.0;
+  double fumesPct = 0.0;
+  double temperature = 0.0;
+  double headloss = 0.0;
+};
+
+// The fire status list (lines to show; the command shows none).
+inline constexpr unsigned IDD_SORVA_STATUS = 198;
+struct SorvaStatusDialogData {
+  std::vector<std::string> lines;
+};

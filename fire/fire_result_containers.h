@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "network/branch_record.h"
 #include "network/fire_input_records.h"
 #include "network/fire_result_records.h"
 
@@ -13,7 +14,9 @@ namespace galv {
 // The common fire data of the last run: one record per airway, under the low 16 bits of its
 // number.
 using SorvaCommonMap = std::map<std::uint16_t, std::unique_ptr<CSorvantaData>>;
-// A fire phase array: element 0 is empty (null), the rows follow from element 1.
+// A fire phase array: element 0 is empty (null) or blank, the rows follow from element 1.
 using SorvaPhaseArray = std::vector<std::unique_ptr<CSRPhaseData>>;
+// Branch records by their running number (their Sequence: 1..n in [Row] order).
+using FireBranchMap = std::map<std::int32_t, CBranch>;
 
 }  // namespace galv

@@ -1,5 +1,6 @@
 #include "fire/sorva_fan_data_set.h"
 
+#include "fire/kernel_units.h"
 #include "platform/text/number_helpers.h"
 #include "platform/text/number_text.h"
 
@@ -7,9 +8,8 @@ namespace galv {
 
 namespace {
 
-// The kernel's imperial units into metric ones.
-constexpr double kPressureToKPa = 0.249089;  // in. water gauge
-constexpr double kAirflowToM3s = 0.472;      // kcfm
+constexpr double kPressureToKPa = kernel_units::kKPaPerInchWater;
+constexpr double kAirflowToM3s = kernel_units::kCubicMetresPerSecondPerKcfm;
 
 }  // namespace
 

@@ -40,49 +40,115 @@ CSorvaPhaseDataSet::CSorvaPhaseDataSet(CDaoDatabase* pDatabase)
   Column("HSD Airflow", m_dHSDAirflow);
 }
 
+void CSorvaPhaseDataSet::AssignFrom(const CSRPhaseData& record) {
+  m_nAirwayID = record.m_nAirwayID;
+  m_nTimeIndex = record.m_nTimeIndex;
+  m_nElapsedTime = record.m_nElapsedTime;
+  m_strTimeUnits = record.m_strTimeUnits;
+  m_dAirflow = record.m_dAirflow;
+  m_dAverageTemp = record.m_dAverageTemp;
+  m_dDeltaQ = record.m_dDeltaQ;
+  m_dFumes = record.m_dFumes;
+  m_dHeadloss = record.m_dHeadloss;
+  m_dMethane = record.m_dMethane;
+  m_dTempAtEnd = record.m_dTempAtEnd;
+  m_bAirwayCriticalCondition = record.m_nAirwayCriticalCondition != 0;
+  m_bAirwayBackflow = record.m_nAirwayBackflow != 0;
+  m_bAirwayRecirculation = record.m_nAirwayRecirculation != 0;
+  m_nACCFromID = record.m_nACCFromID;
+  m_nACCToID = record.m_nACCToID;
+  m_dACCCH4Pct = record.m_dACCCH4Pct;
+  m_dACCFumesPct = record.m_dACCFumesPct;
+  m_dACCTemperature = record.m_dACCTemperature;
+  m_dACCHeadloss = record.m_dACCHeadloss;
+  m_bIsFumeFront = record.m_nIsFumeFront != 0;
+  m_nFFDFromID = record.m_nFFDFromID;
+  m_dFFDPosition = record.m_dFFDPosition;
+  m_dFFDTemperature = record.m_dFFDTemperature;
+  m_dFFDFume = record.m_dFFDFume;
+  m_dFFDMethane = record.m_dFFDMethane;
+  m_bIsHeatSource = record.m_nIsHeatSource != 0;
+  m_dHSDTemperature = record.m_dHSDTemperature;
+  m_dHSDFume = record.m_dHSDFume;
+  m_dHSDO2Left = record.m_dHSDO2Left;
+  m_dHSDHeatInput = record.m_dHSDHeatInput;
+  m_dHSDAirflow = record.m_dHSDAirflow;
+}
+
+void CSorvaPhaseDataSet::CopyTo(CSRPhaseData& record) const {
+  record.m_nAirwayID = m_nAirwayID;
+  record.m_nTimeIndex = m_nTimeIndex;
+  record.m_nElapsedTime = m_nElapsedTime;
+  record.m_strTimeUnits = m_strTimeUnits;
+  record.m_dAirflow = m_dAirflow;
+  record.m_dAverageTemp = m_dAverageTemp;
+  record.m_dDeltaQ = m_dDeltaQ;
+  record.m_dFumes = m_dFumes;
+  record.m_dHeadloss = m_dHeadloss;
+  record.m_dMethane = m_dMethane;
+  record.m_dTempAtEnd = m_dTempAtEnd;
+  record.m_nAirwayCriticalCondition = m_bAirwayCriticalCondition ? 1 : 0;
+  record.m_nAirwayBackflow = m_bAirwayBackflow ? 1 : 0;
+  record.m_nAirwayRecirculation = m_bAirwayRecirculation ? 1 : 0;
+  record.m_nACCFromID = m_nACCFromID;
+  record.m_nACCToID = m_nACCToID;
+  record.m_dACCCH4Pct = m_dACCCH4Pct;
+  record.m_dACCFumesPct = m_dACCFumesPct;
+  record.m_dACCTemperature = m_dACCTemperature;
+  record.m_dACCHeadloss = m_dACCHeadloss;
+  record.m_nIsFumeFront = m_bIsFumeFront ? 1 : 0;
+  record.m_nFFDFromID = m_nFFDFromID;
+  record.m_dFFDPosition = m_dFFDPosition;
+  record.m_dFFDTemperature = m_dFFDTemperature;
+  record.m_dFFDFume = m_dFFDFume;
+  record.m_dFFDMethane = m_dFFDMethane;
+  record.m_nIsHeatSource = m_bIsHeatSource ? 1 : 0;
+  record.m_dHSDTemperature = m_dHSDTemperature;
+  record.m_dHSDFume = m_dHSDFume;
+  record.m_dHSDO2Left = m_dHSDO2Left;
+  record.m_dHSDHeatInput = m_dHSDHeatInput;
+  record.m_dHSDAirflow = m_dHSDAirflow;
+}
+
 std::int32_t CSorvaPhaseDataSet::AddRecord(const CSRPhaseData& record) {
-  CModelRecordset::AddRecord([&] {
-    m_nAirwayID = record.m_nAirwayID;
-    m_nTimeIndex = record.m_nTimeIndex;
-    m_nElapsedTime = record.m_nElapsedTime;
-    m_strTimeUnits = record.m_strTimeUnits;
-    m_dAirflow = record.m_dAirflow;
-    m_dAverageTemp = record.m_dAverageTemp;
-    m_dDeltaQ = record.m_dDeltaQ;
-    m_dFumes = record.m_dFumes;
-    m_dHeadloss = record.m_dHeadloss;
-    m_dMethane = record.m_dMethane;
-    m_dTempAtEnd = record.m_dTempAtEnd;
-    m_bAirwayCriticalCondition = record.m_nAirwayCriticalCondition != 0;
-    // The record's first two flags are the backflow and the recirculation.
-    m_bAirwayBackflow = record.m_nReservedFlag1 != 0;
-    m_bAirwayRecirculation = record.m_nReservedFlag2 != 0;
-    m_nACCFromID = record.m_nACCFromID;
-    m_nACCToID = record.m_nACCToID;
-    m_dACCCH4Pct = record.m_dACCCH4Pct;
-    m_dACCFumesPct = record.m_dACCFumesPct;
-    m_dACCTemperature = record.m_dACCTemperature;
-    m_dACCHeadloss = record.m_dACCHeadloss;
-    m_bIsFumeFront = record.m_nIsFumeFront != 0;
-    m_nFFDFromID = record.m_nFFDFromID;
-    m_dFFDPosition = record.m_dFFDPosition;
-    m_dFFDTemperature = record.m_dFFDTemperature;
-    m_dFFDFume = record.m_dFFDFume;
-    m_dFFDMethane = record.m_dFFDMethane;
-    m_bIsHeatSource = record.m_nIsHeatSource != 0;
-    m_dHSDTemperature = record.m_dHSDTemperature;
-    m_dHSDFume = record.m_dHSDFume;
-    m_dHSDO2Left = record.m_dHSDO2Left;
-    m_dHSDHeatInput = record.m_dHSDHeatInput;
-    m_dHSDAirflow = record.m_dHSDAirflow;
-  });
+  CModelRecordset::AddRecord([&] { AssignFrom(record); });
   return m_nAirwayID;
 }
 
 bool CSorvaPhaseDataSet::FindAtTimeIndex(std::int32_t airwayId, std::int32_t timeIndex) {
-  if (IsOnLiveRecord() && m_nAirwayID == airwayId && m_nTimeIndex == timeIndex) return true;
-  if (IsEmptySet()) return false;
-  return FindFirst(StringPrintf("[AirwayID] = %d AND [Time Index] = %d", airwayId, timeIndex));
+  return FindRow(m_nAirwayID == airwayId && m_nTimeIndex == timeIndex,
+                 StringPrintf("[AirwayID] = %d AND [Time Index] = %d", airwayId, timeIndex));
+}
+
+int CSorvaPhaseDataSet::SetFlag(std::int32_t airwayId, std::int32_t timeIndex, bool& flag) {
+  if (!FindAtTimeIndex(airwayId, timeIndex)) return 0;
+  Edit();
+  flag = true;
+  Update();
+  return 1;
+}
+
+int CSorvaPhaseDataSet::SetBackflow(std::int32_t airwayId, std::int32_t timeIndex) {
+  return SetFlag(airwayId, timeIndex, m_bAirwayBackflow);
+}
+
+int CSorvaPhaseDataSet::SetRecirculation(std::int32_t airwayId, std::int32_t timeIndex) {
+  return SetFlag(airwayId, timeIndex, m_bAirwayRecirculation);
+}
+
+int CSorvaPhaseDataSet::SetCriticalCondition(std::int32_t airwayId,
+                                             const CAirwayCriticalData& critical) {
+  if (!FindAtTimeIndex(airwayId, critical.m_nTimeIndex)) return 0;
+  Edit();
+  m_bAirwayCriticalCondition = true;
+  m_nACCFromID = critical.m_nFrom;
+  m_nACCToID = critical.m_nTo;
+  m_dACCCH4Pct = critical.m_dCH4Pct;
+  m_dACCFumesPct = critical.m_dFumesPct;
+  m_dACCTemperature = critical.m_dTempF;
+  m_dACCHeadloss = critical.m_dHeadloss;
+  Update();
+  return 1;
 }
 
 int CSorvaPhaseDataSet::SetFumeFront(std::int32_t airwayId, const CFumeFrontData& front) {
@@ -108,6 +174,19 @@ int CSorvaPhaseDataSet::SetHeatSource(std::int32_t airwayId, const CHeatData& he
   m_dHSDHeatInput = heat.m_dHeatInput;
   m_dHSDAirflow = heat.m_dAirFlow;
   Update();
+  return 1;
+}
+
+int CSorvaPhaseDataSet::LoadByTimeIndex(SorvaPhaseArray& array, std::int32_t timeIndex) {
+  if (!ClearFilter()) return 0;
+  if (IsEmptySet()) return 1;
+  if (!FilterToTimeIndex(timeIndex, "[AirwayID]")) return 0;
+  array.push_back(std::make_unique<CSRPhaseData>());
+  ForEachRecord([&] {
+    auto record = std::make_unique<CSRPhaseData>();
+    CopyTo(*record);
+    array.push_back(std::move(record));
+  });
   return 1;
 }
 

@@ -1,13 +1,13 @@
 #pragma once
 // The fire state of every airway at every time step ([SorvaPhaseData]): the values the views
 // show, the flags of reversal, recirculation and critical conditions, and the fume-front and
-// heat-source values. Values are in the kernel's imperial units. Only the operations the model
-// document uses so far are here.
+// heat-source values. Values are in the kernel's imperial units.
 //
 // Tests: tests/fire/sorva_result_sets_test.cpp.
 #include <cstdint>
 #include <string>
 
+#include "fire/fire_result_containers.h"
 #include "fire/sorva_result_sets.h"
 #include "network/fire_result_records.h"
 
@@ -20,12 +20,20 @@ class CSorvaPhaseDataSet : public CSorvaResultSet {
   // Adds a row holding every value of the record (not its junctions); answers its airway.
   std::int32_t AddRecord(const CSRPhaseData& record);
   // Makes the row of the airway at the time index current: at once when the current row is it,
-  // else by a search. False when there is none.
+  // else by a search of the whole table. False when there is none.
   bool FindAtTimeIndex(std::int32_t airwayId, std::int32_t timeIndex);
-  // Mark the airway's row at the record's time index as a fume front (heat source) with the
-  // record's values; 1, or 0 (nothing written) when there is no such row. A flag once set stays.
+  // Mark the airway's row at the time index (the record's) as reversed, on a recirculation path,
+  // in a critical condition, a fume front or a heat source, with the record's values; 1, or 0
+  // (nothing written) when there is no such row. A flag once set stays.
+  int SetBackflow(std::int32_t airwayId, std::int32_t timeIndex);
+  int SetRecirculation(std::int32_t airwayId, std::int32_t timeIndex);
+  int SetCriticalCondition(std::int32_t airwayId, const CAirwayCriticalData& critical);
   int SetFumeFront(std::int32_t airwayId, const CFumeFrontData& front);
   int SetHeatSource(std::int32_t airwayId, const CHeatData& heat);
+  // The rows of a time index, by airway, after a blank element 0 (the set stays filtered to that
+  // index, sorted by airway). 1 with the array untouched for an empty table; 0 when the set
+  // cannot be requeried; else 1.
+  int LoadByTimeIndex(SorvaPhaseArray& array, std::int32_t timeIndex);
 
   // ==== The record (exchange order) ============================================================
   std::int32_t m_nAirwayID = -1;
@@ -60,6 +68,12 @@ class CSorvaPhaseDataSet : public CSorvaResultSet {
   double m_dHSDO2Left = 0.0;
   double m_dHSDHeatInput = 0.0;
   double m_dHSDAirflow = 0.0;
+
+ private:
+  // The record into the members, and the members into the record (its From and To left alone).
+  void AssignFrom(const CSRPhaseData& record);
+  void CopyTo(CSRPhaseData& record) const;
+  int SetFlag(std::int32_t airwayId, std::int32_t timeIndex, bool& flag);
 };
 
 }  // namespace galv

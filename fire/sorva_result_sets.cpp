@@ -1,14 +1,18 @@
 #include "fire/sorva_result_sets.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "fire/kernel_units.h"
 #include "platform/dao/sql_names.h"
+#include "platform/text/number_text.h"
 
 namespace galv {
 
 namespace {
 
-double Celsius(double fahrenheit) { return (fahrenheit - 32.0) / 1.8; }
-
-constexpr double kMetresPerFoot = 0.3048;
+using kernel_units::Celsius;
+using kernel_units::kMetresPerFoot;
 
 }  // namespace
 
@@ -17,6 +21,68 @@ int CSorvaResultSet::DeleteAll() {
   m_pDatabase->Execute("DELETE FROM " + QuoteIdentifier(TableName()));
   m_strFilter.clear();
   return Rescan() ? 1 : 0;
+}
+
+std::int32_t CSorvaResultSet::AddFromParser(const std::vector<std::string>& names,
+                                            const std::vector<std::string>& values) {
+  return AddRecord([&] {
+    const std::size_t pairs = std::min(names.size(), values.size());
+    for (std::size_t i = 0; i < pairs; ++i) {
+      ModelColumn* column = ParserColumn(names[i]);
+      if (column == nullptr) continue;
+      ModelColumn& target = *column;
+      if (target.IsText()) {
+        target.SetValue(SqlValue(values[i]));
+      } else if (target.IsDouble()) {
+        const double number = Atof(values[i]);
+        target.SetValue(SqlValue(std::isfinite(number) ? number : 0.0));
+      } else {
+        target.SetValue(SqlValue(static_cast<std::int64_t>(Atol(values[i]))));
+      }
+    }
+  });
+}
+
+ModelColumn* CSorvaResultSet::ParserColumn(const std::string& name) {
+  ModelColumn* column = MutableColumn(name);
+  return column != nullptr && !column->Has(kColumnKey) ? column : nullptr;
+}
+
+bool CSorvaResultSet::ClearFilter() {
+  if (m_strFilter.empty()) return true;
+  m_strFilter.clear();
+  return Rescan();
+}
+
+bool CSorvaResultSet::FindRow(bool current, const std::string& criterion) {
+  if (!m_strFilter.empty()) {
+    if (!ClearFilter()) return false;
+  } else if (current && IsOnLiveRecord()) {
+    return true;
+  }
+  if (IsEmptySet()) return false;
+  return FindFirst(criterion);
+}
+
+bool CSorvaResultSet::FilterToTimeIndex(std::int32_t timeIndex, const char* sortColumn) {
+  if (!ClearFilter() || IsEmptySet()) return false;
+  m_strFilter = StringPrintf("[Time Index] = %d", timeIndex);
+  m_strSort = sortColumn;
+  return Rescan();
+}
+
+void CSorvaResultSet::AppendKeysAtTimeIndex(std::vector<std::int32_t>& ids,
+                                            std::int32_t timeIndex, const char* keyColumn) {
+  // The rows of that index only, through the filter: the table is not read row by row.
+  if (!FilterToTimeIndex(timeIndex, keyColumn)) return;
+  ForEachRecord([&] { ids.push_back(CurrentKey()); });
+}
+
+std::int32_t CSorvaResultSet::ValueOfRow(std::int32_t key, const std::int32_t& member) {
+  if (key < 1) return -1;
+  // A filter a load left may hide the row.
+  if (!FindByKey(key) && !(!m_strFilter.empty() && ClearFilter() && FindByKey(key))) return -1;
+  return member;
 }
 
 CSorvaBscDataSet::CSorvaBscDataSet(CDaoDatabase* pDatabase)
@@ -77,9 +143,8 @@ int CSorvaTncDataSet::LoadAll(SorvaPhaseArray& array) {
     phase->m_nTimeIndex = m_nTimeIndex;
     phase->m_nElapsedTime = m_nElapsedTime;
     phase->m_strTimeUnits = m_strTimeUnits;
-    // The airway's junctions, which no phase column holds.
-    phase->m_nReservedID1 = m_nFrom;
-    phase->m_nReservedID2 = m_nTo;
+    phase->m_nFrom = m_nFrom;
+    phase->m_nTo = m_nTo;
     phase->m_dAirflow = m_dAirflow;
     phase->m_dAverageTemp = m_dAvgTemp;
     phase->m_dDeltaQ = m_dDeltaQ;
@@ -103,6 +168,31 @@ CSorvaFfdDataSet::CSorvaFfdDataSet(CDaoDatabase* pDatabase)
   Column("Temp", m_dTemp);
   Column("Fume", m_dFume);
   Column("Methane", m_dMethane);
+}
+
+bool CSorvaFfdDataSet::FindAtTimeIndex(std::int32_t airwayId, std::int32_t timeIndex) {
+  return FindRow(m_nAirwayID == airwayId && m_nTimeIndex == timeIndex,
+                 StringPrintf("[AirwayID] = %d AND [Time Index] = %d", airwayId, timeIndex));
+}
+
+bool CSorvaFfdDataSet::GetFumeFrontAt(std::int32_t airwayId, std::int32_t timeIndex,
+                                      FumeFrontDialogData& dialog, int units) {
+  if (!FindAtTimeIndex(airwayId, timeIndex)) return false;
+  dialog.airway = m_nAirwayID;
+  dialog.from = m_nFrom;
+  dialog.position = units == 1 ? m_dPosition * kMetresPerFoot : m_dPosition;
+  dialog.temperature = units == 1 ? Celsius(m_dTemp) : m_dTemp;
+  dialog.fume = m_dFume;
+  dialog.methane = m_dMethane;
+  return true;
+}
+
+void CSorvaFfdDataSet::GetIDsAtTimeIndex(std::vector<std::int32_t>& ids, std::int32_t timeIndex) {
+  AppendKeysAtTimeIndex(ids, timeIndex, "[FfdID]");
+}
+
+std::int32_t CSorvaFfdDataSet::GetAirwayID(std::int32_t rowId) {
+  return ValueOfRow(rowId, m_nAirwayID);
 }
 
 int CSorvaFfdDataSet::LoadFumeFronts(std::vector<CFumeFrontData>& out, int units) {
@@ -146,6 +236,19 @@ int CSorvaHsdDataSet::LoadHeatSources(std::vector<CHeatData>& out, int units) {
   });
 }
 
+ModelColumn* CSorvaHsdDataSet::ParserColumn(const std::string& name) {
+  if (name == "Airflow") return MutableColumn("AirFlow");
+  return name == "AirFlow" ? nullptr : CSorvaResultSet::ParserColumn(name);
+}
+
+void CSorvaHsdDataSet::GetIDsAtTimeIndex(std::vector<std::int32_t>& ids, std::int32_t timeIndex) {
+  AppendKeysAtTimeIndex(ids, timeIndex, "[HsdID]");
+}
+
+std::int32_t CSorvaHsdDataSet::GetAirwayID(std::int32_t rowId) {
+  return ValueOfRow(rowId, m_nAirwayID);
+}
+
 CSorvaCommonDataSet::CSorvaCommonDataSet(CDaoDatabase* pDatabase)
     : CSorvaResultSet(pDatabase, "SorvaCommonData") {
   Column("AirwayID", m_nAirwayID);
@@ -183,6 +286,31 @@ void CSorvaCommonDataSet::AddFromData(const CSorvantaData& data) {
     m_dRockTemp = data.m_dRockTemp;
     m_dHeadloss = data.m_dHeadloss;
   });
+}
+
+int CSorvaCommonDataSet::LoadIntoMap(SorvaCommonMap& map) {
+  int rows = 0;
+  ForEachRecord([&] {
+    auto data = std::make_unique<CSorvantaData>();
+    data->m_nAirwayID = m_nAirwayID;
+    data->m_nFrom = m_nFrom;
+    data->m_nTo = m_nTo;
+    data->m_nType = m_byType;
+    data->m_dResistance = m_dResistance;
+    data->m_dAirflow = m_dAirflow;
+    data->m_dLength = m_dLength;
+    data->m_dArea = m_dArea;
+    data->m_dPerimeter = m_dPerimeter;
+    data->m_dCH4Prod = m_dCH4Prod;
+    data->m_dConductivity = m_dConductivity;
+    data->m_dDiffusivity = m_dDiffusivity;
+    data->m_dElevDiff = m_dElevDiff;
+    data->m_dRockTemp = m_dRockTemp;
+    data->m_dHeadloss = m_dHeadloss;
+    map[static_cast<std::uint16_t>(m_nAirwayID)] = std::move(data);
+    ++rows;
+  });
+  return rows;
 }
 
 }  // namespace galv

@@ -1,14 +1,15 @@
 #pragma once
 // Recordsets of the fire results ([SorvaBasicData], [SorvaTempConcData], [SorvaFumeFrontData],
-// [SorvaHeatSourcesData], [SorvaCommonData]; the phase table has a file of its own). Values are
-// in the kernel's imperial units; a loader converts to metric only when asked with units 1.
-// Only the operations the model document uses so far are here.
+// [SorvaHeatSourcesData], [SorvaCommonData]; the phase table, the fans and the tables only the
+// listing parser writes have files of their own). Values are in the kernel's imperial units; a
+// loader or getter converts to metric only where it says so, when asked with units 1.
 //
-// Tests: tests/fire/sorva_result_sets_test.cpp.
+// Tests: tests/fire/sorva_result_sets_test.cpp, tests/fire/sorva_parser_sets_test.cpp.
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "fire/fire_dialog_data.h"
 #include "fire/fire_result_containers.h"
 #include "modeldb/model_recordset.h"
 
@@ -21,8 +22,37 @@ class CSorvaResultSet : public CModelRecordset {
   // 1, or 0 when the set cannot be requeried afterwards.
   int DeleteAll();
 
+  // Adds a row from the listing parser's pairs of column names and value texts, taken up to the
+  // shorter list. A name that is one of the table's columns (exactly, the key excepted) gives
+  // that column its value: a whole-number column the text's leading integer, a number column
+  // its leading number (0 when there is none, or when it is not finite), a text column the text
+  // itself; a later pair of the same name wins. Other names are passed over, and a column no
+  // pair names keeps its default. The new row is current; answers its key (0 for a table
+  // without one).
+  std::int32_t AddFromParser(const std::vector<std::string>& names,
+                             const std::vector<std::string>& values);
+
  protected:
   using CModelRecordset::CModelRecordset;
+
+  // The column a name of the parser's pairs gives a value to: the column of that name (exactly),
+  // the key excepted; null for any other name.
+  virtual ModelColumn* ParserColumn(const std::string& name);
+  // Drops a filter a load left (the set then holds every row); false when the set cannot be
+  // requeried.
+  bool ClearFilter();
+  // Makes current the first row that meets the criterion, searching the whole table (a filter a
+  // load left is cleared first); at once when the current row already meets it (current).
+  bool FindRow(bool current, const std::string& criterion);
+  // Filters the set to one time index, sorted by sortColumn, and requeries; false when the
+  // table is empty or the set cannot be requeried.
+  bool FilterToTimeIndex(std::int32_t timeIndex, const char* sortColumn);
+  // The keys of the rows of one time index appended to ids, in key order (the set stays
+  // filtered to that index).
+  void AppendKeysAtTimeIndex(std::vector<std::int32_t>& ids, std::int32_t timeIndex,
+                             const char* keyColumn);
+  // The bound member of the row with that key (the row is then current); -1 when none.
+  std::int32_t ValueOfRow(std::int32_t key, const std::int32_t& member);
 };
 
 class CSorvaBscDataSet : public CSorvaResultSet {
@@ -46,8 +76,8 @@ class CSorvaBscDataSet : public CSorvaResultSet {
 class CSorvaTncDataSet : public CSorvaResultSet {
  public:
   explicit CSorvaTncDataSet(CDaoDatabase* pDatabase);
-  // An empty element 0, then one record per row (its From and To in the record's first two
-  // identifier fields); 0 when the table is empty (array untouched), else 1.
+  // An empty element 0, then one record per row (its From and To too); 0 when the table is
+  // empty (array untouched), else 1.
   int LoadAll(SorvaPhaseArray& array);
 
   std::int32_t m_nTncID = 0;
@@ -71,6 +101,17 @@ class CSorvaFfdDataSet : public CSorvaResultSet {
   explicit CSorvaFfdDataSet(CDaoDatabase* pDatabase);
   // One record per row; with units 1 the position in metres and the temperature in °C. 1.
   int LoadFumeFronts(std::vector<CFumeFrontData>& out, int units);
+  // Makes the front of the airway at the time index current (at once when it is); false when
+  // there is none.
+  bool FindAtTimeIndex(std::int32_t airwayId, std::int32_t timeIndex);
+  // The front into the dialog (with units 1 the position in metres and the temperature in °C);
+  // false, the dialog untouched, when there is none.
+  bool GetFumeFrontAt(std::int32_t airwayId, std::int32_t timeIndex, FumeFrontDialogData& dialog,
+                      int units);
+  // The row ids of the fronts of a time index appended to ids; the airway of a row (-1 when
+  // there is no such row).
+  void GetIDsAtTimeIndex(std::vector<std::int32_t>& ids, std::int32_t timeIndex);
+  std::int32_t GetAirwayID(std::int32_t rowId);
 
   std::int32_t m_nFfdID = 0;
   std::int32_t m_nAirwayID = -1;
@@ -86,8 +127,13 @@ class CSorvaFfdDataSet : public CSorvaResultSet {
 class CSorvaHsdDataSet : public CSorvaResultSet {
  public:
   explicit CSorvaHsdDataSet(CDaoDatabase* pDatabase);
+  // The parser's "Airflow" fills [AirFlow]; its own name "AirFlow" is passed over.
+  ModelColumn* ParserColumn(const std::string& name) override;
   // One record per row; with units 1 the temperature in °C. 1.
   int LoadHeatSources(std::vector<CHeatData>& out, int units);
+  // As for the fume fronts.
+  void GetIDsAtTimeIndex(std::vector<std::int32_t>& ids, std::int32_t timeIndex);
+  std::int32_t GetAirwayID(std::int32_t rowId);
 
   std::int32_t m_nHsdID = 0;
   std::int32_t m_nAirwayID = -1;
@@ -105,6 +151,9 @@ class CSorvaCommonDataSet : public CSorvaResultSet {
   explicit CSorvaCommonDataSet(CDaoDatabase* pDatabase);
   // Adds a row holding the record's values.
   void AddFromData(const CSorvantaData& data);
+  // One record per row into the map under the low 16 bits of its airway (a record already under
+  // the key is replaced); the number of rows loaded.
+  int LoadIntoMap(SorvaCommonMap& map);
 
   std::int32_t m_nAirwayID = -1;
   std::int32_t m_nFrom = 0;

@@ -123,6 +123,26 @@ class CBranch {
   double m_dArchFactor = 93.0;
   std::uint8_t m_byAutoArea = 0;
   std::uint8_t m_byReserved1 = 0;
+
+  // A fire run's results on the branch (the airway of its Sequence), in the model's units: the
+  // run's common data (resistance, quantity, rock temperature, CH4 production, conductivity,
+  // diffusivity, elevation difference and the headloss below) and one time step's state.
+  double m_dHeadloss = 0.0;
+  double m_dFumes = 0.0;
+  double m_dAverageTemperature = 0.0;
+  double m_dTemperatureAtEnd = 0.0;
+  double m_dDeltaQ = 0.0;
+  int m_nBackflow = 0;
+  int m_nCriticalCondition = 0;
+  int m_nRecirculation = 0;
+  int m_nFumeFront = 0;
+  int m_nHeatSource = 0;
+  int m_nFumeFrontFrom = -1;
+  double m_dFumeFrontPosition = 0.0;
+  double m_dCriticalCH4Pct = 0.0;
+  double m_dCriticalTemperature = 0.0;
+  double m_dCriticalFumesPct = 0.0;
+  double m_dCriticalHeadloss = 0.0;
 };
 
 }  // namespace galv

@@ -25,8 +25,8 @@ class CSRPhaseData {
   double m_dACCTemperature = 0.0;
   double m_dACCHeadloss = 0.0;
 
-  int m_nReservedFlag1 = 0;
-  int m_nReservedFlag2 = 0;
+  int m_nAirwayBackflow = 0;
+  int m_nAirwayRecirculation = 0;
 
   int m_nIsFumeFront = 0;
   int m_nFFDFromID = -1;
@@ -42,8 +42,9 @@ class CSRPhaseData {
   double m_dHSDHeatInput = 0.0;
   double m_dHSDAirflow = 0.0;
 
-  int m_nReservedID1 = -1;
-  int m_nReservedID2 = -1;
+  // The airway's junctions, which no phase column holds.
+  int m_nFrom = -1;
+  int m_nTo = -1;
   int m_nReservedID3 = -1;
 
   double m_dAirflow = 0.0;

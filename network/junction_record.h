@@ -25,9 +25,9 @@ class CJunction {
   double m_dRelativePressure = 0.0;
   std::uint8_t m_byJunctionFlag = 0;  // JunctionFlag bits
   double m_dTemperature = 0.0;
-  double m_dWorkValue = 0.0;
+  double m_dFumes = 0.0;  // a fire run's fumes at a time step
   double m_dMethane = 0.0;
-  int m_nWorkInt1 = 0;
+  int m_nCriticalCondition = 0;  // a fire run's critical condition at a time step (1)
   int m_nBranchesAttached = 0;
   int m_nInAtmosphere = 0;
   int m_nVisible = 1;

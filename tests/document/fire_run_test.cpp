@@ -14,7 +14,7 @@
 #include "fire/sr_contaminants_data_set.h"
 #include "fire/sr_parameters_data_set.h"
 #include "modeldb/junction_data_set.h"
-#include "tests/document/simulation_fixture.h"
+#include "tests/document/fire_run_fixture.h"
 #include "tests/support/finished_process.h"
 #include "tests/support/standin_kernel.h"
 
@@ -22,57 +22,6 @@ namespace galv::test {
 namespace {
 
 using std::chrono::milliseconds;
-using Clock = std::chrono::steady_clock;
-
-// A metric mine of four junctions: a shaft top 1 and a portal 4 open to the atmosphere, a fan with
-// its curve on the intake 1 -> 2, and the stand-in kernel in a folder of its own.
-class FireRunTest : public SimulationTest {
- protected:
-  void SetUp() override {
-    SimulationTest::SetUp();
-    Open();
-    Junctions({1, 2, 3, 4});
-    OpenToAtmosphere(1);
-    OpenToAtmosphere(4);
-    const std::int32_t intake = Branch(1, 2, 0.05, 12.0);
-    Branch(2, 3, 0.2, 10.0);
-    Branch(3, 4, 0.1, 12.0);
-    Curve(Fan(intake, 1.5), {{2.0, 40.0, 60.0, ""}, {1.5, 60.0, 70.0, ""}, {0.5, 80.0, 60.0, ""}});
-    frame_.fireKernelFolder = MakeStandinKernelFolder(dir_ / "kernel");
-    folder_ = doc_.GetFireRunFolder();
-    host_.messages.clear();
-    host_.statusTexts.clear();
-  }
-
-  // The run, with the stand-in in that mode; answers how long it took.
-  Clock::duration Run(const std::string& mode) {
-    SetStandinKernelMode(folder_, mode);
-    const auto start = Clock::now();
-    doc_.OnRunSorva();
-    return Clock::now() - start;
-  }
-  std::string LastMessage() const {
-    return host_.messages.empty() ? std::string() : host_.messages.back().text;
-  }
-  int Setting(const std::string& name) {
-    int value = -1;
-    doc_.GetMiscInt(name, value, false);
-    return value;
-  }
-  // Results of an earlier run, which a run that stops before reading its listing keeps.
-  void EarlierResults() {
-    doc_.SetMiscInt("Max Time Index", 77, true);
-    doc_.SetMiscInt("Sorva Time Incr", 7, true);
-    doc_.GetDatabase()->Execute("DELETE FROM SorvaCommonData");
-    doc_.GetDatabase()->Execute("INSERT INTO SorvaCommonData (AirwayID, Airflow) VALUES (1, 9.5)");
-  }
-  void ExpectEarlierResultsKept() {
-    EXPECT_EQ(Setting("Max Time Index"), 77);
-    EXPECT_EQ(Setting("Sorva Time Incr"), 7);
-    EXPECT_EQ(Text("SELECT Airflow FROM SorvaCommonData WHERE AirwayID = 1"), "9.5");
-  }
-  std::filesystem::path folder_;
-};
 
 TEST_F(FireRunTest, ARunWritesTheDeckRunsTheKernelAndReadsTheTimingBack) {
   Run("full");

@@ -9,13 +9,15 @@ const SnapshotPlan& ModelSnapshotPlan() {
                 {"FanData", "FanID"},
                 {"FixedQData", "FixedQID"},
                 {"BranchTemplateData", "BranchID"},
-                {"LabelData", "LabelID"}},
+                {"LabelData", "LabelID"},
+                {"Sorvanta Contaminants", "RecordID"}},
       .references = {{"FanData", "BranchID", "BranchData"},
                      {"FanData", "FanCurveID", "FanCurveData"},
                      {"FixedQData", "BranchID", "BranchData"},
                      {"BranchResults", "BranchID", "BranchData"},
                      {"FanResults", "FanID", "FanData"},
-                     {"Contaminants", "BranchID", "BranchData"}},
+                     {"Contaminants", "BranchID", "BranchData"},
+                     {"Sorvanta Contaminants", "BranchID", "BranchData"}},
       .namedTables = {{"FanCurvePointTable", "FanCurveData", "FanCurvePointTableName"}},
       // Points are written anew whenever a curve is; the status byte says whether results are
       // stale, which an undo rightly leaves so.

@@ -6,6 +6,7 @@
 #include "network/template_record.h"
 #include "platform/text/number_text.h"
 #include "tests/document/undo_property_doc_ops.h"
+#include "tests/document/undo_property_fire_ops.h"
 #include "tests/document/undo_property_model_ops.h"
 #include "tests/document/undo_property_network_ops.h"
 #include "tests/support/sql_query.h"
@@ -40,7 +41,8 @@ const std::vector<PropertyOperation>& PropertyOperations() {
   static const std::vector<PropertyOperation> operations = [] {
     std::vector<PropertyOperation> all;
     for (const std::vector<PropertyOperation>* part :
-         {&NetworkPropertyOperations(), &DocumentDialogOperations(), &ModelPropertyOperations()})
+         {&NetworkPropertyOperations(), &DocumentDialogOperations(), &ModelPropertyOperations(),
+          &FirePropertyOperations()})
       all.insert(all.end(), part->begin(), part->end());
     return all;
   }();

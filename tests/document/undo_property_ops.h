@@ -51,8 +51,8 @@ inline constexpr const char* kFanKeys = "SELECT FanID FROM FanData ORDER BY FanI
 inline constexpr const char* kFixedQKeys = "SELECT FixedQID FROM FixedQData ORDER BY FixedQID";
 
 // Every edit of the document: the branch, junction, fan, curve, fixed-quantity, template, label,
-// contaminant and model-information operations, the switch of the unit system, and the group
-// and branch-code dialogs (undo_property_*_ops.h).
+// contaminant, fire-source and model-information operations, the switch of the unit system, and
+// the group and branch-code dialogs (undo_property_*_ops.h).
 const std::vector<PropertyOperation>& PropertyOperations();
 
 // Builds the starting model in the open document: a small network with fans (one with a curve),

@@ -53,10 +53,10 @@ TEST_F(FireTablesTest, AFumeFrontOrHeatSourceMarksOnlyTheRowOfItsAirwayAndTimeIn
   row.m_nTimeIndex = 1;
   row.m_strTimeUnits = "MIN";
   row.m_dFumes = 1.5;
-  row.m_nReservedFlag1 = 1;  // backflow
+  row.m_nAirwayBackflow = 1;
   EXPECT_EQ(phases.AddRecord(row), 2);
   row.m_nTimeIndex = 2;
-  row.m_nReservedFlag1 = 0;
+  row.m_nAirwayBackflow = 0;
   phases.AddRecord(row);
   CFumeFrontData front;
   front.m_nTimeIndex = 2;

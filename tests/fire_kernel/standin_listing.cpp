@@ -34,20 +34,33 @@ class ListingWriter {
     steps_ = std::min(deck.timeSpan * 60 / increment_, kMostSteps);
   }
 
-  std::string Write() {
+  Listing Write() {
+    try {
+      return WriteAll();
+    } catch (const Stopped&) {
+      return Done();
+    }
+  }
+
+ private:
+  // Thrown where the listing stops part-way.
+  struct Stopped {};
+
+  Listing WriteAll() {
     Opening();
-    if (mode_ == Mode::kHang || mode_ == Mode::kCrash) return text_;
+    if (mode_ == Mode::kHang || mode_ == Mode::kCrash) return Done();
     TemperaturePart();
     const int quasiAfter = mode_ == Mode::kQuasi ? std::min(1, steps_) : -1;
     int lastTime = 0;
     for (int step = 1; step <= steps_; ++step) {
       lastTime = step * increment_;
       TimeStep(step, lastTime);
-      if (step == 1) RepeatedTimeStep(lastTime);
+      // Once, a step written twice under the same time, before the next step's time.
+      if (step == 1 && steps_ > 1) RepeatedTimeStep(lastTime);
       if (mode_ == Mode::kError && step == 2) {
         Put(" * ERROR * AIRWAY %d: THE AIR TEMPERATURE LEFT THE TABLES", fireAirways_[0]);
         Put(" RUN TERMINATED");
-        return text_;
+        return Done();
       }
       if (mode_ == Mode::kCtrlZ && step == 1) text_ += "\x1A\n";
       if (step == quasiAfter) {
@@ -57,10 +70,9 @@ class ListingWriter {
       }
     }
     Closing(lastTime);
-    return text_;
+    return Done();
   }
 
- private:
   const Airway& Of(int number) const { return deck_.airways[static_cast<std::size_t>(number - 1)]; }
   bool Listed(int airway) const {
     return mode_ != Mode::kNoAtmosphere || !deck_.IsAtmosphereAirway(Of(airway));
@@ -102,18 +114,33 @@ class ListingWriter {
   // The empty line that ends a block.
   void Blank() { text_ += '\n'; }
 
+  Listing Done() { return Listing{text_, rows_}; }
+  void Count(const char* table, long rows) { rows_[table] += rows; }
+  // The phase rows of a time step, and the flags the step's blocks set on them.
+  void CountStep(long recirculating) {
+    const long fire = static_cast<long>(fireAirways_.size());
+    Count("SorvaPhaseData", static_cast<long>(deck_.airways.size()));
+    for (const char* flag :
+         {"Airway Backflow", "Airway Critical Condition", "Is Fume Front", "Is Heat Source"})
+      Count(flag, fire);
+    Count("Airway Recirculation", recirculating);
+  }
+
   // ---- before the time steps ----------------------------------------------------------------
 
   void Opening() {
     Put(" STAND-IN FIRE KERNEL LISTING");
     Put(" REF.TEMP.(TR): %6.1f   REF.DENSITY (DR): %7.4f", deck_.refTemperature, deck_.refDensity);
+    Count("SorvaRefData", 1);
     Blank();
     if (mode_ != Mode::kNoAtmosphere) {
+      Count("SorvaStatementData", 1);
       Put(" *** ATTENTION *** JUNCTION %d IS OPEN TO THE ATMOSPHERE.", deck_.atmosphere);
       Put(" THE OPENINGS OF THE MINE ARE JOINED TO IT");
       Put(" BY %d AIRWAYS OF THEIR OWN", static_cast<int>(atmosphereAirways_.size()));
       Blank();
     }
+    Count("SorvaStatementData", 1);
     Put(" *** ATTENTION *** FIRE ZONE");
     Put(" THE AIRWAYS OF THE FIRE ZONE ARE LISTED AS FOLLOWS:");
     Put(" ------------------------------");
@@ -125,6 +152,7 @@ class ListingWriter {
     Put(" END OF THE LIST");
     Blank();
     BasicData();
+    Count("SorvaCommonData", static_cast<long>(deck_.airways.size()));
     NetworkResults();
     Fans();
     ConcentrationAndTemperature();
@@ -156,6 +184,7 @@ class ListingWriter {
 
   void Fans() {
     if (deck_.fans.empty()) return;
+    Count("SorvaFanData", static_cast<long>(deck_.fans.size()));
     Put(" FANS");
     Put(" OPERATING POINTS");
     Put(" AIRWAY  FROM    TO     AIRFLOW  PRESSURE");
@@ -186,6 +215,7 @@ class ListingWriter {
 
   void HeatAndContaminants() {
     if (deck_.sources.empty()) return;
+    Count("SorvaHeatContamParamData", static_cast<long>(deck_.sources.size()));
     Put(" HEAT/CONTAMI. SOURCE PARAMETERS");
     Put(" SOURCES GIVEN IN THE INPUT");
     Put("         FIXED   FIXED   FIXED   O2 RICH  FUEL RICH  FUEL RICH  LEADING");
@@ -203,6 +233,7 @@ class ListingWriter {
 
   // The rows of the airways at time 0, with the change of airflow.
   void TemperaturePart() {
+    Count("SorvaPhaseData", static_cast<long>(deck_.airways.size()));
     Put(" OUTPUT OF THE TEMPERATURE PART");
     Put(" INITIAL STATE OF THE NETWORK");
     Put(" TEMP. AND CONCENTRA. OF AIR IN AIRWAYS");
@@ -223,7 +254,7 @@ class ListingWriter {
     HeatSources(step);
     FumeFronts(step);
     Reversals();
-    Recirculation();
+    CountStep(Recirculation());
     CriticalAirways(step);
     CriticalJunctions(step);
     JunctionAir(step);
@@ -236,6 +267,8 @@ class ListingWriter {
   }
 
   void AirwayRows(int step) {
+    // A kernel that stops writing part-way: in the middle of a block's rows.
+    const bool cut = mode_ == Mode::kCut && step == 2;
     Put(" TEMP. AND CONCENTRA. IN AIRWAYS");
     Put(" STATE OF THE AIR AT THE END OF THE STEP");
     Put(" AIRWAY  FROM    TO    AIRFLOW  AVG TEMP  T AT END     FUMES    CH4   HEADLOSS");
@@ -244,6 +277,7 @@ class ListingWriter {
       const double average = AverageTemperature(a, step);
       Put("%5d%6d%5d%10.1f%10.2f%10.2f%10.4f%7.3f%11.4f", a.number, a.from, a.to, Airflow(a),
           average, Within(average + 0.25, -99999.0, 99999.0), Fumes(a, step), 0.01, Headloss(a));
+      if (cut) throw Stopped();
     }
     Blank();
   }
@@ -253,6 +287,8 @@ class ListingWriter {
     Put(" FIRES BURNING IN THE STEP");
     Put(" AIRWAY   AIRFLOW    TEMP.    FUMES  O2 LEFT HEAT INPUT");
     Put("          (CFM)      (F)      (PCT)  (PCT)   (BTU/MIN)");
+    // Rows on an airway to the atmosphere are passed over.
+    Count("SorvaHeatSourcesData", static_cast<long>(fireAirways_.size()));
     for (const int airway : FlaggedAirways()) {
       const Airway& a = Of(airway);
       Put("%5d%10.1f%9.2f%9.4f%8.2f%11.1f", airway, Airflow(a), AverageTemperature(a, step),
@@ -267,6 +303,7 @@ class ListingWriter {
     Put(" POSITION FROM THE AIRWAY'S START");
     Put(" AIRWAY  POSITION  FROM    TEMP.    FUME    CH4");
     Put("          (FT)             (F)      (PCT)   (PCT)");
+    Count("SorvaFumeFrontData", static_cast<long>(fireAirways_.size()));
     for (const int airway : FlaggedAirways()) {
       const Airway& a = Of(airway);
       Put("%5d%10.1f%6d%9.2f%8.4f%7.3f", airway, Within(10.0 * step, 0.0, 99999.0), a.from,
@@ -283,8 +320,8 @@ class ListingWriter {
     Blank();
   }
 
-  // Four groups of an airway and the junction where its path turns, per row.
-  void Recirculation() {
+  // Four groups of an airway and the junction where its path turns, per row; answers the groups.
+  long Recirculation() {
     Put(" RECIRCULATION PATH(S)");
     Put(" AIR THAT COMES BACK TO WHERE IT WAS");
     Put(" GIVEN AS AIRWAY-JUNCTION");
@@ -303,6 +340,8 @@ class ListingWriter {
     }
     if (!row.empty()) Put("%s", row.c_str());
     Blank();
+    Count("SorvaRecircPathData", groups);
+    return groups;
   }
 
   void CriticalAirways(int step) {
@@ -322,7 +361,7 @@ class ListingWriter {
   // Two junctions per row, each with its methane, fumes and temperature.
   void JunctionGroups(int step, int groupsPerRow, int most, bool critical) {
     std::string row;
-    int groups = 0;
+    long groups = 0;
     for (const Junction& j : deck_.junctions) {
       if (j.number > 9999 || (most > 0 && groups == most)) break;
       char group[64];
@@ -341,6 +380,7 @@ class ListingWriter {
     }
     if (!row.empty()) Put("%s", row.c_str());
     Blank();
+    Count(critical ? "SorvaJunctionCritCondData" : "SorvaAirJunctionParamsData", groups);
   }
 
   void CriticalJunctions(int step) {
@@ -362,7 +402,13 @@ class ListingWriter {
 
   // ---- after the time steps ---------------------------------------------------------------------
 
+  // The steps left out: the parser copies the last step's rows, flags and all, to the next.
   void Closing(int lastTime) {
+    Count("SorvaStatementData", 1);
+    if (steps_ > 0)
+      CountStep(std::min<long>(6, static_cast<long>(mineAirways_.size())));
+    else
+      Count("SorvaPhaseData", static_cast<long>(deck_.airways.size()));
     Put(" *** ATTENTION *** OUTPUT OF LATER STEPS");
     Put(" OMITTED DUE TO THE STEADY STATE OF THE NETWORK");
     Put(" THE AIR HAS SETTLED");
@@ -384,6 +430,7 @@ class ListingWriter {
   const Deck& deck_;
   Mode mode_;
   std::string text_;
+  std::map<std::string, long> rows_;
   std::vector<int> atmosphereAirways_;
   std::vector<int> mineAirways_;
   std::vector<int> fireAirways_;
@@ -397,7 +444,7 @@ bool ParseMode(const std::string& word, Mode& mode) {
   static const std::pair<const char*, Mode> kModes[] = {
       {"full", Mode::kFull},   {"error", Mode::kError},         {"ctrlz", Mode::kCtrlZ},
       {"hang", Mode::kHang},   {"nolisting", Mode::kNoListing}, {"crash", Mode::kCrash},
-      {"quasi", Mode::kQuasi}, {"noatm", Mode::kNoAtmosphere}};
+      {"quasi", Mode::kQuasi}, {"noatm", Mode::kNoAtmosphere}, {"cut", Mode::kCut}};
   for (const auto& [name, value] : kModes)
     if (word == name) {
       mode = value;
@@ -406,6 +453,12 @@ bool ParseMode(const std::string& word, Mode& mode) {
   return false;
 }
 
-std::string WriteListing(const Deck& deck, Mode mode) { return ListingWriter(deck, mode).Write(); }
+Listing WriteListing(const Deck& deck, Mode mode) { return ListingWriter(deck, mode).Write(); }
+
+std::string CountsText(const Listing& listing) {
+  std::string text;
+  for (const auto& [name, rows] : listing.rows) text += name + " " + std::to_string(rows) + "\n";
+  return text;
+}
 
 }  // namespace standin

@@ -2,9 +2,10 @@
 // kernel's folder of a test holds links named after the kernel's stages that lead here; the name
 // it was started under decides what it does, in its current folder, as the kernel does:
 //   sorva0            removes an old listing;
-//   sorva1 sorva.dat  reads the deck, checks every card and writes the listing sorva.out; a
-//                     malformed deck is reported on standard error with exit status 2, and no
-//                     listing is written;
+//   sorva1 sorva.dat  reads the deck, checks every card and writes the listing sorva.out, and
+//                     beside it sorva.counts: the rows the listing holds for each result table
+//                     (standin_listing.h); a malformed deck is reported on standard error with
+//                     exit status 2, and no listing is written;
 //   sorva2            ends the listing with a Ctrl-Z (mode ctrlz).
 // The mode is the first word of the file standin-kernel-mode in the working folder, else the
 // environment's GALV_STANDIN_KERNEL_MODE, else "full" (standin_listing.h lists them). A second
@@ -30,6 +31,7 @@
 namespace {
 
 constexpr const char* kListing = "sorva.out";
+constexpr const char* kCounts = "sorva.counts";
 
 std::string ReadAll(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -109,7 +111,9 @@ int Stage1(int argc, char** argv, const Settings& settings) {
             << " comment lines, atmosphere junction " << deck.atmosphere << std::endl;
   if (settings.mode == standin::Mode::kNoListing) return 0;
   if (settings.delayMs > 0) Sleep(settings.delayMs);
-  if (!WriteFile(kListing, standin::WriteListing(deck, settings.mode), std::ios::trunc)) {
+  const standin::Listing listing = standin::WriteListing(deck, settings.mode);
+  if (!WriteFile(kListing, listing.text, std::ios::trunc) ||
+      !WriteFile(kCounts, standin::CountsText(listing), std::ios::trunc)) {
     std::cerr << "stand-in kernel sorva1: cannot write " << kListing << "\n";
     return 2;
   }

@@ -141,7 +141,7 @@ TEST(DxfImportFuzzTest, DamagedDrawingsImportOrAreRefusedWithoutADatabaseFailure
       if (!done) {
         EXPECT_FALSE(host.messages.empty()) << "a refusal without a word";
       }
-      EXPECT_EQ(doc.GetBatchDepth(), 0);
+      EXPECT_EQ(doc.GetChangeSet().BatchDepth(), 0);
     }
   }
   SetDialogHost(scripted);

@@ -399,7 +399,7 @@ TEST_F(DxfImportTest, IntoTheOpenModelOneBatchCarriesOneImportRecordForEveryView
   EXPECT_EQ(view.batches[0].records, (std::vector<std::vector<int>>{
                                          {CHANGE_IMPORT, -1, -1}, {CHANGE_RESULTS_STALE, -1, -1}}));
   EXPECT_TRUE(view.batches[0].refreshAll);
-  EXPECT_EQ(doc_->GetBatchDepth(), 0);
+  EXPECT_EQ(doc_->GetChangeSet().BatchDepth(), 0);
   EXPECT_TRUE(doc_->IsModified());
   // Nothing to undo: an import cannot be taken back.
   EXPECT_FALSE(doc_->GetUndoRedo()->CanUndo());
@@ -521,7 +521,7 @@ TEST_F(DxfImportTest, AFailureHalfWayTakesTheWholeImportBack) {
   EXPECT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_DXF_IMPORT_FAILED});
   EXPECT_NE(host_.messages[0].text.find("disk full"), std::string::npos);
   EXPECT_EQ(DescribeDifferences(before, Snapshot()), "");
-  EXPECT_EQ(doc_->GetBatchDepth(), 0);
+  EXPECT_EQ(doc_->GetChangeSet().BatchDepth(), 0);
   // The views redraw from the model, which holds none of it.
   ASSERT_EQ(view.batches.size(), 0u);
   EXPECT_EQ(doc_->GetJunctionDataSet()->NextFreeNumber(1), 1);

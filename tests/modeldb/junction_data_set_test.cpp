@@ -168,7 +168,7 @@ TEST_F(JunctionTableTest, LoadersCopyEveryColumnUnderTheJunctionNumber) {
   Add(2, 0, 0, 0);
 
   JunctionMap junctions;
-  junctions[2].m_nWorkInt1 = 5;  // replaced
+  junctions[2].m_nCriticalCondition = 5;  // replaced
   ASSERT_EQ(set_->LoadJunctions(junctions), 1);
   ASSERT_EQ(junctions.size(), 2u);
   const CJunction& j = junctions.at(70000);  // keys are not cut to 16 bits
@@ -184,7 +184,7 @@ TEST_F(JunctionTableTest, LoadersCopyEveryColumnUnderTheJunctionNumber) {
   EXPECT_EQ(j.m_nVisible, 0);
   // The junction read after it has its own values, none of the one before.
   const CJunction& other = junctions.at(2);
-  EXPECT_EQ(other.m_nWorkInt1, 0);
+  EXPECT_EQ(other.m_nCriticalCondition, 0);
   EXPECT_EQ(other.m_byJunctionFlag, JUNCTION_X_KNOWN | JUNCTION_Y_KNOWN | JUNCTION_Z_KNOWN);
   EXPECT_EQ(other.m_dXCoord, 0.0);
   EXPECT_EQ(other.m_dRelativePressure, 0.0);
@@ -192,7 +192,7 @@ TEST_F(JunctionTableTest, LoadersCopyEveryColumnUnderTheJunctionNumber) {
   EXPECT_EQ(other.m_dTemperature, 0.0);
   EXPECT_EQ(other.m_nInAtmosphere, 0);
   EXPECT_EQ(other.m_nVisible, 1);
-  EXPECT_EQ(junctions.at(2).m_nWorkInt1, 0);
+  EXPECT_EQ(junctions.at(2).m_nCriticalCondition, 0);
 
   CJunction filled;
   EXPECT_EQ(set_->FillJunction(70000, filled), 1);

@@ -289,8 +289,8 @@ TEST_F(GridViewTest, PasteFillsTheCellsFromTheFirstSelectedOneAsOneChange) {
   ASSERT_EQ(host_.messages.size(), 1u);
   EXPECT_EQ(host_.messages[0].text, LoadResString(IDS_VALUE_NOT_A_NUMBER));
   EXPECT_EQ(kit().BatchDepth(), 0);
-  EXPECT_EQ(doc().GetBatchDepth(), 0);
-  EXPECT_EQ(doc().GetUndoDepth(), 0);
+  EXPECT_EQ(doc().GetChangeSet().BatchDepth(), 0);
+  EXPECT_EQ(doc().GetChangeSet().UndoDepth(), 0);
 }
 
 TEST_F(GridViewTest, RowCommandsAreUndoneAndRedoneThroughTheDocument) {

@@ -3,9 +3,12 @@
 // tests/fire_kernel, which the program finds through its settings as a user who keeps the kernel
 // apart points it there: Fire > Run shows its progress window while the kernel runs and tells how
 // the run ended; Fire > View Output shows the kernel's listing in its window; a listing that
-// reports errors is shown at once; Cancel in the progress window stops the kernel.
+// reports errors is shown at once; Cancel in the progress window stops the kernel; the listing's
+// results arrive in the model's result tables and in the branches the views fetch, and a listing
+// that stops part-way is refused with the results before kept.
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 
 #include <wx/config.h>
@@ -14,11 +17,14 @@
 #include <wx/timer.h>
 
 #include "document/galvwin_doc.h"
+#include "fire/fire_result_containers.h"
 #include "fire/fire_run_strings.h"
 #include "fire/kernel_files.h"
 #include "fire/ui/listing_viewer.h"
 #include "platform/resources/command_ids.h"
+#include "platform/text/number_text.h"
 #include "tests/support/file_checks.h"
+#include "tests/support/sql_query.h"
 #include "tests/support/standin_kernel.h"
 #include "tests/ui/table_window_test.h"
 #include "tests/ui/wx_test_support.h"
@@ -169,6 +175,44 @@ TEST_F(FireRunWindowTest, CancelInTheProgressWindowStopsTheKernel) {
   EXPECT_EQ(shownDialogs.back().message.rfind("The fire simulation was cancelled", 0), 0u)
       << shownDialogs.back().message;
   EXPECT_FALSE(std::filesystem::exists(modelFolder_ / kCleanListingName));
+}
+
+TEST_F(FireRunWindowTest, TheListingsResultsArriveInTheModelAndAListingCutShortIsRefused) {
+  CGalvwinDoc* doc = OpenMine();
+  ASSERT_NE(doc, nullptr);
+  SetStandinKernelMode(modelFolder_, "full");
+  AnswerNextDialog(wxID_OK);
+  Command(ID_SORVA_RUN);
+  ASSERT_FALSE(shownDialogs.empty());
+  ASSERT_EQ(shownDialogs.back().message, kFireComplete);
+  // Every table holds what the kernel wrote; the model has changed.
+  const std::map<std::string, long> stored = StoredListingCounts(*doc->GetDatabase());
+  EXPECT_EQ(stored, StandinListingCounts(modelFolder_));
+  EXPECT_GT(stored.count("SorvaPhaseData"), 0u);
+  EXPECT_TRUE(doc->IsModified());
+  // The branches the views fetch carry the run's airflows, in the model's units.
+  FireBranchMap branches;
+  EXPECT_EQ(doc->FetchBranchData(branches), 1);
+  ASSERT_FALSE(branches.empty());
+  const double toModel = doc->GetUnits() == 1 ? 0.472 : 1.0;
+  for (const auto& [airway, branch] : branches) {
+    const std::string airflow = QueryText(
+        *doc->GetDatabase(), "SELECT Airflow FROM SorvaCommonData WHERE AirwayID = " +
+                                 FormatInt(airway));
+    ASSERT_FALSE(airflow.empty()) << "airway " << airway;
+    EXPECT_NEAR(branch.m_dQuantity, Atof(airflow) * toModel, 1e-9) << "airway " << airway;
+  }
+
+  // A kernel whose listing stops part-way: told, and the first run's results stay.
+  SetStandinKernelMode(modelFolder_, "cut");
+  AnswerNextDialog(wxID_OK, "fire-listing-refused");
+  Command(ID_SORVA_RUN);
+  ASSERT_FALSE(shownDialogs.empty());
+  EXPECT_NE(shownDialogs.back().message.find("was not read, and the previous results are kept"),
+            std::string::npos)
+      << shownDialogs.back().message;
+  EXPECT_NE(shownDialogs.back().message.find("stops part-way"), std::string::npos);
+  EXPECT_EQ(StoredListingCounts(*doc->GetDatabase()), stored);
 }
 
 }  // namespace

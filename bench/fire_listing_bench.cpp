@@ -1,0 +1,110 @@
+// The fire kernel's listing read into the largest model: the stand-in kernel's listing
+// (tests/fire_kernel) of a run over the model's 10,000 airways, its 7,000 junctions and two
+// airways to the atmosphere, 24 time steps, parsed into the result tables and the common data
+// stored, as the fire run does after the kernel has finished (one transaction).
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "bench/largest_model.h"
+#include "bench/scratch_folder.h"
+#include "document/galvwin_doc.h"
+#include "platform/dao/dao.h"
+#include "platform/text/number_text.h"
+#include "tests/fire_kernel/standin_listing.h"
+#include "tests/support/sql_query.h"
+
+namespace galv {
+namespace {
+
+// The run's airways as the deck numbers them: the model's branches in [Row] order, then the two
+// joined to the atmosphere junction.
+struct LargestRun {
+  standin::Deck deck;
+  std::vector<CBranch> airways;
+};
+
+LargestRun MakeRun(CGalvwinDoc& doc) {
+  LargestRun run;
+  CDaoDatabase& db = *doc.GetDatabase();
+  const std::vector<std::string> froms = test::QueryColumn(db, "SELECT [From] FROM BranchData ORDER BY Row");
+  const std::vector<std::string> tos = test::QueryColumn(db, "SELECT [To] FROM BranchData ORDER BY Row");
+  const std::vector<std::string> junctions =
+      test::QueryColumn(db, "SELECT [Junction Number] FROM JunctionData ORDER BY Row");
+  standin::Deck& deck = run.deck;
+  deck.refTemperature = 75.0;
+  deck.refDensity = 0.075;
+  deck.timeIncrement = 30;
+  deck.timeSpan = 12;  // hours: 24 steps
+  deck.junctions.reserve(junctions.size() + 1);
+  int highest = 0;
+  for (const std::string& number : junctions) {
+    standin::Junction junction;
+    junction.number = static_cast<int>(Atol(number));
+    junction.temperature = 60.0;
+    junction.z = -0.01 * junction.number;
+    highest = std::max(highest, junction.number);
+    deck.junctions.push_back(junction);
+  }
+  deck.atmosphere = highest + 1;
+  deck.junctions.push_back({deck.atmosphere, 60.0, 0.0, 0.0});
+  for (const standin::Junction& junction : deck.junctions)
+    deck.junctionByNumber[junction.number] = &junction;
+  auto add = [&](int from, int to) {
+    standin::Airway airway;
+    airway.number = static_cast<int>(deck.airways.size()) + 1;
+    airway.from = from;
+    airway.to = to;
+    airway.rockTemperature = 70.0;
+    deck.airways.push_back(airway);
+    CBranch branch;
+    branch.m_nFrom = from;
+    branch.m_nTo = to;
+    run.airways.push_back(branch);
+  };
+  for (std::size_t i = 0; i < froms.size() && i < tos.size(); ++i)
+    add(static_cast<int>(Atol(froms[i])), static_cast<int>(Atol(tos[i])));
+  add(deck.junctions.front().number, deck.atmosphere);
+  add(highest, deck.atmosphere);
+  deck.airwayCount = static_cast<int>(deck.airways.size());
+  standin::Source fire;
+  fire.airway = 5000;
+  fire.heat = 2000.0;
+  deck.sources.push_back(fire);
+  return run;
+}
+
+void BM_FireListingIntoTheLargestModel(benchmark::State& state) {
+  OpenLargestModel model;
+  if (!model.ok()) {
+    state.SkipWithError("the largest model could not be made");
+    return;
+  }
+  CGalvwinDoc& doc = model.doc();
+  const LargestRun run = MakeRun(doc);
+  const standin::Listing listing = standin::WriteListing(run.deck, standin::Mode::kFull);
+  ScratchFolder folder;
+  const std::filesystem::path path = folder.File("sorva.tmp");
+  std::ofstream(path, std::ios::binary) << listing.text;
+  doc.BuildAirwayMap(run.airways);
+  doc.SetMiscInt("Sorva Time Incr", run.deck.timeIncrement, true);
+  for (auto _ : state) {
+    if (!doc.ParseSorvaOutput(path, false)) {
+      state.SkipWithError("the listing was refused");
+      return;
+    }
+    doc.SaveSorvaCommonData();
+  }
+  state.counters["lines"] = static_cast<double>(
+      std::count(listing.text.begin(), listing.text.end(), '\n'));
+  state.counters["phase rows"] = static_cast<double>(
+      Atol(test::QueryText(*doc.GetDatabase(), "SELECT count(*) FROM SorvaPhaseData")));
+  state.counters["MB"] = static_cast<double>(listing.text.size()) / 1e6;
+}
+BENCHMARK(BM_FireListingIntoTheLargestModel)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+}  // namespace galv

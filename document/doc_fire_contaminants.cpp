@@ -1,0 +1,142 @@
+// The model document: the fire sources placed on branches ([Sorvanta Contaminants]), added,
+// edited and deleted through their dialog, each one undoable change.
+#include <memory>
+
+#include "document/document_strings.h"
+#include "document/fan_document_strings.h"
+#include "platform/text/format_string.h"
+#include "document/galvwin_doc.h"
+#include "document/undo_recording.h"
+#include "document/update_batch.h"
+#include "fancurves/tables/fan_curve_dialog_ids.h"
+#include "fancurves/tables/fan_placement_dialogs.h"
+#include "fire/fire_dialog_data.h"
+#include "fire/fire_result_strings.h"
+#include "fire/sr_contaminants_data_set.h"
+#include "modeldb/branch_input_data_set.h"
+#include "modeldb/field_text.h"
+#include "modeldb/record_snapshot.h"
+#include "platform/host/dialogs.h"
+#include "platform/host/host.h"
+#include "platform/resources/resource_strings.h"
+#include "platform/text/number_text.h"
+
+namespace galv {
+
+namespace {
+
+// The columns a source is kept by, for its undo and redo.
+void SnapshotSource(const CSRContaminantsDataSet& sources, FieldValueLists& element) {
+  AppendSnapshot(sources,
+                 {"BranchID", "Row", "From", "To", "Flow Rate", "Concentration", "Heat Transfer",
+                  "O2 Concentration", "Contaminant Production", "Heat Production", "Reference Q",
+                  "Lead Time", "Description"},
+                 element);
+}
+
+}  // namespace
+
+bool CGalvwinDoc::StoreSRContaminantDialog(std::int32_t recordId,
+                                           const SRContaminantsDialogData& dialog,
+                                           FieldValueLists& element) {
+  CSRContaminantsDataSet* sources = GetSRContaminantsDataSet();
+  if (sources == nullptr || !sources->UpdateFromDialog(recordId, dialog, &element)) return false;
+  // The source lies on the branch between its junctions, whichever way the branch runs.
+  std::int32_t branch = -1;
+  if (FindBranchBetween(dialog.from, dialog.to, &branch) == 0) branch = -1;
+  if (sources->FindRecord(recordId) && sources->m_nBranchID != branch) {
+    element.Append("BranchID", LogText(static_cast<std::int64_t>(sources->m_nBranchID)),
+                   LogText(static_cast<std::int64_t>(branch)));
+    sources->SetBranchID(recordId, branch);
+  }
+  return true;
+}
+
+std::int32_t CGalvwinDoc::AddSRContaminant(std::int32_t branchId) {
+  CSRContaminantsDataSet* sources = GetSRContaminantsDataSet();
+  CBranchInputDataSet* branches = GetBranchInputDataSet();
+  if (sources == nullptr || branches == nullptr) return -1;
+  // 1. The branch: the one given, or the one running from the junctions the user names.
+  SRContaminantsDialogData dialog;
+  if (branchId == -1) {
+    AddFanDialogData pick;
+    pick.captionId = IDS_ADD_SR_CONTAMINANT_CAPTION;
+    if (DoModalDialog(IDD_ADD_FAN, pick) != IDOK) return -1;
+    branchId = branches->FindBranchByJunctions(pick.from, pick.to);
+    if (branchId < 1) {
+      Host().MessageBox(FormatString2(LoadResString(IDS_NO_BRANCH_FROM_TO), FormatInt(pick.from),
+                                      FormatInt(pick.to)),
+                        MB_OK | MB_ICONEXCLAMATION, IDS_NO_BRANCH_FROM_TO);
+      return -1;
+    }
+  }
+  if (!branches->GetFromTo(branchId, dialog.from, dialog.to)) return -1;
+  // 2. The branch's source in its dialog; a new source is made only when OK stores it.
+  const std::int32_t existing = sources->FindByBranchID(branchId);
+  if (existing > 0) {
+    sources->FillDialog(existing, dialog);
+    GetBranchFromTo(branchId, &dialog.from, &dialog.to);
+    if (DoModalDialog(IDD_SR_CONTAMINANTS, dialog) == IDOK) {
+      CUpdateBatch batch(*this);
+      CUndoRecording undo(*this, IDS_UNDO_SR_CONTAMINANT, branchId, existing);
+      auto element = std::make_unique<CKTRElement>(CHANGE_SR_CONTAMINANT_DATA, existing, branchId);
+      if (StoreSRContaminantDialog(existing, dialog, *element)) {
+        RecordChange(CHANGE_SR_CONTAMINANT, existing, branchId);
+        AddUndoElement(std::move(element));
+      }
+    }
+    return existing;
+  }
+  if (DoModalDialog(IDD_SR_CONTAMINANTS, dialog) != IDOK) return -1;
+  CUpdateBatch batch(*this);
+  const std::int32_t id = sources->AddNew(branchId);
+  CUndoRecording undo(*this, IDS_UNDO_SR_CONTAMINANT, branchId, id);
+  FieldValueLists scratch;
+  StoreSRContaminantDialog(id, dialog, scratch);
+  auto element = std::make_unique<CKTRElement>(CHANGE_SR_CONTAMINANT_ADDED, id, branchId);
+  if (sources->FindRecord(id)) {
+    element->m_nID2 = sources->m_nBranchID;
+    SnapshotSource(*sources, *element);
+  }
+  RecordChange(CHANGE_SR_CONTAMINANT, id, element->m_nID2);
+  AddUndoElement(std::move(element));
+  return id;
+}
+
+bool CGalvwinDoc::EditSRContaminants(std::int32_t recordId) {
+  CSRContaminantsDataSet* sources = GetSRContaminantsDataSet();
+  if (sources == nullptr) return false;
+  SRContaminantsDialogData dialog;
+  if (!sources->FillDialog(recordId, dialog)) return false;
+  const std::int32_t branch = sources->m_nBranchID;
+  if (DoModalDialog(IDD_SR_CONTAMINANTS, dialog) != IDOK) return false;
+  CUpdateBatch batch(*this);
+  CUndoRecording undo(*this, IDS_UNDO_SR_CONTAMINANT, branch, recordId);
+  auto element = std::make_unique<CKTRElement>(CHANGE_SR_CONTAMINANT_DATA, recordId, branch);
+  if (!StoreSRContaminantDialog(recordId, dialog, *element)) return false;
+  if (sources->FindRecord(recordId)) element->m_nID2 = sources->m_nBranchID;
+  RecordChange(CHANGE_SR_CONTAMINANT, recordId, element->m_nID2);
+  AddUndoElement(std::move(element));
+  return true;
+}
+
+bool CGalvwinDoc::DeleteSRContaminant(std::int32_t recordId) {
+  CSRContaminantsDataSet* sources = GetSRContaminantsDataSet();
+  if (sources == nullptr || !sources->FindRecord(recordId)) return false;
+  CUpdateBatch batch(*this);
+  CUndoRecording undo(*this, IDS_UNDO_SR_CONTAMINANT, 0, recordId);
+  // The source is kept whole, so that its undo brings it back.
+  auto element = std::make_unique<CKTRElement>(CHANGE_SR_CONTAMINANT, recordId, -1);
+  FieldValueLists kept;
+  SnapshotSource(*sources, kept);
+  std::int32_t branch = -1;
+  if (!sources->DeleteRecord(recordId, &branch, element.get())) return false;
+  element->AppendAll(std::move(kept));
+  element->m_nID2 = branch;
+  if (CKTRUndoAction* own = m_changeSet.OwnUndo()) own->m_nID1 = branch;
+  AddUndoElement(std::move(element));
+  RecordChange(CHANGE_SR_CONTAMINANT, recordId, branch);
+  return true;
+}
+
+}  // namespace galv

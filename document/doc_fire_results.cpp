@@ -1,0 +1,291 @@
+// The model document: a fire run's listing read into the results, the time steps the views
+// load, and their look-ups and result dialogs.
+#include "document/document_strings.h"
+#include "document/fire_dialogs.h"
+#include "platform/text/format_string.h"
+#include "document/galvwin_doc.h"
+#include "document/update_batch.h"
+#include "fire/fire_result_strings.h"
+#include "fire/fire_time_steps.h"
+#include "fire/listing_parser.h"
+#include "fire/sorva_condition_sets.h"
+#include "fire/sorva_listing_sets.h"
+#include "fire/sorva_phase_data_set.h"
+#include "fire/sorva_result_sets.h"
+#include "modeldb/branch_input_data_set.h"
+#include "modeldb/branch_results_set.h"
+#include "platform/dao/dao.h"
+#include "platform/fs/safe_files.h"
+#include "platform/host/dialogs.h"
+#include "platform/host/host.h"
+#include "platform/resources/resource_strings.h"
+#include "platform/text/number_text.h"
+
+namespace galv {
+
+namespace {
+
+// Why a listing was refused, as the user reads it.
+std::string RefusalText(const ListingParseResult& result) {
+  const std::string line = FormatInt(result.line);
+  switch (result.problem) {
+    case ListingParseResult::kEndsInsideBlock:
+      return FormatString2(LoadResString(IDS_FIRE_LISTING_ENDS_IN_BLOCK), line, result.text);
+    case ListingParseResult::kLastLineCut:
+      return FormatString2(LoadResString(IDS_FIRE_LISTING_LINE_CUT), line, result.text);
+    case ListingParseResult::kNoDensity:
+      return FormatString2(LoadResString(IDS_FIRE_LISTING_NO_DENSITY), line, result.text);
+    case ListingParseResult::kAirwayNotInRun:
+      return FormatString3(LoadResString(IDS_FIRE_LISTING_AIRWAY), line,
+                           FormatInt(result.airway), result.text);
+    case ListingParseResult::kNotAListing: return LoadResString(IDS_FIRE_LISTING_NO_BASIC_DATA);
+    case ListingParseResult::kComplete: break;
+  }
+  return std::string();
+}
+
+std::vector<CBranch*> RecordsOf(FireBranchMap& branches) {
+  std::vector<CBranch*> records;
+  records.reserve(branches.size());
+  for (auto& [number, branch] : branches) records.push_back(&branch);
+  return records;
+}
+
+}  // namespace
+
+// ---- the listing ----------------------------------------------------------------------------
+
+bool CGalvwinDoc::ParseSorvaOutput(const std::filesystem::path& listing, bool showProgress) {
+  SorvaCommonMap common;
+  {
+    CUpdateBatch batch(*this);
+    if (!ParseSorvaListing(listing, showProgress, common)) {
+      batch.Abandon();
+      return false;
+    }
+  }
+  m_sorvaCommonMap = std::move(common);
+  return true;
+}
+
+bool CGalvwinDoc::ParseSorvaListing(const std::filesystem::path& listing, bool showProgress,
+                                    SorvaCommonMap& common) {
+  std::string text, error;
+  if (!ReadFileNoFollow(listing, text, error)) {
+    Host().MessageBox(LoadResString(IDS_FILE_OPEN_FAILED) + "\n" + error, MB_OK,
+                      IDS_FILE_OPEN_FAILED);
+    return false;
+  }
+  ListingRun run;
+  run.atmosphereJunction = m_fireRun.atmosphereJunction;
+  run.airways.reserve(m_fireRun.airways.size());
+  for (const CBranch& airway : m_fireRun.airways) run.airways.push_back({airway.m_nFrom, airway.m_nTo});
+  GetMiscInt("Sorva Time Incr", run.timeIncrement, true);
+  ListingTables tables;
+  if (!GetListingTables(tables)) return false;
+  ListingParseResult result;
+  try {
+    DeleteSorvaResults();
+    ListingProgress progress;
+    if (showProgress)
+      progress = [](int line) { Host().SetStatusText(StringPrintf(kFireParseProgress, line)); };
+    result = ParseListing(text, run, tables, common, progress);
+  } catch (const CDaoException& e) {
+    Host().MessageBox(
+        FormatString1(LoadResString(IDS_FIRE_RESULTS_NOT_STORED), e.GetErrorMessage()),
+        MB_OK | MB_ICONEXCLAMATION, IDS_FIRE_RESULTS_NOT_STORED);
+    return false;
+  }
+  if (!result.Complete()) {
+    Host().MessageBox(FormatString2(LoadResString(IDS_FIRE_LISTING_REFUSED), listing.string(),
+                                    RefusalText(result)),
+                      MB_OK | MB_ICONEXCLAMATION, IDS_FIRE_LISTING_REFUSED);
+    return false;
+  }
+  // The results belong to the model: saving keeps them.
+  SetModifiedFlag(true);
+  return true;
+}
+
+// ---- the common data and the time steps ----------------------------------------------------
+
+bool CGalvwinDoc::LoadSorvaCommonData() {
+  CSorvaCommonDataSet* table = GetSorvaCommonDataSet();
+  return table != nullptr && table->LoadIntoMap(m_sorvaCommonMap) > 0;
+}
+
+int CGalvwinDoc::ApplySorvaBasicData(const std::vector<CBranch*>& branches, int units) {
+  return galv::ApplySorvaBasicData(branches, m_sorvaCommonMap, units);
+}
+
+void CGalvwinDoc::LoadSorvaTimeStep(const std::vector<CBranch*>& branches, int mode,
+                                    int timeIndex) {
+  const int units = GetUnits();
+  int maxTimeIndex = 0;
+  GetMiscInt("Max Time Index", maxTimeIndex, true);
+  if (mode == SORVA_RESULT_NONE) {
+    ApplySorvaBasicData(branches, units);
+    return;
+  }
+  CSorvaPhaseDataSet* phases = GetSorvaPhaseDataSet();
+  if (phases == nullptr) return;
+  SorvaPhaseArray rows;
+  phases->LoadByTimeIndex(rows, timeIndex);
+  ApplySorvaTimeStep(branches, rows, units);
+}
+
+int CGalvwinDoc::StampPhaseElapsedTime(int timeIndex, int minutes) {
+  CSorvaPhaseDataSet* phases = GetSorvaPhaseDataSet();
+  return phases != nullptr ? galv::StampPhaseElapsedTime(*phases, timeIndex, minutes) : 0;
+}
+
+int CGalvwinDoc::FetchBranchData(FireBranchMap& branches) {
+  // 1. The branches in [Row] order, numbered 1..n, with the last simulation's results.
+  UpdateChoiceLists();
+  CBranchInputDataSet* table = GetBranchInputDataSet();
+  if (table == nullptr) return 0;
+  std::vector<CBranch> loaded;
+  table->LoadBranchesByRow(loaded);
+  std::unordered_map<std::int32_t, CBranch*> byId;
+  for (CBranch& branch : loaded) {
+    CBranch& record = branches[branch.m_nSequence] = std::move(branch);
+    byId.emplace(record.m_nBranchID, &record);
+  }
+  if (CBranchResultsSet* results = GetBranchResultsSet()) results->LoadResults(byId);
+  // 2. The fire run's common data: the map's, else the model's.
+  if (m_sorvaCommonMap.empty()) {
+    Host().SetStatusText(kFireFetchingCommonData);
+    if (!LoadSorvaCommonData()) return 0;
+  }
+  return ApplySorvaBasicData(RecordsOf(branches), GetUnits());
+}
+
+int CGalvwinDoc::BuildAirwayMap(const std::vector<CBranch>& airways) {
+  m_fireRun.airways = airways;
+  int number = 0;
+  for (CBranch& airway : m_fireRun.airways) airway.m_nSequence = ++number;
+  return number > 0 ? 1 : 0;
+}
+
+// ---- the views' look-ups -----------------------------------------------------------------------
+
+int CGalvwinDoc::GetSorvaSourceRows(std::vector<std::int32_t>& ids, int type,
+                                    std::int32_t timeIndex) {
+  const std::size_t before = ids.size();
+  if (type == 1) {
+    if (CSorvaFfdDataSet* fronts = GetSorvaFfdDataSet()) fronts->GetIDsAtTimeIndex(ids, timeIndex);
+  } else if (type == 2) {
+    if (CSorvaHsdDataSet* sources = GetSorvaHsdDataSet()) sources->GetIDsAtTimeIndex(ids, timeIndex);
+  }
+  return static_cast<int>(ids.size() - before);
+}
+
+std::int32_t CGalvwinDoc::GetSorvaSourceValue(std::int32_t rowId, int type) {
+  if (rowId < 1) return -1;
+  if (type == 1) {
+    CSorvaFfdDataSet* fronts = GetSorvaFfdDataSet();
+    return fronts != nullptr ? fronts->GetAirwayID(rowId) : -1;
+  }
+  if (type == 2) {
+    CSorvaHsdDataSet* sources = GetSorvaHsdDataSet();
+    return sources != nullptr ? sources->GetAirwayID(rowId) : -1;
+  }
+  return -1;
+}
+
+std::int32_t CGalvwinDoc::FindSorvaSourceRow(std::int32_t rowId, int type,
+                                             const FireBranchMap& branches) {
+  if (rowId < 1 || (type != 1 && type != 2)) return -1;
+  const std::int32_t airway = GetSorvaSourceValue(rowId, type);
+  const auto found = branches.find(airway);
+  return found != branches.end() ? found->second.m_nBranchID : 0;
+}
+
+bool CGalvwinDoc::HasSorvaJunctionCondition(std::int32_t junction, std::int32_t timeIndex) {
+  CSorvaJccDataSet* conditions = GetSorvaJccDataSet();
+  return conditions != nullptr && conditions->Exists(junction, timeIndex);
+}
+
+int CGalvwinDoc::LoadSorvaJunctionResults(JunctionMap& junctions, std::int32_t timeIndex) {
+  const int units = GetUnits();
+  int loaded = 0;
+  if (CSorvaAjpDataSet* air = GetSorvaAjpDataSet())
+    loaded += air->LoadTimeIndex(junctions, timeIndex, units);
+  if (CSorvaJccDataSet* conditions = GetSorvaJccDataSet())
+    loaded += conditions->LoadTimeIndex(junctions, timeIndex, units);
+  return loaded;
+}
+
+// ---- the result dialogs ------------------------------------------------------------------------
+
+int CGalvwinDoc::ShowJunctionCriticalConditions(std::int32_t junction, std::int32_t timeIndex) {
+  JunctionCriticalDialogData dialog;
+  dialog.junction = junction;
+  if (CSorvaJccDataSet* conditions = GetSorvaJccDataSet())
+    conditions->GetAtTimeIndex(junction, timeIndex, dialog);
+  DoModalDialog(IDD_JUNCTION_CRITICAL_DATA, dialog);
+  return 1;
+}
+
+int CGalvwinDoc::ShowBranchCriticalConditions(std::int32_t airway, std::int32_t timeIndex) {
+  BranchCriticalDialogData dialog;
+  dialog.airway = airway;
+  CSorvaAccDataSet* conditions = GetSorvaAccDataSet();
+  if (conditions == nullptr || !conditions->GetAtTimeIndex(airway, timeIndex, dialog)) {
+    // A fire run keeps an airway's critical conditions on its phase row.
+    CSorvaPhaseDataSet* phases = GetSorvaPhaseDataSet();
+    if (phases != nullptr && phases->FindAtTimeIndex(airway, timeIndex) &&
+        phases->m_bAirwayCriticalCondition) {
+      dialog.from = phases->m_nACCFromID;
+      dialog.to = phases->m_nACCToID;
+      dialog.ch4Pct = phases->m_dACCCH4Pct;
+      dialog.fumesPct = phases->m_dACCFumesPct;
+      dialog.temperature = phases->m_dACCTemperature;
+      dialog.headloss = phases->m_dACCHeadloss;
+    }
+  }
+  DoModalDialog(IDD_BRANCH_CRITICAL_DATA, dialog);
+  return 1;
+}
+
+int CGalvwinDoc::ShowFumeFrontData(std::int32_t airway, std::int32_t timeIndex) {
+  FumeFrontDialogData dialog;
+  CSorvaFfdDataSet* fronts = GetSorvaFfdDataSet();
+  if (fronts != nullptr && fronts->GetFumeFrontAt(airway, timeIndex, dialog, GetUnits()))
+    DoModalDialog(IDD_FUME_FRONT_DATA, dialog);
+  return 0;
+}
+
+int CGalvwinDoc::ShowHeatContamData(std::int32_t airway) {
+  HeatContamDialogData dialog;
+  CSorvaHcpDataSet* sources = GetSorvaHcpDataSet();
+  if (sources != nullptr && sources->GetHeatContamParams(airway, dialog))
+    DoModalDialog(IDD_HEAT_CONTAM_DATA, dialog);
+  return 0;
+}
+
+int ShowBranchCriticalConditionRecord(const CBranch& branch) {
+  BranchCriticalDialogData dialog;
+  dialog.airway = branch.m_nSequence;
+  dialog.from = branch.m_nFrom;
+  dialog.to = branch.m_nTo;
+  dialog.ch4Pct = branch.m_dCriticalCH4Pct;
+  dialog.fumesPct = branch.m_dCriticalFumesPct;
+  dialog.temperature = branch.m_dCriticalTemperature;
+  dialog.headloss = branch.m_dCriticalHeadloss;
+  DoModalDialog(IDD_BRANCH_CRITICAL_DATA, dialog);
+  return 1;
+}
+
+void CGalvwinDoc::OnSorvaStatus() {
+  SorvaStatusDialogData dialog;
+  DoModalDialog(IDD_SORVA_STATUS, dialog);
+}
+
+void CGalvwinDoc::OnSorvaTimeTable() {
+  SRTimeTableDialogData dialog;
+  dialog.document = this;
+  DoModalDialog(IDD_SR_TIME_TABLE, dialog);
+}
+
+}  // namespace galv

@@ -1,0 +1,109 @@
+#include "fire/fire_time_steps.h"
+
+#include <limits>
+#include <unordered_map>
+
+#include "fire/kernel_units.h"
+#include "fire/sorva_phase_data_set.h"
+
+namespace galv {
+
+namespace ku = kernel_units;
+
+namespace {
+
+// A factor applied in a metric model only.
+double Metric(double value, double factor, bool metric) { return metric ? value * factor : value; }
+double MetricTemperature(double fahrenheit, bool metric) {
+  return metric ? ku::Celsius(fahrenheit) : fahrenheit;
+}
+
+void ClearFireFlags(CBranch& branch) {
+  branch.m_nBackflow = 0;
+  branch.m_nCriticalCondition = 0;
+  branch.m_nRecirculation = 0;
+  branch.m_nFumeFront = 0;
+  branch.m_nHeatSource = 0;
+}
+
+void ApplyCommon(CBranch& branch, const CSorvantaData& data, bool metric) {
+  branch.m_dCalculatedResistance = Metric(data.m_dResistance, ku::kResistance, metric);
+  branch.m_dQuantity = Metric(data.m_dAirflow, ku::kCubicMetresPerSecondPerKcfm, metric);
+  branch.m_dRockTemperature = MetricTemperature(data.m_dRockTemp, metric);
+  branch.m_dCH4Production = data.m_dCH4Prod;
+  branch.m_dConductivity = Metric(data.m_dConductivity, ku::kConductivity, metric);
+  branch.m_dDiffusivity = Metric(data.m_dDiffusivity, ku::kDiffusivity, metric);
+  // As the kernel wrote it, in both unit systems (a time step's headloss is converted).
+  branch.m_dHeadloss = data.m_dHeadloss;
+  branch.m_dElevationDifference = Metric(data.m_dElevDiff, ku::kMetresPerFoot, metric);
+  ClearFireFlags(branch);
+}
+
+void ApplyPhase(CBranch& branch, const CSRPhaseData& row, bool metric) {
+  branch.m_dQuantity = Metric(row.m_dAirflow, ku::kCubicMetresPerSecondPerKcfm, metric);
+  branch.m_dCH4Production = row.m_dMethane;
+  branch.m_dHeadloss = Metric(row.m_dHeadloss, ku::kKPaPerInchWater, metric);
+  branch.m_dFumes = row.m_nIsFumeFront ? row.m_dFFDFume : row.m_dFumes;
+  branch.m_dAverageTemperature = MetricTemperature(row.m_dAverageTemp, metric);
+  branch.m_dTemperatureAtEnd = MetricTemperature(row.m_dTempAtEnd, metric);
+  branch.m_dDeltaQ = Metric(row.m_dDeltaQ, ku::kCubicMetresPerSecondPerKcfm, metric);
+  branch.m_nBackflow = row.m_nAirwayBackflow;
+  branch.m_nCriticalCondition = row.m_nAirwayCriticalCondition;
+  branch.m_nRecirculation = row.m_nAirwayRecirculation;
+  branch.m_nFumeFront = row.m_nIsFumeFront;
+  branch.m_nFumeFrontFrom = row.m_nFFDFromID;
+  branch.m_dFumeFrontPosition = Metric(row.m_dFFDPosition, ku::kMetresPerFoot, metric);
+  branch.m_nHeatSource = row.m_nIsHeatSource;
+  branch.m_dCriticalCH4Pct = row.m_dACCCH4Pct;
+  branch.m_dCriticalTemperature = MetricTemperature(row.m_dACCTemperature, metric);
+  branch.m_dCriticalFumesPct = row.m_dACCFumesPct;
+  branch.m_dCriticalHeadloss = row.m_dACCHeadloss;
+}
+
+}  // namespace
+
+int ApplySorvaBasicData(const std::vector<CBranch*>& branches, const SorvaCommonMap& common,
+                        int units) {
+  int every = 1;
+  for (CBranch* branch : branches) {
+    const int airway = branch->m_nSequence;
+    const auto found = airway >= 1 && airway <= std::numeric_limits<std::uint16_t>::max()
+                           ? common.find(static_cast<std::uint16_t>(airway))
+                           : common.end();
+    if (found == common.end() || !found->second) {
+      every = 0;
+      continue;
+    }
+    ApplyCommon(*branch, *found->second, units == 1);
+  }
+  return every;
+}
+
+void ApplySorvaTimeStep(const std::vector<CBranch*>& branches, const SorvaPhaseArray& rows,
+                        int units) {
+  // The rows by their airway: a missing row shifts nothing.
+  std::unordered_map<int, const CSRPhaseData*> byAirway;
+  byAirway.reserve(rows.size());
+  for (std::size_t i = 1; i < rows.size(); ++i)
+    if (rows[i]) byAirway.emplace(rows[i]->m_nAirwayID, rows[i].get());
+  if (byAirway.empty()) return;
+  for (CBranch* branch : branches) {
+    const auto found = byAirway.find(branch->m_nSequence);
+    if (found != byAirway.end()) ApplyPhase(*branch, *found->second, units == 1);
+  }
+}
+
+int StampPhaseElapsedTime(CSorvaPhaseDataSet& phases, int timeIndex, int minutes) {
+  SorvaPhaseArray rows;
+  const int loaded = phases.LoadByTimeIndex(rows, timeIndex);
+  const int next = timeIndex == std::numeric_limits<int>::max() ? timeIndex : timeIndex + 1;
+  for (std::size_t i = 1; i < rows.size(); ++i) {
+    CSRPhaseData copy = *rows[i];
+    copy.m_nTimeIndex = next;
+    copy.m_nElapsedTime = minutes;
+    phases.AddRecord(copy);
+  }
+  return loaded;
+}
+
+}  // namespace galv

@@ -1,0 +1,270 @@
+// The listing parser's line loop: the header tests, the time steps, the statements and the
+// reference values (the blocks of rows are in listing_blocks.cpp).
+#include "fire/listing_parser.h"
+
+#include <cmath>
+#include <limits>
+
+#include "fire/fire_time_steps.h"
+#include "fire/listing_parser_state.h"
+#include "fire/listing_tokens.h"
+#include "fire/sorva_listing_sets.h"
+#include "platform/text/number_text.h"
+
+namespace galv {
+
+namespace listing_detail {
+
+namespace {
+
+// The most characters of a time step's unit word that are kept.
+constexpr std::size_t kUnitWordLength = 27;
+
+bool IsBlank(std::string_view text) {
+  return text.find_first_not_of(' ') == std::string_view::npos;
+}
+
+// A number of minutes as a whole number the tables hold (out-of-range values are cut to the
+// ends, what is not a number is 0).
+int WholeMinutes(double minutes) {
+  if (!(minutes == minutes)) return 0;
+  if (minutes >= std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
+  if (minutes <= std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
+  return static_cast<int>(minutes);
+}
+
+// The text after `marker` in the line, up to its end.
+std::string_view After(std::string_view line, std::string_view marker) {
+  const std::size_t at = line.find(marker);
+  return at == std::string_view::npos ? std::string_view() : line.substr(at + marker.size());
+}
+
+}  // namespace
+
+// In the order they are tested; the first that a line holds decides.
+const ListingParser::Header ListingParser::kHeaders[] = {
+    {"ATTENTION", &ListingParser::Statement},
+    {"REF.TEMP.(TR):", &ListingParser::Reference},
+    {"NETWORK CALCULATION RESULTS", &ListingParser::NetworkResults},
+    {"BASIC DATA", &ListingParser::BasicData},
+    {"FANS", &ListingParser::Fans},
+    {"REVERSAL", &ListingParser::Reversals},
+    {"CONCENTRATION AND TEMP", &ListingParser::ConcentrationAndTemperature},
+    {"HEAT/CONTAMI.", &ListingParser::HeatAndContaminants},
+    {"QUASI-EQUILIBRIUM", &ListingParser::QuasiEquilibrium},
+    {"OUTPUT OF THE TEMPERATURE PART", &ListingParser::FirstTemperatures},
+    {"TEMP. AND CONCENTRA.", &ListingParser::Temperatures},
+    {"DATA FOR HEAT", &ListingParser::HeatSources},
+    {"TERS OF AIR IN JUN", &ListingParser::JunctionAir},
+    {"RECIRCULATION PATH(S)", &ListingParser::Recirculation},
+    {"CRITICAL CONDITIONS", &ListingParser::CriticalConditions},
+    {"FUME FRONT IN AIR", &ListingParser::FumeFronts},
+    {"TIME AT", &ListingParser::TimeStep},
+};
+
+ListingParseResult ListingParser::Parse() {
+  try {
+    // 1. Every line between blocks is tested against the headers in order; a block reads its own
+    //    lines, and the line after it is tested next.
+    ListingLine line;
+    bool have = NextMainLine(line);
+    while (have && !parseEnded_) {
+      for (const Header& header : kHeaders) {
+        if (!line.Holds(header.text)) continue;
+        (this->*header.block)(line);
+        break;
+      }
+      if (parseEnded_) break;
+      have = NextMainLine(line);
+    }
+    // 2. A listing cut in the middle of its last line stops part-way.
+    if (atEnd_ && !last_.newline && !IsBlank(last_.text))
+      Refuse(ListingParseResult::kLastLineCut, lines_.Number(), last_.text);
+    // 3. Without the airways' basic data the file is no listing of the kernel.
+    if (basicRows_ == 0) Refuse(ListingParseResult::kNotAListing, 0, std::string_view());
+  } catch (const ListingRefused& refused) {
+    return refused.result;
+  }
+  return ListingParseResult();
+}
+
+bool ListingParser::Read(ListingLine& line) {
+  if (!lines_.Next(line)) {
+    atEnd_ = true;
+    return false;
+  }
+  last_ = line;
+  return true;
+}
+
+bool ListingParser::NextMainLine(ListingLine& line) {
+  while (Read(line))
+    if (line.LengthWithNewline() >= 2) return true;
+  return false;
+}
+
+ListingLine ListingParser::Require() {
+  ListingLine line;
+  if (!Read(line))
+    Refuse(ListingParseResult::kEndsInsideBlock, blockStart_, blockHeader_);
+  return line;
+}
+
+void ListingParser::BeginBlock(const ListingLine& header) {
+  blockStart_ = lines_.Number();
+  blockHeader_.assign(header.text);
+}
+
+ListingLine ListingParser::ReadToBlockLine(int n) {
+  ListingLine line = last_;
+  while (BlockLine() < n) line = Require();
+  return line;
+}
+
+void ListingParser::Refuse(ListingParseResult::Problem problem, int line, std::string_view text,
+                           int airway) {
+  ListingParseResult result;
+  result.problem = problem;
+  result.line = line;
+  result.text.assign(text);
+  result.airway = airway;
+  throw ListingRefused{result};
+}
+
+void ListingParser::RequireRunAirway(int airway, std::string_view row) {
+  if (run_.airways.empty() || RunHasAirway(airway)) return;
+  Refuse(ListingParseResult::kAirwayNotInRun, lines_.Number(), row, airway);
+}
+
+bool ListingParser::RunHasAirway(int airway) const {
+  return airway >= 1 && static_cast<std::size_t>(airway) <= run_.airways.size();
+}
+
+bool ListingParser::EndsAtAtmosphere(int airway) const {
+  if (!RunHasAirway(airway)) return false;
+  const ListingRun::Airway& ends = run_.airways[static_cast<std::size_t>(airway) - 1];
+  return ends.from == run_.atmosphereJunction || ends.to == run_.atmosphereJunction;
+}
+
+// ---- statements and reference values --------------------------------------------------------
+
+void ListingParser::Statement(const ListingLine& header) {
+  BeginBlock(header);
+  ShowProgress(lines_.Number());
+  // The text after the word holding ATTENTION and the word after it.
+  int pos = static_cast<int>(header.text.find("ATTENTION"));
+  std::string word;
+  NextToken(header.text, word, pos);
+  NextToken(header.text, word, pos);
+  std::string statement(header.text.substr(static_cast<std::size_t>(pos)));
+
+  ListingLine current = header;
+  auto append = [&](const ListingLine& line) { statement.append(line.text); };
+  do {
+    if (current.Holds("ATMOSPHERE.")) Require();
+    current = Require();
+    append(current);
+    if (current.Holds("FOLLOWS:")) {
+      Require();
+      append(Require());
+      append(Require());
+      Require();
+      append(Require());
+      current = Require();
+    }
+    if (current.Holds("OMITTED DUE TO")) {
+      append(Require());
+      Require();
+      append(Require());
+      Require();
+      // The hours after which the steps were left out, the line's last word: the last step's
+      // rows stand for the next one too.
+      const ListingLine time = Require();
+      if (time.newline) {
+        const std::size_t blank = time.text.find_last_of(' ');
+        const std::string_view hours =
+            blank == std::string_view::npos ? time.text : time.text.substr(blank + 1);
+        StampPhaseElapsedTime(*tables_.phases, timeIndex_, WholeMinutes(Atof(hours) * 60.0));
+      }
+      append(time);
+      current = Require();
+    }
+  } while (current.LengthWithNewline() > 3);
+
+  names_.push_back("Statement");
+  values_.push_back(std::move(statement));
+  tables_.statements->AddFromParser(names_, values_);
+}
+
+void ListingParser::Reference(const ListingLine& header) {
+  ShowProgress(lines_.Number());
+  if (!header.Holds("(DR):"))
+    Refuse(ListingParseResult::kNoDensity, lines_.Number(), header.text);
+  names_.push_back("RefTemp");
+  values_.emplace_back(After(header.text, "(TR):"));
+  names_.push_back("RefDensity");
+  values_.emplace_back(After(header.text, "(DR):"));
+  tables_.references->AddFromParser(names_, values_);
+}
+
+void ListingParser::QuasiEquilibrium(const ListingLine&) {
+  ShowProgress(lines_.Number());
+  quasi_ = true;
+}
+
+// ---- time steps -----------------------------------------------------------------------------
+
+int ListingParser::ReadTimeAt(std::string_view line, std::string* unitWord) {
+  const std::string_view rest = After(line, "TIME AT");
+  int pos = 0;
+  std::string word;
+  NextToken(rest, word, pos);
+  timeValue_ = Atol(word);
+  if (unitWord != nullptr) {
+    NextToken(rest, word, pos);
+    unitWord->assign(word, 0, kUnitWordLength);
+  }
+  return timeValue_;
+}
+
+int ListingParser::StepOf(int timeValue) const {
+  return timeValue / (run_.timeIncrement < 1 ? 1 : run_.timeIncrement);
+}
+
+void ListingParser::TimeStep(const ListingLine& header) {
+  const int value = ReadTimeAt(header.text, &timeUnits_);
+  if (value == 0) return;
+  if (value != lastTimeValue_) {
+    lastTimeValue_ = value;
+    if (quasi_)
+      timeIndex_ = timeIndex_ == std::numeric_limits<int>::max() ? timeIndex_ : timeIndex_ + 1;
+    else
+      timeIndex_ = StepOf(value);
+    return;
+  }
+  // The step once more: its lines are passed over, unread, up to the next step.
+  ListingLine line;
+  while (Read(line)) {
+    if (line.Holds("QUASI-EQUILIBRIUM")) {
+      quasi_ = true;
+      timeIndex_ = StepOf(value);
+      return;
+    }
+    if (line.Holds("TIME AT") && ReadTimeAt(line.text, nullptr) != lastTimeValue_) {
+      lastTimeValue_ = timeValue_;
+      timeIndex_ = StepOf(timeValue_);
+      return;
+    }
+  }
+  parseEnded_ = true;
+}
+
+}  // namespace listing_detail
+
+ListingParseResult ParseListing(std::string_view listing, const ListingRun& run,
+                                const ListingTables& tables, SorvaCommonMap& common,
+                                const ListingProgress& progress) {
+  return listing_detail::ListingParser(listing, run, tables, common, progress).Parse();
+}
+
+}  // namespace galv

@@ -1,0 +1,327 @@
+#include "fire/listing_readers.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "fire/listing_tokens.h"
+#include "platform/text/number_text.h"
+
+namespace galv {
+
+namespace {
+
+// The widest values the listing's columns hold (ranges are these, or their negatives, or 0).
+constexpr double k5 = 99999.9;
+constexpr double k6 = 999999.9;
+constexpr double k7 = 9999999.9;
+// Airway and junction numbers.
+constexpr int kFirst = 1;
+constexpr int kLast = 9999;
+constexpr int kNoWidth = 0;
+constexpr double kPerThousand = 1000.0;
+
+bool LengthAcceptable(std::string_view row) { return row.size() >= 5 && row.size() <= 240; }
+
+// The columns of one row, read in order from a start position.
+class RowColumns {
+ public:
+  explicit RowColumns(std::string_view row, int start = 0) : row_(row), pos_(start) {}
+
+  void RequireLength() {
+    if (!LengthAcceptable(row_)) failed_ = true;
+  }
+  // The column's value when it is a number in min..max, else 0 (the row then fails).
+  int Int(int width, int min, int max) {
+    int value = 0;
+    const int ok = width == kNoWidth ? ParseIntToken(row_, pos_, word_, value, min, max)
+                                     : ParseIntTokenInWidth(row_, pos_, width, word_, value, min, max);
+    if (!ok) failed_ = true;
+    return value;
+  }
+  double Double(int width, double min, double max) {
+    double value = 0.0;
+    const int ok = width == kNoWidth
+                       ? ParseDoubleToken(row_, pos_, word_, value, min, max)
+                       : ParseDoubleTokenInWidth(row_, pos_, width, word_, value, min, max);
+    if (!ok) failed_ = true;
+    return value;
+  }
+  // The word's number whatever the test says (the row still fails outside min..max).
+  double Number(int width, double min, double max) {
+    Double(width, min, max);
+    return Atof(word_);
+  }
+  const std::string& Word() const { return word_; }
+  int Position() const { return pos_; }
+  bool Failed() const { return failed_; }
+  int Answer() const { return failed_ ? 1 : 0; }
+
+ private:
+  std::string_view row_;
+  int pos_;
+  std::string word_;
+  bool failed_ = false;
+};
+
+// The columns of one row as name and word pairs.
+class RowPairs : public RowColumns {
+ public:
+  RowPairs(std::string_view row, ListingPairs& names, ListingPairs& values, int start = 0)
+      : RowColumns(row, start), names_(names), values_(values) {
+    names_.clear();
+    values_.clear();
+  }
+  void Add(const char* name, std::string value) {
+    names_.push_back(name);
+    values_.push_back(std::move(value));
+  }
+  void Time(int timeIndex, int timeValue) {
+    Add("Time Index", FormatInt(timeIndex));
+    Add("ElapsedTime", FormatInt(timeValue));
+  }
+  void Int(const char* name, int width, int min, int max) {
+    RowColumns::Int(width, min, max);
+    Add(name, Word());
+  }
+  void Double(const char* name, int width, double min, double max) {
+    RowColumns::Double(width, min, max);
+    Add(name, Word());
+  }
+  // An airflow of the listing (ft³/min) as thousands, right-aligned with two places.
+  void Airflow(const char* name, double min, double max) {
+    Add(name, StringPrintf("%8.2f", Number(kNoWidth, min, max) / kPerThousand));
+  }
+
+ private:
+  ListingPairs& names_;
+  ListingPairs& values_;
+};
+
+// The airway, From and To of the rows whose first three columns have fixed widths.
+template <class Record>
+void ReadTriple(RowColumns& row, Record& record, int fromWidth) {
+  record.m_nAirwayID = row.Int(5, kFirst, kLast);
+  record.m_nFrom = row.Int(fromWidth, kFirst, kLast);
+  record.m_nTo = row.Int(5, kFirst, kLast);
+}
+
+// The first digit of the row at or after start, or the row's end.
+std::size_t SkipNonDigits(std::string_view row, std::size_t pos) {
+  while (pos < row.size() && !std::isdigit(static_cast<unsigned char>(row[pos]))) ++pos;
+  return pos;
+}
+std::size_t SkipDigits(std::string_view row, std::size_t pos) {
+  while (pos < row.size() && std::isdigit(static_cast<unsigned char>(row[pos]))) ++pos;
+  return pos;
+}
+
+}  // namespace
+
+int ParseSorvaNetCalcLine(std::string_view row, CSorvantaData& data) {
+  RowColumns columns(row);
+  columns.RequireLength();
+  ReadTriple(columns, data, 6);
+  data.m_nType = columns.Int(kNoWidth, 0, 9);
+  data.m_dResistance = columns.Double(kNoWidth, -k5, k5) / 10.0;
+  data.m_dAirflow = columns.Number(kNoWidth, -k5, k6) / kPerThousand;
+  data.m_dHeadloss = columns.Double(kNoWidth, -k5, k5);
+  return columns.Answer();
+}
+
+int ParseSorvaBasicDataLine(std::string_view row, CSorvantaData& data) {
+  RowColumns columns(row);
+  columns.RequireLength();
+  ReadTriple(columns, data, 6);
+  data.m_dAirflow = columns.Number(kNoWidth, -k7, k7) / kPerThousand;
+  data.m_nType = columns.Int(kNoWidth, 0, 9);
+  data.m_dLength = columns.Double(kNoWidth, 0.0, k5);
+  data.m_dArea = columns.Double(kNoWidth, 0.0, k5);
+  data.m_dResistance = columns.Double(kNoWidth, -k6, k6) / 10.0;
+  data.m_dPerimeter = columns.Double(kNoWidth, -k5, k6);
+  return columns.Answer();
+}
+
+int ParseSorvaFanLine(std::string_view row, CSorvantaData& data) {
+  RowColumns columns(row);
+  columns.RequireLength();
+  ReadTriple(columns, data, kNoWidth);
+  data.m_dAirflow = columns.Number(kNoWidth, -k5, k6) / kPerThousand;
+  return columns.Answer();
+}
+
+int ParseSorvaConcTempLine(std::string_view row, CSorvantaData& data) {
+  RowColumns columns(row);
+  columns.RequireLength();
+  data.m_nAirwayID = columns.Int(5, kFirst, kLast);
+  columns.Int(6, kFirst, kLast);  // From and To: tested, not kept
+  columns.Int(5, kFirst, kLast);
+  data.m_dElevDiff = columns.Double(kNoWidth, -k5, k6);
+  data.m_dRockTemp = columns.Double(kNoWidth, -k5, k5);
+  data.m_dCH4Prod = columns.Double(kNoWidth, -k5, k5);
+  data.m_dConductivity = columns.Double(kNoWidth, -k5, k5);
+  data.m_dDiffusivity = columns.Double(kNoWidth, -k5, k5);
+  return columns.Answer();
+}
+
+int ParseSorvaTempConcLine(std::string_view row, CSRPhaseData& phase, int timeIndex,
+                           int timeValue, const std::string& timeUnits, bool deltaQ) {
+  RowColumns columns(row);
+  columns.RequireLength();
+  ReadTriple(columns, phase, 6);
+  phase.m_nTimeIndex = timeIndex;
+  phase.m_nElapsedTime = timeValue;
+  phase.m_strTimeUnits = timeUnits;
+  if (deltaQ) phase.m_dDeltaQ = columns.Double(8, -k7, k7);
+  phase.m_dAirflow = columns.Number(deltaQ ? 11 : 10, -k7, k7) / kPerThousand;
+  phase.m_dAverageTemp = columns.Double(deltaQ ? 8 : 10, -k5, k5);
+  phase.m_dTempAtEnd = columns.Double(deltaQ ? 8 : 10, -k5, k5);
+  phase.m_dFumes = columns.Double(deltaQ ? 8 : 10, -k5, k5);
+  phase.m_dMethane = columns.Double(deltaQ ? 6 : 7, -k5, k5);
+  phase.m_dHeadloss = columns.Double(deltaQ ? 8 : 11, -k5, k5);
+  return columns.Answer();
+}
+
+int ParseSorvaHeatSourceLine(std::string_view row, CHeatData& heat, int timeIndex,
+                             int timeValue) {
+  RowColumns columns(row);
+  columns.RequireLength();
+  heat.m_nTimeIndex = timeIndex;
+  heat.m_nElapsedTime = timeValue;
+  heat.m_nAirwayID = columns.Int(kNoWidth, kFirst, kLast);
+  heat.m_dAirFlow = columns.Number(kNoWidth, -k6, k6) / kPerThousand;
+  heat.m_dTemp = columns.Double(kNoWidth, -k5, k5);
+  heat.m_dFume = columns.Double(kNoWidth, -k5, k5);
+  heat.m_dO2Left = columns.Double(kNoWidth, -k5, k5);
+  heat.m_dHeatInput = columns.Double(kNoWidth, -k5, k7);
+  return columns.Answer();
+}
+
+int ParseSorvaFumeFrontLine(std::string_view row, CFumeFrontData& front, int timeIndex,
+                            int timeValue) {
+  RowColumns columns(row);
+  columns.RequireLength();
+  front.m_nTimeIndex = timeIndex;
+  front.m_nElapsedTime = timeValue;
+  front.m_nAirwayID = columns.Int(kNoWidth, kFirst, kLast);
+  front.m_dPosition = columns.Double(kNoWidth, -k5, k5);
+  front.m_nFrom = columns.Int(6, kFirst, kLast);
+  front.m_dTemp = columns.Double(kNoWidth, -k5, k5);
+  front.m_dFume = columns.Double(kNoWidth, -k5, k5);
+  front.m_dMethane = columns.Double(kNoWidth, -k5, k5);
+  return columns.Answer();
+}
+
+int ParseSorvaAirwayCritLine(std::string_view row, CAirwayCriticalData& critical, int timeIndex,
+                             int timeValue) {
+  RowColumns columns(row);
+  columns.RequireLength();
+  critical.m_nTimeIndex = timeIndex;
+  critical.m_nElapsedTime = timeValue;
+  ReadTriple(columns, critical, 7);
+  critical.m_dCH4Pct = columns.Double(kNoWidth, 0.0, 100.0);
+  critical.m_dFumesPct = columns.Double(kNoWidth, 0.0, 100.0);
+  critical.m_dTempF = columns.Double(kNoWidth, -k5, k5);
+  critical.m_dHeadloss = columns.Double(kNoWidth, -k5, k5);
+  return columns.Answer();
+}
+
+int ParseSorvaReversalLine(std::string_view row, int& airway) {
+  airway = 0;
+  if (!LengthAcceptable(row)) return 1;
+  const std::size_t digit = SkipNonDigits(row, 0);
+  // The word starts one character before the first digit: a blank there is passed over,
+  // anything else spoils the number.
+  if (digit == 0 || digit == row.size()) return 1;
+  RowColumns columns(row, static_cast<int>(digit) - 1);
+  airway = columns.Int(kNoWidth, kFirst, kLast);
+  return columns.Answer();
+}
+
+int ParseSorvaFanPairs(std::string_view row, ListingPairs& names, ListingPairs& values) {
+  RowPairs pairs(row, names, values);
+  pairs.RequireLength();
+  pairs.Int("AirwayID", kNoWidth, kFirst, kLast);
+  pairs.Int("From", kNoWidth, kFirst, kLast);
+  pairs.Int("To", kNoWidth, kFirst, kLast);
+  pairs.Airflow("Airflow", -k5, k6);
+  pairs.Double("Pressure", kNoWidth, -k5, k5);
+  return pairs.Answer();
+}
+
+int ParseSorvaHeatContamPairs(std::string_view row, ListingPairs& names, ListingPairs& values) {
+  RowPairs pairs(row, names, values);
+  pairs.RequireLength();
+  pairs.Int("AirwayID", kNoWidth, kFirst, kLast);
+  pairs.Double("FixedFlux", kNoWidth, -k5, k6);
+  for (const char* name : {"FixedPctConc", "FixedHeat", "O2RichPctO2", "FuelRichFumes",
+                           "FuelRichHeat", "LeadingT", "RefQ"})
+    pairs.Double(name, kNoWidth, -k5, k5);
+  return pairs.Answer();
+}
+
+int ParseSorvaHeatSourcePairs(std::string_view row, ListingPairs& names, ListingPairs& values,
+                              int timeIndex, int timeValue) {
+  RowPairs pairs(row, names, values);
+  pairs.RequireLength();
+  pairs.Time(timeIndex, timeValue);
+  pairs.Int("AirwayID", kNoWidth, kFirst, kLast);
+  pairs.Airflow("Airflow", -k5, k5);
+  for (const char* name : {"Temp", "Fume", "O2Left"}) pairs.Double(name, kNoWidth, -k5, k5);
+  pairs.Double("HeatInput", kNoWidth, -k5, k7);
+  return pairs.Answer();
+}
+
+int ParseSorvaFumeFrontPairs(std::string_view row, ListingPairs& names, ListingPairs& values,
+                             int timeIndex, int timeValue) {
+  RowPairs pairs(row, names, values);
+  pairs.RequireLength();
+  pairs.Time(timeIndex, timeValue);
+  pairs.Int("AirwayID", kNoWidth, kFirst, kLast);
+  pairs.Double("Position", kNoWidth, -k5, k5);
+  pairs.Int("From", kNoWidth, kFirst, kLast);
+  for (const char* name : {"Temp", "Fume", "Methane"}) pairs.Double(name, kNoWidth, -k5, k5);
+  return pairs.Answer();
+}
+
+int ParseSorvaJunctionAirPairs(std::string_view row, ListingPairs& names, ListingPairs& values,
+                               int start, int timeIndex, int timeValue,
+                               const std::string& timeUnits) {
+  RowPairs pairs(row, names, values, start);
+  pairs.RequireLength();
+  pairs.Time(timeIndex, timeValue);
+  pairs.Add("TimeUnits", timeUnits);
+  pairs.Int("JunctionID", kNoWidth, kFirst, kLast);
+  for (const char* name : {"Temp", "Fumes", "Methane"}) pairs.Double(name, kNoWidth, -k5, k5);
+  return pairs.Failed() ? 0 : pairs.Position();
+}
+
+int ParseSorvaJunctionCritPairs(std::string_view row, ListingPairs& names, ListingPairs& values,
+                                int start, int timeIndex, int timeValue) {
+  RowPairs pairs(row, names, values, start);
+  if (row.size() < 25) return 0;
+  pairs.RequireLength();
+  pairs.Time(timeIndex, timeValue);
+  pairs.Int("JunctionID", kNoWidth, kFirst, kLast);
+  pairs.Double("CH4Pct", kNoWidth, 0.0, 100.0);
+  pairs.Double("FumesPct", kNoWidth, 0.0, 100.0);
+  pairs.Double("TempF", kNoWidth, -k5, k5);
+  return pairs.Failed() ? 0 : pairs.Position();
+}
+
+int ParseSorvaRecircPairs(std::string_view row, ListingPairs& names, ListingPairs& values,
+                          int start, int timeIndex, int timeValue) {
+  RowPairs pairs(row, names, values, start);
+  pairs.Time(timeIndex, timeValue);
+  if (start < 0 || static_cast<std::size_t>(start) + 4 > row.size()) return 0;
+  const std::size_t airwayStart = SkipNonDigits(row, static_cast<std::size_t>(start));
+  const std::size_t airwayEnd = SkipDigits(row, airwayStart);
+  if (airwayEnd == airwayStart) return 0;
+  pairs.Add("AirwayID", std::string(row.substr(airwayStart, airwayEnd - airwayStart)));
+  // One separator character, then anything up to the junction's digits.
+  const std::size_t junctionStart = std::min(SkipNonDigits(row, airwayEnd + 1), row.size());
+  const std::size_t junctionEnd = SkipDigits(row, junctionStart);
+  pairs.Add("JunctionID", std::string(row.substr(junctionStart, junctionEnd - junctionStart)));
+  return static_cast<int>(junctionEnd) + 1;
+}
+
+}  // namespace galv

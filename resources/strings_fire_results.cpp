@@ -1,0 +1,27 @@
+// Texts of the fire results.
+#include "fire/fire_result_strings.h"
+#include "resources/string_table.h"
+
+namespace {
+const galvres::StringEntry kEntries[] = {
+    {galv::IDS_ADD_SR_CONTAMINANT_CAPTION, "Add Fire Contaminant"},
+    {galv::IDS_FIRE_LISTING_REFUSED,
+     "The fire simulation kernel's listing %1 was not read, and the previous results are "
+     "kept:\n\n%2"},
+    {galv::IDS_FIRE_LISTING_ENDS_IN_BLOCK,
+     "The listing stops part-way: it ends inside the block that begins at line %1 (\"%2\")."},
+    {galv::IDS_FIRE_LISTING_LINE_CUT,
+     "The listing stops part-way: its last line, line %1, is cut off:\n%2"},
+    {galv::IDS_FIRE_LISTING_NO_DENSITY,
+     "Line %1 gives the reference temperature without the reference density:\n%2"},
+    {galv::IDS_FIRE_LISTING_AIRWAY,
+     "Line %1 names airway %2, which is none of the run's airways:\n%3"},
+    {galv::IDS_FIRE_LISTING_NO_BASIC_DATA,
+     "The file holds no basic data of the airways: it is not a listing of the fire simulation "
+     "kernel."},
+    {galv::IDS_FIRE_RESULTS_NOT_STORED,
+     "The fire simulation's results could not be stored, and the previous results are "
+     "kept:\n%1"},
+};
+const galvres::StringTable kTable(kEntries, sizeof kEntries / sizeof kEntries[0]);
+}  // namespace

@@ -1,0 +1,127 @@
+// The listing reader against listings spoiled on purpose: the stand-in kernel's listing of a
+// run, cut short, with bytes flipped, with numbers far outside any column, with lines lost or
+// doubled. Every spoiled listing is either read whole or refused with its reason; a refused one
+// leaves the model's results exactly as they were, never a crash or half a run.
+#include <cctype>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "fire/fire_result_strings.h"
+#include "fire/fire_run_strings.h"
+#include "fire/kernel_files.h"
+#include "tests/document/fire_run_fixture.h"
+#include "tests/support/file_checks.h"
+
+namespace galv::test {
+namespace {
+
+// One spoiling of a listing, drawn from the generator.
+using Spoil = std::string (*)(const std::string& listing, std::mt19937& random);
+
+std::size_t Anywhere(const std::string& text, std::mt19937& random) {
+  return std::uniform_int_distribution<std::size_t>(0, text.size() - 1)(random);
+}
+
+std::string CutShort(const std::string& listing, std::mt19937& random) {
+  return listing.substr(0, Anywhere(listing, random));
+}
+
+std::string FlipBytes(const std::string& listing, std::mt19937& random) {
+  std::string spoiled = listing;
+  const int flips = std::uniform_int_distribution<int>(1, 4)(random);
+  for (int i = 0; i < flips; ++i)
+    spoiled[Anywhere(spoiled, random)] =
+        static_cast<char>(std::uniform_int_distribution<int>(0, 255)(random));
+  return spoiled;
+}
+
+// A number of the listing replaced by one no column can hold.
+std::string HugeNumber(const std::string& listing, std::mt19937& random) {
+  static const char* const kHuge[] = {"99999999999999999999999", "1e999", "-1e999", "nan", "inf",
+                                      "2147483648", "-2147483649", "1e-999", "0x7fffffff",
+                                      "123456789012345678901234567890.5"};
+  std::string spoiled = listing;
+  std::size_t at = Anywhere(spoiled, random);
+  while (at < spoiled.size() && !std::isdigit(static_cast<unsigned char>(spoiled[at]))) ++at;
+  if (at == spoiled.size()) return spoiled;
+  std::size_t end = at;
+  while (end < spoiled.size() && spoiled[end] != ' ' && spoiled[end] != '\n') ++end;
+  const char* huge = kHuge[std::uniform_int_distribution<std::size_t>(0, std::size(kHuge) - 1)(random)];
+  return spoiled.replace(at, end - at, huge);
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const std::size_t end = text.find('\n', start);
+    const std::size_t next = end == std::string::npos ? text.size() : end + 1;
+    lines.push_back(text.substr(start, next - start));
+    start = next;
+  }
+  return lines;
+}
+
+// A line lost, doubled, or made very long.
+std::string ShuffleLines(const std::string& listing, std::mt19937& random) {
+  std::vector<std::string> lines = Lines(listing);
+  const std::size_t at = std::uniform_int_distribution<std::size_t>(0, lines.size() - 1)(random);
+  switch (std::uniform_int_distribution<int>(0, 2)(random)) {
+    case 0: lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(at)); break;
+    case 1: lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), lines[at]); break;
+    default: lines[at].insert(0, std::string(100000, '7')); break;
+  }
+  std::string spoiled;
+  for (const std::string& line : lines) spoiled += line;
+  return spoiled;
+}
+
+TEST_F(FireRunTest, ASpoiledListingIsReadWholeOrRefusedWithTheResultsKept) {
+  Run("full");
+  ASSERT_EQ(LastMessage(), kFireComplete);
+  const std::string listing = ReadBytes(folder_ / kCleanListingName);
+  ASSERT_GT(listing.size(), 1000u);
+  const std::filesystem::path spoiledPath = dir_ / "spoiled.tmp";
+  const struct {
+    const char* name;
+    Spoil spoil;
+    int times;
+  } kinds[] = {{"cut short", &CutShort, 60},
+               {"bytes flipped", &FlipBytes, 120},
+               {"a huge number", &HugeNumber, 120},
+               {"lines lost, doubled or long", &ShuffleLines, 60}};
+  std::mt19937 random(20240611);
+  int refused = 0, read = 0;
+  for (const auto& kind : kinds) {
+    for (int i = 0; i < kind.times; ++i) {
+      const std::string spoiled = kind.spoil(listing, random);
+      std::ofstream(spoiledPath, std::ios::binary | std::ios::trunc) << spoiled;
+      const std::map<std::string, long> before = Stored();
+      host_.messages.clear();
+      bool complete = false;
+      EXPECT_NO_THROW(complete = doc_.ParseSorvaOutput(spoiledPath, false))
+          << kind.name << " " << i;
+      if (complete) {
+        ++read;
+        EXPECT_TRUE(host_.messages.empty()) << kind.name << " " << i;
+        continue;
+      }
+      ++refused;
+      SCOPED_TRACE(std::string(kind.name) + " " + std::to_string(i));
+      ASSERT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_FIRE_LISTING_REFUSED});
+      EXPECT_NE(LastMessage().find(spoiledPath.string()), std::string::npos);
+      EXPECT_EQ(Stored(), before);
+    }
+  }
+  // Both ends were reached: the spoiling is neither always harmless nor always fatal.
+  EXPECT_GT(refused, 50);
+  EXPECT_GT(read, 10);
+}
+
+}  // namespace
+}  // namespace galv::test

@@ -1,0 +1,177 @@
+// A fire run's results in the branch records the views draw: the common data, one time step's
+// rows matched to the records by airway, and a step copied forward.
+#include <gtest/gtest.h>
+
+#include "fire/fire_time_steps.h"
+#include "tests/fire/listing_parse_fixture.h"
+
+namespace galv::test {
+namespace {
+
+constexpr int kMetric = 1;
+constexpr int kImperial = 0;
+
+// The common data of airway 1 of the worked example.
+SorvaCommonMap ExampleCommonData() {
+  auto data = std::make_unique<CSorvantaData>();
+  data->m_nAirwayID = 1;
+  data->m_dAirflow = 10.0;
+  data->m_dResistance = 2.0;
+  data->m_dRockTemp = 212.0;
+  data->m_dConductivity = 1.0;
+  data->m_dDiffusivity = 1.0;
+  data->m_dElevDiff = 100.0;
+  data->m_dHeadloss = 3.0;
+  data->m_dCH4Prod = 0.5;
+  SorvaCommonMap common;
+  common[1] = std::move(data);
+  return common;
+}
+
+CBranch Airway(int sequence) {
+  CBranch branch;
+  branch.m_nSequence = sequence;
+  branch.m_nBackflow = branch.m_nCriticalCondition = branch.m_nRecirculation = 1;
+  branch.m_nFumeFront = branch.m_nHeatSource = 1;
+  branch.m_dQuantity = -7.0;
+  return branch;
+}
+
+TEST(FireTimeStepsTest, TheCommonDataOnAMetricAndAnImperialModel) {
+  const SorvaCommonMap common = ExampleCommonData();
+  CBranch metric = Airway(1);
+  EXPECT_EQ(ApplySorvaBasicData({&metric}, common, kMetric), 1);
+  EXPECT_DOUBLE_EQ(metric.m_dQuantity, 4.72);
+  EXPECT_DOUBLE_EQ(metric.m_dCalculatedResistance, 2.2366);
+  EXPECT_DOUBLE_EQ(metric.m_dRockTemperature, 100.0);
+  EXPECT_DOUBLE_EQ(metric.m_dConductivity, 1.730734666);
+  EXPECT_DOUBLE_EQ(metric.m_dDiffusivity, 0.000025806);
+  EXPECT_DOUBLE_EQ(metric.m_dElevationDifference, 30.48);
+  EXPECT_DOUBLE_EQ(metric.m_dHeadloss, 3.0);
+  EXPECT_DOUBLE_EQ(metric.m_dCH4Production, 0.5);
+
+  CBranch imperial = Airway(1);
+  EXPECT_EQ(ApplySorvaBasicData({&imperial}, common, kImperial), 1);
+  EXPECT_EQ(imperial.m_dQuantity, 10.0);
+  EXPECT_EQ(imperial.m_dCalculatedResistance, 2.0);
+  EXPECT_EQ(imperial.m_dRockTemperature, 212.0);
+  EXPECT_EQ(imperial.m_dConductivity, 1.0);
+  EXPECT_EQ(imperial.m_dDiffusivity, 1.0);
+  EXPECT_EQ(imperial.m_dElevationDifference, 100.0);
+  EXPECT_EQ(imperial.m_dHeadloss, 3.0);
+  for (const CBranch* branch : {&metric, &imperial}) {
+    EXPECT_EQ(branch->m_nBackflow + branch->m_nCriticalCondition + branch->m_nRecirculation +
+                  branch->m_nFumeFront + branch->m_nHeatSource,
+              0)
+        << "the five fire flags cleared";
+  }
+  // A record whose airway has no common data keeps its values, and the answer says so.
+  CBranch other = Airway(2);
+  EXPECT_EQ(ApplySorvaBasicData({&metric, &other}, common, kMetric), 0);
+  EXPECT_EQ(other.m_dQuantity, -7.0);
+  EXPECT_EQ(other.m_nBackflow, 1);
+}
+
+SorvaPhaseArray ExampleStep() {
+  SorvaPhaseArray rows;
+  rows.push_back(std::make_unique<CSRPhaseData>());
+  auto row = std::make_unique<CSRPhaseData>();
+  row->m_nAirwayID = 1;
+  row->m_dAirflow = 10.0;
+  row->m_dHeadloss = 2.0;
+  row->m_dAverageTemp = 68.0;
+  row->m_dTempAtEnd = 212.0;
+  row->m_dDeltaQ = 1.0;
+  row->m_dFFDPosition = 100.0;
+  row->m_nIsFumeFront = 1;
+  row->m_dFFDFume = 5.0;
+  row->m_dFumes = 9.0;
+  row->m_nFFDFromID = 4;
+  row->m_nAirwayBackflow = 1;
+  row->m_nAirwayCriticalCondition = 1;
+  row->m_dACCTemperature = 32.0;
+  row->m_dACCHeadloss = 0.25;
+  row->m_dMethane = 0.3;
+  rows.push_back(std::move(row));
+  return rows;
+}
+
+TEST(FireTimeStepsTest, ATimeStepsRowOnAMetricModel) {
+  CBranch branch = Airway(1);
+  branch.m_dRockTemperature = 11.0;
+  ApplySorvaTimeStep({&branch}, ExampleStep(), kMetric);
+  EXPECT_DOUBLE_EQ(branch.m_dQuantity, 4.72);
+  EXPECT_DOUBLE_EQ(branch.m_dHeadloss, 0.498178);
+  EXPECT_DOUBLE_EQ(branch.m_dAverageTemperature, 20.0);
+  EXPECT_DOUBLE_EQ(branch.m_dTemperatureAtEnd, 100.0);
+  EXPECT_DOUBLE_EQ(branch.m_dDeltaQ, 0.472);
+  EXPECT_DOUBLE_EQ(branch.m_dFumeFrontPosition, 30.48);
+  EXPECT_EQ(branch.m_dFumes, 5.0) << "the fume front's fumes";
+  EXPECT_EQ(branch.m_nFumeFrontFrom, 4);
+  EXPECT_EQ(branch.m_nBackflow, 1);
+  EXPECT_EQ(branch.m_nCriticalCondition, 1);
+  EXPECT_EQ(branch.m_nRecirculation, 0);
+  EXPECT_EQ(branch.m_nHeatSource, 0);
+  EXPECT_DOUBLE_EQ(branch.m_dCriticalTemperature, 0.0);
+  EXPECT_EQ(branch.m_dCriticalHeadloss, 0.25);
+  EXPECT_EQ(branch.m_dCH4Production, 0.3);
+  EXPECT_EQ(branch.m_dRockTemperature, 11.0) << "not a time step's value";
+  // Without a fume front the row's own fumes.
+  SorvaPhaseArray plain = ExampleStep();
+  plain[1]->m_nIsFumeFront = 0;
+  ApplySorvaTimeStep({&branch}, plain, kImperial);
+  EXPECT_EQ(branch.m_dFumes, 9.0);
+  EXPECT_EQ(branch.m_dQuantity, 10.0);
+}
+
+// Mended fault: a branch took the row at its position in the step's array, so one airway missing
+// from a step gave every later branch the next airway's values.
+TEST(FireTimeStepsTest, EachRecordTakesTheRowOfItsOwnAirway) {
+  SorvaPhaseArray rows;
+  rows.push_back(std::make_unique<CSRPhaseData>());
+  for (int airway : {1, 3}) {  // airway 2 has no row
+    auto row = std::make_unique<CSRPhaseData>();
+    row->m_nAirwayID = airway;
+    row->m_dAirflow = 100.0 * airway;
+    rows.push_back(std::move(row));
+  }
+  std::vector<CBranch> branches = {Airway(1), Airway(2), Airway(3), Airway(4)};
+  std::vector<CBranch*> records;
+  for (CBranch& branch : branches) records.push_back(&branch);
+  ApplySorvaTimeStep(records, rows, kImperial);
+  EXPECT_EQ(branches[0].m_dQuantity, 100.0);
+  EXPECT_EQ(branches[1].m_dQuantity, -7.0) << "no row: its values kept";
+  EXPECT_EQ(branches[2].m_dQuantity, 300.0);
+  EXPECT_EQ(branches[3].m_dQuantity, -7.0) << "beyond the last row";
+  // A step without rows changes nothing.
+  SorvaPhaseArray empty;
+  ApplySorvaTimeStep(records, empty, kImperial);
+  EXPECT_EQ(branches[0].m_dQuantity, 100.0);
+}
+
+class StampTest : public ListingParseTest {};
+
+TEST_F(StampTest, AStepIsCopiedToTheNextWithItsElapsedTime) {
+  CSRPhaseData row;
+  row.m_nTimeIndex = 4;
+  row.m_nElapsedTime = 120;
+  row.m_nAirwayRecirculation = 1;
+  row.m_dFumes = 0.25;
+  for (int airway : {1, 2}) {
+    row.m_nAirwayID = airway;
+    phases_.AddRecord(row);
+  }
+  row.m_nTimeIndex = 3;
+  phases_.AddRecord(row);
+  EXPECT_EQ(StampPhaseElapsedTime(phases_, 4, 30), 1);
+  EXPECT_EQ(Rows("SELECT AirwayID || '@' || [Time Index] || '/' || [Elapsed Time] || ':' || "
+                 "Fumes || ':' || [Airway Recirculation] AS x FROM SorvaPhaseData ORDER BY "
+                 "[Time Index], AirwayID"),
+            "2@3/120:0.25:1 1@4/120:0.25:1 2@4/120:0.25:1 1@5/30:0.25:1 2@5/30:0.25:1");
+  // A time index without rows adds nothing.
+  EXPECT_EQ(StampPhaseElapsedTime(phases_, 9, 30), 1);
+  EXPECT_EQ(Count("SorvaPhaseData"), "5");
+}
+
+}  // namespace
+}  // namespace galv::test

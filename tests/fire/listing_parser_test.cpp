@@ -1,0 +1,371 @@
+// The listing parser, block by block: tables of listing excerpts with what each leaves in the
+// result tables and the common data. The run has three airways (3 ends at the atmosphere
+// junction 9) and a time step of 30 minutes; every listing starts with their basic data.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "tests/fire/listing_parse_fixture.h"
+
+namespace galv::test {
+namespace {
+
+// A query and the rows it must list after the parse.
+struct Check {
+  std::string sql;
+  std::string rows;
+};
+
+struct ExcerptCase {
+  const char* name;
+  std::string listing;  // after the basic data
+  std::vector<Check> checks;
+};
+
+class ListingParserTest : public ListingParseTest {
+ protected:
+  void RunCases(const std::vector<ExcerptCase>& cases) {
+    for (const ExcerptCase& c : cases) {
+      SCOPED_TRACE(c.name);
+      for (const char* table :
+           {"SorvaStatementData", "SorvaRefData", "SorvaFanData", "SorvaHeatContamParamData",
+            "SorvaHeatSourcesData", "SorvaAirJunctionParamsData", "SorvaRecircPathData",
+            "SorvaJunctionCritCondData", "SorvaFumeFrontData", "SorvaPhaseData"})
+        db_.Execute(std::string("DELETE FROM [") + table + "]");
+      for (CSorvaResultSet* set : std::initializer_list<CSorvaResultSet*>{
+               &statements_, &references_, &fans_, &sources_, &heatSources_, &junctionAir_,
+               &recirculation_, &junctionCritical_, &fumeFronts_, &phases_})
+        set->Requery();
+      const ListingParseResult result = Parse(std::string(kBasicData) + c.listing);
+      EXPECT_TRUE(result.Complete()) << result.problem << " at line " << result.line << ": "
+                                     << result.text;
+      for (const Check& check : c.checks) EXPECT_EQ(Rows(check.sql), check.rows) << check.sql;
+    }
+  }
+};
+
+const std::string kPhases =
+    "SELECT AirwayID || '@' || [Time Index] || '/' || [Elapsed Time] || [Time Units] AS x FROM "
+    "SorvaPhaseData ORDER BY [Time Index], AirwayID";
+
+std::string FlagQuery(const char* flag) {
+  return std::string("SELECT AirwayID || '@' || [Time Index] AS x FROM SorvaPhaseData WHERE [") +
+         flag + "] ORDER BY [Time Index], AirwayID";
+}
+
+TEST_F(ListingParserTest, TimeStepsNumberTheirRows) {
+  RunCases({
+      {"a step's index is its time over the increment", Step(30) + Step(90),
+       {{kPhases, "1@1/30MIN 2@1/30MIN 3@1/30MIN 1@3/90MIN 2@3/90MIN 3@3/90MIN"}}},
+      {"rows before the first step have index -1", AirwayState(),
+       {{kPhases, "1@-1/0 2@-1/0 3@-1/0"}}},
+      {"a time of 0 starts no step", Step(0),
+       {{kPhases, "1@-1/0MIN 2@-1/0MIN 3@-1/0MIN"}}},
+      // The same time again: its lines are passed over, headers and all, up to the next time.
+      {"a step written twice is read once",
+       Step(30) + Step(30, 99) + " FUME FRONT IN AIRWAYS\n" + Step(60),
+       {{kPhases, "1@1/30MIN 2@1/30MIN 3@1/30MIN 1@2/60MIN 2@2/60MIN 3@2/60MIN"},
+        {"SELECT DISTINCT [Average Temp] AS x FROM SorvaPhaseData", "75.0"}}},
+      // The first block of the temperature part is step 0 whatever time came before it; the
+      // DELTA Q column is found among the lines before its rows.
+      {"the temperature part starts at step 0",
+       Step(30) + " OUTPUT OF THE TEMPERATURE PART\n (1)\n (2)\n TEMP. AND CONCENTRA. OF AIR\n"
+                  " (next)\n (3)\n AIRWAY  FROM  TO  DELTA Q  AIRFLOW  AVG TEMP  T AT END\n"
+                  " (units)\n"
+                  "    1     1    2     5.0    50000.0   75.00   76.00  0.1234 0.010  1.2500\n\n",
+       {{kPhases, "1@0/30MIN 1@1/30MIN 2@1/30MIN 3@1/30MIN"},
+        {"SELECT DeltaQ AS x FROM SorvaPhaseData WHERE [Time Index] = 0", "5.0"}}},
+      // After quasi-equilibrium each new time is the next step, and the temperature part keeps
+      // the step it is in.
+      {"quasi-equilibrium counts steps",
+       Step(30) + " QUASI-EQUILIBRIUM REACHED\n" + Step(600) +
+           " OUTPUT OF THE TEMPERATURE PART\n (1)\n TEMP. AND CONCENTRA.\n (n)\n"
+           " AIRWAY FROM TO AIRFLOW AVG TEMP T AT END\n (units)\n" +
+           "    1     1    2   50000.0     75.00     76.00    0.1234  0.010     1.2500\n\n" +
+           Step(900),
+       {{kPhases,
+         "1@1/30MIN 2@1/30MIN 3@1/30MIN 1@2/600MIN 1@2/600MIN 2@2/600MIN 3@2/600MIN 1@3/900MIN "
+         "2@3/900MIN 3@3/900MIN"}}},
+      // A repeated step that ends at quasi-equilibrium: the index follows its time.
+      {"a repeated step ends at quasi-equilibrium",
+       Step(30) + Step(30) + " QUASI-EQUILIBRIUM\n" + Step(60),
+       {{kPhases, "1@1/30MIN 2@1/30MIN 3@1/30MIN 1@2/60MIN 2@2/60MIN 3@2/60MIN"}}},
+      {"the unit word is the word after the time, 27 characters at most",
+       " TIME AT 30 MINUTESANDMOREMOREMOREMOREMOREMORE\n" + AirwayState(),
+       {{"SELECT DISTINCT [Time Units] AS x FROM SorvaPhaseData", "MINUTESANDMOREMOREMOREMOREM"}}},
+  });
+  // Without a time increment a step's index is its time.
+  run_.timeIncrement = 0;
+  RunCases({{"no increment", Step(45), {{kPhases, "1@45/45MIN 2@45/45MIN 3@45/45MIN"}}}});
+}
+
+TEST_F(ListingParserTest, BlocksCheckTheirFramingLines) {
+  const std::string fans =
+      " FANS\n (1)\n AIRWAY  FROM  TO  AIRFLOW  PRESSURE\n (3)\n"
+      "    1     1    2      1500.0      4.00\n\n";
+  RunCases({
+      {"fans", fans,
+       {{"SELECT AirwayID || ':' || Airflow || ':' || Pressure AS x FROM SorvaFanData", "1:1.5:4.0"}}},
+      // Without its framing text the block ends: its rows are not read, and the line after the
+      // one tested is the next line the loop tests.
+      {"fans without AIRFLOW on line 2",
+       " FANS\n (1)\n AIRWAY  FROM  TO\n REF.TEMP.(TR): 75.0 (DR): 0.07\n"
+       "    1     1    2      1500.0      4.00\n\n",
+       {{"SELECT count(*) AS x FROM SorvaFanData", "0"},
+        {"SELECT RefTemp AS x FROM SorvaRefData", "75.0"}}},
+      // The line that ends a block is not tested: a header there is lost.
+      {"the line after the rows", std::string(" FANS\n (1)\n AIRFLOW\n (3)\n") +
+                                      "    1     1    2      1500.0      4.00\n\n" +
+                                      "    1     1    2      1500.0      4.00\n\n",
+       {{"SELECT count(*) AS x FROM SorvaFanData", "1"}}},
+      // Mended fault: a row that is not a fan's (a footer, a units line) was stored as a fan.
+      {"a fan row that does not read is not stored",
+       " FANS\n (1)\n AIRFLOW\n (3)\n    1     1    2      1500.0      4.00\n"
+       " (UNITS: CFM AND IN. W.G.)\n    2     2    3      1600.0      5.00\n\n",
+       {{"SELECT AirwayID AS x FROM SorvaFanData ORDER BY AirwayID", "1 2"}}},
+      {"concentration and temperature needs AIRWAY on line 2",
+       " CONCENTRATION AND TEMPERATURE PARAMETERS\n (1)\n NOTHING\n (3)\n"
+       "    2     2    3      -10.5    75.00     0.125    3.000   0.1000\n\n",
+       {}},
+      {"heat sources need O2 LEFT on line 2",
+       Step(30) + " DATA FOR HEAT SOURCES\n (1)\n AIRWAY AIRFLOW TEMP.\n (3)\n"
+                  "    2   50000.0   175.50   0.1000   20.00     1000.0\n\n",
+       {{FlagQuery("Is Heat Source"), ""}, {"SELECT count(*) AS x FROM SorvaHeatSourcesData", "0"}}},
+  });
+}
+
+TEST_F(ListingParserTest, SourcesAndTheNoLine) {
+  const std::string sources =
+      " (1)\n (2)\n AIRWAY  FLUX  PCT  HEAT  O2  FUMES  HEAT  LEAD  REFQ\n (4)\n"
+      "    2     1000.0    5.00     500.0   21.00      0.00        0.0      0.0   50000.0\n"
+      "    3 5 5 5 5 5 5 5 100000\n\n";
+  RunCases({
+      {"heat and contaminant parameters", " HEAT/CONTAMI. SOURCE PARAMETERS\n" + sources,
+       {{"SELECT AirwayID || ':' || FixedFlux || ':' || RefQ AS x FROM SorvaHeatContamParamData",
+         "2:1000.0:50000.0"}}},
+      // "NO" on the header line: the line is passed over and the next one tested.
+      {"the NO line", " HEAT/CONTAMI. SOURCES: NONE\n REF.TEMP.(TR): 70.0 (DR): 0.07\n" + sources,
+       {{"SELECT count(*) AS x FROM SorvaHeatContamParamData", "0"},
+        {"SELECT RefTemp AS x FROM SorvaRefData", "70.0"}}},
+  });
+}
+
+TEST_F(ListingParserTest, TheStepsBlocksFlagTheirAirwaysButNotThoseToTheAtmosphere) {
+  const std::string step = Step(30);
+  RunCases({
+      {"reversals", step + " AIRFLOW REVERSAL HAS OCCURRED IN AIRWAYS\n (1)\n    2   FROM 3 TO 2\n"
+                           "    3   FROM 9 TO 3\n  x1 REVERSED\n\n",
+       {{FlagQuery("Airway Backflow"), "2@1"}}},
+      {"a reversal line without HAS OCC is no block",
+       step + " REVERSAL OF NOTHING\n    2   FROM 3 TO 2\n\n", {{FlagQuery("Airway Backflow"), ""}}},
+      {"recirculation", step + " RECIRCULATION PATH(S)\n (1)\n (2)\n (3)\n   1-2    2-3\n\n",
+       {{FlagQuery("Airway Recirculation"), "1@1 2@1"},
+        {"SELECT AirwayID || '-' || JunctionID || '@' || [Time Index] AS x FROM SorvaRecircPathData",
+         "1-2@1 2-3@1"}}},
+      {"airway critical conditions",
+       step + " CRITICAL CONDITIONS IN AIRWAYS\n (1)\n (2)\n (3)\n (4)\n"
+              "    1      1    2    1.50    0.20   180.00    1.2500\n"
+              "    3      3    9    1.50    0.20   180.00    1.2500\n\n",
+       {{FlagQuery("Airway Critical Condition"), "1@1"},
+        {"SELECT [ACC FromID] || '-' || [ACC ToID] || ':' || [ACC CH4 Pct] || ':' || "
+         "[ACC Temperature] AS x FROM SorvaPhaseData WHERE [Airway Critical Condition]",
+         "1-2:1.5:180.0"}}},
+      {"junction critical conditions",
+       step + " CRITICAL CONDITIONS AT JUNCTIONS\n (1)\n JUNCTION  CH4 %  FUMES %  TEMP. F\n (3)\n"
+              " (4)\n        5    1.00    0.02    77.00        6    1.00    0.02    78.00\n"
+              "        7    1.00    0.02    79.00\n\n",
+       {{"SELECT JunctionID || ':' || TempF || '@' || [Time Index] AS x FROM "
+         "SorvaJunctionCritCondData ORDER BY JunctionID",
+         "5:77.0@1 6:78.0@1 7:79.0@1"}}},
+      {"junction air", step + " PARAMETERS OF AIR IN JUNCTIONS\n (1)\n JUNCTION   TEMP.\n (3)\n"
+                              "        5    75.10   0.0010   0.000        6    75.20   0.0020   0.000\n"
+                              "        7    75.30   0.0030   0.000\n\n",
+       {{"SELECT JunctionID || ':' || Temp || ':' || TimeUnits AS x FROM "
+         "SorvaAirJunctionParamsData ORDER BY JunctionID",
+         "5:75.1:MIN 6:75.2:MIN 7:75.3:MIN"}}},
+      // A source or front on an airway to the atmosphere is passed over whole.
+      {"heat sources", step + " DATA FOR HEAT SOURCES\n (1)\n AIRWAY AIRFLOW O2 LEFT\n (3)\n"
+                              "    3   10000.0   175.50   0.1000   20.00     1000.0\n"
+                              "    2   50000.0   175.50   0.1000   20.00     1000.0\n\n",
+       {{FlagQuery("Is Heat Source"), "2@1"},
+        {"SELECT AirwayID || ':' || AirFlow || ':' || HeatInput AS x FROM SorvaHeatSourcesData",
+         "2:50.0:1000.0"}}},
+      {"fume fronts", step + " FUME FRONT IN AIRWAYS\n (1)\n (2)\n AIRWAY POSITION FROM FUME\n (4)\n"
+                             "    3      10.0     3   175.50  0.1000  0.010\n"
+                             "    1      10.0     1   175.50  0.1000  0.010\n"
+                             "    2  x\n"
+                             "    1      20.0     1   175.50  0.1000  0.010\n\n",
+       {{FlagQuery("Is Fume Front"), "1@1"},
+        {"SELECT AirwayID || ':' || Position || ':' || [From] AS x FROM SorvaFumeFrontData",
+         "1:10.0:1"}}},
+  });
+}
+
+TEST_F(ListingParserTest, StatementsAndReferenceValues) {
+  RunCases({
+      {"a statement ends at a short line",
+       " *** ATTENTION *** JUNCTION 9 IS THE SURFACE\n SECOND LINE\n THIRD\n\n",
+       {{"SELECT Statement AS x FROM SorvaStatementData",
+         " JUNCTION 9 IS THE SURFACE SECOND LINE THIRD"}}},
+      {"the line after ATMOSPHERE. is dropped",
+       " *** ATTENTION *** JUNCTION 9 IS OPEN TO THE ATMOSPHERE.\n DROPPED\n KEPT\n\n",
+       {{"SELECT Statement AS x FROM SorvaStatementData",
+         " JUNCTION 9 IS OPEN TO THE ATMOSPHERE. KEPT"}}},
+      {"a list that FOLLOWS:",
+       " *** ATTENTION *** ZONE\n LISTED AS FOLLOWS:\n ---\n A\n B\n ---\n END\n\n",
+       {{"SELECT Statement AS x FROM SorvaStatementData", " ZONE LISTED AS FOLLOWS: A B END"}}},
+      {"two statements, two rows",
+       " *** ATTENTION *** FIRST\n\n *** ATTENTION *** SECOND\n\n",
+       {{"SELECT Statement AS x FROM SorvaStatementData ORDER BY AttID", " FIRST  SECOND"}}},
+      // The steps left out: the last step's rows stand for the next, at the hours given.
+      {"steps omitted", Step(60) + " AIRFLOW REVERSAL HAS OCCURRED\n (1)\n    1 X\n\n"
+                                   " *** ATTENTION *** LATER STEPS\n OMITTED DUE TO STEADY STATE\n"
+                                   " SETTLED\n ---\n LAST\n ---\n STEADY FROM THE HOUR 2.5\n\n",
+       {{kPhases,
+         "1@2/60MIN 2@2/60MIN 3@2/60MIN 1@3/150MIN 2@3/150MIN 3@3/150MIN"},
+        {FlagQuery("Airway Backflow"), "1@2 1@3"},
+        {"SELECT Statement AS x FROM SorvaStatementData",
+         " LATER STEPS OMITTED DUE TO STEADY STATE SETTLED LAST STEADY FROM THE HOUR 2.5"}}},
+      {"reference values: the numbers that lead their texts",
+       " REF.TEMP.(TR):   75.0 F  REF.DENSITY (DR):   0.0738 LB\n",
+       {{"SELECT RefTemp || ':' || RefDensity AS x FROM SorvaRefData", "75.0:0.0738"}}},
+  });
+}
+
+TEST_F(ListingParserTest, HeadersAreTestedInTheirOrderAnywhereInALine) {
+  RunCases({
+      // "ATTENTION" comes before "TIME AT": the line is a statement.
+      {"the first header decides", " TIME AT 30 MIN ATTENTION PLEASE\n\n" + AirwayState(),
+       {{"SELECT count(*) AS x FROM SorvaStatementData", "1"},
+        {"SELECT DISTINCT [Time Index] AS x FROM SorvaPhaseData", "-1"}}},
+      {"a header is found anywhere", "XXXTIME AT 30 MIN\n" + AirwayState(),
+       {{"SELECT DISTINCT [Time Index] AS x FROM SorvaPhaseData", "1"}}},
+      // Mended fault: lines were read in pieces of 239 characters, so a header past them was
+      // split and missed, and the rest was tested as a line of its own.
+      {"a header at the end of a long line",
+       std::string(300, '-') + " TIME AT 30 MIN\n" + AirwayState(),
+       {{"SELECT DISTINCT [Time Index] AS x FROM SorvaPhaseData", "1"}}},
+      // A row longer than 240 characters fails its reader.
+      {"a long row", Step(30) + " FUME FRONT IN AIRWAYS\n (1)\n (2)\n FUME\n (4)\n"
+                                "    1      10.0     1   175.50  0.1000  0.010" +
+                                    std::string(200, ' ') + "\n\n",
+       {{FlagQuery("Is Fume Front"), ""}}},
+  });
+}
+
+TEST_F(ListingParserTest, CtrlZIsAnOrdinaryCharacterAndCarriageReturnsEndLines) {
+  std::string listing = std::string(kBasicData) + "\x1A\n\x1A TIME AT 30 MIN\n" + AirwayState() +
+                        " \x1A\n" + Step(60);
+  ASSERT_TRUE(Parse(listing).Complete());
+  const std::string lf = Phases();
+  EXPECT_EQ(lf, "1@1 2@1 3@1 1@2 2@2 3@2");
+  // The same listing with CR LF line ends reads the same.
+  std::string crlf;
+  for (char c : listing) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  db_.Execute("DELETE FROM SorvaPhaseData");
+  phases_.Requery();
+  ASSERT_TRUE(Parse(crlf).Complete());
+  EXPECT_EQ(Phases(), lf);
+  EXPECT_EQ(common_.size(), 3u);
+}
+
+TEST_F(ListingParserTest, TheCommonDataComeFromTheBasicDataAndTheBlocksAfterIt) {
+  const std::string listing =
+      std::string(kBasicData) +
+      " NETWORK CALCULATION RESULTS\n (1)\n (2)\n (3)\n"
+      "    1     1    2  0     250.0     60000.0     2.000\n"
+      "    7     7    8  0     250.0     60000.0     2.000\n\n" +
+      " FANS\n (1)\n AIRFLOW\n (3)\n    2     2    3      1500.0      4.00\n\n" +
+      " CONCENTRATION AND TEMPERATURE PARAMETERS\n (1)\n AIRWAY\n (3)\n"
+      "    3     3    9      -10.5    75.00     0.125    3.000   0.1000\n\n" +
+      // In quasi-equilibrium the basic data are not read again.
+      " QUASI-EQUILIBRIUM\n" + kBasicData;
+  run_.airways.clear();  // any airway number goes
+  ASSERT_TRUE(Parse(listing).Complete());
+  ASSERT_EQ(common_.size(), 3u);
+  const CSorvantaData& first = *common_.at(1);
+  EXPECT_EQ(first.m_nFrom, 1);
+  EXPECT_EQ(first.m_dResistance, 25.0);
+  EXPECT_EQ(first.m_dAirflow, 60.0);
+  EXPECT_EQ(first.m_dHeadloss, 2.0);
+  EXPECT_EQ(first.m_dLength, 1000.0);
+  EXPECT_EQ(common_.at(2)->m_dAirflow, 1.5);
+  EXPECT_EQ(common_.at(2)->m_nType, 1);
+  EXPECT_EQ(common_.at(3)->m_dElevDiff, -10.5);
+  EXPECT_EQ(common_.at(3)->m_dRockTemp, 75.0);
+  EXPECT_EQ(common_.at(3)->m_dDiffusivity, 0.1);
+}
+
+// Mended fault: the common map was not emptied before a parse, so the airways of an earlier,
+// larger run stayed in it and were saved with the new run.
+TEST_F(ListingParserTest, TheCommonDataHoldOnlyThisListingsAirways) {
+  common_[40] = std::make_unique<CSorvantaData>();
+  ASSERT_TRUE(ParseListing(kBasicData, run_, tables_, common_, progress_).Complete());
+  // The parse reads into the map it is given; the document gives it an empty one.
+  EXPECT_EQ(common_.size(), 4u);
+  ASSERT_TRUE(Parse(kBasicData).Complete());
+  EXPECT_EQ(common_.size(), 3u);
+}
+
+TEST_F(ListingParserTest, ProgressNamesTheLinesOfStatementsAndRows) {
+  std::vector<int> lines;
+  progress_ = [&](int line) { lines.push_back(line); };
+  ASSERT_TRUE(Parse(std::string(kBasicData) + " ATTENTION: A\n\n" + Step(30)).Complete());
+  // Rows 5 to 7 of the basic data, the statement at 9, the step's rows at 16 to 18.
+  EXPECT_EQ(lines, (std::vector<int>{5, 6, 7, 9, 16, 17, 18}));
+}
+
+// Mended faults: a listing that stopped part-way, or was no listing at all, was read as far as
+// it went and replaced the previous results; and a row naming an airway the run does not have
+// was taken.
+TEST_F(ListingParserTest, AListingThatStopsPartWayOrNamesOtherAirwaysIsRefused) {
+  struct Case {
+    const char* name;
+    std::string listing;
+    ListingParseResult::Problem problem;
+    int line;
+    std::string text;
+  };
+  const std::string step = Step(30);
+  const Case cases[] = {
+      {"rows without their empty line", std::string(kBasicData) + step.substr(0, step.size() - 1),
+       ListingParseResult::kEndsInsideBlock, 10, " TEMP. AND CONCENTRA. IN AIRWAYS"},
+      {"framing lines", std::string(kBasicData) + " FANS\n (1)\n", ListingParseResult::kEndsInsideBlock,
+       9, " FANS"},
+      {"the search for the column header",
+       std::string(kBasicData) + " OUTPUT OF THE TEMPERATURE PART\n (1)\n TEMP. AND CONCENTRA.\n",
+       ListingParseResult::kEndsInsideBlock, 9, " OUTPUT OF THE TEMPERATURE PART"},
+      {"a statement", std::string(kBasicData) + " ATTENTION: A\n LONG LINE\n",
+       ListingParseResult::kEndsInsideBlock, 9, " ATTENTION: A"},
+      {"a cut last line", std::string(kBasicData) + " TIME AT 3", ListingParseResult::kLastLineCut,
+       9, " TIME AT 3"},
+      {"a reference without its density", std::string(kBasicData) + " REF.TEMP.(TR): 75.0\n",
+       ListingParseResult::kNoDensity, 9, " REF.TEMP.(TR): 75.0"},
+      {"an airway the run lacks", std::string(kBasicData) + step.substr(0, step.size() - 1) +
+                                      "    4     3    9   50000.0     75.00     76.00    0.1234"
+                                      "  0.010     1.2500\n\n",
+       ListingParseResult::kAirwayNotInRun, 17,
+       "    4     3    9   50000.0     75.00     76.00    0.1234  0.010     1.2500"},
+      {"an airway the run lacks among the basic data",
+       "BASIC DATA\n(1)\nPERI.\n(3)\n    1     1    2     50000.0  0   1000.0   100.0      125.0    "
+       "40.0\n   12     1    2     50000.0  0   1000.0   100.0      125.0    40.0\n\n",
+       ListingParseResult::kAirwayNotInRun, 6,
+       "   12     1    2     50000.0  0   1000.0   100.0      125.0    40.0"},
+      {"no basic data", "NOT A LISTING\nAT ALL\n", ListingParseResult::kNotAListing, 0, ""},
+      {"an empty file", "", ListingParseResult::kNotAListing, 0, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ListingParseResult result = Parse(c.listing);
+    EXPECT_EQ(result.problem, c.problem);
+    EXPECT_EQ(result.line, c.line);
+    EXPECT_EQ(result.text, c.text);
+  }
+  // A blank cut line (a Ctrl-Z the listing's fix-up turned into a blank) ends a listing well.
+  EXPECT_TRUE(Parse(std::string(kBasicData) + " ").Complete());
+}
+
+}  // namespace
+}  // namespace galv::test
