@@ -176,6 +176,16 @@ class SchematicDrawingTest : public TableWindowTest {
     auto* frame = dynamic_cast<CChildFrame*>(Frame().GetActiveChild());
     return frame ? dynamic_cast<CSchematicWindow*>(frame->GetView()) : nullptr;
   }
+  // The program started on the mine with its schematic open; quantities: showing the
+  // quantities in their colour ranges with their values.
+  CSchematicWindow* StartOnTheMine(bool quantities) {
+    Start();
+    openModel = OpenMine();
+    if (openModel == nullptr) return nullptr;
+    CSchematicWindow* window = OpenSchematic();
+    if (window != nullptr && quantities) Show(window->GetSchematicView(), 0, 1);
+    return window;
+  }
   // Shows a parameter in a colour mode, as the display commands do.
   static void Show(CSchematicView& view, int parameter, int colourMode) {
     view.Settings().currentParam = parameter;
@@ -183,19 +193,16 @@ class SchematicDrawingTest : public TableWindowTest {
     view.ValuesChanged();
   }
 
+  CGalvwinDoc* openModel = nullptr;  // the mine as File Open opened it
   std::int32_t intake = 0, east1 = 0, east2 = 0, diagonal = 0, north1 = 0, north2 = 0, top = 0,
                returnShaft = 0, surface = 0, back = 0;
 };
 
 TEST_F(SchematicDrawingTest, ThePictureShowsTheBackgroundTheRangeColourAndTextAlongTheBranch) {
-  Start();
-  CGalvwinDoc* doc = OpenMine();
-  ASSERT_NE(doc, nullptr);
-  CSchematicWindow* window = OpenSchematic();
+  // The quantities in their colour ranges, with their values.
+  CSchematicWindow* window = StartOnTheMine(true);
   ASSERT_NE(window, nullptr);
   CSchematicView& view = window->GetSchematicView();
-  // The quantities in their colour ranges, with their values.
-  Show(view, 0, 1);
   galv::test::Pump(100);
   const wxImage plan = window->GetPicture().ConvertToImage();
   ASSERT_EQ(plan.GetSize(), window->GetClientSize());
@@ -264,9 +271,7 @@ TEST_F(SchematicDrawingTest, ThePictureShowsTheBackgroundTheRangeColourAndTextAl
 }
 
 TEST_F(SchematicDrawingTest, ADragRepaintsOnlyTheOverlayOverThePicture) {
-  Start();
-  ASSERT_NE(OpenMine(), nullptr);
-  CSchematicWindow* window = OpenSchematic();
+  CSchematicWindow* window = StartOnTheMine(false);
   ASSERT_NE(window, nullptr);
   window->Update();
   galv::test::Pump(100);
@@ -295,11 +300,8 @@ TEST_F(SchematicDrawingTest, ADragRepaintsOnlyTheOverlayOverThePicture) {
 }
 
 TEST_F(SchematicDrawingTest, EditCopyPutsThePictureOnTheClipboard) {
-  Start();
-  ASSERT_NE(OpenMine(), nullptr);
-  CSchematicWindow* window = OpenSchematic();
+  CSchematicWindow* window = StartOnTheMine(true);
   ASSERT_NE(window, nullptr);
-  Show(window->GetSchematicView(), 0, 1);
   ASSERT_TRUE(MenuEnabled(ID_EDIT_COPY));
   Command(ID_EDIT_COPY);
   Pump();
@@ -321,13 +323,9 @@ TEST_F(SchematicDrawingTest, EditCopyPutsThePictureOnTheClipboard) {
 }
 
 TEST_F(SchematicDrawingTest, ThePrintedPageHasTheDrawingTheTitleAndTheLegend) {
-  Start();
-  CGalvwinDoc* doc = OpenMine();
-  ASSERT_NE(doc, nullptr);
-  CSchematicWindow* window = OpenSchematic();
+  CSchematicWindow* window = StartOnTheMine(true);
   ASSERT_NE(window, nullptr);
   CSchematicView& view = window->GetSchematicView();
-  Show(view, 0, 1);
   // Page setup from the menu: a left margin of 1.5 inches.
   ASSERT_TRUE(MenuEnabled(ID_FILE_PAGE_SETUP));
   HandleNextDialog(
@@ -343,7 +341,7 @@ TEST_F(SchematicDrawingTest, ThePrintedPageHasTheDrawingTheTitleAndTheLegend) {
   EXPECT_DOUBLE_EQ(view.PageSetup().leftMargin, 1.5);
   const LogicalPoint origin = view.Geometry().Current().origin;
   const LogicalPoint extent = view.Geometry().Current().extent;
-  const bool modified = doc->IsModified();
+  const bool modified = openModel->IsModified();
 
   // The page as the printer draws it: A4 at 100 pixels an inch, printing everything.
   const wxBitmap page = PrintedPage(view, true);
@@ -364,7 +362,7 @@ TEST_F(SchematicDrawingTest, ThePrintedPageHasTheDrawingTheTitleAndTheLegend) {
   // Printing everything left the window on the screen and the model as they were.
   EXPECT_EQ(view.Geometry().Current().origin, origin);
   EXPECT_EQ(view.Geometry().Current().extent, extent);
-  EXPECT_EQ(doc->IsModified(), modified);
+  EXPECT_EQ(openModel->IsModified(), modified);
 
   // The print preview from the menu.
   ASSERT_TRUE(MenuEnabled(ID_FILE_PRINT));
@@ -389,12 +387,9 @@ TEST_F(SchematicDrawingTest, ThePrintedPageHasTheDrawingTheTitleAndTheLegend) {
 }
 
 TEST_F(SchematicDrawingTest, PrintingTheWindowShownOrEverything) {
-  Start();
-  ASSERT_NE(OpenMine(), nullptr);
-  CSchematicWindow* window = OpenSchematic();
+  CSchematicWindow* window = StartOnTheMine(true);
   ASSERT_NE(window, nullptr);
   CSchematicView& view = window->GetSchematicView();
-  Show(view, 0, 1);
   // The window zoomed in on the return shaft and the surface airway, away from the drifts
   // that carry 20 to 30 m3/s (lime).
   ASSERT_TRUE(view.ZoomToRect(420, 250, 480, 350));
