@@ -56,6 +56,8 @@ void LoadSchematicSettings(CGalvwinDoc& doc, SchematicSettings& s, int& axisView
   ReadByteItem(doc, "LetterHeightScreen", s.letterHeightScreen);
   ReadByteItem(doc, "LetterHeightPrint", s.letterHeightPrint);
   ReadByteItem(doc, "LetterHeightDxf", s.letterHeightDxf);
+  ReadIntItem(doc, "TitlePosition", s.titlePosition);
+  ReadIntItem(doc, "LegendPosition", s.legendPosition);
   // The printer: the model's, else the system's default printer, which the model then keeps.
   if (!doc.GetMiscString(schematic_settings::kPrinterName, s.printerName, nullptr)) {
     std::string systemPrinter;

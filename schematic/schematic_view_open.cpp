@@ -42,6 +42,7 @@ void CSchematicView::OnInitialUpdate() {
   ReloadJunctionMap();
   ReloadGroupMap();
   ReloadLabels();
+  ReloadFans();
   // 3. A model whose schematic never opened has no geometry yet.
   int firstOpen = 1;
   doc_.GetMiscInt(schematic_settings::kFirstOpen, firstOpen, true);
@@ -190,6 +191,11 @@ void CSchematicView::ReloadGroupMap() {
 }
 
 void CSchematicView::ReloadLabels() { labels_.Load(doc_); }
+
+void CSchematicView::ReloadFans() {
+  fans_ = LoadSchematicFans(doc_);
+  valuesCurrent_ = false;
+}
 
 void CSchematicView::SelectBranchesOfGroup(std::int32_t group) {
   branches_.ForEach(

@@ -24,6 +24,7 @@ void CSchematicView::OnUpdate(CViewBase* sender, long hint, CObject* hintObject)
     ReloadBranchMap();
     ReloadJunctionMap();
     ReloadGroupMap();
+    ReloadFans();
     UpdateModelExtents();
     Repaint();
   } else if (sender == nullptr && hint == HINT_GROUP_MODE) {
@@ -67,7 +68,7 @@ void CSchematicView::OnUpdate(CViewBase* sender, long hint, CObject* hintObject)
 }
 
 void CSchematicView::ApplyBatch(const CKTRMultiAction& batch) {
-  reloadBranches_ = reloadJunctions_ = reloadGroups_ = reloadLabels_ = false;
+  reloadBranches_ = reloadJunctions_ = reloadGroups_ = reloadLabels_ = reloadFans_ = false;
   bool repaint = false;
   for (int i = 0; i < batch.GetSize(); ++i) repaint = ApplyChange(*batch.GetAt(i)) || repaint;
   if (repaint) valuesCurrent_ = false;
@@ -79,7 +80,8 @@ void CSchematicView::ApplyBatch(const CKTRMultiAction& batch) {
   }
   if (reloadGroups_) ReloadGroupMap();
   if (reloadLabels_) ReloadLabels();
-  reloadBranches_ = reloadJunctions_ = reloadGroups_ = reloadLabels_ = false;
+  if (reloadFans_) ReloadFans();
+  reloadBranches_ = reloadJunctions_ = reloadGroups_ = reloadLabels_ = reloadFans_ = false;
   if (repaint) Repaint();
 }
 
@@ -131,8 +133,9 @@ bool CSchematicView::ApplyChange(const CKTRAction& change) {
       activeGroup_ = doc_.GetActiveGroupID();
       FillLevelCombo();
       return true;
+    case CHANGE_FAN_DATA:
     case CHANGE_FAN_DELETED:
-    case CHANGE_FAN_ADDED: return true;
+    case CHANGE_FAN_ADDED: reloadFans_ = true; return true;
     case CHANGE_FIXEDQ_DATA:
     case CHANGE_FIXEDQ_DELETED:
     case CHANGE_FIXEDQ_ADDED: ReloadBranchRecord(id2); return true;

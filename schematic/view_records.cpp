@@ -27,14 +27,18 @@ void ReloadGroups(CGalvwinDoc& doc, GroupStatusMap& groups) {
 
 bool AddBranch(CGalvwinDoc& doc, BranchRecordMap& branches, int branchId) {
   if (branches.Contains(branchId)) return false;
-  CBranch branch;
-  if (!FetchBranchRecord(doc, branchId, branch)) return false;
-  return branches.Add(branch) != nullptr;
+  BranchRecord fetched;
+  if (!FetchBranchRecord(doc, branchId, fetched)) return false;
+  BranchRecord* added = branches.Add(fetched.data);
+  if (added == nullptr) return false;
+  added->gasFlow = fetched.gasFlow;
+  added->gasConcentration = fetched.gasConcentration;
+  return true;
 }
 
 bool ReloadBranch(CGalvwinDoc& doc, BranchRecordMap& branches, int branchId) {
   BranchRecord* record = branches.Find(branchId);
-  return record != nullptr && FetchBranchRecord(doc, branchId, record->data);
+  return record != nullptr && FetchBranchRecord(doc, branchId, *record);
 }
 
 bool RemoveBranch(BranchRecordMap& branches, int branchId) { return branches.Remove(branchId); }
