@@ -114,16 +114,4 @@ bool UsesColourRanges(int parameter) {
          parameter == ParamMethaneProduction || parameter >= ParamAverageTemperature;
 }
 
-std::uint8_t GetColorRangeIndex(const ColorRanges& ranges, double value) {
-  for (int i = 0; i < ColorRanges::kCount; ++i)
-    if (value <= ranges.maxima[i]) return ranges.colours[i];
-  return 0;
-}
-
-std::uint8_t LookupCodeColor(const BranchCodeColors& table, std::uint8_t code) {
-  for (int i = 0; i < BranchCodeColors::kCount; ++i)
-    if (table.codes[i] == code) return table.colours[i];
-  return 0;
-}
-
 }  // namespace galv

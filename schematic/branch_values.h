@@ -1,13 +1,14 @@
 #pragma once
 // What the schematic writes beside a branch and how it colours it: the name of each shown
-// parameter (`BranchDisplayParameter`), the value text of a branch, and the two colour
-// classifications (by colour range and by branch code).
+// parameter (`BranchDisplayParameter`), the value text of a branch and whether it is coloured
+// by its colour ranges (schematic/color_classes.h classifies).
 //
 // Cases: tests/schematic/branch_values_test.cpp.
 #include <array>
 #include <cstdint>
 #include <string>
 
+#include "schematic/color_classes.h"
 #include "schematic/schematic_records.h"
 
 namespace galv {
@@ -68,27 +69,5 @@ bool FormatBranchValue(const BranchRecord& record, int parameter, const ValueFor
 // Whether branches showing the parameter are coloured by its colour ranges in colour mode 1
 // (the results and fire values with ranges; the others take the foreground colour).
 bool UsesColourRanges(int parameter);
-
-// Six colour ranges of a parameter in ascending order: each range's largest value and colour
-// index; rows missing from the model are 0.
-struct ColorRanges {
-  static constexpr int kCount = 6;
-  std::array<double, kCount> maxima{};
-  std::array<std::uint8_t, kCount> colours{};
-};
-
-// The colour index of the first range whose maximum the value does not exceed; 0 when the
-// value lies above every maximum.
-std::uint8_t GetColorRangeIndex(const ColorRanges& ranges, double value);
-
-// The eight branch codes in the order the model lists them, each with its colour index.
-struct BranchCodeColors {
-  static constexpr int kCount = 8;
-  std::array<std::uint8_t, kCount> codes{};
-  std::array<std::uint8_t, kCount> colours{};
-};
-
-// The colour index of the first entry with that code; 0 when none has it.
-std::uint8_t LookupCodeColor(const BranchCodeColors& table, std::uint8_t code);
 
 }  // namespace galv

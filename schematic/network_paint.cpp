@@ -207,11 +207,11 @@ class NetworkPainter {
 
 std::uint8_t BranchColourIndex(const BranchRecord& record, const PaintState& state) {
   if (state.colourMode == 1)
-    return GetColorRangeIndex(state.ranges, std::fabs(Atof(record.view.valueText)));
+    return state.ranges.Classify(std::fabs(Atof(record.view.valueText)));
   if (state.colourMode == 2) {
     const std::uint8_t code =
         state.timeIndex > 0 && record.fire.recirculation ? 5 : record.data.m_byBranchCode;
-    return LookupCodeColor(state.codes, code);
+    return state.codes.ColorOf(code);
   }
   return 0;
 }

@@ -183,9 +183,8 @@ void CSchematicView::FillPaintState(PaintState& state, const WorldPainter& paint
   for (std::size_t i = 0; i < state.colours.size(); ++i)
     state.colours[i] = MainFrame().GetColorRef(static_cast<std::uint32_t>(i));
   if (state.colourMode == 1 && UsesColourRanges(state.currentParam))
-    doc_.OpenColorRanges(GetParameterName(state.currentParam), state.ranges.maxima,
-                         state.ranges.colours);
-  if (state.colourMode == 2) doc_.LoadBranchCodeColors(state.codes.codes, state.codes.colours);
+    state.ranges = ColorRanges::Read(doc_, GetParameterName(state.currentParam));
+  if (state.colourMode == 2) state.codes.Load(doc_);
   if (state.currentParam == ParamDual) {
     state.dualFormat1 = ValueFormatOf(settings_.dualParam1);
     state.dualFormat2 = ValueFormatOf(settings_.dualParam2);

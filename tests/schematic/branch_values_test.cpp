@@ -113,19 +113,19 @@ TEST(BranchValuesTest, AValueTakesTheColourOfTheFirstRangeItDoesNotExceed) {
   // The value as displayed and without its sign: -15.0 counts as 15.
   for (const Case& c : {Case{0.0, 3}, Case{10.0, 3}, Case{10.01, 4}, Case{15.0, 4},
                         Case{60.0, 8}, Case{61.0, 0}})
-    EXPECT_EQ(GetColorRangeIndex(ranges, c.value), c.colour) << c.value;
+    EXPECT_EQ(ranges.Classify(c.value), c.colour) << c.value;
   // A parameter without ranges: every value above 0 lies above every maximum.
-  EXPECT_EQ(GetColorRangeIndex(ColorRanges{}, 5.0), 0);
+  EXPECT_EQ(ColorRanges{}.Classify(5.0), 0);
 }
 
 TEST(BranchValuesTest, ACodeTakesTheColourOfItsFirstEntry) {
   BranchCodeColors table;
   table.codes = {1, 2, 5, 2, 9, 0, 0, 0};
   table.colours = {3, 4, 13, 6, 7, 0, 0, 0};
-  EXPECT_EQ(LookupCodeColor(table, 2), 4);
-  EXPECT_EQ(LookupCodeColor(table, 5), 13);
-  EXPECT_EQ(LookupCodeColor(table, 9), 7);
-  EXPECT_EQ(LookupCodeColor(table, 77), 0);
+  EXPECT_EQ(table.ColorOf(2), 4);
+  EXPECT_EQ(table.ColorOf(5), 13);
+  EXPECT_EQ(table.ColorOf(9), 7);
+  EXPECT_EQ(table.ColorOf(77), 0);
 }
 
 }  // namespace
