@@ -11,6 +11,7 @@ const galvres::StringEntry kEntries[] = {
     {galv::IDS_THIN_UP_GRID,
      "The horizontal gridlines are now very close together.\n"
      "Double their spacing until they are readable? (No hides them.)"},
+    {galv::IDS_DXF_NO_BRANCHES, "The model has no branches: there is no drawing to export."},
 };
 const galvres::StringTable kTable(kEntries, sizeof kEntries / sizeof kEntries[0]);
 }  // namespace
