@@ -89,7 +89,7 @@ TEST_F(SchematicDxfWindowTest, ADrawingOpenedByFileOpenIsExportedFromItsSchemati
         PressButton(dialog, wxID_OK);
       },
       "");
-  AnswerLayer(1, "");  // "Ventilation", listed after "Services"
+  AnswerLayer(0, "");  // "Ventilation", listed before "Services"
   files_.openAnswers.push_back(drawing);
   Command(ID_FILE_OPEN);
   auto* doc = dynamic_cast<CGalvwinDoc*>(OnlyDocument());
