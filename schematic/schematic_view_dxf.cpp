@@ -63,9 +63,9 @@ int CSchematicView::ExportDxf() {
   // The drawing is read from the model itself: the view's records (with their selection) stay.
   CWaitCursor wait;
   doc_.UpdateChoiceLists();
-  return WriteDxfExport(doc_, DxfOptions(choice.parameterIndex, choice.junctionNumbers), path)
-             ? 1
-             : 0;
+  const bool written =
+      WriteDxfExport(doc_, DxfOptions(choice.parameterIndex, choice.junctionNumbers), path);
+  return written ? 1 : 0;
 }
 
 DxfExportOptions CSchematicView::DxfOptions(int parameterIndex, bool junctionNumbers) const {

@@ -26,7 +26,8 @@ bool CDXFSelectDlg::TransferDataToWindow() {
 
 bool CDXFSelectDlg::TransferDataFromWindow() {
   if (auto* parameters = Control<wxChoice>(DxfSelectDialogData::kParameterCombo))
-    data_.parameterIndex = parameters->GetSelection() == wxNOT_FOUND ? 0 : parameters->GetSelection();
+    data_.parameterIndex =
+        parameters->GetSelection() == wxNOT_FOUND ? 0 : parameters->GetSelection();
   if (auto* numbers = Control<wxCheckBox>(DxfSelectDialogData::kJunctionNumbersCheck))
     data_.junctionNumbers = numbers->GetValue();
   return true;

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "document/change_records.h"
+#include "document/document_strings.h"
 #include "document/galvwin_doc.h"
 #include "importers/dxf_dialogs.h"
 #include "importers/dxf_export.h"
@@ -209,6 +210,14 @@ TEST_F(SchematicViewDxfTest, CancelInEitherDialogWritesNothing) {
   EXPECT_EQ(view.ExportDxf(), 0);
   EXPECT_EQ(ReadFile(path), "what the user had");
   EXPECT_EQ(window_.fileAsks.size(), 2u);
+}
+
+TEST_F(SchematicViewDxfTest, AFileThatCannotBeWrittenIsReportedAndAnswersZero) {
+  CSchematicView& view = OpenView();
+  window_.fileAnswers.push_back(files_.path() / "no such folder" / "mine.dxf");
+  AnswerSelect(1, false);
+  EXPECT_EQ(view.ExportDxf(), 0);
+  EXPECT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_FILE_OPEN_FAILED});
 }
 
 TEST_F(SchematicViewDxfTest, AModelWithoutBranchesGetsMessage868AndNoDialog) {
