@@ -163,8 +163,10 @@ class CGalvwinDoc : public CDocumentBase, public ISolverCallback {
   // it, answers false and leaves no working copy.
   bool CreateWorkingCopy(const std::filesystem::path& sourcePath, bool copySource);
   // Creates (create) or opens, exclusively and read/write, the database at path, closing the one
-  // open before. On failure shows the engine's description and answers false (no database).
-  bool OpenDatabase(const std::filesystem::path& path, bool create);
+  // open before. On failure shows the engine's description, naming shownAs where it names the
+  // working copy, and answers false (no database).
+  bool OpenDatabase(const std::filesystem::path& path, bool create,
+                    const std::filesystem::path& shownAs = {});
   // Drops every recordset, then closes the database; every getter creates its recordset anew
   // on the database opened next. An open change batch loses its transaction (rolled back).
   void CloseDatabase();
