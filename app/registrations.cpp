@@ -35,6 +35,8 @@
 #include "gridkit/ui/table_view_dialogs.h"
 #include "tableviews/ui/model_view_window.h"
 #include "tableviews/ui/table_view_window.h"
+#include "schematic/ui/dxf_select_dlg.h"
+#include "schematic/ui/schematic_window.h"
 #include "importers/ui/dxf_dlgs.h"
 
 namespace galv {
@@ -109,6 +111,10 @@ void RegisterDialogs(CWxDialogHost& dialogs) {
       IDD_DXF_LOAD_INFORMATION, [](wxWindow* parent, DxfLoadInformationData& data) {
         return RunLayoutDialog<ui::CDXFLoadInformationDlg>(parent, data);
       });
+  dialogs.Register<DxfSelectDialogData>(IDD_DXF_SELECT,
+                                        [](wxWindow* parent, DxfSelectDialogData& data) {
+                                          return RunLayoutDialog<ui::CDXFSelectDlg>(parent, data);
+                                        });
   dialogs.Register<FanCurveDialogData>(
       IDD_FAN_CURVE, [](wxWindow* parent, FanCurveDialogData& data) {
         return RunLayoutDialogWith<ui::CFanCurveDlg>(parent, data, ui::CFanCurveDlg::kRemoveCurve);

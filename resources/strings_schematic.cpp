@@ -19,6 +19,7 @@ const galvres::StringEntry kEntries[] = {
     {galv::IDS_TITLE_LINE_PLOT, "Line Plot"},
     {galv::IDS_TITLE_GAS_FLOW, "Gas Flow"},
     {galv::IDS_TITLE_GAS_CONCENTRATION, "Gas Concentration"},
+    {galv::IDS_DXF_NO_BRANCHES, "The model has no branches: there is no drawing to export."},
 };
 const galvres::StringTable kTable(kEntries, sizeof kEntries / sizeof kEntries[0]);
 }  // namespace

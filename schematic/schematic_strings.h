@@ -3,9 +3,9 @@
 // document's title in the caption of its window; the questions asked when zooming out leaves
 // the gridlines too close together: those of the world axis across the drawing (lines drawn
 // upright) and those of the axis up the drawing (lines drawn level); the text of a junction
-// value too large to show; and the lines of the printed title block: the application's title,
+// value too large to show; the lines of the printed title block: the application's title,
 // the shown parameter's name and unit (several shared with the tables' column captions) and
-// the form of the print's date and time.
+// the form of the print's date and time; and the DXF export of a model without branches.
 
 namespace galv {
 
@@ -38,5 +38,7 @@ inline constexpr unsigned IDS_TITLE_UNIT_COST = 619;
 inline constexpr unsigned IDS_TITLE_UNIT_RESISTANCE_METRIC = 592;
 inline constexpr unsigned IDS_TITLE_UNIT_RESISTANCE_IMPERIAL = 593;
 inline constexpr unsigned IDS_TITLE_UNIT_CONCENTRATION = 622;
+
+inline constexpr unsigned IDS_DXF_NO_BRANCHES = 868;
 
 }  // namespace galv

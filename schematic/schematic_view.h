@@ -48,6 +48,7 @@ namespace galv {
 
 class CGalvwinDoc;
 class CKTRAction;
+struct DxfExportOptions;
 class WorldPainter;
 struct PaintState;
 
@@ -215,6 +216,20 @@ class CSchematicView : public CModelViewBase, private IGeometryStore {
   bool OnCommand(unsigned id);
   // The command's state; false when the view leaves it to others.
   bool OnUpdateCommand(unsigned id, SchematicCommandState& state) const;
+
+  // ==== DXF drawings (schematic_view_dxf.cpp) ================================================
+  // Both commands are enabled only while the fire feature is off.
+  static bool CanExchangeDxf();
+  // A drawing's layer added to the model (its file and layer asked), in one batch this view
+  // sends; then the view's records read again. False when nothing was imported.
+  bool OnImportDxf();
+  // Message 868 when the model has no branches, else ExportDxf.
+  void OnExportDxf();
+  // The file asked (Save As), then the parameter dialog (196); Cancel in either writes nothing.
+  // The drawing written with the view's display settings: 1 written, 0 cancelled or failed.
+  int ExportDxf();
+  // The export's options: the dialog's choice with the view's settings of the moment.
+  DxfExportOptions DxfOptions(int parameterIndex, bool junctionNumbers) const;
 
   // ==== State ================================================================================
   const SchematicSettings& Settings() const { return settings_; }

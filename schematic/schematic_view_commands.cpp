@@ -1,5 +1,5 @@
-// The schematic view: its commands of zoom, axis view, 3-D mode and group mode, with their
-// enabling and ticks.
+// The schematic view: its commands of zoom, axis view, 3-D mode, group mode and DXF drawings,
+// with their enabling and ticks.
 #include "platform/resources/command_ids.h"
 #include "schematic/schematic_view.h"
 
@@ -31,6 +31,8 @@ bool CSchematicView::OnCommand(unsigned id) {
     case ID_ZOOM_RESET: OnZoomReset(); return true;
     case ID_ZOOM_PREVIOUS: OnZoomPrevious(); return true;
     case ID_TOGGLE_3D_MODE: OnToggle3dMode(); return true;
+    case ID_IMPORT_DXF: OnImportDxf(); return true;
+    case ID_EXPORT_DXF: OnExportDxf(); return true;
     default: break;
   }
   for (const AxisCommand& axis : kAxisCommands)
@@ -54,6 +56,8 @@ bool CSchematicView::OnUpdateCommand(unsigned id, SchematicCommandState& state) 
     case ID_ZOOM_RESET:
     case ID_ZOOM_PREVIOUS: return true;
     case ID_TOGGLE_3D_MODE: state.checked = geometry_.Mode3d(); return true;
+    case ID_IMPORT_DXF:
+    case ID_EXPORT_DXF: state.enabled = CanExchangeDxf(); return true;
     default: break;
   }
   for (const AxisCommand& axis : kAxisCommands)

@@ -127,6 +127,11 @@ bool CSchematicView::ApplyChange(const CKTRAction& change) {
       ReloadJunctionRecord(id1);
       UpdateModelExtents();
       return true;
+    case CHANGE_IMPORT:
+      // A drawing added to the model: new branches, junctions, labels and a group, and the
+      // junctions there were may have moved into a wider frame.
+      reloadBranches_ = reloadJunctions_ = reloadLabels_ = true;
+      [[fallthrough]];
     case CHANGE_GROUPS:
       ReloadGroupMap();
       activeGroupOff_ = doc_.IsDefaultGroupActive();

@@ -8,6 +8,7 @@
 #include <wx/printdlg.h>
 
 #include "windowkit/child_frame.h"
+#include "windowkit/file_dialogs.h"
 #include "windowkit/view_bars.h"
 #include "windowkit/window_shell.h"
 #include "windowkit/wx_ids.h"
@@ -114,6 +115,14 @@ void CSchematicWindow::SetResultMode(int mode) {
 
 void CSchematicWindow::FillTimeSteps(int count, int step) {
   if (IViewBars* frame = Bars()) frame->FillSchematicTimeSteps(count, step);
+}
+
+bool CSchematicWindow::AskFilePath(const std::string& title, const std::string& filter,
+                                   const std::string& extension, bool save,
+                                   std::filesystem::path& path) {
+  FilePrompt prompt{title, filter, extension, save};
+  prompt.confirmReplace = save;
+  return WindowShell().PromptForFile(prompt, path);
 }
 
 // ---- painting --------------------------------------------------------------------------------

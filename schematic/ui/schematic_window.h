@@ -75,6 +75,8 @@ class CSchematicWindow : private detail::SchematicViewHolder,
   int GetResultParamSelection() override;
   void SetResultMode(int mode) override;
   void FillTimeSteps(int count, int step) override;
+  bool AskFilePath(const std::string& title, const std::string& filter,
+                   const std::string& extension, bool save, std::filesystem::path& path) override;
 
   // Paints the view into the backing bitmap when it is out of date.
   void RenderBacking();
