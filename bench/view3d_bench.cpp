@@ -1,8 +1,8 @@
 // The three-dimensional view over the largest model (10,000 branches between 7,000 junctions),
 // drawn by OpenGL in a window of 1200 x 800 pixels of the X display (Mesa's software renderer
 // under the virtual display): a frame of box tubes and of round tubes as the view opens, the
-// same with every tube drawn as a tube whatever its size on the screen, a click's pick, and
-// beside them a plain loop drawing 10,000 lines in the same context, the machine's reference.
+// same with every tube drawn in full whatever its size on the screen, a click's pick, and beside
+// them a plain loop drawing 10,000 lines in the same context, the machine's reference.
 // Without a display the benchmarks say so and are skipped.
 #include <GL/glx.h>
 #include <X11/Xlib.h>
@@ -151,15 +151,19 @@ bool Ready(benchmark::State& state) {
   return false;
 }
 
-void Counters(benchmark::State& state) {
+// What the frames drew: the branches, and the chunks in each detail.
+void Counters(benchmark::State& state, bool allTubes) {
   Scene& s = *TheScene();
-  int tubes = 0, lines = 0;
+  int tubes = 0, coarse = 0, lines = 0;
   for (ChunkDetail detail : s.view->Frame().detail) {
+    if (allTubes) detail = ChunkDetail::Tubes;
     tubes += detail == ChunkDetail::Tubes;
+    coarse += detail == ChunkDetail::CoarseTubes;
     lines += detail == ChunkDetail::Lines;
   }
   state.counters["branches"] = static_cast<double>(s.view->Scene().size());
   state.counters["chunks_as_tubes"] = tubes;
+  state.counters["chunks_as_coarse_tubes"] = coarse;
   state.counters["chunks_as_lines"] = lines;
 }
 
@@ -174,7 +178,7 @@ void FrameBenchmark(benchmark::State& state, int profile, bool allTubes) {
   state.counters["first_frame_ms"] =
       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   for (auto _ : state) s.Frame(allTubes);
-  Counters(state);
+  Counters(state, allTubes);
 }
 
 void BM_View3dFrameBoxTubes(benchmark::State& state) { FrameBenchmark(state, 0, false); }

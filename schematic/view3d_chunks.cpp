@@ -14,6 +14,8 @@ bool SamePlace(const SceneBranch& a, const SceneBranch& b) {
          a.halfHeight == b.halfHeight;
 }
 
+bool Rounded(const SceneBranch& b) { return b.profile == 1 || b.profile == 2; }
+
 }  // namespace
 
 void BranchBounds(const SceneBranch& b, C3DVector& centre, float& radius) {
@@ -42,7 +44,10 @@ void SceneChunks::Update(const std::vector<SceneBranch>& scene) {
         previous_[place] = scene[place];
         changed = true;
       }
-    if (changed) chunk.revision = nextRevision_++;
+    if (!changed) continue;
+    chunk.revision = nextRevision_++;
+    chunk.rounded = std::any_of(chunk.members.begin(), chunk.members.end(),
+                                [&](std::size_t place) { return Rounded(scene[place]); });
   }
 }
 
@@ -83,6 +88,7 @@ void SceneChunks::Divide(const std::vector<SceneBranch>& scene) {
       }
       margin = std::max(margin, 4.0f * std::max(b.halfWidth, b.halfHeight));
       chunk.thickest = std::max(chunk.thickest, 2.0f * std::max(b.halfWidth, b.halfHeight));
+      chunk.rounded = chunk.rounded || Rounded(b);
     }
     chunk.centre = (low + high) * 0.5f;
     chunk.radius = (high - low).Length() / 2 + margin;
@@ -96,8 +102,13 @@ ChunkDetail SceneChunks::DetailOf(const SceneChunk& chunk, const VisualCamera& c
   if (!SphereInFrustum(frustum, chunk.centre, chunk.radius)) return ChunkDetail::Hidden;
   const double distance =
       std::max(0.0, double((chunk.centre - camera.eye).Length()) - chunk.radius);
-  const double pixels = chunk.thickest * camera.PixelsPerUnitAt(distance);
-  return pixels < 2.0 ? ChunkDetail::Lines : ChunkDetail::Tubes;
+  return DetailOfThickness(chunk.thickest * camera.PixelsPerUnitAt(distance), chunk.rounded);
+}
+
+ChunkDetail DetailOfThickness(double pixels, bool rounded) {
+  if (pixels < kTubePixels) return ChunkDetail::Lines;
+  if (rounded && pixels < kFullTubePixels) return ChunkDetail::CoarseTubes;
+  return ChunkDetail::Tubes;
 }
 
 }  // namespace galv

@@ -2,8 +2,9 @@
 // The scene in pieces for drawing: the branches of a pass divided into chunks of about 64
 // neighbours (by the middles of the branches in plan), each with a sphere around everything it
 // draws. The window keeps the geometry of a chunk as long as the chunk's revision holds, so that
-// a frame redraws what it built before; a chunk outside the view is not drawn, and a chunk whose
-// thickest tube would be thinner than two pixels is drawn as lines.
+// a frame redraws what it built before; a chunk outside the view is not drawn, a chunk whose
+// thickest tube would be thinner than two pixels is drawn as lines, and one whose round or arched
+// tubes would be only a few pixels thick draws them with few sides (view3d_mesh.h).
 //
 // Cases: tests/schematic/view3d_chunks_test.cpp.
 #include <cstddef>
@@ -19,12 +20,23 @@ struct SceneChunk {
   std::vector<std::size_t> members;  // places in the scene
   C3DVector centre;
   float radius = 0;
-  float thickest = 0;  // the largest tube width or height of a member
+  float thickest = 0;    // the largest tube width or height of a member
+  bool rounded = false;  // a member's tube is round or arched
   std::uint64_t revision = 0;
 };
 
-// How a chunk is drawn in a frame.
-enum class ChunkDetail : std::uint8_t { Hidden, Lines, Tubes };
+// How a chunk is drawn in a frame: not at all, as lines, as tubes whose round and arched
+// profiles have few sides and no end caps, or as tubes in full.
+enum class ChunkDetail : std::uint8_t { Hidden, Lines, CoarseTubes, Tubes };
+
+// The thickness on the screen, in pixels, from which tubes are drawn as tubes, and from which
+// round and arched tubes are drawn in full.
+inline constexpr double kTubePixels = 2.0;
+inline constexpr double kFullTubePixels = 16.0;
+
+// The detail of a chunk in view whose thickest tube is that many pixels thick; a chunk without
+// round or arched tubes has no coarser tubes than its boxes.
+ChunkDetail DetailOfThickness(double pixels, bool rounded);
 
 class SceneChunks {
  public:

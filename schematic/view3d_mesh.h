@@ -60,6 +60,12 @@ const float* ProfileCosines();
 
 // The tube of a branch by its profile, in its colour (opaque), into lit.
 void AppendTube(MeshBatch& lit, const SceneBranch& branch);
+// The same tube for a few pixels on the screen: a round profile of kCoarseProfilePoints points,
+// an arch of kCoarseProfilePoints / 2 sides over its flat floor and walls, both without end
+// caps and shaded smoothly (each point keeps the normal of the true curve there); a rectangular
+// tube as AppendTube draws it.
+inline constexpr int kCoarseProfilePoints = 8;
+void AppendCoarseTube(MeshBatch& lit, const SceneBranch& branch);
 // The same shape of any profile over 0..length with other half sizes and colour (the fume
 // envelope is one).
 void AppendTubeShape(MeshBatch& batch, const SceneBranch& branch, int profile, float length,

@@ -127,8 +127,8 @@ void VisualRenderer::Draw(const VisualFrame& frame) {
     }
     chunks_.resize(frame.chunks->Chunks().size());
     for (std::size_t i = 0; i < chunks_.size(); ++i) {
-      if (frame.detail[i] == ChunkDetail::Tubes) {
-        DrawChunkTubes(frame, i);
+      if (frame.detail[i] == ChunkDetail::Tubes || frame.detail[i] == ChunkDetail::CoarseTubes) {
+        DrawChunkTubes(frame, i, frame.detail[i] == ChunkDetail::CoarseTubes);
         DrawChunkDecorations(frame, i);
       } else if (frame.detail[i] == ChunkDetail::Lines) {
         DrawChunkLines(frame, i);
@@ -145,20 +145,28 @@ void VisualRenderer::Draw(const VisualFrame& frame) {
   glFinish();
 }
 
-void VisualRenderer::DrawChunkTubes(const VisualFrame& frame, std::size_t index) {
+void VisualRenderer::DrawChunkTubes(const VisualFrame& frame, std::size_t index, bool coarse) {
   const SceneChunk& chunk = frame.chunks->Chunks()[index];
   ChunkLists& lists = chunks_[index];
-  if (lists.tubes == 0 || lists.tubesRevision != chunk.revision) {
+  unsigned& list = coarse ? lists.coarseTubes : lists.tubes;
+  std::uint64_t& revision = coarse ? lists.coarseTubesRevision : lists.tubesRevision;
+  if (list == 0 || revision != chunk.revision) {
     MeshBatch lit;
-    for (std::size_t place : chunk.members)
-      if (!(*frame.scene)[place].ghost) AppendTube(lit, (*frame.scene)[place]);
-    Compile(lists.tubes, [&] {
+    for (std::size_t place : chunk.members) {
+      const SceneBranch& branch = (*frame.scene)[place];
+      if (branch.ghost) continue;
+      if (coarse)
+        AppendCoarseTube(lit, branch);
+      else
+        AppendTube(lit, branch);
+    }
+    Compile(list, [&] {
       DrawBatch(lit, Lighting::On);
       return true;
     });
-    lists.tubesRevision = chunk.revision;
+    revision = chunk.revision;
   }
-  glCallList(lists.tubes);
+  glCallList(list);
 }
 
 void VisualRenderer::DrawChunkLines(const VisualFrame& frame, std::size_t index) {
@@ -324,14 +332,15 @@ std::size_t VisualRenderer::LiveListCount() { return liveLists; }
 std::size_t VisualRenderer::SceneListCount() const {
   std::size_t count = 0;
   for (const ChunkLists& lists : chunks_)
-    count +=
-        (lists.tubes != 0) + (lists.lines != 0) + (lists.decorations != 0) + (lists.ghosts != 0);
+    count += (lists.tubes != 0) + (lists.coarseTubes != 0) + (lists.lines != 0) +
+             (lists.decorations != 0) + (lists.ghosts != 0);
   return count;
 }
 
 void VisualRenderer::ReleaseChunks() {
   for (const ChunkLists& lists : chunks_)
-    for (unsigned list : {lists.tubes, lists.lines, lists.decorations, lists.ghosts})
+    for (unsigned list :
+         {lists.tubes, lists.coarseTubes, lists.lines, lists.decorations, lists.ghosts})
       if (list != 0) DeleteLists(list, 1);
   chunks_.clear();
 }

@@ -2,8 +2,9 @@
 // The OpenGL side of the three-dimensional view, without a window: the fixed state and the two
 // lights, the label glyphs as 256 display lists of bitmaps, a frame drawn from what the view
 // prepared (schematic/view3d_view.h), the selection passes of picking, and the pixels read
-// back. The geometry of each chunk of the scene is compiled once into display lists (its tubes,
-// its lines, its decorations, its ghosts) and drawn again until the chunk's revision changes;
+// back. The geometry of each chunk of the scene is compiled once into display lists (its tubes in
+// full, its coarse tubes, its lines, its decorations, its ghosts), each when the chunk's detail
+// first needs it, and drawn again until the chunk's revision changes;
 // decorations that move with the animation are drawn from arrays every frame.
 //
 // Every call needs the view's context current (the window makes it so). OpenGL 1.1 and GLU.
@@ -57,14 +58,15 @@ class VisualRenderer {
 
  private:
   struct ChunkLists {
-    unsigned tubes = 0, lines = 0, decorations = 0, ghosts = 0;
-    std::uint64_t tubesRevision = 0, linesRevision = 0, decorationsRevision = 0, ghostsRevision = 0;
+    unsigned tubes = 0, coarseTubes = 0, lines = 0, decorations = 0, ghosts = 0;
+    std::uint64_t tubesRevision = 0, coarseTubesRevision = 0, linesRevision = 0,
+                  decorationsRevision = 0, ghostsRevision = 0;
     SceneMotion decorationsMotion;
     DecorationStyle decorationsStyle{};
     bool hasGhosts = false;
   };
   void ReleaseChunks();
-  void DrawChunkTubes(const VisualFrame& frame, std::size_t index);
+  void DrawChunkTubes(const VisualFrame& frame, std::size_t index, bool coarse);
   void DrawChunkLines(const VisualFrame& frame, std::size_t index);
   void DrawChunkDecorations(const VisualFrame& frame, std::size_t index);
   void DrawChunkGhosts(const VisualFrame& frame, std::size_t index);

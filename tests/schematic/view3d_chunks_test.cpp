@@ -1,5 +1,6 @@
 // The scene in chunks: neighbours together, a chunk's revision changed only by a change of its
-// own branches, and each chunk hidden, drawn as lines or as tubes as the camera sees it.
+// own branches, and each chunk hidden, drawn as lines, as coarse tubes or as tubes in full as the
+// camera sees it.
 #include <set>
 
 #include <gtest/gtest.h>
@@ -9,8 +10,8 @@
 namespace galv::test {
 namespace {
 
-// A grid of level branches 10 long and 1 wide, 20 apart: count x count of them.
-std::vector<SceneBranch> Grid(int count) {
+// A grid of level branches 10 long and 1 wide, 20 apart: count x count of them, of a profile.
+std::vector<SceneBranch> Grid(int count, int profile = 0) {
   std::vector<SceneBranch> scene;
   for (int i = 0; i < count; ++i)
     for (int j = 0; j < count; ++j) {
@@ -20,6 +21,7 @@ std::vector<SceneBranch> Grid(int count) {
       b.frame = BranchFrameOf({1, 0, 0});
       b.length = 10;
       b.halfWidth = b.halfHeight = 0.5f;
+      b.profile = profile;
     }
   return scene;
 }
@@ -72,31 +74,71 @@ TEST(SceneChunks, AChangeRenewsOnlyItsChunkAndAMoveDividesAnew) {
   EXPECT_NE(chunks.LayoutRevision(), layout);
 }
 
-TEST(SceneChunks, AChunkIsHiddenOutOfViewAndLinesWhenItsTubesAreThin) {
+TEST(SceneChunks, TheDetailFollowsTheThicknessOnTheScreen) {
+  struct Case {
+    double pixels;
+    bool rounded;
+    ChunkDetail detail;
+  };
+  const Case cases[] = {
+      {0.0, false, ChunkDetail::Lines},        {0.0, true, ChunkDetail::Lines},
+      {1.99, false, ChunkDetail::Lines},       {1.99, true, ChunkDetail::Lines},
+      {2.0, false, ChunkDetail::Tubes},        {2.0, true, ChunkDetail::CoarseTubes},
+      {8.0, false, ChunkDetail::Tubes},        {8.0, true, ChunkDetail::CoarseTubes},
+      {15.99, true, ChunkDetail::CoarseTubes}, {16.0, true, ChunkDetail::Tubes},
+      {16.0, false, ChunkDetail::Tubes},       {400.0, true, ChunkDetail::Tubes},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(DetailOfThickness(c.pixels, c.rounded), c.detail)
+        << c.pixels << " pixels" << (c.rounded ? ", rounded" : "");
+}
+
+TEST(SceneChunks, AChunkIsRoundedWhileAMemberIsRoundOrArched) {
+  std::vector<SceneBranch> scene = Grid(2);
   SceneChunks chunks;
-  chunks.Update(Grid(2));
+  chunks.Update(scene);
   ASSERT_EQ(chunks.Chunks().size(), 1u);
-  const SceneChunk& chunk = chunks.Chunks()[0];
+  EXPECT_FALSE(chunks.Chunks()[0].rounded);
+  // The same places with one tube made arched, then round, then rectangular again.
+  for (const auto& [profile, rounded] : {std::pair{2, true}, {1, true}, {0, false}}) {
+    scene[1].profile = profile;
+    chunks.Update(scene);
+    EXPECT_EQ(chunks.Chunks()[0].rounded, rounded) << profile;
+  }
+  chunks.Update(Grid(3, 1));
+  for (const SceneChunk& chunk : chunks.Chunks()) EXPECT_TRUE(chunk.rounded);
+}
+
+TEST(SceneChunks, AChunkIsHiddenOutOfViewLinesWhenItsTubesAreThinAndCoarseWhenRoundAndSmall) {
   VisualCamera camera;
   camera.Resize(800, 600);
   camera.InitDefaults();
-  camera.target = {15, 15, 0};
   struct Case {
     const char* what;
+    int profile;
     float distance;
     C3DVector target;
     ChunkDetail detail;
   };
+  // 800 x 600 at 45 degrees: a tube of 1 is 724 / d pixels thick at d from the chunk's sphere
+  // (of radius about 20).
   const Case cases[] = {
-      {"close: a tube of 1 is many pixels", 100, {15, 15, 0}, ChunkDetail::Tubes},
-      {"far: less than two pixels", 5000, {15, 15, 0}, ChunkDetail::Lines},
-      {"looking elsewhere", 100, {5000, 5000, 0}, ChunkDetail::Hidden},
+      {"close: boxes of 1 are many pixels", 0, 100, {15, 15, 0}, ChunkDetail::Tubes},
+      {"close: round tubes of 1 are about 9 pixels", 1, 100, {15, 15, 0}, ChunkDetail::CoarseTubes},
+      {"closer: round tubes of 1 are about 60 pixels", 1, 32, {15, 15, 0}, ChunkDetail::Tubes},
+      {"far: less than two pixels", 0, 5000, {15, 15, 0}, ChunkDetail::Lines},
+      {"far: round ones too", 1, 5000, {15, 15, 0}, ChunkDetail::Lines},
+      {"looking elsewhere", 1, 100, {5000, 5000, 0}, ChunkDetail::Hidden},
   };
   for (const Case& c : cases) {
+    SceneChunks chunks;
+    chunks.Update(Grid(2, c.profile));
+    ASSERT_EQ(chunks.Chunks().size(), 1u);
     camera.target = c.target;
     camera.eyeOffsetBase = {0, c.distance, 0};
     camera.Compose();
-    EXPECT_EQ(SceneChunks::DetailOf(chunk, camera, camera.ViewFrustum()), c.detail) << c.what;
+    EXPECT_EQ(SceneChunks::DetailOf(chunks.Chunks()[0], camera, camera.ViewFrustum()), c.detail)
+        << c.what;
   }
 }
 

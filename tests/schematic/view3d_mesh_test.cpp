@@ -83,6 +83,58 @@ TEST(VisualMesh, TheArchedProfileIsFlatBelowAndRoundAbove) {
   EXPECT_EQ(lowHeights, std::set<float>{29});
 }
 
+TEST(VisualMesh, CoarseTubesHaveFewSidesOnTheTrueSurfaceAndNoCaps) {
+  struct Case {
+    int profile;
+    std::size_t vertices;
+  };
+  const Case cases[] = {
+      {1, kCoarseProfilePoints * 6u},            // the sides alone
+      {2, (kCoarseProfilePoints / 2 + 3) * 6u},  // the arch's sides, two walls and the floor
+  };
+  for (const Case& c : cases) {
+    const SceneBranch b = Branch(c.profile);
+    MeshBatch lit;
+    AppendCoarseTube(lit, b);
+    ASSERT_EQ(lit.triangles.size(), c.vertices) << c.profile;
+    // As long, wide and high as the full tube.
+    MeshBatch full;
+    AppendTube(full, b);
+    const Bounds box(lit.triangles), fullBox(full.triangles);
+    EXPECT_NEAR((box.low - fullBox.low).Length(), 0, 1e-4) << c.profile;
+    EXPECT_NEAR((box.high - fullBox.high).Length(), 0, 1e-4) << c.profile;
+    for (const MeshVertex& v : lit.triangles) {
+      // Only at the two ends (no caps between them), every side running the whole length.
+      EXPECT_TRUE(std::fabs(v.x - 10) < 1e-4 || std::fabs(v.x - 110) < 1e-4) << v.x;
+      const float y = (v.y - 20) / b.halfWidth, z = (v.z - 30) / b.halfHeight;
+      const C3DVector n = C3DVector{v.nx, v.ny, v.nz}.Normalised();
+      EXPECT_NEAR(n.x, 0, 1e-5) << c.profile;
+      if (c.profile == 1 || z > 1e-4) {
+        // On the ellipse, with the ellipse's own normal there (smooth shading).
+        EXPECT_NEAR(y * y + z * z, 1, 1e-4) << c.profile;
+        const C3DVector curve = C3DVector{0, y / b.halfWidth, z / b.halfHeight}.Normalised();
+        EXPECT_NEAR(n.Dot(curve), 1, 1e-4) << c.profile << " at " << y << "," << z;
+      } else {
+        // The walls and the floor of the arch, flat.
+        EXPECT_TRUE(std::fabs(std::fabs(y) - 1) < 1e-4 || std::fabs(z + 1) < 1e-4) << y << "," << z;
+        EXPECT_GE(n.Dot({0, y, z}), 0.7f) << y << "," << z;
+      }
+      EXPECT_EQ(v.r, 255);
+      EXPECT_EQ(v.b, 0);
+    }
+  }
+  // A rectangular tube has nothing coarser than its box.
+  MeshBatch coarse, full;
+  AppendCoarseTube(coarse, Branch(0));
+  AppendTube(full, Branch(0));
+  ASSERT_EQ(coarse.triangles.size(), full.triangles.size());
+  for (std::size_t i = 0; i < full.triangles.size(); ++i) {
+    EXPECT_EQ(coarse.triangles[i].x, full.triangles[i].x);
+    EXPECT_EQ(coarse.triangles[i].z, full.triangles[i].z);
+    EXPECT_EQ(coarse.triangles[i].ny, full.triangles[i].ny);
+  }
+}
+
 TEST(VisualMesh, GhostsLinesAndOutlines) {
   SceneBranch b = Branch();
   MeshBatch ghost;

@@ -4,7 +4,10 @@
 // colour where the camera puts it; a click picks the branch under the pointer; the branch menu,
 // the settings' dialogs and the copy; a display without OpenGL says so; closing the view gives
 // its display lists back.
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include <wx/clipbrd.h>
@@ -19,6 +22,7 @@
 #include "modeldb/junction_data_set.h"
 #include "platform/text/number_text.h"
 #include "platform/resources/command_ids.h"
+#include "schematic/ui/view3d_glyphs.h"
 #include "schematic/ui/view3d_unavailable.h"
 #include "schematic/ui/view3d_window.h"
 #include "tests/ui/table_window_test.h"
@@ -37,8 +41,9 @@ class VisualWindowTest : public TableWindowTest {
  protected:
   // A metric model of three level branches 200 long, 20 wide and high, each of its own code:
   // A from (0, 0) east to (200, 0) in red, B 100 north of it in lime, C 100 south in blue.
-  // Saved, opened through File Open.
-  CGalvwinDoc* OpenThreeBranches() {
+  // Rectangular, or of the profile given (1 round of diameter 20). Saved, opened through File
+  // Open.
+  CGalvwinDoc* OpenThreeBranches(int profile = 0) {
     const std::filesystem::path path = dir_ / "three.gmd";
     {
       BranchTestModel model;
@@ -55,9 +60,10 @@ class VisualWindowTest : public TableWindowTest {
       const std::pair<std::int32_t, int> codes[] = {{a_, 1}, {b_, 2}, {c_, 3}};
       for (const auto& [branch, code] : codes)
         doc.GetDatabase()->Execute(
-            "UPDATE [BranchData] SET [Width] = 20, [Height] = 20,"
-            " [Area] = 400, [Branch Code] = " +
-            FormatInt(code) + " WHERE [BranchID] = " + FormatInt(branch));
+            "UPDATE [BranchData] SET [Width] = 20, [Height] = 20, [Diameter] = 20,"
+            " [Airway Profile] = " +
+            FormatInt(profile) + ", [Area] = 400, [Branch Code] = " + FormatInt(code) +
+            " WHERE [BranchID] = " + FormatInt(branch));
       CBranchCodeSet* codeSet = doc.GetBranchCodeSet();
       codeSet->SetCodeColor(1, kRed);
       codeSet->SetCodeColor(2, kLime);
@@ -89,6 +95,20 @@ class VisualWindowTest : public TableWindowTest {
       EXPECT_TRUE(picture.SaveFile((folder / (name + ".png")).string(), wxBITMAP_TYPE_PNG));
     }
     return picture;
+  }
+  // The camera looking down at a point of the model from a distance.
+  static void LookFrom(CVisualView& view, double distance, double x, double y, double z) {
+    const SceneOrigin& o = view.Origin();
+    VisualCamera& camera = view.Camera();
+    camera.target = C3DVector(static_cast<float>(x - o.x), static_cast<float>(y - o.y),
+                              static_cast<float>(z - o.z));
+    camera.eyeOffsetBase = camera.eyeOffsetBase.Normalised() * static_cast<float>(distance);
+  }
+  // The distance at which a length of the model shows that many pixels long.
+  static double DistanceFor(const CVisualView& view, double length, double pixels) {
+    const VisualCamera& camera = view.Camera();
+    return length * camera.clientHeight / 2 /
+           (pixels * std::tan(camera.fieldOfView * 3.14159265358979 / 360));
   }
   // Where the camera of the last frame shows a point of the model (client pixels).
   static wxPoint Shown(const CVisualView& view, double x, double y, double z) {
@@ -369,6 +389,109 @@ TEST_F(VisualWindowTest, ADisplayWithoutA32BitDepthBufferGets24Bits) {
   ASSERT_TRUE(picture.IsOk());
   EXPECT_TRUE(HasHue(picture, Shown(window->GetVisualView(), 100, 0, 0),
                      App().GetColorTable().GetColorRef(kRed)));
+}
+
+// Pixels that are not the grey background.
+int Covered(const wxImage& image) {
+  int covered = 0;
+  for (int y = 0; y < image.GetHeight(); ++y)
+    for (int x = 0; x < image.GetWidth(); ++x)
+      covered +=
+          image.GetRed(x, y) != 128 || image.GetGreen(x, y) != 128 || image.GetBlue(x, y) != 128;
+  return covered;
+}
+
+// Pixels whose colour differs between two pictures by more than a tolerance in a channel.
+int Differing(const wxImage& a, const wxImage& b, int tolerance) {
+  int differing = 0;
+  for (int y = 0; y < a.GetHeight(); ++y)
+    for (int x = 0; x < a.GetWidth(); ++x)
+      differing += std::abs(a.GetRed(x, y) - b.GetRed(x, y)) > tolerance ||
+                   std::abs(a.GetGreen(x, y) - b.GetGreen(x, y)) > tolerance ||
+                   std::abs(a.GetBlue(x, y) - b.GetBlue(x, y)) > tolerance;
+  return differing;
+}
+
+// The view's last frame drawn again by a renderer of its own in the window's context, every
+// chunk in the detail given, read back (rows top first).
+wxImage DrawnAs(CVisualWindow& window, ChunkDetail detail) {
+  VisualRenderer renderer;
+  renderer.InitState();
+  renderer.SetGlyphs(ui::MakeLabelGlyphs(window.GetVisualView().letterHeightScreen));
+  const wxSize size = window.GetClientSize();
+  const int width = size.GetWidth() / 4 * 4, height = size.GetHeight();
+  renderer.SetViewport(size.GetWidth(), size.GetHeight());
+  VisualFrame frame = window.GetVisualView().Frame();
+  std::fill(frame.detail.begin(), frame.detail.end(), detail);
+  renderer.Draw(frame);
+  const std::vector<std::uint8_t> pixels = renderer.ReadBackBuffer(width, height);
+  renderer.Release();
+  wxImage image(width, height);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      const std::uint8_t* p = &pixels[(static_cast<std::size_t>(height - 1 - y) * width + x) * 4];
+      image.SetRGB(x, y, p[0], p[1], p[2]);
+    }
+  return image;
+}
+
+// Round tubes a few pixels thick on the screen are drawn with few sides and no caps: in their
+// colours where the camera puts them, and differing from the full profile at a few pixels of
+// their edges only; close up they are drawn in full.
+TEST_F(VisualWindowTest, RoundTubesFewPixelsThickAreCoarseAndLookAsInFull) {
+  Start();
+  ASSERT_NE(OpenThreeBranches(1), nullptr);
+  const std::size_t before = VisualRenderer::LiveListCount();
+  CVisualWindow* window = OpenVisual();
+  ASSERT_NE(window, nullptr);
+  CVisualView& view = window->GetVisualView();
+  ASSERT_EQ(view.Scene().size(), 3u);
+  const Colorref palette[] = {App().GetColorTable().GetColorRef(kRed),
+                              App().GetColorTable().GetColorRef(kLime),
+                              App().GetColorTable().GetColorRef(kBlue)};
+  const double norths[] = {0, 100, -100};
+
+  // Tubes of 20 drawn 8 pixels thick.
+  LookFrom(view, DistanceFor(view, 20, 8), 100, 0, 0);
+  const wxImage coarse = Picture(*window, "view3d-round-coarse");
+  ASSERT_TRUE(coarse.IsOk());
+  for (ChunkDetail detail : view.Frame().detail) EXPECT_EQ(detail, ChunkDetail::CoarseTubes);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_TRUE(HasHue(coarse, Shown(view, 100, norths[i], 0), palette[i])) << i;
+    EXPECT_EQ(
+        coarse.GetRed(Shown(view, 100, norths[i] + 20, 0).x, Shown(view, 100, norths[i] + 20, 0).y),
+        128)
+        << i;
+  }
+  // The same frame with the full profile: about as many pixels covered, and few of them of
+  // another colour.
+  const wxImage coarseAgain = DrawnAs(*window, ChunkDetail::CoarseTubes);
+  EXPECT_EQ(Differing(coarseAgain, coarse, 0), 0);
+  const wxImage full = DrawnAs(*window, ChunkDetail::Tubes);
+  if (full.IsOk())
+    full.SaveFile(
+        (std::filesystem::path(GALV_SCREENSHOT_DIR) / "view3d-round-coarse-as-full.png").string(),
+        wxBITMAP_TYPE_PNG);
+  const int covered = Covered(full);
+  // Three tubes 80 pixels long.
+  EXPECT_GT(covered, 3 * 8 * 70);
+  EXPECT_NEAR(Covered(coarseAgain), covered, covered / 20);
+  EXPECT_LT(Differing(coarseAgain, full, 32), covered / 10)
+      << Differing(coarseAgain, full, 32) << " of " << covered << " differ";
+
+  // Close up, 60 pixels thick: in full.
+  LookFrom(view, DistanceFor(view, 20, 60), 100, 0, 0);
+  const wxImage close = Picture(*window, "view3d-round-close");
+  ASSERT_TRUE(close.IsOk());
+  for (ChunkDetail detail : view.Frame().detail) EXPECT_EQ(detail, ChunkDetail::Tubes);
+  EXPECT_TRUE(HasHue(close, Shown(view, 100, 0, 0), palette[0]));
+  EXPECT_EQ(Differing(DrawnAs(*window, ChunkDetail::Tubes), close, 0), 0);
+
+  // Both detailed lists are kept, and given back with the view.
+  EXPECT_GE(window->Renderer().SceneListCount(), 3u);
+  window->GetParent()->Close(true);
+  galv::test::Pump(100);
+  EXPECT_EQ(VisualRenderer::LiveListCount(), before);
 }
 
 // Fault guarded: the rendering context and the display lists outlived the view that closed.
