@@ -231,6 +231,7 @@ void CSchematicWindow::OnUpdateUI(wxUpdateUIEvent& event) {
   }
   event.Enable(state.enabled);
   if (state.checked) event.Check(*state.checked);
+  if (state.text) event.SetText(wxString::FromUTF8(*state.text));
 }
 
 // ---- copying and printing ------------------------------------------------------------------
@@ -239,8 +240,7 @@ void CSchematicWindow::CopyToClipboard() {
   const wxBitmap& picture = GetPicture();
   if (!picture.IsOk() || !wxTheClipboard->Open()) return;
   // A copy of its own: the clipboard keeps it, the window goes on painting its picture.
-  wxTheClipboard->SetData(
-      new wxBitmapDataObject(picture.GetSubBitmap(wxRect(picture.GetSize()))));
+  wxTheClipboard->SetData(new wxBitmapDataObject(picture.GetSubBitmap(wxRect(picture.GetSize()))));
   wxTheClipboard->Close();
 }
 
@@ -273,8 +273,8 @@ void CSchematicWindow::PrintPreview() {
     delete preview;
     return;
   }
-  auto* frame = new wxPreviewFrame(preview, wxGetTopLevelParent(this),
-                                   wxString::FromUTF8(view.GetCaption()));
+  auto* frame =
+      new wxPreviewFrame(preview, wxGetTopLevelParent(this), wxString::FromUTF8(view.GetCaption()));
   frame->Initialize();
   frame->Show();
   if (preview_) preview_->Destroy();

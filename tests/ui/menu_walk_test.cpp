@@ -80,14 +80,14 @@ bool IsNotBuilt(int id) {
            ID_SORVA_STATUS, ID_SORVA_ABOUT, ID_SORVA_CONTAMINANTS_VIEW, ID_VIEW_CONTAMINANTS});
 }
 
-// One mark of a group: choosing it sets its mark whatever it was. The 3-D view's parameters,
-// axes, projections, colour modes and group modes are such groups.
+// One mark of a group: choosing it sets its mark whatever it was. The schematic's axis views and
+// the 3-D view's parameters, axes, projections, colour modes and group modes are such groups.
 bool IsOneOfAGroup(int id) {
-  return IsOneOf(id, {ID_GROUP_MODE_ALL, ID_GROUP_MODE_STATUS, ID_GROUP_MODE_ACTIVE,
-                      ID_VISUAL_GROUP_MODE_ALL, ID_VISUAL_GROUP_MODE_STATUS,
-                      ID_VISUAL_GROUP_MODE_ACTIVE, ID_VISUAL_AXIS_PLAN, ID_VISUAL_AXIS_LONG,
-                      ID_VISUAL_AXIS_CROSS, ID_VISUAL_PERSPECTIVE, ID_VISUAL_PARALLEL,
-                      ID_COLOR_MODE0, ID_COLOR_MODE1, ID_COLOR_MODE3}) ||
+  return IsOneOf(id, {ID_GROUP_MODE_ALL, ID_GROUP_MODE_STATUS, ID_GROUP_MODE_ACTIVE, ID_AXIS_PLAN,
+                      ID_AXIS_LONG, ID_AXIS_CROSS, ID_VISUAL_GROUP_MODE_ALL,
+                      ID_VISUAL_GROUP_MODE_STATUS, ID_VISUAL_GROUP_MODE_ACTIVE, ID_VISUAL_AXIS_PLAN,
+                      ID_VISUAL_AXIS_LONG, ID_VISUAL_AXIS_CROSS, ID_VISUAL_PERSPECTIVE,
+                      ID_VISUAL_PARALLEL, ID_COLOR_MODE0, ID_COLOR_MODE1, ID_COLOR_MODE3}) ||
          (id >= WxId(ID_SHOW_NO_PARAMETER) && id <= WxId(ID_SHOW_DIFFUSIVITY)) ||
          // 33139 to 33160: the parameters' items and the second ids of their buttons.
          (id >= WxId(ID_VISUAL_SHOW_PRESSURE_DROP) &&
@@ -155,6 +155,7 @@ const WindowCase kWindows[] = {
     {"BranchResults", IDR_BRANCHRESULTS, nullptr, nullptr},
     {"FanResults", IDR_FANRESULTS, nullptr, nullptr},
     {"Contaminants", IDR_CONTAMINANTS, "Emission Rate", "0.2"},
+    {"Schematic", IDR_SCHEMATIC, nullptr, nullptr},
     {"ThreeDView", IDR_VISUAL, nullptr, nullptr},
     {"FanCurveFile", 0, nullptr, nullptr},
 };
