@@ -106,7 +106,7 @@ TEST_F(DaoCriteriaLimitsTest, LongChainsAreReadAndNestOnlyLogarithmically) {
 TEST_F(DaoCriteriaLimitsTest, ALongOrChainUsedToTakeTheEngineMinutes) {
   std::string equalities = "[From] = 1";
   for (int i = 0; i < 200000; ++i)
-    equalities += " OR [From] = " + std::to_string(i % 1000 == 0 ? 40 + 100000 * i : 100 + i);
+    equalities += " OR [From] = " + std::to_string(i % 1000 == 0 ? 40 + 100000LL * i : 100LL + i);
   equalities += " OR [From] = 40";
   // As a find: the chain's equalities are one list, found at once.
   set_.SetBookmark(2);
