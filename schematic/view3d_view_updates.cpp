@@ -96,6 +96,11 @@ bool CVisualView::ApplyChange(const CKTRAction& change) {
     case CHANGE_JUNCTION_DELETED: RemoveJunction(id1); return true;
     case CHANGE_JUNCTION_RENUMBERED: RenumberJunction(id1, id2); return true;
     case CHANGE_JUNCTION_DATA: RefreshJunction(id1); return true;
+    case CHANGE_IMPORT:
+      // A drawing added to the model: new branches, junctions and a group, and the junctions
+      // there were may have moved into a wider frame.
+      reloadBranches_ = reloadJunctions_ = true;
+      [[fallthrough]];
     case CHANGE_GROUPS:
       ReloadGroupStatus();
       defaultGroupActive = doc_.IsDefaultGroupActive();

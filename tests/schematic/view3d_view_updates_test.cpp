@@ -47,6 +47,8 @@ TEST_F(VisualUpdatesTest, EachChangeKindAffectsTheViewAndReloadsWhatItNames) {
       {"model information", CHANGE_MODEL_INFO, true, 1},
       {"branch codes in colour mode 2", CHANGE_BRANCH_CODES, true, 0},
       {"groups", CHANGE_GROUPS, true, 1},
+      // A drawing imported from the schematic used to leave this view without it.
+      {"a drawing imported", CHANGE_IMPORT, true, 3},
       {"fan added", CHANGE_FAN_ADDED, true, 0},
       {"comments", CHANGE_COMMENTS, false, 0},
       {"a label", CHANGE_LABEL_DATA, false, 0},
