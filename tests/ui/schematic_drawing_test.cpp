@@ -286,16 +286,23 @@ TEST_F(SchematicDrawingTest, ADragRepaintsOnlyTheOverlayOverThePicture) {
     window->Update();
     galv::test::Pump(20);
   }
-  const std::string shot = SaveSnapshot(window, "schematic-drawing-band");
-  // The picture was not painted again and does not hold the band; the window shows it.
+  // The window shows the band once the X server has drawn it (on a busy machine that takes a
+  // few rounds of the event loop).
+  int magenta = 0;
+  std::string shot;
+  for (int attempt = 0; attempt < 40 && magenta <= 30; ++attempt) {
+    if (attempt > 0) galv::test::Pump(50);
+    shot = SaveSnapshot(window, "schematic-drawing-band");
+    wxImage shown(wxString::FromUTF8(shot), wxBITMAP_TYPE_PNG);
+    ASSERT_TRUE(shown.IsOk());
+    magenta = 0;
+    for (int x = 40; x <= 190; ++x) magenta += Is(PixelAt(shown, x, 40), 255, 0, 255);
+  }
+  EXPECT_GT(magenta, 30);
+  // The picture was not painted again and does not hold the band.
   EXPECT_EQ(window->PictureRenders(), renders);
   EXPECT_EQ(InkIn(window->GetPicture().ConvertToImage(), wxRect(40, 40, 151, 101), {255, 0, 255}),
             InkIn(before, wxRect(40, 40, 151, 101), {255, 0, 255}));
-  wxImage shown(wxString::FromUTF8(shot), wxBITMAP_TYPE_PNG);
-  ASSERT_TRUE(shown.IsOk());
-  int magenta = 0;
-  for (int x = 40; x <= 190; ++x) magenta += Is(PixelAt(shown, x, 40), 255, 0, 255);
-  EXPECT_GT(magenta, 30);
   window->SetOverlay(nullptr);
 }
 
