@@ -335,30 +335,24 @@ TEST_F(SchematicDisplayTest, ColourModesColourTheBranchesAndShowOrHideTheirValue
   RecordingCanvas plain = Painted();
   EXPECT_TRUE(HasText(plain, "0.250"));
   EXPECT_FALSE(HasLineOf(plain, rangeColour));
-  // By range with values: the east drift in the colour of 0.1 - 0.3, its value written.
-  view.OnCommand(ID_COLOR_MODE1);
-  EXPECT_EQ(Stored("ColorMode"), "1");
-  RecordingCanvas ranged = Painted();
-  EXPECT_TRUE(HasLineOf(ranged, rangeColour));
-  EXPECT_TRUE(HasText(ranged, "0.250"));
-  // Without values: the same colour, no value.
-  view.OnCommand(ID_COLOR_MODE2);
-  EXPECT_EQ(Stored("ColorMode"), "1");
-  EXPECT_FALSE(view.showValues);
-  RecordingCanvas bare = Painted();
-  EXPECT_TRUE(HasLineOf(bare, rangeColour));
-  EXPECT_FALSE(HasText(bare, "0.250"));
-  // By branch code: no range colour; the value back.
-  view.OnCommand(ID_COLOR_MODE3);
-  EXPECT_EQ(Stored("ColorMode"), "2");
-  EXPECT_TRUE(view.showValues);
-  RecordingCanvas coded = Painted();
-  EXPECT_FALSE(HasLineOf(coded, rangeColour));
-  EXPECT_TRUE(HasText(coded, "0.250"));
-  // No colour again.
-  view.OnCommand(ID_COLOR_MODE0);
-  EXPECT_EQ(Stored("ColorMode"), "0");
-  EXPECT_FALSE(HasLineOf(Painted(), rangeColour));
+  // Each mode: the item stored, whether the east drift takes the colour of 0.1 - 0.3, whether
+  // its value is written.
+  struct Case {
+    unsigned id;
+    const char* stored;
+    bool ranged, valueShown;
+  };
+  for (const Case& c : {Case{ID_COLOR_MODE1, "1", true, true}, Case{ID_COLOR_MODE2, "1", true, false},
+                        Case{ID_COLOR_MODE3, "2", false, true},
+                        Case{ID_COLOR_MODE0, "0", false, true}}) {
+    SCOPED_TRACE(c.id);
+    view.OnCommand(c.id);
+    EXPECT_EQ(Stored("ColorMode"), c.stored);
+    EXPECT_EQ(view.showValues, c.valueShown);
+    const RecordingCanvas canvas = Painted();
+    EXPECT_EQ(HasLineOf(canvas, rangeColour), c.ranged);
+    EXPECT_EQ(HasText(canvas, "0.250"), c.valueShown);
+  }
 }
 
 // ---- colour ranges ---------------------------------------------------------------------------
