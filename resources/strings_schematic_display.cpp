@@ -1,7 +1,7 @@
 // Texts of the schematic's display options: the status bar's names of the parameters that have
 // no line in the printed title.
 #include "resources/string_table.h"
-#include "schematic/parameter_status.h"
+#include "schematic/schematic_display_strings.h"
 
 namespace {
 const galvres::StringEntry kEntries[] = {

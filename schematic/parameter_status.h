@@ -6,23 +6,9 @@
 // Cases: tests/schematic/schematic_view_display_test.cpp.
 #include <string>
 
-namespace galv {
+#include "schematic/schematic_display_strings.h"
 
-// Texts of the parameters that have no line in the title block (resources/strings_schematic_display.cpp
-// and the fire-result bar's lists).
-inline constexpr unsigned IDS_STATUS_PARAM12 = 608;
-inline constexpr unsigned IDS_STATUS_DUAL_PARAMETERS = 609;
-inline constexpr unsigned IDS_STATUS_UNIT_TEMPERATURE_METRIC = 627;
-inline constexpr unsigned IDS_STATUS_UNIT_TEMPERATURE_IMPERIAL = 628;
-inline constexpr unsigned IDS_STATUS_AIRWAY = 19538;
-inline constexpr unsigned IDS_STATUS_FIRE_RESISTANCE = 19539;
-inline constexpr unsigned IDS_STATUS_AIRFLOW = 19540;
-inline constexpr unsigned IDS_STATUS_HEADLOSS = 19541;
-inline constexpr unsigned IDS_STATUS_DELTA_Q = 19548;
-inline constexpr unsigned IDS_STATUS_AVG_TEMPERATURE = 19550;
-inline constexpr unsigned IDS_STATUS_TEMPERATURE_AT_END = 19551;
-inline constexpr unsigned IDS_STATUS_FUMES = 19552;
-inline constexpr unsigned IDS_STATUS_METHANE_PRODUCTION = 19553;
+namespace galv {
 
 // The parameter's name, a blank and its unit (units 1: metric), or the name alone when it has no
 // unit; empty for a parameter without a name (none, 10, 13, 18, 20, 21 and any other).
