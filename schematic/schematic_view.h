@@ -217,6 +217,22 @@ class CSchematicView : public CModelViewBase, private IGeometryStore {
   // The command's state; false when the view leaves it to others.
   bool OnUpdateCommand(unsigned id, SchematicCommandState& state) const;
 
+  // ==== The display dialogs (schematic_view_dialogs.cpp) =====================================
+  // Each opens its dialog over the view's settings and, after OK, stores what changed.
+  bool OnDialogCommand(unsigned id);
+  bool OnUpdateDialogCommand(unsigned id, SchematicCommandState& state) const;
+  void OnJunctionRange();
+  void OnLetterSize();
+  void OnLabelPositions();
+  void OnChooseLabelFont();
+  void OnBackgroundColors();
+  void OnJunctionColors();
+  void OnLineHighlight();
+  void OnGridSettings();
+  void OnZoomWindow();
+  // The colour ranges of a colour-range command's parameter; repainted when they were stored.
+  void OnColorRanges(unsigned id);
+
   // ==== DXF drawings (schematic_view_dxf.cpp) ================================================
   // Both commands are enabled only while the fire feature is off.
   static bool CanExchangeDxf();

@@ -37,7 +37,6 @@ constexpr unsigned kCommandsNotBuilt[] = {ID_DELETE_BRANCHES,
                                           ID_VIEW_SCHEMATIC_LEVELBAR,
                                           ID_VIEW_SCHEMATIC_TOOLBAR2,
                                           ID_MODE_ZOOM_WINDOW,
-                                          ID_ZOOM_WINDOW,
                                           ID_MODE_SELECT,
                                           ID_MODE_ADD_JUNCTION,
                                           ID_ADD_JUNCTION,
@@ -86,28 +85,6 @@ constexpr unsigned kCommandsNotBuilt[] = {ID_DELETE_BRANCHES,
                                           ID_COLOR_MODE1,
                                           ID_COLOR_MODE2,
                                           ID_COLOR_MODE3,
-                                          ID_JUNCTION_RANGE,
-                                          ID_LETTER_SIZE,
-                                          ID_LABEL_POSITIONS,
-                                          ID_LABEL_FONT,
-                                          ID_LINE_HIGHLIGHT,
-                                          ID_GRID_SETTINGS,
-                                          ID_BACKGROUND_COLORS,
-                                          ID_JUNCTION_COLORS,
-                                          ID_COLOR_RANGE_QUANTITY,
-                                          ID_COLOR_RANGE_VELOCITY,
-                                          ID_COLOR_RANGE_PRESSURE_DROP,
-                                          ID_COLOR_RANGE_AIR_POWER_LOSS,
-                                          ID_COLOR_RANGE_OPERATING_COST,
-                                          ID_COLOR_RANGE_RESISTANCE,
-                                          ID_COLOR_RANGE_GAS_FLOW,
-                                          ID_COLOR_RANGE_GAS_CONCENTRATION,
-                                          ID_COLOR_RANGE_AIRFLOW,
-                                          ID_COLOR_RANGE_AVG_TEMP,
-                                          ID_COLOR_RANGE_TEMP_AT_END,
-                                          ID_COLOR_RANGE_FUMES,
-                                          ID_COLOR_RANGE_METHANE,
-                                          ID_COLOR_RANGE_HEADLOSS,
                                           ID_SHOW_SPLIT_BRANCH_WARNING,
                                           ID_CALCULATE_CONTAMINANTS,
                                           ID_REVERSE_NEGATIVE_BRANCHES,
@@ -130,6 +107,7 @@ bool IsNotBuilt(unsigned id) {
 
 bool CSchematicView::OnCommand(unsigned id) {
   if (IsNotBuilt(id)) return true;
+  if (OnDialogCommand(id)) return true;
   switch (id) {
     case ID_EDIT_UNDO: doc_.UndoLast(); return true;
     case ID_EDIT_REDO: doc_.RedoLast(); return true;
@@ -161,6 +139,7 @@ bool CSchematicView::OnUpdateCommand(unsigned id, SchematicCommandState& state) 
     state.enabled = false;
     return true;
   }
+  if (OnUpdateDialogCommand(id, state)) return true;
   switch (id) {
     case ID_EDIT_UNDO:
     case ID_EDIT_REDO: {

@@ -186,6 +186,7 @@ void CVisualView::EditColorRanges(unsigned titleId, const std::string& name,
   ColorRangesDialogData dialog;
   dialog.title = LoadResString(titleId);
   if (dialog.title.empty()) dialog.title = name;
+  dialog.parameterName = name;
   dialog.rangeText =
       StringPrintf("0 - %.0f %s", maximum, (metric ? unitMetric : unitImperial).c_str());
   dialog.maximum = maximum;
