@@ -131,7 +131,8 @@ const ComposedLayout kLineHighlight(
                                  2, {Item(Label(0, "Screen")), Item(Text(id::kScreenWidth, 70)),
                                      Item(Label(0, "Print")), Item(Text(id::kPrintWidth, 70)),
                                      Item(Label(0, "Highlighted branches")),
-                                     Item(Text(id::kHighlightWidth, 70))}))}),
+                                     Item(Text(id::kHighlightWidth, 70))}),
+                                  kAll)}),
                       kGrow, 6),
                  Item(Framed("Highlight",
                              {Item(Radio(id::kHighlightType, "Keep the selection", true), kAll, 2),
@@ -195,7 +196,7 @@ const ComposedLayout kColorRanges(
         IDD_COLOR_RANGES, "Colour Ranges",
         VBox({Item(Label(1111, "", 300), kAll, 6),
               Item(HBox({Item(Label(0, "Range of values:")), Item(Label(1102, "", 240))}), kAll, 6),
-              Item(Placeholder(1112, 440, 200), kGrow, 6, 1), Item(OkCancelRow({}), kGrow, 6)})));
+              Item(Placeholder(1112, 400, 185), kGrow, 6, 1), Item(OkCancelRow({}), kGrow, 6)})));
 
 }  // namespace
 }  // namespace galvres

@@ -8,6 +8,8 @@
 #include <string>
 
 #include <wx/choice.h>
+#include <wx/fontdlg.h>
+#include <wx/modalhook.h>
 #include <wx/grid.h>
 #include <wx/image.h>
 #include <wx/radiobut.h>
@@ -22,6 +24,7 @@
 #include "platform/text/number_text.h"
 #include "schematic/colour_dialog_forms.h"
 #include "schematic/display_dialog_forms.h"
+#include "schematic/schematic_dialog_forms.h"
 #include "schematic/ui/color_ranges_dlg.h"
 #include "schematic/ui/schematic_window.h"
 #include "windowkit/child_frame.h"
@@ -31,11 +34,61 @@
 #include "tests/ui/wx_test_support.h"
 #include "tests/views_support/branch_test_model.h"
 
+// Last: the window system's names would shadow others.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
 namespace galv::test {
 namespace {
 
 using ui::CSchematicWindow;
 namespace id = schematic_dialog_ids;
+
+// The whole screen as the virtual display shows it (the toolkit's own dialogs keep their size
+// from the program).
+void SaveScreen(const std::string& name) {
+  Display* display = XOpenDisplay(nullptr);
+  ASSERT_NE(display, nullptr);
+  const Window root = DefaultRootWindow(display);
+  XWindowAttributes attributes;
+  XGetWindowAttributes(display, root, &attributes);
+  XImage* shot = XGetImage(display, root, 0, 0, attributes.width, attributes.height, AllPlanes,
+                           ZPixmap);
+  ASSERT_NE(shot, nullptr);
+  wxImage image(attributes.width, attributes.height);
+  for (int y = 0; y < attributes.height; ++y)
+    for (int x = 0; x < attributes.width; ++x) {
+      const unsigned long pixel = XGetPixel(shot, x, y);
+      image.SetRGB(x, y, (pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
+    }
+  XDestroyImage(shot);
+  XCloseDisplay(display);
+  const std::filesystem::path folder = GALV_SCREENSHOT_DIR;
+  std::filesystem::create_directories(folder);
+  EXPECT_TRUE(image.SaveFile((folder / (name + ".png")).string(), wxBITMAP_TYPE_PNG));
+}
+
+// The system's font chooser is no window of the program's own list of windows: it is caught as
+// it opens, pictured and cancelled.
+class FontChooserCloser : public wxModalDialogHook {
+ public:
+  FontChooserCloser() { Register(); }
+  ~FontChooserCloser() override { Unregister(); }
+  int shown = 0;
+
+ protected:
+  int Enter(wxDialog* dialog) override {
+    if (dynamic_cast<wxFontDialog*>(dialog) == nullptr) return wxID_NONE;
+    ++shown;
+    dialog->CallAfter([dialog] {
+      galv::test::Pump(300);
+      SaveScreen("schematic-label-font-dialog");
+      dialog->EndModal(wxID_CANCEL);
+    });
+    return wxID_NONE;
+  }
+  void Exit(wxDialog*) override {}
+};
 
 class SchematicDialogsTest : public EditingDialogTest {
  protected:
@@ -44,6 +97,7 @@ class SchematicDialogsTest : public EditingDialogTest {
   // File Open, simulated, and its schematic opened from the menu with the quantities shown in
   // their colour ranges.
   CSchematicWindow* OpenLoop() {
+    Start();  // the colour table the ranges name their colours from
     const std::filesystem::path path = dir_ / "loop.gmd";
     {
       BranchTestModel model;
@@ -62,7 +116,6 @@ class SchematicDialogsTest : public EditingDialogTest {
       EXPECT_TRUE(doc.OpenColorRanges2("Quantity", maxima, colours));
       EXPECT_TRUE(doc.OnSaveDocument(path));
     }
-    Start();
     files_.openAnswers.push_back(path);
     Command(ID_FILE_OPEN);
     Command(ID_EXECUTE_SIMULATION);
@@ -168,17 +221,12 @@ TEST_F(SchematicDialogsTest, EachDialogOpensFromTheSchematicsMenuWithTheViewsSet
     Command(c.command);
     Pump();
   }
+  EXPECT_EQ(shownDialogs.size(), std::size(cases));
   // The system's font chooser for the default font of new labels.
-  HandleNextDialog(
-      [](wxDialog& dialog) {
-        galv::test::Pump(300);
-        SaveSnapshot(&dialog, "schematic-label-font-dialog");
-        dialog.EndModal(wxID_CANCEL);
-      },
-      "");
+  FontChooserCloser fonts;
   Command(ID_LABEL_FONT);
   Pump();
-  EXPECT_EQ(shownDialogs.size(), std::size(cases) + 1);
+  EXPECT_EQ(fonts.shown, 1);
 
   // OK stores: a new background, drawn at once.
   HandleNextDialog(
@@ -218,9 +266,14 @@ TEST_F(SchematicDialogsTest, TabAndEnterMoveThroughTheColourRangeGrid) {
         EXPECT_EQ(at(), std::make_pair(0, 2));
         // Typed into a threshold, Tab stores it and moves on.
         grid.SetGridCursor(2, 0);
-        Press(grid, '2');
-        Press(grid, '5');
-        Press(grid, WXK_TAB);
+        grid.SetFocus();
+        galv::test::Pump();
+        wxUIActionSimulator keys;
+        keys.Text("25");
+        galv::test::Pump();
+        EXPECT_TRUE(grid.IsCellEditControlShown());
+        keys.Char(WXK_TAB);
+        galv::test::Pump();
         EXPECT_EQ(grid.GetCellValue(2, 0), "25.00");
         EXPECT_EQ(at(), std::make_pair(2, 1));
         // At the last cell Enter stays in the grid and Tab leaves it for the buttons.
