@@ -125,25 +125,26 @@ const ComposedLayout kGridSettings(
 
 const ComposedLayout kLineHighlight(
     IDD_LINE_HIGHLIGHT,
-    Dialog(IDD_LINE_HIGHLIGHT, "Line Width",
-           VBox({Item(Framed("Pen widths (0 to 20)",
-                             {Item(Columns(
-                                 2, {Item(Label(0, "Screen")), Item(Text(id::kScreenWidth, 70)),
-                                     Item(Label(0, "Print")), Item(Text(id::kPrintWidth, 70)),
-                                     Item(Label(0, "Highlighted branches")),
-                                     Item(Text(id::kHighlightWidth, 70))}),
-                                  kAll)}),
-                      kGrow, 6),
-                 Item(Framed("Highlight",
-                             {Item(Radio(id::kHighlightType, "Keep the selection", true), kAll, 2),
-                              Item(Radio(id::kHighlightType + 1,
-                                         "Select the branches of the active group", false),
-                                   kAll, 2),
-                              Item(Radio(id::kHighlightType + 2, "Select the contaminated branches",
-                                         false),
-                                   kAll, 2)}),
-                      kGrow, 6),
-                 Item(OkCancelRow({}), kGrow, 6)})));
+    Dialog(
+        IDD_LINE_HIGHLIGHT, "Line Width",
+        VBox({Item(Framed("Pen widths (0 to 20)",
+                          {Item(Columns(2,
+                                        {Item(Label(0, "Screen")), Item(Text(id::kScreenWidth, 70)),
+                                         Item(Label(0, "Print")), Item(Text(id::kPrintWidth, 70)),
+                                         Item(Label(0, "Highlighted branches")),
+                                         Item(Text(id::kHighlightWidth, 70))}),
+                                kAll)}),
+                   kGrow, 6),
+              Item(Framed("Highlight",
+                          {Item(Radio(id::kHighlightType, "Keep the selection", true), kAll, 2),
+                           Item(Radio(id::kHighlightType + 1,
+                                      "Select the branches of the active group", false),
+                                kAll, 2),
+                           Item(Radio(id::kHighlightType + 2, "Select the contaminated branches",
+                                      false),
+                                kAll, 2)}),
+                   kGrow, 6),
+              Item(OkCancelRow({}), kGrow, 6)})));
 
 const ComposedLayout kJunctionColors(
     IDD_JUNCTION_COLORS,

@@ -1,6 +1,7 @@
 // Every dialog the program opens through the dialog seam has its window, every dialog layout
 // loads without a complaint of the layout loader, and the controls the branch and template
 // dialogs give tips to are there with a text.
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -90,8 +91,12 @@ const unsigned kSeamDialogs[] = {
     IDD_TRANSIT_TIME,
     IDD_SEQUENCE_LISTS,
     IDD_JUNCTIONS_NOT_FOUND,
-    IDD_LABEL_DATA,
     IDD_CHOOSE_FONT,
+};
+
+// The dialogs of the drawings, each with its layout.
+const unsigned kDrawingDialogs[] = {
+    IDD_LABEL_DATA,
     IDD_JUNCTION_RANGE,
     IDD_COLOR_RANGES,
     IDD_JUNCTION_COLORS,
@@ -110,6 +115,7 @@ const unsigned kSeamDialogs[] = {
 TEST_F(DialogLayoutTest, EveryDialogTheProgramOpensHasItsWindow) {
   Start();
   for (unsigned id : kSeamDialogs) EXPECT_TRUE(App().GetDialogHost().IsRegistered(id)) << id;
+  for (unsigned id : kDrawingDialogs) EXPECT_TRUE(App().GetDialogHost().IsRegistered(id)) << id;
 }
 
 TEST_F(DialogLayoutTest, EveryLayoutLoadsCleanly) {
@@ -145,22 +151,10 @@ TEST_F(DialogLayoutTest, EveryLayoutLoadsCleanly) {
       IDD_TRANSIT_TIME,
       IDD_SEQUENCE_LISTS,
       IDD_JUNCTIONS_NOT_FOUND,
-      IDD_LABEL_DATA,
-      IDD_JUNCTION_RANGE,
-      IDD_COLOR_RANGES,
-      IDD_JUNCTION_COLORS,
-      IDD_ZOOM_WINDOW,
-      IDD_GRID_SETTINGS,
-      IDD_LETTER_SIZE,
-      IDD_LABEL_POSITIONS,
-      IDD_BACKGROUND_COLORS,
-      IDD_BRANCH_LIST,
-      IDD_DUAL_PARAMETERS,
-      IDD_LINE_HIGHLIGHT,
-      IDD_SHOW_TEMPLATE_WARNING,
-      IDD_SHOW_WARNING,
   };
-  for (unsigned layout : layouts) {
+  std::vector<unsigned> all(std::begin(layouts), std::end(layouts));
+  all.insert(all.end(), std::begin(kDrawingDialogs), std::end(kDrawingDialogs));
+  for (unsigned layout : all) {
     LogRecorder log;
     CLayoutDialog dialog(nullptr, layout);
     EXPECT_TRUE(dialog.IsLoaded()) << layout;

@@ -52,8 +52,8 @@ void SaveScreen(const std::string& name) {
   const Window root = DefaultRootWindow(display);
   XWindowAttributes attributes;
   XGetWindowAttributes(display, root, &attributes);
-  XImage* shot = XGetImage(display, root, 0, 0, attributes.width, attributes.height, AllPlanes,
-                           ZPixmap);
+  XImage* shot =
+      XGetImage(display, root, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
   ASSERT_NE(shot, nullptr);
   wxImage image(attributes.width, attributes.height);
   for (int y = 0; y < attributes.height; ++y)
