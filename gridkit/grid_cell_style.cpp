@@ -33,6 +33,7 @@ void GridCellStyle::ChangeStyle(const GridCellStyle& other) {
   Take(enabled, other.enabled);
   Take(alignment, other.alignment);
   Take(textColour, other.textColour);
+  Take(backgroundColour, other.backgroundColour);
   Take(bold, other.bold);
   Take(decimals, other.decimals);
   Take(columnSpan, other.columnSpan);

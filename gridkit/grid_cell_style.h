@@ -1,8 +1,8 @@
 #pragma once
 // The look and behaviour of one grid cell, described without any window type: its value, the
-// control that edits it, read-only and enabled marks, alignment, text colour and weight, the
-// number format and a choice list. Every property is optional; a cell's style is composed from the grid's
-// standard style, its column's style and its own, each set property of a later one replacing
+// control that edits it, read-only and enabled marks, alignment, text and background colours,
+// the text's weight, the number format and a choice list. Every property is optional; a cell's
+// style is composed from the grid's standard style, its column's style and its own, each set property of a later one replacing
 // the earlier (ChangeStyle).
 //
 // Cases: tests/tableviews/grid_cell_style_test.cpp.
@@ -36,6 +36,7 @@ struct GridCellStyle {
   std::optional<bool> enabled;
   std::optional<GridAlignment> alignment;
   std::optional<std::uint32_t> textColour;
+  std::optional<std::uint32_t> backgroundColour;
   // Bold text (a default row, a marked entry).
   std::optional<bool> bold;
   // Numbers are shown with this many decimals ("%.*f").

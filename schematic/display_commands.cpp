@@ -67,7 +67,11 @@ bool EditColorRanges(CGalvwinDoc& doc, const ColorRangeCommand& command) {
   const bool metric = doc.GetUnits() == 1;
   ColorRangesDialogData dialog;
   dialog.title = LoadResString(command.caption);
+  // The captions are menu texts of two lines; the dialog's caption is one.
+  std::replace(dialog.title.begin(), dialog.title.end(), '\n', ' ');
   if (dialog.title.empty()) dialog.title = command.name;
+  // The thresholds are checked as numbers of this parameter.
+  dialog.parameterName = command.name;
   dialog.rangeText = StringPrintf("0 - %.0f %s", command.maximum,
                                   metric ? command.unitMetric : command.unitImperial);
   dialog.maximum = command.maximum;

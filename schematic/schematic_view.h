@@ -231,6 +231,20 @@ class CSchematicView : public CModelViewBase, private IGeometryStore {
   void ShowParameterStatus();
   std::string ParameterStatus() const;
 
+  // ==== The display dialogs (schematic_view_dialogs.cpp) =====================================
+  // Each opens its dialog over the view's settings and, after OK, stores what changed.
+  bool OnDialogCommand(unsigned id);
+  bool OnUpdateDialogCommand(unsigned id, SchematicCommandState& state) const;
+  void OnJunctionRange();
+  void OnLetterSize();
+  void OnLabelPositions();
+  void OnChooseLabelFont();
+  void OnBackgroundColors();
+  void OnJunctionColors();
+  void OnLineHighlight();
+  void OnGridSettings();
+  void OnZoomWindow();
+
   // ==== DXF drawings (schematic_view_dxf.cpp) ================================================
   // Both commands are enabled only while the fire feature is off.
   static bool CanExchangeDxf();

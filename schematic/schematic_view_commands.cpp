@@ -34,7 +34,6 @@ constexpr GroupModeCommand kGroupModeCommands[] = {{ID_GROUP_MODE_ALL, GroupMode
 constexpr unsigned kCommandsNotBuilt[] = {ID_DELETE_BRANCHES,
                                           ID_FIND_BRANCH,
                                           ID_MODE_ZOOM_WINDOW,
-                                          ID_ZOOM_WINDOW,
                                           ID_MODE_SELECT,
                                           ID_MODE_ADD_JUNCTION,
                                           ID_ADD_JUNCTION,
@@ -48,14 +47,6 @@ constexpr unsigned kCommandsNotBuilt[] = {ID_DELETE_BRANCHES,
                                           ID_MODE_JOIN,
                                           ID_MODE_ROTATE,
                                           ID_SHOW_DUAL_PARAMETERS,
-                                          ID_JUNCTION_RANGE,
-                                          ID_LETTER_SIZE,
-                                          ID_LABEL_POSITIONS,
-                                          ID_LABEL_FONT,
-                                          ID_LINE_HIGHLIGHT,
-                                          ID_GRID_SETTINGS,
-                                          ID_BACKGROUND_COLORS,
-                                          ID_JUNCTION_COLORS,
                                           ID_FIRE_RESULT_MODE0,
                                           ID_FIRE_RESULT_MODE1,
                                           ID_FIRE_RESULT_MODE2,
@@ -76,6 +67,7 @@ bool IsNotBuilt(unsigned id) {
 bool CSchematicView::OnCommand(unsigned id) {
   if (IsNotBuilt(id)) return true;
   if (OnDisplayCommand(id)) return true;
+  if (OnDialogCommand(id)) return true;
   switch (id) {
     case ID_EDIT_UNDO: doc_.UndoLast(); return true;
     case ID_EDIT_REDO: doc_.RedoLast(); return true;
@@ -108,6 +100,7 @@ bool CSchematicView::OnUpdateCommand(unsigned id, SchematicCommandState& state) 
     return true;
   }
   if (OnUpdateDisplayCommand(id, state)) return true;
+  if (OnUpdateDialogCommand(id, state)) return true;
   switch (id) {
     case ID_EDIT_UNDO:
     case ID_EDIT_REDO: {

@@ -21,12 +21,11 @@ namespace {
 
 wxString ToWx(const std::string& text) { return wxString::FromUTF8(text); }
 
-// A colour value of the colour table (0x00BBGGRR) as the grids take it (0xRRGGBB).
-std::uint32_t GridColour(COLORREF color) {
+}  // namespace
+
+std::uint32_t GridColour(std::uint32_t color) {
   return ((color & 0xFF) << 16) | (color & 0xFF00) | ((color >> 16) & 0xFF);
 }
-
-}  // namespace
 
 // ---- the base ----------------------------------------------------------------------------------
 
@@ -51,6 +50,16 @@ void CGridDialog::BindGridButton(unsigned control, std::function<void()> action)
         if (window_ != nullptr) window_->SetFocus();
       },
       WxId(control));
+}
+
+void CGridDialog::StoreChosenEntries() {
+  window_->Bind(wxEVT_GRID_EDITOR_CREATED, [this](wxGridEditorCreatedEvent& event) {
+    event.Skip();
+    event.GetControl()->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent& choice) {
+      choice.Skip();
+      CallAfter([this] { grid_.CommitCurrentCell(); });
+    });
+  });
 }
 
 void CGridDialog::BindOK(std::function<bool()> accept) {
@@ -130,13 +139,7 @@ CBranchCodesDlg::CBranchCodesDlg(wxWindow* parent, TextGrid& grid, const CColorT
   BindGridButton(id::kMakeDefaultCode, [this] { model.MakeSelectedDefault(); });
   BindOK([] { return true; });
   // A colour chosen from the list shows in the sample at once.
-  window_->Bind(wxEVT_GRID_EDITOR_CREATED, [this](wxGridEditorCreatedEvent& event) {
-    event.Skip();
-    event.GetControl()->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent& choice) {
-      choice.Skip();
-      CallAfter([this] { grid_.CommitCurrentCell(); });
-    });
-  });
+  StoreChosenEntries();
   GetSizer()->SetSizeHints(this);
 }
 

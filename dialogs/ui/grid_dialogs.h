@@ -23,6 +23,9 @@ namespace galv {
 
 class CColorTable;
 
+// A colour value of the colour table (0x00BBGGRR) as the grids take it (0xRRGGBB).
+std::uint32_t GridColour(std::uint32_t color);
+
 class CGridDialog : public CLayoutDialog {
  public:
   ui::CKTRGridWindow* Grid() const { return window_; }
@@ -34,6 +37,8 @@ class CGridDialog : public CLayoutDialog {
   // the focus goes back to the grid and nothing else happens), then action runs and the focus
   // returns to the grid.
   void BindGridButton(unsigned id, std::function<void()> action);
+  // An entry chosen from a cell's list is stored at once (what depends on it shows it).
+  void StoreChosenEntries();
   // OK: the cell committed, then accept decides whether the dialog ends.
   void BindOK(std::function<bool()> accept);
 

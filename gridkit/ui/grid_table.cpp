@@ -71,6 +71,7 @@ wxGridCellAttr* GridTable::GetAttr(int row, int col, wxGridCellAttr::wxAttrKind 
   attr->SetAlignment(HorizontalAlignment(style.alignment.value_or(GridAlignment::kRight)),
                      wxALIGN_CENTRE_VERTICAL);
   if (style.textColour) attr->SetTextColour(Colour(*style.textColour));
+  if (style.backgroundColour) attr->SetBackgroundColour(Colour(*style.backgroundColour));
   if (style.IsBold()) attr->SetFont(GetView()->GetDefaultCellFont().Bold());
   if (!style.IsEditable() || style.IsReadOnly()) attr->SetReadOnly(true);
   if (style.Control() == GridControl::kChoiceList && style.choices)

@@ -1,6 +1,7 @@
 // Every dialog the program opens through the dialog seam has its window, every dialog layout
 // loads without a complaint of the layout loader, and the controls the branch and template
 // dialogs give tips to are there with a text.
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -20,12 +21,14 @@
 #include "document/airway_dialog_calls.h"
 #include "document/dialog_commands.h"
 #include "document/group_code_dialogs.h"
+#include "document/label_dialogs.h"
 #include "document/model_dialogs.h"
 #include "document/page_setup_dialog_data.h"
 #include "document/select_units_data.h"
 #include "document/template_dialogs.h"
 #include "fantables/fan_curve_dialog_ids.h"
 #include "network/transit_time.h"
+#include "schematic/schematic_dialogs.h"
 #include "platform/resources/command_ids.h"
 #include "gridkit/grid_strings.h"
 #include "platform/resources/resource_strings.h"
@@ -52,9 +55,8 @@ class LogRecorder : public wxLog {
 
 class DialogLayoutTest : public EditingDialogTest {};
 
-// Every dialog id that the document, the table views and the fan-curve windows open through the
-// seam (DoModalDialog). The label and font dialogs of the schematic are not among them: this
-// version has no schematic.
+// Every dialog id that the document, the table views, the fan-curve windows and the drawings
+// open through the seam (DoModalDialog).
 const unsigned kSeamDialogs[] = {
     IDD_ABOUTBOX,
     IDD_SELECT_UNITS,
@@ -89,11 +91,31 @@ const unsigned kSeamDialogs[] = {
     IDD_TRANSIT_TIME,
     IDD_SEQUENCE_LISTS,
     IDD_JUNCTIONS_NOT_FOUND,
+    IDD_CHOOSE_FONT,
+};
+
+// The dialogs of the drawings, each with its layout.
+const unsigned kDrawingDialogs[] = {
+    IDD_LABEL_DATA,
+    IDD_JUNCTION_RANGE,
+    IDD_COLOR_RANGES,
+    IDD_JUNCTION_COLORS,
+    IDD_ZOOM_WINDOW,
+    IDD_GRID_SETTINGS,
+    IDD_LETTER_SIZE,
+    IDD_LABEL_POSITIONS,
+    IDD_BACKGROUND_COLORS,
+    IDD_BRANCH_LIST,
+    IDD_DUAL_PARAMETERS,
+    IDD_LINE_HIGHLIGHT,
+    IDD_SHOW_TEMPLATE_WARNING,
+    IDD_SHOW_WARNING,
 };
 
 TEST_F(DialogLayoutTest, EveryDialogTheProgramOpensHasItsWindow) {
   Start();
   for (unsigned id : kSeamDialogs) EXPECT_TRUE(App().GetDialogHost().IsRegistered(id)) << id;
+  for (unsigned id : kDrawingDialogs) EXPECT_TRUE(App().GetDialogHost().IsRegistered(id)) << id;
 }
 
 TEST_F(DialogLayoutTest, EveryLayoutLoadsCleanly) {
@@ -130,7 +152,9 @@ TEST_F(DialogLayoutTest, EveryLayoutLoadsCleanly) {
       IDD_SEQUENCE_LISTS,
       IDD_JUNCTIONS_NOT_FOUND,
   };
-  for (unsigned layout : layouts) {
+  std::vector<unsigned> all(std::begin(layouts), std::end(layouts));
+  all.insert(all.end(), std::begin(kDrawingDialogs), std::end(kDrawingDialogs));
+  for (unsigned layout : all) {
     LogRecorder log;
     CLayoutDialog dialog(nullptr, layout);
     EXPECT_TRUE(dialog.IsLoaded()) << layout;

@@ -481,6 +481,9 @@ TEST_P(MenuWalkTest, EveryItemThatIsOnIsHandledAndTheCommandsNotBuiltAreOff) {
     }
     // The toolkit's own colour chooser runs a loop of its own that no test can answer.
     if (Is(entry.id, ID_BACKGROUND_COLORS) && c.kind == IDR_VISUAL) continue;
+    // So does its font chooser, which is not among the program's windows either (the
+    // schematic's dialog test catches it as it opens).
+    if (Is(entry.id, ID_LABEL_FONT) && c.kind == IDR_SCHEMATIC) continue;
     if (window_ != nullptr) window_->Activate();
     Pump();
     const bool on = CanChoose(entry.id);

@@ -1,0 +1,101 @@
+#include "schematic/color_ranges_grid.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "dialogs/dialog_form.h"
+#include "gridkit/column_catalog.h"
+#include "gridkit/grid_strings.h"
+#include "platform/resources/resource_strings.h"
+#include "platform/text/number_text.h"
+#include "schematic/schematic_dialog_strings.h"
+
+namespace galv {
+
+namespace {
+
+// The sample's text stays readable on a dark colour.
+std::uint32_t TextOn(std::uint32_t rgb) {
+  const int r = (rgb >> 16) & 0xFF, g = (rgb >> 8) & 0xFF, b = rgb & 0xFF;
+  return r * 299 + g * 587 + b * 114 < 128000 ? 0xFFFFFF : 0x000000;
+}
+
+}  // namespace
+
+CColorRangesGrid::CColorRangesGrid(const ColorRangesDialogData& dialog,
+                                   std::vector<std::string> colorNames,
+                                   std::function<std::uint32_t(const std::string&)> colorOf)
+    : CDialogGrid(rows, dialog.units),
+      parameterName_(dialog.parameterName),
+      decimals_(std::max(dialog.decimals, 0)),
+      colorNames_(std::move(colorNames)),
+      colorOf_(std::move(colorOf)) {
+  GridCellStyle threshold;
+  threshold.alignment = GridAlignment::kRight;
+  threshold.decimals = decimals_;
+  GridCellStyle colour;
+  colour.control = GridControl::kChoiceList;
+  colour.choices = std::make_shared<const std::vector<std::string>>(colorNames_);
+  GridCellStyle sample;
+  sample.control = GridControl::kStatic;
+  sample.readOnly = true;
+  sample.bold = true;
+  sample.alignment = GridAlignment::kCentre;
+  SetColumns({{"Range", LoadResString(IDS_RANGE_HEADER_ROW), 6, {}},
+              {"Threshold", LoadResString(IDS_RANGE_HEADER_THRESHOLD), 11, threshold},
+              {"Color", LoadResString(IDS_RANGE_HEADER_COLOR), 15, colour},
+              {"Sample", LoadResString(IDS_RANGE_HEADER_SAMPLE), 16, sample}});
+  const auto nameOf = [this](int index) {
+    return index >= 0 && index < static_cast<int>(colorNames_.size()) ? colorNames_[index]
+           : colorNames_.empty()                                      ? std::string()
+                                                                      : colorNames_[0];
+  };
+  for (int row = 1; row <= kRows; ++row) {
+    rows.SetValue(row, kThresholdColumn, FormatFixed(dialog.thresholds[row - 1], decimals_));
+    rows.SetValue(row, kColorColumn, nameOf(dialog.colours[row - 1]));
+    rows.SetValue(row, kSampleColumn, "Sample");
+  }
+}
+
+bool CColorRangesGrid::GetCellStyle(int row, const std::string& name, GridCellStyle& style) {
+  if (!CDialogGrid::GetCellStyle(row, name, style)) return false;
+  if (name == "Sample") {
+    const std::uint32_t colour = colorOf_(rows.GetValue(row, kColorColumn));
+    style.backgroundColour = colour;
+    style.textColour = TextOn(colour);
+  }
+  return true;
+}
+
+bool CColorRangesGrid::ValidateCellValue(const std::string& name, std::string& text,
+                                         std::string& message, int) {
+  if (name != "Threshold") return true;
+  // A number first: a column of the catalogue that takes any text (or none of that name) does
+  // not make a word a threshold.
+  const std::optional<double> number = ParseDecimalNumber(text);
+  if (!number) {
+    message = LoadResString(IDS_VALUE_NOT_A_NUMBER);
+    return false;
+  }
+  std::string checked = FormatG(*number, 15);
+  if (!ValidateColumnValue(parameterName_, checked, GetUnits())) {
+    message = std::move(checked);
+    return false;
+  }
+  text = FormatFixed(Atof(checked), decimals_);
+  return true;
+}
+
+bool CColorRangesGrid::Read(ColorRangesDialogData& dialog) {
+  if (!CommitCurrentCell()) return false;
+  for (int row = 1; row <= kRows; ++row) {
+    dialog.thresholds[row - 1] = Atof(rows.GetValue(row, kThresholdColumn));
+    const std::string& name = rows.GetValue(row, kColorColumn);
+    const auto found = std::find(colorNames_.begin(), colorNames_.end(), name);
+    dialog.colours[row - 1] =
+        found == colorNames_.end() ? 0 : static_cast<int>(found - colorNames_.begin());
+  }
+  return true;
+}
+
+}  // namespace galv

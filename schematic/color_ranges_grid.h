@@ -1,0 +1,57 @@
+#pragma once
+// The grid of the colour-range dialog: six rows, one per range, each with its threshold (a
+// number with the dialog's decimals), its colour chosen from the colour table's names and a
+// sample: the word "Sample" in bold on that colour, drawn again the moment the colour changes.
+// The rows keep their order whatever their thresholds.
+//
+// A threshold is checked as a number, and then by the column catalogue under the name of the
+// parameter the ranges belong to ("Quantity", "Pressure Drop" ...) in the model's units: a
+// threshold beyond that column's range is refused with the catalogue's message and the cell
+// keeps its value. (The caption of the dialog is a text for the user and plays no part in it.)
+// Tab, Shift+Tab and Enter are the dialog grid's (gridkit/dialog_grid.h).
+//
+// Cases: tests/schematic/color_ranges_grid_test.cpp, tests/ui/schematic_dialogs_test.cpp.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "gridkit/dialog_grid.h"
+#include "schematic/schematic_dialogs.h"
+
+namespace galv {
+
+// The texts of the grid's rows, made before the grid that shows them.
+struct ColorRangeRows {
+  TextGrid rows{6};
+};
+
+class CColorRangesGrid : private ColorRangeRows, public CDialogGrid {
+ public:
+  static constexpr int kRows = 6;
+  static constexpr int kThresholdColumn = 1;
+  static constexpr int kColorColumn = 2;
+  static constexpr int kSampleColumn = 3;
+
+  // colorNames: the colour table's names in index order; colorOf: the colour (0xRRGGBB) of a
+  // name. The grid's rows are filled from the dialog's thresholds and colours.
+  CColorRangesGrid(const ColorRangesDialogData& dialog, std::vector<std::string> colorNames,
+                   std::function<std::uint32_t(const std::string&)> colorOf);
+
+  // OK: the pending edit stored (false, and nothing read, when it is refused), then the six
+  // thresholds and colours read into the dialog's data in row order.
+  bool Read(ColorRangesDialogData& dialog);
+
+ protected:
+  bool GetCellStyle(int row, const std::string& name, GridCellStyle& style) override;
+  bool ValidateCellValue(const std::string& name, std::string& text, std::string& message,
+                         int row) override;
+
+ private:
+  std::string parameterName_;
+  int decimals_;
+  std::vector<std::string> colorNames_;
+  std::function<std::uint32_t(const std::string&)> colorOf_;
+};
+
+}  // namespace galv

@@ -1,0 +1,163 @@
+#include "schematic/display_dialog_forms.h"
+
+#include "platform/resources/resource_strings.h"
+#include "platform/text/format_string.h"
+#include "platform/text/number_text.h"
+#include "schematic/schematic_dialog_strings.h"
+
+namespace galv {
+
+namespace id = schematic_dialog_ids;
+
+// ---- zoom window -------------------------------------------------------------------------------
+
+namespace {
+
+constexpr int kCoordinateLimit = 1000000000;
+constexpr long long kLeastSpan = 50;
+constexpr long long kLargestSpan = 2000000000;
+
+}  // namespace
+
+void CZoomWindowForm::Initialise() {
+  // The first pair is X in the plan and the long section and Y in the cross section; the second
+  // Y in the plan and Z in the sections.
+  const bool section = m_.axisView == -1 || m_.axisView == -2;
+  const char* first = m_.axisView == -2 ? "Y:" : "X:";
+  const char* second = section ? "Z:" : "Y:";
+  SetText(id::kFirstMinimumLabel, first);
+  SetText(id::kFirstMaximumLabel, first);
+  SetText(id::kSecondMinimumLabel, second);
+  SetText(id::kSecondMaximumLabel, second);
+  CDataForm::Initialise();
+}
+
+void CZoomWindowForm::DoDataExchange() {
+  const std::pair<unsigned, std::int32_t*> edits[] = {{id::kFirstMinimum, &m_.firstMinimum},
+                                                      {id::kFirstMaximum, &m_.firstMaximum},
+                                                      {id::kSecondMinimum, &m_.secondMinimum},
+                                                      {id::kSecondMaximum, &m_.secondMaximum}};
+  for (const auto& [control, member] : edits) {
+    int value = *member;
+    ExchangeInt(control, value);
+    CheckIntRange(control, value, -kCoordinateLimit, kCoordinateLimit);
+    if (!Failed()) *member = value;
+  }
+}
+
+bool CZoomWindowForm::OnOK() {
+  if (!Exchange(true)) return false;
+  if (m_.firstMinimum >= m_.firstMaximum || m_.secondMinimum >= m_.secondMaximum) {
+    Refuse(m_.firstMinimum >= m_.firstMaximum ? id::kFirstMinimum : id::kSecondMinimum,
+           LoadResString(IDS_ZOOM_WINDOW_ORDER));
+    return false;
+  }
+  const long long first = static_cast<long long>(m_.firstMaximum) - m_.firstMinimum;
+  const long long second = static_cast<long long>(m_.secondMaximum) - m_.secondMinimum;
+  const unsigned narrow = first < kLeastSpan ? id::kFirstMaximum : id::kSecondMaximum;
+  if (first < kLeastSpan || second < kLeastSpan) {
+    Refuse(narrow, FormatString1(LoadResString(IDS_ZOOM_WINDOW_TOO_SMALL), FormatInt(kLeastSpan)));
+    return false;
+  }
+  const unsigned wide = first > kLargestSpan ? id::kFirstMaximum : id::kSecondMaximum;
+  if (first > kLargestSpan || second > kLargestSpan) {
+    Refuse(wide, FormatString1(LoadResString(IDS_ZOOM_WINDOW_TOO_LARGE), FormatInt(kLargestSpan)));
+    return false;
+  }
+  return true;
+}
+
+// ---- label positions ---------------------------------------------------------------------------
+
+void CLabelPositionsForm::DoDataExchange() {
+  ExchangeSelection(id::kLegendPosition, m_.legend);
+  ExchangeSelection(id::kTitlePosition, m_.title);
+}
+
+// ---- drawing grid ------------------------------------------------------------------------------
+
+void CGridSettingsForm::Initialise() {
+  CDataForm::Initialise();
+  EnableAxes();
+}
+
+void CGridSettingsForm::DoDataExchange() {
+  ExchangeCheck(id::kSnapToGrid, m_.snapToGrid);
+  ExchangeCheck(id::kShowX, m_.showX);
+  ExchangeCheck(id::kShowY, m_.showY);
+  ExchangeCheck(id::kShowZ, m_.showZ);
+  ExchangeInt(id::kXOrigin, m_.xOrigin);
+  ExchangeInt(id::kXSpacing, m_.xSpacing);
+  ExchangeInt(id::kYOrigin, m_.yOrigin);
+  ExchangeInt(id::kYSpacing, m_.ySpacing);
+  ExchangeInt(id::kZOrigin, m_.zOrigin);
+  ExchangeInt(id::kZSpacing, m_.zSpacing);
+}
+
+void CGridSettingsForm::OnClicked(unsigned control) {
+  if (control == id::kShowX || control == id::kShowY || control == id::kShowZ) EnableAxes();
+}
+
+void CGridSettingsForm::EnableAxes() {
+  const unsigned axes[3][3] = {{id::kShowX, id::kXOrigin, id::kXSpacing},
+                               {id::kShowY, id::kYOrigin, id::kYSpacing},
+                               {id::kShowZ, id::kZOrigin, id::kZSpacing}};
+  for (const auto& axis : axes) {
+    Enable(axis[1], Checked(axis[0]));
+    Enable(axis[2], Checked(axis[0]));
+  }
+}
+
+bool CGridSettingsForm::OnOK() {
+  if (!Exchange(true)) return false;
+  // Each axis whose gridlines show, against the extents of both views that show it: more than
+  // twenty lines across a view refuses (an extent of 0 never does).
+  struct Check {
+    int shown;
+    int spacing;
+    unsigned control;
+    const char* letter;
+    int extent;
+    unsigned message;
+  };
+  const Check checks[] = {
+      {m_.showX, m_.xSpacing, id::kXSpacing, "X", m_.planX, IDS_GRID_TOO_DENSE_PLAN},
+      {m_.showX, m_.xSpacing, id::kXSpacing, "X", m_.longX, IDS_GRID_TOO_DENSE_LONG},
+      {m_.showY, m_.ySpacing, id::kYSpacing, "Y", m_.planY, IDS_GRID_TOO_DENSE_PLAN},
+      {m_.showY, m_.ySpacing, id::kYSpacing, "Y", m_.crossY, IDS_GRID_TOO_DENSE_CROSS},
+      {m_.showZ, m_.zSpacing, id::kZSpacing, "Z", m_.longZ, IDS_GRID_TOO_DENSE_LONG},
+      {m_.showZ, m_.zSpacing, id::kZSpacing, "Z", m_.crossZ, IDS_GRID_TOO_DENSE_CROSS}};
+  for (const Check& c : checks) {
+    if (c.shown == 0 || c.extent == 0) continue;
+    if (static_cast<double>(c.spacing) / c.extent < 0.05) {
+      Refuse(c.control, FormatString1(LoadResString(c.message), c.letter));
+      return false;
+    }
+  }
+  return true;
+}
+
+// ---- pen widths and highlight ------------------------------------------------------------------
+
+void CLineHighlightForm::DoDataExchange() {
+  const std::pair<unsigned, int*> widths[] = {{id::kPrintWidth, &m_.printWidth},
+                                              {id::kScreenWidth, &m_.screenWidth},
+                                              {id::kHighlightWidth, &m_.highlightWidth}};
+  for (const auto& [control, member] : widths) {
+    ExchangeInt(control, *member);
+    CheckIntRange(control, *member, 0, 20);
+  }
+  ExchangeSelection(id::kHighlightType, m_.type);
+}
+
+// ---- notice ------------------------------------------------------------------------------------
+
+void CWarningForm::Initialise() {
+  SetText(id::kWarningText, LoadResString(m_.messageId));
+  SetText(id::kWarningAgain, LoadResString(IDS_TEMPLATE_WARNING_AGAIN));
+  CDataForm::Initialise();
+}
+
+void CWarningForm::DoDataExchange() { ExchangeCheck(id::kWarningAgain, m_.doNotShowAgain); }
+
+}  // namespace galv

@@ -1,0 +1,326 @@
+// The schematic's display dialogs in the program's windows, opened from the schematic's menu as
+// a user opens them, on a model file opened through File Open and simulated: each dialog shows
+// with the view's settings (a picture of each), the colour-range grid's Tab and Enter, and a new
+// colour range changing the colour the schematic draws a branch in.
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include <wx/choice.h>
+#include <wx/fontdlg.h>
+#include <wx/modalhook.h>
+#include <wx/grid.h>
+#include <wx/image.h>
+#include <wx/radiobut.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/uiaction.h>
+
+#include "app/main_frame.h"
+#include "document/galvwin_doc.h"
+#include "modeldb/junction_data_set.h"
+#include "platform/resources/command_ids.h"
+#include "platform/text/number_text.h"
+#include "schematic/colour_dialog_forms.h"
+#include "schematic/display_dialog_forms.h"
+#include "schematic/schematic_dialog_forms.h"
+#include "schematic/ui/color_ranges_dlg.h"
+#include "schematic/ui/schematic_window.h"
+#include "windowkit/child_frame.h"
+#include "windowkit/color_table.h"
+#include "windowkit/window_shell.h"
+#include "tests/ui/editing_dialog_fixture.h"
+#include "tests/ui/wx_test_support.h"
+#include "tests/views_support/branch_test_model.h"
+
+// Last: the window system's names would shadow others.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+namespace galv::test {
+namespace {
+
+using ui::CSchematicWindow;
+namespace id = schematic_dialog_ids;
+
+// The whole screen as the virtual display shows it (the toolkit's own dialogs keep their size
+// from the program).
+void SaveScreen(const std::string& name) {
+  Display* display = XOpenDisplay(nullptr);
+  ASSERT_NE(display, nullptr);
+  const Window root = DefaultRootWindow(display);
+  XWindowAttributes attributes;
+  XGetWindowAttributes(display, root, &attributes);
+  XImage* shot =
+      XGetImage(display, root, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
+  ASSERT_NE(shot, nullptr);
+  wxImage image(attributes.width, attributes.height);
+  for (int y = 0; y < attributes.height; ++y)
+    for (int x = 0; x < attributes.width; ++x) {
+      const unsigned long pixel = XGetPixel(shot, x, y);
+      image.SetRGB(x, y, (pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
+    }
+  XDestroyImage(shot);
+  XCloseDisplay(display);
+  const std::filesystem::path folder = GALV_SCREENSHOT_DIR;
+  std::filesystem::create_directories(folder);
+  EXPECT_TRUE(image.SaveFile((folder / (name + ".png")).string(), wxBITMAP_TYPE_PNG));
+}
+
+// The system's font chooser is no window of the program's own list of windows: it is caught as
+// it opens, pictured and cancelled.
+class FontChooserCloser : public wxModalDialogHook {
+ public:
+  FontChooserCloser() { Register(); }
+  ~FontChooserCloser() override { Unregister(); }
+  int shown = 0;
+
+ protected:
+  int Enter(wxDialog* dialog) override {
+    if (dynamic_cast<wxFontDialog*>(dialog) == nullptr) return wxID_NONE;
+    ++shown;
+    dialog->CallAfter([dialog] {
+      galv::test::Pump(300);
+      SaveScreen("schematic-label-font-dialog");
+      dialog->EndModal(wxID_CANCEL);
+    });
+    return wxID_NONE;
+  }
+  void Exit(wxDialog*) override {}
+};
+
+class SchematicDialogsTest : public EditingDialogTest {
+ protected:
+  // A metric model of a square loop in the plan, 400 by 300, its four airways of resistance 0.1
+  // with a fan on the west side; the quantities up to 1000 m³/s drawn red. Saved, opened through
+  // File Open, simulated, and its schematic opened from the menu with the quantities shown in
+  // their colour ranges.
+  CSchematicWindow* OpenLoop() {
+    Start();  // the colour table the ranges name their colours from
+    const std::filesystem::path path = dir_ / "loop.gmd";
+    {
+      BranchTestModel model;
+      CGalvwinDoc& doc = model.doc();
+      doc.GetDatabase()->Execute(
+          "INSERT INTO [JunctionData] ([Junction Number], [X Coord], [Y Coord], [Z Coord],"
+          " [GroupID], [Junction Flag], [Row]) VALUES (1, 0, 0, 0, -1, 7, 1),"
+          " (2, 400, 0, 0, -1, 7, 2), (3, 400, 300, 0, -1, 7, 3), (4, 0, 300, 0, -1, 7, 4)");
+      doc.GetJunctionDataSet()->Rescan();
+      south_ = model.AddResistance(1, 2, 0.1);
+      model.AddResistance(2, 3, 0.1);
+      model.AddResistance(3, 4, 0.1);
+      model.AddFan(model.AddResistance(4, 1, 0.1), 1.5);
+      const double maxima[6] = {1000, 2000, 3000, 4000, 5000, 6000};
+      const std::uint8_t colours[6] = {Index("Red"), 0, 0, 0, 0, 0};
+      EXPECT_TRUE(doc.OpenColorRanges2("Quantity", maxima, colours));
+      EXPECT_TRUE(doc.OnSaveDocument(path));
+    }
+    files_.openAnswers.push_back(path);
+    Command(ID_FILE_OPEN);
+    Command(ID_EXECUTE_SIMULATION);
+    Command(ID_VIEW_SCHEMATIC);
+    galv::test::Pump(200);
+    auto* frame = dynamic_cast<CChildFrame*>(Frame().GetActiveChild());
+    auto* window = frame ? dynamic_cast<CSchematicWindow*>(frame->GetView()) : nullptr;
+    if (window != nullptr) {
+      CSchematicView& view = window->GetSchematicView();
+      view.Settings().currentParam = 0;
+      view.Settings().colorMode = 1;
+      view.ValuesChanged();
+      galv::test::Pump(100);
+    }
+    return window;
+  }
+  static std::uint8_t Index(const std::string& name) {
+    return static_cast<std::uint8_t>(WindowShell().GetColorTable().GetColorIndex(name));
+  }
+  // The colour the window's picture has a quarter along the south airway (away from its text).
+  static wxColour SouthColour(CSchematicWindow& window) {
+    galv::test::Pump(100);
+    const DevicePoint at = window.GetSchematicView().Transform().ToDevice(100, 0);
+    const wxImage picture = window.GetPicture().ConvertToImage();
+    return wxColour(picture.GetRed(at.x, at.y), picture.GetGreen(at.x, at.y),
+                    picture.GetBlue(at.x, at.y));
+  }
+  static wxColour TableColour(const std::string& name) {
+    const COLORREF ref = WindowShell().GetColorTable().GetColorRefByName(name);
+    return wxColour(ref & 0xFF, (ref >> 8) & 0xFF, (ref >> 16) & 0xFF);
+  }
+  // A key pressed on the grid as the user presses it.
+  static void Press(wxGrid& grid, int key, int modifiers = wxMOD_NONE) {
+    grid.SetFocus();
+    galv::test::Pump();
+    wxUIActionSimulator keys;
+    keys.Char(key, modifiers);
+    galv::test::Pump();
+  }
+  static bool GridHasFocus(wxGrid& grid) {
+    wxWindow* focus = wxWindow::FindFocus();
+    return focus != nullptr && (focus == &grid || grid.IsDescendant(focus));
+  }
+
+  std::int32_t south_ = 0;
+};
+
+TEST_F(SchematicDialogsTest, EachDialogOpensFromTheSchematicsMenuWithTheViewsSettings) {
+  CSchematicWindow* window = OpenLoop();
+  ASSERT_NE(window, nullptr);
+  CSchematicView& view = window->GetSchematicView();
+  struct Case {
+    unsigned command;
+    const char* picture;
+    std::function<void(wxDialog&)> check;
+  };
+  const Case cases[] = {
+      {ID_JUNCTION_RANGE, "schematic-junction-range-dialog",
+       [](wxDialog& d) { EXPECT_EQ(TextOf(d, id::kMaximum), "10000"); }},
+      {ID_LETTER_SIZE, "schematic-letter-size-dialog",
+       [](wxDialog& d) { EXPECT_EQ(TextOf(d, id::kScreenHeight), "10"); }},
+      {ID_LABEL_POSITIONS, "schematic-label-positions-dialog",
+       [](wxDialog& d) {
+         EXPECT_TRUE(Control<wxRadioButton>(d, id::kLegendPosition + 6)->GetValue());
+         EXPECT_TRUE(Control<wxRadioButton>(d, id::kTitlePosition + 1)->GetValue());
+       }},
+      {ID_LINE_HIGHLIGHT, "schematic-line-width-dialog",
+       [](wxDialog& d) {
+         EXPECT_EQ(TextOf(d, id::kHighlightWidth), "2");
+         EXPECT_TRUE(Control<wxRadioButton>(d, id::kHighlightType)->GetValue());
+       }},
+      {ID_GRID_SETTINGS, "schematic-grid-dialog",
+       [](wxDialog& d) {
+         EXPECT_EQ(TextOf(d, id::kXSpacing), "1000");
+         EXPECT_FALSE(Control<wxTextCtrl>(d, id::kXSpacing)->IsEnabled());
+       }},
+      {ID_BACKGROUND_COLORS, "schematic-background-colours-dialog",
+       [](wxDialog& d) { EXPECT_EQ(Control<wxChoice>(d, id::kBackground)->GetCount(), 5u); }},
+      {ID_JUNCTION_COLORS, "schematic-junction-colours-dialog",
+       [](wxDialog& d) { EXPECT_EQ(Control<wxChoice>(d, id::kCriticalColor)->GetCount(), 16u); }},
+      {ID_ZOOM_WINDOW, "schematic-zoom-window-dialog",
+       [](wxDialog& d) {
+         EXPECT_EQ(Control<wxStaticText>(d, id::kSecondMinimumLabel)->GetLabel(), "Y:");
+       }},
+      {ID_COLOR_RANGE_QUANTITY, "schematic-colour-ranges-dialog",
+       [](wxDialog& d) {
+         auto& ranges = static_cast<CColorRangesDlg&>(d);
+         EXPECT_EQ(ranges.Grid()->GetNumberRows(), 6);
+         EXPECT_EQ(ranges.Grid()->GetCellValue(0, 0), "1000.00");
+         EXPECT_EQ(ranges.Grid()->GetCellValue(0, 1), "Red");
+       }},
+      {ID_COLOR_RANGE_HEADLOSS, "schematic-colour-ranges-headloss-dialog", [](wxDialog&) {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.picture);
+    HandleNextDialog(
+        [&c](wxDialog& dialog) {
+          c.check(dialog);
+          Picture(dialog, c.picture);
+          Click(dialog, 2);
+        },
+        "");
+    Command(c.command);
+    Pump();
+  }
+  EXPECT_EQ(shownDialogs.size(), std::size(cases));
+  // The system's font chooser for the default font of new labels.
+  FontChooserCloser fonts;
+  Command(ID_LABEL_FONT);
+  Pump();
+  EXPECT_EQ(fonts.shown, 1);
+
+  // OK stores: a new background, drawn at once.
+  HandleNextDialog(
+      [](wxDialog& dialog) {
+        Choose(dialog, id::kBackground, 4);
+        Choose(dialog, id::kForeground, 1);
+        Picture(dialog, "schematic-background-colours-black-dialog");
+        Click(dialog, 1);
+      },
+      "");
+  Command(ID_BACKGROUND_COLORS);
+  Pump();
+  EXPECT_EQ(view.Settings().bgColor, 4);
+  galv::test::Pump(100);
+  const wxImage picture = window->GetPicture().ConvertToImage();
+  EXPECT_EQ(wxColour(picture.GetRed(3, 3), picture.GetGreen(3, 3), picture.GetBlue(3, 3)),
+            *wxBLACK);
+}
+
+TEST_F(SchematicDialogsTest, TabAndEnterMoveThroughTheColourRangeGrid) {
+  CSchematicWindow* window = OpenLoop();
+  ASSERT_NE(window, nullptr);
+  HandleNextDialog(
+      [](wxDialog& dialog) {
+        wxGrid& grid = *static_cast<CColorRangesDlg&>(dialog).Grid();
+        auto at = [&grid] {
+          return std::make_pair(grid.GetGridCursorRow(), grid.GetGridCursorCol());
+        };
+        EXPECT_EQ(at(), std::make_pair(0, 0));
+        Press(grid, WXK_TAB);
+        EXPECT_EQ(at(), std::make_pair(0, 1));
+        Press(grid, WXK_RETURN);
+        EXPECT_EQ(at(), std::make_pair(0, 2));
+        Press(grid, WXK_TAB);
+        EXPECT_EQ(at(), std::make_pair(1, 0));
+        Press(grid, WXK_TAB, wxMOD_SHIFT);
+        EXPECT_EQ(at(), std::make_pair(0, 2));
+        // Typed into a threshold, Tab stores it and moves on.
+        grid.SetGridCursor(2, 0);
+        grid.SetFocus();
+        galv::test::Pump();
+        wxUIActionSimulator keys;
+        keys.Text("25");
+        galv::test::Pump();
+        EXPECT_TRUE(grid.IsCellEditControlShown());
+        keys.Char(WXK_TAB);
+        galv::test::Pump();
+        EXPECT_EQ(grid.GetCellValue(2, 0), "25.00");
+        EXPECT_EQ(at(), std::make_pair(2, 1));
+        // At the last cell Enter stays in the grid and Tab leaves it for the buttons.
+        grid.SetGridCursor(5, 2);
+        Press(grid, WXK_RETURN);
+        EXPECT_TRUE(GridHasFocus(grid));
+        EXPECT_EQ(at(), std::make_pair(5, 2));
+        Press(grid, WXK_TAB);
+        EXPECT_FALSE(GridHasFocus(grid));
+        Picture(dialog, "schematic-colour-ranges-after-keys");
+        Click(dialog, 1);
+      },
+      "");
+  Command(ID_COLOR_RANGE_QUANTITY);
+  Pump();
+  std::array<double, 6> maxima{};
+  std::array<std::uint8_t, 6> colours{};
+  auto* doc = dynamic_cast<CGalvwinDoc*>(OnlyDocument());
+  ASSERT_NE(doc, nullptr);
+  ASSERT_TRUE(doc->OpenColorRanges("Quantity", maxima, colours));
+  EXPECT_EQ(maxima[0], 25.0);  // sorted by the model: the new threshold first
+}
+
+TEST_F(SchematicDialogsTest, ANewColourRangeChangesTheColourTheBranchIsDrawnIn) {
+  CSchematicWindow* window = OpenLoop();
+  ASSERT_NE(window, nullptr);
+  SaveSnapshot(&Frame(), "schematic-colour-range-before");
+  ASSERT_EQ(SouthColour(*window), TableColour("Red"));
+  HandleNextDialog(
+      [](wxDialog& dialog) {
+        auto& ranges = static_cast<CColorRangesDlg&>(dialog);
+        ui::CKTRGridWindow& grid = *ranges.Grid();
+        grid.SetCurrentCell(1, 2);
+        grid.EnableCellEditControl();
+        grid.SetEditText("Blue");
+        ASSERT_TRUE(ranges.RangesGrid().CommitCurrentCell());
+        // The row's sample shows the new colour at once.
+        EXPECT_EQ(grid.GetCellBackgroundColour(0, 2), TableColour("Blue"));
+        Picture(dialog, "schematic-colour-ranges-blue");
+        Click(dialog, 1);
+      },
+      "");
+  Command(ID_COLOR_RANGE_QUANTITY);
+  Pump();
+  EXPECT_EQ(SouthColour(*window), TableColour("Blue"));
+  SaveSnapshot(&Frame(), "schematic-colour-range-after");
+}
+
+}  // namespace
+}  // namespace galv::test
