@@ -63,7 +63,7 @@ const MenuTable kSchematicMenu(
                      Check(ID_VIEW_SCHEMATIC_TOOLBAR2, "D&isplay Toolbar"), Separator(),
                      Item(ID_ZOOM_IN_DRAWING, "Zoom &In"), Item(ID_ZOOM_OUT_DRAWING, "Zoom &Out"),
                      Item(ID_ZOOM_RESET, "Zoom &All"), Item(ID_ZOOM_PREVIOUS, "Zoom &Previous"),
-                     Item(ID_ZOOM_WINDOW, "Zoom &Window"), Separator(),
+                     Check(ID_ZOOM_WINDOW, "Zoom &Window"), Separator(),
                      Check(ID_AXIS_PLAN, "Pl&an"), Check(ID_AXIS_LONG, "&Long Section"),
                      Check(ID_AXIS_CROSS, "&Cross Section"), Check(ID_TOGGLE_3D_MODE, "&3-D Mode"),
                      Separator(), GroupModeItems(), Item(ID_GROUPS, "&Groups...")}),

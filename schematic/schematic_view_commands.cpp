@@ -31,25 +31,9 @@ constexpr GroupModeCommand kGroupModeCommands[] = {{ID_GROUP_MODE_ALL, GroupMode
 // The commands of the schematic's menus and bars that this version does not have yet: the edit
 // modes and their item commands, the display options and their dialogs, the bars' toggles and
 // the fire results' browsing. Their items and buttons stay off.
-constexpr unsigned kCommandsNotBuilt[] = {ID_DELETE_BRANCHES,
-                                          ID_FIND_BRANCH,
-                                          ID_VIEW_SCHEMATIC_TOOLBAR,
+constexpr unsigned kCommandsNotBuilt[] = {ID_VIEW_SCHEMATIC_TOOLBAR,
                                           ID_VIEW_SCHEMATIC_LEVELBAR,
                                           ID_VIEW_SCHEMATIC_TOOLBAR2,
-                                          ID_MODE_ZOOM_WINDOW,
-                                          ID_ZOOM_WINDOW,
-                                          ID_MODE_SELECT,
-                                          ID_MODE_ADD_JUNCTION,
-                                          ID_ADD_JUNCTION,
-                                          ID_MODE_ADD_BRANCH,
-                                          ID_ADD_BRANCH,
-                                          ID_MODE_FAN_FIXEDQ,
-                                          ID_MODE_ADD_LABEL,
-                                          ID_MODE_CONTAMINANT,
-                                          ID_MODE_DELETE,
-                                          ID_MODE_EDIT,
-                                          ID_MODE_JOIN,
-                                          ID_MODE_ROTATE,
                                           ID_SHOW_NO_PARAMETER,
                                           ID_SHOW_QUANTITY,
                                           ID_SHOW_VELOCITY,
@@ -108,7 +92,6 @@ constexpr unsigned kCommandsNotBuilt[] = {ID_DELETE_BRANCHES,
                                           ID_COLOR_RANGE_FUMES,
                                           ID_COLOR_RANGE_METHANE,
                                           ID_COLOR_RANGE_HEADLOSS,
-                                          ID_SHOW_SPLIT_BRANCH_WARNING,
                                           ID_CALCULATE_CONTAMINANTS,
                                           ID_REVERSE_NEGATIVE_BRANCHES,
                                           ID_FIRE_RESULT_MODE0,
@@ -130,6 +113,7 @@ bool IsNotBuilt(unsigned id) {
 
 bool CSchematicView::OnCommand(unsigned id) {
   if (IsNotBuilt(id)) return true;
+  if (OnEditModeCommand(id)) return true;
   switch (id) {
     case ID_EDIT_UNDO: doc_.UndoLast(); return true;
     case ID_EDIT_REDO: doc_.RedoLast(); return true;
@@ -161,6 +145,7 @@ bool CSchematicView::OnUpdateCommand(unsigned id, SchematicCommandState& state) 
     state.enabled = false;
     return true;
   }
+  if (OnUpdateEditModeCommand(id, state)) return true;
   switch (id) {
     case ID_EDIT_UNDO:
     case ID_EDIT_REDO: {

@@ -55,11 +55,14 @@ CSchematicWindow::CSchematicWindow(CChildFrame& frame, CGalvwinDoc& doc)
   Bind(wxEVT_MENU, &CSchematicWindow::OnMenu, this);
   Bind(wxEVT_UPDATE_UI, &CSchematicWindow::OnUpdateUI, this);
   Bind(wxEVT_CHOICE, &CSchematicWindow::OnLevelChoice, this, WxId(IDC_LEVEL_GROUP_COMBO));
+  editInput_ = std::make_unique<SchematicEditInput>(
+      *this, schematicView->Editor(), [this](ISchematicOverlay* overlay) { SetOverlay(overlay); });
 }
 
 CSchematicWindow::~CSchematicWindow() {
   // The preview draws from the view: it closes first.
   if (preview_) preview_->Destroy();
+  editInput_.reset();
   schematicView->SetWindow(nullptr);
 }
 

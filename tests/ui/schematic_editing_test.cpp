@@ -1,0 +1,194 @@
+// Editing in the schematic's window with the mouse, as a user does, on the model of a real mine
+// (tests/data/mine-networks/C_data_mine) whose junctions are laid out on a grid: a branch added
+// between two clicks, a junction dragged, branches caught in a band and deleted, and each edit
+// undone from the Edit menu.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <wx/uiaction.h>
+
+#include "document/galvwin_doc.h"
+#include "modeldb/junction_data_set.h"
+#include "platform/resources/command_ids.h"
+#include "platform/text/number_text.h"
+#include "schematic/schematic_editor.h"
+#include "schematic/ui/schematic_window.h"
+#include "tests/support/sql_query.h"
+#include "tests/ui/table_window_test.h"
+#include "tests/ui/wx_test_support.h"
+#include "tests/views_support/mine_test_model.h"
+#include "windowkit/child_frame.h"
+
+namespace galv::test {
+namespace {
+
+using ui::CSchematicWindow;
+
+constexpr int kColumns = 8;
+constexpr double kSpacingX = 100.0, kSpacingY = 80.0;
+
+class SchematicEditingTest : public TableWindowTest {
+ protected:
+  // The mine with its junctions on a grid of kColumns columns, in number order, saved and
+  // opened through File Open, and its schematic opened from the View menu.
+  CSchematicWindow* OpenMineSchematic() {
+    const std::filesystem::path path = dir_ / "mine.gmd";
+    {
+      MineTestModel mine("C_data_mine");
+      CGalvwinDoc& doc = mine.doc();
+      std::vector<std::int32_t> numbers;
+      doc.GetAllJunctionNumbers(numbers);
+      for (std::size_t i = 0; i < numbers.size(); ++i)
+        doc.GetDatabase()->Execute(
+            "UPDATE JunctionData SET [X Coord] = " + FormatRoundTrip(static_cast<double>(i % kColumns) * kSpacingX) +
+            ", [Y Coord] = " + FormatRoundTrip(static_cast<double>(i / kColumns) * kSpacingY) +
+            ", [Z Coord] = 0, [Junction Flag] = 7 WHERE [Junction Number] = " +
+            FormatInt(numbers[i]));
+      doc.GetJunctionDataSet()->Rescan();
+      EXPECT_TRUE(doc.OnSaveDocument(path));
+    }
+    files_.openAnswers.push_back(path);
+    Command(ID_FILE_OPEN);
+    doc_ = dynamic_cast<CGalvwinDoc*>(OnlyDocument());
+    if (doc_ == nullptr) return nullptr;
+    Command(ID_VIEW_SCHEMATIC);
+    galv::test::Pump(200);
+    auto* frame = dynamic_cast<CChildFrame*>(Frame().GetActiveChild());
+    window_ = frame ? dynamic_cast<CSchematicWindow*>(frame->GetView()) : nullptr;
+    return window_;
+  }
+
+  CSchematicView& View() { return window_->GetSchematicView(); }
+  // The screen point of a world point of the plan.
+  wxPoint Screen(double x, double y) {
+    const DevicePoint p = View().Transform().ToDevice(x, y);
+    return window_->ClientToScreen(wxPoint(p.x, p.y));
+  }
+  wxPoint JunctionScreen(int junction) {
+    const CJunction& j = View().Junctions().at(junction).data;
+    return Screen(j.m_dXCoord, j.m_dYCoord);
+  }
+  // The pointer moved in steps, as a hand moves it.
+  void MoveTo(const wxPoint& to) {
+    const wxPoint from = wxGetMousePosition();
+    for (int step = 1; step <= 6; ++step) {
+      sim_.MouseMove(from + (to - from) * step / 6);
+      galv::test::Pump(20);
+    }
+  }
+  void ClickAt(const wxPoint& at) {
+    MoveTo(at);
+    sim_.MouseDown();
+    galv::test::Pump(30);
+    sim_.MouseUp();
+    galv::test::Pump(60);
+  }
+  void DragFromTo(const wxPoint& from, const wxPoint& to) {
+    MoveTo(from);
+    sim_.MouseDown();
+    galv::test::Pump(30);
+    MoveTo(to);
+    sim_.MouseUp();
+    galv::test::Pump(100);
+  }
+  std::string Query(const std::string& sql) { return QueryText(*doc_->GetDatabase(), sql); }
+  int Branches() { return static_cast<int>(Atol(Query("SELECT COUNT(*) FROM BranchData"))); }
+
+  CGalvwinDoc* doc_ = nullptr;
+  CSchematicWindow* window_ = nullptr;
+  wxUIActionSimulator sim_;
+};
+
+TEST_F(SchematicEditingTest, AddADragAndABandDeletionEachUndoneFromTheMenu) {
+  Start();
+  ASSERT_NE(OpenMineSchematic(), nullptr);
+  window_->SetFocus();
+  std::vector<std::int32_t> numbers;
+  doc_->GetAllJunctionNumbers(numbers);
+  ASSERT_GT(numbers.size(), static_cast<std::size_t>(2 * kColumns));
+  SaveSnapshot(&Frame(), "schematic-editing-0-opened");
+
+  // 1. Add Branch from the Mode menu, then a click on each end: two junctions no branch joins.
+  int a = -1, b = -1;
+  for (std::size_t i = 0; i + kColumns + 1 < numbers.size() && a == -1; ++i) {
+    int between = -1;
+    if (doc_->FindBranchBetween(numbers[i], numbers[i + kColumns + 1], &between) == 0) {
+      a = numbers[i];
+      b = numbers[i + kColumns + 1];
+    }
+  }
+  ASSERT_NE(a, -1);
+  const int branches = Branches();
+  Command(ID_MODE_ADD_BRANCH);
+  EXPECT_EQ(View().EditMode(), EditModeAddBranch);
+  ClickAt(JunctionScreen(a));
+  MoveTo(JunctionScreen(b) + wxPoint(-30, 20));
+  SaveSnapshot(&Frame(), "schematic-editing-1-rubber-line");
+  ClickAt(JunctionScreen(b));
+  int added = -1;
+  EXPECT_EQ(doc_->FindBranchBetween(a, b, &added), 1);
+  EXPECT_EQ(Branches(), branches + 1);
+  SaveSnapshot(&Frame(), "schematic-editing-2-branch-added");
+  Command(ID_EDIT_UNDO);
+  EXPECT_EQ(doc_->FindBranchBetween(a, b, &added), 0);
+  EXPECT_EQ(Branches(), branches);
+
+  // 2. Select mode, and a junction dragged up by half a row.
+  Command(ID_MODE_SELECT);
+  const int dragged = numbers[kColumns + 2];
+  const std::string place = Query(
+      "SELECT [X Coord] || '/' || [Y Coord] FROM JunctionData WHERE [Junction Number] = " +
+      FormatInt(dragged));
+  const CJunction& before = View().Junctions().at(dragged).data;
+  const double x = before.m_dXCoord, y = before.m_dYCoord;
+  DragFromTo(JunctionScreen(dragged), Screen(x + kSpacingX / 2, y + kSpacingY / 2));
+  SaveSnapshot(&Frame(), "schematic-editing-3-junction-dragged");
+  EXPECT_NE(Query("SELECT [X Coord] || '/' || [Y Coord] FROM JunctionData WHERE "
+                  "[Junction Number] = " + FormatInt(dragged)),
+            place);
+  EXPECT_FALSE(window_->HasCapture());
+  Command(ID_EDIT_UNDO);
+  EXPECT_EQ(Query("SELECT [X Coord] || '/' || [Y Coord] FROM JunctionData WHERE "
+                  "[Junction Number] = " + FormatInt(dragged)),
+            place);
+
+  // 3. A band from right of the last column leftwards across it catches the branches there;
+  //    Delete lists them, OK deletes them, Undo brings them back.
+  const double right = (kColumns - 1) * kSpacingX;
+  DragFromTo(Screen(right + 40, kSpacingY * 2.5), Screen(right - 30, -20));
+  std::vector<std::int32_t> selected = View().Editor().CollectSelectedBranches();
+  ASSERT_GE(selected.size(), 2u);
+  SaveSnapshot(&Frame(), "schematic-editing-4-band-selected");
+  AnswerNextDialog(wxID_OK, "schematic-editing-5-delete-list");
+  Command(ID_DELETE_BRANCHES);
+  galv::test::Pump(100);
+  EXPECT_EQ(Branches(), branches - static_cast<int>(selected.size()));
+  SaveSnapshot(&Frame(), "schematic-editing-6-deleted");
+  Command(ID_EDIT_UNDO);
+  galv::test::Pump(100);
+  EXPECT_EQ(Branches(), branches);
+  SaveSnapshot(&Frame(), "schematic-editing-7-undone");
+}
+
+TEST_F(SchematicEditingTest, ARightClickOnABranchOpensItsMenu) {
+  Start();
+  ASSERT_NE(OpenMineSchematic(), nullptr);
+  // The junction menu's item closes it: Edit Junction's dialog is cancelled.
+  CloseUnscriptedDialogs();
+  std::vector<std::int32_t> numbers;
+  doc_->GetAllJunctionNumbers(numbers);
+  MoveTo(JunctionScreen(numbers[0]));
+  // The menu is modal: it is closed by the key a user would press.
+  window_->CallAfter([] {
+    wxUIActionSimulator keys;
+    keys.Char(WXK_ESCAPE);
+  });
+  sim_.MouseClick(wxMOUSE_BTN_RIGHT);
+  galv::test::Pump(200);
+  EXPECT_EQ(window_->EditInput().LastMenu().menuId, IDR_JUNCTION_POPUP);
+  EXPECT_EQ(View().currentJunction, numbers[0]);
+}
+
+}  // namespace
+}  // namespace galv::test
