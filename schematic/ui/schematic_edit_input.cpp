@@ -126,7 +126,8 @@ void SchematicEditInput::OnKey(wxKeyEvent& event, bool down) {
     editor_->OnKeyDown(key);
   else
     editor_->OnKeyUp(key);
-  if (key.key == EditKey::Other) event.Skip();
+  // Letters and other keys go on to the menus' accelerators and the frame.
+  if (key.key == EditKey::Other || key.key == EditKey::Letter) event.Skip();
 }
 
 void SchematicEditInput::OnCaptureLost(wxMouseCaptureLostEvent&) {

@@ -36,7 +36,7 @@ CSchematicWindow::CSchematicWindow(CChildFrame& frame, CGalvwinDoc& doc)
     : SchematicViewHolder(doc),
       // Made as large as the frame: scroll bars squeezed into a tiny window upset the toolkit.
       wxWindow(&frame, wxID_ANY, wxDefaultPosition, frame.GetClientSize(),
-               wxHSCROLL | wxVSCROLL | wxFULL_REPAINT_ON_RESIZE),
+               wxHSCROLL | wxVSCROLL | wxFULL_REPAINT_ON_RESIZE | wxWANTS_CHARS),
       CShellView(IDR_SCHEMATIC) {
   SetBackgroundStyle(wxBG_STYLE_PAINT);
   // Both bars always: the window of the world scrolls over the network's bounds either way.

@@ -1,5 +1,6 @@
 #include "tests/schematic/schematic_edit_fixture.h"
 
+#include "document/settings_names.h"
 #include "modeldb/modeldb_strings.h"
 #include "platform/resources/resource_strings.h"
 #include "platform/text/number_text.h"
@@ -17,6 +18,8 @@ void SchematicEditTest::SetUp() {
   b2223_ = model_->AddBranch(22, 23);
   model_->SetCell(b2122_, "Auto Length", LoadResString(IDS_CHOICE_OFF));
   model_->SetCell(b2223_, "Auto Length", LoadResString(IDS_CHOICE_ON));
+  // New junctions take the least free number: 6. Stored first, so that no edit adds it.
+  Doc().SetMiscInt(settings::kUseLeastJunctionNumber, 1, true);
   Doc().GetUndoRedo()->Clear();
   OpenView();
   Editor().SetWindow(&edit_);

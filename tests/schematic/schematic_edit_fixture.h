@@ -1,7 +1,8 @@
 #pragma once
 // What the tests of the schematic's editing share: the small mine of the view tests with a
 // level of its own in the plan (junctions 21 to 24 on a square of 1000 m, branches 21-22 and
-// 22-23, 22-23 with an automatic length, junction 24 without branches), a view opened on it, an
+// 22-23, 22-23 with an automatic length, junction 24 without branches; new junctions numbered
+// from 6), a view opened on it, an
 // edit window that records what the editor asks, and gestures made of the editor's events at
 // world points of the plan.
 #include <string>

@@ -38,7 +38,7 @@ TEST_F(SchematicEditTest, ANewJunctionLandsOnTheGridWhenSnappingIsOn) {
   Mode(ID_MODE_ADD_BRANCH);
   Click(1000, 1000);
   Click(1530, 470);
-  EXPECT_EQ(Place(25).substr(0, 12), "1500.0/500.0");
+  EXPECT_EQ(Place(6).substr(0, 12), "1500.0/500.0");
 }
 
 // ---- modes ---------------------------------------------------------------------------------------
@@ -263,7 +263,7 @@ TEST_F(SchematicEditTest, ASplitSharesResistancePressureDropAndLengthByTheParts)
   // Two fifths of the way from 21 to 22.
   Click(1400, 0);
   const std::int32_t added =
-      static_cast<std::int32_t>(Atol(Query("SELECT BranchID FROM BranchData WHERE [From] = 25")));
+      static_cast<std::int32_t>(Atol(Query("SELECT BranchID FROM BranchData WHERE [From] = 6")));
   ASSERT_GT(added, 0);
   EXPECT_NEAR(Atof(Field(b2122_, "Resistance")), 4, 1e-9);
   EXPECT_NEAR(Atof(Field(b2122_, "Pressure Drop")), 1.6, 1e-9);

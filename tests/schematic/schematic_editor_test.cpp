@@ -52,9 +52,9 @@ const GestureCase kGestures[] = {
     {"AddJunctionOnABranchSplitsIt", ID_MODE_ADD_JUNCTION,
      [](SchematicEditTest& t) { t.Click(1400, 0); },
      [](SchematicEditTest& t) {
-       EXPECT_EQ(t.Place(25), "1400.0/0.0/-100.0");
-       EXPECT_EQ(t.Ends(t.b2122_), "21-25");
-       EXPECT_EQ(BranchesBetween(t, 25, 22), 1);
+       EXPECT_EQ(t.Place(6), "1400.0/0.0/-100.0");
+       EXPECT_EQ(t.Ends(t.b2122_), "21-6");
+       EXPECT_EQ(BranchesBetween(t, 6, 22), 1);
      }},
     {"NewBranchByTwoClicks", ID_MODE_ADD_BRANCH,
      [](SchematicEditTest& t) {
@@ -77,24 +77,24 @@ const GestureCase kGestures[] = {
        t.Click(1500, 500);
      },
      [](SchematicEditTest& t) {
-       EXPECT_EQ(t.Place(25).substr(0, 12), "1500.0/500.0");
-       EXPECT_EQ(BranchesBetween(t, 24, 25), 1);
+       EXPECT_EQ(t.Place(6).substr(0, 12), "1500.0/500.0");
+       EXPECT_EQ(BranchesBetween(t, 24, 6), 1);
      }},
     {"NewBranchFromEmptySpace", ID_MODE_ADD_BRANCH,
      [](SchematicEditTest& t) {
        t.Click(1500, 500);
        t.Click(1000, 0);
      },
-     [](SchematicEditTest& t) { EXPECT_EQ(BranchesBetween(t, 25, 21), 1); }},
+     [](SchematicEditTest& t) { EXPECT_EQ(BranchesBetween(t, 6, 21), 1); }},
     {"NewBranchOntoABranchSplitsIt", ID_MODE_ADD_BRANCH,
      [](SchematicEditTest& t) {
        t.Click(1000, 1000);
        t.Click(1500, 0);
      },
      [](SchematicEditTest& t) {
-       EXPECT_EQ(t.Place(25), "1500.0/0.0/-100.0");
-       EXPECT_EQ(t.Ends(t.b2122_), "21-25");
-       EXPECT_EQ(BranchesBetween(t, 24, 25), 1);
+       EXPECT_EQ(t.Place(6), "1500.0/0.0/-100.0");
+       EXPECT_EQ(t.Ends(t.b2122_), "21-6");
+       EXPECT_EQ(BranchesBetween(t, 24, 6), 1);
      }},
     // Mended: a join was several changes and could not be undone.
     {"JoinMovesTheEndsAndDeletesTheFirstJunction", ID_MODE_JOIN,
@@ -113,6 +113,7 @@ const GestureCase kGestures[] = {
      [](SchematicEditTest& t) {
        t.Press(1100, 200);
        t.Move(950, 50);
+       t.Move(900, -30);
        t.Release(900, -30);
        t.Key(EditKey::Delete);
      },
@@ -124,6 +125,7 @@ const GestureCase kGestures[] = {
      [](SchematicEditTest& t) {
        t.Press(900, -30);
        t.Move(1500, 50);
+       t.Move(2100, 100);
        t.Release(2100, 100);
        t.Key(EditKey::Delete);
      },
@@ -229,7 +231,7 @@ TEST_P(AbandonedBranchTest, TakesBackTheJunctionsMadeForItAndLeavesNoAction) {
   const TablesText before = Snapshot();
   // The start on empty space makes a junction; on a branch it splits it.
   Click(1500, 500);
-  ASSERT_EQ(Place(25).substr(0, 12), "1500.0/500.0");
+  ASSERT_EQ(Place(6).substr(0, 12), "1500.0/500.0");
   ASSERT_TRUE(Editor().BranchInProgress());
   Move(1700, 700);
   GetParam().abandon(*this);
@@ -250,7 +252,7 @@ TEST_F(SchematicEditTest, EscWhileABranchIsDrawnIsIgnoredAndASplitStartIsTakenBa
   ASSERT_TRUE(view_->OnCommand(ID_MODE_ADD_BRANCH));
   const TablesText before = Snapshot();
   Click(1500, 0);  // splits 21-22
-  ASSERT_EQ(Ends(b2122_), "21-25");
+  ASSERT_EQ(Ends(b2122_), "21-6");
   Key(EditKey::Escape);
   EXPECT_TRUE(Editor().BranchInProgress());
   EXPECT_EQ(view_->EditMode(), EditModeAddBranch);
