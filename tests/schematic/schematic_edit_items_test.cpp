@@ -94,9 +94,10 @@ TEST_F(SchematicEditTest, ShiftDeselectsWhatABandCrosses) {
   Click(1500, 0);
   Click(2000, 500);
   ASSERT_TRUE(view_->Branches().Find(b2223_)->view.selected);
-  Press(2100, 700, ModifierKeys{true, false});
-  Move(1900, 300);
-  Release(1900, 300, ModifierKeys{true, false});
+  // From the right across junction 23: the branch with an end there.
+  Press(2100, 900, ModifierKeys{true, false});
+  Move(1900, 1050);
+  Release(1900, 1050, ModifierKeys{true, false});
   EXPECT_FALSE(view_->Branches().Find(b2223_)->view.selected);
   EXPECT_TRUE(view_->Branches().Find(b2122_)->view.selected);
 }

@@ -95,6 +95,9 @@ const GestureCase kGestures[] = {
        EXPECT_EQ(t.Place(6), "1500.0/0.0/-100.0");
        EXPECT_EQ(t.Ends(t.b2122_), "21-6");
        EXPECT_EQ(BranchesBetween(t, 24, 6), 1);
+       // The notice that a branch was split (until the user turns it off).
+       EXPECT_TRUE(t.host_.Showed(IDS_SPLIT_BRANCH_WARNING));
+       t.host_.messages.clear();
      }},
     // Mended: a join was several changes and could not be undone.
     {"JoinMovesTheEndsAndDeletesTheFirstJunction", ID_MODE_JOIN,

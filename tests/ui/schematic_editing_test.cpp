@@ -19,6 +19,7 @@
 #include "tests/ui/wx_test_support.h"
 #include "tests/views_support/mine_test_model.h"
 #include "windowkit/child_frame.h"
+#include "windowkit/wx_ids.h"
 
 namespace galv::test {
 namespace {
@@ -171,23 +172,33 @@ TEST_F(SchematicEditingTest, AddADragAndABandDeletionEachUndoneFromTheMenu) {
   SaveSnapshot(&Frame(), "schematic-editing-7-undone");
 }
 
-TEST_F(SchematicEditingTest, ARightClickOnABranchOpensItsMenu) {
+TEST_F(SchematicEditingTest, ARightClickOnAJunctionOpensItsMenuWhoseEditShowsItsDialog) {
   Start();
   ASSERT_NE(OpenMineSchematic(), nullptr);
-  // The junction menu's item closes it: Edit Junction's dialog is cancelled.
-  CloseUnscriptedDialogs();
   std::vector<std::int32_t> numbers;
   doc_->GetAllJunctionNumbers(numbers);
-  MoveTo(JunctionScreen(numbers[0]));
-  // The menu is modal: it is closed by the key a user would press.
-  window_->CallAfter([] {
-    wxUIActionSimulator keys;
-    keys.Char(WXK_ESCAPE);
+  const DevicePoint at = View().Transform().ToDevice(
+      View().Junctions().at(numbers[0]).data.m_dXCoord,
+      View().Junctions().at(numbers[0]).data.m_dYCoord);
+  bool menuShown = false;
+  window_->CallAfter([&] {
+    menuShown = true;
+    // The menu's Edit Junction as the user chooses it.
+    wxCommandEvent choose(wxEVT_MENU, WxId(ID_EDIT_JUNCTION));
+    window_->GetEventHandler()->ProcessEvent(choose);
   });
-  sim_.MouseClick(wxMOUSE_BTN_RIGHT);
-  galv::test::Pump(200);
+  AnswerNextDialog(wxID_CANCEL, "schematic-editing-junction-dialog");
+  for (wxEventType type : {wxEVT_RIGHT_DOWN, wxEVT_RIGHT_UP}) {
+    wxMouseEvent event(type);
+    event.SetPosition(wxPoint(at.x, at.y));
+    event.SetEventObject(window_);
+    window_->GetEventHandler()->ProcessEvent(event);
+  }
+  galv::test::Pump(300);
+  EXPECT_TRUE(menuShown);
   EXPECT_EQ(window_->EditInput().LastMenu().menuId, IDR_JUNCTION_POPUP);
   EXPECT_EQ(View().currentJunction, numbers[0]);
+  EXPECT_EQ(shownDialogs.size(), 1u);
 }
 
 }  // namespace
