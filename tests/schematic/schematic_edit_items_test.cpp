@@ -141,6 +141,30 @@ TEST_F(SchematicEditTest, AZoomWindowClickZoomsInAroundTheClick) {
   EXPECT_NEAR(middle.y, 300, 2);
 }
 
+TEST_F(SchematicEditTest, ARightClickInZoomWindowModeZoomsOutAroundIt) {
+  Mode(ID_MODE_ZOOM_WINDOW);
+  const std::int64_t extent = view_->Geometry().ExtentX(true);
+  RightPress(1500, 500);
+  Pointer(PointerAction::RightUp, 1500, 500);
+  EXPECT_GT(view_->Geometry().ExtentX(true), extent);
+  EXPECT_TRUE(edit_.menus.empty());
+}
+
+TEST_F(SchematicEditTest, ARotationDragTurnsTheProjectionAndStoresTheAnglesOnlyOnRelease) {
+  ASSERT_TRUE(view_->OnCommand(ID_TOGGLE_3D_MODE));
+  ASSERT_EQ(view_->EditMode(), EditModeRotate);
+  const std::string stored = Stored("3dAngleY");
+  const double angle = view_->Angles().angleY;
+  Editor().OnPointer({PointerAction::LeftDown, DevicePoint{200, 300}, {}});
+  Editor().OnPointer({PointerAction::Move, DevicePoint{500, 300}, {}});
+  EXPECT_EQ(Stored("3dAngleY"), stored);
+  EXPECT_NE(view_->Angles().liveY, angle);
+  Editor().OnPointer({PointerAction::LeftUp, DevicePoint{500, 300}, {}});
+  EXPECT_NE(Stored("3dAngleY"), stored);
+  EXPECT_DOUBLE_EQ(view_->Angles().angleY, view_->Angles().liveY);
+  EXPECT_FALSE(Editor().HasCapture());
+}
+
 // ---- deleting ------------------------------------------------------------------------------------
 
 // Mended: Delete with one selected branch and another current one did nothing and said it had
