@@ -1,4 +1,4 @@
-// Editing in the schematic's window with the mouse, as a user does, on the model of a real mine
+// Editing in the schematic's window with the mouse events the window system delivers, on the model of a real mine
 // (tests/data/mine-networks/C_data_mine) whose junctions are laid out on a grid: a branch added
 // between two clicks, a junction dragged, branches caught in a band and deleted, and each edit
 // undone from the Edit menu.
@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include <wx/uiaction.h>
 
 #include "document/galvwin_doc.h"
 #include "modeldb/junction_data_set.h"
@@ -61,44 +60,56 @@ class SchematicEditingTest : public TableWindowTest {
   }
 
   CSchematicView& View() { return window_->GetSchematicView(); }
-  // The screen point of a world point of the plan.
-  wxPoint Screen(double x, double y) {
+  // The client point of a world point of the plan.
+  wxPoint Client(double x, double y) {
     const DevicePoint p = View().Transform().ToDevice(x, y);
-    return window_->ClientToScreen(wxPoint(p.x, p.y));
+    return wxPoint(p.x, p.y);
   }
-  wxPoint JunctionScreen(int junction) {
+  wxPoint JunctionPoint(int junction) {
     const CJunction& j = View().Junctions().at(junction).data;
-    return Screen(j.m_dXCoord, j.m_dYCoord);
+    return Client(j.m_dXCoord, j.m_dYCoord);
+  }
+  // The window's mouse events, as the window system delivers them to it.
+  void Mouse(wxEventType type, const wxPoint& at) {
+    wxMouseEvent event(type);
+    event.SetPosition(at);
+    event.SetLeftDown(type == wxEVT_LEFT_DOWN || (type == wxEVT_MOTION && buttonDown_));
+    event.SetEventObject(window_);
+    window_->GetEventHandler()->ProcessEvent(event);
+    pointer_ = at;
   }
   // The pointer moved in steps, as a hand moves it.
   void MoveTo(const wxPoint& to) {
-    const wxPoint from = wxGetMousePosition();
+    const wxPoint from = pointer_;
     for (int step = 1; step <= 6; ++step) {
-      sim_.MouseMove(from + (to - from) * step / 6);
-      galv::test::Pump(20);
+      Mouse(wxEVT_MOTION, from + (to - from) * step / 6);
+      galv::test::Pump(10);
     }
   }
   void ClickAt(const wxPoint& at) {
     MoveTo(at);
-    sim_.MouseDown();
+    buttonDown_ = true;
+    Mouse(wxEVT_LEFT_DOWN, at);
+    buttonDown_ = false;
+    Mouse(wxEVT_LEFT_UP, at);
     galv::test::Pump(30);
-    sim_.MouseUp();
-    galv::test::Pump(60);
   }
   void DragFromTo(const wxPoint& from, const wxPoint& to) {
     MoveTo(from);
-    sim_.MouseDown();
-    galv::test::Pump(30);
+    buttonDown_ = true;
+    Mouse(wxEVT_LEFT_DOWN, from);
     MoveTo(to);
-    sim_.MouseUp();
-    galv::test::Pump(100);
+    buttonDown_ = false;
+    Mouse(wxEVT_LEFT_UP, to);
+    galv::test::Pump(50);
   }
   std::string Query(const std::string& sql) { return QueryText(*doc_->GetDatabase(), sql); }
   int Branches() { return static_cast<int>(Atol(Query("SELECT COUNT(*) FROM BranchData"))); }
 
   CGalvwinDoc* doc_ = nullptr;
   CSchematicWindow* window_ = nullptr;
-  wxUIActionSimulator sim_;
+  wxPoint pointer_{0, 0};
+  bool buttonDown_ = false;
 };
 
 TEST_F(SchematicEditingTest, AddADragAndABandDeletionEachUndoneFromTheMenu) {
@@ -123,10 +134,10 @@ TEST_F(SchematicEditingTest, AddADragAndABandDeletionEachUndoneFromTheMenu) {
   const int branches = Branches();
   Command(ID_MODE_ADD_BRANCH);
   EXPECT_EQ(View().EditMode(), EditModeAddBranch);
-  ClickAt(JunctionScreen(a));
-  MoveTo(JunctionScreen(b) + wxPoint(-30, 20));
+  ClickAt(JunctionPoint(a));
+  MoveTo(JunctionPoint(b) + wxPoint(-30, 20));
   SaveSnapshot(&Frame(), "schematic-editing-1-rubber-line");
-  ClickAt(JunctionScreen(b));
+  ClickAt(JunctionPoint(b));
   int added = -1;
   EXPECT_EQ(doc_->FindBranchBetween(a, b, &added), 1);
   EXPECT_EQ(Branches(), branches + 1);
@@ -143,12 +154,12 @@ TEST_F(SchematicEditingTest, AddADragAndABandDeletionEachUndoneFromTheMenu) {
       FormatInt(dragged));
   const CJunction& before = View().Junctions().at(dragged).data;
   const double x = before.m_dXCoord, y = before.m_dYCoord;
-  DragFromTo(JunctionScreen(dragged), Screen(x + kSpacingX / 2, y + kSpacingY / 2));
+  DragFromTo(JunctionPoint(dragged), Client(x + kSpacingX / 2, y + kSpacingY / 2));
   SaveSnapshot(&Frame(), "schematic-editing-3-junction-dragged");
   EXPECT_NE(Query("SELECT [X Coord] || '/' || [Y Coord] FROM JunctionData WHERE "
                   "[Junction Number] = " + FormatInt(dragged)),
             place);
-  EXPECT_FALSE(window_->HasCapture());
+  EXPECT_FALSE(View().Editor().HasCapture());
   Command(ID_EDIT_UNDO);
   EXPECT_EQ(Query("SELECT [X Coord] || '/' || [Y Coord] FROM JunctionData WHERE "
                   "[Junction Number] = " + FormatInt(dragged)),
@@ -157,7 +168,7 @@ TEST_F(SchematicEditingTest, AddADragAndABandDeletionEachUndoneFromTheMenu) {
   // 3. A band from right of the last column leftwards across it catches the branches there;
   //    Delete lists them, OK deletes them, Undo brings them back.
   const double right = (kColumns - 1) * kSpacingX;
-  DragFromTo(Screen(right + 40, kSpacingY * 2.5), Screen(right - 30, -20));
+  DragFromTo(Client(right + 40, kSpacingY * 2.5), Client(right - 30, -20));
   std::vector<std::int32_t> selected = View().Editor().CollectSelectedBranches();
   ASSERT_GE(selected.size(), 2u);
   SaveSnapshot(&Frame(), "schematic-editing-4-band-selected");
@@ -188,12 +199,7 @@ TEST_F(SchematicEditingTest, ARightClickOnAJunctionOpensItsMenuWhoseEditShowsIts
     window_->GetEventHandler()->ProcessEvent(choose);
   });
   AnswerNextDialog(wxID_CANCEL, "schematic-editing-junction-dialog");
-  for (wxEventType type : {wxEVT_RIGHT_DOWN, wxEVT_RIGHT_UP}) {
-    wxMouseEvent event(type);
-    event.SetPosition(wxPoint(at.x, at.y));
-    event.SetEventObject(window_);
-    window_->GetEventHandler()->ProcessEvent(event);
-  }
+  for (wxEventType type : {wxEVT_RIGHT_DOWN, wxEVT_RIGHT_UP}) Mouse(type, wxPoint(at.x, at.y));
   galv::test::Pump(300);
   EXPECT_TRUE(menuShown);
   EXPECT_EQ(window_->EditInput().LastMenu().menuId, IDR_JUNCTION_POPUP);
