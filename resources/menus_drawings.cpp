@@ -135,7 +135,8 @@ const ToolbarTable kSchematicModes(
 // The display tool bar: zoom and what the drawing shows.
 const ToolbarTable kSchematicDisplay(
     IDR_SCHEMATIC_TOOLBAR2, {Buttons({ID_ZOOM_IN_DRAWING, ID_ZOOM_OUT_DRAWING, ID_ZOOM_RESET,
-                                      ID_ZOOM_PREVIOUS, ID_ZOOM_WINDOW, 0}),
+                                      ID_ZOOM_PREVIOUS}),
+                             CheckButtons({ID_ZOOM_WINDOW}), ButtonSeparator(),
                              CheckButtons({ID_SHOW_JUNCTION_NUMBERS, ID_SHOW_JUNCTION_NODES,
                                            ID_SHOW_REL_PRESSURES, ID_DISPLAY_LABELS})});
 

@@ -25,24 +25,29 @@ namespace {
 
 using ui::CSchematicWindow;
 
-constexpr int kColumns = 8;
 constexpr double kSpacingX = 100.0, kSpacingY = 80.0;
 
 class SchematicEditingTest : public TableWindowTest {
  protected:
-  // The mine with its junctions on a grid of kColumns columns, in number order, saved and
+  // The mine with the junctions its branches use on a square grid, in number order, saved and
   // opened through File Open, and its schematic opened from the View menu.
   CSchematicWindow* OpenMineSchematic() {
     const std::filesystem::path path = dir_ / "mine.gmd";
     {
       MineTestModel mine("C_data_mine");
       CGalvwinDoc& doc = mine.doc();
-      std::vector<std::int32_t> numbers;
-      doc.GetAllJunctionNumbers(numbers);
+      // The junctions that branches use (the others keep no place and are not drawn).
+      std::vector<std::int32_t> all, numbers;
+      doc.GetAllJunctionNumbers(all);
+      for (std::int32_t number : all)
+        if (doc.GetBranchesAttached(number) > 0) numbers.push_back(number);
+      placed_ = numbers;
+      doc.GetDatabase()->Execute("UPDATE JunctionData SET [Junction Flag] = 0");
+      while (static_cast<std::size_t>(columns_ * columns_) < numbers.size()) ++columns_;
       for (std::size_t i = 0; i < numbers.size(); ++i)
         doc.GetDatabase()->Execute(
-            "UPDATE JunctionData SET [X Coord] = " + FormatRoundTrip(static_cast<double>(i % kColumns) * kSpacingX) +
-            ", [Y Coord] = " + FormatRoundTrip(static_cast<double>(i / kColumns) * kSpacingY) +
+            "UPDATE JunctionData SET [X Coord] = " + FormatRoundTrip(static_cast<double>(i % columns_) * kSpacingX) +
+            ", [Y Coord] = " + FormatRoundTrip(static_cast<double>(i / columns_) * kSpacingY) +
             ", [Z Coord] = 0, [Junction Flag] = 7 WHERE [Junction Number] = " +
             FormatInt(numbers[i]));
       doc.GetJunctionDataSet()->Rescan();
@@ -106,6 +111,8 @@ class SchematicEditingTest : public TableWindowTest {
   std::string Query(const std::string& sql) { return QueryText(*doc_->GetDatabase(), sql); }
   int Branches() { return static_cast<int>(Atol(Query("SELECT COUNT(*) FROM BranchData"))); }
 
+  int columns_ = 1;  // of the grid of junctions
+  std::vector<std::int32_t> placed_;  // the junctions on the grid, in grid order
   CGalvwinDoc* doc_ = nullptr;
   CSchematicWindow* window_ = nullptr;
   wxPoint pointer_{0, 0};
@@ -116,18 +123,17 @@ TEST_F(SchematicEditingTest, AddADragAndABandDeletionEachUndoneFromTheMenu) {
   Start();
   ASSERT_NE(OpenMineSchematic(), nullptr);
   window_->SetFocus();
-  std::vector<std::int32_t> numbers;
-  doc_->GetAllJunctionNumbers(numbers);
-  ASSERT_GT(numbers.size(), static_cast<std::size_t>(2 * kColumns));
+  const std::vector<std::int32_t>& numbers = placed_;
+  ASSERT_GT(numbers.size(), static_cast<std::size_t>(2 * columns_ + 3));
   SaveSnapshot(&Frame(), "schematic-editing-0-opened");
 
   // 1. Add Branch from the Mode menu, then a click on each end: two junctions no branch joins.
   int a = -1, b = -1;
-  for (std::size_t i = 0; i + kColumns + 1 < numbers.size() && a == -1; ++i) {
+  for (std::size_t i = 0; i + columns_ + 1 < numbers.size() && a == -1; ++i) {
     int between = -1;
-    if (doc_->FindBranchBetween(numbers[i], numbers[i + kColumns + 1], &between) == 0) {
+    if (doc_->FindBranchBetween(numbers[i], numbers[i + columns_ + 1], &between) == 0) {
       a = numbers[i];
-      b = numbers[i + kColumns + 1];
+      b = numbers[i + columns_ + 1];
     }
   }
   ASSERT_NE(a, -1);
@@ -148,7 +154,7 @@ TEST_F(SchematicEditingTest, AddADragAndABandDeletionEachUndoneFromTheMenu) {
 
   // 2. Select mode, and a junction dragged up by half a row.
   Command(ID_MODE_SELECT);
-  const int dragged = numbers[kColumns + 2];
+  const int dragged = numbers[columns_ + 2];
   const std::string place = Query(
       "SELECT [X Coord] || '/' || [Y Coord] FROM JunctionData WHERE [Junction Number] = " +
       FormatInt(dragged));
@@ -167,8 +173,8 @@ TEST_F(SchematicEditingTest, AddADragAndABandDeletionEachUndoneFromTheMenu) {
 
   // 3. A band from right of the last column leftwards across it catches the branches there;
   //    Delete lists them, OK deletes them, Undo brings them back.
-  const double right = (kColumns - 1) * kSpacingX;
-  DragFromTo(Client(right + 40, kSpacingY * 2.5), Client(right - 30, -20));
+  const double right = (columns_ - 1) * kSpacingX;
+  DragFromTo(Client(right + 60, kSpacingY * 2.5), Client(right - 30, -20));
   std::vector<std::int32_t> selected = View().Editor().CollectSelectedBranches();
   ASSERT_GE(selected.size(), 2u);
   SaveSnapshot(&Frame(), "schematic-editing-4-band-selected");
@@ -186,8 +192,7 @@ TEST_F(SchematicEditingTest, AddADragAndABandDeletionEachUndoneFromTheMenu) {
 TEST_F(SchematicEditingTest, ARightClickOnAJunctionOpensItsMenuWhoseEditShowsItsDialog) {
   Start();
   ASSERT_NE(OpenMineSchematic(), nullptr);
-  std::vector<std::int32_t> numbers;
-  doc_->GetAllJunctionNumbers(numbers);
+  const std::vector<std::int32_t>& numbers = placed_;
   const DevicePoint at = View().Transform().ToDevice(
       View().Junctions().at(numbers[0]).data.m_dXCoord,
       View().Junctions().at(numbers[0]).data.m_dYCoord);
