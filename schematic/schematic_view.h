@@ -23,6 +23,7 @@
 // schematic_view_commands_test.cpp, schematic_paint_test.cpp, schematic_print_test.cpp;
 // tests/ui/schematic_window_test.cpp, schematic_drawing_test.cpp.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -51,6 +52,7 @@ class CKTRAction;
 struct DxfExportOptions;
 class WorldPainter;
 struct PaintState;
+class SchematicEditor;
 
 // The view's page layout when printing: margins in inches, the orientation.
 struct SchematicPageSetup {
@@ -58,11 +60,18 @@ struct SchematicPageSetup {
   bool landscape = false;
 };
 
-// `SchematicEditMode`: the mode a left press acts in (the modes themselves come with editing).
+// `SchematicEditMode`: the mode a left press acts in (schematic_editor.h).
 enum SchematicEditMode : int {
   EditModeSelect = 1,
+  EditModeAddJunction = 2,
+  EditModeAddBranch = 3,
+  EditModeFanFixedQ = 4,
+  EditModeAddLabel = 5,
   EditModeContaminant = 6,
   EditModeZoomWindow = 7,
+  EditModeDelete = 8,
+  EditModeEdit = 9,
+  EditModeMergeJunctions = 10,
   EditModeRotate = 11,
 };
 
@@ -259,6 +268,15 @@ class CSchematicView : public CModelViewBase, private IGeometryStore {
   // The export's options: the dialog's choice with the view's settings of the moment.
   DxfExportOptions DxfOptions(int parameterIndex, bool junctionNumbers) const;
 
+  // ==== Editing: edit modes, gestures, item commands (schematic_view_editing.cpp) ============
+  // The editor of the view (made at first use), fed by the window's pointer and key events.
+  SchematicEditor& Editor() const;
+  // The editor's commands, asked by OnCommand and OnUpdateCommand first.
+  bool OnEditModeCommand(unsigned id);
+  bool OnUpdateEditModeCommand(unsigned id, SchematicCommandState& state) const;
+  // Editing is blocked while only switched-on groups show and the active group is off.
+  bool IsEditingBlocked() const;
+
   // ==== State ================================================================================
   const SchematicSettings& Settings() const { return settings_; }
   SchematicSettings& Settings() { return settings_; }
@@ -315,6 +333,13 @@ class CSchematicView : public CModelViewBase, private IGeometryStore {
   void Repaint();
   void ShowCaption();
   void ApplyBatch(const CKTRMultiAction& batch);
+
+  // Editing (schematic_view_editing.cpp): the editor works on the view's records and window.
+  friend class SchematicEditor;
+  struct EditorDeleter {
+    void operator()(SchematicEditor* editor) const;
+  };
+  mutable std::unique_ptr<SchematicEditor, EditorDeleter> editor_;
 
   CGalvwinDoc& doc_;
   ISchematicWindow* window_ = nullptr;

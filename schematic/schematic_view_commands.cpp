@@ -28,25 +28,9 @@ constexpr GroupModeCommand kGroupModeCommands[] = {{ID_GROUP_MODE_ALL, GroupMode
                                                    {ID_GROUP_MODE_STATUS, GroupModeStatus},
                                                    {ID_GROUP_MODE_ACTIVE, GroupModeActive}};
 
-// The commands of the schematic's menus and bars that this version does not have yet: the edit
-// modes and their item commands, the display options and their dialogs, the bars' toggles and
-// the fire results' browsing. Their items and buttons stay off.
-constexpr unsigned kCommandsNotBuilt[] = {ID_DELETE_BRANCHES,
-                                          ID_FIND_BRANCH,
-                                          ID_MODE_ZOOM_WINDOW,
-                                          ID_MODE_SELECT,
-                                          ID_MODE_ADD_JUNCTION,
-                                          ID_ADD_JUNCTION,
-                                          ID_MODE_ADD_BRANCH,
-                                          ID_ADD_BRANCH,
-                                          ID_MODE_FAN_FIXEDQ,
-                                          ID_MODE_ADD_LABEL,
-                                          ID_MODE_CONTAMINANT,
-                                          ID_MODE_DELETE,
-                                          ID_MODE_EDIT,
-                                          ID_MODE_JOIN,
-                                          ID_MODE_ROTATE,
-                                          ID_SHOW_DUAL_PARAMETERS,
+// The commands of the schematic's menus and bars that this version does not have yet: the two
+// parameters shown at once and the fire results' browsing. Their items and buttons stay off.
+constexpr unsigned kCommandsNotBuilt[] = {ID_SHOW_DUAL_PARAMETERS,
                                           ID_FIRE_RESULT_MODE0,
                                           ID_FIRE_RESULT_MODE1,
                                           ID_FIRE_RESULT_MODE2,
@@ -66,6 +50,7 @@ bool IsNotBuilt(unsigned id) {
 
 bool CSchematicView::OnCommand(unsigned id) {
   if (IsNotBuilt(id)) return true;
+  if (OnEditModeCommand(id)) return true;
   if (OnDisplayCommand(id)) return true;
   if (OnDialogCommand(id)) return true;
   switch (id) {
@@ -99,6 +84,7 @@ bool CSchematicView::OnUpdateCommand(unsigned id, SchematicCommandState& state) 
     state.enabled = false;
     return true;
   }
+  if (OnUpdateEditModeCommand(id, state)) return true;
   if (OnUpdateDisplayCommand(id, state)) return true;
   if (OnUpdateDialogCommand(id, state)) return true;
   switch (id) {

@@ -11,6 +11,7 @@
 #include "platform/host/dialogs.h"
 #include "platform/resources/resource_strings.h"
 #include "platform/text/number_text.h"
+#include "schematic/branch_selection_ops.h"
 #include "schematic/display_commands.h"
 #include "schematic/schematic_dialogs.h"
 #include "schematic/view3d_view.h"
@@ -30,19 +31,7 @@ std::vector<std::int32_t> CVisualView::CollectSelectedBranches() const {
 }
 
 bool CVisualView::ConfirmBranchList() {
-  BranchListDialogData list;
-  CBranchInputDataSet* table = doc_.GetBranchInputDataSet();
-  for (std::int32_t id : CollectSelectedBranches()) {
-    const BranchRecord* record = branches_.Find(id);
-    if (record == nullptr) continue;
-    const CBranch& b = record->data;
-    std::string group = "None";
-    if (b.m_nGroupID >= 0 && table != nullptr) group = table->GetGroupName(b.m_nGroupID);
-    list.rows.push_back({StringPrintf("%d", b.m_nBranchID), StringPrintf("%d", b.m_nFrom),
-                         StringPrintf("%d", b.m_nTo), group});
-  }
-  if (list.rows.empty()) return false;
-  return DoModalDialog(IDD_BRANCH_LIST, list) == IDOK;
+  return galv::ConfirmBranchList(doc_, branches_, CollectSelectedBranches());
 }
 
 bool CVisualView::DeleteSelectedBranches(bool redraw) {
@@ -61,23 +50,9 @@ bool CVisualView::DeleteSelectedBranches(bool redraw) {
 }
 
 void CVisualView::ApplyTemplateToSelection() {
-  // 1. The template.
-  int count = 1;
-  const std::int32_t templateId = doc_.SelectTemplate(&count);
-  if (templateId <= 0) return;
-  // 2-3. The branches, and the notice unless it was turned off.
-  const std::vector<std::int32_t> ids = CollectSelectedBranches();
-  int show = 1;
-  doc_.GetMiscInt(visual_settings::kShowTemplateWarning, show, true);
-  if (show != 0) {
-    TemplateWarningDialogData notice;
-    DoModalDialog(IDD_SHOW_TEMPLATE_WARNING, notice);
-    doc_.SetMiscInt(visual_settings::kShowTemplateWarning, notice.doNotShowAgain != 0 ? 0 : 1,
-                    true);
-  }
-  // 4-5. Several branches are confirmed first.
-  if (ids.size() > 1 && !ConfirmBranchList()) return;
-  if (doc_.ApplyTemplateToBranches(templateId, ids, false)) Invalidate();
+  if (ApplyChosenTemplate(doc_, branches_, CollectSelectedBranches(),
+                          visual_settings::kShowTemplateWarning))
+    Invalidate();
 }
 
 // ---- the picked branch ------------------------------------------------------------------------

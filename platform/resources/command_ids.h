@@ -198,6 +198,13 @@ inline constexpr unsigned ID_BRANCH_CONTAMINANT = 32799;
 inline constexpr unsigned ID_TOGGLE_BRANCH_FLAG = 32805;
 inline constexpr unsigned ID_JUNCTION_CRITICAL_CONDITIONS = 33048;
 inline constexpr unsigned ID_BRANCH_CRITICAL_CONDITIONS = 33049;
+// The schematic's menus of a junction (112) and of a label (113) under the pointer.
+inline constexpr unsigned IDR_JUNCTION_POPUP = 112;
+inline constexpr unsigned IDR_LABEL_POPUP = 113;
+inline constexpr unsigned ID_EDIT_JUNCTION = 32800;
+inline constexpr unsigned ID_TOGGLE_JUNCTION_VISIBLE = 32801;
+inline constexpr unsigned ID_DELETE_LABEL = 32802;
+inline constexpr unsigned ID_EDIT_LABEL = 32804;
 inline constexpr unsigned ID_AXIS_PLAN = 32928;
 inline constexpr unsigned ID_AXIS_LONG = 32929;
 inline constexpr unsigned ID_AXIS_CROSS = 32930;

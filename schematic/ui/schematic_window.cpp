@@ -36,7 +36,7 @@ CSchematicWindow::CSchematicWindow(CChildFrame& frame, CGalvwinDoc& doc)
     : SchematicViewHolder(doc),
       // Made as large as the frame: scroll bars squeezed into a tiny window upset the toolkit.
       wxWindow(&frame, wxID_ANY, wxDefaultPosition, frame.GetClientSize(),
-               wxHSCROLL | wxVSCROLL | wxFULL_REPAINT_ON_RESIZE),
+               wxHSCROLL | wxVSCROLL | wxFULL_REPAINT_ON_RESIZE | wxWANTS_CHARS),
       CShellView(IDR_SCHEMATIC) {
   SetBackgroundStyle(wxBG_STYLE_PAINT);
   // Both bars always: the window of the world scrolls over the network's bounds either way.
@@ -55,11 +55,14 @@ CSchematicWindow::CSchematicWindow(CChildFrame& frame, CGalvwinDoc& doc)
   Bind(wxEVT_MENU, &CSchematicWindow::OnMenu, this);
   Bind(wxEVT_UPDATE_UI, &CSchematicWindow::OnUpdateUI, this);
   Bind(wxEVT_CHOICE, &CSchematicWindow::OnLevelChoice, this, WxId(IDC_LEVEL_GROUP_COMBO));
+  editInput_ = std::make_unique<SchematicEditInput>(
+      *this, schematicView->Editor(), [this](ISchematicOverlay* overlay) { SetOverlay(overlay); });
 }
 
 CSchematicWindow::~CSchematicWindow() {
   // The preview draws from the view: it closes first.
   if (preview_) preview_->Destroy();
+  editInput_.reset();
   schematicView->SetWindow(nullptr);
 }
 

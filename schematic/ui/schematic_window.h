@@ -20,6 +20,7 @@
 #include "windowkit/shell_view.h"
 #include "schematic/schematic_overlay.h"
 #include "schematic/schematic_view.h"
+#include "schematic/ui/schematic_edit_input.h"
 #include "schematic/ui/text_bitmap_cache.h"
 
 class wxFrame;
@@ -102,6 +103,11 @@ class CSchematicWindow : private detail::SchematicViewHolder,
   int pictureRenders_ = 0;
   // The print preview open on the view; it goes with the window.
   wxWeakRef<wxFrame> preview_;
+  // Editing: the pointer and keys handed to the view's editor (schematic_edit_input.h).
+  std::unique_ptr<SchematicEditInput> editInput_;
+
+ public:
+  SchematicEditInput& EditInput() { return *editInput_; }
 };
 
 // The view factory of the schematic (document template IDR_SCHEMATIC).

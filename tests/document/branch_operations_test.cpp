@@ -16,7 +16,7 @@
 #include "modeldb/group_data_set.h"
 #include "platform/resources/resource_strings.h"
 #include "platform/text/number_text.h"
-#include "tests/document/model_snapshot.h"
+#include "tests/support/model_snapshot.h"
 #include "tests/document/network_edit_fixture.h"
 #include "tests/document/scoped_answers.h"
 

@@ -11,7 +11,7 @@
 #include "modeldb/branch_input_data_set.h"
 #include "modeldb/junction_data_set.h"
 #include "tests/document/fan_document_fixture.h"
-#include "tests/document/model_snapshot.h"
+#include "tests/support/model_snapshot.h"
 #include "tests/document/user_edits.h"
 
 namespace galv::test {

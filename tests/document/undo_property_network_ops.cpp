@@ -213,6 +213,49 @@ bool SplitBranch(PropertyRun& run) {
   return run.doc.CreateJunctionOnBranch(branch, x, y) > 0;
 }
 
+// A branch whose ends both have all three coordinates (a split shares its data by them).
+constexpr const char* kPlacedBranchKeys =
+    "SELECT BranchID FROM BranchData b WHERE EXISTS (SELECT 1 FROM JunctionData j WHERE "
+    "j.[Junction Number] = b.[From] AND j.[Junction Flag] = 7) AND EXISTS (SELECT 1 FROM "
+    "JunctionData j WHERE j.[Junction Number] = b.[To] AND j.[Junction Flag] = 7) AND "
+    "b.[From] <> b.[To] ORDER BY BranchID";
+
+bool SplitBranchSharingItsData(PropertyRun& run) {
+  const std::int32_t branch = run.PickKey(kPlacedBranchKeys);
+  if (branch == 0) return false;
+  double whole = 0.0;
+  std::int32_t from = 0, to = 0;
+  run.doc.GetBranchFromTo(branch, &from, &to);
+  if (run.doc.JunctionDistance(from, to, whole) != 1 || !(whole > 0.0)) return false;
+  const int x = run.Pick(-100, 600), y = run.Pick(-100, 600);
+  run.Note("split branch " + FormatInt(branch) + " (" + Ends(run, branch) + ") sharing its data at " +
+           FormatInt(x) + "," + FormatInt(y));
+  return run.doc.SplitBranchAtPoint(branch, x, y) > 0;
+}
+
+bool JoinJunctions(PropertyRun& run) {
+  const std::int32_t first = run.PickKey(kJunctionNumbers);
+  const std::int32_t into = run.PickKey(kJunctionNumbers);
+  run.Note("join junction " + FormatInt(first) + " into " + FormatInt(into));
+  return run.doc.MergeJunctions(first, into) == 1;
+}
+
+bool DragJunction(PropertyRun& run) {
+  const std::int32_t number = run.PickKey(
+      "SELECT [Junction Number] FROM JunctionData WHERE [Junction Flag] = 7 ORDER BY 1");
+  if (number == 0) return false;
+  double x = 0.0, y = 0.0, z = 0.0;
+  if (!run.doc.GetJunctionPosition(number, x, y, z)) return false;
+  const double origin[2] = {x, y};
+  // The pointer's way stores places unrecorded; the drop records the whole move.
+  for (int i = run.Pick(1, 3); i > 0; --i)
+    run.doc.MoveJunction(number, {run.Pick(-100, 600), run.Pick(-100, 600)}, AxisPlan, 0);
+  const JunctionPoint drop{run.Pick(-100, 600), run.Pick(-100, 600)};
+  run.Note("drag junction " + FormatInt(number) + " to " + FormatInt(drop.x) + "," +
+           FormatInt(drop.y));
+  return run.doc.DropDraggedJunction(number, origin, drop, AxisPlan);
+}
+
 bool DeleteJunction(PropertyRun& run) {
   const std::int32_t number =
       run.PickKey("SELECT [Junction Number] FROM JunctionData WHERE [Branches Attached] < 1");
@@ -238,6 +281,9 @@ const std::vector<PropertyOperation>& NetworkPropertyOperations() {
       {"junction cell", &EditJunctionCell},
       {"junction dialog", &EditJunctionDialog},
       {"split branch", &SplitBranch},
+      {"split branch sharing its data", &SplitBranchSharingItsData},
+      {"join junctions", &JoinJunctions},
+      {"drag junction", &DragJunction},
       {"delete junction", &DeleteJunction},
       {"renumber junction", &RenumberJunction},
   };

@@ -13,7 +13,7 @@
 #include <optional>
 
 #include "tests/document/fan_document_fixture.h"
-#include "tests/document/model_snapshot.h"
+#include "tests/support/model_snapshot.h"
 #include "tests/document/undo_property_ops.h"
 
 namespace galv::test {

@@ -1,4 +1,4 @@
-#include "tests/document/model_snapshot.h"
+#include "tests/support/model_snapshot.h"
 
 namespace galv::test {
 

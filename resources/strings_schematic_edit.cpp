@@ -1,0 +1,21 @@
+// Texts of the schematic's editing.
+#include "document/schematic_edit_strings.h"
+#include "resources/string_table.h"
+
+namespace {
+const galvres::StringEntry kEntries[] = {
+    {galv::IDS_MERGE_NO_JUNCTIONS, "The model has no junctions to join."},
+    {galv::IDS_SPLIT_BRANCH_WARNING,
+     "A branch was split where the new branch meets it. Check the data of both parts."},
+    {galv::IDS_SPLIT_NO_DISTANCE,
+     "Branch %1 cannot be split: its junctions lack coordinates, so its resistance, pressure "
+     "drop and length cannot be shared between the two parts."},
+    {galv::IDS_DELETED_BRANCHES, "%1 branch(es) deleted."},
+    {galv::IDS_NOTHING_TO_DELETE,
+     "Nothing is selected to delete. Select branches, or click a junction or a label first."},
+    {galv::IDS_FIND_NOT_IN_SCHEMATIC, "No branch of the schematic matches what was asked."},
+    {galv::IDS_NEW_BRANCH_PAIR_TAKEN,
+     "A branch already joins junctions %1 and %2: no new branch was added."},
+};
+const galvres::StringTable kTable(kEntries, sizeof kEntries / sizeof kEntries[0]);
+}  // namespace

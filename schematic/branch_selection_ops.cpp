@@ -1,0 +1,47 @@
+#include "schematic/branch_selection_ops.h"
+
+#include "document/galvwin_doc.h"
+#include "modeldb/branch_input_data_set.h"
+#include "platform/host/dialogs.h"
+#include "platform/text/number_text.h"
+#include "schematic/schematic_dialogs.h"
+
+namespace galv {
+
+bool ConfirmBranchList(CGalvwinDoc& doc, const BranchRecordMap& branches,
+                       const std::vector<std::int32_t>& ids) {
+  BranchListDialogData list;
+  CBranchInputDataSet* table = doc.GetBranchInputDataSet();
+  for (std::int32_t id : ids) {
+    const BranchRecord* record = branches.Find(id);
+    if (record == nullptr) continue;
+    const CBranch& b = record->data;
+    std::string group = "None";
+    if (b.m_nGroupID >= 0 && table != nullptr) group = table->GetGroupName(b.m_nGroupID);
+    list.rows.push_back({StringPrintf("%d", b.m_nBranchID), StringPrintf("%d", b.m_nFrom),
+                         StringPrintf("%d", b.m_nTo), group});
+  }
+  if (list.rows.empty()) return false;
+  return DoModalDialog(IDD_BRANCH_LIST, list) == IDOK;
+}
+
+bool ApplyChosenTemplate(CGalvwinDoc& doc, const BranchRecordMap& branches,
+                         const std::vector<std::int32_t>& ids, const char* noticeSetting) {
+  // 1. The template.
+  int count = 1;
+  const std::int32_t templateId = doc.SelectTemplate(&count);
+  if (templateId <= 0) return false;
+  // 2. The notice, unless it was turned off.
+  int show = 1;
+  doc.GetMiscInt(noticeSetting, show, true);
+  if (show != 0) {
+    TemplateWarningDialogData notice;
+    DoModalDialog(IDD_SHOW_TEMPLATE_WARNING, notice);
+    doc.SetMiscInt(noticeSetting, notice.doNotShowAgain != 0 ? 0 : 1, true);
+  }
+  // 3. Several branches are confirmed first.
+  if (ids.size() > 1 && !ConfirmBranchList(doc, branches, ids)) return false;
+  return doc.ApplyTemplateToBranches(templateId, ids, false);
+}
+
+}  // namespace galv

@@ -1,0 +1,27 @@
+#pragma once
+// What the drawing views (the schematic and the three-dimensional view) do alike with a set of
+// branches the user picked: show them in the confirmation list, and apply a template chosen
+// from the model's templates to them.
+//
+// Cases: tests/schematic/schematic_edit_items_test.cpp, view3d_view_commands_test.cpp.
+#include <cstdint>
+#include <vector>
+
+#include "schematic/schematic_records.h"
+
+namespace galv {
+
+class CGalvwinDoc;
+
+// The confirmation list (IDD_BRANCH_LIST): one row per branch with a record (number, From, To
+// and its group's name, "None" without one). True when the user confirmed it; false for an
+// empty list.
+bool ConfirmBranchList(CGalvwinDoc& doc, const BranchRecordMap& branches,
+                       const std::vector<std::int32_t>& ids);
+
+// A template the user chooses applied to the branches: the notice first (unless the user turned
+// it off under the setting named), several branches confirmed in the list. True when applied.
+bool ApplyChosenTemplate(CGalvwinDoc& doc, const BranchRecordMap& branches,
+                         const std::vector<std::int32_t>& ids, const char* noticeSetting);
+
+}  // namespace galv

@@ -1,0 +1,482 @@
+// The schematic's editor: what a left or right press does in each mode (select, add a junction
+// or a branch, the item modes, labels, joining junctions) and the item menus.
+#include <cmath>
+
+#include "document/document_strings.h"
+#include "document/galvwin_doc.h"
+#include "document/schematic_edit_strings.h"
+#include "document/undo_recording.h"
+#include "document/update_batch.h"
+#include "platform/host/host.h"
+#include "platform/resources/command_ids.h"
+#include "platform/resources/resource_strings.h"
+#include "platform/text/format_string.h"
+#include "platform/text/number_text.h"
+#include "schematic/schematic_editor.h"
+#include "schematic/schematic_view.h"
+
+namespace galv {
+
+namespace {
+
+JunctionPoint Rounded(const WorldPoint& point) {
+  return {static_cast<int>(std::lround(point.x)), static_cast<int>(std::lround(point.y))};
+}
+
+// The commands each item menu offers, asked for their state when the menu opens.
+constexpr unsigned kJunctionItems[] = {ID_EDIT_JUNCTION, ID_TOGGLE_JUNCTION_VISIBLE,
+                                       ID_DELETE_JUNCTIONS, ID_JUNCTION_CRITICAL_CONDITIONS};
+constexpr unsigned kBranchItems[] = {ID_EDIT_BRANCH,         ID_TEMPLATE_FROM_BRANCH,
+                                     ID_CONFIRM_TEMPLATE_USE, ID_TEMPLATE_TO_BRANCH,
+                                     ID_EDIT_FAN_OR_FIXEDQ,   ID_BRANCH_CONTAMINANT,
+                                     ID_TOGGLE_BRANCH_FLAG,   ID_DELETE_BRANCHES,
+                                     ID_SHOW_FUME_FRONT,      ID_SHOW_HEAT_CONTAM,
+                                     ID_BRANCH_CRITICAL_CONDITIONS};
+constexpr unsigned kLabelItems[] = {ID_EDIT_LABEL, ID_DELETE_LABEL};
+
+}  // namespace
+
+// ---- left press --------------------------------------------------------------------------------
+
+void SchematicEditor::OnLeftDown(const PointerEvent& event) {
+  const bool mode3d = view_.Geometry().Mode3d();
+  if (view_.IsEditingBlocked() && !mode3d) return;
+  if (captured_) return;  // the second end of a new branch is taken on its release
+  const DevicePoint& point = event.point;
+  switch (view_.EditMode()) {
+    case EditModeSelect: OnClickSelect(event); return;
+    case EditModeAddJunction: AddJunctionAtPoint(point); return;
+    case EditModeAddBranch:
+      if (branchInProgress_) return;
+      branchSplitDuringAdd_ = false;
+      OnClickAddBranch(point, ModifierKeys{});
+      if (branchInProgress_) {
+        Capture();
+        awaitingFirstMove_ = true;
+      }
+      return;
+    case EditModeFanFixedQ:
+    case EditModeContaminant:
+    case EditModeDelete:
+    case EditModeEdit: OnClickItem(point); return;
+    case EditModeAddLabel: OnClickLabel(point); return;
+    case EditModeZoomWindow:
+      bandStart_ = bandEnd_ = point;
+      zoomBandActive_ = true;
+      Capture();
+      awaitingFirstMove_ = true;
+      return;
+    case EditModeMergeJunctions: MergeStep(point); return;
+    case EditModeRotate:
+      // Outside 3-D mode (reachable only while a pan suspends the mode) nothing turns.
+      if (!mode3d) return;
+      rotateStart_ = point;
+      startAngles_[0] = view_.Angles().angleX;
+      startAngles_[1] = view_.Angles().angleY;
+      view_.angles_.liveX = startAngles_[0];
+      view_.angles_.liveY = startAngles_[1];
+      Capture();
+      rotateActive_ = view_.rotateActive = true;
+      rotateMoved_ = false;
+      if (window_ != nullptr) window_->SetEditCursor(EditCursor::Rotating);
+      return;
+    default: return;
+  }
+}
+
+void SchematicEditor::OnClickSelect(const PointerEvent& event) {
+  const DevicePoint& point = event.point;
+  // 1. A junction: current, and a drag may follow.
+  if (const int junction = view_.HitTestJunction(point); junction != -1) {
+    if (junction != view_.currentJunction) Repaint();
+    view_.currentJunction = junction;
+    if (view_.Geometry().Mode3d()) return;
+    view_.currentBranch = view_.currentLabel = -1;
+    dragJunction_ = junction;
+    Capture();
+    awaitingFirstMove_ = true;
+    return;
+  }
+  if (view_.currentJunction != -1) {
+    view_.currentJunction = -1;
+    Repaint();
+  }
+  // 2. A branch: current, selected (Shift: deselected); the others keep their state.
+  if (const int branch = view_.HitTestBranch(point); branch != -1) {
+    view_.currentBranch = branch;
+    if (BranchRecord* record = view_.Branches().Find(branch))
+      record->view.selected = !Shift(event.keys);
+    Repaint();
+    return;
+  }
+  // 3. A label: current, and a drag may follow.
+  const int label =
+      window_ != nullptr ? view_.HitTestLabel(point, window_->TextMeasure(), window_->PixelsPerInch())
+                         : -1;
+  if (label != -1) {
+    if (label != view_.currentLabel) Repaint();
+    view_.currentLabel = label;
+    view_.currentBranch = view_.currentJunction = -1;
+    int x = 0, y = 0;
+    const WorldPoint world = World(point);
+    if (Doc().GetLabelStart(label, x, y) != 0) {
+      labelGrab_[0] = x - world.x;
+      labelGrab_[1] = y - world.y;
+    }
+    labelDrag_ = true;
+    Capture();
+    awaitingFirstMove_ = true;
+    return;
+  }
+  // 4. Nothing: a selection band starts.
+  if (view_.currentLabel != -1) {
+    view_.currentLabel = -1;
+    Repaint();
+  }
+  bandStart_ = bandEnd_ = point;
+  rubberBandActive_ = true;
+  Capture();
+  awaitingFirstMove_ = true;
+}
+
+int SchematicEditor::HitJunctionSnapped(const DevicePoint& point) {
+  const int junction = view_.HitTestJunction(point);
+  if (junction != -1 || view_.Settings().snapToGrid == 0) return junction;
+  const WorldPoint snapped = SnappedWorld(point);
+  return view_.HitTestJunction(view_.Transform().ToDevice(snapped.x, snapped.y));
+}
+
+int SchematicEditor::AddJunctionAtPoint(const DevicePoint& point) {
+  // 1. A junction under the point (or at its snapped point) is taken as it is.
+  const int junction = HitJunctionSnapped(point);
+  // No sending view: this view takes the changes from the batch like every other.
+  CUpdateBatch batch(Doc());
+  if (junction != -1) {
+    if (!branchInProgress_) {
+      if (junction != view_.currentJunction) Repaint();
+      view_.currentJunction = junction;
+      view_.currentBranch = view_.currentLabel = -1;
+      dragJunction_ = junction;
+      Capture();
+      awaitingFirstMove_ = true;
+    }
+    return junction;
+  }
+  // 2. A branch under the point is split there.
+  if (const int branch = view_.HitTestBranch(point); branch != -1) {
+    const JunctionPoint at = Rounded(World(point));
+    const int made = Doc().SplitBranchAtPoint(branch, at.x, at.y);
+    if (made == -1) return -1;
+    branchSplitDuringAdd_ = true;
+    if (view_.currentJunction < 1) view_.currentJunction = made;
+    view_.currentBranch = view_.currentLabel = -1;
+    Repaint();
+    return made;
+  }
+  // 3. Empty space makes a junction only for the end of a new branch.
+  if (view_.EditMode() == EditModeAddJunction) return -1;
+  const int axis = view_.Geometry().AxisView();
+  CUndoRecording undo(Doc(), IDS_UNDO_ADD_JUNCTION);
+  const int made = Doc().CreateJunction();
+  if (made == -1) return -1;
+  Doc().MoveJunction(made, Rounded(SnappedWorld(point)), axis, 1);
+  // The coordinate the view does not show: the start junction's in a section, the active
+  // group's height in the plan.
+  double x = 0.0, y = 0.0, z = 0.0;
+  if (depthSourceJunction_ > 0 && Doc().GetJunctionPosition(depthSourceJunction_, x, y, z)) {
+    if (axis == AxisCross) Doc().SetJunctionX(made, x);
+    if (axis == AxisLong) Doc().SetJunctionY(made, y);
+  }
+  if (axis == AxisPlan) Doc().SetJunctionDefaultZ(made);
+  view_.currentBranch = view_.currentLabel = -1;
+  Repaint();
+  return made;
+}
+
+// ---- a new branch ------------------------------------------------------------------------------
+
+template <class Edit>
+int SchematicEditor::ForBranch(Edit&& edit) {
+  const CKTRUndoRedo* stacks = Doc().GetUndoRedo();
+  const CKTRUndoAction* before = stacks->PeekUndo();
+  const int result = edit();
+  if (const CKTRUndoAction* made = stacks->PeekUndo(); made != nullptr && made != before)
+    branchActions_.push_back(made);
+  return result;
+}
+
+int SchematicEditor::OnClickAddBranch(const DevicePoint& point, const ModifierKeys& keys) {
+  if (branchInProgress_) {
+    // The end: a junction there, or one made there (on a branch, or on empty space with the
+    // start's third coordinate).
+    int end = HitJunctionSnapped(point);
+    if (end == -1) end = ForBranch([&] { return AddJunctionAtPoint(point); });
+    return CompleteBranch(end, keys) ? 0 : -1;
+  }
+  // The start.
+  branchActions_.clear();
+  view_.currentJunction = HitJunctionSnapped(point);
+  view_.currentBranch = view_.currentLabel = -1;
+  // In a section empty space gives no start: its depth would be unknown.
+  if (view_.currentJunction == -1 && view_.HitTestBranch(point) == -1 &&
+      view_.Geometry().AxisView() < 0)
+    return -1;
+  const int start = ForBranch([&] { return AddJunctionAtPoint(point); });
+  if (start == -1) {
+    EndBranch(true);
+    return -1;
+  }
+  rubberLineStart_ = point;
+  branchInProgress_ = true;
+  branchStart_ = start;
+  depthSourceJunction_ = start;
+  view_.currentJunction = start;
+  dragJunction_ = -1;
+  Repaint();
+  return 0;
+}
+
+bool SchematicEditor::CompleteBranch(int end, const ModifierKeys& keys) {
+  const int start = branchStart_;
+  if (end == -1 || end == start) {
+    EndBranch(true);
+    return false;
+  }
+  int existing = -1;
+  if (Doc().FindBranchBetween(start, end, &existing) != 0) {
+    view_.currentJunction = view_.currentBranch = view_.currentLabel = -1;
+    EndBranch(true);
+    Host().MessageBox(FormatString2(LoadResString(IDS_NEW_BRANCH_PAIR_TAKEN), FormatInt(start),
+                                    FormatInt(end)),
+                      MB_OK, IDS_NEW_BRANCH_PAIR_TAKEN);
+    return false;
+  }
+  int added = -1;
+  if (keys.ctrl) {
+    // Ctrl: the branch from a template the user chooses (Cancel adds none).
+    int count = 1;
+    const std::int32_t chosen = Doc().SelectTemplate(&count);
+    if (chosen > 0)
+      added = ForBranch([&] { return Doc().AddBranchFromTemplate(chosen, start, end); });
+  } else {
+    added = ForBranch([&] {
+      CUpdateBatch batch(Doc());
+      return Doc().AddBranch(start, end);
+    });
+  }
+  view_.currentJunction = view_.currentLabel = -1;
+  view_.currentBranch = added > 0 ? added : -1;
+  EndBranch(added < 1);
+  return added > 0;
+}
+
+void SchematicEditor::EndBranch(bool abandon) {
+  branchInProgress_ = false;
+  branchStart_ = -1;
+  depthSourceJunction_ = 0;
+  ClearOverlay();
+  CKTRUndoRedo& stacks = *Doc().GetUndoRedo();
+  // Only the actions still on top of the stack, in the order they were made, are the branch's
+  // (an undo from the menu in between took them off).
+  std::size_t onTop = 0;
+  {
+    std::vector<std::unique_ptr<CKTRUndoAction>> popped;
+    for (auto it = branchActions_.rbegin(); it != branchActions_.rend(); ++it) {
+      if (stacks.PeekUndo() != *it) break;
+      popped.push_back(stacks.PopUndo());
+    }
+    onTop = popped.size();
+    for (auto it = popped.rbegin(); it != popped.rend(); ++it) stacks.Push(std::move(*it), true);
+  }
+  if (abandon) {
+    // What was made for the branch goes again, and no redo of it stays.
+    for (std::size_t i = 0; i < onTop; ++i) {
+      Doc().UndoLast();
+      stacks.PopRedo();
+    }
+  } else if (onTop > 1) {
+    // One action for the branch and the junctions made for its ends: one undo takes it all.
+    auto joined = std::make_unique<CKTRUndoAction>(IDS_UNDO_ADD_BRANCH);
+    std::vector<std::unique_ptr<CKTRUndoAction>> parts;
+    for (std::size_t i = 0; i < onTop; ++i) parts.push_back(stacks.PopUndo());
+    joined->m_nID1 = parts.front()->m_nID1;
+    joined->m_nID2 = parts.front()->m_nID2;
+    for (auto it = parts.rbegin(); it != parts.rend(); ++it)
+      for (std::unique_ptr<CKTRElement>& element : (*it)->m_elements)
+        joined->AddElement(std::move(element));
+    stacks.Push(std::move(joined), true);
+  }
+  branchActions_.clear();
+  Repaint();
+}
+
+// ---- the item modes ----------------------------------------------------------------------------
+
+void SchematicEditor::OnClickItem(const DevicePoint& point) {
+  const int mode = view_.EditMode();
+  const bool junctions = mode == EditModeDelete || mode == EditModeEdit;
+  const bool labels = junctions;
+  if (junctions) {
+    if (const int junction = view_.HitTestJunction(point); junction != -1) {
+      const bool changed = junction != view_.currentJunction;
+      view_.currentJunction = junction;
+      view_.currentBranch = view_.currentLabel = -1;
+      const bool done = mode == EditModeDelete ? DeleteCurrentJunction() : EditCurrentJunction();
+      if (!done && changed) Repaint();
+      return;
+    }
+  }
+  if (const int branch = view_.HitTestBranch(point); branch != -1) {
+    const bool changed = branch != view_.currentBranch;
+    view_.currentBranch = branch;
+    view_.currentJunction = view_.currentLabel = -1;
+    bool done = false;
+    switch (mode) {
+      case EditModeFanFixedQ: done = EditCurrentFanOrFixedQ(); break;
+      case EditModeContaminant: {
+        CUpdateBatch batch(Doc());
+        done = Doc().EditContaminant(branch);
+        break;
+      }
+      case EditModeDelete: done = DeleteSelectedBranches(); break;
+      case EditModeEdit: done = EditCurrentBranch(); break;
+      default: break;
+    }
+    if (!done && changed) Repaint();
+    return;
+  }
+  if (!labels || window_ == nullptr) return;
+  const int label = view_.HitTestLabel(point, window_->TextMeasure(), window_->PixelsPerInch());
+  if (label == -1) return;
+  const bool changed = label != view_.currentLabel;
+  view_.currentLabel = label;
+  view_.currentJunction = view_.currentBranch = -1;
+  const bool done = mode == EditModeDelete ? DeleteCurrentLabel() : EditCurrentLabel();
+  if (!done && changed) Repaint();
+}
+
+void SchematicEditor::OnClickLabel(const DevicePoint& point) {
+  const int label =
+      window_ != nullptr ? view_.HitTestLabel(point, window_->TextMeasure(), window_->PixelsPerInch())
+                         : -1;
+  if (label != -1) {
+    view_.currentLabel = label;
+    view_.currentJunction = view_.currentBranch = -1;
+    Repaint();
+    return;
+  }
+  const JunctionPoint at = Rounded(World(point));
+  std::int32_t added = -1;
+  {
+    CUpdateBatch batch(Doc());
+    added = Doc().AddLabel(at.x, at.y, view_.Geometry().AxisView());
+  }
+  if (added <= 0) return;
+  view_.currentLabel = added;
+  view_.currentJunction = view_.currentBranch = -1;
+  Repaint();
+}
+
+// ---- joining junctions -------------------------------------------------------------------------
+
+void SchematicEditor::MergeStep(const DevicePoint& point) {
+  const int junction = HitJunctionSnapped(point);
+  if (junction < 1) return;
+  if (view_.mergeFirstJunction < 1) {
+    view_.mergeFirstJunction = junction;
+    Repaint();
+    return;
+  }
+  const int first = view_.mergeFirstJunction;
+  int between = -1;
+  if (junction == first || Doc().FindBranchBetween(first, junction, &between) != 0) return;
+  {
+    CUpdateBatch batch(Doc());
+    Doc().MergeJunctions(first, junction);
+  }
+  view_.mergeFirstJunction = -1;
+  view_.UpdateModelExtents();
+  Repaint();
+}
+
+void SchematicEditor::PlaceUnplacedJunction(const DevicePoint& point) {
+  if (view_.Geometry().Mode3d() || view_.Geometry().AxisView() != AxisPlan) return;
+  const int junction = Doc().FirstJunctionWithoutXY();
+  if (junction == -1) return;
+  const JunctionPoint at = Rounded(SnappedWorld(point));
+  bool changed = false;
+  {
+    CUpdateBatch batch(Doc());
+    changed = Doc().EditJunctionAtPoint(junction, at.x, at.y);
+  }
+  if (!changed) return;
+  view_.UpdateModelExtents();
+  Repaint();
+}
+
+// ---- right press: the item menus ---------------------------------------------------------------
+
+void SchematicEditor::OnRightDown(const PointerEvent& event) {
+  const bool mode3d = view_.Geometry().Mode3d();
+  if (view_.IsEditingBlocked() && !mode3d) return;
+  if (captured_) return;
+  const DevicePoint& point = event.point;
+  switch (view_.EditMode()) {
+    case EditModeMergeJunctions:
+      if (!mode3d) PlaceUnplacedJunction(point);
+      return;
+    case EditModeZoomWindow: rightPress_ = point; return;
+    case EditModeRotate: {
+      const int branch = view_.HitTestBranch(point);
+      if (branch == -1) return;
+      if (branch != view_.currentBranch) Repaint();
+      view_.currentBranch = branch;
+      view_.currentJunction = view_.currentLabel = -1;
+      ShowItemMenu(IDR_BRANCH_POPUP, point);
+      return;
+    }
+    case EditModeSelect: break;
+    default: return;
+  }
+  // Junctions first (one on a branch is the junction), then branches, then labels.
+  if (const int junction = view_.HitTestJunction(point); junction != -1) {
+    if (junction != view_.currentJunction) Repaint();
+    view_.currentJunction = junction;
+    view_.currentBranch = view_.currentLabel = -1;
+    ShowItemMenu(IDR_JUNCTION_POPUP, point);
+    return;
+  }
+  if (const int branch = view_.HitTestBranch(point); branch != -1) {
+    view_.currentBranch = branch;
+    view_.currentJunction = view_.currentLabel = -1;
+    ShowItemMenu(IDR_BRANCH_POPUP, point);
+    return;
+  }
+  if (window_ == nullptr) return;
+  const int label = view_.HitTestLabel(point, window_->TextMeasure(), window_->PixelsPerInch());
+  if (label == -1) return;
+  if (label != view_.currentLabel) Repaint();
+  view_.currentLabel = label;
+  view_.currentJunction = view_.currentBranch = -1;
+  ShowItemMenu(IDR_LABEL_POPUP, point);
+}
+
+void SchematicEditor::ShowItemMenu(unsigned menuId, const DevicePoint& point) {
+  if (window_ == nullptr) return;
+  ContextMenuRequest request{menuId, point, {}, {}};
+  const auto ask = [&](unsigned id) {
+    ViewCommandState state;
+    if (!OnUpdateCommand(id, state)) return;
+    if (!state.enabled) request.greyed.push_back(id);
+    if (state.checked.value_or(false)) request.checked.push_back(id);
+  };
+  if (menuId == IDR_JUNCTION_POPUP)
+    for (unsigned id : kJunctionItems) ask(id);
+  if (menuId == IDR_BRANCH_POPUP)
+    for (unsigned id : kBranchItems) ask(id);
+  if (menuId == IDR_LABEL_POPUP)
+    for (unsigned id : kLabelItems) ask(id);
+  window_->ShowContextMenu(request);
+}
+
+}  // namespace galv

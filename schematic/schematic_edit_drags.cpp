@@ -1,0 +1,323 @@
+// The schematic's editor: what moves with the pointer captured and what the release does
+// (junction and label drags, the selection band, the zoom window, the new branch's rubber line,
+// the middle-button pan and the rotation of the projection).
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "document/galvwin_doc.h"
+#include "document/schematic_edit_strings.h"
+#include "document/update_batch.h"
+#include "platform/host/host.h"
+#include "platform/text/number_text.h"
+#include "schematic/schematic_editor.h"
+#include "schematic/schematic_settings.h"
+#include "schematic/schematic_view.h"
+
+namespace galv {
+
+namespace {
+
+// The rubber band and the rubber line stand out from every background the view offers.
+constexpr Colorref kOverlayColour = Rgb(255, 0, 255);
+
+JunctionPoint Rounded(const WorldPoint& point) {
+  return {static_cast<int>(std::lround(point.x)), static_cast<int>(std::lround(point.y))};
+}
+
+}  // namespace
+
+void SchematicEditor::OnMove(const PointerEvent& event) {
+  if (!captured_) return;
+  const DevicePoint& point = event.point;
+  const int mode = view_.EditMode();
+  if (rotateActive_) {
+    Rotate(point);
+    return;
+  }
+  if (panActive_) {
+    const WorldPoint last = World(panLast_), now = World(point);
+    const auto dx = static_cast<std::int64_t>(now.x - last.x);
+    const auto dy = static_cast<std::int64_t>(now.y - last.y);
+    panLast_ = point;
+    panMoved_ = true;
+    if (dx == 0 && dy == 0) return;
+    const LogicalPoint origin = view_.Geometry().Origin();
+    view_.Geometry().SetOrigin(origin.x - dx, origin.y - dy);
+    view_.UpdateScrollBars();
+    view_.Redraw();
+    return;
+  }
+  if (mode == EditModeAddBranch && branchInProgress_) {
+    DrawRubberLine(point);
+    return;
+  }
+  if ((mode == EditModeSelect || mode == EditModeAddJunction) && dragJunction_ != -1) {
+    DragJunction(point);
+    return;
+  }
+  if (mode == EditModeSelect && labelDrag_) {
+    const WorldPoint snapped = SnappedWorld(point);
+    DragLabel({snapped.x + labelGrab_[0], snapped.y + labelGrab_[1]}, false);
+    return;
+  }
+  if (rubberBandActive_ || zoomBandActive_) DrawBand(point);
+}
+
+void SchematicEditor::OnLeftUp(const PointerEvent& event) {
+  if (!captured_) return;
+  const int mode = view_.EditMode();
+  if (rotateActive_) {
+    EndRotation();
+    return;
+  }
+  if ((mode == EditModeSelect || mode == EditModeAddJunction) && dragJunction_ != -1) {
+    // The drop: one undo action takes the junction back to where it was, with its lengths.
+    if (dragMoved_) {
+      dragPoint_ = SnappedWorld(event.point);
+      DropJunction();
+    }
+    dragJunction_ = -1;
+    EndGesture();
+    view_.UpdateModelExtents();
+    Repaint();
+    return;
+  }
+  if (mode == EditModeSelect && labelDrag_) {
+    if (!awaitingFirstMove_) {
+      const WorldPoint snapped = SnappedWorld(event.point);
+      DragLabel({snapped.x + labelGrab_[0], snapped.y + labelGrab_[1]}, true);
+    }
+    EndGesture();
+    Repaint();
+    return;
+  }
+  if (mode == EditModeSelect && rubberBandActive_) {
+    EndBand(event);
+    return;
+  }
+  if (mode == EditModeZoomWindow && zoomBandActive_) {
+    EndZoomWindow(event);
+    return;
+  }
+  if (mode == EditModeAddBranch) {
+    OnLeftUpAddBranch(event);
+    return;
+  }
+  EndGesture();
+}
+
+// ---- junction and label drags -----------------------------------------------------------------
+
+void SchematicEditor::DragJunction(const DevicePoint& point) {
+  const int junction = dragJunction_;
+  const int axis = view_.Geometry().AxisView();
+  if (awaitingFirstMove_) {
+    // Where the junction was: the drop records the whole move from there.
+    double position[3] = {0.0, 0.0, 0.0};
+    if (!Doc().GetJunctionPosition(junction, position[0], position[1], position[2])) return;
+    const auto [first, second] = PlaneAxes(axis);
+    dragOrigin_[0] = position[first - 1];
+    dragOrigin_[1] = position[second - 1];
+    awaitingFirstMove_ = false;
+    dragMoved_ = true;
+  }
+  dragPoint_ = SnappedWorld(point);
+  // While the pointer moves the place is only stored: nothing recorded, nothing announced.
+  if (!Doc().MoveJunction(junction, Rounded(dragPoint_), axis, 0)) return;
+  view_.ReloadJunctionRecord(junction);
+  Repaint();
+}
+
+void SchematicEditor::DropJunction() {
+  const int junction = dragJunction_;
+  dragMoved_ = false;
+  // One undo action: the whole move, with the lengths of the branches at the junction.
+  Doc().DropDraggedJunction(junction, dragOrigin_, Rounded(dragPoint_),
+                            view_.Geometry().AxisView());
+  view_.ReloadJunctionRecord(junction);
+}
+
+void SchematicEditor::DragLabel(const WorldPoint& point, bool drop) {
+  const int label = view_.currentLabel;
+  const JunctionPoint at = Rounded(point);
+  labelPoint_ = point;
+  int moved = 0;
+  if (drop || awaitingFirstMove_) {
+    CUpdateBatch batch(Doc());
+    moved = Doc().MoveLabel(label, at.x, at.y, drop ? 2 : 1);
+  } else {
+    moved = Doc().MoveLabel(label, at.x, at.y, 0);
+  }
+  awaitingFirstMove_ = false;
+  if (moved <= 0) return;
+  view_.ReloadLabels();
+  Repaint();
+}
+
+// ---- bands -------------------------------------------------------------------------------------
+
+DevicePoint SchematicEditor::BandEnd(const DevicePoint& release) const {
+  const bool inside = release.x >= 0 && release.y >= 0 && release.x < view_.ClientWidth() &&
+                      release.y < view_.ClientHeight();
+  return inside ? release : bandEnd_;
+}
+
+void SchematicEditor::DrawBand(const DevicePoint& point) {
+  // Kept inside the client area.
+  bandEnd_ = {std::min(point.x, std::max(view_.ClientWidth() - 1, 0)),
+              std::min(point.y, std::max(view_.ClientHeight() - 1, 0))};
+  bandEnd_.x = std::max(bandEnd_.x, 0);
+  bandEnd_.y = std::max(bandEnd_.y, 0);
+  awaitingFirstMove_ = false;
+  bandOverlay_.SetBand(bandStart_, bandEnd_, kOverlayColour);
+  if (window_ != nullptr) window_->ShowOverlay(&bandOverlay_);
+}
+
+void SchematicEditor::EndBand(const PointerEvent& event) {
+  const DevicePoint end = BandEnd(event.point);
+  const WorldPoint a = World(bandStart_), b = World(end);
+  if (a.x != b.x || a.y != b.y)
+    SelectBranchesInRect(a.x, a.y, b.x, b.y, event.point.x > bandStart_.x, Shift(event.keys));
+  EndGesture();
+  view_.UpdateModelExtents();
+  Repaint();
+}
+
+bool SchematicEditor::SelectBranchesInRect(double x1, double y1, double x2, double y2,
+                                           bool window, bool shift) {
+  const double left = std::min(x1, x2), right = std::max(x1, x2);
+  const double bottom = std::min(y1, y2), top = std::max(y1, y2);
+  const auto inside = [&](std::int64_t x, std::int64_t y) {
+    return x >= left && x <= right && y >= bottom && y <= top;
+  };
+  std::vector<BranchRecord*> found;
+  view_.Branches().ForEach([&](BranchRecord& record) {
+    const BranchViewState& v = record.view;
+    if (!v.drawn) return;
+    const bool from = inside(v.x1, v.y1), to = inside(v.x2, v.y2);
+    // Left to right: a window takes what lies wholly inside; right to left: a crossing takes
+    // what it touches.
+    if (window ? (from && to) : (from || to)) found.push_back(&record);
+  });
+  for (BranchRecord* record : found) record->view.selected = !shift;
+  return !found.empty();
+}
+
+void SchematicEditor::EndZoomWindow(const PointerEvent& event) {
+  const DevicePoint& point = event.point;
+  const bool click = point.x >= bandStart_.x - 4 && point.x < bandStart_.x + 4 &&
+                     point.y >= bandStart_.y - 4 && point.y < bandStart_.y + 4;
+  EndGesture();
+  if (click) {
+    const WorldPoint centre = World(point);
+    view_.OnZoomIn();
+    CentreOn(centre);
+    return;
+  }
+  const WorldPoint a = World(bandStart_), b = World(BandEnd(point));
+  if (a.x != b.x || a.y != b.y)
+    view_.ZoomToRect(std::llround(a.x), std::llround(a.y), std::llround(b.x), std::llround(b.y));
+  Repaint();
+}
+
+void SchematicEditor::CentreOn(const WorldPoint& point) {
+  SchematicGeometry& geometry = view_.Geometry();
+  const std::int64_t x = std::llround(point.x) - geometry.ExtentX(true) / 2;
+  const std::int64_t y = std::llround(point.y) - geometry.ExtentY(true) / 2;
+  geometry.SetOrigin(std::max<std::int64_t>(x, kMinOrigin), std::max<std::int64_t>(y, kMinOrigin));
+  view_.AfterZoom();
+}
+
+// ---- the new branch's line ----------------------------------------------------------------------
+
+void SchematicEditor::DrawRubberLine(const DevicePoint& point) {
+  view_.Layout();
+  const auto found = view_.Junctions().find(branchStart_);
+  if (found == view_.Junctions().end() || !found->second.point) return;
+  const WorldTransform transform = view_.Transform();
+  const LogicalPoint start = *found->second.point;
+  const WorldPoint end = SnappedWorld(point);
+  lineOverlay_.SetLine(transform.ToDevice(static_cast<double>(start.x), static_cast<double>(start.y)),
+                       transform.ToDevice(end.x, end.y), kOverlayColour);
+  awaitingFirstMove_ = false;
+  if (window_ != nullptr) window_->ShowOverlay(&lineOverlay_);
+}
+
+void SchematicEditor::OnLeftUpAddBranch(const PointerEvent& event) {
+  if (branchInProgress_) {
+    // The release ends the branch unless it is still at the start junction (then a click at
+    // the end will).
+    view_.Layout();
+    bool atStart = false;
+    const auto found = view_.Junctions().find(branchStart_);
+    if (found != view_.Junctions().end() && found->second.point) {
+      const PickBox box = view_.GetPickBox(event.point);
+      const LogicalPoint start = *found->second.point;
+      atStart = std::abs(static_cast<double>(start.x) - box.x) < box.halfWidth &&
+                std::abs(static_cast<double>(start.y) - box.y) < box.halfHeight;
+    }
+    if (!atStart) {
+      OnClickAddBranch(event.point, event.keys);
+      int warn = view_.Settings().showSplitBranchWarning;
+      Doc().GetMiscInt(kShowSplitBranchWarningItem, warn, true);
+      view_.Settings().showSplitBranchWarning = warn;
+      if (warn != 0 && branchSplitDuringAdd_) AfxMessageBox(IDS_SPLIT_BRANCH_WARNING, MB_OK);
+      branchSplitDuringAdd_ = false;
+    }
+  }
+  if (branchInProgress_) return;
+  EndGesture();
+}
+
+// ---- pan and rotation ---------------------------------------------------------------------------
+
+void SchematicEditor::OnMiddleDown(const PointerEvent& event) {
+  if (captured_) return;
+  savedEditMode_ = view_.EditMode();
+  view_.editMode_ = EditModeRotate;
+  if (window_ != nullptr) window_->SetEditCursor(EditCursor::Rotating);
+  panLast_ = event.point;
+  Capture();
+  panActive_ = view_.panActive = true;
+  panMoved_ = false;
+}
+
+void SchematicEditor::OnMiddleUp() {
+  if (!panActive_) return;
+  view_.editMode_ = savedEditMode_;
+  if (window_ != nullptr) window_->SetEditCursor(CursorOfMode(savedEditMode_));
+  panActive_ = view_.panActive = false;
+  Release();
+  if (panMoved_) Repaint();
+  panMoved_ = false;
+}
+
+void SchematicEditor::Rotate(const DevicePoint& point) {
+  if (!view_.Geometry().Mode3d()) return;
+  const WorldPoint a = World(rotateStart_), b = World(point);
+  const double extentX = static_cast<double>(std::max<std::int64_t>(view_.Geometry().ExtentX(true), 1));
+  const double extentY = static_cast<double>(std::max<std::int64_t>(view_.Geometry().ExtentY(true), 1));
+  // A drag across the whole window turns the picture once around.
+  view_.angles_.liveX = startAngles_[0] + 2.0 * std::numbers::pi * (b.y - a.y) / extentY;
+  view_.angles_.liveY = startAngles_[1] + 2.0 * std::numbers::pi * (b.x - a.x) / extentX;
+  rotateMoved_ = true;
+  view_.InvalidateLayout();
+  Repaint();
+}
+
+void SchematicEditor::EndRotation() {
+  rotateActive_ = view_.rotateActive = false;
+  Release();
+  if (window_ != nullptr) window_->SetEditCursor(CursorOfMode(view_.EditMode()));
+  if (!rotateMoved_) return;
+  // The angles are stored only now.
+  view_.angles_.angleX = view_.angles_.liveX;
+  view_.angles_.angleY = view_.angles_.liveY;
+  Doc().SetMiscString(schematic_settings::kAngleX, FormatFixed(view_.angles_.angleX, 6), true);
+  Doc().SetMiscString(schematic_settings::kAngleY, FormatFixed(view_.angles_.angleY, 6), true);
+  view_.InvalidateLayout();
+  Repaint();
+}
+
+}  // namespace galv

@@ -1,0 +1,331 @@
+// The schematic's editor: its commands (the edit modes, the items' commands of the context
+// menus, deleting, finding) with their enabling, and the operations on the current items and
+// the selection.
+#include <algorithm>
+
+#include "document/find_dialog_data.h"
+#include "document/galvwin_doc.h"
+#include "document/main_frame_services.h"
+#include "document/schematic_edit_strings.h"
+#include "document/update_batch.h"
+#include "platform/host/dialogs.h"
+#include "platform/host/host.h"
+#include "platform/resources/command_ids.h"
+#include "platform/resources/resource_strings.h"
+#include "platform/text/format_string.h"
+#include "platform/text/number_text.h"
+#include "schematic/branch_selection_ops.h"
+#include "schematic/schematic_editor.h"
+#include "schematic/schematic_view.h"
+#include "schematic/view3d_settings.h"
+
+namespace galv {
+
+namespace {
+
+const EditModeCommand* FindModeCommand(unsigned id) {
+  for (const EditModeCommand& command : EditModeCommands())
+    if (command.id == id) return &command;
+  return nullptr;
+}
+
+}  // namespace
+
+// ---- commands ------------------------------------------------------------------------------------
+
+bool SchematicEditor::OnCommand(unsigned id) {
+  if (const EditModeCommand* command = FindModeCommand(id)) {
+    if (command->mode == EditModeMergeJunctions)
+      OnModeJoin();
+    else
+      SetMode(command->mode);
+    return true;
+  }
+  switch (id) {
+    case ID_EDIT_UNDO:
+    case ID_EDIT_REDO:
+      // Undo while a branch is drawn takes the branch back, and nothing else.
+      if (!branchInProgress_) return false;
+      EndBranch(true);
+      EndGesture();
+      return true;
+    case ID_DELETE_BRANCHES: DeleteSelectedBranches(); return true;
+    case ID_FIND_BRANCH: OnFindBranchInSchematic(); return true;
+    case ID_SHOW_SPLIT_BRANCH_WARNING: {
+      int& shown = view_.Settings().showSplitBranchWarning;
+      shown = shown != 0 ? 0 : 1;
+      Doc().SetMiscInt(kShowSplitBranchWarningItem, shown, true);
+      return true;
+    }
+    case ID_DELETE_JUNCTIONS: DeleteCurrentJunction(); return true;
+    case ID_EDIT_JUNCTION: EditCurrentJunction(); return true;
+    case ID_TOGGLE_JUNCTION_VISIBLE: {
+      bool changed = false;
+      {
+        CUpdateBatch batch(Doc());
+        changed = Doc().ToggleJunctionVisible(view_.currentJunction) != 0;
+      }
+      if (changed) {
+        view_.ReloadJunctionMap();
+        Repaint();
+      }
+      return true;
+    }
+    case ID_DELETE_LABEL: DeleteCurrentLabel(); return true;
+    case ID_EDIT_LABEL: EditCurrentLabel(); return true;
+    case ID_EDIT_BRANCH: EditCurrentBranch(); return true;
+    case ID_TEMPLATE_FROM_BRANCH:
+      if (Doc().NewTemplate(view_.currentBranch) != 0) Repaint();
+      return true;
+    case ID_CONFIRM_TEMPLATE_USE:
+      if (ApplyChosenTemplate(Doc(), view_.Branches(), CollectSelectedBranches(),
+                              visual_settings::kShowTemplateWarning))
+        Repaint();
+      return true;
+    case ID_EDIT_FAN_OR_FIXEDQ: EditCurrentFanOrFixedQ(); return true;
+    case ID_BRANCH_CONTAMINANT: {
+      bool changed = false;
+      {
+        CUpdateBatch batch(Doc());
+        changed = Doc().EditContaminant(view_.currentBranch);
+      }
+      if (changed) Repaint();
+      return true;
+    }
+    case ID_TOGGLE_BRANCH_FLAG: {
+      BranchRecord* record = view_.Branches().Find(view_.currentBranch);
+      if (record == nullptr) return true;
+      std::uint8_t& flag = record->data.m_byDisplayParameter;
+      flag = flag != 0 ? 0 : 1;
+      Doc().SetBranchDisplayParameter(view_.currentBranch, flag);
+      Repaint();
+      return true;
+    }
+    default: return false;
+  }
+}
+
+bool SchematicEditor::OnUpdateCommand(unsigned id, ViewCommandState& state) const {
+  state = {};
+  const bool blocked = view_.IsEditingBlocked();
+  const bool mode3d = view_.Geometry().Mode3d();
+  if (const EditModeCommand* command = FindModeCommand(id)) {
+    const int mode = command->mode;
+    state.checked = view_.EditMode() == mode;
+    switch (mode) {
+      case EditModeAddJunction:
+      case EditModeAddBranch:
+      case EditModeAddLabel: state.enabled = !blocked && !mode3d; break;
+      case EditModeContaminant: {
+        const bool fire = MainFrame().IsSorvaEnabled();
+        state.enabled = !fire && !blocked && Doc().IsModifiedSinceSimulation() == 0;
+        state.checked = !fire && view_.EditMode() == mode;
+        break;
+      }
+      case EditModeMergeJunctions:
+        state.enabled = !blocked && Doc().GetJunctionCount() != 0;
+        break;
+      case EditModeRotate: state.enabled = mode3d; break;
+      default: state.enabled = !blocked; break;
+    }
+    return true;
+  }
+  const bool junction = view_.currentJunction != -1;
+  const bool branch = view_.currentBranch != -1 && view_.Branches().Contains(view_.currentBranch);
+  const bool label = view_.currentLabel != -1;
+  switch (id) {
+    case ID_DELETE_BRANCHES:
+    case ID_FIND_BRANCH: return true;
+    case ID_SHOW_SPLIT_BRANCH_WARNING:
+      state.checked = view_.Settings().showSplitBranchWarning != 0;
+      return true;
+    case ID_DELETE_JUNCTIONS:
+    case ID_EDIT_JUNCTION:
+    case ID_TOGGLE_JUNCTION_VISIBLE: state.enabled = junction; return true;
+    case ID_DELETE_LABEL:
+    case ID_EDIT_LABEL: state.enabled = label; return true;
+    case ID_EDIT_BRANCH:
+    case ID_TEMPLATE_FROM_BRANCH:
+    case ID_EDIT_FAN_OR_FIXEDQ: state.enabled = branch; return true;
+    case ID_CONFIRM_TEMPLATE_USE: state.enabled = branch && Doc().GetTemplateCount() >= 1; return true;
+    case ID_BRANCH_CONTAMINANT:
+      state.enabled = branch && Doc().IsModifiedSinceSimulation() == 0;
+      return true;
+    case ID_TOGGLE_BRANCH_FLAG: {
+      const BranchRecord* record = view_.Branches().Find(view_.currentBranch);
+      state.enabled = record != nullptr;
+      state.checked = record != nullptr && record->data.m_byDisplayParameter != 0;
+      return true;
+    }
+    // The template's fields have no command here; the fire's critical conditions come with the
+    // fire results' browsing.
+    case ID_TEMPLATE_TO_BRANCH:
+    case ID_JUNCTION_CRITICAL_CONDITIONS:
+    case ID_BRANCH_CRITICAL_CONDITIONS: state.enabled = false; return true;
+    default: return false;
+  }
+}
+
+// ---- the selection ---------------------------------------------------------------------------------
+
+std::vector<std::int32_t> SchematicEditor::CollectSelectedBranches() const {
+  std::vector<std::int32_t> ids;
+  view_.Branches().ForEach([&](const BranchRecord& record) {
+    if (record.view.selected || record.data.m_nBranchID == view_.currentBranch)
+      ids.push_back(record.data.m_nBranchID);
+  });
+  return ids;
+}
+
+bool SchematicEditor::DeleteSelectedBranches() {
+  // The selected branches and the current one; more than one are confirmed in a list first.
+  const std::vector<std::int32_t> ids = CollectSelectedBranches();
+  if (ids.empty()) {
+    AfxMessageBox(IDS_NOTHING_TO_DELETE, MB_OK);
+    return false;
+  }
+  if (ids.size() > 1 && !ConfirmBranchList(Doc(), view_.Branches(), ids)) return false;
+  {
+    // No sender: the view takes the deletion from the batch like every other view.
+    CUpdateBatch batch(Doc());
+    Doc().DeleteBranches(ids);
+  }
+  view_.currentBranch = -1;
+  // What was done, told: the deletion stops at a branch that cannot go.
+  const long gone = std::count_if(ids.begin(), ids.end(),
+                                  [&](std::int32_t id) { return !view_.Branches().Contains(id); });
+  Host().SetStatusText(
+      FormatString1(LoadResString(IDS_DELETED_BRANCHES), FormatInt(gone)));
+  Repaint();
+  return gone > 0;
+}
+
+void SchematicEditor::DeleteCurrentItem() {
+  if (view_.currentJunction != -1)
+    DeleteCurrentJunction();
+  else if (view_.currentLabel != -1)
+    DeleteCurrentLabel();
+  else
+    DeleteSelectedBranches();
+}
+
+// ---- the current items ------------------------------------------------------------------------------
+
+bool SchematicEditor::DeleteCurrentJunction() {
+  bool deleted = false;
+  {
+    CUpdateBatch batch(Doc());
+    deleted = Doc().DeleteJunction(view_.currentJunction, false) == 1;
+  }
+  if (!deleted) return false;
+  view_.currentJunction = -1;
+  view_.UpdateModelExtents();
+  Repaint();
+  return true;
+}
+
+bool SchematicEditor::DeleteCurrentLabel() {
+  int deleted = 0;
+  {
+    CUpdateBatch batch(Doc());
+    deleted = Doc().DeleteLabel(view_.currentLabel);
+  }
+  view_.currentLabel = -1;
+  if (deleted != 1) return false;
+  Repaint();
+  return true;
+}
+
+bool SchematicEditor::EditCurrentJunction() {
+  bool edited = false;
+  {
+    CUpdateBatch batch(Doc());
+    edited = Doc().EditJunction(view_.currentJunction);
+  }
+  if (!edited) return false;
+  view_.UpdateModelExtents();
+  Repaint();
+  return true;
+}
+
+bool SchematicEditor::EditCurrentLabel() {
+  int edited = 0;
+  {
+    CUpdateBatch batch(Doc());
+    edited = Doc().EditLabel(view_.currentLabel);
+  }
+  if (edited != 1) return false;
+  Repaint();
+  return true;
+}
+
+bool SchematicEditor::EditCurrentBranch() {
+  bool edited = false;
+  {
+    // No sender: the ends, the junctions they left and the group follow from the batch.
+    CUpdateBatch batch(Doc());
+    edited = Doc().EditBranchData(view_.currentBranch);
+  }
+  view_.currentBranch = -1;
+  if (edited) Repaint();
+  return edited;
+}
+
+bool SchematicEditor::EditCurrentFanOrFixedQ() {
+  bool edited = false;
+  {
+    CUpdateBatch batch(Doc());
+    edited = Doc().EditFanOrFixedQ(view_.currentBranch);
+  }
+  if (edited) Repaint();
+  return edited;
+}
+
+// ---- find in the schematic ---------------------------------------------------------------------------
+
+void SchematicEditor::OnFindBranchInSchematic() {
+  FindBranchInSchematicDialogData asked;
+  if (DoModalDialog(IDD_FIND_BRANCH_IN_SCHEMATIC, asked) != IDOK) return;
+  int a = asked.from, b = asked.to;
+  if (asked.branch > 0) {
+    std::int32_t from = 0, to = 0;
+    if (!Doc().GetBranchFromTo(asked.branch, &from, &to)) {
+      AfxMessageBox(IDS_FIND_NOT_IN_SCHEMATIC, MB_OK);
+      return;
+    }
+    a = from;
+    b = to;
+  } else if (a < 1 && b > 0) {
+    std::swap(a, b);
+  }
+  if (a < 1) {
+    AfxMessageBox(IDS_FIND_NOT_IN_SCHEMATIC, MB_OK);
+    return;
+  }
+  view_.MarkBranchesAtJunctions(a, b);
+  int marked = 0;
+  view_.Branches().ForEach([&](const BranchRecord& record) { marked += record.view.marked; });
+  if (marked == 0) {
+    AfxMessageBox(IDS_FIND_NOT_IN_SCHEMATIC, MB_OK);
+    return;
+  }
+  // The pointer goes to the junction, or to the middle of the two.
+  if (asked.branch <= 0 && window_ != nullptr) {
+    view_.Layout();
+    const auto pointOf = [&](int number) -> std::optional<LogicalPoint> {
+      const auto found = view_.Junctions().find(number);
+      if (found == view_.Junctions().end()) return std::nullopt;
+      return found->second.point;
+    };
+    const std::optional<LogicalPoint> first = pointOf(a);
+    const std::optional<LogicalPoint> second = b > 0 ? pointOf(b) : first;
+    if (first && second) {
+      const double x = (static_cast<double>(first->x) + static_cast<double>(second->x)) * 0.5;
+      const double y = (static_cast<double>(first->y) + static_cast<double>(second->y)) * 0.5;
+      window_->MovePointer(view_.Transform().ToDevice(x, y));
+    }
+  }
+  Repaint();
+}
+
+}  // namespace galv

@@ -1,0 +1,218 @@
+#pragma once
+// The schematic's editor: the edit mode in force and the gestures of the pointer and the keys,
+// as a state machine fed with events of our own (schematic_edit_events.h), so that every
+// gesture is tested without a window. It edits the model only through the document's
+// operations, each inside a change batch and an undo action, and keeps the view's current
+// items, selection and window in step.
+//
+// The gestures: a left press acts in the mode in force (select, add a junction, start or end a
+// new branch, place a label, edit, delete, join, zoom window, rotate); moves with the pointer
+// captured drag a junction or a label, draw the band or the new branch's rubber line, or turn
+// the projection; the release ends them. The middle button pans in every mode, the right
+// button opens the item's menu (or zooms out in zoom-window mode). Esc, Delete, the scrolling
+// keys and, in 3-D mode, W, Z, S and A act as keys.
+//
+// What one gesture records is one undo action: a junction drag (its new place and the lengths
+// that follow it), a new branch with the junctions made for its ends, a split, a join. A new
+// branch that is abandoned (Esc, a mode change, a lost capture, the view closed) takes back
+// what was made for it and leaves nothing on the stacks; a lost capture ends any gesture as
+// its release would, or abandons it.
+//
+// Cases: tests/schematic/schematic_editor_test.cpp, schematic_edit_items_test.cpp;
+// tests/ui/schematic_editing_test.cpp.
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "schematic/schematic_edit_events.h"
+#include "schematic/schematic_overlay.h"
+#include "schematic/view_command_state.h"
+
+namespace galv {
+
+class CSchematicView;
+class CGalvwinDoc;
+class CKTRUndoAction;
+
+// `SchematicEditMode` values 1 to 11 (schematic_view.h) and the commands that choose them.
+struct EditModeCommand {
+  unsigned id;
+  int mode;
+};
+const std::vector<EditModeCommand>& EditModeCommands();
+// The pointer shape of a mode.
+EditCursor CursorOfMode(int mode);
+
+// The setting that shows the notice after a new branch split another (1 on, 0 off).
+inline constexpr const char* kShowSplitBranchWarningItem = "ShowSplitBranchWarning";
+
+// A world coordinate snapped to the nearer line of a grid (a tie to the lower line).
+std::int64_t SnapCoordinate(double value, int spacing, int origin);
+
+// A line from a junction's point to the pointer (the new branch's rubber line).
+class LineOverlay : public ISchematicOverlay {
+ public:
+  void SetLine(const DevicePoint& from, const DevicePoint& to, Colorref colour) {
+    from_ = from;
+    to_ = to;
+    colour_ = colour;
+  }
+  void DrawOverlay(ISchematicCanvas& canvas, const WorldTransform&) override {
+    canvas.SetPen(colour_, 1, PenStyle::Solid);
+    canvas.Polyline({from_, to_});
+  }
+
+ private:
+  DevicePoint from_, to_;
+  Colorref colour_ = 0;
+};
+
+class SchematicEditor {
+ public:
+  explicit SchematicEditor(CSchematicView& view);
+  ~SchematicEditor();
+  SchematicEditor(const SchematicEditor&) = delete;
+  SchematicEditor& operator=(const SchematicEditor&) = delete;
+
+  void SetWindow(ISchematicEditWindow* window);
+
+  // ==== Events (schematic_editor.cpp) ==========================================================
+  void OnPointer(const PointerEvent& event);
+  void OnKeyDown(const KeyEvent& event);
+  void OnKeyUp(const KeyEvent& event);
+  // The window lost the pointer to another (a dialog, another program): the gesture ends.
+  void OnCaptureLost();
+  // The view closes: a gesture under way ends, a new branch is abandoned.
+  void OnClose();
+
+  // ==== Modes (schematic_editor.cpp) ===========================================================
+  // A mode command: the mode set (a branch being drawn abandoned, the first junction of a join
+  // forgotten). Join mode needs junctions (message otherwise).
+  void SetMode(int mode);
+  void OnModeJoin();
+  bool HasCapture() const { return captured_; }
+  bool BranchInProgress() const { return branchInProgress_; }
+  bool TemporaryModeActive() const { return temporaryMode_; }
+
+  // ==== Commands (schematic_edit_items.cpp) ====================================================
+  // The editor's commands (modes, item commands, delete, find); false for others.
+  bool OnCommand(unsigned id);
+  bool OnUpdateCommand(unsigned id, ViewCommandState& state) const;
+  // The selected branches and the current one, in the order of the branch records.
+  std::vector<std::int32_t> CollectSelectedBranches() const;
+  // Deletes the selected branches and the current one, after the user confirmed a list of more
+  // than one; says what it did. True when branches were deleted.
+  bool DeleteSelectedBranches();
+  // Delete key and delete mode: the current junction, else the current label, else the branches.
+  void DeleteCurrentItem();
+  bool EditCurrentBranch();
+  bool EditCurrentJunction();
+  bool EditCurrentLabel();
+  bool EditCurrentFanOrFixedQ();
+  bool DeleteCurrentJunction();
+  bool DeleteCurrentLabel();
+  // Find in the schematic (the dialog asks a branch number or one or two junctions).
+  void OnFindBranchInSchematic();
+
+ private:
+  // ---- clicks (schematic_edit_clicks.cpp) ------------------------------------------------------
+  void OnLeftDown(const PointerEvent& event);
+  void OnClickSelect(const PointerEvent& event);
+  int HitJunctionSnapped(const DevicePoint& point);
+  int AddJunctionAtPoint(const DevicePoint& point);
+  // The first end of a new branch (a new undo action stays open) or its completion.
+  int OnClickAddBranch(const DevicePoint& point, const ModifierKeys& keys);
+  bool CompleteBranch(int end, const ModifierKeys& keys);
+  // Runs an edit made for the new branch and notes the undo action it made.
+  template <class Edit>
+  int ForBranch(Edit&& edit);
+  // The new branch ends: its actions joined into one (added), or taken back (abandon).
+  void EndBranch(bool abandon);
+  void OnClickItem(const DevicePoint& point);
+  void OnClickLabel(const DevicePoint& point);
+  void MergeStep(const DevicePoint& point);
+  void PlaceUnplacedJunction(const DevicePoint& point);
+  void OnRightDown(const PointerEvent& event);
+  void ShowItemMenu(unsigned menuId, const DevicePoint& point);
+
+  // ---- drags (schematic_edit_drags.cpp) -----------------------------------------------------------
+  void OnMove(const PointerEvent& event);
+  void OnLeftUp(const PointerEvent& event);
+  void DragJunction(const DevicePoint& point);
+  void DropJunction();
+  void DragLabel(const WorldPoint& point, bool drop);
+  void DrawBand(const DevicePoint& point);
+  void EndBand(const PointerEvent& event);
+  bool SelectBranchesInRect(double x1, double y1, double x2, double y2, bool window, bool shift);
+  void EndZoomWindow(const PointerEvent& event);
+  // The window's middle moved to a world point (after a zoom step around it).
+  void CentreOn(const WorldPoint& point);
+  // The band's end corner for a release: the release point, or the band's last corner when
+  // the release lies outside the client area.
+  DevicePoint BandEnd(const DevicePoint& release) const;
+  void DrawRubberLine(const DevicePoint& point);
+  void OnLeftUpAddBranch(const PointerEvent& event);
+  void OnMiddleDown(const PointerEvent& event);
+  void OnMiddleUp();
+  void Rotate(const DevicePoint& point);
+  void EndRotation();
+
+  // ---- helpers --------------------------------------------------------------------------------------
+  void Capture();
+  void Release();
+  void EndGesture();
+  void ClearOverlay();
+  // The world point of a client point, snapped when "SnapToGrid" is on.
+  WorldPoint SnappedWorld(const DevicePoint& point) const;
+  WorldPoint World(const DevicePoint& point) const;
+  void Repaint();
+  bool Shift(const ModifierKeys& keys) const { return keys.shift; }
+  CGalvwinDoc& Doc() const;
+
+  CSchematicView& view_;
+  ISchematicEditWindow* window_ = nullptr;
+
+  bool captured_ = false;
+  bool awaitingFirstMove_ = false;
+  int savedEditMode_ = 1;
+  bool temporaryMode_ = false;
+  // A new branch: its start junction chosen, its undo action open.
+  bool branchInProgress_ = false;
+  bool branchUndoOpen_ = false;
+  bool branchSplitDuringAdd_ = false;
+  int branchStart_ = -1;
+  int depthSourceJunction_ = 0;
+  DevicePoint rubberLineStart_;
+  // The undo actions made for the new branch so far (its ends), oldest first: joined with the
+  // branch into one action when it is added, taken back when it is abandoned.
+  std::vector<const CKTRUndoAction*> branchActions_;
+  // A junction drag: the junction, where it was (its two coordinates of the view) and where it
+  // is now.
+  int dragJunction_ = -1;
+  bool dragMoved_ = false;
+  double dragOrigin_[2] = {0.0, 0.0};
+  WorldPoint dragPoint_;
+  // A label drag: the label's start minus the pressed world point.
+  bool labelDrag_ = false;
+  double labelGrab_[2] = {0.0, 0.0};
+  WorldPoint labelPoint_;
+  // A band (selection, or zoom window): its corners in client points.
+  bool rubberBandActive_ = false;
+  bool zoomBandActive_ = false;
+  DevicePoint bandStart_, bandEnd_;
+  DevicePoint rightPress_;
+  // A middle-button pan.
+  bool panActive_ = false;
+  bool panMoved_ = false;
+  DevicePoint panLast_;
+  // A rotation drag.
+  bool rotateActive_ = false;
+  bool rotateMoved_ = false;
+  DevicePoint rotateStart_;
+  double startAngles_[2] = {0.0, 0.0};
+
+  BandOverlay bandOverlay_;
+  LineOverlay lineOverlay_;
+};
+
+}  // namespace galv

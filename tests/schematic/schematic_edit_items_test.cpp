@@ -1,0 +1,317 @@
+// The schematic editor's commands, menus, keys and modes, and the document's split and join as
+// the schematic uses them.
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+#include "document/schematic_edit_strings.h"
+#include "document/find_dialog_data.h"
+#include "document/network_edit_strings.h"
+#include "platform/resources/command_ids.h"
+#include "modeldb/junction_data_set.h"
+#include "platform/text/number_text.h"
+#include "schematic/schematic_dialogs.h"
+#include "tests/schematic/schematic_edit_fixture.h"
+
+namespace galv::test {
+namespace {
+
+// ---- snapping ------------------------------------------------------------------------------------
+
+struct SnapCase {
+  double value;
+  std::int64_t snapped;
+};
+
+TEST(SnapCoordinateTest, TakesTheNearerGridLineAndTheLowerOneOnATie) {
+  // Spacing 10 from origin 3.
+  const SnapCase cases[] = {{14, 13}, {19, 23}, {18, 13}, {-3, -7}, {-1, 3}, {13, 13}, {23, 23}};
+  for (const SnapCase& c : cases) EXPECT_EQ(SnapCoordinate(c.value, 10, 3), c.snapped) << c.value;
+}
+
+TEST_F(SchematicEditTest, ANewJunctionLandsOnTheGridWhenSnappingIsOn) {
+  SchematicSettings& s = view_->Settings();
+  s.snapToGrid = 1;
+  s.showXGridlines = s.showYGridlines = 1;
+  s.xGridSpacing = s.yGridSpacing = 100;
+  s.xGridOrigin = s.yGridOrigin = 0;
+  Mode(ID_MODE_ADD_BRANCH);
+  Click(1000, 1000);
+  Click(1530, 470);
+  EXPECT_EQ(Place(6).substr(0, 12), "1500.0/500.0");
+}
+
+// ---- modes ---------------------------------------------------------------------------------------
+
+TEST_F(SchematicEditTest, ModeCommandsAreTickedByTheModeAndSetItsCursor) {
+  for (const EditModeCommand& command : EditModeCommands()) {
+    if (command.mode == EditModeContaminant || command.mode == EditModeRotate) continue;
+    SCOPED_TRACE(command.id);
+    ASSERT_TRUE(view_->OnCommand(command.id));
+    EXPECT_EQ(view_->EditMode(), command.mode);
+    EXPECT_EQ(edit_.cursor, CursorOfMode(command.mode));
+    SchematicCommandState state;
+    ASSERT_TRUE(view_->OnUpdateCommand(command.id, state));
+    EXPECT_TRUE(state.enabled);
+    EXPECT_EQ(state.checked, true);
+  }
+}
+
+TEST_F(SchematicEditTest, JoinModeNeedsJunctionsAndRotateMode3d) {
+  SchematicCommandState state;
+  ASSERT_TRUE(view_->OnUpdateCommand(ID_MODE_ROTATE, state));
+  EXPECT_FALSE(state.enabled);
+  ASSERT_TRUE(view_->OnUpdateCommand(ID_MODE_JOIN, state));
+  EXPECT_TRUE(state.enabled);
+  // The fire feature is on as the system runs: the contaminant mode stays off.
+  ASSERT_TRUE(view_->OnUpdateCommand(ID_MODE_CONTAMINANT, state));
+  EXPECT_FALSE(state.enabled);
+}
+
+TEST_F(SchematicEditTest, CtrlInJoinModeGivesSelectModeUntilItIsLetGo) {
+  Mode(ID_MODE_JOIN);
+  Editor().OnKeyDown(KeyEvent{EditKey::Other, 0, ModifierKeys{false, true}});
+  EXPECT_EQ(view_->EditMode(), EditModeSelect);
+  EXPECT_TRUE(Editor().TemporaryModeActive());
+  Editor().OnKeyUp(KeyEvent{EditKey::Other, 0, ModifierKeys{}});
+  EXPECT_EQ(view_->EditMode(), EditModeMergeJunctions);
+  Editor().OnKeyDown(KeyEvent{EditKey::Other, 0, ModifierKeys{true, false}});
+  EXPECT_EQ(view_->EditMode(), EditModeAddJunction);
+}
+
+TEST_F(SchematicEditTest, AFirstEscClearsTheSelectionAndASecondReturnsToSelectMode) {
+  Click(1500, 0);  // selects 21-22
+  ASSERT_TRUE(view_->Branches().Find(b2122_)->view.selected);
+  Mode(ID_MODE_EDIT);
+  Key(EditKey::Escape);
+  EXPECT_FALSE(view_->Branches().Find(b2122_)->view.selected);
+  EXPECT_EQ(view_->EditMode(), EditModeEdit);
+  Key(EditKey::Escape);
+  EXPECT_EQ(view_->EditMode(), EditModeSelect);
+}
+
+TEST_F(SchematicEditTest, ShiftDeselectsWhatABandCrosses) {
+  Click(1500, 0);
+  Click(2000, 500);
+  ASSERT_TRUE(view_->Branches().Find(b2223_)->view.selected);
+  // From the right across junction 23: the branch with an end there.
+  Press(2100, 900, ModifierKeys{true, false});
+  Move(1900, 1050);
+  Release(1900, 1050, ModifierKeys{true, false});
+  EXPECT_FALSE(view_->Branches().Find(b2223_)->view.selected);
+  EXPECT_TRUE(view_->Branches().Find(b2122_)->view.selected);
+}
+
+// ---- drags -----------------------------------------------------------------------------------------
+
+TEST_F(SchematicEditTest, ALostCaptureEndsAJunctionDragAsOneUndoAction) {
+  const TablesText before = Snapshot();
+  Press(2000, 1000);
+  Move(1700, 1200);
+  Editor().OnCaptureLost();
+  EXPECT_FALSE(Editor().HasCapture());
+  EXPECT_EQ(Place(23), "1700.0/1200.0/-100.0");
+  EXPECT_EQ(Doc().GetChangeSet().UndoDepth(), 0);
+  ASSERT_EQ(UndoCount(), 1);
+  Doc().UndoLast();
+  EXPECT_EQ(DescribeDifferences(before, Snapshot()), "");
+}
+
+TEST_F(SchematicEditTest, TheBandAndTheRubberLineAreDrawnOverTheDrawingAndGoAfterwards) {
+  Press(1100, 200);
+  Move(900, 100);
+  ASSERT_NE(edit_.overlay, nullptr);
+  Release(900, 100);
+  EXPECT_EQ(edit_.overlay, nullptr);
+  Mode(ID_MODE_ADD_BRANCH);
+  Click(1000, 1000);
+  Move(1200, 700);
+  ASSERT_NE(edit_.overlay, nullptr);
+  Click(1000, 0);
+  EXPECT_EQ(edit_.overlay, nullptr);
+}
+
+TEST_F(SchematicEditTest, AZoomWindowClickZoomsInAroundTheClick) {
+  Mode(ID_MODE_ZOOM_WINDOW);
+  const std::int64_t extent = view_->Geometry().ExtentX(true);
+  Click(1500, 500);
+  EXPECT_LT(view_->Geometry().ExtentX(true), extent);
+  const DevicePoint middle = At(1500, 500);
+  EXPECT_NEAR(middle.x, 400, 2);
+  EXPECT_NEAR(middle.y, 300, 2);
+}
+
+TEST_F(SchematicEditTest, ARightClickInZoomWindowModeZoomsOutAroundIt) {
+  Mode(ID_MODE_ZOOM_WINDOW);
+  const std::int64_t extent = view_->Geometry().ExtentX(true);
+  RightPress(1500, 500);
+  Pointer(PointerAction::RightUp, 1500, 500);
+  EXPECT_GT(view_->Geometry().ExtentX(true), extent);
+  EXPECT_TRUE(edit_.menus.empty());
+}
+
+TEST_F(SchematicEditTest, ARotationDragTurnsTheProjectionAndStoresTheAnglesOnlyOnRelease) {
+  ASSERT_TRUE(view_->OnCommand(ID_TOGGLE_3D_MODE));
+  ASSERT_EQ(view_->EditMode(), EditModeRotate);
+  const std::string stored = Stored("3dAngleY");
+  const double angle = view_->Angles().angleY;
+  Editor().OnPointer({PointerAction::LeftDown, DevicePoint{200, 300}, {}});
+  Editor().OnPointer({PointerAction::Move, DevicePoint{500, 300}, {}});
+  EXPECT_EQ(Stored("3dAngleY"), stored);
+  EXPECT_NE(view_->Angles().liveY, angle);
+  Editor().OnPointer({PointerAction::LeftUp, DevicePoint{500, 300}, {}});
+  EXPECT_NE(Stored("3dAngleY"), stored);
+  EXPECT_DOUBLE_EQ(view_->Angles().angleY, view_->Angles().liveY);
+  EXPECT_FALSE(Editor().HasCapture());
+}
+
+// ---- deleting ------------------------------------------------------------------------------------
+
+// Mended: Delete with one selected branch and another current one did nothing and said it had
+// deleted; now both are listed, confirmed, deleted, and what was done is told.
+TEST_F(SchematicEditTest, DeleteListsTheSelectedAndTheCurrentBranchesAndReportsWhatItDid) {
+  Click(1500, 0);
+  view_->Branches().Find(b2122_)->view.selected = false;  // current, not selected
+  view_->Branches().Find(b2223_)->view.selected = true;
+  ASSERT_EQ(view_->currentBranch, b2122_);
+  int rows = 0;
+  host_.ExpectDialog<BranchListDialogData>(IDD_BRANCH_LIST, [&](BranchListDialogData& list) {
+    rows = static_cast<int>(list.rows.size());
+    return static_cast<int>(IDOK);
+  });
+  ASSERT_TRUE(view_->OnCommand(ID_DELETE_BRANCHES));
+  EXPECT_EQ(rows, 2);
+  EXPECT_EQ(Ends(b2122_), "(none)");
+  EXPECT_EQ(Ends(b2223_), "(none)");
+  ASSERT_FALSE(host_.statusTexts.empty());
+  EXPECT_EQ(host_.statusTexts.back(), "2 branch(es) deleted.");
+  EXPECT_EQ(UndoCount(), 1);
+}
+
+TEST_F(SchematicEditTest, ACancelledListDeletesNothing) {
+  Click(1500, 0);
+  Click(2000, 500);
+  host_.ExpectDialog<BranchListDialogData>(
+      IDD_BRANCH_LIST, [](BranchListDialogData&) { return static_cast<int>(IDCANCEL); });
+  const TablesText before = Snapshot();
+  Key(EditKey::Delete);
+  EXPECT_EQ(DescribeDifferences(before, Snapshot()), "");
+}
+
+TEST_F(SchematicEditTest, DeleteWithNothingSelectedSaysSo) {
+  Key(EditKey::Delete);
+  EXPECT_TRUE(host_.Showed(IDS_NOTHING_TO_DELETE));
+}
+
+TEST_F(SchematicEditTest, DeletingAJunctionWithBranchesIsRefusedByTheDocument) {
+  Mode(ID_MODE_DELETE);
+  Click(1000, 0);
+  EXPECT_TRUE(host_.Showed(IDS_JUNCTION_HAS_BRANCHES));
+  EXPECT_NE(Place(21), "(none)");
+  EXPECT_TRUE(view_->Junctions().count(21));
+}
+
+// ---- the item menus ------------------------------------------------------------------------------
+
+TEST_F(SchematicEditTest, ARightPressPicksTheJunctionBeforeTheBranchAndShowsItsMenu) {
+  RightPress(2000, 0);
+  ASSERT_EQ(edit_.menus.size(), 1u);
+  EXPECT_EQ(edit_.menus.back().menuId, IDR_JUNCTION_POPUP);
+  EXPECT_EQ(view_->currentJunction, 22);
+  RightPress(1500, 0);
+  ASSERT_EQ(edit_.menus.size(), 2u);
+  EXPECT_EQ(edit_.menus.back().menuId, IDR_BRANCH_POPUP);
+  EXPECT_EQ(view_->currentBranch, b2122_);
+  EXPECT_EQ(view_->currentJunction, -1);
+  // On empty space: no menu, the current items kept.
+  RightPress(1500, 500);
+  EXPECT_EQ(edit_.menus.size(), 2u);
+  EXPECT_EQ(view_->currentBranch, b2122_);
+}
+
+TEST_F(SchematicEditTest, TheBranchMenuGreysTemplatesWithoutTemplatesAndTicksTheDisplayFlag) {
+  RightPress(1500, 0);
+  ASSERT_EQ(edit_.menus.size(), 1u);
+  const ContextMenuRequest& menu = edit_.menus.back();
+  const auto has = [](const std::vector<unsigned>& ids, unsigned id) {
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+  };
+  EXPECT_TRUE(has(menu.greyed, ID_CONFIRM_TEMPLATE_USE));
+  EXPECT_TRUE(has(menu.greyed, ID_TEMPLATE_TO_BRANCH));
+  EXPECT_FALSE(has(menu.greyed, ID_EDIT_BRANCH));
+  EXPECT_TRUE(has(menu.checked, ID_TOGGLE_BRANCH_FLAG));
+  ASSERT_TRUE(view_->OnCommand(ID_TOGGLE_BRANCH_FLAG));
+  EXPECT_EQ(Field(b2122_, "Display Parameter"), "0");
+}
+
+TEST_F(SchematicEditTest, TheJunctionMenuDeletesAJunctionWithoutBranches) {
+  RightPress(1000, 1000);
+  ASSERT_EQ(view_->currentJunction, 24);
+  ASSERT_TRUE(view_->OnCommand(ID_DELETE_JUNCTIONS));
+  EXPECT_EQ(Place(24), "(none)");
+  EXPECT_FALSE(view_->Junctions().count(24));
+  EXPECT_EQ(view_->currentJunction, -1);
+}
+
+// ---- find ----------------------------------------------------------------------------------------
+
+TEST_F(SchematicEditTest, FindOneJunctionMarksItsBranchesAndMovesThePointerOntoIt) {
+  host_.ExpectDialog<FindBranchInSchematicDialogData>(
+      IDD_FIND_BRANCH_IN_SCHEMATIC, [](FindBranchInSchematicDialogData& d) {
+        d.from = 22;
+        return static_cast<int>(IDOK);
+      });
+  ASSERT_TRUE(view_->OnCommand(ID_FIND_BRANCH));
+  EXPECT_TRUE(view_->Branches().Find(b2122_)->view.marked);
+  EXPECT_TRUE(view_->Branches().Find(b2223_)->view.marked);
+  EXPECT_EQ(edit_.pointer, At(2000, 0));
+}
+
+TEST_F(SchematicEditTest, FindWithNoBranchSaysSo) {
+  host_.ExpectDialog<FindBranchInSchematicDialogData>(
+      IDD_FIND_BRANCH_IN_SCHEMATIC, [](FindBranchInSchematicDialogData& d) {
+        d.from = 24;
+        d.to = 21;
+        return static_cast<int>(IDOK);
+      });
+  ASSERT_TRUE(view_->OnCommand(ID_FIND_BRANCH));
+  EXPECT_TRUE(host_.Showed(IDS_FIND_NOT_IN_SCHEMATIC));
+}
+
+// ---- splitting -----------------------------------------------------------------------------------
+
+TEST_F(SchematicEditTest, ASplitSharesResistancePressureDropAndLengthByTheParts) {
+  Doc().GetDatabase()->Execute(
+      "UPDATE BranchData SET [Resistance] = 10, [Pressure Drop] = 4, [Length] = 100, "
+      "[Quantity] = 2 WHERE BranchID = " + FormatInt(b2122_));
+  Mode(ID_MODE_ADD_JUNCTION);
+  // Two fifths of the way from 21 to 22.
+  Click(1400, 0);
+  const std::int32_t added =
+      static_cast<std::int32_t>(Atol(Query("SELECT BranchID FROM BranchData WHERE [From] = 6")));
+  ASSERT_GT(added, 0);
+  EXPECT_NEAR(Atof(Field(b2122_, "Resistance")), 4, 1e-9);
+  EXPECT_NEAR(Atof(Field(b2122_, "Pressure Drop")), 1.6, 1e-9);
+  EXPECT_NEAR(Atof(Field(b2122_, "Length")), 40, 1e-9);
+  EXPECT_NEAR(Atof(Field(added, "Resistance")), 6, 1e-9);
+  EXPECT_NEAR(Atof(Field(added, "Pressure Drop")), 2.4, 1e-9);
+  EXPECT_NEAR(Atof(Field(added, "Length")), 60, 1e-9);
+  EXPECT_NEAR(Atof(Field(added, "Quantity")), 2, 1e-9);
+  EXPECT_EQ(UndoCount(), 1);
+}
+
+// Mended: a split of a branch whose ends lack a coordinate divided by an unknown distance and
+// wrote garbage into both parts; now it is refused with a message and nothing changes.
+TEST_F(SchematicEditTest, ASplitWithoutTheDistanceOfTheEndsIsRefused) {
+  Doc().GetDatabase()->Execute(
+      "UPDATE JunctionData SET [Junction Flag] = 3 WHERE [Junction Number] = 22");
+  Doc().GetJunctionDataSet()->Rescan();
+  const TablesText before = Snapshot();
+  EXPECT_EQ(Doc().SplitBranchAtPoint(b2122_, 1400, 0), -1);
+  EXPECT_TRUE(host_.Showed(IDS_SPLIT_NO_DISTANCE));
+  EXPECT_EQ(DescribeDifferences(before, Snapshot()), "");
+  EXPECT_EQ(UndoCount(), 0);
+}
+
+}  // namespace
+}  // namespace galv::test

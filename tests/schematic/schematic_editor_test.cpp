@@ -1,0 +1,278 @@
+// The schematic's gestures as sequences of the editor's events: what each does to the model, and
+// that one undo gives the model back exactly (and one redo the edited one).
+#include <functional>
+
+#include <gtest/gtest.h>
+
+#include "document/schematic_edit_strings.h"
+#include "platform/resources/command_ids.h"
+#include "platform/text/number_text.h"
+#include "schematic/schematic_dialogs.h"
+#include "tests/schematic/schematic_edit_fixture.h"
+
+namespace galv::test {
+namespace {
+
+struct GestureCase {
+  const char* name;
+  unsigned mode;  // the mode command chosen first
+  std::function<void(SchematicEditTest&)> gesture;
+  std::function<void(SchematicEditTest&)> check;
+};
+
+class GestureTest : public SchematicEditTest, public testing::WithParamInterface<GestureCase> {};
+
+void PrintTo(const GestureCase& c, std::ostream* out) { *out << c.name; }
+
+int BranchesBetween(SchematicEditTest& t, int from, int to) {
+  return static_cast<int>(Atol(t.Query("SELECT COUNT(*) FROM BranchData WHERE [From] = " +
+                                       FormatInt(from) + " AND [To] = " + FormatInt(to))));
+}
+
+const GestureCase kGestures[] = {
+    {"DragJunctionInSelectMode", ID_MODE_SELECT,
+     [](SchematicEditTest& t) {
+       t.Press(2000, 1000);
+       t.Move(1700, 1100);
+       t.Move(1500, 1300);
+       t.Release(1500, 1300);
+     },
+     [](SchematicEditTest& t) {
+       EXPECT_EQ(t.Place(23), "1500.0/1300.0/-100.0");
+       // The automatic length follows inside the drag's action.
+       EXPECT_EQ(t.Field(t.b2223_, "Length"), "1392.8");
+     }},
+    {"DragJunctionInAddJunctionMode", ID_MODE_ADD_JUNCTION,
+     [](SchematicEditTest& t) {
+       t.Press(1000, 1000);
+       t.Move(1200, 900);
+       t.Release(1200, 900);
+     },
+     [](SchematicEditTest& t) { EXPECT_EQ(t.Place(24), "1200.0/900.0/-100.0"); }},
+    {"AddJunctionOnABranchSplitsIt", ID_MODE_ADD_JUNCTION,
+     [](SchematicEditTest& t) { t.Click(1400, 0); },
+     [](SchematicEditTest& t) {
+       EXPECT_EQ(t.Place(6), "1400.0/0.0/-100.0");
+       EXPECT_EQ(t.Ends(t.b2122_), "21-6");
+       EXPECT_EQ(BranchesBetween(t, 6, 22), 1);
+     }},
+    {"NewBranchByTwoClicks", ID_MODE_ADD_BRANCH,
+     [](SchematicEditTest& t) {
+       t.Click(1000, 1000);
+       t.Move(1000, 600);
+       t.Move(1000, 300);
+       t.Click(1000, 0);
+     },
+     [](SchematicEditTest& t) { EXPECT_EQ(BranchesBetween(t, 24, 21), 1); }},
+    {"NewBranchByOneDrag", ID_MODE_ADD_BRANCH,
+     [](SchematicEditTest& t) {
+       t.Press(1000, 1000);
+       t.Move(1000, 500);
+       t.Release(1000, 0);
+     },
+     [](SchematicEditTest& t) { EXPECT_EQ(BranchesBetween(t, 24, 21), 1); }},
+    {"NewBranchToEmptySpaceMakesItsEnd", ID_MODE_ADD_BRANCH,
+     [](SchematicEditTest& t) {
+       t.Click(1000, 1000);
+       t.Click(1500, 500);
+     },
+     [](SchematicEditTest& t) {
+       EXPECT_EQ(t.Place(6).substr(0, 12), "1500.0/500.0");
+       EXPECT_EQ(BranchesBetween(t, 24, 6), 1);
+     }},
+    {"NewBranchFromEmptySpace", ID_MODE_ADD_BRANCH,
+     [](SchematicEditTest& t) {
+       t.Click(1500, 500);
+       t.Click(1000, 0);
+     },
+     [](SchematicEditTest& t) { EXPECT_EQ(BranchesBetween(t, 6, 21), 1); }},
+    {"NewBranchOntoABranchSplitsIt", ID_MODE_ADD_BRANCH,
+     [](SchematicEditTest& t) {
+       t.Click(1000, 1000);
+       t.Click(1500, 0);
+     },
+     [](SchematicEditTest& t) {
+       EXPECT_EQ(t.Place(6), "1500.0/0.0/-100.0");
+       EXPECT_EQ(t.Ends(t.b2122_), "21-6");
+       EXPECT_EQ(BranchesBetween(t, 24, 6), 1);
+       // The notice that a branch was split (until the user turns it off).
+       EXPECT_TRUE(t.host_.Showed(IDS_SPLIT_BRANCH_WARNING));
+       t.host_.messages.clear();
+     }},
+    // Mended: a join was several changes and could not be undone.
+    {"JoinMovesTheEndsAndDeletesTheFirstJunction", ID_MODE_JOIN,
+     [](SchematicEditTest& t) {
+       t.Click(1000, 0);
+       t.Click(1000, 1000);
+     },
+     [](SchematicEditTest& t) {
+       EXPECT_EQ(t.Place(21), "(none)");
+       EXPECT_EQ(t.Ends(t.b2122_), "24-22");
+       EXPECT_EQ(t.Query("SELECT [Branches Attached] FROM JunctionData WHERE "
+                         "[Junction Number] = 24"),
+                 "1");
+     }},
+    {"CrossingBandFromTheRightThenDelete", ID_MODE_SELECT,
+     [](SchematicEditTest& t) {
+       t.Press(1100, 200);
+       t.Move(950, 50);
+       t.Move(900, -30);
+       t.Release(900, -30);
+       t.Key(EditKey::Delete);
+     },
+     [](SchematicEditTest& t) {
+       EXPECT_EQ(t.Ends(t.b2122_), "(none)");
+       EXPECT_EQ(t.Ends(t.b2223_), "22-23");
+     }},
+    {"WindowBandFromTheLeftThenDelete", ID_MODE_SELECT,
+     [](SchematicEditTest& t) {
+       t.Press(900, -30);
+       t.Move(1500, 50);
+       t.Move(2100, 100);
+       t.Release(2100, 100);
+       t.Key(EditKey::Delete);
+     },
+     [](SchematicEditTest& t) {
+       EXPECT_EQ(t.Ends(t.b2122_), "(none)");
+       EXPECT_EQ(t.Ends(t.b2223_), "22-23");
+     }},
+    {"DeleteModeOnAJunction", ID_MODE_DELETE, [](SchematicEditTest& t) { t.Click(1000, 1000); },
+     [](SchematicEditTest& t) { EXPECT_EQ(t.Place(24), "(none)"); }},
+};
+
+TEST_P(GestureTest, ChangesTheModelAsOneUndoActionThatUndoGivesBackExactly) {
+  const GestureCase& c = GetParam();
+  ASSERT_TRUE(view_->OnCommand(c.mode));
+  const TablesText before = Snapshot();
+  const int undo = UndoCount();
+  c.gesture(*this);
+  c.check(*this);
+  EXPECT_FALSE(Editor().HasCapture()) << "the gesture kept the pointer";
+  EXPECT_EQ(Doc().GetChangeSet().UndoDepth(), 0);
+  ASSERT_EQ(UndoCount(), undo + 1) << "one gesture, one undo action";
+  const TablesText after = Snapshot();
+  ASSERT_TRUE(Doc().UndoLast());
+  EXPECT_EQ(DescribeDifferences(before, Snapshot()), "");
+  ASSERT_TRUE(Doc().RedoLast());
+  EXPECT_EQ(DescribeDifferences(after, Snapshot()), "");
+  EXPECT_TRUE(host_.messages.empty()) << host_.messages.front().text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Gestures, GestureTest, testing::ValuesIn(kGestures),
+                         [](const testing::TestParamInfo<GestureCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+// ---- gestures that change nothing ----------------------------------------------------------------
+
+struct IdleCase {
+  const char* name;
+  unsigned mode;
+  std::function<void(SchematicEditTest&)> gesture;
+};
+
+class IdleGestureTest : public SchematicEditTest, public testing::WithParamInterface<IdleCase> {};
+
+void PrintTo(const IdleCase& c, std::ostream* out) { *out << c.name; }
+
+const IdleCase kIdleGestures[] = {
+    {"PressAndReleaseOnAJunction", ID_MODE_SELECT,
+     [](SchematicEditTest& t) { t.Click(2000, 1000); }},
+    {"AddJunctionOnEmptySpace", ID_MODE_ADD_JUNCTION,
+     [](SchematicEditTest& t) { t.Click(1500, 500); }},
+    {"BandOfZeroSize", ID_MODE_SELECT,
+     [](SchematicEditTest& t) { t.Click(1500, 500); }},
+    {"JoinAJunctionWithItself", ID_MODE_JOIN,
+     [](SchematicEditTest& t) {
+       t.Click(1000, 0);
+       t.Click(1000, 0);
+     }},
+    {"JoinTwoJunctionsABranchJoins", ID_MODE_JOIN,
+     [](SchematicEditTest& t) {
+       t.Click(1000, 0);
+       t.Click(2000, 0);
+     }},
+};
+
+TEST_P(IdleGestureTest, LeavesTheModelAndTheStacksAsTheyWere) {
+  ASSERT_TRUE(view_->OnCommand(GetParam().mode));
+  const TablesText before = Snapshot();
+  GetParam().gesture(*this);
+  EXPECT_EQ(DescribeDifferences(before, Snapshot()), "");
+  EXPECT_EQ(UndoCount(), 0);
+  EXPECT_FALSE(Editor().HasCapture());
+}
+
+INSTANTIATE_TEST_SUITE_P(Gestures, IdleGestureTest, testing::ValuesIn(kIdleGestures),
+                         [](const testing::TestParamInfo<IdleCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+// ---- a new branch abandoned ---------------------------------------------------------------------
+
+struct AbandonCase {
+  const char* name;
+  std::function<void(SchematicEditTest&)> abandon;
+};
+
+class AbandonedBranchTest : public SchematicEditTest,
+                            public testing::WithParamInterface<AbandonCase> {};
+
+void PrintTo(const AbandonCase& c, std::ostream* out) { *out << c.name; }
+
+const AbandonCase kAbandons[] = {
+    {"ModeChanged", [](SchematicEditTest& t) { ASSERT_TRUE(t.view_->OnCommand(ID_MODE_SELECT)); }},
+    {"CaptureLost", [](SchematicEditTest& t) { t.Editor().OnCaptureLost(); }},
+    {"ViewClosed", [](SchematicEditTest& t) { t.Editor().OnClose(); }},
+    {"UndoChosen", [](SchematicEditTest& t) { ASSERT_TRUE(t.view_->OnCommand(ID_EDIT_UNDO)); }},
+};
+
+// Mended: an abandoned branch left its undo action open (every later edit joined it) and the
+// junctions made for its start stayed in the model.
+TEST_P(AbandonedBranchTest, TakesBackTheJunctionsMadeForItAndLeavesNoAction) {
+  ASSERT_TRUE(view_->OnCommand(ID_MODE_ADD_BRANCH));
+  const TablesText before = Snapshot();
+  // The start on empty space makes a junction; on a branch it splits it.
+  Click(1500, 500);
+  ASSERT_EQ(Place(6).substr(0, 12), "1500.0/500.0");
+  ASSERT_TRUE(Editor().BranchInProgress());
+  Move(1700, 700);
+  GetParam().abandon(*this);
+  EXPECT_FALSE(Editor().BranchInProgress());
+  EXPECT_EQ(DescribeDifferences(before, Snapshot()), "");
+  EXPECT_EQ(UndoCount(), 0);
+  EXPECT_EQ(RedoCount(), 0);
+  EXPECT_EQ(Doc().GetChangeSet().UndoDepth(), 0);
+  EXPECT_EQ(edit_.overlay, nullptr) << "the rubber line stayed";
+}
+
+INSTANTIATE_TEST_SUITE_P(Abandons, AbandonedBranchTest, testing::ValuesIn(kAbandons),
+                         [](const testing::TestParamInfo<AbandonCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+TEST_F(SchematicEditTest, EscWhileABranchIsDrawnIsIgnoredAndASplitStartIsTakenBackToo) {
+  ASSERT_TRUE(view_->OnCommand(ID_MODE_ADD_BRANCH));
+  const TablesText before = Snapshot();
+  Click(1500, 0);  // splits 21-22
+  ASSERT_EQ(Ends(b2122_), "21-6");
+  Key(EditKey::Escape);
+  EXPECT_TRUE(Editor().BranchInProgress());
+  EXPECT_EQ(view_->EditMode(), EditModeAddBranch);
+  ASSERT_TRUE(view_->OnCommand(ID_MODE_SELECT));
+  EXPECT_EQ(DescribeDifferences(before, Snapshot()), "");
+  EXPECT_EQ(UndoCount(), 0);
+}
+
+TEST_F(SchematicEditTest, ANewBranchBetweenJoinedJunctionsIsRefusedAndTakesBackItsEnds) {
+  ASSERT_TRUE(view_->OnCommand(ID_MODE_ADD_BRANCH));
+  const TablesText before = Snapshot();
+  Click(1000, 0);
+  Click(2000, 0);
+  EXPECT_TRUE(host_.Showed(IDS_NEW_BRANCH_PAIR_TAKEN));
+  EXPECT_EQ(DescribeDifferences(before, Snapshot()), "");
+  EXPECT_EQ(UndoCount(), 0);
+}
+
+}  // namespace
+}  // namespace galv::test
