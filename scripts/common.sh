@@ -9,6 +9,9 @@ export CCACHE_NOHASHDIR=true
 # Paths inside the checkout enter ccache's key relative to the build folder, so that two checkouts
 # of the same sources (a second clone, a work tree) share what either compiled.
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$GALV_ROOT}"
+# The test programs precompile their common headers: ccache takes a precompiled header's
+# inputs by content, not by time.
+export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}"
 
 # Debian packages the build, the tests and the benchmarks need.
 GALV_PACKAGES=(
