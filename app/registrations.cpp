@@ -10,6 +10,7 @@
 #include "app/select_units_dialog.h"
 #include "windowkit/wx_dialog_host.h"
 #include "dialogs/ui/editing_dialogs.h"
+#include "fire/ui/fire_dialogs.h"
 #include "document/page_setup_dialog_data.h"
 #include "fancurves/tables/fan_curve_dialog_ids.h"
 #include "fancurves/ui/fan_curve_dlg.h"
@@ -93,11 +94,16 @@ void RegisterDialogs(CWxDialogHost& dialogs) {
   dialogs.Register<AboutBoxData>(IDD_ABOUTBOX, [](wxWindow* parent, AboutBoxData&) {
     return RunLayoutDialog<CAboutDlg>(parent);
   });
+  dialogs.Register<FireAboutBoxData>(IDD_SORVA_ABOUT, [](wxWindow* parent, FireAboutBoxData&) {
+    CLayoutDialog dialog(parent, IDD_SORVA_ABOUT);
+    return dialog.IsLoaded() && dialog.ShowModal() == wxID_OK ? int(IDOK) : int(IDCANCEL);
+  });
   dialogs.Register<SelectUnitsDialogData>(IDD_SELECT_UNITS,
                                           [](wxWindow* parent, SelectUnitsDialogData& data) {
                                             return RunLayoutDialog<CSelectUnitsDlg>(parent, data);
                                           });
   RegisterEditingDialogs(dialogs);
+  RegisterFireDialogs(dialogs);
   dialogs.Register<LoadDxfDialogData>(IDD_LOAD_DXF, [](wxWindow* parent, LoadDxfDialogData& data) {
     return RunLayoutDialog<ui::CLoadDXFDlg>(parent, data);
   });

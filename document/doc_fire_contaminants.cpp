@@ -10,6 +10,7 @@
 #include "document/update_batch.h"
 #include "fancurves/tables/fan_curve_dialog_ids.h"
 #include "fancurves/tables/fan_placement_dialogs.h"
+#include "document/fire_dialogs.h"
 #include "fire/fire_dialog_data.h"
 #include "fire/fire_result_strings.h"
 #include "fire/sr_contaminants_data_set.h"
@@ -57,7 +58,9 @@ std::int32_t CGalvwinDoc::AddSRContaminant(std::int32_t branchId) {
   CBranchInputDataSet* branches = GetBranchInputDataSet();
   if (sources == nullptr || branches == nullptr) return -1;
   // 1. The branch: the one given, or the one running from the junctions the user names.
-  SRContaminantsDialogData dialog;
+  SRContaminantsDialog shown;
+  shown.units = GetUnits();
+  SRContaminantsDialogData& dialog = shown.fields;
   if (branchId == -1) {
     AddFanDialogData pick;
     pick.captionId = IDS_ADD_SR_CONTAMINANT_CAPTION;
@@ -76,7 +79,7 @@ std::int32_t CGalvwinDoc::AddSRContaminant(std::int32_t branchId) {
   if (existing > 0) {
     sources->FillDialog(existing, dialog);
     GetBranchFromTo(branchId, &dialog.from, &dialog.to);
-    if (DoModalDialog(IDD_SR_CONTAMINANTS, dialog) == IDOK) {
+    if (DoModalDialog(IDD_SR_CONTAMINANTS, shown) == IDOK) {
       CUpdateBatch batch(*this);
       CUndoRecording undo(*this, IDS_UNDO_SR_CONTAMINANT, branchId, existing);
       auto element = std::make_unique<CKTRElement>(CHANGE_SR_CONTAMINANT_DATA, existing, branchId);
@@ -87,7 +90,7 @@ std::int32_t CGalvwinDoc::AddSRContaminant(std::int32_t branchId) {
     }
     return existing;
   }
-  if (DoModalDialog(IDD_SR_CONTAMINANTS, dialog) != IDOK) return -1;
+  if (DoModalDialog(IDD_SR_CONTAMINANTS, shown) != IDOK) return -1;
   CUpdateBatch batch(*this);
   const std::int32_t id = sources->AddNew(branchId);
   CUndoRecording undo(*this, IDS_UNDO_SR_CONTAMINANT, branchId, id);
@@ -106,10 +109,12 @@ std::int32_t CGalvwinDoc::AddSRContaminant(std::int32_t branchId) {
 bool CGalvwinDoc::EditSRContaminants(std::int32_t recordId) {
   CSRContaminantsDataSet* sources = GetSRContaminantsDataSet();
   if (sources == nullptr) return false;
-  SRContaminantsDialogData dialog;
+  SRContaminantsDialog shown;
+  shown.units = GetUnits();
+  SRContaminantsDialogData& dialog = shown.fields;
   if (!sources->FillDialog(recordId, dialog)) return false;
   const std::int32_t branch = sources->m_nBranchID;
-  if (DoModalDialog(IDD_SR_CONTAMINANTS, dialog) != IDOK) return false;
+  if (DoModalDialog(IDD_SR_CONTAMINANTS, shown) != IDOK) return false;
   CUpdateBatch batch(*this);
   CUndoRecording undo(*this, IDS_UNDO_SR_CONTAMINANT, branch, recordId);
   auto element = std::make_unique<CKTRElement>(CHANGE_SR_CONTAMINANT_DATA, recordId, branch);

@@ -74,8 +74,7 @@ bool IsOneOf(int id, std::initializer_list<unsigned> commands) {
 // are not there (the contaminants view gives way to the fire contaminants view while the fire
 // feature is on).
 bool IsNotBuilt(int id) {
-  return IsOneOf(id, {ID_SORVA_CONTROL_CARDS, ID_SORVA_AVG_VALUES, ID_SORVA_TIME_TABLE,
-                      ID_SORVA_COMMENTS, ID_SORVA_STATUS, ID_SORVA_ABOUT, ID_VIEW_3D,
+  return IsOneOf(id, {ID_VIEW_3D,
                       ID_SORVA_CONTAMINANTS_VIEW, ID_VIEW_CONTAMINANTS});
 }
 
