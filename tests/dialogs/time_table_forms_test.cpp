@@ -224,8 +224,12 @@ TEST_F(TimeTableFormTest, OKChecksTheTimeTheResistanceTheBranchAndTheJunction) {
     form.UserText(id::kBranchId, *c.branch ? std::string(c.branch) : std::to_string(branch_));
     form.UserText(id::kJunction, c.junction);
     EXPECT_EQ(form.OnOK(), c.accepted);
-    if (c.message != 0) EXPECT_TRUE(host_.Showed(c.message));
-    if (!c.accepted) EXPECT_FALSE(host_.messages.empty());
+    if (c.message != 0) {
+      EXPECT_TRUE(host_.Showed(c.message));
+    }
+    if (!c.accepted) {
+      EXPECT_FALSE(host_.messages.empty());
+    }
     EXPECT_EQ(bells, c.accepted && c.kind == kEventBranch ? 1 : 0);
   }
 }
