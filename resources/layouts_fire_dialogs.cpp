@@ -51,13 +51,13 @@ const std::string kCard1 = VBox(
                                         Field("Output interval (min)", id::kTimeInt),
                                         Field("Allowable error", id::kAllowableError)})),
                      kAll, 6),
-                VBox({Item(RadioGroup("Output", id::kOutputSel,
+                Item(VBox({Item(RadioGroup("Output", id::kOutputSel,
                                       {"Summary", "Standard", "Detailed"}),
                            kGrow, 3),
                       Item(RadioGroup("Calculation", id::kCalcSel,
                                       {"Network only", "Temperatures", "Dynamic part",
                                        "Quasi-steady state"}),
-                           kGrow, 3)})}),
+                           kGrow, 3)}), kNone, 0)}),
           kGrow, 3),
      Item(Button(id::kCard1Defaults, "Defaults"), kAll, 6)});
 
@@ -85,7 +85,8 @@ const std::string kCard2 = VBox(
 const ComposedLayout kControlCards(
     IDD_SR_CONTROL_CARDS,
     Dialog(IDD_SR_CONTROL_CARDS, "Control Cards",
-           VBox({Item(Notebook(0, {{"Control Card 1", kCard1}, {"Control Card 2", kCard2}}),
+           VBox({Item(HBox({Item(Framed("Control Card 1", {Item(kCard1, kGrow, 0)}), kGrow, 6),
+                            Item(Framed("Control Card 2", {Item(kCard2, kGrow, 0)}), kGrow, 6)}),
                       kGrow, 6, 1),
                  Item(OkCancelRow({}), kGrow, 6)})));
 

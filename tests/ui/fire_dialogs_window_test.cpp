@@ -3,7 +3,6 @@
 #include <string>
 
 #include <wx/listbox.h>
-#include <wx/notebook.h>
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
 
@@ -30,30 +29,22 @@ class FireDialogsWindowTest : public FireMineTest<EditingDialogTest> {
   }
 };
 
-TEST_F(FireDialogsWindowTest, TheControlCardsShowTwoPagesAndStoreOnOK) {
+TEST_F(FireDialogsWindowTest, TheControlCardsShowBothCardsAndStoreOnOK) {
   CGalvwinDoc* doc = OpenMine();
   ASSERT_NE(doc, nullptr);
   ASSERT_TRUE(CanChoose(ID_SORVA_CONTROL_CARDS));
   HandleNextDialog(
       [this](wxDialog& dialog) {
         EXPECT_EQ(dialog.GetTitle(), "Control Cards");
-        wxNotebook* pages = nullptr;
-        for (wxWindowList::compatibility_iterator node = dialog.GetChildren().GetFirst(); node;
-             node = node->GetNext())
-          if (auto* notebook = dynamic_cast<wxNotebook*>(node->GetData())) pages = notebook;
-        ASSERT_NE(pages, nullptr);
-        ASSERT_EQ(pages->GetPageCount(), 2u);
         EXPECT_EQ(TextOf(dialog, id::kTimeIncr), "30");
-        EXPECT_EQ(TextOf(dialog, id::kRefTempUnit), "(\u00b0F)");
+        EXPECT_EQ(TextOf(dialog, id::kRefTempUnit), "(\u00b0C)");  // a metric mine
         Type(dialog, id::kTimeSpan, "45");
         Picture(dialog, "fire-control-card-1");
-        pages->SetSelection(1);
-        galv::test::Pump(100);
         Type(dialog, id::kHighTempCriteria, "abc");
         Click(dialog, id::kCard2Defaults);  // refused: the text is no number
         Type(dialog, id::kHighTempCriteria, "150");
         Click(dialog, id::kCard2Defaults);
-        EXPECT_EQ(TextOf(dialog, id::kHighTempCriteria), "100.0");
+        EXPECT_EQ(TextOf(dialog, id::kHighTempCriteria), " 37.8");  // 100 F in C
         Picture(dialog, "fire-control-card-2");
         Click(dialog, 1);
       },
@@ -61,7 +52,7 @@ TEST_F(FireDialogsWindowTest, TheControlCardsShowTwoPagesAndStoreOnOK) {
   AnswerNextDialog(wxID_OK, "fire-control-card-refused");
   Command(ID_SORVA_CONTROL_CARDS);
   EXPECT_EQ(Parameter(*doc, "Time Span"), "45");
-  EXPECT_EQ(Parameter(*doc, "High Temp Criteria"), "100.0");
+  EXPECT_EQ(Parameter(*doc, "High Temp Criteria"), "37.8");
 }
 
 TEST_F(FireDialogsWindowTest, TheAverageValuesAndTheFireCommentsReachTheRecord) {
@@ -176,7 +167,7 @@ TEST_F(FireDialogsWindowTest, AFireSourceIsPlacedThroughItsDialog) {
       QueryText(*doc->GetDatabase(), "SELECT BranchID FROM BranchData ORDER BY Row LIMIT 1")));
   HandleNextDialog(
       [this](wxDialog& dialog) {
-        EXPECT_EQ(TextOf(dialog, fire_record_ids::kHeatProductionUnit), "(Btu/min)");
+        EXPECT_EQ(TextOf(dialog, fire_record_ids::kHeatProductionUnit), "(kW)");
         Type(dialog, fire_record_ids::kHeatProduction, "2500");
         Type(dialog, fire_record_ids::kDescription, "belt fire");
         Picture(dialog, "fire-source");

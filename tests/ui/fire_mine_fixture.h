@@ -5,6 +5,7 @@
 // fire kernel's, as a user who keeps the kernel apart points the program there.
 #include <filesystem>
 
+#include <gtest/gtest.h>
 #include <wx/config.h>
 
 #include "document/galvwin_doc.h"
