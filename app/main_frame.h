@@ -51,8 +51,8 @@ class CMainFrame : public wxMDIParentFrame, public IViewBars {
   void SwitchToolbar(unsigned kind, bool showResultBar);
   unsigned GetCurrentViewKind() const { return currentKind_; }
   // Bars 115, 116, 179, 204 and 296: shown when hidden and hidden when shown; other ids nothing.
-  void ToggleBar(unsigned barId);
-  bool IsBarVisible(unsigned barId) const;
+  void ToggleBar(unsigned barId) override;
+  bool IsBarVisible(unsigned barId) const override;
   // The fire-simulation feature flag: on from the frame's creation.
   bool IsSorvaEnabled() const { return sorvaEnabled_; }
   // Brings forward the first view of that kind on the active document, or opens a frame with
@@ -72,8 +72,8 @@ class CMainFrame : public wxMDIParentFrame, public IViewBars {
   // ---- Combo bars ----------------------------------------------------------------------------
   void FillSchematicGroupCombo(const std::vector<std::string>& names, int selection) override;
   int GetSchematicGroupSel() const override;
-  void FillVisualGroupCombo(const std::vector<std::string>& names, int selection);
-  int GetVisualGroupSel() const;
+  void FillVisualGroupCombo(const std::vector<std::string>& names, int selection) override;
+  int GetVisualGroupSel() const override;
   void FillBranchInputGroupCombo(const std::vector<std::string>& names, int selection);
   int GetBranchInputGroupSel() const;
   int SetBranchInputGroupSel(int index);
@@ -92,15 +92,15 @@ class CMainFrame : public wxMDIParentFrame, public IViewBars {
   int GetSchematicTimeSteps(int& count, int& step) const;
   void SetSchematicResultMode(int mode) override;
   int GetVisualResultKindSel() const;
-  int GetVisualResultParamSel() const;
+  int GetVisualResultParamSel() const override;
   int SetVisualResultParamSel(int index);
   int GetVisualResultModeSel() const;
   int SetVisualResultModeSel(int index);
   int GetVisualResultTime();
   int SetVisualResultTime(int index);
-  void FillVisualTimeSteps(int count, int step);
+  void FillVisualTimeSteps(int count, int step) override;
   void SetVisualResultMode(int mode);
-  void ShowVisualResultBar(bool show);
+  void ShowVisualResultBar(bool show) override;
   CResultBar& GetSchematicResultBar() const { return *schematicResults_; }
   CResultBar& GetVisualResultBar() const { return *visualResults_; }
 

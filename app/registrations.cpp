@@ -20,6 +20,9 @@
 #include "importers/dxf_import.h"
 #include "importers/text_import.h"
 #include "platform/resources/command_ids.h"
+#include "schematic/ui/schematic_dialogs_ui.h"
+#include "schematic/ui/schematic_window.h"
+#include "schematic/ui/view3d_window.h"
 #include "tableviews/ui/fan_input_window.h"
 #include "tableviews/branch_input_view.h"
 #include "tableviews/branch_results_view.h"
@@ -33,6 +36,7 @@
 #include "gridkit/ui/table_view_dialogs.h"
 #include "tableviews/ui/model_view_window.h"
 #include "tableviews/ui/table_view_window.h"
+#include "schematic/ui/dxf_select_dlg.h"
 #include "schematic/ui/schematic_window.h"
 #include "importers/ui/dxf_dlgs.h"
 
@@ -66,6 +70,7 @@ void RegisterViews(CTemplateRegistry& templates) {
   templates.Find(IDR_MODELTYPE)->SetViewFactory(ui::MakeModelView);
   templates.Find(IDR_FANFILETYPE)->SetViewFactory(ui::MakeFanFileView);
   templates.Find(IDR_SCHEMATIC)->SetViewFactory(ui::MakeSchematicView);
+  templates.Find(IDR_VISUAL)->SetViewFactory(ui::MakeVisualView);
 }
 
 void RegisterImporters() {
@@ -104,6 +109,7 @@ void RegisterDialogs(CWxDialogHost& dialogs) {
                                           });
   RegisterEditingDialogs(dialogs);
   RegisterFireDialogs(dialogs);
+  RegisterSchematicDialogs(dialogs);
   dialogs.Register<LoadDxfDialogData>(IDD_LOAD_DXF, [](wxWindow* parent, LoadDxfDialogData& data) {
     return RunLayoutDialog<ui::CLoadDXFDlg>(parent, data);
   });
@@ -111,6 +117,10 @@ void RegisterDialogs(CWxDialogHost& dialogs) {
       IDD_DXF_LOAD_INFORMATION, [](wxWindow* parent, DxfLoadInformationData& data) {
         return RunLayoutDialog<ui::CDXFLoadInformationDlg>(parent, data);
       });
+  dialogs.Register<DxfSelectDialogData>(IDD_DXF_SELECT,
+                                        [](wxWindow* parent, DxfSelectDialogData& data) {
+                                          return RunLayoutDialog<ui::CDXFSelectDlg>(parent, data);
+                                        });
   dialogs.Register<FanCurveDialogData>(
       IDD_FAN_CURVE, [](wxWindow* parent, FanCurveDialogData& data) {
         return RunLayoutDialogWith<ui::CFanCurveDlg>(parent, data, ui::CFanCurveDlg::kRemoveCurve);

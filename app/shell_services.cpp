@@ -40,6 +40,10 @@ std::string CShellServices::GetColorName(int index) {
 
 int CShellServices::GetColorIndex(const std::string& name) { return app_.GetColorIndex(name); }
 
+std::uint32_t CShellServices::GetColorRef(std::uint32_t indexOrColor) {
+  return app_.GetColorRef(indexOrColor);
+}
+
 std::filesystem::path CShellServices::GetFireKernelFolder() {
   const std::filesystem::path program = ProgramFolder();
   wxString folder;

@@ -19,6 +19,7 @@ class CShellServices final : public IMainFrameServices {
   std::string GetColumnCaption(const std::string& column, int units) override;
   std::string GetColorName(int index) override;
   int GetColorIndex(const std::string& name) override;
+  std::uint32_t GetColorRef(std::uint32_t indexOrColor) override;
   bool PromptForOpenFile(std::filesystem::path& path, std::string& fileName) override;
   bool PromptForSaveFile(std::filesystem::path& path) override;
   bool IsSetDefaultsCommandLine() override;

@@ -70,12 +70,13 @@ int CGalvwinDoc::AttachBranchToJunction(int number, bool noCount) {
   if (junctions == nullptr) return 0;
   CUpdateBatch batch(*this);
   CUndoRecording undo(*this, IDS_UNDO_ADD_JUNCTION, number, 0);
-  const int result = junctions->AttachBranch(number, noCount);
+  std::unique_ptr<CKTRElement> element = JunctionElement(CHANGE_JUNCTION_ADDED, number);
+  const int result = junctions->AttachBranchLogged(number, noCount, *element);
   // An end that is not counted at an existing junction changes nothing.
   if (result == 2 || (result == 1 && !noCount)) {
-    const int kind = result == 2 ? CHANGE_JUNCTION_ADDED : CHANGE_JUNCTION_ATTACHED;
-    RecordChange(kind, number, -1);
-    AddUndoElement(JunctionElement(kind, number));
+    element->m_nKind = result == 2 ? CHANGE_JUNCTION_ADDED : CHANGE_JUNCTION_ATTACHED;
+    RecordChange(element->m_nKind, number, -1);
+    AddUndoElement(std::move(element));
   }
   return result;
 }

@@ -1,11 +1,7 @@
 // The model document: opening a file, and the importers' hooks.
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 #include "document/document_strings.h"
 #include "platform/text/format_string.h"
@@ -14,6 +10,7 @@
 #include "document/model_file_strings.h"
 #include "document/model_importers.h"
 #include "document/model_file_check.h"
+#include "document/working_copy.h"
 #include "modeldb/branch_input_data_set.h"
 #include "modeldb/junction_data_set.h"
 #include "platform/dao/dao.h"
@@ -24,28 +21,10 @@ namespace galv {
 
 namespace {
 
-// The system's description of a file error, cut to what the message shows.
-constexpr std::size_t kFileErrorLength = 255;
-
 // The last four characters of the path, compared as they stand (case included).
 std::string_view Ending(const std::filesystem::path& path) {
   const std::string& text = path.native();
   return text.size() < 4 ? std::string_view(text) : std::string_view(text).substr(text.size() - 4);
-}
-
-// The access test: the file opens for reading and writing (and is closed again at once). A file
-// that does not is refused with the system's reason.
-bool CanReadAndWrite(const std::filesystem::path& path) {
-  const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY);
-  if (fd >= 0) {
-    ::close(fd);
-    return true;
-  }
-  std::string reason = std::strerror(errno);
-  if (reason.size() > kFileErrorLength) reason.resize(kFileErrorLength);
-  Host().MessageBox(LoadResString(IDS_FILE_OPEN_FAILED) + "\n" + reason, MB_OK,
-                    IDS_FILE_OPEN_FAILED);
-  return false;
 }
 
 void ShowRefusal(const std::filesystem::path& path, const ModelFileRefusal& refusal) {
@@ -68,7 +47,8 @@ bool CGalvwinDoc::OnOpenDocument(const std::filesystem::path& path) {
 }
 
 // The steps of opening a model file:
-//   1. the access test (read and write), and the file must be a database;
+//   1. the access test (a regular file of a database's size that opens for reading and
+//      writing), and the file must be a database;
 //   2. the model folder: the file's folder, for the fire front end's files;
 //   3. the working copy, checked (sound structure, the model tables) before it is opened
 //      exclusively; the modified flag is cleared;
@@ -79,7 +59,7 @@ bool CGalvwinDoc::OnOpenDocument(const std::filesystem::path& path) {
 //      another curve's point table is reported.
 // A refusal at any step is shown and leaves nothing behind: the file is only ever read.
 bool CGalvwinDoc::OpenModelFile(const std::filesystem::path& path) {
-  if (!CanReadAndWrite(path)) return false;
+  if (!CheckDatabaseFileAccess(path)) return false;
   if (!HasDatabaseHeader(path)) {
     ShowRefusal(path, {IDS_NOT_A_MODEL_FILE, {}});
     return false;
@@ -91,12 +71,13 @@ bool CGalvwinDoc::OpenModelFile(const std::filesystem::path& path) {
 
   bool opened = CreateWorkingCopy(path, true);
   if (opened) {
-    if (const ModelFileRefusal refusal = CheckModelFile(m_workingCopyPath)) {
+    if (ModelFileRefusal refusal = CheckModelFile(m_workingCopyPath)) {
+      refusal.detail = NamingTheUsersFile(std::move(refusal.detail), m_workingCopyPath, path);
       ShowRefusal(path, refusal);
       opened = false;
     }
   }
-  opened = opened && OpenDatabase(m_workingCopyPath, false);
+  opened = opened && OpenDatabase(m_workingCopyPath, false, path);
   SetModifiedFlag(false);
   opened = opened && PrepareOpenedModel(path);
   if (!opened) DiscardWorkingCopy();
@@ -128,7 +109,8 @@ bool CGalvwinDoc::PrepareOpenedModel(const std::filesystem::path& path) {
     }
     m_pDatabase->CommitTrans();
   } catch (const CDaoException& e) {
-    ShowRefusal(path, {IDS_MODEL_NOT_UPGRADED, e.GetErrorMessage()});
+    ShowRefusal(path, {IDS_MODEL_NOT_UPGRADED,
+                       NamingTheUsersFile(e.GetErrorMessage(), m_workingCopyPath, path)});
     return false;
   }
   return true;

@@ -182,9 +182,8 @@ void CGalvwinDoc::ConvertEveryTable(int direction, int* clamped) {
 void CGalvwinDoc::ConvertFanCurvePoints(int direction, int* clamped) {
   CFanCurveSet* curves = GetFanCurveSet();
   if (curves == nullptr) return;
-  std::vector<std::int32_t> ids;
-  curves->GetCurveIDs(ids);
-  for (std::int32_t id : ids) {
+  // The curves' order ([Row]) is no value of a unit system: it stays as it is.
+  for (std::int32_t id : curves->CurveIDs()) {
     if (id <= 0) continue;
     if (std::unique_ptr<CFanCurvePointTableSet> points =
             GetFanCurvePointSet(curves->GetPointTableName(id)))

@@ -78,24 +78,34 @@ int CGalvwinDoc::GetPageSetup(std::string_view view, PageSettings& settings) {
 }
 
 int CGalvwinDoc::DoPageSetup(std::string_view view, bool showLineOptions, bool showFontOptions) {
+  bool chosen = false;
+  const int stored = DoPageSetup(view, showLineOptions, showFontOptions, m_strGridPrinterName,
+                                 settings::kGridPrinter, &chosen);
+  if (chosen) MainFrame().SetDefaultPrinter(m_strGridPrinterName);
+  return stored;
+}
+
+int CGalvwinDoc::DoPageSetup(std::string_view view, bool showLineOptions, bool showFontOptions,
+                             std::string& printer, const char* printerSetting, bool* chosen) {
+  if (chosen != nullptr) *chosen = false;
   CPageSetupSet* set = GetPageSetupSet();
   if (set == nullptr) return -1;
   PageSetupDialogData dialog;
   dialog.showLineOptions = showLineOptions;
   dialog.showFontOptions = showFontOptions;
   if (Guarded(*set, -1, [&] { return set->FillDialog(view, dialog.layout); }) < 0) return -1;
-  // The printers to print tables on, starting at the one chosen last (the last of equal names).
+  // The printers to print on, starting at the one chosen last (the last of equal names).
   dialog.printerNames = MainFrame().GetPrinterNames();
   int start = 0;
   for (std::size_t i = 0; i < dialog.printerNames.size(); ++i)
-    if (dialog.printerNames[i] == m_strGridPrinterName) start = static_cast<int>(i);
+    if (dialog.printerNames[i] == printer) start = static_cast<int>(i);
   dialog.printerIndex = start;
   if (DoModalDialog(IDD_PAGE_SETUP, dialog) != IDOK) return 0;
   if (dialog.printerIndex != start && dialog.printerIndex >= 0 &&
       dialog.printerIndex < static_cast<int>(dialog.printerNames.size())) {
-    m_strGridPrinterName = dialog.printerNames[static_cast<std::size_t>(dialog.printerIndex)];
-    SetMiscString(settings::kGridPrinter, m_strGridPrinterName, true);
-    MainFrame().SetDefaultPrinter(m_strGridPrinterName);
+    printer = dialog.printerNames[static_cast<std::size_t>(dialog.printerIndex)];
+    SetMiscString(printerSetting, printer, true);
+    if (chosen != nullptr) *chosen = true;
   }
   const int stored = Guarded(*set, -1, [&] { return set->UpdateFromDialog(view, dialog.layout); });
   if (stored > 0) SetModifiedFlag(true);

@@ -19,9 +19,10 @@ bool CGalvwinDoc::CreateWorkingCopy(const std::filesystem::path& sourcePath, boo
   return !m_workingCopyPath.empty();
 }
 
-bool CGalvwinDoc::OpenDatabase(const std::filesystem::path& path, bool create) {
+bool CGalvwinDoc::OpenDatabase(const std::filesystem::path& path, bool create,
+                               const std::filesystem::path& shownAs) {
   CloseDatabase();
-  m_pDatabase = OpenWorkingDatabase(path, create);
+  m_pDatabase = OpenWorkingDatabase(path, create, shownAs);
   if (!m_pDatabase) return false;
   // Files written before the look-up indexes existed get them here; a file that cannot take
   // them (shown) still opens: the indexes only make finds faster.

@@ -175,8 +175,10 @@ class CGalvwinDoc : public CDocumentBase, public ISolverCallback {
   // it, answers false and leaves no working copy.
   bool CreateWorkingCopy(const std::filesystem::path& sourcePath, bool copySource);
   // Creates (create) or opens, exclusively and read/write, the database at path, closing the one
-  // open before. On failure shows the engine's description and answers false (no database).
-  bool OpenDatabase(const std::filesystem::path& path, bool create);
+  // open before. On failure shows the engine's description, naming shownAs where it names the
+  // working copy, and answers false (no database).
+  bool OpenDatabase(const std::filesystem::path& path, bool create,
+                    const std::filesystem::path& shownAs = {});
   // Drops every recordset, then closes the database; every getter creates its recordset anew
   // on the database opened next. An open change batch loses its transaction (rolled back).
   void CloseDatabase();
@@ -865,6 +867,11 @@ class CGalvwinDoc : public CDocumentBase, public ISolverCallback {
   // document marked modified. The store's answer; 0 after Cancel; -1 when the row can be
   // neither found nor added.
   int DoPageSetup(std::string_view view, bool showLineOptions, bool showFontOptions);
+  // The same for a view that keeps a printer of its own (the schematic): the list starts at
+  // `printer`; another printer chosen is stored there and in the setting printerSetting, and
+  // *chosen (when given) tells so. No other printer changes.
+  int DoPageSetup(std::string_view view, bool showLineOptions, bool showFontOptions,
+                  std::string& printer, const char* printerSetting, bool* chosen = nullptr);
   // The printer list of the dialog starts at the table printer (m_strGridPrinterName); choosing
   // another one stores it there and in the setting "OGDefaultPrinter" and makes it the printer
   // the tables print on (the system's own default printer stays as it is). GetGridPrinterName:

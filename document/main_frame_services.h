@@ -3,6 +3,7 @@
 // the status bar and the wait cursor (those are the host's, platform/host/host.h). The UI
 // installs its implementation at start-up; until then a neutral one answers (the fire feature
 // on, no catalogue entries, every prompt cancelled). Tests install recording fakes.
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -29,9 +30,12 @@ class IMainFrameServices {
   // 0 imperial), -1 when the catalogue has no such column; its caption with the unit label.
   virtual int GetColumnPrecision(const std::string& column, int units) = 0;
   virtual std::string GetColumnCaption(const std::string& column, int units) = 0;
-  // The application's colour table.
+  // The application's colour table. GetColorRef: the colour (a COLORREF, 0x00BBGGRR) of an
+  // index 0 to 15; any other value is a colour already and comes back as it is (so without a
+  // table every value does).
   virtual std::string GetColorName(int index) = 0;
   virtual int GetColorIndex(const std::string& name) = 0;
+  virtual std::uint32_t GetColorRef(std::uint32_t indexOrColor) { return indexOrColor; }
 
   // The file dialogs. Open: on OK sets the full path and the file name and answers true.
   // Save: starts from path (the model's path, or empty for an untitled model); on OK sets the

@@ -1,15 +1,22 @@
 #include "document/working_copy.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <string>
 #include <system_error>
 
 #include "document/change_records.h"
+#include "document/document_strings.h"
 #include "platform/text/format_string.h"
 #include "document/main_frame_services.h"
 #include "platform/fs/working_folder.h"
 #include "platform/dao/dao.h"
 #include "platform/dao/database_copy.h"
 #include "platform/docview/document.h"
+#include "platform/fs/regular_file.h"
 #include "platform/host/host.h"
 #include "platform/resources/resource_strings.h"
 
@@ -17,11 +24,37 @@ namespace galv {
 
 namespace {
 
+// The system's description of a file error, cut to what the message shows.
+constexpr std::size_t kFileErrorLength = 255;
+
 void ShowWithInsert(unsigned stringId, const std::string& insert) {
   Host().MessageBox(FormatString1(LoadResString(stringId), insert), MB_OK, stringId);
 }
 
+void ShowOpenFailed(const std::string& reason) {
+  Host().MessageBox(LoadResString(IDS_FILE_OPEN_FAILED) + "\n" + reason, MB_OK,
+                    IDS_FILE_OPEN_FAILED);
+}
+
 }  // namespace
+
+bool CheckDatabaseFileAccess(const std::filesystem::path& path) {
+  std::string reason;
+  if (CheckRegularFile(path, kMaxDatabaseFileBytes, reason) != FileRefusal::kNone) {
+    ShowOpenFailed(reason);
+    return false;
+  }
+  // Opened for reading and writing, and closed again at once.
+  const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY);
+  if (fd >= 0) {
+    ::close(fd);
+    return true;
+  }
+  reason = std::strerror(errno);
+  if (reason.size() > kFileErrorLength) reason.resize(kFileErrorLength);
+  ShowOpenFailed(reason);
+  return false;
+}
 
 std::filesystem::path MakeWorkingCopy(WorkingFolder& folder, std::string_view name,
                                       const std::filesystem::path& source, bool copySource,
@@ -52,6 +85,18 @@ std::filesystem::path MakeWorkingCopy(WorkingFolder& folder, std::string_view na
   return copy;
 }
 
+std::string NamingTheUsersFile(std::string description, const std::filesystem::path& copy,
+                               const std::filesystem::path& shownAs) {
+  if (shownAs.empty()) return description;
+  std::error_code ec;
+  const std::filesystem::path absolute = std::filesystem::absolute(copy, ec).lexically_normal();
+  for (const std::string& name : {absolute.string(), copy.string()})
+    for (std::size_t at = description.find(name); !name.empty() && at != std::string::npos;
+         at = description.find(name, at + shownAs.string().size()))
+      description.replace(at, name.size(), shownAs.string());
+  return description;
+}
+
 std::unique_ptr<CDaoDatabase> OpenWorkingDatabase(const std::filesystem::path& path, bool create,
                                                   const std::filesystem::path& shownAs) {
   auto database = std::make_unique<CDaoDatabase>();
@@ -61,16 +106,8 @@ std::unique_ptr<CDaoDatabase> OpenWorkingDatabase(const std::filesystem::path& p
     else
       database->Open(path, true, false, "");
   } catch (const CDaoException& e) {
-    std::string description = e.GetErrorMessage();
-    if (!shownAs.empty()) {
-      std::error_code ec;
-      const std::filesystem::path absolute = std::filesystem::absolute(path, ec).lexically_normal();
-      for (const std::string& copy : {absolute.string(), path.string()})
-        for (std::size_t at = description.find(copy); !copy.empty() && at != std::string::npos;
-             at = description.find(copy, at + shownAs.string().size()))
-          description.replace(at, copy.size(), shownAs.string());
-    }
-    AfxMessageBox(description, MB_OK | MB_ICONEXCLAMATION);
+    AfxMessageBox(NamingTheUsersFile(e.GetErrorMessage(), path, shownAs),
+                  MB_OK | MB_ICONEXCLAMATION);
     return nullptr;
   }
   return database;

@@ -5,9 +5,11 @@
 // writes the open database compacted into a new file beside the target that replaces the target
 // only once it is complete, while the connection stays open. The model document and the fan-curve file document share these steps; each keeps its
 // own messages. Tests: tests/document/doc_save_test.cpp, tests/fancurves/fanfile_doc_test.cpp.
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace galv {
@@ -25,6 +27,16 @@ struct WorkingCopyMessages {
   unsigned saveChangesQuestion;
 };
 
+// The largest database file (a model or a fan-curve file) the program opens: the desktop
+// engine's own limit on a database file, which no model comes near.
+inline constexpr std::uintmax_t kMaxDatabaseFileBytes = std::uintmax_t{2} << 30;
+
+// The access test of a database file the user chose, before anything reads it: a regular file
+// (links followed; platform/fs/regular_file.h) of at most kMaxDatabaseFileBytes that opens for
+// reading and writing. A refusal is shown (IDS_FILE_OPEN_FAILED, a line break and the reason)
+// and answers false.
+bool CheckDatabaseFileAccess(const std::filesystem::path& path);
+
 // Makes a new working copy named `name` in `folder` (created anew): a copy of `source` taken
 // through SQLite (copySource: CopyDatabaseFile; the copy is the owner's to read and write
 // whatever the rights of the source), or only the name, for a database to be created there. On failure shows messages.workingCopyFailed
@@ -32,6 +44,11 @@ struct WorkingCopyMessages {
 std::filesystem::path MakeWorkingCopy(WorkingFolder& folder, std::string_view name,
                                       const std::filesystem::path& source, bool copySource,
                                       const WorkingCopyMessages& messages);
+
+// The engine's description of a failure of the working copy `copy`, naming the user's file
+// `shownAs` wherever it names the copy: the user knows the file chosen, never its copy.
+std::string NamingTheUsersFile(std::string description, const std::filesystem::path& copy,
+                               const std::filesystem::path& shownAs);
 
 // Creates (create) or opens, exclusively and read/write, the database at path. On failure shows
 // the engine's description with the exclamation icon and answers null. A working copy's failure

@@ -1,13 +1,10 @@
 #include "fancurves/curve_exchange.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cerrno>
-#include <cstring>
 
 #include "document/document_strings.h"
 #include "platform/text/format_string.h"
+#include "document/working_copy.h"
 #include "fancurves/database_step.h"
 #include "fancurves/tables/fan_curve_dialog_ids.h"
 #include "fancurves/tables/fan_curve_grid.h"
@@ -17,6 +14,7 @@
 #include "fancurves/tables/fan_laws.h"
 #include "fancurves/fanfile_doc.h"
 #include "fancurves/select_fan_curve_dialog.h"
+#include "platform/fs/regular_file.h"
 #include "platform/host/dialogs.h"
 #include "platform/host/host.h"
 #include "platform/resources/resource_strings.h"
@@ -142,17 +140,17 @@ bool LoadCurveFromFanFile(FanCurveDialogData& editor, const std::filesystem::pat
 
 bool SaveCurveToFanFile(FanCurveDialogData& editor, const std::filesystem::path& file) {
   bool exists = false;
-  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd >= 0) {
-    ::close(fd);
-    if (RefuseKind(KindOf(file))) return false;
-    exists = true;
-  } else if (errno != ENOENT) {
-    const std::string reason = std::strerror(errno);
-    Host().MessageBox(LoadResString(IDS_FILE_OPEN_FAILED) + "\n" + reason, MB_OK,
-                      IDS_FILE_OPEN_FAILED);
-    return false;
+  {
+    // A file that is there must be a regular one (a FIFO would block the open for ever).
+    const RegularFile existing(file, kMaxDatabaseFileBytes);
+    exists = existing.IsOpen();
+    if (!exists && (existing.Refusal() != FileRefusal::kCannotOpen || existing.Error() != ENOENT)) {
+      Host().MessageBox(LoadResString(IDS_FILE_OPEN_FAILED) + "\n" + existing.ReasonText(), MB_OK,
+                        IDS_FILE_OPEN_FAILED);
+      return false;
+    }
   }
+  if (exists && RefuseKind(KindOf(file))) return false;
 
   CFanfileDoc doc;
   if (exists) {

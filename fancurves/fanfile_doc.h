@@ -56,7 +56,8 @@ class CFanfileDoc : public CDocumentBase {
   // is refused with IDS_FILE_TYPE_UNKNOWN; a file that cannot be opened for reading and writing
   // with IDS_FILE_OPEN_FAILED and the system's reason; a file that is no database (an older fan
   // database shares the ending) with IDS_NOT_A_FAN_CURVE_DATABASE; a database without a curve
-  // table with IDS_NOT_A_FAN_CURVE_FILE; a damaged one with the engine's description. Every
+  // table with IDS_NOT_A_FAN_CURVE_FILE; a damaged one with the engine's description, or with
+  // IDS_MODEL_FILE_DAMAGED and the damage when the engine opens it but its check fails. Every
   // message names the file, never its working copy. Then the unit system is read ("Units", added with the current
   // one when missing), the curve table is upgraded (which does not mark the document) and the
   // path becomes the document's. Unmodified afterwards.
@@ -182,9 +183,10 @@ class CFanfileDoc : public CDocumentBase {
   // marked imported (the view makes it untitled).
   bool ImportFanFile(const std::filesystem::path& path);
   // An older fan database appended to this open file: read whole first (a damaged file, or a
-  // fan-curve file of the current kind, is refused with a message and nothing is added), then
-  // every curve in one transaction, converted to the file's unit system, and the views are
-  // redrawn. False when nothing was imported.
+  // fan-curve file of the current kind, is refused with a message and nothing is added; one
+  // without curves is answered with IDS_FAN_FILE_HAS_NO_CURVES), then every curve in one
+  // transaction, converted to the file's unit system, and the views are redrawn. False when
+  // nothing was imported.
   bool ImportFanDatabase(const std::filesystem::path& path);
   // Whether the document was made from a ".fan" archive and not yet shown.
   bool IsImported() const { return m_bImported; }

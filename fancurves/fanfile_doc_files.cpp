@@ -1,15 +1,11 @@
 // The fan-curve file document: the working copy and the database, new, open, save and close.
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
 #include <utility>
 
 #include "document/change_records.h"
 #include "document/document_strings.h"
 #include "platform/text/format_string.h"
 #include "document/main_frame_services.h"
+#include "document/model_file_strings.h"
 #include "document/model_file_check.h"
 #include "document/schema/model_tables.h"
 #include "platform/dao/table_helpers.h"
@@ -37,20 +33,6 @@ bool EndsWith(const std::filesystem::path& path, std::string_view ending) {
   const std::string& text = path.native();
   return text.size() >= ending.size() &&
          std::string_view(text).substr(text.size() - ending.size()) == ending;
-}
-
-// Whether the file can be opened for reading and writing; the refusal names the system's
-// reason.
-bool CheckReadWrite(const std::filesystem::path& path) {
-  const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
-  if (fd >= 0) {
-    ::close(fd);
-    return true;
-  }
-  const std::string reason = std::strerror(errno);
-  Host().MessageBox(LoadResString(IDS_FILE_OPEN_FAILED) + "\n" + reason, MB_OK,
-                    IDS_FILE_OPEN_FAILED);
-  return false;
 }
 
 // A file that is no fan-curve file: the message names it.
@@ -126,13 +108,21 @@ bool CFanfileDoc::OnOpenDocument(const std::filesystem::path& path) {
     AfxMessageBox(IDS_FILE_TYPE_UNKNOWN);
     return false;
   }
-  if (!CheckReadWrite(path)) return false;
+  if (!CheckDatabaseFileAccess(path)) return false;
   if (!HasDatabaseHeader(path)) {
     RefuseFile(IDS_NOT_A_FAN_CURVE_DATABASE, path);
     return false;
   }
   if (!CreateTempFile(path, true)) return false;
   if (!OpenDatabase(m_workingCopyPath, false, path)) {
+    DiscardWorkingCopy();
+    return false;
+  }
+  // A damaged file would show some of its curves and save as if it were whole.
+  if (const std::string damage = m_pDatabase->CheckIntegrity(); !damage.empty()) {
+    Host().MessageBox(FormatString2(LoadResString(IDS_MODEL_FILE_DAMAGED), path.string(),
+                                    NamingTheUsersFile(damage, m_workingCopyPath, path)),
+                      MB_OK | MB_ICONEXCLAMATION, IDS_MODEL_FILE_DAMAGED);
     DiscardWorkingCopy();
     return false;
   }

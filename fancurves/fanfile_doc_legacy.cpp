@@ -1,11 +1,7 @@
 // The fan-curve file document: the legacy archives, read whole and checked before anything is
 // made from them.
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
+#include <optional>
+#include <vector>
 
 #include "document/change_records.h"
 #include "document/document_strings.h"
@@ -17,6 +13,7 @@
 #include "fancurves/tables/fan_curve_strings.h"
 #include "fancurves/fanfile_doc.h"
 #include "fancurves/legacy/legacy_fan_files.h"
+#include "platform/fs/regular_file.h"
 #include "platform/host/dialogs.h"
 #include "platform/host/host.h"
 #include "platform/resources/resource_strings.h"
@@ -35,45 +32,16 @@ constexpr double kPascalToInchesWaterGauge = 0.0040147;
 constexpr double kPascalsPerKilopascal = 1000.0;
 constexpr double kM3sToKcfm = 2118.88 / 1000.0;
 
-struct LegacyFile {
-  int error = 0;  // errno of a file that cannot be opened or read
-  std::uintmax_t size = 0;
-  std::vector<std::uint8_t> bytes;  // empty for a file above kMaxArchiveBytes
-
-  bool TooLarge() const { return size > kMaxArchiveBytes; }
-};
-
-// The whole file, read once.
-LegacyFile ReadLegacyFile(const std::filesystem::path& path) {
-  LegacyFile file;
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    file.error = errno;
-    return file;
-  }
-  struct stat info {};
-  if (::fstat(fd, &info) != 0) {
-    file.error = errno;
-  } else if (S_ISDIR(info.st_mode)) {
-    file.error = EISDIR;
-  } else {
-    file.size = static_cast<std::uintmax_t>(info.st_size);
-    if (!file.TooLarge()) file.bytes.resize(static_cast<std::size_t>(file.size));
-    std::size_t done = 0;
-    while (done < file.bytes.size()) {
-      const ssize_t n = ::read(fd, file.bytes.data() + done, file.bytes.size() - done);
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) {
-        if (n < 0) file.error = errno;
-        break;
-      }
-      done += static_cast<std::size_t>(n);
-    }
-    // A file that shrank while it was read is taken as it was read.
-    file.bytes.resize(done);
-  }
-  ::close(fd);
-  return file;
+// The whole file, read once; null (the refusal shown by show) when it is no regular file of at
+// most kMaxArchiveBytes or cannot be read.
+template <class ShowFailure>
+std::optional<std::vector<std::uint8_t>> ReadLegacyFile(const std::filesystem::path& path,
+                                                        ShowFailure&& show) {
+  RegularFile file(path, kMaxArchiveBytes);
+  std::vector<std::uint8_t> bytes;
+  if (file.IsOpen() && file.ReadAll(bytes)) return bytes;
+  show(file);
+  return std::nullopt;
 }
 
 void ShowRefusal(const std::filesystem::path& path, unsigned reason, std::uintmax_t offset) {
@@ -83,16 +51,12 @@ void ShowRefusal(const std::filesystem::path& path, unsigned reason, std::uintma
       MB_OK | MB_ICONEXCLAMATION, IDS_LEGACY_ARCHIVE_REFUSED);
 }
 
-// Reads the file with `read`; a file too large or refused by the reader is shown.
+// Reads the bytes with `read`; a refusal of the reader is shown.
 template <class Archive, class Read>
-bool ReadChecked(const std::filesystem::path& path, const LegacyFile& file, Archive& archive,
-                 Read&& read) {
-  if (file.TooLarge()) {
-    ShowRefusal(path, IDS_ARCHIVE_TOO_LARGE, file.size);
-    return false;
-  }
+bool ReadChecked(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes,
+                 Archive& archive, Read&& read) {
   ArchiveRefusal refusal;
-  if (read(file.bytes, archive, refusal)) return true;
+  if (read(bytes, archive, refusal)) return true;
   ShowRefusal(path, refusal.reason, refusal.offset);
   return false;
 }
@@ -100,14 +64,13 @@ bool ReadChecked(const std::filesystem::path& path, const LegacyFile& file, Arch
 }  // namespace
 
 bool CFanfileDoc::ImportFanFile(const std::filesystem::path& path) {
-  const LegacyFile file = ReadLegacyFile(path);
-  if (file.error != 0) {
-    Host().MessageBox(LoadResString(IDS_FILE_OPEN_FAILED) + "\n" + std::strerror(file.error), MB_OK,
+  const auto bytes = ReadLegacyFile(path, [](const RegularFile& file) {
+    Host().MessageBox(LoadResString(IDS_FILE_OPEN_FAILED) + "\n" + file.ReasonText(), MB_OK,
                       IDS_FILE_OPEN_FAILED);
-    return false;
-  }
+  });
+  if (!bytes) return false;
   LegacyFanArchive archive;
-  if (!ReadChecked(path, file, archive, ReadLegacyFanArchive)) return false;
+  if (!ReadChecked(path, *bytes, archive, ReadLegacyFanArchive)) return false;
   if (!OnNewDocument()) return false;
   m_bImported = true;
   int units = archive.units;
@@ -145,14 +108,21 @@ bool CFanfileDoc::ImportFanFile(const std::filesystem::path& path) {
 }
 
 bool CFanfileDoc::ImportFanDatabase(const std::filesystem::path& path) {
-  const LegacyFile file = ReadLegacyFile(path);
-  if (file.error != 0) {
-    Host().MessageBox(FormatString1(LoadResString(IDS_FAN_DATABASE_OPEN_FAILED), path.string()),
-                      MB_OK, IDS_FAN_DATABASE_OPEN_FAILED);
+  const auto bytes = ReadLegacyFile(path, [&path](const RegularFile& file) {
+    // The picker's own message for a file it cannot open; a refused one says why.
+    std::string text = FormatString1(LoadResString(IDS_FAN_DATABASE_OPEN_FAILED), path.string());
+    if (file.Refusal() != FileRefusal::kCannotOpen) text += "\n" + file.ReasonText();
+    Host().MessageBox(text, MB_OK, IDS_FAN_DATABASE_OPEN_FAILED);
+  });
+  if (!bytes) return false;
+  OldFanDatabase database;
+  if (!ReadChecked(path, *bytes, database, ReadOldFanDatabase)) return false;
+  // A count of 0 or below: nothing to import, which the user is told.
+  if (database.curves.empty()) {
+    Host().MessageBox(FormatString1(LoadResString(IDS_FAN_FILE_HAS_NO_CURVES), path.string()),
+                      MB_OK, IDS_FAN_FILE_HAS_NO_CURVES);
     return false;
   }
-  OldFanDatabase database;
-  if (!ReadChecked(path, file, database, ReadOldFanDatabase)) return false;
   CFanCurveSet* curves = GetFanCurveSet();
   if (curves == nullptr) return false;
   const bool metric = m_nUnits == 1;
@@ -178,7 +148,7 @@ bool CFanfileDoc::ImportFanDatabase(const std::filesystem::path& path) {
     return true;
   });
   if (!stored) return false;
-  if (!database.curves.empty()) SetModifiedFlag(true);
+  SetModifiedFlag(true);
   // The views list the curves again (the new ones first).
   UpdateAllViews(nullptr, HINT_CHANGES, nullptr);
   return true;

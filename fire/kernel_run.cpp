@@ -17,18 +17,18 @@ bool KernelRun::Start(const KernelRunSetup& setup) {
 
 bool KernelRun::StartStage() {
   const KernelStage& stage = KernelStages()[stage_];
-  ChildProcessSpec spec;
-  spec.program = setup_.kernelFolder / stage.program;
-  spec.arguments = stage.arguments;
-  spec.workingFolder = setup_.runFolder;
-  spec.outputFile = ConsoleFile();
-  spec.outputMode = stage_ == 0 ? ChildOutput::kNewFile : ChildOutput::kAppend;
+  ChildProcessLaunch launch;
+  launch.program = setup_.kernelFolder / stage.program;
+  launch.arguments = stage.arguments;
+  launch.workingFolder = setup_.runFolder;
+  launch.outputFile = ConsoleFile();
+  launch.outputMode = stage_ == 0 ? ChildOutput::kNewFile : ChildOutput::kAppend;
   // What is left of the run's time, at least a moment.
   const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
       deadline_ - std::chrono::steady_clock::now());
-  spec.timeout = std::max(left, std::chrono::milliseconds(1));
-  spec.grace = setup_.grace;
-  if (!child_.Start(spec, error_)) {
+  launch.timeout = std::max(left, std::chrono::milliseconds(1));
+  launch.grace = setup_.grace;
+  if (!child_.Start(launch, error_)) {
     state_ = KernelRunState::kStartFailed;
     return false;
   }

@@ -55,8 +55,17 @@ constexpr unsigned kFanPI = IDS_UNIT_FAN_PRESSURE_IMPERIAL;
 constexpr unsigned kPowerM = IDS_UNIT_POWER_METRIC, kPowerI = IDS_UNIT_POWER_IMPERIAL;
 constexpr double kCoordinate = 1000000000.0;
 
+// The longest text a text column of the model holds.
+constexpr int kTextColumnLength = 255;
+// Temperatures of air and rock: -50 to 1000 °C, or the same in °F.
+constexpr double kLowestCelsius = -50, kLowestFahrenheit = -58;
+constexpr double kHighestCelsius = 1000, kHighestFahrenheit = 1832;
+
 // The columns of the program. "Fans in Series" has the range of "Fans in Parallel": a count of
-// fans of 0 or below would turn the curve's pressures to nothing or negative in the solver.
+// fans of 0 or below would turn the curve's pressures to nothing or negative in the solver. The
+// fire values each have a range (imperial limits the metric ones converted): temperatures as
+// above, rock conductivity up to 100 W/m K, diffusivity up to 0.001 m²/s, methane emissions up to
+// 100 m³/s (1 m³/s per m² of the airway's surface), methane in the air 0 to 100 %.
 constexpr CatalogRow kCatalog[] = {
     Plain("Branch ID", IDS_COL_BRANCH_ID),
     Integer("From", IDS_COL_FROM, 1, 10000),
@@ -107,9 +116,10 @@ constexpr CatalogRow kCatalog[] = {
     Plain("Branches Attached", IDS_COL_BRANCHES_ATTACHED),
     Real("Relative Pressure", IDS_COL_RELATIVE_PRESSURE, IDS_UNIT_PRESSURE_METRIC,
          IDS_UNIT_PRESSURE_IMPERIAL, 0, 0, 0, 0, 1, 1),
-    Decimals("Temperature", IDS_COL_TEMPERATURE, 2, 2),
+    Real("Temperature", IDS_COL_TEMPERATURE, 0, 0, kLowestCelsius, kLowestFahrenheit,
+         kHighestCelsius, kHighestFahrenheit, 2, 2),
     Decimals("Fumes", IDS_COL_FUMES, 4, 4),
-    Text("Methane", IDS_COL_METHANE, -1),
+    Real("Methane", IDS_COL_METHANE, 0, 0, 0, 0, 100, 100, 2, 2),
     Decimals("Airflow", 0, 1, 1),
     Decimals("Avg Temp", 0, 2, 2),
     Decimals("Temp at End", IDS_COL_TEMP_AT_END, 2, 2),
@@ -148,8 +158,8 @@ constexpr CatalogRow kCatalog[] = {
     Text("Comments", IDS_COL_COMMENTS, 50),
     Decimals("RockTemp", 0, 2, 2),
     Decimals("CH4Prod", 0, 1, 1),
-    Decimals("Conductivity", 0, 2, 2),
-    Decimals("Diffusivity", 0, 9, 3),
+    Real("Conductivity", 0, 0, 0, 0, 0, 100, 57.78, 2, 2),
+    Real("Diffusivity", 0, 0, 0, 0, 0, 0.001, 38.75, 9, 3),
     Decimals("DeltaQ", 0, 0, 0),
     Decimals("End Temp", 0, 2, 2),
     Text("Flow Rate", IDS_COL_FLOW_RATE, -1),
@@ -160,6 +170,15 @@ constexpr CatalogRow kCatalog[] = {
     Text("Heat Production", IDS_COL_HEAT_PRODUCTION, -1),
     Text("Reference Q", IDS_COL_REFERENCE_Q, -1),
     Text("Lead Time", IDS_COL_LEAD_TIME, -1),
+    Real("Avg Rock Temperature", 0, 0, 0, kLowestCelsius, kLowestFahrenheit, kHighestCelsius,
+         kHighestFahrenheit, -1, -1),
+    Real("CH4 Emission Rate", 0, 0, 0, 0, 0, 100, 212000, -1, -1),
+    Real("CH4 Emission Per Unit Area", 0, 0, 0, 0, 0, 1, 197, -1, -1),
+    Text("Note 1", 0, kTextColumnLength),
+    Text("Note 2", 0, kTextColumnLength),
+    Text("Note 3", 0, kTextColumnLength),
+    Text("Note 4", 0, kTextColumnLength),
+    Text("Template Name", 0, kTextColumnLength),
 };
 
 std::string StringOrEmpty(unsigned id) { return id == 0 ? std::string() : LoadResString(id); }

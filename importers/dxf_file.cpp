@@ -1,15 +1,11 @@
 #include "importers/dxf_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstring>
 
 #include "document/document_strings.h"
 #include "platform/text/format_string.h"
 #include "importers/dxf_strings.h"
+#include "platform/fs/regular_file.h"
 #include "platform/host/host.h"
 #include "platform/resources/resource_strings.h"
 #include "platform/text/number_text.h"
@@ -58,42 +54,17 @@ unsigned RefusalStringId(DxfProblem problem) {
 
 }  // namespace
 
-DxfFileRead::Failure RefuseIrregularOrOversizedDxfFile(int fd, std::uintmax_t maxBytes) {
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return DxfFileRead::Failure::kNotAFile;
-  if (static_cast<std::uintmax_t>(st.st_size) > maxBytes) return DxfFileRead::Failure::kTooLarge;
-  return DxfFileRead::Failure::kNone;
-}
-
 DxfFileRead ReadDxfFileBytes(const std::filesystem::path& path, std::uintmax_t maxBytes) {
-  // Not blocking: a named pipe must not hang the program before it is refused.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-  if (fd < 0) return CannotOpen(errno);
   DxfFileRead read;
-  struct stat st {};
-  if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
-    ::close(fd);
-    return CannotOpen(EISDIR);
+  RegularFile file(path, maxBytes);
+  switch (file.Refusal()) {
+    case FileRefusal::kNone:
+      if (!file.ReadAll(read.bytes)) return CannotOpen(file.Error());
+      return read;
+    case FileRefusal::kCannotOpen: return CannotOpen(file.Error());
+    case FileRefusal::kNotRegular: read.failure = DxfFileRead::Failure::kNotAFile; return read;
+    case FileRefusal::kTooLarge: read.failure = DxfFileRead::Failure::kTooLarge; return read;
   }
-  read.failure = RefuseIrregularOrOversizedDxfFile(fd, maxBytes);
-  if (read.failure == DxfFileRead::Failure::kNone) {
-    read.bytes.resize(static_cast<std::size_t>(st.st_size));
-    std::size_t done = 0;
-    // The file may shrink or grow while it is read: what is there up to its size at the start.
-    while (done < read.bytes.size()) {
-      const ssize_t n = ::read(fd, read.bytes.data() + done, read.bytes.size() - done);
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0) {
-        const int error = errno;
-        ::close(fd);
-        return CannotOpen(error);
-      }
-      if (n == 0) break;
-      done += static_cast<std::size_t>(n);
-    }
-    read.bytes.resize(done);
-  }
-  ::close(fd);
   return read;
 }
 

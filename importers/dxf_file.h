@@ -16,13 +16,9 @@ struct DxfFileRead {
   std::string bytes;
 };
 
-// Refuses, before anything is read, a path that is not a regular file (a folder, a pipe, a
-// device) or a file larger than maxBytes. Answers kNone when the file may be read.
-// (The one check of this kind for the DXF road; to be replaced by the platform's shared check
-// of every file road once there is one.)
-DxfFileRead::Failure RefuseIrregularOrOversizedDxfFile(int fd, std::uintmax_t maxBytes);
-
-// The whole file, or why it could not be read.
+// The whole file, or why it could not be read: a path that is no regular file (a folder, a
+// pipe, a device) or a file larger than maxBytes is refused before anything is read
+// (platform/fs/regular_file.h).
 DxfFileRead ReadDxfFileBytes(const std::filesystem::path& path, std::uintmax_t maxBytes);
 
 // Message 875 with the system's description of a file error (at most 255 characters): a file

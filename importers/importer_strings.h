@@ -24,6 +24,9 @@ inline constexpr unsigned IDS_TEXT_NOTE_DEFAULT_GROUP = 39408;
 inline constexpr unsigned IDS_TEXT_NOTE_END_OF_FILE = 39409;
 inline constexpr unsigned IDS_TEXT_NOTE_POINT_COUNT = 39410;
 inline constexpr unsigned IDS_TEXT_NOTE_JUNCTION_GROUP = 39411;
+inline constexpr unsigned IDS_TEXT_NOTE_VALUE_REPLACED = 39412;
+inline constexpr unsigned IDS_TEXT_NOTE_FAN_WITHOUT_FREE_BRANCH = 39413;
+inline constexpr unsigned IDS_TEXT_NOTE_JUNCTION_LIMIT = 39414;
 
 // The sections of a text model as the summary names them.
 inline constexpr unsigned IDS_TEXT_SECTION_HEADER = 39420;

@@ -87,13 +87,19 @@ bool DisplayBlockReader::ReadItem(const char* name) {
 }
 
 // Lines "value -- description": the value is the number at the start of the line, the
-// description the text after the first separator (empty without one).
+// description the text after the first separator (empty without one). Lines beyond the list's
+// limit are read past and left out (noted).
 bool DisplayBlockReader::ReadList(std::vector<TextListEntry>& list) {
   std::string_view text;
   if (!ReadWhole(text)) return false;
   const long count = Atol(text);
   for (long i = 0; i < count; ++i) {
     if (!ReadWhole(text)) return false;
+    if (list.size() >= static_cast<std::size_t>(kTextModelMaxListEntries)) {
+      summary_.Add(TextSection::kDisplay, TextNote::kBeyondLimit, lines_.LineNumber(),
+                   kTextModelMaxListEntries);
+      continue;
+    }
     TextListEntry entry;
     entry.value = Atof(text);
     if (!std::isfinite(entry.value)) {

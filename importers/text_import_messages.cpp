@@ -29,6 +29,9 @@ constexpr std::array<NoteText, kTextNoteCount> kNoteTexts = {{
     {TextNote::kDefaultGroupMissing, IDS_TEXT_NOTE_DEFAULT_GROUP, true},
     {TextNote::kEndOfFile, IDS_TEXT_NOTE_END_OF_FILE, false},
     {TextNote::kPointCountInvalid, IDS_TEXT_NOTE_POINT_COUNT, false},
+    {TextNote::kValueReplaced, IDS_TEXT_NOTE_VALUE_REPLACED, false},
+    {TextNote::kFanWithoutFreeBranch, IDS_TEXT_NOTE_FAN_WITHOUT_FREE_BRANCH, false},
+    {TextNote::kJunctionLimit, IDS_TEXT_NOTE_JUNCTION_LIMIT, true},
 }};
 
 }  // namespace

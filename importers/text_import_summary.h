@@ -45,8 +45,16 @@ enum class TextNote {
   // A fan gives a number of curve points outside 0 to 20: its curve's extent is unknown, so the
   // file is read no further.
   kPointCountInvalid,
+  // Stored with a field's preset in place of a number its column cannot hold (a byte above 255,
+  // a whole number beyond 32 bits, a text column's 255 characters); counted here, not as faulty.
+  kValueReplaced,
+  // Fans left out: every branch between their junctions already carries a fan or a fixed
+  // quantity.
+  kFanWithoutFreeBranch,
+  // Branches left out: their ends would make more junctions than a model holds (the value).
+  kJunctionLimit,
 };
-inline constexpr std::size_t kTextNoteCount = 10;
+inline constexpr std::size_t kTextNoteCount = 13;
 
 struct TextNoteCount {
   long count = 0;

@@ -31,6 +31,9 @@ inline constexpr int kTextModelMaxBranches = 10000;
 inline constexpr int kTextModelMaxJunctions = MAX_JUNCTIONS;
 inline constexpr int kTextModelMaxFans = 600;
 inline constexpr std::int32_t kTextModelMaxJunctionNumber = MAX_JUNCTION_NUMBER;
+// The entries kept of the resistance-per-length and of the K-factor list, each: far more than the
+// dialogs that offer them are ever given.
+inline constexpr int kTextModelMaxListEntries = 1000;
 
 // The versions a text model may carry.
 inline constexpr int kTextModelFirstVersion = 1001;

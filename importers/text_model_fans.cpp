@@ -2,6 +2,7 @@
 // curve points.
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 #include "importers/text_model_sections.h"
 #include "platform/text/number_text.h"
@@ -17,19 +18,46 @@ std::uint64_t JunctionPair(std::int32_t from, std::int32_t to) {
          static_cast<std::uint32_t>(to);
 }
 
-// The first branch in file order stored from each From to each To, as the table reads the
-// junction texts.
-std::unordered_map<std::uint64_t, int> BranchesByJunctions(
-    const std::vector<TextBranch>& branches) {
-  std::unordered_map<std::uint64_t, int> found;
-  found.reserve(branches.size());
-  for (std::size_t i = 0; i < branches.size(); ++i) {
-    const TextFieldList& fields = branches[i].fields;
-    found.emplace(JunctionPair(Atol(*fields.Find("From")), Atol(*fields.Find("To"))),
-                  static_cast<int>(i));
+// The branches stored from each From to each To (as the table reads the junction texts), in file
+// order, with the place of the first one that may still take a fan: a branch carries at most one
+// fan, and none beside a fixed quantity.
+class FreeBranches {
+ public:
+  explicit FreeBranches(const std::vector<TextBranch>& branches) : branches_(branches) {
+    byEnds_.reserve(branches.size());
+    for (std::size_t i = 0; i < branches.size(); ++i) {
+      const TextFieldList& fields = branches[i].fields;
+      byEnds_[JunctionPair(Atol(*fields.Find("From")), Atol(*fields.Find("To")))]
+          .branches.push_back(static_cast<int>(i));
+    }
   }
-  return found;
-}
+
+  // Whether a branch runs from `from` to `to`.
+  bool Join(std::int32_t from, std::int32_t to) const {
+    return byEnds_.count(JunctionPair(from, to)) != 0;
+  }
+
+  // The next free branch from `from` to `to`, which from now on carries a fan; -1 when every one
+  // carries something (or there is none).
+  int TakeFree(std::int32_t from, std::int32_t to) {
+    const auto found = byEnds_.find(JunctionPair(from, to));
+    if (found == byEnds_.end()) return -1;
+    Ends& ends = found->second;
+    while (ends.next < ends.branches.size() &&
+           branches_[static_cast<std::size_t>(ends.branches[ends.next])].hasFixedQuantity)
+      ++ends.next;
+    if (ends.next == ends.branches.size()) return -1;
+    return ends.branches[ends.next++];
+  }
+
+ private:
+  struct Ends {
+    std::vector<int> branches;
+    std::size_t next = 0;  // before it every branch carries something
+  };
+  const std::vector<TextBranch>& branches_;
+  std::unordered_map<std::uint64_t, Ends> byEnds_;
+};
 
 }  // namespace
 
@@ -59,7 +87,7 @@ bool TextModelSections::ReadFans() {
   constexpr TextSection kSection = TextSection::kFans;
   long count = 0;
   if (!ReadCount(kSection, count)) return false;
-  const auto branches = BranchesByJunctions(model_.branches);
+  FreeBranches branches(model_.branches);
   int fansOnBranches = 0;
   for (long i = 1; i <= count; ++i) {
     std::string_view line;
@@ -101,16 +129,18 @@ bool TextModelSections::ReadFans() {
       if (!ReadFanCurve(points, *fan.curve, faultyPoints)) return false;
     }
 
-    const auto branch = branches.find(JunctionPair(from, to));
-    if (branch == branches.end()) {
-      // No fan row; a curve is kept, attached to no fan.
+    // A fan without a row keeps its curve, attached to no fan.
+    if (!branches.Join(from, to)) {
       summary_.Add(kSection, TextNote::kFanWithoutBranch, fan.line);
       if (!fan.curve) continue;
     } else if (fansOnBranches >= kTextModelMaxFans) {
       summary_.Add(kSection, TextNote::kBeyondLimit, fan.line, kTextModelMaxFans);
       continue;
+    } else if (const int branch = branches.TakeFree(from, to); branch < 0) {
+      summary_.Add(kSection, TextNote::kFanWithoutFreeBranch, fan.line);
+      if (!fan.curve) continue;
     } else {
-      fan.branch = branch->second;
+      fan.branch = branch;
       ++fansOnBranches;
     }
     NoteRecord(kSection, record, fan.line);

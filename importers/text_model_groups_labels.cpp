@@ -44,7 +44,8 @@ bool TextModelSections::ReadGroups() {
     const double lowestZ = record.UseInt(-kTextCoordinateLimit, kTextCoordinateLimit);
     const double highestZ = record.UseInt(-kTextCoordinateLimit, kTextCoordinateLimit);
     group.fields.Add("Default ZCoord", StringPrintf("%f", (lowestZ + highestZ) * 0.5));
-    record.PassInt(group.fields, "Status", 0, std::numeric_limits<std::int32_t>::max());
+    record.PassInt(group.fields, "Status", 0, std::numeric_limits<std::int32_t>::max(), 0,
+                   FieldColumn::kByte);
     record.PassString(group.fields, "Group Name", 100);
     NoteRecord(kSection, record, lines_.LineNumber());
     model_.groups.push_back(std::move(group));

@@ -46,7 +46,8 @@ bool TextModelSections::ReadJunctions() {
     record.SkipDouble(-99999.9, 99999.9);
     if (Version() >= 1003) {
       record.PassInt(fields, "GroupID", 1, std::numeric_limits<std::int32_t>::max());
-      record.PassInt(fields, "Z Coord", -kTextCoordinateLimit, kTextCoordinateLimit);
+      record.PassInt(fields, "Z Coord", -kTextCoordinateLimit, kTextCoordinateLimit, 0,
+                     FieldColumn::kNumber);
     } else {
       fields.Add("GroupID", "1");
       fields.Add("Z Coord", "0");
@@ -72,6 +73,16 @@ bool TextModelSections::ReadBranches() {
   constexpr TextSection kSection = TextSection::kBranches;
   long count = 0;
   if (!ReadCount(kSection, count)) return false;
+  // The junctions the model will hold: the file's, and one for every branch end (numbered 1 to
+  // 10000, as the table reads it) the file does not list.
+  std::bitset<kTextModelMaxJunctionNumber + 1> junctions;
+  for (const TextJunction& junction : model_.junctions)
+    junctions.set(static_cast<std::size_t>(junction.number));
+  std::size_t junctionCount = model_.junctions.size();
+  const auto newJunction = [&junctions](std::int32_t end) {
+    return end >= 1 && end <= kTextModelMaxJunctionNumber &&
+           !junctions.test(static_cast<std::size_t>(end));
+  };
   for (long i = 1; i <= count; ++i) {
     std::string_view line;
     if (!NextLine(kSection, line)) return false;
@@ -88,14 +99,14 @@ bool TextModelSections::ReadBranches() {
     record.PassDouble(fields, "Resistance", 0, 99999.99999);
     record.PassDouble(fields, "Quantity", 0, 9999.99);
     if (Version() >= 1003) {
-      record.PassInt(fields, "Branch Code", 0, 4);
-      record.PassInt(fields, "Surface State", 0, 2);
+      record.PassInt(fields, "Branch Code", 0, 4, 0, FieldColumn::kByte);
+      record.PassInt(fields, "Surface State", 0, 2, 0, FieldColumn::kByte);
     }
     record.PassDouble(fields, "Pressure Drop", 0, 32000);
     record.PassDouble(fields, "KFactor", 0, 999.999);
     record.PassDouble(fields, "RPerL", 0, 20);
-    record.PassInt(fields, "Length", 0, 32000);
-    record.PassInt(fields, "Equivelent Length", 0, 32000);
+    record.PassInt(fields, "Length", 0, 32000, 0, FieldColumn::kNumber);
+    record.PassInt(fields, "Equivelent Length", 0, 32000, 0, FieldColumn::kNumber);
     record.PassDouble(fields, "Area", 0, 999.99);
     record.PassDouble(fields, "Perimeter", 0, 999.99);
     if (Version() >= 1006) record.PassDouble(fields, "Parallel Factor", 0.1, 10);
@@ -118,10 +129,10 @@ bool TextModelSections::ReadBranches() {
       fields.Add("IR", "1");
       flag += 4;
     }
-    record.PassInt(fields, "Symbol", 0, 6);
+    record.PassInt(fields, "Symbol", 0, 6, 0, FieldColumn::kByte);
     record.PassDouble(fields, "Emission Rate", 0, 9.9999);
     record.SkipDouble(0, 999.9999);
-    if (Version() >= 1013) record.PassInt(fields, "Auto Length", 0, 1);
+    if (Version() >= 1013) record.PassInt(fields, "Auto Length", 0, 1, 0, FieldColumn::kByte);
     record.PassString(fields, "Description", 25);
     if (flag > 0) fields.Add("Flag", FormatInt(flag));
 
@@ -129,6 +140,17 @@ bool TextModelSections::ReadBranches() {
       summary_.Add(kSection, TextNote::kBeyondLimit, branch.line, kTextModelMaxBranches);
       continue;
     }
+    const std::int32_t from = Atol(*fields.Find("From"));
+    const std::int32_t to = Atol(*fields.Find("To"));
+    std::size_t added = newJunction(from) ? 1 : 0;
+    if (to != from && newJunction(to)) ++added;
+    if (junctionCount + added > static_cast<std::size_t>(kTextModelMaxJunctions)) {
+      summary_.Add(kSection, TextNote::kJunctionLimit, branch.line, kTextModelMaxJunctions);
+      continue;
+    }
+    for (const std::int32_t end : {from, to})
+      if (newJunction(end)) junctions.set(static_cast<std::size_t>(end));
+    junctionCount += added;
     NoteRecord(kSection, record, branch.line);
     model_.branches.push_back(std::move(branch));
   }

@@ -1,25 +1,13 @@
 #include "importers/text_model_reader.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <memory>
-
 #include "importers/text_display_block.h"
 #include "importers/text_model_sections.h"
+#include "platform/fs/regular_file.h"
 #include "platform/text/number_text.h"
 
 namespace galv {
 
 namespace {
-
-constexpr std::size_t kSystemErrorLength = 255;
-
-std::string SystemErrorText(int error) {
-  std::string text = std::strerror(error);
-  if (text.size() > kSystemErrorLength) text.resize(kSystemErrorLength);
-  return text;
-}
 
 // 1. Header word and version; 2. the model information; 3. the sections in file order, each
 // read only from the version that has it; 4. the display block. Reading stops at the first
@@ -71,23 +59,14 @@ TextModelReadResult ReadTextModel(std::string_view bytes, bool siteVariant) {
 }
 
 TextModelReadResult ReadTextModelFile(const std::filesystem::path& path, bool siteVariant) {
-  const auto refuse = [](int error) {
+  RegularFile file(path, kMaxTextModelBytes);
+  std::string bytes;
+  if (!file.IsOpen() || !file.ReadAll(bytes)) {
     TextModelReadResult result;
     result.refusal = TextModelRefusal::kCannotOpen;
-    result.systemError = SystemErrorText(error);
+    result.systemError = file.ReasonText();
     return result;
-  };
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
-                                                       &std::fclose);
-  if (!file) return refuse(errno);
-  std::string bytes;
-  char buffer[1 << 16];
-  for (;;) {
-    const std::size_t got = std::fread(buffer, 1, sizeof buffer, file.get());
-    bytes.append(buffer, got);
-    if (got < sizeof buffer) break;
   }
-  if (std::ferror(file.get())) return refuse(errno != 0 ? errno : EIO);
   return ReadTextModel(bytes, siteVariant);
 }
 

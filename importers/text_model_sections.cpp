@@ -1,6 +1,8 @@
 #include "importers/text_model_sections.h"
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <string>
 
 #include "platform/text/number_text.h"
@@ -9,24 +11,32 @@ namespace galv {
 
 namespace {
 
-constexpr std::size_t kColumnTextLength = 255;
 constexpr std::string_view kCommentEndMarker = "[end comment1]";
 
 // The text of a header line that a number column reads: a number no column can store becomes
-// "0".
-std::string HeaderNumberText(std::string_view line, TextImportSummary& summary, long lineNumber) {
-  if (std::isfinite(Atof(line))) return TextModelText(line);
-  summary.Add(TextSection::kHeader, TextNote::kFaulty, lineNumber);
-  return "0";
+// "0", and so does one beyond 32 bits for a whole-number column.
+std::string HeaderNumberText(std::string_view line, TextImportSummary& summary, long lineNumber,
+                             bool wholeNumber = false) {
+  if (!std::isfinite(Atof(line))) {
+    summary.Add(TextSection::kHeader, TextNote::kFaulty, lineNumber);
+    return "0";
+  }
+  const long long whole = Atoll(line);
+  if (wholeNumber && (whole < std::numeric_limits<std::int32_t>::min() ||
+                      whole > std::numeric_limits<std::int32_t>::max())) {
+    summary.Add(TextSection::kHeader, TextNote::kValueReplaced, lineNumber);
+    return "0";
+  }
+  return TextModelText(line);
 }
 
 }  // namespace
 
 std::string ColumnText(std::string_view line, TextSection section, long lineNumber,
                        TextImportSummary& summary) {
-  if (line.size() > kColumnTextLength) {
+  if (line.size() > kTextColumnLength) {
     summary.Add(section, TextNote::kTextCut, lineNumber);
-    line = line.substr(0, kColumnTextLength);
+    line = line.substr(0, kTextColumnLength);
   }
   return TextModelText(line);
 }
@@ -45,7 +55,10 @@ bool TextModelSections::ReadCount(TextSection section, long& count) {
 }
 
 void TextModelSections::NoteRecord(TextSection section, const TextRecordLine& record, long line) {
-  if (record.IsFaulty()) summary_.Add(section, TextNote::kFaulty, line);
+  if (record.HasReplacedValue())
+    summary_.Add(section, TextNote::kValueReplaced, line);
+  else if (record.IsFaulty())
+    summary_.Add(section, TextNote::kFaulty, line);
 }
 
 // The model information: title, comments, reference junction, units, fan efficiency, cost of
@@ -80,7 +93,8 @@ bool TextModelSections::ReadHeader() {
   header.fields.Add("Comments", TextModelText(comments));
 
   if (!lines_.ReadLine(line)) return false;
-  header.fields.Add("Reference Junction", HeaderNumberText(line, summary_, lines_.LineNumber()));
+  header.fields.Add("Reference Junction",
+                    HeaderNumberText(line, summary_, lines_.LineNumber(), true));
   // 1 metric, 0 imperial; any other number is taken as metric, as the air density default
   // below takes it.
   if (!lines_.ReadLine(line)) return false;

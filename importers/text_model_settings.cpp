@@ -1,5 +1,5 @@
 // The DXF-settings and grid-settings lines of a legacy text model: named settings stored with
-// the fields' texts.
+// the fields' texts (a text beyond what a setting holds: the number it gave).
 #include <array>
 #include <string_view>
 
@@ -35,9 +35,9 @@ bool TextModelSections::ReadDxfSettings() {
   return ReadSettingsLine(TextSection::kDxfSettings,
                           [](TextRecordLine& record, TextFieldList& fields) {
                             for (std::string_view name : kDxfIntegerItems)
-                              record.PassInt(fields, name, 0, 10001);
+                              record.PassInt(fields, name, 0, 10001, 0, FieldColumn::kText);
                             for (std::string_view name : kDxfSlideItems)
-                              record.PassDouble(fields, name, -1e9, 1e9);
+                              record.PassDouble(fields, name, -1e9, 1e9, 0, FieldColumn::kText);
                           });
 }
 
@@ -45,7 +45,7 @@ bool TextModelSections::ReadGridSettings() {
   return ReadSettingsLine(TextSection::kGridSettings,
                           [](TextRecordLine& record, TextFieldList& fields) {
                             for (std::string_view name : kGridItems)
-                              record.PassInt(fields, name, 0, 10001);
+                              record.PassInt(fields, name, 0, 10001, 0, FieldColumn::kText);
                           });
 }
 

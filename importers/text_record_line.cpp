@@ -1,6 +1,7 @@
 #include "importers/text_record_line.h"
 
 #include <cmath>
+#include <limits>
 
 #include "platform/text/number_text.h"
 #include "platform/text/windows1252.h"
@@ -61,22 +62,43 @@ std::string TextRecordLine::NumberText(std::string_view text) {
   return "0";
 }
 
+std::string TextRecordLine::StorableText(std::string_view text, FieldColumn column,
+                                         std::string_view number) {
+  const long long whole = Atoll(text);
+  bool fits = true;
+  switch (column) {
+    case FieldColumn::kNumber: break;
+    case FieldColumn::kLong:
+      fits = whole >= std::numeric_limits<std::int32_t>::min() &&
+             whole <= std::numeric_limits<std::int32_t>::max();
+      break;
+    case FieldColumn::kByte: fits = whole >= 0 && whole <= 255; break;
+    case FieldColumn::kText: fits = text.size() <= kTextColumnLength; break;
+  }
+  if (fits) return NumberText(text);
+  faulty_ = true;
+  replaced_ = true;
+  return std::string(number);
+}
+
 std::int32_t TextRecordLine::PassInt(TextFieldList& fields, std::string_view name,
                                      std::int32_t minimum, std::int32_t maximum,
-                                     std::int32_t preset) {
+                                     std::int32_t preset, FieldColumn column) {
   std::string_view text;
   std::int32_t value = preset;
   ReadCsvInt(text, value, minimum, maximum);
-  fields.Add(name, NumberText(text));
+  fields.Add(name,
+             StorableText(text, column, FormatInt(column == FieldColumn::kText ? value : preset)));
   return value;
 }
 
 double TextRecordLine::PassDouble(TextFieldList& fields, std::string_view name, double minimum,
-                                  double maximum, double preset) {
+                                  double maximum, double preset, FieldColumn column) {
   std::string_view text;
   double value = preset;
   ReadCsvDouble(text, value, minimum, maximum);
-  fields.Add(name, NumberText(text));
+  fields.Add(name, StorableText(text, column,
+                                FormatDouble16(column == FieldColumn::kText ? value : preset)));
   return value;
 }
 

@@ -17,6 +17,15 @@
 
 namespace galv {
 
+// The most characters a text column of the model holds.
+inline constexpr std::size_t kTextColumnLength = 255;
+
+// What the column a number field feeds can store: a double (any finite number), a 32-bit whole
+// number, a byte (0 to 255) or a text of at most 255 characters. A field whose text the column
+// could not store is passed as a number it can: the field's preset (a text column: the number
+// the field gave, or the preset), and the record counts as one with a value replaced.
+enum class FieldColumn { kNumber, kLong, kByte, kText };
+
 class TextRecordLine {
  public:
   explicit TextRecordLine(std::string_view line) : line_(line) {}
@@ -40,11 +49,13 @@ class TextRecordLine {
   // ---- reading into a record's field list ------------------------------------------------------
   // Reads a number field and adds its text under name; answers the number, or preset when the
   // field is unreadable or outside its range. A text whose number is not finite ("nan", "1e999")
-  // is added as "0" and the record marked faulty: no column can store it.
+  // is added as "0" and the record marked faulty: no column can store it. A text the field's
+  // column cannot store is added as said under FieldColumn.
   std::int32_t PassInt(TextFieldList& fields, std::string_view name, std::int32_t minimum,
-                       std::int32_t maximum, std::int32_t preset = 0);
+                       std::int32_t maximum, std::int32_t preset = 0,
+                       FieldColumn column = FieldColumn::kLong);
   double PassDouble(TextFieldList& fields, std::string_view name, double minimum, double maximum,
-                    double preset = 0.0);
+                    double preset = 0.0, FieldColumn column = FieldColumn::kNumber);
   // Reads a text field (cut to maxLength) and adds it, converted to UTF-8, under name.
   void PassString(TextFieldList& fields, std::string_view name, std::size_t maxLength);
 
@@ -63,11 +74,18 @@ class TextRecordLine {
 
   bool IsFaulty() const { return faulty_; }
   void MarkFaulty() { faulty_ = true; }
+  // Whether a field was passed as a number its column can store in place of its text.
+  bool HasReplacedValue() const { return replaced_; }
 
  private:
+  // The text to pass for a field whose text reads as `value` (the preset when out of range): the
+  // text itself where the column can store it.
+  std::string StorableText(std::string_view text, FieldColumn column, std::string_view number);
+
   std::string_view line_;
   std::size_t pos_ = 0;
   bool faulty_ = false;
+  bool replaced_ = false;
 };
 
 // The text of a field or line of the file, converted to UTF-8.

@@ -125,6 +125,8 @@ class CBranchInputDataSet : public CModelRecordset {
   // Every end at junction oldNumber moves to newNumber; 1 when a branch changed, else 0. The
   // branches whose ends moved are added to *moved when given.
   int RenumberJunction(std::int32_t oldNumber, std::int32_t newNumber, MovedEnds* moved = nullptr);
+  // The branch ends at the junction number (a branch from and to it counts twice).
+  int CountEndsAt(std::int32_t number);
   // Sets the switch of every branch; answers the number of branches changed.
   int SetAutoLengthAll(std::uint8_t value);
   int SetAreaEntryAll(std::uint8_t value);

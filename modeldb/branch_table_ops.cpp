@@ -30,6 +30,15 @@ int CBranchInputDataSet::RenumberJunction(std::int32_t oldNumber, std::int32_t n
   return any ? 1 : 0;
 }
 
+int CBranchInputDataSet::CountEndsAt(std::int32_t number) {
+  if (IsEmptySet()) return 0;
+  const std::string criteria = branch_criteria::AtJunction(number);
+  int ends = 0;
+  for (bool found = FindFirst(criteria); found; found = FindNext(criteria))
+    ends += (m_nFrom == number ? 1 : 0) + (m_nTo == number ? 1 : 0);
+  return ends;
+}
+
 int CBranchInputDataSet::SetAutoLengthAll(std::uint8_t value) {
   return EditEach([&] {
     if (m_byAutoLength == value) return false;

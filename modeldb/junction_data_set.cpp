@@ -187,6 +187,11 @@ std::int32_t CJunctionDataSet::AddJunctionLogged(std::int32_t start, FieldValueL
     m_dTemperature = DefaultJunctionTemperature(units);
     AssignActiveGroup();
   });
+  LogCreated(element, false);
+  return number;
+}
+
+void CJunctionDataSet::LogCreated(FieldValueLists& element, bool withCount) {
   const auto logBoth = [&](const char* name, std::string text) {
     element.Append(name, text, text);
   };
@@ -195,7 +200,14 @@ std::int32_t CJunctionDataSet::AddJunctionLogged(std::int32_t start, FieldValueL
   logBoth("Z Coord", LogText(m_dZCoord));
   logBoth("Junction Flag", LogText(std::int64_t{m_byJunctionFlag}));
   logBoth("Temperature", LogText(m_dTemperature));
-  return number;
+  if (withCount) logBoth("Branches Attached", LogText(std::int64_t{m_nBranchesAttached}));
+}
+
+int CJunctionDataSet::AttachBranchLogged(std::int32_t number, bool noCount,
+                                         FieldValueLists& element) {
+  const int result = AttachBranch(number, noCount);
+  if (result == 2) LogCreated(element, true);
+  return result;
 }
 
 int CJunctionDataSet::AttachBranch(std::int32_t number, bool noCount) {

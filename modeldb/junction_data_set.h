@@ -129,6 +129,9 @@ class CJunctionDataSet : public CModelRecordset {
   // its default height, counting the branch unless noCount, and answers 2; a missing number
   // below 1 answers 0.
   int AttachBranch(std::int32_t number, bool noCount);
+  // As AttachBranch; a junction it creates is logged as AddJunctionLogged logs one, with its
+  // count, so that its redo makes it again in the group it had, not in the one active then.
+  int AttachBranchLogged(std::int32_t number, bool noCount, FieldValueLists& element);
   // A junction with the given number, the coordinates that are not COORD_UNSET and the group;
   // answers the number, or -1 when the number is in use (nothing added).
   std::int32_t AddJunction(std::int32_t number, double x, double y, double z, std::int32_t groupId);
@@ -283,6 +286,9 @@ class CJunctionDataSet : public CModelRecordset {
   std::int32_t AddJunctionRecord(Assign&& assign);
   // Sets up a new junction in the active group at its default height (record in AddNew).
   void AssignActiveGroup();
+  // Logs the junction just created (number, group, height, flags, temperature, and with
+  // withCount its count of branches; old and new equal) into element.
+  void LogCreated(FieldValueLists& element, bool withCount);
   // Deletes the current record and gives up its number.
   void DeleteCurrent();
   int Detach(std::int32_t number, FieldValueLists* log);

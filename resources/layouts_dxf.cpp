@@ -1,8 +1,9 @@
-// Layouts of the DXF import's dialogs: the layer, branch type and units of a drawing, and the
-// frame the drawing was fitted into.
+// Layouts of the DXF dialogs: the layer, branch type and units of a drawing imported, the frame
+// the drawing was fitted into, and what the schematic's export writes beside the network.
 #include <string>
 
 #include "importers/dxf_dialogs.h"
+#include "schematic/dxf_select_dialog.h"
 #include "resources/layout_builder.h"
 
 namespace galvres {
@@ -56,6 +57,18 @@ const ComposedLayout kDxfLoadInformation(
                                  "1"),
                    kGrow, 10),
               Item(OkOnly(), kRight, 10)})));
+
+const ComposedLayout kDxfSelect(
+    IDD_DXF_SELECT,
+    Dialog(IDD_DXF_SELECT, "Export DXF Drawing",
+           VBox({Item(GappedColumns(2,
+                                    {Caption("Value beside each branch"),
+                                     Field(Choice(DxfSelectDialogData::kParameterCombo, 220))},
+                                    "1"),
+                      kGrow, 10),
+                 Item(Check(DxfSelectDialogData::kJunctionNumbersCheck, "Junction numbers"),
+                      "wxLEFT|wxRIGHT", 10),
+                 Item(OkCancel(), kRight, 10)})));
 
 }  // namespace
 }  // namespace galvres

@@ -187,18 +187,35 @@ const MenuTable kVisualMenu(
                         Separator(),
                         DisplayToggleItems(),
                         Separator(),
-                        Check(ID_COLOR_MODE0, "Colour by &Code"),
+                        Check(ID_COLOR_MODE0, "&No Colour"),
                         Check(ID_COLOR_MODE1, "Colour by &Range"),
-                        Check(ID_COLOR_MODE3, "Colour by &Group"),
+                        Check(ID_COLOR_MODE3, "Colour by &Code"),
                         Separator(),
                         Item(ID_BACKGROUND_COLORS, "&Background Colour..."),
                         Item(ID_JUNCTION_COLORS, "J&unction Colours..."),
                         Popup("Colour Ran&ges", {ColorRangeItems()})}),
+     Popup("&Settings", {Item(ID_JUNCTION_RANGE, "&Junction Range..."),
+                         Item(ID_LETTER_SIZE, "&Letter Size...")}),
      Popup("&Model",
            {Item(ID_EXECUTE_SIMULATION, "&Execute Simulation"),
             Item(ID_REVERSE_NEGATIVE_BRANCHES, "Re&verse Branches with Negative Flow"), Separator(),
             Item(ID_SORVA_RUN, "Run &Fire Simulation"), Separator(), FireResultItems()}),
      WindowPopup(), HelpPopup()});
+
+// The menu of a branch under the pointer (the first popup).
+const MenuTable kBranchPopup(
+    IDR_BRANCH_POPUP,
+    {Popup("Branch", {Item(ID_EDIT_BRANCH, "&Edit Branch..."),
+                      Item(ID_TEMPLATE_FROM_BRANCH, "&New Template from Branch..."),
+                      Item(ID_CONFIRM_TEMPLATE_USE, "&Apply Template..."),
+                      Item(ID_TEMPLATE_TO_BRANCH, "Template &Fields..."),
+                      Item(ID_EDIT_FAN_OR_FIXEDQ, "&Fan or Fixed Quantity..."),
+                      Item(ID_BRANCH_CONTAMINANT, "&Contaminant..."),
+                      Check(ID_TOGGLE_BRANCH_FLAG, "&Display Flag"), Separator(),
+                      Item(ID_DELETE_BRANCHES, "De&lete Branches..."), Separator(),
+                      Item(ID_SHOW_FUME_FRONT, "F&ume Front Data..."),
+                      Item(ID_SHOW_HEAT_CONTAM, "&Heat and Contaminant Data..."),
+                      Item(ID_BRANCH_CRITICAL_CONDITIONS, "C&ritical Conditions...")})});
 
 const ToolbarTable kVisualToolbar(IDR_VISUAL,
                                   {DocumentButtons(), EditButtons(), Buttons({ID_SORVA_RUN, 0}),

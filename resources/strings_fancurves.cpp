@@ -53,7 +53,7 @@ const galvres::StringEntry kEntries[] = {
     {IDS_ARCHIVE_BAD_DENSITY, "a curve gives an air density that is not above 0 at byte %1."},
     {IDS_ARCHIVE_COUNT_TOO_LARGE,
      "it gives a count at byte %1 that is larger than the file can hold."},
-    {IDS_ARCHIVE_TOO_LARGE, "it is larger than any fan-curve archive (%1 bytes)."},
+    {IDS_ARCHIVE_TOO_MANY_FAN_CURVES, "it lists more than 1000 curves (byte %1)."},
     // Exchange with fan-curve files.
     {IDS_VALUES_LIMITED,
      "%1 values were outside the range allowed in the new units and were set to the nearest "

@@ -30,8 +30,8 @@ const galvres::StringEntry kEntries[] = {
      "%1: %2 junction(s) name a group the file does not list; they were put in the default "
      "group (first at line %3)."},
     {galv::IDS_TEXT_NOTE_FAN_WITHOUT_BRANCH,
-     "%1: %2 fan(s) left out: no branch runs between their junctions; their curves were kept "
-     "(first at line %3)."},
+     "%1: %2 fan(s) left out: no branch of the model runs between their junctions; their curves "
+     "were kept (first at line %3)."},
     {galv::IDS_TEXT_NOTE_DEFAULT_GROUP,
      "%1: no group has the default group's number %3; the first group became the default."},
     {galv::IDS_TEXT_NOTE_END_OF_FILE,
@@ -39,6 +39,16 @@ const galvres::StringEntry kEntries[] = {
     {galv::IDS_TEXT_NOTE_POINT_COUNT,
      "%1: the fan at line %3 gives a number of curve points outside 0 to 20, so the lines after "
      "it cannot be read; what follows keeps the new model's values."},
+    {galv::IDS_TEXT_NOTE_VALUE_REPLACED,
+     "%1: %2 record(s) stored with a value in place of a number the model cannot hold (a whole "
+     "number beyond its column, a text beyond 255 characters): the field's preset, or for a "
+     "setting the number it gave (first at line %3)."},
+    {galv::IDS_TEXT_NOTE_FAN_WITHOUT_FREE_BRANCH,
+     "%1: %2 fan(s) left out: every branch between their junctions already carries a fan or a "
+     "fixed quantity; their curves were kept (first at line %3)."},
+    {galv::IDS_TEXT_NOTE_JUNCTION_LIMIT,
+     "%1: %2 branch(es) left out: their ends would make more junctions than the %3 a model "
+     "holds."},
     {galv::IDS_TEXT_SECTION_HEADER, "Model information"},
     {galv::IDS_TEXT_SECTION_JUNCTIONS, "Junctions"},
     {galv::IDS_TEXT_SECTION_BRANCHES, "Branches"},

@@ -6,6 +6,7 @@
 #include "document/galvwin_doc.h"
 #include "modeldb/branch_input_data_set.h"
 #include "modeldb/branch_results_set.h"
+#include "modeldb/contaminants_data_set.h"
 
 namespace galv {
 
@@ -22,6 +23,15 @@ void MergeResults(CBranchResultsSet& results, CBranch& branch) {
   branch.m_nFlag |= results.m_nFlag;
 }
 
+// The contaminant calculation's results of the branch, when the table has a row for it.
+void FetchGasValues(CContaminantsDataSet* gases, BranchRecord& record) {
+  record.gasFlow = record.gasConcentration = 0.0;
+  if (gases == nullptr || gases->IsEmptySet()) return;
+  const std::int32_t id = record.data.m_nBranchID;
+  if (!gases->GetGasFlowResult(id, record.gasFlow)) return;
+  gases->GetGasConcentration(id, record.gasConcentration);
+}
+
 }  // namespace
 
 bool FetchBranchData(CGalvwinDoc& doc, BranchRecordMap& records) {
@@ -36,7 +46,9 @@ bool FetchBranchData(CGalvwinDoc& doc, BranchRecordMap& records) {
     for (CBranch& branch : loaded) byId.emplace(branch.m_nBranchID, &branch);
     results->LoadResults(byId);
   }
-  for (const CBranch& branch : loaded) records.Add(branch);
+  CContaminantsDataSet* gases = doc.GetContaminantsDataSet();
+  for (const CBranch& branch : loaded)
+    if (BranchRecord* record = records.Add(branch)) FetchGasValues(gases, *record);
   return true;
 }
 
@@ -47,6 +59,12 @@ bool FetchBranchRecord(CGalvwinDoc& doc, std::int32_t branchId, CBranch& record)
   if (!branches->LoadBranchByRow(branchId, fresh, record.m_nSequence)) return false;
   if (CBranchResultsSet* results = doc.GetBranchResultsSet()) MergeResults(*results, fresh);
   record = fresh;
+  return true;
+}
+
+bool FetchBranchRecord(CGalvwinDoc& doc, std::int32_t branchId, BranchRecord& record) {
+  if (!FetchBranchRecord(doc, branchId, record.data)) return false;
+  FetchGasValues(doc.GetContaminantsDataSet(), record);
   return true;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The branch records of a drawing view, fetched from the model: each branch's values as the
 // row-ordered loader gives them (its airway number, the 1-based position in [Row] order, in the
-// record's Sequence) with the results of the last run merged in. Reading only: fetching never
+// record's Sequence) with the results of the last run merged in, and the gas flow and
+// concentration of the last contaminant calculation. Reading only: fetching never
 // writes the model.
 //
 // Cases: tests/schematic/branch_fetch_test.cpp.
@@ -20,5 +21,7 @@ bool FetchBranchData(CGalvwinDoc& doc, BranchRecordMap& records);
 // One branch's values and results into record (its Sequence kept); false when the branch is
 // not in the table (the record is then unchanged).
 bool FetchBranchRecord(CGalvwinDoc& doc, std::int32_t branchId, CBranch& record);
+// The same with the branch's gas values, its view state kept.
+bool FetchBranchRecord(CGalvwinDoc& doc, std::int32_t branchId, BranchRecord& record);
 
 }  // namespace galv

@@ -35,12 +35,36 @@ struct BranchViewState {
   bool drawn = false;
   bool visible = false;
   std::int64_t x1 = COORD_UNSET, y1 = COORD_UNSET, x2 = COORD_UNSET, y2 = COORD_UNSET;
+  // What the paint writes beside the branch, formatted when the values change: the value of
+  // the parameter shown, and the value of its fixed quantity.
   std::string valueText;
+  std::string elementText;
+};
+
+// The values of the fire time step shown (all 0 and off while none is shown).
+struct BranchFireValues {
+  double airflow = 0.0;
+  double headloss = 0.0;
+  double fumes = 0.0;
+  double averageTemperature = 0.0;
+  double endTemperature = 0.0;
+  double deltaQ = 0.0;
+  bool backflow = false;       // [Airway Backflow]: the air runs from To to From
+  bool recirculation = false;  // [Airway Recirculation]
+  bool fumeFront = false;      // [Is Fume Front]
+  int fumeFrontFrom = -1;      // [FFD FromID]: the junction the front's position counts from
+  double fumeFrontPosition = 0.0;  // [FFD Position], as stored (feet)
+  bool heatSource = false;         // [Is Heat Source]
 };
 
 struct BranchRecord {
   CBranch data;
   BranchViewState view;
+  // The contaminant calculation's results of the branch ([Gas Flow Result], [Gas
+  // Concentration]); 0 when it has none.
+  double gasFlow = 0.0;
+  double gasConcentration = 0.0;
+  BranchFireValues fire;
 };
 
 class BranchRecordMap {
@@ -90,6 +114,9 @@ struct JunctionRecord {
   CJunction data;
   bool branchDrawn = false;
   std::optional<LogicalPoint> point;
+  // The fire time step shown: the junction's fume value and its critical-condition mark.
+  double fireFumes = 0.0;
+  bool fireCritical = false;
 };
 
 using JunctionRecordMap = std::map<int, JunctionRecord>;

@@ -45,6 +45,13 @@ struct SchematicSettings {
   std::uint8_t colorMode = 0;
   std::uint8_t groupMode = GroupModeAll;
   std::uint8_t letterHeightScreen = 10, letterHeightPrint = 8, letterHeightDxf = 8;
+  // The two parameters shown together (CurrentParam 11) and their colour indices, set by the
+  // two-parameter command.
+  int dualParam1 = 0, dualParam2 = 1;
+  int dualColor1 = 0, dualColor2 = 3;
+  // "TitlePosition" and "LegendPosition" of the printed page: 0 none, 1 top left, 2 top centre,
+  // 3 top right, 4 bottom left, 5 bottom centre, 6 bottom right.
+  int titlePosition = 1, legendPosition = 6;
   std::string printerName;  // "SVDefaultPrinter"
 
   // Whether a junction number is drawn and found: inside JRangeMin..JRangeMax unless the range

@@ -33,8 +33,24 @@ void CSchematicView::ShowCaption() {
 
 void CSchematicView::Repaint() {
   valuesCurrent_ = false;
+  Redraw();
+}
+
+void CSchematicView::Redraw() {
   ++repaints_;
   if (window_ != nullptr) window_->Invalidate();
+}
+
+LogFont DefaultScreenFont() {
+  LogFont font;
+  font.height = -13;
+  font.weight = 200;
+  font.outPrecision = 3;
+  font.clipPrecision = 2;
+  font.quality = 1;
+  font.pitchAndFamily = 0x22;
+  font.faceName = "Arial";
+  return font;
 }
 
 }  // namespace galv

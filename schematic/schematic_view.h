@@ -14,8 +14,14 @@
 // Applying a change batch refreshes records only: what follows from a change (an automatic
 // length after a junction moved) is the document's, inside the batch that made the change.
 //
+// Painting reads the records and the model and writes neither: the value texts it draws are
+// formatted once whenever the values change (a change of parameter, results or model), the
+// fans come from the view's own list, and printing everything maps the whole network onto the
+// page without touching the window on the screen.
+//
 // Cases: tests/schematic/schematic_view_open_test.cpp, schematic_view_updates_test.cpp,
-// schematic_view_commands_test.cpp; tests/ui/schematic_window_test.cpp.
+// schematic_view_commands_test.cpp, schematic_paint_test.cpp, schematic_print_test.cpp;
+// tests/ui/schematic_window_test.cpp, schematic_drawing_test.cpp.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -24,13 +30,17 @@
 #include "document/model_view_base.h"
 #include "platform/host/host.h"
 #include "schematic/network_layout.h"
+#include "modeldb/label_record.h"
+#include "schematic/branch_values.h"
 #include "schematic/projection.h"
 #include "schematic/schematic_canvas.h"
+#include "schematic/schematic_fans.h"
 #include "schematic/schematic_finders.h"
 #include "schematic/schematic_labels.h"
 #include "schematic/schematic_records.h"
 #include "schematic/schematic_settings.h"
 #include "schematic/schematic_window_host.h"
+#include "schematic/view_command_state.h"
 #include "schematic/view_geometry.h"
 #include "schematic/world_transform.h"
 
@@ -38,6 +48,15 @@ namespace galv {
 
 class CGalvwinDoc;
 class CKTRAction;
+struct DxfExportOptions;
+class WorldPainter;
+struct PaintState;
+
+// The view's page layout when printing: margins in inches, the orientation.
+struct SchematicPageSetup {
+  double leftMargin = 1.0, rightMargin = 1.0, topMargin = 1.0, bottomMargin = 1.0;
+  bool landscape = false;
+};
 
 // `SchematicEditMode`: the mode a left press acts in (the modes themselves come with editing).
 enum SchematicEditMode : int {
@@ -48,10 +67,10 @@ enum SchematicEditMode : int {
 };
 
 // The state of a command: enabled, and ticked where it has a tick.
-struct SchematicCommandState {
-  bool enabled = true;
-  std::optional<bool> checked;
-};
+using SchematicCommandState = ViewCommandState;
+
+// The font description of the schematic's texts on the screen and printers: "Arial", light.
+LogFont DefaultScreenFont();
 
 class CSchematicView : public CModelViewBase, private IGeometryStore {
  public:
@@ -148,14 +167,69 @@ class CSchematicView : public CModelViewBase, private IGeometryStore {
   // Something the layout depends on changed: it is made again when next needed.
   void InvalidateLayout() { layoutValid_ = false; }
   LayoutContext GetLayoutContext() const;
-  // Draws the view onto the canvas (the background and the branches as plain lines).
+
+  // ==== Painting (schematic_paint.cpp) =======================================================
+  // Draws the view onto the canvas: the background, then the window of the current view
+  // mapped onto the whole canvas.
   void Paint(ISchematicCanvas& canvas);
+  // The mapping of the current slot's window onto a device rectangle.
+  WorldTransform Transform(const DeviceRect& device) const;
+  // The layers of one paint of the window mapped by the transform (printing: for paper, with
+  // the title and the legend).
+  void PaintWindow(ISchematicCanvas& canvas, const WorldTransform& transform, bool printing);
+  // The letter size of a paint in points: the printer's, or the screen's with the bonus of the
+  // window's zoom.
+  int LetterPoints(bool printing) const;
+  // Formats the value text of every laid-out branch, of its fixed quantity and of every fan
+  // (the paint does when the values changed).
+  void RefreshValueTexts();
+  // The shown values changed (parameter, colour mode, results): formatted again and drawn.
+  void ValuesChanged() { Repaint(); }
+  // The window only changed (zoom, scrolling, size): drawn again as it is.
+  void Redraw();
+
+  // ==== Printing (schematic_view_print.cpp) ==================================================
+  // The name of the view's page settings.
+  static constexpr const char* kPageSetupName = "SchematicView";
+  const SchematicPageSetup& PageSetup() const { return pageSetup_; }
+  // Reads the view's page settings (added with their defaults when missing); kept as they
+  // were when they cannot be read.
+  void LoadPageSetup();
+  // File > Page Setup: the page-setup dialog over the view's page settings and the printers,
+  // the view's printer chosen; on OK the settings are stored and a printer chosen becomes the
+  // view's ("SVDefaultPrinter"). The system's default printer is never changed.
+  void OnFilePageSetup();
+  // The drawing's rectangle on a page of width x height pixels at those resolutions: the page
+  // less its margins.
+  DeviceRect PrintRect(int width, int height, int ppiX, int ppiY) const;
+  // The window printed onto the rectangle: the window shown, widened to at least its height,
+  // or with `everything` the whole network, in the middle of the rectangle. The window on the
+  // screen stays as it is.
+  WorldTransform PrintTransform(const DeviceRect& rect, bool everything) const;
+  // One printed page: nothing without branches, else the drawing clipped to the rectangle on
+  // its background.
+  void PrintPage(ISchematicCanvas& canvas, const DeviceRect& rect,
+                 const WorldTransform& transform);
 
   // ==== Commands (schematic_view_commands.cpp) ===============================================
   // Runs a command of the view; false when it has none of that id.
   bool OnCommand(unsigned id);
   // The command's state; false when the view leaves it to others.
   bool OnUpdateCommand(unsigned id, SchematicCommandState& state) const;
+
+  // ==== DXF drawings (schematic_view_dxf.cpp) ================================================
+  // Both commands are enabled only while the fire feature is off.
+  static bool CanExchangeDxf();
+  // A drawing's layer added to the model (its file and layer asked), in one batch this view
+  // sends; then the view's records read again. False when nothing was imported.
+  bool OnImportDxf();
+  // Message 868 when the model has no branches, else ExportDxf.
+  void OnExportDxf();
+  // The file asked (Save As), then the parameter dialog (196); Cancel in either writes nothing.
+  // The drawing written with the view's display settings: 1 written, 0 cancelled or failed.
+  int ExportDxf();
+  // The export's options: the dialog's choice with the view's settings of the moment.
+  DxfExportOptions DxfOptions(int parameterIndex, bool junctionNumbers) const;
 
   // ==== State ================================================================================
   const SchematicSettings& Settings() const { return settings_; }
@@ -181,6 +255,12 @@ class CSchematicView : public CModelViewBase, private IGeometryStore {
   int junctionValueKind = 0;
   bool showValues = true;
   bool rotateActive = false;
+  bool panActive = false;
+  int mergeFirstJunction = -1;
+  const std::vector<SchematicFan>& Fans() const { return fans_; }
+  void ReloadFans();
+  // The font description of the screen and printers.
+  const LogFont& ScreenFont() const { return screenFont_; }
   // How many repaints the view asked its window for (the tests count them).
   int RepaintRequests() const { return repaints_; }
 
@@ -197,6 +277,12 @@ class CSchematicView : public CModelViewBase, private IGeometryStore {
   Matrix4 CurrentProjection() const;
   // Zoom commands end here: scroll bars and a repaint.
   void AfterZoom();
+  // Fits the geometry's current slot to the network shown (the zoom to the network).
+  void FitToNetwork(SchematicGeometry& geometry) const;
+  // The formats of a parameter's values in the model's units.
+  ValueFormat ValueFormatOf(int parameter);
+  void FillPaintState(PaintState& state, const WorldPainter& painter, bool printing);
+  void FillPrintedBlocks(PaintState& state);
   // Clears the values-current flag and asks the window for a repaint.
   void Repaint();
   void ShowCaption();
@@ -211,6 +297,9 @@ class CSchematicView : public CModelViewBase, private IGeometryStore {
   JunctionRecordMap junctions_;
   GroupStatusMap groups_;
   SchematicLabels labels_;
+  std::vector<SchematicFan> fans_;
+  LogFont screenFont_ = DefaultScreenFont();
+  SchematicPageSetup pageSetup_;
   NetworkIndex index_;
   Matrix4 projection_{};  // of the last layout in 3-D mode
   bool layoutValid_ = false;
@@ -223,6 +312,7 @@ class CSchematicView : public CModelViewBase, private IGeometryStore {
   bool reloadJunctions_ = false;
   bool reloadGroups_ = false;
   bool reloadLabels_ = false;
+  bool reloadFans_ = false;
   int clientWidth_ = 0;
   int clientHeight_ = 0;
   int repaints_ = 0;

@@ -1,7 +1,6 @@
-// The schematic view: the layout of the network, the hit tests, and painting.
+// The schematic view: the layout of the network and the hit tests.
 #include "document/galvwin_doc.h"
 #include "schematic/letter_height.h"
-#include "schematic/plain_network_drawing.h"
 #include "schematic/schematic_view.h"
 
 namespace galv {
@@ -63,22 +62,5 @@ int CSchematicView::HitTestLabel(const DevicePoint& point, ITextMeasure& measure
   return HitTestLabelText(labels_, context, transform, measure, world.x, world.y);
 }
 
-void CSchematicView::Paint(ISchematicCanvas& canvas) {
-  // The active group and the unit system as they are now (reading only).
-  const std::int32_t active = doc_.GetActiveGroupID();
-  if (active != activeGroup_) {
-    activeGroup_ = active;
-    InvalidateLayout();
-  }
-  units_ = doc_.GetUnits();
-  Layout();
-  const SlotGeometry& slot = geometry_.Current();
-  const WorldTransform transform(static_cast<double>(slot.origin.x),
-                                 static_cast<double>(slot.origin.y),
-                                 static_cast<double>(slot.screenExtent.x),
-                                 static_cast<double>(slot.screenExtent.y), canvas.Bounds());
-  DrawPlainNetwork(branches_, settings_, transform, canvas);
-  valuesCurrent_ = true;
-}
 
 }  // namespace galv

@@ -7,9 +7,9 @@
 #include "document/main_frame_services.h"
 #include "modeldb/contaminants_data_set.h"
 #include "platform/text/number_text.h"
-#include "schematic/branch_fetch.h"
 #include "schematic/model_extents.h"
 #include "schematic/schematic_view.h"
+#include "schematic/view_records.h"
 
 namespace galv {
 
@@ -42,6 +42,7 @@ void CSchematicView::OnInitialUpdate() {
   ReloadJunctionMap();
   ReloadGroupMap();
   ReloadLabels();
+  ReloadFans();
   // 3. A model whose schematic never opened has no geometry yet.
   int firstOpen = 1;
   doc_.GetMiscInt(schematic_settings::kFirstOpen, firstOpen, true);
@@ -175,28 +176,26 @@ void CSchematicView::UpdateModelExtents() {
 // ---- records --------------------------------------------------------------------------------
 
 void CSchematicView::ReloadBranchMap() {
-  CWaitCursor wait;
-  FetchBranchData(doc_, branches_);
+  view_records::ReloadBranches(doc_, branches_);
   InvalidateLayout();
 }
 
 void CSchematicView::ReloadJunctionMap() {
-  CWaitCursor wait;
-  JunctionMap loaded;
-  doc_.LoadJunctions(loaded);
-  junctions_.clear();
-  for (auto& [number, junction] : loaded) junctions_[number].data = std::move(junction);
+  view_records::ReloadJunctions(doc_, junctions_);
   InvalidateLayout();
 }
 
 void CSchematicView::ReloadGroupMap() {
-  CWaitCursor wait;
-  groups_.clear();
-  doc_.GetGroupStatusMap(groups_);
+  view_records::ReloadGroups(doc_, groups_);
   InvalidateLayout();
 }
 
 void CSchematicView::ReloadLabels() { labels_.Load(doc_); }
+
+void CSchematicView::ReloadFans() {
+  fans_ = LoadSchematicFans(doc_);
+  valuesCurrent_ = false;
+}
 
 void CSchematicView::SelectBranchesOfGroup(std::int32_t group) {
   branches_.ForEach(

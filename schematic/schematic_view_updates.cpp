@@ -3,8 +3,8 @@
 #include "document/main_frame_services.h"
 #include "document/undo_element.h"
 #include "document/update_batch.h"
-#include "schematic/branch_fetch.h"
 #include "schematic/schematic_view.h"
+#include "schematic/view_records.h"
 
 namespace galv {
 
@@ -24,6 +24,7 @@ void CSchematicView::OnUpdate(CViewBase* sender, long hint, CObject* hintObject)
     ReloadBranchMap();
     ReloadJunctionMap();
     ReloadGroupMap();
+    ReloadFans();
     UpdateModelExtents();
     Repaint();
   } else if (sender == nullptr && hint == HINT_GROUP_MODE) {
@@ -67,7 +68,7 @@ void CSchematicView::OnUpdate(CViewBase* sender, long hint, CObject* hintObject)
 }
 
 void CSchematicView::ApplyBatch(const CKTRMultiAction& batch) {
-  reloadBranches_ = reloadJunctions_ = reloadGroups_ = reloadLabels_ = false;
+  reloadBranches_ = reloadJunctions_ = reloadGroups_ = reloadLabels_ = reloadFans_ = false;
   bool repaint = false;
   for (int i = 0; i < batch.GetSize(); ++i) repaint = ApplyChange(*batch.GetAt(i)) || repaint;
   if (repaint) valuesCurrent_ = false;
@@ -79,7 +80,8 @@ void CSchematicView::ApplyBatch(const CKTRMultiAction& batch) {
   }
   if (reloadGroups_) ReloadGroupMap();
   if (reloadLabels_) ReloadLabels();
-  reloadBranches_ = reloadJunctions_ = reloadGroups_ = reloadLabels_ = false;
+  if (reloadFans_) ReloadFans();
+  reloadBranches_ = reloadJunctions_ = reloadGroups_ = reloadLabels_ = reloadFans_ = false;
   if (repaint) Repaint();
 }
 
@@ -125,14 +127,20 @@ bool CSchematicView::ApplyChange(const CKTRAction& change) {
       ReloadJunctionRecord(id1);
       UpdateModelExtents();
       return true;
+    case CHANGE_IMPORT:
+      // A drawing added to the model: new branches, junctions, labels and a group, and the
+      // junctions there were may have moved into a wider frame.
+      reloadBranches_ = reloadJunctions_ = reloadLabels_ = true;
+      [[fallthrough]];
     case CHANGE_GROUPS:
       ReloadGroupMap();
       activeGroupOff_ = doc_.IsDefaultGroupActive();
       activeGroup_ = doc_.GetActiveGroupID();
       FillLevelCombo();
       return true;
+    case CHANGE_FAN_DATA:
     case CHANGE_FAN_DELETED:
-    case CHANGE_FAN_ADDED: return true;
+    case CHANGE_FAN_ADDED: reloadFans_ = true; return true;
     case CHANGE_FIXEDQ_DATA:
     case CHANGE_FIXEDQ_DELETED:
     case CHANGE_FIXEDQ_ADDED: ReloadBranchRecord(id2); return true;
@@ -152,57 +160,35 @@ bool CSchematicView::ApplyChange(const CKTRAction& change) {
 // ---- record operations ----------------------------------------------------------------------
 
 void CSchematicView::AddBranchRecord(int branchId) {
-  if (branches_.Contains(branchId)) return;
-  CBranch branch;
-  if (!FetchBranchRecord(doc_, branchId, branch)) return;
-  branches_.Add(branch);
-  InvalidateLayout();
+  if (view_records::AddBranch(doc_, branches_, branchId)) InvalidateLayout();
 }
 
 bool CSchematicView::ReloadBranchRecord(int branchId) {
-  BranchRecord* record = branches_.Find(branchId);
-  if (record == nullptr) return false;
-  FetchBranchRecord(doc_, branchId, record->data);
+  if (!branches_.Contains(branchId)) return false;
+  view_records::ReloadBranch(doc_, branches_, branchId);
   InvalidateLayout();
   return true;
 }
 
 void CSchematicView::RemoveBranchRecord(int branchId) {
-  if (branches_.Remove(branchId)) InvalidateLayout();
+  if (view_records::RemoveBranch(branches_, branchId)) InvalidateLayout();
 }
 
 void CSchematicView::AddJunctionRecord(int number) {
-  if (junctions_.count(number) != 0) return;
-  CJunction junction;
-  if (!doc_.FillJunction(number, junction)) return;
-  junctions_[number].data = std::move(junction);
-  InvalidateLayout();
+  if (view_records::AddJunction(doc_, junctions_, number)) InvalidateLayout();
 }
 
 void CSchematicView::ReloadJunctionRecord(int number) {
-  const auto found = junctions_.find(number);
-  if (found == junctions_.end()) return;
-  doc_.FillJunction(number, found->second.data);
-  InvalidateLayout();
+  if (view_records::ReloadJunction(doc_, junctions_, number)) InvalidateLayout();
 }
 
 void CSchematicView::RemoveJunctionRecord(int number) {
-  if (junctions_.erase(number) != 0) InvalidateLayout();
+  if (view_records::RemoveJunction(junctions_, number)) InvalidateLayout();
 }
 
 void CSchematicView::RenumberJunctionRecord(int oldNumber, int newNumber) {
-  const auto found = junctions_.find(oldNumber);
-  if (found == junctions_.end()) return;
-  JunctionRecord record = std::move(found->second);
-  junctions_.erase(found);
-  record.data.m_nJunctionNumber = newNumber;
-  doc_.FillJunction(newNumber, record.data);
-  junctions_[newNumber] = std::move(record);
-  branches_.ForEach([&](BranchRecord& branch) {
-    if (branch.data.m_nFrom == oldNumber) branch.data.m_nFrom = newNumber;
-    if (branch.data.m_nTo == oldNumber) branch.data.m_nTo = newNumber;
-  });
-  InvalidateLayout();
+  if (view_records::RenumberJunction(doc_, junctions_, branches_, oldNumber, newNumber))
+    InvalidateLayout();
 }
 
 void CSchematicView::SetGroupMode(int mode) {

@@ -35,7 +35,7 @@ void CSchematicView::UpdateScrollBars() {
 void CSchematicView::OnScroll(bool vertical, SchematicGeometry::ScrollRequest request, int thumb) {
   if (!geometry_.Scroll(vertical, request, thumb)) return;
   UpdateScrollBars();
-  Repaint();
+  Redraw();
 }
 
 void CSchematicView::OnMouseWheel(int rotation, const ModifierKeys& keys) {
@@ -54,7 +54,7 @@ void CSchematicView::OnMouseWheel(int rotation, const ModifierKeys& keys) {
 void CSchematicView::AfterZoom() {
   geometry_.FitViewport(clientWidth_, clientHeight_);
   UpdateScrollBars();
-  Repaint();
+  Redraw();
 }
 
 void CSchematicView::OnZoomIn() {
@@ -67,16 +67,20 @@ void CSchematicView::OnZoomOut() {
   AfterZoom();
 }
 
-void CSchematicView::OnZoomReset() {
-  geometry_.BeginZoomReset();
-  if (geometry_.CurrentSlot() == ViewSlot::Projection) {
-    geometry_.FitCurrentSlot(ProjectedNetworkExtents());
+void CSchematicView::FitToNetwork(SchematicGeometry& geometry) const {
+  geometry.BeginZoomReset();
+  if (geometry.CurrentSlot() == ViewSlot::Projection) {
+    geometry.FitCurrentSlot(ProjectedNetworkExtents());
   } else {
     const ModelExtents shown =
         ComputeModelExtents(branches_, junctions_, settings_.groupMode, activeGroup_);
-    geometry_.FitViewToModel(shown.minimum, shown.maximum);
-    ThinGridlines();
+    geometry.FitViewToModel(shown.minimum, shown.maximum);
   }
+}
+
+void CSchematicView::OnZoomReset() {
+  FitToNetwork(geometry_);
+  if (geometry_.CurrentSlot() != ViewSlot::Projection) ThinGridlines();
   AfterZoom();
 }
 

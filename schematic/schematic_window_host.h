@@ -1,9 +1,10 @@
 #pragma once
 // What the schematic view asks of the window that shows it and of the main frame's bars: a
 // repaint, the scroll bars' thumbs, the frame's caption, the level bar's group list, and the
-// fire-result bar's choices. The window implements it; until one is attached the view asks
-// nothing (tests attach a recording one). Messages, the status bar's first pane, the wait
+// fire-result bar's choices, and the file dialogs of its commands. The window implements it;
+// until one is attached the view asks nothing (tests attach a recording one). Messages, the status bar's first pane, the wait
 // cursor and the modifier keys come from the host (platform/host/host.h).
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,16 @@ class ISchematicWindow {
   virtual int GetResultParamSelection() = 0;
   virtual void SetResultMode(int mode) = 0;
   virtual void FillTimeSteps(int count, int step) = 0;
+
+  // A file dialog with its title and its kinds of file in the window system's form
+  // ("DXF Files (*.dxf)|*.dxf|All Files (*.*)|*"): a file to read, which must exist, or with
+  // save a file to write, a file that exists replaced only when the user agrees, and extension
+  // (with its dot) added to a name without one. On OK sets path and answers true; a window
+  // that has no dialogs answers Cancel.
+  virtual bool AskFilePath(const std::string& title, const std::string& filter,
+                           const std::string& extension, bool save, std::filesystem::path& path) {
+    return false;
+  }
 };
 
 }  // namespace galv

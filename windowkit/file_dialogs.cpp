@@ -44,8 +44,8 @@ bool CWxFileDialogs::AskSavePath(std::filesystem::path& path, const std::string&
 namespace galv {
 
 bool CWxFileDialogs::AskFilePath(const FilePrompt& prompt, std::filesystem::path& path) {
-  // Saving into a file that exists adds to it: no question about replacing it; a file that does
-  // not exist yet is made only after the user said so.
+  // Saving into a file that exists adds to it unless it is written anew: the question is asked
+  // below, after the extension is in place.
   const long style = prompt.save ? wxFD_SAVE : wxFD_OPEN | wxFD_FILE_MUST_EXIST;
   wxWindow* parent = wxGetActiveWindow();
   if (parent == nullptr && wxTheApp) parent = wxTheApp->GetTopWindow();
@@ -60,9 +60,15 @@ bool CWxFileDialogs::AskFilePath(const FilePrompt& prompt, std::filesystem::path
     }
     chosen = WithDefaultExtension(chosen, prompt.extension);
     std::error_code ec;
-    if (std::filesystem::exists(chosen, ec) ||
-        wxMessageBox(wxString::Format("%s does not exist.\nDo you want to create it?",
-                                      wxString::FromUTF8(chosen.string())),
+    const bool exists = std::filesystem::exists(chosen, ec);
+    // The question, when there is one: replacing a file written anew, making one added to.
+    const char* question = nullptr;
+    if (prompt.confirmReplace && exists)
+      question = "%s already exists.\nDo you want to replace it?";
+    if (!prompt.confirmReplace && !exists)
+      question = "%s does not exist.\nDo you want to create it?";
+    if (question == nullptr ||
+        wxMessageBox(wxString::Format(question, wxString::FromUTF8(chosen.string())),
                      dialog.GetTitle(), wxYES_NO | wxICON_QUESTION, &dialog) == wxYES) {
       path = chosen;
       return true;

@@ -11,12 +11,14 @@ namespace galv {
 // A picker's question: the window's title, its kinds of file in the window system's form
 // ("Fan Files (*.fdb)|*.fdb|All Files (*.*)|*"), the extension (with its dot) a name without one
 // gets, and whether a file is chosen to save into (it may be new: the user is asked before it is
-// made) or to read (it must exist).
+// made) or to read (it must exist). With confirmReplace a file saved into is written anew: a new
+// one is made without a question and the user is asked before one that exists is replaced.
 struct FilePrompt {
   std::string title;
   std::string filter;
   std::string extension;
   bool save = false;
+  bool confirmReplace = false;
 };
 
 class IFileDialogs {

@@ -1,6 +1,7 @@
 #pragma once
-// The main frame's bars that a view window fills and reads: the level list of the schematic and
-// the fire-result bar beside it. The main frame implements it; a window reaches it through
+// The main frame's bars that a view window fills and reads: the level lists of the schematic and
+// of the three-dimensional view and the fire-result bars beside them, and the tool bars a view
+// shows or hides on its commands. The main frame implements it; a window reaches it through
 // WindowShell().ViewBars(), which is null while no main frame exists.
 #include <string>
 #include <vector>
@@ -16,6 +17,17 @@ class IViewBars {
   virtual int GetSchematicResultParamSel() const = 0;
   virtual void SetSchematicResultMode(int mode) = 0;
   virtual void FillSchematicTimeSteps(int count, int step) = 0;
+
+  virtual void FillVisualGroupCombo(const std::vector<std::string>& names, int selection) = 0;
+  virtual int GetVisualGroupSel() const = 0;
+  virtual int GetVisualResultParamSel() const = 0;
+  virtual void FillVisualTimeSteps(int count, int step) = 0;
+  virtual void ShowVisualResultBar(bool show) = 0;
+
+  // A bar a view toggles (its tool bar, its level bar, its result bar): shown when hidden and
+  // hidden when shown; whether it is shown.
+  virtual void ToggleBar(unsigned barId) = 0;
+  virtual bool IsBarVisible(unsigned barId) const = 0;
 };
 
 }  // namespace galv

@@ -37,6 +37,7 @@ class FanArchiveParser {
   void Read(LegacyFanArchive& archive) {
     const std::uint32_t count = reader_.Count(kObjectTagBytes);
     for (std::uint32_t i = 0; i < count; ++i) {
+      if (i == kMaxLegacyFanCurves) reader_.Refuse(IDS_ARCHIVE_TOO_MANY_FAN_CURVES);
       const ArchiveReader::Object object = reader_.ReadObject(kArchiveClasses, kCurveClass);
       if (!object.isNew) {
         // The same curve object listed again.

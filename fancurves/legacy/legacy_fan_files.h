@@ -39,13 +39,18 @@ struct LegacyFanArchive {
   int units = -1;
 };
 
+// The most curves a ".fan" archive may list, new ones and curves listed again alike: each becomes
+// a curve with a point table of its own. No fan-curve archive comes near it.
+inline constexpr std::uint32_t kMaxLegacyFanCurves = 1000;
+
 // Reads a ".fan" archive: the curve count, the curves (class "CFanCurve": name, setting,
 // comments, point count, the points of class "CFanCurvePoint": pressure and quantity as 32-bit
 // numbers, description), the version WORD, then one skipped WORD (before 1001) or two skipped
 // int32 and the unit system (0 or 1). Refused: an SQLite database, a truncated file, counts
 // larger than the file, texts over 255 characters, numbers that are not finite, unknown or
-// misplaced objects, a unit system other than 0 and 1, and references that would make the
-// points more than the file's bytes. Bytes after the unit system are not looked at.
+// misplaced objects, a unit system other than 0 and 1, more than kMaxLegacyFanCurves curves,
+// and references that would make the points more than the file's bytes. Bytes after the unit
+// system are not looked at.
 bool ReadLegacyFanArchive(std::span<const std::uint8_t> bytes, LegacyFanArchive& archive,
                           ArchiveRefusal& refusal);
 

@@ -29,6 +29,13 @@ CFanCurveSet::CFanCurveSet(CDaoDatabase* pDatabase)
   Column("Saved Frequency", m_nSavedFrequency);
 }
 
+std::vector<std::int32_t> CFanCurveSet::CurveIDs() {
+  std::vector<std::int32_t> ids;
+  if (IsEmptySet() || !Rescan()) return ids;
+  ForEachRecord([&] { ids.push_back(m_nFanCurveID); });
+  return ids;
+}
+
 void CFanCurveSet::NamePointTable(std::string& tableName) {
   m_strFanCurvePointTableName = FanCurvePointTableName(m_nFanCurveID);
   tableName = m_strFanCurvePointTableName;

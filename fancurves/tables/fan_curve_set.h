@@ -35,6 +35,9 @@ class CFanCurveSet : public CModelRecordset {
   // The curve ids in display order, renumbering [Row] 1..n on the way. 1; 0 when the set
   // cannot be requeried.
   int GetCurveIDs(std::vector<std::int32_t>& ids) { return RenumberRows(ids); }
+  // The curve ids as the table holds them now, [Row] left as it is (for a pass over every curve
+  // that must not change their order).
+  std::vector<std::int32_t> CurveIDs();
   // [Row] := the position of each curve's id in ids. 0 for an empty list or table.
   int SetRowOrder(const std::vector<std::int32_t>& ids) { return ReorderRows(ids); }
   // True when the row changed.

@@ -51,7 +51,7 @@ inline constexpr unsigned IDS_ARCHIVE_TOO_MANY_CURVES = 39228;
 inline constexpr unsigned IDS_ARCHIVE_BAD_POINT_COUNT = 39229;
 inline constexpr unsigned IDS_ARCHIVE_BAD_DENSITY = 39230;
 inline constexpr unsigned IDS_ARCHIVE_COUNT_TOO_LARGE = 39231;
-inline constexpr unsigned IDS_ARCHIVE_TOO_LARGE = 39232;  // "%1": the file's size
+inline constexpr unsigned IDS_ARCHIVE_TOO_MANY_FAN_CURVES = 39233;
 
 // ---- exchange with fan-curve files -------------------------------------------------------------
 // Values were limited in a conversion of units ("%1": how many); also the model's conversion.

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <iterator>
+#include <map>
 #include <optional>
+#include <utility>
 
 #include "platform/dao/criteria_lexer.h"
 #include "platform/dao/dao_exception.h"
@@ -19,10 +22,19 @@ struct Operand {
   SqlValue value;
 };
 
+// "column = literal" (either way round): the terms an OR chain may join into one IN list.
+struct Equality {
+  int column = -1;
+  bool noCase = false;  // compared as text, ignoring case
+};
+
 struct Condition {
   std::string sql;
+  std::vector<SqlValue> params;  // the values of its ?s, in the order they appear in sql
   std::optional<int64_t> rowKeyEquals;
-  int depth = 0;  // the deepest nesting of parentheses and NOTs in sql
+  int depth = 0;           // the deepest nesting of parentheses and NOTs in sql
+  size_t comparisons = 0;  // outside IN lists (an IN list counts once)
+  std::optional<Equality> equality;
 };
 
 // How deep the criterion's own parentheses and NOTs may nest: the parser recurses once per
@@ -31,6 +43,11 @@ constexpr int kMaxNesting = 32;
 // How deep the SQL made of it may nest (long AND and OR chains add log2 of their length), below
 // the depth at which SQLite's parser gives up.
 constexpr int kMaxSqlDepth = 64;
+// The engine's code for a criterion grows worse than linearly with its comparisons (a minute for
+// 50,000); equalities of one column joined by OR become one IN list, which costs little. Beyond
+// these a criterion is refused: comparisons outside IN lists, and values (the engine's limit).
+constexpr size_t kMaxComparisons = 10000;
+constexpr size_t kMaxValues = 250000;
 
 bool IsTextColumn(const TableSchema& schema, int column) {
   if (column < 0) return false;
@@ -72,21 +89,27 @@ std::optional<int64_t> WholeNumber(const SqlValue& value) {
   return std::nullopt;
 }
 
+void AppendParams(std::vector<SqlValue>& params, std::vector<SqlValue>& more) {
+  params.insert(params.end(), std::make_move_iterator(more.begin()),
+                std::make_move_iterator(more.end()));
+}
+
 // Writes parts[first, last) joined by the operator as a balanced tree of parenthesised pairs, so
 // that a chain of n conditions nests log2(n) deep in SQL rather than n deep; answers the depth
-// the tree adds.
+// the tree adds. The parameters follow the parts in the order of the text.
 int AppendBalanced(std::vector<Condition>& parts, size_t first, size_t last, std::string_view oper,
-                   std::string& out) {
+                   Condition& out) {
   if (last - first == 1) {
-    out += parts[first].sql;
+    out.sql += parts[first].sql;
+    AppendParams(out.params, parts[first].params);
     return parts[first].depth;
   }
   const size_t middle = first + (last - first) / 2;
-  out += '(';
+  out.sql += '(';
   const int left = AppendBalanced(parts, first, middle, oper, out);
-  out += oper;
+  out.sql += oper;
   const int right = AppendBalanced(parts, middle, last, oper, out);
-  out += ')';
+  out.sql += ')';
   return 1 + std::max(left, right);
 }
 
@@ -94,10 +117,53 @@ int AppendBalanced(std::vector<Condition>& parts, size_t first, size_t last, std
 Condition JoinChain(std::vector<Condition>& parts, std::string_view oper) {
   if (parts.size() == 1) return std::move(parts.front());
   Condition joined;
-  size_t length = 0;
-  for (const Condition& part : parts) length += part.sql.size() + oper.size() + 2;
+  size_t length = 0, params = 0;
+  for (const Condition& part : parts) {
+    length += part.sql.size() + oper.size() + 2;
+    params += part.params.size();
+    joined.comparisons += part.comparisons;
+  }
   joined.sql.reserve(length);
-  joined.depth = AppendBalanced(parts, 0, parts.size(), oper, joined.sql);
+  joined.params.reserve(params);
+  joined.depth = AppendBalanced(parts, 0, parts.size(), oper, joined);
+  return joined;
+}
+
+// The terms of an OR chain with the equalities of each column (two or more) joined into one IN
+// list in the place of the first: "c = 1 OR d < 2 OR c = 3" as "c IN (1, 3) OR d < 2". Both
+// are true, false or unknown alike (a NULL column is unknown either way).
+std::vector<Condition> JoinEqualities(std::vector<Condition> terms, const TableSchema& schema) {
+  std::map<std::pair<int, bool>, std::vector<size_t>> byColumn;
+  for (size_t i = 0; i < terms.size(); ++i)
+    if (const std::optional<Equality>& e = terms[i].equality)
+      byColumn[{e->column, e->noCase}].push_back(i);
+  std::vector<int> listOf(terms.size(), -1);  // the IN list a term goes into, by its first term
+  for (const auto& [key, members] : byColumn)
+    if (members.size() > 1)
+      for (size_t member : members) listOf[member] = static_cast<int>(members.front());
+  std::vector<Condition> joined;
+  for (size_t i = 0; i < terms.size(); ++i) {
+    if (listOf[i] < 0) {
+      joined.push_back(std::move(terms[i]));
+      continue;
+    }
+    if (listOf[i] != static_cast<int>(i)) continue;  // in the list of an earlier term
+    const Equality& e = *terms[i].equality;
+    const std::vector<size_t>& members = byColumn[{e.column, e.noCase}];
+    Condition list;
+    list.depth = 1;
+    list.comparisons = 1;
+    list.sql = "(" + QuoteIdentifier(schema.columns[static_cast<size_t>(e.column)].name);
+    if (e.noCase) list.sql += " COLLATE NOCASE";
+    list.sql += " IN (";
+    list.sql.reserve(list.sql.size() + 3 * members.size() + 2);
+    for (size_t m = 0; m < members.size(); ++m) {
+      list.sql += m == 0 ? "?" : ", ?";
+      AppendParams(list.params, terms[members[m]].params);
+    }
+    list.sql += "))";
+    joined.push_back(std::move(list));
+  }
   return joined;
 }
 
@@ -110,7 +176,10 @@ class CriteriaParser {
     Condition condition = Expression();
     if (Peek().token != CriteriaToken::kEnd) Fail();
     if (condition.depth > kMaxSqlDepth) Fail();
+    if (condition.comparisons > kMaxComparisons || condition.params.size() > kMaxValues)
+      ThrowDaoError(dao_error::kQueryTooComplex);
     out_.sql = std::move(condition.sql);
+    out_.params = std::move(condition.params);
     out_.rowKeyEquals = condition.rowKeyEquals;
   }
 
@@ -136,6 +205,7 @@ class CriteriaParser {
       Take();
       terms.push_back(Term());
     }
+    if (terms.size() > 1) terms = JoinEqualities(std::move(terms), schema_);
     return JoinChain(terms, " OR ");
   }
 
@@ -155,7 +225,11 @@ class CriteriaParser {
       Enter();
       Condition inner = Factor();
       Leave();
-      return {"NOT " + inner.sql, std::nullopt, inner.depth + 1};
+      inner.sql.insert(0, "NOT ");
+      inner.rowKeyEquals.reset();
+      inner.equality.reset();
+      ++inner.depth;
+      return inner;
     }
     if (Peek().token == CriteriaToken::kOpen) {
       Take();
@@ -163,7 +237,10 @@ class CriteriaParser {
       Condition inner = Expression();
       Leave();
       if (Take().token != CriteriaToken::kClose) Fail();
-      return {"(" + inner.sql + ")", inner.rowKeyEquals, inner.depth + 1};
+      inner.sql.insert(0, "(");
+      inner.sql += ')';
+      ++inner.depth;
+      return inner;
     }
     return Comparison();
   }
@@ -176,12 +253,16 @@ class CriteriaParser {
     Operand right = OperandWord();
     Condition condition;
     condition.depth = 1;
-    condition.sql = "(" + OperandSql(left) + " " + oper + " " + OperandSql(right);
+    condition.comparisons = 1;
+    condition.sql =
+        "(" + OperandSql(left, condition) + " " + oper + " " + OperandSql(right, condition);
     bool text = IsTextColumn(schema_, left.column) || IsTextColumn(schema_, right.column) ||
                 std::holds_alternative<std::string>(left.value) ||
                 std::holds_alternative<std::string>(right.value);
     if (text) condition.sql += " COLLATE NOCASE";
     condition.sql += ")";
+    if (oper == "=" && (left.column < 0) != (right.column < 0))
+      condition.equality = Equality{left.column >= 0 ? left.column : right.column, text};
     if (oper == "=" && schema_.rowKeyColumn >= 0) {
       if (left.column == schema_.rowKeyColumn && right.column < 0)
         condition.rowKeyEquals = WholeNumber(right.value);
@@ -215,10 +296,10 @@ class CriteriaParser {
     return std::move(*value);
   }
 
-  std::string OperandSql(const Operand& operand) {
+  std::string OperandSql(const Operand& operand, Condition& condition) {
     if (operand.column >= 0)
       return QuoteIdentifier(schema_.columns[static_cast<size_t>(operand.column)].name);
-    out_.params.push_back(operand.value);
+    condition.params.push_back(operand.value);
     return "?";
   }
 

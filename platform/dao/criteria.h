@@ -9,7 +9,9 @@
 //   operator   := = | <> | < | > | <= | >=
 // Parentheses and NOTs nest at most 32 deep, a number must lie within the range of a double;
 // either limit passed raises 3075. Chains of AND and OR of any length become SQL that nests
-// log2 of their length deep, built in time linear in the text.
+// log2 of their length deep, built in time linear in the text. The equalities of one column
+// joined by OR become one IN list, which the engine takes in linear time; past 10,000 other
+// comparisons or 250,000 values a criterion raises 3360.
 // Tests: tests/platform/dao_find_test.cpp, tests/platform/dao_criteria_limits_test.cpp.
 #include <cstdint>
 #include <optional>

@@ -35,6 +35,7 @@ inline constexpr int kItemNotFound = 3265;          // table or column not in th
 inline constexpr int kRequiredFieldNull = 3314;     // a Required column left without value
 inline constexpr int kUnrecognizedFormat = 3343;    // the file is not a database
 inline constexpr int kNumericOverflow = 3349;       // a number too large for its column
+inline constexpr int kQueryTooComplex = 3360;       // a criterion past what the engine takes
 inline constexpr int kObjectClosed = 3420;          // the object is not open
 
 }  // namespace galv::dao_error

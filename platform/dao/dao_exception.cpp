@@ -65,6 +65,10 @@ const ErrorText kTexts[] = {
      "in this field."},
     {kUnrecognizedFormat, "Unrecognized database format '", "'."},
     {kNumericOverflow, "Numeric field overflow.", nullptr},
+    {kQueryTooComplex,
+     "Query is too complex: a criterion may hold at most 10000 comparisons (equalities of one "
+     "field joined by OR count once) and 250000 values.",
+     nullptr},
     {kObjectClosed, "Object invalid or no longer set.", nullptr},
 };
 

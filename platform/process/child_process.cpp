@@ -26,14 +26,14 @@ std::string PathError(const std::filesystem::path& path, int error) {
 
 // The output file's descriptor: never through a symbolic link at its name; a new file is
 // created exclusively after whatever had the name is removed.
-int OpenOutput(const ChildProcessSpec& spec, std::string& error) {
-  const char* name = spec.outputFile.empty() ? "/dev/null" : spec.outputFile.c_str();
+int OpenOutput(const ChildProcessLaunch& launch, std::string& error) {
+  const char* name = launch.outputFile.empty() ? "/dev/null" : launch.outputFile.c_str();
   int flags = O_WRONLY | O_CLOEXEC;
-  if (!spec.outputFile.empty()) {
+  if (!launch.outputFile.empty()) {
     flags |= O_NOFOLLOW | O_CREAT;
-    if (spec.outputMode == ChildOutput::kNewFile) {
+    if (launch.outputMode == ChildOutput::kNewFile) {
       if (::unlink(name) != 0 && errno != ENOENT) {
-        error = PathError(spec.outputFile, errno);
+        error = PathError(launch.outputFile, errno);
         return -1;
       }
       flags |= O_EXCL;
@@ -42,7 +42,7 @@ int OpenOutput(const ChildProcessSpec& spec, std::string& error) {
     }
   }
   const int fd = ::open(name, flags, 0644);
-  if (fd < 0) error = PathError(spec.outputFile.empty() ? "/dev/null" : spec.outputFile, errno);
+  if (fd < 0) error = PathError(launch.outputFile.empty() ? "/dev/null" : launch.outputFile, errno);
   return fd;
 }
 
@@ -66,14 +66,14 @@ ChildProcess::~ChildProcess() {
   if (state_ == ChildState::kRunning) Cancel();
 }
 
-bool ChildProcess::Start(const ChildProcessSpec& spec, std::string& error) {
+bool ChildProcess::Start(const ChildProcessLaunch& launch, std::string& error) {
   if (state_ == ChildState::kRunning) Cancel();
   state_ = ChildState::kNotStarted;
   exitCode_ = -1;
   signal_ = 0;
-  grace_ = spec.grace;
+  grace_ = launch.grace;
 
-  const int output = OpenOutput(spec, error);
+  const int output = OpenOutput(launch, error);
   if (output < 0) return false;
 
   SpawnSetup setup;
@@ -84,8 +84,8 @@ bool ChildProcess::Start(const ChildProcessSpec& spec, std::string& error) {
   posix_spawn_file_actions_adddup2(&setup.actions, output, 2);
   posix_spawn_file_actions_addclosefrom_np(&setup.actions, 3);
   // 2. The child's own working folder.
-  if (!spec.workingFolder.empty())
-    posix_spawn_file_actions_addchdir_np(&setup.actions, spec.workingFolder.c_str());
+  if (!launch.workingFolder.empty())
+    posix_spawn_file_actions_addchdir_np(&setup.actions, launch.workingFolder.c_str());
   // 3. A process group of its own (led by the child), default signal handling, nothing blocked.
   sigset_t none, all;
   sigemptyset(&none);
@@ -98,31 +98,31 @@ bool ChildProcess::Start(const ChildProcessSpec& spec, std::string& error) {
 
   // 4. The argument vector, each argument exactly as given.
   std::vector<std::string> texts;
-  texts.reserve(spec.arguments.size() + 1);
-  texts.push_back(spec.program.string());
-  texts.insert(texts.end(), spec.arguments.begin(), spec.arguments.end());
+  texts.reserve(launch.arguments.size() + 1);
+  texts.push_back(launch.program.string());
+  texts.insert(texts.end(), launch.arguments.begin(), launch.arguments.end());
   std::vector<char*> argv;
   for (std::string& text : texts) argv.push_back(text.data());
   argv.push_back(nullptr);
 
   pid_t pid = -1;
-  const int rc = ::posix_spawn(&pid, spec.program.c_str(), &setup.actions, &setup.attributes,
+  const int rc = ::posix_spawn(&pid, launch.program.c_str(), &setup.actions, &setup.attributes,
                                argv.data(), environ);
   ::close(output);
   if (rc != 0) {
     // The system does not say which step failed: a missing working folder is the one the
     // program's path does not explain.
     std::error_code ec;
-    if (!spec.workingFolder.empty() && !std::filesystem::is_directory(spec.workingFolder, ec))
-      error = PathError(spec.workingFolder, rc);
+    if (!launch.workingFolder.empty() && !std::filesystem::is_directory(launch.workingFolder, ec))
+      error = PathError(launch.workingFolder, rc);
     else
-      error = PathError(spec.program, rc);
+      error = PathError(launch.program, rc);
     return false;
   }
   pid_ = pid;
   state_ = ChildState::kRunning;
-  hasDeadline_ = spec.timeout.count() > 0;
-  if (hasDeadline_) deadline_ = std::chrono::steady_clock::now() + spec.timeout;
+  hasDeadline_ = launch.timeout.count() > 0;
+  if (hasDeadline_) deadline_ = std::chrono::steady_clock::now() + launch.timeout;
   return true;
 }
 

@@ -23,7 +23,7 @@ enum class ChildOutput {
   kAppend,   // appended to (created when missing)
 };
 
-struct ChildProcessSpec {
+struct ChildProcessLaunch {
   // Run as given: no search along the path, no shell reading it.
   std::filesystem::path program;
   // The arguments after the program's own name (which is the program's path), passed untouched.
@@ -59,7 +59,7 @@ class ChildProcess {
   // Starts the child. False with the reason in error (the system's text, naming what failed)
   // when the output file cannot be made or the program cannot be started (missing, not
   // executable, the working folder missing).
-  bool Start(const ChildProcessSpec& spec, std::string& error);
+  bool Start(const ChildProcessLaunch& launch, std::string& error);
   // Answers at once whether the child is over; a child past its timeout has its group ended
   // here first.
   bool Poll();

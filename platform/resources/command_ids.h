@@ -188,6 +188,16 @@ inline constexpr unsigned ID_FAN_CURVE_DELETE = 32997;
 inline constexpr unsigned ID_IMPORT_FAN_DATABASE = 33010;
 
 // ---- Commands of the schematic and the three-dimensional view -----------------------------------
+// The branch menu (157) of the drawings.
+inline constexpr unsigned IDR_BRANCH_POPUP = 157;
+inline constexpr unsigned ID_EDIT_BRANCH = 32794;
+inline constexpr unsigned ID_CONFIRM_TEMPLATE_USE = 32796;
+inline constexpr unsigned ID_TEMPLATE_TO_BRANCH = 32797;
+inline constexpr unsigned ID_EDIT_FAN_OR_FIXEDQ = 32798;
+inline constexpr unsigned ID_BRANCH_CONTAMINANT = 32799;
+inline constexpr unsigned ID_TOGGLE_BRANCH_FLAG = 32805;
+inline constexpr unsigned ID_JUNCTION_CRITICAL_CONDITIONS = 33048;
+inline constexpr unsigned ID_BRANCH_CRITICAL_CONDITIONS = 33049;
 inline constexpr unsigned ID_AXIS_PLAN = 32928;
 inline constexpr unsigned ID_AXIS_LONG = 32929;
 inline constexpr unsigned ID_AXIS_CROSS = 32930;

@@ -1,15 +1,23 @@
 #include "schematic/ui/schematic_window.h"
 
+#include <wx/clipbrd.h>
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
+#include <wx/dataobj.h>
+#include <wx/print.h>
+#include <wx/printdlg.h>
 
 #include "windowkit/child_frame.h"
+#include "windowkit/file_dialogs.h"
 #include "windowkit/view_bars.h"
 #include "windowkit/window_shell.h"
 #include "windowkit/wx_ids.h"
 #include "document/galvwin_doc.h"
 #include "document/main_frame_services.h"
 #include "platform/resources/command_ids.h"
+#include "schematic/ui/view_command_ids.h"
+#include "schematic/ui/schematic_picture.h"
+#include "schematic/ui/schematic_printout.h"
 #include "schematic/ui/wx_schematic_canvas.h"
 
 namespace galv::ui {
@@ -17,6 +25,10 @@ namespace galv::ui {
 namespace {
 
 IViewBars* Bars() { return WindowShell().ViewBars(); }
+
+// The commands the window answers itself, always enabled.
+constexpr unsigned kWindowCommands[] = {ID_EDIT_COPY, ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW,
+                                        ID_FILE_PAGE_SETUP};
 
 }  // namespace
 
@@ -45,7 +57,11 @@ CSchematicWindow::CSchematicWindow(CChildFrame& frame, CGalvwinDoc& doc)
   Bind(wxEVT_CHOICE, &CSchematicWindow::OnLevelChoice, this, WxId(IDC_LEVEL_GROUP_COMBO));
 }
 
-CSchematicWindow::~CSchematicWindow() { schematicView->SetWindow(nullptr); }
+CSchematicWindow::~CSchematicWindow() {
+  // The preview draws from the view: it closes first.
+  if (preview_) preview_->Destroy();
+  schematicView->SetWindow(nullptr);
+}
 
 bool CSchematicWindow::ShowsResultBar() const { return MainFrame().IsSorvaEnabled(); }
 
@@ -101,6 +117,14 @@ void CSchematicWindow::FillTimeSteps(int count, int step) {
   if (IViewBars* frame = Bars()) frame->FillSchematicTimeSteps(count, step);
 }
 
+bool CSchematicWindow::AskFilePath(const std::string& title, const std::string& filter,
+                                   const std::string& extension, bool save,
+                                   std::filesystem::path& path) {
+  FilePrompt prompt{title, filter, extension, save};
+  prompt.confirmReplace = save;
+  return WindowShell().PromptForFile(prompt, path);
+}
+
 // ---- painting --------------------------------------------------------------------------------
 
 const wxBitmap& CSchematicWindow::GetPicture() {
@@ -112,18 +136,23 @@ void CSchematicWindow::RenderBacking() {
   const wxSize size = GetClientSize();
   if (size.GetWidth() <= 0 || size.GetHeight() <= 0) return;
   if (backingValid_ && backing_.IsOk() && backing_.GetSize() == size) return;
-  if (!backing_.IsOk() || backing_.GetSize() != size) backing_.Create(size);
-  wxMemoryDC dc(backing_);
-  WxSchematicCanvas canvas(dc, DeviceRect{0, 0, size.GetWidth(), size.GetHeight()});
-  schematicView->Paint(canvas);
+  RenderPicture(*schematicView, backing_, size, texts_);
   backingValid_ = true;
+  ++pictureRenders_;
 }
+
+void CSchematicWindow::SetOverlay(ISchematicOverlay* overlay) {
+  overlay_ = overlay;
+  RefreshOverlay();
+}
+
+void CSchematicWindow::RefreshOverlay() { Refresh(false); }
 
 void CSchematicWindow::OnPaint(wxPaintEvent&) {
   wxPaintDC dc(this);
   RenderBacking();
-  // What moves over the drawing (bands, drags) is drawn over this copy, never into it.
-  if (backing_.IsOk()) dc.DrawBitmap(backing_, 0, 0);
+  // What moves over the drawing is drawn over this copy, never into it.
+  ComposeFrame(dc, backing_, overlay_, schematicView->Transform());
 }
 
 void CSchematicWindow::OnSize(wxSizeEvent& event) {
@@ -165,23 +194,35 @@ void CSchematicWindow::OnMotion(wxMouseEvent& event) {
 // ---- commands --------------------------------------------------------------------------------
 
 unsigned CSchematicWindow::CommandOf(int windowId) const {
-  // Ids from 32768 on reach the window without their top bit; lower ids as they are.
-  const unsigned candidates[] = {static_cast<unsigned>(windowId) | 0x8000u,
-                                 static_cast<unsigned>(windowId)};
-  for (unsigned id : candidates) {
-    if (WxId(id) != windowId) continue;
+  return ViewCommandOf(windowId, [&](unsigned id) {
     SchematicCommandState state;
-    if (schematicView->OnUpdateCommand(id, state)) return id;
-  }
+    return schematicView->OnUpdateCommand(id, state);
+  });
+}
+
+unsigned CSchematicWindow::WindowCommandOf(int windowId) const {
+  for (unsigned id : kWindowCommands)
+    if (WxId(id) == windowId) return id;
   return 0;
 }
 
 void CSchematicWindow::OnMenu(wxCommandEvent& event) {
+  switch (WindowCommandOf(event.GetId())) {
+    case ID_EDIT_COPY: CopyToClipboard(); return;
+    case ID_FILE_PRINT: Print(); return;
+    case ID_FILE_PRINT_PREVIEW: PrintPreview(); return;
+    case ID_FILE_PAGE_SETUP: schematicView->OnFilePageSetup(); return;
+    default: break;
+  }
   const unsigned id = CommandOf(event.GetId());
   if (id == 0 || !schematicView->OnCommand(id)) event.Skip();
 }
 
 void CSchematicWindow::OnUpdateUI(wxUpdateUIEvent& event) {
+  if (WindowCommandOf(event.GetId()) != 0) {
+    event.Enable(true);
+    return;
+  }
   const unsigned id = CommandOf(event.GetId());
   SchematicCommandState state;
   if (id == 0 || !schematicView->OnUpdateCommand(id, state)) {
@@ -190,6 +231,54 @@ void CSchematicWindow::OnUpdateUI(wxUpdateUIEvent& event) {
   }
   event.Enable(state.enabled);
   if (state.checked) event.Check(*state.checked);
+  if (state.text) event.SetText(wxString::FromUTF8(*state.text));
+}
+
+// ---- copying and printing ------------------------------------------------------------------
+
+void CSchematicWindow::CopyToClipboard() {
+  const wxBitmap& picture = GetPicture();
+  if (!picture.IsOk() || !wxTheClipboard->Open()) return;
+  // A copy of its own: the clipboard keeps it, the window goes on painting its picture.
+  wxTheClipboard->SetData(new wxBitmapDataObject(picture.GetSubBitmap(wxRect(picture.GetSize()))));
+  wxTheClipboard->Close();
+}
+
+void CSchematicWindow::Print() {
+  CSchematicView& view = *schematicView;
+  view.LoadPageSetup();
+  wxPrintDialogData data(SchematicPrintData(view));
+  // One page: the window shown (the selection, chosen at first) or the whole network.
+  data.EnablePageNumbers(false);
+  data.EnableSelection(true);
+  data.SetSelection(true);
+  wxPrintDialog dialog(this, &data);
+  if (dialog.ShowModal() != wxID_OK) return;
+  wxPrintDialogData chosen = dialog.GetPrintDialogData();
+  chosen.GetPrintData().SetOrientation(view.PageSetup().landscape ? wxLANDSCAPE : wxPORTRAIT);
+  wxPrinter printer(&chosen);
+  SchematicPrintout printout(view, !chosen.GetSelection(), chosen.GetPrintData().GetColour());
+  printer.Print(this, &printout, false);
+  Invalidate();
+}
+
+void CSchematicWindow::PrintPreview() {
+  CSchematicView& view = *schematicView;
+  view.LoadPageSetup();
+  wxPrintDialogData data(SchematicPrintData(view));
+  const bool colour = data.GetPrintData().GetColour();
+  auto* preview = new wxPrintPreview(new SchematicPrintout(view, false, colour),
+                                     new SchematicPrintout(view, false, colour), &data);
+  if (!preview->IsOk()) {
+    delete preview;
+    return;
+  }
+  auto* frame =
+      new wxPreviewFrame(preview, wxGetTopLevelParent(this), wxString::FromUTF8(view.GetCaption()));
+  frame->Initialize();
+  frame->Show();
+  if (preview_) preview_->Destroy();
+  preview_ = frame;
 }
 
 void CSchematicWindow::OnLevelChoice(wxCommandEvent&) { schematicView->OnLevelChanged(); }

@@ -5,15 +5,24 @@
 // fire-result bar filled and read for it. The window owns the view and registers it as its
 // document view.
 //
+// The backing bitmap is painted again only when the view asks for it; what moves over the
+// drawing (the overlay of a drag) is drawn over a copy of it in each frame. The window also
+// prints the view (File > Print with the window shown or the whole network, Print Preview,
+// Page Setup) and copies its picture to the clipboard (Edit > Copy).
+//
 // Cases: tests/ui/schematic_window_test.cpp.
 #include <memory>
 
 #include <wx/bitmap.h>
+#include <wx/weakref.h>
 #include <wx/window.h>
 
 #include "windowkit/shell_view.h"
+#include "schematic/schematic_overlay.h"
 #include "schematic/schematic_view.h"
+#include "schematic/ui/text_bitmap_cache.h"
 
+class wxFrame;
 class wxScrollWinEvent;
 
 namespace galv::ui {
@@ -38,6 +47,16 @@ class CSchematicWindow : private detail::SchematicViewHolder,
   CSchematicView& GetSchematicView() const { return *schematicView; }
   // The picture the window shows (the backing bitmap, painted when out of date).
   const wxBitmap& GetPicture();
+  // What a drag draws over the picture (null: nothing); the window shows it from the next
+  // frame on. RefreshOverlay: the overlay changed, the picture did not.
+  void SetOverlay(ISchematicOverlay* overlay);
+  void RefreshOverlay();
+  // How often the picture was painted (the tests count them).
+  int PictureRenders() const { return pictureRenders_; }
+  // The commands the window answers itself.
+  void CopyToClipboard();
+  void Print();
+  void PrintPreview();
 
   wxWindow* GetViewWindow() override { return this; }
   CViewBase& GetDocumentView() override { return *schematicView; }
@@ -56,10 +75,14 @@ class CSchematicWindow : private detail::SchematicViewHolder,
   int GetResultParamSelection() override;
   void SetResultMode(int mode) override;
   void FillTimeSteps(int count, int step) override;
+  bool AskFilePath(const std::string& title, const std::string& filter,
+                   const std::string& extension, bool save, std::filesystem::path& path) override;
 
   // Paints the view into the backing bitmap when it is out of date.
   void RenderBacking();
   unsigned CommandOf(int windowId) const;
+  // A command the window answers itself (copy, printing); 0 for others.
+  unsigned WindowCommandOf(int windowId) const;
   void OnPaint(wxPaintEvent& event);
   void OnSize(wxSizeEvent& event);
   void OnScrollWin(wxScrollWinEvent& event);
@@ -71,6 +94,11 @@ class CSchematicWindow : private detail::SchematicViewHolder,
 
   wxBitmap backing_;
   bool backingValid_ = false;
+  TextBitmapCache texts_;
+  ISchematicOverlay* overlay_ = nullptr;
+  int pictureRenders_ = 0;
+  // The print preview open on the view; it goes with the window.
+  wxWeakRef<wxFrame> preview_;
 };
 
 // The view factory of the schematic (document template IDR_SCHEMATIC).

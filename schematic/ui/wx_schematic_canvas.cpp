@@ -3,12 +3,35 @@
 #include <algorithm>
 
 #include <wx/brush.h>
+#include <wx/graphics.h>
 #include <wx/pen.h>
+
+#include "schematic/ui/text_bitmap_cache.h"
+#include "schematic/world_painter.h"
 
 namespace galv::ui {
 
+namespace {
+
+std::vector<wxPoint> ToWx(const std::vector<DevicePoint>& points) {
+  std::vector<wxPoint> out;
+  out.reserve(points.size());
+  for (const DevicePoint& p : points) out.emplace_back(p.x, p.y);
+  return out;
+}
+
+}  // namespace
+
 wxColour ToWxColour(Colorref colour) {
   return wxColour(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
+}
+
+WxSchematicCanvas::WxSchematicCanvas(wxDC& dc, const DeviceRect& bounds,
+                                     const CanvasDevice& device, TextBitmapCache* texts)
+    : dc_(dc), bounds_(bounds), device_(device), texts_(texts) {
+  dc_.SetBackgroundMode(wxTRANSPARENT);
+  // Lines as a device context of whole pixels draws them: unsmoothed.
+  if (wxGraphicsContext* gc = dc_.GetGraphicsContext()) gc->SetAntialiasMode(wxANTIALIAS_NONE);
 }
 
 void WxSchematicCanvas::Clear(Colorref colour) {
@@ -16,12 +39,118 @@ void WxSchematicCanvas::Clear(Colorref colour) {
   dc_.Clear();
 }
 
-void WxSchematicCanvas::SetPen(Colorref colour, int width) {
-  dc_.SetPen(wxPen(ToWxColour(colour), std::max(width, 1)));
+void WxSchematicCanvas::SetPen(Colorref colour, int width, PenStyle style) {
+  const PenState wanted{colour, std::max(width, 1), style};
+  if (penSet_ && pen_ == wanted) return;
+  pen_ = wanted;
+  penSet_ = true;
+  wxPen pen(ToWxColour(colour), wanted.width,
+            style == PenStyle::Dot ? wxPENSTYLE_DOT : wxPENSTYLE_SOLID);
+  dc_.SetPen(pen);
+}
+
+void WxSchematicCanvas::SetNoPen() {
+  if (penSet_ && !pen_) return;
+  pen_.reset();
+  penSet_ = true;
+  dc_.SetPen(*wxTRANSPARENT_PEN);
+}
+
+void WxSchematicCanvas::SetBrush(Colorref colour) {
+  if (brushSet_ && brush_ == colour) return;
+  brush_ = colour;
+  brushSet_ = true;
+  dc_.SetBrush(wxBrush(ToWxColour(colour)));
+}
+
+void WxSchematicCanvas::SetNoBrush() {
+  if (brushSet_ && !brush_) return;
+  brush_.reset();
+  brushSet_ = true;
+  dc_.SetBrush(*wxTRANSPARENT_BRUSH);
+}
+
+const wxFont& WxSchematicCanvas::FontOf(const CanvasFont& font) {
+  if (texts_ != nullptr) return texts_->Font(font);
+  ownFont_ = MakeWxFont(font);
+  return ownFont_;
+}
+
+void WxSchematicCanvas::SetFont(const CanvasFont& font) {
+  if (fontSet_ && font == font_) return;
+  const bool sameFace = fontSet_ && font.face == font_.face &&
+                        font.pixelHeight == font_.pixelHeight && font.weight == font_.weight &&
+                        font.italic == font_.italic && font.underline == font_.underline;
+  font_ = font;
+  fontSet_ = true;
+  if (!sameFace) dc_.SetFont(FontOf(font));
 }
 
 void WxSchematicCanvas::Line(const DevicePoint& from, const DevicePoint& to) {
+  if (!pen_) return;
   dc_.DrawLine(from.x, from.y, to.x, to.y);
 }
+
+void WxSchematicCanvas::Polyline(const std::vector<DevicePoint>& points) {
+  if (!pen_ || points.size() < 2) return;
+  const std::vector<wxPoint> wx = ToWx(points);
+  dc_.DrawLines(static_cast<int>(wx.size()), wx.data());
+}
+
+void WxSchematicCanvas::Polygon(const std::vector<DevicePoint>& points) {
+  if (points.size() < 3) return;
+  const std::vector<wxPoint> wx = ToWx(points);
+  dc_.DrawPolygon(static_cast<int>(wx.size()), wx.data(), 0, 0, wxWINDING_RULE);
+}
+
+void WxSchematicCanvas::Rectangle(const DeviceRect& r) {
+  dc_.DrawRectangle(r.left, r.top, std::max(r.Width(), 1), std::max(r.Height(), 1));
+}
+
+void WxSchematicCanvas::Ellipse(const DeviceRect& r) {
+  dc_.DrawEllipse(r.left, r.top, std::max(r.Width(), 1), std::max(r.Height(), 1));
+}
+
+void WxSchematicCanvas::Text(const DevicePoint& at, const std::string& text, unsigned align) {
+  if (text.empty()) return;
+  if (!fontSet_) SetFont(CanvasFont{});
+  if (texts_ != nullptr) {
+    if (const TextBitmapCache::Entry* entry = texts_->Text(text, font_, textColour_)) {
+      const wxPoint topLeft = TextTopLeft(at, align, font_.angle, entry->extent);
+      dc_.DrawBitmap(entry->bitmap, topLeft - entry->textOrigin, true);
+      return;
+    }
+  }
+  const wxString shown = wxString::FromUTF8(text);
+  const wxPoint topLeft = TextTopLeft(at, align, font_.angle, dc_.GetTextExtent(shown));
+  dc_.SetTextForeground(ToWxColour(textColour_));
+  // Smoothed, unlike the lines: small turned glyphs drawn unsmoothed run into each other.
+  wxGraphicsContext* gc = dc_.GetGraphicsContext();
+  if (gc != nullptr) gc->SetAntialiasMode(wxANTIALIAS_DEFAULT);
+  if (font_.angle == 0)
+    dc_.DrawText(shown, topLeft);
+  else
+    dc_.DrawRotatedText(shown, topLeft, font_.angle / 10.0);
+  if (gc != nullptr) gc->SetAntialiasMode(wxANTIALIAS_NONE);
+}
+
+DevicePoint WxSchematicCanvas::TextExtent(const std::string& text) {
+  if (!fontSet_) SetFont(CanvasFont{});
+  const wxSize extent = dc_.GetTextExtent(wxString::FromUTF8(text));
+  return {extent.GetWidth(), extent.GetHeight()};
+}
+
+DevicePoint WxSchematicCanvas::TextExtent(const std::string& text, const LogFont& font,
+                                          int pixelHeight) {
+  SetFont(MakeCanvasFont(font, pixelHeight, 0));
+  return TextExtent(text);
+}
+
+void WxSchematicCanvas::SetClip(const DeviceRect& rect) {
+  dc_.DestroyClippingRegion();
+  dc_.SetClippingRegion(rect.left, rect.top, std::max(rect.Width(), 0), std::max(rect.Height(), 0));
+}
+
+void WxSchematicCanvas::ClearClip() { dc_.DestroyClippingRegion(); }
 
 }  // namespace galv::ui

@@ -1,11 +1,19 @@
 // Saving: a compacted copy replaces the target only once complete; a failed save keeps the old
 // file and the working copy usable.
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
+
 #include <gtest/gtest.h>
 
 #include "document/document_strings.h"
 #include "document/update_batch.h"
 #include "modeldb/misc_data_set.h"
 #include "modeldb/model_info_set.h"
+#include "platform/fs/file_size_signal.h"
 #include "tests/document/document_test_support.h"
 #include "tests/support/file_faults.h"
 
@@ -143,6 +151,38 @@ TEST_F(SaveTest, ASaveOntoAFullDiskKeepsTheOldFile) {
   EXPECT_FALSE(doc_.IsModified());
   EXPECT_EQ(QueryFileText(model_, "SELECT count(*) FROM MiscData WHERE [Item Name] LIKE 'Item %'"),
             "100");
+}
+
+// Used to: a save past the process's file-size limit was ended by SIGXFSZ, and the program with
+// it: every unsaved edit was lost.
+TEST_F(SaveTest, ASavePastTheFileSizeLimitUsedToKillTheProgram) {
+  Grow(100);
+  const std::string before = ReadBytes(model_);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    // A process as it starts (the signal's default), then the program's start-up step.
+    std::signal(SIGXFSZ, SIG_DFL);
+    IgnoreFileSizeLimitSignal();
+    rlimit limit{};
+    ::getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = 16 * 1024;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    host_.messages.clear();
+    if (doc_.OnSaveDocument(model_)) std::_Exit(2);
+    if (host_.MessageIds() != std::vector<unsigned>{IDS_SAVE_FAILED}) std::_Exit(3);
+    // The document is still there with its edits (read only: the working copy is the parent's).
+    std::string value;
+    if (!doc_.IsModified() || !doc_.GetMiscString("Item 99", value, nullptr)) std::_Exit(4);
+    std::_Exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_FALSE(WIFSIGNALED(status)) << "ended by signal " << WTERMSIG(status);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "2: saved, 3: another message, 4: the document lost";
+  EXPECT_EQ(ReadBytes(model_), before);
+  EXPECT_EQ(FilesIn(model_.parent_path()), 1u);
 }
 
 TEST_F(SaveTest, NoSaveWhileABatchIsOpen) {

@@ -49,6 +49,29 @@ TEST_F(JunctionRenumberingTest, UndoLeavesAnEndThatHadTheNewNumberBefore) {
   }
 }
 
+// Used to: the junction renumbered onto 9 counted only the ends it brought, not the end of
+// "third" that dangled at 9 (Branches Attached 2, not 3).
+TEST_F(JunctionRenumberingTest, AnEndDanglingAtTheNewNumberUsedToGoUncounted) {
+  const auto attached = [this](int number) {
+    return Scalar("SELECT [Branches Attached] FROM JunctionData WHERE [Junction Number] = " +
+                  std::to_string(number));
+  };
+  ASSERT_EQ(attached(2), "2");
+  ASSERT_TRUE(doc_.SetJunctionCellText("Junction Number", 2, "9"));
+  EXPECT_EQ(attached(9), "3");
+  for (int round = 0; round < 2; ++round) {
+    ASSERT_TRUE(doc_.UndoLast());
+    EXPECT_EQ(attached(2), "2");
+    EXPECT_EQ(attached(9), "");
+    ASSERT_TRUE(doc_.RedoLast());
+    EXPECT_EQ(attached(9), "3");
+  }
+  // Numbered on to 2, where no end dangles, it takes its three ends and no more.
+  ASSERT_TRUE(doc_.SetJunctionCellText("Junction Number", 9, "2"));
+  EXPECT_EQ(attached(2), "3");
+  EXPECT_EQ(Ends(), "first:1-2 second:2-3 third:3-2 fan:2-3");
+}
+
 // Used to (once the rows moved were kept): a branch re-created by undo under a new key was not
 // found by the renumbering's undo, whose end stayed at the new number.
 TEST_F(JunctionRenumberingTest, TheMovedRowsFollowABranchReCreatedUnderANewKey) {

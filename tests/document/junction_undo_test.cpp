@@ -208,6 +208,28 @@ TEST_F(JunctionUndoTest, BranchEndsArrivingAndLeavingReplayTheirCounts) {
   EXPECT_EQ(junctions_->GetBranchesAttached(5), 2);
 }
 
+// Used to: the redo of a junction made by a branch end arriving put it in the group active at the
+// time of the redo, at that group's height, not in the one it had.
+TEST_F(JunctionUndoTest, RedoUsedToPutAJunctionMadeByABranchEndInTheGroupActiveThen) {
+  ASSERT_EQ(doc_.AttachBranchToJunction(9, false), 2);
+  const Strings made = Snapshot(9);
+  ASSERT_NE(std::find(made.begin(), made.end(), "GroupID=11"), made.end());
+  // Another group becomes the active one.
+  junctions_->SetChoiceLists({11, 12}, {1, 2}, {"Intake", "Return"}, {"0.0", "-35.5"}, 12, -35.5);
+  ASSERT_TRUE(doc_.UndoLast());
+  EXPECT_FALSE(junctions_->JunctionExists(9));
+  ASSERT_TRUE(doc_.RedoLast());
+  EXPECT_EQ(Snapshot(9), made);
+  // The same for one made without counting the branch.
+  ASSERT_EQ(doc_.AttachBranchToJunction(10, true), 2);
+  const Strings uncounted = Snapshot(10);
+  junctions_->SetChoiceLists({11, 12}, {1, 2}, {"Intake", "Return"}, {"0.0", "-35.5"}, 11, 0.0);
+  ASSERT_TRUE(doc_.UndoLast());
+  EXPECT_FALSE(junctions_->JunctionExists(10));
+  ASSERT_TRUE(doc_.RedoLast());
+  EXPECT_EQ(Snapshot(10), uncounted);
+}
+
 TEST_F(JunctionUndoTest, SavingTheModelHandsDeletedNumbersOutAgain) {
   {
     CUpdateBatch batch(doc_);

@@ -12,10 +12,13 @@
 #include "document/model_file_strings.h"
 #include "document/model_importers.h"
 #include "document/select_units_dialog.h"
+#include "document/working_copy.h"
 #include "modeldb/model_info_set.h"
 #include "platform/resources/resource_strings.h"
 #include "tests/document/document_test_support.h"
 #include "tests/support/file_faults.h"
+#include "tests/support/file_open_refusals.h"
+#include "tests/support/unusual_files.h"
 
 namespace galv::test {
 namespace {
@@ -246,6 +249,37 @@ TEST_F(OpenModelTest, FilesThatAreNoSoundModelAreRefusedAndLeftAsTheyWere) {
     EXPECT_NE(host_.messages[0].text.find(c.detail), std::string::npos) << host_.messages[0].text;
     EXPECT_EQ(host_.messages[0].type & MB_ICONEXCLAMATION, MB_ICONEXCLAMATION);
   }
+}
+
+// Used to: a FIFO passed the access test (opened read-write) and the header check then blocked
+// in a read for ever; a file of any size was taken for a model.
+TEST_F(OpenModelTest, AFifoUsedToBlockTheOpenForEverAndAnyFileSizeWasTried) {
+  CGalvwinDoc doc;
+  ExpectEachRefusedWithItsReason(
+      UnusualFiles(dir_.path(), ".gmd", kMaxDatabaseFileBytes), host_,
+      [&](const std::filesystem::path& path) { return doc.OnOpenDocument(path); },
+      [&] {
+        EXPECT_EQ(doc.GetDatabase(), nullptr);
+        EXPECT_EQ(WorkingFolders(), 0u);
+        EXPECT_TRUE(doc.GetPathName().empty());
+      });
+}
+
+// Used to: the engine's description of the damage named the temporary working copy, a file the
+// user never chose.
+TEST_F(OpenModelTest, ADamagedModelsMessageUsedToNameTheWorkingCopy) {
+  const std::string modelBytes = ReadBytes(model_);
+  const std::filesystem::path truncated = TextFile("truncated.gmd", modelBytes.substr(0, 8192));
+  CGalvwinDoc doc;
+  EXPECT_FALSE(doc.OnOpenDocument(truncated));
+  ASSERT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_MODEL_FILE_DAMAGED});
+  const std::string& text = host_.messages[0].text;
+  EXPECT_EQ(text.find("~GP"), std::string::npos) << text;
+  EXPECT_EQ(text.find(temporary_.path().string()), std::string::npos) << text;
+  // The file chosen is named in the text and in the engine's description after it.
+  const std::size_t first = text.find(truncated.string());
+  ASSERT_NE(first, std::string::npos) << text;
+  EXPECT_NE(text.find(truncated.string(), first + 1), std::string::npos) << text;
 }
 
 TEST_F(OpenModelTest, AnOpenedModelHasItsPathFolderAndAnEmptyUndoHistory) {

@@ -25,34 +25,9 @@ constexpr unsigned kSeeds = 300;
 constexpr int kSteps = 12;
 
 // The whole model is compared until the first edit of a list that no undo gives back (the groups,
-// the branch codes); from then on without
-// - the tables of those lists: the undo and redo of a switch of the unit system convert their
-//   values there and back, rounding them;
-// - the group and height of the junctions: the redo of a junction's creation puts it into the
-//   group active at the redo, with that group's height, not into the one it had (the junctions'
-//   own undo tests hold the group a redone junction keeps).
+// the branch codes); from then on without the tables of those lists: the undo and redo of a
+// switch of the unit system convert their values there and back, rounding them.
 constexpr const char* kListTables[] = {"GroupData", "BranchCodes"};
-constexpr const char* kJunctionGroupColumns[] = {"GroupID=", "Z Coord="};
-
-// The rows without the columns named (rows of "Column=value" fields joined by " | ").
-template <size_t N>
-void LeaveOutColumns(std::vector<std::string>& rows, const char* const (&columns)[N]) {
-  for (std::string& row : rows) {
-    std::string kept;
-    size_t start = 0;
-    while (start <= row.size()) {
-      size_t end = row.find(" | ", start);
-      if (end == std::string::npos) end = row.size();
-      const std::string field = row.substr(start, end - start);
-      bool dropped = false;
-      for (const char* column : columns) dropped = dropped || field.rfind(column, 0) == 0;
-      if (!dropped) kept += (kept.empty() ? "" : " | ") + field;
-      start = end + 3;
-    }
-    row = kept;
-  }
-  std::sort(rows.begin(), rows.end());
-}
 
 // An edit's actions on one of the stacks (an operation on several rows keeps one action per
 // row), with the model before and after them.
@@ -139,8 +114,6 @@ class SeedRun {
         wanted.erase(table);
         actual.erase(table);
       }
-      LeaveOutColumns(wanted["JunctionData"], kJunctionGroupColumns);
-      LeaveOutColumns(actual["JunctionData"], kJunctionGroupColumns);
     }
     if (const std::string diff = DescribeDifferences(wanted, actual); !diff.empty()) {
       failure_ = what + ":\n" + diff;

@@ -285,6 +285,31 @@ TEST_F(UnitConversionTest, UndoGivesBackExactlyWhatTheModelHeldAndRedoConvertsAg
   EXPECT_TRUE(host_.messages.empty());
 }
 
+// Used to: the conversion listed the curves through the call that numbers their [Row] 1 to n, so
+// a switch, its undo and its redo changed the curves' order (undo of everything, then redo of
+// everything, ended with another order than the edits had made).
+TEST_F(UnitConversionTest, AUnitSwitchUsedToRenumberTheCurvesOrder) {
+  const std::int32_t second = GiveFanCurve(doc_, 2, {{2.0, 50.0, 60.0, ""}});
+  Sql("UPDATE FanCurveData SET Row = 7 WHERE FanCurveID = " + FormatInt(curve_));
+  Sql("UPDATE FanCurveData SET Row = -1 WHERE FanCurveID = " + FormatInt(second));
+  doc_.GetFanCurveSet()->Rescan();
+  const auto rows = [this] {
+    return QueryColumn(*doc_.GetDatabase(),
+                       "SELECT FanCurveID || ':' || Row FROM FanCurveData ORDER BY FanCurveID");
+  };
+  const std::vector<std::string> before = rows();
+  ASSERT_EQ(before,
+            (std::vector<std::string>{FormatInt(curve_) + ":7", FormatInt(second) + ":-1"}));
+  ASSERT_EQ(doc_.ConvertUnits(false), 1);
+  EXPECT_EQ(rows(), before);
+  // The points were converted all the same.
+  EXPECT_NEAR(Value(PointTable(), "Quantity", "Efficiency = 70"), 100.0 / 0.472, 0.01);
+  ASSERT_TRUE(doc_.UndoLast());
+  EXPECT_EQ(rows(), before);
+  ASSERT_TRUE(doc_.RedoLast());
+  EXPECT_EQ(rows(), before);
+}
+
 TEST_F(UnitConversionTest, ARowReCreatedUnderANewKeySinceTheSwitchComesBackExactly) {
   ASSERT_EQ(doc_.ConvertUnits(false), 1);
   // Deleted and brought back by undo: the branch has a new key, the record follows it.

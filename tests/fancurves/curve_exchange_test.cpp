@@ -5,11 +5,14 @@
 #include <gtest/gtest.h>
 
 #include "document/document_strings.h"
+#include "document/working_copy.h"
 #include "fancurves/tables/fan_curve_dialog_ids.h"
 #include "fancurves/tables/fan_curve_strings.h"
 #include "fancurves/select_fan_curve_dialog.h"
 #include "tests/fancurves/fanfile_fixture.h"
 #include "tests/support/file_faults.h"
+#include "tests/support/file_open_refusals.h"
+#include "tests/support/unusual_files.h"
 
 namespace galv::test {
 namespace {
@@ -240,6 +243,27 @@ TEST_F(CurveExchangeTest, SavingIntoAFileOfOtherUnitsStoresEverythingInTheFilesU
   host_.Answer(IDCANCEL);
   EXPECT_FALSE(SaveCurveToFanFile(editor, file));
   EXPECT_EQ(ReadBytes(file), before);
+}
+
+// Used to: saving into a FIFO blocked for ever in the test of whether the file was there.
+TEST_F(CurveExchangeTest, AFifoUsedToBlockASaveIntoItForEver) {
+  const std::vector<UnusualFile> files = UnusualFiles(dir_.path(), ".fdb", kMaxDatabaseFileBytes);
+  for (const UnusualFile& file : files) {
+    SCOPED_TRACE(file.path.filename().string());
+    host_.messages.clear();
+    FanCurveDialogData editor = Editor(1);
+    EXPECT_TRUE(
+        RefusedInTime(files[0].path, [&] { return SaveCurveToFanFile(editor, file.path); }));
+    ASSERT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_FILE_OPEN_FAILED});
+    EXPECT_EQ(host_.messages[0].text, OpenFailedText(file.reason));
+    EXPECT_EQ(WorkingCopies(), 0u);
+    // Loading from it is refused by the file's own open.
+    host_.messages.clear();
+    EXPECT_TRUE(
+        RefusedInTime(files[0].path, [&] { return LoadCurveFromFanFile(editor, file.path); }));
+    EXPECT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_FILE_OPEN_FAILED});
+    EXPECT_EQ(editor.name, "editor");
+  }
 }
 
 TEST_F(CurveExchangeTest, SavingRefusesWrongFilesAndAFailedSaveKeepsTheFile) {

@@ -2,16 +2,24 @@
 // files), saving through the working copy, and closing.
 #include "fancurves/fanfile_doc.h"
 
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include "document/change_records.h"
 #include "document/document_strings.h"
+#include "platform/text/format_string.h"
+#include "document/model_file_strings.h"
+#include "document/working_copy.h"
 #include "fancurves/tables/fan_curve_set.h"
 #include "fancurves/tables/fan_curve_strings.h"
 #include "modeldb/page_settings.h"
 #include "platform/dao/dao.h"
+#include "platform/resources/resource_strings.h"
 #include "tests/fancurves/fanfile_fixture.h"
 #include "tests/support/file_faults.h"
+#include "tests/support/file_open_refusals.h"
+#include "tests/support/unusual_files.h"
 
 namespace galv::test {
 namespace {
@@ -198,6 +206,64 @@ TEST_F(FanFileDocTest, OpeningRefusesWhatIsNoFanCurveFileAndLeavesNoWorkingCopy)
   CFanfileDoc doc;
   EXPECT_FALSE(doc.OnOpenDocument(missing));
   EXPECT_NE(host_.messages[0].text.find("\nNo such file or directory"), std::string::npos);
+}
+
+// Used to: a FIFO passed the access test (opened read-write) and the header check then blocked
+// in a read for ever; a file of any size was taken for a fan-curve file.
+TEST_F(FanFileDocTest, AFifoUsedToBlockTheOpenForEverAndAnyFileSizeWasTried) {
+  CFanfileDoc doc;
+  ExpectEachRefusedWithItsReason(
+      UnusualFiles(dir_.path(), ".fdb", kMaxDatabaseFileBytes), host_,
+      [&](const std::filesystem::path& path) { return doc.OnOpenDocument(path); },
+      [&] {
+        EXPECT_EQ(doc.GetDatabase(), nullptr);
+        EXPECT_EQ(WorkingCopies(), 0u);
+      });
+}
+
+// Used to: a file whose integrity check fails opened without a word, listed some of its curves,
+// and Save answered true writing a damaged file.
+TEST_F(FanFileDocTest, ADamagedFileUsedToOpenWithoutAWordAndSaveAsSuccess) {
+  const std::filesystem::path good = dir_ / "many.fdb";
+  {
+    CFanfileDoc doc;
+    NewFile(doc, 1);
+    for (int i = 0; i < 3; ++i) {
+      std::vector<GridPoint> points;
+      for (int p = 1; p <= 20; ++p)
+        points.push_back({std::to_string(p), "1", "50", std::string(150, 'a' + i)});
+      AddStoredCurve(doc, "curve " + std::to_string(i), points);
+    }
+    ASSERT_TRUE(doc.OnSaveDocument(good));
+  }
+  // The last page (a leaf of the curves' points) with its first two cell pointers swapped: the
+  // engine opens the file and reads every curve, but its rows are out of order.
+  std::string bytes = ReadBytes(good);
+  ASSERT_GT(bytes.size(), 6u * 4096u);
+  const std::size_t leaf = bytes.size() - 4096;
+  ASSERT_EQ(bytes[leaf], '\x0d');  // a table's leaf page
+  std::swap(bytes[leaf + 8], bytes[leaf + 10]);
+  std::swap(bytes[leaf + 9], bytes[leaf + 11]);
+  const std::filesystem::path damaged = dir_ / "damaged.fdb";
+  {
+    std::FILE* f = std::fopen(damaged.c_str(), "wb");
+    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    std::fclose(f);
+  }
+  host_.messages.clear();
+  CFanfileDoc doc;
+  EXPECT_FALSE(doc.OnOpenDocument(damaged));
+  ASSERT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_MODEL_FILE_DAMAGED});
+  const std::string& text = host_.messages[0].text;
+  // The file named, then the damage the check found.
+  EXPECT_EQ(
+      text.rfind(FormatString2(LoadResString(IDS_MODEL_FILE_DAMAGED), damaged.string(), ""), 0), 0u)
+      << text;
+  EXPECT_EQ(text.find("~FN"), std::string::npos) << text;
+  EXPECT_EQ(doc.GetDatabase(), nullptr);
+  EXPECT_EQ(WorkingCopies(), 0u);
+  EXPECT_FALSE(doc.OnSaveDocument(dir_ / "saved.fdb"));
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "saved.fdb"));
 }
 
 TEST_F(FanFileDocTest, AReadOnlyFileIsRefusedWithTheSystemsReason) {

@@ -91,6 +91,32 @@ TEST(LegacyFanArchive, ACurveObjectListedAgainIsReadAgain) {
   EXPECT_EQ(archive.curves[2].points.size(), 2u);
 }
 
+// Used to: a curve listed again by reference cost nothing from the point budget, so a 16 KB file
+// of 8,000 references gave 8,000 curves, each imported with its own point table (18 s; 100,000
+// never ended).
+TEST(LegacyFanArchive, ACurveListedAgainAndAgainUsedToGiveEveryCopyItsOwnTable) {
+  const struct {
+    std::uint32_t count;
+    bool read;
+  } cases[] = {{kMaxLegacyFanCurves, true},
+               {kMaxLegacyFanCurves + 1, false},
+               {8000, false},
+               {100000, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.count);
+    LegacyFanArchive archive;
+    ArchiveRefusal refusal;
+    EXPECT_EQ(ReadLegacyFanArchive(RepeatedCurveArchive(c.count), archive, refusal), c.read);
+    EXPECT_EQ(archive.curves.size(), c.read ? c.count : 0u);
+    if (!c.read) {
+      EXPECT_EQ(refusal.reason, IDS_ARCHIVE_TOO_MANY_FAN_CURVES);
+      // Where the curve beyond the limit begins: after the count, the first curve and the
+      // references before it.
+      EXPECT_EQ(refusal.offset, 6u + 21u + 2u * (kMaxLegacyFanCurves - 1));
+    }
+  }
+}
+
 TEST(OldFanDatabase, TheFixtureReadsItsValidPointsAndPassesOverTheRest) {
   const Bytes bytes = OldFanDatabaseFile();
   ASSERT_EQ(bytes.size(), olddb::kSize);
@@ -250,7 +276,7 @@ TEST(LegacyArchives, EveryTruncationOfEveryFixtureIsRefused) {
 // ---- fuzzing ---------------------------------------------------------------------------------
 
 bool IsKnownReason(unsigned reason) {
-  return reason >= IDS_ARCHIVE_ENDS_EARLY && reason <= IDS_ARCHIVE_TOO_LARGE;
+  return reason >= IDS_ARCHIVE_ENDS_EARLY && reason <= IDS_ARCHIVE_TOO_MANY_FAN_CURVES;
 }
 
 std::size_t Characters(const std::string& text) {

@@ -162,6 +162,23 @@ inline constexpr std::size_t kThirdEfficiency = 110;
 inline constexpr std::size_t kSize = 406;
 }  // namespace olddb
 
+// A ".fan" archive of version 1001 that lists one curve `count` times: the curve object once
+// ("F", no points; load index 2), then `count` - 1 references to it, two bytes each.
+inline Bytes RepeatedCurveArchive(std::uint32_t count) {
+  ByteFixture fixture;
+  fixture({0xFF, 0xFF})                                       // curve count: WORD escape,
+      ({static_cast<int>(count & 0xFF), static_cast<int>((count >> 8) & 0xFF),
+        static_cast<int>((count >> 16) & 0xFF), static_cast<int>(count >> 24)})  // then int32
+      ({0xFF, 0xFF})({0x01, 0x00})({0x09, 0x00})("CFanCurve")  // a new class, load index 1
+      ({0x01})("F")({0x00})({0x00})                           // name, setting, comments
+      ({0x00, 0x00});                                         // point count WORD 0
+  for (std::uint32_t i = 1; i < count; ++i) fixture({0x02, 0x00});  // the curve again
+  return fixture({0xE9, 0x03})                                // version WORD 1001
+      ({0x00, 0x00, 0x00, 0x00})({0x00, 0x00, 0x00, 0x00})    // two int32, not used
+      ({0x01, 0x00, 0x00, 0x00})                              // unit system 1
+      .bytes();
+}
+
 // The first 16 bytes of an SQLite database: a current fan-curve file.
 inline Bytes SqliteHeader() {
   return ByteFixture()("SQLite format 3")({0x00}).Repeat(0x00, 84).bytes();

@@ -9,8 +9,11 @@
 #include "document/document_strings.h"
 #include "fancurves/tables/fan_curve_strings.h"
 #include "fancurves/fanfile_doc.h"
+#include "fancurves/legacy/legacy_fan_files.h"
 #include "tests/fancurves/fanfile_fixture.h"
 #include "tests/fancurves/legacy_fixtures.h"
+#include "tests/support/file_open_refusals.h"
+#include "tests/support/unusual_files.h"
 
 namespace galv::test {
 namespace {
@@ -129,6 +132,57 @@ TEST_F(LegacyImportTest, ARefusedArchiveMakesNoFileAsksNothingAndSaysWhy) {
   EXPECT_EQ(WorkingCopies(), 0u);
 }
 
+// The largest archive either legacy road reads.
+constexpr std::uintmax_t kArchiveLimit = std::uintmax_t{64} << 20;
+
+// Used to: a FIFO opened as a fan archive blocked in its open for ever.
+TEST_F(LegacyImportTest, AFifoUsedToBlockTheArchiveImportForEver) {
+  std::vector<UnusualFile> files = UnusualFiles(dir_.path(), ".fan", kArchiveLimit);
+  files.push_back(LinkToZero(dir_.path(), ".fan"));
+  CFanfileDoc doc;
+  ExpectEachRefusedWithItsReason(
+      files, host_, [&](const std::filesystem::path& path) { return doc.OnOpenDocument(path); },
+      [&] {
+        EXPECT_EQ(doc.GetDatabase(), nullptr);
+        EXPECT_EQ(WorkingCopies(), 0u);
+      });
+  EXPECT_TRUE(host_.dialogsShown.empty());
+}
+
+// Used to: a FIFO chosen as an older fan database blocked the import for ever.
+TEST_F(LegacyImportTest, AFifoUsedToBlockTheFanDatabaseImportForEver) {
+  CFanfileDoc doc;
+  NewFile(doc, 1);
+  const std::vector<UnusualFile> files = UnusualFiles(dir_.path(), ".fdb", kArchiveLimit);
+  for (const UnusualFile& file : files) {
+    SCOPED_TRACE(file.path.filename().string());
+    host_.messages.clear();
+    EXPECT_TRUE(RefusedInTime(files[0].path, [&] { return doc.ImportFanDatabase(file.path); }));
+    ASSERT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_FAN_DATABASE_OPEN_FAILED});
+    EXPECT_EQ(host_.messages[0].text,
+              "Unable to open file '" + file.path.string() + "'\n" + file.reason);
+    EXPECT_TRUE(Headers(doc).empty());
+  }
+}
+
+// Used to: opening a 16 KB archive listing one curve 8,000 times took 18 s (each copy got a
+// point table of its own); 100,000 copies never ended.
+TEST_F(LegacyImportTest, ACurveListedThousandsOfTimesUsedToImportInQuadraticTime) {
+  CFanfileDoc doc;
+  EXPECT_FALSE(doc.OnOpenDocument(Write("repeated.fan", RepeatedCurveArchive(100000))));
+  ASSERT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_LEGACY_ARCHIVE_REFUSED});
+  EXPECT_NE(host_.messages[0].text.find("more than 1000 curves"), std::string::npos)
+      << host_.messages[0].text;
+  EXPECT_EQ(WorkingCopies(), 0u);
+  // At the limit the archive is imported whole.
+  host_.messages.clear();
+  CFanfileDoc whole;
+  AnswerUnits(1);
+  ASSERT_TRUE(whole.OnOpenDocument(Write("limit.fan", RepeatedCurveArchive(kMaxLegacyFanCurves))));
+  EXPECT_EQ(Headers(whole).size(), kMaxLegacyFanCurves);
+  EXPECT_TRUE(host_.messages.empty());
+}
+
 TEST_F(LegacyImportTest, AnOlderFanDatabaseIsAppendedInTheFilesUnits) {
   const std::filesystem::path path = Write("old.fdb", OldFanDatabaseFile());
   struct Case {
@@ -192,6 +246,27 @@ TEST_F(LegacyImportTest, AnImportUnderADecimalCommaLocaleKeepsItsNumbers) {
   std::setlocale(LC_ALL, saved.c_str());
   ASSERT_TRUE(imported);
   EXPECT_EQ(Headers(doc), Strings{"Fan A - 1200 rpm/30 deg//-1/0.074914/0.074914/60"});
+}
+
+// Used to: a database whose count of curves is 0 or below imported nothing, said nothing and
+// answered as if it had imported.
+TEST_F(LegacyImportTest, AFanDatabaseWithoutCurvesUsedToImportNothingWithoutAWord) {
+  CFanfileDoc doc;
+  NewFile(doc, 1);
+  ASSERT_TRUE(doc.OnSaveDocument(dir_ / "saved.fdb"));
+  for (const int count : {0, -5}) {
+    SCOPED_TRACE(count);
+    Bytes bytes = OldFanDatabaseFile();
+    bytes[olddb::kCount] = static_cast<std::uint8_t>(count & 0xFF);
+    for (std::size_t i = 1; i < 4; ++i) bytes[olddb::kCount + i] = count < 0 ? 0xFF : 0x00;
+    const std::filesystem::path path = Write("none.fdb", bytes);
+    host_.messages.clear();
+    EXPECT_FALSE(doc.ImportFanDatabase(path));
+    ASSERT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_FAN_FILE_HAS_NO_CURVES});
+    EXPECT_NE(host_.messages[0].text.find(path.string()), std::string::npos);
+    EXPECT_TRUE(Headers(doc).empty());
+    EXPECT_FALSE(doc.IsModified());
+  }
 }
 
 TEST_F(LegacyImportTest, ARefusedFanDatabaseAddsNothing) {

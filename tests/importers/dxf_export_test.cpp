@@ -29,7 +29,7 @@
 #include "platform/dao/dao.h"
 #include "platform/resources/resource_strings.h"
 #include "platform/text/number_text.h"
-#include "tests/importers/ezdxf_read_back.h"
+#include "tests/support/ezdxf_read_back.h"
 #include "tests/importers/import_new_model.h"
 #include "tests/support/decimal_comma_locale.h"
 #include "tests/support/file_faults.h"

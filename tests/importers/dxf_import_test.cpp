@@ -20,6 +20,7 @@
 #include "importers/dxf_dialogs.h"
 #include "importers/dxf_file.h"
 #include "importers/dxf_import.h"
+#include "importers/dxf_limits.h"
 #include "importers/dxf_strings.h"
 #include "modeldb/junction_data_set.h"
 #include "platform/dao/dao.h"
@@ -31,6 +32,7 @@
 #include "tests/support/sql_query.h"
 #include "tests/support/table_snapshot.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/unusual_files.h"
 
 namespace galv::test {
 namespace {
@@ -422,6 +424,25 @@ TEST_F(DxfImportTest, CancelAndAnUnreadableFileLeaveTheModelAsItWas) {
   EXPECT_EQ(host_.messages[2].stringId, IDS_DXF_NOT_A_FILE);
   EXPECT_EQ(DescribeDifferences(before, Snapshot()), "");
   EXPECT_FALSE(doc_->IsModified());
+}
+
+// A FIFO, a link to one, a link to /dev/zero and a drawing above the import's size are refused
+// before a byte is read, with the import's own messages, and the model is left as it was.
+TEST_F(DxfImportTest, WhatIsNoRegularFileOrTooLargeIsRefusedWithoutWaiting) {
+  const TablesText before = Snapshot();
+  std::vector<UnusualFile> files = UnusualFiles(dir_.path(), ".dxf", kDxfMaxFileBytes);
+  files.push_back(LinkToZero(dir_.path(), ".dxf"));
+  for (const UnusualFile& file : files) {
+    SCOPED_TRACE(file.path.filename().string());
+    host_.messages.clear();
+    EXPECT_TRUE(RefusedInTime(files[0].path, [&] { return ImportInto(file.path); }));
+    const bool tooLarge = file.path.filename() == "huge.dxf";
+    ASSERT_EQ(host_.MessageIds(),
+              std::vector<unsigned>{tooLarge ? IDS_DXF_FILE_TOO_LARGE : IDS_DXF_NOT_A_FILE});
+    EXPECT_EQ(host_.messages[0].text.rfind(file.path.string(), 0), 0u) << host_.messages[0].text;
+  }
+  EXPECT_TRUE(host_.dialogsShown.empty());
+  EXPECT_EQ(DescribeDifferences(before, Snapshot()), "");
 }
 
 TEST_F(DxfImportTest, AFileLargerThanTheImportReadsIsRefusedUnread) {

@@ -129,6 +129,23 @@ TEST(TextDisplayBlock, ListLinesGiveValueAndDescription) {
   EXPECT_EQ(Item(read, "ColorMode"), "1");
 }
 
+// Used to: the lists had no limit (a 100 MB list gave 7.7 million rows).
+TEST(TextDisplayBlock, AListOfMillionsOfLinesUsedToBeTakenWhole) {
+  DisplayBlockText block;
+  const int lines = kTextModelMaxListEntries + 2500;
+  block.resistancesPerLength.assign(static_cast<std::size_t>(lines), "0.5 -- many");
+  block.kFactors = {"0.02 -- after"};
+  const BlockRead read = ReadBlock(block, 1016);
+  EXPECT_EQ(Item(read, "rperl.count"), std::to_string(kTextModelMaxListEntries));
+  // The lines beyond it are read past: the next list and the items after are read as they are.
+  EXPECT_EQ(Item(read, "kfactor.count"), "1");
+  EXPECT_EQ(Item(read, "kfactor[0].description"), "after");
+  EXPECT_EQ(Item(read, "ColorMode"), "1");
+  const TextNoteCount& beyond = read.summary.Get(TextSection::kDisplay, TextNote::kBeyondLimit);
+  EXPECT_EQ(beyond.count, 2500);
+  EXPECT_EQ(beyond.value, kTextModelMaxListEntries);
+}
+
 TEST(TextDisplayBlock, ColourRowsTranslateTheEarlierProgramsCodes) {
   DisplayBlockText block;
   for (std::size_t i = 0; i < block.maxima.size(); ++i) block.maxima[i] = std::to_string(i + 1);

@@ -15,12 +15,16 @@
 #include "document/model_importers.h"
 #include "importers/importer_strings.h"
 #include "importers/text_import.h"
+#include "importers/text_model_reader.h"
 #include "platform/resources/resource_strings.h"
+#include "tests/importers/text_model_builder.h"
 #include "tests/importers/text_model_dump.h"
 #include "tests/importers/import_new_model.h"
 #include "tests/support/scripted_host.h"
 #include "tests/support/sql_query.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/file_open_refusals.h"
+#include "tests/support/unusual_files.h"
 
 namespace galv::test {
 namespace {
@@ -227,6 +231,19 @@ TEST_F(TextImportTest, RefusedFilesMakeNoModel) {
   EXPECT_EQ(doc_->m_nImported, 0);
 }
 
+// Used to: a FIFO blocked the import for ever; a link to /dev/zero was read without end, and a
+// 5 GiB file was read whole into memory (std::bad_alloc escaped the open).
+TEST_F(TextImportTest, AFifoUsedToBlockForEverAndAHugeFileToExhaustMemory) {
+  std::vector<UnusualFile> files = UnusualFiles(dir_.path(), ".glw", kMaxTextModelBytes);
+  files.push_back(LinkToZero(dir_.path(), ".glw"));
+  files.push_back({MakeSparseFile(dir_ / "five.glw", std::uintmax_t{5} << 30),
+                   TooLargeReason(std::uintmax_t{5} << 30, kMaxTextModelBytes)});
+  ExpectEachRefusedWithItsReason(
+      files, host_, [&](const std::filesystem::path& path) { return Import(path, false); }, [] {});
+  EXPECT_TRUE(newModelUnits_.empty());
+  EXPECT_EQ(doc_->GetDatabase(), nullptr);
+}
+
 TEST_F(TextImportTest, AFileTakenWholeShowsNoSummary) {
   std::string bytes = TextModelFixture("v1016.glw");
   // Without its fan on no branch the fixture has nothing to report,
@@ -253,6 +270,153 @@ TEST_F(TextImportTest, TheSummaryNamesSectionAndLineOfWhatWasNotTaken) {
       << text;
   EXPECT_NE(text.find("\nFans: 1 fan(s) left out"), std::string::npos) << text;
   EXPECT_LT(text.find("Junctions:"), text.find("Fans:"));
+}
+
+// The summary's line that begins so, or an empty text.
+std::string NoteLine(const std::string& summary, const std::string& start) {
+  const std::size_t at = summary.find("\n" + start);
+  if (at == std::string::npos) return std::string();
+  return summary.substr(at + 1, summary.find('\n', at + 1) - at - 1);
+}
+
+// Used to: a record whose Branch Code, Surface State, Symbol or Auto Length lay outside 0 to
+// 255, or whose From or To lay beyond 32 bits, was kept "as faulty"; the writer then threw
+// "Numeric field overflow." and the whole import was rolled back with that bare text.
+TEST_F(TextImportTest, AFieldItsColumnCannotHoldUsedToLoseTheWholeImport) {
+  struct Case {
+    const char* name;
+    void (*change)(TextModelFileText&);
+    const char* sql;  // the column, which holds the field's preset
+    const char* stored;
+    const char* note;  // the start of the summary's line
+  };
+  const Case cases[] = {
+      {"Branch Code 300",
+       [](TextModelFileText& f) {
+         f.branches = {BranchRecord1016({{6, "300"}})};
+       },
+       "SELECT [Branch Code] FROM BranchData", "0", "Branches: 1 record(s) stored with a value"},
+      {"Surface State 256",
+       [](TextModelFileText& f) {
+         f.branches = {BranchRecord1016({{7, "256"}})};
+       },
+       "SELECT [Surface State] FROM BranchData", "0", "Branches: 1 record(s) stored with a value"},
+      {"Symbol -1",
+       [](TextModelFileText& f) {
+         f.branches = {BranchRecord1016({{21, "-1"}})};
+       },
+       "SELECT Symbol FROM BranchData", "0", "Branches: 1 record(s) stored with a value"},
+      {"Auto Length 1000",
+       [](TextModelFileText& f) {
+         f.branches = {BranchRecord1016({{24, "1000"}})};
+       },
+       "SELECT [Auto Length] FROM BranchData", "0", "Branches: 1 record(s) stored with a value"},
+      {"From beyond 32 bits",
+       [](TextModelFileText& f) {
+         f.branches = {BranchRecord1016({{1, "99999999999"}})};
+       },
+       "SELECT [From] || '|' || [To] FROM BranchData", "0|2",
+       "Branches: 1 record(s) stored with a value"},
+      {"To beyond 32 bits",
+       [](TextModelFileText& f) {
+         f.branches = {BranchRecord1016({{2, "-4294967297"}})};
+       },
+       "SELECT [From] || '|' || [To] FROM BranchData", "1|0",
+       "Branches: 1 record(s) stored with a value"},
+      {"a group's Status 300",
+       [](TextModelFileText& f) {
+         f.groups = {"1,0,0,300,Main"};
+         f.defaultGroup = "1";
+       },
+       "SELECT Status FROM GroupData", "0", "Groups: 1 record(s) stored with a value"},
+      {"a reference junction beyond 32 bits",
+       [](TextModelFileText& f) { f.title = "T"; },  // the line is changed below
+       "SELECT [Reference Junction] FROM ModelInfo", "0",
+       "Model information: 1 record(s) stored with a value"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    doc_ = std::make_unique<CGalvwinDoc>();
+    host_.messages.clear();
+    TextModelFileText file;
+    c.change(file);
+    std::string text = file.Text();
+    if (std::string(c.name) == "a reference junction beyond 32 bits")
+      text.replace(text.find("\n1\n1\n70\n"), 8, "\n99999999999\n1\n70\n");
+    ASSERT_TRUE(Import(Write("field.glw", text), false));
+    EXPECT_EQ(Rows(c.sql), std::vector<std::string>{c.stored});
+    ASSERT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_TEXT_NOTES_HEADING});
+    EXPECT_NE(NoteLine(host_.messages[0].text, c.note), "") << host_.messages[0].text;
+  }
+}
+
+// Used to: each fan went on the first branch with its From and To, so two parallel branches with
+// a fan each had both fans on one branch, a fan on a fixed-quantity branch made a branch carrying
+// both, and 601 fans on one branch stored 600 there.
+TEST_F(TextImportTest, FansUsedToGoOnTheFirstBranchBetweenTheirJunctionsWhateverItCarried) {
+  TextModelFileText file;
+  file.branches = {BranchRecord1016(1, 2), BranchRecord1016(1, 2),
+                   BranchRecord1016({{1, "3"}, {2, "4"}, {18, "5.00"}}), BranchRecord1016(5, 6),
+                   BranchRecord1016(1, 2)};
+  file.fanLines = {FanRecord1016(1, 2, 0), FanRecord1016(1, 2, 0), FanRecord1016(3, 4, 0)};
+  for (int i = 0; i < 601; ++i) file.fanLines.push_back(FanRecord1016(5, 6, 0));
+  file.fanCount = std::to_string(file.fanLines.size());
+  ASSERT_TRUE(Import(Write("fans.glw", file.Text()), false));
+  // One fan on each of the parallel branches (rows 1 and 2), none on the third, none beside the
+  // fixed quantity, one on branch 5-6.
+  EXPECT_EQ(Rows("SELECT b.Row || '|' || count(f.FanID) FROM BranchData b LEFT JOIN FanData f "
+                 "ON f.BranchID = b.BranchID GROUP BY b.BranchID ORDER BY b.Row"),
+            (std::vector<std::string>{"1|1", "2|1", "3|0", "4|1", "5|0"}));
+  EXPECT_EQ(Rows("SELECT Row || '|' || Flag FROM BranchData ORDER BY Row"),
+            (std::vector<std::string>{"1|1", "2|1", "3|2", "4|1", "5|0"}));
+  EXPECT_EQ(Rows("SELECT count(*) FROM FixedQData"), std::vector<std::string>{"1"});
+  ASSERT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_TEXT_NOTES_HEADING});
+  EXPECT_NE(NoteLine(host_.messages[0].text,
+                     "Fans: 601 fan(s) left out: every branch between their junctions already "
+                     "carries a fan or a fixed quantity"),
+            "")
+      << host_.messages[0].text;
+}
+
+// Used to: a junction was made for every branch end the file did not list, past the 7,000 a
+// model holds, and a junction record left out for the limit came back through a branch end.
+TEST_F(TextImportTest, BranchEndsUsedToMakeJunctionsPastTheLimit) {
+  TextModelFileText file;
+  // 7,001 junction records (the last left out), then branches along them and beyond.
+  for (int j = 1; j <= 7001; ++j) file.junctions.push_back(std::to_string(j) + ",0,0,0.0,1,0");
+  file.branches = {BranchRecord1016(1, 2), BranchRecord1016(6999, 7000),
+                   BranchRecord1016(7000, 7001), BranchRecord1016(9000, 9001),
+                   BranchRecord1016(3, 4)};
+  file.groups = {"1,0,0,0,Main"};
+  ASSERT_TRUE(Import(Write("junctions.glw", file.Text()), false));
+  EXPECT_EQ(Rows("SELECT count(*) || '|' || max([Junction Number]) FROM JunctionData"),
+            std::vector<std::string>{"7000|7000"});
+  EXPECT_EQ(Rows("SELECT Row FROM BranchData ORDER BY Row"),
+            (std::vector<std::string>{"1", "2", "5"}));
+  ASSERT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_TEXT_NOTES_HEADING});
+  const std::string& text = host_.messages[0].text;
+  EXPECT_NE(NoteLine(text, "Junctions: 1 record(s) left out: a model holds at most 7000."), "")
+      << text;
+  EXPECT_NE(NoteLine(text,
+                     "Branches: 2 branch(es) left out: their ends would make more "
+                     "junctions than the 7000 a model holds."),
+            "")
+      << text;
+}
+
+// Used to: a field of a megabyte on the DXF-settings line showed the engine's bare message, and
+// the import reported success with the setting lost.
+TEST_F(TextImportTest, AHugeSettingFieldUsedToBeLostBehindAnEngineMessage) {
+  TextModelFileText file;
+  file.dxf = "1,2,12.5" + std::string(1 << 20, 'x') + ",3,4";
+  ASSERT_TRUE(Import(Write("dxf.glw", file.Text()), false));
+  EXPECT_EQ(Rows("SELECT [Item Name] || '=' || [Item Value] FROM MiscData WHERE [Item Name] "
+                 "LIKE 'DXF%' ORDER BY [Item Name]"),
+            (std::vector<std::string>{"DXFImported=1", "DXFScalingFactor=2", "DXFSlideX=12.5",
+                                      "DXFSlideY=3", "DXFSlideZ=4"}));
+  ASSERT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_TEXT_NOTES_HEADING});
+  EXPECT_NE(NoteLine(host_.messages[0].text, "DXF settings: 1 record(s) stored with a value"), "")
+      << host_.messages[0].text;
 }
 
 // File Open of a text model reaches the import once it is registered, and the import's new

@@ -27,18 +27,18 @@ using Clock = std::chrono::steady_clock;
 class ChildProcessTest : public ::testing::Test {
  protected:
   // Runs the program to its end; fails the test when it cannot start.
-  ChildProcess& Run(ChildProcessSpec spec) {
-    if (spec.outputFile.empty()) spec.outputFile = output_;
+  ChildProcess& Run(ChildProcessLaunch launch) {
+    if (launch.outputFile.empty()) launch.outputFile = output_;
     std::string error;
-    EXPECT_TRUE(child_.Start(spec, error)) << error;
+    EXPECT_TRUE(child_.Start(launch, error)) << error;
     child_.Wait();
     return child_;
   }
-  static ChildProcessSpec Shell(const std::string& script) {
-    ChildProcessSpec spec;
-    spec.program = "/bin/sh";
-    spec.arguments = {"-c", script};
-    return spec;
+  static ChildProcessLaunch Shell(const std::string& script) {
+    ChildProcessLaunch launch;
+    launch.program = "/bin/sh";
+    launch.arguments = {"-c", script};
+    return launch;
   }
 
   TempDir dir_;
@@ -53,16 +53,16 @@ const char* const kAwkwardNames[] = {
 };
 
 TEST_F(ChildProcessTest, ArgumentsReachTheChildExactlyAsGiven) {
-  ChildProcessSpec spec;
-  spec.program = "/usr/bin/printf";
-  spec.arguments = {"[%s]\n"};
+  ChildProcessLaunch launch;
+  launch.program = "/usr/bin/printf";
+  launch.arguments = {"[%s]\n"};
   std::string expected;
   for (const char* name : kAwkwardNames) {
-    spec.arguments.push_back(name);
+    launch.arguments.push_back(name);
     expected += std::string("[") + name + "]\n";
   }
-  spec.workingFolder = dir_.path();
-  ChildProcess& child = Run(spec);
+  launch.workingFolder = dir_.path();
+  ChildProcess& child = Run(launch);
   EXPECT_EQ(child.State(), ChildState::kExited);
   EXPECT_EQ(child.ExitCode(), 0);
   EXPECT_EQ(ReadBytes(output_), expected);
@@ -76,11 +76,11 @@ TEST_F(ChildProcessTest, TheChildWorksInItsOwnFolderAndTheProgramsFolderStays) {
     SCOPED_TRACE(name);
     const std::filesystem::path folder = dir_ / name;
     std::filesystem::create_directories(folder);
-    ChildProcessSpec spec;
-    spec.program = "/bin/pwd";
-    spec.arguments = {"-P"};
-    spec.workingFolder = folder;
-    Run(spec);
+    ChildProcessLaunch launch;
+    launch.program = "/bin/pwd";
+    launch.arguments = {"-P"};
+    launch.workingFolder = folder;
+    Run(launch);
     EXPECT_EQ(ReadBytes(output_), std::filesystem::canonical(folder).string() + "\n");
     EXPECT_EQ(std::filesystem::current_path(), before);
   }
@@ -94,7 +94,7 @@ TEST_F(ChildProcessTest, OutputAndErrorsGoToTheFileAndInputIsEmpty) {
   // A new file replaces what had the name; appending keeps it.
   Run(Shell("echo again"));
   EXPECT_EQ(ReadBytes(output_), "again\n");
-  ChildProcessSpec append = Shell("echo more");
+  ChildProcessLaunch append = Shell("echo more");
   append.outputMode = ChildOutput::kAppend;
   Run(append);
   EXPECT_EQ(ReadBytes(output_), "again\nmore\n");
@@ -112,7 +112,7 @@ TEST_F(ChildProcessTest, ALinkPlacedAtTheOutputsNameIsNeverWrittenThrough) {
   // Appending through a link is refused.
   std::filesystem::remove(output_);
   std::filesystem::create_symlink(target, output_);
-  ChildProcessSpec append = Shell("echo out");
+  ChildProcessLaunch append = Shell("echo out");
   append.outputFile = output_;
   append.outputMode = ChildOutput::kAppend;
   std::string error;
@@ -146,14 +146,14 @@ TEST_F(ChildProcessTest, TheExitStatusOrTheSignalIsKept) {
 }
 
 TEST_F(ChildProcessTest, AProgramThatCannotStartIsReportedWithItsReason) {
-  ChildProcessSpec missing;
+  ChildProcessLaunch missing;
   missing.program = dir_ / "no such program";
   std::string error;
   EXPECT_FALSE(child_.Start(missing, error));
   EXPECT_NE(error.find("no such program"), std::string::npos) << error;
   EXPECT_EQ(child_.State(), ChildState::kNotStarted);
 
-  ChildProcessSpec noFolder = Shell("exit 0");
+  ChildProcessLaunch noFolder = Shell("exit 0");
   noFolder.workingFolder = dir_ / "no such folder";
   noFolder.outputFile = output_;
   EXPECT_FALSE(child_.Start(noFolder, error));
@@ -163,7 +163,7 @@ TEST_F(ChildProcessTest, AProgramThatCannotStartIsReportedWithItsReason) {
   const std::filesystem::path text = dir_ / "script.txt";
   std::ofstream(text) << "touch injected\n";
   ::chmod(text.c_str(), 0755);
-  ChildProcessSpec notProgram;
+  ChildProcessLaunch notProgram;
   notProgram.program = text;
   notProgram.workingFolder = dir_.path();
   notProgram.outputFile = output_;
@@ -172,12 +172,12 @@ TEST_F(ChildProcessTest, AProgramThatCannotStartIsReportedWithItsReason) {
 }
 
 TEST_F(ChildProcessTest, TheChildLeadsAProcessGroupOfItsOwn) {
-  ChildProcessSpec spec;
-  spec.program = "/bin/sleep";
-  spec.arguments = {"30"};
-  spec.outputFile = output_;
+  ChildProcessLaunch launch;
+  launch.program = "/bin/sleep";
+  launch.arguments = {"30"};
+  launch.outputFile = output_;
   std::string error;
-  ASSERT_TRUE(child_.Start(spec, error)) << error;
+  ASSERT_TRUE(child_.Start(launch, error)) << error;
   EXPECT_EQ(::getpgid(child_.Id()), child_.Id());
   EXPECT_NE(::getpgid(child_.Id()), ::getpgrp());
   EXPECT_FALSE(child_.Poll());
@@ -185,12 +185,12 @@ TEST_F(ChildProcessTest, TheChildLeadsAProcessGroupOfItsOwn) {
 }
 
 // A script whose helper ignores the request to end: only the kill after the grace ends it.
-ChildProcessSpec Stubborn(const std::filesystem::path& pidFile) {
-  ChildProcessSpec spec;
-  spec.program = "/bin/sh";
-  spec.arguments = {"-c", "trap '' TERM; sleep 100 & echo $! > '" + pidFile.string() + "'; wait"};
-  spec.grace = milliseconds(300);
-  return spec;
+ChildProcessLaunch Stubborn(const std::filesystem::path& pidFile) {
+  ChildProcessLaunch launch;
+  launch.program = "/bin/sh";
+  launch.arguments = {"-c", "trap '' TERM; sleep 100 & echo $! > '" + pidFile.string() + "'; wait"};
+  launch.grace = milliseconds(300);
+  return launch;
 }
 
 long ReadPid(const std::filesystem::path& file) {
@@ -205,12 +205,12 @@ long ReadPid(const std::filesystem::path& file) {
 
 TEST_F(ChildProcessTest, ATimeoutEndsTheWholeGroupWithinItsGrace) {
   const std::filesystem::path pidFile = dir_ / "helper.pid";
-  ChildProcessSpec spec = Stubborn(pidFile);
-  spec.outputFile = output_;
-  spec.timeout = milliseconds(500);
+  ChildProcessLaunch launch = Stubborn(pidFile);
+  launch.outputFile = output_;
+  launch.timeout = milliseconds(500);
   const auto start = Clock::now();
   std::string error;
-  ASSERT_TRUE(child_.Start(spec, error)) << error;
+  ASSERT_TRUE(child_.Start(launch, error)) << error;
   const long helper = ReadPid(pidFile);
   ASSERT_GT(helper, 0);
   child_.Wait();
@@ -223,10 +223,10 @@ TEST_F(ChildProcessTest, ATimeoutEndsTheWholeGroupWithinItsGrace) {
 
 TEST_F(ChildProcessTest, CancelEndsTheWholeGroup) {
   const std::filesystem::path pidFile = dir_ / "helper.pid";
-  ChildProcessSpec spec = Stubborn(pidFile);
-  spec.outputFile = output_;
+  ChildProcessLaunch launch = Stubborn(pidFile);
+  launch.outputFile = output_;
   std::string error;
-  ASSERT_TRUE(child_.Start(spec, error)) << error;
+  ASSERT_TRUE(child_.Start(launch, error)) << error;
   const long helper = ReadPid(pidFile);
   ASSERT_GT(helper, 0);
   const pid_t leader = child_.Id();
@@ -243,10 +243,10 @@ TEST_F(ChildProcessTest, AChildStillRunningIsEndedWithItsObject) {
   long helper = 0;
   {
     ChildProcess child;
-    ChildProcessSpec spec = Stubborn(pidFile);
-    spec.outputFile = output_;
+    ChildProcessLaunch launch = Stubborn(pidFile);
+    launch.outputFile = output_;
     std::string error;
-    ASSERT_TRUE(child.Start(spec, error)) << error;
+    ASSERT_TRUE(child.Start(launch, error)) << error;
     helper = ReadPid(pidFile);
   }
   ASSERT_GT(helper, 0);

@@ -92,13 +92,76 @@ TEST_F(DaoCriteriaLimitsTest, LongChainsAreReadAndNestOnlyLogarithmically) {
     EXPECT_LE(ParenthesisDepth(compiled.sql), 17);
     EXPECT_EQ(compiled.params.size(), static_cast<size_t>(terms + 1));
   }
-  // Past what SQLite binds (its limit on parameters), the chain is still compiled.
-  std::string huge = "[From] = 1";
-  for (int i = 0; i < 200000; ++i) huge += " AND [To] <> 2";
+  // At the most comparisons a criterion may hold, the chain is compiled.
+  std::string longest = "[From] = 1";
+  for (int i = 1; i < 10000; ++i) longest += " AND [To] <> 2";
   const CompiledCriteria compiled =
-      CompileCriteria(huge, LoadTableSchema(db_.Connection(), kSampleTable));
+      CompileCriteria(longest, LoadTableSchema(db_.Connection(), kSampleTable));
   EXPECT_LE(ParenthesisDepth(compiled.sql), 20);
-  EXPECT_LT(compiled.sql.size(), huge.size() * 2);
+  EXPECT_LT(compiled.sql.size(), longest.size() * 2);
+}
+
+// Used to: a long OR chain went to the engine as it stood, whose code for it took minutes
+// (10,000 terms 0.8 s, 50,000 terms 16 s, 200,000 never ended).
+TEST_F(DaoCriteriaLimitsTest, ALongOrChainUsedToTakeTheEngineMinutes) {
+  std::string equalities = "[From] = 1";
+  for (int i = 0; i < 200000; ++i)
+    equalities += " OR [From] = " + std::to_string(i % 1000 == 0 ? 40 + 100000LL * i : 100LL + i);
+  equalities += " OR [From] = 40";
+  // As a find: the chain's equalities are one list, found at once.
+  set_.SetBookmark(2);
+  EXPECT_EQ(FindError(equalities), 0);
+  EXPECT_EQ(set_.m_ID, 4);
+  const CompiledCriteria compiled =
+      CompileCriteria(equalities, LoadTableSchema(db_.Connection(), kSampleTable));
+  EXPECT_EQ(compiled.params.size(), 200002u);
+  EXPECT_LE(ParenthesisDepth(compiled.sql), 3);
+  // As a filter: the set holds the rows it lets through.
+  SampleSet filtered(&db_);
+  filtered.m_strFilter = equalities;
+  filtered.Open();
+  EXPECT_EQ(Keys(filtered), std::vector<int32_t>{4});
+  // Comparisons that make no list are refused past the limit, at once.
+  std::string ranges = "[From] < 1";
+  for (int i = 0; i < 200000; ++i) ranges += " OR [From] < " + std::to_string(-i);
+  EXPECT_EQ(FindError(ranges), dao_error::kQueryTooComplex);
+  EXPECT_EQ(set_.m_ID, 4);
+  std::string values = "[From] = 1";
+  for (int i = 0; i < 250000; ++i) values += " OR [From] = " + std::to_string(100 + i);
+  EXPECT_EQ(FindError(values), dao_error::kQueryTooComplex);
+}
+
+// A chain whose equalities become lists finds what the terms one by one find: texts ignoring
+// case, every column on its own, unknown (NULL) values as before, under NOT and parentheses.
+TEST_F(DaoCriteriaLimitsTest, EqualitiesJoinedIntoListsFindWhatTheTermsFind) {
+  for (const char* sql : {"UPDATE [Sample Data] SET [Item Name] = 'Fan' WHERE ID = 1",
+                          "UPDATE [Sample Data] SET [Item Name] = 'Wall' WHERE ID IN (2, 4)",
+                          "UPDATE [Sample Data] SET [Item Name] = 'Door' WHERE ID = 3",
+                          "UPDATE [Sample Data] SET [Item Name] = NULL WHERE ID = 5",
+                          "UPDATE [Sample Data] SET [Item Name] = '' WHERE ID = 6"})
+    db_.Execute(sql);
+  const struct {
+    const char* criteria;
+    std::vector<int32_t> keys;
+  } cases[] = {
+      {"[From] = 20 OR [From] = 50 OR [From] = 99", {2, 5}},
+      {"[From] = 20 OR [To] = 31 OR [From] = 50 OR [To] = 61", {2, 3, 5, 6}},
+      {"[From] = 20 OR [From] > 45 OR 30 = [From]", {2, 3, 5, 6}},
+      {"[Item Name] = 'fan' OR [Item Name] = 'DOOR'", {1, 3}},
+      {"[Item Name] = 'fan' OR [Item Name] = 'nothing'", {1}},
+      {"NOT ([Item Name] = 'fan' OR [Item Name] = 'door')", {2, 4, 6}},
+      {"NOT ([From] = 10 OR [From] = 20) AND [To] < 50", {3, 4}},
+      {"([From] = 10 OR [From] = 20) AND ([To] = 21 OR [To] = 11)", {1, 2}},
+      {"[From] = 10 OR ([From] = 20) OR [ID] = 6", {1, 2, 6}},
+      {"[ID] = 2 OR [ID] = 4", {2, 4}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.criteria);
+    SampleSet filtered(&db_);
+    filtered.m_strFilter = c.criteria;
+    filtered.Open();
+    EXPECT_EQ(Keys(filtered), c.keys);
+  }
 }
 
 // Used to: a number beyond the range of a double became 0 and found the rows of 0.

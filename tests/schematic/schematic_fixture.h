@@ -3,6 +3,8 @@
 // have all three coordinates, a window that records what the view asks of it, and a view opened
 // on the model as the program opens it.
 #include <cstdint>
+#include <deque>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -52,6 +54,16 @@ class RecordingSchematicWindow : public ISchematicWindow {
   int GetResultParamSelection() override { return resultParam; }
   void SetResultMode(int mode) override { resultModes.push_back(mode); }
   void FillTimeSteps(int count, int step) override { timeSteps = {count, step}; }
+  // Each file dialog is recorded and answered with the next of fileAnswers: an empty path, or
+  // none left, is Cancel.
+  bool AskFilePath(const std::string& title, const std::string& filter,
+                   const std::string& extension, bool save, std::filesystem::path& path) override {
+    fileAsks.push_back({title, filter, extension, save});
+    if (fileAnswers.empty()) return false;
+    path = fileAnswers.front();
+    fileAnswers.pop_front();
+    return !path.empty();
+  }
 
   int invalidations = 0;
   std::pair<int, int> thumbs{-1, -1};
@@ -61,6 +73,12 @@ class RecordingSchematicWindow : public ISchematicWindow {
   int resultParam = 0;
   std::vector<int> resultModes;
   std::pair<int, int> timeSteps{0, 0};
+  struct FileAsk {
+    std::string title, filter, extension;
+    bool save = false;
+  };
+  std::vector<FileAsk> fileAsks;
+  std::deque<std::filesystem::path> fileAnswers;
 };
 
 // A metric model holding a small mine: a shaft from the surface (junction 1 at (0, 0, 0)) down

@@ -90,9 +90,41 @@ TEST_F(SchematicViewCommandsTest, AxisCommandsChooseTheSlotAndLeaveThreeDimensio
   EXPECT_EQ(Stored("3dMode"), "0");
   EXPECT_EQ(view.EditMode(), EditModeSelect);
   // What the view does not know goes on.
-  EXPECT_FALSE(view.OnCommand(ID_ZOOM_WINDOW));
+  EXPECT_FALSE(view.OnCommand(ID_FILE_SAVE));
   SchematicCommandState state;
-  EXPECT_FALSE(view.OnUpdateCommand(ID_ZOOM_WINDOW, state));
+  EXPECT_FALSE(view.OnUpdateCommand(ID_FILE_SAVE, state));
+}
+
+// The view's menus held commands that were on and reached no handler: choosing them did nothing.
+TEST_F(SchematicViewCommandsTest, CommandsNotBuiltYetAreOffAndDoNothing) {
+  CSchematicView& view = OpenView();
+  for (unsigned id :
+       {ID_ZOOM_WINDOW, ID_MODE_ADD_BRANCH, ID_SHOW_QUANTITY, ID_COLOR_MODE1, ID_LETTER_SIZE,
+        ID_COLOR_RANGE_QUANTITY, ID_TIME_INDEX_NEXT, ID_VIEW_SCHEMATIC_LEVELBAR}) {
+    EXPECT_FALSE(State(id).enabled) << id;
+    const int repaints = view.RepaintRequests();
+    EXPECT_TRUE(view.OnCommand(id)) << id;
+    EXPECT_EQ(view.RepaintRequests(), repaints) << id;
+  }
+}
+
+TEST_F(SchematicViewCommandsTest, UndoAndRedoFollowTheDocumentsStacks) {
+  CSchematicView& view = OpenView();
+  EXPECT_FALSE(State(ID_EDIT_REDO).enabled);
+  // One change of the model: its undo is on and named, and choosing it takes the change back.
+  ASSERT_TRUE(Doc().SetJunctionCellText("X Coord", 3, "4321"));
+  const SchematicCommandState undo = State(ID_EDIT_UNDO);
+  EXPECT_TRUE(undo.enabled);
+  ASSERT_TRUE(undo.text.has_value());
+  EXPECT_FALSE(undo.text->empty());
+  EXPECT_TRUE(view.OnCommand(ID_EDIT_UNDO));
+  CJunction junction;
+  Doc().FillJunction(3, junction);
+  EXPECT_DOUBLE_EQ(junction.m_dXCoord, 200.0);
+  EXPECT_TRUE(State(ID_EDIT_REDO).enabled);
+  EXPECT_TRUE(view.OnCommand(ID_EDIT_REDO));
+  Doc().FillJunction(3, junction);
+  EXPECT_DOUBLE_EQ(junction.m_dXCoord, 4321.0);
 }
 
 TEST_F(SchematicViewCommandsTest, TheGroupModeIsStoredAndTheOtherViewsAreTold) {

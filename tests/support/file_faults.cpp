@@ -37,16 +37,12 @@ bool ReadOnlyPath::SetImmutable(bool on) {
 }
 
 FileSizeLimit::FileSizeLimit(rlim_t bytes) {
-  previousHandler_ = ::signal(SIGXFSZ, SIG_IGN);
   ::getrlimit(RLIMIT_FSIZE, &previous_);
   rlimit limit = previous_;
   limit.rlim_cur = bytes;
   ::setrlimit(RLIMIT_FSIZE, &limit);
 }
 
-FileSizeLimit::~FileSizeLimit() {
-  ::setrlimit(RLIMIT_FSIZE, &previous_);
-  ::signal(SIGXFSZ, previousHandler_);
-}
+FileSizeLimit::~FileSizeLimit() { ::setrlimit(RLIMIT_FSIZE, &previous_); }
 
 }  // namespace galv::test

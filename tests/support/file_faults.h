@@ -3,7 +3,6 @@
 // be written, and a disk that is full.
 #include <sys/resource.h>
 
-#include <csignal>
 #include <filesystem>
 
 namespace galv::test {
@@ -31,7 +30,7 @@ class ReadOnlyPath {
 };
 
 // Files may not grow beyond `bytes` while the object lives: a write that would extend one fails
-// as on a full disk.
+// as on a full disk (the process ignores SIGXFSZ from its start, as the program does).
 class FileSizeLimit {
  public:
   explicit FileSizeLimit(rlim_t bytes);
@@ -41,7 +40,6 @@ class FileSizeLimit {
 
  private:
   rlimit previous_{};
-  sighandler_t previousHandler_;
 };
 
 }  // namespace galv::test

@@ -16,6 +16,7 @@
 #include "tableviews/branch_input_view.h"
 #include "tableviews/branch_view_strings.h"
 #include "gridkit/grid_command_ids.h"
+#include "gridkit/grid_strings.h"
 #include "tests/support/sql_query.h"
 #include "tests/tableviews/branch_view_fixture.h"
 #include "tests/views_support/recording_view_hints.h"
@@ -282,6 +283,31 @@ TEST_F(BranchInputViewTest, NewBranchEndsAreCheckedAgainstTheBranchesThatExist) 
     if (!stored) kit().CancelEdit();
   }
   EXPECT_EQ(host_.UnusedAnswers(), 0u);
+}
+
+// Used to: Avg Rock Temperature and the methane emissions took "1,5" as 1 and "abc" as 0, and a
+// note of 256 characters closed its editor as if stored, with only the engine's message.
+TEST_F(BranchInputViewTest, CellsWithoutARuleUsedToStoreWhatTheyCouldNotHold) {
+  OpenView();
+  const RefusedCell cases[] = {
+      {"Avg Rock Temperature", "1,5", IDS_VALUE_NOT_A_NUMBER},
+      {"Avg Rock Temperature", "1001", IDS_VALUE_OUT_OF_RANGE},
+      {"CH4 Emission Rate", "12abc", IDS_VALUE_NOT_A_NUMBER},
+      {"CH4 Emission Per Unit Area", "", IDS_VALUE_NOT_A_NUMBER},
+      {"Conductivity", "-2", IDS_VALUE_OUT_OF_RANGE},
+      {"Note 1", std::string(256, 'n'), IDS_TEXT_TOO_LONG},
+      {"Note 4", std::string(300, 'n'), IDS_TEXT_TOO_LONG},
+  };
+  for (const auto& c : cases)
+    ExpectRefusedInItsEditor(2, c.column, c.typed, c.message,
+                             [&] { return model_.Field(branches_[1], c.column); });
+  // What the rules take is stored.
+  GoTo(2, "Avg Rock Temperature");
+  ASSERT_TRUE(TypeAndStore("35.5"));
+  EXPECT_EQ(model_.Field(branches_[1], "Avg Rock Temperature"), "35.5");
+  GoTo(2, "Note 1");
+  ASSERT_TRUE(TypeAndStore(std::string(255, 'n')));
+  EXPECT_EQ(model_.Field(branches_[1], "Note 1"), std::string(255, 'n'));
 }
 
 TEST_F(BranchInputViewTest, KeypadKeysSetTheTypeAsOneUndoableChange) {

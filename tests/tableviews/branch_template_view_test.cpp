@@ -302,6 +302,23 @@ TEST_F(BranchTemplateViewTest, ACellEditIsOneUndoableChangeOfTheTemplateOnly) {
   EXPECT_EQ(Text(1, "Resistance"), "0.00000");
 }
 
+// Used to: a template name of 256 characters closed its editor as if stored and the engine's
+// message was all; the template's fire values took "1,5" as 1.
+TEST_F(BranchTemplateViewTest, ATooLongNameUsedToCloseItsEditorAsIfStored) {
+  const std::int32_t id = AddTemplate("T");
+  OpenView();
+  const RefusedCell cases[] = {
+      {"Template Name", std::string(256, 't'), IDS_TEXT_TOO_LONG},
+      {"Avg Rock Temperature", "1,5", IDS_VALUE_NOT_A_NUMBER},
+      {"CH4 Emission Rate", "-1", IDS_VALUE_OUT_OF_RANGE},
+  };
+  for (const auto& c : cases)
+    ExpectRefusedInItsEditor(1, c.column, c.typed, c.message,
+                             [&] { return TemplateField(id, c.column); });
+  EXPECT_TRUE(TypeAndStore(1, "Template Name", std::string(255, 't')));
+  EXPECT_EQ(TemplateField(id, "Template Name"), std::string(255, 't'));
+}
+
 TEST_F(BranchTemplateViewTest, KFactorSelectionStoresIntoTheTemplateNeverIntoABranch) {
   const std::int32_t id = AddTemplate("T");
   ASSERT_EQ(id, branches_[0]);

@@ -2,6 +2,7 @@
 // The tests of the branch tables: a metric model on a real file with junctions 1 to 6 and the
 // branches 1-2, 2-3, 3-4, 4-5, 5-6 (rows 1 to 5), a branch table view in a headless grid, the
 // scripted host and the recording filter bars.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,13 @@
 #include "tests/views_support/recording_filter_bars.h"
 
 namespace galv::test {
+
+// A text typed into a cell that its column's rule refuses, with the message it gives.
+struct RefusedCell {
+  const char* column;
+  std::string typed;
+  unsigned message;
+};
 
 template <class View>
 class BranchViewTest : public ::testing::Test {
@@ -62,6 +70,26 @@ class BranchViewTest : public ::testing::Test {
     for (const RecordedMessage& message : host_.messages)
       if (message.text.compare(0, head.size(), head) == 0) return true;
     return false;
+  }
+
+  // Types text into the cell and leaves it with Tab, which the column's rule refuses: the editor
+  // stays open on the cell with the text, the one message is the string's, and stored() answers
+  // as before. The editor is given up afterwards.
+  void ExpectRefusedInItsEditor(int row, const std::string& column, const std::string& typed,
+                                unsigned message, const std::function<std::string()>& stored) {
+    SCOPED_TRACE(column);
+    host_.messages.clear();
+    const std::string before = stored();
+    GoTo(row, column);
+    ASSERT_TRUE(kit_->Type(typed));
+    EXPECT_TRUE(view_->ProcessKeys(GridKey::kTab, 0));
+    EXPECT_TRUE(kit_->IsEditing());
+    EXPECT_EQ(kit_->GetEditText(), typed);
+    EXPECT_EQ(Current(), (std::pair<int, std::string>{row, column}));
+    EXPECT_EQ(stored(), before);
+    ASSERT_EQ(host_.messages.size(), 1u);
+    EXPECT_TRUE(ShowedMessage(message)) << host_.messages[0].text;
+    kit_->CancelEdit();
   }
 
   ScriptedHost host_;

@@ -65,7 +65,7 @@ const ValidateCase kValidateCases[] = {
     {"Arch Factor", kMetric, "99.95", kRefused, kRange, "70", "99.9"},
     // No range: any number, negative ones too, exactly as typed.
     {"Calculated Resistance", kMetric, "-5.123456", "-5.123456"},
-    {"Temperature", kMetric, "1234.5678", "1234.5678"},
+    {"Fumes", kMetric, "-1234.5678", "-1234.5678"},
     // A range but no decimals: checked, never rewritten.
     {"Shock Loss Factor", kMetric, "1.23456", "1.23456"},
     {"Shock Loss Factor", kMetric, "21", kRefused, kRange, "0", "20"},
@@ -104,7 +104,6 @@ const ValidateCase kValidateCases[] = {
      "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9"
      "\xC3\xA9"},
     {"Code Name", kMetric, "ABCDEFGHIJKLM", kRefused, IDS_TEXT_TOO_LONG, "12"},
-    {"Methane", kMetric, "any text at all", "any text at all"},
     {"Headloss", kImperial, "", ""},
     // Columns the catalogue lists without a check, and names it does not know.
     {"Branch ID", kMetric, "not checked", "not checked"},
@@ -125,6 +124,54 @@ TEST_P(ValidateColumnValueTest, AcceptsNormalisedOrRefusesWithTheMessage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, ValidateColumnValueTest, testing::ValuesIn(kValidateCases));
+
+// Used to: these columns had no number rule (Avg Rock Temperature, the methane emissions and
+// junction Methane took "1,5" as 1, "12abc" as 12, "abc" or "" as 0) or no range (Conductivity,
+// Diffusivity, Temperature), and Note 1 to 4 and Template Name no length rule (256 characters
+// closed the editor as if stored, with only the engine's message).
+const ValidateCase kMendedCases[] = {
+    {"Avg Rock Temperature", kMetric, "1,5", kRefused, kNaN},
+    {"Avg Rock Temperature", kMetric, "12abc", kRefused, kNaN},
+    {"Avg Rock Temperature", kMetric, "", kRefused, kNaN},
+    {"Avg Rock Temperature", kMetric, "-50", "-50"},
+    {"Avg Rock Temperature", kMetric, "1000.5", kRefused, kRange, "-50", "1000"},
+    {"Avg Rock Temperature", kImperial, "1832", "1832"},
+    {"Avg Rock Temperature", kImperial, "-60", kRefused, kRange, "-58", "1832"},
+    {"CH4 Emission Rate", kMetric, "abc", kRefused, kNaN},
+    {"CH4 Emission Rate", kMetric, "0.0125", "0.0125"},
+    {"CH4 Emission Rate", kMetric, "-0.1", kRefused, kRange, "0", "100"},
+    {"CH4 Emission Rate", kImperial, "212001", kRefused, kRange, "0", "212000"},
+    {"CH4 Emission Per Unit Area", kMetric, "1,5", kRefused, kNaN},
+    {"CH4 Emission Per Unit Area", kMetric, "2", kRefused, kRange, "0", "1"},
+    {"CH4 Emission Per Unit Area", kImperial, "150", "150"},
+    {"Methane", kMetric, "any text at all", kRefused, kNaN},
+    {"Methane", kMetric, "", kRefused, kNaN},
+    {"Methane", kMetric, "2.5", "2.50"},
+    {"Methane", kImperial, "100.5", kRefused, kRange, "0", "100"},
+    {"Temperature", kMetric, "1234.5678", kRefused, kRange, "-50", "1000"},
+    {"Temperature", kImperial, "68", "68.00"},
+    {"Conductivity", kMetric, "-1", kRefused, kRange, "0", "100"},
+    {"Conductivity", kImperial, "1.5", "1.50"},
+    {"Conductivity", kImperial, "60", kRefused, kRange, "0", "57.78"},
+    {"Diffusivity", kMetric, "0.00000258", "0.000002580"},
+    {"Diffusivity", kMetric, "0.01", kRefused, kRange, "0", "0.001"},
+    {"Diffusivity", kImperial, "-0.04", kRefused, kRange, "0", "38.75"},
+};
+
+INSTANTIATE_TEST_SUITE_P(ColumnsWithoutANumberRuleUsedToStoreWrongValuesSilently,
+                         ValidateColumnValueTest, testing::ValuesIn(kMendedCases));
+
+TEST(ColumnCatalogue, NotesAndTemplateNamesUsedToTakeAnyLengthUntilTheEngineRefusedIt) {
+  for (const char* column : {"Note 1", "Note 2", "Note 3", "Note 4", "Template Name"}) {
+    SCOPED_TRACE(column);
+    std::string text(255, 'n');
+    EXPECT_TRUE(ValidateColumnValue(column, text, kMetric));
+    EXPECT_EQ(text, std::string(255, 'n'));
+    text = std::string(256, 'n');
+    EXPECT_FALSE(ValidateColumnValue(column, text, kMetric));
+    EXPECT_EQ(text, FormatString1(LoadResString(IDS_TEXT_TOO_LONG), "255"));
+  }
+}
 
 // GTK may set a decimal-comma locale from the desktop: the checks and their normal forms stay.
 class ValidateUnderDecimalComma : public test::DecimalCommaLocale {};
@@ -163,7 +210,7 @@ TEST(ColumnCatalogue, CaptionsCarryTheUnitLineOfTheUnitSystem) {
            LoadResString(IDS_UNIT_RESISTANCE_METRIC),
        5},
       {"Shock Loss Factor", kMetric, LoadResString(IDS_COL_SHOCK_LOSS_FACTOR), -1},
-      {"Methane", kMetric, LoadResString(IDS_COL_METHANE), -1},
+      {"Methane", kMetric, LoadResString(IDS_COL_METHANE), 2},
       {"Headloss", kImperial, LoadResString(IDS_COL_HEADLOSS), -1},
       {"Airflow", kMetric, "", 1},
       {"No Such Column", kMetric, "", -1},
@@ -175,7 +222,7 @@ TEST(ColumnCatalogue, CaptionsCarryTheUnitLineOfTheUnitSystem) {
 }
 
 TEST(ColumnCatalogue, HoldsEveryColumnOnce) {
-  EXPECT_EQ(ColumnCatalog().GetCount(), 89u);
+  EXPECT_EQ(ColumnCatalog().GetCount(), 97u);
   // The program's own columns all have a caption, apart from the fire kernel's values.
   for (const char* column : {"Branch ID", "Equivelent Length", "Junction Number", "Lead Time"})
     EXPECT_FALSE(GetColumnCaption(column, -1).empty()) << column;
@@ -187,7 +234,7 @@ TEST(ColumnCatalogue, AMissingStringLeavesTheCaptionEmpty) {
   CKTRColInfoMap catalog;
   BuildColumnCatalog(catalog);
   InstallResourceStrings(&GalvResString);
-  EXPECT_EQ(catalog.GetCount(), 89u);
+  EXPECT_EQ(catalog.GetCount(), 97u);
   EXPECT_EQ(catalog.GetCaption("Quantity", kMetric), "");
   EXPECT_EQ(catalog.GetPrecision("Quantity", kMetric), 2);
 }

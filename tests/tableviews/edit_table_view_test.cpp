@@ -84,6 +84,19 @@ const EditCase kEditCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cells, EditCycleTest, testing::ValuesIn(kEditCases));
 
+// Used to: junction Methane was a text column (any text, stored as its leading number or 0) and
+// Temperature had no range.
+const EditCase kMendedCases[] = {
+    {"Methane", "abc", nullptr, "0", IDS_VALUE_NOT_A_NUMBER},
+    {"Methane", "1,5", nullptr, "0", IDS_VALUE_NOT_A_NUMBER},
+    {"Methane", "101", nullptr, "0", IDS_VALUE_OUT_OF_RANGE},
+    {"Temperature", "1500", nullptr, "0", IDS_VALUE_OUT_OF_RANGE},
+    {"Methane", "1.5", "1.50", "1.5"},
+};
+
+INSTANTIATE_TEST_SUITE_P(ColumnsThatUsedToStoreWrongValuesSilently, EditCycleTest,
+                         testing::ValuesIn(kMendedCases));
+
 TEST_F(GridViewTest, ARefusedValueStopsEveryCommandUntilItIsMended) {
   GoTo(1, "X Coord");
   ASSERT_TRUE(kit().Type("ten"));
@@ -233,18 +246,20 @@ TEST_F(GridViewTest, DeleteKeyDeletesOneWholeRowOrClearsOneCell) {
   // A static cell: nothing.
   GoTo(1, "Branches Attached");
   EXPECT_TRUE(view().ProcessKeys(GridKey::kDelete, 0));
-  // A text cell is cleared (Methane takes any text; empty reads as 0).
-  doc().GetJunctionDataSet()->SetCellText("Methane", 1, "0.5");
-  GoTo(1, "Methane");
-  EXPECT_TRUE(view().ProcessKeys(GridKey::kDelete, 0));
-  EXPECT_EQ(Stored(1, "Methane"), "0");
   // A number cell is not emptied without a word: the empty text is checked like typed text.
-  // (It once went straight to the store, and an empty text was stored as 0.)
-  GoTo(1, "X Coord");
-  EXPECT_TRUE(view().ProcessKeys(GridKey::kDelete, 0));
-  EXPECT_EQ(Stored(1, "X Coord"), "10");
-  ASSERT_FALSE(host_.messages.empty());
-  EXPECT_EQ(host_.messages.back().text, LoadResString(IDS_VALUE_NOT_A_NUMBER));
+  // (It once went straight to the store, and an empty text was stored as 0; Methane, once a
+  // text column, took it so too.)
+  doc().GetJunctionDataSet()->SetCellText("Methane", 1, "0.5");
+  for (const char* column : {"X Coord", "Methane"}) {
+    SCOPED_TRACE(column);
+    const std::string before = Stored(1, column);
+    host_.messages.clear();
+    GoTo(1, column);
+    EXPECT_TRUE(view().ProcessKeys(GridKey::kDelete, 0));
+    EXPECT_EQ(Stored(1, column), before);
+    ASSERT_FALSE(host_.messages.empty());
+    EXPECT_EQ(host_.messages.back().text, LoadResString(IDS_VALUE_NOT_A_NUMBER));
+  }
   // A choice cell has no empty choice.
   GoTo(1, "In Atmosphere");
   const int beeps = kit().beeps;

@@ -374,12 +374,12 @@ TEST_F(FileCommandsTest, AViewThisVersionDoesNotHaveCannotBeChosen) {
   Start();
   // Without a model the main frame's menu has no views at all.
   std::string refusal;
-  EXPECT_FALSE(ChooseAsUser(ID_VIEW_3D, refusal));
+  EXPECT_FALSE(ChooseAsUser(ID_SORVA_CONTAMINANTS_VIEW, refusal));
   CGalvwinDoc* doc = Open(ModelFile("mine.gmd"));
   ASSERT_NE(doc, nullptr);
-  // With one, the 3-D view's item and button are there but off.
-  EXPECT_FALSE(CanChoose(ID_VIEW_3D));
-  EXPECT_FALSE(ChooseAsUser(ID_VIEW_3D, refusal));
+  // With one, the fire contaminants view's item and button are there but off.
+  EXPECT_FALSE(CanChoose(ID_SORVA_CONTAMINANTS_VIEW));
+  EXPECT_FALSE(ChooseAsUser(ID_SORVA_CONTAMINANTS_VIEW, refusal));
   EXPECT_NE(refusal.find("disabled"), std::string::npos) << refusal;
   EXPECT_TRUE(shownDialogs.empty());
   EXPECT_EQ(App().GetFrames(*doc).size(), 1u);

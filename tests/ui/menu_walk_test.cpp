@@ -32,6 +32,7 @@
 #include "platform/resources/command_ids.h"
 #include "gridkit/ui/grid_window.h"
 #include "gridkit/grid_view.h"
+#include "schematic/ui/view3d_window.h"
 #include "tests/ui/fan_curve_files.h"
 #include "tests/ui/shell_fixture.h"
 #include "tests/views_support/branch_test_model.h"
@@ -74,13 +75,21 @@ bool IsOneOf(int id, std::initializer_list<unsigned> commands) {
 // are not there (the contaminants view gives way to the fire contaminants view while the fire
 // feature is on).
 bool IsNotBuilt(int id) {
-  return IsOneOf(id, {ID_VIEW_3D,
-                      ID_SORVA_CONTAMINANTS_VIEW, ID_VIEW_CONTAMINANTS});
+  return IsOneOf(id, {ID_SORVA_CONTAMINANTS_VIEW, ID_VIEW_CONTAMINANTS});
 }
 
-// One mark of a group: choosing it sets its mark whatever it was.
+// One mark of a group: choosing it sets its mark whatever it was. The schematic's axis views and
+// the 3-D view's parameters, axes, projections, colour modes and group modes are such groups.
 bool IsOneOfAGroup(int id) {
-  return IsOneOf(id, {ID_GROUP_MODE_ALL, ID_GROUP_MODE_STATUS, ID_GROUP_MODE_ACTIVE});
+  return IsOneOf(id, {ID_GROUP_MODE_ALL, ID_GROUP_MODE_STATUS, ID_GROUP_MODE_ACTIVE, ID_AXIS_PLAN,
+                      ID_AXIS_LONG, ID_AXIS_CROSS, ID_VISUAL_GROUP_MODE_ALL,
+                      ID_VISUAL_GROUP_MODE_STATUS, ID_VISUAL_GROUP_MODE_ACTIVE, ID_VISUAL_AXIS_PLAN,
+                      ID_VISUAL_AXIS_LONG, ID_VISUAL_AXIS_CROSS, ID_VISUAL_PERSPECTIVE,
+                      ID_VISUAL_PARALLEL, ID_COLOR_MODE0, ID_COLOR_MODE1, ID_COLOR_MODE3}) ||
+         (id >= WxId(ID_SHOW_NO_PARAMETER) && id <= WxId(ID_SHOW_DIFFUSIVITY)) ||
+         // 33139 to 33160: the parameters' items and the second ids of their buttons.
+         (id >= WxId(ID_VISUAL_SHOW_PRESSURE_DROP) &&
+          id <= WxId(ID_VISUAL_SHOW_PRESSURE_DROP) + 21);
 }
 
 // The items that end what the walk looks at; chosen last, in this order.
@@ -95,7 +104,9 @@ const std::map<int, unsigned>& ViewKinds() {
                                                 {WxId(ID_VIEW_FAN_INPUT), IDR_FANINPUT},
                                                 {WxId(ID_VIEW_FIXED_QUANTITIES), IDR_FIXEDQ},
                                                 {WxId(ID_VIEW_BRANCH_RESULTS), IDR_BRANCHRESULTS},
-                                                {WxId(ID_VIEW_FAN_RESULTS), IDR_FANRESULTS}};
+                                                {WxId(ID_VIEW_FAN_RESULTS), IDR_FANRESULTS},
+                                                {WxId(ID_VIEW_SCHEMATIC), IDR_SCHEMATIC},
+                                                {WxId(ID_VIEW_3D), IDR_VISUAL}};
   return kinds;
 }
 
@@ -142,6 +153,8 @@ const WindowCase kWindows[] = {
     {"BranchResults", IDR_BRANCHRESULTS, nullptr, nullptr},
     {"FanResults", IDR_FANRESULTS, nullptr, nullptr},
     {"Contaminants", IDR_CONTAMINANTS, "Emission Rate", "0.2"},
+    {"Schematic", IDR_SCHEMATIC, nullptr, nullptr},
+    {"ThreeDView", IDR_VISUAL, nullptr, nullptr},
     {"FanCurveFile", 0, nullptr, nullptr},
 };
 
@@ -438,7 +451,18 @@ TEST_P(MenuWalkTest, EveryItemThatIsOnIsHandledAndTheCommandsNotBuiltAreOff) {
     window_->Activate();
     Pump();
   }
-  SaveSnapshot(&Frame(), std::string("menu-walk-") + c.name);
+  {
+    // The 3-D view's picture comes from OpenGL (the toolkit's picture of it is blank).
+    CShellView* view = window_ != nullptr ? window_->GetView() : nullptr;
+    auto* visual =
+        view != nullptr ? dynamic_cast<ui::CVisualWindow*>(view->GetViewWindow()) : nullptr;
+    const wxImage picture = visual != nullptr ? visual->ReadPicture() : wxImage();
+    if (c.kind == IDR_VISUAL) {
+      ASSERT_NE(visual, nullptr);
+      EXPECT_TRUE(picture.IsOk()) << "the 3-D view drew no picture";
+    }
+    SaveSnapshot(&Frame(), std::string("menu-walk-") + c.name, {visual, &picture});
+  }
   CloseUnscriptedDialogs();
 
   wxFrame& menuFrame = MenuFrame();
@@ -453,6 +477,8 @@ TEST_P(MenuWalkTest, EveryItemThatIsOnIsHandledAndTheCommandsNotBuiltAreOff) {
       ends.push_back(entry);
       continue;
     }
+    // The toolkit's own colour chooser runs a loop of its own that no test can answer.
+    if (Is(entry.id, ID_BACKGROUND_COLORS) && c.kind == IDR_VISUAL) continue;
     if (window_ != nullptr) window_->Activate();
     Pump();
     const bool on = CanChoose(entry.id);

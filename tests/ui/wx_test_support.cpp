@@ -123,7 +123,7 @@ wxImage ScreenImage(wxWindow* window) {
 
 }  // namespace
 
-std::string SaveSnapshot(wxWindow* window, const std::string& name) {
+std::string SaveSnapshot(wxWindow* window, const std::string& name, const SnapshotInset& inset) {
   Pump(100);
   window->Update();
   const std::filesystem::path folder = GALV_SCREENSHOT_DIR;
@@ -137,6 +137,10 @@ std::string SaveSnapshot(wxWindow* window, const std::string& name) {
   if (!image.IsOk()) {
     ADD_FAILURE() << "no picture of the window for the snapshot " << name;
     return path;
+  }
+  if (inset.child != nullptr && inset.picture != nullptr && inset.picture->IsOk()) {
+    const wxPoint at = inset.child->GetScreenPosition() - window->GetScreenPosition();
+    image.Paste(*inset.picture, at.x, at.y);
   }
   if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxInitAllImageHandlers();
   EXPECT_TRUE(image.SaveFile(path, wxBITMAP_TYPE_PNG)) << path;

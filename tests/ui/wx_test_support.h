@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+class wxImage;
 class wxWindow;
 
 namespace galv::test {
@@ -16,8 +17,15 @@ void EnsureWxStarted();
 // Runs the event loop until nothing is pending, at least for the time given.
 void Pump(int milliseconds = 50);
 
-// Saves what the window shows as <name>.png; answers the file's path.
-std::string SaveSnapshot(wxWindow* window, const std::string& name);
+// Saves what the window shows as <name>.png; answers the file's path. An OpenGL canvas shows
+// black in the toolkit's picture of it: give its picture, read back from OpenGL, as an inset
+// (pasted where that child window lies).
+struct SnapshotInset {
+  wxWindow* child = nullptr;
+  const wxImage* picture = nullptr;
+};
+std::string SaveSnapshot(wxWindow* window, const std::string& name,
+                         const SnapshotInset& inset = {});
 
 class WxTest : public ::testing::Test {
  protected:

@@ -31,6 +31,9 @@ class ForwardingMainFrame : public IMainFrameServices {
   }
   std::string GetColorName(int index) override { return inner_.GetColorName(index); }
   int GetColorIndex(const std::string& name) override { return inner_.GetColorIndex(name); }
+  std::uint32_t GetColorRef(std::uint32_t indexOrColor) override {
+    return inner_.GetColorRef(indexOrColor);
+  }
   bool PromptForOpenFile(std::filesystem::path& path, std::string& name) override {
     return inner_.PromptForOpenFile(path, name);
   }

@@ -1,4 +1,4 @@
-#include "tests/importers/ezdxf_read_back.h"
+#include "tests/support/ezdxf_read_back.h"
 
 #include <sys/wait.h>
 #include <unistd.h>

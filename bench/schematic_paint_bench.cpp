@@ -1,0 +1,221 @@
+// The schematic's paint over the largest model (10,000 branches between 7,000 junctions) in a
+// window of 1200 x 800 pixels, each branch with its value text (its airway number) and flow
+// arrow: a full paint at the network's full extent (its turned texts from the window's cache,
+// and once more with the cache emptied before each paint), a paint zoomed to an eighth of the
+// width, and one frame of a drag (the picture copied, a band drawn over it). Each reports, in
+// the same run, a plain loop drawing the same lines (the paint's branch lines, cut to the
+// window) on the same kind of bitmap, and the ratio of the two.
+//
+// These need a display: run them under the virtual one, for example
+//   xvfb-run -a -s "-screen 0 1280x1024x24" build/bin/galv_bench --benchmark_filter=SchematicPaint
+// Without a display they are skipped with a message; the other benchmarks run as they do.
+#ifdef GALV_BENCH_UI
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+#include <wx/app.h>
+#include <wx/bitmap.h>
+#include <wx/dcmemory.h>
+#include <wx/graphics.h>
+#include <wx/init.h>
+
+#include "bench/largest_model.h"
+#include "document/galvwin_doc.h"
+#include "schematic/branch_values.h"
+#include "schematic/schematic_overlay.h"
+#include "schematic/schematic_view.h"
+#include "schematic/segment_clip.h"
+#include "schematic/ui/schematic_picture.h"
+#include "schematic/ui/text_bitmap_cache.h"
+
+namespace galv {
+namespace {
+
+constexpr int kWidth = 1200, kHeight = 800;
+
+// The toolkit started once, when there is a display to start it on.
+bool DisplayReady() {
+  static const bool ready = [] {
+    const char* display = std::getenv("DISPLAY");
+    if (display == nullptr || *display == '\0') return false;
+    wxApp::SetInstance(new wxApp);
+    int argc = 1;
+    char name[] = "galv_bench";
+    char* argv[] = {name, nullptr};
+    return wxEntryStart(argc, argv);
+  }();
+  return ready;
+}
+
+OpenLargestModel& Model() {
+  static OpenLargestModel model;
+  return model;
+}
+
+// A view on the model in a window of 1200 x 800 pixels, at the network's full extent, each
+// branch showing its airway number.
+CSchematicView& View() {
+  static CSchematicView* view = [] {
+    auto* opened = new CSchematicView(Model().doc());
+    opened->OnClientResized(kWidth, kHeight);
+    opened->OnInitialUpdate();
+    opened->Settings().currentParam = ParamAirway;
+    opened->Settings().showJNodes = opened->Settings().showJNums = 0;
+    opened->Settings().showRelPress = 0;
+    opened->ValuesChanged();
+    return opened;
+  }();
+  return *view;
+}
+
+// The full extent, or an eighth of its width about its middle.
+void ShowFullExtent(CSchematicView& view) {
+  view.OnZoomReset();
+  view.OnClientResized(kWidth, kHeight);
+}
+void ShowEighth(CSchematicView& view) {
+  ShowFullExtent(view);
+  const SlotGeometry& slot = view.Geometry().Current();
+  const std::int64_t cx = slot.origin.x + slot.extent.x / 2, cy = slot.origin.y + slot.extent.y / 2;
+  const std::int64_t w = slot.screenExtent.x / 16, h = slot.screenExtent.y / 16;
+  view.ZoomToRect(cx - w, cy - h, cx + w, cy + h);
+  view.OnClientResized(kWidth, kHeight);
+}
+
+// The branch lines as the paint draws them: cut to the window, in device pixels.
+struct DeviceLine {
+  int x1, y1, x2, y2;
+};
+std::vector<DeviceLine> PaintedLines(CSchematicView& view) {
+  const WorldTransform t = view.Transform();
+  std::vector<DeviceLine> lines;
+  view.Layout();
+  view.Branches().ForEach([&](const BranchRecord& record) {
+    if (!record.view.drawn) return;
+    double x1 = static_cast<double>(record.view.x1), y1 = static_cast<double>(record.view.y1);
+    double x2 = static_cast<double>(record.view.x2), y2 = static_cast<double>(record.view.y2);
+    if (!ClipSegment(x1, y1, x2, y2, t.Left(), t.Bottom(), t.Right(), t.Top())) return;
+    const DevicePoint a = t.ToDevice(x1, y1), b = t.ToDevice(x2, y2);
+    lines.push_back({a.x, a.y, b.x, b.y});
+  });
+  return lines;
+}
+
+// Milliseconds of a plain loop drawing the lines on a bitmap of the window's size (thin black
+// lines, unsmoothed as the paint draws them), the mean of several runs.
+double PlainLinesMilliseconds(const std::vector<DeviceLine>& lines) {
+  wxBitmap bitmap(kWidth, kHeight, 24);
+  wxMemoryDC dc(bitmap);
+  dc.SetBackground(*wxWHITE_BRUSH);
+  if (wxGraphicsContext* gc = dc.GetGraphicsContext()) gc->SetAntialiasMode(wxANTIALIAS_NONE);
+  dc.SetPen(*wxBLACK_PEN);
+  constexpr int kRuns = 5;
+  double total = 0.0;
+  for (int run = 0; run < kRuns; ++run) {
+    dc.Clear();
+    const auto start = std::chrono::steady_clock::now();
+    for (const DeviceLine& l : lines) dc.DrawLine(l.x1, l.y1, l.x2, l.y2);
+    total += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                 .count();
+  }
+  return total / kRuns;
+}
+
+// The counters of a run: the lines, the plain loop's time and the ratio of the measured mean
+// time (of `milliseconds` over the iterations) to it, the machine's speed divided out.
+void Report(benchmark::State& state, const std::vector<DeviceLine>& lines, double reference,
+            double milliseconds) {
+  state.counters["lines"] = static_cast<double>(lines.size());
+  state.counters["plain lines ms"] = reference;
+  const double mean = milliseconds / static_cast<double>(std::max<std::int64_t>(
+                                         static_cast<std::int64_t>(state.iterations()), 1));
+  state.counters["ratio"] = reference > 0 ? mean / reference : 0.0;
+}
+
+double Since(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+      .count();
+}
+
+bool Ready(benchmark::State& state) {
+  if (!DisplayReady()) {
+    state.SkipWithError("needs a display: run under xvfb-run (see bench/schematic_paint_bench.cpp)");
+    return false;
+  }
+  if (!Model().ok()) {
+    state.SkipWithError("the model did not open");
+    return false;
+  }
+  return true;
+}
+
+void PaintBenchmark(benchmark::State& state, bool eighth, bool coldTexts) {
+  if (!Ready(state)) return;
+  CSchematicView& view = View();
+  if (eighth)
+    ShowEighth(view);
+  else
+    ShowFullExtent(view);
+  const std::vector<DeviceLine> lines = PaintedLines(view);
+  const double reference = PlainLinesMilliseconds(lines);
+  wxBitmap picture;
+  ui::TextBitmapCache texts;
+  ui::RenderPicture(view, picture, wxSize(kWidth, kHeight), texts);  // the cache filled once
+  const auto start = std::chrono::steady_clock::now();
+  for (auto _ : state) {
+    if (coldTexts) texts.Clear();
+    ui::RenderPicture(view, picture, wxSize(kWidth, kHeight), texts);
+  }
+  const double milliseconds = Since(start);
+  state.counters["cached texts"] = static_cast<double>(texts.Size());
+  Report(state, lines, reference, milliseconds);
+}
+
+void BM_SchematicPaintFullExtent(benchmark::State& state) { PaintBenchmark(state, false, false); }
+BENCHMARK(BM_SchematicPaintFullExtent)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_SchematicPaintFullExtentTextsAnew(benchmark::State& state) {
+  PaintBenchmark(state, false, true);
+}
+BENCHMARK(BM_SchematicPaintFullExtentTextsAnew)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+void BM_SchematicPaintEighthOfTheWidth(benchmark::State& state) {
+  PaintBenchmark(state, true, false);
+}
+BENCHMARK(BM_SchematicPaintEighthOfTheWidth)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_SchematicDragFrame(benchmark::State& state) {
+  if (!Ready(state)) return;
+  CSchematicView& view = View();
+  ShowFullExtent(view);
+  const std::vector<DeviceLine> lines = PaintedLines(view);
+  const double reference = PlainLinesMilliseconds(lines);
+  wxBitmap picture;
+  ui::TextBitmapCache texts;
+  ui::RenderPicture(view, picture, wxSize(kWidth, kHeight), texts);
+  // The window's frame: a bitmap of the client's size stands for it.
+  wxBitmap window(kWidth, kHeight, 24);
+  wxMemoryDC dc(window);
+  BandOverlay band;
+  const WorldTransform transform = view.Transform();
+  int step = 0;
+  const auto start = std::chrono::steady_clock::now();
+  for (auto _ : state) {
+    ++step;
+    band.SetBand({100, 100}, {100 + step % 700, 100 + step % 500}, Rgb(255, 0, 255));
+    ui::ComposeFrame(dc, picture, &band, transform);
+  }
+  Report(state, lines, reference, Since(start));
+}
+BENCHMARK(BM_SchematicDragFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+}  // namespace galv
+
+#endif  // GALV_BENCH_UI

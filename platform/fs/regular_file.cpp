@@ -1,0 +1,140 @@
+#include "platform/fs/regular_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string_view>
+
+#include "platform/fs/file_strings.h"
+#include "platform/resources/resource_strings.h"
+#include "platform/text/number_text.h"
+
+namespace galv {
+
+namespace {
+
+// The system's description of an error, cut to what a message shows.
+constexpr std::size_t kSystemReasonLength = 255;
+// Reads in pieces of this size, so that a file is never asked for more than it turned out to be.
+constexpr std::size_t kReadPiece = std::size_t{1} << 20;
+
+void ReplaceInsert(std::string& text, std::string_view insert, std::string_view value) {
+  const std::size_t at = text.find(insert);
+  if (at != std::string::npos) text.replace(at, insert.size(), value);
+}
+
+}  // namespace
+
+// 1. What the path names, links followed: anything but a regular file is refused unopened (a
+//    device is never opened at all); a folder with the system's reason.
+// 2. Opened for reading without waiting, and asked again (the path may have changed between).
+// 3. The size against the limit.
+RegularFile::RegularFile(const std::filesystem::path& path, std::uintmax_t maxBytes)
+    : maxBytes_(maxBytes) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) {
+    refusal_ = FileRefusal::kCannotOpen;
+    error_ = errno;
+    return;
+  }
+  if (S_ISDIR(info.st_mode)) {
+    // The system's own reason says it best.
+    refusal_ = FileRefusal::kCannotOpen;
+    error_ = EISDIR;
+    return;
+  }
+  if (!S_ISREG(info.st_mode)) {
+    refusal_ = FileRefusal::kNotRegular;
+    return;
+  }
+  fd_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd_ < 0) {
+    refusal_ = FileRefusal::kCannotOpen;
+    error_ = errno;
+    return;
+  }
+  const auto refuse = [this](FileRefusal refusal, int error) {
+    ::close(fd_);
+    fd_ = -1;
+    refusal_ = refusal;
+    error_ = error;
+  };
+  if (::fstat(fd_, &info) != 0) {
+    refuse(FileRefusal::kCannotOpen, errno);
+    return;
+  }
+  if (!S_ISREG(info.st_mode)) {
+    refuse(FileRefusal::kNotRegular, 0);
+    return;
+  }
+  size_ = static_cast<std::uintmax_t>(info.st_size);
+  if (size_ > maxBytes_) {
+    refuse(FileRefusal::kTooLarge, 0);
+    return;
+  }
+  // A regular file never blocks; reads wait for the disk as usual.
+  const int flags = ::fcntl(fd_, F_GETFL);
+  if (flags != -1) ::fcntl(fd_, F_SETFL, flags & ~O_NONBLOCK);
+}
+
+RegularFile::~RegularFile() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+template <class Bytes>
+bool RegularFile::ReadInto(Bytes& bytes) {
+  bytes.clear();
+  if (fd_ < 0) return false;
+  std::size_t done = 0;
+  for (;;) {
+    const std::uintmax_t room = maxBytes_ - done;
+    if (room == 0) break;
+    const std::size_t piece = room < kReadPiece ? static_cast<std::size_t>(room) : kReadPiece;
+    bytes.resize(done + piece);
+    const ssize_t n = ::read(fd_, bytes.data() + done, piece);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      error_ = errno;
+      bytes.clear();
+      return false;
+    }
+    if (n == 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+  bytes.resize(done);
+  return true;
+}
+
+bool RegularFile::ReadAll(std::string& bytes) { return ReadInto(bytes); }
+
+bool RegularFile::ReadAll(std::vector<std::uint8_t>& bytes) { return ReadInto(bytes); }
+
+std::string RegularFile::ReasonText() const {
+  switch (refusal_) {
+    case FileRefusal::kNotRegular: return LoadResString(IDS_FILE_NOT_REGULAR);
+    case FileRefusal::kTooLarge: {
+      std::string text = LoadResString(IDS_FILE_TOO_LARGE);
+      ReplaceInsert(text, "%1", FormatInt(static_cast<long long>(size_)));
+      ReplaceInsert(text, "%2", FormatInt(static_cast<long long>(maxBytes_)));
+      return text;
+    }
+    case FileRefusal::kCannotOpen:
+    case FileRefusal::kNone: break;
+  }
+  if (error_ == 0) return std::string();
+  std::string text = std::strerror(error_);
+  if (text.size() > kSystemReasonLength) text.resize(kSystemReasonLength);
+  return text;
+}
+
+FileRefusal CheckRegularFile(const std::filesystem::path& path, std::uintmax_t maxBytes,
+                             std::string& reason) {
+  const RegularFile file(path, maxBytes);
+  reason = file.ReasonText();
+  return file.Refusal();
+}
+
+}  // namespace galv

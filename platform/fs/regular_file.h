@@ -1,0 +1,67 @@
+#pragma once
+// Reading a file the user named, only when it is a regular file no larger than its reader takes.
+// The file's kind is asked (links followed) before it is opened, and again of the open file,
+// which is opened without waiting: a FIFO would block the open, or the first read, for ever; a
+// device such as /dev/zero never ends; a folder or a socket is no file at all. Each is refused
+// before a byte is read, and so is a file above the size its reader states (no file of its kind
+// comes near it): a file is never taken into memory on trust.
+//
+// Every road that opens a file chosen by the user passes here first: the model and fan-curve
+// files (whose database engine then opens the path itself), the legacy text model, the fan
+// archive and the older fan database.
+//
+// Tests: tests/platform/regular_file_test.cpp.
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace galv {
+
+enum class FileRefusal {
+  kNone,
+  kCannotOpen,  // the system refused to open it, or it is a folder: Error() says why
+  kNotRegular,  // a FIFO, a device or a socket
+  kTooLarge,    // above the reader's limit
+};
+
+class RegularFile {
+ public:
+  // Opens path for reading when it is a regular file of at most maxBytes; otherwise nothing is
+  // left open and Refusal() says why.
+  RegularFile(const std::filesystem::path& path, std::uintmax_t maxBytes);
+  ~RegularFile();
+  RegularFile(const RegularFile&) = delete;
+  RegularFile& operator=(const RegularFile&) = delete;
+
+  bool IsOpen() const { return fd_ >= 0; }
+  FileRefusal Refusal() const { return refusal_; }
+  int Error() const { return error_; }           // errno of kCannotOpen or of a failed read
+  std::uintmax_t Size() const { return size_; }  // as the file was when it was opened
+
+  // The whole file as it is now, never more than the limit (a file that grows while it is read
+  // is cut there, one that shrinks is taken as read). False, with Error() set, when a read fails.
+  bool ReadAll(std::string& bytes);
+  bool ReadAll(std::vector<std::uint8_t>& bytes);
+
+  // The reason to show, one line: the system's description of Error() (at most 255 characters)
+  // or the text of the refusal. Empty for an open file that had no failed read.
+  std::string ReasonText() const;
+
+ private:
+  template <class Bytes>
+  bool ReadInto(Bytes& bytes);
+
+  int fd_ = -1;
+  FileRefusal refusal_ = FileRefusal::kNone;
+  int error_ = 0;
+  std::uintmax_t size_ = 0;
+  std::uintmax_t maxBytes_ = 0;
+};
+
+// The check alone, for a road whose engine opens the path itself: the file is opened as above and
+// closed again at once. Answers the refusal; reason gets RegularFile::ReasonText().
+FileRefusal CheckRegularFile(const std::filesystem::path& path, std::uintmax_t maxBytes,
+                             std::string& reason);
+
+}  // namespace galv

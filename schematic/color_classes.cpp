@@ -1,0 +1,33 @@
+#include "schematic/color_classes.h"
+
+#include "document/galvwin_doc.h"
+
+namespace galv {
+
+std::uint8_t ClassifyByColorRange(const double* thresholds, const std::uint8_t* colours, int count,
+                                  double value) {
+  for (int i = 0; i < count; ++i)
+    if (thresholds[i] >= value) return colours[i];
+  return 0;
+}
+
+std::uint8_t GetBranchCodeColor(const std::uint8_t* codes, const std::uint8_t* colours, int count,
+                                std::uint8_t code) {
+  for (int i = 0; i < count; ++i)
+    if (codes[i] == code) return colours[i];
+  return 0;
+}
+
+ColorRanges ColorRanges::Read(CGalvwinDoc& doc, const std::string& name) {
+  ColorRanges ranges;
+  if (!doc.OpenColorRanges(name, ranges.maxima, ranges.colours)) ranges = ColorRanges{};
+  return ranges;
+}
+
+void BranchCodeColors::Load(CGalvwinDoc& doc) {
+  codes.fill(0);
+  colours.fill(0);
+  doc.LoadBranchCodeColors(codes, colours);
+}
+
+}  // namespace galv

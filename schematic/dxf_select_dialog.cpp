@@ -1,0 +1,13 @@
+#include "schematic/dxf_select_dialog.h"
+
+namespace galv {
+
+const std::vector<std::string>& DxfParameterTexts() {
+  static const std::vector<std::string> texts = {
+      "None",          "Quantity",         "Pressure Drop",
+      "Branch Power",  "Operating Cost",   "Resistance",
+      "Branch Number", "Contaminant Flow", "Contaminant Concentration"};
+  return texts;
+}
+
+}  // namespace galv

@@ -1,0 +1,249 @@
+#include "schematic/network_paint.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "platform/text/number_helpers.h"
+#include "platform/text/number_text.h"
+
+namespace galv {
+
+namespace {
+
+// How far (in letter heights) a branch's figures and texts reach beyond its line.
+constexpr int kFigureReach = 6;
+
+bool HasPenFor(std::uint8_t index, const PaintState& state) {
+  if (state.colourMode == 1 && UsesColourRanges(state.currentParam))
+    return std::find(state.ranges.colours.begin(), state.ranges.colours.end(), index) !=
+           state.ranges.colours.end();
+  if (state.colourMode == 2)
+    return std::find(state.codes.colours.begin(), state.codes.colours.end(), index) !=
+           state.codes.colours.end();
+  return false;
+}
+
+LPoint StartOf(const BranchViewState& view) { return {view.x1, view.y1}; }
+LPoint EndOf(const BranchViewState& view) { return {view.x2, view.y2}; }
+
+// The places of the drawn branches whose figures may show in the window, in map order.
+std::vector<std::size_t> PlacesInView(const WorldPainter& painter, const PaintState& state) {
+  const BranchRecordMap& branches = state.branches;
+  const double reach = static_cast<double>(kFigureReach) * state.h;
+  const WorldTransform& t = painter.Transform();
+  const double left = t.Left() - reach, right = t.Right() + reach;
+  const double bottom = t.Bottom() - reach, top = t.Top() + reach;
+  std::vector<std::uint8_t> candidate(branches.PlaceCount(), 0);
+  if (state.index.branches.Empty()) {
+    std::fill(candidate.begin(), candidate.end(), 1);
+  } else {
+    state.index.branches.Query(left, bottom, right, top, [&](std::uint32_t place) {
+      if (place < candidate.size()) candidate[place] = 1;
+    });
+  }
+  std::vector<std::size_t> places;
+  for (std::size_t place = 0; place < candidate.size(); ++place) {
+    if (candidate[place] == 0) continue;
+    const BranchRecord* record = branches.AtPlace(place);
+    if (record == nullptr || !record->view.drawn) continue;
+    const BranchViewState& v = record->view;
+    const double x1 = static_cast<double>(std::min(v.x1, v.x2));
+    const double x2 = static_cast<double>(std::max(v.x1, v.x2));
+    const double y1 = static_cast<double>(std::min(v.y1, v.y2));
+    const double y2 = static_cast<double>(std::max(v.y1, v.y2));
+    if (x2 < left || x1 > right || y2 < bottom || y1 > top) continue;
+    places.push_back(place);
+  }
+  return places;
+}
+
+BranchDrawingRecord MakeRecord(const BranchRecord& record, const PaintState& state) {
+  BranchDrawingRecord r;
+  r.h = state.h;
+  r.branchId = record.data.m_nBranchID;
+  r.from = StartOf(record.view);
+  r.to = EndOf(record.view);
+  BranchAngle(r.from, r.to, r.angle, r.escapement);
+  r.direction = DirectionClass(r.from, r.to);
+  r.backflow = record.fire.backflow;
+  return r;
+}
+
+class NetworkPainter {
+ public:
+  NetworkPainter(WorldPainter& painter, const PaintState& state)
+      : p_(painter), state_(state), figures_(painter, state.figures),
+        junctions_(painter, state.junctionMarks) {}
+
+  void Run() {
+    const std::vector<std::size_t> places = PlacesInView(p_, state_);
+    std::vector<std::uint8_t> colourOf(places.size());
+    for (std::size_t i = 0; i < places.size(); ++i) {
+      const BranchRecord& record = *state_.branches.AtPlace(places[i]);
+      colourOf[i] = BranchColourIndex(record, state_);
+      DrawLine(record, colourOf[i]);
+    }
+    for (std::size_t i = 0; i < places.size(); ++i)
+      DrawFigures(*state_.branches.AtPlace(places[i]), colourOf[i]);
+  }
+
+ private:
+  void SelectPen(const BranchRecord& record, std::uint8_t index) {
+    const int width = record.view.selected ? state_.highlightWidth : state_.normalWidth;
+    p_.Canvas().SetPen(BranchColour(index, state_), width);
+  }
+  void SelectDefaultPen() { p_.Canvas().SetPen(state_.foreground, state_.normalWidth); }
+
+  // Pass 1: the line (a marked branch on a halo), then the fire markers.
+  void DrawLine(const BranchRecord& record, std::uint8_t index) {
+    const BranchViewState& v = record.view;
+    const LPoint from = StartOf(v), to = EndOf(v);
+    if (v.marked) {
+      const Colorref halo = state_.fireResultKind > 0 ? Rgb(255, 0, 128) : Rgb(128, 255, 0);
+      p_.Canvas().SetPen(halo, state_.printing ? 0 : std::max(state_.haloWidth, 1));
+      p_.Line(from, to);
+    }
+    SelectPen(record, index);
+    p_.Line(from, to);
+    if (IsReducedPaint(state_)) return;
+    DrawFireMarkers(record, from, to);
+  }
+
+  void DrawFireMarkers(const BranchRecord& record, const LPoint& from, const LPoint& to) {
+    const BranchFireValues& fire = record.fire;
+    if (fire.fumeFront && record.data.m_dLength > 0) {
+      // The front's position counts from the junction it names; it is kept in feet.
+      const bool fromTo = fire.fumeFrontFrom == record.data.m_nFrom;
+      const double position =
+          fire.fumeFrontPosition * (state_.units == 1 ? 0.3048 : 1.0);
+      figures_.DrawFumeFrontMarker(fromTo ? from : to, fromTo ? to : from,
+                                   position / record.data.m_dLength, state_.h);
+    }
+    if (fire.heatSource) figures_.DrawHeatSourceMarker(from, to, state_.h);
+  }
+
+  // Pass 2.
+  void DrawFigures(const BranchRecord& record, std::uint8_t index) {
+    BranchDrawingRecord r = MakeRecord(record, state_);
+    const int param = state_.currentParam;
+    const bool shows = param != ParamLinePlot && param != ParamNone &&
+                       record.data.m_byDisplayParameter != 0;
+    // 3. The value text at the midpoint.
+    if (shows) {
+      r.anchor = {RoundToInt((static_cast<double>(r.from.x) + static_cast<double>(r.to.x)) / 2),
+                  RoundToInt((static_cast<double>(r.from.y) + static_cast<double>(r.to.y)) / 2)};
+      DrawValueText(record, r);
+    }
+    // 4. The flow arrow 40 % along the branch from its left end.
+    if (shows && param != ParamBranchNumber) {
+      r.anchor = PointFromLeftEnd(r.from, r.to, r.direction, 0.4);
+      if (!state_.panActive) {
+        SelectPen(record, index);
+        figures_.DrawFlowArrow(r);
+        SelectDefaultPen();
+      }
+    }
+    // 6. The fixed-quantity mark a fifth of the way along, or the symbol at four fifths.
+    const bool fixedQuantity = (record.data.m_nFlag & BRANCH_FLAG_FIXED_QUANTITY) != 0;
+    if (param != ParamLinePlot && param != ParamNone && fixedQuantity) {
+      r.anchor = PointFromLeftEnd(r.from, r.to, r.direction, 0.2);
+      figures_.DrawFixedQuantityMark(
+          r, record.view.elementText,
+          (record.data.m_nFlag & BRANCH_FLAG_BOOSTER_RESULT) != 0);
+    } else if (state_.settings.showSymbols != 0 && record.data.m_bySymbol != 0) {
+      r.anchor = PointFromLeftEnd(r.from, r.to, r.direction, 0.8);
+      SelectDefaultPen();
+      DrawSymbol(r, record.data.m_bySymbol);
+    }
+    // 7. The junctions at both ends.
+    if (IsReducedPaint(state_)) return;
+    if (state_.settings.showJNodes == 0 && state_.settings.showJNums == 0) return;
+    const bool current = record.data.m_nBranchID == state_.currentBranch;
+    for (int number : {record.data.m_nFrom, record.data.m_nTo}) {
+      const auto found = state_.junctions.find(number);
+      if (found == state_.junctions.end()) continue;
+      junctions_.Draw(found->second, current || number == state_.currentJunction);
+    }
+    SelectDefaultPen();
+  }
+
+  void DrawValueText(const BranchRecord& record, const BranchDrawingRecord& r) {
+    const int param = state_.currentParam;
+    if (param == ParamDual) {
+      std::string text;
+      FormatBranchValue(record, state_.settings.dualParam2, state_.dualFormat2, text);
+      figures_.DrawTextAt(r, text, AlignLeft | AlignTop,
+                          state_.colours[state_.settings.dualColor2 & 0xFF]);
+      FormatBranchValue(record, state_.settings.dualParam1, state_.dualFormat1, text);
+      figures_.DrawTextAt(r, text, AlignLeft | AlignBottom,
+                          state_.colours[state_.settings.dualColor1 & 0xFF]);
+      return;
+    }
+    if (param == ParamFixedQuantities || state_.panActive) return;
+    if (!record.view.valueText.empty() && state_.showValues)
+      figures_.DrawTextAt(r, record.view.valueText, AlignLeft | AlignTop);
+  }
+
+  void DrawSymbol(const BranchDrawingRecord& r, int symbol) {
+    switch (symbol) {
+      case 1: figures_.DrawDoorSymbol(r, false); return;
+      case 2: figures_.DrawDoorSymbol(r, true); return;
+      case 3: figures_.DrawWallSymbol(r, false); return;
+      case 4: figures_.DrawWallSymbol(r, true); return;
+      case 5: figures_.DrawCurtainSymbol(r); return;
+      case 6: figures_.DrawBranchSymbolText(r, std::string()); return;
+      default: return;
+    }
+  }
+
+  WorldPainter& p_;
+  const PaintState& state_;
+  BranchFigures figures_;
+  JunctionMarks junctions_;
+};
+
+}  // namespace
+
+std::uint8_t BranchColourIndex(const BranchRecord& record, const PaintState& state) {
+  if (state.colourMode == 1)
+    return state.ranges.Classify(std::fabs(Atof(record.view.valueText)));
+  if (state.colourMode == 2) {
+    const std::uint8_t code =
+        state.timeIndex > 0 && record.fire.recirculation ? 5 : record.data.m_byBranchCode;
+    return state.codes.ColorOf(code);
+  }
+  return 0;
+}
+
+Colorref BranchColour(std::uint8_t index, const PaintState& state) {
+  return HasPenFor(index, state) ? state.colours[index] : state.foreground;
+}
+
+void DrawNetwork(WorldPainter& painter, const PaintState& state) {
+  NetworkPainter(painter, state).Run();
+}
+
+void DrawFanValues(WorldPainter& painter, const PaintState& state) {
+  const int param = state.currentParam;
+  if (param == ParamBranchNumber || param == ParamLinePlot || IsReducedPaint(state)) return;
+  painter.Canvas().SetPen(state.foreground, 0);
+  BranchFigures figures(painter, state.figures);
+  const double reach = static_cast<double>(kFigureReach) * state.h;
+  for (const SchematicFan& fan : state.fans) {
+    const BranchRecord* record = state.branches.Find(fan.branchId);
+    if (record == nullptr || !record->view.drawn) continue;
+    const BranchViewState& v = record->view;
+    if (!painter.Overlaps(static_cast<double>(std::min(v.x1, v.x2)) - reach,
+                          static_cast<double>(std::min(v.y1, v.y2)) - reach,
+                          static_cast<double>(std::max(v.x1, v.x2)) + reach,
+                          static_cast<double>(std::max(v.y1, v.y2)) + reach))
+      continue;
+    BranchDrawingRecord r = MakeRecord(*record, state);
+    r.backflow = false;
+    r.anchor = PointFromLeftEnd(r.from, r.to, r.direction, 0.2);
+    figures.DrawOffsetText(r, fan.valueText, false, fan.off);
+  }
+}
+
+}  // namespace galv

@@ -1,0 +1,20 @@
+#include "schematic/schematic_fans.h"
+
+#include "document/galvwin_doc.h"
+#include "modeldb/fan_input_data_set.h"
+
+namespace galv {
+
+std::vector<SchematicFan> LoadSchematicFans(CGalvwinDoc& doc) {
+  std::vector<SchematicFan> fans;
+  CFanInputDataSet* set = doc.GetFanInputDataSet();
+  if (set == nullptr) return fans;
+  std::vector<CFan> loaded;
+  set->LoadFans(loaded);
+  fans.reserve(loaded.size());
+  for (const CFan& fan : loaded)
+    fans.push_back({fan.m_nFanID, fan.m_nBranchID, fan.m_nFanStatus == 1, std::string()});
+  return fans;
+}
+
+}  // namespace galv

@@ -1,0 +1,20 @@
+#pragma once
+// How the drawing views read their settings, items of the model's [MiscData]: an item is read
+// with the view's current value as its default and added to the model with it when missing
+// (which leaves the model unmodified); a colour index is kept as text and never added.
+//
+// Cases: tests/schematic/schematic_settings_test.cpp, view3d_settings_test.cpp.
+#include <cstdint>
+
+namespace galv {
+
+class CGalvwinDoc;
+
+void ReadIntItem(CGalvwinDoc& doc, const char* name, int& value);
+void ReadLongItem(CGalvwinDoc& doc, const char* name, std::int32_t& value);
+// An int item kept in a byte: its low byte.
+void ReadByteItem(CGalvwinDoc& doc, const char* name, std::uint8_t& value);
+// The low byte of the item's number; 0 when the item is missing (whatever was read before it).
+std::uint8_t ReadColorCodeItem(CGalvwinDoc& doc, const char* name);
+
+}  // namespace galv

@@ -1,0 +1,31 @@
+#pragma once
+// The window's picture of the schematic and the frames it shows: the view painted into a
+// bitmap of the client's size (its texts from the window's cache of turned texts), and a frame
+// made of that bitmap with the overlay of a drag drawn over it.
+//
+// Cases: tests/ui/schematic_drawing_test.cpp; bench/schematic_paint_bench.cpp.
+#include <wx/bitmap.h>
+#include <wx/dc.h>
+
+#include "schematic/schematic_overlay.h"
+
+namespace galv {
+class CSchematicView;
+}
+
+namespace galv::ui {
+
+class TextBitmapCache;
+
+// The device the window's canvases draw on: the screen's resolution.
+CanvasDevice ScreenDevice();
+
+// Paints the view into the picture (made or resized to width x height).
+void RenderPicture(CSchematicView& view, wxBitmap& picture, const wxSize& size,
+                   TextBitmapCache& texts);
+
+// One frame of the window: the picture, the overlay (when there is one) over it.
+void ComposeFrame(wxDC& dc, const wxBitmap& picture, ISchematicOverlay* overlay,
+                  const WorldTransform& transform);
+
+}  // namespace galv::ui

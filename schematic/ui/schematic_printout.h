@@ -1,0 +1,40 @@
+#pragma once
+// The schematic printed, and in the print preview: one page with the drawing between the
+// view's margins, the window shown on the screen or (printing everything) the whole network,
+// with the title block and the legend.
+//
+// Cases: tests/ui/schematic_drawing_test.cpp.
+#include <wx/cmndata.h>
+#include <wx/print.h>
+
+namespace galv {
+class CSchematicView;
+}
+
+namespace galv::ui {
+
+class SchematicPrintout : public wxPrintout {
+ public:
+  // everything: the whole network, else the window shown; colour: the printer prints colours.
+  SchematicPrintout(CSchematicView& view, bool everything, bool colour);
+
+  void OnBeginPrinting() override;
+  void GetPageInfo(int* minPage, int* maxPage, int* selPageFrom, int* selPageTo) override;
+  bool HasPage(int page) override { return page == 1; }
+  bool OnPrintPage(int page) override;
+
+ private:
+  CSchematicView& view_;
+  bool everything_;
+  bool colour_;
+};
+
+// The schematic's page drawn onto a device context of width x height pixels whose page has
+// those resolutions (the printer's, scaled as the preview scales the page).
+void DrawSchematicPage(CSchematicView& view, wxDC& dc, const wxSize& pixels, int ppiX, int ppiY,
+                       bool everything, bool preview, bool colour);
+
+// The print settings of the view's print jobs: its printer, its page's orientation.
+wxPrintData SchematicPrintData(const CSchematicView& view);
+
+}  // namespace galv::ui

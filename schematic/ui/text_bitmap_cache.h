@@ -1,0 +1,86 @@
+#pragma once
+// Turned texts of the schematic kept as small bitmaps, so that a paint blits a bitmap instead
+// of laying out and turning the text again: the toolkit takes about half a millisecond for a
+// text at a new angle and a microsecond for a blit. A bitmap is kept per text, font, angle and
+// colour: the text drawn level (transparent around its glyphs) and its picture turned, which
+// costs a few hundredths of a millisecond. The window keeps one cache for its life; a paint
+// marks what it uses, and when the bitmaps pass their budget the ones the last paint did not
+// use are let go.
+//
+// The fonts made for the canvas are kept here too: making a font costs more than drawing with
+// it.
+//
+// Cases: tests/ui/schematic_drawing_test.cpp.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+
+#include <wx/bitmap.h>
+#include <wx/font.h>
+
+#include "schematic/schematic_canvas.h"
+
+namespace galv::ui {
+
+class TextBitmapCache {
+ public:
+  // A turned text: its bitmap, where in it the text's top left corner lies, and the text's
+  // extent unturned.
+  struct Entry {
+    wxBitmap bitmap;
+    wxPoint textOrigin;
+    wxSize extent;
+    unsigned lastFrame = 0;
+  };
+
+  explicit TextBitmapCache(std::size_t pixelBudget = 16u << 20) : budget_(pixelBudget) {}
+
+  // The font (unturned) of a canvas font.
+  const wxFont& Font(const CanvasFont& font);
+  // The text's bitmap in the font (turned by its angle) and colour, made when missing; null
+  // when the budget is spent (the caller then draws the text itself until the end of the
+  // paint lets the unused ones go).
+  const Entry* Text(const std::string& text, const CanvasFont& font, Colorref colour);
+
+  // A paint starts; after it, what it left unused goes when the budget is passed.
+  void BeginFrame() { ++frame_; }
+  void EndFrame();
+  std::size_t Size() const { return entries_.size(); }
+  void Clear();
+
+ private:
+  struct Key {
+    std::string text;
+    CanvasFont font;
+    Colorref colour;
+    bool operator==(const Key&) const = default;
+  };
+  struct KeyHash {
+    std::size_t operator()(const Key& key) const;
+  };
+  struct FontKey {
+    std::string face;
+    int pixelHeight, weight;
+    bool italic, underline;
+    bool operator==(const FontKey&) const = default;
+  };
+  struct FontKeyHash {
+    std::size_t operator()(const FontKey& key) const;
+  };
+
+  std::size_t budget_;
+  std::size_t pixels_ = 0;
+  unsigned frame_ = 0;
+  std::unordered_map<Key, Entry, KeyHash> entries_;
+  std::unordered_map<FontKey, wxFont, FontKeyHash> fonts_;
+};
+
+// The top left corner of a text whose reference point (by align) lies at `at`, in a font
+// turned by angle tenths of a degree counter-clockwise, for a text of that extent.
+wxPoint TextTopLeft(const DevicePoint& at, unsigned align, int angle, const wxSize& extent);
+
+// The toolkit font of a canvas font (unturned).
+wxFont MakeWxFont(const CanvasFont& font);
+
+}  // namespace galv::ui

@@ -1,0 +1,240 @@
+// The three-dimensional view: the commands on the picked branch, deleting and applying a
+// template to the selection, and the settings' dialogs (letter heights, junction range, colour
+// ranges, junction colours, background colour).
+#include <algorithm>
+
+#include "document/galvwin_doc.h"
+#include "document/main_frame_services.h"
+#include "document/update_batch.h"
+#include "modeldb/branch_input_data_set.h"
+#include "modeldb/junction_data_set.h"
+#include "platform/host/dialogs.h"
+#include "platform/resources/resource_strings.h"
+#include "platform/text/number_text.h"
+#include "schematic/schematic_dialogs.h"
+#include "schematic/view3d_view.h"
+#include "schematic/view_records.h"
+
+namespace galv {
+
+// ---- the selection --------------------------------------------------------------------------------
+
+std::vector<std::int32_t> CVisualView::CollectSelectedBranches() const {
+  std::vector<std::int32_t> ids;
+  for (const auto& [id, selected] : selected_)
+    if (selected || id == pickedBranch) ids.push_back(id);
+  if (pickedBranch != -1 && std::find(ids.begin(), ids.end(), pickedBranch) == ids.end())
+    ids.insert(std::lower_bound(ids.begin(), ids.end(), pickedBranch), pickedBranch);
+  return ids;
+}
+
+bool CVisualView::ConfirmBranchList() {
+  BranchListDialogData list;
+  CBranchInputDataSet* table = doc_.GetBranchInputDataSet();
+  for (std::int32_t id : CollectSelectedBranches()) {
+    const BranchRecord* record = branches_.Find(id);
+    if (record == nullptr) continue;
+    const CBranch& b = record->data;
+    std::string group = "None";
+    if (b.m_nGroupID >= 0 && table != nullptr) group = table->GetGroupName(b.m_nGroupID);
+    list.rows.push_back({StringPrintf("%d", b.m_nBranchID), StringPrintf("%d", b.m_nFrom),
+                         StringPrintf("%d", b.m_nTo), group});
+  }
+  if (list.rows.empty()) return false;
+  return DoModalDialog(IDD_BRANCH_LIST, list) == IDOK;
+}
+
+bool CVisualView::DeleteSelectedBranches(bool redraw) {
+  // 1-2. The selected branches and the picked one, deleted after the user saw them listed.
+  const std::vector<std::int32_t> ids = CollectSelectedBranches();
+  bool deleted = false;
+  if (!ids.empty() && ConfirmBranchList()) {
+    // No sender: this view applies the deletion from the document's batch like any other.
+    CUpdateBatch batch(doc_);
+    deleted = doc_.DeleteBranches(ids);
+  }
+  // 3.
+  pickedBranch = -1;
+  if (deleted || redraw != deleted) Invalidate();
+  return deleted;
+}
+
+void CVisualView::ApplyTemplateToSelection() {
+  // 1. The template.
+  int count = 1;
+  const std::int32_t templateId = doc_.SelectTemplate(&count);
+  if (templateId <= 0) return;
+  // 2-3. The branches, and the notice unless it was turned off.
+  const std::vector<std::int32_t> ids = CollectSelectedBranches();
+  int show = 1;
+  doc_.GetMiscInt(visual_settings::kShowTemplateWarning, show, true);
+  if (show != 0) {
+    TemplateWarningDialogData notice;
+    DoModalDialog(IDD_SHOW_TEMPLATE_WARNING, notice);
+    doc_.SetMiscInt(visual_settings::kShowTemplateWarning, notice.doNotShowAgain != 0 ? 0 : 1,
+                    true);
+  }
+  // 4-5. Several branches are confirmed first.
+  if (ids.size() > 1 && !ConfirmBranchList()) return;
+  if (doc_.ApplyTemplateToBranches(templateId, ids, false)) Invalidate();
+}
+
+// ---- the picked branch ------------------------------------------------------------------------
+
+void CVisualView::OnEditBranch() {
+  const int branch = pickedBranch;
+  std::int32_t from = 0, to = 0;
+  if (CBranchInputDataSet* table = doc_.GetBranchInputDataSet()) table->GetFromTo(branch, from, to);
+  bool changed = false;
+  {
+    // Sent by this view: it takes the change itself.
+    CUpdateBatch batch(doc_, this);
+    changed = doc_.EditBranchData(branch);
+  }
+  if (changed)
+    if (CJunctionDataSet* junctions = doc_.GetJunctionDataSet())
+      for (std::int32_t end : {from, to})
+        if (junctions->GetBranchesAttached(end) < 1) junctions_.erase(end);
+  view_records::ReloadBranch(doc_, branches_, branch);
+  pickedBranch = -1;
+  if (!changed) return;
+  ReloadJunctions();
+  ReloadGroupStatus();
+  pass.coloursValid = pass.scenePrepared = false;
+  Invalidate();
+}
+
+void CVisualView::OnTemplateFromBranch() {
+  if (doc_.NewTemplate(pickedBranch) != 0) Invalidate();
+}
+
+void CVisualView::OnEditFanOrFixedQ() {
+  bool changed = false;
+  {
+    CUpdateBatch batch(doc_, this);
+    changed = doc_.EditFanOrFixedQ(pickedBranch);
+  }
+  if (!changed) return;
+  view_records::ReloadBranch(doc_, branches_, pickedBranch);
+  pass.coloursValid = pass.scenePrepared = false;
+  Invalidate();
+}
+
+void CVisualView::OnBranchContaminant() {
+  bool changed = false;
+  {
+    CUpdateBatch batch(doc_, this);
+    changed = doc_.EditContaminant(pickedBranch);
+  }
+  if (changed) Invalidate();
+}
+
+// ---- settings and their dialogs ---------------------------------------------------------------
+
+void CVisualView::OnShowJunctionNodes() {
+  showJNodes = showJNodes != 0 ? 0 : 1;
+  doc_.SetMiscInt(visual_settings::kShowJNodes, showJNodes, true);
+  Invalidate();
+}
+
+void CVisualView::OnLetterHeights() {
+  LetterSizeDialogData heights{letterHeightScreen, letterHeightPrint, letterHeightDxf};
+  if (DoModalDialog(IDD_LETTER_SIZE, heights) != IDOK) return;
+  if (heights.print != letterHeightPrint) {
+    letterHeightPrint = static_cast<std::uint8_t>(heights.print);
+    doc_.SetMiscInt(visual_settings::kLetterHeightPrint, heights.print, true);
+  }
+  const bool screenChanged = heights.screen != letterHeightScreen;
+  if (screenChanged) {
+    letterHeightScreen = static_cast<std::uint8_t>(heights.screen);
+    doc_.SetMiscInt(visual_settings::kLetterHeightScreen, heights.screen, true);
+  }
+  if (heights.dxf != letterHeightDxf) {
+    letterHeightDxf = static_cast<std::uint8_t>(heights.dxf);
+    doc_.SetMiscInt(visual_settings::kLetterHeightDxf, heights.dxf, true);
+  }
+  if (!screenChanged) return;
+  if (window_ != nullptr) window_->RebuildFonts(letterHeightScreen);
+  Invalidate();
+}
+
+void CVisualView::OnJunctionRange() {
+  JunctionRangeDialogData range{ignoreJRange, jRangeMax, jRangeMin};
+  if (DoModalDialog(IDD_JUNCTION_RANGE, range) != IDOK) return;
+  bool changed = false;
+  if (range.maximum != jRangeMax) {
+    jRangeMax = range.maximum;
+    doc_.SetMiscLong(visual_settings::kJRangeMax, jRangeMax, true);
+    changed = true;
+  }
+  if (range.minimum != jRangeMin) {
+    jRangeMin = range.minimum;
+    doc_.SetMiscLong(visual_settings::kJRangeMin, jRangeMin, true);
+    changed = true;
+  }
+  if (range.ignoreRange != ignoreJRange) {
+    ignoreJRange = range.ignoreRange;
+    doc_.SetMiscInt(visual_settings::kIgnoreJRange, ignoreJRange, true);
+    changed = true;
+  }
+  if (changed) Invalidate();
+}
+
+void CVisualView::EditColorRanges(unsigned titleId, const std::string& name,
+                                  const std::string& unitMetric, const std::string& unitImperial,
+                                  double maximum, int decimals) {
+  ColorRangesDialogData dialog;
+  dialog.title = LoadResString(titleId);
+  if (dialog.title.empty()) dialog.title = name;
+  dialog.rangeText =
+      StringPrintf("0 - %.0f %s", maximum, (metric ? unitMetric : unitImperial).c_str());
+  dialog.maximum = maximum;
+  dialog.decimals = decimals;
+  dialog.units = metric ? 1 : 0;
+  std::array<std::uint8_t, 6> colours{};
+  doc_.OpenColorRanges(name, dialog.thresholds, colours);
+  std::copy(colours.begin(), colours.end(), dialog.colours.begin());
+  if (DoModalDialog(IDD_COLOR_RANGES, dialog) == IDOK) {
+    for (std::size_t i = 0; i < colours.size(); ++i)
+      colours[i] = static_cast<std::uint8_t>(dialog.colours[i]);
+    // The branches take the new ranges' colours in the next frame.
+    if (doc_.OpenColorRanges2(name, dialog.thresholds, colours)) {
+      pass.coloursValid = false;
+      Invalidate();
+    }
+  }
+  steady = false;
+}
+
+void CVisualView::OnJunctionColors() {
+  static constexpr const char* kItems[] = {"JunctionColorCode", "RelPressureColorCode",
+                                           "JunctionCriticalColorCode"};
+  JunctionColorsDialogData dialog;
+  for (int i = 0; i < 16; ++i) dialog.names.push_back(MainFrame().GetColorName(i));
+  int* chosen[] = {&dialog.junction, &dialog.relativePressure, &dialog.critical};
+  for (int i = 0; i < 3; ++i) {
+    std::string stored;
+    if (doc_.GetMiscString(kItems[i], stored, nullptr)) *chosen[i] = Atoi(stored);
+  }
+  if (DoModalDialog(IDD_JUNCTION_COLORS, dialog) != IDOK) return;
+  for (int i = 0; i < 3; ++i) {
+    const int position = *chosen[i];
+    const std::string name = position >= 0 && position < static_cast<int>(dialog.names.size())
+                                 ? dialog.names[position]
+                                 : std::string();
+    const int index = MainFrame().GetColorIndex(name) & 0xFF;
+    doc_.SetMiscString(kItems[i], StringPrintf("%d", index), true);
+  }
+  Invalidate();
+}
+
+void CVisualView::OnBackgroundColor() {
+  Colorref colour = 0;
+  if (window_ == nullptr || !window_->ChooseColor(colour)) return;
+  backgroundColorRef = colour;
+  Invalidate();
+  window_->RenderNow();
+  doc_.SetMiscInt(visual_settings::kBGColorRef, static_cast<int>(colour), true);
+}
+
+}  // namespace galv

@@ -1,0 +1,36 @@
+#pragma once
+// Keeping a drawing view's records (schematic_records.h) in step with the model: the whole maps
+// refilled behind a wait cursor, and one record added, refreshed, removed or renumbered as a
+// change batch names it. Reading only: what follows from a change (a length after a junction
+// moved) is the document's, recorded in the batch that made the change. The schematic and the
+// three-dimensional view share them.
+//
+// Cases: tests/schematic/schematic_records_test.cpp, schematic_view_updates_test.cpp,
+// view3d_view_updates_test.cpp.
+#include "schematic/schematic_records.h"
+
+namespace galv {
+
+class CGalvwinDoc;
+
+namespace view_records {
+
+void ReloadBranches(CGalvwinDoc& doc, BranchRecordMap& branches);
+void ReloadJunctions(CGalvwinDoc& doc, JunctionRecordMap& junctions);
+void ReloadGroups(CGalvwinDoc& doc, GroupStatusMap& groups);
+
+// Each answers whether a record changed: an add does nothing for an id that has a record, the
+// others nothing for one that has none (or that the model no longer holds).
+bool AddBranch(CGalvwinDoc& doc, BranchRecordMap& branches, int branchId);
+bool ReloadBranch(CGalvwinDoc& doc, BranchRecordMap& branches, int branchId);
+bool RemoveBranch(BranchRecordMap& branches, int branchId);
+bool AddJunction(CGalvwinDoc& doc, JunctionRecordMap& junctions, int number);
+bool ReloadJunction(CGalvwinDoc& doc, JunctionRecordMap& junctions, int number);
+bool RemoveJunction(JunctionRecordMap& junctions, int number);
+// The junction's record moves to its new number, and the ends of every branch record at the
+// old number follow.
+bool RenumberJunction(CGalvwinDoc& doc, JunctionRecordMap& junctions, BranchRecordMap& branches,
+                      int oldNumber, int newNumber);
+
+}  // namespace view_records
+}  // namespace galv

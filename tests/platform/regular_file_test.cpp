@@ -1,0 +1,123 @@
+// The check every road makes of a file the user names before it reads a byte: regular files up to
+// the reader's limit are read whole; FIFOs, devices and sockets are refused without blocking, a
+// folder or a missing file with the system's reason, a file above the limit with its size.
+#include "platform/fs/regular_file.h"
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/fs/file_strings.h"
+#include "platform/resources/resource_strings.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/unusual_files.h"
+
+namespace galv::test {
+namespace {
+
+constexpr std::uintmax_t kLimit = 1000;
+
+class RegularFileTest : public ::testing::Test {
+ protected:
+  std::filesystem::path Write(const std::string& name, const std::string& bytes) {
+    const std::filesystem::path path = dir_ / name;
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+  }
+  TempDir dir_;
+};
+
+TEST_F(RegularFileTest, ARegularFileWithinTheLimitIsReadWholeThroughLinks) {
+  const std::string text(kLimit, 'x');
+  const std::filesystem::path file = Write("limit.txt", text);
+  for (const std::filesystem::path& path : {file, MakeLink(dir_ / "link.txt", file)}) {
+    RegularFile opened(path, kLimit);
+    ASSERT_TRUE(opened.IsOpen());
+    EXPECT_EQ(opened.Refusal(), FileRefusal::kNone);
+    EXPECT_EQ(opened.Size(), kLimit);
+    std::string bytes;
+    ASSERT_TRUE(opened.ReadAll(bytes));
+    EXPECT_EQ(bytes, text);
+    EXPECT_EQ(opened.ReasonText(), "");
+  }
+  RegularFile empty(Write("empty.txt", ""), kLimit);
+  std::vector<std::uint8_t> none{1, 2};
+  ASSERT_TRUE(empty.ReadAll(none));
+  EXPECT_TRUE(none.empty());
+}
+
+TEST_F(RegularFileTest, WhatIsNoRegularFileIsRefusedWithoutWaiting) {
+  const std::filesystem::path fifo = MakeFifo(dir_ / "fifo");
+  // A socket bound in the folder.
+  const std::filesystem::path socketPath = dir_ / "socket";
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_GE(fd, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::strncpy(address.sun_path, socketPath.c_str(), sizeof address.sun_path - 1);
+  ASSERT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  const std::string notRegular = LoadResString(IDS_FILE_NOT_REGULAR);
+  ASSERT_FALSE(notRegular.empty());
+  const struct {
+    std::filesystem::path path;
+    FileRefusal refusal;
+    std::string reason;
+  } cases[] = {
+      {fifo, FileRefusal::kNotRegular, notRegular},
+      {MakeLink(dir_ / "to-fifo", fifo), FileRefusal::kNotRegular, notRegular},
+      {MakeLink(dir_ / "zero", "/dev/zero"), FileRefusal::kNotRegular, notRegular},
+      {"/dev/null", FileRefusal::kNotRegular, notRegular},
+      {socketPath, FileRefusal::kNotRegular, notRegular},
+      {dir_.path(), FileRefusal::kCannotOpen, std::strerror(EISDIR)},
+      {dir_ / "missing", FileRefusal::kCannotOpen, std::strerror(ENOENT)},
+      {MakeLink(dir_ / "dangling", dir_ / "gone"), FileRefusal::kCannotOpen, std::strerror(ENOENT)},
+      {MakeSparseFile(dir_ / "over", kLimit + 1), FileRefusal::kTooLarge,
+       TooLargeReason(kLimit + 1, kLimit)},
+      {MakeSparseFile(dir_ / "sparse", std::uintmax_t{5} << 30), FileRefusal::kTooLarge,
+       TooLargeReason(std::uintmax_t{5} << 30, kLimit)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path.string());
+    bool open = true;
+    std::string reason;
+    FileRefusal refusal = FileRefusal::kNone;
+    EXPECT_TRUE(FinishesWithin(kBlockedAfter, fifo, [&] {
+      RegularFile file(c.path, kLimit);
+      open = file.IsOpen();
+      refusal = file.Refusal();
+      reason = file.ReasonText();
+      std::string bytes = "left";
+      EXPECT_FALSE(file.ReadAll(bytes));
+      EXPECT_TRUE(bytes.empty());
+    }));
+    EXPECT_FALSE(open);
+    EXPECT_EQ(refusal, c.refusal);
+    EXPECT_EQ(reason, c.reason);
+    std::string checked;
+    EXPECT_EQ(CheckRegularFile(c.path, kLimit, checked), c.refusal);
+    EXPECT_EQ(checked, c.reason);
+  }
+  ::close(fd);
+}
+
+TEST_F(RegularFileTest, AFileThatGrewAfterItsCheckIsReadNoFurtherThanTheLimit) {
+  const std::filesystem::path path = Write("growing.txt", "small");
+  RegularFile file(path, kLimit);
+  ASSERT_TRUE(file.IsOpen());
+  std::filesystem::resize_file(path, 10 * kLimit);
+  std::string bytes;
+  ASSERT_TRUE(file.ReadAll(bytes));
+  EXPECT_EQ(bytes.size(), kLimit);
+  EXPECT_EQ(bytes.substr(0, 5), "small");
+}
+
+}  // namespace
+}  // namespace galv::test

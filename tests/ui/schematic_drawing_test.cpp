@@ -1,0 +1,427 @@
+// The schematic's drawing in the program's window, on a model file opened through File Open and
+// simulated from the menu: what the window's picture shows (the background, a branch in its
+// colour range's colour, the text along a branch at 45 degrees, the figures), the overlay of a
+// drag, the print preview and the printed page, and Edit > Copy.
+#include <cmath>
+#include <filesystem>
+#include <string>
+
+#include <wx/clipbrd.h>
+#include <wx/dataobj.h>
+#include <wx/dcmemory.h>
+#include <wx/image.h>
+#include <wx/print.h>
+#include <wx/textctrl.h>
+
+#include "windowkit/child_frame.h"
+#include "app/main_frame.h"
+#include "document/galvwin_doc.h"
+#include "modeldb/color_ranges_set.h"
+#include "modeldb/junction_data_set.h"
+#include "platform/text/number_text.h"
+#include "platform/resources/command_ids.h"
+#include "schematic/schematic_overlay.h"
+#include "schematic/ui/schematic_picture.h"
+#include "schematic/ui/schematic_printout.h"
+#include "schematic/ui/schematic_window.h"
+#include "tests/ui/table_window_test.h"
+#include "tests/ui/wx_test_support.h"
+#include "tests/views_support/branch_test_model.h"
+
+namespace galv::test {
+namespace {
+
+using ui::CSchematicWindow;
+
+struct Colour {
+  int r, g, b;
+};
+
+Colour PixelAt(const wxImage& image, int x, int y) {
+  return {image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y)};
+}
+
+bool Is(const Colour& c, int r, int g, int b) { return c.r == r && c.g == g && c.b == b; }
+
+// How many pixels within the rectangle differ from the colour.
+int InkIn(const wxImage& image, const wxRect& rect, Colour background) {
+  int ink = 0;
+  for (int y = std::max(rect.GetTop(), 0); y <= std::min(rect.GetBottom(), image.GetHeight() - 1);
+       ++y)
+    for (int x = std::max(rect.GetLeft(), 0);
+         x <= std::min(rect.GetRight(), image.GetWidth() - 1); ++x)
+      ink += !Is(PixelAt(image, x, y), background.r, background.g, background.b);
+  return ink;
+}
+
+// How many pixels of the image (within the rectangle, when given) have exactly the colour.
+int CountColour(const wxImage& image, Colour colour, wxRect within = wxRect()) {
+  if (within.IsEmpty()) within = wxRect(image.GetSize());
+  within.Intersect(wxRect(image.GetSize()));
+  int count = 0;
+  for (int y = within.GetTop(); y <= within.GetBottom(); ++y)
+    for (int x = within.GetLeft(); x <= within.GetRight(); ++x)
+      count += Is(PixelAt(image, x, y), colour.r, colour.g, colour.b);
+  return count;
+}
+
+// The page the printout of File > Print draws, taken through the print protocol as the
+// printer takes it: A4 at 100 pixels an inch, in colour; everything: the whole network, else
+// the window shown.
+wxBitmap PrintedPage(CSchematicView& view, bool everything) {
+  const wxSize size(827, 1169);
+  wxBitmap page(size, 24);
+  wxMemoryDC dc(page);
+  dc.SetBackground(*wxWHITE_BRUSH);
+  dc.Clear();
+  ui::SchematicPrintout printout(view, everything, true);
+  printout.SetDC(&dc);
+  printout.SetPPIScreen(100, 100);
+  printout.SetPPIPrinter(100, 100);
+  printout.SetPageSizePixels(size.GetWidth(), size.GetHeight());
+  printout.SetPaperRectPixels(wxRect(size));
+  printout.SetPageSizeMM(210, 297);
+  printout.OnPreparePrinting();
+  printout.OnBeginPrinting();
+  EXPECT_TRUE(printout.OnBeginDocument(1, 1));
+  EXPECT_TRUE(printout.HasPage(1));
+  EXPECT_FALSE(printout.HasPage(2));
+  EXPECT_TRUE(printout.OnPrintPage(1));
+  printout.OnEndDocument();
+  printout.OnEndPrinting();
+  dc.SelectObject(wxNullBitmap);
+  return page;
+}
+
+void SavePicture(const wxBitmap& picture, const std::string& name) {
+  const std::filesystem::path folder = GALV_SCREENSHOT_DIR;
+  std::filesystem::create_directories(folder);
+  if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxInitAllImageHandlers();
+  EXPECT_TRUE(picture.SaveFile((folder / (name + ".png")).string(), wxBITMAP_TYPE_PNG));
+}
+
+class SchematicDrawingTest : public TableWindowTest {
+ protected:
+  // A metric mine in a dipping orebody: an intake shaft from the surface (1) down to the
+  // first level (2), drifts down the dip east (2-3-4) and north (3-5, 4-6, 5-6), one at 45
+  // degrees in the plan (2-5), a return shaft up (6-7) and a surface airway (7-8-1) with the
+  // main fan back to the intake. A door, a wall, a curtain and a regulator in the drifts, a
+  // label. Saved, opened through File Open.
+  CGalvwinDoc* OpenMine() {
+    const std::filesystem::path path = dir_ / "drawn.gmd";
+    {
+      BranchTestModel model;
+      CGalvwinDoc& doc = model.doc();
+      std::string rows;
+      auto add = [&](int number, double x, double y, double z) {
+        rows += std::string(rows.empty() ? "" : ", ") + "(" + FormatInt(number) + ", " +
+                FormatRoundTrip(x) + ", " + FormatRoundTrip(y) + ", " + FormatRoundTrip(z) +
+                ", -1, 7, " + FormatInt(number) + ")";
+      };
+      add(1, -100, -80, 0);
+      add(2, 0, 0, -100);
+      add(3, 200, 0, -120);
+      add(4, 400, 0, -140);
+      add(5, 200, 200, -280);
+      add(6, 400, 200, -300);
+      add(7, 460, 330, 0);
+      add(8, -200, 330, 20);
+      doc.GetDatabase()->Execute(
+          "INSERT INTO [JunctionData] ([Junction Number], [X Coord], [Y Coord], [Z Coord],"
+          " [GroupID], [Junction Flag], [Row]) VALUES " +
+          rows);
+      doc.GetJunctionDataSet()->Rescan();
+      intake = model.AddResistance(1, 2, 0.05);
+      east1 = model.AddResistance(2, 3, 0.2);
+      east2 = model.AddResistance(3, 4, 0.2);
+      diagonal = model.AddResistance(2, 5, 0.3);
+      north1 = model.AddResistance(3, 5, 0.4);
+      north2 = model.AddResistance(4, 6, 0.4);
+      top = model.AddResistance(5, 6, 0.2);
+      returnShaft = model.AddResistance(6, 7, 0.05);
+      surface = model.AddResistance(7, 8, 0.01);
+      back = model.AddResistance(8, 1, 0.01);
+      model.AddFan(surface, 1.5);
+      auto symbol = [&](std::int32_t branch, int value) {
+        doc.GetDatabase()->Execute("UPDATE BranchData SET Symbol = " + FormatInt(value) +
+                                   " WHERE BranchID = " + FormatInt(branch));
+      };
+      symbol(north1, 1);  // door
+      symbol(north2, 3);  // wall
+      symbol(east2, 5);   // curtain
+      symbol(diagonal, 6);  // regulator
+      // A fixed quantity of 60 m3/s on the way back to the intake: the run finds its regulator.
+      EXPECT_GT(doc.AddFixedQToBranch(back, 0), 0);
+      doc.GetDatabase()->Execute("UPDATE FixedQData SET [Fixed Quantity] = 60");
+      doc.GetDatabase()->Execute(
+          "INSERT INTO LabelData ([Label Text], GroupID, View, StartX, StartY, Color,"
+          " FontHeight, FontWeight, FontFaceName) VALUES ('Main level', 0, 0, 250, 110, 255, 10,"
+          " 700, 'Arial')");
+      // Colour ranges of the quantity: up to 10, 20, 30 ... in colours 3 (red), 9, 5, 7, 8, 2.
+      const double maxima[6] = {10, 20, 30, 40, 50, 60};
+      const std::uint8_t colours[6] = {3, 9, 5, 7, 8, 2};
+      EXPECT_TRUE(doc.OpenColorRanges2("Quantity", maxima, colours));
+      EXPECT_TRUE(doc.OnSaveDocument(path));
+    }
+    files_.openAnswers.push_back(path);
+    Command(ID_FILE_OPEN);
+    return dynamic_cast<CGalvwinDoc*>(OnlyDocument());
+  }
+  CSchematicWindow* OpenSchematic() {
+    Command(ID_EXECUTE_SIMULATION);
+    Pump();
+    EXPECT_TRUE(MenuEnabled(ID_VIEW_SCHEMATIC));
+    Command(ID_VIEW_SCHEMATIC);
+    galv::test::Pump(200);
+    auto* frame = dynamic_cast<CChildFrame*>(Frame().GetActiveChild());
+    return frame ? dynamic_cast<CSchematicWindow*>(frame->GetView()) : nullptr;
+  }
+  // The program started on the mine with its schematic open; quantities: showing the
+  // quantities in their colour ranges with their values.
+  CSchematicWindow* StartOnTheMine(bool quantities) {
+    Start();
+    openModel = OpenMine();
+    if (openModel == nullptr) return nullptr;
+    CSchematicWindow* window = OpenSchematic();
+    if (window != nullptr && quantities) Show(window->GetSchematicView(), 0, 1);
+    return window;
+  }
+  // Shows a parameter in a colour mode, as the display commands do.
+  static void Show(CSchematicView& view, int parameter, int colourMode) {
+    view.Settings().currentParam = parameter;
+    view.Settings().colorMode = static_cast<std::uint8_t>(colourMode);
+    view.ValuesChanged();
+  }
+
+  CGalvwinDoc* openModel = nullptr;  // the mine as File Open opened it
+  std::int32_t intake = 0, east1 = 0, east2 = 0, diagonal = 0, north1 = 0, north2 = 0, top = 0,
+               returnShaft = 0, surface = 0, back = 0;
+};
+
+TEST_F(SchematicDrawingTest, ThePictureShowsTheBackgroundTheRangeColourAndTextAlongTheBranch) {
+  // The quantities in their colour ranges, with their values.
+  CSchematicWindow* window = StartOnTheMine(true);
+  ASSERT_NE(window, nullptr);
+  CSchematicView& view = window->GetSchematicView();
+  galv::test::Pump(100);
+  const wxImage plan = window->GetPicture().ConvertToImage();
+  ASSERT_EQ(plan.GetSize(), window->GetClientSize());
+  SavePicture(window->GetPicture(), "schematic-drawing-plan-picture");
+  SaveSnapshot(&Frame(), "schematic-drawing-plan");
+  const WorldTransform map = view.Transform();
+
+  // 1. The background: white by default, a corner far from the network.
+  EXPECT_TRUE(Is(PixelAt(plan, 3, 3), 255, 255, 255));
+  // 2. The drift from 3 to 4 carries between 20 and 30 m3/s: the third range (up to 30),
+  //    colour 5 (lime).
+  const BranchRecord* drift = view.Branches().Find(east2);
+  ASSERT_NE(drift, nullptr);
+  EXPECT_EQ(drift->view.valueText, FormatFixed(std::fabs(drift->data.m_dQuantity), 2));
+  EXPECT_GT(Atof(drift->view.valueText), 20.0);
+  EXPECT_LE(Atof(drift->view.valueText), 30.0);
+  const DevicePoint onDrift = map.ToDevice(240, 0);
+  const Colour driftPixel = PixelAt(plan, onDrift.x, onDrift.y);
+  EXPECT_TRUE(Is(driftPixel, 0, 255, 0)) << driftPixel.r << "," << driftPixel.g << ","
+                                         << driftPixel.b;
+  // 3. The text of the drift at 45 degrees (2 at (0, 0) to 5 at (200, 200)) starts at its
+  //    midpoint and runs up to the right along it: its grey ink lies there, none down-left.
+  const DevicePoint mid = map.ToDevice(100, 100);
+  auto textInk = [&](int x0, int y0, int x1, int y1, double* sumX, double* sumY) {
+    int ink = 0;
+    for (int y = y0; y <= y1; ++y)
+      for (int x = x0; x <= x1; ++x) {
+        const Colour c = PixelAt(plan, x, y);
+        if (c.r == c.g && c.g == c.b && c.r < 160) {
+          ++ink;
+          if (sumX != nullptr) *sumX += x - mid.x, *sumY += y - mid.y;
+        }
+      }
+    return ink;
+  };
+  double sumX = 0.0, sumY = 0.0;
+  const int upRight = textInk(mid.x, mid.y - 45, mid.x + 45, mid.y + 12, &sumX, &sumY);
+  const int downLeft = textInk(mid.x - 45, mid.y + 2, mid.x - 2, mid.y + 45, nullptr, nullptr);
+  EXPECT_GT(upRight, 25);
+  EXPECT_EQ(downLeft, 0);
+  // The ink's centre lies along the branch: up and to the right, near 45 degrees (the text's
+  // body hangs a little below its line).
+  const double angle = std::atan2(-sumY, sumX) * 180.0 / M_PI;
+  EXPECT_GT(angle, 20.0);
+  EXPECT_LT(angle, 50.0);
+
+  // 4. Each background colour of the settings.
+  struct Background {
+    int setting;
+    Colour colour;
+  };
+  for (const Background& b : {Background{1, {192, 192, 192}}, Background{2, {112, 112, 112}},
+                              Background{3, {80, 80, 80}}, Background{4, {0, 0, 0}},
+                              Background{0, {255, 255, 255}}}) {
+    view.Settings().bgColor = b.setting;
+    view.Redraw();
+    const Colour corner = PixelAt(window->GetPicture().ConvertToImage(), 3, 3);
+    EXPECT_TRUE(Is(corner, b.colour.r, b.colour.g, b.colour.b)) << "BGColor " << b.setting;
+  }
+
+  // 5. The long section: the levels and the winzes down the dip, each text apart.
+  Command(ID_AXIS_LONG);
+  galv::test::Pump(100);
+  SavePicture(window->GetPicture(), "schematic-drawing-long-section-picture");
+  SaveSnapshot(&Frame(), "schematic-drawing-long-section");
+}
+
+TEST_F(SchematicDrawingTest, ADragRepaintsOnlyTheOverlayOverThePicture) {
+  CSchematicWindow* window = StartOnTheMine(false);
+  ASSERT_NE(window, nullptr);
+  window->Update();
+  galv::test::Pump(100);
+  const int renders = window->PictureRenders();
+  const wxImage before = window->GetPicture().ConvertToImage();
+  // A band dragged over the drawing, frame by frame.
+  BandOverlay band;
+  window->SetOverlay(&band);
+  for (int step = 1; step <= 5; ++step) {
+    band.SetBand({40, 40}, {40 + step * 30, 40 + step * 20}, Rgb(255, 0, 255));
+    window->RefreshOverlay();
+    window->Update();
+    galv::test::Pump(20);
+  }
+  // The window shows the band once the X server has drawn it (on a busy machine that takes a
+  // few rounds of the event loop).
+  int magenta = 0;
+  std::string shot;
+  for (int attempt = 0; attempt < 40 && magenta <= 30; ++attempt) {
+    if (attempt > 0) galv::test::Pump(50);
+    shot = SaveSnapshot(window, "schematic-drawing-band");
+    wxImage shown(wxString::FromUTF8(shot), wxBITMAP_TYPE_PNG);
+    ASSERT_TRUE(shown.IsOk());
+    magenta = 0;
+    for (int x = 40; x <= 190; ++x) magenta += Is(PixelAt(shown, x, 40), 255, 0, 255);
+  }
+  EXPECT_GT(magenta, 30);
+  // The picture was not painted again and does not hold the band.
+  EXPECT_EQ(window->PictureRenders(), renders);
+  EXPECT_EQ(InkIn(window->GetPicture().ConvertToImage(), wxRect(40, 40, 151, 101), {255, 0, 255}),
+            InkIn(before, wxRect(40, 40, 151, 101), {255, 0, 255}));
+  window->SetOverlay(nullptr);
+}
+
+TEST_F(SchematicDrawingTest, EditCopyPutsThePictureOnTheClipboard) {
+  CSchematicWindow* window = StartOnTheMine(true);
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(MenuEnabled(ID_EDIT_COPY));
+  Command(ID_EDIT_COPY);
+  Pump();
+  ASSERT_TRUE(wxTheClipboard->Open());
+  ASSERT_TRUE(wxTheClipboard->IsSupported(wxDF_BITMAP));
+  wxBitmapDataObject data;
+  ASSERT_TRUE(wxTheClipboard->GetData(data));
+  wxTheClipboard->Close();
+  const wxBitmap copied = data.GetBitmap();
+  ASSERT_TRUE(copied.IsOk());
+  EXPECT_EQ(copied.GetSize(), window->GetClientSize());
+  // What the window shows, pixel for pixel where a branch runs.
+  const wxImage picture = window->GetPicture().ConvertToImage();
+  const wxImage image = copied.ConvertToImage();
+  const DevicePoint onDrift = window->GetSchematicView().Transform().ToDevice(240, 0);
+  const Colour a = PixelAt(picture, onDrift.x, onDrift.y), b = PixelAt(image, onDrift.x, onDrift.y);
+  EXPECT_TRUE(Is(b, a.r, a.g, a.b));
+  EXPECT_TRUE(Is(b, 0, 255, 0));
+}
+
+TEST_F(SchematicDrawingTest, ThePrintedPageHasTheDrawingTheTitleAndTheLegend) {
+  CSchematicWindow* window = StartOnTheMine(true);
+  ASSERT_NE(window, nullptr);
+  CSchematicView& view = window->GetSchematicView();
+  // Page setup from the menu: a left margin of 1.5 inches.
+  ASSERT_TRUE(MenuEnabled(ID_FILE_PAGE_SETUP));
+  HandleNextDialog(
+      [](wxDialog& dialog) {
+        auto* left = wxDynamicCast(dialog.FindWindow(1229), wxTextCtrl);
+        ASSERT_NE(left, nullptr);
+        left->SetValue("1.5");
+        PressButton(dialog, wxID_OK);
+      },
+      "schematic-page-setup");
+  Command(ID_FILE_PAGE_SETUP);
+  Pump();
+  EXPECT_DOUBLE_EQ(view.PageSetup().leftMargin, 1.5);
+  const LogicalPoint origin = view.Geometry().Current().origin;
+  const LogicalPoint extent = view.Geometry().Current().extent;
+  const bool modified = openModel->IsModified();
+
+  // The page as the printer draws it: A4 at 100 pixels an inch, printing everything.
+  const wxBitmap page = PrintedPage(view, true);
+  SavePicture(page, "schematic-drawing-printed-page");
+  const wxImage printed = page.ConvertToImage();
+  // Nothing outside the drawing's rectangle (1.5 inches left, 1 inch at the others).
+  EXPECT_EQ(InkIn(printed, wxRect(0, 0, 148, 1169), {255, 255, 255}), 0);
+  EXPECT_EQ(InkIn(printed, wxRect(0, 0, 827, 98), {255, 255, 255}), 0);
+  EXPECT_EQ(InkIn(printed, wxRect(0, 1071, 827, 98), {255, 255, 255}), 0);
+  // The title at the top left, the legend's six rows at the bottom right.
+  EXPECT_GT(InkIn(printed, wxRect(150, 100, 300, 60), {255, 255, 255}), 100);
+  EXPECT_GT(InkIn(printed, wxRect(527, 960, 200, 108), {255, 255, 255}), 200);
+  // The legend's swatches in the ranges' colours.
+  int red = 0;
+  for (int y = 960; y < 1068; ++y)
+    for (int x = 600; x < 727; ++x) red += Is(PixelAt(printed, x, y), 255, 0, 0);
+  EXPECT_GT(red, 10);
+  // Printing everything left the window on the screen and the model as they were.
+  EXPECT_EQ(view.Geometry().Current().origin, origin);
+  EXPECT_EQ(view.Geometry().Current().extent, extent);
+  EXPECT_EQ(openModel->IsModified(), modified);
+
+  // The print preview from the menu.
+  ASSERT_TRUE(MenuEnabled(ID_FILE_PRINT));
+  ASSERT_TRUE(MenuEnabled(ID_FILE_PRINT_PREVIEW));
+  Command(ID_FILE_PRINT_PREVIEW);
+  Pump();
+  Pump();
+  wxPreviewFrame* preview = nullptr;
+  for (wxWindow* top : wxTopLevelWindows)
+    if (auto* frame = dynamic_cast<wxPreviewFrame*>(top)) preview = frame;
+  ASSERT_NE(preview, nullptr);
+  preview->SetSize(700, 900);
+  galv::test::Pump(200);
+  const std::string shot = SaveSnapshot(preview, "schematic-drawing-print-preview");
+  // The page is drawn in the preview: the drifts in their ranges' colours.
+  wxImage shown(wxString::FromUTF8(shot), wxBITMAP_TYPE_PNG);
+  ASSERT_TRUE(shown.IsOk());
+  EXPECT_GT(CountColour(shown, {0, 255, 0}), 20);
+  EXPECT_GT(CountColour(shown, {0, 0, 255}), 20);
+  preview->Destroy();
+  Pump();
+}
+
+TEST_F(SchematicDrawingTest, PrintingTheWindowShownOrEverything) {
+  CSchematicWindow* window = StartOnTheMine(true);
+  ASSERT_NE(window, nullptr);
+  CSchematicView& view = window->GetSchematicView();
+  // The window zoomed in on the return shaft and the surface airway, away from the drifts
+  // that carry 20 to 30 m3/s (lime).
+  ASSERT_TRUE(view.ZoomToRect(420, 250, 480, 350));
+  galv::test::Pump(100);
+  const SlotGeometry shown = view.Geometry().Current();
+  const wxImage screen = window->GetPicture().ConvertToImage();
+  EXPECT_EQ(CountColour(screen, {0, 255, 0}), 0);
+
+  // The window shown (the print dialog's first choice): no lime drift on the page either (the
+  // drawing lies between the title and the legend).
+  const wxRect drawing(100, 160, 627, 780);
+  const wxBitmap windowPage = PrintedPage(view, false);
+  SavePicture(windowPage, "schematic-drawing-printed-window");
+  const wxImage windowImage = windowPage.ConvertToImage();
+  EXPECT_EQ(CountColour(windowImage, {0, 255, 0}, drawing), 0);
+  EXPECT_GT(InkIn(windowImage, drawing, {255, 255, 255}), 100);
+  // Everything: the whole network, the drifts in lime among it.
+  const wxBitmap everythingPage = PrintedPage(view, true);
+  SavePicture(everythingPage, "schematic-drawing-printed-everything");
+  EXPECT_GT(CountColour(everythingPage.ConvertToImage(), {0, 255, 0}, drawing), 100);
+  // Mended: printing everything used to leave the screen zoomed out to the whole network.
+  EXPECT_EQ(view.Geometry().Current(), shown);
+  view.Redraw();
+  EXPECT_EQ(CountColour(window->GetPicture().ConvertToImage(), {0, 255, 0}), 0);
+}
+
+}  // namespace
+}  // namespace galv::test

@@ -1,0 +1,514 @@
+// The three-dimensional view in the program's own window, on model files opened through File
+// Open: View > 3-D View opens it with its bars; the pictures are read back from OpenGL's back
+// buffer (a picture of a GL canvas taken through the toolkit is black); a branch shows in its
+// colour where the camera puts it; a click picks the branch under the pointer; the branch menu,
+// the settings' dialogs and the copy; a display without OpenGL says so; closing the view gives
+// its display lists back.
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <wx/clipbrd.h>
+#include <wx/dialog.h>
+#include <wx/textctrl.h>
+
+#include "windowkit/child_frame.h"
+#include "app/main_frame.h"
+#include "windowkit/wx_ids.h"
+#include "document/galvwin_doc.h"
+#include "modeldb/branch_code_set.h"
+#include "modeldb/junction_data_set.h"
+#include "platform/text/number_text.h"
+#include "platform/resources/command_ids.h"
+#include "schematic/ui/view3d_glyphs.h"
+#include "schematic/ui/view3d_unavailable.h"
+#include "schematic/ui/view3d_window.h"
+#include "tests/ui/table_window_test.h"
+#include "tests/ui/wx_test_support.h"
+#include "tests/views_support/branch_test_model.h"
+
+namespace galv::test {
+namespace {
+
+using ui::CVisualWindow;
+
+// The colour-table indices of the three branches' codes: red, lime and blue.
+constexpr std::uint8_t kRed = 3, kLime = 5, kBlue = 7;
+
+class VisualWindowTest : public TableWindowTest {
+ protected:
+  // A metric model of three level branches 200 long, 20 wide and high, each of its own code:
+  // A from (0, 0) east to (200, 0) in red, B 100 north of it in lime, C 100 south in blue.
+  // Rectangular, or of the profile given (1 round of diameter 20). Saved, opened through File
+  // Open.
+  CGalvwinDoc* OpenThreeBranches(int profile = 0) {
+    const std::filesystem::path path = dir_ / "three.gmd";
+    {
+      BranchTestModel model;
+      CGalvwinDoc& doc = model.doc();
+      doc.GetDatabase()->Execute(
+          "INSERT INTO [JunctionData] ([Junction Number], [X Coord], [Y Coord], [Z Coord],"
+          " [GroupID], [Junction Flag], [Row]) VALUES (1, 0, 0, 0, -1, 7, 1),"
+          " (2, 200, 0, 0, -1, 7, 2), (3, 0, 100, 0, -1, 7, 3), (4, 200, 100, 0, -1, 7, 4),"
+          " (5, 0, -100, 0, -1, 7, 5), (6, 200, -100, 0, -1, 7, 6)");
+      doc.GetJunctionDataSet()->Rescan();
+      a_ = model.AddBranch(1, 2);
+      b_ = model.AddBranch(3, 4);
+      c_ = model.AddBranch(5, 6);
+      const std::pair<std::int32_t, int> codes[] = {{a_, 1}, {b_, 2}, {c_, 3}};
+      for (const auto& [branch, code] : codes)
+        doc.GetDatabase()->Execute(
+            "UPDATE [BranchData] SET [Width] = 20, [Height] = 20, [Diameter] = 20,"
+            " [Airway Profile] = " +
+            FormatInt(profile) + ", [Area] = 400, [Branch Code] = " + FormatInt(code) +
+            " WHERE [BranchID] = " + FormatInt(branch));
+      CBranchCodeSet* codeSet = doc.GetBranchCodeSet();
+      codeSet->SetCodeColor(1, kRed);
+      codeSet->SetCodeColor(2, kLime);
+      codeSet->SetCodeColor(3, kBlue);
+      EXPECT_TRUE(doc.OnSaveDocument(path));
+    }
+    files_.openAnswers.push_back(path);
+    Command(ID_FILE_OPEN);
+    return dynamic_cast<CGalvwinDoc*>(OnlyDocument());
+  }
+  CVisualWindow* ActiveVisual() {
+    auto* frame = dynamic_cast<CChildFrame*>(Frame().GetActiveChild());
+    return frame ? dynamic_cast<CVisualWindow*>(frame->GetView()) : nullptr;
+  }
+  // View > 3-D View, chosen as a user does; the window after its first frames.
+  CVisualWindow* OpenVisual() {
+    EXPECT_TRUE(MenuEnabled(ID_VIEW_3D));
+    Command(ID_VIEW_3D);
+    galv::test::Pump(300);
+    return ActiveVisual();
+  }
+  // The picture the view shows, read back from OpenGL, saved for a reviewer.
+  wxImage Picture(CVisualWindow& window, const std::string& name) {
+    const wxImage picture = window.ReadPicture();
+    EXPECT_TRUE(picture.IsOk()) << name;
+    if (picture.IsOk()) {
+      const std::filesystem::path folder = GALV_SCREENSHOT_DIR;
+      std::filesystem::create_directories(folder);
+      EXPECT_TRUE(picture.SaveFile((folder / (name + ".png")).string(), wxBITMAP_TYPE_PNG));
+    }
+    return picture;
+  }
+  // The camera looking down at a point of the model from a distance.
+  static void LookFrom(CVisualView& view, double distance, double x, double y, double z) {
+    const SceneOrigin& o = view.Origin();
+    VisualCamera& camera = view.Camera();
+    camera.target = C3DVector(static_cast<float>(x - o.x), static_cast<float>(y - o.y),
+                              static_cast<float>(z - o.z));
+    camera.eyeOffsetBase = camera.eyeOffsetBase.Normalised() * static_cast<float>(distance);
+  }
+  // The distance at which a length of the model shows that many pixels long.
+  static double DistanceFor(const CVisualView& view, double length, double pixels) {
+    const VisualCamera& camera = view.Camera();
+    return length * camera.clientHeight / 2 /
+           (pixels * std::tan(camera.fieldOfView * 3.14159265358979 / 360));
+  }
+  // Where the camera of the last frame shows a point of the model (client pixels).
+  static wxPoint Shown(const CVisualView& view, double x, double y, double z) {
+    const SceneOrigin& o = view.Origin();
+    const VisualCamera::WindowPoint p = view.Camera().Project(C3DVector(
+        static_cast<float>(x - o.x), static_cast<float>(y - o.y), static_cast<float>(z - o.z)));
+    EXPECT_TRUE(p.visible);
+    return wxPoint(static_cast<int>(std::lround(p.x)), static_cast<int>(std::lround(p.y)));
+  }
+  // A mouse event as the window system sends it, at a client point.
+  static void Mouse(wxWindow& window, wxEventType type, const wxPoint& at, bool shift = false) {
+    wxMouseEvent event(type);
+    event.SetPosition(at);
+    event.SetShiftDown(shift);
+    event.SetEventObject(&window);
+    window.GetEventHandler()->ProcessEvent(event);
+  }
+
+  std::int32_t a_ = 0, b_ = 0, c_ = 0;
+};
+
+// Whether a pixel has a colour's hue: its strongest channel that colour's, the others well
+// below it (the lights shade a tube, they do not tint it).
+bool HasHue(const wxImage& image, const wxPoint& at, Colorref colour) {
+  const int channels[3] = {image.GetRed(at.x, at.y), image.GetGreen(at.x, at.y),
+                           image.GetBlue(at.x, at.y)};
+  const int wanted[3] = {static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
+                         static_cast<int>((colour >> 16) & 0xFF)};
+  for (int i = 0; i < 3; ++i) {
+    if (wanted[i] == 255 && channels[i] < 120) return false;
+    if (wanted[i] == 0 && channels[i] > 40) return false;
+  }
+  return true;
+}
+
+TEST_F(VisualWindowTest, ViewThreeDViewOpensTheNetworkAsTubesInTheirColours) {
+  Start();
+  CGalvwinDoc* doc = OpenThreeBranches();
+  ASSERT_NE(doc, nullptr);
+  CVisualWindow* window = OpenVisual();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(Frame().GetCurrentViewKind(), IDR_VISUAL);
+  EXPECT_EQ(window->GetParent()->GetLabel().utf8_string(), doc->GetTitle() + " - 3-D View");
+  EXPECT_TRUE(Frame().IsBarShown(IDR_VISUAL_TOOLBAR));
+  EXPECT_TRUE(Frame().IsBarShown(IDR_VISUAL_LEVELBAR));
+  EXPECT_TRUE(window->HasContext());
+  EXPECT_EQ(window->DepthBits(), 32);
+  CVisualView& view = window->GetVisualView();
+  EXPECT_GT(view.RenderCount(), 0);
+  ASSERT_EQ(view.Scene().size(), 3u);
+
+  // Plan view from 1000 above the first branch's From end, on grey; each branch in the colour
+  // of its code at the middle of its tube.
+  const wxImage picture = Picture(*window, "view3d-three-branches");
+  ASSERT_TRUE(picture.IsOk());
+  EXPECT_EQ(picture.GetWidth(), window->GetClientSize().GetWidth() / 4 * 4);
+  EXPECT_EQ(picture.GetRed(2, 2), 128);
+  EXPECT_EQ(picture.GetGreen(2, 2), 128);
+  EXPECT_EQ(picture.GetBlue(2, 2), 128);
+  const ColorPalette palette = [&] {
+    ColorPalette p{};
+    for (std::size_t i = 0; i < p.size(); ++i)
+      p[i] = App().GetColorTable().GetColorRef(static_cast<std::uint32_t>(i));
+    return p;
+  }();
+  const std::pair<double, Colorref> branches[] = {
+      {0.0, palette[kRed]}, {100.0, palette[kLime]}, {-100.0, palette[kBlue]}};
+  for (const auto& [north, colour] : branches) {
+    const wxPoint middle = Shown(view, 100, north, 0);
+    EXPECT_TRUE(HasHue(picture, middle, colour))
+        << "at " << middle.x << "," << middle.y << ": " << int(picture.GetRed(middle.x, middle.y))
+        << " " << int(picture.GetGreen(middle.x, middle.y)) << " "
+        << int(picture.GetBlue(middle.x, middle.y));
+    // Beside the tube, the background.
+    const wxPoint beside = Shown(view, 100, north + 45, 0);
+    EXPECT_EQ(picture.GetRed(beside.x, beside.y), 128);
+  }
+  // The program's window with its bars around the view's picture.
+  SaveSnapshot(&Frame(), "view3d-frame", SnapshotInset{window, &picture});
+}
+
+TEST_F(VisualWindowTest, AClickPicksTheBranchUnderThePointerAndShiftClickLetsItGo) {
+  Start();
+  ASSERT_NE(OpenThreeBranches(), nullptr);
+  CVisualWindow* window = OpenVisual();
+  ASSERT_NE(window, nullptr);
+  CVisualView& view = window->GetVisualView();
+  window->Render();
+  // A left click at the middle of B (the northern branch) selects B alone.
+  const wxPoint onB = Shown(view, 100, 100, 0);
+  Mouse(*window, wxEVT_LEFT_DOWN, onB);
+  Mouse(*window, wxEVT_LEFT_UP, onB);
+  EXPECT_TRUE(view.IsSelected(b_));
+  EXPECT_FALSE(view.IsSelected(a_));
+  EXPECT_FALSE(view.IsSelected(c_));
+  EXPECT_EQ(view.PickBranch(Shown(view, 100, -100, 0).x, Shown(view, 100, -100, 0).y, false), c_);
+  // A click on the ground between the branches changes nothing.
+  const wxPoint between = Shown(view, 100, 50, 0);
+  Mouse(*window, wxEVT_LEFT_DOWN, between);
+  Mouse(*window, wxEVT_LEFT_UP, between);
+  EXPECT_TRUE(view.IsSelected(b_));
+  // The selected branch shows its white outline.
+  const wxImage selected = Picture(*window, "view3d-branch-selected");
+  int white = 0;
+  for (int y = 0; y < selected.GetHeight(); ++y)
+    for (int x = 0; x < selected.GetWidth(); ++x)
+      white += selected.GetRed(x, y) == 255 && selected.GetGreen(x, y) == 255 &&
+               selected.GetBlue(x, y) == 255;
+  EXPECT_GT(white, 50);
+  // Shift and a click let it go.
+  Mouse(*window, wxEVT_LEFT_DOWN, onB, true);
+  Mouse(*window, wxEVT_LEFT_UP, onB, true);
+  EXPECT_FALSE(view.IsSelected(b_));
+  // A band dragged left to right round A and B selects both; C stays out.
+  const wxPoint from = Shown(view, -20, 130, 0), to = Shown(view, 220, -30, 0);
+  Mouse(*window, wxEVT_LEFT_DOWN, from);
+  Mouse(*window, wxEVT_MOTION, to);
+  window->Render();
+  Picture(*window, "view3d-band");
+  Mouse(*window, wxEVT_LEFT_UP, to);
+  EXPECT_TRUE(view.IsSelected(a_));
+  EXPECT_TRUE(view.IsSelected(b_));
+  EXPECT_FALSE(view.IsSelected(c_));
+}
+
+TEST_F(VisualWindowTest, TheBranchMenuOpensOnABranchAndDeleteAsksFirst) {
+  Start();
+  CGalvwinDoc* doc = OpenThreeBranches();
+  ASSERT_NE(doc, nullptr);
+  CVisualWindow* window = OpenVisual();
+  ASSERT_NE(window, nullptr);
+  CVisualView& view = window->GetVisualView();
+  window->Render();
+  // Right click on C: the menu names C as the picked branch. Its Delete lists C and asks.
+  const wxPoint onC = Shown(view, 100, -100, 0);
+  bool menuShown = false;
+  window->CallAfter([&] {
+    menuShown = true;
+    // The popup's command as the user chooses it.
+    wxCommandEvent choose(wxEVT_MENU, WxId(ID_DELETE_BRANCHES));
+    window->GetEventHandler()->ProcessEvent(choose);
+  });
+  HandleNextDialog(
+      [](wxDialog& dialog) {
+        wxWindow* list = dialog.FindWindow("c1275");
+        EXPECT_NE(list, nullptr);
+        PressButton(dialog, wxID_OK);
+      },
+      "view3d-delete-branch-list");
+  Mouse(*window, wxEVT_RIGHT_DOWN, onC);
+  Mouse(*window, wxEVT_RIGHT_UP, onC);
+  galv::test::Pump(300);
+  EXPECT_TRUE(menuShown);
+  EXPECT_EQ(shownDialogs.size(), 1u);
+  EXPECT_EQ(doc->GetBranchCount(), 2);
+  EXPECT_EQ(view.Branches().Find(c_), nullptr);
+  EXPECT_EQ(view.pickedBranch, -1);
+}
+
+TEST_F(VisualWindowTest, TheLetterSizeAndJunctionRangeDialogsStoreTheViewsItems) {
+  Start();
+  CGalvwinDoc* doc = OpenThreeBranches();
+  ASSERT_NE(doc, nullptr);
+  CVisualWindow* window = OpenVisual();
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(MenuEnabled(ID_LETTER_SIZE));
+  HandleNextDialog(
+      [](wxDialog& dialog) {
+        auto* screen = dynamic_cast<wxTextCtrl*>(dialog.FindWindow("c1239"));
+        ASSERT_NE(screen, nullptr);
+        EXPECT_EQ(screen->GetValue(), "10");
+        screen->SetValue("14");
+        PressButton(dialog, wxID_OK);
+      },
+      "view3d-letter-size");
+  Command(ID_LETTER_SIZE);
+  EXPECT_EQ(window->GetVisualView().letterHeightScreen, 14);
+  std::string stored;
+  EXPECT_TRUE(doc->GetMiscString("VV_LetterHeightScreen", stored, nullptr));
+  EXPECT_EQ(stored, "14");
+  EXPECT_FALSE(doc->GetMiscString("VV_LetterHeightPrint", stored, nullptr));
+
+  ASSERT_TRUE(MenuEnabled(ID_JUNCTION_RANGE));
+  HandleNextDialog(
+      [](wxDialog& dialog) {
+        auto* minimum = dynamic_cast<wxTextCtrl*>(dialog.FindWindow("c1134"));
+        ASSERT_NE(minimum, nullptr);
+        minimum->SetValue("20");
+        PressButton(dialog, wxID_OK);
+      },
+      "view3d-junction-range");
+  Command(ID_JUNCTION_RANGE);
+  EXPECT_EQ(window->GetVisualView().jRangeMin, 20);
+  EXPECT_TRUE(doc->GetMiscString("VV_JRangeMin", stored, nullptr));
+  EXPECT_EQ(stored, "20");
+}
+
+TEST_F(VisualWindowTest, TheCopyPutsTheRenderedPictureOnTheClipboard) {
+  Start();
+  ASSERT_NE(OpenThreeBranches(), nullptr);
+  CVisualWindow* window = OpenVisual();
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(MenuEnabled(ID_EDIT_COPY));
+  Command(ID_EDIT_COPY);
+  ASSERT_TRUE(wxTheClipboard->Open());
+  wxBitmapDataObject data;
+  const bool got = wxTheClipboard->GetData(data);
+  wxTheClipboard->Close();
+  ASSERT_TRUE(got);
+  const wxImage copied = data.GetBitmap().ConvertToImage();
+  EXPECT_EQ(copied.GetWidth(), window->GetClientSize().GetWidth() / 4 * 4);
+  EXPECT_EQ(copied.GetHeight(), window->GetClientSize().GetHeight());
+  // Rendered before it was read: the network is there, not whatever the buffer held.
+  const wxPoint middle = Shown(window->GetVisualView(), 100, 0, 0);
+  EXPECT_GT(copied.GetRed(middle.x, middle.y), 120);
+  EXPECT_LT(copied.GetGreen(middle.x, middle.y), 40);
+}
+
+// Fault guarded: a rendering context that could not be made was not checked, and the view stayed
+// blank without a word; now the user is told and the frame says why.
+TEST_F(VisualWindowTest, ADisplayWithoutOpenGLSaysSoInsteadOfABlankView) {
+  Start();
+  ASSERT_NE(OpenThreeBranches(), nullptr);
+  struct Case {
+    const char* what;
+    ui::VisualGlProbe probe;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"no pixel format",
+       {[](const wxGLAttributes&) { return false; }, nullptr},
+       "The 3-D view cannot be shown: the display offers no OpenGL pixel format with a depth "
+       "buffer (ChoosePixelFormat failed)."},
+      {"no context",
+       {nullptr, [](const wxGLContext&) { return false; }},
+       "The 3-D view cannot be shown: no OpenGL rendering context could be made for its "
+       "window."},
+  };
+  for (const Case& c : cases) {
+    const ui::VisualGlProbe before = ui::SetVisualGlProbe(c.probe);
+    shownDialogs.clear();
+    AnswerNextDialog(
+        wxID_OK, std::string("view3d-") + (c.probe.displaySupported ? "no-format" : "no-context"));
+    Command(ID_VIEW_3D);
+    ui::SetVisualGlProbe(before);
+    ASSERT_EQ(shownDialogs.size(), 1u) << c.what;
+    EXPECT_EQ(shownDialogs[0].message, c.message) << c.what;
+    auto* frame = dynamic_cast<CChildFrame*>(Frame().GetActiveChild());
+    ASSERT_NE(frame, nullptr);
+    auto* shown = dynamic_cast<ui::CVisualUnavailableView*>(frame->GetView());
+    ASSERT_NE(shown, nullptr) << c.what;
+    EXPECT_EQ(shown->Reason().utf8_string(), c.message) << c.what;
+    Pump();
+    SaveSnapshot(&Frame(), std::string("view3d-unavailable-") +
+                               (c.probe.displaySupported ? "no-format" : "no-context"));
+    frame->Close(true);
+    Pump();
+  }
+}
+
+TEST_F(VisualWindowTest, ADisplayWithoutA32BitDepthBufferGets24Bits) {
+  Start();
+  ASSERT_NE(OpenThreeBranches(), nullptr);
+  // The display refuses the first format asked for (32 bits) and takes the next.
+  int asked = 0;
+  const ui::VisualGlProbe before =
+      ui::SetVisualGlProbe({[&](const wxGLAttributes& attributes) {
+                              return ++asked > 1 && wxGLCanvas::IsDisplaySupported(attributes);
+                            },
+                            nullptr});
+  CVisualWindow* window = OpenVisual();
+  ui::SetVisualGlProbe(before);
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(asked, 2);
+  EXPECT_EQ(window->DepthBits(), 24);
+  EXPECT_TRUE(window->HasContext());
+  const wxImage picture = Picture(*window, "view3d-depth-24");
+  ASSERT_TRUE(picture.IsOk());
+  EXPECT_TRUE(HasHue(picture, Shown(window->GetVisualView(), 100, 0, 0),
+                     App().GetColorTable().GetColorRef(kRed)));
+}
+
+// Pixels that are not the grey background.
+int Covered(const wxImage& image) {
+  int covered = 0;
+  for (int y = 0; y < image.GetHeight(); ++y)
+    for (int x = 0; x < image.GetWidth(); ++x)
+      covered +=
+          image.GetRed(x, y) != 128 || image.GetGreen(x, y) != 128 || image.GetBlue(x, y) != 128;
+  return covered;
+}
+
+// Pixels whose colour differs between two pictures by more than a tolerance in a channel.
+int Differing(const wxImage& a, const wxImage& b, int tolerance) {
+  int differing = 0;
+  for (int y = 0; y < a.GetHeight(); ++y)
+    for (int x = 0; x < a.GetWidth(); ++x)
+      differing += std::abs(a.GetRed(x, y) - b.GetRed(x, y)) > tolerance ||
+                   std::abs(a.GetGreen(x, y) - b.GetGreen(x, y)) > tolerance ||
+                   std::abs(a.GetBlue(x, y) - b.GetBlue(x, y)) > tolerance;
+  return differing;
+}
+
+// The view's last frame drawn again by a renderer of its own in the window's context, every
+// chunk in the detail given, read back (rows top first).
+wxImage DrawnAs(CVisualWindow& window, ChunkDetail detail) {
+  VisualRenderer renderer;
+  renderer.InitState();
+  renderer.SetGlyphs(ui::MakeLabelGlyphs(window.GetVisualView().letterHeightScreen));
+  const wxSize size = window.GetClientSize();
+  const int width = size.GetWidth() / 4 * 4, height = size.GetHeight();
+  renderer.SetViewport(size.GetWidth(), size.GetHeight());
+  VisualFrame frame = window.GetVisualView().Frame();
+  std::fill(frame.detail.begin(), frame.detail.end(), detail);
+  renderer.Draw(frame);
+  const std::vector<std::uint8_t> pixels = renderer.ReadBackBuffer(width, height);
+  renderer.Release();
+  wxImage image(width, height);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      const std::uint8_t* p = &pixels[(static_cast<std::size_t>(height - 1 - y) * width + x) * 4];
+      image.SetRGB(x, y, p[0], p[1], p[2]);
+    }
+  return image;
+}
+
+// Round tubes a few pixels thick on the screen are drawn with few sides and no caps: in their
+// colours where the camera puts them, and differing from the full profile at a few pixels of
+// their edges only; close up they are drawn in full.
+TEST_F(VisualWindowTest, RoundTubesFewPixelsThickAreCoarseAndLookAsInFull) {
+  Start();
+  ASSERT_NE(OpenThreeBranches(1), nullptr);
+  const std::size_t before = VisualRenderer::LiveListCount();
+  CVisualWindow* window = OpenVisual();
+  ASSERT_NE(window, nullptr);
+  CVisualView& view = window->GetVisualView();
+  ASSERT_EQ(view.Scene().size(), 3u);
+  const Colorref palette[] = {App().GetColorTable().GetColorRef(kRed),
+                              App().GetColorTable().GetColorRef(kLime),
+                              App().GetColorTable().GetColorRef(kBlue)};
+  const double norths[] = {0, 100, -100};
+
+  // Tubes of 20 drawn 8 pixels thick.
+  LookFrom(view, DistanceFor(view, 20, 8), 100, 0, 0);
+  const wxImage coarse = Picture(*window, "view3d-round-coarse");
+  ASSERT_TRUE(coarse.IsOk());
+  for (ChunkDetail detail : view.Frame().detail) EXPECT_EQ(detail, ChunkDetail::CoarseTubes);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_TRUE(HasHue(coarse, Shown(view, 100, norths[i], 0), palette[i])) << i;
+    EXPECT_EQ(
+        coarse.GetRed(Shown(view, 100, norths[i] + 20, 0).x, Shown(view, 100, norths[i] + 20, 0).y),
+        128)
+        << i;
+  }
+  // The same frame with the full profile: about as many pixels covered, and few of them of
+  // another colour.
+  const wxImage coarseAgain = DrawnAs(*window, ChunkDetail::CoarseTubes);
+  EXPECT_EQ(Differing(coarseAgain, coarse, 0), 0);
+  const wxImage full = DrawnAs(*window, ChunkDetail::Tubes);
+  if (full.IsOk())
+    full.SaveFile(
+        (std::filesystem::path(GALV_SCREENSHOT_DIR) / "view3d-round-coarse-as-full.png").string(),
+        wxBITMAP_TYPE_PNG);
+  const int covered = Covered(full);
+  // Three tubes 80 pixels long.
+  EXPECT_GT(covered, 3 * 8 * 70);
+  EXPECT_NEAR(Covered(coarseAgain), covered, covered / 20);
+  EXPECT_LT(Differing(coarseAgain, full, 32), covered / 10)
+      << Differing(coarseAgain, full, 32) << " of " << covered << " differ";
+
+  // Close up, 60 pixels thick: in full.
+  LookFrom(view, DistanceFor(view, 20, 60), 100, 0, 0);
+  const wxImage close = Picture(*window, "view3d-round-close");
+  ASSERT_TRUE(close.IsOk());
+  for (ChunkDetail detail : view.Frame().detail) EXPECT_EQ(detail, ChunkDetail::Tubes);
+  EXPECT_TRUE(HasHue(close, Shown(view, 100, 0, 0), palette[0]));
+  EXPECT_EQ(Differing(DrawnAs(*window, ChunkDetail::Tubes), close, 0), 0);
+
+  // Both detailed lists are kept, and given back with the view.
+  EXPECT_GE(window->Renderer().SceneListCount(), 3u);
+  window->GetParent()->Close(true);
+  galv::test::Pump(100);
+  EXPECT_EQ(VisualRenderer::LiveListCount(), before);
+}
+
+// Fault guarded: the rendering context and the display lists outlived the view that closed.
+TEST_F(VisualWindowTest, ClosingTheViewGivesItsDisplayListsBack) {
+  Start();
+  ASSERT_NE(OpenThreeBranches(), nullptr);
+  const std::size_t before = VisualRenderer::LiveListCount();
+  CVisualWindow* window = OpenVisual();
+  ASSERT_NE(window, nullptr);
+  window->Render();
+  EXPECT_GT(window->Renderer().SceneListCount(), 0u);
+  EXPECT_GE(VisualRenderer::LiveListCount(), before + 256u);
+  window->GetParent()->Close(true);
+  galv::test::Pump(100);
+  EXPECT_EQ(ActiveVisual(), nullptr);
+  EXPECT_EQ(VisualRenderer::LiveListCount(), before);
+}
+
+}  // namespace
+}  // namespace galv::test
