@@ -28,6 +28,7 @@
 #include "tableviews/branch_results_view.h"
 #include "tableviews/branch_template_view.h"
 #include "tableviews/contaminants_view.h"
+#include "tableviews/sr_contaminants_view.h"
 #include "tableviews/fan_input_view.h"
 #include "tableviews/fan_results_view.h"
 #include "tableviews/fixed_q_view.h"
@@ -67,6 +68,7 @@ void RegisterViews(CTemplateRegistry& templates) {
   RegisterTableView<CFanInputView, ui::CFanInputWindow>(templates, IDR_FANINPUT);
   RegisterTableView<CFanResultsView>(templates, IDR_FANRESULTS);
   RegisterTableView<CContaminantsView>(templates, IDR_CONTAMINANTS);
+  RegisterTableView<CSRContaminantsView>(templates, IDR_SORVACONTAMINANTS);
   templates.Find(IDR_MODELTYPE)->SetViewFactory(ui::MakeModelView);
   templates.Find(IDR_FANFILETYPE)->SetViewFactory(ui::MakeFanFileView);
   templates.Find(IDR_SCHEMATIC)->SetViewFactory(ui::MakeSchematicView);

@@ -1,6 +1,8 @@
 // The model document: the fire sources placed on branches ([Sorvanta Contaminants]), added,
 // edited and deleted through their dialog, each one undoable change.
+#include <cstdint>
 #include <memory>
+#include <string_view>
 
 #include "document/document_strings.h"
 #include "document/fan_document_strings.h"
@@ -15,6 +17,7 @@
 #include "fire/fire_result_strings.h"
 #include "fire/sr_contaminants_data_set.h"
 #include "modeldb/branch_input_data_set.h"
+#include "modeldb/checked_numbers.h"
 #include "modeldb/field_text.h"
 #include "modeldb/record_snapshot.h"
 #include "platform/host/dialogs.h"
@@ -33,6 +36,42 @@ void SnapshotSource(const CSRContaminantsDataSet& sources, FieldValueLists& elem
                   "O2 Concentration", "Contaminant Production", "Heat Production", "Reference Q",
                   "Lead Time", "Description"},
                  element);
+}
+
+// The source's values a grid column names.
+struct SourceValueColumn {
+  std::string_view name;
+  double SRContaminantsDialogData::*number;
+};
+constexpr SourceValueColumn kSourceValueColumns[] = {
+    {"Flow Rate", &SRContaminantsDialogData::flowRate},
+    {"Concentration", &SRContaminantsDialogData::concentration},
+    {"Heat Transfer", &SRContaminantsDialogData::heatTransfer},
+    {"O2 Concentration", &SRContaminantsDialogData::o2Concentration},
+    {"Contaminant Production", &SRContaminantsDialogData::contaminantProduction},
+    {"Heat Production", &SRContaminantsDialogData::heatProduction},
+    {"Reference Q", &SRContaminantsDialogData::referenceQ},
+};
+
+// The typed number into the named value; false for a column that holds none of them.
+bool SetSourceValue(SRContaminantsDialogData& values, std::string_view column,
+                    std::string_view text) {
+  if (column == "Lead Time") {
+    values.leadTime = static_cast<std::int32_t>(ReadWholeNumber(text, INT32_MIN, INT32_MAX));
+    return true;
+  }
+  for (const SourceValueColumn& value : kSourceValueColumns)
+    if (value.name == column) {
+      values.*value.number = ReadFiniteNumber(text);
+      return true;
+    }
+  return false;
+}
+
+bool SameSourceValues(const SRContaminantsDialogData& a, const SRContaminantsDialogData& b) {
+  for (const SourceValueColumn& value : kSourceValueColumns)
+    if (a.*value.number != b.*value.number) return false;
+  return a.leadTime == b.leadTime;
 }
 
 }  // namespace
@@ -115,14 +154,34 @@ bool CGalvwinDoc::EditSRContaminants(std::int32_t recordId) {
   if (!sources->FillDialog(recordId, dialog)) return false;
   const std::int32_t branch = sources->m_nBranchID;
   if (DoModalDialog(IDD_SR_CONTAMINANTS, shown) != IDOK) return false;
+  return StoreSRContaminantChange(recordId, branch, dialog);
+}
+
+bool CGalvwinDoc::StoreSRContaminantChange(std::int32_t recordId, std::int32_t branchId,
+                                           const SRContaminantsDialogData& dialog) {
+  CSRContaminantsDataSet* sources = GetSRContaminantsDataSet();
+  if (sources == nullptr) return false;
   CUpdateBatch batch(*this);
-  CUndoRecording undo(*this, IDS_UNDO_SR_CONTAMINANT, branch, recordId);
-  auto element = std::make_unique<CKTRElement>(CHANGE_SR_CONTAMINANT_DATA, recordId, branch);
+  CUndoRecording undo(*this, IDS_UNDO_SR_CONTAMINANT, branchId, recordId);
+  auto element = std::make_unique<CKTRElement>(CHANGE_SR_CONTAMINANT_DATA, recordId, branchId);
   if (!StoreSRContaminantDialog(recordId, dialog, *element)) return false;
   if (sources->FindRecord(recordId)) element->m_nID2 = sources->m_nBranchID;
   RecordChange(CHANGE_SR_CONTAMINANT, recordId, element->m_nID2);
   AddUndoElement(std::move(element));
   return true;
+}
+
+bool CGalvwinDoc::SetSRContaminantCellText(std::string_view column, std::int32_t recordId,
+                                           std::string_view text) {
+  CSRContaminantsDataSet* sources = GetSRContaminantsDataSet();
+  SRContaminantsDialogData values;
+  if (sources == nullptr || !sources->FillDialog(recordId, values)) return false;
+  const std::int32_t branch = sources->m_nBranchID;
+  if (!SetSourceValue(values, column, text)) return false;
+  SRContaminantsDialogData stored;
+  sources->FillDialog(recordId, stored);
+  if (SameSourceValues(stored, values)) return true;
+  return StoreSRContaminantChange(recordId, branch, values);
 }
 
 bool CGalvwinDoc::DeleteSRContaminant(std::int32_t recordId) {
