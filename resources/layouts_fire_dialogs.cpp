@@ -85,8 +85,7 @@ const std::string kCard2 = VBox(
 const ComposedLayout kControlCards(
     IDD_SR_CONTROL_CARDS,
     Dialog(IDD_SR_CONTROL_CARDS, "Control Cards",
-           VBox({Item(HBox({Item(Framed("Control Card 1", {Item(kCard1, kGrow, 0)}), kGrow, 6),
-                            Item(Framed("Control Card 2", {Item(kCard2, kGrow, 0)}), kGrow, 6)}),
+           VBox({Item(Notebook(0, {{"Control Card 1", kCard1}, {"Control Card 2", kCard2}}),
                       kGrow, 6, 1),
                  Item(OkCancelRow({}), kGrow, 6)})));
 

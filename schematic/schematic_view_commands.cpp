@@ -110,16 +110,7 @@ constexpr unsigned kCommandsNotBuilt[] = {ID_DELETE_BRANCHES,
                                           ID_COLOR_RANGE_HEADLOSS,
                                           ID_SHOW_SPLIT_BRANCH_WARNING,
                                           ID_CALCULATE_CONTAMINANTS,
-                                          ID_REVERSE_NEGATIVE_BRANCHES,
-                                          ID_FIRE_RESULT_MODE0,
-                                          ID_FIRE_RESULT_MODE1,
-                                          ID_FIRE_RESULT_MODE2,
-                                          ID_TIME_INDEX_FIRST,
-                                          ID_TIME_INDEX_PREVIOUS,
-                                          ID_TIME_INDEX_NEXT,
-                                          ID_TIME_INDEX_LAST,
-                                          ID_SHOW_FUME_FRONT,
-                                          ID_SHOW_HEAT_CONTAM};
+                                          ID_REVERSE_NEGATIVE_BRANCHES};
 
 bool IsNotBuilt(unsigned id) {
   return std::find(std::begin(kCommandsNotBuilt), std::end(kCommandsNotBuilt), id) !=
@@ -130,6 +121,7 @@ bool IsNotBuilt(unsigned id) {
 
 bool CSchematicView::OnCommand(unsigned id) {
   if (IsNotBuilt(id)) return true;
+  if (OnFireResultCommand(id)) return true;
   switch (id) {
     case ID_EDIT_UNDO: doc_.UndoLast(); return true;
     case ID_EDIT_REDO: doc_.RedoLast(); return true;
@@ -161,6 +153,7 @@ bool CSchematicView::OnUpdateCommand(unsigned id, SchematicCommandState& state) 
     state.enabled = false;
     return true;
   }
+  if (OnUpdateFireResultCommand(id, state)) return true;
   switch (id) {
     case ID_EDIT_UNDO:
     case ID_EDIT_REDO: {

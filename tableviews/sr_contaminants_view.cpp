@@ -147,9 +147,9 @@ bool CSRContaminantsView::ValidateCellValue(const std::string& name, std::string
                                             std::string& message, int) {
   const std::string_view typed = Trimmed(text);
   const bool whole = name == "Lead Time";
-  const bool number = whole ? IsIntegerString(typed, true)
-                            : IsNumberString(typed, true) && typed != "-" && typed != "." &&
-                                  typed != "-.";
+  const bool number =
+      whole ? IsIntegerString(typed, true)
+            : IsNumberString(typed, true) && typed != "-" && typed != "." && typed != "-.";
   if (!number) {
     message = LoadResString(whole ? IDS_DDX_NOT_A_WHOLE_NUMBER : IDS_VALUE_NOT_A_NUMBER);
     return false;

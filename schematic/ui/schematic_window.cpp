@@ -55,6 +55,7 @@ CSchematicWindow::CSchematicWindow(CChildFrame& frame, CGalvwinDoc& doc)
   Bind(wxEVT_MENU, &CSchematicWindow::OnMenu, this);
   Bind(wxEVT_UPDATE_UI, &CSchematicWindow::OnUpdateUI, this);
   Bind(wxEVT_CHOICE, &CSchematicWindow::OnLevelChoice, this, WxId(IDC_LEVEL_GROUP_COMBO));
+  BindFireResultBar();
 }
 
 CSchematicWindow::~CSchematicWindow() {

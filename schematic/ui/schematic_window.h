@@ -78,6 +78,15 @@ class CSchematicWindow : private detail::SchematicViewHolder,
   bool AskFilePath(const std::string& title, const std::string& filter,
                    const std::string& extension, bool save, std::filesystem::path& path) override;
 
+  // The fire-result bar's lists and their choices (schematic_window_fire.cpp).
+  int GetResultModeSelection() override;
+  void SetResultModeSelection(int mode) override;
+  int GetResultKindSelection() override;
+  int GetResultTimeSelection() override;
+  void SetResultTimeSelection(int index) override;
+  void BindFireResultBar();
+  void OnFireResultChoice(wxCommandEvent& event);
+
   // Paints the view into the backing bitmap when it is out of date.
   void RenderBacking();
   unsigned CommandOf(int windowId) const;

@@ -33,9 +33,9 @@ class SRContaminantsViewTest : public BranchViewTest<CSRContaminantsView> {
     return doc().AddSRContaminant(branches_[branchRow - 1]);
   }
   std::string Stored(const std::string& column, std::int32_t source) {
-    return QueryText(*doc().GetDatabase(), "SELECT [" + column +
-                                               "] FROM [Sorvanta Contaminants] WHERE RecordID = " +
-                                               FormatInt(source));
+    return QueryText(*doc().GetDatabase(),
+                     "SELECT [" + column +
+                         "] FROM [Sorvanta Contaminants] WHERE RecordID = " + FormatInt(source));
   }
   bool Enabled(unsigned id) {
     CommandState state;
@@ -153,8 +153,9 @@ TEST_F(SRContaminantsViewTest, AddAndDeleteCommandsKeepTheRowsAndTheirOrder) {
   EXPECT_EQ(QueryColumn(*doc().GetDatabase(),
                         "SELECT Description FROM [Sorvanta Contaminants] ORDER BY Row"),
             (std::vector<std::string>{"one", "three", "four"}));
-  EXPECT_EQ(QueryColumn(*doc().GetDatabase(), "SELECT Row FROM [Sorvanta Contaminants] ORDER BY Row"),
-            (std::vector<std::string>{"1", "2", "3"}));
+  EXPECT_EQ(
+      QueryColumn(*doc().GetDatabase(), "SELECT Row FROM [Sorvanta Contaminants] ORDER BY Row"),
+      (std::vector<std::string>{"1", "2", "3"}));
   // Undo of the delete brings the row back.
   ASSERT_TRUE(doc().UndoLast());
   EXPECT_EQ(view().GetRowCount(), 4);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include <wx/listbox.h>
+#include <wx/notebook.h>
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
 
@@ -33,20 +34,32 @@ TEST_F(FireDialogsWindowTest, TheControlCardsShowBothCardsAndStoreOnOK) {
   CGalvwinDoc* doc = OpenMine();
   ASSERT_NE(doc, nullptr);
   ASSERT_TRUE(CanChoose(ID_SORVA_CONTROL_CARDS));
+  // The refusal's message box is modal inside the dialog: the dialog is driven from its own
+  // event loop, so that the watch answers the box.
   HandleNextDialog(
-      [this](wxDialog& dialog) {
-        EXPECT_EQ(dialog.GetTitle(), "Control Cards");
-        EXPECT_EQ(TextOf(dialog, id::kTimeIncr), "30");
-        EXPECT_EQ(TextOf(dialog, id::kRefTempUnit), "(\u00b0C)");  // a metric mine
-        Type(dialog, id::kTimeSpan, "45");
-        Picture(dialog, "fire-control-card-1");
-        Type(dialog, id::kHighTempCriteria, "abc");
-        Click(dialog, id::kCard2Defaults);  // refused: the text is no number
-        Type(dialog, id::kHighTempCriteria, "150");
-        Click(dialog, id::kCard2Defaults);
-        EXPECT_EQ(TextOf(dialog, id::kHighTempCriteria), " 37.8");  // 100 F in C
-        Picture(dialog, "fire-control-card-2");
-        Click(dialog, 1);
+      [](wxDialog& dialog) {
+        dialog.CallAfter([&dialog] {
+          EXPECT_EQ(dialog.GetTitle(), "Control Cards");
+          EXPECT_EQ(TextOf(dialog, id::kTimeIncr), "30");
+          EXPECT_EQ(TextOf(dialog, id::kRefTempUnit), "(\u00b0C)");  // a metric mine
+          Type(dialog, id::kTimeSpan, "45");
+          Picture(dialog, "fire-control-card-1");
+          // The second card is the sheet's second page.
+          wxNotebook* pages = nullptr;
+          for (wxWindow* up = Control<wxWindow>(dialog, id::kHighTempCriteria); up && !pages;
+               up = up->GetParent())
+            pages = dynamic_cast<wxNotebook*>(up);
+          ASSERT_NE(pages, nullptr);
+          ASSERT_EQ(pages->GetPageCount(), 2u);
+          pages->SetSelection(1);
+          Type(dialog, id::kHighTempCriteria, "abc");
+          Click(dialog, id::kCard2Defaults);  // refused: the text is no number
+          Type(dialog, id::kHighTempCriteria, "150");
+          Click(dialog, id::kCard2Defaults);
+          EXPECT_EQ(TextOf(dialog, id::kHighTempCriteria), " 37.8");  // 100 F in C
+          Picture(dialog, "fire-control-card-2");
+          Click(dialog, 1);
+        });
       },
       "");
   AnswerNextDialog(wxID_OK, "fire-control-card-refused");
@@ -81,7 +94,6 @@ TEST_F(FireDialogsWindowTest, TheAverageValuesAndTheFireCommentsReachTheRecord) 
   EXPECT_EQ(Parameter(*doc, "Comments"), "Conveyor belt fire, shift B.");
 }
 
-
 TEST_F(FireDialogsWindowTest, TheTimeTableAddsEditsAndDeletesAnEvent) {
   CGalvwinDoc* doc = OpenMine();
   ASSERT_NE(doc, nullptr);
@@ -93,48 +105,50 @@ TEST_F(FireDialogsWindowTest, TheTimeTableAddsEditsAndDeletesAnEvent) {
   };
   // Add, then Cancel in the editor; Add again, a fan event typed by the branch's row.
   HandleNextDialog(
-      [&](wxDialog& list) { list.CallAfter([&] {
-        EXPECT_EQ(list.GetTitle(), "Time Table");
-        EXPECT_FALSE(Control<wxWindow>(list, tt::kEdit)->IsEnabled());
-        HandleNextDialog([](wxDialog& editor) { Click(editor, 2); }, "");
-        Click(list, tt::kAdd);
-        EXPECT_EQ(count(), "0");
-        HandleNextDialog(
-            [&](wxDialog& editor) {
-              EXPECT_TRUE(Control<wxWindow>(editor, tt::kResistance)->IsShown());
-              auto* fan = Control<wxRadioButton>(editor, tt::kEventType + kEventFan);
-              fan->SetValue(true);
-              wxCommandEvent chosen(wxEVT_RADIOBUTTON, fan->GetId());
-              chosen.SetEventObject(fan);
-              fan->ProcessWindowEvent(chosen);
-              galv::test::Pump(50);
-              EXPECT_FALSE(Control<wxWindow>(editor, tt::kResistance)->IsShown());
-              EXPECT_TRUE(Control<wxWindow>(editor, tt::kQF1)->IsShown());
-              Type(editor, tt::kEventTime, "15");
-              Type(editor, tt::kBranchId, branch);
-              Type(editor, tt::kQF1, "40");
-              Type(editor, tt::kPF1, "1.5");
-              Picture(editor, "fire-event-fan");
-              Click(editor, 1);
-            },
-            "");
-        Click(list, tt::kAdd);
-        EXPECT_EQ(count(), "1");
-        auto* entries = Control<wxListBox>(list, tt::kList);
-        ASSERT_EQ(entries->GetCount(), 1u);
-        EXPECT_EQ(entries->GetString(0).utf8_string(), "015   Fan characteristic");
-        Picture(list, "fire-time-table");
-        // Delete asks first: No keeps the event.
-        entries->SetSelection(0);
-        wxCommandEvent chosen(wxEVT_LISTBOX, entries->GetId());
-        chosen.SetEventObject(entries);
-        chosen.SetInt(0);
-        entries->ProcessWindowEvent(chosen);
-        AnswerNextDialog(wxID_NO, "fire-time-table-delete-question");
-        Click(list, tt::kDelete);
-        EXPECT_EQ(count(), "1");
-        Click(list, 2);
-      }); },
+      [&](wxDialog& list) {
+        list.CallAfter([&] {
+          EXPECT_EQ(list.GetTitle(), "Time Table");
+          EXPECT_FALSE(Control<wxWindow>(list, tt::kEdit)->IsEnabled());
+          HandleNextDialog([](wxDialog& editor) { Click(editor, 2); }, "");
+          Click(list, tt::kAdd);
+          EXPECT_EQ(count(), "0");
+          HandleNextDialog(
+              [&](wxDialog& editor) {
+                EXPECT_TRUE(Control<wxWindow>(editor, tt::kResistance)->IsShown());
+                auto* fan = Control<wxRadioButton>(editor, tt::kEventType + kEventFan);
+                fan->SetValue(true);
+                wxCommandEvent chosen(wxEVT_RADIOBUTTON, fan->GetId());
+                chosen.SetEventObject(fan);
+                fan->ProcessWindowEvent(chosen);
+                galv::test::Pump(50);
+                EXPECT_FALSE(Control<wxWindow>(editor, tt::kResistance)->IsShown());
+                EXPECT_TRUE(Control<wxWindow>(editor, tt::kQF1)->IsShown());
+                Type(editor, tt::kEventTime, "15");
+                Type(editor, tt::kBranchId, branch);
+                Type(editor, tt::kQF1, "40");
+                Type(editor, tt::kPF1, "1.5");
+                Picture(editor, "fire-event-fan");
+                Click(editor, 1);
+              },
+              "");
+          Click(list, tt::kAdd);
+          EXPECT_EQ(count(), "1");
+          auto* entries = Control<wxListBox>(list, tt::kList);
+          ASSERT_EQ(entries->GetCount(), 1u);
+          EXPECT_EQ(entries->GetString(0).utf8_string(), "015   Fan characteristic");
+          Picture(list, "fire-time-table");
+          // Delete asks first: No keeps the event.
+          entries->SetSelection(0);
+          wxCommandEvent chosen(wxEVT_LISTBOX, entries->GetId());
+          chosen.SetEventObject(entries);
+          chosen.SetInt(0);
+          entries->ProcessWindowEvent(chosen);
+          AnswerNextDialog(wxID_NO, "fire-time-table-delete-question");
+          Click(list, tt::kDelete);
+          EXPECT_EQ(count(), "1");
+          Click(list, 2);
+        });
+      },
       "");
   Command(ID_SORVA_TIME_TABLE);
   EXPECT_EQ(QueryText(*doc->GetDatabase(), "SELECT [QF1] FROM [Sorvanta Time Table]"), "40.0");
@@ -175,8 +189,7 @@ TEST_F(FireDialogsWindowTest, AFireSourceIsPlacedThroughItsDialog) {
       },
       "");
   ASSERT_GT(doc->AddSRContaminant(branch), 0);
-  EXPECT_EQ(QueryText(*doc->GetDatabase(),
-                      "SELECT [Heat Production] FROM [Sorvanta Contaminants]"),
+  EXPECT_EQ(QueryText(*doc->GetDatabase(), "SELECT [Heat Production] FROM [Sorvanta Contaminants]"),
             "2500.0");
 }
 
