@@ -12,7 +12,7 @@
 #include "dialogs/ui/editing_dialogs.h"
 #include "fire/ui/fire_dialogs.h"
 #include "document/page_setup_dialog_data.h"
-#include "fancurves/tables/fan_curve_dialog_ids.h"
+#include "fantables/fan_curve_dialog_ids.h"
 #include "fancurves/ui/fan_curve_dlg.h"
 #include "fancurves/ui/fan_placement_dlgs.h"
 #include "fancurves/ui/fanfile_view_window.h"

@@ -12,7 +12,7 @@
 #include "bench/generated_mine.h"
 #include "bench/scratch_folder.h"
 #include "document/galvwin_doc.h"
-#include "fancurves/tables/fan_curve_point_table.h"
+#include "fantables/fan_curve_point_table.h"
 #include "platform/dao/dao.h"
 #include "platform/text/number_helpers.h"
 #include "platform/text/number_text.h"

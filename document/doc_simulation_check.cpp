@@ -3,7 +3,7 @@
 #include "document/galvwin_doc.h"
 #include "document/simulation_run.h"
 #include "document/simulation_strings.h"
-#include "fancurves/tables/fan_curve_set.h"
+#include "fantables/fan_curve_set.h"
 #include "network/solver_input_check.h"
 #include "platform/host/host.h"
 #include "platform/resources/resource_strings.h"

@@ -9,7 +9,7 @@
 #include "document/schema/model_tables.h"
 #include "platform/dao/table_helpers.h"
 #include "document/settings_names.h"
-#include "fancurves/tables/fan_curve_set.h"
+#include "fantables/fan_curve_set.h"
 #include "modeldb/branch_input_data_set.h"
 #include "modeldb/branch_results_set.h"
 #include "modeldb/branch_template_data_set.h"

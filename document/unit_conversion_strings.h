@@ -1,7 +1,7 @@
 #pragma once
 // Resource string ids of the unit conversion command (texts in
 // resources/strings_unit_conversion.cpp). Values limited by a conversion are reported with
-// IDS_VALUES_LIMITED (fancurves/tables/fan_curve_strings.h), which the fan-curve exchange shares.
+// IDS_VALUES_LIMITED (fantables/fan_curve_strings.h), which the fan-curve exchange shares.
 
 namespace galv {
 

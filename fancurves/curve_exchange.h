@@ -8,7 +8,7 @@
 // Tests: tests/fancurves/curve_exchange_test.cpp.
 #include <filesystem>
 
-#include "fancurves/tables/fan_curve_dialog_data.h"
+#include "fantables/fan_curve_dialog_data.h"
 
 namespace galv {
 

@@ -1,7 +1,7 @@
 #include "fancurves/fan_curve_grid_cells.h"
 
-#include "fancurves/tables/fan_curve_grid.h"
-#include "fancurves/tables/fan_curve_strings.h"
+#include "fantables/fan_curve_grid.h"
+#include "fantables/fan_curve_strings.h"
 #include "gridkit/column_catalog.h"
 #include "gridkit/grid_strings.h"
 #include "platform/resources/resource_strings.h"

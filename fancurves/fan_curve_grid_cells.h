@@ -1,13 +1,13 @@
 #pragma once
 // The cells and keys of the curve editor's point grid (the dialog's rules:
-// fancurves/tables/fan_curve_editor.h): the columns' headers, the check of a typed cell, and
+// fantables/fan_curve_editor.h): the columns' headers, the check of a typed cell, and
 // where the keys move the current cell.
 // Tests: tests/fancurves/fan_curve_editor_test.cpp.
 #include <array>
 #include <cstddef>
 #include <string>
 
-#include "fancurves/tables/fan_curve_dialog_data.h"
+#include "fantables/fan_curve_dialog_data.h"
 
 namespace galv {
 

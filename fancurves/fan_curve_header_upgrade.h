@@ -23,7 +23,7 @@ unsigned UpgradeFanCurveHeaderTable(CDaoDatabase& db, int units, GetCurveSet&& g
 
 }  // namespace galv
 
-#include "fancurves/tables/fan_curve_set.h"
+#include "fantables/fan_curve_set.h"
 
 namespace galv {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <span>
 
-#include "fancurves/tables/fan_laws.h"
+#include "fantables/fan_laws.h"
 #include "platform/text/number_text.h"
 
 namespace galv {

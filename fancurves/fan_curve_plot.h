@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "fancurves/tables/fan_curve_dialog_data.h"
+#include "fantables/fan_curve_dialog_data.h"
 
 namespace galv {
 

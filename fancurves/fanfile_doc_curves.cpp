@@ -1,11 +1,11 @@
 // The fan-curve file document: curves for the view, for printing and for the curve editor.
 #include "fancurves/database_step.h"
-#include "fancurves/tables/fan_curve_dialog_data.h"
-#include "fancurves/tables/fan_curve_dialog_ids.h"
-#include "fancurves/tables/fan_curve_editor.h"
-#include "fancurves/tables/fan_curve_point_table_set.h"
-#include "fancurves/tables/fan_curve_point_tables.h"
-#include "fancurves/tables/fan_curve_set.h"
+#include "fantables/fan_curve_dialog_data.h"
+#include "fantables/fan_curve_dialog_ids.h"
+#include "fantables/fan_curve_editor.h"
+#include "fantables/fan_curve_point_table_set.h"
+#include "fantables/fan_curve_point_tables.h"
+#include "fantables/fan_curve_set.h"
 #include "fancurves/fanfile_doc.h"
 #include "platform/host/dialogs.h"
 

@@ -1,6 +1,6 @@
 #include "fancurves/select_fan_curve_dialog.h"
 
-#include "fancurves/tables/fan_curve_set.h"
+#include "fantables/fan_curve_set.h"
 #include "fancurves/fanfile_doc.h"
 #include "platform/text/number_text.h"
 

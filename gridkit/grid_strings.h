@@ -3,16 +3,9 @@
 // of the column catalogue (texts in resources/strings_tableviews.cpp and
 // resources/strings_column_captions.cpp). "%1" and "%2" are the inserts each text names.
 
-namespace galv {
+#include "platform/resources/value_check_strings.h"
 
-// Checks of a typed value: not a number; a real out of range ("%1" minimum, "%2" maximum); not
-// a whole number; a whole number out of range (the same inserts); a text too long ("%1" the
-// greatest length).
-inline constexpr unsigned IDS_VALUE_NOT_A_NUMBER = 809;
-inline constexpr unsigned IDS_VALUE_OUT_OF_RANGE = 810;
-inline constexpr unsigned IDS_VALUE_NOT_AN_INTEGER = 811;
-inline constexpr unsigned IDS_INTEGER_OUT_OF_RANGE = 812;
-inline constexpr unsigned IDS_TEXT_TOO_LONG = 813;
+namespace galv {
 
 // Find: no cell holds the text ("%1").
 inline constexpr unsigned IDS_FIND_TEXT_NOT_FOUND = 39631;

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "document/galvwin_doc.h"
-#include "fancurves/tables/fan_curve_point_table_set.h"
-#include "fancurves/tables/fan_curve_set.h"
+#include "fantables/fan_curve_point_table_set.h"
+#include "fantables/fan_curve_set.h"
 #include "modeldb/branch_code_set.h"
 #include "modeldb/branch_input_data_set.h"
 #include "modeldb/color_ranges_set.h"

@@ -4,7 +4,7 @@
 // fill.
 #include <string>
 
-#include "fancurves/tables/fan_curve_dialog_ids.h"
+#include "fantables/fan_curve_dialog_ids.h"
 #include "resources/layout_builder.h"
 
 namespace galvres {

@@ -1,6 +1,6 @@
 // Texts of the fan curves: tables, fan-curve files, legacy archives, the exchange of curves
 // with fan-curve files and the curve editor.
-#include "fancurves/tables/fan_curve_strings.h"
+#include "fantables/fan_curve_strings.h"
 #include "gridkit/report_strings.h"
 #include "resources/string_table.h"
 

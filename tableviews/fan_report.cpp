@@ -9,8 +9,8 @@
 
 #include "platform/text/format_string.h"
 #include "document/galvwin_doc.h"
-#include "fancurves/tables/fan_curve_strings.h"
-#include "fancurves/tables/fan_laws.h"
+#include "fantables/fan_curve_strings.h"
+#include "fantables/fan_laws.h"
 #include "network/fan_record.h"
 #include "platform/resources/resource_strings.h"
 #include "platform/text/number_text.h"

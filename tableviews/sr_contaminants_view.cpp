@@ -12,6 +12,7 @@
 #include "fire/sr_contaminants_data_set.h"
 #include "gridkit/grid_command_ids.h"
 #include "gridkit/grid_strings.h"
+#include "platform/resources/value_check_strings.h"
 #include "modeldb/column_names.h"
 #include "platform/resources/command_ids.h"
 #include "platform/resources/resource_strings.h"

@@ -15,7 +15,7 @@
 #include "platform/resources/resource_strings.h"
 #include "platform/text/number_helpers.h"
 #include "platform/text/number_text.h"
-#include "gridkit/grid_strings.h"
+#include "platform/resources/value_check_strings.h"
 
 namespace galv {
 

@@ -15,7 +15,7 @@
 
 #include "windowkit/layout_dialog.h"
 #include "fancurves/ui/fan_law_edits.h"
-#include "fancurves/tables/fan_curve_dialog_data.h"
+#include "fantables/fan_curve_dialog_data.h"
 
 namespace galv {
 class CSTabCtrl;

@@ -10,7 +10,7 @@
 
 #include <wx/window.h>
 
-#include "fancurves/tables/fan_curve_dialog_data.h"
+#include "fantables/fan_curve_dialog_data.h"
 #include "fancurves/fan_curve_plot.h"
 
 class wxDC;

@@ -12,7 +12,7 @@
 
 #include "windowkit/layout_dialog.h"
 #include "fancurves/fan_curve_grid_cells.h"
-#include "fancurves/tables/fan_curve_grid.h"
+#include "fantables/fan_curve_grid.h"
 #include "platform/host/host.h"
 
 namespace galv::ui {

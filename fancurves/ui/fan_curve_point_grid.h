@@ -16,7 +16,7 @@
 
 #include <wx/grid.h>
 
-#include "fancurves/tables/fan_curve_dialog_data.h"
+#include "fantables/fan_curve_dialog_data.h"
 
 namespace galv::ui {
 

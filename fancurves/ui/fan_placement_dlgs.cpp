@@ -8,7 +8,7 @@
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
 
-#include "fancurves/tables/fan_curve_dialog_ids.h"
+#include "fantables/fan_curve_dialog_ids.h"
 #include "platform/resources/resource_strings.h"
 #include "platform/text/number_text.h"
 #include "gridkit/grid_strings.h"

@@ -7,7 +7,7 @@
 //
 // Cases: tests/ui/fan_placement_dialogs_test.cpp.
 #include "windowkit/layout_dialog.h"
-#include "fancurves/tables/fan_placement_dialogs.h"
+#include "fantables/fan_placement_dialogs.h"
 
 namespace galv::ui {
 

@@ -5,7 +5,7 @@
 #include <wx/dc.h>
 
 #include "platform/text/format_string.h"
-#include "fancurves/tables/fan_curve_strings.h"
+#include "fantables/fan_curve_strings.h"
 #include "fancurves/fanfile_doc.h"
 #include "fancurves/fanfile_print_layout.h"
 #include "fancurves/fanfile_view.h"

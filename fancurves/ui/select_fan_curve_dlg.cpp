@@ -5,8 +5,8 @@
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
 
-#include "fancurves/tables/fan_curve_dialog_ids.h"
-#include "fancurves/tables/fan_curve_strings.h"
+#include "fantables/fan_curve_dialog_ids.h"
+#include "fantables/fan_curve_strings.h"
 #include "fancurves/ui/fan_law_edits.h"
 #include "platform/resources/resource_strings.h"
 #include "platform/text/number_text.h"

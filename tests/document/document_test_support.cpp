@@ -2,7 +2,7 @@
 
 #include <stdlib.h>
 
-#include "document/select_units_dialog.h"
+#include "document/select_units_data.h"
 
 namespace galv::test {
 

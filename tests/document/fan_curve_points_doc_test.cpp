@@ -3,7 +3,7 @@
 // curve editor's preparation, and point-table names the program did not write.
 #include <gtest/gtest.h>
 
-#include "fancurves/tables/fan_curve_strings.h"
+#include "fantables/fan_curve_strings.h"
 #include "modeldb/model_info_set.h"
 #include "platform/text/number_text.h"
 #include "tests/document/fan_document_fixture.h"

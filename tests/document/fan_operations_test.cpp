@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "document/fan_document_strings.h"
-#include "fancurves/tables/fan_curve_dialog_ids.h"
-#include "fancurves/tables/fan_curve_editor.h"
-#include "fancurves/tables/fan_placement_dialogs.h"
+#include "fantables/fan_curve_dialog_ids.h"
+#include "fantables/fan_curve_editor.h"
+#include "fantables/fan_placement_dialogs.h"
 #include "modeldb/fixed_q_dialog_data.h"
 #include "platform/text/number_text.h"
 #include "tests/document/fan_document_fixture.h"

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "fancurves/tables/fan_curve_point_table.h"
+#include "fantables/fan_curve_point_table.h"
 #include "document/schema/fire_tables.h"
 #include "document/schema/model_tables.h"
 #include "document/schema/sequence_list_table.h"

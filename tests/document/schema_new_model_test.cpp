@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "fancurves/tables/fan_curve_point_table.h"
+#include "fantables/fan_curve_point_table.h"
 #include "document/schema/fire_tables.h"
 #include "document/schema/later_columns.h"
 #include "document/schema/model_tables.h"

@@ -2,9 +2,9 @@
 
 #include "document/label_dialogs.h"
 #include "document/template_dialogs.h"
-#include "fancurves/tables/fan_curve_dialog_ids.h"
-#include "fancurves/tables/fan_curve_editor.h"
-#include "fancurves/tables/fan_placement_dialogs.h"
+#include "fantables/fan_curve_dialog_ids.h"
+#include "fantables/fan_curve_editor.h"
+#include "fantables/fan_placement_dialogs.h"
 #include "modeldb/branch_strings.h"
 #include "modeldb/model_info_fields.h"
 #include "platform/host/dialogs.h"

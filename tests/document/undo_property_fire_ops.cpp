@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "fancurves/tables/fan_curve_dialog_ids.h"
-#include "fancurves/tables/fan_placement_dialogs.h"
+#include "fantables/fan_curve_dialog_ids.h"
+#include "fantables/fan_placement_dialogs.h"
 #include "document/fire_dialogs.h"
 #include "fire/fire_dialog_data.h"
 #include "platform/text/number_text.h"

@@ -13,7 +13,7 @@
 #include "document/undo_recording.h"
 #include "document/update_batch.h"
 #include "document/unit_conversion_strings.h"
-#include "fancurves/tables/fan_curve_strings.h"
+#include "fantables/fan_curve_strings.h"
 #include "modeldb/branch_input_data_set.h"
 #include "modeldb/color_ranges_set.h"
 #include "modeldb/model_info_set.h"

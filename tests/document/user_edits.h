@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "document/galvwin_doc.h"
-#include "fancurves/tables/fan_curve_dialog_data.h"
+#include "fantables/fan_curve_dialog_data.h"
 #include "modeldb/fan_dialog_data.h"
 #include "modeldb/fixed_q_dialog_data.h"
 

@@ -6,8 +6,8 @@
 
 #include "document/document_strings.h"
 #include "document/working_copy.h"
-#include "fancurves/tables/fan_curve_dialog_ids.h"
-#include "fancurves/tables/fan_curve_strings.h"
+#include "fantables/fan_curve_dialog_ids.h"
+#include "fantables/fan_curve_strings.h"
 #include "fancurves/select_fan_curve_dialog.h"
 #include "tests/fancurves/fanfile_fixture.h"
 #include "tests/support/file_faults.h"

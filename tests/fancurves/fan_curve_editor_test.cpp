@@ -1,15 +1,15 @@
 // The curve editor's rules without its window: the grid's rescaling and conversion, the input
 // power column, duplicate quantities, density and frequency edits, OK and removal, and where
 // the keys move in the grid.
-#include "fancurves/tables/fan_curve_editor.h"
+#include "fantables/fan_curve_editor.h"
 
 #include <gtest/gtest.h>
 
 #include <clocale>
 
 #include "fancurves/fan_curve_grid_cells.h"
-#include "fancurves/tables/fan_curve_grid.h"
-#include "fancurves/tables/fan_curve_strings.h"
+#include "fantables/fan_curve_grid.h"
+#include "fantables/fan_curve_strings.h"
 #include "platform/text/format_string.h"
 #include "platform/resources/resource_strings.h"
 #include "gridkit/grid_strings.h"

@@ -7,7 +7,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "fancurves/tables/fan_curve_point_table.h"
+#include "fantables/fan_curve_point_table.h"
 #include "document/schema/model_tables.h"
 #include "platform/dao/dao.h"
 #include "platform/text/number_text.h"

@@ -2,7 +2,7 @@
 // in parallel), unit conversion with its limits, the editor's grid and the points' texts.
 #include <gtest/gtest.h>
 
-#include "fancurves/tables/fan_curve_point_tables.h"
+#include "fantables/fan_curve_point_tables.h"
 #include "tests/fancurves/fan_curve_fixture.h"
 
 namespace galv::test {

@@ -1,6 +1,6 @@
 // The fan-curve headers: adding and naming point tables, display order, logged header edits
 // and their undo, deletion and re-creation, cells, density defaults and conversion.
-#include "fancurves/tables/fan_curve_set.h"
+#include "fantables/fan_curve_set.h"
 
 #include <gtest/gtest.h>
 

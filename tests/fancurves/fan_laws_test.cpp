@@ -1,13 +1,13 @@
 // The arithmetic of fan curves: input power, the fan laws, conversions between the unit
 // systems, as tables of worked cases.
-#include "fancurves/tables/fan_laws.h"
+#include "fantables/fan_laws.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
-#include "fancurves/tables/fan_curve_strings.h"
+#include "fantables/fan_curve_strings.h"
 
 namespace galv::test {
 namespace {

@@ -1,12 +1,12 @@
 // The fan placement dialogs' data and button rules: the junction dialog's defaults, the choice
 // of element for a branch, and the fan data dialog's curve editor, OK and delete.
-#include "fancurves/tables/fan_placement_dialogs.h"
+#include "fantables/fan_placement_dialogs.h"
 
 #include <gtest/gtest.h>
 
-#include "fancurves/tables/fan_curve_dialog_ids.h"
-#include "fancurves/tables/fan_curve_editor.h"
-#include "fancurves/tables/fan_curve_strings.h"
+#include "fantables/fan_curve_dialog_ids.h"
+#include "fantables/fan_curve_editor.h"
+#include "fantables/fan_curve_strings.h"
 #include "modeldb/fan_result_strings.h"
 #include "platform/resources/resource_strings.h"
 #include "tests/support/scripted_host.h"

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "fancurves/tables/fan_curve_dialog_ids.h"
-#include "fancurves/tables/fan_curve_editor.h"
+#include "fantables/fan_curve_dialog_ids.h"
+#include "fantables/fan_curve_editor.h"
 #include "fancurves/fanfile_doc.h"
 #include "tests/fancurves/fanfile_fixture.h"
 

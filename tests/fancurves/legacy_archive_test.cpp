@@ -1,7 +1,7 @@
 // The readers of the legacy fan-curve files against hand-assembled byte fixtures: what they
 // read, every refusal with its reason and offset, every truncation of a fixture, and a bounded
 // deterministic fuzz run over both readers.
-#include "fancurves/legacy/legacy_fan_files.h"
+#include "fantables/legacy/legacy_fan_files.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <functional>
 #include <random>
 
-#include "fancurves/tables/fan_curve_strings.h"
+#include "fantables/fan_curve_strings.h"
 #include "tests/fancurves/legacy_fixtures.h"
 
 namespace galv::test {

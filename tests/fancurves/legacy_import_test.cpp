@@ -7,9 +7,9 @@
 #include <fstream>
 
 #include "document/document_strings.h"
-#include "fancurves/tables/fan_curve_strings.h"
+#include "fantables/fan_curve_strings.h"
 #include "fancurves/fanfile_doc.h"
-#include "fancurves/legacy/legacy_fan_files.h"
+#include "fantables/legacy/legacy_fan_files.h"
 #include "tests/fancurves/fanfile_fixture.h"
 #include "tests/fancurves/legacy_fixtures.h"
 #include "tests/support/file_open_refusals.h"

@@ -2,9 +2,9 @@
 // lacks the efficiency column, and opened without raising when it is missing.
 #include <gtest/gtest.h>
 
-#include "fancurves/tables/fan_curve_point_tables.h"
-#include "fancurves/tables/fan_curve_set.h"
-#include "fancurves/tables/fan_curve_strings.h"
+#include "fantables/fan_curve_point_tables.h"
+#include "fantables/fan_curve_set.h"
+#include "fantables/fan_curve_strings.h"
 #include "tests/fancurves/fan_curve_fixture.h"
 
 namespace galv::test {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "document/change_records.h"
-#include "fancurves/tables/fan_curve_dialog_ids.h"
-#include "fancurves/tables/fan_placement_dialogs.h"
+#include "fantables/fan_curve_dialog_ids.h"
+#include "fantables/fan_placement_dialogs.h"
 #include "modeldb/branch_input_data_set.h"
 #include "platform/resources/resource_strings.h"
 #include "platform/text/number_text.h"

@@ -8,8 +8,8 @@
 
 #include "document/main_frame_services.h"
 #include "document/update_batch.h"
-#include "fancurves/tables/fan_curve_dialog_ids.h"
-#include "fancurves/tables/fan_placement_dialogs.h"
+#include "fantables/fan_curve_dialog_ids.h"
+#include "fantables/fan_placement_dialogs.h"
 #include "modeldb/fan_result_strings.h"
 #include "modeldb/modeldb_strings.h"
 #include "platform/resources/resource_strings.h"

@@ -9,9 +9,9 @@
 
 #include <gtest/gtest.h>
 
-#include "fancurves/tables/fan_curve_point_table_set.h"
-#include "fancurves/tables/fan_curve_set.h"
-#include "fancurves/tables/fan_laws.h"
+#include "fantables/fan_curve_point_table_set.h"
+#include "fantables/fan_curve_set.h"
+#include "fantables/fan_laws.h"
 #include "modeldb/fan_input_data_set.h"
 #include "platform/text/number_text.h"
 #include "tableviews/fan_report.h"

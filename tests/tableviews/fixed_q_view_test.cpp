@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "document/update_batch.h"
-#include "fancurves/tables/fan_curve_dialog_ids.h"
-#include "fancurves/tables/fan_placement_dialogs.h"
+#include "fantables/fan_curve_dialog_ids.h"
+#include "fantables/fan_placement_dialogs.h"
 #include "modeldb/fixed_q_data_set.h"
 #include "modeldb/fixed_q_dialog_data.h"
 #include "platform/resources/resource_strings.h"

@@ -10,10 +10,10 @@
 #include <wx/xrc/xmlres.h>
 
 #include "windowkit/page_tab_ctrl.h"
-#include "fancurves/tables/fan_curve_dialog_ids.h"
-#include "fancurves/tables/fan_curve_editor.h"
+#include "fantables/fan_curve_dialog_ids.h"
+#include "fantables/fan_curve_editor.h"
 #include "fancurves/fan_curve_plot.h"
-#include "fancurves/tables/fan_curve_strings.h"
+#include "fantables/fan_curve_strings.h"
 #include "fancurves/ui/fan_curve_dlg.h"
 #include "fancurves/ui/fan_curve_graph.h"
 #include "fancurves/ui/fan_curve_point_grid.h"

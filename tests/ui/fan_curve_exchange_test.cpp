@@ -9,8 +9,8 @@
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
 
-#include "fancurves/tables/fan_curve_dialog_data.h"
-#include "fancurves/tables/fan_curve_dialog_ids.h"
+#include "fantables/fan_curve_dialog_data.h"
+#include "fantables/fan_curve_dialog_ids.h"
 #include "fancurves/fanfile_doc.h"
 #include "fancurves/ui/fan_curve_dlg.h"
 #include "fancurves/ui/select_fan_curve_dlg.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "fancurves/tables/fan_curve_dialog_data.h"
+#include "fantables/fan_curve_dialog_data.h"
 
 namespace galv::test {
 

@@ -12,7 +12,7 @@
 
 #include "windowkit/page_tab_ctrl.h"
 #include "document/galvwin_doc.h"
-#include "fancurves/tables/fan_curve_dialog_data.h"
+#include "fantables/fan_curve_dialog_data.h"
 #include "fancurves/ui/fan_curve_dlg.h"
 #include "fancurves/ui/fan_curve_graph.h"
 #include "fancurves/ui/fan_curve_point_grid.h"

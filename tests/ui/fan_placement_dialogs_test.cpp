@@ -10,8 +10,8 @@
 #include <wx/textctrl.h>
 #include <wx/xrc/xmlres.h>
 
-#include "fancurves/tables/fan_curve_dialog_ids.h"
-#include "fancurves/tables/fan_curve_strings.h"
+#include "fantables/fan_curve_dialog_ids.h"
+#include "fantables/fan_curve_strings.h"
 #include "fancurves/ui/fan_placement_dlgs.h"
 #include "modeldb/fan_result_strings.h"
 #include "platform/resources/resource_strings.h"

@@ -13,7 +13,7 @@
 
 #include "windowkit/child_frame.h"
 #include "windowkit/wx_ids.h"
-#include "fancurves/tables/fan_curve_dialog_data.h"
+#include "fantables/fan_curve_dialog_data.h"
 #include "fancurves/fanfile_doc.h"
 #include "fancurves/fanfile_print_layout.h"
 #include "fancurves/ui/fan_curve_dlg.h"

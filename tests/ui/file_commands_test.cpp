@@ -15,7 +15,7 @@
 #include "windowkit/wx_ids.h"
 #include "document/galvwin_doc.h"
 #include "document/page_setup_dialog_data.h"
-#include "document/select_units_dialog.h"
+#include "document/select_units_data.h"
 #include "gridkit/grid_strings.h"
 #include "fancurves/fanfile_doc.h"
 #include "platform/host/dialogs.h"

@@ -291,7 +291,11 @@ TEST_F(SchematicDrawingTest, ADragRepaintsOnlyTheOverlayOverThePicture) {
   int magenta = 0;
   std::string shot;
   for (int attempt = 0; attempt < 40 && magenta <= 30; ++attempt) {
-    if (attempt > 0) galv::test::Pump(50);
+    if (attempt > 0) {
+      Frame().Raise();
+      window->RefreshOverlay();
+      galv::test::Pump(50);
+    }
     shot = SaveSnapshot(window, "schematic-drawing-band");
     wxImage shown(wxString::FromUTF8(shot), wxBITMAP_TYPE_PNG);
     ASSERT_TRUE(shown.IsOk());

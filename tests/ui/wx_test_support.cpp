@@ -101,6 +101,14 @@ wxImage DrawnImage(wxWindow* window) {
   return image;
 }
 
+bool IsAllBlack(const wxImage& image) {
+  const unsigned char* data = image.GetData();
+  const size_t bytes = size_t(image.GetWidth()) * image.GetHeight() * 3;
+  for (size_t i = 0; i < bytes; ++i)
+    if (data[i] != 0) return false;
+  return true;
+}
+
 // What the screen shows where the window is (the fallback when the toolkit cannot draw it).
 wxImage ScreenImage(wxWindow* window) {
   const wxRect rect = window->GetScreenRect();
@@ -133,7 +141,12 @@ std::string SaveSnapshot(wxWindow* window, const std::string& name, const Snapsh
   // into a picture instead: what the window shows, even where another window lies over it on
   // the screen (or when the screen has not caught up with a change yet).
   wxImage image = DrawnImage(window);
-  if (!image.IsOk()) image = ScreenImage(window);
+  // A window the toolkit has not mapped yet draws nothing: the picture stays one black sheet.
+  // The screen is the better witness then.
+  if (!image.IsOk() || IsAllBlack(image)) {
+    const wxImage screen = ScreenImage(window);
+    if (screen.IsOk()) image = screen;
+  }
   if (!image.IsOk()) {
     ADD_FAILURE() << "no picture of the window for the snapshot " << name;
     return path;

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "fancurves/tables/fan_curve_point_table_set.h"
-#include "fancurves/tables/fan_curve_set.h"
+#include "fantables/fan_curve_point_table_set.h"
+#include "fantables/fan_curve_set.h"
 #include "document/update_batch.h"
 #include "modeldb/fan_input_data_set.h"
 #include "platform/text/number_text.h"

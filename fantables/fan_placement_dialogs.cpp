@@ -1,10 +1,10 @@
-#include "fancurves/tables/fan_placement_dialogs.h"
+#include "fantables/fan_placement_dialogs.h"
 
 #include <iterator>
 
-#include "fancurves/tables/fan_curve_dialog_ids.h"
-#include "fancurves/tables/fan_curve_editor.h"
-#include "fancurves/tables/fan_curve_strings.h"
+#include "fantables/fan_curve_dialog_ids.h"
+#include "fantables/fan_curve_editor.h"
+#include "fantables/fan_curve_strings.h"
 #include "modeldb/fan_result_strings.h"
 #include "platform/host/dialogs.h"
 #include "platform/host/host.h"

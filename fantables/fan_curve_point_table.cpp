@@ -1,4 +1,4 @@
-#include "fancurves/tables/fan_curve_point_table.h"
+#include "fantables/fan_curve_point_table.h"
 
 #include "platform/text/number_text.h"
 

@@ -1,8 +1,8 @@
-#include "fancurves/tables/fan_curve_editor.h"
+#include "fantables/fan_curve_editor.h"
 
-#include "fancurves/tables/fan_curve_grid.h"
-#include "fancurves/tables/fan_curve_strings.h"
-#include "fancurves/tables/fan_laws.h"
+#include "fantables/fan_curve_grid.h"
+#include "fantables/fan_curve_strings.h"
+#include "fantables/fan_laws.h"
 #include "platform/host/host.h"
 #include "platform/resources/resource_strings.h"
 

@@ -1,8 +1,8 @@
-#include "fancurves/tables/fan_curve_grid.h"
+#include "fantables/fan_curve_grid.h"
 
 #include <algorithm>
 
-#include "fancurves/tables/fan_laws.h"
+#include "fantables/fan_laws.h"
 #include "platform/text/number_text.h"
 
 namespace galv {

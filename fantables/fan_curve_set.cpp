@@ -1,9 +1,9 @@
-#include "fancurves/tables/fan_curve_set.h"
+#include "fantables/fan_curve_set.h"
 
 #include <unordered_map>
 
-#include "fancurves/tables/fan_curve_point_table.h"
-#include "fancurves/tables/fan_curve_units.h"
+#include "fantables/fan_curve_point_table.h"
+#include "fantables/fan_curve_units.h"
 #include "modeldb/logged_field.h"
 #include "modeldb/record_snapshot.h"
 #include "platform/text/number_text.h"

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string_view>
 
-#include "fancurves/tables/fan_curve_point_table_set.h"
+#include "fantables/fan_curve_point_table_set.h"
 
 namespace galv {
 

@@ -1,12 +1,12 @@
-#include "fancurves/tables/fan_curve_point_table_set.h"
+#include "fantables/fan_curve_point_table_set.h"
 
 #include <algorithm>
 #include <limits>
 
-#include "fancurves/tables/fan_curve_point_tables.h"
-#include "fancurves/tables/fan_curve_strings.h"
-#include "fancurves/tables/fan_curve_units.h"
-#include "fancurves/tables/fan_laws.h"
+#include "fantables/fan_curve_point_tables.h"
+#include "fantables/fan_curve_strings.h"
+#include "fantables/fan_curve_units.h"
+#include "fantables/fan_laws.h"
 #include "modeldb/checked_numbers.h"
 #include "platform/dao/dao_exception.h"
 #include "platform/resources/resource_strings.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "fancurves/legacy/archive_reader.h"
+#include "fantables/legacy/archive_reader.h"
 
 namespace galv {
 

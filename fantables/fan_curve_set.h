@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "fancurves/tables/fan_curve_dialog_data.h"
+#include "fantables/fan_curve_dialog_data.h"
 #include "modeldb/model_recordset.h"
 
 namespace galv {

@@ -1,9 +1,9 @@
-#include "fancurves/legacy/legacy_fan_files.h"
+#include "fantables/legacy/legacy_fan_files.h"
 
 #include <string_view>
 #include <utility>
 
-#include "fancurves/tables/fan_curve_strings.h"
+#include "fantables/fan_curve_strings.h"
 
 namespace galv {
 

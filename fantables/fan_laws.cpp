@@ -1,9 +1,9 @@
-#include "fancurves/tables/fan_laws.h"
+#include "fantables/fan_laws.h"
 
 #include <cmath>
 
-#include "fancurves/tables/fan_curve_strings.h"
-#include "fancurves/tables/fan_curve_units.h"
+#include "fantables/fan_curve_strings.h"
+#include "fantables/fan_curve_units.h"
 #include "platform/text/number_helpers.h"
 
 namespace galv {

@@ -1,10 +1,10 @@
-#include "fancurves/legacy/archive_reader.h"
+#include "fantables/legacy/archive_reader.h"
 
 #include <bit>
 #include <cmath>
 #include <cstring>
 
-#include "fancurves/tables/fan_curve_strings.h"
+#include "fantables/fan_curve_strings.h"
 #include "platform/text/windows1252.h"
 
 namespace galv {

@@ -1,10 +1,10 @@
-#include "fancurves/tables/fan_curve_point_tables.h"
+#include "fantables/fan_curve_point_tables.h"
 
 #include "platform/text/format_string.h"
 #include "platform/dao/recordset_open.h"
-#include "fancurves/tables/fan_curve_point_table.h"
+#include "fantables/fan_curve_point_table.h"
 #include "platform/dao/table_helpers.h"
-#include "fancurves/tables/fan_curve_strings.h"
+#include "fantables/fan_curve_strings.h"
 #include "platform/dao/dao.h"
 #include "platform/host/host.h"
 #include "platform/resources/resource_strings.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "fancurves/tables/fan_curve_dialog_data.h"
+#include "fantables/fan_curve_dialog_data.h"
 
 namespace galv {
 

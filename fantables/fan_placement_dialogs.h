@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "fancurves/tables/fan_curve_dialog_data.h"
+#include "fantables/fan_curve_dialog_data.h"
 #include "modeldb/fan_dialog_data.h"
 
 namespace galv {

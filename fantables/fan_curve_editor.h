@@ -8,7 +8,7 @@
 // saved values follow the original ones. In model mode the grid holds the points at the saved
 // density and frequency, and a changed actual value moves them there by the fan laws.
 // Tests: tests/fancurves/fan_curve_editor_test.cpp.
-#include "fancurves/tables/fan_curve_dialog_data.h"
+#include "fantables/fan_curve_dialog_data.h"
 
 namespace galv {
 
