@@ -76,13 +76,15 @@ bool IsOneOf(int id, std::initializer_list<unsigned> commands) {
 bool IsNotBuilt(int id) { return IsOneOf(id, {ID_VIEW_CONTAMINANTS}); }
 
 // One mark of a group: choosing it sets its mark whatever it was. The schematic's axis views and
-// the 3-D view's parameters, axes, projections, colour modes and group modes are such groups.
+// the 3-D view's parameters, axes, projections, colour modes and group modes, and the fire
+// results' modes are such groups.
 bool IsOneOfAGroup(int id) {
   return IsOneOf(id, {ID_GROUP_MODE_ALL, ID_GROUP_MODE_STATUS, ID_GROUP_MODE_ACTIVE, ID_AXIS_PLAN,
                       ID_AXIS_LONG, ID_AXIS_CROSS, ID_VISUAL_GROUP_MODE_ALL,
                       ID_VISUAL_GROUP_MODE_STATUS, ID_VISUAL_GROUP_MODE_ACTIVE, ID_VISUAL_AXIS_PLAN,
                       ID_VISUAL_AXIS_LONG, ID_VISUAL_AXIS_CROSS, ID_VISUAL_PERSPECTIVE,
-                      ID_VISUAL_PARALLEL, ID_COLOR_MODE0, ID_COLOR_MODE1, ID_COLOR_MODE3}) ||
+                      ID_VISUAL_PARALLEL, ID_COLOR_MODE0, ID_COLOR_MODE1, ID_COLOR_MODE3,
+                      ID_FIRE_RESULT_MODE0, ID_FIRE_RESULT_MODE1, ID_FIRE_RESULT_MODE2}) ||
          (id >= WxId(ID_SHOW_NO_PARAMETER) && id <= WxId(ID_SHOW_DIFFUSIVITY)) ||
          // 33139 to 33160: the parameters' items and the second ids of their buttons.
          (id >= WxId(ID_VISUAL_SHOW_PRESSURE_DROP) &&
