@@ -265,6 +265,10 @@ void CMainFrame::SetStatusText2(const wxString& text) {
   if (statusPanes_ == 5) wxMDIParentFrame::SetStatusText(text, 1);
 }
 
+void CMainFrame::SetParameterStatusText(const std::string& text) {
+  SetStatusText2(wxString::FromUTF8(text));
+}
+
 wxString CMainFrame::GetStatusPaneText(int pane) const {
   wxStatusBar* status = GetStatusBar();
   return status && pane < status->GetFieldsCount() ? status->GetStatusText(pane) : wxString();

@@ -65,6 +65,7 @@ class CMainFrame : public wxMDIParentFrame, public IViewBars {
   void SetStatusText(const wxString& text);
   // Pane 1 while it is a text pane (five panes); otherwise nothing.
   void SetStatusText2(const wxString& text);
+  void SetParameterStatusText(const std::string& text) override;
   // What the panes show now (tests).
   wxString GetStatusPaneText(int pane) const;
   int GetStatusPaneCount() const;

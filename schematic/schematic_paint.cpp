@@ -13,6 +13,7 @@
 #include "schematic/letter_height.h"
 #include "schematic/network_paint.h"
 #include "schematic/paint_layers.h"
+#include "schematic/parameter_status.h"
 #include "schematic/schematic_strings.h"
 #include "schematic/schematic_view.h"
 
@@ -36,31 +37,10 @@ Colorref FanFillColour(int fgColor, int bgColor) {
 
 namespace {
 
-// The name and unit (metric, imperial) string ids of the title's parameter line.
-struct TitleParameter {
-  unsigned name, metricUnit, imperialUnit;
-};
-constexpr TitleParameter kTitleParameters[] = {
-    {IDS_TITLE_QUANTITY, IDS_TITLE_UNIT_QUANTITY_METRIC, IDS_TITLE_UNIT_QUANTITY_IMPERIAL},
-    {IDS_TITLE_VELOCITY, IDS_TITLE_UNIT_VELOCITY_METRIC, IDS_TITLE_UNIT_VELOCITY_IMPERIAL},
-    {IDS_TITLE_PRESSURE_DROP, IDS_TITLE_UNIT_PRESSURE_METRIC, IDS_TITLE_UNIT_PRESSURE_IMPERIAL},
-    {IDS_TITLE_AIR_POWER_LOSS, IDS_TITLE_UNIT_POWER_METRIC, IDS_TITLE_UNIT_POWER_IMPERIAL},
-    {IDS_TITLE_OPERATING_COST, IDS_TITLE_UNIT_COST, IDS_TITLE_UNIT_COST},
-    {IDS_TITLE_RESISTANCE, IDS_TITLE_UNIT_RESISTANCE_METRIC, IDS_TITLE_UNIT_RESISTANCE_IMPERIAL},
-    {IDS_TITLE_BRANCH_NUMBER, 0, 0},
-    {IDS_TITLE_LINE_PLOT, 0, 0},
-    {IDS_TITLE_GAS_FLOW, IDS_TITLE_UNIT_QUANTITY_METRIC, IDS_TITLE_UNIT_QUANTITY_IMPERIAL},
-    {IDS_TITLE_GAS_CONCENTRATION, IDS_TITLE_UNIT_CONCENTRATION, IDS_TITLE_UNIT_CONCENTRATION},
-};
-
-std::string ParameterLine(int parameter, int units) {
-  if (parameter < 0 || parameter > 9) return std::string();
-  const TitleParameter& entry = kTitleParameters[parameter];
-  std::string line = LoadResString(entry.name);
-  const unsigned unit = units == 1 ? entry.metricUnit : entry.imperialUnit;
-  const std::string unitText = unit != 0 ? LoadResString(unit) : std::string();
-  if (!unitText.empty()) line += " " + unitText;
-  return line;
+// The title's parameter line: the results' parameters (0 to 9) with their units.
+std::string TitleParameterLine(int parameter, int units) {
+  return parameter >= 0 && parameter <= 9 ? ParameterNameAndUnit(parameter, units)
+                                          : std::string();
 }
 
 std::string PrintTimeText() {
@@ -232,7 +212,7 @@ void CSchematicView::FillPrintedBlocks(PaintState& state) {
   const std::filesystem::path& path = doc_.GetPathName();
   state.titleLines = {LoadResString(IDS_TITLE_APPLICATION),
                       path.empty() ? doc_.GetTitle() : path.string(),
-                      ParameterLine(state.currentParam, units_), PrintTimeText()};
+                      TitleParameterLine(state.currentParam, units_), PrintTimeText()};
   state.legendRows.clear();
   if (state.colourMode == 1) {
     const std::string name = GetParameterName(state.currentParam);

@@ -217,6 +217,20 @@ class CSchematicView : public CModelViewBase, private IGeometryStore {
   // The command's state; false when the view leaves it to others.
   bool OnUpdateCommand(unsigned id, SchematicCommandState& state) const;
 
+  // ==== Display options (schematic_view_display.cpp) =========================================
+  // The display commands: what is shown and how it is coloured, the display switches, the
+  // colour ranges, the view's bars, and the model commands of the view's menus; false for
+  // other ids.
+  bool OnDisplayCommand(unsigned id);
+  bool OnUpdateDisplayCommand(unsigned id, SchematicCommandState& state) const;
+  // "CurrentParam": stored when it changes, the values drawn again, the status text refreshed.
+  void SetCurrentParam(int parameter);
+  // "ColorMode" (0 none, 1 colour ranges, 2 branch codes) and whether the value texts show.
+  void SetColorMode(int mode, bool showValuesToo);
+  // The shown parameter's name and unit (and the fire time step) in the status pane.
+  void ShowParameterStatus();
+  std::string ParameterStatus() const;
+
   // ==== DXF drawings (schematic_view_dxf.cpp) ================================================
   // Both commands are enabled only while the fire feature is off.
   static bool CanExchangeDxf();

@@ -33,9 +33,6 @@ constexpr GroupModeCommand kGroupModeCommands[] = {{ID_GROUP_MODE_ALL, GroupMode
 // the fire results' browsing. Their items and buttons stay off.
 constexpr unsigned kCommandsNotBuilt[] = {ID_DELETE_BRANCHES,
                                           ID_FIND_BRANCH,
-                                          ID_VIEW_SCHEMATIC_TOOLBAR,
-                                          ID_VIEW_SCHEMATIC_LEVELBAR,
-                                          ID_VIEW_SCHEMATIC_TOOLBAR2,
                                           ID_MODE_ZOOM_WINDOW,
                                           ID_ZOOM_WINDOW,
                                           ID_MODE_SELECT,
@@ -50,42 +47,7 @@ constexpr unsigned kCommandsNotBuilt[] = {ID_DELETE_BRANCHES,
                                           ID_MODE_EDIT,
                                           ID_MODE_JOIN,
                                           ID_MODE_ROTATE,
-                                          ID_SHOW_NO_PARAMETER,
-                                          ID_SHOW_QUANTITY,
-                                          ID_SHOW_VELOCITY,
-                                          ID_SHOW_PRESSURE_DROP,
-                                          ID_SHOW_AIR_POWER_LOSS,
-                                          ID_SHOW_OPERATING_COST,
-                                          ID_SHOW_RESISTANCE,
-                                          ID_SHOW_BRANCH_NUMBER,
-                                          ID_SHOW_LINE_PLOT,
-                                          ID_SHOW_GAS_FLOW,
-                                          ID_SHOW_GAS_CONCENTRATION,
                                           ID_SHOW_DUAL_PARAMETERS,
-                                          ID_SHOW_PARAM12,
-                                          ID_SHOW_AIRWAY,
-                                          ID_SHOW_AIRFLOW,
-                                          ID_SHOW_HEADLOSS,
-                                          ID_SHOW_DELTA_Q,
-                                          ID_SHOW_AVG_TEMP,
-                                          ID_SHOW_TEMP_AT_END,
-                                          ID_SHOW_FUMES,
-                                          ID_SHOW_METHANE_PROD,
-                                          ID_SHOW_RESISTANCE2,
-                                          ID_SHOW_ROCK_TEMP,
-                                          ID_SHOW_METHANE_PROD2,
-                                          ID_SHOW_CONDUCTIVITY,
-                                          ID_SHOW_DIFFUSIVITY,
-                                          ID_SHOW_JUNCTION_NUMBERS,
-                                          ID_SHOW_JUNCTION_NODES,
-                                          ID_SHOW_REL_PRESSURES,
-                                          ID_SHOW_SYMBOLS,
-                                          ID_SHOW_IR_BRANCHES,
-                                          ID_DISPLAY_LABELS,
-                                          ID_COLOR_MODE0,
-                                          ID_COLOR_MODE1,
-                                          ID_COLOR_MODE2,
-                                          ID_COLOR_MODE3,
                                           ID_JUNCTION_RANGE,
                                           ID_LETTER_SIZE,
                                           ID_LABEL_POSITIONS,
@@ -93,24 +55,7 @@ constexpr unsigned kCommandsNotBuilt[] = {ID_DELETE_BRANCHES,
                                           ID_LINE_HIGHLIGHT,
                                           ID_GRID_SETTINGS,
                                           ID_BACKGROUND_COLORS,
-                                          ID_JUNCTION_COLORS,
-                                          ID_COLOR_RANGE_QUANTITY,
-                                          ID_COLOR_RANGE_VELOCITY,
-                                          ID_COLOR_RANGE_PRESSURE_DROP,
-                                          ID_COLOR_RANGE_AIR_POWER_LOSS,
-                                          ID_COLOR_RANGE_OPERATING_COST,
-                                          ID_COLOR_RANGE_RESISTANCE,
-                                          ID_COLOR_RANGE_GAS_FLOW,
-                                          ID_COLOR_RANGE_GAS_CONCENTRATION,
-                                          ID_COLOR_RANGE_AIRFLOW,
-                                          ID_COLOR_RANGE_AVG_TEMP,
-                                          ID_COLOR_RANGE_TEMP_AT_END,
-                                          ID_COLOR_RANGE_FUMES,
-                                          ID_COLOR_RANGE_METHANE,
-                                          ID_COLOR_RANGE_HEADLOSS,
-                                          ID_SHOW_SPLIT_BRANCH_WARNING,
-                                          ID_CALCULATE_CONTAMINANTS,
-                                          ID_REVERSE_NEGATIVE_BRANCHES};
+                                          ID_JUNCTION_COLORS};
 
 bool IsNotBuilt(unsigned id) {
   return std::find(std::begin(kCommandsNotBuilt), std::end(kCommandsNotBuilt), id) !=
@@ -122,6 +67,7 @@ bool IsNotBuilt(unsigned id) {
 bool CSchematicView::OnCommand(unsigned id) {
   if (IsNotBuilt(id)) return true;
   if (OnFireResultCommand(id)) return true;
+  if (OnDisplayCommand(id)) return true;
   switch (id) {
     case ID_EDIT_UNDO: doc_.UndoLast(); return true;
     case ID_EDIT_REDO: doc_.RedoLast(); return true;
@@ -154,6 +100,7 @@ bool CSchematicView::OnUpdateCommand(unsigned id, SchematicCommandState& state) 
     return true;
   }
   if (OnUpdateFireResultCommand(id, state)) return true;
+  if (OnUpdateDisplayCommand(id, state)) return true;
   switch (id) {
     case ID_EDIT_UNDO:
     case ID_EDIT_REDO: {

@@ -181,6 +181,7 @@ void CSchematicView::SetFireTimeIndex(int index) {
   if (index == timeIndex) return;
   timeIndex = index;
   ReloadFireResults();
+  ShowParameterStatus();
 }
 
 void CSchematicView::SetFireResultKind(int kind) {
@@ -192,7 +193,7 @@ void CSchematicView::SetFireResultKind(int kind) {
 void CSchematicView::ShowResultKindPosition(int position) {
   const auto& kinds = fireResultMode == 0 ? kInputKinds : kResultKinds;
   if (position < 0 || position >= static_cast<int>(kinds.size())) return;
-  settings_.currentParam = kinds[static_cast<std::size_t>(position)];
+  SetCurrentParam(kinds[static_cast<std::size_t>(position)]);
 }
 
 void CSchematicView::OnFireResultChosen(unsigned listId) {

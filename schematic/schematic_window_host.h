@@ -48,6 +48,12 @@ class ISchematicWindow {
                            const std::string& extension, bool save, std::filesystem::path& path) {
     return false;
   }
+
+  // Display options: a bar of the view (its tool bars, its level bar) shown when hidden and
+  // hidden when shown, and whether it is shown; the status pane that names the parameter shown.
+  virtual void ToggleBar(unsigned barId) {}
+  virtual bool IsBarVisible(unsigned barId) { return false; }
+  virtual void SetParameterStatus(const std::string& text) {}
 };
 
 }  // namespace galv

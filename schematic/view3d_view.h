@@ -42,6 +42,7 @@ namespace galv {
 class CGalvwinDoc;
 class CKTRAction;
 class CKTRMultiAction;
+struct ColorRangeCommand;
 
 // The seconds of a steady clock, in fractions of a second (the frame time's clock).
 double SteadySeconds();
@@ -133,8 +134,9 @@ class CVisualView : public CModelViewBase, private ISceneColours {
   void SetParameter(int parameter);
   // The level bar's group made the active group.
   void OnLevelChanged();
-  void EditColorRanges(unsigned titleId, const std::string& name, const std::string& unitMetric,
-                       const std::string& unitImperial, double maximum, int decimals);
+  // The colour-range dialog of the command's parameter; the branches recoloured when the ranges
+  // changed.
+  void EditColorRanges(const ColorRangeCommand& command);
   // The selected branches and the picked one, in BranchID order.
   std::vector<std::int32_t> CollectSelectedBranches() const;
   // Deletes them after the list of them was confirmed; whether any was deleted.

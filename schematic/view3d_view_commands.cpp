@@ -8,47 +8,32 @@
 #include "document/update_batch.h"
 #include "gridkit/view_commands.h"
 #include "platform/resources/command_ids.h"
+#include "schematic/display_commands.h"
 #include "schematic/view3d_view.h"
 
 namespace galv {
 
 namespace {
 
-// A parameter command: its two ids, its parameter, and when it is limited to a fire-result
-// mode (Only: only in mode 1; Not: only outside it).
-enum class Limit { None, OnlyMode1, NotMode1 };
-struct ParameterCommand {
+// A parameter command of this view's own: its two ids, its parameter, and whether the
+// parameter is also the one shown and ticks the item (the fire parameters and "no parameter"
+// are both views' alike, display_commands.h).
+struct VisualParameterCommand {
   unsigned id;
   unsigned alternate;  // 0: none
   int parameter;
-  bool setsShown;      // parameters 0 to 12 are also the parameter shown
   bool tickedByShown;  // air power loss and operating cost test the parameter shown
-  Limit limit;
 };
-constexpr ParameterCommand kParameterCommands[] = {
-    {ID_VISUAL_SHOW_QUANTITY, 33157, 0, true, false, Limit::None},
-    {ID_VISUAL_SHOW_VELOCITY, 33158, 1, true, false, Limit::None},
-    {ID_VISUAL_SHOW_PRESSURE_DROP, 33149, 2, true, false, Limit::None},
-    {ID_VISUAL_SHOW_AIR_POWER_LOSS, 33150, 3, true, true, Limit::None},
-    {ID_VISUAL_SHOW_OPERATING_COST, 33151, 4, true, true, Limit::None},
-    {ID_VISUAL_SHOW_RESISTANCE, 33154, 5, true, false, Limit::None},
-    {ID_VISUAL_SHOW_BRANCH_NUMBER, 33155, 6, true, false, Limit::None},
-    {ID_VISUAL_SHOW_LINE_PLOT, 33156, 7, true, false, Limit::None},
-    {ID_VISUAL_SHOW_PARAM12, 33160, 12, true, false, Limit::None},
-    {ID_SHOW_NO_PARAMETER, 0, 13, false, false, Limit::None},
-    {ID_SHOW_AIRWAY, 0, 14, false, false, Limit::None},
-    {ID_SHOW_AIRFLOW, 0, 16, false, false, Limit::None},
-    {ID_SHOW_HEADLOSS, 0, 17, false, false, Limit::None},
-    {ID_SHOW_DELTA_Q, 0, 22, false, false, Limit::OnlyMode1},
-    {ID_SHOW_AVG_TEMP, 0, 23, false, false, Limit::OnlyMode1},
-    {ID_SHOW_TEMP_AT_END, 0, 24, false, false, Limit::OnlyMode1},
-    {ID_SHOW_FUMES, 0, 25, false, false, Limit::OnlyMode1},
-    {ID_SHOW_METHANE_PROD, 0, 19, false, false, Limit::OnlyMode1},
-    {ID_SHOW_RESISTANCE2, 0, 15, false, false, Limit::NotMode1},
-    {ID_SHOW_ROCK_TEMP, 0, 18, false, false, Limit::NotMode1},
-    {ID_SHOW_METHANE_PROD2, 0, 19, false, false, Limit::NotMode1},
-    {ID_SHOW_CONDUCTIVITY, 0, 20, false, false, Limit::NotMode1},
-    {ID_SHOW_DIFFUSIVITY, 0, 21, false, false, Limit::NotMode1},
+constexpr VisualParameterCommand kParameterCommands[] = {
+    {ID_VISUAL_SHOW_QUANTITY, 33157, 0, false},
+    {ID_VISUAL_SHOW_VELOCITY, 33158, 1, false},
+    {ID_VISUAL_SHOW_PRESSURE_DROP, 33149, 2, false},
+    {ID_VISUAL_SHOW_AIR_POWER_LOSS, 33150, 3, true},
+    {ID_VISUAL_SHOW_OPERATING_COST, 33151, 4, true},
+    {ID_VISUAL_SHOW_RESISTANCE, 33154, 5, false},
+    {ID_VISUAL_SHOW_BRANCH_NUMBER, 33155, 6, false},
+    {ID_VISUAL_SHOW_LINE_PLOT, 33156, 7, false},
+    {ID_VISUAL_SHOW_PARAM12, 33160, 12, false},
 };
 // "Two parameters" (parameter 11) is not a mode of this view: its item stays off and unticked
 // (on, it would do nothing when chosen).
@@ -68,28 +53,6 @@ constexpr ValueCommand kColourModeCommands[] = {
 constexpr ValueCommand kGroupModeCommands[] = {{ID_VISUAL_GROUP_MODE_ALL, 0},
                                                {ID_VISUAL_GROUP_MODE_STATUS, 1},
                                                {ID_VISUAL_GROUP_MODE_ACTIVE, 2}};
-
-// The colour-range commands: caption string, parameter name, unit texts, maximum, decimals
-// (metric, imperial).
-struct ColourRangeCommand {
-  unsigned id;
-  unsigned caption;
-  const char* name;
-  const char* unitMetric;
-  const char* unitImperial;
-  double maximum;
-  int decimalsMetric, decimalsImperial;
-};
-constexpr ColourRangeCommand kColourRangeCommands[] = {
-    {ID_COLOR_RANGE_QUANTITY, 508, "Quantity", "m\xC2\xB3/s", "kcfm", 10000, 2, 2},
-    {ID_COLOR_RANGE_PRESSURE_DROP, 553, "Pressure Drop", "Pa", "m.in.wg", 32000, 1, 1},
-    {ID_COLOR_RANGE_AIR_POWER_LOSS, 551, "Air Power Loss", "kW", "hp", 100000, 2, 2},
-    {ID_COLOR_RANGE_OPERATING_COST, 552, "Operating Cost", "$/yr", "$/yr", 100000000, 0, 0},
-    {ID_COLOR_RANGE_GAS_FLOW, 555, "Gas Flow Result", "m\xC2\xB3/s", "kcfm", 1000, 6, 6},
-    {ID_COLOR_RANGE_GAS_CONCENTRATION, 557, "Gas Concentration", "%", "%", 100, 5, 5},
-    {ID_COLOR_RANGE_RESISTANCE, 506, "Resistance", "Ns\xC2\xB2/m^8", "P.U.", 100000, 5, 5},
-    {ID_COLOR_RANGE_VELOCITY, 589, "Velocity", "m/s", "ft/min", 10000, 2, 0},
-};
 
 // The commands of the fire-result browsing, which come with the fire windows.
 constexpr unsigned kFireCommands[] = {ID_FIRE_RESULT_MODE0,
@@ -116,8 +79,8 @@ auto FindCommand(const Table& table, unsigned id) -> decltype(&table[0]) {
   return nullptr;
 }
 
-const ParameterCommand* FindParameterCommand(unsigned id) {
-  for (const ParameterCommand& c : kParameterCommands)
+const VisualParameterCommand* FindParameterCommand(unsigned id) {
+  for (const VisualParameterCommand& c : kParameterCommands)
     if (c.id == id || (c.alternate != 0 && c.alternate == id)) return &c;
   return nullptr;
 }
@@ -162,12 +125,13 @@ void CVisualView::SetAxisView(int value) {
 }
 
 bool CVisualView::OnCommand(unsigned id) {
-  if (const ParameterCommand* c = FindParameterCommand(id)) {
-    if ((c->limit == Limit::OnlyMode1 && fireResultMode != 1) ||
-        (c->limit == Limit::NotMode1 && fireResultMode == 1))
-      return true;
-    if (c->setsShown) parameterShown = c->parameter;
+  if (const VisualParameterCommand* c = FindParameterCommand(id)) {
+    parameterShown = c->parameter;
     SetParameter(c->parameter);
+    return true;
+  }
+  if (const ParameterCommand* c = FindFireParameterCommand(id)) {
+    if (AllowedInFireMode(c->limit, fireResultMode)) SetParameter(c->parameter);
     return true;
   }
   if (Contains(std::begin(kParameter11Ids), std::end(kParameter11Ids), id)) return true;
@@ -189,9 +153,8 @@ bool CVisualView::OnCommand(unsigned id) {
     SetGroupMode(c->value);
     return true;
   }
-  if (const ColourRangeCommand* c = FindCommand(kColourRangeCommands, id)) {
-    EditColorRanges(c->caption, c->name, c->unitMetric, c->unitImperial, c->maximum,
-                    metric ? c->decimalsMetric : c->decimalsImperial);
+  if (const ColorRangeCommand* c = FindColorRangeCommand(id, false)) {
+    EditColorRanges(*c);
     return true;
   }
   if (Contains(std::begin(kFireCommands), std::end(kFireCommands), id)) return true;
@@ -250,12 +213,13 @@ bool CVisualView::OnCommand(unsigned id) {
 
 bool CVisualView::OnUpdateCommand(unsigned id, ViewCommandState& state) {
   state = {};
-  if (const ParameterCommand* c = FindParameterCommand(id)) {
-    const bool ticked = (c->tickedByShown ? parameterShown : currentParameter) == c->parameter;
-    const bool allowed =
-        c->limit == Limit::None || (c->limit == Limit::OnlyMode1) == (fireResultMode == 1);
-    state.enabled = allowed;
-    state.checked = allowed && ticked;
+  if (const VisualParameterCommand* c = FindParameterCommand(id)) {
+    state.checked = (c->tickedByShown ? parameterShown : currentParameter) == c->parameter;
+    return true;
+  }
+  if (const ParameterCommand* c = FindFireParameterCommand(id)) {
+    state.enabled = AllowedInFireMode(c->limit, fireResultMode);
+    state.checked = state.enabled && currentParameter == c->parameter;
     return true;
   }
   if (Contains(std::begin(kParameter11Ids), std::end(kParameter11Ids), id)) {
@@ -279,7 +243,7 @@ bool CVisualView::OnUpdateCommand(unsigned id, ViewCommandState& state) {
     state.checked = groupMode == c->value;
     return true;
   }
-  if (FindCommand(kColourRangeCommands, id) != nullptr) return true;
+  if (FindColorRangeCommand(id, false) != nullptr) return true;
   if (Contains(std::begin(kFireCommands), std::end(kFireCommands), id)) {
     state.enabled = false;
     return true;

@@ -11,6 +11,7 @@
 #include "platform/host/dialogs.h"
 #include "platform/resources/resource_strings.h"
 #include "platform/text/number_text.h"
+#include "schematic/display_commands.h"
 #include "schematic/schematic_dialogs.h"
 #include "schematic/view3d_view.h"
 #include "schematic/view_records.h"
@@ -180,28 +181,11 @@ void CVisualView::OnJunctionRange() {
   if (changed) Invalidate();
 }
 
-void CVisualView::EditColorRanges(unsigned titleId, const std::string& name,
-                                  const std::string& unitMetric, const std::string& unitImperial,
-                                  double maximum, int decimals) {
-  ColorRangesDialogData dialog;
-  dialog.title = LoadResString(titleId);
-  if (dialog.title.empty()) dialog.title = name;
-  dialog.rangeText =
-      StringPrintf("0 - %.0f %s", maximum, (metric ? unitMetric : unitImperial).c_str());
-  dialog.maximum = maximum;
-  dialog.decimals = decimals;
-  dialog.units = metric ? 1 : 0;
-  std::array<std::uint8_t, 6> colours{};
-  doc_.OpenColorRanges(name, dialog.thresholds, colours);
-  std::copy(colours.begin(), colours.end(), dialog.colours.begin());
-  if (DoModalDialog(IDD_COLOR_RANGES, dialog) == IDOK) {
-    for (std::size_t i = 0; i < colours.size(); ++i)
-      colours[i] = static_cast<std::uint8_t>(dialog.colours[i]);
-    // The branches take the new ranges' colours in the next frame.
-    if (doc_.OpenColorRanges2(name, dialog.thresholds, colours)) {
-      pass.coloursValid = false;
-      Invalidate();
-    }
+void CVisualView::EditColorRanges(const ColorRangeCommand& command) {
+  // The branches take the new ranges' colours in the next frame.
+  if (galv::EditColorRanges(doc_, command)) {
+    pass.coloursValid = false;
+    Invalidate();
   }
   steady = false;
 }

@@ -36,6 +36,10 @@ class IViewBars {
   // hidden when shown; whether it is shown.
   virtual void ToggleBar(unsigned barId) = 0;
   virtual bool IsBarVisible(unsigned barId) const = 0;
+
+  // The status bar's second pane, which names what a drawing view shows (the schematic's
+  // parameter); nothing while the bar has no such pane.
+  virtual void SetParameterStatusText(const std::string& text) = 0;
 };
 
 }  // namespace galv

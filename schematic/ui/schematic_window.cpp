@@ -74,7 +74,10 @@ void CSchematicWindow::OnInitialUpdate() {
 
 void CSchematicWindow::OnActivateView(bool active) {
   CShellView::OnActivateView(active);
-  if (active) schematicView->FillLevelCombo();
+  if (active) {
+    schematicView->ShowParameterStatus();
+    schematicView->FillLevelCombo();
+  }
 }
 
 // ---- what the view asks ----------------------------------------------------------------------
@@ -124,6 +127,19 @@ bool CSchematicWindow::AskFilePath(const std::string& title, const std::string& 
   FilePrompt prompt{title, filter, extension, save};
   prompt.confirmReplace = save;
   return WindowShell().PromptForFile(prompt, path);
+}
+
+void CSchematicWindow::ToggleBar(unsigned barId) {
+  if (IViewBars* frame = Bars()) frame->ToggleBar(barId);
+}
+
+bool CSchematicWindow::IsBarVisible(unsigned barId) {
+  IViewBars* frame = Bars();
+  return frame != nullptr && frame->IsBarVisible(barId);
+}
+
+void CSchematicWindow::SetParameterStatus(const std::string& text) {
+  if (IViewBars* frame = Bars()) frame->SetParameterStatusText(text);
 }
 
 // ---- painting --------------------------------------------------------------------------------

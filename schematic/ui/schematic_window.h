@@ -77,6 +77,9 @@ class CSchematicWindow : private detail::SchematicViewHolder,
   void FillTimeSteps(int count, int step) override;
   bool AskFilePath(const std::string& title, const std::string& filter,
                    const std::string& extension, bool save, std::filesystem::path& path) override;
+  void ToggleBar(unsigned barId) override;
+  bool IsBarVisible(unsigned barId) override;
+  void SetParameterStatus(const std::string& text) override;
 
   // The fire-result bar's lists and their choices (schematic_window_fire.cpp).
   int GetResultModeSelection() override;

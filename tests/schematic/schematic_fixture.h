@@ -6,6 +6,7 @@
 #include <deque>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,12 @@ class RecordingSchematicWindow : public ISchematicWindow {
     fileAnswers.pop_front();
     return !path.empty();
   }
+  // The bars shown (a toggle shows a hidden bar and hides a shown one) and the status pane.
+  void ToggleBar(unsigned barId) override {
+    if (!hiddenBars.erase(barId)) hiddenBars.insert(barId);
+  }
+  bool IsBarVisible(unsigned barId) override { return hiddenBars.count(barId) == 0; }
+  void SetParameterStatus(const std::string& text) override { parameterStatus.push_back(text); }
 
   int invalidations = 0;
   std::pair<int, int> thumbs{-1, -1};
@@ -87,6 +94,8 @@ class RecordingSchematicWindow : public ISchematicWindow {
   };
   std::vector<FileAsk> fileAsks;
   std::deque<std::filesystem::path> fileAnswers;
+  std::set<unsigned> hiddenBars;
+  std::vector<std::string> parameterStatus;
 };
 
 // A metric model holding a small mine: a shaft from the surface (junction 1 at (0, 0, 0)) down

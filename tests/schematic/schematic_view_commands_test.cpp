@@ -99,8 +99,8 @@ TEST_F(SchematicViewCommandsTest, AxisCommandsChooseTheSlotAndLeaveThreeDimensio
 TEST_F(SchematicViewCommandsTest, CommandsNotBuiltYetAreOffAndDoNothing) {
   CSchematicView& view = OpenView();
   for (unsigned id :
-       {ID_ZOOM_WINDOW, ID_MODE_ADD_BRANCH, ID_SHOW_QUANTITY, ID_COLOR_MODE1, ID_LETTER_SIZE,
-        ID_COLOR_RANGE_QUANTITY, ID_TIME_INDEX_NEXT, ID_VIEW_SCHEMATIC_LEVELBAR}) {
+       {ID_ZOOM_WINDOW, ID_MODE_ADD_BRANCH, ID_SHOW_DUAL_PARAMETERS, ID_JUNCTION_COLORS,
+        ID_LETTER_SIZE, ID_GRID_SETTINGS}) {
     EXPECT_FALSE(State(id).enabled) << id;
     const int repaints = view.RepaintRequests();
     EXPECT_TRUE(view.OnCommand(id)) << id;

@@ -17,6 +17,7 @@
 #include "platform/text/number_text.h"
 #include "platform/resources/command_ids.h"
 #include "schematic/ui/schematic_window.h"
+#include "tests/ui/picture_pixels.h"
 #include "tests/ui/table_window_test.h"
 #include "tests/ui/wx_test_support.h"
 #include "tests/views_support/branch_test_model.h"
@@ -25,16 +26,6 @@ namespace galv::test {
 namespace {
 
 using ui::CSchematicWindow;
-
-// How many pixels of the picture are of that colour.
-int CountPixels(const wxBitmap& picture, unsigned char r, unsigned char g, unsigned char b) {
-  const wxImage image = picture.ConvertToImage();
-  int count = 0;
-  for (int y = 0; y < image.GetHeight(); ++y)
-    for (int x = 0; x < image.GetWidth(); ++x)
-      count += image.GetRed(x, y) == r && image.GetGreen(x, y) == g && image.GetBlue(x, y) == b;
-  return count;
-}
 
 class SchematicWindowTest : public TableWindowTest {
  protected:
