@@ -40,12 +40,6 @@ constexpr ViewCommand kViewCommands[] = {
     {ID_VIEW_CONTAMINANTS, IDR_CONTAMINANTS}, {ID_SORVA_CONTAMINANTS_VIEW, IDR_SORVACONTAMINANTS},
 };
 
-// The commands of the fire simulation whose windows this version does not have yet: their items
-// stay off. (Run and View Output are the model document's.)
-constexpr unsigned kFireCommandsNotBuilt[] = {ID_SORVA_CONTROL_CARDS, ID_SORVA_AVG_VALUES,
-                                              ID_SORVA_TIME_TABLE,    ID_SORVA_COMMENTS,
-                                              ID_SORVA_STATUS,        ID_SORVA_ABOUT};
-
 // The views whose New Window opens another frame of their own kind; any other view's New Window
 // opens a frame of its document's template.
 constexpr unsigned kOwnKindNewWindow[] = {
@@ -98,9 +92,6 @@ bool CMainFrame::Create() {
     Bind(wxEVT_MENU, &CMainFrame::OnViewCommand, this, WxId(view.command));
     Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateViewCommand, this, WxId(view.command));
   }
-  for (unsigned command : kFireCommandsNotBuilt)
-    Bind(
-        wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(false); }, WxId(command));
   Bind(wxEVT_MENU, &CMainFrame::OnNewWindow, this, WxId(ID_WINDOW_NEW));
   Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateNeedsActiveView, this, WxId(ID_WINDOW_NEW));
   Bind(wxEVT_MENU, &CMainFrame::OnCloseWindow, this, WxId(ID_WINDOW_CLOSE));

@@ -82,13 +82,13 @@ class CMainFrame : public wxMDIParentFrame, public IViewBars {
   int GetBranchResultsGroupSel() const;
 
   // ---- Fire-result bars (result_bar.h says what each does) -------------------------------
-  int GetSchematicResultKindSel() const;
+  int GetSchematicResultKindSel() const override;
   int GetSchematicResultParamSel() const override;
   int SetSchematicResultParamSel(int index);
-  int GetSchematicResultModeSel() const;
-  int SetSchematicResultModeSel(int index);
-  int GetSchematicResultTime();
-  int SetSchematicResultTime(int index);
+  int GetSchematicResultModeSel() const override;
+  int SetSchematicResultModeSel(int index) override;
+  int GetSchematicResultTime() override;
+  int SetSchematicResultTime(int index) override;
   void FillSchematicTimeSteps(int count, int step) override;
   int GetSchematicTimeSteps(int& count, int& step) const;
   void SetSchematicResultMode(int mode) override;

@@ -2,6 +2,7 @@
 
 #include <wx/event.h>
 
+#include "document/fire_dialogs.h"
 #include "windowkit/wx_ids.h"
 #include "platform/resources/command_ids.h"
 
@@ -25,6 +26,11 @@ bool CModelDocumentKind::OnCommand(CDocumentBase& document, int command) {
     case WxId(ID_TRANSIT_TIME_ALT): doc.OnTransitTimeCmd(); return true;
     case WxId(ID_SORVA_RUN): doc.OnRunSorva(); return true;
     case WxId(ID_SORVA_VIEW_OUTPUT): doc.OnViewSorvaOutput(); return true;
+    case WxId(ID_SORVA_CONTROL_CARDS): OnSorvaControlCards(doc); return true;
+    case WxId(ID_SORVA_AVG_VALUES): OnSorvaAvgValues(doc); return true;
+    case WxId(ID_SORVA_COMMENTS): OnSorvaComments(doc); return true;
+    case WxId(ID_SORVA_TIME_TABLE): doc.OnSorvaTimeTable(); return true;
+    case WxId(ID_SORVA_STATUS): doc.OnSorvaStatus(); return true;
     default: return false;
   }
 }
@@ -39,7 +45,12 @@ bool CModelDocumentKind::OnUpdateCommand(CDocumentBase& document, wxUpdateUIEven
     case WxId(ID_TRANSIT_TIME):
     case WxId(ID_TRANSIT_TIME_ALT):
     case WxId(ID_SORVA_RUN):
-    case WxId(ID_SORVA_VIEW_OUTPUT): event.Enable(true); return true;
+    case WxId(ID_SORVA_VIEW_OUTPUT):
+    case WxId(ID_SORVA_CONTROL_CARDS):
+    case WxId(ID_SORVA_AVG_VALUES):
+    case WxId(ID_SORVA_COMMENTS):
+    case WxId(ID_SORVA_TIME_TABLE):
+    case WxId(ID_SORVA_STATUS): event.Enable(true); return true;
     case WxId(ID_RECALC_RESISTANCES):
       event.Enable(true);
       event.Check(Of(document).IsRecalcResistances());

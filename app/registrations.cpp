@@ -10,6 +10,7 @@
 #include "app/select_units_dialog.h"
 #include "windowkit/wx_dialog_host.h"
 #include "dialogs/ui/editing_dialogs.h"
+#include "fire/ui/fire_dialogs.h"
 #include "document/page_setup_dialog_data.h"
 #include "fantables/fan_curve_dialog_ids.h"
 #include "fancurves/ui/fan_curve_dlg.h"
@@ -27,6 +28,7 @@
 #include "tableviews/branch_results_view.h"
 #include "tableviews/branch_template_view.h"
 #include "tableviews/contaminants_view.h"
+#include "tableviews/sr_contaminants_view.h"
 #include "tableviews/fan_input_view.h"
 #include "tableviews/fan_results_view.h"
 #include "tableviews/fixed_q_view.h"
@@ -66,6 +68,7 @@ void RegisterViews(CTemplateRegistry& templates) {
   RegisterTableView<CFanInputView, ui::CFanInputWindow>(templates, IDR_FANINPUT);
   RegisterTableView<CFanResultsView>(templates, IDR_FANRESULTS);
   RegisterTableView<CContaminantsView>(templates, IDR_CONTAMINANTS);
+  RegisterTableView<CSRContaminantsView>(templates, IDR_SORVACONTAMINANTS);
   templates.Find(IDR_MODELTYPE)->SetViewFactory(ui::MakeModelView);
   templates.Find(IDR_FANFILETYPE)->SetViewFactory(ui::MakeFanFileView);
   templates.Find(IDR_SCHEMATIC)->SetViewFactory(ui::MakeSchematicView);
@@ -98,11 +101,16 @@ void RegisterDialogs(CWxDialogHost& dialogs) {
   dialogs.Register<AboutBoxData>(IDD_ABOUTBOX, [](wxWindow* parent, AboutBoxData&) {
     return RunLayoutDialog<CAboutDlg>(parent);
   });
+  dialogs.Register<FireAboutBoxData>(IDD_SORVA_ABOUT, [](wxWindow* parent, FireAboutBoxData&) {
+    CLayoutDialog dialog(parent, IDD_SORVA_ABOUT);
+    return dialog.IsLoaded() && dialog.ShowModal() == wxID_OK ? int(IDOK) : int(IDCANCEL);
+  });
   dialogs.Register<SelectUnitsDialogData>(IDD_SELECT_UNITS,
                                           [](wxWindow* parent, SelectUnitsDialogData& data) {
                                             return RunLayoutDialog<CSelectUnitsDlg>(parent, data);
                                           });
   RegisterEditingDialogs(dialogs);
+  RegisterFireDialogs(dialogs);
   RegisterSchematicDialogs(dialogs);
   dialogs.Register<LoadDxfDialogData>(IDD_LOAD_DXF, [](wxWindow* parent, LoadDxfDialogData& data) {
     return RunLayoutDialog<ui::CLoadDXFDlg>(parent, data);

@@ -32,6 +32,9 @@ const CResultBar::Traits& CResultBar::VisualTraits() {
 
 CResultBar::CResultBar(wxWindow* parent, const Traits& traits) : traits_(traits) {
   panel_ = LoadPanelLayout(parent, traits.layoutId);
+  // The layout's number is no id for the panel: as a window id it is a view command's (180 is
+  // the schematic's junction-number command), whose update would switch the whole bar off.
+  if (panel_ != nullptr) panel_->SetId(wxWindow::NewControlId());
 }
 
 wxChoice* CResultBar::Choice(unsigned id) const {

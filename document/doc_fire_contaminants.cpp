@@ -1,6 +1,8 @@
 // The model document: the fire sources placed on branches ([Sorvanta Contaminants]), added,
 // edited and deleted through their dialog, each one undoable change.
+#include <cstdint>
 #include <memory>
+#include <string_view>
 
 #include "document/document_strings.h"
 #include "document/fan_document_strings.h"
@@ -10,10 +12,12 @@
 #include "document/update_batch.h"
 #include "fantables/fan_curve_dialog_ids.h"
 #include "fantables/fan_placement_dialogs.h"
+#include "document/fire_dialogs.h"
 #include "fire/fire_dialog_data.h"
 #include "fire/fire_result_strings.h"
 #include "fire/sr_contaminants_data_set.h"
 #include "modeldb/branch_input_data_set.h"
+#include "modeldb/checked_numbers.h"
 #include "modeldb/field_text.h"
 #include "modeldb/record_snapshot.h"
 #include "platform/host/dialogs.h"
@@ -32,6 +36,42 @@ void SnapshotSource(const CSRContaminantsDataSet& sources, FieldValueLists& elem
                   "O2 Concentration", "Contaminant Production", "Heat Production", "Reference Q",
                   "Lead Time", "Description"},
                  element);
+}
+
+// The source's values a grid column names.
+struct SourceValueColumn {
+  std::string_view name;
+  double SRContaminantsDialogData::*number;
+};
+constexpr SourceValueColumn kSourceValueColumns[] = {
+    {"Flow Rate", &SRContaminantsDialogData::flowRate},
+    {"Concentration", &SRContaminantsDialogData::concentration},
+    {"Heat Transfer", &SRContaminantsDialogData::heatTransfer},
+    {"O2 Concentration", &SRContaminantsDialogData::o2Concentration},
+    {"Contaminant Production", &SRContaminantsDialogData::contaminantProduction},
+    {"Heat Production", &SRContaminantsDialogData::heatProduction},
+    {"Reference Q", &SRContaminantsDialogData::referenceQ},
+};
+
+// The typed number into the named value; false for a column that holds none of them.
+bool SetSourceValue(SRContaminantsDialogData& values, std::string_view column,
+                    std::string_view text) {
+  if (column == "Lead Time") {
+    values.leadTime = static_cast<std::int32_t>(ReadWholeNumber(text, INT32_MIN, INT32_MAX));
+    return true;
+  }
+  for (const SourceValueColumn& value : kSourceValueColumns)
+    if (value.name == column) {
+      values.*value.number = ReadFiniteNumber(text);
+      return true;
+    }
+  return false;
+}
+
+bool SameSourceValues(const SRContaminantsDialogData& a, const SRContaminantsDialogData& b) {
+  for (const SourceValueColumn& value : kSourceValueColumns)
+    if (a.*value.number != b.*value.number) return false;
+  return a.leadTime == b.leadTime;
 }
 
 }  // namespace
@@ -57,7 +97,9 @@ std::int32_t CGalvwinDoc::AddSRContaminant(std::int32_t branchId) {
   CBranchInputDataSet* branches = GetBranchInputDataSet();
   if (sources == nullptr || branches == nullptr) return -1;
   // 1. The branch: the one given, or the one running from the junctions the user names.
-  SRContaminantsDialogData dialog;
+  SRContaminantsDialog shown;
+  shown.units = GetUnits();
+  SRContaminantsDialogData& dialog = shown.fields;
   if (branchId == -1) {
     AddFanDialogData pick;
     pick.captionId = IDS_ADD_SR_CONTAMINANT_CAPTION;
@@ -76,7 +118,7 @@ std::int32_t CGalvwinDoc::AddSRContaminant(std::int32_t branchId) {
   if (existing > 0) {
     sources->FillDialog(existing, dialog);
     GetBranchFromTo(branchId, &dialog.from, &dialog.to);
-    if (DoModalDialog(IDD_SR_CONTAMINANTS, dialog) == IDOK) {
+    if (DoModalDialog(IDD_SR_CONTAMINANTS, shown) == IDOK) {
       CUpdateBatch batch(*this);
       CUndoRecording undo(*this, IDS_UNDO_SR_CONTAMINANT, branchId, existing);
       auto element = std::make_unique<CKTRElement>(CHANGE_SR_CONTAMINANT_DATA, existing, branchId);
@@ -87,7 +129,7 @@ std::int32_t CGalvwinDoc::AddSRContaminant(std::int32_t branchId) {
     }
     return existing;
   }
-  if (DoModalDialog(IDD_SR_CONTAMINANTS, dialog) != IDOK) return -1;
+  if (DoModalDialog(IDD_SR_CONTAMINANTS, shown) != IDOK) return -1;
   CUpdateBatch batch(*this);
   const std::int32_t id = sources->AddNew(branchId);
   CUndoRecording undo(*this, IDS_UNDO_SR_CONTAMINANT, branchId, id);
@@ -106,18 +148,40 @@ std::int32_t CGalvwinDoc::AddSRContaminant(std::int32_t branchId) {
 bool CGalvwinDoc::EditSRContaminants(std::int32_t recordId) {
   CSRContaminantsDataSet* sources = GetSRContaminantsDataSet();
   if (sources == nullptr) return false;
-  SRContaminantsDialogData dialog;
+  SRContaminantsDialog shown;
+  shown.units = GetUnits();
+  SRContaminantsDialogData& dialog = shown.fields;
   if (!sources->FillDialog(recordId, dialog)) return false;
   const std::int32_t branch = sources->m_nBranchID;
-  if (DoModalDialog(IDD_SR_CONTAMINANTS, dialog) != IDOK) return false;
+  if (DoModalDialog(IDD_SR_CONTAMINANTS, shown) != IDOK) return false;
+  return StoreSRContaminantChange(recordId, branch, dialog);
+}
+
+bool CGalvwinDoc::StoreSRContaminantChange(std::int32_t recordId, std::int32_t branchId,
+                                           const SRContaminantsDialogData& dialog) {
+  CSRContaminantsDataSet* sources = GetSRContaminantsDataSet();
+  if (sources == nullptr) return false;
   CUpdateBatch batch(*this);
-  CUndoRecording undo(*this, IDS_UNDO_SR_CONTAMINANT, branch, recordId);
-  auto element = std::make_unique<CKTRElement>(CHANGE_SR_CONTAMINANT_DATA, recordId, branch);
+  CUndoRecording undo(*this, IDS_UNDO_SR_CONTAMINANT, branchId, recordId);
+  auto element = std::make_unique<CKTRElement>(CHANGE_SR_CONTAMINANT_DATA, recordId, branchId);
   if (!StoreSRContaminantDialog(recordId, dialog, *element)) return false;
   if (sources->FindRecord(recordId)) element->m_nID2 = sources->m_nBranchID;
   RecordChange(CHANGE_SR_CONTAMINANT, recordId, element->m_nID2);
   AddUndoElement(std::move(element));
   return true;
+}
+
+bool CGalvwinDoc::SetSRContaminantCellText(std::string_view column, std::int32_t recordId,
+                                           std::string_view text) {
+  CSRContaminantsDataSet* sources = GetSRContaminantsDataSet();
+  SRContaminantsDialogData values;
+  if (sources == nullptr || !sources->FillDialog(recordId, values)) return false;
+  const std::int32_t branch = sources->m_nBranchID;
+  if (!SetSourceValue(values, column, text)) return false;
+  SRContaminantsDialogData stored;
+  sources->FillDialog(recordId, stored);
+  if (SameSourceValues(stored, values)) return true;
+  return StoreSRContaminantChange(recordId, branch, values);
 }
 
 bool CGalvwinDoc::DeleteSRContaminant(std::int32_t recordId) {

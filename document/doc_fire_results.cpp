@@ -279,6 +279,7 @@ int ShowBranchCriticalConditionRecord(const CBranch& branch) {
 
 void CGalvwinDoc::OnSorvaStatus() {
   SorvaStatusDialogData dialog;
+  dialog.lines = SorvaStatusLines(*this);
   DoModalDialog(IDD_SORVA_STATUS, dialog);
 }
 

@@ -1339,12 +1339,20 @@ class CGalvwinDoc : public CDocumentBase, public ISolverCallback {
   bool EditSRContaminants(std::int32_t recordId);
   // Deletes a source; false when there is none.
   bool DeleteSRContaminant(std::int32_t recordId);
+  // The fire contaminants grid's edit of one value of a source ("Flow Rate" .. "Lead Time", the
+  // text a number in the model's units), one undo action like the dialog's. False for another
+  // column or a source that is not there; true when the value stands (also when unchanged).
+  bool SetSRContaminantCellText(std::string_view column, std::int32_t recordId,
+                                std::string_view text);
 
  private:
   // The dialog's values into the source, its branch following its junctions, logged into the
   // element; true when anything changed.
   bool StoreSRContaminantDialog(std::int32_t recordId, const SRContaminantsDialogData& dialog,
                                 FieldValueLists& element);
+  // The same as one undoable change of the source; true when anything changed.
+  bool StoreSRContaminantChange(std::int32_t recordId, std::int32_t branchId,
+                                const SRContaminantsDialogData& dialog);
 
   // ==== Fire run (doc_fire_run.cpp) ============================================================
   // A fire run gathers the network and the fire input, joins the mine's openings to an

@@ -89,6 +89,15 @@ std::string GappedColumns(int count, const Parts& items, const std::string& grow
   return out + Joined(items) + "</object>";
 }
 
+std::string Notebook(unsigned id, const std::vector<Page>& pages) {
+  std::string out = "<object class=\"wxNotebook\"" + Name(id) + ">";
+  for (const Page& page : pages)
+    out += "<object class=\"notebookpage\"><label>" + Escaped(page.label) +
+           "</label><object class=\"wxPanel\"><style>wxTAB_TRAVERSAL</style>" + page.sizer +
+           "</object></object>";
+  return out + "</object>";
+}
+
 std::string Item(const std::string& object, const char* flags, int border, int proportion) {
   if (object.rfind("<object class=\"spacer\"", 0) == 0) return object;
   std::string out = "<object class=\"sizeritem\">";

@@ -41,6 +41,12 @@ std::string Columns(int count, const Parts& items, int growable = -1);
 // of growable columns ("1,3"; "" none).
 std::string GappedColumns(int count, const Parts& items, const std::string& growable = "",
                           int hgap = 6, int vgap = 4);
+// Tabbed pages, each a heading and the sizer of its page.
+struct Page {
+  std::string label;
+  std::string sizer;
+};
+std::string Notebook(unsigned id, const std::vector<Page>& pages);
 // A sizer item around an object (a control or a sizer); a spacer is its own item and is
 // answered as it is.
 std::string Item(const std::string& object, const char* flags = kMiddle, int border = 3,

@@ -195,19 +195,19 @@ const std::string kSchematicResultBarText = ResultBarLayout("180", R"(
           <cols>2</cols>
           <object class="sizeritem">
             <flag>wxEXPAND</flag>
-            <object class="wxButton" name="c33188"><label>Airflow</label></object>
+            <object class="wxButton" name="c33188"><label>No Marks</label></object>
           </object>
           <object class="sizeritem">
             <flag>wxEXPAND</flag>
-            <object class="wxButton" name="c33189"><label>Temperature</label></object>
+            <object class="wxButton" name="c33189"><label>Critical</label></object>
           </object>
           <object class="sizeritem">
             <flag>wxEXPAND</flag>
-            <object class="wxButton" name="c33190"><label>Fumes</label></object>
+            <object class="wxButton" name="c33190"><label>Backflow</label></object>
           </object>
           <object class="sizeritem">
             <flag>wxEXPAND</flag>
-            <object class="wxButton" name="c33191"><label>Methane</label></object>
+            <object class="wxButton" name="c33191"><label>Recirculation</label></object>
           </object>
         </object>
       </object>)");

@@ -1,5 +1,6 @@
 // Texts of the fire results.
 #include "fire/fire_result_strings.h"
+#include "fire/fire_status_strings.h"
 #include "resources/string_table.h"
 
 namespace {
@@ -22,6 +23,10 @@ const galvres::StringEntry kEntries[] = {
     {galv::IDS_FIRE_RESULTS_NOT_STORED,
      "The fire simulation's results could not be stored, and the previous results are "
      "kept:\n%1"},
+    {galv::IDS_SORVA_STATUS_SOURCES, "Fire and contaminant sources: %1"},
+    {galv::IDS_SORVA_STATUS_EVENTS, "Events in the time table: %1"},
+    {galv::IDS_SORVA_STATUS_RESULTS, "Fire results: time steps 0 to %1"},
+    {galv::IDS_SORVA_STATUS_NO_RESULTS, "No fire results: the fire simulation has not been run."},
 };
 const galvres::StringTable kTable(kEntries, sizeof kEntries / sizeof kEntries[0]);
 }  // namespace

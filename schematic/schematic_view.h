@@ -277,6 +277,20 @@ class CSchematicView : public CModelViewBase, private IGeometryStore {
   // Editing is blocked while only switched-on groups show and the active group is off.
   bool IsEditingBlocked() const;
 
+  // ==== Fire results by time step (schematic_view_fire.cpp) ==================================
+  // The result modes, the time-step commands (kept within 0 to "Max Time Index"), the result
+  // kinds that mark branches, and the fume-front and heat dialogs of the current branch; false
+  // for another command.
+  bool OnFireResultCommand(unsigned id);
+  bool OnUpdateFireResultCommand(unsigned id, SchematicCommandState& state) const;
+  // A choice in the fire-result bar: its mode, result kind, time step or junction value list.
+  void OnFireResultChosen(unsigned listId);
+  // The records as the result mode shows them at the time index, marked by the result kind;
+  // then repainted.
+  void ReloadFireResults();
+  // "Max Time Index" of the model's last fire run (0 without one).
+  int MaxFireTimeIndex() const;
+
   // ==== State ================================================================================
   const SchematicSettings& Settings() const { return settings_; }
   SchematicSettings& Settings() { return settings_; }
@@ -333,6 +347,12 @@ class CSchematicView : public CModelViewBase, private IGeometryStore {
   void Repaint();
   void ShowCaption();
   void ApplyBatch(const CKTRMultiAction& batch);
+  // Fire results: the mode, the time index and the result kind set (each reloads when it
+  // changed); the result-kind list's position shown as its parameter.
+  void SetFireResultMode(int mode);
+  void SetFireTimeIndex(int index);
+  void SetFireResultKind(int kind);
+  void ShowResultKindPosition(int position);
 
   // Editing (schematic_view_editing.cpp): the editor works on the view's records and window.
   friend class SchematicEditor;

@@ -29,17 +29,8 @@ constexpr GroupModeCommand kGroupModeCommands[] = {{ID_GROUP_MODE_ALL, GroupMode
                                                    {ID_GROUP_MODE_ACTIVE, GroupModeActive}};
 
 // The commands of the schematic's menus and bars that this version does not have yet: the two
-// parameters shown at once and the fire results' browsing. Their items and buttons stay off.
-constexpr unsigned kCommandsNotBuilt[] = {ID_SHOW_DUAL_PARAMETERS,
-                                          ID_FIRE_RESULT_MODE0,
-                                          ID_FIRE_RESULT_MODE1,
-                                          ID_FIRE_RESULT_MODE2,
-                                          ID_TIME_INDEX_FIRST,
-                                          ID_TIME_INDEX_PREVIOUS,
-                                          ID_TIME_INDEX_NEXT,
-                                          ID_TIME_INDEX_LAST,
-                                          ID_SHOW_FUME_FRONT,
-                                          ID_SHOW_HEAT_CONTAM};
+// parameters shown at once. Its items stay off.
+constexpr unsigned kCommandsNotBuilt[] = {ID_SHOW_DUAL_PARAMETERS};
 
 bool IsNotBuilt(unsigned id) {
   return std::find(std::begin(kCommandsNotBuilt), std::end(kCommandsNotBuilt), id) !=
@@ -51,6 +42,7 @@ bool IsNotBuilt(unsigned id) {
 bool CSchematicView::OnCommand(unsigned id) {
   if (IsNotBuilt(id)) return true;
   if (OnEditModeCommand(id)) return true;
+  if (OnFireResultCommand(id)) return true;
   if (OnDisplayCommand(id)) return true;
   if (OnDialogCommand(id)) return true;
   switch (id) {
@@ -85,6 +77,7 @@ bool CSchematicView::OnUpdateCommand(unsigned id, SchematicCommandState& state) 
     return true;
   }
   if (OnUpdateEditModeCommand(id, state)) return true;
+  if (OnUpdateFireResultCommand(id, state)) return true;
   if (OnUpdateDisplayCommand(id, state)) return true;
   if (OnUpdateDialogCommand(id, state)) return true;
   switch (id) {

@@ -31,6 +31,14 @@ class ISchematicWindow {
   virtual void SetResultMode(int mode) = 0;
   virtual void FillTimeSteps(int count, int step) = 0;
 
+  // The same bar's mode list and result-kind list (their selections), and its time list's
+  // step: the one chosen (-1 outside mode 1) or the one to select.
+  virtual int GetResultModeSelection() { return 0; }
+  virtual void SetResultModeSelection(int mode) {}
+  virtual int GetResultKindSelection() { return 0; }
+  virtual int GetResultTimeSelection() { return -1; }
+  virtual void SetResultTimeSelection(int index) {}
+
   // A file dialog with its title and its kinds of file in the window system's form
   // ("DXF Files (*.dxf)|*.dxf|All Files (*.*)|*"): a file to read, which must exist, or with
   // save a file to write, a file that exists replaced only when the user agrees, and extension

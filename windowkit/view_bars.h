@@ -24,6 +24,14 @@ class IViewBars {
   virtual void FillVisualTimeSteps(int count, int step) = 0;
   virtual void ShowVisualResultBar(bool show) = 0;
 
+  // The schematic's fire-result bar: its mode list (0 fire input, 1 by time step, 2 final), its
+  // result-kind list, and its time list's step (kept by the bar; -1 outside mode 1).
+  virtual int GetSchematicResultModeSel() const { return 0; }
+  virtual int SetSchematicResultModeSel(int index) { return index; }
+  virtual int GetSchematicResultKindSel() const { return 0; }
+  virtual int GetSchematicResultTime() { return -1; }
+  virtual int SetSchematicResultTime(int index) { return index; }
+
   // A bar a view toggles (its tool bar, its level bar, its result bar): shown when hidden and
   // hidden when shown; whether it is shown.
   virtual void ToggleBar(unsigned barId) = 0;

@@ -21,14 +21,6 @@ namespace {
 
 void FindBranchRadios(CFormDialog& dialog) { dialog.AddRadioGroup(find_ids::kByBothJunctions, 2); }
 
-// Registers a form dialog (layout id = dialog id) whose form takes the seam's data as it is.
-template <class FormType, class Data>
-void RegisterForm(CWxDialogHost& host, unsigned dialogId, void (*setup)(CFormDialog&) = nullptr) {
-  host.Register<Data>(dialogId, [dialogId, setup](wxWindow* parent, Data& data) {
-    return RunFormDialog<FormType>(parent, dialogId, data, setup);
-  });
-}
-
 // An option dialog over the switch the document's option commands exchange.
 void RegisterOption(CWxDialogHost& host, unsigned dialogId) {
   host.Register<OptionSwitchDialogData>(

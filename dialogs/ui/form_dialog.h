@@ -14,6 +14,7 @@
 
 #include "windowkit/info_tip.h"
 #include "windowkit/layout_dialog.h"
+#include "windowkit/wx_dialog_host.h"
 #include "dialogs/ui/form_controls.h"
 
 namespace galv {
@@ -30,6 +31,9 @@ class CFormDialog : public CLayoutDialog {
   void AddRadioGroup(unsigned firstId, int count);
   // Registers the tips of the controls the dialog has (text: the resource string).
   void AddTips(const std::vector<ControlTip>& tips);
+  // Focus reports reach the form once the focus has moved (a form that answers a field left
+  // with a message).
+  void DeferFocusReports() { controls_.DeferFocusReports(); }
 
   // Initialises the form and shows what it says.
   bool TransferDataToWindow() override;
@@ -100,6 +104,14 @@ int RunFormDialog(wxWindow* parent, unsigned layoutId, Data& data,
   CFormDialogOf<FormType> dialog(parent, layoutId, data);
   if (setup && dialog.IsLoaded()) setup(dialog);
   return RunFormDialogWindow(dialog, data);
+}
+
+// Registers a form dialog (layout id = dialog id) whose form takes the seam's data as it is.
+template <class FormType, class Data>
+void RegisterForm(CWxDialogHost& host, unsigned dialogId, void (*setup)(CFormDialog&) = nullptr) {
+  host.Register<Data>(dialogId, [dialogId, setup](wxWindow* parent, Data& data) {
+    return RunFormDialog<FormType>(parent, dialogId, data, setup);
+  });
 }
 
 }  // namespace galv

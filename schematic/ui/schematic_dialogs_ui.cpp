@@ -18,13 +18,6 @@ namespace {
 
 namespace id = schematic_dialog_ids;
 
-template <class Form, class Data>
-void RegisterForm(CWxDialogHost& host, unsigned dialogId, void (*setup)(CFormDialog&) = nullptr) {
-  host.Register<Data>(dialogId, [dialogId, setup](wxWindow* parent, Data& data) {
-    return RunFormDialog<Form>(parent, dialogId, data, setup);
-  });
-}
-
 // The branch list's columns line up in a font of one width.
 void BranchListFont(CFormDialog& dialog) {
   const wxFont fixed(wxFontInfo().Family(wxFONTFAMILY_TELETYPE));

@@ -57,6 +57,7 @@ CSchematicWindow::CSchematicWindow(CChildFrame& frame, CGalvwinDoc& doc)
   Bind(wxEVT_CHOICE, &CSchematicWindow::OnLevelChoice, this, WxId(IDC_LEVEL_GROUP_COMBO));
   editInput_ = std::make_unique<SchematicEditInput>(
       *this, schematicView->Editor(), [this](ISchematicOverlay* overlay) { SetOverlay(overlay); });
+  BindFireResultBar();
 }
 
 CSchematicWindow::~CSchematicWindow() {

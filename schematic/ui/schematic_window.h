@@ -82,6 +82,15 @@ class CSchematicWindow : private detail::SchematicViewHolder,
   bool IsBarVisible(unsigned barId) override;
   void SetParameterStatus(const std::string& text) override;
 
+  // The fire-result bar's lists and their choices (schematic_window_fire.cpp).
+  int GetResultModeSelection() override;
+  void SetResultModeSelection(int mode) override;
+  int GetResultKindSelection() override;
+  int GetResultTimeSelection() override;
+  void SetResultTimeSelection(int index) override;
+  void BindFireResultBar();
+  void OnFireResultChoice(wxCommandEvent& event);
+
   // Paints the view into the backing bitmap when it is out of date.
   void RenderBacking();
   unsigned CommandOf(int windowId) const;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "document/document_strings.h"
+#include "document/fire_dialogs.h"
 #include "fire/fire_dialog_data.h"
 #include "fire/fire_result_strings.h"
 #include "fire/fire_run_strings.h"
@@ -22,14 +23,13 @@ class FireRunResultsTest : public FireRunTest {
  protected:
   // A fire source on the branch 2 -> 3, placed through its dialog.
   void FireSource() {
-    host_.ExpectDialog<SRContaminantsDialogData>(IDD_SR_CONTAMINANTS,
-                                                 [](SRContaminantsDialogData& d) {
-                                                   d.description = "belt fire";
-                                                   d.flowRate = 0.5;
-                                                   d.heatProduction = 2000.0;
-                                                   d.leadTime = 10;
-                                                   return static_cast<int>(IDOK);
-                                                 });
+    host_.ExpectDialog<SRContaminantsDialog>(IDD_SR_CONTAMINANTS, [](SRContaminantsDialog& d) {
+      d.fields.description = "belt fire";
+      d.fields.flowRate = 0.5;
+      d.fields.heatProduction = 2000.0;
+      d.fields.leadTime = 10;
+      return static_cast<int>(IDOK);
+    });
     const std::int32_t branch =
         static_cast<std::int32_t>(Number("SELECT BranchID FROM BranchData WHERE [From] = 2"));
     ASSERT_GT(doc_.AddSRContaminant(branch), 0);

@@ -4,6 +4,7 @@
 
 #include "fantables/fan_curve_dialog_ids.h"
 #include "fantables/fan_placement_dialogs.h"
+#include "document/fire_dialogs.h"
 #include "fire/fire_dialog_data.h"
 #include "platform/text/number_text.h"
 #include "tests/document/scoped_answers.h"
@@ -51,11 +52,10 @@ bool AddFireSource(PropertyRun& run) {
     d.to = to;
     return static_cast<int>(IDOK);
   });
-  DialogAnswer<SRContaminantsDialogData> answer(IDD_SR_CONTAMINANTS,
-                                                [&](SRContaminantsDialogData& d) {
-                                                  RandomSourceValues(run, d);
-                                                  return static_cast<int>(IDOK);
-                                                });
+  DialogAnswer<SRContaminantsDialog> answer(IDD_SR_CONTAMINANTS, [&](SRContaminantsDialog& d) {
+    RandomSourceValues(run, d.fields);
+    return static_cast<int>(IDOK);
+  });
   return run.doc.AddSRContaminant(byJunctions ? -1 : branch) > 0;
 }
 
@@ -67,15 +67,14 @@ bool EditFireSource(PropertyRun& run) {
   if (other != 0 && !BranchEnds(run, other, from, to)) return false;
   run.Note("fire source " + FormatInt(source) + " edited" +
            (other != 0 ? " and moved to " + FormatInt(other) : ""));
-  DialogAnswer<SRContaminantsDialogData> answer(IDD_SR_CONTAMINANTS,
-                                                [&](SRContaminantsDialogData& d) {
-                                                  RandomSourceValues(run, d);
-                                                  if (other != 0) {
-                                                    d.from = from;
-                                                    d.to = to;
-                                                  }
-                                                  return static_cast<int>(IDOK);
-                                                });
+  DialogAnswer<SRContaminantsDialog> answer(IDD_SR_CONTAMINANTS, [&](SRContaminantsDialog& d) {
+    RandomSourceValues(run, d.fields);
+    if (other != 0) {
+      d.fields.from = from;
+      d.fields.to = to;
+    }
+    return static_cast<int>(IDOK);
+  });
   return source != 0 && run.doc.EditSRContaminants(source);
 }
 

@@ -55,6 +55,11 @@ class RecordingSchematicWindow : public ISchematicWindow {
   int GetResultParamSelection() override { return resultParam; }
   void SetResultMode(int mode) override { resultModes.push_back(mode); }
   void FillTimeSteps(int count, int step) override { timeSteps = {count, step}; }
+  int GetResultModeSelection() override { return resultModeSel; }
+  void SetResultModeSelection(int mode) override { resultModeSel = mode; }
+  int GetResultKindSelection() override { return resultKindSel; }
+  int GetResultTimeSelection() override { return resultModeSel == 1 ? resultTime : -1; }
+  void SetResultTimeSelection(int index) override { resultTime = index; }
   // Each file dialog is recorded and answered with the next of fileAnswers: an empty path, or
   // none left, is Cancel.
   bool AskFilePath(const std::string& title, const std::string& filter,
@@ -80,6 +85,9 @@ class RecordingSchematicWindow : public ISchematicWindow {
   int resultParam = 0;
   std::vector<int> resultModes;
   std::pair<int, int> timeSteps{0, 0};
+  int resultModeSel = 0;
+  int resultKindSel = 0;
+  int resultTime = 0;
   struct FileAsk {
     std::string title, filter, extension;
     bool save = false;

@@ -99,7 +99,7 @@ TEST_F(SchematicViewCommandsTest, AxisCommandsChooseTheSlotAndLeaveThreeDimensio
 TEST_F(SchematicViewCommandsTest, CommandsNotBuiltYetAreOffAndDoNothing) {
   CSchematicView& view = OpenView();
   for (unsigned id :
-       {ID_SHOW_DUAL_PARAMETERS, ID_TIME_INDEX_NEXT, ID_FIRE_RESULT_MODE1}) {
+       {ID_SHOW_DUAL_PARAMETERS}) {
     EXPECT_FALSE(State(id).enabled) << id;
     const int repaints = view.RepaintRequests();
     EXPECT_TRUE(view.OnCommand(id)) << id;

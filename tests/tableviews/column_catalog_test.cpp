@@ -222,7 +222,7 @@ TEST(ColumnCatalogue, CaptionsCarryTheUnitLineOfTheUnitSystem) {
 }
 
 TEST(ColumnCatalogue, HoldsEveryColumnOnce) {
-  EXPECT_EQ(ColumnCatalog().GetCount(), 97u);
+  EXPECT_EQ(ColumnCatalog().GetCount(), 99u);
   // The program's own columns all have a caption, apart from the fire kernel's values.
   for (const char* column : {"Branch ID", "Equivelent Length", "Junction Number", "Lead Time"})
     EXPECT_FALSE(GetColumnCaption(column, -1).empty()) << column;
@@ -234,7 +234,7 @@ TEST(ColumnCatalogue, AMissingStringLeavesTheCaptionEmpty) {
   CKTRColInfoMap catalog;
   BuildColumnCatalog(catalog);
   InstallResourceStrings(&GalvResString);
-  EXPECT_EQ(catalog.GetCount(), 97u);
+  EXPECT_EQ(catalog.GetCount(), 99u);
   EXPECT_EQ(catalog.GetCaption("Quantity", kMetric), "");
   EXPECT_EQ(catalog.GetPrecision("Quantity", kMetric), 2);
 }

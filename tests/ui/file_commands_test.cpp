@@ -15,6 +15,7 @@
 #include "windowkit/wx_ids.h"
 #include "document/galvwin_doc.h"
 #include "document/page_setup_dialog_data.h"
+#include "fire/fire_dialog_data.h"
 #include "document/select_units_data.h"
 #include "gridkit/grid_strings.h"
 #include "fancurves/fanfile_doc.h"
@@ -362,24 +363,26 @@ TEST_F(FileCommandsTest, ADialogThisVersionDoesNotHaveSaysSoAndIsCancelled) {
   struct Entries {
     int value = 3;
   } data;
+  // The second control card alone: the program shows it only as a page of the cards' sheet.
   AnswerNextDialog(wxID_OK, "dialog-not-available");
-  EXPECT_EQ(DoModalDialog(IDD_SORVA_ABOUT, data), IDCANCEL);
+  EXPECT_EQ(DoModalDialog(IDD_SR_CONTROL_CARD2, data), IDCANCEL);
   EXPECT_EQ(data.value, 3);
   ASSERT_EQ(shownDialogs.size(), 1u);
   EXPECT_EQ(shownDialogs[0].message,
-            "Dialog 19555 is not available in this version of the program.");
+            "Dialog 190 is not available in this version of the program.");
 }
 
 TEST_F(FileCommandsTest, AViewThisVersionDoesNotHaveCannotBeChosen) {
   Start();
   // Without a model the main frame's menu has no views at all.
   std::string refusal;
-  EXPECT_FALSE(ChooseAsUser(ID_SORVA_CONTAMINANTS_VIEW, refusal));
+  EXPECT_FALSE(ChooseAsUser(ID_VIEW_CONTAMINANTS, refusal));
   CGalvwinDoc* doc = Open(ModelFile("mine.gmd"));
   ASSERT_NE(doc, nullptr);
-  // With one, the fire contaminants view's item and button are there but off.
-  EXPECT_FALSE(CanChoose(ID_SORVA_CONTAMINANTS_VIEW));
-  EXPECT_FALSE(ChooseAsUser(ID_SORVA_CONTAMINANTS_VIEW, refusal));
+  // With one, the contaminants view's item is there but off: the fire contaminants view takes
+  // its place in this edition.
+  EXPECT_FALSE(CanChoose(ID_VIEW_CONTAMINANTS));
+  EXPECT_FALSE(ChooseAsUser(ID_VIEW_CONTAMINANTS, refusal));
   EXPECT_NE(refusal.find("disabled"), std::string::npos) << refusal;
   EXPECT_TRUE(shownDialogs.empty());
   EXPECT_EQ(App().GetFrames(*doc).size(), 1u);

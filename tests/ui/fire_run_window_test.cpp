@@ -26,6 +26,7 @@
 #include "tests/support/file_checks.h"
 #include "tests/support/sql_query.h"
 #include "tests/support/standin_kernel.h"
+#include "tests/ui/fire_mine_fixture.h"
 #include "tests/ui/table_window_test.h"
 #include "tests/ui/wx_test_support.h"
 #include "tests/views_support/mine_test_model.h"
@@ -73,30 +74,7 @@ ui::CListingViewer* ListingWindow() {
   return nullptr;
 }
 
-class FireRunWindowTest : public TableWindowTest {
- protected:
-  // The mine in a folder of its own, opened through File Open by a program whose settings name
-  // the stand-in's folder as the kernel's.
-  CGalvwinDoc* OpenMine() {
-    modelFolder_ = dir_ / "mine model";
-    std::filesystem::create_directories(modelFolder_);
-    const std::filesystem::path path = modelFolder_ / "mine.gmd";
-    {
-      MineTestModel mine("C_data_mine");
-      EXPECT_TRUE(mine.doc().OnSaveDocument(path));
-    }
-    Start();
-    wxConfigBase* config = App().GetConfig();
-    if (config == nullptr) return nullptr;
-    config->Write("/Fire/KernelFolder", wxString::FromUTF8(kernelFolder_.string()));
-    files_.openAnswers.push_back(path);
-    Command(ID_FILE_OPEN);
-    return dynamic_cast<CGalvwinDoc*>(OnlyDocument());
-  }
-
-  std::filesystem::path modelFolder_;
-  std::filesystem::path kernelFolder_ = MakeStandinKernelFolder(dir_ / "fire kernel");
-};
+using FireRunWindowTest = FireMineTest<TableWindowTest>;
 
 TEST_F(FireRunWindowTest, FireRunShowsItsProgressAndViewOutputShowsTheListing) {
   CGalvwinDoc* doc = OpenMine();

@@ -71,23 +71,20 @@ bool IsOneOf(int id, std::initializer_list<unsigned> commands) {
   return std::any_of(commands.begin(), commands.end(), [id](unsigned c) { return Is(id, c); });
 }
 
-// Not built in this version: the fire simulation's input dialogs and windows, and the views that
-// are not there (the contaminants view gives way to the fire contaminants view while the fire
-// feature is on).
-bool IsNotBuilt(int id) {
-  return IsOneOf(
-      id, {ID_SORVA_CONTROL_CARDS, ID_SORVA_AVG_VALUES, ID_SORVA_TIME_TABLE, ID_SORVA_COMMENTS,
-           ID_SORVA_STATUS, ID_SORVA_ABOUT, ID_SORVA_CONTAMINANTS_VIEW, ID_VIEW_CONTAMINANTS});
-}
+// Off in this edition: the contaminants view gives way to the fire contaminants view while the
+// fire feature is on.
+bool IsNotBuilt(int id) { return IsOneOf(id, {ID_VIEW_CONTAMINANTS}); }
 
 // One mark of a group: choosing it sets its mark whatever it was. The schematic's axis views and
-// the 3-D view's parameters, axes, projections, colour modes and group modes are such groups.
+// the 3-D view's parameters, axes, projections, colour modes and group modes, and the fire
+// results' modes are such groups.
 bool IsOneOfAGroup(int id) {
   return IsOneOf(id, {ID_GROUP_MODE_ALL, ID_GROUP_MODE_STATUS, ID_GROUP_MODE_ACTIVE, ID_AXIS_PLAN,
                       ID_AXIS_LONG, ID_AXIS_CROSS, ID_VISUAL_GROUP_MODE_ALL,
                       ID_VISUAL_GROUP_MODE_STATUS, ID_VISUAL_GROUP_MODE_ACTIVE, ID_VISUAL_AXIS_PLAN,
                       ID_VISUAL_AXIS_LONG, ID_VISUAL_AXIS_CROSS, ID_VISUAL_PERSPECTIVE,
-                      ID_VISUAL_PARALLEL, ID_COLOR_MODE0, ID_COLOR_MODE1, ID_COLOR_MODE3}) ||
+                      ID_VISUAL_PARALLEL, ID_COLOR_MODE0, ID_COLOR_MODE1, ID_COLOR_MODE3,
+                      ID_FIRE_RESULT_MODE0, ID_FIRE_RESULT_MODE1, ID_FIRE_RESULT_MODE2}) ||
          // The schematic's edit modes (Zoom Window of the View menu is one of them).
          IsOneOf(id, {ID_MODE_SELECT, ID_MODE_ADD_JUNCTION, ID_MODE_ADD_BRANCH, ID_MODE_FAN_FIXEDQ,
                       ID_MODE_ADD_LABEL, ID_MODE_CONTAMINANT, ID_MODE_ZOOM_WINDOW, ID_ZOOM_WINDOW,
@@ -103,16 +100,18 @@ bool EndsTheSession(int id) { return IsOneOf(id, {ID_WINDOW_CLOSE, ID_FILE_CLOSE
 
 // The view commands and the kinds of window they bring forward.
 const std::map<int, unsigned>& ViewKinds() {
-  static const std::map<int, unsigned> kinds = {{WxId(ID_VIEW_MODEL_INFORMATION), IDR_MODELTYPE},
-                                                {WxId(ID_VIEW_BRANCH_INPUT), IDR_BRANCHINPUT},
-                                                {WxId(ID_VIEW_BRANCH_TEMPLATE), IDR_BRANCHTEMPLATE},
-                                                {WxId(ID_VIEW_JUNCTION_DATA), IDR_JUNCTIONS},
-                                                {WxId(ID_VIEW_FAN_INPUT), IDR_FANINPUT},
-                                                {WxId(ID_VIEW_FIXED_QUANTITIES), IDR_FIXEDQ},
-                                                {WxId(ID_VIEW_BRANCH_RESULTS), IDR_BRANCHRESULTS},
-                                                {WxId(ID_VIEW_FAN_RESULTS), IDR_FANRESULTS},
-                                                {WxId(ID_VIEW_SCHEMATIC), IDR_SCHEMATIC},
-                                                {WxId(ID_VIEW_3D), IDR_VISUAL}};
+  static const std::map<int, unsigned> kinds = {
+      {WxId(ID_VIEW_MODEL_INFORMATION), IDR_MODELTYPE},
+      {WxId(ID_VIEW_BRANCH_INPUT), IDR_BRANCHINPUT},
+      {WxId(ID_VIEW_BRANCH_TEMPLATE), IDR_BRANCHTEMPLATE},
+      {WxId(ID_VIEW_JUNCTION_DATA), IDR_JUNCTIONS},
+      {WxId(ID_VIEW_FAN_INPUT), IDR_FANINPUT},
+      {WxId(ID_VIEW_FIXED_QUANTITIES), IDR_FIXEDQ},
+      {WxId(ID_VIEW_BRANCH_RESULTS), IDR_BRANCHRESULTS},
+      {WxId(ID_VIEW_FAN_RESULTS), IDR_FANRESULTS},
+      {WxId(ID_VIEW_SCHEMATIC), IDR_SCHEMATIC},
+      {WxId(ID_VIEW_3D), IDR_VISUAL},
+      {WxId(ID_SORVA_CONTAMINANTS_VIEW), IDR_SORVACONTAMINANTS}};
   return kinds;
 }
 
@@ -159,6 +158,7 @@ const WindowCase kWindows[] = {
     {"BranchResults", IDR_BRANCHRESULTS, nullptr, nullptr},
     {"FanResults", IDR_FANRESULTS, nullptr, nullptr},
     {"Contaminants", IDR_CONTAMINANTS, "Emission Rate", "0.2"},
+    {"FireContaminants", IDR_SORVACONTAMINANTS, nullptr, nullptr},
     {"Schematic", IDR_SCHEMATIC, nullptr, nullptr},
     {"ThreeDView", IDR_VISUAL, nullptr, nullptr},
     {"FanCurveFile", 0, nullptr, nullptr},

@@ -1,0 +1,48 @@
+// The schematic window's part of the fire-result bar: the bar's lists read and set through the
+// main frame, and their choices handed to the view.
+#include "platform/resources/command_ids.h"
+#include "schematic/ui/schematic_window.h"
+#include "windowkit/view_bars.h"
+#include "windowkit/window_shell.h"
+#include "windowkit/wx_ids.h"
+
+namespace galv::ui {
+
+namespace {
+IViewBars* Bars() { return WindowShell().ViewBars(); }
+}  // namespace
+
+int CSchematicWindow::GetResultModeSelection() {
+  IViewBars* frame = Bars();
+  return frame != nullptr ? frame->GetSchematicResultModeSel() : 0;
+}
+
+void CSchematicWindow::SetResultModeSelection(int mode) {
+  if (IViewBars* frame = Bars()) frame->SetSchematicResultModeSel(mode);
+}
+
+int CSchematicWindow::GetResultKindSelection() {
+  IViewBars* frame = Bars();
+  return frame != nullptr ? frame->GetSchematicResultKindSel() : 0;
+}
+
+int CSchematicWindow::GetResultTimeSelection() {
+  IViewBars* frame = Bars();
+  return frame != nullptr ? frame->GetSchematicResultTime() : -1;
+}
+
+void CSchematicWindow::SetResultTimeSelection(int index) {
+  if (IViewBars* frame = Bars()) frame->SetSchematicResultTime(index);
+}
+
+void CSchematicWindow::BindFireResultBar() {
+  for (unsigned id : {IDC_RESULT_MODE, IDC_RESULT_KIND, IDC_RESULT_TIME, IDC_RESULT_PARAM})
+    Bind(wxEVT_CHOICE, &CSchematicWindow::OnFireResultChoice, this, WxId(id));
+}
+
+void CSchematicWindow::OnFireResultChoice(wxCommandEvent& event) {
+  for (unsigned id : {IDC_RESULT_MODE, IDC_RESULT_KIND, IDC_RESULT_TIME, IDC_RESULT_PARAM})
+    if (event.GetId() == WxId(id)) schematicView->OnFireResultChosen(id);
+}
+
+}  // namespace galv::ui

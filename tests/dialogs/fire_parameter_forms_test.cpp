@@ -1,0 +1,146 @@
+// The fire run's parameter dialogs without windows: the control cards and the average values,
+// their exchange, unit labels and default buttons.
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "dialogs/fire_parameter_forms.h"
+#include "tests/support/scripted_host.h"
+
+namespace galv::test {
+namespace {
+
+namespace id = fire_ids;
+
+class FireParameterFormTest : public ::testing::Test {
+ protected:
+  ScriptedHost host_;
+};
+
+SRControlCardsDialogData Cards(int units) {
+  SRControlCardsDialogData data;
+  data.units = units;
+  data.card1.refTemp = 21.5;
+  data.card1.timeSpan = 40;
+  data.card1.calcSel = 2;
+  data.card2.highTempCriteria = 60;
+  data.card2.fanPlot = 1;
+  data.card2.juncStartID = 7;
+  return data;
+}
+
+TEST_F(FireParameterFormTest, TheCardsShowTheRecordAndTakeWhatIsTyped) {
+  CSRControlCardsForm form(Cards(1));
+  form.Initialise();
+  EXPECT_EQ(form.State(id::kRefTemp).text, "21.5");
+  EXPECT_EQ(form.State(id::kTimeSpan).text, "40");
+  EXPECT_EQ(form.State(id::kCalcSel).selection, 2);
+  EXPECT_EQ(form.State(id::kOutputSel).selection, 1);
+  EXPECT_EQ(form.State(id::kFanPlot).selection, 1);
+  EXPECT_EQ(form.State(id::kHighTempCriteria).text, "60");
+  // A stored error bound of nothing is shown as the usual bound.
+  EXPECT_EQ(form.State(id::kAllowableError).text, "0.0002");
+  form.UserText(id::kTimeSpan, "90");
+  form.UserSelect(id::kCalcSel, 3);
+  form.UserText(id::kAllowableError, "0.001");
+  ASSERT_TRUE(form.OnOK());
+  EXPECT_EQ(form.GetData().card1.timeSpan, 90);
+  EXPECT_EQ(form.GetData().card1.calcSel, 3);
+  EXPECT_EQ(form.GetData().card1.allowableError, 0.001);
+  EXPECT_EQ(form.GetData().card2.juncStartID, 7);  // no control: kept as given
+  // A text that is no number keeps the dialog open.
+  form.UserText(id::kFumeAccuracy, "abc");
+  EXPECT_FALSE(form.OnOK());
+  EXPECT_EQ(form.RefusedControl(), id::kFumeAccuracy);
+}
+
+TEST_F(FireParameterFormTest, TheUnitLabelsFollowTheModel) {
+  struct Case {
+    int units;
+    unsigned label;
+    const char* text;
+  };
+  const Case cases[] = {
+      {1, id::kRefTempUnit, "(\u00b0C)"},   {0, id::kRefTempUnit, "(\u00b0F)"},
+      {1, id::kHighTempUnit, "(\u00b0C)"},  {0, id::kPressureDropUnit, "(in. w.g.)"},
+      {1, id::kPressureDropUnit, "(kPa)"},
+  };
+  for (const Case& c : cases) {
+    CSRControlCardsForm form(Cards(c.units));
+    form.Initialise();
+    EXPECT_EQ(form.State(c.label).text, c.text) << c.label << " units " << c.units;
+  }
+  SRAvgValuesDialogData values;
+  values.units = 0;
+  CSRAvgValuesForm avg(values);
+  avg.Initialise();
+  EXPECT_EQ(avg.State(id::kConductivityUnit).text, "(Btu/h ft \u00b0F)");
+  EXPECT_FALSE(avg.State(id::kLengthUnit).text.empty());
+}
+
+TEST_F(FireParameterFormTest, TheDefaultButtonsWriteTheTextsOfTheUnitSystem) {
+  struct Case {
+    int units;
+    unsigned button;
+    unsigned edit;
+    const char* text;
+  };
+  const Case cases[] = {
+      {0, id::kCard1Defaults, id::kRefTemp, " 75.0"},
+      {0, id::kCard1Defaults, id::kRefDensity, "0.074"},
+      {1, id::kCard1Defaults, id::kRefTemp, " 23.9"},
+      {1, id::kCard1Defaults, id::kRefDensity, "1.182"},
+      {1, id::kCard1Defaults, id::kTimeIncr, "30"},
+      {1, id::kCard1Defaults, id::kAllowableError, "0.0002"},
+      {0, id::kCard2Defaults, id::kFumeAccuracy, "0.005"},
+      {0, id::kCard2Defaults, id::kTimeSpanToQuasi, "10.00"},
+      {0, id::kCard2Defaults, id::kHighTempCriteria, "100.0"},
+      // Guards the metric criterion: it used to be 100 (°C) where 100 °F is meant.
+      {1, id::kCard2Defaults, id::kHighTempCriteria, " 37.8"},
+  };
+  for (const Case& c : cases) {
+    CSRControlCardsForm form(Cards(c.units));
+    form.Initialise();
+    form.UserClick(c.button);
+    EXPECT_EQ(form.State(c.edit).text, c.text) << c.edit << " units " << c.units;
+    // The data hold the values only after OK.
+    EXPECT_EQ(form.GetData().card2.highTempCriteria, 60);
+  }
+  // A default button over a text that is no number refuses it and writes nothing.
+  CSRControlCardsForm form(Cards(0));
+  form.Initialise();
+  form.UserText(id::kTimeIncr, "x");
+  form.UserClick(id::kCard2Defaults);
+  EXPECT_EQ(form.RefusedControl(), id::kTimeIncr);
+  EXPECT_EQ(form.State(id::kHighTempCriteria).text, "60");
+  ASSERT_EQ(host_.messages.size(), 1u);
+}
+
+TEST_F(FireParameterFormTest, TheAverageValuesAndTheirDefaults) {
+  struct Case {
+    int units;
+    unsigned edit;
+    const char* text;
+  };
+  const Case cases[] = {
+      {1, id::kThermalDiffRock, "2.58e-06"}, {0, id::kThermalDiffRock, "  0.1"},
+      {1, id::kThermalCondRock, "3.000"},    {0, id::kFrictionFactor, "100"},
+      {0, id::kLengthAirway, "  500"},       {1, id::kPerimeter, "   40"},
+  };
+  for (const Case& c : cases) {
+    SRAvgValuesDialogData data;
+    data.units = c.units;
+    data.values.useAvgValues = 1;
+    CSRAvgValuesForm form(data);
+    form.Initialise();
+    EXPECT_TRUE(form.State(id::kUseAvgValues).checked);
+    form.UserClick(id::kAvgDefaults);
+    EXPECT_EQ(form.State(c.edit).text, c.text) << c.edit << " units " << c.units;
+    form.UserCheck(id::kUseAvgValues, false);
+    ASSERT_TRUE(form.OnOK());
+    EXPECT_EQ(form.GetData().values.useAvgValues, 0);
+  }
+}
+
+}  // namespace
+}  // namespace galv::test

@@ -1,0 +1,87 @@
+// The fire dialogs of one record without windows: the fire source, the status list and the
+// result dialogs.
+#include <gtest/gtest.h>
+
+#include "dialogs/fire_record_forms.h"
+#include "tests/support/scripted_host.h"
+
+namespace galv::test {
+namespace {
+
+namespace id = fire_record_ids;
+
+TEST(FireRecordForms, TheSourceShowsItsUnitsAndTakesItsValues) {
+  ScriptedHost host;
+  struct Case {
+    int units;
+    unsigned label;
+    const char* text;
+  };
+  const Case cases[] = {{1, id::kFlowRateUnit, "(m\u00b3/s)"},
+                        {0, id::kFlowRateUnit, "(ft\u00b3/min)"},
+                        {1, id::kHeatProductionUnit, "(kW)"},
+                        {0, id::kHeatTransferUnit, "(Btu/min)"},
+                        {0, id::kReferenceQUnit, "(ft\u00b3/min)"}};
+  for (const Case& c : cases) {
+    SRContaminantsDialog source;
+    source.units = c.units;
+    source.fields.from = 4;
+    source.fields.leadTime = 12;
+    CSRContaminantsForm form(source);
+    form.Initialise();
+    EXPECT_EQ(form.State(c.label).text, c.text);
+    EXPECT_EQ(form.State(id::kFrom).text, "4");
+    form.UserText(id::kHeatProduction, "2500");
+    form.UserText(id::kDescription, "belt fire");
+    ASSERT_TRUE(form.OnOK());
+    EXPECT_EQ(form.GetData().fields.heatProduction, 2500.0);
+    EXPECT_EQ(form.GetData().fields.description, "belt fire");
+    EXPECT_EQ(form.GetData().fields.leadTime, 12);
+  }
+}
+
+TEST(FireRecordForms, TheStatusListsItsLinesWithItsButtonOff) {
+  SorvaStatusDialogData status;
+  status.lines = {"one", "two"};
+  CSorvaStatusForm form(status);
+  form.Initialise();
+  EXPECT_EQ(form.State(id::kStatusList).items, status.lines);
+  EXPECT_FALSE(form.State(id::kStatusButton).enabled);
+}
+
+TEST(FireRecordForms, TheResultDialogsShowTheirValues) {
+  FumeFrontDialogData front;
+  front.airway = 7;
+  front.from = 3;
+  front.position = 30.48;
+  front.temperature = 100;
+  front.fume = 0.25;
+  CFumeFrontForm fumes(front);
+  fumes.Initialise();
+  EXPECT_EQ(fumes.State(id::kFumeAirway).text, "7");
+  EXPECT_EQ(fumes.State(id::kFumePosition).text, "30.5");
+  EXPECT_EQ(fumes.State(id::kFumeTemperature).text, "100.0");
+  EXPECT_EQ(fumes.State(id::kFume).text, "0.25");
+  EXPECT_TRUE(fumes.OnOK());
+  BranchCriticalDialogData branch;
+  branch.airway = 2;
+  branch.to = 9;
+  branch.headloss = 0.125;
+  CBCritCondForm conditions(branch);
+  conditions.Initialise();
+  EXPECT_EQ(conditions.State(id::kBranchTo).text, "9");
+  EXPECT_EQ(conditions.State(id::kBranchHeadloss).text, "0.125");
+  HeatContamDialogData heat;
+  heat.refQ = 42;
+  CHeatContamForm parameters(heat);
+  parameters.Initialise();
+  EXPECT_EQ(parameters.State(id::kHeatFirst + 7).text, "42");
+  JunctionCriticalDialogData junction;
+  junction.junction = 11;
+  CJCritCondForm critical(junction);
+  critical.Initialise();
+  EXPECT_EQ(critical.State(id::kJunction).text, "11");
+}
+
+}  // namespace
+}  // namespace galv::test

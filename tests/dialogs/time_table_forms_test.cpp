@@ -1,0 +1,238 @@
+// The fire run's time table without windows: the list of events on a real model, the event
+// editor's layouts by kind, its branch look-up and its checks on OK.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "dialogs/fire_dialog_strings.h"
+#include "dialogs/time_table_forms.h"
+#include "fire/sorva_time_table_data_set.h"
+#include "modeldb/branch_input_data_set.h"
+#include "tests/support/scripted_host.h"
+#include "tests/support/sql_query.h"
+#include "tests/views_support/branch_test_model.h"
+
+namespace galv::test {
+namespace {
+
+namespace id = time_table_ids;
+
+class TimeTableFormTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    branch_ = model_.AddBranch(1, 2);
+    ASSERT_TRUE(model_.doc().GetBranchInputDataSet()->GetRow(branch_, row_));
+    data_.document = &model_.doc();
+  }
+  int EventCount() {
+    return std::stoi(
+        QueryText(*model_.doc().GetDatabase(), "SELECT count(*) FROM [Sorvanta Time Table]"));
+  }
+  // The editor of a new event of a kind.
+  SREventDialogData Event(int kind) {
+    SREventDialogData event;
+    event.document = &model_.doc();
+    event.event.eventType = kind;
+    event.event.eventTime = 5;
+    return event;
+  }
+
+  ScriptedHost host_;
+  BranchTestModel model_;  // metric
+  std::int32_t branch_ = 0;
+  std::int32_t row_ = 0;
+  SRTimeTableDialogData data_;
+};
+
+TEST_F(TimeTableFormTest, AddThenCancelLeavesNoEventAndOKAddsOne) {
+  CSRTimeTableForm form(data_);
+  form.Initialise();
+  EXPECT_TRUE(form.State(id::kList).items.empty());
+  EXPECT_FALSE(form.State(id::kEdit).enabled);
+  EXPECT_FALSE(form.State(id::kDelete).enabled);
+  // Guards Add then Cancel: it used to leave a type-0 event at time 0 in the table.
+  host_.ExpectDialog<SREventDialogData>(IDD_SR_EDIT_TIME_TABLE, [](SREventDialogData&) {
+    return static_cast<int>(IDCANCEL);
+  });
+  form.UserClick(id::kAdd);
+  EXPECT_EQ(EventCount(), 0);
+  EXPECT_TRUE(form.State(id::kList).items.empty());
+  host_.ExpectDialog<SREventDialogData>(IDD_SR_EDIT_TIME_TABLE, [this](SREventDialogData& d) {
+    EXPECT_EQ(d.document, &model_.doc());
+    d.event.eventType = kEventResistance;
+    d.event.eventTime = 12;
+    d.event.branchID = branch_;
+    d.event.resistance = 0.25;
+    return static_cast<int>(IDOK);
+  });
+  form.UserClick(id::kAdd);
+  ASSERT_EQ(EventCount(), 1);
+  ASSERT_EQ(form.State(id::kList).items.size(), 1u);
+  EXPECT_EQ(form.State(id::kList).items[0], "012   Resistance change");
+  // Edit and Delete wait for an entry to be chosen.
+  EXPECT_FALSE(form.State(id::kEdit).enabled);
+  form.UserSelect(id::kList, 0);
+  EXPECT_TRUE(form.State(id::kEdit).enabled);
+  // The list shown again reads the table.
+  CSRTimeTableForm again(data_);
+  again.Initialise();
+  EXPECT_EQ(again.State(id::kList).items, form.State(id::kList).items);
+  EXPECT_EQ(again.State(id::kList).selection, 0);
+  EXPECT_TRUE(again.State(id::kDelete).enabled);
+}
+
+TEST_F(TimeTableFormTest, DeleteAsksFirstAndEditStoresTheEvent) {
+  CSorvaTimeTableDataSet& events = *model_.doc().GetSorvaTimeTableDataSet();
+  const std::int32_t first = events.AddNew(branch_);
+  const std::int32_t second = events.AddNew(branch_);
+  SREditTimeTableData values;
+  ASSERT_TRUE(events.GetRecord(second, values));
+  values.eventType = kEventBranch;
+  values.eventTime = 30;
+  events.UpdateRecord(second, values);
+  int bells = 0;
+  CSRTimeTableForm form(data_);
+  form.SetBell([&bells] { ++bells; });
+  form.Initialise();
+  ASSERT_EQ(form.State(id::kList).items.size(), 2u);
+  EXPECT_EQ(form.State(id::kList).items[1], "030   Branch event");
+  // Guards the deletion without a question: No keeps the event.
+  form.UserSelect(id::kList, 0);
+  host_.Answer(IDNO);
+  form.UserClick(id::kDelete);
+  EXPECT_TRUE(host_.Showed(IDS_SORVA_DELETE_EVENT));
+  EXPECT_EQ(EventCount(), 2);
+  host_.Answer(IDYES);
+  form.UserClick(id::kDelete);
+  EXPECT_EQ(EventCount(), 1);
+  EXPECT_EQ(form.EntryIds(), std::vector<std::int32_t>{second});
+  EXPECT_FALSE(form.State(id::kDelete).enabled);
+  EXPECT_FALSE(events.FindRecord(first));
+  // Edit: the event's values in, the editor's out; the entry moves to the end, none chosen.
+  form.UserSelect(id::kList, 0);
+  host_.ExpectDialog<SREventDialogData>(IDD_SR_EDIT_TIME_TABLE, [](SREventDialogData& d) {
+    EXPECT_EQ(d.event.eventTime, 30);
+    d.event.eventTime = 45;
+    return static_cast<int>(IDOK);
+  });
+  form.UserDoubleClick(id::kList);
+  EXPECT_EQ(bells, 0);
+  ASSERT_TRUE(events.GetRecord(second, values));
+  EXPECT_EQ(values.eventTime, 45);
+  EXPECT_EQ(form.State(id::kList).items[0], "045   Branch event");
+  EXPECT_EQ(form.State(id::kList).selection, -1);
+  // An event whose branch is gone still opens, with a tone.
+  values.branchID = 999;
+  events.UpdateRecord(second, values);
+  form.UserSelect(id::kList, 0);
+  host_.ExpectDialog<SREventDialogData>(IDD_SR_EDIT_TIME_TABLE, [](SREventDialogData&) {
+    return static_cast<int>(IDCANCEL);
+  });
+  form.UserClick(id::kEdit);
+  EXPECT_EQ(bells, 1);
+}
+
+TEST_F(TimeTableFormTest, EachKindShowsItsOwnControls) {
+  struct Case {
+    int kind;
+    std::vector<unsigned> shown;
+    std::vector<unsigned> hidden;
+  };
+  const Case cases[] = {
+      {kEventResistance,
+       {id::kBranchId, id::kRow, id::kRowLabel, id::kResistance, id::kUnitLabel},
+       {id::kQF1, id::kFlowRate, id::kTitle, id::kJunction}},
+      {kEventFan,
+       {id::kTitle, id::kBranchId, id::kQF1, id::kQF1 + 4, id::kPF1 + 4, id::kSecondUnitLabel},
+       {id::kResistance, id::kFlowRate, id::kLeadTime}},
+      {kEventContamination,
+       {id::kTitle, id::kBranchId, id::kFlowRate, id::kFlowRate + 6, id::kLeadTime},
+       {id::kQF1, id::kPF1, id::kResistance}},
+      {kEventBranch, {id::kBranchId, id::kRow}, {id::kResistance, id::kQF1, id::kFlowRate}},
+      {kEventTimeIncrement, {id::kTimeIncrement}, {id::kBranchId, id::kRowLabel, id::kRow}},
+      {kEventTimeInterval, {id::kTimeInterval}, {id::kBranchId, id::kTimeIncrement}},
+      {kEventJunction, {id::kJunction, id::kJunctionLabel}, {id::kBranchId, id::kResistance}},
+  };
+  for (const Case& c : cases) {
+    CSREditTimeTableForm form(Event(c.kind));
+    form.Initialise();
+    for (unsigned control : c.shown)
+      EXPECT_TRUE(form.State(control).shown) << "kind " << c.kind << " control " << control;
+    for (unsigned control : c.hidden)
+      EXPECT_FALSE(form.State(control).shown) << "kind " << c.kind << " control " << control;
+  }
+  // The labels of the metric model; choosing another kind changes the controls only.
+  CSREditTimeTableForm form(Event(kEventFan));
+  form.Initialise();
+  EXPECT_EQ(form.State(id::kUnitLabel).text, "(m^3/s)");
+  EXPECT_EQ(form.State(id::kSecondUnitLabel).text, "(kPa)");
+  EXPECT_EQ(form.State(id::kLabel1 + 5).text, "PF1");
+  form.UserSelect(id::kEventType, kEventResistance);
+  EXPECT_TRUE(form.State(id::kResistance).shown);
+  EXPECT_EQ(form.State(id::kUnitLabel).text, "(Ns^2/m^8)");
+  EXPECT_EQ(form.GetData().event.eventType, kEventFan);
+}
+
+TEST_F(TimeTableFormTest, TheBranchIsFoundByItsIdOrItsRow) {
+  CSREditTimeTableForm form(Event(kEventResistance));
+  form.Initialise();
+  form.UserText(id::kBranchId, std::to_string(branch_));
+  form.UserLeave(id::kBranchId);
+  EXPECT_EQ(form.State(id::kRow).text, std::to_string(row_));
+  form.UserText(id::kBranchId, "");
+  form.UserText(id::kRow, std::to_string(row_));
+  form.UserLeave(id::kRow);
+  EXPECT_EQ(form.State(id::kBranchId).text, std::to_string(branch_));
+  // A row no branch has is named in the message.
+  form.UserText(id::kRow, "77");
+  form.UserLeave(id::kRow);
+  ASSERT_TRUE(host_.Showed(IDS_SORVA_BRANCH_NOT_FOUND));
+  EXPECT_NE(host_.messages.back().text.find("77"), std::string::npos);
+}
+
+TEST_F(TimeTableFormTest, OKChecksTheTimeTheResistanceTheBranchAndTheJunction) {
+  struct Case {
+    int kind;
+    const char* time;
+    const char* resistance;
+    const char* branch;  // "" the model's branch
+    const char* junction;
+    bool accepted;
+    unsigned message;  // 0: none of the fire messages
+  };
+  const Case cases[] = {
+      {kEventResistance, "0", "1", "", "0", false, 0},
+      {kEventResistance, "10000", "1", "", "0", false, 0},
+      {kEventResistance, "1", "1", "", "0", true, 0},
+      {kEventResistance, "9999", "100000", "", "0", true, 0},
+      {kEventResistance, "9", "100000.5", "", "0", false, 0},
+      {kEventResistance, "9", "1", "555", "0", false, IDS_SORVA_BRANCH_NOT_FOUND},
+      {kEventJunction, "9", "0", "0", "2", true, 0},
+      {kEventJunction, "9", "0", "0", "44", false, IDS_SORVA_JUNCTION_NOT_FOUND},
+      {kEventBranch, "9", "0", "555", "0", true, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.time) + " " + c.resistance + " " + c.branch);
+    host_.messages.clear();
+    int bells = 0;
+    CSREditTimeTableForm form(Event(c.kind));
+    form.SetBell([&bells] { ++bells; });
+    form.Initialise();
+    form.UserText(id::kEventTime, c.time);
+    form.UserText(id::kResistance, c.resistance);
+    form.UserText(id::kBranchId, *c.branch ? std::string(c.branch) : std::to_string(branch_));
+    form.UserText(id::kJunction, c.junction);
+    EXPECT_EQ(form.OnOK(), c.accepted);
+    if (c.message != 0) {
+      EXPECT_TRUE(host_.Showed(c.message));
+    }
+    if (!c.accepted) {
+      EXPECT_FALSE(host_.messages.empty());
+    }
+    EXPECT_EQ(bells, c.accepted && c.kind == kEventBranch ? 1 : 0);
+  }
+}
+
+}  // namespace
+}  // namespace galv::test

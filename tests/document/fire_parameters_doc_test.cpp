@@ -1,0 +1,102 @@
+// The fire run's parameters through the document's commands: the control cards, the average
+// values and the fire comments, stored on OK only where they differ.
+#include <gtest/gtest.h>
+
+#include "document/dialog_commands.h"
+#include "document/fire_dialogs.h"
+#include "fire/sorva_phase_data_set.h"
+#include "fire/sorva_time_table_data_set.h"
+#include "fire/sr_parameters_data_set.h"
+#include "modeldb/model_info_set.h"
+#include "tests/document/document_test_support.h"
+
+namespace galv::test {
+namespace {
+
+class FireParametersDocTest : public DocumentTest {
+ protected:
+  void SetUp() override {
+    DocumentTest::SetUp();
+    ASSERT_TRUE(OpenModel(doc_, model_));
+    doc_.SetModifiedFlag(false);
+  }
+  std::string Value(const std::string& column) {
+    return QueryText(*doc_.GetDatabase(),
+                     "SELECT [" + column + "] FROM [Sorva CC Parameters]");
+  }
+  CGalvwinDoc doc_;
+};
+
+TEST_F(FireParametersDocTest, TheCardsOfferTheReferenceJunctionAndStoreIt) {
+  doc_.GetDatabase()->Execute("UPDATE [Sorva CC Parameters] SET JuncStartID = 0");
+  CModelInfoSet& info = *doc_.GetModelInfoSet();
+  info.Edit();
+  info.m_nReferenceJunction = 12;
+  info.Update();
+  int shownStart = -1;
+  host_.ExpectDialog<SRControlCardsDialogData>(IDD_SR_CONTROL_CARDS,
+                                               [&](SRControlCardsDialogData& d) {
+                                                 shownStart = d.card2.juncStartID;
+                                                 EXPECT_EQ(d.units, 0);
+                                                 EXPECT_EQ(d.card1.timeIncr, 30);
+                                                 return static_cast<int>(IDOK);
+                                               });
+  EXPECT_TRUE(OnSorvaControlCards(doc_));
+  EXPECT_EQ(shownStart, 12);
+  EXPECT_EQ(Value("JuncStartID"), "12");
+  EXPECT_TRUE(doc_.IsModified());
+}
+
+TEST_F(FireParametersDocTest, CancelAndUnchangedValuesStoreNothing) {
+  const std::string before = Value("Time Span");
+  host_.ExpectDialog<SRControlCardsDialogData>(IDD_SR_CONTROL_CARDS,
+                                               [](SRControlCardsDialogData& d) {
+                                                 d.card1.timeSpan = 99;
+                                                 return static_cast<int>(IDCANCEL);
+                                               });
+  EXPECT_FALSE(OnSorvaControlCards(doc_));
+  EXPECT_EQ(Value("Time Span"), before);
+  host_.ExpectDialog<SRAvgValuesDialogData>(IDD_SR_AVG_VALUES, [](SRAvgValuesDialogData&) {
+    return static_cast<int>(IDOK);
+  });
+  EXPECT_FALSE(OnSorvaAvgValues(doc_));
+  EXPECT_FALSE(doc_.IsModified());
+}
+
+TEST_F(FireParametersDocTest, AverageValuesAndCommentsReachTheRecord) {
+  host_.ExpectDialog<SRAvgValuesDialogData>(IDD_SR_AVG_VALUES, [](SRAvgValuesDialogData& d) {
+    d.values.lengthAirway = 750;
+    d.values.useAvgValues = 1;
+    return static_cast<int>(IDOK);
+  });
+  EXPECT_TRUE(OnSorvaAvgValues(doc_));
+  EXPECT_EQ(Value("Length Airway"), "750.0");
+  EXPECT_EQ(Value("Use Avg Values"), "1");
+  host_.ExpectDialog<CommentsDialogData>(IDD_EDIT_COMMENTS, [](CommentsDialogData& d) {
+    EXPECT_EQ(d.text, "");
+    d.text = "Belt fire at the crusher.";
+    return static_cast<int>(IDOK);
+  });
+  EXPECT_TRUE(OnSorvaComments(doc_));
+  EXPECT_EQ(Value("Comments"), "Belt fire at the crusher.");
+  EXPECT_TRUE(doc_.IsModified());
+}
+
+TEST_F(FireParametersDocTest, TheStatusCountsSourcesAndEventsAndTellsOfResults) {
+  std::vector<std::string> lines = SorvaStatusLines(doc_);
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0], "Fire and contaminant sources: 0");
+  EXPECT_EQ(lines[1], "Events in the time table: 0");
+  EXPECT_EQ(lines[2], "No fire results: the fire simulation has not been run.");
+  doc_.GetSorvaTimeTableDataSet()->AddNew(3);
+  doc_.GetSorvaTimeTableDataSet()->AddNew(4);
+  doc_.GetSorvaPhaseDataSet()->AddNew();
+  doc_.GetSorvaPhaseDataSet()->Update();
+  doc_.SetMiscInt("Max Time Index", 6, true);
+  lines = SorvaStatusLines(doc_);
+  EXPECT_EQ(lines[1], "Events in the time table: 2");
+  EXPECT_EQ(lines[2], "Fire results: time steps 0 to 6");
+}
+
+}  // namespace
+}  // namespace galv::test

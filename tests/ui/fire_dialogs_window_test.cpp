@@ -1,0 +1,197 @@
+// The fire dialogs in the program's windows, on the model of a real mine: each chosen from the
+// Fire menu as a user does, showing the model's values, and storing what is typed on OK.
+#include <string>
+
+#include <wx/listbox.h>
+#include <wx/notebook.h>
+#include <wx/radiobut.h>
+#include <wx/textctrl.h>
+
+#include "dialogs/fire_parameter_forms.h"
+#include "dialogs/fire_record_forms.h"
+#include "dialogs/record_forms.h"
+#include "dialogs/time_table_forms.h"
+#include "fire/sr_parameters_data_set.h"
+#include "tests/support/sql_query.h"
+#include "tests/ui/editing_dialog_fixture.h"
+#include "tests/ui/fire_mine_fixture.h"
+#include "tests/ui/wx_test_support.h"
+
+namespace galv::test {
+namespace {
+
+namespace id = fire_ids;
+namespace tt = time_table_ids;
+
+class FireDialogsWindowTest : public FireMineTest<EditingDialogTest> {
+ protected:
+  std::string Parameter(CGalvwinDoc& doc, const std::string& column) {
+    return QueryText(*doc.GetDatabase(), "SELECT [" + column + "] FROM [Sorva CC Parameters]");
+  }
+};
+
+TEST_F(FireDialogsWindowTest, TheControlCardsShowBothCardsAndStoreOnOK) {
+  CGalvwinDoc* doc = OpenMine();
+  ASSERT_NE(doc, nullptr);
+  ASSERT_TRUE(CanChoose(ID_SORVA_CONTROL_CARDS));
+  // The refusal's message box is modal inside the dialog: the dialog is driven from its own
+  // event loop, so that the watch answers the box.
+  HandleNextDialog(
+      [](wxDialog& dialog) {
+        dialog.CallAfter([&dialog] {
+          EXPECT_EQ(dialog.GetTitle(), "Control Cards");
+          EXPECT_EQ(TextOf(dialog, id::kTimeIncr), "30");
+          EXPECT_EQ(TextOf(dialog, id::kRefTempUnit), "(\u00b0C)");  // a metric mine
+          Type(dialog, id::kTimeSpan, "45");
+          Picture(dialog, "fire-control-card-1");
+          // The second card is the sheet's second page.
+          wxNotebook* pages = nullptr;
+          for (wxWindow* up = Control<wxWindow>(dialog, id::kHighTempCriteria); up && !pages;
+               up = up->GetParent())
+            pages = dynamic_cast<wxNotebook*>(up);
+          ASSERT_NE(pages, nullptr);
+          ASSERT_EQ(pages->GetPageCount(), 2u);
+          pages->SetSelection(1);
+          Type(dialog, id::kHighTempCriteria, "abc");
+          Click(dialog, id::kCard2Defaults);  // refused: the text is no number
+          Type(dialog, id::kHighTempCriteria, "150");
+          Click(dialog, id::kCard2Defaults);
+          EXPECT_EQ(TextOf(dialog, id::kHighTempCriteria), " 37.8");  // 100 F in C
+          Picture(dialog, "fire-control-card-2");
+          Click(dialog, 1);
+        });
+      },
+      "");
+  AnswerNextDialog(wxID_OK, "fire-control-card-refused");
+  Command(ID_SORVA_CONTROL_CARDS);
+  EXPECT_EQ(Parameter(*doc, "Time Span"), "45");
+  EXPECT_EQ(Parameter(*doc, "High Temp Criteria"), "37.8");
+}
+
+TEST_F(FireDialogsWindowTest, TheAverageValuesAndTheFireCommentsReachTheRecord) {
+  CGalvwinDoc* doc = OpenMine();
+  ASSERT_NE(doc, nullptr);
+  HandleNextDialog(
+      [this](wxDialog& dialog) {
+        EXPECT_EQ(dialog.GetTitle(), "Average Values");
+        Type(dialog, id::kLengthAirway, "820");
+        Tick(dialog, id::kUseAvgValues, true);
+        Picture(dialog, "fire-average-values");
+        Click(dialog, 1);
+      },
+      "");
+  Command(ID_SORVA_AVG_VALUES);
+  EXPECT_EQ(Parameter(*doc, "Length Airway"), "820.0");
+  EXPECT_EQ(Parameter(*doc, "Use Avg Values"), "1");
+  HandleNextDialog(
+      [this](wxDialog& dialog) {
+        Type(dialog, record_ids::kComments, "Conveyor belt fire, shift B.");
+        Picture(dialog, "fire-comments");
+        Click(dialog, 1);
+      },
+      "");
+  Command(ID_SORVA_COMMENTS);
+  EXPECT_EQ(Parameter(*doc, "Comments"), "Conveyor belt fire, shift B.");
+}
+
+TEST_F(FireDialogsWindowTest, TheTimeTableAddsEditsAndDeletesAnEvent) {
+  CGalvwinDoc* doc = OpenMine();
+  ASSERT_NE(doc, nullptr);
+  ASSERT_TRUE(CanChoose(ID_SORVA_TIME_TABLE));
+  const std::string branch =
+      QueryText(*doc->GetDatabase(), "SELECT BranchID FROM BranchData ORDER BY Row LIMIT 1");
+  const auto count = [doc] {
+    return QueryText(*doc->GetDatabase(), "SELECT count(*) FROM [Sorvanta Time Table]");
+  };
+  // Add, then Cancel in the editor; Add again, a fan event typed by the branch's row.
+  HandleNextDialog(
+      [&](wxDialog& list) {
+        list.CallAfter([&] {
+          EXPECT_EQ(list.GetTitle(), "Time Table");
+          EXPECT_FALSE(Control<wxWindow>(list, tt::kEdit)->IsEnabled());
+          HandleNextDialog([](wxDialog& editor) { Click(editor, 2); }, "");
+          Click(list, tt::kAdd);
+          EXPECT_EQ(count(), "0");
+          HandleNextDialog(
+              [&](wxDialog& editor) {
+                EXPECT_TRUE(Control<wxWindow>(editor, tt::kResistance)->IsShown());
+                auto* fan = Control<wxRadioButton>(editor, tt::kEventType + kEventFan);
+                fan->SetValue(true);
+                wxCommandEvent chosen(wxEVT_RADIOBUTTON, fan->GetId());
+                chosen.SetEventObject(fan);
+                fan->ProcessWindowEvent(chosen);
+                galv::test::Pump(50);
+                EXPECT_FALSE(Control<wxWindow>(editor, tt::kResistance)->IsShown());
+                EXPECT_TRUE(Control<wxWindow>(editor, tt::kQF1)->IsShown());
+                Type(editor, tt::kEventTime, "15");
+                Type(editor, tt::kBranchId, branch);
+                Type(editor, tt::kQF1, "40");
+                Type(editor, tt::kPF1, "1.5");
+                Picture(editor, "fire-event-fan");
+                Click(editor, 1);
+              },
+              "");
+          Click(list, tt::kAdd);
+          EXPECT_EQ(count(), "1");
+          auto* entries = Control<wxListBox>(list, tt::kList);
+          ASSERT_EQ(entries->GetCount(), 1u);
+          EXPECT_EQ(entries->GetString(0).utf8_string(), "015   Fan characteristic");
+          Picture(list, "fire-time-table");
+          // Delete asks first: No keeps the event.
+          entries->SetSelection(0);
+          wxCommandEvent chosen(wxEVT_LISTBOX, entries->GetId());
+          chosen.SetEventObject(entries);
+          chosen.SetInt(0);
+          entries->ProcessWindowEvent(chosen);
+          AnswerNextDialog(wxID_NO, "fire-time-table-delete-question");
+          Click(list, tt::kDelete);
+          EXPECT_EQ(count(), "1");
+          Click(list, 2);
+        });
+      },
+      "");
+  Command(ID_SORVA_TIME_TABLE);
+  EXPECT_EQ(QueryText(*doc->GetDatabase(), "SELECT [QF1] FROM [Sorvanta Time Table]"), "40.0");
+}
+
+TEST_F(FireDialogsWindowTest, TheStatusAndTheAboutBoxOpenFromTheFireMenu) {
+  CGalvwinDoc* doc = OpenMine();
+  ASSERT_NE(doc, nullptr);
+  HandleNextDialog(
+      [this](wxDialog& dialog) {
+        auto* lines = Control<wxListBox>(dialog, fire_record_ids::kStatusList);
+        ASSERT_NE(lines, nullptr);
+        EXPECT_EQ(lines->GetCount(), 3u);
+        EXPECT_FALSE(Control<wxWindow>(dialog, fire_record_ids::kStatusButton)->IsEnabled());
+        Picture(dialog, "fire-status");
+        Click(dialog, 1);
+      },
+      "");
+  Command(ID_SORVA_STATUS);
+  AnswerNextDialog(wxID_OK, "fire-about");
+  Command(ID_SORVA_ABOUT);
+  ASSERT_FALSE(shownDialogs.empty());
+  EXPECT_EQ(shownDialogs.back().title, "About the Fire Simulation");
+}
+
+TEST_F(FireDialogsWindowTest, AFireSourceIsPlacedThroughItsDialog) {
+  CGalvwinDoc* doc = OpenMine();
+  ASSERT_NE(doc, nullptr);
+  const std::int32_t branch = static_cast<std::int32_t>(std::stol(
+      QueryText(*doc->GetDatabase(), "SELECT BranchID FROM BranchData ORDER BY Row LIMIT 1")));
+  HandleNextDialog(
+      [this](wxDialog& dialog) {
+        EXPECT_EQ(TextOf(dialog, fire_record_ids::kHeatProductionUnit), "(kW)");
+        Type(dialog, fire_record_ids::kHeatProduction, "2500");
+        Type(dialog, fire_record_ids::kDescription, "belt fire");
+        Picture(dialog, "fire-source");
+        Click(dialog, 1);
+      },
+      "");
+  ASSERT_GT(doc->AddSRContaminant(branch), 0);
+  EXPECT_EQ(QueryText(*doc->GetDatabase(), "SELECT [Heat Production] FROM [Sorvanta Contaminants]"),
+            "2500.0");
+}
+
+}  // namespace
+}  // namespace galv::test

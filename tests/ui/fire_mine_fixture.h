@@ -1,0 +1,42 @@
+#pragma once
+// The window tests of the fire feature: the model of a real mine with three local fans
+// (tests/data/mine-networks/C_data_mine) in a folder of its own, opened by File Open in a
+// program whose settings name the folder of the stand-in kernel (tests/fire_kernel) as the
+// fire kernel's, as a user who keeps the kernel apart points the program there.
+#include <filesystem>
+
+#include <gtest/gtest.h>
+#include <wx/config.h>
+
+#include "document/galvwin_doc.h"
+#include "platform/resources/command_ids.h"
+#include "tests/support/standin_kernel.h"
+#include "tests/views_support/mine_test_model.h"
+
+namespace galv::test {
+
+template <class Base>
+class FireMineTest : public Base {
+ protected:
+  CGalvwinDoc* OpenMine() {
+    modelFolder_ = this->dir_ / "mine model";
+    std::filesystem::create_directories(modelFolder_);
+    const std::filesystem::path path = modelFolder_ / "mine.gmd";
+    {
+      MineTestModel mine("C_data_mine");
+      EXPECT_TRUE(mine.doc().OnSaveDocument(path));
+    }
+    this->Start();
+    wxConfigBase* config = this->App().GetConfig();
+    if (config == nullptr) return nullptr;
+    config->Write("/Fire/KernelFolder", wxString::FromUTF8(kernelFolder_.string()));
+    this->files_.openAnswers.push_back(path);
+    this->Command(ID_FILE_OPEN);
+    return dynamic_cast<CGalvwinDoc*>(this->OnlyDocument());
+  }
+
+  std::filesystem::path modelFolder_;
+  std::filesystem::path kernelFolder_ = MakeStandinKernelFolder(this->dir_ / "fire kernel");
+};
+
+}  // namespace galv::test

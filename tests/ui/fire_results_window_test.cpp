@@ -1,0 +1,170 @@
+// The fire sources' table and the fire results in the schematic, in the program's windows on the
+// model of a real mine: View > Fire Contaminants opens the table of the fire sources, a value
+// typed there is stored and Edit > Undo takes it back; after a run against the stand-in kernel,
+// stepping through the time steps in the schematic marks the branch whose air runs backwards.
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include <wx/button.h>
+#include <wx/image.h>
+#include <wx/textctrl.h>
+
+#include "dialogs/fire_record_forms.h"
+#include "document/galvwin_doc.h"
+#include "fire/fire_run_strings.h"
+#include "platform/resources/command_ids.h"
+#include "schematic/ui/schematic_window.h"
+#include "tableviews/sr_contaminants_view.h"
+#include "tests/support/sql_query.h"
+#include "tests/support/standin_kernel.h"
+#include "tests/ui/fire_mine_fixture.h"
+#include "tests/ui/table_window_test.h"
+#include "tests/ui/wx_test_support.h"
+
+namespace galv::test {
+namespace {
+
+class FireResultsWindowTest : public FireMineTest<TableWindowTest> {
+ protected:
+  // The longest branch of the mine, with a fire source placed through its dialog.
+  std::int32_t PlaceFireSource(CGalvwinDoc& doc) {
+    const auto branch = static_cast<std::int32_t>(std::stol(QueryText(
+        *doc.GetDatabase(), "SELECT BranchID FROM BranchData ORDER BY Length DESC LIMIT 1")));
+    HandleNextDialog(
+        [](wxDialog& dialog) {
+          for (const auto& [id, text] :
+               {std::pair<unsigned, const char*>{fire_record_ids::kHeatProduction, "2500"},
+                {fire_record_ids::kDescription, "belt fire"}})
+            if (auto* edit = dynamic_cast<wxTextCtrl*>(dialog.FindWindow(WxId(id))))
+              edit->SetValue(text);
+          PressButton(dialog, wxID_OK);
+        },
+        "");
+    EXPECT_GT(doc.AddSRContaminant(branch), 0);
+    return branch;
+  }
+  std::string StoredHeat(CGalvwinDoc& doc) {
+    return QueryText(*doc.GetDatabase(), "SELECT [Heat Production] FROM [Sorvanta Contaminants]");
+  }
+};
+
+// The table could not be opened at all while the fire feature was on: its menu item stayed off.
+TEST_F(FireResultsWindowTest, TheFireContaminantsTableTakesATypedValueAndUndoesIt) {
+  CGalvwinDoc* doc = OpenMine();
+  ASSERT_NE(doc, nullptr);
+  PlaceFireSource(*doc);
+  ASSERT_TRUE(MenuEnabled(ID_SORVA_CONTAMINANTS_VIEW));
+  Command(ID_SORVA_CONTAMINANTS_VIEW);
+  galv::test::Pump(200);
+  ui::CTableViewWindow* table = ActiveTable();
+  ASSERT_NE(table, nullptr);
+  auto* view = dynamic_cast<CSRContaminantsView*>(&table->GetTableView());
+  ASSERT_NE(view, nullptr);
+  ASSERT_EQ(view->GetRowCount(), 1);
+  const int heat = view->FindColumnByName("Heat Production");
+  EXPECT_EQ(Shown(*table, 1, view->FindColumnByName("Description")), "belt fire");
+  EXPECT_EQ(Shown(*table, 1, heat), "2500");
+  TypeInto(*table, 1, heat, "3100");
+  EXPECT_EQ(StoredHeat(*doc), "3100.0");
+  EXPECT_EQ(Shown(*table, 1, heat), "3100");
+  SaveSnapshot(&Frame(), "fire-contaminants-view");
+  ASSERT_TRUE(MenuEnabled(ID_EDIT_UNDO));
+  Command(ID_EDIT_UNDO);
+  galv::test::Pump(100);
+  EXPECT_EQ(StoredHeat(*doc), "2500.0");
+  EXPECT_EQ(Shown(*table, 1, heat), "2500");
+  // A text that is no number is refused with its message, and nothing is stored.
+  AnswerNextDialog(wxID_OK, "fire-contaminants-refused");
+  TypeInto(*table, 1, heat, "hot");
+  galv::test::Pump(200);
+  EXPECT_EQ(StoredHeat(*doc), "2500.0");
+}
+
+TEST_F(FireResultsWindowTest, SteppingATimeStepMarksTheBranchWhoseAirRunsBackwards) {
+  CGalvwinDoc* doc = OpenMine();
+  ASSERT_NE(doc, nullptr);
+  const std::int32_t fireBranch = PlaceFireSource(*doc);
+  SetStandinKernelMode(modelFolder_, "full");
+  AnswerNextDialog(wxID_OK);
+  Command(ID_SORVA_RUN);
+  ASSERT_FALSE(shownDialogs.empty());
+  ASSERT_EQ(shownDialogs.back().message, kFireComplete);
+  Command(ID_VIEW_SCHEMATIC);
+  galv::test::Pump(200);
+  auto* frame = dynamic_cast<CChildFrame*>(Frame().GetActiveChild());
+  auto* window = frame ? dynamic_cast<ui::CSchematicWindow*>(frame->GetView()) : nullptr;
+  ASSERT_NE(window, nullptr);
+  CSchematicView& view = window->GetSchematicView();
+
+  // Results by time step, branches marked where the air runs backwards (the bar's button).
+  ASSERT_TRUE(MenuEnabled(ID_FIRE_RESULT_MODE1));
+  Command(ID_FIRE_RESULT_MODE1);
+  EXPECT_FALSE(MenuEnabled(ID_TIME_INDEX_PREVIOUS));
+  auto* backflow = dynamic_cast<wxButton*>(Frame().FindWindow(WxId(IDC_RESULT_KIND2)));
+  ASSERT_NE(backflow, nullptr);
+  ASSERT_TRUE(backflow->IsShownOnScreen());
+  // The bar used to be off as a whole while a schematic was active: its panel had the id of a
+  // schematic command not built.
+  Frame().UpdateWindowUI(wxUPDATE_UI_RECURSE);
+  ASSERT_TRUE(backflow->IsEnabled());
+  wxCommandEvent click(wxEVT_BUTTON, backflow->GetId());
+  click.SetEventObject(backflow);
+  backflow->ProcessWindowEvent(click);
+  galv::test::Pump(100);
+  EXPECT_EQ(view.fireResultKind, 2);
+
+  // The pixels along the burning branch (its middle three fifths) in the mark's colour.
+  const BranchRecord* record = view.Branches().Find(fireBranch);
+  ASSERT_NE(record, nullptr);
+  ASSERT_TRUE(record->view.drawn);
+  // The window zoomed onto the branch, as the zoom-window gesture does.
+  {
+    const std::int64_t span =
+        std::max({std::abs(record->view.x2 - record->view.x1),
+                  std::abs(record->view.y2 - record->view.y1), std::int64_t{10}});
+    ASSERT_TRUE(view.ZoomToRect(std::min(record->view.x1, record->view.x2) - span,
+                                std::min(record->view.y1, record->view.y2) - span,
+                                std::max(record->view.x1, record->view.x2) + span,
+                                std::max(record->view.y1, record->view.y2) + span));
+  }
+  auto markPixels = [&] {
+    galv::test::Pump(100);
+    const wxImage picture = window->GetPicture().ConvertToImage();
+    const double x1 = static_cast<double>(record->view.x1),
+                 y1 = static_cast<double>(record->view.y1);
+    const double x2 = static_cast<double>(record->view.x2),
+                 y2 = static_cast<double>(record->view.y2);
+    int count = 0;
+    for (int i = 4; i <= 16; ++i) {
+      const DevicePoint at =
+          view.Transform().ToDevice(x1 + (x2 - x1) * i / 20, y1 + (y2 - y1) * i / 20);
+      for (int y = std::max(at.y - 2, 0); y <= std::min(at.y + 2, picture.GetHeight() - 1); ++y)
+        for (int x = std::max(at.x - 2, 0); x <= std::min(at.x + 2, picture.GetWidth() - 1); ++x)
+          count += picture.GetRed(x, y) == 255 && picture.GetGreen(x, y) == 0 &&
+                   picture.GetBlue(x, y) == 128;
+    }
+    return count;
+  };
+  EXPECT_EQ(view.timeIndex, 0);
+  EXPECT_EQ(markPixels(), 0);
+  SaveSnapshot(&Frame(), "fire-schematic-step-0");
+  ASSERT_TRUE(MenuEnabled(ID_TIME_INDEX_NEXT));
+  Command(ID_TIME_INDEX_NEXT);
+  EXPECT_EQ(view.timeIndex, 1);
+  EXPECT_TRUE(record->fire.backflow);
+  EXPECT_GT(markPixels(), 10);
+  SaveSnapshot(&Frame(), "fire-schematic-step-1");
+  // The last step, then back to the first: the mark goes.
+  Command(ID_TIME_INDEX_LAST);
+  int last = 0;
+  doc->GetMiscInt("Max Time Index", last, false);
+  EXPECT_EQ(view.timeIndex, last);
+  EXPECT_FALSE(MenuEnabled(ID_TIME_INDEX_NEXT));
+  Command(ID_TIME_INDEX_FIRST);
+  EXPECT_EQ(markPixels(), 0);
+}
+
+}  // namespace
+}  // namespace galv::test
