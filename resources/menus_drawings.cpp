@@ -63,7 +63,7 @@ const MenuTable kSchematicMenu(
                      Check(ID_VIEW_SCHEMATIC_TOOLBAR2, "D&isplay Toolbar"), Separator(),
                      Item(ID_ZOOM_IN_DRAWING, "Zoom &In"), Item(ID_ZOOM_OUT_DRAWING, "Zoom &Out"),
                      Item(ID_ZOOM_RESET, "Zoom &All"), Item(ID_ZOOM_PREVIOUS, "Zoom &Previous"),
-                     Check(ID_ZOOM_WINDOW, "Zoom &Window"), Separator(),
+                     Item(ID_ZOOM_WINDOW, "Zoom &Window"), Separator(),
                      Check(ID_AXIS_PLAN, "Pl&an"), Check(ID_AXIS_LONG, "&Long Section"),
                      Check(ID_AXIS_CROSS, "&Cross Section"), Check(ID_TOGGLE_3D_MODE, "&3-D Mode"),
                      Separator(), GroupModeItems(), Item(ID_GROUPS, "&Groups...")}),
@@ -135,8 +135,7 @@ const ToolbarTable kSchematicModes(
 // The display tool bar: zoom and what the drawing shows.
 const ToolbarTable kSchematicDisplay(
     IDR_SCHEMATIC_TOOLBAR2, {Buttons({ID_ZOOM_IN_DRAWING, ID_ZOOM_OUT_DRAWING, ID_ZOOM_RESET,
-                                      ID_ZOOM_PREVIOUS}),
-                             CheckButtons({ID_ZOOM_WINDOW}), ButtonSeparator(),
+                                      ID_ZOOM_PREVIOUS, ID_ZOOM_WINDOW, 0}),
                              CheckButtons({ID_SHOW_JUNCTION_NUMBERS, ID_SHOW_JUNCTION_NODES,
                                            ID_SHOW_REL_PRESSURES, ID_DISPLAY_LABELS})});
 

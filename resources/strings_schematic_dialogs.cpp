@@ -4,9 +4,6 @@
 
 namespace {
 const galvres::StringEntry kEntries[] = {
-    {galv::IDS_SPLIT_BRANCH_WARNING,
-     "The branch will be split in two at the new junction. Its resistance and length are shared "
-     "between the two parts in proportion to where the junction lies."},
     {galv::IDS_ZOOM_WINDOW_ORDER, "Each minimum must be less than its maximum."},
     {galv::IDS_ZOOM_WINDOW_TOO_SMALL, "The window must be at least %1 units wide and high."},
     {galv::IDS_ZOOM_WINDOW_TOO_LARGE, "The window may be at most %1 units wide and high."},

@@ -5,12 +5,14 @@
 // list, the colour-range grid's headers and the captions of the colour ranges of the fire
 // results, and the caption of the label dialog when it adds a label.
 
+// The split notice's message (IDS_SPLIT_BRANCH_WARNING) is the editing's.
+#include "document/schematic_edit_strings.h"
+
 namespace galv {
 
 inline constexpr unsigned IDS_JUNCTION_RANGE_ORDER = 832;
 inline constexpr unsigned IDS_TEMPLATE_WARNING_NOTICE = 33166;
 inline constexpr unsigned IDS_TEMPLATE_WARNING_AGAIN = 33167;
-inline constexpr unsigned IDS_SPLIT_BRANCH_WARNING = 1722;
 
 inline constexpr unsigned IDS_ZOOM_WINDOW_ORDER = 843;
 inline constexpr unsigned IDS_ZOOM_WINDOW_TOO_SMALL = 844;  // %1: the least span

@@ -18,7 +18,7 @@ const std::vector<EditModeCommand>& EditModeCommands() {
       {ID_ADD_JUNCTION, EditModeAddJunction},   {ID_MODE_ADD_BRANCH, EditModeAddBranch},
       {ID_ADD_BRANCH, EditModeAddBranch},       {ID_MODE_FAN_FIXEDQ, EditModeFanFixedQ},
       {ID_MODE_ADD_LABEL, EditModeAddLabel},    {ID_MODE_CONTAMINANT, EditModeContaminant},
-      {ID_MODE_ZOOM_WINDOW, EditModeZoomWindow}, {ID_ZOOM_WINDOW, EditModeZoomWindow},
+      {ID_MODE_ZOOM_WINDOW, EditModeZoomWindow},
       {ID_MODE_DELETE, EditModeDelete},         {ID_MODE_EDIT, EditModeEdit},
       {ID_MODE_JOIN, EditModeMergeJunctions},   {ID_MODE_ROTATE, EditModeRotate}};
   return commands;
