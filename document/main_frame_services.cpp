@@ -29,6 +29,13 @@ IMainFrameServices* g_services = &g_neutral;
 
 IMainFrameServices& MainFrame() { return *g_services; }
 
+std::vector<std::string> ColorTableNames() {
+  constexpr int kColorTableSize = 16;
+  std::vector<std::string> names;
+  for (int i = 0; i < kColorTableSize; ++i) names.push_back(MainFrame().GetColorName(i));
+  return names;
+}
+
 IMainFrameServices* SetMainFrameServices(IMainFrameServices* services) {
   IMainFrameServices* before = g_services == &g_neutral ? nullptr : g_services;
   g_services = services ? services : &g_neutral;

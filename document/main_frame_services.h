@@ -62,6 +62,10 @@ class IMainFrameServices {
 // The installed services (the neutral ones until the UI installs its own).
 IMainFrameServices& MainFrame();
 
+// The names of the colour table's sixteen colours, in index order: a name's position in the
+// list is its colour index.
+std::vector<std::string> ColorTableNames();
+
 // Installs services; null restores the neutral ones. Answers the services installed before
 // (null for the neutral ones).
 IMainFrameServices* SetMainFrameServices(IMainFrameServices* services);

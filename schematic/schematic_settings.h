@@ -49,6 +49,8 @@ struct SchematicSettings {
   // two-parameter command.
   int dualParam1 = 0, dualParam2 = 1;
   int dualColor1 = 0, dualColor2 = 3;
+  // Their positions in the two-parameter dialog's list ("DualParam1", "DualParam2").
+  int dualPosition1 = 1, dualPosition2 = 2;
   // "TitlePosition" and "LegendPosition" of the printed page: 0 none, 1 top left, 2 top centre,
   // 3 top right, 4 bottom left, 5 bottom centre, 6 bottom right.
   int titlePosition = 1, legendPosition = 6;

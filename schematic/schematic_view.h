@@ -254,6 +254,16 @@ class CSchematicView : public CModelViewBase, private IGeometryStore {
   void OnGridSettings();
   void OnZoomWindow();
 
+  // ==== Two parameters at once (schematic_view_dual.cpp) =====================================
+  // Display > Two Parameters: the dialog, and when it is confirmed parameter 11; false for
+  // other ids. Enabled always, ticked while the two parameters show.
+  bool OnDualParameterCommand(unsigned id);
+  bool OnUpdateDualParameterCommand(unsigned id, SchematicCommandState& state) const;
+  // The two-parameter dialog over "DualParam1", "DualParam2", "DualColor1" and "DualColor2"
+  // (each added with the view's value when missing); on OK the view takes the two parameters
+  // and colours, stores the four and repaints. Whether the dialog was confirmed.
+  bool EditDualParameters();
+
   // ==== DXF drawings (schematic_view_dxf.cpp) ================================================
   // Both commands are enabled only while the fire feature is off.
   static bool CanExchangeDxf();

@@ -1,9 +1,6 @@
 // The schematic view: its commands of zoom, axis view, 3-D mode, group mode, undo and redo and
-// DXF drawings, with their enabling and ticks; the commands of its menus this version does not
-// have yet are off.
-#include <algorithm>
-#include <iterator>
-
+// DXF drawings, with their enabling and ticks; the other commands of its menus handed on to the
+// files that handle them.
 #include "document/galvwin_doc.h"
 #include "document/undo_action.h"
 #include "platform/resources/command_ids.h"
@@ -28,23 +25,14 @@ constexpr GroupModeCommand kGroupModeCommands[] = {{ID_GROUP_MODE_ALL, GroupMode
                                                    {ID_GROUP_MODE_STATUS, GroupModeStatus},
                                                    {ID_GROUP_MODE_ACTIVE, GroupModeActive}};
 
-// The commands of the schematic's menus and bars that this version does not have yet: the two
-// parameters shown at once. Its items stay off.
-constexpr unsigned kCommandsNotBuilt[] = {ID_SHOW_DUAL_PARAMETERS};
-
-bool IsNotBuilt(unsigned id) {
-  return std::find(std::begin(kCommandsNotBuilt), std::end(kCommandsNotBuilt), id) !=
-         std::end(kCommandsNotBuilt);
-}
-
 }  // namespace
 
 bool CSchematicView::OnCommand(unsigned id) {
-  if (IsNotBuilt(id)) return true;
   if (OnEditModeCommand(id)) return true;
   if (OnFireResultCommand(id)) return true;
   if (OnDisplayCommand(id)) return true;
   if (OnDialogCommand(id)) return true;
+  if (OnDualParameterCommand(id)) return true;
   switch (id) {
     case ID_EDIT_UNDO: doc_.UndoLast(); return true;
     case ID_EDIT_REDO: doc_.RedoLast(); return true;
@@ -72,14 +60,11 @@ bool CSchematicView::OnCommand(unsigned id) {
 
 bool CSchematicView::OnUpdateCommand(unsigned id, SchematicCommandState& state) const {
   state = {};
-  if (IsNotBuilt(id)) {
-    state.enabled = false;
-    return true;
-  }
   if (OnUpdateEditModeCommand(id, state)) return true;
   if (OnUpdateFireResultCommand(id, state)) return true;
   if (OnUpdateDisplayCommand(id, state)) return true;
   if (OnUpdateDialogCommand(id, state)) return true;
+  if (OnUpdateDualParameterCommand(id, state)) return true;
   switch (id) {
     case ID_EDIT_UNDO:
     case ID_EDIT_REDO: {

@@ -126,7 +126,7 @@ void CSchematicView::OnJunctionColors() {
       {"JunctionCriticalColorCode", &settings_.junctionCriticalColorCode,
        &JunctionColorsDialogData::critical}};
   JunctionColorsDialogData dialog;
-  for (int i = 0; i < 16; ++i) dialog.names.push_back(MainFrame().GetColorName(i));
+  dialog.names = ColorTableNames();
   for (const Code& code : codes) {
     std::string stored;
     if (doc_.GetMiscString(code.item, stored, nullptr)) dialog.*code.chosen = Atoi(stored);

@@ -169,7 +169,7 @@ void CVisualView::OnJunctionColors() {
   static constexpr const char* kItems[] = {"JunctionColorCode", "RelPressureColorCode",
                                            "JunctionCriticalColorCode"};
   JunctionColorsDialogData dialog;
-  for (int i = 0; i < 16; ++i) dialog.names.push_back(MainFrame().GetColorName(i));
+  dialog.names = ColorTableNames();
   int* chosen[] = {&dialog.junction, &dialog.relativePressure, &dialog.critical};
   for (int i = 0; i < 3; ++i) {
     std::string stored;

@@ -1,12 +1,17 @@
 // The view's paint on a model file: it writes nothing (not even the fans' display order), its
 // letters grow as the window shows less of the drawing, value texts are formatted when the
 // values change and not at every paint, a printer without colours prints without colour and
-// legend, and a model without a network shows only its gridlines.
+// legend, a model without a network shows only its gridlines, and two parameters chosen from
+// the menu are drawn at each branch's middle.
+#include <optional>
+
 #include <gtest/gtest.h>
 
 #include "document/galvwin_doc.h"
 #include "modeldb/fan_input_data_set.h"
+#include "platform/resources/command_ids.h"
 #include "platform/text/number_text.h"
+#include "schematic/schematic_dialogs.h"
 #include "schematic/letter_height.h"
 #include "schematic/recording_canvas.h"
 #include "tests/schematic/schematic_fixture.h"
@@ -134,6 +139,44 @@ TEST_F(SchematicPaintTest, ValueTextsAreFormattedWhenTheValuesChange) {
   canvas.Reset();
   view.Paint(canvas);
   EXPECT_TRUE(HasText(canvas, "0.500"));
+}
+
+TEST_F(SchematicPaintTest, TwoParametersChosenFromTheMenuAreDrawnAtEachBranchsMiddle) {
+  SetResistance(model_->east, 0.25);
+  CSchematicView& view = OpenView();
+  view.Settings().showJNums = 0;  // no junction numbers among the texts
+  host_.ExpectDialog<DualParametersDialogData>(IDD_DUAL_PARAMETERS,
+                                               [](DualParametersDialogData& d) {
+                                                 d.parameter1 = 6;  // resistance
+                                                 d.parameter2 = 7;  // branch number
+                                                 d.colour1 = 9;
+                                                 d.colour2 = 12;
+                                                 return IDOK;
+                                               });
+  ASSERT_TRUE(view.OnCommand(ID_SHOW_DUAL_PARAMETERS));
+  RecordingCanvas canvas(DeviceRect{0, 0, 800, 600});
+  view.Paint(canvas);
+  // The east drift: its resistance in the first colour above its middle, its number in the
+  // second below it, both at its middle (100, 0).
+  std::optional<RecordingCanvas::Primitive> first, second;
+  for (const auto& t : canvas.OfKind(Kind::Text)) {
+    if (t.text == "0.250") first = t;
+    if (t.text == FormatInt(model_->east) && t.textColour == Rgb(12, 100, 200)) second = t;
+  }
+  ASSERT_TRUE(first.has_value()) << "the resistance of the east drift";
+  ASSERT_TRUE(second.has_value()) << "the number of the east drift";
+  EXPECT_EQ(first->textColour, Rgb(9, 100, 200));
+  EXPECT_EQ(first->align, AlignLeft | AlignBottom);
+  EXPECT_EQ(second->align, AlignLeft | AlignTop);
+  EXPECT_EQ(first->points[0], second->points[0]);
+  EXPECT_EQ(first->points[0], view.Transform().ToDevice(100, 0));
+  // Every branch drawn shows both values.
+  int resistances = 0;
+  for (const auto& t : canvas.OfKind(Kind::Text))
+    resistances += t.textColour == Rgb(9, 100, 200) ? 1 : 0;
+  int drawn = 0;
+  view.Branches().ForEach([&](const BranchRecord& r) { drawn += r.view.drawn ? 1 : 0; });
+  EXPECT_EQ(resistances, drawn);
 }
 
 TEST_F(SchematicPaintTest, APrinterWithoutColoursPrintsWithoutColourAndLegend) {

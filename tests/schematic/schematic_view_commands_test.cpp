@@ -95,18 +95,6 @@ TEST_F(SchematicViewCommandsTest, AxisCommandsChooseTheSlotAndLeaveThreeDimensio
   EXPECT_FALSE(view.OnUpdateCommand(ID_FILE_SAVE, state));
 }
 
-// The view's menus held commands that were on and reached no handler: choosing them did nothing.
-TEST_F(SchematicViewCommandsTest, CommandsNotBuiltYetAreOffAndDoNothing) {
-  CSchematicView& view = OpenView();
-  for (unsigned id :
-       {ID_SHOW_DUAL_PARAMETERS}) {
-    EXPECT_FALSE(State(id).enabled) << id;
-    const int repaints = view.RepaintRequests();
-    EXPECT_TRUE(view.OnCommand(id)) << id;
-    EXPECT_EQ(view.RepaintRequests(), repaints) << id;
-  }
-}
-
 TEST_F(SchematicViewCommandsTest, UndoAndRedoFollowTheDocumentsStacks) {
   CSchematicView& view = OpenView();
   EXPECT_FALSE(State(ID_EDIT_REDO).enabled);

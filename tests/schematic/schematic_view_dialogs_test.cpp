@@ -1,6 +1,7 @@
 // The schematic's commands that open its display dialogs: what each hands the dialog from the
 // view's settings, what it stores after OK (only what changed, where that is the rule), what
-// Cancel leaves, when the view repaints, and the colour ranges of every colour-range command.
+// Cancel leaves, when the view repaints, the colour ranges of every colour-range command, and the
+// two parameters shown at once.
 #include <array>
 #include <functional>
 #include <string>
@@ -10,7 +11,10 @@
 #include "document/galvwin_doc.h"
 #include "document/label_dialogs.h"
 #include "platform/resources/command_ids.h"
+#include "platform/resources/resource_strings.h"
+#include "schematic/branch_values.h"
 #include "schematic/schematic_dialogs.h"
+#include "schematic/schematic_display_strings.h"
 #include "tests/schematic/schematic_fixture.h"
 #include "tests/views_support/forwarding_main_frame.h"
 
@@ -323,6 +327,88 @@ TEST_F(SchematicViewDialogsTest, EachColourRangeCommandEditsItsParametersRanges)
     });
     EXPECT_EQ(Run(c.command), 0);
   }
+}
+
+TEST_F(SchematicViewDialogsTest, TwoParametersAreChosenInTheirDialogAndShownWhenConfirmed) {
+  CSchematicView& view = OpenView();
+  ASSERT_TRUE(view.OnCommand(ID_SHOW_QUANTITY));
+  EXPECT_TRUE(State(ID_SHOW_DUAL_PARAMETERS).enabled);
+  EXPECT_FALSE(*State(ID_SHOW_DUAL_PARAMETERS).checked);
+
+  // A model without the four items: the dialog gets the view's own choice (quantity and
+  // velocity, black and red), and the items are added with it. Cancel keeps the quantities.
+  Doc().SetModifiedFlag(false);
+  host_.ExpectDialog<DualParametersDialogData>(IDD_DUAL_PARAMETERS,
+                                               [](DualParametersDialogData& d) {
+                                                 EXPECT_EQ(d.names.size(), 16u);
+                                                 EXPECT_EQ(d.names[9], "Colour 9");
+                                                 EXPECT_EQ(d.parameter1, 1);
+                                                 EXPECT_EQ(d.parameter2, 2);
+                                                 EXPECT_EQ(d.colour1, 0);
+                                                 EXPECT_EQ(d.colour2, 3);
+                                                 d.parameter1 = 4;
+                                                 return IDCANCEL;
+                                               });
+  EXPECT_EQ(Run(ID_SHOW_DUAL_PARAMETERS), 0);
+  EXPECT_EQ(view.Settings().currentParam, ParamQuantity);
+  EXPECT_EQ(Stored("CurrentParam"), "0");
+  EXPECT_EQ(Stored("DualParam1"), "1");
+  EXPECT_EQ(Stored("DualColor2"), "3");
+  EXPECT_EQ(view.Settings().dualPosition1, 1);
+  EXPECT_FALSE(Doc().IsModified());
+  EXPECT_FALSE(*State(ID_SHOW_DUAL_PARAMETERS).checked);
+  EXPECT_TRUE(*State(ID_SHOW_QUANTITY).checked);
+
+  // OK: the positions and colours stored, the parameters of the positions taken over, and the
+  // two parameters shown and named in the status pane.
+  Doc().SetMiscInt("DualColor1", 5, true);
+  host_.ExpectDialog<DualParametersDialogData>(IDD_DUAL_PARAMETERS,
+                                               [](DualParametersDialogData& d) {
+                                                 EXPECT_EQ(d.colour1, 5);
+                                                 d.parameter1 = 3;  // pressure drop
+                                                 d.parameter2 = 7;  // branch number
+                                                 d.colour1 = 9;
+                                                 d.colour2 = 12;
+                                                 return IDOK;
+                                               });
+  EXPECT_GE(Run(ID_SHOW_DUAL_PARAMETERS), 1);
+  const SchematicSettings& s = view.Settings();
+  EXPECT_EQ(s.currentParam, ParamDual);
+  EXPECT_EQ(s.dualParam1, ParamPressureDrop);
+  EXPECT_EQ(s.dualParam2, ParamBranchNumber);
+  EXPECT_EQ(s.dualColor1, 9);
+  EXPECT_EQ(s.dualColor2, 12);
+  EXPECT_EQ(Stored("CurrentParam"), "11");
+  EXPECT_EQ(Stored("DualParam1"), "3");
+  EXPECT_EQ(Stored("DualParam2"), "7");
+  EXPECT_EQ(Stored("DualColor1"), "9");
+  EXPECT_EQ(Stored("DualColor2"), "12");
+  EXPECT_TRUE(*State(ID_SHOW_DUAL_PARAMETERS).checked);
+  EXPECT_FALSE(*State(ID_SHOW_QUANTITY).checked);
+  ASSERT_FALSE(window_.parameterStatus.empty());
+  EXPECT_EQ(window_.parameterStatus.back(), LoadResString(IDS_STATUS_DUAL_PARAMETERS));
+
+  // Chosen again, the dialog shows the choice; Cancel leaves the two parameters shown.
+  host_.ExpectDialog<DualParametersDialogData>(IDD_DUAL_PARAMETERS,
+                                               [](DualParametersDialogData& d) {
+                                                 EXPECT_EQ(d.parameter1, 3);
+                                                 EXPECT_EQ(d.parameter2, 7);
+                                                 EXPECT_EQ(d.colour2, 12);
+                                                 return IDCANCEL;
+                                               });
+  EXPECT_EQ(Run(ID_SHOW_DUAL_PARAMETERS), 0);
+  EXPECT_EQ(view.Settings().currentParam, ParamDual);
+  EXPECT_EQ(view.Settings().dualParam2, ParamBranchNumber);
+
+  // A position outside the dialog's list is never taken for a parameter.
+  host_.ExpectDialog<DualParametersDialogData>(IDD_DUAL_PARAMETERS,
+                                               [](DualParametersDialogData& d) {
+                                                 d.parameter1 = 10;
+                                                 return IDOK;
+                                               });
+  EXPECT_EQ(Run(ID_SHOW_DUAL_PARAMETERS), 0);
+  EXPECT_EQ(Stored("DualParam1"), "3");
+  EXPECT_EQ(view.Settings().dualParam1, ParamPressureDrop);
 }
 
 }  // namespace

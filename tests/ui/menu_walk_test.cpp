@@ -95,6 +95,10 @@ bool IsOneOfAGroup(int id) {
           id <= WxId(ID_VISUAL_SHOW_PRESSURE_DROP) + 21);
 }
 
+// Check items that ask in a dialog first: the walk cancels the dialog, and the mark stays as it
+// was.
+bool AsksFirst(int id) { return IsOneOf(id, {ID_SHOW_DUAL_PARAMETERS}); }
+
 // The items that end what the walk looks at; chosen last, in this order.
 bool EndsTheSession(int id) { return IsOneOf(id, {ID_WINDOW_CLOSE, ID_FILE_CLOSE, ID_APP_EXIT}); }
 
@@ -386,6 +390,12 @@ class MenuWalkTest : public ShellTest, public testing::WithParamInterface<Window
       // The file is open already: its document's first window comes to the front.
       CDocumentBase* document = App().GetDocuments().front();
       EXPECT_EQ(App().GetMainFrame()->GetActiveChild(), App().GetFrames(*document).front());
+      return;
+    }
+    if (entry.checkable && AsksFirst(entry.id)) {
+      EXPECT_GT(after.dialogs, before.dialogs) << "\"" << entry.label << "\" asked nothing";
+      EXPECT_EQ(after.checked, before.checked)
+          << "the mark of \"" << entry.label << "\" changed though its dialog was cancelled";
       return;
     }
     if (entry.checkable) {
