@@ -1,7 +1,9 @@
 // The schematic's display dialogs in the program's windows, opened from the schematic's menu as
 // a user opens them, on a model file opened through File Open and simulated: each dialog shows
-// with the view's settings (a picture of each), the colour-range grid's Tab and Enter, and a new
-// colour range changing the colour the schematic draws a branch in.
+// with the view's settings (a picture of each), the colour-range grid's Tab and Enter, a new
+// colour range changing the colour the schematic draws a branch in, and two parameters shown
+// beside each airway in their colours.
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <functional>
@@ -12,6 +14,7 @@
 #include <wx/modalhook.h>
 #include <wx/grid.h>
 #include <wx/image.h>
+#include <wx/menu.h>
 #include <wx/radiobut.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -21,10 +24,12 @@
 #include "document/galvwin_doc.h"
 #include "modeldb/junction_data_set.h"
 #include "platform/resources/command_ids.h"
+#include "platform/resources/resource_strings.h"
 #include "platform/text/number_text.h"
 #include "schematic/colour_dialog_forms.h"
 #include "schematic/display_dialog_forms.h"
 #include "schematic/schematic_dialog_forms.h"
+#include "schematic/schematic_display_strings.h"
 #include "schematic/ui/color_ranges_dlg.h"
 #include "schematic/ui/schematic_window.h"
 #include "windowkit/child_frame.h"
@@ -320,6 +325,76 @@ TEST_F(SchematicDialogsTest, ANewColourRangeChangesTheColourTheBranchIsDrawnIn) 
   Pump();
   EXPECT_EQ(SouthColour(*window), TableColour("Blue"));
   SaveSnapshot(&Frame(), "schematic-colour-range-after");
+}
+
+TEST_F(SchematicDialogsTest, TwoParametersChosenFromTheMenuShowBesideEachAirway) {
+  CSchematicWindow* window = OpenLoop();
+  ASSERT_NE(window, nullptr);
+  CSchematicView& view = window->GetSchematicView();
+  Command(ID_COLOR_MODE0);  // black airways: the only colours left are the two values'
+  auto ticked = [this] {
+    MenuFrame().UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    wxMenuItem* item = MenuFrame().GetMenuBar()->FindItem(WxId(ID_SHOW_DUAL_PARAMETERS));
+    return item != nullptr && item->IsChecked();
+  };
+  EXPECT_FALSE(ticked());
+  HandleNextDialog(
+      [](wxDialog& dialog) {
+        // The model's first choice: quantity in black and velocity in red.
+        auto* first = Control<wxChoice>(dialog, id::kParameter1);
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(first->GetCount(), 10u);
+        EXPECT_EQ(first->GetStringSelection(), "Quantity");
+        EXPECT_EQ(Control<wxChoice>(dialog, id::kParameter2)->GetStringSelection(), "Velocity");
+        EXPECT_EQ(Control<wxChoice>(dialog, id::kColor2)->GetCount(), 16u);
+        EXPECT_EQ(Control<wxChoice>(dialog, id::kColor2)->GetStringSelection(), "Red");
+        Choose(dialog, id::kParameter2, 3);  // pressure drop
+        Choose(dialog, id::kColor1, Index("Blue"));
+        Picture(dialog, "schematic-two-parameters-dialog");
+        Click(dialog, 1);
+      },
+      "");
+  Command(ID_SHOW_DUAL_PARAMETERS);
+  Pump();
+  ASSERT_EQ(view.Settings().currentParam, 11);
+  EXPECT_EQ(view.Settings().dualParam2, 2);
+  EXPECT_TRUE(ticked());
+  EXPECT_EQ(Frame().GetStatusPaneText(1).utf8_string(),
+            LoadResString(IDS_STATUS_DUAL_PARAMETERS));
+  auto* doc = dynamic_cast<CGalvwinDoc*>(OnlyDocument());
+  ASSERT_NE(doc, nullptr);
+  int stored = -1;
+  EXPECT_TRUE(doc->GetMiscInt("DualParam2", stored, false));
+  EXPECT_EQ(stored, 3);
+  // The quantities in blue above each airway's middle, the pressure drops in red below it.
+  galv::test::Pump(100);
+  // The letters are smoothed: a pixel counts as blue or red when that channel stands clearly
+  // above the other two.
+  const wxImage picture = window->GetPicture().ConvertToImage();
+  int blue = 0, red = 0;
+  for (int y = 0; y < picture.GetHeight(); ++y)
+    for (int x = 0; x < picture.GetWidth(); ++x) {
+      const int r = picture.GetRed(x, y), g = picture.GetGreen(x, y), b = picture.GetBlue(x, y);
+      blue += b - std::max(r, g) > 100 ? 1 : 0;
+      red += r - std::max(g, b) > 100 ? 1 : 0;
+    }
+  EXPECT_GT(blue, 50) << "no quantity drawn";
+  EXPECT_GT(red, 50) << "no pressure drop drawn";
+  SaveSnapshot(&Frame(), "schematic-two-parameters");
+
+  // Chosen again and cancelled: the two parameters stay.
+  HandleNextDialog(
+      [](wxDialog& dialog) {
+        EXPECT_EQ(Control<wxChoice>(dialog, id::kParameter2)->GetStringSelection(),
+                  "Pressure Drop");
+        EXPECT_EQ(Control<wxChoice>(dialog, id::kColor1)->GetStringSelection(), "Blue");
+        Click(dialog, 2);
+      },
+      "");
+  Command(ID_SHOW_DUAL_PARAMETERS);
+  Pump();
+  EXPECT_EQ(view.Settings().currentParam, 11);
+  EXPECT_TRUE(ticked());
 }
 
 }  // namespace
