@@ -2,7 +2,8 @@
 // window of 1200 x 800 pixels, each branch with its value text (its airway number) and flow
 // arrow: a full paint at the network's full extent (its turned texts from the window's cache,
 // and once more with the cache emptied before each paint), a paint zoomed to an eighth of the
-// width, and one frame of a drag (the picture copied, a band drawn over it). Each reports, in
+// width, a full paint with two values beside each branch, and one frame of a drag (the picture
+// copied, a band drawn over it). Each reports, in
 // the same run, a plain loop drawing the same lines (the paint's branch lines, cut to the
 // window) on the same kind of bitmap, and the ratio of the two.
 //
@@ -189,6 +190,23 @@ void BM_SchematicPaintEighthOfTheWidth(benchmark::State& state) {
   PaintBenchmark(state, true, false);
 }
 BENCHMARK(BM_SchematicPaintEighthOfTheWidth)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The full extent with two values beside each branch (its quantity and its number, each in a
+// colour of its own), formatted as the paint draws them.
+void BM_SchematicPaintTwoParameters(benchmark::State& state) {
+  if (!Ready(state)) return;
+  SchematicSettings& settings = View().Settings();
+  settings.currentParam = ParamDual;
+  settings.dualParam1 = ParamQuantity;
+  settings.dualParam2 = ParamBranchNumber;
+  settings.dualColor1 = 7;
+  settings.dualColor2 = 3;
+  View().ValuesChanged();
+  PaintBenchmark(state, false, false);
+  settings.currentParam = ParamAirway;
+  View().ValuesChanged();
+}
+BENCHMARK(BM_SchematicPaintTwoParameters)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_SchematicDragFrame(benchmark::State& state) {
   if (!Ready(state)) return;
