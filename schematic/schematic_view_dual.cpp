@@ -22,6 +22,19 @@ bool IsDualParameterCommand(unsigned id) {
   return id == ID_SHOW_DUAL_PARAMETERS || id == kDualParametersAlternate;
 }
 
+// The four settings of the command: the item, the dialog's field, the view's setting.
+struct DualItem {
+  const char* name;
+  int DualParametersDialogData::*field;
+  int SchematicSettings::*setting;
+};
+constexpr DualItem kDualItems[] = {
+    {"DualParam1", &DualParametersDialogData::parameter1, &SchematicSettings::dualPosition1},
+    {"DualParam2", &DualParametersDialogData::parameter2, &SchematicSettings::dualPosition2},
+    {"DualColor1", &DualParametersDialogData::colour1, &SchematicSettings::dualColor1},
+    {"DualColor2", &DualParametersDialogData::colour2, &SchematicSettings::dualColor2},
+};
+
 bool InParameterList(int position) {
   return position > 0 && position < static_cast<int>(kDualParameterOfPosition.size());
 }
@@ -42,30 +55,21 @@ bool CSchematicView::OnUpdateDualParameterCommand(unsigned id,
 }
 
 bool CSchematicView::EditDualParameters() {
-  SchematicSettings& s = settings_;
   DualParametersDialogData dialog;
   dialog.names = ColorTableNames();
-  dialog.parameter1 = s.dualPosition1;
-  dialog.parameter2 = s.dualPosition2;
-  dialog.colour1 = s.dualColor1;
-  dialog.colour2 = s.dualColor2;
-  doc_.GetMiscInt("DualParam1", dialog.parameter1, true);
-  doc_.GetMiscInt("DualParam2", dialog.parameter2, true);
-  doc_.GetMiscInt("DualColor1", dialog.colour1, true);
-  doc_.GetMiscInt("DualColor2", dialog.colour2, true);
+  for (const DualItem& item : kDualItems) {
+    dialog.*item.field = settings_.*item.setting;
+    doc_.GetMiscInt(item.name, dialog.*item.field, true);
+  }
   if (DoModalDialog(IDD_DUAL_PARAMETERS, dialog) != IDOK) return false;
   // The dialog confirms only two different parameters of its list, each with a colour.
   if (!InParameterList(dialog.parameter1) || !InParameterList(dialog.parameter2)) return false;
-  s.dualPosition1 = dialog.parameter1;
-  s.dualPosition2 = dialog.parameter2;
-  s.dualParam1 = kDualParameterOfPosition[dialog.parameter1];
-  s.dualParam2 = kDualParameterOfPosition[dialog.parameter2];
-  s.dualColor1 = dialog.colour1;
-  s.dualColor2 = dialog.colour2;
-  doc_.SetMiscInt("DualParam1", s.dualPosition1, true);
-  doc_.SetMiscInt("DualParam2", s.dualPosition2, true);
-  doc_.SetMiscInt("DualColor1", s.dualColor1, true);
-  doc_.SetMiscInt("DualColor2", s.dualColor2, true);
+  for (const DualItem& item : kDualItems) {
+    settings_.*item.setting = dialog.*item.field;
+    doc_.SetMiscInt(item.name, dialog.*item.field, true);
+  }
+  settings_.dualParam1 = kDualParameterOfPosition[dialog.parameter1];
+  settings_.dualParam2 = kDualParameterOfPosition[dialog.parameter2];
   Repaint();
   return true;
 }
