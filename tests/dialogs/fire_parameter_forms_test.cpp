@@ -10,7 +10,7 @@
 namespace galv::test {
 namespace {
 
-namespace id = fire_ids;
+namespace fid = fire_ids;
 
 class FireParameterFormTest : public ::testing::Test {
  protected:
@@ -32,26 +32,26 @@ SRControlCardsDialogData Cards(int units) {
 TEST_F(FireParameterFormTest, TheCardsShowTheRecordAndTakeWhatIsTyped) {
   CSRControlCardsForm form(Cards(1));
   form.Initialise();
-  EXPECT_EQ(form.State(id::kRefTemp).text, "21.5");
-  EXPECT_EQ(form.State(id::kTimeSpan).text, "40");
-  EXPECT_EQ(form.State(id::kCalcSel).selection, 2);
-  EXPECT_EQ(form.State(id::kOutputSel).selection, 1);
-  EXPECT_EQ(form.State(id::kFanPlot).selection, 1);
-  EXPECT_EQ(form.State(id::kHighTempCriteria).text, "60");
+  EXPECT_EQ(form.State(fid::kRefTemp).text, "21.5");
+  EXPECT_EQ(form.State(fid::kTimeSpan).text, "40");
+  EXPECT_EQ(form.State(fid::kCalcSel).selection, 2);
+  EXPECT_EQ(form.State(fid::kOutputSel).selection, 1);
+  EXPECT_EQ(form.State(fid::kFanPlot).selection, 1);
+  EXPECT_EQ(form.State(fid::kHighTempCriteria).text, "60");
   // A stored error bound of nothing is shown as the usual bound.
-  EXPECT_EQ(form.State(id::kAllowableError).text, "0.0002");
-  form.UserText(id::kTimeSpan, "90");
-  form.UserSelect(id::kCalcSel, 3);
-  form.UserText(id::kAllowableError, "0.001");
+  EXPECT_EQ(form.State(fid::kAllowableError).text, "0.0002");
+  form.UserText(fid::kTimeSpan, "90");
+  form.UserSelect(fid::kCalcSel, 3);
+  form.UserText(fid::kAllowableError, "0.001");
   ASSERT_TRUE(form.OnOK());
   EXPECT_EQ(form.GetData().card1.timeSpan, 90);
   EXPECT_EQ(form.GetData().card1.calcSel, 3);
   EXPECT_EQ(form.GetData().card1.allowableError, 0.001);
   EXPECT_EQ(form.GetData().card2.juncStartID, 7);  // no control: kept as given
   // A text that is no number keeps the dialog open.
-  form.UserText(id::kFumeAccuracy, "abc");
+  form.UserText(fid::kFumeAccuracy, "abc");
   EXPECT_FALSE(form.OnOK());
-  EXPECT_EQ(form.RefusedControl(), id::kFumeAccuracy);
+  EXPECT_EQ(form.RefusedControl(), fid::kFumeAccuracy);
 }
 
 TEST_F(FireParameterFormTest, TheUnitLabelsFollowTheModel) {
@@ -61,9 +61,9 @@ TEST_F(FireParameterFormTest, TheUnitLabelsFollowTheModel) {
     const char* text;
   };
   const Case cases[] = {
-      {1, id::kRefTempUnit, "(\u00b0C)"},   {0, id::kRefTempUnit, "(\u00b0F)"},
-      {1, id::kHighTempUnit, "(\u00b0C)"},  {0, id::kPressureDropUnit, "(in. w.g.)"},
-      {1, id::kPressureDropUnit, "(kPa)"},
+      {1, fid::kRefTempUnit, "(\u00b0C)"},  {0, fid::kRefTempUnit, "(\u00b0F)"},
+      {1, fid::kHighTempUnit, "(\u00b0C)"}, {0, fid::kPressureDropUnit, "(in. w.g.)"},
+      {1, fid::kPressureDropUnit, "(kPa)"},
   };
   for (const Case& c : cases) {
     CSRControlCardsForm form(Cards(c.units));
@@ -74,8 +74,8 @@ TEST_F(FireParameterFormTest, TheUnitLabelsFollowTheModel) {
   values.units = 0;
   CSRAvgValuesForm avg(values);
   avg.Initialise();
-  EXPECT_EQ(avg.State(id::kConductivityUnit).text, "(Btu/h ft \u00b0F)");
-  EXPECT_FALSE(avg.State(id::kLengthUnit).text.empty());
+  EXPECT_EQ(avg.State(fid::kConductivityUnit).text, "(Btu/h ft \u00b0F)");
+  EXPECT_FALSE(avg.State(fid::kLengthUnit).text.empty());
 }
 
 TEST_F(FireParameterFormTest, TheDefaultButtonsWriteTheTextsOfTheUnitSystem) {
@@ -86,17 +86,17 @@ TEST_F(FireParameterFormTest, TheDefaultButtonsWriteTheTextsOfTheUnitSystem) {
     const char* text;
   };
   const Case cases[] = {
-      {0, id::kCard1Defaults, id::kRefTemp, " 75.0"},
-      {0, id::kCard1Defaults, id::kRefDensity, "0.074"},
-      {1, id::kCard1Defaults, id::kRefTemp, " 23.9"},
-      {1, id::kCard1Defaults, id::kRefDensity, "1.182"},
-      {1, id::kCard1Defaults, id::kTimeIncr, "30"},
-      {1, id::kCard1Defaults, id::kAllowableError, "0.0002"},
-      {0, id::kCard2Defaults, id::kFumeAccuracy, "0.005"},
-      {0, id::kCard2Defaults, id::kTimeSpanToQuasi, "10.00"},
-      {0, id::kCard2Defaults, id::kHighTempCriteria, "100.0"},
+      {0, fid::kCard1Defaults, fid::kRefTemp, " 75.0"},
+      {0, fid::kCard1Defaults, fid::kRefDensity, "0.074"},
+      {1, fid::kCard1Defaults, fid::kRefTemp, " 23.9"},
+      {1, fid::kCard1Defaults, fid::kRefDensity, "1.182"},
+      {1, fid::kCard1Defaults, fid::kTimeIncr, "30"},
+      {1, fid::kCard1Defaults, fid::kAllowableError, "0.0002"},
+      {0, fid::kCard2Defaults, fid::kFumeAccuracy, "0.005"},
+      {0, fid::kCard2Defaults, fid::kTimeSpanToQuasi, "10.00"},
+      {0, fid::kCard2Defaults, fid::kHighTempCriteria, "100.0"},
       // Guards the metric criterion: it used to be 100 (°C) where 100 °F is meant.
-      {1, id::kCard2Defaults, id::kHighTempCriteria, " 37.8"},
+      {1, fid::kCard2Defaults, fid::kHighTempCriteria, " 37.8"},
   };
   for (const Case& c : cases) {
     CSRControlCardsForm form(Cards(c.units));
@@ -109,10 +109,10 @@ TEST_F(FireParameterFormTest, TheDefaultButtonsWriteTheTextsOfTheUnitSystem) {
   // A default button over a text that is no number refuses it and writes nothing.
   CSRControlCardsForm form(Cards(0));
   form.Initialise();
-  form.UserText(id::kTimeIncr, "x");
-  form.UserClick(id::kCard2Defaults);
-  EXPECT_EQ(form.RefusedControl(), id::kTimeIncr);
-  EXPECT_EQ(form.State(id::kHighTempCriteria).text, "60");
+  form.UserText(fid::kTimeIncr, "x");
+  form.UserClick(fid::kCard2Defaults);
+  EXPECT_EQ(form.RefusedControl(), fid::kTimeIncr);
+  EXPECT_EQ(form.State(fid::kHighTempCriteria).text, "60");
   ASSERT_EQ(host_.messages.size(), 1u);
 }
 
@@ -123,9 +123,9 @@ TEST_F(FireParameterFormTest, TheAverageValuesAndTheirDefaults) {
     const char* text;
   };
   const Case cases[] = {
-      {1, id::kThermalDiffRock, "2.58e-06"}, {0, id::kThermalDiffRock, "  0.1"},
-      {1, id::kThermalCondRock, "3.000"},    {0, id::kFrictionFactor, "100"},
-      {0, id::kLengthAirway, "  500"},       {1, id::kPerimeter, "   40"},
+      {1, fid::kThermalDiffRock, "2.58e-06"}, {0, fid::kThermalDiffRock, "  0.1"},
+      {1, fid::kThermalCondRock, "3.000"},    {0, fid::kFrictionFactor, "100"},
+      {0, fid::kLengthAirway, "  500"},       {1, fid::kPerimeter, "   40"},
   };
   for (const Case& c : cases) {
     SRAvgValuesDialogData data;
@@ -133,10 +133,10 @@ TEST_F(FireParameterFormTest, TheAverageValuesAndTheirDefaults) {
     data.values.useAvgValues = 1;
     CSRAvgValuesForm form(data);
     form.Initialise();
-    EXPECT_TRUE(form.State(id::kUseAvgValues).checked);
-    form.UserClick(id::kAvgDefaults);
+    EXPECT_TRUE(form.State(fid::kUseAvgValues).checked);
+    form.UserClick(fid::kAvgDefaults);
     EXPECT_EQ(form.State(c.edit).text, c.text) << c.edit << " units " << c.units;
-    form.UserCheck(id::kUseAvgValues, false);
+    form.UserCheck(fid::kUseAvgValues, false);
     ASSERT_TRUE(form.OnOK());
     EXPECT_EQ(form.GetData().values.useAvgValues, 0);
   }

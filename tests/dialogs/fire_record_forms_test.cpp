@@ -8,7 +8,7 @@
 namespace galv::test {
 namespace {
 
-namespace id = fire_record_ids;
+namespace frid = fire_record_ids;
 
 TEST(FireRecordForms, TheSourceShowsItsUnitsAndTakesItsValues) {
   ScriptedHost host;
@@ -17,11 +17,11 @@ TEST(FireRecordForms, TheSourceShowsItsUnitsAndTakesItsValues) {
     unsigned label;
     const char* text;
   };
-  const Case cases[] = {{1, id::kFlowRateUnit, "(m\u00b3/s)"},
-                        {0, id::kFlowRateUnit, "(ft\u00b3/min)"},
-                        {1, id::kHeatProductionUnit, "(kW)"},
-                        {0, id::kHeatTransferUnit, "(Btu/min)"},
-                        {0, id::kReferenceQUnit, "(ft\u00b3/min)"}};
+  const Case cases[] = {{1, frid::kFlowRateUnit, "(m\u00b3/s)"},
+                        {0, frid::kFlowRateUnit, "(ft\u00b3/min)"},
+                        {1, frid::kHeatProductionUnit, "(kW)"},
+                        {0, frid::kHeatTransferUnit, "(Btu/min)"},
+                        {0, frid::kReferenceQUnit, "(ft\u00b3/min)"}};
   for (const Case& c : cases) {
     SRContaminantsDialog source;
     source.units = c.units;
@@ -30,9 +30,9 @@ TEST(FireRecordForms, TheSourceShowsItsUnitsAndTakesItsValues) {
     CSRContaminantsForm form(source);
     form.Initialise();
     EXPECT_EQ(form.State(c.label).text, c.text);
-    EXPECT_EQ(form.State(id::kFrom).text, "4");
-    form.UserText(id::kHeatProduction, "2500");
-    form.UserText(id::kDescription, "belt fire");
+    EXPECT_EQ(form.State(frid::kFrom).text, "4");
+    form.UserText(frid::kHeatProduction, "2500");
+    form.UserText(frid::kDescription, "belt fire");
     ASSERT_TRUE(form.OnOK());
     EXPECT_EQ(form.GetData().fields.heatProduction, 2500.0);
     EXPECT_EQ(form.GetData().fields.description, "belt fire");
@@ -45,8 +45,8 @@ TEST(FireRecordForms, TheStatusListsItsLinesWithItsButtonOff) {
   status.lines = {"one", "two"};
   CSorvaStatusForm form(status);
   form.Initialise();
-  EXPECT_EQ(form.State(id::kStatusList).items, status.lines);
-  EXPECT_FALSE(form.State(id::kStatusButton).enabled);
+  EXPECT_EQ(form.State(frid::kStatusList).items, status.lines);
+  EXPECT_FALSE(form.State(frid::kStatusButton).enabled);
 }
 
 TEST(FireRecordForms, TheResultDialogsShowTheirValues) {
@@ -58,10 +58,10 @@ TEST(FireRecordForms, TheResultDialogsShowTheirValues) {
   front.fume = 0.25;
   CFumeFrontForm fumes(front);
   fumes.Initialise();
-  EXPECT_EQ(fumes.State(id::kFumeAirway).text, "7");
-  EXPECT_EQ(fumes.State(id::kFumePosition).text, "30.5");
-  EXPECT_EQ(fumes.State(id::kFumeTemperature).text, "100.0");
-  EXPECT_EQ(fumes.State(id::kFume).text, "0.25");
+  EXPECT_EQ(fumes.State(frid::kFumeAirway).text, "7");
+  EXPECT_EQ(fumes.State(frid::kFumePosition).text, "30.5");
+  EXPECT_EQ(fumes.State(frid::kFumeTemperature).text, "100.0");
+  EXPECT_EQ(fumes.State(frid::kFume).text, "0.25");
   EXPECT_TRUE(fumes.OnOK());
   BranchCriticalDialogData branch;
   branch.airway = 2;
@@ -69,18 +69,18 @@ TEST(FireRecordForms, TheResultDialogsShowTheirValues) {
   branch.headloss = 0.125;
   CBCritCondForm conditions(branch);
   conditions.Initialise();
-  EXPECT_EQ(conditions.State(id::kBranchTo).text, "9");
-  EXPECT_EQ(conditions.State(id::kBranchHeadloss).text, "0.125");
+  EXPECT_EQ(conditions.State(frid::kBranchTo).text, "9");
+  EXPECT_EQ(conditions.State(frid::kBranchHeadloss).text, "0.125");
   HeatContamDialogData heat;
   heat.refQ = 42;
   CHeatContamForm parameters(heat);
   parameters.Initialise();
-  EXPECT_EQ(parameters.State(id::kHeatFirst + 7).text, "42");
+  EXPECT_EQ(parameters.State(frid::kHeatFirst + 7).text, "42");
   JunctionCriticalDialogData junction;
   junction.junction = 11;
   CJCritCondForm critical(junction);
   critical.Initialise();
-  EXPECT_EQ(critical.State(id::kJunction).text, "11");
+  EXPECT_EQ(critical.State(frid::kJunction).text, "11");
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 namespace galv::test {
 namespace {
 
-namespace id = airway_ids;
+namespace aid = airway_ids;
 
 constexpr unsigned kNoteBoxes[] = {1983, 1984, 1985, 1986};
 
@@ -47,7 +47,7 @@ TEST_F(TemplateFormTest, EveryApplyBoxShowsItsBit) {
 
 TEST_F(TemplateFormTest, ApplyAllAndApplyNoneSetBothMasks) {
   Open(TemplateData());
-  Form().UserClick(id::kApplyAll);
+  Form().UserClick(aid::kApplyAll);
   EXPECT_EQ(Apply(), 0x3FFFFFFEu);
   EXPECT_EQ(Apply2(), 31u);
   for (const ApplyBox& box : CTemplateDataForm::ApplyBoxes())
@@ -57,7 +57,7 @@ TEST_F(TemplateFormTest, ApplyAllAndApplyNoneSetBothMasks) {
   EXPECT_EQ(Apply2(), 31u);
 
   Open(TemplateData());
-  Form().UserClick(id::kApplyNone);
+  Form().UserClick(aid::kApplyNone);
   ASSERT_TRUE(Form().OnOK());
   EXPECT_EQ(Apply(), 0u);
   EXPECT_EQ(Apply2(), 0u);
@@ -80,7 +80,7 @@ TEST_F(TemplateFormTest, BitsWithoutABoxSurviveOk) {
 TEST_F(TemplateFormTest, OnlyTheSelectedNotesApplyBoxIsShown) {
   Open(TemplateData());
   EXPECT_TRUE(State(kNoteBoxes[0]).shown);
-  Form().UserSelect(id::kNoteSelector, 2);
+  Form().UserSelect(aid::kNoteSelector, 2);
   for (int note = 0; note < 4; ++note) EXPECT_EQ(State(kNoteBoxes[note]).shown, note == 2);
 }
 
@@ -92,22 +92,22 @@ TEST_F(TemplateFormTest, TheLayoutByTypeShowsTheValueAndItsApplyBox) {
     const char* caption;
   };
   const Case cases[] = {
-      {0, id::kResistance, 1994, "Resistance"},
+      {0, aid::kResistance, 1994, "Resistance"},
       {1, 0, 0, ""},
-      {2, id::kKFactor, 1995, "K factor"},
-      {3, id::kRPerL, 1996, "R per L"},
+      {2, aid::kKFactor, 1995, "K factor"},
+      {3, aid::kRPerL, 1996, "R per L"},
   };
   for (const Case& c : cases) {
     CTemplateDataDlgData data = TemplateData();
     data.type = c.type;
     Open(data);
-    for (unsigned edit : {id::kResistance, id::kKFactor, id::kRPerL})
+    for (unsigned edit : {aid::kResistance, aid::kKFactor, aid::kRPerL})
       EXPECT_EQ(State(edit).shown, edit == c.shownEdit) << c.type << " " << edit;
     for (unsigned box : {1994u, 1995u, 1996u})
       EXPECT_EQ(State(box).shown, box == c.shownBox) << c.type << " " << box;
-    EXPECT_EQ(State(id::kTypeCaption).text, c.caption) << c.type;
+    EXPECT_EQ(State(aid::kTypeCaption).text, c.caption) << c.type;
     // The length belongs to the K factor and R per L types.
-    EXPECT_EQ(State(id::kLength).enabled, c.type == 2 || c.type == 3) << c.type;
+    EXPECT_EQ(State(aid::kLength).enabled, c.type == 2 || c.type == 3) << c.type;
   }
 }
 
@@ -115,7 +115,7 @@ TEST_F(TemplateFormTest, TheProfilesApplyBoxesFollowTheProfile) {
   Open(TemplateData());
   EXPECT_TRUE(State(1987).shown);
   EXPECT_FALSE(State(1988).shown);
-  Form().UserSelect(id::kProfile, AIRWAY_PROFILE_ARCHED);
+  Form().UserSelect(aid::kProfile, AIRWAY_PROFILE_ARCHED);
   for (unsigned box : {1987u, 1989u, 1964u, 1965u, 1958u}) EXPECT_TRUE(State(box).shown) << box;
   for (unsigned box : {1988u, 1990u}) EXPECT_FALSE(State(box).shown) << box;
 }
@@ -126,17 +126,17 @@ TEST_F(TemplateFormTest, ACircleAboveItsCentreGivesTheSegmentAsTheBranchDialogDo
   data.diameter = 4;
   data.invertHeight = 3;
   Open(data);
-  EXPECT_EQ(State(id::kArea).text, "2.46");
+  EXPECT_EQ(State(aid::kArea).text, "2.46");
 }
 
 TEST_F(TemplateFormTest, OkHandsBackNameValuesAndNotes) {
   Open(TemplateData());
-  Form().UserText(id::kTemplateName, "Drift 5 x 4");
-  Form().UserText(id::kWidth, "5");
-  Form().UserText(id::kRectangleHeight, "4");
-  Form().UserCheck(id::kDisplayParameter, false);
-  Form().UserSelect(id::kNoteSelector, 1);
-  Form().UserText(id::kNote, "a note");
+  Form().UserText(aid::kTemplateName, "Drift 5 x 4");
+  Form().UserText(aid::kWidth, "5");
+  Form().UserText(aid::kRectangleHeight, "4");
+  Form().UserCheck(aid::kDisplayParameter, false);
+  Form().UserSelect(aid::kNoteSelector, 1);
+  Form().UserText(aid::kNote, "a note");
   ASSERT_TRUE(Form().OnOK());
   const CTemplateDataDlgData& data = Form().GetData();
   EXPECT_EQ(data.templateName, "Drift 5 x 4");
@@ -159,9 +159,9 @@ TEST_F(TemplateFormTest, AHiddenValueOutOfRangeKeepsOkRefused) {
 
 TEST_F(TemplateFormTest, AutoLengthKeepsTheTemplatesOwnLength) {
   Open(TemplateData());
-  Form().UserCheck(id::kAutoLength, true);
-  EXPECT_EQ(State(id::kLength).text, "100.00");
-  EXPECT_FALSE(State(id::kLength).enabled);
+  Form().UserCheck(aid::kAutoLength, true);
+  EXPECT_EQ(State(aid::kLength).text, "100.00");
+  EXPECT_FALSE(State(aid::kLength).enabled);
   // A template has no junctions: nothing is asked of the document.
   EXPECT_TRUE(document_.calls.empty());
 }

@@ -16,7 +16,7 @@
 namespace galv::test {
 namespace {
 
-namespace id = time_table_ids;
+namespace ttid = time_table_ids;
 
 class TimeTableFormTest : public ::testing::Test {
  protected:
@@ -48,16 +48,16 @@ class TimeTableFormTest : public ::testing::Test {
 TEST_F(TimeTableFormTest, AddThenCancelLeavesNoEventAndOKAddsOne) {
   CSRTimeTableForm form(data_);
   form.Initialise();
-  EXPECT_TRUE(form.State(id::kList).items.empty());
-  EXPECT_FALSE(form.State(id::kEdit).enabled);
-  EXPECT_FALSE(form.State(id::kDelete).enabled);
+  EXPECT_TRUE(form.State(ttid::kList).items.empty());
+  EXPECT_FALSE(form.State(ttid::kEdit).enabled);
+  EXPECT_FALSE(form.State(ttid::kDelete).enabled);
   // Guards Add then Cancel: it used to leave a type-0 event at time 0 in the table.
   host_.ExpectDialog<SREventDialogData>(IDD_SR_EDIT_TIME_TABLE, [](SREventDialogData&) {
     return static_cast<int>(IDCANCEL);
   });
-  form.UserClick(id::kAdd);
+  form.UserClick(ttid::kAdd);
   EXPECT_EQ(EventCount(), 0);
-  EXPECT_TRUE(form.State(id::kList).items.empty());
+  EXPECT_TRUE(form.State(ttid::kList).items.empty());
   host_.ExpectDialog<SREventDialogData>(IDD_SR_EDIT_TIME_TABLE, [this](SREventDialogData& d) {
     EXPECT_EQ(d.document, &model_.doc());
     d.event.eventType = kEventResistance;
@@ -66,20 +66,20 @@ TEST_F(TimeTableFormTest, AddThenCancelLeavesNoEventAndOKAddsOne) {
     d.event.resistance = 0.25;
     return static_cast<int>(IDOK);
   });
-  form.UserClick(id::kAdd);
+  form.UserClick(ttid::kAdd);
   ASSERT_EQ(EventCount(), 1);
-  ASSERT_EQ(form.State(id::kList).items.size(), 1u);
-  EXPECT_EQ(form.State(id::kList).items[0], "012   Resistance change");
+  ASSERT_EQ(form.State(ttid::kList).items.size(), 1u);
+  EXPECT_EQ(form.State(ttid::kList).items[0], "012   Resistance change");
   // Edit and Delete wait for an entry to be chosen.
-  EXPECT_FALSE(form.State(id::kEdit).enabled);
-  form.UserSelect(id::kList, 0);
-  EXPECT_TRUE(form.State(id::kEdit).enabled);
+  EXPECT_FALSE(form.State(ttid::kEdit).enabled);
+  form.UserSelect(ttid::kList, 0);
+  EXPECT_TRUE(form.State(ttid::kEdit).enabled);
   // The list shown again reads the table.
   CSRTimeTableForm again(data_);
   again.Initialise();
-  EXPECT_EQ(again.State(id::kList).items, form.State(id::kList).items);
-  EXPECT_EQ(again.State(id::kList).selection, 0);
-  EXPECT_TRUE(again.State(id::kDelete).enabled);
+  EXPECT_EQ(again.State(ttid::kList).items, form.State(ttid::kList).items);
+  EXPECT_EQ(again.State(ttid::kList).selection, 0);
+  EXPECT_TRUE(again.State(ttid::kDelete).enabled);
 }
 
 TEST_F(TimeTableFormTest, DeleteAsksFirstAndEditStoresTheEvent) {
@@ -95,41 +95,41 @@ TEST_F(TimeTableFormTest, DeleteAsksFirstAndEditStoresTheEvent) {
   CSRTimeTableForm form(data_);
   form.SetBell([&bells] { ++bells; });
   form.Initialise();
-  ASSERT_EQ(form.State(id::kList).items.size(), 2u);
-  EXPECT_EQ(form.State(id::kList).items[1], "030   Branch event");
+  ASSERT_EQ(form.State(ttid::kList).items.size(), 2u);
+  EXPECT_EQ(form.State(ttid::kList).items[1], "030   Branch event");
   // Guards the deletion without a question: No keeps the event.
-  form.UserSelect(id::kList, 0);
+  form.UserSelect(ttid::kList, 0);
   host_.Answer(IDNO);
-  form.UserClick(id::kDelete);
+  form.UserClick(ttid::kDelete);
   EXPECT_TRUE(host_.Showed(IDS_SORVA_DELETE_EVENT));
   EXPECT_EQ(EventCount(), 2);
   host_.Answer(IDYES);
-  form.UserClick(id::kDelete);
+  form.UserClick(ttid::kDelete);
   EXPECT_EQ(EventCount(), 1);
   EXPECT_EQ(form.EntryIds(), std::vector<std::int32_t>{second});
-  EXPECT_FALSE(form.State(id::kDelete).enabled);
+  EXPECT_FALSE(form.State(ttid::kDelete).enabled);
   EXPECT_FALSE(events.FindRecord(first));
   // Edit: the event's values in, the editor's out; the entry moves to the end, none chosen.
-  form.UserSelect(id::kList, 0);
+  form.UserSelect(ttid::kList, 0);
   host_.ExpectDialog<SREventDialogData>(IDD_SR_EDIT_TIME_TABLE, [](SREventDialogData& d) {
     EXPECT_EQ(d.event.eventTime, 30);
     d.event.eventTime = 45;
     return static_cast<int>(IDOK);
   });
-  form.UserDoubleClick(id::kList);
+  form.UserDoubleClick(ttid::kList);
   EXPECT_EQ(bells, 0);
   ASSERT_TRUE(events.GetRecord(second, values));
   EXPECT_EQ(values.eventTime, 45);
-  EXPECT_EQ(form.State(id::kList).items[0], "045   Branch event");
-  EXPECT_EQ(form.State(id::kList).selection, -1);
+  EXPECT_EQ(form.State(ttid::kList).items[0], "045   Branch event");
+  EXPECT_EQ(form.State(ttid::kList).selection, -1);
   // An event whose branch is gone still opens, with a tone.
   values.branchID = 999;
   events.UpdateRecord(second, values);
-  form.UserSelect(id::kList, 0);
+  form.UserSelect(ttid::kList, 0);
   host_.ExpectDialog<SREventDialogData>(IDD_SR_EDIT_TIME_TABLE, [](SREventDialogData&) {
     return static_cast<int>(IDCANCEL);
   });
-  form.UserClick(id::kEdit);
+  form.UserClick(ttid::kEdit);
   EXPECT_EQ(bells, 1);
 }
 
@@ -141,18 +141,23 @@ TEST_F(TimeTableFormTest, EachKindShowsItsOwnControls) {
   };
   const Case cases[] = {
       {kEventResistance,
-       {id::kBranchId, id::kRow, id::kRowLabel, id::kResistance, id::kUnitLabel},
-       {id::kQF1, id::kFlowRate, id::kTitle, id::kJunction}},
+       {ttid::kBranchId, ttid::kRow, ttid::kRowLabel, ttid::kResistance, ttid::kUnitLabel},
+       {ttid::kQF1, ttid::kFlowRate, ttid::kTitle, ttid::kJunction}},
       {kEventFan,
-       {id::kTitle, id::kBranchId, id::kQF1, id::kQF1 + 4, id::kPF1 + 4, id::kSecondUnitLabel},
-       {id::kResistance, id::kFlowRate, id::kLeadTime}},
+       {ttid::kTitle, ttid::kBranchId, ttid::kQF1, ttid::kQF1 + 4, ttid::kPF1 + 4,
+        ttid::kSecondUnitLabel},
+       {ttid::kResistance, ttid::kFlowRate, ttid::kLeadTime}},
       {kEventContamination,
-       {id::kTitle, id::kBranchId, id::kFlowRate, id::kFlowRate + 6, id::kLeadTime},
-       {id::kQF1, id::kPF1, id::kResistance}},
-      {kEventBranch, {id::kBranchId, id::kRow}, {id::kResistance, id::kQF1, id::kFlowRate}},
-      {kEventTimeIncrement, {id::kTimeIncrement}, {id::kBranchId, id::kRowLabel, id::kRow}},
-      {kEventTimeInterval, {id::kTimeInterval}, {id::kBranchId, id::kTimeIncrement}},
-      {kEventJunction, {id::kJunction, id::kJunctionLabel}, {id::kBranchId, id::kResistance}},
+       {ttid::kTitle, ttid::kBranchId, ttid::kFlowRate, ttid::kFlowRate + 6, ttid::kLeadTime},
+       {ttid::kQF1, ttid::kPF1, ttid::kResistance}},
+      {kEventBranch,
+       {ttid::kBranchId, ttid::kRow},
+       {ttid::kResistance, ttid::kQF1, ttid::kFlowRate}},
+      {kEventTimeIncrement, {ttid::kTimeIncrement}, {ttid::kBranchId, ttid::kRowLabel, ttid::kRow}},
+      {kEventTimeInterval, {ttid::kTimeInterval}, {ttid::kBranchId, ttid::kTimeIncrement}},
+      {kEventJunction,
+       {ttid::kJunction, ttid::kJunctionLabel},
+       {ttid::kBranchId, ttid::kResistance}},
   };
   for (const Case& c : cases) {
     CSREditTimeTableForm form(Event(c.kind));
@@ -165,28 +170,28 @@ TEST_F(TimeTableFormTest, EachKindShowsItsOwnControls) {
   // The labels of the metric model; choosing another kind changes the controls only.
   CSREditTimeTableForm form(Event(kEventFan));
   form.Initialise();
-  EXPECT_EQ(form.State(id::kUnitLabel).text, "(m^3/s)");
-  EXPECT_EQ(form.State(id::kSecondUnitLabel).text, "(kPa)");
-  EXPECT_EQ(form.State(id::kLabel1 + 5).text, "PF1");
-  form.UserSelect(id::kEventType, kEventResistance);
-  EXPECT_TRUE(form.State(id::kResistance).shown);
-  EXPECT_EQ(form.State(id::kUnitLabel).text, "(Ns^2/m^8)");
+  EXPECT_EQ(form.State(ttid::kUnitLabel).text, "(m^3/s)");
+  EXPECT_EQ(form.State(ttid::kSecondUnitLabel).text, "(kPa)");
+  EXPECT_EQ(form.State(ttid::kLabel1 + 5).text, "PF1");
+  form.UserSelect(ttid::kEventType, kEventResistance);
+  EXPECT_TRUE(form.State(ttid::kResistance).shown);
+  EXPECT_EQ(form.State(ttid::kUnitLabel).text, "(Ns^2/m^8)");
   EXPECT_EQ(form.GetData().event.eventType, kEventFan);
 }
 
 TEST_F(TimeTableFormTest, TheBranchIsFoundByItsIdOrItsRow) {
   CSREditTimeTableForm form(Event(kEventResistance));
   form.Initialise();
-  form.UserText(id::kBranchId, std::to_string(branch_));
-  form.UserLeave(id::kBranchId);
-  EXPECT_EQ(form.State(id::kRow).text, std::to_string(row_));
-  form.UserText(id::kBranchId, "");
-  form.UserText(id::kRow, std::to_string(row_));
-  form.UserLeave(id::kRow);
-  EXPECT_EQ(form.State(id::kBranchId).text, std::to_string(branch_));
+  form.UserText(ttid::kBranchId, std::to_string(branch_));
+  form.UserLeave(ttid::kBranchId);
+  EXPECT_EQ(form.State(ttid::kRow).text, std::to_string(row_));
+  form.UserText(ttid::kBranchId, "");
+  form.UserText(ttid::kRow, std::to_string(row_));
+  form.UserLeave(ttid::kRow);
+  EXPECT_EQ(form.State(ttid::kBranchId).text, std::to_string(branch_));
   // A row no branch has is named in the message.
-  form.UserText(id::kRow, "77");
-  form.UserLeave(id::kRow);
+  form.UserText(ttid::kRow, "77");
+  form.UserLeave(ttid::kRow);
   ASSERT_TRUE(host_.Showed(IDS_SORVA_BRANCH_NOT_FOUND));
   EXPECT_NE(host_.messages.back().text.find("77"), std::string::npos);
 }
@@ -219,10 +224,10 @@ TEST_F(TimeTableFormTest, OKChecksTheTimeTheResistanceTheBranchAndTheJunction) {
     CSREditTimeTableForm form(Event(c.kind));
     form.SetBell([&bells] { ++bells; });
     form.Initialise();
-    form.UserText(id::kEventTime, c.time);
-    form.UserText(id::kResistance, c.resistance);
-    form.UserText(id::kBranchId, *c.branch ? std::string(c.branch) : std::to_string(branch_));
-    form.UserText(id::kJunction, c.junction);
+    form.UserText(ttid::kEventTime, c.time);
+    form.UserText(ttid::kResistance, c.resistance);
+    form.UserText(ttid::kBranchId, *c.branch ? std::string(c.branch) : std::to_string(branch_));
+    form.UserText(ttid::kJunction, c.junction);
     EXPECT_EQ(form.OnOK(), c.accepted);
     if (c.message != 0) {
       EXPECT_TRUE(host_.Showed(c.message));

@@ -18,7 +18,7 @@
 namespace galv::test {
 namespace {
 
-namespace id = transit_ids;
+namespace tid = transit_ids;
 
 constexpr const char* kInvalidList =
     "The junction list is not valid.\nPlease enter positive integers separated by commas.";
@@ -40,14 +40,14 @@ TEST(SequenceListForm, OpensWithTheStoredSequencesAndTheFirstSelected) {
   data.comment = "now";
   CSequenceListForm form(data);
   form.Initialise();
-  EXPECT_EQ(form.State(id::kLibrary).items, (std::vector<std::string>{"1,2", "2,3"}));
-  EXPECT_EQ(form.State(id::kLibrary).selection, 0);
-  EXPECT_EQ(form.State(id::kSequence).text, "5,6");
-  EXPECT_EQ(form.State(id::kComment).text, "now");
+  EXPECT_EQ(form.State(tid::kLibrary).items, (std::vector<std::string>{"1,2", "2,3"}));
+  EXPECT_EQ(form.State(tid::kLibrary).selection, 0);
+  EXPECT_EQ(form.State(tid::kSequence).text, "5,6");
+  EXPECT_EQ(form.State(tid::kComment).text, "now");
 
   CSequenceListForm empty(Library({}));
   empty.Initialise();
-  EXPECT_EQ(empty.State(id::kLibrary).selection, -1);
+  EXPECT_EQ(empty.State(tid::kLibrary).selection, -1);
 }
 
 TEST(SequenceListForm, TheButtonsEditTheLibraryAndTheSelectionFollows) {
@@ -130,7 +130,7 @@ TEST(SequenceListForm, TheButtonsEditTheLibraryAndTheSelectionFollows) {
        0,
        true,
        kInvalidList,
-       id::kSequence,
+       tid::kSequence,
        "1,,2"},
       {"a single junction is not added",
        {"1,2"},
@@ -141,7 +141,7 @@ TEST(SequenceListForm, TheButtonsEditTheLibraryAndTheSelectionFollows) {
        0,
        true,
        kTooFewJunctions,
-       id::kSequence,
+       tid::kSequence,
        "7"},
       {"take over copies the selected entry",
        {"1,2", "2,3"},
@@ -185,7 +185,7 @@ TEST(SequenceListForm, TheButtonsEditTheLibraryAndTheSelectionFollows) {
        0,
        false,
        kTooFewJunctions,
-       id::kSequence,
+       tid::kSequence,
        ""},
       {"OK with a valid sequence closes",
        {},
@@ -204,22 +204,22 @@ TEST(SequenceListForm, TheButtonsEditTheLibraryAndTheSelectionFollows) {
     ScriptedHost host;
     CSequenceListForm form(Library(c.lists));
     form.Initialise();
-    form.UserSelect(id::kLibrary, c.selected);
-    form.UserText(id::kSequence, c.typed);
+    form.UserSelect(tid::kLibrary, c.selected);
+    form.UserText(tid::kSequence, c.typed);
     bool accepted = true;
     switch (c.action) {
-      case kAdd: form.UserClick(id::kAdd); break;
-      case kDelete: form.UserClick(id::kDelete); break;
-      case kTakeOver: form.UserClick(id::kTakeOver); break;
-      case kDoubleClick: form.UserDoubleClick(id::kLibrary); break;
+      case kAdd: form.UserClick(tid::kAdd); break;
+      case kDelete: form.UserClick(tid::kDelete); break;
+      case kTakeOver: form.UserClick(tid::kTakeOver); break;
+      case kDoubleClick: form.UserDoubleClick(tid::kLibrary); break;
       case kOK: accepted = form.OnOK(); break;
     }
     EXPECT_EQ(accepted, c.accepted);
-    EXPECT_EQ(form.State(id::kLibrary).items, c.after);
+    EXPECT_EQ(form.State(tid::kLibrary).items, c.after);
     EXPECT_EQ(form.GetData().lists, c.after);
     EXPECT_EQ(form.GetData().comments.size(), c.after.size());
-    EXPECT_EQ(form.State(id::kLibrary).selection, c.selection);
-    EXPECT_EQ(form.State(id::kSequence).text, c.current);
+    EXPECT_EQ(form.State(tid::kLibrary).selection, c.selection);
+    EXPECT_EQ(form.State(tid::kSequence).text, c.current);
     if (*c.message == '\0') {
       EXPECT_TRUE(host.messages.empty());
     } else {
@@ -235,19 +235,19 @@ TEST(SequenceListForm, EntriesKeepTheirCommentsThroughAddDeleteAndTakeOver) {
   ScriptedHost host;
   CSequenceListForm form(Library({"1,2", "2,3"}));
   form.Initialise();
-  form.UserText(id::kSequence, "3,4");
-  form.UserText(id::kComment, "new");
-  form.UserClick(id::kAdd);
-  form.UserSelect(id::kLibrary, 0);
-  form.UserClick(id::kDelete);
-  form.UserSelect(id::kLibrary, 1);
-  form.UserClick(id::kTakeOver);
-  EXPECT_EQ(form.State(id::kComment).text, "new");
+  form.UserText(tid::kSequence, "3,4");
+  form.UserText(tid::kComment, "new");
+  form.UserClick(tid::kAdd);
+  form.UserSelect(tid::kLibrary, 0);
+  form.UserClick(tid::kDelete);
+  form.UserSelect(tid::kLibrary, 1);
+  form.UserClick(tid::kTakeOver);
+  EXPECT_EQ(form.State(tid::kComment).text, "new");
   EXPECT_EQ(form.GetData().comments, (std::vector<std::string>{"about 2,3", "new"}));
   // OK after editing the library still needs a valid current sequence.
-  form.UserText(id::kSequence, "");
+  form.UserText(tid::kSequence, "");
   EXPECT_FALSE(form.OnOK());
-  form.UserText(id::kSequence, "3,4");
+  form.UserText(tid::kSequence, "3,4");
   EXPECT_TRUE(form.OnOK());
   EXPECT_EQ(form.GetData().lists, (std::vector<std::string>{"2,3", "3,4"}));
 }
@@ -319,12 +319,12 @@ TEST_F(TransitTimeFormTest, OpensWithTheStoredValuesAnEmptyGridAndNoTotal) {
   HeadlessGridKit kit(form.Grid());
   form.Grid().Setup();
   form.Initialise();
-  EXPECT_EQ(form.State(id::kSequence).text, "1,2,3");
-  EXPECT_EQ(form.State(id::kSequence).maxLength, 255);
-  EXPECT_EQ(form.State(id::kComment).text, "intake");
-  EXPECT_EQ(form.State(id::kComment).maxLength, 50);
-  EXPECT_TRUE(form.State(id::kEntryMode).checked);
-  EXPECT_EQ(form.State(id::kTotalTime).text, "");
+  EXPECT_EQ(form.State(tid::kSequence).text, "1,2,3");
+  EXPECT_EQ(form.State(tid::kSequence).maxLength, 255);
+  EXPECT_EQ(form.State(tid::kComment).text, "intake");
+  EXPECT_EQ(form.State(tid::kComment).maxLength, 50);
+  EXPECT_TRUE(form.State(tid::kEntryMode).checked);
+  EXPECT_EQ(form.State(tid::kTotalTime).text, "");
   EXPECT_EQ(form.Grid().GetRowCount(), 0);
 }
 
@@ -336,7 +336,7 @@ TEST_F(TransitTimeFormTest, CalculateFillsTheGridAndTheTotalBeyondADay) {
   HeadlessGridKit kit(grid);
   grid.Setup();
   form.Initialise();
-  form.UserClick(id::kCalculate);
+  form.UserClick(tid::kCalculate);
   ASSERT_EQ(grid.GetRowCount(), 2);
   EXPECT_EQ(Cell(grid, 1, 0), "1");
   EXPECT_EQ(Cell(grid, 1, 1), "1");
@@ -346,7 +346,7 @@ TEST_F(TransitTimeFormTest, CalculateFillsTheGridAndTheTotalBeyondADay) {
   EXPECT_EQ(Cell(grid, 1, 5), "10.00");
   EXPECT_EQ(Cell(grid, 1, 6), "50");
   EXPECT_EQ(Cell(grid, 2, 6), "90000");
-  EXPECT_EQ(form.State(id::kTotalTime).text, "25:00:50");
+  EXPECT_EQ(form.State(tid::kTotalTime).text, "25:00:50");
   EXPECT_EQ(Current(kit), std::make_pair(1, 1));
   EXPECT_TRUE(host_.messages.empty());
 }
@@ -357,9 +357,9 @@ TEST_F(TransitTimeFormTest, AFailedStepShowsItsErrorAcrossTheJoinedCellsAndTheTo
   HeadlessGridKit kit(grid);
   grid.Setup();
   form.Initialise();
-  form.UserClick(id::kCalculate);
+  form.UserClick(tid::kCalculate);
   ASSERT_EQ(grid.GetRowCount(), 4);
-  EXPECT_EQ(form.State(id::kTotalTime).text, "Error");
+  EXPECT_EQ(form.State(tid::kTotalTime).text, "Error");
   // A computed row: separate cells, right-aligned.
   EXPECT_FALSE(grid.IsErrorRow(1));
   for (int col = 1; col <= 6; ++col) {
@@ -389,18 +389,18 @@ TEST_F(TransitTimeFormTest, MissingJunctionsAreListedAndTheGridKeepsWhatItShowed
   HeadlessGridKit kit(form.Grid());
   form.Grid().Setup();
   form.Initialise();
-  form.UserClick(id::kCalculate);
+  form.UserClick(tid::kCalculate);
   ASSERT_EQ(form.Grid().GetRowCount(), 1);
   host_.ExpectDialog<JunctionsNotFoundDialogData>(IDD_JUNCTIONS_NOT_FOUND,
                                                   [](JunctionsNotFoundDialogData& d) {
                                                     EXPECT_EQ(d.junctions, "9,12");
                                                     return static_cast<int>(IDOK);
                                                   });
-  form.UserText(id::kSequence, "4,9,12");
-  form.UserClick(id::kCalculate);
+  form.UserText(tid::kSequence, "4,9,12");
+  form.UserClick(tid::kCalculate);
   EXPECT_EQ(host_.UnusedDialogs(), 0u);
   EXPECT_EQ(form.Grid().GetRowCount(), 1);
-  EXPECT_EQ(form.State(id::kTotalTime).text, "00:00:50");
+  EXPECT_EQ(form.State(tid::kTotalTime).text, "00:00:50");
 }
 
 TEST_F(TransitTimeFormTest, AnInvalidSequenceIsRefusedByCalculateAndOK) {
@@ -408,20 +408,20 @@ TEST_F(TransitTimeFormTest, AnInvalidSequenceIsRefusedByCalculateAndOK) {
   HeadlessGridKit kit(form.Grid());
   form.Grid().Setup();
   form.Initialise();
-  form.UserClick(id::kCalculate);
+  form.UserClick(tid::kCalculate);
   ASSERT_EQ(host_.messages.size(), 1u);
   EXPECT_EQ(host_.messages[0].text, kInvalidList);
   auto focus = form.TakeFocusRequest();
   ASSERT_TRUE(focus);
-  EXPECT_EQ(focus->id, id::kSequence);
+  EXPECT_EQ(focus->id, tid::kSequence);
   EXPECT_EQ(form.Grid().GetRowCount(), 0);
 
   EXPECT_FALSE(form.OnOK());
   focus = form.TakeFocusRequest();
   ASSERT_TRUE(focus);
-  EXPECT_EQ(focus->id, id::kSequence);
-  form.UserText(id::kSequence, "1,2");
-  form.UserCheck(id::kEntryMode, true);
+  EXPECT_EQ(focus->id, tid::kSequence);
+  form.UserText(tid::kSequence, "1,2");
+  form.UserCheck(tid::kEntryMode, true);
   EXPECT_TRUE(form.OnOK());
   EXPECT_EQ(form.GetData().sequence, "1,2");
   EXPECT_EQ(form.GetData().entryMode, 1);
@@ -439,11 +439,11 @@ TEST_F(TransitTimeFormTest, TheLibraryDialogWorksOnCopiesAndItsOKRenamesCancel) 
     d.sequence = "4,5";
     return static_cast<int>(IDCANCEL);
   });
-  form.UserText(id::kSequence, "2,3");
-  form.UserText(id::kComment, "typed");
-  form.UserClick(id::kSequenceLists);
-  EXPECT_EQ(form.State(id::kSequence).text, "2,3");
-  EXPECT_FALSE(form.State(id::kCancel).Has(ControlState::kText));
+  form.UserText(tid::kSequence, "2,3");
+  form.UserText(tid::kComment, "typed");
+  form.UserClick(tid::kSequenceLists);
+  EXPECT_EQ(form.State(tid::kSequence).text, "2,3");
+  EXPECT_FALSE(form.State(tid::kCancel).Has(ControlState::kText));
   // OK brings the library's sequence, comment and entries back.
   host_.ExpectDialog<SequenceListDialogData>(IDD_SEQUENCE_LISTS, [](SequenceListDialogData& d) {
     d.lists = {"1,2", "4,5"};
@@ -452,10 +452,10 @@ TEST_F(TransitTimeFormTest, TheLibraryDialogWorksOnCopiesAndItsOKRenamesCancel) 
     d.comment = "second";
     return static_cast<int>(IDOK);
   });
-  form.UserClick(id::kSequenceLists);
-  EXPECT_EQ(form.State(id::kSequence).text, "4,5");
-  EXPECT_EQ(form.State(id::kComment).text, "second");
-  EXPECT_EQ(form.State(id::kCancel).text, "Close");
+  form.UserClick(tid::kSequenceLists);
+  EXPECT_EQ(form.State(tid::kSequence).text, "4,5");
+  EXPECT_EQ(form.State(tid::kComment).text, "second");
+  EXPECT_EQ(form.State(tid::kCancel).text, "Close");
   EXPECT_TRUE(form.OnOK());
   EXPECT_EQ(form.GetData().lists, (std::vector<std::string>{"1,2", "4,5"}));
   EXPECT_EQ(form.GetData().comments, (std::vector<std::string>{"first", "second"}));

@@ -7,11 +7,6 @@
 namespace galv::test {
 namespace {
 
-// The setting the tests change, as the file holds it.
-std::string StoredAxisView(const std::filesystem::path& file) {
-  return QueryFileText(file, "SELECT [Item Value] FROM MiscData WHERE [Item Name] = 'AxisView'");
-}
-
 class CloseTest : public DocumentTest {
  protected:
   void SetUp() override {

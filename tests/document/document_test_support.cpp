@@ -6,6 +6,10 @@
 
 namespace galv::test {
 
+std::string StoredAxisView(const std::filesystem::path& file) {
+  return QueryFileText(file, "SELECT [Item Value] FROM MiscData WHERE [Item Name] = 'AxisView'");
+}
+
 FakeMainFrame::FakeMainFrame() { previous_ = SetMainFrameServices(this); }
 
 FakeMainFrame::~FakeMainFrame() { SetMainFrameServices(previous_); }

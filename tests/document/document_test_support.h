@@ -111,6 +111,9 @@ class ScopedTemporaryFolder {
   std::string previous_;
 };
 
+// The axis-view setting as the model file holds it (a setting the tests change and save).
+std::string StoredAxisView(const std::filesystem::path& file);
+
 class DocumentTest : public ::testing::Test {
  protected:
   DocumentTest();

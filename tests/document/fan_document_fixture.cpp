@@ -6,6 +6,13 @@
 
 namespace galv::test {
 
+std::vector<std::vector<int>> AllRecords(const RecordingView& view) {
+  std::vector<std::vector<int>> records;
+  for (const ViewEvent& event : view.events)
+    records.insert(records.end(), event.records.begin(), event.records.end());
+  return records;
+}
+
 void GiveLaterColumnsAndIndexes(const std::filesystem::path& model) {
   CDaoDatabase db;
   db.Open(model);

@@ -29,6 +29,12 @@ void GiveLaterColumnsAndIndexes(const std::filesystem::path& model);
 std::int32_t GiveFanCurve(CGalvwinDoc& doc, std::int32_t fan,
                           std::initializer_list<CFanCurvePoint> points);
 
+// Both bits of a fixed quantity in a branch's flag.
+inline constexpr int kFixedQBits = BRANCH_FLAG_FIXED_QUANTITY | BRANCH_FLAG_FIXED_QUANTITY_IR;
+
+// Every record the view was sent, in the order it got them.
+std::vector<std::vector<int>> AllRecords(const RecordingView& view);
+
 class FanDocumentTest : public DocumentTest {
  protected:
   void SetUp() override;

@@ -16,13 +16,6 @@ namespace {
 
 using Records = std::vector<std::vector<int>>;
 
-Records AllRecords(const RecordingView& view) {
-  Records records;
-  for (const ViewEvent& event : view.events)
-    records.insert(records.end(), event.records.begin(), event.records.end());
-  return records;
-}
-
 bool HasRecord(const RecordingView& view, int kind) {
   for (const std::vector<int>& record : AllRecords(view))
     if (record[0] == kind) return true;

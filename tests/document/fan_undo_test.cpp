@@ -13,14 +13,6 @@ namespace {
 
 using Records = std::vector<std::vector<int>>;
 
-// The change records the views received, one batch after another.
-Records AllRecords(const RecordingView& view) {
-  Records records;
-  for (const ViewEvent& event : view.events)
-    records.insert(records.end(), event.records.begin(), event.records.end());
-  return records;
-}
-
 TEST_F(FanDocumentTest, UndoingAFanDeletionBringsTheFanAndItsCurveBackWhole) {
   const std::int32_t branch = AddBranch(3, 4);
   const std::int32_t fan = PlaceFan(branch);

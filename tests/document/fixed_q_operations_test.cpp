@@ -13,7 +13,6 @@
 namespace galv::test {
 namespace {
 
-constexpr int kFixedQBits = BRANCH_FLAG_FIXED_QUANTITY | BRANCH_FLAG_FIXED_QUANTITY_IR;
 
 class FixedQOperationsTest : public FanDocumentTest {
  protected:

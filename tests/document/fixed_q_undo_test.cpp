@@ -12,7 +12,6 @@
 namespace galv::test {
 namespace {
 
-constexpr int kFixedQBits = BRANCH_FLAG_FIXED_QUANTITY | BRANCH_FLAG_FIXED_QUANTITY_IR;
 
 class FixedQUndoTest : public FanDocumentTest {
  protected:

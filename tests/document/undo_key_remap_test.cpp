@@ -10,7 +10,6 @@
 namespace galv::test {
 namespace {
 
-constexpr int kFixedQBits = BRANCH_FLAG_FIXED_QUANTITY | BRANCH_FLAG_FIXED_QUANTITY_IR;
 
 class UndoKeyRemapTest : public FanDocumentTest {
  protected:

@@ -8,7 +8,7 @@
 namespace galv::test {
 namespace {
 
-namespace id = schematic_dialog_ids;
+namespace sid = schematic_dialog_ids;
 
 TEST(SchematicDialogForms, TheJunctionRangesMinimumMustBeBelowItsMaximum) {
   ScriptedHost host;
@@ -19,19 +19,19 @@ TEST(SchematicDialogForms, TheJunctionRangesMinimumMustBeBelowItsMaximum) {
     unsigned refused;  // the control refused
   };
   const Case cases[] = {{"9", "10", true, 0},
-                        {"10", "10", false, id::kMinimum},
-                        {"11", "10", false, id::kMinimum},
-                        {"0", "10", false, id::kMinimum},
-                        {"1", "10001", false, id::kMaximum},
-                        {"1", "x", false, id::kMaximum}};
+                        {"10", "10", false, sid::kMinimum},
+                        {"11", "10", false, sid::kMinimum},
+                        {"0", "10", false, sid::kMinimum},
+                        {"1", "10001", false, sid::kMaximum},
+                        {"1", "x", false, sid::kMaximum}};
   for (const Case& c : cases) {
     host.messages.clear();
     CJunctionRangeForm form(JunctionRangeDialogData{});
     form.Initialise();
-    EXPECT_EQ(form.State(id::kMaximum).text, "10000");
-    form.UserText(id::kMinimum, c.minimum);
-    form.UserText(id::kMaximum, c.maximum);
-    form.UserCheck(id::kIgnoreRange, true);
+    EXPECT_EQ(form.State(sid::kMaximum).text, "10000");
+    form.UserText(sid::kMinimum, c.minimum);
+    form.UserText(sid::kMaximum, c.maximum);
+    form.UserCheck(sid::kIgnoreRange, true);
     EXPECT_EQ(form.OnOK(), c.accepted) << c.minimum << " " << c.maximum;
     EXPECT_EQ(form.RefusedControl(), c.refused) << c.minimum << " " << c.maximum;
     EXPECT_EQ(host.messages.size(), c.accepted ? 0u : 1u);
@@ -43,7 +43,7 @@ TEST(SchematicDialogForms, TheJunctionRangesMinimumMustBeBelowItsMaximum) {
   // The order's message.
   CJunctionRangeForm form(JunctionRangeDialogData{});
   form.Initialise();
-  form.UserText(id::kMinimum, "10000");
+  form.UserText(sid::kMinimum, "10000");
   host.messages.clear();
   EXPECT_FALSE(form.OnOK());
   ASSERT_EQ(host.messages.size(), 1u);
@@ -58,10 +58,10 @@ TEST(SchematicDialogForms, LetterSizesStayWithinTheirRanges) {
     const char* text;
     bool accepted;
   };
-  const Case cases[] = {{id::kScreenHeight, "3", false}, {id::kScreenHeight, "19", false},
-                        {id::kScreenHeight, "18", true}, {id::kPrintHeight, "15", false},
-                        {id::kPrintHeight, "4", true},   {id::kDxfHeight, "200", true},
-                        {id::kDxfHeight, "0", false}};
+  const Case cases[] = {{sid::kScreenHeight, "3", false}, {sid::kScreenHeight, "19", false},
+                        {sid::kScreenHeight, "18", true}, {sid::kPrintHeight, "15", false},
+                        {sid::kPrintHeight, "4", true},   {sid::kDxfHeight, "200", true},
+                        {sid::kDxfHeight, "0", false}};
   for (const Case& c : cases) {
     host.messages.clear();
     CLetterSizeForm form(LetterSizeDialogData{});
@@ -77,19 +77,19 @@ TEST(SchematicDialogForms, TheBranchListShowsOneLinePerBranchInColumns) {
   data.rows = {{"12", "3", "4", "Level 1"}, {"7", "10", "11", "None"}};
   CBranchListForm form(data);
   form.Initialise();
-  EXPECT_EQ(form.State(id::kBranchList).items,
+  EXPECT_EQ(form.State(sid::kBranchList).items,
             (std::vector<std::string>{"12       3        4        Level 1",
                                       "7        10       11       None"}));
-  EXPECT_EQ(form.State(id::kBranchCount).text, "2");
+  EXPECT_EQ(form.State(sid::kBranchCount).text, "2");
   EXPECT_TRUE(form.OnOK());
 }
 
 TEST(SchematicDialogForms, TheTemplateNoticeCanBeTurnedOff) {
   CTemplateWarningForm form(TemplateWarningDialogData{});
   form.Initialise();
-  EXPECT_FALSE(form.State(id::kNotice).text.empty());
-  EXPECT_FALSE(form.State(id::kDoNotShowAgain).checked);
-  form.UserCheck(id::kDoNotShowAgain, true);
+  EXPECT_FALSE(form.State(sid::kNotice).text.empty());
+  EXPECT_FALSE(form.State(sid::kDoNotShowAgain).checked);
+  form.UserCheck(sid::kDoNotShowAgain, true);
   EXPECT_TRUE(form.OnOK());
   EXPECT_EQ(form.GetData().doNotShowAgain, 1);
 }

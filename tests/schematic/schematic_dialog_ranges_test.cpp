@@ -22,7 +22,7 @@
 namespace galv::test {
 namespace {
 
-namespace id = schematic_dialog_ids;
+namespace sid = schematic_dialog_ids;
 
 // A plan 100 wide and 200 high, a long section 100 by 40, a cross section 0 (unknown) by 1000.
 GridDialogData GridOn() {
@@ -65,90 +65,90 @@ TEST(SchematicDialogRanges, WhatOkTakesAndWhatItRefuses) {
       // The zoom window: spans of 50 up to 2000000000, each minimum below its maximum.
       {"zoom 0 to 49",
        zoom,
-       {{id::kFirstMinimum, "0"}, {id::kFirstMaximum, "49"}},
+       {{sid::kFirstMinimum, "0"}, {sid::kFirstMaximum, "49"}},
        false,
-       id::kFirstMaximum,
+       sid::kFirstMaximum,
        "50"},
-      {"zoom 0 to 50", zoom, {{id::kFirstMinimum, "0"}, {id::kFirstMaximum, "50"}}, true, 0, ""},
+      {"zoom 0 to 50", zoom, {{sid::kFirstMinimum, "0"}, {sid::kFirstMaximum, "50"}}, true, 0, ""},
       {"zoom high 0 to 49",
        zoom,
-       {{id::kSecondMinimum, "0"}, {id::kSecondMaximum, "49"}},
+       {{sid::kSecondMinimum, "0"}, {sid::kSecondMaximum, "49"}},
        false,
-       id::kSecondMaximum,
+       sid::kSecondMaximum,
        "50"},
       {"zoom the whole range",
        zoom,
-       {{id::kFirstMinimum, "-1000000000"}, {id::kFirstMaximum, "1000000000"}},
+       {{sid::kFirstMinimum, "-1000000000"}, {sid::kFirstMaximum, "1000000000"}},
        true,
        0,
        ""},
       {"zoom beyond the coordinates",
        zoom,
-       {{id::kFirstMaximum, "1000000001"}},
+       {{sid::kFirstMaximum, "1000000001"}},
        false,
-       id::kFirstMaximum,
+       sid::kFirstMaximum,
        ""},
       {"zoom reversed",
        zoom,
-       {{id::kSecondMinimum, "500"}, {id::kSecondMaximum, "100"}},
+       {{sid::kSecondMinimum, "500"}, {sid::kSecondMaximum, "100"}},
        false,
-       id::kSecondMinimum,
+       sid::kSecondMinimum,
        order},
       {"zoom equal",
        zoom,
-       {{id::kFirstMinimum, "7"}, {id::kFirstMaximum, "7"}},
+       {{sid::kFirstMinimum, "7"}, {sid::kFirstMaximum, "7"}},
        false,
-       id::kFirstMinimum,
+       sid::kFirstMinimum,
        order},
-      {"zoom no number", zoom, {{id::kFirstMinimum, "west"}}, false, id::kFirstMinimum, ""},
+      {"zoom no number", zoom, {{sid::kFirstMinimum, "west"}}, false, sid::kFirstMinimum, ""},
       // The letter heights.
-      {"screen 3", letters, {{id::kScreenHeight, "3"}}, false, id::kScreenHeight, "4"},
-      {"screen 19", letters, {{id::kScreenHeight, "19"}}, false, id::kScreenHeight, "18"},
-      {"screen 18", letters, {{id::kScreenHeight, "18"}}, true, 0, ""},
-      {"print 15", letters, {{id::kPrintHeight, "15"}}, false, id::kPrintHeight, "14"},
-      {"DXF 200", letters, {{id::kDxfHeight, "200"}}, true, 0, ""},
-      {"DXF 201", letters, {{id::kDxfHeight, "201"}}, false, id::kDxfHeight, "200"},
+      {"screen 3", letters, {{sid::kScreenHeight, "3"}}, false, sid::kScreenHeight, "4"},
+      {"screen 19", letters, {{sid::kScreenHeight, "19"}}, false, sid::kScreenHeight, "18"},
+      {"screen 18", letters, {{sid::kScreenHeight, "18"}}, true, 0, ""},
+      {"print 15", letters, {{sid::kPrintHeight, "15"}}, false, sid::kPrintHeight, "14"},
+      {"DXF 200", letters, {{sid::kDxfHeight, "200"}}, true, 0, ""},
+      {"DXF 201", letters, {{sid::kDxfHeight, "201"}}, false, sid::kDxfHeight, "200"},
       // The junction range: the minimum strictly below the maximum.
       {"range 10 to 10",
        range,
-       {{id::kMinimum, "10"}, {id::kMaximum, "10"}},
+       {{sid::kMinimum, "10"}, {sid::kMaximum, "10"}},
        false,
-       id::kMinimum,
+       sid::kMinimum,
        LoadResString(IDS_JUNCTION_RANGE_ORDER)},
-      {"range 9 to 10", range, {{id::kMinimum, "9"}, {id::kMaximum, "10"}}, true, 0, ""},
-      {"range 1 to 10001", range, {{id::kMaximum, "10001"}}, false, id::kMaximum, "10000"},
+      {"range 9 to 10", range, {{sid::kMinimum, "9"}, {sid::kMaximum, "10"}}, true, 0, ""},
+      {"range 1 to 10001", range, {{sid::kMaximum, "10001"}}, false, sid::kMaximum, "10000"},
       // The grid: at most twenty lines across a view that shows the axis.
-      {"X spacing 4 in a plan 100 wide", grid, {{id::kXSpacing, "4"}}, false, id::kXSpacing, "X"},
-      {"X spacing 5 in a plan 100 wide", grid, {{id::kXSpacing, "5"}}, true, 0, ""},
-      {"Y spacing 9 in a plan 200 high", grid, {{id::kYSpacing, "9"}}, false, id::kYSpacing, "Y"},
+      {"X spacing 4 in a plan 100 wide", grid, {{sid::kXSpacing, "4"}}, false, sid::kXSpacing, "X"},
+      {"X spacing 5 in a plan 100 wide", grid, {{sid::kXSpacing, "5"}}, true, 0, ""},
+      {"Y spacing 9 in a plan 200 high", grid, {{sid::kYSpacing, "9"}}, false, sid::kYSpacing, "Y"},
       {"Z spacing 1 in a long section 40 high",
        grid,
-       {{id::kZSpacing, "1"}},
+       {{sid::kZSpacing, "1"}},
        false,
-       id::kZSpacing,
+       sid::kZSpacing,
        "long section"},
       {"Z spacing 19 in a cross section 1000 high",
        grid,
-       {{id::kZSpacing, "19"}},
+       {{sid::kZSpacing, "19"}},
        false,
-       id::kZSpacing,
+       sid::kZSpacing,
        "cross section"},
       {"Y spacing 10 against a cross section of no extent",
        grid,
-       {{id::kYSpacing, "10"}},
+       {{sid::kYSpacing, "10"}},
        true,
        0,
        ""},
-      {"a spacing that is no number", grid, {{id::kXSpacing, "wide"}}, false, id::kXSpacing, ""},
+      {"a spacing that is no number", grid, {{sid::kXSpacing, "wide"}}, false, sid::kXSpacing, ""},
       // The pen widths.
-      {"screen pen 20", lines, {{id::kScreenWidth, "20"}}, true, 0, ""},
-      {"screen pen 21", lines, {{id::kScreenWidth, "21"}}, false, id::kScreenWidth, "20"},
-      {"print pen -1", lines, {{id::kPrintWidth, "-1"}}, false, id::kPrintWidth, "0"},
-      {"highlight pen 21", lines, {{id::kHighlightWidth, "21"}}, false, id::kHighlightWidth, ""},
+      {"screen pen 20", lines, {{sid::kScreenWidth, "20"}}, true, 0, ""},
+      {"screen pen 21", lines, {{sid::kScreenWidth, "21"}}, false, sid::kScreenWidth, "20"},
+      {"print pen -1", lines, {{sid::kPrintWidth, "-1"}}, false, sid::kPrintWidth, "0"},
+      {"highlight pen 21", lines, {{sid::kHighlightWidth, "21"}}, false, sid::kHighlightWidth, ""},
       // The label's angle.
-      {"angle 359.9", label, {{id::kLabelAngle, "359.9"}}, true, 0, ""},
-      {"angle 360", label, {{id::kLabelAngle, "360"}}, false, id::kLabelAngle, "359.9"},
-      {"angle -1", label, {{id::kLabelAngle, "-1"}}, false, id::kLabelAngle, ""},
+      {"angle 359.9", label, {{sid::kLabelAngle, "359.9"}}, true, 0, ""},
+      {"angle 360", label, {{sid::kLabelAngle, "360"}}, false, sid::kLabelAngle, "359.9"},
+      {"angle -1", label, {{sid::kLabelAngle, "-1"}}, false, sid::kLabelAngle, ""},
   };
   for (const TypedCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -181,12 +181,12 @@ TEST(SchematicDialogRanges, TheZoomWindowNamesTheAxesOfItsView) {
     data.firstMinimum = -20;
     CZoomWindowForm form(data);
     form.Initialise();
-    EXPECT_EQ(form.State(id::kFirstMinimumLabel).text, c.first) << c.axisView;
-    EXPECT_EQ(form.State(id::kFirstMaximumLabel).text, c.first) << c.axisView;
-    EXPECT_EQ(form.State(id::kSecondMinimumLabel).text, c.second) << c.axisView;
-    EXPECT_EQ(form.State(id::kSecondMaximumLabel).text, c.second) << c.axisView;
-    EXPECT_EQ(form.State(id::kFirstMinimum).text, "-20");
-    EXPECT_EQ(form.State(id::kSecondMaximum).text, "1000000000");
+    EXPECT_EQ(form.State(sid::kFirstMinimumLabel).text, c.first) << c.axisView;
+    EXPECT_EQ(form.State(sid::kFirstMaximumLabel).text, c.first) << c.axisView;
+    EXPECT_EQ(form.State(sid::kSecondMinimumLabel).text, c.second) << c.axisView;
+    EXPECT_EQ(form.State(sid::kSecondMaximumLabel).text, c.second) << c.axisView;
+    EXPECT_EQ(form.State(sid::kFirstMinimum).text, "-20");
+    EXPECT_EQ(form.State(sid::kSecondMaximum).text, "1000000000");
   }
 }
 
@@ -198,16 +198,16 @@ TEST(SchematicDialogRanges, AGridAxisIsEditedOnlyWhileItsLinesShow) {
   data.planX = 1000;
   CGridSettingsForm form(data);
   form.Initialise();
-  EXPECT_FALSE(form.State(id::kXSpacing).enabled);
-  EXPECT_FALSE(form.State(id::kXOrigin).enabled);
-  EXPECT_TRUE(form.State(id::kYSpacing).enabled);
-  EXPECT_FALSE(form.State(id::kZOrigin).enabled);
-  form.UserCheck(id::kShowX, true);
-  EXPECT_TRUE(form.State(id::kXSpacing).enabled);
-  EXPECT_TRUE(form.State(id::kXOrigin).enabled);
-  form.UserCheck(id::kShowX, false);
-  form.UserCheck(id::kSnapToGrid, true);
-  form.UserText(id::kYOrigin, "-35");
+  EXPECT_FALSE(form.State(sid::kXSpacing).enabled);
+  EXPECT_FALSE(form.State(sid::kXOrigin).enabled);
+  EXPECT_TRUE(form.State(sid::kYSpacing).enabled);
+  EXPECT_FALSE(form.State(sid::kZOrigin).enabled);
+  form.UserCheck(sid::kShowX, true);
+  EXPECT_TRUE(form.State(sid::kXSpacing).enabled);
+  EXPECT_TRUE(form.State(sid::kXOrigin).enabled);
+  form.UserCheck(sid::kShowX, false);
+  form.UserCheck(sid::kSnapToGrid, true);
+  form.UserText(sid::kYOrigin, "-35");
   ASSERT_TRUE(form.OnOK());
   EXPECT_EQ(form.GetData().snapToGrid, 1);
   EXPECT_EQ(form.GetData().showX, 0);
@@ -226,10 +226,10 @@ TEST(SchematicDialogRanges, BackgroundAndTextMayNotBeTheSameShade) {
     host.messages.clear();
     CBackgroundColorsForm form(BackgroundColorsDialogData{});
     form.Initialise();
-    ASSERT_EQ(form.State(id::kBackground).items.size(), 5u);
-    ASSERT_EQ(form.State(id::kForeground).items.size(), 2u);
-    form.UserSelect(id::kBackground, c.background);
-    form.UserSelect(id::kForeground, c.foreground);
+    ASSERT_EQ(form.State(sid::kBackground).items.size(), 5u);
+    ASSERT_EQ(form.State(sid::kForeground).items.size(), 2u);
+    form.UserSelect(sid::kBackground, c.background);
+    form.UserSelect(sid::kForeground, c.foreground);
     // Each choice shows in the sample at once.
     EXPECT_TRUE(form.TakeRepaint());
     EXPECT_EQ(form.GetData().background, c.background);
@@ -260,12 +260,12 @@ TEST(SchematicDialogRanges, TwoParametersMustBeChosenApartEachWithAColour) {
     data.names = {"Black", "Red", "Blue"};
     CDualParametersForm form(data);
     form.Initialise();
-    ASSERT_EQ(form.State(id::kParameter1).items.size(), 10u);
-    EXPECT_EQ(form.State(id::kParameter2).items[1], "Quantity");
-    form.UserSelect(id::kParameter1, c.parameter1);
-    form.UserSelect(id::kParameter2, c.parameter2);
-    form.UserSelect(id::kColor1, c.colour1);
-    form.UserSelect(id::kColor2, c.colour2);
+    ASSERT_EQ(form.State(sid::kParameter1).items.size(), 10u);
+    EXPECT_EQ(form.State(sid::kParameter2).items[1], "Quantity");
+    form.UserSelect(sid::kParameter1, c.parameter1);
+    form.UserSelect(sid::kParameter2, c.parameter2);
+    form.UserSelect(sid::kColor1, c.colour1);
+    form.UserSelect(sid::kColor2, c.colour2);
     const bool accepted = form.OnOK();
     EXPECT_EQ(accepted, *c.message == '\0') << c.message;
     if (accepted) {
@@ -286,12 +286,12 @@ TEST(SchematicDialogRanges, JunctionColoursListEveryNameAndSelectTheStoredOnes) 
   data.critical = 1;
   CJunctionColorsForm form(data);
   form.Initialise();
-  for (unsigned list : {id::kJunctionColor, id::kRelativePressureColor, id::kCriticalColor})
+  for (unsigned list : {sid::kJunctionColor, sid::kRelativePressureColor, sid::kCriticalColor})
     EXPECT_EQ(form.State(list).items, data.names);
-  EXPECT_EQ(form.State(id::kJunctionColor).selection, 3);
-  EXPECT_EQ(form.State(id::kRelativePressureColor).selection, 0);
-  EXPECT_EQ(form.State(id::kCriticalColor).selection, 1);
-  form.UserSelect(id::kCriticalColor, 2);
+  EXPECT_EQ(form.State(sid::kJunctionColor).selection, 3);
+  EXPECT_EQ(form.State(sid::kRelativePressureColor).selection, 0);
+  EXPECT_EQ(form.State(sid::kCriticalColor).selection, 1);
+  form.UserSelect(sid::kCriticalColor, 2);
   ASSERT_TRUE(form.OnOK());
   EXPECT_EQ(form.GetData().critical, 2);
   EXPECT_EQ(form.GetData().junction, 3);
@@ -308,16 +308,16 @@ TEST(SchematicDialogRanges, TheLabelsGroupListsFollowEachOther) {
   form.Initialise();
   EXPECT_EQ(form.Caption(), "");  // an existing label keeps the layout's caption
   EXPECT_EQ(
-      form.State(id::kGroupNames).items,
+      form.State(sid::kGroupNames).items,
       (std::vector<std::string>{LoadResString(IDS_NO_GROUP), "Surface", "Level 1", "Level 2"}));
-  EXPECT_EQ(form.State(id::kGroupNumbers).selection, 2);
-  EXPECT_EQ(form.State(id::kGroupNames).selection, 2);
-  EXPECT_EQ(form.State(id::kLabelAngle).text, "45");
-  form.UserSelect(id::kGroupNumbers, 3);
-  EXPECT_EQ(form.State(id::kGroupNames).selection, 3);
-  form.UserSelect(id::kGroupNames, 0);
-  EXPECT_EQ(form.State(id::kGroupNumbers).selection, 0);
-  form.UserText(id::kLabelText, "Return");
+  EXPECT_EQ(form.State(sid::kGroupNumbers).selection, 2);
+  EXPECT_EQ(form.State(sid::kGroupNames).selection, 2);
+  EXPECT_EQ(form.State(sid::kLabelAngle).text, "45");
+  form.UserSelect(sid::kGroupNumbers, 3);
+  EXPECT_EQ(form.State(sid::kGroupNames).selection, 3);
+  form.UserSelect(sid::kGroupNames, 0);
+  EXPECT_EQ(form.State(sid::kGroupNumbers).selection, 0);
+  form.UserText(sid::kLabelText, "Return");
   ASSERT_TRUE(form.OnOK());
   EXPECT_EQ(form.GetData().groupSelection, 0);
   EXPECT_EQ(form.GetData().text, "Return");
@@ -328,21 +328,21 @@ TEST(SchematicDialogRanges, TheLabelsGroupListsFollowEachOther) {
   CLabelDataForm added(data);
   added.Initialise();
   EXPECT_EQ(added.Caption(), LoadResString(IDS_ADD_LABEL_CAPTION));
-  EXPECT_EQ(added.State(id::kGroupNames).selection, 0);
+  EXPECT_EQ(added.State(sid::kGroupNames).selection, 0);
   // An edited label without a group (-1) selects no group.
   data.newLabel = false;
   data.initialIndex = -1;
   CLabelDataForm ungrouped(data);
   ungrouped.Initialise();
-  EXPECT_EQ(ungrouped.State(id::kGroupNumbers).selection, 0);
+  EXPECT_EQ(ungrouped.State(sid::kGroupNumbers).selection, 0);
 }
 
 TEST(SchematicDialogRanges, PositionsAndHighlightAreRadioIndexes) {
   CLabelPositionsForm positions(LabelPositionsDialogData{6, 1});
   positions.Initialise();
-  EXPECT_EQ(positions.State(id::kLegendPosition).selection, 6);
-  EXPECT_EQ(positions.State(id::kTitlePosition).selection, 1);
-  positions.UserSelect(id::kTitlePosition, 0);
+  EXPECT_EQ(positions.State(sid::kLegendPosition).selection, 6);
+  EXPECT_EQ(positions.State(sid::kTitlePosition).selection, 1);
+  positions.UserSelect(sid::kTitlePosition, 0);
   ASSERT_TRUE(positions.OnOK());
   EXPECT_EQ(positions.GetData().title, 0);
   EXPECT_EQ(positions.GetData().legend, 6);
@@ -351,8 +351,8 @@ TEST(SchematicDialogRanges, PositionsAndHighlightAreRadioIndexes) {
   lines.type = -1;  // no button set
   CLineHighlightForm highlight(lines);
   highlight.Initialise();
-  EXPECT_EQ(highlight.State(id::kHighlightType).selection, -1);
-  highlight.UserSelect(id::kHighlightType, 2);
+  EXPECT_EQ(highlight.State(sid::kHighlightType).selection, -1);
+  highlight.UserSelect(sid::kHighlightType, 2);
   ASSERT_TRUE(highlight.OnOK());
   EXPECT_EQ(highlight.GetData().type, 2);
 }
@@ -360,9 +360,9 @@ TEST(SchematicDialogRanges, PositionsAndHighlightAreRadioIndexes) {
 TEST(SchematicDialogRanges, TheSplitNoticeShowsItsMessage) {
   CWarningForm form(WarningDialogData{0, IDS_SPLIT_BRANCH_WARNING});
   form.Initialise();
-  EXPECT_EQ(form.State(id::kWarningText).text, LoadResString(IDS_SPLIT_BRANCH_WARNING));
-  EXPECT_FALSE(form.State(id::kWarningAgain).checked);
-  form.UserCheck(id::kWarningAgain, true);
+  EXPECT_EQ(form.State(sid::kWarningText).text, LoadResString(IDS_SPLIT_BRANCH_WARNING));
+  EXPECT_FALSE(form.State(sid::kWarningAgain).checked);
+  form.UserCheck(sid::kWarningAgain, true);
   ASSERT_TRUE(form.OnOK());
   EXPECT_EQ(form.GetData().doNotShowAgain, 1);
 }

@@ -15,7 +15,7 @@
 namespace galv::test {
 namespace {
 
-namespace id = airway_ids;
+namespace aid = airway_ids;
 
 class AirwayDialogTest : public EditingDialogTest {
  protected:
@@ -37,20 +37,20 @@ TEST_F(AirwayDialogTest, TypedDimensionsReachTheBranchWithTheirAreaAndPerimeter)
   ASSERT_GT(branch, 0);
   HandleNextDialog(
       [this](wxDialog& dialog) {
-        EXPECT_EQ(TextOf(dialog, id::kFrom), "12");
-        EXPECT_EQ(TextOf(dialog, id::kTo), "15");
-        Choose(dialog, id::kType, 2);
-        EXPECT_TRUE(Shown(dialog, id::kKFactor));
-        EXPECT_FALSE(Shown(dialog, id::kResistance));
-        Type(dialog, id::kKFactor, "0.0185");
-        Choose(dialog, id::kProfile, 0);
-        Tick(dialog, id::kAutoArea, true);
-        Type(dialog, id::kWidth, "4");
-        Type(dialog, id::kRectangleHeight, "3");
-        Type(dialog, id::kParallelFactor, "2");
-        EXPECT_EQ(TextOf(dialog, id::kArea), "24.00");
-        EXPECT_EQ(TextOf(dialog, id::kPerimeter), "28.00");
-        Type(dialog, id::kDescription, "Main intake");
+        EXPECT_EQ(TextOf(dialog, aid::kFrom), "12");
+        EXPECT_EQ(TextOf(dialog, aid::kTo), "15");
+        Choose(dialog, aid::kType, 2);
+        EXPECT_TRUE(Shown(dialog, aid::kKFactor));
+        EXPECT_FALSE(Shown(dialog, aid::kResistance));
+        Type(dialog, aid::kKFactor, "0.0185");
+        Choose(dialog, aid::kProfile, 0);
+        Tick(dialog, aid::kAutoArea, true);
+        Type(dialog, aid::kWidth, "4");
+        Type(dialog, aid::kRectangleHeight, "3");
+        Type(dialog, aid::kParallelFactor, "2");
+        EXPECT_EQ(TextOf(dialog, aid::kArea), "24.00");
+        EXPECT_EQ(TextOf(dialog, aid::kPerimeter), "28.00");
+        Type(dialog, aid::kDescription, "Main intake");
         Picture(dialog, "branch-dialog-rectangle");
         Click(dialog, 1);
       },
@@ -72,19 +72,19 @@ TEST_F(AirwayDialogTest, AnAreaAboveItsLimitKeepsTheDialogOpenWithTheAreaSelecte
   const int branch = doc.AddBranch(3, 4);
   HandleNextDialog(
       [this](wxDialog& dialog) {
-        Tick(dialog, id::kAutoArea, false);
-        Type(dialog, id::kArea, "601");
+        Tick(dialog, aid::kAutoArea, false);
+        Type(dialog, aid::kArea, "601");
         dialog.CallAfter([this, &dialog] {
           Click(dialog, 1);
           EXPECT_TRUE(dialog.IsModal());
           galv::test::Pump(50);
-          auto* area = Control<wxTextCtrl>(dialog, id::kArea);
+          auto* area = Control<wxTextCtrl>(dialog, aid::kArea);
           EXPECT_EQ(dialog.FindFocus(), area);
           long from = 0, to = 0;
           area->GetSelection(&from, &to);
           EXPECT_EQ(to - from, 3);
           Picture(dialog, "branch-dialog-area-refused");
-          Type(dialog, id::kArea, "60");
+          Type(dialog, aid::kArea, "60");
           Click(dialog, 1);
         });
       },
@@ -103,11 +103,11 @@ TEST_F(AirwayDialogTest, JunctionsAnotherBranchJoinsAreRefused) {
   ASSERT_GT(doc.AddBranch(20, 12), 0);
   HandleNextDialog(
       [this](wxDialog& dialog) {
-        Type(dialog, id::kTo, "20");
+        Type(dialog, aid::kTo, "20");
         dialog.CallAfter([this, &dialog] {
           Click(dialog, 1);
           EXPECT_TRUE(dialog.IsModal());
-          EXPECT_EQ(TextOf(dialog, id::kTo), "15");
+          EXPECT_EQ(TextOf(dialog, aid::kTo), "15");
           Click(dialog, 2);
         });
       },
@@ -124,22 +124,22 @@ TEST_F(AirwayDialogTest, AnArchShowsItsSearchedRibHeightAndItsPicture) {
   const int branch = doc.AddBranch(1, 2);
   HandleNextDialog(
       [this](wxDialog& dialog) {
-        Choose(dialog, id::kProfile, 2);
-        Tick(dialog, id::kAutoArea, true);
-        Tick(dialog, id::kAutoRibHeight, true);
-        Type(dialog, id::kWidth, "4");
-        Type(dialog, id::kArchHeight, "3");
-        Type(dialog, id::kArchFactor, "93");
-        EXPECT_TRUE(Shown(dialog, id::kArchHeight));
-        EXPECT_FALSE(Shown(dialog, id::kRectangleHeight));
-        EXPECT_EQ(TextOf(dialog, id::kRibHeight), "2.34");
-        EXPECT_FALSE(Control<wxTextCtrl>(dialog, id::kRibHeight)->IsEnabled());
+        Choose(dialog, aid::kProfile, 2);
+        Tick(dialog, aid::kAutoArea, true);
+        Tick(dialog, aid::kAutoRibHeight, true);
+        Type(dialog, aid::kWidth, "4");
+        Type(dialog, aid::kArchHeight, "3");
+        Type(dialog, aid::kArchFactor, "93");
+        EXPECT_TRUE(Shown(dialog, aid::kArchHeight));
+        EXPECT_FALSE(Shown(dialog, aid::kRectangleHeight));
+        EXPECT_EQ(TextOf(dialog, aid::kRibHeight), "2.34");
+        EXPECT_FALSE(Control<wxTextCtrl>(dialog, aid::kRibHeight)->IsEnabled());
         Picture(dialog, "branch-dialog-arch");
         // Below what any ideal arch of these dimensions fills: the conflict shows.
-        Type(dialog, id::kArchFactor, "85");
-        EXPECT_TRUE(Shown(dialog, id::kConflict));
+        Type(dialog, aid::kArchFactor, "85");
+        EXPECT_TRUE(Shown(dialog, aid::kConflict));
         Picture(dialog, "branch-dialog-arch-conflict");
-        Type(dialog, id::kArchFactor, "93");
+        Type(dialog, aid::kArchFactor, "93");
         Click(dialog, 1);
       },
       "");
@@ -158,17 +158,17 @@ TEST_F(AirwayDialogTest, EachTypeLaysTheDialogOut) {
         const char* pictures[] = {"branch-dialog-type-resistance", "branch-dialog-type-measured",
                                   "branch-dialog-type-kfactor", "branch-dialog-type-rperl"};
         for (int type = 0; type < 4; ++type) {
-          Choose(dialog, id::kType, type);
-          EXPECT_EQ(Shown(dialog, id::kResistance), type == 0) << type;
-          EXPECT_EQ(Shown(dialog, id::kPressureDrop), type == 1) << type;
-          EXPECT_EQ(Shown(dialog, id::kKFactor), type == 2) << type;
-          EXPECT_EQ(Shown(dialog, id::kRPerL), type == 3) << type;
-          EXPECT_EQ(Shown(dialog, id::kEquivalentLength), type == 2 || type == 3) << type;
+          Choose(dialog, aid::kType, type);
+          EXPECT_EQ(Shown(dialog, aid::kResistance), type == 0) << type;
+          EXPECT_EQ(Shown(dialog, aid::kPressureDrop), type == 1) << type;
+          EXPECT_EQ(Shown(dialog, aid::kKFactor), type == 2) << type;
+          EXPECT_EQ(Shown(dialog, aid::kRPerL), type == 3) << type;
+          EXPECT_EQ(Shown(dialog, aid::kEquivalentLength), type == 2 || type == 3) << type;
           Picture(dialog, pictures[type]);
         }
-        Choose(dialog, id::kProfile, 1);
-        Type(dialog, id::kDiameter, "4");
-        Type(dialog, id::kInvertHeight, "1");
+        Choose(dialog, aid::kProfile, 1);
+        Type(dialog, aid::kDiameter, "4");
+        Type(dialog, aid::kInvertHeight, "1");
         Picture(dialog, "branch-dialog-circle");
         Click(dialog, 2);
       },
@@ -194,18 +194,18 @@ TEST_F(AirwayDialogTest, ANewTemplateIsNamedAndEditedThroughItsDialogs) {
   // Its values and what it applies.
   HandleNextDialog(
       [this](wxDialog& dialog) {
-        EXPECT_EQ(TextOf(dialog, id::kTemplateName), "Drift 4 x 3");
-        EXPECT_EQ(dialog.FindWindow(WxId(id::kReverse)), nullptr);
-        Click(dialog, id::kApplyNone);
+        EXPECT_EQ(TextOf(dialog, aid::kTemplateName), "Drift 4 x 3");
+        EXPECT_EQ(dialog.FindWindow(WxId(aid::kReverse)), nullptr);
+        Click(dialog, aid::kApplyNone);
         // The template applies (and keeps) its description, type, K factor and CH4 emission rate.
         Tick(dialog, 1974, true);
         Tick(dialog, 1976, true);
         Tick(dialog, 1995, true);
         Tick(dialog, 1999, true);
-        Choose(dialog, id::kType, 2);
-        Type(dialog, id::kKFactor, "0.012");
-        Type(dialog, id::kDescription, "Standard drift");
-        Choose(dialog, id::kNoteSelector, 2);
+        Choose(dialog, aid::kType, 2);
+        Type(dialog, aid::kKFactor, "0.012");
+        Type(dialog, aid::kDescription, "Standard drift");
+        Choose(dialog, aid::kNoteSelector, 2);
         EXPECT_TRUE(Shown(dialog, 1985));
         EXPECT_FALSE(Shown(dialog, 1983));
         Picture(dialog, "template-dialog");
@@ -227,18 +227,18 @@ TEST_F(AirwayDialogTest, ATemplateMadeFromTheBranchAndAppliedBackThroughTheChoos
   // Make Template: the template dialog opens on the new template, named after the junctions.
   HandleNextDialog(
       [this](wxDialog& dialog) {
-        Type(dialog, id::kDescription, "Made here");
+        Type(dialog, aid::kDescription, "Made here");
         dialog.CallAfter([this, &dialog] {
-          Click(dialog, id::kMakeTemplate);
+          Click(dialog, aid::kMakeTemplate);
           Click(dialog, 2);
         });
       },
       "");
   HandleNextDialog(
       [this](wxDialog& dialog) {
-        EXPECT_EQ(TextOf(dialog, id::kTemplateName), "Made from Branch 12/15");
-        EXPECT_EQ(TextOf(dialog, id::kDescription), "Made here");
-        Type(dialog, id::kDescription, "From the template");
+        EXPECT_EQ(TextOf(dialog, aid::kTemplateName), "Made from Branch 12/15");
+        EXPECT_EQ(TextOf(dialog, aid::kDescription), "Made here");
+        Type(dialog, aid::kDescription, "From the template");
         Click(dialog, 1);
       },
       "");
@@ -250,8 +250,8 @@ TEST_F(AirwayDialogTest, ATemplateMadeFromTheBranchAndAppliedBackThroughTheChoos
   HandleNextDialog(
       [this](wxDialog& dialog) {
         dialog.CallAfter([this, &dialog] {
-          Click(dialog, id::kApplyTemplate);
-          EXPECT_EQ(TextOf(dialog, id::kDescription), "From the template");
+          Click(dialog, aid::kApplyTemplate);
+          EXPECT_EQ(TextOf(dialog, aid::kDescription), "From the template");
           Click(dialog, 1);
         });
       },
@@ -272,10 +272,10 @@ TEST_F(AirwayDialogTest, TheLibraryButtonHandsOverAndTheChosenValueComesBack) {
   const int branch = doc.AddBranch(1, 2);
   HandleNextDialog(
       [this](wxDialog& dialog) {
-        Choose(dialog, id::kType, 3);
+        Choose(dialog, aid::kType, 3);
         dialog.CallAfter([this, &dialog] {
-          Click(dialog, id::kSelectRPerL);
-          EXPECT_EQ(TextOf(dialog, id::kRPerL), "0.75000");
+          Click(dialog, aid::kSelectRPerL);
+          EXPECT_EQ(TextOf(dialog, aid::kRPerL), "0.75000");
           Click(dialog, 1);
         });
       },

@@ -20,7 +20,7 @@
 namespace galv::test {
 namespace {
 
-namespace id = fire_ids;
+namespace fid = fire_ids;
 namespace tt = time_table_ids;
 
 class FireDialogsWindowTest : public FireMineTest<EditingDialogTest> {
@@ -40,23 +40,23 @@ TEST_F(FireDialogsWindowTest, TheControlCardsShowBothCardsAndStoreOnOK) {
       [](wxDialog& dialog) {
         dialog.CallAfter([&dialog] {
           EXPECT_EQ(dialog.GetTitle(), "Control Cards");
-          EXPECT_EQ(TextOf(dialog, id::kTimeIncr), "30");
-          EXPECT_EQ(TextOf(dialog, id::kRefTempUnit), "(\u00b0C)");  // a metric mine
-          Type(dialog, id::kTimeSpan, "45");
+          EXPECT_EQ(TextOf(dialog, fid::kTimeIncr), "30");
+          EXPECT_EQ(TextOf(dialog, fid::kRefTempUnit), "(\u00b0C)");  // a metric mine
+          Type(dialog, fid::kTimeSpan, "45");
           Picture(dialog, "fire-control-card-1");
           // The second card is the sheet's second page.
           wxNotebook* pages = nullptr;
-          for (wxWindow* up = Control<wxWindow>(dialog, id::kHighTempCriteria); up && !pages;
+          for (wxWindow* up = Control<wxWindow>(dialog, fid::kHighTempCriteria); up && !pages;
                up = up->GetParent())
             pages = dynamic_cast<wxNotebook*>(up);
           ASSERT_NE(pages, nullptr);
           ASSERT_EQ(pages->GetPageCount(), 2u);
           pages->SetSelection(1);
-          Type(dialog, id::kHighTempCriteria, "abc");
-          Click(dialog, id::kCard2Defaults);  // refused: the text is no number
-          Type(dialog, id::kHighTempCriteria, "150");
-          Click(dialog, id::kCard2Defaults);
-          EXPECT_EQ(TextOf(dialog, id::kHighTempCriteria), " 37.8");  // 100 F in C
+          Type(dialog, fid::kHighTempCriteria, "abc");
+          Click(dialog, fid::kCard2Defaults);  // refused: the text is no number
+          Type(dialog, fid::kHighTempCriteria, "150");
+          Click(dialog, fid::kCard2Defaults);
+          EXPECT_EQ(TextOf(dialog, fid::kHighTempCriteria), " 37.8");  // 100 F in C
           Picture(dialog, "fire-control-card-2");
           Click(dialog, 1);
         });
@@ -74,8 +74,8 @@ TEST_F(FireDialogsWindowTest, TheAverageValuesAndTheFireCommentsReachTheRecord) 
   HandleNextDialog(
       [this](wxDialog& dialog) {
         EXPECT_EQ(dialog.GetTitle(), "Average Values");
-        Type(dialog, id::kLengthAirway, "820");
-        Tick(dialog, id::kUseAvgValues, true);
+        Type(dialog, fid::kLengthAirway, "820");
+        Tick(dialog, fid::kUseAvgValues, true);
         Picture(dialog, "fire-average-values");
         Click(dialog, 1);
       },

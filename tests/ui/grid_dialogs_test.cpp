@@ -15,7 +15,7 @@
 namespace galv::test {
 namespace {
 
-namespace id = grid_dialog_ids;
+namespace gid = grid_dialog_ids;
 
 TextGrid Rows(const std::vector<std::vector<std::string>>& rows) {
   TextGrid grid;
@@ -52,9 +52,9 @@ TEST_F(GridDialogTest, TheTemplateChosenIsTheOneOfTheRowClickedAndTheCountComesB
       [](wxDialog& dialog) {
         auto& select = static_cast<CSelectTemplateDlg&>(dialog);
         EXPECT_EQ(select.Grid()->GetNumberRows(), 2);
-        EXPECT_EQ(TextOf(dialog, id::kCount), "3");
+        EXPECT_EQ(TextOf(dialog, gid::kCount), "3");
         select.Grid()->SelectRow(1);
-        Type(dialog, id::kCount, "5");
+        Type(dialog, gid::kCount, "5");
         Picture(dialog, "select-template-with-count-dialog");
         Click(dialog, 1);
       },
@@ -123,7 +123,7 @@ TEST_F(GridDialogTest, BranchCodesAreRenamedRecolouredAndGetANewDefault) {
         ui::CKTRGridWindow& cells = *codes.Grid();
         EXPECT_EQ(cells.GetNumberRows(), 8);
         SelectRow(cells, 3);
-        Click(dialog, id::kMakeDefaultCode);
+        Click(dialog, gid::kMakeDefaultCode);
         TypeInCell(cells, 2, 1, "Fresh air");
         Picture(dialog, "branch-codes-dialog");
         Click(dialog, 1);
@@ -145,19 +145,19 @@ TEST_F(GridDialogTest, GroupsAreAddedDeletedAndNeedADefault) {
   HandleNextDialog(
       [this](wxDialog& dialog) {
         auto& groups = static_cast<CJunctionGroupsDlg&>(dialog);
-        Click(dialog, id::kAddGroup);
-        Click(dialog, id::kAddGroup);
+        Click(dialog, gid::kAddGroup);
+        Click(dialog, gid::kAddGroup);
         TypeInCell(*groups.Grid(), 3, 2, "Deep level");
         Picture(dialog, "groups-dialog");
         dialog.CallAfter([this, &dialog, &groups] {
           // The default group deleted: OK then asks for another default.
           SelectRow(*groups.Grid(), 1);
-          Click(dialog, id::kDeleteGroup);
+          Click(dialog, gid::kDeleteGroup);
           Click(dialog, 1);
           EXPECT_TRUE(dialog.IsModal());
           groups.Grid()->ClearSelection();
           SelectRow(*groups.Grid(), 2);
-          Click(dialog, id::kMakeDefaultGroup);
+          Click(dialog, gid::kMakeDefaultGroup);
           Click(dialog, 1);
         });
       },
@@ -183,10 +183,10 @@ TEST_F(GridDialogTest, AGroupInUseCannotBeDeleted) {
   HandleNextDialog(
       [this](wxDialog& dialog) {
         auto& groups = static_cast<CJunctionGroupsDlg&>(dialog);
-        Click(dialog, id::kAddGroup);
+        Click(dialog, gid::kAddGroup);
         dialog.CallAfter([this, &dialog, &groups] {
           SelectRow(*groups.Grid(), 1);
-          Click(dialog, id::kDeleteGroup);
+          Click(dialog, gid::kDeleteGroup);
           EXPECT_EQ(groups.Grid()->GetNumberRows(), 2);
           Click(dialog, 2);
         });

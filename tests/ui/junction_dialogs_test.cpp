@@ -14,7 +14,7 @@
 namespace galv::test {
 namespace {
 
-namespace id = junction_ids;
+namespace jid = junction_ids;
 
 class JunctionDialogTest : public EditingDialogTest {};
 
@@ -24,17 +24,17 @@ TEST_F(JunctionDialogTest, ARenumberingOntoAnotherJunctionIsRefusedAndAFreeNumbe
   ASSERT_GT(doc.AddBranch(13, 15), 0);
   HandleNextDialog(
       [this](wxDialog& dialog) {
-        EXPECT_EQ(TextOf(dialog, id::kNumber), "12");
-        EXPECT_EQ(TextOf(dialog, id::kXUnit), "(m)");
-        Type(dialog, id::kNumber, "13");
-        Type(dialog, id::kX, "250.5");
-        Tick(dialog, id::kInAtmosphere, true);
+        EXPECT_EQ(TextOf(dialog, jid::kNumber), "12");
+        EXPECT_EQ(TextOf(dialog, jid::kXUnit), "(m)");
+        Type(dialog, jid::kNumber, "13");
+        Type(dialog, jid::kX, "250.5");
+        Tick(dialog, jid::kInAtmosphere, true);
         Picture(dialog, "junction-dialog");
         dialog.CallAfter([this, &dialog] {
           Click(dialog, 1);  // refused: 13 is another junction's (the message is answered)
           EXPECT_TRUE(dialog.IsModal());
-          EXPECT_EQ(dialog.FindFocus(), dialog.FindWindow(WxId(id::kNumber)));
-          Type(dialog, id::kNumber, "14");
+          EXPECT_EQ(dialog.FindFocus(), dialog.FindWindow(WxId(jid::kNumber)));
+          Type(dialog, jid::kNumber, "14");
           Click(dialog, 1);
         });
       },
@@ -56,8 +56,8 @@ TEST_F(JunctionDialogTest, CancelChangesNothing) {
   ASSERT_GT(doc.AddBranch(3, 4), 0);
   HandleNextDialog(
       [this](wxDialog& dialog) {
-        EXPECT_EQ(TextOf(dialog, id::kXUnit), "(ft)");
-        Type(dialog, id::kNumber, "9");
+        EXPECT_EQ(TextOf(dialog, jid::kXUnit), "(ft)");
+        Type(dialog, jid::kNumber, "9");
         Click(dialog, 2);
       },
       "");
@@ -69,14 +69,14 @@ TEST_F(JunctionDialogTest, TheNumberingDialogStoresItsSettings) {
   CGalvwinDoc& doc = OpenModel(1);
   HandleNextDialog(
       [this](wxDialog& dialog) {
-        EXPECT_TRUE(Control<wxCheckBox>(dialog, id::kUseLeastNumber)->GetValue());
-        Tick(dialog, id::kUseLeastNumber, false);
-        Type(dialog, id::kNextNumber, "10001");
+        EXPECT_TRUE(Control<wxCheckBox>(dialog, jid::kUseLeastNumber)->GetValue());
+        Tick(dialog, jid::kUseLeastNumber, false);
+        Type(dialog, jid::kNextNumber, "10001");
         Picture(dialog, "junction-numbering-dialog");
         dialog.CallAfter([this, &dialog] {
           Click(dialog, 1);
           EXPECT_TRUE(dialog.IsModal());
-          Type(dialog, id::kNextNumber, "500");
+          Type(dialog, jid::kNextNumber, "500");
           Click(dialog, 1);
         });
       },

@@ -21,7 +21,7 @@
 namespace galv::test {
 namespace {
 
-namespace id = record_ids;
+namespace rid = record_ids;
 
 class RecordDialogTest : public EditingDialogTest {};
 
@@ -30,17 +30,17 @@ TEST_F(RecordDialogTest, AFixedQuantityIsAddedCheckedAndDeletedAfterTheQuestion)
   const int branch = doc.AddBranch(3, 4);
   HandleNextDialog(
       [this](wxDialog& dialog) {
-        EXPECT_EQ(TextOf(dialog, id::kFrom), "3");
-        EXPECT_FALSE(dialog.FindWindow(WxId(id::kIrOption))->IsShown());
-        EXPECT_FALSE(dialog.FindWindow(WxId(id::kDelete))->IsEnabled());
+        EXPECT_EQ(TextOf(dialog, rid::kFrom), "3");
+        EXPECT_FALSE(dialog.FindWindow(WxId(rid::kIrOption))->IsShown());
+        EXPECT_FALSE(dialog.FindWindow(WxId(rid::kDelete))->IsEnabled());
         EXPECT_EQ(TextOf(dialog, 1024), "(m\u00b3/s)");
-        Type(dialog, id::kFixedQuantity, "0.05");
-        Type(dialog, id::kFixedQDescription, "Booster");
+        Type(dialog, rid::kFixedQuantity, "0.05");
+        Type(dialog, rid::kFixedQDescription, "Booster");
         Picture(dialog, "fixed-quantity-dialog");
         dialog.CallAfter([this, &dialog] {
           Click(dialog, 1);  // refused: below a tenth
           EXPECT_TRUE(dialog.IsModal());
-          Type(dialog, id::kFixedQuantity, "40");
+          Type(dialog, rid::kFixedQuantity, "40");
           Click(dialog, 1);
         });
       },
@@ -56,11 +56,11 @@ TEST_F(RecordDialogTest, AFixedQuantityIsAddedCheckedAndDeletedAfterTheQuestion)
   // Delete: No keeps the dialog, Yes ends it and the document deletes the row.
   HandleNextDialog(
       [this](wxDialog& dialog) {
-        EXPECT_EQ(TextOf(dialog, id::kFixedQuantity), "40");
+        EXPECT_EQ(TextOf(dialog, rid::kFixedQuantity), "40");
         dialog.CallAfter([this, &dialog] {
-          Click(dialog, id::kDelete);
+          Click(dialog, rid::kDelete);
           EXPECT_TRUE(dialog.IsModal());
-          Click(dialog, id::kDelete);
+          Click(dialog, rid::kDelete);
         });
       },
       "");
@@ -82,13 +82,13 @@ TEST_F(RecordDialogTest, TheContaminantKeepsItsRateAndConcentrationConsistent) {
   ASSERT_EQ(doc.GetContaminantsDataSet()->AddContaminant(&run), branch);
   HandleNextDialog(
       [this](wxDialog& dialog) {
-        EXPECT_EQ(TextOf(dialog, id::kQuantity), "10");
-        auto* rate = Control<wxTextCtrl>(dialog, id::kEmissionRate);
+        EXPECT_EQ(TextOf(dialog, rid::kQuantity), "10");
+        auto* rate = Control<wxTextCtrl>(dialog, rid::kEmissionRate);
         rate->SetFocus();
-        Type(dialog, id::kEmissionRate, "0.5");
-        Control<wxTextCtrl>(dialog, id::kThreshold)->SetFocus();  // the rate is left
+        Type(dialog, rid::kEmissionRate, "0.5");
+        Control<wxTextCtrl>(dialog, rid::kThreshold)->SetFocus();  // the rate is left
         galv::test::Pump(50);
-        EXPECT_EQ(TextOf(dialog, id::kEmissionConcentration), "4.7619");
+        EXPECT_EQ(TextOf(dialog, rid::kEmissionConcentration), "4.7619");
         Picture(dialog, "contaminant-dialog");
         Click(dialog, 1);
       },
@@ -104,7 +104,7 @@ TEST_F(RecordDialogTest, CommentsReachTheModel) {
   CGalvwinDoc& doc = OpenModel(0);
   HandleNextDialog(
       [this](wxDialog& dialog) {
-        Type(dialog, id::kComments, "Ventilation survey of May.\nFans checked.");
+        Type(dialog, rid::kComments, "Ventilation survey of May.\nFans checked.");
         Picture(dialog, "comments-dialog");
         Click(dialog, 1);
       },
@@ -129,9 +129,9 @@ TEST_F(RecordDialogTest, TheOptionDialogsSetTheModelAndItsBranches) {
   // Auto length: off for the model, and switched off on every branch.
   HandleNextDialog(
       [this](wxDialog& dialog) {
-        EXPECT_TRUE(Control<wxRadioButton>(dialog, id::kEnable + 1)->GetValue());
-        ChooseRadio(dialog, id::kAction + 1);
-        ChooseRadio(dialog, id::kEnable);
+        EXPECT_TRUE(Control<wxRadioButton>(dialog, rid::kEnable + 1)->GetValue());
+        ChooseRadio(dialog, rid::kAction + 1);
+        ChooseRadio(dialog, rid::kEnable);
         Picture(dialog, "auto-length-dialog");
         Click(dialog, 1);
       },
@@ -145,7 +145,7 @@ TEST_F(RecordDialogTest, TheOptionDialogsSetTheModelAndItsBranches) {
   // Area entry: on, branches left as they are.
   HandleNextDialog(
       [this](wxDialog& dialog) {
-        ChooseRadio(dialog, id::kEnable + 1);
+        ChooseRadio(dialog, rid::kEnable + 1);
         Picture(dialog, "area-entry-dialog");
         Click(dialog, 1);
       },
@@ -156,7 +156,7 @@ TEST_F(RecordDialogTest, TheOptionDialogsSetTheModelAndItsBranches) {
   // Show parameter: whatever is chosen, nothing is stored.
   HandleNextDialog(
       [this](wxDialog& dialog) {
-        ChooseRadio(dialog, id::kEnable);
+        ChooseRadio(dialog, rid::kEnable);
         Picture(dialog, "show-parameter-dialog");
         Click(dialog, 1);
       },
@@ -182,15 +182,15 @@ TEST_F(RecordDialogTest, TheShockLossTableOpensWithTheDesktopOrSaysWhyNot) {
         EXPECT_NE(TextOf(dialog, 1580).find("shock-loss factor"), std::string::npos);
         Picture(dialog, "shock-loss-dialog");
         dialog.CallAfter([this, &dialog, &launches, &table] {
-          Click(dialog, id::kShockLossHelp);  // not installed: said so
+          Click(dialog, rid::kShockLossHelp);  // not installed: said so
           std::ofstream(table) << "%PDF-1.4\n";
-          Click(dialog, id::kShockLossHelp);  // no application for it: said so
+          Click(dialog, rid::kShockLossHelp);  // no application for it: said so
           launches = true;
-          Click(dialog, id::kShockLossHelp);  // opened
-          Type(dialog, id::kShockLossFactor, "20.01");
+          Click(dialog, rid::kShockLossHelp);  // opened
+          Type(dialog, rid::kShockLossFactor, "20.01");
           Click(dialog, 1);
           EXPECT_TRUE(dialog.IsModal());
-          Type(dialog, id::kShockLossFactor, "20");
+          Type(dialog, rid::kShockLossFactor, "20");
           Click(dialog, 1);
         });
       },

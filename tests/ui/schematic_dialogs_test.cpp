@@ -47,7 +47,7 @@ namespace galv::test {
 namespace {
 
 using ui::CSchematicWindow;
-namespace id = schematic_dialog_ids;
+namespace sid = schematic_dialog_ids;
 
 // The whole screen as the virtual display shows it (the toolkit's own dialogs keep their size
 // from the program).
@@ -179,31 +179,31 @@ TEST_F(SchematicDialogsTest, EachDialogOpensFromTheSchematicsMenuWithTheViewsSet
   };
   const Case cases[] = {
       {ID_JUNCTION_RANGE, "schematic-junction-range-dialog",
-       [](wxDialog& d) { EXPECT_EQ(TextOf(d, id::kMaximum), "10000"); }},
+       [](wxDialog& d) { EXPECT_EQ(TextOf(d, sid::kMaximum), "10000"); }},
       {ID_LETTER_SIZE, "schematic-letter-size-dialog",
-       [](wxDialog& d) { EXPECT_EQ(TextOf(d, id::kScreenHeight), "10"); }},
+       [](wxDialog& d) { EXPECT_EQ(TextOf(d, sid::kScreenHeight), "10"); }},
       {ID_LABEL_POSITIONS, "schematic-label-positions-dialog",
        [](wxDialog& d) {
-         EXPECT_TRUE(Control<wxRadioButton>(d, id::kLegendPosition + 6)->GetValue());
-         EXPECT_TRUE(Control<wxRadioButton>(d, id::kTitlePosition + 1)->GetValue());
+         EXPECT_TRUE(Control<wxRadioButton>(d, sid::kLegendPosition + 6)->GetValue());
+         EXPECT_TRUE(Control<wxRadioButton>(d, sid::kTitlePosition + 1)->GetValue());
        }},
       {ID_LINE_HIGHLIGHT, "schematic-line-width-dialog",
        [](wxDialog& d) {
-         EXPECT_EQ(TextOf(d, id::kHighlightWidth), "2");
-         EXPECT_TRUE(Control<wxRadioButton>(d, id::kHighlightType)->GetValue());
+         EXPECT_EQ(TextOf(d, sid::kHighlightWidth), "2");
+         EXPECT_TRUE(Control<wxRadioButton>(d, sid::kHighlightType)->GetValue());
        }},
       {ID_GRID_SETTINGS, "schematic-grid-dialog",
        [](wxDialog& d) {
-         EXPECT_EQ(TextOf(d, id::kXSpacing), "1000");
-         EXPECT_FALSE(Control<wxTextCtrl>(d, id::kXSpacing)->IsEnabled());
+         EXPECT_EQ(TextOf(d, sid::kXSpacing), "1000");
+         EXPECT_FALSE(Control<wxTextCtrl>(d, sid::kXSpacing)->IsEnabled());
        }},
       {ID_BACKGROUND_COLORS, "schematic-background-colours-dialog",
-       [](wxDialog& d) { EXPECT_EQ(Control<wxChoice>(d, id::kBackground)->GetCount(), 5u); }},
+       [](wxDialog& d) { EXPECT_EQ(Control<wxChoice>(d, sid::kBackground)->GetCount(), 5u); }},
       {ID_JUNCTION_COLORS, "schematic-junction-colours-dialog",
-       [](wxDialog& d) { EXPECT_EQ(Control<wxChoice>(d, id::kCriticalColor)->GetCount(), 16u); }},
+       [](wxDialog& d) { EXPECT_EQ(Control<wxChoice>(d, sid::kCriticalColor)->GetCount(), 16u); }},
       {ID_ZOOM_WINDOW, "schematic-zoom-window-dialog",
        [](wxDialog& d) {
-         EXPECT_EQ(Control<wxStaticText>(d, id::kSecondMinimumLabel)->GetLabel(), "Y:");
+         EXPECT_EQ(Control<wxStaticText>(d, sid::kSecondMinimumLabel)->GetLabel(), "Y:");
        }},
       {ID_COLOR_RANGE_QUANTITY, "schematic-colour-ranges-dialog",
        [](wxDialog& d) {
@@ -236,8 +236,8 @@ TEST_F(SchematicDialogsTest, EachDialogOpensFromTheSchematicsMenuWithTheViewsSet
   // OK stores: a new background, drawn at once.
   HandleNextDialog(
       [](wxDialog& dialog) {
-        Choose(dialog, id::kBackground, 4);
-        Choose(dialog, id::kForeground, 1);
+        Choose(dialog, sid::kBackground, 4);
+        Choose(dialog, sid::kForeground, 1);
         Picture(dialog, "schematic-background-colours-black-dialog");
         Click(dialog, 1);
       },

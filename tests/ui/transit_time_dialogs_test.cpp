@@ -25,7 +25,7 @@
 namespace galv::test {
 namespace {
 
-namespace id = transit_ids;
+namespace tid = transit_ids;
 
 // The network's total airflow (m³/s), from the data's source note.
 constexpr double kMineQuantity = 151.295;
@@ -102,10 +102,10 @@ TEST_F(TransitTimeDialogTest, APathOfTheSimulatedMineIsCalculatedIntoTheGrid) {
         auto& transit = static_cast<COKARTransTimeDlg&>(dialog);
         wxGrid& grid = *transit.Grid();
         EXPECT_EQ(grid.GetNumberRows(), 0);
-        EXPECT_EQ(TextOf(dialog, id::kTotalTime), "");
-        Type(dialog, id::kSequence, path);
-        Type(dialog, id::kComment, "main intake");
-        Click(dialog, id::kCalculate);
+        EXPECT_EQ(TextOf(dialog, tid::kTotalTime), "");
+        Type(dialog, tid::kSequence, path);
+        Type(dialog, tid::kComment, "main intake");
+        Click(dialog, tid::kCalculate);
         ASSERT_EQ(grid.GetNumberRows(), 7);
         // The first step: the shaft, 1 -> 3, computed with its time.
         EXPECT_EQ(grid.GetCellValue(0, 0), "1");
@@ -124,7 +124,7 @@ TEST_F(TransitTimeDialogTest, APathOfTheSimulatedMineIsCalculatedIntoTheGrid) {
         EXPECT_EQ(grid.GetCellSize(6, 5, &rows, &cols), wxGrid::CellSpan_Inside);
         grid.GetCellAlignment(6, 2, &horizontal, &vertical);
         EXPECT_EQ(horizontal, wxALIGN_LEFT);
-        EXPECT_EQ(TextOf(dialog, id::kTotalTime), "Error");
+        EXPECT_EQ(TextOf(dialog, tid::kTotalTime), "Error");
         EXPECT_EQ(grid.GetColLabelValue(5), "Time\n(s)");
         grid.SetGridCursor(0, 0);
         Picture(dialog, "transit-time-dialog");
@@ -143,10 +143,10 @@ TEST_F(TransitTimeDialogTest, APathOfTheSimulatedMineIsCalculatedIntoTheGrid) {
         EXPECT_EQ(grid.GetGridCursorRow(), 1);
         EXPECT_EQ(grid.GetGridCursorCol(), 0);
         // A path without the error: a total of hours, minutes and seconds.
-        Type(dialog, id::kSequence, "1,3,4,5,6,7,8");
-        Click(dialog, id::kCalculate);
+        Type(dialog, tid::kSequence, "1,3,4,5,6,7,8");
+        Click(dialog, tid::kCalculate);
         EXPECT_EQ(grid.GetNumberRows(), 6);
-        const std::string total = TextOf(dialog, id::kTotalTime);
+        const std::string total = TextOf(dialog, tid::kTotalTime);
         EXPECT_EQ(total.size(), 8u) << total;
         EXPECT_EQ(total[2], ':');
         Picture(dialog, "transit-time-dialog-total");
@@ -166,10 +166,10 @@ TEST_F(TransitTimeDialogTest, MissingJunctionsAreListedInTheirOwnDialog) {
   std::string listed;
   HandleNextDialog(
       [&](wxDialog& dialog) {
-        Type(dialog, id::kSequence, "1,3,900,4,950");
+        Type(dialog, tid::kSequence, "1,3,900,4,950");
         // The missing-junctions dialog is modal over this one: clicked once the handler is done.
         dialog.CallAfter([&dialog] {
-          Click(dialog, id::kCalculate);
+          Click(dialog, tid::kCalculate);
           EXPECT_EQ(static_cast<COKARTransTimeDlg&>(dialog).Grid()->GetNumberRows(), 0);
           Click(dialog, 2);
         });
@@ -177,7 +177,7 @@ TEST_F(TransitTimeDialogTest, MissingJunctionsAreListedInTheirOwnDialog) {
       "");
   HandleNextDialog(
       [&](wxDialog& dialog) {
-        listed = TextOf(dialog, id::kMissingJunctions);
+        listed = TextOf(dialog, tid::kMissingJunctions);
         Picture(dialog, "junctions-not-found-dialog");
         Click(dialog, 1);
       },
@@ -195,13 +195,13 @@ TEST_F(TransitTimeDialogTest, TheSequenceLibraryIsEditedInItsDialogAndStoredAfte
   std::string cancelLabel;
   HandleNextDialog(
       [&](wxDialog& dialog) {
-        Type(dialog, id::kSequence, "1,3,4");
-        Type(dialog, id::kComment, "shaft");
+        Type(dialog, tid::kSequence, "1,3,4");
+        Type(dialog, tid::kComment, "shaft");
         dialog.CallAfter([&dialog, &cancelLabel] {
-          Click(dialog, id::kSequenceLists);
+          Click(dialog, tid::kSequenceLists);
           cancelLabel = dialog.FindWindow(wxID_CANCEL)->GetLabel().utf8_string();
-          EXPECT_EQ(TextOf(dialog, id::kSequence), "5,6,7");
-          EXPECT_EQ(TextOf(dialog, id::kComment), "roadway");
+          EXPECT_EQ(TextOf(dialog, tid::kSequence), "5,6,7");
+          EXPECT_EQ(TextOf(dialog, tid::kComment), "roadway");
           Picture(dialog, "transit-time-dialog-after-library");
           Click(dialog, 1);
         });
@@ -209,32 +209,32 @@ TEST_F(TransitTimeDialogTest, TheSequenceLibraryIsEditedInItsDialogAndStoredAfte
       "");
   HandleNextDialog(
       [&](wxDialog& dialog) {
-        auto* list = Control<wxListBox>(dialog, id::kLibrary);
+        auto* list = Control<wxListBox>(dialog, tid::kLibrary);
         ASSERT_NE(list, nullptr);
         EXPECT_EQ(list->GetCount(), 0u);
-        EXPECT_EQ(TextOf(dialog, id::kSequence), "1,3,4");
+        EXPECT_EQ(TextOf(dialog, tid::kSequence), "1,3,4");
         // Three entries: the current one, the roadway, and the shaft again.
-        Click(dialog, id::kAdd);
-        Type(dialog, id::kSequence, "5,6,7");
-        Type(dialog, id::kComment, "roadway");
-        Click(dialog, id::kAdd);
-        Type(dialog, id::kSequence, "1,3");
-        Type(dialog, id::kComment, "shaft only");
-        Click(dialog, id::kAdd);
+        Click(dialog, tid::kAdd);
+        Type(dialog, tid::kSequence, "5,6,7");
+        Type(dialog, tid::kComment, "roadway");
+        Click(dialog, tid::kAdd);
+        Type(dialog, tid::kSequence, "1,3");
+        Type(dialog, tid::kComment, "shaft only");
+        Click(dialog, tid::kAdd);
         ASSERT_EQ(list->GetCount(), 3u);
         // The last deleted: the new last one is selected.
         ChooseEntry(*list, 2, wxEVT_LISTBOX);
-        Click(dialog, id::kDelete);
+        Click(dialog, tid::kDelete);
         ASSERT_EQ(list->GetCount(), 2u);
         EXPECT_EQ(list->GetSelection(), 1);
         // A double click takes an entry over, and so does the button.
         ChooseEntry(*list, 0, wxEVT_LISTBOX_DCLICK);
-        EXPECT_EQ(TextOf(dialog, id::kSequence), "1,3,4");
-        EXPECT_EQ(TextOf(dialog, id::kComment), "shaft");
+        EXPECT_EQ(TextOf(dialog, tid::kSequence), "1,3,4");
+        EXPECT_EQ(TextOf(dialog, tid::kComment), "shaft");
         ChooseEntry(*list, 1, wxEVT_LISTBOX);
-        Click(dialog, id::kTakeOver);
-        EXPECT_EQ(TextOf(dialog, id::kSequence), "5,6,7");
-        EXPECT_EQ(TextOf(dialog, id::kComment), "roadway");
+        Click(dialog, tid::kTakeOver);
+        EXPECT_EQ(TextOf(dialog, tid::kSequence), "5,6,7");
+        EXPECT_EQ(TextOf(dialog, tid::kComment), "roadway");
         Picture(dialog, "sequence-lists-dialog");
         Click(dialog, 1);
       },
