@@ -341,15 +341,15 @@ TEST_F(SchematicDialogsTest, TwoParametersChosenFromTheMenuShowBesideEachAirway)
   HandleNextDialog(
       [](wxDialog& dialog) {
         // The model's first choice: quantity in black and velocity in red.
-        auto* first = Control<wxChoice>(dialog, id::kParameter1);
+        auto* first = Control<wxChoice>(dialog, sid::kParameter1);
         ASSERT_NE(first, nullptr);
         EXPECT_EQ(first->GetCount(), 10u);
         EXPECT_EQ(first->GetStringSelection(), "Quantity");
-        EXPECT_EQ(Control<wxChoice>(dialog, id::kParameter2)->GetStringSelection(), "Velocity");
-        EXPECT_EQ(Control<wxChoice>(dialog, id::kColor2)->GetCount(), 16u);
-        EXPECT_EQ(Control<wxChoice>(dialog, id::kColor2)->GetStringSelection(), "Red");
-        Choose(dialog, id::kParameter2, 3);  // pressure drop
-        Choose(dialog, id::kColor1, Index("Blue"));
+        EXPECT_EQ(Control<wxChoice>(dialog, sid::kParameter2)->GetStringSelection(), "Velocity");
+        EXPECT_EQ(Control<wxChoice>(dialog, sid::kColor2)->GetCount(), 16u);
+        EXPECT_EQ(Control<wxChoice>(dialog, sid::kColor2)->GetStringSelection(), "Red");
+        Choose(dialog, sid::kParameter2, 3);  // pressure drop
+        Choose(dialog, sid::kColor1, Index("Blue"));
         Picture(dialog, "schematic-two-parameters-dialog");
         Click(dialog, 1);
       },
@@ -385,9 +385,9 @@ TEST_F(SchematicDialogsTest, TwoParametersChosenFromTheMenuShowBesideEachAirway)
   // Chosen again and cancelled: the two parameters stay.
   HandleNextDialog(
       [](wxDialog& dialog) {
-        EXPECT_EQ(Control<wxChoice>(dialog, id::kParameter2)->GetStringSelection(),
+        EXPECT_EQ(Control<wxChoice>(dialog, sid::kParameter2)->GetStringSelection(),
                   "Pressure Drop");
-        EXPECT_EQ(Control<wxChoice>(dialog, id::kColor1)->GetStringSelection(), "Blue");
+        EXPECT_EQ(Control<wxChoice>(dialog, sid::kColor1)->GetStringSelection(), "Blue");
         Click(dialog, 2);
       },
       "");
