@@ -143,6 +143,9 @@ function(galv_add_layer layer)
   galv_layer_root(${layer} root)
   if(sources)
     add_library(galv_${layer} STATIC ${sources})
+    # Eight sources to one compiler run: most of a file's compile time is the headers it shares
+    # with its neighbours. Names a source keeps to itself must not clash with a neighbour's.
+    set_target_properties(galv_${layer} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
     target_include_directories(galv_${layer} PUBLIC "${root}")
     target_link_libraries(galv_${layer} PUBLIC ${links})
   else()

@@ -12,7 +12,7 @@
 
 namespace galv {
 
-namespace id = airway_ids;
+namespace aid = airway_ids;
 
 namespace {
 
@@ -64,10 +64,10 @@ void CAirwayForm<Data>::ApplyTypeLayout(const TypeLayout& layout) {
     if (metric == kKeepText) return;
     SetText(control, metric == kEmptyText ? std::string() : UnitText(metric, imperial));
   };
-  caption(id::kTypeCaption, layout.caption);
-  unit(id::kTypeUnit, layout.unitMetric, layout.unitImperial);
-  caption(id::kSecondCaption, layout.secondCaption);
-  unit(id::kSecondUnit, layout.secondUnitMetric, layout.secondUnitImperial);
+  caption(aid::kTypeCaption, layout.caption);
+  unit(aid::kTypeUnit, layout.unitMetric, layout.unitImperial);
+  caption(aid::kSecondCaption, layout.secondCaption);
+  unit(aid::kSecondUnit, layout.secondUnitMetric, layout.secondUnitImperial);
   for (unsigned control : layout.shown) Show(control, true);
   for (unsigned control : layout.hidden) Show(control, false);
 }
@@ -84,40 +84,40 @@ void CAirwayForm<Data>::SetNumber(unsigned control, double value, int decimals) 
 
 template <class Data>
 void CAirwayForm<Data>::ShowAreaAndPerimeter() {
-  SetNumber(id::kArea, m_.area, 2);
-  SetNumber(id::kPerimeter, m_.perimeter, 2);
+  SetNumber(aid::kArea, m_.area, 2);
+  SetNumber(aid::kPerimeter, m_.perimeter, 2);
 }
 
 template <class Data>
 std::vector<ControlTip> CAirwayForm<Data>::WithSharedTips(std::vector<ControlTip> own) {
   std::vector<ControlTip> tips = {
-      {IDS_TIP_GROUP_NAME, id::kGroupName},
-      {IDS_TIP_DESCRIPTION, id::kDescription},
-      {IDS_TIP_NOTE_SELECTOR, id::kNoteSelector},
-      {IDS_TIP_NOTE, id::kNote},
-      {IDS_TIP_TYPE, id::kType},
-      {IDS_TIP_SELECT_K_FACTOR, id::kSelectKFactor},
-      {IDS_TIP_SELECT_R_PER_L, id::kSelectRPerL},
-      {IDS_TIP_RESISTANCE, id::kResistance},
-      {IDS_TIP_K_FACTOR, id::kKFactor},
-      {IDS_TIP_R_PER_L, id::kRPerL},
-      {IDS_TIP_PARALLEL_FACTOR, id::kParallelFactor},
-      {IDS_TIP_PROFILE, id::kProfile},
-      {IDS_TIP_WIDTH, id::kWidth},
-      {IDS_TIP_DIAMETER, id::kDiameter},
-      {IDS_TIP_RECTANGLE_HEIGHT, id::kRectangleHeight},
-      {IDS_TIP_INVERT_HEIGHT, id::kInvertHeight},
-      {IDS_TIP_ARCH_HEIGHT, id::kArchHeight},
-      {IDS_TIP_RIB_HEIGHT, id::kRibHeight},
-      {IDS_TIP_AUTO_RIB_HEIGHT, id::kAutoRibHeight},
-      {IDS_TIP_AUTO_AREA, id::kAutoArea},
-      {IDS_TIP_ARCH_FACTOR, id::kArchFactor},
-      {IDS_TIP_AREA, id::kArea},
-      {IDS_TIP_PERIMETER, id::kPerimeter},
-      {IDS_TIP_LENGTH, id::kLength},
-      {IDS_TIP_AUTO_LENGTH, id::kAutoLength},
-      {IDS_TIP_BRANCH_CODE, id::kBranchCode},
-      {IDS_TIP_SYMBOL, id::kSymbol},
+      {IDS_TIP_GROUP_NAME, aid::kGroupName},
+      {IDS_TIP_DESCRIPTION, aid::kDescription},
+      {IDS_TIP_NOTE_SELECTOR, aid::kNoteSelector},
+      {IDS_TIP_NOTE, aid::kNote},
+      {IDS_TIP_TYPE, aid::kType},
+      {IDS_TIP_SELECT_K_FACTOR, aid::kSelectKFactor},
+      {IDS_TIP_SELECT_R_PER_L, aid::kSelectRPerL},
+      {IDS_TIP_RESISTANCE, aid::kResistance},
+      {IDS_TIP_K_FACTOR, aid::kKFactor},
+      {IDS_TIP_R_PER_L, aid::kRPerL},
+      {IDS_TIP_PARALLEL_FACTOR, aid::kParallelFactor},
+      {IDS_TIP_PROFILE, aid::kProfile},
+      {IDS_TIP_WIDTH, aid::kWidth},
+      {IDS_TIP_DIAMETER, aid::kDiameter},
+      {IDS_TIP_RECTANGLE_HEIGHT, aid::kRectangleHeight},
+      {IDS_TIP_INVERT_HEIGHT, aid::kInvertHeight},
+      {IDS_TIP_ARCH_HEIGHT, aid::kArchHeight},
+      {IDS_TIP_RIB_HEIGHT, aid::kRibHeight},
+      {IDS_TIP_AUTO_RIB_HEIGHT, aid::kAutoRibHeight},
+      {IDS_TIP_AUTO_AREA, aid::kAutoArea},
+      {IDS_TIP_ARCH_FACTOR, aid::kArchFactor},
+      {IDS_TIP_AREA, aid::kArea},
+      {IDS_TIP_PERIMETER, aid::kPerimeter},
+      {IDS_TIP_LENGTH, aid::kLength},
+      {IDS_TIP_AUTO_LENGTH, aid::kAutoLength},
+      {IDS_TIP_BRANCH_CODE, aid::kBranchCode},
+      {IDS_TIP_SYMBOL, aid::kSymbol},
       {IDS_TIP_OK, 1},
       {IDS_TIP_CANCEL, 2},
   };
@@ -132,71 +132,71 @@ void CAirwayForm<Data>::Initialise() {
   // 1. The members into the controls.
   Exchange(false);
   // 2. Labels.
-  SetText(id::kLabelFrom, LoadResString(IDS_LABEL_FROM));
-  SetText(id::kLabelTo, LoadResString(IDS_LABEL_TO));
-  SetText(id::kLabelBranchId, LoadResString(IDS_LABEL_BRANCH_ID));
+  SetText(aid::kLabelFrom, LoadResString(IDS_LABEL_FROM));
+  SetText(aid::kLabelTo, LoadResString(IDS_LABEL_TO));
+  SetText(aid::kLabelBranchId, LoadResString(IDS_LABEL_BRANCH_ID));
   // 3. - 4. The four notes, the selected one in the note edit.
   std::vector<std::string> noteNames;
   for (int note = 0; note < kNoteCount; ++note)
     noteNames.push_back(LoadResString(IDS_NOTE_1 + note));
-  SetItems(id::kNoteSelector, noteNames);
+  SetItems(aid::kNoteSelector, noteNames);
   if (noteIndex_ < 0 || noteIndex_ >= kNoteCount) noteIndex_ = 0;
-  SetSelection(id::kNoteSelector, noteIndex_);
+  SetSelection(aid::kNoteSelector, noteIndex_);
   notes_ = {m_.note1, m_.note2, m_.note3, m_.note4};
   currentNoteText_ = notes_[noteIndex_];
-  SetText(id::kNote, currentNoteText_);
-  SetMaxLength(id::kNote, kMaxNoteLength);
-  SetMaxLength(id::kDescription, kMaxDescriptionLength);
+  SetText(aid::kNote, currentNoteText_);
+  SetMaxLength(aid::kNote, kMaxNoteLength);
+  SetMaxLength(aid::kDescription, kMaxDescriptionLength);
   // 5. - 6. Area and perimeter.
   if (m_.autoArea && IsProfileValid()) CalcAreaAndPerimeter();
-  Enable(id::kArea, !m_.autoArea);
-  Enable(id::kPerimeter, !m_.autoArea);
+  Enable(aid::kArea, !m_.autoArea);
+  Enable(aid::kPerimeter, !m_.autoArea);
   if (!m_.autoArea) {
     previousArea_ = m_.area;
     previousPerimeter_ = m_.perimeter;
   }
   ShowAreaAndPerimeter();
   // 7. The group by name and by number.
-  SetItems(id::kGroupName, m_.groupNames);
-  SetItems(id::kGroupNumber, m_.groupNumberTexts);
+  SetItems(aid::kGroupName, m_.groupNames);
+  SetItems(aid::kGroupNumber, m_.groupNumberTexts);
   groupNameIndex_ = std::max(IndexOf(m_.groupNames, m_.groupName), 0);
-  SetSelection(id::kGroupName, m_.groupNames.empty() ? -1 : groupNameIndex_);
+  SetSelection(aid::kGroupName, m_.groupNames.empty() ? -1 : groupNameIndex_);
   const int number = IndexOf(m_.groupNumberTexts, m_.groupNumberText);
   groupNumberIndex_ = std::max(number, 0);
   if (number >= 0) selectedGroupNumberText_ = m_.groupNumberText;
-  SetSelection(id::kGroupNumber, m_.groupNumberTexts.empty() ? -1 : groupNumberIndex_);
+  SetSelection(aid::kGroupNumber, m_.groupNumberTexts.empty() ? -1 : groupNumberIndex_);
   // 8. - 9. The layout by type.
   LayoutByType();
   // 10. The lists.
-  SetItems(id::kBranchCode, m_.branchCodeNames);
-  SetSelection(id::kBranchCode, m_.branchCodePosition);
-  SetItems(id::kType, m_.typeChoices);
-  SetSelection(id::kType, m_.type);
-  SetItems(id::kProfile, m_.profileChoices);
-  SetSelection(id::kProfile, m_.airwayProfile);
+  SetItems(aid::kBranchCode, m_.branchCodeNames);
+  SetSelection(aid::kBranchCode, m_.branchCodePosition);
+  SetItems(aid::kType, m_.typeChoices);
+  SetSelection(aid::kType, m_.type);
+  SetItems(aid::kProfile, m_.profileChoices);
+  SetSelection(aid::kProfile, m_.airwayProfile);
   // 11. - 12. The conflict text, hidden; the layout by profile.
-  SetReadOnly(id::kConflict, true);
-  Show(id::kConflict, false);
+  SetReadOnly(aid::kConflict, true);
+  Show(aid::kConflict, false);
   LayoutByProfile(true);
   // 13. The symbol.
-  SetItems(id::kSymbol, m_.symbolChoices);
-  SetSelection(id::kSymbol, m_.symbol);
+  SetItems(aid::kSymbol, m_.symbolChoices);
+  SetSelection(aid::kSymbol, m_.symbol);
   // 14. - 16. Unit labels and the dialog's own controls.
-  SetText(id::kLengthUnit, UnitText(IDS_UNIT_LENGTH_METRIC, IDS_UNIT_LENGTH_IMPERIAL));
-  SetText(id::kDimensionLengthUnit, UnitText(IDS_UNIT_LENGTH_METRIC, IDS_UNIT_LENGTH_IMPERIAL));
-  SetText(id::kAreaUnit, UnitText(IDS_UNIT_AREA_METRIC, IDS_UNIT_AREA_IMPERIAL));
-  SetText(id::kConductivityUnit,
+  SetText(aid::kLengthUnit, UnitText(IDS_UNIT_LENGTH_METRIC, IDS_UNIT_LENGTH_IMPERIAL));
+  SetText(aid::kDimensionLengthUnit, UnitText(IDS_UNIT_LENGTH_METRIC, IDS_UNIT_LENGTH_IMPERIAL));
+  SetText(aid::kAreaUnit, UnitText(IDS_UNIT_AREA_METRIC, IDS_UNIT_AREA_IMPERIAL));
+  SetText(aid::kConductivityUnit,
           UnitText(IDS_UNIT_CONDUCTIVITY_METRIC, IDS_UNIT_CONDUCTIVITY_IMPERIAL));
-  SetText(id::kDiffusivityUnit,
+  SetText(aid::kDiffusivityUnit,
           UnitText(IDS_UNIT_DIFFUSIVITY_METRIC, IDS_UNIT_DIFFUSIVITY_IMPERIAL));
-  SetText(id::kTemperatureUnit,
+  SetText(aid::kTemperatureUnit,
           UnitText(IDS_UNIT_TEMPERATURE_METRIC, IDS_UNIT_TEMPERATURE_IMPERIAL));
-  SetText(id::kCh4RateUnit, UnitText(IDS_UNIT_CH4_RATE_METRIC, IDS_UNIT_CH4_RATE_IMPERIAL));
-  SetText(id::kCh4PerAreaUnit,
+  SetText(aid::kCh4RateUnit, UnitText(IDS_UNIT_CH4_RATE_METRIC, IDS_UNIT_CH4_RATE_IMPERIAL));
+  SetText(aid::kCh4PerAreaUnit,
           UnitText(IDS_UNIT_CH4_PER_AREA_METRIC, IDS_UNIT_CH4_PER_AREA_IMPERIAL));
   SetOwnUnitLabels();
   // 18. The description has the focus; the picture is drawn.
-  RequestFocus(id::kDescription);
+  RequestFocus(aid::kDescription);
   RequestRepaint();
 }
 
@@ -234,21 +234,21 @@ int CAirwayForm<Data>::CalcRibHeightFromArchFactor() {
 template <class Data>
 int CAirwayForm<Data>::CalcAreaAndPerimeter() {
   // 1. The cross-section of one airway.
-  if (m_.airwayProfile == AIRWAY_PROFILE_ARCHED) Enable(id::kArchFactor, m_.autoRibHeight != 0);
+  if (m_.airwayProfile == AIRWAY_PROFILE_ARCHED) Enable(aid::kArchFactor, m_.autoRibHeight != 0);
   const ProfileComputation result = ComputeProfile(Profile());
   if (result.ribHeight) {
     m_.ribHeight = *result.ribHeight;
-    SetNumber(id::kRibHeight, m_.ribHeight, 2);
+    SetNumber(aid::kRibHeight, m_.ribHeight, 2);
   }
   if (result.zeroAreaTexts) {
-    SetText(id::kArea, "0.0");
-    SetText(id::kPerimeter, "0.0");
+    SetText(aid::kArea, "0.0");
+    SetText(aid::kPerimeter, "0.0");
   }
-  if (result.archFactorText90) SetText(id::kArchFactor, "90.0");
+  if (result.archFactorText90) SetText(aid::kArchFactor, "90.0");
   if (!result.complete) return 0;
   if (result.archFactor) {
     m_.archFactor = *result.archFactor;
-    SetNumber(id::kArchFactor, m_.archFactor, 2);
+    SetNumber(aid::kArchFactor, m_.archFactor, 2);
   }
   // 2. Applied with the parallel factor (auto area), or left to the typed values.
   if (m_.autoArea) {
@@ -259,8 +259,8 @@ int CAirwayForm<Data>::CalcAreaAndPerimeter() {
       m_.perimeter = m_.parallelFactor * result.single.perimeter;
       ShowAreaAndPerimeter();
     } else {
-      SetText(id::kArea, "0.0");
-      SetText(id::kPerimeter, "0.0");
+      SetText(aid::kArea, "0.0");
+      SetText(aid::kPerimeter, "0.0");
     }
   }
   AfterAreaChanged(true);
@@ -269,7 +269,7 @@ int CAirwayForm<Data>::CalcAreaAndPerimeter() {
 
 template <class Data>
 void CAirwayForm<Data>::Compute() {
-  if (CalcAreaAndPerimeter() == 1) Show(id::kConflict, false);
+  if (CalcAreaAndPerimeter() == 1) Show(aid::kConflict, false);
 }
 
 template <class Data>
@@ -278,8 +278,8 @@ void CAirwayForm<Data>::RequestRepaint() {
   if (m_.airwayProfile == AIRWAY_PROFILE_ARCHED) pictureComputed_ = CalcAreaAndPerimeter() == 1;
   const ProfilePicture picture = Picture(PictureRect{0, 0, 200, 200});
   if (picture.conflict) {
-    SetText(id::kConflict, *picture.conflict);
-    Show(id::kConflict, true);
+    SetText(aid::kConflict, *picture.conflict);
+    Show(aid::kConflict, true);
   }
   Repaint();
 }
@@ -308,29 +308,29 @@ void CAirwayForm<Data>::LayoutByProfile(bool initial) {
   switch (m_.airwayProfile) {
     case AIRWAY_PROFILE_RECTANGULAR:
       captions({IDS_CAPTION_WIDTH, IDS_CAPTION_HEIGHT, 0, 0}, 2);
-      show({id::kWidth, id::kRectangleHeight},
-           {id::kDiameter, id::kInvertHeight, id::kArchHeight, id::kRibHeight, id::kArchFactor,
-            id::kAutoRibHeight});
-      SetNumber(id::kWidth, m_.width, 2);
-      SetNumber(id::kRectangleHeight, m_.height, 2);
+      show({aid::kWidth, aid::kRectangleHeight},
+           {aid::kDiameter, aid::kInvertHeight, aid::kArchHeight, aid::kRibHeight, aid::kArchFactor,
+            aid::kAutoRibHeight});
+      SetNumber(aid::kWidth, m_.width, 2);
+      SetNumber(aid::kRectangleHeight, m_.height, 2);
       break;
     case AIRWAY_PROFILE_CIRCULAR:
       captions({IDS_CAPTION_DIAMETER, IDS_CAPTION_INVERT_HEIGHT, 0, 0}, 2);
-      show({id::kDiameter, id::kInvertHeight},
-           {id::kWidth, id::kRectangleHeight, id::kArchHeight, id::kRibHeight, id::kArchFactor,
-            id::kAutoRibHeight});
-      SetNumber(id::kDiameter, m_.diameter, 2);
-      SetNumber(id::kInvertHeight, m_.invertHeight, 2);
+      show({aid::kDiameter, aid::kInvertHeight},
+           {aid::kWidth, aid::kRectangleHeight, aid::kArchHeight, aid::kRibHeight, aid::kArchFactor,
+            aid::kAutoRibHeight});
+      SetNumber(aid::kDiameter, m_.diameter, 2);
+      SetNumber(aid::kInvertHeight, m_.invertHeight, 2);
       break;
     case AIRWAY_PROFILE_ARCHED: {
       captions({IDS_CAPTION_WIDTH, IDS_CAPTION_CENTER_HEIGHT, IDS_CAPTION_RIB_HEIGHT,
                 IDS_CAPTION_ARCH_FACTOR},
                3);
       SetText(kUnits[3], LoadResString(IDS_UNIT_PERCENT));
-      show({id::kWidth, id::kArchHeight, id::kRibHeight, id::kArchFactor, id::kAutoRibHeight},
-           {id::kDiameter, id::kInvertHeight, id::kRectangleHeight});
-      SetNumber(id::kWidth, m_.width, 2);
-      SetNumber(id::kArchHeight, m_.height, 2);
+      show({aid::kWidth, aid::kArchHeight, aid::kRibHeight, aid::kArchFactor, aid::kAutoRibHeight},
+           {aid::kDiameter, aid::kInvertHeight, aid::kRectangleHeight});
+      SetNumber(aid::kWidth, m_.width, 2);
+      SetNumber(aid::kArchHeight, m_.height, 2);
       const bool autoRib = m_.autoRibHeight != 0;
       if (initial && autoRib) {
         if (!(m_.archFactor > 0.0)) m_.archFactor = kDefaultArchFactor;
@@ -343,10 +343,10 @@ void CAirwayForm<Data>::LayoutByProfile(bool initial) {
         m_.archFactor = kDefaultArchFactor;
       }
       // Both shown with two decimals: OK reads them back from the edits.
-      SetNumber(id::kRibHeight, m_.ribHeight, 2);
-      SetNumber(id::kArchFactor, m_.archFactor, 2);
-      Enable(id::kRibHeight, !autoRib);
-      Enable(id::kArchFactor, autoRib);
+      SetNumber(aid::kRibHeight, m_.ribHeight, 2);
+      SetNumber(aid::kArchFactor, m_.archFactor, 2);
+      Enable(aid::kRibHeight, !autoRib);
+      Enable(aid::kArchFactor, autoRib);
       break;
     }
     default: break;
@@ -358,28 +358,28 @@ void CAirwayForm<Data>::LayoutByProfile(bool initial) {
 
 template <class Data>
 void CAirwayForm<Data>::ExchangeGroupCombos() {
-  ExchangeSelection(id::kGroupNumber, groupNumberIndex_);
-  ExchangeSelection(id::kGroupName, groupNameIndex_);
+  ExchangeSelection(aid::kGroupNumber, groupNumberIndex_);
+  ExchangeSelection(aid::kGroupName, groupNameIndex_);
 }
 
 template <class Data>
 void CAirwayForm<Data>::ExchangeListSelections() {
-  ExchangeSelection(id::kBranchCode, m_.branchCodePosition);
-  ExchangeSelection(id::kSymbol, m_.symbol);
-  ExchangeSelection(id::kType, m_.type);
-  ExchangeSelection(id::kNoteSelector, noteIndex_);
-  ExchangeSelection(id::kProfile, m_.airwayProfile);
+  ExchangeSelection(aid::kBranchCode, m_.branchCodePosition);
+  ExchangeSelection(aid::kSymbol, m_.symbol);
+  ExchangeSelection(aid::kType, m_.type);
+  ExchangeSelection(aid::kNoteSelector, noteIndex_);
+  ExchangeSelection(aid::kProfile, m_.airwayProfile);
 }
 
 template <class Data>
 void CAirwayForm<Data>::ExchangeNoteText() {
-  ExchangeText(id::kNote, currentNoteText_, kMaxNoteLength);
+  ExchangeText(aid::kNote, currentNoteText_, kMaxNoteLength);
 }
 
 template <class Data>
 void CAirwayForm<Data>::ExchangeAutoChecks() {
-  ExchangeCheck(id::kAutoArea, m_.autoArea);
-  ExchangeCheck(id::kAutoRibHeight, m_.autoRibHeight);
+  ExchangeCheck(aid::kAutoArea, m_.autoArea);
+  ExchangeCheck(aid::kAutoRibHeight, m_.autoRibHeight);
 }
 
 template <class Data>
@@ -390,11 +390,11 @@ void CAirwayForm<Data>::ExchangeAreaTexts() {
 
 template <class Data>
 void CAirwayForm<Data>::ExchangeFireValues() {
-  ExchangeDouble(id::kConductivity, m_.conductivity);
-  ExchangeDouble(id::kDiffusivity, m_.diffusivity);
-  ExchangeDouble(id::kCh4EmissionRate, m_.ch4EmissionRate);
-  ExchangeDouble(id::kCh4EmissionPerArea, m_.ch4EmissionPerUnitArea);
-  ExchangeDouble(id::kAvgRockTemperature, m_.avgRockTemperature);
+  ExchangeDouble(aid::kConductivity, m_.conductivity);
+  ExchangeDouble(aid::kDiffusivity, m_.diffusivity);
+  ExchangeDouble(aid::kCh4EmissionRate, m_.ch4EmissionRate);
+  ExchangeDouble(aid::kCh4EmissionPerArea, m_.ch4EmissionPerUnitArea);
+  ExchangeDouble(aid::kAvgRockTemperature, m_.avgRockTemperature);
 }
 
 template <class Data>
@@ -402,60 +402,60 @@ void CAirwayForm<Data>::CheckGeometryRanges() {
   const bool metric = Metric();
   const double dimension = metric ? 60.0 : 200.0;
   const int profile = m_.airwayProfile;
-  if (profile == AIRWAY_PROFILE_ARCHED) CheckRange(id::kArchFactor, m_.archFactor, 70.0, 99.99);
-  if (!m_.autoArea) CheckRange(id::kArea, m_.area, 0.0, metric ? 600.0 : 2000.0);
-  CheckRange(profile == AIRWAY_PROFILE_ARCHED ? id::kArchHeight : id::kRectangleHeight, m_.height,
+  if (profile == AIRWAY_PROFILE_ARCHED) CheckRange(aid::kArchFactor, m_.archFactor, 70.0, 99.99);
+  if (!m_.autoArea) CheckRange(aid::kArea, m_.area, 0.0, metric ? 600.0 : 2000.0);
+  CheckRange(profile == AIRWAY_PROFILE_ARCHED ? aid::kArchHeight : aid::kRectangleHeight, m_.height,
              0.0, dimension);
-  CheckRange(id::kWidth, m_.width, 0.0, dimension);
-  CheckRange(id::kRibHeight, m_.ribHeight, 0.0, dimension);
-  CheckRange(id::kDiameter, m_.diameter, 0.0, dimension);
-  CheckRange(id::kInvertHeight, m_.invertHeight, 0.0, metric ? 30.0 : 100.0);
-  CheckTextLength(id::kDescription, m_.description, kMaxDescriptionLength);
+  CheckRange(aid::kWidth, m_.width, 0.0, dimension);
+  CheckRange(aid::kRibHeight, m_.ribHeight, 0.0, dimension);
+  CheckRange(aid::kDiameter, m_.diameter, 0.0, dimension);
+  CheckRange(aid::kInvertHeight, m_.invertHeight, 0.0, metric ? 30.0 : 100.0);
+  CheckTextLength(aid::kDescription, m_.description, kMaxDescriptionLength);
 }
 
 template <class Data>
 void CAirwayForm<Data>::CheckEquivalentLengthRange() {
-  CheckRange(id::kEquivalentLength, m_.equivelentLength, 0.0, 1e9);
+  CheckRange(aid::kEquivalentLength, m_.equivelentLength, 0.0, 1e9);
 }
 
 template <class Data>
 void CAirwayForm<Data>::CheckKFactorRange() {
-  CheckRange(id::kKFactor, m_.kFactor, 0.0, Metric() ? 1.0 : 1000.0);
+  CheckRange(aid::kKFactor, m_.kFactor, 0.0, Metric() ? 1.0 : 1000.0);
 }
 
 template <class Data>
 void CAirwayForm<Data>::CheckLengthRange() {
-  CheckRange(id::kLength, m_.length, 0.0, 1e9);
+  CheckRange(aid::kLength, m_.length, 0.0, 1e9);
 }
 
 template <class Data>
 void CAirwayForm<Data>::CheckParallelFactorRange() {
-  CheckRange(id::kParallelFactor, m_.parallelFactor, 0.1, 50.0);
+  CheckRange(aid::kParallelFactor, m_.parallelFactor, 0.1, 50.0);
 }
 
 template <class Data>
 void CAirwayForm<Data>::CheckPressureDropRange() {
-  CheckRange(id::kPressureDrop, m_.pressureDrop, 0.0, 32000.0);
+  CheckRange(aid::kPressureDrop, m_.pressureDrop, 0.0, 32000.0);
 }
 
 template <class Data>
 void CAirwayForm<Data>::CheckPerimeterRange() {
-  if (!m_.autoArea) CheckRange(id::kPerimeter, m_.perimeter, 0.0, Metric() ? 300.0 : 1000.0);
+  if (!m_.autoArea) CheckRange(aid::kPerimeter, m_.perimeter, 0.0, Metric() ? 300.0 : 1000.0);
 }
 
 template <class Data>
 void CAirwayForm<Data>::CheckQuantityRange() {
-  CheckRange(id::kQuantity, m_.quantity, 0.0, 10000.0);
+  CheckRange(aid::kQuantity, m_.quantity, 0.0, 10000.0);
 }
 
 template <class Data>
 void CAirwayForm<Data>::CheckResistanceRange() {
-  CheckRange(id::kResistance, m_.resistance, 0.0, 100000.0);
+  CheckRange(aid::kResistance, m_.resistance, 0.0, 100000.0);
 }
 
 template <class Data>
 void CAirwayForm<Data>::CheckRPerLRange() {
-  CheckRange(id::kRPerL, m_.rPerL, 0.0, 20.0);
+  CheckRange(aid::kRPerL, m_.rPerL, 0.0, 20.0);
 }
 
 // ---- notification routing ----------------------------------------------------------------------
@@ -463,21 +463,21 @@ void CAirwayForm<Data>::CheckRPerLRange() {
 template <class Data>
 void CAirwayForm<Data>::OnTextChanged(unsigned control) {
   switch (control) {
-    case id::kNote: OnChangeNote(); break;
-    case id::kWidth:
-    case id::kDiameter: OnChangeWidthOrDiameter(); break;
-    case id::kInvertHeight:
-    case id::kRectangleHeight:
-    case id::kArchHeight: OnChangeHeight(); break;
-    case id::kRibHeight: OnChangeRibHeight(); break;
-    case id::kArchFactor: OnChangeArchFactor(); break;
-    case id::kArea: OnChangeArea(); break;
-    case id::kPerimeter: OnChangePerimeter(); break;
-    case id::kParallelFactor: OnChangeFactor(); break;
-    case id::kResistance:
-    case id::kPressureDrop:
-    case id::kKFactor:
-    case id::kRPerL: OnChangeTypeValue(); break;
+    case aid::kNote: OnChangeNote(); break;
+    case aid::kWidth:
+    case aid::kDiameter: OnChangeWidthOrDiameter(); break;
+    case aid::kInvertHeight:
+    case aid::kRectangleHeight:
+    case aid::kArchHeight: OnChangeHeight(); break;
+    case aid::kRibHeight: OnChangeRibHeight(); break;
+    case aid::kArchFactor: OnChangeArchFactor(); break;
+    case aid::kArea: OnChangeArea(); break;
+    case aid::kPerimeter: OnChangePerimeter(); break;
+    case aid::kParallelFactor: OnChangeFactor(); break;
+    case aid::kResistance:
+    case aid::kPressureDrop:
+    case aid::kKFactor:
+    case aid::kRPerL: OnChangeTypeValue(); break;
     default: break;
   }
 }
@@ -485,11 +485,11 @@ void CAirwayForm<Data>::OnTextChanged(unsigned control) {
 template <class Data>
 void CAirwayForm<Data>::OnSelectionChanged(unsigned control) {
   switch (control) {
-    case id::kType: OnSelchangeBranchType(); break;
-    case id::kProfile: OnSelchangeProfile(); break;
-    case id::kNoteSelector: OnSelchangeNote(); break;
-    case id::kGroupName:
-    case id::kGroupNumber: OnSelchangeGroup(control); break;
+    case aid::kType: OnSelchangeBranchType(); break;
+    case aid::kProfile: OnSelchangeProfile(); break;
+    case aid::kNoteSelector: OnSelchangeNote(); break;
+    case aid::kGroupName:
+    case aid::kGroupNumber: OnSelchangeGroup(control); break;
     default: break;
   }
 }
@@ -498,11 +498,11 @@ template <class Data>
 void CAirwayForm<Data>::OnClicked(unsigned control) {
   if (OnOwnClick(control)) return;
   switch (control) {
-    case id::kAutoArea: OnAutoArea(); break;
-    case id::kAutoRibHeight: OnAutoRibHeight(); break;
-    case id::kAutoLength: OnAutoLength(); break;
-    case id::kSelectKFactor: OnSelectLibraryValue(false); break;
-    case id::kSelectRPerL: OnSelectLibraryValue(true); break;
+    case aid::kAutoArea: OnAutoArea(); break;
+    case aid::kAutoRibHeight: OnAutoRibHeight(); break;
+    case aid::kAutoLength: OnAutoLength(); break;
+    case aid::kSelectKFactor: OnSelectLibraryValue(false); break;
+    case aid::kSelectRPerL: OnSelectLibraryValue(true); break;
     default: break;
   }
 }
@@ -520,7 +520,7 @@ void CAirwayForm<Data>::OnSelchangeBranchType() {
     return;
   }
   m_.type = before;
-  SetSelection(id::kType, before);
+  SetSelection(aid::kType, before);
   Exchange(false);
 }
 
@@ -531,7 +531,7 @@ void CAirwayForm<Data>::OnSelchangeProfile() {
   const int before = m_.airwayProfile;
   if (!Exchange(true)) {
     m_.airwayProfile = before;
-    SetSelection(id::kProfile, before);
+    SetSelection(aid::kProfile, before);
     Exchange(false);
     return;
   }
@@ -546,18 +546,18 @@ template <class Data>
 void CAirwayForm<Data>::OnSelchangeNote() {
   Busy busy(busy_);
   if (busy.WasBusy()) return;
-  const int selection = Selection(id::kNoteSelector);
+  const int selection = Selection(aid::kNoteSelector);
   if (selection < 0 || selection == noteIndex_) return;
   noteIndex_ = selection;
-  SetText(id::kNote, selection < static_cast<int>(notes_.size()) ? notes_[selection] : "");
-  currentNoteText_ = Text(id::kNote);
+  SetText(aid::kNote, selection < static_cast<int>(notes_.size()) ? notes_[selection] : "");
+  currentNoteText_ = Text(aid::kNote);
   AfterNoteSelected();
 }
 
 template <class Data>
 void CAirwayForm<Data>::OnChangeNote() {
-  if (Selection(id::kNoteSelector) < 0) return;
-  currentNoteText_ = Text(id::kNote);
+  if (Selection(aid::kNoteSelector) < 0) return;
+  currentNoteText_ = Text(aid::kNote);
   if (noteIndex_ >= 0 && noteIndex_ < static_cast<int>(notes_.size()))
     notes_[noteIndex_] = currentNoteText_;
 }
@@ -569,11 +569,11 @@ void CAirwayForm<Data>::OnSelchangeGroup(unsigned control) {
   if (busy.WasBusy()) return;
   const int selection = Selection(control);
   if (selection < 0 ||
-      selection == (control == id::kGroupName ? groupNameIndex_ : groupNumberIndex_))
+      selection == (control == aid::kGroupName ? groupNameIndex_ : groupNumberIndex_))
     return;
   groupNameIndex_ = groupNumberIndex_ = selection;
-  SetSelection(id::kGroupName, selection);
-  SetSelection(id::kGroupNumber, selection);
+  SetSelection(aid::kGroupName, selection);
+  SetSelection(aid::kGroupNumber, selection);
   if (selection < static_cast<int>(m_.groupNumberTexts.size()))
     selectedGroupNumberText_ = m_.groupNumberTexts[selection];
   if (selection < static_cast<int>(m_.groupNames.size())) m_.groupName = m_.groupNames[selection];
@@ -585,7 +585,7 @@ template <class Data>
 void CAirwayForm<Data>::OnChangeWidthOrDiameter() {
   const int profile = m_.airwayProfile;
   const bool circle = profile == AIRWAY_PROFILE_CIRCULAR;
-  const unsigned control = circle ? id::kDiameter : id::kWidth;
+  const unsigned control = circle ? aid::kDiameter : aid::kWidth;
   double& member = circle ? m_.diameter : m_.width;
   const double value = EditValue(control);
   if (value != member) {
@@ -599,13 +599,13 @@ void CAirwayForm<Data>::OnChangeWidthOrDiameter() {
 
 template <class Data>
 void CAirwayForm<Data>::OnChangeHeight() {
-  unsigned control = id::kRectangleHeight;
+  unsigned control = aid::kRectangleHeight;
   double* member = &m_.height;
   if (m_.airwayProfile == AIRWAY_PROFILE_CIRCULAR) {
-    control = id::kInvertHeight;
+    control = aid::kInvertHeight;
     member = &m_.invertHeight;
   } else if (m_.airwayProfile == AIRWAY_PROFILE_ARCHED) {
-    control = id::kArchHeight;
+    control = aid::kArchHeight;
   }
   const double value = EditValue(control);
   if (value != *member) {
@@ -614,17 +614,17 @@ void CAirwayForm<Data>::OnChangeHeight() {
   }
   Compute();
   RequestRepaint();
-  SetReadOnly(id::kRibHeight, m_.autoRibHeight != 0);
+  SetReadOnly(aid::kRibHeight, m_.autoRibHeight != 0);
 }
 
 template <class Data>
 void CAirwayForm<Data>::OnChangeRibHeight() {
   if (m_.airwayProfile != AIRWAY_PROFILE_ARCHED) return;
-  const double value = EditValue(id::kRibHeight);
+  const double value = EditValue(aid::kRibHeight);
   if (value != m_.ribHeight) {
     m_.ribHeight = value;
     Compute();
-    if (!Exchange(true)) RequestFocus(id::kRibHeight);
+    if (!Exchange(true)) RequestFocus(aid::kRibHeight);
   }
   RequestRepaint();
 }
@@ -632,12 +632,12 @@ void CAirwayForm<Data>::OnChangeRibHeight() {
 template <class Data>
 void CAirwayForm<Data>::OnChangeArchFactor() {
   if (m_.airwayProfile != AIRWAY_PROFILE_ARCHED) return;
-  const double value = EditValue(id::kArchFactor);
+  const double value = EditValue(aid::kArchFactor);
   if (value == m_.archFactor) return;
   m_.archFactor = keptArchFactor_ = value;
   // A refused factor is not searched for: the search is for factors an arch can have.
   if (!Exchange(true)) {
-    RequestFocus(id::kArchFactor);
+    RequestFocus(aid::kArchFactor);
     return;
   }
   if (m_.autoRibHeight && IsProfileValid() && m_.archFactor > 0.0 && m_.height > 0.0) {
@@ -648,7 +648,7 @@ void CAirwayForm<Data>::OnChangeArchFactor() {
 
 template <class Data>
 void CAirwayForm<Data>::OnChangeArea() {
-  const double value = EditValue(id::kArea);
+  const double value = EditValue(aid::kArea);
   if (value == m_.area) return;
   previousArea_ = m_.area;
   m_.area = value;
@@ -658,7 +658,7 @@ void CAirwayForm<Data>::OnChangeArea() {
 
 template <class Data>
 void CAirwayForm<Data>::OnChangePerimeter() {
-  const double value = EditValue(id::kPerimeter);
+  const double value = EditValue(aid::kPerimeter);
   if (value == m_.perimeter) return;
   previousPerimeter_ = m_.perimeter;
   m_.perimeter = value;
@@ -667,7 +667,7 @@ void CAirwayForm<Data>::OnChangePerimeter() {
 
 template <class Data>
 void CAirwayForm<Data>::OnChangeFactor() {
-  const double value = EditValue(id::kParallelFactor);
+  const double value = EditValue(aid::kParallelFactor);
   if (value == m_.parallelFactor) return;
   m_.parallelFactor = value;
   Compute();
@@ -677,10 +677,10 @@ void CAirwayForm<Data>::OnChangeFactor() {
 template <class Data>
 void CAirwayForm<Data>::OnChangeTypeValue() {
   switch (m_.type) {
-    case 0: m_.resistance = EditValue(id::kResistance); break;
-    case 1: m_.pressureDrop = EditValue(id::kPressureDrop); break;
-    case 2: m_.kFactor = EditValue(id::kKFactor); break;
-    case 3: m_.rPerL = EditValue(id::kRPerL); break;
+    case 0: m_.resistance = EditValue(aid::kResistance); break;
+    case 1: m_.pressureDrop = EditValue(aid::kPressureDrop); break;
+    case 2: m_.kFactor = EditValue(aid::kKFactor); break;
+    case 3: m_.rPerL = EditValue(aid::kRPerL); break;
     default: break;
   }
 }
@@ -689,16 +689,16 @@ void CAirwayForm<Data>::OnChangeTypeValue() {
 
 template <class Data>
 void CAirwayForm<Data>::OnAutoArea() {
-  m_.autoArea = Checked(id::kAutoArea) ? 1 : 0;
+  m_.autoArea = Checked(aid::kAutoArea) ? 1 : 0;
   if (m_.autoArea) {
     previousArea_ = m_.area;
     previousPerimeter_ = m_.perimeter;
     if (IsProfileValid()) Compute();
-    Enable(id::kArea, false);
-    Enable(id::kPerimeter, false);
+    Enable(aid::kArea, false);
+    Enable(aid::kPerimeter, false);
   } else {
-    Enable(id::kArea, true);
-    Enable(id::kPerimeter, true);
+    Enable(aid::kArea, true);
+    Enable(aid::kPerimeter, true);
     m_.area = previousArea_;
     m_.perimeter = previousPerimeter_;
     ShowAreaAndPerimeter();
@@ -710,22 +710,22 @@ template <class Data>
 void CAirwayForm<Data>::OnAutoRibHeight() {
   if (!Exchange(true)) return;
   if (m_.autoRibHeight) {
-    Enable(id::kRibHeight, false);
-    Enable(id::kArchFactor, true);
+    Enable(aid::kRibHeight, false);
+    Enable(aid::kArchFactor, true);
     if (!(m_.archFactor > 0.0 && m_.height > 0.0)) return;
     keptRibHeight_ = m_.ribHeight;
     m_.archFactor = keptArchFactor_;
-    SetNumber(id::kArchFactor, m_.archFactor, 2);
+    SetNumber(aid::kArchFactor, m_.archFactor, 2);
     if (CalcRibHeightFromArchFactor() == 0) return;
-    SetNumber(id::kRibHeight, m_.ribHeight, 2);
+    SetNumber(aid::kRibHeight, m_.ribHeight, 2);
   } else {
-    Enable(id::kRibHeight, true);
-    SetReadOnly(id::kRibHeight, false);
-    Enable(id::kArchFactor, false);
+    Enable(aid::kRibHeight, true);
+    SetReadOnly(aid::kRibHeight, false);
+    Enable(aid::kArchFactor, false);
     m_.ribHeight = keptRibHeight_;
-    SetNumber(id::kRibHeight, m_.ribHeight, 2);
+    SetNumber(aid::kRibHeight, m_.ribHeight, 2);
     if (!(m_.ribHeight > 0.0 && m_.height > 0.0)) return;
-    SetNumber(id::kArchFactor, m_.archFactor, 2);
+    SetNumber(aid::kArchFactor, m_.archFactor, 2);
   }
   Compute();
   RequestRepaint();
@@ -743,7 +743,7 @@ void CAirwayForm<Data>::OnAutoLength() {
   const int before = m_.autoLength;
   if (!Exchange(true)) {
     m_.autoLength = before;
-    SetCheck(id::kAutoLength, before != 0);
+    SetCheck(aid::kAutoLength, before != 0);
     Exchange(false);
     return;
   }
@@ -751,9 +751,9 @@ void CAirwayForm<Data>::OnAutoLength() {
   LayoutByType();
   if (m_.autoLength) {
     keptManualLength_ = m_.length;
-    SetText(id::kLength, AutoLengthText());
+    SetText(aid::kLength, AutoLengthText());
   } else {
-    SetNumber(id::kLength, keptManualLength_, 2);
+    SetNumber(aid::kLength, keptManualLength_, 2);
   }
 }
 
@@ -762,7 +762,7 @@ void CAirwayForm<Data>::OnSelectLibraryValue(bool rPerL) {
   if (!Exchange(true) || Document() == nullptr) return;
   const std::string text = rPerL ? Document()->SelectRPerL() : Document()->SelectKFactor();
   if (text.empty()) return;
-  SetText(rPerL ? id::kRPerL : id::kKFactor, text);
+  SetText(rPerL ? aid::kRPerL : aid::kKFactor, text);
   (rPerL ? m_.rPerL : m_.kFactor) = Atof(text);
 }
 
@@ -782,22 +782,22 @@ void CAirwayForm<Data>::ReadBackOnOK() {
   StoreNotes();
   switch (m_.airwayProfile) {
     case AIRWAY_PROFILE_RECTANGULAR:
-      m_.width = EditValue(id::kWidth);
-      m_.height = EditValue(id::kRectangleHeight);
+      m_.width = EditValue(aid::kWidth);
+      m_.height = EditValue(aid::kRectangleHeight);
       break;
     case AIRWAY_PROFILE_CIRCULAR:
-      m_.diameter = EditValue(id::kDiameter);
-      m_.invertHeight = EditValue(id::kInvertHeight);
+      m_.diameter = EditValue(aid::kDiameter);
+      m_.invertHeight = EditValue(aid::kInvertHeight);
       break;
     case AIRWAY_PROFILE_ARCHED:
-      m_.width = EditValue(id::kWidth);
-      m_.height = EditValue(id::kArchHeight);
-      if (!m_.autoRibHeight) m_.ribHeight = EditValue(id::kRibHeight);
-      m_.archFactor = ClampArchFactor(EditValue(id::kArchFactor));
+      m_.width = EditValue(aid::kWidth);
+      m_.height = EditValue(aid::kArchHeight);
+      if (!m_.autoRibHeight) m_.ribHeight = EditValue(aid::kRibHeight);
+      m_.archFactor = ClampArchFactor(EditValue(aid::kArchFactor));
       break;
     default: break;
   }
-  m_.parallelFactor = EditValue(id::kParallelFactor);
+  m_.parallelFactor = EditValue(aid::kParallelFactor);
   // The group the user chose, by its number text (the text the document stores).
   if (!selectedGroupNumberText_.empty()) m_.groupNumberText = selectedGroupNumberText_;
 }

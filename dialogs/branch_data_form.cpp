@@ -10,7 +10,7 @@
 
 namespace galv {
 
-namespace id = airway_ids;
+namespace aid = airway_ids;
 
 namespace {
 
@@ -25,9 +25,9 @@ const TypeLayout& LayoutOf(int type) {
        kKeepText,
        kKeepText,
        kKeepText,
-       {id::kResistance},
-       {id::kPressureDrop, id::kKFactor, id::kRPerL, id::kQuantity, id::kEquivalentLength,
-        id::kSelectKFactor, id::kSelectRPerL, id::kSecondCaption, id::kSecondUnit}},
+       {aid::kResistance},
+       {aid::kPressureDrop, aid::kKFactor, aid::kRPerL, aid::kQuantity, aid::kEquivalentLength,
+        aid::kSelectKFactor, aid::kSelectRPerL, aid::kSecondCaption, aid::kSecondUnit}},
       // 1: pressure drop and quantity given.
       {IDS_CAPTION_PRESSURE_DROP,
        IDS_UNIT_PRESSURE_METRIC,
@@ -35,9 +35,10 @@ const TypeLayout& LayoutOf(int type) {
        IDS_CAPTION_QUANTITY,
        IDS_UNIT_QUANTITY_METRIC,
        IDS_UNIT_QUANTITY_IMPERIAL,
-       {id::kTypeCaption, id::kSecondCaption, id::kSecondUnit, id::kPressureDrop, id::kQuantity},
-       {id::kResistance, id::kKFactor, id::kRPerL, id::kEquivalentLength, id::kSelectKFactor,
-        id::kSelectRPerL}},
+       {aid::kTypeCaption, aid::kSecondCaption, aid::kSecondUnit, aid::kPressureDrop,
+        aid::kQuantity},
+       {aid::kResistance, aid::kKFactor, aid::kRPerL, aid::kEquivalentLength, aid::kSelectKFactor,
+        aid::kSelectRPerL}},
       // 2: K factor with length and equivalent length.
       {IDS_CAPTION_KFACTOR,
        IDS_UNIT_KFACTOR_LABEL_METRIC,
@@ -45,9 +46,9 @@ const TypeLayout& LayoutOf(int type) {
        IDS_CAPTION_EQUIVALENT_LENGTH,
        IDS_UNIT_LENGTH_METRIC,
        IDS_UNIT_LENGTH_IMPERIAL,
-       {id::kTypeUnit, id::kSecondCaption, id::kSecondUnit, id::kKFactor, id::kEquivalentLength,
-        id::kSelectKFactor},
-       {id::kResistance, id::kPressureDrop, id::kRPerL, id::kQuantity, id::kSelectRPerL}},
+       {aid::kTypeUnit, aid::kSecondCaption, aid::kSecondUnit, aid::kKFactor,
+        aid::kEquivalentLength, aid::kSelectKFactor},
+       {aid::kResistance, aid::kPressureDrop, aid::kRPerL, aid::kQuantity, aid::kSelectRPerL}},
       // 3: resistance per length.
       {IDS_CAPTION_RPERL,
        IDS_UNIT_RPERL_METRIC,
@@ -55,9 +56,9 @@ const TypeLayout& LayoutOf(int type) {
        IDS_CAPTION_EQUIVALENT_LENGTH,
        IDS_UNIT_LENGTH_METRIC,
        IDS_UNIT_LENGTH_IMPERIAL,
-       {id::kTypeUnit, id::kSecondCaption, id::kSecondUnit, id::kRPerL, id::kEquivalentLength,
-        id::kSelectRPerL},
-       {id::kResistance, id::kPressureDrop, id::kKFactor, id::kQuantity, id::kSelectKFactor}},
+       {aid::kTypeUnit, aid::kSecondCaption, aid::kSecondUnit, aid::kRPerL, aid::kEquivalentLength,
+        aid::kSelectRPerL},
+       {aid::kResistance, aid::kPressureDrop, aid::kKFactor, aid::kQuantity, aid::kSelectKFactor}},
       // 4: the edits stay as they were; only the library buttons go.
       {kKeepText,
        kKeepText,
@@ -66,7 +67,7 @@ const TypeLayout& LayoutOf(int type) {
        IDS_UNIT_QUANTITY_METRIC,
        IDS_UNIT_QUANTITY_IMPERIAL,
        {},
-       {id::kSelectKFactor, id::kSelectRPerL}},
+       {aid::kSelectKFactor, aid::kSelectRPerL}},
       // 5 and above.
       {IDS_CAPTION_RESISTANCE,
        kEmptyText,
@@ -75,7 +76,7 @@ const TypeLayout& LayoutOf(int type) {
        kKeepText,
        kKeepText,
        {},
-       {id::kSelectKFactor, id::kSelectRPerL}},
+       {aid::kSelectKFactor, aid::kSelectRPerL}},
   };
   return kLayouts[TypeLayoutRow(type)];
 }
@@ -86,20 +87,20 @@ CBranchDataForm::CBranchDataForm(const CBranchDataDlgData& data) : CAirwayForm(d
 
 const std::vector<ControlTip>& CBranchDataForm::Tips() const {
   static const std::vector<ControlTip> kTips = WithSharedTips({
-      {IDS_TIP_FROM, id::kFrom},
-      {IDS_TIP_TO, id::kTo},
-      {IDS_TIP_REVERSE, id::kReverse},
-      {IDS_TIP_PRESSURE_DROP, id::kPressureDrop},
-      {IDS_TIP_QUANTITY, id::kQuantity},
-      {IDS_TIP_EQUIVALENT_LENGTH, id::kEquivalentLength},
-      {IDS_TIP_SHOCK_RESISTANCE_ENTRY, id::kShockResistanceEntry},
-      {IDS_TIP_SHOCK_RESISTANCE, id::kShockResistance},
-      {IDS_TIP_SHOCK_LOSS, id::kShockLoss},
-      {IDS_TIP_MAKE_TEMPLATE, id::kMakeTemplate},
-      {IDS_TIP_APPLY_TEMPLATE, id::kApplyTemplate},
-      {IDS_TIP_FAN_OR_FIXED_Q, id::kFanOrFixedQ},
-      {IDS_TIP_CONTAMINANT, id::kContaminant},
-      {IDS_TIP_IN_ATMOSPHERE, id::kInAtmosphere},
+      {IDS_TIP_FROM, aid::kFrom},
+      {IDS_TIP_TO, aid::kTo},
+      {IDS_TIP_REVERSE, aid::kReverse},
+      {IDS_TIP_PRESSURE_DROP, aid::kPressureDrop},
+      {IDS_TIP_QUANTITY, aid::kQuantity},
+      {IDS_TIP_EQUIVALENT_LENGTH, aid::kEquivalentLength},
+      {IDS_TIP_SHOCK_RESISTANCE_ENTRY, aid::kShockResistanceEntry},
+      {IDS_TIP_SHOCK_RESISTANCE, aid::kShockResistance},
+      {IDS_TIP_SHOCK_LOSS, aid::kShockLoss},
+      {IDS_TIP_MAKE_TEMPLATE, aid::kMakeTemplate},
+      {IDS_TIP_APPLY_TEMPLATE, aid::kApplyTemplate},
+      {IDS_TIP_FAN_OR_FIXED_Q, aid::kFanOrFixedQ},
+      {IDS_TIP_CONTAMINANT, aid::kContaminant},
+      {IDS_TIP_IN_ATMOSPHERE, aid::kInAtmosphere},
   });
   return kTips;
 }
@@ -108,49 +109,49 @@ const std::vector<ControlTip>& CBranchDataForm::Tips() const {
 
 void CBranchDataForm::Initialise() {
   CAirwayForm::Initialise();
-  Enable(id::kShockResistance, m_.shockResistanceEntry != 0);
-  Enable(id::kShockLoss, m_.area > 0.0);
+  Enable(aid::kShockResistance, m_.shockResistanceEntry != 0);
+  Enable(aid::kShockLoss, m_.area > 0.0);
   // Without a document nothing stands behind the hand-over buttons.
   const bool document = Document() != nullptr;
-  for (unsigned button :
-       {id::kMakeTemplate, id::kApplyTemplate, id::kFanOrFixedQ, id::kContaminant, id::kReverse})
+  for (unsigned button : {aid::kMakeTemplate, aid::kApplyTemplate, aid::kFanOrFixedQ,
+                          aid::kContaminant, aid::kReverse})
     Enable(button, document);
-  if (!document) Enable(id::kShockLoss, false);
+  if (!document) Enable(aid::kShockLoss, false);
 }
 
 void CBranchDataForm::SetOwnUnitLabels() {
-  SetText(id::kShockResistanceUnit,
+  SetText(aid::kShockResistanceUnit,
           UnitText(IDS_UNIT_RESISTANCE_METRIC, IDS_UNIT_RESISTANCE_IMPERIAL));
 }
 
 void CBranchDataForm::LayoutByType() {
-  Enable(id::kBranchId, false);
+  Enable(aid::kBranchId, false);
   ApplyTypeLayout(LayoutOf(m_.type));
   switch (m_.type) {
-    case 0: SetNumber(id::kResistance, m_.resistance, 5); break;
+    case 0: SetNumber(aid::kResistance, m_.resistance, 5); break;
     case 1:
-      SetNumber(id::kPressureDrop, m_.pressureDrop, 1);
-      SetNumber(id::kQuantity, m_.quantity, 2);
+      SetNumber(aid::kPressureDrop, m_.pressureDrop, 1);
+      SetNumber(aid::kQuantity, m_.quantity, 2);
       break;
     case 2:
-      SetNumber(id::kKFactor, m_.kFactor, Metric() ? 4 : 1);
-      SetNumber(id::kEquivalentLength, m_.equivelentLength, 5);
+      SetNumber(aid::kKFactor, m_.kFactor, Metric() ? 4 : 1);
+      SetNumber(aid::kEquivalentLength, m_.equivelentLength, 5);
       break;
-    case 3: SetNumber(id::kRPerL, m_.rPerL, 5); break;
+    case 3: SetNumber(aid::kRPerL, m_.rPerL, 5); break;
     default: break;
   }
-  Enable(id::kLength, !m_.autoLength);
+  Enable(aid::kLength, !m_.autoLength);
 }
 
 void CBranchDataForm::StoreShownTypeValues(int type) {
   switch (type) {
-    case 0: m_.resistance = EditValue(id::kResistance); break;
+    case 0: m_.resistance = EditValue(aid::kResistance); break;
     case 1:
-      m_.pressureDrop = EditValue(id::kPressureDrop);
-      m_.quantity = EditValue(id::kQuantity);
+      m_.pressureDrop = EditValue(aid::kPressureDrop);
+      m_.quantity = EditValue(aid::kQuantity);
       break;
-    case 2: m_.kFactor = EditValue(id::kKFactor); break;
-    case 3: m_.rPerL = EditValue(id::kRPerL); break;
+    case 2: m_.kFactor = EditValue(aid::kKFactor); break;
+    case 3: m_.rPerL = EditValue(aid::kRPerL); break;
     default: break;
   }
 }
@@ -160,27 +161,27 @@ void CBranchDataForm::StoreShownTypeValues(int type) {
 void CBranchDataForm::DoDataExchange() {
   ExchangeGroupCombos();
   ExchangeListSelections();
-  ExchangeCheck(id::kAutoLength, m_.autoLength);
-  ExchangeCheck(id::kShockResistanceEntry, m_.shockResistanceEntry);
-  ExchangeCheck(id::kInAtmosphere, m_.inAtmosphere);
+  ExchangeCheck(aid::kAutoLength, m_.autoLength);
+  ExchangeCheck(aid::kShockResistanceEntry, m_.shockResistanceEntry);
+  ExchangeCheck(aid::kInAtmosphere, m_.inAtmosphere);
   ExchangeNoteText();
   ExchangeAutoChecks();
   ExchangeAreaTexts();
-  ExchangeDouble(id::kQuantity, m_.quantity);
-  ExchangeDouble(id::kEquivalentLength, m_.equivelentLength);
-  ExchangeText(id::kDescription, m_.description);
-  ExchangeInt(id::kFrom, m_.from);
-  ExchangeDouble(id::kLength, m_.length);
-  ExchangeDouble(id::kParallelFactor, m_.parallelFactor);
-  ExchangeDouble(id::kShockResistance, m_.shockResistance);
-  ExchangeInt(id::kTo, m_.to);
+  ExchangeDouble(aid::kQuantity, m_.quantity);
+  ExchangeDouble(aid::kEquivalentLength, m_.equivelentLength);
+  ExchangeText(aid::kDescription, m_.description);
+  ExchangeInt(aid::kFrom, m_.from);
+  ExchangeDouble(aid::kLength, m_.length);
+  ExchangeDouble(aid::kParallelFactor, m_.parallelFactor);
+  ExchangeDouble(aid::kShockResistance, m_.shockResistance);
+  ExchangeInt(aid::kTo, m_.to);
   // The branch id is shown only (its edit stays disabled).
-  if (!Saving()) SetText(id::kBranchId, FormatInt(m_.branchID));
+  if (!Saving()) SetText(aid::kBranchId, FormatInt(m_.branchID));
   ExchangeFireValues();
   // The range checks, in their order.
   CheckGeometryRanges();
   CheckEquivalentLengthRange();
-  CheckIntRange(id::kFrom, m_.from, 1, kMaxJunctionNumber);
+  CheckIntRange(aid::kFrom, m_.from, 1, kMaxJunctionNumber);
   CheckKFactorRange();
   CheckLengthRange();
   CheckParallelFactorRange();
@@ -188,9 +189,9 @@ void CBranchDataForm::DoDataExchange() {
   CheckPerimeterRange();
   CheckQuantityRange();
   CheckResistanceRange();
-  CheckRange(id::kShockResistance, m_.shockResistance, 0.0, 100000.0);
+  CheckRange(aid::kShockResistance, m_.shockResistance, 0.0, 100000.0);
   CheckRPerLRange();
-  CheckIntRange(id::kTo, m_.to, 1, kMaxJunctionNumber);
+  CheckIntRange(aid::kTo, m_.to, 1, kMaxJunctionNumber);
 }
 
 // ---- shock loss --------------------------------------------------------------------------------
@@ -201,32 +202,32 @@ void CBranchDataForm::RecomputeShockResistance() {
       ShockResistance(m_.shockLossFactor, Document()->GetAvgAirDensity(), m_.area, m_.units);
   if (!shock) return;
   m_.shockResistance = *shock;
-  SetText(id::kShockResistance, StringPrintf("%f", m_.shockResistance));
+  SetText(aid::kShockResistance, StringPrintf("%f", m_.shockResistance));
 }
 
 void CBranchDataForm::AfterAreaChanged(bool byComputation) {
   if (!byComputation) RecomputeShockResistance();
-  Enable(id::kShockLoss, m_.area > 0.0 && Document() != nullptr);
+  Enable(aid::kShockLoss, m_.area > 0.0 && Document() != nullptr);
 }
 
 void CBranchDataForm::OnCalcShockLoss() {
   if (!Exchange(true) || Document() == nullptr) return;
   if (!Document()->ShowCalcShockLoss(m_.branchID, m_.area, m_.shockLossFactor, m_.shockResistance))
     return;
-  SetText(id::kShockResistance, StringPrintf("%f", m_.shockResistance));
+  SetText(aid::kShockResistance, StringPrintf("%f", m_.shockResistance));
 }
 
 void CBranchDataForm::OnShockResistanceEntry() {
   const int before = m_.shockResistanceEntry;
   if (!Exchange(true)) {
     m_.shockResistanceEntry = before;
-    SetCheck(id::kShockResistanceEntry, before != 0);
+    SetCheck(aid::kShockResistanceEntry, before != 0);
     Exchange(false);
     return;
   }
   if (m_.shockResistanceEntry == before) return;
   LayoutByType();
-  Enable(id::kShockResistance, m_.shockResistanceEntry != 0);
+  Enable(aid::kShockResistance, m_.shockResistanceEntry != 0);
 }
 
 // ---- hand-over buttons -------------------------------------------------------------------------
@@ -240,13 +241,13 @@ std::string CBranchDataForm::AutoLengthText() {
 
 bool CBranchDataForm::OnOwnClick(unsigned control) {
   switch (control) {
-    case id::kShockLoss: OnCalcShockLoss(); return true;
-    case id::kShockResistanceEntry: OnShockResistanceEntry(); return true;
-    case id::kFanOrFixedQ: OnEditFanOrFixedQ(); return true;
-    case id::kContaminant: OnEditContaminant(); return true;
-    case id::kReverse: OnReverseDirection(); return true;
-    case id::kMakeTemplate: OnMakeTemplate(); return true;
-    case id::kApplyTemplate: OnApplyTemplate(); return true;
+    case aid::kShockLoss: OnCalcShockLoss(); return true;
+    case aid::kShockResistanceEntry: OnShockResistanceEntry(); return true;
+    case aid::kFanOrFixedQ: OnEditFanOrFixedQ(); return true;
+    case aid::kContaminant: OnEditContaminant(); return true;
+    case aid::kReverse: OnReverseDirection(); return true;
+    case aid::kMakeTemplate: OnMakeTemplate(); return true;
+    case aid::kApplyTemplate: OnApplyTemplate(); return true;
     default: return false;
   }
 }
@@ -335,7 +336,7 @@ bool CBranchDataForm::OnOK() {
   const int from = m_.from;
   const int to = m_.to;
   if (!Exchange(true)) {
-    if (m_.area > (Metric() ? 600.0 : 2000.0)) RequestFocus(id::kArea, true);
+    if (m_.area > (Metric() ? 600.0 : 2000.0)) RequestFocus(aid::kArea, true);
     return false;
   }
   // 3. New junctions that a branch already joins (this one too, turned round) are refused.
@@ -344,8 +345,8 @@ bool CBranchDataForm::OnOK() {
     AfxMessageBox(IDS_BRANCH_PAIR_TAKEN, MB_OK);
     m_.from = from;
     m_.to = to;
-    SetText(id::kFrom, FormatInt(from));
-    SetText(id::kTo, FormatInt(to));
+    SetText(aid::kFrom, FormatInt(from));
+    SetText(aid::kTo, FormatInt(to));
     RequestRepaint();
     return false;
   }

@@ -2,7 +2,7 @@
 
 namespace galv {
 
-namespace id = find_ids;
+namespace fnid = find_ids;
 
 void CFindBranchForm::Initialise() {
   CDialogForm::Initialise();
@@ -10,33 +10,33 @@ void CFindBranchForm::Initialise() {
 }
 
 void CFindBranchForm::DoDataExchange() {
-  ExchangeInt(id::kFrom, m_.from);
-  ExchangeInt(id::kTo, m_.to);
-  ExchangeSelection(id::kByBothJunctions, m_.mode);
+  ExchangeInt(fnid::kFrom, m_.from);
+  ExchangeInt(fnid::kTo, m_.to);
+  ExchangeSelection(fnid::kByBothJunctions, m_.mode);
 }
 
 void CFindBranchForm::EnableTo() {
   const bool both = m_.mode == FindBranchDialogData::kFromTo;
-  Enable(id::kTo, both);
-  Enable(id::kToLabel, both);
+  Enable(fnid::kTo, both);
+  Enable(fnid::kToLabel, both);
 }
 
 void CFindBranchForm::OnSelectionChanged(unsigned control) {
-  if (control != id::kByBothJunctions) return;
-  const int kind = Selection(id::kByBothJunctions);
+  if (control != fnid::kByBothJunctions) return;
+  const int kind = Selection(fnid::kByBothJunctions);
   if (kind == m_.mode) return;
   m_.mode = kind;
   EnableTo();
 }
 
-void CGoToBranchForm::DoDataExchange() { ExchangeInt(id::kBranchNumber, m_.branch); }
+void CGoToBranchForm::DoDataExchange() { ExchangeInt(fnid::kBranchNumber, m_.branch); }
 
-void CFindJunctionForm::DoDataExchange() { ExchangeInt(id::kJunctionNumber, m_.junction); }
+void CFindJunctionForm::DoDataExchange() { ExchangeInt(fnid::kJunctionNumber, m_.junction); }
 
 void CFindBranchInSchematicForm::DoDataExchange() {
-  ExchangeInt(id::kFrom, m_.from);
-  ExchangeInt(id::kTo, m_.to);
-  ExchangeInt(id::kSchematicBranchNumber, m_.branch);
+  ExchangeInt(fnid::kFrom, m_.from);
+  ExchangeInt(fnid::kTo, m_.to);
+  ExchangeInt(fnid::kSchematicBranchNumber, m_.branch);
 }
 
 }  // namespace galv

@@ -5,77 +5,77 @@
 
 namespace galv {
 
-namespace id = fire_record_ids;
+namespace frid = fire_record_ids;
 
 // ---- the fire source ------------------------------------------------------------------------------
 
 void CSRContaminantsForm::Initialise() {
   CDialogForm::Initialise();
   const int units = m_.units;
-  UnitLabel(id::kFlowRateUnit, units, IDS_UNIT_SOURCE_FLOW_METRIC);
-  UnitLabel(id::kReferenceQUnit, units, IDS_UNIT_SOURCE_FLOW_METRIC);
-  UnitLabel(id::kHeatTransferUnit, units, IDS_UNIT_SOURCE_HEAT_METRIC);
-  UnitLabel(id::kContaminantProductionUnit, units, IDS_UNIT_CONTAMINANT_PRODUCTION_METRIC);
-  UnitLabel(id::kHeatProductionUnit, units, IDS_UNIT_HEAT_PRODUCTION_METRIC);
+  UnitLabel(frid::kFlowRateUnit, units, IDS_UNIT_SOURCE_FLOW_METRIC);
+  UnitLabel(frid::kReferenceQUnit, units, IDS_UNIT_SOURCE_FLOW_METRIC);
+  UnitLabel(frid::kHeatTransferUnit, units, IDS_UNIT_SOURCE_HEAT_METRIC);
+  UnitLabel(frid::kContaminantProductionUnit, units, IDS_UNIT_CONTAMINANT_PRODUCTION_METRIC);
+  UnitLabel(frid::kHeatProductionUnit, units, IDS_UNIT_HEAT_PRODUCTION_METRIC);
 }
 
 void CSRContaminantsForm::DoDataExchange() {
   SRContaminantsDialogData& s = m_.fields;
-  ExchangeText(id::kDescription, s.description);
-  ExchangeInt(id::kFrom, s.from);
-  ExchangeInt(id::kTo, s.to);
-  ExchangeDouble(id::kFlowRate, s.flowRate);
-  ExchangeDouble(id::kConcentration, s.concentration);
-  ExchangeDouble(id::kHeatTransfer, s.heatTransfer);
-  ExchangeDouble(id::kO2Concentration, s.o2Concentration);
-  ExchangeDouble(id::kContaminantProduction, s.contaminantProduction);
-  ExchangeDouble(id::kHeatProduction, s.heatProduction);
-  ExchangeDouble(id::kReferenceQ, s.referenceQ);
-  ExchangeInt(id::kLeadTime, s.leadTime);
+  ExchangeText(frid::kDescription, s.description);
+  ExchangeInt(frid::kFrom, s.from);
+  ExchangeInt(frid::kTo, s.to);
+  ExchangeDouble(frid::kFlowRate, s.flowRate);
+  ExchangeDouble(frid::kConcentration, s.concentration);
+  ExchangeDouble(frid::kHeatTransfer, s.heatTransfer);
+  ExchangeDouble(frid::kO2Concentration, s.o2Concentration);
+  ExchangeDouble(frid::kContaminantProduction, s.contaminantProduction);
+  ExchangeDouble(frid::kHeatProduction, s.heatProduction);
+  ExchangeDouble(frid::kReferenceQ, s.referenceQ);
+  ExchangeInt(frid::kLeadTime, s.leadTime);
 }
 
 // ---- the status -----------------------------------------------------------------------------------
 
 void CSorvaStatusForm::Initialise() {
   CDialogForm::Initialise();
-  SetItems(id::kStatusList, m_.lines);
-  Enable(id::kStatusButton, false);
+  SetItems(frid::kStatusList, m_.lines);
+  Enable(frid::kStatusButton, false);
 }
 
 // ---- the results ----------------------------------------------------------------------------------
 
 void CFumeFrontForm::Initialise() {
-  SetText(id::kFumeAirway, FormatInt(m_.airway));
-  SetText(id::kFumeFrom, FormatInt(m_.from));
-  SetText(id::kFumePosition, StringPrintf("%.1f", m_.position));
-  SetText(id::kFumeTemperature, StringPrintf("%.1f", m_.temperature));
-  SetText(id::kFume, ExchangeNumberText(m_.fume));
-  SetText(id::kFumeMethane, ExchangeNumberText(m_.methane));
+  SetText(frid::kFumeAirway, FormatInt(m_.airway));
+  SetText(frid::kFumeFrom, FormatInt(m_.from));
+  SetText(frid::kFumePosition, StringPrintf("%.1f", m_.position));
+  SetText(frid::kFumeTemperature, StringPrintf("%.1f", m_.temperature));
+  SetText(frid::kFume, ExchangeNumberText(m_.fume));
+  SetText(frid::kFumeMethane, ExchangeNumberText(m_.methane));
 }
 
 void CHeatContamForm::Initialise() {
-  SetText(id::kHeatAirway, FormatInt(m_.airway));
+  SetText(frid::kHeatAirway, FormatInt(m_.airway));
   const double values[] = {m_.fixedFlux,     m_.fixedPctConc,  m_.fixedHeat, m_.o2RichPctO2,
                            m_.fuelRichFumes, m_.fuelRichHeat, m_.leadingT,  m_.refQ};
-  unsigned control = id::kHeatFirst;
+  unsigned control = frid::kHeatFirst;
   for (double value : values) SetText(control++, ExchangeNumberText(value));
 }
 
 void CJCritCondForm::Initialise() {
-  SetText(id::kJunction, FormatInt(m_.junction));
-  SetText(id::kJunctionCH4, ExchangeNumberText(m_.ch4Pct));
-  SetText(id::kJunctionFumes, ExchangeNumberText(m_.fumesPct));
-  SetText(id::kJunctionTemperature, ExchangeNumberText(m_.temperature));
+  SetText(frid::kJunction, FormatInt(m_.junction));
+  SetText(frid::kJunctionCH4, ExchangeNumberText(m_.ch4Pct));
+  SetText(frid::kJunctionFumes, ExchangeNumberText(m_.fumesPct));
+  SetText(frid::kJunctionTemperature, ExchangeNumberText(m_.temperature));
 }
 
 void CBCritCondForm::Initialise() {
-  SetText(id::kBranchAirway, FormatInt(m_.airway));
-  SetText(id::kBranchFrom, FormatInt(m_.from));
-  SetText(id::kBranchTo, FormatInt(m_.to));
-  SetText(id::kBranchCH4, ExchangeNumberText(m_.ch4Pct));
-  SetText(id::kBranchFumes, ExchangeNumberText(m_.fumesPct));
-  SetText(id::kBranchTemperature, ExchangeNumberText(m_.temperature));
-  SetText(id::kBranchHeadloss, ExchangeNumberText(m_.headloss));
+  SetText(frid::kBranchAirway, FormatInt(m_.airway));
+  SetText(frid::kBranchFrom, FormatInt(m_.from));
+  SetText(frid::kBranchTo, FormatInt(m_.to));
+  SetText(frid::kBranchCH4, ExchangeNumberText(m_.ch4Pct));
+  SetText(frid::kBranchFumes, ExchangeNumberText(m_.fumesPct));
+  SetText(frid::kBranchTemperature, ExchangeNumberText(m_.temperature));
+  SetText(frid::kBranchHeadloss, ExchangeNumberText(m_.headloss));
 }
 
 }  // namespace galv

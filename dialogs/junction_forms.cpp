@@ -9,7 +9,7 @@
 
 namespace galv {
 
-namespace id = junction_ids;
+namespace jid = junction_ids;
 
 namespace {
 constexpr double kCoordinateLimit = 1e9;
@@ -30,14 +30,14 @@ void CJunctionDataForm::ExchangeCoordinate(unsigned control, double& member) {
 }
 
 void CJunctionDataForm::DoDataExchange() {
-  ExchangeInt(id::kNumber, m_.junctionNumber);
-  CheckIntRange(id::kNumber, m_.junctionNumber, 1, MAX_JUNCTION_NUMBER);
-  ExchangeCoordinate(id::kX, m_.x);
-  ExchangeCoordinate(id::kY, m_.y);
-  ExchangeCoordinate(id::kZ, m_.z);
-  ExchangeDouble(id::kTemperature, m_.temperature);
-  ExchangeDouble(id::kMethane, m_.methane);
-  ExchangeCheck(id::kInAtmosphere, m_.inAtmosphere);
+  ExchangeInt(jid::kNumber, m_.junctionNumber);
+  CheckIntRange(jid::kNumber, m_.junctionNumber, 1, MAX_JUNCTION_NUMBER);
+  ExchangeCoordinate(jid::kX, m_.x);
+  ExchangeCoordinate(jid::kY, m_.y);
+  ExchangeCoordinate(jid::kZ, m_.z);
+  ExchangeDouble(jid::kTemperature, m_.temperature);
+  ExchangeDouble(jid::kMethane, m_.methane);
+  ExchangeCheck(jid::kInAtmosphere, m_.inAtmosphere);
 }
 
 void CJunctionDataForm::Initialise() {
@@ -46,8 +46,8 @@ void CJunctionDataForm::Initialise() {
   const bool metric = m_.units == 1;
   const std::string length =
       LoadResString(metric ? IDS_UNIT_LENGTH_METRIC : IDS_UNIT_LENGTH_IMPERIAL);
-  for (unsigned label : {id::kXUnit, id::kYUnit, id::kZUnit}) SetText(label, length);
-  SetText(id::kTemperatureUnit,
+  for (unsigned label : {jid::kXUnit, jid::kYUnit, jid::kZUnit}) SetText(label, length);
+  SetText(jid::kTemperatureUnit,
           LoadResString(metric ? IDS_UNIT_TEMPERATURE_METRIC : IDS_UNIT_TEMPERATURE_IMPERIAL));
   openingNumber_ = m_.junctionNumber;
 }
@@ -61,16 +61,16 @@ bool CJunctionDataForm::OnOK() {
   const bool refused = AtPoint() ? !exists : exists;
   if (!refused) return true;
   AfxMessageBox(AtPoint() ? IDS_JUNCTION_NOT_FOUND : IDS_JUNCTION_NUMBER_IN_USE, MB_OK);
-  RequestFocus(id::kNumber, true);
+  RequestFocus(jid::kNumber, true);
   return false;
 }
 
 // ---- the junction numbering dialog -------------------------------------------------------------
 
 void CJunctionCreationForm::DoDataExchange() {
-  ExchangeCheck(id::kUseLeastNumber, m_.useLeastNumber);
-  ExchangeInt(id::kNextNumber, m_.junctionNumber);
-  CheckIntRange(id::kNextNumber, m_.junctionNumber, 1, MAX_JUNCTION_NUMBER);
+  ExchangeCheck(jid::kUseLeastNumber, m_.useLeastNumber);
+  ExchangeInt(jid::kNextNumber, m_.junctionNumber);
+  CheckIntRange(jid::kNextNumber, m_.junctionNumber, 1, MAX_JUNCTION_NUMBER);
 }
 
 }  // namespace galv

@@ -11,7 +11,7 @@
 
 namespace galv {
 
-namespace id = record_ids;
+namespace rid = record_ids;
 
 namespace {
 constexpr int kMaxFixedQDescription = 50;
@@ -28,26 +28,26 @@ constexpr unsigned kContaminantQuantityUnits[] = {1024, 1093, 1094};
 // ---- the fixed quantity ------------------------------------------------------------------------
 
 void CFixedQForm::DoDataExchange() {
-  ExchangeCheck(id::kIrOption, m_.irOption);
+  ExchangeCheck(rid::kIrOption, m_.irOption);
   if (!Saving()) {
     // Results of the last run, shown only.
-    SetText(id::kBoosterPressure, m_.boosterPressure);
-    SetText(id::kRegulatorResistance, m_.regulatorResistance);
-    SetText(id::kTotalResistance, m_.totalResistance);
-    SetText(id::kBranchResistance, m_.branchResistance);
-    SetText(id::kOrificeArea, m_.orificeArea);
-    SetText(id::kOperatingCost, m_.operatingCost);
+    SetText(rid::kBoosterPressure, m_.boosterPressure);
+    SetText(rid::kRegulatorResistance, m_.regulatorResistance);
+    SetText(rid::kTotalResistance, m_.totalResistance);
+    SetText(rid::kBranchResistance, m_.branchResistance);
+    SetText(rid::kOrificeArea, m_.orificeArea);
+    SetText(rid::kOperatingCost, m_.operatingCost);
   }
-  ExchangeInt(id::kFrom, m_.from);
-  ExchangeInt(id::kTo, m_.to);
-  ExchangeText(id::kFixedQDescription, m_.description, kMaxFixedQDescription);
-  ExchangeDouble(id::kFixedQuantity, m_.fixedQuantity);
-  CheckRange(id::kFixedQuantity, m_.fixedQuantity, 0.1, 10000.0);
+  ExchangeInt(rid::kFrom, m_.from);
+  ExchangeInt(rid::kTo, m_.to);
+  ExchangeText(rid::kFixedQDescription, m_.description, kMaxFixedQDescription);
+  ExchangeDouble(rid::kFixedQuantity, m_.fixedQuantity);
+  CheckRange(rid::kFixedQuantity, m_.fixedQuantity, 0.1, 10000.0);
 }
 
 void CFixedQForm::Initialise() {
   CDialogForm::Initialise();
-  Enable(id::kDelete, m_.existingRecord != 0);
+  Enable(rid::kDelete, m_.existingRecord != 0);
   const bool metric = m_.units == 1;
   SetText(kQuantityUnit,
           LoadResString(metric ? IDS_UNIT_QUANTITY_METRIC : IDS_UNIT_QUANTITY_IMPERIAL));
@@ -57,12 +57,12 @@ void CFixedQForm::Initialise() {
     SetText(label,
             LoadResString(metric ? IDS_UNIT_RESISTANCE_METRIC : IDS_UNIT_RESISTANCE_IMPERIAL));
   SetText(kAreaUnit, LoadResString(metric ? IDS_UNIT_AREA_METRIC : IDS_UNIT_AREA_IMPERIAL));
-  for (unsigned hidden : {kAreaUnit, kOrificeLabel, id::kOrificeArea, id::kIrOption})
+  for (unsigned hidden : {kAreaUnit, kOrificeLabel, rid::kOrificeArea, rid::kIrOption})
     Show(hidden, false);
 }
 
 void CFixedQForm::OnClicked(unsigned control) {
-  if (control != id::kDelete) return;
+  if (control != rid::kDelete) return;
   if (AfxMessageBox(IDS_DELETE_FIXED_QUANTITY_QUESTION, MB_YESNO | MB_ICONQUESTION) == IDYES)
     EndWith(kFixedQDialogDeleted);
 }
@@ -82,19 +82,19 @@ double CContaminantForm::RateOf(double concentration, double quantity) {
 void CContaminantForm::DoDataExchange() {
   if (!Saving()) {
     // The branch and the results of the last run, shown only.
-    SetText(id::kDescription, m_.description);
-    SetText(id::kBranchId, FormatInt(m_.branchId));
-    SetText(id::kFrom, FormatInt(m_.from));
-    SetText(id::kQuantity, ExchangeNumberText(m_.quantity));
-    SetText(id::kSurfaceState, m_.surfaceStateText);
-    SetText(id::kTo, FormatInt(m_.to));
-    SetText(id::kGasConcentration, ExchangeNumberText(m_.gasConcentration));
-    SetText(id::kGasFlowResult, ExchangeNumberText(m_.gasFlowResult));
+    SetText(rid::kDescription, m_.description);
+    SetText(rid::kBranchId, FormatInt(m_.branchId));
+    SetText(rid::kFrom, FormatInt(m_.from));
+    SetText(rid::kQuantity, ExchangeNumberText(m_.quantity));
+    SetText(rid::kSurfaceState, m_.surfaceStateText);
+    SetText(rid::kTo, FormatInt(m_.to));
+    SetText(rid::kGasConcentration, ExchangeNumberText(m_.gasConcentration));
+    SetText(rid::kGasFlowResult, ExchangeNumberText(m_.gasFlowResult));
   }
-  ExchangeDouble(id::kEmissionConcentration, m_.emissionConcentration);
-  ExchangeDouble(id::kThreshold, m_.threshold);
-  ExchangeDouble(id::kEmissionRate, m_.emissionRate);
-  CheckRange(id::kEmissionRate, m_.emissionRate, 0.0, 10.0);
+  ExchangeDouble(rid::kEmissionConcentration, m_.emissionConcentration);
+  ExchangeDouble(rid::kThreshold, m_.threshold);
+  ExchangeDouble(rid::kEmissionRate, m_.emissionRate);
+  CheckRange(rid::kEmissionRate, m_.emissionRate, 0.0, 10.0);
 }
 
 void CContaminantForm::Initialise() {
@@ -105,12 +105,12 @@ void CContaminantForm::Initialise() {
 }
 
 void CContaminantForm::OnKillFocus(unsigned control) {
-  if (control == id::kEmissionRate) OnChangeEmissionRate();
-  if (control == id::kEmissionConcentration) OnChangeConcentration();
+  if (control == rid::kEmissionRate) OnChangeEmissionRate();
+  if (control == rid::kEmissionConcentration) OnChangeConcentration();
 }
 
 void CContaminantForm::OnChangeEmissionRate() {
-  const double rate = RoundToPlaces(Atof(Text(id::kEmissionRate)), 6);
+  const double rate = RoundToPlaces(Atof(Text(rid::kEmissionRate)), 6);
   if (rate == m_.emissionRate) return;
   m_.emissionRate = rate;
   m_.emissionConcentration = ConcentrationOf(rate, m_.quantity);
@@ -118,7 +118,7 @@ void CContaminantForm::OnChangeEmissionRate() {
 }
 
 void CContaminantForm::OnChangeConcentration() {
-  const double concentration = RoundToPlaces(Atof(Text(id::kEmissionConcentration)), 5);
+  const double concentration = RoundToPlaces(Atof(Text(rid::kEmissionConcentration)), 5);
   if (concentration == m_.emissionConcentration) return;
   m_.emissionConcentration = concentration;
   m_.emissionRate = RateOf(concentration, m_.quantity);
@@ -135,22 +135,22 @@ bool CContaminantForm::OnOK() {
 // ---- the options and the shock loss ------------------------------------------------------------
 
 void COptionForm::DoDataExchange() {
-  ExchangeSelection(id::kAction, m_.action);
-  ExchangeSelection(id::kEnable, m_.enable);
+  ExchangeSelection(rid::kAction, m_.action);
+  ExchangeSelection(rid::kEnable, m_.enable);
 }
 
 void CShockLossForm::Initialise() {
   CDialogForm::Initialise();
-  RequestFocus(id::kShockLossFactor, true);
+  RequestFocus(rid::kShockLossFactor, true);
 }
 
 void CShockLossForm::OnClicked(unsigned control) {
-  if (control == id::kShockLossHelp && openTable_) openTable_();
+  if (control == rid::kShockLossHelp && openTable_) openTable_();
 }
 
 void CShockLossForm::DoDataExchange() {
-  ExchangeDouble(id::kShockLossFactor, m_);
-  CheckRange(id::kShockLossFactor, m_, 0.0, 20.0);
+  ExchangeDouble(rid::kShockLossFactor, m_);
+  CheckRange(rid::kShockLossFactor, m_, 0.0, 20.0);
 }
 
 }  // namespace galv

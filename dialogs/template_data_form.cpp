@@ -6,7 +6,7 @@
 
 namespace galv {
 
-namespace id = airway_ids;
+namespace aid = airway_ids;
 
 namespace {
 
@@ -39,9 +39,9 @@ const std::vector<ApplyBox>& CTemplateDataForm::ApplyBoxes() {
 
 const std::vector<ControlTip>& CTemplateDataForm::Tips() const {
   static const std::vector<ControlTip> kTips = WithSharedTips({
-      {IDS_TIP_DISPLAY_PARAMETER, id::kDisplayParameter},
-      {IDS_TIP_APPLY_ALL, id::kApplyAll},
-      {IDS_TIP_APPLY_NONE, id::kApplyNone},
+      {IDS_TIP_DISPLAY_PARAMETER, aid::kDisplayParameter},
+      {IDS_TIP_APPLY_ALL, aid::kApplyAll},
+      {IDS_TIP_APPLY_NONE, aid::kApplyNone},
   });
   return kTips;
 }
@@ -51,8 +51,8 @@ const std::vector<ControlTip>& CTemplateDataForm::Tips() const {
 void CTemplateDataForm::Initialise() {
   CAirwayForm::Initialise();
   ShowApplyChecks();
-  Enable(id::kSelectKFactor, Document() != nullptr);
-  Enable(id::kSelectRPerL, Document() != nullptr);
+  Enable(aid::kSelectKFactor, Document() != nullptr);
+  Enable(aid::kSelectRPerL, Document() != nullptr);
 }
 
 void CTemplateDataForm::LayoutByType() {
@@ -63,8 +63,9 @@ void CTemplateDataForm::LayoutByType() {
        kKeepText,
        kKeepText,
        kKeepText,
-       {id::kResistance, kResistanceBox},
-       {id::kKFactor, id::kRPerL, id::kSelectKFactor, id::kSelectRPerL, kKFactorBox, kRPerLBox}},
+       {aid::kResistance, kResistanceBox},
+       {aid::kKFactor, aid::kRPerL, aid::kSelectKFactor, aid::kSelectRPerL, kKFactorBox,
+        kRPerLBox}},
       {kEmptyText,
        kEmptyText,
        kEmptyText,
@@ -72,7 +73,7 @@ void CTemplateDataForm::LayoutByType() {
        kKeepText,
        kKeepText,
        {},
-       {id::kResistance, id::kKFactor, id::kRPerL, id::kSelectKFactor, id::kSelectRPerL,
+       {aid::kResistance, aid::kKFactor, aid::kRPerL, aid::kSelectKFactor, aid::kSelectRPerL,
         kResistanceBox, kKFactorBox, kRPerLBox}},
       {IDS_CAPTION_KFACTOR,
        IDS_UNIT_KFACTOR_LABEL_METRIC,
@@ -80,16 +81,16 @@ void CTemplateDataForm::LayoutByType() {
        kKeepText,
        kKeepText,
        kKeepText,
-       {id::kKFactor, id::kSelectKFactor, id::kTypeUnit, kKFactorBox},
-       {id::kResistance, id::kRPerL, id::kSelectRPerL, kResistanceBox, kRPerLBox}},
+       {aid::kKFactor, aid::kSelectKFactor, aid::kTypeUnit, kKFactorBox},
+       {aid::kResistance, aid::kRPerL, aid::kSelectRPerL, kResistanceBox, kRPerLBox}},
       {IDS_CAPTION_RPERL,
        IDS_UNIT_RPERL_METRIC,
        IDS_UNIT_RPERL_IMPERIAL,
        kKeepText,
        kKeepText,
        kKeepText,
-       {id::kRPerL, id::kSelectRPerL, id::kTypeUnit, kRPerLBox},
-       {id::kResistance, id::kKFactor, id::kSelectKFactor, kResistanceBox, kKFactorBox}},
+       {aid::kRPerL, aid::kSelectRPerL, aid::kTypeUnit, kRPerLBox},
+       {aid::kResistance, aid::kKFactor, aid::kSelectKFactor, kResistanceBox, kKFactorBox}},
       {kKeepText,
        kKeepText,
        kKeepText,
@@ -97,7 +98,7 @@ void CTemplateDataForm::LayoutByType() {
        kKeepText,
        kKeepText,
        {},
-       {id::kSelectKFactor, id::kSelectRPerL}},
+       {aid::kSelectKFactor, aid::kSelectRPerL}},
       {IDS_CAPTION_RESISTANCE,
        kEmptyText,
        kEmptyText,
@@ -105,23 +106,23 @@ void CTemplateDataForm::LayoutByType() {
        kKeepText,
        kKeepText,
        {},
-       {id::kSelectKFactor, id::kSelectRPerL}},
+       {aid::kSelectKFactor, aid::kSelectRPerL}},
   };
   ApplyTypeLayout(kLayouts[TypeLayoutRow(m_.type)]);
   switch (m_.type) {
-    case 0: SetNumber(id::kResistance, m_.resistance, 5); break;
-    case 2: SetNumber(id::kKFactor, m_.kFactor, Metric() ? 4 : 1); break;
-    case 3: SetNumber(id::kRPerL, m_.rPerL, 5); break;
+    case 0: SetNumber(aid::kResistance, m_.resistance, 5); break;
+    case 2: SetNumber(aid::kKFactor, m_.kFactor, Metric() ? 4 : 1); break;
+    case 3: SetNumber(aid::kRPerL, m_.rPerL, 5); break;
     default: break;
   }
-  Enable(id::kLength, (m_.type == 2 || m_.type == 3) && !m_.autoLength);
+  Enable(aid::kLength, (m_.type == 2 || m_.type == 3) && !m_.autoLength);
 }
 
 void CTemplateDataForm::StoreShownTypeValues(int type) {
   switch (type) {
-    case 0: m_.resistance = EditValue(id::kResistance); break;
-    case 2: m_.kFactor = EditValue(id::kKFactor); break;
-    case 3: m_.rPerL = EditValue(id::kRPerL); break;
+    case 0: m_.resistance = EditValue(aid::kResistance); break;
+    case 2: m_.kFactor = EditValue(aid::kKFactor); break;
+    case 3: m_.rPerL = EditValue(aid::kRPerL); break;
     default: break;
   }
 }
@@ -172,8 +173,8 @@ void CTemplateDataForm::ReadApplyChecks() {
 }
 
 bool CTemplateDataForm::OnOwnClick(unsigned control) {
-  if (control != id::kApplyAll && control != id::kApplyNone) return false;
-  const bool all = control == id::kApplyAll;
+  if (control != aid::kApplyAll && control != aid::kApplyNone) return false;
+  const bool all = control == aid::kApplyAll;
   Mask(m_, 0) = all ? kApplyAllMask : 0;
   Mask(m_, 1) = all ? kApplyAllMask2 : 0;
   ShowApplyChecks();
@@ -183,17 +184,17 @@ bool CTemplateDataForm::OnOwnClick(unsigned control) {
 // ---- data exchange and OK ----------------------------------------------------------------------
 
 void CTemplateDataForm::DoDataExchange() {
-  ExchangeText(id::kTemplateName, m_.templateName);
+  ExchangeText(aid::kTemplateName, m_.templateName);
   ExchangeGroupCombos();
   ExchangeListSelections();
-  ExchangeCheck(id::kAutoLength, m_.autoLength);
-  ExchangeCheck(id::kDisplayParameter, m_.displayParameter);
+  ExchangeCheck(aid::kAutoLength, m_.autoLength);
+  ExchangeCheck(aid::kDisplayParameter, m_.displayParameter);
   ExchangeNoteText();
   ExchangeAutoChecks();
   ExchangeAreaTexts();
-  ExchangeText(id::kDescription, m_.description);
-  ExchangeDouble(id::kLength, m_.length);
-  ExchangeDouble(id::kParallelFactor, m_.parallelFactor);
+  ExchangeText(aid::kDescription, m_.description);
+  ExchangeDouble(aid::kLength, m_.length);
+  ExchangeDouble(aid::kParallelFactor, m_.parallelFactor);
   ExchangeFireValues();
   // The range checks, in the branch dialog's order; pressure drop, quantity and equivalent
   // length are held but not shown.
@@ -211,7 +212,7 @@ void CTemplateDataForm::DoDataExchange() {
 
 bool CTemplateDataForm::OnOK() {
   if (!Exchange(true)) {
-    if (m_.area > (Metric() ? 600.0 : 2000.0)) RequestFocus(id::kArea, true);
+    if (m_.area > (Metric() ? 600.0 : 2000.0)) RequestFocus(aid::kArea, true);
     return false;
   }
   ReadApplyChecks();

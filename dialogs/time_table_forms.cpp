@@ -16,7 +16,7 @@
 
 namespace galv {
 
-namespace id = time_table_ids;
+namespace ttid = time_table_ids;
 
 namespace {
 
@@ -56,30 +56,30 @@ void CSRTimeTableForm::Initialise() {
 }
 
 void CSRTimeTableForm::ShowEntries(int selection) {
-  SetItems(id::kList, entries_);
-  SetSelection(id::kList, selection);
-  Enable(id::kEdit, selection >= 0);
-  Enable(id::kDelete, selection >= 0);
+  SetItems(ttid::kList, entries_);
+  SetSelection(ttid::kList, selection);
+  Enable(ttid::kEdit, selection >= 0);
+  Enable(ttid::kDelete, selection >= 0);
 }
 
 void CSRTimeTableForm::OnClicked(unsigned control) {
   switch (control) {
-    case id::kAdd: OnAdd(); break;
-    case id::kEdit: OnEdit(); break;
-    case id::kDelete: OnDelete(); break;
+    case ttid::kAdd: OnAdd(); break;
+    case ttid::kEdit: OnEdit(); break;
+    case ttid::kDelete: OnDelete(); break;
     default: break;
   }
 }
 
 void CSRTimeTableForm::OnSelectionChanged(unsigned control) {
-  if (control != id::kList) return;
-  const bool chosen = Selection(id::kList) >= 0;
-  Enable(id::kEdit, chosen);
-  Enable(id::kDelete, chosen);
+  if (control != ttid::kList) return;
+  const bool chosen = Selection(ttid::kList) >= 0;
+  Enable(ttid::kEdit, chosen);
+  Enable(ttid::kDelete, chosen);
 }
 
 void CSRTimeTableForm::OnDoubleClicked(unsigned control) {
-  if (control == id::kList) OnEdit();
+  if (control == ttid::kList) OnEdit();
 }
 
 void CSRTimeTableForm::OnAdd() {
@@ -95,14 +95,14 @@ void CSRTimeTableForm::OnAdd() {
   m_.document->SetModifiedFlag();
   entries_.push_back(EntryText(editor.event.eventTime, editor.event.eventType));
   ids_.push_back(recordId);
-  const int selection = Selection(id::kList);
-  SetItems(id::kList, entries_);
-  SetSelection(id::kList, selection);
+  const int selection = Selection(ttid::kList);
+  SetItems(ttid::kList, entries_);
+  SetSelection(ttid::kList, selection);
 }
 
 void CSRTimeTableForm::OnEdit() {
   CSorvaTimeTableDataSet* set = Events(m_);
-  const int selection = Selection(id::kList);
+  const int selection = Selection(ttid::kList);
   if (set == nullptr || selection < 0 || selection >= static_cast<int>(ids_.size())) return;
   const std::int32_t recordId = ids_[static_cast<std::size_t>(selection)];
   SREventDialogData editor;
@@ -122,7 +122,7 @@ void CSRTimeTableForm::OnEdit() {
 
 void CSRTimeTableForm::OnDelete() {
   CSorvaTimeTableDataSet* set = Events(m_);
-  const int selection = Selection(id::kList);
+  const int selection = Selection(ttid::kList);
   if (set == nullptr || selection < 0 || selection >= static_cast<int>(ids_.size())) return;
   const std::size_t at = static_cast<std::size_t>(selection);
   // The table keeps no undo of its events: the user confirms first.
@@ -148,103 +148,104 @@ void CSREditTimeTableForm::Initialise() {
 
 void CSREditTimeTableForm::DoDataExchange() {
   SREditTimeTableData& e = m_.event;
-  ExchangeSelection(id::kEventType, e.eventType);
-  ExchangeInt(id::kEventTime, e.eventTime);
-  CheckIntRange(id::kEventTime, e.eventTime, 1, 9999);
-  ExchangeInt(id::kBranchId, e.branchID);
-  ExchangeInt(id::kRow, e.airwayID);
-  ExchangeInt(id::kJunction, e.junction);
-  ExchangeDouble(id::kResistance, e.resistance);
-  CheckRange(id::kResistance, e.resistance, 0.0, 100000.0);
+  ExchangeSelection(ttid::kEventType, e.eventType);
+  ExchangeInt(ttid::kEventTime, e.eventTime);
+  CheckIntRange(ttid::kEventTime, e.eventTime, 1, 9999);
+  ExchangeInt(ttid::kBranchId, e.branchID);
+  ExchangeInt(ttid::kRow, e.airwayID);
+  ExchangeInt(ttid::kJunction, e.junction);
+  ExchangeDouble(ttid::kResistance, e.resistance);
+  CheckRange(ttid::kResistance, e.resistance, 0.0, 100000.0);
   for (unsigned i = 0; i < 5; ++i) {
-    ExchangeDouble(id::kQF1 + i, e.qf[i]);
-    CheckRange(id::kQF1 + i, e.qf[i], 0.0, 10000.0);
+    ExchangeDouble(ttid::kQF1 + i, e.qf[i]);
+    CheckRange(ttid::kQF1 + i, e.qf[i], 0.0, 10000.0);
   }
   for (unsigned i = 0; i < 5; ++i) {
-    ExchangeDouble(id::kPF1 + i, e.pf[i]);
-    CheckRange(id::kPF1 + i, e.pf[i], 0.0, 100.0);
+    ExchangeDouble(ttid::kPF1 + i, e.pf[i]);
+    CheckRange(ttid::kPF1 + i, e.pf[i], 0.0, 100.0);
   }
   double* sources[] = {&e.flowRate,        &e.concentration,         &e.heatTransfer,
                        &e.o2Concentration, &e.contaminantProduction, &e.heatProduction,
                        &e.referenceQ};
-  unsigned control = id::kFlowRate;
+  unsigned control = ttid::kFlowRate;
   for (double* value : sources) ExchangeDouble(control++, *value);
-  ExchangeInt(id::kTimeIncrement, e.timeIncrement);
-  ExchangeInt(id::kTimeInterval, e.timeInterval);
-  ExchangeInt(id::kLeadTime, e.leadTime);
+  ExchangeInt(ttid::kTimeIncrement, e.timeIncrement);
+  ExchangeInt(ttid::kTimeInterval, e.timeInterval);
+  ExchangeInt(ttid::kLeadTime, e.leadTime);
 }
 
 void CSREditTimeTableForm::ShowLayout(int kind) {
   // Everything hidden first (the second identifier's label stays), then the kind's own.
-  for (unsigned label : {id::kTitle, id::kValueLabel, id::kSecondLabel, id::kBranchLabel,
-                         id::kUnitLabel, id::kSecondUnitLabel, id::kTimeIncrementLabel,
-                         id::kTimeIntervalLabel, id::kJunctionLabel})
+  for (unsigned label : {ttid::kTitle, ttid::kValueLabel, ttid::kSecondLabel, ttid::kBranchLabel,
+                         ttid::kUnitLabel, ttid::kSecondUnitLabel, ttid::kTimeIncrementLabel,
+                         ttid::kTimeIntervalLabel, ttid::kJunctionLabel})
     Show(label, false);
-  for (unsigned label = id::kLabel1; label <= id::kLabel1 + 9; ++label) Show(label, false);
-  Show(id::kBranchId, false);
-  Show(id::kRow, false);
-  for (unsigned field = id::kTimeIncrement; field <= id::kResistance; ++field) Show(field, false);
+  for (unsigned label = ttid::kLabel1; label <= ttid::kLabel1 + 9; ++label) Show(label, false);
+  Show(ttid::kBranchId, false);
+  Show(ttid::kRow, false);
+  for (unsigned field = ttid::kTimeIncrement; field <= ttid::kResistance; ++field)
+    Show(field, false);
   const bool metric = Units() == 1;
   const auto showAll = [this](std::initializer_list<unsigned> controls) {
     for (unsigned control : controls) Show(control, true);
   };
   const bool branchEvent = kind >= kEventResistance && kind <= kEventBranch;
-  Show(id::kRowLabel, branchEvent);
+  Show(ttid::kRowLabel, branchEvent);
   if (branchEvent) {
-    SetText(id::kBranchLabel, "Branch ID:");
-    showAll({id::kBranchLabel, id::kBranchId, id::kRow});
+    SetText(ttid::kBranchLabel, "Branch ID:");
+    showAll({ttid::kBranchLabel, ttid::kBranchId, ttid::kRow});
   }
   switch (kind) {
     case kEventResistance:
-      SetText(id::kValueLabel, "Resistance:");
-      SetText(id::kUnitLabel, metric ? "(Ns^2/m^8)" : "(PU)");
-      showAll({id::kValueLabel, id::kResistance, id::kUnitLabel});
+      SetText(ttid::kValueLabel, "Resistance:");
+      SetText(ttid::kUnitLabel, metric ? "(Ns^2/m^8)" : "(PU)");
+      showAll({ttid::kValueLabel, ttid::kResistance, ttid::kUnitLabel});
       break;
     case kEventFan:
-      SetText(id::kTitle, "Fan Characteristics");
-      SetText(id::kValueLabel, "Airflow:");
-      SetText(id::kUnitLabel, metric ? "(m^3/s)" : "(kcfm)");
-      SetText(id::kSecondLabel, "Pressure:");
-      SetText(id::kSecondUnitLabel, metric ? "(kPa)" : "(in.w.g.)");
-      showAll({id::kTitle, id::kValueLabel, id::kUnitLabel, id::kSecondLabel,
-               id::kSecondUnitLabel});
+      SetText(ttid::kTitle, "Fan Characteristics");
+      SetText(ttid::kValueLabel, "Airflow:");
+      SetText(ttid::kUnitLabel, metric ? "(m^3/s)" : "(kcfm)");
+      SetText(ttid::kSecondLabel, "Pressure:");
+      SetText(ttid::kSecondUnitLabel, metric ? "(kPa)" : "(in.w.g.)");
+      showAll({ttid::kTitle, ttid::kValueLabel, ttid::kUnitLabel, ttid::kSecondLabel,
+               ttid::kSecondUnitLabel});
       for (unsigned i = 0; i < 5; ++i) {
-        SetText(id::kLabel1 + i, "QF" + std::to_string(i + 1));
-        SetText(id::kLabel1 + 5 + i, "PF" + std::to_string(i + 1));
-        showAll({id::kLabel1 + i, id::kLabel1 + 5 + i, id::kQF1 + i, id::kPF1 + i});
+        SetText(ttid::kLabel1 + i, "QF" + std::to_string(i + 1));
+        SetText(ttid::kLabel1 + 5 + i, "PF" + std::to_string(i + 1));
+        showAll({ttid::kLabel1 + i, ttid::kLabel1 + 5 + i, ttid::kQF1 + i, ttid::kPF1 + i});
       }
       break;
     case kEventContamination: {
-      SetText(id::kTitle, "Contamination ");
+      SetText(ttid::kTitle, "Contamination ");
       const char* labels[] = {"Flow Rate", "Fume Conc", "Heat",  "O2 Conc",
                               "Contam",    "Heat Prod", "Ref Q"};
       for (unsigned i = 0; i < 7; ++i) {
-        SetText(id::kLabel1 + i, labels[i]);
-        showAll({id::kLabel1 + i, id::kFlowRate + i});
+        SetText(ttid::kLabel1 + i, labels[i]);
+        showAll({ttid::kLabel1 + i, ttid::kFlowRate + i});
       }
-      SetText(id::kLabel1 + 9, "Lead Time");
-      showAll({id::kTitle, id::kLabel1 + 9, id::kLeadTime, id::kUnitLabel});
+      SetText(ttid::kLabel1 + 9, "Lead Time");
+      showAll({ttid::kTitle, ttid::kLabel1 + 9, ttid::kLeadTime, ttid::kUnitLabel});
       break;
     }
-    case kEventTimeIncrement: showAll({id::kTimeIncrementLabel, id::kTimeIncrement}); break;
-    case kEventTimeInterval: showAll({id::kTimeIntervalLabel, id::kTimeInterval}); break;
-    case kEventJunction: showAll({id::kJunctionLabel, id::kJunction}); break;
+    case kEventTimeIncrement: showAll({ttid::kTimeIncrementLabel, ttid::kTimeIncrement}); break;
+    case kEventTimeInterval: showAll({ttid::kTimeIntervalLabel, ttid::kTimeInterval}); break;
+    case kEventJunction: showAll({ttid::kJunctionLabel, ttid::kJunction}); break;
     default: break;
   }
 }
 
 void CSREditTimeTableForm::OnSelectionChanged(unsigned control) {
-  if (control == id::kEventType) ShowLayout(Selection(id::kEventType));
+  if (control == ttid::kEventType) ShowLayout(Selection(ttid::kEventType));
 }
 
 void CSREditTimeTableForm::OnClicked(unsigned control) {
-  if (control >= id::kEventType && control < id::kEventType + id::kEventTypeCount)
-    ShowLayout(static_cast<int>(control - id::kEventType));
+  if (control >= ttid::kEventType && control < ttid::kEventType + ttid::kEventTypeCount)
+    ShowLayout(static_cast<int>(control - ttid::kEventType));
 }
 
 void CSREditTimeTableForm::OnKillFocus(unsigned control) {
-  if (control == id::kBranchId) OnBranchIdLeft();
-  if (control == id::kRow) OnRowLeft();
+  if (control == ttid::kBranchId) OnBranchIdLeft();
+  if (control == ttid::kRow) OnRowLeft();
 }
 
 void CSREditTimeTableForm::SayBranchNotFound(std::int32_t number) {
@@ -253,7 +254,7 @@ void CSREditTimeTableForm::SayBranchNotFound(std::int32_t number) {
 }
 
 void CSREditTimeTableForm::OnBranchIdLeft() {
-  const std::optional<int> typed = ParseWholeNumber(Text(id::kBranchId));
+  const std::optional<int> typed = ParseWholeNumber(Text(ttid::kBranchId));
   if (!typed || *typed <= 0 || m_.document == nullptr) return;
   CBranchInputDataSet* branches = m_.document->GetBranchInputDataSet();
   std::int32_t row = 0;
@@ -263,11 +264,11 @@ void CSREditTimeTableForm::OnBranchIdLeft() {
   }
   m_.event.branchID = *typed;
   m_.event.airwayID = row;
-  SetText(id::kRow, FormatInt(row));
+  SetText(ttid::kRow, FormatInt(row));
 }
 
 void CSREditTimeTableForm::OnRowLeft() {
-  const std::optional<int> typed = ParseWholeNumber(Text(id::kRow));
+  const std::optional<int> typed = ParseWholeNumber(Text(ttid::kRow));
   if (!typed || *typed <= 0 || m_.document == nullptr) return;
   CBranchInputDataSet* branches = m_.document->GetBranchInputDataSet();
   const std::int32_t branch = branches ? branches->FindBranchByRow(*typed) : 0;
@@ -277,7 +278,7 @@ void CSREditTimeTableForm::OnRowLeft() {
   }
   m_.event.airwayID = *typed;
   m_.event.branchID = branch;
-  SetText(id::kBranchId, FormatInt(branch));
+  SetText(ttid::kBranchId, FormatInt(branch));
 }
 
 bool CSREditTimeTableForm::OnOK() {
@@ -285,7 +286,7 @@ bool CSREditTimeTableForm::OnOK() {
   const SREditTimeTableData& e = m_.event;
   if (e.eventType == kEventResistance && !BranchConnected(m_.document, e.branchID)) {
     SayBranchNotFound(e.branchID);
-    RequestFocus(id::kBranchId, true);
+    RequestFocus(ttid::kBranchId, true);
     return false;
   }
   if (e.eventType == kEventJunction) {
@@ -294,7 +295,7 @@ bool CSREditTimeTableForm::OnOK() {
       Host().MessageBox(
           FormatString1(LoadResString(IDS_SORVA_JUNCTION_NOT_FOUND), FormatInt(e.junction)),
           MB_OK | MB_ICONEXCLAMATION, IDS_SORVA_JUNCTION_NOT_FOUND);
-      RequestFocus(id::kJunction, true);
+      RequestFocus(ttid::kJunction, true);
       return false;
     }
   }

@@ -7,7 +7,7 @@
 
 namespace galv {
 
-namespace id = transit_ids;
+namespace tid = transit_ids;
 
 namespace {
 
@@ -29,28 +29,28 @@ CTransitTimeForm::CTransitTimeForm(const TransitTimeDialogData& data)
 }
 
 void CTransitTimeForm::DoDataExchange() {
-  ExchangeCheck(id::kEntryMode, m_.entryMode);
-  ExchangeText(id::kComment, m_.comment, kTransitCommentLength);
-  ExchangeText(id::kSequence, m_.sequence, kTransitSequenceLength);
+  ExchangeCheck(tid::kEntryMode, m_.entryMode);
+  ExchangeText(tid::kComment, m_.comment, kTransitCommentLength);
+  ExchangeText(tid::kSequence, m_.sequence, kTransitSequenceLength);
 }
 
 void CTransitTimeForm::Initialise() {
   Exchange(false);
   // No calculation yet: an empty grid and no total.
-  SetText(id::kTotalTime, "");
+  SetText(tid::kTotalTime, "");
 }
 
 bool CTransitTimeForm::OnOK() {
   if (!Exchange(true)) return false;
   if (IsValidSequence(m_.sequence)) return true;
-  RequestFocus(id::kSequence, true);
+  RequestFocus(tid::kSequence, true);
   return false;
 }
 
 void CTransitTimeForm::OnClicked(unsigned control) {
-  if (control == id::kCalculate)
+  if (control == tid::kCalculate)
     OnCalculate();
-  else if (control == id::kSequenceLists)
+  else if (control == tid::kSequenceLists)
     OnSequenceLists();
 }
 
@@ -58,13 +58,13 @@ void CTransitTimeForm::OnCalculate() {
   if (!Exchange(true) || m_.model == nullptr) return;
   const TransitTimeResult result = CalculateTransitTimes(*m_.model, m_.sequence);
   switch (result.outcome) {
-    case TransitTimeResult::kInvalidList: RequestFocus(id::kSequence, true); return;
+    case TransitTimeResult::kInvalidList: RequestFocus(tid::kSequence, true); return;
     case TransitTimeResult::kMissingJunctions:
       // The missing numbers were listed; the grid and the total keep what they showed.
       return;
     case TransitTimeResult::kCalculated:
       grid_.SetResults(result.rows);
-      SetText(id::kTotalTime, result.totalText);
+      SetText(tid::kTotalTime, result.totalText);
       return;
   }
 }
@@ -79,73 +79,73 @@ void CTransitTimeForm::OnSequenceLists() {
   m_.comments = std::move(library.comments);
   // The library has changed for the model once this dialog is confirmed; its Cancel now only
   // closes it, still without storing anything.
-  SetText(id::kCancel, kCloseCaption);
+  SetText(tid::kCancel, kCloseCaption);
   Exchange(false);
 }
 
 // ---- the sequence-list dialog ------------------------------------------------------------------
 
 void CSequenceListForm::DoDataExchange() {
-  ExchangeText(id::kComment, m_.comment, kTransitCommentLength);
-  ExchangeText(id::kSequence, m_.sequence, kTransitSequenceLength);
+  ExchangeText(tid::kComment, m_.comment, kTransitCommentLength);
+  ExchangeText(tid::kSequence, m_.sequence, kTransitSequenceLength);
 }
 
 void CSequenceListForm::Initialise() {
   Exchange(false);
   // Both lists describe the same entries.
   m_.comments.resize(m_.lists.size());
-  SetItems(id::kLibrary, m_.lists);
-  SetSelection(id::kLibrary, m_.lists.empty() ? -1 : 0);
+  SetItems(tid::kLibrary, m_.lists);
+  SetSelection(tid::kLibrary, m_.lists.empty() ? -1 : 0);
 }
 
 bool CSequenceListForm::CheckSequence() {
   if (IsValidSequence(m_.sequence)) return true;
-  RequestFocus(id::kSequence, true);
+  RequestFocus(tid::kSequence, true);
   return false;
 }
 
 bool CSequenceListForm::OnOK() { return Exchange(true) && CheckSequence(); }
 
 void CSequenceListForm::OnClicked(unsigned control) {
-  if (control == id::kAdd)
+  if (control == tid::kAdd)
     OnAdd();
-  else if (control == id::kDelete)
+  else if (control == tid::kDelete)
     OnDelete();
-  else if (control == id::kTakeOver)
+  else if (control == tid::kTakeOver)
     OnTakeOver();
 }
 
 void CSequenceListForm::OnDoubleClicked(unsigned control) {
-  if (control == id::kLibrary) OnTakeOver();
+  if (control == tid::kLibrary) OnTakeOver();
 }
 
 void CSequenceListForm::OnAdd() {
   if (!Exchange(true) || !CheckSequence()) return;
   m_.lists.push_back(m_.sequence);
   m_.comments.push_back(m_.comment);
-  const int selection = Selection(id::kLibrary);
-  SetItems(id::kLibrary, m_.lists);
-  SetSelection(id::kLibrary, selection);
+  const int selection = Selection(tid::kLibrary);
+  SetItems(tid::kLibrary, m_.lists);
+  SetSelection(tid::kLibrary, selection);
 }
 
 void CSequenceListForm::OnDelete() {
-  const int selection = Selection(id::kLibrary);
+  const int selection = Selection(tid::kLibrary);
   const int count = static_cast<int>(m_.lists.size());
   if (selection < 0 || selection >= count) return;
   m_.lists.erase(m_.lists.begin() + selection);
   m_.comments.erase(m_.comments.begin() + selection);
-  SetItems(id::kLibrary, m_.lists);
+  SetItems(tid::kLibrary, m_.lists);
   // The entry now at the same place, or the new last one; none when the list is empty.
-  SetSelection(id::kLibrary, std::min(selection, count - 2));
+  SetSelection(tid::kLibrary, std::min(selection, count - 2));
 }
 
 void CSequenceListForm::OnTakeOver() {
-  const int selection = Selection(id::kLibrary);
+  const int selection = Selection(tid::kLibrary);
   if (selection < 0 || selection >= static_cast<int>(m_.lists.size())) return;
   m_.sequence = m_.lists[selection];
   m_.comment = m_.comments[selection];
-  SetText(id::kSequence, m_.sequence);
-  SetText(id::kComment, m_.comment);
+  SetText(tid::kSequence, m_.sequence);
+  SetText(tid::kComment, m_.comment);
 }
 
 }  // namespace galv

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "network/solver_constants.h"
+#include "network/branch_ends_key.h"
 
 namespace galv {
 
@@ -13,11 +14,6 @@ namespace {
 constexpr double kFanPressureScale = 1000.0;
 
 std::int64_t Thousandths(double value) { return std::llround(value * 1000.0); }
-
-std::uint64_t EndsKey(std::int32_t from, std::int32_t to) {
-  return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(from)) << 32) |
-         static_cast<std::uint32_t>(to);
-}
 
 bool IsOutOfRangeMark(const CBranch& branch) {
   if (branch.m_dPressureDrop == -SOLVER_PRESSURE_LIMIT) return true;

@@ -8,17 +8,9 @@
 
 #include "network/branch_record.h"
 #include "network/solver_constants.h"
+#include "network/branch_ends_key.h"
 
 namespace galv {
-
-namespace {
-
-std::uint64_t EndsKey(int from, int to) {
-  return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(from)) << 32) |
-         static_cast<std::uint32_t>(to);
-}
-
-}  // namespace
 
 CNetworkSolver::CNetworkSolver(ISolverCallback& document) : document_(document) {}
 

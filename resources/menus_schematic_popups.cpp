@@ -14,6 +14,7 @@ const MenuTable kJunctionPopup(
 
 const MenuTable kLabelPopup(IDR_LABEL_POPUP,
                             {Popup("Label", {Item(ID_EDIT_LABEL, "&Edit Label..."),
+                                             Item(ID_CURRENT_LABEL_FONT, "&Font..."),
                                              Item(ID_DELETE_LABEL, "&Delete Label")})});
 
 }  // namespace

@@ -24,6 +24,9 @@ inline constexpr unsigned IDD_LINE_HIGHLIGHT = 19116;
 inline constexpr unsigned IDD_SHOW_TEMPLATE_WARNING = 19589;
 inline constexpr unsigned IDD_SHOW_WARNING = 19590;
 
+// The screen's resolution the font dialog sizes a label's font for.
+inline constexpr int kScreenPixelsPerInch = 96;
+
 // The junction numbers drawn: minimum below maximum, both 1 to 10000, unless ignored.
 struct JunctionRangeDialogData {
   int ignoreRange = 0;

@@ -12,16 +12,13 @@
 #include "platform/resources/resource_strings.h"
 #include "platform/text/format_string.h"
 #include "platform/text/number_text.h"
+#include "schematic/junction_rounding.h"
 #include "schematic/schematic_editor.h"
 #include "schematic/schematic_view.h"
 
 namespace galv {
 
 namespace {
-
-JunctionPoint Rounded(const WorldPoint& point) {
-  return {static_cast<int>(std::lround(point.x)), static_cast<int>(std::lround(point.y))};
-}
 
 // The commands each item menu offers, asked for their state when the menu opens.
 constexpr unsigned kJunctionItems[] = {ID_EDIT_JUNCTION, ID_TOGGLE_JUNCTION_VISIBLE,
@@ -32,7 +29,7 @@ constexpr unsigned kBranchItems[] = {ID_EDIT_BRANCH,         ID_TEMPLATE_FROM_BR
                                      ID_TOGGLE_BRANCH_FLAG,   ID_DELETE_BRANCHES,
                                      ID_SHOW_FUME_FRONT,      ID_SHOW_HEAT_CONTAM,
                                      ID_BRANCH_CRITICAL_CONDITIONS};
-constexpr unsigned kLabelItems[] = {ID_EDIT_LABEL, ID_DELETE_LABEL};
+constexpr unsigned kLabelItems[] = {ID_EDIT_LABEL, ID_CURRENT_LABEL_FONT, ID_DELETE_LABEL};
 
 }  // namespace
 
@@ -164,7 +161,7 @@ int SchematicEditor::AddJunctionAtPoint(const DevicePoint& point) {
   }
   // 2. A branch under the point is split there.
   if (const int branch = view_.HitTestBranch(point); branch != -1) {
-    const JunctionPoint at = Rounded(World(point));
+    const JunctionPoint at = RoundedJunctionPoint(World(point));
     const int made = Doc().SplitBranchAtPoint(branch, at.x, at.y);
     if (made == -1) return -1;
     branchSplitDuringAdd_ = true;
@@ -179,7 +176,7 @@ int SchematicEditor::AddJunctionAtPoint(const DevicePoint& point) {
   CUndoRecording undo(Doc(), IDS_UNDO_ADD_JUNCTION);
   const int made = Doc().CreateJunction();
   if (made == -1) return -1;
-  Doc().MoveJunction(made, Rounded(SnappedWorld(point)), axis, 1);
+  Doc().MoveJunction(made, RoundedJunctionPoint(SnappedWorld(point)), axis, 1);
   // The coordinate the view does not show: the start junction's in a section, the active
   // group's height in the plan.
   double x = 0.0, y = 0.0, z = 0.0;
@@ -365,7 +362,7 @@ void SchematicEditor::OnClickLabel(const DevicePoint& point) {
     Repaint();
     return;
   }
-  const JunctionPoint at = Rounded(World(point));
+  const JunctionPoint at = RoundedJunctionPoint(World(point));
   std::int32_t added = -1;
   {
     CUpdateBatch batch(Doc());
@@ -403,7 +400,7 @@ void SchematicEditor::PlaceUnplacedJunction(const DevicePoint& point) {
   if (view_.Geometry().Mode3d() || view_.Geometry().AxisView() != AxisPlan) return;
   const int junction = Doc().FirstJunctionWithoutXY();
   if (junction == -1) return;
-  const JunctionPoint at = Rounded(SnappedWorld(point));
+  const JunctionPoint at = RoundedJunctionPoint(SnappedWorld(point));
   bool changed = false;
   {
     CUpdateBatch batch(Doc());

@@ -8,8 +8,11 @@
 #include "document/galvwin_doc.h"
 #include "document/schematic_edit_strings.h"
 #include "document/update_batch.h"
+#include "platform/host/dialogs.h"
 #include "platform/host/host.h"
 #include "platform/text/number_text.h"
+#include "schematic/schematic_dialogs.h"
+#include "schematic/junction_rounding.h"
 #include "schematic/schematic_editor.h"
 #include "schematic/schematic_settings.h"
 #include "schematic/schematic_view.h"
@@ -20,10 +23,6 @@ namespace {
 
 // The rubber band and the rubber line stand out from every background the view offers.
 constexpr Colorref kOverlayColour = Rgb(255, 0, 255);
-
-JunctionPoint Rounded(const WorldPoint& point) {
-  return {static_cast<int>(std::lround(point.x)), static_cast<int>(std::lround(point.y))};
-}
 
 }  // namespace
 
@@ -124,7 +123,7 @@ void SchematicEditor::DragJunction(const DevicePoint& point) {
   }
   dragPoint_ = SnappedWorld(point);
   // While the pointer moves the place is only stored: nothing recorded, nothing announced.
-  if (!Doc().MoveJunction(junction, Rounded(dragPoint_), axis, 0)) return;
+  if (!Doc().MoveJunction(junction, RoundedJunctionPoint(dragPoint_), axis, 0)) return;
   view_.ReloadJunctionRecord(junction);
   Repaint();
 }
@@ -133,14 +132,14 @@ void SchematicEditor::DropJunction() {
   const int junction = dragJunction_;
   dragMoved_ = false;
   // One undo action: the whole move, with the lengths of the branches at the junction.
-  Doc().DropDraggedJunction(junction, dragOrigin_, Rounded(dragPoint_),
+  Doc().DropDraggedJunction(junction, dragOrigin_, RoundedJunctionPoint(dragPoint_),
                             view_.Geometry().AxisView());
   view_.ReloadJunctionRecord(junction);
 }
 
 void SchematicEditor::DragLabel(const WorldPoint& point, bool drop) {
   const int label = view_.currentLabel;
-  const JunctionPoint at = Rounded(point);
+  const JunctionPoint at = RoundedJunctionPoint(point);
   labelPoint_ = point;
   int moved = 0;
   if (drop || awaitingFirstMove_) {
@@ -262,7 +261,14 @@ void SchematicEditor::OnLeftUpAddBranch(const PointerEvent& event) {
       int warn = view_.Settings().showSplitBranchWarning;
       Doc().GetMiscInt(kShowSplitBranchWarningItem, warn, true);
       view_.Settings().showSplitBranchWarning = warn;
-      if (warn != 0 && branchSplitDuringAdd_) AfxMessageBox(IDS_SPLIT_BRANCH_WARNING, MB_OK);
+      if (warn != 0 && branchSplitDuringAdd_) {
+        // A notice, however it is closed; its ticked box stops it being shown again.
+        WarningDialogData notice{0, IDS_SPLIT_BRANCH_WARNING};
+        DoModalDialog(IDD_SHOW_WARNING, notice);
+        view_.Settings().showSplitBranchWarning = notice.doNotShowAgain != 0 ? 0 : 1;
+        Doc().SetMiscInt(kShowSplitBranchWarningItem, view_.Settings().showSplitBranchWarning,
+                         true);
+      }
       branchSplitDuringAdd_ = false;
     }
   }

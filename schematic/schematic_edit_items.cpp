@@ -15,6 +15,7 @@
 #include "platform/text/format_string.h"
 #include "platform/text/number_text.h"
 #include "schematic/branch_selection_ops.h"
+#include "schematic/schematic_dialogs.h"
 #include "schematic/schematic_editor.h"
 #include "schematic/schematic_view.h"
 #include "schematic/view3d_settings.h"
@@ -73,6 +74,7 @@ bool SchematicEditor::OnCommand(unsigned id) {
     }
     case ID_DELETE_LABEL: DeleteCurrentLabel(); return true;
     case ID_EDIT_LABEL: EditCurrentLabel(); return true;
+    case ID_CURRENT_LABEL_FONT: ChooseCurrentLabelFont(); return true;
     case ID_EDIT_BRANCH: EditCurrentBranch(); return true;
     case ID_TEMPLATE_FROM_BRANCH:
       if (Doc().NewTemplate(view_.currentBranch) != 0) Repaint();
@@ -143,7 +145,8 @@ bool SchematicEditor::OnUpdateCommand(unsigned id, ViewCommandState& state) cons
     case ID_EDIT_JUNCTION:
     case ID_TOGGLE_JUNCTION_VISIBLE: state.enabled = junction; return true;
     case ID_DELETE_LABEL:
-    case ID_EDIT_LABEL: state.enabled = label; return true;
+    case ID_EDIT_LABEL:
+    case ID_CURRENT_LABEL_FONT: state.enabled = label; return true;
     case ID_EDIT_BRANCH:
     case ID_TEMPLATE_FROM_BRANCH:
     case ID_EDIT_FAN_OR_FIXEDQ: state.enabled = branch; return true;
@@ -255,6 +258,18 @@ bool SchematicEditor::EditCurrentLabel() {
     edited = Doc().EditLabel(view_.currentLabel);
   }
   if (edited != 1) return false;
+  Repaint();
+  return true;
+}
+
+bool SchematicEditor::ChooseCurrentLabelFont() {
+  int stored = 0;
+  {
+    CUpdateBatch batch(Doc());
+    stored = Doc().ChooseLabelFont(view_.currentLabel, kScreenPixelsPerInch);
+  }
+  if (stored < 1) return false;
+  view_.ReloadLabels();
   Repaint();
   return true;
 }

@@ -108,6 +108,8 @@ class SchematicEditor {
   bool EditCurrentBranch();
   bool EditCurrentJunction();
   bool EditCurrentLabel();
+  // The font dialog for the current label; answers whether a font was stored.
+  bool ChooseCurrentLabelFont();
   bool EditCurrentFanOrFixedQ();
   bool DeleteCurrentJunction();
   bool DeleteCurrentLabel();

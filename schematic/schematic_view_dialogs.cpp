@@ -17,9 +17,6 @@ namespace galv {
 
 namespace {
 
-// The screen's resolution the font dialog sizes its first font for.
-constexpr int kScreenPixelsPerInch = 96;
-
 using Handler = void (CSchematicView::*)();
 struct DialogCommand {
   unsigned id;

@@ -5,12 +5,12 @@
 #include <initializer_list>
 
 #include "schematic/view3d_particles.h"
+#include "schematic/view3d_vector.h"
 
 namespace galv {
 
 namespace {
 
-constexpr float kPi = 3.1415927f;
 constexpr float kDegree = kPi / 180.0f;
 constexpr int kProfilePoints = 64;
 const Rgba kSymbolWhite{1, 1, 1, 0.8f};

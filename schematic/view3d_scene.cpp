@@ -7,12 +7,11 @@
 
 #include "modeldb/junction_constants.h"
 #include "platform/text/number_text.h"
+#include "schematic/view3d_vector.h"
 
 namespace galv {
 
 namespace {
-
-constexpr float kPi = 3.1415927f;
 
 // A coordinate of a junction when its bit is set and it is not the unset value.
 std::optional<double> KnownCoordinate(const CJunction& j, int axis) {

@@ -8,6 +8,8 @@
 
 namespace galv {
 
+inline constexpr float kPi = 3.1415927f;
+
 struct C3DVector {
   float x = 0.0f, y = 0.0f, z = 0.0f;
 

@@ -25,7 +25,6 @@ namespace galv {
 
 namespace {
 
-constexpr const char* kShowExcludedItem = "ShowExcludedBranches";
 // Appended to the question about a doubtful branch end.
 constexpr const char* kContinueQuestion = "\n\nDo you wish to continue?";
 

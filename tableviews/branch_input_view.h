@@ -26,6 +26,9 @@
 
 namespace galv {
 
+// The model setting that keeps the excluded branches shown in the table.
+inline constexpr const char* kShowExcludedItem = "ShowExcludedBranches";
+
 class CBranchInputDataSet;
 
 class CBranchInputView : public CBranchTableView<CBranchValuesView> {

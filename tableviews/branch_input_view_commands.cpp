@@ -9,10 +9,6 @@
 
 namespace galv {
 
-namespace {
-constexpr const char* kShowExcludedItem = "ShowExcludedBranches";
-}  // namespace
-
 bool CBranchInputView::OnCommand(unsigned id) {
   switch (id) {
     case ID_ADD_BRANCH: OnAppendRow(); return true;

@@ -22,7 +22,6 @@ namespace galv {
 
 namespace {
 
-constexpr const char* kShowTemplateWarningItem = "ShowTemplateWarning";
 // Characters of a template's title the name column shows at first.
 constexpr int kNameChars = 20;
 

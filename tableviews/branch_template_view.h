@@ -24,6 +24,9 @@
 
 namespace galv {
 
+// The model setting that shows the notice before a template is applied.
+inline constexpr const char* kShowTemplateWarningItem = "ShowTemplateWarning";
+
 class CBranchTemplateDataSet;
 
 class CBranchTemplateView : public CBranchValuesView {

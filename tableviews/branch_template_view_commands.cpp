@@ -16,8 +16,6 @@ namespace galv {
 
 namespace {
 
-constexpr const char* kShowTemplateWarningItem = "ShowTemplateWarning";
-
 // A column's flag in the 64-bit apply mask ([Apply] low, [Apply2] high); 0 for a column no
 // template applies. The group is applied as one field, shown by its name.
 std::uint64_t ApplyFlagOf(std::string_view column) {

@@ -26,7 +26,7 @@ constexpr std::array<std::string_view, 6> kCentredLists = {"Display Parameter", 
 constexpr std::array<std::string_view, 6> kTexts = {"Note 1", "Note 2",      "Note 3",
                                                     "Note 4", "Description", "Template Name"};
 // Computed columns, shown grey and never edited.
-constexpr std::array<std::string_view, 2> kComputed = {"Calculated Resistance", "FQi"};
+constexpr std::array<std::string_view, 2> kBranchValuesComputed = {"Calculated Resistance", "FQi"};
 // The columns at which the Enter key stops.
 constexpr std::array<std::string_view, 13> kEntryColumns = {
     "From",     "To",        "Type",           "Resistance", "Pressure Drop",
@@ -90,7 +90,7 @@ bool CBranchValuesView::GetColumnStyle(const std::string& name, GridCellStyle& s
     return true;
   }
   bool set = CEditTableView::GetColumnStyle(name, style);
-  if (IsOneOf(name, kComputed)) {
+  if (IsOneOf(name, kBranchValuesComputed)) {
     style.control = GridControl::kStatic;
     style.textColour = kGreyText;
     set = true;

@@ -20,7 +20,7 @@ namespace galv {
 
 namespace {
 // Values of the branch and of the calculation: grey, never typed.
-constexpr std::array<std::string_view, 7> kComputed = {
+constexpr std::array<std::string_view, 7> kContaminantsComputed = {
     "From",       "To", "Surface State", "Quantity", "Gas Flow Result", "Gas Concentration",
     "Description"};
 constexpr std::array<std::string_view, 2> kEmissionColumns = {"Emission Rate",
@@ -70,7 +70,7 @@ bool CContaminantsView::GetColumnStyle(const std::string& name, GridCellStyle& s
   } else {
     set = CEditTableView::GetColumnStyle(name, style);
   }
-  if (IsOneOf(name, kComputed)) {
+  if (IsOneOf(name, kContaminantsComputed)) {
     style.textColour = kGreyText;
     style.control = GridControl::kStatic;
     set = true;

@@ -20,14 +20,14 @@ namespace galv {
 namespace {
 constexpr const char* kRowHeader = "Fixed Q\nNo.";
 // The run's values and the branch's junctions: grey, never typed.
-constexpr std::array<std::string_view, 8> kComputed = {"From",
-                                                       "To",
-                                                       "IR",
-                                                       "Booster Pressure",
-                                                       "Branch Resistance",
-                                                       "Regulator Resistance",
-                                                       "Total Resistance",
-                                                       "Orifice Area"};
+constexpr std::array<std::string_view, 8> kFixedQComputed = {"From",
+                                                             "To",
+                                                             "IR",
+                                                             "Booster Pressure",
+                                                             "Branch Resistance",
+                                                             "Regulator Resistance",
+                                                             "Total Resistance",
+                                                             "Orifice Area"};
 // Shown as they are but not typed into: the key, and the cost the run works out.
 constexpr std::array<std::string_view, 2> kShownOnly = {"FixedQ ID", "Operating Cost"};
 // Columns only without the fire feature.
@@ -75,7 +75,7 @@ bool CFixedQView::GetColumnStyle(const std::string& name, GridCellStyle& style) 
   // The branch a row sits on changes only through the dialog's junctions.
   if (name == "Branch ID") style.readOnly = true;
   bool set = CEditTableView::GetColumnStyle(name, style) || name == "Branch ID";
-  if (IsOneOf(name, kComputed)) {
+  if (IsOneOf(name, kFixedQComputed)) {
     style.textColour = kGreyText;
     style.control = GridControl::kStatic;
     set = true;

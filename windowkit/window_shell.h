@@ -45,4 +45,7 @@ class IWindowShell {
 // application is not one.
 IWindowShell& WindowShell();
 
+// The main frame's bars of the views, through the shell; null while there is no main frame.
+inline IViewBars* ShellViewBars() { return WindowShell().ViewBars(); }
+
 }  // namespace galv

@@ -11,13 +11,11 @@
 
 #include "windowkit/wx_ids.h"
 #include "dialogs/dialog_form.h"
+#include "windowkit/wx_text.h"
 
 namespace galv {
 
 namespace {
-
-wxString ToWx(const std::string& text) { return wxString::FromUTF8(text); }
-std::string FromWx(const wxString& text) { return text.utf8_string(); }
 
 // The control id of a window named c<id> by its layout; 0 for any other window.
 unsigned ControlIdOf(const wxWindow& window) {

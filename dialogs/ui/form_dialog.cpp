@@ -9,14 +9,9 @@
 #include "dialogs/dialog_form.h"
 #include "platform/host/host.h"
 #include "platform/resources/resource_strings.h"
+#include "windowkit/wx_text.h"
 
 namespace galv {
-
-namespace {
-
-wxString ToWx(const std::string& text) { return wxString::FromUTF8(text); }
-
-}  // namespace
 
 CFormDialog::CFormDialog(wxWindow* parent, unsigned layoutId, CDialogForm& form)
     : CLayoutDialog(parent, layoutId), form_(form), controls_(*this, form, [this] { Sync(); }) {

@@ -12,16 +12,11 @@
 #include "platform/host/host.h"
 #include "platform/resources/resource_strings.h"
 #include "gridkit/grid_strings.h"
+#include "windowkit/wx_text.h"
 
 namespace galv {
 
-namespace id = grid_dialog_ids;
-
-namespace {
-
-wxString ToWx(const std::string& text) { return wxString::FromUTF8(text); }
-
-}  // namespace
+namespace gid = grid_dialog_ids;
 
 std::uint32_t GridColour(std::uint32_t color) {
   return ((color & 0xFF) << 16) | (color & 0xFF00) | ((color >> 16) & 0xFF);
@@ -79,16 +74,16 @@ void CGridDialog::BindOK(std::function<bool()> accept) {
 
 CSelectTemplateDlg::CSelectTemplateDlg(wxWindow* parent, TextGrid& grid, int units, int count)
     : GridModelHolder(grid, units),
-      CGridDialog(parent, IDD_SELECT_TEMPLATE, id::kTemplateGrid, model),
+      CGridDialog(parent, IDD_SELECT_TEMPLATE, gid::kTemplateGrid, model),
       count_(count) {
   if (!IsLoaded()) return;
   // A click chooses a whole template.
   window_->SetSelectionMode(wxGrid::wxGridSelectRows);
-  auto* countEdit = Control<wxTextCtrl>(id::kCount);
+  auto* countEdit = Control<wxTextCtrl>(gid::kCount);
   if (countEdit != nullptr) countEdit->ChangeValue(wxString::Format("%d", count));
   if (count == 0) {
     if (countEdit != nullptr) countEdit->Hide();
-    if (auto* label = FindWindow(WxId(id::kCountLabel))) label->Hide();
+    if (auto* label = FindWindow(WxId(gid::kCountLabel))) label->Hide();
   }
   BindOK([this, countEdit] {
     if (count_ != 0 && countEdit != nullptr) {
@@ -110,14 +105,14 @@ CSelectTemplateDlg::CSelectTemplateDlg(wxWindow* parent, TextGrid& grid, int uni
 
 CSelectKFactorDlg::CSelectKFactorDlg(wxWindow* parent, TextGrid& grid, int units, bool rPerL)
     : GridModelHolder(grid, units, rPerL),
-      CGridDialog(parent, IDD_SELECT_KFACTOR, id::kLibraryGrid, model) {
+      CGridDialog(parent, IDD_SELECT_KFACTOR, gid::kLibraryGrid, model) {
   if (!IsLoaded()) return;
   if (rPerL) SetTitle(ToWx(LoadResString(IDS_SELECT_RPERL_CAPTION)));
   const bool metric = units == 1;
   const unsigned unit = rPerL
                             ? (metric ? IDS_UNIT_RPERL_LABEL_METRIC : IDS_UNIT_RPERL_LABEL_IMPERIAL)
                             : (metric ? IDS_UNIT_KFACTOR_LABEL_METRIC : IDS_UNIT_KFACTOR_IMPERIAL);
-  if (auto* label = Control<wxStaticText>(id::kLibraryUnit))
+  if (auto* label = Control<wxStaticText>(gid::kLibraryUnit))
     label->SetLabel(ToWx(LoadResString(unit)));
   BindOK([this] {
     result_ = model.ChosenValue();
@@ -134,9 +129,9 @@ CBranchCodesDlg::CBranchCodesDlg(wxWindow* parent, TextGrid& grid, const CColorT
           grid, colors.GetColorNames(),
           [&colors](const std::string& name) { return GridColour(colors.GetColorRefByName(name)); },
           defaultCode),
-      CGridDialog(parent, IDD_BRANCH_CODES, id::kCodeGrid, model) {
+      CGridDialog(parent, IDD_BRANCH_CODES, gid::kCodeGrid, model) {
   if (!IsLoaded()) return;
-  BindGridButton(id::kMakeDefaultCode, [this] { model.MakeSelectedDefault(); });
+  BindGridButton(gid::kMakeDefaultCode, [this] { model.MakeSelectedDefault(); });
   BindOK([] { return true; });
   // A colour chosen from the list shows in the sample at once.
   StoreChosenEntries();
@@ -149,14 +144,14 @@ CJunctionGroupsDlg::CJunctionGroupsDlg(wxWindow* parent, TextGrid& grid, int uni
                                        std::vector<std::int32_t> usedGroups,
                                        std::int32_t defaultGroup)
     : GridModelHolder(grid, units, std::move(usedGroups), defaultGroup),
-      CGridDialog(parent, IDD_JUNCTION_GROUPS, id::kGroupGrid, model) {
+      CGridDialog(parent, IDD_JUNCTION_GROUPS, gid::kGroupGrid, model) {
   if (!IsLoaded()) return;
-  BindGridButton(id::kMakeDefaultGroup, [this] { model.MakeSelectedDefault(); });
-  BindGridButton(id::kHideAllGroups, [this] { model.SetAllStatus(false); });
-  BindGridButton(id::kShowAllGroups, [this] { model.SetAllStatus(true); });
-  BindGridButton(id::kSortGroups, [this] { model.SortByNumber(); });
-  BindGridButton(id::kAddGroup, [this] { model.AddGroup(); });
-  BindGridButton(id::kDeleteGroup, [this] { model.DeleteSelectedGroup(); });
+  BindGridButton(gid::kMakeDefaultGroup, [this] { model.MakeSelectedDefault(); });
+  BindGridButton(gid::kHideAllGroups, [this] { model.SetAllStatus(false); });
+  BindGridButton(gid::kShowAllGroups, [this] { model.SetAllStatus(true); });
+  BindGridButton(gid::kSortGroups, [this] { model.SortByNumber(); });
+  BindGridButton(gid::kAddGroup, [this] { model.AddGroup(); });
+  BindGridButton(gid::kDeleteGroup, [this] { model.DeleteSelectedGroup(); });
   BindOK([this] { return model.CanClose(); });
   GetSizer()->SetSizeHints(this);
 }

@@ -200,7 +200,7 @@ constexpr ColumnDefinition kParameters[] = {
 };
 
 // Input: one contaminant or fire source per branch.
-constexpr ColumnDefinition kContaminants[] = {
+constexpr ColumnDefinition kFireContaminants[] = {
     AutoNumberKey("RecordID"),
     {"BranchID", dbLong, kRequiredColumn, "-1"},
     {"Row", dbLong, kOptionalColumn, "-1"},
@@ -326,7 +326,7 @@ constexpr TableDefinition kAirwayCritCondTable{"SorvaAirwayCritCondData", kAirwa
 constexpr TableDefinition kJunctionCritCondTable{"SorvaJunctionCritCondData", kJunctionCritCond};
 constexpr TableDefinition kRecircPathTable{"SorvaRecircPathData", kRecircPath};
 constexpr TableDefinition kParametersTable{"Sorva CC Parameters", kParameters};
-constexpr TableDefinition kContaminantsTable{"Sorvanta Contaminants", kContaminants};
+constexpr TableDefinition kFireContaminantsTable{"Sorvanta Contaminants", kFireContaminants};
 constexpr TableDefinition kTimeTableTable{"Sorvanta Time Table", kTimeTable};
 constexpr TableDefinition kCommonTable{"SorvaCommonData", kCommon};
 constexpr TableDefinition kPhaseTable{"SorvaPhaseData", kPhase};
@@ -349,7 +349,7 @@ constexpr TableDefinition kFireTables[] = {
     kJunctionCritCondTable,
     kRecircPathTable,
     kParametersTable,
-    kContaminantsTable,
+    kFireContaminantsTable,
     kTimeTableTable,
     kCommonTable,
     kPhaseTable,
@@ -424,7 +424,7 @@ bool CreateSorvaCCParametersTable(CDaoDatabase& db) {
   return CreateTableIfMissing(db, kParametersTable);
 }
 bool CreateSorvantaContaminantsTable(CDaoDatabase& db) {
-  return CreateTableIfMissing(db, kContaminantsTable);
+  return CreateTableIfMissing(db, kFireContaminantsTable);
 }
 bool CreateSorvantaTimeTable(CDaoDatabase& db) { return CreateTableIfMissing(db, kTimeTableTable); }
 bool CreateSorvaCommonTable(CDaoDatabase& db) { return CreateTableIfMissing(db, kCommonTable); }

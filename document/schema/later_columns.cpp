@@ -11,7 +11,7 @@ namespace {
 
 // Whether the heat and gas columns and the shock loss factor are required was never set by the
 // upgrade; every row receives a value for them right after they are added.
-constexpr ColumnDefinition kBranchData[] = {
+constexpr ColumnDefinition kLaterBranchData[] = {
     {column::kDiffusivity, dbDouble, kOptionalColumn, "0.0"},
     {column::kConductivity, dbDouble, kOptionalColumn, "0.0"},
     {column::kCH4EmissionRate, dbDouble, kOptionalColumn, "0.0"},
@@ -41,7 +41,7 @@ constexpr ColumnDefinition kBranchData[] = {
 };
 
 // Apply first: files older than the template's apply mask get every bit set.
-constexpr ColumnDefinition kBranchTemplateData[] = {
+constexpr ColumnDefinition kLaterBranchTemplateData[] = {
     {"Apply", dbLong, kRequiredColumn, "2047"},
     {"Template Name", dbText, kOptionalColumn},
     {"GroupID", dbLong, kOptionalColumn, "-1"},
@@ -68,7 +68,7 @@ constexpr ColumnDefinition kBranchTemplateData[] = {
     {"Avg Rock Temperature", dbDouble, kRequiredColumn, "0.0"},
 };
 
-constexpr ColumnDefinition kJunctionData[] = {
+constexpr ColumnDefinition kLaterJunctionData[] = {
     {column::kTemperature, dbDouble, kOptionalColumn, "0.0"},
     {column::kMethane, dbDouble, kOptionalColumn, "0.0"},
     {column::kInAtmosphere, dbLong, kRequiredColumn, "0"},
@@ -76,41 +76,41 @@ constexpr ColumnDefinition kJunctionData[] = {
     {column::kRow, dbLong, kRequiredColumn, "-1"},
 };
 
-constexpr ColumnDefinition kFanData[] = {
+constexpr ColumnDefinition kLaterFanData[] = {
     {"Fan Status", dbLong, kRequiredColumn, "0"},
     {"Motor Power", dbDouble, kRequiredColumn, "0.0"},
     {"BranchID", dbLong, kRequiredColumn, "-1"},
 };
 
-constexpr ColumnDefinition kFanResults[] = {
+constexpr ColumnDefinition kLaterFanResults[] = {
     {"Input Power", dbDouble, kOptionalColumn, "0.0"},
     {"BranchID", dbLong, kRequiredColumn, "-1"},
     {"Fan Status", dbLong, kRequiredColumn, "0"},
 };
 
-constexpr ColumnDefinition kFixedQData[] = {
+constexpr ColumnDefinition kLaterFixedQData[] = {
     {"Operating Cost", dbDouble, kOptionalColumn, "0.0"},
 };
 
-constexpr ColumnDefinition kBranchResults[] = {
+constexpr ColumnDefinition kLaterBranchResults[] = {
     {column::kVelocity, dbDouble, kOptionalColumn, "0.0"},
 };
 
-constexpr ColumnDefinition kSorvaParameters[] = {
+constexpr ColumnDefinition kLaterSorvaParameters[] = {
     {"Allowable Error", dbDouble, kRequiredColumn, "0.0002"},
 };
 
-constexpr ColumnDefinition kSorvaPhaseData[] = {
+constexpr ColumnDefinition kLaterSorvaPhaseData[] = {
     {"Airway Backflow", dbBoolean, kOptionalColumn, "No"},
     {"Airway Recirculation", dbBoolean, kOptionalColumn, "No"},
 };
 
 constexpr TableDefinition kLaterColumns[] = {
-    {"BranchData", kBranchData},         {"BranchTemplateData", kBranchTemplateData},
-    {"JunctionData", kJunctionData},     {"FanData", kFanData},
-    {"FanResults", kFanResults},         {"FixedQData", kFixedQData},
-    {"BranchResults", kBranchResults},   {"Sorva CC Parameters", kSorvaParameters},
-    {"SorvaPhaseData", kSorvaPhaseData},
+    {"BranchData", kLaterBranchData},         {"BranchTemplateData", kLaterBranchTemplateData},
+    {"JunctionData", kLaterJunctionData},     {"FanData", kLaterFanData},
+    {"FanResults", kLaterFanResults},         {"FixedQData", kLaterFixedQData},
+    {"BranchResults", kLaterBranchResults},   {"Sorva CC Parameters", kLaterSorvaParameters},
+    {"SorvaPhaseData", kLaterSorvaPhaseData},
 };
 
 }  // namespace

@@ -14,12 +14,11 @@
 #include "fancurves/fan_curve_grid_cells.h"
 #include "fantables/fan_curve_grid.h"
 #include "platform/host/host.h"
+#include "windowkit/wx_text.h"
 
 namespace galv::ui {
 
 namespace {
-
-wxString ToWx(const std::string& text) { return wxString::FromUTF8(text); }
 
 constexpr int kInputPowerCol = FanCurvePointGrid::kInputPower;
 

@@ -16,12 +16,9 @@
 #include "gridkit/print_page_texts.h"
 #include "gridkit/report_strings.h"
 #include "gridkit/grid_strings.h"
+#include "windowkit/wx_text.h"
 
 namespace galv::ui {
-
-namespace {
-wxString ToWx(const std::string& text) { return wxString::FromUTF8(text); }
-}  // namespace
 
 FanFilePrintout::FanFilePrintout(CFanFileView& view, int firstRow, int lastRow)
     : wxPrintout(ToWx(view.GetFanDoc().GetTitle())),

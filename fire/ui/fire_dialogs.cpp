@@ -12,13 +12,13 @@ namespace galv {
 
 namespace {
 
-namespace id = fire_ids;
+namespace fid = fire_ids;
 namespace tt = time_table_ids;
 
 void ControlCardRadios(CFormDialog& dialog) {
-  dialog.AddRadioGroup(id::kOutputSel, id::kOutputSelCount);
-  dialog.AddRadioGroup(id::kCalcSel, id::kCalcSelCount);
-  dialog.AddRadioGroup(id::kFanPlot, id::kFanPlotCount);
+  dialog.AddRadioGroup(fid::kOutputSel, fid::kOutputSelCount);
+  dialog.AddRadioGroup(fid::kCalcSel, fid::kCalcSelCount);
+  dialog.AddRadioGroup(fid::kFanPlot, fid::kFanPlotCount);
 }
 
 void TimeTableBell(CFormDialog& dialog) {

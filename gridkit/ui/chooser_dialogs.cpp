@@ -9,12 +9,11 @@
 
 #include "platform/host/host.h"
 #include "gridkit/grid_strings.h"
+#include "windowkit/wx_text.h"
 
 namespace galv::ui {
 
 namespace {
-
-wxString ToWx(const std::string& text) { return wxString::FromUTF8(text); }
 
 void Fill(wxListBox* list, const std::vector<ChooserEntry>& entries, int selection,
           int scrollTarget) {

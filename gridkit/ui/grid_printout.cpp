@@ -8,6 +8,7 @@
 #include "platform/resources/resource_strings.h"
 #include "gridkit/grid_view.h"
 #include "gridkit/print_page_texts.h"
+#include "windowkit/wx_text.h"
 
 namespace galv::ui {
 
@@ -17,8 +18,6 @@ namespace {
 constexpr unsigned kApplicationNameString = 100;
 // Room around a cell's text, in points.
 constexpr double kCellPadding = 2.0;
-
-wxString ToWx(const std::string& text) { return wxString::FromUTF8(text); }
 
 int LineCount(const std::string& text) {
   return 1 + static_cast<int>(std::count(text.begin(), text.end(), '\n'));

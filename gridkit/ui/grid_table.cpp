@@ -1,10 +1,9 @@
 #include "gridkit/ui/grid_table.h"
+#include "windowkit/wx_text.h"
 
 namespace galv::ui {
 
 namespace {
-
-wxString ToWx(const std::string& text) { return wxString::FromUTF8(text); }
 
 int HorizontalAlignment(GridAlignment alignment) {
   switch (alignment) {

@@ -13,14 +13,13 @@
 #include "gridkit/ui/grid_table.h"
 #include "gridkit/grid_command_ids.h"
 #include "gridkit/grid_view.h"
+#include "windowkit/wx_text.h"
 
 namespace galv::ui {
 
 namespace cmd = grid_commands;
 
 namespace {
-
-wxString ToWx(const std::string& text) { return wxString::FromUTF8(text); }
 
 GridKey KeyOf(int code) {
   switch (code) {

@@ -18,14 +18,13 @@
 #include "platform/text/number_text.h"
 #include "gridkit/ui/grid_printout.h"
 #include "gridkit/grid_strings.h"
+#include "windowkit/wx_text.h"
 
 namespace galv::ui {
 
 namespace {
 
 constexpr int kLargestFontSize = 24;
-
-wxString ToWx(const std::string& text) { return wxString::FromUTF8(text); }
 
 }  // namespace
 

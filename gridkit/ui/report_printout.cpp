@@ -4,12 +4,9 @@
 
 #include "gridkit/ui/grid_printout.h"
 #include "gridkit/grid_view.h"
+#include "windowkit/wx_text.h"
 
 namespace galv::ui {
-
-namespace {
-wxString ToWx(const std::string& text) { return wxString::FromUTF8(text); }
-}  // namespace
 
 void DcReportCanvas::TextLeft(const std::string& text, int x, int y) {
   dc_.DrawText(ToWx(text), x, y);

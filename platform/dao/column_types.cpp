@@ -6,6 +6,7 @@
 #include "platform/dao/dao_exception.h"
 #include "platform/dao/dao_field_info.h"
 #include "platform/dao/sql_names.h"
+#include "platform/text/number_helpers.h"
 #include "platform/text/number_text.h"
 
 namespace galv {
@@ -24,8 +25,6 @@ std::string_view Trim(std::string_view text) {
   while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
   return text;
 }
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // A plain decimal number: optional sign, digits with at most one point (either side may be
 // empty but not both), optional exponent.

@@ -2,12 +2,12 @@
 
 #include "platform/dao/dao_exception.h"
 #include "platform/dao/sql_names.h"
+#include "platform/text/number_helpers.h"
 
 namespace galv {
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsNameStart(char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' ||
          static_cast<unsigned char>(c) >= 0x80;

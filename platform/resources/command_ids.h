@@ -204,6 +204,7 @@ inline constexpr unsigned IDR_LABEL_POPUP = 113;
 inline constexpr unsigned ID_EDIT_JUNCTION = 32800;
 inline constexpr unsigned ID_TOGGLE_JUNCTION_VISIBLE = 32801;
 inline constexpr unsigned ID_DELETE_LABEL = 32802;
+inline constexpr unsigned ID_CURRENT_LABEL_FONT = 32803;
 inline constexpr unsigned ID_EDIT_LABEL = 32804;
 inline constexpr unsigned ID_AXIS_PLAN = 32928;
 inline constexpr unsigned ID_AXIS_LONG = 32929;

@@ -34,10 +34,6 @@ double RoundToPlaces(double value, int places) {
 
 int RoundToInt(double value) { return static_cast<int>(value >= 0.0 ? value + 0.5 : value - 0.5); }
 
-namespace {
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-}  // namespace
-
 bool IsIntegerString(std::string_view text, bool allowMinus) {
   if (text.empty()) return false;
   size_t i = 0;

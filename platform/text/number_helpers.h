@@ -4,6 +4,9 @@
 
 namespace galv {
 
+// An ASCII digit, whatever the process locale.
+inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
 // The number a "%.*f" printout of the value shows, as reading that text back gives it: the
 // stored number is exactly what a decimal printout of it shows. The exact binary value is
 // rounded, so 2.675 (stored just below) rounds to 2.67.

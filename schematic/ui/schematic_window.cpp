@@ -24,8 +24,6 @@ namespace galv::ui {
 
 namespace {
 
-IViewBars* Bars() { return WindowShell().ViewBars(); }
-
 // The commands the window answers itself, always enabled.
 constexpr unsigned kWindowCommands[] = {ID_EDIT_COPY, ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW,
                                         ID_FILE_PAGE_SETUP};
@@ -103,25 +101,25 @@ void CSchematicWindow::SetCaption(const std::string& caption) {
 }
 
 void CSchematicWindow::FillLevelList(const std::vector<std::string>& entries, int selection) {
-  if (IViewBars* frame = Bars()) frame->FillSchematicGroupCombo(entries, selection);
+  if (IViewBars* frame = ShellViewBars()) frame->FillSchematicGroupCombo(entries, selection);
 }
 
 int CSchematicWindow::GetLevelSelection() {
-  IViewBars* frame = Bars();
+  IViewBars* frame = ShellViewBars();
   return frame != nullptr ? frame->GetSchematicGroupSel() : -1;
 }
 
 int CSchematicWindow::GetResultParamSelection() {
-  IViewBars* frame = Bars();
+  IViewBars* frame = ShellViewBars();
   return frame != nullptr ? frame->GetSchematicResultParamSel() : 0;
 }
 
 void CSchematicWindow::SetResultMode(int mode) {
-  if (IViewBars* frame = Bars()) frame->SetSchematicResultMode(mode);
+  if (IViewBars* frame = ShellViewBars()) frame->SetSchematicResultMode(mode);
 }
 
 void CSchematicWindow::FillTimeSteps(int count, int step) {
-  if (IViewBars* frame = Bars()) frame->FillSchematicTimeSteps(count, step);
+  if (IViewBars* frame = ShellViewBars()) frame->FillSchematicTimeSteps(count, step);
 }
 
 bool CSchematicWindow::AskFilePath(const std::string& title, const std::string& filter,
@@ -133,16 +131,16 @@ bool CSchematicWindow::AskFilePath(const std::string& title, const std::string& 
 }
 
 void CSchematicWindow::ToggleBar(unsigned barId) {
-  if (IViewBars* frame = Bars()) frame->ToggleBar(barId);
+  if (IViewBars* frame = ShellViewBars()) frame->ToggleBar(barId);
 }
 
 bool CSchematicWindow::IsBarVisible(unsigned barId) {
-  IViewBars* frame = Bars();
+  IViewBars* frame = ShellViewBars();
   return frame != nullptr && frame->IsBarVisible(barId);
 }
 
 void CSchematicWindow::SetParameterStatus(const std::string& text) {
-  if (IViewBars* frame = Bars()) frame->SetParameterStatusText(text);
+  if (IViewBars* frame = ShellViewBars()) frame->SetParameterStatusText(text);
 }
 
 // ---- painting --------------------------------------------------------------------------------

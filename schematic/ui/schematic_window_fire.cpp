@@ -8,31 +8,27 @@
 
 namespace galv::ui {
 
-namespace {
-IViewBars* Bars() { return WindowShell().ViewBars(); }
-}  // namespace
-
 int CSchematicWindow::GetResultModeSelection() {
-  IViewBars* frame = Bars();
+  IViewBars* frame = ShellViewBars();
   return frame != nullptr ? frame->GetSchematicResultModeSel() : 0;
 }
 
 void CSchematicWindow::SetResultModeSelection(int mode) {
-  if (IViewBars* frame = Bars()) frame->SetSchematicResultModeSel(mode);
+  if (IViewBars* frame = ShellViewBars()) frame->SetSchematicResultModeSel(mode);
 }
 
 int CSchematicWindow::GetResultKindSelection() {
-  IViewBars* frame = Bars();
+  IViewBars* frame = ShellViewBars();
   return frame != nullptr ? frame->GetSchematicResultKindSel() : 0;
 }
 
 int CSchematicWindow::GetResultTimeSelection() {
-  IViewBars* frame = Bars();
+  IViewBars* frame = ShellViewBars();
   return frame != nullptr ? frame->GetSchematicResultTime() : -1;
 }
 
 void CSchematicWindow::SetResultTimeSelection(int index) {
-  if (IViewBars* frame = Bars()) frame->SetSchematicResultTime(index);
+  if (IViewBars* frame = ShellViewBars()) frame->SetSchematicResultTime(index);
 }
 
 void CSchematicWindow::BindFireResultBar() {

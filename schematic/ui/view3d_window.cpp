@@ -25,8 +25,6 @@ namespace galv::ui {
 
 namespace {
 
-IViewBars* Bars() { return WindowShell().ViewBars(); }
-
 VisualGlProbe& Probe() {
   static VisualGlProbe probe;
   return probe;
@@ -178,33 +176,33 @@ void CVisualWindow::SetCaption(const std::string& caption) {
 }
 
 void CVisualWindow::FillLevelList(const std::vector<std::string>& entries, int selection) {
-  if (IViewBars* frame = Bars()) frame->FillVisualGroupCombo(entries, selection);
+  if (IViewBars* frame = ShellViewBars()) frame->FillVisualGroupCombo(entries, selection);
 }
 
 int CVisualWindow::GetLevelSelection() {
-  IViewBars* frame = Bars();
+  IViewBars* frame = ShellViewBars();
   return frame != nullptr ? frame->GetVisualGroupSel() : -1;
 }
 
 bool CVisualWindow::IsBarVisible(unsigned barId) {
-  IViewBars* frame = Bars();
+  IViewBars* frame = ShellViewBars();
   return frame != nullptr && frame->IsBarVisible(barId);
 }
 
 void CVisualWindow::ToggleBar(unsigned barId) {
-  if (IViewBars* frame = Bars()) frame->ToggleBar(barId);
+  if (IViewBars* frame = ShellViewBars()) frame->ToggleBar(barId);
 }
 
 void CVisualWindow::ShowResultBar(bool show) {
-  if (IViewBars* frame = Bars()) frame->ShowVisualResultBar(show);
+  if (IViewBars* frame = ShellViewBars()) frame->ShowVisualResultBar(show);
 }
 
 void CVisualWindow::FillTimeSteps(int count, int step) {
-  if (IViewBars* frame = Bars()) frame->FillVisualTimeSteps(count, step);
+  if (IViewBars* frame = ShellViewBars()) frame->FillVisualTimeSteps(count, step);
 }
 
 int CVisualWindow::GetResultParamSelection() {
-  IViewBars* frame = Bars();
+  IViewBars* frame = ShellViewBars();
   return frame != nullptr ? frame->GetVisualResultParamSel() : 0;
 }
 

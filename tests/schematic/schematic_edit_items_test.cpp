@@ -6,9 +6,11 @@
 
 #include "document/schematic_edit_strings.h"
 #include "document/find_dialog_data.h"
+#include "document/label_dialogs.h"
 #include "document/network_edit_strings.h"
 #include "platform/resources/command_ids.h"
 #include "modeldb/junction_data_set.h"
+#include "modeldb/label_set.h"
 #include "platform/text/number_text.h"
 #include "schematic/schematic_dialogs.h"
 #include "tests/schematic/schematic_edit_fixture.h"
@@ -251,6 +253,35 @@ TEST_F(SchematicEditTest, TheJunctionMenuDeletesAJunctionWithoutBranches) {
   EXPECT_EQ(Place(24), "(none)");
   EXPECT_FALSE(view_->Junctions().count(24));
   EXPECT_EQ(view_->currentJunction, -1);
+}
+
+TEST_F(SchematicEditTest, TheLabelMenusFontItemStoresTheCurrentLabelsFont) {
+  CLabel label;
+  label.text = "Intake";
+  label.group = 0;
+  label.font.height = 10;
+  label.SetStartPoint(1200, 500);
+  const std::int32_t id = Doc().GetLabelSet()->AddLabel(label);
+  view_->ReloadLabels();
+  SchematicCommandState state;
+  ASSERT_TRUE(view_->OnUpdateCommand(ID_CURRENT_LABEL_FONT, state));
+  EXPECT_FALSE(state.enabled) << "no current label";
+  view_->currentLabel = id;
+  ASSERT_TRUE(view_->OnUpdateCommand(ID_CURRENT_LABEL_FONT, state));
+  EXPECT_TRUE(state.enabled);
+  host_.ExpectDialog<FontDialogData>(IDD_CHOOSE_FONT, [](FontDialogData& dialog) {
+    dialog.font.faceName = "Courier New";
+    dialog.pointSizeTenths = 140;
+    return static_cast<int>(IDOK);
+  });
+  ASSERT_TRUE(view_->OnCommand(ID_CURRENT_LABEL_FONT));
+  EXPECT_EQ(host_.UnusedDialogs(), 0u);
+  EXPECT_EQ(
+      Query("SELECT FontFaceName || FontHeight FROM LabelData WHERE LabelID = " + FormatInt(id)),
+      "Courier New14");
+  // The view draws the label in its new font.
+  ASSERT_EQ(view_->Labels().All().size(), 1u);
+  EXPECT_EQ(view_->Labels().All().front().label.font.faceName, "Courier New");
 }
 
 // ---- find ----------------------------------------------------------------------------------------

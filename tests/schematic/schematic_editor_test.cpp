@@ -88,6 +88,12 @@ const GestureCase kGestures[] = {
      [](SchematicEditTest& t) { EXPECT_EQ(BranchesBetween(t, 6, 21), 1); }},
     {"NewBranchOntoABranchSplitsIt", ID_MODE_ADD_BRANCH,
      [](SchematicEditTest& t) {
+       // The notice that a branch was split (until the user turns it off), closed as it came.
+       t.host_.ExpectDialog<WarningDialogData>(IDD_SHOW_WARNING, [](WarningDialogData& d) {
+         EXPECT_EQ(d.messageId, IDS_SPLIT_BRANCH_WARNING);
+         EXPECT_EQ(d.doNotShowAgain, 0);
+         return IDOK;
+       });
        t.Click(1000, 1000);
        t.Click(1500, 0);
      },
@@ -95,9 +101,7 @@ const GestureCase kGestures[] = {
        EXPECT_EQ(t.Place(6), "1500.0/0.0/-100.0");
        EXPECT_EQ(t.Ends(t.b2122_), "21-6");
        EXPECT_EQ(BranchesBetween(t, 24, 6), 1);
-       // The notice that a branch was split (until the user turns it off).
-       EXPECT_TRUE(t.host_.Showed(IDS_SPLIT_BRANCH_WARNING));
-       t.host_.messages.clear();
+       EXPECT_EQ(t.host_.UnusedDialogs(), 0u);
      }},
     // Mended: a join was several changes and could not be undone.
     {"JoinMovesTheEndsAndDeletesTheFirstJunction", ID_MODE_JOIN,
@@ -272,6 +276,27 @@ TEST_F(SchematicEditTest, ANewBranchBetweenJoinedJunctionsIsRefusedAndTakesBackI
   EXPECT_TRUE(host_.Showed(IDS_NEW_BRANCH_PAIR_TAKEN));
   EXPECT_EQ(DescribeDifferences(before, Snapshot()), "");
   EXPECT_EQ(UndoCount(), 0);
+}
+
+// Mended: the split notice was a plain message whose "do not show again" box could not be
+// reached, so it came after every split.
+TEST_F(SchematicEditTest, TheSplitNoticesBoxStopsItBeingShownAtTheNextSplit) {
+  ASSERT_TRUE(view_->OnCommand(ID_MODE_ADD_BRANCH));
+  host_.ExpectDialog<WarningDialogData>(IDD_SHOW_WARNING, [](WarningDialogData& d) {
+    d.doNotShowAgain = 1;
+    return IDCANCEL;
+  });
+  Click(1000, 1000);
+  Click(1500, 0);
+  EXPECT_EQ(host_.UnusedDialogs(), 0u);
+  EXPECT_EQ(Query("SELECT [Item Value] FROM MiscData WHERE [Item Name] = "
+                  "'ShowSplitBranchWarning'"),
+            "0");
+  // The second split shows nothing: an unscripted dialog fails the test.
+  Click(1000, 1000);
+  Click(1200, 0);
+  EXPECT_EQ(host_.dialogsShown.size(), 1u);
+  EXPECT_TRUE(host_.messages.empty());
 }
 
 }  // namespace
