@@ -5,7 +5,7 @@
 
 namespace galv {
 
-namespace id = schematic_dialog_ids;
+namespace sid = schematic_dialog_ids;
 
 namespace {
 
@@ -19,9 +19,9 @@ int WithinList(int position, std::size_t count) {
 // ---- junction colours --------------------------------------------------------------------------
 
 void CJunctionColorsForm::Initialise() {
-  const std::pair<unsigned, int> lists[] = {{id::kJunctionColor, m_.junction},
-                                            {id::kRelativePressureColor, m_.relativePressure},
-                                            {id::kCriticalColor, m_.critical}};
+  const std::pair<unsigned, int> lists[] = {{sid::kJunctionColor, m_.junction},
+                                            {sid::kRelativePressureColor, m_.relativePressure},
+                                            {sid::kCriticalColor, m_.critical}};
   for (const auto& [control, position] : lists) {
     SetItems(control, m_.names);
     SetSelection(control, WithinList(position, m_.names.size()));
@@ -29,9 +29,9 @@ void CJunctionColorsForm::Initialise() {
 }
 
 bool CJunctionColorsForm::OnOK() {
-  m_.junction = WithinList(Selection(id::kJunctionColor), m_.names.size());
-  m_.relativePressure = WithinList(Selection(id::kRelativePressureColor), m_.names.size());
-  m_.critical = WithinList(Selection(id::kCriticalColor), m_.names.size());
+  m_.junction = WithinList(Selection(sid::kJunctionColor), m_.names.size());
+  m_.relativePressure = WithinList(Selection(sid::kRelativePressureColor), m_.names.size());
+  m_.critical = WithinList(Selection(sid::kCriticalColor), m_.names.size());
   return true;
 }
 
@@ -45,26 +45,26 @@ std::uint32_t BackgroundShade(int background) {
 std::uint32_t ForegroundShade(int foreground) { return foreground == 1 ? 0xFFFFFF : 0x000000; }
 
 void CBackgroundColorsForm::Initialise() {
-  SetItems(id::kForeground, {LoadResString(IDS_TEXT_BLACK), LoadResString(IDS_TEXT_WHITE)});
-  SetItems(id::kBackground, {LoadResString(IDS_SHADE_WHITE), LoadResString(IDS_SHADE_LIGHT_GREY),
-                             LoadResString(IDS_SHADE_GREY), LoadResString(IDS_SHADE_DARK_GREY),
-                             LoadResString(IDS_SHADE_BLACK)});
-  SetSelection(id::kForeground, m_.foreground);
-  SetSelection(id::kBackground, m_.background);
+  SetItems(sid::kForeground, {LoadResString(IDS_TEXT_BLACK), LoadResString(IDS_TEXT_WHITE)});
+  SetItems(sid::kBackground, {LoadResString(IDS_SHADE_WHITE), LoadResString(IDS_SHADE_LIGHT_GREY),
+                              LoadResString(IDS_SHADE_GREY), LoadResString(IDS_SHADE_DARK_GREY),
+                              LoadResString(IDS_SHADE_BLACK)});
+  SetSelection(sid::kForeground, m_.foreground);
+  SetSelection(sid::kBackground, m_.background);
 }
 
 void CBackgroundColorsForm::OnSelectionChanged(unsigned control) {
-  if (control == id::kForeground) m_.foreground = Selection(control);
-  if (control == id::kBackground) m_.background = Selection(control);
+  if (control == sid::kForeground) m_.foreground = Selection(control);
+  if (control == sid::kBackground) m_.background = Selection(control);
   Repaint();
 }
 
 bool CBackgroundColorsForm::OnOK() {
   if (!Exchange(true)) return false;
-  m_.foreground = Selection(id::kForeground);
-  m_.background = Selection(id::kBackground);
+  m_.foreground = Selection(sid::kForeground);
+  m_.background = Selection(sid::kBackground);
   if ((m_.foreground == 0 && m_.background == 4) || (m_.foreground == 1 && m_.background == 0)) {
-    Refuse(id::kForeground, "Foreground and background colors are the same !");
+    Refuse(sid::kForeground, "Foreground and background colors are the same !");
     return false;
   }
   return true;
@@ -83,30 +83,30 @@ void CDualParametersForm::Initialise() {
                                                "Branch Number",
                                                "Contaminant Flow",
                                                "Contaminant Concentration"};
-  SetItems(id::kParameter1, parameters);
-  SetItems(id::kParameter2, parameters);
-  SetItems(id::kColor1, m_.names);
-  SetItems(id::kColor2, m_.names);
-  SetSelection(id::kParameter1, m_.parameter1);
-  SetSelection(id::kParameter2, m_.parameter2);
-  SetSelection(id::kColor1, m_.colour1);
-  SetSelection(id::kColor2, m_.colour2);
+  SetItems(sid::kParameter1, parameters);
+  SetItems(sid::kParameter2, parameters);
+  SetItems(sid::kColor1, m_.names);
+  SetItems(sid::kColor2, m_.names);
+  SetSelection(sid::kParameter1, m_.parameter1);
+  SetSelection(sid::kParameter2, m_.parameter2);
+  SetSelection(sid::kColor1, m_.colour1);
+  SetSelection(sid::kColor2, m_.colour2);
 }
 
 bool CDualParametersForm::OnOK() {
   if (!Exchange(true)) return false;
-  const int parameter1 = Selection(id::kParameter1), parameter2 = Selection(id::kParameter2);
-  const int colour1 = Selection(id::kColor1), colour2 = Selection(id::kColor2);
+  const int parameter1 = Selection(sid::kParameter1), parameter2 = Selection(sid::kParameter2);
+  const int colour1 = Selection(sid::kColor1), colour2 = Selection(sid::kColor2);
   if (parameter1 <= 0) {
-    Refuse(id::kParameter1, "Parameter 1 not selected !");
+    Refuse(sid::kParameter1, "Parameter 1 not selected !");
   } else if (parameter2 <= 0) {
-    Refuse(id::kParameter2, "Parameter 2 not selected !");
+    Refuse(sid::kParameter2, "Parameter 2 not selected !");
   } else if (parameter1 == parameter2) {
-    Refuse(id::kParameter2, "Parameter 1 is the same as Parameter 2 !");
+    Refuse(sid::kParameter2, "Parameter 1 is the same as Parameter 2 !");
   } else if (colour1 < 0) {
-    Refuse(id::kColor1, "Color 1 not selected !");
+    Refuse(sid::kColor1, "Color 1 not selected !");
   } else if (colour2 < 0) {
-    Refuse(id::kColor2, "Color 2 not selected !");
+    Refuse(sid::kColor2, "Color 2 not selected !");
   } else {
     m_.parameter1 = parameter1;
     m_.parameter2 = parameter2;

@@ -7,7 +7,7 @@
 
 namespace galv {
 
-namespace id = schematic_dialog_ids;
+namespace sid = schematic_dialog_ids;
 
 // ---- zoom window -------------------------------------------------------------------------------
 
@@ -25,18 +25,18 @@ void CZoomWindowForm::Initialise() {
   const bool section = m_.axisView == -1 || m_.axisView == -2;
   const char* first = m_.axisView == -2 ? "Y:" : "X:";
   const char* second = section ? "Z:" : "Y:";
-  SetText(id::kFirstMinimumLabel, first);
-  SetText(id::kFirstMaximumLabel, first);
-  SetText(id::kSecondMinimumLabel, second);
-  SetText(id::kSecondMaximumLabel, second);
+  SetText(sid::kFirstMinimumLabel, first);
+  SetText(sid::kFirstMaximumLabel, first);
+  SetText(sid::kSecondMinimumLabel, second);
+  SetText(sid::kSecondMaximumLabel, second);
   CDataForm::Initialise();
 }
 
 void CZoomWindowForm::DoDataExchange() {
-  const std::pair<unsigned, std::int32_t*> edits[] = {{id::kFirstMinimum, &m_.firstMinimum},
-                                                      {id::kFirstMaximum, &m_.firstMaximum},
-                                                      {id::kSecondMinimum, &m_.secondMinimum},
-                                                      {id::kSecondMaximum, &m_.secondMaximum}};
+  const std::pair<unsigned, std::int32_t*> edits[] = {{sid::kFirstMinimum, &m_.firstMinimum},
+                                                      {sid::kFirstMaximum, &m_.firstMaximum},
+                                                      {sid::kSecondMinimum, &m_.secondMinimum},
+                                                      {sid::kSecondMaximum, &m_.secondMaximum}};
   for (const auto& [control, member] : edits) {
     int value = *member;
     ExchangeInt(control, value);
@@ -48,18 +48,18 @@ void CZoomWindowForm::DoDataExchange() {
 bool CZoomWindowForm::OnOK() {
   if (!Exchange(true)) return false;
   if (m_.firstMinimum >= m_.firstMaximum || m_.secondMinimum >= m_.secondMaximum) {
-    Refuse(m_.firstMinimum >= m_.firstMaximum ? id::kFirstMinimum : id::kSecondMinimum,
+    Refuse(m_.firstMinimum >= m_.firstMaximum ? sid::kFirstMinimum : sid::kSecondMinimum,
            LoadResString(IDS_ZOOM_WINDOW_ORDER));
     return false;
   }
   const long long first = static_cast<long long>(m_.firstMaximum) - m_.firstMinimum;
   const long long second = static_cast<long long>(m_.secondMaximum) - m_.secondMinimum;
-  const unsigned narrow = first < kLeastSpan ? id::kFirstMaximum : id::kSecondMaximum;
+  const unsigned narrow = first < kLeastSpan ? sid::kFirstMaximum : sid::kSecondMaximum;
   if (first < kLeastSpan || second < kLeastSpan) {
     Refuse(narrow, FormatString1(LoadResString(IDS_ZOOM_WINDOW_TOO_SMALL), FormatInt(kLeastSpan)));
     return false;
   }
-  const unsigned wide = first > kLargestSpan ? id::kFirstMaximum : id::kSecondMaximum;
+  const unsigned wide = first > kLargestSpan ? sid::kFirstMaximum : sid::kSecondMaximum;
   if (first > kLargestSpan || second > kLargestSpan) {
     Refuse(wide, FormatString1(LoadResString(IDS_ZOOM_WINDOW_TOO_LARGE), FormatInt(kLargestSpan)));
     return false;
@@ -70,8 +70,8 @@ bool CZoomWindowForm::OnOK() {
 // ---- label positions ---------------------------------------------------------------------------
 
 void CLabelPositionsForm::DoDataExchange() {
-  ExchangeSelection(id::kLegendPosition, m_.legend);
-  ExchangeSelection(id::kTitlePosition, m_.title);
+  ExchangeSelection(sid::kLegendPosition, m_.legend);
+  ExchangeSelection(sid::kTitlePosition, m_.title);
 }
 
 // ---- drawing grid ------------------------------------------------------------------------------
@@ -82,26 +82,26 @@ void CGridSettingsForm::Initialise() {
 }
 
 void CGridSettingsForm::DoDataExchange() {
-  ExchangeCheck(id::kSnapToGrid, m_.snapToGrid);
-  ExchangeCheck(id::kShowX, m_.showX);
-  ExchangeCheck(id::kShowY, m_.showY);
-  ExchangeCheck(id::kShowZ, m_.showZ);
-  ExchangeInt(id::kXOrigin, m_.xOrigin);
-  ExchangeInt(id::kXSpacing, m_.xSpacing);
-  ExchangeInt(id::kYOrigin, m_.yOrigin);
-  ExchangeInt(id::kYSpacing, m_.ySpacing);
-  ExchangeInt(id::kZOrigin, m_.zOrigin);
-  ExchangeInt(id::kZSpacing, m_.zSpacing);
+  ExchangeCheck(sid::kSnapToGrid, m_.snapToGrid);
+  ExchangeCheck(sid::kShowX, m_.showX);
+  ExchangeCheck(sid::kShowY, m_.showY);
+  ExchangeCheck(sid::kShowZ, m_.showZ);
+  ExchangeInt(sid::kXOrigin, m_.xOrigin);
+  ExchangeInt(sid::kXSpacing, m_.xSpacing);
+  ExchangeInt(sid::kYOrigin, m_.yOrigin);
+  ExchangeInt(sid::kYSpacing, m_.ySpacing);
+  ExchangeInt(sid::kZOrigin, m_.zOrigin);
+  ExchangeInt(sid::kZSpacing, m_.zSpacing);
 }
 
 void CGridSettingsForm::OnClicked(unsigned control) {
-  if (control == id::kShowX || control == id::kShowY || control == id::kShowZ) EnableAxes();
+  if (control == sid::kShowX || control == sid::kShowY || control == sid::kShowZ) EnableAxes();
 }
 
 void CGridSettingsForm::EnableAxes() {
-  const unsigned axes[3][3] = {{id::kShowX, id::kXOrigin, id::kXSpacing},
-                               {id::kShowY, id::kYOrigin, id::kYSpacing},
-                               {id::kShowZ, id::kZOrigin, id::kZSpacing}};
+  const unsigned axes[3][3] = {{sid::kShowX, sid::kXOrigin, sid::kXSpacing},
+                               {sid::kShowY, sid::kYOrigin, sid::kYSpacing},
+                               {sid::kShowZ, sid::kZOrigin, sid::kZSpacing}};
   for (const auto& axis : axes) {
     Enable(axis[1], Checked(axis[0]));
     Enable(axis[2], Checked(axis[0]));
@@ -121,12 +121,12 @@ bool CGridSettingsForm::OnOK() {
     unsigned message;
   };
   const Check checks[] = {
-      {m_.showX, m_.xSpacing, id::kXSpacing, "X", m_.planX, IDS_GRID_TOO_DENSE_PLAN},
-      {m_.showX, m_.xSpacing, id::kXSpacing, "X", m_.longX, IDS_GRID_TOO_DENSE_LONG},
-      {m_.showY, m_.ySpacing, id::kYSpacing, "Y", m_.planY, IDS_GRID_TOO_DENSE_PLAN},
-      {m_.showY, m_.ySpacing, id::kYSpacing, "Y", m_.crossY, IDS_GRID_TOO_DENSE_CROSS},
-      {m_.showZ, m_.zSpacing, id::kZSpacing, "Z", m_.longZ, IDS_GRID_TOO_DENSE_LONG},
-      {m_.showZ, m_.zSpacing, id::kZSpacing, "Z", m_.crossZ, IDS_GRID_TOO_DENSE_CROSS}};
+      {m_.showX, m_.xSpacing, sid::kXSpacing, "X", m_.planX, IDS_GRID_TOO_DENSE_PLAN},
+      {m_.showX, m_.xSpacing, sid::kXSpacing, "X", m_.longX, IDS_GRID_TOO_DENSE_LONG},
+      {m_.showY, m_.ySpacing, sid::kYSpacing, "Y", m_.planY, IDS_GRID_TOO_DENSE_PLAN},
+      {m_.showY, m_.ySpacing, sid::kYSpacing, "Y", m_.crossY, IDS_GRID_TOO_DENSE_CROSS},
+      {m_.showZ, m_.zSpacing, sid::kZSpacing, "Z", m_.longZ, IDS_GRID_TOO_DENSE_LONG},
+      {m_.showZ, m_.zSpacing, sid::kZSpacing, "Z", m_.crossZ, IDS_GRID_TOO_DENSE_CROSS}};
   for (const Check& c : checks) {
     if (c.shown == 0 || c.extent == 0) continue;
     if (static_cast<double>(c.spacing) / c.extent < 0.05) {
@@ -140,24 +140,24 @@ bool CGridSettingsForm::OnOK() {
 // ---- pen widths and highlight ------------------------------------------------------------------
 
 void CLineHighlightForm::DoDataExchange() {
-  const std::pair<unsigned, int*> widths[] = {{id::kPrintWidth, &m_.printWidth},
-                                              {id::kScreenWidth, &m_.screenWidth},
-                                              {id::kHighlightWidth, &m_.highlightWidth}};
+  const std::pair<unsigned, int*> widths[] = {{sid::kPrintWidth, &m_.printWidth},
+                                              {sid::kScreenWidth, &m_.screenWidth},
+                                              {sid::kHighlightWidth, &m_.highlightWidth}};
   for (const auto& [control, member] : widths) {
     ExchangeInt(control, *member);
     CheckIntRange(control, *member, 0, 20);
   }
-  ExchangeSelection(id::kHighlightType, m_.type);
+  ExchangeSelection(sid::kHighlightType, m_.type);
 }
 
 // ---- notice ------------------------------------------------------------------------------------
 
 void CWarningForm::Initialise() {
-  SetText(id::kWarningText, LoadResString(m_.messageId));
-  SetText(id::kWarningAgain, LoadResString(IDS_TEMPLATE_WARNING_AGAIN));
+  SetText(sid::kWarningText, LoadResString(m_.messageId));
+  SetText(sid::kWarningAgain, LoadResString(IDS_TEMPLATE_WARNING_AGAIN));
   CDataForm::Initialise();
 }
 
-void CWarningForm::DoDataExchange() { ExchangeCheck(id::kWarningAgain, m_.doNotShowAgain); }
+void CWarningForm::DoDataExchange() { ExchangeCheck(sid::kWarningAgain, m_.doNotShowAgain); }
 
 }  // namespace galv

@@ -5,7 +5,7 @@
 
 namespace galv {
 
-namespace id = schematic_dialog_ids;
+namespace sid = schematic_dialog_ids;
 
 void CLabelDataForm::Initialise() {
   if (m_.newLabel) SetCaption(LoadResString(IDS_ADD_LABEL_CAPTION));
@@ -14,8 +14,8 @@ void CLabelDataForm::Initialise() {
   std::vector<std::string> names{LoadResString(IDS_NO_GROUP)};
   numbers.insert(numbers.end(), m_.groupNumbers.begin(), m_.groupNumbers.end());
   names.insert(names.end(), m_.groupNames.begin(), m_.groupNames.end());
-  SetItems(id::kGroupNumbers, numbers);
-  SetItems(id::kGroupNames, names);
+  SetItems(sid::kGroupNumbers, numbers);
+  SetItems(sid::kGroupNames, names);
   const int count = static_cast<int>(numbers.size());
   int selection = m_.newLabel ? 0 : m_.initialIndex + 1;
   if (selection < 0 || selection >= count) selection = 0;
@@ -24,17 +24,17 @@ void CLabelDataForm::Initialise() {
 }
 
 void CLabelDataForm::DoDataExchange() {
-  ExchangeSelection(id::kGroupNumbers, m_.groupSelection);
-  ExchangeSelection(id::kGroupNames, m_.groupSelection);
-  ExchangeText(id::kLabelText, m_.text, 255);
-  ExchangeDouble(id::kLabelAngle, m_.angle);
-  CheckRange(id::kLabelAngle, m_.angle, 0.0, 359.9);
+  ExchangeSelection(sid::kGroupNumbers, m_.groupSelection);
+  ExchangeSelection(sid::kGroupNames, m_.groupSelection);
+  ExchangeText(sid::kLabelText, m_.text, 255);
+  ExchangeDouble(sid::kLabelAngle, m_.angle);
+  CheckRange(sid::kLabelAngle, m_.angle, 0.0, 359.9);
 }
 
 void CLabelDataForm::OnSelectionChanged(unsigned control) {
   // The other list follows (setting its selection raises no notification).
-  if (control == id::kGroupNumbers) SetSelection(id::kGroupNames, Selection(control));
-  if (control == id::kGroupNames) SetSelection(id::kGroupNumbers, Selection(control));
+  if (control == sid::kGroupNumbers) SetSelection(sid::kGroupNames, Selection(control));
+  if (control == sid::kGroupNames) SetSelection(sid::kGroupNumbers, Selection(control));
 }
 
 }  // namespace galv

@@ -5,15 +5,15 @@
 
 namespace galv {
 
-namespace id = schematic_dialog_ids;
+namespace sid = schematic_dialog_ids;
 
 void CJunctionRangeForm::DoDataExchange() {
-  ExchangeCheck(id::kIgnoreRange, m_.ignoreRange);
+  ExchangeCheck(sid::kIgnoreRange, m_.ignoreRange);
   int maximum = m_.maximum, minimum = m_.minimum;
-  ExchangeInt(id::kMaximum, maximum);
-  CheckIntRange(id::kMaximum, maximum, 1, 10000);
-  ExchangeInt(id::kMinimum, minimum);
-  CheckIntRange(id::kMinimum, minimum, 1, 10000);
+  ExchangeInt(sid::kMaximum, maximum);
+  CheckIntRange(sid::kMaximum, maximum, 1, 10000);
+  ExchangeInt(sid::kMinimum, minimum);
+  CheckIntRange(sid::kMinimum, minimum, 1, 10000);
   m_.maximum = maximum;
   m_.minimum = minimum;
 }
@@ -21,19 +21,19 @@ void CJunctionRangeForm::DoDataExchange() {
 bool CJunctionRangeForm::OnOK() {
   if (!Exchange(true)) return false;
   if (m_.minimum >= m_.maximum) {
-    Refuse(id::kMinimum, LoadResString(IDS_JUNCTION_RANGE_ORDER));
+    Refuse(sid::kMinimum, LoadResString(IDS_JUNCTION_RANGE_ORDER));
     return false;
   }
   return true;
 }
 
 void CLetterSizeForm::DoDataExchange() {
-  ExchangeInt(id::kScreenHeight, m_.screen);
-  CheckIntRange(id::kScreenHeight, m_.screen, 4, 18);
-  ExchangeInt(id::kPrintHeight, m_.print);
-  CheckIntRange(id::kPrintHeight, m_.print, 4, 14);
-  ExchangeInt(id::kDxfHeight, m_.dxf);
-  CheckIntRange(id::kDxfHeight, m_.dxf, 1, 200);
+  ExchangeInt(sid::kScreenHeight, m_.screen);
+  CheckIntRange(sid::kScreenHeight, m_.screen, 4, 18);
+  ExchangeInt(sid::kPrintHeight, m_.print);
+  CheckIntRange(sid::kPrintHeight, m_.print, 4, 14);
+  ExchangeInt(sid::kDxfHeight, m_.dxf);
+  CheckIntRange(sid::kDxfHeight, m_.dxf, 1, 200);
 }
 
 void CBranchListForm::Initialise() {
@@ -43,18 +43,18 @@ void CBranchListForm::Initialise() {
     lines.push_back(StringPrintf("%-*s%-*s%-*s%s", kBranchListColumn, row.number.c_str(),
                                  kBranchListColumn, row.from.c_str(), kBranchListColumn,
                                  row.to.c_str(), row.group.c_str()));
-  SetItems(id::kBranchList, lines);
-  SetText(id::kBranchCount, FormatInt(static_cast<long long>(m_.rows.size())));
+  SetItems(sid::kBranchList, lines);
+  SetText(sid::kBranchCount, FormatInt(static_cast<long long>(m_.rows.size())));
 }
 
 void CTemplateWarningForm::Initialise() {
-  SetText(id::kNotice, LoadResString(IDS_TEMPLATE_WARNING_NOTICE));
-  SetText(id::kDoNotShowAgain, LoadResString(IDS_TEMPLATE_WARNING_AGAIN));
+  SetText(sid::kNotice, LoadResString(IDS_TEMPLATE_WARNING_NOTICE));
+  SetText(sid::kDoNotShowAgain, LoadResString(IDS_TEMPLATE_WARNING_AGAIN));
   CDataForm::Initialise();
 }
 
 void CTemplateWarningForm::DoDataExchange() {
-  ExchangeCheck(id::kDoNotShowAgain, m_.doNotShowAgain);
+  ExchangeCheck(sid::kDoNotShowAgain, m_.doNotShowAgain);
 }
 
 }  // namespace galv

@@ -16,30 +16,30 @@ namespace galv {
 
 namespace {
 
-namespace id = schematic_dialog_ids;
+namespace sid = schematic_dialog_ids;
 
 // The branch list's columns line up in a font of one width.
 void BranchListFont(CFormDialog& dialog) {
   const wxFont fixed(wxFontInfo().Family(wxFONTFAMILY_TELETYPE));
-  for (unsigned control : {id::kBranchList, id::kBranchListHeader})
+  for (unsigned control : {sid::kBranchList, sid::kBranchListHeader})
     if (wxWindow* window = dialog.FindWindow(wxString::Format("c%u", control)))
       window->SetFont(fixed);
 }
 
 void LabelPositionGroups(CFormDialog& dialog) {
-  dialog.AddRadioGroup(id::kTitlePosition, id::kPositionCount);
-  dialog.AddRadioGroup(id::kLegendPosition, id::kPositionCount);
+  dialog.AddRadioGroup(sid::kTitlePosition, sid::kPositionCount);
+  dialog.AddRadioGroup(sid::kLegendPosition, sid::kPositionCount);
 }
 
 void HighlightTypeGroup(CFormDialog& dialog) {
-  dialog.AddRadioGroup(id::kHighlightType, id::kHighlightTypeCount);
+  dialog.AddRadioGroup(sid::kHighlightType, sid::kHighlightTypeCount);
 }
 
 wxColour FromRgb(std::uint32_t rgb) { return wxColour(rgb >> 16, (rgb >> 8) & 0xFF, rgb & 0xFF); }
 
 // The sample shows the text's shade on the background's as the lists choose them.
 void BackgroundSample(CFormDialog& dialog) {
-  wxWindow* sample = dialog.FindWindow(wxString::Format("c%u", id::kColorSample));
+  wxWindow* sample = dialog.FindWindow(wxString::Format("c%u", sid::kColorSample));
   if (sample == nullptr) return;
   sample->Bind(wxEVT_PAINT, [sample, &dialog](wxPaintEvent&) {
     wxPaintDC dc(sample);
