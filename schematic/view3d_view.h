@@ -144,6 +144,20 @@ class CVisualView : public CModelViewBase, private ISceneColours {
   bool ConfirmBranchList();
   void ApplyTemplateToSelection();
 
+  // ==== Fire results by time step (view3d_view_fire.cpp) =====================================
+  // The result modes, the time steps of the menu and the bar (kept within 0 to "Max Time
+  // Index"), the playback, and the fume-front, heat and critical-condition dialogs of the
+  // picked branch; false for another command.
+  bool OnFireCommand(unsigned id);
+  bool OnUpdateFireCommand(unsigned id, ViewCommandState& state);
+  // A choice in the fire-result bar: its mode, result kind, time or junction-result list.
+  void OnFireResultChosen(unsigned listId);
+  void SetFireResultMode(int mode);
+  // The records given the values of the result mode's time step; the scene rebuilt.
+  void LoadFireResultStep();
+  // One step of the playback (the next time step, while there is one).
+  void StepFirePlayback();
+
   // ==== State ================================================================================
   VisualCamera& Camera() { return camera_; }
   const VisualCamera& Camera() const { return camera_; }
@@ -184,6 +198,9 @@ class CVisualView : public CModelViewBase, private ISceneColours {
   bool firePlayback = false;
   int fireResultMode = 0;
   bool resultBarShown = false;
+  // The fire-result bar's junction-result list: whether it shows a value, its last selection.
+  bool junctionResultsShown = false;
+  int lastJunctionResult = 0;
   bool metric = true;
   // The frame clock: seconds between the last two frames, and the animation's time and phase.
   float frameTime = 0, animationTime = 0, animationPhase = 0;
@@ -222,6 +239,13 @@ class CVisualView : public CModelViewBase, private ISceneColours {
   void OnJunctionColors();
   void OnBackgroundColor();
   void OnShowJunctionNodes();
+  // Fire results: the time index a step leads to, set in the bar and loaded.
+  void StepFireTime(int step);
+  void SetFireTimeIndex(int index);
+  // The result-kind list's selection shown as its parameter, then the step loaded.
+  void ShowResultKind();
+  // The picked branch's record, or null.
+  const BranchRecord* PickedRecord() const;
 
   CGalvwinDoc& doc_;
   IVisualWindow* window_ = nullptr;

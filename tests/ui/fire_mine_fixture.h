@@ -3,15 +3,24 @@
 // (tests/data/mine-networks/C_data_mine) in a folder of its own, opened by File Open in a
 // program whose settings name the folder of the stand-in kernel (tests/fire_kernel) as the
 // fire kernel's, as a user who keeps the kernel apart points the program there.
+#include <cstdint>
 #include <filesystem>
+#include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 #include <wx/config.h>
+#include <wx/dialog.h>
+#include <wx/textctrl.h>
 
+#include "dialogs/fire_record_forms.h"
 #include "document/galvwin_doc.h"
 #include "platform/resources/command_ids.h"
+#include "tests/support/sql_query.h"
 #include "tests/support/standin_kernel.h"
+#include "tests/ui/shell_fixture.h"
 #include "tests/views_support/mine_test_model.h"
+#include "windowkit/wx_ids.h"
 
 namespace galv::test {
 
@@ -33,6 +42,24 @@ class FireMineTest : public Base {
     this->files_.openAnswers.push_back(path);
     this->Command(ID_FILE_OPEN);
     return dynamic_cast<CGalvwinDoc*>(this->OnlyDocument());
+  }
+
+  // The longest branch of the mine, with a fire source placed through its dialog.
+  std::int32_t PlaceFireSource(CGalvwinDoc& doc) {
+    const auto branch = static_cast<std::int32_t>(std::stol(QueryText(
+        *doc.GetDatabase(), "SELECT BranchID FROM BranchData ORDER BY Length DESC LIMIT 1")));
+    this->HandleNextDialog(
+        [](wxDialog& dialog) {
+          for (const auto& [id, text] :
+               {std::pair<unsigned, const char*>{fire_record_ids::kHeatProduction, "2500"},
+                {fire_record_ids::kDescription, "belt fire"}})
+            if (auto* edit = dynamic_cast<wxTextCtrl*>(dialog.FindWindow(WxId(id))))
+              edit->SetValue(text);
+          PressButton(dialog, wxID_OK);
+        },
+        "");
+    EXPECT_GT(doc.AddSRContaminant(branch), 0);
+    return branch;
   }
 
   std::filesystem::path modelFolder_;

@@ -28,23 +28,6 @@ namespace {
 
 class FireResultsWindowTest : public FireMineTest<TableWindowTest> {
  protected:
-  // The longest branch of the mine, with a fire source placed through its dialog.
-  std::int32_t PlaceFireSource(CGalvwinDoc& doc) {
-    const auto branch = static_cast<std::int32_t>(std::stol(QueryText(
-        *doc.GetDatabase(), "SELECT BranchID FROM BranchData ORDER BY Length DESC LIMIT 1")));
-    HandleNextDialog(
-        [](wxDialog& dialog) {
-          for (const auto& [id, text] :
-               {std::pair<unsigned, const char*>{fire_record_ids::kHeatProduction, "2500"},
-                {fire_record_ids::kDescription, "belt fire"}})
-            if (auto* edit = dynamic_cast<wxTextCtrl*>(dialog.FindWindow(WxId(id))))
-              edit->SetValue(text);
-          PressButton(dialog, wxID_OK);
-        },
-        "");
-    EXPECT_GT(doc.AddSRContaminant(branch), 0);
-    return branch;
-  }
   std::string StoredHeat(CGalvwinDoc& doc) {
     return QueryText(*doc.GetDatabase(), "SELECT [Heat Production] FROM [Sorvanta Contaminants]");
   }
