@@ -39,8 +39,7 @@ bool IsGhost(const CBranch& branch, const SceneSettings& s, const GroupStatusMap
 
 }  // namespace
 
-float FirePosition(const BranchFireValues& fire, const CBranch& branch, bool metric,
-                   float length) {
+float FirePosition(const BranchFireValues& fire, const CBranch& branch, bool metric, float length) {
   // The front's distance from the From end along the airway ([FFD Position] is kept in feet),
   // the airway's length laid onto the drawn tube.
   const double along = fire.fumeFrontPosition * (metric ? 0.3048 : 1.0);
@@ -138,8 +137,8 @@ std::vector<SceneBranch> RunScenePass(BranchRecordMap& branches, const JunctionR
     VisualBranchState& state = states[b.m_nBranchID];
     // 4. The label text.
     if (!pass.scenePrepared)
-      record.view.valueText = Trimmed(
-          FormatVisualBranchValue(settings.currentParameter, record, colours.Decimals()));
+      record.view.valueText =
+          Trimmed(FormatVisualBranchValue(settings.currentParameter, record, colours.Decimals()));
     // 5. The colour.
     if (recolour) {
       switch (settings.colourMode) {

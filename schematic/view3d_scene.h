@@ -61,8 +61,7 @@ struct VisualBranchState {
 
 // Where the fire effects of a branch holding the fume front end: the front's position from the
 // From end, the airway's length laid onto the drawn length and kept within 0 to that length.
-float FirePosition(const BranchFireValues& fire, const CBranch& branch, bool metric,
-                   float length);
+float FirePosition(const BranchFireValues& fire, const CBranch& branch, bool metric, float length);
 
 // What the pass reads beside the records.
 struct SceneSettings {

@@ -64,7 +64,8 @@ std::string FormatVisualBranchValue(int parameter, const BranchRecord& record,
     case 15: return fixed(std::fabs(b.m_dCalculatedResistance), "Resistance");
     case 6: return number(b.m_nBranchID);
     case 8:
-      return std::fabs(record.gasFlow) < 1e-6 ? "" : fixed(std::fabs(record.gasFlow), "Gas Flow Result");
+      return std::fabs(record.gasFlow) < 1e-6 ? ""
+                                              : fixed(std::fabs(record.gasFlow), "Gas Flow Result");
     case 9:
       return std::fabs(record.gasConcentration) < 0.005
                  ? ""

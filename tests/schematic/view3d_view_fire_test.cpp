@@ -44,9 +44,8 @@ class VisualFireTest : public VisualViewTest {
         " [Is Fume Front], [FFD Position], [Is Heat Source], [Airway Critical Condition])"
         " VALUES (" +
         FormatInt(airway) + ", " + FormatInt(step) + ", 10, " + FormatRoundTrip(fumes) + ", " +
-        FormatRoundTrip(fumes) + ", " + (front ? "1" : "0") + ", " +
-        FormatRoundTrip(positionFeet) + ", " + (heat ? "1" : "0") + ", " +
-        (critical ? "1" : "0") + ")");
+        FormatRoundTrip(fumes) + ", " + (front ? "1" : "0") + ", " + FormatRoundTrip(positionFeet) +
+        ", " + (heat ? "1" : "0") + ", " + (critical ? "1" : "0") + ")");
   }
   ViewCommandState State(unsigned id) {
     ViewCommandState state;
@@ -177,7 +176,7 @@ TEST_F(VisualFireTest, TheUpdateRulesOfTheFireCommandsByState) {
       {"final", 2, 2, true, ID_JUNCTION_CRITICAL_CONDITIONS, false},
   };
   for (const Case& c : cases) {
-    view.OnCommand(c.mode == 0 ? ID_FIRE_RESULT_MODE0
+    view.OnCommand(c.mode == 0   ? ID_FIRE_RESULT_MODE0
                    : c.mode == 1 ? ID_FIRE_RESULT_MODE1
                                  : ID_FIRE_RESULT_MODE2);
     if (c.mode == 1)

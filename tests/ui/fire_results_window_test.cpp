@@ -49,9 +49,15 @@ TEST_F(FireResultsWindowTest, TheFireContaminantsTableTakesATypedValueAndUndoesI
   const int heat = view->FindColumnByName("Heat Production");
   EXPECT_EQ(Shown(*table, 1, view->FindColumnByName("Description")), "belt fire");
   EXPECT_EQ(Shown(*table, 1, heat), "2500");
+  // Fault guarded: every value was drawn grey, as the columns shown only are, from the moment a
+  // source was added (the model has changed since its last simulation then).
+  const wxColour grey(128, 128, 128);
+  EXPECT_EQ(table->GetCellTextColour(0, view->FindColumnByName("Description") - 1), grey);
+  EXPECT_NE(table->GetCellTextColour(0, heat - 1), grey);
   TypeInto(*table, 1, heat, "3100");
   EXPECT_EQ(StoredHeat(*doc), "3100.0");
   EXPECT_EQ(Shown(*table, 1, heat), "3100");
+  EXPECT_NE(table->GetCellTextColour(0, heat - 1), grey);
   SaveSnapshot(&Frame(), "fire-contaminants-view");
   ASSERT_TRUE(MenuEnabled(ID_EDIT_UNDO));
   Command(ID_EDIT_UNDO);

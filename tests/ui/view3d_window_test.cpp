@@ -595,8 +595,7 @@ TEST_F(VisualFireWindowTest, TimeStepsWrapTheBurningBranchInFumes) {
     picture = Picture(*window, name);
     const VisualCamera::WindowPoint p = view.Camera().Project(branch.At(along, 0, 0));
     EXPECT_TRUE(p.visible) << name;
-    return PixelsAround(picture, wxPoint(static_cast<int>(p.x), static_cast<int>(p.y)), half,
-                        test);
+    return PixelsAround(picture, wxPoint(static_cast<int>(p.x), static_cast<int>(p.y)), half, test);
   };
   EXPECT_EQ(pixels("view3d-fire-step-0", 40, IsFumeGrey), 0);
   EXPECT_EQ(pixels("view3d-fire-step-0", 40, IsFlame), 0);
