@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "document/galvwin_doc.h"
+#include "document/main_frame_services.h"
 #include "platform/host/host.h"
+#include "platform/resources/command_ids.h"
 #include "schematic/branch_values.h"
 
 namespace galv {
@@ -25,6 +27,21 @@ constexpr std::array<int, 9> kResultKinds = {ParamNone,
                                              ParamFumes,
                                              ParamMethaneProduction,
                                              ParamHeadloss};
+
+constexpr FireBrowseCommand kBrowseCommands[] = {
+    {ID_FIRE_RESULT_MODE0, true, 0},
+    {ID_FIRE_RESULT_MODE1, true, 1},
+    {ID_FIRE_RESULT_MODE2, true, 2},
+    // The menu's time steps and the bar's buttons do the same.
+    {ID_TIME_INDEX_FIRST, false, kFirstTimeStep},
+    {ID_TIME_INDEX_PREVIOUS, false, kPreviousTimeStep},
+    {ID_TIME_INDEX_NEXT, false, kNextTimeStep},
+    {ID_TIME_INDEX_LAST, false, kLastTimeStep},
+    {IDC_RESULT_FIRST, false, kFirstTimeStep},
+    {IDC_RESULT_PREVIOUS, false, kPreviousTimeStep},
+    {IDC_RESULT_NEXT, false, kNextTimeStep},
+    {IDC_RESULT_LAST, false, kLastTimeStep},
+};
 
 // The fire values of a record's branch as the views read them.
 void TakeFireValues(BranchRecord& record, int units) {
@@ -64,6 +81,23 @@ int SteppedTimeIndex(int step, int index, int last) {
 
 bool TimeStepLeadsOn(int step, int index, int last) {
   return step == kFirstTimeStep || step == kPreviousTimeStep ? index > 0 : index < last;
+}
+
+const FireBrowseCommand* FindFireBrowseCommand(unsigned id) {
+  for (const FireBrowseCommand& command : kBrowseCommands)
+    if (command.id == id) return &command;
+  return nullptr;
+}
+
+void UpdateFireBrowseCommand(const FireBrowseCommand& command, int mode, int timeIndex, int last,
+                             ViewCommandState& state) {
+  const bool fire = MainFrame().IsSorvaEnabled();
+  if (command.mode) {
+    state.enabled = fire;
+    state.checked = mode == command.value;
+  } else {
+    state.enabled = fire && mode == 1 && TimeStepLeadsOn(command.value, timeIndex, last);
+  }
 }
 
 int MaxFireTimeIndex(CGalvwinDoc& doc) {

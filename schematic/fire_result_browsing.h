@@ -6,6 +6,7 @@
 //
 // Cases: tests/schematic/fire_result_browsing_test.cpp.
 #include "schematic/schematic_records.h"
+#include "schematic/view_command_state.h"
 
 namespace galv {
 
@@ -24,6 +25,20 @@ enum FireTimeStep : int { kFirstTimeStep = 0, kPreviousTimeStep, kNextTimeStep, 
 int SteppedTimeIndex(int step, int index, int last);
 // Whether the step leads anywhere from index: back from above 0, on from below last.
 bool TimeStepLeadsOn(int step, int index, int last);
+
+// The browsing commands both views take: the result modes (0 fire input, 1 results by time
+// step, 2 final results) and the time steps of the menu and of the bar's buttons.
+struct FireBrowseCommand {
+  unsigned id;
+  bool mode;  // a result mode, else a time step
+  int value;  // the mode, or the step
+};
+const FireBrowseCommand* FindFireBrowseCommand(unsigned id);
+// Their update rule in a view showing a mode at a time index of a run whose last index is
+// last: a mode is on while the fire feature is and ticked while it is shown; a time step is on
+// only in results by time step, and only where it leads.
+void UpdateFireBrowseCommand(const FireBrowseCommand& command, int mode, int timeIndex, int last,
+                             ViewCommandState& state);
 
 // "Max Time Index" of the model's last fire run (0 without one).
 int MaxFireTimeIndex(CGalvwinDoc& doc);

@@ -15,26 +15,15 @@ namespace galv {
 
 namespace {
 
-// The commands of this part, with what each sets.
-enum class FireCommandKind { kMode, kTimeStep, kResultKind, kDialog };
+// The commands of the schematic's own beside the result modes and time steps
+// (fire_result_browsing.h).
+enum class FireCommandKind { kResultKind, kDialog };
 struct FireCommand {
   unsigned id;
   FireCommandKind kind;
-  int value;  // the mode, the step (0 first, 1 previous, 2 next, 3 last) or the result kind
+  int value;  // the result kind, or the dialog
 };
 constexpr FireCommand kFireCommands[] = {
-    {ID_FIRE_RESULT_MODE0, FireCommandKind::kMode, 0},
-    {ID_FIRE_RESULT_MODE1, FireCommandKind::kMode, 1},
-    {ID_FIRE_RESULT_MODE2, FireCommandKind::kMode, 2},
-    // The menu's time steps and the bar's buttons do the same.
-    {ID_TIME_INDEX_FIRST, FireCommandKind::kTimeStep, 0},
-    {ID_TIME_INDEX_PREVIOUS, FireCommandKind::kTimeStep, 1},
-    {ID_TIME_INDEX_NEXT, FireCommandKind::kTimeStep, 2},
-    {ID_TIME_INDEX_LAST, FireCommandKind::kTimeStep, 3},
-    {IDC_RESULT_FIRST, FireCommandKind::kTimeStep, 0},
-    {IDC_RESULT_PREVIOUS, FireCommandKind::kTimeStep, 1},
-    {IDC_RESULT_NEXT, FireCommandKind::kTimeStep, 2},
-    {IDC_RESULT_LAST, FireCommandKind::kTimeStep, 3},
     {IDC_RESULT_KIND0, FireCommandKind::kResultKind, 0},
     {IDC_RESULT_KIND1, FireCommandKind::kResultKind, 1},
     {IDC_RESULT_KIND2, FireCommandKind::kResultKind, 2},
@@ -64,14 +53,16 @@ bool MarkedByKind(const CBranch& branch, int kind) {
 int CSchematicView::MaxFireTimeIndex() const { return galv::MaxFireTimeIndex(doc_); }
 
 bool CSchematicView::OnFireResultCommand(unsigned id) {
+  if (const FireBrowseCommand* browse = FindFireBrowseCommand(id)) {
+    if (browse->mode)
+      SetFireResultMode(browse->value);
+    else if (fireResultMode == 1)
+      SetFireTimeIndex(SteppedTimeIndex(browse->value, timeIndex, MaxFireTimeIndex()));
+    return true;
+  }
   const FireCommand* command = FindFireCommand(id);
   if (command == nullptr) return false;
   switch (command->kind) {
-    case FireCommandKind::kMode: SetFireResultMode(command->value); break;
-    case FireCommandKind::kTimeStep:
-      if (fireResultMode == 1)
-        SetFireTimeIndex(SteppedTimeIndex(command->value, timeIndex, MaxFireTimeIndex()));
-      break;
     case FireCommandKind::kResultKind: SetFireResultKind(command->value); break;
     case FireCommandKind::kDialog: {
       const BranchRecord* record = branches_.Find(currentBranch);
@@ -87,20 +78,14 @@ bool CSchematicView::OnFireResultCommand(unsigned id) {
 }
 
 bool CSchematicView::OnUpdateFireResultCommand(unsigned id, SchematicCommandState& state) const {
+  if (const FireBrowseCommand* browse = FindFireBrowseCommand(id)) {
+    UpdateFireBrowseCommand(*browse, fireResultMode, timeIndex, MaxFireTimeIndex(), state);
+    return true;
+  }
   const FireCommand* command = FindFireCommand(id);
   if (command == nullptr) return false;
   const bool fire = MainFrame().IsSorvaEnabled();
   switch (command->kind) {
-    case FireCommandKind::kMode:
-      state.enabled = fire;
-      state.checked = fireResultMode == command->value;
-      break;
-    case FireCommandKind::kTimeStep: {
-      // Only the steps that lead somewhere.
-      state.enabled = fire && fireResultMode == 1 &&
-                      TimeStepLeadsOn(command->value, timeIndex, MaxFireTimeIndex());
-      break;
-    }
     case FireCommandKind::kResultKind: state.enabled = fire && fireResultMode != 0; break;
     case FireCommandKind::kDialog: state.enabled = fire && branches_.Contains(currentBranch); break;
   }

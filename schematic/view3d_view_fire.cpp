@@ -15,25 +15,15 @@ namespace galv {
 
 namespace {
 
-enum class FireCommandKind { kMode, kTimeStep, kPlayback, kDialog, kNothing };
+// The commands of the view's own beside the result modes and time steps
+// (fire_result_browsing.h).
+enum class FireCommandKind { kPlayback, kDialog, kNothing };
 struct FireCommand {
   unsigned id;
   FireCommandKind kind;
-  int value;  // the mode, the step (fire_result_browsing.h) or the dialog's id
+  int value;  // the dialog's command
 };
 constexpr FireCommand kFireCommands[] = {
-    {ID_FIRE_RESULT_MODE0, FireCommandKind::kMode, 0},
-    {ID_FIRE_RESULT_MODE1, FireCommandKind::kMode, 1},
-    {ID_FIRE_RESULT_MODE2, FireCommandKind::kMode, 2},
-    // The menu's time steps and the bar's buttons do the same.
-    {ID_TIME_INDEX_FIRST, FireCommandKind::kTimeStep, kFirstTimeStep},
-    {ID_TIME_INDEX_PREVIOUS, FireCommandKind::kTimeStep, kPreviousTimeStep},
-    {ID_TIME_INDEX_NEXT, FireCommandKind::kTimeStep, kNextTimeStep},
-    {ID_TIME_INDEX_LAST, FireCommandKind::kTimeStep, kLastTimeStep},
-    {IDC_RESULT_FIRST, FireCommandKind::kTimeStep, kFirstTimeStep},
-    {IDC_RESULT_PREVIOUS, FireCommandKind::kTimeStep, kPreviousTimeStep},
-    {IDC_RESULT_NEXT, FireCommandKind::kTimeStep, kNextTimeStep},
-    {IDC_RESULT_LAST, FireCommandKind::kTimeStep, kLastTimeStep},
     {IDC_RESULT_PLAY, FireCommandKind::kPlayback, 0},
     {ID_SHOW_FUME_FRONT, FireCommandKind::kDialog, ID_SHOW_FUME_FRONT},
     {ID_SHOW_HEAT_CONTAM, FireCommandKind::kDialog, ID_SHOW_HEAT_CONTAM},
@@ -53,13 +43,16 @@ const FireCommand* FindFireCommand(unsigned id) {
 const BranchRecord* CVisualView::PickedRecord() const { return branches_.Find(pickedBranch); }
 
 bool CVisualView::OnFireCommand(unsigned id) {
+  if (const FireBrowseCommand* browse = FindFireBrowseCommand(id)) {
+    if (browse->mode)
+      SetFireResultMode(browse->value);
+    else if (fireResultMode == 1)
+      StepFireTime(browse->value);
+    return true;
+  }
   const FireCommand* command = FindFireCommand(id);
   if (command == nullptr) return false;
   switch (command->kind) {
-    case FireCommandKind::kMode: SetFireResultMode(command->value); break;
-    case FireCommandKind::kTimeStep:
-      if (fireResultMode == 1) StepFireTime(command->value);
-      break;
     case FireCommandKind::kPlayback:
       firePlayback = !firePlayback;
       animation = true;
@@ -84,19 +77,14 @@ bool CVisualView::OnFireCommand(unsigned id) {
 }
 
 bool CVisualView::OnUpdateFireCommand(unsigned id, ViewCommandState& state) {
+  if (const FireBrowseCommand* browse = FindFireBrowseCommand(id)) {
+    UpdateFireBrowseCommand(*browse, fireResultMode, fireTimeIndex, MaxFireTimeIndex(doc_), state);
+    return true;
+  }
   const FireCommand* command = FindFireCommand(id);
   if (command == nullptr) return false;
   const bool fire = MainFrame().IsSorvaEnabled();
   switch (command->kind) {
-    case FireCommandKind::kMode:
-      state.enabled = fire;
-      state.checked = fireResultMode == command->value;
-      break;
-    case FireCommandKind::kTimeStep:
-      // Only the steps that lead somewhere.
-      state.enabled = fire && fireResultMode == 1 &&
-                      TimeStepLeadsOn(command->value, fireTimeIndex, MaxFireTimeIndex(doc_));
-      break;
     case FireCommandKind::kPlayback:
       state.enabled = fire && fireResultMode == 1;
       state.checked = firePlayback;

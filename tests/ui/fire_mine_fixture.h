@@ -15,6 +15,7 @@
 
 #include "dialogs/fire_record_forms.h"
 #include "document/galvwin_doc.h"
+#include "fire/fire_run_strings.h"
 #include "platform/resources/command_ids.h"
 #include "tests/support/sql_query.h"
 #include "tests/support/standin_kernel.h"
@@ -62,6 +63,26 @@ class FireMineTest : public Base {
     return branch;
   }
 
+  // The mine opened (mine_), a fire source placed on its longest branch and a fire run against
+  // the stand-in kernel to its end: the burning branch, or 0 after failing the test.
+  std::int32_t RunFireOnMine() {
+    mine_ = OpenMine();
+    if (mine_ == nullptr) {
+      ADD_FAILURE() << "the mine did not open";
+      return 0;
+    }
+    const std::int32_t branch = PlaceFireSource(*mine_);
+    SetStandinKernelMode(modelFolder_, "full");
+    this->AnswerNextDialog(wxID_OK);
+    this->Command(ID_SORVA_RUN);
+    if (this->shownDialogs.empty() || this->shownDialogs.back().message != kFireComplete) {
+      ADD_FAILURE() << "the fire run did not complete";
+      return 0;
+    }
+    return branch;
+  }
+
+  CGalvwinDoc* mine_ = nullptr;
   std::filesystem::path modelFolder_;
   std::filesystem::path kernelFolder_ = MakeStandinKernelFolder(this->dir_ / "fire kernel");
 };

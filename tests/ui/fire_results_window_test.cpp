@@ -11,14 +11,11 @@
 #include <wx/image.h>
 #include <wx/textctrl.h>
 
-#include "dialogs/fire_record_forms.h"
 #include "document/galvwin_doc.h"
-#include "fire/fire_run_strings.h"
 #include "platform/resources/command_ids.h"
 #include "schematic/ui/schematic_window.h"
 #include "tableviews/sr_contaminants_view.h"
 #include "tests/support/sql_query.h"
-#include "tests/support/standin_kernel.h"
 #include "tests/ui/fire_mine_fixture.h"
 #include "tests/ui/table_window_test.h"
 #include "tests/ui/wx_test_support.h"
@@ -72,14 +69,9 @@ TEST_F(FireResultsWindowTest, TheFireContaminantsTableTakesATypedValueAndUndoesI
 }
 
 TEST_F(FireResultsWindowTest, SteppingATimeStepMarksTheBranchWhoseAirRunsBackwards) {
-  CGalvwinDoc* doc = OpenMine();
-  ASSERT_NE(doc, nullptr);
-  const std::int32_t fireBranch = PlaceFireSource(*doc);
-  SetStandinKernelMode(modelFolder_, "full");
-  AnswerNextDialog(wxID_OK);
-  Command(ID_SORVA_RUN);
-  ASSERT_FALSE(shownDialogs.empty());
-  ASSERT_EQ(shownDialogs.back().message, kFireComplete);
+  const std::int32_t fireBranch = RunFireOnMine();
+  ASSERT_NE(fireBranch, 0);
+  CGalvwinDoc* doc = mine_;
   Command(ID_VIEW_SCHEMATIC);
   galv::test::Pump(200);
   auto* frame = dynamic_cast<CChildFrame*>(Frame().GetActiveChild());

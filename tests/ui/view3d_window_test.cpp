@@ -20,7 +20,6 @@
 #include "app/result_bar.h"
 #include "windowkit/wx_ids.h"
 #include "document/galvwin_doc.h"
-#include "fire/fire_run_strings.h"
 #include "modeldb/branch_code_set.h"
 #include "modeldb/junction_data_set.h"
 #include "platform/text/number_text.h"
@@ -28,7 +27,6 @@
 #include "schematic/ui/view3d_glyphs.h"
 #include "schematic/ui/view3d_unavailable.h"
 #include "schematic/ui/view3d_window.h"
-#include "tests/support/standin_kernel.h"
 #include "tests/ui/fire_mine_fixture.h"
 #include "tests/ui/table_window_test.h"
 #include "tests/ui/wx_test_support.h"
@@ -537,16 +535,10 @@ class VisualFireWindowTest : public FireMineTest<VisualWindowTest> {};
 // time step chosen from the menu: the bar's Next button and the menu's Last Time Step wrap the
 // burning branch in grey fumes from its From end to the fume front, and step 0 shows none.
 TEST_F(VisualFireWindowTest, TimeStepsWrapTheBurningBranchInFumes) {
-  CGalvwinDoc* doc = OpenMine();
-  ASSERT_NE(doc, nullptr);
-  const std::int32_t fireBranch = PlaceFireSource(*doc);
-  SetStandinKernelMode(modelFolder_, "full");
-  AnswerNextDialog(wxID_OK);
-  Command(ID_SORVA_RUN);
-  ASSERT_FALSE(shownDialogs.empty());
-  ASSERT_EQ(shownDialogs.back().message, kFireComplete);
+  const std::int32_t fireBranch = RunFireOnMine();
+  ASSERT_NE(fireBranch, 0);
   int last = 0;
-  doc->GetMiscInt("Max Time Index", last, false);
+  mine_->GetMiscInt("Max Time Index", last, false);
   ASSERT_GE(last, 2);
   CVisualWindow* window = OpenVisual();
   ASSERT_NE(window, nullptr);
