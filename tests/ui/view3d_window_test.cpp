@@ -11,6 +11,7 @@
 #include <string>
 
 #include <wx/button.h>
+#include <wx/tglbtn.h>
 #include <wx/clipbrd.h>
 #include <wx/dialog.h>
 #include <wx/textctrl.h>
@@ -618,6 +619,22 @@ TEST_F(VisualFireWindowTest, TimeStepsWrapTheBurningBranchInFumes) {
   EXPECT_EQ(pixels("view3d-fire-back-to-0", 40, IsFumeGrey), 0);
   EXPECT_EQ(pixels("view3d-fire-back-to-0", 40, IsFlame), 0);
   EXPECT_FALSE(burning().fire);
+
+  // The bar's Play: the animation runs and every frame shows the next step, up to the last.
+  auto* play = dynamic_cast<wxToggleButton*>(bar->FindWindow(WxId(IDC_RESULT_PLAY)));
+  ASSERT_NE(play, nullptr);
+  wxCommandEvent toggle(wxEVT_TOGGLEBUTTON, play->GetId());
+  toggle.SetEventObject(play);
+  play->ProcessWindowEvent(toggle);
+  EXPECT_TRUE(view.firePlayback);
+  EXPECT_TRUE(view.animation);
+  for (int wait = 0; wait < 50 && view.fireTimeIndex < last; ++wait) galv::test::Pump(100);
+  EXPECT_EQ(view.fireTimeIndex, last);
+  EXPECT_EQ(Frame().GetVisualResultTime(), last);
+  Frame().UpdateWindowUI(wxUPDATE_UI_RECURSE);
+  EXPECT_TRUE(play->GetValue());
+  play->ProcessWindowEvent(toggle);
+  EXPECT_FALSE(view.firePlayback);
 }
 
 }  // namespace
