@@ -129,6 +129,8 @@ void CVisualView::ReloadBranches() {
   pass.scenePrepared = false;
   selected_.clear();
   junctionsInBand_.clear();
+  // The fire time step shown is shown on the new records too.
+  if (fireResultMode != 0) LoadFireResultStep();
 }
 
 void CVisualView::ReloadJunctions() { view_records::ReloadJunctions(doc_, junctions_); }
