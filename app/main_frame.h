@@ -92,15 +92,15 @@ class CMainFrame : public wxMDIParentFrame, public IViewBars {
   void FillSchematicTimeSteps(int count, int step) override;
   int GetSchematicTimeSteps(int& count, int& step) const;
   void SetSchematicResultMode(int mode) override;
-  int GetVisualResultKindSel() const;
+  int GetVisualResultKindSel() const override;
   int GetVisualResultParamSel() const override;
   int SetVisualResultParamSel(int index);
-  int GetVisualResultModeSel() const;
-  int SetVisualResultModeSel(int index);
-  int GetVisualResultTime();
-  int SetVisualResultTime(int index);
+  int GetVisualResultModeSel() const override;
+  int SetVisualResultModeSel(int index) override;
+  int GetVisualResultTime() override;
+  int SetVisualResultTime(int index) override;
   void FillVisualTimeSteps(int count, int step) override;
-  void SetVisualResultMode(int mode);
+  void SetVisualResultMode(int mode) override;
   void ShowVisualResultBar(bool show) override;
   CResultBar& GetSchematicResultBar() const { return *schematicResults_; }
   CResultBar& GetVisualResultBar() const { return *visualResults_; }

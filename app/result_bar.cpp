@@ -13,7 +13,6 @@ namespace galv {
 const CResultBar::Traits& CResultBar::SchematicTraits() {
   static const Traits traits{
       IDD_SCHEMATIC_RESULTBAR,
-      true,
       {IDC_RESULT_TIME_LABEL, IDC_RESULT_TIME, IDC_RESULT_TIME_UNIT, IDC_RESULT_FIRST,
        IDC_RESULT_PREVIOUS, IDC_RESULT_NEXT, IDC_RESULT_LAST, IDC_RESULT_STEP_LABEL,
        IDC_RESULT_KIND0, IDC_RESULT_KIND1, IDC_RESULT_KIND2, IDC_RESULT_KIND3}};
@@ -23,7 +22,6 @@ const CResultBar::Traits& CResultBar::SchematicTraits() {
 const CResultBar::Traits& CResultBar::VisualTraits() {
   static const Traits traits{
       IDD_VISUAL_RESULTBAR,
-      false,
       {IDC_RESULT_TIME_LABEL, IDC_RESULT_TIME, IDC_RESULT_TIME_UNIT, IDC_RESULT_FIRST,
        IDC_RESULT_PREVIOUS, IDC_RESULT_NEXT, IDC_RESULT_LAST, IDC_RESULT_STEP_LABEL,
        IDC_RESULT_PLAY, IDC_RESULT_PLAY_LABEL}};
@@ -102,7 +100,8 @@ void CResultBar::SetResultMode(int mode) {
   if (kinds) {
     const int previous = kinds->GetSelection();
     kinds->Clear();
-    const bool results = mode == 1 || (mode == 2 && traits_.finalModeListsResults);
+    // Both result modes list the result kinds, which the views show there.
+    const bool results = mode == 1 || mode == 2;
     const unsigned* names = results ? kFireResultKindNames : kFireInputKindNames;
     std::string text;
     for (unsigned i = 0; i < FIRE_KIND_COUNT; ++i) {

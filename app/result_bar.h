@@ -18,8 +18,6 @@ class CResultBar {
   // What differs between the schematic's bar and the three-dimensional view's.
   struct Traits {
     unsigned layoutId;
-    // Whether mode 2 (final results) lists the result kinds (else the input kinds, as mode 0).
-    bool finalModeListsResults;
     // The controls shown only in mode 1.
     std::vector<unsigned> timeStepControls;
   };
@@ -44,8 +42,9 @@ class CResultBar {
   // time index stays.
   void FillTimeSteps(int count, int step);
   int GetTimeSteps(int& count, int& step) const;
-  // Refills the result-kind list for the mode (keeping position 0 or 1, else 0) and shows the
-  // time-step controls in mode 1 only.
+  // Refills the result-kind list for the mode (the input kinds in mode 0, the result kinds in
+  // modes 1 and 2; keeping position 0 or 1, else 0) and shows the time-step controls in mode 1
+  // only.
   void SetResultMode(int mode);
 
  private:

@@ -1,7 +1,9 @@
 // The fire kernel's listing read into the largest model: the stand-in kernel's listing
 // (tests/fire_kernel) of a run over the model's 10,000 airways, its 7,000 junctions and two
 // airways to the atmosphere, 24 time steps, parsed into the result tables and the common data
-// stored, as the fire run does after the kernel has finished (one transaction).
+// stored, as the fire run does after the kernel has finished (one transaction); and one time
+// step of those results loaded into a drawing view's records, as the 3-D view's playback does
+// at every frame.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -14,6 +16,9 @@
 #include "document/galvwin_doc.h"
 #include "platform/dao/dao.h"
 #include "platform/text/number_text.h"
+#include "schematic/branch_fetch.h"
+#include "schematic/fire_result_browsing.h"
+#include "schematic/view_records.h"
 #include "tests/fire_kernel/standin_listing.h"
 #include "tests/support/sql_query.h"
 
@@ -105,6 +110,41 @@ void BM_FireListingIntoTheLargestModel(benchmark::State& state) {
   state.counters["MB"] = static_cast<double>(listing.text.size()) / 1e6;
 }
 BENCHMARK(BM_FireListingIntoTheLargestModel)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_FireTimeStepIntoTheViewsRecords(benchmark::State& state) {
+  OpenLargestModel model;
+  if (!model.ok()) {
+    state.SkipWithError("the largest model could not be made");
+    return;
+  }
+  CGalvwinDoc& doc = model.doc();
+  const LargestRun run = MakeRun(doc);
+  const standin::Listing listing = standin::WriteListing(run.deck, standin::Mode::kFull);
+  ScratchFolder folder;
+  const std::filesystem::path path = folder.File("sorva.tmp");
+  std::ofstream(path, std::ios::binary) << listing.text;
+  doc.BuildAirwayMap(run.airways);
+  if (!doc.ParseSorvaOutput(path, false)) {
+    state.SkipWithError("the listing was refused");
+    return;
+  }
+  doc.SaveSorvaCommonData();
+  doc.SetMiscInt("Max Time Index", run.deck.timeSpan * 60 / run.deck.timeIncrement, true);
+  BranchRecordMap branches;
+  JunctionRecordMap junctions;
+  FetchBranchData(doc, branches);
+  view_records::ReloadJunctions(doc, junctions);
+  const int last = MaxFireTimeIndex(doc);
+  int step = 0;
+  for (auto _ : state) {
+    step = step % std::max(last, 1) + 1;
+    LoadFireTimeStep(doc, branches, junctions, 1, step);
+  }
+  state.counters["branches"] = static_cast<double>(branches.Size());
+  state.counters["junctions"] = static_cast<double>(junctions.size());
+  state.counters["steps"] = last;
+}
+BENCHMARK(BM_FireTimeStepIntoTheViewsRecords)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace galv

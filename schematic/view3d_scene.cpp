@@ -38,6 +38,14 @@ bool IsGhost(const CBranch& branch, const SceneSettings& s, const GroupStatusMap
 
 }  // namespace
 
+float FirePosition(const BranchFireValues& fire, const CBranch& branch, bool metric, float length) {
+  // The front's distance from the From end along the airway ([FFD Position] is kept in feet),
+  // the airway's length laid onto the drawn tube.
+  const double along = fire.fumeFrontPosition * (metric ? 0.3048 : 1.0);
+  const double drawn = branch.m_dLength > 0 ? along / branch.m_dLength * length : along;
+  return static_cast<float>(std::clamp(drawn, 0.0, static_cast<double>(length)));
+}
+
 SceneOrigin SceneOriginOf(const JunctionRecordMap& junctions) {
   double low[3], high[3];
   std::fill(std::begin(low), std::end(low), std::numeric_limits<double>::max());
@@ -128,8 +136,8 @@ std::vector<SceneBranch> RunScenePass(BranchRecordMap& branches, const JunctionR
     VisualBranchState& state = states[b.m_nBranchID];
     // 4. The label text.
     if (!pass.scenePrepared)
-      record.view.valueText = Trimmed(
-          FormatVisualBranchValue(settings.currentParameter, b, state.extra, colours.Decimals()));
+      record.view.valueText =
+          Trimmed(FormatVisualBranchValue(settings.currentParameter, record, colours.Decimals()));
     // 5. The colour.
     if (recolour) {
       switch (settings.colourMode) {
@@ -173,11 +181,13 @@ std::vector<SceneBranch> RunScenePass(BranchRecordMap& branches, const JunctionR
     s.symbol = b.m_bySymbol;
     s.flags = b.m_nFlag;
     s.label = record.view.valueText;
-    if (settings.fireTimeIndex > 0 && state.extra.fumes != 0) {
+    // 13. The fire effects of the time step loaded, while there are fumes in the branch.
+    const BranchFireValues& fire = record.fire;
+    if (settings.fireTimeIndex > 0 && fire.fumes != 0) {
       s.fire = true;
-      s.fumeFront = state.extra.fumeFront;
-      s.heatSource = state.extra.heatSource;
-      s.firePosition = s.fumeFront ? static_cast<float>(state.extra.fumeFrontPosition) : length;
+      s.fumeFront = fire.fumeFront;
+      s.heatSource = fire.heatSource;
+      s.firePosition = s.fumeFront ? FirePosition(fire, b, settings.metric, length) : length;
     }
   });
   pass.scenePrepared = true;

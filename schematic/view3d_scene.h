@@ -54,12 +54,14 @@ BranchFrame BranchFrameOf(const C3DVector& direction);
 // when that is 0 too, 1.
 std::pair<float, float> TubeHalfSizes(const CBranch& branch);
 
-// The state of the pass that outlives it, per branch: the colour it was last given and the
-// values the record does not carry.
+// The state of the pass that outlives it, per branch: the colour it was last given.
 struct VisualBranchState {
   Colorref colour = 0;
-  VisualExtraValues extra;
 };
+
+// Where the fire effects of a branch holding the fume front end: the front's position from the
+// From end, the airway's length laid onto the drawn length and kept within 0 to that length.
+float FirePosition(const BranchFireValues& fire, const CBranch& branch, bool metric, float length);
 
 // What the pass reads beside the records.
 struct SceneSettings {
@@ -68,6 +70,7 @@ struct SceneSettings {
   int colourMode = 0;  // 0 black, 1 colour ranges, 2 branch codes
   int currentParameter = 0;
   bool metric = true;
+  // The fire time index loaded (0 while no time step of a result mode is shown).
   int fireTimeIndex = 0;
 };
 

@@ -4,6 +4,7 @@
 
 #include "document/main_frame_services.h"
 #include "network/branch_record.h"
+#include "schematic/schematic_records.h"
 #include "platform/text/number_text.h"
 
 namespace galv {
@@ -45,8 +46,10 @@ int ColumnDecimals::Of(const std::string& column) {
   return decimals;
 }
 
-std::string FormatVisualBranchValue(int parameter, const CBranch& b, const VisualExtraValues& e,
+std::string FormatVisualBranchValue(int parameter, const BranchRecord& record,
                                     ColumnDecimals& decimals) {
+  const CBranch& b = record.data;
+  const BranchFireValues& fire = record.fire;
   auto fixed = [&](double value, const char* column) {
     return FormatFixed(value, decimals.Of(column));
   };
@@ -61,22 +64,23 @@ std::string FormatVisualBranchValue(int parameter, const CBranch& b, const Visua
     case 15: return fixed(std::fabs(b.m_dCalculatedResistance), "Resistance");
     case 6: return number(b.m_nBranchID);
     case 8:
-      return std::fabs(e.gasFlow) < 1e-6 ? "" : fixed(std::fabs(e.gasFlow), "Gas Flow Result");
+      return std::fabs(record.gasFlow) < 1e-6 ? ""
+                                              : fixed(std::fabs(record.gasFlow), "Gas Flow Result");
     case 9:
-      return std::fabs(e.gasConcentration) < 0.005
+      return std::fabs(record.gasConcentration) < 0.005
                  ? ""
-                 : fixed(std::fabs(e.gasConcentration), "Gas Concentration");
+                 : fixed(std::fabs(record.gasConcentration), "Gas Concentration");
     case 14: return number(b.m_nSequence);
-    case 16: return fixed(e.airflow, "Airflow");
-    case 17: return fixed(e.headloss, "Headloss");
+    case 16: return fixed(fire.airflow, "Airflow");
+    case 17: return fixed(fire.headloss, "Headloss");
     case 18: return fixed(b.m_dRockTemperature, "RockTemp");
     case 19: return fixed(b.m_dCH4Production, "CH4Prod");
     case 20: return fixed(b.m_dConductivity, "Conductivity");
     case 21: return fixed(b.m_dDiffusivity, "Diffusivity");
-    case 22: return fixed(e.deltaQ, "DeltaQ");
-    case 23: return e.averageTemperature == 0 ? "" : fixed(e.averageTemperature, "Avg Temp");
-    case 24: return fixed(e.temperatureAtEnd, "End Temp");
-    case 25: return fixed(e.fumes, "Fumes");
+    case 22: return fixed(fire.deltaQ, "DeltaQ");
+    case 23: return fire.averageTemperature == 0 ? "" : fixed(fire.averageTemperature, "Avg Temp");
+    case 24: return fixed(fire.endTemperature, "End Temp");
+    case 25: return fixed(fire.fumes, "Fumes");
     default: return "";
   }
 }

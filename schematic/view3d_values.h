@@ -9,7 +9,7 @@
 
 namespace galv {
 
-class CBranch;
+struct BranchRecord;
 
 // `BranchDisplayParameter` values the view names.
 enum VisualParameter : int {
@@ -22,17 +22,6 @@ enum VisualParameter : int {
   kVisualNone = 13,
   kVisualAirway = 14,
   kVisualFumes = 25,
-};
-
-// The values of a loaded fire time step (none loaded: all 0) and the contaminant results the
-// branch record does not carry.
-struct VisualExtraValues {
-  double gasFlow = 0.0, gasConcentration = 0.0;
-  double airflow = 0.0, headloss = 0.0, deltaQ = 0.0, averageTemperature = 0.0;
-  double temperatureAtEnd = 0.0, fumes = 0.0;
-  bool fumeFront = false, heatSource = false;
-  double fumeFrontPosition = 0.0;  // a length from the From end
-  bool operator==(const VisualExtraValues&) const = default;
 };
 
 // The colour-range and column name of a parameter: 0 "Quantity", 1 "Velocity", 2 "Pressure
@@ -56,7 +45,8 @@ class ColumnDecimals {
 
 // The label text of a branch for a parameter ("%.*f" with the column's decimals unless the
 // table of the scene says otherwise); empty when the parameter shows nothing for the branch.
-std::string FormatVisualBranchValue(int parameter, const CBranch& branch,
-                                    const VisualExtraValues& extra, ColumnDecimals& decimals);
+// The gas values and the fire values of the time step loaded (none: all 0) are the record's.
+std::string FormatVisualBranchValue(int parameter, const BranchRecord& record,
+                                    ColumnDecimals& decimals);
 
 }  // namespace galv

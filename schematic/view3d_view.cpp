@@ -129,6 +129,8 @@ void CVisualView::ReloadBranches() {
   pass.scenePrepared = false;
   selected_.clear();
   junctionsInBand_.clear();
+  // The fire time step shown is shown on the new records too.
+  if (fireResultMode != 0) LoadFireResultStep();
 }
 
 void CVisualView::ReloadJunctions() { view_records::ReloadJunctions(doc_, junctions_); }
@@ -176,7 +178,8 @@ void CVisualView::RunPass() {
   settings.colourMode = colourMode;
   settings.currentParameter = currentParameter;
   settings.metric = metric;
-  settings.fireTimeIndex = fireTimeIndex;
+  // Fire input shows no time step's effects.
+  settings.fireTimeIndex = fireResultMode == 0 ? 0 : fireTimeIndex;
   if (!pass.scenePrepared) decimals_ = ColumnDecimals(metric ? 1 : 0);
   pass.target = camera_.target;
   scene_ = RunScenePass(branches_, junctions_, groups_, selected_, states_, settings, origin_,
@@ -192,6 +195,8 @@ const VisualFrame& CVisualView::PrepareFrame(double seconds) {
     animationPhase += frameTime * animationSpeed;
   }
   lastClock_ = seconds;
+  // 2. The playback's next time step.
+  if (firePlayback) StepFirePlayback();
   // 3-5. The camera; the scene pass may take its target to the first branch (then the camera
   // is composed again, so that this frame already looks there).
   camera_.Compose();

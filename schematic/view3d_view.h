@@ -2,8 +2,9 @@
 // The three-dimensional view of a model, without its window: every branch a shaded tube between
 // its junctions, turned, panned, zoomed and flown through with the mouse, coloured by a result,
 // its colour ranges or the branch codes, with symbols, flow arrows and value labels, branches
-// picked with a click and selected with a band, and the commands on the branch under the
-// pointer. It keeps its own records of the model (branches by BranchID, junctions, group
+// picked with a click and selected with a band, the commands on the branch under the pointer,
+// and a fire run's results browsed by time step (fumes, smoke and flames in the burning
+// branches). It keeps its own records of the model (branches by BranchID, junctions, group
 // status), reads its "VV_" settings when it opens, follows the document's change batches record
 // by record, and decides every frame: the camera, the scene pass, the chunks and their detail,
 // the labels, the band. The window (schematic/ui) draws what a frame holds with OpenGL, runs the
@@ -14,7 +15,8 @@
 // store them; every change of the model goes through the document's operations.
 //
 // Cases: tests/schematic/view3d_view_test.cpp, view3d_view_updates_test.cpp,
-// view3d_view_mouse_test.cpp, view3d_view_commands_test.cpp; tests/ui/view3d_window_test.cpp.
+// view3d_view_mouse_test.cpp, view3d_view_commands_test.cpp, view3d_view_fire_test.cpp;
+// tests/ui/view3d_window_test.cpp.
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -144,6 +146,33 @@ class CVisualView : public CModelViewBase, private ISceneColours {
   bool ConfirmBranchList();
   void ApplyTemplateToSelection();
 
+  // ==== Fire results by time step (view3d_view_fire.cpp) =====================================
+  // The result modes, the time steps of the menu and the bar (kept within 0 to "Max Time
+  // Index"), the playback, and the fume-front, heat and critical-condition dialogs of the
+  // picked branch; false for another command.
+  bool OnFireCommand(unsigned id);
+  bool OnUpdateFireCommand(unsigned id, ViewCommandState& state);
+  // A choice in the fire-result bar: its mode, result kind, time or junction-result list.
+  void OnFireResultChosen(unsigned listId);
+  void SetFireResultMode(int mode);
+  // The records given the values of the result mode's time step; the scene rebuilt.
+  void LoadFireResultStep();
+  // One step of the playback (the next time step, while there is one).
+  void StepFirePlayback();
+  // The fire-result bar's junction-result list: whether it shows a value, its last selection.
+  bool junctionResultsShown = false;
+  int lastJunctionResult = 0;
+
+ private:
+  // The time index a step leads to, set in the bar and loaded.
+  void StepFireTime(int step);
+  void SetFireTimeIndex(int index);
+  // The result-kind list's selection shown as its parameter, then the step loaded.
+  void ShowResultKind();
+  // The picked branch's record, or null.
+  const BranchRecord* PickedRecord() const;
+
+ public:
   // ==== State ================================================================================
   VisualCamera& Camera() { return camera_; }
   const VisualCamera& Camera() const { return camera_; }

@@ -1,6 +1,6 @@
 // The three-dimensional view: its commands of parameters, axes, colour modes, group modes,
-// display switches, bars and undo, with their update rules. The fire-result modes and time
-// steps come with the fire windows: their items stay disabled here.
+// display switches, bars and undo, with their update rules. The fire-result modes, time steps
+// and dialogs are view3d_view_fire.cpp's.
 #include <algorithm>
 #include <iterator>
 
@@ -53,24 +53,6 @@ constexpr ValueCommand kColourModeCommands[] = {
 constexpr ValueCommand kGroupModeCommands[] = {{ID_VISUAL_GROUP_MODE_ALL, 0},
                                                {ID_VISUAL_GROUP_MODE_STATUS, 1},
                                                {ID_VISUAL_GROUP_MODE_ACTIVE, 2}};
-
-// The commands of the fire-result browsing, which come with the fire windows.
-constexpr unsigned kFireCommands[] = {ID_FIRE_RESULT_MODE0,
-                                      ID_FIRE_RESULT_MODE1,
-                                      ID_FIRE_RESULT_MODE2,
-                                      ID_TIME_INDEX_FIRST,
-                                      ID_TIME_INDEX_PREVIOUS,
-                                      ID_TIME_INDEX_NEXT,
-                                      ID_TIME_INDEX_LAST,
-                                      IDC_RESULT_FIRST,
-                                      IDC_RESULT_PREVIOUS,
-                                      IDC_RESULT_NEXT,
-                                      IDC_RESULT_LAST,
-                                      IDC_RESULT_PLAY,
-                                      ID_SHOW_FUME_FRONT,
-                                      ID_SHOW_HEAT_CONTAM,
-                                      ID_BRANCH_CRITICAL_CONDITIONS,
-                                      ID_JUNCTION_CRITICAL_CONDITIONS};
 
 template <class Table>
 auto FindCommand(const Table& table, unsigned id) -> decltype(&table[0]) {
@@ -125,6 +107,7 @@ void CVisualView::SetAxisView(int value) {
 }
 
 bool CVisualView::OnCommand(unsigned id) {
+  if (OnFireCommand(id)) return true;
   if (const VisualParameterCommand* c = FindParameterCommand(id)) {
     parameterShown = c->parameter;
     SetParameter(c->parameter);
@@ -157,7 +140,6 @@ bool CVisualView::OnCommand(unsigned id) {
     EditColorRanges(*c);
     return true;
   }
-  if (Contains(std::begin(kFireCommands), std::end(kFireCommands), id)) return true;
   // The display switches: each toggled, the window drawn again.
   int* switches[] = {&showJNums, &showRelPress, &showSymbols, &showIRBranches, &displayLabels};
   const unsigned switchIds[] = {ID_SHOW_JUNCTION_NUMBERS, ID_SHOW_REL_PRESSURES, ID_SHOW_SYMBOLS,
@@ -213,6 +195,7 @@ bool CVisualView::OnCommand(unsigned id) {
 
 bool CVisualView::OnUpdateCommand(unsigned id, ViewCommandState& state) {
   state = {};
+  if (OnUpdateFireCommand(id, state)) return true;
   if (const VisualParameterCommand* c = FindParameterCommand(id)) {
     state.checked = (c->tickedByShown ? parameterShown : currentParameter) == c->parameter;
     return true;
@@ -244,10 +227,6 @@ bool CVisualView::OnUpdateCommand(unsigned id, ViewCommandState& state) {
     return true;
   }
   if (FindColorRangeCommand(id, false) != nullptr) return true;
-  if (Contains(std::begin(kFireCommands), std::end(kFireCommands), id)) {
-    state.enabled = false;
-    return true;
-  }
   switch (id) {
     case ID_SHOW_JUNCTION_NUMBERS: state.checked = showJNums != 0; return true;
     case ID_SHOW_JUNCTION_NODES: state.checked = showJNodes != 0; return true;

@@ -52,8 +52,8 @@ void CVisualView::OnRButtonUp(int x, int y) {
   const int picked = PickBranch(x, y, false);
   if (picked == -1 || window_ == nullptr) return;
   pickedBranch = picked;
-  std::vector<unsigned> greyed = {ID_TEMPLATE_TO_BRANCH, ID_TOGGLE_BRANCH_FLAG, ID_SHOW_FUME_FRONT,
-                                  ID_SHOW_HEAT_CONTAM, ID_BRANCH_CRITICAL_CONDITIONS};
+  // The fire items follow their update rules (view3d_view_fire.cpp).
+  std::vector<unsigned> greyed = {ID_TEMPLATE_TO_BRANCH, ID_TOGGLE_BRANCH_FLAG};
   if (doc_.GetTemplateCount() < 1) greyed.push_back(ID_CONFIRM_TEMPLATE_USE);
   if (doc_.IsModifiedSinceSimulation() != 0) greyed.push_back(ID_BRANCH_CONTAMINANT);
   window_->ShowContextMenu(x, y, greyed);

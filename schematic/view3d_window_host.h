@@ -35,6 +35,14 @@ class IVisualWindow {
   virtual void ShowResultBar(bool show) = 0;
   virtual void FillTimeSteps(int count, int step) = 0;
   virtual int GetResultParamSelection() = 0;
+  // The same bar's mode list (its selection), its result-kind list refilled for a mode and its
+  // selection, and its time index (-1 outside mode 1) read and selected.
+  virtual int GetResultModeSelection() { return 0; }
+  virtual void SetResultModeSelection(int mode) {}
+  virtual void SetResultMode(int mode) {}
+  virtual int GetResultKindSelection() { return 0; }
+  virtual int GetResultTimeSelection() { return -1; }
+  virtual void SetResultTimeSelection(int index) {}
 
   // Runs a selection pass with a buffer of bufferSize entries: the number of hit records, or
   // -1 when the buffer overflowed; buffer holds the records.

@@ -63,7 +63,6 @@ void CSRContaminantsView::FetchRecordsets() { set_ = GetDoc().GetSRContaminantsD
 void CSRContaminantsView::OnInitialUpdate() {
   FetchRecordsets();
   CEditTableView::OnInitialUpdate();
-  ShowResultsStaleIfModified();
   PageTexts().SetHeader(1, 3, LoadResString(IDS_CONTAMINANTS_PRINT_TITLE));
 }
 
@@ -124,11 +123,9 @@ bool CSRContaminantsView::ReloadRecordIDs() {
 bool CSRContaminantsView::ApplyAction(const CKTRAction& action) {
   switch (action.m_nKind) {
     case CHANGE_UNITS: RelayoutColumns(); return true;
-    case CHANGE_RESULTS:
-      LoadRecordIDs();
-      ShowResultsStale(false);
-      return true;
-    case CHANGE_RESULTS_STALE: return MarkResultsStale();
+    // The sources are the fire run's input: no value of theirs goes out of date with the
+    // results, so the text stays black (grey marks the columns shown only).
+    case CHANGE_RESULTS: LoadRecordIDs(); return true;
     case CHANGE_SR_CONTAMINANT: {
       // One kind for a source added, changed or deleted (also by undo): its row follows.
       const std::int32_t id = action.m_nID1;

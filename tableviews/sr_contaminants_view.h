@@ -3,8 +3,7 @@
 // ([Sorvanta Contaminants]) in the sources' row order. The source's values are typed into their
 // cells (each one undoable change, in the model's units) or edited whole in the source's dialog;
 // its branch, junctions and description are shown only (the dialog changes them). Sources are
-// added (the junctions asked first) and deleted here. While the model has changed since the
-// last simulation the text is grey.
+// added (the junctions asked first) and deleted here. Only the columns shown only are grey.
 //
 // Cases: tests/tableviews/sr_contaminants_view_test.cpp.
 #include <cstdint>

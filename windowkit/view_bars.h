@@ -32,6 +32,15 @@ class IViewBars {
   virtual int GetSchematicResultTime() { return -1; }
   virtual int SetSchematicResultTime(int index) { return index; }
 
+  // The three-dimensional view's fire-result bar, as the schematic's above: its mode list, its
+  // result-kind list refilled for a mode, its result-kind selection and its time index.
+  virtual int GetVisualResultModeSel() const { return 0; }
+  virtual int SetVisualResultModeSel(int index) { return index; }
+  virtual void SetVisualResultMode(int mode) {}
+  virtual int GetVisualResultKindSel() const { return 0; }
+  virtual int GetVisualResultTime() { return -1; }
+  virtual int SetVisualResultTime(int index) { return index; }
+
   // A bar a view toggles (its tool bar, its level bar, its result bar): shown when hidden and
   // hidden when shown; whether it is shown.
   virtual void ToggleBar(unsigned barId) = 0;

@@ -76,6 +76,8 @@ CVisualWindow::CVisualWindow(CChildFrame& frame, CGalvwinDoc& doc, const wxGLAtt
   Bind(wxEVT_MENU, &CVisualWindow::OnMenu, this);
   Bind(wxEVT_UPDATE_UI, &CVisualWindow::OnUpdateUI, this);
   Bind(wxEVT_CHOICE, &CVisualWindow::OnLevelChoice, this, WxId(IDC_LEVEL_GROUP_COMBO));
+  for (unsigned id : {IDC_RESULT_MODE, IDC_RESULT_KIND, IDC_RESULT_TIME, IDC_RESULT_PARAM})
+    Bind(wxEVT_CHOICE, &CVisualWindow::OnFireResultChoice, this, WxId(id));
 }
 
 CVisualWindow::~CVisualWindow() {
@@ -206,6 +208,33 @@ int CVisualWindow::GetResultParamSelection() {
   return frame != nullptr ? frame->GetVisualResultParamSel() : 0;
 }
 
+int CVisualWindow::GetResultModeSelection() {
+  IViewBars* frame = Bars();
+  return frame != nullptr ? frame->GetVisualResultModeSel() : 0;
+}
+
+void CVisualWindow::SetResultModeSelection(int mode) {
+  if (IViewBars* frame = Bars()) frame->SetVisualResultModeSel(mode);
+}
+
+void CVisualWindow::SetResultMode(int mode) {
+  if (IViewBars* frame = Bars()) frame->SetVisualResultMode(mode);
+}
+
+int CVisualWindow::GetResultKindSelection() {
+  IViewBars* frame = Bars();
+  return frame != nullptr ? frame->GetVisualResultKindSel() : 0;
+}
+
+int CVisualWindow::GetResultTimeSelection() {
+  IViewBars* frame = Bars();
+  return frame != nullptr ? frame->GetVisualResultTime() : -1;
+}
+
+void CVisualWindow::SetResultTimeSelection(int index) {
+  if (IViewBars* frame = Bars()) frame->SetVisualResultTime(index);
+}
+
 int CVisualWindow::RunSelection(const SelectionPass& pass, std::size_t bufferSize,
                                 std::vector<std::uint32_t>& buffer) {
   if (!MakeCurrent()) return 0;
@@ -317,6 +346,11 @@ void CVisualWindow::OnUpdateUI(wxUpdateUIEvent& event) {
 }
 
 void CVisualWindow::OnLevelChoice(wxCommandEvent&) { visualView->OnLevelChanged(); }
+
+void CVisualWindow::OnFireResultChoice(wxCommandEvent& event) {
+  for (unsigned id : {IDC_RESULT_MODE, IDC_RESULT_KIND, IDC_RESULT_TIME, IDC_RESULT_PARAM})
+    if (event.GetId() == WxId(id)) visualView->OnFireResultChosen(id);
+}
 
 // ---- the factory --------------------------------------------------------------------------------
 

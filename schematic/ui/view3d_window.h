@@ -78,6 +78,12 @@ class CVisualWindow : private detail::VisualViewHolder,
   void ShowResultBar(bool show) override;
   void FillTimeSteps(int count, int step) override;
   int GetResultParamSelection() override;
+  int GetResultModeSelection() override;
+  void SetResultModeSelection(int mode) override;
+  void SetResultMode(int mode) override;
+  int GetResultKindSelection() override;
+  int GetResultTimeSelection() override;
+  void SetResultTimeSelection(int index) override;
   int RunSelection(const SelectionPass& pass, std::size_t bufferSize,
                    std::vector<std::uint32_t>& buffer) override;
   void ShowContextMenu(int x, int y, const std::vector<unsigned>& greyed) override;
@@ -100,6 +106,7 @@ class CVisualWindow : private detail::VisualViewHolder,
   void OnMenu(wxCommandEvent& event);
   void OnUpdateUI(wxUpdateUIEvent& event);
   void OnLevelChoice(wxCommandEvent& event);
+  void OnFireResultChoice(wxCommandEvent& event);
 
   std::unique_ptr<wxGLContext> context_;
   bool contextOk_ = false;

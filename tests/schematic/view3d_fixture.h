@@ -32,7 +32,15 @@ class RecordingVisualWindow : public IVisualWindow {
   void ToggleBar(unsigned barId) override { toggledBars.push_back(barId); }
   void ShowResultBar(bool show) override { resultBar.push_back(show); }
   void FillTimeSteps(int count, int step) override { timeSteps = {count, step}; }
-  int GetResultParamSelection() override { return 0; }
+  int GetResultParamSelection() override { return resultParam; }
+  // The fire-result bar: its mode list, its result-kind list refilled for each mode, and its
+  // time list (read as the bar reads it: -1 outside mode 1).
+  int GetResultModeSelection() override { return resultModeSel; }
+  void SetResultModeSelection(int mode) override { resultModeSel = mode; }
+  void SetResultMode(int mode) override { resultModes.push_back(mode); }
+  int GetResultKindSelection() override { return resultKindSel; }
+  int GetResultTimeSelection() override { return resultModeSel == 1 ? resultTime : -1; }
+  void SetResultTimeSelection(int index) override { resultTime = index; }
   // Answers from `overflows` first (-1, the buffer too small) and then by clipping.
   int RunSelection(const SelectionPass& pass, std::size_t bufferSize,
                    std::vector<std::uint32_t>& buffer) override;
@@ -53,6 +61,8 @@ class RecordingVisualWindow : public IVisualWindow {
   std::vector<unsigned> toggledBars, visibleBars;
   std::vector<bool> resultBar;
   std::pair<int, int> timeSteps{0, 0};
+  int resultParam = 0, resultModeSel = 0, resultKindSel = 0, resultTime = 0;
+  std::vector<int> resultModes;
   // Selection passes: the buffer sizes asked for, and how many answer "overflow" first.
   std::vector<std::size_t> selectionSizes;
   int overflows = 0;

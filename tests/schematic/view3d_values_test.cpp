@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "network/branch_record.h"
+#include "schematic/schematic_records.h"
 #include "schematic/view3d_values.h"
 #include "tests/views_support/forwarding_main_frame.h"
 
@@ -68,15 +69,16 @@ TEST(VisualValues, TheLabelTextOfEveryParameter) {
   b.m_dCH4Production = 0.25;
   b.m_dConductivity = 2;
   b.m_dDiffusivity = 3;
-  VisualExtraValues e;
-  e.gasFlow = 0.5;
-  e.gasConcentration = -0.25;
-  e.airflow = -4;
-  e.headloss = 5;
-  e.deltaQ = -1;
-  e.averageTemperature = 30;
-  e.temperatureAtEnd = 31;
-  e.fumes = -0.5;
+  BranchRecord r;
+  r.data = b;
+  r.gasFlow = 0.5;
+  r.gasConcentration = -0.25;
+  r.fire.airflow = -4;
+  r.fire.headloss = 5;
+  r.fire.deltaQ = -1;
+  r.fire.averageTemperature = 30;
+  r.fire.endTemperature = 31;
+  r.fire.fumes = -0.5;
   const std::pair<int, const char*> texts[] = {
       {0, "12.35"},  {1, "2.50"},   {2, "3.46"},  {3, "1.50"},   {4, "250.00"}, {5, "0.123"},
       {6, "17"},     {7, ""},       {8, "0.50"},  {9, "0.25"},   {10, ""},      {11, ""},
@@ -85,29 +87,28 @@ TEST(VisualValues, TheLabelTextOfEveryParameter) {
       {24, "31.00"}, {25, "-0.50"}, {26, ""}};
   ColumnDecimals columns(1);
   for (const auto& [parameter, text] : texts)
-    EXPECT_EQ(FormatVisualBranchValue(parameter, b, e, columns), text) << parameter;
+    EXPECT_EQ(FormatVisualBranchValue(parameter, r, columns), text) << parameter;
   // Each column was asked for once, however often it was used.
   const int asked = decimals.asked;
-  FormatVisualBranchValue(0, b, e, columns);
+  FormatVisualBranchValue(0, r, columns);
   EXPECT_EQ(decimals.asked, asked);
 }
 
 TEST(VisualValues, TextsThatAreEmptyForTheirBranch) {
   Decimals decimals;
   ColumnDecimals columns(1);
-  CBranch b;
-  VisualExtraValues e;
-  b.m_nBranchID = 0;
-  b.m_nSequence = 0;
-  b.m_dArea = 0;
-  e.gasFlow = 9e-7;
-  e.gasConcentration = 0.004;
-  e.averageTemperature = 0;
+  BranchRecord r;
+  r.data.m_nBranchID = 0;
+  r.data.m_nSequence = 0;
+  r.data.m_dArea = 0;
+  r.gasFlow = 9e-7;
+  r.gasConcentration = 0.004;
+  r.fire.averageTemperature = 0;
   for (int parameter : {1, 6, 8, 9, 14, 23})
-    EXPECT_EQ(FormatVisualBranchValue(parameter, b, e, columns), "") << parameter;
+    EXPECT_EQ(FormatVisualBranchValue(parameter, r, columns), "") << parameter;
   // The gas concentration's limit is 0.005, whatever the model's threshold.
-  e.gasConcentration = 0.005;
-  EXPECT_EQ(FormatVisualBranchValue(9, b, e, columns), "0.01");
+  r.gasConcentration = 0.005;
+  EXPECT_EQ(FormatVisualBranchValue(9, r, columns), "0.01");
 }
 
 }  // namespace

@@ -44,8 +44,8 @@ TEST_F(VisualCommandsTest, ParametersTickByTheOnesTheyTest) {
   }
   view.OnCommand(ID_VISUAL_SHOW_PARAM11);
   EXPECT_EQ(view.currentParameter, 0);
-  // Fire results by time step come with the fire windows: outside that mode their parameters
-  // are greyed and do nothing; the fire inputs' are not.
+  // Outside the fire results by time step their parameters are greyed and do nothing; the fire
+  // inputs' are not.
   const ViewCommandState deltaQ = StateOf(view, ID_SHOW_DELTA_Q);
   EXPECT_FALSE(deltaQ.enabled);
   EXPECT_FALSE(*deltaQ.checked);
@@ -54,7 +54,8 @@ TEST_F(VisualCommandsTest, ParametersTickByTheOnesTheyTest) {
   EXPECT_TRUE(StateOf(view, ID_SHOW_ROCK_TEMP).enabled);
   view.OnCommand(ID_SHOW_ROCK_TEMP);
   EXPECT_EQ(view.currentParameter, 18);
-  for (unsigned id : {ID_FIRE_RESULT_MODE1, ID_TIME_INDEX_NEXT, ID_SHOW_FUME_FRONT})
+  // No time step outside that mode, and no fume front without a picked branch.
+  for (unsigned id : {ID_TIME_INDEX_NEXT, ID_SHOW_FUME_FRONT})
     EXPECT_FALSE(StateOf(view, id).enabled) << id;
 }
 

@@ -80,6 +80,27 @@ TEST_F(SRContaminantsViewTest, SourcesShowTheirBranchAndOnlyTheirValuesAreTyped)
     EXPECT_TRUE(view().IsEditableCell(1, Col(typed))) << typed;
 }
 
+// Fault guarded: every value of the table was drawn grey while the model had changed since
+// its last simulation (as it has from the moment a source is added), so the cells that take a
+// value looked read-only.
+TEST_F(SRContaminantsViewTest, OnlyTheColumnsShownOnlyAreGrey) {
+  AddSource(2, 2500, "belt fire");
+  ASSERT_NE(doc().IsModifiedSinceSimulation(), 0);
+  OpenView();
+  auto check = [&](const char* when) {
+    for (const char* shown : {"Branch Number", "RecordID", "From", "To", "Description"})
+      EXPECT_EQ(view().GetStyleRowCol(1, Col(shown)).textColour, kGreyText) << when << shown;
+    for (const char* typed : {"Flow Rate", "Heat Production", "Reference Q", "Lead Time"})
+      EXPECT_NE(view().GetStyleRowCol(1, Col(typed)).textColour, kGreyText) << when << typed;
+  };
+  check("opened: ");
+  // A value typed leaves the results out of date: the table stays as it was.
+  GoTo(1, "Heat Production");
+  ASSERT_TRUE(kit().Type("3000"));
+  ASSERT_TRUE(view().StoreCurrentCell());
+  check("typed: ");
+}
+
 // The grid used to hand a typed value to an operation that stored nothing for this table, while
 // the cell seemed to take it.
 TEST_F(SRContaminantsViewTest, ATypedValueIsStoredAsOneUndoableChange) {

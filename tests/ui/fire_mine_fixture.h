@@ -3,15 +3,25 @@
 // (tests/data/mine-networks/C_data_mine) in a folder of its own, opened by File Open in a
 // program whose settings name the folder of the stand-in kernel (tests/fire_kernel) as the
 // fire kernel's, as a user who keeps the kernel apart points the program there.
+#include <cstdint>
 #include <filesystem>
+#include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 #include <wx/config.h>
+#include <wx/dialog.h>
+#include <wx/textctrl.h>
 
+#include "dialogs/fire_record_forms.h"
 #include "document/galvwin_doc.h"
+#include "fire/fire_run_strings.h"
 #include "platform/resources/command_ids.h"
+#include "tests/support/sql_query.h"
 #include "tests/support/standin_kernel.h"
+#include "tests/ui/shell_fixture.h"
 #include "tests/views_support/mine_test_model.h"
+#include "windowkit/wx_ids.h"
 
 namespace galv::test {
 
@@ -35,6 +45,44 @@ class FireMineTest : public Base {
     return dynamic_cast<CGalvwinDoc*>(this->OnlyDocument());
   }
 
+  // The longest branch of the mine, with a fire source placed through its dialog.
+  std::int32_t PlaceFireSource(CGalvwinDoc& doc) {
+    const auto branch = static_cast<std::int32_t>(std::stol(QueryText(
+        *doc.GetDatabase(), "SELECT BranchID FROM BranchData ORDER BY Length DESC LIMIT 1")));
+    this->HandleNextDialog(
+        [](wxDialog& dialog) {
+          for (const auto& [id, text] :
+               {std::pair<unsigned, const char*>{fire_record_ids::kHeatProduction, "2500"},
+                {fire_record_ids::kDescription, "belt fire"}})
+            if (auto* edit = dynamic_cast<wxTextCtrl*>(dialog.FindWindow(WxId(id))))
+              edit->SetValue(text);
+          PressButton(dialog, wxID_OK);
+        },
+        "");
+    EXPECT_GT(doc.AddSRContaminant(branch), 0);
+    return branch;
+  }
+
+  // The mine opened (mine_), a fire source placed on its longest branch and a fire run against
+  // the stand-in kernel to its end: the burning branch, or 0 after failing the test.
+  std::int32_t RunFireOnMine() {
+    mine_ = OpenMine();
+    if (mine_ == nullptr) {
+      ADD_FAILURE() << "the mine did not open";
+      return 0;
+    }
+    const std::int32_t branch = PlaceFireSource(*mine_);
+    SetStandinKernelMode(modelFolder_, "full");
+    this->AnswerNextDialog(wxID_OK);
+    this->Command(ID_SORVA_RUN);
+    if (this->shownDialogs.empty() || this->shownDialogs.back().message != kFireComplete) {
+      ADD_FAILURE() << "the fire run did not complete";
+      return 0;
+    }
+    return branch;
+  }
+
+  CGalvwinDoc* mine_ = nullptr;
   std::filesystem::path modelFolder_;
   std::filesystem::path kernelFolder_ = MakeStandinKernelFolder(this->dir_ / "fire kernel");
 };

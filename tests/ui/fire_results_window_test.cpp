@@ -11,14 +11,11 @@
 #include <wx/image.h>
 #include <wx/textctrl.h>
 
-#include "dialogs/fire_record_forms.h"
 #include "document/galvwin_doc.h"
-#include "fire/fire_run_strings.h"
 #include "platform/resources/command_ids.h"
 #include "schematic/ui/schematic_window.h"
 #include "tableviews/sr_contaminants_view.h"
 #include "tests/support/sql_query.h"
-#include "tests/support/standin_kernel.h"
 #include "tests/ui/fire_mine_fixture.h"
 #include "tests/ui/table_window_test.h"
 #include "tests/ui/wx_test_support.h"
@@ -28,23 +25,6 @@ namespace {
 
 class FireResultsWindowTest : public FireMineTest<TableWindowTest> {
  protected:
-  // The longest branch of the mine, with a fire source placed through its dialog.
-  std::int32_t PlaceFireSource(CGalvwinDoc& doc) {
-    const auto branch = static_cast<std::int32_t>(std::stol(QueryText(
-        *doc.GetDatabase(), "SELECT BranchID FROM BranchData ORDER BY Length DESC LIMIT 1")));
-    HandleNextDialog(
-        [](wxDialog& dialog) {
-          for (const auto& [id, text] :
-               {std::pair<unsigned, const char*>{fire_record_ids::kHeatProduction, "2500"},
-                {fire_record_ids::kDescription, "belt fire"}})
-            if (auto* edit = dynamic_cast<wxTextCtrl*>(dialog.FindWindow(WxId(id))))
-              edit->SetValue(text);
-          PressButton(dialog, wxID_OK);
-        },
-        "");
-    EXPECT_GT(doc.AddSRContaminant(branch), 0);
-    return branch;
-  }
   std::string StoredHeat(CGalvwinDoc& doc) {
     return QueryText(*doc.GetDatabase(), "SELECT [Heat Production] FROM [Sorvanta Contaminants]");
   }
@@ -66,9 +46,15 @@ TEST_F(FireResultsWindowTest, TheFireContaminantsTableTakesATypedValueAndUndoesI
   const int heat = view->FindColumnByName("Heat Production");
   EXPECT_EQ(Shown(*table, 1, view->FindColumnByName("Description")), "belt fire");
   EXPECT_EQ(Shown(*table, 1, heat), "2500");
+  // Fault guarded: every value was drawn grey, as the columns shown only are, from the moment a
+  // source was added (the model has changed since its last simulation then).
+  const wxColour grey(128, 128, 128);
+  EXPECT_EQ(table->GetCellTextColour(0, view->FindColumnByName("Description") - 1), grey);
+  EXPECT_NE(table->GetCellTextColour(0, heat - 1), grey);
   TypeInto(*table, 1, heat, "3100");
   EXPECT_EQ(StoredHeat(*doc), "3100.0");
   EXPECT_EQ(Shown(*table, 1, heat), "3100");
+  EXPECT_NE(table->GetCellTextColour(0, heat - 1), grey);
   SaveSnapshot(&Frame(), "fire-contaminants-view");
   ASSERT_TRUE(MenuEnabled(ID_EDIT_UNDO));
   Command(ID_EDIT_UNDO);
@@ -83,14 +69,9 @@ TEST_F(FireResultsWindowTest, TheFireContaminantsTableTakesATypedValueAndUndoesI
 }
 
 TEST_F(FireResultsWindowTest, SteppingATimeStepMarksTheBranchWhoseAirRunsBackwards) {
-  CGalvwinDoc* doc = OpenMine();
-  ASSERT_NE(doc, nullptr);
-  const std::int32_t fireBranch = PlaceFireSource(*doc);
-  SetStandinKernelMode(modelFolder_, "full");
-  AnswerNextDialog(wxID_OK);
-  Command(ID_SORVA_RUN);
-  ASSERT_FALSE(shownDialogs.empty());
-  ASSERT_EQ(shownDialogs.back().message, kFireComplete);
+  const std::int32_t fireBranch = RunFireOnMine();
+  ASSERT_NE(fireBranch, 0);
+  CGalvwinDoc* doc = mine_;
   Command(ID_VIEW_SCHEMATIC);
   galv::test::Pump(200);
   auto* frame = dynamic_cast<CChildFrame*>(Frame().GetActiveChild());

@@ -237,8 +237,14 @@ TEST_F(BarsTest, TheResultKindsAndTimeControlsFollowTheResultMode) {
     const std::vector<std::string>* kinds;
     bool timeControls;
   } cases[] = {
-      {true, 0, &inputs, false},  {true, 1, &results, true},  {true, 2, &results, false},
-      {false, 0, &inputs, false}, {false, 1, &results, true}, {false, 2, &inputs, false},
+      {true, 0, &inputs, false},
+      {true, 1, &results, true},
+      {true, 2, &results, false},
+      // Fault guarded: the 3-D bar listed the input kinds in Final Results while the view
+      // showed the result kinds' values under them ("Resistance" over delta Q).
+      {false, 0, &inputs, false},
+      {false, 1, &results, true},
+      {false, 2, &results, false},
   };
   Start();
   Frame().SwitchToolbar(IDR_SCHEMATIC, true);

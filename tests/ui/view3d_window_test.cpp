@@ -10,12 +10,15 @@
 #include <filesystem>
 #include <string>
 
+#include <wx/button.h>
+#include <wx/tglbtn.h>
 #include <wx/clipbrd.h>
 #include <wx/dialog.h>
 #include <wx/textctrl.h>
 
 #include "windowkit/child_frame.h"
 #include "app/main_frame.h"
+#include "app/result_bar.h"
 #include "windowkit/wx_ids.h"
 #include "document/galvwin_doc.h"
 #include "modeldb/branch_code_set.h"
@@ -25,6 +28,7 @@
 #include "schematic/ui/view3d_glyphs.h"
 #include "schematic/ui/view3d_unavailable.h"
 #include "schematic/ui/view3d_window.h"
+#include "tests/ui/fire_mine_fixture.h"
 #include "tests/ui/table_window_test.h"
 #include "tests/ui/wx_test_support.h"
 #include "tests/views_support/branch_test_model.h"
@@ -508,6 +512,129 @@ TEST_F(VisualWindowTest, ClosingTheViewGivesItsDisplayListsBack) {
   galv::test::Pump(100);
   EXPECT_EQ(ActiveVisual(), nullptr);
   EXPECT_EQ(VisualRenderer::LiveListCount(), before);
+}
+
+// Pixels in a square around a client point that pass a test of their colour.
+template <class Test>
+int PixelsAround(const wxImage& image, const wxPoint& at, int half, Test test) {
+  int count = 0;
+  for (int y = std::max(at.y - half, 0); y <= std::min(at.y + half, image.GetHeight() - 1); ++y)
+    for (int x = std::max(at.x - half, 0); x <= std::min(at.x + half, image.GetWidth() - 1); ++x)
+      count += test(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
+  return count;
+}
+// The fumes' grey: channels within 12 of each other, neither black nor white.
+bool IsFumeGrey(int r, int g, int b) {
+  return std::max({r, g, b}) - std::min({r, g, b}) <= 12 && r >= 25 && r <= 235;
+}
+// The flames' red to yellow.
+bool IsFlame(int r, int g, int b) { return r >= 180 && b <= 80 && g < r; }
+
+class VisualFireWindowTest : public FireMineTest<VisualWindowTest> {};
+
+// After a run against the stand-in kernel, the 3-D view of a real mine shows the results by
+// time step chosen from the menu: the bar's Next button and the menu's Last Time Step wrap the
+// burning branch in grey fumes from its From end to the fume front, and step 0 shows none.
+TEST_F(VisualFireWindowTest, TimeStepsWrapTheBurningBranchInFumes) {
+  const std::int32_t fireBranch = RunFireOnMine();
+  ASSERT_NE(fireBranch, 0);
+  int last = 0;
+  mine_->GetMiscInt("Max Time Index", last, false);
+  ASSERT_GE(last, 2);
+  CVisualWindow* window = OpenVisual();
+  ASSERT_NE(window, nullptr);
+  CVisualView& view = window->GetVisualView();
+  EXPECT_TRUE(Frame().IsBarShown(IDD_VISUAL_RESULTBAR));
+  // Black tubes on dark blue: only fumes and smoke are grey.
+  Command(ID_COLOR_MODE0);
+  view.backgroundColorRef = Rgb(0, 0, 96);
+
+  // Results by time step, from the menu: the bar follows with its time list.
+  ASSERT_TRUE(MenuEnabled(ID_FIRE_RESULT_MODE1));
+  Command(ID_FIRE_RESULT_MODE1);
+  EXPECT_EQ(view.fireResultMode, 1);
+  EXPECT_EQ(Frame().GetVisualResultModeSel(), 1);
+  EXPECT_FALSE(MenuEnabled(ID_TIME_INDEX_PREVIOUS));
+  EXPECT_TRUE(MenuEnabled(ID_TIME_INDEX_NEXT));
+  // The 3-D view's own bar (the schematic's has buttons of the same ids).
+  wxPanel* bar = Frame().GetVisualResultBar().GetPanel();
+  ASSERT_NE(bar, nullptr);
+  auto* next = dynamic_cast<wxButton*>(bar->FindWindow(WxId(IDC_RESULT_NEXT)));
+  ASSERT_NE(next, nullptr);
+  ASSERT_TRUE(next->IsShownOnScreen());
+
+  // The burning branch as the last frame drew it.
+  auto burning = [&] {
+    SceneBranch found;
+    for (const SceneBranch& b : view.Scene())
+      if (b.branchId == fireBranch) found = b;
+    return found;
+  };
+  const SceneBranch branch = burning();
+  ASSERT_EQ(branch.branchId, fireBranch);
+  // The camera close above the branch's From end (beside it, for a shaft).
+  if (std::fabs(branch.frame.alongX.z) > 0.7f) Command(ID_VISUAL_AXIS_LONG);
+  const float along = 1.5f;  // inside the fumes from the first step on
+  VisualCamera& camera = view.Camera();
+  camera.target = branch.At(along, 0, 0);
+  camera.eyeOffsetBase =
+      camera.eyeOffsetBase.Normalised() *
+      static_cast<float>(DistanceFor(view, 4 * std::max(branch.halfWidth, along), 200));
+  wxImage picture;
+  // The picture of a step; the pixels of a colour around the point looked at.
+  auto pixels = [&](const std::string& name, int half, bool (*test)(int, int, int)) {
+    galv::test::Pump(100);
+    Picture(*window, name);  // the background's colour shows from the second frame
+    picture = Picture(*window, name);
+    const VisualCamera::WindowPoint p = view.Camera().Project(branch.At(along, 0, 0));
+    EXPECT_TRUE(p.visible) << name;
+    return PixelsAround(picture, wxPoint(static_cast<int>(p.x), static_cast<int>(p.y)), half, test);
+  };
+  EXPECT_EQ(pixels("view3d-fire-step-0", 40, IsFumeGrey), 0);
+  EXPECT_EQ(pixels("view3d-fire-step-0", 40, IsFlame), 0);
+  EXPECT_FALSE(burning().fire);
+
+  // The bar's Next button: step 1, the fire burning at the From end, its flames over the fumes.
+  Frame().UpdateWindowUI(wxUPDATE_UI_RECURSE);
+  ASSERT_TRUE(next->IsEnabled());
+  wxCommandEvent click(wxEVT_BUTTON, next->GetId());
+  click.SetEventObject(next);
+  next->ProcessWindowEvent(click);
+  EXPECT_EQ(view.fireTimeIndex, 1);
+  EXPECT_EQ(Frame().GetVisualResultTime(), 1);
+  EXPECT_GT(pixels("view3d-fire-step-1", 40, IsFlame), 200);
+  EXPECT_TRUE(burning().fire);
+  EXPECT_TRUE(burning().fumeFront);
+  EXPECT_TRUE(burning().heatSource);
+
+  // The menu's last step: the front has moved on, the branch is wrapped in grey fumes from its
+  // From end; then the first step: the fumes go.
+  Command(ID_TIME_INDEX_LAST);
+  EXPECT_EQ(view.fireTimeIndex, last);
+  EXPECT_FALSE(MenuEnabled(ID_TIME_INDEX_NEXT));
+  EXPECT_GT(pixels("view3d-fire-last-step", 6, IsFumeGrey), 100);
+  EXPECT_GT(burning().firePosition, 4 * along);
+  SaveSnapshot(&Frame(), "view3d-fire-frame", SnapshotInset{window, &picture});
+  Command(ID_TIME_INDEX_FIRST);
+  EXPECT_EQ(pixels("view3d-fire-back-to-0", 40, IsFumeGrey), 0);
+  EXPECT_EQ(pixels("view3d-fire-back-to-0", 40, IsFlame), 0);
+  EXPECT_FALSE(burning().fire);
+
+  // The bar's Play: the animation runs and every frame shows the next step, up to the last.
+  auto* play = dynamic_cast<wxToggleButton*>(bar->FindWindow(WxId(IDC_RESULT_PLAY)));
+  ASSERT_NE(play, nullptr);
+  wxCommandEvent toggle(wxEVT_TOGGLEBUTTON, play->GetId());
+  toggle.SetEventObject(play);
+  play->ProcessWindowEvent(toggle);
+  EXPECT_TRUE(view.firePlayback);
+  EXPECT_TRUE(view.animation);
+  for (int wait = 0; wait < 50 && view.fireTimeIndex < last; ++wait) galv::test::Pump(100);
+  EXPECT_EQ(view.fireTimeIndex, last);
+  EXPECT_EQ(Frame().GetVisualResultTime(), last);
+  Frame().UpdateWindowUI(wxUPDATE_UI_RECURSE);
+  EXPECT_TRUE(play->GetValue());
+  play->ProcessWindowEvent(toggle);
+  EXPECT_FALSE(view.firePlayback);
 }
 
 }  // namespace

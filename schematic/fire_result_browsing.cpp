@@ -1,0 +1,134 @@
+#include "schematic/fire_result_browsing.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "document/galvwin_doc.h"
+#include "document/main_frame_services.h"
+#include "platform/host/host.h"
+#include "platform/resources/command_ids.h"
+#include "schematic/branch_values.h"
+
+namespace galv {
+
+namespace {
+
+constexpr std::array<int, 9> kInputKinds = {
+    ParamNone,       ParamAirway,          ParamFireResistance,    ParamAirflow,
+    ParamHeadloss,   ParamRockTemperature, ParamMethaneProduction, ParamConductivity,
+    ParamDiffusivity};
+constexpr std::array<int, 9> kResultKinds = {ParamNone,
+                                             ParamAirway,
+                                             ParamDeltaQ,
+                                             ParamAirflow,
+                                             ParamAverageTemperature,
+                                             ParamEndTemperature,
+                                             ParamFumes,
+                                             ParamMethaneProduction,
+                                             ParamHeadloss};
+
+constexpr FireBrowseCommand kBrowseCommands[] = {
+    {ID_FIRE_RESULT_MODE0, true, 0},
+    {ID_FIRE_RESULT_MODE1, true, 1},
+    {ID_FIRE_RESULT_MODE2, true, 2},
+    // The menu's time steps and the bar's buttons do the same.
+    {ID_TIME_INDEX_FIRST, false, kFirstTimeStep},
+    {ID_TIME_INDEX_PREVIOUS, false, kPreviousTimeStep},
+    {ID_TIME_INDEX_NEXT, false, kNextTimeStep},
+    {ID_TIME_INDEX_LAST, false, kLastTimeStep},
+    {IDC_RESULT_FIRST, false, kFirstTimeStep},
+    {IDC_RESULT_PREVIOUS, false, kPreviousTimeStep},
+    {IDC_RESULT_NEXT, false, kNextTimeStep},
+    {IDC_RESULT_LAST, false, kLastTimeStep},
+};
+
+// The fire values of a record's branch as the views read them.
+void TakeFireValues(BranchRecord& record, int units) {
+  const CBranch& b = record.data;
+  BranchFireValues& fire = record.fire;
+  fire.airflow = b.m_dQuantity;
+  fire.headloss = b.m_dHeadloss;
+  fire.fumes = b.m_dFumes;
+  fire.averageTemperature = b.m_dAverageTemperature;
+  fire.endTemperature = b.m_dTemperatureAtEnd;
+  fire.deltaQ = b.m_dDeltaQ;
+  fire.backflow = b.m_nBackflow != 0;
+  fire.recirculation = b.m_nRecirculation != 0;
+  fire.fumeFront = b.m_nFumeFront != 0;
+  fire.fumeFrontFrom = b.m_nFumeFrontFrom;
+  // Kept in feet, as the run stores it.
+  fire.fumeFrontPosition = b.m_dFumeFrontPosition / (units == 1 ? 0.3048 : 1.0);
+  fire.heatSource = b.m_nHeatSource != 0;
+}
+
+}  // namespace
+
+int FireResultKindParameter(int mode, int position) {
+  const auto& kinds = mode == 0 ? kInputKinds : kResultKinds;
+  if (position < 0 || position >= static_cast<int>(kinds.size())) return -1;
+  return kinds[static_cast<std::size_t>(position)];
+}
+
+int SteppedTimeIndex(int step, int index, int last) {
+  switch (step) {
+    case kFirstTimeStep: return 0;
+    case kPreviousTimeStep: return std::max(index - 1, 0);
+    case kNextTimeStep: return std::min(index + 1, last);
+    default: return last;
+  }
+}
+
+bool TimeStepLeadsOn(int step, int index, int last) {
+  return step == kFirstTimeStep || step == kPreviousTimeStep ? index > 0 : index < last;
+}
+
+const FireBrowseCommand* FindFireBrowseCommand(unsigned id) {
+  for (const FireBrowseCommand& command : kBrowseCommands)
+    if (command.id == id) return &command;
+  return nullptr;
+}
+
+void UpdateFireBrowseCommand(const FireBrowseCommand& command, int mode, int timeIndex, int last,
+                             ViewCommandState& state) {
+  const bool fire = MainFrame().IsSorvaEnabled();
+  if (command.mode) {
+    state.enabled = fire;
+    state.checked = mode == command.value;
+  } else {
+    state.enabled = fire && mode == 1 && TimeStepLeadsOn(command.value, timeIndex, last);
+  }
+}
+
+int MaxFireTimeIndex(CGalvwinDoc& doc) {
+  int last = 0;
+  doc.GetMiscInt("Max Time Index", last, false);
+  return std::max(last, 0);
+}
+
+void LoadFireTimeStep(CGalvwinDoc& doc, BranchRecordMap& branches, JunctionRecordMap& junctions,
+                      int mode, int timeIndex) {
+  // 1. The branches' values of the mode's time step.
+  std::vector<CBranch*> records;
+  records.reserve(branches.Size());
+  branches.ForEach([&](BranchRecord& record) { records.push_back(&record.data); });
+  doc.LoadSorvaTimeStep(records, mode, timeIndex);
+  const int units = doc.GetUnits();
+  branches.ForEach([&](BranchRecord& record) { TakeFireValues(record, units); });
+  // 2. The junctions' values of the step.
+  if (junctions.empty()) return;
+  CWaitCursor wait;
+  JunctionMap values;
+  for (const auto& [number, record] : junctions) values.emplace(number, record.data);
+  doc.LoadSorvaJunctionResults(values, timeIndex);
+  for (auto& [number, record] : junctions) {
+    const auto found = values.find(number);
+    if (found == values.end()) continue;
+    record.data.m_dTemperature = found->second.m_dTemperature;
+    record.data.m_dMethane = found->second.m_dMethane;
+    record.fireFumes = found->second.m_dFumes;
+    record.fireCritical = found->second.m_nCriticalCondition != 0;
+  }
+}
+
+}  // namespace galv
