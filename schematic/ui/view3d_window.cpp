@@ -209,30 +209,30 @@ int CVisualWindow::GetResultParamSelection() {
 }
 
 int CVisualWindow::GetResultModeSelection() {
-  IViewBars* frame = Bars();
+  IViewBars* frame = ShellViewBars();
   return frame != nullptr ? frame->GetVisualResultModeSel() : 0;
 }
 
 void CVisualWindow::SetResultModeSelection(int mode) {
-  if (IViewBars* frame = Bars()) frame->SetVisualResultModeSel(mode);
+  if (IViewBars* frame = ShellViewBars()) frame->SetVisualResultModeSel(mode);
 }
 
 void CVisualWindow::SetResultMode(int mode) {
-  if (IViewBars* frame = Bars()) frame->SetVisualResultMode(mode);
+  if (IViewBars* frame = ShellViewBars()) frame->SetVisualResultMode(mode);
 }
 
 int CVisualWindow::GetResultKindSelection() {
-  IViewBars* frame = Bars();
+  IViewBars* frame = ShellViewBars();
   return frame != nullptr ? frame->GetVisualResultKindSel() : 0;
 }
 
 int CVisualWindow::GetResultTimeSelection() {
-  IViewBars* frame = Bars();
+  IViewBars* frame = ShellViewBars();
   return frame != nullptr ? frame->GetVisualResultTime() : -1;
 }
 
 void CVisualWindow::SetResultTimeSelection(int index) {
-  if (IViewBars* frame = Bars()) frame->SetVisualResultTime(index);
+  if (IViewBars* frame = ShellViewBars()) frame->SetVisualResultTime(index);
 }
 
 int CVisualWindow::RunSelection(const SelectionPass& pass, std::size_t bufferSize,
