@@ -82,6 +82,16 @@ LargestRun MakeRun(CGalvwinDoc& doc) {
   return run;
 }
 
+// The kernel's listing of the run written where the document reads it, with the run's airway
+// map built.
+std::filesystem::path WriteRunListing(CGalvwinDoc& doc, const LargestRun& run,
+                                      const standin::Listing& listing, ScratchFolder& folder) {
+  const std::filesystem::path path = folder.File("sorva.tmp");
+  std::ofstream(path, std::ios::binary) << listing.text;
+  doc.BuildAirwayMap(run.airways);
+  return path;
+}
+
 void BM_FireListingIntoTheLargestModel(benchmark::State& state) {
   OpenLargestModel model;
   if (!model.ok()) {
@@ -92,9 +102,7 @@ void BM_FireListingIntoTheLargestModel(benchmark::State& state) {
   const LargestRun run = MakeRun(doc);
   const standin::Listing listing = standin::WriteListing(run.deck, standin::Mode::kFull);
   ScratchFolder folder;
-  const std::filesystem::path path = folder.File("sorva.tmp");
-  std::ofstream(path, std::ios::binary) << listing.text;
-  doc.BuildAirwayMap(run.airways);
+  const std::filesystem::path path = WriteRunListing(doc, run, listing, folder);
   doc.SetMiscInt("Sorva Time Incr", run.deck.timeIncrement, true);
   for (auto _ : state) {
     if (!doc.ParseSorvaOutput(path, false)) {
@@ -121,9 +129,7 @@ void BM_FireTimeStepIntoTheViewsRecords(benchmark::State& state) {
   const LargestRun run = MakeRun(doc);
   const standin::Listing listing = standin::WriteListing(run.deck, standin::Mode::kFull);
   ScratchFolder folder;
-  const std::filesystem::path path = folder.File("sorva.tmp");
-  std::ofstream(path, std::ios::binary) << listing.text;
-  doc.BuildAirwayMap(run.airways);
+  const std::filesystem::path path = WriteRunListing(doc, run, listing, folder);
   if (!doc.ParseSorvaOutput(path, false)) {
     state.SkipWithError("the listing was refused");
     return;
