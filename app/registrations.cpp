@@ -10,7 +10,7 @@
 #include "app/select_units_dialog.h"
 #include "windowkit/wx_dialog_host.h"
 #include "dialogs/ui/editing_dialogs.h"
-#include "fire/ui/fire_dialogs.h"
+#include "dialogs/ui/fire_dialogs.h"
 #include "document/page_setup_dialog_data.h"
 #include "fantables/fan_curve_dialog_ids.h"
 #include "fancurves/ui/fan_curve_dlg.h"

@@ -13,7 +13,7 @@
 #include "app/app_strings.h"
 #include "app/galvwin_app.h"
 #include "app/main_frame.h"
-#include "fire/ui/listing_viewer.h"
+#include "dialogs/ui/listing_viewer.h"
 #include "platform/resources/resource_strings.h"
 
 namespace galv::ui {

@@ -33,7 +33,7 @@ class WxHost : public IHost {
   // A progress window with Cancel over the main frame (the other windows take no input while it
   // is up); the work is polled while the event loop runs, so that every window keeps drawing.
   bool WaitWithProgress(const ProgressWait& wait) override;
-  // The listing window (fire/ui/listing_viewer.h).
+  // The listing window (dialogs/ui/listing_viewer.h).
   void ShowText(const std::string& title, const std::string& text) override;
 };
 

@@ -20,7 +20,7 @@
 #include "fire/fire_result_containers.h"
 #include "fire/fire_run_strings.h"
 #include "fire/kernel_files.h"
-#include "fire/ui/listing_viewer.h"
+#include "dialogs/ui/listing_viewer.h"
 #include "platform/resources/command_ids.h"
 #include "platform/text/number_text.h"
 #include "tests/support/file_checks.h"

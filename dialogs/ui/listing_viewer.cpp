@@ -1,4 +1,4 @@
-#include "fire/ui/listing_viewer.h"
+#include "dialogs/ui/listing_viewer.h"
 
 #include <wx/button.h>
 #include <wx/font.h>

@@ -1,4 +1,4 @@
-#include "fire/ui/fire_dialogs.h"
+#include "dialogs/ui/fire_dialogs.h"
 
 #include <wx/utils.h>
 
