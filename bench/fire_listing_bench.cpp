@@ -82,27 +82,35 @@ LargestRun MakeRun(CGalvwinDoc& doc) {
   return run;
 }
 
-// The kernel's listing of the run written where the document reads it, with the run's airway
-// map built.
-std::filesystem::path WriteRunListing(CGalvwinDoc& doc, const LargestRun& run,
-                                      const standin::Listing& listing, ScratchFolder& folder) {
-  const std::filesystem::path path = folder.File("sorva.tmp");
-  std::ofstream(path, std::ios::binary) << listing.text;
-  doc.BuildAirwayMap(run.airways);
-  return path;
-}
+// The largest model with the kernel's listing of its run written where the document reads it,
+// and the run's airway map built.
+struct ListedRun {
+  ListedRun() {
+    if (!model.ok()) return;
+    run = MakeRun(model.doc());
+    listing = standin::WriteListing(run.deck, standin::Mode::kFull);
+    path = folder.File("sorva.tmp");
+    std::ofstream(path, std::ios::binary) << listing.text;
+    model.doc().BuildAirwayMap(run.airways);
+  }
+
+  OpenLargestModel model;
+  LargestRun run;
+  standin::Listing listing;
+  ScratchFolder folder;
+  std::filesystem::path path;
+};
 
 void BM_FireListingIntoTheLargestModel(benchmark::State& state) {
-  OpenLargestModel model;
-  if (!model.ok()) {
+  ListedRun listed;
+  if (!listed.model.ok()) {
     state.SkipWithError("the largest model could not be made");
     return;
   }
-  CGalvwinDoc& doc = model.doc();
-  const LargestRun run = MakeRun(doc);
-  const standin::Listing listing = standin::WriteListing(run.deck, standin::Mode::kFull);
-  ScratchFolder folder;
-  const std::filesystem::path path = WriteRunListing(doc, run, listing, folder);
+  CGalvwinDoc& doc = listed.model.doc();
+  const LargestRun& run = listed.run;
+  const standin::Listing& listing = listed.listing;
+  const std::filesystem::path& path = listed.path;
   doc.SetMiscInt("Sorva Time Incr", run.deck.timeIncrement, true);
   for (auto _ : state) {
     if (!doc.ParseSorvaOutput(path, false)) {
@@ -120,17 +128,14 @@ void BM_FireListingIntoTheLargestModel(benchmark::State& state) {
 BENCHMARK(BM_FireListingIntoTheLargestModel)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_FireTimeStepIntoTheViewsRecords(benchmark::State& state) {
-  OpenLargestModel model;
-  if (!model.ok()) {
+  ListedRun listed;
+  if (!listed.model.ok()) {
     state.SkipWithError("the largest model could not be made");
     return;
   }
-  CGalvwinDoc& doc = model.doc();
-  const LargestRun run = MakeRun(doc);
-  const standin::Listing listing = standin::WriteListing(run.deck, standin::Mode::kFull);
-  ScratchFolder folder;
-  const std::filesystem::path path = WriteRunListing(doc, run, listing, folder);
-  if (!doc.ParseSorvaOutput(path, false)) {
+  CGalvwinDoc& doc = listed.model.doc();
+  const LargestRun& run = listed.run;
+  if (!doc.ParseSorvaOutput(listed.path, false)) {
     state.SkipWithError("the listing was refused");
     return;
   }

@@ -50,19 +50,17 @@ const ComposedLayout kBranchList(
                  Item(OkCancelRow({}), kGrow, 6)}),
            true));
 
-const ComposedLayout kTemplateWarning(
-    IDD_SHOW_TEMPLATE_WARNING,
-    Dialog(IDD_SHOW_TEMPLATE_WARNING, "Apply Template",
-           VBox({Item(Label(id::kNotice, "", 360), kAll, 10),
-                 Item(Check(id::kDoNotShowAgain, "Do not show this message again"), kAll, 10),
-                 Item(OkCancelRow({}), kGrow, 6)})));
+// A notice: its text, the box that stops it being shown again, OK and Cancel.
+std::string Notice(unsigned dialogId, const char* caption) {
+  return Dialog(dialogId, caption,
+                VBox({Item(Label(id::kNotice, "", 360), kAll, 10),
+                      Item(Check(id::kDoNotShowAgain, "Do not show this message again"), kAll, 10),
+                      Item(OkCancelRow({}), kGrow, 6)}));
+}
 
-const ComposedLayout kSplitWarning(
-    IDD_SHOW_WARNING,
-    Dialog(IDD_SHOW_WARNING, "Split Branch",
-           VBox({Item(Label(id::kWarningText, "", 360), kAll, 10),
-                 Item(Check(id::kWarningAgain, "Do not show this message again"), kAll, 10),
-                 Item(OkCancelRow({}), kGrow, 6)})));
+const ComposedLayout kTemplateWarning(IDD_SHOW_TEMPLATE_WARNING,
+                                      Notice(IDD_SHOW_TEMPLATE_WARNING, "Apply Template"));
+const ComposedLayout kSplitWarning(IDD_SHOW_WARNING, Notice(IDD_SHOW_WARNING, "Split Branch"));
 
 // One row of the zoom window: the axis label, the edit of the minimum, "to", the maximum.
 std::string ZoomRow(unsigned minimumLabel, unsigned minimum, unsigned maximumLabel,

@@ -3,6 +3,7 @@
 #include "platform/resources/resource_strings.h"
 #include "platform/text/format_string.h"
 #include "platform/text/number_text.h"
+#include "schematic/schematic_dialog_forms.h"
 #include "schematic/schematic_dialog_strings.h"
 
 namespace galv {
@@ -153,11 +154,11 @@ void CLineHighlightForm::DoDataExchange() {
 // ---- notice ------------------------------------------------------------------------------------
 
 void CWarningForm::Initialise() {
-  SetText(sid::kWarningText, LoadResString(m_.messageId));
-  SetText(sid::kWarningAgain, LoadResString(IDS_TEMPLATE_WARNING_AGAIN));
+  SetText(sid::kNotice, LoadResString(m_.messageId));
+  SetText(sid::kDoNotShowAgain, LoadResString(IDS_TEMPLATE_WARNING_AGAIN));
   CDataForm::Initialise();
 }
 
-void CWarningForm::DoDataExchange() { ExchangeCheck(sid::kWarningAgain, m_.doNotShowAgain); }
+void CWarningForm::DoDataExchange() { ExchangeCheck(sid::kDoNotShowAgain, m_.doNotShowAgain); }
 
 }  // namespace galv

@@ -42,9 +42,6 @@ inline constexpr unsigned kPrintWidth = 1260;
 inline constexpr unsigned kHighlightWidth = 1274;
 inline constexpr unsigned kHighlightType = 1921;
 inline constexpr int kHighlightTypeCount = 3;
-// The notice (the template notice's controls).
-inline constexpr unsigned kWarningText = 33168;
-inline constexpr unsigned kWarningAgain = 33169;
 }  // namespace schematic_dialog_ids
 
 class CZoomWindowForm : public CDataForm<ZoomWindowDialogData> {

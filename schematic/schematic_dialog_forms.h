@@ -24,7 +24,7 @@ inline constexpr unsigned kDxfHeight = 1241;
 inline constexpr unsigned kBranchList = 1275;
 inline constexpr unsigned kBranchCount = 355;
 inline constexpr unsigned kBranchListHeader = 1276;
-// The template notice.
+// A notice's text and its box: the template notice and the notice of a split.
 inline constexpr unsigned kNotice = 33168;
 inline constexpr unsigned kDoNotShowAgain = 33169;
 }  // namespace schematic_dialog_ids

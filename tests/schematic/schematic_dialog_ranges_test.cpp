@@ -360,9 +360,9 @@ TEST(SchematicDialogRanges, PositionsAndHighlightAreRadioIndexes) {
 TEST(SchematicDialogRanges, TheSplitNoticeShowsItsMessage) {
   CWarningForm form(WarningDialogData{0, IDS_SPLIT_BRANCH_WARNING});
   form.Initialise();
-  EXPECT_EQ(form.State(sid::kWarningText).text, LoadResString(IDS_SPLIT_BRANCH_WARNING));
-  EXPECT_FALSE(form.State(sid::kWarningAgain).checked);
-  form.UserCheck(sid::kWarningAgain, true);
+  EXPECT_EQ(form.State(sid::kNotice).text, LoadResString(IDS_SPLIT_BRANCH_WARNING));
+  EXPECT_FALSE(form.State(sid::kDoNotShowAgain).checked);
+  form.UserCheck(sid::kDoNotShowAgain, true);
   ASSERT_TRUE(form.OnOK());
   EXPECT_EQ(form.GetData().doNotShowAgain, 1);
 }
