@@ -37,6 +37,15 @@ class KeyedTables {
     return it->second.data();
   }
 
+  // Every id with a table, ascending.
+  std::vector<unsigned> Ids() const {
+    std::vector<unsigned> ids;
+    ids.reserve(tables_.size());
+    for (const auto& entry : tables_) ids.push_back(entry.first);
+    std::sort(ids.begin(), ids.end());
+    return ids;
+  }
+
  private:
   std::unordered_map<unsigned, std::vector<Entry>> tables_;
 };

@@ -1,5 +1,8 @@
 #include "resources/menu_builder.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "resources/keyed_tables.h"
 
 namespace galvres {
@@ -76,6 +79,22 @@ LayoutEntry::LayoutEntry(unsigned id, const char* xrc) {
 
 extern "C" const GalvResMenuItem* GalvResMenu(unsigned id, unsigned* count) {
   return galvres::KeyedTables<GalvResMenuItem>::Get().Find(id, count);
+}
+
+namespace {
+unsigned CopyIds(const std::vector<unsigned>& all, unsigned* ids, unsigned capacity) {
+  if (ids != nullptr) std::copy_n(all.begin(), std::min<std::size_t>(capacity, all.size()), ids);
+  return static_cast<unsigned>(all.size());
+}
+}  // namespace
+
+extern "C" unsigned GalvResMenuIds(unsigned* ids, unsigned capacity) {
+  return CopyIds(galvres::KeyedTables<GalvResMenuItem>::Get().Ids(), ids, capacity);
+}
+
+extern "C" unsigned GalvResLayoutIds(unsigned* ids, unsigned capacity) {
+  return CopyIds(galvres::KeyedValues<galvres::LayoutKind, const char*>::Get().Ids(), ids,
+                 capacity);
 }
 
 extern "C" const GalvResAccelerator* GalvResAccelerators(unsigned id, unsigned* count) {

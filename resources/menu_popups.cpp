@@ -33,8 +33,8 @@ MenuPart EditPopupTable() {
 namespace {
 MenuPart ViewItems() {
   return Parts({Item(ID_VIEW_MODEL_INFORMATION, "&Model Information"),
-                Item(ID_VIEW_BRANCH_INPUT, "&Branch Input"),
-                Item(ID_VIEW_BRANCH_TEMPLATE, "Branch &Templates"),
+                Item(ID_VIEW_BRANCH_INPUT, "Branch &Input"),
+                Item(ID_VIEW_BRANCH_TEMPLATE, "Branch Tem&plates"),
                 Item(ID_VIEW_JUNCTION_DATA, "&Junctions"), Item(ID_VIEW_FAN_INPUT, "&Fan Input"),
                 Item(ID_VIEW_FIXED_QUANTITIES, "Fi&xed Quantities"),
                 Item(ID_VIEW_BRANCH_RESULTS, "Branch &Results"),
@@ -51,7 +51,7 @@ MenuPart ViewPopup(bool tableTools) {
   if (!tableTools) return Popup("&View", {bars, ViewItems()});
   return Popup("&View",
                {bars, ViewItems(), Separator(), Item(ID_COLUMNS, "Co&lumns..."),
-                Item(ID_ZOOM_IN, "Zoom &In"), Item(ID_ZOOM_OUT, "Zoom O&ut"),
+                Item(ID_ZOOM_IN, "&Zoom In"), Item(ID_ZOOM_OUT, "Zoom O&ut"),
                 Item(ID_ZOOM_100, "Zoom &100%"), Item(ID_FREEZE_COLUMNS, "Fre&eze Columns"),
                 Item(ID_UNFREEZE_COLUMNS, "U&nfreeze Columns")});
 }
@@ -61,10 +61,10 @@ MenuPart ModelPopup() {
       "&Model",
       {Item(ID_EXECUTE_SIMULATION, "&Execute Simulation"),
        Check(ID_RECALC_RESISTANCES, "&Recalculate Resistances"),
-       Item(ID_ERROR_LIST, "E&rror List..."), Separator(), Item(ID_COMMENTS, "&Comments..."),
+       Item(ID_ERROR_LIST, "Error &List..."), Separator(), Item(ID_COMMENTS, "&Comments..."),
        Item(ID_GROUPS, "&Groups..."), Item(ID_BRANCH_CODES, "Branch Co&des..."),
        Item(ID_SHOW_PARAMETER, "Show &Parameter..."), Item(ID_AUTO_LENGTH, "&Auto Length..."),
-       Item(ID_AREA_ENTRY, "Area &Entry..."), Item(ID_JUNCTION_CREATION, "&Junction Numbering..."),
+       Item(ID_AREA_ENTRY, "Area E&ntry..."), Item(ID_JUNCTION_CREATION, "&Junction Numbering..."),
        Item(ID_UNIT_CONVERSION, "&Unit Conversion"), Separator(),
        Item(ID_TRANSIT_TIME, "&Transit Time..."),
        Item(ID_REVERSE_NEGATIVE_BRANCHES, "Re&verse Branches with Negative Flow")});

@@ -27,7 +27,7 @@ MenuPart BranchSelectionItems() {
 }
 
 MenuPart FindBranchItems() {
-  return Parts({Item(ID_FIND_BRANCH, "&Find Branch..."), Item(ID_GOTO_BRANCH, "&Go to Branch...")});
+  return Parts({Item(ID_FIND_BRANCH, "&Find Branch..."), Item(ID_GOTO_BRANCH, "Go t&o Branch...")});
 }
 
 const MenuTable kBranchInputMenu(
@@ -41,7 +41,7 @@ const MenuTable kBranchInputMenu(
             Item(ID_TEMPLATE_FROM_BRANCH, "New &Template from Branch"),
             Item(ID_ADD_BRANCHES_FROM_TEMPLATE, "Add Branches from Te&mplate..."), Separator(),
             BranchSelectionItems(), Separator(), FindBranchItems(), Separator(),
-            Check(ID_SHOW_EXCLUDED_BRANCHES, "Show Ex&cluded Branches"), Separator(),
+            Check(ID_SHOW_EXCLUDED_BRANCHES, "Show Exc&luded Branches"), Separator(),
             GroupModeItems()}),
      ModelPopup(), FirePopup(), WindowPopup(), HelpPopup()});
 const ToolbarTable kBranchInputToolbar(

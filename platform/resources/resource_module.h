@@ -40,6 +40,9 @@ struct GalvResMenuItem {
 };
 // The items of menu id (count set), or null (count 0) when the module has no such menu.
 GALVRES_EXPORT const struct GalvResMenuItem* GalvResMenu(unsigned id, unsigned* count);
+// How many menus the module has; the first `capacity` of their ids, ascending, into ids (when
+// given).
+GALVRES_EXPORT unsigned GalvResMenuIds(unsigned* ids, unsigned capacity);
 
 // ---- Accelerators ---------------------------------------------------------------------------
 // A key combination in its usual written form ("Ctrl+N", "Shift+F5", "Delete") for a command.
@@ -71,6 +74,9 @@ GALVRES_EXPORT const char* const* GalvResBitmap(unsigned id);
 // A dialog or dialog-bar layout: an XRC document whose one top-level object is named by the
 // id ("130"); each control is named "c" and its control id ("c1560"). Null when there is none.
 GALVRES_EXPORT const char* GalvResLayout(unsigned id);
+// How many layouts the module has; the first `capacity` of their ids, ascending, into ids (when
+// given).
+GALVRES_EXPORT unsigned GalvResLayoutIds(unsigned* ids, unsigned capacity);
 
 #ifdef __cplusplus
 }

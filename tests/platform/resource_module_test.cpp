@@ -2,9 +2,11 @@
 // resources, menus are well formed, and what a menu and a tool bar say about one command agrees.
 #include "platform/resources/resource_module.h"
 
+#include <cctype>
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -122,6 +124,87 @@ TEST(ResourceModule, EveryKeyCommandIsInTheMenuOfItsTable) {
           << "table " << kind << " gives " << key.keys << " twice";
     }
   }
+}
+
+// The access key of a menu text: the letter after a single "&" ("&&" is an ampersand), in lower
+// case; 0 when the text has none.
+char AccessKey(const char* text) {
+  for (const char* c = text; c != nullptr && *c != '\0'; ++c) {
+    if (*c != '&') continue;
+    if (c[1] == '&') {
+      ++c;
+      continue;
+    }
+    return static_cast<char>(std::tolower(static_cast<unsigned char>(c[1])));
+  }
+  return 0;
+}
+
+// Menu texts without the access-key marks, to name them in a failure.
+std::string Plain(const char* text) {
+  std::string plain;
+  for (const char* c = text; c != nullptr && *c != '\0'; ++c)
+    if (*c != '&' || c[1] == '&') plain += *c == '&' ? *++c : *c;
+  return plain;
+}
+
+// The access-key clashes of every level of a menu (the bar, each popup and submenu), each as
+// "where: key 'x' of "A" and "B"".
+std::vector<std::string> AccessKeyClashes(unsigned id) {
+  struct Level {
+    std::string name;
+    std::map<char, std::string> keys;
+  };
+  std::vector<std::string> clashes;
+  std::vector<Level> open{{"menu " + std::to_string(id) + " bar", {}}};
+  auto note = [&](const char* text) {
+    const char key = AccessKey(text);
+    if (key == 0) return;
+    Level& level = open.back();
+    auto [it, added] = level.keys.emplace(key, Plain(text));
+    if (!added)
+      clashes.push_back(level.name + ": key '" + key + "' of \"" + it->second + "\" and \"" +
+                        Plain(text) + "\"");
+  };
+  for (const GalvResMenuItem& item : LoadResMenu(id)) {
+    switch (item.kind) {
+      case GALVRES_MENU_POPUP:
+        note(item.text);
+        open.push_back({open.back().name + " > " + Plain(item.text), {}});
+        break;
+      case GALVRES_MENU_END:
+        if (open.size() > 1) open.pop_back();
+        break;
+      case GALVRES_MENU_ITEM:
+      case GALVRES_MENU_CHECK:
+      case GALVRES_MENU_RECENT_FILES: note(item.text); break;
+      default: break;
+    }
+  }
+  return clashes;
+}
+
+std::vector<unsigned> MenuIds() {
+  std::vector<unsigned> ids(GalvResMenuIds(nullptr, 0));
+  GalvResMenuIds(ids.data(), static_cast<unsigned>(ids.size()));
+  return ids;
+}
+
+// Pressing a letter in an open menu chooses the item of that letter: two items of one letter
+// used to make Mode > S choose another mode than Select (and Alt+M opened Mode or Model).
+TEST(ResourceModule, EveryMenuLevelHasDistinctAccessKeys) {
+  const std::vector<unsigned> ids = MenuIds();
+  ASSERT_GE(ids.size(), std::size(kFrameKinds) + 3) << "the frames' menus and the pop-up menus";
+  for (unsigned id : ids)
+    for (const std::string& clash : AccessKeyClashes(id)) ADD_FAILURE() << clash;
+}
+
+TEST(ResourceModule, AccessKeysAreReadAsTheMenusShowThem) {
+  EXPECT_EQ(AccessKey("&Mode"), 'm');
+  EXPECT_EQ(AccessKey("Mo&del"), 'd');
+  EXPECT_EQ(AccessKey("Save && &Close"), 'c');
+  EXPECT_EQ(AccessKey("No key"), 0);
+  EXPECT_EQ(Plain("Save && &Close"), "Save & Close");
 }
 
 TEST(ResourceModule, AnUnknownIdAnswersNothing) {
