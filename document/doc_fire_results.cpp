@@ -284,6 +284,16 @@ void CGalvwinDoc::OnSorvaStatus() {
 }
 
 void CGalvwinDoc::OnSorvaTimeTable() {
+  // The event editor finds branches by their row: a branch added where no branch table gave it
+  // a row (one drawn in the schematic) is numbered after the others first.
+  if (CBranchInputDataSet* branches = GetBranchInputDataSet()) {
+    try {
+      if (branches->NumberNewRows() > 0) SetModifiedFlag(true);
+    } catch (const CDaoException& e) {
+      branches->CancelUpdate();
+      AfxMessageBox(e.GetErrorMessage(), MB_OK | MB_ICONEXCLAMATION);
+    }
+  }
   SRTimeTableDialogData dialog;
   dialog.document = this;
   DoModalDialog(IDD_SR_TIME_TABLE, dialog);

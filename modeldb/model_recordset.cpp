@@ -1,6 +1,7 @@
 // The recordset base: column declarations, field exchange, scans, finds and row order.
 #include "modeldb/model_recordset.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 #include "platform/dao/dao_exception.h"
@@ -173,6 +174,22 @@ int CModelRecordset::RenumberRows(std::vector<std::int32_t>& keys) {
     }
   });
   return 1;
+}
+
+int CModelRecordset::NumberNewRows() {
+  std::int32_t* rowMember = RowMember();
+  if (rowMember == nullptr || IsEmptySet() || !Rescan()) return 0;
+  std::int32_t highest = 0;
+  ForEachRecord([&] { highest = std::max(highest, *rowMember); });
+  int numbered = 0;
+  ForEachRecord([&] {
+    if (*rowMember >= 1) return;
+    Edit();
+    *rowMember = ++highest;
+    Update();
+    ++numbered;
+  });
+  return numbered;
 }
 
 int CModelRecordset::ReorderRows(const std::vector<std::int32_t>& keys) {

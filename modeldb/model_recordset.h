@@ -125,6 +125,10 @@ class CModelRecordset : public CDaoRecordset {
   // with the keys in that order. An empty set empties keys and answers 1; 0 when the set cannot
   // be requeried.
   int RenumberRows(std::vector<std::int32_t>& keys);
+  // Numbers the records that have no row yet ([Row] below 1: a record added where no table view
+  // gave it one) after the highest row, in the set's sort order; the numbered rows keep theirs.
+  // The number of records numbered; 0 also on an empty set or one that cannot be requeried.
+  int NumberNewRows();
   // Gives every record [Row] := 1 + the first position of its key in keys; a record whose key is
   // not there gets the value of the record before it (0 for the first). Writes only where it
   // differs. 0 for empty keys, an empty set or a set that cannot be requeried; else 1.

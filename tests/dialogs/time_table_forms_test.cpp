@@ -196,6 +196,49 @@ TEST_F(TimeTableFormTest, TheBranchIsFoundByItsIdOrItsRow) {
   EXPECT_NE(host_.messages.back().text.find("77"), std::string::npos);
 }
 
+// A branch drawn in the schematic has no row until a branch table numbers it: the editor used to
+// show "Row: -1" for it, and its row found no branch.
+TEST_F(TimeTableFormTest, ABranchDrawnInTheSchematicGetsItsRowForTheEditor) {
+  const std::int32_t drawn = model_.doc().AddBranch(2, 3);  // the schematic's add-branch
+  ASSERT_GT(drawn, 0);
+  std::int32_t drawnRow = 0;
+  ASSERT_TRUE(model_.doc().GetBranchInputDataSet()->GetRow(drawn, drawnRow));
+  ASSERT_EQ(drawnRow, -1);
+  host_.ExpectDialog<SRTimeTableDialogData>(IDD_SR_TIME_TABLE, [&](SRTimeTableDialogData& d) {
+    CSRTimeTableForm list(d);
+    list.Initialise();
+    host_.ExpectDialog<SREventDialogData>(IDD_SR_EDIT_TIME_TABLE, [&](SREventDialogData& e) {
+      CSREditTimeTableForm editor(e);
+      editor.Initialise();
+      editor.UserText(ttid::kEventTime, "20");
+      editor.UserText(ttid::kBranchId, std::to_string(drawn));
+      editor.UserLeave(ttid::kBranchId);
+      EXPECT_EQ(editor.State(ttid::kRow).text, std::to_string(row_ + 1));
+      editor.UserText(ttid::kBranchId, "");
+      editor.UserText(ttid::kRow, std::to_string(row_ + 1));
+      editor.UserLeave(ttid::kRow);
+      EXPECT_EQ(editor.State(ttid::kBranchId).text, std::to_string(drawn));
+      editor.UserText(ttid::kResistance, "0.5");
+      if (!editor.OnOK()) return static_cast<int>(IDCANCEL);
+      e = editor.GetData();
+      return static_cast<int>(IDOK);
+    });
+    list.UserClick(ttid::kAdd);
+    return static_cast<int>(IDOK);
+  });
+  model_.doc().OnSorvaTimeTable();
+  EXPECT_EQ(host_.UnusedDialogs(), 0u);
+  EXPECT_FALSE(host_.Showed(IDS_SORVA_BRANCH_NOT_FOUND));
+  // The numbered branch follows the others, whose rows stay.
+  std::int32_t row = 0;
+  ASSERT_TRUE(model_.doc().GetBranchInputDataSet()->GetRow(branch_, row));
+  EXPECT_EQ(row, row_);
+  EXPECT_EQ(model_.Field(drawn, "Row"), std::to_string(row_ + 1));
+  EXPECT_EQ(QueryText(*model_.doc().GetDatabase(),
+                      "SELECT [BranchID] || ' ' || [AirwayID] FROM [Sorvanta Time Table]"),
+            std::to_string(drawn) + " " + std::to_string(row_ + 1));
+}
+
 TEST_F(TimeTableFormTest, OKChecksTheTimeTheResistanceTheBranchAndTheJunction) {
   struct Case {
     int kind;
