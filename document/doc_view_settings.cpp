@@ -13,6 +13,8 @@ namespace galv {
 
 namespace {
 
+constexpr const char* kPrinterNotSelected = "Failed to select custom printer";
+
 // Runs a recordset operation; a database failure is shown and answers `failed`.
 template <class Operation>
 int Guarded(CDaoRecordset& set, int failed, Operation&& operation) {
@@ -79,10 +81,8 @@ int CGalvwinDoc::GetPageSetup(std::string_view view, PageSettings& settings) {
 
 int CGalvwinDoc::DoPageSetup(std::string_view view, bool showLineOptions, bool showFontOptions) {
   bool chosen = false;
-  const int stored = DoPageSetup(view, showLineOptions, showFontOptions, m_strGridPrinterName,
-                                 settings::kGridPrinter, &chosen);
-  if (chosen) MainFrame().SetDefaultPrinter(m_strGridPrinterName);
-  return stored;
+  return DoPageSetup(view, showLineOptions, showFontOptions, m_strGridPrinterName,
+                     settings::kGridPrinter, &chosen);
 }
 
 int CGalvwinDoc::DoPageSetup(std::string_view view, bool showLineOptions, bool showFontOptions,
@@ -103,9 +103,16 @@ int CGalvwinDoc::DoPageSetup(std::string_view view, bool showLineOptions, bool s
   if (DoModalDialog(IDD_PAGE_SETUP, dialog) != IDOK) return 0;
   if (dialog.printerIndex != start && dialog.printerIndex >= 0 &&
       dialog.printerIndex < static_cast<int>(dialog.printerNames.size())) {
-    printer = dialog.printerNames[static_cast<std::size_t>(dialog.printerIndex)];
-    SetMiscString(printerSetting, printer, true);
-    if (chosen != nullptr) *chosen = true;
+    const std::string& name = dialog.printerNames[static_cast<std::size_t>(dialog.printerIndex)];
+    // The tables' printer is the application's: it is chosen first, and one whose device cannot
+    // be set up leaves the previous printer chosen.
+    if (chosen != nullptr && !MainFrame().SetDefaultPrinter(name)) {
+      AfxMessageBox(kPrinterNotSelected, MB_OK | MB_ICONEXCLAMATION);
+    } else {
+      printer = name;
+      SetMiscString(printerSetting, printer, true);
+      if (chosen != nullptr) *chosen = true;
+    }
   }
   const int stored = Guarded(*set, -1, [&] { return set->UpdateFromDialog(view, dialog.layout); });
   if (stored > 0) SetModifiedFlag(true);

@@ -892,8 +892,8 @@ class CGalvwinDoc : public CDocumentBase, public ISolverCallback {
   // neither found nor added.
   int DoPageSetup(std::string_view view, bool showLineOptions, bool showFontOptions);
   // The same for a view that keeps a printer of its own (the schematic): the list starts at
-  // `printer`; another printer chosen is stored there and in the setting printerSetting, and
-  // *chosen (when given) tells so. No other printer changes.
+  // `printer`; another printer chosen is stored there and in printerSetting. Given `chosen`, it is
+  // made the tables' printer first (refused: a message, nothing stored) and *chosen tells so.
   int DoPageSetup(std::string_view view, bool showLineOptions, bool showFontOptions,
                   std::string& printer, const char* printerSetting, bool* chosen = nullptr);
   // The printer list of the dialog starts at the table printer (m_strGridPrinterName); choosing

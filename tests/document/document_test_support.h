@@ -3,6 +3,7 @@
 // records every update it receives, model files on disk, and a fixture with the scripted host.
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -52,7 +53,7 @@ class FakeMainFrame : public IMainFrameServices {
   std::vector<std::string> GetPrinterNames() override { return printers; }
   bool SetDefaultPrinter(const std::string& name) override {
     printerSwitches.push_back(name);
-    return true;
+    return unselectablePrinters.count(name) == 0;
   }
 
   bool sorvaEnabled = true;
@@ -63,11 +64,12 @@ class FakeMainFrame : public IMainFrameServices {
   int savePrompts = 0;
   std::filesystem::path openPath;  // the open prompt's answer (cancelled when empty)
   int openPrompts = 0;
-  bool setDefaults = false;                  // SETDEFAULTS on the command line
-  std::filesystem::path fireKernelFolder;    // the program's folder when empty
-  std::string defaultPrinter;                // the system's default printer (none when empty)
-  std::vector<std::string> printers;         // the printers the system knows
-  std::vector<std::string> printerSwitches;  // the table printers chosen, in order
+  bool setDefaults = false;                    // SETDEFAULTS on the command line
+  std::filesystem::path fireKernelFolder;      // the program's folder when empty
+  std::string defaultPrinter;                  // the system's default printer (none when empty)
+  std::vector<std::string> printers;           // the printers the system knows
+  std::vector<std::string> printerSwitches;    // the table printers chosen, in order
+  std::set<std::string> unselectablePrinters;  // printers whose device cannot be set up
 
  private:
   IMainFrameServices* previous_ = nullptr;

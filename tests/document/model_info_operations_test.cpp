@@ -174,21 +174,27 @@ TEST_F(ModelInfoOperationsTest, TheBranchCodesDialogPushesNewNamesIntoTheGrids) 
 }
 
 TEST_F(ModelInfoOperationsTest, ThePageSetupSwitchesTheTablePrinterOnlyWhenAnotherIsChosen) {
-  frame_.printers = {"Office", "Plotter", "Office"};
+  frame_.printers = {"Office", "Plotter", "Office", "Broken"};
+  frame_.unselectablePrinters = {"Broken"};
   doc_.m_strGridPrinterName = "Office";
   struct Case {
     const char* name;
     int choose;  // -1: keep the selection
     const char* stored;
     std::vector<std::string> switches;
+    bool refused;  // "Failed to select custom printer"
   };
+  // A printer that cannot be chosen used to be stored as the tables' printer all the same, with
+  // no word to the user.
   const Case cases[] = {
-      {"kept", -1, "", {}},
-      {"another", 1, "Plotter", {"Plotter"}},
+      {"kept", -1, "", {}, false},
+      {"refused", 3, "", {"Broken"}, true},
+      {"another", 1, "Plotter", {"Plotter"}, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     frame_.printerSwitches.clear();
+    host_.messages.clear();
     host_.ExpectDialog<PageSetupDialogData>(IDD_PAGE_SETUP, [&](PageSetupDialogData& dialog) {
       EXPECT_EQ(dialog.printerNames, frame_.printers);
       EXPECT_EQ(dialog.printerIndex, 2);  // the last of equal names
@@ -201,6 +207,11 @@ TEST_F(ModelInfoOperationsTest, ThePageSetupSwitchesTheTablePrinterOnlyWhenAnoth
     doc_.GetMiscString(settings::kGridPrinter, stored, nullptr);
     EXPECT_EQ(stored, c.stored);
     EXPECT_EQ(frame_.printerSwitches, c.switches);
+    ASSERT_EQ(host_.messages.size(), c.refused ? 1u : 0u);
+    if (c.refused) {
+      EXPECT_EQ(host_.messages[0].text, "Failed to select custom printer");
+      EXPECT_EQ(doc_.m_strGridPrinterName, "Office");
+    }
   }
   EXPECT_EQ(doc_.m_strGridPrinterName, "Plotter");
 }
