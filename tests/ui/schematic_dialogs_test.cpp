@@ -3,6 +3,8 @@
 // with the view's settings (a picture of each), the colour-range grid's Tab and Enter, a new
 // colour range changing the colour the schematic draws a branch in, and two parameters shown
 // beside each airway in their colours.
+#include <dlfcn.h>
+
 #include <algorithm>
 #include <array>
 #include <filesystem>
@@ -80,17 +82,34 @@ class FontChooserCloser : public wxModalDialogHook {
   FontChooserCloser() { Register(); }
   ~FontChooserCloser() override { Unregister(); }
   int shown = 0;
+  // The font the chooser shows selected (its Select button is on only with one), as the toolkit
+  // names it ("DejaVu Sans 8"); empty when none is.
+  std::string selected;
 
  protected:
   int Enter(wxDialog* dialog) override {
     if (dynamic_cast<wxFontDialog*>(dialog) == nullptr) return wxID_NONE;
     ++shown;
-    dialog->CallAfter([dialog] {
+    dialog->CallAfter([this, dialog] {
       galv::test::Pump(300);
       SaveScreen("schematic-label-font-dialog");
+      selected = ChooserFont(dialog->GetHandle());
       dialog->EndModal(wxID_CANCEL);
     });
     return wxID_NONE;
+  }
+  // The toolkit's own answer, looked up in the running program (the tests build without the
+  // toolkit's headers).
+  static std::string ChooserFont(void* chooser) {
+    using GetFont = char* (*)(void*);
+    using Free = void (*)(void*);
+    auto getFont = reinterpret_cast<GetFont>(dlsym(RTLD_DEFAULT, "gtk_font_chooser_get_font"));
+    auto release = reinterpret_cast<Free>(dlsym(RTLD_DEFAULT, "g_free"));
+    if (getFont == nullptr || release == nullptr || chooser == nullptr) return "(no chooser)";
+    char* font = getFont(chooser);
+    const std::string name = font ? font : "";
+    release(font);
+    return name;
   }
   void Exit(wxDialog*) override {}
 };
@@ -232,6 +251,10 @@ TEST_F(SchematicDialogsTest, EachDialogOpensFromTheSchematicsMenuWithTheViewsSet
   Command(ID_LABEL_FONT);
   Pump();
   EXPECT_EQ(fonts.shown, 1);
+  // The labels' 8-point Arial, which the system lacks, used to open the chooser with nothing
+  // selected and Select off: it opens on an installed face of the family at 8 points.
+  EXPECT_FALSE(fonts.selected.empty());
+  EXPECT_NE(fonts.selected.find(" 8"), std::string::npos) << fonts.selected;
 
   // OK stores: a new background, drawn at once.
   HandleNextDialog(
