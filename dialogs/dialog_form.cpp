@@ -196,6 +196,21 @@ void CDialogForm::ExchangeDouble(unsigned id, double& member) {
   member = *value;
 }
 
+void CDialogForm::ExchangeDouble(unsigned id, double& member, const char* format) {
+  if (failed_) return;
+  if (!saving_) {
+    std::string text = StringPrintf(format, member);
+    const std::size_t first = text.find_first_not_of(' ');
+    text.erase(0, first == std::string::npos ? text.size() : first);
+    shownNumbers_[id] = text;
+    SetText(id, text);
+    return;
+  }
+  const auto shown = shownNumbers_.find(id);
+  if (shown != shownNumbers_.end() && shown->second == Text(id)) return;
+  ExchangeDouble(id, member);
+}
+
 void CDialogForm::ExchangeText(unsigned id, std::string& member, int maxLength) {
   if (failed_) return;
   if (!saving_) {

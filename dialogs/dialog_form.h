@@ -112,6 +112,10 @@ class CDialogForm {
   bool Failed() const { return failed_; }
   void ExchangeInt(unsigned id, int& member);
   void ExchangeDouble(unsigned id, double& member);
+  // The same shown with the decimals of its field (a printf format, blanks around the text
+  // trimmed); a text read back as it was shown keeps the member's full value, so that opening
+  // a dialog and pressing OK changes no stored value.
+  void ExchangeDouble(unsigned id, double& member, const char* format);
   void ExchangeText(unsigned id, std::string& member, int maxLength = 0);
   void ExchangeCheck(unsigned id, int& member);
   void ExchangeSelection(unsigned id, int& member);
@@ -159,6 +163,8 @@ class CDialogForm {
   unsigned refused_ = 0;
   // The control whose text the user is changing: the form leaves its text as typed.
   unsigned userControl_ = 0;
+  // The texts of the formatted decimal members as they were shown, by control.
+  std::map<unsigned, std::string> shownNumbers_;
 };
 
 // A form over a copy of its dialog's data, which the caller takes back after OK (after Cancel

@@ -28,12 +28,14 @@ void CSRControlCardsForm::Initialise() {
   UnitLabel(fid::kPressureDropUnit, units, IDS_UNIT_FAN_PRESSURE_METRIC);
 }
 
+// Each number is shown with the decimals of its field, those its default button writes (a value
+// read back unchanged keeps its full precision).
 void CSRControlCardsForm::DoDataExchange() {
   SRControlCard1Data& card1 = m_.card1;
   ExchangeSelection(fid::kOutputSel, card1.outputSel);
   ExchangeSelection(fid::kCalcSel, card1.calcSel);
-  ExchangeDouble(fid::kRefTemp, card1.refTemp);
-  ExchangeDouble(fid::kRefDensity, card1.refDensity);
+  ExchangeDouble(fid::kRefTemp, card1.refTemp, "%.1f");
+  ExchangeDouble(fid::kRefDensity, card1.refDensity, "%.3f");
   ExchangeInt(fid::kItersInTempPart, card1.itersInTempPart);
   ExchangeInt(fid::kItersInDynPart, card1.itersInDynPart);
   ExchangeInt(fid::kTimeIncr, card1.timeIncr);
@@ -41,17 +43,17 @@ void CSRControlCardsForm::DoDataExchange() {
   ExchangeInt(fid::kTimeInt, card1.timeInt);
   // An error bound of nothing is shown as the kernel's usual bound.
   if (card1.allowableError <= 0.0) card1.allowableError = 0.0002;
-  ExchangeDouble(fid::kAllowableError, card1.allowableError);
+  ExchangeDouble(fid::kAllowableError, card1.allowableError, "%.4f");
   SRControlCard2Data& card2 = m_.card2;
-  ExchangeDouble(fid::kStartTemp, card2.startTemp);
-  ExchangeDouble(fid::kTimeSpanToQuasi, card2.timeSpanToQuasi);
-  ExchangeDouble(fid::kFumeAccuracy, card2.fumeAccuracy);
-  ExchangeDouble(fid::kMethaneAccuracy, card2.methaneAccuracy);
-  ExchangeDouble(fid::kTempAccuracy, card2.tempAccuracy);
-  ExchangeDouble(fid::kPressureDropCriteria, card2.pressureDropCriteria);
-  ExchangeDouble(fid::kMethaneCriteria, card2.methaneCriteria);
-  ExchangeDouble(fid::kFumeCriteria, card2.fumeCriteria);
-  ExchangeDouble(fid::kHighTempCriteria, card2.highTempCriteria);
+  ExchangeDouble(fid::kStartTemp, card2.startTemp, "%.1f");
+  ExchangeDouble(fid::kTimeSpanToQuasi, card2.timeSpanToQuasi, "%.2f");
+  ExchangeDouble(fid::kFumeAccuracy, card2.fumeAccuracy, "%.3f");
+  ExchangeDouble(fid::kMethaneAccuracy, card2.methaneAccuracy, "%.2f");
+  ExchangeDouble(fid::kTempAccuracy, card2.tempAccuracy, "%.1f");
+  ExchangeDouble(fid::kPressureDropCriteria, card2.pressureDropCriteria, "%.2f");
+  ExchangeDouble(fid::kMethaneCriteria, card2.methaneCriteria, "%.1f");
+  ExchangeDouble(fid::kFumeCriteria, card2.fumeCriteria, "%.2f");
+  ExchangeDouble(fid::kHighTempCriteria, card2.highTempCriteria, "%.1f");
   ExchangeSelection(fid::kFanPlot, card2.fanPlot);
 }
 
@@ -97,12 +99,12 @@ void CSRAvgValuesForm::Initialise() {
 
 void CSRAvgValuesForm::DoDataExchange() {
   SRAvgValuesData& values = m_.values;
-  ExchangeDouble(fid::kThermalDiffRock, values.thermalDiffRock);
-  ExchangeDouble(fid::kThermalCondRock, values.thermalCondRock);
-  ExchangeDouble(fid::kFrictionFactor, values.frictionFactor);
-  ExchangeDouble(fid::kLengthAirway, values.lengthAirway);
-  ExchangeDouble(fid::kAreaAirway, values.areaAirway);
-  ExchangeDouble(fid::kPerimeter, values.perimeter);
+  ExchangeDouble(fid::kThermalDiffRock, values.thermalDiffRock, m_.units == 1 ? "%.2e" : "%.1f");
+  ExchangeDouble(fid::kThermalCondRock, values.thermalCondRock, "%.3f");
+  ExchangeDouble(fid::kFrictionFactor, values.frictionFactor, "%.0f");
+  ExchangeDouble(fid::kLengthAirway, values.lengthAirway, "%.0f");
+  ExchangeDouble(fid::kAreaAirway, values.areaAirway, "%.0f");
+  ExchangeDouble(fid::kPerimeter, values.perimeter, "%.0f");
   ExchangeCheck(fid::kUseAvgValues, values.useAvgValues);
 }
 

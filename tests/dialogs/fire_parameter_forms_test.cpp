@@ -1,6 +1,7 @@
 // The fire run's parameter dialogs without windows: the control cards and the average values,
 // their exchange, unit labels and default buttons.
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -37,7 +38,7 @@ TEST_F(FireParameterFormTest, TheCardsShowTheRecordAndTakeWhatIsTyped) {
   EXPECT_EQ(form.State(fid::kCalcSel).selection, 2);
   EXPECT_EQ(form.State(fid::kOutputSel).selection, 1);
   EXPECT_EQ(form.State(fid::kFanPlot).selection, 1);
-  EXPECT_EQ(form.State(fid::kHighTempCriteria).text, "60");
+  EXPECT_EQ(form.State(fid::kHighTempCriteria).text, "60.0");
   // A stored error bound of nothing is shown as the usual bound.
   EXPECT_EQ(form.State(fid::kAllowableError).text, "0.0002");
   form.UserText(fid::kTimeSpan, "90");
@@ -52,6 +53,62 @@ TEST_F(FireParameterFormTest, TheCardsShowTheRecordAndTakeWhatIsTyped) {
   form.UserText(fid::kFumeAccuracy, "abc");
   EXPECT_FALSE(form.OnOK());
   EXPECT_EQ(form.RefusedControl(), fid::kFumeAccuracy);
+}
+
+// The record's metric defaults are conversions from degrees Fahrenheit: the cards used to show
+// them raw ("23.8888888888889", "37.7777777777778").
+TEST_F(FireParameterFormTest, EachNumberIsShownWithTheDecimalsOfItsField) {
+  SRControlCardsDialogData data = Cards(1);
+  data.card1.refTemp = (75.0 - 32.0) / 1.8;
+  data.card1.refDensity = 1.181886738285;
+  data.card1.allowableError = 0.00012;
+  data.card2.startTemp = (75.0 - 32.0) / 1.8;
+  data.card2.timeSpanToQuasi = 10;
+  data.card2.fumeAccuracy = 0.005;
+  data.card2.methaneAccuracy = 0.01;
+  data.card2.tempAccuracy = 0.1;
+  data.card2.pressureDropCriteria = 0.01;
+  data.card2.methaneCriteria = 1;
+  data.card2.fumeCriteria = 0.05;
+  data.card2.highTempCriteria = (100.0 - 32.0) / 1.8;
+  CSRControlCardsForm form(data);
+  form.Initialise();
+  const std::pair<unsigned, const char*> shown[] = {
+      {fid::kRefTemp, "23.9"},
+      {fid::kRefDensity, "1.182"},
+      {fid::kAllowableError, "0.0001"},
+      {fid::kStartTemp, "23.9"},
+      {fid::kTimeSpanToQuasi, "10.00"},
+      {fid::kFumeAccuracy, "0.005"},
+      {fid::kMethaneAccuracy, "0.01"},
+      {fid::kTempAccuracy, "0.1"},
+      {fid::kPressureDropCriteria, "0.01"},
+      {fid::kMethaneCriteria, "1.0"},
+      {fid::kFumeCriteria, "0.05"},
+      {fid::kHighTempCriteria, "37.8"},
+  };
+  for (const auto& [edit, text] : shown) EXPECT_EQ(form.State(edit).text, text) << edit;
+
+  // OK over the texts as shown stores no rounded value; a typed value is taken as typed.
+  form.UserText(fid::kStartTemp, "25.0");
+  ASSERT_TRUE(form.OnOK());
+  EXPECT_EQ(form.GetData().card1.refTemp, data.card1.refTemp);
+  EXPECT_EQ(form.GetData().card1.allowableError, 0.00012);
+  EXPECT_EQ(form.GetData().card2.highTempCriteria, data.card2.highTempCriteria);
+  EXPECT_EQ(form.GetData().card2.startTemp, 25.0);
+
+  SRAvgValuesDialogData values;
+  values.units = 1;
+  values.values.thermalDiffRock = 2.5806e-6 / 3.0;
+  values.values.thermalCondRock = 10.0 / 3.0;
+  values.values.lengthAirway = 1000.0 / 3.0;
+  CSRAvgValuesForm avg(values);
+  avg.Initialise();
+  EXPECT_EQ(avg.State(fid::kThermalDiffRock).text, "8.60e-07");
+  EXPECT_EQ(avg.State(fid::kThermalCondRock).text, "3.333");
+  EXPECT_EQ(avg.State(fid::kLengthAirway).text, "333");
+  ASSERT_TRUE(avg.OnOK());
+  EXPECT_EQ(avg.GetData().values.lengthAirway, 1000.0 / 3.0);
 }
 
 TEST_F(FireParameterFormTest, TheUnitLabelsFollowTheModel) {
@@ -112,7 +169,7 @@ TEST_F(FireParameterFormTest, TheDefaultButtonsWriteTheTextsOfTheUnitSystem) {
   form.UserText(fid::kTimeIncr, "x");
   form.UserClick(fid::kCard2Defaults);
   EXPECT_EQ(form.RefusedControl(), fid::kTimeIncr);
-  EXPECT_EQ(form.State(fid::kHighTempCriteria).text, "60");
+  EXPECT_EQ(form.State(fid::kHighTempCriteria).text, "60.0");
   ASSERT_EQ(host_.messages.size(), 1u);
 }
 

@@ -67,10 +67,14 @@ TEST(FireRecordForms, TheResultDialogsShowTheirValues) {
   branch.airway = 2;
   branch.to = 9;
   branch.headloss = 0.125;
+  branch.temperature = (100.0 - 32.0) / 1.8;  // in degrees Celsius on a metric model
   CBCritCondForm conditions(branch);
   conditions.Initialise();
   EXPECT_EQ(conditions.State(frid::kBranchTo).text, "9");
   EXPECT_EQ(conditions.State(frid::kBranchHeadloss).text, "0.125");
+  // A converted temperature used to show all its digits ("37.7777777777778").
+  EXPECT_EQ(conditions.State(frid::kBranchTemperature).text, "37.8");
+  EXPECT_TRUE(conditions.OnOK());
   HeatContamDialogData heat;
   heat.refQ = 42;
   CHeatContamForm parameters(heat);
@@ -78,9 +82,11 @@ TEST(FireRecordForms, TheResultDialogsShowTheirValues) {
   EXPECT_EQ(parameters.State(frid::kHeatFirst + 7).text, "42");
   JunctionCriticalDialogData junction;
   junction.junction = 11;
+  junction.temperature = 212;
   CJCritCondForm critical(junction);
   critical.Initialise();
   EXPECT_EQ(critical.State(frid::kJunction).text, "11");
+  EXPECT_EQ(critical.State(frid::kJunctionTemperature).text, "212.0");
 }
 
 }  // namespace
