@@ -116,8 +116,11 @@ std::string Stretch() {
 }
 
 std::string Label(unsigned id, const std::string& text, int width) {
+  // A label of a given width breaks its text into lines of that width: cut to its width, it
+  // would show only the start of the text.
+  const std::string wrap = width > 0 ? "<wrap>" + std::to_string(width) + "</wrap>" : "";
   return "<object class=\"wxStaticText\"" + Name(id) + "><label>" + Escaped(text) + "</label>" +
-         WidthOnly(width) + "</object>";
+         WidthOnly(width) + wrap + "</object>";
 }
 
 std::string Text(unsigned id, int width, const char* style) {

@@ -56,6 +56,7 @@ std::string Spacer(int width, int height = 1);
 std::string Stretch();
 
 // Controls.
+// A static text; one of a width (above 0) breaks its text into lines of that width.
 std::string Label(unsigned id, const std::string& text, int width = -1);
 std::string Text(unsigned id, int width = 80, const char* style = "");
 std::string ReadOnlyText(unsigned id, int width = 80);

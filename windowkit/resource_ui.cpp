@@ -1,6 +1,7 @@
 #include "windowkit/resource_ui.h"
 #include "windowkit/wx_ids.h"
 
+#include <algorithm>
 #include <map>
 #include <regex>
 #include <stack>
@@ -10,6 +11,7 @@
 #include <wx/menu.h>
 #include <wx/panel.h>
 #include <wx/sstream.h>
+#include <wx/stattext.h>
 #include <wx/xml/xml.h>
 #include <wx/xrc/xmlres.h>
 
@@ -139,9 +141,42 @@ bool LoadResToolbarInto(wxAuiToolBar& bar, unsigned id) {
   return !buttons.empty();
 }
 
+namespace {
+// A text whose layout gives it a font of its own (a bold heading) took its size from the font it
+// was made with, before the layout's font reached it: a heading longer than what lies below it
+// ran out of the dialog. Each is measured again in its own font, and the dialog fitted again.
+void RemeasureTexts(wxWindow& window, bool& changed) {
+  for (wxWindow* child : window.GetChildren()) {
+    auto* text = dynamic_cast<wxStaticText*>(child);
+    if (text != nullptr && !text->GetLabelText().empty()) {
+      // The toolkit measures a window that was never shown in the font it was made with.
+      text->InvalidateBestSize();
+      wxSize best = text->GetBestSize();
+      int width = 0, height = 0;
+      for (const wxString& line : wxSplit(text->GetLabelText(), '\n', '\0')) {
+        const wxSize extent = text->GetTextExtent(line.empty() ? wxString("W") : line);
+        width = std::max(width, extent.x);
+        height += extent.y;
+      }
+      best.IncTo(wxSize(width, height));
+      if (best.x > text->GetSize().x || best.y > text->GetSize().y) {
+        text->SetMinSize(best);
+        changed = true;
+      }
+    }
+    RemeasureTexts(*child, changed);
+  }
+}
+}  // namespace
+
 bool LoadDialogLayout(wxDialog& dialog, wxWindow* parent, unsigned id) {
-  return EnsureLayoutLoaded(id) &&
-         wxXmlResource::Get()->LoadDialog(&dialog, parent, wxString::Format("%u", id));
+  if (!EnsureLayoutLoaded(id) ||
+      !wxXmlResource::Get()->LoadDialog(&dialog, parent, wxString::Format("%u", id)))
+    return false;
+  bool changed = false;
+  RemeasureTexts(dialog, changed);
+  if (changed && dialog.GetSizer() != nullptr) dialog.GetSizer()->SetSizeHints(&dialog);
+  return true;
 }
 
 wxPanel* LoadPanelLayout(wxWindow* parent, unsigned id) {

@@ -31,8 +31,10 @@
 #include "schematic/schematic_dialogs.h"
 #include "platform/resources/command_ids.h"
 #include "gridkit/grid_strings.h"
+#include "platform/resources/resource_module.h"
 #include "platform/resources/resource_strings.h"
 #include "tests/ui/editing_dialog_fixture.h"
+#include "tests/ui/wx_test_support.h"
 
 namespace galv::test {
 namespace {
@@ -160,6 +162,26 @@ TEST_F(DialogLayoutTest, EveryLayoutLoadsCleanly) {
     EXPECT_TRUE(dialog.IsLoaded()) << layout;
     EXPECT_TRUE(log.errors.empty()) << layout << ": " << (log.errors.empty() ? "" : log.errors[0]);
   }
+}
+
+// Every layout of the resource module that makes a dialog, as it first opens: a label with a
+// width of its own and no wrap used to show only the first line of its text (the fire About box).
+TEST_F(DialogLayoutTest, NoDialogCutsAStaticTextShort) {
+  Start();
+  std::vector<unsigned> ids(GalvResLayoutIds(nullptr, 0));
+  GalvResLayoutIds(ids.data(), static_cast<unsigned>(ids.size()));
+  ASSERT_GT(ids.size(), 50u);
+  int dialogs = 0;
+  for (unsigned id : ids) {
+    LogRecorder log;  // a layout that is a panel or a bar is no dialog: its complaint is no fault
+    CLayoutDialog dialog(nullptr, id);
+    if (!dialog.IsLoaded()) continue;
+    ++dialogs;
+    dialog.Layout();
+    for (const std::string& cut : TextsCutShort(dialog))
+      ADD_FAILURE() << "layout " << id << ": " << cut;
+  }
+  EXPECT_GT(dialogs, 50);
 }
 
 TEST_F(DialogLayoutTest, EveryTipHasItsControlAndItsText) {

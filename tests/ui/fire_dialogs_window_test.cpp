@@ -23,6 +23,13 @@ namespace {
 namespace fid = fire_ids;
 namespace tt = time_table_ids;
 
+// Every static text of a dialog is shown whole.
+void ExpectTextsWhole(wxDialog& dialog) {
+  dialog.Layout();
+  for (const std::string& cut : TextsCutShort(dialog))
+    ADD_FAILURE() << dialog.GetTitle().utf8_string() << ": " << cut;
+}
+
 class FireDialogsWindowTest : public FireMineTest<EditingDialogTest> {
  protected:
   std::string Parameter(CGalvwinDoc& doc, const std::string& column) {
@@ -42,6 +49,10 @@ TEST_F(FireDialogsWindowTest, TheControlCardsShowBothCardsAndStoreOnOK) {
           EXPECT_EQ(dialog.GetTitle(), "Control Cards");
           EXPECT_EQ(TextOf(dialog, fid::kTimeIncr), "30");
           EXPECT_EQ(TextOf(dialog, fid::kRefTempUnit), "(\u00b0C)");  // a metric mine
+          // Shown with the decimals of their fields.
+          EXPECT_EQ(TextOf(dialog, fid::kRefTemp), "23.9");
+          EXPECT_EQ(TextOf(dialog, fid::kRefDensity), "1.182");
+          ExpectTextsWhole(dialog);
           Type(dialog, fid::kTimeSpan, "45");
           Picture(dialog, "fire-control-card-1");
           // The second card is the sheet's second page.
@@ -52,6 +63,9 @@ TEST_F(FireDialogsWindowTest, TheControlCardsShowBothCardsAndStoreOnOK) {
           ASSERT_NE(pages, nullptr);
           ASSERT_EQ(pages->GetPageCount(), 2u);
           pages->SetSelection(1);
+          galv::test::Pump(50);
+          EXPECT_EQ(TextOf(dialog, fid::kHighTempCriteria), "37.8");
+          ExpectTextsWhole(dialog);
           Type(dialog, fid::kHighTempCriteria, "abc");
           Click(dialog, fid::kCard2Defaults);  // refused: the text is no number
           Type(dialog, fid::kHighTempCriteria, "150");
@@ -76,6 +90,7 @@ TEST_F(FireDialogsWindowTest, TheAverageValuesAndTheFireCommentsReachTheRecord) 
         EXPECT_EQ(dialog.GetTitle(), "Average Values");
         Type(dialog, fid::kLengthAirway, "820");
         Tick(dialog, fid::kUseAvgValues, true);
+        ExpectTextsWhole(dialog);
         Picture(dialog, "fire-average-values");
         Click(dialog, 1);
       },
@@ -127,6 +142,7 @@ TEST_F(FireDialogsWindowTest, TheTimeTableAddsEditsAndDeletesAnEvent) {
                 Type(editor, tt::kBranchId, branch);
                 Type(editor, tt::kQF1, "40");
                 Type(editor, tt::kPF1, "1.5");
+                ExpectTextsWhole(editor);
                 Picture(editor, "fire-event-fan");
                 Click(editor, 1);
               },
@@ -163,12 +179,20 @@ TEST_F(FireDialogsWindowTest, TheStatusAndTheAboutBoxOpenFromTheFireMenu) {
         ASSERT_NE(lines, nullptr);
         EXPECT_EQ(lines->GetCount(), 3u);
         EXPECT_FALSE(Control<wxWindow>(dialog, fire_record_ids::kStatusButton)->IsEnabled());
+        ExpectTextsWhole(dialog);
         Picture(dialog, "fire-status");
         Click(dialog, 1);
       },
       "");
   Command(ID_SORVA_STATUS);
-  AnswerNextDialog(wxID_OK, "fire-about");
+  // The about box shows its whole text, in lines of its width.
+  HandleNextDialog(
+      [](wxDialog& dialog) {
+        ExpectTextsWhole(dialog);
+        Picture(dialog, "fire-about");
+        Click(dialog, 1);
+      },
+      "");
   Command(ID_SORVA_ABOUT);
   ASSERT_FALSE(shownDialogs.empty());
   EXPECT_EQ(shownDialogs.back().title, "About the Fire Simulation");
@@ -184,6 +208,7 @@ TEST_F(FireDialogsWindowTest, AFireSourceIsPlacedThroughItsDialog) {
         EXPECT_EQ(TextOf(dialog, fire_record_ids::kHeatProductionUnit), "(kW)");
         Type(dialog, fire_record_ids::kHeatProduction, "2500");
         Type(dialog, fire_record_ids::kDescription, "belt fire");
+        ExpectTextsWhole(dialog);
         Picture(dialog, "fire-source");
         Click(dialog, 1);
       },

@@ -2,12 +2,14 @@
 
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include <wx/app.h>
 #include <wx/image.h>
 #include <wx/init.h>
 #include <wx/log.h>
+#include <wx/stattext.h>
 #include <wx/stopwatch.h>
 #include <wx/utils.h>
 #include <wx/window.h>
@@ -158,6 +160,51 @@ std::string SaveSnapshot(wxWindow* window, const std::string& name, const Snapsh
   if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxInitAllImageHandlers();
   EXPECT_TRUE(image.SaveFile(path, wxBITMAP_TYPE_PNG)) << path;
   return path;
+}
+
+namespace {
+// Whether rect (in the client area of window) lies inside window's client area and, moved into
+// each parent's, inside theirs up to the top-level window: what lies outside is not shown.
+bool ShownWhole(wxRect rect, wxWindow* window) {
+  for (wxWindow* w = window; w != nullptr; w = w->GetParent()) {
+    if (!wxRect(wxPoint(0, 0), w->GetClientSize()).Contains(rect)) return false;
+    if (w->IsTopLevel()) break;
+    rect.Offset(w->GetPosition() + w->GetClientAreaOrigin());
+  }
+  return true;
+}
+
+void CollectTextsCutShort(wxWindow& window, std::vector<std::string>& cut) {
+  for (wxWindow* child : window.GetChildren()) {
+    if (auto* label = dynamic_cast<wxStaticText*>(child)) {
+      const wxString text = label->GetLabelText();
+      // A hidden text takes no room in its layout (a dialog shows it with room when it applies).
+      if (text.empty() || !label->IsShown()) continue;
+      // Line by line, as the control lays its text out. The toolkit gives a text the room it
+      // needs whatever size it was given: a text cut short runs out of the windows around it.
+      int width = 0, height = 0;
+      for (const wxString& line : wxSplit(text, '\n', '\0')) {
+        const wxSize extent = label->GetTextExtent(line.empty() ? wxString("W") : line);
+        width = std::max(width, extent.x);
+        height += extent.y;
+      }
+      const wxRect shown(label->GetPosition(), wxSize(std::max(width, 1), std::max(height, 1)));
+      if (!ShownWhole(shown, &window))
+        cut.push_back(std::to_string(label->GetId()) + " \"" + text.utf8_string() + "\": text " +
+                      std::to_string(width) + " x " + std::to_string(height) + " at " +
+                      std::to_string(shown.x) + ", " + std::to_string(shown.y) + " in " +
+                      std::to_string(window.GetClientSize().x) + " x " +
+                      std::to_string(window.GetClientSize().y));
+    }
+    CollectTextsCutShort(*child, cut);
+  }
+}
+}  // namespace
+
+std::vector<std::string> TextsCutShort(wxWindow& window) {
+  std::vector<std::string> cut;
+  CollectTextsCutShort(window, cut);
+  return cut;
 }
 
 }  // namespace galv::test

@@ -3,6 +3,7 @@
 // stderr, image handlers), the event loop run for a moment, and a picture of a window saved
 // into the build folder's screenshots.
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -26,6 +27,11 @@ struct SnapshotInset {
 };
 std::string SaveSnapshot(wxWindow* window, const std::string& name,
                          const SnapshotInset& inset = {});
+
+// The static texts inside window (those not hidden themselves) cut short: the text, as the
+// control's font measures it, runs out of the client area of its parent or of a window around
+// that. Each as "<id> "<text>": text W x H at X, Y in W x H". Lay the window out first.
+std::vector<std::string> TextsCutShort(wxWindow& window);
 
 class WxTest : public ::testing::Test {
  protected:
