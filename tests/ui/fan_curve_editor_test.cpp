@@ -65,6 +65,11 @@ class FanCurveEditorTest : public WxTest {
     ASSERT_TRUE(dialog_->IsLoaded());
     dialog_->TransferDataToWindow();
     dialog_->Show();
+    // The dialog takes the keyboard as a window the user works in: the virtual display has no
+    // window manager to give it, and the keyboard would follow the pointer, which a test before
+    // may have left outside the dialog (focus changes, and the fan laws they apply, then never
+    // came).
+    dialog_->Raise();
     Pump();
     grid_ = dialog_->Grid();
   }

@@ -103,6 +103,24 @@ TEST_F(InfoTipTest, AClickDuringTheShowDelayKeepsTheBalloonHidden) {
   EXPECT_FALSE(tip_->IsShown());
 }
 
+// The balloon's stem used to cover the cursor's point: a click where the mouse rested landed on
+// the balloon, and the control under it never had it (an edit clicked into kept the focus away).
+TEST_F(InfoTipTest, AClickWhereTheMouseRestsReachesTheControlUnderTheBalloon) {
+  int clicks = 0;
+  registered_->Bind(wxEVT_LEFT_DOWN, [&clicks](wxMouseEvent& event) {
+    ++clicks;
+    event.Skip();
+  });
+  MoveTo(registered_);
+  Settle(600);
+  ASSERT_TRUE(tip_->IsShown());
+  wxUIActionSimulator mouse;
+  mouse.MouseClick();
+  Settle(100);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_FALSE(tip_->IsShown());
+}
+
 TEST_F(InfoTipTest, LineBreaksMakeATallerBalloonAndASecondRegistrationReplacesTheText) {
   tip_->ShowTip("One line");
   const wxSize one = tip_->BalloonBodySize();
