@@ -12,14 +12,14 @@ Layout (a layered drawing of the network as the air flows through it):
   1. The airways, oriented as the published flows run (every flow of the solution is positive,
      so From to To), form a network without cycles from the intakes to the return.
   2. A junction's level is the longest run of airways from an intake collar to it; the levels
-     are the columns of the plan, 40 m apart, the air flowing from left to right.
+     are the columns of the plan, 20 m apart, the air flowing from left to right.
   3. Within a column the junctions are ordered to keep airways from crossing: an airway
      spanning several columns holds a place in each of them, and sweeps to and fro put each
      junction at the mean place of its neighbours in the column before (or after).
   4. Each junction (and each place an airway holds) as near the mean height of its neighbours
-     as its column's order and a spacing of 70 m allow, so that long airways run straight.
+     as its column's order and a spacing of 35 m allow, so that long airways run straight.
   5. The shaft collars (where the air enters and leaves the mine) and the two surface junctions
-     lie 60 m above the workings; the surface junctions, which stand for the atmosphere, lie
+     lie 40 m above the workings; the surface junctions, which stand for the atmosphere, lie
      above the plan's top row, the intake's over the first column and the return's over the last.
 Sizes: an airway of the workings is rectangular, 3.5 m high and as wide as a velocity of 6 m/s
 needs for its published flow (at least 4 m, in half metres); a shaft (an airway from or to a
@@ -35,9 +35,9 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 DATA = os.path.join(HERE, "..", "tests", "data", "mine-networks", "A_hongshagang_1")
 OUT = os.path.join(HERE, "hongshagang-layout.csv")
 
-COLUMN = 40.0  # m between levels
-ROW = 70.0  # m between places in a column
-SURFACE = 60.0  # m from the workings up to the collars and the surface
+COLUMN = 20.0  # m between levels
+ROW = 35.0  # m between places in a column
+SURFACE = 40.0  # m from the workings up to the collars and the surface
 HEIGHT = 3.5  # m, of a rectangular airway
 VELOCITY = 6.0  # m/s the width is sized for
 SHAFT = 6.0  # m, diameter of a shaft
