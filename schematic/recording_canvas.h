@@ -33,6 +33,7 @@ class RecordingCanvas : public ISchematicCanvas {
     unsigned align = 0;
     CanvasFont font;
     Colorref textColour = 0;
+    std::size_t clipsBefore = 0;  // how many clip rectangles were set before it
   };
   struct RecordedLine {
     DevicePoint from, to;
@@ -111,6 +112,7 @@ class RecordingCanvas : public ISchematicCanvas {
     p.brush = brush_;
     p.font = font_;
     p.textColour = textColour_;
+    p.clipsBefore = clips.size();
     primitives.push_back(std::move(p));
     return primitives.back();
   }

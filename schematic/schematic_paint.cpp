@@ -1,7 +1,7 @@
 // The schematic view: one paint, on the screen or on a printed page. The view gathers what the
 // paint reads (paint_state.h), brings the value texts up to date when the values changed, and
-// draws the layers in their order: gridlines, the network, the fan values, the labels, and on
-// paper the title and the legend.
+// draws the layers in their order: gridlines, the network, the fan values, the labels. A printed
+// page adds the title and the legend (schematic_view_print.cpp).
 #include <algorithm>
 #include <ctime>
 
@@ -124,11 +124,8 @@ void CSchematicView::PaintWindow(ISchematicCanvas& canvas, const WorldTransform&
   DrawNetwork(painter, state);
   DrawFanValues(painter, state);
   if (!geometry_.Mode3d() && !panActive) DrawLabels(painter, state);
-  if (!printing) return;
-  DrawTitle(painter, state);
-  const int param = settings_.currentParam;
-  if (state.colourMode == 2 || (state.colourMode == 1 && param != 6 && param != 7))
-    DrawLegend(painter, state);
+  // 12. On paper the title block and the legend follow in a band of the page of their own
+  //     (schematic_view_print.cpp).
 }
 
 void CSchematicView::FillPaintState(PaintState& state, const WorldPainter& painter,
@@ -149,8 +146,7 @@ void CSchematicView::FillPaintState(PaintState& state, const WorldPainter& paint
   state.pixelsPerInch = device.pixelsPerInch;
   state.labelPointBonus = printing ? 0 : LetterPoints(false) - settings_.letterHeightScreen;
   // 5. The colour mode: none on a printer without colours.
-  state.colourMode = settings_.colorMode;
-  if (printing && device.colourCount < 3) state.colourMode = 0;
+  state.colourMode = printing ? PrintedColourMode(device) : settings_.colorMode;
   state.currentParam = settings_.currentParam;
   state.showValues = showValues;
   state.timeIndex = timeIndex;
@@ -213,23 +209,39 @@ void CSchematicView::FillPrintedBlocks(PaintState& state) {
   state.titleLines = {LoadResString(IDS_TITLE_APPLICATION),
                       path.empty() ? doc_.GetTitle() : path.string(),
                       TitleParameterLine(state.currentParam, units_), PrintTimeText()};
-  state.legendRows.clear();
-  if (state.colourMode == 1) {
-    const std::string name = GetParameterName(state.currentParam);
-    const int decimals = MainFrame().GetColumnPrecision(name, units_);
+  state.legendRows = PrintedLegendRows(state.colourMode);
+}
+
+int CSchematicView::PrintedColourMode(const CanvasDevice& device) const {
+  return device.colourCount < 3 ? 0 : settings_.colorMode;
+}
+
+std::vector<LegendRow> CSchematicView::PrintedLegendRows(int colourMode) {
+  std::vector<LegendRow> rows;
+  const int param = settings_.currentParam;
+  ColorRanges ranges;
+  if (colourMode == 1 && UsesColourRanges(param) &&
+      doc_.OpenColorRanges(GetParameterName(param), ranges.maxima, ranges.colours)) {
+    // Mended: the rows took the decimals of a catalogue column named as the parameter (none
+    // for some, six places) and were printed for parameters whose branches take no ranges and
+    // for parameters without ranges: two parameters at once printed "0.000000 - 0.000000" six
+    // times.
+    const int decimals = ValueFormatOf(param).decimals;
     double lower = 0.0;
     for (int i = 0; i < ColorRanges::kCount; ++i) {
-      const double upper = state.ranges.maxima[static_cast<std::size_t>(i)];
-      state.legendRows.push_back({state.ranges.colours[static_cast<std::size_t>(i)],
-                                  FormatFixed(lower, decimals) + " - " +
-                                      FormatFixed(upper, decimals)});
+      const double upper = ranges.maxima[static_cast<std::size_t>(i)];
+      rows.push_back({ranges.colours[static_cast<std::size_t>(i)],
+                      FormatFixed(lower, decimals) + " - " + FormatFixed(upper, decimals)});
       lower = upper;
     }
-  } else if (state.colourMode == 2) {
+  } else if (colourMode == 2) {
+    BranchCodeColors codes;
+    codes.Load(doc_);
     for (int i = 0; i < BranchCodeColors::kCount; ++i)
-      state.legendRows.push_back({state.codes.colours[static_cast<std::size_t>(i)],
-                                  doc_.GetBranchCodeName(state.codes.codes[static_cast<std::size_t>(i)])});
+      rows.push_back({codes.colours[static_cast<std::size_t>(i)],
+                      doc_.GetBranchCodeName(codes.codes[static_cast<std::size_t>(i)])});
   }
+  return rows;
 }
 
 }  // namespace galv

@@ -52,7 +52,17 @@ class CKTRAction;
 struct DxfExportOptions;
 class WorldPainter;
 struct PaintState;
+struct LegendRow;
 class SchematicEditor;
+
+// A printed page's parts (device pixels): the drawing's rectangle (the page less its margins),
+// the part of it the network is fitted into, clear of the title block and the legend, and the
+// window printed there.
+struct SchematicPrintLayout {
+  DeviceRect page;
+  DeviceRect network;
+  WorldTransform window;
+};
 
 // The view's page layout when printing: margins in inches, the orientation.
 struct SchematicPageSetup {
@@ -183,8 +193,8 @@ class CSchematicView : public CModelViewBase, private IGeometryStore {
   void Paint(ISchematicCanvas& canvas);
   // The mapping of the current slot's window onto a device rectangle.
   WorldTransform Transform(const DeviceRect& device) const;
-  // The layers of one paint of the window mapped by the transform (printing: for paper, with
-  // the title and the legend).
+  // The layers of one paint of the window mapped by the transform (printing: for paper; the
+  // title block and the legend are the page's, PrintPage).
   void PaintWindow(ISchematicCanvas& canvas, const WorldTransform& transform, bool printing);
   // The letter size of a paint in points: the printer's, or the screen's with the bonus of the
   // window's zoom.
@@ -211,14 +221,24 @@ class CSchematicView : public CModelViewBase, private IGeometryStore {
   // The drawing's rectangle on a page of width x height pixels at those resolutions: the page
   // less its margins.
   DeviceRect PrintRect(int width, int height, int ppiX, int ppiY) const;
-  // The window printed onto the rectangle: the window shown, widened to at least its height,
-  // or with `everything` the whole network, in the middle of the rectangle. The window on the
-  // screen stays as it is.
+  // The window printed onto a rectangle: the window shown on the screen, or with `everything`
+  // the whole network, widened to at least its height and fitted whole into the middle of the
+  // rectangle. The window on the screen stays as it is.
   WorldTransform PrintTransform(const DeviceRect& rect, bool everything) const;
-  // One printed page: nothing without branches, else the drawing clipped to the rectangle on
-  // its background.
-  void PrintPage(ISchematicCanvas& canvas, const DeviceRect& rect,
-                 const WorldTransform& transform);
+  // A printed page: the drawing's rectangle, the title block and the legend in bands of its
+  // own at its top and bottom (by their positions), and the network fitted into the rest.
+  SchematicPrintLayout PrintLayout(const DeviceRect& page, const CanvasDevice& device,
+                                   bool everything);
+  // One printed page onto the drawing's rectangle of a page: nothing without branches, else
+  // the page's background, the network clipped to its part of the page, then the title block
+  // and the legend.
+  void PrintPage(ISchematicCanvas& canvas, const DeviceRect& page, bool everything);
+  // The printed legend's rows in the colour mode of a page: the colour ranges of the parameter
+  // shown (when its branches take them) with their limits in the decimals of its values, or
+  // the branch codes; none otherwise.
+  std::vector<LegendRow> PrintedLegendRows(int colourMode);
+  // The colour mode of a printed page: none on a printer without colours.
+  int PrintedColourMode(const CanvasDevice& device) const;
 
   // ==== Commands (schematic_view_commands.cpp) ===============================================
   // Runs a command of the view; false when it has none of that id.

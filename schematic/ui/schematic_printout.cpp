@@ -52,8 +52,8 @@ void DrawSchematicPage(CSchematicView& view, wxDC& dc, const wxSize& pixels, int
   device.preview = preview;
   device.colourCount = colour ? (1 << 24) : 2;
   WxSchematicCanvas canvas(dc, DeviceRect{0, 0, pixels.GetWidth(), pixels.GetHeight()}, device);
-  const DeviceRect rect = view.PrintRect(pixels.GetWidth(), pixels.GetHeight(), ppiX, ppiY);
-  view.PrintPage(canvas, rect, view.PrintTransform(rect, everything));
+  view.PrintPage(canvas, view.PrintRect(pixels.GetWidth(), pixels.GetHeight(), ppiX, ppiY),
+                 everything);
 }
 
 wxPrintData SchematicPrintData(const CSchematicView& view) {

@@ -87,7 +87,7 @@ TEST_F(SchematicPaintTest, PaintingAndPrintingWriteNothingNotEvenTheFansOrder) {
   // The whole network printed.
   RecordingCanvas paper(DeviceRect{0, 0, 5100, 6600}, CanvasDevice{600, true, false, 1 << 24});
   const DeviceRect rect = view.PrintRect(5100, 6600, 600, 600);
-  view.PrintPage(paper, rect, view.PrintTransform(rect, true));
+  view.PrintPage(paper, rect, true);
   EXPECT_FALSE(paper.lines.empty());
   EXPECT_FALSE(Doc().IsModified());
   EXPECT_EQ(QueryColumn(*Doc().GetDatabase(), "SELECT Row FROM FanData ORDER BY FanID"),
@@ -192,7 +192,7 @@ TEST_F(SchematicPaintTest, APrinterWithoutColoursPrintsWithoutColourAndLegend) {
     RecordingCanvas paper(DeviceRect{0, 0, 5100, 6600},
                           CanvasDevice{600, true, false, colourCount});
     const DeviceRect rect = view.PrintRect(5100, 6600, 600, 600);
-    view.PrintPage(paper, rect, view.PrintTransform(rect, false));
+    view.PrintPage(paper, rect, false);
     return paper;
   };
   const RecordingCanvas colour = print(1 << 24);
@@ -222,8 +222,7 @@ TEST_F(SchematicPaintTest, AModelWithoutANetworkShowsItsGridlinesOnlyOnTheScreen
   EXPECT_FALSE(screen.lines.empty());
   for (const auto& line : screen.lines) EXPECT_EQ(line.pen.style, PenStyle::Dot);
   RecordingCanvas paper(DeviceRect{0, 0, 5100, 6600}, CanvasDevice{600, true, false, 1 << 24});
-  view_->PrintPage(paper, DeviceRect{600, 600, 4500, 6000},
-                   view_->PrintTransform(DeviceRect{600, 600, 4500, 6000}, true));
+  view_->PrintPage(paper, DeviceRect{600, 600, 4500, 6000}, true);
   EXPECT_TRUE(paper.primitives.empty());
   view_.reset();
 }

@@ -27,6 +27,7 @@
 #include "tests/ui/table_window_test.h"
 #include "tests/ui/wx_test_support.h"
 #include "tests/views_support/branch_test_model.h"
+#include "windowkit/wx_ids.h"
 
 namespace galv::test {
 namespace {
@@ -395,6 +396,109 @@ TEST_F(SchematicDrawingTest, ThePrintedPageHasTheDrawingTheTitleAndTheLegend) {
   EXPECT_GT(CountColour(shown, {0, 0, 255}), 20);
   preview->Destroy();
   Pump();
+}
+
+// The print preview's frame from File > Print Preview, sized for a reviewer; its picture saved.
+wxPreviewFrame* OpenPrintPreview(const std::string& name, wxImage& shown) {
+  wxPreviewFrame* preview = nullptr;
+  for (wxWindow* top : wxTopLevelWindows)
+    if (auto* frame = dynamic_cast<wxPreviewFrame*>(top)) preview = frame;
+  if (preview == nullptr) return nullptr;
+  preview->SetSize(700, 900);
+  galv::test::Pump(200);
+  const std::string shot = SaveSnapshot(preview, name);
+  shown = wxImage(wxString::FromUTF8(shot), wxBITMAP_TYPE_PNG);
+  return preview;
+}
+
+TEST_F(SchematicDrawingTest, ThePrintPreviewShowsTheWindowWithTheTitleAndLegendClearOfIt) {
+  // Mended: the preview showed another, larger window than the screen, cut at its sides; the
+  // title block and the legend lay over the network; with two parameters at once the legend
+  // read "0.000000 - 0.000000" six times.
+  CSchematicWindow* window = StartOnTheMine(true);
+  ASSERT_NE(window, nullptr);
+  CSchematicView& view = window->GetSchematicView();
+  galv::test::Pump(100);
+  // The page as File > Print Preview lays it out (A4 at 100 pixels an inch, in colour).
+  const wxSize size(827, 1169);
+  const DeviceRect rect = view.PrintRect(size.GetWidth(), size.GetHeight(), 100, 100);
+  auto layoutNow = [&] {
+    return view.PrintLayout(rect, CanvasDevice{100, true, true, 1 << 24}, false);
+  };
+  SchematicPrintLayout layout = layoutNow();
+  // Every junction the screen shows lies within the network's part of the page.
+  const WorldTransform shown = view.Transform();
+  int junctionsShown = 0;
+  for (const auto& [number, junction] : view.Junctions()) {
+    const double x = junction.data.m_dXCoord, y = junction.data.m_dYCoord;
+    if (x < shown.Left() || x > shown.Right() || y < shown.Bottom() || y > shown.Top()) continue;
+    ++junctionsShown;
+    const DevicePoint at = layout.window.ToDevice(x, y);
+    EXPECT_TRUE(at.x >= layout.network.left && at.x <= layout.network.right &&
+                at.y >= layout.network.top && at.y <= layout.network.bottom)
+        << "junction " << number;
+  }
+  EXPECT_EQ(junctionsShown, 8);
+  struct Mode {
+    const char* name;
+    bool legend;
+  };
+  for (const Mode& mode : {Mode{"quantities", true}, Mode{"two-parameters", false}}) {
+    SCOPED_TRACE(mode.name);
+    if (!mode.legend) {
+      // Two parameters at once, chosen from the menu as a user does.
+      HandleNextDialog([](wxDialog& dialog) { PressButton(dialog, wxID_OK); }, "");
+      ASSERT_TRUE(MenuEnabled(ID_SHOW_DUAL_PARAMETERS));
+      Command(ID_SHOW_DUAL_PARAMETERS);
+      Pump();
+      ASSERT_EQ(view.Settings().currentParam, ParamDual);
+    }
+    ASSERT_TRUE(MenuEnabled(ID_FILE_PRINT_PREVIEW));
+    Command(ID_FILE_PRINT_PREVIEW);
+    Pump();
+    Pump();
+    wxImage previewImage;
+    wxPreviewFrame* preview =
+        OpenPrintPreview(std::string("schematic-print-preview-") + mode.name, previewImage);
+    ASSERT_NE(preview, nullptr);
+    ASSERT_TRUE(previewImage.IsOk());
+    // The page in the preview holds the drifts in their ranges' colours (with two parameters
+    // the airways take the foreground's, their values their own colours).
+    if (mode.legend) {
+      EXPECT_GT(CountColour(previewImage, {0, 255, 0}), 20);
+    }
+    preview->Destroy();
+    Pump();
+    // The same page as the printout draws it for the printer.
+    layout = layoutNow();
+    const wxRect network(layout.network.left, layout.network.top, layout.network.Width(),
+                         layout.network.Height());
+    const wxBitmap page = PrintedPage(view, false);
+    SavePicture(page, std::string("schematic-printed-window-") + mode.name);
+    const wxImage printed = page.ConvertToImage();
+    const Colour paper{255, 255, 255};
+    // Nothing outside the margins; the network in its part of the page.
+    EXPECT_EQ(InkIn(printed, wxRect(0, 0, rect.left - 1, size.GetHeight()), paper), 0);
+    EXPECT_EQ(InkIn(printed, wxRect(rect.right + 1, 0, size.GetWidth(), size.GetHeight()), paper),
+              0);
+    EXPECT_EQ(InkIn(printed, wxRect(0, 0, size.GetWidth(), rect.top - 1), paper), 0);
+    EXPECT_EQ(InkIn(printed, wxRect(0, rect.bottom + 1, size.GetWidth(), 200), paper), 0);
+    EXPECT_GT(InkIn(printed, network, paper), 500);
+    // The title block at the top left, above the network.
+    const wxRect titleBand(rect.left, rect.top, rect.right - rect.left,
+                           network.GetTop() - rect.top);
+    EXPECT_GT(InkIn(printed, titleBand, paper), 100);
+    // The legend's rows at the bottom right, below the network; none with two parameters.
+    const wxRect legendBand(rect.left, network.GetBottom() + 1, rect.right - rect.left,
+                            rect.bottom - network.GetBottom() - 1);
+    if (mode.legend) {
+      EXPECT_GT(legendBand.GetHeight(), 60);
+      EXPECT_GT(InkIn(printed, legendBand, paper), 200);
+    } else {
+      EXPECT_LE(legendBand.GetHeight(), 1);
+      EXPECT_EQ(InkIn(printed, legendBand, paper), 0);
+    }
+  }
 }
 
 TEST_F(SchematicDrawingTest, PrintingTheWindowShownOrEverything) {
