@@ -21,6 +21,7 @@
 #include "app/main_frame.h"
 #include "app/registrations.h"
 #include "windowkit/resource_ui.h"
+#include "app/settings_file.h"
 #include "app/shell_services.h"
 #include "windowkit/wx_dialog_host.h"
 #include "app/wx_host.h"
@@ -143,9 +144,8 @@ void CGalvwinApp::OpenConfiguration() {
   std::error_code ec;
   if (!folder.empty()) std::filesystem::create_directories(folder, ec);
   const std::filesystem::path file = folder / (registryKey_.utf8_string() + ".conf");
-  config_ =
-      std::make_unique<wxFileConfig>(registryKey_, wxEmptyString, wxString::FromUTF8(file.string()),
-                                     wxEmptyString, wxCONFIG_USE_LOCAL_FILE);
+  // What the user adds to the file while the program runs is kept when the program writes it.
+  config_ = std::make_unique<SettingsFile>(registryKey_, file);
   recentFiles_ = std::make_unique<wxFileHistory>(ID_FILE_MRU_COUNT, WxId(ID_FILE_MRU_FILE1));
   recentFiles_->SetMenuPathStyle(wxFH_PATH_SHOW_ALWAYS);
   config_->SetPath("/Recent File List");

@@ -287,6 +287,7 @@ bool CGalvwinDoc::RunSorvaKernel(const std::filesystem::path& kernelFolder) {
   setup.kernelFolder = kernelFolder;
   setup.runFolder = folder;
   setup.timeout = m_fireRun.timeout;
+  if (!GetPathName().empty()) setup.keptFiles.push_back(GetPathName());
   if (run.Start(setup)) {
     ProgressWait wait;
     wait.title = LoadResString(IDS_FIRE_RUN_TITLE);
@@ -305,6 +306,13 @@ bool CGalvwinDoc::RunSorvaKernel(const std::filesystem::path& kernelFolder) {
       return false;
     case KernelRunState::kCancelled:
       ShowMessage(IDS_FIRE_RUN_CANCELLED, LoadResString(IDS_FIRE_RUN_CANCELLED));
+      return false;
+    case KernelRunState::kFilesGone:
+      // The working copy lives elsewhere and stays open: only the saved file went.
+      ShowMessage(IDS_FIRE_RUN_FILES_GONE,
+                  FormatString2(LoadResString(IDS_FIRE_RUN_FILES_GONE), run.MissingPath().string(),
+                                run.StageProgram()),
+                  MB_ICONSTOP);
       return false;
     case KernelRunState::kTimedOut: {
       const double minutes = static_cast<double>(setup.timeout.count()) / 60000.0;

@@ -137,6 +137,16 @@ bool SaveWorkingCopy(CDocumentBase& doc, CDaoDatabase& database,
 
 bool SaveDocumentTo(CDocumentBase& doc, std::filesystem::path target,
                     const std::function<bool(const std::filesystem::path&)>& save) {
+  std::error_code ec;
+  if (!target.empty() && !std::filesystem::is_directory(target.parent_path(), ec)) {
+    // The file's folder is gone (another program removed it): saving there can only fail, so
+    // the user chooses a place as Save As has it, starting from the nearest folder still there.
+    std::filesystem::path folder = target.parent_path();
+    while (folder.has_relative_path() && !std::filesystem::is_directory(folder, ec))
+      folder = folder.parent_path();
+    target = folder / target.filename();
+    if (!MainFrame().PromptForSaveFile(target)) return false;
+  }
   if (target.empty() && !MainFrame().PromptForSaveFile(target)) return false;
   if (target.empty() || !save(target)) return false;
   doc.SetPathName(target);

@@ -73,9 +73,9 @@ bool SaveWorkingCopy(CDocumentBase& doc, CDaoDatabase& database,
                      const std::filesystem::path& target, const WorkingCopyMessages& messages,
                      const std::function<void()>& dropRecordsets);
 
-// Save and Save As: saves to target, asking for a path first when target is empty (the main
-// frame's save prompt; a cancelled prompt saves nothing). The path becomes the document's after
-// a successful save. Answers whether the document was saved.
+// Save and Save As: saves to target, asking for a path first when target is empty or its folder
+// no longer exists (the main frame's save prompt; a cancelled prompt saves nothing). The path
+// becomes the document's after a successful save. Answers whether the document was saved.
 bool SaveDocumentTo(CDocumentBase& doc, std::filesystem::path target,
                     const std::function<bool(const std::filesystem::path&)>& save);
 

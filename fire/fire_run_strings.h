@@ -31,6 +31,9 @@ inline constexpr unsigned IDS_FIRE_KERNEL_RUNNING = 39762;
 inline constexpr unsigned IDS_FIRE_LISTING_TITLE = 39763;
 // The old listing cannot be removed before the run: "%1" the system's reason.
 inline constexpr unsigned IDS_FIRE_OLD_LISTING_KEPT = 39764;
+// A stage removed the run's folder or the model's file: "%1" what is gone, "%2" the stage's
+// program.
+inline constexpr unsigned IDS_FIRE_RUN_FILES_GONE = 39790;
 
 // The run's fixed texts: the status bar's steps and its messages.
 inline constexpr const char* kFireStatusGathering = "Gathering data for Sorva kernel.";

@@ -11,6 +11,7 @@ bool KernelRun::Start(const KernelRunSetup& setup) {
   setup_ = setup;
   stage_ = 0;
   error_.clear();
+  missing_.clear();
   deadline_ = std::chrono::steady_clock::now() + setup.timeout;
   return StartStage();
 }
@@ -39,6 +40,12 @@ bool KernelRun::StartStage() {
 bool KernelRun::Poll() {
   if (state_ != KernelRunState::kRunning) return true;
   if (!child_.Poll()) return false;
+  // A stage that took the run's folder or the model's file with it stops the run, however it
+  // ended: what follows would only fail for want of them.
+  if (child_.State() != ChildState::kCancelled && !FilesAreThere()) {
+    state_ = KernelRunState::kFilesGone;
+    return true;
+  }
   if (child_.State() == ChildState::kExited && child_.ExitCode() == 0) {
     if (++stage_ < KernelStages().size()) return !StartStage();  // over when it cannot start
     state_ = KernelRunState::kFinished;
@@ -48,6 +55,23 @@ bool KernelRun::Poll() {
     case ChildState::kTimedOut: state_ = KernelRunState::kTimedOut; break;
     case ChildState::kCancelled: state_ = KernelRunState::kCancelled; break;
     default: state_ = KernelRunState::kStageFailed; break;
+  }
+  return true;
+}
+
+bool KernelRun::FilesAreThere() {
+  std::error_code ec;
+  if (!std::filesystem::is_directory(setup_.runFolder, ec)) {
+    missing_ = setup_.runFolder;
+    return false;
+  }
+  for (const std::filesystem::path& file : setup_.keptFiles) {
+    // The file itself, not what a link there leads to.
+    if (!std::filesystem::exists(std::filesystem::symlink_status(file, ec))) {
+      // A file whose folder went with it: the folder is what the user must hear of.
+      missing_ = std::filesystem::is_directory(file.parent_path(), ec) ? file : file.parent_path();
+      return false;
+    }
   }
   return true;
 }

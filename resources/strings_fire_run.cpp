@@ -37,6 +37,10 @@ const galvres::StringEntry kEntries[] = {
     {galv::IDS_FIRE_LISTING_TITLE, "Fire Simulation Listing - %1"},
     {galv::IDS_FIRE_OLD_LISTING_KEPT,
      "The previous listing of the fire simulation kernel cannot be removed:\n%1"},
+    {galv::IDS_FIRE_RUN_FILES_GONE,
+     "The fire simulation was stopped: %1 is no longer there. The kernel's program %2 removed "
+     "it, and the kernel's results were not read.\n\nThe model you are working on is intact. "
+     "Save it to keep it; while its folder is missing, Save asks where to save it."},
 };
 const galvres::StringTable kTable(kEntries, sizeof kEntries / sizeof kEntries[0]);
 }  // namespace

@@ -6,9 +6,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <cstring>
 #include <system_error>
 #include <thread>
+
+#include "platform/process/child_descendants.h"
 
 extern char** environ;
 
@@ -17,6 +21,15 @@ namespace galv {
 namespace {
 
 constexpr std::chrono::milliseconds kPollStep{10};
+// How often a running child's adopted processes are looked for (so that one that ends before the
+// child is still known as the child's, and reaped).
+constexpr std::chrono::milliseconds kLookStep{100};
+// How long killing what is left may take: a process killed hands its own children to the program,
+// which kills them in turn.
+constexpr std::chrono::milliseconds kKillLimit{5000};
+
+// Tells the marks of the children of this process apart.
+std::atomic<unsigned long> childSerial{0};
 
 std::string SystemText(int error) { return std::system_category().message(error); }
 
@@ -44,6 +57,16 @@ int OpenOutput(const ChildProcessLaunch& launch, std::string& error) {
   const int fd = ::open(name, flags, 0644);
   if (fd < 0) error = PathError(launch.outputFile.empty() ? "/dev/null" : launch.outputFile, errno);
   return fd;
+}
+
+// The program's environment for the child: any mark it inherited replaced by the child's own.
+std::vector<std::string> ChildEnvironment(const std::string& mark) {
+  std::vector<std::string> entries;
+  const std::string prefix = std::string(kChildMarkName) + "=";
+  for (char** entry = environ; *entry != nullptr; ++entry)
+    if (std::strncmp(*entry, prefix.c_str(), prefix.size()) != 0) entries.emplace_back(*entry);
+  entries.push_back(mark);
+  return entries;
 }
 
 // Releases the spawn structures however Start ends.
@@ -105,11 +128,22 @@ bool ChildProcess::Start(const ChildProcessLaunch& launch, std::string& error) {
   for (std::string& text : texts) argv.push_back(text.data());
   argv.push_back(nullptr);
 
+  // 5. The environment, marked as this child's: whatever it starts inherits the mark.
+  mark_ = std::string(kChildMarkName) + "=" + std::to_string(::getpid()) + "." +
+          std::to_string(++childSerial);
+  std::vector<std::string> environment = ChildEnvironment(mark_);
+  std::vector<char*> envp;
+  for (std::string& entry : environment) envp.push_back(entry.data());
+  envp.push_back(nullptr);
+
+  // 6. The program adopts what the child leaves when its parent ends, for as long as it runs.
+  subreaper_ = std::make_unique<SubreaperScope>();
   pid_t pid = -1;
   const int rc = ::posix_spawn(&pid, launch.program.c_str(), &setup.actions, &setup.attributes,
-                               argv.data(), environ);
+                               argv.data(), envp.data());
   ::close(output);
   if (rc != 0) {
+    subreaper_.reset();
     // The system does not say which step failed: a missing working folder is the one the
     // program's path does not explain.
     std::error_code ec;
@@ -121,8 +155,14 @@ bool ChildProcess::Start(const ChildProcessLaunch& launch, std::string& error) {
   }
   pid_ = pid;
   state_ = ChildState::kRunning;
+  ending_ = false;
+  endState_ = ChildState::kRunning;
+  adopted_.clear();
+  signalled_.clear();
+  const auto now = std::chrono::steady_clock::now();
+  nextLook_ = now + kLookStep;
   hasDeadline_ = launch.timeout.count() > 0;
-  if (hasDeadline_) deadline_ = std::chrono::steady_clock::now() + launch.timeout;
+  if (hasDeadline_) deadline_ = now + launch.timeout;
   return true;
 }
 
@@ -138,23 +178,38 @@ void ChildProcess::Reap(int status) {
 
 bool ChildProcess::Poll() {
   if (state_ != ChildState::kRunning) return true;
-  int status = 0;
-  const pid_t done = ::waitpid(pid_, &status, WNOHANG);
-  if (done == pid_) {
-    Reap(status);
-    return true;
+  const auto now = std::chrono::steady_clock::now();
+  if (!ending_) {
+    // The leader is looked at without being reaped: while it is not, its id (the group's) cannot
+    // be handed to another process, and the group can be signalled safely.
+    siginfo_t info{};
+    const int rc = ::waitid(P_PID, static_cast<id_t>(pid_), &info, WEXITED | WNOHANG | WNOWAIT);
+    if (rc != 0 && errno != EINTR) {
+      // Reaped elsewhere (or never ours): nothing more can be learnt of it, and its id may be
+      // another's already.
+      state_ = ChildState::kKilledBySignal;
+      subreaper_.reset();
+      return true;
+    }
+    if (rc == 0 && info.si_pid == pid_) {
+      BeginEnding(ChildState::kRunning);
+    } else if (hasDeadline_ && now >= deadline_) {
+      BeginEnding(ChildState::kTimedOut);
+    } else {
+      if (now >= nextLook_) {
+        CatchAdopted(0, false);
+        nextLook_ = now + kLookStep;
+      }
+      return false;
+    }
   }
-  if (done < 0 && errno != EINTR) {
-    // Reaped elsewhere (or never ours): nothing more can be learnt of it.
-    state_ = ChildState::kKilledBySignal;
-    return true;
+  // The end under way: over once nothing is left, or at the end of the grace.
+  if (!NothingLeft()) {
+    if (std::chrono::steady_clock::now() < endBy_) return false;
+    KillWhatIsLeft();
   }
-  if (hasDeadline_ && std::chrono::steady_clock::now() >= deadline_) {
-    EndGroup();
-    state_ = ChildState::kTimedOut;
-    return true;
-  }
-  return false;
+  Finish();
+  return true;
 }
 
 void ChildProcess::Wait() {
@@ -163,30 +218,97 @@ void ChildProcess::Wait() {
 
 void ChildProcess::Cancel() {
   if (state_ != ChildState::kRunning) return;
-  EndGroup();
-  state_ = ChildState::kCancelled;
+  if (!ending_) BeginEnding(ChildState::kCancelled);
+  endState_ = ChildState::kCancelled;
+  bool left = !NothingLeft();
+  while (left && std::chrono::steady_clock::now() < endBy_) {
+    std::this_thread::sleep_for(kPollStep);
+    left = !NothingLeft();
+  }
+  if (left) KillWhatIsLeft();
+  Finish();
 }
 
-void ChildProcess::EndGroup() {
-  // 1. Ask the whole group to end.
+void ChildProcess::BeginEnding(ChildState endState) {
+  ending_ = true;
+  endState_ = endState;
+  endBy_ = std::chrono::steady_clock::now() + grace_;
+  // 1. The whole group is asked to end (the adopted processes are asked as they are found).
   ::kill(-pid_, SIGTERM);
-  // 2. Give it the grace to do so; the leader is looked at without being reaped, so that its
-  //    id (the group's) cannot be handed to another process before step 3.
-  const auto until = std::chrono::steady_clock::now() + grace_;
-  while (std::chrono::steady_clock::now() < until) {
-    siginfo_t info{};
-    if (::waitid(P_PID, static_cast<id_t>(pid_), &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
-        info.si_pid == pid_)
-      break;
-    std::this_thread::sleep_for(kPollStep);
-  }
-  // 3. Whatever is left of the group, the leader included, is killed.
-  ::kill(-pid_, SIGKILL);
-  // 4. The leader is reaped.
+}
+
+bool ChildProcess::NothingLeft() { return !CatchAdopted(SIGTERM, false); }
+
+void ChildProcess::KillWhatIsLeft() {
+  // 2. After the grace, the group and every adopted process of the child's are killed, and then
+  //    those they leave in turn.
+  const auto until = std::chrono::steady_clock::now() + kKillLimit;
+  do {
+    ::kill(-pid_, SIGKILL);
+    if (!CatchAdopted(SIGKILL, true)) return;
+    std::this_thread::sleep_for(kPollStep / 5);
+  } while (std::chrono::steady_clock::now() < until);
+}
+
+void ChildProcess::Finish() {
+  // 3. The leader is reaped, its group empty; the program stops adopting.
   int status = 0;
-  while (::waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
+  pid_t done = -1;
+  while ((done = ::waitpid(pid_, &status, 0)) < 0 && errno == EINTR) {
   }
-  Reap(status);
+  if (done == pid_) {
+    Reap(status);
+  } else {
+    state_ = ChildState::kKilledBySignal;
+    signal_ = 0;
+  }
+  if (endState_ == ChildState::kTimedOut || endState_ == ChildState::kCancelled) state_ = endState_;
+  ending_ = false;
+  adopted_.clear();
+  signalled_.clear();
+  subreaper_.reset();
+}
+
+bool ChildProcess::CatchAdopted(int signal, bool again) {
+  const pid_t self = ::getpid();
+  bool left = false;
+  std::set<pid_t> seen;
+  for (const ProcessEntry& process : ListProcesses()) {
+    const bool inGroup = process.group == pid_;
+    if (process.pid == pid_) {
+      left = left || !process.ended;
+      continue;
+    }
+    if (process.parent != self) {
+      // A process of the group whose parent is not the program: it is signalled with the group,
+      // and adopted when its parent ends.
+      left = left || (inGroup && !process.ended);
+      continue;
+    }
+    // A child of the program: the child's when it was known to be, when it is in the group, or
+    // when it bears the mark (which an ended process no longer shows). Any other is left alone.
+    const bool ours = inGroup || adopted_.count(process.pid) != 0 ||
+                      (!process.ended && ProcessEnvironmentHas(process.pid, mark_));
+    if (!ours) continue;
+    if (process.ended) {
+      int status = 0;
+      if (::waitpid(process.pid, &status, WNOHANG) == process.pid) {
+        adopted_.erase(process.pid);
+        signalled_.erase(process.pid);
+        // Its own children were handed to the program when it ended: look again for them.
+        left = true;
+      }
+      continue;
+    }
+    seen.insert(process.pid);
+    adopted_.insert(process.pid);
+    left = true;
+    if (signal != 0 && (again || signalled_.insert(process.pid).second))
+      ::kill(process.pid, signal);
+  }
+  // Those no longer listed were reaped elsewhere.
+  std::erase_if(adopted_, [&seen](pid_t pid) { return seen.count(pid) == 0; });
+  return left;
 }
 
 }  // namespace galv

@@ -1,21 +1,36 @@
 #pragma once
 // A program the program starts and waits for (the fire kernel): started from an argument vector,
 // never through a shell, in a working folder of its own (the program's own working folder never
-// changes), with its standard output and standard error in a file, in a process group of its own
-// so that a timeout or a cancel ends everything it started, and with its exit status kept.
+// changes), with its standard output and standard error in a file, in a process group of its own,
+// and with its exit status kept.
+//
+// Nothing the child starts outlives it. When the child ends (whatever its status), runs past its
+// timeout or is cancelled, its group is ended (SIGTERM, the grace, SIGKILL); the processes that
+// left the group (setsid, a group of their own) are caught too: while the child runs, the program
+// is the subreaper of its descendants (child_descendants.h), so that such a process is adopted by
+// the program when its parent ends, and told from the program's other children by the mark it
+// inherits in its environment; each is ended and reaped with the group.
 //
 // The wait is the caller's: Poll() answers at once, so that a window can keep drawing and offer
-// Cancel between two polls; Wait() blocks for callers without one.
+// Cancel between two polls (the grace of a child that ended and left processes behind passes
+// between polls too); Wait() blocks for callers without one.
 //
 // Tests: tests/platform/child_process_test.cpp.
 #include <sys/types.h>
 
 #include <chrono>
 #include <filesystem>
+#include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "platform/process/child_descendants.h"
+
 namespace galv {
+
+// The name of the environment entry that marks every process a child starts as the child's.
+inline constexpr const char* kChildMarkName = "GALVWIN_CHILD_MARK";
 
 // How the output file is opened. Neither follows a symbolic link at the file's name.
 enum class ChildOutput {
@@ -60,12 +75,14 @@ class ChildProcess {
   // when the output file cannot be made or the program cannot be started (missing, not
   // executable, the working folder missing).
   bool Start(const ChildProcessLaunch& launch, std::string& error);
-  // Answers at once whether the child is over; a child past its timeout has its group ended
-  // here first.
+  // Answers at once whether the child is over: it has ended and nothing it started is left
+  // running (what is left has had its grace and been killed). A child past its timeout has its
+  // group ended.
   bool Poll();
   // Polls until the child is over.
   void Wait();
-  // Ends the group of a running child (nothing for one that is over).
+  // Ends the group of a running child and what it started, waiting out the grace (nothing for
+  // one that is over).
   void Cancel();
 
   ChildState State() const { return state_; }
@@ -75,8 +92,20 @@ class ChildProcess {
   pid_t Id() const { return pid_; }
 
  private:
-  // SIGTERM to the group, the grace, SIGKILL to what is left; the child reaped.
-  void EndGroup();
+  // The child's end begins: SIGTERM to its group and to the processes it left that the program
+  // adopted; the state it will take when all is over.
+  void BeginEnding(ChildState endState);
+  // Whether nothing of the child's is left running (the processes it left that ended are reaped);
+  // a process newly adopted is asked to end.
+  bool NothingLeft();
+  // SIGKILL to the group and to every adopted process of the child's, until none is left.
+  void KillWhatIsLeft();
+  // The leader reaped, the subreaper released: the child is over.
+  void Finish();
+  // The program's children that the child left: adopted by the program, in the child's group or
+  // bearing its mark. Those that ended are reaped; `signal` (0: none) is sent to the others,
+  // once per process unless `again`. Answers whether one of them is still running.
+  bool CatchAdopted(int signal, bool again);
   void Reap(int status);
 
   ChildState state_ = ChildState::kNotStarted;
@@ -86,6 +115,18 @@ class ChildProcess {
   std::chrono::steady_clock::time_point deadline_{};
   bool hasDeadline_ = false;
   std::chrono::milliseconds grace_{2000};
+  // The mark this child's processes carry in their environment ("NAME=value").
+  std::string mark_;
+  std::unique_ptr<SubreaperScope> subreaper_;
+  // The adopted processes known as the child's (not reaped yet), and those already signalled.
+  std::set<pid_t> adopted_;
+  std::set<pid_t> signalled_;
+  // The end under way: the state it leads to, and when the grace is over.
+  bool ending_ = false;
+  ChildState endState_ = ChildState::kExited;
+  std::chrono::steady_clock::time_point endBy_{};
+  // While the child runs, the processes it leaves are looked for now and then.
+  std::chrono::steady_clock::time_point nextLook_{};
 };
 
 }  // namespace galv

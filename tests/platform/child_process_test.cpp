@@ -1,21 +1,27 @@
 // Child processes: the argument vector and the working folder reach the child untouched (no
 // shell reads them), its output lands in the file, its exit status is kept, and a timeout or a
-// cancel ends its whole process group, helpers that ignore the request to end included.
+// cancel ends its whole process group, helpers that ignore the request to end included; when the
+// child ends, nothing it started is left running, the helpers that left its group included, and
+// the program's other children are left alone.
 #include "platform/process/child_process.h"
 
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <fstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "tests/support/file_checks.h"
 #include "tests/support/finished_process.h"
+#include "tests/support/script_kernel.h"
 #include "tests/support/temp_dir.h"
 
 namespace galv::test {
@@ -251,6 +257,136 @@ TEST_F(ChildProcessTest, AChildStillRunningIsEndedWithItsObject) {
   }
   ASSERT_GT(helper, 0);
   EXPECT_TRUE(EndsSoon(helper));
+}
+
+// A script that leaves the helpers of StartHelpersScript behind, then ends as `end` says.
+ChildProcessLaunch LeavesHelpers(const std::filesystem::path& folder, const std::string& end) {
+  ChildProcessLaunch launch;
+  launch.program = "/bin/sh";
+  launch.arguments = {"-c", StartHelpersScript() + end + "\n"};
+  launch.workingFolder = folder;
+  launch.grace = milliseconds(300);
+  return launch;
+}
+
+// Mended fault: what a stage started in the background outlived it when it ended, whatever its
+// end; only a timeout or Cancel ended the group, and a helper in a session of its own escaped
+// even those.
+TEST_F(ChildProcessTest, NothingAChildStartedOutlivesItsEnd) {
+  struct Case {
+    const char* end;
+    ChildState state;
+    int exitCode;
+    int signal;
+  };
+  const Case cases[] = {
+      {"exit 0", ChildState::kExited, 0, 0},
+      {"exit 5", ChildState::kExited, 5, 0},
+      {"kill -KILL $$", ChildState::kKilledBySignal, -1, SIGKILL},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.end);
+    const std::filesystem::path folder = dir_ / ("case " + std::to_string(&c - cases));
+    std::filesystem::create_directories(folder);
+    ChildProcessLaunch launch = LeavesHelpers(folder, c.end);
+    launch.outputFile = folder / "output.txt";
+    std::string error;
+    ASSERT_TRUE(child_.Start(launch, error)) << error;
+    child_.Wait();
+    EXPECT_EQ(child_.State(), c.state) << ReadBytes(folder / "output.txt");
+    if (c.state == ChildState::kExited)
+      EXPECT_EQ(child_.ExitCode(), c.exitCode);
+    else
+      EXPECT_EQ(child_.Signal(), c.signal);
+    for (const long helper : HelperIds(folder)) {
+      ASSERT_GT(helper, 0);
+      EXPECT_TRUE(ProcessIsGone(helper)) << "the helper " << helper << " outlived the child";
+    }
+  }
+}
+
+TEST_F(ChildProcessTest, TheProgramsOtherChildrenAreLeftAlone) {
+  // A child of the program's own, started before the child and one started while it runs.
+  auto startSleeper = [] {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      ::execl("/bin/sleep", "sleep", "30", static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+    return pid;
+  };
+  const pid_t before = startSleeper();
+  ASSERT_GT(before, 0);
+  ChildProcessLaunch launch = LeavesHelpers(dir_.path(), "exit 0");
+  launch.outputFile = output_;
+  std::string error;
+  ASSERT_TRUE(child_.Start(launch, error)) << error;
+  const pid_t during = startSleeper();
+  ASSERT_GT(during, 0);
+  child_.Wait();
+  EXPECT_EQ(child_.State(), ChildState::kExited);
+  for (const long helper : HelperIds(dir_.path())) EXPECT_TRUE(ProcessIsGone(helper)) << helper;
+  // Still running, and still the program's to wait for.
+  for (const pid_t other : {before, during}) {
+    int status = 0;
+    EXPECT_EQ(::waitpid(other, &status, WNOHANG), 0) << other << " was ended or reaped";
+    ::kill(other, SIGKILL);
+    EXPECT_EQ(::waitpid(other, &status, 0), other);
+  }
+}
+
+// Whether the system counts the program as its descendants' subreaper.
+bool SubreaperFlag() {
+  int flag = 0;
+  EXPECT_EQ(::prctl(PR_GET_CHILD_SUBREAPER, &flag, 0, 0, 0), 0);
+  return flag != 0;
+}
+
+TEST_F(ChildProcessTest, TheProgramIsTheSubreaperOnlyWhileAChildRuns) {
+  ASSERT_FALSE(SubreaperFlag());
+  ChildProcessLaunch launch = Shell("sleep 0.2");
+  launch.outputFile = output_;
+  std::string error;
+  ASSERT_TRUE(child_.Start(launch, error)) << error;
+  EXPECT_TRUE(SubreaperFlag());
+  {
+    // A second child at the same time: the flag stays until the last one is over.
+    ChildProcess second;
+    ASSERT_TRUE(second.Start(Shell("exit 0"), error)) << error;
+    second.Wait();
+    EXPECT_TRUE(SubreaperFlag());
+  }
+  child_.Wait();
+  EXPECT_FALSE(SubreaperFlag());
+  // A program that was a subreaper already stays one.
+  ASSERT_EQ(::prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0), 0);
+  Run(Shell("exit 0"));
+  EXPECT_TRUE(SubreaperFlag());
+  ::prctl(PR_SET_CHILD_SUBREAPER, 0, 0, 0, 0);
+  // Cancelled or started in vain, the same.
+  ASSERT_TRUE(child_.Start(Shell("sleep 100"), error)) << error;
+  child_.Cancel();
+  EXPECT_FALSE(SubreaperFlag());
+  ChildProcessLaunch missing;
+  missing.program = dir_ / "no such program";
+  EXPECT_FALSE(child_.Start(missing, error));
+  EXPECT_FALSE(SubreaperFlag());
+}
+
+TEST_F(ChildProcessTest, TheChildsProcessesBearItsMarkAndAnInheritedMarkIsReplaced) {
+  ::setenv(kChildMarkName, "inherited", 1);
+  ChildProcessLaunch launch = Shell("env | grep GALVWIN_CHILD_MARK; sh -c 'env | grep MARK'");
+  Run(launch);
+  ::unsetenv(kChildMarkName);
+  const std::string output = ReadBytes(output_);
+  EXPECT_EQ(output.find("inherited"), std::string::npos) << output;
+  const std::size_t first = output.find('\n');
+  ASSERT_NE(first, std::string::npos) << output;
+  // The same mark twice: the child's and its own child's.
+  EXPECT_EQ(output.substr(first + 1), output.substr(0, first + 1));
+  EXPECT_EQ(output.rfind(std::string(kChildMarkName) + "=" + std::to_string(::getpid()) + ".", 0),
+            0u)
+      << output;
 }
 
 }  // namespace

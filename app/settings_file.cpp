@@ -1,0 +1,159 @@
+#include "app/settings_file.h"
+
+#include <map>
+#include <vector>
+
+#include <wx/mstream.h>
+#include <wx/tokenzr.h>
+#include <wx/wfstream.h>
+
+namespace galv {
+
+namespace {
+
+// Every entry of the config, by absolute name, with its text as written (no variables expanded).
+void CollectEntries(wxFileConfig& config, const wxString& group,
+                    std::map<wxString, wxString>& entries) {
+  config.SetPath(group.empty() ? wxString("/") : group);
+  std::vector<wxString> names, groups;
+  wxString name;
+  long index = 0;
+  for (bool more = config.GetFirstEntry(name, index); more; more = config.GetNextEntry(name, index))
+    names.push_back(name);
+  for (bool more = config.GetFirstGroup(name, index); more; more = config.GetNextGroup(name, index))
+    groups.push_back(name);
+  for (const wxString& entry : names) {
+    wxString value;
+    config.Read(entry, &value);
+    entries[group + "/" + entry] = value;
+  }
+  for (const wxString& sub : groups) CollectEntries(config, group + "/" + sub, entries);
+}
+
+// The config's entries, its current path kept.
+std::map<wxString, wxString> AllEntries(wxFileConfig& config) {
+  const wxString path = config.GetPath();
+  const bool expand = config.IsExpandingEnvVars();
+  config.SetExpandEnvVars(false);
+  std::map<wxString, wxString> entries;
+  CollectEntries(config, wxString(), entries);
+  config.SetExpandEnvVars(expand);
+  config.SetPath(path.empty() ? wxString("/") : path);
+  return entries;
+}
+
+}  // namespace
+
+SettingsFile::SettingsFile(const wxString& appName, const std::filesystem::path& file)
+    : wxFileConfig(appName, wxEmptyString, wxString::FromUTF8(file.string()), wxEmptyString,
+                   wxCONFIG_USE_LOCAL_FILE),
+      file_(file) {}
+
+SettingsFile::~SettingsFile() {
+  Flush();
+  // Written above when there was anything to write: the base class must not write its own copy
+  // over the merged one.
+  DisableAutoSave();
+}
+
+wxString SettingsFile::FullKey(const wxString& key) const {
+  std::vector<wxString> parts;
+  const wxString path = key.StartsWith("/") ? key : GetPath() + "/" + key;
+  wxStringTokenizer tokens(path, "/");
+  while (tokens.HasMoreTokens()) {
+    const wxString part = tokens.GetNextToken();
+    if (part.empty() || part == ".") continue;
+    if (part == "..") {
+      if (!parts.empty()) parts.pop_back();
+      continue;
+    }
+    parts.push_back(part);
+  }
+  wxString full;
+  for (const wxString& part : parts) full += "/" + part;
+  return full.empty() ? wxString("/") : full;
+}
+
+bool SettingsFile::Changed(const wxString& fullKey) const {
+  if (changedEntries_.count(fullKey) != 0) return true;
+  for (const wxString& group : changedGroups_)
+    if (group == "/" || fullKey.StartsWith(group + "/")) return true;
+  return false;
+}
+
+void SettingsFile::MergeTheFile() {
+  std::error_code ec;
+  const bool present = std::filesystem::exists(file_, ec);
+  if (ec) return;
+  std::map<wxString, wxString> onDisk;
+  if (present) {
+    wxFileInputStream in(wxString::FromUTF8(file_.string()));
+    // A file that cannot be read now cannot say what others changed: the settings held stand.
+    if (!in.IsOk()) return;
+    wxFileConfig file(in);
+    onDisk = AllEntries(file);
+  }
+  // 1. What the file holds of the entries the program left alone is taken as it is there.
+  const std::map<wxString, wxString> held = AllEntries(*this);
+  for (const auto& [key, value] : onDisk) {
+    if (Changed(key)) continue;
+    const auto found = held.find(key);
+    if (found == held.end() || found->second != value) wxFileConfig::DoWriteString(key, value);
+  }
+  // 2. Those the file no longer has are gone.
+  for (const auto& [key, value] : held)
+    if (onDisk.count(key) == 0 && !Changed(key)) wxFileConfig::DeleteEntry(key, true);
+}
+
+bool SettingsFile::Flush(bool currentOnly) {
+  if (changedEntries_.empty() && changedGroups_.empty()) return true;
+  MergeTheFile();
+  if (!wxFileConfig::Flush(currentOnly)) return false;
+  changedEntries_.clear();
+  changedGroups_.clear();
+  return true;
+}
+
+bool SettingsFile::RenameEntry(const wxString& oldName, const wxString& newName) {
+  changedEntries_.insert(FullKey(oldName));
+  changedEntries_.insert(FullKey(newName));
+  return wxFileConfig::RenameEntry(oldName, newName);
+}
+
+bool SettingsFile::RenameGroup(const wxString& oldName, const wxString& newName) {
+  changedGroups_.insert(FullKey(oldName));
+  changedGroups_.insert(FullKey(newName));
+  return wxFileConfig::RenameGroup(oldName, newName);
+}
+
+bool SettingsFile::DeleteEntry(const wxString& key, bool groupIfEmptyAlso) {
+  changedEntries_.insert(FullKey(key));
+  return wxFileConfig::DeleteEntry(key, groupIfEmptyAlso);
+}
+
+bool SettingsFile::DeleteGroup(const wxString& key) {
+  changedGroups_.insert(FullKey(key));
+  return wxFileConfig::DeleteGroup(key);
+}
+
+bool SettingsFile::DeleteAll() {
+  changedGroups_.insert("/");
+  return wxFileConfig::DeleteAll();
+}
+
+bool SettingsFile::DoWriteString(const wxString& key, const wxString& value) {
+  changedEntries_.insert(FullKey(key));
+  return wxFileConfig::DoWriteString(key, value);
+}
+
+bool SettingsFile::DoWriteLong(const wxString& key, long value) {
+  changedEntries_.insert(FullKey(key));
+  return wxFileConfig::DoWriteLong(key, value);
+}
+
+bool SettingsFile::DoWriteBinary(const wxString& key, const wxMemoryBuffer& buffer) {
+  changedEntries_.insert(FullKey(key));
+  return wxFileConfig::DoWriteBinary(key, buffer);
+}
+
+}  // namespace galv
