@@ -6,8 +6,8 @@
 // line that is not a whole number, and a file that ends between a code and its value.
 //
 // A UTF-8 byte-order mark at the start of the file is passed over (it says that the file's texts
-// are UTF-8). Line ends may be LF or CR LF; Ctrl-Z is an ordinary byte. Values keep their blanks (a text may
-// begin with one); the number readers below take blanks around a number.
+// are UTF-8). Line ends may be LF or CR LF; Ctrl-Z is an ordinary byte. Values keep their blanks
+// (a text may begin with one); the number readers below take blanks around a number.
 // Cases: tests/importers/dxf_reader_test.cpp.
 #include <cstddef>
 #include <cstdint>

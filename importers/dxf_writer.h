@@ -41,8 +41,9 @@ struct DxfTextEntity {
 
 class DxfWriter {
  public:
-  // HEADER ($ACADVER, $DWGCODEPAGE, $LIMMIN, $LIMMAX), the LAYER table with one entry per name (each written once, in
-  // the order given; its count the number of entries), and the opening of ENTITIES.
+  // HEADER ($ACADVER, $DWGCODEPAGE, $LIMMIN, $LIMMAX), the LAYER table with one entry per name
+  // (each written once, in the order given; its count the number of entries), and the opening
+  // of ENTITIES.
   void WriteHeader(const std::vector<std::string>& layers);
   void WriteLine(std::string_view layer, const DxfXyz& from, const DxfXyz& to);
   void WriteCircle(std::string_view layer, const DxfXyz& centre, double radius);
