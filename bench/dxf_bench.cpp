@@ -3,9 +3,11 @@
 //   included, whose chosen layer holds about 8,000 line segments (a grid of 64 by 64 points
 //   drawn as lines, polylines and light polylines) and 1,500 texts: reading it, and the whole
 //   File Open road into a new model with every record written;
-// - the export of the largest model (10,000 branches, 7,000 junctions), file written.
+// - the export of the largest model (10,000 branches, 7,000 junctions), file written;
+// - reading the bytes of a 16 MB drawing file, against one read into a buffer of its size.
 // The plain reference of the machine: one pass over the drawing's bytes that converts every
 // line to a number.
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -20,6 +22,7 @@
 #include "importers/dxf_dialogs.h"
 #include "importers/dxf_drawing.h"
 #include "importers/dxf_export.h"
+#include "importers/dxf_file.h"
 #include "importers/dxf_import.h"
 #include "platform/host/dialogs.h"
 #include "tests/importers/dxf_drawing_builder.h"
@@ -170,6 +173,46 @@ void BM_ExportLargestModel(benchmark::State& state) {
   state.counters["MB"] = static_cast<double>(std::filesystem::file_size(target, ec)) / 1e6;
 }
 BENCHMARK(BM_ExportLargestModel)->Arg(0)->Arg(5)->Unit(benchmark::kMillisecond);
+
+// The bytes of a drawing file of 16 MB (the generated drawing, repeated) read as the import
+// reads them, after the check that it is a regular file within the import's size; beside it the
+// reference of the same file read in one read into a buffer sized from the file.
+const std::filesystem::path& LargeDrawingFile() {
+  static ScratchFolder folder;
+  static const std::filesystem::path path = [] {
+    const std::filesystem::path file = folder.File("large.dxf");
+    std::ofstream out(file, std::ios::binary);
+    for (std::size_t written = 0; written < (std::size_t{16} << 20); written += Drawing().size())
+      out << Drawing();
+    return file;
+  }();
+  return path;
+}
+
+void BM_ReadDxfFileBytes(benchmark::State& state) {
+  const std::filesystem::path& path = LargeDrawingFile();
+  for (auto _ : state) {
+    DxfFileRead read = ReadDxfFileBytes(path, kDxfMaxFileBytes);
+    if (read.failure != DxfFileRead::Failure::kNone) state.SkipWithError("the file was refused");
+    benchmark::DoNotOptimize(read.bytes.data());
+  }
+  std::error_code ec;
+  state.counters["MB"] = static_cast<double>(std::filesystem::file_size(path, ec)) / 1e6;
+}
+BENCHMARK(BM_ReadDxfFileBytes)->Unit(benchmark::kMillisecond);
+
+void BM_ReferenceOneRead(benchmark::State& state) {
+  const std::filesystem::path& path = LargeDrawingFile();
+  for (auto _ : state) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    std::string bytes(static_cast<std::size_t>(std::filesystem::file_size(path)), '\0');
+    const std::size_t read = std::fread(bytes.data(), 1, bytes.size(), file);
+    std::fclose(file);
+    if (read != bytes.size()) state.SkipWithError("short read");
+    benchmark::DoNotOptimize(bytes.data());
+  }
+}
+BENCHMARK(BM_ReferenceOneRead)->Unit(benchmark::kMillisecond);
 
 // The plain reference: every line of the drawing converted with strtod.
 void BM_ReferenceDxfLineScan(benchmark::State& state) {

@@ -4,54 +4,12 @@
 #include <unordered_set>
 
 #include "importers/dxf_entity_reader.h"
+#include "importers/dxf_text_codec.h"
 #include "platform/text/number_text.h"
-#include "platform/text/windows1252.h"
 
 namespace galv {
 
 namespace {
-
-// The length of the well-formed UTF-8 sequence at text[i], or 0 when none starts there.
-std::size_t Utf8SequenceLength(std::string_view text, std::size_t i) {
-  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-  const unsigned char lead = byte(i);
-  if (lead < 0x80) return 1;
-  std::size_t length = 0;
-  unsigned char low = 0x80, high = 0xBF;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    if (lead == 0xE0) low = 0xA0;
-    if (lead == 0xED) high = 0x9F;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    if (lead == 0xF0) low = 0x90;
-    if (lead == 0xF4) high = 0x8F;
-  } else {
-    return 0;
-  }
-  if (i + length > text.size() || byte(i + 1) < low || byte(i + 1) > high) return 0;
-  for (std::size_t k = 2; k < length; ++k)
-    if ((byte(i + k) & 0xC0) != 0x80) return 0;
-  return length;
-}
-
-bool IsUtf8(std::string_view text) {
-  for (std::size_t i = 0; i < text.size();) {
-    const std::size_t length = Utf8SequenceLength(text, i);
-    if (length == 0) return false;
-    i += length;
-  }
-  return true;
-}
-
-// A text of the file as UTF-8: a UTF-8 drawing's as it stands (unless it is not well formed),
-// an older drawing's as Windows-1252.
-std::string TextOfDrawing(std::string_view bytes, bool utf8) {
-  if (utf8 && IsUtf8(bytes)) return std::string(bytes);
-  return Windows1252ToUtf8(bytes);
-}
 
 bool IsLineWork(std::string_view type) {
   return type == dxf::kLine || type == dxf::kPolyline || type == dxf::kLwPolyline;
@@ -224,7 +182,7 @@ class LayerCollector {
         case 10: read = Number(pair, text.x); break;
         case 20: read = Number(pair, text.y); break;
         case 50: read = Number(pair, text.rotation); break;
-        case 1: text.text = TextOfDrawing(pair.value, reader_.TextsAreUtf8()); break;
+        case 1: text.text = DecodeDxfText(pair.value, reader_.TextsAreUtf8()); break;
         default: break;
       }
       if (!read) return;
@@ -280,7 +238,7 @@ DxfLayerScan ScanDxfLayers(std::string_view bytes, const DxfLimits& limits) {
     return scan;
   }
   for (const std::string_view name : names)
-    scan.layers.push_back({std::string(name), TextOfDrawing(name, reader.TextsAreUtf8())});
+    scan.layers.push_back({std::string(name), DecodeDxfText(name, reader.TextsAreUtf8())});
   return scan;
 }
 

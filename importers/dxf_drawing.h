@@ -17,7 +17,9 @@
 //   joins the next; a closed one (70, bit value 1; its other bits do not matter) also joins the
 //   last to the first.
 // - TEXT: its start point (10/20; its Z is not used), its rotation (50, degrees) and its text
-//   (1), taken as UTF-8 in a drawing of version AC1021 or later and as Windows-1252 before.
+//   (1), taken as UTF-8 in a drawing of version AC1021 or later or one that begins with the
+//   UTF-8 byte-order mark, and as Windows-1252 otherwise; its \U+XXXX escapes decoded, and cut
+//   at a NUL character (dxf_text_codec.h). Layer names are shown to the user the same way.
 // A coordinate the entity does not give is 0 (an LWPOLYLINE's Z: its elevation). A value of a
 // group the import reads that is not a number refuses the file.
 // Cases: tests/importers/dxf_reader_test.cpp.

@@ -7,7 +7,8 @@
 // starts nothing. Reading stops at 0/EOF.
 //
 // From the HEADER section it keeps the drawing's version ($ACADVER), which tells how its texts
-// are written (UTF-8 from version AC1021 on, the Windows code page before).
+// are written (UTF-8 from version AC1021 on, the Windows code page before; UTF-8 in any version
+// when the file begins with the UTF-8 byte-order mark).
 //
 // Refusals (beyond those of the pair reader): more entities than the limit, an ENTITIES section
 // without its ENDSEC.
@@ -45,8 +46,9 @@ class DxfEntityReader {
   void Refuse(DxfProblem problem, std::size_t line, std::string detail = {}) {
     pairs_.Refuse(problem, line, std::move(detail));
   }
-  // Whether the drawing writes its texts in UTF-8 (its version is AC1021 or later).
-  bool TextsAreUtf8() const { return utf8_; }
+  // Whether the drawing writes its texts in UTF-8 (its version is AC1021 or later, or the file
+  // begins with the UTF-8 byte-order mark).
+  bool TextsAreUtf8() const { return utf8_ || pairs_.HasUtf8Mark(); }
 
  private:
   void ReadHeaderPair(const DxfPair& pair);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -45,6 +46,13 @@ int ResultKindOfParameter(int index) {
   return index >= 0 && index < 9 ? kKinds[index] : -1;
 }
 
+// Layer names do not tell case apart.
+std::string LowerCase(std::string_view name) {
+  std::string key(name);
+  for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return key;
+}
+
 // The three coordinates of a junction whose position is wholly known.
 const CJunction* Placed(const JunctionMap& junctions, std::int32_t number) {
   const auto found = junctions.find(number);
@@ -62,6 +70,7 @@ class DxfExporter {
     doc_.GetMiscInt(kLetterHeight, height, true);
     h_ = height;
     doc_.FillGroupNames(groupLayers_);
+    FitLayerNames();
     doc_.LoadJunctions(junctions_);
     const std::vector<DrawnBranch> branches = LoadBranches();
     out_.Reserve(kBytesPerBranch * branches.size() + kBytesPerJunction * junctions_.size() +
@@ -79,15 +88,43 @@ class DxfExporter {
     return options_.ignoreJRange || (number >= options_.jRangeMin && number <= options_.jRangeMax);
   }
 
+  // Layer names longer than the drawing's version allows are shortened to names of their own:
+  // their head, with "_2", "_3"... in place of its end when the head alone is taken by another
+  // layer. Names within the limit (and the export's own) keep theirs; groups of one name share
+  // one layer, as before.
+  void FitLayerNames() {
+    std::unordered_set<std::string> taken;
+    for (const std::string& name : groupLayers_)
+      if (name.size() <= kDxfMaxLayerNameLength) taken.insert(LowerCase(name));
+    for (std::string_view own : {kTextLayer, kDefaultLayer, kJunctionLayer})
+      taken.insert(LowerCase(own));
+    std::unordered_map<std::string, std::string> shortened;
+    for (std::string& name : groupLayers_) {
+      if (name.size() <= kDxfMaxLayerNameLength) continue;
+      const std::string key = LowerCase(name);
+      const auto known = shortened.find(key);
+      if (known != shortened.end()) {
+        name = known->second;
+        continue;
+      }
+      std::string fitted = name.substr(0, kDxfMaxLayerNameLength);
+      for (int n = 2; taken.count(LowerCase(fitted)) != 0; ++n) {
+        const std::string suffix = "_" + std::to_string(n);
+        fitted = name.substr(0, kDxfMaxLayerNameLength - suffix.size()) + suffix;
+      }
+      taken.insert(LowerCase(fitted));
+      shortened.emplace(key, fitted);
+      name = fitted;
+    }
+  }
+
   // The groups' layers in group order, then the export's own, each once: layer names do not
   // tell case apart (a group named "Default" is the layer "default").
   std::vector<std::string> DeclaredLayers() const {
     std::vector<std::string> layers;
     std::unordered_set<std::string> seen;
     const auto declare = [&](std::string_view name) {
-      std::string key(name);
-      for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-      if (!name.empty() && seen.insert(key).second) layers.emplace_back(name);
+      if (!name.empty() && seen.insert(LowerCase(name)).second) layers.emplace_back(name);
     };
     for (const std::string& name : groupLayers_) declare(name);
     for (std::string_view own : {kTextLayer, kDefaultLayer, kJunctionLayer}) declare(own);

@@ -10,8 +10,10 @@
 //   default height.
 // The letter height is the model's "LetterHeightDxf" (8 when missing, and then stored). The
 // LAYER table declares every layer the entities use, each once (layer names do not tell case
-// apart): the groups' layer names (their names reduced to letters, digits and "$-_"), then
-// "text", "default" and "Schematic".
+// apart): the groups' layer names (their names reduced to letters, digits and "$-_", and a name
+// longer than the drawing's version allows shortened to a name of its own within the limit),
+// then "text", "default" and "Schematic". The drawing's texts are written in its code page
+// (dxf_writer.h), so that every reader gives back each label as the model holds it.
 // The schematic's export command calls WriteDxfExport with its own settings and the choice of
 // its parameter dialog.
 // Cases: tests/importers/dxf_export_test.cpp (every file read back by an independent reader).

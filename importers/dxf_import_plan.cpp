@@ -157,7 +157,8 @@ void DxfImportSettings::StoreAfterImport(CGalvwinDoc& doc, const DxfFrame& after
 //  1. the settings, and the segments in the model's units with their extent;
 //  2. the frame: kept when the layer has no segments; a first import's fit, or a later
 //     import's (widened when the drawing does not fit, the model's junctions moving with it);
-//  3. the segments in the model's frame: the junctions and branches (dxf_network_plan.h);
+//  3. the segments in the model's frame: the junctions and branches (dxf_network_plan.h); a
+//     layer that gives no branch is refused;
 //  4. the model's limits of branches and junctions;
 //  5. the junction numbers;
 //  6. the labels, at the frame's positions.
@@ -197,6 +198,12 @@ DxfImportPlan PlanDxfImport(CGalvwinDoc& doc, const DxfLayerDrawing& drawing,
   for (DxfLineSegment& segment : segments)
     segment = {InModel(segment.from, plan.frame), InModel(segment.to, plan.frame)};
   plan.network = PlanDxfNetwork(segments);
+  // A layer without a branch would leave an empty group, and its texts labels of nothing.
+  if (plan.network.branches.empty()) {
+    plan.refusalId = IDS_DXF_LAYER_WITHOUT_BRANCHES;
+    plan.refusalInsert2 = FormatInt(static_cast<long long>(drawing.segments.size()));
+    return plan;
+  }
   CheckLimits(doc, junctions, plan);
   if (plan.refusalId != 0) return plan;
   PlanLabels(drawing, conversion, plan);

@@ -12,6 +12,8 @@ namespace {
 
 // A binary DXF file begins with this sentinel (then CR LF, Ctrl-Z and a zero byte).
 constexpr std::string_view kBinarySentinel = "AutoCAD Binary DXF";
+// The UTF-8 byte-order mark, which some programs write at the start of a text file.
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
@@ -51,6 +53,10 @@ std::optional<std::int64_t> ParseDxfInteger(std::string_view value) {
 
 DxfPairReader::DxfPairReader(std::string_view bytes, const DxfLimits& limits)
     : bytes_(bytes), limits_(limits) {
+  if (bytes_.substr(0, kUtf8Mark.size()) == kUtf8Mark) {
+    bytes_.remove_prefix(kUtf8Mark.size());
+    utf8Mark_ = true;
+  }
   if (bytes_.substr(0, kBinarySentinel.size()) == kBinarySentinel) Refuse(DxfProblem::kBinary, 1);
 }
 

@@ -5,8 +5,9 @@
 // stopped, what cannot be a DXF file: a binary DXF file, a line longer than the limit, a code
 // line that is not a whole number, and a file that ends between a code and its value.
 //
-// Line ends may be LF or CR LF; Ctrl-Z is an ordinary byte. Values keep their blanks (a text may
-// begin with one); the number readers below take blanks around a number.
+// A UTF-8 byte-order mark at the start of the file is passed over (it says that the file's texts
+// are UTF-8). Line ends may be LF or CR LF; Ctrl-Z is an ordinary byte. Values keep their blanks
+// (a text may begin with one); the number readers below take blanks around a number.
 // Cases: tests/importers/dxf_reader_test.cpp.
 #include <cstddef>
 #include <cstdint>
@@ -56,6 +57,8 @@ class DxfPairReader {
   const std::optional<DxfRefusal>& Refusal() const { return refusal_; }
   // Refuses the file at a line of its own (a reader above found a fault there).
   void Refuse(DxfProblem problem, std::size_t line, std::string detail = {});
+  // Whether the file began with the UTF-8 byte-order mark.
+  bool HasUtf8Mark() const { return utf8Mark_; }
 
  private:
   // The next line without its line end; false at the end of the file or for a line past the
@@ -67,6 +70,7 @@ class DxfPairReader {
   std::size_t position_ = 0;
   std::size_t line_ = 0;
   std::optional<DxfRefusal> refusal_;
+  bool utf8Mark_ = false;
 };
 
 // A value read as a number: blanks around it allowed, a leading '+' too; the whole rest must be

@@ -29,6 +29,9 @@ inline constexpr unsigned IDS_DXF_FILE_TOO_LARGE = 39453;
 inline constexpr unsigned IDS_DXF_TOO_MANY_BRANCHES = 39454;
 inline constexpr unsigned IDS_DXF_TOO_MANY_JUNCTIONS = 39455;
 inline constexpr unsigned IDS_DXF_NO_JUNCTION_NUMBERS = 39456;
+// The chosen layer ("%1") gives no branch: "%2" its line segments, none between two distinct
+// points.
+inline constexpr unsigned IDS_DXF_LAYER_WITHOUT_BRANCHES = 39463;
 // The drawing is too wide for any factor the model keeps.
 inline constexpr unsigned IDS_DXF_FRAME_TOO_LARGE = 39457;
 // A database failure took the import back ("%1" its description).

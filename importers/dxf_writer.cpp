@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstdio>
 
+#include "importers/dxf_text_codec.h"
+
 namespace galv {
 
 namespace {
@@ -38,7 +40,15 @@ void DxfWriter::Coordinate(std::string_view code, double value) {
 }
 
 void DxfWriter::WriteHeader(const std::vector<std::string>& layers) {
-  for (std::string_view line : {"  0", "SECTION", "  2", "HEADER", "  9", "$LIMMIN"}) Line(line);
+  for (std::string_view line : {"  0", "SECTION", "  2", "HEADER", "  9", "$ACADVER", "  1"})
+    Line(line);
+  Line(kDxfWriterVersion);
+  Line("  9");
+  Line("$DWGCODEPAGE");
+  Line("  3");
+  Line(kDxfWriterCodePage);
+  Line("  9");
+  Line("$LIMMIN");
   Coordinate(" 10", kLowerLimit);
   Coordinate(" 20", kLowerLimit);
   Line("  9");
@@ -105,9 +115,10 @@ void DxfWriter::WriteText(const DxfTextEntity& text) {
   }
   Line(text.letterGroup ? "  1" : " 1");
   const std::size_t start = out_.size();
-  Line(text.text);
-  for (std::size_t i = start; i + kEol.size() < out_.size(); ++i)
+  out_ += EncodeDxfText(text.text);
+  for (std::size_t i = start; i < out_.size(); ++i)
     if (out_[i] == '\r' || out_[i] == '\n') out_[i] = ' ';
+  out_ += kEol;
 }
 
 void DxfWriter::WriteEnd() {

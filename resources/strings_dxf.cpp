@@ -48,6 +48,9 @@ const galvres::StringEntry kEntries[] = {
     {galv::IDS_DXF_NO_JUNCTION_NUMBERS,
      "The layer %1 gives %2 junctions, but only %3 junction numbers from 1 to 10000 are free. "
      "Nothing was imported."},
+    {galv::IDS_DXF_LAYER_WITHOUT_BRANCHES,
+     "The layer %1 gives no branch: of its %2 line segment(s), none joins two different points. "
+     "Nothing was imported."},
     {galv::IDS_DXF_FRAME_TOO_LARGE,
      "The drawing is too large for the model's coordinates, even divided by the largest scaling "
      "factor the model keeps. Nothing was imported."},

@@ -18,7 +18,7 @@ namespace {
 
 // The system's description of an error, cut to what a message shows.
 constexpr std::size_t kSystemReasonLength = 255;
-// Reads in pieces of this size, so that a file is never asked for more than it turned out to be.
+// What is read past the size the file had when it was opened, at a time: a file that grew.
 constexpr std::size_t kReadPiece = std::size_t{1} << 20;
 
 void ReplaceInsert(std::string& text, std::string_view insert, std::string_view value) {
@@ -84,16 +84,22 @@ RegularFile::~RegularFile() {
   if (fd_ >= 0) ::close(fd_);
 }
 
+// The buffer is sized once from the file's size (which the limit has already passed), with room
+// for one byte more to see the end; a file that grew since gets room a piece at a time, up to
+// the limit.
 template <class Bytes>
 bool RegularFile::ReadInto(Bytes& bytes) {
   bytes.clear();
   if (fd_ < 0) return false;
+  bytes.resize(static_cast<std::size_t>(size_ < maxBytes_ ? size_ + 1 : maxBytes_));
   std::size_t done = 0;
   for (;;) {
-    const std::uintmax_t room = maxBytes_ - done;
-    if (room == 0) break;
-    const std::size_t piece = room < kReadPiece ? static_cast<std::size_t>(room) : kReadPiece;
-    bytes.resize(done + piece);
+    if (done == bytes.size()) {
+      const std::uintmax_t room = maxBytes_ - done;
+      if (room == 0) break;
+      bytes.resize(done + (room < kReadPiece ? static_cast<std::size_t>(room) : kReadPiece));
+    }
+    const std::size_t piece = bytes.size() - done;
     const ssize_t n = ::read(fd_, bytes.data() + done, piece);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {

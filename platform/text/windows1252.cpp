@@ -38,4 +38,11 @@ std::string Windows1252ToUtf8(std::string_view bytes) {
   return out;
 }
 
+int Windows1252ByteOf(char32_t c) {
+  if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<int>(c);
+  for (int i = 0; i < 32; ++i)
+    if (kHighControls[i] == c && c != static_cast<char32_t>(0x80 + i)) return 0x80 + i;
+  return -1;
+}
+
 }  // namespace galv

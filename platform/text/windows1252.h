@@ -11,4 +11,9 @@ namespace galv {
 // as the system's conversion gives them.
 std::string Windows1252ToUtf8(std::string_view bytes);
 
+// The byte of Windows-1252 that stands for the character c, or -1 when the code page holds no
+// such character. The five unassigned bytes are not given for their control characters: readers
+// of the code page refuse them.
+int Windows1252ByteOf(char32_t c);
+
 }  // namespace galv

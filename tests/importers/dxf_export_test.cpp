@@ -15,6 +15,7 @@
 #include "document/document_strings.h"
 #include "document/galvwin_doc.h"
 #include "importers/dxf_branch_symbols.h"
+#include "importers/dxf_drawing.h"
 #include "importers/dxf_export.h"
 #include "importers/dxf_segment.h"
 #include "importers/dxf_writer.h"
@@ -133,6 +134,7 @@ TEST_F(DxfExportTest, ASmallModelIsWrittenInTheLayoutOfTheFormat) {
   options.junctionNumbers = true;
   const std::string expected =
       "  0\r\nSECTION\r\n  2\r\nHEADER\r\n"
+      "  9\r\n$ACADVER\r\n  1\r\nAC1009\r\n  9\r\n$DWGCODEPAGE\r\n  3\r\nANSI_1252\r\n"
       "  9\r\n$LIMMIN\r\n 10\r\n-1000000000.00\r\n 20\r\n-1000000000.00\r\n"
       "  9\r\n$LIMMAX\r\n 10\r\n1000000000.00\r\n 20\r\n1000000000.00\r\n"
       "  0\r\nENDSEC\r\n"
@@ -405,6 +407,81 @@ TEST_F(DxfExportTest, AnIndependentReaderFindsTheLayersAndEntitiesOfTheModel) {
   std::ifstream file(path, std::ios::binary);
   const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
   EXPECT_EQ(read.entities, Entities(bytes));
+}
+
+// Labels used to be written as UTF-8 into a drawing that readers take as Windows-1252: "café"
+// came back as "cafÃ©". Every label reads back exactly, in an independent reader and in the
+// import's own.
+TEST_F(DxfExportTest, EveryLabelReadsBackExactlyWhateverItsCharacters) {
+  const std::vector<std::string> labels = {
+      "caf\u00e9 Stra\u00dfe \u00c6\u00d8\u00c5",   // the code page's Latin letters
+      "\u20ac 5 \u2013 \u201cquoted\u201d \u2030",  // its characters of 0x80 to 0x9F
+      "\u0141\u00f3d\u017a \u041c\u0438\u0440 \u5751\u9053 \u2603",  // beyond it
+      "\U0001F6A7 beyond U+FFFF",
+      "C:\\U+0041 stays as written",
+      "plain",
+  };
+  for (std::size_t i = 0; i < labels.size(); ++i) Label(labels[i], static_cast<int>(i), 0, 0);
+  const std::filesystem::path path = dir_ / "labels.dxf";
+  ASSERT_TRUE(WriteDxfExport(*doc_, {}, path));
+  const EzdxfReadBack read = ReadBackWithEzdxf(path);
+  ASSERT_TRUE(read.loaded) << read.output;
+  std::vector<std::string> texts;
+  for (const std::string& e : read.entities)
+    if (e.rfind("TEXT|text|", 0) == 0) texts.push_back(e.substr(e.rfind('|') + 1));
+  EXPECT_EQ(texts, labels) << read.output;
+  // Every byte of the file is one the code page assigns.
+  std::ifstream file(path, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  for (const char byte : {'\x81', '\x8d', '\x8f', '\x90', '\x9d'})
+    EXPECT_EQ(bytes.find(byte), std::string::npos);
+  // The import reads the same texts back.
+  const DxfLayerDrawing drawing = ReadDxfLayer(bytes, "text");
+  ASSERT_FALSE(drawing.refusal);
+  std::vector<std::string> imported;
+  for (const DxfText& text : drawing.texts) imported.push_back(text.text);
+  EXPECT_EQ(imported, labels);
+}
+
+// Layer names up to 255 characters used to be written whole where the drawing's version allows
+// 31. A longer name is shortened to one of its own; the others keep theirs.
+TEST_F(DxfExportTest, ALayerNameLongerThanTheVersionAllowsIsShortenedToANameOfItsOwn) {
+  const std::string a31(31, 'A');
+  const struct {
+    std::string group;
+    std::string layer;
+  } cases[] = {
+      {a31 + std::string(9, 'A') + "x", std::string(29, 'A') + "_2"},  // its head is taken
+      {a31 + std::string(9, 'A') + "y", std::string(29, 'A') + "_3"},
+      {a31, a31},  // within the limit: its own name
+      {std::string(255, 'B'), std::string(31, 'B')},
+      {std::string(254, 'B') + "C", std::string(29, 'B') + "_2"},
+      {std::string(255, 'B'), std::string(31, 'B')},  // the same name: the same layer
+  };
+  std::int32_t n = 0;
+  for (const auto& c : cases) {
+    n += 2;
+    Junction(n - 1, n * 10.0, 0, 0);
+    Junction(n, n * 10.0, 5, 0);
+    Branch(n - 1, n, Group(c.group));
+  }
+  const std::filesystem::path path = dir_ / "layers.dxf";
+  ASSERT_TRUE(WriteDxfExport(*doc_, {}, path));
+  const EzdxfReadBack read = ReadBackWithEzdxf(path);
+  ASSERT_TRUE(read.loaded) << read.output;
+  EXPECT_EQ(read.tableLayers,
+            (std::vector<std::string>{"Default", cases[0].layer, cases[1].layer, a31,
+                                      cases[3].layer, cases[4].layer, "text", "Schematic"}));
+  std::set<std::string> used = read.UsedLayers();
+  used.insert({"default", "text"});  // declared whether used or not
+  EXPECT_EQ(used, read.DeclaredLayers());
+  // Each group's branch on its layer, in the groups' order.
+  std::vector<std::string> lineLayers;
+  for (const std::string& e : read.entities)
+    if (e.rfind("LINE|", 0) == 0) lineLayers.push_back(e.substr(5, e.find('|', 5) - 5));
+  std::vector<std::string> expected;
+  for (const auto& c : cases) expected.push_back(c.layer);
+  EXPECT_EQ(lineLayers, expected);
 }
 
 // A loop with a fan and a fixed quantity below its natural flow, after a simulation: the fan's

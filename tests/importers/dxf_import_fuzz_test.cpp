@@ -1,10 +1,12 @@
 // The DXF reader and import under damaged drawings: drawings cut short, with bytes changed, lines
 // lost or repeated, and values replaced by huge counts and numbers. Each run either refuses the
 // drawing with a message or reads it within the reader's limits, and such a drawing imports into
-// a model, or is refused, without a database failure. The seeds are fixed: a failure repeats.
+// a model whole, or is refused with the model left as it was, without a database failure. The
+// seeds are fixed: a failure repeats.
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -15,12 +17,15 @@
 #include "importers/dxf_dialogs.h"
 #include "importers/dxf_drawing.h"
 #include "importers/dxf_import.h"
+#include "importers/dxf_import_plan.h"
 #include "importers/dxf_strings.h"
 #include "platform/host/dialogs.h"
 #include "tests/importers/dxf_drawing_builder.h"
 #include "tests/importers/line_mutations.h"
 #include "tests/importers/import_new_model.h"
 #include "tests/support/scripted_host.h"
+#include "tests/support/sql_query.h"
+#include "tests/support/table_snapshot.h"
 #include "tests/support/temp_dir.h"
 
 namespace galv::test {
@@ -120,33 +125,75 @@ class FirstLayerDialogs : public IDialogHost {
   }
 };
 
-TEST(DxfImportFuzzTest, DamagedDrawingsImportOrAreRefusedWithoutADatabaseFailure) {
+// What an import that was done stored: the whole plan of the drawing's first layer (its group,
+// every junction, branch and label), and a model that holds together (every branch between two
+// junctions, every junction counting the branches at it).
+void ExpectTheWholePlanStored(CGalvwinDoc& doc, const DxfImportPlan& plan) {
+  CDaoDatabase& db = *doc.GetDatabase();
+  const auto count = [&](const std::string& sql) { return std::stoul(QueryText(db, sql)); };
+  EXPECT_EQ(count("SELECT count(*) FROM BranchData"), plan.network.branches.size());
+  EXPECT_EQ(count("SELECT count(*) FROM JunctionData"), plan.network.points.size());
+  EXPECT_EQ(count("SELECT count(*) FROM LabelData WHERE GroupID <> -1"), plan.labels.size());
+  EXPECT_EQ(QueryColumn(db, "SELECT [Group Name] FROM GroupData ORDER BY [Group Number]"),
+            (std::vector<std::string>{"Default", plan.groupName}));
+  EXPECT_EQ(count("SELECT count(*) FROM BranchData b WHERE NOT EXISTS (SELECT 1 FROM "
+                  "JunctionData j WHERE j.[Junction Number] = b.[From]) OR NOT EXISTS (SELECT 1 "
+                  "FROM JunctionData j WHERE j.[Junction Number] = b.[To])"),
+            0u);
+  EXPECT_EQ(count("SELECT count(*) FROM JunctionData j WHERE [Branches Attached] <> (SELECT "
+                  "count(*) FROM BranchData b WHERE b.[From] = j.[Junction Number]) + (SELECT "
+                  "count(*) FROM BranchData b WHERE b.[To] = j.[Junction Number])"),
+            0u);
+  EXPECT_EQ(QueryText(db, "SELECT [Item Value] FROM MiscData WHERE [Item Name] = 'DXFImported'"),
+            "1");
+}
+
+// Each damaged drawing is either imported whole (all its first layer's plan is stored) or
+// refused with a message and the model left exactly as it was; never a database failure.
+TEST(DxfImportFuzzTest, DamagedDrawingsImportWholeOrAreRefusedChangingNothing) {
   std::mt19937 random(7);
   TempDir dir;
   ScriptedHost host;
   FirstLayerDialogs dialogs;
   IDialogHost* scripted = SetDialogHost(&dialogs);
-  int imported = 0;
+  int imported = 0, refused = 0;
   for (const std::string& seed : Seeds()) {
     for (int run = 0; run < 40; ++run) {
       SCOPED_TRACE(testing::Message() << "run " << run);
+      const std::string bytes = Mutate(seed, random);
       const std::filesystem::path path = dir / "damaged.dxf";
-      std::ofstream(path, std::ios::binary) << Mutate(seed, random);
+      std::ofstream(path, std::ios::binary) << bytes;
       CGalvwinDoc doc;
       ASSERT_TRUE(MakeNewImportModel(doc, 1));
+      doc.SetModifiedFlag(false);
+      // What the import would store, planned on the model as it is.
+      std::optional<DxfImportPlan> plan;
+      const DxfLayerScan scan = ScanDxfLayers(bytes);
+      if (!scan.refusal) {
+        const DxfLayerDrawing drawing = ReadDxfLayer(bytes, scan.layers[0].name);
+        if (!drawing.refusal) plan = PlanDxfImport(doc, drawing, scan.layers[0].shown, 0, 0);
+      }
+      const TablesText before = SnapshotTables(*doc.GetDatabase(), {});
       host.messages.clear();
       const bool done = ImportDxfDrawing(doc, path, false, [](int) { return false; });
-      imported += done ? 1 : 0;
       EXPECT_FALSE(host.Showed(IDS_DXF_IMPORT_FAILED)) << host.messages.front().text;
-      if (!done) {
-        EXPECT_FALSE(host.messages.empty()) << "a refusal without a word";
-      }
       EXPECT_EQ(doc.GetChangeSet().BatchDepth(), 0);
+      if (done) {
+        ++imported;
+        ASSERT_TRUE(plan && plan->refusalId == 0);
+        ExpectTheWholePlanStored(doc, *plan);
+      } else {
+        ++refused;
+        EXPECT_FALSE(host.messages.empty()) << "a refusal without a word";
+        EXPECT_EQ(DescribeDifferences(before, SnapshotTables(*doc.GetDatabase(), {})), "");
+        EXPECT_FALSE(doc.IsModified());
+      }
     }
   }
   SetDialogHost(scripted);
-  // Some damaged drawings were still imported (most are refused).
+  // Both outcomes were met: some damaged drawings were still imported (most are refused).
   EXPECT_GT(imported, 0);
+  EXPECT_GT(refused, 0);
 }
 
 }  // namespace

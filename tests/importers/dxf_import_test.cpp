@@ -376,19 +376,62 @@ TEST_F(DxfImportTest, ALaterDrawingOutsideTheFrameWidensItAndMovesTheModelsJunct
                                       "50|12.3|0.0|0.0|0|1"}));
 }
 
-TEST_F(DxfImportTest, AChosenLayerWithoutLinesGivesItsGroupAndNothingElse) {
-  // Its only polyline has a single vertex.
-  ASSERT_TRUE(Import(Builder()
-                         .Line("Other", {0, 0, 0}, {1, 1, 1})
-                         .LwPolyline("Mine", {{5, 5, 0}})
-                         .Text("Mine", 1, 2, 0, "Note")
-                         .Bytes()));
-  EXPECT_TRUE(Junctions().empty());
-  EXPECT_TRUE(Branches().empty());
-  EXPECT_EQ(Rows("SELECT [Group Name] FROM GroupData ORDER BY [Group Number]"),
-            (std::vector<std::string>{"Default", "Mine"}));
-  EXPECT_EQ(Rows("SELECT [Label Text] FROM LabelData WHERE GroupID <> -1"),
-            std::vector<std::string>{"Note"});
+// A chosen layer that gave no branch used to be imported "successfully", without a word, as an
+// empty group (a second one of the name when the layer had been imported before) with its texts.
+TEST_F(DxfImportTest, AChosenLayerThatGivesNoBranchIsRefusedAndChangesNothing) {
+  ASSERT_TRUE(Import(Builder().Line("Mine", {0, 0, 0}, {10, 0, 0}).Bytes()));
+  const struct {
+    const char* name;
+    std::string bytes;
+    std::string message;
+  } cases[] = {
+      {"its only polyline has a single vertex",
+       Builder()
+           .Line("Other", {0, 0, 0}, {1, 1, 1})
+           .LwPolyline("Mine", {{5, 5, 0}})
+           .Text("Mine", 1, 2, 0, "Note")
+           .Bytes(),
+       "The layer Mine gives no branch: of its 0 line segment(s), none joins two different "
+       "points. Nothing was imported."},
+      {"its lines have no length",
+       Builder()
+           .Line("Mine", {5, 5, 5}, {5, 5, 5})
+           .Line("Mine", {1e10, 0, 0}, {1e10, 0, 0})
+           .Text("Mine", 1, 2, 0, "Note")
+           .Bytes(),
+       "The layer Mine gives no branch: of its 2 line segment(s), none joins two different "
+       "points. Nothing was imported."},
+  };
+  doc_->SetModifiedFlag(false);
+  const TablesText before = Snapshot();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    host_.messages.clear();
+    EXPECT_FALSE(Import(c.bytes));
+    ASSERT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_DXF_LAYER_WITHOUT_BRANCHES});
+    EXPECT_EQ(host_.messages[0].text, c.message);
+    EXPECT_EQ(host_.UnusedDialogs(), 0u);
+    EXPECT_EQ(DescribeDifferences(before, Snapshot()), "");
+    EXPECT_FALSE(doc_->IsModified());
+  }
+}
+
+// A NUL in a text used to be stored inside the label; the label ends there. A drawing that began
+// with the UTF-8 byte-order mark used to be refused.
+TEST_F(DxfImportTest, ATextWithANulAndADrawingWithAByteOrderMarkAreImported) {
+  ASSERT_TRUE(Import("\xEF\xBB\xBF" + Builder()
+                                          .Line("Mine", {0, 0, 0}, {10, 0, 0})
+                                          .Text("Mine", 1, 2, 0, std::string("Main\0shaft", 10))
+                                          .Text("Mine", 3, 4, 0,
+                                                "Stra\xC3\x9F"
+                                                "e")
+                                          .Bytes()));
+  EXPECT_EQ(Rows("SELECT [Label Text] || '|' || length(CAST([Label Text] AS BLOB)) FROM LabelData "
+                 "WHERE GroupID <> -1 ORDER BY LabelID"),
+            (std::vector<std::string>{"Main|4",
+                                      "Stra\xC3\x9F"
+                                      "e|7"}));
+  EXPECT_EQ(Branches().size(), 1u);
 }
 
 TEST_F(DxfImportTest, IntoTheOpenModelOneBatchCarriesOneImportRecordForEveryView) {

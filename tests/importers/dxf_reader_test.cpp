@@ -197,6 +197,55 @@ TEST(DxfReaderTest, TextsAreUtf8FromVersionAC1021AndWindows1252Before) {
             utf8);
 }
 
+// A drawing that began with the UTF-8 byte-order mark used to be refused at its first line (a
+// group code that read as no number).
+TEST(DxfReaderTest, AByteOrderMarkIsPassedOverAndMarksTheTextsAsUtf8) {
+  const std::string mark = "\xEF\xBB\xBF";
+  const std::string utf8 =
+      "Stra\xC3\x9F"
+      "e";
+  for (const bool crlf : {false, true}) {
+    SCOPED_TRACE(crlf ? "CR LF" : "LF");
+    const std::string bytes = mark + Builder()
+                                         .CrLf(crlf)
+                                         .Version("AC1015")
+                                         .Line(utf8, {0, 0, 0}, {1, 0, 0})
+                                         .Text(utf8, 1, 2, 0, utf8)
+                                         .Bytes();
+    const DxfLayerScan scan = ScanDxfLayers(bytes);
+    ASSERT_FALSE(scan.refusal) << scan.refusal->line;
+    ASSERT_EQ(scan.layers.size(), 1u);
+    EXPECT_EQ(scan.layers[0].shown, utf8);
+    const DxfLayerDrawing drawing = ReadDxfLayer(bytes, scan.layers[0].name);
+    ASSERT_FALSE(drawing.refusal);
+    EXPECT_EQ(drawing.segments.size(), 1u);
+    ASSERT_EQ(drawing.texts.size(), 1u);
+    EXPECT_EQ(drawing.texts[0].text, utf8);
+  }
+  // The mark counts for nothing else: lines are counted from it, and a mark that is not at the
+  // start is no group code.
+  const DxfLayerDrawing damaged = ReadDxfLayer(mark + "  0\nSECTION\nzero\n", "Mine");
+  ASSERT_TRUE(damaged.refusal);
+  EXPECT_EQ(damaged.refusal->line, 3u);
+  const DxfLayerDrawing inside = ReadDxfLayer("  0\nSECTION\n" + mark + "  2\n", "Mine");
+  ASSERT_TRUE(inside.refusal);
+  EXPECT_EQ(inside.refusal->problem, DxfProblem::kBadGroupCode);
+}
+
+// A NUL in a text used to end up inside the label: the text ends there.
+TEST(DxfReaderTest, ATextEndsAtANulAndItsEscapesAreDecoded) {
+  const std::string bytes = Builder()
+                                .Version("AC1009")
+                                .Line("Mine", {0, 0, 0}, {1, 0, 0})
+                                .Text("Mine", 0, 0, 0, std::string("Main\0shaft", 10))
+                                .Text("Mine", 0, 0, 0, "caf\xE9 \\U+2603")
+                                .Bytes();
+  const DxfLayerDrawing drawing = ReadDxfLayer(bytes, "Mine");
+  ASSERT_EQ(drawing.texts.size(), 2u);
+  EXPECT_EQ(drawing.texts[0].text, "Main");
+  EXPECT_EQ(drawing.texts[1].text, "caf\u00e9 \u2603");
+}
+
 TEST(DxfReaderTest, TheLayersAreThoseOfTheLinesInTheOrderTheyFirstAppear) {
   const std::string bytes = Builder()
                                 .Block("B")

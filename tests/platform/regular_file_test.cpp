@@ -7,6 +7,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -117,6 +118,35 @@ TEST_F(RegularFileTest, AFileThatGrewAfterItsCheckIsReadNoFurtherThanTheLimit) {
   ASSERT_TRUE(file.ReadAll(bytes));
   EXPECT_EQ(bytes.size(), kLimit);
   EXPECT_EQ(bytes.substr(0, 5), "small");
+}
+
+// The buffer is sized from the size the file had when it was checked: a file that changed since
+// is still read as it now is, within the limit.
+TEST_F(RegularFileTest, AFileThatChangedAfterItsCheckIsReadAsItIsNow) {
+  constexpr std::uintmax_t kLarge = 4'000'000;
+  const struct {
+    const char* name;
+    std::size_t checked, now;
+  } cases[] = {
+      {"unchanged, more than one piece", 2'500'000, 2'500'000},
+      {"grew by more than a piece", 100, 2'100'000},
+      {"grew to the limit exactly", 3'999'000, 4'000'000},
+      {"shrank", 2'000'000, 10},
+      {"emptied", 5000, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string text(std::max(c.checked, c.now), '\0');
+    for (std::size_t i = 0; i < text.size(); ++i) text[i] = static_cast<char>('a' + i % 23);
+    const std::filesystem::path path = Write("changing.txt", text.substr(0, c.checked));
+    RegularFile file(path, kLarge);
+    ASSERT_TRUE(file.IsOpen());
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << text.substr(0, c.now);
+    std::vector<std::uint8_t> bytes;
+    ASSERT_TRUE(file.ReadAll(bytes));
+    EXPECT_TRUE(std::string(bytes.begin(), bytes.end()) == text.substr(0, c.now))
+        << bytes.size() << " bytes read";
+  }
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // File Open of a DXF drawing in the running program: the units of the new model, the layer
 // dialog answered as a user answers it (OK without a layer first), the new model shown; and a
-// drawing whose frame changes, with the information dialog.
+// drawing whose frame changes, with the information dialog; a layer that gives no branch.
 #include <fstream>
 
 #include <wx/choice.h>
@@ -139,6 +139,40 @@ TEST_F(DxfImportWindowTest, ADrawingBeyondTheModelsCoordinatesShowsItsNewFrame) 
   ASSERT_EQ(shownDialogs.size(), 4u);
   EXPECT_NE(shownDialogs[2].message.find("scaling factor"), std::string::npos);
   EXPECT_EQ(doc->GetBranchCount(), 1);
+}
+
+// A drawing that begins with the UTF-8 byte-order mark used to be refused; a layer that gave no
+// branch used to open as a model of an empty group, without a word.
+TEST_F(DxfImportWindowTest, ALayerThatGivesNoBranchIsRefusedAndLeavesNoModel) {
+  const std::string street =
+      "Stra\xC3\x9F"
+      "e";  // in UTF-8, as the mark says
+  const std::filesystem::path path =
+      Drawing("\xEF\xBB\xBF" + DxfDrawingBuilder()
+                                   .Line(street, {0, 0, 0}, {100, 0, 0})
+                                   .LwPolyline("Survey", {{5, 5, 0}})
+                                   .Text("Survey", 1, 2, 0, "Benchmark")
+                                   .Bytes());
+  Start();
+  AnswerMetric("");
+  using Data = LoadDxfDialogData;
+  HandleNextDialog(
+      [street](wxDialog& dialog) {
+        EXPECT_EQ(Items(dialog, Data::kLayerCombo), (std::vector<std::string>{street, "Survey"}));
+        Choose(dialog, Data::kLayerCombo, 0);
+        Picture(dialog, "dxf-import-layer-utf8");
+        Choose(dialog, Data::kLayerCombo, 1);
+        Click(dialog, 1);
+      },
+      "");
+  AnswerNextDialog(wxID_OK, "dxf-import-layer-without-branches");
+  files_.openAnswers.push_back(path);
+  Command(ID_FILE_OPEN);
+  ASSERT_EQ(shownDialogs.size(), 3u);  // the units, the layer, the refusal
+  EXPECT_EQ(shownDialogs[2].message,
+            "The layer Survey gives no branch: of its 0 line segment(s), none joins two different "
+            "points. Nothing was imported.");
+  EXPECT_TRUE(App().GetDocuments().empty());
 }
 
 }  // namespace
