@@ -39,8 +39,7 @@ namespace {
 
 // The title's parameter line: the results' parameters (0 to 9) with their units.
 std::string TitleParameterLine(int parameter, int units) {
-  return parameter >= 0 && parameter <= 9 ? ParameterNameAndUnit(parameter, units)
-                                          : std::string();
+  return parameter >= 0 && parameter <= 9 ? ParameterNameAndUnit(parameter, units) : std::string();
 }
 
 std::string PrintTimeText() {
@@ -83,8 +82,7 @@ void CSchematicView::RefreshValueTexts() {
       doc_.FormatFanOrFixedQValue(record.data.m_nBranchID, record.view.elementText);
   });
   for (SchematicFan& fan : fans_)
-    if (branches_.Contains(fan.branchId))
-      doc_.FormatFanOrFixedQValue(fan.branchId, fan.valueText);
+    if (branches_.Contains(fan.branchId)) doc_.FormatFanOrFixedQValue(fan.branchId, fan.valueText);
   valuesCurrent_ = true;
 }
 
@@ -131,8 +129,7 @@ void CSchematicView::PaintWindow(ISchematicCanvas& canvas, const WorldTransform&
     DrawLegend(painter, state);
 }
 
-void CSchematicView::FillPaintState(PaintState& state, const WorldPainter& painter,
-                                    bool printing) {
+void CSchematicView::FillPaintState(PaintState& state, const WorldPainter& painter, bool printing) {
   const CanvasDevice device = painter.Device();
   state.activeGroup = activeGroup_;
   state.axisView = geometry_.AxisView();
@@ -156,6 +153,7 @@ void CSchematicView::FillPaintState(PaintState& state, const WorldPainter& paint
   state.timeIndex = timeIndex;
   state.fireResultKind = fireResultKind;
   state.currentJunction = currentJunction;
+  state.draggedJunction = draggedJunction;
   state.currentBranch = currentBranch;
   state.currentLabel = currentLabel;
   state.units = units_;
@@ -220,15 +218,16 @@ void CSchematicView::FillPrintedBlocks(PaintState& state) {
     double lower = 0.0;
     for (int i = 0; i < ColorRanges::kCount; ++i) {
       const double upper = state.ranges.maxima[static_cast<std::size_t>(i)];
-      state.legendRows.push_back({state.ranges.colours[static_cast<std::size_t>(i)],
-                                  FormatFixed(lower, decimals) + " - " +
-                                      FormatFixed(upper, decimals)});
+      state.legendRows.push_back(
+          {state.ranges.colours[static_cast<std::size_t>(i)],
+           FormatFixed(lower, decimals) + " - " + FormatFixed(upper, decimals)});
       lower = upper;
     }
   } else if (state.colourMode == 2) {
     for (int i = 0; i < BranchCodeColors::kCount; ++i)
-      state.legendRows.push_back({state.codes.colours[static_cast<std::size_t>(i)],
-                                  doc_.GetBranchCodeName(state.codes.codes[static_cast<std::size_t>(i)])});
+      state.legendRows.push_back(
+          {state.codes.colours[static_cast<std::size_t>(i)],
+           doc_.GetBranchCodeName(state.codes.codes[static_cast<std::size_t>(i)])});
   }
 }
 

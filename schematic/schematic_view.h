@@ -196,6 +196,9 @@ class CSchematicView : public CModelViewBase, private IGeometryStore {
   void ValuesChanged() { Repaint(); }
   // The window only changed (zoom, scrolling, size): drawn again as it is.
   void Redraw();
+  // The window only moved over the world at the same scale (scrolling, a pan): the window may
+  // move the picture it has and paint what came into view.
+  void Scrolled();
 
   // ==== Printing (schematic_view_print.cpp) ==================================================
   // The name of the view's page settings.
@@ -217,8 +220,7 @@ class CSchematicView : public CModelViewBase, private IGeometryStore {
   WorldTransform PrintTransform(const DeviceRect& rect, bool everything) const;
   // One printed page: nothing without branches, else the drawing clipped to the rectangle on
   // its background.
-  void PrintPage(ISchematicCanvas& canvas, const DeviceRect& rect,
-                 const WorldTransform& transform);
+  void PrintPage(ISchematicCanvas& canvas, const DeviceRect& rect, const WorldTransform& transform);
 
   // ==== Commands (schematic_view_commands.cpp) ===============================================
   // Runs a command of the view; false when it has none of that id.
@@ -316,6 +318,9 @@ class CSchematicView : public CModelViewBase, private IGeometryStore {
   int EditMode() const { return editMode_; }
   bool ValuesCurrent() const { return valuesCurrent_; }
   int currentJunction = -1;
+  // The junction a drag holds: it and its branches are left out of the picture (the drag draws
+  // them over it) until the drop.
+  int draggedJunction = -1;
   int currentBranch = -1;
   int currentLabel = -1;
   int fireResultKind = 0;
