@@ -78,8 +78,7 @@ const TextBitmapCache::Entry* TextBitmapCache::Text(const std::string& text, con
     return &found->second;
   }
   if (pixels_ > budget_) return nullptr;
-  // The text laid out once to measure it and once to draw it, turned as it is drawn: straight
-  // into a bitmap of the turned text's size, through the graphics context's own transform.
+  // The text laid out once to measure it and once to draw it.
   const wxFont& wxfont = Font(font);
   const wxString shown = wxString::FromUTF8(text);
   MeasureFont(wxfont, font);
@@ -106,17 +105,35 @@ const TextBitmapCache::Entry* TextBitmapCache::Text(const std::string& text, con
                              static_cast<int>(std::ceil(-top - 1e-9)) + spare);
   const int width = entry.textOrigin.x + static_cast<int>(std::ceil(right - 1e-9)) + spare;
   const int height = entry.textOrigin.y + static_cast<int>(std::ceil(bottom - 1e-9)) + spare;
-  entry.bitmap = wxBitmap(std::max(width, 1), std::max(height, 1), 32);
-  entry.bitmap.UseAlpha();
+  // 1. The text drawn level, transparent around its glyphs, in the font as it is (a font turned
+  //    to a new angle is a font of its own to the toolkit: looked up, hinted and laid out anew,
+  //    at many times the cost of the text).
+  wxBitmap level(w, h, 32);
+  level.UseAlpha();
   {
-    wxMemoryDC dc(entry.bitmap);
+    wxMemoryDC dc(level);
     dc.SetBackground(*wxTRANSPARENT_BRUSH);
     dc.Clear();
     dc.SetBackgroundMode(wxTRANSPARENT);
+    dc.SetFont(wxfont);
+    dc.SetTextForeground(ColourOf(colour));
+    dc.DrawText(shown, 0, 0);
+  }
+  if (angle == 0) {
+    entry.bitmap = level;
+    entry.textOrigin = wxPoint(0, 0);
+  } else {
+    // 2. Its picture turned by the graphics context's transform, once, into a bitmap of the
+    //    turned size.
+    entry.bitmap = wxBitmap(std::max(width, 1), std::max(height, 1), 32);
+    entry.bitmap.UseAlpha();
+    wxMemoryDC dc(entry.bitmap);
+    dc.SetBackground(*wxTRANSPARENT_BRUSH);
+    dc.Clear();
     if (wxGraphicsContext* gc = dc.GetGraphicsContext()) {
-      gc->SetAntialiasMode(wxANTIALIAS_DEFAULT);
-      gc->SetFont(wxfont, ColourOf(colour));
-      gc->DrawText(shown, entry.textOrigin.x, entry.textOrigin.y, radians);
+      gc->Translate(entry.textOrigin.x, entry.textOrigin.y);
+      gc->Rotate(-radians);
+      gc->DrawBitmap(level, 0, 0, w, h);
     } else {
       dc.SetFont(wxfont);
       dc.SetTextForeground(ColourOf(colour));

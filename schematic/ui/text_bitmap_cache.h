@@ -2,9 +2,9 @@
 // Turned texts of the schematic kept as small bitmaps, so that a paint blits a bitmap instead
 // of laying out and turning the text again: the toolkit takes about half a millisecond for a
 // text at a new angle and a microsecond for a blit. A bitmap is kept per text, font, angle and
-// colour: the text measured once on the cache's own measuring context and drawn once, turned
-// by the graphics context's transform, into a bitmap of the turned text's size (transparent
-// around its glyphs). The window keeps one cache for its life; a paint
+// colour: the text measured once on the cache's own measuring context and drawn once level
+// (transparent around its glyphs), and that picture turned once by the graphics context's
+// transform into a bitmap of the turned text's size. The window keeps one cache for its life; a paint
 // marks what it uses, and when the bitmaps pass their budget the ones the last paint did not
 // use are let go.
 //
