@@ -15,23 +15,20 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
-#include <cstdlib>
 #include <memory>
 #include <vector>
 
 #include <benchmark/benchmark.h>
-#include <wx/app.h>
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
-#include <wx/graphics.h>
-#include <wx/init.h>
 
+#include "bench/bench_program.h"
 #include "bench/largest_model.h"
+#include "bench/plain_lines.h"
 #include "document/galvwin_doc.h"
 #include "schematic/branch_values.h"
 #include "schematic/schematic_overlay.h"
 #include "schematic/schematic_view.h"
-#include "schematic/segment_clip.h"
 #include "schematic/ui/schematic_picture.h"
 #include "schematic/ui/text_bitmap_cache.h"
 
@@ -40,19 +37,8 @@ namespace {
 
 constexpr int kWidth = 1200, kHeight = 800;
 
-// The toolkit started once, when there is a display to start it on.
-bool DisplayReady() {
-  static const bool ready = [] {
-    const char* display = std::getenv("DISPLAY");
-    if (display == nullptr || *display == '\0') return false;
-    wxApp::SetInstance(new wxApp);
-    int argc = 1;
-    char name[] = "galv_bench";
-    char* argv[] = {name, nullptr};
-    return wxEntryStart(argc, argv);
-  }();
-  return ready;
-}
+// The toolkit started once (the program's application object), when there is a display.
+bool DisplayReady() { return BenchProgram() != nullptr; }
 
 OpenLargestModel& Model() {
   static OpenLargestModel model;
@@ -89,64 +75,21 @@ void ShowEighth(CSchematicView& view) {
   view.OnClientResized(kWidth, kHeight);
 }
 
-// The branch lines as the paint draws them: cut to the window, in device pixels.
-struct DeviceLine {
-  int x1, y1, x2, y2;
-};
-std::vector<DeviceLine> PaintedLines(CSchematicView& view) {
-  const WorldTransform t = view.Transform();
-  std::vector<DeviceLine> lines;
-  view.Layout();
-  view.Branches().ForEach([&](const BranchRecord& record) {
-    if (!record.view.drawn) return;
-    double x1 = static_cast<double>(record.view.x1), y1 = static_cast<double>(record.view.y1);
-    double x2 = static_cast<double>(record.view.x2), y2 = static_cast<double>(record.view.y2);
-    if (!ClipSegment(x1, y1, x2, y2, t.Left(), t.Bottom(), t.Right(), t.Top())) return;
-    const DevicePoint a = t.ToDevice(x1, y1), b = t.ToDevice(x2, y2);
-    lines.push_back({a.x, a.y, b.x, b.y});
-  });
-  return lines;
-}
-
-// Milliseconds of a plain loop drawing the lines on a bitmap of the window's size (thin black
-// lines, unsmoothed as the paint draws them), the mean of several runs.
 double PlainLinesMilliseconds(const std::vector<DeviceLine>& lines) {
-  wxBitmap bitmap(kWidth, kHeight, 24);
-  wxMemoryDC dc(bitmap);
-  dc.SetBackground(*wxWHITE_BRUSH);
-  if (wxGraphicsContext* gc = dc.GetGraphicsContext()) gc->SetAntialiasMode(wxANTIALIAS_NONE);
-  dc.SetPen(*wxBLACK_PEN);
-  constexpr int kRuns = 5;
-  double total = 0.0;
-  for (int run = 0; run < kRuns; ++run) {
-    dc.Clear();
-    const auto start = std::chrono::steady_clock::now();
-    for (const DeviceLine& l : lines) dc.DrawLine(l.x1, l.y1, l.x2, l.y2);
-    total += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                 .count();
-  }
-  return total / kRuns;
+  return galv::PlainLinesMilliseconds(lines, kWidth, kHeight);
 }
 
-// The counters of a run: the lines, the plain loop's time and the ratio of the measured mean
-// time (of `milliseconds` over the iterations) to it, the machine's speed divided out.
 void Report(benchmark::State& state, const std::vector<DeviceLine>& lines, double reference,
             double milliseconds) {
-  state.counters["lines"] = static_cast<double>(lines.size());
-  state.counters["plain lines ms"] = reference;
-  const double mean = milliseconds / static_cast<double>(std::max<std::int64_t>(
-                                         static_cast<std::int64_t>(state.iterations()), 1));
-  state.counters["ratio"] = reference > 0 ? mean / reference : 0.0;
+  ReportAgainstPlainLines(state, lines.size(), reference, milliseconds);
 }
 
-double Since(std::chrono::steady_clock::time_point start) {
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-      .count();
-}
+double Since(std::chrono::steady_clock::time_point start) { return MillisecondsSince(start); }
 
 bool Ready(benchmark::State& state) {
   if (!DisplayReady()) {
-    state.SkipWithError("needs a display: run under xvfb-run (see bench/schematic_paint_bench.cpp)");
+    state.SkipWithError(
+        "needs a display: run under xvfb-run (see bench/schematic_paint_bench.cpp)");
     return false;
   }
   if (!Model().ok()) {
@@ -184,7 +127,10 @@ BENCHMARK(BM_SchematicPaintFullExtent)->Unit(benchmark::kMillisecond)->UseRealTi
 void BM_SchematicPaintFullExtentTextsAnew(benchmark::State& state) {
   PaintBenchmark(state, false, true);
 }
-BENCHMARK(BM_SchematicPaintFullExtentTextsAnew)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_SchematicPaintFullExtentTextsAnew)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
 
 void BM_SchematicPaintEighthOfTheWidth(benchmark::State& state) {
   PaintBenchmark(state, true, false);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/text/number_helpers.h"
@@ -22,6 +23,12 @@ bool HasPenFor(std::uint8_t index, const PaintState& state) {
     return std::find(state.codes.colours.begin(), state.codes.colours.end(), index) !=
            state.codes.colours.end();
   return false;
+}
+
+// A branch at the junction a drag holds: the drag draws it.
+bool IsDragged(const BranchRecord& record, const PaintState& state) {
+  return state.draggedJunction != -1 && (record.data.m_nFrom == state.draggedJunction ||
+                                         record.data.m_nTo == state.draggedJunction);
 }
 
 LPoint StartOf(const BranchViewState& view) { return {view.x1, view.y1}; }
@@ -47,6 +54,7 @@ std::vector<std::size_t> PlacesInView(const WorldPainter& painter, const PaintSt
     if (candidate[place] == 0) continue;
     const BranchRecord* record = branches.AtPlace(place);
     if (record == nullptr || !record->view.drawn) continue;
+    if (IsDragged(*record, state)) continue;
     const BranchViewState& v = record->view;
     const double x1 = static_cast<double>(std::min(v.x1, v.x2));
     const double x2 = static_cast<double>(std::max(v.x1, v.x2));
@@ -73,7 +81,9 @@ BranchDrawingRecord MakeRecord(const BranchRecord& record, const PaintState& sta
 class NetworkPainter {
  public:
   NetworkPainter(WorldPainter& painter, const PaintState& state)
-      : p_(painter), state_(state), figures_(painter, state.figures),
+      : p_(painter),
+        state_(state),
+        figures_(painter, state.figures),
         junctions_(painter, state.junctionMarks) {}
 
   void Run() {
@@ -115,8 +125,7 @@ class NetworkPainter {
     if (fire.fumeFront && record.data.m_dLength > 0) {
       // The front's position counts from the junction it names; it is kept in feet.
       const bool fromTo = fire.fumeFrontFrom == record.data.m_nFrom;
-      const double position =
-          fire.fumeFrontPosition * (state_.units == 1 ? 0.3048 : 1.0);
+      const double position = fire.fumeFrontPosition * (state_.units == 1 ? 0.3048 : 1.0);
       figures_.DrawFumeFrontMarker(fromTo ? from : to, fromTo ? to : from,
                                    position / record.data.m_dLength, state_.h);
     }
@@ -127,8 +136,8 @@ class NetworkPainter {
   void DrawFigures(const BranchRecord& record, std::uint8_t index) {
     BranchDrawingRecord r = MakeRecord(record, state_);
     const int param = state_.currentParam;
-    const bool shows = param != ParamLinePlot && param != ParamNone &&
-                       record.data.m_byDisplayParameter != 0;
+    const bool shows =
+        param != ParamLinePlot && param != ParamNone && record.data.m_byDisplayParameter != 0;
     // 3. The value text at the midpoint.
     if (shows) {
       r.anchor = {RoundToInt((static_cast<double>(r.from.x) + static_cast<double>(r.to.x)) / 2),
@@ -148,9 +157,8 @@ class NetworkPainter {
     const bool fixedQuantity = (record.data.m_nFlag & BRANCH_FLAG_FIXED_QUANTITY) != 0;
     if (param != ParamLinePlot && param != ParamNone && fixedQuantity) {
       r.anchor = PointFromLeftEnd(r.from, r.to, r.direction, 0.2);
-      figures_.DrawFixedQuantityMark(
-          r, record.view.elementText,
-          (record.data.m_nFlag & BRANCH_FLAG_BOOSTER_RESULT) != 0);
+      figures_.DrawFixedQuantityMark(r, record.view.elementText,
+                                     (record.data.m_nFlag & BRANCH_FLAG_BOOSTER_RESULT) != 0);
     } else if (state_.settings.showSymbols != 0 && record.data.m_bySymbol != 0) {
       r.anchor = PointFromLeftEnd(r.from, r.to, r.direction, 0.8);
       SelectDefaultPen();
@@ -161,9 +169,14 @@ class NetworkPainter {
     if (state_.settings.showJNodes == 0 && state_.settings.showJNums == 0) return;
     const bool current = record.data.m_nBranchID == state_.currentBranch;
     for (int number : {record.data.m_nFrom, record.data.m_nTo}) {
+      const bool highlighted = current || number == state_.currentJunction;
+      // A junction is drawn again at each of its branches only where its mark changes.
+      const auto [drawn, first] = junctionsDrawn_.try_emplace(number, highlighted);
+      if (!first && drawn->second == highlighted) continue;
+      drawn->second = highlighted;
       const auto found = state_.junctions.find(number);
       if (found == state_.junctions.end()) continue;
-      junctions_.Draw(found->second, current || number == state_.currentJunction);
+      junctions_.Draw(found->second, highlighted);
     }
     SelectDefaultPen();
   }
@@ -201,13 +214,14 @@ class NetworkPainter {
   const PaintState& state_;
   BranchFigures figures_;
   JunctionMarks junctions_;
+  // The junctions drawn so far in this paint, and whether as the current one.
+  std::unordered_map<int, bool> junctionsDrawn_;
 };
 
 }  // namespace
 
 std::uint8_t BranchColourIndex(const BranchRecord& record, const PaintState& state) {
-  if (state.colourMode == 1)
-    return state.ranges.Classify(std::fabs(Atof(record.view.valueText)));
+  if (state.colourMode == 1) return state.ranges.Classify(std::fabs(Atof(record.view.valueText)));
   if (state.colourMode == 2) {
     const std::uint8_t code =
         state.timeIndex > 0 && record.fire.recirculation ? 5 : record.data.m_byBranchCode;
@@ -232,7 +246,7 @@ void DrawFanValues(WorldPainter& painter, const PaintState& state) {
   const double reach = static_cast<double>(kFigureReach) * state.h;
   for (const SchematicFan& fan : state.fans) {
     const BranchRecord* record = state.branches.Find(fan.branchId);
-    if (record == nullptr || !record->view.drawn) continue;
+    if (record == nullptr || !record->view.drawn || IsDragged(*record, state)) continue;
     const BranchViewState& v = record->view;
     if (!painter.Overlaps(static_cast<double>(std::min(v.x1, v.x2)) - reach,
                           static_cast<double>(std::min(v.y1, v.y2)) - reach,

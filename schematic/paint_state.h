@@ -57,14 +57,16 @@ struct PaintState {
   bool panActive = false;     // a middle-button pan
   bool printing = false;
 
-  int h = 1;                 // letter height, logical units
-  int letterPixels = 13;     // the same on the device: the texts' height
-  int colourMode = 0;        // of this paint: 0 none, 1 colour ranges, 2 branch codes
-  int currentParam = 13;     // "CurrentParam"
+  int h = 1;              // letter height, logical units
+  int letterPixels = 13;  // the same on the device: the texts' height
+  int colourMode = 0;     // of this paint: 0 none, 1 colour ranges, 2 branch codes
+  int currentParam = 13;  // "CurrentParam"
   bool showValues = true;
-  int timeIndex = 0;         // the fire time step shown; 0 none
+  int timeIndex = 0;  // the fire time step shown; 0 none
   int fireResultKind = 0;
   int currentJunction = -1, currentBranch = -1, currentLabel = -1;
+  // Left out of the paint with its branches while a drag holds it (-1: none).
+  int draggedJunction = -1;
   int units = 1;
 
   Colorref foreground = 0;
@@ -74,9 +76,9 @@ struct PaintState {
   // The dual parameters' formats (CurrentParam 11).
   ValueFormat dualFormat1, dualFormat2;
 
-  int normalWidth = 0;     // device pixels
+  int normalWidth = 0;  // device pixels
   int highlightWidth = 1;
-  int haloWidth = 6;       // of a marked branch
+  int haloWidth = 6;  // of a marked branch
 
   FigureStyle figures;
   JunctionMarkStyle junctionMarks;

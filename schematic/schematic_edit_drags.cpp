@@ -13,6 +13,8 @@
 #include "platform/text/number_text.h"
 #include "schematic/schematic_dialogs.h"
 #include "schematic/junction_rounding.h"
+#include "schematic/paint_state.h"
+#include "schematic/world_painter.h"
 #include "schematic/schematic_editor.h"
 #include "schematic/schematic_settings.h"
 #include "schematic/schematic_view.h"
@@ -44,7 +46,13 @@ void SchematicEditor::OnMove(const PointerEvent& event) {
     const LogicalPoint origin = view_.Geometry().Origin();
     view_.Geometry().SetOrigin(origin.x - dx, origin.y - dy);
     view_.UpdateScrollBars();
-    view_.Redraw();
+    // The first step draws the drawing as a pan shows it (its lines only); each further step
+    // moves that picture.
+    if (panDrawn_)
+      view_.Scrolled();
+    else
+      view_.Redraw();
+    panDrawn_ = true;
     return;
   }
   if (mode == EditModeAddBranch && branchInProgress_) {
@@ -122,15 +130,55 @@ void SchematicEditor::DragJunction(const DevicePoint& point) {
     dragMoved_ = true;
   }
   dragPoint_ = SnappedWorld(point);
-  // While the pointer moves the place is only stored: nothing recorded, nothing announced.
-  if (!Doc().MoveJunction(junction, RoundedJunctionPoint(dragPoint_), axis, 0)) return;
-  view_.ReloadJunctionRecord(junction);
-  Repaint();
+  // While the pointer moves the junction and its branches are drawn over the picture of the
+  // rest; the model hears of the move only at the drop.
+  if (view_.draggedJunction != junction) StageJunction(junction);
+  const JunctionPoint at = RoundedJunctionPoint(dragPoint_);
+  junctionOverlay_.SetPoint({static_cast<double>(at.x), static_cast<double>(at.y)});
+  if (window_ != nullptr) window_->ShowOverlay(&junctionOverlay_);
+}
+
+void SchematicEditor::StageJunction(int junction) {
+  // The far end of each branch at the junction, as the view lays it out.
+  view_.Layout();
+  std::vector<LogicalPoint> ends;
+  view_.Branches().ForEach([&](const BranchRecord& record) {
+    if (!record.view.drawn) return;
+    const bool from = record.data.m_nFrom == junction, to = record.data.m_nTo == junction;
+    if (from == to) return;  // not at the junction, or a loop that moves whole
+    ends.push_back(from ? LogicalPoint{record.view.x2, record.view.y2}
+                        : LogicalPoint{record.view.x1, record.view.y1});
+  });
+  junctionOverlay_.SetFarEnds(std::move(ends));
+  const SchematicSettings& settings = view_.Settings();
+  junctionOverlay_.SetStyle(ForegroundColour(settings.fgColor),
+                            std::max(settings.penWidthScreen, 0));
+  // The picture of the rest, once.
+  view_.draggedJunction = junction;
+  view_.Redraw();
+}
+
+void SchematicEditor::UnstageJunction() {
+  if (view_.draggedJunction == -1) return;
+  view_.draggedJunction = -1;
+  view_.Redraw();
+}
+
+void JunctionDragOverlay::DrawOverlay(ISchematicCanvas& canvas, const WorldTransform& transform) {
+  WorldPainter painter(canvas, transform);
+  canvas.SetPen(colour_, width_);
+  for (const LogicalPoint& end : farEnds_)
+    painter.Line(point_.x, point_.y, static_cast<double>(end.x), static_cast<double>(end.y));
+  // The junction: a small square about its point.
+  const DevicePoint at = transform.ToDevice(point_.x, point_.y);
+  canvas.SetBrush(colour_);
+  canvas.Rectangle({at.x - 2, at.y - 2, at.x + 3, at.y + 3});
 }
 
 void SchematicEditor::DropJunction() {
   const int junction = dragJunction_;
   dragMoved_ = false;
+  UnstageJunction();
   // One undo action: the whole move, with the lengths of the branches at the junction.
   Doc().DropDraggedJunction(junction, dragOrigin_, RoundedJunctionPoint(dragPoint_),
                             view_.Geometry().AxisView());
@@ -183,8 +231,8 @@ void SchematicEditor::EndBand(const PointerEvent& event) {
   Repaint();
 }
 
-bool SchematicEditor::SelectBranchesInRect(double x1, double y1, double x2, double y2,
-                                           bool window, bool shift) {
+bool SchematicEditor::SelectBranchesInRect(double x1, double y1, double x2, double y2, bool window,
+                                           bool shift) {
   const double left = std::min(x1, x2), right = std::max(x1, x2);
   const double bottom = std::min(y1, y2), top = std::max(y1, y2);
   const auto inside = [&](std::int64_t x, std::int64_t y) {
@@ -237,8 +285,9 @@ void SchematicEditor::DrawRubberLine(const DevicePoint& point) {
   const WorldTransform transform = view_.Transform();
   const LogicalPoint start = *found->second.point;
   const WorldPoint end = SnappedWorld(point);
-  lineOverlay_.SetLine(transform.ToDevice(static_cast<double>(start.x), static_cast<double>(start.y)),
-                       transform.ToDevice(end.x, end.y), kOverlayColour);
+  lineOverlay_.SetLine(
+      transform.ToDevice(static_cast<double>(start.x), static_cast<double>(start.y)),
+      transform.ToDevice(end.x, end.y), kOverlayColour);
   awaitingFirstMove_ = false;
   if (window_ != nullptr) window_->ShowOverlay(&lineOverlay_);
 }
@@ -287,6 +336,7 @@ void SchematicEditor::OnMiddleDown(const PointerEvent& event) {
   Capture();
   panActive_ = view_.panActive = true;
   panMoved_ = false;
+  panDrawn_ = false;
 }
 
 void SchematicEditor::OnMiddleUp() {
@@ -302,8 +352,10 @@ void SchematicEditor::OnMiddleUp() {
 void SchematicEditor::Rotate(const DevicePoint& point) {
   if (!view_.Geometry().Mode3d()) return;
   const WorldPoint a = World(rotateStart_), b = World(point);
-  const double extentX = static_cast<double>(std::max<std::int64_t>(view_.Geometry().ExtentX(true), 1));
-  const double extentY = static_cast<double>(std::max<std::int64_t>(view_.Geometry().ExtentY(true), 1));
+  const double extentX =
+      static_cast<double>(std::max<std::int64_t>(view_.Geometry().ExtentX(true), 1));
+  const double extentY =
+      static_cast<double>(std::max<std::int64_t>(view_.Geometry().ExtentY(true), 1));
   // A drag across the whole window turns the picture once around.
   view_.angles_.liveX = startAngles_[0] + 2.0 * std::numbers::pi * (b.y - a.y) / extentY;
   view_.angles_.liveY = startAngles_[1] + 2.0 * std::numbers::pi * (b.x - a.x) / extentX;

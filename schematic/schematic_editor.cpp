@@ -13,14 +13,19 @@
 namespace galv {
 
 const std::vector<EditModeCommand>& EditModeCommands() {
-  static const std::vector<EditModeCommand> commands = {
-      {ID_MODE_SELECT, EditModeSelect},         {ID_MODE_ADD_JUNCTION, EditModeAddJunction},
-      {ID_ADD_JUNCTION, EditModeAddJunction},   {ID_MODE_ADD_BRANCH, EditModeAddBranch},
-      {ID_ADD_BRANCH, EditModeAddBranch},       {ID_MODE_FAN_FIXEDQ, EditModeFanFixedQ},
-      {ID_MODE_ADD_LABEL, EditModeAddLabel},    {ID_MODE_CONTAMINANT, EditModeContaminant},
-      {ID_MODE_ZOOM_WINDOW, EditModeZoomWindow},
-      {ID_MODE_DELETE, EditModeDelete},         {ID_MODE_EDIT, EditModeEdit},
-      {ID_MODE_JOIN, EditModeMergeJunctions},   {ID_MODE_ROTATE, EditModeRotate}};
+  static const std::vector<EditModeCommand> commands = {{ID_MODE_SELECT, EditModeSelect},
+                                                        {ID_MODE_ADD_JUNCTION, EditModeAddJunction},
+                                                        {ID_ADD_JUNCTION, EditModeAddJunction},
+                                                        {ID_MODE_ADD_BRANCH, EditModeAddBranch},
+                                                        {ID_ADD_BRANCH, EditModeAddBranch},
+                                                        {ID_MODE_FAN_FIXEDQ, EditModeFanFixedQ},
+                                                        {ID_MODE_ADD_LABEL, EditModeAddLabel},
+                                                        {ID_MODE_CONTAMINANT, EditModeContaminant},
+                                                        {ID_MODE_ZOOM_WINDOW, EditModeZoomWindow},
+                                                        {ID_MODE_DELETE, EditModeDelete},
+                                                        {ID_MODE_EDIT, EditModeEdit},
+                                                        {ID_MODE_JOIN, EditModeMergeJunctions},
+                                                        {ID_MODE_ROTATE, EditModeRotate}};
   return commands;
 }
 
@@ -212,6 +217,7 @@ void SchematicEditor::EndGesture() {
   labelDrag_ = false;
   rubberBandActive_ = zoomBandActive_ = false;
   ClearOverlay();
+  UnstageJunction();
   Release();
 }
 

@@ -22,11 +22,13 @@
 // tests/ui/schematic_editing_test.cpp.
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "schematic/schematic_edit_events.h"
 #include "schematic/schematic_overlay.h"
 #include "schematic/view_command_state.h"
+#include "schematic/view_geometry.h"
 
 namespace galv {
 
@@ -65,6 +67,26 @@ class LineOverlay : public ISchematicOverlay {
  private:
   DevicePoint from_, to_;
   Colorref colour_ = 0;
+};
+
+// A junction being dragged and its branches, drawn over the picture of the rest of the
+// drawing: a line from the junction's point to the far end of each branch, and a mark on the
+// junction. The points are the view's (world units of the axis view).
+class JunctionDragOverlay : public ISchematicOverlay {
+ public:
+  void SetStyle(Colorref colour, int width) {
+    colour_ = colour;
+    width_ = width;
+  }
+  void SetFarEnds(std::vector<LogicalPoint> ends) { farEnds_ = std::move(ends); }
+  void SetPoint(const WorldPoint& point) { point_ = point; }
+  void DrawOverlay(ISchematicCanvas& canvas, const WorldTransform& transform) override;
+
+ private:
+  std::vector<LogicalPoint> farEnds_;
+  WorldPoint point_;
+  Colorref colour_ = 0;
+  int width_ = 0;
 };
 
 class SchematicEditor {
@@ -141,6 +163,10 @@ class SchematicEditor {
   void OnMove(const PointerEvent& event);
   void OnLeftUp(const PointerEvent& event);
   void DragJunction(const DevicePoint& point);
+  // The junction and its branches drawn by the drag's overlay over the picture of the rest; the
+  // picture of the whole again.
+  void StageJunction(int junction);
+  void UnstageJunction();
   void DropJunction();
   void DragLabel(const WorldPoint& point, bool drop);
   void DrawBand(const DevicePoint& point);
@@ -206,6 +232,7 @@ class SchematicEditor {
   // A middle-button pan.
   bool panActive_ = false;
   bool panMoved_ = false;
+  bool panDrawn_ = false;  // the picture of the pan drawn since the button went down
   DevicePoint panLast_;
   // A rotation drag.
   bool rotateActive_ = false;
@@ -215,6 +242,7 @@ class SchematicEditor {
 
   BandOverlay bandOverlay_;
   LineOverlay lineOverlay_;
+  JunctionDragOverlay junctionOverlay_;
 };
 
 }  // namespace galv

@@ -39,8 +39,7 @@ namespace {
 
 // The title's parameter line: the results' parameters (0 to 9) with their units.
 std::string TitleParameterLine(int parameter, int units) {
-  return parameter >= 0 && parameter <= 9 ? ParameterNameAndUnit(parameter, units)
-                                          : std::string();
+  return parameter >= 0 && parameter <= 9 ? ParameterNameAndUnit(parameter, units) : std::string();
 }
 
 std::string PrintTimeText() {
@@ -83,8 +82,7 @@ void CSchematicView::RefreshValueTexts() {
       doc_.FormatFanOrFixedQValue(record.data.m_nBranchID, record.view.elementText);
   });
   for (SchematicFan& fan : fans_)
-    if (branches_.Contains(fan.branchId))
-      doc_.FormatFanOrFixedQValue(fan.branchId, fan.valueText);
+    if (branches_.Contains(fan.branchId)) doc_.FormatFanOrFixedQValue(fan.branchId, fan.valueText);
   valuesCurrent_ = true;
 }
 
@@ -128,8 +126,7 @@ void CSchematicView::PaintWindow(ISchematicCanvas& canvas, const WorldTransform&
   //     (schematic_view_print.cpp).
 }
 
-void CSchematicView::FillPaintState(PaintState& state, const WorldPainter& painter,
-                                    bool printing) {
+void CSchematicView::FillPaintState(PaintState& state, const WorldPainter& painter, bool printing) {
   const CanvasDevice device = painter.Device();
   state.activeGroup = activeGroup_;
   state.axisView = geometry_.AxisView();
@@ -152,6 +149,7 @@ void CSchematicView::FillPaintState(PaintState& state, const WorldPainter& paint
   state.timeIndex = timeIndex;
   state.fireResultKind = fireResultKind;
   state.currentJunction = currentJunction;
+  state.draggedJunction = draggedJunction;
   state.currentBranch = currentBranch;
   state.currentLabel = currentLabel;
   state.units = units_;

@@ -41,6 +41,11 @@ void CSchematicView::Redraw() {
   if (window_ != nullptr) window_->Invalidate();
 }
 
+void CSchematicView::Scrolled() {
+  ++repaints_;
+  if (window_ != nullptr) window_->InvalidateMoved();
+}
+
 LogFont DefaultScreenFont() {
   LogFont font;
   font.height = -13;

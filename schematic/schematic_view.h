@@ -206,6 +206,9 @@ class CSchematicView : public CModelViewBase, private IGeometryStore {
   void ValuesChanged() { Repaint(); }
   // The window only changed (zoom, scrolling, size): drawn again as it is.
   void Redraw();
+  // The window only moved over the world at the same scale (scrolling, a pan): the window may
+  // move the picture it has and paint what came into view.
+  void Scrolled();
 
   // ==== Printing (schematic_view_print.cpp) ==================================================
   // The name of the view's page settings.
@@ -336,6 +339,9 @@ class CSchematicView : public CModelViewBase, private IGeometryStore {
   int EditMode() const { return editMode_; }
   bool ValuesCurrent() const { return valuesCurrent_; }
   int currentJunction = -1;
+  // The junction a drag holds: it and its branches are left out of the picture (the drag draws
+  // them over it) until the drop.
+  int draggedJunction = -1;
   int currentBranch = -1;
   int currentLabel = -1;
   int fireResultKind = 0;

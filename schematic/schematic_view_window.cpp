@@ -35,7 +35,7 @@ void CSchematicView::UpdateScrollBars() {
 void CSchematicView::OnScroll(bool vertical, SchematicGeometry::ScrollRequest request, int thumb) {
   if (!geometry_.Scroll(vertical, request, thumb)) return;
   UpdateScrollBars();
-  Redraw();
+  Scrolled();
 }
 
 void CSchematicView::OnMouseWheel(int rotation, const ModifierKeys& keys) {

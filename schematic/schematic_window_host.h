@@ -16,6 +16,10 @@ class ISchematicWindow {
 
   // The whole client area is to be painted again.
   virtual void Invalidate() = 0;
+  // Only the window onto the world moved (a scroll, a pan), at the same scale, with nothing
+  // else changed since the last paint: what is still in view may be moved and only the strip
+  // that came into view painted.
+  virtual void InvalidateMoved() { Invalidate(); }
   // Both bars shown with their thumbs at these positions (0..1000).
   virtual void SetScrollThumbs(int horizontal, int vertical) = 0;
   virtual void SetCaption(const std::string& caption) = 0;

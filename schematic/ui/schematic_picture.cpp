@@ -23,8 +23,22 @@ void RenderPicture(CSchematicView& view, wxBitmap& picture, const wxSize& size,
                    TextBitmapCache& texts) {
   if (!picture.IsOk() || picture.GetSize() != size) picture.Create(size, 24);
   wxMemoryDC dc(picture);
-  WxSchematicCanvas canvas(dc, DeviceRect{0, 0, size.GetWidth(), size.GetHeight()},
-                           ScreenDevice(), &texts);
+  WxSchematicCanvas canvas(dc, DeviceRect{0, 0, size.GetWidth(), size.GetHeight()}, ScreenDevice(),
+                           &texts);
+  texts.BeginFrame();
+  view.Paint(canvas);
+  texts.EndFrame();
+}
+
+void RenderExposed(CSchematicView& view, wxBitmap& picture, const wxRegion& exposed,
+                   TextBitmapCache& texts) {
+  if (!picture.IsOk() || exposed.IsEmpty()) return;
+  const wxSize size = picture.GetSize();
+  wxMemoryDC dc(picture);
+  dc.SetDeviceClippingRegion(exposed);
+  WxSchematicCanvas canvas(dc, DeviceRect{0, 0, size.GetWidth(), size.GetHeight()}, ScreenDevice(),
+                           &texts);
+  canvas.SetExposed(&exposed);
   texts.BeginFrame();
   view.Paint(canvas);
   texts.EndFrame();
@@ -35,8 +49,7 @@ void ComposeFrame(wxDC& dc, const wxBitmap& picture, ISchematicOverlay* overlay,
   if (picture.IsOk()) dc.DrawBitmap(picture, 0, 0);
   if (overlay == nullptr) return;
   const wxSize size = dc.GetSize();
-  WxSchematicCanvas canvas(dc, DeviceRect{0, 0, size.GetWidth(), size.GetHeight()},
-                           ScreenDevice());
+  WxSchematicCanvas canvas(dc, DeviceRect{0, 0, size.GetWidth(), size.GetHeight()}, ScreenDevice());
   overlay->DrawOverlay(canvas, transform);
 }
 

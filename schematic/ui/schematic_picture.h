@@ -6,6 +6,7 @@
 // Cases: tests/ui/schematic_drawing_test.cpp; bench/schematic_paint_bench.cpp.
 #include <wx/bitmap.h>
 #include <wx/dc.h>
+#include <wx/region.h>
 
 #include "schematic/schematic_overlay.h"
 
@@ -22,6 +23,11 @@ CanvasDevice ScreenDevice();
 
 // Paints the view into the picture (made or resized to width x height).
 void RenderPicture(CSchematicView& view, wxBitmap& picture, const wxSize& size,
+                   TextBitmapCache& texts);
+
+// Paints the view into the parts of the picture that came into view (the rest of the picture
+// stays as it is), the view's mapping onto the whole picture unchanged.
+void RenderExposed(CSchematicView& view, wxBitmap& picture, const wxRegion& exposed,
                    TextBitmapCache& texts);
 
 // One frame of the window: the picture, the overlay (when there is one) over it.

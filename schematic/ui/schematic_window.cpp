@@ -1,9 +1,14 @@
 #include "schematic/ui/schematic_window.h"
 
+#include <cmath>
+#include <cstdlib>
+#include <utility>
+
 #include <wx/clipbrd.h>
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/dataobj.h>
+#include <wx/region.h>
 #include <wx/print.h>
 #include <wx/printdlg.h>
 
@@ -85,6 +90,14 @@ void CSchematicWindow::OnActivateView(bool active) {
 
 void CSchematicWindow::Invalidate() {
   backingValid_ = false;
+  onlyMoved_ = false;
+  Refresh(false);
+}
+
+void CSchematicWindow::InvalidateMoved() {
+  // A move after another change still paints everything.
+  if (backingValid_) onlyMoved_ = true;
+  backingValid_ = false;
   Refresh(false);
 }
 
@@ -154,9 +167,41 @@ void CSchematicWindow::RenderBacking() {
   const wxSize size = GetClientSize();
   if (size.GetWidth() <= 0 || size.GetHeight() <= 0) return;
   if (backingValid_ && backing_.IsOk() && backing_.GetSize() == size) return;
-  RenderPicture(*schematicView, backing_, size, texts_);
+  const WorldTransform now = schematicView->Transform();
+  const bool moved = onlyMoved_ && backing_.IsOk() && backing_.GetSize() == size;
+  onlyMoved_ = false;
+  if (!moved || !ScrollBacking(now)) {
+    RenderPicture(*schematicView, backing_, size, texts_);
+    ++pictureRenders_;
+  }
+  backingTransform_ = now;
   backingValid_ = true;
-  ++pictureRenders_;
+}
+
+bool CSchematicWindow::ScrollBacking(const WorldTransform& now) {
+  const WorldTransform& before = backingTransform_;
+  if (now.Scale() != before.Scale()) return false;
+  // The move in whole pixels: where a world point lies now less where it lay.
+  const WorldPoint a = before.ToDeviceExact(0.0, 0.0), b = now.ToDeviceExact(0.0, 0.0);
+  const int dx = static_cast<int>(std::lround(b.x - a.x));
+  const int dy = static_cast<int>(std::lround(b.y - a.y));
+  const wxSize size = backing_.GetSize();
+  if (std::abs(dx) >= size.GetWidth() || std::abs(dy) >= size.GetHeight()) return false;
+  if (dx == 0 && dy == 0) return true;
+  if (!spare_.IsOk() || spare_.GetSize() != size) spare_.Create(size, 24);
+  {
+    wxMemoryDC dc(spare_);
+    dc.DrawBitmap(backing_, dx, dy);
+  }
+  std::swap(backing_, spare_);
+  // The strips that came into view: beside the picture moved, and above or below it.
+  wxRegion exposed;
+  if (dx > 0) exposed.Union(0, 0, dx, size.GetHeight());
+  if (dx < 0) exposed.Union(size.GetWidth() + dx, 0, -dx, size.GetHeight());
+  if (dy > 0) exposed.Union(0, 0, size.GetWidth(), dy);
+  if (dy < 0) exposed.Union(0, size.GetHeight() + dy, size.GetWidth(), -dy);
+  RenderExposed(*schematicView, backing_, exposed, texts_);
+  return true;
 }
 
 void CSchematicWindow::SetOverlay(ISchematicOverlay* overlay) {
@@ -177,6 +222,7 @@ void CSchematicWindow::OnSize(wxSizeEvent& event) {
   const wxSize size = GetClientSize();
   schematicView->OnClientResized(size.GetWidth(), size.GetHeight());
   backingValid_ = false;
+  onlyMoved_ = false;
   Refresh(false);
   event.Skip();
 }

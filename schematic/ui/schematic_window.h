@@ -6,7 +6,9 @@
 // document view.
 //
 // The backing bitmap is painted again only when the view asks for it; what moves over the
-// drawing (the overlay of a drag) is drawn over a copy of it in each frame. The window also
+// drawing (the overlay of a drag) is drawn over a copy of it in each frame. When only the window
+// moved over the world (a scroll, a pan) the picture is moved by whole pixels and only the
+// strip that came into view is painted. The window also
 // prints the view (File > Print with the window shown or the whole network, Print Preview,
 // Page Setup) and copies its picture to the clipboard (Edit > Copy).
 //
@@ -69,6 +71,7 @@ class CSchematicWindow : private detail::SchematicViewHolder,
  private:
   // ISchematicWindow.
   void Invalidate() override;
+  void InvalidateMoved() override;
   void SetScrollThumbs(int horizontal, int vertical) override;
   void SetCaption(const std::string& caption) override;
   void FillLevelList(const std::vector<std::string>& entries, int selection) override;
@@ -93,6 +96,10 @@ class CSchematicWindow : private detail::SchematicViewHolder,
 
   // Paints the view into the backing bitmap when it is out of date.
   void RenderBacking();
+  // The backing bitmap moved by the window's move since it was painted, and the strip that came
+  // into view painted; false when the move cannot be shown so (another scale, a move as large
+  // as the window).
+  bool ScrollBacking(const WorldTransform& now);
   unsigned CommandOf(int windowId) const;
   // A command the window answers itself (copy, printing); 0 for others.
   unsigned WindowCommandOf(int windowId) const;
@@ -107,6 +114,13 @@ class CSchematicWindow : private detail::SchematicViewHolder,
 
   wxBitmap backing_;
   bool backingValid_ = false;
+  // Since the backing was painted only the window moved (at the same scale): the picture can be
+  // moved rather than painted again.
+  bool onlyMoved_ = false;
+  // The mapping the backing was painted with.
+  WorldTransform backingTransform_;
+  // The bitmap a moved picture is copied into; the two change places.
+  wxBitmap spare_;
   TextBitmapCache texts_;
   ISchematicOverlay* overlay_ = nullptr;
   int pictureRenders_ = 0;

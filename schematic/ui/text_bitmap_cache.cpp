@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <utility>
 
 #include <wx/dcmemory.h>
+#include <wx/graphics.h>
 
 namespace galv::ui {
 
@@ -68,27 +70,45 @@ const wxFont& TextBitmapCache::Font(const CanvasFont& font) {
   return found->second;
 }
 
-const TextBitmapCache::Entry* TextBitmapCache::Text(const std::string& text,
-                                                    const CanvasFont& font, Colorref colour) {
+const TextBitmapCache::Entry* TextBitmapCache::Text(const std::string& text, const CanvasFont& font,
+                                                    Colorref colour) {
   Key key{text, font, colour};
   if (auto found = entries_.find(key); found != entries_.end()) {
     found->second.lastFrame = frame_;
     return &found->second;
   }
   if (pixels_ > budget_) return nullptr;
-  // 1. The text level, transparent around its glyphs.
+  // The text laid out once to measure it and once to draw it.
   const wxFont& wxfont = Font(font);
   const wxString shown = wxString::FromUTF8(text);
-  wxBitmap probe(1, 1);
-  wxSize extent;
-  {
-    wxMemoryDC measure(probe);
-    measure.SetFont(wxfont);
-    extent = measure.GetTextExtent(shown);
-  }
+  MeasureFont(wxfont, font);
   Entry entry;
-  entry.extent = extent;
-  wxBitmap level(std::max(extent.GetWidth(), 1), std::max(extent.GetHeight(), 1), 32);
+  entry.extent = measure_.GetTextExtent(shown);
+  const int w = std::max(entry.extent.GetWidth(), 1), h = std::max(entry.extent.GetHeight(), 1);
+  // An angle a tenth of a degree from a quarter turn (the drawing never turns a text by a
+  // whole quarter) is turned by the quarter: the glyphs stay on whole pixels.
+  const int quarter = (font.angle + 1) / 900 * 900;
+  const int angle = std::abs(font.angle - quarter) <= 1 ? quarter % 3600 : font.angle;
+  const double radians = angle * M_PI / 1800.0;
+  // The corners of the level text turned about its top left corner; the bitmap holds them.
+  double left = 0.0, top = 0.0, right = 0.0, bottom = 0.0;
+  for (const auto& [dx, dy] : {std::pair{w, 0}, std::pair{0, h}, std::pair{w, h}}) {
+    double x = 0.0, y = 0.0;
+    Turn(dx, dy, radians, x, y);
+    left = std::min(left, x), right = std::max(right, x);
+    top = std::min(top, y), bottom = std::max(bottom, y);
+  }
+  // Whole pixels, a pixel to spare where the turned glyphs' smoothing reaches past the corners.
+  const bool square = angle % 900 == 0;
+  const int spare = square ? 0 : 1;
+  entry.textOrigin = wxPoint(static_cast<int>(std::ceil(-left - 1e-9)) + spare,
+                             static_cast<int>(std::ceil(-top - 1e-9)) + spare);
+  const int width = entry.textOrigin.x + static_cast<int>(std::ceil(right - 1e-9)) + spare;
+  const int height = entry.textOrigin.y + static_cast<int>(std::ceil(bottom - 1e-9)) + spare;
+  // 1. The text drawn level, transparent around its glyphs, in the font as it is (a font turned
+  //    to a new angle is a font of its own to the toolkit: looked up, hinted and laid out anew,
+  //    at many times the cost of the text).
+  wxBitmap level(w, h, 32);
   level.UseAlpha();
   {
     wxMemoryDC dc(level);
@@ -99,36 +119,43 @@ const TextBitmapCache::Entry* TextBitmapCache::Text(const std::string& text,
     dc.SetTextForeground(ColourOf(colour));
     dc.DrawText(shown, 0, 0);
   }
-  // 2. Turned about its top left corner. Laying a text out at a new angle costs the toolkit
-  //    about half a millisecond; turning its picture a few microseconds, and the two look the
-  //    same at the drawing's letter sizes.
-  // An angle a tenth of a degree from a quarter turn (the drawing never turns a text by a
-  // whole quarter) is turned by the quarter: exactly, without smoothing the glyphs.
-  const int quarter = (font.angle + 1) / 900 * 900;
-  const bool square = std::abs(font.angle - quarter) <= 1;
-  const int w = level.GetWidth(), h = level.GetHeight();
-  if (square && quarter % 3600 == 0) {
+  if (angle == 0) {
     entry.bitmap = level;
-  } else if (square && quarter == 900) {
-    entry.bitmap = wxBitmap(level.ConvertToImage().Rotate90(false), 32);
-    entry.textOrigin = wxPoint(0, w);
-  } else if (square && quarter == 1800) {
-    entry.bitmap = wxBitmap(level.ConvertToImage().Rotate180(), 32);
-    entry.textOrigin = wxPoint(w, h);
-  } else if (square && quarter == 2700) {
-    entry.bitmap = wxBitmap(level.ConvertToImage().Rotate90(true), 32);
-    entry.textOrigin = wxPoint(h, 0);
+    entry.textOrigin = wxPoint(0, 0);
   } else {
-    wxPoint offset;
-    const wxImage turned =
-        level.ConvertToImage().Rotate(font.angle * M_PI / 1800.0, wxPoint(0, 0), true, &offset);
-    entry.bitmap = wxBitmap(turned, 32);
-    entry.textOrigin = wxPoint(-offset.x, -offset.y);
+    // 2. Its picture turned by the graphics context's transform, once, into a bitmap of the
+    //    turned size.
+    entry.bitmap = wxBitmap(std::max(width, 1), std::max(height, 1), 32);
+    entry.bitmap.UseAlpha();
+    wxMemoryDC dc(entry.bitmap);
+    dc.SetBackground(*wxTRANSPARENT_BRUSH);
+    dc.Clear();
+    if (wxGraphicsContext* gc = dc.GetGraphicsContext()) {
+      gc->Translate(entry.textOrigin.x, entry.textOrigin.y);
+      gc->Rotate(-radians);
+      gc->DrawBitmap(level, 0, 0, w, h);
+    } else {
+      dc.SetFont(wxfont);
+      dc.SetTextForeground(ColourOf(colour));
+      dc.DrawRotatedText(shown, entry.textOrigin, angle / 10.0);
+    }
   }
   entry.lastFrame = frame_;
   pixels_ += static_cast<std::size_t>(entry.bitmap.GetWidth()) *
              static_cast<std::size_t>(entry.bitmap.GetHeight());
   return &entries_.emplace(std::move(key), std::move(entry)).first->second;
+}
+
+void TextBitmapCache::MeasureFont(const wxFont& wxfont, const CanvasFont& font) {
+  if (!measureBitmap_.IsOk()) {
+    measureBitmap_.Create(1, 1, 32);
+    measure_.SelectObject(measureBitmap_);
+  }
+  const FontKey key{font.face, font.pixelHeight, font.weight, font.italic, font.underline};
+  if (measureFontSet_ && key == measureFont_) return;
+  measure_.SetFont(wxfont);
+  measureFont_ = key;
+  measureFontSet_ = true;
 }
 
 void TextBitmapCache::EndFrame() {

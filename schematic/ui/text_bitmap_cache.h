@@ -2,8 +2,9 @@
 // Turned texts of the schematic kept as small bitmaps, so that a paint blits a bitmap instead
 // of laying out and turning the text again: the toolkit takes about half a millisecond for a
 // text at a new angle and a microsecond for a blit. A bitmap is kept per text, font, angle and
-// colour: the text drawn level (transparent around its glyphs) and its picture turned, which
-// costs a few hundredths of a millisecond. The window keeps one cache for its life; a paint
+// colour: the text measured once on the cache's own measuring context and drawn once level
+// (transparent around its glyphs), and that picture turned once by the graphics context's
+// transform into a bitmap of the turned text's size. The window keeps one cache for its life; a paint
 // marks what it uses, and when the bitmaps pass their budget the ones the last paint did not
 // use are let go.
 //
@@ -17,6 +18,7 @@
 #include <unordered_map>
 
 #include <wx/bitmap.h>
+#include <wx/dcmemory.h>
 #include <wx/font.h>
 
 #include "schematic/schematic_canvas.h"
@@ -69,11 +71,18 @@ class TextBitmapCache {
     std::size_t operator()(const FontKey& key) const;
   };
 
+  // Sets the font of the context that measures new texts (kept for the cache's life).
+  void MeasureFont(const wxFont& wxfont, const CanvasFont& font);
+
   std::size_t budget_;
   std::size_t pixels_ = 0;
   unsigned frame_ = 0;
   std::unordered_map<Key, Entry, KeyHash> entries_;
   std::unordered_map<FontKey, wxFont, FontKeyHash> fonts_;
+  wxBitmap measureBitmap_;
+  wxMemoryDC measure_;
+  FontKey measureFont_{};
+  bool measureFontSet_ = false;
 };
 
 // The top left corner of a text whose reference point (by align) lies at `at`, in a font

@@ -26,15 +26,26 @@ wxColour ToWxColour(Colorref colour) {
   return wxColour(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
 }
 
-WxSchematicCanvas::WxSchematicCanvas(wxDC& dc, const DeviceRect& bounds,
-                                     const CanvasDevice& device, TextBitmapCache* texts)
+WxSchematicCanvas::WxSchematicCanvas(wxDC& dc, const DeviceRect& bounds, const CanvasDevice& device,
+                                     TextBitmapCache* texts)
     : dc_(dc), bounds_(bounds), device_(device), texts_(texts) {
   dc_.SetBackgroundMode(wxTRANSPARENT);
   // Lines as a device context of whole pixels draws them: unsmoothed.
-  if (wxGraphicsContext* gc = dc_.GetGraphicsContext()) gc->SetAntialiasMode(wxANTIALIAS_NONE);
+  gc_ = dc_.GetGraphicsContext();
+  if (gc_ != nullptr) gc_->SetAntialiasMode(wxANTIALIAS_NONE);
+}
+
+WxSchematicCanvas::~WxSchematicCanvas() { FlushLines(); }
+
+void WxSchematicCanvas::FlushLines() {
+  if (lineStarts_.empty()) return;
+  gc_->StrokeLines(lineStarts_.size(), lineStarts_.data(), lineEnds_.data());
+  lineStarts_.clear();
+  lineEnds_.clear();
 }
 
 void WxSchematicCanvas::Clear(Colorref colour) {
+  FlushLines();
   dc_.SetBackground(wxBrush(ToWxColour(colour)));
   dc_.Clear();
 }
@@ -42,6 +53,7 @@ void WxSchematicCanvas::Clear(Colorref colour) {
 void WxSchematicCanvas::SetPen(Colorref colour, int width, PenStyle style) {
   const PenState wanted{colour, std::max(width, 1), style};
   if (penSet_ && pen_ == wanted) return;
+  FlushLines();
   pen_ = wanted;
   penSet_ = true;
   wxPen pen(ToWxColour(colour), wanted.width,
@@ -51,6 +63,7 @@ void WxSchematicCanvas::SetPen(Colorref colour, int width, PenStyle style) {
 
 void WxSchematicCanvas::SetNoPen() {
   if (penSet_ && !pen_) return;
+  FlushLines();
   pen_.reset();
   penSet_ = true;
   dc_.SetPen(*wxTRANSPARENT_PEN);
@@ -88,32 +101,51 @@ void WxSchematicCanvas::SetFont(const CanvasFont& font) {
 
 void WxSchematicCanvas::Line(const DevicePoint& from, const DevicePoint& to) {
   if (!pen_) return;
-  dc_.DrawLine(from.x, from.y, to.x, to.y);
+  if (gc_ == nullptr || pen_->style != PenStyle::Solid) {
+    dc_.DrawLine(from.x, from.y, to.x, to.y);
+    return;
+  }
+  lineStarts_.emplace_back(from.x, from.y);
+  lineEnds_.emplace_back(to.x, to.y);
+  if (lineStarts_.size() >= 512) FlushLines();
 }
 
 void WxSchematicCanvas::Polyline(const std::vector<DevicePoint>& points) {
   if (!pen_ || points.size() < 2) return;
+  FlushLines();
   const std::vector<wxPoint> wx = ToWx(points);
   dc_.DrawLines(static_cast<int>(wx.size()), wx.data());
 }
 
 void WxSchematicCanvas::Polygon(const std::vector<DevicePoint>& points) {
   if (points.size() < 3) return;
+  FlushLines();
   const std::vector<wxPoint> wx = ToWx(points);
   dc_.DrawPolygon(static_cast<int>(wx.size()), wx.data(), 0, 0, wxWINDING_RULE);
 }
 
 void WxSchematicCanvas::Rectangle(const DeviceRect& r) {
+  FlushLines();
   dc_.DrawRectangle(r.left, r.top, std::max(r.Width(), 1), std::max(r.Height(), 1));
 }
 
 void WxSchematicCanvas::Ellipse(const DeviceRect& r) {
+  FlushLines();
   dc_.DrawEllipse(r.left, r.top, std::max(r.Width(), 1), std::max(r.Height(), 1));
 }
 
 void WxSchematicCanvas::Text(const DevicePoint& at, const std::string& text, unsigned align) {
   if (text.empty()) return;
+  FlushLines();
   if (!fontSet_) SetFont(CanvasFont{});
+  // A text that came into view with its reference point is drawn whole.
+  const bool whole = exposed_ != nullptr && exposed_->Contains(at.x, at.y) == wxInRegion;
+  if (whole) dc_.DestroyClippingRegion();
+  PlaceText(at, text, align);
+  if (whole) dc_.SetDeviceClippingRegion(*exposed_);
+}
+
+void WxSchematicCanvas::PlaceText(const DevicePoint& at, const std::string& text, unsigned align) {
   if (texts_ != nullptr) {
     if (const TextBitmapCache::Entry* entry = texts_->Text(text, font_, textColour_)) {
       const wxPoint topLeft = TextTopLeft(at, align, font_.angle, entry->extent);
@@ -147,10 +179,14 @@ DevicePoint WxSchematicCanvas::TextExtent(const std::string& text, const LogFont
 }
 
 void WxSchematicCanvas::SetClip(const DeviceRect& rect) {
+  FlushLines();
   dc_.DestroyClippingRegion();
   dc_.SetClippingRegion(rect.left, rect.top, std::max(rect.Width(), 0), std::max(rect.Height(), 0));
 }
 
-void WxSchematicCanvas::ClearClip() { dc_.DestroyClippingRegion(); }
+void WxSchematicCanvas::ClearClip() {
+  FlushLines();
+  dc_.DestroyClippingRegion();
+}
 
 }  // namespace galv::ui

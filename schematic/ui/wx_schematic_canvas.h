@@ -11,6 +11,10 @@
 #include <vector>
 
 #include <wx/dc.h>
+#include <wx/geometry.h>
+#include <wx/region.h>
+
+class wxGraphicsContext;
 
 #include "schematic/schematic_canvas.h"
 #include "schematic/schematic_labels.h"
@@ -26,6 +30,10 @@ class WxSchematicCanvas : public ISchematicCanvas, public ITextMeasure {
   // texts: the window's cache of turned texts; null draws every text as text.
   WxSchematicCanvas(wxDC& dc, const DeviceRect& bounds, const CanvasDevice& device,
                     TextBitmapCache* texts = nullptr);
+  // Draws the lines still gathered.
+  ~WxSchematicCanvas() override;
+  WxSchematicCanvas(const WxSchematicCanvas&) = delete;
+  WxSchematicCanvas& operator=(const WxSchematicCanvas&) = delete;
 
   DeviceRect Bounds() const override { return bounds_; }
   CanvasDevice Device() const override { return device_; }
@@ -46,16 +54,26 @@ class WxSchematicCanvas : public ISchematicCanvas, public ITextMeasure {
   void SetClip(const DeviceRect& rect) override;
   void ClearClip() override;
 
+  // Drawing only into the parts of the device that came into view (the device context clipped
+  // to them): a text whose reference point lies there is drawn whole, as a paint of the whole
+  // device draws it (the rest of the device never held it); null: the whole device.
+  void SetExposed(const wxRegion* exposed) { exposed_ = exposed; }
+
   // ITextMeasure: a text's extent in a label font at a pixel height.
   DevicePoint TextExtent(const std::string& text, const LogFont& font, int pixelHeight) override;
 
  private:
   const wxFont& FontOf(const CanvasFont& font);
+  // Strokes the lines gathered since the pen was set: before anything else is drawn, the pen
+  // changes or the clip does.
+  void FlushLines();
+  void PlaceText(const DevicePoint& at, const std::string& text, unsigned align);
 
   wxDC& dc_;
   DeviceRect bounds_;
   CanvasDevice device_;
   TextBitmapCache* texts_;
+  const wxRegion* exposed_ = nullptr;
   struct PenState {
     Colorref colour;
     int width;
@@ -70,6 +88,10 @@ class WxSchematicCanvas : public ISchematicCanvas, public ITextMeasure {
   bool fontSet_ = false;
   wxFont ownFont_;  // without a cache
   Colorref textColour_ = 0;
+  // Lines of a solid pen gathered to be stroked together: a stroke of its own costs the toolkit
+  // many times a segment of a shared one, and the pixels are the same.
+  wxGraphicsContext* gc_ = nullptr;
+  std::vector<wxPoint2DDouble> lineStarts_, lineEnds_;
 };
 
 }  // namespace galv::ui

@@ -13,6 +13,7 @@
 #include "modeldb/label_set.h"
 #include "platform/text/number_text.h"
 #include "schematic/schematic_dialogs.h"
+#include "schematic/recording_canvas.h"
 #include "tests/schematic/schematic_edit_fixture.h"
 
 namespace galv::test {
@@ -117,6 +118,41 @@ TEST_F(SchematicEditTest, ALostCaptureEndsAJunctionDragAsOneUndoAction) {
   ASSERT_EQ(UndoCount(), 1);
   Doc().UndoLast();
   EXPECT_EQ(DescribeDifferences(before, Snapshot()), "");
+}
+
+// A drag used to write the junction to the model twice on every move, read it back, lay the
+// view out again and repaint the whole network.
+TEST_F(SchematicEditTest, AJunctionDragMovesItOverThePictureAndWritesItOnlyAtTheDrop) {
+  const std::string before = Place(23);
+  Press(2000, 1000);
+  Move(1700, 1100);
+  const int repaints = view_->RepaintRequests();
+  Move(1600, 1200);
+  Move(1500, 1300);
+  // While it moves: nothing written, the picture of the rest left as it is, the junction and
+  // its branch drawn over it.
+  EXPECT_EQ(Place(23), before);
+  EXPECT_EQ(UndoCount(), 0);
+  EXPECT_EQ(view_->RepaintRequests(), repaints);
+  EXPECT_EQ(view_->draggedJunction, 23);
+  ASSERT_NE(edit_.overlay, nullptr);
+  RecordingCanvas picture(DeviceRect{0, 0, 800, 600});
+  view_->Paint(picture);
+  const DevicePoint dragged = At(2000, 1000), far = At(2000, 0);
+  for (const RecordingCanvas::RecordedLine& line : picture.lines)
+    EXPECT_FALSE(line.from == dragged || line.to == dragged) << "a branch of the dragged junction";
+  RecordingCanvas overlay(DeviceRect{0, 0, 800, 600});
+  edit_.overlay->DrawOverlay(overlay, view_->Transform());
+  const DevicePoint now = At(1500, 1300);
+  ASSERT_EQ(overlay.lines.size(), 1u);
+  EXPECT_TRUE((overlay.lines[0].from == now && overlay.lines[0].to == far) ||
+              (overlay.lines[0].to == now && overlay.lines[0].from == far));
+  // The drop: one undo action, the junction in the picture again.
+  Release(1500, 1300);
+  EXPECT_EQ(Place(23), "1500.0/1300.0/-100.0");
+  EXPECT_EQ(UndoCount(), 1);
+  EXPECT_EQ(view_->draggedJunction, -1);
+  EXPECT_EQ(edit_.overlay, nullptr);
 }
 
 TEST_F(SchematicEditTest, TheBandAndTheRubberLineAreDrawnOverTheDrawingAndGoAfterwards) {
@@ -287,11 +323,11 @@ TEST_F(SchematicEditTest, TheLabelMenusFontItemStoresTheCurrentLabelsFont) {
 // ---- find ----------------------------------------------------------------------------------------
 
 TEST_F(SchematicEditTest, FindOneJunctionMarksItsBranchesAndMovesThePointerOntoIt) {
-  host_.ExpectDialog<FindBranchInSchematicDialogData>(
-      IDD_FIND_BRANCH_IN_SCHEMATIC, [](FindBranchInSchematicDialogData& d) {
-        d.from = 22;
-        return static_cast<int>(IDOK);
-      });
+  host_.ExpectDialog<FindBranchInSchematicDialogData>(IDD_FIND_BRANCH_IN_SCHEMATIC,
+                                                      [](FindBranchInSchematicDialogData& d) {
+                                                        d.from = 22;
+                                                        return static_cast<int>(IDOK);
+                                                      });
   ASSERT_TRUE(view_->OnCommand(ID_FIND_BRANCH));
   EXPECT_TRUE(view_->Branches().Find(b2122_)->view.marked);
   EXPECT_TRUE(view_->Branches().Find(b2223_)->view.marked);
@@ -299,12 +335,12 @@ TEST_F(SchematicEditTest, FindOneJunctionMarksItsBranchesAndMovesThePointerOntoI
 }
 
 TEST_F(SchematicEditTest, FindWithNoBranchSaysSo) {
-  host_.ExpectDialog<FindBranchInSchematicDialogData>(
-      IDD_FIND_BRANCH_IN_SCHEMATIC, [](FindBranchInSchematicDialogData& d) {
-        d.from = 24;
-        d.to = 21;
-        return static_cast<int>(IDOK);
-      });
+  host_.ExpectDialog<FindBranchInSchematicDialogData>(IDD_FIND_BRANCH_IN_SCHEMATIC,
+                                                      [](FindBranchInSchematicDialogData& d) {
+                                                        d.from = 24;
+                                                        d.to = 21;
+                                                        return static_cast<int>(IDOK);
+                                                      });
   ASSERT_TRUE(view_->OnCommand(ID_FIND_BRANCH));
   EXPECT_TRUE(host_.Showed(IDS_FIND_NOT_IN_SCHEMATIC));
 }
@@ -314,7 +350,8 @@ TEST_F(SchematicEditTest, FindWithNoBranchSaysSo) {
 TEST_F(SchematicEditTest, ASplitSharesResistancePressureDropAndLengthByTheParts) {
   Doc().GetDatabase()->Execute(
       "UPDATE BranchData SET [Resistance] = 10, [Pressure Drop] = 4, [Length] = 100, "
-      "[Quantity] = 2 WHERE BranchID = " + FormatInt(b2122_));
+      "[Quantity] = 2 WHERE BranchID = " +
+      FormatInt(b2122_));
   Mode(ID_MODE_ADD_JUNCTION);
   // Two fifths of the way from 21 to 22.
   Click(1400, 0);

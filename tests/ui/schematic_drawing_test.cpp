@@ -24,6 +24,7 @@
 #include "schematic/ui/schematic_picture.h"
 #include "schematic/ui/schematic_printout.h"
 #include "schematic/ui/schematic_window.h"
+#include "schematic/ui/text_bitmap_cache.h"
 #include "tests/ui/table_window_test.h"
 #include "tests/ui/wx_test_support.h"
 #include "tests/views_support/branch_test_model.h"
@@ -49,8 +50,8 @@ int InkIn(const wxImage& image, const wxRect& rect, Colour background) {
   int ink = 0;
   for (int y = std::max(rect.GetTop(), 0); y <= std::min(rect.GetBottom(), image.GetHeight() - 1);
        ++y)
-    for (int x = std::max(rect.GetLeft(), 0);
-         x <= std::min(rect.GetRight(), image.GetWidth() - 1); ++x)
+    for (int x = std::max(rect.GetLeft(), 0); x <= std::min(rect.GetRight(), image.GetWidth() - 1);
+         ++x)
       ink += !Is(PixelAt(image, x, y), background.r, background.g, background.b);
   return ink;
 }
@@ -147,9 +148,9 @@ class SchematicDrawingTest : public TableWindowTest {
         doc.GetDatabase()->Execute("UPDATE BranchData SET Symbol = " + FormatInt(value) +
                                    " WHERE BranchID = " + FormatInt(branch));
       };
-      symbol(north1, 1);  // door
-      symbol(north2, 3);  // wall
-      symbol(east2, 5);   // curtain
+      symbol(north1, 1);    // door
+      symbol(north2, 3);    // wall
+      symbol(east2, 5);     // curtain
       symbol(diagonal, 6);  // regulator
       // A fixed quantity of 60 m3/s on the way back to the intake: the run finds its regulator.
       EXPECT_GT(doc.AddFixedQToBranch(back, 0), 0);
@@ -222,8 +223,8 @@ TEST_F(SchematicDrawingTest, ThePictureShowsTheBackgroundTheRangeColourAndTextAl
   EXPECT_LE(Atof(drift->view.valueText), 30.0);
   const DevicePoint onDrift = map.ToDevice(240, 0);
   const Colour driftPixel = PixelAt(plan, onDrift.x, onDrift.y);
-  EXPECT_TRUE(Is(driftPixel, 0, 255, 0)) << driftPixel.r << "," << driftPixel.g << ","
-                                         << driftPixel.b;
+  EXPECT_TRUE(Is(driftPixel, 0, 255, 0))
+      << driftPixel.r << "," << driftPixel.g << "," << driftPixel.b;
   // 3. The text of the drift at 45 degrees (2 at (0, 0) to 5 at (200, 200)) starts at its
   //    midpoint and runs up to the right along it: its grey ink lies there, none down-left.
   const DevicePoint mid = map.ToDevice(100, 100);
@@ -255,9 +256,9 @@ TEST_F(SchematicDrawingTest, ThePictureShowsTheBackgroundTheRangeColourAndTextAl
     int setting;
     Colour colour;
   };
-  for (const Background& b : {Background{1, {192, 192, 192}}, Background{2, {112, 112, 112}},
-                              Background{3, {80, 80, 80}}, Background{4, {0, 0, 0}},
-                              Background{0, {255, 255, 255}}}) {
+  for (const Background& b :
+       {Background{1, {192, 192, 192}}, Background{2, {112, 112, 112}}, Background{3, {80, 80, 80}},
+        Background{4, {0, 0, 0}}, Background{0, {255, 255, 255}}}) {
     view.Settings().bgColor = b.setting;
     view.Redraw();
     const Colour corner = PixelAt(window->GetPicture().ConvertToImage(), 3, 3);
@@ -309,6 +310,111 @@ TEST_F(SchematicDrawingTest, ADragRepaintsOnlyTheOverlayOverThePicture) {
   EXPECT_EQ(InkIn(window->GetPicture().ConvertToImage(), wxRect(40, 40, 151, 101), {255, 0, 255}),
             InkIn(before, wxRect(40, 40, 151, 101), {255, 0, 255}));
   window->SetOverlay(nullptr);
+}
+
+// The pixels of a picture that no pixel of the other has within one pixel of them (either way):
+// what a picture moved by whole pixels shows that a paint at the same place would not (stale
+// ink, a strip left unpainted), beside smoothed edges that fall half a pixel apart.
+int UnmatchedPixels(const wxImage& a, const wxImage& b) {
+  auto near = [](const wxImage& image, int x, int y, const Colour& c) {
+    for (int dy = -1; dy <= 1; ++dy)
+      for (int dx = -1; dx <= 1; ++dx) {
+        const int px = x + dx, py = y + dy;
+        if (px < 0 || py < 0 || px >= image.GetWidth() || py >= image.GetHeight()) continue;
+        if (Is(PixelAt(image, px, py), c.r, c.g, c.b)) return true;
+      }
+    return false;
+  };
+  int unmatched = 0;
+  for (int y = 0; y < a.GetHeight(); ++y)
+    for (int x = 0; x < a.GetWidth(); ++x) {
+      const Colour ca = PixelAt(a, x, y), cb = PixelAt(b, x, y);
+      if (Is(ca, cb.r, cb.g, cb.b)) continue;
+      if (!near(b, x, y, ca) || !near(a, x, y, cb)) ++unmatched;
+    }
+  return unmatched;
+}
+
+// The view painted afresh into a picture of the window's size, with a cache of its own.
+wxImage FreshPicture(CSchematicWindow& window) {
+  wxBitmap picture;
+  ui::TextBitmapCache texts;
+  ui::RenderPicture(window.GetSchematicView(), picture, window.GetClientSize(), texts);
+  return picture.ConvertToImage();
+}
+
+// The figures (arrows, symbols, junction marks) are laid out in whole world units from the
+// window's corner, so after the picture moved some fall a pixel beside where a paint at the new
+// place puts them: a few dozen pixels. Stale ink or a strip left unpainted leaves thousands.
+constexpr int kFigureRoundingPixels = 60;
+
+TEST_F(SchematicDrawingTest, AfterAWheelNotchOrAPanThePictureIsThatOfAPaintAtTheNewPlace) {
+  CSchematicWindow* window = StartOnTheMine(true);
+  ASSERT_NE(window, nullptr);
+  CSchematicView& view = window->GetSchematicView();
+  window->Update();
+  galv::test::Pump(100);
+  auto handle = [&](wxEvent& event) {
+    event.SetEventObject(window);
+    window->GetEventHandler()->ProcessEvent(event);
+    window->Update();
+    galv::test::Pump(20);
+  };
+  const wxSize client = window->GetClientSize();
+
+  // 1. A wheel notch towards the screen: a step in, painted whole.
+  wxMouseEvent wheel(wxEVT_MOUSEWHEEL);
+  wheel.m_x = client.GetWidth() / 2;
+  wheel.m_y = client.GetHeight() / 2;
+  wheel.m_wheelDelta = 120;
+  wheel.m_wheelRotation = 120;
+  const std::int64_t extent = view.Geometry().ExtentX(true);
+  handle(wheel);
+  ASSERT_LT(view.Geometry().ExtentX(true), extent);
+  const wxImage zoomed = window->GetPicture().ConvertToImage();
+  SavePicture(window->GetPicture(), "schematic-drawing-after-wheel-notch");
+  EXPECT_EQ(UnmatchedPixels(zoomed, FreshPicture(*window)), 0);
+
+  // 2. The scroll bars a line right and a line down: the picture moved, the strips that came
+  //    into view painted, nothing painted whole.
+  int renders = window->PictureRenders();
+  for (int orientation : {wxHORIZONTAL, wxVERTICAL}) {
+    wxScrollWinEvent line(wxEVT_SCROLLWIN_LINEDOWN, 0, orientation);
+    const WorldTransform before = view.Transform();
+    handle(line);
+    ASSERT_NE(view.Transform().Left() + view.Transform().Bottom(), before.Left() + before.Bottom());
+  }
+  const wxImage scrolled = window->GetPicture().ConvertToImage();
+  SavePicture(window->GetPicture(), "schematic-drawing-after-scroll-bars");
+  EXPECT_EQ(window->PictureRenders(), renders);
+  const wxImage fresh = FreshPicture(*window);
+  SavePicture(wxBitmap(fresh), "schematic-drawing-after-scroll-bars-fresh");
+  EXPECT_LE(UnmatchedPixels(scrolled, fresh), kFigureRoundingPixels);
+
+  // 3. A middle-button pan: its first step draws the lines only, each further step moves that
+  //    picture; the release paints the whole drawing again.
+  wxMouseEvent down(wxEVT_MIDDLE_DOWN);
+  down.m_x = client.GetWidth() / 2;
+  down.m_y = client.GetHeight() / 2;
+  down.m_middleDown = true;
+  handle(down);
+  for (int step = 1; step <= 3; ++step) {
+    wxMouseEvent move(wxEVT_MOTION);
+    move.m_x = client.GetWidth() / 2 - 25 * step;
+    move.m_y = client.GetHeight() / 2 + 15 * step;
+    move.m_middleDown = true;
+    handle(move);
+    if (step == 1) renders = window->PictureRenders();
+  }
+  EXPECT_EQ(window->PictureRenders(), renders);
+  const wxImage panned = window->GetPicture().ConvertToImage();
+  SavePicture(window->GetPicture(), "schematic-drawing-during-pan");
+  EXPECT_LE(UnmatchedPixels(panned, FreshPicture(*window)), kFigureRoundingPixels);
+  wxMouseEvent up(wxEVT_MIDDLE_UP);
+  up.m_x = client.GetWidth() / 2 - 75;
+  up.m_y = client.GetHeight() / 2 + 45;
+  handle(up);
+  EXPECT_EQ(UnmatchedPixels(window->GetPicture().ConvertToImage(), FreshPicture(*window)), 0);
 }
 
 TEST_F(SchematicDrawingTest, EditCopyPutsThePictureOnTheClipboard) {
