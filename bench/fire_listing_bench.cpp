@@ -2,8 +2,8 @@
 // (tests/fire_kernel) of a run over the model's 10,000 airways, its 7,000 junctions and two
 // airways to the atmosphere, 24 time steps, parsed into the result tables and the common data
 // stored, as the fire run does after the kernel has finished (one transaction); and one time
-// step of those results loaded into a drawing view's records, as the 3-D view's playback does
-// at every frame.
+// step of those results loaded into the records of both drawing views, as playback does at
+// every step.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -35,8 +35,10 @@ struct LargestRun {
 LargestRun MakeRun(CGalvwinDoc& doc) {
   LargestRun run;
   CDaoDatabase& db = *doc.GetDatabase();
-  const std::vector<std::string> froms = test::QueryColumn(db, "SELECT [From] FROM BranchData ORDER BY Row");
-  const std::vector<std::string> tos = test::QueryColumn(db, "SELECT [To] FROM BranchData ORDER BY Row");
+  const std::vector<std::string> froms =
+      test::QueryColumn(db, "SELECT [From] FROM BranchData ORDER BY Row");
+  const std::vector<std::string> tos =
+      test::QueryColumn(db, "SELECT [To] FROM BranchData ORDER BY Row");
   const std::vector<std::string> junctions =
       test::QueryColumn(db, "SELECT [Junction Number] FROM JunctionData ORDER BY Row");
   standin::Deck& deck = run.deck;
@@ -119,8 +121,8 @@ void BM_FireListingIntoTheLargestModel(benchmark::State& state) {
     }
     doc.SaveSorvaCommonData();
   }
-  state.counters["lines"] = static_cast<double>(
-      std::count(listing.text.begin(), listing.text.end(), '\n'));
+  state.counters["lines"] =
+      static_cast<double>(std::count(listing.text.begin(), listing.text.end(), '\n'));
   state.counters["phase rows"] = static_cast<double>(
       Atol(test::QueryText(*doc.GetDatabase(), "SELECT count(*) FROM SorvaPhaseData")));
   state.counters["MB"] = static_cast<double>(listing.text.size()) / 1e6;
@@ -135,25 +137,53 @@ void BM_FireTimeStepIntoTheViewsRecords(benchmark::State& state) {
   }
   CGalvwinDoc& doc = listed.model.doc();
   const LargestRun& run = listed.run;
+  // The run's timing, as the fire run reads it back from its deck before the listing: the
+  // listing's minutes become time indexes by this increment.
+  doc.SetMiscInt("Max Time Index", run.deck.timeSpan * 60 / run.deck.timeIncrement, true);
+  doc.SetMiscInt("Sorva Time Incr", run.deck.timeIncrement, true);
   if (!doc.ParseSorvaOutput(listed.path, false)) {
     state.SkipWithError("the listing was refused");
     return;
   }
   doc.SaveSorvaCommonData();
-  doc.SetMiscInt("Max Time Index", run.deck.timeSpan * 60 / run.deck.timeIncrement, true);
-  BranchRecordMap branches;
-  JunctionRecordMap junctions;
+  // The records of the two views playing the run back: the schematic's and the 3-D view's.
+  BranchRecordMap branches, branches3d;
+  JunctionRecordMap junctions, junctions3d;
   FetchBranchData(doc, branches);
+  FetchBranchData(doc, branches3d);
   view_records::ReloadJunctions(doc, junctions);
+  view_records::ReloadJunctions(doc, junctions3d);
   const int last = MaxFireTimeIndex(doc);
+  // Every step the loop loads has rows for the run's airways (the kernel lists all but the few
+  // it leaves out) and its junctions: a step without rows would measure nothing.
+  CDaoDatabase& db = *doc.GetDatabase();
+  const std::string fewest = std::to_string(run.airways.size() * 99 / 100);
+  const std::string stepsWithRows = test::QueryText(
+      db,
+      "SELECT count(*) FROM (SELECT [Time Index] FROM SorvaPhaseData WHERE [Time Index] "
+      "BETWEEN 1 AND " +
+          std::to_string(last) + " GROUP BY [Time Index] HAVING count(*) >= " + fewest + ")");
+  const std::string junctionRows =
+      test::QueryText(db, "SELECT count(*) FROM SorvaAirJunctionParamsData WHERE [Time Index] = 1");
+  if (last < 1 || Atol(stepsWithRows) != last ||
+      Atol(junctionRows) < static_cast<long>(junctions.size())) {
+    state.SkipWithError(("the steps lack rows: " + stepsWithRows + " of " + std::to_string(last) +
+                         " steps with " + fewest + " airways or more, " + junctionRows +
+                         " junction rows at step 1")
+                            .c_str());
+    return;
+  }
   int step = 0;
   for (auto _ : state) {
     step = step % std::max(last, 1) + 1;
     LoadFireTimeStep(doc, branches, junctions, 1, step);
+    LoadFireTimeStep(doc, branches3d, junctions3d, 1, step);
   }
   state.counters["branches"] = static_cast<double>(branches.Size());
   state.counters["junctions"] = static_cast<double>(junctions.size());
   state.counters["steps"] = last;
+  state.counters["phase rows per step"] = static_cast<double>(
+      Atol(test::QueryText(db, "SELECT count(*) FROM SorvaPhaseData WHERE [Time Index] = 1")));
 }
 BENCHMARK(BM_FireTimeStepIntoTheViewsRecords)->Unit(benchmark::kMillisecond);
 

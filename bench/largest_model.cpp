@@ -11,8 +11,12 @@ namespace galv {
 // Junctions on a grid, every branch between two of them; each junction counts the branch ends
 // at it, as the model keeps them.
 void CreateLargestModel(const std::filesystem::path& path) {
-  const std::string branches = std::to_string(kLargestBranchCount);
-  const std::string junctions = std::to_string(kLargestJunctionCount);
+  CreateGridModel(path, kLargestBranchCount, kLargestJunctionCount);
+}
+
+void CreateGridModel(const std::filesystem::path& path, int branchCount, int junctionCount) {
+  const std::string branches = std::to_string(branchCount);
+  const std::string junctions = std::to_string(junctionCount);
   CGalvwinDoc doc;
   if (!doc.OnNewDocument()) return;
   CDaoDatabase& db = *doc.GetDatabase();
@@ -45,8 +49,11 @@ bool OpenThroughTheDocument(CGalvwinDoc& doc, const std::filesystem::path& path)
 }
 
 OpenLargestModel::OpenLargestModel()
+    : OpenLargestModel(kLargestBranchCount, kLargestJunctionCount) {}
+
+OpenLargestModel::OpenLargestModel(int branchCount, int junctionCount)
     : folder_(std::make_unique<ScratchFolder>()), doc_(std::make_unique<CGalvwinDoc>()) {
-  CreateLargestModel(folder_->File("largest.gmd"));
+  CreateGridModel(folder_->File("largest.gmd"), branchCount, junctionCount);
   ok_ = OpenThroughTheDocument(*doc_, folder_->File("largest.gmd"));
 }
 

@@ -14,6 +14,9 @@ inline constexpr int kLargestBranchCount = 10000;
 inline constexpr int kLargestJunctionCount = 7000;
 
 void CreateLargestModel(const std::filesystem::path& path);
+// A model of the same making with fewer (or more) branches and junctions: for figures at
+// several sizes, to see how a cost grows with the model.
+void CreateGridModel(const std::filesystem::path& path, int branchCount, int junctionCount);
 
 // File Open of a model file.
 bool OpenThroughTheDocument(CGalvwinDoc& doc, const std::filesystem::path& path);
@@ -23,6 +26,8 @@ bool OpenThroughTheDocument(CGalvwinDoc& doc, const std::filesystem::path& path)
 class OpenLargestModel {
  public:
   OpenLargestModel();
+  // A model of CreateGridModel's sizes.
+  OpenLargestModel(int branchCount, int junctionCount);
   ~OpenLargestModel();
   CGalvwinDoc& doc() { return *doc_; }
   bool ok() const { return ok_; }

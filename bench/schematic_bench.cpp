@@ -65,6 +65,32 @@ void BM_SchematicLayout(benchmark::State& state) {
 }
 BENCHMARK(BM_SchematicLayout)->Unit(benchmark::kMillisecond);
 
+// The layout of models of a quarter, half and the whole of the largest size (branches and
+// junctions alike): the time per branch stays level where the layout grows linearly.
+void BM_SchematicLayoutBySize(benchmark::State& state) {
+  const int branches = static_cast<int>(state.range(0));
+  OpenLargestModel model(branches, branches * kLargestJunctionCount / kLargestBranchCount);
+  if (!model.ok()) return state.SkipWithError("the model did not open");
+  CSchematicView view(model.doc());
+  view.OnClientResized(1200, 800);
+  view.OnInitialUpdate();
+  view.Layout();
+  for (auto _ : state) {
+    view.InvalidateLayout();
+    benchmark::DoNotOptimize(&view.Layout());
+  }
+  state.counters["branches"] = static_cast<double>(view.Branches().Size());
+  // Seconds per branch laid out.
+  state.counters["per branch"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * static_cast<double>(branches),
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_SchematicLayoutBySize)
+    ->Arg(kLargestBranchCount / 4)
+    ->Arg(kLargestBranchCount / 2)
+    ->Arg(kLargestBranchCount)
+    ->Unit(benchmark::kMillisecond);
+
 // Points all over the window; about a third of them lie on a branch.
 std::vector<DevicePoint> Pointer() {
   std::mt19937 random(11);

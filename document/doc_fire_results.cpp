@@ -36,8 +36,8 @@ std::string RefusalText(const ListingParseResult& result) {
     case ListingParseResult::kNoDensity:
       return FormatString2(LoadResString(IDS_FIRE_LISTING_NO_DENSITY), line, result.text);
     case ListingParseResult::kAirwayNotInRun:
-      return FormatString3(LoadResString(IDS_FIRE_LISTING_AIRWAY), line,
-                           FormatInt(result.airway), result.text);
+      return FormatString3(LoadResString(IDS_FIRE_LISTING_AIRWAY), line, FormatInt(result.airway),
+                           result.text);
     case ListingParseResult::kNotAListing: return LoadResString(IDS_FIRE_LISTING_NO_BASIC_DATA);
     case ListingParseResult::kComplete: break;
   }
@@ -79,7 +79,8 @@ bool CGalvwinDoc::ParseSorvaListing(const std::filesystem::path& listing, bool s
   ListingRun run;
   run.atmosphereJunction = m_fireRun.atmosphereJunction;
   run.airways.reserve(m_fireRun.airways.size());
-  for (const CBranch& airway : m_fireRun.airways) run.airways.push_back({airway.m_nFrom, airway.m_nTo});
+  for (const CBranch& airway : m_fireRun.airways)
+    run.airways.push_back({airway.m_nFrom, airway.m_nTo});
   GetMiscInt("Sorva Time Incr", run.timeIncrement, true);
   ListingTables tables;
   if (!GetListingTables(tables)) return false;
@@ -130,7 +131,7 @@ void CGalvwinDoc::LoadSorvaTimeStep(const std::vector<CBranch*>& branches, int m
   CSorvaPhaseDataSet* phases = GetSorvaPhaseDataSet();
   if (phases == nullptr) return;
   SorvaPhaseArray rows;
-  phases->LoadByTimeIndex(rows, timeIndex);
+  phases->LoadViewValuesByTimeIndex(rows, timeIndex);
   ApplySorvaTimeStep(branches, rows, units);
 }
 
@@ -175,7 +176,8 @@ int CGalvwinDoc::GetSorvaSourceRows(std::vector<std::int32_t>& ids, int type,
   if (type == 1) {
     if (CSorvaFfdDataSet* fronts = GetSorvaFfdDataSet()) fronts->GetIDsAtTimeIndex(ids, timeIndex);
   } else if (type == 2) {
-    if (CSorvaHsdDataSet* sources = GetSorvaHsdDataSet()) sources->GetIDsAtTimeIndex(ids, timeIndex);
+    if (CSorvaHsdDataSet* sources = GetSorvaHsdDataSet())
+      sources->GetIDsAtTimeIndex(ids, timeIndex);
   }
   return static_cast<int>(ids.size() - before);
 }

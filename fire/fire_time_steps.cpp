@@ -39,6 +39,7 @@ void ApplyCommon(CBranch& branch, const CSorvantaData& data, bool metric) {
   ClearFireFlags(branch);
 }
 
+// The values it reads are those CSorvaPhaseDataSet::LoadViewValuesByTimeIndex loads.
 void ApplyPhase(CBranch& branch, const CSRPhaseData& row, bool metric) {
   branch.m_dQuantity = Metric(row.m_dAirflow, ku::kCubicMetresPerSecondPerKcfm, metric);
   branch.m_dCH4Production = row.m_dMethane;

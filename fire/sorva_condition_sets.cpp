@@ -10,8 +10,8 @@ namespace {
 using kernel_units::Celsius;
 
 // One junction's values of a time step, when the map holds the junction.
-void ApplyToJunction(JunctionMap& junctions, std::int32_t number, double temperature,
-                     double fumes, double methane, int critical, int units) {
+void ApplyToJunction(JunctionMap& junctions, std::int32_t number, double temperature, double fumes,
+                     double methane, int critical, int units) {
   const auto found = junctions.find(number);
   if (found == junctions.end()) return;
   CJunction& junction = found->second;
@@ -36,8 +36,7 @@ CSorvaAjpDataSet::CSorvaAjpDataSet(CDaoDatabase* pDatabase)
 }
 
 int CSorvaAjpDataSet::LoadTimeIndex(JunctionMap& junctions, std::int32_t timeIndex, int units) {
-  if (!FilterToTimeIndex(timeIndex, "[JunctionID]")) return 1;
-  ForEachRecord([&] {
+  ReadRowsAtTimeIndex(timeIndex, "[JunctionID]", [&] {
     ApplyToJunction(junctions, m_nJunctionID, m_dTemp, m_dFumes, m_dMethane, 0, units);
   });
   return 1;
@@ -70,8 +69,7 @@ bool CSorvaJccDataSet::GetAtTimeIndex(std::int32_t junctionId, std::int32_t time
 }
 
 int CSorvaJccDataSet::LoadTimeIndex(JunctionMap& junctions, std::int32_t timeIndex, int units) {
-  if (!FilterToTimeIndex(timeIndex, "[JunctionID]")) return 1;
-  ForEachRecord([&] {
+  ReadRowsAtTimeIndex(timeIndex, "[JunctionID]", [&] {
     ApplyToJunction(junctions, m_nJunctionID, m_dTempF, m_dFumesPct, m_dCH4Pct, 1, units);
   });
   return 1;

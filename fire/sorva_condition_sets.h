@@ -19,7 +19,8 @@ class CSorvaAjpDataSet : public CSorvaResultSet {
  public:
   explicit CSorvaAjpDataSet(CDaoDatabase* pDatabase);
   // The temperature, fumes and methane of every junction of the map that has a row at the time
-  // index, its critical flag cleared (the set stays filtered to that index, by junction). 1.
+  // index, its critical flag cleared, taken by junction through one indexed query (the set
+  // itself is left unfiltered). 1.
   int LoadTimeIndex(JunctionMap& junctions, std::int32_t timeIndex, int units);
 
   std::int32_t m_nAjpID = 0;

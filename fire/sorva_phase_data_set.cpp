@@ -1,5 +1,8 @@
 #include "fire/sorva_phase_data_set.h"
 
+#include <string_view>
+#include <vector>
+
 #include "platform/text/number_text.h"
 
 namespace galv {
@@ -180,14 +183,40 @@ int CSorvaPhaseDataSet::SetHeatSource(std::int32_t airwayId, const CHeatData& he
 int CSorvaPhaseDataSet::LoadByTimeIndex(SorvaPhaseArray& array, std::int32_t timeIndex) {
   if (!ClearFilter()) return 0;
   if (IsEmptySet()) return 1;
-  if (!FilterToTimeIndex(timeIndex, "[AirwayID]")) return 0;
   array.push_back(std::make_unique<CSRPhaseData>());
-  ForEachRecord([&] {
+  ReadRowsAtTimeIndex(timeIndex, "[AirwayID]", [&] {
     auto record = std::make_unique<CSRPhaseData>();
     CopyTo(*record);
     array.push_back(std::move(record));
   });
   return 1;
+}
+
+int CSorvaPhaseDataSet::LoadViewValuesByTimeIndex(SorvaPhaseArray& array, std::int32_t timeIndex) {
+  // The columns ApplyPhase (fire_time_steps.cpp) reads, and the airway it finds the row by.
+  static const std::vector<std::string_view> kViewColumns = {"AirwayID",
+                                                             "Airflow",
+                                                             "Methane",
+                                                             "Headloss",
+                                                             "Is Fume Front",
+                                                             "FFD Fume",
+                                                             "Fumes",
+                                                             "Average Temp",
+                                                             "Temp at End",
+                                                             "DeltaQ",
+                                                             "Airway Backflow",
+                                                             "Airway Critical Condition",
+                                                             "Airway Recirculation",
+                                                             "FFD FromID",
+                                                             "FFD Position",
+                                                             "Is Heat Source",
+                                                             "ACC CH4 Pct",
+                                                             "ACC Temperature",
+                                                             "ACC Fumes Pct",
+                                                             "ACC Headloss"};
+  int loaded = 0;
+  WithReadColumns(kViewColumns, [&] { loaded = LoadByTimeIndex(array, timeIndex); });
+  return loaded;
 }
 
 }  // namespace galv

@@ -30,10 +30,14 @@ class CSorvaPhaseDataSet : public CSorvaResultSet {
   int SetCriticalCondition(std::int32_t airwayId, const CAirwayCriticalData& critical);
   int SetFumeFront(std::int32_t airwayId, const CFumeFrontData& front);
   int SetHeatSource(std::int32_t airwayId, const CHeatData& heat);
-  // The rows of a time index, by airway, after a blank element 0 (the set stays filtered to that
-  // index, sorted by airway). 1 with the array untouched for an empty table; 0 when the set
-  // cannot be requeried; else 1.
+  // The rows of a time index, by airway (rows of one airway as stored), after a blank element 0,
+  // read by one indexed query (the set itself is left unfiltered). 1 with the array untouched
+  // for an empty table; 0 when the set cannot be requeried; else 1.
   int LoadByTimeIndex(SorvaPhaseArray& array, std::int32_t timeIndex);
+  // The same with only the values a drawing view takes from a row (ApplySorvaTimeStep,
+  // fire_time_steps.h), the other values of each row left as the set held them: for playback,
+  // which loads a step at every frame.
+  int LoadViewValuesByTimeIndex(SorvaPhaseArray& array, std::int32_t timeIndex);
 
   // ==== The record (exchange order) ============================================================
   std::int32_t m_nAirwayID = -1;

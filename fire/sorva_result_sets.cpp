@@ -71,8 +71,15 @@ bool CSorvaResultSet::FilterToTimeIndex(std::int32_t timeIndex, const char* sort
   return Rescan();
 }
 
-void CSorvaResultSet::AppendKeysAtTimeIndex(std::vector<std::int32_t>& ids,
-                                            std::int32_t timeIndex, const char* keyColumn) {
+bool CSorvaResultSet::ReadRowsAtTimeIndex(std::int32_t timeIndex, const char* sortColumn,
+                                          const std::function<void()>& visit) {
+  if (!ClearFilter() || IsEmptySet()) return false;
+  ReadRowsEqual("Time Index", timeIndex, sortColumn, visit);
+  return true;
+}
+
+void CSorvaResultSet::AppendKeysAtTimeIndex(std::vector<std::int32_t>& ids, std::int32_t timeIndex,
+                                            const char* keyColumn) {
   // The rows of that index only, through the filter: the table is not read row by row.
   if (!FilterToTimeIndex(timeIndex, keyColumn)) return;
   ForEachRecord([&] { ids.push_back(CurrentKey()); });

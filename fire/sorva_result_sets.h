@@ -6,6 +6,7 @@
 //
 // Tests: tests/fire/sorva_result_sets_test.cpp, tests/fire/sorva_parser_sets_test.cpp.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,12 @@ class CSorvaResultSet : public CModelRecordset {
   // Filters the set to one time index, sorted by sortColumn, and requeries; false when the
   // table is empty or the set cannot be requeried.
   bool FilterToTimeIndex(std::int32_t timeIndex, const char* sortColumn);
+  // Reads the rows of one time index, sorted by sortColumn (then as stored), into the members,
+  // visit() after each: one query by the table's time-step index, the set itself neither
+  // filtered nor requeried (a filter a load left is cleared first). False, nothing read, when the
+  // table is empty or the set cannot be requeried.
+  bool ReadRowsAtTimeIndex(std::int32_t timeIndex, const char* sortColumn,
+                           const std::function<void()>& visit);
   // The keys of the rows of one time index appended to ids, in key order (the set stays
   // filtered to that index).
   void AppendKeysAtTimeIndex(std::vector<std::int32_t>& ids, std::int32_t timeIndex,

@@ -59,7 +59,8 @@ struct FireTableCallbacks {
 
 // Creates every fire table that is missing, in a fixed order; adds AirwayID to a time table of
 // an older file that lacks it (as its last column, default -1); then makes sure the colour-range
-// table holds the fire parameters. Failures are shown and the rest goes on. Answers the number
+// table holds the fire parameters; the tables made get their look-up indexes
+// (model_indexes.h). Failures are shown and the rest goes on. Answers the number
 // of changes made to the schema (tables created, column added): nonzero means the model file
 // changed.
 int CreateSorvaTables(CDaoDatabase& db, const FireTableCallbacks& callbacks = {});

@@ -106,6 +106,7 @@ void CDaoRecordset::PrepareStatements() {
   state_->inserts.clear();
   state_->updates.clear();
   state_->finds.clear();
+  state_->reads.clear();
 }
 
 void CDaoRecordset::PrepareFetch() {

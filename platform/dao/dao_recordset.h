@@ -126,6 +126,15 @@ class CDaoRecordset {
   bool FindFirstEqual(std::string_view column, std::string_view text);
   bool FindNextEqual(std::string_view column, int64_t value);
   bool FindNextEqual(std::string_view column, std::string_view text);
+  // A read of part of the table without taking a set: every row whose column equals value, in
+  // `sort` order (as m_strSort; then by row key), read straight into the bound members (the read
+  // columns only, under SetReadColumns), visit() called after each. One query that an index on
+  // the column serves, where a filter and a requery would take the keys of the whole table twice.
+  // The set's rows, filter, sort and position stay as they were; a pending edit is discarded as
+  // by a move, and the current record is read again afterwards. Answers the number of rows read;
+  // raises 3070 for a column that is not in the table.
+  long ReadRowsEqual(std::string_view column, int64_t value, std::string_view sort,
+                     const std::function<void()>& visit);
 
   // Retakes the set with the current filter and sort and positions on the first record.
   void Requery();
@@ -182,10 +191,15 @@ class CDaoRecordset {
   int64_t InsertMembers(const std::vector<SqlValue>& start);
   // The cached insert of these fields' columns (positions in the bound fields).
   SqliteStatement& InsertStatement(const std::vector<size_t>& written);
+  // The cached insert of `rows` rows of these fields' columns in one statement.
+  SqliteStatement& InsertBatchStatement(const std::vector<size_t>& written, size_t rows);
   void UpdatePending();
   bool Find(const CompiledCriteria& criteria, Direction direction);
   bool Find(std::string_view criteria, Direction direction);
   bool FindEqual(std::string_view column, SqlValue value, Direction direction);
+  // Reads the current row of a query of the bound columns (the read columns under
+  // SetReadColumns), the row key first, into the members.
+  void LoadMembersFrom(const SqliteStatement& query);
 
   std::unique_ptr<State> state_;
   std::uint64_t keysetGeneration_ = 0;

@@ -1,6 +1,10 @@
 // Adding, changing and deleting rows through a recordset.
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <limits>
+#include <string>
+
 #include "platform/dao/dao_database.h"
 #include "platform/dao/dao_exception.h"
 #include "platform/dao/dao_recordset.h"
@@ -12,6 +16,10 @@
 namespace galv {
 
 namespace {
+
+// AddRows's batches: at most this many rows, and this many values, a statement.
+constexpr size_t kBatchRows = 32;
+constexpr size_t kBatchParameters = 999;
 
 std::vector<SqlValue> ReadMembers(const std::vector<FieldBinding>& fields) {
   std::vector<SqlValue> values;
@@ -179,24 +187,75 @@ void CDaoRecordset::AddRows(size_t count, const std::function<void(size_t)>& fil
     if (!column.defaultSql.empty() && !SameValue(start[i], column.defaultValue))
       plainDefaults = false;
   }
-  SqliteStatement* insert = plainDefaults ? &InsertStatement(everyColumn) : nullptr;
-  for (size_t row = 0; row < count; ++row) {
-    if (row > 0) WriteMembers(s.fields, defaults);
-    fill(row);
-    CheckBeforeWrite(start);
-    int64_t newKey = 0;
-    if (insert != nullptr) {
-      for (size_t n = 0; n < everyColumn.size(); ++n)
-        BindMember(s.fields[everyColumn[n]], *insert, static_cast<int>(n + 1));
-      insert->Run();
-      newKey = sqlite3_last_insert_rowid(m_pDatabase->Connection());
-    } else {
-      newKey = InsertMembers(start);
-    }
+  const auto added = [&](int64_t newKey) {
     s.keyset.Append(newKey);
     s.lastModified = newKey;
     s.bothEnds = false;
+  };
+  if (!plainDefaults) {
+    for (size_t row = 0; row < count; ++row) {
+      if (row > 0) WriteMembers(s.fields, defaults);
+      fill(row);
+      CheckBeforeWrite(start);
+      added(InsertMembers(start));
+    }
+    return;
   }
+  // Every row one statement with every column. The rows go in batches, one statement each: a
+  // statement per row spends most of the row's time on starting and ending the statement (and
+  // on the AutoNumber's counter). The engine numbers a statement's rows one after another,
+  // from one past the largest key (a table whose largest key is near the end of the range takes
+  // its rows one by one). A batch the engine refuses is added again row by row, so that the
+  // rows before the one refused stay added, as when each row is its own statement.
+  sqlite3* db = m_pDatabase->Connection();
+  SqliteStatement& single = InsertStatement(everyColumn);
+  const size_t columns = everyColumn.size();
+  size_t batchRows = 1;
+  if (columns > 0 && count > 1) {
+    SqliteStatement largest(db, "SELECT max(rowid) FROM " + s.quotedTable);
+    const int64_t top = largest.Step() ? largest.ColumnInt64(0) : 0;
+    largest.Reset();
+    constexpr int64_t kLastKey = std::numeric_limits<int64_t>::max();
+    if (top < kLastKey - static_cast<int64_t>(count))
+      batchRows = std::clamp<size_t>(kBatchParameters / columns, 1, kBatchRows);
+  }
+  SqliteStatement* batch = batchRows > 1 ? &InsertBatchStatement(everyColumn, batchRows) : nullptr;
+  std::vector<SqlValue> pending;  // the values of the rows not written yet, row after row
+  pending.reserve(batchRows * columns);
+  const auto writeSingly = [&] {
+    for (size_t first = 0; first < pending.size(); first += columns) {
+      for (size_t n = 0; n < columns; ++n) single.Bind(static_cast<int>(n + 1), pending[first + n]);
+      single.Run();
+      added(sqlite3_last_insert_rowid(db));
+    }
+    pending.clear();
+  };
+  const auto write = [&] {
+    if (batch == nullptr || pending.size() < batchRows * columns) return writeSingly();
+    for (size_t i = 0; i < pending.size(); ++i) batch->Bind(static_cast<int>(i + 1), pending[i]);
+    try {
+      batch->Run();
+    } catch (const CDaoException&) {
+      return writeSingly();
+    }
+    const int64_t last = sqlite3_last_insert_rowid(db);
+    for (size_t row = 0; row < batchRows; ++row)
+      added(last - static_cast<int64_t>(batchRows - 1 - row));
+    pending.clear();
+  };
+  for (size_t row = 0; row < count; ++row) {
+    if (row > 0) WriteMembers(s.fields, defaults);
+    try {
+      fill(row);
+      CheckBeforeWrite(start);
+    } catch (...) {
+      write();
+      throw;
+    }
+    for (size_t n = 0; n < columns; ++n) pending.push_back(ReadMember(s.fields[everyColumn[n]]));
+    if (pending.size() == batchRows * columns) write();
+  }
+  write();
 }
 
 int64_t CDaoRecordset::InsertMembers(const std::vector<SqlValue>& start) {
@@ -222,6 +281,29 @@ int64_t CDaoRecordset::InsertMembers(const std::vector<SqlValue>& start) {
   for (size_t i = 0; i < values.size(); ++i) insert.Bind(static_cast<int>(i + 1), values[i]);
   insert.Run();
   return sqlite3_last_insert_rowid(m_pDatabase->Connection());
+}
+
+SqliteStatement& CDaoRecordset::InsertBatchStatement(const std::vector<size_t>& written,
+                                                     size_t rows) {
+  State& s = *state_;
+  const std::string key = FieldSetKey(written, s.fields.size()) + "*" + std::to_string(rows);
+  auto it = s.inserts.find(key);
+  if (it == s.inserts.end()) {
+    std::string names, marks;
+    for (size_t index : written) {
+      if (!names.empty()) {
+        names += ", ";
+        marks += ", ";
+      }
+      names +=
+          QuoteIdentifier(s.schema.columns[static_cast<size_t>(s.fields[index].columnIndex)].name);
+      marks += '?';
+    }
+    std::string sql = "INSERT INTO " + s.quotedTable + " (" + names + ") VALUES ";
+    for (size_t row = 0; row < rows; ++row) sql += (row > 0 ? ", (" : "(") + marks + ")";
+    it = s.inserts.emplace(key, SqliteStatement(m_pDatabase->Connection(), sql)).first;
+  }
+  return it->second;
 }
 
 SqliteStatement& CDaoRecordset::InsertStatement(const std::vector<size_t>& written) {

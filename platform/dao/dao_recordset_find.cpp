@@ -3,7 +3,9 @@
 #include "platform/dao/dao_database.h"
 #include "platform/dao/dao_exception.h"
 #include "platform/dao/dao_recordset.h"
+#include "platform/dao/field_values.h"
 #include "platform/dao/recordset_state.h"
+#include "platform/dao/sql_names.h"
 
 namespace galv {
 
@@ -95,6 +97,68 @@ bool CDaoRecordset::FindNextEqual(std::string_view column, int64_t value) {
 
 bool CDaoRecordset::FindNextEqual(std::string_view column, std::string_view text) {
   return FindEqual(column, std::string(text), Direction::kNext);
+}
+
+void CDaoRecordset::LoadMembersFrom(const SqliteStatement& query) {
+  State& s = *state_;
+  ClearNullMarks();
+  const auto load = [&](size_t field, int column) {
+    LoadMember(s.fields[field], query, column);
+    if (query.ColumnIsNull(column)) {
+      s.nulls[field] = true;
+      s.nullValues[field] = ReadMember(s.fields[field]);
+    }
+  };
+  if (s.readFields.empty()) {
+    for (size_t i = 0; i < s.fields.size(); ++i) load(i, static_cast<int>(i + 1));
+  } else {
+    for (size_t n = 0; n < s.readFields.size(); ++n) load(s.readFields[n], static_cast<int>(n + 1));
+  }
+}
+
+long CDaoRecordset::ReadRowsEqual(std::string_view column, int64_t value, std::string_view sort,
+                                  const std::function<void()>& visit) {
+  RequireOpen();
+  DiscardPending();
+  State& s = *state_;
+  const CompiledCriteria criteria = CompileEquality(column, SqlValue(value), s.schema);
+  // 1. The statement: the columns a move reads, of the rows that meet the criterion, in order.
+  std::string columns = "rowid";
+  const auto add = [&](const FieldBinding& field) {
+    columns += ", ";
+    columns += QuoteIdentifier(s.schema.columns[static_cast<size_t>(field.columnIndex)].name);
+  };
+  if (s.readFields.empty()) {
+    for (const FieldBinding& field : s.fields) add(field);
+  } else {
+    for (size_t index : s.readFields) add(s.fields[index]);
+  }
+  std::string sql =
+      "SELECT " + columns + " FROM " + s.quotedTable + " WHERE " + criteria.sql + " ORDER BY ";
+  if (const std::string order = CompileSort(sort, s.schema); !order.empty()) sql += order + ", ";
+  sql += "rowid";
+  auto it = s.reads.find(sql);
+  if (it == s.reads.end()) {
+    if (s.reads.size() >= kMaxCachedFinds) s.reads.clear();
+    SqliteStatement statement(m_pDatabase->Connection(), sql);
+    it = s.reads.emplace(sql, std::move(statement)).first;
+  }
+  // 2. The rows into the members, one by one.
+  long count = 0;
+  {
+    SqliteStatement& query = it->second;
+    StatementReset reset(query);
+    for (size_t i = 0; i < criteria.params.size(); ++i)
+      query.Bind(static_cast<int>(i + 1), criteria.params[i]);
+    while (query.Step()) {
+      LoadMembersFrom(query);
+      ++count;
+      visit();
+    }
+  }
+  // 3. The current record's values back in the members.
+  if (s.HasRow() && !s.keyset.IsDeletedAt(s.position)) Fetch(s.position);
+  return count;
 }
 
 }  // namespace galv

@@ -58,6 +58,7 @@ struct CDaoRecordset::State {
   std::unordered_map<std::string, SqliteStatement> inserts;  // by the set of columns written
   std::unordered_map<std::string, SqliteStatement> updates;
   std::unordered_map<std::string, SqliteStatement> finds;  // by the criterion's SQL
+  std::unordered_map<std::string, SqliteStatement> reads;  // ReadRowsEqual's, by their SQL
 
   // The position as an index: -1 before the first row, Size() after the last.
   ptrdiff_t Index() const {

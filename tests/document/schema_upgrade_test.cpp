@@ -391,5 +391,44 @@ TEST_F(UpgradeTest, TheGridPrinterIsRecordedOnceFromTheSystemsDefault) {
   }
 }
 
+// The indexes the fire playback loads a time step by: a file written before them, with or
+// without the fire result tables, opens and has them, its rows kept.
+TEST_F(UpgradeTest, AFileWithoutTheTimeStepIndexesOpensAndGainsThem) {
+  const std::string indexes =
+      "SELECT group_concat(name, ',') FROM (SELECT name FROM sqlite_master WHERE type = 'index'"
+      " AND name LIKE 'Sorva%Step' ORDER BY name)";
+  const std::string expected =
+      "SorvaAirJunctionParamsStep,SorvaJunctionCritCondStep,SorvaPhaseDataStep";
+  const std::filesystem::path withTables = dir_ / "fire tables.gmd";
+  {
+    CreateModelFile(withTables);
+    CGalvwinDoc doc;
+    ASSERT_TRUE(OpenModel(doc, withTables));
+    ASSERT_TRUE(doc.OnSaveDocument(withTables));
+  }
+  Rewrite(withTables,
+          "DROP INDEX [SorvaAirJunctionParamsStep]; DROP INDEX [SorvaJunctionCritCondStep];"
+          "DROP INDEX [SorvaPhaseDataStep];"
+          "INSERT INTO SorvaAirJunctionParamsData (JunctionID, [Time Index], Temp) VALUES"
+          " (4, 2, 80.0)");
+  ASSERT_EQ(QueryFileText(withTables, indexes), "");
+  const std::filesystem::path withoutTables = dir_ / "no fire tables.gmd";
+  CreateModelFile(withoutTables);
+  Rewrite(withoutTables,
+          "DROP TABLE IF EXISTS SorvaAirJunctionParamsData;"
+          "DROP TABLE IF EXISTS SorvaJunctionCritCondData;");
+  for (const std::filesystem::path& file : {withTables, withoutTables}) {
+    SCOPED_TRACE(file.filename().string());
+    CGalvwinDoc doc;
+    ASSERT_TRUE(OpenModel(doc, file));
+    EXPECT_EQ(Column(doc, indexes), Strings{expected});
+    JunctionMap junctions;
+    junctions[4].m_nJunctionNumber = 4;
+    junctions[4].m_dTemperature = -999.0;
+    doc.LoadSorvaJunctionResults(junctions, 2);
+    EXPECT_EQ(junctions[4].m_dTemperature != -999.0, file == withTables) << "the row is kept";
+  }
+}
+
 }  // namespace
 }  // namespace galv::test

@@ -3,6 +3,7 @@
 // step, and the phase table's rows and flags.
 #include <gtest/gtest.h>
 
+#include "fire/fire_time_steps.h"
 #include "tests/fire/listing_parse_fixture.h"
 
 namespace galv::test {
@@ -101,8 +102,9 @@ TEST_F(ParserSetsTest, DialogGettersCopyTheirRowAsStored) {
   EXPECT_EQ(junction.temperature, 212.0) << "never converted";
   EXPECT_EQ(junction.ch4Pct, 1.5);
 
-  db_.Execute("INSERT INTO SorvaAirwayCritCondData (AirwayID, [From], [To], [Time Index], CH4Pct, "
-              "Headloss) VALUES (4, 7, 8, 1, 2.5, 0.75)");
+  db_.Execute(
+      "INSERT INTO SorvaAirwayCritCondData (AirwayID, [From], [To], [Time Index], CH4Pct, "
+      "Headloss) VALUES (4, 7, 8, 1, 2.5, 0.75)");
   CSorvaAccDataSet critical(&db_);
   critical.Open();
   BranchCriticalDialogData branch;
@@ -200,9 +202,89 @@ TEST_F(ParserSetsTest, PhaseRowsComeBackWholeByTimeIndexAndCarryTheirFlags) {
   EXPECT_EQ(Count("SorvaPhaseData"), "0");
 }
 
+TEST_F(ParserSetsTest, AStepsPhaseRowsAreTheRowsOfTheStepsFilterInItsOrder) {
+  // Airways stored out of order over three steps, one airway twice in a step (its rows keep the
+  // order they were stored in), a row deleted.
+  CSRPhaseData row;
+  int airflow = 0;
+  for (int step : {2, 1, 3})
+    for (int airway : {5, 2, 9, 2, 1}) {
+      row.m_nTimeIndex = step;
+      row.m_nAirwayID = airway;
+      row.m_dAirflow = ++airflow;
+      phases_.AddRecord(row);
+    }
+  db_.Execute("DELETE FROM SorvaPhaseData WHERE [Time Index] = 3 AND AirwayID = 9");
+  for (int step : {1, 2, 3, 4}) {
+    SCOPED_TRACE(step);
+    CSorvaPhaseDataSet filtered(&db_);
+    filtered.m_strFilter = "[Time Index] = " + std::to_string(step);
+    filtered.m_strSort = "[AirwayID]";
+    filtered.Open();
+    std::vector<std::string> expected;
+    for (; !filtered.IsEOF(); filtered.MoveNext())
+      expected.push_back(std::to_string(filtered.m_nAirwayID) + ":" +
+                         std::to_string(filtered.m_dAirflow));
+    SorvaPhaseArray rows;
+    ASSERT_EQ(phases_.LoadByTimeIndex(rows, step), 1);
+    ASSERT_FALSE(rows.empty());
+    std::vector<std::string> loaded;
+    for (std::size_t i = 1; i < rows.size(); ++i)
+      loaded.push_back(std::to_string(rows[i]->m_nAirwayID) + ":" +
+                       std::to_string(rows[i]->m_dAirflow));
+    EXPECT_EQ(loaded, expected);
+    EXPECT_EQ(loaded.size(), step == 4 ? 0u : step == 3 ? 4u : 5u);
+    EXPECT_TRUE(phases_.m_strFilter.empty()) << "the set is not filtered to the step";
+  }
+  // The views' load of a step gives the branches what the whole rows give them.
+  phases_.SetFumeFront(1, [] {
+    CFumeFrontData front;
+    front.m_nTimeIndex = 1;
+    front.m_nFrom = 4;
+    front.m_dPosition = 12.5;
+    front.m_dFume = 0.25;
+    return front;
+  }());
+  SorvaPhaseArray whole, shown;
+  ASSERT_EQ(phases_.LoadByTimeIndex(whole, 1), 1);
+  ASSERT_EQ(phases_.LoadViewValuesByTimeIndex(shown, 1), 1);
+  for (int units : {0, 1}) {
+    std::vector<CBranch> fromWhole(10), fromShown(10);
+    std::vector<CBranch*> a, b;
+    for (int i = 0; i < 10; ++i) {
+      fromWhole[i].m_nSequence = fromShown[i].m_nSequence = i;
+      a.push_back(&fromWhole[i]);
+      b.push_back(&fromShown[i]);
+    }
+    ApplySorvaTimeStep(a, whole, units);
+    ApplySorvaTimeStep(b, shown, units);
+    for (int i = 0; i < 10; ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_EQ(fromShown[i].m_dQuantity, fromWhole[i].m_dQuantity);
+      EXPECT_EQ(fromShown[i].m_dFumes, fromWhole[i].m_dFumes);
+      EXPECT_EQ(fromShown[i].m_nFumeFront, fromWhole[i].m_nFumeFront);
+      EXPECT_EQ(fromShown[i].m_nFumeFrontFrom, fromWhole[i].m_nFumeFrontFrom);
+      EXPECT_EQ(fromShown[i].m_dFumeFrontPosition, fromWhole[i].m_dFumeFrontPosition);
+    }
+    EXPECT_EQ(fromShown[1].m_nFumeFront, 1);
+    EXPECT_EQ(fromShown[1].m_dFumes, 0.25);
+  }
+  // The later of two rows of a junction in a step decides, as in the order they were stored.
+  junctionAir_.AddFromParser({"JunctionID", "Time Index", "Temp"}, {"5", "1", "50"});
+  junctionAir_.AddFromParser({"JunctionID", "Time Index", "Temp"}, {"4", "1", "60"});
+  junctionAir_.AddFromParser({"JunctionID", "Time Index", "Temp"}, {"5", "1", "70"});
+  JunctionMap junctions;
+  junctions[4].m_nJunctionNumber = 4;
+  junctions[5].m_nJunctionNumber = 5;
+  EXPECT_EQ(junctionAir_.LoadTimeIndex(junctions, 1, 0), 1);
+  EXPECT_EQ(junctions[4].m_dTemperature, 60.0);
+  EXPECT_EQ(junctions[5].m_dTemperature, 70.0);
+}
+
 TEST_F(ParserSetsTest, TheCommonDataGoIntoTheMapByTheLow16BitsOfTheirAirway) {
-  db_.Execute("INSERT INTO SorvaCommonData (AirwayID, [From], Type, RockTemp) VALUES "
-              "(3, 1, 2, 75.0), (65539, 7, 1, 80.0), (4, 2, 0, 60.0)");
+  db_.Execute(
+      "INSERT INTO SorvaCommonData (AirwayID, [From], Type, RockTemp) VALUES "
+      "(3, 1, 2, 75.0), (65539, 7, 1, 80.0), (4, 2, 0, 60.0)");
   CSorvaCommonDataSet common(&db_);
   common.Open();
   SorvaCommonMap map;

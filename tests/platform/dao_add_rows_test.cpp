@@ -65,16 +65,53 @@ TEST_F(DaoAddRowsTest, StoresWhatAddNewAndUpdateStoreRowByRow) {
   CreateSampleTable(db_, "Sample Copy");
   SampleSet one(&db_);
   one.Open(dbOpenDynaset, "[Sample Data]");
-  for (size_t i = 0; i < 10; ++i) {
+  // Enough rows for several statements of many rows and a remainder.
+  for (size_t i = 0; i < 75; ++i) {
     one.AddNew();
     Fill(one, i);
     one.Update();
   }
   SampleSet many(&db_);
   many.Open(dbOpenDynaset, "[Sample Copy]");
-  many.AddRows(10, [&](size_t i) { Fill(many, i); });
+  many.AddRows(75, [&](size_t i) { Fill(many, i); });
   EXPECT_EQ(Contents("Sample Copy"), Contents("Sample Data"));
-  EXPECT_EQ(Contents("Sample Copy").size(), 10u);
+  EXPECT_EQ(Contents("Sample Copy").size(), 75u);
+}
+
+// Rows written many to a statement: the keys the set takes are the keys the rows got, also
+// where the AutoNumber has run past the largest key left; a row the engine refuses keeps the
+// rows before it, as when each row is its own statement.
+TEST_F(DaoAddRowsTest, RowsWrittenManyToAStatementKeepTheirKeysAndTheRowsBeforeARefusal) {
+  SampleSet set(&db_);
+  set.Open();
+  for (int32_t i = 0; i < 5; ++i) AddRow(set, i, 0, 0);
+  db_.Execute("DELETE FROM \"Sample Data\" WHERE ID > 3");
+  set.Requery();
+  set.AddRows(40, [&](size_t i) { set.m_Row = 100 + static_cast<int32_t>(i); });
+  const std::string byKey =
+      "SELECT group_concat(ID || ':' || Row, ' ') FROM (SELECT ID, Row FROM "
+      "\"Sample Data\" ORDER BY ID)";
+  std::string walked;
+  for (set.MoveFirst(); !set.IsEOF(); set.MoveNext())
+    walked +=
+        (walked.empty() ? "" : " ") + std::to_string(set.m_ID) + ":" + std::to_string(set.m_Row);
+  EXPECT_EQ(walked, Scalar(byKey));
+  EXPECT_EQ(set.GetLastModifiedBookmark(), 45) << "the AutoNumber goes on from 5, not from 3";
+  EXPECT_EQ(set.GetRecordCount(), 43);
+
+  // Row numbers unique: the 51st new row repeats one.
+  db_.Execute("DELETE FROM \"Sample Data\"");
+  db_.Execute("CREATE UNIQUE INDEX OneRow ON \"Sample Data\" (Row)");
+  set.Requery();
+  try {
+    set.AddRows(70, [&](size_t i) { set.m_Row = i == 50 ? 0 : static_cast<int32_t>(i); });
+    FAIL() << "a repeated row number must be refused";
+  } catch (const CDaoException&) {
+  }
+  EXPECT_EQ(Scalar("SELECT count(*) || ' ' || min(Row) || ' ' || max(Row) FROM \"Sample Data\""),
+            "50 0 49");
+  EXPECT_EQ(set.GetRecordCount(), 50);
+  EXPECT_EQ(Keys(set).size(), 50u);
 }
 
 TEST_F(DaoAddRowsTest, TheRowsJoinTheEndAndThePositionAndMembersStay) {

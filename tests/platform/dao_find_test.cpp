@@ -266,5 +266,71 @@ TEST_F(DaoFindTest, TheKeyMapAgreesWithTheSqlSearch) {
   }
 }
 
+// ReadRowsEqual: the rows of one value, read in the sort given, against the same rows through a
+// filter and a requery of a second set; the first set's filter, rows and position stay.
+TEST_F(DaoFindTest, ReadingTheRowsOfOneValueGivesTheFilteredSetsRowsInItsOrder) {
+  // Rows of one value with equal sort keys keep their stored order; a row deleted is not read.
+  AddRow(set_, 9, 10, 40, "late");
+  AddRow(set_, 0, 10, 40, "early");
+  AddRow(set_, 9, 10, 50, "late too");
+  set_.Requery();
+  ASSERT_TRUE(set_.FindFirst("[To] = 30"));
+  set_.Delete();
+  struct Case {
+    int64_t from;
+    const char* sort;
+  };
+  for (const Case& c : {Case{10, "[To]"}, Case{10, "[Row]"}, Case{10, ""}, Case{20, "[To] DESC"},
+                        Case{99, "[To]"}}) {
+    SCOPED_TRACE(std::to_string(c.from) + " by " + c.sort);
+    SampleSet filtered(&db_);
+    filtered.m_strFilter = "[From] = " + std::to_string(c.from);
+    filtered.m_strSort = c.sort;
+    filtered.Open();
+    std::vector<std::string> expected;
+    for (; !filtered.IsEOF(); filtered.MoveNext())
+      expected.push_back(std::to_string(filtered.m_ID) + ":" + filtered.m_Description);
+
+    ASSERT_TRUE(set_.FindFirst("[ID] = 4"));
+    std::vector<std::string> read;
+    const long count = set_.ReadRowsEqual("[From]", c.from, c.sort, [&] {
+      read.push_back(std::to_string(set_.m_ID) + ":" + set_.m_Description);
+    });
+    EXPECT_EQ(read, expected);
+    EXPECT_EQ(count, static_cast<long>(expected.size()));
+    // The set itself: unfiltered, on its record, with that record's values.
+    EXPECT_TRUE(set_.m_strFilter.empty());
+    EXPECT_EQ(set_.m_ID, 4);
+    EXPECT_EQ(set_.m_From, 20);
+    EXPECT_EQ(set_.m_Description, "Quantity");
+    EXPECT_EQ(Keys(set_).size(), 8u) << "the set's rows are the rows it had";
+  }
+}
+
+TEST_F(DaoFindTest, ReadingTheRowsOfOneValueKeepsToTheReadColumnsAndRefusesAnUnknownColumn) {
+  set_.MoveFirst();
+  set_.SetReadColumns({"[ID]", "[To]"});
+  std::vector<int32_t> tos;
+  set_.ReadRowsEqual("[From]", 10, "[ID] DESC", [&] {
+    tos.push_back(set_.m_To);
+    EXPECT_EQ(set_.m_Description, "Velocity") << "a column outside the read is not read";
+  });
+  EXPECT_EQ(tos, (std::vector<int32_t>{20, 30, 20}));
+  set_.SetReadColumns({});
+  // A pending addition is given up as by a move.
+  set_.AddNew();
+  set_.m_From = 10;
+  long rows = set_.ReadRowsEqual("[From]", 10, "", [] {});
+  EXPECT_EQ(rows, 3);
+  EXPECT_EQ(set_.GetEditMode(), dbEditNone);
+  EXPECT_EQ(Scalar("SELECT count(*) FROM [Sample Data]"), "6");
+  try {
+    set_.ReadRowsEqual("[Nonsense]", 1, "", [] {});
+    FAIL() << "no such column";
+  } catch (const CDaoException& e) {
+    EXPECT_EQ(e.GetErrorCode(), dao_error::kUnknownField);
+  }
+}
+
 }  // namespace
 }  // namespace galv::test
