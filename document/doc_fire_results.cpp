@@ -36,8 +36,8 @@ std::string RefusalText(const ListingParseResult& result) {
     case ListingParseResult::kNoDensity:
       return FormatString2(LoadResString(IDS_FIRE_LISTING_NO_DENSITY), line, result.text);
     case ListingParseResult::kAirwayNotInRun:
-      return FormatString3(LoadResString(IDS_FIRE_LISTING_AIRWAY), line,
-                           FormatInt(result.airway), result.text);
+      return FormatString3(LoadResString(IDS_FIRE_LISTING_AIRWAY), line, FormatInt(result.airway),
+                           result.text);
     case ListingParseResult::kNotAListing: return LoadResString(IDS_FIRE_LISTING_NO_BASIC_DATA);
     case ListingParseResult::kComplete: break;
   }
@@ -79,7 +79,8 @@ bool CGalvwinDoc::ParseSorvaListing(const std::filesystem::path& listing, bool s
   ListingRun run;
   run.atmosphereJunction = m_fireRun.atmosphereJunction;
   run.airways.reserve(m_fireRun.airways.size());
-  for (const CBranch& airway : m_fireRun.airways) run.airways.push_back({airway.m_nFrom, airway.m_nTo});
+  for (const CBranch& airway : m_fireRun.airways)
+    run.airways.push_back({airway.m_nFrom, airway.m_nTo});
   GetMiscInt("Sorva Time Incr", run.timeIncrement, true);
   ListingTables tables;
   if (!GetListingTables(tables)) return false;
@@ -175,7 +176,8 @@ int CGalvwinDoc::GetSorvaSourceRows(std::vector<std::int32_t>& ids, int type,
   if (type == 1) {
     if (CSorvaFfdDataSet* fronts = GetSorvaFfdDataSet()) fronts->GetIDsAtTimeIndex(ids, timeIndex);
   } else if (type == 2) {
-    if (CSorvaHsdDataSet* sources = GetSorvaHsdDataSet()) sources->GetIDsAtTimeIndex(ids, timeIndex);
+    if (CSorvaHsdDataSet* sources = GetSorvaHsdDataSet())
+      sources->GetIDsAtTimeIndex(ids, timeIndex);
   }
   return static_cast<int>(ids.size() - before);
 }
@@ -204,6 +206,23 @@ std::int32_t CGalvwinDoc::FindSorvaSourceRow(std::int32_t rowId, int type,
 bool CGalvwinDoc::HasSorvaJunctionCondition(std::int32_t junction, std::int32_t timeIndex) {
   CSorvaJccDataSet* conditions = GetSorvaJccDataSet();
   return conditions != nullptr && conditions->Exists(junction, timeIndex);
+}
+
+bool CGalvwinDoc::HasSorvaResults() {
+  CSorvaPhaseDataSet* phases = GetSorvaPhaseDataSet();
+  return phases != nullptr && phases->HasRows();
+}
+
+bool CGalvwinDoc::HasSorvaFumeFront(std::int32_t airway, std::int32_t timeIndex) {
+  FumeFrontDialogData front;
+  CSorvaFfdDataSet* fronts = GetSorvaFfdDataSet();
+  return fronts != nullptr && fronts->GetFumeFrontAt(airway, timeIndex, front, GetUnits());
+}
+
+bool CGalvwinDoc::HasSorvaHeatContamData(std::int32_t airway) {
+  HeatContamDialogData parameters;
+  CSorvaHcpDataSet* sources = GetSorvaHcpDataSet();
+  return sources != nullptr && sources->GetHeatContamParams(airway, parameters);
 }
 
 int CGalvwinDoc::LoadSorvaJunctionResults(JunctionMap& junctions, std::int32_t timeIndex) {

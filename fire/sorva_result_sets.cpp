@@ -48,6 +48,8 @@ ModelColumn* CSorvaResultSet::ParserColumn(const std::string& name) {
   return column != nullptr && !column->Has(kColumnKey) ? column : nullptr;
 }
 
+bool CSorvaResultSet::HasRows() { return ClearFilter() && !IsEmptySet(); }
+
 bool CSorvaResultSet::ClearFilter() {
   if (m_strFilter.empty()) return true;
   m_strFilter.clear();
@@ -71,8 +73,8 @@ bool CSorvaResultSet::FilterToTimeIndex(std::int32_t timeIndex, const char* sort
   return Rescan();
 }
 
-void CSorvaResultSet::AppendKeysAtTimeIndex(std::vector<std::int32_t>& ids,
-                                            std::int32_t timeIndex, const char* keyColumn) {
+void CSorvaResultSet::AppendKeysAtTimeIndex(std::vector<std::int32_t>& ids, std::int32_t timeIndex,
+                                            const char* keyColumn) {
   // The rows of that index only, through the filter: the table is not read row by row.
   if (!FilterToTimeIndex(timeIndex, keyColumn)) return;
   ForEachRecord([&] { ids.push_back(CurrentKey()); });
