@@ -140,6 +140,10 @@ bool CGalvwinApp::CloseFrame(CChildFrame& frame, bool canVeto) {
   return true;
 }
 
+void CGalvwinApp::OnFrameActivating(CChildFrame& frame) {
+  if (auto* main = dynamic_cast<CMainFrame*>(frame.GetMDIParent())) main->FollowStatusOwner(frame);
+}
+
 void CGalvwinApp::OnFrameActivated(CChildFrame& frame) {
   if (auto* main = dynamic_cast<CMainFrame*>(frame.GetMDIParent())) main->UpdateFrameTitle();
 }

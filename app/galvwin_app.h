@@ -114,6 +114,8 @@ class CGalvwinApp : public wxApp, public IWindowShell {
   // A frame closes: the document's last frame closes the document (asking as above when
   // canVeto); false keeps the frame.
   bool CloseFrame(CChildFrame& frame, bool canVeto) override;
+  // A frame becomes active: the status bar's texts of another window go.
+  void OnFrameActivating(CChildFrame& frame) override;
   // A frame became active or stopped being active: the main frame's title follows.
   void OnFrameActivated(CChildFrame& frame) override;
   IViewBars* ViewBars() override;

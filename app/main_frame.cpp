@@ -265,6 +265,13 @@ void CMainFrame::SetStatusText2(const wxString& text) {
   if (statusPanes_ == 5) wxMDIParentFrame::SetStatusText(text, 1);
 }
 
+void CMainFrame::FollowStatusOwner(wxWindow& window) {
+  if (statusOwner_.get() == &window) return;
+  statusOwner_ = &window;
+  SetStatusText(wxString::FromUTF8(LoadResString(IDS_IDLE_MESSAGE)));
+  SetStatusText2(wxString());
+}
+
 void CMainFrame::SetParameterStatusText(const std::string& text) {
   SetStatusText2(wxString::FromUTF8(text));
 }

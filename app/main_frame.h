@@ -27,6 +27,7 @@
 
 #include <wx/aui/framemanager.h>
 #include <wx/mdi.h>
+#include <wx/weakref.h>
 
 #include "windowkit/view_bars.h"
 
@@ -66,6 +67,9 @@ class CMainFrame : public wxMDIParentFrame, public IViewBars {
   // Pane 1 while it is a text pane (five panes); otherwise nothing.
   void SetStatusText2(const wxString& text);
   void SetParameterStatusText(const std::string& text) override;
+  // A window becomes active: when another window put the texts there, pane 0 returns to the
+  // idle message and pane 1 (five panes) is emptied, for the window to show its own.
+  void FollowStatusOwner(wxWindow& window);
   // What the panes show now (tests).
   wxString GetStatusPaneText(int pane) const;
   int GetStatusPaneCount() const;
@@ -84,7 +88,8 @@ class CMainFrame : public wxMDIParentFrame, public IViewBars {
   // ---- Fire-result bars (result_bar.h says what each does) -------------------------------
   int GetSchematicResultKindSel() const override;
   int GetSchematicResultParamSel() const override;
-  int SetSchematicResultParamSel(int index);
+  int SetSchematicResultParamSel(int index) override;
+  int SetSchematicResultKindSel(int index) override;
   int GetSchematicResultModeSel() const override;
   int SetSchematicResultModeSel(int index) override;
   int GetSchematicResultTime() override;
@@ -94,7 +99,8 @@ class CMainFrame : public wxMDIParentFrame, public IViewBars {
   void SetSchematicResultMode(int mode) override;
   int GetVisualResultKindSel() const override;
   int GetVisualResultParamSel() const override;
-  int SetVisualResultParamSel(int index);
+  int SetVisualResultParamSel(int index) override;
+  int SetVisualResultKindSel(int index) override;
   int GetVisualResultModeSel() const override;
   int SetVisualResultModeSel(int index) override;
   int GetVisualResultTime() override;
@@ -164,6 +170,8 @@ class CMainFrame : public wxMDIParentFrame, public IViewBars {
   std::unique_ptr<CResultBar> visualResults_;
   unsigned currentKind_;
   int statusPanes_ = 0;
+  // The window whose texts the status bar shows (the last one activated).
+  wxWeakRef<wxWindow> statusOwner_;
   bool sorvaEnabled_ = false;
   std::filesystem::path programFolder_;
   std::filesystem::path modelFolder_;

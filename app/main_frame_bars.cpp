@@ -235,6 +235,9 @@ int CMainFrame::GetSchematicResultParamSel() const {
 int CMainFrame::SetSchematicResultParamSel(int index) {
   return schematicResults_->SetResultParamSel(index);
 }
+int CMainFrame::SetSchematicResultKindSel(int index) {
+  return schematicResults_->SetResultKindSel(index);
+}
 int CMainFrame::GetSchematicResultModeSel() const { return schematicResults_->GetResultModeSel(); }
 int CMainFrame::SetSchematicResultModeSel(int index) {
   return schematicResults_->SetResultModeSel(index);
@@ -254,6 +257,9 @@ int CMainFrame::GetVisualResultKindSel() const { return visualResults_->GetResul
 int CMainFrame::GetVisualResultParamSel() const { return visualResults_->GetResultParamSel(); }
 int CMainFrame::SetVisualResultParamSel(int index) {
   return visualResults_->SetResultParamSel(index);
+}
+int CMainFrame::SetVisualResultKindSel(int index) {
+  return visualResults_->SetResultKindSel(index);
 }
 int CMainFrame::GetVisualResultModeSel() const { return visualResults_->GetResultModeSel(); }
 int CMainFrame::SetVisualResultModeSel(int index) {

@@ -51,6 +51,11 @@ int CResultBar::GetResultKindSel() const { return SelectionOf(Choice(IDC_RESULT_
 int CResultBar::GetResultParamSel() const { return SelectionOf(Choice(IDC_RESULT_PARAM)); }
 int CResultBar::GetResultModeSel() const { return SelectionOf(Choice(IDC_RESULT_MODE)); }
 
+int CResultBar::SetResultKindSel(int index) {
+  Select(Choice(IDC_RESULT_KIND), index);
+  return 0;
+}
+
 int CResultBar::SetResultParamSel(int index) {
   Select(Choice(IDC_RESULT_PARAM), index);
   return 0;

@@ -29,6 +29,7 @@ class CResultBar {
   wxPanel* GetPanel() const { return panel_; }
 
   int GetResultKindSel() const;
+  int SetResultKindSel(int index);
   int GetResultParamSel() const;
   int SetResultParamSel(int index);
   int GetResultModeSel() const;

@@ -25,6 +25,7 @@ enum UpdateHint : long {
   HINT_SELECT_BRANCH = 6,      // a temporary CKTRElement: select the branch from id1 to id2
   HINT_RELOAD_BRANCHES = 7,    // reload the branches
   HINT_REPAINT = 8,            // repaint
+  HINT_FIRE_RUN = 9,           // a fire run ended (whatever its outcome): its time steps anew
 };
 
 // The kind of a change record (and of an undo element). Ids per kind: see each value.

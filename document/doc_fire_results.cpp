@@ -208,6 +208,23 @@ bool CGalvwinDoc::HasSorvaJunctionCondition(std::int32_t junction, std::int32_t 
   return conditions != nullptr && conditions->Exists(junction, timeIndex);
 }
 
+bool CGalvwinDoc::HasSorvaResults() {
+  CSorvaPhaseDataSet* phases = GetSorvaPhaseDataSet();
+  return phases != nullptr && phases->HasRows();
+}
+
+bool CGalvwinDoc::HasSorvaFumeFront(std::int32_t airway, std::int32_t timeIndex) {
+  FumeFrontDialogData front;
+  CSorvaFfdDataSet* fronts = GetSorvaFfdDataSet();
+  return fronts != nullptr && fronts->GetFumeFrontAt(airway, timeIndex, front, GetUnits());
+}
+
+bool CGalvwinDoc::HasSorvaHeatContamData(std::int32_t airway) {
+  HeatContamDialogData parameters;
+  CSorvaHcpDataSet* sources = GetSorvaHcpDataSet();
+  return sources != nullptr && sources->GetHeatContamParams(airway, parameters);
+}
+
 int CGalvwinDoc::LoadSorvaJunctionResults(JunctionMap& junctions, std::int32_t timeIndex) {
   const int units = GetUnits();
   int loaded = 0;

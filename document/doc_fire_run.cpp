@@ -3,6 +3,7 @@
 
 #include "document/document_strings.h"
 #include "platform/text/format_string.h"
+#include "document/change_records.h"
 #include "document/galvwin_doc.h"
 #include "document/simulation_run.h"
 #include "document/main_frame_services.h"
@@ -79,6 +80,12 @@ std::filesystem::path CGalvwinDoc::GetFireRunFolder() const {
 }
 
 void CGalvwinDoc::OnRunSorva() {
+  RunSorva();
+  // The views' fire results start again from the run's steps, whether or not it got there.
+  UpdateAllViews(nullptr, HINT_FIRE_RUN);
+}
+
+void CGalvwinDoc::RunSorva() {
   const std::filesystem::path folder = GetFireRunFolder();
   const std::filesystem::path kernelFolder = MainFrame().GetFireKernelFolder();
   std::optional<CWaitCursor> busy(std::in_place);

@@ -1,7 +1,12 @@
 // The model document: the stored transit-time sequences, the entry-mode setting and the
 // calculation of transit times over the model.
+#include <optional>
+#include <unordered_set>
+#include <utility>
+
 #include "document/galvwin_doc.h"
 #include "document/change_records.h"
+#include "document/network_edit_strings.h"
 #include "document/schema/sequence_list_table.h"
 #include "document/settings_names.h"
 #include "document/update_batch.h"
@@ -11,6 +16,8 @@
 #include "modeldb/sequence_list_set.h"
 #include "network/transit_time.h"
 #include "platform/host/dialogs.h"
+#include "platform/host/host.h"
+#include "platform/resources/resource_strings.h"
 
 namespace galv {
 
@@ -69,7 +76,40 @@ TransitTimeResult CGalvwinDoc::CalculateTransitTimes(std::string_view sequence) 
   return galv::CalculateTransitTimes(model, sequence);
 }
 
-bool CGalvwinDoc::OnTransitTime() {
+std::optional<std::string> CGalvwinDoc::TransitSequenceOfBranches(
+    const std::vector<std::int32_t>& branches) {
+  // Each branch once, turned to run the way its air ran in the last simulation.
+  std::vector<PathBranch> path;
+  std::unordered_set<std::int32_t> seen;
+  CBranchResultsSet* results = GetBranchResultsSet();
+  for (const std::int32_t branch : branches) {
+    if (!seen.insert(branch).second) continue;
+    PathBranch ends;
+    if (!GetBranchFromTo(branch, &ends.from, &ends.to)) continue;
+    double quantity = 0.0;
+    if (results != nullptr && results->GetQuantity(branch, quantity) && quantity < 0.0)
+      std::swap(ends.from, ends.to);
+    path.push_back(ends);
+  }
+  const std::string list = JunctionListOfPath(path);
+  unsigned refusal = 0;
+  if (list.empty())
+    refusal = IDS_TRANSIT_NOT_ONE_PATH;
+  else if (list.size() > static_cast<std::size_t>(kTransitSequenceLength))
+    refusal = IDS_TRANSIT_PATH_TOO_LONG;
+  if (refusal == 0) return list;
+  Host().MessageBox(LoadResString(refusal), MB_OK | MB_ICONINFORMATION, refusal);
+  return std::nullopt;
+}
+
+bool CGalvwinDoc::OnTransitTime(const std::vector<std::int32_t>& branches) {
+  if (branches.empty()) return OnTransitTime();
+  return RunTransitTime(TransitSequenceOfBranches(branches));
+}
+
+bool CGalvwinDoc::OnTransitTime() { return RunTransitTime(std::nullopt); }
+
+bool CGalvwinDoc::RunTransitTime(const std::optional<std::string>& seed) {
   // 1. The dialog over this model.
   DocumentTransitTimeModel model(*this);
   TransitTimeDialogData dialog;
@@ -92,6 +132,11 @@ bool CGalvwinDoc::OnTransitTime() {
   const std::string storedSequence = dialog.sequence;
   const std::string storedComment = dialog.comment;
   const int storedEntryMode = dialog.entryMode;
+  // A path given opens in place of the stored sequence; the stored comment is not its comment.
+  if (seed) {
+    dialog.sequence = *seed;
+    dialog.comment.clear();
+  }
 
   // 4. Cancel stores nothing.
   if (DoModalDialog(IDD_TRANSIT_TIME, dialog) != IDOK) return false;

@@ -63,6 +63,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -933,9 +934,21 @@ class CGalvwinDoc : public CDocumentBase, public ISolverCallback {
   // (CHANGE_TT_SEQUENCE), the entry mode (CHANGE_TT_ENTRY_MODE), the library of sequences
   // (CHANGE_TT_SEQUENCE_LISTS). Cancel stores nothing. True when anything changed.
   bool OnTransitTime();
+  // The same, the dialog seeded with the path the branches make (the schematic's selection):
+  // its junction list in the direction the air runs (by the last simulation's quantities), the
+  // comment empty. Branches that make no single path, or a path too long for the sequence, are
+  // told in a message and the dialog opens on the stored sequence; no branches: as above.
+  bool OnTransitTime(const std::vector<std::int32_t>& branches);
   // Commands 19117 and 19217.
   void OnTransitTimeCmd();
 
+ private:
+  // The junction list of the path the branches make, or nothing (said in a message).
+  std::optional<std::string> TransitSequenceOfBranches(const std::vector<std::int32_t>& branches);
+  // The dialog, opened on the seed in place of the stored sequence when there is one.
+  bool RunTransitTime(const std::optional<std::string>& seed);
+
+ public:
   // ==== Unit conversion (doc_unit_conversion.cpp) ==============================================
   // Every value a model stores is in its unit system ([Units]: 1 metric, 0 imperial). Switching
   // the system converts every stored input value in place, table by table, by each table's own
@@ -1269,8 +1282,11 @@ class CGalvwinDoc : public CDocumentBase, public ISolverCallback {
   // running number in [Row] order), as the run's deck numbers the airways (BuildAirwayMap).
  public:
   // The result modes of the fire-result bars.
-  enum SorvaResultMode : int { SORVA_RESULT_NONE = 0, SORVA_RESULT_TIME_STEP = 1,
-                               SORVA_RESULT_FINAL = 2 };
+  enum SorvaResultMode : int {
+    SORVA_RESULT_NONE = 0,
+    SORVA_RESULT_TIME_STEP = 1,
+    SORVA_RESULT_FINAL = 2
+  };
   // Reads a listing into the result tables and the common data; false after saying why the
   // listing was not read (it cannot be read, or is refused: it stops part-way, names airways
   // the run does not have, or is no listing of the kernel), the previous results kept. The
@@ -1304,6 +1320,11 @@ class CGalvwinDoc : public CDocumentBase, public ISolverCallback {
   std::int32_t GetSorvaSourceValue(std::int32_t rowId, int type);
   std::int32_t FindSorvaSourceRow(std::int32_t rowId, int type, const FireBranchMap& branches);
   bool HasSorvaJunctionCondition(std::int32_t junction, std::int32_t timeIndex);
+  // Whether the model holds a fire run's results at all; whether they hold a fume front of the
+  // airway at the time index; whether they hold heat and contaminant parameters of the airway.
+  bool HasSorvaResults();
+  bool HasSorvaFumeFront(std::int32_t airway, std::int32_t timeIndex);
+  bool HasSorvaHeatContamData(std::int32_t airway);
   // The junction values and then the critical conditions of a time index into the junctions
   // (the model's units); 2.
   int LoadSorvaJunctionResults(JunctionMap& junctions, std::int32_t timeIndex);
@@ -1321,6 +1342,8 @@ class CGalvwinDoc : public CDocumentBase, public ISolverCallback {
 
  private:
   // Step 6 of the run: the listing into the results, in the run's transaction.
+  // The fire run's road, up to the results stored (OnRunSorva).
+  void RunSorva();
   bool ParseSorvaListing(const std::filesystem::path& listing, bool showProgress,
                          SorvaCommonMap& common);
 
@@ -1362,7 +1385,8 @@ class CGalvwinDoc : public CDocumentBase, public ISolverCallback {
   // (declined, refused, cancelled, timed out, a kernel that fails or writes no listing) leaves
   // the fire results as they were, and says why.
  public:
-  // Command 33020, Fire > Run.
+  // Command 33020, Fire > Run. Whatever the run's outcome, the views are told afterwards
+  // (HINT_FIRE_RUN): they show the fire input again and take the run's time steps.
   void OnRunSorva();
   // Command 33060, Fire > View Output: the kernel's last listing in a window.
   void OnViewSorvaOutput();

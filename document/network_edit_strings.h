@@ -13,6 +13,10 @@ inline constexpr unsigned IDS_TOO_MANY_JUNCTIONS = 808;
 inline constexpr unsigned IDS_BRANCH_TO_ITSELF = 829;
 inline constexpr unsigned IDS_BRANCH_EXISTS = 830;
 inline constexpr unsigned IDS_BRANCH_EXISTS_REVERSED = 831;
+// The transit-time command given the schematic's selection: the branches make no single path;
+// the path's junction list is longer than a sequence may be.
+inline constexpr unsigned IDS_TRANSIT_NOT_ONE_PATH = 39798;
+inline constexpr unsigned IDS_TRANSIT_PATH_TOO_LONG = 39799;
 // A junction that branches still use cannot be deleted.
 inline constexpr unsigned IDS_JUNCTION_HAS_BRANCHES = 851;
 // Two junctions too far apart for a length ("%1", "%2": the junctions).

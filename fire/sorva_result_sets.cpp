@@ -48,6 +48,8 @@ ModelColumn* CSorvaResultSet::ParserColumn(const std::string& name) {
   return column != nullptr && !column->Has(kColumnKey) ? column : nullptr;
 }
 
+bool CSorvaResultSet::HasRows() { return ClearFilter() && !IsEmptySet(); }
+
 bool CSorvaResultSet::ClearFilter() {
   if (m_strFilter.empty()) return true;
   m_strFilter.clear();

@@ -22,6 +22,8 @@ class CSorvaResultSet : public CModelRecordset {
   // Deletes every row of the table, whatever filter a load left set (the filter is cleared).
   // 1, or 0 when the set cannot be requeried afterwards.
   int DeleteAll();
+  // Whether the table holds a row at all (a filter a load left is dropped first).
+  bool HasRows();
 
   // Adds a row from the listing parser's pairs of column names and value texts, taken up to the
   // shorter list. A name that is one of the table's columns (exactly, the key excepted) gives

@@ -1,6 +1,8 @@
 #include "network/transit_time.h"
 
+#include <algorithm>
 #include <limits>
+#include <unordered_map>
 
 #include "platform/host/dialogs.h"
 #include "platform/host/host.h"
@@ -92,6 +94,53 @@ bool ParseJunctionList(std::string_view text, std::vector<int>& junctions) {
     return false;
   }
   return true;
+}
+
+std::string JunctionListOfPath(const std::vector<PathBranch>& branches) {
+  if (branches.empty()) return std::string();
+  // 1. The branches at each junction; a path meets each junction once or twice.
+  std::unordered_map<int, std::vector<std::size_t>> at;
+  for (std::size_t i = 0; i < branches.size(); ++i) {
+    if (branches[i].from == branches[i].to) return std::string();
+    at[branches[i].from].push_back(i);
+    at[branches[i].to].push_back(i);
+  }
+  std::vector<int> ends;
+  for (const auto& [junction, meeting] : at) {
+    if (meeting.size() > 2) return std::string();
+    if (meeting.size() == 1) ends.push_back(junction);
+  }
+  // 2. A chain has two ends (none: a loop).
+  if (ends.size() != 2) return std::string();
+  // 3. Walked from one end; it must take every branch (else the pieces are apart).
+  const auto walk = [&](int start, int& forward) {
+    std::vector<int> junctions{start};
+    std::vector<bool> used(branches.size(), false);
+    forward = 0;
+    int current = start;
+    for (std::size_t step = 0; step < branches.size(); ++step) {
+      std::size_t next = branches.size();
+      for (std::size_t i : at[current])
+        if (!used[i]) next = i;
+      if (next == branches.size()) break;
+      used[next] = true;
+      const PathBranch& b = branches[next];
+      forward += b.from == current ? 1 : 0;
+      current = b.from == current ? b.to : b.from;
+      junctions.push_back(current);
+    }
+    return junctions;
+  };
+  std::sort(ends.begin(), ends.end());
+  int forwardFromFirst = 0, forwardFromSecond = 0;
+  std::vector<int> path = walk(ends[0], forwardFromFirst);
+  if (path.size() != branches.size() + 1) return std::string();
+  if (walk(ends[1], forwardFromSecond).size() == path.size() &&
+      forwardFromSecond > forwardFromFirst)
+    path = walk(ends[1], forwardFromSecond);
+  std::string list;
+  for (int junction : path) list += (list.empty() ? "" : ",") + FormatInt(junction);
+  return list;
 }
 
 std::string FormatTransitTime(long long seconds) {

@@ -121,6 +121,19 @@ struct TransitTimeResult {
 // computed.
 TransitTimeResult CalculateTransitTimes(ITransitTimeModel& model, std::string_view sequence);
 
+// One branch of a path as the air runs through it: from junction `from` to junction `to`.
+struct PathBranch {
+  int from = 0;
+  int to = 0;
+};
+
+// The junction list ("3,7,12") of branches that make one path: an unbranched chain with two
+// ends, each junction on it met by at most two of the branches. The list runs from the end at
+// which more of the branches are passed in their own direction (a tie: from the end of the lower
+// number). Empty when there are no branches, or when they make no single path (two separate
+// pieces, a junction met by three of them, a loop, two branches joining the same junctions).
+std::string JunctionListOfPath(const std::vector<PathBranch>& branches);
+
 // Whole seconds as hours, minutes and seconds ("01:30:05"); the hours are not cut at a day, so
 // a path of more than a day reads as such ("25:00:00").
 std::string FormatTransitTime(long long seconds);

@@ -10,6 +10,12 @@ const galvres::StringEntry kEntries[] = {
     {galv::IDS_BRANCH_EXISTS, "A branch from %1 to %2 already exists."},
     {galv::IDS_BRANCH_EXISTS_REVERSED,
      "A branch from %2 to %1 already joins these junctions in the other direction."},
+    {galv::IDS_TRANSIT_NOT_ONE_PATH,
+     "The selected branches do not make one path from end to end, so the transit time opens "
+     "on the stored junction sequence. Select the branches of one unbranched path (or none)."},
+    {galv::IDS_TRANSIT_PATH_TOO_LONG,
+     "The selected path has more junctions than a sequence can hold (255 characters), so the "
+     "transit time opens on the stored junction sequence."},
     {galv::IDS_JUNCTION_HAS_BRANCHES,
      "The junction cannot be deleted while branches are attached to it."},
     {galv::IDS_JUNCTION_DISTANCE_TOO_LARGE,

@@ -8,7 +8,11 @@
 #include "document/main_frame_services.h"
 #include "platform/host/host.h"
 #include "platform/resources/command_ids.h"
+#include "platform/resources/resource_strings.h"
+#include "platform/text/format_string.h"
+#include "platform/text/number_text.h"
 #include "schematic/branch_values.h"
+#include "schematic/schematic_strings.h"
 
 namespace galv {
 
@@ -104,6 +108,33 @@ int MaxFireTimeIndex(CGalvwinDoc& doc) {
   int last = 0;
   doc.GetMiscInt("Max Time Index", last, false);
   return std::max(last, 0);
+}
+
+bool ShowBranchFireData(CGalvwinDoc& doc, unsigned command, const CBranch& branch, int mode,
+                        int timeIndex) {
+  const auto tell = [](unsigned id, const std::string& text) {
+    Host().MessageBox(text, MB_OK | MB_ICONINFORMATION, id);
+    return false;
+  };
+  if (!doc.HasSorvaResults())
+    return tell(IDS_FIRE_DATA_NO_RESULTS, LoadResString(IDS_FIRE_DATA_NO_RESULTS));
+  const int airway = branch.m_nSequence;
+  const std::string number = FormatInt(branch.m_nBranchID);
+  if (command == ID_SHOW_HEAT_CONTAM) {
+    // The sources' parameters are the run's, whatever the step shown.
+    if (!doc.HasSorvaHeatContamData(airway))
+      return tell(IDS_FIRE_DATA_NO_HEAT_SOURCE,
+                  FormatString1(LoadResString(IDS_FIRE_DATA_NO_HEAT_SOURCE), number));
+    doc.ShowHeatContamData(airway);
+    return true;
+  }
+  if (mode == 0) return tell(IDS_FIRE_DATA_FIRE_INPUT, LoadResString(IDS_FIRE_DATA_FIRE_INPUT));
+  const int step = mode == 2 ? MaxFireTimeIndex(doc) : timeIndex;
+  if (!doc.HasSorvaFumeFront(airway, step))
+    return tell(IDS_FIRE_DATA_NO_FUME_FRONT,
+                FormatString2(LoadResString(IDS_FIRE_DATA_NO_FUME_FRONT), number, FormatInt(step)));
+  doc.ShowFumeFrontData(airway, step);
+  return true;
 }
 
 void LoadFireTimeStep(CGalvwinDoc& doc, BranchRecordMap& branches, JunctionRecordMap& junctions,

@@ -23,12 +23,11 @@ namespace {
 // The commands each item menu offers, asked for their state when the menu opens.
 constexpr unsigned kJunctionItems[] = {ID_EDIT_JUNCTION, ID_TOGGLE_JUNCTION_VISIBLE,
                                        ID_DELETE_JUNCTIONS, ID_JUNCTION_CRITICAL_CONDITIONS};
-constexpr unsigned kBranchItems[] = {ID_EDIT_BRANCH,         ID_TEMPLATE_FROM_BRANCH,
-                                     ID_CONFIRM_TEMPLATE_USE, ID_TEMPLATE_TO_BRANCH,
-                                     ID_EDIT_FAN_OR_FIXEDQ,   ID_BRANCH_CONTAMINANT,
-                                     ID_TOGGLE_BRANCH_FLAG,   ID_DELETE_BRANCHES,
-                                     ID_SHOW_FUME_FRONT,      ID_SHOW_HEAT_CONTAM,
-                                     ID_BRANCH_CRITICAL_CONDITIONS};
+constexpr unsigned kBranchItems[] = {
+    ID_EDIT_BRANCH,        ID_TEMPLATE_FROM_BRANCH,      ID_CONFIRM_TEMPLATE_USE,
+    ID_TEMPLATE_TO_BRANCH, ID_EDIT_FAN_OR_FIXEDQ,        ID_BRANCH_CONTAMINANT,
+    ID_TOGGLE_BRANCH_FLAG, ID_DELETE_BRANCHES,           ID_SHOW_FUME_FRONT,
+    ID_SHOW_HEAT_CONTAM,   ID_BRANCH_CRITICAL_CONDITIONS};
 constexpr unsigned kLabelItems[] = {ID_EDIT_LABEL, ID_CURRENT_LABEL_FONT, ID_DELETE_LABEL};
 
 }  // namespace
@@ -107,9 +106,9 @@ void SchematicEditor::OnClickSelect(const PointerEvent& event) {
     return;
   }
   // 3. A label: current, and a drag may follow.
-  const int label =
-      window_ != nullptr ? view_.HitTestLabel(point, window_->TextMeasure(), window_->PixelsPerInch())
-                         : -1;
+  const int label = window_ != nullptr ? view_.HitTestLabel(point, window_->TextMeasure(),
+                                                            window_->PixelsPerInch())
+                                       : -1;
   if (label != -1) {
     if (label != view_.currentLabel) Repaint();
     view_.currentLabel = label;
@@ -243,9 +242,9 @@ bool SchematicEditor::CompleteBranch(int end, const ModifierKeys& keys) {
   if (Doc().FindBranchBetween(start, end, &existing) != 0) {
     view_.currentJunction = view_.currentBranch = view_.currentLabel = -1;
     EndBranch(true);
-    Host().MessageBox(FormatString2(LoadResString(IDS_NEW_BRANCH_PAIR_TAKEN), FormatInt(start),
-                                    FormatInt(end)),
-                      MB_OK, IDS_NEW_BRANCH_PAIR_TAKEN);
+    Host().MessageBox(
+        FormatString2(LoadResString(IDS_NEW_BRANCH_PAIR_TAKEN), FormatInt(start), FormatInt(end)),
+        MB_OK, IDS_NEW_BRANCH_PAIR_TAKEN);
     return false;
   }
   int added = -1;
@@ -353,9 +352,9 @@ void SchematicEditor::OnClickItem(const DevicePoint& point) {
 }
 
 void SchematicEditor::OnClickLabel(const DevicePoint& point) {
-  const int label =
-      window_ != nullptr ? view_.HitTestLabel(point, window_->TextMeasure(), window_->PixelsPerInch())
-                         : -1;
+  const int label = window_ != nullptr ? view_.HitTestLabel(point, window_->TextMeasure(),
+                                                            window_->PixelsPerInch())
+                                       : -1;
   if (label != -1) {
     view_.currentLabel = label;
     view_.currentJunction = view_.currentBranch = -1;
@@ -463,7 +462,8 @@ void SchematicEditor::ShowItemMenu(unsigned menuId, const DevicePoint& point) {
   ContextMenuRequest request{menuId, point, {}, {}};
   const auto ask = [&](unsigned id) {
     ViewCommandState state;
-    if (!OnUpdateCommand(id, state)) return;
+    // The view's rules: the fire items of the menus are its fire browsing's.
+    if (!view_.OnUpdateCommand(id, state)) return;
     if (!state.enabled) request.greyed.push_back(id);
     if (state.checked.value_or(false)) request.checked.push_back(id);
   };

@@ -52,6 +52,13 @@ bool SchematicEditor::OnCommand(unsigned id) {
       return true;
     case ID_DELETE_BRANCHES: DeleteSelectedBranches(); return true;
     case ID_FIND_BRANCH: OnFindBranchInSchematic(); return true;
+    case ID_TRANSIT_TIME: {
+      // The selected branches (and the current one) seed the dialog's junction list; no sender:
+      // the view takes what it stored from the batch like every other view.
+      CUpdateBatch batch(Doc());
+      Doc().OnTransitTime(CollectSelectedBranches());
+      return true;
+    }
     case ID_SHOW_SPLIT_BRANCH_WARNING: {
       int& shown = view_.Settings().showSplitBranchWarning;
       shown = shown != 0 ? 0 : 1;
@@ -124,9 +131,7 @@ bool SchematicEditor::OnUpdateCommand(unsigned id, ViewCommandState& state) cons
         state.checked = !fire && view_.EditMode() == mode;
         break;
       }
-      case EditModeMergeJunctions:
-        state.enabled = !blocked && Doc().GetJunctionCount() != 0;
-        break;
+      case EditModeMergeJunctions: state.enabled = !blocked && Doc().GetJunctionCount() != 0; break;
       case EditModeRotate: state.enabled = mode3d; break;
       default: state.enabled = !blocked; break;
     }
@@ -137,7 +142,8 @@ bool SchematicEditor::OnUpdateCommand(unsigned id, ViewCommandState& state) cons
   const bool label = view_.currentLabel != -1;
   switch (id) {
     case ID_DELETE_BRANCHES:
-    case ID_FIND_BRANCH: return true;
+    case ID_FIND_BRANCH:
+    case ID_TRANSIT_TIME: return true;
     case ID_SHOW_SPLIT_BRANCH_WARNING:
       state.checked = view_.Settings().showSplitBranchWarning != 0;
       return true;
@@ -150,7 +156,9 @@ bool SchematicEditor::OnUpdateCommand(unsigned id, ViewCommandState& state) cons
     case ID_EDIT_BRANCH:
     case ID_TEMPLATE_FROM_BRANCH:
     case ID_EDIT_FAN_OR_FIXEDQ: state.enabled = branch; return true;
-    case ID_CONFIRM_TEMPLATE_USE: state.enabled = branch && Doc().GetTemplateCount() >= 1; return true;
+    case ID_CONFIRM_TEMPLATE_USE:
+      state.enabled = branch && Doc().GetTemplateCount() >= 1;
+      return true;
     case ID_BRANCH_CONTAMINANT:
       state.enabled = branch && Doc().IsModifiedSinceSimulation() == 0;
       return true;
@@ -160,11 +168,9 @@ bool SchematicEditor::OnUpdateCommand(unsigned id, ViewCommandState& state) cons
       state.checked = record != nullptr && record->data.m_byDisplayParameter != 0;
       return true;
     }
-    // The template's fields have no command here; the fire's critical conditions come with the
-    // fire results' browsing.
-    case ID_TEMPLATE_TO_BRANCH:
-    case ID_JUNCTION_CRITICAL_CONDITIONS:
-    case ID_BRANCH_CRITICAL_CONDITIONS: state.enabled = false; return true;
+    // The template's fields have no command here (the fire's critical conditions are the fire
+    // results' browsing's, schematic_view_fire.cpp).
+    case ID_TEMPLATE_TO_BRANCH: state.enabled = false; return true;
     default: return false;
   }
 }
@@ -197,8 +203,7 @@ bool SchematicEditor::DeleteSelectedBranches() {
   // What was done, told: the deletion stops at a branch that cannot go.
   const long gone = std::count_if(ids.begin(), ids.end(),
                                   [&](std::int32_t id) { return !view_.Branches().Contains(id); });
-  Host().SetStatusText(
-      FormatString1(LoadResString(IDS_DELETED_BRANCHES), FormatInt(gone)));
+  Host().SetStatusText(FormatString1(LoadResString(IDS_DELETED_BRANCHES), FormatInt(gone)));
   Repaint();
   return gone > 0;
 }

@@ -312,8 +312,8 @@ class CSchematicView : public CModelViewBase, private IGeometryStore {
 
   // ==== Fire results by time step (schematic_view_fire.cpp) ==================================
   // The result modes, the time-step commands (kept within 0 to "Max Time Index"), the result
-  // kinds that mark branches, and the fume-front and heat dialogs of the current branch; false
-  // for another command.
+  // kinds that mark branches, the fume-front and heat dialogs of the current branch, and the
+  // critical conditions of the current branch or junction; false for another command.
   bool OnFireResultCommand(unsigned id);
   bool OnUpdateFireResultCommand(unsigned id, SchematicCommandState& state) const;
   // A choice in the fire-result bar: its mode, result kind, time step or junction value list.
@@ -323,6 +323,17 @@ class CSchematicView : public CModelViewBase, private IGeometryStore {
   void ReloadFireResults();
   // "Max Time Index" of the model's last fire run (0 without one).
   int MaxFireTimeIndex() const;
+  // The fire-result bar (shared by every schematic) shows this view's mode, result kind, time
+  // steps, time step and junction value: its window became active, or a run changed the steps.
+  void ShowFireResultBar();
+  // A fire run ended (HINT_FIRE_RUN), whatever its outcome: the fire input shown at time index
+  // 0, the run's time steps read again into the bar, the results reloaded.
+  void OnFireRunEnded();
+  // The critical conditions of the current branch (when its record is in a critical condition
+  // at the step loaded) and of the current junction (when the run has its row at the view's time
+  // index), each in its dialog and then repainted; whether the dialog was shown.
+  bool ShowCurrentBranchCriticalConditions();
+  bool ShowCurrentJunctionCriticalConditions();
 
   // ==== State ================================================================================
   const SchematicSettings& Settings() const { return settings_; }

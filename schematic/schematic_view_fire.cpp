@@ -4,6 +4,7 @@
 // the branches in a critical condition, with air running backwards or recirculating.
 #include <algorithm>
 
+#include "document/fire_dialogs.h"
 #include "document/galvwin_doc.h"
 #include "document/main_frame_services.h"
 #include "platform/resources/command_ids.h"
@@ -16,8 +17,9 @@ namespace galv {
 namespace {
 
 // The commands of the schematic's own beside the result modes and time steps
-// (fire_result_browsing.h).
-enum class FireCommandKind { kResultKind, kDialog };
+// (fire_result_browsing.h): the result kinds, the current branch's fume-front and heat data, and
+// the critical conditions of the current branch and of the current junction.
+enum class FireCommandKind { kResultKind, kDialog, kBranchCritical, kJunctionCritical };
 struct FireCommand {
   unsigned id;
   FireCommandKind kind;
@@ -30,6 +32,8 @@ constexpr FireCommand kFireCommands[] = {
     {IDC_RESULT_KIND3, FireCommandKind::kResultKind, 3},
     {ID_SHOW_FUME_FRONT, FireCommandKind::kDialog, 0},
     {ID_SHOW_HEAT_CONTAM, FireCommandKind::kDialog, 1},
+    {ID_BRANCH_CRITICAL_CONDITIONS, FireCommandKind::kBranchCritical, 0},
+    {ID_JUNCTION_CRITICAL_CONDITIONS, FireCommandKind::kJunctionCritical, 0},
 };
 
 const FireCommand* FindFireCommand(unsigned id) {
@@ -67,13 +71,29 @@ bool CSchematicView::OnFireResultCommand(unsigned id) {
     case FireCommandKind::kDialog: {
       const BranchRecord* record = branches_.Find(currentBranch);
       if (record == nullptr) break;
-      if (command->value == 0)
-        doc_.ShowFumeFrontData(record->data.m_nSequence, timeIndex);
-      else
-        doc_.ShowHeatContamData(record->data.m_nSequence);
+      ShowBranchFireData(doc_, id, record->data, fireResultMode, timeIndex);
       break;
     }
+    case FireCommandKind::kBranchCritical: ShowCurrentBranchCriticalConditions(); break;
+    case FireCommandKind::kJunctionCritical: ShowCurrentJunctionCriticalConditions(); break;
   }
+  return true;
+}
+
+bool CSchematicView::ShowCurrentBranchCriticalConditions() {
+  // The record's own values of the step loaded (temperatures in the model's units).
+  const BranchRecord* record = branches_.Find(currentBranch);
+  if (record == nullptr || record->data.m_nCriticalCondition == 0) return false;
+  ShowBranchCriticalConditionRecord(record->data);
+  Repaint();
+  return true;
+}
+
+bool CSchematicView::ShowCurrentJunctionCriticalConditions() {
+  if (currentJunction < 1 || !doc_.HasSorvaJunctionCondition(currentJunction, timeIndex))
+    return false;
+  doc_.ShowJunctionCriticalConditions(currentJunction, timeIndex);
+  Repaint();
   return true;
 }
 
@@ -88,8 +108,44 @@ bool CSchematicView::OnUpdateFireResultCommand(unsigned id, SchematicCommandStat
   switch (command->kind) {
     case FireCommandKind::kResultKind: state.enabled = fire && fireResultMode != 0; break;
     case FireCommandKind::kDialog: state.enabled = fire && branches_.Contains(currentBranch); break;
+    case FireCommandKind::kBranchCritical: {
+      // Only a branch in a critical condition at the step loaded has conditions to show.
+      const BranchRecord* record = branches_.Find(currentBranch);
+      state.enabled = fire && record != nullptr && record->data.m_nCriticalCondition != 0;
+      break;
+    }
+    case FireCommandKind::kJunctionCritical:
+      state.enabled = fire && currentJunction >= 1 &&
+                      doc_.HasSorvaJunctionCondition(currentJunction, timeIndex);
+      break;
   }
   return true;
+}
+
+void CSchematicView::ShowFireResultBar() {
+  if (window_ == nullptr || !MainFrame().IsSorvaEnabled()) return;
+  int increment = 1;
+  doc_.GetMiscInt("Sorva Time Incr", increment, false);
+  window_->SetResultModeSelection(fireResultMode);
+  window_->SetResultMode(fireResultMode);
+  // The result-kind list's position of the parameter shown (the first when it lists none).
+  int position = 0;
+  for (int p = 0; FireResultKindParameter(fireResultMode, p) >= 0; ++p)
+    if (FireResultKindParameter(fireResultMode, p) == settings_.currentParam) position = p;
+  window_->SetResultKindSelection(position);
+  window_->FillTimeSteps(MaxFireTimeIndex() + 1, std::max(increment, 1));
+  window_->SetResultTimeSelection(timeIndex);
+  window_->SetResultParamSelection(junctionValueKind);
+}
+
+void CSchematicView::OnFireRunEnded() {
+  fireResultMode = 0;
+  timeIndex = 0;
+  settings_.maxTimeIndex = MaxFireTimeIndex();
+  doc_.GetMiscInt("Sorva Time Incr", settings_.timeIncrement, false);
+  ShowFireResultBar();
+  ReloadFireResults();
+  ShowParameterStatus();
 }
 
 void CSchematicView::SetFireResultMode(int mode) {

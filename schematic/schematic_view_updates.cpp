@@ -46,6 +46,8 @@ void CSchematicView::OnUpdate(CViewBase* sender, long hint, CObject* hintObject)
     Repaint();
   } else if (hint == HINT_REPAINT) {
     Repaint();
+  } else if (hint == HINT_FIRE_RUN) {
+    OnFireRunEnded();
   } else if (hint == HINT_SELECT_BRANCH) {
     if (auto* element = dynamic_cast<const CKTRElement*>(hintObject))
       MarkBranchesAtJunctions(element->m_nID1, element->m_nID2);

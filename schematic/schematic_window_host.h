@@ -42,6 +42,10 @@ class ISchematicWindow {
   virtual int GetResultKindSelection() { return 0; }
   virtual int GetResultTimeSelection() { return -1; }
   virtual void SetResultTimeSelection(int index) {}
+  // The result-kind list's position and the junction-value choice put back (the view's window
+  // became active).
+  virtual void SetResultKindSelection(int position) {}
+  virtual void SetResultParamSelection(int kind) {}
 
   // A file dialog with its title and its kinds of file in the window system's form
   // ("DXF Files (*.dxf)|*.dxf|All Files (*.*)|*"): a file to read, which must exist, or with

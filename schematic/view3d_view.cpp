@@ -114,7 +114,10 @@ void CVisualView::InitCamera() {
   cameraInitialised_ = true;
 }
 
-void CVisualView::OnActivate() { FillGroupCombo(); }
+void CVisualView::OnActivate() {
+  FillGroupCombo();
+  ShowFireResultBar();
+}
 
 void CVisualView::OnResize(int width, int height) {
   if (height < 1) return;

@@ -80,7 +80,7 @@ class CVisualView : public CModelViewBase, private ISceneColours {
   // ==== Opening, activation, frames (view3d_view.cpp) ========================================
   // Loads branches, junctions and groups, reads the settings, sets the camera, the caption.
   void OnInitialUpdate();
-  // The view became the active one: its group list.
+  // The view became the active one: its group list, and its fire results on the fire-result bar.
   void OnActivate();
   // The client area's new size (the window sets its viewport).
   void OnResize(int width, int height);
@@ -159,6 +159,12 @@ class CVisualView : public CModelViewBase, private ISceneColours {
   void LoadFireResultStep();
   // One step of the playback (the next time step, while there is one).
   void StepFirePlayback();
+  // The fire-result bar (shared by every three-dimensional view) shows this view's mode, result
+  // kind, time steps, time index and junction result.
+  void ShowFireResultBar();
+  // A fire run ended (HINT_FIRE_RUN), whatever its outcome: the fire input shown at time index
+  // 0, the run's time steps read again into the bar, the step loaded.
+  void OnFireRunEnded();
   // The fire-result bar's junction-result list: whether it shows a value, its last selection.
   bool junctionResultsShown = false;
   int lastJunctionResult = 0;

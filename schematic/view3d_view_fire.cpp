@@ -62,10 +62,11 @@ bool CVisualView::OnFireCommand(unsigned id) {
       // The picked branch's airway number (0 without one: the document finds no rows).
       const BranchRecord* record = PickedRecord();
       const int airway = record != nullptr ? record->data.m_nSequence : 0;
-      if (command->value == static_cast<int>(ID_SHOW_FUME_FRONT)) {
-        doc_.ShowFumeFrontData(airway, fireTimeIndex);
-      } else if (command->value == static_cast<int>(ID_SHOW_HEAT_CONTAM)) {
-        doc_.ShowHeatContamData(airway);
+      if (command->value == static_cast<int>(ID_SHOW_FUME_FRONT) ||
+          command->value == static_cast<int>(ID_SHOW_HEAT_CONTAM)) {
+        // With nothing to show, a message says why.
+        if (record != nullptr)
+          ShowBranchFireData(doc_, id, record->data, fireResultMode, fireTimeIndex);
       } else if (record != nullptr && record->data.m_nCriticalCondition != 0) {
         if (doc_.ShowBranchCriticalConditions(airway, fireTimeIndex) != 0) Invalidate();
       }
@@ -121,6 +122,31 @@ void CVisualView::SetFireResultMode(int mode) {
     }
   }
   ShowResultKind();
+}
+
+void CVisualView::ShowFireResultBar() {
+  if (window_ == nullptr || !MainFrame().IsSorvaEnabled()) return;
+  window_->SetResultModeSelection(fireResultMode);
+  window_->SetResultMode(fireResultMode);
+  // The result-kind list's position of the parameter shown (the first when it lists none).
+  int position = 0;
+  for (int p = 0; FireResultKindParameter(fireResultMode, p) >= 0; ++p)
+    if (FireResultKindParameter(fireResultMode, p) == currentParameter) position = p;
+  window_->SetResultKindSelection(position);
+  window_->FillTimeSteps(maxTimeIndex + 1, std::max(timeIncrement, 1));
+  window_->SetResultTimeSelection(fireTimeIndex);
+  window_->SetResultParamSelection(lastJunctionResult);
+}
+
+void CVisualView::OnFireRunEnded() {
+  fireResultMode = 0;
+  fireTimeIndex = 0;
+  firePlayback = false;
+  maxTimeIndex = MaxFireTimeIndex(doc_);
+  doc_.GetMiscInt("Sorva Time Incr", timeIncrement, false);
+  ShowFireResultBar();
+  LoadFireResultStep();
+  Invalidate();
 }
 
 void CVisualView::ShowResultKind() {

@@ -35,6 +35,9 @@ void CVisualView::OnUpdate(CViewBase* sender, long hint, CObject* hintObject) {
   } else if (hint == HINT_CHANGES && hintObject == nullptr) {
     // 6. A plain repaint.
     Invalidate();
+  } else if (hint == HINT_FIRE_RUN) {
+    // 7. A fire run ended: its steps anew.
+    OnFireRunEnded();
   }
 }
 

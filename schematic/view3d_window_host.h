@@ -43,6 +43,10 @@ class IVisualWindow {
   virtual int GetResultKindSelection() { return 0; }
   virtual int GetResultTimeSelection() { return -1; }
   virtual void SetResultTimeSelection(int index) {}
+  // The result-kind list's position and the junction-result choice put back (the view's window
+  // became active).
+  virtual void SetResultKindSelection(int position) {}
+  virtual void SetResultParamSelection(int kind) {}
 
   // Runs a selection pass with a buffer of bufferSize entries: the number of hit records, or
   // -1 when the buffer overflowed; buffer holds the records.

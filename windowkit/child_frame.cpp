@@ -60,6 +60,7 @@ bool CChildFrame::TryBefore(wxEvent& event) {
 }
 
 void CChildFrame::OnActivate(wxActivateEvent& event) {
+  if (event.GetActive()) WindowShell().OnFrameActivating(*this);
   if (view_) view_->OnActivateView(event.GetActive());
   WindowShell().OnFrameActivated(*this);
   event.Skip();

@@ -31,6 +31,10 @@ class IViewBars {
   virtual int GetSchematicResultKindSel() const { return 0; }
   virtual int GetSchematicResultTime() { return -1; }
   virtual int SetSchematicResultTime(int index) { return index; }
+  // The choices a schematic puts back when its window becomes active: the result-kind list's
+  // position and the junction-value list's.
+  virtual int SetSchematicResultKindSel(int index) { return index; }
+  virtual int SetSchematicResultParamSel(int index) { return index; }
 
   // The three-dimensional view's fire-result bar, as the schematic's above: its mode list, its
   // result-kind list refilled for a mode, its result-kind selection and its time index.
@@ -40,6 +44,8 @@ class IViewBars {
   virtual int GetVisualResultKindSel() const { return 0; }
   virtual int GetVisualResultTime() { return -1; }
   virtual int SetVisualResultTime(int index) { return index; }
+  virtual int SetVisualResultKindSel(int index) { return index; }
+  virtual int SetVisualResultParamSel(int index) { return index; }
 
   // A bar a view toggles (its tool bar, its level bar, its result bar): shown when hidden and
   // hidden when shown; whether it is shown.

@@ -34,6 +34,9 @@ class IWindowShell {
   virtual bool ProcessDocumentEvent(CDocumentBase& document, wxEvent& event) = 0;
   // A frame closes: false keeps it (the user kept its document open).
   virtual bool CloseFrame(CChildFrame& frame, bool canVeto) = 0;
+  // A frame becomes active, before its view hears of it: the status bar drops what another
+  // window put there (the view then shows its own).
+  virtual void OnFrameActivating(CChildFrame& frame) {}
   // A frame became active or stopped being active: the main frame's title follows.
   virtual void OnFrameActivated(CChildFrame& frame) = 0;
   // The main frame's bars of the views; null while there is no main frame.

@@ -83,6 +83,8 @@ void CSchematicWindow::OnActivateView(bool active) {
   if (active) {
     schematicView->ShowParameterStatus();
     schematicView->FillLevelCombo();
+    // The bar is shared by every schematic: it shows this view's fire results.
+    schematicView->ShowFireResultBar();
   }
 }
 

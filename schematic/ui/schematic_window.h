@@ -91,6 +91,8 @@ class CSchematicWindow : private detail::SchematicViewHolder,
   int GetResultKindSelection() override;
   int GetResultTimeSelection() override;
   void SetResultTimeSelection(int index) override;
+  void SetResultKindSelection(int position) override;
+  void SetResultParamSelection(int kind) override;
   void BindFireResultBar();
   void OnFireResultChoice(wxCommandEvent& event);
 

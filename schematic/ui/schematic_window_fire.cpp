@@ -31,6 +31,14 @@ void CSchematicWindow::SetResultTimeSelection(int index) {
   if (IViewBars* frame = ShellViewBars()) frame->SetSchematicResultTime(index);
 }
 
+void CSchematicWindow::SetResultKindSelection(int position) {
+  if (IViewBars* frame = ShellViewBars()) frame->SetSchematicResultKindSel(position);
+}
+
+void CSchematicWindow::SetResultParamSelection(int kind) {
+  if (IViewBars* frame = ShellViewBars()) frame->SetSchematicResultParamSel(kind);
+}
+
 void CSchematicWindow::BindFireResultBar() {
   for (unsigned id : {IDC_RESULT_MODE, IDC_RESULT_KIND, IDC_RESULT_TIME, IDC_RESULT_PARAM})
     Bind(wxEVT_CHOICE, &CSchematicWindow::OnFireResultChoice, this, WxId(id));

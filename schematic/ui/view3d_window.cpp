@@ -235,6 +235,14 @@ void CVisualWindow::SetResultTimeSelection(int index) {
   if (IViewBars* frame = ShellViewBars()) frame->SetVisualResultTime(index);
 }
 
+void CVisualWindow::SetResultKindSelection(int position) {
+  if (IViewBars* frame = ShellViewBars()) frame->SetVisualResultKindSel(position);
+}
+
+void CVisualWindow::SetResultParamSelection(int kind) {
+  if (IViewBars* frame = ShellViewBars()) frame->SetVisualResultParamSel(kind);
+}
+
 int CVisualWindow::RunSelection(const SelectionPass& pass, std::size_t bufferSize,
                                 std::vector<std::uint32_t>& buffer) {
   if (!MakeCurrent()) return 0;

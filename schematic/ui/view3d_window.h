@@ -84,6 +84,8 @@ class CVisualWindow : private detail::VisualViewHolder,
   int GetResultKindSelection() override;
   int GetResultTimeSelection() override;
   void SetResultTimeSelection(int index) override;
+  void SetResultKindSelection(int position) override;
+  void SetResultParamSelection(int kind) override;
   int RunSelection(const SelectionPass& pass, std::size_t bufferSize,
                    std::vector<std::uint32_t>& buffer) override;
   void ShowContextMenu(int x, int y, const std::vector<unsigned>& greyed) override;

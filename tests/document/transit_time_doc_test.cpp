@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "document/network_edit_strings.h"
 #include "document/undo_action.h"
 
 #include "network/transit_time.h"
@@ -65,6 +66,44 @@ TEST_F(TransitTimeDocTest, APathOverTheModel) {
                                                   });
   EXPECT_EQ(doc_.CalculateTransitTimes("1,5,0").outcome, TransitTimeResult::kMissingJunctions);
   EXPECT_FALSE(doc_.IsModified());
+}
+
+// The schematic's selection seeds the dialog with the path it makes, in the direction the air ran
+// in the last run (branch 2 is stored from 3 to 2 and ran from 2 to 3).
+TEST_F(TransitTimeDocTest, TheSelectedBranchesSeedTheDialogWithTheirPath) {
+  doc_.SetMiscString("CurrentSequenceComments", "intake", true);
+  host_.ExpectDialog<TransitTimeDialogData>(IDD_TRANSIT_TIME, [](TransitTimeDialogData& d) {
+    EXPECT_EQ(d.sequence, "1,2,3,4");
+    // The stored comment named the stored sequence, not this one.
+    EXPECT_EQ(d.comment, "");
+    return static_cast<int>(IDOK);
+  });
+  EXPECT_TRUE(doc_.OnTransitTime(std::vector<std::int32_t>{3, 1, 2, 1}));
+  EXPECT_TRUE(host_.messages.empty());
+  std::string stored;
+  doc_.GetMiscString("CurrentSequenceList", stored, nullptr);
+  EXPECT_EQ(stored, "1,2,3,4");
+
+  // Branches that make no single path: said, and the dialog opens on the stored sequence;
+  // Cancel stores nothing.
+  host_.ExpectDialog<TransitTimeDialogData>(IDD_TRANSIT_TIME, [](TransitTimeDialogData& d) {
+    EXPECT_EQ(d.sequence, "1,2,3,4");
+    EXPECT_EQ(d.comment, "");
+    d.sequence = "4,3";
+    return static_cast<int>(IDCANCEL);
+  });
+  EXPECT_FALSE(doc_.OnTransitTime(std::vector<std::int32_t>{1, 3}));
+  EXPECT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_TRANSIT_NOT_ONE_PATH});
+  doc_.GetMiscString("CurrentSequenceList", stored, nullptr);
+  EXPECT_EQ(stored, "1,2,3,4");
+  // No branches at all: the stored sequence, without a word.
+  host_.ExpectDialog<TransitTimeDialogData>(IDD_TRANSIT_TIME, [](TransitTimeDialogData& d) {
+    EXPECT_EQ(d.sequence, "1,2,3,4");
+    return static_cast<int>(IDCANCEL);
+  });
+  EXPECT_FALSE(doc_.OnTransitTime(std::vector<std::int32_t>{}));
+  EXPECT_EQ(host_.messages.size(), 1u);
+  EXPECT_EQ(host_.UnusedDialogs(), 0u);
 }
 
 // ---- the transit-time command ------------------------------------------------------------------

@@ -265,3 +265,36 @@ TEST_F(TransitTimeCalculationTest, AnInvalidListStopsBeforeTheModelIsRead) {
 
 }  // namespace
 }  // namespace galv::test
+
+namespace galv::test {
+namespace {
+
+// ---- the junction list of a path of branches ------------------------------------------------
+
+struct PathCase {
+  const char* name;
+  std::vector<PathBranch> branches;
+  const char* list;  // empty: no single path
+};
+
+TEST(JunctionListOfPathTest, ChainsBecomeListsInTheAirsDirectionAndTheRestNothing) {
+  const PathCase cases[] = {
+      {"one branch", {{4, 9}}, "4,9"},
+      {"a chain given out of order", {{7, 12}, {3, 7}, {12, 15}}, "3,7,12,15"},
+      {"a chain against its branches' direction", {{12, 7}, {7, 3}}, "12,7,3"},
+      {"mostly one way: the one branch the other way is passed backwards",
+       {{4, 5}, {3, 2}, {2, 1}, {4, 3}},
+       "5,4,3,2,1"},
+      {"a tie starts at the lower end", {{1, 2}, {3, 2}}, "1,2,3"},
+      {"no branches", {}, ""},
+      {"two pieces", {{1, 2}, {5, 6}}, ""},
+      {"a junction met by three", {{1, 2}, {2, 3}, {2, 4}}, ""},
+      {"a loop", {{1, 2}, {2, 3}, {3, 1}}, ""},
+      {"two branches joining the same junctions", {{1, 2}, {2, 1}}, ""},
+      {"a branch from a junction to itself", {{6, 6}}, ""},
+  };
+  for (const PathCase& c : cases) EXPECT_EQ(JunctionListOfPath(c.branches), c.list) << c.name;
+}
+
+}  // namespace
+}  // namespace galv::test

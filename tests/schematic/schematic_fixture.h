@@ -60,6 +60,8 @@ class RecordingSchematicWindow : public ISchematicWindow {
   int GetResultKindSelection() override { return resultKindSel; }
   int GetResultTimeSelection() override { return resultModeSel == 1 ? resultTime : -1; }
   void SetResultTimeSelection(int index) override { resultTime = index; }
+  void SetResultKindSelection(int position) override { resultKindSel = position; }
+  void SetResultParamSelection(int kind) override { resultParam = kind; }
   // Each file dialog is recorded and answered with the next of fileAnswers: an empty path, or
   // none left, is Cancel.
   bool AskFilePath(const std::string& title, const std::string& filter,

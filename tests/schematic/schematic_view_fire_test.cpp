@@ -4,10 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include "document/change_records.h"
 #include "document/galvwin_doc.h"
+#include "fire/fire_dialog_data.h"
+#include "fire/sorva_phase_data_set.h"
 #include "platform/resources/command_ids.h"
 #include "platform/text/number_text.h"
 #include "schematic/branch_values.h"
+#include "schematic/schematic_strings.h"
 #include "tests/schematic/schematic_fixture.h"
 
 namespace galv::test {
@@ -53,7 +57,7 @@ TEST_F(SchematicViewFireTest, TheModesTickAndOnlyTheTimeStepModeSteps) {
   EXPECT_FALSE(*State(ID_FIRE_RESULT_MODE0).checked);
   EXPECT_EQ(window_.resultModeSel, 1);
   EXPECT_EQ(window_.resultModes.back(), 1);
-  // The bar lists the run's three steps, 15 minutes apart.
+  // The bar lists the run's three steps, 15 s apart (the time increment is in seconds).
   EXPECT_EQ(window_.timeSteps, (std::pair<int, int>{3, 15}));
   EXPECT_FALSE(State(ID_TIME_INDEX_PREVIOUS).enabled);
   EXPECT_TRUE(State(ID_TIME_INDEX_NEXT).enabled);
@@ -138,6 +142,178 @@ TEST_F(SchematicViewFireTest, TheBarsListsChooseModeKindStepAndJunctionValue) {
   view.OnFireResultChosen(IDC_RESULT_PARAM);
   EXPECT_TRUE(view.junctionValueShown);
   EXPECT_EQ(view.Settings().showRelPress, 0);
+}
+
+// The critical conditions of the current branch and junction: on only where the step loaded has
+// them, each opening its dialog with what the run found (the items used to be off always).
+TEST_F(SchematicViewFireTest, CriticalConditionsOfTheCurrentBranchAndJunction) {
+  Doc().GetDatabase()->Execute(
+      "UPDATE [SorvaPhaseData] SET [ACC FromID] = 3, [ACC ToID] = 5, [ACC CH4 Pct] = 1.5,"
+      " [ACC Temperature] = 212 WHERE [AirwayID] = 4 AND [Time Index] = 1");
+  Doc().GetDatabase()->Execute(
+      "INSERT INTO [SorvaJunctionCritCondData] ([JunctionID], [Time Index], [CH4Pct],"
+      " [FumesPct], [TempF]) VALUES (3, 1, 1.25, 0.5, 150)");
+  CSchematicView& view = OpenView();
+  view.OnCommand(ID_FIRE_RESULT_MODE1);
+  view.currentBranch = model_->raise;
+  view.currentJunction = 3;
+  // Step 0: no conditions yet.
+  EXPECT_FALSE(State(ID_BRANCH_CRITICAL_CONDITIONS).enabled);
+  EXPECT_FALSE(State(ID_JUNCTION_CRITICAL_CONDITIONS).enabled);
+  view.OnCommand(ID_BRANCH_CRITICAL_CONDITIONS);
+  view.OnCommand(ID_JUNCTION_CRITICAL_CONDITIONS);
+  EXPECT_TRUE(host_.dialogsShown.empty());
+
+  view.OnCommand(ID_TIME_INDEX_NEXT);
+  ASSERT_TRUE(State(ID_BRANCH_CRITICAL_CONDITIONS).enabled);
+  ASSERT_TRUE(State(ID_JUNCTION_CRITICAL_CONDITIONS).enabled);
+  host_.ExpectDialog<BranchCriticalDialogData>(IDD_BRANCH_CRITICAL_DATA,
+                                               [](BranchCriticalDialogData& d) {
+                                                 EXPECT_EQ(d.airway, 4);
+                                                 EXPECT_EQ(d.from, 3);
+                                                 EXPECT_EQ(d.to, 5);
+                                                 EXPECT_DOUBLE_EQ(d.ch4Pct, 1.5);
+                                                 // A metric model: in degrees Celsius.
+                                                 EXPECT_NEAR(d.temperature, 100.0, 1e-9);
+                                                 return static_cast<int>(IDOK);
+                                               });
+  int repaints = view.RepaintRequests();
+  ASSERT_TRUE(view.OnCommand(ID_BRANCH_CRITICAL_CONDITIONS));
+  EXPECT_GT(view.RepaintRequests(), repaints);
+  host_.ExpectDialog<JunctionCriticalDialogData>(IDD_JUNCTION_CRITICAL_DATA,
+                                                 [](JunctionCriticalDialogData& d) {
+                                                   EXPECT_EQ(d.junction, 3);
+                                                   EXPECT_DOUBLE_EQ(d.ch4Pct, 1.25);
+                                                   // Never converted: degrees Fahrenheit.
+                                                   EXPECT_DOUBLE_EQ(d.temperature, 150.0);
+                                                   return static_cast<int>(IDOK);
+                                                 });
+  repaints = view.RepaintRequests();
+  ASSERT_TRUE(view.OnCommand(ID_JUNCTION_CRITICAL_CONDITIONS));
+  EXPECT_GT(view.RepaintRequests(), repaints);
+  EXPECT_EQ(host_.UnusedDialogs(), 0u);
+  // A branch and a junction without conditions in the step: off, and nothing opens.
+  view.currentBranch = model_->east;
+  view.currentJunction = 2;
+  EXPECT_FALSE(State(ID_BRANCH_CRITICAL_CONDITIONS).enabled);
+  EXPECT_FALSE(State(ID_JUNCTION_CRITICAL_CONDITIONS).enabled);
+  view.OnCommand(ID_BRANCH_CRITICAL_CONDITIONS);
+  view.OnCommand(ID_JUNCTION_CRITICAL_CONDITIONS);
+  EXPECT_EQ(host_.dialogsShown.size(), 2u);
+}
+
+// The fume-front and heat items did nothing and said nothing when there was nothing to show.
+TEST_F(SchematicViewFireTest, FumeFrontAndHeatDataSayWhyWhenThereIsNothingToShow) {
+  Doc().GetDatabase()->Execute(
+      "INSERT INTO [SorvaFumeFrontData] ([AirwayID], [From], [Time Index], [Position], [Temp])"
+      " VALUES (2, 2, 2, 100, 212)");
+  Doc().GetDatabase()->Execute(
+      "INSERT INTO [SorvaHeatContamParamData] ([AirwayID], [FixedHeat]) VALUES (2, 2500)");
+  CSchematicView& view = OpenView();
+  view.currentBranch = model_->east;
+  struct Case {
+    const char* state;
+    unsigned mode;  // the result-mode command
+    int steps;      // next steps taken
+    std::int32_t branch;
+    unsigned command;
+    unsigned message;  // 0: the dialog opens
+    unsigned dialog;
+  };
+  const Case cases[] = {
+      {"fire input", ID_FIRE_RESULT_MODE0, 0, model_->east, ID_SHOW_FUME_FRONT,
+       IDS_FIRE_DATA_FIRE_INPUT, 0},
+      {"fire input", ID_FIRE_RESULT_MODE0, 0, model_->east, ID_SHOW_HEAT_CONTAM, 0,
+       IDD_HEAT_CONTAM_DATA},
+      {"step 1", ID_FIRE_RESULT_MODE1, 1, model_->east, ID_SHOW_FUME_FRONT,
+       IDS_FIRE_DATA_NO_FUME_FRONT, 0},
+      {"step 2", ID_FIRE_RESULT_MODE1, 2, model_->east, ID_SHOW_FUME_FRONT, 0, IDD_FUME_FRONT_DATA},
+      {"final: the last step's front", ID_FIRE_RESULT_MODE2, 0, model_->east, ID_SHOW_FUME_FRONT, 0,
+       IDD_FUME_FRONT_DATA},
+      {"step 2, no source", ID_FIRE_RESULT_MODE1, 2, model_->raise, ID_SHOW_HEAT_CONTAM,
+       IDS_FIRE_DATA_NO_HEAT_SOURCE, 0},
+  };
+  for (const Case& c : cases) {
+    view.OnCommand(ID_FIRE_RESULT_MODE0);
+    view.OnCommand(c.mode);
+    view.OnCommand(ID_TIME_INDEX_FIRST);
+    for (int i = 0; i < c.steps; ++i) view.OnCommand(ID_TIME_INDEX_NEXT);
+    view.currentBranch = c.branch;
+    ASSERT_TRUE(State(c.command).enabled) << c.state;
+    host_.messages.clear();
+    host_.dialogsShown.clear();
+    if (c.dialog == IDD_FUME_FRONT_DATA)
+      host_.ExpectDialog<FumeFrontDialogData>(IDD_FUME_FRONT_DATA, [](FumeFrontDialogData& d) {
+        EXPECT_EQ(d.airway, 2);
+        EXPECT_NEAR(d.position, 30.48, 1e-9);
+        return static_cast<int>(IDOK);
+      });
+    if (c.dialog == IDD_HEAT_CONTAM_DATA)
+      host_.ExpectDialog<HeatContamDialogData>(IDD_HEAT_CONTAM_DATA, [](HeatContamDialogData& d) {
+        EXPECT_EQ(d.fixedHeat, 2500.0);
+        return static_cast<int>(IDOK);
+      });
+    ASSERT_TRUE(view.OnCommand(c.command));
+    EXPECT_EQ(host_.UnusedDialogs(), 0u) << c.state;
+    if (c.message != 0)
+      EXPECT_EQ(host_.MessageIds(), std::vector<unsigned>{c.message}) << c.state;
+    else
+      EXPECT_TRUE(host_.messages.empty()) << c.state;
+  }
+  // A model without a fire run says so.
+  ASSERT_EQ(Doc().GetSorvaPhaseDataSet()->DeleteAll(), 1);
+  host_.messages.clear();
+  view.OnCommand(ID_SHOW_HEAT_CONTAM);
+  EXPECT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_FIRE_DATA_NO_RESULTS});
+}
+
+// A fire run ended (from any window): the view shows the fire input from step 0 and the bar lists
+// the run's steps (its time list used to keep the steps of before the run, and Next then left
+// the time box blank).
+TEST_F(SchematicViewFireTest, AFireRunResetsTheViewAndFillsTheBarWithItsSteps) {
+  CSchematicView& view = OpenView();
+  view.OnCommand(ID_FIRE_RESULT_MODE1);
+  view.OnCommand(ID_TIME_INDEX_NEXT);
+  // The run took five steps of 30 s.
+  Doc().SetMiscInt("Max Time Index", 5, true);
+  Doc().SetMiscInt("Sorva Time Incr", 30, true);
+  window_.resultModes.clear();
+  Doc().UpdateAllViews(nullptr, HINT_FIRE_RUN, nullptr);
+  EXPECT_EQ(view.fireResultMode, 0);
+  EXPECT_EQ(view.timeIndex, 0);
+  EXPECT_EQ(window_.resultModeSel, 0);
+  EXPECT_EQ(window_.resultModes, std::vector<int>{0});
+  EXPECT_EQ(window_.timeSteps, (std::pair<int, int>{6, 30}));
+  EXPECT_EQ(window_.resultTime, 0);
+  view.OnCommand(ID_FIRE_RESULT_MODE1);
+  view.OnCommand(ID_TIME_INDEX_LAST);
+  EXPECT_EQ(view.timeIndex, 5);
+  EXPECT_EQ(window_.resultTime, 5);
+}
+
+// The bar is shared by the schematics of every model: the view puts its own mode, kind, steps,
+// step and junction value back when its window becomes active.
+TEST_F(SchematicViewFireTest, TheBarShowsTheViewsOwnChoicesAgain) {
+  CSchematicView& view = OpenView();
+  view.OnCommand(ID_FIRE_RESULT_MODE1);
+  window_.resultKindSel = 6;  // fumes
+  view.OnFireResultChosen(IDC_RESULT_KIND);
+  view.OnCommand(ID_TIME_INDEX_NEXT);
+  window_.resultParam = 2;
+  view.OnFireResultChosen(IDC_RESULT_PARAM);
+  // Another model's schematic had the bar meanwhile.
+  window_.resultModeSel = 2;
+  window_.resultKindSel = 0;
+  window_.timeSteps = {1, 1};
+  window_.resultTime = 0;
+  window_.resultParam = 0;
+  view.ShowFireResultBar();
+  EXPECT_EQ(window_.resultModeSel, 1);
+  EXPECT_EQ(window_.resultModes.back(), 1);
+  EXPECT_EQ(window_.resultKindSel, 6);
+  EXPECT_EQ(window_.timeSteps, (std::pair<int, int>{3, 15}));
+  EXPECT_EQ(window_.resultTime, 1);
+  EXPECT_EQ(window_.resultParam, 2);
 }
 
 }  // namespace

@@ -41,6 +41,8 @@ class RecordingVisualWindow : public IVisualWindow {
   int GetResultKindSelection() override { return resultKindSel; }
   int GetResultTimeSelection() override { return resultModeSel == 1 ? resultTime : -1; }
   void SetResultTimeSelection(int index) override { resultTime = index; }
+  void SetResultKindSelection(int position) override { resultKindSel = position; }
+  void SetResultParamSelection(int kind) override { resultParam = kind; }
   // Answers from `overflows` first (-1, the buffer too small) and then by clipping.
   int RunSelection(const SelectionPass& pass, std::size_t bufferSize,
                    std::vector<std::uint32_t>& buffer) override;

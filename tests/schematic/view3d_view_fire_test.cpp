@@ -6,10 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include "document/change_records.h"
 #include "document/galvwin_doc.h"
 #include "fire/fire_dialog_data.h"
 #include "platform/resources/command_ids.h"
 #include "platform/text/number_text.h"
+#include "schematic/schematic_strings.h"
 #include "schematic/view3d_mesh.h"
 #include "tests/schematic/view3d_fixture.h"
 #include "tests/views_support/forwarding_main_frame.h"
@@ -229,6 +231,48 @@ TEST_F(VisualFireTest, TheDialogsOfThePickedBranch) {
   view.OnCommand(ID_JUNCTION_CRITICAL_CONDITIONS);
   EXPECT_EQ(host_.UnusedDialogs(), 0u);
   EXPECT_EQ(shown, 1);
+}
+
+// The picked branch's fume-front and heat items used to do nothing and say nothing when the run
+// had no row of it.
+TEST_F(VisualFireTest, FumeFrontAndHeatDataOfABranchWithoutThemSayWhy) {
+  CVisualView& view = OpenVisual();
+  view.pickedBranch = model_->raise;
+  view.OnCommand(ID_SHOW_FUME_FRONT);
+  EXPECT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_FIRE_DATA_FIRE_INPUT});
+  view.OnCommand(ID_FIRE_RESULT_MODE1);
+  view.OnCommand(ID_TIME_INDEX_NEXT);
+  host_.messages.clear();
+  view.OnCommand(ID_SHOW_FUME_FRONT);
+  view.OnCommand(ID_SHOW_HEAT_CONTAM);
+  EXPECT_EQ(host_.MessageIds(),
+            (std::vector<unsigned>{IDS_FIRE_DATA_NO_FUME_FRONT, IDS_FIRE_DATA_NO_HEAT_SOURCE}));
+  EXPECT_TRUE(host_.dialogsShown.empty());
+}
+
+// A fire run ended: fire input from step 0, the bar with the run's steps; and the view puts its
+// own choices back on the shared bar when it becomes active.
+TEST_F(VisualFireTest, AFireRunResetsTheViewAndActivationShowsItsChoicesOnTheBar) {
+  CVisualView& view = OpenVisual();
+  view.OnCommand(ID_FIRE_RESULT_MODE1);
+  view.OnCommand(ID_TIME_INDEX_NEXT);
+  Doc().SetMiscInt("Max Time Index", 4, true);
+  Doc().SetMiscInt("Sorva Time Incr", 30, true);
+  Doc().UpdateAllViews(nullptr, HINT_FIRE_RUN, nullptr);
+  EXPECT_EQ(view.fireResultMode, 0);
+  EXPECT_EQ(view.fireTimeIndex, 0);
+  EXPECT_EQ(window3d_.resultModeSel, 0);
+  EXPECT_EQ(window3d_.timeSteps, (std::pair<int, int>{5, 30}));
+  view.OnCommand(ID_FIRE_RESULT_MODE1);
+  view.OnCommand(ID_TIME_INDEX_LAST);
+  EXPECT_EQ(window3d_.resultTime, 4);
+  window3d_.resultModeSel = 0;
+  window3d_.timeSteps = {1, 1};
+  window3d_.resultTime = 0;
+  view.OnActivate();
+  EXPECT_EQ(window3d_.resultModeSel, 1);
+  EXPECT_EQ(window3d_.timeSteps, (std::pair<int, int>{5, 30}));
+  EXPECT_EQ(window3d_.resultTime, 4);
 }
 
 TEST_F(VisualFireTest, ABranchWithFumesIsDrawnWithItsEnvelopeSmokeAndFlamesAfterStepZero) {

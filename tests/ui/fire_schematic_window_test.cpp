@@ -1,0 +1,289 @@
+// The fire results in the schematic's window after a run against the stand-in kernel on the model
+// of a real mine: the critical conditions of a branch and of a junction chosen from the items of
+// their menus; a run made while the schematic shows results by time step, after which the
+// fire-result bar lists the run's steps; the bar and the status bar following the window of the
+// model that is active; the transit time opened from the schematic's menu on the selected
+// branches.
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <memory>
+
+#include <wx/choice.h>
+#include <wx/textctrl.h>
+#include <wx/menu.h>
+
+#include "app/main_frame.h"
+#include "app/result_bar.h"
+#include "dialogs/fire_record_forms.h"
+#include "document/galvwin_doc.h"
+#include "network/transit_time.h"
+#include "platform/resources/command_ids.h"
+#include "platform/text/number_text.h"
+#include "schematic/ui/schematic_window.h"
+#include "tests/support/sql_query.h"
+#include "tests/ui/fire_mine_fixture.h"
+#include "tests/ui/table_window_test.h"
+#include "tests/ui/wx_test_support.h"
+#include "windowkit/child_frame.h"
+#include "windowkit/resource_ui.h"
+#include "windowkit/wx_ids.h"
+
+namespace galv::test {
+namespace {
+
+namespace fr = fire_record_ids;
+
+class FireSchematicWindowTest : public FireMineTest<TableWindowTest> {
+ protected:
+  // View > Schematic on the active model: its window.
+  ui::CSchematicWindow* OpenSchematic() {
+    Command(ID_VIEW_SCHEMATIC);
+    galv::test::Pump(200);
+    return ActiveSchematic();
+  }
+  ui::CSchematicWindow* ActiveSchematic() {
+    auto* frame = dynamic_cast<CChildFrame*>(Frame().GetActiveChild());
+    return frame ? dynamic_cast<ui::CSchematicWindow*>(frame->GetView()) : nullptr;
+  }
+  // Whether the window's update pass leaves the item on, as the menu shows it.
+  static bool ItemEnabled(ui::CSchematicWindow& window, unsigned command) {
+    wxUpdateUIEvent update(WxId(command));
+    update.SetEventObject(&window);
+    window.GetEventHandler()->ProcessEvent(update);
+    return !update.GetSetEnabled() || update.GetEnabled();
+  }
+  // The item of the item menu (IDR_JUNCTION_POPUP, IDR_BRANCH_POPUP) chosen on the current item
+  // as a user chooses it: the menu must list it, and the window's update pass must leave it on.
+  static bool ChooseFromItemMenu(ui::CSchematicWindow& window, unsigned menuId, unsigned command) {
+    std::unique_ptr<wxMenuBar> bar(CreateResMenuBar(menuId));
+    const bool listed = bar && bar->FindItem(WxId(command)) != nullptr;
+    EXPECT_TRUE(listed) << "menu " << menuId << " has no item " << command;
+    const bool enabled = ItemEnabled(window, command);
+    EXPECT_TRUE(enabled) << "item " << command << " is off";
+    if (!listed || !enabled) return false;
+    wxCommandEvent choose(wxEVT_MENU, WxId(command));
+    choose.SetEventObject(&window);
+    window.GetEventHandler()->ProcessEvent(choose);
+    galv::test::Pump(100);
+    return true;
+  }
+  static std::string FieldText(wxDialog& dialog, unsigned id) {
+    auto* field = dynamic_cast<wxTextCtrl*>(dialog.FindWindow(WxId(id)));
+    return field != nullptr ? field->GetValue().utf8_string() : std::string("(no field)");
+  }
+  wxChoice& BarTimeList() {
+    auto* list = dynamic_cast<wxChoice*>(
+        Frame().GetSchematicResultBar().GetPanel()->FindWindow(WxId(IDC_RESULT_TIME)));
+    EXPECT_NE(list, nullptr);
+    return *list;
+  }
+};
+
+// The items of the branch's and the junction's menus were off always.
+TEST_F(FireSchematicWindowTest, CriticalConditionsOfABranchAndAJunctionOpenFromTheirMenus) {
+  const std::int32_t fireBranch = RunFireOnMine();
+  ASSERT_NE(fireBranch, 0);
+  ui::CSchematicWindow* window = OpenSchematic();
+  ASSERT_NE(window, nullptr);
+  CSchematicView& view = window->GetSchematicView();
+  Command(ID_FIRE_RESULT_MODE1);
+  Command(ID_TIME_INDEX_NEXT);
+  ASSERT_EQ(view.timeIndex, 1);
+  const std::size_t dialogsBefore = shownDialogs.size();
+
+  // The burning branch is in a critical condition in step 1: its menu's Critical Conditions.
+  const BranchRecord* record = view.Branches().Find(fireBranch);
+  ASSERT_NE(record, nullptr);
+  ASSERT_NE(record->data.m_nCriticalCondition, 0);
+  view.currentBranch = fireBranch;
+  std::string airway, from, to;
+  HandleNextDialog(
+      [&](wxDialog& dialog) {
+        airway = FieldText(dialog, fr::kBranchAirway);
+        from = FieldText(dialog, fr::kBranchFrom);
+        to = FieldText(dialog, fr::kBranchTo);
+        PressButton(dialog, wxID_OK);
+      },
+      "fire-schematic-branch-critical-conditions");
+  ASSERT_TRUE(ChooseFromItemMenu(*window, IDR_BRANCH_POPUP, ID_BRANCH_CRITICAL_CONDITIONS));
+  EXPECT_EQ(airway, FormatInt(record->data.m_nSequence));
+  EXPECT_EQ(from, FormatInt(record->data.m_nFrom));
+  EXPECT_EQ(to, FormatInt(record->data.m_nTo));
+
+  // A junction the run found in a critical condition in step 1.
+  const int junction = std::stoi(
+      QueryText(*mine_->GetDatabase(),
+                "SELECT min(JunctionID) FROM SorvaJunctionCritCondData WHERE [Time Index] = 1"));
+  view.currentBranch = -1;
+  view.currentJunction = junction;
+  std::string shownJunction, methane;
+  HandleNextDialog(
+      [&](wxDialog& dialog) {
+        shownJunction = FieldText(dialog, fr::kJunction);
+        methane = FieldText(dialog, fr::kJunctionCH4);
+        PressButton(dialog, wxID_OK);
+      },
+      "fire-schematic-junction-critical-conditions");
+  ASSERT_TRUE(ChooseFromItemMenu(*window, IDR_JUNCTION_POPUP, ID_JUNCTION_CRITICAL_CONDITIONS));
+  EXPECT_EQ(shownJunction, FormatInt(junction));
+  EXPECT_FALSE(methane.empty());
+  EXPECT_EQ(shownDialogs.size(), dialogsBefore + 2);
+
+  // Back at step 0 there are no critical conditions: both items are off.
+  Command(ID_TIME_INDEX_FIRST);
+  EXPECT_FALSE(ItemEnabled(*window, ID_JUNCTION_CRITICAL_CONDITIONS));
+  view.currentJunction = -1;
+  view.currentBranch = fireBranch;
+  EXPECT_FALSE(ItemEnabled(*window, ID_BRANCH_CRITICAL_CONDITIONS));
+  EXPECT_EQ(shownDialogs.size(), dialogsBefore + 2);
+}
+
+// The run did not reach the views: a schematic showing results by time step kept a time list of
+// "0" alone, and Next left the time box blank until the mode was chosen again.
+TEST_F(FireSchematicWindowTest, ARunFromTheSchematicFillsTheBarWithTheRunsSteps) {
+  mine_ = OpenMine();
+  ASSERT_NE(mine_, nullptr);
+  const std::int32_t fireBranch = PlaceFireSource(*mine_);
+  ui::CSchematicWindow* window = OpenSchematic();
+  ASSERT_NE(window, nullptr);
+  CSchematicView& view = window->GetSchematicView();
+  Command(ID_FIRE_RESULT_MODE1);
+  EXPECT_EQ(BarTimeList().GetCount(), 1u);
+
+  SetStandinKernelMode(modelFolder_, "full");
+  AnswerNextDialog(wxID_OK);
+  Command(ID_SORVA_RUN);
+  ASSERT_FALSE(shownDialogs.empty());
+  ASSERT_EQ(shownDialogs.back().message, kFireComplete);
+  galv::test::Pump(100);
+  int last = 0, increment = 0;
+  mine_->GetMiscInt("Max Time Index", last, false);
+  mine_->GetMiscInt("Sorva Time Incr", increment, false);
+  ASSERT_GT(last, 1);
+  // The view starts again from the fire input at step 0, the bar with it.
+  EXPECT_EQ(view.fireResultMode, 0);
+  EXPECT_EQ(view.timeIndex, 0);
+  EXPECT_EQ(Frame().GetSchematicResultBar().GetResultModeSel(), 0);
+  SaveSnapshot(&Frame(), "fire-schematic-after-run");
+
+  Command(ID_FIRE_RESULT_MODE1);
+  wxChoice& times = BarTimeList();
+  ASSERT_EQ(times.GetCount(), static_cast<unsigned>(last + 1));
+  EXPECT_EQ(times.GetString(1).utf8_string(), FormatInt(increment));
+  Command(ID_TIME_INDEX_NEXT);
+  EXPECT_EQ(view.timeIndex, 1);
+  EXPECT_EQ(times.GetSelection(), 1);
+  EXPECT_EQ(times.GetStringSelection().utf8_string(), FormatInt(increment));
+  EXPECT_TRUE(view.Branches().Find(fireBranch)->fire.backflow);
+  SaveSnapshot(&Frame(), "fire-schematic-after-run-step-1");
+}
+
+// The fire-result bar and the status bar are the main frame's, shared by every model's windows:
+// they kept what the other model's schematic had put there.
+TEST_F(FireSchematicWindowTest, TheBarAndTheStatusBarFollowTheActiveModelsWindow) {
+  ASSERT_NE(RunFireOnMine(), 0);
+  ui::CSchematicWindow* mineWindow = OpenSchematic();
+  ASSERT_NE(mineWindow, nullptr);
+  Command(ID_FIRE_RESULT_MODE1);
+  Command(ID_TIME_INDEX_NEXT);
+  int last = 0;
+  mine_->GetMiscInt("Max Time Index", last, false);
+  // The pointer over the mine's drawing: its coordinates in the status bar.
+  {
+    wxMouseEvent move(wxEVT_MOTION);
+    move.SetPosition(wxPoint(120, 90));
+    move.SetEventObject(mineWindow);
+    mineWindow->GetEventHandler()->ProcessEvent(move);
+  }
+  const wxString mineCoordinates = Frame().GetStatusPaneText(0);
+  ASSERT_TRUE(mineCoordinates.StartsWith("x ="));
+
+  // A second model, never run, with its schematic.
+  files_.openAnswers.push_back(ModelFile("second.gmd"));
+  Command(ID_FILE_OPEN);
+  galv::test::Pump(100);
+  ui::CSchematicWindow* secondWindow = OpenSchematic();
+  ASSERT_NE(secondWindow, nullptr);
+  ASSERT_NE(secondWindow, mineWindow);
+  EXPECT_EQ(Frame().GetSchematicResultBar().GetResultModeSel(), 0);
+  EXPECT_EQ(BarTimeList().GetCount(), 1u);
+  EXPECT_NE(Frame().GetStatusPaneText(0), mineCoordinates);
+  EXPECT_EQ(Frame().GetStatusPaneText(1).utf8_string(),
+            secondWindow->GetSchematicView().ParameterStatus());
+  SaveSnapshot(&Frame(), "fire-schematic-second-model");
+
+  // Back to the mine: its mode, steps and step.
+  dynamic_cast<CChildFrame*>(mineWindow->GetParent())->Activate();
+  galv::test::Pump(200);
+  ASSERT_EQ(ActiveSchematic(), mineWindow);
+  EXPECT_EQ(Frame().GetSchematicResultBar().GetResultModeSel(), 1);
+  EXPECT_EQ(BarTimeList().GetCount(), static_cast<unsigned>(last + 1));
+  EXPECT_EQ(BarTimeList().GetSelection(), 1);
+  EXPECT_EQ(Frame().GetStatusPaneText(1).utf8_string(),
+            mineWindow->GetSchematicView().ParameterStatus());
+  ASSERT_TRUE(CanChoose(ID_TIME_INDEX_NEXT));
+  Command(ID_TIME_INDEX_NEXT);
+  EXPECT_EQ(mineWindow->GetSchematicView().timeIndex, 2);
+  EXPECT_EQ(BarTimeList().GetSelection(), 2);
+  SaveSnapshot(&Frame(), "fire-schematic-back-to-mine");
+
+  // And to the second model again: its own, untouched by the mine's steps.
+  dynamic_cast<CChildFrame*>(secondWindow->GetParent())->Activate();
+  galv::test::Pump(200);
+  EXPECT_EQ(Frame().GetSchematicResultBar().GetResultModeSel(), 0);
+  EXPECT_EQ(BarTimeList().GetCount(), 1u);
+  EXPECT_EQ(secondWindow->GetSchematicView().timeIndex, 0);
+}
+
+// Model > Transit Time in the schematic opens the dialog on the path of the selected branches.
+TEST_F(FireSchematicWindowTest, TransitTimeFromTheSchematicStartsFromTheSelectedPath) {
+  mine_ = OpenMine();
+  ASSERT_NE(mine_, nullptr);
+  ui::CSchematicWindow* window = OpenSchematic();
+  ASSERT_NE(window, nullptr);
+  CSchematicView& view = window->GetSchematicView();
+  // Two branches that meet at a junction, selected.
+  std::int32_t first = 0, second = 0;
+  view.Branches().ForEach([&](BranchRecord& record) {
+    if (second != 0) return;
+    if (first == 0) {
+      first = record.data.m_nBranchID;
+      return;
+    }
+    const CBranch& a = view.Branches().Find(first)->data;
+    const CBranch& b = record.data;
+    const bool meet = a.m_nTo == b.m_nFrom || a.m_nTo == b.m_nTo || a.m_nFrom == b.m_nFrom ||
+                      a.m_nFrom == b.m_nTo;
+    const bool parallel = (a.m_nFrom == b.m_nFrom && a.m_nTo == b.m_nTo) ||
+                          (a.m_nFrom == b.m_nTo && a.m_nTo == b.m_nFrom);
+    if (meet && !parallel) second = record.data.m_nBranchID;
+  });
+  ASSERT_NE(second, 0);
+  view.Branches().Find(first)->view.selected = true;
+  view.Branches().Find(second)->view.selected = true;
+  std::string sequence;
+  HandleNextDialog(
+      [&](wxDialog& dialog) {
+        auto* edit = dynamic_cast<wxTextCtrl*>(dialog.FindWindow(WxId(1136)));
+        if (edit != nullptr) sequence = edit->GetValue().utf8_string();
+        PressButton(dialog, wxID_CANCEL);
+      },
+      "fire-schematic-transit-time");
+  ASSERT_TRUE(CanChoose(ID_TRANSIT_TIME));
+  Command(ID_TRANSIT_TIME);
+  galv::test::Pump(100);
+  std::vector<int> junctions;
+  ASSERT_TRUE(ParseJunctionList(sequence, junctions)) << sequence;
+  ASSERT_EQ(junctions.size(), 3u);
+  // The middle junction is the one the two branches share.
+  const CBranch& a = view.Branches().Find(first)->data;
+  const CBranch& b = view.Branches().Find(second)->data;
+  const int shared = (a.m_nFrom == b.m_nFrom || a.m_nFrom == b.m_nTo) ? a.m_nFrom : a.m_nTo;
+  EXPECT_EQ(junctions[1], shared);
+}
+
+}  // namespace
+}  // namespace galv::test
