@@ -33,6 +33,10 @@ class WxHost : public IHost {
   // A progress window with Cancel over the main frame (the other windows take no input while it
   // is up); the work is polled while the event loop runs, so that every window keeps drawing.
   bool WaitWithProgress(const ProgressWait& wait) override;
+  // A progress window with a gauge and Cancel; the windows are drawn again at each step, at most
+  // every tenth of a second.
+  std::unique_ptr<IProgress> BeginProgress(const std::string& title,
+                                           const std::string& message) override;
   // The listing window (dialogs/ui/listing_viewer.h).
   void ShowText(const std::string& title, const std::string& text) override;
 };

@@ -114,6 +114,8 @@ void BM_FireListingIntoTheLargestModel(benchmark::State& state) {
   const standin::Listing& listing = listed.listing;
   const std::filesystem::path& path = listed.path;
   doc.SetMiscInt("Sorva Time Incr", run.deck.timeIncrement, true);
+  // The steps the deck asked for: the reading checks that every one is there.
+  doc.SetMiscInt("Max Time Index", run.deck.timeSpan * 60 / run.deck.timeIncrement, true);
   for (auto _ : state) {
     if (!doc.ParseSorvaOutput(path, false)) {
       state.SkipWithError("the listing was refused");

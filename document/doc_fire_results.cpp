@@ -6,7 +6,9 @@
 #include "document/galvwin_doc.h"
 #include "document/update_batch.h"
 #include "fire/fire_result_strings.h"
+#include "fire/fire_run_strings.h"
 #include "fire/fire_time_steps.h"
+#include "fire/kernel_files.h"
 #include "fire/listing_parser.h"
 #include "fire/sorva_condition_sets.h"
 #include "fire/sorva_listing_sets.h"
@@ -15,7 +17,7 @@
 #include "modeldb/branch_input_data_set.h"
 #include "modeldb/branch_results_set.h"
 #include "platform/dao/dao.h"
-#include "platform/fs/safe_files.h"
+#include "platform/fs/regular_file.h"
 #include "platform/host/dialogs.h"
 #include "platform/host/host.h"
 #include "platform/resources/resource_strings.h"
@@ -24,6 +26,16 @@
 namespace galv {
 
 namespace {
+
+// The word of a spoilt row and why it was not read.
+std::string WordFault(const ListingRowFault& fault) {
+  if (fault.lengthBad && fault.why == ListingNumber::kRead) return kFireRowLength;
+  switch (fault.why) {
+    case ListingNumber::kOutOfRange: return StringPrintf(kFireWordOutOfRange, fault.word.c_str());
+    case ListingNumber::kNoNumber: return kFireWordMissing;
+    default: return StringPrintf(kFireWordNotANumber, fault.word.c_str());
+  }
+}
 
 // Why a listing was refused, as the user reads it.
 std::string RefusalText(const ListingParseResult& result) {
@@ -39,6 +51,19 @@ std::string RefusalText(const ListingParseResult& result) {
       return FormatString3(LoadResString(IDS_FIRE_LISTING_AIRWAY), line, FormatInt(result.airway),
                            result.text);
     case ListingParseResult::kNotAListing: return LoadResString(IDS_FIRE_LISTING_NO_BASIC_DATA);
+    case ListingParseResult::kUnreadableRow:
+      return FormatString3(LoadResString(IDS_FIRE_LISTING_UNREADABLE), line,
+                           WordFault(result.fault), result.text);
+    case ListingParseResult::kStepMissing:
+      return FormatString2(LoadResString(IDS_FIRE_LISTING_STEP_MISSING), FormatInt(result.step),
+                           FormatInt(result.steps));
+    case ListingParseResult::kAirwaysMissing:
+      if (result.step == ListingParseResult::kBasicDataStep)
+        return FormatString2(LoadResString(IDS_FIRE_LISTING_BASIC_AIRWAYS),
+                             FormatInt(result.missing), FormatInt(result.airway));
+      return FormatString3(LoadResString(IDS_FIRE_LISTING_STEP_AIRWAYS), FormatInt(result.step),
+                           FormatInt(result.missing), FormatInt(result.airway));
+    case ListingParseResult::kStopped:
     case ListingParseResult::kComplete: break;
   }
   return std::string();
@@ -70,10 +95,13 @@ bool CGalvwinDoc::ParseSorvaOutput(const std::filesystem::path& listing, bool sh
 
 bool CGalvwinDoc::ParseSorvaListing(const std::filesystem::path& listing, bool showProgress,
                                     SorvaCommonMap& common) {
-  std::string text, error;
-  if (!ReadFileNoFollow(listing, text, error)) {
-    Host().MessageBox(LoadResString(IDS_FILE_OPEN_FAILED) + "\n" + error, MB_OK,
-                      IDS_FILE_OPEN_FAILED);
+  // 1. The listing: a regular file of its own within the listings' limit, read a piece at a
+  //    time behind a progress window with Cancel.
+  RegularFile file(listing, kMaxListingBytes, false);
+  if (!file.IsOpen()) {
+    Host().MessageBox(
+        LoadResString(IDS_FILE_OPEN_FAILED) + "\n" + listing.string() + ": " + file.ReasonText(),
+        MB_OK, IDS_FILE_OPEN_FAILED);
     return false;
   }
   ListingRun run;
@@ -82,19 +110,46 @@ bool CGalvwinDoc::ParseSorvaListing(const std::filesystem::path& listing, bool s
   for (const CBranch& airway : m_fireRun.airways)
     run.airways.push_back({airway.m_nFrom, airway.m_nTo});
   GetMiscInt("Sorva Time Incr", run.timeIncrement, true);
+  // The steps the run's deck asked for: the listing must hold them all.
+  if (!GetMiscInt("Max Time Index", run.maxTimeIndex, false)) run.maxTimeIndex = -1;
   ListingTables tables;
   if (!GetListingTables(tables)) return false;
   ListingParseResult result;
+  bool cancelled = false;
+  bool readFailed = false;
   try {
     DeleteSorvaResults();
     ListingProgress progress;
     if (showProgress)
       progress = [](int line) { Host().SetStatusText(StringPrintf(kFireParseProgress, line)); };
-    result = ParseListing(text, run, tables, common, progress);
+    const std::unique_ptr<IProgress> window = Host().BeginProgress(
+        LoadResString(IDS_FIRE_RUN_TITLE),
+        FormatString1(LoadResString(IDS_FIRE_LISTING_READING), listing.string()));
+    const std::uint64_t size = file.Size();
+    ListingFill fill = [&](char* buffer, std::size_t bytes) -> std::ptrdiff_t {
+      if (!window->Step(file.Done(), size)) {
+        cancelled = true;
+        return -1;
+      }
+      const std::ptrdiff_t got = file.ReadSome(buffer, bytes);
+      readFailed = got < 0;
+      return got;
+    };
+    result = ParseListing(std::move(fill), run, tables, common, progress);
   } catch (const CDaoException& e) {
     Host().MessageBox(
         FormatString1(LoadResString(IDS_FIRE_RESULTS_NOT_STORED), e.GetErrorMessage()),
         MB_OK | MB_ICONEXCLAMATION, IDS_FIRE_RESULTS_NOT_STORED);
+    return false;
+  }
+  if (cancelled) {
+    Host().MessageBox(LoadResString(IDS_FIRE_LISTING_CANCELLED), MB_OK, IDS_FIRE_LISTING_CANCELLED);
+    return false;
+  }
+  if (readFailed) {
+    Host().MessageBox(
+        LoadResString(IDS_FILE_OPEN_FAILED) + "\n" + listing.string() + ": " + file.ReasonText(),
+        MB_OK, IDS_FILE_OPEN_FAILED);
     return false;
   }
   if (!result.Complete()) {

@@ -24,6 +24,7 @@
 #include "modeldb/fixed_q_data_set.h"
 #include "modeldb/junction_data_set.h"
 #include "platform/dao/dao.h"
+#include "platform/fs/regular_file.h"
 #include "platform/fs/safe_files.h"
 #include "platform/host/host.h"
 #include "platform/resources/resource_strings.h"
@@ -152,7 +153,9 @@ void CGalvwinDoc::RunSorva() {
   }
 
   // 6. The timing read back, the listing into the results and the common data stored: one
-  //    transaction, kept only when the listing was read whole.
+  //    transaction, kept only when the listing was read whole. The listing is read behind its
+  //    progress window (no busy cursor over its Cancel).
+  busy.reset();
   SorvaCommonMap common;
   bool read = false;
   try {
@@ -304,6 +307,9 @@ bool CGalvwinDoc::RunSorvaKernel(const std::filesystem::path& kernelFolder) {
   }
 
   const std::string console = run.ConsoleFile().string();
+  // What the kernel wrote to its console is kept within its limit, its head and its tail.
+  std::string consoleError;
+  BoundConsoleOutput(run.ConsoleFile(), kMaxConsoleBytes, consoleError);
   switch (run.State()) {
     case KernelRunState::kFinished: break;
     case KernelRunState::kStartFailed:
@@ -356,9 +362,12 @@ void CGalvwinDoc::ReadSorvaInputTiming(const std::filesystem::path& deckPath) {
 }
 
 void CGalvwinDoc::ShowSorvaListing(const std::filesystem::path& listing) {
-  std::string text, error;
-  if (!ReadFileNoFollow(listing, text, error)) {
-    ShowFileError(error);
+  // The regular-file check of every file road: a FIFO or a device at the name is refused unopened
+  // (it would block or never end), and so is a listing above the listings' limit or a link.
+  RegularFile file(listing, kMaxListingBytes, false);
+  std::string text;
+  if (!file.IsOpen() || !file.ReadAll(text)) {
+    ShowFileError(listing.string() + ": " + file.ReasonText());
     return;
   }
   Host().ShowText(FormatString1(LoadResString(IDS_FIRE_LISTING_TITLE), listing.string()), text);

@@ -14,11 +14,31 @@ inline constexpr unsigned IDS_FIRE_LISTING_NO_DENSITY = 39773;
 // "%1" the line's number, "%2" the airway, "%3" the line.
 inline constexpr unsigned IDS_FIRE_LISTING_AIRWAY = 39774;
 inline constexpr unsigned IDS_FIRE_LISTING_NO_BASIC_DATA = 39775;
+// A row whose number could not be read: "%1" the line's number, "%2" the word and why (one of
+// the fixed texts below), "%3" the row.
+inline constexpr unsigned IDS_FIRE_LISTING_UNREADABLE = 39785;
+// "%1" the first step the listing lacks, "%2" the last step the run asked for.
+inline constexpr unsigned IDS_FIRE_LISTING_STEP_MISSING = 39786;
+// "%1" the step, "%2" how many of the mine's airways it lacks, "%3" the first of them.
+inline constexpr unsigned IDS_FIRE_LISTING_STEP_AIRWAYS = 39787;
+// "%1" how many of the mine's airways the basic data lack, "%2" the first of them.
+inline constexpr unsigned IDS_FIRE_LISTING_BASIC_AIRWAYS = 39788;
+// The progress window's text while the listing is read: "%1" the listing's path.
+inline constexpr unsigned IDS_FIRE_LISTING_READING = 39789;
+// The user stopped the reading of the listing.
+inline constexpr unsigned IDS_FIRE_LISTING_CANCELLED = 39790;
 // The listing's reader failed on the database: "%1" the engine's description.
 inline constexpr unsigned IDS_FIRE_RESULTS_NOT_STORED = 39776;
 
 // The caption of the junction dialog that picks the branch of a new fire source.
 inline constexpr unsigned IDS_ADD_SR_CONTAMINANT_CAPTION = 927;
+
+// Why a row's word could not be read ("%s" the word).
+inline constexpr const char* kFireWordNotANumber = "\"%s\" is not a number";
+inline constexpr const char* kFireWordOutOfRange = "\"%s\" is out of the column's range";
+inline constexpr const char* kFireWordMissing = "a column holds no number";
+inline constexpr const char* kFireRowLength =
+    "the row is shorter than 5 or longer than 240 characters";
 
 // The status bar's texts while the results are read.
 inline constexpr const char* kFireParseProgress = "Parsing Sorva output file line # %d";

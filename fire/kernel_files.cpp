@@ -2,6 +2,13 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <limits>
+
+#include "platform/fs/regular_file.h"
+#include "platform/fs/safe_files.h"
+#include "platform/text/number_text.h"
+
 namespace galv {
 
 const std::array<KernelStage, 3>& KernelStages() {
@@ -19,6 +26,48 @@ std::vector<std::string> MissingKernelPrograms(const std::filesystem::path& kern
       missing.push_back(stage.program);
   }
   return missing;
+}
+
+bool BoundConsoleOutput(const std::filesystem::path& console, std::uintmax_t maxBytes,
+                        std::string& error) {
+  RegularFile file(console, std::numeric_limits<std::uintmax_t>::max(), false);
+  if (!file.IsOpen() || file.Size() <= maxBytes) return true;
+  // 1. The head; 2. the line that says what was cut; 3. the tail, read from its place.
+  const std::uintmax_t half = maxBytes / 2;
+  const std::uintmax_t tailStart = file.Size() - half;
+  constexpr std::size_t kPiece = 1024 * 1024;
+  int part = 0;
+  return ReplaceFileFromPieces(
+      console,
+      [&](std::string& piece, std::string& why) {
+        const auto fail = [&] {
+          why = console.string() + ": " + file.ReasonText();
+          return -1;
+        };
+        for (;;) {
+          if (part == 1) {
+            part = 2;
+            piece = "\n[" + FormatInt(static_cast<long long>(tailStart - half)) +
+                    " bytes of the console output left out here]\n";
+            if (!file.SeekTo(tailStart)) return fail();
+            return 1;
+          }
+          const std::uintmax_t end = part == 0 ? half : file.Size();
+          if (file.Done() >= end) {
+            if (part == 2) return 0;
+            part = 1;
+            continue;
+          }
+          piece.resize(
+              static_cast<std::size_t>(std::min<std::uintmax_t>(kPiece, end - file.Done())));
+          const std::ptrdiff_t got = file.ReadSome(piece.data(), piece.size());
+          if (got < 0) return fail();
+          if (got == 0) return 0;  // the file shrank
+          piece.resize(static_cast<std::size_t>(got));
+          return 1;
+        }
+      },
+      error);
 }
 
 }  // namespace galv

@@ -7,6 +7,7 @@
 //
 // Tests: tests/fire/kernel_run_test.cpp.
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -19,6 +20,18 @@ inline constexpr const char* kListingName = "sorva.out";
 inline constexpr const char* kCleanListingName = "sorva.tmp";
 inline constexpr const char* kConsoleName = "portview.txt";
 
+// The largest listing the program reads (the run's, and Fire > View Output's), and the largest
+// console output it keeps. A time step of the largest model (10,000 branches and as many airways
+// to the atmosphere at most: 20,000 airways; 7,000 junctions) takes at most about 3.2 MB of the
+// listing: the airways' state 20,000 rows of 84 bytes (1.7 MB), the junction blocks 2 x 3,500
+// rows of 72 bytes (0.5 MB), and the critical conditions with every airway once more, 20,000
+// rows of 50 bytes (1 MB); the fire zone's few rows add nothing to speak of. The deck's longest
+// run is its time span at the shortest increment, one minute: the default span of 5 hours makes
+// 300 steps, 0.96 GB with the opening blocks. A listing of more than 1 GiB is no run's.
+inline constexpr std::uintmax_t kMaxListingBytes = std::uintmax_t{1} << 30;
+// The console output keeps its first and its last half of this many bytes, and says it was cut.
+inline constexpr std::uintmax_t kMaxConsoleBytes = std::uintmax_t{1} << 20;
+
 // One stage of the kernel: its program's name and the arguments it is given.
 struct KernelStage {
   const char* program;
@@ -30,5 +43,11 @@ const std::array<KernelStage, 3>& KernelStages();
 // The stages' programs that are missing from the folder or cannot be run, by name; empty when
 // the kernel is complete there.
 std::vector<std::string> MissingKernelPrograms(const std::filesystem::path& kernelFolder);
+
+// Keeps the kernel's console output within maxBytes: a larger file is replaced by its first and
+// its last maxBytes / 2 bytes, with a line between them that says how many bytes were left out.
+// A file within the limit, or none, stays as it is. False with the reason in error.
+bool BoundConsoleOutput(const std::filesystem::path& console, std::uintmax_t maxBytes,
+                        std::string& error);
 
 }  // namespace galv

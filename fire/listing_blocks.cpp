@@ -41,14 +41,13 @@ int ListingParser::PairAirway() const {
   return 0;
 }
 
-
 // ---- the network and its airways -----------------------------------------------------------
 
 void ListingParser::NetworkResults(const ListingLine& header) {
   BeginBlock(header);
   Rows(4, [&](std::string_view row) {
     CSorvantaData read;
-    if (ParseSorvaNetCalcLine(row, read) != kReadOk) return true;
+    if (Checked(row, ParseSorvaNetCalcLine(row, read, &fault_)) != kReadOk) return true;
     RequireRunAirway(read.m_nAirwayID, row);
     if (CSorvantaData* data = CommonRecord(common_, read.m_nAirwayID)) {
       data->m_dResistance = read.m_dResistance;
@@ -69,7 +68,7 @@ void ListingParser::BasicData(const ListingLine& header) {
   if (!FramingHolds(2, "PERI.")) return;
   Rows(4, [&](std::string_view row) {
     auto read = std::make_unique<CSorvantaData>();
-    if (ParseSorvaBasicDataLine(row, *read) != kReadOk) return true;
+    if (Checked(row, ParseSorvaBasicDataLine(row, *read, &fault_)) != kReadOk) return true;
     RequireRunAirway(read->m_nAirwayID, row);
     common_[static_cast<std::uint16_t>(read->m_nAirwayID)] = std::move(read);
     ++basicRows_;
@@ -82,9 +81,9 @@ void ListingParser::Fans(const ListingLine& header) {
   if (!FramingHolds(2, "AIRFLOW")) return;
   Rows(4, [&](std::string_view row) {
     // Only a row read whole is stored: a line that is no fan's row adds nothing.
-    if (ParseSorvaFanPairs(row, names_, values_) != kReadOk) return true;
+    if (Checked(row, ParseSorvaFanPairs(row, names_, values_, &fault_)) != kReadOk) return true;
     CSorvantaData read;
-    ParseSorvaFanLine(row, read);
+    Checked(row, ParseSorvaFanLine(row, read, &fault_));
     RequireRunAirway(read.m_nAirwayID, row);
     tables_.fans->AddFromParser(names_, values_);
     if (CSorvantaData* data = CommonRecord(common_, read.m_nAirwayID))
@@ -98,7 +97,7 @@ void ListingParser::Reversals(const ListingLine& header) {
   BeginBlock(header);
   Rows(2, [&](std::string_view row) {
     int airway = 0;
-    if (ParseSorvaReversalLine(row, airway) != kReadOk) return true;
+    if (Checked(row, ParseSorvaReversalLine(row, airway, &fault_)) != kReadOk) return true;
     RequireRunAirway(airway, row);
     if (!EndsAtAtmosphere(airway)) tables_.phases->SetBackflow(airway, timeIndex_);
     return true;
@@ -110,7 +109,7 @@ void ListingParser::ConcentrationAndTemperature(const ListingLine& header) {
   if (!FramingHolds(2, "AIRWAY")) return;
   Rows(4, [&](std::string_view row) {
     CSorvantaData read;
-    if (ParseSorvaConcTempLine(row, read) != kReadOk) return true;
+    if (Checked(row, ParseSorvaConcTempLine(row, read, &fault_)) != kReadOk) return true;
     RequireRunAirway(read.m_nAirwayID, row);
     if (CSorvantaData* data = CommonRecord(common_, read.m_nAirwayID)) {
       data->m_dElevDiff = read.m_dElevDiff;
@@ -129,7 +128,8 @@ void ListingParser::HeatAndContaminants(const ListingLine& header) {
   BeginBlock(header);
   if (!FramingHolds(3, "FUMES")) return;
   Rows(5, [&](std::string_view row) {
-    if (ParseSorvaHeatContamPairs(row, names_, values_) != kReadOk) return true;
+    if (Checked(row, ParseSorvaHeatContamPairs(row, names_, values_, &fault_)) != kReadOk)
+      return true;
     RequireRunAirway(PairAirway(), row);
     tables_.sources->AddFromParser(names_, values_);
     return true;
@@ -164,10 +164,12 @@ void ListingParser::Temperatures(const ListingLine& header) {
 void ListingParser::TemperatureRows(int firstRow, bool deltaQ) {
   Rows(firstRow, [&](std::string_view row) {
     CSRPhaseData phase;
-    if (ParseSorvaTempConcLine(row, phase, timeIndex_, timeValue_, timeUnits_, deltaQ) != kReadOk)
+    if (Checked(row, ParseSorvaTempConcLine(row, phase, timeIndex_, timeValue_, timeUnits_, deltaQ,
+                                            &fault_)) != kReadOk)
       return false;
     RequireRunAirway(phase.m_nAirwayID, row);
     tables_.phases->AddRecord(phase);
+    MarkStepAirway(phase.m_nAirwayID);
     return true;
   });
 }
@@ -177,7 +179,8 @@ void ListingParser::HeatSources(const ListingLine& header) {
   if (!FramingHolds(2, "O2 LEFT")) return;
   Rows(4, [&](std::string_view row) {
     CHeatData heat;
-    if (ParseSorvaHeatSourceLine(row, heat, timeIndex_, timeValue_) == kReadOk) {
+    if (Checked(row, ParseSorvaHeatSourceLine(row, heat, timeIndex_, timeValue_, &fault_)) ==
+        kReadOk) {
       RequireRunAirway(heat.m_nAirwayID, row);
       if (RunHasAirway(heat.m_nAirwayID)) {
         // A source on an airway to the atmosphere is none of the mine's.
@@ -185,7 +188,8 @@ void ListingParser::HeatSources(const ListingLine& header) {
         tables_.phases->SetHeatSource(heat.m_nAirwayID, heat);
       }
     }
-    if (ParseSorvaHeatSourcePairs(row, names_, values_, timeIndex_, timeValue_) != kReadOk)
+    if (Checked(row, ParseSorvaHeatSourcePairs(row, names_, values_, timeIndex_, timeValue_,
+                                               &fault_)) != kReadOk)
       return false;
     tables_.heatSources->AddFromParser(names_, values_);
     return true;
@@ -197,7 +201,8 @@ void ListingParser::FumeFronts(const ListingLine& header) {
   if (!FramingHolds(3, "FUME")) return;
   Rows(5, [&](std::string_view row) {
     CFumeFrontData front;
-    const bool read = ParseSorvaFumeFrontLine(row, front, timeIndex_, timeValue_) == kReadOk;
+    const bool read = Checked(row, ParseSorvaFumeFrontLine(row, front, timeIndex_, timeValue_,
+                                                           &fault_)) == kReadOk;
     if (read) {
       RequireRunAirway(front.m_nAirwayID, row);
       if (RunHasAirway(front.m_nAirwayID)) {
@@ -205,7 +210,8 @@ void ListingParser::FumeFronts(const ListingLine& header) {
         tables_.phases->SetFumeFront(front.m_nAirwayID, front);
       }
     }
-    if (ParseSorvaFumeFrontPairs(row, names_, values_, timeIndex_, timeValue_) != kReadOk)
+    if (Checked(row, ParseSorvaFumeFrontPairs(row, names_, values_, timeIndex_, timeValue_,
+                                              &fault_)) != kReadOk)
       return false;
     tables_.fumeFronts->AddFromParser(names_, values_);
     return read;
@@ -223,7 +229,9 @@ void ListingParser::AirwayCriticalConditions(const ListingLine& header) {
   BeginBlock(header);
   Rows(5, [&](std::string_view row) {
     CAirwayCriticalData critical;
-    if (ParseSorvaAirwayCritLine(row, critical, timeIndex_, timeValue_) != kReadOk) return false;
+    if (Checked(row, ParseSorvaAirwayCritLine(row, critical, timeIndex_, timeValue_, &fault_)) !=
+        kReadOk)
+      return false;
     RequireRunAirway(critical.m_nAirwayID, row);
     if (RunHasAirway(critical.m_nAirwayID) && !EndsAtAtmosphere(critical.m_nAirwayID))
       tables_.phases->SetCriticalCondition(critical.m_nAirwayID, critical);
@@ -252,8 +260,8 @@ void ListingParser::JunctionAir(const ListingLine& header) {
   GroupRows(
       4, 2,
       [&](std::string_view row, int start) {
-        return ParseSorvaJunctionAirPairs(row, names_, values_, start, timeIndex_, timeValue_,
-                                          timeUnits_);
+        return Checked(row, ParseSorvaJunctionAirPairs(row, names_, values_, start, timeIndex_,
+                                                       timeValue_, timeUnits_, &fault_));
       },
       [&](std::string_view) { tables_.junctionAir->AddFromParser(names_, values_); });
 }
@@ -264,7 +272,8 @@ void ListingParser::JunctionCriticalConditions(const ListingLine& header) {
   GroupRows(
       5, 2,
       [&](std::string_view row, int start) {
-        return ParseSorvaJunctionCritPairs(row, names_, values_, start, timeIndex_, timeValue_);
+        return Checked(row, ParseSorvaJunctionCritPairs(row, names_, values_, start, timeIndex_,
+                                                        timeValue_, &fault_));
       },
       [&](std::string_view) { tables_.junctionCritical->AddFromParser(names_, values_); });
 }

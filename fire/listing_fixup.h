@@ -17,8 +17,10 @@ struct FixedListing {
 
 FixedListing FixListing(std::string_view listing);
 
-// Reads the listing at `listing`, writes its fixed copy to `copy` (neither through a symbolic link
-// at its name) and sets reportsErrors. False with the reason in error.
+// Reads the listing at `listing` a piece at a time, writes its fixed copy to `copy` (neither
+// through a symbolic link at its name) and sets reportsErrors. A listing that is no regular file,
+// or larger than kMaxListingBytes (kernel_files.h), is refused unread. False with the reason in
+// error: the path and why.
 bool FixListingFile(const std::filesystem::path& listing, const std::filesystem::path& copy,
                     bool& reportsErrors, std::string& error);
 

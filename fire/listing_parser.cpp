@@ -2,6 +2,7 @@
 // reference values (the blocks of rows are in listing_blocks.cpp).
 #include "fire/listing_parser.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -82,6 +83,8 @@ ListingParseResult ListingParser::Parse() {
       Refuse(ListingParseResult::kLastLineCut, lines_.Number(), last_.text);
     // 3. Without the airways' basic data the file is no listing of the kernel.
     if (basicRows_ == 0) Refuse(ListingParseResult::kNotAListing, 0, std::string_view());
+    // 4. Every step the run asked for, with every airway of the mine.
+    RequireWhole();
   } catch (const ListingRefused& refused) {
     return refused.result;
   }
@@ -90,10 +93,13 @@ ListingParseResult ListingParser::Parse() {
 
 bool ListingParser::Read(ListingLine& line) {
   if (!lines_.Next(line)) {
+    if (lines_.Stopped()) Refuse(ListingParseResult::kStopped, lines_.Number(), std::string_view());
     atEnd_ = true;
     return false;
   }
   last_ = line;
+  if (!reportsErrors_ && (line.Holds("* ERROR *") || line.Holds("TERMINATED")))
+    reportsErrors_ = true;
   return true;
 }
 
@@ -105,8 +111,7 @@ bool ListingParser::NextMainLine(ListingLine& line) {
 
 ListingLine ListingParser::Require() {
   ListingLine line;
-  if (!Read(line))
-    Refuse(ListingParseResult::kEndsInsideBlock, blockStart_, blockHeader_);
+  if (!Read(line)) Refuse(ListingParseResult::kEndsInsideBlock, blockStart_, blockHeader_);
   return line;
 }
 
@@ -129,6 +134,69 @@ void ListingParser::Refuse(ListingParseResult::Problem problem, int line, std::s
   result.text.assign(text);
   result.airway = airway;
   throw ListingRefused{result};
+}
+
+int ListingParser::Checked(std::string_view row, int answer) {
+  if (fault_.spoilt) {
+    ListingParseResult result;
+    result.problem = ListingParseResult::kUnreadableRow;
+    result.line = lines_.Number();
+    result.text.assign(row);
+    result.fault = std::move(fault_);
+    throw ListingRefused{std::move(result)};
+  }
+  return answer;
+}
+
+void ListingParser::MarkStepAirway(int airway) {
+  if (!RunHasAirway(airway)) return;
+  std::vector<bool>& seen = stepAirways_[timeIndex_];
+  if (seen.empty()) seen.resize(run_.airways.size());
+  seen[static_cast<std::size_t>(airway) - 1] = true;
+}
+
+// 1. The basic data of every airway of the mine.
+// 2. The steps: 0 to the last asked for, or to the step before the hour from which the kernel
+//    wrote that it left the later steps out, or to the last the listing holds when the kernel
+//    reported an error; none of them may be missing.
+// 3. In every step the listing holds, the state of every airway of the mine.
+void ListingParser::RequireWhole() {
+  if (run_.maxTimeIndex < 0 || run_.airways.empty()) return;
+  const auto refuseMissing = [this](int step, const std::vector<bool>* seen) {
+    int first = 0, missing = 0;
+    for (int airway = 1; airway <= static_cast<int>(run_.airways.size()); ++airway) {
+      if (EndsAtAtmosphere(airway)) continue;
+      const bool there = seen != nullptr ? (*seen)[static_cast<std::size_t>(airway) - 1]
+                                         : common_.count(static_cast<std::uint16_t>(airway)) > 0;
+      if (there) continue;
+      if (first == 0) first = airway;
+      ++missing;
+    }
+    if (missing == 0) return;
+    ListingParseResult result;
+    result.problem = ListingParseResult::kAirwaysMissing;
+    result.step = step;
+    result.airway = first;
+    result.missing = missing;
+    throw ListingRefused{std::move(result)};
+  };
+  refuseMissing(ListingParseResult::kBasicDataStep, nullptr);
+  int last = run_.maxTimeIndex;
+  const int highest = stepAirways_.empty() ? -1 : stepAirways_.rbegin()->first;
+  if (reportsErrors_) last = std::min(last, highest);
+  // The steps from the hour the statement gives were left out (without its hour: those after
+  // the last the listing holds).
+  if (stepsOmitted_) last = std::min(last, omittedFrom_ > 0 ? omittedFrom_ - 1 : highest);
+  for (int step = 0; step <= last; ++step) {
+    if (stepAirways_.count(step) == 0) {
+      ListingParseResult result;
+      result.problem = ListingParseResult::kStepMissing;
+      result.step = step;
+      result.steps = run_.maxTimeIndex;
+      throw ListingRefused{std::move(result)};
+    }
+  }
+  for (const auto& [step, seen] : stepAirways_) refuseMissing(step, &seen);
 }
 
 void ListingParser::RequireRunAirway(int airway, std::string_view row) {
@@ -173,6 +241,7 @@ void ListingParser::Statement(const ListingLine& header) {
       current = Require();
     }
     if (current.Holds("OMITTED DUE TO")) {
+      stepsOmitted_ = true;
       append(Require());
       Require();
       append(Require());
@@ -184,7 +253,9 @@ void ListingParser::Statement(const ListingLine& header) {
         const std::size_t blank = time.text.find_last_of(' ');
         const std::string_view hours =
             blank == std::string_view::npos ? time.text : time.text.substr(blank + 1);
-        StampPhaseElapsedTime(*tables_.phases, timeIndex_, WholeMinutes(Atof(hours) * 60.0));
+        const int minutes = WholeMinutes(Atof(hours) * 60.0);
+        StampPhaseElapsedTime(*tables_.phases, timeIndex_, minutes);
+        omittedFrom_ = StepOf(minutes);
       }
       append(time);
       current = Require();
@@ -198,8 +269,7 @@ void ListingParser::Statement(const ListingLine& header) {
 
 void ListingParser::Reference(const ListingLine& header) {
   ShowProgress(lines_.Number());
-  if (!header.Holds("(DR):"))
-    Refuse(ListingParseResult::kNoDensity, lines_.Number(), header.text);
+  if (!header.Holds("(DR):")) Refuse(ListingParseResult::kNoDensity, lines_.Number(), header.text);
   names_.push_back("RefTemp");
   values_.emplace_back(After(header.text, "(TR):"));
   names_.push_back("RefDensity");
@@ -265,6 +335,12 @@ ListingParseResult ParseListing(std::string_view listing, const ListingRun& run,
                                 const ListingTables& tables, SorvaCommonMap& common,
                                 const ListingProgress& progress) {
   return listing_detail::ListingParser(listing, run, tables, common, progress).Parse();
+}
+
+ListingParseResult ParseListing(ListingFill fill, const ListingRun& run,
+                                const ListingTables& tables, SorvaCommonMap& common,
+                                const ListingProgress& progress) {
+  return listing_detail::ListingParser(std::move(fill), run, tables, common, progress).Parse();
 }
 
 }  // namespace galv

@@ -10,7 +10,15 @@
 //   ended by its empty line), or whose last line is cut off (no line end);
 // - a reference line without its density;
 // - a row that names an airway the run does not have;
-// - a file that holds no basic data of the airways: not a listing of the kernel.
+// - a row of a block (a line whose first column holds a number) with a column that is not read
+//   whole as a number within its range ("nan", "1e999", "1X010.0"), or of a length out of bounds:
+//   the parse never goes on past a number it could not read;
+// - a file that holds no basic data of the airways: not a listing of the kernel;
+// - when the run says how many time steps it asked for: a listing that lacks the basic data of
+//   one of the mine's airways, a time step up to the last asked for (unless the kernel wrote that
+//   it stopped early: the later steps left out for a steady state, or an error report), or the
+//   state of one of the mine's airways in a step it holds. The airways to the atmosphere are not
+//   asked for: the kernel may leave them out.
 // The caller reads into a transaction and a common map of its own, and keeps them only when the
 // parse is complete: a refused listing leaves the previous results as they were.
 //
@@ -21,6 +29,8 @@
 #include <vector>
 
 #include "fire/fire_result_containers.h"
+#include "fire/listing_lines.h"
+#include "fire/listing_readers.h"
 
 namespace galv {
 
@@ -48,6 +58,9 @@ struct ListingRun {
   int atmosphereJunction = -1;
   // Minutes per time step ("Sorva Time Incr"); 0 or less counts as 1.
   int timeIncrement = 0;
+  // The last time step the deck asked for ("Max Time Index"); negative when not known, and then
+  // nothing is required of the steps and the airways the listing holds.
+  int maxTimeIndex = -1;
 };
 
 // The tables the listing fills, open.
@@ -67,16 +80,26 @@ struct ListingTables {
 struct ListingParseResult {
   enum Problem {
     kComplete,
-    kEndsInsideBlock,   // line: the block's header line; text: its header
-    kLastLineCut,       // line and text: the last line
-    kNoDensity,         // line and text: the reference line
-    kAirwayNotInRun,    // line and text: the row; airway
-    kNotAListing,       // no basic data row
+    kEndsInsideBlock,  // line: the block's header line; text: its header
+    kLastLineCut,      // line and text: the last line
+    kNoDensity,        // line and text: the reference line
+    kAirwayNotInRun,   // line and text: the row; airway
+    kNotAListing,      // no basic data row
+    kUnreadableRow,    // line and text: the row; fault: the word and why
+    kStepMissing,      // step: the first step without rows; steps: the last asked for
+    kAirwaysMissing,   // step (kBasicDataStep for the basic data); airway: the first missing;
+                       // missing: how many
+    kStopped,          // the fill stopped the reading (its caller knows why); line: the last read
   };
+  static constexpr int kBasicDataStep = -2;
   Problem problem = kComplete;
   int line = 0;
   std::string text;
   int airway = 0;
+  ListingRowFault fault;
+  int step = 0;
+  int steps = 0;
+  int missing = 0;
 
   bool Complete() const { return problem == kComplete; }
 };
@@ -89,6 +112,11 @@ using ListingProgress = std::function<void(int line)>;
 // the basic data; the other blocks change records already there). The tables' database errors
 // pass to the caller as exceptions.
 ListingParseResult ParseListing(std::string_view listing, const ListingRun& run,
+                                const ListingTables& tables, SorvaCommonMap& common,
+                                const ListingProgress& progress);
+// The same, the listing read a piece at a time from fill (listing_lines.h): the memory it takes
+// is one piece and one line, whatever the listing's size.
+ListingParseResult ParseListing(ListingFill fill, const ListingRun& run,
                                 const ListingTables& tables, SorvaCommonMap& common,
                                 const ListingProgress& progress);
 

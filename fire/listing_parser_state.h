@@ -2,6 +2,7 @@
 // The listing parser's working state, shared by its two source files (listing_parser.cpp: the
 // line loop, headers, time steps, statements and reference values; listing_blocks.cpp: the
 // blocks of rows). Not for use elsewhere.
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,9 @@ class ListingParser {
   ListingParser(std::string_view listing, const ListingRun& run, const ListingTables& tables,
                 SorvaCommonMap& common, const ListingProgress& progress)
       : lines_(listing), run_(run), tables_(tables), common_(common), progress_(progress) {}
+  ListingParser(ListingFill fill, const ListingRun& run, const ListingTables& tables,
+                SorvaCommonMap& common, const ListingProgress& progress)
+      : lines_(std::move(fill)), run_(run), tables_(tables), common_(common), progress_(progress) {}
 
   ListingParseResult Parse();
 
@@ -59,6 +63,12 @@ class ListingParser {
   void RequireRunAirway(int airway, std::string_view row);
   bool RunHasAirway(int airway) const;
   bool EndsAtAtmosphere(int airway) const;
+  // After a row reader: a spoilt row refuses the listing; answers the reader's answer.
+  int Checked(std::string_view row, int answer);
+  // The airway's state read at the current time index.
+  void MarkStepAirway(int airway);
+  // What the run asked for is all there (ListingRun::maxTimeIndex).
+  void RequireWhole();
   // The time index of the rows the time-step blocks read.
   int TimeIndex() const { return timeIndex_; }
 
@@ -120,6 +130,12 @@ class ListingParser {
   int basicRows_ = 0;
   ListingPairs names_;
   ListingPairs values_;
+  ListingRowFault fault_;
+  // Per time index (from -1), which of the run's airways have their state read.
+  std::map<int, std::vector<bool>> stepAirways_;
+  bool stepsOmitted_ = false;   // the kernel wrote that it left the later steps out
+  int omittedFrom_ = -1;        // the first step it left out, when it said from which hour
+  bool reportsErrors_ = false;  // the kernel reported an error or its termination
 };
 
 }  // namespace galv::listing_detail

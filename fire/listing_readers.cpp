@@ -22,45 +22,87 @@ constexpr double kPerThousand = 1000.0;
 
 bool LengthAcceptable(std::string_view row) { return row.size() >= 5 && row.size() <= 240; }
 
-// The columns of one row, read in order from a start position.
+// The columns of one row, read in order from a start position. The first column decides whether
+// the line is a row of its block at all: a word with nothing of a number at its start ("AIRWAY",
+// "-----", an empty word) makes it none, and the row merely fails. Once the first column holds a
+// number, the line is a row, and any column that is not read whole within its range (or a row
+// whose length is out of bounds) spoils it: the fault names the first such word and why.
 class RowColumns {
  public:
   explicit RowColumns(std::string_view row, int start = 0) : row_(row), pos_(start) {}
 
   void RequireLength() {
-    if (!LengthAcceptable(row_)) failed_ = true;
+    if (!LengthAcceptable(row_)) {
+      failed_ = true;
+      lengthBad_ = true;
+    }
   }
   // The column's value when it is a number in min..max, else 0 (the row then fails).
   int Int(int width, int min, int max) {
     int value = 0;
-    const int ok = width == kNoWidth ? ParseIntToken(row_, pos_, word_, value, min, max)
-                                     : ParseIntTokenInWidth(row_, pos_, width, word_, value, min, max);
-    if (!ok) failed_ = true;
+    ListingNumber read = ListingNumber::kRead;
+    width == kNoWidth ? ParseIntToken(row_, pos_, word_, value, min, max, &read)
+                      : ParseIntTokenInWidth(row_, pos_, width, word_, value, min, max, &read);
+    Column(read);
     return value;
   }
   double Double(int width, double min, double max) {
     double value = 0.0;
-    const int ok = width == kNoWidth
-                       ? ParseDoubleToken(row_, pos_, word_, value, min, max)
-                       : ParseDoubleTokenInWidth(row_, pos_, width, word_, value, min, max);
-    if (!ok) failed_ = true;
+    ListingNumber read = ListingNumber::kRead;
+    width == kNoWidth ? ParseDoubleToken(row_, pos_, word_, value, min, max, &read)
+                      : ParseDoubleTokenInWidth(row_, pos_, width, word_, value, min, max, &read);
+    Column(read);
     return value;
   }
-  // The word's number whatever the test says (the row still fails outside min..max).
+  // The word's number whatever the range says (the row still fails outside min..max); 0 when
+  // the word is no number read whole.
   double Number(int width, double min, double max) {
     Double(width, min, max);
-    return Atof(word_);
+    double value = 0.0;
+    ReadListingDouble(word_, value, -kAnyValue, kAnyValue);
+    return value;
   }
   const std::string& Word() const { return word_; }
   int Position() const { return pos_; }
   bool Failed() const { return failed_; }
-  int Answer() const { return failed_ ? 1 : 0; }
+  // 0 when the row was read whole, else 1; a spoilt row's fault goes to fault when given.
+  int Answer(ListingRowFault* fault) const {
+    Report(fault);
+    return failed_ ? 1 : 0;
+  }
+  void Report(ListingRowFault* fault) const {
+    if (fault == nullptr || !failed_ || !isRow_) return;
+    if (fault_.why != ListingNumber::kRead) {
+      *fault = fault_;
+    } else if (lengthBad_) {
+      fault->why = ListingNumber::kRead;
+      fault->word.clear();
+      fault->lengthBad = true;
+    }
+    fault->spoilt = true;
+  }
 
  private:
+  static constexpr double kAnyValue = 1e300;
+
+  void Column(ListingNumber read) {
+    if (columns_++ == 0) isRow_ = read != ListingNumber::kNoNumber;
+    if (read == ListingNumber::kRead) return;
+    failed_ = true;
+    if (fault_.why == ListingNumber::kRead) {
+      fault_.why = read;
+      fault_.word = word_;
+    }
+  }
+
   std::string_view row_;
   int pos_;
   std::string word_;
   bool failed_ = false;
+  bool lengthBad_ = false;
+  bool isRow_ = false;
+  int columns_ = 0;
+  ListingRowFault fault_;
 };
 
 // The columns of one row as name and word pairs.
@@ -117,7 +159,7 @@ std::size_t SkipDigits(std::string_view row, std::size_t pos) {
 
 }  // namespace
 
-int ParseSorvaNetCalcLine(std::string_view row, CSorvantaData& data) {
+int ParseSorvaNetCalcLine(std::string_view row, CSorvantaData& data, ListingRowFault* fault) {
   RowColumns columns(row);
   columns.RequireLength();
   ReadTriple(columns, data, 6);
@@ -125,10 +167,10 @@ int ParseSorvaNetCalcLine(std::string_view row, CSorvantaData& data) {
   data.m_dResistance = columns.Double(kNoWidth, -k5, k5) / 10.0;
   data.m_dAirflow = columns.Number(kNoWidth, -k5, k6) / kPerThousand;
   data.m_dHeadloss = columns.Double(kNoWidth, -k5, k5);
-  return columns.Answer();
+  return columns.Answer(fault);
 }
 
-int ParseSorvaBasicDataLine(std::string_view row, CSorvantaData& data) {
+int ParseSorvaBasicDataLine(std::string_view row, CSorvantaData& data, ListingRowFault* fault) {
   RowColumns columns(row);
   columns.RequireLength();
   ReadTriple(columns, data, 6);
@@ -138,18 +180,18 @@ int ParseSorvaBasicDataLine(std::string_view row, CSorvantaData& data) {
   data.m_dArea = columns.Double(kNoWidth, 0.0, k5);
   data.m_dResistance = columns.Double(kNoWidth, -k6, k6) / 10.0;
   data.m_dPerimeter = columns.Double(kNoWidth, -k5, k6);
-  return columns.Answer();
+  return columns.Answer(fault);
 }
 
-int ParseSorvaFanLine(std::string_view row, CSorvantaData& data) {
+int ParseSorvaFanLine(std::string_view row, CSorvantaData& data, ListingRowFault* fault) {
   RowColumns columns(row);
   columns.RequireLength();
   ReadTriple(columns, data, kNoWidth);
   data.m_dAirflow = columns.Number(kNoWidth, -k5, k6) / kPerThousand;
-  return columns.Answer();
+  return columns.Answer(fault);
 }
 
-int ParseSorvaConcTempLine(std::string_view row, CSorvantaData& data) {
+int ParseSorvaConcTempLine(std::string_view row, CSorvantaData& data, ListingRowFault* fault) {
   RowColumns columns(row);
   columns.RequireLength();
   data.m_nAirwayID = columns.Int(5, kFirst, kLast);
@@ -160,11 +202,11 @@ int ParseSorvaConcTempLine(std::string_view row, CSorvantaData& data) {
   data.m_dCH4Prod = columns.Double(kNoWidth, -k5, k5);
   data.m_dConductivity = columns.Double(kNoWidth, -k5, k5);
   data.m_dDiffusivity = columns.Double(kNoWidth, -k5, k5);
-  return columns.Answer();
+  return columns.Answer(fault);
 }
 
-int ParseSorvaTempConcLine(std::string_view row, CSRPhaseData& phase, int timeIndex,
-                           int timeValue, const std::string& timeUnits, bool deltaQ) {
+int ParseSorvaTempConcLine(std::string_view row, CSRPhaseData& phase, int timeIndex, int timeValue,
+                           const std::string& timeUnits, bool deltaQ, ListingRowFault* fault) {
   RowColumns columns(row);
   columns.RequireLength();
   ReadTriple(columns, phase, 6);
@@ -178,11 +220,11 @@ int ParseSorvaTempConcLine(std::string_view row, CSRPhaseData& phase, int timeIn
   phase.m_dFumes = columns.Double(deltaQ ? 8 : 10, -k5, k5);
   phase.m_dMethane = columns.Double(deltaQ ? 6 : 7, -k5, k5);
   phase.m_dHeadloss = columns.Double(deltaQ ? 8 : 11, -k5, k5);
-  return columns.Answer();
+  return columns.Answer(fault);
 }
 
-int ParseSorvaHeatSourceLine(std::string_view row, CHeatData& heat, int timeIndex,
-                             int timeValue) {
+int ParseSorvaHeatSourceLine(std::string_view row, CHeatData& heat, int timeIndex, int timeValue,
+                             ListingRowFault* fault) {
   RowColumns columns(row);
   columns.RequireLength();
   heat.m_nTimeIndex = timeIndex;
@@ -193,11 +235,11 @@ int ParseSorvaHeatSourceLine(std::string_view row, CHeatData& heat, int timeInde
   heat.m_dFume = columns.Double(kNoWidth, -k5, k5);
   heat.m_dO2Left = columns.Double(kNoWidth, -k5, k5);
   heat.m_dHeatInput = columns.Double(kNoWidth, -k5, k7);
-  return columns.Answer();
+  return columns.Answer(fault);
 }
 
 int ParseSorvaFumeFrontLine(std::string_view row, CFumeFrontData& front, int timeIndex,
-                            int timeValue) {
+                            int timeValue, ListingRowFault* fault) {
   RowColumns columns(row);
   columns.RequireLength();
   front.m_nTimeIndex = timeIndex;
@@ -208,11 +250,11 @@ int ParseSorvaFumeFrontLine(std::string_view row, CFumeFrontData& front, int tim
   front.m_dTemp = columns.Double(kNoWidth, -k5, k5);
   front.m_dFume = columns.Double(kNoWidth, -k5, k5);
   front.m_dMethane = columns.Double(kNoWidth, -k5, k5);
-  return columns.Answer();
+  return columns.Answer(fault);
 }
 
 int ParseSorvaAirwayCritLine(std::string_view row, CAirwayCriticalData& critical, int timeIndex,
-                             int timeValue) {
+                             int timeValue, ListingRowFault* fault) {
   RowColumns columns(row);
   columns.RequireLength();
   critical.m_nTimeIndex = timeIndex;
@@ -222,10 +264,10 @@ int ParseSorvaAirwayCritLine(std::string_view row, CAirwayCriticalData& critical
   critical.m_dFumesPct = columns.Double(kNoWidth, 0.0, 100.0);
   critical.m_dTempF = columns.Double(kNoWidth, -k5, k5);
   critical.m_dHeadloss = columns.Double(kNoWidth, -k5, k5);
-  return columns.Answer();
+  return columns.Answer(fault);
 }
 
-int ParseSorvaReversalLine(std::string_view row, int& airway) {
+int ParseSorvaReversalLine(std::string_view row, int& airway, ListingRowFault* fault) {
   airway = 0;
   if (!LengthAcceptable(row)) return 1;
   const std::size_t digit = SkipNonDigits(row, 0);
@@ -234,10 +276,11 @@ int ParseSorvaReversalLine(std::string_view row, int& airway) {
   if (digit == 0 || digit == row.size()) return 1;
   RowColumns columns(row, static_cast<int>(digit) - 1);
   airway = columns.Int(kNoWidth, kFirst, kLast);
-  return columns.Answer();
+  return columns.Answer(fault);
 }
 
-int ParseSorvaFanPairs(std::string_view row, ListingPairs& names, ListingPairs& values) {
+int ParseSorvaFanPairs(std::string_view row, ListingPairs& names, ListingPairs& values,
+                       ListingRowFault* fault) {
   RowPairs pairs(row, names, values);
   pairs.RequireLength();
   pairs.Int("AirwayID", kNoWidth, kFirst, kLast);
@@ -245,10 +288,11 @@ int ParseSorvaFanPairs(std::string_view row, ListingPairs& names, ListingPairs& 
   pairs.Int("To", kNoWidth, kFirst, kLast);
   pairs.Airflow("Airflow", -k5, k6);
   pairs.Double("Pressure", kNoWidth, -k5, k5);
-  return pairs.Answer();
+  return pairs.Answer(fault);
 }
 
-int ParseSorvaHeatContamPairs(std::string_view row, ListingPairs& names, ListingPairs& values) {
+int ParseSorvaHeatContamPairs(std::string_view row, ListingPairs& names, ListingPairs& values,
+                              ListingRowFault* fault) {
   RowPairs pairs(row, names, values);
   pairs.RequireLength();
   pairs.Int("AirwayID", kNoWidth, kFirst, kLast);
@@ -256,11 +300,11 @@ int ParseSorvaHeatContamPairs(std::string_view row, ListingPairs& names, Listing
   for (const char* name : {"FixedPctConc", "FixedHeat", "O2RichPctO2", "FuelRichFumes",
                            "FuelRichHeat", "LeadingT", "RefQ"})
     pairs.Double(name, kNoWidth, -k5, k5);
-  return pairs.Answer();
+  return pairs.Answer(fault);
 }
 
 int ParseSorvaHeatSourcePairs(std::string_view row, ListingPairs& names, ListingPairs& values,
-                              int timeIndex, int timeValue) {
+                              int timeIndex, int timeValue, ListingRowFault* fault) {
   RowPairs pairs(row, names, values);
   pairs.RequireLength();
   pairs.Time(timeIndex, timeValue);
@@ -268,11 +312,11 @@ int ParseSorvaHeatSourcePairs(std::string_view row, ListingPairs& names, Listing
   pairs.Airflow("Airflow", -k5, k5);
   for (const char* name : {"Temp", "Fume", "O2Left"}) pairs.Double(name, kNoWidth, -k5, k5);
   pairs.Double("HeatInput", kNoWidth, -k5, k7);
-  return pairs.Answer();
+  return pairs.Answer(fault);
 }
 
 int ParseSorvaFumeFrontPairs(std::string_view row, ListingPairs& names, ListingPairs& values,
-                             int timeIndex, int timeValue) {
+                             int timeIndex, int timeValue, ListingRowFault* fault) {
   RowPairs pairs(row, names, values);
   pairs.RequireLength();
   pairs.Time(timeIndex, timeValue);
@@ -280,23 +324,24 @@ int ParseSorvaFumeFrontPairs(std::string_view row, ListingPairs& names, ListingP
   pairs.Double("Position", kNoWidth, -k5, k5);
   pairs.Int("From", kNoWidth, kFirst, kLast);
   for (const char* name : {"Temp", "Fume", "Methane"}) pairs.Double(name, kNoWidth, -k5, k5);
-  return pairs.Answer();
+  return pairs.Answer(fault);
 }
 
 int ParseSorvaJunctionAirPairs(std::string_view row, ListingPairs& names, ListingPairs& values,
                                int start, int timeIndex, int timeValue,
-                               const std::string& timeUnits) {
+                               const std::string& timeUnits, ListingRowFault* fault) {
   RowPairs pairs(row, names, values, start);
   pairs.RequireLength();
   pairs.Time(timeIndex, timeValue);
   pairs.Add("TimeUnits", timeUnits);
   pairs.Int("JunctionID", kNoWidth, kFirst, kLast);
   for (const char* name : {"Temp", "Fumes", "Methane"}) pairs.Double(name, kNoWidth, -k5, k5);
+  pairs.Report(fault);
   return pairs.Failed() ? 0 : pairs.Position();
 }
 
 int ParseSorvaJunctionCritPairs(std::string_view row, ListingPairs& names, ListingPairs& values,
-                                int start, int timeIndex, int timeValue) {
+                                int start, int timeIndex, int timeValue, ListingRowFault* fault) {
   RowPairs pairs(row, names, values, start);
   if (row.size() < 25) return 0;
   pairs.RequireLength();
@@ -305,6 +350,7 @@ int ParseSorvaJunctionCritPairs(std::string_view row, ListingPairs& names, Listi
   pairs.Double("CH4Pct", kNoWidth, 0.0, 100.0);
   pairs.Double("FumesPct", kNoWidth, 0.0, 100.0);
   pairs.Double("TempF", kNoWidth, -k5, k5);
+  pairs.Report(fault);
   return pairs.Failed() ? 0 : pairs.Position();
 }
 

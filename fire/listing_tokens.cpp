@@ -1,6 +1,8 @@
 #include "fire/listing_tokens.h"
 
-#include "platform/text/number_text.h"
+#include <charconv>
+#include <cmath>
+#include <system_error>
 
 namespace galv {
 
@@ -19,23 +21,63 @@ void TakeWord(std::string_view line, std::string& token, int& pos, long long lim
 
 constexpr long long kNoLimit = 1LL << 40;
 
-bool InRange(long long value, int min, int max) { return min <= value && value <= max; }
-
-int StoreInt(const std::string& token, int& value, int min, int max) {
-  const long long read = Atoll(token);
-  if (!InRange(read, min, max)) return 0;
-  value = static_cast<int>(read);
-  return 1;
+// How far a number's reading got: how a word that is not read whole failed.
+template <class Number>
+ListingNumber Classify(std::string_view word, Number& value) {
+  const char* const end = word.data() + word.size();
+  const std::from_chars_result result = std::from_chars(word.data(), end, value);
+  if (result.ptr == word.data()) {
+    // Nothing of this kind of number; a decimal number ("nan", "1.5" for an integer) is still
+    // a number spoilt rather than no number at all.
+    double any = 0.0;
+    if (word.empty() || std::from_chars(word.data(), end, any).ptr == word.data())
+      return ListingNumber::kNoNumber;
+    return ListingNumber::kNotANumber;
+  }
+  if (result.ptr != end) return ListingNumber::kNotANumber;
+  if (result.ec == std::errc::result_out_of_range) return ListingNumber::kOutOfRange;
+  if (result.ec != std::errc()) return ListingNumber::kNotANumber;
+  return ListingNumber::kRead;
 }
 
-int StoreDouble(const std::string& token, double& value, double min, double max) {
-  const double read = Atof(token);
-  if (!(min <= read && read <= max)) return 0;
-  value = read;
-  return 1;
+int Answer(ListingNumber number, ListingNumber* read) {
+  if (read != nullptr) *read = number;
+  return number == ListingNumber::kRead ? 1 : 0;
+}
+
+int StoreInt(const std::string& token, int& value, int min, int max, ListingNumber* read) {
+  long long number = 0;
+  const ListingNumber answer = ReadListingInt(token, number, min, max);
+  if (answer == ListingNumber::kRead) value = static_cast<int>(number);
+  return Answer(answer, read);
+}
+
+int StoreDouble(const std::string& token, double& value, double min, double max,
+                ListingNumber* read) {
+  return Answer(ReadListingDouble(token, value, min, max), read);
 }
 
 }  // namespace
+
+ListingNumber ReadListingInt(std::string_view word, long long& value, long long min,
+                             long long max) {
+  long long number = 0;
+  const ListingNumber answer = Classify(word, number);
+  if (answer != ListingNumber::kRead) return answer;
+  if (number < min || number > max) return ListingNumber::kOutOfRange;
+  value = number;
+  return answer;
+}
+
+ListingNumber ReadListingDouble(std::string_view word, double& value, double min, double max) {
+  double number = 0.0;
+  const ListingNumber answer = Classify(word, number);
+  if (answer != ListingNumber::kRead) return answer;
+  if (!std::isfinite(number)) return ListingNumber::kNotANumber;
+  if (!(min <= number && number <= max)) return ListingNumber::kOutOfRange;
+  value = number;
+  return answer;
+}
 
 int NextToken(std::string_view line, std::string& token, int& pos) {
   TakeWord(line, token, pos, kNoLimit);
@@ -47,28 +89,28 @@ int NextTokenInWidth(std::string_view line, std::string& token, int& pos, int wi
   return 1;
 }
 
-int ParseIntToken(std::string_view line, int& pos, std::string& token, int& value, int min,
-                  int max) {
+int ParseIntToken(std::string_view line, int& pos, std::string& token, int& value, int min, int max,
+                  ListingNumber* read) {
   NextToken(line, token, pos);
-  return StoreInt(token, value, min, max);
+  return StoreInt(token, value, min, max, read);
 }
 
-int ParseIntTokenInWidth(std::string_view line, int& pos, int width, std::string& token,
-                         int& value, int min, int max) {
+int ParseIntTokenInWidth(std::string_view line, int& pos, int width, std::string& token, int& value,
+                         int min, int max, ListingNumber* read) {
   NextTokenInWidth(line, token, pos, width);
-  return StoreInt(token, value, min, max);
+  return StoreInt(token, value, min, max, read);
 }
 
-int ParseDoubleToken(std::string_view line, int& pos, std::string& token, double& value,
-                     double min, double max) {
+int ParseDoubleToken(std::string_view line, int& pos, std::string& token, double& value, double min,
+                     double max, ListingNumber* read) {
   NextToken(line, token, pos);
-  return StoreDouble(token, value, min, max);
+  return StoreDouble(token, value, min, max, read);
 }
 
 int ParseDoubleTokenInWidth(std::string_view line, int& pos, int width, std::string& token,
-                            double& value, double min, double max) {
+                            double& value, double min, double max, ListingNumber* read) {
   NextTokenInWidth(line, token, pos, width);
-  return StoreDouble(token, value, min, max);
+  return StoreDouble(token, value, min, max, read);
 }
 
 }  // namespace galv

@@ -20,6 +20,20 @@ const galvres::StringEntry kEntries[] = {
     {galv::IDS_FIRE_LISTING_NO_BASIC_DATA,
      "The file holds no basic data of the airways: it is not a listing of the fire simulation "
      "kernel."},
+    {galv::IDS_FIRE_LISTING_UNREADABLE, "Line %1 holds a number that cannot be read: %2.\n%3"},
+    {galv::IDS_FIRE_LISTING_STEP_MISSING,
+     "The listing stops part-way: it lacks time step %1, and the run asked for the time steps "
+     "up to %2."},
+    {galv::IDS_FIRE_LISTING_STEP_AIRWAYS,
+     "The listing stops part-way: time step %1 lacks the state of %2 of the mine's airways, the "
+     "first of them airway %3."},
+    {galv::IDS_FIRE_LISTING_BASIC_AIRWAYS,
+     "The listing stops part-way: its basic data lack %1 of the mine's airways, the first of "
+     "them airway %2."},
+    {galv::IDS_FIRE_LISTING_READING, "Reading the fire simulation kernel's listing %1."},
+    {galv::IDS_FIRE_LISTING_CANCELLED,
+     "The reading of the fire simulation kernel's listing was cancelled; the previous results "
+     "are kept."},
     {galv::IDS_FIRE_RESULTS_NOT_STORED,
      "The fire simulation's results could not be stored, and the previous results are "
      "kept:\n%1"},

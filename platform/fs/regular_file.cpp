@@ -32,10 +32,11 @@ void ReplaceInsert(std::string& text, std::string_view insert, std::string_view 
 //    device is never opened at all); a folder with the system's reason.
 // 2. Opened for reading without waiting, and asked again (the path may have changed between).
 // 3. The size against the limit.
-RegularFile::RegularFile(const std::filesystem::path& path, std::uintmax_t maxBytes)
+RegularFile::RegularFile(const std::filesystem::path& path, std::uintmax_t maxBytes,
+                         bool followLinks)
     : maxBytes_(maxBytes) {
   struct stat info {};
-  if (::stat(path.c_str(), &info) != 0) {
+  if ((followLinks ? ::stat(path.c_str(), &info) : ::lstat(path.c_str(), &info)) != 0) {
     refusal_ = FileRefusal::kCannotOpen;
     error_ = errno;
     return;
@@ -46,11 +47,17 @@ RegularFile::RegularFile(const std::filesystem::path& path, std::uintmax_t maxBy
     error_ = EISDIR;
     return;
   }
+  if (S_ISLNK(info.st_mode)) {
+    refusal_ = FileRefusal::kCannotOpen;
+    error_ = ELOOP;
+    return;
+  }
   if (!S_ISREG(info.st_mode)) {
     refusal_ = FileRefusal::kNotRegular;
     return;
   }
-  fd_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  fd_ = ::open(path.c_str(),
+               O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (followLinks ? 0 : O_NOFOLLOW));
   if (fd_ < 0) {
     refusal_ = FileRefusal::kCannotOpen;
     error_ = errno;
@@ -111,6 +118,34 @@ bool RegularFile::ReadInto(Bytes& bytes) {
     done += static_cast<std::size_t>(n);
   }
   bytes.resize(done);
+  return true;
+}
+
+std::ptrdiff_t RegularFile::ReadSome(char* buffer, std::size_t size) {
+  if (fd_ < 0) return -1;
+  const std::uintmax_t room = maxBytes_ - done_;
+  if (room < size) size = static_cast<std::size_t>(room);
+  if (size == 0) return 0;
+  for (;;) {
+    const ssize_t n = ::read(fd_, buffer, size);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      error_ = errno;
+      return -1;
+    }
+    done_ += static_cast<std::uintmax_t>(n);
+    return n;
+  }
+}
+
+bool RegularFile::SeekTo(std::uintmax_t offset) {
+  if (fd_ < 0) return false;
+  if (offset > maxBytes_) offset = maxBytes_;
+  if (::lseek(fd_, static_cast<off_t>(offset), SEEK_SET) < 0) {
+    error_ = errno;
+    return false;
+  }
+  done_ = offset;
   return true;
 }
 

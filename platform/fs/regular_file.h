@@ -8,9 +8,11 @@
 //
 // Every road that opens a file chosen by the user passes here first: the model and fan-curve
 // files (whose database engine then opens the path itself), the legacy text model, the fan
-// archive and the older fan database.
+// archive and the older fan database; so does the fire kernel's listing, which the program reads
+// a piece at a time (ReadSome) after its run and shows in Fire > View Output.
 //
 // Tests: tests/platform/regular_file_test.cpp.
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -28,8 +30,10 @@ enum class FileRefusal {
 class RegularFile {
  public:
   // Opens path for reading when it is a regular file of at most maxBytes; otherwise nothing is
-  // left open and Refusal() says why.
-  RegularFile(const std::filesystem::path& path, std::uintmax_t maxBytes);
+  // left open and Refusal() says why. With followLinks false a symbolic link at the name is
+  // refused (kCannotOpen, the system's reason), for a file under a fixed name in a folder other
+  // people may write to.
+  RegularFile(const std::filesystem::path& path, std::uintmax_t maxBytes, bool followLinks = true);
   ~RegularFile();
   RegularFile(const RegularFile&) = delete;
   RegularFile& operator=(const RegularFile&) = delete;
@@ -44,6 +48,15 @@ class RegularFile {
   bool ReadAll(std::string& bytes);
   bool ReadAll(std::vector<std::uint8_t>& bytes);
 
+  // The file's next bytes into buffer, at most size, read where the last read ended: answers how
+  // many (0 at the end of the file or at the limit, which a file grown since it was opened does
+  // not pass), or -1 with Error() set when the read fails. For a reader that streams the file.
+  std::ptrdiff_t ReadSome(char* buffer, std::size_t size);
+  // Moves the place ReadSome reads from to offset (within the limit); false with Error() set.
+  bool SeekTo(std::uintmax_t offset);
+  // The bytes read so far by ReadSome (the place it reads from).
+  std::uintmax_t Done() const { return done_; }
+
   // The reason to show, one line: the system's description of Error() (at most 255 characters)
   // or the text of the refusal. Empty for an open file that had no failed read.
   std::string ReasonText() const;
@@ -57,6 +70,7 @@ class RegularFile {
   int error_ = 0;
   std::uintmax_t size_ = 0;
   std::uintmax_t maxBytes_ = 0;
+  std::uintmax_t done_ = 0;
 };
 
 // The check alone, for a road whose engine opens the path itself: the file is opened as above and

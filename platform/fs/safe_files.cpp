@@ -31,8 +31,12 @@ bool WriteAll(int fd, std::string_view bytes) {
 
 }  // namespace
 
-bool ReplaceFileContents(const std::filesystem::path& path, std::string_view bytes,
-                         std::string& error) {
+namespace {
+
+// The steps of a replacement; body writes the new file's bytes to fd and answers false with the
+// reason in error when it could not.
+template <class Body>
+bool ReplaceWith(const std::filesystem::path& path, std::string& error, Body&& body) {
   // 1. A new file beside the target under a name of its own, created exclusively (mkostemp).
   std::string temporary = (path.parent_path() / ("." + path.filename().string() + ".XXXXXX"));
   const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
@@ -42,11 +46,11 @@ bool ReplaceFileContents(const std::filesystem::path& path, std::string_view byt
   ::umask(mask);
   ::fchmod(fd, 0666 & ~mask);
   // 2. The bytes, on disk before the name changes.
-  if (!WriteAll(fd, bytes) || ::fsync(fd) != 0) {
+  if (!body(fd) || ::fsync(fd) != 0) {
     const int err = errno;
     ::close(fd);
     ::unlink(temporary.c_str());
-    return Fail(path, err, error);
+    return error.empty() ? Fail(path, err, error) : false;
   }
   if (::close(fd) != 0) {
     const int err = errno;
@@ -60,6 +64,30 @@ bool ReplaceFileContents(const std::filesystem::path& path, std::string_view byt
     return Fail(path, err, error);
   }
   return true;
+}
+
+}  // namespace
+
+bool ReplaceFileContents(const std::filesystem::path& path, std::string_view bytes,
+                         std::string& error) {
+  error.clear();
+  return ReplaceWith(path, error, [&](int fd) { return WriteAll(fd, bytes); });
+}
+
+bool ReplaceFileFromPieces(const std::filesystem::path& path,
+                           const std::function<int(std::string& piece, std::string& error)>& next,
+                           std::string& error) {
+  error.clear();
+  return ReplaceWith(path, error, [&](int fd) {
+    std::string piece;
+    for (;;) {
+      piece.clear();
+      const int more = next(piece, error);
+      if (more < 0) return false;
+      if (more == 0) return true;
+      if (!WriteAll(fd, piece)) return false;
+    }
+  });
 }
 
 bool ReadFileNoFollow(const std::filesystem::path& path, std::string& bytes, std::string& error) {

@@ -7,6 +7,7 @@
 //
 // Tests: tests/platform/safe_files_test.cpp.
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,13 @@ namespace galv {
 // untouched). The new file has the usual permissions (0666 less the umask).
 bool ReplaceFileContents(const std::filesystem::path& path, std::string_view bytes,
                          std::string& error);
+
+// The same, the bytes given a piece at a time: next fills piece (emptied before each call) and
+// answers 1 for a piece, 0 at the end, -1 when it failed (with its reason in error): the file at
+// path is then left as it was.
+bool ReplaceFileFromPieces(const std::filesystem::path& path,
+                           const std::function<int(std::string& piece, std::string& error)>& next,
+                           std::string& error);
 
 // Reads the whole file; a symbolic link at the name is refused.
 bool ReadFileNoFollow(const std::filesystem::path& path, std::string& bytes, std::string& error);

@@ -34,6 +34,14 @@ bool IHost::WaitWithProgress(const ProgressWait& wait) {
   return true;
 }
 
+std::unique_ptr<IProgress> IHost::BeginProgress(const std::string&, const std::string&) {
+  class GoesOn final : public IProgress {
+   public:
+    bool Step(std::uint64_t, std::uint64_t) override { return true; }
+  };
+  return std::make_unique<GoesOn>();
+}
+
 IHost& Host() { return *g_host; }
 
 IHost* SetHost(IHost* host) {

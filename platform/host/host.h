@@ -4,7 +4,9 @@
 // view, the wait for work outside the program behind a progress window with Cancel, and a text
 // to read in a window of its own. The UI installs its implementation at start-up; tests install a scripted host that
 // records every message and answers as the test says.
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace galv {
@@ -45,6 +47,15 @@ struct ProgressWait {
   unsigned pollMilliseconds = 100;
 };
 
+// Work the program does itself, a piece at a time, behind a progress window with a Cancel
+// button: the work reports how far it got after each piece.
+class IProgress {
+ public:
+  virtual ~IProgress() = default;
+  // done of total (total 0: unknown). False once the user has pressed Cancel: the work stops.
+  virtual bool Step(std::uint64_t done, std::uint64_t total) = 0;
+};
+
 class IHost {
  public:
   virtual ~IHost() = default;
@@ -72,6 +83,11 @@ class IHost {
   // with a Cancel button. True when the work is over; false when the user pressed Cancel (the
   // work may go on: the caller ends it). Without a window nobody can cancel: it polls.
   virtual bool WaitWithProgress(const ProgressWait& wait);
+
+  // Opens the progress window of work the program does itself; it closes when the answer is
+  // destroyed. Without a window nobody can cancel: every step goes on.
+  virtual std::unique_ptr<IProgress> BeginProgress(const std::string& title,
+                                                   const std::string& message);
 
   // Shows a text to read (a program's listing) in a window of its own, beside the others.
   // Without a window there is nobody to read it.

@@ -1,7 +1,8 @@
 // The listing reader against listings spoiled on purpose: the stand-in kernel's listing of a
 // run, cut short, with bytes flipped, with numbers far outside any column, with lines lost or
-// doubled. Every spoiled listing is either read whole or refused with its reason; a refused one
-// leaves the model's results exactly as they were, never a crash or half a run.
+// doubled. Every spoiled listing is either read whole (every step the run asked for there, with
+// every airway of the mine) or refused with its reason; a refused one leaves the model's results
+// exactly as they were, never a crash or half a run.
 #include <cctype>
 #include <fstream>
 #include <iterator>
@@ -40,10 +41,29 @@ std::string FlipBytes(const std::string& listing, std::mt19937& random) {
   return spoiled;
 }
 
+// Cut at the end of a block (after its empty line), where nothing but the listing's end shows
+// that something is missing.
+std::string CutAtABlocksEnd(const std::string& listing, std::mt19937& random) {
+  std::vector<std::size_t> ends;
+  for (std::size_t at = listing.find("\n\n"); at != std::string::npos;
+       at = listing.find("\n\n", at + 1))
+    ends.push_back(at + 2);
+  if (ends.empty()) return listing;
+  return listing.substr(
+      0, ends[std::uniform_int_distribution<std::size_t>(0, ends.size() - 1)(random)]);
+}
+
 // A number of the listing replaced by one no column can hold.
 std::string HugeNumber(const std::string& listing, std::mt19937& random) {
-  static const char* const kHuge[] = {"99999999999999999999999", "1e999", "-1e999", "nan", "inf",
-                                      "2147483648", "-2147483649", "1e-999", "0x7fffffff",
+  static const char* const kHuge[] = {"99999999999999999999999",
+                                      "1e999",
+                                      "-1e999",
+                                      "nan",
+                                      "inf",
+                                      "2147483648",
+                                      "-2147483649",
+                                      "1e-999",
+                                      "0x7fffffff",
                                       "123456789012345678901234567890.5"};
   std::string spoiled = listing;
   std::size_t at = Anywhere(spoiled, random);
@@ -51,7 +71,8 @@ std::string HugeNumber(const std::string& listing, std::mt19937& random) {
   if (at == spoiled.size()) return spoiled;
   std::size_t end = at;
   while (end < spoiled.size() && spoiled[end] != ' ' && spoiled[end] != '\n') ++end;
-  const char* huge = kHuge[std::uniform_int_distribution<std::size_t>(0, std::size(kHuge) - 1)(random)];
+  const char* huge =
+      kHuge[std::uniform_int_distribution<std::size_t>(0, std::size(kHuge) - 1)(random)];
   return spoiled.replace(at, end - at, huge);
 }
 
@@ -92,9 +113,14 @@ TEST_F(FireRunTest, ASpoiledListingIsReadWholeOrRefusedWithTheResultsKept) {
     Spoil spoil;
     int times;
   } kinds[] = {{"cut short", &CutShort, 60},
+               {"cut at a block's end", &CutAtABlocksEnd, 60},
                {"bytes flipped", &FlipBytes, 120},
                {"a huge number", &HugeNumber, 120},
                {"lines lost, doubled or long", &ShuffleLines, 60}};
+  // The model's own airways (the deck numbers them first, the airways to the atmosphere after).
+  const long mineAirways = static_cast<long>(Number("SELECT count(*) FROM BranchData"));
+  const long maxTimeIndex = Setting("Max Time Index");
+  ASSERT_GT(maxTimeIndex, 1);
   std::mt19937 random(20240611);
   int refused = 0, read = 0;
   for (const auto& kind : kinds) {
@@ -109,6 +135,18 @@ TEST_F(FireRunTest, ASpoiledListingIsReadWholeOrRefusedWithTheResultsKept) {
       if (complete) {
         ++read;
         EXPECT_TRUE(host_.messages.empty()) << kind.name << " " << i;
+        // Read whole: every step the run asked for, with every airway of the mine (unless the
+        // kernel's own words stopped the steps early: an error report).
+        if (spoiled.find("* ERROR *") != std::string::npos ||
+            spoiled.find("TERMINATED") != std::string::npos)
+          continue;
+        for (long step = 0; step <= maxTimeIndex; ++step)
+          EXPECT_EQ(
+              static_cast<long>(Number(
+                  "SELECT count(DISTINCT AirwayID) FROM SorvaPhaseData WHERE [Time Index] = " +
+                  std::to_string(step) + " AND AirwayID <= " + std::to_string(mineAirways))),
+              mineAirways)
+              << kind.name << " " << i << ": step " << step;
         continue;
       }
       ++refused;

@@ -1,6 +1,7 @@
 // The fire run's listing read into the model: every result table holds the rows the stand-in
 // kernel wrote, the branches the views fetch carry the run's values, and a listing the parser
 // refuses leaves the results of the run before as they were.
+#include <fstream>
 #include <map>
 #include <string>
 
@@ -14,6 +15,7 @@
 #include "fire/kernel_files.h"
 #include "platform/text/number_text.h"
 #include "tests/document/fire_run_fixture.h"
+#include "tests/support/file_checks.h"
 #include "tests/support/standin_kernel.h"
 
 namespace galv::test {
@@ -75,7 +77,9 @@ TEST_F(FireRunResultsTest, TheBranchesTheViewsFetchCarryTheRunsValues) {
   EXPECT_EQ(fire.m_nFumeFront, 1);
   EXPECT_NEAR(fire.m_dAverageTemperature,
               (Number("SELECT [Average Temp] FROM SorvaPhaseData WHERE AirwayID = 2 AND "
-                      "[Time Index] = 1") - 32.0) / 1.8,
+                      "[Time Index] = 1") -
+               32.0) /
+                  1.8,
               1e-9);
   EXPECT_EQ(branches.at(1).m_nHeatSource, 0);
 }
@@ -99,6 +103,106 @@ TEST_F(FireRunResultsTest, AListingThatStopsPartWayLeavesTheRunBeforeAsItWas) {
   // The views still fetch the first run's values.
   FireBranchMap branches;
   EXPECT_EQ(doc_.FetchBranchData(branches), 1);
+}
+
+// The run's cleaned listing with the word at column `column` of the first airway row of the
+// first time step replaced by `word` (padded with blanks to the old word's width).
+std::string WithWord(std::string listing, int column, const std::string& word) {
+  const std::size_t step = listing.find(" TIME AT");
+  const std::size_t units = listing.find("(IN. W.G.)\n", step);
+  std::size_t at = listing.find('\n', units) + 1;
+  for (int i = 0; i <= column; ++i) {
+    at = listing.find_first_not_of(' ', i == 0 ? at : listing.find(' ', at));
+  }
+  const std::size_t end = listing.find_first_of(" \n", at);
+  std::string replacement = word;
+  if (replacement.size() < end - at) replacement.resize(end - at, ' ');
+  return listing.replace(at, end - at, replacement);
+}
+
+// Mended fault: one number that was no number ended the reading of its block without a word:
+// the run said it had completed, with an airway missing and no state stored for the step; and
+// "1X010.0" was read as 1 (an airflow of 0.001).
+TEST_F(FireRunResultsTest, ANumberThatCannotBeReadRefusesTheListingWithItsLine) {
+  FireSource();
+  Run("full");
+  ASSERT_EQ(LastMessage(), kFireComplete);
+  const std::map<std::string, long> before = Stored();
+  const std::string listing = ReadBytes(folder_ / kCleanListingName);
+  const std::filesystem::path spoiled = dir_ / "spoiled.tmp";
+  const struct {
+    int column;
+    const char* word;
+    const char* why;
+  } cases[] = {{4, "nan", "\"nan\" is not a number"},
+               {4, "1e999", "\"1e999\" is out of the column's range"},
+               {3, "1X010.0", "\"1X010.0\" is not a number"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.word);
+    std::ofstream(spoiled, std::ios::binary | std::ios::trunc)
+        << WithWord(listing, c.column, c.word);
+    host_.messages.clear();
+    EXPECT_FALSE(doc_.ParseSorvaOutput(spoiled, false));
+    ASSERT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_FIRE_LISTING_REFUSED});
+    EXPECT_NE(LastMessage().find(c.why), std::string::npos) << LastMessage();
+    EXPECT_NE(LastMessage().find("Line "), std::string::npos) << LastMessage();
+    EXPECT_EQ(Stored(), before);
+  }
+}
+
+// Mended fault: a listing cut at the end of a block was taken whole: the run stored the steps
+// before the cut and said it had completed.
+TEST_F(FireRunResultsTest, AListingCutAtABlocksEndIsRefusedNamingTheStepItLacks) {
+  FireSource();
+  Run("full");
+  ASSERT_EQ(LastMessage(), kFireComplete);
+  ASSERT_EQ(Setting("Max Time Index"), 10);
+  const std::map<std::string, long> before = Stored();
+  const std::string listing = ReadBytes(folder_ / kCleanListingName);
+  const std::size_t third = listing.find(" TIME AT    90 MIN");
+  ASSERT_NE(third, std::string::npos);
+  const std::filesystem::path cut = dir_ / "cut.tmp";
+  std::ofstream(cut, std::ios::binary) << listing.substr(0, third);
+  host_.messages.clear();
+  EXPECT_FALSE(doc_.ParseSorvaOutput(cut, false));
+  ASSERT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_FIRE_LISTING_REFUSED});
+  EXPECT_NE(
+      LastMessage().find("it lacks time step 3, and the run asked for the time steps up to 10"),
+      std::string::npos)
+      << LastMessage();
+  EXPECT_EQ(Stored(), before);
+}
+
+// Mended fault: a listing was read whole into memory with no way to stop it (a 2 GB one took
+// 4.1 GB and froze the window for a minute and a half).
+TEST_F(FireRunResultsTest, TheListingIsReadBehindAProgressWindowWhoseCancelKeepsTheRunBefore) {
+  FireSource();
+  Run("full");
+  ASSERT_EQ(LastMessage(), kFireComplete);
+  EXPECT_EQ(host_.progressWindows.size(), 1u);
+  EXPECT_GT(host_.progressSteps, 0);
+  const std::map<std::string, long> before = Stored();
+  const int maxTimeIndex = Setting("Max Time Index");
+  host_.messages.clear();
+  host_.cancelAtStep = host_.progressSteps + 1;
+  Run("full");
+  ASSERT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_FIRE_LISTING_CANCELLED});
+  EXPECT_EQ(Stored(), before);
+  EXPECT_EQ(Setting("Max Time Index"), maxTimeIndex);
+
+  // A listing above the limit is refused before a byte of it is read.
+  host_.cancelAtStep = 0;
+  const std::filesystem::path huge = dir_ / "huge.tmp";
+  std::ofstream(huge).close();
+  std::filesystem::resize_file(huge, kMaxListingBytes + 1);  // sparse: nothing written
+  host_.messages.clear();
+  const int steps = host_.progressSteps;
+  EXPECT_FALSE(doc_.ParseSorvaOutput(huge, false));
+  ASSERT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_FILE_OPEN_FAILED});
+  EXPECT_NE(LastMessage().find(std::to_string(kMaxListingBytes)), std::string::npos)
+      << LastMessage();
+  EXPECT_EQ(host_.progressSteps, steps);
+  EXPECT_EQ(Stored(), before);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // written into the model's folder from the model's tables, the kernel found in its folder and run
 // behind the progress wait, the listing cleaned and the timing read back; and every way a run
 // stops before its results are read, each told to the user with the previous results kept.
+#include <sys/stat.h>
+
 #include <chrono>
 #include <fstream>
 
@@ -266,6 +268,27 @@ TEST_F(FireRunTest, ViewOutputShowsTheKernelsListing) {
   ASSERT_EQ(host_.shownTexts.size(), 1u);
   EXPECT_NE(host_.shownTexts[0].first.find((folder_ / kListingName).string()), std::string::npos);
   EXPECT_EQ(host_.shownTexts[0].second, ReadBytes(folder_ / kListingName));
+}
+
+// Mended fault: Fire > View Output on a sorva.out that was a FIFO blocked the program for ever,
+// and a listing of any size was taken into memory whole.
+TEST_F(FireRunTest, ViewOutputRefusesAListingThatIsNoFileOrTooLarge) {
+  const std::filesystem::path listing = folder_ / kListingName;
+  std::filesystem::remove(listing);
+  ASSERT_EQ(::mkfifo(listing.c_str(), 0600), 0);
+  doc_.OnViewSorvaOutput();
+  ASSERT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_FILE_OPEN_FAILED});
+  EXPECT_NE(LastMessage().find(listing.string()), std::string::npos) << LastMessage();
+  EXPECT_NE(LastMessage().find("not a regular file"), std::string::npos) << LastMessage();
+  std::filesystem::remove(listing);
+  std::ofstream(listing).close();
+  std::filesystem::resize_file(listing, kMaxListingBytes + 1);  // sparse: nothing written
+  host_.messages.clear();
+  doc_.OnViewSorvaOutput();
+  ASSERT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_FILE_OPEN_FAILED});
+  EXPECT_NE(LastMessage().find(std::to_string(kMaxListingBytes)), std::string::npos)
+      << LastMessage();
+  EXPECT_TRUE(host_.shownTexts.empty());
 }
 
 TEST_F(FireRunTest, AModelNeverSavedRunsInItsWorkingFolder) {

@@ -1,6 +1,7 @@
 // The listing parser, block by block: tables of listing excerpts with what each leaves in the
 // result tables and the common data. The run has three airways (3 ends at the atmosphere
 // junction 9) and a time step of 30 minutes; every listing starts with their basic data.
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -39,8 +40,8 @@ class ListingParserTest : public ListingParseTest {
                &recirculation_, &junctionCritical_, &fumeFronts_, &phases_})
         set->Requery();
       const ListingParseResult result = Parse(std::string(kBasicData) + c.listing);
-      EXPECT_TRUE(result.Complete()) << result.problem << " at line " << result.line << ": "
-                                     << result.text;
+      EXPECT_TRUE(result.Complete())
+          << result.problem << " at line " << result.line << ": " << result.text;
       for (const Check& check : c.checks) EXPECT_EQ(Rows(check.sql), check.rows) << check.sql;
     }
   }
@@ -57,12 +58,13 @@ std::string FlagQuery(const char* flag) {
 
 TEST_F(ListingParserTest, TimeStepsNumberTheirRows) {
   RunCases({
-      {"a step's index is its time over the increment", Step(30) + Step(90),
+      {"a step's index is its time over the increment",
+       Step(30) + Step(90),
        {{kPhases, "1@1/30MIN 2@1/30MIN 3@1/30MIN 1@3/90MIN 2@3/90MIN 3@3/90MIN"}}},
-      {"rows before the first step have index -1", AirwayState(),
+      {"rows before the first step have index -1",
+       AirwayState(),
        {{kPhases, "1@-1/0 2@-1/0 3@-1/0"}}},
-      {"a time of 0 starts no step", Step(0),
-       {{kPhases, "1@-1/0MIN 2@-1/0MIN 3@-1/0MIN"}}},
+      {"a time of 0 starts no step", Step(0), {{kPhases, "1@-1/0MIN 2@-1/0MIN 3@-1/0MIN"}}},
       // The same time again: its lines are passed over, headers and all, up to the next time.
       {"a step written twice is read once",
        Step(30) + Step(30, 99) + " FUME FRONT IN AIRWAYS\n" + Step(60),
@@ -106,8 +108,10 @@ TEST_F(ListingParserTest, BlocksCheckTheirFramingLines) {
       " FANS\n (1)\n AIRWAY  FROM  TO  AIRFLOW  PRESSURE\n (3)\n"
       "    1     1    2      1500.0      4.00\n\n";
   RunCases({
-      {"fans", fans,
-       {{"SELECT AirwayID || ':' || Airflow || ':' || Pressure AS x FROM SorvaFanData", "1:1.5:4.0"}}},
+      {"fans",
+       fans,
+       {{"SELECT AirwayID || ':' || Airflow || ':' || Pressure AS x FROM SorvaFanData",
+         "1:1.5:4.0"}}},
       // Without its framing text the block ends: its rows are not read, and the line after the
       // one tested is the next line the loop tests.
       {"fans without AIRFLOW on line 2",
@@ -116,9 +120,9 @@ TEST_F(ListingParserTest, BlocksCheckTheirFramingLines) {
        {{"SELECT count(*) AS x FROM SorvaFanData", "0"},
         {"SELECT RefTemp AS x FROM SorvaRefData", "75.0"}}},
       // The line that ends a block is not tested: a header there is lost.
-      {"the line after the rows", std::string(" FANS\n (1)\n AIRFLOW\n (3)\n") +
-                                      "    1     1    2      1500.0      4.00\n\n" +
-                                      "    1     1    2      1500.0      4.00\n\n",
+      {"the line after the rows",
+       std::string(" FANS\n (1)\n AIRFLOW\n (3)\n") + "    1     1    2      1500.0      4.00\n\n" +
+           "    1     1    2      1500.0      4.00\n\n",
        {{"SELECT count(*) AS x FROM SorvaFanData", "1"}}},
       // Mended fault: a row that is not a fan's (a footer, a units line) was stored as a fan.
       {"a fan row that does not read is not stored",
@@ -132,7 +136,8 @@ TEST_F(ListingParserTest, BlocksCheckTheirFramingLines) {
       {"heat sources need O2 LEFT on line 2",
        Step(30) + " DATA FOR HEAT SOURCES\n (1)\n AIRWAY AIRFLOW TEMP.\n (3)\n"
                   "    2   50000.0   175.50   0.1000   20.00     1000.0\n\n",
-       {{FlagQuery("Is Heat Source"), ""}, {"SELECT count(*) AS x FROM SorvaHeatSourcesData", "0"}}},
+       {{FlagQuery("Is Heat Source"), ""},
+        {"SELECT count(*) AS x FROM SorvaHeatSourcesData", "0"}}},
   });
 }
 
@@ -140,13 +145,15 @@ TEST_F(ListingParserTest, SourcesAndTheNoLine) {
   const std::string sources =
       " (1)\n (2)\n AIRWAY  FLUX  PCT  HEAT  O2  FUMES  HEAT  LEAD  REFQ\n (4)\n"
       "    2     1000.0    5.00     500.0   21.00      0.00        0.0      0.0   50000.0\n"
-      "    3 5 5 5 5 5 5 5 100000\n\n";
+      " (a line that is no row of the block)\n\n";
   RunCases({
-      {"heat and contaminant parameters", " HEAT/CONTAMI. SOURCE PARAMETERS\n" + sources,
+      {"heat and contaminant parameters",
+       " HEAT/CONTAMI. SOURCE PARAMETERS\n" + sources,
        {{"SELECT AirwayID || ':' || FixedFlux || ':' || RefQ AS x FROM SorvaHeatContamParamData",
          "2:1000.0:50000.0"}}},
       // "NO" on the header line: the line is passed over and the next one tested.
-      {"the NO line", " HEAT/CONTAMI. SOURCES: NONE\n REF.TEMP.(TR): 70.0 (DR): 0.07\n" + sources,
+      {"the NO line",
+       " HEAT/CONTAMI. SOURCES: NONE\n REF.TEMP.(TR): 70.0 (DR): 0.07\n" + sources,
        {{"SELECT count(*) AS x FROM SorvaHeatContamParamData", "0"},
         {"SELECT RefTemp AS x FROM SorvaRefData", "70.0"}}},
   });
@@ -155,14 +162,18 @@ TEST_F(ListingParserTest, SourcesAndTheNoLine) {
 TEST_F(ListingParserTest, TheStepsBlocksFlagTheirAirwaysButNotThoseToTheAtmosphere) {
   const std::string step = Step(30);
   RunCases({
-      {"reversals", step + " AIRFLOW REVERSAL HAS OCCURRED IN AIRWAYS\n (1)\n    2   FROM 3 TO 2\n"
-                           "    3   FROM 9 TO 3\n  x1 REVERSED\n\n",
+      {"reversals",
+       step + " AIRFLOW REVERSAL HAS OCCURRED IN AIRWAYS\n (1)\n    2   FROM 3 TO 2\n"
+              "    3   FROM 9 TO 3\n  x1 REVERSED\n\n",
        {{FlagQuery("Airway Backflow"), "2@1"}}},
       {"a reversal line without HAS OCC is no block",
-       step + " REVERSAL OF NOTHING\n    2   FROM 3 TO 2\n\n", {{FlagQuery("Airway Backflow"), ""}}},
-      {"recirculation", step + " RECIRCULATION PATH(S)\n (1)\n (2)\n (3)\n   1-2    2-3\n\n",
+       step + " REVERSAL OF NOTHING\n    2   FROM 3 TO 2\n\n",
+       {{FlagQuery("Airway Backflow"), ""}}},
+      {"recirculation",
+       step + " RECIRCULATION PATH(S)\n (1)\n (2)\n (3)\n   1-2    2-3\n\n",
        {{FlagQuery("Airway Recirculation"), "1@1 2@1"},
-        {"SELECT AirwayID || '-' || JunctionID || '@' || [Time Index] AS x FROM SorvaRecircPathData",
+        {"SELECT AirwayID || '-' || JunctionID || '@' || [Time Index] AS x FROM "
+         "SorvaRecircPathData",
          "1-2@1 2-3@1"}}},
       {"airway critical conditions",
        step + " CRITICAL CONDITIONS IN AIRWAYS\n (1)\n (2)\n (3)\n (4)\n"
@@ -179,24 +190,27 @@ TEST_F(ListingParserTest, TheStepsBlocksFlagTheirAirwaysButNotThoseToTheAtmosphe
        {{"SELECT JunctionID || ':' || TempF || '@' || [Time Index] AS x FROM "
          "SorvaJunctionCritCondData ORDER BY JunctionID",
          "5:77.0@1 6:78.0@1 7:79.0@1"}}},
-      {"junction air", step + " PARAMETERS OF AIR IN JUNCTIONS\n (1)\n JUNCTION   TEMP.\n (3)\n"
-                              "        5    75.10   0.0010   0.000        6    75.20   0.0020   0.000\n"
-                              "        7    75.30   0.0030   0.000\n\n",
+      {"junction air",
+       step + " PARAMETERS OF AIR IN JUNCTIONS\n (1)\n JUNCTION   TEMP.\n (3)\n"
+              "        5    75.10   0.0010   0.000        6    75.20   0.0020   0.000\n"
+              "        7    75.30   0.0030   0.000\n\n",
        {{"SELECT JunctionID || ':' || Temp || ':' || TimeUnits AS x FROM "
          "SorvaAirJunctionParamsData ORDER BY JunctionID",
          "5:75.1:MIN 6:75.2:MIN 7:75.3:MIN"}}},
       // A source or front on an airway to the atmosphere is passed over whole.
-      {"heat sources", step + " DATA FOR HEAT SOURCES\n (1)\n AIRWAY AIRFLOW O2 LEFT\n (3)\n"
-                              "    3   10000.0   175.50   0.1000   20.00     1000.0\n"
-                              "    2   50000.0   175.50   0.1000   20.00     1000.0\n\n",
+      {"heat sources",
+       step + " DATA FOR HEAT SOURCES\n (1)\n AIRWAY AIRFLOW O2 LEFT\n (3)\n"
+              "    3   10000.0   175.50   0.1000   20.00     1000.0\n"
+              "    2   50000.0   175.50   0.1000   20.00     1000.0\n\n",
        {{FlagQuery("Is Heat Source"), "2@1"},
         {"SELECT AirwayID || ':' || AirFlow || ':' || HeatInput AS x FROM SorvaHeatSourcesData",
          "2:50.0:1000.0"}}},
-      {"fume fronts", step + " FUME FRONT IN AIRWAYS\n (1)\n (2)\n AIRWAY POSITION FROM FUME\n (4)\n"
-                             "    3      10.0     3   175.50  0.1000  0.010\n"
-                             "    1      10.0     1   175.50  0.1000  0.010\n"
-                             "    2  x\n"
-                             "    1      20.0     1   175.50  0.1000  0.010\n\n",
+      {"fume fronts",
+       step + " FUME FRONT IN AIRWAYS\n (1)\n (2)\n AIRWAY POSITION FROM FUME\n (4)\n"
+              "    3      10.0     3   175.50  0.1000  0.010\n"
+              "    1      10.0     1   175.50  0.1000  0.010\n"
+              " -- a line that is no row --\n"
+              "    1      20.0     1   175.50  0.1000  0.010\n\n",
        {{FlagQuery("Is Fume Front"), "1@1"},
         {"SELECT AirwayID || ':' || Position || ':' || [From] AS x FROM SorvaFumeFrontData",
          "1:10.0:1"}}},
@@ -220,11 +234,11 @@ TEST_F(ListingParserTest, StatementsAndReferenceValues) {
        " *** ATTENTION *** FIRST\n\n *** ATTENTION *** SECOND\n\n",
        {{"SELECT Statement AS x FROM SorvaStatementData ORDER BY AttID", " FIRST  SECOND"}}},
       // The steps left out: the last step's rows stand for the next, at the hours given.
-      {"steps omitted", Step(60) + " AIRFLOW REVERSAL HAS OCCURRED\n (1)\n    1 X\n\n"
-                                   " *** ATTENTION *** LATER STEPS\n OMITTED DUE TO STEADY STATE\n"
-                                   " SETTLED\n ---\n LAST\n ---\n STEADY FROM THE HOUR 2.5\n\n",
-       {{kPhases,
-         "1@2/60MIN 2@2/60MIN 3@2/60MIN 1@3/150MIN 2@3/150MIN 3@3/150MIN"},
+      {"steps omitted",
+       Step(60) + " AIRFLOW REVERSAL HAS OCCURRED\n (1)\n    1 X\n\n"
+                  " *** ATTENTION *** LATER STEPS\n OMITTED DUE TO STEADY STATE\n"
+                  " SETTLED\n ---\n LAST\n ---\n STEADY FROM THE HOUR 2.5\n\n",
+       {{kPhases, "1@2/60MIN 2@2/60MIN 3@2/60MIN 1@3/150MIN 2@3/150MIN 3@3/150MIN"},
         {FlagQuery("Airway Backflow"), "1@2 1@3"},
         {"SELECT Statement AS x FROM SorvaStatementData",
          " LATER STEPS OMITTED DUE TO STEADY STATE SETTLED LAST STEADY FROM THE HOUR 2.5"}}},
@@ -237,21 +251,18 @@ TEST_F(ListingParserTest, StatementsAndReferenceValues) {
 TEST_F(ListingParserTest, HeadersAreTestedInTheirOrderAnywhereInALine) {
   RunCases({
       // "ATTENTION" comes before "TIME AT": the line is a statement.
-      {"the first header decides", " TIME AT 30 MIN ATTENTION PLEASE\n\n" + AirwayState(),
+      {"the first header decides",
+       " TIME AT 30 MIN ATTENTION PLEASE\n\n" + AirwayState(),
        {{"SELECT count(*) AS x FROM SorvaStatementData", "1"},
         {"SELECT DISTINCT [Time Index] AS x FROM SorvaPhaseData", "-1"}}},
-      {"a header is found anywhere", "XXXTIME AT 30 MIN\n" + AirwayState(),
+      {"a header is found anywhere",
+       "XXXTIME AT 30 MIN\n" + AirwayState(),
        {{"SELECT DISTINCT [Time Index] AS x FROM SorvaPhaseData", "1"}}},
       // Mended fault: lines were read in pieces of 239 characters, so a header past them was
       // split and missed, and the rest was tested as a line of its own.
       {"a header at the end of a long line",
        std::string(300, '-') + " TIME AT 30 MIN\n" + AirwayState(),
        {{"SELECT DISTINCT [Time Index] AS x FROM SorvaPhaseData", "1"}}},
-      // A row longer than 240 characters fails its reader.
-      {"a long row", Step(30) + " FUME FRONT IN AIRWAYS\n (1)\n (2)\n FUME\n (4)\n"
-                                "    1      10.0     1   175.50  0.1000  0.010" +
-                                    std::string(200, ' ') + "\n\n",
-       {{FlagQuery("Is Fume Front"), ""}}},
   });
 }
 
@@ -332,8 +343,8 @@ TEST_F(ListingParserTest, AListingThatStopsPartWayOrNamesOtherAirwaysIsRefused) 
   const Case cases[] = {
       {"rows without their empty line", std::string(kBasicData) + step.substr(0, step.size() - 1),
        ListingParseResult::kEndsInsideBlock, 10, " TEMP. AND CONCENTRA. IN AIRWAYS"},
-      {"framing lines", std::string(kBasicData) + " FANS\n (1)\n", ListingParseResult::kEndsInsideBlock,
-       9, " FANS"},
+      {"framing lines", std::string(kBasicData) + " FANS\n (1)\n",
+       ListingParseResult::kEndsInsideBlock, 9, " FANS"},
       {"the search for the column header",
        std::string(kBasicData) + " OUTPUT OF THE TEMPERATURE PART\n (1)\n TEMP. AND CONCENTRA.\n",
        ListingParseResult::kEndsInsideBlock, 9, " OUTPUT OF THE TEMPERATURE PART"},
@@ -343,13 +354,16 @@ TEST_F(ListingParserTest, AListingThatStopsPartWayOrNamesOtherAirwaysIsRefused) 
        9, " TIME AT 3"},
       {"a reference without its density", std::string(kBasicData) + " REF.TEMP.(TR): 75.0\n",
        ListingParseResult::kNoDensity, 9, " REF.TEMP.(TR): 75.0"},
-      {"an airway the run lacks", std::string(kBasicData) + step.substr(0, step.size() - 1) +
-                                      "    4     3    9   50000.0     75.00     76.00    0.1234"
-                                      "  0.010     1.2500\n\n",
+      {"an airway the run lacks",
+       std::string(kBasicData) + step.substr(0, step.size() - 1) +
+           "    4     3    9   50000.0     75.00     76.00    0.1234"
+           "  0.010     1.2500\n\n",
        ListingParseResult::kAirwayNotInRun, 17,
        "    4     3    9   50000.0     75.00     76.00    0.1234  0.010     1.2500"},
       {"an airway the run lacks among the basic data",
-       "BASIC DATA\n(1)\nPERI.\n(3)\n    1     1    2     50000.0  0   1000.0   100.0      125.0    "
+       "BASIC DATA\n(1)\nPERI.\n(3)\n    1     1    2     50000.0  0   1000.0   100.0      125.0   "
+       " "
+       " "
        "40.0\n   12     1    2     50000.0  0   1000.0   100.0      125.0    40.0\n\n",
        ListingParseResult::kAirwayNotInRun, 6,
        "   12     1    2     50000.0  0   1000.0   100.0      125.0    40.0"},
@@ -365,6 +379,186 @@ TEST_F(ListingParserTest, AListingThatStopsPartWayOrNamesOtherAirwaysIsRefused) 
   }
   // A blank cut line (a Ctrl-Z the listing's fix-up turned into a blank) ends a listing well.
   EXPECT_TRUE(Parse(std::string(kBasicData) + " ").Complete());
+}
+
+// Mended fault: one number that is no number ("nan", "1e999", a value out of its column's range,
+// "1X010.0") ended the block's reading without a word: the airways after it were missing, and
+// the run said it had completed.
+TEST_F(ListingParserTest, ARowWithANumberThatCannotBeReadIsRefusedWithItsLineAndWord) {
+  struct Case {
+    const char* name;
+    std::string listing;  // after the basic data
+    int line;
+    std::string word;
+    ListingNumber why;
+  };
+  const std::string rowStart =
+      " TIME AT 30 MIN\n TEMP. AND CONCENTRA. IN AIRWAYS\n (1)\n"
+      " AIRWAY  FROM    TO    AIRFLOW  AVG TEMP  T AT END\n (units)\n";
+  const auto state = [&](const std::string& average) {
+    return rowStart + "    1     1    2   50000.0     " + average +
+           "     76.00    0.1234  0.010     1.2500\n\n";
+  };
+  const Case cases[] = {
+      {"nan", state("nan"), 14, "nan", ListingNumber::kNotANumber},
+      {"infinite", state("1e999"), 14, "1e999", ListingNumber::kOutOfRange},
+      {"out of the column's range",
+       " BASIC DATA\n (1)\n PERI.\n (3)\n    2     2    3     40000.0  1 123456.0    90.0       "
+       "80.0    38.0\n\n",
+       13, "123456.0", ListingNumber::kOutOfRange},
+      {"a letter inside", state("75.0X0"), 14, "75.0X0", ListingNumber::kNotANumber},
+      {"an airflow read by its prefix",
+       " FANS\n (1)\n AIRFLOW\n (3)\n    1     1    2     1X010.0     -2.50\n\n", 13, "1X010.0",
+       ListingNumber::kNotANumber},
+      {"a basic data row",
+       " BASIC DATA\n (1)\n PERI.\n (3)\n    2     2    3     40000.0  1    nan    90.0       "
+       "80.0    38.0\n\n",
+       13, "nan", ListingNumber::kNotANumber},
+      {"a junction group",
+       " PARAMETERS OF AIR IN JUNCTIONS\n (1)\n JUNCTION   TEMP.\n (3)\n"
+       "        1    75.00   0.0010   0.000        2    inf   0.0010   0.000\n\n",
+       13, "inf", ListingNumber::kNotANumber},
+      {"a column missing",
+       rowStart + "    1     1    2   50000.0     75.00     76.00    0.1234  0.010\n\n", 14, "",
+       ListingNumber::kNoNumber},
+      // A row longer than 240 characters (its length the fault, no word).
+      {"a long row",
+       Step(30) +
+           " FUME FRONT IN AIRWAYS\n (1)\n (2)\n FUME\n (4)\n"
+           "    1      10.0     1   175.50  0.1000  0.010" +
+           std::string(200, ' ') + "\n\n",
+       23, "", ListingNumber::kRead},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ListingParseResult result = Parse(std::string(kBasicData) + c.listing);
+    ASSERT_EQ(result.problem, ListingParseResult::kUnreadableRow);
+    EXPECT_EQ(result.line, c.line);
+    EXPECT_TRUE(result.fault.spoilt);
+    EXPECT_EQ(result.fault.lengthBad, c.why == ListingNumber::kRead);
+    EXPECT_EQ(result.fault.word, c.word);
+    EXPECT_EQ(result.fault.why, c.why);
+  }
+  // A line whose first column holds no number is no row: the block ends (or passes over it) as
+  // it always did.
+  EXPECT_TRUE(
+      Parse(std::string(kBasicData) + rowStart + " ------ END OF THE ROWS ------\n\n").Complete());
+}
+
+// Mended fault: a listing cut at a block's end was taken whole: the run stored 0 or 1 of its 12
+// time steps and said it had completed.
+TEST_F(ListingParserTest, AListingWithoutEveryStepAndAirwayTheRunAskedForIsRefused) {
+  run_.maxTimeIndex = 2;
+  const std::string opening =
+      std::string(kBasicData) + " OUTPUT OF THE TEMPERATURE PART\n (1)\n" + AirwayState();
+  // The temperature part's rows: step 0, read after its column header's search.
+  ASSERT_TRUE(Parse(opening + Step(30) + Step(60)).Complete());
+  const std::string airwayTwoLost = [] {
+    std::string step = Step(60);
+    const std::size_t at = step.find("    2     2    3");
+    return step.erase(at, step.find('\n', at) + 1 - at);
+  }();
+  const std::string omitted =
+      " *** ATTENTION *** OUTPUT OF LATER STEPS\n OMITTED DUE TO THE STEADY STATE\n (1)\n"
+      " ---\n (2)\n ---\n STEADY FROM THE HOUR 1.00\n\n";
+  struct Case {
+    const char* name;
+    std::string listing;
+    ListingParseResult::Problem problem;
+    int step;
+    int airway;
+  };
+  const Case cases[] = {
+      {"cut after the first step", opening + Step(30), ListingParseResult::kStepMissing, 2, 0},
+      {"cut before the steps", opening, ListingParseResult::kStepMissing, 1, 0},
+      {"a step lost between", opening + Step(60), ListingParseResult::kStepMissing, 1, 0},
+      {"an airway's state lost", opening + Step(30) + airwayTwoLost,
+       ListingParseResult::kAirwaysMissing, 2, 2},
+      {"an airway's basic data lost",
+       " BASIC DATA\n (1)\n PERI.\n (3)\n    1     1    2     50000.0  0   1000.0   100.0      "
+       "125.0    40.0\n\n" +
+           opening.substr(std::string(kBasicData).size()) + Step(30) + Step(60),
+       ListingParseResult::kAirwaysMissing, ListingParseResult::kBasicDataStep, 2},
+      // The kernel's own word that it stopped early: the steps it wrote are all there is.
+      {"later steps left out", opening + Step(30) + omitted, ListingParseResult::kComplete, 0, 0},
+      {"an error report", opening + Step(30) + " * ERROR * THE RUN TERMINATED\n",
+       ListingParseResult::kComplete, 0, 0},
+      {"the airway to the atmosphere left out",
+       [&] {
+         std::string listing = opening + Step(30) + Step(60);
+         for (std::size_t at; (at = listing.find("    3     3    9")) != std::string::npos;)
+           listing.erase(at, listing.find('\n', at) + 1 - at);
+         return listing;
+       }(),
+       ListingParseResult::kComplete, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ListingParseResult result = Parse(c.listing);
+    EXPECT_EQ(result.problem, c.problem);
+    if (c.problem == ListingParseResult::kComplete) continue;
+    EXPECT_EQ(result.step, c.step);
+    EXPECT_EQ(result.airway, c.airway);
+    if (c.problem == ListingParseResult::kStepMissing) {
+      EXPECT_EQ(result.steps, 2);
+    }
+  }
+}
+
+// The listing read from a file a piece at a time reads as the same text in memory does, however
+// its lines fall across the pieces; a line longer than the longest kept is cut in memory.
+TEST_F(ListingParserTest, AListingReadAPieceAtATimeReadsAsTheWholeText) {
+  const std::string listing = std::string(kBasicData) + Step(30) + Step(60, 80) + " TIME AT 9";
+  ASSERT_EQ(Parse(listing).problem, ListingParseResult::kLastLineCut);
+  for (const std::size_t piece : {1u, 2u, 7u, 64u}) {
+    SCOPED_TRACE(piece);
+    db_.Execute("DELETE FROM SorvaPhaseData");
+    phases_.Requery();
+    common_.clear();
+    std::size_t at = 0;
+    const std::string text = listing.substr(0, listing.size() - 10) + "\n";
+    const ListingParseResult result = ParseListing(
+        [&](char* buffer, std::size_t size) -> std::ptrdiff_t {
+          const std::size_t n = std::min({piece, size, text.size() - at});
+          text.copy(buffer, n, at);
+          at += n;
+          return static_cast<std::ptrdiff_t>(n);
+        },
+        run_, tables_, common_, progress_);
+    EXPECT_TRUE(result.Complete()) << result.problem << " at line " << result.line;
+    EXPECT_EQ(Phases(), "1@1 2@1 3@1 1@2 2@2 3@2");
+    EXPECT_EQ(common_.size(), 3u);
+  }
+  // The fill stops the reading: the parse is refused where it stood.
+  int fills = 0;
+  const ListingParseResult stopped = ParseListing(
+      [&](char* buffer, std::size_t size) -> std::ptrdiff_t {
+        if (++fills > 1) return -1;
+        const std::size_t n = std::min<std::size_t>(size, 100);
+        listing.copy(buffer, n, 0);
+        return static_cast<std::ptrdiff_t>(n);
+      },
+      run_, tables_, common_, progress_);
+  EXPECT_EQ(stopped.problem, ListingParseResult::kStopped);
+
+  std::string longLine(ListingLines::kLongestKeptLine + 5000, 'x');
+  longLine += "\nNEXT\n";
+  std::size_t at = 0;
+  ListingLines lines([&](char* buffer, std::size_t size) -> std::ptrdiff_t {
+    const std::size_t n = std::min<std::size_t>(size, longLine.size() - at);
+    longLine.copy(buffer, n, at);
+    at += n;
+    return static_cast<std::ptrdiff_t>(n);
+  });
+  ListingLine line;
+  ASSERT_TRUE(lines.Next(line));
+  EXPECT_EQ(line.text.size(), ListingLines::kLongestKeptLine);
+  EXPECT_TRUE(line.newline);
+  ASSERT_TRUE(lines.Next(line));
+  EXPECT_EQ(line.text, "NEXT");
+  EXPECT_FALSE(lines.Next(line));
+  EXPECT_EQ(line.text, "NEXT");  // the last line stays readable at the end
+  EXPECT_FALSE(lines.Stopped());
 }
 
 }  // namespace

@@ -48,8 +48,9 @@ TEST(ListingReadersTest, NetworkResultRows) {
       {"10000     2    3 1 123.4 45678.9 12.3", 1, "0 2 3 1 R12.34 Q45.6789 H12.3 L0 A0 P0"},
       {"    1     2    3 10 123.4 1000000 12.3", 1, "1 2 3 0 R12.34 Q1000 H12.3 L0 A0 P0"},
       {"    1     2    3 1 100000 5 -100000", 1, "1 2 3 1 R0 Q0.005 H0 L0 A0 P0"},
-      // A word without a number reads as 0, which the resistance's range holds.
-      {"    1     2    3 1 x 5 1", 0, "1 2 3 1 R0 Q0.005 H1 L0 A0 P0"},
+      // Mended fault: a word without a number was read as 0 (in the resistance's range); it is
+      // no number, and the row fails.
+      {"    1     2    3 1 x 5 1", 1, "1 2 3 1 R0 Q0.005 H1 L0 A0 P0"},
       // Too short, or too long, fails whatever it holds (what it holds is still read).
       {"   1", 1, "1 0 0 0 R0 Q0 H0 L0 A0 P0"},
       {Overlong("    1     2    3 1 123.4 45678.9 12.3"), 1,
@@ -117,8 +118,8 @@ TEST(ListingReadersTest, FanRowsAsObjectsAndAsPairs) {
 
 TEST(ListingReadersTest, ConcentrationAndTemperatureRows) {
   CSorvantaData data;
-  EXPECT_EQ(ParseSorvaConcTempLine("    3     2    4      -10.5    75.00     0.125    3.000   0.1000",
-                                   data),
+  EXPECT_EQ(ParseSorvaConcTempLine(
+                "    3     2    4      -10.5    75.00     0.125    3.000   0.1000", data),
             0);
   EXPECT_EQ(data.m_nAirwayID, 3);
   EXPECT_EQ(data.m_nFrom, 0) << "From and To are tested only";
@@ -128,17 +129,18 @@ TEST(ListingReadersTest, ConcentrationAndTemperatureRows) {
   EXPECT_EQ(data.m_dConductivity, 3.0);
   EXPECT_EQ(data.m_dDiffusivity, 0.1);
   // A From out of range fails the row though it is not kept.
-  EXPECT_EQ(ParseSorvaConcTempLine("    3 10000    4      -10.5    75.00     0.125    3.000   0.1",
-                                   data),
-            1);
+  EXPECT_EQ(
+      ParseSorvaConcTempLine("    3 10000    4      -10.5    75.00     0.125    3.000   0.1", data),
+      1);
 }
 
 TEST(ListingReadersTest, HeatAndContaminantPairs) {
   ListingPairs names, values;
-  EXPECT_EQ(ParseSorvaHeatContamPairs(
-                "    2     1000.0    5.00     500.0   21.00      0.00        0.0      0.0   50000.0",
-                names, values),
-            0);
+  EXPECT_EQ(
+      ParseSorvaHeatContamPairs(
+          "    2     1000.0    5.00     500.0   21.00      0.00        0.0      0.0   50000.0",
+          names, values),
+      0);
   EXPECT_EQ(Pairs(names, values),
             "AirwayID=2 FixedFlux=1000.0 FixedPctConc=5.00 FixedHeat=500.0 O2RichPctO2=21.00 "
             "FuelRichFumes=0.00 FuelRichHeat=0.0 LeadingT=0.0 RefQ=50000.0");
@@ -183,9 +185,9 @@ TEST(ListingReadersTest, TemperatureRowsReadTheirWidthsByTheDeltaQColumn) {
   EXPECT_EQ(wide.m_dDeltaQ, 0.0);
   // A row of the block's units line fails.
   CSRPhaseData units;
-  EXPECT_EQ(ParseSorvaTempConcLine("                     (CFM)      (F)     (F)", units, 0, 0, "",
-                                   false),
-            1);
+  EXPECT_EQ(
+      ParseSorvaTempConcLine("                     (CFM)      (F)     (F)", units, 0, 0, "", false),
+      1);
 }
 
 TEST(ListingReadersTest, HeatSourceRowsAsObjectsAndAsPairs) {
@@ -237,10 +239,9 @@ TEST(ListingReadersTest, FumeFrontRowsAsObjectsAndAsPairs) {
 
 TEST(ListingReadersTest, AirwayCriticalConditionRows) {
   CAirwayCriticalData critical;
-  EXPECT_EQ(
-      ParseSorvaAirwayCritLine("    3      2    4    1.50    0.20   180.00    1.2500", critical, 5,
-                               150),
-      0);
+  EXPECT_EQ(ParseSorvaAirwayCritLine("    3      2    4    1.50    0.20   180.00    1.2500",
+                                     critical, 5, 150),
+            0);
   EXPECT_EQ(critical.m_nAirwayID, 3);
   EXPECT_EQ(critical.m_nFrom, 2);
   EXPECT_EQ(critical.m_nTo, 4);
@@ -250,10 +251,9 @@ TEST(ListingReadersTest, AirwayCriticalConditionRows) {
   EXPECT_EQ(critical.m_dHeadloss, 1.25);
   EXPECT_EQ(critical.m_nTimeIndex, 5);
   // Percentages lie between 0 and 100.
-  EXPECT_EQ(
-      ParseSorvaAirwayCritLine("    3      2    4  100.01    0.20   180.00    1.2500", critical, 5,
-                               150),
-      1);
+  EXPECT_EQ(ParseSorvaAirwayCritLine("    3      2    4  100.01    0.20   180.00    1.2500",
+                                     critical, 5, 150),
+            1);
   EXPECT_EQ(critical.m_dCH4Pct, 0.0);
 }
 
@@ -264,12 +264,10 @@ TEST(ListingReadersTest, ReversalRowsNameTheirAirwayByTheirFirstNumber) {
     int airway;
   };
   const Case cases[] = {
-      {"   17 FROM 3 TO 2", 0, 17},
-      {"AIRWAY 17 REVERSED", 0, 17},
-      {"17 FROM 3 TO 2", 1, 0},      // a row that starts with its digit
-      {"   x17 FROM 3 TO 2", 1, 0},  // the character before the number spoils it
-      {"   NONE REVERSED", 1, 0},
-      {"  17", 1, 0},  // too short
+      {"   17 FROM 3 TO 2", 0, 17},   {"AIRWAY 17 REVERSED", 0, 17},
+      {"17 FROM 3 TO 2", 1, 0},                        // a row that starts with its digit
+      {"   x17 FROM 3 TO 2", 1, 0},                    // the character before the number spoils it
+      {"   NONE REVERSED", 1, 0},     {"  17", 1, 0},  // too short
       {"   10000 FROM 3 TO 2", 1, 0},
   };
   for (const Case& c : cases) {
@@ -298,7 +296,8 @@ TEST(ListingReadersTest, JunctionGroupsSideBySide) {
   EXPECT_EQ(ParseSorvaJunctionCritPairs("        5    1.00", names, values, 0, 2, 60), 0);
   EXPECT_TRUE(names.empty());
   EXPECT_TRUE(values.empty());
-  const std::string critical = "        5    1.00    0.02    77.00        6  101.00    0.02    77.00";
+  const std::string critical =
+      "        5    1.00    0.02    77.00        6  101.00    0.02    77.00";
   const int next = ParseSorvaJunctionCritPairs(critical, names, values, 0, 2, 60);
   ASSERT_GT(next, 0);
   EXPECT_EQ(Pairs(names, values),

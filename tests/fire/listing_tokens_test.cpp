@@ -72,17 +72,20 @@ TEST(ListingTokensTest, NumbersOutsideTheirRangeLeaveTheValueAlone) {
   };
   const Case cases[] = {
       {"12", 1, 9999, 1, 12},
-      {"1", 1, 9999, 1, 1},                     // ranges are inclusive
+      {"1", 1, 9999, 1, 1},  // ranges are inclusive
       {"9999", 1, 9999, 1, 9999},
       {"10000", 1, 9999, 0, 7},
       {"0", 1, 9999, 0, 7},
       {"-3", -5, 5, 1, -3},
-      {"12abc", 1, 9999, 1, 12},                // the leading digits
-      {"abc", 1, 9999, 0, 7},                   // no digits read as 0
-      {"abc", 0, 9, 1, 0},
+      // Mended fault: a word was read by its leading digits ("12abc" as 12, "abc" as 0).
+      {"12abc", 1, 9999, 0, 7},  // a number is read whole, or not at all
+      {"abc", 1, 9999, 0, 7},
+      {"abc", 0, 9, 0, 7},
+      {"", 0, 9, 0, 7},  // an empty word is no 0
+      {"0x7f", 0, 9999, 0, 7},
       {"99999999999999999999999", 1, 9999, 0, 7},  // a huge number is out of range
       {"-99999999999999999999999", -9999, 9999, 0, 7},
-      {"12.9", 1, 9999, 1, 12},
+      {"12.9", 1, 9999, 0, 7},  // no whole number
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.word);
@@ -108,10 +111,17 @@ TEST(ListingTokensTest, DecimalNumbersAreReadWhateverTheLocale) {
       {"99999.9", -kMax, kMax, 1, 99999.9},
       {"99999.95", -kMax, kMax, 0, -1.0},
       {"-1.5e2", -kMax, kMax, 1, -150.0},
-      {"1,5", -kMax, kMax, 1, 1.0},  // a comma is no decimal point
-      {"1e999", -kMax, kMax, 0, -1.0},   // infinite
-      {"nan", -kMax, kMax, 0, -1.0},     // not a number: in no range
-      {"x", 0.0, kMax, 1, 0.0},
+      {"12.", -kMax, kMax, 1, 12.0},
+      {".5", -kMax, kMax, 1, 0.5},
+      // Mended fault: a word was read by its prefix: "1X010.0" was 1 (an airflow of 0.001).
+      {"1X010.0", -kMax, kMax, 0, -1.0},
+      {"1,5", -kMax, kMax, 0, -1.0},  // a comma is no decimal point
+      {"1.5D+02", -kMax, kMax, 0, -1.0},
+      {"1e999", -kMax, kMax, 0, -1.0},  // infinite
+      {"nan", -kMax, kMax, 0, -1.0},    // not a number: in no range
+      {"-inf", -1e308, 1e308, 0, -1.0},
+      {"x", 0.0, kMax, 0, -1.0},
+      {"", 0.0, kMax, 0, -1.0},
   };
   // A decimal-comma locale when the machine has one: the listing's numbers keep their point.
   const std::string before = std::setlocale(LC_NUMERIC, nullptr);
@@ -131,6 +141,33 @@ TEST(ListingTokensTest, DecimalNumbersAreReadWhateverTheLocale) {
   EXPECT_EQ(word, "12.");
   EXPECT_EQ(value, 12.0);
   std::setlocale(LC_NUMERIC, before.c_str());
+}
+
+TEST(ListingTokensTest, AWordThatIsNoNumberSaysWhy) {
+  struct Case {
+    const char* word;
+    ListingNumber why;
+  };
+  const Case cases[] = {
+      {"12.5", ListingNumber::kRead},        {"", ListingNumber::kNoNumber},
+      {"AIRWAY", ListingNumber::kNoNumber},  {"-----", ListingNumber::kNoNumber},
+      {"(CFM)", ListingNumber::kNoNumber},   {"nan", ListingNumber::kNotANumber},
+      {"inf", ListingNumber::kNotANumber},   {"1X010.0", ListingNumber::kNotANumber},
+      {"12abc", ListingNumber::kNotANumber}, {"1e999", ListingNumber::kOutOfRange},
+      {"100.5", ListingNumber::kOutOfRange}, {"-0.5", ListingNumber::kOutOfRange},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.word);
+    double value = -1.0;
+    EXPECT_EQ(ReadListingDouble(c.word, value, 0.0, 100.0), c.why);
+    EXPECT_EQ(value, c.why == ListingNumber::kRead ? 12.5 : -1.0);
+  }
+  long long whole = 7;
+  EXPECT_EQ(ReadListingInt("12.9", whole, 0, 100), ListingNumber::kNotANumber);
+  EXPECT_EQ(ReadListingInt("99999999999999999999", whole, 0, 100), ListingNumber::kOutOfRange);
+  EXPECT_EQ(ReadListingInt("nan", whole, 0, 100), ListingNumber::kNotANumber);
+  EXPECT_EQ(ReadListingInt("AIRWAY", whole, 0, 100), ListingNumber::kNoNumber);
+  EXPECT_EQ(whole, 7);
 }
 
 }  // namespace

@@ -55,6 +55,23 @@ bool ScriptedHost::WaitWithProgress(const ProgressWait& wait) {
   return true;
 }
 
+std::unique_ptr<IProgress> ScriptedHost::BeginProgress(const std::string&,
+                                                       const std::string& message) {
+  class Steps final : public IProgress {
+   public:
+    explicit Steps(ScriptedHost& host) : host_(host) {}
+    bool Step(std::uint64_t, std::uint64_t) override {
+      ++host_.progressSteps;
+      return host_.cancelAtStep <= 0 || host_.progressSteps < host_.cancelAtStep;
+    }
+
+   private:
+    ScriptedHost& host_;
+  };
+  progressWindows.push_back(message);
+  return std::make_unique<Steps>(*this);
+}
+
 std::vector<unsigned> ScriptedHost::MessageIds() const {
   std::vector<unsigned> ids;
   for (const auto& m : messages) ids.push_back(m.stringId);

@@ -61,6 +61,10 @@ class ScriptedHost : public IHost, public IDialogHost {
   void ShowText(const std::string& title, const std::string& text) override {
     shownTexts.push_back({title, text});
   }
+  // Records the window's message and its steps; presses Cancel at step cancelAtStep when that
+  // is above 0.
+  std::unique_ptr<IProgress> BeginProgress(const std::string& title,
+                                           const std::string& message) override;
 
   // The string ids of the messages shown, in order (0 for texts of their own).
   std::vector<unsigned> MessageIds() const;
@@ -81,6 +85,11 @@ class ScriptedHost : public IHost, public IDialogHost {
   // The messages of the progress waits, and when the next waits press Cancel.
   std::vector<std::string> progressWaits;
   int cancelAfterPolls = 0;
+  // The messages of the progress windows of the program's own work, the steps they were given
+  // (over all of them), and the step at which Cancel is pressed.
+  std::vector<std::string> progressWindows;
+  int progressSteps = 0;
+  int cancelAtStep = 0;
   // The texts shown to read: title and text.
   std::vector<std::pair<std::string, std::string>> shownTexts;
 

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 #include <wx/config.h>
@@ -21,6 +22,7 @@
 #include "fire/fire_run_strings.h"
 #include "fire/kernel_files.h"
 #include "dialogs/ui/listing_viewer.h"
+#include "platform/host/host.h"
 #include "platform/resources/command_ids.h"
 #include "platform/text/number_text.h"
 #include "tests/support/file_checks.h"
@@ -191,6 +193,30 @@ TEST_F(FireRunWindowTest, TheListingsResultsArriveInTheModelAndAListingCutShortI
       << shownDialogs.back().message;
   EXPECT_NE(shownDialogs.back().message.find("stops part-way"), std::string::npos);
   EXPECT_EQ(StoredListingCounts(*doc->GetDatabase()), stored);
+}
+
+// The listing is read a piece at a time behind a progress window with a gauge and Cancel: the
+// window the program's host shows for its own work, stepped as the reading goes; Cancel there
+// stops the reading at its next step.
+TEST_F(FireRunWindowTest, TheListingsReadingShowsAProgressWindowWhoseCancelStopsIt) {
+  ASSERT_NE(OpenMine(), nullptr);
+  ProgressWatch watch("fire-listing-reading",
+                      [](wxDialog& progress) { PressButton(progress, wxID_CANCEL); });
+  bool stopped = false;
+  {
+    const std::unique_ptr<IProgress> window =
+        Host().BeginProgress("Fire Simulation", "Reading the fire simulation kernel's listing.");
+    const std::uint64_t total = 1000;
+    for (std::uint64_t done = 0; done < total && !stopped; ++done) {
+      stopped = !window->Step(done, total);
+      galv::test::Pump(10);
+    }
+  }
+  watch.Stop();
+  EXPECT_TRUE(watch.seen()) << "no progress window while the listing was read";
+  EXPECT_EQ(watch.title, "Fire Simulation");
+  EXPECT_TRUE(watch.hasCancel);
+  EXPECT_TRUE(stopped) << "Cancel did not stop the reading";
 }
 
 }  // namespace
