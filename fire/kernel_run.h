@@ -10,7 +10,7 @@
 // looked for: a stage that removed one stops the run there, naming what is gone, rather than
 // leaving the next stage to fail in a folder that is no longer there.
 //
-// Tests: tests/fire/kernel_run_test.cpp.
+// Tests: tests/fire/kernel_run_test.cpp, tests/fire/kernel_run_stages_test.cpp.
 #include <chrono>
 #include <filesystem>
 #include <string>

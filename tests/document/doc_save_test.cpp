@@ -111,6 +111,34 @@ TEST_F(SaveTest, SaveAsLeavesTheOldFileAsItWasLastSaved) {
   EXPECT_TRUE(view_.events.back().redraw);
 }
 
+// Mended fault: Save of a model whose folder another program had removed failed with the
+// engine's description alone; Save now asks where to save, as Save As does.
+TEST_F(SaveTest, SaveAsksWhereWhenTheModelsFolderIsGone) {
+  const std::filesystem::path inside = dir_ / "gone" / "deeper" / "mine.gmd";
+  std::filesystem::create_directories(inside.parent_path());
+  frame_.savePath = inside;
+  ASSERT_TRUE(doc_.OnFileSaveAs());
+  std::filesystem::remove_all(dir_ / "gone");
+  ASSERT_TRUE(doc_.SetMiscInt("AxisView", -2, true));
+  frame_.savePrompts = 0;
+  frame_.savePath.clear();
+  // Cancelled: nothing is saved, and nothing is said.
+  EXPECT_FALSE(doc_.OnFileSave());
+  EXPECT_EQ(frame_.savePrompts, 1);
+  EXPECT_TRUE(host_.messages.empty());
+  EXPECT_TRUE(doc_.IsModified());
+  EXPECT_EQ(doc_.GetPathName(), inside);
+  // Answered: saved there, under the new path.
+  const std::filesystem::path other = dir_ / "other.gmd";
+  frame_.savePath = other;
+  EXPECT_TRUE(doc_.OnFileSave());
+  EXPECT_EQ(frame_.savePrompts, 2);
+  EXPECT_TRUE(host_.messages.empty());
+  EXPECT_EQ(doc_.GetPathName(), other);
+  EXPECT_EQ(StoredAxisView(other), "-2");
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "gone"));
+}
+
 TEST_F(SaveTest, SaveAsCancelledSavesNothing) {
   ASSERT_TRUE(doc_.SetMiscInt("AxisView", -1, true));
   const std::string before = ReadBytes(model_);
