@@ -56,6 +56,13 @@ std::vector<std::string> Seeds() {
                 "Stra\xC3\x9F"
                 "e")
           .Bytes(),
+      // An old drawing behind a byte-order mark, its texts with escapes.
+      "\xEF\xBB\xBF" + Builder()
+                           .Version("AC1009")
+                           .Line("Mine", {0, 0, 0}, {10, 0, 0})
+                           .Line("Mine", {10, 0, 0}, {10, 5, 0})
+                           .Text("Mine", 1, 2, 0, "caf\xE9 \\U+2603 \\U+D83D\\U+DE00")
+                           .Bytes(),
   };
 }
 
