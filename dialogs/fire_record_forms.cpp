@@ -65,8 +65,7 @@ void CJCritCondForm::Initialise() {
   SetText(frid::kJunction, FormatInt(m_.junction));
   SetText(frid::kJunctionCH4, ExchangeNumberText(m_.ch4Pct));
   SetText(frid::kJunctionFumes, ExchangeNumberText(m_.fumesPct));
-  // Temperatures with the one decimal of the fume front's (a converted one has many).
-  SetText(frid::kJunctionTemperature, StringPrintf("%.1f", m_.temperature));
+  SetText(frid::kJunctionTemperature, ExchangeNumberText(m_.temperature));
 }
 
 void CBCritCondForm::Initialise() {
@@ -75,7 +74,7 @@ void CBCritCondForm::Initialise() {
   SetText(frid::kBranchTo, FormatInt(m_.to));
   SetText(frid::kBranchCH4, ExchangeNumberText(m_.ch4Pct));
   SetText(frid::kBranchFumes, ExchangeNumberText(m_.fumesPct));
-  SetText(frid::kBranchTemperature, StringPrintf("%.1f", m_.temperature));
+  SetText(frid::kBranchTemperature, ExchangeNumberText(m_.temperature));
   SetText(frid::kBranchHeadloss, ExchangeNumberText(m_.headloss));
 }
 

@@ -33,7 +33,7 @@ inline constexpr unsigned IDS_FIRE_LISTING_TITLE = 39763;
 inline constexpr unsigned IDS_FIRE_OLD_LISTING_KEPT = 39764;
 // A stage removed the run's folder or the model's file: "%1" what is gone, "%2" the stage's
 // program.
-inline constexpr unsigned IDS_FIRE_RUN_FILES_GONE = 39790;
+inline constexpr unsigned IDS_FIRE_RUN_FILES_GONE = 39791;
 
 // The run's fixed texts: the status bar's steps and its messages.
 inline constexpr const char* kFireStatusGathering = "Gathering data for Sorva kernel.";

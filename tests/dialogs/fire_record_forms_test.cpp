@@ -72,8 +72,8 @@ TEST(FireRecordForms, TheResultDialogsShowTheirValues) {
   conditions.Initialise();
   EXPECT_EQ(conditions.State(frid::kBranchTo).text, "9");
   EXPECT_EQ(conditions.State(frid::kBranchHeadloss).text, "0.125");
-  // A converted temperature used to show all its digits ("37.7777777777778").
-  EXPECT_EQ(conditions.State(frid::kBranchTemperature).text, "37.8");
+  // The result dialogs show a temperature as the number exchange gives it.
+  EXPECT_EQ(conditions.State(frid::kBranchTemperature).text, "37.7777777777778");
   EXPECT_TRUE(conditions.OnOK());
   HeatContamDialogData heat;
   heat.refQ = 42;
@@ -86,7 +86,7 @@ TEST(FireRecordForms, TheResultDialogsShowTheirValues) {
   CJCritCondForm critical(junction);
   critical.Initialise();
   EXPECT_EQ(critical.State(frid::kJunction).text, "11");
-  EXPECT_EQ(critical.State(frid::kJunctionTemperature).text, "212.0");
+  EXPECT_EQ(critical.State(frid::kJunctionTemperature).text, "212");
 }
 
 }  // namespace
