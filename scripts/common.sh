@@ -21,6 +21,7 @@ GALV_PACKAGES=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth locales
   python3  # the include check of the layers (scripts/check_layers.py)
+  clang-format  # the format check (scripts/format --check)
   libx11-dev  # the window tests read their pictures back from the X server
   python3-ezdxf  # reads back the drawings the DXF writer makes, in the tests
 )
