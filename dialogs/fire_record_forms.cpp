@@ -55,7 +55,7 @@ void CFumeFrontForm::Initialise() {
 
 void CHeatContamForm::Initialise() {
   SetText(frid::kHeatAirway, FormatInt(m_.airway));
-  const double values[] = {m_.fixedFlux,     m_.fixedPctConc,  m_.fixedHeat, m_.o2RichPctO2,
+  const double values[] = {m_.fixedFlux,     m_.fixedPctConc, m_.fixedHeat, m_.o2RichPctO2,
                            m_.fuelRichFumes, m_.fuelRichHeat, m_.leadingT,  m_.refQ};
   unsigned control = frid::kHeatFirst;
   for (double value : values) SetText(control++, ExchangeNumberText(value));

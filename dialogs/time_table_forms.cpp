@@ -137,9 +137,7 @@ void CSRTimeTableForm::OnDelete() {
 
 // ---- one event ------------------------------------------------------------------------------------
 
-int CSREditTimeTableForm::Units() const {
-  return m_.document ? m_.document->GetUnits() : 0;
-}
+int CSREditTimeTableForm::Units() const { return m_.document ? m_.document->GetUnits() : 0; }
 
 void CSREditTimeTableForm::Initialise() {
   CDialogForm::Initialise();
@@ -217,7 +215,7 @@ void CSREditTimeTableForm::ShowLayout(int kind) {
       break;
     case kEventContamination: {
       SetText(ttid::kTitle, "Contamination ");
-      const char* labels[] = {"Flow Rate", "Fume Conc", "Heat",  "O2 Conc",
+      const char* labels[] = {"Flow Rate", "Fume Conc", "Heat", "O2 Conc",
                               "Contam",    "Heat Prod", "Ref Q"};
       for (unsigned i = 0; i < 7; ++i) {
         SetText(ttid::kLabel1 + i, labels[i]);

@@ -70,8 +70,7 @@ std::vector<std::string> SorvaStatusLines(CGalvwinDoc& doc) {
   }
   int maxTimeIndex = 0;
   doc.GetMiscInt("Max Time Index", maxTimeIndex, false);
-  lines.push_back(
-      FormatString1(LoadResString(IDS_SORVA_STATUS_RESULTS), FormatInt(maxTimeIndex)));
+  lines.push_back(FormatString1(LoadResString(IDS_SORVA_STATUS_RESULTS), FormatInt(maxTimeIndex)));
   return lines;
 }
 

@@ -105,10 +105,10 @@ void CGalvwinDoc::DeleteSorvaResults() {
   // [SorvaRecircPathData], [SorvaAirwayCritCondData], [SorvaJunctionCritCondData],
   // [SorvaFumeFrontData], [SorvaCommonData], [SorvaPhaseData].
   CSorvaResultSet* const sets[] = {
-      GetSorvaAttDataSet(), GetSorvaRefDataSet(),  GetSorvaNcrDataSet(),    GetSorvaBscDataSet(),
-      GetSorvaFanDataSet(), GetSorvaRadDataSet(),  GetSorvaCtpDataSet(),    GetSorvaHcpDataSet(),
-      GetSorvaTncDataSet(), GetSorvaHsdDataSet(),  GetSorvaAjpDataSet(),    GetSorvaRcpDataSet(),
-      GetSorvaAccDataSet(), GetSorvaJccDataSet(),  GetSorvaFfdDataSet(),    GetSorvaCommonDataSet(),
+      GetSorvaAttDataSet(),  GetSorvaRefDataSet(), GetSorvaNcrDataSet(), GetSorvaBscDataSet(),
+      GetSorvaFanDataSet(),  GetSorvaRadDataSet(), GetSorvaCtpDataSet(), GetSorvaHcpDataSet(),
+      GetSorvaTncDataSet(),  GetSorvaHsdDataSet(), GetSorvaAjpDataSet(), GetSorvaRcpDataSet(),
+      GetSorvaAccDataSet(),  GetSorvaJccDataSet(), GetSorvaFfdDataSet(), GetSorvaCommonDataSet(),
       GetSorvaPhaseDataSet()};
   for (CSorvaResultSet* set : sets)
     if (set != nullptr) set->DeleteAll();

@@ -70,8 +70,8 @@ int CGalvwinDoc::SplitBranchAtPoint(int branch, int x, int y) {
   // 1. The whole length, without which no share can be given: refused before anything changes.
   double whole = 0.0;
   if (JunctionDistance(from, to, whole) != 1 || !(whole > 0.0)) {
-    Host().MessageBox(FormatString1(LoadResString(IDS_SPLIT_NO_DISTANCE), FormatInt(branch)),
-                      MB_OK, IDS_SPLIT_NO_DISTANCE);
+    Host().MessageBox(FormatString1(LoadResString(IDS_SPLIT_NO_DISTANCE), FormatInt(branch)), MB_OK,
+                      IDS_SPLIT_NO_DISTANCE);
     return -1;
   }
   SplitSource source;

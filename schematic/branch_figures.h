@@ -19,14 +19,14 @@ namespace galv {
 
 // What pass 2 of the paint knows of a branch when it draws the branch's figures.
 struct BranchDrawingRecord {
-  int h = 1;             // letter height, logical units
+  int h = 1;  // letter height, logical units
   int branchId = 0;
-  double angle = 0.0;    // of the line, radians, -pi/2 to pi/2
-  int escapement = 1;    // of its texts, tenths of a degree
-  LPoint anchor;         // where the figure goes
-  int direction = 1;     // 1 to 4: DirectionClass
+  double angle = 0.0;  // of the line, radians, -pi/2 to pi/2
+  int escapement = 1;  // of its texts, tenths of a degree
+  LPoint anchor;       // where the figure goes
+  int direction = 1;   // 1 to 4: DirectionClass
   bool backflow = false;
-  LPoint from, to;       // the drawn end points, From end first
+  LPoint from, to;  // the drawn end points, From end first
 };
 
 // The angle and text escapement of a line from (x1, y1) to (x2, y2): a level line has angle 0
@@ -83,8 +83,7 @@ class BranchFigures {
                       bool fanOff);
   // The fixed-quantity mark: the small fan figure for a booster, else the regulator symbol,
   // with the text, in a thin pen of the foreground colour.
-  void DrawFixedQuantityMark(const BranchDrawingRecord& r, const std::string& text,
-                             bool booster);
+  void DrawFixedQuantityMark(const BranchDrawingRecord& r, const std::string& text, bool booster);
   // A red bow tie across the branch where the fume front is: a share of the way from the end
   // `first` to the end `second`.
   void DrawFumeFrontMarker(const LPoint& first, const LPoint& second, double share, int h);
@@ -93,8 +92,8 @@ class BranchFigures {
 
  private:
   // The text in the view's font at the letters' height with the record's escapement.
-  void Text(const BranchDrawingRecord& r, const LPoint& at, const std::string& text,
-            unsigned align, Colorref colour);
+  void Text(const BranchDrawingRecord& r, const LPoint& at, const std::string& text, unsigned align,
+            Colorref colour);
 
   WorldPainter& p_;
   const FigureStyle& style_;

@@ -18,7 +18,8 @@ enum class FireModeLimit { None, OnlyMode1, NotMode1 };
 
 // Whether a command so limited may be chosen in that fire-result mode.
 constexpr bool AllowedInFireMode(FireModeLimit limit, int fireResultMode) {
-  return limit == FireModeLimit::None || (limit == FireModeLimit::OnlyMode1) == (fireResultMode == 1);
+  return limit == FireModeLimit::None ||
+         (limit == FireModeLimit::OnlyMode1) == (fireResultMode == 1);
 }
 
 // A command that shows one parameter on the branches.

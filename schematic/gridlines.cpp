@@ -7,7 +7,8 @@
 namespace galv {
 
 std::int64_t FirstGridValue(std::int64_t origin, std::int64_t spacing, double from) {
-  const double steps = std::ceil((from - static_cast<double>(origin)) / static_cast<double>(spacing));
+  const double steps =
+      std::ceil((from - static_cast<double>(origin)) / static_cast<double>(spacing));
   return origin + static_cast<std::int64_t>(steps) * spacing;
 }
 

@@ -20,7 +20,7 @@ namespace galv {
 
 struct JunctionMarkStyle {
   int h = 1;
-  int letterPixels = 13;  // h on the device
+  int letterPixels = 13;    // h on the device
   bool colourMode = false;  // the paint colours by ranges or codes
   bool showNodes = true, showNumbers = true, showRelPress = true;
   int junctionValueKind = 0;  // the fire value shown: 0 none, 1 temperature, 2 fumes, 3 methane

@@ -63,9 +63,7 @@ class RecordingCanvas : public ISchematicCanvas {
     Record(Kind::Line, {from, to});
     lines.push_back({from, to, pen_.value_or(Pen{})});
   }
-  void Polyline(const std::vector<DevicePoint>& points) override {
-    Record(Kind::Polyline, points);
-  }
+  void Polyline(const std::vector<DevicePoint>& points) override { Record(Kind::Polyline, points); }
   void Polygon(const std::vector<DevicePoint>& points) override { Record(Kind::Polygon, points); }
   void Rectangle(const DeviceRect& r) override {
     Record(Kind::Rectangle, {{r.left, r.top}, {r.right, r.bottom}});

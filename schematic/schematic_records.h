@@ -49,10 +49,10 @@ struct BranchFireValues {
   double averageTemperature = 0.0;
   double endTemperature = 0.0;
   double deltaQ = 0.0;
-  bool backflow = false;       // [Airway Backflow]: the air runs from To to From
-  bool recirculation = false;  // [Airway Recirculation]
-  bool fumeFront = false;      // [Is Fume Front]
-  int fumeFrontFrom = -1;      // [FFD FromID]: the junction the front's position counts from
+  bool backflow = false;           // [Airway Backflow]: the air runs from To to From
+  bool recirculation = false;      // [Airway Recirculation]
+  bool fumeFront = false;          // [Is Fume Front]
+  int fumeFrontFrom = -1;          // [FFD FromID]: the junction the front's position counts from
   double fumeFrontPosition = 0.0;  // [FFD Position], as stored (feet)
   bool heatSource = false;         // [Is Heat Source]
 };

@@ -47,8 +47,7 @@ bool CSchematicView::OnDualParameterCommand(unsigned id) {
   return true;
 }
 
-bool CSchematicView::OnUpdateDualParameterCommand(unsigned id,
-                                                  SchematicCommandState& state) const {
+bool CSchematicView::OnUpdateDualParameterCommand(unsigned id, SchematicCommandState& state) const {
   if (!IsDualParameterCommand(id)) return false;
   state.checked = settings_.currentParam == ParamDual;
   return true;

@@ -62,5 +62,4 @@ int CSchematicView::HitTestLabel(const DevicePoint& point, ITextMeasure& measure
   return HitTestLabelText(labels_, context, transform, measure, world.x, world.y);
 }
 
-
 }  // namespace galv

@@ -28,8 +28,13 @@ PageMetrics Metrics(WorldPainter& painter, const PaintState& state) {
   painter.SetFontPixels(state.figures.font, state.letterPixels, 0);
   const std::string sample = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
   const double cw = painter.TextExtent(sample).x / static_cast<double>(sample.size());
-  return {t.Left(), t.Bottom(), t.Right() - t.Left(), t.Top() - t.Bottom(), state.h,
-          state.h + state.h / 5, cw};
+  return {t.Left(),
+          t.Bottom(),
+          t.Right() - t.Left(),
+          t.Top() - t.Bottom(),
+          state.h,
+          state.h + state.h / 5,
+          cw};
 }
 
 BlockPlace PlaceOf(int position, const PageMetrics& m) {
@@ -83,8 +88,8 @@ void DrawLegend(WorldPainter& painter, const PaintState& state) {
     }
     canvas.SetPen(state.colours[row.colourIndex], 0);
     painter.Line(from, swatch, to, swatch);
-    const unsigned align = position == 3 || position == 6 ? AlignRight | AlignTop
-                                                          : AlignLeft | AlignTop;
+    const unsigned align =
+        position == 3 || position == 6 ? AlignRight | AlignTop : AlignLeft | AlignTop;
     painter.Text(text, top, row.text, align);
   }
 }

@@ -88,15 +88,14 @@ void WorldPainter::Polygon(const std::vector<LPoint>& points) {
 void WorldPainter::Rectangle(double x1, double y1, double x2, double y2) {
   if (!IsVisible(x1, y1) && !IsVisible(x2, y2)) return;
   const DevicePoint a = ToDevice(x1, y1), b = ToDevice(x2, y2);
-  canvas_.Rectangle({std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x),
-                     std::max(a.y, b.y)});
+  canvas_.Rectangle(
+      {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)});
 }
 
 void WorldPainter::Ellipse(double x1, double y1, double x2, double y2) {
   if (!IsVisible(x1, y1) && !IsVisible(x2, y2)) return;
   const DevicePoint a = ToDevice(x1, y1), b = ToDevice(x2, y2);
-  canvas_.Ellipse({std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x),
-                   std::max(a.y, b.y)});
+  canvas_.Ellipse({std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)});
 }
 
 void WorldPainter::Text(double x, double y, const std::string& text, unsigned align) {

@@ -166,14 +166,16 @@ void SchematicEditInput::ShowContextMenu(const ContextMenuRequest& request) {
   window_.PopupMenu(menu.get(), request.point.x, request.point.y);
 }
 
-void SchematicEditInput::MovePointer(const DevicePoint& point) { window_.WarpPointer(point.x, point.y); }
+void SchematicEditInput::MovePointer(const DevicePoint& point) {
+  window_.WarpPointer(point.x, point.y);
+}
 
 ITextMeasure& SchematicEditInput::TextMeasure() {
   if (!measure_) {
     measureBitmap_.Create(8, 8);
     measureDc_ = std::make_unique<wxMemoryDC>(measureBitmap_);
-    measure_ = std::make_unique<WxSchematicCanvas>(*measureDc_, DeviceRect{0, 0, 8, 8},
-                                                   ScreenDevice());
+    measure_ =
+        std::make_unique<WxSchematicCanvas>(*measureDc_, DeviceRect{0, 0, 8, 8}, ScreenDevice());
   }
   return *measure_;
 }

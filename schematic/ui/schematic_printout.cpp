@@ -18,8 +18,7 @@ void SchematicPrintout::OnBeginPrinting() {
   view_.LoadPageSetup();
 }
 
-void SchematicPrintout::GetPageInfo(int* minPage, int* maxPage, int* selPageFrom,
-                                    int* selPageTo) {
+void SchematicPrintout::GetPageInfo(int* minPage, int* maxPage, int* selPageFrom, int* selPageTo) {
   *minPage = *maxPage = *selPageFrom = *selPageTo = 1;
 }
 
@@ -36,8 +35,7 @@ bool SchematicPrintout::OnPrintPage(int page) {
   if (ppiX <= 0) ppiX = 72;
   if (ppiY <= 0) ppiY = ppiX;
   const double scaleX = pageWidth > 0 ? static_cast<double>(pixels.GetWidth()) / pageWidth : 1.0;
-  const double scaleY =
-      pageHeight > 0 ? static_cast<double>(pixels.GetHeight()) / pageHeight : 1.0;
+  const double scaleY = pageHeight > 0 ? static_cast<double>(pixels.GetHeight()) / pageHeight : 1.0;
   DrawSchematicPage(view_, *dc, pixels, std::max(1, static_cast<int>(ppiX * scaleX + 0.5)),
                     std::max(1, static_cast<int>(ppiY * scaleY + 0.5)), everything_, IsPreview(),
                     colour_);

@@ -52,9 +52,8 @@ TEST_F(TimeTableFormTest, AddThenCancelLeavesNoEventAndOKAddsOne) {
   EXPECT_FALSE(form.State(ttid::kEdit).enabled);
   EXPECT_FALSE(form.State(ttid::kDelete).enabled);
   // Guards Add then Cancel: it used to leave a type-0 event at time 0 in the table.
-  host_.ExpectDialog<SREventDialogData>(IDD_SR_EDIT_TIME_TABLE, [](SREventDialogData&) {
-    return static_cast<int>(IDCANCEL);
-  });
+  host_.ExpectDialog<SREventDialogData>(
+      IDD_SR_EDIT_TIME_TABLE, [](SREventDialogData&) { return static_cast<int>(IDCANCEL); });
   form.UserClick(ttid::kAdd);
   EXPECT_EQ(EventCount(), 0);
   EXPECT_TRUE(form.State(ttid::kList).items.empty());
@@ -126,9 +125,8 @@ TEST_F(TimeTableFormTest, DeleteAsksFirstAndEditStoresTheEvent) {
   values.branchID = 999;
   events.UpdateRecord(second, values);
   form.UserSelect(ttid::kList, 0);
-  host_.ExpectDialog<SREventDialogData>(IDD_SR_EDIT_TIME_TABLE, [](SREventDialogData&) {
-    return static_cast<int>(IDCANCEL);
-  });
+  host_.ExpectDialog<SREventDialogData>(
+      IDD_SR_EDIT_TIME_TABLE, [](SREventDialogData&) { return static_cast<int>(IDCANCEL); });
   form.UserClick(ttid::kEdit);
   EXPECT_EQ(bells, 1);
 }

@@ -21,8 +21,7 @@ class FireParametersDocTest : public DocumentTest {
     doc_.SetModifiedFlag(false);
   }
   std::string Value(const std::string& column) {
-    return QueryText(*doc_.GetDatabase(),
-                     "SELECT [" + column + "] FROM [Sorva CC Parameters]");
+    return QueryText(*doc_.GetDatabase(), "SELECT [" + column + "] FROM [Sorva CC Parameters]");
   }
   CGalvwinDoc doc_;
 };
@@ -56,9 +55,8 @@ TEST_F(FireParametersDocTest, CancelAndUnchangedValuesStoreNothing) {
                                                });
   EXPECT_FALSE(OnSorvaControlCards(doc_));
   EXPECT_EQ(Value("Time Span"), before);
-  host_.ExpectDialog<SRAvgValuesDialogData>(IDD_SR_AVG_VALUES, [](SRAvgValuesDialogData&) {
-    return static_cast<int>(IDOK);
-  });
+  host_.ExpectDialog<SRAvgValuesDialogData>(
+      IDD_SR_AVG_VALUES, [](SRAvgValuesDialogData&) { return static_cast<int>(IDOK); });
   EXPECT_FALSE(OnSorvaAvgValues(doc_));
   EXPECT_FALSE(doc_.IsModified());
 }

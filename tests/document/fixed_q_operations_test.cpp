@@ -13,7 +13,6 @@
 namespace galv::test {
 namespace {
 
-
 class FixedQOperationsTest : public FanDocumentTest {
  protected:
   // The user's entries in the fixed-quantity dialog, then OK.

@@ -12,7 +12,6 @@
 namespace galv::test {
 namespace {
 
-
 class FixedQUndoTest : public FanDocumentTest {
  protected:
   CFixedQDataSet& FixedQs() { return *doc_.GetFixedQDataSet(); }

@@ -10,7 +10,6 @@
 namespace galv::test {
 namespace {
 
-
 class UndoKeyRemapTest : public FanDocumentTest {
  protected:
   void UndoTimes(int n) {

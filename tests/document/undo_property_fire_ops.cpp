@@ -14,8 +14,7 @@ namespace galv::test {
 
 namespace {
 
-const char* const kFireSources =
-    "SELECT RecordID FROM [Sorvanta Contaminants] ORDER BY RecordID";
+const char* const kFireSources = "SELECT RecordID FROM [Sorvanta Contaminants] ORDER BY RecordID";
 
 // The dialog's values, each with many digits so that an undo that rounds shows.
 void RandomSourceValues(PropertyRun& run, SRContaminantsDialogData& d) {
@@ -33,7 +32,8 @@ void RandomSourceValues(PropertyRun& run, SRContaminantsDialogData& d) {
 // The ends of a branch of the model, as the user types them.
 bool BranchEnds(PropertyRun& run, std::int32_t branch, std::int32_t& from, std::int32_t& to) {
   const std::string where = " FROM BranchData WHERE BranchID = " + FormatInt(branch);
-  const std::vector<std::string> froms = QueryColumn(*run.doc.GetDatabase(), "SELECT [From]" + where);
+  const std::vector<std::string> froms =
+      QueryColumn(*run.doc.GetDatabase(), "SELECT [From]" + where);
   const std::vector<std::string> tos = QueryColumn(*run.doc.GetDatabase(), "SELECT [To]" + where);
   if (froms.size() != 1 || tos.size() != 1) return false;
   from = Atol(froms[0]);

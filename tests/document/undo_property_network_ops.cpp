@@ -228,8 +228,8 @@ bool SplitBranchSharingItsData(PropertyRun& run) {
   run.doc.GetBranchFromTo(branch, &from, &to);
   if (run.doc.JunctionDistance(from, to, whole) != 1 || !(whole > 0.0)) return false;
   const int x = run.Pick(-100, 600), y = run.Pick(-100, 600);
-  run.Note("split branch " + FormatInt(branch) + " (" + Ends(run, branch) + ") sharing its data at " +
-           FormatInt(x) + "," + FormatInt(y));
+  run.Note("split branch " + FormatInt(branch) + " (" + Ends(run, branch) +
+           ") sharing its data at " + FormatInt(x) + "," + FormatInt(y));
   return run.doc.SplitBranchAtPoint(branch, x, y) > 0;
 }
 

@@ -52,8 +52,9 @@ class ListingParseTest : public FireTablesTest {
              &statements_, &references_, &fans_, &sources_, &heatSources_, &junctionAir_,
              &recirculation_, &junctionCritical_, &fumeFronts_, &phases_})
       set->Open();
-    tables_ = {&statements_,   &references_,       &fans_,       &sources_, &heatSources_,
-               &junctionAir_, &recirculation_,    &junctionCritical_, &fumeFronts_, &phases_};
+    tables_ = {&statements_,  &references_,  &fans_,          &sources_,
+               &heatSources_, &junctionAir_, &recirculation_, &junctionCritical_,
+               &fumeFronts_,  &phases_};
     run_.airways = {{1, 2}, {2, 3}, {3, 9}};
     run_.atmosphereJunction = 9;
     run_.timeIncrement = 30;

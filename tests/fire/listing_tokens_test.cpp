@@ -18,14 +18,14 @@ TEST(ListingTokensTest, WordsAreSeparatedByBlanksOnly) {
     int end;
   };
   const Case cases[] = {
-      {"   12 34", 0, "12", 5},       // blanks before the word are passed over
-      {"   12 34", 5, "34", 8},       // the last word ends at the line's end
-      {"abc", 0, "abc", 3},           //
-      {"     ", 0, "", 5},            // only blanks: an empty word
-      {"", 0, "", 0},                 //
-      {"a\tb c", 0, "a\tb", 3},       // a tab is part of the word
-      {"x\x1A y", 0, "x\x1A", 2},     // so is Ctrl-Z
-      {"12", 7, "", 7},               // a position past the end reads nothing
+      {"   12 34", 0, "12", 5},    // blanks before the word are passed over
+      {"   12 34", 5, "34", 8},    // the last word ends at the line's end
+      {"abc", 0, "abc", 3},        //
+      {"     ", 0, "", 5},         // only blanks: an empty word
+      {"", 0, "", 0},              //
+      {"a\tb c", 0, "a\tb", 3},    // a tab is part of the word
+      {"x\x1A y", 0, "x\x1A", 2},  // so is Ctrl-Z
+      {"12", 7, "", 7},            // a position past the end reads nothing
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
@@ -46,11 +46,11 @@ TEST(ListingTokensTest, AWidthCutsTheWordAfterTheCharacterAtTheLimit) {
     int end;
   };
   const Case cases[] = {
-      {"    1     2", 0, 5, "1", 5},         // right-aligned in its width
-      {"12345678", 0, 5, "123456", 6},       // cut after position start + width
-      {"12345678", 6, 5, "78", 8},           // the next column reads the rest of the word
-      {"   123456", 0, 5, "123", 6},         // leading blanks use the width up,
-      {"       12345", 0, 5, "", 7},         // and are passed over past the limit: no word
+      {"    1     2", 0, 5, "1", 5},    // right-aligned in its width
+      {"12345678", 0, 5, "123456", 6},  // cut after position start + width
+      {"12345678", 6, 5, "78", 8},      // the next column reads the rest of the word
+      {"   123456", 0, 5, "123", 6},    // leading blanks use the width up,
+      {"       12345", 0, 5, "", 7},    // and are passed over past the limit: no word
       {"  12345", 0, 5, "1234", 6},
   };
   for (const Case& c : cases) {

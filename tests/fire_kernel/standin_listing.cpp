@@ -444,7 +444,7 @@ bool ParseMode(const std::string& word, Mode& mode) {
   static const std::pair<const char*, Mode> kModes[] = {
       {"full", Mode::kFull},   {"error", Mode::kError},         {"ctrlz", Mode::kCtrlZ},
       {"hang", Mode::kHang},   {"nolisting", Mode::kNoListing}, {"crash", Mode::kCrash},
-      {"quasi", Mode::kQuasi}, {"noatm", Mode::kNoAtmosphere}, {"cut", Mode::kCut}};
+      {"quasi", Mode::kQuasi}, {"noatm", Mode::kNoAtmosphere},  {"cut", Mode::kCut}};
   for (const auto& [name, value] : kModes)
     if (word == name) {
       mode = value;

@@ -61,14 +61,10 @@ TEST_F(BranchFiguresTest, AnglesEscapementsAndClassesPerOctant) {
     int symbol;     // GetSymbolDirection
   };
   const Case cases[] = {
-      {"east", {600, 500}, 0, 1, 1, 5},
-      {"north-east", {600, 600}, 45, 3150, 1, 4},
-      {"north", {500, 600}, 90, 2701, 1, 3},
-      {"north-west", {400, 600}, -45, 450, 2, 2},
-      {"west", {400, 500}, 0, 1, 2, 1},
-      {"south-west", {400, 400}, 45, 3150, 3, 8},
-      {"south", {500, 400}, -90, 899, 4, 7},
-      {"south-east", {600, 400}, -45, 450, 4, 6},
+      {"east", {600, 500}, 0, 1, 1, 5},      {"north-east", {600, 600}, 45, 3150, 1, 4},
+      {"north", {500, 600}, 90, 2701, 1, 3}, {"north-west", {400, 600}, -45, 450, 2, 2},
+      {"west", {400, 500}, 0, 1, 2, 1},      {"south-west", {400, 400}, 45, 3150, 3, 8},
+      {"south", {500, 400}, -90, 899, 4, 7}, {"south-east", {600, 400}, -45, 450, 4, 6},
   };
   for (const Case& c : cases) {
     double angle = 0.0;
@@ -79,16 +75,15 @@ TEST_F(BranchFiguresTest, AnglesEscapementsAndClassesPerOctant) {
     EXPECT_EQ(DirectionClass({500, 500}, c.to), c.direction) << c.name;
     EXPECT_EQ(GetSymbolDirection(500, 500, c.to.x, c.to.y, false), c.symbol) << c.name;
     // Under backflow the air runs the other way: the opposite compass class.
-    EXPECT_EQ(GetSymbolDirection(500, 500, c.to.x, c.to.y, true), (c.symbol + 3) % 8 + 1)
-        << c.name;
+    EXPECT_EQ(GetSymbolDirection(500, 500, c.to.x, c.to.y, true), (c.symbol + 3) % 8 + 1) << c.name;
     // The text runs along the line at its angle, never upside down.
     const BranchDrawingRecord r = Record({500, 500}, c.to, {550, 550});
     canvas_.Reset();
     figures_.DrawTextAt(r, "1.5", AlignLeft | AlignTop);
     const auto texts = canvas_.OfKind(Kind::Text);
     ASSERT_EQ(texts.size(), 1u) << c.name;
-    const int angleTenths = texts[0].font.angle > 1800 ? texts[0].font.angle - 3600
-                                                       : texts[0].font.angle;
+    const int angleTenths =
+        texts[0].font.angle > 1800 ? texts[0].font.angle - 3600 : texts[0].font.angle;
     EXPECT_NEAR(angleTenths, c.degrees * 10, 1.0) << c.name;
     EXPECT_EQ(texts[0].points[0], PaintFixture::Dev(550, 550)) << c.name;
     EXPECT_EQ(texts[0].font.pixelHeight, 20) << c.name;
@@ -144,8 +139,7 @@ TEST_F(BranchFiguresTest, ADoorFacesUpstreamAndItsTwinLiesTowardsLowerX) {
   figures_.DrawDoorSymbol(Record({600, 500}, {400, 500}, {500, 500}), true);
   const auto lines = Lines();
   ASSERT_EQ(lines.size(), 12u);
-  const LPoint outline[] = {{500, 510}, {505, 510}, {510, 505}, {510, 495}, {505, 490},
-                            {500, 490}};
+  const LPoint outline[] = {{500, 510}, {505, 510}, {510, 505}, {510, 495}, {505, 490}, {500, 490}};
   for (int i = 0; i < 6; ++i) {
     EXPECT_EQ(lines[i].first, outline[i]) << i;
     EXPECT_EQ(lines[i].second, outline[(i + 1) % 6]) << i;
@@ -257,9 +251,9 @@ TEST_F(BranchFiguresTest, AFanIsOutlinedWhenOffAndFilledWhenRunning) {
   // The square about the anchor (c = 20 / 2.3 turned by 45 degrees), the trapezoid beyond it
   // towards the To end (+x).
   const double c = 20 / 2.3, e = c * std::cos(M_PI / 4);
-  EXPECT_EQ(PaintFixture::World(shapes[0].points[0]),
-            (LPoint{static_cast<std::int64_t>(500 + e + 0.5),
-                    static_cast<std::int64_t>(500 - e + 0.5)}));
+  EXPECT_EQ(
+      PaintFixture::World(shapes[0].points[0]),
+      (LPoint{static_cast<std::int64_t>(500 + e + 0.5), static_cast<std::int64_t>(500 - e + 0.5)}));
   EXPECT_GT(PaintFixture::World(shapes[1].points[1]).x, 500 + 2 * e - 1);
   const auto texts = canvas_.OfKind(Kind::Text);
   ASSERT_EQ(texts.size(), 1u);

@@ -27,10 +27,10 @@ TEST(BranchValuesTest, EachParameterFormatsItsValueOrShowsNone) {
        [](BranchRecord& r) { r.data.m_dVelocity = -3.5, r.data.m_dArea = 4.0; }, 1, true, "3.5"},
       {"velocity without an area", ParamVelocity,
        [](BranchRecord& r) { r.data.m_dVelocity = 3.5, r.data.m_dArea = 0.0; }, 1, false, ""},
-      {"pressure drop", ParamPressureDrop,
-       [](BranchRecord& r) { r.data.m_dPressureDrop = -250.0; }, 1, true, "250.0"},
-      {"air power loss", ParamAirPowerLoss,
-       [](BranchRecord& r) { r.data.m_dAirPowerLoss = -1.25; }, 3, true, "1.250"},
+      {"pressure drop", ParamPressureDrop, [](BranchRecord& r) { r.data.m_dPressureDrop = -250.0; },
+       1, true, "250.0"},
+      {"air power loss", ParamAirPowerLoss, [](BranchRecord& r) { r.data.m_dAirPowerLoss = -1.25; },
+       3, true, "1.250"},
       {"operating cost", ParamOperatingCost,
        [](BranchRecord& r) { r.data.m_dOperatingCost = -1500; }, 0, true, "1500"},
       {"resistance with its sign", ParamResistance,
@@ -111,8 +111,8 @@ TEST(BranchValuesTest, AValueTakesTheColourOfTheFirstRangeItDoesNotExceed) {
     std::uint8_t colour;
   };
   // The value as displayed and without its sign: -15.0 counts as 15.
-  for (const Case& c : {Case{0.0, 3}, Case{10.0, 3}, Case{10.01, 4}, Case{15.0, 4},
-                        Case{60.0, 8}, Case{61.0, 0}})
+  for (const Case& c :
+       {Case{0.0, 3}, Case{10.0, 3}, Case{10.01, 4}, Case{15.0, 4}, Case{60.0, 8}, Case{61.0, 0}})
     EXPECT_EQ(ranges.Classify(c.value), c.colour) << c.value;
   // A parameter without ranges: every value above 0 lies above every maximum.
   EXPECT_EQ(ColorRanges{}.Classify(5.0), 0);

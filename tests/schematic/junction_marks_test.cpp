@@ -119,8 +119,8 @@ TEST_F(JunctionMarksTest, TheValueIsThePressureOrTheFireValueChosen) {
     style_.showRelPress = c.relPress;
     style_.junctionValueKind = c.kind;
     JunctionRecord junction = At(7, 500, 500);
-    junction.data.m_dRelativePressure = junction.data.m_dTemperature =
-        junction.data.m_dMethane = junction.fireFumes = c.value;
+    junction.data.m_dRelativePressure = junction.data.m_dTemperature = junction.data.m_dMethane =
+        junction.fireFumes = c.value;
     EXPECT_EQ(JunctionValueText(junction, style_), c.text) << c.name;
   }
 }

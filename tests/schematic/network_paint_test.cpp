@@ -207,8 +207,7 @@ TEST_F(NetworkPaintCaseTest, EachParameterShowsItsTextArrowMarkAndSymbol) {
     // The arrow's tip 40 % along from the left end; the regulator glyph of the mark a fifth
     // along; the door at four fifths.
     EXPECT_EQ(LinesFrom(f.canvas, PaintFixture::Dev(300, 500)) == 2, c.arrow) << c.name;
-    EXPECT_EQ(LinesFrom(f.canvas, PaintFixture::Dev(200, 490)) == 1, c.fixedQuantityMark)
-        << c.name;
+    EXPECT_EQ(LinesFrom(f.canvas, PaintFixture::Dev(200, 490)) == 1, c.fixedQuantityMark) << c.name;
     EXPECT_EQ(LinesFrom(f.canvas, PaintFixture::Dev(500, 510)) == 1, c.symbol) << c.name;
   }
   // Without the fixed quantity the symbol shows, but not with symbols off.

@@ -31,8 +31,8 @@ class PaintFixture {
     NetworkIndex fresh;
     LayOutNetwork(branches, junctions, {settings, groups, activeGroup, axisView, nullptr}, fresh);
     index = std::move(fresh);
-    state = std::make_unique<PaintState>(settings, branches, junctions, index, fans, labels,
-                                         groups);
+    state =
+        std::make_unique<PaintState>(settings, branches, junctions, index, fans, labels, groups);
     state->activeGroup = activeGroup;
     state->axisView = axisView;
     state->h = 20;

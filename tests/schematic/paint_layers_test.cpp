@@ -17,7 +17,7 @@ TEST(PaintLayersTest, TheFirstGridValueIsAtOrBeyondTheWindowsEdge) {
     double from;
     std::int64_t first;
   };
-  const Case cases[] = {{5, 10, 37, 45},     {5, 10, 35, 35},        {5, 10, -37, -35},
+  const Case cases[] = {{5, 10, 37, 45},      {5, 10, 35, 35},         {5, 10, -37, -35},
                         {0, 1000, 0.5, 1000}, {100, 7, -1e6, -999997}, {0, 1, 1e9, 1000000000}};
   for (const Case& c : cases)
     EXPECT_EQ(FirstGridValue(c.origin, c.spacing, c.from), c.first) << c.from;
@@ -93,8 +93,8 @@ TEST_F(GridlinesTest, LinesCloserThanAPixelAreThinnedToOneAPixel) {
 class LabelLayerTest : public ::testing::Test {
  protected:
   // A label with its id, text, view, group and point.
-  void Label(std::int32_t id, const std::string& text, int view, std::int32_t group, int x,
-             int y, int orientation = 0) {
+  void Label(std::int32_t id, const std::string& text, int view, std::int32_t group, int x, int y,
+             int orientation = 0) {
     SchematicLabel entry;
     entry.id = id;
     entry.label.text = text;
@@ -131,8 +131,8 @@ TEST_F(LabelLayerTest, OnlyTheLabelsOfTheViewAndItsGroupsShow) {
   Label(5, "active group", AxisPlan, 5, 100, 400);
   Label(6, "not placed", AxisPlan, 0, 100, 1000000001);
   f.settings.groupMode = GroupModeAll;
-  EXPECT_EQ(Drawn(), (std::vector<std::string>{"plan", "group off", "group missing",
-                                               "active group"}));
+  EXPECT_EQ(Drawn(),
+            (std::vector<std::string>{"plan", "group off", "group missing", "active group"}));
   // Mode 1 hides a group switched off, not one missing from the groups.
   f.settings.groupMode = GroupModeStatus;
   EXPECT_EQ(Drawn(), (std::vector<std::string>{"plan", "group missing", "active group"}));

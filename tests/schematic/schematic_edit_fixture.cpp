@@ -36,13 +36,14 @@ std::string SchematicEditTest::Query(const std::string& sql) {
 std::string SchematicEditTest::Place(int junction) {
   const std::string text = Query(
       "SELECT [X Coord] || '/' || [Y Coord] || '/' || [Z Coord] FROM JunctionData WHERE "
-      "[Junction Number] = " + FormatInt(junction));
+      "[Junction Number] = " +
+      FormatInt(junction));
   return text.empty() ? "(none)" : text;
 }
 
 std::string SchematicEditTest::Ends(std::int32_t branch) {
-  const std::string text = Query("SELECT [From] || '-' || [To] FROM BranchData WHERE BranchID = " +
-                                 FormatInt(branch));
+  const std::string text =
+      Query("SELECT [From] || '-' || [To] FROM BranchData WHERE BranchID = " + FormatInt(branch));
   return text.empty() ? "(none)" : text;
 }
 

@@ -184,8 +184,7 @@ const IdleCase kIdleGestures[] = {
      [](SchematicEditTest& t) { t.Click(2000, 1000); }},
     {"AddJunctionOnEmptySpace", ID_MODE_ADD_JUNCTION,
      [](SchematicEditTest& t) { t.Click(1500, 500); }},
-    {"BandOfZeroSize", ID_MODE_SELECT,
-     [](SchematicEditTest& t) { t.Click(1500, 500); }},
+    {"BandOfZeroSize", ID_MODE_SELECT, [](SchematicEditTest& t) { t.Click(1500, 500); }},
     {"JoinAJunctionWithItself", ID_MODE_JOIN,
      [](SchematicEditTest& t) {
        t.Click(1000, 0);

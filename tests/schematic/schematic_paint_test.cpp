@@ -49,8 +49,7 @@ class SchematicPaintTest : public SchematicViewTest {
   }
   void SetResistance(std::int32_t branch, double value) {
     Doc().GetDatabase()->Execute("UPDATE BranchData SET [Calculated Resistance] = " +
-                                 FormatRoundTrip(value) + " WHERE BranchID = " +
-                                 FormatInt(branch));
+                                 FormatRoundTrip(value) + " WHERE BranchID = " + FormatInt(branch));
   }
 
   PaintingMainFrame frame_;
@@ -112,7 +111,8 @@ TEST_F(SchematicPaintTest, ScreenLettersGrowAsTheWindowShowsLessOfTheDrawing) {
   EXPECT_EQ(view.LetterPoints(false), 9);
   EXPECT_EQ(letterPixels(), PointsToPixels(9, 96));
   // A window a quarter of the drawing wide about the east drift's middle (100, 0).
-  const std::int64_t quarter = (view.Geometry().RightBound(false) - view.Geometry().LeftBound()) / 4;
+  const std::int64_t quarter =
+      (view.Geometry().RightBound(false) - view.Geometry().LeftBound()) / 4;
   ASSERT_TRUE(view.ZoomToRect(100 - quarter / 2, -quarter / 2, 100 + quarter / 2, quarter / 2));
   EXPECT_EQ(view.LetterPoints(false), 12);
   EXPECT_EQ(letterPixels(), PointsToPixels(12, 96));

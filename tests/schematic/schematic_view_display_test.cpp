@@ -160,10 +160,16 @@ const std::vector<RuleCase>& RuleCases() {
         {ID_AXIS_LONG, true, 0},
         {ID_TOGGLE_3D_MODE, true, 1},
         {ID_SHOW_JUNCTION_NUMBERS, true, 1}}},
-      {{"results current, 3-D mode left for the long section", Results::Current, true, 0,
+      {{"results current, 3-D mode left for the long section",
+        Results::Current,
+        true,
+        0,
         {ID_TOGGLE_3D_MODE, ID_AXIS_LONG}},
        {{ID_AXIS_LONG, true, 1}, {ID_TOGGLE_3D_MODE, true, 0}}},
-      {{"fire results by time step, branch numbers", Results::Current, true, 1,
+      {{"fire results by time step, branch numbers",
+        Results::Current,
+        true,
+        1,
         {ID_SHOW_BRANCH_NUMBER}},
        {{ID_SHOW_BRANCH_NUMBER, true, 1},
         {ID_SHOW_SYMBOLS, false, 0},
@@ -182,7 +188,10 @@ const std::vector<RuleCase>& RuleCases() {
        {{ID_SHOW_DELTA_Q, true, 1}, {ID_SHOW_SYMBOLS, true, 1}, {ID_SHOW_NO_PARAMETER, true, 0}}},
       {{"fire input, rock temperature", Results::Stale, true, 0, {ID_SHOW_ROCK_TEMP}},
        {{ID_SHOW_ROCK_TEMP, true, 1}, {ID_SHOW_DELTA_Q, false, 0}}},
-      {{"colour ranges without values, then switches off", Results::None, true, 0,
+      {{"colour ranges without values, then switches off",
+        Results::None,
+        true,
+        0,
         {ID_COLOR_MODE2, ID_SHOW_JUNCTION_NUMBERS, ID_SHOW_IR_BRANCHES, ID_DISPLAY_LABELS,
          ID_SHOW_SPLIT_BRANCH_WARNING, ID_VIEW_SCHEMATIC_LEVELBAR}},
        {{ID_COLOR_MODE0, true, 0},
@@ -342,9 +351,9 @@ TEST_F(SchematicDisplayTest, ColourModesColourTheBranchesAndShowOrHideTheirValue
     const char* stored;
     bool ranged, valueShown;
   };
-  for (const Case& c : {Case{ID_COLOR_MODE1, "1", true, true}, Case{ID_COLOR_MODE2, "1", true, false},
-                        Case{ID_COLOR_MODE3, "2", false, true},
-                        Case{ID_COLOR_MODE0, "0", false, true}}) {
+  for (const Case& c :
+       {Case{ID_COLOR_MODE1, "1", true, true}, Case{ID_COLOR_MODE2, "1", true, false},
+        Case{ID_COLOR_MODE3, "2", false, true}, Case{ID_COLOR_MODE0, "0", false, true}}) {
     SCOPED_TRACE(c.id);
     view.OnCommand(c.id);
     EXPECT_EQ(Stored("ColorMode"), c.stored);
@@ -444,8 +453,9 @@ TEST_F(SchematicDisplayTest, TheStatusTextNamesTheParameterItsUnitAndTheTimeStep
   };
   const auto s = [](unsigned id) { return LoadResString(id); };
   const Case cases[] = {
-      {23, 1, 4, s(IDS_STATUS_AVG_TEMPERATURE) + " " + s(IDS_STATUS_UNIT_TEMPERATURE_METRIC) +
-                     " TimeIndex : 4"},
+      {23, 1, 4,
+       s(IDS_STATUS_AVG_TEMPERATURE) + " " + s(IDS_STATUS_UNIT_TEMPERATURE_METRIC) +
+           " TimeIndex : 4"},
       {23, 0, 0, s(IDS_STATUS_AVG_TEMPERATURE) + " " + s(IDS_STATUS_UNIT_TEMPERATURE_IMPERIAL)},
       {0, 1, 0, s(IDS_TITLE_QUANTITY) + " " + s(IDS_TITLE_UNIT_QUANTITY_METRIC)},
       {4, 0, 2, s(IDS_TITLE_OPERATING_COST) + " " + s(IDS_TITLE_UNIT_COST) + " TimeIndex : 2"},
@@ -461,8 +471,7 @@ TEST_F(SchematicDisplayTest, TheStatusTextNamesTheParameterItsUnitAndTheTimeStep
   for (const Case& c : cases) {
     EXPECT_EQ(ParameterStatusText(c.parameter, c.units, c.timeIndex), c.expected)
         << c.parameter << " " << c.units << " " << c.timeIndex;
-    EXPECT_FALSE(c.expected.empty() && c.parameter != 13 && c.parameter != 18 &&
-                 c.parameter != 10);
+    EXPECT_FALSE(c.expected.empty() && c.parameter != 13 && c.parameter != 18 && c.parameter != 10);
   }
   // Every name the table refers to has its text.
   for (int parameter : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 14, 15, 16, 17, 19, 22, 23, 24, 25})
@@ -476,9 +485,8 @@ TEST_F(SchematicDisplayTest, TheStatusTextNamesTheParameterItsUnitAndTheTimeStep
             s(IDS_TITLE_VELOCITY) + " " + s(IDS_TITLE_UNIT_VELOCITY_METRIC));
   view.timeIndex = 7;
   view.ShowParameterStatus();
-  EXPECT_EQ(window_.parameterStatus.back(), s(IDS_TITLE_VELOCITY) + " " +
-                                                s(IDS_TITLE_UNIT_VELOCITY_METRIC) +
-                                                " TimeIndex : 7");
+  EXPECT_EQ(window_.parameterStatus.back(),
+            s(IDS_TITLE_VELOCITY) + " " + s(IDS_TITLE_UNIT_VELOCITY_METRIC) + " TimeIndex : 7");
   // The same parameter again: nothing to say.
   view.OnCommand(ID_SHOW_VELOCITY);
   EXPECT_EQ(window_.parameterStatus.size(), 2u);

@@ -21,12 +21,10 @@ TEST(WorldPainterTest, TheBackgroundForegroundAndFanFillFollowTheirSettings) {
     Colorref background;
     Colorref fanFill;  // on a black foreground: the background's inverse
   };
-  const Case cases[] = {{0, Rgb(255, 255, 255), Rgb(0, 0, 0)},
-                        {1, Rgb(192, 192, 192), Rgb(63, 63, 63)},
-                        {2, Rgb(112, 112, 112), Rgb(143, 143, 143)},
-                        {3, Rgb(80, 80, 80), Rgb(175, 175, 175)},
-                        {4, Rgb(0, 0, 0), Rgb(255, 255, 255)},
-                        {9, Rgb(255, 255, 255), Rgb(0, 0, 0)}};
+  const Case cases[] = {
+      {0, Rgb(255, 255, 255), Rgb(0, 0, 0)},       {1, Rgb(192, 192, 192), Rgb(63, 63, 63)},
+      {2, Rgb(112, 112, 112), Rgb(143, 143, 143)}, {3, Rgb(80, 80, 80), Rgb(175, 175, 175)},
+      {4, Rgb(0, 0, 0), Rgb(255, 255, 255)},       {9, Rgb(255, 255, 255), Rgb(0, 0, 0)}};
   for (const Case& c : cases) {
     EXPECT_EQ(BackgroundColour(c.value), c.background) << c.value;
     EXPECT_EQ(FanFillColour(0, c.value), c.fanFill) << c.value;
@@ -68,8 +66,8 @@ TEST(WorldPainterTest, AnEscapementTurnsTheTextClockwiseWithTheWorldsYRising) {
     int escapement;
     int angle;  // counter-clockwise on the device
   };
-  const Case cases[] = {{1, 3599}, {899, 2701}, {2701, 899}, {3150, 450}, {450, 3150},
-                        {0, 0},    {3600, 0},   {1800, 1800}};
+  const Case cases[] = {{1, 3599},   {899, 2701}, {2701, 899}, {3150, 450},
+                        {450, 3150}, {0, 0},      {3600, 0},   {1800, 1800}};
   for (const Case& c : cases)
     EXPECT_EQ(CanvasAngleOfEscapement(c.escapement), c.angle) << c.escapement;
 }
@@ -96,9 +94,9 @@ TEST(WorldPainterTest, TextsFiguresAndLinesOutsideTheWindowAreLeftOut) {
   painter.Text(99, 150, "left of it", AlignLeft | AlignTop);
   painter.Text(300, 200, "far corner", AlignLeft | AlignTop);
   // A rectangle or ellipse only when its first or opposite corner is in the window.
-  painter.Rectangle(90, 150, 110, 140);   // the opposite corner inside
-  painter.Rectangle(50, 250, 350, 50);    // around the window: neither corner
-  painter.Ellipse(290, 190, 310, 170);    // the first corner inside
+  painter.Rectangle(90, 150, 110, 140);  // the opposite corner inside
+  painter.Rectangle(50, 250, 350, 50);   // around the window: neither corner
+  painter.Ellipse(290, 190, 310, 170);   // the first corner inside
   // Lines cut a few pixels beyond the window; a line wholly outside is left out.
   painter.Line(0, 150, 1000000, 150);
   painter.Line(0, 0, 50, 50);

@@ -36,7 +36,8 @@ std::map<std::string, long> StandinListingCounts(const std::filesystem::path& ru
   std::string line;
   while (std::getline(in, line)) {
     const std::size_t blank = line.rfind(' ');
-    if (blank != std::string::npos) counts[line.substr(0, blank)] = std::stol(line.substr(blank + 1));
+    if (blank != std::string::npos)
+      counts[line.substr(0, blank)] = std::stol(line.substr(blank + 1));
   }
   std::erase_if(counts, [](const auto& entry) { return entry.second == 0; });
   return counts;

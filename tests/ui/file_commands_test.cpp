@@ -368,8 +368,7 @@ TEST_F(FileCommandsTest, ADialogThisVersionDoesNotHaveSaysSoAndIsCancelled) {
   EXPECT_EQ(DoModalDialog(IDD_SR_CONTROL_CARD2, data), IDCANCEL);
   EXPECT_EQ(data.value, 3);
   ASSERT_EQ(shownDialogs.size(), 1u);
-  EXPECT_EQ(shownDialogs[0].message,
-            "Dialog 190 is not available in this version of the program.");
+  EXPECT_EQ(shownDialogs[0].message, "Dialog 190 is not available in this version of the program.");
 }
 
 TEST_F(FileCommandsTest, AViewThisVersionDoesNotHaveCannotBeChosen) {

@@ -176,9 +176,9 @@ TEST_F(FireRunWindowTest, TheListingsResultsArriveInTheModelAndAListingCutShortI
   ASSERT_FALSE(branches.empty());
   const double toModel = doc->GetUnits() == 1 ? 0.472 : 1.0;
   for (const auto& [airway, branch] : branches) {
-    const std::string airflow = QueryText(
-        *doc->GetDatabase(), "SELECT Airflow FROM SorvaCommonData WHERE AirwayID = " +
-                                 FormatInt(airway));
+    const std::string airflow =
+        QueryText(*doc->GetDatabase(),
+                  "SELECT Airflow FROM SorvaCommonData WHERE AirwayID = " + FormatInt(airway));
     ASSERT_FALSE(airflow.empty()) << "airway " << airway;
     EXPECT_NEAR(branch.m_dQuantity, Atof(airflow) * toModel, 1e-9) << "airway " << airway;
   }

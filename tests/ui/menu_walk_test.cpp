@@ -79,16 +79,30 @@ bool IsNotBuilt(int id) { return IsOneOf(id, {ID_VIEW_CONTAMINANTS}); }
 // the 3-D view's parameters, axes, projections, colour modes and group modes, and the fire
 // results' modes are such groups.
 bool IsOneOfAGroup(int id) {
-  return IsOneOf(id, {ID_GROUP_MODE_ALL, ID_GROUP_MODE_STATUS, ID_GROUP_MODE_ACTIVE, ID_AXIS_PLAN,
-                      ID_AXIS_LONG, ID_AXIS_CROSS, ID_VISUAL_GROUP_MODE_ALL,
-                      ID_VISUAL_GROUP_MODE_STATUS, ID_VISUAL_GROUP_MODE_ACTIVE, ID_VISUAL_AXIS_PLAN,
-                      ID_VISUAL_AXIS_LONG, ID_VISUAL_AXIS_CROSS, ID_VISUAL_PERSPECTIVE,
-                      ID_VISUAL_PARALLEL, ID_COLOR_MODE0, ID_COLOR_MODE1, ID_COLOR_MODE3,
-                      ID_FIRE_RESULT_MODE0, ID_FIRE_RESULT_MODE1, ID_FIRE_RESULT_MODE2}) ||
+  return IsOneOf(id, {ID_GROUP_MODE_ALL,
+                      ID_GROUP_MODE_STATUS,
+                      ID_GROUP_MODE_ACTIVE,
+                      ID_AXIS_PLAN,
+                      ID_AXIS_LONG,
+                      ID_AXIS_CROSS,
+                      ID_VISUAL_GROUP_MODE_ALL,
+                      ID_VISUAL_GROUP_MODE_STATUS,
+                      ID_VISUAL_GROUP_MODE_ACTIVE,
+                      ID_VISUAL_AXIS_PLAN,
+                      ID_VISUAL_AXIS_LONG,
+                      ID_VISUAL_AXIS_CROSS,
+                      ID_VISUAL_PERSPECTIVE,
+                      ID_VISUAL_PARALLEL,
+                      ID_COLOR_MODE0,
+                      ID_COLOR_MODE1,
+                      ID_COLOR_MODE3,
+                      ID_FIRE_RESULT_MODE0,
+                      ID_FIRE_RESULT_MODE1,
+                      ID_FIRE_RESULT_MODE2}) ||
          // The schematic's edit modes.
          IsOneOf(id, {ID_MODE_SELECT, ID_MODE_ADD_JUNCTION, ID_MODE_ADD_BRANCH, ID_MODE_FAN_FIXEDQ,
-                      ID_MODE_ADD_LABEL, ID_MODE_CONTAMINANT, ID_MODE_ZOOM_WINDOW,
-                      ID_MODE_DELETE, ID_MODE_EDIT, ID_MODE_JOIN, ID_MODE_ROTATE}) ||
+                      ID_MODE_ADD_LABEL, ID_MODE_CONTAMINANT, ID_MODE_ZOOM_WINDOW, ID_MODE_DELETE,
+                      ID_MODE_EDIT, ID_MODE_JOIN, ID_MODE_ROTATE}) ||
          (id >= WxId(ID_SHOW_NO_PARAMETER) && id <= WxId(ID_SHOW_DIFFUSIVITY)) ||
          // 33139 to 33160: the parameters' items and the second ids of their buttons.
          (id >= WxId(ID_VISUAL_SHOW_PRESSURE_DROP) &&

@@ -382,8 +382,7 @@ TEST_F(SchematicDialogsTest, TwoParametersChosenFromTheMenuShowBesideEachAirway)
   ASSERT_EQ(view.Settings().currentParam, 11);
   EXPECT_EQ(view.Settings().dualParam2, 2);
   EXPECT_TRUE(ticked());
-  EXPECT_EQ(Frame().GetStatusPaneText(1).utf8_string(),
-            LoadResString(IDS_STATUS_DUAL_PARAMETERS));
+  EXPECT_EQ(Frame().GetStatusPaneText(1).utf8_string(), LoadResString(IDS_STATUS_DUAL_PARAMETERS));
   auto* doc = dynamic_cast<CGalvwinDoc*>(OnlyDocument());
   ASSERT_NE(doc, nullptr);
   int stored = -1;

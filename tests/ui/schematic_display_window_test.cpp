@@ -83,8 +83,9 @@ TEST_F(SchematicDisplayWindowTest, DisplayItemsChangeWhatTheSchematicShows) {
   Command(ID_SHOW_QUANTITY);
   EXPECT_TRUE(MenuTicked(ID_SHOW_QUANTITY));
   EXPECT_FALSE(MenuTicked(ID_SHOW_NO_PARAMETER));
-  EXPECT_EQ(Frame().GetStatusPaneText(1).utf8_string(),
-            LoadResString(IDS_TITLE_QUANTITY) + " " + LoadResString(IDS_TITLE_UNIT_QUANTITY_METRIC));
+  EXPECT_EQ(
+      Frame().GetStatusPaneText(1).utf8_string(),
+      LoadResString(IDS_TITLE_QUANTITY) + " " + LoadResString(IDS_TITLE_UNIT_QUANTITY_METRIC));
   const int plainInk = CountPixels(window->GetPicture(), 0, 0, 0);
   EXPECT_GT(plainInk, 300);
   EXPECT_EQ(CountPixels(window->GetPicture(), 255, 0, 0), 0);

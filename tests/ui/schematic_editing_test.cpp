@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-
 #include "document/galvwin_doc.h"
 #include "modeldb/junction_data_set.h"
 #include "platform/resources/command_ids.h"
@@ -46,7 +45,8 @@ class SchematicEditingTest : public TableWindowTest {
       while (static_cast<std::size_t>(columns_ * columns_) < numbers.size()) ++columns_;
       for (std::size_t i = 0; i < numbers.size(); ++i)
         doc.GetDatabase()->Execute(
-            "UPDATE JunctionData SET [X Coord] = " + FormatRoundTrip(static_cast<double>(i % columns_) * kSpacingX) +
+            "UPDATE JunctionData SET [X Coord] = " +
+            FormatRoundTrip(static_cast<double>(i % columns_) * kSpacingX) +
             ", [Y Coord] = " + FormatRoundTrip(static_cast<double>(i / columns_) * kSpacingY) +
             ", [Z Coord] = 0, [Junction Flag] = 7 WHERE [Junction Number] = " +
             FormatInt(numbers[i]));
@@ -111,7 +111,7 @@ class SchematicEditingTest : public TableWindowTest {
   std::string Query(const std::string& sql) { return QueryText(*doc_->GetDatabase(), sql); }
   int Branches() { return static_cast<int>(Atol(Query("SELECT COUNT(*) FROM BranchData"))); }
 
-  int columns_ = 1;  // of the grid of junctions
+  int columns_ = 1;                   // of the grid of junctions
   std::vector<std::int32_t> placed_;  // the junctions on the grid, in grid order
   CGalvwinDoc* doc_ = nullptr;
   CSchematicWindow* window_ = nullptr;
@@ -155,20 +155,22 @@ TEST_F(SchematicEditingTest, AddADragAndABandDeletionEachUndoneFromTheMenu) {
   // 2. Select mode, and a junction dragged up by half a row.
   Command(ID_MODE_SELECT);
   const int dragged = numbers[columns_ + 2];
-  const std::string place = Query(
-      "SELECT [X Coord] || '/' || [Y Coord] FROM JunctionData WHERE [Junction Number] = " +
-      FormatInt(dragged));
+  const std::string place =
+      Query("SELECT [X Coord] || '/' || [Y Coord] FROM JunctionData WHERE [Junction Number] = " +
+            FormatInt(dragged));
   const CJunction& before = View().Junctions().at(dragged).data;
   const double x = before.m_dXCoord, y = before.m_dYCoord;
   DragFromTo(JunctionPoint(dragged), Client(x + kSpacingX / 2, y + kSpacingY / 2));
   SaveSnapshot(&Frame(), "schematic-editing-3-junction-dragged");
   EXPECT_NE(Query("SELECT [X Coord] || '/' || [Y Coord] FROM JunctionData WHERE "
-                  "[Junction Number] = " + FormatInt(dragged)),
+                  "[Junction Number] = " +
+                  FormatInt(dragged)),
             place);
   EXPECT_FALSE(View().Editor().HasCapture());
   Command(ID_EDIT_UNDO);
   EXPECT_EQ(Query("SELECT [X Coord] || '/' || [Y Coord] FROM JunctionData WHERE "
-                  "[Junction Number] = " + FormatInt(dragged)),
+                  "[Junction Number] = " +
+                  FormatInt(dragged)),
             place);
 
   // 3. A band from right of the last column leftwards across it catches the branches there;
@@ -193,9 +195,9 @@ TEST_F(SchematicEditingTest, ARightClickOnAJunctionOpensItsMenuWhoseEditShowsIts
   Start();
   ASSERT_NE(OpenMineSchematic(), nullptr);
   const std::vector<std::int32_t>& numbers = placed_;
-  const DevicePoint at = View().Transform().ToDevice(
-      View().Junctions().at(numbers[0]).data.m_dXCoord,
-      View().Junctions().at(numbers[0]).data.m_dYCoord);
+  const DevicePoint at =
+      View().Transform().ToDevice(View().Junctions().at(numbers[0]).data.m_dXCoord,
+                                  View().Junctions().at(numbers[0]).data.m_dYCoord);
   bool menuShown = false;
   window_->CallAfter([&] {
     menuShown = true;
