@@ -1,9 +1,9 @@
 // The fire kernel's listing read into the largest model: the stand-in kernel's listing
-// (tests/fire_kernel) of a run over the model's 10,000 airways, its 7,000 junctions and two
-// airways to the atmosphere, 24 time steps, parsed into the result tables and the common data
-// stored, as the fire run does after the kernel has finished (one transaction); and one time
-// step of those results loaded into the records of both drawing views, as playback does at
-// every step.
+// (tests/fire_kernel) of a run over the model's first 9,997 airways (the kernel numbers 9,999),
+// its 7,000 junctions and two airways to the atmosphere, 24 time steps, parsed into the result
+// tables and the common data stored, as the fire run does after the kernel has finished (one
+// transaction); and one time step of those results loaded into the records of both drawing
+// views, as playback does at every step.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -15,15 +15,35 @@
 #include "bench/scratch_folder.h"
 #include "document/galvwin_doc.h"
 #include "platform/dao/dao.h"
+#include "platform/host/host.h"
 #include "platform/text/number_text.h"
 #include "schematic/branch_fetch.h"
 #include "schematic/fire_result_browsing.h"
 #include "schematic/view_records.h"
 #include "tests/fire_kernel/standin_listing.h"
+#include "tests/support/linked_resources.h"
 #include "tests/support/sql_query.h"
 
 namespace galv {
 namespace {
+
+// Keeps the last message the document shows, so that a refused listing says why.
+class MessageKeeper : public IHost {
+ public:
+  MessageKeeper() : before_(SetHost(this)) { test::InstallLinkedResourceModule(); }
+  ~MessageKeeper() override { SetHost(before_); }
+  int MessageBox(const std::string& text, unsigned, unsigned stringId) override {
+    last = text.empty() ? "message " + std::to_string(stringId) : text;
+    return IDOK;
+  }
+  void SetStatusText(const std::string&) override {}
+  void BeginWaitCursor() override {}
+  void EndWaitCursor() override {}
+  std::string last;
+
+ private:
+  IHost* before_;
+};
 
 // The run's airways as the deck numbers them: the model's branches in [Row] order, then the two
 // joined to the atmosphere junction.
@@ -72,7 +92,10 @@ LargestRun MakeRun(CGalvwinDoc& doc) {
     branch.m_nTo = to;
     run.airways.push_back(branch);
   };
-  for (std::size_t i = 0; i < froms.size() && i < tos.size(); ++i)
+  // The kernel numbers airways up to 9999: the model's first branches, as many as leave room for
+  // the two airways to the atmosphere (the listing refuses an airway numbered beyond).
+  constexpr std::size_t kKernelAirways = 9999;
+  for (std::size_t i = 0; i < froms.size() && i < tos.size() && i + 2 < kKernelAirways; ++i)
     add(static_cast<int>(Atol(froms[i])), static_cast<int>(Atol(tos[i])));
   add(deck.junctions.front().number, deck.atmosphere);
   add(highest, deck.atmosphere);
@@ -116,9 +139,10 @@ void BM_FireListingIntoTheLargestModel(benchmark::State& state) {
   doc.SetMiscInt("Sorva Time Incr", run.deck.timeIncrement, true);
   // The steps the deck asked for: the reading checks that every one is there.
   doc.SetMiscInt("Max Time Index", run.deck.timeSpan * 60 / run.deck.timeIncrement, true);
+  MessageKeeper messages;
   for (auto _ : state) {
     if (!doc.ParseSorvaOutput(path, false)) {
-      state.SkipWithError("the listing was refused");
+      state.SkipWithError(("the listing was refused: " + messages.last).c_str());
       return;
     }
     doc.SaveSorvaCommonData();
@@ -143,8 +167,9 @@ void BM_FireTimeStepIntoTheViewsRecords(benchmark::State& state) {
   // listing's minutes become time indexes by this increment.
   doc.SetMiscInt("Max Time Index", run.deck.timeSpan * 60 / run.deck.timeIncrement, true);
   doc.SetMiscInt("Sorva Time Incr", run.deck.timeIncrement, true);
+  MessageKeeper messages;
   if (!doc.ParseSorvaOutput(listed.path, false)) {
-    state.SkipWithError("the listing was refused");
+    state.SkipWithError(("the listing was refused: " + messages.last).c_str());
     return;
   }
   doc.SaveSorvaCommonData();
