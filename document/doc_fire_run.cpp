@@ -70,6 +70,12 @@ std::string ProblemText(const KernelDeckProblem& problem) {
                            FormatInt(problem.to));
     case KernelDeckProblem::kEventOffNetwork:
       return FormatString1(LoadResString(IDS_FIRE_EVENT_OFF_NETWORK), FormatInt(problem.eventTime));
+    case KernelDeckProblem::kTooManyAirways:
+      return FormatString2(LoadResString(IDS_FIRE_TOO_MANY_AIRWAYS), FormatInt(problem.from),
+                           FormatInt(kMaxKernelNumber));
+    case KernelDeckProblem::kJunctionNumberTooLarge:
+      return FormatString2(LoadResString(IDS_FIRE_JUNCTION_NUMBER_TOO_LARGE),
+                           FormatInt(problem.from), FormatInt(kMaxKernelNumber));
   }
   return std::string();
 }
@@ -265,8 +271,10 @@ bool CGalvwinDoc::WriteSorvaInput(const KernelDeckInput& input,
     std::string lines;
     for (const KernelDeckProblem& problem : deck.problems)
       lines += (lines.empty() ? "" : "\n") + ProblemText(problem);
-    ShowMessage(IDS_FIRE_DECK_REFUSED, FormatString1(LoadResString(IDS_FIRE_DECK_REFUSED), lines),
-                MB_ICONEXCLAMATION);
+    const bool tooLarge = deck.problems.front().kind == KernelDeckProblem::kTooManyAirways ||
+                          deck.problems.front().kind == KernelDeckProblem::kJunctionNumberTooLarge;
+    const unsigned message = tooLarge ? IDS_FIRE_MODEL_TOO_LARGE : IDS_FIRE_DECK_REFUSED;
+    ShowMessage(message, FormatString1(LoadResString(message), lines), MB_ICONEXCLAMATION);
     return false;
   }
   if (!ReplaceFileContents(deckPath, deck.text, error)) {

@@ -24,6 +24,12 @@ inline constexpr unsigned IDS_FIRE_FAN_OFF_NETWORK = 39758;
 inline constexpr unsigned IDS_FIRE_SOURCE_OFF_NETWORK = 39759;
 // "%1" the event's time.
 inline constexpr unsigned IDS_FIRE_EVENT_OFF_NETWORK = 39760;
+// The model is too large for the kernel's numbers: "%1" one line per problem below.
+inline constexpr unsigned IDS_FIRE_MODEL_TOO_LARGE = 39765;
+// "%1" the airways the deck would number, "%2" the largest the kernel numbers.
+inline constexpr unsigned IDS_FIRE_TOO_MANY_AIRWAYS = 39766;
+// "%1" the junction's number, "%2" the largest the kernel numbers.
+inline constexpr unsigned IDS_FIRE_JUNCTION_NUMBER_TOO_LARGE = 39767;
 // The progress window while the kernel runs: its title, and "%1" the folder it works in.
 inline constexpr unsigned IDS_FIRE_RUN_TITLE = 39761;
 inline constexpr unsigned IDS_FIRE_KERNEL_RUNNING = 39762;

@@ -301,6 +301,15 @@ bool BlankOnly(std::string_view text) {
 
 KernelDeck WriteKernelDeck(const KernelDeckInput& input, std::string_view templateText) {
   KernelDeck deck;
+  if (input.airways.size() > static_cast<std::size_t>(kMaxKernelNumber))
+    deck.problems.push_back({KernelDeckProblem::kTooManyAirways,
+                             static_cast<std::int32_t>(input.airways.size()), 0, 0, 0});
+  for (const CJunction& junction : input.junctions)
+    if (junction.m_nJunctionNumber > kMaxKernelNumber)
+      deck.problems.push_back(
+          {KernelDeckProblem::kJunctionNumberTooLarge, junction.m_nJunctionNumber, 0, 0, 0});
+  // The kernel cannot take such a model at all: the records need not be listed as well.
+  if (!deck.problems.empty()) return deck;
   DeckWriter writer(input, deck);
   std::string_view rest = templateText;
   while (!rest.empty()) {

@@ -8,7 +8,10 @@
 // model gives the same deck; a junction whose height is unknown is written at height 0. The model's comments go in as comment lines of the deck, each
 // starting with the comment marker "$", whatever they hold: no comment can add a card. A fan, a
 // fire source or an event that names no airway of the network is not written as airway 0: the
-// deck is refused with every such record listed.
+// deck is refused with every such record listed. So is a model the kernel cannot number: its
+// listing gives airway and junction numbers five digits, so more than kMaxKernelNumber airways
+// (the branches and the atmosphere's) or a junction numbered above it would only be refused when
+// the listing is read, after the whole run.
 //
 // Tests: tests/fire/kernel_deck_test.cpp.
 #include <cstdint>
@@ -28,9 +31,18 @@ inline constexpr std::string_view kDefaultDeckTemplate =
 // The marker that starts a comment line of the deck.
 inline constexpr char kDeckCommentMarker = '$';
 
-// A record the deck cannot name an airway for.
+// The largest airway and junction number of the kernel's listing.
+inline constexpr std::int32_t kMaxKernelNumber = 9999;
+
+// A record the deck cannot name an airway for, or a model too large for the kernel's numbers.
 struct KernelDeckProblem {
-  enum Kind { kFanOffNetwork, kSourceOffNetwork, kEventOffNetwork };
+  enum Kind {
+    kFanOffNetwork,
+    kSourceOffNetwork,
+    kEventOffNetwork,
+    kTooManyAirways,          // from: the airways the deck would number
+    kJunctionNumberTooLarge,  // from: the junction's number
+  };
   Kind kind = kFanOffNetwork;
   std::int32_t from = 0;  // a fan's or source's junctions
   std::int32_t to = 0;

@@ -32,6 +32,14 @@ const galvres::StringEntry kEntries[] = {
      "The fire source from junction %1 to junction %2 lies on no branch."},
     {galv::IDS_FIRE_EVENT_OFF_NETWORK,
      "The time table's event at %1 minutes is on a branch that is no longer in the model."},
+    {galv::IDS_FIRE_MODEL_TOO_LARGE,
+     "The fire simulation cannot start: the fire simulation kernel numbers airways and "
+     "junctions up to 9999.\n\n%1\n\nNothing was run, and the previous results are kept."},
+    {galv::IDS_FIRE_TOO_MANY_AIRWAYS,
+     "The model gives %1 airways (its branches and those joining the atmosphere); the kernel "
+     "takes at most %2."},
+    {galv::IDS_FIRE_JUNCTION_NUMBER_TOO_LARGE,
+     "Junction %1 has a number above %2: renumber it to run a fire simulation."},
     {galv::IDS_FIRE_RUN_TITLE, "Fire Simulation"},
     {galv::IDS_FIRE_KERNEL_RUNNING, "The fire simulation kernel is running.\nFolder: %1"},
     {galv::IDS_FIRE_LISTING_TITLE, "Fire Simulation Listing - %1"},

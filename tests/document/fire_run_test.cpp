@@ -246,6 +246,20 @@ TEST_F(FireRunTest, FireInputOnBranchesTheModelLacksRefusesTheRun) {
   EXPECT_TRUE(host_.progressWaits.empty());
 }
 
+// Mended fault: a junction numbered 10000 (the model allows it) ran the kernel to the end, and
+// only the listing's reading refused the run, as the listing numbers junctions up to 9999.
+TEST_F(FireRunTest, AJunctionNumberTheKernelCannotListRefusesTheRunBeforeItStarts) {
+  ASSERT_EQ(
+      doc_.GetJunctionDataSet()->AddJunction(10000, COORD_UNSET, COORD_UNSET, COORD_UNSET, -1),
+      10000);
+  Run("full");
+  ASSERT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_FIRE_MODEL_TOO_LARGE});
+  EXPECT_NE(LastMessage().find("Junction 10000 has a number above 9999"), std::string::npos)
+      << LastMessage();
+  EXPECT_FALSE(std::filesystem::exists(folder_ / kDeckName));
+  EXPECT_TRUE(host_.progressWaits.empty());
+}
+
 TEST_F(FireRunTest, LinksPlacedAtTheRunsFileNamesAreNotWrittenThrough) {
   const std::filesystem::path precious = dir_ / "precious";
   std::ofstream(precious) << "precious";

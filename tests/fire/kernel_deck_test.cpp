@@ -168,5 +168,41 @@ TEST(KernelDeckTest, RecordsThatNameNoAirwayRefuseTheDeck) {
   EXPECT_TRUE(WriteKernelDeck(input, kDefaultDeckTemplate).problems.empty());
 }
 
+// Mended fault: a model the kernel cannot number (its listing gives airway and junction numbers
+// five digits) ran to the end and was refused only when the listing was read.
+TEST(KernelDeckTest, AModelBeyondTheKernelsNumbersRefusesTheDeck) {
+  struct Case {
+    const char* what;
+    std::size_t airways;
+    std::int32_t junction;
+    std::vector<KernelDeckProblem::Kind> expected;
+  };
+  const Case cases[] = {
+      {"9999 airways", 9999, 1, {}},
+      {"10000 airways", 10000, 1, {KernelDeckProblem::kTooManyAirways}},
+      {"junction 9999", 0, 9999, {}},
+      {"junction 10000", 0, 10000, {KernelDeckProblem::kJunctionNumberTooLarge}},
+      {"both",
+       10000,
+       10000,
+       {KernelDeckProblem::kTooManyAirways, KernelDeckProblem::kJunctionNumberTooLarge}},
+  };
+  for (const Case& c : cases) {
+    KernelDeckInput input = ImperialDeckInput();
+    while (input.airways.size() < c.airways) input.airways.push_back(input.airways.back());
+    input.junctions.back().m_nJunctionNumber = c.junction;
+    const KernelDeck deck = WriteKernelDeck(input, kDefaultDeckTemplate);
+    std::vector<KernelDeckProblem::Kind> kinds;
+    for (const KernelDeckProblem& problem : deck.problems) kinds.push_back(problem.kind);
+    EXPECT_EQ(kinds, c.expected) << c.what;
+    if (!c.expected.empty()) {
+      EXPECT_TRUE(deck.text.empty()) << c.what;
+      EXPECT_EQ(deck.problems.front().from,
+                c.airways > 9999 ? static_cast<std::int32_t>(c.airways) : c.junction)
+          << c.what;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace galv::test
