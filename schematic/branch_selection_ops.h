@@ -13,6 +13,9 @@ namespace galv {
 
 class CGalvwinDoc;
 
+// The model setting ([MiscData]) that shows the notice before a template is applied.
+inline constexpr const char* kTemplateNoticeSetting = "ShowTemplateWarning";
+
 // The confirmation list (IDD_BRANCH_LIST): one row per branch with a record (number, From, To
 // and its group's name, "None" without one). True when the user confirmed it; false for an
 // empty list.

@@ -18,7 +18,6 @@
 #include "schematic/schematic_dialogs.h"
 #include "schematic/schematic_editor.h"
 #include "schematic/schematic_view.h"
-#include "schematic/view3d_settings.h"
 
 namespace galv {
 
@@ -88,7 +87,7 @@ bool SchematicEditor::OnCommand(unsigned id) {
       return true;
     case ID_CONFIRM_TEMPLATE_USE:
       if (ApplyChosenTemplate(Doc(), view_.Branches(), CollectSelectedBranches(),
-                              visual_settings::kShowTemplateWarning))
+                              kTemplateNoticeSetting))
         Repaint();
       return true;
     case ID_EDIT_FAN_OR_FIXEDQ: EditCurrentFanOrFixedQ(); return true;
