@@ -1,7 +1,9 @@
-// The schematic view: Display > Two Parameters. Each branch then shows two values at once, each
+// The schematic view's Display > Two Parameters. Each branch then shows two values at once, each
 // in a colour of its own (the paint draws the first above the branch's middle, the second below
 // it). The dialog names the two parameters by their positions in its list and the colours by
 // their indices in the colour table; the model keeps both positions and both indices.
+#include "schematic/schematic_display_options.h"
+
 #include "document/galvwin_doc.h"
 #include "document/main_frame_services.h"
 #include "platform/host/dialogs.h"
@@ -41,35 +43,36 @@ bool InParameterList(int position) {
 
 }  // namespace
 
-bool CSchematicView::OnDualParameterCommand(unsigned id) {
+bool SchematicDisplayOptions::OnDualParameterCommand(unsigned id) {
   if (!IsDualParameterCommand(id)) return false;
   if (EditDualParameters()) SetCurrentParam(ParamDual);
   return true;
 }
 
-bool CSchematicView::OnUpdateDualParameterCommand(unsigned id, SchematicCommandState& state) const {
+bool SchematicDisplayOptions::OnUpdateDualParameterCommand(unsigned id,
+                                                           SchematicCommandState& state) const {
   if (!IsDualParameterCommand(id)) return false;
-  state.checked = settings_.currentParam == ParamDual;
+  state.checked = view_.settings_.currentParam == ParamDual;
   return true;
 }
 
-bool CSchematicView::EditDualParameters() {
+bool SchematicDisplayOptions::EditDualParameters() {
   DualParametersDialogData dialog;
   dialog.names = ColorTableNames();
   for (const DualItem& item : kDualItems) {
-    dialog.*item.field = settings_.*item.setting;
-    doc_.GetMiscInt(item.name, dialog.*item.field, true);
+    dialog.*item.field = view_.settings_.*item.setting;
+    view_.doc_.GetMiscInt(item.name, dialog.*item.field, true);
   }
   if (DoModalDialog(IDD_DUAL_PARAMETERS, dialog) != IDOK) return false;
   // The dialog confirms only two different parameters of its list, each with a colour.
   if (!InParameterList(dialog.parameter1) || !InParameterList(dialog.parameter2)) return false;
   for (const DualItem& item : kDualItems) {
-    settings_.*item.setting = dialog.*item.field;
-    doc_.SetMiscInt(item.name, dialog.*item.field, true);
+    view_.settings_.*item.setting = dialog.*item.field;
+    view_.doc_.SetMiscInt(item.name, dialog.*item.field, true);
   }
-  settings_.dualParam1 = kDualParameterOfPosition[dialog.parameter1];
-  settings_.dualParam2 = kDualParameterOfPosition[dialog.parameter2];
-  Repaint();
+  view_.settings_.dualParam1 = kDualParameterOfPosition[dialog.parameter1];
+  view_.settings_.dualParam2 = kDualParameterOfPosition[dialog.parameter2];
+  view_.Repaint();
   return true;
 }
 

@@ -1,8 +1,10 @@
-// The schematic view: its display commands, with their enabling and ticks. What a branch shows
+// The schematic view's display commands, with their enabling and ticks. What a branch shows
 // and how the network is coloured, the display switches, the colour ranges of each parameter,
 // the view's bars, the status text of the shown parameter, and the two model commands of its
 // menus (reversing the branches of negative flow, the contaminant calculation). Every setting a
 // command changes is stored in the model the moment it changes.
+#include "schematic/schematic_display_options.h"
+
 #include "document/galvwin_doc.h"
 #include "document/main_frame_services.h"
 #include "gridkit/view_commands.h"
@@ -88,7 +90,15 @@ auto FindCommand(const Table& table, unsigned id) -> decltype(&table[0]) {
 
 }  // namespace
 
-bool CSchematicView::OnDisplayCommand(unsigned id) {
+bool SchematicDisplayOptions::OnCommand(unsigned id) {
+  return OnDisplayCommand(id) || OnDualParameterCommand(id);
+}
+
+bool SchematicDisplayOptions::OnUpdateCommand(unsigned id, ViewCommandState& state) const {
+  return OnUpdateDisplayCommand(id, state) || OnUpdateDualParameterCommand(id, state);
+}
+
+bool SchematicDisplayOptions::OnDisplayCommand(unsigned id) {
   // A command whose rule has it off does nothing when it arrives anyway (a key, a stale item).
   SchematicCommandState state;
   if (OnUpdateDisplayCommand(id, state) && !state.enabled) return true;
@@ -101,47 +111,48 @@ bool CSchematicView::OnDisplayCommand(unsigned id) {
     return true;
   }
   if (const SwitchCommand* command = FindCommand(kSwitchCommands, id)) {
-    int& value = settings_.*(command->setting);
+    int& value = view_.settings_.*(command->setting);
     value = value != 0 ? 0 : 1;
-    doc_.SetMiscInt(command->item, value, true);
-    if (command->layout) InvalidateLayout();
-    if (command->repaint) Repaint();
+    view_.doc_.SetMiscInt(command->item, value, true);
+    if (command->layout) view_.InvalidateLayout();
+    if (command->repaint) view_.Repaint();
     return true;
   }
   if (const ColorRangeCommand* command = FindColorRangeCommand(id, true)) {
-    if (EditColorRanges(doc_, *command)) Repaint();
+    if (EditColorRanges(view_.doc_, *command)) view_.Repaint();
     return true;
   }
   if (const BarCommand* command = FindCommand(kBarCommands, id)) {
-    if (window_ != nullptr) window_->ToggleBar(command->bar);
+    if (view_.window_ != nullptr) view_.window_->ToggleBar(command->bar);
     return true;
   }
   switch (id) {
     case ID_REVERSE_NEGATIVE_BRANCHES:
-      // One undoable change; every view, this one included, reloads its records after it.
-      ReverseNegativeBranches(doc_);
+      // One undoable change; every view, &view_ one included, reloads its records after it.
+      ReverseNegativeBranches(view_.doc_);
       return true;
-    case ID_CALCULATE_CONTAMINANTS: doc_.CalculateContaminants(); return true;
+    case ID_CALCULATE_CONTAMINANTS: view_.doc_.CalculateContaminants(); return true;
     default: return false;
   }
 }
 
-bool CSchematicView::OnUpdateDisplayCommand(unsigned id, SchematicCommandState& state) const {
+bool SchematicDisplayOptions::OnUpdateDisplayCommand(unsigned id,
+                                                     SchematicCommandState& state) const {
   state = {};
   if (const ParameterCommand* command = FindParameterCommand(id)) {
-    state.enabled = AllowedInFireMode(command->limit, fireResultMode);
-    state.checked = state.enabled && settings_.currentParam == command->parameter;
+    state.enabled = AllowedInFireMode(command->limit, view_.fireResultMode);
+    state.checked = state.enabled && view_.settings_.currentParam == command->parameter;
     return true;
   }
   if (const ColorModeCommand* command = FindCommand(kColorModeCommands, id)) {
-    state.checked = settings_.colorMode == command->mode &&
-                    (command->mode != 1 || showValues == command->showValues);
+    state.checked = view_.settings_.colorMode == command->mode &&
+                    (command->mode != 1 || view_.showValues == command->showValues);
     return true;
   }
   if (const SwitchCommand* command = FindCommand(kSwitchCommands, id)) {
     // Symbols and branch numbers share the middle of the branch: no symbols with the numbers.
-    state.enabled = id != ID_SHOW_SYMBOLS || settings_.currentParam != kParameterBranchNumber;
-    state.checked = state.enabled && settings_.*(command->setting) != 0;
+    state.enabled = id != ID_SHOW_SYMBOLS || view_.settings_.currentParam != kParameterBranchNumber;
+    state.checked = state.enabled && view_.settings_.*(command->setting) != 0;
     return true;
   }
   if (const ColorRangeCommand* command = FindColorRangeCommand(id, true)) {
@@ -149,48 +160,50 @@ bool CSchematicView::OnUpdateDisplayCommand(unsigned id, SchematicCommandState& 
     return true;
   }
   if (const BarCommand* command = FindCommand(kBarCommands, id)) {
-    state.checked = window_ != nullptr && window_->IsBarVisible(command->bar);
+    state.checked = view_.window_ != nullptr && view_.window_->IsBarVisible(command->bar);
     return true;
   }
   switch (id) {
     // From current results only: once reversed, the flows that were negative are out of date
     // until the next run, and a second pass would turn the same branches back.
     case ID_REVERSE_NEGATIVE_BRANCHES:
-      state.enabled = doc_.IsModifiedSinceSimulation() == 0;
+      state.enabled = view_.doc_.IsModifiedSinceSimulation() == 0;
       return true;
     case ID_CALCULATE_CONTAMINANTS:
-      state.enabled = !MainFrame().IsSorvaEnabled() && doc_.IsModifiedSinceSimulation() == 0;
+      state.enabled = !MainFrame().IsSorvaEnabled() && view_.doc_.IsModifiedSinceSimulation() == 0;
       return true;
     // The status pane that tells the results are out of date.
-    case ID_INDICATOR_MODIFIED: state.enabled = doc_.IsModifiedSinceSimulation() != 0; return true;
+    case ID_INDICATOR_MODIFIED:
+      state.enabled = view_.doc_.IsModifiedSinceSimulation() != 0;
+      return true;
     default: return false;
   }
 }
 
-void CSchematicView::SetCurrentParam(int parameter) {
-  if (parameter == settings_.currentParam) return;
-  settings_.currentParam = parameter;
-  doc_.SetMiscInt("CurrentParam", parameter, true);
-  Repaint();
+void SchematicDisplayOptions::SetCurrentParam(int parameter) {
+  if (parameter == view_.settings_.currentParam) return;
+  view_.settings_.currentParam = parameter;
+  view_.doc_.SetMiscInt("CurrentParam", parameter, true);
+  view_.Repaint();
   ShowParameterStatus();
 }
 
-void CSchematicView::SetColorMode(int mode, bool showValuesToo) {
-  const bool changed = mode != settings_.colorMode || showValuesToo != showValues;
-  if (mode != settings_.colorMode) {
-    settings_.colorMode = static_cast<std::uint8_t>(mode);
-    doc_.SetMiscInt("ColorMode", mode, true);
+void SchematicDisplayOptions::SetColorMode(int mode, bool showValuesToo) {
+  const bool changed = mode != view_.settings_.colorMode || showValuesToo != view_.showValues;
+  if (mode != view_.settings_.colorMode) {
+    view_.settings_.colorMode = static_cast<std::uint8_t>(mode);
+    view_.doc_.SetMiscInt("ColorMode", mode, true);
   }
-  showValues = showValuesToo;
-  if (changed) Repaint();
+  view_.showValues = showValuesToo;
+  if (changed) view_.Repaint();
 }
 
-std::string CSchematicView::ParameterStatus() const {
-  return ParameterStatusText(settings_.currentParam, doc_.GetUnits(), timeIndex);
+std::string SchematicDisplayOptions::ParameterStatus() const {
+  return ParameterStatusText(view_.settings_.currentParam, view_.doc_.GetUnits(), view_.timeIndex);
 }
 
-void CSchematicView::ShowParameterStatus() {
-  if (window_ != nullptr) window_->SetParameterStatus(ParameterStatus());
+void SchematicDisplayOptions::ShowParameterStatus() {
+  if (view_.window_ != nullptr) view_.window_->SetParameterStatus(ParameterStatus());
 }
 
 }  // namespace galv
