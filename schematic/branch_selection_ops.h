@@ -3,7 +3,7 @@
 // branches the user picked: show them in the confirmation list, and apply a template chosen
 // from the model's templates to them.
 //
-// Cases: tests/schematic/schematic_edit_items_test.cpp, view3d_view_commands_test.cpp.
+// Cases: tests/schematic/schematic_edit_items_test.cpp, tests/view3d/view3d_view_commands_test.cpp.
 #include <cstdint>
 #include <vector>
 

@@ -7,7 +7,7 @@
 // branches). It keeps its own records of the model (branches by BranchID, junctions, group
 // status), reads its "VV_" settings when it opens, follows the document's change batches record
 // by record, and decides every frame: the camera, the scene pass, the chunks and their detail,
-// the labels, the band. The window (schematic/ui) draws what a frame holds with OpenGL, runs the
+// the labels, the band. The window (view3d/ui) draws what a frame holds with OpenGL, runs the
 // selection passes the view asks for, and hands the view the pointer, the keys, the size and the
 // 100 ms timer.
 //

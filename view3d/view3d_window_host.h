@@ -2,7 +2,7 @@
 // What the three-dimensional view asks of the window that shows it: frames (a paint soon, or
 // one frame at once), the caption, the main frame's bars and level bar, a selection pass of
 // OpenGL for picking, the context menu, the label glyphs, the system's colour dialog and the
-// colours of the colour table. The window (schematic/ui) implements it; until one is attached
+// colours of the colour table. The window (view3d/ui) implements it; until one is attached
 // the view asks nothing (tests attach a recording one).
 #include <cstddef>
 #include <cstdint>
