@@ -22,7 +22,7 @@
 #include "platform/resources/command_ids.h"
 #include "schematic/ui/schematic_dialogs_ui.h"
 #include "schematic/ui/schematic_window.h"
-#include "schematic/ui/view3d_window.h"
+#include "view3d/ui/view3d_window.h"
 #include "tableviews/ui/fan_input_window.h"
 #include "tableviews/branch_input_view.h"
 #include "tableviews/branch_results_view.h"

@@ -35,9 +35,9 @@ void BM_SchematicBuildMaps(benchmark::State& state) {
   if (!Model().ok()) return state.SkipWithError("the model did not open");
   CSchematicView view(Model().doc());
   for (auto _ : state) {
-    view.ReloadBranchMap();
-    view.ReloadJunctionMap();
-    view.ReloadGroupMap();
+    view.Records().ReloadBranchMap();
+    view.Records().ReloadJunctionMap();
+    view.Records().ReloadGroupMap();
   }
   state.counters["branches"] = static_cast<double>(view.Branches().Size());
   state.counters["junctions"] = static_cast<double>(view.Junctions().size());
@@ -106,7 +106,7 @@ void BM_SchematicHitTestBranch(benchmark::State& state) {
   const std::vector<DevicePoint> points = Pointer();
   std::size_t i = 0;
   int hits = 0;
-  for (auto _ : state) hits += view.HitTestBranch(points[i++ % points.size()]) != -1;
+  for (auto _ : state) hits += view.HitTests().HitTestBranch(points[i++ % points.size()]) != -1;
   state.counters["hit share"] = static_cast<double>(hits) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_SchematicHitTestBranch)->Unit(benchmark::kMicrosecond);
@@ -116,7 +116,8 @@ void BM_SchematicHitTestJunction(benchmark::State& state) {
   CSchematicView& view = OpenView();
   const std::vector<DevicePoint> points = Pointer();
   std::size_t i = 0;
-  for (auto _ : state) benchmark::DoNotOptimize(view.HitTestJunction(points[i++ % points.size()]));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(view.HitTests().HitTestJunction(points[i++ % points.size()]));
 }
 BENCHMARK(BM_SchematicHitTestJunction)->Unit(benchmark::kMicrosecond);
 
@@ -127,7 +128,7 @@ void BM_SchematicHitTestBranchEveryRecord(benchmark::State& state) {
   const std::vector<DevicePoint> points = Pointer();
   std::size_t i = 0;
   for (auto _ : state) {
-    const PickBox box = view.GetPickBox(points[i++ % points.size()]);
+    const PickBox box = view.HitTests().GetPickBox(points[i++ % points.size()]);
     benchmark::DoNotOptimize(
         FindBranchAt(view.Branches(), view.Junctions(), nullptr, view.GetLayoutContext(), box, 0));
   }

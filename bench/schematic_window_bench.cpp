@@ -279,7 +279,7 @@ void BM_SchematicWindowDragFrame(benchmark::State& state) {
     const DevicePoint p = transform.ToDevice(static_cast<double>(junction.point->x),
                                              static_cast<double>(junction.point->y));
     if (p.x < 300 || p.x > 900 || p.y < 200 || p.y > 600) continue;
-    if (view.HitTestJunction(p) != number) continue;
+    if (view.HitTests().HitTestJunction(p) != number) continue;
     at = p;
     break;
   }

@@ -15,8 +15,8 @@
 
 #include "bench/largest_model.h"
 #include "document/galvwin_doc.h"
-#include "schematic/ui/view3d_renderer.h"
-#include "schematic/view3d_view.h"
+#include "view3d/ui/view3d_renderer.h"
+#include "view3d/view3d_view.h"
 
 namespace galv {
 namespace {

@@ -1,7 +1,7 @@
 // Texts of the three-dimensional view and of the schematic's small dialogs.
 #include "resources/string_table.h"
 #include "schematic/schematic_dialog_strings.h"
-#include "schematic/view3d_strings.h"
+#include "view3d/view3d_strings.h"
 
 namespace {
 const galvres::StringEntry kEntries[] = {

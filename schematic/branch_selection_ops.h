@@ -3,7 +3,7 @@
 // branches the user picked: show them in the confirmation list, and apply a template chosen
 // from the model's templates to them.
 //
-// Cases: tests/schematic/schematic_edit_items_test.cpp, view3d_view_commands_test.cpp.
+// Cases: tests/schematic/schematic_edit_items_test.cpp, tests/view3d/view3d_view_commands_test.cpp.
 #include <cstdint>
 #include <vector>
 
@@ -12,6 +12,9 @@
 namespace galv {
 
 class CGalvwinDoc;
+
+// The model setting ([MiscData]) that shows the notice before a template is applied.
+inline constexpr const char* kTemplateNoticeSetting = "ShowTemplateWarning";
 
 // The confirmation list (IDD_BRANCH_LIST): one row per branch with a record (number, From, To
 // and its group's name, "None" without one). True when the user confirmed it; false for an

@@ -5,7 +5,8 @@
 // colour-range editor itself: the stored ranges of a parameter handed to the colour-range dialog
 // and written back when it is confirmed.
 //
-// Cases: tests/schematic/schematic_view_display_test.cpp, view3d_view_commands_test.cpp.
+// Cases: tests/schematic/schematic_view_display_test.cpp,
+// tests/view3d/view3d_view_commands_test.cpp.
 #include <string>
 
 namespace galv {

@@ -36,7 +36,7 @@ constexpr unsigned kLabelItems[] = {ID_EDIT_LABEL, ID_CURRENT_LABEL_FONT, ID_DEL
 
 void SchematicEditor::OnLeftDown(const PointerEvent& event) {
   const bool mode3d = view_.Geometry().Mode3d();
-  if (view_.IsEditingBlocked() && !mode3d) return;
+  if (IsEditingBlocked() && !mode3d) return;
   if (captured_) return;  // the second end of a new branch is taken on its release
   const DevicePoint& point = event.point;
   switch (view_.EditMode()) {
@@ -83,7 +83,7 @@ void SchematicEditor::OnLeftDown(const PointerEvent& event) {
 void SchematicEditor::OnClickSelect(const PointerEvent& event) {
   const DevicePoint& point = event.point;
   // 1. A junction: current, and a drag may follow.
-  if (const int junction = view_.HitTestJunction(point); junction != -1) {
+  if (const int junction = view_.HitTests().HitTestJunction(point); junction != -1) {
     if (junction != view_.currentJunction) Repaint();
     view_.currentJunction = junction;
     if (view_.Geometry().Mode3d()) return;
@@ -98,7 +98,7 @@ void SchematicEditor::OnClickSelect(const PointerEvent& event) {
     Repaint();
   }
   // 2. A branch: current, selected (Shift: deselected); the others keep their state.
-  if (const int branch = view_.HitTestBranch(point); branch != -1) {
+  if (const int branch = view_.HitTests().HitTestBranch(point); branch != -1) {
     view_.currentBranch = branch;
     if (BranchRecord* record = view_.Branches().Find(branch))
       record->view.selected = !Shift(event.keys);
@@ -106,9 +106,10 @@ void SchematicEditor::OnClickSelect(const PointerEvent& event) {
     return;
   }
   // 3. A label: current, and a drag may follow.
-  const int label = window_ != nullptr ? view_.HitTestLabel(point, window_->TextMeasure(),
-                                                            window_->PixelsPerInch())
-                                       : -1;
+  const int label =
+      window_ != nullptr
+          ? view_.HitTests().HitTestLabel(point, window_->TextMeasure(), window_->PixelsPerInch())
+          : -1;
   if (label != -1) {
     if (label != view_.currentLabel) Repaint();
     view_.currentLabel = label;
@@ -136,10 +137,10 @@ void SchematicEditor::OnClickSelect(const PointerEvent& event) {
 }
 
 int SchematicEditor::HitJunctionSnapped(const DevicePoint& point) {
-  const int junction = view_.HitTestJunction(point);
+  const int junction = view_.HitTests().HitTestJunction(point);
   if (junction != -1 || view_.Settings().snapToGrid == 0) return junction;
   const WorldPoint snapped = SnappedWorld(point);
-  return view_.HitTestJunction(view_.Transform().ToDevice(snapped.x, snapped.y));
+  return view_.HitTests().HitTestJunction(view_.Transform().ToDevice(snapped.x, snapped.y));
 }
 
 int SchematicEditor::AddJunctionAtPoint(const DevicePoint& point) {
@@ -159,7 +160,7 @@ int SchematicEditor::AddJunctionAtPoint(const DevicePoint& point) {
     return junction;
   }
   // 2. A branch under the point is split there.
-  if (const int branch = view_.HitTestBranch(point); branch != -1) {
+  if (const int branch = view_.HitTests().HitTestBranch(point); branch != -1) {
     const JunctionPoint at = RoundedJunctionPoint(World(point));
     const int made = Doc().SplitBranchAtPoint(branch, at.x, at.y);
     if (made == -1) return -1;
@@ -214,7 +215,7 @@ int SchematicEditor::OnClickAddBranch(const DevicePoint& point, const ModifierKe
   view_.currentJunction = HitJunctionSnapped(point);
   view_.currentBranch = view_.currentLabel = -1;
   // In a section empty space gives no start: its depth would be unknown.
-  if (view_.currentJunction == -1 && view_.HitTestBranch(point) == -1 &&
+  if (view_.currentJunction == -1 && view_.HitTests().HitTestBranch(point) == -1 &&
       view_.Geometry().AxisView() < 0)
     return -1;
   const int start = ForBranch([&] { return AddJunctionAtPoint(point); });
@@ -313,7 +314,7 @@ void SchematicEditor::OnClickItem(const DevicePoint& point) {
   const bool junctions = mode == EditModeDelete || mode == EditModeEdit;
   const bool labels = junctions;
   if (junctions) {
-    if (const int junction = view_.HitTestJunction(point); junction != -1) {
+    if (const int junction = view_.HitTests().HitTestJunction(point); junction != -1) {
       const bool changed = junction != view_.currentJunction;
       view_.currentJunction = junction;
       view_.currentBranch = view_.currentLabel = -1;
@@ -322,7 +323,7 @@ void SchematicEditor::OnClickItem(const DevicePoint& point) {
       return;
     }
   }
-  if (const int branch = view_.HitTestBranch(point); branch != -1) {
+  if (const int branch = view_.HitTests().HitTestBranch(point); branch != -1) {
     const bool changed = branch != view_.currentBranch;
     view_.currentBranch = branch;
     view_.currentJunction = view_.currentLabel = -1;
@@ -342,7 +343,8 @@ void SchematicEditor::OnClickItem(const DevicePoint& point) {
     return;
   }
   if (!labels || window_ == nullptr) return;
-  const int label = view_.HitTestLabel(point, window_->TextMeasure(), window_->PixelsPerInch());
+  const int label =
+      view_.HitTests().HitTestLabel(point, window_->TextMeasure(), window_->PixelsPerInch());
   if (label == -1) return;
   const bool changed = label != view_.currentLabel;
   view_.currentLabel = label;
@@ -352,9 +354,10 @@ void SchematicEditor::OnClickItem(const DevicePoint& point) {
 }
 
 void SchematicEditor::OnClickLabel(const DevicePoint& point) {
-  const int label = window_ != nullptr ? view_.HitTestLabel(point, window_->TextMeasure(),
-                                                            window_->PixelsPerInch())
-                                       : -1;
+  const int label =
+      window_ != nullptr
+          ? view_.HitTests().HitTestLabel(point, window_->TextMeasure(), window_->PixelsPerInch())
+          : -1;
   if (label != -1) {
     view_.currentLabel = label;
     view_.currentJunction = view_.currentBranch = -1;
@@ -391,7 +394,7 @@ void SchematicEditor::MergeStep(const DevicePoint& point) {
     Doc().MergeJunctions(first, junction);
   }
   view_.mergeFirstJunction = -1;
-  view_.UpdateModelExtents();
+  view_.Records().UpdateModelExtents();
   Repaint();
 }
 
@@ -406,7 +409,7 @@ void SchematicEditor::PlaceUnplacedJunction(const DevicePoint& point) {
     changed = Doc().EditJunctionAtPoint(junction, at.x, at.y);
   }
   if (!changed) return;
-  view_.UpdateModelExtents();
+  view_.Records().UpdateModelExtents();
   Repaint();
 }
 
@@ -414,7 +417,7 @@ void SchematicEditor::PlaceUnplacedJunction(const DevicePoint& point) {
 
 void SchematicEditor::OnRightDown(const PointerEvent& event) {
   const bool mode3d = view_.Geometry().Mode3d();
-  if (view_.IsEditingBlocked() && !mode3d) return;
+  if (IsEditingBlocked() && !mode3d) return;
   if (captured_) return;
   const DevicePoint& point = event.point;
   switch (view_.EditMode()) {
@@ -423,7 +426,7 @@ void SchematicEditor::OnRightDown(const PointerEvent& event) {
       return;
     case EditModeZoomWindow: rightPress_ = point; return;
     case EditModeRotate: {
-      const int branch = view_.HitTestBranch(point);
+      const int branch = view_.HitTests().HitTestBranch(point);
       if (branch == -1) return;
       if (branch != view_.currentBranch) Repaint();
       view_.currentBranch = branch;
@@ -435,21 +438,22 @@ void SchematicEditor::OnRightDown(const PointerEvent& event) {
     default: return;
   }
   // Junctions first (one on a branch is the junction), then branches, then labels.
-  if (const int junction = view_.HitTestJunction(point); junction != -1) {
+  if (const int junction = view_.HitTests().HitTestJunction(point); junction != -1) {
     if (junction != view_.currentJunction) Repaint();
     view_.currentJunction = junction;
     view_.currentBranch = view_.currentLabel = -1;
     ShowItemMenu(IDR_JUNCTION_POPUP, point);
     return;
   }
-  if (const int branch = view_.HitTestBranch(point); branch != -1) {
+  if (const int branch = view_.HitTests().HitTestBranch(point); branch != -1) {
     view_.currentBranch = branch;
     view_.currentJunction = view_.currentLabel = -1;
     ShowItemMenu(IDR_BRANCH_POPUP, point);
     return;
   }
   if (window_ == nullptr) return;
-  const int label = view_.HitTestLabel(point, window_->TextMeasure(), window_->PixelsPerInch());
+  const int label =
+      view_.HitTests().HitTestLabel(point, window_->TextMeasure(), window_->PixelsPerInch());
   if (label == -1) return;
   if (label != view_.currentLabel) Repaint();
   view_.currentLabel = label;

@@ -45,7 +45,7 @@ void SchematicEditor::OnMove(const PointerEvent& event) {
     if (dx == 0 && dy == 0) return;
     const LogicalPoint origin = view_.Geometry().Origin();
     view_.Geometry().SetOrigin(origin.x - dx, origin.y - dy);
-    view_.UpdateScrollBars();
+    view_.Navigation().UpdateScrollBars();
     // The first step draws the drawing as a pan shows it (its lines only); each further step
     // moves that picture.
     if (panDrawn_)
@@ -86,7 +86,7 @@ void SchematicEditor::OnLeftUp(const PointerEvent& event) {
     }
     dragJunction_ = -1;
     EndGesture();
-    view_.UpdateModelExtents();
+    view_.Records().UpdateModelExtents();
     Repaint();
     return;
   }
@@ -182,7 +182,7 @@ void SchematicEditor::DropJunction() {
   // One undo action: the whole move, with the lengths of the branches at the junction.
   Doc().DropDraggedJunction(junction, dragOrigin_, RoundedJunctionPoint(dragPoint_),
                             view_.Geometry().AxisView());
-  view_.ReloadJunctionRecord(junction);
+  view_.Records().ReloadJunctionRecord(junction);
 }
 
 void SchematicEditor::DragLabel(const WorldPoint& point, bool drop) {
@@ -198,7 +198,7 @@ void SchematicEditor::DragLabel(const WorldPoint& point, bool drop) {
   }
   awaitingFirstMove_ = false;
   if (moved <= 0) return;
-  view_.ReloadLabels();
+  view_.Records().ReloadLabels();
   Repaint();
 }
 
@@ -227,7 +227,7 @@ void SchematicEditor::EndBand(const PointerEvent& event) {
   if (a.x != b.x || a.y != b.y)
     SelectBranchesInRect(a.x, a.y, b.x, b.y, event.point.x > bandStart_.x, Shift(event.keys));
   EndGesture();
-  view_.UpdateModelExtents();
+  view_.Records().UpdateModelExtents();
   Repaint();
 }
 
@@ -258,7 +258,7 @@ void SchematicEditor::EndZoomWindow(const PointerEvent& event) {
   EndGesture();
   if (click) {
     const WorldPoint centre = World(point);
-    view_.OnZoomIn();
+    view_.Navigation().OnZoomIn();
     CentreOn(centre);
     return;
   }
@@ -273,7 +273,7 @@ void SchematicEditor::CentreOn(const WorldPoint& point) {
   const std::int64_t x = std::llround(point.x) - geometry.ExtentX(true) / 2;
   const std::int64_t y = std::llround(point.y) - geometry.ExtentY(true) / 2;
   geometry.SetOrigin(std::max<std::int64_t>(x, kMinOrigin), std::max<std::int64_t>(y, kMinOrigin));
-  view_.AfterZoom();
+  view_.Navigation().AfterZoom();
 }
 
 // ---- the new branch's line ----------------------------------------------------------------------
@@ -300,7 +300,7 @@ void SchematicEditor::OnLeftUpAddBranch(const PointerEvent& event) {
     bool atStart = false;
     const auto found = view_.Junctions().find(branchStart_);
     if (found != view_.Junctions().end() && found->second.point) {
-      const PickBox box = view_.GetPickBox(event.point);
+      const PickBox box = view_.HitTests().GetPickBox(event.point);
       const LogicalPoint start = *found->second.point;
       atStart = std::abs(static_cast<double>(start.x) - box.x) < box.halfWidth &&
                 std::abs(static_cast<double>(start.y) - box.y) < box.halfHeight;

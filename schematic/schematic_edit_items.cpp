@@ -18,7 +18,6 @@
 #include "schematic/schematic_dialogs.h"
 #include "schematic/schematic_editor.h"
 #include "schematic/schematic_view.h"
-#include "schematic/view3d_settings.h"
 
 namespace galv {
 
@@ -74,7 +73,7 @@ bool SchematicEditor::OnCommand(unsigned id) {
         changed = Doc().ToggleJunctionVisible(view_.currentJunction) != 0;
       }
       if (changed) {
-        view_.ReloadJunctionMap();
+        view_.Records().ReloadJunctionMap();
         Repaint();
       }
       return true;
@@ -88,7 +87,7 @@ bool SchematicEditor::OnCommand(unsigned id) {
       return true;
     case ID_CONFIRM_TEMPLATE_USE:
       if (ApplyChosenTemplate(Doc(), view_.Branches(), CollectSelectedBranches(),
-                              visual_settings::kShowTemplateWarning))
+                              kTemplateNoticeSetting))
         Repaint();
       return true;
     case ID_EDIT_FAN_OR_FIXEDQ: EditCurrentFanOrFixedQ(); return true;
@@ -116,7 +115,7 @@ bool SchematicEditor::OnCommand(unsigned id) {
 
 bool SchematicEditor::OnUpdateCommand(unsigned id, ViewCommandState& state) const {
   state = {};
-  const bool blocked = view_.IsEditingBlocked();
+  const bool blocked = IsEditingBlocked();
   const bool mode3d = view_.Geometry().Mode3d();
   if (const EditModeCommand* command = FindModeCommand(id)) {
     const int mode = command->mode;
@@ -169,7 +168,7 @@ bool SchematicEditor::OnUpdateCommand(unsigned id, ViewCommandState& state) cons
       return true;
     }
     // The template's fields have no command here (the fire's critical conditions are the fire
-    // results' browsing's, schematic_view_fire.cpp).
+    // results' browsing's, schematic_fire_browsing.cpp).
     case ID_TEMPLATE_TO_BRANCH: state.enabled = false; return true;
     default: return false;
   }
@@ -227,7 +226,7 @@ bool SchematicEditor::DeleteCurrentJunction() {
   }
   if (!deleted) return false;
   view_.currentJunction = -1;
-  view_.UpdateModelExtents();
+  view_.Records().UpdateModelExtents();
   Repaint();
   return true;
 }
@@ -251,7 +250,7 @@ bool SchematicEditor::EditCurrentJunction() {
     edited = Doc().EditJunction(view_.currentJunction);
   }
   if (!edited) return false;
-  view_.UpdateModelExtents();
+  view_.Records().UpdateModelExtents();
   Repaint();
   return true;
 }
@@ -274,7 +273,7 @@ bool SchematicEditor::ChooseCurrentLabelFont() {
     stored = Doc().ChooseLabelFont(view_.currentLabel, kScreenPixelsPerInch);
   }
   if (stored < 1) return false;
-  view_.ReloadLabels();
+  view_.Records().ReloadLabels();
   Repaint();
   return true;
 }
@@ -322,7 +321,7 @@ void SchematicEditor::OnFindBranchInSchematic() {
     AfxMessageBox(IDS_FIND_NOT_IN_SCHEMATIC, MB_OK);
     return;
   }
-  view_.MarkBranchesAtJunctions(a, b);
+  view_.GroupSelection().MarkBranchesAtJunctions(a, b);
   int marked = 0;
   view_.Branches().ForEach([&](const BranchRecord& record) { marked += record.view.marked; });
   if (marked == 0) {

@@ -79,7 +79,7 @@ void SchematicEditor::OnPointer(const PointerEvent& event) {
       if (view_.EditMode() == EditModeZoomWindow && std::abs(event.point.x - rightPress_.x) < 4 &&
           std::abs(event.point.y - rightPress_.y) < 4) {
         const WorldPoint centre = World(event.point);
-        view_.OnZoomOut();
+        view_.Navigation().OnZoomOut();
         CentreOn(centre);
       }
       return;
@@ -98,10 +98,10 @@ void SchematicEditor::OnKeyDown(const KeyEvent& event) {
   // 2. The projection turns by steps in 3-D mode.
   if (mode3d && event.key == EditKey::Letter) {
     switch (event.letter) {
-      case 'W': view_.RotateProjection(0); return;
-      case 'Z': view_.RotateProjection(1); return;
-      case 'S': view_.RotateProjection(2); return;
-      case 'A': view_.RotateProjection(3); return;
+      case 'W': view_.Navigation().RotateProjection(0); return;
+      case 'Z': view_.Navigation().RotateProjection(1); return;
+      case 'S': view_.Navigation().RotateProjection(2); return;
+      case 'A': view_.Navigation().RotateProjection(3); return;
       default: break;
     }
   }
@@ -129,21 +129,21 @@ void SchematicEditor::OnKeyDown(const KeyEvent& event) {
     }
     case EditKey::Delete: DeleteCurrentItem(); return;
     case EditKey::PageUp:
-      view_.OnScroll(true, event.keys.ctrl ? Request::Top : Request::PageUp);
+      view_.Navigation().OnScroll(true, event.keys.ctrl ? Request::Top : Request::PageUp);
       return;
     case EditKey::PageDown:
-      view_.OnScroll(true, event.keys.ctrl ? Request::Bottom : Request::PageDown);
+      view_.Navigation().OnScroll(true, event.keys.ctrl ? Request::Bottom : Request::PageDown);
       return;
-    case EditKey::Home: view_.OnScroll(false, Request::Top); return;
-    case EditKey::End: view_.OnScroll(false, Request::Bottom); return;
+    case EditKey::Home: view_.Navigation().OnScroll(false, Request::Top); return;
+    case EditKey::End: view_.Navigation().OnScroll(false, Request::Bottom); return;
     case EditKey::Left:
-      view_.OnScroll(false, event.keys.ctrl ? Request::PageUp : Request::LineUp);
+      view_.Navigation().OnScroll(false, event.keys.ctrl ? Request::PageUp : Request::LineUp);
       return;
     case EditKey::Right:
-      view_.OnScroll(false, event.keys.ctrl ? Request::PageDown : Request::LineDown);
+      view_.Navigation().OnScroll(false, event.keys.ctrl ? Request::PageDown : Request::LineDown);
       return;
-    case EditKey::Up: view_.OnScroll(true, Request::LineUp); return;
-    case EditKey::Down: view_.OnScroll(true, Request::LineDown); return;
+    case EditKey::Up: view_.Navigation().OnScroll(true, Request::LineUp); return;
+    case EditKey::Down: view_.Navigation().OnScroll(true, Request::LineDown); return;
     default: return;
   }
 }

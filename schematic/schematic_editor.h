@@ -139,6 +139,9 @@ class SchematicEditor {
   void OnFindBranchInSchematic();
 
  private:
+  // Editing is blocked while only switched-on groups show and the active group is off.
+  bool IsEditingBlocked() const;
+
   // ---- clicks (schematic_edit_clicks.cpp) ------------------------------------------------------
   void OnLeftDown(const PointerEvent& event);
   void OnClickSelect(const PointerEvent& event);

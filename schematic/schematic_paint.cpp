@@ -1,7 +1,7 @@
 // The schematic view: one paint, on the screen or on a printed page. The view gathers what the
 // paint reads (paint_state.h), brings the value texts up to date when the values changed, and
 // draws the layers in their order: gridlines, the network, the fan values, the labels. A printed
-// page adds the title and the legend (schematic_view_print.cpp).
+// page adds the title and the legend (schematic_printing.cpp).
 #include <algorithm>
 #include <ctime>
 
@@ -34,26 +34,6 @@ Colorref ForegroundColour(int fgColor) { return fgColor != 0 ? Rgb(255, 255, 255
 Colorref FanFillColour(int fgColor, int bgColor) {
   return fgColor != 0 ? Rgb(255, 255, 255) : BackgroundColour(bgColor) ^ 0xFFFFFFu;
 }
-
-namespace {
-
-// The title's parameter line: the results' parameters (0 to 9) with their units.
-std::string TitleParameterLine(int parameter, int units) {
-  return parameter >= 0 && parameter <= 9 ? ParameterNameAndUnit(parameter, units) : std::string();
-}
-
-std::string PrintTimeText() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  const std::string format = LoadResString(IDS_TITLE_PRINT_TIME);
-  char text[256] = {};
-  if (format.empty() || std::strftime(text, sizeof text, format.c_str(), &local) == 0)
-    return std::string();
-  return text;
-}
-
-}  // namespace
 
 int CSchematicView::LetterPoints(bool printing) const {
   if (printing) return settings_.letterHeightPrint;
@@ -123,7 +103,7 @@ void CSchematicView::PaintWindow(ISchematicCanvas& canvas, const WorldTransform&
   DrawFanValues(painter, state);
   if (!geometry_.Mode3d() && !panActive) DrawLabels(painter, state);
   // 12. On paper the title block and the legend follow in a band of the page of their own
-  //     (schematic_view_print.cpp).
+  //     (schematic_printing.cpp).
 }
 
 void CSchematicView::FillPaintState(PaintState& state, const WorldPainter& painter, bool printing) {
@@ -143,7 +123,7 @@ void CSchematicView::FillPaintState(PaintState& state, const WorldPainter& paint
   state.pixelsPerInch = device.pixelsPerInch;
   state.labelPointBonus = printing ? 0 : LetterPoints(false) - settings_.letterHeightScreen;
   // 5. The colour mode: none on a printer without colours.
-  state.colourMode = printing ? PrintedColourMode(device) : settings_.colorMode;
+  state.colourMode = printing ? printing_.PrintedColourMode(device) : settings_.colorMode;
   state.currentParam = settings_.currentParam;
   state.showValues = showValues;
   state.timeIndex = timeIndex;
@@ -199,47 +179,7 @@ void CSchematicView::FillPaintState(PaintState& state, const WorldPainter& paint
   marks.fumesDecimals = MainFrame().GetColumnPrecision("Fumes", units_);
   marks.methaneDecimals = MainFrame().GetColumnPrecision("Methane", units_);
   marks.tooLargeText = LoadResString(IDS_JUNCTION_VALUE_TOO_LARGE);
-  if (printing) FillPrintedBlocks(state);
-}
-
-void CSchematicView::FillPrintedBlocks(PaintState& state) {
-  const std::filesystem::path& path = doc_.GetPathName();
-  state.titleLines = {LoadResString(IDS_TITLE_APPLICATION),
-                      path.empty() ? doc_.GetTitle() : path.string(),
-                      TitleParameterLine(state.currentParam, units_), PrintTimeText()};
-  state.legendRows = PrintedLegendRows(state.colourMode);
-}
-
-int CSchematicView::PrintedColourMode(const CanvasDevice& device) const {
-  return device.colourCount < 3 ? 0 : settings_.colorMode;
-}
-
-std::vector<LegendRow> CSchematicView::PrintedLegendRows(int colourMode) {
-  std::vector<LegendRow> rows;
-  const int param = settings_.currentParam;
-  ColorRanges ranges;
-  if (colourMode == 1 && UsesColourRanges(param) &&
-      doc_.OpenColorRanges(GetParameterName(param), ranges.maxima, ranges.colours)) {
-    // Mended: the rows took the decimals of a catalogue column named as the parameter (none
-    // for some, six places) and were printed for parameters whose branches take no ranges and
-    // for parameters without ranges: two parameters at once printed "0.000000 - 0.000000" six
-    // times.
-    const int decimals = ValueFormatOf(param).decimals;
-    double lower = 0.0;
-    for (int i = 0; i < ColorRanges::kCount; ++i) {
-      const double upper = ranges.maxima[static_cast<std::size_t>(i)];
-      rows.push_back({ranges.colours[static_cast<std::size_t>(i)],
-                      FormatFixed(lower, decimals) + " - " + FormatFixed(upper, decimals)});
-      lower = upper;
-    }
-  } else if (colourMode == 2) {
-    BranchCodeColors codes;
-    codes.Load(doc_);
-    for (int i = 0; i < BranchCodeColors::kCount; ++i)
-      rows.push_back({codes.colours[static_cast<std::size_t>(i)],
-                      doc_.GetBranchCodeName(codes.codes[static_cast<std::size_t>(i)])});
-  }
-  return rows;
+  if (printing) printing_.FillPrintedBlocks(state);
 }
 
 }  // namespace galv

@@ -7,19 +7,17 @@
 
 namespace galv {
 
-CSchematicView::CSchematicView(CGalvwinDoc& doc) : doc_(doc), geometry_(this) {
-  doc_.AddView(this);
-}
+CSchematicView::CSchematicView(CGalvwinDoc& doc) : doc_(doc) { doc_.AddView(this); }
 
 CSchematicView::~CSchematicView() {
   if (GetDocument() != nullptr) GetDocument()->RemoveView(this);
 }
 
-void CSchematicView::StoreLong(const std::string& name, std::int32_t value) {
+void CSchematicView::SettingsStore::StoreLong(const std::string& name, std::int32_t value) {
   doc_.SetMiscLong(name, value, true);
 }
 
-void CSchematicView::StoreInt(const std::string& name, int value) {
+void CSchematicView::SettingsStore::StoreInt(const std::string& name, int value) {
   doc_.SetMiscInt(name, value, true);
 }
 

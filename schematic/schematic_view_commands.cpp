@@ -1,9 +1,10 @@
 // The schematic view: its commands of zoom, axis view, 3-D mode, group mode, undo and redo and
 // DXF drawings, with their enabling and ticks; the other commands of its menus handed on to the
-// files that handle them.
+// parts that handle them (the editor, fire browsing, display options and display dialogs).
 #include "document/galvwin_doc.h"
 #include "document/undo_action.h"
 #include "platform/resources/command_ids.h"
+#include "schematic/schematic_editor.h"
 #include "schematic/schematic_view.h"
 
 namespace galv {
@@ -28,31 +29,30 @@ constexpr GroupModeCommand kGroupModeCommands[] = {{ID_GROUP_MODE_ALL, GroupMode
 }  // namespace
 
 bool CSchematicView::OnCommand(unsigned id) {
-  if (OnEditModeCommand(id)) return true;
-  if (OnFireResultCommand(id)) return true;
-  if (OnDisplayCommand(id)) return true;
-  if (OnDialogCommand(id)) return true;
-  if (OnDualParameterCommand(id)) return true;
+  if (Editor().OnCommand(id)) return true;
+  if (fireBrowsing_.OnCommand(id)) return true;
+  if (display_.OnCommand(id)) return true;
+  if (displayDialogs_.OnCommand(id)) return true;
   switch (id) {
     case ID_EDIT_UNDO: doc_.UndoLast(); return true;
     case ID_EDIT_REDO: doc_.RedoLast(); return true;
-    case ID_ZOOM_IN_DRAWING: OnZoomIn(); return true;
-    case ID_ZOOM_OUT_DRAWING: OnZoomOut(); return true;
-    case ID_ZOOM_RESET: OnZoomReset(); return true;
-    case ID_ZOOM_PREVIOUS: OnZoomPrevious(); return true;
-    case ID_TOGGLE_3D_MODE: OnToggle3dMode(); return true;
-    case ID_IMPORT_DXF: OnImportDxf(); return true;
-    case ID_EXPORT_DXF: OnExportDxf(); return true;
+    case ID_ZOOM_IN_DRAWING: navigation_.OnZoomIn(); return true;
+    case ID_ZOOM_OUT_DRAWING: navigation_.OnZoomOut(); return true;
+    case ID_ZOOM_RESET: navigation_.OnZoomReset(); return true;
+    case ID_ZOOM_PREVIOUS: navigation_.OnZoomPrevious(); return true;
+    case ID_TOGGLE_3D_MODE: navigation_.OnToggle3dMode(); return true;
+    case ID_IMPORT_DXF: dxf_.OnImportDxf(); return true;
+    case ID_EXPORT_DXF: dxf_.OnExportDxf(); return true;
     default: break;
   }
   for (const AxisCommand& axis : kAxisCommands)
     if (axis.id == id) {
-      SetAxisView(axis.axisView);
+      navigation_.SetAxisView(axis.axisView);
       return true;
     }
   for (const GroupModeCommand& mode : kGroupModeCommands)
     if (mode.id == id) {
-      SetGroupMode(mode.mode);
+      groupSelection_.SetGroupMode(mode.mode);
       return true;
     }
   return false;
@@ -60,11 +60,10 @@ bool CSchematicView::OnCommand(unsigned id) {
 
 bool CSchematicView::OnUpdateCommand(unsigned id, SchematicCommandState& state) const {
   state = {};
-  if (OnUpdateEditModeCommand(id, state)) return true;
-  if (OnUpdateFireResultCommand(id, state)) return true;
-  if (OnUpdateDisplayCommand(id, state)) return true;
-  if (OnUpdateDialogCommand(id, state)) return true;
-  if (OnUpdateDualParameterCommand(id, state)) return true;
+  if (Editor().OnUpdateCommand(id, state)) return true;
+  if (fireBrowsing_.OnUpdateCommand(id, state)) return true;
+  if (display_.OnUpdateCommand(id, state)) return true;
+  if (displayDialogs_.OnUpdateCommand(id, state)) return true;
   switch (id) {
     case ID_EDIT_UNDO:
     case ID_EDIT_REDO: {
@@ -81,7 +80,7 @@ bool CSchematicView::OnUpdateCommand(unsigned id, SchematicCommandState& state) 
     case ID_ZOOM_PREVIOUS: return true;
     case ID_TOGGLE_3D_MODE: state.checked = geometry_.Mode3d(); return true;
     case ID_IMPORT_DXF:
-    case ID_EXPORT_DXF: state.enabled = CanExchangeDxf(); return true;
+    case ID_EXPORT_DXF: state.enabled = SchematicDxfExchange::CanExchangeDxf(); return true;
     default: break;
   }
   for (const AxisCommand& axis : kAxisCommands)

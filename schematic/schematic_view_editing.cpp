@@ -1,4 +1,4 @@
-// The schematic view: its editor, made at first use, and the editor's commands.
+// The schematic view: its editor, made at first use.
 #include "schematic/schematic_editor.h"
 #include "schematic/schematic_view.h"
 
@@ -12,14 +12,8 @@ SchematicEditor& CSchematicView::Editor() const {
   return *editor_;
 }
 
-bool CSchematicView::OnEditModeCommand(unsigned id) { return Editor().OnCommand(id); }
-
-bool CSchematicView::OnUpdateEditModeCommand(unsigned id, SchematicCommandState& state) const {
-  return Editor().OnUpdateCommand(id, state);
-}
-
-bool CSchematicView::IsEditingBlocked() const {
-  return settings_.groupMode == GroupModeStatus && activeGroupOff_;
+bool SchematicEditor::IsEditingBlocked() const {
+  return view_.settings_.groupMode == GroupModeStatus && view_.activeGroupOff_;
 }
 
 }  // namespace galv

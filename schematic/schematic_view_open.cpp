@@ -34,15 +34,66 @@ std::string Item(ViewSlot slot, const char* name) { return std::string(SlotPrefi
 constexpr ViewSlot kReadOrder[] = {ViewSlot::Projection, ViewSlot::Plan, ViewSlot::LongSection,
                                    ViewSlot::CrossSection};
 
+// The projection's angles, added with the view's own when missing.
+void ReadProjectionAngles(CGalvwinDoc& doc, ProjectionAngles& angles) {
+  std::string x = FormatFixed(angles.angleX, 6), y = FormatFixed(angles.angleY, 6);
+  const std::string defaultX = x, defaultY = y;
+  doc.GetMiscString(schematic_settings::kAngleX, x, &defaultX);
+  doc.GetMiscString(schematic_settings::kAngleY, y, &defaultY);
+  angles.angleX = angles.liveX = Atof(x);
+  angles.angleY = angles.liveY = Atof(y);
+}
+
+// The stored geometry of every slot, its bounds kept around its window; the projection slot
+// takes the fitted extents when it has none stored.
+void ReadStoredGeometry(CGalvwinDoc& doc, SchematicGeometry& geometry,
+                        const ProjectedExtents& fitted) {
+  for (ViewSlot slot : kReadOrder) {
+    ReadLong(doc, Item(slot, "OriginX"), geometry.Slot(slot).origin.x);
+    ReadLong(doc, Item(slot, "OriginY"), geometry.Slot(slot).origin.y);
+  }
+  for (ViewSlot slot : kReadOrder) {
+    ReadLong(doc, Item(slot, "ExtentX"), geometry.Slot(slot).extent.x);
+    ReadLong(doc, Item(slot, "ExtentY"), geometry.Slot(slot).extent.y);
+  }
+  // The bounds, each widened to take in the slot's window.
+  auto readBounds = [&](ViewSlot slot) {
+    SlotGeometry& g = geometry.Slot(slot);
+    ReadInt(doc, Item(slot, "Left"), g.bounds.left);
+    ReadInt(doc, Item(slot, "Right"), g.bounds.right);
+    ReadInt(doc, Item(slot, "Top"), g.bounds.top);
+    ReadInt(doc, Item(slot, "Bottom"), g.bounds.bottom);
+    g.bounds.left = std::min(g.bounds.left, g.origin.x);
+    g.bounds.right = std::max(g.bounds.right, g.origin.x + g.extent.x);
+    g.bounds.top = std::max(g.bounds.top, g.origin.y + g.extent.y);
+    g.bounds.bottom = std::min(g.bounds.bottom, g.origin.y);
+  };
+  for (ViewSlot slot : {ViewSlot::Plan, ViewSlot::LongSection, ViewSlot::CrossSection})
+    readBounds(slot);
+  const SlotGeometry& projection = geometry.Slot(ViewSlot::Projection);
+  if (projection.extent.x == 0 && projection.extent.y == 0) {
+    geometry.FitProjection(fitted);
+    return;
+  }
+  readBounds(ViewSlot::Projection);
+  const SlotBounds& b = projection.bounds;
+  ProjectedExtents projected;
+  projected.minX = b.left + (b.right - b.left) / 100;
+  projected.minY = b.bottom + (b.top - b.bottom) / 100;
+  projected.sizeX = b.right - b.left;
+  projected.sizeY = b.top - b.bottom;
+  geometry.SetProjected(projected);
+}
+
 }  // namespace
 
 void CSchematicView::OnInitialUpdate() {
   // 1-2. The records.
-  ReloadBranchMap();
-  ReloadJunctionMap();
-  ReloadGroupMap();
-  ReloadLabels();
-  ReloadFans();
+  records_.ReloadBranchMap();
+  records_.ReloadJunctionMap();
+  records_.ReloadGroupMap();
+  records_.ReloadLabels();
+  records_.ReloadFans();
   // 3. A model whose schematic never opened has no geometry yet.
   int firstOpen = 1;
   doc_.GetMiscInt(schematic_settings::kFirstOpen, firstOpen, true);
@@ -67,15 +118,15 @@ void CSchematicView::OnInitialUpdate() {
                            std::max(settings_.timeIncrement, 1));
   }
   // 7-8. The rotation and the extents.
-  ReadProjectionAngles();
-  UpdateModelExtents();
+  ReadProjectionAngles(doc_, angles_);
+  records_.UpdateModelExtents();
   // 9. Every slot fitted to the network, or the stored geometry.
   if (firstOpen != 0) {
-    geometry_.FitAllSlots(ProjectedNetworkExtents());
+    geometry_.FitAllSlots(navigation_.ProjectedNetworkExtents());
     geometry_.SetOrigin(geometry_.LeftBound(), geometry_.BottomBound());
     doc_.SetMiscInt(schematic_settings::kFirstOpen, 0, true);
   } else {
-    ReadStoredGeometry();
+    ReadStoredGeometry(doc_, geometry_, navigation_.ProjectedNetworkExtents());
   }
   // 10. The previous window of the current slot.
   geometry_.SetPrevExtent(geometry_.ExtentX(false), geometry_.ExtentY(false));
@@ -83,143 +134,16 @@ void CSchematicView::OnInitialUpdate() {
   // 11. Select mode, the scroll bars, the level bar.
   editMode_ = EditModeSelect;
   geometry_.FitViewport(clientWidth_, clientHeight_);
-  UpdateScrollBars();
-  FillLevelCombo();
+  navigation_.UpdateScrollBars();
+  groupSelection_.FillLevelCombo();
   // 12. What is selected when the view opens.
-  if (settings_.hiLightType == 1) SelectBranchesOfGroup(activeGroup_);
-  if (settings_.hiLightType == 2) SelectContaminatedBranches();
+  if (settings_.hiLightType == 1) groupSelection_.SelectBranchesOfGroup(activeGroup_);
+  if (settings_.hiLightType == 2) groupSelection_.SelectContaminatedBranches();
   // 14. The caption.
   ShowCaption();
   InvalidateLayout();
 }
 
-void CSchematicView::ReadProjectionAngles() {
-  std::string x = FormatFixed(angles_.angleX, 6), y = FormatFixed(angles_.angleY, 6);
-  const std::string defaultX = x, defaultY = y;
-  doc_.GetMiscString(schematic_settings::kAngleX, x, &defaultX);
-  doc_.GetMiscString(schematic_settings::kAngleY, y, &defaultY);
-  angles_.angleX = angles_.liveX = Atof(x);
-  angles_.angleY = angles_.liveY = Atof(y);
-}
-
-void CSchematicView::ReadStoredGeometry() {
-  for (ViewSlot slot : kReadOrder) {
-    ReadLong(doc_, Item(slot, "OriginX"), geometry_.Slot(slot).origin.x);
-    ReadLong(doc_, Item(slot, "OriginY"), geometry_.Slot(slot).origin.y);
-  }
-  for (ViewSlot slot : kReadOrder) {
-    ReadLong(doc_, Item(slot, "ExtentX"), geometry_.Slot(slot).extent.x);
-    ReadLong(doc_, Item(slot, "ExtentY"), geometry_.Slot(slot).extent.y);
-  }
-  // The bounds, each widened to take in the slot's window.
-  auto readBounds = [&](ViewSlot slot) {
-    SlotGeometry& g = geometry_.Slot(slot);
-    ReadInt(doc_, Item(slot, "Left"), g.bounds.left);
-    ReadInt(doc_, Item(slot, "Right"), g.bounds.right);
-    ReadInt(doc_, Item(slot, "Top"), g.bounds.top);
-    ReadInt(doc_, Item(slot, "Bottom"), g.bounds.bottom);
-    g.bounds.left = std::min(g.bounds.left, g.origin.x);
-    g.bounds.right = std::max(g.bounds.right, g.origin.x + g.extent.x);
-    g.bounds.top = std::max(g.bounds.top, g.origin.y + g.extent.y);
-    g.bounds.bottom = std::min(g.bounds.bottom, g.origin.y);
-  };
-  for (ViewSlot slot : {ViewSlot::Plan, ViewSlot::LongSection, ViewSlot::CrossSection})
-    readBounds(slot);
-  const SlotGeometry& projection = geometry_.Slot(ViewSlot::Projection);
-  if (projection.extent.x == 0 && projection.extent.y == 0) {
-    geometry_.FitProjection(ProjectedNetworkExtents());
-    return;
-  }
-  readBounds(ViewSlot::Projection);
-  const SlotBounds& b = projection.bounds;
-  ProjectedExtents projected;
-  projected.minX = b.left + (b.right - b.left) / 100;
-  projected.minY = b.bottom + (b.top - b.bottom) / 100;
-  projected.sizeX = b.right - b.left;
-  projected.sizeY = b.top - b.bottom;
-  geometry_.SetProjected(projected);
-}
-
-Matrix4 CSchematicView::CurrentProjection() const {
-  const bool live = geometry_.Mode3d() && rotateActive;
-  return BuildProjection(geometry_.Network(), live ? angles_.liveX : angles_.angleX,
-                         live ? angles_.liveY : angles_.angleY);
-}
-
-ProjectedExtents CSchematicView::ProjectedNetworkExtents() const {
-  const Matrix4 m = CurrentProjection();
-  std::int64_t minX = std::numeric_limits<std::int64_t>::max(), minY = minX;
-  std::int64_t maxX = std::numeric_limits<std::int64_t>::min(), maxY = maxX;
-  for (const auto& [number, junction] : junctions_) {
-    const std::optional<ProjectedPoint> p = ProjectJunction(junction.data, m);
-    if (!p) continue;
-    minX = std::min(minX, p->x);
-    maxX = std::max(maxX, p->x);
-    minY = std::min(minY, p->y);
-    maxY = std::max(maxY, p->y);
-  }
-  if (minX > maxX) minX = maxX = minY = maxY = 0;
-  ProjectedExtents projected;
-  projected.minX = minX;
-  projected.minY = minY;
-  projected.sizeX = std::max<std::int64_t>(static_cast<std::int64_t>((maxX - minX) * 1.25), 100);
-  projected.sizeY = std::max<std::int64_t>(static_cast<std::int64_t>((maxY - minY) * 1.25), 100);
-  return projected;
-}
-
-void CSchematicView::UpdateModelExtents() {
-  geometry_.SetNetwork(
-      NetworkExtentsOf(ComputeModelExtents(branches_, junctions_, GroupModeAll, activeGroup_)));
-  InvalidateLayout();
-}
-
 // ---- records --------------------------------------------------------------------------------
-
-void CSchematicView::ReloadBranchMap() {
-  view_records::ReloadBranches(doc_, branches_);
-  InvalidateLayout();
-}
-
-void CSchematicView::ReloadJunctionMap() {
-  view_records::ReloadJunctions(doc_, junctions_);
-  InvalidateLayout();
-}
-
-void CSchematicView::ReloadGroupMap() {
-  view_records::ReloadGroups(doc_, groups_);
-  InvalidateLayout();
-}
-
-void CSchematicView::ReloadLabels() { labels_.Load(doc_); }
-
-void CSchematicView::ReloadFans() {
-  fans_ = LoadSchematicFans(doc_);
-  valuesCurrent_ = false;
-}
-
-void CSchematicView::SelectBranchesOfGroup(std::int32_t group) {
-  branches_.ForEach(
-      [&](BranchRecord& record) { record.view.selected = record.data.m_nGroupID == group; });
-}
-
-void CSchematicView::MarkBranchesAtJunctions(int a, int b) {
-  branches_.ForEach([&](BranchRecord& record) {
-    const int from = record.data.m_nFrom, to = record.data.m_nTo;
-    auto touches = [&](int j) { return j >= 1 && (from == j || to == j); };
-    record.view.marked = a < 1 || b < 1 ? touches(a) || touches(b)
-                                        : (from == a && to == b) || (from == b && to == a);
-  });
-}
-
-void CSchematicView::SelectContaminatedBranches() {
-  const double threshold = doc_.GetContaminantThreshold();
-  CContaminantsDataSet* gases = doc_.GetContaminantsDataSet();
-  branches_.ForEach([&](BranchRecord& record) {
-    double concentration = 0.0;
-    record.view.selected = gases != nullptr &&
-                           gases->GetGasConcentration(record.data.m_nBranchID, concentration) &&
-                           std::abs(concentration) >= threshold;
-  });
-}
 
 }  // namespace galv

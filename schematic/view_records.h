@@ -6,7 +6,7 @@
 // three-dimensional view share them.
 //
 // Cases: tests/schematic/schematic_records_test.cpp, schematic_view_updates_test.cpp,
-// view3d_view_updates_test.cpp.
+// tests/view3d/view3d_view_updates_test.cpp.
 #include "schematic/schematic_records.h"
 
 namespace galv {

@@ -15,7 +15,7 @@ SchematicPrintout::SchematicPrintout(CSchematicView& view, bool everything, bool
 
 void SchematicPrintout::OnBeginPrinting() {
   wxPrintout::OnBeginPrinting();
-  view_.LoadPageSetup();
+  view_.Printing().LoadPageSetup();
 }
 
 void SchematicPrintout::GetPageInfo(int* minPage, int* maxPage, int* selPageFrom, int* selPageTo) {
@@ -50,8 +50,9 @@ void DrawSchematicPage(CSchematicView& view, wxDC& dc, const wxSize& pixels, int
   device.preview = preview;
   device.colourCount = colour ? (1 << 24) : 2;
   WxSchematicCanvas canvas(dc, DeviceRect{0, 0, pixels.GetWidth(), pixels.GetHeight()}, device);
-  view.PrintPage(canvas, view.PrintRect(pixels.GetWidth(), pixels.GetHeight(), ppiX, ppiY),
-                 everything);
+  view.Printing().PrintPage(
+      canvas, view.Printing().PrintRect(pixels.GetWidth(), pixels.GetHeight(), ppiX, ppiY),
+      everything);
 }
 
 wxPrintData SchematicPrintData(const CSchematicView& view) {
@@ -59,7 +60,7 @@ wxPrintData SchematicPrintData(const CSchematicView& view) {
   // The printer the view's page setup chose, for this job only.
   if (!view.Settings().printerName.empty())
     data.SetPrinterName(wxString::FromUTF8(view.Settings().printerName));
-  data.SetOrientation(view.PageSetup().landscape ? wxLANDSCAPE : wxPORTRAIT);
+  data.SetOrientation(view.Printing().PageSetup().landscape ? wxLANDSCAPE : wxPORTRAIT);
   return data;
 }
 

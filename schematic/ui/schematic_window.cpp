@@ -81,10 +81,10 @@ void CSchematicWindow::OnInitialUpdate() {
 void CSchematicWindow::OnActivateView(bool active) {
   CShellView::OnActivateView(active);
   if (active) {
-    schematicView->ShowParameterStatus();
-    schematicView->FillLevelCombo();
+    schematicView->Display().ShowParameterStatus();
+    schematicView->GroupSelection().FillLevelCombo();
     // The bar is shared by every schematic: it shows this view's fire results.
-    schematicView->ShowFireResultBar();
+    schematicView->FireBrowsing().ShowFireResultBar();
   }
 }
 
@@ -244,16 +244,16 @@ void CSchematicWindow::OnScrollWin(wxScrollWinEvent& event) {
   if (type == wxEVT_SCROLLWIN_LINEDOWN) request = Request::LineDown;
   if (type == wxEVT_SCROLLWIN_PAGEUP) request = Request::PageUp;
   if (type == wxEVT_SCROLLWIN_PAGEDOWN) request = Request::PageDown;
-  schematicView->OnScroll(vertical, request, event.GetPosition());
+  schematicView->Navigation().OnScroll(vertical, request, event.GetPosition());
 }
 
 void CSchematicWindow::OnMouseWheel(wxMouseEvent& event) {
-  schematicView->OnMouseWheel(event.GetWheelRotation(),
-                              ModifierKeys{event.ShiftDown(), event.ControlDown()});
+  schematicView->Navigation().OnMouseWheel(event.GetWheelRotation(),
+                                           ModifierKeys{event.ShiftDown(), event.ControlDown()});
 }
 
 void CSchematicWindow::OnMotion(wxMouseEvent& event) {
-  schematicView->ShowCoordinates(DevicePoint{event.GetX(), event.GetY()});
+  schematicView->Navigation().ShowCoordinates(DevicePoint{event.GetX(), event.GetY()});
   event.Skip();
 }
 
@@ -277,7 +277,7 @@ void CSchematicWindow::OnMenu(wxCommandEvent& event) {
     case ID_EDIT_COPY: CopyToClipboard(); return;
     case ID_FILE_PRINT: Print(); return;
     case ID_FILE_PRINT_PREVIEW: PrintPreview(); return;
-    case ID_FILE_PAGE_SETUP: schematicView->OnFilePageSetup(); return;
+    case ID_FILE_PAGE_SETUP: schematicView->Printing().OnFilePageSetup(); return;
     default: break;
   }
   const unsigned id = CommandOf(event.GetId());
@@ -312,7 +312,7 @@ void CSchematicWindow::CopyToClipboard() {
 
 void CSchematicWindow::Print() {
   CSchematicView& view = *schematicView;
-  view.LoadPageSetup();
+  view.Printing().LoadPageSetup();
   wxPrintDialogData data(SchematicPrintData(view));
   // One page: the window shown (the selection, chosen at first) or the whole network.
   data.EnablePageNumbers(false);
@@ -321,7 +321,8 @@ void CSchematicWindow::Print() {
   wxPrintDialog dialog(this, &data);
   if (dialog.ShowModal() != wxID_OK) return;
   wxPrintDialogData chosen = dialog.GetPrintDialogData();
-  chosen.GetPrintData().SetOrientation(view.PageSetup().landscape ? wxLANDSCAPE : wxPORTRAIT);
+  chosen.GetPrintData().SetOrientation(view.Printing().PageSetup().landscape ? wxLANDSCAPE
+                                                                             : wxPORTRAIT);
   wxPrinter printer(&chosen);
   SchematicPrintout printout(view, !chosen.GetSelection(), chosen.GetPrintData().GetColour());
   printer.Print(this, &printout, false);
@@ -330,7 +331,7 @@ void CSchematicWindow::Print() {
 
 void CSchematicWindow::PrintPreview() {
   CSchematicView& view = *schematicView;
-  view.LoadPageSetup();
+  view.Printing().LoadPageSetup();
   wxPrintDialogData data(SchematicPrintData(view));
   const bool colour = data.GetPrintData().GetColour();
   auto* preview = new wxPrintPreview(new SchematicPrintout(view, false, colour),
@@ -347,7 +348,9 @@ void CSchematicWindow::PrintPreview() {
   preview_ = frame;
 }
 
-void CSchematicWindow::OnLevelChoice(wxCommandEvent&) { schematicView->OnLevelChanged(); }
+void CSchematicWindow::OnLevelChoice(wxCommandEvent&) {
+  schematicView->GroupSelection().OnLevelChanged();
+}
 
 CShellView* MakeSchematicView(CChildFrame& frame) {
   auto& doc = dynamic_cast<CGalvwinDoc&>(*frame.GetDocument());

@@ -46,7 +46,7 @@ void CSchematicWindow::BindFireResultBar() {
 
 void CSchematicWindow::OnFireResultChoice(wxCommandEvent& event) {
   for (unsigned id : {IDC_RESULT_MODE, IDC_RESULT_KIND, IDC_RESULT_TIME, IDC_RESULT_PARAM})
-    if (event.GetId() == WxId(id)) schematicView->OnFireResultChosen(id);
+    if (event.GetId() == WxId(id)) schematicView->FireBrowsing().OnFireResultChosen(id);
 }
 
 }  // namespace galv::ui

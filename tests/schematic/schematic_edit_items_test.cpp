@@ -298,7 +298,7 @@ TEST_F(SchematicEditTest, TheLabelMenusFontItemStoresTheCurrentLabelsFont) {
   label.font.height = 10;
   label.SetStartPoint(1200, 500);
   const std::int32_t id = Doc().GetLabelSet()->AddLabel(label);
-  view_->ReloadLabels();
+  view_->Records().ReloadLabels();
   SchematicCommandState state;
   ASSERT_TRUE(view_->OnUpdateCommand(ID_CURRENT_LABEL_FONT, state));
   EXPECT_FALSE(state.enabled) << "no current label";

@@ -69,7 +69,7 @@ TEST_F(SchematicPaintTest, PaintingAndPrintingWriteNothingNotEvenTheFansOrder) {
   CSchematicView& view = OpenView();
   ASSERT_FALSE(Doc().IsModified());
   // A print job starts by reading the view's page settings (their row added when missing).
-  view.LoadPageSetup();
+  view.Printing().LoadPageSetup();
   const TablesText before = SnapshotTables(*Doc().GetDatabase(), SnapshotPlan{});
   view.Settings().currentParam = ParamQuantity;
   view.ValuesChanged();
@@ -85,8 +85,8 @@ TEST_F(SchematicPaintTest, PaintingAndPrintingWriteNothingNotEvenTheFansOrder) {
   EXPECT_TRUE(HasText(screen, view.Fans()[0].valueText));
   // The whole network printed.
   RecordingCanvas paper(DeviceRect{0, 0, 5100, 6600}, CanvasDevice{600, true, false, 1 << 24});
-  const DeviceRect rect = view.PrintRect(5100, 6600, 600, 600);
-  view.PrintPage(paper, rect, true);
+  const DeviceRect rect = view.Printing().PrintRect(5100, 6600, 600, 600);
+  view.Printing().PrintPage(paper, rect, true);
   EXPECT_FALSE(paper.lines.empty());
   EXPECT_FALSE(Doc().IsModified());
   EXPECT_EQ(QueryColumn(*Doc().GetDatabase(), "SELECT Row FROM FanData ORDER BY FanID"),
@@ -191,8 +191,8 @@ TEST_F(SchematicPaintTest, APrinterWithoutColoursPrintsWithoutColourAndLegend) {
   auto print = [&](int colourCount) {
     RecordingCanvas paper(DeviceRect{0, 0, 5100, 6600},
                           CanvasDevice{600, true, false, colourCount});
-    const DeviceRect rect = view.PrintRect(5100, 6600, 600, 600);
-    view.PrintPage(paper, rect, false);
+    const DeviceRect rect = view.Printing().PrintRect(5100, 6600, 600, 600);
+    view.Printing().PrintPage(paper, rect, false);
     return paper;
   };
   const RecordingCanvas colour = print(1 << 24);
@@ -222,7 +222,7 @@ TEST_F(SchematicPaintTest, AModelWithoutANetworkShowsItsGridlinesOnlyOnTheScreen
   EXPECT_FALSE(screen.lines.empty());
   for (const auto& line : screen.lines) EXPECT_EQ(line.pen.style, PenStyle::Dot);
   RecordingCanvas paper(DeviceRect{0, 0, 5100, 6600}, CanvasDevice{600, true, false, 1 << 24});
-  view_->PrintPage(paper, DeviceRect{600, 600, 4500, 6000}, true);
+  view_->Printing().PrintPage(paper, DeviceRect{600, 600, 4500, 6000}, true);
   EXPECT_TRUE(paper.primitives.empty());
   view_.reset();
 }

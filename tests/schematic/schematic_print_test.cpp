@@ -51,10 +51,10 @@ class SchematicPrintTest : public SchematicViewTest {
 
 TEST_F(SchematicPrintTest, TheDrawingLiesBetweenTheMarginsOfThePageSetup) {
   CSchematicView& view = OpenView();
-  view.LoadPageSetup();
+  view.Printing().LoadPageSetup();
   // A letter page at 600 pixels an inch with margins of an inch.
-  EXPECT_EQ(view.PrintRect(5100, 6600, 600, 600).left, 600);
-  const DeviceRect rect = view.PrintRect(5100, 6600, 600, 600);
+  EXPECT_EQ(view.Printing().PrintRect(5100, 6600, 600, 600).left, 600);
+  const DeviceRect rect = view.Printing().PrintRect(5100, 6600, 600, 600);
   EXPECT_EQ(rect.top, 600);
   EXPECT_EQ(rect.right, 4500);
   EXPECT_EQ(rect.bottom, 6000);
@@ -65,10 +65,10 @@ TEST_F(SchematicPrintTest, TheDrawingLiesBetweenTheMarginsOfThePageSetup) {
   setup.topMargin = 0.25;
   setup.bottomMargin = 2.0;
   setup.orientation = 1;
-  ASSERT_EQ(Doc().GetPageSetupSet()->UpdateFromDialog(CSchematicView::kPageSetupName, setup), 1);
-  view.LoadPageSetup();
-  EXPECT_TRUE(view.PageSetup().landscape);
-  const DeviceRect moved = view.PrintRect(6600, 5100, 300, 200);
+  ASSERT_EQ(Doc().GetPageSetupSet()->UpdateFromDialog(SchematicPrinting::kPageSetupName, setup), 1);
+  view.Printing().LoadPageSetup();
+  EXPECT_TRUE(view.Printing().PageSetup().landscape);
+  const DeviceRect moved = view.Printing().PrintRect(6600, 5100, 300, 200);
   EXPECT_EQ(moved.left, 150);
   EXPECT_EQ(moved.top, 50);
   EXPECT_EQ(moved.right, 6600 - 450);
@@ -87,7 +87,7 @@ TEST_F(SchematicPrintTest, TheWindowShownIsPrintedWholeInTheMiddleOfThePage) {
     bool fullWidth;  // the window fills the rectangle's width (else its height)
   };
   for (const Case& c : {Case{{600, 600, 4500, 6000}, true}, Case{{0, 0, 6000, 1000}, false}}) {
-    const WorldTransform page = view.PrintTransform(c.rect, false);
+    const WorldTransform page = view.Printing().PrintTransform(c.rect, false);
     // Everything the screen shows is on the page, and no more than the page's shape adds.
     EXPECT_LE(page.Left(), shown.Left() + 1e-6);
     EXPECT_GE(page.Right(), shown.Right() - 1e-6);
@@ -110,7 +110,7 @@ TEST_F(SchematicPrintTest, TheWindowShownIsPrintedWholeInTheMiddleOfThePage) {
   const WorldTransform tall = view.Transform();
   const double height = tall.Top() - tall.Bottom();
   ASSERT_GT(height, tall.Right() - tall.Left());
-  const WorldTransform square = view.PrintTransform(DeviceRect{0, 0, 1000, 1000}, false);
+  const WorldTransform square = view.Printing().PrintTransform(DeviceRect{0, 0, 1000, 1000}, false);
   EXPECT_NEAR(square.Right() - square.Left(), height, 1e-6);
   EXPECT_NEAR(square.Left() + square.Right(), tall.Left() + tall.Right(), 1e-6)
       << "the added width to either side";
@@ -126,7 +126,8 @@ TEST_F(SchematicPrintTest, PrintingEverythingLeavesTheScreensWindowAndTheModelAs
   Doc().SetModifiedFlag(false);
   const SlotGeometry before = view.Geometry().Current();
   const std::string storedExtent = Stored("PlanExtentX");
-  const WorldTransform page = view.PrintTransform(DeviceRect{600, 600, 4500, 6000}, true);
+  const WorldTransform page =
+      view.Printing().PrintTransform(DeviceRect{600, 600, 4500, 6000}, true);
   // The whole network (0..200 x 0..300) lies on the page.
   EXPECT_LE(page.Left(), 0);
   EXPECT_GE(page.Right(), 200);
@@ -141,13 +142,13 @@ TEST_F(SchematicPrintTest, APageIsClippedToTheDrawingOnItsBackground) {
   CSchematicView& view = OpenView();
   const DeviceRect rect{600, 600, 4500, 6000};
   RecordingCanvas white(DeviceRect{0, 0, 5100, 6600}, CanvasDevice{600, true, false, 1 << 24});
-  view.PrintPage(white, rect, false);
+  view.Printing().PrintPage(white, rect, false);
   // The drawing's rectangle, the network's part of it, the drawing's rectangle for the title
   // and the legend.
   ASSERT_EQ(white.clips.size(), 3u);
   EXPECT_EQ(white.clips[0].left, 600);
   EXPECT_EQ(white.clips[0].bottom, 6000);
-  const DeviceRect network = view.PrintLayout(rect, white.Device(), false).network;
+  const DeviceRect network = view.Printing().PrintLayout(rect, white.Device(), false).network;
   EXPECT_EQ(white.clips[1].left, network.left);
   EXPECT_EQ(white.clips[1].top, network.top);
   EXPECT_EQ(white.clips[1].bottom, network.bottom);
@@ -159,7 +160,7 @@ TEST_F(SchematicPrintTest, APageIsClippedToTheDrawingOnItsBackground) {
   view.Settings().bgColor = 4;
   view.Settings().fgColor = 1;
   RecordingCanvas black(DeviceRect{0, 0, 5100, 6600}, CanvasDevice{600, true, false, 1 << 24});
-  view.PrintPage(black, rect, false);
+  view.Printing().PrintPage(black, rect, false);
   const auto fills = black.OfKind(Kind::Rectangle);
   ASSERT_FALSE(fills.empty());
   EXPECT_EQ(fills[0].brush, Rgb(0, 0, 0));
@@ -191,7 +192,7 @@ TEST_F(SchematicPrintTest, TheNetworkLiesBetweenTheMarginsClearOfTheTitleBlockAn
   view.Settings().colorMode = 1;
   view.ValuesChanged();
   // A letter page at 300 pixels an inch, margins of an inch.
-  const DeviceRect rect = view.PrintRect(2550, 3300, 300, 300);
+  const DeviceRect rect = view.Printing().PrintRect(2550, 3300, 300, 300);
   struct Case {
     int title, legend;
     bool everything;
@@ -202,8 +203,9 @@ TEST_F(SchematicPrintTest, TheNetworkLiesBetweenTheMarginsClearOfTheTitleBlockAn
     view.Settings().titlePosition = c.title;
     view.Settings().legendPosition = c.legend;
     RecordingCanvas paper(DeviceRect{0, 0, 2550, 3300}, CanvasDevice{300, true, false, 1 << 24});
-    view.PrintPage(paper, rect, c.everything);
-    const SchematicPrintLayout layout = view.PrintLayout(rect, paper.Device(), c.everything);
+    view.Printing().PrintPage(paper, rect, c.everything);
+    const SchematicPrintLayout layout =
+        view.Printing().PrintLayout(rect, paper.Device(), c.everything);
     const DeviceRect& net = layout.network;
     EXPECT_EQ(layout.page.left, rect.left);
     EXPECT_EQ(layout.page.bottom, rect.bottom);
@@ -261,7 +263,7 @@ TEST_F(SchematicPrintTest, TheLegendReadsTheRangesInTheDecimalsOfTheParametersVa
     view.Settings().colorMode = static_cast<std::uint8_t>(colourMode);
     view.ValuesChanged();
     RecordingCanvas paper(DeviceRect{0, 0, 2550, 3300}, CanvasDevice{300, true, false, 1 << 24});
-    view.PrintPage(paper, view.PrintRect(2550, 3300, 300, 300), true);
+    view.Printing().PrintPage(paper, view.Printing().PrintRect(2550, 3300, 300, 300), true);
     std::vector<std::string> rows;
     for (const auto& p : paper.OfKind(Kind::Text))
       if (p.clipsBefore == 3 && p.text.find(" - ") != std::string::npos) rows.push_back(p.text);
@@ -284,8 +286,8 @@ TEST_F(SchematicPrintTest, TheLegendReadsTheRangesInTheDecimalsOfTheParametersVa
   view.Settings().dualParam2 = ParamPressureDrop;
   EXPECT_TRUE(legend(ParamDual, 1).empty());
   // The branch codes print one row each, whatever the parameter.
-  EXPECT_EQ(view.PrintedLegendRows(2).size(), 8u);
-  EXPECT_TRUE(view.PrintedLegendRows(0).empty());
+  EXPECT_EQ(view.Printing().PrintedLegendRows(2).size(), 8u);
+  EXPECT_TRUE(view.Printing().PrintedLegendRows(0).empty());
 }
 
 TEST_F(SchematicPrintTest, PageSetupKeepsTheViewsPrinterAndNeverTheSystemsDefault) {
@@ -301,13 +303,13 @@ TEST_F(SchematicPrintTest, PageSetupKeepsTheViewsPrinterAndNeverTheSystemsDefaul
     dialog.layout.orientation = 1;
     return IDOK;
   });
-  view.OnFilePageSetup();
+  view.Printing().OnFilePageSetup();
   EXPECT_EQ(host_.UnusedDialogs(), 0u);
   EXPECT_EQ(view.Settings().printerName, "Plotter room");
   EXPECT_EQ(Stored("SVDefaultPrinter"), "Plotter room");
   EXPECT_TRUE(frame_.defaultsSet.empty());
-  EXPECT_DOUBLE_EQ(view.PageSetup().leftMargin, 2.0);
-  EXPECT_TRUE(view.PageSetup().landscape);
+  EXPECT_DOUBLE_EQ(view.Printing().PageSetup().leftMargin, 2.0);
+  EXPECT_TRUE(view.Printing().PageSetup().landscape);
   // Cancel changes nothing.
   host_.ExpectDialog<PageSetupDialogData>(IDD_PAGE_SETUP, [](PageSetupDialogData& dialog) {
     EXPECT_EQ(dialog.printerIndex, 1);
@@ -315,9 +317,9 @@ TEST_F(SchematicPrintTest, PageSetupKeepsTheViewsPrinterAndNeverTheSystemsDefaul
     dialog.layout.leftMargin = 0.5;
     return IDCANCEL;
   });
-  view.OnFilePageSetup();
+  view.Printing().OnFilePageSetup();
   EXPECT_EQ(view.Settings().printerName, "Plotter room");
-  EXPECT_DOUBLE_EQ(view.PageSetup().leftMargin, 2.0);
+  EXPECT_DOUBLE_EQ(view.Printing().PageSetup().leftMargin, 2.0);
 }
 
 }  // namespace

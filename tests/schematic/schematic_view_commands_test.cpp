@@ -54,15 +54,15 @@ TEST_F(SchematicViewCommandsTest, ZoomCommandsStoreTheWindowAndStopAtTheirLimits
 TEST_F(SchematicViewCommandsTest, TheWheelZoomsOrScrollsByItsKeys) {
   CSchematicView& view = OpenView();
   const SlotGeometry start = view.Geometry().Current();
-  view.OnMouseWheel(120, {});
+  view.Navigation().OnMouseWheel(120, {});
   EXPECT_LT(view.Geometry().Current().extent.x, start.extent.x);
-  view.OnMouseWheel(-120, {});
+  view.Navigation().OnMouseWheel(-120, {});
   EXPECT_EQ(view.Geometry().Current().extent.x,
             view.Geometry().Current().prevExtent.x + view.Geometry().Current().prevExtent.x / 10);
   const LogicalPoint origin = view.Geometry().Current().origin;
-  view.OnMouseWheel(-120, ModifierKeys{false, true});  // Ctrl: a line to the right
+  view.Navigation().OnMouseWheel(-120, ModifierKeys{false, true});  // Ctrl: a line to the right
   EXPECT_GT(view.Geometry().Current().origin.x, origin.x);
-  view.OnMouseWheel(-120, ModifierKeys{true, false});  // Shift: a line down
+  view.Navigation().OnMouseWheel(-120, ModifierKeys{true, false});  // Shift: a line down
   EXPECT_LT(view.Geometry().Current().origin.y, origin.y);
 }
 
@@ -120,13 +120,13 @@ TEST_F(SchematicViewCommandsTest, TheGroupModeIsStoredAndTheOtherViewsAreTold) {
   CSchematicView& view = OpenView();
   RecordingViewHints hints(Doc());
   const DevicePoint onNorth = At(0, 150);
-  EXPECT_EQ(view.HitTestBranch(onNorth), model_->north);
+  EXPECT_EQ(view.HitTests().HitTestBranch(onNorth), model_->north);
   view.OnCommand(ID_GROUP_MODE_ACTIVE);
   EXPECT_EQ(Stored("GroupMode"), "2");
   EXPECT_EQ(hints.hints, (std::vector<long>{HINT_GROUP_MODE}));
   EXPECT_TRUE(*State(ID_GROUP_MODE_ACTIVE).checked);
   // The branch of the other group is no longer drawn, nor found.
-  EXPECT_EQ(view.HitTestBranch(onNorth), -1);
+  EXPECT_EQ(view.HitTests().HitTestBranch(onNorth), -1);
   EXPECT_FALSE(view.Branches().Find(model_->north)->view.drawn);
   ASSERT_NE(view.ActiveGroupID(), other);
 }
@@ -135,49 +135,49 @@ TEST_F(SchematicViewCommandsTest, TheLevelBarMakesItsGroupTheActiveOne) {
   const std::int32_t other = model_->AddGroup(7, "Other");
   model_->SetCell(model_->north, "Group Number", "7");
   CSchematicView& view = OpenView();
-  view.SetGroupMode(GroupModeActive);
+  view.GroupSelection().SetGroupMode(GroupModeActive);
   RecordingViewHints hints(Doc());
   ASSERT_EQ(window_.levelEntries.size(), 2u);
   const int before = window_.levelSelection;
   window_.levelSelection = 1 - before;
-  view.OnLevelChanged();
+  view.GroupSelection().OnLevelChanged();
   EXPECT_EQ(Doc().GetActiveGroupID(), other);
   EXPECT_EQ(view.ActiveGroupID(), other);
   EXPECT_TRUE(view.Branches().Find(model_->north)->view.selected);
   EXPECT_FALSE(view.Branches().Find(model_->east)->view.selected);
   EXPECT_EQ(hints.hints.back(), HINT_LEVEL_FILTER);
   // Only the north drift is drawn now.
-  EXPECT_EQ(view.HitTestBranch(At(0, 150)), model_->north);
-  EXPECT_EQ(view.HitTestBranch(At(100, 0)), -1);
+  EXPECT_EQ(view.HitTests().HitTestBranch(At(0, 150)), model_->north);
+  EXPECT_EQ(view.HitTests().HitTestBranch(At(100, 0)), -1);
 }
 
 TEST_F(SchematicViewCommandsTest, HitTestsFindJunctionsFirstWithinEightPixels) {
   CSchematicView& view = OpenView();
   // The plan at 800 x 600 pixels for 500 x 375 units: 1.6 pixels a unit.
   const DevicePoint junction3 = At(200, 0);
-  EXPECT_EQ(view.HitTestJunction(junction3), 3);
-  EXPECT_EQ(view.HitTestJunction({junction3.x + 7, junction3.y}), 3);
-  EXPECT_EQ(view.HitTestJunction({junction3.x + 10, junction3.y}), -1);
-  EXPECT_EQ(view.HitTestBranch(At(100, 0)), model_->east);
-  EXPECT_EQ(view.HitTestBranch(At(100, 100)), -1);
+  EXPECT_EQ(view.HitTests().HitTestJunction(junction3), 3);
+  EXPECT_EQ(view.HitTests().HitTestJunction({junction3.x + 7, junction3.y}), 3);
+  EXPECT_EQ(view.HitTests().HitTestJunction({junction3.x + 10, junction3.y}), -1);
+  EXPECT_EQ(view.HitTests().HitTestBranch(At(100, 0)), model_->east);
+  EXPECT_EQ(view.HitTests().HitTestBranch(At(100, 100)), -1);
   // Every branch there, from the junctions of the plan: the shaft lies under junction 2 too.
-  EXPECT_EQ(view.HitTestAllBranches(At(0, 0)),
+  EXPECT_EQ(view.HitTests().HitTestAllBranches(At(0, 0)),
             (std::vector<int>{model_->shaft, model_->east, model_->north, -1}));
   // In the long section the shaft stands upright at x = 0.
-  view.SetAxisView(AxisLong);
-  EXPECT_EQ(view.HitTestBranch(At(0, -50)), model_->shaft);
-  EXPECT_EQ(view.HitTestJunction(At(200, -100)), 3);
+  view.Navigation().SetAxisView(AxisLong);
+  EXPECT_EQ(view.HitTests().HitTestBranch(At(0, -50)), model_->shaft);
+  EXPECT_EQ(view.HitTests().HitTestJunction(At(200, -100)), 3);
 }
 
 TEST_F(SchematicViewCommandsTest, TheStatusBarShowsThePointersWorldCoordinatesOfTheView) {
   CSchematicView& view = OpenView();
-  view.SetAxisView(AxisLong);
-  view.ShowCoordinates(At(120, -35));
+  view.Navigation().SetAxisView(AxisLong);
+  view.Navigation().ShowCoordinates(At(120, -35));
   EXPECT_EQ(host_.statusTexts.back(), "x = 120, z = -35");
-  view.SetAxisView(AxisCross);
-  EXPECT_EQ(view.CoordinatesText(At(40, -60)), "y = 40, z = -60");
-  view.SetAxisView(AxisPlan);
-  EXPECT_EQ(view.CoordinatesText(At(-5, 7)), "x = -5, y = 7");
+  view.Navigation().SetAxisView(AxisCross);
+  EXPECT_EQ(view.Navigation().CoordinatesText(At(40, -60)), "y = 40, z = -60");
+  view.Navigation().SetAxisView(AxisPlan);
+  EXPECT_EQ(view.Navigation().CoordinatesText(At(-5, 7)), "x = -5, y = 7");
 }
 
 TEST_F(SchematicViewCommandsTest, ZoomingOutAsksToSpaceOutOrHideGridlinesTooCloseTogether) {
@@ -212,8 +212,8 @@ TEST_F(SchematicViewCommandsTest, AGridWithoutAPositiveSpacingIsLeftAsItIs) {
 
 TEST_F(SchematicViewCommandsTest, RotatingTheProjectionStoresTheAngles) {
   CSchematicView& view = OpenView();
-  view.OnToggle3dMode();
-  view.RotateProjection(2);
+  view.Navigation().OnToggle3dMode();
+  view.Navigation().RotateProjection(2);
   EXPECT_EQ(Stored("3dAngleY"), "0.174533");
   EXPECT_EQ(Stored("3dAngleX"), "0.000000");
   // The unturned plan seen from the side: junction 4 (Y 300) now lies nearer the others.

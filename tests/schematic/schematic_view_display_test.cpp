@@ -484,7 +484,7 @@ TEST_F(SchematicDisplayTest, TheStatusTextNamesTheParameterItsUnitAndTheTimeStep
   EXPECT_EQ(window_.parameterStatus.back(),
             s(IDS_TITLE_VELOCITY) + " " + s(IDS_TITLE_UNIT_VELOCITY_METRIC));
   view.timeIndex = 7;
-  view.ShowParameterStatus();
+  view.Display().ShowParameterStatus();
   EXPECT_EQ(window_.parameterStatus.back(),
             s(IDS_TITLE_VELOCITY) + " " + s(IDS_TITLE_UNIT_VELOCITY_METRIC) + " TimeIndex : 7");
   // The same parameter again: nothing to say.

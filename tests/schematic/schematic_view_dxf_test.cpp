@@ -154,7 +154,7 @@ TEST_F(SchematicViewDxfTest, TheOptionsAreTheDialogsChoiceWithTheViewsSettings) 
     s.ignoreJRange = c.ignoreRange;
     s.jRangeMin = c.rangeMin;
     s.jRangeMax = c.rangeMax;
-    const DxfExportOptions options = view.DxfOptions(7, true);
+    const DxfExportOptions options = view.Dxf().DxfOptions(7, true);
     EXPECT_EQ(options.parameterIndex, 7);
     EXPECT_TRUE(options.junctionNumbers);
     EXPECT_EQ(options.currentParam, c.currentParam);
@@ -185,7 +185,7 @@ TEST_F(SchematicViewDxfTest, ExportAsksForTheFileThenTheValuesAndWritesWhatTheVi
   EXPECT_TRUE(host_.messages.empty());
 
   const std::string bytes = ReadFile(path);
-  EXPECT_EQ(bytes, ComposeDxfExport(Doc(), view.DxfOptions(6, true)));
+  EXPECT_EQ(bytes, ComposeDxfExport(Doc(), view.Dxf().DxfOptions(6, true)));
   const std::map<std::string, int> counts = EntityCounts(bytes);
   EXPECT_EQ(counts.at("LINE|Default"), 1);
   EXPECT_EQ(counts.at("CIRCLE|Schematic"), 2);
@@ -201,13 +201,13 @@ TEST_F(SchematicViewDxfTest, CancelInEitherDialogWritesNothing) {
   std::ofstream(path, std::ios::binary) << "what the user had";
   // Save As cancelled: no parameter dialog.
   window_.fileAnswers.push_back({});
-  EXPECT_EQ(view.ExportDxf(), 0);
+  EXPECT_EQ(view.Dxf().ExportDxf(), 0);
   EXPECT_TRUE(host_.dialogsShown.empty());
   // The parameter dialog cancelled: the chosen file as it was.
   window_.fileAnswers.push_back(path);
   host_.ExpectDialog<DxfSelectDialogData>(IDD_DXF_SELECT,
                                           [](DxfSelectDialogData&) { return int{IDCANCEL}; });
-  EXPECT_EQ(view.ExportDxf(), 0);
+  EXPECT_EQ(view.Dxf().ExportDxf(), 0);
   EXPECT_EQ(ReadFile(path), "what the user had");
   EXPECT_EQ(window_.fileAsks.size(), 2u);
 }
@@ -216,7 +216,7 @@ TEST_F(SchematicViewDxfTest, AFileThatCannotBeWrittenIsReportedAndAnswersZero) {
   CSchematicView& view = OpenView();
   window_.fileAnswers.push_back(files_.path() / "no such folder" / "mine.dxf");
   AnswerSelect(1, false);
-  EXPECT_EQ(view.ExportDxf(), 0);
+  EXPECT_EQ(view.Dxf().ExportDxf(), 0);
   EXPECT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_FILE_OPEN_FAILED});
 }
 
@@ -242,7 +242,7 @@ TEST_F(SchematicViewDxfTest, ImportAddsTheLayerInOneBatchOfThisViewAndReloadsThe
                                             .Text("Drift", 10, -140, 0, "Refuge")
                                             .Bytes()));
   AnswerFirstLayer();
-  ASSERT_TRUE(view.OnImportDxf());
+  ASSERT_TRUE(view.Dxf().OnImportDxf());
   ASSERT_EQ(window_.fileAsks.size(), 1u);
   EXPECT_FALSE(window_.fileAsks[0].save);
   EXPECT_EQ(window_.fileAsks[0].filter.rfind("DXF Files (*.dxf)|*.dxf|", 0), 0u);
@@ -274,7 +274,7 @@ TEST_F(SchematicViewDxfTest, ImportCancelledChangesNothing) {
       Drawing(DxfDrawingBuilder().Line("Drift", {0, 0, -100}, {0, -150, -100}).Bytes()));
   host_.ExpectDialog<LoadDxfDialogData>(IDD_LOAD_DXF,
                                         [](LoadDxfDialogData&) { return int{IDCANCEL}; });
-  EXPECT_FALSE(view.OnImportDxf());
+  EXPECT_FALSE(view.Dxf().OnImportDxf());
   EXPECT_EQ(Doc().GetBranchCount(), 4);
   EXPECT_EQ(view.Branches().Size(), 4u);
   EXPECT_TRUE(other.records.empty());
@@ -292,7 +292,7 @@ TEST_F(SchematicViewDxfTest, AnotherSchematicOfTheModelFollowsTheImport) {
   window_.fileAnswers.push_back(
       Drawing(DxfDrawingBuilder().Line("Drift", {0, 0, -100}, {0, -150, -100}).Bytes()));
   AnswerFirstLayer();
-  ASSERT_TRUE(view.OnImportDxf());
+  ASSERT_TRUE(view.Dxf().OnImportDxf());
   EXPECT_EQ(other.Branches().Size(), 5u);
   EXPECT_EQ(other.Junctions().size(), 7u);
   EXPECT_NE(std::find(otherWindow.levelEntries.begin(), otherWindow.levelEntries.end(), "2: Drift"),

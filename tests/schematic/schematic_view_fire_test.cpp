@@ -124,22 +124,22 @@ TEST_F(SchematicViewFireTest, AStepLoadsItsValuesAndTheResultKindMarksItsBranche
 TEST_F(SchematicViewFireTest, TheBarsListsChooseModeKindStepAndJunctionValue) {
   CSchematicView& view = OpenView();
   window_.resultModeSel = 1;
-  view.OnFireResultChosen(IDC_RESULT_MODE);
+  view.FireBrowsing().OnFireResultChosen(IDC_RESULT_MODE);
   EXPECT_EQ(view.fireResultMode, 1);
   // Position 2 is DeltaQ in the result modes and the fire-input resistance in mode 0.
   window_.resultKindSel = 2;
-  view.OnFireResultChosen(IDC_RESULT_KIND);
+  view.FireBrowsing().OnFireResultChosen(IDC_RESULT_KIND);
   EXPECT_EQ(view.Settings().currentParam, ParamDeltaQ);
   window_.resultTime = 2;
-  view.OnFireResultChosen(IDC_RESULT_TIME);
+  view.FireBrowsing().OnFireResultChosen(IDC_RESULT_TIME);
   EXPECT_EQ(view.timeIndex, 2);
   EXPECT_TRUE(Record(model_->east).fire.recirculation);
   window_.resultModeSel = 0;
-  view.OnFireResultChosen(IDC_RESULT_MODE);
+  view.FireBrowsing().OnFireResultChosen(IDC_RESULT_MODE);
   EXPECT_EQ(view.Settings().currentParam, ParamFireResistance);
   // A junction value switches the relative pressures off.
   window_.resultParam = 1;
-  view.OnFireResultChosen(IDC_RESULT_PARAM);
+  view.FireBrowsing().OnFireResultChosen(IDC_RESULT_PARAM);
   EXPECT_TRUE(view.junctionValueShown);
   EXPECT_EQ(view.Settings().showRelPress, 0);
 }
@@ -297,17 +297,17 @@ TEST_F(SchematicViewFireTest, TheBarShowsTheViewsOwnChoicesAgain) {
   CSchematicView& view = OpenView();
   view.OnCommand(ID_FIRE_RESULT_MODE1);
   window_.resultKindSel = 6;  // fumes
-  view.OnFireResultChosen(IDC_RESULT_KIND);
+  view.FireBrowsing().OnFireResultChosen(IDC_RESULT_KIND);
   view.OnCommand(ID_TIME_INDEX_NEXT);
   window_.resultParam = 2;
-  view.OnFireResultChosen(IDC_RESULT_PARAM);
+  view.FireBrowsing().OnFireResultChosen(IDC_RESULT_PARAM);
   // Another model's schematic had the bar meanwhile.
   window_.resultModeSel = 2;
   window_.resultKindSel = 0;
   window_.timeSteps = {1, 1};
   window_.resultTime = 0;
   window_.resultParam = 0;
-  view.ShowFireResultBar();
+  view.FireBrowsing().ShowFireResultBar();
   EXPECT_EQ(window_.resultModeSel, 1);
   EXPECT_EQ(window_.resultModes.back(), 1);
   EXPECT_EQ(window_.resultKindSel, 6);

@@ -45,18 +45,18 @@ TEST_F(SchematicViewOpenTest, TheFirstOpeningFitsEverySlotToTheNetworkAndStoresI
 
 TEST_F(SchematicViewOpenTest, AReopenedModelShowsTheSameWindowInEverySlot) {
   CSchematicView& first = OpenView();
-  first.OnZoomIn();
-  first.OnZoomIn();
-  first.OnScroll(false, SchematicGeometry::ScrollRequest::LineDown);
-  first.SetAxisView(AxisLong);
-  first.OnZoomOut();
-  first.SetAxisView(AxisCross);
-  first.OnScroll(true, SchematicGeometry::ScrollRequest::PageUp);
+  first.Navigation().OnZoomIn();
+  first.Navigation().OnZoomIn();
+  first.Navigation().OnScroll(false, SchematicGeometry::ScrollRequest::LineDown);
+  first.Navigation().SetAxisView(AxisLong);
+  first.Navigation().OnZoomOut();
+  first.Navigation().SetAxisView(AxisCross);
+  first.Navigation().OnScroll(true, SchematicGeometry::ScrollRequest::PageUp);
   // What each axis view shows: the world at two corners of the client area.
   auto shown = [](CSchematicView& view) {
     std::vector<double> corners;
     for (int axis : {AxisPlan, AxisLong, AxisCross}) {
-      view.SetAxisView(axis);
+      view.Navigation().SetAxisView(axis);
       for (const WorldPoint& p :
            {view.Transform().ToWorldExact(0, 0), view.Transform().ToWorldExact(800, 600)}) {
         corners.push_back(p.x);

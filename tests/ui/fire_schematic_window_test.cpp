@@ -212,7 +212,7 @@ TEST_F(FireSchematicWindowTest, TheBarAndTheStatusBarFollowTheActiveModelsWindow
   EXPECT_EQ(BarTimeList().GetCount(), 1u);
   EXPECT_NE(Frame().GetStatusPaneText(0), mineCoordinates);
   EXPECT_EQ(Frame().GetStatusPaneText(1).utf8_string(),
-            secondWindow->GetSchematicView().ParameterStatus());
+            secondWindow->GetSchematicView().Display().ParameterStatus());
   SaveSnapshot(&Frame(), "fire-schematic-second-model");
 
   // Back to the mine: its mode, steps and step.
@@ -223,7 +223,7 @@ TEST_F(FireSchematicWindowTest, TheBarAndTheStatusBarFollowTheActiveModelsWindow
   EXPECT_EQ(BarTimeList().GetCount(), static_cast<unsigned>(last + 1));
   EXPECT_EQ(BarTimeList().GetSelection(), 1);
   EXPECT_EQ(Frame().GetStatusPaneText(1).utf8_string(),
-            mineWindow->GetSchematicView().ParameterStatus());
+            mineWindow->GetSchematicView().Display().ParameterStatus());
   ASSERT_TRUE(CanChoose(ID_TIME_INDEX_NEXT));
   Command(ID_TIME_INDEX_NEXT);
   EXPECT_EQ(mineWindow->GetSchematicView().timeIndex, 2);

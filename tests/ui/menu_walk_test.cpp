@@ -32,7 +32,7 @@
 #include "platform/resources/command_ids.h"
 #include "gridkit/ui/grid_window.h"
 #include "gridkit/grid_view.h"
-#include "schematic/ui/view3d_window.h"
+#include "view3d/ui/view3d_window.h"
 #include "tests/ui/fan_curve_files.h"
 #include "tests/ui/shell_fixture.h"
 #include "tests/views_support/branch_test_model.h"

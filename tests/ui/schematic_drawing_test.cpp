@@ -456,7 +456,7 @@ TEST_F(SchematicDrawingTest, ThePrintedPageHasTheDrawingTheTitleAndTheLegend) {
       "schematic-page-setup");
   Command(ID_FILE_PAGE_SETUP);
   Pump();
-  EXPECT_DOUBLE_EQ(view.PageSetup().leftMargin, 1.5);
+  EXPECT_DOUBLE_EQ(view.Printing().PageSetup().leftMargin, 1.5);
   const LogicalPoint origin = view.Geometry().Current().origin;
   const LogicalPoint extent = view.Geometry().Current().extent;
   const bool modified = openModel->IsModified();
@@ -527,9 +527,9 @@ TEST_F(SchematicDrawingTest, ThePrintPreviewShowsTheWindowWithTheTitleAndLegendC
   galv::test::Pump(100);
   // The page as File > Print Preview lays it out (A4 at 100 pixels an inch, in colour).
   const wxSize size(827, 1169);
-  const DeviceRect rect = view.PrintRect(size.GetWidth(), size.GetHeight(), 100, 100);
+  const DeviceRect rect = view.Printing().PrintRect(size.GetWidth(), size.GetHeight(), 100, 100);
   auto layoutNow = [&] {
-    return view.PrintLayout(rect, CanvasDevice{100, true, true, 1 << 24}, false);
+    return view.Printing().PrintLayout(rect, CanvasDevice{100, true, true, 1 << 24}, false);
   };
   SchematicPrintLayout layout = layoutNow();
   // Every junction the screen shows lies within the network's part of the page.

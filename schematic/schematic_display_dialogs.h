@@ -1,0 +1,38 @@
+#pragma once
+// The schematic view's display dialogs: junction range, letter sizes, label positions, the
+// default label font, background and junction colours, pen widths and highlight, the drawing
+// grid and the zoom window. Each opens its dialog over the view's settings and, after OK, the
+// view takes over each changed value and writes it to the model's settings at once.
+//
+// Cases: tests/schematic/schematic_view_dialogs_test.cpp.
+#include "schematic/view_command_state.h"
+
+namespace galv {
+
+class CSchematicView;
+
+class SchematicDisplayDialogs {
+ public:
+  explicit SchematicDisplayDialogs(CSchematicView& view) : view_(view) {}
+
+  // Opens the dialog of the command; false for other ids.
+  bool OnCommand(unsigned id);
+  // Every dialog command is enabled; false for other ids.
+  bool OnUpdateCommand(unsigned id, ViewCommandState& state) const;
+
+  // The dialogs, one per command.
+  void OnJunctionRange();
+  void OnLetterSize();
+  void OnLabelPositions();
+  void OnChooseLabelFont();
+  void OnBackgroundColors();
+  void OnJunctionColors();
+  void OnLineHighlight();
+  void OnGridSettings();
+  void OnZoomWindow();
+
+ private:
+  CSchematicView& view_;
+};
+
+}  // namespace galv

@@ -1,0 +1,47 @@
+#pragma once
+// The schematic view's display options: what a branch shows and how the network is coloured,
+// the display switches, the colour ranges of each parameter, the view's bars, the two model
+// commands of its menus (reversing the branches of negative flow, the contaminant calculation),
+// the status text of the shown parameter, and Display > Two Parameters. Every setting a command
+// changes is stored in the model the moment it changes.
+//
+// Cases: tests/schematic/schematic_view_display_test.cpp.
+#include <string>
+
+#include "schematic/view_command_state.h"
+
+namespace galv {
+
+class CSchematicView;
+
+class SchematicDisplayOptions {
+ public:
+  explicit SchematicDisplayOptions(CSchematicView& view) : view_(view) {}
+
+  // The display commands and Two Parameters; false for other ids.
+  bool OnCommand(unsigned id);
+  bool OnUpdateCommand(unsigned id, ViewCommandState& state) const;
+  // "CurrentParam": stored when it changes, the values drawn again, the status text refreshed.
+  void SetCurrentParam(int parameter);
+  // "ColorMode" (0 none, 1 colour ranges, 2 branch codes) and whether the value texts show.
+  void SetColorMode(int mode, bool showValuesToo);
+  // The shown parameter's name and unit (and the fire time step) in the status pane.
+  void ShowParameterStatus();
+  std::string ParameterStatus() const;
+  // The two-parameter dialog over "DualParam1", "DualParam2", "DualColor1" and "DualColor2"
+  // (each added with the view's value when missing); on OK the view takes the two parameters
+  // and colours, stores the four and repaints. Whether the dialog was confirmed.
+  bool EditDualParameters();
+
+ private:
+  bool OnDisplayCommand(unsigned id);
+  bool OnUpdateDisplayCommand(unsigned id, ViewCommandState& state) const;
+  // Display > Two Parameters: the dialog, and when it is confirmed parameter 11. Enabled
+  // always, ticked while the two parameters show.
+  bool OnDualParameterCommand(unsigned id);
+  bool OnUpdateDualParameterCommand(unsigned id, ViewCommandState& state) const;
+
+  CSchematicView& view_;
+};
+
+}  // namespace galv

@@ -1,0 +1,86 @@
+// The schematic view's DXF drawings: the import of a drawing into the model and the export of
+// the network as one.
+#include "schematic/schematic_dxf_exchange.h"
+
+#include <filesystem>
+
+#include "document/galvwin_doc.h"
+#include "document/change_records.h"
+#include "document/main_frame_services.h"
+#include "document/update_batch.h"
+#include "importers/dxf_export.h"
+#include "platform/host/dialogs.h"
+#include "platform/host/host.h"
+#include "schematic/dxf_select_dialog.h"
+#include "schematic/schematic_strings.h"
+#include "schematic/schematic_view.h"
+
+namespace galv {
+
+namespace {
+
+constexpr const char* kDxfFilter = "DXF Files (*.dxf)|*.dxf|All Files (*.*)|*";
+constexpr const char* kDxfExtension = ".dxf";
+
+}  // namespace
+
+bool SchematicDxfExchange::CanExchangeDxf() { return !MainFrame().IsSorvaEnabled(); }
+
+bool SchematicDxfExchange::OnImportDxf() {
+  std::filesystem::path path;
+  if (view_.window_ == nullptr ||
+      !view_.window_->AskFilePath("Import DXF Drawing", kDxfFilter, kDxfExtension, false, path))
+    return false;
+  bool imported = false;
+  {
+    // The import records its change in this batch: the other views reload, &view_ one below.
+    CUpdateBatch batch(view_.doc_, &view_);
+    imported = view_.doc_.ImportDXF(path, false);
+  }
+  if (!imported) return false;
+  // This view skipped its own batch: it takes the import as the other views took it.
+  CWaitCursor wait;
+  CKTRMultiAction change;
+  change.AddAction(CHANGE_IMPORT, -1, -1);
+  view_.records_.ApplyBatch(change);
+  return true;
+}
+
+void SchematicDxfExchange::OnExportDxf() {
+  if (view_.doc_.GetBranchCount() <= 0) {
+    AfxMessageBox(IDS_DXF_NO_BRANCHES, MB_OK | MB_ICONEXCLAMATION);
+    return;
+  }
+  ExportDxf();
+}
+
+int SchematicDxfExchange::ExportDxf() {
+  std::filesystem::path path;
+  if (view_.window_ == nullptr ||
+      !view_.window_->AskFilePath("Export DXF Drawing", kDxfFilter, kDxfExtension, true, path))
+    return 0;
+  // Nothing is written before the user has chosen what the drawing shows.
+  DxfSelectDialogData choice;
+  if (DoModalDialog(IDD_DXF_SELECT, choice) != IDOK) return 0;
+  // The drawing is read from the model itself: the view's records (with their selection) stay.
+  CWaitCursor wait;
+  view_.doc_.UpdateChoiceLists();
+  const bool written =
+      WriteDxfExport(view_.doc_, DxfOptions(choice.parameterIndex, choice.junctionNumbers), path);
+  return written ? 1 : 0;
+}
+
+DxfExportOptions SchematicDxfExchange::DxfOptions(int parameterIndex, bool junctionNumbers) const {
+  DxfExportOptions options;
+  options.parameterIndex = parameterIndex;
+  options.junctionNumbers = junctionNumbers;
+  options.currentParam = view_.settings_.currentParam;
+  options.showIRBranches = view_.settings_.showIRBranches != 0;
+  options.showSymbols = view_.settings_.showSymbols != 0;
+  options.ignoreJRange = view_.settings_.ignoreJRange != 0;
+  options.jRangeMin = view_.settings_.jRangeMin;
+  options.jRangeMax = view_.settings_.jRangeMax;
+  return options;
+}
+
+}  // namespace galv

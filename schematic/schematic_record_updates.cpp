@@ -1,0 +1,177 @@
+// The schematic view's records kept in step with the model: the change records of a batch and
+// the record operations they use, and the maps read again.
+#include "schematic/schematic_record_updates.h"
+
+#include "document/galvwin_doc.h"
+#include "document/main_frame_services.h"
+#include "document/undo_element.h"
+#include "document/update_batch.h"
+#include "schematic/model_extents.h"
+#include "schematic/schematic_view.h"
+#include "schematic/view_records.h"
+
+namespace galv {
+
+namespace {
+
+// Fire-result change kinds of branches, whose second id names the branch.
+constexpr int kFireBranchKindFirst = 1011;
+constexpr int kFireBranchKindLast = 1015;
+constexpr int kFireKindNoRecord = 1022;
+
+}  // namespace
+
+void SchematicRecordUpdates::ApplyBatch(const CKTRMultiAction& batch) {
+  reloadBranches_ = reloadJunctions_ = reloadGroups_ = reloadLabels_ = reloadFans_ = false;
+  bool repaint = false;
+  for (int i = 0; i < batch.GetSize(); ++i) repaint = ApplyChange(*batch.GetAt(i)) || repaint;
+  if (repaint) view_.valuesCurrent_ = false;
+  // The whole maps asked for, each once, after every record.
+  if (reloadBranches_) ReloadBranchMap();
+  if (reloadJunctions_) {
+    ReloadJunctionMap();
+    UpdateModelExtents();
+  }
+  if (reloadGroups_) ReloadGroupMap();
+  if (reloadLabels_) ReloadLabels();
+  if (reloadFans_) ReloadFans();
+  reloadBranches_ = reloadJunctions_ = reloadGroups_ = reloadLabels_ = reloadFans_ = false;
+  if (repaint) view_.Repaint();
+}
+
+bool SchematicRecordUpdates::ApplyChange(const CKTRAction& change) {
+  const int id1 = change.m_nID1, id2 = change.m_nID2;
+  switch (change.m_nKind) {
+    case CHANGE_UNITS: reloadBranches_ = reloadJunctions_ = reloadGroups_ = true; return true;
+    case CHANGE_RESULTS:
+    case CHANGE_CONTAMINANT_RESULTS:
+      view_.valuesCurrent_ = false;
+      reloadBranches_ = reloadJunctions_ = true;
+      return true;
+    case CHANGE_MODEL_INFO:
+      reloadBranches_ = true;
+      if (view_.window_ != nullptr) view_.window_->Invalidate();
+      return true;
+    case CHANGE_BRANCH_CODES: return view_.settings_.colorMode == 2;
+    case CHANGE_BRANCH_ENDS:
+      ReloadBranchRecord(id1);
+      reloadBranches_ = reloadJunctions_ = true;
+      return true;
+    case CHANGE_BRANCH_ADDED: AddBranchRecord(id1); return true;
+    case CHANGE_BRANCH_DELETED:
+      RemoveBranchRecord(id1);
+      if (view_.currentBranch == id1) view_.currentBranch = -1;
+      if (MainFrame().IsSorvaEnabled()) reloadGroups_ = true;
+      return true;
+    case CHANGE_BRANCH_DATA: ReloadBranchRecord(id1); return true;
+    case CHANGE_BRANCHES_INSERTED: reloadBranches_ = reloadJunctions_ = true; return true;
+    case CHANGE_JUNCTION_ADDED:
+      AddJunctionRecord(id1);
+      UpdateModelExtents();
+      return true;
+    case CHANGE_JUNCTION_DELETED:
+      RemoveJunctionRecord(id1);
+      if (view_.currentJunction == id1) view_.currentJunction = -1;
+      UpdateModelExtents();
+      return true;
+    case CHANGE_JUNCTION_RENUMBERED: RenumberJunctionRecord(id1, id2); return true;
+    case CHANGE_JUNCTION_DATA:
+      // The lengths that follow a moved junction are the document's (recorded in the same
+      // batch): the view only takes the junction's new place.
+      ReloadJunctionRecord(id1);
+      UpdateModelExtents();
+      return true;
+    case CHANGE_IMPORT:
+      // A drawing added to the model: new branches, junctions, labels and a group, and the
+      // junctions there were may have moved into a wider frame.
+      reloadBranches_ = reloadJunctions_ = reloadLabels_ = true;
+      [[fallthrough]];
+    case CHANGE_GROUPS:
+      ReloadGroupMap();
+      view_.activeGroupOff_ = view_.doc_.IsDefaultGroupActive();
+      view_.activeGroup_ = view_.doc_.GetActiveGroupID();
+      view_.groupSelection_.FillLevelCombo();
+      return true;
+    case CHANGE_FAN_DATA:
+    case CHANGE_FAN_DELETED:
+    case CHANGE_FAN_ADDED: reloadFans_ = true; return true;
+    case CHANGE_FIXEDQ_DATA:
+    case CHANGE_FIXEDQ_DELETED:
+    case CHANGE_FIXEDQ_ADDED: ReloadBranchRecord(id2); return true;
+    case CHANGE_LABEL_ADDED:
+    case CHANGE_LABEL_DATA:
+    case CHANGE_LABEL_DELETED: reloadLabels_ = true; return true;
+    case kFireKindNoRecord: return true;
+    default:
+      if (change.m_nKind >= kFireBranchKindFirst && change.m_nKind <= kFireBranchKindLast) {
+        ReloadBranchRecord(id2);
+        return true;
+      }
+      return false;
+  }
+}
+
+// ---- record operations ----------------------------------------------------------------------
+
+void SchematicRecordUpdates::AddBranchRecord(int branchId) {
+  if (view_records::AddBranch(view_.doc_, view_.branches_, branchId)) view_.InvalidateLayout();
+}
+
+bool SchematicRecordUpdates::ReloadBranchRecord(int branchId) {
+  if (!view_.branches_.Contains(branchId)) return false;
+  view_records::ReloadBranch(view_.doc_, view_.branches_, branchId);
+  view_.InvalidateLayout();
+  return true;
+}
+
+void SchematicRecordUpdates::RemoveBranchRecord(int branchId) {
+  if (view_records::RemoveBranch(view_.branches_, branchId)) view_.InvalidateLayout();
+}
+
+void SchematicRecordUpdates::AddJunctionRecord(int number) {
+  if (view_records::AddJunction(view_.doc_, view_.junctions_, number)) view_.InvalidateLayout();
+}
+
+void SchematicRecordUpdates::ReloadJunctionRecord(int number) {
+  if (view_records::ReloadJunction(view_.doc_, view_.junctions_, number)) view_.InvalidateLayout();
+}
+
+void SchematicRecordUpdates::RemoveJunctionRecord(int number) {
+  if (view_records::RemoveJunction(view_.junctions_, number)) view_.InvalidateLayout();
+}
+
+void SchematicRecordUpdates::RenumberJunctionRecord(int oldNumber, int newNumber) {
+  if (view_records::RenumberJunction(view_.doc_, view_.junctions_, view_.branches_, oldNumber,
+                                     newNumber))
+    view_.InvalidateLayout();
+}
+
+void SchematicRecordUpdates::UpdateModelExtents() {
+  view_.geometry_.SetNetwork(NetworkExtentsOf(
+      ComputeModelExtents(view_.branches_, view_.junctions_, GroupModeAll, view_.activeGroup_)));
+  view_.InvalidateLayout();
+}
+
+void SchematicRecordUpdates::ReloadBranchMap() {
+  view_records::ReloadBranches(view_.doc_, view_.branches_);
+  view_.InvalidateLayout();
+}
+
+void SchematicRecordUpdates::ReloadJunctionMap() {
+  view_records::ReloadJunctions(view_.doc_, view_.junctions_);
+  view_.InvalidateLayout();
+}
+
+void SchematicRecordUpdates::ReloadGroupMap() {
+  view_records::ReloadGroups(view_.doc_, view_.groups_);
+  view_.InvalidateLayout();
+}
+
+void SchematicRecordUpdates::ReloadLabels() { view_.labels_.Load(view_.doc_); }
+
+void SchematicRecordUpdates::ReloadFans() {
+  view_.fans_ = LoadSchematicFans(view_.doc_);
+  view_.valuesCurrent_ = false;
+}
+
+}  // namespace galv

@@ -1,0 +1,318 @@
+// The geometry of the three-dimensional scene: tubes by profile, the ghost, the line of a thin
+// tube, the flow arrows, the symbols, fans and regulators, and the fire's particles.
+#include <cmath>
+#include <set>
+
+#include <gtest/gtest.h>
+
+#include "view3d/view3d_mesh.h"
+#include "view3d/view3d_particles.h"
+
+namespace galv::test {
+namespace {
+
+// A level branch of length 100 running east from (10, 20, 30), half sizes 2 and 1, red.
+SceneBranch Branch(int profile = 0) {
+  SceneBranch b;
+  b.branchId = 5;
+  b.from = {10, 20, 30};
+  b.frame = BranchFrameOf({1, 0, 0});
+  b.length = 100;
+  b.halfWidth = 2;
+  b.halfHeight = 1;
+  b.profile = profile;
+  b.colour = 0x0000FF;
+  return b;
+}
+
+// The box around a batch's triangles.
+struct Bounds {
+  C3DVector low{1e30f, 1e30f, 1e30f}, high{-1e30f, -1e30f, -1e30f};
+  explicit Bounds(const std::vector<MeshVertex>& vertices) {
+    for (const MeshVertex& v : vertices) {
+      low = {std::min(low.x, v.x), std::min(low.y, v.y), std::min(low.z, v.z)};
+      high = {std::max(high.x, v.x), std::max(high.y, v.y), std::max(high.z, v.z)};
+    }
+  }
+};
+
+TEST(VisualMesh, TubesByProfileSpanTheBranchWithOutwardNormals) {
+  struct Case {
+    int profile;
+    std::size_t vertices;  // sides, and two caps for the round ones
+    float bottom;
+  };
+  const Case cases[] = {
+      {0, 6 * 6, 29},                // six quads
+      {1, 64 * 6 + 2 * 62 * 3, 29},  // 64 quads, caps of 64 points
+      {2, 34 * 6 + 2 * 32 * 3, 29},  // 34 quads, caps of 34 points
+      {9, 6 * 6, 29},                // any other profile is rectangular
+  };
+  for (const Case& c : cases) {
+    MeshBatch lit;
+    AppendTube(lit, Branch(c.profile));
+    ASSERT_EQ(lit.triangles.size(), c.vertices) << c.profile;
+    const Bounds box(lit.triangles);
+    EXPECT_NEAR(box.low.x, 10, 1e-4) << c.profile;
+    EXPECT_NEAR(box.high.x, 110, 1e-4) << c.profile;
+    EXPECT_NEAR(box.low.y, 18, 1e-4) << c.profile;
+    EXPECT_NEAR(box.high.y, 22, 1e-4) << c.profile;
+    EXPECT_NEAR(box.low.z, c.bottom, 1e-4) << c.profile;
+    EXPECT_NEAR(box.high.z, 31, 1e-4) << c.profile;
+    // Every side's normal points away from the axis (caps along it).
+    for (const MeshVertex& v : lit.triangles) {
+      const C3DVector n{v.nx, v.ny, v.nz};
+      const C3DVector out{0, v.y - 20, v.z - 30};
+      if (std::fabs(n.x) < 0.5f) {
+        EXPECT_GE(n.Dot(out), -1e-4) << c.profile;
+      }
+      EXPECT_EQ(v.r, 255);
+      EXPECT_EQ(v.g, 0);
+      EXPECT_EQ(v.a, 255);
+    }
+  }
+}
+
+TEST(VisualMesh, TheArchedProfileIsFlatBelowAndRoundAbove) {
+  MeshBatch lit;
+  AppendTube(lit, Branch(2));
+  // Below the axis only the floor's corners, at -h.
+  std::set<float> lowHeights;
+  for (const MeshVertex& v : lit.triangles)
+    if (v.z < 30) lowHeights.insert(v.z);
+  EXPECT_EQ(lowHeights, std::set<float>{29});
+}
+
+TEST(VisualMesh, CoarseTubesHaveFewSidesOnTheTrueSurfaceAndNoCaps) {
+  struct Case {
+    int profile;
+    std::size_t vertices;
+  };
+  const Case cases[] = {
+      {1, kCoarseProfilePoints * 6u},            // the sides alone
+      {2, (kCoarseProfilePoints / 2 + 3) * 6u},  // the arch's sides, two walls and the floor
+  };
+  for (const Case& c : cases) {
+    const SceneBranch b = Branch(c.profile);
+    MeshBatch lit;
+    AppendCoarseTube(lit, b);
+    ASSERT_EQ(lit.triangles.size(), c.vertices) << c.profile;
+    // As long, wide and high as the full tube.
+    MeshBatch full;
+    AppendTube(full, b);
+    const Bounds box(lit.triangles), fullBox(full.triangles);
+    EXPECT_NEAR((box.low - fullBox.low).Length(), 0, 1e-4) << c.profile;
+    EXPECT_NEAR((box.high - fullBox.high).Length(), 0, 1e-4) << c.profile;
+    for (const MeshVertex& v : lit.triangles) {
+      // Only at the two ends (no caps between them), every side running the whole length.
+      EXPECT_TRUE(std::fabs(v.x - 10) < 1e-4 || std::fabs(v.x - 110) < 1e-4) << v.x;
+      const float y = (v.y - 20) / b.halfWidth, z = (v.z - 30) / b.halfHeight;
+      const C3DVector n = C3DVector{v.nx, v.ny, v.nz}.Normalised();
+      EXPECT_NEAR(n.x, 0, 1e-5) << c.profile;
+      if (c.profile == 1 || z > 1e-4) {
+        // On the ellipse, with the ellipse's own normal there (smooth shading).
+        EXPECT_NEAR(y * y + z * z, 1, 1e-4) << c.profile;
+        const C3DVector curve = C3DVector{0, y / b.halfWidth, z / b.halfHeight}.Normalised();
+        EXPECT_NEAR(n.Dot(curve), 1, 1e-4) << c.profile << " at " << y << "," << z;
+      } else {
+        // The walls and the floor of the arch, flat.
+        EXPECT_TRUE(std::fabs(std::fabs(y) - 1) < 1e-4 || std::fabs(z + 1) < 1e-4) << y << "," << z;
+        EXPECT_GE(n.Dot({0, y, z}), 0.7f) << y << "," << z;
+      }
+      EXPECT_EQ(v.r, 255);
+      EXPECT_EQ(v.b, 0);
+    }
+  }
+  // A rectangular tube has nothing coarser than its box.
+  MeshBatch coarse, full;
+  AppendCoarseTube(coarse, Branch(0));
+  AppendTube(full, Branch(0));
+  ASSERT_EQ(coarse.triangles.size(), full.triangles.size());
+  for (std::size_t i = 0; i < full.triangles.size(); ++i) {
+    EXPECT_EQ(coarse.triangles[i].x, full.triangles[i].x);
+    EXPECT_EQ(coarse.triangles[i].z, full.triangles[i].z);
+    EXPECT_EQ(coarse.triangles[i].ny, full.triangles[i].ny);
+  }
+}
+
+TEST(VisualMesh, GhostsLinesAndOutlines) {
+  SceneBranch b = Branch();
+  MeshBatch ghost;
+  AppendGhost(ghost, b);
+  ASSERT_EQ(ghost.triangles.size(), 36u);
+  EXPECT_EQ(ghost.triangles[0].r, 255);
+  EXPECT_EQ(ghost.triangles[0].a, 13);  // 0.05 of 255
+  MeshBatch unlit;
+  AppendCentreLine(unlit, b);
+  ASSERT_EQ(unlit.lines.size(), 2u);
+  EXPECT_FLOAT_EQ(unlit.lines[1].x, 110);
+  EXPECT_EQ(unlit.lines[0].r, 255);
+  EXPECT_EQ(unlit.lines[0].b, 0);
+  // A selected branch's line is white, and its decorations carry the box's outline.
+  b.selected = true;
+  unlit.Clear();
+  AppendCentreLine(unlit, b);
+  EXPECT_EQ(unlit.lines[0].b, 255);
+  MeshBatch lit;
+  unlit.Clear();
+  AppendDecorations(lit, unlit, b, DecorationStyle{}, SceneMotion{}, nullptr);
+  EXPECT_EQ(unlit.lines.size(), 6u * 4 * 2);
+}
+
+TEST(VisualMesh, FlowArrowsPointAlongTheFlowAndTravelWithTheAnimation) {
+  struct Case {
+    const char* what;
+    float speed;
+    SceneMotion motion;
+    float base, tip;  // x along the branch
+  };
+  const Case cases[] = {
+      {"still: at L/1.667, pointing along", 1, {false, 0, 0}, 100 / 1.667f, 100 / 1.667f + 2.002f},
+      {"still, against the branch", -1, {false, 0, 0}, 100 / 1.667f, 100 / 1.667f - 2.002f},
+      {"animated: |s| x phase mod L", 2, {true, 0, 60}, 20, 22.002f},
+      {"animated against: from the end", -2, {true, 0, 60}, 80, 77.998f},
+  };
+  for (const Case& c : cases) {
+    SceneBranch b = Branch();
+    b.arrowSpeed = c.speed;
+    MeshBatch unlit;
+    AppendFlowArrows(unlit, b, c.motion);
+    ASSERT_EQ(unlit.triangles.size(), 12u) << c.what;
+    // Each triangle: the tip first (green), then two base corners (blue).
+    for (std::size_t i = 0; i < 12; i += 3) {
+      EXPECT_NEAR(unlit.triangles[i].x - 10, c.tip, 1e-3) << c.what;
+      EXPECT_NEAR(unlit.triangles[i + 1].x - 10, c.base, 1e-3) << c.what;
+      EXPECT_EQ(unlit.triangles[i].g, 255);
+      EXPECT_EQ(unlit.triangles[i + 1].b, 255);
+      EXPECT_EQ(unlit.triangles[i].a, 191);
+    }
+  }
+}
+
+TEST(VisualMesh, SymbolsAppearOnlyWhenShownAndFiguresByTheFlags) {
+  struct Case {
+    const char* what;
+    std::uint8_t symbol;
+    int flags;
+    bool showSymbols;
+    int parameter;
+    bool anyLit;
+  };
+  const Case cases[] = {
+      {"door", 1, 0, true, 0, true},
+      {"door, symbols off", 1, 0, false, 0, false},
+      {"no symbol", 0, 0, true, 0, false},
+      {"wall", 3, 0, true, 0, true},
+      {"curtain", 5, 0, true, 0, true},
+      {"regulator symbol", 6, 0, true, 0, true},
+      {"fan", 0, 1, false, 0, true},
+      {"fan in Line Plot", 0, 1, false, 7, true},
+      {"fixed quantity", 0, 2, false, 0, true},
+      {"fixed quantity in Line Plot", 0, 2, false, 7, false},
+      {"fixed quantity drawn as a fan", 0, 2 | 8, false, 0, true},
+  };
+  for (const Case& c : cases) {
+    SceneBranch b = Branch();
+    b.symbol = c.symbol;
+    b.flags = c.flags;
+    MeshBatch lit, unlit;
+    AppendDecorations(lit, unlit, b, DecorationStyle{c.showSymbols, c.parameter}, SceneMotion{},
+                      nullptr);
+    EXPECT_EQ(!lit.triangles.empty(), c.anyLit) << c.what;
+  }
+  // A ghost has no decorations at all.
+  SceneBranch ghost = Branch();
+  ghost.ghost = true;
+  ghost.symbol = 1;
+  MeshBatch lit, unlit;
+  AppendDecorations(lit, unlit, ghost, DecorationStyle{}, SceneMotion{}, nullptr);
+  EXPECT_TRUE(lit.Empty() && unlit.Empty());
+}
+
+TEST(VisualMesh, DoorsSwingWithTheAnimationTime) {
+  SceneBranch b = Branch();
+  b.symbol = 1;
+  MeshBatch closed, open, unlit;
+  AppendSymbol(closed, unlit, b, 0);
+  AppendSymbol(open, unlit, b, 3.1415927f / 2);  // -90 degrees
+  const Bounds shut(closed.triangles), swung(open.triangles);
+  // Closed: thin along the branch, between the hinges 3.33 half widths out; open: turned a
+  // quarter about the hinges, each leaf its width along the branch.
+  EXPECT_LT(shut.high.x - shut.low.x, 2);
+  EXPECT_NEAR(shut.high.y - shut.low.y, 2 * 3.33f * 2, 1e-3);
+  EXPECT_NEAR(swung.high.x - swung.low.x, 2 * 0.475f * 2 * 1.667f * 2, 1e-3);
+  EXPECT_NEAR(swung.high.y - swung.low.y, 2 * (3.33f * 2 + 0.25f * 2), 1e-3);
+  EXPECT_NEAR(shut.high.z - shut.low.z, 2 * 2 * 1.667f, 1e-3);
+}
+
+TEST(VisualMesh, DecorationsMoveWithTheAnimationOrFire) {
+  SceneBranch b = Branch();
+  EXPECT_FALSE(DecorationsMove(b, SceneMotion{}));
+  EXPECT_TRUE(DecorationsMove(b, SceneMotion{true, 0, 0}));
+  b.fire = true;
+  EXPECT_TRUE(DecorationsMove(b, SceneMotion{}));
+}
+
+TEST(VisualParticles, FlamesAndSmokeDrawATrianglePerParticleAndMoveThemOn) {
+  ParticlePool pool(7);
+  int flames = 0, smoke = 0;
+  float lowestAlpha = 1, highestAlpha = 0;
+  pool.DrawFlames(50, 4, 2,
+                  [&](const C3DVector&, const C3DVector&, const C3DVector&, const Rgba& colour) {
+                    ++flames;
+                    EXPECT_FLOAT_EQ(colour.r, 1);
+                    EXPECT_FLOAT_EQ(colour.b, 0);
+                    lowestAlpha = std::min(lowestAlpha, colour.a);
+                  });
+  EXPECT_EQ(flames, 1000);
+  // Every particle started with no life: each was born again, with a life below 1.
+  for (int i = 0; i < 1000; ++i) {
+    EXPECT_LT(pool.At(i).life, 1.0f);
+    EXPECT_GE(pool.At(i).life, 0.0f);
+  }
+  EXPECT_FLOAT_EQ(lowestAlpha, 0);
+  pool.DrawSmoke(50, 4, 2,
+                 [&](const C3DVector& a, const C3DVector&, const C3DVector&, const Rgba& colour) {
+                   ++smoke;
+                   EXPECT_NEAR(colour.r, colour.b, 1e-6);
+                   EXPECT_GE(colour.r, 0.2f);
+                   highestAlpha = std::max(highestAlpha, colour.a);
+                 });
+  EXPECT_EQ(smoke, 999);
+  EXPECT_EQ(pool.At(1000).life, 0.0f);  // not used
+  // A living particle moves by a tenth of its velocity.
+  C3DParticle& p = pool.At(3);
+  p.life = 0.5f;
+  p.box.first = {1, 2, 3};
+  p.box.second = {10, 0, -10};
+  pool.DrawFlames(50, 4, 2, [](auto&&...) {});
+  EXPECT_FLOAT_EQ(p.box.first.x, 2);
+  EXPECT_FLOAT_EQ(p.box.first.z, 2);
+  EXPECT_FLOAT_EQ(p.life, 0.4f);
+  // The same seed gives the same fire.
+  ParticlePool a(11), b(11);
+  std::vector<float> first, second;
+  a.DrawSmoke(1, 1, 1, [&](const C3DVector& v, auto&&...) { first.push_back(v.x); });
+  b.DrawSmoke(1, 1, 1, [&](const C3DVector& v, auto&&...) { second.push_back(v.x); });
+  EXPECT_EQ(first, second);
+}
+
+TEST(VisualMesh, ABranchOnFireIsWrappedInFumesUpToTheFront) {
+  SceneBranch b = Branch();
+  b.fire = true;
+  b.fumeFront = true;
+  b.firePosition = 40;
+  ParticlePool pool;
+  MeshBatch lit, unlit;
+  AppendDecorations(lit, unlit, b, DecorationStyle{false, 0}, SceneMotion{}, &pool);
+  // The envelope: a box 1.2 times the tube's size from the From end to the front.
+  const Bounds box(lit.triangles);
+  EXPECT_NEAR(box.high.x, 50, 1e-4);
+  EXPECT_NEAR(box.high.y - box.low.y, 4.8f, 1e-4);
+  EXPECT_EQ(lit.triangles[0].r, 153);
+  // Smoke particles (no flames: not a heat source), after the arrows' four triangles.
+  EXPECT_EQ(unlit.triangles.size(), (4 + 999) * 3u);
+}
+
+}  // namespace
+}  // namespace galv::test

@@ -1,0 +1,270 @@
+// The commands of the three-dimensional view with their ticks and enabling: parameters, axes,
+// colour and group modes, display switches, bars, undo, and the settings' dialogs; which of them
+// write the model's settings.
+#include <gtest/gtest.h>
+
+#include "document/galvwin_doc.h"
+#include "document/update_batch.h"
+#include "platform/resources/command_ids.h"
+#include "document/template_dialogs.h"
+#include "schematic/schematic_dialogs.h"
+#include "tests/view3d/view3d_fixture.h"
+
+namespace galv::test {
+namespace {
+
+using VisualCommandsTest = VisualViewTest;
+
+ViewCommandState StateOf(CVisualView& view, unsigned id) {
+  ViewCommandState state;
+  EXPECT_TRUE(view.OnUpdateCommand(id, state)) << id;
+  return state;
+}
+
+TEST_F(VisualCommandsTest, ParametersTickByTheOnesTheyTest) {
+  CVisualView& view = OpenVisual();
+  view.OnCommand(ID_VISUAL_SHOW_AIR_POWER_LOSS);
+  EXPECT_EQ(view.currentParameter, 3);
+  EXPECT_FALSE(view.pass.scenePrepared);
+  view.OnCommand(ID_SHOW_AIRFLOW);
+  EXPECT_EQ(view.currentParameter, 16);
+  // Air power loss tests the parameter shown, which a fire parameter leaves.
+  EXPECT_TRUE(*StateOf(view, ID_SHOW_AIRFLOW).checked);
+  EXPECT_TRUE(*StateOf(view, ID_VISUAL_SHOW_AIR_POWER_LOSS).checked);
+  EXPECT_FALSE(*StateOf(view, ID_VISUAL_SHOW_QUANTITY).checked);
+  // The second id of a command acts as the first.
+  view.OnCommand(33157);
+  EXPECT_EQ(view.currentParameter, 0);
+  // Fault guarded: "Two Parameters" was on in the menu and did nothing when chosen; it is no
+  // mode of this view, so both of its items are off and unticked.
+  for (unsigned id : {ID_VISUAL_SHOW_PARAM11, 33159u}) {
+    const ViewCommandState twoParameters = StateOf(view, id);
+    EXPECT_FALSE(twoParameters.enabled) << id;
+    EXPECT_FALSE(*twoParameters.checked) << id;
+  }
+  view.OnCommand(ID_VISUAL_SHOW_PARAM11);
+  EXPECT_EQ(view.currentParameter, 0);
+  // Outside the fire results by time step their parameters are greyed and do nothing; the fire
+  // inputs' are not.
+  const ViewCommandState deltaQ = StateOf(view, ID_SHOW_DELTA_Q);
+  EXPECT_FALSE(deltaQ.enabled);
+  EXPECT_FALSE(*deltaQ.checked);
+  view.OnCommand(ID_SHOW_DELTA_Q);
+  EXPECT_EQ(view.currentParameter, 0);
+  EXPECT_TRUE(StateOf(view, ID_SHOW_ROCK_TEMP).enabled);
+  view.OnCommand(ID_SHOW_ROCK_TEMP);
+  EXPECT_EQ(view.currentParameter, 18);
+  // No time step outside that mode, and no fume front without a picked branch.
+  for (unsigned id : {ID_TIME_INDEX_NEXT, ID_SHOW_FUME_FRONT})
+    EXPECT_FALSE(StateOf(view, id).enabled) << id;
+}
+
+// Fault guarded: Delete Branches and the printing items were on in the view's menu with
+// nothing to delete and no printout, and did nothing when chosen; Reverse Branches with
+// Negative Flow reached no handler.
+TEST_F(VisualCommandsTest, DeleteIsOnOnlyWithBranchesToDeleteAndPrintingIsOff) {
+  CVisualView& view = OpenVisual();
+  EXPECT_FALSE(StateOf(view, ID_DELETE_BRANCHES).enabled);
+  view.pickedBranch = model_->shaft;
+  EXPECT_TRUE(StateOf(view, ID_DELETE_BRANCHES).enabled);
+  view.pickedBranch = -1;
+  view.SelectedBranches()[model_->north] = true;
+  EXPECT_TRUE(StateOf(view, ID_DELETE_BRANCHES).enabled);
+  for (unsigned id : {ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW, ID_FILE_PAGE_SETUP})
+    EXPECT_FALSE(StateOf(view, id).enabled) << id;
+  // Reversing the branches of negative flow needs current results.
+  EXPECT_EQ(StateOf(view, ID_REVERSE_NEGATIVE_BRANCHES).enabled,
+            view.GetDoc().IsModifiedSinceSimulation() == 0);
+}
+
+TEST_F(VisualCommandsTest, SymbolsAreGreyedWhileBranchNumbersShow) {
+  CVisualView& view = OpenVisual();
+  EXPECT_TRUE(*StateOf(view, ID_SHOW_SYMBOLS).checked);
+  view.OnCommand(ID_VISUAL_SHOW_BRANCH_NUMBER);
+  const ViewCommandState symbols = StateOf(view, ID_SHOW_SYMBOLS);
+  EXPECT_FALSE(symbols.enabled);
+  EXPECT_FALSE(*symbols.checked);
+}
+
+TEST_F(VisualCommandsTest, AxisCommandsTurnTheCameraAndProjectionsKeepItsAngles) {
+  CVisualView& view = OpenVisual();
+  view.OnCommand(ID_VISUAL_AXIS_CROSS);
+  EXPECT_FLOAT_EQ(view.Camera().pitch, 0);
+  EXPECT_FLOAT_EQ(view.Camera().yaw, -1.5707964f);
+  EXPECT_TRUE(*StateOf(view, ID_VISUAL_AXIS_CROSS).checked);
+  view.OnCommand(ID_VISUAL_PARALLEL);
+  EXPECT_TRUE(view.Camera().orthographic);
+  EXPECT_FLOAT_EQ(view.Camera().yaw, -1.5707964f);
+  EXPECT_TRUE(*StateOf(view, ID_VISUAL_PARALLEL).checked);
+  EXPECT_FALSE(*StateOf(view, ID_VISUAL_PERSPECTIVE).checked);
+  // The command in force changes nothing.
+  const int invalidations = window3d_.invalidations;
+  view.OnCommand(ID_VISUAL_PARALLEL);
+  EXPECT_EQ(window3d_.invalidations, invalidations);
+  view.OnCommand(ID_VISUAL_PERSPECTIVE);
+  EXPECT_FALSE(view.Camera().orthographic);
+}
+
+TEST_F(VisualCommandsTest, ColourAndGroupModes) {
+  CVisualView& view = OpenVisual();
+  EXPECT_TRUE(*StateOf(view, ID_COLOR_MODE3).checked);
+  view.OnCommand(ID_COLOR_MODE1);
+  EXPECT_EQ(view.colourMode, 1);
+  EXPECT_FALSE(view.pass.coloursValid);
+  view.currentParameter = 11;
+  EXPECT_FALSE(StateOf(view, ID_COLOR_MODE0).enabled);
+  view.OnCommand(ID_VISUAL_GROUP_MODE_STATUS);
+  EXPECT_EQ(view.groupMode, 1);
+  EXPECT_TRUE(*StateOf(view, ID_VISUAL_GROUP_MODE_STATUS).checked);
+  // The active group comes from the level bar.
+  window3d_.levelSelection = 0;
+  view.OnCommand(ID_VISUAL_GROUP_MODE_ACTIVE);
+  EXPECT_EQ(view.groupMode, 2);
+  EXPECT_EQ(view.activeGroup, Doc().GetActiveGroupID());
+}
+
+TEST_F(VisualCommandsTest, SwitchesAndBarsChangeOnlyTheView) {
+  CVisualView& view = OpenVisual();
+  const struct {
+    unsigned id;
+    const char* item;
+  } switches[] = {
+      {ID_SHOW_JUNCTION_NUMBERS, "VV_ShowJNums"}, {ID_SHOW_REL_PRESSURES, "VV_ShowRelPress"},
+      {ID_SHOW_SYMBOLS, "VV_ShowSymbols"},        {ID_SHOW_IR_BRANCHES, "VV_ShowIRBranches"},
+      {ID_DISPLAY_LABELS, "VV_DisplayLabels"},    {ID_TOGGLE_ANIMATION, "VV_Animation"},
+      {ID_TOGGLE_LABEL_FADING, "VV_TextFade"}};
+  for (const auto& s : switches) {
+    const bool before = *StateOf(view, s.id).checked;
+    const std::string stored = Stored(s.item);
+    view.OnCommand(s.id);
+    EXPECT_NE(*StateOf(view, s.id).checked, before) << s.item;
+    EXPECT_EQ(Stored(s.item), stored) << s.item;
+  }
+  // The junction nodes are the one switch written back.
+  view.OnCommand(ID_SHOW_JUNCTION_NODES);
+  EXPECT_EQ(Stored("VV_ShowJNodes"), "0");
+  view.OnCommand(ID_VIEW_VISUAL_LEVELBAR);
+  EXPECT_EQ(window3d_.toggledBars, std::vector<unsigned>{IDR_VISUAL_LEVELBAR});
+  EXPECT_FALSE(*StateOf(view, ID_VIEW_VISUAL_LEVELBAR).checked);
+  const bool shown = view.resultBarShown;
+  view.OnCommand(ID_VIEW_VISUAL_RESULTBAR);
+  EXPECT_EQ(window3d_.resultBar, std::vector<bool>{!shown});
+}
+
+TEST_F(VisualCommandsTest, TheBackgroundColourIsStoredAndDrawnAtOnce) {
+  CVisualView& view = OpenVisual();
+  // Cancel changes nothing.
+  view.OnCommand(ID_BACKGROUND_COLORS);
+  EXPECT_EQ(Stored("VV_BGColorRef"), "8421504");
+  const int renders = window3d_.renders;
+  window3d_.colourAnswers.push_back(Rgb(0, 0, 255));
+  view.OnCommand(ID_BACKGROUND_COLORS);
+  EXPECT_EQ(view.backgroundColorRef, Rgb(0, 0, 255));
+  EXPECT_EQ(window3d_.renders, renders + 1);
+  EXPECT_EQ(Stored("VV_BGColorRef"), std::to_string(Rgb(0, 0, 255)));
+  EXPECT_FLOAT_EQ(Frame().clear.b, 1.0f);
+}
+
+TEST_F(VisualCommandsTest, TheLetterHeightsAndTheJunctionRangeWriteOnlyWhatChanged) {
+  CVisualView& view = OpenVisual();
+  host_.ExpectDialog<LetterSizeDialogData>(IDD_LETTER_SIZE, [](LetterSizeDialogData& d) {
+    EXPECT_EQ(d.screen, 10);
+    EXPECT_EQ(d.print, 8);
+    EXPECT_EQ(d.dxf, 8);
+    d.print = 12;
+    return IDOK;
+  });
+  view.OnCommand(ID_LETTER_SIZE);
+  EXPECT_EQ(Stored("VV_LetterHeightPrint"), "12");
+  EXPECT_EQ(Stored("VV_LetterHeightScreen"), "(missing)");
+  EXPECT_TRUE(window3d_.fontHeights.empty());
+  host_.ExpectDialog<LetterSizeDialogData>(IDD_LETTER_SIZE, [](LetterSizeDialogData& d) {
+    d.screen = 16;
+    return IDOK;
+  });
+  view.OnCommand(ID_LETTER_SIZE);
+  EXPECT_EQ(window3d_.fontHeights, std::vector<int>{16});
+  EXPECT_EQ(Stored("VV_LetterHeightScreen"), "16");
+  host_.ExpectDialog<JunctionRangeDialogData>(IDD_JUNCTION_RANGE, [](JunctionRangeDialogData& d) {
+    EXPECT_EQ(d.maximum, 10000);
+    d.maximum = 500;
+    d.ignoreRange = 1;
+    return IDOK;
+  });
+  view.OnCommand(ID_JUNCTION_RANGE);
+  EXPECT_EQ(view.jRangeMax, 500);
+  EXPECT_EQ(Stored("VV_JRangeMax"), "500");
+  EXPECT_EQ(Stored("VV_IgnoreJRange"), "1");
+  EXPECT_EQ(Stored("VV_JRangeMin"), "(missing)");
+  // A new view starts from its own values whatever is stored.
+  CVisualView& reopened = OpenVisual();
+  EXPECT_EQ(reopened.letterHeightScreen, 10);
+  EXPECT_EQ(reopened.jRangeMax, 10000);
+}
+
+// Fault guarded: new colour ranges stored from the view left the branches in their old colours
+// until something else recoloured them; they now take the new ones in the next frame.
+TEST_F(VisualCommandsTest, NewColourRangesRecolourTheBranches) {
+  CVisualView& view = OpenVisual();
+  view.OnCommand(ID_VISUAL_SHOW_QUANTITY);
+  view.OnCommand(ID_COLOR_MODE1);
+  window3d_.RenderNow();
+  ASSERT_TRUE(view.pass.coloursValid);
+  host_.ExpectDialog<ColorRangesDialogData>(IDD_COLOR_RANGES, [](ColorRangesDialogData& d) {
+    EXPECT_EQ(d.rangeText, "0 - 10000 m\xC2\xB3/s");
+    EXPECT_EQ(d.decimals, 2);
+    d.colours.fill(13);
+    return IDOK;
+  });
+  view.OnCommand(ID_COLOR_RANGE_QUANTITY);
+  EXPECT_FALSE(view.pass.coloursValid);
+  window3d_.RenderNow();
+  for (const SceneBranch& b : view.Scene()) EXPECT_EQ(b.colour, TestPalette()[13]);
+}
+
+TEST_F(VisualCommandsTest, UndoAndRedoTakeTheDocumentsNewestAction) {
+  CVisualView& view = OpenVisual();
+  CKTRUndoRedo& stacks = *Doc().GetUndoRedo();
+  stacks.Clear();
+  EXPECT_FALSE(StateOf(view, ID_EDIT_UNDO).enabled);
+  EXPECT_EQ(*StateOf(view, ID_EDIT_UNDO).text, stacks.GetUndoMenuText());
+  model_->SetCell(model_->east, "Description", "East drift");
+  const ViewCommandState undo = StateOf(view, ID_EDIT_UNDO);
+  EXPECT_TRUE(undo.enabled);
+  EXPECT_EQ(*undo.text, stacks.GetUndoMenuText());
+  view.OnCommand(ID_EDIT_UNDO);
+  EXPECT_EQ(model_->Field(model_->east, "Description"), "");
+  EXPECT_FALSE(StateOf(view, ID_EDIT_UNDO).enabled);
+  EXPECT_TRUE(StateOf(view, ID_EDIT_REDO).enabled);
+  view.OnCommand(ID_EDIT_REDO);
+  EXPECT_EQ(model_->Field(model_->east, "Description"), "East drift");
+  EXPECT_TRUE(StateOf(view, ID_EDIT_UNDO).enabled);
+}
+
+TEST_F(VisualCommandsTest, ATemplateIsAppliedAfterItsNoticeAndTheListOfSeveralBranches) {
+  CVisualView& view = OpenVisual();
+  const std::int32_t templateId = Doc().NewTemplateFromBranch(model_->east, true);
+  ASSERT_GT(templateId, 0);
+  view.SelectedBranches()[model_->north] = true;
+  view.pickedBranch = model_->shaft;
+  host_.ExpectDialog<SelectTemplateDialogData>(IDD_SELECT_TEMPLATE,
+                                               [&](SelectTemplateDialogData& d) {
+                                                 d.result = templateId;
+                                                 return IDOK;
+                                               });
+  host_.ExpectDialog<TemplateWarningDialogData>(IDD_SHOW_TEMPLATE_WARNING,
+                                                [](TemplateWarningDialogData& d) {
+                                                  d.doNotShowAgain = 1;
+                                                  return IDCANCEL;  // goes on all the same
+                                                });
+  host_.ExpectDialog<BranchListDialogData>(IDD_BRANCH_LIST, [&](BranchListDialogData& d) {
+    EXPECT_EQ(d.rows.size(), 2u);
+    return IDOK;
+  });
+  view.OnCommand(ID_CONFIRM_TEMPLATE_USE);
+  EXPECT_EQ(Stored("ShowTemplateWarning"), "0");
+  EXPECT_EQ(host_.UnusedDialogs(), 0u);
+}
+
+}  // namespace
+}  // namespace galv::test

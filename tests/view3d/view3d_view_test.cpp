@@ -1,0 +1,156 @@
+// The three-dimensional view opening on a model: its settings read (and added when missing),
+// the camera's defaults, the caption and the bars; the 100 ms tick and the frames it draws;
+// the clock, the background and the labels of a frame.
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "document/galvwin_doc.h"
+#include "platform/resources/command_ids.h"
+#include "tests/view3d/view3d_fixture.h"
+
+namespace galv::test {
+namespace {
+
+using VisualViewOpenTest = VisualViewTest;
+
+TEST_F(VisualViewOpenTest, TheFirstOpeningAddsTheViewsItemsWithTheirDefaults) {
+  CVisualView& view = OpenVisual();
+  const std::pair<const char*, const char*> items[] = {
+      {"VV_AxisView", "0"},      {"VV_ShowIRBranches", "1"}, {"VV_ShowSymbols", "1"},
+      {"VV_DisplayLabels", "1"}, {"VV_ShowJNums", "1"},      {"VV_ShowJNodes", "1"},
+      {"VV_ShowRelPress", "1"},  {"VV_BGColor", "0"},        {"VV_FGColor", "0"},
+      {"VV_Animation", "0"},     {"VV_TextFade", "0"},       {"VV_CurrentParam", "0"},
+      {"VV_ColorMode", "0"},     {"VV_GroupMode", "0"},      {"VV_BGColorRef", "8421504"},
+      {"Max Time Index", "0"},   {"Sorva Time Incr", "1"}};
+  for (const auto& [name, value] : items) EXPECT_EQ(Stored(name), value) << name;
+  // The letter heights and the junction range are written only by their commands.
+  for (const char* name : {"VV_LetterHeightScreen", "VV_JRangeMax", "VV_IgnoreJRange"})
+    EXPECT_EQ(Stored(name), "(missing)") << name;
+  EXPECT_EQ(view.backgroundColorRef, 0x808080u);
+  EXPECT_EQ(window3d_.caption, Doc().GetTitle() + " - 3-D View");
+  EXPECT_FALSE(window3d_.levelEntries.empty());
+  EXPECT_EQ(window3d_.timeSteps, (std::pair{1, 1}));
+  // Four branches with their junctions.
+  EXPECT_EQ(view.Branches().Size(), 4u);
+  EXPECT_EQ(view.Junctions().size(), 5u);
+  EXPECT_EQ(view.Scene().size(), 4u);
+}
+
+TEST_F(VisualViewOpenTest, StoredSettingsAreReadButTheViewOpensInItsOwnWay) {
+  struct Case {
+    int storedParameter;
+    int parameter;
+  };
+  for (const Case& c : {Case{4, 13}, Case{16, 16}, Case{0, 13}}) {
+    Doc().SetMiscInt("VV_CurrentParam", c.storedParameter, true);
+    Doc().SetMiscInt("VV_ColorMode", 1, true);
+    Doc().SetMiscInt("VV_GroupMode", 2, true);
+    Doc().SetMiscInt("VV_AxisView", -1, true);
+    Doc().SetMiscInt("VV_Animation", 1, true);
+    CVisualView& view = OpenVisual();
+    EXPECT_EQ(view.currentParameter, c.parameter) << c.storedParameter;
+    EXPECT_EQ(view.parameterShown, c.parameter);
+    // Always by branch code; the stored group mode waits for the next group-mode update.
+    EXPECT_EQ(view.colourMode, 2);
+    EXPECT_EQ(view.groupMode, 0);
+    EXPECT_TRUE(view.animation);
+    // The stored axis view is the current one, but the camera opens in a perspective plan.
+    EXPECT_EQ(view.axisView, -1);
+    EXPECT_FLOAT_EQ(view.Camera().pitch, 1.5707964f);
+    EXPECT_FALSE(view.Camera().orthographic);
+    EXPECT_EQ(Stored("VV_CurrentParam"), std::to_string(c.storedParameter));
+  }
+}
+
+TEST_F(VisualViewOpenTest, TheFirstFrameLooksAtTheFirstBranchsFromEndFromAbove) {
+  CVisualView& view = OpenVisual();
+  // The shaft runs from junction 1 at (0, 0, 0).
+  const VisualCamera::WindowPoint top = Shown(0, 0, 0);
+  EXPECT_NEAR(top.x, 400, 0.5);
+  EXPECT_NEAR(top.y, 300, 0.5);
+  EXPECT_FALSE(view.pass.recentre);
+  EXPECT_NEAR(view.Camera().eye.z - view.Camera().target.z, 1000, 1e-2);
+}
+
+TEST_F(VisualViewOpenTest, TheTickDrawsOnlyWhenAFrameIsWanted) {
+  CVisualView& view = OpenVisual();
+  const int before = window3d_.renders;
+  // Opening asked for a frame: the first tick draws it, then the view is steady.
+  view.OnTimer();
+  EXPECT_EQ(window3d_.renders, before + 1);
+  EXPECT_TRUE(view.steady);
+  view.OnTimer();
+  view.OnTimer();
+  EXPECT_EQ(window3d_.renders, before + 1);
+  // A scene out of date draws once.
+  view.pass.coloursValid = false;
+  view.OnTimer();
+  EXPECT_EQ(window3d_.renders, before + 2);
+  view.OnTimer();
+  EXPECT_EQ(window3d_.renders, before + 2);
+  // The animation draws at every tick, not steady while it draws.
+  view.animation = true;
+  view.OnTimer();
+  view.OnTimer();
+  EXPECT_EQ(window3d_.renders, before + 4);
+}
+
+// Fault guarded: the frame time was taken from the processor clock in whole seconds (and on
+// this system the processor clock hardly moves while the program waits), so the animation stood
+// still; it is now the steady clock's seconds between frames, in fractions.
+TEST_F(VisualViewOpenTest, TheFrameTimeIsTheSteadyClocksFractionOfASecond) {
+  CVisualView& view = OpenVisual();
+  view.animation = true;
+  view.animationSpeed = 10;
+  view.PrepareFrame(100.0);
+  const float time = view.animationTime, phase = view.animationPhase;
+  view.PrepareFrame(100.25);
+  EXPECT_FLOAT_EQ(view.frameTime, 0.25f);
+  EXPECT_FLOAT_EQ(view.animationTime - time, 0.25f);
+  EXPECT_FLOAT_EQ(view.animationPhase - phase, 2.5f);
+  // Without the animation its time and phase stand.
+  view.animation = false;
+  view.PrepareFrame(101.0);
+  EXPECT_FLOAT_EQ(view.frameTime, 0.75f);
+  EXPECT_FLOAT_EQ(view.animationTime - time, 0.25f);
+  // The steady clock runs forward in fractions of a second.
+  const double a = SteadySeconds(), b = SteadySeconds();
+  EXPECT_GE(b, a);
+}
+
+TEST_F(VisualViewOpenTest, ANewBackgroundShowsFromTheSecondFrameAfterIt) {
+  CVisualView& view = OpenVisual();
+  view.PrepareFrame(1);
+  EXPECT_NEAR(view.Frame().clear.r, 128 / 255.0f, 1e-6);
+  view.backgroundColorRef = Rgb(255, 0, 0);
+  EXPECT_NEAR(view.PrepareFrame(2).clear.r, 128 / 255.0f, 1e-6);
+  EXPECT_FLOAT_EQ(view.PrepareFrame(3).clear.r, 1.0f);
+  EXPECT_FLOAT_EQ(view.Frame().clear.g, 0.0f);
+}
+
+TEST_F(VisualViewOpenTest, LabelsShowOnlyOnceThePointerHasMovedOverTheView) {
+  CVisualView& view = OpenVisual();
+  view.OnCommand(ID_VISUAL_SHOW_BRANCH_NUMBER);
+  view.steady = false;
+  EXPECT_TRUE(view.PrepareFrame(1).labels.empty());
+  // A move without a button allows them; a frame after a change (not steady) has them.
+  view.OnMouseMove(10, 10);
+  view.steady = false;
+  const std::vector<SceneLabel>& labels = view.PrepareFrame(2).labels;
+  ASSERT_FALSE(labels.empty());
+  EXPECT_EQ(labels[0].text, std::to_string(model_->shaft));
+  // A steady view draws none.
+  view.steady = true;
+  EXPECT_TRUE(view.PrepareFrame(3).labels.empty());
+  // A right drag takes them away until the button is let go.
+  view.steady = false;
+  view.OnRButtonDown(100, 100);
+  view.OnMouseMove(120, 100);
+  EXPECT_TRUE(view.PrepareFrame(4).labels.empty());
+  view.OnRButtonUp(120, 100);
+  EXPECT_FALSE(view.PrepareFrame(5).labels.empty());
+}
+
+}  // namespace
+}  // namespace galv::test

@@ -1,0 +1,81 @@
+#pragma once
+// The OpenGL side of the three-dimensional view, without a window: the fixed state and the two
+// lights, the label glyphs as 256 display lists of bitmaps, a frame drawn from what the view
+// prepared (view3d/view3d_view.h), the selection passes of picking, and the pixels read
+// back. The geometry of each chunk of the scene is compiled once into display lists (its tubes in
+// full, its coarse tubes, its lines, its decorations, its ghosts), each when the chunk's detail
+// first needs it, and drawn again until the chunk's revision changes;
+// decorations that move with the animation are drawn from arrays every frame.
+//
+// Every call needs the view's context current (the window makes it so). OpenGL 1.1 and GLU.
+//
+// Cases: tests/ui/view3d_window_test.cpp; bench/view3d_bench.cpp.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "view3d/view3d_view.h"
+
+namespace galv {
+
+// One glyph as a bitmap of OpenGL: rows bottom-up, most significant bit first, each row padded
+// to whole bytes; drawn with its origin at (xorig, yorig) and the raster moved by advance.
+struct GlyphBitmap {
+  int width = 0, height = 0;
+  float xorig = 0, yorig = 0, advance = 0;
+  std::vector<std::uint8_t> bits;
+};
+
+class VisualRenderer {
+ public:
+  VisualRenderer() = default;
+  ~VisualRenderer() = default;
+  VisualRenderer(const VisualRenderer&) = delete;
+  VisualRenderer& operator=(const VisualRenderer&) = delete;
+
+  // The fixed state: depth test (less or equal), lighting with two lights at -+1e8 given under
+  // an identity model-view, normalised normals, colour material, blending by alpha.
+  void InitState();
+  void SetViewport(int width, int height);
+  // The glyphs of character codes 0..254 (index = code) compiled into the 256 lists (made on the
+  // first call, reused after).
+  void SetGlyphs(const std::vector<GlyphBitmap>& glyphs);
+  bool HasGlyphs() const { return fontBase_ != 0; }
+
+  // Draws a frame (not shown: the window swaps the buffers).
+  void Draw(const VisualFrame& frame);
+  // A selection pass with a buffer of bufferSize entries: the hit records (-1: overflow).
+  int Select(const SelectionPass& pass, std::size_t bufferSize, std::vector<std::uint32_t>& buffer);
+  // The back buffer's pixels (RGBA, bottom row first) of the width and height given.
+  std::vector<std::uint8_t> ReadBackBuffer(int width, int height);
+
+  // Every display list deleted (the glyphs' and the scene's).
+  void Release();
+  // How many display lists the scene holds, and how many every renderer holds together (the
+  // tests look at them).
+  std::size_t SceneListCount() const;
+  static std::size_t LiveListCount();
+
+ private:
+  struct ChunkLists {
+    unsigned tubes = 0, coarseTubes = 0, lines = 0, decorations = 0, ghosts = 0;
+    std::uint64_t tubesRevision = 0, coarseTubesRevision = 0, linesRevision = 0,
+                  decorationsRevision = 0, ghostsRevision = 0;
+    SceneMotion decorationsMotion;
+    DecorationStyle decorationsStyle{};
+    bool hasGhosts = false;
+  };
+  void ReleaseChunks();
+  void DrawChunkTubes(const VisualFrame& frame, std::size_t index, bool coarse);
+  void DrawChunkLines(const VisualFrame& frame, std::size_t index);
+  void DrawChunkDecorations(const VisualFrame& frame, std::size_t index);
+  void DrawChunkGhosts(const VisualFrame& frame, std::size_t index);
+  void DrawLabels(const VisualFrame& frame);
+  void DrawBand(const VisualFrame& frame);
+
+  unsigned fontBase_ = 0;
+  std::vector<ChunkLists> chunks_;
+  std::uint64_t layoutRevision_ = 0;
+};
+
+}  // namespace galv

@@ -1,0 +1,70 @@
+#pragma once
+// The scene in pieces for drawing: the branches of a pass divided into chunks of about 64
+// neighbours (by the middles of the branches in plan), each with a sphere around everything it
+// draws. The window keeps the geometry of a chunk as long as the chunk's revision holds, so that
+// a frame redraws what it built before; a chunk outside the view is not drawn, a chunk whose
+// thickest tube would be thinner than two pixels is drawn as lines, and one whose round or arched
+// tubes would be only a few pixels thick draws them with few sides (view3d_mesh.h).
+//
+// Cases: tests/view3d/view3d_chunks_test.cpp.
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "view3d/view3d_camera.h"
+#include "view3d/view3d_scene.h"
+
+namespace galv {
+
+struct SceneChunk {
+  std::vector<std::size_t> members;  // places in the scene
+  C3DVector centre;
+  float radius = 0;
+  float thickest = 0;    // the largest tube width or height of a member
+  bool rounded = false;  // a member's tube is round or arched
+  std::uint64_t revision = 0;
+};
+
+// How a chunk is drawn in a frame: not at all, as lines, as tubes whose round and arched
+// profiles have few sides and no end caps, or as tubes in full.
+enum class ChunkDetail : std::uint8_t { Hidden, Lines, CoarseTubes, Tubes };
+
+// The thickness on the screen, in pixels, from which tubes are drawn as tubes, and from which
+// round and arched tubes are drawn in full.
+inline constexpr double kTubePixels = 2.0;
+inline constexpr double kFullTubePixels = 16.0;
+
+// The detail of a chunk in view whose thickest tube is that many pixels thick; a chunk without
+// round or arched tubes has no coarser tubes than its boxes.
+ChunkDetail DetailOfThickness(double pixels, bool rounded);
+
+class SceneChunks {
+ public:
+  static constexpr std::size_t kTargetSize = 64;
+
+  // Takes the scene of a pass. When the same branches lie in the same places, the chunks stay
+  // and those with a changed branch (colour, selection, label, anything) get a new revision;
+  // otherwise the scene is divided anew and every chunk is new.
+  void Update(const std::vector<SceneBranch>& scene);
+  const std::vector<SceneChunk>& Chunks() const { return chunks_; }
+  // Changes whenever the scene was divided anew.
+  std::uint64_t LayoutRevision() const { return layoutRevision_; }
+
+  // The chunk's detail in the view of the camera (composed for the frame).
+  static ChunkDetail DetailOf(const SceneChunk& chunk, const VisualCamera& camera,
+                              const Frustum& frustum);
+
+ private:
+  bool SamePlaces(const std::vector<SceneBranch>& scene) const;
+  void Divide(const std::vector<SceneBranch>& scene);
+
+  std::vector<SceneChunk> chunks_;
+  std::vector<SceneBranch> previous_;
+  std::uint64_t nextRevision_ = 1;
+  std::uint64_t layoutRevision_ = 0;
+};
+
+// The sphere around what a branch draws (its tube and its symbols).
+void BranchBounds(const SceneBranch& branch, C3DVector& centre, float& radius);
+
+}  // namespace galv

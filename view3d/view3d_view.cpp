@@ -1,0 +1,237 @@
+// The three-dimensional view: opening, the camera's defaults, the timer and the frames.
+#include "view3d/view3d_view.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include "document/galvwin_doc.h"
+#include "platform/resources/resource_strings.h"
+#include "schematic/schematic_settings.h"
+#include "view3d/view3d_strings.h"
+#include "schematic/view_records.h"
+
+namespace galv {
+
+double SteadySeconds() {
+  using namespace std::chrono;
+  return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+CVisualView::CVisualView(CGalvwinDoc& doc) : doc_(doc) { doc_.AddView(this); }
+
+CVisualView::~CVisualView() {
+  if (GetDocument() != nullptr) GetDocument()->RemoveView(this);
+}
+
+std::string CVisualView::GetCaption() const {
+  return doc_.GetTitle() + LoadResString(IDS_VISUAL_CAPTION);
+}
+
+void CVisualView::Invalidate() {
+  steady = false;
+  ++invalidates_;
+  if (window_ != nullptr) window_->Invalidate();
+}
+
+VisualBranchState* CVisualView::StateOf(int branchId) {
+  const auto found = states_.find(branchId);
+  return found == states_.end() ? nullptr : &found->second;
+}
+
+bool CVisualView::IsSelected(int branchId) const {
+  const auto found = selected_.find(branchId);
+  return found != selected_.end() && found->second;
+}
+
+ColorRanges CVisualView::RangesOf(const std::string& parameterName) {
+  return ColorRanges::Read(doc_, parameterName);
+}
+
+// ---- opening ----------------------------------------------------------------------------------
+
+void CVisualView::OnInitialUpdate() {
+  // 1. Everything is out of date.
+  pass.scenePrepared = pass.coloursValid = false;
+  redrawRequested = true;
+  steady = false;
+  metric = doc_.GetUnits() == 1;
+  if (window_ != nullptr) palette_ = window_->Palette();
+  // 2. The records; the scene's origin from the junctions.
+  ReloadBranches();
+  ReloadJunctions();
+  ReloadGroupStatus();
+  origin_ = SceneOriginOf(junctions_);
+  activeGroup = doc_.GetActiveGroupID();
+  // 3. The settings, in their order; the axis view applied at once.
+  VisualSettings s;
+  LoadVisualSettings(doc_, s);
+  SetAxisView(s.axisView);
+  showIRBranches = s.showIRBranches;
+  showSymbols = s.showSymbols;
+  displayLabels = s.displayLabels;
+  showJNums = s.showJNums;
+  showJNodes = s.showJNodes;
+  showRelPress = s.showRelPress;
+  bgColor = s.bgColor;
+  fgColor = s.fgColor;
+  animation = s.animation != 0;
+  labelFading = s.textFade != 0;
+  currentParameter = parameterShown = s.currentParam;
+  colourMode = 2;
+  groupMode = ClampGroupMode(s.groupMode);
+  backgroundColorRef = static_cast<Colorref>(s.bgColorRef);
+  if (currentParameter < kVisualNone) currentParameter = kVisualNone;
+  maxTimeIndex = s.maxTimeIndex;
+  timeIncrement = s.timeIncrement;
+  // 4-5. The fire-result bar's steps, the group list.
+  if (window_ != nullptr) {
+    window_->FillTimeSteps(std::max(maxTimeIndex + 1, 1), std::max(timeIncrement, 1));
+    resultBarShown = true;
+  }
+  FillGroupCombo();
+  Invalidate();
+  // 6. The projection's defaults and the branch codes' colours, then the camera.
+  codeColours_.Load(doc_);
+  camera_.ResetProjection(camera_.clientWidth, camera_.clientHeight);
+  cameraInitialised_ = false;
+  InitCamera();
+  // 7. The caption.
+  if (window_ != nullptr) window_->SetCaption(GetCaption());
+}
+
+void CVisualView::InitCamera() {
+  if (cameraInitialised_) return;
+  camera_.InitDefaults();
+  pass.recentre = true;
+  animationTime = animationPhase = 0;
+  // The stored group mode is not applied at opening (the next group-mode hint applies it).
+  groupMode = 0;
+  labelsAllowed = false;
+  parameterShown = currentParameter;
+  firePlayback = false;
+  pointer_.left = pointer_.middle = pointer_.right = false;
+  animationSpeed = 10.0f / speedDivisor;
+  cameraInitialised_ = true;
+}
+
+void CVisualView::OnActivate() {
+  FillGroupCombo();
+  ShowFireResultBar();
+}
+
+void CVisualView::OnResize(int width, int height) {
+  if (height < 1) return;
+  codeColours_.Load(doc_);
+  camera_.Resize(width, height);
+  redrawRequested = true;
+}
+
+void CVisualView::ReloadBranches() {
+  view_records::ReloadBranches(doc_, branches_);
+  // The new records have no label texts yet.
+  pass.scenePrepared = false;
+  selected_.clear();
+  junctionsInBand_.clear();
+  // The fire time step shown is shown on the new records too.
+  if (fireResultMode != 0) LoadFireResultStep();
+}
+
+void CVisualView::ReloadJunctions() { view_records::ReloadJunctions(doc_, junctions_); }
+
+void CVisualView::ReloadGroupStatus() { view_records::ReloadGroups(doc_, groups_); }
+
+void CVisualView::FillGroupCombo() {
+  std::vector<std::string> entries;
+  int active = -1;
+  if (doc_.FillGroupList(entries, active) > 0 && window_ != nullptr)
+    window_->FillLevelList(entries, active);
+}
+
+// ---- timer and frames -------------------------------------------------------------------------
+
+void CVisualView::OnTimer() {
+  bool render = false;
+  if (redrawRequested) {
+    steady = false;
+    render = true;
+  } else if (!pass.scenePrepared || !pass.coloursValid) {
+    if (animation) steady = false;
+    render = true;
+  } else if (animation) {
+    steady = false;
+    render = true;
+  }
+  if (render && window_ != nullptr) window_->RenderNow();
+  redrawRequested = false;
+  steady = true;
+}
+
+DecorationStyle CVisualView::Style() const {
+  return DecorationStyle{showSymbols != 0, currentParameter};
+}
+
+SceneMotion CVisualView::Motion() const {
+  return SceneMotion{animation, animationTime, animationPhase};
+}
+
+void CVisualView::RunPass() {
+  SceneSettings settings;
+  settings.groupMode = groupMode;
+  settings.activeGroup = activeGroup;
+  settings.colourMode = colourMode;
+  settings.currentParameter = currentParameter;
+  settings.metric = metric;
+  // Fire input shows no time step's effects.
+  settings.fireTimeIndex = fireResultMode == 0 ? 0 : fireTimeIndex;
+  if (!pass.scenePrepared) decimals_ = ColumnDecimals(metric ? 1 : 0);
+  pass.target = camera_.target;
+  scene_ = RunScenePass(branches_, junctions_, groups_, selected_, states_, settings, origin_,
+                        *this, pass);
+  camera_.target = pass.target;
+}
+
+const VisualFrame& CVisualView::PrepareFrame(double seconds) {
+  // 1. The clock: seconds between frames in fractions of a second.
+  frameTime = lastClock_ ? static_cast<float>(std::max(0.0, seconds - *lastClock_)) : 0.0f;
+  if (animation) {
+    animationTime += frameTime;
+    animationPhase += frameTime * animationSpeed;
+  }
+  lastClock_ = seconds;
+  // 2. The playback's next time step.
+  if (firePlayback) StepFirePlayback();
+  // 3-5. The camera; the scene pass may take its target to the first branch (then the camera
+  // is composed again, so that this frame already looks there).
+  camera_.Compose();
+  const C3DVector target = camera_.target;
+  RunPass();
+  if (!(camera_.target == target)) camera_.Compose();
+  frame_.projection = camera_.Projection();
+  frame_.modelView = camera_.ModelView();
+  // 6. This frame clears to the colour set before it; the one set now shows from the next.
+  frame_.clear = clearColour_;
+  clearColour_ = RgbaOf(backgroundColorRef);
+  // 7. The scene in chunks, each as detailed as the view needs it.
+  chunks_.Update(scene_);
+  const Frustum frustum = camera_.ViewFrustum();
+  frame_.detail.clear();
+  for (const SceneChunk& chunk : chunks_.Chunks())
+    frame_.detail.push_back(SceneChunks::DetailOf(chunk, camera_, frustum));
+  frame_.scene = &scene_;
+  frame_.chunks = &chunks_;
+  frame_.motion = Motion();
+  frame_.style = Style();
+  frame_.particles = &particles_;
+  frame_.labels = CollectLabels(scene_, camera_,
+                                LabelRules{labelsAllowed, steady, labelFading, currentParameter});
+  // 8. The band while the left button is held.
+  frame_.band = pointer_.left;
+  frame_.bandX0 = pointer_.bandX0, frame_.bandY0 = pointer_.bandY0;
+  frame_.bandX1 = pointer_.bandX1, frame_.bandY1 = pointer_.bandY1;
+  frame_.width = camera_.clientWidth;
+  frame_.height = camera_.clientHeight;
+  ++renders_;
+  return frame_;
+}
+
+}  // namespace galv

@@ -1,0 +1,293 @@
+#pragma once
+// The three-dimensional view of a model, without its window: every branch a shaded tube between
+// its junctions, turned, panned, zoomed and flown through with the mouse, coloured by a result,
+// its colour ranges or the branch codes, with symbols, flow arrows and value labels, branches
+// picked with a click and selected with a band, the commands on the branch under the pointer,
+// and a fire run's results browsed by time step (fumes, smoke and flames in the burning
+// branches). It keeps its own records of the model (branches by BranchID, junctions, group
+// status), reads its "VV_" settings when it opens, follows the document's change batches record
+// by record, and decides every frame: the camera, the scene pass, the chunks and their detail,
+// the labels, the band. The window (view3d/ui) draws what a frame holds with OpenGL, runs the
+// selection passes the view asks for, and hands the view the pointer, the keys, the size and the
+// 100 ms timer.
+//
+// The view writes nothing of the model but its settings, and those only from the commands that
+// store them; every change of the model goes through the document's operations.
+//
+// Cases: tests/view3d/view3d_view_test.cpp, view3d_view_updates_test.cpp,
+// view3d_view_mouse_test.cpp, view3d_view_commands_test.cpp, view3d_view_fire_test.cpp;
+// tests/ui/view3d_window_test.cpp.
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "document/model_view_base.h"
+#include "platform/host/host.h"
+#include "schematic/color_classes.h"
+#include "schematic/schematic_records.h"
+#include "view3d/view3d_camera.h"
+#include "view3d/view3d_chunks.h"
+#include "view3d/view3d_labels.h"
+#include "view3d/view3d_mesh.h"
+#include "view3d/view3d_particles.h"
+#include "view3d/view3d_picking.h"
+#include "view3d/view3d_scene.h"
+#include "view3d/view3d_settings.h"
+#include "view3d/view3d_window_host.h"
+#include "schematic/view_command_state.h"
+
+namespace galv {
+
+class CGalvwinDoc;
+class CKTRAction;
+class CKTRMultiAction;
+struct ColorRangeCommand;
+
+// The seconds of a steady clock, in fractions of a second (the frame time's clock).
+double SteadySeconds();
+
+// What one frame draws, made by CVisualView::PrepareFrame.
+struct VisualFrame {
+  GlMatrix projection{}, modelView{};
+  // The clear colour of this frame (the background set before it).
+  Rgba clear;
+  const std::vector<SceneBranch>* scene = nullptr;
+  const SceneChunks* chunks = nullptr;
+  std::vector<ChunkDetail> detail;  // per chunk
+  SceneMotion motion;
+  DecorationStyle style;
+  ParticlePool* particles = nullptr;
+  std::vector<SceneLabel> labels;
+  // The rubber band while the left button is held (client corners, y down).
+  bool band = false;
+  int bandX0 = 0, bandY0 = 0, bandX1 = 0, bandY1 = 0;
+  int width = 0, height = 0;
+};
+
+class CVisualView : public CModelViewBase, private ISceneColours {
+ public:
+  explicit CVisualView(CGalvwinDoc& doc);
+  ~CVisualView() override;
+  CVisualView(const CVisualView&) = delete;
+  CVisualView& operator=(const CVisualView&) = delete;
+
+  CGalvwinDoc& GetDoc() const { return doc_; }
+  void SetWindow(IVisualWindow* window) { window_ = window; }
+
+  // ==== Opening, activation, frames (view3d_view.cpp) ========================================
+  // Loads branches, junctions and groups, reads the settings, sets the camera, the caption.
+  void OnInitialUpdate();
+  // The view became the active one: its group list, and its fire results on the fire-result bar.
+  void OnActivate();
+  // The client area's new size (the window sets its viewport).
+  void OnResize(int width, int height);
+  // The 100 ms tick: renders (through the window) when a frame was asked for, when the scene or
+  // its colours are out of date, or while the animation runs; then the view is steady.
+  void OnTimer();
+  // A frame at a moment of the steady clock: the clock, the camera, the scene pass, the
+  // chunks' detail, the labels and the band.
+  const VisualFrame& PrepareFrame(double seconds);
+  std::string GetCaption() const;
+  void ReloadBranches();
+  void ReloadJunctions();
+  void ReloadGroupStatus();
+  void FillGroupCombo();
+
+  // ==== Document updates (view3d_view_updates.cpp) ===========================================
+  void OnUpdate(CViewBase* sender, long hint, CObject* hintObject) override;
+  // One change record of a batch; whether the view is affected.
+  bool ApplyChange(const CKTRAction& change);
+  void AddBranch(int branchId);
+  void RemoveBranch(int branchId);
+  void RefreshBranch(int branchId);
+  void AddJunction(int number);
+  void RemoveJunction(int number);
+  void RenumberJunction(int oldNumber, int newNumber);
+  void RefreshJunction(int number);
+  // Group modes 0 to 2 (others are taken as the nearest).
+  void SetGroupMode(int mode);
+
+  // ==== Pointer and keys (view3d_view_mouse.cpp) =============================================
+  void OnLButtonDown(int x, int y);
+  void OnLButtonUp(int x, int y, const ModifierKeys& keys);
+  void OnRButtonDown(int x, int y);
+  void OnRButtonUp(int x, int y);
+  void OnMButtonDown(int x, int y);
+  void OnMButtonUp(int x, int y);
+  void OnMouseMove(int x, int y);
+  void OnMouseWheel(int delta, int x, int y, const ModifierKeys& keys);
+  // The window lost the pointer in a drag: every button counts as let go (no click).
+  void OnCaptureLost();
+  // Esc (27) empties the selection, Delete (46) deletes the selected branches.
+  void OnKeyDown(int key);
+  // The BranchID under a client point, or -1; with select, marks it (unmarks with Shift).
+  int PickBranch(int x, int y, bool select, bool shift = false);
+  // Marks the branches of a band (window: dragged left to right, both ends inside; else every
+  // branch it touches); Shift unmarks.
+  void SelectBranchesInRect(int x1, int y1, int x2, int y2, bool window, bool shift = false);
+
+  // ==== Commands (view3d_view_commands.cpp, view3d_view_edits.cpp) ===========================
+  bool OnCommand(unsigned id);
+  bool OnUpdateCommand(unsigned id, ViewCommandState& state);
+  void SetAxisView(int axisView);
+  void SetParameter(int parameter);
+  // The level bar's group made the active group.
+  void OnLevelChanged();
+  // The colour-range dialog of the command's parameter; the branches recoloured when the ranges
+  // changed.
+  void EditColorRanges(const ColorRangeCommand& command);
+  // The selected branches and the picked one, in BranchID order.
+  std::vector<std::int32_t> CollectSelectedBranches() const;
+  // Deletes them after the list of them was confirmed; whether any was deleted.
+  bool DeleteSelectedBranches(bool redraw);
+  bool ConfirmBranchList();
+  void ApplyTemplateToSelection();
+
+  // ==== Fire results by time step (view3d_view_fire.cpp) =====================================
+  // The result modes, the time steps of the menu and the bar (kept within 0 to "Max Time
+  // Index"), the playback, and the fume-front, heat and critical-condition dialogs of the
+  // picked branch; false for another command.
+  bool OnFireCommand(unsigned id);
+  bool OnUpdateFireCommand(unsigned id, ViewCommandState& state);
+  // A choice in the fire-result bar: its mode, result kind, time or junction-result list.
+  void OnFireResultChosen(unsigned listId);
+  void SetFireResultMode(int mode);
+  // The records given the values of the result mode's time step; the scene rebuilt.
+  void LoadFireResultStep();
+  // One step of the playback (the next time step, while there is one).
+  void StepFirePlayback();
+  // The fire-result bar (shared by every three-dimensional view) shows this view's mode, result
+  // kind, time steps, time index and junction result.
+  void ShowFireResultBar();
+  // A fire run ended (HINT_FIRE_RUN), whatever its outcome: the fire input shown at time index
+  // 0, the run's time steps read again into the bar, the step loaded.
+  void OnFireRunEnded();
+  // The fire-result bar's junction-result list: whether it shows a value, its last selection.
+  bool junctionResultsShown = false;
+  int lastJunctionResult = 0;
+
+ private:
+  // The time index a step leads to, set in the bar and loaded.
+  void StepFireTime(int step);
+  void SetFireTimeIndex(int index);
+  // The result-kind list's selection shown as its parameter, then the step loaded.
+  void ShowResultKind();
+  // The picked branch's record, or null.
+  const BranchRecord* PickedRecord() const;
+
+ public:
+  // ==== State ================================================================================
+  VisualCamera& Camera() { return camera_; }
+  const VisualCamera& Camera() const { return camera_; }
+  BranchRecordMap& Branches() { return branches_; }
+  JunctionRecordMap& Junctions() { return junctions_; }
+  GroupStatusMap& Groups() { return groups_; }
+  std::map<int, bool>& SelectedBranches() { return selected_; }
+  bool IsSelected(int branchId) const;
+  const std::vector<SceneBranch>& Scene() const { return scene_; }
+  const SceneOrigin& Origin() const { return origin_; }
+  const VisualFrame& Frame() const { return frame_; }
+  VisualBranchState* StateOf(int branchId);
+  void SetColorPalette(const ColorPalette& palette) { palette_ = palette; }
+
+  int currentParameter = 0;
+  int parameterShown = 0;
+  int colourMode = 0;
+  int groupMode = 0;
+  std::int32_t activeGroup = -1;
+  bool defaultGroupActive = false;
+  bool animation = false;
+  bool labelFading = false;
+  bool redrawRequested = true;
+  bool steady = false;
+  bool labelsAllowed = false;
+  float speedDivisor = 1.0f;
+  float animationSpeed = 10.0f;
+  int pickedBranch = -1;
+  int showIRBranches = 1, showSymbols = 1, showJNums = 1, showJNodes = 1, displayLabels = 1;
+  int showRelPress = 1;
+  int bgColor = 0, fgColor = 0;
+  std::int32_t jRangeMax = 10000, jRangeMin = 1;
+  int ignoreJRange = 0;
+  std::uint8_t letterHeightScreen = 10, letterHeightPrint = 8, letterHeightDxf = 8;
+  Colorref backgroundColorRef = kDefaultBackground;
+  int axisView = 0;
+  int fireTimeIndex = 0, maxTimeIndex = 0, timeIncrement = 1;
+  bool firePlayback = false;
+  int fireResultMode = 0;
+  bool resultBarShown = false;
+  bool metric = true;
+  // The frame clock: seconds between the last two frames, and the animation's time and phase.
+  float frameTime = 0, animationTime = 0, animationPhase = 0;
+  // The pass's flags (scene prepared, colours valid, the recentre request).
+  ScenePassState pass;
+  // How many frames were drawn and asked for (the tests count them).
+  int RenderCount() const { return renders_; }
+  int InvalidateCount() const { return invalidates_; }
+
+ private:
+  // ISceneColours: the model's colour ranges, branch codes and decimals, and the colour table.
+  ColorRanges RangesOf(const std::string& parameterName) override;
+  const BranchCodeColors& CodeColors() override { return codeColours_; }
+  const ColorPalette& Palette() override { return palette_; }
+  ColumnDecimals& Decimals() override { return decimals_; }
+
+  friend class VisualViewTestAccess;
+  // The frame is to be drawn: invalidate the window and clear steady.
+  void Invalidate();
+  void InitCamera();
+  void ApplyBatch(const CKTRMultiAction& batch);
+  void CommonTail();
+  // The scene pass of the current state (a frame or a selection pass).
+  void RunPass();
+  DecorationStyle Style() const;
+  SceneMotion Motion() const;
+  // Selection passes: the window runs them, the buffer grows while it overflows.
+  std::vector<HitRecord> RunSelectionPass(const SelectionPass& pass, std::size_t bufferSize);
+  // Commands on the branch the menu was opened on.
+  void OnEditBranch();
+  void OnTemplateFromBranch();
+  void OnEditFanOrFixedQ();
+  void OnBranchContaminant();
+  void OnLetterHeights();
+  void OnJunctionRange();
+  void OnJunctionColors();
+  void OnBackgroundColor();
+  void OnShowJunctionNodes();
+
+  CGalvwinDoc& doc_;
+  IVisualWindow* window_ = nullptr;
+  BranchRecordMap branches_;
+  JunctionRecordMap junctions_;
+  GroupStatusMap groups_;
+  std::unordered_map<int, VisualBranchState> states_;
+  std::map<int, bool> selected_;
+  std::map<int, bool> junctionsInBand_;
+  SceneOrigin origin_;
+  VisualCamera camera_;
+  bool cameraInitialised_ = false;
+  std::vector<SceneBranch> scene_;
+  SceneChunks chunks_;
+  VisualFrame frame_;
+  ParticlePool particles_;
+  BranchCodeColors codeColours_;
+  ColorPalette palette_{};
+  ColumnDecimals decimals_{1};
+  Rgba clearColour_ = RgbaOf(kDefaultBackground);
+  std::optional<double> lastClock_;
+  // The pointer.
+  struct Pointer {
+    int lastX = 0, lastY = 0;
+    int rightX = 0, rightY = 0;
+    int bandX0 = 0, bandY0 = 0, bandX1 = 0, bandY1 = 0;
+    bool left = false, middle = false, right = false;
+  } pointer_;
+  bool reloadBranches_ = false, reloadJunctions_ = false, reloadGroups_ = false;
+  int renders_ = 0;
+  int invalidates_ = 0;
+};
+
+}  // namespace galv

@@ -1,0 +1,211 @@
+// The three-dimensional view: the fire results by time step. The result mode (fire input,
+// results by time step, final results) and the time index live in the open view only; the
+// records take the values of the mode's time step from the document (as the schematic's do,
+// fire_result_browsing.h), the result-kind list chooses the parameter shown, the playback
+// steps on at every frame, and the scene draws the fire effects of the step.
+#include <algorithm>
+
+#include "document/galvwin_doc.h"
+#include "document/main_frame_services.h"
+#include "platform/resources/command_ids.h"
+#include "schematic/fire_result_browsing.h"
+#include "view3d/view3d_view.h"
+
+namespace galv {
+
+namespace {
+
+// The commands of the view's own beside the result modes and time steps
+// (fire_result_browsing.h).
+enum class FireCommandKind { kPlayback, kDialog, kNothing };
+struct FireCommand {
+  unsigned id;
+  FireCommandKind kind;
+  int value;  // the dialog's command
+};
+constexpr FireCommand kFireCommands[] = {
+    {IDC_RESULT_PLAY, FireCommandKind::kPlayback, 0},
+    {ID_SHOW_FUME_FRONT, FireCommandKind::kDialog, ID_SHOW_FUME_FRONT},
+    {ID_SHOW_HEAT_CONTAM, FireCommandKind::kDialog, ID_SHOW_HEAT_CONTAM},
+    {ID_BRANCH_CRITICAL_CONDITIONS, FireCommandKind::kDialog, ID_BRANCH_CRITICAL_CONDITIONS},
+    // A junction is never picked in this view: the item stays off.
+    {ID_JUNCTION_CRITICAL_CONDITIONS, FireCommandKind::kNothing, 0},
+};
+
+const FireCommand* FindFireCommand(unsigned id) {
+  for (const FireCommand& command : kFireCommands)
+    if (command.id == id) return &command;
+  return nullptr;
+}
+
+}  // namespace
+
+const BranchRecord* CVisualView::PickedRecord() const { return branches_.Find(pickedBranch); }
+
+bool CVisualView::OnFireCommand(unsigned id) {
+  if (const FireBrowseCommand* browse = FindFireBrowseCommand(id)) {
+    if (browse->mode)
+      SetFireResultMode(browse->value);
+    else if (fireResultMode == 1)
+      StepFireTime(browse->value);
+    return true;
+  }
+  const FireCommand* command = FindFireCommand(id);
+  if (command == nullptr) return false;
+  switch (command->kind) {
+    case FireCommandKind::kPlayback:
+      firePlayback = !firePlayback;
+      animation = true;
+      Invalidate();
+      break;
+    case FireCommandKind::kDialog: {
+      // The picked branch's airway number (0 without one: the document finds no rows).
+      const BranchRecord* record = PickedRecord();
+      const int airway = record != nullptr ? record->data.m_nSequence : 0;
+      if (command->value == static_cast<int>(ID_SHOW_FUME_FRONT) ||
+          command->value == static_cast<int>(ID_SHOW_HEAT_CONTAM)) {
+        // With nothing to show, a message says why.
+        if (record != nullptr)
+          ShowBranchFireData(doc_, id, record->data, fireResultMode, fireTimeIndex);
+      } else if (record != nullptr && record->data.m_nCriticalCondition != 0) {
+        if (doc_.ShowBranchCriticalConditions(airway, fireTimeIndex) != 0) Invalidate();
+      }
+      break;
+    }
+    case FireCommandKind::kNothing: break;
+  }
+  return true;
+}
+
+bool CVisualView::OnUpdateFireCommand(unsigned id, ViewCommandState& state) {
+  if (const FireBrowseCommand* browse = FindFireBrowseCommand(id)) {
+    UpdateFireBrowseCommand(*browse, fireResultMode, fireTimeIndex, MaxFireTimeIndex(doc_), state);
+    return true;
+  }
+  const FireCommand* command = FindFireCommand(id);
+  if (command == nullptr) return false;
+  const bool fire = MainFrame().IsSorvaEnabled();
+  switch (command->kind) {
+    case FireCommandKind::kPlayback:
+      state.enabled = fire && fireResultMode == 1;
+      state.checked = firePlayback;
+      break;
+    case FireCommandKind::kDialog: {
+      const BranchRecord* record = PickedRecord();
+      state.enabled = fire && record != nullptr;
+      if (command->value == static_cast<int>(ID_BRANCH_CRITICAL_CONDITIONS))
+        state.enabled = state.enabled && record->data.m_nCriticalCondition != 0;
+      break;
+    }
+    case FireCommandKind::kNothing: state.enabled = false; break;
+  }
+  return true;
+}
+
+void CVisualView::SetFireResultMode(int mode) {
+  if (mode == fireResultMode || mode < 0 || mode > 2) return;
+  fireResultMode = mode;
+  // Results by time step start from the index kept (within the run's steps); final results are
+  // the last step's.
+  maxTimeIndex = MaxFireTimeIndex(doc_);
+  if (mode == 1) fireTimeIndex = std::clamp(fireTimeIndex, 0, maxTimeIndex);
+  if (mode == 2) fireTimeIndex = maxTimeIndex;
+  if (window_ != nullptr) {
+    window_->SetResultModeSelection(mode);
+    // The result-kind list for the mode; the time list with the run's steps.
+    window_->SetResultMode(mode);
+    if (mode == 1) {
+      timeIncrement = 1;
+      doc_.GetMiscInt("Sorva Time Incr", timeIncrement, false);
+      window_->FillTimeSteps(maxTimeIndex + 1, std::max(timeIncrement, 1));
+      window_->SetResultTimeSelection(fireTimeIndex);
+    }
+  }
+  ShowResultKind();
+}
+
+void CVisualView::ShowFireResultBar() {
+  if (window_ == nullptr || !MainFrame().IsSorvaEnabled()) return;
+  window_->SetResultModeSelection(fireResultMode);
+  window_->SetResultMode(fireResultMode);
+  // The result-kind list's position of the parameter shown (the first when it lists none).
+  int position = 0;
+  for (int p = 0; FireResultKindParameter(fireResultMode, p) >= 0; ++p)
+    if (FireResultKindParameter(fireResultMode, p) == currentParameter) position = p;
+  window_->SetResultKindSelection(position);
+  window_->FillTimeSteps(maxTimeIndex + 1, std::max(timeIncrement, 1));
+  window_->SetResultTimeSelection(fireTimeIndex);
+  window_->SetResultParamSelection(lastJunctionResult);
+}
+
+void CVisualView::OnFireRunEnded() {
+  fireResultMode = 0;
+  fireTimeIndex = 0;
+  firePlayback = false;
+  maxTimeIndex = MaxFireTimeIndex(doc_);
+  doc_.GetMiscInt("Sorva Time Incr", timeIncrement, false);
+  ShowFireResultBar();
+  LoadFireResultStep();
+  Invalidate();
+}
+
+void CVisualView::ShowResultKind() {
+  const int position = window_ != nullptr ? window_->GetResultKindSelection() : 0;
+  const int parameter = FireResultKindParameter(fireResultMode, position);
+  if (parameter >= 0) SetParameter(parameter);
+  LoadFireResultStep();
+  Invalidate();
+}
+
+void CVisualView::LoadFireResultStep() {
+  LoadFireTimeStep(doc_, branches_, junctions_, fireResultMode, fireTimeIndex);
+  pass.scenePrepared = false;
+}
+
+void CVisualView::SetFireTimeIndex(int index) {
+  fireTimeIndex = index;
+  if (window_ != nullptr) window_->SetResultTimeSelection(index);
+  LoadFireResultStep();
+}
+
+void CVisualView::StepFireTime(int step) {
+  const int last = MaxFireTimeIndex(doc_);
+  if (!TimeStepLeadsOn(step, fireTimeIndex, last)) return;
+  SetFireTimeIndex(SteppedTimeIndex(step, fireTimeIndex, last));
+  Invalidate();
+}
+
+void CVisualView::StepFirePlayback() {
+  // As the next step, without asking for another frame: the frame being made shows it.
+  if (fireResultMode != 1) return;
+  const int last = MaxFireTimeIndex(doc_);
+  if (TimeStepLeadsOn(kNextTimeStep, fireTimeIndex, last))
+    SetFireTimeIndex(SteppedTimeIndex(kNextTimeStep, fireTimeIndex, last));
+}
+
+void CVisualView::OnFireResultChosen(unsigned listId) {
+  if (window_ == nullptr) return;
+  switch (listId) {
+    case IDC_RESULT_MODE: SetFireResultMode(window_->GetResultModeSelection()); return;
+    case IDC_RESULT_KIND: ShowResultKind(); return;
+    case IDC_RESULT_TIME: {
+      const int chosen = window_->GetResultTimeSelection();
+      if (fireResultMode != 1 || chosen < 0 || chosen == fireTimeIndex) return;
+      SetFireTimeIndex(std::min(chosen, MaxFireTimeIndex(doc_)));
+      Invalidate();
+      return;
+    }
+    case IDC_RESULT_PARAM: {
+      const int selection = window_->GetResultParamSelection();
+      junctionResultsShown = selection != 0;
+      if (selection != 0) showRelPress = 0;
+      if (selection != lastJunctionResult) LoadFireResultStep();
+      lastJunctionResult = selection;
+      Invalidate();
+      return;
+    }
+    default: return;
+  }
+}
+
+}  // namespace galv

@@ -1,0 +1,156 @@
+// The three-dimensional view: the document's updates and the record operations they use.
+#include "document/galvwin_doc.h"
+#include "document/update_batch.h"
+#include "schematic/schematic_settings.h"
+#include "view3d/view3d_view.h"
+#include "schematic/view_records.h"
+
+namespace galv {
+
+void CVisualView::OnUpdate(CViewBase* sender, long hint, CObject* hintObject) {
+  auto* batch = dynamic_cast<const CKTRMultiAction*>(hintObject);
+  if (sender == nullptr && hint == HINT_RELOAD_MAPS) {
+    // 1. Everything again.
+    ReloadBranches();
+    ReloadJunctions();
+    ReloadGroupStatus();
+    Invalidate();
+  } else if (sender == nullptr && hint == HINT_GROUP_MODE) {
+    // 2. The stored mode; a missing one is the view's own, one out of range the nearest mode.
+    int mode = groupMode;
+    doc_.GetMiscInt(visual_settings::kGroupMode, mode, true);
+    SetGroupMode(mode);
+  } else if (hint == HINT_LEVEL_FILTER && sender != this) {
+    // 3. The active group or the groups changed elsewhere.
+    Invalidate();
+  } else if (hint == HINT_RELOAD_BRANCHES && sender != this) {
+    // 4.
+    ReloadBranches();
+    pickedBranch = -1;
+    pass.scenePrepared = false;
+    Invalidate();
+  } else if (sender == nullptr && batch != nullptr) {
+    // 5. A change batch another view or the document made.
+    if (batch->m_pSender != this) ApplyBatch(*batch);
+  } else if (hint == HINT_CHANGES && hintObject == nullptr) {
+    // 6. A plain repaint.
+    Invalidate();
+  } else if (hint == HINT_FIRE_RUN) {
+    // 7. A fire run ended: its steps anew.
+    OnFireRunEnded();
+  }
+}
+
+void CVisualView::ApplyBatch(const CKTRMultiAction& batch) {
+  reloadBranches_ = reloadJunctions_ = reloadGroups_ = false;
+  bool affected = false;
+  for (int i = 0; i < batch.GetSize(); ++i) affected = ApplyChange(*batch.GetAt(i)) || affected;
+  // Each map asked for reloaded once, after every record.
+  if (reloadBranches_) ReloadBranches();
+  if (reloadJunctions_) ReloadJunctions();
+  if (reloadGroups_) ReloadGroupStatus();
+  reloadBranches_ = reloadJunctions_ = reloadGroups_ = false;
+  if (affected) {
+    pass.coloursValid = false;
+    Invalidate();
+  }
+}
+
+void CVisualView::CommonTail() {
+  redrawRequested = true;
+  pass.coloursValid = pass.scenePrepared = false;
+  Invalidate();
+}
+
+bool CVisualView::ApplyChange(const CKTRAction& change) {
+  const int id1 = change.m_nID1, id2 = change.m_nID2;
+  switch (change.m_nKind) {
+    case CHANGE_UNITS:
+      metric = doc_.GetUnits() == 1;
+      reloadBranches_ = reloadJunctions_ = reloadGroups_ = true;
+      return true;
+    case CHANGE_RESULTS:
+    case CHANGE_CONTAMINANT_RESULTS:
+    case CHANGE_BRANCHES_INSERTED: reloadBranches_ = reloadJunctions_ = true; return true;
+    case CHANGE_MODEL_INFO:
+      reloadBranches_ = true;
+      Invalidate();
+      return true;
+    case CHANGE_BRANCH_CODES:
+      if (colourMode != 2) return false;
+      pass.coloursValid = false;
+      codeColours_.Load(doc_);
+      return true;
+    case CHANGE_BRANCH_ENDS:
+    case CHANGE_BRANCH_DATA:
+      RefreshBranch(id1);
+      reloadBranches_ = reloadJunctions_ = true;
+      CommonTail();
+      return true;
+    case CHANGE_BRANCH_ADDED:
+      AddBranch(id1);
+      CommonTail();
+      return true;
+    case CHANGE_BRANCH_DELETED:
+      RemoveBranch(id1);
+      reloadBranches_ = reloadJunctions_ = reloadGroups_ = true;
+      return true;
+    case CHANGE_JUNCTION_ADDED: AddJunction(id1); return true;
+    case CHANGE_JUNCTION_DELETED: RemoveJunction(id1); return true;
+    case CHANGE_JUNCTION_RENUMBERED: RenumberJunction(id1, id2); return true;
+    case CHANGE_JUNCTION_DATA: RefreshJunction(id1); return true;
+    case CHANGE_IMPORT:
+      // A drawing added to the model: new branches, junctions and a group, and the junctions
+      // there were may have moved into a wider frame.
+      reloadBranches_ = reloadJunctions_ = true;
+      [[fallthrough]];
+    case CHANGE_GROUPS:
+      ReloadGroupStatus();
+      defaultGroupActive = doc_.IsDefaultGroupActive();
+      FillGroupCombo();
+      return true;
+    case CHANGE_FAN_DELETED:
+    case CHANGE_FAN_ADDED: return true;
+    case CHANGE_FIXEDQ_DATA:
+    case CHANGE_FIXEDQ_DELETED:
+    case CHANGE_FIXEDQ_ADDED: RefreshBranch(id2); return true;
+    default: return false;
+  }
+}
+
+// ---- record operations ----------------------------------------------------------------------
+
+void CVisualView::AddBranch(int branchId) {
+  // The branch keeps the group the model gives it.
+  view_records::AddBranch(doc_, branches_, branchId);
+}
+
+void CVisualView::RemoveBranch(int branchId) {
+  view_records::RemoveBranch(branches_, branchId);
+  pickedBranch = -1;
+}
+
+void CVisualView::RefreshBranch(int branchId) {
+  view_records::ReloadBranch(doc_, branches_, branchId);
+}
+
+void CVisualView::AddJunction(int number) { view_records::AddJunction(doc_, junctions_, number); }
+
+void CVisualView::RemoveJunction(int number) { view_records::RemoveJunction(junctions_, number); }
+
+void CVisualView::RenumberJunction(int oldNumber, int newNumber) {
+  view_records::RenumberJunction(doc_, junctions_, branches_, oldNumber, newNumber);
+}
+
+void CVisualView::RefreshJunction(int number) {
+  view_records::ReloadJunction(doc_, junctions_, number);
+}
+
+void CVisualView::SetGroupMode(int mode) {
+  const int clamped = ClampGroupMode(mode);
+  if (clamped == groupMode) return;
+  groupMode = clamped;
+  Invalidate();
+}
+
+}  // namespace galv
