@@ -7,6 +7,7 @@
 
 #include <wx/dcmemory.h>
 #include <wx/graphics.h>
+#include <wx/rawbmp.h>
 
 namespace galv::ui {
 
@@ -24,6 +25,17 @@ wxColour ColourOf(Colorref colour) {
 void Turn(double dx, double dy, double radians, double& x, double& y) {
   x = dx * std::cos(radians) + dy * std::sin(radians);
   y = -dx * std::sin(radians) + dy * std::cos(radians);
+}
+
+// A channel times an alpha, both of 0..255, rounded as the toolkit's compositing does.
+std::uint32_t Premultiplied(std::uint32_t channel, std::uint32_t alpha) {
+  const std::uint32_t t = channel * alpha + 0x80;
+  return ((t >> 8) + t) >> 8;
+}
+
+// A premultiplied channel back to its own value.
+std::uint32_t Unpremultiplied(std::uint32_t channel, std::uint32_t alpha) {
+  return std::min<std::uint32_t>((channel * 255 + alpha / 2) / alpha, 255);
 }
 
 }  // namespace
@@ -114,36 +126,119 @@ const TextBitmapCache::Entry* TextBitmapCache::Text(const std::string& text, con
     wxMemoryDC dc(level);
     dc.SetBackground(*wxTRANSPARENT_BRUSH);
     dc.Clear();
-    dc.SetBackgroundMode(wxTRANSPARENT);
-    dc.SetFont(wxfont);
-    dc.SetTextForeground(ColourOf(colour));
-    dc.DrawText(shown, 0, 0);
+    // Drawn by the graphics context itself: the device context would lay the text out once
+    // more to measure what it drew.
+    if (wxGraphicsContext* gc = dc.GetGraphicsContext()) {
+      gc->SetFont(wxfont, ColourOf(colour));
+      gc->DrawText(shown, 0, 0);
+    } else {
+      dc.SetBackgroundMode(wxTRANSPARENT);
+      dc.SetFont(wxfont);
+      dc.SetTextForeground(ColourOf(colour));
+      dc.DrawText(shown, 0, 0);
+    }
   }
   if (angle == 0) {
     entry.bitmap = level;
     entry.textOrigin = wxPoint(0, 0);
   } else {
-    // 2. Its picture turned by the graphics context's transform, once, into a bitmap of the
-    //    turned size.
-    entry.bitmap = wxBitmap(std::max(width, 1), std::max(height, 1), 32);
-    entry.bitmap.UseAlpha();
-    wxMemoryDC dc(entry.bitmap);
-    dc.SetBackground(*wxTRANSPARENT_BRUSH);
-    dc.Clear();
-    if (wxGraphicsContext* gc = dc.GetGraphicsContext()) {
-      gc->Translate(entry.textOrigin.x, entry.textOrigin.y);
-      gc->Rotate(-radians);
-      gc->DrawBitmap(level, 0, 0, w, h);
-    } else {
-      dc.SetFont(wxfont);
-      dc.SetTextForeground(ColourOf(colour));
-      dc.DrawRotatedText(shown, entry.textOrigin, angle / 10.0);
-    }
+    // 2. Its pixels turned once into a bitmap of the turned size.
+    entry.bitmap =
+        TurnPixels(level, entry.textOrigin, std::max(width, 1), std::max(height, 1), angle, square);
   }
+  if (!entry.bitmap.IsOk()) return nullptr;  // drawn as text
   entry.lastFrame = frame_;
   pixels_ += static_cast<std::size_t>(entry.bitmap.GetWidth()) *
              static_cast<std::size_t>(entry.bitmap.GetHeight());
   return &entries_.emplace(std::move(key), std::move(entry)).first->second;
+}
+
+wxBitmap TextBitmapCache::TurnPixels(wxBitmap& level, const wxPoint& origin, int width, int height,
+                                     int angle, bool square) {
+  const int w = level.GetWidth(), h = level.GetHeight();
+  // The level text's pixels premultiplied by their alpha (as the toolkit composes them).
+  levelPixels_.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0u);
+  {
+    wxAlphaPixelData data(level);
+    if (!data) return wxBitmap();
+    wxAlphaPixelData::Iterator row(data);
+    for (int y = 0; y < h; ++y, row.OffsetY(data, 1)) {
+      wxAlphaPixelData::Iterator p = row;
+      for (int x = 0; x < w; ++x, ++p) {
+        const unsigned a = p.Alpha();
+        if (a == 0) continue;
+        levelPixels_[static_cast<std::size_t>(y) * w + x] =
+            a << 24 | Premultiplied(p.Red(), a) << 16 | Premultiplied(p.Green(), a) << 8 |
+            Premultiplied(p.Blue(), a);
+      }
+    }
+  }
+  auto pixel = [&](int x, int y) -> std::uint32_t {
+    if (x < 0 || y < 0 || x >= w || y >= h) return 0u;
+    return levelPixels_[static_cast<std::size_t>(y) * w + x];
+  };
+  // A quarter turn moves whole pixels; any other angle is sampled between the four nearest
+  // pixels (bilinear, in fixed point stepped along each row), the level text's box smoothed at
+  // its edges, as the graphics context's transform draws a bitmap turned.
+  const double radians = angle * M_PI / 1800.0;
+  const double c = square ? std::round(std::cos(radians)) : std::cos(radians);
+  const double s = square ? std::round(std::sin(radians)) : std::sin(radians);
+  // The width of a device pixel across an edge of the turned box.
+  const double across = std::abs(c) + std::abs(s);
+  auto edge = [across](double inside) { return std::clamp(inside / across + 0.5, 0.0, 1.0); };
+  const double margin = across / 2.0;
+  const std::int64_t stepX = std::llround(c * 65536.0), stepY = std::llround(s * 65536.0);
+  wxBitmap turned(width, height, 32);
+  turned.UseAlpha();
+  wxAlphaPixelData data(turned);
+  if (!data) return wxBitmap();
+  wxAlphaPixelData::Iterator row(data);
+  for (int y = 0; y < height; ++y, row.OffsetY(data, 1)) {
+    wxAlphaPixelData::Iterator p = row;
+    // The row's first device pixel centre in the level text's pixels.
+    const double dx = 0.5 - origin.x, dy = y + 0.5 - origin.y;
+    double tx = c * dx - s * dy, ty = s * dx + c * dy;
+    std::int64_t fx = std::llround(tx * 65536.0), fy = std::llround(ty * 65536.0);
+    for (int x = 0; x < width; ++x, ++p, tx += c, ty += s, fx += stepX, fy += stepY) {
+      std::uint32_t value = 0;
+      if (square) {
+        value = pixel(static_cast<int>(std::floor(tx)), static_cast<int>(std::floor(ty)));
+      } else if (tx > -margin && ty > -margin && tx < w + margin && ty < h + margin) {
+        const bool inner = tx >= margin && ty >= margin && tx <= w - margin && ty <= h - margin;
+        const std::uint32_t m =
+            inner ? 255u
+                  : static_cast<std::uint32_t>(
+                        std::lround(edge(tx) * edge(w - tx) * edge(ty) * edge(h - ty) * 255.0));
+        const std::int64_t sx = fx - 32768, sy = fy - 32768;
+        const int x0 = static_cast<int>(sx >> 16), y0 = static_cast<int>(sy >> 16);
+        const std::uint32_t distX = static_cast<std::uint32_t>((sx >> 9) & 0x7f) << 1;
+        const std::uint32_t distY = static_cast<std::uint32_t>((sy >> 9) & 0x7f) << 1;
+        const std::uint32_t tl = pixel(x0, y0), tr = pixel(x0 + 1, y0), bl = pixel(x0, y0 + 1),
+                            br = pixel(x0 + 1, y0 + 1);
+        if (m != 0 && (tl | tr | bl | br) != 0) {
+          const std::uint32_t wTl = (256 - distX) * (256 - distY), wTr = distX * (256 - distY),
+                              wBl = (256 - distX) * distY, wBr = distX * distY;
+          for (int shift = 0; shift < 32; shift += 8) {
+            const std::uint32_t channel =
+                (((tl >> shift) & 0xff) * wTl + ((tr >> shift) & 0xff) * wTr +
+                 ((bl >> shift) & 0xff) * wBl + ((br >> shift) & 0xff) * wBr) >>
+                16;
+            value |= (m == 255u ? channel : Premultiplied(channel, m)) << shift;
+          }
+        }
+      }
+      const unsigned a = value >> 24;
+      p.Alpha() = static_cast<unsigned char>(a);
+      if (a == 0) {
+        p.Red() = p.Green() = p.Blue() = 0;
+        continue;
+      }
+      p.Red() = static_cast<unsigned char>(Unpremultiplied((value >> 16) & 0xff, a));
+      p.Green() = static_cast<unsigned char>(Unpremultiplied((value >> 8) & 0xff, a));
+      p.Blue() = static_cast<unsigned char>(Unpremultiplied(value & 0xff, a));
+    }
+  }
+  return turned;
 }
 
 void TextBitmapCache::MeasureFont(const wxFont& wxfont, const CanvasFont& font) {

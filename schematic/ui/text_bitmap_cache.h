@@ -2,11 +2,13 @@
 // Turned texts of the schematic kept as small bitmaps, so that a paint blits a bitmap instead
 // of laying out and turning the text again: the toolkit takes about half a millisecond for a
 // text at a new angle and a microsecond for a blit. A bitmap is kept per text, font, angle and
-// colour: the text measured once on the cache's own measuring context and drawn once level
-// (transparent around its glyphs), and that picture turned once by the graphics context's
-// transform into a bitmap of the turned text's size. The window keeps one cache for its life; a paint
-// marks what it uses, and when the bitmaps pass their budget the ones the last paint did not
-// use are let go.
+// colour: the text measured once on the cache's own measuring context, drawn once level
+// (transparent around its glyphs) by the graphics context, and its pixels turned once into a
+// bitmap of the turned text's size (a quarter turn moves whole pixels; another angle samples
+// the level pixels between their four nearest, the level box smoothed at its edges, as the
+// graphics context draws a bitmap turned, at a fraction of its cost). The window keeps one
+// cache for its life; a paint marks what it uses, and when the bitmaps pass their budget the
+// ones the last paint did not use are let go.
 //
 // The fonts made for the canvas are kept here too: making a font costs more than drawing with
 // it.
@@ -16,6 +18,7 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
@@ -71,6 +74,10 @@ class TextBitmapCache {
     std::size_t operator()(const FontKey& key) const;
   };
 
+  // The level text's bitmap turned by the angle (tenths of a degree) into a bitmap of the
+  // size given, the level text's top left corner at the origin.
+  wxBitmap TurnPixels(wxBitmap& level, const wxPoint& origin, int width, int height, int angle,
+                      bool square);
   // Sets the font of the context that measures new texts (kept for the cache's life).
   void MeasureFont(const wxFont& wxfont, const CanvasFont& font);
 
@@ -83,6 +90,7 @@ class TextBitmapCache {
   wxMemoryDC measure_;
   FontKey measureFont_{};
   bool measureFontSet_ = false;
+  std::vector<std::uint32_t> levelPixels_;  // kept between texts
 };
 
 // The top left corner of a text whose reference point (by align) lies at `at`, in a font
