@@ -90,13 +90,62 @@ const TextBitmapCache::Entry* TextBitmapCache::Text(const std::string& text, con
     return &found->second;
   }
   if (pixels_ > budget_) return nullptr;
-  // The text laid out once to measure it and once to draw it.
-  const wxFont& wxfont = Font(font);
-  const wxString shown = wxString::FromUTF8(text);
-  MeasureFont(wxfont, font);
-  Entry entry;
-  entry.extent = measure_.GetTextExtent(shown);
+  std::vector<Planned> one;
+  one.push_back(Plan(std::move(key)));
+  one.back().slot = wxPoint(0, 0);
+  MakeBatch(one, one.back().w, one.back().h);
+  auto found = entries_.find(one.back().key);
+  return found == entries_.end() ? nullptr : &found->second;  // else drawn as text
+}
+
+wxSize TextBitmapCache::Measure(const std::string& text, const CanvasFont& font) {
+  MeasureFont(Font(font), font);
+  return measure_.GetTextExtent(wxString::FromUTF8(text));
+}
+
+bool TextBitmapCache::Use(const std::string& text, const CanvasFont& font, Colorref colour) {
+  auto found = entries_.find(Key{text, font, colour});
+  if (found == entries_.end()) return false;
+  found->second.lastFrame = frame_;
+  return true;
+}
+
+void TextBitmapCache::Prepare(std::vector<Key> texts) {
+  // The level texts side by side in rows of a sheet, each drawn clipped to its box on one
+  // device context, the sheet read back at once.
+  constexpr int kSheetWidth = 1024, kSheetHeight = 1024;
+  std::vector<Planned> batch;
+  int x = 0, y = 0, rowHeight = 0, sheetWidth = 0;
+  for (Key& key : texts) {
+    if (pixels_ > budget_) break;
+    if (entries_.count(key) != 0 || !planned_.insert(key).second) continue;
+    Planned planned = Plan(std::move(key));
+    constexpr int gap = 1;
+    if (x > 0 && x + planned.w > kSheetWidth) x = 0, y += rowHeight, rowHeight = 0;
+    if (y > 0 && y + planned.h > kSheetHeight) {
+      MakeBatch(batch, sheetWidth, y + rowHeight);
+      batch.clear();
+      x = y = rowHeight = sheetWidth = 0;
+    }
+    planned.slot = wxPoint(x, y);
+    x += planned.w + gap;
+    rowHeight = std::max(rowHeight, planned.h + gap);
+    sheetWidth = std::max(sheetWidth, x);
+    batch.push_back(std::move(planned));
+  }
+  if (!batch.empty()) MakeBatch(batch, sheetWidth, y + rowHeight);
+  planned_.clear();
+}
+
+TextBitmapCache::Planned TextBitmapCache::Plan(Key key) {
+  Planned planned;
+  const CanvasFont& font = key.font;
+  MeasureFont(Font(font), font);
+  Entry& entry = planned.entry;
+  // The text laid out once to measure it (and once more to draw it).
+  entry.extent = measure_.GetTextExtent(wxString::FromUTF8(key.text));
   const int w = std::max(entry.extent.GetWidth(), 1), h = std::max(entry.extent.GetHeight(), 1);
+  planned.w = w, planned.h = h;
   // An angle a tenth of a degree from a quarter turn (the drawing never turns a text by a
   // whole quarter) is turned by the quarter: the glyphs stay on whole pixels.
   const int quarter = (font.angle + 1) / 900 * 900;
@@ -115,67 +164,88 @@ const TextBitmapCache::Entry* TextBitmapCache::Text(const std::string& text, con
   const int spare = square ? 0 : 1;
   entry.textOrigin = wxPoint(static_cast<int>(std::ceil(-left - 1e-9)) + spare,
                              static_cast<int>(std::ceil(-top - 1e-9)) + spare);
-  const int width = entry.textOrigin.x + static_cast<int>(std::ceil(right - 1e-9)) + spare;
-  const int height = entry.textOrigin.y + static_cast<int>(std::ceil(bottom - 1e-9)) + spare;
-  // 1. The text drawn level, transparent around its glyphs, in the font as it is (a font turned
-  //    to a new angle is a font of its own to the toolkit: looked up, hinted and laid out anew,
-  //    at many times the cost of the text).
-  wxBitmap level(w, h, 32);
-  level.UseAlpha();
-  {
-    wxMemoryDC dc(level);
-    dc.SetBackground(*wxTRANSPARENT_BRUSH);
-    dc.Clear();
-    // Drawn by the graphics context itself: the device context would lay the text out once
-    // more to measure what it drew.
-    if (wxGraphicsContext* gc = dc.GetGraphicsContext()) {
-      gc->SetFont(wxfont, ColourOf(colour));
-      gc->DrawText(shown, 0, 0);
-    } else {
-      dc.SetBackgroundMode(wxTRANSPARENT);
-      dc.SetFont(wxfont);
-      dc.SetTextForeground(ColourOf(colour));
-      dc.DrawText(shown, 0, 0);
-    }
-  }
-  if (angle == 0) {
-    entry.bitmap = level;
-    entry.textOrigin = wxPoint(0, 0);
-  } else {
-    // 2. Its pixels turned once into a bitmap of the turned size.
-    entry.bitmap =
-        TurnPixels(level, entry.textOrigin, std::max(width, 1), std::max(height, 1), angle, square);
-  }
-  if (!entry.bitmap.IsOk()) return nullptr;  // drawn as text
-  entry.lastFrame = frame_;
-  pixels_ += static_cast<std::size_t>(entry.bitmap.GetWidth()) *
-             static_cast<std::size_t>(entry.bitmap.GetHeight());
-  return &entries_.emplace(std::move(key), std::move(entry)).first->second;
+  planned.width =
+      std::max(entry.textOrigin.x + static_cast<int>(std::ceil(right - 1e-9)) + spare, 1);
+  planned.height =
+      std::max(entry.textOrigin.y + static_cast<int>(std::ceil(bottom - 1e-9)) + spare, 1);
+  planned.angle = angle;
+  planned.square = square;
+  planned.key = std::move(key);
+  return planned;
 }
 
-wxBitmap TextBitmapCache::TurnPixels(wxBitmap& level, const wxPoint& origin, int width, int height,
-                                     int angle, bool square) {
-  const int w = level.GetWidth(), h = level.GetHeight();
-  // The level text's pixels premultiplied by their alpha (as the toolkit composes them).
-  levelPixels_.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0u);
+void TextBitmapCache::MakeBatch(std::vector<Planned>& batch, int sheetWidth, int sheetHeight) {
+  if (batch.empty() || sheetWidth <= 0 || sheetHeight <= 0) return;
+  // 1. The texts drawn level, transparent around their glyphs, in their fonts as they are (a
+  //    font turned to a new angle is a font of its own to the toolkit: looked up, hinted and
+  //    laid out anew, at many times the cost of the text).
+  wxBitmap sheet(sheetWidth, sheetHeight, 32);
+  sheet.UseAlpha();
   {
-    wxAlphaPixelData data(level);
-    if (!data) return wxBitmap();
+    wxMemoryDC dc(sheet);
+    dc.SetBackground(*wxTRANSPARENT_BRUSH);
+    dc.Clear();
+    wxGraphicsContext* gc = dc.GetGraphicsContext();
+    dc.SetBackgroundMode(wxTRANSPARENT);
+    for (const Planned& planned : batch) {
+      const wxFont& wxfont = Font(planned.key.font);
+      const wxString shown = wxString::FromUTF8(planned.key.text);
+      // Each clipped to its box, as a bitmap of its own would hold it.
+      dc.SetClippingRegion(planned.slot, wxSize(planned.w, planned.h));
+      // Drawn by the graphics context itself: the device context would lay the text out once
+      // more to measure what it drew.
+      if (gc != nullptr) {
+        gc->SetFont(wxfont, ColourOf(planned.key.colour));
+        gc->DrawText(shown, planned.slot.x, planned.slot.y);
+      } else {
+        dc.SetFont(wxfont);
+        dc.SetTextForeground(ColourOf(planned.key.colour));
+        dc.DrawText(shown, planned.slot);
+      }
+      dc.DestroyClippingRegion();
+    }
+  }
+  // 2. The sheet's pixels premultiplied by their alpha (as the toolkit composes them), read once.
+  sheetWidth_ = sheetWidth;
+  levelPixels_.assign(static_cast<std::size_t>(sheetWidth) * static_cast<std::size_t>(sheetHeight),
+                      0u);
+  {
+    wxAlphaPixelData data(sheet);
+    if (!data) return;
     wxAlphaPixelData::Iterator row(data);
-    for (int y = 0; y < h; ++y, row.OffsetY(data, 1)) {
+    for (int y = 0; y < sheetHeight; ++y, row.OffsetY(data, 1)) {
       wxAlphaPixelData::Iterator p = row;
-      for (int x = 0; x < w; ++x, ++p) {
+      std::uint32_t* out = levelPixels_.data() + static_cast<std::size_t>(y) * sheetWidth;
+      for (int x = 0; x < sheetWidth; ++x, ++p) {
         const unsigned a = p.Alpha();
         if (a == 0) continue;
-        levelPixels_[static_cast<std::size_t>(y) * w + x] =
-            a << 24 | Premultiplied(p.Red(), a) << 16 | Premultiplied(p.Green(), a) << 8 |
-            Premultiplied(p.Blue(), a);
+        out[x] = a << 24 | Premultiplied(p.Red(), a) << 16 | Premultiplied(p.Green(), a) << 8 |
+                 Premultiplied(p.Blue(), a);
       }
     }
   }
+  // 3. Each text's pixels turned once into a bitmap of the turned size.
+  for (Planned& planned : batch) {
+    Entry& entry = planned.entry;
+    entry.bitmap = TurnPixels(planned);
+    if (!entry.bitmap.IsOk()) continue;  // drawn as text
+    entry.lastFrame = frame_;
+    pixels_ += static_cast<std::size_t>(entry.bitmap.GetWidth()) *
+               static_cast<std::size_t>(entry.bitmap.GetHeight());
+    entries_.emplace(std::move(planned.key), std::move(entry));
+  }
+}
+
+wxBitmap TextBitmapCache::TurnPixels(const Planned& planned) {
+  const int w = planned.w, h = planned.h, width = planned.width, height = planned.height;
+  const int angle = planned.angle;
+  const bool square = planned.square;
+  const wxPoint origin = planned.entry.textOrigin;
+  const std::uint32_t* level =
+      levelPixels_.data() + static_cast<std::size_t>(planned.slot.y) * sheetWidth_ + planned.slot.x;
   auto pixel = [&](int x, int y) -> std::uint32_t {
     if (x < 0 || y < 0 || x >= w || y >= h) return 0u;
-    return levelPixels_[static_cast<std::size_t>(y) * w + x];
+    return level[static_cast<std::size_t>(y) * sheetWidth_ + x];
   };
   // A quarter turn moves whole pixels; any other angle is sampled between the four nearest
   // pixels (bilinear, in fixed point stepped along each row), the level text's box smoothed at
