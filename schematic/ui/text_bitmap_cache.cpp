@@ -91,10 +91,10 @@ const TextBitmapCache::Entry* TextBitmapCache::Text(const std::string& text, con
   }
   if (pixels_ > budget_) return nullptr;
   std::vector<Planned> one;
-  one.push_back(Plan(std::move(key)));
+  one.push_back(Plan(key));
   one.back().slot = wxPoint(0, 0);
   MakeBatch(one, one.back().w, one.back().h);
-  auto found = entries_.find(one.back().key);
+  auto found = entries_.find(key);
   return found == entries_.end() ? nullptr : &found->second;  // else drawn as text
 }
 
