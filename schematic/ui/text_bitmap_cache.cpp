@@ -27,15 +27,10 @@ void Turn(double dx, double dy, double radians, double& x, double& y) {
   y = -dx * std::sin(radians) + dy * std::cos(radians);
 }
 
-// A channel times an alpha, both of 0..255, rounded as the toolkit's compositing does.
+// A value times an alpha, both of 0..255, rounded as the toolkit's compositing does.
 std::uint32_t Premultiplied(std::uint32_t channel, std::uint32_t alpha) {
   const std::uint32_t t = channel * alpha + 0x80;
   return ((t >> 8) + t) >> 8;
-}
-
-// A premultiplied channel back to its own value.
-std::uint32_t Unpremultiplied(std::uint32_t channel, std::uint32_t alpha) {
-  return std::min<std::uint32_t>((channel * 255 + alpha / 2) / alpha, 255);
 }
 
 }  // namespace
@@ -205,23 +200,19 @@ void TextBitmapCache::MakeBatch(std::vector<Planned>& batch, int sheetWidth, int
       dc.DestroyClippingRegion();
     }
   }
-  // 2. The sheet's pixels premultiplied by their alpha (as the toolkit composes them), read once.
+  // 2. The sheet's coverage (its alpha), read once: a text is of one colour, smoothed only by
+  //    its alpha.
   sheetWidth_ = sheetWidth;
-  levelPixels_.assign(static_cast<std::size_t>(sheetWidth) * static_cast<std::size_t>(sheetHeight),
-                      0u);
+  levelAlpha_.assign(static_cast<std::size_t>(sheetWidth) * static_cast<std::size_t>(sheetHeight),
+                     0);
   {
     wxAlphaPixelData data(sheet);
     if (!data) return;
     wxAlphaPixelData::Iterator row(data);
     for (int y = 0; y < sheetHeight; ++y, row.OffsetY(data, 1)) {
       wxAlphaPixelData::Iterator p = row;
-      std::uint32_t* out = levelPixels_.data() + static_cast<std::size_t>(y) * sheetWidth;
-      for (int x = 0; x < sheetWidth; ++x, ++p) {
-        const unsigned a = p.Alpha();
-        if (a == 0) continue;
-        out[x] = a << 24 | Premultiplied(p.Red(), a) << 16 | Premultiplied(p.Green(), a) << 8 |
-                 Premultiplied(p.Blue(), a);
-      }
+      std::uint8_t* out = levelAlpha_.data() + static_cast<std::size_t>(y) * sheetWidth;
+      for (int x = 0; x < sheetWidth; ++x, ++p) out[x] = p.Alpha();
     }
   }
   // 3. Each text's pixels turned once into a bitmap of the turned size.
@@ -241,9 +232,12 @@ wxBitmap TextBitmapCache::TurnPixels(const Planned& planned) {
   const int angle = planned.angle;
   const bool square = planned.square;
   const wxPoint origin = planned.entry.textOrigin;
-  const std::uint32_t* level =
-      levelPixels_.data() + static_cast<std::size_t>(planned.slot.y) * sheetWidth_ + planned.slot.x;
-  auto pixel = [&](int x, int y) -> std::uint32_t {
+  const Colorref colour = planned.key.colour;
+  const unsigned char red = colour & 0xFF, green = (colour >> 8) & 0xFF,
+                      blue = (colour >> 16) & 0xFF;
+  const std::uint8_t* level =
+      levelAlpha_.data() + static_cast<std::size_t>(planned.slot.y) * sheetWidth_ + planned.slot.x;
+  auto alpha = [&](int x, int y) -> std::uint32_t {
     if (x < 0 || y < 0 || x >= w || y >= h) return 0u;
     return level[static_cast<std::size_t>(y) * sheetWidth_ + x];
   };
@@ -272,40 +266,27 @@ wxBitmap TextBitmapCache::TurnPixels(const Planned& planned) {
     for (int x = 0; x < width; ++x, ++p, tx += c, ty += s, fx += stepX, fy += stepY) {
       std::uint32_t value = 0;
       if (square) {
-        value = pixel(static_cast<int>(std::floor(tx)), static_cast<int>(std::floor(ty)));
+        value = alpha(static_cast<int>(std::floor(tx)), static_cast<int>(std::floor(ty)));
       } else if (tx > -margin && ty > -margin && tx < w + margin && ty < h + margin) {
-        const bool inner = tx >= margin && ty >= margin && tx <= w - margin && ty <= h - margin;
-        const std::uint32_t m =
-            inner ? 255u
-                  : static_cast<std::uint32_t>(
-                        std::lround(edge(tx) * edge(w - tx) * edge(ty) * edge(h - ty) * 255.0));
         const std::int64_t sx = fx - 32768, sy = fy - 32768;
         const int x0 = static_cast<int>(sx >> 16), y0 = static_cast<int>(sy >> 16);
-        const std::uint32_t distX = static_cast<std::uint32_t>((sx >> 9) & 0x7f) << 1;
-        const std::uint32_t distY = static_cast<std::uint32_t>((sy >> 9) & 0x7f) << 1;
-        const std::uint32_t tl = pixel(x0, y0), tr = pixel(x0 + 1, y0), bl = pixel(x0, y0 + 1),
-                            br = pixel(x0 + 1, y0 + 1);
-        if (m != 0 && (tl | tr | bl | br) != 0) {
-          const std::uint32_t wTl = (256 - distX) * (256 - distY), wTr = distX * (256 - distY),
-                              wBl = (256 - distX) * distY, wBr = distX * distY;
-          for (int shift = 0; shift < 32; shift += 8) {
-            const std::uint32_t channel =
-                (((tl >> shift) & 0xff) * wTl + ((tr >> shift) & 0xff) * wTr +
-                 ((bl >> shift) & 0xff) * wBl + ((br >> shift) & 0xff) * wBr) >>
-                16;
-            value |= (m == 255u ? channel : Premultiplied(channel, m)) << shift;
-          }
+        const std::uint32_t tl = alpha(x0, y0), tr = alpha(x0 + 1, y0), bl = alpha(x0, y0 + 1),
+                            br = alpha(x0 + 1, y0 + 1);
+        if ((tl | tr | bl | br) != 0) {
+          const std::uint32_t distX = static_cast<std::uint32_t>((sx >> 9) & 0x7f) << 1;
+          const std::uint32_t distY = static_cast<std::uint32_t>((sy >> 9) & 0x7f) << 1;
+          value = (tl * (256 - distX) * (256 - distY) + tr * distX * (256 - distY) +
+                   bl * (256 - distX) * distY + br * distX * distY) >>
+                  16;
+          const bool inner = tx >= margin && ty >= margin && tx <= w - margin && ty <= h - margin;
+          if (!inner)
+            value = Premultiplied(
+                value, static_cast<std::uint32_t>(
+                           std::lround(edge(tx) * edge(w - tx) * edge(ty) * edge(h - ty) * 255.0)));
         }
       }
-      const unsigned a = value >> 24;
-      p.Alpha() = static_cast<unsigned char>(a);
-      if (a == 0) {
-        p.Red() = p.Green() = p.Blue() = 0;
-        continue;
-      }
-      p.Red() = static_cast<unsigned char>(Unpremultiplied((value >> 16) & 0xff, a));
-      p.Green() = static_cast<unsigned char>(Unpremultiplied((value >> 8) & 0xff, a));
-      p.Blue() = static_cast<unsigned char>(Unpremultiplied(value & 0xff, a));
+      p.Red() = red, p.Green() = green, p.Blue() = blue;
+      p.Alpha() = static_cast<unsigned char>(value);
     }
   }
   return turned;

@@ -114,7 +114,7 @@ class TextBitmapCache {
   wxMemoryDC measure_;
   FontKey measureFont_{};
   bool measureFontSet_ = false;
-  std::vector<std::uint32_t> levelPixels_;  // the sheet read back, kept between batches
+  std::vector<std::uint8_t> levelAlpha_;  // the sheet's alpha read back, kept between batches
   int sheetWidth_ = 0;
   std::unordered_set<Key, KeyHash> planned_;  // the texts of one Prepare planned so far
 };
