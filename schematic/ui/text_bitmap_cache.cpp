@@ -7,6 +7,7 @@
 
 #include <wx/dcmemory.h>
 #include <wx/graphics.h>
+#include <wx/rawbmp.h>
 
 namespace galv::ui {
 
@@ -24,6 +25,12 @@ wxColour ColourOf(Colorref colour) {
 void Turn(double dx, double dy, double radians, double& x, double& y) {
   x = dx * std::cos(radians) + dy * std::sin(radians);
   y = -dx * std::sin(radians) + dy * std::cos(radians);
+}
+
+// A value times an alpha, both of 0..255, rounded as the toolkit's compositing does.
+std::uint32_t Premultiplied(std::uint32_t channel, std::uint32_t alpha) {
+  const std::uint32_t t = channel * alpha + 0x80;
+  return ((t >> 8) + t) >> 8;
 }
 
 }  // namespace
@@ -78,13 +85,62 @@ const TextBitmapCache::Entry* TextBitmapCache::Text(const std::string& text, con
     return &found->second;
   }
   if (pixels_ > budget_) return nullptr;
-  // The text laid out once to measure it and once to draw it.
-  const wxFont& wxfont = Font(font);
-  const wxString shown = wxString::FromUTF8(text);
-  MeasureFont(wxfont, font);
-  Entry entry;
-  entry.extent = measure_.GetTextExtent(shown);
+  std::vector<Planned> one;
+  one.push_back(Plan(key));
+  one.back().slot = wxPoint(0, 0);
+  MakeBatch(one, one.back().w, one.back().h);
+  auto found = entries_.find(key);
+  return found == entries_.end() ? nullptr : &found->second;  // else drawn as text
+}
+
+wxSize TextBitmapCache::Measure(const std::string& text, const CanvasFont& font) {
+  MeasureFont(Font(font), font);
+  return measure_.GetTextExtent(wxString::FromUTF8(text));
+}
+
+bool TextBitmapCache::Use(const std::string& text, const CanvasFont& font, Colorref colour) {
+  auto found = entries_.find(Key{text, font, colour});
+  if (found == entries_.end()) return false;
+  found->second.lastFrame = frame_;
+  return true;
+}
+
+void TextBitmapCache::Prepare(std::vector<Key> texts) {
+  // The level texts side by side in rows of a sheet, each drawn clipped to its box on one
+  // device context, the sheet read back at once.
+  constexpr int kSheetWidth = 1024, kSheetHeight = 1024;
+  std::vector<Planned> batch;
+  int x = 0, y = 0, rowHeight = 0, sheetWidth = 0;
+  for (Key& key : texts) {
+    if (pixels_ > budget_) break;
+    if (entries_.count(key) != 0 || !planned_.insert(key).second) continue;
+    Planned planned = Plan(std::move(key));
+    constexpr int gap = 1;
+    if (x > 0 && x + planned.w > kSheetWidth) x = 0, y += rowHeight, rowHeight = 0;
+    if (y > 0 && y + planned.h > kSheetHeight) {
+      MakeBatch(batch, sheetWidth, y + rowHeight);
+      batch.clear();
+      x = y = rowHeight = sheetWidth = 0;
+    }
+    planned.slot = wxPoint(x, y);
+    x += planned.w + gap;
+    rowHeight = std::max(rowHeight, planned.h + gap);
+    sheetWidth = std::max(sheetWidth, x);
+    batch.push_back(std::move(planned));
+  }
+  if (!batch.empty()) MakeBatch(batch, sheetWidth, y + rowHeight);
+  planned_.clear();
+}
+
+TextBitmapCache::Planned TextBitmapCache::Plan(Key key) {
+  Planned planned;
+  const CanvasFont& font = key.font;
+  MeasureFont(Font(font), font);
+  Entry& entry = planned.entry;
+  // The text laid out once to measure it (and once more to draw it).
+  entry.extent = measure_.GetTextExtent(wxString::FromUTF8(key.text));
   const int w = std::max(entry.extent.GetWidth(), 1), h = std::max(entry.extent.GetHeight(), 1);
+  planned.w = w, planned.h = h;
   // An angle a tenth of a degree from a quarter turn (the drawing never turns a text by a
   // whole quarter) is turned by the quarter: the glyphs stay on whole pixels.
   const int quarter = (font.angle + 1) / 900 * 900;
@@ -103,47 +159,137 @@ const TextBitmapCache::Entry* TextBitmapCache::Text(const std::string& text, con
   const int spare = square ? 0 : 1;
   entry.textOrigin = wxPoint(static_cast<int>(std::ceil(-left - 1e-9)) + spare,
                              static_cast<int>(std::ceil(-top - 1e-9)) + spare);
-  const int width = entry.textOrigin.x + static_cast<int>(std::ceil(right - 1e-9)) + spare;
-  const int height = entry.textOrigin.y + static_cast<int>(std::ceil(bottom - 1e-9)) + spare;
-  // 1. The text drawn level, transparent around its glyphs, in the font as it is (a font turned
-  //    to a new angle is a font of its own to the toolkit: looked up, hinted and laid out anew,
-  //    at many times the cost of the text).
-  wxBitmap level(w, h, 32);
-  level.UseAlpha();
+  planned.width =
+      std::max(entry.textOrigin.x + static_cast<int>(std::ceil(right - 1e-9)) + spare, 1);
+  planned.height =
+      std::max(entry.textOrigin.y + static_cast<int>(std::ceil(bottom - 1e-9)) + spare, 1);
+  planned.angle = angle;
+  planned.square = square;
+  planned.key = std::move(key);
+  return planned;
+}
+
+void TextBitmapCache::MakeBatch(std::vector<Planned>& batch, int sheetWidth, int sheetHeight) {
+  if (batch.empty() || sheetWidth <= 0 || sheetHeight <= 0) return;
+  // 1. The texts drawn level, transparent around their glyphs, in their fonts as they are (a
+  //    font turned to a new angle is a font of its own to the toolkit: looked up, hinted and
+  //    laid out anew, at many times the cost of the text).
+  wxBitmap sheet(sheetWidth, sheetHeight, 32);
+  sheet.UseAlpha();
   {
-    wxMemoryDC dc(level);
+    wxMemoryDC dc(sheet);
     dc.SetBackground(*wxTRANSPARENT_BRUSH);
     dc.Clear();
+    wxGraphicsContext* gc = dc.GetGraphicsContext();
     dc.SetBackgroundMode(wxTRANSPARENT);
-    dc.SetFont(wxfont);
-    dc.SetTextForeground(ColourOf(colour));
-    dc.DrawText(shown, 0, 0);
-  }
-  if (angle == 0) {
-    entry.bitmap = level;
-    entry.textOrigin = wxPoint(0, 0);
-  } else {
-    // 2. Its picture turned by the graphics context's transform, once, into a bitmap of the
-    //    turned size.
-    entry.bitmap = wxBitmap(std::max(width, 1), std::max(height, 1), 32);
-    entry.bitmap.UseAlpha();
-    wxMemoryDC dc(entry.bitmap);
-    dc.SetBackground(*wxTRANSPARENT_BRUSH);
-    dc.Clear();
-    if (wxGraphicsContext* gc = dc.GetGraphicsContext()) {
-      gc->Translate(entry.textOrigin.x, entry.textOrigin.y);
-      gc->Rotate(-radians);
-      gc->DrawBitmap(level, 0, 0, w, h);
-    } else {
-      dc.SetFont(wxfont);
-      dc.SetTextForeground(ColourOf(colour));
-      dc.DrawRotatedText(shown, entry.textOrigin, angle / 10.0);
+    for (const Planned& planned : batch) {
+      const wxFont& wxfont = Font(planned.key.font);
+      const wxString shown = wxString::FromUTF8(planned.key.text);
+      // Each clipped to its box, as a bitmap of its own would hold it.
+      dc.SetClippingRegion(planned.slot, wxSize(planned.w, planned.h));
+      // Drawn by the graphics context itself: the device context would lay the text out once
+      // more to measure what it drew.
+      if (gc != nullptr) {
+        gc->SetFont(wxfont, ColourOf(planned.key.colour));
+        gc->DrawText(shown, planned.slot.x, planned.slot.y);
+      } else {
+        dc.SetFont(wxfont);
+        dc.SetTextForeground(ColourOf(planned.key.colour));
+        dc.DrawText(shown, planned.slot);
+      }
+      dc.DestroyClippingRegion();
     }
   }
-  entry.lastFrame = frame_;
-  pixels_ += static_cast<std::size_t>(entry.bitmap.GetWidth()) *
-             static_cast<std::size_t>(entry.bitmap.GetHeight());
-  return &entries_.emplace(std::move(key), std::move(entry)).first->second;
+  // 2. The sheet's coverage (its alpha), read once: a text is of one colour, smoothed only by
+  //    its alpha.
+  sheetWidth_ = sheetWidth;
+  levelAlpha_.assign(static_cast<std::size_t>(sheetWidth) * static_cast<std::size_t>(sheetHeight),
+                     0);
+  {
+    wxAlphaPixelData data(sheet);
+    if (!data) return;
+    wxAlphaPixelData::Iterator row(data);
+    for (int y = 0; y < sheetHeight; ++y, row.OffsetY(data, 1)) {
+      wxAlphaPixelData::Iterator p = row;
+      std::uint8_t* out = levelAlpha_.data() + static_cast<std::size_t>(y) * sheetWidth;
+      for (int x = 0; x < sheetWidth; ++x, ++p) out[x] = p.Alpha();
+    }
+  }
+  // 3. Each text's pixels turned once into a bitmap of the turned size.
+  for (Planned& planned : batch) {
+    Entry& entry = planned.entry;
+    entry.bitmap = TurnPixels(planned);
+    if (!entry.bitmap.IsOk()) continue;  // drawn as text
+    entry.lastFrame = frame_;
+    pixels_ += static_cast<std::size_t>(entry.bitmap.GetWidth()) *
+               static_cast<std::size_t>(entry.bitmap.GetHeight());
+    entries_.emplace(std::move(planned.key), std::move(entry));
+  }
+}
+
+wxBitmap TextBitmapCache::TurnPixels(const Planned& planned) {
+  const int w = planned.w, h = planned.h, width = planned.width, height = planned.height;
+  const int angle = planned.angle;
+  const bool square = planned.square;
+  const wxPoint origin = planned.entry.textOrigin;
+  const Colorref colour = planned.key.colour;
+  const unsigned char red = colour & 0xFF, green = (colour >> 8) & 0xFF,
+                      blue = (colour >> 16) & 0xFF;
+  const std::uint8_t* level =
+      levelAlpha_.data() + static_cast<std::size_t>(planned.slot.y) * sheetWidth_ + planned.slot.x;
+  auto alpha = [&](int x, int y) -> std::uint32_t {
+    if (x < 0 || y < 0 || x >= w || y >= h) return 0u;
+    return level[static_cast<std::size_t>(y) * sheetWidth_ + x];
+  };
+  // A quarter turn moves whole pixels; any other angle is sampled between the four nearest
+  // pixels (bilinear, in fixed point stepped along each row), the level text's box smoothed at
+  // its edges, as the graphics context's transform draws a bitmap turned.
+  const double radians = angle * M_PI / 1800.0;
+  const double c = square ? std::round(std::cos(radians)) : std::cos(radians);
+  const double s = square ? std::round(std::sin(radians)) : std::sin(radians);
+  // The width of a device pixel across an edge of the turned box.
+  const double across = std::abs(c) + std::abs(s);
+  auto edge = [across](double inside) { return std::clamp(inside / across + 0.5, 0.0, 1.0); };
+  const double margin = across / 2.0;
+  const std::int64_t stepX = std::llround(c * 65536.0), stepY = std::llround(s * 65536.0);
+  wxBitmap turned(width, height, 32);
+  turned.UseAlpha();
+  wxAlphaPixelData data(turned);
+  if (!data) return wxBitmap();
+  wxAlphaPixelData::Iterator row(data);
+  for (int y = 0; y < height; ++y, row.OffsetY(data, 1)) {
+    wxAlphaPixelData::Iterator p = row;
+    // The row's first device pixel centre in the level text's pixels.
+    const double dx = 0.5 - origin.x, dy = y + 0.5 - origin.y;
+    double tx = c * dx - s * dy, ty = s * dx + c * dy;
+    std::int64_t fx = std::llround(tx * 65536.0), fy = std::llround(ty * 65536.0);
+    for (int x = 0; x < width; ++x, ++p, tx += c, ty += s, fx += stepX, fy += stepY) {
+      std::uint32_t value = 0;
+      if (square) {
+        value = alpha(static_cast<int>(std::floor(tx)), static_cast<int>(std::floor(ty)));
+      } else if (tx > -margin && ty > -margin && tx < w + margin && ty < h + margin) {
+        const std::int64_t sx = fx - 32768, sy = fy - 32768;
+        const int x0 = static_cast<int>(sx >> 16), y0 = static_cast<int>(sy >> 16);
+        const std::uint32_t tl = alpha(x0, y0), tr = alpha(x0 + 1, y0), bl = alpha(x0, y0 + 1),
+                            br = alpha(x0 + 1, y0 + 1);
+        if ((tl | tr | bl | br) != 0) {
+          const std::uint32_t distX = static_cast<std::uint32_t>((sx >> 9) & 0x7f) << 1;
+          const std::uint32_t distY = static_cast<std::uint32_t>((sy >> 9) & 0x7f) << 1;
+          value = (tl * (256 - distX) * (256 - distY) + tr * distX * (256 - distY) +
+                   bl * (256 - distX) * distY + br * distX * distY) >>
+                  16;
+          const bool inner = tx >= margin && ty >= margin && tx <= w - margin && ty <= h - margin;
+          if (!inner)
+            value = Premultiplied(
+                value, static_cast<std::uint32_t>(
+                           std::lround(edge(tx) * edge(w - tx) * edge(ty) * edge(h - ty) * 255.0)));
+        }
+      }
+      p.Red() = red, p.Green() = green, p.Blue() = blue;
+      p.Alpha() = static_cast<unsigned char>(value);
+    }
+  }
+  return turned;
 }
 
 void TextBitmapCache::MeasureFont(const wxFont& wxfont, const CanvasFont& font) {

@@ -2,11 +2,13 @@
 // Turned texts of the schematic kept as small bitmaps, so that a paint blits a bitmap instead
 // of laying out and turning the text again: the toolkit takes about half a millisecond for a
 // text at a new angle and a microsecond for a blit. A bitmap is kept per text, font, angle and
-// colour: the text measured once on the cache's own measuring context and drawn once level
-// (transparent around its glyphs), and that picture turned once by the graphics context's
-// transform into a bitmap of the turned text's size. The window keeps one cache for its life; a paint
-// marks what it uses, and when the bitmaps pass their budget the ones the last paint did not
-// use are let go.
+// colour: the text measured once on the cache's own measuring context, drawn once level
+// (transparent around its glyphs) by the graphics context, and its pixels turned once into a
+// bitmap of the turned text's size (a quarter turn moves whole pixels; another angle samples
+// the level pixels between their four nearest, the level box smoothed at its edges, as the
+// graphics context draws a bitmap turned, at a fraction of its cost). The window keeps one
+// cache for its life; a paint marks what it uses, and when the bitmaps pass their budget the
+// ones the last paint did not use are let go.
 //
 // The fonts made for the canvas are kept here too: making a font costs more than drawing with
 // it.
@@ -16,6 +18,8 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
@@ -36,22 +40,7 @@ class TextBitmapCache {
     unsigned lastFrame = 0;
   };
 
-  explicit TextBitmapCache(std::size_t pixelBudget = 16u << 20) : budget_(pixelBudget) {}
-
-  // The font (unturned) of a canvas font.
-  const wxFont& Font(const CanvasFont& font);
-  // The text's bitmap in the font (turned by its angle) and colour, made when missing; null
-  // when the budget is spent (the caller then draws the text itself until the end of the
-  // paint lets the unused ones go).
-  const Entry* Text(const std::string& text, const CanvasFont& font, Colorref colour);
-
-  // A paint starts; after it, what it left unused goes when the budget is passed.
-  void BeginFrame() { ++frame_; }
-  void EndFrame();
-  std::size_t Size() const { return entries_.size(); }
-  void Clear();
-
- private:
+  // A text in a font (turned by its angle) and colour.
   struct Key {
     std::string text;
     CanvasFont font;
@@ -61,6 +50,32 @@ class TextBitmapCache {
   struct KeyHash {
     std::size_t operator()(const Key& key) const;
   };
+
+  explicit TextBitmapCache(std::size_t pixelBudget = 16u << 20) : budget_(pixelBudget) {}
+
+  // The font (unturned) of a canvas font.
+  const wxFont& Font(const CanvasFont& font);
+  // The text's bitmap in the font (turned by its angle) and colour, made when missing; null
+  // when the budget is spent (the caller then draws the text itself until the end of the
+  // paint lets the unused ones go).
+  const Entry* Text(const std::string& text, const CanvasFont& font, Colorref colour);
+
+  // A text's extent (unturned) in the font, measured on the cache's own context.
+  wxSize Measure(const std::string& text, const CanvasFont& font);
+  // Marks a text's bitmap used by this paint; false when it is missing.
+  bool Use(const std::string& text, const CanvasFont& font, Colorref colour);
+  // Makes the bitmaps of the texts missing among these, together (the texts a paint is about
+  // to draw): their level texts drawn on one sheet and read back at once, instead of a device
+  // context and a read-back each. What passes the budget is left to Text.
+  void Prepare(std::vector<Key> texts);
+
+  // A paint starts; after it, what it left unused goes when the budget is passed.
+  void BeginFrame() { ++frame_; }
+  void EndFrame();
+  std::size_t Size() const { return entries_.size(); }
+  void Clear();
+
+ private:
   struct FontKey {
     std::string face;
     int pixelHeight, weight;
@@ -71,6 +86,22 @@ class TextBitmapCache {
     std::size_t operator()(const FontKey& key) const;
   };
 
+  // A text planned: measured, its turned box laid out, its place on the sheet of level texts.
+  struct Planned {
+    Key key;
+    Entry entry;
+    int w = 0, h = 0;           // the level text
+    int width = 0, height = 0;  // the turned bitmap
+    int angle = 0;
+    bool square = false;
+    wxPoint slot;
+  };
+  Planned Plan(Key key);
+  // Draws the planned texts level on one sheet of that size, reads it back once and keeps each
+  // text's turned bitmap.
+  void MakeBatch(std::vector<Planned>& batch, int sheetWidth, int sheetHeight);
+  // The planned text's level pixels (on the sheet read back) turned into its bitmap.
+  wxBitmap TurnPixels(const Planned& planned);
   // Sets the font of the context that measures new texts (kept for the cache's life).
   void MeasureFont(const wxFont& wxfont, const CanvasFont& font);
 
@@ -83,6 +114,9 @@ class TextBitmapCache {
   wxMemoryDC measure_;
   FontKey measureFont_{};
   bool measureFontSet_ = false;
+  std::vector<std::uint8_t> levelAlpha_;  // the sheet's alpha read back, kept between batches
+  int sheetWidth_ = 0;
+  std::unordered_set<Key, KeyHash> planned_;  // the texts of one Prepare planned so far
 };
 
 // The top left corner of a text whose reference point (by align) lies at `at`, in a font

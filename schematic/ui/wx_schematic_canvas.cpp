@@ -28,14 +28,33 @@ wxColour ToWxColour(Colorref colour) {
 
 WxSchematicCanvas::WxSchematicCanvas(wxDC& dc, const DeviceRect& bounds, const CanvasDevice& device,
                                      TextBitmapCache* texts)
-    : dc_(dc), bounds_(bounds), device_(device), texts_(texts) {
+    : dc_(dc), bounds_(bounds), device_(device), texts_(texts), mayDefer_(texts != nullptr) {
   dc_.SetBackgroundMode(wxTRANSPARENT);
   // Lines as a device context of whole pixels draws them: unsmoothed.
   gc_ = dc_.GetGraphicsContext();
   if (gc_ != nullptr) gc_->SetAntialiasMode(wxANTIALIAS_NONE);
 }
 
-WxSchematicCanvas::~WxSchematicCanvas() { FlushLines(); }
+WxSchematicCanvas::~WxSchematicCanvas() {
+  Flush();
+  FlushLines();
+}
+
+bool WxSchematicCanvas::Defer(std::function<void()> op) {
+  if (!deferring_) return false;
+  deferred_.push_back(std::move(op));
+  return true;
+}
+
+void WxSchematicCanvas::Flush() {
+  mayDefer_ = false;
+  if (!deferring_) return;
+  deferring_ = false;
+  if (!missing_.empty()) texts_->Prepare(std::move(missing_));
+  missing_.clear();
+  for (const std::function<void()>& op : deferred_) op();
+  deferred_.clear();
+}
 
 void WxSchematicCanvas::FlushLines() {
   if (lineStarts_.empty()) return;
@@ -45,12 +64,14 @@ void WxSchematicCanvas::FlushLines() {
 }
 
 void WxSchematicCanvas::Clear(Colorref colour) {
+  if (Defer([this, colour] { Clear(colour); })) return;
   FlushLines();
   dc_.SetBackground(wxBrush(ToWxColour(colour)));
   dc_.Clear();
 }
 
 void WxSchematicCanvas::SetPen(Colorref colour, int width, PenStyle style) {
+  if (Defer([this, colour, width, style] { SetPen(colour, width, style); })) return;
   const PenState wanted{colour, std::max(width, 1), style};
   if (penSet_ && pen_ == wanted) return;
   FlushLines();
@@ -62,6 +83,7 @@ void WxSchematicCanvas::SetPen(Colorref colour, int width, PenStyle style) {
 }
 
 void WxSchematicCanvas::SetNoPen() {
+  if (Defer([this] { SetNoPen(); })) return;
   if (penSet_ && !pen_) return;
   FlushLines();
   pen_.reset();
@@ -70,6 +92,7 @@ void WxSchematicCanvas::SetNoPen() {
 }
 
 void WxSchematicCanvas::SetBrush(Colorref colour) {
+  if (Defer([this, colour] { SetBrush(colour); })) return;
   if (brushSet_ && brush_ == colour) return;
   brush_ = colour;
   brushSet_ = true;
@@ -77,6 +100,7 @@ void WxSchematicCanvas::SetBrush(Colorref colour) {
 }
 
 void WxSchematicCanvas::SetNoBrush() {
+  if (Defer([this] { SetNoBrush(); })) return;
   if (brushSet_ && !brush_) return;
   brush_.reset();
   brushSet_ = true;
@@ -90,6 +114,12 @@ const wxFont& WxSchematicCanvas::FontOf(const CanvasFont& font) {
 }
 
 void WxSchematicCanvas::SetFont(const CanvasFont& font) {
+  if (deferring_) {
+    keptFont_ = font;
+    keptFontSet_ = true;
+    deferred_.push_back([this, font] { SetFont(font); });
+    return;
+  }
   if (fontSet_ && font == font_) return;
   const bool sameFace = fontSet_ && font.face == font_.face &&
                         font.pixelHeight == font_.pixelHeight && font.weight == font_.weight &&
@@ -99,7 +129,17 @@ void WxSchematicCanvas::SetFont(const CanvasFont& font) {
   if (!sameFace) dc_.SetFont(FontOf(font));
 }
 
+void WxSchematicCanvas::SetTextColour(Colorref colour) {
+  if (deferring_) {
+    keptColour_ = colour;
+    deferred_.push_back([this, colour] { SetTextColour(colour); });
+    return;
+  }
+  textColour_ = colour;
+}
+
 void WxSchematicCanvas::Line(const DevicePoint& from, const DevicePoint& to) {
+  if (Defer([this, from, to] { Line(from, to); })) return;
   if (!pen_) return;
   if (gc_ == nullptr || pen_->style != PenStyle::Solid) {
     dc_.DrawLine(from.x, from.y, to.x, to.y);
@@ -111,6 +151,7 @@ void WxSchematicCanvas::Line(const DevicePoint& from, const DevicePoint& to) {
 }
 
 void WxSchematicCanvas::Polyline(const std::vector<DevicePoint>& points) {
+  if (Defer([this, points] { Polyline(points); })) return;
   if (!pen_ || points.size() < 2) return;
   FlushLines();
   const std::vector<wxPoint> wx = ToWx(points);
@@ -118,6 +159,7 @@ void WxSchematicCanvas::Polyline(const std::vector<DevicePoint>& points) {
 }
 
 void WxSchematicCanvas::Polygon(const std::vector<DevicePoint>& points) {
+  if (Defer([this, points] { Polygon(points); })) return;
   if (points.size() < 3) return;
   FlushLines();
   const std::vector<wxPoint> wx = ToWx(points);
@@ -125,17 +167,33 @@ void WxSchematicCanvas::Polygon(const std::vector<DevicePoint>& points) {
 }
 
 void WxSchematicCanvas::Rectangle(const DeviceRect& r) {
+  if (Defer([this, r] { Rectangle(r); })) return;
   FlushLines();
   dc_.DrawRectangle(r.left, r.top, std::max(r.Width(), 1), std::max(r.Height(), 1));
 }
 
 void WxSchematicCanvas::Ellipse(const DeviceRect& r) {
+  if (Defer([this, r] { Ellipse(r); })) return;
   FlushLines();
   dc_.DrawEllipse(r.left, r.top, std::max(r.Width(), 1), std::max(r.Height(), 1));
 }
 
 void WxSchematicCanvas::Text(const DevicePoint& at, const std::string& text, unsigned align) {
   if (text.empty()) return;
+  // The first text the cache lacks keeps the rest of the paint (what came before is drawn).
+  if (mayDefer_ && !deferring_ &&
+      !texts_->Use(text, fontSet_ ? font_ : CanvasFont{}, textColour_)) {
+    deferring_ = true;
+    keptFont_ = font_;
+    keptFontSet_ = fontSet_;
+    keptColour_ = textColour_;
+  }
+  if (deferring_) {
+    const CanvasFont font = keptFontSet_ ? keptFont_ : CanvasFont{};
+    if (!texts_->Use(text, font, keptColour_)) missing_.push_back({text, font, keptColour_});
+    deferred_.push_back([this, at, text, align] { Text(at, text, align); });
+    return;
+  }
   FlushLines();
   if (!fontSet_) SetFont(CanvasFont{});
   // A text that came into view with its reference point is drawn whole.
@@ -167,6 +225,12 @@ void WxSchematicCanvas::PlaceText(const DevicePoint& at, const std::string& text
 }
 
 DevicePoint WxSchematicCanvas::TextExtent(const std::string& text) {
+  if (deferring_) {
+    // Measured on the cache's context in the font the paint set, as a paint drawn at once
+    // measures it on the device context.
+    const wxSize extent = texts_->Measure(text, keptFontSet_ ? keptFont_ : CanvasFont{});
+    return {extent.GetWidth(), extent.GetHeight()};
+  }
   if (!fontSet_) SetFont(CanvasFont{});
   const wxSize extent = dc_.GetTextExtent(wxString::FromUTF8(text));
   return {extent.GetWidth(), extent.GetHeight()};
@@ -179,12 +243,14 @@ DevicePoint WxSchematicCanvas::TextExtent(const std::string& text, const LogFont
 }
 
 void WxSchematicCanvas::SetClip(const DeviceRect& rect) {
+  if (Defer([this, rect] { SetClip(rect); })) return;
   FlushLines();
   dc_.DestroyClippingRegion();
   dc_.SetClippingRegion(rect.left, rect.top, std::max(rect.Width(), 0), std::max(rect.Height(), 0));
 }
 
 void WxSchematicCanvas::ClearClip() {
+  if (Defer([this] { ClearClip(); })) return;
   FlushLines();
   dc_.DestroyClippingRegion();
 }

@@ -3,9 +3,14 @@
 // printer's page and the print preview. Pens, brushes and the font are set on the device
 // context only when they change. Lines and figures are drawn without smoothing, as crisp as
 // the drawing's pens of whole pixels; texts are smoothed. On the screen texts come from a
-// cache of turned text bitmaps (text_bitmap_cache.h); on paper they are drawn as text.
+// cache of turned text bitmaps (text_bitmap_cache.h); on paper they are drawn as text. With the
+// cache, from the first text the cache lacks on, what a paint draws is kept and drawn, in the
+// same order, when the paint ends: the texts missing from the cache are first made together (one
+// sheet of level texts instead of a device context each). A paint whose texts are all cached is
+// drawn as it goes.
 //
 // Cases: tests/ui/schematic_drawing_test.cpp.
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,10 +23,9 @@ class wxGraphicsContext;
 
 #include "schematic/schematic_canvas.h"
 #include "schematic/schematic_labels.h"
+#include "schematic/ui/text_bitmap_cache.h"
 
 namespace galv::ui {
-
-class TextBitmapCache;
 
 wxColour ToWxColour(Colorref colour);
 
@@ -30,7 +34,7 @@ class WxSchematicCanvas : public ISchematicCanvas, public ITextMeasure {
   // texts: the window's cache of turned texts; null draws every text as text.
   WxSchematicCanvas(wxDC& dc, const DeviceRect& bounds, const CanvasDevice& device,
                     TextBitmapCache* texts = nullptr);
-  // Draws the lines still gathered.
+  // Draws what is still kept.
   ~WxSchematicCanvas() override;
   WxSchematicCanvas(const WxSchematicCanvas&) = delete;
   WxSchematicCanvas& operator=(const WxSchematicCanvas&) = delete;
@@ -43,7 +47,7 @@ class WxSchematicCanvas : public ISchematicCanvas, public ITextMeasure {
   void SetBrush(Colorref colour) override;
   void SetNoBrush() override;
   void SetFont(const CanvasFont& font) override;
-  void SetTextColour(Colorref colour) override { textColour_ = colour; }
+  void SetTextColour(Colorref colour) override;
   void Line(const DevicePoint& from, const DevicePoint& to) override;
   void Polyline(const std::vector<DevicePoint>& points) override;
   void Polygon(const std::vector<DevicePoint>& points) override;
@@ -62,12 +66,18 @@ class WxSchematicCanvas : public ISchematicCanvas, public ITextMeasure {
   // ITextMeasure: a text's extent in a label font at a pixel height.
   DevicePoint TextExtent(const std::string& text, const LogFont& font, int pixelHeight) override;
 
+  // Draws what the paint kept (from the first text the cache lacked): the texts missing from the
+  // cache made together first. After it everything is drawn as it comes.
+  void Flush();
+
  private:
   const wxFont& FontOf(const CanvasFont& font);
   // Strokes the lines gathered since the pen was set: before anything else is drawn, the pen
   // changes or the clip does.
   void FlushLines();
   void PlaceText(const DevicePoint& at, const std::string& text, unsigned align);
+  // Keeps the operation to be drawn at the flush, while the paint is kept; false: draw it now.
+  bool Defer(std::function<void()> op);
 
   wxDC& dc_;
   DeviceRect bounds_;
@@ -92,6 +102,15 @@ class WxSchematicCanvas : public ISchematicCanvas, public ITextMeasure {
   // many times a segment of a shared one, and the pixels are the same.
   wxGraphicsContext* gc_ = nullptr;
   std::vector<wxPoint2DDouble> lineStarts_, lineEnds_;
+  // The paint kept until the flush, the font and text colour as it set them, the texts it
+  // wants that the cache lacks.
+  bool mayDefer_ = false;
+  bool deferring_ = false;
+  std::vector<std::function<void()>> deferred_;
+  CanvasFont keptFont_;
+  bool keptFontSet_ = false;
+  Colorref keptColour_ = 0;
+  std::vector<TextBitmapCache::Key> missing_;
 };
 
 }  // namespace galv::ui

@@ -25,6 +25,7 @@
 #include "schematic/ui/schematic_printout.h"
 #include "schematic/ui/schematic_window.h"
 #include "schematic/ui/text_bitmap_cache.h"
+#include "schematic/ui/wx_schematic_canvas.h"
 #include "tests/ui/table_window_test.h"
 #include "tests/ui/wx_test_support.h"
 #include "tests/views_support/branch_test_model.h"
@@ -270,6 +271,81 @@ TEST_F(SchematicDrawingTest, ThePictureShowsTheBackgroundTheRangeColourAndTextAl
   galv::test::Pump(100);
   SavePicture(window->GetPicture(), "schematic-drawing-long-section-picture");
   SaveSnapshot(&Frame(), "schematic-drawing-long-section");
+}
+
+// The pixels that differ between two pictures of one size.
+int DifferingPixels(const wxImage& a, const wxImage& b) {
+  int differing = 0;
+  for (int y = 0; y < a.GetHeight(); ++y)
+    for (int x = 0; x < a.GetWidth(); ++x) {
+      const Colour ca = PixelAt(a, x, y), cb = PixelAt(b, x, y);
+      differing += !Is(ca, cb.r, cb.g, cb.b);
+    }
+  return differing;
+}
+
+// A paint whose texts the cache lacks keeps what it draws from the first missing text, makes
+// those texts together on one sheet and then draws what it kept in order: its picture is that
+// of the same paint with every text cached (drawn as it comes), and of a cache that made each
+// text alone. Lines drawn after a text lie over it; a text on the shared sheet holds only what
+// lies in its own box, whatever its neighbours' glyphs (italic, turned) reach.
+TEST(SchematicTextCache, APaintWithItsTextsMissingIsThePaintWithThemCached) {
+  EnsureWxStarted();
+  struct Drawn {
+    DevicePoint at;
+    std::string text;
+    CanvasFont font;
+    Colorref colour;
+  };
+  std::vector<Drawn> drawn;
+  for (int i = 0; i < 12; ++i) {
+    CanvasFont font;
+    font.pixelHeight = 14;
+    font.angle = i * 300 + (i % 4 == 0 ? 1 : 17);  // quarter turns among them
+    font.italic = i % 3 == 0;
+    drawn.push_back({{30 + 16 * i, 50 + 6 * i},
+                     "W" + std::to_string(1000 + 37 * i) + "f",
+                     font,
+                     i % 2 == 1 ? Rgb(200, 0, 0) : Rgb(0, 0, 0)});
+  }
+  auto paint = [&](ui::TextBitmapCache& texts) {
+    wxBitmap picture(260, 180, 24);
+    {
+      wxMemoryDC dc(picture);
+      ui::WxSchematicCanvas canvas(dc, DeviceRect{0, 0, 260, 180}, CanvasDevice{}, &texts);
+      texts.BeginFrame();
+      canvas.Clear(Rgb(255, 255, 255));
+      canvas.SetPen(Rgb(0, 0, 255), 1, PenStyle::Solid);
+      canvas.Line({0, 90}, {260, 90});  // before any text
+      for (const Drawn& d : drawn) {
+        canvas.SetFont(d.font);
+        canvas.SetTextColour(d.colour);
+        canvas.Text(d.at, d.text, AlignLeft | AlignTop);
+        canvas.SetPen(Rgb(0, 160, 0), 2, PenStyle::Solid);
+        canvas.Line({d.at.x - 4, 20}, {d.at.x + 6, 170});  // across the text
+      }
+      texts.EndFrame();
+    }
+    return picture.ConvertToImage();
+  };
+  ui::TextBitmapCache texts;
+  const wxImage missing = paint(texts);
+  SavePicture(wxBitmap(missing), "schematic-texts-made-together");
+  EXPECT_EQ(texts.Size(), drawn.size());
+  EXPECT_EQ(DifferingPixels(missing, paint(texts)), 0);
+  ui::TextBitmapCache alone;
+  for (const Drawn& d : drawn) EXPECT_NE(alone.Text(d.text, d.font, d.colour), nullptr);
+  EXPECT_EQ(DifferingPixels(missing, paint(alone)), 0);
+  // The texts are drawn: ink of both colours (smoothed) beside the lines.
+  int black = 0, red = 0;
+  for (int y = 0; y < missing.GetHeight(); ++y)
+    for (int x = 0; x < missing.GetWidth(); ++x) {
+      const Colour c = PixelAt(missing, x, y);
+      black += c.r < 100 && c.g < 100 && c.b < 100;
+      red += c.r > 150 && c.g < 100 && c.b < 100;
+    }
+  EXPECT_GT(black, 40);
+  EXPECT_GT(red, 40);
 }
 
 TEST_F(SchematicDrawingTest, ADragRepaintsOnlyTheOverlayOverThePicture) {
