@@ -2,20 +2,26 @@
 // between 7,000 junctions), the program started as it starts, the model opened through its
 // File Open and its schematic through View > Schematic, the window's client 1200 x 800 pixels:
 // one wheel notch, one step of the scroll bar and one frame of a middle-button pan, each from
-// the event handed to the window's own handler until the new picture is in the window and the
-// program is idle again (the idle pass that follows every event included), at the network's full
-// extent and zoomed to an eighth of its width; and one frame of a junction's drag through the
-// gesture's handler. The same notch and pan again with two other models open, each with its
-// branch table showing. Each reports, in the same run, a plain loop drawing the lines the
-// window shows and the ratio of the two (bench/plain_lines.h).
+// the event handed to the window's own handler until the new picture is on the screen (the X
+// server has drawn what it was sent) and the program is idle again (the idle pass that follows
+// every event included), at the network's full extent and zoomed to an eighth of its width; and
+// one frame of a junction's drag through the gesture's handler. The same notch and pan again
+// with two other models open, each with its branch table showing. Each reports, in the same run,
+// a plain loop drawing the lines the window shows and the ratio of the two (bench/plain_lines.h);
+// the processor time the program's thread spent on a step beside the time the step took (where
+// the step took much longer, the thread waited for the processor: on a busy machine a long paint
+// is interrupted many times); and the work of one paint of the window (its lines, its texts and
+// figures, as a recording of the paint counts them), to be compared with the program's.
 //
 // These need a display: run them under the virtual one, for example
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/bin/galv_bench --benchmark_filter=SchematicWindow
 // Without a display they are skipped with a message.
 #ifdef GALV_BENCH_UI
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -34,10 +40,14 @@
 #include "bench/scratch_folder.h"
 #include "document/galvwin_doc.h"
 #include "platform/resources/command_ids.h"
+#include "schematic/recording_canvas.h"
 #include "schematic/schematic_view.h"
 #include "schematic/ui/schematic_window.h"
 #include "windowkit/child_frame.h"
 #include "windowkit/wx_ids.h"
+
+// Last: Xlib's macros would spoil the headers above.
+#include <X11/Xlib.h>
 
 namespace galv {
 namespace {
@@ -172,15 +182,36 @@ void ShowExtent(ui::CSchematicWindow& window, bool eighth) {
   Settle();
 }
 
-// One event handed to the window's handler, timed until the picture is in the window and the
+double ThreadCpuMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+// The time the timed steps took, and the processor time the program's thread spent on them.
+struct StepTimes {
+  double milliseconds = 0.0;
+  double cpuMilliseconds = 0.0;
+};
+
+// One event handed to the window's handler, timed until the picture is on the screen and the
 // program idle.
-double Step(ui::CSchematicWindow& window, wxEvent& event) {
+void Step(ui::CSchematicWindow& window, wxEvent& event, StepTimes& times) {
   event.SetEventObject(&window);
+  const double cpu = ThreadCpuMilliseconds();
   const auto start = std::chrono::steady_clock::now();
   window.GetEventHandler()->ProcessEvent(event);
   window.Update();
   Settle();
-  return MillisecondsSince(start);
+  // What the window sent the X server is on the screen once the server has answered.
+  if (Display* display = wxGetX11Display()) XSync(display, False);
+  times.milliseconds += MillisecondsSince(start);
+  times.cpuMilliseconds += ThreadCpuMilliseconds() - cpu;
+}
+
+void Step(ui::CSchematicWindow& window, wxEvent& event) {
+  StepTimes untimed;
+  Step(window, event, untimed);
 }
 
 wxMouseEvent Mouse(wxEventType type, int x, int y) {
@@ -190,12 +221,38 @@ wxMouseEvent Mouse(wxEventType type, int x, int y) {
   return event;
 }
 
-void Finish(benchmark::State& state, ui::CSchematicWindow& window, double milliseconds,
+// The work of one paint of the window: what the view draws, recorded.
+void ReportPaintWork(benchmark::State& state, ui::CSchematicWindow& window) {
+  const wxSize client = window.GetClientSize();
+  RecordingCanvas recording(DeviceRect{0, 0, client.GetWidth(), client.GetHeight()});
+  window.GetSchematicView().Paint(recording);
+  int thin = 0, wide = 0, texts = 0, figures = 0;
+  for (const RecordingCanvas::Primitive& p : recording.primitives) {
+    if (p.kind == RecordingCanvas::Kind::Text)
+      ++texts;
+    else if (p.kind != RecordingCanvas::Kind::Line)
+      ++figures;
+    else if (p.pen && p.pen->width > 1)
+      ++wide;
+    else
+      ++thin;
+  }
+  state.counters["paint thin lines"] = thin;
+  state.counters["paint wide lines"] = wide;
+  state.counters["paint texts"] = texts;
+  state.counters["paint figures"] = figures;
+}
+
+void Finish(benchmark::State& state, ui::CSchematicWindow& window, const StepTimes& times,
             int renders) {
   CSchematicView& view = window.GetSchematicView();
   const std::vector<DeviceLine> lines = PaintedLines(view);
   ReportAgainstPlainLines(state, lines.size(),
-                          PlainLinesMilliseconds(lines, kClientWidth, kClientHeight), milliseconds);
+                          PlainLinesMilliseconds(lines, kClientWidth, kClientHeight),
+                          times.milliseconds);
+  const double steps = static_cast<double>(std::max<std::int64_t>(state.iterations(), 1));
+  state.counters["cpu ms per step"] = times.cpuMilliseconds / steps;
+  ReportPaintWork(state, window);
   state.counters["full paints"] = renders;
   const wxSize client = window.GetClientSize();
   state.counters["client width"] = client.GetWidth();
@@ -208,16 +265,16 @@ void WheelBenchmark(benchmark::State& state, bool eighth, bool others) {
   ui::CSchematicWindow& window = *Schematic();
   ShowExtent(window, eighth);
   const int renders = window.PictureRenders();
-  double milliseconds = 0.0;
+  StepTimes times;
   int notch = 0;
   for (auto _ : state) {
     wxMouseEvent wheel = Mouse(wxEVT_MOUSEWHEEL, kClientWidth / 2, kClientHeight / 2);
     wheel.m_wheelDelta = 120;
     wheel.m_wheelRotation = (notch++ % 2 == 0) ? 120 : -120;
     wheel.m_wheelAxis = wxMOUSE_WHEEL_VERTICAL;
-    milliseconds += Step(window, wheel);
+    Step(window, wheel, times);
   }
-  Finish(state, window, milliseconds, window.PictureRenders() - renders);
+  Finish(state, window, times, window.PictureRenders() - renders);
 }
 
 // Steps of the horizontal scroll bar, right and left by turns.
@@ -230,15 +287,15 @@ void ScrollBarBenchmark(benchmark::State& state, bool eighth, bool others) {
   Step(window, right);
   const int renders = window.PictureRenders();
   const int moves = window.GetSchematicView().RepaintRequests();
-  double milliseconds = 0.0;
+  StepTimes times;
   int step = 0;
   for (auto _ : state) {
     wxScrollWinEvent event(step++ % 2 == 0 ? wxEVT_SCROLLWIN_LINEUP : wxEVT_SCROLLWIN_LINEDOWN, 0,
                            wxHORIZONTAL);
-    milliseconds += Step(window, event);
+    Step(window, event, times);
   }
   state.counters["moves"] = window.GetSchematicView().RepaintRequests() - moves;
-  Finish(state, window, milliseconds, window.PictureRenders() - renders);
+  Finish(state, window, times, window.PictureRenders() - renders);
 }
 
 // Frames of a middle-button pan: the pointer 12 pixels right and back by turns.
@@ -251,17 +308,17 @@ void MiddlePanBenchmark(benchmark::State& state, bool eighth, bool others) {
   down.m_middleDown = true;
   Step(window, down);
   const int renders = window.PictureRenders();
-  double milliseconds = 0.0;
+  StepTimes times;
   int frame = 0;
   for (auto _ : state) {
     wxMouseEvent move = Mouse(wxEVT_MOTION, x + (frame++ % 2 == 0 ? 12 : 0), y);
     move.m_middleDown = true;
-    milliseconds += Step(window, move);
+    Step(window, move, times);
   }
   const int frameRenders = window.PictureRenders() - renders;
   wxMouseEvent up = Mouse(wxEVT_MIDDLE_UP, x, y);
   Step(window, up);
-  Finish(state, window, milliseconds, frameRenders);
+  Finish(state, window, times, frameRenders);
 }
 
 // Frames of a junction's drag in the zoomed window (the pointer 6 pixels right and back by
@@ -291,17 +348,17 @@ void BM_SchematicWindowDragFrame(benchmark::State& state) {
   down.m_leftDown = true;
   Step(window, down);
   const int renders = window.PictureRenders();
-  double milliseconds = 0.0;
+  StepTimes times;
   int frame = 0;
   for (auto _ : state) {
     wxMouseEvent move = Mouse(wxEVT_MOTION, at.x + (frame++ % 2 == 0 ? 6 : 0), at.y);
     move.m_leftDown = true;
-    milliseconds += Step(window, move);
+    Step(window, move, times);
   }
   const int frameRenders = window.PictureRenders() - renders;
   wxMouseEvent up = Mouse(wxEVT_LEFT_UP, at.x, at.y);
   Step(window, up);
-  Finish(state, window, milliseconds, frameRenders);
+  Finish(state, window, times, frameRenders);
 }
 
 void BM_SchematicWindowWheelFullExtent(benchmark::State& state) {

@@ -18,6 +18,7 @@ GALV_PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config
   libsqlite3-dev
   libwxgtk3.2-dev libgl-dev libglu1-mesa-dev
+  libcairo2-dev  # the schematic writes its thin lines into the toolkit's pictures
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth locales
   python3  # the include check of the layers (scripts/check_layers.py)

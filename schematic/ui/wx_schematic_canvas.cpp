@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include <cairo.h>
 #include <wx/brush.h>
 #include <wx/graphics.h>
 #include <wx/pen.h>
 
+#include "schematic/pixel_lines.h"
 #include "schematic/ui/text_bitmap_cache.h"
 #include "schematic/world_painter.h"
 
@@ -58,9 +60,57 @@ void WxSchematicCanvas::Flush() {
 
 void WxSchematicCanvas::FlushLines() {
   if (lineStarts_.empty()) return;
-  gc_->StrokeLines(lineStarts_.size(), lineStarts_.data(), lineEnds_.data());
+  if (!WriteLinePixels())
+    gc_->StrokeLines(lineStarts_.size(), lineStarts_.data(), lineEnds_.data());
   lineStarts_.clear();
   lineEnds_.clear();
+}
+
+bool WxSchematicCanvas::WriteLinePixels() {
+  // 1. Only lines of one pixel on a picture in memory, drawn in its own pixels (no scale, no
+  //    shift) and clipped to rectangles; anything else is stroked.
+  if (!pen_ || pen_->width != 1) return false;
+  auto* context = static_cast<cairo_t*>(gc_->GetNativeContext());
+  if (context == nullptr) return false;
+  cairo_surface_t* target = cairo_get_target(context);
+  if (cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE) return false;
+  const cairo_format_t format = cairo_image_surface_get_format(target);
+  if (format != CAIRO_FORMAT_RGB24 && format != CAIRO_FORMAT_ARGB32) return false;
+  cairo_matrix_t matrix;
+  cairo_get_matrix(context, &matrix);
+  double offsetX = 0.0, offsetY = 0.0;
+  cairo_surface_get_device_offset(target, &offsetX, &offsetY);
+  if (matrix.xx != 1.0 || matrix.yy != 1.0 || matrix.xy != 0.0 || matrix.yx != 0.0 ||
+      matrix.x0 != 0.0 || matrix.y0 != 0.0 || offsetX != 0.0 || offsetY != 0.0)
+    return false;
+  cairo_rectangle_list_t* list = cairo_copy_clip_rectangle_list(context);
+  const bool rectangles = list->status == CAIRO_STATUS_SUCCESS;
+  std::vector<DeviceRect> clips;
+  for (int i = 0; rectangles && i < list->num_rectangles; ++i) {
+    const cairo_rectangle_t& r = list->rectangles[i];
+    clips.push_back({static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.x + r.width),
+                     static_cast<int>(r.y + r.height)});
+  }
+  cairo_rectangle_list_destroy(list);
+  if (!rectangles) return false;
+  // 2. What the toolkit drew so far is in the pixels before they are written, and it is told
+  //    that they changed after.
+  cairo_surface_flush(target);
+  PixelPicture picture;
+  picture.pixels = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(target));
+  if (picture.pixels == nullptr) return false;
+  picture.width = cairo_image_surface_get_width(target);
+  picture.height = cairo_image_surface_get_height(target);
+  picture.stride = cairo_image_surface_get_stride(target) / 4;
+  const Colorref c = pen_->colour;
+  const std::uint32_t pixel =
+      0xFF000000u | ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);
+  for (std::size_t i = 0; i < lineStarts_.size(); ++i)
+    DrawPixelLine(picture, clips,
+                  {static_cast<int>(lineStarts_[i].m_x), static_cast<int>(lineStarts_[i].m_y)},
+                  {static_cast<int>(lineEnds_[i].m_x), static_cast<int>(lineEnds_[i].m_y)}, pixel);
+  cairo_surface_mark_dirty(target);
+  return true;
 }
 
 void WxSchematicCanvas::Clear(Colorref colour) {

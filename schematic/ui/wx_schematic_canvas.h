@@ -75,6 +75,9 @@ class WxSchematicCanvas : public ISchematicCanvas, public ITextMeasure {
   // Strokes the lines gathered since the pen was set: before anything else is drawn, the pen
   // changes or the clip does.
   void FlushLines();
+  // The lines gathered written straight into the picture's pixels (schematic/pixel_lines.h),
+  // when they are one pixel wide and the device is a picture in memory; false: stroke them.
+  bool WriteLinePixels();
   void PlaceText(const DevicePoint& at, const std::string& text, unsigned align);
   // Keeps the operation to be drawn at the flush, while the paint is kept; false: draw it now.
   bool Defer(std::function<void()> op);
