@@ -1150,6 +1150,8 @@ class CGalvwinDoc : public CDocumentBase, public ISolverCallback, private IChang
   long GetErrorCount();
 
  private:
+  // A run over this document's model (the model it sees: doc_simulation.cpp).
+  std::unique_ptr<SimulationRun> NewSimulationRun();
   SimulationRun& CurrentRun();
 
   std::unique_ptr<SimulationRun> m_pRun;
