@@ -2,8 +2,8 @@
 // (the generated mine: 8,000 branches, 4,000 junctions, 50 fans with curves, 100 fixed
 // quantities), opened through the document as a user opens a model file. Reports the stages of
 // the run: loading the records and closing the network, solving, writing every result (the
-// commit included); and the whole command. The first run starts from no flows; a rerun starts
-// from the flows of the run before.
+// commit included); the whole command; and what load and write together add to the solve, as a
+// ratio. The first run starts from no flows; a rerun starts from the flows of the run before.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -106,6 +106,9 @@ void Report(benchmark::State& state, const SimulationTimes& sum, double total, i
   state.counters["solve_ms"] = 1000.0 * sum.solve / runs;
   state.counters["write_ms"] = 1000.0 * sum.write / runs;
   state.counters["command_ms"] = 1000.0 * total / runs;
+  // What loading and writing add to the solve.
+  state.counters["load_write_to_solve"] =
+      sum.solve > 0.0 ? (sum.load + sum.write) / sum.solve : 0.0;
   state.counters["sweeps"] = sweeps;
 }
 

@@ -3,8 +3,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "document/galvwin_doc.h"
-#include "modeldb/model_info_set.h"
 #include "modeldb/model_status.h"
 #include "platform/dao/dao.h"
 #include "platform/host/host.h"
@@ -30,10 +28,7 @@ ChangeSet::~ChangeSet() {
 
 // ---- The change batch --------------------------------------------------------------------------
 
-std::uint8_t ChangeSet::StoredStatus() {
-  CModelInfoSet* info = doc_.GetModelInfoSet();
-  return info ? info->GetModified() : 0;
-}
+std::uint8_t ChangeSet::StoredStatus() { return host_.StoredModelStatus(); }
 
 int ChangeSet::BeginBatch(CViewBase* sender, CViewBase* secondView, unsigned actionId) {
   if (batchLevels_.empty()) {
@@ -43,9 +38,9 @@ int ChangeSet::BeginBatch(CViewBase* sender, CViewBase* secondView, unsigned act
   BatchLevel level;
   level.records = static_cast<std::size_t>(batch_->GetSize());
   level.pendingStatus = pendingStatus_;
-  level.modified = doc_.IsModified();
+  level.modified = host_.IsModelModified();
   level.undoDepth = UndoDepth();
-  CDaoDatabase* db = doc_.GetDatabase();
+  CDaoDatabase* db = host_.ChangeDatabase();
   if (db != nullptr && db->IsOpen()) {
     try {
       db->BeginTrans();
@@ -66,7 +61,7 @@ int ChangeSet::EndBatch() {
           "a batch ended while an undo recording begun inside it was open");
   try {
     if (batchLevels_.size() > 1) {
-      if (level.transaction && doc_.GetDatabase()) doc_.GetDatabase()->CommitTrans();
+      if (level.transaction && host_.ChangeDatabase()) host_.ChangeDatabase()->CommitTrans();
     } else {
       CommitOutermost(level);
     }
@@ -78,7 +73,7 @@ int ChangeSet::EndBatch() {
   if (!batchLevels_.empty()) return BatchDepth();
   std::unique_ptr<CKTRMultiAction> batch = std::move(batch_);
   pendingStatus_ = 0;
-  if (batch->GetSize() > 0) doc_.UpdateAllViews(nullptr, HINT_CHANGES, batch.get());
+  if (batch->GetSize() > 0) host_.AnnounceChanges(batch.get());
   return 0;
 }
 
@@ -88,15 +83,15 @@ void ChangeSet::CommitOutermost(const BatchLevel& level) {
     if (pendingStatus_ != stored) {
       if ((pendingStatus_ & MODEL_STATUS_RESULTS_STALE) && !(stored & MODEL_STATUS_RESULTS_STALE))
         batch_->AddAction(CHANGE_RESULTS_STALE, -1, -1);
-      if (CModelInfoSet* info = doc_.GetModelInfoSet()) info->SetModified(pendingStatus_);
-      doc_.SetModifiedFlag(true);
+      host_.StoreModelStatus(pendingStatus_);
+      host_.SetModelModified(true);
     }
   }
-  if (level.transaction && doc_.GetDatabase()) doc_.GetDatabase()->CommitTrans();
+  if (level.transaction && host_.ChangeDatabase()) host_.ChangeDatabase()->CommitTrans();
 }
 
 void ChangeSet::RollBack(const BatchLevel& level) {
-  CDaoDatabase* db = doc_.GetDatabase();
+  CDaoDatabase* db = host_.ChangeDatabase();
   if (level.transaction && db != nullptr && db->GetTransactionDepth() > 0) {
     try {
       db->Rollback();
@@ -106,7 +101,7 @@ void ChangeSet::RollBack(const BatchLevel& level) {
   }
   if (batch_) batch_->Truncate(level.records);
   pendingStatus_ = level.pendingStatus;
-  doc_.SetModifiedFlag(level.modified);
+  host_.SetModelModified(level.modified);
 }
 
 void ChangeSet::AbandonOutermost() {
@@ -115,7 +110,7 @@ void ChangeSet::AbandonOutermost() {
   // The rollback requeried every recordset, and the view that opened the batch may show a
   // change that is gone: every view redraws from the model.
   try {
-    doc_.UpdateAllViews(nullptr, HINT_CHANGES, nullptr);
+    host_.AnnounceChanges(nullptr);
   } catch (...) {
     // Abandoning runs while an exception unwinds; a view's failure must not end the program.
   }
@@ -136,7 +131,7 @@ CKTRAction* ChangeSet::Record(int kind, int id1, int id2, std::uint8_t statusBit
   if (!batch_) return nullptr;
   CKTRAction* record = batch_->AddAction(kind, id1, id2);
   batch_->m_nRefreshAll = 1;
-  doc_.SetModifiedFlag(true);
+  host_.SetModelModified(true);
   pendingStatus_ |= statusBits;
   return record;
 }
@@ -145,7 +140,7 @@ CKTRAction* ChangeSet::AddChange(int kind, int id1, int id2, int level, bool ref
   if (!batch_) return nullptr;
   CKTRAction* record = batch_->AddAction(kind, id1, id2);
   if (refreshAll) batch_->m_nRefreshAll = 1;
-  if (level >= 1) doc_.SetModifiedFlag(true);
+  if (level >= 1) host_.SetModelModified(true);
   if (level >= 2) pendingStatus_ |= MODEL_STATUS_RESULTS_STALE;
   if (level >= 4) pendingStatus_ |= MODEL_STATUS_STRUCTURE_CHANGED;
   return record;
@@ -174,7 +169,7 @@ int ChangeSet::EndUndo() {
   undoLevels_.pop_back();
   if (!undoLevels_.empty()) return UndoDepth();
   std::unique_ptr<CKTRUndoAction> action = std::move(undo_);
-  CKTRUndoRedo& stacks = *doc_.GetUndoRedo();
+  CKTRUndoRedo& stacks = host_.UndoStacks();
   if (stacks.m_nMode == UNDO_MODE_IDLE && action->GetSize() > 0) {
     stacks.Push(std::move(action), true);
     stacks.ClearRedo();

@@ -33,6 +33,7 @@
 // tests/document/doc_undo_test.cpp.
 #include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <memory>
 #include <vector>
 
@@ -41,12 +42,32 @@
 
 namespace galv {
 
-class CGalvwinDoc;
+class CDaoDatabase;
 class CViewBase;
+
+// What a change set needs of the model it serves (the model document implements it).
+class IChangeSetHost {
+ public:
+  virtual ~IChangeSetHost() = default;
+  // The database a batch is a transaction on; null when none is open.
+  virtual CDaoDatabase* ChangeDatabase() = 0;
+  // The model's stored status byte (MODEL_STATUS_... bits; 0 when it cannot be read), and
+  // storing a new one.
+  virtual std::uint8_t StoredModelStatus() = 0;
+  virtual void StoreModelStatus(std::uint8_t status) = 0;
+  // The model's modified flag.
+  virtual bool IsModelModified() = 0;
+  virtual void SetModelModified(bool modified) = 0;
+  // Sends a finished batch to every view (HINT_CHANGES); null asks every view to redraw from
+  // the model.
+  virtual void AnnounceChanges(CKTRMultiAction* batch) = 0;
+  // The undo and redo stacks a finished recording goes to.
+  virtual CKTRUndoRedo& UndoStacks() = 0;
+};
 
 class ChangeSet {
  public:
-  explicit ChangeSet(CGalvwinDoc& doc) : doc_(doc) {}
+  explicit ChangeSet(IChangeSetHost& host) : host_(host) {}
   // Both depths must be back at zero.
   ~ChangeSet();
   ChangeSet(const ChangeSet&) = delete;
@@ -115,12 +136,50 @@ class ChangeSet {
   void RollBack(const BatchLevel& level);
   void AbandonOutermost();
 
-  CGalvwinDoc& doc_;
+  IChangeSetHost& host_;
   std::unique_ptr<CKTRMultiAction> batch_;
   std::vector<BatchLevel> batchLevels_;
   std::uint8_t pendingStatus_ = 0;
   std::unique_ptr<CKTRUndoAction> undo_;
   std::vector<UndoLevel> undoLevels_;
+};
+
+// A change batch for the extent of a scope:
+//     {
+//       ChangeBatch batch(changes, view, view, IDS_UNDO_CHANGE_BRANCH);
+//       ... change the model, record the changes ...
+//     }  // EndBatch; or AbortBatch when an exception leaves the scope
+// so that every BeginBatch is matched on every path, and a failed operation leaves the model as
+// it was before the batch. (The end sends the batch to the views from the destructor: a view's
+// update handler must not throw.) CUpdateBatch (update_batch.h) is its form for the document.
+class ChangeBatch {
+ public:
+  explicit ChangeBatch(ChangeSet& changes, CViewBase* sender = nullptr,
+                       CViewBase* secondView = nullptr, unsigned actionId = 0)
+      : changes_(changes), exceptions_(std::uncaught_exceptions()) {
+    changes_.BeginBatch(sender, secondView, actionId);
+  }
+  ~ChangeBatch() {
+    if (done_) return;
+    if (std::uncaught_exceptions() > exceptions_)
+      changes_.AbortBatch();
+    else
+      changes_.EndBatch();
+  }
+  ChangeBatch(const ChangeBatch&) = delete;
+  ChangeBatch& operator=(const ChangeBatch&) = delete;
+
+  // Abandons the batch now (an operation that failed without an exception).
+  void Abandon() {
+    if (done_) return;
+    done_ = true;
+    changes_.AbortBatch();
+  }
+
+ private:
+  ChangeSet& changes_;
+  int exceptions_;
+  bool done_ = false;
 };
 
 }  // namespace galv

@@ -1,9 +1,31 @@
-// The model document: the requests to the views that go with no change batch (the batches and
-// undo recording themselves: change_set.h).
+// The model document: what its change set asks of it, and the requests to the views that go
+// with no change batch (the batches and undo recording themselves: change_set.h).
 #include "document/galvwin_doc.h"
 #include "document/undo_element.h"
+#include "modeldb/model_info_set.h"
 
 namespace galv {
+
+CDaoDatabase* CGalvwinDoc::ChangeDatabase() { return GetDatabase(); }
+
+std::uint8_t CGalvwinDoc::StoredModelStatus() {
+  CModelInfoSet* info = GetModelInfoSet();
+  return info ? info->GetModified() : 0;
+}
+
+void CGalvwinDoc::StoreModelStatus(std::uint8_t status) {
+  if (CModelInfoSet* info = GetModelInfoSet()) info->SetModified(status);
+}
+
+bool CGalvwinDoc::IsModelModified() { return IsModified(); }
+
+void CGalvwinDoc::SetModelModified(bool modified) { SetModifiedFlag(modified); }
+
+void CGalvwinDoc::AnnounceChanges(CKTRMultiAction* batch) {
+  UpdateAllViews(nullptr, HINT_CHANGES, batch);
+}
+
+CKTRUndoRedo& CGalvwinDoc::UndoStacks() { return *GetUndoRedo(); }
 
 void CGalvwinDoc::SelectBranchInViews(int from, int to) {
   CKTRElement element(0, from, to);

@@ -33,7 +33,7 @@ bool HasIterationRow(int iterations) { return iterations > SOLVER_MAX_ITERATIONS
 }  // namespace
 
 int SimulationRun::WriteExecutionErrors() {
-  CErrorSet* errors = doc_.GetErrorSet();
+  CErrorSet* errors = model_->GetErrorSet();
   if (errors == nullptr) return 1;
   errors->DeleteAll();
   if (HasIterationRow(records_.lastIterationCount))

@@ -200,10 +200,10 @@ bool CGalvwinDoc::GatherSorvaInput(KernelDeckInput& input, JunctionMap& junction
   input.units = GetUnits();
 
   // The branches and fans as a simulation run loads them.
-  SimulationRun run(*this);
-  run.LoadBranches();
-  run.LoadFans();
-  SolverRecords records = run.TakeRecords();
+  const std::unique_ptr<SimulationRun> run = NewSimulationRun();
+  run->LoadBranches();
+  run->LoadFans();
+  SolverRecords records = run->TakeRecords();
   input.airways = std::move(records.branches);
   input.fans = std::move(records.fans);
   if (CFixedQDataSet* fixedQ = GetFixedQDataSet()) {

@@ -1,5 +1,4 @@
 // A simulation run: the junctions' pressures relative to the reference junction.
-#include "document/galvwin_doc.h"
 #include "document/simulation_run.h"
 #include "document/simulation_strings.h"
 #include "modeldb/branch_input_data_set.h"
@@ -11,11 +10,11 @@
 namespace galv {
 
 void SimulationRun::CalcJunctionPressures() {
-  CJunctionDataSet* junctions = doc_.GetJunctionDataSet();
-  CBranchInputDataSet* branches = doc_.GetBranchInputDataSet();
+  CJunctionDataSet* junctions = model_->GetJunctionDataSet();
+  CBranchInputDataSet* branches = model_->GetBranchInputDataSet();
   if (junctions == nullptr || branches == nullptr) return;
   if (junctions->GetRecordCount() < 3 || branches->GetRecordCount() < 3) return;
-  const std::int32_t reference = doc_.GetReferenceJunction();
+  const std::int32_t reference = model_->GetReferenceJunction();
   if (!junctions->JunctionExists(reference)) {
     AfxMessageBox(IDS_NO_REFERENCE_JUNCTION, MB_OK);
     junctions->ClearRelativePressures();

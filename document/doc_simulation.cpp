@@ -1,17 +1,59 @@
 // The model document: the Execute Simulation command over a run of its own (simulation_run.h),
-// the forwarders of the run's steps and the recalculate-resistances switch.
+// the model a run sees, the forwarders of the run's steps and the recalculate-resistances switch.
 #include <ctime>
+#include <memory>
+#include <string_view>
 
 #include "platform/text/format_string.h"
 #include "document/galvwin_doc.h"
 #include "document/simulation_strings.h"
+#include "document/simulation_model.h"
 #include "document/update_batch.h"
+#include "fantables/fan_curve_point_table_set.h"
 #include "modeldb/branch_input_data_set.h"
 #include "modeldb/model_info_set.h"
 #include "platform/dao/dao.h"
 #include "platform/host/host.h"
 
 namespace galv {
+
+namespace {
+
+// The model a simulation run sees: the document's settings, tables and change set.
+class DocumentSimulationModel final : public ISimulationModel {
+ public:
+  explicit DocumentSimulationModel(CGalvwinDoc& doc) : doc_(doc) {}
+
+  int GetUnits() override { return doc_.GetUnits(); }
+  double GetAvgAirDensity() override { return doc_.GetAvgAirDensity(); }
+  std::int32_t GetReferenceJunction() override { return doc_.GetReferenceJunction(); }
+  bool IsRecalcResistances() override { return doc_.IsRecalcResistances(); }
+
+  CModelInfoSet* GetModelInfoSet() override { return doc_.GetModelInfoSet(); }
+  CBranchInputDataSet* GetBranchInputDataSet() override { return doc_.GetBranchInputDataSet(); }
+  CJunctionDataSet* GetJunctionDataSet() override { return doc_.GetJunctionDataSet(); }
+  CFixedQDataSet* GetFixedQDataSet() override { return doc_.GetFixedQDataSet(); }
+  CFanInputDataSet* GetFanInputDataSet() override { return doc_.GetFanInputDataSet(); }
+  CFanCurveSet* GetFanCurveSet() override { return doc_.GetFanCurveSet(); }
+  std::unique_ptr<CFanCurvePointTableSet> GetFanCurvePointSet(std::string_view tableName) override {
+    return doc_.GetFanCurvePointSet(tableName);
+  }
+  CBranchResultsSet* GetBranchResultsSet() override { return doc_.GetBranchResultsSet(); }
+  CFanResultsSet* GetFanResultsSet() override { return doc_.GetFanResultsSet(); }
+  CContaminantsDataSet* GetContaminantsDataSet() override { return doc_.GetContaminantsDataSet(); }
+  CErrorSet* GetErrorSet() override { return doc_.GetErrorSet(); }
+
+  ChangeSet& GetChangeSet() override { return doc_.GetChangeSet(); }
+
+ private:
+  CGalvwinDoc& doc_;
+};
+
+}  // namespace
+
+std::unique_ptr<SimulationRun> CGalvwinDoc::NewSimulationRun() {
+  return std::make_unique<SimulationRun>(std::make_unique<DocumentSimulationModel>(*this));
+}
 
 void CGalvwinDoc::OnExecuteSimulation() {
   if (GetBranchCount() == 0) {
@@ -22,7 +64,7 @@ void CGalvwinDoc::OnExecuteSimulation() {
   {
     CWaitCursor wait;
     // The run and its records go whatever happens; what it leaves stays for the error list.
-    m_pRun = std::make_unique<SimulationRun>(*this);
+    m_pRun = NewSimulationRun();
     struct EndRun {
       std::unique_ptr<SimulationRun>& run;
       ~EndRun() { run.reset(); }
@@ -41,7 +83,7 @@ void CGalvwinDoc::OnExecuteSimulation() {
 }
 
 SimulationRun& CGalvwinDoc::CurrentRun() {
-  if (!m_pRun) m_pRun = std::make_unique<SimulationRun>(*this);
+  if (!m_pRun) m_pRun = NewSimulationRun();
   return *m_pRun;
 }
 

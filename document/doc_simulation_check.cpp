@@ -1,6 +1,5 @@
 // A simulation run: the check of its records before it solves.
 #include "platform/text/format_string.h"
-#include "document/galvwin_doc.h"
 #include "document/simulation_run.h"
 #include "document/simulation_strings.h"
 #include "fantables/fan_curve_set.h"
@@ -43,7 +42,7 @@ bool SimulationRun::CheckRecords() {
     case SolverInputFault::kCurve: {
       const std::int32_t curve = records_.fans[fault->index].m_nFanCurveID;
       std::string setting, comments;
-      if (CFanCurveSet* curves = doc_.GetFanCurveSet())
+      if (CFanCurveSet* curves = model_->GetFanCurveSet())
         curves->GetCurveNames(curve, first, setting, comments);
       second = FormatInt(curve);
       break;

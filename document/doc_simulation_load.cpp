@@ -2,7 +2,6 @@
 #include <unordered_map>
 
 #include "platform/text/format_string.h"
-#include "document/galvwin_doc.h"
 #include "document/simulation_run.h"
 #include "document/simulation_strings.h"
 #include "fantables/fan_curve_point_table_set.h"
@@ -23,11 +22,11 @@ namespace galv {
 
 int SimulationRun::LoadBranches() {
   // The units the solver's requests are served in, for this run.
-  units_ = doc_.GetUnits();
+  units_ = model_->GetUnits();
   records_.branches.clear();
   leftOutBranches_.clear();
   fixedQByBranch_.clear();
-  CBranchInputDataSet* branches = doc_.GetBranchInputDataSet();
+  CBranchInputDataSet* branches = model_->GetBranchInputDataSet();
   if (branches == nullptr) return 1;
   // A fresh scan, so that the solver meets the branches in the table's order whatever the set
   // went through since it was opened.
@@ -45,12 +44,13 @@ int SimulationRun::LoadBranches() {
 
   // Fixed quantities and the previous flows, each table read once.
   std::unordered_map<std::int32_t, FixedQOfBranch> fixed;
-  if (CFixedQDataSet* fixedQ = doc_.GetFixedQDataSet()) fixedQ->LoadByBranch(fixed);
-  CModelInfoSet* info = doc_.GetModelInfoSet();
+  if (CFixedQDataSet* fixedQ = model_->GetFixedQDataSet()) fixedQ->LoadByBranch(fixed);
+  CModelInfoSet* info = model_->GetModelInfoSet();
   const bool structureChanged = info != nullptr && info->IsModifiedMask4() != 0;
   std::unordered_map<std::int32_t, double> previous;
   if (!structureChanged)
-    if (CBranchResultsSet* results = doc_.GetBranchResultsSet()) results->LoadQuantities(previous);
+    if (CBranchResultsSet* results = model_->GetBranchResultsSet())
+      results->LoadQuantities(previous);
   for (CBranch& branch : records_.branches) {
     if (branch.m_nBranchID == -1) continue;
     const auto fixedQ = fixed.find(branch.m_nBranchID);
@@ -63,17 +63,17 @@ int SimulationRun::LoadBranches() {
       branch.m_dStartQuantity = flow != previous.end() ? flow->second : 0.0;
     }
   }
-  if (CContaminantsDataSet* contaminants = doc_.GetContaminantsDataSet())
+  if (CContaminantsDataSet* contaminants = model_->GetContaminantsDataSet())
     contaminants->LoadEmissionRates(records_.branches);
   return 1;
 }
 
 int SimulationRun::LoadFans() {
   records_.fans.clear();
-  CFanInputDataSet* fans = doc_.GetFanInputDataSet();
+  CFanInputDataSet* fans = model_->GetFanInputDataSet();
   if (fans == nullptr) return 1;
   fans->LoadFans(records_.fans);
-  CFanCurveSet* curves = doc_.GetFanCurveSet();
+  CFanCurveSet* curves = model_->GetFanCurveSet();
   if (curves == nullptr) return 1;
   // Each curve's points are read once, however many fans share it, then combined per fan.
   std::unordered_map<std::int32_t, std::vector<CFanCurvePoint>> curvePoints;
@@ -82,7 +82,7 @@ int SimulationRun::LoadFans() {
     auto [curve, added] = curvePoints.try_emplace(fan.m_nFanCurveID);
     if (added) {
       if (std::unique_ptr<CFanCurvePointTableSet> points =
-              doc_.GetFanCurvePointSet(curves->GetPointTableName(fan.m_nFanCurveID))) {
+              model_->GetFanCurvePointSet(curves->GetPointTableName(fan.m_nFanCurveID))) {
         CFan single;  // one fan in parallel and in series: the points as stored
         points->LoadCombinedCurve(single);
         curve->second = std::move(single.m_points);
@@ -101,7 +101,7 @@ int SimulationRun::CheckJunctions() {
   surfaceStateChanges_.clear();
   JunctionRecords junctions;
   std::int32_t start = 1;
-  if (CJunctionDataSet* set = doc_.GetJunctionDataSet()) {
+  if (CJunctionDataSet* set = model_->GetJunctionDataSet()) {
     set->LoadJunctions(junctions);
     const std::int32_t free = set->NextFreeNumber(1);
     start = free > 0 ? free : MAX_JUNCTION_NUMBER + 1;

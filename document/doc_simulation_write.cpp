@@ -1,5 +1,4 @@
 // A simulation run: the result tables it writes from its solved records.
-#include "document/galvwin_doc.h"
 #include "document/simulation_run.h"
 #include "document/simulation_strings.h"
 #include "modeldb/branch_results_set.h"
@@ -27,12 +26,12 @@ CostBasis CostBasisOf(CModelInfoSet* info, int units) {
 }  // namespace
 
 int SimulationRun::WriteBranchResults() {
-  CBranchResultsSet* results = doc_.GetBranchResultsSet();
+  CBranchResultsSet* results = model_->GetBranchResultsSet();
   if (results == nullptr) return 1;
   results->DeleteAll();
   const int units = units_;
-  const CostBasis basis = CostBasisOf(doc_.GetModelInfoSet(), units);
-  const double density = doc_.GetAvgAirDensity();
+  const CostBasis basis = CostBasisOf(model_->GetModelInfoSet(), units);
+  const double density = model_->GetAvgAirDensity();
   std::vector<CBranch*> solved;  // the atmosphere's branches have no results
   solved.reserve(records_.branches.size());
   for (CBranch& branch : records_.branches) {
@@ -46,7 +45,7 @@ int SimulationRun::WriteBranchResults() {
   }
   results->AddResults(std::vector<const CBranch*>(solved.begin(), solved.end()));
 
-  CFixedQDataSet* fixedQ = doc_.GetFixedQDataSet();
+  CFixedQDataSet* fixedQ = model_->GetFixedQDataSet();
   if (fixedQ == nullptr) return 1;
   for (CBranch* solvedBranch : solved) {
     CBranch& branch = *solvedBranch;
@@ -71,7 +70,7 @@ int SimulationRun::WriteBranchResults() {
 }
 
 int SimulationRun::StoreContaminantResults() {
-  CContaminantsDataSet* contaminants = doc_.GetContaminantsDataSet();
+  CContaminantsDataSet* contaminants = model_->GetContaminantsDataSet();
   if (contaminants == nullptr) return 1;
   // A branch left out of the run (an end not drawn yet) keeps its row and the rate typed into it.
   contaminants->DeleteAllExcept(leftOutBranchIds_);
@@ -84,10 +83,10 @@ int SimulationRun::StoreContaminantResults() {
 }
 
 int SimulationRun::WriteFanResults() {
-  CFanResultsSet* results = doc_.GetFanResultsSet();
+  CFanResultsSet* results = model_->GetFanResultsSet();
   if (results == nullptr) return 1;
   results->DeleteAll();
-  const CostBasis basis = CostBasisOf(doc_.GetModelInfoSet(), units_);
+  const CostBasis basis = CostBasisOf(model_->GetModelInfoSet(), units_);
   bool offCurve = false;
   for (CFan& fan : records_.fans) {
     const double efficiency = FanEfficiency(fan, fan.m_dResultQuantity, basis.avgFanEfficiency);

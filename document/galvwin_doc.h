@@ -162,7 +162,7 @@ std::size_t RecordsetSlot() {
 }
 }  // namespace doc_detail
 
-class CGalvwinDoc : public CDocumentBase, public ISolverCallback {
+class CGalvwinDoc : public CDocumentBase, public ISolverCallback, private IChangeSetHost {
  public:
   // Opens nothing: the new and open roads make the working copy and open the database.
   CGalvwinDoc();
@@ -293,6 +293,15 @@ class CGalvwinDoc : public CDocumentBase, public ISolverCallback {
   void SelectBranchInViews(int from, int to);
 
  private:
+  // What the change set asks of the document (doc_batches.cpp).
+  CDaoDatabase* ChangeDatabase() override;
+  std::uint8_t StoredModelStatus() override;
+  void StoreModelStatus(std::uint8_t status) override;
+  bool IsModelModified() override;
+  void SetModelModified(bool modified) override;
+  void AnnounceChanges(CKTRMultiAction* batch) override;
+  CKTRUndoRedo& UndoStacks() override;
+
   ChangeSet m_changeSet{*this};
 
   // ==== Settings (doc_settings.cpp) ============================================================
@@ -1141,6 +1150,8 @@ class CGalvwinDoc : public CDocumentBase, public ISolverCallback {
   long GetErrorCount();
 
  private:
+  // A run over this document's model (the model it sees: doc_simulation.cpp).
+  std::unique_ptr<SimulationRun> NewSimulationRun();
   SimulationRun& CurrentRun();
 
   std::unique_ptr<SimulationRun> m_pRun;

@@ -4,9 +4,8 @@
 #include <utility>
 
 #include "platform/text/format_string.h"
-#include "document/galvwin_doc.h"
+#include "document/change_set.h"
 #include "document/simulation_strings.h"
-#include "document/update_batch.h"
 #include "modeldb/branch_input_data_set.h"
 #include "modeldb/model_info_set.h"
 #include "network/network_solver.h"
@@ -39,15 +38,15 @@ bool SimulationRun::Execute(std::time_t stamp) {
   times.load = SecondsBetween(start, loaded);
   Clock::time_point solved;
   {
-    CUpdateBatch batch(doc_);
+    ChangeBatch batch(model_->GetChangeSet());
     WriteSurfaceStates();
     // The reports of this run: the branches the load left out, then the solver's.
     records_.reports = std::move(leftOutBranches_);
     leftOutBranches_.clear();
     Host().SetStatusText(LoadResString(IDS_RUN_SOLVING));
     {
-      // The solver asks the document, which serves it from this run.
-      CNetworkSolver solver(doc_);
+      // The solver asks this run.
+      CNetworkSolver solver(*this);
       solver.Solve();
     }
     solved = Clock::now();
@@ -70,20 +69,21 @@ void SimulationRun::WriteResults(std::time_t stamp) {
   WriteFanResults();
   WriteExecutionErrors();
   CalcJunctionPressures();
-  if (doc_.IsRecalcResistances())
-    if (CBranchInputDataSet* branches = doc_.GetBranchInputDataSet())
+  if (model_->IsRecalcResistances())
+    if (CBranchInputDataSet* branches = model_->GetBranchInputDataSet())
       branches->RecalcAllResistances(units_);
-  if (CModelInfoSet* info = doc_.GetModelInfoSet()) {
+  if (CModelInfoSet* info = model_->GetModelInfoSet()) {
     info->StampExecution(stamp);
     info->SetNumberOfIterations(records_.lastIterationCount);
   }
   // Results fresh, structure as solved: the batch's end stores status 0.
-  doc_.GetChangeSet().SetPendingStatus(0);
-  doc_.RecordChange(CHANGE_RESULTS, -1, -1);
+  ChangeSet& changes = model_->GetChangeSet();
+  changes.SetPendingStatus(0);
+  changes.Record(CHANGE_RESULTS, -1, -1, StatusBitsOfChange(CHANGE_RESULTS));
 }
 
 void SimulationRun::WriteSurfaceStates() {
-  CBranchInputDataSet* branches = doc_.GetBranchInputDataSet();
+  CBranchInputDataSet* branches = model_->GetBranchInputDataSet();
   if (branches == nullptr) return;
   for (const SurfaceStateChange& change : surfaceStateChanges_)
     branches->SetSurfaceState(records_.branches[change.branch].m_nBranchID, change.state);

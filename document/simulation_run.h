@@ -9,7 +9,8 @@
 // The run owns what belongs to it alone: the branch and fan records, what the load decides for
 // the writers (the branches left out, the surface states of the atmosphere's closure, the fixed
 // quantities by branch) and the reports and iteration count the solver hands back through the
-// callback the run serves. The document makes a run for the Execute Simulation command and drops
+// callback the run serves. It reaches the model only through what ISimulationModel gives
+// (simulation_model.h). The document makes a run for the Execute Simulation command and drops
 // it after; what a run that went ahead leaves behind (its reports, iteration count and stage
 // times) outlives it as the document's last outcome, for the error list.
 //
@@ -25,19 +26,19 @@
 // tests/document/simulation_progress_test.cpp.
 #include <cstdint>
 #include <ctime>
+#include <memory>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
 #include <vector>
 
+#include "document/simulation_model.h"
 #include "network/atmosphere_closure.h"
 #include "network/error_record.h"
 #include "network/solver_protocol.h"
 #include "network/solver_record_callback.h"
 
 namespace galv {
-
-class CGalvwinDoc;
 
 // The seconds each stage of a run took: loading the records and closing the network, solving,
 // writing the results (the batch's commit included).
@@ -54,9 +55,9 @@ struct SimulationOutcome {
   SimulationTimes times;
 };
 
-class SimulationRun {
+class SimulationRun : public ISolverCallback {
  public:
-  explicit SimulationRun(CGalvwinDoc& doc) : doc_(doc) {}
+  explicit SimulationRun(std::unique_ptr<ISimulationModel> model) : model_(std::move(model)) {}
   SimulationRun(const SimulationRun&) = delete;
   SimulationRun& operator=(const SimulationRun&) = delete;
 
@@ -96,7 +97,7 @@ class SimulationRun {
   void CalcJunctionPressures();
 
   // The solver's requests, served from the run's records in the units of the load.
-  int SolverCallback(SolverRequest* request);
+  int SolverCallback(SolverRequest* request) override;
   const SolverRecords& Records() const { return records_; }
   // The loaded records handed over (the fire front end's deck is written from them); the run's
   // own arrays are left empty.
@@ -107,7 +108,7 @@ class SimulationRun {
   // Every writer, the stamp and the status, inside the run's batch.
   void WriteResults(std::time_t stamp);
 
-  CGalvwinDoc& doc_;
+  std::unique_ptr<ISimulationModel> model_;
   SolverRecords records_;
   int units_ = 1;
   std::vector<CError> leftOutBranches_;                            // reports of branches left out

@@ -1,10 +1,19 @@
 // The junction table: passes over every record and the loaders of model records.
 #include <algorithm>
+#include <cmath>
+#include <string>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "modeldb/junction_data_set.h"
 
 #include "modeldb/column_names.h"
+#include "platform/dao/dao_database.h"
+#include "platform/dao/dao_error_codes.h"
+#include "platform/dao/dao_exception.h"
+#include "platform/dao/sql_names.h"
+#include "platform/dao/sqlite_statement.h"
 #include "platform/text/number_helpers.h"
 
 namespace galv {
@@ -52,14 +61,49 @@ int CJunctionDataSet::ClearRelativePressures() {
 
 int CJunctionDataSet::SetRelativePressures(
     const std::unordered_map<std::int32_t, double>& pressures, double unreached) {
-  ForEachRecordReading({column::kJunctionNumber, column::kRelativePressure}, [&] {
-    const auto found = pressures.find(m_nJunctionNumber);
-    const double pressure = found != pressures.end() ? found->second : unreached;
-    if (m_dRelativePressure == pressure) return;  // written only where it changed
-    Edit();
-    m_dRelativePressure = pressure;
-    Update();
-  });
+  if (!IsOpen()) return 1;
+  // Straight through the table rather than record by record: one read of every number and its
+  // stored pressure, then one prepared update per row whose pressure differs (a write through
+  // the set would read its position anew after every row).
+  sqlite3* db = m_pDatabase->Connection();
+  const std::string table = QuoteIdentifier(TableName());
+  const std::string pressureColumn = QuoteIdentifier(column::kRelativePressure);
+  std::vector<std::pair<std::int64_t, double>> changes;
+  {
+    SqliteStatement read(db, "SELECT rowid, " + QuoteIdentifier(column::kJunctionNumber) + ", " +
+                                 pressureColumn + " FROM " + table);
+    while (read.Step()) {
+      const auto found = pressures.find(static_cast<std::int32_t>(read.ColumnInt64(1)));
+      const double pressure = found != pressures.end() ? found->second : unreached;
+      // The engine stores no infinity or NaN: refused as a write through the set refuses it.
+      if (!std::isfinite(pressure)) ThrowDaoError(dao_error::kNumericOverflow);
+      if (read.ColumnDouble(2) == pressure) continue;  // written only where it changed
+      changes.emplace_back(read.ColumnInt64(0), pressure);
+    }
+  }
+  // The changed rows go many to a statement: a statement per row spends most of its time on
+  // starting and ending the statement.
+  constexpr std::size_t kRowsPerStatement = 256;
+  const auto statementFor = [&](std::size_t rows) {
+    std::string sql = "UPDATE " + table + " SET " + pressureColumn + " = v.column2 FROM (VALUES ";
+    for (std::size_t i = 0; i < rows; ++i) sql += i == 0 ? "(?, ?)" : ", (?, ?)";
+    return SqliteStatement(db, sql + ") AS v WHERE " + table + ".rowid = v.column1");
+  };
+  SqliteStatement full;
+  for (std::size_t first = 0; first < changes.size(); first += kRowsPerStatement) {
+    const std::size_t rows = std::min(kRowsPerStatement, changes.size() - first);
+    SqliteStatement tail;
+    if (rows == kRowsPerStatement && !full.IsPrepared()) full = statementFor(rows);
+    if (rows != kRowsPerStatement) tail = statementFor(rows);
+    SqliteStatement& update = rows == kRowsPerStatement ? full : tail;
+    for (std::size_t i = 0; i < rows; ++i) {
+      update.Bind(static_cast<int>(2 * i + 1), changes[first + i].first);
+      update.Bind(static_cast<int>(2 * i + 2), changes[first + i].second);
+    }
+    update.Run();
+  }
+  // The current record shows the stored values again.
+  if (IsOnLiveRecord()) SetBookmark(GetBookmark());
   return 1;
 }
 

@@ -1,7 +1,9 @@
 #include "network/junction_pressures.h"
 
 #include <cmath>
-#include <set>
+#include <functional>
+#include <queue>
+#include <vector>
 
 #include "network/solver_constants.h"
 #include "network/branch_ends_key.h"
@@ -35,19 +37,34 @@ std::unordered_map<std::int32_t, double> WalkJunctionPressures(
   known.emplace(reference, 0);
 
   // The branches still to visit in this pass (each after the one that made its end known) and
-  // in the next one (those before it).
-  std::set<int> thisPass;
-  std::set<int> nextPass;
+  // in the next one (those before it); each at most once in either. This pass takes its
+  // branches smallest first, and every branch added to it lies after the one being visited.
+  const std::size_t count = branches.size();
+  std::priority_queue<int, std::vector<int>, std::greater<int>> thisPass;
+  std::vector<char> inThisPass(count, 0);
+  std::vector<int> nextPass;
+  std::vector<char> inNextPass(count, 0);
   const auto schedule = [&](std::int32_t junction, int visited) {
     const auto found = branchesAt.find(junction);
     if (found == branchesAt.end()) return;
-    for (int b : found->second) (b > visited ? thisPass : nextPass).insert(b);
+    for (int b : found->second) {
+      if (b > visited) {
+        if (inThisPass[b] == 0) {
+          inThisPass[b] = 1;
+          thisPass.push(b);
+        }
+      } else if (inNextPass[b] == 0) {
+        inNextPass[b] = 1;
+        nextPass.push_back(b);
+      }
+    }
   };
   schedule(reference, -1);
   while (!thisPass.empty()) {
     while (!thisPass.empty()) {
-      const int b = *thisPass.begin();
-      thisPass.erase(thisPass.begin());
+      const int b = thisPass.top();
+      thisPass.pop();
+      inThisPass[b] = 0;
       const PressureBranch& branch = branches[b];
       const auto from = known.find(branch.from);
       const auto to = known.find(branch.to);
@@ -63,7 +80,12 @@ std::unordered_map<std::int32_t, double> WalkJunctionPressures(
       }
       schedule(reached, b);
     }
-    thisPass.swap(nextPass);
+    for (int b : nextPass) {
+      inNextPass[b] = 0;
+      inThisPass[b] = 1;
+      thisPass.push(b);
+    }
+    nextPass.clear();
   }
 
   std::unordered_map<std::int32_t, double> pressures;

@@ -116,6 +116,9 @@ void CDaoDatabase::OpenConnection(const std::filesystem::path& absolute, bool ex
   if (exclusive && !readOnly) {
     exec("PRAGMA journal_mode = MEMORY");
     exec("PRAGMA synchronous = OFF");
+    // The working copy's pages stay in memory (up to 64 MB, the largest models whole): a pass
+    // over a table reads none of them from the file again.
+    exec("PRAGMA cache_size = -65536");
     // An exclusive transaction takes the write lock, which exclusive locking mode then keeps
     // until the connection closes: from here on no other connection can read the file.
     exec("BEGIN EXCLUSIVE");

@@ -5,7 +5,8 @@
 // Opening exclusively is the working-copy mode: the file is locked at once for as long as it is
 // open (a second open, from this process or another, fails with error 3045), and it is written
 // with an in-memory journal and without syncing, because a working copy is scratch whose safe
-// state is the saved model file. A shared open keeps SQLite's durable defaults.
+// state is the saved model file; its page cache holds up to 64 MB, so that passes over its
+// tables read from memory. A shared open keeps SQLite's durable defaults.
 //
 // Transactions nest: the outermost BeginTrans starts a transaction, inner ones set savepoints;
 // CommitTrans and Rollback end the innermost. Rollback requeries every open recordset of the

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "document/simulation_strings.h"
+#include "modeldb/branch_input_data_set.h"
 #include "modeldb/fan_input_data_set.h"
 #include "modeldb/junction_constants.h"
 #include "modeldb/junction_data_set.h"
@@ -163,6 +164,29 @@ TEST_F(SimulationResultsTest, AMissingReferenceJunctionClearsThePressures) {
   EXPECT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_NO_REFERENCE_JUNCTION});
   EXPECT_EQ(Text("SELECT group_concat(DISTINCT [Relative Pressure]) FROM JunctionData"), "0.0");
   EXPECT_EQ(Count("BranchResults"), 5);
+}
+
+TEST_F(SimulationResultsTest, ARefusedPressureWriteLeavesEveryResultAsItWas) {
+  Open();
+  BuildParallelPair(10.0);
+  doc_.OnExecuteSimulation();
+  const std::string pressures = Text("SELECT group_concat([Relative Pressure]) FROM JunctionData");
+  const std::string results = Text("SELECT group_concat(Quantity) FROM BranchResults");
+  ASSERT_NE(Text("SELECT COUNT(DISTINCT [Relative Pressure]) FROM JunctionData"), "1");
+
+  // The engine refuses the junctions' pressures, the last of the run's results.
+  doc_.GetDatabase()->Execute(
+      "CREATE TRIGGER refuse BEFORE UPDATE OF [Relative Pressure] ON JunctionData BEGIN SELECT "
+      "RAISE(ABORT, 'disk full'); END");
+  doc_.GetDatabase()->Execute("UPDATE BranchData SET Resistance = 4, [Calculated Resistance] = 4");
+  doc_.GetBranchInputDataSet()->Rescan();
+  host_.messages.clear();
+  doc_.OnExecuteSimulation();
+  ASSERT_EQ(host_.messages.size(), 1u);
+  EXPECT_NE(host_.messages[0].text.find("disk full"), std::string::npos);
+  EXPECT_EQ(Text("SELECT group_concat([Relative Pressure]) FROM JunctionData"), pressures);
+  EXPECT_EQ(Text("SELECT group_concat(Quantity) FROM BranchResults"), results);
+  EXPECT_EQ(doc_.GetChangeSet().BatchDepth(), 0);
 }
 
 TEST_F(SimulationResultsTest, ASmallNetworkLeavesThePressuresAlone) {

@@ -2,6 +2,9 @@
 // and flags, the passes over every record and the loaders.
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <unordered_map>
+
 #include "tests/modeldb/junction_fixture.h"
 
 namespace galv::test {
@@ -133,6 +136,49 @@ TEST_F(JunctionTableTest, UpgradeDefaultsAndDefaultTemperaturesFollowTheUnits) {
 
   EXPECT_EQ(set_->ClearRelativePressures(), 1);
   EXPECT_EQ(Scalar("SELECT SUM([Relative Pressure]) FROM [JunctionData]"), "0.0");
+}
+
+TEST_F(JunctionTableTest, RelativePressuresAreWrittenExactlyAndOnlyWhereTheyChange) {
+  // More junctions than one statement of the write takes, so that its last statement is shorter.
+  AddRange(1, 600);
+  std::unordered_map<std::int32_t, double> pressures;
+  for (std::int32_t n = 1; n < 600; ++n) pressures[n] = n * 1.1 + 1e-7;  // 600 is not reached
+  ASSERT_TRUE(set_->FindJunction(5));
+  db_.Execute("CREATE TABLE Written (Number LONG)");
+  db_.Execute(
+      "CREATE TRIGGER NoteWrite AFTER UPDATE OF [Relative Pressure] ON JunctionData BEGIN INSERT "
+      "INTO Written VALUES (NEW.[Junction Number]); END");
+
+  EXPECT_EQ(set_->SetRelativePressures(pressures, 99999.9), 1);
+  EXPECT_EQ(Scalar("SELECT COUNT(*) FROM Written"), "600");
+  // The current record shows the pressure written.
+  EXPECT_EQ(set_->m_dRelativePressure, pressures[5]);
+  for (std::int32_t n : {1, 256, 257, 512, 513, 599}) {
+    ASSERT_TRUE(set_->FindJunction(n));
+    EXPECT_EQ(set_->m_dRelativePressure, pressures[n]) << n;
+  }
+  ASSERT_TRUE(set_->FindJunction(600));
+  EXPECT_EQ(set_->m_dRelativePressure, 99999.9);
+
+  // Written again only where a pressure changed.
+  db_.Execute("DELETE FROM Written");
+  pressures[300] = -4.5;
+  EXPECT_EQ(set_->SetRelativePressures(pressures, 99999.9), 1);
+  EXPECT_EQ(Scalar("SELECT GROUP_CONCAT(Number) FROM Written"), "300");
+}
+
+TEST_F(JunctionTableTest, APressureTheEngineCannotStoreIsRefusedBeforeAnyIsWritten) {
+  AddRange(1, 3);
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  for (const double refused : {nan, std::numeric_limits<double>::infinity()}) {
+    try {
+      set_->SetRelativePressures({{1, 2.5}, {2, refused}, {3, 7.0}}, 0.0);
+      ADD_FAILURE() << "not refused";
+    } catch (const CDaoException& e) {
+      EXPECT_EQ(e.GetErrorCode(), 3349);
+    }
+    EXPECT_EQ(Scalar("SELECT GROUP_CONCAT([Relative Pressure]) FROM JunctionData"), "0.0,0.0,0.0");
+  }
 }
 
 TEST_F(JunctionTableTest, GroupIdsAreRemappedByTheFirstMatch) {
