@@ -13,6 +13,7 @@
 #include "bench/scratch_folder.h"
 #include "platform/dao/dao.h"
 #include "platform/text/number_text.h"
+#include "modeldb/column_names.h"
 
 namespace galv {
 namespace {
@@ -38,7 +39,7 @@ void CreateBranchTable(CDaoDatabase& db) {
     add(name, dbDouble, "0.0");
   add("Parallel Factor", dbDouble, "1.0");
   add("Calculated Resistance", dbDouble, "0.0");
-  for (const char* name : {"Surface State", "Auto Length", "Symbol", "Branch Code"})
+  for (const char* name : {"Surface State", column::kAutoLength, "Symbol", "Branch Code"})
     add(name, dbByte, "0");
   add("Description", dbText, "");
   def.Append();

@@ -205,13 +205,7 @@ void CAirwayForm<Data>::Initialise() {
 template <class Data>
 ProfileMembers CAirwayForm<Data>::Profile() const {
   ProfileMembers p;
-  p.profile = m_.airwayProfile;
-  p.diameter = m_.diameter;
-  p.invertHeight = m_.invertHeight;
-  p.width = m_.width;
-  p.height = m_.height;
-  p.ribHeight = m_.ribHeight;
-  p.archFactor = m_.archFactor;
+  static_cast<AirwayProfileFields&>(p) = m_;
   p.autoArea = m_.autoArea != 0;
   p.autoRibHeight = m_.autoRibHeight != 0;
   p.parallelFactor = m_.parallelFactor;

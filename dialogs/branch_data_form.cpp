@@ -288,13 +288,7 @@ CTemplate CBranchDataForm::MakeTemplateFromBranch() const {
   t.m_byBranchCode = static_cast<std::uint8_t>(m_.branchCodePosition);
   t.m_bySymbol = static_cast<std::uint8_t>(m_.symbol);
   t.m_nGroupID = m_.groupID;
-  t.m_nAirwayProfile = m_.airwayProfile;
-  t.m_dDiameter = m_.diameter;
-  t.m_dInvertHeight = m_.invertHeight;
-  t.m_dWidth = m_.width;
-  t.m_dHeight = m_.height;
-  t.m_dRibHeight = m_.ribHeight;
-  t.m_dArchFactor = m_.archFactor;
+  AssignProfileFields(m_, t);
   t.m_strNote1 = m_.note1;
   t.m_strNote2 = m_.note2;
   t.m_strNote3 = m_.note3;

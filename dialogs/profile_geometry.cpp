@@ -14,13 +14,7 @@ constexpr double kRibStep = 0.0005;
 double AsShownWithTwoDecimals(double value) { return Atof(FormatFixed(value, 2)); }
 
 std::optional<AreaPerimeter> OneAirway(const ProfileMembers& profile) {
-  AirwayDimensions airway;
-  airway.profile = profile.profile;
-  airway.diameter = profile.diameter;
-  airway.invertHeight = profile.invertHeight;
-  airway.width = profile.width;
-  airway.height = profile.height;
-  airway.ribHeight = profile.ribHeight;
+  AirwayDimensions airway = profile;
   airway.parallelFactor = 1.0;
   return ProfileAreaPerimeter(airway);
 }
@@ -28,7 +22,7 @@ std::optional<AreaPerimeter> OneAirway(const ProfileMembers& profile) {
 }  // namespace
 
 bool IsProfileValid(const ProfileMembers& p) {
-  switch (p.profile) {
+  switch (p.airwayProfile) {
     case AIRWAY_PROFILE_RECTANGULAR: return p.width > 0.0 && p.height > 0.0;
     case AIRWAY_PROFILE_CIRCULAR: return p.diameter > 0.0;
     case AIRWAY_PROFILE_ARCHED:
@@ -51,7 +45,7 @@ double ArchFactorOf(double area, double width, double height) {
 
 ProfileComputation ComputeProfile(const ProfileMembers& p) {
   ProfileComputation result;
-  switch (p.profile) {
+  switch (p.airwayProfile) {
     case AIRWAY_PROFILE_RECTANGULAR:
     case AIRWAY_PROFILE_CIRCULAR: {
       std::optional<AreaPerimeter> one = OneAirway(p);
@@ -107,7 +101,7 @@ std::optional<SmallestArch> SmallestArchFactor(double width, double height, doub
 }
 
 std::optional<std::string> ProfileConflictText(const ProfileMembers& p, bool computed) {
-  switch (p.profile) {
+  switch (p.airwayProfile) {
     case AIRWAY_PROFILE_RECTANGULAR:
       if (p.width > 0.0 && p.height > 0.0 &&
           (10.0 * p.width < p.height || 10.0 * p.height < p.width))

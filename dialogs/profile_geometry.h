@@ -19,18 +19,11 @@ namespace galv {
 inline constexpr double kMinArchFactor = 70.0;
 inline constexpr double kMaxArchFactor = 99.9;
 
-// The geometry members the two dialogs share (lengths in the model's length unit).
-struct ProfileMembers {
-  int profile = AIRWAY_PROFILE_RECTANGULAR;
-  double diameter = 0.0;
-  double invertHeight = 0.0;
-  double width = 0.0;
-  double height = 0.0;
-  double ribHeight = 0.0;
-  double archFactor = kDefaultArchFactor;
+// The geometry members the two dialogs share (lengths in the model's length unit): the profile,
+// its dimensions and parallel factor, and its two switches.
+struct ProfileMembers : AirwayDimensions {
   bool autoArea = false;
   bool autoRibHeight = true;
-  double parallelFactor = 1.0;
 };
 
 // Complete and consistent dimensions of the selected profile: a rectangle with width and

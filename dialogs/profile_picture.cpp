@@ -85,7 +85,7 @@ ProfilePicture DrawProfilePicture(const ProfileMembers& profile, bool computed,
                          square.bottom - kInset};
   if (area.right <= area.left || area.bottom <= area.top) return picture;
   // 3. - 5. The profile.
-  switch (profile.profile) {
+  switch (profile.airwayProfile) {
     case AIRWAY_PROFILE_RECTANGULAR: DrawRectangle(profile, area, picture); break;
     case AIRWAY_PROFILE_CIRCULAR: DrawCircle(profile, area, picture); break;
     case AIRWAY_PROFILE_ARCHED: DrawArch(profile, computed, area, picture); break;

@@ -2,6 +2,8 @@
 // storing their grid cells. Every operation keeps the junction counts, the copies of the ends
 // in the fan and fixed-quantity rows and the auto lengths in step, and records all of it in one
 // undo action.
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +20,7 @@
 #include "document/update_batch.h"
 #include "modeldb/airway_geometry.h"
 #include "modeldb/branch_input_data_set.h"
+#include "modeldb/column_names.h"
 #include "modeldb/fan_input_data_set.h"
 #include "modeldb/field_text.h"
 #include "modeldb/fixed_q_data_set.h"
@@ -36,16 +39,64 @@ bool RoomForBranches(CBranchInputDataSet& branches, long count) {
 
 namespace {
 
-bool IsEndColumn(std::string_view column) { return column == "From" || column == "To"; }
+// What an edited branch cell sets off besides storing its value: each column's meaning is
+// resolved once from its name, and the edit acts on the meaning.
+enum class BranchCellMeaning {
+  kValueOnly,
+  kFromEnd,           // the branch leaves its From junction for another
+  kToEnd,             // the same for its To junction
+  kAutoLength,        // the length follows the distance of the ends
+  kEntrySwitch,       // [Area Entry], [Shock Resistance Entry]: other cells of the row change
+  kInAtmosphere,      // an end of the branch opens to the atmosphere
+  kProfileDimension,  // a dimension of every profile that has one: area and perimeter follow
+  kWidth,             // a dimension of the rectangular and arched profiles
+  kCircleDimension,   // a dimension of the circular profile
+};
+
+struct NamedCellMeaning {
+  std::string_view name;
+  BranchCellMeaning meaning;
+};
+
+constexpr NamedCellMeaning kCellMeanings[] = {
+    {column::kFrom, BranchCellMeaning::kFromEnd},
+    {column::kTo, BranchCellMeaning::kToEnd},
+    {column::kAutoLength, BranchCellMeaning::kAutoLength},
+    {column::kAreaEntry, BranchCellMeaning::kEntrySwitch},
+    {column::kShockResistanceEntry, BranchCellMeaning::kEntrySwitch},
+    {column::kInAtmosphere, BranchCellMeaning::kInAtmosphere},
+    {column::kHeight, BranchCellMeaning::kProfileDimension},
+    {column::kRibHeight, BranchCellMeaning::kProfileDimension},
+    {column::kWidth, BranchCellMeaning::kWidth},
+    {column::kDiameter, BranchCellMeaning::kCircleDimension},
+    {column::kInvertHeight, BranchCellMeaning::kCircleDimension},
+};
+
+BranchCellMeaning MeaningOf(std::string_view name) {
+  for (const NamedCellMeaning& entry : kCellMeanings)
+    if (entry.name == name) return entry.meaning;
+  return BranchCellMeaning::kValueOnly;
+}
 
 // Whether the column is a dimension of the branch's profile, from which its area and perimeter
 // follow.
-bool ShapesProfile(std::string_view column, int profile) {
-  if (column == "Height" || column == "Rib Height") return true;
-  if (column == "Width")
-    return profile == AIRWAY_PROFILE_RECTANGULAR || profile == AIRWAY_PROFILE_ARCHED;
-  if (column == "Diameter" || column == "Invert Height") return profile == AIRWAY_PROFILE_CIRCULAR;
-  return false;
+bool ShapesProfile(BranchCellMeaning meaning, int profile) {
+  switch (meaning) {
+    case BranchCellMeaning::kProfileDimension: return true;
+    case BranchCellMeaning::kWidth:
+      return profile == AIRWAY_PROFILE_RECTANGULAR || profile == AIRWAY_PROFILE_ARCHED;
+    case BranchCellMeaning::kCircleDimension: return profile == AIRWAY_PROFILE_CIRCULAR;
+    default: return false;
+  }
+}
+
+// An operation that joins its caller's change batch and undo recording, called without them,
+// is a fault of the program: its changes would reach neither the views nor the undo stack.
+void RequireOpenRecording(CGalvwinDoc& doc, const char* operation) {
+  const ChangeSet& changes = doc.GetChangeSet();
+  if (changes.BatchDepth() > 0 && changes.UndoDepth() > 0) return;
+  std::fprintf(stderr, "%s: called without an open change batch and undo recording\n", operation);
+  std::abort();
 }
 
 }  // namespace
@@ -188,9 +239,8 @@ bool CGalvwinDoc::ReverseBranch(int from, int to, bool notify) {
 
 void CGalvwinDoc::ChangeBranchJunction(std::string_view column, int branch, int oldJunction,
                                        int newJunction) {
-  CUpdateBatch batch(*this);
+  RequireOpenRecording(*this, "ChangeBranchJunction");
   RecordChange(CHANGE_BRANCH_ENDS, branch, -1);
-  CUndoRecording undo(*this, IDS_UNDO_CHANGE_BRANCH_JUNCTION, branch, 0);
   AddUndoElement(BranchEndsElement(branch, column, oldJunction, newJunction));
   DetachBranchFromJunction(oldJunction);
   AttachBranchToJunction(newJunction, false);
@@ -198,19 +248,30 @@ void CGalvwinDoc::ChangeBranchJunction(std::string_view column, int branch, int 
 }
 
 int CGalvwinDoc::SetBranchCellText(std::string_view column, int branch, std::string_view value) {
-  CBranchInputDataSet* branches = GetBranchInputDataSet();
-  if (branches == nullptr) return -1;
+  if (GetBranchInputDataSet() == nullptr) return -1;
   CUpdateBatch batch(*this);
   CUndoRecording undo(*this, IDS_UNDO_CHANGE_BRANCH, branch, 0);
+  return StoreBranchCellText(column, branch, value);
+}
+
+int CGalvwinDoc::StoreBranchCellText(std::string_view columnName, int branch,
+                                     std::string_view value) {
+  CBranchInputDataSet* branches = GetBranchInputDataSet();
+  if (branches == nullptr) return -1;
+  RequireOpenRecording(*this, "StoreBranchCellText");
+  const BranchCellMeaning meaning = MeaningOf(columnName);
+  const bool endColumn =
+      meaning == BranchCellMeaning::kFromEnd || meaning == BranchCellMeaning::kToEnd;
   std::unique_ptr<CKTRElement> element = BranchDataElement(branch);
   std::string oldText;
   const int stored =
-      branches->SetCellTextLogged(column, branch, value, &oldText, GetUnits(), element.get());
+      branches->SetCellTextLogged(columnName, branch, value, &oldText, GetUnits(), element.get());
   if (stored <= 0) return stored;
-  if (IsEndColumn(column)) {
+  if (endColumn) {
     std::int32_t from = 0, to = 0;
     branches->GetFromTo(branch, from, to);
-    ChangeBranchJunction(column, branch, Atol(oldText), column == "From" ? from : to);
+    ChangeBranchJunction(columnName, branch, Atol(oldText),
+                         meaning == BranchCellMeaning::kFromEnd ? from : to);
   } else {
     RecordChange(CHANGE_BRANCH_DATA, branch, -1);
   }
@@ -218,24 +279,26 @@ int CGalvwinDoc::SetBranchCellText(std::string_view column, int branch, std::str
 
   // What else of the row follows from the column: the answer 2 tells the grid to read the row
   // again.
-  if (column == "Auto Length" || IsEndColumn(column)) {
-    AutoLengthBranch(branch, -1);
-    return 2;
+  switch (meaning) {
+    case BranchCellMeaning::kFromEnd:
+    case BranchCellMeaning::kToEnd:
+    case BranchCellMeaning::kAutoLength: AutoLengthBranch(branch, -1); return 2;
+    case BranchCellMeaning::kEntrySwitch: return 2;
+    case BranchCellMeaning::kInAtmosphere: {
+      // The open end follows the choice, as in the branch dialog: a junction opens to the
+      // atmosphere (or closes, when only this branch uses it) and the branch's surface state
+      // says which end is open, all in this change.
+      const int state = OpenBranchEnd(branch, branches->IsInAtmosphere(branch) != 0);
+      std::unique_ptr<CKTRElement> surface = BranchDataElement(branch);
+      if (branches->SetCellTextLogged(column::kSurfaceState, branch,
+                                      branches->m_surfaceStateChoices.TextOf(state), nullptr,
+                                      GetUnits(), surface.get()) > 0)
+        AddUndoElement(std::move(surface));
+      return 2;
+    }
+    default: break;
   }
-  if (column == "Area Entry" || column == "Shock Resistance Entry") return 2;
-  if (column == "In Atmosphere") {
-    // The open end follows the choice, as in the branch dialog: a junction opens to the
-    // atmosphere (or closes, when only this branch uses it) and the branch's surface state says
-    // which end is open, all in this change.
-    const int state = OpenBranchEnd(branch, branches->IsInAtmosphere(branch) != 0);
-    std::unique_ptr<CKTRElement> surface = BranchDataElement(branch);
-    if (branches->SetCellTextLogged("Surface State", branch,
-                                    branches->m_surfaceStateChoices.TextOf(state), nullptr,
-                                    GetUnits(), surface.get()) > 0)
-      AddUndoElement(std::move(surface));
-    return 2;
-  }
-  if (ShapesProfile(column, branches->GetAirwayProfile(branch))) {
+  if (ShapesProfile(meaning, branches->GetAirwayProfile(branch))) {
     RecalcBranchGeometry(branch);
     return 2;
   }

@@ -391,12 +391,16 @@ class CGalvwinDoc : public CDocumentBase, public ISolverCallback, private IChang
   bool ReverseBranch(int from, int to, bool notify);
   // The branch's end "From" or "To" moved from oldJunction to newJunction (the caller has
   // written the branch's own column): the junctions count it, the fan or fixed quantity
-  // follows. Recorded as CHANGE_BRANCH_ENDS.
+  // follows. Recorded as CHANGE_BRANCH_ENDS, inside the caller's change batch and undo
+  // recording (without them the program stops: a fault of the caller).
   void ChangeBranchJunction(std::string_view column, int branch, int oldJunction, int newJunction);
   // A grid edit of one branch cell: 0 or below nothing stored; 1 stored; 2 stored and the rest
   // of the row may have changed (ends, auto length, geometry, the open end of "In Atmosphere"
   // with its junction and surface state).
   int SetBranchCellText(std::string_view column, int branch, std::string_view value);
+  // The same inside the caller's change batch and undo recording (a grid storing a cell with
+  // what follows from it as one change; without them the program stops: a fault of the caller).
+  int StoreBranchCellText(std::string_view column, int branch, std::string_view value);
   // Asked before a From (isFrom) or To cell is stored; changes nothing. 1 the value may be
   // stored; 0 no such branch; -3 both ends at one junction (message: string 829) or a branch
   // joins them the other way (831); -2 a branch joins them in this direction (830).

@@ -4,6 +4,7 @@
 
 #include "platform/resources/resource_strings.h"
 #include "gridkit/grid_strings.h"
+#include "modeldb/column_names.h"
 
 namespace galv {
 
@@ -94,7 +95,7 @@ constexpr CatalogRow kCatalog[] = {
     Real("Parallel Factor", IDS_COL_PARALLEL_FACTOR, 0, 0, 0.1, 0.1, 50, 50, 2, 2),
     Real("Calculated Resistance", IDS_COL_CALCULATED_RESISTANCE, kResM, kResI, 0, 0, 0, 0, 5, 5),
     Real("Shock Loss Factor", IDS_COL_SHOCK_LOSS_FACTOR, 0, 0, 0, 0, 20, 20, -1, -1),
-    Plain("Auto Length", IDS_COL_AUTO_LENGTH),
+    Plain(column::kAutoLength, IDS_COL_AUTO_LENGTH),
     Plain("Area Entry", IDS_COL_AREA_ENTRY),
     Plain("Surface State", IDS_COL_SURFACE_STATE),
     Plain("Branch Code", IDS_COL_BRANCH_CODE),

@@ -38,8 +38,8 @@ class CEditTableView : public CKTRGridView {
   virtual void OnDeleteRows();
 
   // ==== Editing ===============================================================================
-  // (The check and store of a typed value, OnValidateCell, StoreCurrentCell, StoreStyleRowCol
-  // and CommitClosedEdit, are CGridModel's.) A database failure of the store is shown.
+  // (The check and store of a typed value, StoreCurrentCell, StoreStyleRowCol and
+  // CommitClosedEdit, are CGridModel's.) A database failure of the store is shown.
   bool StoreStyleRowCol(int row, int col, const std::string& text) override;
   bool ProcessKeys(GridKey key, unsigned modifiers) override;
 

@@ -335,17 +335,12 @@ void CGridModel::Refuse(int row, int col, const std::string& typed, const std::s
   Kit().ScrollCellIntoView(row, col);
 }
 
-bool CGridModel::OnValidateCell(int row, int col) {
-  if (row < 1 || col < 1 || row > GetRowCount() || col > GetColCount()) return true;
-  const std::string typed = Kit().GetEditText();
-  std::string text = typed;
+bool CGridModel::CheckTypedText(int row, int col, std::string& text) {
+  const std::string typed = text;
   std::string message;
-  if (!CheckCellText(row, col, text, message)) {
-    Refuse(row, col, typed, message, true);
-    return false;
-  }
-  Kit().SetEditText(text);
-  return true;
+  if (CheckCellText(row, col, text, message)) return true;
+  Refuse(row, col, typed, message, true);
+  return false;
 }
 
 bool CGridModel::StoreCurrentCell() {
@@ -355,14 +350,17 @@ bool CGridModel::StoreCurrentCell() {
     Kit().CancelEdit();
     return true;
   }
+  // The editor's text is asked once: compared with the cell's, checked, and stored in the normal
+  // form the check gives it.
+  std::string text = Kit().GetEditText();
   // Leaving an editor unchanged stores nothing: writing the shown text back would round a
   // value to the decimals it is shown with.
-  if (Kit().GetEditText() == GetCellText(row, col)) {
+  if (text == GetCellText(row, col)) {
     Kit().CancelEdit();
     return true;
   }
-  if (!OnValidateCell(row, col)) return false;
-  const std::string text = Kit().GetEditText();
+  const bool inGrid = row >= 1 && col >= 1 && row <= GetRowCount() && col <= GetColCount();
+  if (inGrid && !CheckTypedText(row, col, text)) return false;
   Kit().CancelEdit();
   refused_.reset();
   StoreStyleRowCol(row, col, text);
@@ -378,12 +376,7 @@ bool CGridModel::CommitClosedEdit(int row, int col, std::string text) {
     Kit().ReopenEditor(row, col, text);
     return false;
   }
-  const std::string typed = text;
-  std::string message;
-  if (!CheckCellText(row, col, text, message)) {
-    Refuse(row, col, typed, message, true);
-    return false;
-  }
+  if (!CheckTypedText(row, col, text)) return false;
   refused_.reset();
   StoreStyleRowCol(row, col, text);
   Kit().RedrawRow(row);

@@ -116,10 +116,6 @@ class CGridModel {
   // The grid's store of a value into a cell: StoreCellValue for an editable data cell that is
   // not read-only and takes the text (a choice cell only one of its choices).
   virtual bool StoreStyleRowCol(int row, int col, const std::string& text);
-  // The check of the cell being left: the editor's text through ValidateCellValue; refused:
-  // message, beep, the cell scrolled back into view, false; accepted: the normal form back into
-  // the editor, true.
-  bool OnValidateCell(int row, int col);
   // Checks, then stores the pending edit and closes the editor; false when refused (the editor
   // stays open with the typed text). True when nothing was being edited.
   virtual bool StoreCurrentCell();
@@ -230,6 +226,10 @@ class CGridModel {
   // A refused text: the editor closes while the message is shown (with a beep), then, with
   // reopen, opens again on the cell with the typed text.
   void Refuse(int row, int col, const std::string& typed, const std::string& message, bool reopen);
+  // The check of a typed text for the cell being left (ValidateCellValue through CheckCellText):
+  // accepted, text becomes its normal form and the answer is true; refused, the message, a beep
+  // and the editor open again on the cell with the typed text, false.
+  bool CheckTypedText(int row, int col, std::string& text);
 
   // The layout guard: set while the grid lays out or saves its columns.
   bool m_bLayoutGuard = false;

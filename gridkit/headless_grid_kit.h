@@ -42,6 +42,8 @@ class HeadlessGridKit : public IGridKit {
     return row >= 1 && row <= static_cast<int>(hidden_.size()) && hidden_[row - 1];
   }
   int hiddenRowPasses = 0;
+  // How often the editor's text was read (GetEditText).
+  mutable int editTextReads = 0;
   int BatchDepth() const { return batchDepth_; }
   // Whether a redraw was asked while drawing was locked and is still owed.
   bool RedrawOwed() const { return redrawOwed_; }
@@ -67,7 +69,10 @@ class HeadlessGridKit : public IGridKit {
   // Whole rows first..last, as a click on their row headers selects them.
   void SelectRows(int first, int last) override;
   bool IsEditing() const override { return editing_; }
-  std::string GetEditText() const override { return editText_; }
+  std::string GetEditText() const override {
+    ++editTextReads;
+    return editText_;
+  }
   void SetEditText(const std::string& text) override { editText_ = text; }
   void CancelEdit() override;
   void ReopenEditor(int row, int col, const std::string& text) override;

@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "importers/text_model_sections.h"
+#include "modeldb/column_names.h"
 #include "modeldb/junction_constants.h"
 #include "platform/text/number_text.h"
 
@@ -132,7 +133,7 @@ bool TextModelSections::ReadBranches() {
     record.PassInt(fields, "Symbol", 0, 6, 0, FieldColumn::kByte);
     record.PassDouble(fields, "Emission Rate", 0, 9.9999);
     record.SkipDouble(0, 999.9999);
-    if (Version() >= 1013) record.PassInt(fields, "Auto Length", 0, 1, 0, FieldColumn::kByte);
+    if (Version() >= 1013) record.PassInt(fields, column::kAutoLength, 0, 1, 0, FieldColumn::kByte);
     record.PassString(fields, "Description", 25);
     if (flag > 0) fields.Add("Flag", FormatInt(flag));
 

@@ -27,7 +27,7 @@ const std::vector<double>& RibFractions() {
 }
 
 std::optional<AreaPerimeter> OneAirway(const AirwayDimensions& airway) {
-  switch (airway.profile) {
+  switch (airway.airwayProfile) {
     case AIRWAY_PROFILE_RECTANGULAR:
       if (!(airway.width > 0.0 && airway.height > 0.0)) return std::nullopt;
       return AreaPerimeter{airway.height * airway.width, 2.0 * airway.height + 2.0 * airway.width};
@@ -51,6 +51,28 @@ std::optional<AreaPerimeter> OneAirway(const AirwayDimensions& airway) {
 }
 
 }  // namespace
+
+AirwayProfileFields ProfileFieldsOf(const CAirwayProfile& record) {
+  AirwayProfileFields fields;
+  fields.airwayProfile = record.m_nAirwayProfile;
+  fields.diameter = record.m_dDiameter;
+  fields.invertHeight = record.m_dInvertHeight;
+  fields.width = record.m_dWidth;
+  fields.height = record.m_dHeight;
+  fields.ribHeight = record.m_dRibHeight;
+  fields.archFactor = record.m_dArchFactor;
+  return fields;
+}
+
+void AssignProfileFields(const AirwayProfileFields& fields, CAirwayProfile& record) {
+  record.m_nAirwayProfile = fields.airwayProfile;
+  record.m_dDiameter = fields.diameter;
+  record.m_dInvertHeight = fields.invertHeight;
+  record.m_dWidth = fields.width;
+  record.m_dHeight = fields.height;
+  record.m_dRibHeight = fields.ribHeight;
+  record.m_dArchFactor = fields.archFactor;
+}
 
 std::optional<AreaPerimeter> ProfileAreaPerimeter(const AirwayDimensions& airway) {
   if (!(airway.parallelFactor > 0.0)) return std::nullopt;

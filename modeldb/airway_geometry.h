@@ -5,6 +5,8 @@
 // table applies them to its records.
 #include <optional>
 
+#include "network/airway_profile.h"
+
 namespace galv {
 
 // The constant the profile formulas use for pi (nine decimals, not the full-precision value), so
@@ -26,13 +28,25 @@ struct AreaPerimeter {
   double perimeter = 0.0;
 };
 
-struct AirwayDimensions {
-  int profile = AIRWAY_PROFILE_RECTANGULAR;
+// The airway profile and the dimensions that describe it, as plain values: what the branch and
+// template dialogs exchange and the formulas take (the model's records keep the same fields as
+// CAirwayProfile, network/airway_profile.h).
+struct AirwayProfileFields {
+  int airwayProfile = AIRWAY_PROFILE_RECTANGULAR;
   double diameter = 0.0;
   double invertHeight = 0.0;  // circular: a flat floor this high above the circle's lowest point
   double width = 0.0;
-  double height = 0.0;          // arched: up to the crown
-  double ribHeight = 0.0;       // arched: height of the vertical walls
+  double height = 0.0;                     // arched: up to the crown
+  double ribHeight = 0.0;                  // arched: height of the vertical walls
+  double archFactor = kDefaultArchFactor;  // arched: the percentage of width x height it fills
+};
+
+// The fields of a record's profile, and a record's profile from the fields.
+AirwayProfileFields ProfileFieldsOf(const CAirwayProfile& record);
+void AssignProfileFields(const AirwayProfileFields& fields, CAirwayProfile& record);
+
+// The dimensions of all parallel airways.
+struct AirwayDimensions : AirwayProfileFields {
   double parallelFactor = 1.0;  // identical airways side by side
 };
 

@@ -8,6 +8,7 @@
 #include "modeldb/branch_column_sets.h"
 #include "modeldb/branch_input_data_set.h"
 #include "modeldb/branch_resistance.h"
+#include "modeldb/branch_shared_values.h"
 #include "modeldb/column_names.h"
 #include "modeldb/field_text.h"
 
@@ -33,11 +34,7 @@ std::optional<AreaPerimeter> CBranchInputDataSet::ProfileGeometry() const {
   const std::optional<double> ribHeight = ProfileRibHeight();
   if (!ribHeight) return std::nullopt;
   AirwayDimensions airway;
-  airway.profile = m_nAirwayProfile;
-  airway.diameter = m_dDiameter;
-  airway.invertHeight = m_dInvertHeight;
-  airway.width = m_dWidth;
-  airway.height = m_dHeight;
+  static_cast<AirwayProfileFields&>(airway) = ProfileFieldsOf(*this);
   airway.ribHeight = *ribHeight;
   airway.parallelFactor = m_dParallelFactor;
   return ProfileAreaPerimeter(airway);
@@ -59,22 +56,10 @@ void CBranchInputDataSet::CalcResistance(int units) {
   // Area and perimeter that follow from the profile are brought up to date first, so that the
   // resistance never uses a stale cross-section.
   if (m_byAutoArea == 1) AssignGeometry();
-  BranchResistanceInputs in;
-  in.type = m_byType;
-  in.resistance = m_dResistance;
-  in.pressureDrop = m_dPressureDrop;
-  in.quantity = m_dQuantity;
-  in.kFactor = m_dKFactor;
-  in.rPerL = m_dRPerL;
-  in.length = m_dLength;
-  in.equivalentLength = m_dEquivelentLength;
-  in.area = m_dArea;
-  in.perimeter = m_dPerimeter;
-  in.parallelFactor = m_dParallelFactor;
+  BranchResistanceInputs in = ResistanceInputsOf(*this);
   in.shockResistance = m_dShockResistance;
   in.shockEntry = m_byShockResistanceEntry != 0;
   in.autoArea = m_byAutoArea != 0;
-  in.current = m_dCalculatedResistance;
   m_dCalculatedResistance = CalculateResistance(in, units);
 }
 

@@ -5,6 +5,7 @@
 #include "modeldb/branch_column_sets.h"
 #include "modeldb/branch_input_data_set.h"
 #include "modeldb/branch_strings.h"
+#include "modeldb/column_names.h"
 #include "modeldb/field_text.h"
 #include "platform/dao/dao_exception.h"
 #include "platform/resources/resource_strings.h"
@@ -15,35 +16,35 @@ namespace {
 
 constexpr std::string_view kGroupNumber = "Group Number";
 constexpr std::string_view kGroupName = "Group Name";
-constexpr std::string_view kBranchCode = "Branch Code";
+constexpr std::string_view kBranchCode = column::kBranchCode;
 
 // Edits after which the caller must look at the rest of the row (answer 2).
-constexpr std::array<std::string_view, 22> kAnswerTwo = {"Type",
-                                                         "Resistance",
-                                                         "Quantity",
-                                                         "Pressure Drop",
-                                                         "KFactor",
-                                                         "RPerL",
-                                                         "Length",
-                                                         "Equivelent Length",
-                                                         "Area",
-                                                         "Perimeter",
-                                                         "Parallel Factor",
-                                                         "Shock Resistance",
-                                                         "Shock Loss Factor",
-                                                         "Auto Length",
-                                                         "Area Entry",
-                                                         "Shock Resistance Entry",
-                                                         "Diameter",
-                                                         "Invert Height",
-                                                         "Width",
-                                                         "Height",
-                                                         "Rib Height",
-                                                         "Arch Factor"};
+constexpr std::array<std::string_view, 22> kAnswerTwo = {column::kType,
+                                                         column::kResistance,
+                                                         column::kQuantity,
+                                                         column::kPressureDrop,
+                                                         column::kKFactor,
+                                                         column::kRPerL,
+                                                         column::kLength,
+                                                         column::kEquivalentLength,
+                                                         column::kArea,
+                                                         column::kPerimeter,
+                                                         column::kParallelFactor,
+                                                         column::kShockResistance,
+                                                         column::kShockLossFactor,
+                                                         column::kAutoLength,
+                                                         column::kAreaEntry,
+                                                         column::kShockResistanceEntry,
+                                                         column::kDiameter,
+                                                         column::kInvertHeight,
+                                                         column::kWidth,
+                                                         column::kHeight,
+                                                         column::kRibHeight,
+                                                         column::kArchFactor};
 // Columns the plain cell edit (the K-factor and R-per-L selections) leaves alone.
 constexpr std::array<std::string_view, 7> kNotPlainEditable = {
-    "Shock Loss Factor", "Diameter",   "Invert Height", "Width", "Height",
-    "Rib Height",        "Arch Factor"};
+    column::kShockLossFactor, column::kDiameter,  column::kInvertHeight, column::kWidth,
+    column::kHeight,          column::kRibHeight, column::kArchFactor};
 
 // A read-only cell showing a text.
 CellValue StaticText(std::string text) {

@@ -32,13 +32,14 @@
 #include "modeldb/group_lists.h"
 #include "modeldb/model_recordset.h"
 #include "modeldb/moved_ends.h"
+#include "network/airway_profile.h"
 #include "network/airway_record.h"
 #include "network/branch_record.h"
 #include "network/template_record.h"
 
 namespace galv {
 
-class CBranchInputDataSet : public CModelRecordset {
+class CBranchInputDataSet : public CModelRecordset, public CAirwayProfile {
  public:
   explicit CBranchInputDataSet(CDaoDatabase* pDatabase);
 
@@ -315,13 +316,7 @@ class CBranchInputDataSet : public CModelRecordset {
   std::int32_t m_nRow = -1;
   std::int32_t m_nGroupID = -1;
   std::uint8_t m_byDisplayParameter = 1;
-  std::int32_t m_nAirwayProfile = 0;
-  double m_dDiameter = 0.0;
-  double m_dInvertHeight = 0.0;
-  double m_dWidth = 0.0;
-  double m_dHeight = 0.0;
-  double m_dRibHeight = 0.0;
-  double m_dArchFactor = 93.0;
+  // (The airway profile and its dimensions: CAirwayProfile.)
   std::uint8_t m_byAutoRibHeight = 1;
   std::string m_strNote1;
   std::string m_strNote2;

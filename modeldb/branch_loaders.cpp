@@ -11,16 +11,8 @@ namespace {
 // The value the row-ordered records carry for the fire front end.
 constexpr double kRowLoaderMarker = 2.0;
 
-// The profile and its dimensions (the arch factor aside: not every record takes it).
-template <class Record>
-void CopyProfile(const CBranchInputDataSet& set, Record& record) {
-  record.m_nAirwayProfile = set.m_nAirwayProfile;
-  record.m_dDiameter = set.m_dDiameter;
-  record.m_dInvertHeight = set.m_dInvertHeight;
-  record.m_dWidth = set.m_dWidth;
-  record.m_dHeight = set.m_dHeight;
-  record.m_dRibHeight = set.m_dRibHeight;
-}
+// The profile and its dimensions of the current record.
+void CopyProfile(const CBranchInputDataSet& set, CAirwayProfile& record) { record = set; }
 
 // What every branch record carries: identity, ends, resistance, code and row.
 void CopyIdentity(const CBranchInputDataSet& set, CBranch& branch) {
@@ -120,7 +112,10 @@ void CBranchInputDataSet::FillBranchRecord(CBranch& branch, std::int32_t sequenc
   }
   branch.m_nGroupID = group;
   branch.m_byDisplayParameter = m_byDisplayParameter;
+  // The row-ordered record keeps its own arch factor.
+  const double archFactor = branch.m_dArchFactor;
   CopyProfile(*this, branch);
+  branch.m_dArchFactor = archFactor;
   branch.m_nExcluded = m_byExcluded;
   branch.m_nInAtmosphere = m_byInAtmosphere;
   branch.m_byAutoArea = m_byAutoArea;
@@ -166,7 +161,6 @@ int CBranchInputDataSet::LoadAirways(std::vector<CAirway>& out) {
     airway.m_nFrom = m_nFrom;
     airway.m_nTo = m_nTo;
     CopyProfile(*this, airway);
-    airway.m_dArchFactor = m_dArchFactor;
     airway.m_dLength = m_dLength;
     airway.m_dArea = m_dArea;
     airway.m_dPerimeter = m_dPerimeter;
@@ -198,7 +192,6 @@ int CBranchInputDataSet::MakeTemplateRecord(std::int32_t id, CTemplate& record) 
   record.m_nGroupID = m_nGroupID;
   record.m_bySymbol = m_bySymbol;
   CopyProfile(*this, record);
-  record.m_dArchFactor = m_dArchFactor;
   record.m_strNote1 = m_strNote1;
   record.m_strNote2 = m_strNote2;
   record.m_strNote3 = m_strNote3;
@@ -222,7 +215,6 @@ int CBranchInputDataSet::GetBranchSummary(std::int32_t id, CBranch& record) {
   record.m_dLength = m_dLength;
   record.m_dArea = m_dArea;
   CopyProfile(*this, record);
-  record.m_dArchFactor = m_dArchFactor;
   record.m_byAutoArea = m_byAutoArea;
   record.m_byReserved1 = m_byAutoRibHeight;
   return 1;

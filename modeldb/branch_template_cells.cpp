@@ -6,6 +6,7 @@
 #include "modeldb/airway_geometry.h"
 #include "modeldb/branch_column_sets.h"
 #include "modeldb/branch_template_data_set.h"
+#include "modeldb/column_names.h"
 #include "modeldb/field_text.h"
 #include "modeldb/template_apply_mask.h"
 #include "platform/dao/dao_exception.h"
@@ -16,7 +17,7 @@ namespace {
 
 constexpr std::string_view kGroupNumber = "Group Number";
 constexpr std::string_view kGroupName = "Group Name";
-constexpr std::string_view kBranchCode = "Branch Code";
+constexpr std::string_view kBranchCode = column::kBranchCode;
 constexpr std::string_view kNotApplied = "N/A";
 
 // Profiles a dimension cell is offered for (bit 1 << profile).
@@ -39,42 +40,42 @@ struct TemplateCellRule {
 
 const TemplateCellRule kCellRules[] = {
     {"Template Name", std::nullopt},
-    {"BranchID", std::nullopt},
-    {"Row", std::nullopt},
-    {"Description", kApplyDescription},
-    {"Type", kApplyType},
-    {"Resistance", kApplyResistance},
-    {"KFactor", kApplyKFactor},
-    {"RPerL", kApplyRPerL},
-    {"Length", kApplyLength},
-    {"Parallel Factor", kApplyParallelFactor},
-    {"Area", kApplyArea, false, kAnyProfile, true},
-    {"Perimeter", kApplyPerimeter, false, kAnyProfile, true},
-    {"Auto Length", kApplyAutoLength},
-    {"Branch Code", kApplyBranchCode},
-    {"Symbol", kApplySymbol},
+    {column::kBranchID, std::nullopt},
+    {column::kRow, std::nullopt},
+    {column::kDescription, kApplyDescription},
+    {column::kType, kApplyType},
+    {column::kResistance, kApplyResistance},
+    {column::kKFactor, kApplyKFactor},
+    {column::kRPerL, kApplyRPerL},
+    {column::kLength, kApplyLength},
+    {column::kParallelFactor, kApplyParallelFactor},
+    {column::kArea, kApplyArea, false, kAnyProfile, true},
+    {column::kPerimeter, kApplyPerimeter, false, kAnyProfile, true},
+    {column::kAutoLength, kApplyAutoLength},
+    {column::kBranchCode, kApplyBranchCode},
+    {column::kSymbol, kApplySymbol},
     {"Group Number", kApplyGroup},
     {"Group Name", kApplyGroup},
-    {"Display Parameter", kApplyDisplayParameter},
-    {"Airway Profile", kApplyAirwayProfile},
-    {"Diameter", kApplyDiameter, true, kCircular, true},
-    {"Invert Height", kApplyInvertHeight, true, kCircular, true},
-    {"Width", kApplyWidth, true, kRectangularOrArched, true},
-    {"Height", kApplyHeight, true, kRectangularOrArched, true},
-    {"Rib Height", kApplyRibHeight, true, kArched, true},
-    {"Arch Factor", kApplyArchFactor, true, kArched, true},
-    {"Auto Area", kApplyAutoArea, false, kAnyProfile, true},
-    {"Auto Rib Height", kApplyAutoRibHeight, true, kArched, true},
-    {"Excluded", kApplyExcluded},
-    {"Note 1", kApplyNote1, false, kAnyProfile, true},
-    {"Note 2", kApplyNote2, false, kAnyProfile, true},
-    {"Note 3", kApplyNote3, false, kAnyProfile, true},
-    {"Note 4", kApplyNote4, false, kAnyProfile, true},
-    {"Conductivity", kApplyConductivity},
-    {"Diffusivity", kApplyDiffusivity},
-    {"Avg Rock Temperature", kApplyAvgRockTemperature},
-    {"CH4 Emission Rate", kApplyCH4EmissionRate},
-    {"CH4 Emission Per Unit Area", kApplyCH4EmissionPerUnitArea},
+    {column::kDisplayParameter, kApplyDisplayParameter},
+    {column::kAirwayProfile, kApplyAirwayProfile},
+    {column::kDiameter, kApplyDiameter, true, kCircular, true},
+    {column::kInvertHeight, kApplyInvertHeight, true, kCircular, true},
+    {column::kWidth, kApplyWidth, true, kRectangularOrArched, true},
+    {column::kHeight, kApplyHeight, true, kRectangularOrArched, true},
+    {column::kRibHeight, kApplyRibHeight, true, kArched, true},
+    {column::kArchFactor, kApplyArchFactor, true, kArched, true},
+    {column::kAutoArea, kApplyAutoArea, false, kAnyProfile, true},
+    {column::kAutoRibHeight, kApplyAutoRibHeight, true, kArched, true},
+    {column::kExcluded, kApplyExcluded},
+    {column::kNote1, kApplyNote1, false, kAnyProfile, true},
+    {column::kNote2, kApplyNote2, false, kAnyProfile, true},
+    {column::kNote3, kApplyNote3, false, kAnyProfile, true},
+    {column::kNote4, kApplyNote4, false, kAnyProfile, true},
+    {column::kConductivity, kApplyConductivity},
+    {column::kDiffusivity, kApplyDiffusivity},
+    {column::kAvgRockTemperature, kApplyAvgRockTemperature},
+    {column::kCH4EmissionRate, kApplyCH4EmissionRate},
+    {column::kCH4EmissionPerUnitArea, kApplyCH4EmissionPerUnitArea},
 };
 
 const TemplateCellRule* FindCellRule(std::string_view column) {
@@ -85,12 +86,15 @@ const TemplateCellRule* FindCellRule(std::string_view column) {
 
 // The resistance follows from these.
 constexpr std::array<std::string_view, 11> kResistanceInputs = {
-    "Type",   "Resistance", "Quantity",          "Pressure Drop", "KFactor",        "RPerL",
-    "Length", "Area",       "Equivelent Length", "Perimeter",     "Parallel Factor"};
+    column::kType,         column::kResistance,    column::kQuantity,
+    column::kPressureDrop, column::kKFactor,       column::kRPerL,
+    column::kLength,       column::kArea,          column::kEquivalentLength,
+    column::kPerimeter,    column::kParallelFactor};
 // Edits after which the caller looks at the rest of the row (answer 2), besides the resistance
 // inputs and the group columns.
 constexpr std::array<std::string_view, 7> kAnswerTwo = {
-    "Diameter", "Invert Height", "Width", "Height", "Rib Height", "Arch Factor", "Auto Length"};
+    column::kDiameter,  column::kInvertHeight, column::kWidth,     column::kHeight,
+    column::kRibHeight, column::kArchFactor,   column::kAutoLength};
 
 }  // namespace
 

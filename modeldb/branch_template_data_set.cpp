@@ -3,6 +3,7 @@
 
 #include "modeldb/branch_column_units.h"
 #include "modeldb/branch_resistance.h"
+#include "modeldb/branch_shared_values.h"
 #include "modeldb/branch_strings.h"
 #include "modeldb/column_names.h"
 #include "modeldb/modeldb_strings.h"
@@ -188,13 +189,7 @@ std::int32_t CBranchTemplateDataSet::AddTemplate(const CTemplate* record) {
     m_byBranchCode = r.m_byBranchCode;
     m_nGroupID = r.m_nGroupID;
     m_bySymbol = r.m_bySymbol;
-    m_nAirwayProfile = r.m_nAirwayProfile;
-    m_dDiameter = r.m_dDiameter;
-    m_dInvertHeight = r.m_dInvertHeight;
-    m_dWidth = r.m_dWidth;
-    m_dHeight = r.m_dHeight;
-    m_dRibHeight = r.m_dRibHeight;
-    m_dArchFactor = r.m_dArchFactor;
+    static_cast<CAirwayProfile&>(*this) = r;
     m_strNote1 = r.m_strNote1;
     m_strNote2 = r.m_strNote2;
     m_strNote3 = r.m_strNote3;
@@ -215,20 +210,7 @@ std::int32_t CBranchTemplateDataSet::AddTemplate(const CTemplate* record) {
 // ---- resistance --------------------------------------------------------------------------------
 
 void CBranchTemplateDataSet::CalcResistance(int units) {
-  BranchResistanceInputs in;
-  in.type = m_byType;
-  in.resistance = m_dResistance;
-  in.pressureDrop = m_dPressureDrop;
-  in.quantity = m_dQuantity;
-  in.kFactor = m_dKFactor;
-  in.rPerL = m_dRPerL;
-  in.length = m_dLength;
-  in.equivalentLength = m_dEquivelentLength;
-  in.area = m_dArea;
-  in.perimeter = m_dPerimeter;
-  in.parallelFactor = m_dParallelFactor;
-  in.current = m_dCalculatedResistance;
-  m_dCalculatedResistance = CalculateResistance(in, units);
+  m_dCalculatedResistance = CalculateResistance(ResistanceInputsOf(*this), units);
 }
 
 void CBranchTemplateDataSet::ConvertRecord(bool toMetric, int* clampCounter) {

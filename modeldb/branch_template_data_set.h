@@ -23,6 +23,7 @@
 #include "modeldb/model_recordset.h"
 #include "modeldb/template_dialog_data.h"
 #include "modeldb/text_grid.h"
+#include "network/airway_profile.h"
 #include "network/template_record.h"
 
 namespace galv {
@@ -35,7 +36,7 @@ enum TemplateGridColumn : int {
   TEMPLATE_GRID_ID = 3,
 };
 
-class CBranchTemplateDataSet : public CModelRecordset {
+class CBranchTemplateDataSet : public CModelRecordset, public CAirwayProfile {
  public:
   explicit CBranchTemplateDataSet(CDaoDatabase* pDatabase);
 
@@ -159,13 +160,7 @@ class CBranchTemplateDataSet : public CModelRecordset {
   std::int32_t m_nApply = 0;
   std::int32_t m_nGroupID = -1;
   std::uint8_t m_byDisplayParameter = 1;
-  std::int32_t m_nAirwayProfile = 0;
-  double m_dDiameter = 0.0;
-  double m_dInvertHeight = 0.0;
-  double m_dWidth = 0.0;
-  double m_dHeight = 0.0;
-  double m_dRibHeight = 0.0;
-  double m_dArchFactor = 0.0;
+  // (The airway profile and its dimensions: CAirwayProfile.)
   std::uint8_t m_byAutoRibHeight = 0;
   std::string m_strNote1;
   std::string m_strNote2;

@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "modeldb/assign_changed.h"
+#include "modeldb/branch_shared_values.h"
 #include "modeldb/branch_template_data_set.h"
 #include "modeldb/template_apply_mask.h"
 #include "platform/text/number_text.h"
@@ -11,58 +12,13 @@ namespace galv {
 
 bool CBranchTemplateDataSet::FillDialog(std::int32_t id, CTemplateDataDlgData& dialog) {
   if (!FindTemplate(id)) return false;
+  // A template without a group is shown in the first group (nothing is stored).
+  FillSharedDialogFields(*this, ShownGroupID(), dialog);
   dialog.templateID = m_nBranchID;
   dialog.templateName = m_strTemplateName;
-  dialog.description = m_strDescription;
   dialog.apply = m_nApply;
   dialog.apply2 = m_nApply2;
-  dialog.type = m_byType;
-  dialog.resistance = m_dResistance;
-  dialog.pressureDrop = m_dPressureDrop;
-  dialog.quantity = m_dQuantity;
-  dialog.kFactor = m_dKFactor;
-  dialog.rPerL = m_dRPerL;
-  dialog.length = m_dLength;
-  dialog.equivelentLength = m_dEquivelentLength;
-  dialog.area = m_dArea;
-  dialog.perimeter = m_dPerimeter;
-  dialog.parallelFactor = m_dParallelFactor;
-  dialog.autoLength = m_byAutoLength;
-  dialog.surfaceState = m_bySurfaceState;
-  dialog.symbol = m_bySymbol;
-  dialog.branchCodePosition = codes_.IndexOf(m_byBranchCode);
-  dialog.airwayProfile = m_nAirwayProfile;
-  dialog.diameter = m_dDiameter;
-  dialog.invertHeight = m_dInvertHeight;
-  dialog.width = m_dWidth;
-  dialog.height = m_dHeight;
-  dialog.ribHeight = m_dRibHeight;
-  dialog.archFactor = m_dArchFactor;
-  dialog.note1 = m_strNote1;
-  dialog.note2 = m_strNote2;
-  dialog.note3 = m_strNote3;
-  dialog.note4 = m_strNote4;
-  dialog.autoArea = m_byAutoArea;
-  dialog.autoRibHeight = m_byAutoRibHeight;
-  dialog.excluded = m_byExcluded;
   dialog.displayParameter = m_byDisplayParameter;
-  // A template without a group is shown in the first group (nothing is stored).
-  dialog.groupID = ShownGroupID();
-  dialog.groupName = groups_.GroupName(dialog.groupID);
-  dialog.groupNumberText = groups_.GroupNumberText(dialog.groupID);
-  dialog.conductivity = m_dConductivity;
-  dialog.diffusivity = m_dDiffusivity;
-  dialog.avgRockTemperature = m_dAvgRockTemperature;
-  dialog.ch4EmissionRate = m_dCH4EmissionRate;
-  dialog.ch4EmissionPerUnitArea = m_dCH4EmissionPerUnitArea;
-  dialog.onOffChoices = m_onOffChoices.Entries();
-  dialog.branchCodeNames = codes_.Names().Entries();
-  dialog.surfaceStateChoices = m_surfaceStateChoices.Entries();
-  dialog.symbolChoices = m_symbolChoices.Entries();
-  dialog.typeChoices = m_typeChoices.Entries();
-  dialog.profileChoices = m_profileChoices.Entries();
-  dialog.groupNames = groups_.Names().Entries();
-  dialog.groupNumberTexts = groups_.NumberTexts().Entries();
   return true;
 }
 

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "modeldb/column_names.h"
+
 namespace galv {
 
 // A column's bit in the apply mask.
@@ -66,39 +68,39 @@ struct TemplateAppliedColumn {
 };
 
 inline constexpr TemplateAppliedColumn kTemplateAppliedColumns[] = {
-    {"Type", kApplyType},
-    {"Resistance", kApplyResistance},
-    {"KFactor", kApplyKFactor},
-    {"RPerL", kApplyRPerL},
-    {"Length", kApplyLength},
-    {"Area", kApplyArea},
-    {"Perimeter", kApplyPerimeter},
-    {"Parallel Factor", kApplyParallelFactor},
-    {"Auto Length", kApplyAutoLength},
-    {"Branch Code", kApplyBranchCode},
-    {"Symbol", kApplySymbol},
-    {"Description", kApplyDescription},
-    {"GroupID", kApplyGroup},
-    {"Display Parameter", kApplyDisplayParameter},
-    {"Airway Profile", kApplyAirwayProfile},
-    {"Auto Area", kApplyAutoArea},
-    {"Auto Rib Height", kApplyAutoRibHeight},
-    {"Diameter", kApplyDiameter},
-    {"Invert Height", kApplyInvertHeight},
-    {"Width", kApplyWidth},
-    {"Height", kApplyHeight},
-    {"Rib Height", kApplyRibHeight},
-    {"Arch Factor", kApplyArchFactor},
-    {"Note 1", kApplyNote1},
-    {"Note 2", kApplyNote2},
-    {"Note 3", kApplyNote3},
-    {"Note 4", kApplyNote4},
-    {"Excluded", kApplyExcluded},
-    {"Conductivity", kApplyConductivity},
-    {"Diffusivity", kApplyDiffusivity},
-    {"Avg Rock Temperature", kApplyAvgRockTemperature},
-    {"CH4 Emission Rate", kApplyCH4EmissionRate},
-    {"CH4 Emission Per Unit Area", kApplyCH4EmissionPerUnitArea},
+    {column::kType, kApplyType},
+    {column::kResistance, kApplyResistance},
+    {column::kKFactor, kApplyKFactor},
+    {column::kRPerL, kApplyRPerL},
+    {column::kLength, kApplyLength},
+    {column::kArea, kApplyArea},
+    {column::kPerimeter, kApplyPerimeter},
+    {column::kParallelFactor, kApplyParallelFactor},
+    {column::kAutoLength, kApplyAutoLength},
+    {column::kBranchCode, kApplyBranchCode},
+    {column::kSymbol, kApplySymbol},
+    {column::kDescription, kApplyDescription},
+    {column::kGroupID, kApplyGroup},
+    {column::kDisplayParameter, kApplyDisplayParameter},
+    {column::kAirwayProfile, kApplyAirwayProfile},
+    {column::kAutoArea, kApplyAutoArea},
+    {column::kAutoRibHeight, kApplyAutoRibHeight},
+    {column::kDiameter, kApplyDiameter},
+    {column::kInvertHeight, kApplyInvertHeight},
+    {column::kWidth, kApplyWidth},
+    {column::kHeight, kApplyHeight},
+    {column::kRibHeight, kApplyRibHeight},
+    {column::kArchFactor, kApplyArchFactor},
+    {column::kNote1, kApplyNote1},
+    {column::kNote2, kApplyNote2},
+    {column::kNote3, kApplyNote3},
+    {column::kNote4, kApplyNote4},
+    {column::kExcluded, kApplyExcluded},
+    {column::kConductivity, kApplyConductivity},
+    {column::kDiffusivity, kApplyDiffusivity},
+    {column::kAvgRockTemperature, kApplyAvgRockTemperature},
+    {column::kCH4EmissionRate, kApplyCH4EmissionRate},
+    {column::kCH4EmissionPerUnitArea, kApplyCH4EmissionPerUnitArea},
 };
 
 }  // namespace galv

@@ -1,21 +1,17 @@
 #pragma once
-// One branch cross-section, for the three-dimensional view.
+// One branch cross-section, for the three-dimensional view: its profile (CAirwayProfile), length,
+// area and perimeter.
 #include <cstdint>
+
+#include "network/airway_profile.h"
 
 namespace galv {
 
-class CAirway {
+class CAirway : public CAirwayProfile {
  public:
   int m_nBranchID = -1;
   int m_nFrom = 0;
   int m_nTo = 0;
-  int m_nAirwayProfile = 0;
-  double m_dDiameter = 0.0;
-  double m_dInvertHeight = 0.0;
-  double m_dWidth = 0.0;
-  double m_dHeight = 0.0;
-  double m_dRibHeight = 0.0;
-  double m_dArchFactor = 93.0;
   double m_dLength = 0.0;
   double m_dArea = 0.0;
   double m_dPerimeter = 0.0;

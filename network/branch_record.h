@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "network/airway_profile.h"
+
 namespace galv {
 
 // How a branch's resistance is obtained ([Type]); the solver's load marks a branch that carries a
@@ -33,9 +35,9 @@ enum SurfaceState : std::uint8_t {
   SURFACE_STATE_TO_OPEN = 2,
 };
 
-// A plain value holder. BranchID -1 marks a branch the simulation adds to close the network at
-// the atmosphere; no result is written for it.
-class CBranch {
+// A plain value holder (with the airway profile of CAirwayProfile). BranchID -1 marks a branch
+// the simulation adds to close the network at the atmosphere; no result is written for it.
+class CBranch : public CAirwayProfile {
  public:
   int m_nBranchID = -1;
   int m_nFrom = 0;
@@ -113,14 +115,7 @@ class CBranch {
   int m_nReserved14 = 0;
   std::string m_strReserved2;
 
-  // Airway profile and dimensions (row-ordered loader).
-  int m_nAirwayProfile = 0;
-  double m_dDiameter = 0.0;
-  double m_dInvertHeight = 0.0;
-  double m_dWidth = 0.0;
-  double m_dHeight = 0.0;
-  double m_dRibHeight = 0.0;
-  double m_dArchFactor = 93.0;
+  // Besides the airway profile and its dimensions (row-ordered loader).
   std::uint8_t m_byAutoArea = 0;
   std::uint8_t m_byReserved1 = 0;
 

@@ -3,11 +3,12 @@
 #include <cstdint>
 #include <string>
 
+#include "network/airway_profile.h"
 #include "network/branch_record.h"
 
 namespace galv {
 
-class CTemplate {
+class CTemplate : public CAirwayProfile {
  public:
   int m_nTemplateID = -1;
   int m_nReserved1 = 0;
@@ -43,13 +44,6 @@ class CTemplate {
   double m_dReserved9 = 0.0;
   double m_dReserved10 = 0.0;
   double m_dReserved11 = 0.0;
-  int m_nAirwayProfile = 0;
-  double m_dDiameter = 0.0;
-  double m_dInvertHeight = 0.0;
-  double m_dWidth = 0.0;
-  double m_dHeight = 0.0;
-  double m_dRibHeight = 0.0;
-  double m_dArchFactor = 93.0;
   std::string m_strNote1;
   std::string m_strNote2;
   std::string m_strNote3;

@@ -197,10 +197,11 @@ bool CBranchInputView::StoreCellValue(int row, const std::string& name, const st
   if (branch < 0) return false;
   int result = 0;
   {
-    // One change and one undo step, whatever follows from the value.
+    // One change batch and one undo recording, whatever follows from the value: the document
+    // stores the cell inside them.
     CUpdateBatch batch(GetDoc(), this, this, IDS_UNDO_CHANGE_BRANCH);
     CUndoRecording undo(GetDoc(), IDS_UNDO_CHANGE_BRANCH);
-    result = GetDoc().SetBranchCellText(name, branch, text);
+    result = GetDoc().StoreBranchCellText(name, branch, text);
     if (result > 0 && IsOneOf(name, kShockInputs))
       UpdateShockResistance(branch, name == "Shock Loss Factor");
   }
@@ -216,7 +217,7 @@ void CBranchInputView::UpdateShockResistance(std::int32_t branch, bool factorSto
   if (factor == 0.0 && !factorStored) return;
   const double resistance =
       ShockResistance(factor, GetDoc().GetAvgAirDensity(), area, Units()).value_or(0.0);
-  GetDoc().SetBranchCellText("Shock Resistance", branch, FormatRoundTrip(resistance));
+  GetDoc().StoreBranchCellText(column::kShockResistance, branch, FormatRoundTrip(resistance));
 }
 
 // ---- records -------------------------------------------------------------------------------------

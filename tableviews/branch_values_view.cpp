@@ -18,20 +18,27 @@ namespace {
 
 // Drop-down lists, left-aligned and centred; plain texts.
 constexpr std::array<std::string_view, 9> kLeftLists = {
-    "Group Number",           "Group Name", "Type",        "Surface State", "Auto Length",
-    "Shock Resistance Entry", "Area Entry", "Branch Code", "Symbol"};
-constexpr std::array<std::string_view, 6> kCentredLists = {"Display Parameter", "Airway Profile",
-                                                           "Auto Area",         "Auto Rib Height",
-                                                           "Excluded",          "In Atmosphere"};
-constexpr std::array<std::string_view, 6> kTexts = {"Note 1", "Note 2",      "Note 3",
-                                                    "Note 4", "Description", "Template Name"};
+    "Group Number",        "Group Name",        column::kType,
+    column::kSurfaceState, column::kAutoLength, column::kShockResistanceEntry,
+    column::kAreaEntry,    column::kBranchCode, column::kSymbol};
+constexpr std::array<std::string_view, 6> kCentredLists = {
+    column::kDisplayParameter, column::kAirwayProfile, column::kAutoArea,
+    column::kAutoRibHeight,    column::kExcluded,      column::kInAtmosphere};
+constexpr std::array<std::string_view, 6> kTexts = {column::kNote1,       column::kNote2,
+                                                    column::kNote3,       column::kNote4,
+                                                    column::kDescription, "Template Name"};
 // Computed columns, shown grey and never edited.
-constexpr std::array<std::string_view, 2> kBranchValuesComputed = {"Calculated Resistance", "FQi"};
+constexpr std::array<std::string_view, 2> kBranchValuesComputed = {column::kCalculatedResistance,
+                                                                   "FQi"};
 // The columns at which the Enter key stops.
 constexpr std::array<std::string_view, 13> kEntryColumns = {
-    "From",     "To",        "Type",           "Resistance", "Pressure Drop",
-    "Quantity", "KFactor",   "RPerL",          "Length",     "Equivelent Length",
-    "Area",     "Perimeter", "Parallel Factor"};
+    column::kFrom,          column::kTo,
+    column::kType,          column::kResistance,
+    column::kPressureDrop,  column::kQuantity,
+    column::kKFactor,       column::kRPerL,
+    column::kLength,        column::kEquivalentLength,
+    column::kArea,          column::kPerimeter,
+    column::kParallelFactor};
 
 }  // namespace
 
@@ -149,7 +156,7 @@ void CBranchValuesView::OnExecuteSimulation() {
 bool CBranchValuesView::CurrentCellTakesFactor(bool kFactor) {
   int row = 0;
   std::string name;
-  return CurrentCell(row, name) && name == (kFactor ? "KFactor" : "RPerL") &&
+  return CurrentCell(row, name) && name == (kFactor ? column::kKFactor : column::kRPerL) &&
          RecordType(RecordOfRow(row)) == (kFactor ? BRANCH_TYPE_KFACTOR : BRANCH_TYPE_R_PER_L);
 }
 
@@ -167,7 +174,8 @@ int CBranchValuesView::SelectFactorForCell(int row, int col, bool kFactor) {
     if (!CurrentCell(row, name)) return 0;
     col = FindColumnByName(name);
   }
-  if (col < 1 || col > GetColCount() || m_columnNames[col] != (kFactor ? "KFactor" : "RPerL"))
+  if (col < 1 || col > GetColCount() ||
+      m_columnNames[col] != (kFactor ? column::kKFactor : column::kRPerL))
     return 0;
   if (RecordType(RecordOfRow(row)) != (kFactor ? BRANCH_TYPE_KFACTOR : BRANCH_TYPE_R_PER_L))
     return 1;

@@ -70,38 +70,38 @@ constexpr ColumnDefinition kJunctionData[] = {
 
 constexpr ColumnDefinition kFanData[] = {
     AutoNumberKey("FanID"),
-    {"BranchID", dbLong, kRequiredColumn, "-1"},
-    {"Row", dbLong, kRequiredColumn, "-1"},
-    {"From", dbLong, kRequiredColumn, "0"},
-    {"To", dbLong, kRequiredColumn, "0"},
+    {column::kBranchID, dbLong, kRequiredColumn, "-1"},
+    {column::kRow, dbLong, kRequiredColumn, "-1"},
+    {column::kFrom, dbLong, kRequiredColumn, "0"},
+    {column::kTo, dbLong, kRequiredColumn, "0"},
     {"Fan Pressure", dbDouble, kOptionalColumn, "0.0"},
     {"FanCurveID", dbLong, kRequiredColumn, "-1"},
     {"Fans in Parallel", dbLong, kRequiredColumn, "1"},
     {"Fans in Series", dbLong, kRequiredColumn, "1"},
-    {"Description", dbText, kOptionalColumn},
+    {column::kDescription, dbText, kOptionalColumn},
 };
 
 constexpr ColumnDefinition kFixedQData[] = {
     AutoNumberKey("FixedQID"),
-    {"BranchID", dbLong, kRequiredColumn, "-1"},
-    {"Row", dbLong, kRequiredColumn, "-1"},
-    {"From", dbLong, kRequiredColumn, "0"},
-    {"To", dbLong, kRequiredColumn, "0"},
+    {column::kBranchID, dbLong, kRequiredColumn, "-1"},
+    {column::kRow, dbLong, kRequiredColumn, "-1"},
+    {column::kFrom, dbLong, kRequiredColumn, "0"},
+    {column::kTo, dbLong, kRequiredColumn, "0"},
     {"IR", dbBoolean, kOptionalColumn, "No"},
     {"Fixed Quantity", dbDouble, kOptionalColumn, "0.0"},
     {"Booster Pressure", dbDouble, kOptionalColumn, "0.0"},
     {"Branch Resistance", dbDouble, kOptionalColumn, "0.0"},
     {"Regulator Resistance", dbDouble, kOptionalColumn, "0.0"},
-    {"Total Resistance", dbDouble, kOptionalColumn, "0.0"},
+    {column::kTotalResistance, dbDouble, kOptionalColumn, "0.0"},
     {"Orifice Area", dbDouble, kOptionalColumn, "0.0"},
-    {"Description", dbText, kOptionalColumn},
+    {column::kDescription, dbText, kOptionalColumn},
     {"Is Booster", dbBoolean, kRequiredColumn, "No"},
 };
 
 // One row per fan curve; the same table lives in fan-curve files.
 constexpr ColumnDefinition kFanCurveData[] = {
     AutoNumberKey("FanCurveID"),
-    {"Row", dbLong, kRequiredColumn, "-1"},
+    {column::kRow, dbLong, kRequiredColumn, "-1"},
     {"Name", dbText, kOptionalColumn},
     {"Setting", dbText, kOptionalColumn},
     {"Comments", dbText, kOptionalColumn},
@@ -144,18 +144,18 @@ constexpr ColumnDefinition kContaminants[] = {
 
 constexpr ColumnDefinition kFanResults[] = {
     {"FanID", dbLong, kRequiredColumn, "-1"},
-    {"Row", dbLong, kRequiredColumn, "-1"},
+    {column::kRow, dbLong, kRequiredColumn, "-1"},
     {"FanCurveID", dbLong, kRequiredColumn, "-1"},
-    {"From", dbLong, kRequiredColumn, "0"},
-    {"To", dbLong, kRequiredColumn, "0"},
+    {column::kFrom, dbLong, kRequiredColumn, "0"},
+    {column::kTo, dbLong, kRequiredColumn, "0"},
     {"Fan Pressure", dbDouble, kRequiredColumn, "0.0"},
     {"Fan Quantity", dbDouble, kRequiredColumn, "0.0"},
     {"Air Power", dbDouble, kRequiredColumn, "0.0"},
-    {"Operating Cost", dbDouble, kRequiredColumn, "0.0"},
+    {column::kOperatingCost, dbDouble, kRequiredColumn, "0.0"},
     {"Curve Status", dbByte, kRequiredColumn, "0"},
     {"Fans in Parallel", dbLong, kRequiredColumn, "1"},
     {"Fans in Series", dbLong, kRequiredColumn, "1"},
-    {"Description", dbText, kOptionalColumn},
+    {column::kDescription, dbText, kOptionalColumn},
 };
 
 constexpr ColumnDefinition kBranchCodes[] = {
@@ -179,24 +179,21 @@ constexpr ColumnDefinition kMiscData[] = {
 };
 
 constexpr ColumnDefinition kColorRanges[] = {
-    {"ColorRangeID", dbByte, kOptionalColumn, "0"}, {"Row", dbByte, kOptionalColumn, "0"},
+    {"ColorRangeID", dbByte, kOptionalColumn, "0"}, {column::kRow, dbByte, kOptionalColumn, "0"},
     {"Parameter Name", dbText, kOptionalColumn},    {"Max Value", dbDouble, kRequiredColumn, "0.0"},
     {"Color", dbByte, kOptionalColumn, "0"},
 };
 
 constexpr ColumnDefinition kGroupData[] = {
-    AutoNumberKey("GroupID"),
-    {"Group Number", dbLong, kRequiredColumn, "-1"},
-    {"Group Name", dbText, kOptionalColumn},
-    {"Default ZCoord", dbDouble, kRequiredColumn, "0.0"},
-    {"Status", dbByte, kRequiredColumn, "0"},
-    {"IsDefault", dbBoolean, kRequiredColumn, "No"},
+    AutoNumberKey(column::kGroupID),          {"Group Number", dbLong, kRequiredColumn, "-1"},
+    {"Group Name", dbText, kOptionalColumn},  {"Default ZCoord", dbDouble, kRequiredColumn, "0.0"},
+    {"Status", dbByte, kRequiredColumn, "0"}, {"IsDefault", dbBoolean, kRequiredColumn, "No"},
 };
 
 constexpr ColumnDefinition kLabelData[] = {
     AutoNumberKey("LabelID"),
     {"Label Text", dbText, kOptionalColumn},
-    {"GroupID", dbLong, kRequiredColumn, "0"},
+    {column::kGroupID, dbLong, kRequiredColumn, "0"},
     {"View", dbLong, kRequiredColumn, "0"},
     {"StartX", dbLong, kRequiredColumn, "0"},
     {"StartY", dbLong, kRequiredColumn, "0"},
@@ -219,12 +216,12 @@ constexpr ColumnDefinition kLabelData[] = {
 
 constexpr ColumnDefinition kRPerLData[] = {
     {"RperL", dbDouble, kRequiredColumn, "0.0"},
-    {"Description", dbText, kOptionalColumn},
+    {column::kDescription, dbText, kOptionalColumn},
 };
 
 constexpr ColumnDefinition kKFactorData[] = {
-    {"KFactor", dbDouble, kRequiredColumn, "0.0"},
-    {"Description", dbText, kOptionalColumn},
+    {column::kKFactor, dbDouble, kRequiredColumn, "0.0"},
+    {column::kDescription, dbText, kOptionalColumn},
 };
 
 constexpr ColumnDefinition kPageSetupData[] = {
@@ -242,27 +239,27 @@ constexpr ColumnDefinition kPageSetupData[] = {
 // The first columns follow the branches, with Apply in place of From and no To; the upgrade
 // adds the later ones.
 constexpr ColumnDefinition kBranchTemplateData[] = {
-    AutoNumberKey("BranchID"),
-    {"Row", dbLong, kRequiredColumn, "-1"},
+    AutoNumberKey(column::kBranchID),
+    {column::kRow, dbLong, kRequiredColumn, "-1"},
     {"Apply", dbLong, kRequiredColumn, "0"},
-    {"Flag", dbLong, kRequiredColumn, "0"},
-    {"Type", dbByte, kRequiredColumn, "0"},
-    {"Resistance", dbDouble, kOptionalColumn, "0.0"},
-    {"Quantity", dbDouble, kOptionalColumn, "0.0"},
-    {"Pressure Drop", dbDouble, kOptionalColumn, "0.0"},
-    {"KFactor", dbDouble, kOptionalColumn, "0.0"},
-    {"RPerL", dbDouble, kOptionalColumn, "0.0"},
-    {"Length", dbDouble, kOptionalColumn, "0.0"},
-    {"Equivelent Length", dbDouble, kOptionalColumn, "0.0"},
-    {"Area", dbDouble, kOptionalColumn, "0.0"},
-    {"Perimeter", dbDouble, kOptionalColumn, "0.0"},
-    {"Parallel Factor", dbDouble, kOptionalColumn, "1.0"},
-    {"Calculated Resistance", dbDouble, kOptionalColumn, "0.0"},
-    {"Surface State", dbByte, kRequiredColumn, "0"},
-    {"Auto Length", dbByte, kRequiredColumn, "0"},
-    {"Symbol", dbByte, kRequiredColumn, "0"},
-    {"Branch Code", dbByte, kRequiredColumn, "0"},
-    {"Description", dbText, kOptionalColumn},
+    {column::kFlag, dbLong, kRequiredColumn, "0"},
+    {column::kType, dbByte, kRequiredColumn, "0"},
+    {column::kResistance, dbDouble, kOptionalColumn, "0.0"},
+    {column::kQuantity, dbDouble, kOptionalColumn, "0.0"},
+    {column::kPressureDrop, dbDouble, kOptionalColumn, "0.0"},
+    {column::kKFactor, dbDouble, kOptionalColumn, "0.0"},
+    {column::kRPerL, dbDouble, kOptionalColumn, "0.0"},
+    {column::kLength, dbDouble, kOptionalColumn, "0.0"},
+    {column::kEquivalentLength, dbDouble, kOptionalColumn, "0.0"},
+    {column::kArea, dbDouble, kOptionalColumn, "0.0"},
+    {column::kPerimeter, dbDouble, kOptionalColumn, "0.0"},
+    {column::kParallelFactor, dbDouble, kOptionalColumn, "1.0"},
+    {column::kCalculatedResistance, dbDouble, kOptionalColumn, "0.0"},
+    {column::kSurfaceState, dbByte, kRequiredColumn, "0"},
+    {column::kAutoLength, dbByte, kRequiredColumn, "0"},
+    {column::kSymbol, dbByte, kRequiredColumn, "0"},
+    {column::kBranchCode, dbByte, kRequiredColumn, "0"},
+    {column::kDescription, dbText, kOptionalColumn},
 };
 
 constexpr TableDefinition kModelInfoTable{"ModelInfo", kModelInfo};

@@ -16,7 +16,7 @@ constexpr double kPi = 3.141592654;
 
 ProfileMembers Rectangle(double width, double height) {
   ProfileMembers p;
-  p.profile = AIRWAY_PROFILE_RECTANGULAR;
+  p.airwayProfile = AIRWAY_PROFILE_RECTANGULAR;
   p.width = width;
   p.height = height;
   return p;
@@ -24,7 +24,7 @@ ProfileMembers Rectangle(double width, double height) {
 
 ProfileMembers Circle(double diameter, double invert) {
   ProfileMembers p;
-  p.profile = AIRWAY_PROFILE_CIRCULAR;
+  p.airwayProfile = AIRWAY_PROFILE_CIRCULAR;
   p.diameter = diameter;
   p.invertHeight = invert;
   return p;
@@ -32,7 +32,7 @@ ProfileMembers Circle(double diameter, double invert) {
 
 ProfileMembers Arch(double width, double height, double rib, bool autoRib, double factor) {
   ProfileMembers p;
-  p.profile = AIRWAY_PROFILE_ARCHED;
+  p.airwayProfile = AIRWAY_PROFILE_ARCHED;
   p.width = width;
   p.height = height;
   p.ribHeight = rib;
@@ -62,7 +62,7 @@ TEST(ProfileValidity, ByProfile) {
       {"unknown profile",
        [] {
          ProfileMembers p = Rectangle(4, 3);
-         p.profile = 7;
+         p.airwayProfile = 7;
          return p;
        }(),
        false},
@@ -94,7 +94,7 @@ TEST(ProfileComputation, RectangleAndCircle) {
 // dialogs now give the segment of the branch table's formula.
 TEST(ProfileComputation, TheCircleAboveItsCentreIsTheSegmentAsTheTableStoresIt) {
   AirwayDimensions table;
-  table.profile = AIRWAY_PROFILE_CIRCULAR;
+  table.airwayProfile = AIRWAY_PROFILE_CIRCULAR;
   table.diameter = 4;
   table.invertHeight = 3;
   const ProfileComputation dialog = ComputeProfile(Circle(4, 3));

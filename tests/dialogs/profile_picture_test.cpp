@@ -9,7 +9,7 @@ namespace {
 ProfileMembers Profile(int kind, double width, double height, double rib = 0, double diameter = 0,
                        double invert = 0) {
   ProfileMembers p;
-  p.profile = kind;
+  p.airwayProfile = kind;
   p.width = width;
   p.height = height;
   p.ribHeight = rib;

@@ -15,7 +15,7 @@ constexpr double kTight = 1e-9;
 
 AirwayDimensions Airway(int profile) {
   AirwayDimensions airway;
-  airway.profile = profile;
+  airway.airwayProfile = profile;
   return airway;
 }
 
@@ -64,20 +64,20 @@ struct UnusableCase {
 
 TEST(AirwayGeometry, DimensionsThatDescribeNoAirwayGiveNothing) {
   const UnusableCase cases[] = {
-      {"rectangle without width", {AIRWAY_PROFILE_RECTANGULAR, 0, 0, 0, 3, 0, 1}},
-      {"circle without diameter", {AIRWAY_PROFILE_CIRCULAR, 0, 0, 4, 3, 0, 1}},
-      {"floor above the circle", {AIRWAY_PROFILE_CIRCULAR, 2, 2.5, 0, 0, 0, 1}},
-      {"floor at the top", {AIRWAY_PROFILE_CIRCULAR, 2, 2, 0, 0, 0, 1}},
-      {"rib height equal to the height", {AIRWAY_PROFILE_ARCHED, 0, 0, 4, 3, 3, 1}},
-      {"no rib height", {AIRWAY_PROFILE_ARCHED, 0, 0, 4, 3, 0, 1}},
-      {"parallel factor 0", {AIRWAY_PROFILE_RECTANGULAR, 0, 0, 4, 3, 0, 0}},
-      {"negative parallel factor", {AIRWAY_PROFILE_RECTANGULAR, 0, 0, 4, 3, 0, -1}},
+      {"rectangle without width", {{AIRWAY_PROFILE_RECTANGULAR, 0, 0, 0, 3, 0}, 1}},
+      {"circle without diameter", {{AIRWAY_PROFILE_CIRCULAR, 0, 0, 4, 3, 0}, 1}},
+      {"floor above the circle", {{AIRWAY_PROFILE_CIRCULAR, 2, 2.5, 0, 0, 0}, 1}},
+      {"floor at the top", {{AIRWAY_PROFILE_CIRCULAR, 2, 2, 0, 0, 0}, 1}},
+      {"rib height equal to the height", {{AIRWAY_PROFILE_ARCHED, 0, 0, 4, 3, 3}, 1}},
+      {"no rib height", {{AIRWAY_PROFILE_ARCHED, 0, 0, 4, 3, 0}, 1}},
+      {"parallel factor 0", {{AIRWAY_PROFILE_RECTANGULAR, 0, 0, 4, 3, 0}, 0}},
+      {"negative parallel factor", {{AIRWAY_PROFILE_RECTANGULAR, 0, 0, 4, 3, 0}, -1}},
   };
   for (const UnusableCase& c : cases) EXPECT_FALSE(ProfileAreaPerimeter(c.airway)) << c.what;
 }
 
 TEST(AirwayGeometry, AnUnknownProfileHasNoArea) {
-  const std::optional<AreaPerimeter> g = ProfileAreaPerimeter({7, 1, 0, 4, 3, 1, 1});
+  const std::optional<AreaPerimeter> g = ProfileAreaPerimeter({{7, 1, 0, 4, 3, 1}, 1});
   ASSERT_TRUE(g);
   EXPECT_EQ(g->area, 0.0);
   EXPECT_EQ(g->perimeter, 0.0);

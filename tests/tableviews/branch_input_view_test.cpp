@@ -3,7 +3,10 @@
 // come and go through the document.
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include <sqlite3.h>
 
 #include "document/dialog_commands.h"
 #include "document/document_strings.h"
@@ -17,6 +20,7 @@
 #include "tableviews/branch_view_strings.h"
 #include "gridkit/grid_command_ids.h"
 #include "gridkit/grid_strings.h"
+#include "tests/support/model_snapshot.h"
 #include "tests/support/sql_query.h"
 #include "tests/tableviews/branch_view_fixture.h"
 #include "tests/views_support/recording_view_hints.h"
@@ -359,6 +363,90 @@ TEST_F(BranchInputViewTest, DeletedBranchesComeBackToTheirRowsOnUndo) {
   ASSERT_TRUE(doc().RedoLast());
   ASSERT_EQ(view().GetRowCount(), 3);
   EXPECT_EQ(Text(2, "From"), "5");
+}
+
+// Counts what opens a transaction on the model's connection while it lives: the outermost
+// change batch begins one, every batch opened inside it a savepoint.
+class TransactionCounter {
+ public:
+  explicit TransactionCounter(CDaoDatabase& db) : connection_(db.Connection()) {
+    sqlite3_trace_v2(connection_, SQLITE_TRACE_STMT, &TransactionCounter::Trace, this);
+  }
+  ~TransactionCounter() { sqlite3_trace_v2(connection_, 0, nullptr, nullptr); }
+  TransactionCounter(const TransactionCounter&) = delete;
+  TransactionCounter& operator=(const TransactionCounter&) = delete;
+
+  int begins = 0;
+  int savepoints = 0;
+
+ private:
+  static int Trace(unsigned, void* self, void*, void* sql) {
+    const std::string_view text(static_cast<const char*>(sql));
+    auto* counter = static_cast<TransactionCounter*>(self);
+    if (text.rfind("BEGIN", 0) == 0) ++counter->begins;
+    if (text.rfind("SAVEPOINT", 0) == 0) ++counter->savepoints;
+    return 0;
+  }
+
+  sqlite3* connection_;
+};
+
+TEST_F(BranchInputViewTest, OneCellEditIsOneBatchAndOneUndoAction) {
+  // Fault: the view and the document each opened a change batch and an undo recording for one
+  // cell, and the grid asked its editor for the text three times.
+  struct Case {
+    int row;
+    const char* column;
+    std::string typed;
+    // Only the batch of the edit: what follows from the value joins it without a level of its
+    // own (the junctions an end moves between still open theirs inside it).
+    bool singleLevel;
+    // A column the edit changes besides its own, or null.
+    const char* follower;
+  };
+  // The first branch has an area typed in, so that its shock loss factor gives a resistance.
+  ASSERT_GT(model_.SetCell(branches_[0], "Auto Area", Choice(IDS_CHOICE_OFF)), 0);
+  ASSERT_GT(model_.SetCell(branches_[0], "Area", "4"), 0);
+  const Case cases[] = {
+      {1, "Description", "Main drift", true, nullptr},
+      {1, "Shock Loss Factor", "2", true, "Shock Resistance"},
+      {2, "Width", "3", true, nullptr},
+      {5, "In Atmosphere", Choice(IDS_CHOICE_YES), true, "Surface State"},
+      {2, "From", "1", false, nullptr},
+  };
+  OpenView();
+  RecordingViewHints otherView(doc());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.column);
+    const TablesText before = SnapshotModel(*doc().GetDatabase());
+    const std::int32_t branch = branches_[c.row - 1];
+    const std::string followerBefore = c.follower ? model_.Field(branch, c.follower) : "";
+    const int undoActions = doc().GetUndoRedo()->GetUndoCount();
+    GoTo(c.row, c.column);
+    ASSERT_TRUE(kit().Type(c.typed));
+    kit().editTextReads = 0;
+    otherView.hints.clear();
+    {
+      TransactionCounter transactions(*doc().GetDatabase());
+      ASSERT_TRUE(view().StoreCurrentCell());
+      EXPECT_EQ(transactions.begins, 1);
+      if (c.singleLevel) {
+        EXPECT_EQ(transactions.savepoints, 0);
+      }
+    }
+    EXPECT_EQ(kit().editTextReads, 1);
+    EXPECT_EQ(std::count(otherView.hints.begin(), otherView.hints.end(), HINT_CHANGES), 1);
+    EXPECT_EQ(doc().GetUndoRedo()->GetUndoCount(), undoActions + 1);
+    EXPECT_EQ(doc().GetChangeSet().BatchDepth(), 0);
+    EXPECT_EQ(doc().GetChangeSet().UndoDepth(), 0);
+    EXPECT_NE(DescribeDifferences(before, SnapshotModel(*doc().GetDatabase())), "");
+    if (c.follower) {
+      EXPECT_NE(model_.Field(branch, c.follower), followerBefore);
+    }
+    // One undo gives back every table as it was.
+    ASSERT_TRUE(doc().UndoLast());
+    EXPECT_EQ(DescribeDifferences(before, SnapshotModel(*doc().GetDatabase())), "");
+  }
 }
 
 TEST_F(BranchInputViewTest, TheShockResistanceFollowsItsFactorWithinTheSameChange) {
