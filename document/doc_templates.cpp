@@ -12,7 +12,7 @@
 #include "document/template_document_strings.h"
 #include "document/undo_recording.h"
 #include "document/update_batch.h"
-#include "modeldb/branch_data_dlg_data.h"
+#include "modeldb/branch_data_dialog_data.h"
 #include "modeldb/branch_input_data_set.h"
 #include "modeldb/branch_template_data_set.h"
 #include "modeldb/template_dialog_data.h"
