@@ -4,7 +4,7 @@
 
 #include "document/airway_dialog_document.h"
 #include "dialogs/dialog_strings.h"
-#include "modeldb/branch_data_dlg_data.h"
+#include "modeldb/branch_data_dialog_data.h"
 #include "modeldb/template_dialog_data.h"
 #include "platform/resources/resource_strings.h"
 #include "platform/text/number_text.h"

@@ -7,7 +7,7 @@
 //
 // Cases: tests/dialogs/branch_data_form_test.cpp.
 #include "dialogs/airway_form.h"
-#include "modeldb/branch_data_dlg_data.h"
+#include "modeldb/branch_data_dialog_data.h"
 #include "network/template_record.h"
 
 namespace galv {

@@ -12,9 +12,10 @@
 #include "document/template_document_strings.h"
 #include "document/undo_recording.h"
 #include "document/update_batch.h"
-#include "modeldb/branch_data_dlg_data.h"
+#include "modeldb/branch_data_dialog_data.h"
 #include "modeldb/branch_input_data_set.h"
 #include "modeldb/branch_template_data_set.h"
+#include "modeldb/column_names.h"
 #include "modeldb/template_dialog_data.h"
 #include "network/template_record.h"
 #include "platform/host/dialogs.h"
@@ -103,44 +104,44 @@ bool CGalvwinDoc::GetTemplateFieldValues(CBranchDataDlgData* dialog, std::int32_
   static constexpr struct {
     const char* name;
     int Dlg::*member;
-  } kWholeNumbers[] = {{"Type", &Dlg::type},
-                       {"Auto Length", &Dlg::autoLength},
-                       {"Airway Profile", &Dlg::airwayProfile},
-                       {"Auto Area", &Dlg::autoArea},
-                       {"Auto Rib Height", &Dlg::autoRibHeight},
-                       {"Excluded", &Dlg::excluded}};
+  } kWholeNumbers[] = {{column::kType, &Dlg::type},
+                       {column::kAutoLength, &Dlg::autoLength},
+                       {column::kAirwayProfile, &Dlg::airwayProfile},
+                       {column::kAutoArea, &Dlg::autoArea},
+                       {column::kAutoRibHeight, &Dlg::autoRibHeight},
+                       {column::kExcluded, &Dlg::excluded}};
   static constexpr struct {
     const char* name;
     double Dlg::*member;
-  } kNumbers[] = {{"Resistance", &Dlg::resistance},
-                  {"Pressure Drop", &Dlg::pressureDrop},
-                  {"Quantity", &Dlg::quantity},
-                  {"KFactor", &Dlg::kFactor},
-                  {"RPerL", &Dlg::rPerL},
-                  {"Length", &Dlg::length},
-                  {"Equivelent Length", &Dlg::equivelentLength},
-                  {"Area", &Dlg::area},
-                  {"Perimeter", &Dlg::perimeter},
-                  {"Parallel Factor", &Dlg::parallelFactor},
-                  {"Width", &Dlg::width},
-                  {"Height", &Dlg::height},
-                  {"Diameter", &Dlg::diameter},
-                  {"Invert Height", &Dlg::invertHeight},
-                  {"Rib Height", &Dlg::ribHeight},
-                  {"Arch Factor", &Dlg::archFactor},
-                  {"Conductivity", &Dlg::conductivity},
-                  {"Diffusivity", &Dlg::diffusivity},
-                  {"Avg Rock Temperature", &Dlg::avgRockTemperature},
-                  {"CH4 Emission Rate", &Dlg::ch4EmissionRate},
-                  {"CH4 Emission Per Unit Area", &Dlg::ch4EmissionPerUnitArea}};
+  } kNumbers[] = {{column::kResistance, &Dlg::resistance},
+                  {column::kPressureDrop, &Dlg::pressureDrop},
+                  {column::kQuantity, &Dlg::quantity},
+                  {column::kKFactor, &Dlg::kFactor},
+                  {column::kRPerL, &Dlg::rPerL},
+                  {column::kLength, &Dlg::length},
+                  {column::kEquivalentLength, &Dlg::equivelentLength},
+                  {column::kArea, &Dlg::area},
+                  {column::kPerimeter, &Dlg::perimeter},
+                  {column::kParallelFactor, &Dlg::parallelFactor},
+                  {column::kWidth, &Dlg::width},
+                  {column::kHeight, &Dlg::height},
+                  {column::kDiameter, &Dlg::diameter},
+                  {column::kInvertHeight, &Dlg::invertHeight},
+                  {column::kRibHeight, &Dlg::ribHeight},
+                  {column::kArchFactor, &Dlg::archFactor},
+                  {column::kConductivity, &Dlg::conductivity},
+                  {column::kDiffusivity, &Dlg::diffusivity},
+                  {column::kAvgRockTemperature, &Dlg::avgRockTemperature},
+                  {column::kCH4EmissionRate, &Dlg::ch4EmissionRate},
+                  {column::kCH4EmissionPerUnitArea, &Dlg::ch4EmissionPerUnitArea}};
   static constexpr struct {
     const char* name;
     std::string Dlg::*member;
-  } kTexts[] = {{"Description", &Dlg::description},
-                {"Note 1", &Dlg::note1},
-                {"Note 2", &Dlg::note2},
-                {"Note 3", &Dlg::note3},
-                {"Note 4", &Dlg::note4}};
+  } kTexts[] = {{column::kDescription, &Dlg::description},
+                {column::kNote1, &Dlg::note1},
+                {column::kNote2, &Dlg::note2},
+                {column::kNote3, &Dlg::note3},
+                {column::kNote4, &Dlg::note4}};
   for (size_t i = 0; i < names.size() && i < values.size(); ++i) {
     const std::string& name = names[i];
     const std::string& value = values[i];
@@ -150,13 +151,13 @@ bool CGalvwinDoc::GetTemplateFieldValues(CBranchDataDlgData* dialog, std::int32_
       dialog->*entry->member = Atof(value);
     } else if (const auto* entry = FindByName(kTexts, name)) {
       dialog->*entry->member = value;
-    } else if (name == "Symbol") {
+    } else if (name == column::kSymbol) {
       dialog->symbol = static_cast<std::uint8_t>(Atoi(value));
-    } else if (name == "Branch Code") {
+    } else if (name == column::kBranchCode) {
       // The dialog holds a code as its position in the code list.
       dialog->branchCodePosition =
           branches->GetBranchCodeIndex(static_cast<std::uint8_t>(Atoi(value)));
-    } else if (name == "GroupID") {
+    } else if (name == column::kGroupID) {
       const std::int32_t group = Atol(value);
       if (group != dialog->groupID) {
         dialog->groupID = group;

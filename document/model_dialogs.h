@@ -7,8 +7,8 @@
 //   IDD_AREA_ENTRY         OptionSwitchDialogData  area entry ("EnableAreaEntry")
 //   IDD_JUNCTION_DATA      JunctionDialogFields    one junction
 //   IDD_BRANCH_DATA        CBranchDataDlgData      one branch
-#include "modeldb/branch_data_dlg_data.h"
-#include "modeldb/junction_dialog_fields.h"
+#include "modeldb/branch_data_dialog_data.h"
+#include "modeldb/junction_dialog_data.h"
 
 namespace galv {
 

@@ -1,6 +1,6 @@
 #pragma once
 // What the data of the branch data dialog and of the template dialog have in common
-// (branch_data_dlg_data.h, template_dialog_data.h): the values a template column shares with
+// (branch_data_dialog_data.h, template_dialog_data.h): the values a template column shares with
 // the branch column of the same name, the profile among them, and the lists both dialogs offer.
 // Either table fills them in one place (branch_shared_values.h). A plain object: the dialog
 // windows exchange their controls with it.

@@ -26,7 +26,7 @@
 
 #include "modeldb/airway_geometry.h"
 #include "modeldb/branch_code_lists.h"
-#include "modeldb/branch_data_dlg_data.h"
+#include "modeldb/branch_data_dialog_data.h"
 #include "modeldb/choice_list.h"
 #include "modeldb/field_value_lists.h"
 #include "modeldb/group_lists.h"

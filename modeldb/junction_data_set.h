@@ -34,7 +34,7 @@
 #include "modeldb/choice_list.h"
 #include "modeldb/field_value_lists.h"
 #include "modeldb/junction_constants.h"
-#include "modeldb/junction_dialog_fields.h"
+#include "modeldb/junction_dialog_data.h"
 #include "modeldb/junction_group_choices.h"
 #include "modeldb/junction_numbering.h"
 #include "modeldb/model_recordset.h"

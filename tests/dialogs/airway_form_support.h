@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "document/airway_dialog_document.h"
-#include "modeldb/branch_data_dlg_data.h"
+#include "modeldb/branch_data_dialog_data.h"
 #include "modeldb/template_dialog_data.h"
 #include "network/template_record.h"
 

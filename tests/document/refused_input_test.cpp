@@ -7,7 +7,7 @@
 #include <functional>
 #include <limits>
 
-#include "modeldb/branch_data_dlg_data.h"
+#include "modeldb/branch_data_dialog_data.h"
 #include "modeldb/branch_input_data_set.h"
 #include "modeldb/junction_data_set.h"
 #include "tests/document/fan_document_fixture.h"

@@ -5,7 +5,7 @@
 
 #include "document/template_dialogs.h"
 #include "document/template_document_strings.h"
-#include "modeldb/branch_data_dlg_data.h"
+#include "modeldb/branch_data_dialog_data.h"
 #include "modeldb/branch_input_data_set.h"
 #include "modeldb/branch_template_data_set.h"
 #include "modeldb/template_apply_mask.h"
