@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <ctime>
 
+#include "document/choice_list_area.h"
 #include "document/galvwin_doc.h"
 #include "document/main_frame_services.h"
 #include "document/settings_names.h"
@@ -236,8 +237,9 @@ std::vector<LegendRow> CSchematicView::PrintedLegendRows(int colourMode) {
     BranchCodeColors codes;
     codes.Load(doc_);
     for (int i = 0; i < BranchCodeColors::kCount; ++i)
-      rows.push_back({codes.colours[static_cast<std::size_t>(i)],
-                      doc_.GetBranchCodeName(codes.codes[static_cast<std::size_t>(i)])});
+      rows.push_back(
+          {codes.colours[static_cast<std::size_t>(i)],
+           doc_.ChoiceLists().GetBranchCodeName(codes.codes[static_cast<std::size_t>(i)])});
   }
   return rows;
 }
