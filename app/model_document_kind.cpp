@@ -2,7 +2,10 @@
 
 #include <wx/event.h>
 
+#include "document/choice_list_area.h"
 #include "document/fire_dialogs.h"
+#include "document/group_area.h"
+#include "document/junction_area.h"
 #include "windowkit/wx_ids.h"
 #include "platform/resources/command_ids.h"
 
@@ -16,9 +19,9 @@ bool CModelDocumentKind::OnCommand(CDocumentBase& document, int command) {
     case WxId(ID_ERROR_LIST): doc.OnErrorList(); return true;
     case WxId(ID_UNIT_CONVERSION): doc.OnUnitConversion(); return true;
     case WxId(ID_COMMENTS): doc.OnComments(); return true;
-    case WxId(ID_GROUPS): doc.OnGroups(); return true;
-    case WxId(ID_BRANCH_CODES): doc.OnBranchCodes(); return true;
-    case WxId(ID_JUNCTION_CREATION): doc.OnJunctionCreation(); return true;
+    case WxId(ID_GROUPS): doc.Groups().OnGroups(); return true;
+    case WxId(ID_BRANCH_CODES): doc.ChoiceLists().OnBranchCodes(); return true;
+    case WxId(ID_JUNCTION_CREATION): doc.Junctions().OnJunctionCreation(); return true;
     case WxId(ID_SHOW_PARAMETER): doc.OnShowParameter(); return true;
     case WxId(ID_AUTO_LENGTH): doc.OnAutoLength(); return true;
     case WxId(ID_AREA_ENTRY): doc.OnAreaEntry(); return true;

@@ -19,6 +19,7 @@
 #include "bench/largest_model.h"
 #include "bench/scratch_folder.h"
 #include "document/galvwin_doc.h"
+#include "document/junction_area.h"
 #include "importers/dxf_dialogs.h"
 #include "importers/dxf_drawing.h"
 #include "importers/dxf_export.h"
@@ -143,7 +144,7 @@ void BM_ImportDxfIntoANewModel(benchmark::State& state) {
         doc, DrawingFile(), true, [&doc](int) { return test::MakeNewImportModel(doc, 1); });
     if (!imported) state.SkipWithError("the import failed");
     branches = doc.GetBranchCount();
-    junctions = doc.GetJunctionCount();
+    junctions = doc.Junctions().GetJunctionCount();
   }
   SetDialogHost(previous);
   state.counters["branches"] = static_cast<double>(branches);

@@ -1,6 +1,8 @@
 #include "document/airway_dialog_calls.h"
 
 #include "document/galvwin_doc.h"
+#include "document/junction_area.h"
+#include "document/template_area.h"
 #include "modeldb/branch_input_data_set.h"
 #include "network/template_record.h"
 
@@ -39,7 +41,7 @@ bool CAirwayDialogCalls::ShowCalcShockLoss(std::int32_t branchId, double area, d
 }
 
 int CAirwayDialogCalls::JunctionDistance(int from, int to, double& distance) {
-  return doc_.JunctionDistance(from, to, distance);
+  return doc_.Junctions().JunctionDistance(from, to, distance);
 }
 
 bool CAirwayDialogCalls::BranchJoins(int from, int to) {
@@ -47,11 +49,13 @@ bool CAirwayDialogCalls::BranchJoins(int from, int to) {
   return doc_.FindBranchBetween(from, to, &branch) > 0;
 }
 
-std::int32_t CAirwayDialogCalls::SelectTemplate(int& count) { return doc_.SelectTemplate(&count); }
+std::int32_t CAirwayDialogCalls::SelectTemplate(int& count) {
+  return doc_.Templates().SelectTemplate(&count);
+}
 
 bool CAirwayDialogCalls::GetTemplateFieldValues(CBranchDataDlgData& dialog,
                                                 std::int32_t templateId) {
-  return doc_.GetTemplateFieldValues(&dialog, templateId);
+  return doc_.Templates().GetTemplateFieldValues(&dialog, templateId);
 }
 
 int CAirwayDialogCalls::AddTemplateWithDialog(CTemplate& record,
@@ -61,7 +65,7 @@ int CAirwayDialogCalls::AddTemplateWithDialog(CTemplate& record,
     const std::int32_t group = branches->GetGroupIDByNumberText(groupNumberText);
     if (group != 0) record.m_nGroupID = group;
   }
-  return doc_.AddTemplateWithDialog(&record);
+  return doc_.Templates().AddTemplateWithDialog(&record);
 }
 
 double CAirwayDialogCalls::GetAvgAirDensity() { return doc_.GetAvgAirDensity(); }

@@ -6,6 +6,7 @@
 #include "document/branch_undo_elements.h"
 #include "document/document_strings.h"
 #include "document/galvwin_doc.h"
+#include "document/junction_area.h"
 #include "document/model_dialogs.h"
 #include "document/settings_names.h"
 #include "document/undo_recording.h"
@@ -38,7 +39,7 @@ int CGalvwinDoc::OpenBranchEnd(int branch, bool open) {
   // A junction that other branches also use keeps its flag: it may be their way to the
   // atmosphere. Only an end that is this branch's alone is cleared.
   const auto clearIfOwn = [&](std::int32_t junction, std::int32_t count) {
-    if (count == 1) SetJunctionInAtmosphereLogged(junction, false);
+    if (count == 1) Junctions().SetJunctionInAtmosphereLogged(junction, false);
   };
   if (!open) {
     clearIfOwn(from, atFrom);
@@ -47,7 +48,7 @@ int CGalvwinDoc::OpenBranchEnd(int branch, bool open) {
   }
   // The open end is a dead end where there is one, else the end with fewer branches.
   const bool fromEnd = atFrom == 1 || (atTo != 1 && atFrom < atTo);
-  SetJunctionInAtmosphereLogged(fromEnd ? from : to, true);
+  Junctions().SetJunctionInAtmosphereLogged(fromEnd ? from : to, true);
   clearIfOwn(fromEnd ? to : from, fromEnd ? atTo : atFrom);
   return fromEnd ? kFromEndOpen : kToEndOpen;
 }

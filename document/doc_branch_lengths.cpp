@@ -7,6 +7,7 @@
 
 #include "document/branch_undo_elements.h"
 #include "document/galvwin_doc.h"
+#include "document/junction_area.h"
 #include "document/update_batch.h"
 #include "modeldb/branch_input_data_set.h"
 #include "network/branch_record.h"
@@ -48,7 +49,7 @@ int CGalvwinDoc::AutoLengthBranch(int branch, int junction) {
   // Only the branches at a moved junction change.
   if (junction >= 1 && junction != from && junction != to) return 0;
   double distance = 0.0;
-  const int found = JunctionDistance(from, to, distance);
+  const int found = Junctions().JunctionDistance(from, to, distance);
   if (found < 1) return found;
   return SetBranchLength(branch, distance);
 }
@@ -76,7 +77,7 @@ bool CGalvwinDoc::RefreshAutoLength(int branch, CBranch* record) {
     return false;
   if (!branches->IsAutoLength(branch)) return true;
   double distance = 0.0;
-  if (JunctionDistance(record->m_nFrom, record->m_nTo, distance) == 1) {
+  if (Junctions().JunctionDistance(record->m_nFrom, record->m_nTo, distance) == 1) {
     record->m_dLength = distance;
     StoreBranchLength(branch, distance);
   }

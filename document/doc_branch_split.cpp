@@ -5,6 +5,7 @@
 #include "document/branch_split_point.h"
 #include "document/document_strings.h"
 #include "document/galvwin_doc.h"
+#include "document/junction_area.h"
 #include "document/settings_names.h"
 #include "document/undo_recording.h"
 #include "document/update_batch.h"
@@ -40,7 +41,7 @@ int CGalvwinDoc::CreateJunctionOnBranch(int branch, int x, int y) {
   // One click, one undo: the junction, its place, the new branch and the moved end together,
   // so that no undo leaves a branch split halfway.
   CUndoRecording undo(*this, IDS_UNDO_ADD_JUNCTION);
-  const int junction = CreateJunction();
+  const int junction = Junctions().CreateJunction();
   if (junction == -1) return -1;
   if (CKTRUndoAction* own = m_changeSet.OwnUndo()) own->m_nID1 = junction;
   int axis = AxisPlan;

@@ -1,11 +1,13 @@
 // The model document: the branch table and the small questions asked of it.
+#include "document/choice_list_area.h"
 #include "document/galvwin_doc.h"
 #include "modeldb/branch_input_data_set.h"
 
 namespace galv {
 
 CBranchInputDataSet* CGalvwinDoc::GetBranchInputDataSet() {
-  return GetSet<CBranchInputDataSet>([this](CBranchInputDataSet&) { UpdateBranchCodeLists(); });
+  return GetSet<CBranchInputDataSet>(
+      [this](CBranchInputDataSet&) { ChoiceLists().UpdateBranchCodeLists(); });
 }
 
 long CGalvwinDoc::GetBranchCount() {

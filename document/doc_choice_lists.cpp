@@ -1,5 +1,6 @@
 // The model document: the branch-code and page-setup tables, and the lists the branch, template
 // and junction tables keep for their grids.
+#include "document/choice_list_area.h"
 #include "document/galvwin_doc.h"
 #include "document/group_code_dialogs.h"
 #include "document/main_frame_services.h"
@@ -28,64 +29,69 @@ BranchCodeListsData LoadBranchCodeLists(CBranchCodeSet* codes) {
 
 }  // namespace
 
-void CGalvwinDoc::UpdateBranchCodeLists() {
-  CBranchCodeSet* codes = GetBranchCodeSet();
+void ChoiceListArea::UpdateBranchCodeLists() {
+  CBranchCodeSet* codes = doc_.GetBranchCodeSet();
   if (codes == nullptr) return;
-  if (CBranchInputDataSet* branches = GetBranchInputDataSet())
+  if (CBranchInputDataSet* branches = doc_.GetBranchInputDataSet())
     branches->SetBranchCodeLists(LoadBranchCodeLists(codes));
 }
 
-void CGalvwinDoc::UpdateTemplateBranchCodeLists() {
-  CBranchCodeSet* codes = GetBranchCodeSet();
+void ChoiceListArea::UpdateTemplateBranchCodeLists() {
+  CBranchCodeSet* codes = doc_.GetBranchCodeSet();
   if (codes == nullptr) return;
-  if (CBranchTemplateDataSet* templates = GetBranchTemplateDataSet())
+  if (CBranchTemplateDataSet* templates = doc_.GetBranchTemplateDataSet())
     templates->SetBranchCodeLists(LoadBranchCodeLists(codes));
 }
 
-void CGalvwinDoc::UpdateChoiceLists() {
-  CGroupDataSet* groups = GetGroupDataSet();
-  CJunctionDataSet* junctions = GetJunctionDataSet();
+void ChoiceListArea::UpdateChoiceLists() {
+  CGroupDataSet* groups = doc_.GetGroupDataSet();
+  CJunctionDataSet* junctions = doc_.GetJunctionDataSet();
   if (groups == nullptr || junctions == nullptr) return;
   // A batch: the branch table writes a group into every branch that has none.
-  CUpdateBatch batch(*this);
+  CUpdateBatch batch(doc_);
   GroupJunctionLists lists;
   if (!groups->GetGroupArrays(lists)) return;
   junctions->GetNumbersAndGroups(lists.junctionNumbers, lists.junctionGroupIDs);
   junctions->SetChoiceLists(lists.groupIDs, lists.groupNumbers, lists.groupNames,
                             lists.groupDefaultZTexts, lists.defaultGroupID, lists.defaultGroupZ);
-  if (CBranchTemplateDataSet* templates = GetBranchTemplateDataSet())
+  if (CBranchTemplateDataSet* templates = doc_.GetBranchTemplateDataSet())
     templates->SetChoiceLists(lists.groupIDs, lists.groupNumbers, lists.groupNames);
-  if (CBranchInputDataSet* branches = GetBranchInputDataSet()) {
-    if (branches->SetChoiceLists(std::move(lists)) > 0) AddChange(CHANGE_GROUPS, -1, -1, 1, true);
+  if (CBranchInputDataSet* branches = doc_.GetBranchInputDataSet()) {
+    if (branches->SetChoiceLists(std::move(lists)) > 0)
+      doc_.AddChange(CHANGE_GROUPS, -1, -1, 1, true);
   }
 }
 
-void CGalvwinDoc::OnBranchCodes() {
-  CBranchCodeSet* codes = GetBranchCodeSet();
+void ChoiceListArea::OnBranchCodes() {
+  CBranchCodeSet* codes = doc_.GetBranchCodeSet();
   if (codes == nullptr) return;
   BranchCodesDialogData dialog;
   codes->FillDialog(
       dialog.grid, [](int color) { return MainFrame().GetColorName(color); }, dialog.defaultCode);
   if (DoModalDialog(IDD_BRANCH_CODES, dialog) != IDOK) return;
-  CUpdateBatch batch(*this);
+  CUpdateBatch batch(doc_);
   if (!codes->UpdateFromDialog(dialog.grid, dialog.defaultCode, [](const std::string& name) {
         return MainFrame().GetColorIndex(name);
       }))
     return;
   UpdateBranchCodeLists();
   UpdateTemplateBranchCodeLists();
-  RecordChange(CHANGE_BRANCH_CODES, -1, -1);
+  doc_.RecordChange(CHANGE_BRANCH_CODES, -1, -1);
 }
 
-int CGalvwinDoc::LoadBranchCodeColors(std::array<std::uint8_t, 8>& codes,
-                                      std::array<std::uint8_t, 8>& colors) {
-  CBranchCodeSet* set = GetBranchCodeSet();
+int ChoiceListArea::LoadBranchCodeColors(std::array<std::uint8_t, 8>& codes,
+                                         std::array<std::uint8_t, 8>& colors) {
+  CBranchCodeSet* set = doc_.GetBranchCodeSet();
   return set ? set->LoadColors(codes, colors) : 0;
 }
 
-std::string CGalvwinDoc::GetBranchCodeName(std::uint8_t code) {
-  CBranchCodeSet* set = GetBranchCodeSet();
+std::string ChoiceListArea::GetBranchCodeName(std::uint8_t code) {
+  CBranchCodeSet* set = doc_.GetBranchCodeSet();
   return set ? set->GetCodeName(code) : std::string();
 }
+
+// ---- forwards of the document -----------------------------------------------------------------
+
+void CGalvwinDoc::UpdateChoiceLists() { ChoiceLists().UpdateChoiceLists(); }
 
 }  // namespace galv

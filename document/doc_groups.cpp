@@ -2,7 +2,9 @@
 #include <unordered_set>
 #include <vector>
 
+#include "document/choice_list_area.h"
 #include "document/galvwin_doc.h"
+#include "document/group_area.h"
 #include "document/group_code_dialogs.h"
 #include "document/update_batch.h"
 #include "modeldb/branch_input_data_set.h"
@@ -25,12 +27,12 @@ std::int32_t CGalvwinDoc::GetActiveGroupID() {
 
 // ---- groups ------------------------------------------------------------------------------------
 
-void CGalvwinDoc::OnGroups() {
-  CGroupDataSet* groups = GetGroupDataSet();
-  CBranchInputDataSet* branches = GetBranchInputDataSet();
+void GroupArea::OnGroups() {
+  CGroupDataSet* groups = doc_.GetGroupDataSet();
+  CBranchInputDataSet* branches = doc_.GetBranchInputDataSet();
   if (groups == nullptr || branches == nullptr) return;
   JunctionGroupsDialogData dialog;
-  dialog.units = GetUnits();
+  dialog.units = doc_.GetUnits();
   std::int32_t active = -1;
   groups->FillDialog(dialog.grid, active);
   // A group anything of the model belongs to stays: branches, junctions and labels.
@@ -39,12 +41,12 @@ void CGalvwinDoc::OnGroups() {
   const auto keep = [&](std::int32_t group) {
     if (used.insert(group).second) dialog.usedGroupIds.push_back(group);
   };
-  if (CJunctionDataSet* junctions = GetJunctionDataSet()) {
+  if (CJunctionDataSet* junctions = doc_.GetJunctionDataSet()) {
     std::vector<std::int32_t> numbers, junctionGroups;
     junctions->GetNumbersAndGroups(numbers, junctionGroups);
     for (std::int32_t group : junctionGroups) keep(group);
   }
-  if (CLabelSet* labels = GetLabelSet()) {
+  if (CLabelSet* labels = doc_.GetLabelSet()) {
     std::vector<std::int32_t> labelGroups;
     labels->GetUsedGroupIDs(labelGroups);
     for (std::int32_t group : labelGroups) keep(group);
@@ -52,51 +54,59 @@ void CGalvwinDoc::OnGroups() {
   dialog.activeId = active;
   if (DoModalDialog(IDD_JUNCTION_GROUPS, dialog) != IDOK) return;
   // The batch reaches the views after the hint.
-  CUpdateBatch batch(*this);
+  CUpdateBatch batch(doc_);
   if (groups->UpdateFromDialog(dialog.grid, dialog.deletedIds, dialog.activeId)) {
-    UpdateChoiceLists();
-    RecordChange(CHANGE_GROUPS, -1, -1);
-    UpdateAllViews(nullptr, HINT_LEVEL_FILTER, nullptr);
+    doc_.ChoiceLists().UpdateChoiceLists();
+    doc_.RecordChange(CHANGE_GROUPS, -1, -1);
+    doc_.UpdateAllViews(nullptr, HINT_LEVEL_FILTER, nullptr);
   } else if (dialog.activeId != active) {
-    UpdateAllViews(nullptr, HINT_LEVEL_FILTER, nullptr);
+    doc_.UpdateAllViews(nullptr, HINT_LEVEL_FILTER, nullptr);
   }
 }
 
-int CGalvwinDoc::SetActiveGroup(int index) {
-  CGroupDataSet* groups = GetGroupDataSet();
+int GroupArea::SetActiveGroup(int index) {
+  CGroupDataSet* groups = doc_.GetGroupDataSet();
   if (groups == nullptr) return 0;
-  CUpdateBatch batch(*this);
+  CUpdateBatch batch(doc_);
   const int result = groups->SetDefaultByIndex(index);
   if (result != 0) {
-    UpdateChoiceLists();
-    RecordChange(CHANGE_GROUPS, -1, -1);
+    doc_.ChoiceLists().UpdateChoiceLists();
+    doc_.RecordChange(CHANGE_GROUPS, -1, -1);
   }
   return result;
 }
 
-bool CGalvwinDoc::IsDefaultGroupActive() {
-  CGroupDataSet* groups = GetGroupDataSet();
+bool GroupArea::IsDefaultGroupActive() {
+  CGroupDataSet* groups = doc_.GetGroupDataSet();
   return groups != nullptr && groups->IsDefaultGroupActive();
 }
 
-int CGalvwinDoc::GetGroupDefaultZ(std::int32_t groupId, double& z) {
-  CGroupDataSet* groups = GetGroupDataSet();
+int GroupArea::GetGroupDefaultZ(std::int32_t groupId, double& z) {
+  CGroupDataSet* groups = doc_.GetGroupDataSet();
   return groups ? groups->GetDefaultZ(groupId, z) : 0;
 }
 
-int CGalvwinDoc::FillGroupList(std::vector<std::string>& entries, int& activeIndex) {
-  CGroupDataSet* groups = GetGroupDataSet();
+int GroupArea::FillGroupList(std::vector<std::string>& entries, int& activeIndex) {
+  CGroupDataSet* groups = doc_.GetGroupDataSet();
   return groups ? groups->FillGroupList(entries, activeIndex) : -1;
 }
 
-int CGalvwinDoc::FillGroupNames(std::vector<std::string>& names) {
-  CGroupDataSet* groups = GetGroupDataSet();
+int GroupArea::FillGroupNames(std::vector<std::string>& names) {
+  CGroupDataSet* groups = doc_.GetGroupDataSet();
   return groups ? groups->FillGroupNames(names) : -1;
 }
 
-int CGalvwinDoc::GetGroupStatusMap(std::unordered_map<std::int32_t, std::uint8_t>& map) {
-  CGroupDataSet* groups = GetGroupDataSet();
+int GroupArea::GetGroupStatusMap(std::unordered_map<std::int32_t, std::uint8_t>& map) {
+  CGroupDataSet* groups = doc_.GetGroupDataSet();
   return groups ? groups->GetStatusMap(map) : 0;
+}
+
+// ---- forwards of the document -----------------------------------------------------------------
+
+int CGalvwinDoc::SetActiveGroup(int index) { return Groups().SetActiveGroup(index); }
+bool CGalvwinDoc::IsDefaultGroupActive() { return Groups().IsDefaultGroupActive(); }
+int CGalvwinDoc::FillGroupList(std::vector<std::string>& entries, int& activeIndex) {
+  return Groups().FillGroupList(entries, activeIndex);
 }
 
 }  // namespace galv

@@ -7,6 +7,7 @@
 #include "document/document_strings.h"
 #include "platform/text/format_string.h"
 #include "document/galvwin_doc.h"
+#include "document/junction_area.h"
 #include "document/model_dialogs.h"
 #include "document/model_limits.h"
 #include "document/network_edit_strings.h"
@@ -38,8 +39,8 @@ std::int32_t NumberAfter(const FieldValueLists& element, std::int32_t number) {
 
 }  // namespace
 
-int CGalvwinDoc::CreateJunction() {
-  CJunctionDataSet* junctions = GetJunctionDataSet();
+int JunctionArea::CreateJunction() {
+  CJunctionDataSet* junctions = doc_.GetJunctionDataSet();
   if (junctions == nullptr) return -1;
   if (junctions->GetRecordCount() + 1 > MAX_JUNCTIONS) {
     Host().MessageBox(
@@ -48,73 +49,74 @@ int CGalvwinDoc::CreateJunction() {
     return -1;
   }
   int useLeast = 1;
-  GetMiscInt(settings::kUseLeastJunctionNumber, useLeast, true);
+  doc_.GetMiscInt(settings::kUseLeastJunctionNumber, useLeast, true);
   std::int32_t start = 1;
-  if (useLeast == 0) GetMiscLong(settings::kNextJunctionNumber, start, true);
+  if (useLeast == 0) doc_.GetMiscLong(settings::kNextJunctionNumber, start, true);
 
-  CUpdateBatch batch(*this);
-  CUndoRecording undo(*this, IDS_UNDO_ADD_JUNCTION);
+  CUpdateBatch batch(doc_);
+  CUndoRecording undo(doc_, IDS_UNDO_ADD_JUNCTION);
   std::unique_ptr<CKTRElement> element = JunctionElement(CHANGE_JUNCTION_ADDED, -1);
-  const std::int32_t number = junctions->AddJunctionLogged(start, *element, GetUnits());
+  const std::int32_t number = junctions->AddJunctionLogged(start, *element, doc_.GetUnits());
   if (number == -1) return -1;
-  RecordChange(CHANGE_JUNCTION_ADDED, number, -1);
+  doc_.RecordChange(CHANGE_JUNCTION_ADDED, number, -1);
   if (useLeast == 0)
-    SetMiscLong(settings::kNextJunctionNumber, std::min(number + 1, MAX_JUNCTION_NUMBER), true);
+    doc_.SetMiscLong(settings::kNextJunctionNumber, std::min(number + 1, MAX_JUNCTION_NUMBER),
+                     true);
   element->m_nID1 = number;
-  AddUndoElement(std::move(element));
+  doc_.AddUndoElement(std::move(element));
   return number;
 }
 
-int CGalvwinDoc::AttachBranchToJunction(int number, bool noCount) {
-  CJunctionDataSet* junctions = GetJunctionDataSet();
+int JunctionArea::AttachBranchToJunction(int number, bool noCount) {
+  CJunctionDataSet* junctions = doc_.GetJunctionDataSet();
   if (junctions == nullptr) return 0;
-  CUpdateBatch batch(*this);
-  CUndoRecording undo(*this, IDS_UNDO_ADD_JUNCTION, number, 0);
+  CUpdateBatch batch(doc_);
+  CUndoRecording undo(doc_, IDS_UNDO_ADD_JUNCTION, number, 0);
   std::unique_ptr<CKTRElement> element = JunctionElement(CHANGE_JUNCTION_ADDED, number);
   const int result = junctions->AttachBranchLogged(number, noCount, *element);
   // An end that is not counted at an existing junction changes nothing.
   if (result == 2 || (result == 1 && !noCount)) {
     element->m_nKind = result == 2 ? CHANGE_JUNCTION_ADDED : CHANGE_JUNCTION_ATTACHED;
-    RecordChange(element->m_nKind, number, -1);
-    AddUndoElement(std::move(element));
+    doc_.RecordChange(element->m_nKind, number, -1);
+    doc_.AddUndoElement(std::move(element));
   }
   return result;
 }
 
-int CGalvwinDoc::DetachBranchFromJunction(int number) {
-  CJunctionDataSet* junctions = GetJunctionDataSet();
+int JunctionArea::DetachBranchFromJunction(int number) {
+  CJunctionDataSet* junctions = doc_.GetJunctionDataSet();
   if (junctions == nullptr) return 0;
-  CUpdateBatch batch(*this);
-  CUndoRecording undo(*this, IDS_UNDO_DELETE_JUNCTION, number, 0);
+  CUpdateBatch batch(doc_);
+  CUndoRecording undo(doc_, IDS_UNDO_DELETE_JUNCTION, number, 0);
   std::unique_ptr<CKTRElement> element = JunctionElement(CHANGE_JUNCTION_DETACHED, number);
   const int result = junctions->DetachBranchLogged(number, *element);
   if (result == 1 || result == 2) {
     // A junction deleted with its last branch keeps every column in the element.
     element->m_nKind = result == 2 ? CHANGE_JUNCTION_DELETED : CHANGE_JUNCTION_DETACHED;
-    RecordChange(element->m_nKind, number, -1);
-    AddUndoElement(std::move(element));
+    doc_.RecordChange(element->m_nKind, number, -1);
+    doc_.AddUndoElement(std::move(element));
   }
   return result;
 }
 
-int CGalvwinDoc::DeleteJunction(int number, bool force) {
-  CJunctionDataSet* junctions = GetJunctionDataSet();
+int JunctionArea::DeleteJunction(int number, bool force) {
+  CJunctionDataSet* junctions = doc_.GetJunctionDataSet();
   if (junctions == nullptr) return 0;
   if (!force && junctions->GetBranchesAttached(number) >= 1) {
     AfxMessageBox(IDS_JUNCTION_HAS_BRANCHES, MB_OK);
     return 0;
   }
-  CUpdateBatch batch(*this);
-  CUndoRecording undo(*this, IDS_UNDO_DELETE_JUNCTION, number, 0);
+  CUpdateBatch batch(doc_);
+  CUndoRecording undo(doc_, IDS_UNDO_DELETE_JUNCTION, number, 0);
   std::unique_ptr<CKTRElement> element = JunctionElement(CHANGE_JUNCTION_DELETED, number);
   if (!junctions->DeleteJunctionLogged(number, *element)) return 0;
-  RecordChange(CHANGE_JUNCTION_DELETED, number, -1);
-  AddUndoElement(std::move(element));
+  doc_.RecordChange(CHANGE_JUNCTION_DELETED, number, -1);
+  doc_.AddUndoElement(std::move(element));
   return 1;
 }
 
-bool CGalvwinDoc::MoveJunction(int number, const JunctionPoint& point, int plane, int mode) {
-  CJunctionDataSet* junctions = GetJunctionDataSet();
+bool JunctionArea::MoveJunction(int number, const JunctionPoint& point, int plane, int mode) {
+  CJunctionDataSet* junctions = doc_.GetJunctionDataSet();
   if (junctions == nullptr || !junctions->JunctionExists(number)) return false;
   const auto [first, second] = PlaneAxes(plane);
   const double a = point.x, b = point.y;
@@ -127,73 +129,73 @@ bool CGalvwinDoc::MoveJunction(int number, const JunctionPoint& point, int plane
   if (mode != 1 && mode != 3) return false;
   // Mode 1 joins the undo action the caller opened (without one, nothing is kept for undo);
   // mode 3 is an undo action of its own. Both tell the views through a batch.
-  CUpdateBatch batch(*this);
+  CUpdateBatch batch(doc_);
   std::optional<CUndoRecording> undo;
-  if (mode == 3) undo.emplace(*this, IDS_UNDO_EDIT_JUNCTION, number, 0);
+  if (mode == 3) undo.emplace(doc_, IDS_UNDO_EDIT_JUNCTION, number, 0);
   std::unique_ptr<CKTRElement> element = JunctionElement(CHANGE_JUNCTION_DATA, number);
   const bool firstStored = junctions->SetCoordinateLogged(number, first, a, *element) > 0;
   const bool secondStored = junctions->SetCoordinateLogged(number, second, b, *element) > 0;
   if (!firstStored && !secondStored) return false;
-  RecordChange(CHANGE_JUNCTION_DATA, number, -1);
-  AddUndoElement(std::move(element));
+  doc_.RecordChange(CHANGE_JUNCTION_DATA, number, -1);
+  doc_.AddUndoElement(std::move(element));
   return true;
 }
 
-bool CGalvwinDoc::SetJunctionCellText(std::string_view column, int number, std::string_view text) {
-  CJunctionDataSet* junctions = GetJunctionDataSet();
+bool JunctionArea::SetJunctionCellText(std::string_view column, int number, std::string_view text) {
+  CJunctionDataSet* junctions = doc_.GetJunctionDataSet();
   if (junctions == nullptr) return false;
-  CUpdateBatch batch(*this);
-  CUndoRecording undo(*this, IDS_UNDO_EDIT_JUNCTION, number, 0);
+  CUpdateBatch batch(doc_);
+  CUndoRecording undo(doc_, IDS_UNDO_EDIT_JUNCTION, number, 0);
   std::unique_ptr<CKTRElement> element = JunctionElement(CHANGE_JUNCTION_DATA, number);
   const int result = junctions->SetCellText(column, number, text, element.get());
   if (result < 1) return false;
   const std::int32_t current = NumberAfter(*element, number);
-  RecordChange(CHANGE_JUNCTION_DATA, current, -1);
-  AddUndoElement(std::move(element));
+  doc_.RecordChange(CHANGE_JUNCTION_DATA, current, -1);
+  doc_.AddUndoElement(std::move(element));
   // In the same action: the ends at the old number follow it, and the auto-length branches at
   // a moved junction take their new lengths.
   if (current != number) RenumberJunction(number, current);
-  if (result == 2) RecalcAutoLengths(current);
+  if (result == 2) doc_.RecalcAutoLengths(current);
   return true;
 }
 
-bool CGalvwinDoc::StoreJunctionDialog(int number, const JunctionDialogFields& dialog) {
-  CJunctionDataSet* junctions = GetJunctionDataSet();
+bool JunctionArea::StoreJunctionDialog(int number, const JunctionDialogFields& dialog) {
+  CJunctionDataSet* junctions = doc_.GetJunctionDataSet();
   if (junctions == nullptr) return false;
-  CUndoRecording undo(*this, IDS_UNDO_EDIT_JUNCTION, number, 0);
+  CUndoRecording undo(doc_, IDS_UNDO_EDIT_JUNCTION, number, 0);
   std::unique_ptr<CKTRElement> element = JunctionElement(CHANGE_JUNCTION_DATA, number);
   const int result = junctions->UpdateFromDialog(number, dialog, *element);
   if (result <= 0) return false;
   const std::int32_t current = NumberAfter(*element, number);
-  RecordChange(CHANGE_JUNCTION_DATA, current, -1);
-  AddUndoElement(std::move(element));
+  doc_.RecordChange(CHANGE_JUNCTION_DATA, current, -1);
+  doc_.AddUndoElement(std::move(element));
   if (current != number) RenumberJunction(number, current);
-  if (result == 2) RecalcAutoLengths(current);
+  if (result == 2) doc_.RecalcAutoLengths(current);
   return true;
 }
 
-bool CGalvwinDoc::EditJunction(int number) {
-  CJunctionDataSet* junctions = GetJunctionDataSet();
+bool JunctionArea::EditJunction(int number) {
+  CJunctionDataSet* junctions = doc_.GetJunctionDataSet();
   if (junctions == nullptr) return false;
-  CUpdateBatch batch(*this);
+  CUpdateBatch batch(doc_);
   JunctionDialogFields dialog;
-  dialog.units = GetUnits();
+  dialog.units = doc_.GetUnits();
   if (!junctions->FillDialog(number, dialog, false)) return false;
-  if (CGroupDataSet* groups = GetGroupDataSet())
+  if (CGroupDataSet* groups = doc_.GetGroupDataSet())
     groups->GetDefaultZTexts(dialog.groupDefaultZTexts);
   const std::int32_t shown = dialog.junctionNumber;
   if (DoModalDialog(IDD_JUNCTION_DATA, dialog) != IDOK) return false;
   return StoreJunctionDialog(shown, dialog);
 }
 
-bool CGalvwinDoc::EditJunctionAtPoint(int number, int x, int y) {
-  CJunctionDataSet* junctions = GetJunctionDataSet();
+bool JunctionArea::EditJunctionAtPoint(int number, int x, int y) {
+  CJunctionDataSet* junctions = doc_.GetJunctionDataSet();
   if (junctions == nullptr) return false;
-  CUpdateBatch batch(*this);
+  CUpdateBatch batch(doc_);
   JunctionDialogFields dialog;
-  dialog.units = GetUnits();
+  dialog.units = doc_.GetUnits();
   if (!junctions->FillDialog(number, dialog, true)) return false;
-  if (CGroupDataSet* groups = GetGroupDataSet())
+  if (CGroupDataSet* groups = doc_.GetGroupDataSet())
     groups->GetDefaultZTexts(dialog.groupDefaultZTexts);
   dialog.x = x;
   dialog.y = y;
@@ -203,25 +205,25 @@ bool CGalvwinDoc::EditJunctionAtPoint(int number, int x, int y) {
   return StoreJunctionDialog(dialog.junctionNumber, dialog);
 }
 
-void CGalvwinDoc::OnJunctionCreation() {
+void JunctionArea::OnJunctionCreation() {
   std::int32_t next = 1;
-  GetMiscLong(settings::kNextJunctionNumber, next, true);
+  doc_.GetMiscLong(settings::kNextJunctionNumber, next, true);
   int useLeast = 1;
-  GetMiscInt(settings::kUseLeastJunctionNumber, useLeast, true);
+  doc_.GetMiscInt(settings::kUseLeastJunctionNumber, useLeast, true);
   JunctionCreationFields dialog;
   dialog.useLeastNumber = useLeast;
-  CJunctionDataSet* junctions = GetJunctionDataSet();
+  CJunctionDataSet* junctions = doc_.GetJunctionDataSet();
   const std::int32_t free = junctions ? junctions->NextFreeNumber(next) : -1;
   dialog.junctionNumber = free > 0 ? free : next;
   if (DoModalDialog(IDD_JUNCTION_CREATION, dialog) != IDOK) return;
   if (dialog.junctionNumber != next)
-    SetMiscLong(settings::kNextJunctionNumber, dialog.junctionNumber, true);
+    doc_.SetMiscLong(settings::kNextJunctionNumber, dialog.junctionNumber, true);
   if (dialog.useLeastNumber != useLeast)
-    SetMiscInt(settings::kUseLeastJunctionNumber, dialog.useLeastNumber, true);
+    doc_.SetMiscInt(settings::kUseLeastJunctionNumber, dialog.useLeastNumber, true);
 }
 
-int CGalvwinDoc::SetJunctionInAtmosphereLogged(int number, bool value) {
-  CJunctionDataSet* junctions = GetJunctionDataSet();
+int JunctionArea::SetJunctionInAtmosphereLogged(int number, bool value) {
+  CJunctionDataSet* junctions = doc_.GetJunctionDataSet();
   int current = 0;
   if (junctions == nullptr || !junctions->GetInAtmosphere(number, current)) return 0;
   if ((current != 0) == value) return 1;
@@ -229,9 +231,21 @@ int CGalvwinDoc::SetJunctionInAtmosphereLogged(int number, bool value) {
   std::unique_ptr<CKTRElement> element = JunctionElement(CHANGE_JUNCTION_DATA, number);
   element->Append("In Atmosphere", LogText(std::int64_t{current != 0}),
                   LogText(std::int64_t{value}));
-  RecordChange(CHANGE_JUNCTION_DATA, number, -1);
-  AddUndoElement(std::move(element));
+  doc_.RecordChange(CHANGE_JUNCTION_DATA, number, -1);
+  doc_.AddUndoElement(std::move(element));
   return 1;
+}
+
+// ---- forwards of the document -----------------------------------------------------------------
+
+int CGalvwinDoc::AttachBranchToJunction(int number, bool noCount) {
+  return Junctions().AttachBranchToJunction(number, noCount);
+}
+int CGalvwinDoc::DetachBranchFromJunction(int number) {
+  return Junctions().DetachBranchFromJunction(number);
+}
+bool CGalvwinDoc::SetJunctionCellText(std::string_view column, int number, std::string_view text) {
+  return Junctions().SetJunctionCellText(column, number, text);
 }
 
 }  // namespace galv

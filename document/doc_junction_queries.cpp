@@ -5,6 +5,7 @@
 
 #include "platform/text/format_string.h"
 #include "document/galvwin_doc.h"
+#include "document/junction_area.h"
 #include "document/network_edit_strings.h"
 #include "modeldb/group_data_set.h"
 #include "modeldb/junction_data_set.h"
@@ -24,33 +25,33 @@ constexpr double kMaxJunctionDistance = 1e9;
 
 // ---- questions ---------------------------------------------------------------------------------
 
-bool CGalvwinDoc::JunctionExists(int number) {
-  CJunctionDataSet* junctions = GetJunctionDataSet();
+bool JunctionArea::JunctionExists(int number) {
+  CJunctionDataSet* junctions = doc_.GetJunctionDataSet();
   return junctions != nullptr && junctions->JunctionExists(number);
 }
 
-long CGalvwinDoc::GetJunctionCount() {
-  CJunctionDataSet* junctions = GetJunctionDataSet();
+long JunctionArea::GetJunctionCount() {
+  CJunctionDataSet* junctions = doc_.GetJunctionDataSet();
   return junctions ? junctions->GetRecordCount() : 0;
 }
 
-int CGalvwinDoc::GetBranchesAttached(int number) {
-  CJunctionDataSet* junctions = GetJunctionDataSet();
+int JunctionArea::GetBranchesAttached(int number) {
+  CJunctionDataSet* junctions = doc_.GetJunctionDataSet();
   return junctions ? junctions->GetBranchesAttached(number) : -1;
 }
 
-bool CGalvwinDoc::GetAllJunctionNumbers(std::vector<std::int32_t>& numbers) {
-  CJunctionDataSet* junctions = GetJunctionDataSet();
+bool JunctionArea::GetAllJunctionNumbers(std::vector<std::int32_t>& numbers) {
+  CJunctionDataSet* junctions = doc_.GetJunctionDataSet();
   return junctions != nullptr && junctions->RenumberRows(numbers) != 0;
 }
 
-int CGalvwinDoc::FirstJunctionWithoutXY() {
-  CJunctionDataSet* junctions = GetJunctionDataSet();
+int JunctionArea::FirstJunctionWithoutXY() {
+  CJunctionDataSet* junctions = doc_.GetJunctionDataSet();
   return junctions ? junctions->FirstWithoutXY() : -1;
 }
 
-bool CGalvwinDoc::GetJunctionCoords(int number, JunctionPoint& point, int plane) {
-  CJunctionDataSet* junctions = GetJunctionDataSet();
+bool JunctionArea::GetJunctionCoords(int number, JunctionPoint& point, int plane) {
+  CJunctionDataSet* junctions = doc_.GetJunctionDataSet();
   if (junctions == nullptr) return false;
   const auto [first, second] = PlaneAxes(plane);
   double a = 0.0, b = 0.0;
@@ -63,7 +64,7 @@ bool CGalvwinDoc::GetJunctionCoords(int number, JunctionPoint& point, int plane)
   return true;
 }
 
-bool CGalvwinDoc::GetJunctionXYZ(int number, int& x, int& y, int& z) {
+bool JunctionArea::GetJunctionXYZ(int number, int& x, int& y, int& z) {
   double values[3] = {0.0, 0.0, 0.0};
   if (!GetJunctionPosition(number, values[0], values[1], values[2])) return false;
   x = RoundToInt(values[0]);
@@ -72,13 +73,13 @@ bool CGalvwinDoc::GetJunctionXYZ(int number, int& x, int& y, int& z) {
   return true;
 }
 
-bool CGalvwinDoc::GetJunctionPosition(int number, double& x, double& y, double& z) {
-  CJunctionDataSet* junctions = GetJunctionDataSet();
+bool JunctionArea::GetJunctionPosition(int number, double& x, double& y, double& z) {
+  CJunctionDataSet* junctions = doc_.GetJunctionDataSet();
   return junctions != nullptr && junctions->GetXYZ(number, x, y, z);
 }
 
-int CGalvwinDoc::JunctionDistance(int first, int second, double& distance) {
-  CJunctionDataSet* junctions = GetJunctionDataSet();
+int JunctionArea::JunctionDistance(int first, int second, double& distance) {
+  CJunctionDataSet* junctions = doc_.GetJunctionDataSet();
   if (junctions == nullptr) return 0;
   double p[3], q[3];
   for (int axis = 1; axis <= 3; ++axis)
@@ -99,53 +100,63 @@ int CGalvwinDoc::JunctionDistance(int first, int second, double& distance) {
   return 1;
 }
 
-int CGalvwinDoc::LoadJunctions(JunctionMap& junctions) {
-  CJunctionDataSet* set = GetJunctionDataSet();
+int JunctionArea::LoadJunctions(JunctionMap& junctions) {
+  CJunctionDataSet* set = doc_.GetJunctionDataSet();
   return set ? set->LoadJunctions(junctions) : 0;
 }
 
-int CGalvwinDoc::FillJunction(int number, CJunction& junction) {
-  CJunctionDataSet* set = GetJunctionDataSet();
+int JunctionArea::FillJunction(int number, CJunction& junction) {
+  CJunctionDataSet* set = doc_.GetJunctionDataSet();
   return set ? set->FillJunction(number, junction) : 0;
 }
 
 // ---- plain setters -----------------------------------------------------------------------------
 
-int CGalvwinDoc::StoreJunctionCoordinate(int number, int axis, double value) {
-  CJunctionDataSet* junctions = GetJunctionDataSet();
+int JunctionArea::StoreJunctionCoordinate(int number, int axis, double value) {
+  CJunctionDataSet* junctions = doc_.GetJunctionDataSet();
   if (junctions == nullptr) return 0;
-  if (m_changeSet.UndoDepth() == 0) return junctions->SetCoordinate(number, axis, value);
+  if (doc_.GetChangeSet().UndoDepth() == 0) return junctions->SetCoordinate(number, axis, value);
   auto element = std::make_unique<CKTRElement>(CHANGE_JUNCTION_DATA, number, 0);
   const int result = junctions->SetCoordinateLogged(number, axis, value, *element);
   if (result > 0) {
-    RecordChange(CHANGE_JUNCTION_DATA, number, -1);
-    AddUndoElement(std::move(element));
+    doc_.RecordChange(CHANGE_JUNCTION_DATA, number, -1);
+    doc_.AddUndoElement(std::move(element));
   }
   return result;
 }
 
-int CGalvwinDoc::SetJunctionX(int number, double value) {
+int JunctionArea::SetJunctionX(int number, double value) {
   StoreJunctionCoordinate(number, 1, value);
   return 1;
 }
 
-int CGalvwinDoc::SetJunctionY(int number, double value) {
+int JunctionArea::SetJunctionY(int number, double value) {
   StoreJunctionCoordinate(number, 2, value);
   return 1;
 }
 
-int CGalvwinDoc::SetJunctionDefaultZ(int number) {
+int JunctionArea::SetJunctionDefaultZ(int number) {
   double height = 0.0;
-  CGroupDataSet* groups = GetGroupDataSet();
-  const std::int32_t active = GetActiveGroupID();
+  CGroupDataSet* groups = doc_.GetGroupDataSet();
+  const std::int32_t active = doc_.GetActiveGroupID();
   if (groups == nullptr || active == -1 || !groups->GetDefaultZ(active, height)) height = 0.0;
   StoreJunctionCoordinate(number, 3, std::trunc(height));
   return 1;
 }
 
-int CGalvwinDoc::ToggleJunctionVisible(int number) {
-  CJunctionDataSet* junctions = GetJunctionDataSet();
+int JunctionArea::ToggleJunctionVisible(int number) {
+  CJunctionDataSet* junctions = doc_.GetJunctionDataSet();
   return junctions ? junctions->ToggleVisible(number) : 0;
+}
+
+// ---- forwards of the document -----------------------------------------------------------------
+
+bool CGalvwinDoc::JunctionExists(int number) { return Junctions().JunctionExists(number); }
+int CGalvwinDoc::LoadJunctions(JunctionMap& junctions) {
+  return Junctions().LoadJunctions(junctions);
+}
+int CGalvwinDoc::FillJunction(int number, CJunction& junction) {
+  return Junctions().FillJunction(number, junction);
 }
 
 }  // namespace galv

@@ -4,6 +4,7 @@
 
 #include "document/document_strings.h"
 #include "document/galvwin_doc.h"
+#include "document/label_area.h"
 #include "document/label_dialogs.h"
 #include "document/label_group_strings.h"
 #include "document/label_undo_copy.h"
@@ -32,9 +33,9 @@ std::int32_t ChosenGroup(const std::vector<std::int32_t>& ids, int selection) {
 
 CLabelSet* CGalvwinDoc::GetLabelSet() { return GetSet<CLabelSet>(); }
 
-std::int32_t CGalvwinDoc::AddLabel(int x, int y, int view) {
-  CLabelSet* labels = GetLabelSet();
-  CGroupDataSet* groups = GetGroupDataSet();
+std::int32_t LabelArea::AddLabel(int x, int y, int view) {
+  CLabelSet* labels = doc_.GetLabelSet();
+  CGroupDataSet* groups = doc_.GetGroupDataSet();
   if (labels == nullptr || groups == nullptr) return -1;
   // 1. and 2. The dialog.
   LabelDialogData dialog;
@@ -52,21 +53,21 @@ std::int32_t CGalvwinDoc::AddLabel(int x, int y, int view) {
   label.view = view;
   label.group = ChosenGroup(ids, dialog.groupSelection);
   // 5. to 7. The row, its change record and its undo action.
-  CUpdateBatch batch(*this);
-  CUndoRecording undo(*this, IDS_UNDO_ADD_LABEL);
+  CUpdateBatch batch(doc_);
+  CUndoRecording undo(doc_, IDS_UNDO_ADD_LABEL);
   const std::int32_t id = labels->AddLabel(label);
   if (id < 1) return id;
-  RecordChange(CHANGE_LABEL_ADDED, id, -1);
+  doc_.RecordChange(CHANGE_LABEL_ADDED, id, -1);
   auto element = std::make_unique<CKTRElement>(CHANGE_LABEL_ADDED, id, -1);
   element->m_pAfter = KeepLabel(label);
-  if (CKTRUndoAction* own = m_changeSet.OwnUndo()) own->m_nID1 = id;
-  AddUndoElement(std::move(element));
+  if (CKTRUndoAction* own = doc_.GetChangeSet().OwnUndo()) own->m_nID1 = id;
+  doc_.AddUndoElement(std::move(element));
   return id;
 }
 
-int CGalvwinDoc::EditLabel(std::int32_t labelId) {
-  CLabelSet* labels = GetLabelSet();
-  CGroupDataSet* groups = GetGroupDataSet();
+int LabelArea::EditLabel(std::int32_t labelId) {
+  CLabelSet* labels = doc_.GetLabelSet();
+  CGroupDataSet* groups = doc_.GetGroupDataSet();
   if (labels == nullptr || groups == nullptr) return -1;
   CLabel label;
   if (!labels->GetLabel(labelId, label)) return -1;
@@ -83,52 +84,52 @@ int CGalvwinDoc::EditLabel(std::int32_t labelId) {
   label.font = dialog.font;
   label.group = ChosenGroup(ids, dialog.groupSelection);
 
-  CUpdateBatch batch(*this);
-  CUndoRecording undo(*this, IDS_UNDO_EDIT_LABEL, labelId, 0);
+  CUpdateBatch batch(doc_);
+  CUndoRecording undo(doc_, IDS_UNDO_EDIT_LABEL, labelId, 0);
   CLabel before;
   if (!labels->GetLabel(labelId, before) || !labels->UpdateLabel(labelId, label)) return 0;
   // Every field is written: OK without a change is an edit too.
-  RecordChange(CHANGE_LABEL_DATA, labelId, -1);
+  doc_.RecordChange(CHANGE_LABEL_DATA, labelId, -1);
   auto element = std::make_unique<CKTRElement>(CHANGE_LABEL_DATA, labelId, -1);
   element->m_pBefore = KeepLabel(before);
   element->m_pAfter = KeepLabel(label);
-  AddUndoElement(std::move(element));
+  doc_.AddUndoElement(std::move(element));
   return 1;
 }
 
-int CGalvwinDoc::DeleteLabel(std::int32_t labelId) {
-  CLabelSet* labels = GetLabelSet();
+int LabelArea::DeleteLabel(std::int32_t labelId) {
+  CLabelSet* labels = doc_.GetLabelSet();
   if (labels == nullptr) return 0;
-  CUpdateBatch batch(*this);
-  CUndoRecording undo(*this, IDS_UNDO_DELETE_LABEL);
+  CUpdateBatch batch(doc_);
+  CUndoRecording undo(doc_, IDS_UNDO_DELETE_LABEL);
   CLabel copy;
   if (!labels->GetLabel(labelId, copy) || !labels->DeleteLabel(labelId)) return 0;
-  RecordChange(CHANGE_LABEL_DELETED, labelId, -1);
+  doc_.RecordChange(CHANGE_LABEL_DELETED, labelId, -1);
   auto element = std::make_unique<CKTRElement>(CHANGE_LABEL_DELETED, labelId, -1);
   element->m_pBefore = KeepLabel(copy);
-  if (CKTRUndoAction* own = m_changeSet.OwnUndo()) own->m_nID1 = labelId;
-  AddUndoElement(std::move(element));
+  if (CKTRUndoAction* own = doc_.GetChangeSet().OwnUndo()) own->m_nID1 = labelId;
+  doc_.AddUndoElement(std::move(element));
   return 1;
 }
 
-int CGalvwinDoc::MoveLabel(std::int32_t labelId, int x, int y, int mode) {
-  CLabelSet* labels = GetLabelSet();
+int LabelArea::MoveLabel(std::int32_t labelId, int x, int y, int mode) {
+  CLabelSet* labels = doc_.GetLabelSet();
   if (labels == nullptr) return 0;
-  CUpdateBatch batch(*this);
+  CUpdateBatch batch(doc_);
   const int moved = labels->SetLabelStart(labelId, x, y);
   // Every stored move is the model's, also those made while dragging.
-  if (moved > 0) SetModifiedFlag(true);
-  if (mode == 2 && moved > 0) RecordChange(CHANGE_LABEL_DATA, labelId, -1);
+  if (moved > 0) doc_.SetModifiedFlag(true);
+  if (mode == 2 && moved > 0) doc_.RecordChange(CHANGE_LABEL_DATA, labelId, -1);
   return moved;
 }
 
-int CGalvwinDoc::GetLabelStart(std::int32_t labelId, int& x, int& y) {
-  CLabelSet* labels = GetLabelSet();
+int LabelArea::GetLabelStart(std::int32_t labelId, int& x, int& y) {
+  CLabelSet* labels = doc_.GetLabelSet();
   return labels ? labels->GetLabelStart(labelId, x, y) : 0;
 }
 
-int CGalvwinDoc::ChooseLabelFont(std::int32_t labelId, int pixelsPerInch) {
-  CLabelSet* labels = GetLabelSet();
+int LabelArea::ChooseLabelFont(std::int32_t labelId, int pixelsPerInch) {
+  CLabelSet* labels = doc_.GetLabelSet();
   if (labels == nullptr) return 0;
   // 1. The font: the default label font, or the label's.
   FontDialogData dialog;
@@ -149,8 +150,14 @@ int CGalvwinDoc::ChooseLabelFont(std::int32_t labelId, int pixelsPerInch) {
   dialog.font.height = dialog.pointSizeTenths / 10;
   const int stored = labelId < 1 ? labels->AddDefaultLabelWithFont(dialog.font, dialog.color)
                                  : labels->SetFontByID(labelId, dialog.font, dialog.color);
-  if (stored > 0) SetModifiedFlag(true);
+  if (stored > 0) doc_.SetModifiedFlag(true);
   return stored;
+}
+
+// ---- forwards of the document -----------------------------------------------------------------
+
+int CGalvwinDoc::ChooseLabelFont(std::int32_t labelId, int pixelsPerInch) {
+  return Labels().ChooseLabelFont(labelId, pixelsPerInch);
 }
 
 }  // namespace galv

@@ -3,6 +3,7 @@
 
 #include "document/document_strings.h"
 #include "document/galvwin_doc.h"
+#include "document/model_info_area.h"
 #include "document/undo_recording.h"
 #include "document/update_batch.h"
 #include "modeldb/branch_input_data_set.h"
@@ -23,33 +24,33 @@ std::string CountOf(CDaoRecordset* set) { return FormatInt(set ? set->GetRecordC
 
 }  // namespace
 
-int CGalvwinDoc::GetModelSummary(ModelInfoFields& view) {
-  if (CModelInfoSet* info = GetModelInfoSet()) info->GetSummary(view);
-  view.branchCount = CountOf(GetBranchInputDataSet());
-  view.fanCount = CountOf(GetFanInputDataSet());
-  view.junctionCount = CountOf(GetJunctionDataSet());
-  view.fixedQCount = CountOf(GetFixedQDataSet());
-  view.errorCount = CountOf(GetErrorSet());
+int ModelInfoArea::GetModelSummary(ModelInfoFields& view) {
+  if (CModelInfoSet* info = doc_.GetModelInfoSet()) info->GetSummary(view);
+  view.branchCount = CountOf(doc_.GetBranchInputDataSet());
+  view.fanCount = CountOf(doc_.GetFanInputDataSet());
+  view.junctionCount = CountOf(doc_.GetJunctionDataSet());
+  view.fixedQCount = CountOf(doc_.GetFixedQDataSet());
+  view.errorCount = CountOf(doc_.GetErrorSet());
   return 1;
 }
 
-bool CGalvwinDoc::ChangeModelInfo(const ModelInfoFields& view) {
-  CModelInfoSet* info = GetModelInfoSet();
-  CBranchInputDataSet* branches = GetBranchInputDataSet();
+bool ModelInfoArea::ChangeModelInfo(const ModelInfoFields& view) {
+  CModelInfoSet* info = doc_.GetModelInfoSet();
+  CBranchInputDataSet* branches = doc_.GetBranchInputDataSet();
   if (info == nullptr || branches == nullptr) return false;
   // 1. and 2. The edits, logged.
-  CUpdateBatch batch(*this);
-  CUndoRecording undo(*this, IDS_UNDO_MODEL_INFO);
+  CUpdateBatch batch(doc_);
+  CUndoRecording undo(doc_, IDS_UNDO_MODEL_INFO);
   auto element = std::make_unique<CKTRElement>(CHANGE_MODEL_INFO, -1, -1);
   int numbersChanged = 0;
   const int units = info->GetUnits();
   if (!info->StoreEdits(view, numbersChanged, element.get())) return false;
   // The logged fields first: their undo comes last, after the model is back in its units. An
   // edit of the unit system alone logs nothing here: the conversion records the switch.
-  if (!element->IsEmpty()) AddUndoElement(std::move(element));
-  if (info->GetUnits() != units) ConvertUnits(true);
+  if (!element->IsEmpty()) doc_.AddUndoElement(std::move(element));
+  if (info->GetUnits() != units) doc_.ConvertUnits(true);
   // 3. The results depend on the numbers; the shock resistances on the density.
-  RecordChange(CHANGE_MODEL_INFO, -1, -1, numbersChanged ? MODEL_STATUS_RESULTS_STALE : 0);
+  doc_.RecordChange(CHANGE_MODEL_INFO, -1, -1, numbersChanged ? MODEL_STATUS_RESULTS_STALE : 0);
   if (numbersChanged) {
     const double density = info->GetAvgAirDensity();
     std::vector<std::int32_t> ids;
@@ -57,11 +58,11 @@ bool CGalvwinDoc::ChangeModelInfo(const ModelInfoFields& view) {
     for (std::int32_t id : ids) {
       auto branch = std::make_unique<CKTRElement>(CHANGE_BRANCH_DATA, id, -1);
       if (branches->RecalcShockResistanceLogged(id, density, info->GetUnits(), *branch))
-        AddUndoElement(std::move(branch));
+        doc_.AddUndoElement(std::move(branch));
     }
   }
   // 4. All views redraw.
-  UpdateAllViews(nullptr, HINT_CHANGES, nullptr);
+  doc_.UpdateAllViews(nullptr, HINT_CHANGES, nullptr);
   return true;
 }
 

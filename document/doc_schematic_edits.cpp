@@ -9,7 +9,10 @@
 
 #include "document/document_strings.h"
 #include "document/galvwin_doc.h"
+#include "document/network_edit_area.h"
+#include "document/junction_area.h"
 #include "document/schematic_edit_strings.h"
+#include "document/template_area.h"
 #include "document/undo_recording.h"
 #include "document/update_batch.h"
 #include "modeldb/branch_input_data_set.h"
@@ -61,15 +64,15 @@ bool ReadSplitSource(CBranchInputDataSet& branches, int branch, SplitSource& sou
 
 }  // namespace
 
-int CGalvwinDoc::SplitBranchAtPoint(int branch, int x, int y) {
-  CBranchInputDataSet* branches = GetBranchInputDataSet();
-  CJunctionDataSet* junctions = GetJunctionDataSet();
+int NetworkEditArea::SplitBranchAtPoint(int branch, int x, int y) {
+  CBranchInputDataSet* branches = doc_.GetBranchInputDataSet();
+  CJunctionDataSet* junctions = doc_.GetJunctionDataSet();
   if (branches == nullptr || junctions == nullptr) return -1;
   std::int32_t from = 0, to = 0;
   if (!branches->GetFromTo(branch, from, to)) return -1;
   // 1. The whole length, without which no share can be given: refused before anything changes.
   double whole = 0.0;
-  if (JunctionDistance(from, to, whole) != 1 || !(whole > 0.0)) {
+  if (doc_.Junctions().JunctionDistance(from, to, whole) != 1 || !(whole > 0.0)) {
     Host().MessageBox(FormatString1(LoadResString(IDS_SPLIT_NO_DISTANCE), FormatInt(branch)), MB_OK,
                       IDS_SPLIT_NO_DISTANCE);
     return -1;
@@ -79,80 +82,81 @@ int CGalvwinDoc::SplitBranchAtPoint(int branch, int x, int y) {
   const bool inAtmosphere = branches->IsInAtmosphere(branch) != 0;
 
   // 2. One click, one undo: the junction on the branch, the new part and the shares.
-  CUpdateBatch batch(*this);
-  CUndoRecording undo(*this, IDS_UNDO_ADD_JUNCTION);
-  const int junction = CreateJunctionOnBranch(branch, x, y);
+  CUpdateBatch batch(doc_);
+  CUndoRecording undo(doc_, IDS_UNDO_ADD_JUNCTION);
+  const int junction = doc_.CreateJunctionOnBranch(branch, x, y);
   if (junction == -1) return -1;
   double part = 0.0;
   std::int32_t added = -1;
-  if (JunctionDistance(junction, to, part) != 1 || FindBranchBetween(junction, to, &added) != 1 ||
-      added < 1)
+  if (doc_.Junctions().JunctionDistance(junction, to, part) != 1 ||
+      doc_.FindBranchBetween(junction, to, &added) != 1 || added < 1)
     return junction;
   const double share = std::clamp(part / whole, 0.0, 1.0);
 
   // 3. The new part carries the branch's data, and each its share of what divides.
-  if (!source.names.empty()) ApplyTemplateToBranch(added, source.names, source.values);
+  if (!source.names.empty())
+    doc_.Templates().ApplyTemplateToBranch(added, source.names, source.values);
   std::vector<std::string> names(std::begin(kShared), std::end(kShared));
   std::vector<std::string> kept, given;
   for (double value : source.shared) {
     kept.push_back(FormatRoundTrip(value - share * value));
     given.push_back(FormatRoundTrip(value * share));
   }
-  ApplyTemplateToBranch(branch, names, kept);
+  doc_.Templates().ApplyTemplateToBranch(branch, names, kept);
   names.push_back("Quantity");
   given.push_back(source.quantity);
-  ApplyTemplateToBranch(added, names, given);
+  doc_.Templates().ApplyTemplateToBranch(added, names, given);
 
   // 4. An open end at the old To end moves on with it to the new part.
   int fromOpen = 0, toOpen = 0;
   junctions->GetInAtmosphere(from, fromOpen);
   junctions->GetInAtmosphere(to, toOpen);
   if (inAtmosphere && fromOpen == 0 && toOpen != 0) {
-    ApplyTemplateToBranch(branch, {"In Atmosphere"}, {"0"});
-    ApplyTemplateToBranch(added, {"In Atmosphere"}, {"1"});
-    SetJunctionInAtmosphereLogged(to, true);
+    doc_.Templates().ApplyTemplateToBranch(branch, {"In Atmosphere"}, {"0"});
+    doc_.Templates().ApplyTemplateToBranch(added, {"In Atmosphere"}, {"1"});
+    doc_.Junctions().SetJunctionInAtmosphereLogged(to, true);
   }
   return junction;
 }
 
-int CGalvwinDoc::MergeJunctions(int first, int into) {
-  CBranchInputDataSet* branches = GetBranchInputDataSet();
-  CJunctionDataSet* junctions = GetJunctionDataSet();
+int NetworkEditArea::MergeJunctions(int first, int into) {
+  CBranchInputDataSet* branches = doc_.GetBranchInputDataSet();
+  CJunctionDataSet* junctions = doc_.GetJunctionDataSet();
   if (branches == nullptr || junctions == nullptr || first == into || first < 1 || into < 1 ||
       !junctions->JunctionExists(first) || !junctions->JunctionExists(into))
     return 0;
   // Two junctions that a branch joins are not joined: the branch would end where it starts.
   int between = -1;
-  if (FindBranchBetween(first, into, &between) != 0) return 0;
+  if (doc_.FindBranchBetween(first, into, &between) != 0) return 0;
   std::vector<std::int32_t> ids;
-  GetAllBranchIDs(&ids);
-  CUpdateBatch batch(*this);
-  CUndoRecording undo(*this, IDS_UNDO_EDIT_JUNCTION, into, 0);
+  doc_.GetAllBranchIDs(&ids);
+  CUpdateBatch batch(doc_);
+  CUndoRecording undo(doc_, IDS_UNDO_EDIT_JUNCTION, into, 0);
   // Every end at the first junction moves to the other, which counts it (fans and fixed
   // quantities follow, automatic lengths are taken again); the first junction goes with its
   // last branch.
   for (std::int32_t id : ids) {
     std::int32_t from = 0, to = 0;
     if (!branches->GetFromTo(id, from, to)) continue;
-    if (from == first) SetBranchCellText("From", id, FormatInt(into));
-    if (to == first) SetBranchCellText("To", id, FormatInt(into));
+    if (from == first) doc_.SetBranchCellText("From", id, FormatInt(into));
+    if (to == first) doc_.SetBranchCellText("To", id, FormatInt(into));
   }
-  if (junctions->JunctionExists(first)) DeleteJunction(first, true);
+  if (junctions->JunctionExists(first)) doc_.Junctions().DeleteJunction(first, true);
   return 1;
 }
 
-bool CGalvwinDoc::DropDraggedJunction(int number, const double (&origin)[2],
-                                      const JunctionPoint& point, int plane) {
-  CJunctionDataSet* junctions = GetJunctionDataSet();
+bool NetworkEditArea::DropDraggedJunction(int number, const double (&origin)[2],
+                                          const JunctionPoint& point, int plane) {
+  CJunctionDataSet* junctions = doc_.GetJunctionDataSet();
   if (junctions == nullptr || !junctions->JunctionExists(number)) return false;
   // Back to the place before the drag, unrecorded, so that the action holds the whole move.
   const auto [first, second] = PlaneAxes(plane);
   junctions->SetCoordinate(number, first, origin[0]);
   junctions->SetCoordinate(number, second, origin[1]);
-  CUpdateBatch batch(*this);
-  CUndoRecording undo(*this, IDS_UNDO_EDIT_JUNCTION, number, 0);
-  if (!MoveJunction(number, point, plane, 1)) return false;
-  RecalcAutoLengths(number);
+  CUpdateBatch batch(doc_);
+  CUndoRecording undo(doc_, IDS_UNDO_EDIT_JUNCTION, number, 0);
+  if (!doc_.Junctions().MoveJunction(number, point, plane, 1)) return false;
+  doc_.RecalcAutoLengths(number);
   return true;
 }
 

@@ -6,8 +6,10 @@
 #include "document/airway_dialog_calls.h"
 #include "document/document_strings.h"
 #include "platform/text/format_string.h"
+#include "document/choice_list_area.h"
 #include "document/galvwin_doc.h"
 #include "document/model_limits.h"
+#include "document/template_area.h"
 #include "document/template_dialogs.h"
 #include "document/template_document_strings.h"
 #include "document/undo_recording.h"
@@ -57,18 +59,18 @@ bool ValuesForBranch(CBranchTemplateDataSet& templates, std::int32_t templateId,
 
 CBranchTemplateDataSet* CGalvwinDoc::GetBranchTemplateDataSet() {
   return GetSet<CBranchTemplateDataSet>(
-      [this](CBranchTemplateDataSet&) { UpdateTemplateBranchCodeLists(); });
+      [this](CBranchTemplateDataSet&) { ChoiceLists().UpdateTemplateBranchCodeLists(); });
 }
 
 // ---- reading -----------------------------------------------------------------------------------
 
-long CGalvwinDoc::GetTemplateCount() {
-  CBranchTemplateDataSet* templates = GetBranchTemplateDataSet();
+long TemplateArea::GetTemplateCount() {
+  CBranchTemplateDataSet* templates = doc_.GetBranchTemplateDataSet();
   return templates ? templates->GetRecordCount() : 0;
 }
 
-bool CGalvwinDoc::GetTemplateApply(std::int32_t templateId, std::uint64_t* mask) {
-  CBranchTemplateDataSet* templates = GetBranchTemplateDataSet();
+bool TemplateArea::GetTemplateApply(std::int32_t templateId, std::uint64_t* mask) {
+  CBranchTemplateDataSet* templates = doc_.GetBranchTemplateDataSet();
   std::int32_t apply = 0, apply2 = 0;
   if (templates == nullptr || mask == nullptr || !templates->GetApply(templateId, apply) ||
       !templates->GetApply2(templateId, apply2))
@@ -78,8 +80,8 @@ bool CGalvwinDoc::GetTemplateApply(std::int32_t templateId, std::uint64_t* mask)
   return true;
 }
 
-bool CGalvwinDoc::SetTemplateApply(std::int32_t templateId, const std::uint64_t* mask) {
-  CBranchTemplateDataSet* templates = GetBranchTemplateDataSet();
+bool TemplateArea::SetTemplateApply(std::int32_t templateId, const std::uint64_t* mask) {
+  CBranchTemplateDataSet* templates = doc_.GetBranchTemplateDataSet();
   std::int32_t apply = 0, apply2 = 0;
   if (templates == nullptr || mask == nullptr || !templates->GetApply(templateId, apply) ||
       !templates->GetApply2(templateId, apply2))
@@ -89,13 +91,13 @@ bool CGalvwinDoc::SetTemplateApply(std::int32_t templateId, const std::uint64_t*
   templates->SetApply(templateId, low);
   templates->SetApply2(templateId, high);
   // The change is the model's: closing must offer to save it.
-  if (low != apply || high != apply2) SetModifiedFlag(true);
+  if (low != apply || high != apply2) doc_.SetModifiedFlag(true);
   return true;
 }
 
-bool CGalvwinDoc::GetTemplateFieldValues(CBranchDataDlgData* dialog, std::int32_t templateId) {
-  CBranchTemplateDataSet* templates = GetBranchTemplateDataSet();
-  CBranchInputDataSet* branches = GetBranchInputDataSet();
+bool TemplateArea::GetTemplateFieldValues(CBranchDataDlgData* dialog, std::int32_t templateId) {
+  CBranchTemplateDataSet* templates = doc_.GetBranchTemplateDataSet();
+  CBranchInputDataSet* branches = doc_.GetBranchInputDataSet();
   std::vector<std::string> names, values;
   if (dialog == nullptr || templates == nullptr || branches == nullptr ||
       !templates->GetAppliedFieldList(templateId, names, values))
@@ -169,13 +171,13 @@ bool CGalvwinDoc::GetTemplateFieldValues(CBranchDataDlgData* dialog, std::int32_
   return true;
 }
 
-std::int32_t CGalvwinDoc::SelectTemplate(int* count) {
-  CBranchTemplateDataSet* templates = GetBranchTemplateDataSet();
+std::int32_t TemplateArea::SelectTemplate(int* count) {
+  CBranchTemplateDataSet* templates = doc_.GetBranchTemplateDataSet();
   if (templates == nullptr) return -1;
   std::vector<std::int32_t> ids;
   templates->GetTemplateIDsByRow(ids);
   SelectTemplateDialogData dialog;
-  dialog.units = GetUnits();
+  dialog.units = doc_.GetUnits();
   templates->FillGrid(dialog.grid, ids);
   if (dialog.grid.GetRowCount() == 0) {
     Host().MessageBox(kNoTemplates, MB_OK | MB_ICONINFORMATION, 0);
@@ -189,48 +191,48 @@ std::int32_t CGalvwinDoc::SelectTemplate(int* count) {
 
 // ---- creating ----------------------------------------------------------------------------------
 
-bool CGalvwinDoc::TemplateLimitReached() {
+bool TemplateArea::TemplateLimitReached() {
   if (GetTemplateCount() < MAX_TEMPLATES) return false;
   Host().MessageBox(FormatString1(LoadResString(IDS_TOO_MANY_TEMPLATES), FormatInt(MAX_TEMPLATES)),
                     MB_OK | MB_ICONEXCLAMATION, IDS_TOO_MANY_TEMPLATES);
   return true;
 }
 
-void CGalvwinDoc::RecordTemplateAdded(std::int32_t templateId) {
-  CBranchTemplateDataSet* templates = GetBranchTemplateDataSet();
-  RecordChange(CHANGE_TEMPLATE_ADDED, templateId, -1);
-  CUndoRecording undo(*this, IDS_UNDO_ADD_TEMPLATE);
-  if (CKTRUndoAction* own = m_changeSet.OwnUndo()) {
+void TemplateArea::RecordTemplateAdded(std::int32_t templateId) {
+  CBranchTemplateDataSet* templates = doc_.GetBranchTemplateDataSet();
+  doc_.RecordChange(CHANGE_TEMPLATE_ADDED, templateId, -1);
+  CUndoRecording undo(doc_, IDS_UNDO_ADD_TEMPLATE);
+  if (CKTRUndoAction* own = doc_.GetChangeSet().OwnUndo()) {
     // The row is -1 until the template view numbers its rows.
     std::int32_t row = -1;
     if (templates != nullptr) templates->GetRow(templateId, row);
     own->m_nID1 = templateId;
     own->m_nID2 = row;
   }
-  AddUndoElement(std::make_unique<CKTRElement>(CHANGE_TEMPLATE_ADDED, templateId, -1));
+  doc_.AddUndoElement(std::make_unique<CKTRElement>(CHANGE_TEMPLATE_ADDED, templateId, -1));
 }
 
-bool CGalvwinDoc::RunTemplateDialog(std::int32_t templateId, bool* ok) {
-  CBranchTemplateDataSet* templates = GetBranchTemplateDataSet();
+bool TemplateArea::RunTemplateDialog(std::int32_t templateId, bool* ok) {
+  CBranchTemplateDataSet* templates = doc_.GetBranchTemplateDataSet();
   CTemplateDataDlgData dialog;
-  dialog.units = GetUnits();
+  dialog.units = doc_.GetUnits();
   *ok = false;
   if (templates == nullptr || !templates->FillDialog(templateId, dialog)) return false;
   // The dialog's library buttons hand over to the document's own libraries.
-  CAirwayDialogCalls calls(*this);
+  CAirwayDialogCalls calls(doc_);
   dialog.document = &calls;
   if (DoModalDialog(IDD_TEMPLATE_DATA, dialog) != IDOK) return false;
   *ok = true;
   if (!templates->UpdateFromDialog(templateId, dialog)) return false;
-  SetModifiedFlag(true);
+  doc_.SetModifiedFlag(true);
   return true;
 }
 
-int CGalvwinDoc::NewTemplate(std::int32_t branchId) {
-  CBranchTemplateDataSet* templates = GetBranchTemplateDataSet();
-  CBranchInputDataSet* branches = GetBranchInputDataSet();
+int TemplateArea::NewTemplate(std::int32_t branchId) {
+  CBranchTemplateDataSet* templates = doc_.GetBranchTemplateDataSet();
+  CBranchInputDataSet* branches = doc_.GetBranchInputDataSet();
   if (templates == nullptr || branches == nullptr || TemplateLimitReached()) return -1;
-  CUpdateBatch batch(*this);
+  CUpdateBatch batch(doc_);
   CTemplate record;
   branches->MakeTemplateRecord(branchId, record);
   record.m_strTemplateName = kNewTemplateName;
@@ -244,10 +246,10 @@ int CGalvwinDoc::NewTemplate(std::int32_t branchId) {
   return ok ? (changed ? 1 : 0) : row;
 }
 
-int CGalvwinDoc::AddTemplateWithDialog(const CTemplate* record) {
-  CBranchTemplateDataSet* templates = GetBranchTemplateDataSet();
+int TemplateArea::AddTemplateWithDialog(const CTemplate* record) {
+  CBranchTemplateDataSet* templates = doc_.GetBranchTemplateDataSet();
   if (templates == nullptr || TemplateLimitReached()) return -1;
-  CUpdateBatch batch(*this);
+  CUpdateBatch batch(doc_);
   const std::int32_t id = templates->AddTemplate(record);
   if (id < 1) return 0;
   RecordTemplateAdded(id);
@@ -255,9 +257,9 @@ int CGalvwinDoc::AddTemplateWithDialog(const CTemplate* record) {
   return RunTemplateDialog(id, &ok) ? 1 : 0;
 }
 
-std::int32_t CGalvwinDoc::NewTemplateFromBranch(std::int32_t branchId, bool silent) {
-  CBranchTemplateDataSet* templates = GetBranchTemplateDataSet();
-  CBranchInputDataSet* branches = GetBranchInputDataSet();
+std::int32_t TemplateArea::NewTemplateFromBranch(std::int32_t branchId, bool silent) {
+  CBranchTemplateDataSet* templates = doc_.GetBranchTemplateDataSet();
+  CBranchInputDataSet* branches = doc_.GetBranchInputDataSet();
   if (templates == nullptr || branches == nullptr) return -1;
   std::string title = kNewTemplateName;
   std::optional<CUpdateBatch> batch;
@@ -266,7 +268,7 @@ std::int32_t CGalvwinDoc::NewTemplateFromBranch(std::int32_t branchId, bool sile
     TemplateTitleDialogData dialog;
     if (DoModalDialog(IDD_TEMPLATE_TITLE, dialog) != IDOK) return -1;
     if (!dialog.title.empty()) title = dialog.title;
-    batch.emplace(*this);
+    batch.emplace(doc_);
   }
   CTemplate record;
   if (branchId > 0) branches->MakeTemplateRecord(branchId, record);
@@ -278,45 +280,45 @@ std::int32_t CGalvwinDoc::NewTemplateFromBranch(std::int32_t branchId, bool sile
 
 // ---- editing and deleting ----------------------------------------------------------------------
 
-bool CGalvwinDoc::EditTemplateData(std::int32_t templateId) {
-  CUpdateBatch batch(*this);
+bool TemplateArea::EditTemplateData(std::int32_t templateId) {
+  CUpdateBatch batch(doc_);
   bool ok = false;
   return RunTemplateDialog(templateId, &ok);
 }
 
-int CGalvwinDoc::SetTemplateCellText(std::string_view column, std::int32_t templateId,
-                                     std::string_view text) {
-  CBranchTemplateDataSet* templates = GetBranchTemplateDataSet();
+int TemplateArea::SetTemplateCellText(std::string_view column, std::int32_t templateId,
+                                      std::string_view text) {
+  CBranchTemplateDataSet* templates = doc_.GetBranchTemplateDataSet();
   if (templates == nullptr) return -1;
-  CUpdateBatch batch(*this);
-  CUndoRecording undo(*this, IDS_UNDO_CHANGE_BRANCH, templateId, 0);
+  CUpdateBatch batch(doc_);
+  CUndoRecording undo(doc_, IDS_UNDO_CHANGE_BRANCH, templateId, 0);
   // Replayed into the template table, never into a branch (see CHANGE_TEMPLATE_DATA).
   auto element = std::make_unique<CKTRElement>(CHANGE_TEMPLATE_DATA, templateId, -1);
   const int result =
-      templates->SetCellTextLogged(column, templateId, text, GetUnits(), element.get());
+      templates->SetCellTextLogged(column, templateId, text, doc_.GetUnits(), element.get());
   if (result > 0) {
-    AddUndoElement(std::move(element));
-    SetModifiedFlag(true);
+    doc_.AddUndoElement(std::move(element));
+    doc_.SetModifiedFlag(true);
   }
   return result;
 }
 
-bool CGalvwinDoc::DeleteTemplate(std::int32_t templateId, bool silent) {
-  CBranchTemplateDataSet* templates = GetBranchTemplateDataSet();
+bool TemplateArea::DeleteTemplate(std::int32_t templateId, bool silent) {
+  CBranchTemplateDataSet* templates = doc_.GetBranchTemplateDataSet();
   if (templates == nullptr) return false;
   if (silent) return templates->DeleteTemplate(templateId);
-  CUpdateBatch batch(*this);
-  CUndoRecording undo(*this, IDS_UNDO_DELETE_TEMPLATE, templateId, 0);
+  CUpdateBatch batch(doc_);
+  CUndoRecording undo(doc_, IDS_UNDO_DELETE_TEMPLATE, templateId, 0);
   auto element = std::make_unique<CKTRElement>(CHANGE_TEMPLATE_DELETED, templateId, -1);
   if (!templates->DeleteTemplateToFieldList(templateId, element.get())) return false;
-  if (CKTRUndoAction* own = m_changeSet.OwnUndo()) own->m_nID2 = -1;
-  AddUndoElement(std::move(element));
-  SetModifiedFlag(true);
+  if (CKTRUndoAction* own = doc_.GetChangeSet().OwnUndo()) own->m_nID2 = -1;
+  doc_.AddUndoElement(std::move(element));
+  doc_.SetModifiedFlag(true);
   return true;
 }
 
-bool CGalvwinDoc::DeleteTemplates(const std::vector<std::int32_t>& templateIds) {
-  CUpdateBatch batch(*this);
+bool TemplateArea::DeleteTemplates(const std::vector<std::int32_t>& templateIds) {
+  CUpdateBatch batch(doc_);
   bool any = false;
   for (std::int32_t id : templateIds) {
     if (!DeleteTemplate(id, false)) break;
@@ -327,32 +329,32 @@ bool CGalvwinDoc::DeleteTemplates(const std::vector<std::int32_t>& templateIds) 
 
 // ---- applying ----------------------------------------------------------------------------------
 
-std::int32_t CGalvwinDoc::AddBranchFromTemplate(std::int32_t templateId, int from, int to) {
-  CBranchTemplateDataSet* templates = GetBranchTemplateDataSet();
-  CBranchInputDataSet* branches = GetBranchInputDataSet();
+std::int32_t TemplateArea::AddBranchFromTemplate(std::int32_t templateId, int from, int to) {
+  CBranchTemplateDataSet* templates = doc_.GetBranchTemplateDataSet();
+  CBranchInputDataSet* branches = doc_.GetBranchInputDataSet();
   if (templates == nullptr || branches == nullptr || !RoomForBranches(*branches, 1)) return -1;
   std::vector<std::string> names, values;
   if (!ValuesForBranch(*templates, templateId, names, values)) return 0;
-  CUpdateBatch batch(*this);
-  CUndoRecording undo(*this, IDS_UNDO_ADD_BRANCH);
-  const std::int32_t branch = AddBranch(from, to);
+  CUpdateBatch batch(doc_);
+  CUndoRecording undo(doc_, IDS_UNDO_ADD_BRANCH);
+  const std::int32_t branch = doc_.AddBranch(from, to);
   if (branch < 1) return branch;
   ApplyTemplateToBranch(branch, names, values);
-  if (CKTRUndoAction* own = m_changeSet.OwnUndo()) {
+  if (CKTRUndoAction* own = doc_.GetChangeSet().OwnUndo()) {
     own->m_nID1 = branch;
     branches->GetRow(branch, own->m_nID2);
   }
   return branch;
 }
 
-int CGalvwinDoc::AddBranchesFromTemplate(std::int32_t templateId, int count,
-                                         std::vector<std::int32_t>& added) {
-  CBranchTemplateDataSet* templates = GetBranchTemplateDataSet();
-  CBranchInputDataSet* branches = GetBranchInputDataSet();
+int TemplateArea::AddBranchesFromTemplate(std::int32_t templateId, int count,
+                                          std::vector<std::int32_t>& added) {
+  CBranchTemplateDataSet* templates = doc_.GetBranchTemplateDataSet();
+  CBranchInputDataSet* branches = doc_.GetBranchInputDataSet();
   if (templates == nullptr || branches == nullptr || count < 1) return 0;
   if (!RoomForBranches(*branches, count)) return -1;
   if (!templates->FindTemplate(templateId)) return 0;
-  CUpdateBatch batch(*this);
+  CUpdateBatch batch(doc_);
   int answer = 0;
   for (int i = 0; i < count; ++i) {
     const std::int32_t branch = AddBranchFromTemplate(templateId, 0, 0);
@@ -363,27 +365,27 @@ int CGalvwinDoc::AddBranchesFromTemplate(std::int32_t templateId, int count,
   return answer;
 }
 
-bool CGalvwinDoc::ApplyTemplateToBranch(std::int32_t branchId,
-                                        const std::vector<std::string>& names,
-                                        const std::vector<std::string>& values) {
-  CBranchInputDataSet* branches = GetBranchInputDataSet();
+bool TemplateArea::ApplyTemplateToBranch(std::int32_t branchId,
+                                         const std::vector<std::string>& names,
+                                         const std::vector<std::string>& values) {
+  CBranchInputDataSet* branches = doc_.GetBranchInputDataSet();
   if (branches == nullptr) return false;
-  CUndoRecording undo(*this, IDS_UNDO_CHANGE_BRANCH, branchId, 0);
+  CUndoRecording undo(doc_, IDS_UNDO_CHANGE_BRANCH, branchId, 0);
   auto element = std::make_unique<CKTRElement>(CHANGE_BRANCH_DATA, branchId, -1);
   // Geometry and resistance follow in the same write, logged with the values (an automatic
   // area among them: there is nothing left to recompute afterwards).
-  if (!branches->UpdateFromFieldList(branchId, names, values, GetUnits(), element.get()))
+  if (!branches->UpdateFromFieldList(branchId, names, values, doc_.GetUnits(), element.get()))
     return false;
-  RecordChange(CHANGE_BRANCH_DATA, branchId, -1);
-  AddUndoElement(std::move(element));
-  AutoLengthBranch(branchId, -1);
+  doc_.RecordChange(CHANGE_BRANCH_DATA, branchId, -1);
+  doc_.AddUndoElement(std::move(element));
+  doc_.AutoLengthBranch(branchId, -1);
   return true;
 }
 
-bool CGalvwinDoc::ApplyTemplateToBranches(std::int32_t templateId,
-                                          const std::vector<std::int32_t>& branches, bool single) {
-  CBranchTemplateDataSet* templates = GetBranchTemplateDataSet();
-  CBranchInputDataSet* branchSet = GetBranchInputDataSet();
+bool TemplateArea::ApplyTemplateToBranches(std::int32_t templateId,
+                                           const std::vector<std::int32_t>& branches, bool single) {
+  CBranchTemplateDataSet* templates = doc_.GetBranchTemplateDataSet();
+  CBranchInputDataSet* branchSet = doc_.GetBranchInputDataSet();
   std::vector<std::string> names, values;
   if (templates == nullptr || branchSet == nullptr ||
       !ValuesForBranch(*templates, templateId, names, values))
@@ -391,16 +393,25 @@ bool CGalvwinDoc::ApplyTemplateToBranches(std::int32_t templateId,
   if (single) {
     if (branches.empty()) return false;
     FieldValueLists unused;
-    return branchSet->UpdateFromFieldList(branches.front(), names, values, GetUnits(), &unused);
+    return branchSet->UpdateFromFieldList(branches.front(), names, values, doc_.GetUnits(),
+                                          &unused);
   }
   bool changed = false;
   {
-    CUpdateBatch batch(*this);
+    CUpdateBatch batch(doc_);
     for (std::int32_t branch : branches)
       changed = ApplyTemplateToBranch(branch, names, values) || changed;
   }
-  if (changed) UpdateAllViews(nullptr, HINT_RELOAD_BRANCHES, nullptr);
+  if (changed) doc_.UpdateAllViews(nullptr, HINT_RELOAD_BRANCHES, nullptr);
   return changed;
+}
+
+// ---- forwards of the document -----------------------------------------------------------------
+
+long CGalvwinDoc::GetTemplateCount() { return Templates().GetTemplateCount(); }
+int CGalvwinDoc::NewTemplate(std::int32_t branchId) { return Templates().NewTemplate(branchId); }
+std::int32_t CGalvwinDoc::NewTemplateFromBranch(std::int32_t branchId, bool silent) {
+  return Templates().NewTemplateFromBranch(branchId, silent);
 }
 
 }  // namespace galv

@@ -4,6 +4,7 @@
 
 #include "document/document_strings.h"
 #include "platform/text/format_string.h"
+#include "document/choice_list_area.h"
 #include "document/galvwin_doc.h"
 #include "document/main_frame_services.h"
 #include "document/undo_element.h"
@@ -92,7 +93,7 @@ void CGalvwinDoc::ReplayUnitSwitch(CKTRElement& element, bool undo) {
     SwitchAndConvert(false, &clamped);
     record->Restore(*m_pDatabase, current, CUnitSwitchRecord::ReadNumbers(*m_pDatabase, tables));
     RequeryRecordsets();
-    UpdateChoiceLists();
+    ChoiceLists().UpdateChoiceLists();
   } else {
     element.m_pBefore = ConvertRecorded(false, &clamped);
   }
@@ -149,7 +150,7 @@ void CGalvwinDoc::RequeryRecordsets() {
 
 void CGalvwinDoc::RefreshChoiceListsAfterRollback() {
   try {
-    UpdateChoiceLists();
+    ChoiceLists().UpdateChoiceLists();
   } catch (const CDaoException&) {
     // The lists stay as they are; the failure that led here is being reported.
   }
@@ -175,7 +176,7 @@ void CGalvwinDoc::ConvertEveryTable(int direction, int* clamped) {
   Convert(GetJunctionDataSet(), direction, clamped);
   Convert(GetGroupDataSet(), direction, clamped);
   // The grids show the groups' default heights.
-  UpdateChoiceLists();
+  ChoiceLists().UpdateChoiceLists();
   Convert(GetLabelSet(), direction, clamped);
 }
 

@@ -16,7 +16,7 @@ std::size_t NewRecordsetSlot() {
 }
 }  // namespace doc_detail
 
-CGalvwinDoc::CGalvwinDoc() : m_pUndoRedo(std::make_unique<CKTRUndoRedo>()) {}
+CGalvwinDoc::CGalvwinDoc() : ModelDocument(*this), m_pUndoRedo(std::make_unique<CKTRUndoRedo>()) {}
 
 CGalvwinDoc::~CGalvwinDoc() {
   // Recordsets before the database they work on; then the working copy and its folder.

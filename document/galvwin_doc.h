@@ -6,7 +6,14 @@
 // operation under way (change_set.h), the simulation run under way (simulation_run.h) and the
 // values that the open, save and fire-simulation roads share.
 //
-// Contents: the class's areas in the order of its sections, and the files that define them.
+// The document's face is narrow (model_document.h): the operations of an area live in an object
+// of its own that the document owns, reached as doc.Templates(), doc.Labels(), doc.Groups(),
+// doc.ChoiceLists(), doc.ModelInfo(), doc.Junctions() and doc.NetworkEdits(); each area's header
+// names its .cpp and its tests. A caller includes the header of the area it uses. The document
+// keeps its life (new, open, save, close), the database with every table's recordset getter,
+// the change set and the update protocol, and the sections below that are not yet areas.
+//
+// Contents: the class's sections in order, and the files that define them.
 //   Working copy and database        doc_working_copy.cpp
 //   Save and close                   doc_save_close.cpp
 //   Recordset getters, small questions  galvwin_doc.cpp (each area defines its own getters)
@@ -15,15 +22,18 @@
 //   Branches                         doc_branches.cpp; edits doc_branch_edits.cpp,
 //                                    doc_branch_dialog.cpp, doc_branch_split.cpp; lengths
 //                                    doc_branch_lengths.cpp; cross-sections doc_airways.cpp
-//   Junctions                        doc_junctions.cpp, doc_junction_queries.cpp,
-//                                    doc_junction_edits.cpp (renumbering: junction_renumbering.h)
-//   Templates                        doc_templates.cpp
+//   Junctions (the table)            doc_junctions.cpp; the operations: Junctions()
+//                                    (junction_area.h, doc_junction_queries.cpp,
+//                                    doc_junction_edits.cpp; renumbering junction_renumbering.h)
+//   Templates (the table)            doc_templates.cpp; the operations: Templates()
+//                                    (template_area.h)
 //   Fans, fixed quantities, curves   doc_fans.cpp, doc_fixed_q.cpp, doc_branch_elements.cpp,
 //                                    doc_fan_curves.cpp, doc_fan_curve_ops.cpp
-//   Labels and groups                doc_labels.cpp, doc_groups.cpp
-//   Schematic edits of the network   doc_schematic_edits.cpp (split at a point, join junctions)
-//   Branch codes, choice lists,      doc_choice_lists.cpp, doc_model_info.cpp
-//     model information
+//   Labels and groups (the tables)   doc_labels.cpp, doc_groups.cpp; the operations: Labels()
+//                                    (label_area.h), Groups() (group_area.h)
+//   Branch codes, page setups        doc_choice_lists.cpp; the code and choice lists:
+//     (the tables)                   ChoiceLists() (choice_list_area.h); the model information:
+//                                    ModelInfo() (model_info_area.h, doc_model_info.cpp)
 //   Column layouts and page setups   doc_view_settings.cpp
 //   Value libraries, colour ranges   doc_libraries.cpp
 //   Transit-time sequences           doc_transit_time.cpp
@@ -40,8 +50,11 @@
 //   Schema and upgrade               doc_upgrade.cpp (schema/)
 //   New and open                     doc_new_model.cpp, doc_open_model.cpp, doc_open_passes.cpp
 //   Fire tables                      doc_fire_tables.cpp
-// Each section keeps its public operations and its private members together; add a new area as a
-// new section in a file of its own, and name it here.
+//   Forwards to the areas            each in its area's .cpp
+// The schematic's edits of the network (split at a point, join junctions, drop a dragged
+// junction) are the area NetworkEdits() (network_edit_area.h, doc_schematic_edits.cpp).
+// Each section keeps its public operations and its private members together. A new area of
+// operations becomes an area object of its own (model_document.h), not a section here.
 //
 // Recordset getters: every table's getter is one line here and one in the area's .cpp:
 //     CBranchInputDataSet* GetBranchInputDataSet();                       // here
@@ -74,6 +87,7 @@
 #include "document/change_records.h"
 #include "platform/dao/recordset_open.h"
 #include "document/change_set.h"
+#include "document/model_document.h"
 #include "document/schematic_planes.h"
 #include "document/simulation_run.h"
 #include "document/undo_action.h"
@@ -86,7 +100,6 @@
 #include "network/solver_protocol.h"
 #include "platform/dao/dao_database.h"
 #include "platform/dao/dao_recordset.h"
-#include "platform/docview/document.h"
 
 namespace galv {
 
@@ -162,7 +175,7 @@ std::size_t RecordsetSlot() {
 }
 }  // namespace doc_detail
 
-class CGalvwinDoc : public CDocumentBase, public ISolverCallback, private IChangeSetHost {
+class CGalvwinDoc : public ModelDocument, public ISolverCallback, private IChangeSetHost {
  public:
   // Opens nothing: the new and open roads make the working copy and open the database.
   CGalvwinDoc();
@@ -456,193 +469,22 @@ class CGalvwinDoc : public CDocumentBase, public ISolverCallback, private IChang
   // The open end of a branch whose dialog changed its in-atmosphere choice or its ends:
   // decides which junction opens and answers the branch's new [Surface State].
   int OpenBranchEnd(int branch, bool open);
-  // [In Atmosphere] of a junction, logged and recorded when it changes; 0 when the junction
-  // is missing, else 1.
-  int SetJunctionInAtmosphereLogged(int number, bool value);
 
   std::vector<CAirway> m_airways;
 
-  // ==== Junction operations (doc_junctions.cpp) ================================================
+  // ==== Junctions (the table, doc_junctions.cpp; the operations: Junctions(), junction_area.h) =
  public:
   CJunctionDataSet* GetJunctionDataSet();
-  // A junction took a new number: inside a batch, records CHANGE_JUNCTION_RENUMBERED (old, new),
-  // which marks the results stale and the structure changed, and makes the references of the
-  // other tables follow. The junction record itself is renumbered by the caller. Inside the
-  // caller's undo recording it adds an element naming the rows it moved, whose undo moves
-  // exactly those back (junction_renumbering.h).
-  void RenumberJunction(int oldNumber, int newNumber);
-
-  // ---- Questions (doc_junction_queries.cpp); no batch, no undo ------------------------------
-  bool JunctionExists(int number);
-  long GetJunctionCount();
-  // [Branches Attached]; -1 when the junction is missing.
-  int GetBranchesAttached(int number);
-  // Every junction number in number order (the table's [Row] is renumbered 1..n on the way).
-  bool GetAllJunctionNumbers(std::vector<std::int32_t>& numbers);
-  // The first junction (by number) whose X or Y is unknown; -1 when none.
-  int FirstJunctionWithoutXY();
-  // The two coordinates of the plane (a SchematicAxisView code: -2 Y and Z, -1 X and Z, any
-  // other X and Y), each rounded to the nearest whole number; false when the junction is
-  // missing or either is unknown.
-  bool GetJunctionCoords(int number, JunctionPoint& point, int plane);
-  // The three coordinates rounded, an unknown one as 0; false when the junction is missing or
-  // has no known coordinate.
-  bool GetJunctionXYZ(int number, int& x, int& y, int& z);
-  // The known coordinates (the unknown ones untouched); false when none is known.
-  bool GetJunctionPosition(int number, double& x, double& y, double& z);
-  // 1 and the straight distance rounded to one place; 0 when a junction is missing or lacks a
-  // known X, Y or Z; -2 after message 878 when it passes 1e9.
-  int JunctionDistance(int first, int second, double& distance);
-  int LoadJunctions(JunctionMap& junctions);
-  int FillJunction(int number, CJunction& junction);
-
-  // ---- Plain setters (doc_junction_queries.cpp) -----------------------------------------------
-  // No batch and no undo action of their own: inside the caller's undo recording (and batch)
-  // the change is logged (and recorded) there. Each answers 1 (0 for a missing junction where
-  // said).
-  int SetJunctionX(int number, double value);
-  int SetJunctionY(int number, double value);
-  // Z := the active group's default height cut to a whole number (0 without an active group).
-  int SetJunctionDefaultZ(int number);
-  int ToggleJunctionVisible(int number);
-
-  // ---- Changes (doc_junction_edits.cpp) --------------------------------------------------------
-  // Each in a batch of its own and, where undoable, an undo action of its own (both join the
-  // caller's when open).
-  //
-  // A new junction numbered by "UseLeastJunctionNumber" / "NextJunctionNumber", in the active
-  // group at its height (undo action 10026). Its number; -1 after message 808 when the model
-  // has MAX_JUNCTIONS junctions, or when no number is free.
-  int CreateJunction();
-  // A branch end arrives: 1 counted at an existing junction, 2 junction created, 0 number 0.
-  int AttachBranchToJunction(int number, bool noCount);
-  // A branch end leaves: 1 count decremented, 2 junction deleted (its last branch), 0 nothing.
-  int DetachBranchFromJunction(int number);
-  // 1 deleted; 0 missing, or refused with message 851 while branches are attached and force is
-  // false. A forced deletion leaves the branch ends at the number as they are.
-  int DeleteJunction(int number, bool force);
-  // The junction to a point of the plane (point.x to its first axis, point.y to its second):
-  // mode 0 stored only (a drag); 1 logged into the caller's undo recording and recorded; 3 the
-  // same as an undo action of its own (10027). True when a coordinate was stored.
-  bool MoveJunction(int number, const JunctionPoint& point, int plane, int mode);
-  // A grid edit of one junction cell (undo action 10027); a new number renumbers the branch,
-  // fan and fixed-quantity ends, a new coordinate recomputes the auto lengths at the junction.
-  // True when the junction changed.
-  bool SetJunctionCellText(std::string_view column, int number, std::string_view text);
-  // The junction dialog (IDD_JUNCTION_DATA); as SetJunctionCellText for what OK changed. True
-  // when the junction changed.
-  bool EditJunction(int number);
-  // The dialog over a point of the schematic: X and Y preset; the junction changed is the one
-  // whose number the dialog hands back (no renumbering).
-  bool EditJunctionAtPoint(int number, int x, int y);
-  // Command 33002: the numbering of new junctions (IDD_JUNCTION_CREATION); settings only.
-  void OnJunctionCreation();
-
- private:
-  // A coordinate of a plain setter: logged and recorded inside the caller's recording.
-  int StoreJunctionCoordinate(int number, int axis, double value);
-  // The junction dialog's OK: the changes stored under one undo action, the references
-  // renumbered and the auto lengths recomputed. True when the junction changed.
-  bool StoreJunctionDialog(int number, const JunctionDialogFields& dialog);
 
  private:
   // Runs once when the junction table's recordset is created: pushes the choice lists of the
   // branch, template and junction tables (UpdateChoiceLists).
   void OnJunctionDataSetCreated();
 
-  // ==== Schematic edits of the network (doc_schematic_edits.cpp) ==============================
-  // Edits of several steps that are one change batch and one undo action each (joining the
-  // caller's when open), so that one undo gives every table back as it was.
- public:
-  // The schematic's junction tool on a branch: CreateJunctionOnBranch at the point of the
-  // current projection, then the new part (from the junction on to the old To end) takes the
-  // branch's data, the two parts share its resistance, pressure drop and length by their
-  // lengths, the new part carries its quantity, and an open end at the old To end moves on with
-  // the new part. Refused with message IDS_SPLIT_NO_DISTANCE (nothing changed) when the
-  // distance of the branch's ends cannot be computed. The new junction; -1 when none was made.
-  int SplitBranchAtPoint(int branch, int x, int y);
-  // Joins junction `first` into junction `into`: every branch end at `first` moves to `into`
-  // (the counts, fans, fixed quantities and automatic lengths follow) and `first` is deleted.
-  // Nothing when they are one junction, either is missing or a branch joins them. 1 joined,
-  // 0 nothing.
-  int MergeJunctions(int first, int into);
-  // The drop of a junction dragged in the schematic, whose place the drag stored unrecorded
-  // (MoveJunction mode 0): the move from where the drag began (`origin`: the plane's two
-  // coordinates then) to `point`, recorded with the automatic lengths of the branches at the
-  // junction, so that one undo puts both back. True when the junction moved.
-  bool DropDraggedJunction(int number, const double (&origin)[2], const JunctionPoint& point,
-                           int plane);
-
-  // ==== Templates (doc_templates.cpp) ==========================================================
+  // ==== Templates (the table; its operations: Templates(), template_area.h) ===================
  public:
   // Created with the branch codes pushed in (UpdateTemplateBranchCodeLists).
   CBranchTemplateDataSet* GetBranchTemplateDataSet();
-
-  // Templates are the branch template table's rows (template ids are their [BranchID]); a
-  // template reaches a branch only as the name/value list of the values it applies. Changes of
-  // the template table alone send the views nothing (the template view refreshes itself) but
-  // mark the document modified.
-  long GetTemplateCount();
-  // The apply mask: [Apply] in the low 32 bits, [Apply2] in the high ones. False when the
-  // template is not found; the store writes only a changed half (no batch, no undo).
-  bool GetTemplateApply(std::int32_t templateId, std::uint64_t* mask);
-  bool SetTemplateApply(std::int32_t templateId, const std::uint64_t* mask);
-  // Copies the values a template applies into an open branch data dialog (nothing is stored);
-  // false when the template is not found.
-  bool GetTemplateFieldValues(CBranchDataDlgData* dialog, std::int32_t templateId);
-  // The template selection dialog; count in and out (the number of branches to add). The chosen
-  // template, or -1 (also after "No templates configured." when there is none).
-  std::int32_t SelectTemplate(int* count);
-
-  // A template made from a branch and named "New Template", then the template dialog on it. The
-  // template's creation is undoable; the dialog's changes go with it. -1 at the limit (message
-  // 949), else whether the dialog changed the template, or the new row's [Row] after Cancel.
-  int NewTemplate(std::int32_t branchId);
-  // A template from a branch (none: branchId below 1) with a title: not silent, the title dialog
-  // (Cancel: -1, nothing made), the limit and undo; silent, none of these. The new id or -1.
-  std::int32_t NewTemplateFromBranch(std::int32_t branchId, bool silent);
-  // The record added as a template (undoable), then the template dialog on it. -1 at the
-  // limit, else whether the dialog changed the template (0 after Cancel).
-  int AddTemplateWithDialog(const CTemplate* record);
-  // The template dialog on a template; true when it changed it. Not undoable.
-  bool EditTemplateData(std::int32_t templateId);
-  // One cell of the template grid, undoable: -1 not found, 0 unchanged, 1 stored, 2 stored with
-  // the rest of the row changed (the template table's answer).
-  int SetTemplateCellText(std::string_view column, std::int32_t templateId, std::string_view text);
-  // Deletes a template: undoable (every column kept), or silently (the schematic's temporary
-  // template). False when not found. DeleteTemplates deletes in order, one undo action each,
-  // stopping at the first that is not found; true when any was deleted.
-  bool DeleteTemplate(std::int32_t templateId, bool silent);
-  bool DeleteTemplates(const std::vector<std::int32_t>& templateIds);
-
-  // A new branch from `from` to `to` (an end of 0 stays open) with the values the template
-  // applies, as one undo action: the branch is added as AddBranch adds it (its junctions count
-  // it, it goes to the active group unless the template gives a group, its length follows its
-  // junctions when automatic), then the template's values are written into it. The new id;
-  // -1 after message 806 at the limit; 0 when the template is not found.
-  std::int32_t AddBranchFromTemplate(std::int32_t templateId, int from, int to);
-  // count such branches without ends, each its own undo action, their ids appended to added. 1
-  // when any was added, 0 when none; -1 after message 806 when they would pass the limit
-  // (nothing added).
-  int AddBranchesFromTemplate(std::int32_t templateId, int count, std::vector<std::int32_t>& added);
-  // Writes a name/value list into a branch (the caller's batch is open): each changed column
-  // logged for undo, geometry and resistance following, the length of an automatic-length
-  // branch following its junctions, CHANGE_BRANCH_DATA. True when changed.
-  bool ApplyTemplateToBranch(std::int32_t branchId, const std::vector<std::string>& names,
-                             const std::vector<std::string>& values);
-  // Applies a template to branches, one undo action each, then asks the views to reload the
-  // branches when any changed. single: copies the values into the first branch only, with no
-  // batch, undo or announcement (the schematic's junction insertion). True when any changed.
-  bool ApplyTemplateToBranches(std::int32_t templateId, const std::vector<std::int32_t>& branches,
-                               bool single);
-
- private:
-  // Message 949 and true when the model holds MAX_TEMPLATES templates.
-  bool TemplateLimitReached();
-  // A template just added: CHANGE_TEMPLATE_ADDED and its undo action (the template, its row).
-  void RecordTemplateAdded(std::int32_t templateId);
-  // Runs the template dialog on a template; whether OK changed it (false after Cancel: *ok).
-  bool RunTemplateDialog(std::int32_t templateId, bool* ok);
 
   // ==== Fans, fixed quantities and fan curves ===================================================
   // (doc_fans.cpp, doc_fixed_q.cpp, doc_branch_elements.cpp, doc_fan_curves.cpp,
@@ -808,7 +650,7 @@ class CGalvwinDoc : public CDocumentBase, public ISolverCallback, private IChang
   // Fills and runs the fan data dialog; the dialog's answer.
   int RunFanDataDialog(std::int32_t fanId, FanDataDialogSession& session);
 
-  // ==== Labels and groups (doc_labels.cpp, doc_groups.cpp) =======================================
+  // ==== Labels and groups (the tables; their operations: Labels(), Groups()) ==================
  public:
   CGroupDataSet* GetGroupDataSet();
   CLabelSet* GetLabelSet();
@@ -816,70 +658,10 @@ class CGalvwinDoc : public CDocumentBase, public ISolverCallback, private IChang
   // The active group: the group marked [IsDefault]; -1 when none is.
   std::int32_t GetActiveGroupID();
 
-  // Labels of the schematic. Adding, editing and deleting are one undo action each (the label
-  // kept whole in the element); moving and choosing a font are not undoable but mark the model
-  // modified. AddLabel: the new id, -1 after Cancel. EditLabel: 1 stored, 0 cancelled, -1 no
-  // such label. DeleteLabel: 1, 0 no such label. MoveLabel (mode 1 while dragging, 2 at the
-  // drop, which tells the views): 1 when the position changed.
-  std::int32_t AddLabel(int x, int y, int view);
-  int EditLabel(std::int32_t labelId);
-  int DeleteLabel(std::int32_t labelId);
-  int MoveLabel(std::int32_t labelId, int x, int y, int mode);
-  int GetLabelStart(std::int32_t labelId, int& x, int& y);
-  // The font dialog on a label's font (labelId below 1: the default label font, made when the
-  // model has none). The font size is stored in points whatever the screen's resolution
-  // (pixelsPerInch). 1 when a font was stored; 0 after Cancel or for a missing label.
-  int ChooseLabelFont(std::int32_t labelId, int pixelsPerInch);
-
-  // Groups. OnGroups: the groups dialog (command 32966); a stored change refreshes the grids'
-  // lists, records CHANGE_GROUPS and re-filters the views (HINT_LEVEL_FILTER), as does a change
-  // of the active group alone. SetActiveGroup: the group at that position (number order)
-  // becomes the active one: 1 changed, 0 already active, -1 past the last (the first group
-  // then); not undoable.
-  void OnGroups();
-  int SetActiveGroup(int index);
-  bool IsDefaultGroupActive();
-  int GetGroupDefaultZ(std::int32_t groupId, double& z);
-  int FillGroupList(std::vector<std::string>& entries, int& activeIndex);
-  int FillGroupNames(std::vector<std::string>& names);
-  int GetGroupStatusMap(std::unordered_map<std::int32_t, std::uint8_t>& map);
-
-  // ==== Branch codes, choice lists and model information ========================================
-  // (doc_choice_lists.cpp, doc_model_info.cpp)
-  // The lists the branch, template and junction tables keep for their grids come from the
-  // branch codes and the groups and junctions. The getters of those tables push them when they
-  // create their recordsets; the operations that change codes, groups or junctions push them
-  // again.
+  // ==== Branch codes and page setups (the tables; the code lists: ChoiceLists()) ==============
  public:
   CBranchCodeSet* GetBranchCodeSet();
   CPageSetupSet* GetPageSetupSet();
-  // The code names, numbers and default code into the branch / template table.
-  void UpdateBranchCodeLists();
-  void UpdateTemplateBranchCodeLists();
-  // The groups (ids, numbers, names, heights, shown groups, the active group) and every
-  // junction with its group into the branch, template and junction tables, inside a change
-  // batch: the branch table gives every branch without a group one, which is recorded as a
-  // change of the groups (CHANGE_GROUPS, the document marked modified). A push that finds
-  // nothing to give changes nothing.
-  void UpdateChoiceLists();
-
-  // The Branch Codes command (32899, also offered by the branch and template grids): the
-  // dialog over the eight codes; a stored change pushes the code lists again and records
-  // CHANGE_BRANCH_CODES (the model modified, the results as they were). Not undoable.
-  void OnBranchCodes();
-  // The codes' numbers and colours by their order (the schematic's branch colours); 1.
-  int LoadBranchCodeColors(std::array<std::uint8_t, 8>& codes, std::array<std::uint8_t, 8>& colors);
-  std::string GetBranchCodeName(std::uint8_t code);
-
-  // The model-information view: its fields filled from [ModelInfo] with the record counts of
-  // the branch, fan, junction, fixed-quantity and execution-error tables (1), and its edits
-  // stored as one undo action (CHANGE_MODEL_INFO). Another unit system converts the model into
-  // it (ConvertUnits, in the same action). A change of the air density, the reference junction,
-  // the fan efficiency, the cost of power or the unit system makes the results stale and
-  // recomputes every branch's shock resistance with the model's density (each branch's change
-  // kept for undo). False when nothing changed (nothing recorded).
-  int GetModelSummary(ModelInfoFields& view);
-  bool ChangeModelInfo(const ModelInfoFields& view);
 
   // ==== The table views' column layouts and page setups (doc_view_settings.cpp) ===============
   // Each table view keeps its column layout ([ColumnData]) and its page setup ([PageSetupData])
@@ -1425,6 +1207,26 @@ class CGalvwinDoc : public CDocumentBase, public ISolverCallback, private IChang
   void ShowSorvaListing(const std::filesystem::path& listing);
 
   FireRunState m_fireRun;
+
+  // ==== Forwards to the areas (model_document.h) ================================================
+  // Kept while files of the schematic's views, the branch edits, the simulation and the fire
+  // run still call the document for them; each passes the
+  // call on to its area in one line (defined in the area's .cpp).
+ public:
+  long GetTemplateCount();                                                 // Templates()
+  int NewTemplate(std::int32_t branchId);                                  // Templates()
+  std::int32_t NewTemplateFromBranch(std::int32_t branchId, bool silent);  // Templates()
+  int ChooseLabelFont(std::int32_t labelId, int pixelsPerInch);            // Labels()
+  int SetActiveGroup(int index);                                           // Groups()
+  bool IsDefaultGroupActive();                                             // Groups()
+  int FillGroupList(std::vector<std::string>& entries, int& activeIndex);  // Groups()
+  void UpdateChoiceLists();                                                // ChoiceLists()
+  bool JunctionExists(int number);                                         // Junctions()
+  int LoadJunctions(JunctionMap& junctions);                               // Junctions()
+  int FillJunction(int number, CJunction& junction);                       // Junctions()
+  int AttachBranchToJunction(int number, bool noCount);                    // Junctions()
+  int DetachBranchFromJunction(int number);                                // Junctions()
+  bool SetJunctionCellText(std::string_view column, int number, std::string_view text);
 };
 
 // ---- templates ---------------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 // references follow through its own element (junction_renumbering.h) when the action has one.
 #include "document/change_records.h"
 #include "document/galvwin_doc.h"
+#include "document/junction_area.h"
 #include "document/junction_renumbering.h"
 #include "document/undo_replay_handlers.h"
 #include "modeldb/junction_data_set.h"
@@ -110,7 +111,7 @@ void ReplayJunctionData(UndoReplay& replay) {
     const std::int32_t from = replay.undo ? numbers.after : numbers.before;
     const std::int32_t to = replay.undo ? numbers.before : numbers.after;
     if (!HasRenumberingElement(replay.action, from, to))
-      replay.doc.RenumberJunction(numbers.before, numbers.after);
+      replay.doc.Junctions().RenumberJunction(numbers.before, numbers.after);
   }
   replay.Announce(CHANGE_JUNCTION_DATA, numbers.after, -1);
 }

@@ -2,7 +2,10 @@
 // zoom, frozen columns, undo and redo, page setup, copy).
 #include <algorithm>
 
+#include "document/choice_list_area.h"
 #include "document/galvwin_doc.h"
+#include "document/group_area.h"
+#include "document/junction_area.h"
 #include "document/main_frame_services.h"
 #include "document/undo_action.h"
 #include "platform/host/dialogs.h"
@@ -196,9 +199,9 @@ void CKTRGridView::OnUnfreezeColumns() {
 
 void CKTRGridView::RunModelDialog(unsigned id) {
   switch (id) {
-    case ID_GROUPS: modelDoc_->OnGroups(); break;
-    case ID_BRANCH_CODES: modelDoc_->OnBranchCodes(); break;
-    case ID_JUNCTION_CREATION: modelDoc_->OnJunctionCreation(); break;
+    case ID_GROUPS: modelDoc_->Groups().OnGroups(); break;
+    case ID_BRANCH_CODES: modelDoc_->ChoiceLists().OnBranchCodes(); break;
+    case ID_JUNCTION_CREATION: modelDoc_->Junctions().OnJunctionCreation(); break;
     default: break;
   }
 }

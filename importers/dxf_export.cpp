@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "document/galvwin_doc.h"
+#include "document/group_area.h"
+#include "document/junction_area.h"
 #include "importers/dxf_branch_symbols.h"
 #include "importers/dxf_file.h"
 #include "importers/dxf_segment.h"
@@ -69,9 +71,9 @@ class DxfExporter {
     int height = kDxfDefaultLetterHeight;
     doc_.GetMiscInt(kLetterHeight, height, true);
     h_ = height;
-    doc_.FillGroupNames(groupLayers_);
+    doc_.Groups().FillGroupNames(groupLayers_);
     FitLayerNames();
-    doc_.LoadJunctions(junctions_);
+    doc_.Junctions().LoadJunctions(junctions_);
     const std::vector<DrawnBranch> branches = LoadBranches();
     out_.Reserve(kBytesPerBranch * branches.size() + kBytesPerJunction * junctions_.size() +
                  kBytesOfTheFrame);
@@ -269,7 +271,7 @@ class DxfExporter {
       if (label.group > 0 && label.group != activeGroup) continue;
       if (label.start.x == COORD_UNSET || label.start.y == COORD_UNSET) continue;
       double z = 0.0;
-      if (!doc_.GetGroupDefaultZ(label.group, z)) z = 0.0;
+      if (!doc_.Groups().GetGroupDefaultZ(label.group, z)) z = 0.0;
       DxfTextEntity text;
       text.layer = kTextLayer;
       text.at = {static_cast<double>(label.start.x), static_cast<double>(label.start.y), z};

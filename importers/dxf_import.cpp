@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "document/change_records.h"
+#include "document/choice_list_area.h"
+#include "document/junction_area.h"
 #include "platform/text/format_string.h"
 #include "document/galvwin_doc.h"
 #include "document/update_batch.h"
@@ -70,16 +72,16 @@ class DxfModelWriter {
 
     // The layer's group, which every new junction joins.
     groupId_ = groups_->AddGroup(plan_.groupName, groups_->NextFreeGroupNumber());
-    if (!newModel_) doc_.UpdateChoiceLists();
+    if (!newModel_) doc_.ChoiceLists().UpdateChoiceLists();
     plan_.settings.AddMissing(doc_);
     if (plan_.moveJunctions) MoveJunctions();
     if (plan_.groupZ) {
       groups_->SetDefaultZ(groupId_, *plan_.groupZ);
-      doc_.UpdateChoiceLists();
+      doc_.ChoiceLists().UpdateChoiceLists();
     }
     AddJunctions();
     // The grids' junction lists gain the new junctions, whose group the new branches take.
-    doc_.UpdateChoiceLists();
+    doc_.ChoiceLists().UpdateChoiceLists();
     AddBranches();
     branches_->AssignMissingGroups();
     for (const DxfLabelPlan& text : plan_.labels) labels_->AddLabel(MakeLabel(text));
@@ -93,7 +95,7 @@ class DxfModelWriter {
   // Every known coordinate of the model's junctions from the old frame into the new one.
   void MoveJunctions() {
     JunctionMap junctions;
-    doc_.LoadJunctions(junctions);
+    doc_.Junctions().LoadJunctions(junctions);
     const DxfFrame& from = plan_.settings.frame;
     for (const auto& [number, junction] : junctions) {
       const double values[3] = {junction.m_dXCoord, junction.m_dYCoord, junction.m_dZCoord};
@@ -135,7 +137,8 @@ class DxfModelWriter {
       junctions_->AttachBranch(to, false);
       // The length of the junctions' distance, stored without a change record of its own.
       double length = 0.0;
-      if (plan_.settings.autoLength == 1 && doc_.JunctionDistance(from, to, length) == 1)
+      if (plan_.settings.autoLength == 1 &&
+          doc_.Junctions().JunctionDistance(from, to, length) == 1)
         doc_.SetBranchLengthUnits(id, length);
     }
   }
@@ -159,7 +162,7 @@ bool WritePlan(CGalvwinDoc& doc, const DxfImportPlan& plan, bool newModel) {
   } catch (const CDaoException& e) {
     try {
       // The grids' lists were pushed from a group and junctions that are gone.
-      doc.UpdateChoiceLists();
+      doc.ChoiceLists().UpdateChoiceLists();
     } catch (const CDaoException&) {
       // The lists stay as they are; the failure that led here is being reported.
     }

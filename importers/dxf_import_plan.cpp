@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "document/galvwin_doc.h"
+#include "document/junction_area.h"
 #include "document/model_limits.h"
 #include "document/settings_names.h"
 #include "importers/dxf_strings.h"
@@ -180,7 +181,7 @@ DxfImportPlan PlanDxfImport(CGalvwinDoc& doc, const DxfLayerDrawing& drawing,
   }
 
   JunctionMap junctions;
-  doc.LoadJunctions(junctions);
+  doc.Junctions().LoadJunctions(junctions);
   if (!segments.empty()) {
     const bool fitted =
         plan.settings.imported == 0

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "document/choice_list_area.h"
 #include "document/galvwin_doc.h"
 #include "fantables/fan_curve_point_table_set.h"
 #include "fantables/fan_curve_set.h"
@@ -29,7 +30,7 @@ bool TextModelWriter::Write(const TextModel& model) {
     return false;
   WriteSettings(model);
   if (!WriteDisplay(model.display)) return false;
-  doc_.UpdateChoiceLists();
+  doc_.ChoiceLists().UpdateChoiceLists();
   return true;
 }
 
@@ -57,7 +58,7 @@ bool TextModelWriter::WriteGroups(const TextModel& model) {
     const std::string* number = model.groups[model.defaultGroup].fields.Find("Group Number");
     groups->SetDefaultGroupNumber(number ? Atol(*number) : 0);
   }
-  doc_.UpdateChoiceLists();
+  doc_.ChoiceLists().UpdateChoiceLists();
   return true;
 }
 

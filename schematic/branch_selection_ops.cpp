@@ -1,6 +1,7 @@
 #include "schematic/branch_selection_ops.h"
 
 #include "document/galvwin_doc.h"
+#include "document/template_area.h"
 #include "modeldb/branch_input_data_set.h"
 #include "platform/host/dialogs.h"
 #include "platform/text/number_text.h"
@@ -29,7 +30,7 @@ bool ApplyChosenTemplate(CGalvwinDoc& doc, const BranchRecordMap& branches,
                          const std::vector<std::int32_t>& ids, const char* noticeSetting) {
   // 1. The template.
   int count = 1;
-  const std::int32_t templateId = doc.SelectTemplate(&count);
+  const std::int32_t templateId = doc.Templates().SelectTemplate(&count);
   if (templateId <= 0) return false;
   // 2. The notice, unless it was turned off.
   int show = 1;
@@ -41,7 +42,7 @@ bool ApplyChosenTemplate(CGalvwinDoc& doc, const BranchRecordMap& branches,
   }
   // 3. Several branches are confirmed first.
   if (ids.size() > 1 && !ConfirmBranchList(doc, branches, ids)) return false;
-  return doc.ApplyTemplateToBranches(templateId, ids, false);
+  return doc.Templates().ApplyTemplateToBranches(templateId, ids, false);
 }
 
 }  // namespace galv

@@ -1,5 +1,6 @@
 #include "schematic/color_classes.h"
 
+#include "document/choice_list_area.h"
 #include "document/galvwin_doc.h"
 
 namespace galv {
@@ -27,7 +28,7 @@ ColorRanges ColorRanges::Read(CGalvwinDoc& doc, const std::string& name) {
 void BranchCodeColors::Load(CGalvwinDoc& doc) {
   codes.fill(0);
   colours.fill(0);
-  doc.LoadBranchCodeColors(codes, colours);
+  doc.ChoiceLists().LoadBranchCodeColors(codes, colours);
 }
 
 }  // namespace galv

@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "document/galvwin_doc.h"
+#include "document/label_area.h"
 #include "document/main_frame_services.h"
 #include "platform/host/dialogs.h"
 #include "platform/resources/command_ids.h"
@@ -102,7 +103,7 @@ void SchematicDisplayDialogs::OnLabelPositions() {
 }
 
 void SchematicDisplayDialogs::OnChooseLabelFont() {
-  view_.doc_.ChooseLabelFont(-1, kScreenPixelsPerInch);
+  view_.doc_.Labels().ChooseLabelFont(-1, kScreenPixelsPerInch);
 }
 
 void SchematicDisplayDialogs::OnBackgroundColors() {

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "document/choice_list_area.h"
 #include "document/galvwin_doc.h"
 #include "document/change_records.h"
 #include "document/main_frame_services.h"
@@ -64,7 +65,7 @@ int SchematicDxfExchange::ExportDxf() {
   if (DoModalDialog(IDD_DXF_SELECT, choice) != IDOK) return 0;
   // The drawing is read from the model itself: the view's records (with their selection) stay.
   CWaitCursor wait;
-  view_.doc_.UpdateChoiceLists();
+  view_.doc_.ChoiceLists().UpdateChoiceLists();
   const bool written =
       WriteDxfExport(view_.doc_, DxfOptions(choice.parameterIndex, choice.junctionNumbers), path);
   return written ? 1 : 0;

@@ -4,7 +4,11 @@
 
 #include "document/document_strings.h"
 #include "document/galvwin_doc.h"
+#include "document/junction_area.h"
+#include "document/label_area.h"
+#include "document/network_edit_area.h"
 #include "document/schematic_edit_strings.h"
+#include "document/template_area.h"
 #include "document/undo_recording.h"
 #include "document/update_batch.h"
 #include "platform/host/host.h"
@@ -116,7 +120,7 @@ void SchematicEditor::OnClickSelect(const PointerEvent& event) {
     view_.currentBranch = view_.currentJunction = -1;
     int x = 0, y = 0;
     const WorldPoint world = World(point);
-    if (Doc().GetLabelStart(label, x, y) != 0) {
+    if (Doc().Labels().GetLabelStart(label, x, y) != 0) {
       labelGrab_[0] = x - world.x;
       labelGrab_[1] = y - world.y;
     }
@@ -162,7 +166,7 @@ int SchematicEditor::AddJunctionAtPoint(const DevicePoint& point) {
   // 2. A branch under the point is split there.
   if (const int branch = view_.HitTests().HitTestBranch(point); branch != -1) {
     const JunctionPoint at = RoundedJunctionPoint(World(point));
-    const int made = Doc().SplitBranchAtPoint(branch, at.x, at.y);
+    const int made = Doc().NetworkEdits().SplitBranchAtPoint(branch, at.x, at.y);
     if (made == -1) return -1;
     branchSplitDuringAdd_ = true;
     if (view_.currentJunction < 1) view_.currentJunction = made;
@@ -174,17 +178,18 @@ int SchematicEditor::AddJunctionAtPoint(const DevicePoint& point) {
   if (view_.EditMode() == EditModeAddJunction) return -1;
   const int axis = view_.Geometry().AxisView();
   CUndoRecording undo(Doc(), IDS_UNDO_ADD_JUNCTION);
-  const int made = Doc().CreateJunction();
+  const int made = Doc().Junctions().CreateJunction();
   if (made == -1) return -1;
-  Doc().MoveJunction(made, RoundedJunctionPoint(SnappedWorld(point)), axis, 1);
+  Doc().Junctions().MoveJunction(made, RoundedJunctionPoint(SnappedWorld(point)), axis, 1);
   // The coordinate the view does not show: the start junction's in a section, the active
   // group's height in the plan.
   double x = 0.0, y = 0.0, z = 0.0;
-  if (depthSourceJunction_ > 0 && Doc().GetJunctionPosition(depthSourceJunction_, x, y, z)) {
-    if (axis == AxisCross) Doc().SetJunctionX(made, x);
-    if (axis == AxisLong) Doc().SetJunctionY(made, y);
+  if (depthSourceJunction_ > 0 &&
+      Doc().Junctions().GetJunctionPosition(depthSourceJunction_, x, y, z)) {
+    if (axis == AxisCross) Doc().Junctions().SetJunctionX(made, x);
+    if (axis == AxisLong) Doc().Junctions().SetJunctionY(made, y);
   }
-  if (axis == AxisPlan) Doc().SetJunctionDefaultZ(made);
+  if (axis == AxisPlan) Doc().Junctions().SetJunctionDefaultZ(made);
   view_.currentBranch = view_.currentLabel = -1;
   Repaint();
   return made;
@@ -252,9 +257,10 @@ bool SchematicEditor::CompleteBranch(int end, const ModifierKeys& keys) {
   if (keys.ctrl) {
     // Ctrl: the branch from a template the user chooses (Cancel adds none).
     int count = 1;
-    const std::int32_t chosen = Doc().SelectTemplate(&count);
+    const std::int32_t chosen = Doc().Templates().SelectTemplate(&count);
     if (chosen > 0)
-      added = ForBranch([&] { return Doc().AddBranchFromTemplate(chosen, start, end); });
+      added =
+          ForBranch([&] { return Doc().Templates().AddBranchFromTemplate(chosen, start, end); });
   } else {
     added = ForBranch([&] {
       CUpdateBatch batch(Doc());
@@ -368,7 +374,7 @@ void SchematicEditor::OnClickLabel(const DevicePoint& point) {
   std::int32_t added = -1;
   {
     CUpdateBatch batch(Doc());
-    added = Doc().AddLabel(at.x, at.y, view_.Geometry().AxisView());
+    added = Doc().Labels().AddLabel(at.x, at.y, view_.Geometry().AxisView());
   }
   if (added <= 0) return;
   view_.currentLabel = added;
@@ -391,7 +397,7 @@ void SchematicEditor::MergeStep(const DevicePoint& point) {
   if (junction == first || Doc().FindBranchBetween(first, junction, &between) != 0) return;
   {
     CUpdateBatch batch(Doc());
-    Doc().MergeJunctions(first, junction);
+    Doc().NetworkEdits().MergeJunctions(first, junction);
   }
   view_.mergeFirstJunction = -1;
   view_.Records().UpdateModelExtents();
@@ -400,13 +406,13 @@ void SchematicEditor::MergeStep(const DevicePoint& point) {
 
 void SchematicEditor::PlaceUnplacedJunction(const DevicePoint& point) {
   if (view_.Geometry().Mode3d() || view_.Geometry().AxisView() != AxisPlan) return;
-  const int junction = Doc().FirstJunctionWithoutXY();
+  const int junction = Doc().Junctions().FirstJunctionWithoutXY();
   if (junction == -1) return;
   const JunctionPoint at = RoundedJunctionPoint(SnappedWorld(point));
   bool changed = false;
   {
     CUpdateBatch batch(Doc());
-    changed = Doc().EditJunctionAtPoint(junction, at.x, at.y);
+    changed = Doc().Junctions().EditJunctionAtPoint(junction, at.x, at.y);
   }
   if (!changed) return;
   view_.Records().UpdateModelExtents();

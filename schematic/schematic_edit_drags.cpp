@@ -6,6 +6,9 @@
 #include <numbers>
 
 #include "document/galvwin_doc.h"
+#include "document/junction_area.h"
+#include "document/label_area.h"
+#include "document/network_edit_area.h"
 #include "document/schematic_edit_strings.h"
 #include "document/update_batch.h"
 #include "platform/host/dialogs.h"
@@ -122,7 +125,8 @@ void SchematicEditor::DragJunction(const DevicePoint& point) {
   if (awaitingFirstMove_) {
     // Where the junction was: the drop records the whole move from there.
     double position[3] = {0.0, 0.0, 0.0};
-    if (!Doc().GetJunctionPosition(junction, position[0], position[1], position[2])) return;
+    if (!Doc().Junctions().GetJunctionPosition(junction, position[0], position[1], position[2]))
+      return;
     const auto [first, second] = PlaneAxes(axis);
     dragOrigin_[0] = position[first - 1];
     dragOrigin_[1] = position[second - 1];
@@ -180,8 +184,8 @@ void SchematicEditor::DropJunction() {
   dragMoved_ = false;
   UnstageJunction();
   // One undo action: the whole move, with the lengths of the branches at the junction.
-  Doc().DropDraggedJunction(junction, dragOrigin_, RoundedJunctionPoint(dragPoint_),
-                            view_.Geometry().AxisView());
+  Doc().NetworkEdits().DropDraggedJunction(junction, dragOrigin_, RoundedJunctionPoint(dragPoint_),
+                                           view_.Geometry().AxisView());
   view_.Records().ReloadJunctionRecord(junction);
 }
 
@@ -192,9 +196,9 @@ void SchematicEditor::DragLabel(const WorldPoint& point, bool drop) {
   int moved = 0;
   if (drop || awaitingFirstMove_) {
     CUpdateBatch batch(Doc());
-    moved = Doc().MoveLabel(label, at.x, at.y, drop ? 2 : 1);
+    moved = Doc().Labels().MoveLabel(label, at.x, at.y, drop ? 2 : 1);
   } else {
-    moved = Doc().MoveLabel(label, at.x, at.y, 0);
+    moved = Doc().Labels().MoveLabel(label, at.x, at.y, 0);
   }
   awaitingFirstMove_ = false;
   if (moved <= 0) return;

@@ -5,8 +5,11 @@
 
 #include "document/find_dialog_data.h"
 #include "document/galvwin_doc.h"
+#include "document/junction_area.h"
+#include "document/label_area.h"
 #include "document/main_frame_services.h"
 #include "document/schematic_edit_strings.h"
+#include "document/template_area.h"
 #include "document/update_batch.h"
 #include "platform/host/dialogs.h"
 #include "platform/host/host.h"
@@ -70,7 +73,7 @@ bool SchematicEditor::OnCommand(unsigned id) {
       bool changed = false;
       {
         CUpdateBatch batch(Doc());
-        changed = Doc().ToggleJunctionVisible(view_.currentJunction) != 0;
+        changed = Doc().Junctions().ToggleJunctionVisible(view_.currentJunction) != 0;
       }
       if (changed) {
         view_.Records().ReloadJunctionMap();
@@ -83,7 +86,7 @@ bool SchematicEditor::OnCommand(unsigned id) {
     case ID_CURRENT_LABEL_FONT: ChooseCurrentLabelFont(); return true;
     case ID_EDIT_BRANCH: EditCurrentBranch(); return true;
     case ID_TEMPLATE_FROM_BRANCH:
-      if (Doc().NewTemplate(view_.currentBranch) != 0) Repaint();
+      if (Doc().Templates().NewTemplate(view_.currentBranch) != 0) Repaint();
       return true;
     case ID_CONFIRM_TEMPLATE_USE:
       if (ApplyChosenTemplate(Doc(), view_.Branches(), CollectSelectedBranches(),
@@ -130,7 +133,9 @@ bool SchematicEditor::OnUpdateCommand(unsigned id, ViewCommandState& state) cons
         state.checked = !fire && view_.EditMode() == mode;
         break;
       }
-      case EditModeMergeJunctions: state.enabled = !blocked && Doc().GetJunctionCount() != 0; break;
+      case EditModeMergeJunctions:
+        state.enabled = !blocked && Doc().Junctions().GetJunctionCount() != 0;
+        break;
       case EditModeRotate: state.enabled = mode3d; break;
       default: state.enabled = !blocked; break;
     }
@@ -156,7 +161,7 @@ bool SchematicEditor::OnUpdateCommand(unsigned id, ViewCommandState& state) cons
     case ID_TEMPLATE_FROM_BRANCH:
     case ID_EDIT_FAN_OR_FIXEDQ: state.enabled = branch; return true;
     case ID_CONFIRM_TEMPLATE_USE:
-      state.enabled = branch && Doc().GetTemplateCount() >= 1;
+      state.enabled = branch && Doc().Templates().GetTemplateCount() >= 1;
       return true;
     case ID_BRANCH_CONTAMINANT:
       state.enabled = branch && Doc().IsModifiedSinceSimulation() == 0;
@@ -222,7 +227,7 @@ bool SchematicEditor::DeleteCurrentJunction() {
   bool deleted = false;
   {
     CUpdateBatch batch(Doc());
-    deleted = Doc().DeleteJunction(view_.currentJunction, false) == 1;
+    deleted = Doc().Junctions().DeleteJunction(view_.currentJunction, false) == 1;
   }
   if (!deleted) return false;
   view_.currentJunction = -1;
@@ -235,7 +240,7 @@ bool SchematicEditor::DeleteCurrentLabel() {
   int deleted = 0;
   {
     CUpdateBatch batch(Doc());
-    deleted = Doc().DeleteLabel(view_.currentLabel);
+    deleted = Doc().Labels().DeleteLabel(view_.currentLabel);
   }
   view_.currentLabel = -1;
   if (deleted != 1) return false;
@@ -247,7 +252,7 @@ bool SchematicEditor::EditCurrentJunction() {
   bool edited = false;
   {
     CUpdateBatch batch(Doc());
-    edited = Doc().EditJunction(view_.currentJunction);
+    edited = Doc().Junctions().EditJunction(view_.currentJunction);
   }
   if (!edited) return false;
   view_.Records().UpdateModelExtents();
@@ -259,7 +264,7 @@ bool SchematicEditor::EditCurrentLabel() {
   int edited = 0;
   {
     CUpdateBatch batch(Doc());
-    edited = Doc().EditLabel(view_.currentLabel);
+    edited = Doc().Labels().EditLabel(view_.currentLabel);
   }
   if (edited != 1) return false;
   Repaint();
@@ -270,7 +275,7 @@ bool SchematicEditor::ChooseCurrentLabelFont() {
   int stored = 0;
   {
     CUpdateBatch batch(Doc());
-    stored = Doc().ChooseLabelFont(view_.currentLabel, kScreenPixelsPerInch);
+    stored = Doc().Labels().ChooseLabelFont(view_.currentLabel, kScreenPixelsPerInch);
   }
   if (stored < 1) return false;
   view_.Records().ReloadLabels();

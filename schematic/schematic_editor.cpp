@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "document/galvwin_doc.h"
+#include "document/junction_area.h"
 #include "document/schematic_edit_strings.h"
 #include "platform/host/host.h"
 #include "platform/resources/command_ids.h"
@@ -190,7 +191,7 @@ void SchematicEditor::SetMode(int mode) {
 
 void SchematicEditor::OnModeJoin() {
   if (view_.EditMode() == EditModeMergeJunctions) return;
-  if (Doc().GetJunctionCount() <= 0) {
+  if (Doc().Junctions().GetJunctionCount() <= 0) {
     AfxMessageBox(IDS_MERGE_NO_JUNCTIONS, MB_OK);
     return;
   }

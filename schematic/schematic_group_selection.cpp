@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "document/galvwin_doc.h"
+#include "document/group_area.h"
 #include "document/update_batch.h"
 #include "modeldb/contaminants_data_set.h"
 #include "schematic/schematic_view.h"
@@ -24,7 +25,7 @@ void SchematicGroupSelection::SetGroupMode(int mode) {
 void SchematicGroupSelection::FillLevelCombo() {
   std::vector<std::string> entries;
   int active = -1;
-  if (view_.doc_.FillGroupList(entries, active) > 0 && view_.window_ != nullptr)
+  if (view_.doc_.Groups().FillGroupList(entries, active) > 0 && view_.window_ != nullptr)
     view_.window_->FillLevelList(entries, active);
 }
 
@@ -34,7 +35,7 @@ void SchematicGroupSelection::OnLevelChanged() {
   int changed = 0;
   {
     CUpdateBatch batch(view_.doc_, &view_);
-    changed = view_.doc_.SetActiveGroup(selection);
+    changed = view_.doc_.Groups().SetActiveGroup(selection);
   }
   if (changed == 0) return;
   view_.activeGroup_ = view_.doc_.GetActiveGroupID();

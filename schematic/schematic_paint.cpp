@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <ctime>
 
+#include "document/choice_list_area.h"
 #include "document/galvwin_doc.h"
 #include "document/main_frame_services.h"
 #include "document/settings_names.h"

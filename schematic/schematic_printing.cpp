@@ -202,8 +202,9 @@ std::vector<LegendRow> SchematicPrinting::PrintedLegendRows(int colourMode) {
     BranchCodeColors codes;
     codes.Load(view_.doc_);
     for (int i = 0; i < BranchCodeColors::kCount; ++i)
-      rows.push_back({codes.colours[static_cast<std::size_t>(i)],
-                      view_.doc_.GetBranchCodeName(codes.codes[static_cast<std::size_t>(i)])});
+      rows.push_back(
+          {codes.colours[static_cast<std::size_t>(i)],
+           view_.doc_.ChoiceLists().GetBranchCodeName(codes.codes[static_cast<std::size_t>(i)])});
   }
   return rows;
 }

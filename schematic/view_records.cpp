@@ -1,6 +1,8 @@
 #include "schematic/view_records.h"
 
 #include "document/galvwin_doc.h"
+#include "document/group_area.h"
+#include "document/junction_area.h"
 #include "platform/host/host.h"
 #include "schematic/branch_fetch.h"
 
@@ -14,7 +16,7 @@ void ReloadBranches(CGalvwinDoc& doc, BranchRecordMap& branches) {
 void ReloadJunctions(CGalvwinDoc& doc, JunctionRecordMap& junctions) {
   CWaitCursor wait;
   JunctionMap loaded;
-  doc.LoadJunctions(loaded);
+  doc.Junctions().LoadJunctions(loaded);
   junctions.clear();
   for (auto& [number, junction] : loaded) junctions[number].data = std::move(junction);
 }
@@ -22,7 +24,7 @@ void ReloadJunctions(CGalvwinDoc& doc, JunctionRecordMap& junctions) {
 void ReloadGroups(CGalvwinDoc& doc, GroupStatusMap& groups) {
   CWaitCursor wait;
   groups.clear();
-  doc.GetGroupStatusMap(groups);
+  doc.Groups().GetGroupStatusMap(groups);
 }
 
 bool AddBranch(CGalvwinDoc& doc, BranchRecordMap& branches, int branchId) {
@@ -46,7 +48,7 @@ bool RemoveBranch(BranchRecordMap& branches, int branchId) { return branches.Rem
 bool AddJunction(CGalvwinDoc& doc, JunctionRecordMap& junctions, int number) {
   if (junctions.count(number) != 0) return false;
   CJunction junction;
-  if (!doc.FillJunction(number, junction)) return false;
+  if (!doc.Junctions().FillJunction(number, junction)) return false;
   junctions[number].data = std::move(junction);
   return true;
 }
@@ -54,7 +56,7 @@ bool AddJunction(CGalvwinDoc& doc, JunctionRecordMap& junctions, int number) {
 bool ReloadJunction(CGalvwinDoc& doc, JunctionRecordMap& junctions, int number) {
   const auto found = junctions.find(number);
   if (found == junctions.end()) return false;
-  doc.FillJunction(number, found->second.data);
+  doc.Junctions().FillJunction(number, found->second.data);
   return true;
 }
 
@@ -69,7 +71,7 @@ bool RenumberJunction(CGalvwinDoc& doc, JunctionRecordMap& junctions, BranchReco
   JunctionRecord record = std::move(found->second);
   junctions.erase(found);
   record.data.m_nJunctionNumber = newNumber;
-  doc.FillJunction(newNumber, record.data);
+  doc.Junctions().FillJunction(newNumber, record.data);
   junctions[newNumber] = std::move(record);
   branches.ForEach([&](BranchRecord& branch) {
     if (branch.data.m_nFrom == oldNumber) branch.data.m_nFrom = newNumber;

@@ -1,6 +1,7 @@
 // The branch input table: its commands and when each is enabled.
 #include "document/document_strings.h"
 #include "document/galvwin_doc.h"
+#include "document/template_area.h"
 #include "document/update_batch.h"
 #include "modeldb/branch_input_data_set.h"
 #include "platform/resources/command_ids.h"
@@ -34,7 +35,7 @@ bool CBranchInputView::OnUpdateCommand(unsigned id, CommandState& state) {
     case ID_EDIT_BRANCH_DATA:
     case ID_TEMPLATE_FROM_BRANCH: state.enabled = HasOneSelectedRow(); return true;
     case ID_ADD_BRANCHES_FROM_TEMPLATE:
-      state.enabled = GetDoc().GetTemplateCount() > 0;
+      state.enabled = GetDoc().Templates().GetTemplateCount() > 0;
       return true;
     // Find and replace only while every branch is shown.
     case grid_commands::kEditFind:
@@ -67,17 +68,17 @@ void CBranchInputView::OnFanOrFixedQ() {
 void CBranchInputView::OnTemplateFromBranch() {
   int row = 0;
   if (!GetSelectedRow(row, false)) return;
-  if (GetDoc().NewTemplate(BranchOfRow(row)) != 0) Kit().Redraw();
+  if (GetDoc().Templates().NewTemplate(BranchOfRow(row)) != 0) Kit().Redraw();
 }
 
 void CBranchInputView::OnAddBranchesFromTemplate() {
   if (!StoreCurrentCell()) return;
   int count = 1;
-  const std::int32_t templateId = GetDoc().SelectTemplate(&count);
+  const std::int32_t templateId = GetDoc().Templates().SelectTemplate(&count);
   if (templateId < 1) return;
   // The branches reach this table through the document's changes, each in its row.
   std::vector<std::int32_t> added;
-  GetDoc().AddBranchesFromTemplate(templateId, count, added);
+  GetDoc().Templates().AddBranchesFromTemplate(templateId, count, added);
   Kit().Redraw();
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "document/galvwin_doc.h"
+#include "document/group_area.h"
 #include "document/update_batch.h"
 #include "modeldb/branch_input_data_set.h"
 #include "platform/host/dialogs.h"
@@ -51,7 +52,7 @@ void CBranchTableView<Base>::UpdateGroupHidden() {
     CWaitCursor wait;
     const std::int32_t active = doc.GetActiveGroupID();
     std::unordered_map<std::int32_t, std::uint8_t> status;
-    if (groupMode_ == 1) doc.GetGroupStatusMap(status);
+    if (groupMode_ == 1) doc.Groups().GetGroupStatusMap(status);
     std::unordered_map<std::int32_t, std::int32_t> groupOf;
     branches->GetGroupIDsByBranch(groupOf);
     for (const auto& [branch, group] : groupOf) {
@@ -80,7 +81,7 @@ template <class Base>
 void CBranchTableView<Base>::FillGroupCombo() {
   std::vector<std::string> entries;
   int active = -1;
-  if (this->GetDoc().FillGroupList(entries, active) > 0)
+  if (this->GetDoc().Groups().FillGroupList(entries, active) > 0)
     FilterBars().FillGroupList(viewKind_, entries, active);
 }
 
@@ -92,7 +93,7 @@ void CBranchTableView<Base>::OnSelchangeGroup(int index) {
   {
     // The other views refill their group lists from the batch; this one skips it.
     CUpdateBatch batch(doc, this);
-    changed = doc.SetActiveGroup(index);
+    changed = doc.Groups().SetActiveGroup(index);
   }
   if (changed == 0 || groupMode_ == 0) return;
   ApplyGroupFilter();

@@ -8,6 +8,7 @@
 
 #include "document/document_strings.h"
 #include "document/galvwin_doc.h"
+#include "document/template_area.h"
 #include "document/undo_recording.h"
 #include "document/update_batch.h"
 #include "modeldb/branch_template_data_set.h"
@@ -150,7 +151,7 @@ bool CBranchTemplateView::StoreCellValue(int row, const std::string& name,
   int result = 0;
   {
     CUpdateBatch batch(GetDoc(), this, this, IDS_UNDO_CHANGE_BRANCH);
-    result = GetDoc().SetTemplateCellText(name, id, text);
+    result = GetDoc().Templates().SetTemplateCellText(name, id, text);
   }
   // The dimension cells a new profile offers, and the cells that follow a dimension, the type
   // or the group.
@@ -166,7 +167,7 @@ bool CBranchTemplateView::StoreCellValue(int row, const std::string& name,
 std::int32_t CBranchTemplateView::CreateRecord() {
   // The title is asked for; the document refuses beyond the template limit.
   CUpdateBatch batch(GetDoc(), this, this, IDS_UNDO_ADD_TEMPLATE);
-  return GetDoc().NewTemplateFromBranch(-1, false);
+  return GetDoc().Templates().NewTemplateFromBranch(-1, false);
 }
 
 bool CBranchTemplateView::DeleteRecords(int firstRow, int lastRow) {
@@ -178,7 +179,7 @@ bool CBranchTemplateView::DeleteRecords(int firstRow, int lastRow) {
   // One undo step brings every template of the selection back.
   CUpdateBatch batch(GetDoc(), this, this, action);
   CUndoRecording undo(GetDoc(), action);
-  return GetDoc().DeleteTemplates(ids);
+  return GetDoc().Templates().DeleteTemplates(ids);
 }
 
 }  // namespace galv

@@ -3,6 +3,7 @@
 
 #include "document/document_strings.h"
 #include "document/galvwin_doc.h"
+#include "document/template_area.h"
 #include "document/undo_recording.h"
 #include "document/update_batch.h"
 #include "modeldb/template_apply_mask.h"
@@ -66,7 +67,7 @@ void CBranchTemplateView::OnEditTemplateData() {
   bool changed = false;
   {
     CUpdateBatch batch(GetDoc());
-    changed = GetDoc().EditTemplateData(RecordOfRow(row));
+    changed = GetDoc().Templates().EditTemplateData(RecordOfRow(row));
   }
   if (changed) Kit().Redraw();
 }
@@ -81,14 +82,16 @@ void CBranchTemplateView::RunFactorSelection(int row, bool kFactor) {
   const int answer =
       kFactor ? GetDoc().SelectKFactor(-1, &chosen) : GetDoc().SelectRPerL(-1, &chosen);
   if (answer > 0 && !chosen.empty())
-    GetDoc().SetTemplateCellText(kFactor ? "KFactor" : "RPerL", id, chosen);
+    GetDoc().Templates().SetTemplateCellText(kFactor ? "KFactor" : "RPerL", id, chosen);
 }
 
 void CBranchTemplateView::OnTemplateApplyFields() {
   // 1. The selected template's masks.
   int row = 0;
   std::uint64_t mask = 0;
-  if (!GetSelectedRow(row, false) || !GetDoc().GetTemplateApply(RecordOfRow(row), &mask)) return;
+  if (!GetSelectedRow(row, false) ||
+      !GetDoc().Templates().GetTemplateApply(RecordOfRow(row), &mask))
+    return;
   // 2. Every shown column but the name, applied or not by its flag; the keys index the flags.
   ActiveColumnsDialogData data;
   data.flagTable.assign(m_columnNames.size(), 0);
@@ -107,7 +110,7 @@ void CBranchTemplateView::OnTemplateApplyFields() {
   // 3. The dialog decides the fields it offered; the flags of hidden columns stay as they were.
   const std::uint64_t chosen = data.maskLow | (std::uint64_t{data.maskHigh} << 32);
   const std::uint64_t stored = (mask & ~offered) | (chosen & offered);
-  GetDoc().SetTemplateApply(RecordOfRow(row), &stored);
+  GetDoc().Templates().SetTemplateApply(RecordOfRow(row), &stored);
   Kit().Redraw();
 }
 

@@ -6,6 +6,7 @@
 
 #include "document/find_dialog_data.h"
 #include "document/galvwin_doc.h"
+#include "document/junction_area.h"
 #include "document/main_frame_services.h"
 #include "document/update_batch.h"
 #include "modeldb/branch_input_data_set.h"
@@ -140,14 +141,14 @@ bool CJunctionView::StoreCellValue(int row, const std::string& name, const std::
   const std::int32_t junction = JunctionOfRow(row);
   if (junction < 0) return false;
   CUpdateBatch batch(GetDoc(), this);
-  return GetDoc().SetJunctionCellText(name, junction, text);
+  return GetDoc().Junctions().SetJunctionCellText(name, junction, text);
 }
 
 // ---- records -----------------------------------------------------------------------------------
 
 std::int32_t CJunctionView::CreateRecord() {
   CUpdateBatch batch(GetDoc(), this);
-  return GetDoc().CreateJunction();
+  return GetDoc().Junctions().CreateJunction();
 }
 
 bool CJunctionView::DeleteRecords(int firstRow, int) {
@@ -155,7 +156,7 @@ bool CJunctionView::DeleteRecords(int firstRow, int) {
   if (junction < 0) return false;
   CUpdateBatch batch(GetDoc(), this);
   // The view's rules have made sure no branch ends here.
-  return GetDoc().DeleteJunction(junction, true) != 0;
+  return GetDoc().Junctions().DeleteJunction(junction, true) != 0;
 }
 
 void CJunctionView::OnAppendRow() {
@@ -224,7 +225,7 @@ bool CJunctionView::OnUpdateCommand(unsigned id, CommandState& state) {
     case ID_ADD_JUNCTION: state.enabled = true; return true;
     case ID_DELETE_JUNCTIONS:
     case grid_commands::kDeleteRows: state.enabled = CanDeleteJunction(); return true;
-    case ID_FIND_JUNCTION: state.enabled = GetDoc().GetJunctionCount() > 0; return true;
+    case ID_FIND_JUNCTION: state.enabled = GetDoc().Junctions().GetJunctionCount() > 0; return true;
     default: return CEditTableView::OnUpdateCommand(id, state);
   }
 }

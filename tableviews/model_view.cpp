@@ -2,6 +2,7 @@
 
 #include "document/document_strings.h"
 #include "document/galvwin_doc.h"
+#include "document/model_info_area.h"
 #include "platform/dao/schema_strings.h"
 #include "document/update_batch.h"
 #include "modeldb/error_set.h"
@@ -117,7 +118,7 @@ void CModelView::DoDataExchange() {
 
 void CModelView::Refill() {
   if (databaseClosed_) return;
-  doc_.GetModelSummary(m_);
+  doc_.ModelInfo().GetModelSummary(m_);
   Exchange(false);
   SetText(ids::kDensityUnit,
           LoadResString(m_.units == 1 ? IDS_DENSITY_UNIT_METRIC : IDS_DENSITY_UNIT_IMPERIAL));
@@ -139,7 +140,7 @@ bool CModelView::TakeControls() {
 bool CModelView::StoreFields() {
   return Guarded([&] {
     CUpdateBatch batch(doc_, nullptr, this, IDS_UNDO_MODEL_INFO);
-    doc_.ChangeModelInfo(m_);
+    doc_.ModelInfo().ChangeModelInfo(m_);
   });
 }
 
@@ -189,7 +190,7 @@ void CModelView::OnUnitsChanged() {
   // same undo action as the other fields; the same units again convert nothing.
   if (Guarded([&] {
         CUpdateBatch batch(doc_);
-        doc_.ChangeModelInfo(m_);
+        doc_.ModelInfo().ChangeModelInfo(m_);
       })) {
     // After the batch, whose update shows the fields again: the converted density rounded as
     // the unit system shows it.

@@ -5,6 +5,7 @@
 #include <chrono>
 
 #include "document/galvwin_doc.h"
+#include "document/group_area.h"
 #include "platform/resources/resource_strings.h"
 #include "schematic/schematic_settings.h"
 #include "view3d/view3d_strings.h"
@@ -143,7 +144,7 @@ void CVisualView::ReloadGroupStatus() { view_records::ReloadGroups(doc_, groups_
 void CVisualView::FillGroupCombo() {
   std::vector<std::string> entries;
   int active = -1;
-  if (doc_.FillGroupList(entries, active) > 0 && window_ != nullptr)
+  if (doc_.Groups().FillGroupList(entries, active) > 0 && window_ != nullptr)
     window_->FillLevelList(entries, active);
 }
 

@@ -5,6 +5,8 @@
 #include <iterator>
 
 #include "document/galvwin_doc.h"
+#include "document/group_area.h"
+#include "document/template_area.h"
 #include "document/update_batch.h"
 #include "gridkit/view_commands.h"
 #include "platform/resources/command_ids.h"
@@ -79,7 +81,7 @@ void CVisualView::OnLevelChanged() {
   if (window_ == nullptr) return;
   {
     CUpdateBatch batch(doc_, this);
-    doc_.SetActiveGroup(window_->GetLevelSelection());
+    doc_.Groups().SetActiveGroup(window_->GetLevelSelection());
   }
   activeGroup = doc_.GetActiveGroupID();
   Invalidate();
@@ -273,7 +275,9 @@ bool CVisualView::OnUpdateCommand(unsigned id, ViewCommandState& state) {
     case ID_TEMPLATE_FROM_BRANCH:
     case ID_EDIT_FAN_OR_FIXEDQ:
     case IDC_LEVEL_GROUP_COMBO: return true;
-    case ID_CONFIRM_TEMPLATE_USE: state.enabled = doc_.GetTemplateCount() >= 1; return true;
+    case ID_CONFIRM_TEMPLATE_USE:
+      state.enabled = doc_.Templates().GetTemplateCount() >= 1;
+      return true;
     case ID_BRANCH_CONTAMINANT: state.enabled = doc_.IsModifiedSinceSimulation() == 0; return true;
     case ID_TEMPLATE_TO_BRANCH:
     case ID_TOGGLE_BRANCH_FLAG: state.enabled = false; return true;

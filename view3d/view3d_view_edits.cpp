@@ -5,6 +5,7 @@
 
 #include "document/galvwin_doc.h"
 #include "document/main_frame_services.h"
+#include "document/template_area.h"
 #include "document/update_batch.h"
 #include "modeldb/branch_input_data_set.h"
 #include "modeldb/junction_data_set.h"
@@ -80,7 +81,7 @@ void CVisualView::OnEditBranch() {
 }
 
 void CVisualView::OnTemplateFromBranch() {
-  if (doc_.NewTemplate(pickedBranch) != 0) Invalidate();
+  if (doc_.Templates().NewTemplate(pickedBranch) != 0) Invalidate();
 }
 
 void CVisualView::OnEditFanOrFixedQ() {

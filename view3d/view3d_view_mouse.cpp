@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "document/galvwin_doc.h"
+#include "document/template_area.h"
 #include "platform/resources/command_ids.h"
 #include "view3d/view3d_view.h"
 
@@ -54,7 +55,7 @@ void CVisualView::OnRButtonUp(int x, int y) {
   pickedBranch = picked;
   // The fire items follow their update rules (view3d_view_fire.cpp).
   std::vector<unsigned> greyed = {ID_TEMPLATE_TO_BRANCH, ID_TOGGLE_BRANCH_FLAG};
-  if (doc_.GetTemplateCount() < 1) greyed.push_back(ID_CONFIRM_TEMPLATE_USE);
+  if (doc_.Templates().GetTemplateCount() < 1) greyed.push_back(ID_CONFIRM_TEMPLATE_USE);
   if (doc_.IsModifiedSinceSimulation() != 0) greyed.push_back(ID_BRANCH_CONTAMINANT);
   window_->ShowContextMenu(x, y, greyed);
 }

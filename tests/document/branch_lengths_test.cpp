@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "document/junction_area.h"
 #include "modeldb/modeldb_strings.h"
 #include "network/branch_record.h"
 #include "platform/resources/resource_strings.h"
@@ -36,8 +37,8 @@ class BranchLengthsTest : public NetworkEditTest {
 TEST_F(BranchLengthsTest, RecalculatingTakesTheBranchesAtAJunctionOrEveryBranch) {
   ASSERT_EQ(Lengths(), (std::vector<std::string>{"5.0", "13.0", "12.0", "77.0"}));
   // Dragged without recalculating.
-  ASSERT_TRUE(doc_.MoveJunction(1, JunctionPoint{-3, -4}, AxisPlan, 0));
-  ASSERT_TRUE(doc_.MoveJunction(2, JunctionPoint{0, 0}, AxisPlan, 0));
+  ASSERT_TRUE(doc_.Junctions().MoveJunction(1, JunctionPoint{-3, -4}, AxisPlan, 0));
+  ASSERT_TRUE(doc_.Junctions().MoveJunction(2, JunctionPoint{0, 0}, AxisPlan, 0));
   EXPECT_EQ(doc_.RecalcAutoLengths(2), 1);  // 1-2 keeps its 5.0
   EXPECT_EQ(Lengths(), (std::vector<std::string>{"5.0", "12.0", "12.0", "77.0"}));
   EXPECT_EQ(doc_.RecalcAutoLengths(-1), 1);
@@ -61,7 +62,7 @@ TEST_F(BranchLengthsTest, AnAutoLengthBranchAnswersWhyItKeptItsLength) {
 }
 
 TEST_F(BranchLengthsTest, TheViewsRefreshARecordAndItsStoredLength) {
-  ASSERT_TRUE(doc_.MoveJunction(2, JunctionPoint{6, 8}, AxisPlan, 0));
+  ASSERT_TRUE(doc_.Junctions().MoveJunction(2, JunctionPoint{6, 8}, AxisPlan, 0));
   CBranch record;
   EXPECT_TRUE(doc_.RefreshAutoLength(a_, &record));
   EXPECT_EQ(record.m_nFrom, 1);
@@ -78,7 +79,7 @@ TEST_F(BranchLengthsTest, TheViewsRefreshARecordAndItsStoredLength) {
 
 TEST_F(BranchLengthsTest, EveryJunctionRecordListsTheAirwaysEndingThere) {
   JunctionMap junctions;
-  ASSERT_EQ(doc_.LoadJunctions(junctions), 1);
+  ASSERT_EQ(doc_.Junctions().LoadJunctions(junctions), 1);
   junctions[3].m_nBranchesAttached = 9;  // a stale count is corrected
   for (int round = 0; round < 2; ++round) {
     ASSERT_EQ(doc_.LinkBranchesToJunctions(junctions), 1);

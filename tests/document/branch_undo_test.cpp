@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "document/document_strings.h"
+#include "document/junction_area.h"
 #include "document/update_batch.h"
 #include "modeldb/branch_input_data_set.h"
 #include "modeldb/branch_strings.h"
@@ -355,7 +356,7 @@ TEST_F(BranchUndoTest, ReCreationRenamesTheBranchInTheFanAndFixedQuantityElement
 
 TEST_F(BranchUndoTest, RenumberingAJunctionMovesTheBranchEndsAtIt) {
   const std::int32_t id = BaseBranch();  // from 1 to 2
-  doc_.RenumberJunction(2, 20);
+  doc_.Junctions().RenumberJunction(2, 20);
   EXPECT_EQ(RowOf(id).at("To"), "20");
   EXPECT_EQ(RowOf(id).at("From"), "1");
 }

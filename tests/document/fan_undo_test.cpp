@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "document/fan_document_strings.h"
+#include "document/junction_area.h"
 #include "platform/text/number_text.h"
 #include "tests/document/fan_document_fixture.h"
 #include "tests/document/user_edits.h"
@@ -168,7 +169,7 @@ TEST_F(FanDocumentTest, RenumberingAJunctionRenumbersTheJunctionsFansAndFixedQua
   CFixedQDataSet& fixedQs = *doc_.GetFixedQDataSet();
   const std::int32_t fixedQ = fixedQs.AddFixedQ(AddBranch(4, 5));
   fixedQs.MoveToBranch(fixedQ, fixedQs.m_nBranchID, 4, 5, nullptr);
-  doc_.RenumberJunction(4, 40);
+  doc_.Junctions().RenumberJunction(4, 40);
   EXPECT_EQ(Scalar("SELECT [From] || '-' || [To] FROM FanData"), "3-40");
   EXPECT_EQ(Scalar("SELECT [From] || '-' || [To] FROM FixedQData"), "40-5");
 }

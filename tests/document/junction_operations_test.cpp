@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "document/junction_area.h"
 #include "platform/text/format_string.h"
 #include "document/model_dialogs.h"
 #include "document/network_edit_strings.h"
@@ -35,23 +36,23 @@ class JunctionOperationsTest : public NetworkEditTest {
 TEST_F(JunctionOperationsTest, NewJunctionsFillGapsFromOneUnlessTheNextNumberIsSet) {
   PlaceJunction(1, 0, 0, 0);
   PlaceJunction(3, 0, 0, 0);
-  EXPECT_EQ(doc_.CreateJunction(), 2);
-  EXPECT_EQ(doc_.CreateJunction(), 4);
+  EXPECT_EQ(doc_.Junctions().CreateJunction(), 2);
+  EXPECT_EQ(doc_.Junctions().CreateJunction(), 4);
   EXPECT_EQ(Setting(settings::kUseLeastJunctionNumber), "1");  // added with its default
   EXPECT_EQ(Setting(settings::kNextJunctionNumber), "");       // neither read nor advanced
 
   ASSERT_TRUE(doc_.SetMiscInt(settings::kUseLeastJunctionNumber, 0, true));
   ASSERT_TRUE(doc_.SetMiscLong(settings::kNextJunctionNumber, 9999, true));
-  EXPECT_EQ(doc_.CreateJunction(), 9999);
-  EXPECT_EQ(doc_.CreateJunction(), 10000);
+  EXPECT_EQ(doc_.Junctions().CreateJunction(), 9999);
+  EXPECT_EQ(doc_.Junctions().CreateJunction(), 10000);
   EXPECT_EQ(Setting(settings::kNextJunctionNumber), "10000");
   // From 10000, which is taken, the search wraps to the least free number.
-  EXPECT_EQ(doc_.CreateJunction(), 5);
+  EXPECT_EQ(doc_.Junctions().CreateJunction(), 5);
   EXPECT_EQ(Setting(settings::kNextJunctionNumber), "6");
 }
 
 TEST_F(JunctionOperationsTest, ANewJunctionIsOneUndoActionAndKeepsItsNumberOnRedo) {
-  const int number = doc_.CreateJunction();
+  const int number = doc_.Junctions().CreateJunction();
   ASSERT_EQ(number, 1);
   const std::string row = JunctionRow(number);
   EXPECT_EQ(ChangeRecords(), (Records{{CHANGE_JUNCTION_ADDED, 1, -1}}));
@@ -63,10 +64,10 @@ TEST_F(JunctionOperationsTest, ANewJunctionIsOneUndoActionAndKeepsItsNumberOnRed
 
 TEST_F(JunctionOperationsTest, TheLastJunctionTheModelHoldsIsMadeAndTheNextRefused) {
   FillJunctions(MAX_JUNCTIONS - 1, 101);
-  EXPECT_EQ(doc_.CreateJunction(), 1);
+  EXPECT_EQ(doc_.Junctions().CreateJunction(), 1);
   EXPECT_TRUE(host_.messages.empty());
   ClearEvents();
-  EXPECT_EQ(doc_.CreateJunction(), -1);
+  EXPECT_EQ(doc_.Junctions().CreateJunction(), -1);
   EXPECT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_TOO_MANY_JUNCTIONS});
   EXPECT_EQ(host_.messages.front().text, "A model holds at most 7000 junctions.");
   EXPECT_EQ(Rows("JunctionData"), MAX_JUNCTIONS);
@@ -92,8 +93,8 @@ TEST_F(JunctionOperationsTest, BranchEndsCountAtJunctionsAndTheLastOneLeavingDel
   };
   for (const auto& step : steps) {
     ClearEvents();
-    const int answer = step.attach ? doc_.AttachBranchToJunction(step.number, false)
-                                   : doc_.DetachBranchFromJunction(step.number);
+    const int answer = step.attach ? doc_.Junctions().AttachBranchToJunction(step.number, false)
+                                   : doc_.Junctions().DetachBranchFromJunction(step.number);
     EXPECT_EQ(answer, step.answer) << step.attach << " " << step.number;
     EXPECT_EQ(Attached(step.number), step.count) << step.attach << " " << step.number;
     const Records records = ChangeRecords();
@@ -106,15 +107,15 @@ TEST_F(JunctionOperationsTest, BranchEndsCountAtJunctionsAndTheLastOneLeavingDel
 
 TEST_F(JunctionOperationsTest, AJunctionWithBranchesIsDeletedOnlyWhenForced) {
   PlaceJunction(5, 1, 2, 3);
-  doc_.AttachBranchToJunction(5, false);
-  doc_.AttachBranchToJunction(5, false);
+  doc_.Junctions().AttachBranchToJunction(5, false);
+  doc_.Junctions().AttachBranchToJunction(5, false);
   const std::string row = JunctionRow(5);
-  EXPECT_EQ(doc_.DeleteJunction(5, false), 0);
+  EXPECT_EQ(doc_.Junctions().DeleteJunction(5, false), 0);
   EXPECT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_JUNCTION_HAS_BRANCHES});
   EXPECT_EQ(Attached(5), 2);
-  EXPECT_EQ(doc_.DeleteJunction(5, true), 1);
+  EXPECT_EQ(doc_.Junctions().DeleteJunction(5, true), 1);
   EXPECT_EQ(Attached(5), -1);
-  EXPECT_EQ(doc_.DeleteJunction(5, true), 0);
+  EXPECT_EQ(doc_.Junctions().DeleteJunction(5, true), 0);
   ASSERT_TRUE(doc_.UndoLast());
   EXPECT_EQ(JunctionRow(5), row);
 }
@@ -137,7 +138,8 @@ TEST_F(JunctionOperationsTest, MovingAJunctionStoresThePlanesAxesAndRecordsByMod
   int x = 1, y = 2;
   for (const auto& c : cases) {
     const int before = UndoCount();
-    EXPECT_EQ(doc_.MoveJunction(7, JunctionPoint{x, y}, c.plane, c.mode), c.result) << c.mode;
+    EXPECT_EQ(doc_.Junctions().MoveJunction(7, JunctionPoint{x, y}, c.plane, c.mode), c.result)
+        << c.mode;
     EXPECT_EQ(Scalar("SELECT [X Coord] || '/' || [Y Coord] || '/' || [Z Coord] FROM JunctionData"),
               c.xyz)
         << c.mode;
@@ -145,12 +147,12 @@ TEST_F(JunctionOperationsTest, MovingAJunctionStoresThePlanesAxesAndRecordsByMod
     x += 2;
     y += 2;
   }
-  EXPECT_FALSE(doc_.MoveJunction(8, JunctionPoint{1, 1}, AxisPlan, 3));
+  EXPECT_FALSE(doc_.Junctions().MoveJunction(8, JunctionPoint{1, 1}, AxisPlan, 3));
   // Mode 1 inside the schematic's own action, which the undo takes back whole.
   {
     CUpdateBatch batch(doc_);
     CUndoRecording undo(doc_, IDS_UNDO_EDIT_JUNCTION, 7, 0);
-    EXPECT_TRUE(doc_.MoveJunction(7, JunctionPoint{50, 60}, AxisPlan, 1));
+    EXPECT_TRUE(doc_.Junctions().MoveJunction(7, JunctionPoint{50, 60}, AxisPlan, 1));
   }
   ASSERT_TRUE(doc_.UndoLast());
   EXPECT_EQ(Scalar("SELECT [X Coord] || '/' || [Y Coord] FROM JunctionData"), "7.0/8.0");
@@ -165,7 +167,7 @@ TEST_F(JunctionOperationsTest, AMovedCoordinateCellGivesTheAutoLengthBranchesThe
   ASSERT_EQ(BranchValue(at, "Length"), "13.0");
   ASSERT_EQ(BranchValue(away, "Length"), "10.0");
   ClearEvents();
-  EXPECT_TRUE(doc_.SetJunctionCellText("Z Coord", 2, "0"));
+  EXPECT_TRUE(doc_.Junctions().SetJunctionCellText("Z Coord", 2, "0"));
   EXPECT_EQ(BranchValue(at, "Length"), "5.0");
   EXPECT_EQ(BranchValue(away, "Length"), "10.0");
   EXPECT_EQ(ChangeRecords(),
@@ -174,8 +176,8 @@ TEST_F(JunctionOperationsTest, AMovedCoordinateCellGivesTheAutoLengthBranchesThe
   ASSERT_TRUE(doc_.UndoLast());
   EXPECT_EQ(JunctionValue(2, "Z Coord"), "12.0");
   EXPECT_EQ(BranchValue(at, "Length"), "13.0");
-  EXPECT_FALSE(doc_.SetJunctionCellText("Z Coord", 2, "12"));  // the value it has
-  EXPECT_FALSE(doc_.SetJunctionCellText("Temperature", 99, "12"));
+  EXPECT_FALSE(doc_.Junctions().SetJunctionCellText("Z Coord", 2, "12"));  // the value it has
+  EXPECT_FALSE(doc_.Junctions().SetJunctionCellText("Temperature", 99, "12"));
 }
 
 TEST_F(JunctionOperationsTest, RenumberingInTheDialogTakesTheBranchFanAndFixedQuantityEnds) {
@@ -195,7 +197,7 @@ TEST_F(JunctionOperationsTest, RenumberingInTheDialogTakesTheBranchFanAndFixedQu
     return IDOK;
   });
   ClearEvents();
-  EXPECT_TRUE(doc_.EditJunction(12));
+  EXPECT_TRUE(doc_.Junctions().EditJunction(12));
   EXPECT_EQ(Attached(12), -1);
   EXPECT_EQ(Attached(40), 2);
   EXPECT_EQ(JunctionValue(40, "Temperature"), "31.5");
@@ -223,14 +225,14 @@ TEST_F(JunctionOperationsTest, TheDialogCancelledOrAskingForATakenNumberRenumber
     d.junctionNumber = 40;
     return IDCANCEL;
   });
-  EXPECT_FALSE(doc_.EditJunction(12));
+  EXPECT_FALSE(doc_.Junctions().EditJunction(12));
   // Fault mended: a number in use reached the renumbering of the references, which moved the
   // ends at 12 onto junction 13 although junction 12 kept its number.
   host_.ExpectDialog<JunctionDialogFields>(IDD_JUNCTION_DATA, [](JunctionDialogFields& d) {
     d.junctionNumber = 13;
     return IDOK;
   });
-  EXPECT_FALSE(doc_.EditJunction(12));
+  EXPECT_FALSE(doc_.Junctions().EditJunction(12));
   EXPECT_EQ(Ends(branch), "12-13");
   EXPECT_EQ(Attached(12), 1);
 }
@@ -245,7 +247,7 @@ TEST_F(JunctionOperationsTest, TheDialogAtAPointPlacesTheJunctionItNames) {
     d.junctionNumber = 9;  // the junction without a place
     return IDOK;
   });
-  EXPECT_TRUE(doc_.EditJunctionAtPoint(4, 120, -35));
+  EXPECT_TRUE(doc_.Junctions().EditJunctionAtPoint(4, 120, -35));
   EXPECT_EQ(Scalar("SELECT [X Coord] || '/' || [Y Coord] || '/' || [Junction Flag] FROM "
                    "JunctionData WHERE [Junction Number] = 9"),
             "120.0/-35.0/7");
@@ -262,7 +264,7 @@ TEST_F(JunctionOperationsTest, TheNumberingDialogStoresOnlyWhatChanged) {
     d.useLeastNumber = 0;
     return IDOK;
   });
-  doc_.OnJunctionCreation();
+  doc_.Junctions().OnJunctionCreation();
   EXPECT_EQ(Setting(settings::kUseLeastJunctionNumber), "0");
   EXPECT_EQ(Setting(settings::kNextJunctionNumber), "3");
   EXPECT_EQ(UndoCount(), 0);
@@ -270,7 +272,7 @@ TEST_F(JunctionOperationsTest, TheNumberingDialogStoresOnlyWhatChanged) {
     d.junctionNumber = 50;
     return IDCANCEL;
   });
-  doc_.OnJunctionCreation();
+  doc_.Junctions().OnJunctionCreation();
   EXPECT_EQ(Setting(settings::kNextJunctionNumber), "3");
 }
 
@@ -280,14 +282,14 @@ TEST_F(JunctionOperationsTest, DistancesNeedEveryCoordinateAndStayBelowAMillionK
   PlaceJunction(3, 1, 1, COORD_UNSET);
   PlaceJunction(4, 2e9, 0, 0);
   double distance = -1.0;
-  EXPECT_EQ(doc_.JunctionDistance(1, 2, distance), 1);
+  EXPECT_EQ(doc_.Junctions().JunctionDistance(1, 2, distance), 1);
   EXPECT_EQ(distance, 13.0);
   distance = -1.0;
-  EXPECT_EQ(doc_.JunctionDistance(1, 3, distance), 0);
-  EXPECT_EQ(doc_.JunctionDistance(1, 99, distance), 0);
+  EXPECT_EQ(doc_.Junctions().JunctionDistance(1, 3, distance), 0);
+  EXPECT_EQ(doc_.Junctions().JunctionDistance(1, 99, distance), 0);
   EXPECT_EQ(distance, -1.0);
   EXPECT_TRUE(host_.messages.empty());
-  EXPECT_EQ(doc_.JunctionDistance(1, 4, distance), -2);
+  EXPECT_EQ(doc_.Junctions().JunctionDistance(1, 4, distance), -2);
   EXPECT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_JUNCTION_DISTANCE_TOO_LARGE});
   EXPECT_EQ(host_.messages.front().type, MB_OK | MB_ICONEXCLAMATION);
   EXPECT_EQ(distance, -1.0);
@@ -298,19 +300,19 @@ TEST_F(JunctionOperationsTest, CoordinatesRoundToTheNearestWholeNumberOnBothSide
   PlaceJunction(2, 5, COORD_UNSET, COORD_UNSET);
   JunctionPoint point;
   // Fault mended: adding 0.5 and cutting put -2.7 on -2 and -2.5 on -2.
-  ASSERT_TRUE(doc_.GetJunctionCoords(1, point, AxisPlan));
+  ASSERT_TRUE(doc_.Junctions().GetJunctionCoords(1, point, AxisPlan));
   EXPECT_EQ(point.x, -3);
   EXPECT_EQ(point.y, 3);
-  ASSERT_TRUE(doc_.GetJunctionCoords(1, point, AxisCross));
+  ASSERT_TRUE(doc_.Junctions().GetJunctionCoords(1, point, AxisCross));
   EXPECT_EQ(point.x, 3);
   EXPECT_EQ(point.y, 0);
-  EXPECT_FALSE(doc_.GetJunctionCoords(2, point, AxisPlan));
+  EXPECT_FALSE(doc_.Junctions().GetJunctionCoords(2, point, AxisPlan));
   int x = 9, y = 9, z = 9;
-  ASSERT_TRUE(doc_.GetJunctionXYZ(2, x, y, z));
+  ASSERT_TRUE(doc_.Junctions().GetJunctionXYZ(2, x, y, z));
   EXPECT_EQ(x, 5);
   EXPECT_EQ(y, 0);
   EXPECT_EQ(z, 0);
-  EXPECT_FALSE(doc_.GetJunctionXYZ(3, x, y, z));
+  EXPECT_FALSE(doc_.Junctions().GetJunctionXYZ(3, x, y, z));
 }
 
 TEST_F(JunctionOperationsTest, ThePlainSettersJoinTheSchematicsUndoAction) {
@@ -324,19 +326,19 @@ TEST_F(JunctionOperationsTest, ThePlainSettersJoinTheSchematicsUndoAction) {
   {
     CUpdateBatch batch(doc_);
     CUndoRecording undo(doc_, IDS_UNDO_ADD_JUNCTION);
-    number = doc_.CreateJunction();
+    number = doc_.Junctions().CreateJunction();
     ASSERT_GT(number, 0);
-    EXPECT_TRUE(doc_.MoveJunction(number, JunctionPoint{40, -80}, AxisCross, 3));
-    EXPECT_EQ(doc_.SetJunctionX(number, 15.5), 1);
+    EXPECT_TRUE(doc_.Junctions().MoveJunction(number, JunctionPoint{40, -80}, AxisCross, 3));
+    EXPECT_EQ(doc_.Junctions().SetJunctionX(number, 15.5), 1);
   }
   EXPECT_EQ(UndoCount(), 1);
   const std::string row = JunctionRow(number);
   EXPECT_EQ(Scalar("SELECT [X Coord] || '/' || [Y Coord] || '/' || [Z Coord] FROM JunctionData"),
             "15.5/40.0/-80.0");
-  EXPECT_EQ(doc_.SetJunctionDefaultZ(number), 1);  // outside an action: stored only
+  EXPECT_EQ(doc_.Junctions().SetJunctionDefaultZ(number), 1);  // outside an action: stored only
   EXPECT_EQ(JunctionValue(number, "Z Coord"), "-120.0");
   EXPECT_EQ(UndoCount(), 1);
-  doc_.SetJunctionCellText("Z Coord", number, "-80");
+  doc_.Junctions().SetJunctionCellText("Z Coord", number, "-80");
   ASSERT_TRUE(doc_.UndoLast());
   ASSERT_TRUE(doc_.UndoLast());
   EXPECT_EQ(Rows("JunctionData"), 0);

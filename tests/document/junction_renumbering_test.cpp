@@ -1,6 +1,7 @@
 // Undoing a junction's renumbering moves back exactly the references the renumbering moved.
 #include <gtest/gtest.h>
 
+#include "document/junction_area.h"
 #include "modeldb/fan_input_data_set.h"
 #include "modeldb/junction_data_set.h"
 #include "platform/text/number_text.h"
@@ -38,7 +39,7 @@ class JunctionRenumberingTest : public FanDocumentTest {
 TEST_F(JunctionRenumberingTest, UndoLeavesAnEndThatHadTheNewNumberBefore) {
   const std::string before = Ends();
   ASSERT_EQ(before, "first:1-2 second:2-3 third:3-9 fan:2-3");
-  ASSERT_TRUE(doc_.SetJunctionCellText("Junction Number", 2, "9"));
+  ASSERT_TRUE(doc_.Junctions().SetJunctionCellText("Junction Number", 2, "9"));
   const std::string after = Ends();
   ASSERT_EQ(after, "first:1-9 second:9-3 third:3-9 fan:9-3");
   for (int round = 0; round < 2; ++round) {
@@ -57,7 +58,7 @@ TEST_F(JunctionRenumberingTest, AnEndDanglingAtTheNewNumberUsedToGoUncounted) {
                   std::to_string(number));
   };
   ASSERT_EQ(attached(2), "2");
-  ASSERT_TRUE(doc_.SetJunctionCellText("Junction Number", 2, "9"));
+  ASSERT_TRUE(doc_.Junctions().SetJunctionCellText("Junction Number", 2, "9"));
   EXPECT_EQ(attached(9), "3");
   for (int round = 0; round < 2; ++round) {
     ASSERT_TRUE(doc_.UndoLast());
@@ -67,7 +68,7 @@ TEST_F(JunctionRenumberingTest, AnEndDanglingAtTheNewNumberUsedToGoUncounted) {
     EXPECT_EQ(attached(9), "3");
   }
   // Numbered on to 2, where no end dangles, it takes its three ends and no more.
-  ASSERT_TRUE(doc_.SetJunctionCellText("Junction Number", 9, "2"));
+  ASSERT_TRUE(doc_.Junctions().SetJunctionCellText("Junction Number", 9, "2"));
   EXPECT_EQ(attached(2), "3");
   EXPECT_EQ(Ends(), "first:1-2 second:2-3 third:3-2 fan:2-3");
 }
@@ -75,7 +76,7 @@ TEST_F(JunctionRenumberingTest, AnEndDanglingAtTheNewNumberUsedToGoUncounted) {
 // Used to (once the rows moved were kept): a branch re-created by undo under a new key was not
 // found by the renumbering's undo, whose end stayed at the new number.
 TEST_F(JunctionRenumberingTest, TheMovedRowsFollowABranchReCreatedUnderANewKey) {
-  ASSERT_TRUE(doc_.SetJunctionCellText("Junction Number", 2, "7"));
+  ASSERT_TRUE(doc_.Junctions().SetJunctionCellText("Junction Number", 2, "7"));
   ASSERT_TRUE(doc_.DeleteBranch(first_));
   ASSERT_TRUE(doc_.UndoLast());
   ASSERT_NE(Scalar("SELECT BranchID FROM BranchData WHERE Description = 'first'"),

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "document/document_strings.h"
+#include "document/junction_area.h"
 #include "document/undo_recording.h"
 #include "document/update_batch.h"
 #include "modeldb/junction_data_set.h"
@@ -97,7 +98,7 @@ TEST_F(JunctionUndoTest, EveryEditableCellUndoesAndRedoesToItsExactValues) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.column);
     const Strings before = Snapshot(5);
-    ASSERT_TRUE(doc_.SetJunctionCellText(c.column, 5, c.text));
+    ASSERT_TRUE(doc_.Junctions().SetJunctionCellText(c.column, 5, c.text));
     const Strings after = Snapshot(c.numberAfter);
     ASSERT_NE(after, before);
     TakeRecords();
@@ -118,7 +119,7 @@ TEST_F(JunctionUndoTest, EveryEditableCellUndoesAndRedoesToItsExactValues) {
 
 TEST_F(JunctionUndoTest, UndoingARenumberingAnnouncesBothNumbers) {
   AddSample();
-  ASSERT_TRUE(doc_.SetJunctionCellText("Junction Number", 5, "50"));
+  ASSERT_TRUE(doc_.Junctions().SetJunctionCellText("Junction Number", 5, "50"));
   TakeRecords();
   doc_.UndoLast();
   EXPECT_EQ(TakeRecords(),
@@ -130,7 +131,7 @@ TEST_F(JunctionUndoTest, UndoingARenumberingAnnouncesBothNumbers) {
 TEST_F(JunctionUndoTest, ADeletedJunctionComesBackWithAllItsColumns) {
   AddSample();
   const Strings before = Snapshot(5);
-  ASSERT_EQ(doc_.DeleteJunction(5, true), 1);
+  ASSERT_EQ(doc_.Junctions().DeleteJunction(5, true), 1);
   EXPECT_FALSE(junctions_->JunctionExists(5));
   TakeRecords();
 
@@ -146,7 +147,7 @@ TEST_F(JunctionUndoTest, ADeletedJunctionComesBackWithAllItsColumns) {
 
 TEST_F(JunctionUndoTest, UndoingADeletionNeverMakesASecondJunctionOfTheNumber) {
   AddSample();
-  ASSERT_EQ(doc_.DeleteJunction(5, true), 1);
+  ASSERT_EQ(doc_.Junctions().DeleteJunction(5, true), 1);
   {
     CUpdateBatch batch(doc_);
     ASSERT_EQ(junctions_->AttachBranch(5, false), 2);  // a branch end names the number again
@@ -160,7 +161,7 @@ TEST_F(JunctionUndoTest, UndoingADeletionNeverMakesASecondJunctionOfTheNumber) {
 }
 
 TEST_F(JunctionUndoTest, ACreatedJunctionIsDeletedByUndoAndComesBackByRedo) {
-  const std::int32_t created = doc_.CreateJunction();
+  const std::int32_t created = doc_.Junctions().CreateJunction();
   ASSERT_EQ(created, 1);
   const Strings after = Snapshot(1);
   TakeRecords();
@@ -180,8 +181,8 @@ TEST_F(JunctionUndoTest, BranchEndsArrivingAndLeavingReplayTheirCounts) {
   {
     CUpdateBatch batch(doc_);
     CUndoRecording undo(doc_, IDS_UNDO_ADD_JUNCTION);
-    ASSERT_EQ(doc_.AttachBranchToJunction(9, false), 2);
-    ASSERT_EQ(doc_.AttachBranchToJunction(5, false), 1);
+    ASSERT_EQ(doc_.Junctions().AttachBranchToJunction(9, false), 2);
+    ASSERT_EQ(doc_.Junctions().AttachBranchToJunction(5, false), 1);
   }
   TakeRecords();
   doc_.UndoLast();
@@ -197,8 +198,8 @@ TEST_F(JunctionUndoTest, BranchEndsArrivingAndLeavingReplayTheirCounts) {
   {
     CUpdateBatch batch(doc_);
     CUndoRecording undo(doc_, IDS_UNDO_DELETE_JUNCTION);
-    ASSERT_EQ(doc_.DetachBranchFromJunction(9), 2);
-    ASSERT_EQ(doc_.DetachBranchFromJunction(5), 1);
+    ASSERT_EQ(doc_.Junctions().DetachBranchFromJunction(9), 2);
+    ASSERT_EQ(doc_.Junctions().DetachBranchFromJunction(5), 1);
   }
   doc_.UndoLast();
   EXPECT_EQ(junctions_->GetBranchesAttached(9), 1);
@@ -211,7 +212,7 @@ TEST_F(JunctionUndoTest, BranchEndsArrivingAndLeavingReplayTheirCounts) {
 // Used to: the redo of a junction made by a branch end arriving put it in the group active at the
 // time of the redo, at that group's height, not in the one it had.
 TEST_F(JunctionUndoTest, RedoUsedToPutAJunctionMadeByABranchEndInTheGroupActiveThen) {
-  ASSERT_EQ(doc_.AttachBranchToJunction(9, false), 2);
+  ASSERT_EQ(doc_.Junctions().AttachBranchToJunction(9, false), 2);
   const Strings made = Snapshot(9);
   ASSERT_NE(std::find(made.begin(), made.end(), "GroupID=11"), made.end());
   // Another group becomes the active one.
@@ -221,7 +222,7 @@ TEST_F(JunctionUndoTest, RedoUsedToPutAJunctionMadeByABranchEndInTheGroupActiveT
   ASSERT_TRUE(doc_.RedoLast());
   EXPECT_EQ(Snapshot(9), made);
   // The same for one made without counting the branch.
-  ASSERT_EQ(doc_.AttachBranchToJunction(10, true), 2);
+  ASSERT_EQ(doc_.Junctions().AttachBranchToJunction(10, true), 2);
   const Strings uncounted = Snapshot(10);
   junctions_->SetChoiceLists({11, 12}, {1, 2}, {"Intake", "Return"}, {"0.0", "-35.5"}, 11, 0.0);
   ASSERT_TRUE(doc_.UndoLast());
@@ -246,7 +247,7 @@ TEST_F(JunctionUndoTest, SavingTheModelHandsDeletedNumbersOutAgain) {
 
 TEST_F(JunctionUndoTest, AReplayThatFailsInTheDatabaseLeavesTheNumbersTrue) {
   AddSample();
-  ASSERT_TRUE(doc_.SetJunctionCellText("Temperature", 5, "30"));
+  ASSERT_TRUE(doc_.Junctions().SetJunctionCellText("Temperature", 5, "30"));
   // The replay's batch is rolled back when the database refuses the write; the map of numbers
   // must follow the table, not the refused change.
   doc_.GetDatabase()->Execute(
@@ -277,7 +278,7 @@ TEST_F(JunctionUndoTest, UndoingAnEndArrivingAtAnIsolatedJunctionKeepsTheJunctio
     junctions_->Update();
   }
   const Strings before = Snapshot(7);
-  ASSERT_EQ(doc_.AttachBranchToJunction(7, false), 1);
+  ASSERT_EQ(doc_.Junctions().AttachBranchToJunction(7, false), 1);
   ASSERT_TRUE(doc_.UndoLast());
   EXPECT_EQ(Snapshot(7), before);
   ASSERT_TRUE(doc_.RedoLast());

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "document/group_area.h"
 #include "document/group_code_dialogs.h"
+#include "document/label_area.h"
 #include "document/label_dialogs.h"
 #include "modeldb/group_data_set.h"
 #include "modeldb/label_set.h"
@@ -43,7 +45,7 @@ class LabelGroupOperationsTest : public FanDocumentTest {
   }
   std::int32_t AddLabel(const std::string& text, int x = 100, int y = 250) {
     ExpectLabelDialog(text, 0.0, 0);
-    return doc_.AddLabel(x, y, 0);
+    return doc_.Labels().AddLabel(x, y, 0);
   }
   // The labels (the default-font row left out) as texts, in key order.
   std::string Labels() {
@@ -67,7 +69,7 @@ TEST_F(LabelGroupOperationsTest, ANewLabelTakesTheDefaultFontTheAngleAndTheChose
     EXPECT_EQ(dialog.groupNumbers, (std::vector<std::string>{"1", "2"}));
     EXPECT_EQ(dialog.initialIndex, -1);
   });
-  const std::int32_t id = doc_.AddLabel(100, 250, -1);
+  const std::int32_t id = doc_.Labels().AddLabel(100, 250, -1);
   ASSERT_GT(id, 0);
   EXPECT_EQ(Labels(), "Shaft@100,250/" + FormatInt(level2_) + "/-1/Arial8/450/0");
   ASSERT_EQ(view_.events.size(), 1u);
@@ -83,7 +85,7 @@ TEST_F(LabelGroupOperationsTest, ANewLabelTakesTheDefaultFontTheAngleAndTheChose
   // Cancel adds nothing.
   host_.ExpectDialog<LabelDialogData>(IDD_LABEL_DATA,
                                       [](LabelDialogData&) { return static_cast<int>(IDCANCEL); });
-  EXPECT_EQ(doc_.AddLabel(1, 1, 0), -1);
+  EXPECT_EQ(doc_.Labels().AddLabel(1, 1, 0), -1);
   EXPECT_EQ(Stacks().GetUndoCount(), 1);
 }
 
@@ -97,12 +99,12 @@ TEST_F(LabelGroupOperationsTest, EditingALabelWithOkAndNoChangeIsStillAnUndoable
     return static_cast<int>(IDOK);
   });
   view_.events.clear();
-  EXPECT_EQ(doc_.EditLabel(id), 1);
+  EXPECT_EQ(doc_.Labels().EditLabel(id), 1);
   EXPECT_EQ(Labels(), before);
   ASSERT_EQ(view_.events.size(), 1u);
   EXPECT_EQ(view_.events[0].records.at(0), (std::vector<int>{CHANGE_LABEL_DATA, id, -1}));
   EXPECT_EQ(Stacks().PeekUndo()->m_nActionID, IDS_UNDO_EDIT_LABEL);
-  EXPECT_EQ(doc_.EditLabel(id + 100), -1);
+  EXPECT_EQ(doc_.Labels().EditLabel(id + 100), -1);
 }
 
 TEST_F(LabelGroupOperationsTest, AnEditedThenDeletedLabelComesBackStepByStep) {
@@ -111,11 +113,11 @@ TEST_F(LabelGroupOperationsTest, AnEditedThenDeletedLabelComesBackStepByStep) {
   ExpectLabelDialog("Old portal", 90.0, 1, [&](LabelDialogData& dialog) {
     EXPECT_EQ(dialog.initialIndex, -1);  // no group yet
   });
-  ASSERT_EQ(doc_.EditLabel(id), 1);
+  ASSERT_EQ(doc_.Labels().EditLabel(id), 1);
   const std::string edited = Labels();
   EXPECT_EQ(edited, "Old portal@100,250/" + FormatInt(level1_) + "/0/Arial8/900/0");
-  ASSERT_EQ(doc_.DeleteLabel(id), 1);
-  EXPECT_EQ(doc_.DeleteLabel(id), 0);
+  ASSERT_EQ(doc_.Labels().DeleteLabel(id), 1);
+  EXPECT_EQ(doc_.Labels().DeleteLabel(id), 0);
   EXPECT_EQ(Labels(), "");
 
   ASSERT_TRUE(doc_.UndoLast());  // the deletion: back under a new key
@@ -147,18 +149,18 @@ TEST_F(LabelGroupOperationsTest, AFontSizeIsStoredInPointsWhateverTheScreen) {
       return static_cast<int>(IDOK);
     });
     doc_.SetModifiedFlag(false);
-    EXPECT_EQ(doc_.ChooseLabelFont(id, c.pixelsPerInch), 1);
+    EXPECT_EQ(doc_.Labels().ChooseLabelFont(id, c.pixelsPerInch), 1);
     EXPECT_TRUE(doc_.IsModified());
     EXPECT_EQ(Scalar("SELECT FontFaceName || FontHeight || '/' || Color FROM LabelData WHERE "
                      "LabelID = " +
                      FormatInt(id)),
               "Courier New12/255");
   }
-  EXPECT_EQ(doc_.ChooseLabelFont(9999, 96), 0);  // no such label: no dialog
+  EXPECT_EQ(doc_.Labels().ChooseLabelFont(9999, 96), 0);  // no such label: no dialog
   const std::int32_t cancelled = AddLabel("x");
   host_.ExpectDialog<FontDialogData>(IDD_CHOOSE_FONT,
                                      [](FontDialogData&) { return static_cast<int>(IDCANCEL); });
-  EXPECT_EQ(doc_.ChooseLabelFont(cancelled, 96), 0);
+  EXPECT_EQ(doc_.Labels().ChooseLabelFont(cancelled, 96), 0);
 }
 
 TEST_F(LabelGroupOperationsTest, TheDefaultFontOfAModelWithoutOneIsMadeBeforeItsDialog) {
@@ -171,7 +173,7 @@ TEST_F(LabelGroupOperationsTest, TheDefaultFontOfAModelWithoutOneIsMadeBeforeIts
     dialog.pointSizeTenths = 105;
     return static_cast<int>(IDOK);
   });
-  EXPECT_EQ(doc_.ChooseLabelFont(0, 96), 1);
+  EXPECT_EQ(doc_.Labels().ChooseLabelFont(0, 96), 1);
   EXPECT_EQ(Scalar("SELECT GroupID || '/' || FontHeight FROM LabelData"), "-1/10");
   // A new label starts in it.
   AddLabel("Next");
@@ -182,27 +184,27 @@ TEST_F(LabelGroupOperationsTest, MovingALabelTellsTheViewsOnlyAtTheDrop) {
   const std::int32_t id = AddLabel("Drag me");
   view_.events.clear();
   doc_.SetModifiedFlag(false);
-  EXPECT_EQ(doc_.MoveLabel(id, 120, 260, 1), 1);
+  EXPECT_EQ(doc_.Labels().MoveLabel(id, 120, 260, 1), 1);
   EXPECT_TRUE(view_.events.empty());
   EXPECT_TRUE(doc_.IsModified());  // a move made while dragging is the model's too
-  EXPECT_EQ(doc_.MoveLabel(id, 130, 270, 2), 1);
+  EXPECT_EQ(doc_.Labels().MoveLabel(id, 130, 270, 2), 1);
   ASSERT_EQ(view_.events.size(), 1u);
-  EXPECT_EQ(doc_.MoveLabel(id, 130, 270, 2), 0);
+  EXPECT_EQ(doc_.Labels().MoveLabel(id, 130, 270, 2), 0);
   int x = 0, y = 0;
-  ASSERT_EQ(doc_.GetLabelStart(id, x, y), 1);
+  ASSERT_EQ(doc_.Labels().GetLabelStart(id, x, y), 1);
   EXPECT_EQ(x, 130);
   EXPECT_EQ(y, 270);
 }
 
 TEST_F(LabelGroupOperationsTest, MakingAGroupActive) {
   EXPECT_EQ(doc_.GetActiveGroupID(), level1_);
-  EXPECT_EQ(doc_.SetActiveGroup(0), 0);  // the one already active
+  EXPECT_EQ(doc_.Groups().SetActiveGroup(0), 0);  // the one already active
   EXPECT_TRUE(view_.events.empty());
-  EXPECT_EQ(doc_.SetActiveGroup(1), 1);
+  EXPECT_EQ(doc_.Groups().SetActiveGroup(1), 1);
   EXPECT_EQ(doc_.GetActiveGroupID(), level2_);
   ASSERT_EQ(view_.events.size(), 1u);
   EXPECT_EQ(view_.events[0].records.at(0), (std::vector<int>{CHANGE_GROUPS, -1, -1}));
-  EXPECT_EQ(doc_.SetActiveGroup(7), -1);  // past the last: the first group
+  EXPECT_EQ(doc_.Groups().SetActiveGroup(7), -1);  // past the last: the first group
   EXPECT_EQ(doc_.GetActiveGroupID(), level1_);
   EXPECT_EQ(Stacks().GetUndoCount(), 0);
 }
@@ -231,7 +233,7 @@ TEST_F(LabelGroupOperationsTest, TheGroupsDialogTellsTheViewsWhatChanged) {
                                                    c.edit(dialog);
                                                    return static_cast<int>(IDOK);
                                                  });
-    doc_.OnGroups();
+    doc_.Groups().OnGroups();
     EXPECT_EQ(view_.Hints(), c.hints);
   }
   EXPECT_EQ(Scalar("SELECT [Group Name] FROM GroupData WHERE GroupID = " + FormatInt(level1_)),
@@ -248,7 +250,7 @@ TEST_F(LabelGroupOperationsTest, TheGroupsDialogKeepsTheGroupsOfBranchesJunction
   doc_.GetDatabase()->Execute("UPDATE JunctionData SET GroupID = " + FormatInt(level3) +
                               " WHERE [Junction Number] = 2");
   ExpectLabelDialog("Shaft", 0.0, 2);  // the second group of the list: level 2
-  ASSERT_GT(doc_.AddLabel(10, 20, 0), 0);
+  ASSERT_GT(doc_.Labels().AddLabel(10, 20, 0), 0);
   host_.ExpectDialog<JunctionGroupsDialogData>(
       IDD_JUNCTION_GROUPS, [&](JunctionGroupsDialogData& dialog) {
         const auto used = [&](std::int32_t group) {
@@ -260,7 +262,7 @@ TEST_F(LabelGroupOperationsTest, TheGroupsDialogKeepsTheGroupsOfBranchesJunction
         EXPECT_EQ(used(level4), 0);
         return static_cast<int>(IDCANCEL);
       });
-  doc_.OnGroups();
+  doc_.Groups().OnGroups();
 }
 
 TEST_F(LabelGroupOperationsTest, ASavedColumnLayoutMarksTheModelModified) {

@@ -2,7 +2,9 @@
 // choice of the table printer.
 #include <gtest/gtest.h>
 
+#include "document/choice_list_area.h"
 #include "document/group_code_dialogs.h"
+#include "document/model_info_area.h"
 #include "document/page_setup_dialog_data.h"
 #include "document/settings_names.h"
 #include "modeldb/branch_code_set.h"
@@ -22,7 +24,7 @@ class ModelInfoOperationsTest : public FanDocumentTest {
  protected:
   ModelInfoFields Summary() {
     ModelInfoFields view;
-    EXPECT_EQ(doc_.GetModelSummary(view), 1);
+    EXPECT_EQ(doc_.ModelInfo().GetModelSummary(view), 1);
     return view;
   }
   // A branch with a cross-section and a shock loss factor.
@@ -67,7 +69,7 @@ TEST_F(ModelInfoOperationsTest, ATitleEditIsUndoableAndLeavesTheResultsAndResist
   ModelInfoFields view = Summary();
   view.title = "Main mine";
   doc_.SetModifiedFlag(false);
-  ASSERT_TRUE(doc_.ChangeModelInfo(view));
+  ASSERT_TRUE(doc_.ModelInfo().ChangeModelInfo(view));
   EXPECT_TRUE(doc_.IsModified());
   EXPECT_EQ(Status(), status);
   EXPECT_EQ(Shocks(), shocks);
@@ -80,7 +82,7 @@ TEST_F(ModelInfoOperationsTest, ATitleEditIsUndoableAndLeavesTheResultsAndResist
   ASSERT_TRUE(doc_.UndoLast());
   EXPECT_EQ(Scalar("SELECT Title FROM ModelInfo"), "");
   // Nothing changed: nothing recorded.
-  EXPECT_FALSE(doc_.ChangeModelInfo(Summary()));
+  EXPECT_FALSE(doc_.ModelInfo().ChangeModelInfo(Summary()));
   EXPECT_EQ(Stacks().GetUndoCount(), 0);
 }
 
@@ -91,7 +93,7 @@ TEST_F(ModelInfoOperationsTest, AnUndoneTitleOfAnOlderFileIsNullAgain) {
   ModelInfoFields view = Summary();
   view.title = "Named";
   view.comments = "Noted";
-  ASSERT_TRUE(doc_.ChangeModelInfo(view));
+  ASSERT_TRUE(doc_.ModelInfo().ChangeModelInfo(view));
   ASSERT_TRUE(doc_.UndoLast());
   EXPECT_EQ(Scalar("SELECT (Title IS NULL) || (Comments IS NULL) FROM ModelInfo"), "11");
   ASSERT_TRUE(doc_.RedoLast());
@@ -103,7 +105,7 @@ TEST_F(ModelInfoOperationsTest, ANewDensityRecomputesEveryShockResistanceAndUndo
   doc_.GetModelInfoSet()->SwitchUnits(1);
   ModelInfoFields metric = Summary();
   metric.avgAirDensity = 1.2;
-  ASSERT_TRUE(doc_.ChangeModelInfo(metric));
+  ASSERT_TRUE(doc_.ModelInfo().ChangeModelInfo(metric));
   Stacks().Clear();
   AddShockBranch(1, 2, 4.0, 2.0);
   AddShockBranch(2, 3, 0.0, 2.0);  // no cross-section
@@ -111,7 +113,7 @@ TEST_F(ModelInfoOperationsTest, ANewDensityRecomputesEveryShockResistanceAndUndo
 
   ModelInfoFields view = Summary();
   view.avgAirDensity = 1.0;
-  ASSERT_TRUE(doc_.ChangeModelInfo(view));
+  ASSERT_TRUE(doc_.ModelInfo().ChangeModelInfo(view));
   // R = density x X / (2 A^2): 1.0 x 2 / 32; an airway without area has none.
   EXPECT_EQ(Shocks(), "0.0625/0.5625 0.0/0.5");
   EXPECT_TRUE(Status() & MODEL_STATUS_RESULTS_STALE);
@@ -133,7 +135,7 @@ TEST_F(ModelInfoOperationsTest, AnotherUnitSystemConvertsTheModelInTheSameUndoSt
   ModelInfoFields view = Summary();
   view.units = 1;
   view.title = "Metric now";
-  ASSERT_TRUE(doc_.ChangeModelInfo(view));
+  ASSERT_TRUE(doc_.ModelInfo().ChangeModelInfo(view));
   EXPECT_EQ(doc_.GetUnits(), 1);
   EXPECT_EQ(Scalar("SELECT Length FROM BranchData"), "30.5");  // one place
   ASSERT_EQ(Stacks().GetUndoCount(), 1);
@@ -148,14 +150,14 @@ TEST_F(ModelInfoOperationsTest, AnotherUnitSystemConvertsTheModelInTheSameUndoSt
 
 TEST_F(ModelInfoOperationsTest, TheBranchCodesDialogPushesNewNamesIntoTheGrids) {
   // A new model has its eight codes.
-  const std::string first = doc_.GetBranchCodeName(0);
+  const std::string first = doc_.ChoiceLists().GetBranchCodeName(0);
   ASSERT_FALSE(first.empty());
   host_.ExpectDialog<BranchCodesDialogData>(IDD_BRANCH_CODES, [](BranchCodesDialogData& dialog) {
     EXPECT_EQ(dialog.grid.GetRowCount(), 8);
     EXPECT_EQ(dialog.grid.GetValue(1, CODE_GRID_COLOR), "Colour 0");
     return static_cast<int>(IDOK);
   });
-  doc_.OnBranchCodes();
+  doc_.ChoiceLists().OnBranchCodes();
   EXPECT_TRUE(view_.events.empty());  // nothing stored, nothing said
 
   host_.ExpectDialog<BranchCodesDialogData>(IDD_BRANCH_CODES, [](BranchCodesDialogData& dialog) {
@@ -163,8 +165,8 @@ TEST_F(ModelInfoOperationsTest, TheBranchCodesDialogPushesNewNamesIntoTheGrids) 
     return static_cast<int>(IDOK);
   });
   const std::uint8_t status = Status();
-  doc_.OnBranchCodes();
-  EXPECT_EQ(doc_.GetBranchCodeName(0), "Intake");
+  doc_.ChoiceLists().OnBranchCodes();
+  EXPECT_EQ(doc_.ChoiceLists().GetBranchCodeName(0), "Intake");
   EXPECT_EQ(doc_.GetBranchInputDataSet()->GetBranchCodeName(0), "Intake");
   ASSERT_EQ(view_.events.size(), 1u);
   EXPECT_EQ(view_.events[0].records,

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "document/document_strings.h"
+#include "document/model_info_area.h"
 #include "document/undo_recording.h"
 #include "document/update_batch.h"
 #include "modeldb/model_info_set.h"
@@ -36,13 +37,13 @@ class ModelInfoUndoTest : public DocumentTest {
 TEST_F(ModelInfoUndoTest, LoggedFieldsComeBackExactlyAndTheResultsGoStale) {
   const ModelInfoFields before = Fields();
   ModelInfoFields edited;
-  doc_.GetModelSummary(edited);
+  doc_.ModelInfo().GetModelSummary(edited);
   edited.title = "North mine";
   edited.costOfPower = 0.1234567890123457;
   edited.avgFanEfficiency = 71.5;
   edited.referenceJunction = 42;
   edited.comments = "surveyed";
-  ASSERT_TRUE(doc_.ChangeModelInfo(edited));
+  ASSERT_TRUE(doc_.ModelInfo().ChangeModelInfo(edited));
   doc_.GetDatabase()->Execute("UPDATE ModelInfo SET Modified = 0");
   info_->Requery();
   view_.events.clear();

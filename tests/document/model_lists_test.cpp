@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "document/choice_list_area.h"
 #include "modeldb/branch_code_set.h"
 #include "modeldb/branch_input_data_set.h"
 #include "modeldb/branch_template_data_set.h"
@@ -100,8 +101,8 @@ TEST_F(ModelListsTest, TheBranchTablesCodeListsArePushedBeforeItsFirstRead) {
   // A new template gets the default code.
   doc_.GetDatabase()->Execute("UPDATE BranchCodes SET IsDefault = (CodeID = 4)");
   doc_.GetBranchCodeSet()->Requery();
-  doc_.UpdateTemplateBranchCodeLists();
-  doc_.UpdateBranchCodeLists();
+  doc_.ChoiceLists().UpdateTemplateBranchCodeLists();
+  doc_.ChoiceLists().UpdateBranchCodeLists();
   EXPECT_EQ(templates->BranchCodes().DefaultCode(), 4);
   EXPECT_EQ(branches->BranchCodes().DefaultCode(), 4);
 }
@@ -132,7 +133,7 @@ TEST_F(ModelListsTest, TheJunctionGetterPushesTheGroupListsInsideOneBatch) {
 
   // A second push finds nothing to give and changes nothing.
   doc_.SetModifiedFlag(false);
-  doc_.UpdateChoiceLists();
+  doc_.ChoiceLists().UpdateChoiceLists();
   EXPECT_EQ(view_.events.size(), 1u);
   EXPECT_FALSE(doc_.IsModified());
   EXPECT_EQ(doc_.GetChangeSet().BatchDepth(), 0);

@@ -7,6 +7,7 @@
 #include <functional>
 #include <limits>
 
+#include "document/junction_area.h"
 #include "modeldb/branch_data_dialog_data.h"
 #include "modeldb/branch_input_data_set.h"
 #include "modeldb/junction_data_set.h"
@@ -94,11 +95,11 @@ TEST_F(RefusedInputTest, EveryEntryRefusesWhatTheSolverCannotUseAndChangesNothin
        }},
       {"a junction number beyond 32 bits", dao_error::kNumericOverflow,
        [](CGalvwinDoc& doc, std::int32_t, std::int32_t, std::int32_t) {
-         doc.SetJunctionCellText("Junction Number", 1, "99999999999");
+         doc.Junctions().SetJunctionCellText("Junction Number", 1, "99999999999");
        }},
       {"a junction coordinate typed -inf", dao_error::kNumericOverflow,
        [](CGalvwinDoc& doc, std::int32_t, std::int32_t, std::int32_t) {
-         doc.SetJunctionCellText("X Coord", 1, "-inf");
+         doc.Junctions().SetJunctionCellText("X Coord", 1, "-inf");
        }},
   };
   const TablesText before = SnapshotModel(*doc_.GetDatabase());

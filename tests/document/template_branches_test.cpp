@@ -5,6 +5,7 @@
 
 #include "document/model_limits.h"
 #include "document/network_edit_strings.h"
+#include "document/template_area.h"
 #include "modeldb/branch_input_data_set.h"
 #include "modeldb/branch_template_data_set.h"
 #include "modeldb/group_data_set.h"
@@ -38,7 +39,7 @@ TEST_F(TemplateBranchesTest, ABranchFromATemplateJoinsItsJunctionsAndComesBackWi
   const std::int32_t id = AddTemplate();
   const std::int32_t active = doc_.GetActiveGroupID();
   ClearEvents();
-  const std::int32_t branch = doc_.AddBranchFromTemplate(id, 3, 7);
+  const std::int32_t branch = doc_.Templates().AddBranchFromTemplate(id, 3, 7);
   ASSERT_GT(branch, 0);
   EXPECT_EQ(Ends(branch), "3-7");
   EXPECT_EQ(Attached(3), 1);
@@ -60,13 +61,13 @@ TEST_F(TemplateBranchesTest, ABranchFromATemplateJoinsItsJunctionsAndComesBackWi
     EXPECT_EQ(Values(again), values);
     EXPECT_EQ(Attached(3), 1);
   }
-  EXPECT_EQ(doc_.AddBranchFromTemplate(id + 100, 1, 2), 0);  // no such template
+  EXPECT_EQ(doc_.Templates().AddBranchFromTemplate(id + 100, 1, 2), 0);  // no such template
   EXPECT_EQ(Rows("BranchData"), 1);
 }
 
 TEST_F(TemplateBranchesTest, ATemplatesGroupIsTheBranchs) {
   const std::int32_t group = doc_.GetGroupDataSet()->AddGroup("Level 2", 2);
-  const std::int32_t branch = doc_.AddBranchFromTemplate(AddTemplate(group), 1, 2);
+  const std::int32_t branch = doc_.Templates().AddBranchFromTemplate(AddTemplate(group), 1, 2);
   EXPECT_EQ(BranchValue(branch, "GroupID"), FormatInt(group));
 }
 
@@ -74,7 +75,7 @@ TEST_F(TemplateBranchesTest, BranchesFromATemplateStopAtTheLimitBeforeAnyIsAdded
   const std::int32_t id = AddTemplate();
   FillBranches(MAX_BRANCHES - 4);
   std::vector<std::int32_t> added;
-  EXPECT_EQ(doc_.AddBranchesFromTemplate(id, 5, added), -1);
+  EXPECT_EQ(doc_.Templates().AddBranchesFromTemplate(id, 5, added), -1);
   EXPECT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_TOO_MANY_BRANCHES});
   EXPECT_TRUE(added.empty());
   EXPECT_EQ(Rows("BranchData"), MAX_BRANCHES - 4);
@@ -84,7 +85,7 @@ TEST_F(TemplateBranchesTest, BranchesFromATemplateStopAtTheLimitBeforeAnyIsAdded
       "DELETE FROM BranchData WHERE BranchID = (SELECT MAX(BranchID) "
       "FROM BranchData)");
   doc_.GetBranchInputDataSet()->Requery();
-  EXPECT_EQ(doc_.AddBranchesFromTemplate(id, 5, added), 1);
+  EXPECT_EQ(doc_.Templates().AddBranchesFromTemplate(id, 5, added), 1);
   ASSERT_EQ(added.size(), 5u);
   EXPECT_EQ(Rows("BranchData"), MAX_BRANCHES);
   for (std::int32_t branch : added) {

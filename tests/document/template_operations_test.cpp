@@ -3,6 +3,7 @@
 // table and bring back every value.
 #include <gtest/gtest.h>
 
+#include "document/template_area.h"
 #include "document/template_dialogs.h"
 #include "document/template_document_strings.h"
 #include "modeldb/branch_data_dialog_data.h"
@@ -47,7 +48,7 @@ class TemplateOperationsTest : public FanDocumentTest {
 
 TEST_F(TemplateOperationsTest, ChoosingATemplateWithNoneConfiguredSaysSoWithoutADialog) {
   int count = 4;
-  EXPECT_EQ(doc_.SelectTemplate(&count), -1);
+  EXPECT_EQ(doc_.Templates().SelectTemplate(&count), -1);
   ASSERT_EQ(host_.messages.size(), 1u);
   EXPECT_EQ(host_.messages[0].text, "No templates configured.");
   EXPECT_EQ(host_.messages[0].type & MB_TYPEMASK, static_cast<unsigned>(MB_OK));
@@ -70,7 +71,7 @@ TEST_F(TemplateOperationsTest, ChoosingATemplateGivesItsIdAndTheCountEntered) {
         return static_cast<int>(IDOK);
       });
   int count = 1;
-  EXPECT_EQ(doc_.SelectTemplate(&count), second);
+  EXPECT_EQ(doc_.Templates().SelectTemplate(&count), second);
   EXPECT_EQ(count, 5);
   // Cancel, or OK without a choice, chooses nothing and leaves the count.
   host_.ExpectDialog<SelectTemplateDialogData>(IDD_SELECT_TEMPLATE,
@@ -78,7 +79,7 @@ TEST_F(TemplateOperationsTest, ChoosingATemplateGivesItsIdAndTheCountEntered) {
                                                  d.count = 9;
                                                  return static_cast<int>(IDOK);
                                                });
-  EXPECT_EQ(doc_.SelectTemplate(&count), -1);
+  EXPECT_EQ(doc_.Templates().SelectTemplate(&count), -1);
   EXPECT_EQ(count, 5);
 }
 
@@ -87,22 +88,22 @@ TEST_F(TemplateOperationsTest, TheFiftyFirstTemplateIsRefusedOnEveryRoadButTheSi
   const std::int32_t branch = AddBranch(1, 2);
   // The 50th is made (its dialog cancelled: the template stays, undoable).
   ExpectTemplateDialog([](CTemplateDataDlgData&) { return static_cast<int>(IDCANCEL); });
-  EXPECT_NE(doc_.NewTemplate(branch), 0);
+  EXPECT_NE(doc_.Templates().NewTemplate(branch), 0);
   EXPECT_EQ(Count(), "50");
   ASSERT_EQ(Stacks().GetUndoCount(), 1);
   EXPECT_EQ(Stacks().PeekUndo()->m_nActionID, IDS_UNDO_ADD_TEMPLATE);
 
-  EXPECT_EQ(doc_.NewTemplate(branch), -1);
-  EXPECT_EQ(doc_.NewTemplateFromBranch(branch, false), -1);
+  EXPECT_EQ(doc_.Templates().NewTemplate(branch), -1);
+  EXPECT_EQ(doc_.Templates().NewTemplateFromBranch(branch, false), -1);
   CTemplate record;
-  EXPECT_EQ(doc_.AddTemplateWithDialog(&record), -1);
+  EXPECT_EQ(doc_.Templates().AddTemplateWithDialog(&record), -1);
   EXPECT_EQ(host_.MessageIds(),
             (std::vector<unsigned>{IDS_TOO_MANY_TEMPLATES, IDS_TOO_MANY_TEMPLATES,
                                    IDS_TOO_MANY_TEMPLATES}));
   EXPECT_EQ(host_.messages[0].text, "A model can hold at most 50 templates.");
   EXPECT_EQ(Count(), "50");
   // The schematic's temporary template knows no limit.
-  EXPECT_GT(doc_.NewTemplateFromBranch(branch, true), 0);
+  EXPECT_GT(doc_.Templates().NewTemplateFromBranch(branch, true), 0);
   EXPECT_EQ(Count(), "51");
   EXPECT_EQ(Stacks().GetUndoCount(), 1);
 }
@@ -125,7 +126,7 @@ TEST_F(TemplateOperationsTest, ANewTemplateFromABranchAndItsDialogComeBackWholeO
     dialog.note1 = "from the dialog";
     return static_cast<int>(IDOK);
   });
-  EXPECT_EQ(doc_.NewTemplate(branch), 1);
+  EXPECT_EQ(doc_.Templates().NewTemplate(branch), 1);
   ASSERT_GT(id, 0);
   const std::string made = Templates();
   EXPECT_NE(made.find("New Template/Main drift/"), std::string::npos);
@@ -161,7 +162,7 @@ TEST_F(TemplateOperationsTest, ARecordFromTheBranchDialogBecomesAnUndoableTempla
       dialog.description = "edited";
       return c.answer;
     });
-    EXPECT_EQ(doc_.AddTemplateWithDialog(&record), c.expected);
+    EXPECT_EQ(doc_.Templates().AddTemplateWithDialog(&record), c.expected);
     EXPECT_EQ(Scalar("SELECT Description FROM BranchTemplateData"), c.description);
     EXPECT_EQ(Stacks().PeekUndo()->m_nActionID, IDS_UNDO_ADD_TEMPLATE);
     ASSERT_TRUE(doc_.UndoLast());
@@ -176,11 +177,11 @@ TEST_F(TemplateOperationsTest, TheTemplateDialogEditsWithoutUndoButTheModelIsMod
     dialog.description = "after";
     return static_cast<int>(IDOK);
   });
-  EXPECT_TRUE(doc_.EditTemplateData(id));
+  EXPECT_TRUE(doc_.Templates().EditTemplateData(id));
   EXPECT_EQ(Template(id, "Description"), "after");
   EXPECT_TRUE(doc_.IsModified());
   EXPECT_EQ(Stacks().GetUndoCount(), 0);
-  EXPECT_FALSE(doc_.EditTemplateData(id + 100));  // not found: no dialog
+  EXPECT_FALSE(doc_.Templates().EditTemplateData(id + 100));  // not found: no dialog
 }
 
 TEST_F(TemplateOperationsTest, TheTitleDialogNamesATemplateMadeFromTheTemplateView) {
@@ -202,7 +203,7 @@ TEST_F(TemplateOperationsTest, TheTitleDialogNamesATemplateMadeFromTheTemplateVi
                                                   dialog.title = c.title;
                                                   return c.answer;
                                                 });
-    const std::int32_t id = doc_.NewTemplateFromBranch(-1, false);
+    const std::int32_t id = doc_.Templates().NewTemplateFromBranch(-1, false);
     if (c.expected == nullptr) {
       EXPECT_EQ(id, -1);
       EXPECT_EQ(Count(), "0");
@@ -224,10 +225,10 @@ TEST_F(TemplateOperationsTest, UndoingATemplateCellEditWritesTheTemplateNeverABr
   doc_.GetBranchTemplateDataSet()->Requery();
   id = branch;
   doc_.SetModifiedFlag(false);
-  EXPECT_EQ(doc_.SetTemplateCellText("Description", id, "edited"), 1);
+  EXPECT_EQ(doc_.Templates().SetTemplateCellText("Description", id, "edited"), 1);
   EXPECT_TRUE(doc_.IsModified());  // closing offers to save it
   EXPECT_TRUE(view_.events.empty());
-  EXPECT_EQ(doc_.SetTemplateCellText("Description", id, "edited"), 0);
+  EXPECT_EQ(doc_.Templates().SetTemplateCellText("Description", id, "edited"), 0);
   ASSERT_EQ(Stacks().GetUndoCount(), 1);
   const std::string branchRow = Scalar("SELECT Description FROM BranchData");
   ASSERT_TRUE(doc_.UndoLast());
@@ -240,9 +241,9 @@ TEST_F(TemplateOperationsTest, UndoingATemplateCellEditWritesTheTemplateNeverABr
 TEST_F(TemplateOperationsTest, ATemplateDeletedAndBroughtBackIsFoundByItsEarlierEdits) {
   const std::int32_t id = AddTemplate("Drift", "template", 2.5);
   const std::string before = Templates();
-  ASSERT_EQ(doc_.SetTemplateCellText("Resistance", id, "3.75"), 2);  // recomputed
+  ASSERT_EQ(doc_.Templates().SetTemplateCellText("Resistance", id, "3.75"), 2);  // recomputed
   const std::string edited = Templates();
-  ASSERT_TRUE(doc_.DeleteTemplate(id, false));
+  ASSERT_TRUE(doc_.Templates().DeleteTemplate(id, false));
   EXPECT_EQ(Count(), "0");
   EXPECT_EQ(Stacks().PeekUndo()->m_nActionID, IDS_UNDO_DELETE_TEMPLATE);
   EXPECT_TRUE(view_.events.empty());  // the template view refreshes itself
@@ -262,13 +263,13 @@ TEST_F(TemplateOperationsTest, DeletingSeveralStopsAtTheFirstThatIsGone) {
   const std::int32_t a = AddTemplate("A");
   const std::int32_t b = AddTemplate("B");
   const std::int32_t c = AddTemplate("C");
-  EXPECT_TRUE(doc_.DeleteTemplates({a, 999, c}));
+  EXPECT_TRUE(doc_.Templates().DeleteTemplates({a, 999, c}));
   EXPECT_EQ(Scalar("SELECT group_concat([Template Name]) FROM BranchTemplateData"), "B,C");
-  EXPECT_FALSE(doc_.DeleteTemplates({999, b}));
+  EXPECT_FALSE(doc_.Templates().DeleteTemplates({999, b}));
   EXPECT_EQ(Count(), "2");
-  EXPECT_TRUE(doc_.DeleteTemplates({b, c}));
+  EXPECT_TRUE(doc_.Templates().DeleteTemplates({b, c}));
   EXPECT_EQ(Stacks().GetUndoCount(), 3);  // one action each
-  EXPECT_TRUE(doc_.DeleteTemplate(AddTemplate("S"), true));
+  EXPECT_TRUE(doc_.Templates().DeleteTemplate(AddTemplate("S"), true));
   EXPECT_EQ(Stacks().GetUndoCount(), 3);  // silent: not undoable
 }
 
@@ -282,17 +283,17 @@ TEST_F(TemplateOperationsTest, ApplyingATemplateToBranchesIsOneUndoStepPerBranch
   // A mask that applies nothing changes nothing and sends no reload.
   templates.SetApply(id, 0);
   templates.SetApply2(id, 0);
-  EXPECT_FALSE(doc_.ApplyTemplateToBranches(id, {first, second}, false));
+  EXPECT_FALSE(doc_.Templates().ApplyTemplateToBranches(id, {first, second}, false));
   EXPECT_TRUE(view_.events.empty());
   EXPECT_EQ(Stacks().GetUndoCount(), 0);
 
   const std::uint64_t mask =
       (1u << kApplyDescription.bit) | (1u << kApplyResistance.bit) | (1u << kApplyType.bit);
-  ASSERT_TRUE(doc_.SetTemplateApply(id, &mask));
+  ASSERT_TRUE(doc_.Templates().SetTemplateApply(id, &mask));
   std::uint64_t read = 0;
-  ASSERT_TRUE(doc_.GetTemplateApply(id, &read));
+  ASSERT_TRUE(doc_.Templates().GetTemplateApply(id, &read));
   EXPECT_EQ(read, mask);
-  EXPECT_TRUE(doc_.ApplyTemplateToBranches(id, {first, second}, false));
+  EXPECT_TRUE(doc_.Templates().ApplyTemplateToBranches(id, {first, second}, false));
   EXPECT_EQ(Scalar("SELECT group_concat(Description || '/' || Resistance) FROM BranchData"),
             "applied/2.5,applied/2.5");
   EXPECT_EQ(view_.Hints(), (std::vector<long>{HINT_CHANGES, HINT_RELOAD_BRANCHES}));
@@ -314,14 +315,14 @@ TEST_F(TemplateOperationsTest, ATemplateCopiedIntoTheOpenBranchDialog) {
   templates.Update();
   CBranchDataDlgData dialog;
   dialog.description = "typed";
-  ASSERT_TRUE(doc_.GetTemplateFieldValues(&dialog, id));
+  ASSERT_TRUE(doc_.Templates().GetTemplateFieldValues(&dialog, id));
   EXPECT_EQ(dialog.description, "copied");
   EXPECT_DOUBLE_EQ(dialog.resistance, 2.5);
   EXPECT_EQ(dialog.type, BRANCH_TYPE_RESISTANCE);
   EXPECT_DOUBLE_EQ(dialog.width, 4.5);
   EXPECT_EQ(dialog.symbol, 3);
   EXPECT_EQ(dialog.note2, "n2");
-  EXPECT_FALSE(doc_.GetTemplateFieldValues(&dialog, id + 100));
+  EXPECT_FALSE(doc_.Templates().GetTemplateFieldValues(&dialog, id + 100));
   EXPECT_EQ(Stacks().GetUndoCount(), 0);  // nothing stored
 }
 

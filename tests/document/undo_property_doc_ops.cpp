@@ -1,6 +1,9 @@
 #include "tests/document/undo_property_doc_ops.h"
 
+#include "document/label_area.h"
 #include "document/label_dialogs.h"
+#include "document/model_info_area.h"
+#include "document/template_area.h"
 #include "document/template_dialogs.h"
 #include "fantables/fan_curve_dialog_ids.h"
 #include "fantables/fan_curve_editor.h"
@@ -209,7 +212,7 @@ bool NewTemplateFromBranch(PropertyRun& run) {
                                                  dialog.title = title;
                                                  return static_cast<int>(IDOK);
                                                });
-  return run.doc.NewTemplateFromBranch(branch, false) > 0;
+  return run.doc.Templates().NewTemplateFromBranch(branch, false) > 0;
 }
 
 bool TemplateCell(PropertyRun& run) {
@@ -221,13 +224,13 @@ bool TemplateCell(PropertyRun& run) {
   if (column == "Description" || column == "Note 1") text = "n" + FormatInt(run.Pick(0, 999));
   if (column == "Type") text = LoadResString(IDS_TYPE_RESISTANCE + run.Pick(0, 3));
   run.Note("template " + FormatInt(id) + " cell " + column + " := " + text);
-  return run.doc.SetTemplateCellText(column, id, text) > 0;
+  return run.doc.Templates().SetTemplateCellText(column, id, text) > 0;
 }
 
 bool DeleteTemplate(PropertyRun& run) {
   const std::int32_t id = run.PickKey(kTemplates);
   run.Note("delete template " + FormatInt(id));
-  return id != 0 && run.doc.DeleteTemplate(id, false);
+  return id != 0 && run.doc.Templates().DeleteTemplate(id, false);
 }
 
 bool ApplyTemplate(PropertyRun& run) {
@@ -236,7 +239,7 @@ bool ApplyTemplate(PropertyRun& run) {
   for (int i = run.Pick(1, 2); i > 0; --i) branches.push_back(run.PickKey(kBranchKeys));
   if (id == 0 || branches.front() == 0) return false;
   run.Note("apply template " + FormatInt(id) + " to " + FormatInt(branches.size()) + " branches");
-  return run.doc.ApplyTemplateToBranches(id, branches, false);
+  return run.doc.Templates().ApplyTemplateToBranches(id, branches, false);
 }
 
 bool AddBranchesFromTemplate(PropertyRun& run) {
@@ -245,11 +248,11 @@ bool AddBranchesFromTemplate(PropertyRun& run) {
   if (run.Pick(0, 1) == 0) {
     const int from = run.Pick(1, 8), to = run.Pick(1, 8);
     run.Note("branch " + FormatInt(from) + "-" + FormatInt(to) + " from template " + FormatInt(id));
-    return run.doc.AddBranchFromTemplate(id, from, to) > 0;
+    return run.doc.Templates().AddBranchFromTemplate(id, from, to) > 0;
   }
   std::vector<std::int32_t> added;
   run.Note("two branches from template " + FormatInt(id));
-  return run.doc.AddBranchesFromTemplate(id, 2, added) == 1;
+  return run.doc.Templates().AddBranchesFromTemplate(id, 2, added) == 1;
 }
 
 // ---- labels ------------------------------------------------------------------------------------
@@ -272,7 +275,7 @@ bool AddLabel(PropertyRun& run) {
   const double angle = run.Pick(0, 359);
   run.Note("add label " + text);
   LabelAnswer answer(text, angle, 1);
-  return run.doc.AddLabel(x, y, view) > 0;
+  return run.doc.Labels().AddLabel(x, y, view) > 0;
 }
 
 bool EditLabel(PropertyRun& run) {
@@ -283,20 +286,20 @@ bool EditLabel(PropertyRun& run) {
   const int group = run.Pick(0, 1);
   run.Note("edit label " + FormatInt(id));
   LabelAnswer answer(text, angle, group);
-  return run.doc.EditLabel(id) == 1;
+  return run.doc.Labels().EditLabel(id) == 1;
 }
 
 bool DeleteLabel(PropertyRun& run) {
   const std::int32_t id = run.PickKey(kLabels);
   run.Note("delete label " + FormatInt(id));
-  return id != 0 && run.doc.DeleteLabel(id) == 1;
+  return id != 0 && run.doc.Labels().DeleteLabel(id) == 1;
 }
 
 // ---- model information -------------------------------------------------------------------------
 
 bool EditModelInfo(PropertyRun& run) {
   ModelInfoFields view;
-  run.doc.GetModelSummary(view);
+  run.doc.ModelInfo().GetModelSummary(view);
   switch (run.Pick(0, 2)) {
     case 0: view.title = "m" + FormatInt(run.Pick(0, 999)); break;
     case 1:
@@ -306,7 +309,7 @@ bool EditModelInfo(PropertyRun& run) {
     default: view.avgFanEfficiency = run.Pick(10, 99); break;
   }
   run.Note("model information");
-  return run.doc.ChangeModelInfo(view);
+  return run.doc.ModelInfo().ChangeModelInfo(view);
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "document/choice_list_area.h"
 #include "document/dialog_commands.h"
+#include "document/group_area.h"
 #include "document/group_code_dialogs.h"
 #include "modeldb/branch_code_set.h"
 #include "modeldb/contaminant_dialog_data.h"
@@ -87,7 +89,7 @@ bool EditGroups(PropertyRun& run) {
         }
         return static_cast<int>(IDOK);
       });
-  run.doc.OnGroups();
+  run.doc.Groups().OnGroups();
   return true;
 }
 
@@ -113,7 +115,7 @@ bool EditBranchCodes(PropertyRun& run) {
     }
     return static_cast<int>(IDOK);
   });
-  run.doc.OnBranchCodes();
+  run.doc.ChoiceLists().OnBranchCodes();
   return true;
 }
 
@@ -145,7 +147,7 @@ void AddStartingGroups(CGalvwinDoc& doc) {
         d.activeId = -1;
         return static_cast<int>(IDOK);
       });
-  doc.OnGroups();
+  doc.Groups().OnGroups();
 }
 
 void PrepareModelPropertyModel(CGalvwinDoc& doc) {

@@ -3,8 +3,11 @@
 #include <functional>
 #include <string>
 
+#include "document/choice_list_area.h"
 #include "document/document_strings.h"
+#include "document/junction_area.h"
 #include "document/model_dialogs.h"
+#include "document/network_edit_area.h"
 #include "document/settings_names.h"
 #include "document/undo_recording.h"
 #include "document/update_batch.h"
@@ -87,7 +90,7 @@ bool EditBranchCell(PropertyRun& run) {
   if (column == "Description" || column == "Note 2") text = "d" + FormatInt(run.Pick(0, 999));
   if (column == "Type") text = LoadResString(IDS_TYPE_RESISTANCE + run.Pick(0, 3));
   if (column == "Excluded") text = LoadResString(run.Pick(0, 1) ? IDS_CHOICE_YES : IDS_CHOICE_NO);
-  if (column == "Branch Code") text = run.doc.GetBranchCodeName(run.Pick(0, 7));
+  if (column == "Branch Code") text = run.doc.ChoiceLists().GetBranchCodeName(run.Pick(0, 7));
   run.Note("branch " + FormatInt(branch) + " " + column + " := " + text);
   return run.doc.SetBranchCellText(column, branch, text) > 0;
 }
@@ -124,7 +127,7 @@ bool ReverseBranch(PropertyRun& run) {
 
 bool CreateJunction(PropertyRun& run) {
   run.Note("create junction");
-  return run.doc.CreateJunction() > 0;
+  return run.doc.Junctions().CreateJunction() > 0;
 }
 
 // The schematic's placing of a junction: one action of its own around the creation, the move
@@ -134,10 +137,10 @@ bool PlaceJunction(PropertyRun& run) {
   run.Note("place junction at " + FormatInt(point.x) + "," + FormatInt(point.y));
   CUpdateBatch batch(run.doc);
   CUndoRecording undo(run.doc, IDS_UNDO_ADD_JUNCTION);
-  const int number = run.doc.CreateJunction();
+  const int number = run.doc.Junctions().CreateJunction();
   if (number < 0) return false;
-  run.doc.MoveJunction(number, point, AxisPlan, 3);
-  run.doc.SetJunctionDefaultZ(number);
+  run.doc.Junctions().MoveJunction(number, point, AxisPlan, 3);
+  run.doc.Junctions().SetJunctionDefaultZ(number);
   return true;
 }
 
@@ -149,11 +152,11 @@ bool MoveJunction(PropertyRun& run) {
   const bool ownAction = run.Pick(0, 1) == 1;
   run.Note("move junction " + FormatInt(number) + " in plane " + FormatInt(plane) +
            (ownAction ? " (mode 3)" : " (mode 1, auto lengths)"));
-  if (ownAction) return run.doc.MoveJunction(number, point, plane, 3);
+  if (ownAction) return run.doc.Junctions().MoveJunction(number, point, plane, 3);
   // The drop of a drag: the move and the lengths that follow it in the schematic's action.
   CUpdateBatch batch(run.doc);
   CUndoRecording undo(run.doc, IDS_UNDO_EDIT_JUNCTION, number, 0);
-  const bool moved = run.doc.MoveJunction(number, point, plane, 1);
+  const bool moved = run.doc.Junctions().MoveJunction(number, point, plane, 1);
   run.doc.RecalcAutoLengths(number);
   return moved;
 }
@@ -169,7 +172,7 @@ bool EditJunctionCell(PropertyRun& run) {
   // A free number, or one that a dangling branch end uses.
   if (column == "Junction Number") text = FormatInt(run.Pick(0, 1) ? 40 : run.Pick(1, 30));
   run.Note("junction " + FormatInt(number) + " " + column + " := " + text);
-  return run.doc.SetJunctionCellText(column, number, text);
+  return run.doc.Junctions().SetJunctionCellText(column, number, text);
 }
 
 // A junction's new number in its grid cell: a free one, one a dangling branch end uses, or one
@@ -182,7 +185,7 @@ bool RenumberJunction(PropertyRun& run) {
                                   : choice == 1 ? run.PickKey(kJunctionNumbers)
                                                 : run.Pick(20, 30);
   run.Note("renumber junction " + FormatInt(number) + " to " + FormatInt(renumbered));
-  return run.doc.SetJunctionCellText("Junction Number", number, FormatInt(renumbered));
+  return run.doc.Junctions().SetJunctionCellText("Junction Number", number, FormatInt(renumbered));
 }
 
 bool EditJunctionDialog(PropertyRun& run) {
@@ -201,7 +204,7 @@ bool EditJunctionDialog(PropertyRun& run) {
     d.temperature = temperature;
     return static_cast<int>(IDOK);
   });
-  return run.doc.EditJunction(number);
+  return run.doc.Junctions().EditJunction(number);
 }
 
 bool SplitBranch(PropertyRun& run) {
@@ -226,18 +229,18 @@ bool SplitBranchSharingItsData(PropertyRun& run) {
   double whole = 0.0;
   std::int32_t from = 0, to = 0;
   run.doc.GetBranchFromTo(branch, &from, &to);
-  if (run.doc.JunctionDistance(from, to, whole) != 1 || !(whole > 0.0)) return false;
+  if (run.doc.Junctions().JunctionDistance(from, to, whole) != 1 || !(whole > 0.0)) return false;
   const int x = run.Pick(-100, 600), y = run.Pick(-100, 600);
   run.Note("split branch " + FormatInt(branch) + " (" + Ends(run, branch) +
            ") sharing its data at " + FormatInt(x) + "," + FormatInt(y));
-  return run.doc.SplitBranchAtPoint(branch, x, y) > 0;
+  return run.doc.NetworkEdits().SplitBranchAtPoint(branch, x, y) > 0;
 }
 
 bool JoinJunctions(PropertyRun& run) {
   const std::int32_t first = run.PickKey(kJunctionNumbers);
   const std::int32_t into = run.PickKey(kJunctionNumbers);
   run.Note("join junction " + FormatInt(first) + " into " + FormatInt(into));
-  return run.doc.MergeJunctions(first, into) == 1;
+  return run.doc.NetworkEdits().MergeJunctions(first, into) == 1;
 }
 
 bool DragJunction(PropertyRun& run) {
@@ -245,22 +248,23 @@ bool DragJunction(PropertyRun& run) {
       "SELECT [Junction Number] FROM JunctionData WHERE [Junction Flag] = 7 ORDER BY 1");
   if (number == 0) return false;
   double x = 0.0, y = 0.0, z = 0.0;
-  if (!run.doc.GetJunctionPosition(number, x, y, z)) return false;
+  if (!run.doc.Junctions().GetJunctionPosition(number, x, y, z)) return false;
   const double origin[2] = {x, y};
   // The pointer's way stores places unrecorded; the drop records the whole move.
   for (int i = run.Pick(1, 3); i > 0; --i)
-    run.doc.MoveJunction(number, {run.Pick(-100, 600), run.Pick(-100, 600)}, AxisPlan, 0);
+    run.doc.Junctions().MoveJunction(number, {run.Pick(-100, 600), run.Pick(-100, 600)}, AxisPlan,
+                                     0);
   const JunctionPoint drop{run.Pick(-100, 600), run.Pick(-100, 600)};
   run.Note("drag junction " + FormatInt(number) + " to " + FormatInt(drop.x) + "," +
            FormatInt(drop.y));
-  return run.doc.DropDraggedJunction(number, origin, drop, AxisPlan);
+  return run.doc.NetworkEdits().DropDraggedJunction(number, origin, drop, AxisPlan);
 }
 
 bool DeleteJunction(PropertyRun& run) {
   const std::int32_t number =
       run.PickKey("SELECT [Junction Number] FROM JunctionData WHERE [Branches Attached] < 1");
   run.Note("delete junction " + FormatInt(number));
-  return number != 0 && run.doc.DeleteJunction(number, false) == 1;
+  return number != 0 && run.doc.Junctions().DeleteJunction(number, false) == 1;
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "document/choice_list_area.h"
 #include "document/document_strings.h"
 #include "document/galvwin_doc.h"
 #include "importers/dxf_branch_symbols.h"
@@ -88,7 +89,7 @@ class DxfExportTest : public ::testing::Test {
 
   std::int32_t Group(const std::string& name) {
     const std::int32_t id = groups_->AddGroup(name, groups_->NextFreeGroupNumber());
-    doc_->UpdateChoiceLists();
+    doc_->ChoiceLists().UpdateChoiceLists();
     return id;
   }
   void Junction(std::int32_t number, double x, double y, double z) {
@@ -346,7 +347,7 @@ TEST_F(DxfExportTest, LabelsOfTheActiveGroupAndOfGroupZeroAtTheirGroupsHeight) {
   const std::int32_t deep = Group("Deep");
   ASSERT_EQ(groups_->SetDefaultZ(deep, -250.0), 1);
   ASSERT_EQ(groups_->SetDefaultZ(1, -40.0), 1);
-  doc_->UpdateChoiceLists();
+  doc_->ChoiceLists().UpdateChoiceLists();
   Label("everywhere", 1, 2, 0);
   Label("active group", 3, 4, 1);
   Label("other group", 5, 6, deep);

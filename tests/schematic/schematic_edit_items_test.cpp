@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "document/junction_area.h"
+#include "document/network_edit_area.h"
 #include "document/schematic_edit_strings.h"
 #include "document/find_dialog_data.h"
 #include "document/label_dialogs.h"
@@ -375,7 +377,7 @@ TEST_F(SchematicEditTest, ASplitWithoutTheDistanceOfTheEndsIsRefused) {
       "UPDATE JunctionData SET [Junction Flag] = 3 WHERE [Junction Number] = 22");
   Doc().GetJunctionDataSet()->Rescan();
   const TablesText before = Snapshot();
-  EXPECT_EQ(Doc().SplitBranchAtPoint(b2122_, 1400, 0), -1);
+  EXPECT_EQ(Doc().NetworkEdits().SplitBranchAtPoint(b2122_, 1400, 0), -1);
   EXPECT_TRUE(host_.Showed(IDS_SPLIT_NO_DISTANCE));
   EXPECT_EQ(DescribeDifferences(before, Snapshot()), "");
   EXPECT_EQ(UndoCount(), 0);

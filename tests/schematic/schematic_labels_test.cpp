@@ -1,5 +1,6 @@
 // The labels of the schematic: their turned boxes, the label under a point, and the view
 // keeping them from the table.
+#include "document/label_area.h"
 #include "schematic/schematic_labels.h"
 
 #include <gtest/gtest.h>
@@ -129,7 +130,7 @@ TEST_F(SchematicViewTest, TheViewKeepsTheLabelsOfTheTableUntilALabelChangeArrive
   label.text = "Return";
   const std::int32_t second = set.AddLabel(label);
   EXPECT_EQ(view.Labels().All().size(), 1u);
-  ASSERT_EQ(Doc().DeleteLabel(first), 1);
+  ASSERT_EQ(Doc().Labels().DeleteLabel(first), 1);
   ASSERT_EQ(view.Labels().All().size(), 1u);
   EXPECT_EQ(view.Labels().All()[0].id, second);
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "document/galvwin_doc.h"
+#include "document/junction_area.h"
 #include "platform/resources/command_ids.h"
 #include "schematic/schematic_strings.h"
 #include "tests/schematic/schematic_fixture.h"
@@ -99,18 +100,18 @@ TEST_F(SchematicViewCommandsTest, UndoAndRedoFollowTheDocumentsStacks) {
   CSchematicView& view = OpenView();
   EXPECT_FALSE(State(ID_EDIT_REDO).enabled);
   // One change of the model: its undo is on and named, and choosing it takes the change back.
-  ASSERT_TRUE(Doc().SetJunctionCellText("X Coord", 3, "4321"));
+  ASSERT_TRUE(Doc().Junctions().SetJunctionCellText("X Coord", 3, "4321"));
   const SchematicCommandState undo = State(ID_EDIT_UNDO);
   EXPECT_TRUE(undo.enabled);
   ASSERT_TRUE(undo.text.has_value());
   EXPECT_FALSE(undo.text->empty());
   EXPECT_TRUE(view.OnCommand(ID_EDIT_UNDO));
   CJunction junction;
-  Doc().FillJunction(3, junction);
+  Doc().Junctions().FillJunction(3, junction);
   EXPECT_DOUBLE_EQ(junction.m_dXCoord, 200.0);
   EXPECT_TRUE(State(ID_EDIT_REDO).enabled);
   EXPECT_TRUE(view.OnCommand(ID_EDIT_REDO));
-  Doc().FillJunction(3, junction);
+  Doc().Junctions().FillJunction(3, junction);
   EXPECT_DOUBLE_EQ(junction.m_dXCoord, 4321.0);
 }
 

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "document/galvwin_doc.h"
+#include "document/junction_area.h"
 #include "document/undo_element.h"
 #include "document/update_batch.h"
 #include "modeldb/label_set.h"
@@ -146,7 +147,7 @@ TEST_F(SchematicViewUpdatesTest, EachChangeKindUpdatesItsRecordsAndAsksForItsRep
        }},
       {"junction renumbered",
        [](T& t) {
-         t.Unseen([&] { t.Doc().SetJunctionCellText("Junction Number", 5, "15"); });
+         t.Unseen([&] { t.Doc().Junctions().SetJunctionCellText("Junction Number", 5, "15"); });
          return std::tuple{CHANGE_JUNCTION_RENUMBERED, 5, 15};
        },
        1, 0,
@@ -306,11 +307,11 @@ TEST_F(SchematicViewUpdatesTest, TheDocumentsOwnOperationsKeepTheRecordsInStep) 
   EXPECT_EQ(view.Junctions().count(6), 1u);
   for (const auto& [column, value] :
        {std::pair{"X Coord", "1000"}, std::pair{"Y Coord", "0"}, std::pair{"Z Coord", "-100"}})
-    ASSERT_TRUE(Doc().SetJunctionCellText(column, 6, value));
+    ASSERT_TRUE(Doc().Junctions().SetJunctionCellText(column, 6, value));
   EXPECT_EQ(view.Geometry().Network().sizeX, 1250);
   // A junction moved in the junction table: its record and the auto lengths the document
   // recorded in the same batch.
-  ASSERT_TRUE(Doc().SetJunctionCellText("X Coord", 3, "500"));
+  ASSERT_TRUE(Doc().Junctions().SetJunctionCellText("X Coord", 3, "500"));
   EXPECT_EQ(view.Junctions().at(3).data.m_dXCoord, 500);
   EXPECT_EQ(view.Geometry().Network().sizeX, 1250);
   EXPECT_DOUBLE_EQ(view.Branches().Find(model_->east)->data.m_dLength, 500);

@@ -7,6 +7,7 @@
 
 #include "document/dialog_commands.h"
 #include "document/document_strings.h"
+#include "document/template_area.h"
 #include "document/template_dialogs.h"
 #include "document/template_document_strings.h"
 #include "modeldb/branch_strings.h"
@@ -28,9 +29,9 @@ class BranchTemplateViewTest : public BranchViewTest<CBranchTemplateView> {
  protected:
   // A template named so, made silently (no title asked, nothing to undo); its key.
   std::int32_t AddTemplate(const std::string& name) {
-    const std::int32_t id = doc().NewTemplateFromBranch(-1, true);
+    const std::int32_t id = doc().Templates().NewTemplateFromBranch(-1, true);
     EXPECT_GT(id, 0);
-    EXPECT_GT(doc().SetTemplateCellText("Template Name", id, name), 0);
+    EXPECT_GT(doc().Templates().SetTemplateCellText("Template Name", id, name), 0);
     return id;
   }
   std::string TemplateField(std::int32_t id, const std::string& field) {
@@ -39,11 +40,11 @@ class BranchTemplateViewTest : public BranchViewTest<CBranchTemplateView> {
         "SELECT [" + field + "] FROM BranchTemplateData WHERE BranchID = " + std::to_string(id));
   }
   void SetApply(std::int32_t id, std::uint64_t mask) {
-    ASSERT_TRUE(doc().SetTemplateApply(id, &mask));
+    ASSERT_TRUE(doc().Templates().SetTemplateApply(id, &mask));
   }
   std::uint64_t Apply(std::int32_t id) {
     std::uint64_t mask = 0;
-    EXPECT_TRUE(doc().GetTemplateApply(id, &mask));
+    EXPECT_TRUE(doc().Templates().GetTemplateApply(id, &mask));
     return mask;
   }
   bool Enabled(unsigned command) {
@@ -98,9 +99,10 @@ TEST_F(BranchTemplateViewTest, ColumnsAreTheTemplateFieldsWithoutResultsKeysAndM
 
 TEST_F(BranchTemplateViewTest, FieldsTheMasksLeaveOutReadNA) {
   const std::int32_t id = AddTemplate("T");
-  ASSERT_GT(doc().SetTemplateCellText("Auto Length", id, LoadResString(IDS_CHOICE_OFF)), 0);
-  ASSERT_GT(doc().SetTemplateCellText("Length", id, "120"), 0);
-  ASSERT_GT(doc().SetTemplateCellText("Note 1", id, "wet"), 0);
+  ASSERT_GT(doc().Templates().SetTemplateCellText("Auto Length", id, LoadResString(IDS_CHOICE_OFF)),
+            0);
+  ASSERT_GT(doc().Templates().SetTemplateCellText("Length", id, "120"), 0);
+  ASSERT_GT(doc().Templates().SetTemplateCellText("Note 1", id, "wet"), 0);
   SetApply(id, kAll & ~kLength & ~(std::uint64_t{1} << kApplyNote1.bit) &
                    ~(std::uint64_t{1} << (32 + kApplyConductivity.bit)));
   OpenView();
@@ -135,7 +137,9 @@ TEST_F(BranchTemplateViewTest, DimensionCellsFollowTheTemplatesAirwayProfile) {
        {"Diameter", "Invert Height"}},
   };
   const std::int32_t id = AddTemplate("T");
-  ASSERT_GT(doc().SetTemplateCellText("Auto Rib Height", id, LoadResString(IDS_CHOICE_OFF)), -1);
+  ASSERT_GT(
+      doc().Templates().SetTemplateCellText("Auto Rib Height", id, LoadResString(IDS_CHOICE_OFF)),
+      -1);
   OpenView();
   for (const Case& c : cases) {
     ASSERT_TRUE(TypeAndStore(1, "Airway Profile", LoadResString(c.profile))) << c.profile;
@@ -168,11 +172,15 @@ TEST_F(BranchTemplateViewTest, RibHeightMayNotExceedTheTemplatesHeight) {
       {"0", "3", true, 0},
   };
   const std::int32_t id = AddTemplate("T");
-  ASSERT_GT(doc().SetTemplateCellText("Airway Profile", id, LoadResString(IDS_PROFILE_ARCHED)), 0);
-  ASSERT_GE(doc().SetTemplateCellText("Auto Rib Height", id, LoadResString(IDS_CHOICE_OFF)), 0);
+  ASSERT_GT(doc().Templates().SetTemplateCellText("Airway Profile", id,
+                                                  LoadResString(IDS_PROFILE_ARCHED)),
+            0);
+  ASSERT_GE(
+      doc().Templates().SetTemplateCellText("Auto Rib Height", id, LoadResString(IDS_CHOICE_OFF)),
+      0);
   OpenView();
   for (const Case& c : cases) {
-    ASSERT_GE(doc().SetTemplateCellText("Height", id, c.height), 0);
+    ASSERT_GE(doc().Templates().SetTemplateCellText("Height", id, c.height), 0);
     std::string text = c.rib, message;
     EXPECT_EQ(view().ValidateCellValue("Rib Height", text, message, 1), c.accepted)
         << c.height << " " << c.rib;
@@ -181,7 +189,7 @@ TEST_F(BranchTemplateViewTest, RibHeightMayNotExceedTheTemplatesHeight) {
     }
   }
   // The catalogue's own check comes first; the stored value is the template's.
-  ASSERT_GE(doc().SetTemplateCellText("Height", id, "2.5"), 0);
+  ASSERT_GE(doc().Templates().SetTemplateCellText("Height", id, "2.5"), 0);
   std::string text = "abc", message;
   EXPECT_FALSE(view().ValidateCellValue("Rib Height", text, message, 1));
   EXPECT_FALSE(message.empty());
@@ -194,8 +202,9 @@ TEST_F(BranchTemplateViewTest, RibHeightMayNotExceedTheTemplatesHeight) {
 
 TEST_F(BranchTemplateViewTest, AppliedFieldsChooseTheMasksAndKeepHiddenColumnsFlags) {
   const std::int32_t id = AddTemplate("T");
-  ASSERT_GT(doc().SetTemplateCellText("Auto Length", id, LoadResString(IDS_CHOICE_OFF)), 0);
-  ASSERT_GT(doc().SetTemplateCellText("Length", id, "75"), 0);
+  ASSERT_GT(doc().Templates().SetTemplateCellText("Auto Length", id, LoadResString(IDS_CHOICE_OFF)),
+            0);
+  ASSERT_GT(doc().Templates().SetTemplateCellText("Length", id, "75"), 0);
   const std::uint64_t note3 = std::uint64_t{1} << kApplyNote3.bit;
   SetApply(id, kAll & ~kLength);
   OpenView();
@@ -269,11 +278,11 @@ TEST_F(BranchTemplateViewTest, TemplatesAreAddedWithATitleDeletedAndNeverInserte
   EXPECT_TRUE(Enabled(ID_DELETE_TEMPLATES));
   view().OnCommand(ID_DELETE_TEMPLATES);
   EXPECT_EQ(view().GetRowCount(), 0);
-  EXPECT_EQ(doc().GetTemplateCount(), 0);
+  EXPECT_EQ(doc().Templates().GetTemplateCount(), 0);
   EXPECT_FALSE(Enabled(ID_TEMPLATE_APPLY_FIELDS));
   ASSERT_TRUE(doc().UndoLast());
   EXPECT_EQ(view().GetRowCount(), 2);
-  EXPECT_EQ(doc().GetTemplateCount(), 2);
+  EXPECT_EQ(doc().Templates().GetTemplateCount(), 2);
   EXPECT_EQ(Text(1, "Template Name"), "First");
 }
 
@@ -285,7 +294,7 @@ TEST_F(BranchTemplateViewTest, TheFiftyFirstTemplateIsRefused) {
   EXPECT_TRUE(host_.Showed(IDS_TOO_MANY_TEMPLATES));
   EXPECT_EQ(host_.UnusedDialogs(), 0u);  // no title asked
   EXPECT_EQ(view().GetRowCount(), 50);
-  EXPECT_EQ(doc().GetTemplateCount(), 50);
+  EXPECT_EQ(doc().Templates().GetTemplateCount(), 50);
 }
 
 TEST_F(BranchTemplateViewTest, ACellEditIsOneUndoableChangeOfTheTemplateOnly) {

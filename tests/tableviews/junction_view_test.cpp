@@ -7,6 +7,7 @@
 
 #include "document/change_records.h"
 #include "document/find_dialog_data.h"
+#include "document/junction_area.h"
 #include "document/update_batch.h"
 #include "modeldb/junction_constants.h"
 #include "modeldb/junction_strings.h"
@@ -154,7 +155,7 @@ TEST_F(JunctionViewTest, OnlyAJunctionThatEndsNoBranchIsDeleted) {
   kit().ClearSelection();
   GoTo(1, "X Coord");
   EXPECT_TRUE(view().OnCommand(ID_DELETE_JUNCTIONS));
-  EXPECT_EQ(doc().GetJunctionCount(), 7);
+  EXPECT_EQ(doc().Junctions().GetJunctionCount(), 7);
   // Two whole rows: nothing.
   kit().Select({6, 1, 7, view().GetColCount()});
   EXPECT_FALSE(Enabled(ID_DELETE_JUNCTIONS));
@@ -167,7 +168,7 @@ TEST_F(JunctionViewTest, OnlyAJunctionThatEndsNoBranchIsDeleted) {
   SelectWholeRow(7);
   EXPECT_TRUE(view().ProcessKeys(GridKey::kDelete, 0));
   EXPECT_EQ(view().GetRowCount(), 6);
-  EXPECT_EQ(doc().GetJunctionCount(), 6);
+  EXPECT_EQ(doc().Junctions().GetJunctionCount(), 6);
   ASSERT_TRUE(doc().UndoLast());
   EXPECT_EQ(view().GetRowCount(), 7);
   EXPECT_EQ(view().m_rowRecordIDs.back(), 7);
@@ -197,7 +198,7 @@ TEST_F(JunctionViewTest, ChangesOfOthersReloadOrRedrawTheRows) {
   // A junction added elsewhere shows; a new branch changes the count shown.
   {
     CUpdateBatch batch(doc());
-    doc().CreateJunction();
+    doc().Junctions().CreateJunction();
   }
   EXPECT_EQ(view().GetRowCount(), 7);
   model_.AddBranch(1, 7);

@@ -6,6 +6,7 @@
 
 #include "dialogs/airway_dialog_ids.h"
 #include "dialogs/ui/grid_dialogs.h"
+#include "document/template_area.h"
 #include "modeldb/branch_input_data_set.h"
 #include "modeldb/branch_template_data_set.h"
 #include "modeldb/template_dialog_data.h"
@@ -186,7 +187,7 @@ TEST_F(AirwayDialogTest, ANewTemplateIsNamedAndEditedThroughItsDialogs) {
         Click(dialog, 1);
       },
       "");
-  const std::int32_t id = doc.NewTemplateFromBranch(-1, false);
+  const std::int32_t id = doc.Templates().NewTemplateFromBranch(-1, false);
   ASSERT_GT(id, 0);
   CBranchTemplateDataSet& templates = *doc.GetBranchTemplateDataSet();
   ASSERT_TRUE(templates.FindTemplate(id));
@@ -212,7 +213,7 @@ TEST_F(AirwayDialogTest, ANewTemplateIsNamedAndEditedThroughItsDialogs) {
         Click(dialog, 1);
       },
       "");
-  EXPECT_TRUE(doc.EditTemplateData(id));
+  EXPECT_TRUE(doc.Templates().EditTemplateData(id));
   ASSERT_TRUE(templates.FindTemplate(id));
   EXPECT_EQ(templates.m_strDescription, "Standard drift");
   EXPECT_EQ(templates.m_byType, 2);

@@ -6,6 +6,7 @@
 #include <wx/textctrl.h>
 
 #include "document/galvwin_doc.h"
+#include "document/template_area.h"
 #include "modeldb/branch_strings.h"
 #include "modeldb/template_apply_mask.h"
 #include "platform/resources/resource_strings.h"
@@ -30,22 +31,24 @@ class BranchTemplateWindowTest : public TableWindowTest {
       BranchTestModel model;
       model.AddFanLoop();
       CGalvwinDoc& doc = model.doc();
-      drift_ = doc.NewTemplateFromBranch(-1, true);
-      doc.SetTemplateCellText("Template Name", drift_, "Arched drift");
-      doc.SetTemplateCellText("Type", drift_, LoadResString(IDS_TYPE_RESISTANCE));
-      doc.SetTemplateCellText("Resistance", drift_, "0.05");
-      doc.SetTemplateCellText("Airway Profile", drift_, LoadResString(IDS_PROFILE_ARCHED));
-      doc.SetTemplateCellText("Width", drift_, "4.5");
-      doc.SetTemplateCellText("Height", drift_, "4");
-      doc.SetTemplateCellText("Description", drift_, "Main haulage");
+      drift_ = doc.Templates().NewTemplateFromBranch(-1, true);
+      doc.Templates().SetTemplateCellText("Template Name", drift_, "Arched drift");
+      doc.Templates().SetTemplateCellText("Type", drift_, LoadResString(IDS_TYPE_RESISTANCE));
+      doc.Templates().SetTemplateCellText("Resistance", drift_, "0.05");
+      doc.Templates().SetTemplateCellText("Airway Profile", drift_,
+                                          LoadResString(IDS_PROFILE_ARCHED));
+      doc.Templates().SetTemplateCellText("Width", drift_, "4.5");
+      doc.Templates().SetTemplateCellText("Height", drift_, "4");
+      doc.Templates().SetTemplateCellText("Description", drift_, "Main haulage");
       std::uint64_t mask = 0;
-      doc.GetTemplateApply(drift_, &mask);
+      doc.Templates().GetTemplateApply(drift_, &mask);
       mask &= ~(std::uint64_t{1} << kApplyLength.bit);
-      doc.SetTemplateApply(drift_, &mask);
-      raise_ = doc.NewTemplateFromBranch(-1, true);
-      doc.SetTemplateCellText("Template Name", raise_, "Raise");
-      doc.SetTemplateCellText("Airway Profile", raise_, LoadResString(IDS_PROFILE_CIRCULAR));
-      doc.SetTemplateCellText("Diameter", raise_, "3");
+      doc.Templates().SetTemplateApply(drift_, &mask);
+      raise_ = doc.Templates().NewTemplateFromBranch(-1, true);
+      doc.Templates().SetTemplateCellText("Template Name", raise_, "Raise");
+      doc.Templates().SetTemplateCellText("Airway Profile", raise_,
+                                          LoadResString(IDS_PROFILE_CIRCULAR));
+      doc.Templates().SetTemplateCellText("Diameter", raise_, "3");
       EXPECT_TRUE(doc.OnSaveDocument(path));
     }
     files_.openAnswers.push_back(path);
@@ -119,13 +122,13 @@ TEST_F(BranchTemplateWindowTest, TemplatesAreEditedUndoneAddedAndDeleted) {
   ASSERT_EQ(table->GetNumberRows(), 3);
   EXPECT_EQ(Shown(*table, 3, name), "Return airway");
   EXPECT_EQ(table->GetGridCursorRow(), 2);
-  EXPECT_EQ(doc->GetTemplateCount(), 3);
+  EXPECT_EQ(doc->Templates().GetTemplateCount(), 3);
   SaveSnapshot(&Frame(), "branch-template-view-added");
   EXPECT_TRUE(MenuEnabled(ID_DELETE_TEMPLATES));
   Command(ID_DELETE_TEMPLATES);
   Pump();
   EXPECT_EQ(table->GetNumberRows(), 2);
-  EXPECT_EQ(doc->GetTemplateCount(), 2);
+  EXPECT_EQ(doc->Templates().GetTemplateCount(), 2);
   // The deletion undone from the menu brings the template back in its row.
   Command(ID_EDIT_UNDO);
   Pump();

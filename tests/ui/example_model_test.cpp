@@ -19,6 +19,7 @@
 
 #include "app/main_frame.h"
 #include "document/galvwin_doc.h"
+#include "document/junction_area.h"
 #include "modeldb/model_info_set.h"
 #include "platform/text/number_text.h"
 #include "platform/resources/command_ids.h"
@@ -85,9 +86,9 @@ void MakeExample(const std::filesystem::path& path) {
       // (A value the junction holds already, as a new junction's level of 0, changes nothing.)
       const char* columns[] = {"X Coord", "Y Coord", "Z Coord"};
       for (int axis = 0; axis < 3; ++axis)
-        doc.SetJunctionCellText(columns[axis], id, row[2 + axis]);
+        doc.Junctions().SetJunctionCellText(columns[axis], id, row[2 + axis]);
       double x = 0.0, y = 0.0, z = 0.0;
-      EXPECT_TRUE(doc.GetJunctionPosition(id, x, y, z)) << "junction " << id;
+      EXPECT_TRUE(doc.Junctions().GetJunctionPosition(id, x, y, z)) << "junction " << id;
       EXPECT_EQ(x, Atof(row[2])) << "junction " << id;
       EXPECT_EQ(y, Atof(row[3])) << "junction " << id;
       EXPECT_EQ(z, Atof(row[4])) << "junction " << id;
@@ -283,7 +284,8 @@ TEST_F(ExampleRunTest, TheExampleShowsItsNetworkInTheSchematicAndItsAirwaysAsTub
   // A closer look for a reviewer: the intake shafts' bottoms and the first drifts, 150 m away.
   CVisualView& scene = visual->GetVisualView();
   double x = 0.0, y = 0.0, z = 0.0;
-  ASSERT_TRUE(dynamic_cast<CGalvwinDoc*>(OnlyDocument())->GetJunctionPosition(3, x, y, z));
+  ASSERT_TRUE(
+      dynamic_cast<CGalvwinDoc*>(OnlyDocument())->Junctions().GetJunctionPosition(3, x, y, z));
   const SceneOrigin& origin = scene.Origin();
   VisualCamera& camera = scene.Camera();
   camera.target = C3DVector(static_cast<float>(x - origin.x), static_cast<float>(y - origin.y),

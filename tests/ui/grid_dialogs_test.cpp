@@ -3,6 +3,9 @@
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
+#include "document/choice_list_area.h"
+#include "document/group_area.h"
+#include "document/template_area.h"
 #include "windowkit/color_table.h"
 #include "app/galvwin_app.h"
 #include "dialogs/ui/grid_dialogs.h"
@@ -41,11 +44,11 @@ TEST_F(GridDialogTest, TheTemplateChosenIsTheOneOfTheRowClickedAndTheCountComesB
   // Without templates there is nothing to choose from: the document says so.
   int count = 3;
   AnswerNextDialog(wxID_OK, "no-templates-configured");
-  EXPECT_EQ(doc.SelectTemplate(&count), -1);
+  EXPECT_EQ(doc.Templates().SelectTemplate(&count), -1);
   ASSERT_EQ(shownDialogs.size(), 1u);
   EXPECT_EQ(shownDialogs[0].message, "No templates configured.");
-  const std::int32_t drift = doc.NewTemplateFromBranch(-1, true);
-  const std::int32_t ramp = doc.NewTemplateFromBranch(-1, true);
+  const std::int32_t drift = doc.Templates().NewTemplateFromBranch(-1, true);
+  const std::int32_t ramp = doc.Templates().NewTemplateFromBranch(-1, true);
   ASSERT_GT(drift, 0);
   ASSERT_GT(ramp, 0);
   HandleNextDialog(
@@ -59,7 +62,7 @@ TEST_F(GridDialogTest, TheTemplateChosenIsTheOneOfTheRowClickedAndTheCountComesB
         Click(dialog, 1);
       },
       "");
-  EXPECT_EQ(doc.SelectTemplate(&count), ramp);
+  EXPECT_EQ(doc.Templates().SelectTemplate(&count), ramp);
   EXPECT_EQ(count, 5);
 }
 
@@ -129,7 +132,7 @@ TEST_F(GridDialogTest, BranchCodesAreRenamedRecolouredAndGetANewDefault) {
         Click(dialog, 1);
       },
       "");
-  doc.OnBranchCodes();
+  doc.ChoiceLists().OnBranchCodes();
   CBranchCodeSet& codes = *doc.GetBranchCodeSet();
   TextGrid grid;
   std::uint8_t defaultCode = 255;
@@ -163,7 +166,7 @@ TEST_F(GridDialogTest, GroupsAreAddedDeletedAndNeedADefault) {
       },
       "");
   AnswerNextDialog(wxID_OK, "groups-no-default");
-  doc.OnGroups();
+  doc.Groups().OnGroups();
   ASSERT_EQ(shownDialogs.size(), 2u);
   EXPECT_EQ(shownDialogs[1].message,
             "Please choose the default group first: select its row and click Make Default.");
@@ -193,7 +196,7 @@ TEST_F(GridDialogTest, AGroupInUseCannotBeDeleted) {
       },
       "");
   AnswerNextDialog(wxID_OK, "group-in-use");
-  doc.OnGroups();
+  doc.Groups().OnGroups();
   ASSERT_EQ(shownDialogs.size(), 2u);
   EXPECT_NE(shownDialogs[1].message.find("belong to this group"), std::string::npos);
 }

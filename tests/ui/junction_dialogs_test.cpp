@@ -6,6 +6,7 @@
 
 #include "dialogs/find_dialogs.h"
 #include "dialogs/junction_forms.h"
+#include "document/junction_area.h"
 #include "document/settings_names.h"
 #include "modeldb/junction_data_set.h"
 #include "platform/host/dialogs.h"
@@ -40,7 +41,7 @@ TEST_F(JunctionDialogTest, ARenumberingOntoAnotherJunctionIsRefusedAndAFreeNumbe
       },
       "");
   AnswerNextDialog(wxID_OK, "junction-number-in-use");
-  EXPECT_TRUE(doc.EditJunction(12));
+  EXPECT_TRUE(doc.Junctions().EditJunction(12));
   ASSERT_EQ(shownDialogs.size(), 2u);
   EXPECT_EQ(shownDialogs[1].message,
             "Another junction has this number already. Please enter a number no junction has.");
@@ -61,7 +62,7 @@ TEST_F(JunctionDialogTest, CancelChangesNothing) {
         Click(dialog, 2);
       },
       "");
-  EXPECT_FALSE(doc.EditJunction(3));
+  EXPECT_FALSE(doc.Junctions().EditJunction(3));
   EXPECT_TRUE(doc.GetJunctionDataSet()->FindJunction(3));
 }
 
@@ -82,7 +83,7 @@ TEST_F(JunctionDialogTest, TheNumberingDialogStoresItsSettings) {
       },
       "");
   AnswerNextDialog(wxID_OK, "junction-number-out-of-range");
-  doc.OnJunctionCreation();
+  doc.Junctions().OnJunctionCreation();
   ASSERT_EQ(shownDialogs.size(), 2u);
   EXPECT_EQ(shownDialogs[1].message, "Please enter a whole number between 1 and 10000.");
   std::int32_t next = 0;

@@ -21,6 +21,8 @@
 #include <wx/print.h>
 #include <wx/statusbr.h>
 
+#include "document/junction_area.h"
+#include "document/template_area.h"
 #include "windowkit/child_frame.h"
 #include "app/main_frame.h"
 #include "windowkit/shell_view.h"
@@ -221,8 +223,8 @@ class MenuWalkTest : public ShellTest, public testing::WithParamInterface<Window
       CUpdateBatch batch(model.doc());
       const std::int32_t fixedQ = model.doc().AddFixedQToBranch(loop.middle, 0);
       model.doc().SetFixedQCellText("Fixed Quantity", fixedQ, "10");
-      const std::int32_t drift = model.doc().NewTemplateFromBranch(-1, true);
-      model.doc().SetTemplateCellText("Template Name", drift, "Drift");
+      const std::int32_t drift = model.doc().Templates().NewTemplateFromBranch(-1, true);
+      model.doc().Templates().SetTemplateCellText("Template Name", drift, "Drift");
     }
     EXPECT_TRUE(model.doc().OnSaveDocument(path));
     return path;
@@ -275,7 +277,7 @@ class MenuWalkTest : public ShellTest, public testing::WithParamInterface<Window
     if (doc == nullptr) return;
     Command(ID_EXECUTE_SIMULATION);
     CUpdateBatch batch(*doc);
-    doc->SetJunctionCellText("Y Coord", 4, "77");
+    doc->Junctions().SetJunctionCellText("Y Coord", 4, "77");
   }
 
   // The window of the case while it is open.

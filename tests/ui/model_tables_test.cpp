@@ -8,6 +8,7 @@
 #include <wx/dataobj.h>
 
 #include "document/galvwin_doc.h"
+#include "document/junction_area.h"
 #include "document/update_batch.h"
 #include "modeldb/junction_constants.h"
 #include "modeldb/junction_strings.h"
@@ -105,7 +106,7 @@ TEST_F(ModelTablesTest, JunctionsAndFixedQuantitiesAreEditedAndUndone) {
   EXPECT_EQ(junctions->GetNumberRows(), 3);
   Command(ID_ADD_JUNCTION);
   EXPECT_EQ(junctions->GetNumberRows(), 4);
-  EXPECT_EQ(doc->GetJunctionCount(), 4);
+  EXPECT_EQ(doc->Junctions().GetJunctionCount(), 4);
 
   // 2. The fixed-quantity table: the quantity in its form, undone from the menu.
   auto [fixedQs, fixedQView] = OpenTable<CFixedQView>(ID_VIEW_FIXED_QUANTITIES);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "document/galvwin_doc.h"
+#include "document/junction_area.h"
 #include "modeldb/junction_data_set.h"
 #include "platform/resources/command_ids.h"
 #include "platform/text/number_text.h"
@@ -37,9 +38,9 @@ class SchematicEditingTest : public TableWindowTest {
       CGalvwinDoc& doc = mine.doc();
       // The junctions that branches use (the others keep no place and are not drawn).
       std::vector<std::int32_t> all, numbers;
-      doc.GetAllJunctionNumbers(all);
+      doc.Junctions().GetAllJunctionNumbers(all);
       for (std::int32_t number : all)
-        if (doc.GetBranchesAttached(number) > 0) numbers.push_back(number);
+        if (doc.Junctions().GetBranchesAttached(number) > 0) numbers.push_back(number);
       placed_ = numbers;
       doc.GetDatabase()->Execute("UPDATE JunctionData SET [Junction Flag] = 0");
       while (static_cast<std::size_t>(columns_ * columns_) < numbers.size()) ++columns_;

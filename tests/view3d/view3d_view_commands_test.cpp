@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "document/galvwin_doc.h"
+#include "document/template_area.h"
 #include "document/update_batch.h"
 #include "platform/resources/command_ids.h"
 #include "document/template_dialogs.h"
@@ -243,7 +244,7 @@ TEST_F(VisualCommandsTest, UndoAndRedoTakeTheDocumentsNewestAction) {
 
 TEST_F(VisualCommandsTest, ATemplateIsAppliedAfterItsNoticeAndTheListOfSeveralBranches) {
   CVisualView& view = OpenVisual();
-  const std::int32_t templateId = Doc().NewTemplateFromBranch(model_->east, true);
+  const std::int32_t templateId = Doc().Templates().NewTemplateFromBranch(model_->east, true);
   ASSERT_GT(templateId, 0);
   view.SelectedBranches()[model_->north] = true;
   view.pickedBranch = model_->shaft;

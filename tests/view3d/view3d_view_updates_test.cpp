@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "document/galvwin_doc.h"
+#include "document/junction_area.h"
 #include "document/update_batch.h"
 #include "modeldb/junction_data_set.h"
 #include "modeldb/misc_data_set.h"
@@ -113,7 +114,7 @@ TEST_F(VisualUpdatesTest, RecordChangesFollowTheModel) {
   // A junction renumbered: the branch ends at it follow.
   Unseen([&] {
     CUpdateBatch batch(Doc());
-    Doc().SetJunctionCellText("Junction Number", 3, "30");
+    Doc().Junctions().SetJunctionCellText("Junction Number", 3, "30");
   });
   Send(CHANGE_JUNCTION_RENUMBERED, 3, 30);
   EXPECT_EQ(view.Junctions().count(3), 0u);

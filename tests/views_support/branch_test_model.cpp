@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "document/choice_list_area.h"
 #include "modeldb/branch_input_data_set.h"
 #include "modeldb/fan_input_data_set.h"
 #include "modeldb/group_data_set.h"
@@ -60,7 +61,7 @@ std::int32_t BranchTestModel::AddFan(std::int32_t branch, double pressureKPa) {
 
 std::int32_t BranchTestModel::AddGroup(int number, const std::string& name) {
   const std::int32_t id = doc().GetGroupDataSet()->AddGroup(name, number);
-  doc().UpdateChoiceLists();
+  doc().ChoiceLists().UpdateChoiceLists();
   return id;
 }
 

@@ -1,0 +1,33 @@
+#pragma once
+// The model information of the model document ([ModelInfo]), as the model-information view
+// shows and edits it. Reached as doc.ModelInfo() (model_document.h); the table's recordset and
+// its small questions (units, air density, reference junction) are the document's.
+//
+// Tests: tests/document/model_info_operations_test.cpp, model_info_undo_test.cpp.
+
+namespace galv {
+
+class CGalvwinDoc;
+struct ModelInfoFields;
+
+class ModelInfoArea {
+ public:
+  explicit ModelInfoArea(CGalvwinDoc& doc) : doc_(doc) {}
+  ModelInfoArea(const ModelInfoArea&) = delete;
+  ModelInfoArea& operator=(const ModelInfoArea&) = delete;
+
+  // The model-information view: its fields filled from [ModelInfo] with the record counts of
+  // the branch, fan, junction, fixed-quantity and execution-error tables (1), and its edits
+  // stored as one undo action (CHANGE_MODEL_INFO). Another unit system converts the model into
+  // it (ConvertUnits, in the same action). A change of the air density, the reference junction,
+  // the fan efficiency, the cost of power or the unit system makes the results stale and
+  // recomputes every branch's shock resistance with the model's density (each branch's change
+  // kept for undo). False when nothing changed (nothing recorded).
+  int GetModelSummary(ModelInfoFields& view);
+  bool ChangeModelInfo(const ModelInfoFields& view);
+
+ private:
+  CGalvwinDoc& doc_;
+};
+
+}  // namespace galv

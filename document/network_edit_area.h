@@ -1,0 +1,42 @@
+#pragma once
+// The schematic's edits of the network in the model document: edits of several steps that are
+// one change batch and one undo action each (joining the caller's when open), so that one undo
+// gives every table back as it was. Reached as doc.NetworkEdits() (model_document.h).
+//
+// Tests: tests/document/undo_property_network_ops.cpp, tests/schematic/schematic_edit_items_test.cpp.
+
+namespace galv {
+
+class CGalvwinDoc;
+struct JunctionPoint;
+
+class NetworkEditArea {
+ public:
+  explicit NetworkEditArea(CGalvwinDoc& doc) : doc_(doc) {}
+  NetworkEditArea(const NetworkEditArea&) = delete;
+  NetworkEditArea& operator=(const NetworkEditArea&) = delete;
+
+  // The schematic's junction tool on a branch: CreateJunctionOnBranch at the point of the
+  // current projection, then the new part (from the junction on to the old To end) takes the
+  // branch's data, the two parts share its resistance, pressure drop and length by their
+  // lengths, the new part carries its quantity, and an open end at the old To end moves on with
+  // the new part. Refused with message IDS_SPLIT_NO_DISTANCE (nothing changed) when the
+  // distance of the branch's ends cannot be computed. The new junction; -1 when none was made.
+  int SplitBranchAtPoint(int branch, int x, int y);
+  // Joins junction `first` into junction `into`: every branch end at `first` moves to `into`
+  // (the counts, fans, fixed quantities and automatic lengths follow) and `first` is deleted.
+  // Nothing when they are one junction, either is missing or a branch joins them. 1 joined,
+  // 0 nothing.
+  int MergeJunctions(int first, int into);
+  // The drop of a junction dragged in the schematic, whose place the drag stored unrecorded
+  // (MoveJunction mode 0): the move from where the drag began (`origin`: the plane's two
+  // coordinates then) to `point`, recorded with the automatic lengths of the branches at the
+  // junction, so that one undo puts both back. True when the junction moved.
+  bool DropDraggedJunction(int number, const double (&origin)[2], const JunctionPoint& point,
+                           int plane);
+
+ private:
+  CGalvwinDoc& doc_;
+};
+
+}  // namespace galv
