@@ -18,29 +18,11 @@ constexpr std::string_view kGroupNumber = "Group Number";
 constexpr std::string_view kGroupName = "Group Name";
 constexpr std::string_view kBranchCode = column::kBranchCode;
 
-// Edits after which the caller must look at the rest of the row (answer 2).
-constexpr std::array<std::string_view, 22> kAnswerTwo = {column::kType,
-                                                         column::kResistance,
-                                                         column::kQuantity,
-                                                         column::kPressureDrop,
-                                                         column::kKFactor,
-                                                         column::kRPerL,
-                                                         column::kLength,
-                                                         column::kEquivalentLength,
-                                                         column::kArea,
-                                                         column::kPerimeter,
-                                                         column::kParallelFactor,
-                                                         column::kShockResistance,
-                                                         column::kShockLossFactor,
-                                                         column::kAutoLength,
-                                                         column::kAreaEntry,
-                                                         column::kShockResistanceEntry,
-                                                         column::kDiameter,
-                                                         column::kInvertHeight,
-                                                         column::kWidth,
-                                                         column::kHeight,
-                                                         column::kRibHeight,
-                                                         column::kArchFactor};
+// Edits after which the caller must look at the rest of the row (answer 2): the resistance's
+// inputs (branch_column_sets.h) and these.
+constexpr std::array<std::string_view, 7> kAnswerTwoBeyondResistance = {
+    column::kAreaEntry, column::kDiameter,  column::kInvertHeight, column::kWidth,
+    column::kHeight,    column::kRibHeight, column::kArchFactor};
 // Columns the plain cell edit (the K-factor and R-per-L selections) leaves alone.
 constexpr std::array<std::string_view, 7> kNotPlainEditable = {
     column::kShockLossFactor, column::kDiameter,  column::kInvertHeight, column::kWidth,
@@ -259,7 +241,11 @@ int CBranchInputDataSet::StoreCellText(std::string_view name, std::string_view t
 
 int CBranchInputDataSet::AfterCellChange(const ModelColumn& column, CellEdit& edit) {
   RecomputeAfter({column.Name()}, edit.units);
-  return IsOneOf(std::string_view(column.Name()), kAnswerTwo) ? 2 : 1;
+  const std::string_view name = column.Name();
+  return IsOneOf(name, branch_columns::kResistanceInputs) ||
+                 IsOneOf(name, kAnswerTwoBeyondResistance)
+             ? 2
+             : 1;
 }
 
 }  // namespace galv
