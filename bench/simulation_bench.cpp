@@ -3,7 +3,8 @@
 // quantities), opened through the document as a user opens a model file. Reports the stages of
 // the run: loading the records and closing the network, solving, writing every result (the
 // commit included); the whole command; and what load and write together add to the solve, as a
-// ratio. The first run starts from no flows; a rerun starts from the flows of the run before.
+// ratio. The first run starts from no flows; a rerun starts from the flows of the run before,
+// with nothing changed since or after one branch's resistance was edited.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -13,6 +14,7 @@
 #include "bench/scratch_folder.h"
 #include "document/galvwin_doc.h"
 #include "fantables/fan_curve_point_table.h"
+#include "modeldb/branch_input_data_set.h"
 #include "platform/dao/dao.h"
 #include "platform/text/number_helpers.h"
 #include "platform/text/number_text.h"
@@ -166,6 +168,43 @@ void BM_SimulationRerun(benchmark::State& state) {
   Report(state, sum, total, sweeps);
 }
 BENCHMARK(BM_SimulationRerun)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A rerun after one branch's resistance was typed into its cell (the grid's edit, outside the
+// times), which the run must read anew.
+void BM_SimulationRerunAfterEdit(benchmark::State& state) {
+  CGalvwinDoc doc;
+  if (!OpenMine(doc)) {
+    state.SkipWithError("the model did not open");
+    return;
+  }
+  SimulationTimes first;
+  TimedRun(doc, first);
+  TimedRun(doc, first);
+  const std::int32_t branch = 4000;
+  if (!doc.GetBranchInputDataSet()->FindBranch(branch)) {
+    state.SkipWithError("no branch to edit");
+    return;
+  }
+  const double resistance = doc.GetBranchInputDataSet()->m_dResistance;
+  SimulationTimes sum;
+  double total = 0.0;
+  int sweeps = 0;
+  int edits = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    // Up and back by a tenth, so that every edit stores a new value.
+    const double typed = Stored(resistance * (++edits % 2 == 1 ? 1.1 : 1.0));
+    if (doc.SetBranchCellText("Resistance", branch, Number(typed)) < 1) {
+      state.SkipWithError("the edit was not stored");
+      return;
+    }
+    state.ResumeTiming();
+    total += TimedRun(doc, sum);
+    sweeps = doc.GetLastRun().iterations;
+  }
+  Report(state, sum, total, sweeps);
+}
+BENCHMARK(BM_SimulationRerunAfterEdit)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 }  // namespace galv

@@ -22,7 +22,7 @@ namespace {
 // The model a simulation run sees: the document's settings, tables and change set.
 class DocumentSimulationModel final : public ISimulationModel {
  public:
-  explicit DocumentSimulationModel(CGalvwinDoc& doc) : doc_(doc) {}
+  DocumentSimulationModel(CGalvwinDoc& doc, SimulationCache& cache) : doc_(doc), cache_(cache) {}
 
   int GetUnits() override { return doc_.GetUnits(); }
   double GetAvgAirDensity() override { return doc_.GetAvgAirDensity(); }
@@ -44,15 +44,19 @@ class DocumentSimulationModel final : public ISimulationModel {
   CErrorSet* GetErrorSet() override { return doc_.GetErrorSet(); }
 
   ChangeSet& GetChangeSet() override { return doc_.GetChangeSet(); }
+  CDaoDatabase* GetDatabase() override { return doc_.GetDatabase(); }
+  SimulationCache& GetSimulationCache() override { return cache_; }
 
  private:
   CGalvwinDoc& doc_;
+  SimulationCache& cache_;
 };
 
 }  // namespace
 
 std::unique_ptr<SimulationRun> CGalvwinDoc::NewSimulationRun() {
-  return std::make_unique<SimulationRun>(std::make_unique<DocumentSimulationModel>(*this));
+  return std::make_unique<SimulationRun>(
+      std::make_unique<DocumentSimulationModel>(*this, simulationCache_));
 }
 
 void CGalvwinDoc::OnExecuteSimulation() {

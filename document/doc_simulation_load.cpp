@@ -99,14 +99,20 @@ int SimulationRun::LoadFans() {
 
 int SimulationRun::CheckJunctions() {
   surfaceStateChanges_.clear();
-  JunctionRecords junctions;
-  std::int32_t start = 1;
-  if (CJunctionDataSet* set = model_->GetJunctionDataSet()) {
-    set->LoadJunctions(junctions);
-    const std::int32_t free = set->NextFreeNumber(1);
-    start = free > 0 ? free : MAX_JUNCTION_NUMBER + 1;
+  // The junctions are read once a run (a run that took over the records of the run before
+  // has them already).
+  if (!junctionsTakenOver_ || !junctions_) {
+    junctions_ = std::make_unique<JunctionRecords>();
+    firstFreeJunction_ = 1;
+    if (CJunctionDataSet* set = model_->GetJunctionDataSet()) {
+      set->LoadJunctions(*junctions_);
+      const std::int32_t free = set->NextFreeNumber(1);
+      firstFreeJunction_ = free > 0 ? free : MAX_JUNCTION_NUMBER + 1;
+    }
   }
-  const std::int32_t atmosphere = AtmosphereJunctionNumber(junctions, records_.branches, start);
+  const JunctionRecords& junctions = *junctions_;
+  const std::int32_t atmosphere =
+      AtmosphereJunctionNumber(junctions, records_.branches, firstFreeJunction_);
   const AtmosphereClosure closure =
       CloseAtAtmosphere(records_.branches, junctions, atmosphere, [](std::int32_t junction) {
         const std::string text =

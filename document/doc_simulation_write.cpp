@@ -1,4 +1,7 @@
 // A simulation run: the result tables it writes from its solved records.
+#include <utility>
+#include <vector>
+
 #include "document/simulation_run.h"
 #include "document/simulation_strings.h"
 #include "modeldb/branch_results_set.h"
@@ -28,7 +31,6 @@ CostBasis CostBasisOf(CModelInfoSet* info, int units) {
 int SimulationRun::WriteBranchResults() {
   CBranchResultsSet* results = model_->GetBranchResultsSet();
   if (results == nullptr) return 1;
-  results->DeleteAll();
   const int units = units_;
   const CostBasis basis = CostBasisOf(model_->GetModelInfoSet(), units);
   const double density = model_->GetAvgAirDensity();
@@ -43,7 +45,29 @@ int SimulationRun::WriteBranchResults() {
                                         branch.m_dParallelFactor, branch.m_byAutoArea != 0);
     solved.push_back(&branch);
   }
-  results->AddResults(std::vector<const CBranch*>(solved.begin(), solved.end()));
+  std::vector<std::int32_t> ids;
+  std::vector<double> numbers;
+  ids.reserve(solved.size());
+  numbers.reserve(solved.size() * CBranchResultsSet::ComputedColumns().size());
+  for (const CBranch* branch : solved) {
+    ids.push_back(branch->m_nBranchID);
+    CBranchResultsSet::AppendComputedNumbers(*branch, numbers);
+  }
+  WrittenResultRows& written = next_.branchResults;
+  if (!previous_.branchResults.Empty() && previous_.branchResults.branchIds == ids) {
+    // The rows of the run before, of the same branches in the same order: only the numbers
+    // that changed are written.
+    written = std::move(previous_.branchResults);
+    UpdateResultRows(*results, CBranchResultsSet::ComputedColumns(), numbers, written);
+  } else {
+    results->DeleteAll();
+    results->AddResults(std::vector<const CBranch*>(solved.begin(), solved.end()));
+    written.rowIds = RowIdsOfBranches(*results, ids, {});
+    if (!written.rowIds.empty()) {
+      written.branchIds = std::move(ids);
+      written.numbers = std::move(numbers);
+    }
+  }
 
   CFixedQDataSet* fixedQ = model_->GetFixedQDataSet();
   if (fixedQ == nullptr) return 1;
@@ -72,13 +96,35 @@ int SimulationRun::WriteBranchResults() {
 int SimulationRun::StoreContaminantResults() {
   CContaminantsDataSet* contaminants = model_->GetContaminantsDataSet();
   if (contaminants == nullptr) return 1;
+  std::vector<const CBranch*> rows;
+  std::vector<std::int32_t> ids;
+  std::vector<double> numbers;
+  rows.reserve(records_.branches.size());
+  ids.reserve(records_.branches.size());
+  numbers.reserve(records_.branches.size() * CContaminantsDataSet::ComputedColumns().size());
+  for (const CBranch& branch : records_.branches) {
+    if (branch.m_nBranchID == -1) continue;
+    rows.push_back(&branch);
+    ids.push_back(branch.m_nBranchID);
+    CContaminantsDataSet::AppendComputedNumbers(branch, numbers);
+  }
+  WrittenResultRows& written = next_.contaminants;
+  if (!previous_.contaminants.Empty() && previous_.contaminants.branchIds == ids) {
+    // The rows of the run before, of the same branches in the same order (and the rows kept
+    // for the branches left out then as now): only the numbers that changed are written.
+    written = std::move(previous_.contaminants);
+    UpdateResultRows(*contaminants, CContaminantsDataSet::ComputedColumns(), numbers, written);
+    return 1;
+  }
   // A branch left out of the run (an end not drawn yet) keeps its row and the rate typed into it.
   contaminants->DeleteAllExcept(leftOutBranchIds_);
-  std::vector<const CBranch*> rows;
-  rows.reserve(records_.branches.size());
-  for (const CBranch& branch : records_.branches)
-    if (branch.m_nBranchID != -1) rows.push_back(&branch);
   contaminants->AddContaminants(rows);
+  const std::vector<std::int32_t> kept(leftOutBranchIds_.begin(), leftOutBranchIds_.end());
+  written.rowIds = RowIdsOfBranches(*contaminants, ids, kept);
+  if (!written.rowIds.empty()) {
+    written.branchIds = std::move(ids);
+    written.numbers = std::move(numbers);
+  }
   return 1;
 }
 

@@ -943,6 +943,7 @@ class CGalvwinDoc : public ModelDocument, public ISolverCallback, private IChang
   std::unique_ptr<SimulationRun> m_pRun;
   SimulationOutcome m_lastRun;
   bool m_bRecalcResistances = true;
+  SimulationCache simulationCache_;  // what the last run left for the next
 
   // ==== Schema and upgrade (doc_upgrade.cpp) ===================================================
   // The model file carries no version number: every model, new or opened, passes through the

@@ -6,6 +6,9 @@
 #include <memory>
 #include <string_view>
 
+#include "modeldb/table_rows.h"
+#include "platform/dao/dao_database.h"
+
 namespace galv {
 
 class CBranchInputDataSet;
@@ -20,6 +23,21 @@ class CFixedQDataSet;
 class CJunctionDataSet;
 class CModelInfoSet;
 class ChangeSet;
+struct SimulationInput;
+
+// What a run leaves for the next one, good only while the database stands where the run left it
+// (its write mark unchanged: nothing at all was written since, so every table holds what the
+// run read and wrote): the result rows it wrote, and whether its recalculation of the branch
+// resistances found every one standing (in those units); and what it loaded for the solver,
+// when nothing it wrote afterwards changed that (simulation_input.h).
+struct SimulationCache {
+  DatabaseWriteMark mark;
+  bool resistancesStanding = false;
+  int resistanceUnits = -1;
+  WrittenResultRows branchResults;
+  WrittenResultRows contaminants;
+  std::shared_ptr<SimulationInput> input;
+};
 
 class ISimulationModel {
  public:
@@ -50,6 +68,9 @@ class ISimulationModel {
 
   // The change set a run's batch is opened on.
   virtual ChangeSet& GetChangeSet() = 0;
+  // The model's database (null when none is open) and what the last run left for the next.
+  virtual CDaoDatabase* GetDatabase() = 0;
+  virtual SimulationCache& GetSimulationCache() = 0;
 };
 
 }  // namespace galv

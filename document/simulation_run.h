@@ -14,6 +14,12 @@
 // it after; what a run that went ahead leaves behind (its reports, iteration count and stage
 // times) outlives it as the document's last outcome, for the error list.
 //
+// Between runs the document keeps what the last one wrote (SimulationCache): while nothing has
+// been written to the database since, a run writes only the result rows whose numbers changed
+// and leaves out the recalculation of the resistances when the last one found them standing;
+// it also takes over what the last run loaded, with that run's flows as its starting ones.
+// Any write in between (an edit, an undo, another model opened) makes the run write everything.
+//
 // Steps (in the command's order; each answers as its document forwarder does):
 //   doc_simulation_load.cpp    LoadBranches, LoadFans, CheckJunctions
 //   doc_simulation_check.cpp   CheckRecords
@@ -105,6 +111,15 @@ class SimulationRun : public ISolverCallback {
 
  private:
   void WriteSurfaceStates();
+  // Every branch resistance recalculated from its inputs, unless the last run's recalculation
+  // found them standing and nothing was written since.
+  void RecalcResistances();
+  // The records of the run before taken over (true), when nothing was written since it and the
+  // network's structure stands; else nothing is done (false).
+  bool ReuseInput();
+  // What this run loaded, kept for the next one (with the surface states and flows this run
+  // wrote), unless the run wrote into what it loaded.
+  void KeepInput();
   // Every writer, the stamp and the status, inside the run's batch.
   void WriteResults(std::time_t stamp);
 
@@ -116,6 +131,19 @@ class SimulationRun : public ISolverCallback {
   std::vector<SurfaceStateChange> surfaceStateChanges_;            // positions in records_.branches
   std::unordered_map<std::int32_t, std::int32_t> fixedQByBranch_;  // FixedQID by BranchID
   SimulationOutcome outcome_;
+  // What the run before left (empty unless nothing was written since), and what this run leaves
+  // for the next; only a whole run that went ahead, in a batch of its own, leaves anything.
+  SimulationCache previous_;
+  SimulationCache next_;
+  // What this run loaded (or took over from the run before), and whether the run wrote into
+  // the branch table's resistances since (the load is then not kept).
+  std::shared_ptr<SimulationInput> input_;
+  bool resistancesWritten_ = false;
+  // The junctions the closure looks at and the first free junction number, once loaded; taken
+  // over from the run before with its records (else each CheckJunctions reads them).
+  std::unique_ptr<JunctionRecords> junctions_;
+  bool junctionsTakenOver_ = false;
+  std::int32_t firstFreeJunction_ = 1;
 };
 
 }  // namespace galv

@@ -1,5 +1,7 @@
 #include "modeldb/branch_results_set.h"
 
+#include <array>
+
 #include "modeldb/fan_result_strings.h"
 #include "modeldb/branch_strings.h"
 #include "modeldb/column_names.h"
@@ -92,28 +94,57 @@ void CBranchResultsSet::AddResults(std::span<const CBranch* const> branches) {
   AddRecords(branches.size(), [&](std::size_t i) { AssignResult(branches[i]); });
 }
 
+std::span<const ResultColumn> CBranchResultsSet::ComputedColumns() {
+  static constexpr ResultColumn kColumns[] = {{column::kFlag, true},   {column::kTotalResistance},
+                                              {column::kQuantity},     {column::kVelocity},
+                                              {column::kPressureDrop}, {column::kAirPowerLoss},
+                                              {column::kOperatingCost}};
+  return kColumns;
+}
+
+namespace {
+
+// The computed numbers of a solved branch's row, in the order of ComputedColumns: a
+// fixed-quantity branch gets the booster (8) or regulator (16) result bit; a regulated one's
+// total resistance includes the regulator's.
+std::array<double, 7> ComputedNumbersOf(const CBranch& branch) {
+  std::int32_t flag = branch.m_nFlag;
+  double totalResistance = branch.m_dCalculatedResistance;
+  if (branch.m_nType == BRANCH_TYPE_FIXED_QUANTITY) {
+    if (branch.m_nBooster != 0) {
+      flag |= BRANCH_FLAG_BOOSTER_RESULT;
+    } else {
+      flag |= BRANCH_FLAG_REGULATOR_RESULT;
+      totalResistance += branch.m_dRegulatorOrBooster;
+    }
+  }
+  return {static_cast<double>(flag), totalResistance,        branch.m_dQuantity,
+          branch.m_dVelocity,        branch.m_dPressureDrop, branch.m_dAirPowerLoss,
+          branch.m_dOperatingCost};
+}
+
+}  // namespace
+
+void CBranchResultsSet::AppendComputedNumbers(const CBranch& branch, std::vector<double>& numbers) {
+  const std::array<double, 7> computed = ComputedNumbersOf(branch);
+  numbers.insert(numbers.end(), computed.begin(), computed.end());
+}
+
 void CBranchResultsSet::AssignResult(const CBranch* branch) {
   if (branch == nullptr) return;
   m_nBranchID = branch->m_nBranchID;
   m_nFrom = branch->m_nFrom;
   m_nTo = branch->m_nTo;
-  m_dQuantity = branch->m_dQuantity;
-  m_dVelocity = branch->m_dVelocity;
-  m_dPressureDrop = branch->m_dPressureDrop;
-  m_dAirPowerLoss = branch->m_dAirPowerLoss;
-  m_dOperatingCost = branch->m_dOperatingCost;
   m_strDescription = branch->m_strDescription;
-  m_nFlag = branch->m_nFlag;
   m_nRow = branch->m_nRow;
-  m_dTotalResistance = branch->m_dCalculatedResistance;
-  if (branch->m_nType == BRANCH_TYPE_FIXED_QUANTITY) {
-    if (branch->m_nBooster != 0) {
-      m_nFlag |= BRANCH_FLAG_BOOSTER_RESULT;
-    } else {
-      m_nFlag |= BRANCH_FLAG_REGULATOR_RESULT;
-      m_dTotalResistance += branch->m_dRegulatorOrBooster;
-    }
-  }
+  const std::array<double, 7> computed = ComputedNumbersOf(*branch);
+  m_nFlag = static_cast<std::int32_t>(computed[0]);
+  m_dTotalResistance = computed[1];
+  m_dQuantity = computed[2];
+  m_dVelocity = computed[3];
+  m_dPressureDrop = computed[4];
+  m_dAirPowerLoss = computed[5];
+  m_dOperatingCost = computed[6];
 }
 
 bool CBranchResultsSet::LoadResults(const std::unordered_map<std::int32_t, CBranch*>& branches) {

@@ -1,6 +1,7 @@
 #include "modeldb/contaminants_data_set.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <unordered_map>
 
@@ -87,18 +88,47 @@ void CContaminantsDataSet::AddContaminants(std::span<const CBranch* const> branc
   AddRecords(branches.size(), [&](std::size_t i) { AssignContaminant(branches[i]); });
 }
 
+namespace {
+
+// The numbers of a branch's row in the order of ComputedColumns: the concentration follows from
+// an emission rate of the least flow or more (else the column's default, 0).
+std::array<double, 4> ComputedNumbersOf(const CBranch& branch) {
+  const double rate = std::fabs(branch.m_dEmissionRate);
+  const double concentration =
+      rate >= CContaminantsDataSet::kMinimumFlow ? ConcentrationOf(rate, branch.m_dQuantity) : 0.0;
+  return {static_cast<double>(branch.m_bySurfaceState), branch.m_dQuantity, branch.m_dEmissionRate,
+          concentration};
+}
+
+}  // namespace
+
+std::span<const ResultColumn> CContaminantsDataSet::ComputedColumns() {
+  static constexpr ResultColumn kColumns[] = {{column::kSurfaceState, true},
+                                              {column::kQuantity},
+                                              {column::kEmissionRate},
+                                              {column::kEmissionConcentration}};
+  return kColumns;
+}
+
+void CContaminantsDataSet::AppendComputedNumbers(const CBranch& branch,
+                                                 std::vector<double>& numbers) {
+  const std::array<double, 4> computed = ComputedNumbersOf(branch);
+  numbers.insert(numbers.end(), computed.begin(), computed.end());
+}
+
 void CContaminantsDataSet::AssignContaminant(const CBranch* branch) {
   if (branch == nullptr) return;
   m_nBranchID = branch->m_nBranchID;
   m_nRow = branch->m_nRow;
   m_nFrom = branch->m_nFrom;
   m_nTo = branch->m_nTo;
-  m_bySurfaceState = branch->m_bySurfaceState;
-  m_dQuantity = branch->m_dQuantity;
-  m_dEmissionRate = branch->m_dEmissionRate;
   m_strDescription = branch->m_strDescription;
-  const double rate = std::fabs(m_dEmissionRate);
-  if (rate >= kMinimumFlow) m_dEmissionConcentration = ConcentrationOf(rate, m_dQuantity);
+  const std::array<double, 4> computed = ComputedNumbersOf(*branch);
+  m_bySurfaceState = static_cast<std::uint8_t>(computed[0]);
+  m_dQuantity = computed[1];
+  m_dEmissionRate = computed[2];
+  // Below the least flow the column keeps its default.
+  if (std::fabs(m_dEmissionRate) >= kMinimumFlow) m_dEmissionConcentration = computed[3];
 }
 
 bool CContaminantsDataSet::LoadContaminants(std::vector<CBranch>& out) {

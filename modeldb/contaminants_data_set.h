@@ -15,6 +15,7 @@
 
 #include "modeldb/contaminant_dialog_data.h"
 #include "modeldb/model_recordset.h"
+#include "modeldb/table_rows.h"
 #include "network/branch_record.h"
 
 namespace galv {
@@ -39,6 +40,11 @@ class CContaminantsDataSet : public CModelRecordset {
   std::int32_t AddContaminant(const CBranch* branch);
   // The rows of many branches at once, in their order (no row is made current).
   void AddContaminants(std::span<const CBranch* const> branches);
+  // The columns of a row that a run computes or may change (the others follow from the
+  // branch's input), and their numbers for a branch as AddContaminant stores them, appended to
+  // `numbers`.
+  static std::span<const ResultColumn> ComputedColumns();
+  static void AppendComputedNumbers(const CBranch& branch, std::vector<double>& numbers);
 
   // ---- used by the contaminant calculation ---------------------------------------------------
   // Appends one branch record per row (id, ends, surface state, quantity, emission rate and the

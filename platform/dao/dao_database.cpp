@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <mutex>
 #include <system_error>
@@ -125,6 +126,9 @@ void CDaoDatabase::OpenConnection(const std::filesystem::path& absolute, bool ex
     exec("COMMIT");
   }
   db_ = db;
+  // Numbered from 1: a closed database's 0 matches no open.
+  static std::atomic<std::uint64_t> opens{0};
+  connection_ = ++opens;
   path_ = absolute;
   exclusive_ = exclusive;
   readOnly_ = readOnly;
@@ -142,6 +146,7 @@ void CDaoDatabase::Close() {
   RemoveOpen(this);
   sqlite3_close_v2(db_);
   db_ = nullptr;
+  connection_ = 0;
   schemas_.clear();
   schemasVersion_ = -1;
   path_.clear();
@@ -199,6 +204,11 @@ CDaoDatabase* CDaoDatabase::FindOpen(const std::filesystem::path& path) {
     if (db->path_ == absolute || std::filesystem::equivalent(db->path_, absolute, ec)) return db;
   }
   return nullptr;
+}
+
+DatabaseWriteMark CDaoDatabase::WriteMark() const {
+  if (!IsOpen()) return {};
+  return {connection_, sqlite3_total_changes64(db_), SchemaVersion(db_)};
 }
 
 void CDaoDatabase::CompactInto(const std::filesystem::path& target) {

@@ -33,6 +33,17 @@ struct CDaoFieldInfo;
 // whatever the locale says.
 inline constexpr const char* dbLangGeneral = ";LANGID=0x0409;CP=1252;COUNTRY=0";
 
+// Where the database stands in its writes: the connection (each open is a new one), every row
+// any statement of it has inserted, changed or deleted (rows of a rolled-back transaction
+// included), and the schema's version. Two equal marks of one database mean that nothing was
+// written between them; a closed database's mark equals no open one's.
+struct DatabaseWriteMark {
+  std::uint64_t connection = 0;
+  std::int64_t changes = 0;
+  int schema = 0;
+  bool operator==(const DatabaseWriteMark&) const = default;
+};
+
 // Execute option; every statement fails on error in this layer.
 inline constexpr int dbFailOnError = 0x80;
 
@@ -94,6 +105,9 @@ class CDaoDatabase {
   // The open database of this process on that file, or null.
   static CDaoDatabase* FindOpen(const std::filesystem::path& path);
 
+  // Where the database stands now (see DatabaseWriteMark); all zero while closed.
+  DatabaseWriteMark WriteMark() const;
+
   // The SQLite connection, for the layer's own classes.
   sqlite3* Connection() const;
   // The schema of the table of that name (case-insensitive) as the file holds it, or nothing when
@@ -116,6 +130,7 @@ class CDaoDatabase {
   const TableSchema* CachedSchema(std::string_view name);
 
   sqlite3* db_ = nullptr;
+  std::uint64_t connection_ = 0;  // this open's number among every open of the process
   std::filesystem::path path_;
   bool exclusive_ = false;
   bool readOnly_ = false;

@@ -1,5 +1,6 @@
 // The result tables of a simulation run: branch results, fan results and execution errors.
 #include <gtest/gtest.h>
+#include <limits>
 
 #include "modeldb/branch_results_set.h"
 #include "modeldb/error_set.h"
@@ -7,6 +8,8 @@
 #include "modeldb/fan_results_set.h"
 #include "modeldb/branch_strings.h"
 #include "modeldb/modeldb_strings.h"
+#include "modeldb/table_rows.h"
+#include "platform/dao/dao_error_codes.h"
 #include "platform/resources/resource_strings.h"
 #include "tests/modeldb/model_tables_fixture.h"
 
@@ -177,6 +180,57 @@ TEST_F(BranchResultsTest, LoadingResultsFillsTheBranchesThatHaveARowAndDeleteAll
   const CBranch again = Solved(1);
   EXPECT_EQ(results_.AddResult(&again), 1);
   EXPECT_TRUE(results_.GetQuantity(1, quantity));
+}
+
+// A run's rows written again over the rows of the run before: only those whose numbers differ.
+TEST_F(BranchResultsTest, RowsWrittenAgainChangeOnlyWhereANumberDiffers) {
+  std::vector<CBranch> solved = {Solved(1), Solved(2, BRANCH_TYPE_FIXED_QUANTITY), Solved(3)};
+  const auto numbersOf = [&] {
+    std::vector<double> numbers;
+    for (const CBranch& branch : solved) CBranchResultsSet::AppendComputedNumbers(branch, numbers);
+    return numbers;
+  };
+  const std::vector<std::int32_t> ids = {1, 2, 3};
+  results_.AddResults(std::vector<const CBranch*>{&solved[0], &solved[1], &solved[2]});
+  WrittenResultRows written;
+  written.rowIds = RowIdsOfBranches(results_, ids, {});
+  ASSERT_EQ(written.rowIds.size(), 3u);
+  written.branchIds = ids;
+  written.numbers = numbersOf();
+  // Rows of other branches, or in another order, are no rows of these branches.
+  EXPECT_TRUE(RowIdsOfBranches(results_, std::vector<std::int32_t>{1, 3, 2}, {}).empty());
+  EXPECT_TRUE(RowIdsOfBranches(results_, std::vector<std::int32_t>{1, 2}, {}).empty());
+  EXPECT_EQ(
+      RowIdsOfBranches(results_, std::vector<std::int32_t>{1, 3}, std::vector<std::int32_t>{2}),
+      (std::vector<std::int64_t>{written.rowIds[0], written.rowIds[2]}));
+
+  const std::int64_t before = db_.WriteMark().changes;
+  EXPECT_EQ(UpdateResultRows(results_, CBranchResultsSet::ComputedColumns(), numbersOf(), written),
+            0);
+  solved[1].m_dQuantity = 7.25;
+  solved[1].m_dRegulatorOrBooster = 0.5;
+  EXPECT_EQ(UpdateResultRows(results_, CBranchResultsSet::ComputedColumns(), numbersOf(), written),
+            1);
+  EXPECT_EQ(db_.WriteMark().changes - before, 1);
+  // The row holds what a row added for the branch now holds.
+  EXPECT_EQ(
+      Scalar("SELECT Quantity || ' ' || [Total Resistance] || ' ' || Flag FROM "
+             "BranchResults WHERE BranchID = 2"),
+      "7.25 1.0 " + std::to_string(BRANCH_FLAG_FIXED_QUANTITY | BRANCH_FLAG_REGULATOR_RESULT));
+  EXPECT_EQ(Scalar("SELECT group_concat(Quantity) FROM BranchResults WHERE BranchID <> 2"),
+            "-12.5,-12.5");
+  EXPECT_EQ(written.numbers, numbersOf());
+
+  // A number the engine cannot store is refused before any row is written.
+  solved[0].m_dQuantity = 3.0;
+  solved[2].m_dQuantity = std::numeric_limits<double>::quiet_NaN();
+  try {
+    UpdateResultRows(results_, CBranchResultsSet::ComputedColumns(), numbersOf(), written);
+    FAIL() << "a NaN was written";
+  } catch (const CDaoException& e) {
+    EXPECT_EQ(e.GetErrorCode(), dao_error::kNumericOverflow);
+  }
+  EXPECT_EQ(Scalar("SELECT Quantity FROM BranchResults WHERE BranchID = 1"), "-12.5");
 }
 
 class FanResultsTest : public ModelTablesTest {
