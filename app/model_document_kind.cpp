@@ -3,7 +3,7 @@
 #include <wx/event.h>
 
 #include "document/choice_list_area.h"
-#include "document/fire_dialogs.h"
+#include "document/fire_area.h"
 #include "document/group_area.h"
 #include "document/junction_area.h"
 #include "windowkit/wx_ids.h"
@@ -27,13 +27,13 @@ bool CModelDocumentKind::OnCommand(CDocumentBase& document, int command) {
     case WxId(ID_AREA_ENTRY): doc.OnAreaEntry(); return true;
     case WxId(ID_TRANSIT_TIME):
     case WxId(ID_TRANSIT_TIME_ALT): doc.OnTransitTimeCmd(); return true;
-    case WxId(ID_SORVA_RUN): doc.OnRunSorva(); return true;
-    case WxId(ID_SORVA_VIEW_OUTPUT): doc.OnViewSorvaOutput(); return true;
-    case WxId(ID_SORVA_CONTROL_CARDS): OnSorvaControlCards(doc); return true;
-    case WxId(ID_SORVA_AVG_VALUES): OnSorvaAvgValues(doc); return true;
-    case WxId(ID_SORVA_COMMENTS): OnSorvaComments(doc); return true;
-    case WxId(ID_SORVA_TIME_TABLE): doc.OnSorvaTimeTable(); return true;
-    case WxId(ID_SORVA_STATUS): doc.OnSorvaStatus(); return true;
+    case WxId(ID_SORVA_RUN): doc.Fire().OnRunSorva(); return true;
+    case WxId(ID_SORVA_VIEW_OUTPUT): doc.Fire().OnViewSorvaOutput(); return true;
+    case WxId(ID_SORVA_CONTROL_CARDS): doc.Fire().OnSorvaControlCards(); return true;
+    case WxId(ID_SORVA_AVG_VALUES): doc.Fire().OnSorvaAvgValues(); return true;
+    case WxId(ID_SORVA_COMMENTS): doc.Fire().OnSorvaComments(); return true;
+    case WxId(ID_SORVA_TIME_TABLE): doc.Fire().OnSorvaTimeTable(); return true;
+    case WxId(ID_SORVA_STATUS): doc.Fire().OnSorvaStatus(); return true;
     default: return false;
   }
 }

@@ -13,6 +13,7 @@
 
 #include "bench/largest_model.h"
 #include "bench/scratch_folder.h"
+#include "document/fire_area.h"
 #include "document/galvwin_doc.h"
 #include "platform/dao/dao.h"
 #include "platform/host/host.h"
@@ -116,7 +117,7 @@ struct ListedRun {
     listing = standin::WriteListing(run.deck, standin::Mode::kFull);
     path = folder.File("sorva.tmp");
     std::ofstream(path, std::ios::binary) << listing.text;
-    model.doc().BuildAirwayMap(run.airways);
+    model.doc().Fire().BuildAirwayMap(run.airways);
   }
 
   OpenLargestModel model;
@@ -141,11 +142,11 @@ void BM_FireListingIntoTheLargestModel(benchmark::State& state) {
   doc.SetMiscInt("Max Time Index", run.deck.timeSpan * 60 / run.deck.timeIncrement, true);
   MessageKeeper messages;
   for (auto _ : state) {
-    if (!doc.ParseSorvaOutput(path, false)) {
+    if (!doc.Fire().ParseSorvaOutput(path, false)) {
       state.SkipWithError(("the listing was refused: " + messages.last).c_str());
       return;
     }
-    doc.SaveSorvaCommonData();
+    doc.Fire().SaveSorvaCommonData();
   }
   state.counters["lines"] =
       static_cast<double>(std::count(listing.text.begin(), listing.text.end(), '\n'));
@@ -168,11 +169,11 @@ void BM_FireTimeStepIntoTheViewsRecords(benchmark::State& state) {
   doc.SetMiscInt("Max Time Index", run.deck.timeSpan * 60 / run.deck.timeIncrement, true);
   doc.SetMiscInt("Sorva Time Incr", run.deck.timeIncrement, true);
   MessageKeeper messages;
-  if (!doc.ParseSorvaOutput(listed.path, false)) {
+  if (!doc.Fire().ParseSorvaOutput(listed.path, false)) {
     state.SkipWithError(("the listing was refused: " + messages.last).c_str());
     return;
   }
-  doc.SaveSorvaCommonData();
+  doc.Fire().SaveSorvaCommonData();
   // The records of the two views playing the run back: the schematic's and the 3-D view's.
   BranchRecordMap branches, branches3d;
   JunctionRecordMap junctions, junctions3d;

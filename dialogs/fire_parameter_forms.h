@@ -6,7 +6,7 @@
 //
 // Cases: tests/dialogs/fire_parameter_forms_test.cpp.
 #include "dialogs/dialog_form.h"
-#include "document/fire_dialogs.h"
+#include "document/fire_dialog_data.h"
 #include "platform/resources/resource_strings.h"
 
 namespace galv {

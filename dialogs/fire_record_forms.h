@@ -5,7 +5,7 @@
 //
 // Cases: tests/dialogs/fire_record_forms_test.cpp.
 #include "dialogs/fire_parameter_forms.h"
-#include "document/fire_dialogs.h"
+#include "document/fire_dialog_data.h"
 
 namespace galv {
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "dialogs/fire_parameter_forms.h"
-#include "document/fire_dialogs.h"
+#include "document/fire_dialog_data.h"
 
 namespace galv {
 

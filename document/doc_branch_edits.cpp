@@ -11,6 +11,7 @@
 #include "document/branch_undo_elements.h"
 #include "document/document_strings.h"
 #include "platform/text/format_string.h"
+#include "document/fire_area.h"
 #include "document/galvwin_doc.h"
 #include "document/main_frame_services.h"
 #include "document/model_limits.h"
@@ -169,7 +170,7 @@ bool CGalvwinDoc::DeleteBranch(int branch) {
   std::unique_ptr<CKTRElement> element = DeleteBranchLogged(*branches, branch, &from, &to);
   if (!element) return false;
   AddUndoElement(std::move(element));
-  if (MainFrame().IsSorvaEnabled()) ClearSorvaResults();
+  if (MainFrame().IsSorvaEnabled()) Fire().ClearSorvaResults();
   RecordChange(CHANGE_BRANCH_DELETED, branch, -1);
   // 3. Its ends leave their junctions; a junction left without branches goes.
   DetachBranchFromJunction(from);

@@ -3,6 +3,7 @@
 // beside it.
 #include "document/fan_document_strings.h"
 #include "platform/text/format_string.h"
+#include "document/fire_area.h"
 #include "document/galvwin_doc.h"
 #include "document/main_frame_services.h"
 #include "document/update_batch.h"
@@ -115,11 +116,11 @@ bool CGalvwinDoc::EditFanOrFixedQ(std::int32_t branchId) {
   const bool fire = MainFrame().IsSorvaEnabled();
   CSRContaminantsDataSet* sources = fire ? GetSRContaminantsDataSet() : nullptr;
   if (const std::int32_t source = sources ? sources->FindByBranchID(branchId) : -1; source > 0)
-    return EditSRContaminants(source);
+    return Fire().EditSRContaminants(source);
   switch (AskFanOrFixedQ()) {
     case BRANCH_ELEMENT_FAN: return AddFanWithDialog(branchId) > 0;
     case BRANCH_ELEMENT_FIXED_QUANTITY: return AddFixedQWithDialog(branchId) > 0;
-    case BRANCH_ELEMENT_FIRE_SOURCE: return fire && AddSRContaminant(branchId) > 0;
+    case BRANCH_ELEMENT_FIRE_SOURCE: return fire && Fire().AddSRContaminant(branchId) > 0;
     default: return false;
   }
 }

@@ -7,12 +7,13 @@
 #include "document/document_strings.h"
 #include "document/fan_document_strings.h"
 #include "platform/text/format_string.h"
+#include "document/fire_area.h"
 #include "document/galvwin_doc.h"
 #include "document/undo_recording.h"
 #include "document/update_batch.h"
 #include "fantables/fan_curve_dialog_ids.h"
 #include "fantables/fan_placement_dialogs.h"
-#include "document/fire_dialogs.h"
+#include "document/fire_dialog_data.h"
 #include "fire/fire_dialog_data.h"
 #include "fire/fire_result_strings.h"
 #include "fire/sr_contaminants_data_set.h"
@@ -76,14 +77,14 @@ bool SameSourceValues(const SRContaminantsDialogData& a, const SRContaminantsDia
 
 }  // namespace
 
-bool CGalvwinDoc::StoreSRContaminantDialog(std::int32_t recordId,
-                                           const SRContaminantsDialogData& dialog,
-                                           FieldValueLists& element) {
-  CSRContaminantsDataSet* sources = GetSRContaminantsDataSet();
+bool FireArea::StoreSRContaminantDialog(std::int32_t recordId,
+                                        const SRContaminantsDialogData& dialog,
+                                        FieldValueLists& element) {
+  CSRContaminantsDataSet* sources = doc_.GetSRContaminantsDataSet();
   if (sources == nullptr || !sources->UpdateFromDialog(recordId, dialog, &element)) return false;
   // The source lies on the branch between its junctions, whichever way the branch runs.
   std::int32_t branch = -1;
-  if (FindBranchBetween(dialog.from, dialog.to, &branch) == 0) branch = -1;
+  if (doc_.FindBranchBetween(dialog.from, dialog.to, &branch) == 0) branch = -1;
   if (sources->FindRecord(recordId) && sources->m_nBranchID != branch) {
     element.Append("BranchID", LogText(static_cast<std::int64_t>(sources->m_nBranchID)),
                    LogText(static_cast<std::int64_t>(branch)));
@@ -92,13 +93,13 @@ bool CGalvwinDoc::StoreSRContaminantDialog(std::int32_t recordId,
   return true;
 }
 
-std::int32_t CGalvwinDoc::AddSRContaminant(std::int32_t branchId) {
-  CSRContaminantsDataSet* sources = GetSRContaminantsDataSet();
-  CBranchInputDataSet* branches = GetBranchInputDataSet();
+std::int32_t FireArea::AddSRContaminant(std::int32_t branchId) {
+  CSRContaminantsDataSet* sources = doc_.GetSRContaminantsDataSet();
+  CBranchInputDataSet* branches = doc_.GetBranchInputDataSet();
   if (sources == nullptr || branches == nullptr) return -1;
   // 1. The branch: the one given, or the one running from the junctions the user names.
   SRContaminantsDialog shown;
-  shown.units = GetUnits();
+  shown.units = doc_.GetUnits();
   SRContaminantsDialogData& dialog = shown.fields;
   if (branchId == -1) {
     AddFanDialogData pick;
@@ -117,22 +118,22 @@ std::int32_t CGalvwinDoc::AddSRContaminant(std::int32_t branchId) {
   const std::int32_t existing = sources->FindByBranchID(branchId);
   if (existing > 0) {
     sources->FillDialog(existing, dialog);
-    GetBranchFromTo(branchId, &dialog.from, &dialog.to);
+    doc_.GetBranchFromTo(branchId, &dialog.from, &dialog.to);
     if (DoModalDialog(IDD_SR_CONTAMINANTS, shown) == IDOK) {
-      CUpdateBatch batch(*this);
-      CUndoRecording undo(*this, IDS_UNDO_SR_CONTAMINANT, branchId, existing);
+      CUpdateBatch batch(doc_);
+      CUndoRecording undo(doc_, IDS_UNDO_SR_CONTAMINANT, branchId, existing);
       auto element = std::make_unique<CKTRElement>(CHANGE_SR_CONTAMINANT_DATA, existing, branchId);
       if (StoreSRContaminantDialog(existing, dialog, *element)) {
-        RecordChange(CHANGE_SR_CONTAMINANT, existing, branchId);
-        AddUndoElement(std::move(element));
+        doc_.RecordChange(CHANGE_SR_CONTAMINANT, existing, branchId);
+        doc_.AddUndoElement(std::move(element));
       }
     }
     return existing;
   }
   if (DoModalDialog(IDD_SR_CONTAMINANTS, shown) != IDOK) return -1;
-  CUpdateBatch batch(*this);
+  CUpdateBatch batch(doc_);
   const std::int32_t id = sources->AddNew(branchId);
-  CUndoRecording undo(*this, IDS_UNDO_SR_CONTAMINANT, branchId, id);
+  CUndoRecording undo(doc_, IDS_UNDO_SR_CONTAMINANT, branchId, id);
   FieldValueLists scratch;
   StoreSRContaminantDialog(id, dialog, scratch);
   auto element = std::make_unique<CKTRElement>(CHANGE_SR_CONTAMINANT_ADDED, id, branchId);
@@ -140,16 +141,16 @@ std::int32_t CGalvwinDoc::AddSRContaminant(std::int32_t branchId) {
     element->m_nID2 = sources->m_nBranchID;
     SnapshotSource(*sources, *element);
   }
-  RecordChange(CHANGE_SR_CONTAMINANT, id, element->m_nID2);
-  AddUndoElement(std::move(element));
+  doc_.RecordChange(CHANGE_SR_CONTAMINANT, id, element->m_nID2);
+  doc_.AddUndoElement(std::move(element));
   return id;
 }
 
-bool CGalvwinDoc::EditSRContaminants(std::int32_t recordId) {
-  CSRContaminantsDataSet* sources = GetSRContaminantsDataSet();
+bool FireArea::EditSRContaminants(std::int32_t recordId) {
+  CSRContaminantsDataSet* sources = doc_.GetSRContaminantsDataSet();
   if (sources == nullptr) return false;
   SRContaminantsDialog shown;
-  shown.units = GetUnits();
+  shown.units = doc_.GetUnits();
   SRContaminantsDialogData& dialog = shown.fields;
   if (!sources->FillDialog(recordId, dialog)) return false;
   const std::int32_t branch = sources->m_nBranchID;
@@ -157,23 +158,23 @@ bool CGalvwinDoc::EditSRContaminants(std::int32_t recordId) {
   return StoreSRContaminantChange(recordId, branch, dialog);
 }
 
-bool CGalvwinDoc::StoreSRContaminantChange(std::int32_t recordId, std::int32_t branchId,
-                                           const SRContaminantsDialogData& dialog) {
-  CSRContaminantsDataSet* sources = GetSRContaminantsDataSet();
+bool FireArea::StoreSRContaminantChange(std::int32_t recordId, std::int32_t branchId,
+                                        const SRContaminantsDialogData& dialog) {
+  CSRContaminantsDataSet* sources = doc_.GetSRContaminantsDataSet();
   if (sources == nullptr) return false;
-  CUpdateBatch batch(*this);
-  CUndoRecording undo(*this, IDS_UNDO_SR_CONTAMINANT, branchId, recordId);
+  CUpdateBatch batch(doc_);
+  CUndoRecording undo(doc_, IDS_UNDO_SR_CONTAMINANT, branchId, recordId);
   auto element = std::make_unique<CKTRElement>(CHANGE_SR_CONTAMINANT_DATA, recordId, branchId);
   if (!StoreSRContaminantDialog(recordId, dialog, *element)) return false;
   if (sources->FindRecord(recordId)) element->m_nID2 = sources->m_nBranchID;
-  RecordChange(CHANGE_SR_CONTAMINANT, recordId, element->m_nID2);
-  AddUndoElement(std::move(element));
+  doc_.RecordChange(CHANGE_SR_CONTAMINANT, recordId, element->m_nID2);
+  doc_.AddUndoElement(std::move(element));
   return true;
 }
 
-bool CGalvwinDoc::SetSRContaminantCellText(std::string_view column, std::int32_t recordId,
-                                           std::string_view text) {
-  CSRContaminantsDataSet* sources = GetSRContaminantsDataSet();
+bool FireArea::SetSRContaminantCellText(std::string_view column, std::int32_t recordId,
+                                        std::string_view text) {
+  CSRContaminantsDataSet* sources = doc_.GetSRContaminantsDataSet();
   SRContaminantsDialogData values;
   if (sources == nullptr || !sources->FillDialog(recordId, values)) return false;
   const std::int32_t branch = sources->m_nBranchID;
@@ -184,11 +185,11 @@ bool CGalvwinDoc::SetSRContaminantCellText(std::string_view column, std::int32_t
   return StoreSRContaminantChange(recordId, branch, values);
 }
 
-bool CGalvwinDoc::DeleteSRContaminant(std::int32_t recordId) {
-  CSRContaminantsDataSet* sources = GetSRContaminantsDataSet();
+bool FireArea::DeleteSRContaminant(std::int32_t recordId) {
+  CSRContaminantsDataSet* sources = doc_.GetSRContaminantsDataSet();
   if (sources == nullptr || !sources->FindRecord(recordId)) return false;
-  CUpdateBatch batch(*this);
-  CUndoRecording undo(*this, IDS_UNDO_SR_CONTAMINANT, 0, recordId);
+  CUpdateBatch batch(doc_);
+  CUndoRecording undo(doc_, IDS_UNDO_SR_CONTAMINANT, 0, recordId);
   // The source is kept whole, so that its undo brings it back.
   auto element = std::make_unique<CKTRElement>(CHANGE_SR_CONTAMINANT, recordId, -1);
   FieldValueLists kept;
@@ -197,9 +198,9 @@ bool CGalvwinDoc::DeleteSRContaminant(std::int32_t recordId) {
   if (!sources->DeleteRecord(recordId, &branch, element.get())) return false;
   element->AppendAll(std::move(kept));
   element->m_nID2 = branch;
-  if (CKTRUndoAction* own = m_changeSet.OwnUndo()) own->m_nID1 = branch;
-  AddUndoElement(std::move(element));
-  RecordChange(CHANGE_SR_CONTAMINANT, recordId, branch);
+  if (CKTRUndoAction* own = doc_.GetChangeSet().OwnUndo()) own->m_nID1 = branch;
+  doc_.AddUndoElement(std::move(element));
+  doc_.RecordChange(CHANGE_SR_CONTAMINANT, recordId, branch);
   return true;
 }
 

@@ -1,7 +1,8 @@
 // The model document: the fire run's parameters ([Sorva CC Parameters]) in their dialogs, and
 // the fire status.
 #include "document/dialog_commands.h"
-#include "document/fire_dialogs.h"
+#include "document/fire_area.h"
+#include "document/fire_dialog_data.h"
 #include "document/galvwin_doc.h"
 #include "fire/fire_status_strings.h"
 #include "fire/sorva_phase_data_set.h"
@@ -23,53 +24,53 @@ bool Stored(CGalvwinDoc& doc, bool changed) {
 }
 }  // namespace
 
-bool OnSorvaControlCards(CGalvwinDoc& doc) {
-  CSRParametersDataSet* parameters = doc.GetSRParametersDataSet();
+bool FireArea::OnSorvaControlCards() {
+  CSRParametersDataSet* parameters = doc_.GetSRParametersDataSet();
   if (parameters == nullptr) return false;
   SRControlCardsDialogData sheet;
-  sheet.units = doc.GetUnits();
+  sheet.units = doc_.GetUnits();
   parameters->ToControlCard1(sheet.card1);
   parameters->ToControlCard2(sheet.card2);
-  if (sheet.card2.juncStartID < 1) sheet.card2.juncStartID = doc.GetReferenceJunction();
+  if (sheet.card2.juncStartID < 1) sheet.card2.juncStartID = doc_.GetReferenceJunction();
   if (DoModalDialog(IDD_SR_CONTROL_CARDS, sheet) != IDOK) return false;
   const int first = parameters->FromControlCard1(sheet.card1);
   const int second = parameters->FromControlCard2(sheet.card2);
-  return Stored(doc, first != 0 || second != 0);
+  return Stored(doc_, first != 0 || second != 0);
 }
 
-bool OnSorvaAvgValues(CGalvwinDoc& doc) {
-  CSRParametersDataSet* parameters = doc.GetSRParametersDataSet();
+bool FireArea::OnSorvaAvgValues() {
+  CSRParametersDataSet* parameters = doc_.GetSRParametersDataSet();
   if (parameters == nullptr) return false;
   SRAvgValuesDialogData dialog;
-  dialog.units = doc.GetUnits();
+  dialog.units = doc_.GetUnits();
   parameters->ToAvgValuesDlg(dialog.values);
   if (DoModalDialog(IDD_SR_AVG_VALUES, dialog) != IDOK) return false;
-  return Stored(doc, parameters->FromAvgValuesDlg(dialog.values) != 0);
+  return Stored(doc_, parameters->FromAvgValuesDlg(dialog.values) != 0);
 }
 
-bool OnSorvaComments(CGalvwinDoc& doc) {
-  CSRParametersDataSet* parameters = doc.GetSRParametersDataSet();
+bool FireArea::OnSorvaComments() {
+  CSRParametersDataSet* parameters = doc_.GetSRParametersDataSet();
   if (parameters == nullptr) return false;
   CommentsDialogData dialog{parameters->GetComments()};
   if (DoModalDialog(IDD_EDIT_COMMENTS, dialog) != IDOK) return false;
-  return Stored(doc, parameters->SetComments(dialog.text) != 0);
+  return Stored(doc_, parameters->SetComments(dialog.text) != 0);
 }
 
-std::vector<std::string> SorvaStatusLines(CGalvwinDoc& doc) {
+std::vector<std::string> FireArea::SorvaStatusLines() {
   std::vector<std::string> lines;
   const auto count = [](CDaoRecordset* set) -> long long {
     return set != nullptr ? set->GetRecordCount() : 0;
   };
   lines.push_back(FormatString1(LoadResString(IDS_SORVA_STATUS_SOURCES),
-                                FormatInt(count(doc.GetSRContaminantsDataSet()))));
+                                FormatInt(count(doc_.GetSRContaminantsDataSet()))));
   lines.push_back(FormatString1(LoadResString(IDS_SORVA_STATUS_EVENTS),
-                                FormatInt(count(doc.GetSorvaTimeTableDataSet()))));
-  if (count(doc.GetSorvaPhaseDataSet()) == 0) {
+                                FormatInt(count(doc_.GetSorvaTimeTableDataSet()))));
+  if (count(doc_.GetSorvaPhaseDataSet()) == 0) {
     lines.push_back(LoadResString(IDS_SORVA_STATUS_NO_RESULTS));
     return lines;
   }
   int maxTimeIndex = 0;
-  doc.GetMiscInt("Max Time Index", maxTimeIndex, false);
+  doc_.GetMiscInt("Max Time Index", maxTimeIndex, false);
   lines.push_back(FormatString1(LoadResString(IDS_SORVA_STATUS_RESULTS), FormatInt(maxTimeIndex)));
   return lines;
 }

@@ -1,7 +1,8 @@
 // The model document: a fire run's listing read into the results, the time steps the views
 // load, and their look-ups and result dialogs.
 #include "document/document_strings.h"
-#include "document/fire_dialogs.h"
+#include "document/fire_area.h"
+#include "document/fire_dialog_data.h"
 #include "platform/text/format_string.h"
 #include "document/galvwin_doc.h"
 #include "document/update_batch.h"
@@ -15,7 +16,6 @@
 #include "fire/sorva_phase_data_set.h"
 #include "fire/sorva_result_sets.h"
 #include "modeldb/branch_input_data_set.h"
-#include "modeldb/branch_results_set.h"
 #include "platform/dao/dao.h"
 #include "platform/fs/regular_file.h"
 #include "platform/host/dialogs.h"
@@ -69,32 +69,25 @@ std::string RefusalText(const ListingParseResult& result) {
   return std::string();
 }
 
-std::vector<CBranch*> RecordsOf(FireBranchMap& branches) {
-  std::vector<CBranch*> records;
-  records.reserve(branches.size());
-  for (auto& [number, branch] : branches) records.push_back(&branch);
-  return records;
-}
-
 }  // namespace
 
 // ---- the listing ----------------------------------------------------------------------------
 
-bool CGalvwinDoc::ParseSorvaOutput(const std::filesystem::path& listing, bool showProgress) {
+bool FireArea::ParseSorvaOutput(const std::filesystem::path& listing, bool showProgress) {
   SorvaCommonMap common;
   {
-    CUpdateBatch batch(*this);
+    CUpdateBatch batch(doc_);
     if (!ParseSorvaListing(listing, showProgress, common)) {
       batch.Abandon();
       return false;
     }
   }
-  m_sorvaCommonMap = std::move(common);
+  commonMap_ = std::move(common);
   return true;
 }
 
-bool CGalvwinDoc::ParseSorvaListing(const std::filesystem::path& listing, bool showProgress,
-                                    SorvaCommonMap& common) {
+bool FireArea::ParseSorvaListing(const std::filesystem::path& listing, bool showProgress,
+                                 SorvaCommonMap& common) {
   // 1. The listing: a regular file of its own within the listings' limit, read a piece at a
   //    time behind a progress window with Cancel.
   RegularFile file(listing, kMaxListingBytes, false);
@@ -105,13 +98,12 @@ bool CGalvwinDoc::ParseSorvaListing(const std::filesystem::path& listing, bool s
     return false;
   }
   ListingRun run;
-  run.atmosphereJunction = m_fireRun.atmosphereJunction;
-  run.airways.reserve(m_fireRun.airways.size());
-  for (const CBranch& airway : m_fireRun.airways)
-    run.airways.push_back({airway.m_nFrom, airway.m_nTo});
-  GetMiscInt("Sorva Time Incr", run.timeIncrement, true);
+  run.atmosphereJunction = run_.atmosphereJunction;
+  run.airways.reserve(run_.airways.size());
+  for (const CBranch& airway : run_.airways) run.airways.push_back({airway.m_nFrom, airway.m_nTo});
+  doc_.GetMiscInt("Sorva Time Incr", run.timeIncrement, true);
   // The steps the run's deck asked for: the listing must hold them all.
-  if (!GetMiscInt("Max Time Index", run.maxTimeIndex, false)) run.maxTimeIndex = -1;
+  if (!doc_.GetMiscInt("Max Time Index", run.maxTimeIndex, false)) run.maxTimeIndex = -1;
   ListingTables tables;
   if (!GetListingTables(tables)) return false;
   ListingParseResult result;
@@ -159,155 +151,90 @@ bool CGalvwinDoc::ParseSorvaListing(const std::filesystem::path& listing, bool s
     return false;
   }
   // The results belong to the model: saving keeps them.
-  SetModifiedFlag(true);
+  doc_.SetModifiedFlag(true);
   return true;
 }
 
 // ---- the common data and the time steps ----------------------------------------------------
 
-bool CGalvwinDoc::LoadSorvaCommonData() {
-  CSorvaCommonDataSet* table = GetSorvaCommonDataSet();
-  return table != nullptr && table->LoadIntoMap(m_sorvaCommonMap) > 0;
+int FireArea::ApplySorvaBasicData(const std::vector<CBranch*>& branches, int units) {
+  return galv::ApplySorvaBasicData(branches, commonMap_, units);
 }
 
-int CGalvwinDoc::ApplySorvaBasicData(const std::vector<CBranch*>& branches, int units) {
-  return galv::ApplySorvaBasicData(branches, m_sorvaCommonMap, units);
-}
-
-void CGalvwinDoc::LoadSorvaTimeStep(const std::vector<CBranch*>& branches, int mode,
-                                    int timeIndex) {
-  const int units = GetUnits();
+void FireArea::LoadSorvaTimeStep(const std::vector<CBranch*>& branches, int mode, int timeIndex) {
+  const int units = doc_.GetUnits();
   int maxTimeIndex = 0;
-  GetMiscInt("Max Time Index", maxTimeIndex, true);
+  doc_.GetMiscInt("Max Time Index", maxTimeIndex, true);
   if (mode == SORVA_RESULT_NONE) {
     ApplySorvaBasicData(branches, units);
     return;
   }
-  CSorvaPhaseDataSet* phases = GetSorvaPhaseDataSet();
+  CSorvaPhaseDataSet* phases = doc_.GetSorvaPhaseDataSet();
   if (phases == nullptr) return;
   SorvaPhaseArray rows;
   phases->LoadViewValuesByTimeIndex(rows, timeIndex);
   ApplySorvaTimeStep(branches, rows, units);
 }
 
-int CGalvwinDoc::StampPhaseElapsedTime(int timeIndex, int minutes) {
-  CSorvaPhaseDataSet* phases = GetSorvaPhaseDataSet();
-  return phases != nullptr ? galv::StampPhaseElapsedTime(*phases, timeIndex, minutes) : 0;
-}
-
-int CGalvwinDoc::FetchBranchData(FireBranchMap& branches) {
-  // 1. The branches in [Row] order, numbered 1..n, with the last simulation's results.
-  UpdateChoiceLists();
-  CBranchInputDataSet* table = GetBranchInputDataSet();
-  if (table == nullptr) return 0;
-  std::vector<CBranch> loaded;
-  table->LoadBranchesByRow(loaded);
-  std::unordered_map<std::int32_t, CBranch*> byId;
-  for (CBranch& branch : loaded) {
-    CBranch& record = branches[branch.m_nSequence] = std::move(branch);
-    byId.emplace(record.m_nBranchID, &record);
-  }
-  if (CBranchResultsSet* results = GetBranchResultsSet()) results->LoadResults(byId);
-  // 2. The fire run's common data: the map's, else the model's.
-  if (m_sorvaCommonMap.empty()) {
-    Host().SetStatusText(kFireFetchingCommonData);
-    if (!LoadSorvaCommonData()) return 0;
-  }
-  return ApplySorvaBasicData(RecordsOf(branches), GetUnits());
-}
-
-int CGalvwinDoc::BuildAirwayMap(const std::vector<CBranch>& airways) {
-  m_fireRun.airways = airways;
+int FireArea::BuildAirwayMap(const std::vector<CBranch>& airways) {
+  run_.airways = airways;
   int number = 0;
-  for (CBranch& airway : m_fireRun.airways) airway.m_nSequence = ++number;
+  for (CBranch& airway : run_.airways) airway.m_nSequence = ++number;
   return number > 0 ? 1 : 0;
 }
 
 // ---- the views' look-ups -----------------------------------------------------------------------
 
-int CGalvwinDoc::GetSorvaSourceRows(std::vector<std::int32_t>& ids, int type,
-                                    std::int32_t timeIndex) {
-  const std::size_t before = ids.size();
-  if (type == 1) {
-    if (CSorvaFfdDataSet* fronts = GetSorvaFfdDataSet()) fronts->GetIDsAtTimeIndex(ids, timeIndex);
-  } else if (type == 2) {
-    if (CSorvaHsdDataSet* sources = GetSorvaHsdDataSet())
-      sources->GetIDsAtTimeIndex(ids, timeIndex);
-  }
-  return static_cast<int>(ids.size() - before);
-}
-
-std::int32_t CGalvwinDoc::GetSorvaSourceValue(std::int32_t rowId, int type) {
-  if (rowId < 1) return -1;
-  if (type == 1) {
-    CSorvaFfdDataSet* fronts = GetSorvaFfdDataSet();
-    return fronts != nullptr ? fronts->GetAirwayID(rowId) : -1;
-  }
-  if (type == 2) {
-    CSorvaHsdDataSet* sources = GetSorvaHsdDataSet();
-    return sources != nullptr ? sources->GetAirwayID(rowId) : -1;
-  }
-  return -1;
-}
-
-std::int32_t CGalvwinDoc::FindSorvaSourceRow(std::int32_t rowId, int type,
-                                             const FireBranchMap& branches) {
-  if (rowId < 1 || (type != 1 && type != 2)) return -1;
-  const std::int32_t airway = GetSorvaSourceValue(rowId, type);
-  const auto found = branches.find(airway);
-  return found != branches.end() ? found->second.m_nBranchID : 0;
-}
-
-bool CGalvwinDoc::HasSorvaJunctionCondition(std::int32_t junction, std::int32_t timeIndex) {
-  CSorvaJccDataSet* conditions = GetSorvaJccDataSet();
+bool FireArea::HasSorvaJunctionCondition(std::int32_t junction, std::int32_t timeIndex) {
+  CSorvaJccDataSet* conditions = doc_.GetSorvaJccDataSet();
   return conditions != nullptr && conditions->Exists(junction, timeIndex);
 }
 
-bool CGalvwinDoc::HasSorvaResults() {
-  CSorvaPhaseDataSet* phases = GetSorvaPhaseDataSet();
+bool FireArea::HasSorvaResults() {
+  CSorvaPhaseDataSet* phases = doc_.GetSorvaPhaseDataSet();
   return phases != nullptr && phases->HasRows();
 }
 
-bool CGalvwinDoc::HasSorvaFumeFront(std::int32_t airway, std::int32_t timeIndex) {
+bool FireArea::HasSorvaFumeFront(std::int32_t airway, std::int32_t timeIndex) {
   FumeFrontDialogData front;
-  CSorvaFfdDataSet* fronts = GetSorvaFfdDataSet();
-  return fronts != nullptr && fronts->GetFumeFrontAt(airway, timeIndex, front, GetUnits());
+  CSorvaFfdDataSet* fronts = doc_.GetSorvaFfdDataSet();
+  return fronts != nullptr && fronts->GetFumeFrontAt(airway, timeIndex, front, doc_.GetUnits());
 }
 
-bool CGalvwinDoc::HasSorvaHeatContamData(std::int32_t airway) {
+bool FireArea::HasSorvaHeatContamData(std::int32_t airway) {
   HeatContamDialogData parameters;
-  CSorvaHcpDataSet* sources = GetSorvaHcpDataSet();
+  CSorvaHcpDataSet* sources = doc_.GetSorvaHcpDataSet();
   return sources != nullptr && sources->GetHeatContamParams(airway, parameters);
 }
 
-int CGalvwinDoc::LoadSorvaJunctionResults(JunctionMap& junctions, std::int32_t timeIndex) {
-  const int units = GetUnits();
+int FireArea::LoadSorvaJunctionResults(JunctionMap& junctions, std::int32_t timeIndex) {
+  const int units = doc_.GetUnits();
   int loaded = 0;
-  if (CSorvaAjpDataSet* air = GetSorvaAjpDataSet())
+  if (CSorvaAjpDataSet* air = doc_.GetSorvaAjpDataSet())
     loaded += air->LoadTimeIndex(junctions, timeIndex, units);
-  if (CSorvaJccDataSet* conditions = GetSorvaJccDataSet())
+  if (CSorvaJccDataSet* conditions = doc_.GetSorvaJccDataSet())
     loaded += conditions->LoadTimeIndex(junctions, timeIndex, units);
   return loaded;
 }
 
 // ---- the result dialogs ------------------------------------------------------------------------
 
-int CGalvwinDoc::ShowJunctionCriticalConditions(std::int32_t junction, std::int32_t timeIndex) {
+int FireArea::ShowJunctionCriticalConditions(std::int32_t junction, std::int32_t timeIndex) {
   JunctionCriticalDialogData dialog;
   dialog.junction = junction;
-  if (CSorvaJccDataSet* conditions = GetSorvaJccDataSet())
+  if (CSorvaJccDataSet* conditions = doc_.GetSorvaJccDataSet())
     conditions->GetAtTimeIndex(junction, timeIndex, dialog);
   DoModalDialog(IDD_JUNCTION_CRITICAL_DATA, dialog);
   return 1;
 }
 
-int CGalvwinDoc::ShowBranchCriticalConditions(std::int32_t airway, std::int32_t timeIndex) {
+int FireArea::ShowBranchCriticalConditions(std::int32_t airway, std::int32_t timeIndex) {
   BranchCriticalDialogData dialog;
   dialog.airway = airway;
-  CSorvaAccDataSet* conditions = GetSorvaAccDataSet();
+  CSorvaAccDataSet* conditions = doc_.GetSorvaAccDataSet();
   if (conditions == nullptr || !conditions->GetAtTimeIndex(airway, timeIndex, dialog)) {
     // A fire run keeps an airway's critical conditions on its phase row.
-    CSorvaPhaseDataSet* phases = GetSorvaPhaseDataSet();
+    CSorvaPhaseDataSet* phases = doc_.GetSorvaPhaseDataSet();
     if (phases != nullptr && phases->FindAtTimeIndex(airway, timeIndex) &&
         phases->m_bAirwayCriticalCondition) {
       dialog.from = phases->m_nACCFromID;
@@ -322,23 +249,23 @@ int CGalvwinDoc::ShowBranchCriticalConditions(std::int32_t airway, std::int32_t 
   return 1;
 }
 
-int CGalvwinDoc::ShowFumeFrontData(std::int32_t airway, std::int32_t timeIndex) {
+int FireArea::ShowFumeFrontData(std::int32_t airway, std::int32_t timeIndex) {
   FumeFrontDialogData dialog;
-  CSorvaFfdDataSet* fronts = GetSorvaFfdDataSet();
-  if (fronts != nullptr && fronts->GetFumeFrontAt(airway, timeIndex, dialog, GetUnits()))
+  CSorvaFfdDataSet* fronts = doc_.GetSorvaFfdDataSet();
+  if (fronts != nullptr && fronts->GetFumeFrontAt(airway, timeIndex, dialog, doc_.GetUnits()))
     DoModalDialog(IDD_FUME_FRONT_DATA, dialog);
   return 0;
 }
 
-int CGalvwinDoc::ShowHeatContamData(std::int32_t airway) {
+int FireArea::ShowHeatContamData(std::int32_t airway) {
   HeatContamDialogData dialog;
-  CSorvaHcpDataSet* sources = GetSorvaHcpDataSet();
+  CSorvaHcpDataSet* sources = doc_.GetSorvaHcpDataSet();
   if (sources != nullptr && sources->GetHeatContamParams(airway, dialog))
     DoModalDialog(IDD_HEAT_CONTAM_DATA, dialog);
   return 0;
 }
 
-int ShowBranchCriticalConditionRecord(const CBranch& branch) {
+int FireArea::ShowBranchCriticalConditionRecord(const CBranch& branch) {
   BranchCriticalDialogData dialog;
   dialog.airway = branch.m_nSequence;
   dialog.from = branch.m_nFrom;
@@ -351,25 +278,25 @@ int ShowBranchCriticalConditionRecord(const CBranch& branch) {
   return 1;
 }
 
-void CGalvwinDoc::OnSorvaStatus() {
+void FireArea::OnSorvaStatus() {
   SorvaStatusDialogData dialog;
-  dialog.lines = SorvaStatusLines(*this);
+  dialog.lines = SorvaStatusLines();
   DoModalDialog(IDD_SORVA_STATUS, dialog);
 }
 
-void CGalvwinDoc::OnSorvaTimeTable() {
+void FireArea::OnSorvaTimeTable() {
   // The event editor finds branches by their row: a branch added where no branch table gave it
   // a row (one drawn in the schematic) is numbered after the others first.
-  if (CBranchInputDataSet* branches = GetBranchInputDataSet()) {
+  if (CBranchInputDataSet* branches = doc_.GetBranchInputDataSet()) {
     try {
-      if (branches->NumberNewRows() > 0) SetModifiedFlag(true);
+      if (branches->NumberNewRows() > 0) doc_.SetModifiedFlag(true);
     } catch (const CDaoException& e) {
       branches->CancelUpdate();
       AfxMessageBox(e.GetErrorMessage(), MB_OK | MB_ICONEXCLAMATION);
     }
   }
   SRTimeTableDialogData dialog;
-  dialog.document = this;
+  dialog.document = &doc_;
   DoModalDialog(IDD_SR_TIME_TABLE, dialog);
 }
 

@@ -4,7 +4,9 @@
 #include "document/document_strings.h"
 #include "platform/text/format_string.h"
 #include "document/change_records.h"
+#include "document/fire_area.h"
 #include "document/galvwin_doc.h"
+#include "document/junction_area.h"
 #include "document/simulation_run.h"
 #include "document/main_frame_services.h"
 #include "document/network_edit_strings.h"
@@ -82,17 +84,18 @@ std::string ProblemText(const KernelDeckProblem& problem) {
 
 }  // namespace
 
-std::filesystem::path CGalvwinDoc::GetFireRunFolder() const {
-  return GetPathName().empty() ? m_workingFolder.Path() : GetPathName().parent_path();
+std::filesystem::path FireArea::GetFireRunFolder() const {
+  return doc_.GetPathName().empty() ? doc_.m_workingFolder.Path()
+                                    : doc_.GetPathName().parent_path();
 }
 
-void CGalvwinDoc::OnRunSorva() {
+void FireArea::OnRunSorva() {
   RunSorva();
   // The views' fire results start again from the run's steps, whether or not it got there.
-  UpdateAllViews(nullptr, HINT_FIRE_RUN);
+  doc_.UpdateAllViews(nullptr, HINT_FIRE_RUN);
 }
 
-void CGalvwinDoc::RunSorva() {
+void FireArea::RunSorva() {
   const std::filesystem::path folder = GetFireRunFolder();
   const std::filesystem::path kernelFolder = MainFrame().GetFireKernelFolder();
   std::optional<CWaitCursor> busy(std::in_place);
@@ -165,12 +168,13 @@ void CGalvwinDoc::RunSorva() {
   SorvaCommonMap common;
   bool read = false;
   try {
-    CUpdateBatch batch(*this);
+    CUpdateBatch batch(doc_);
     Host().SetStatusText(kFireStatusReadingDeck);
     ReadSorvaInputTiming(deckPath);
     // The control card's timing stands (the deck was written from it).
-    SetMiscInt("Max Time Index", MaxTimeIndex(input.card1.timeSpan, input.card1.timeIncr), true);
-    SetMiscInt("Sorva Time Incr", input.card1.timeIncr, true);
+    doc_.SetMiscInt("Max Time Index", MaxTimeIndex(input.card1.timeSpan, input.card1.timeIncr),
+                    true);
+    doc_.SetMiscInt("Sorva Time Incr", input.card1.timeIncr, true);
     Host().SetStatusText(kFireStatusParsing);
     read = ParseSorvaListing(listing, reportsErrors, common);
     if (read)
@@ -186,32 +190,32 @@ void CGalvwinDoc::RunSorva() {
   busy.reset();
   Host().SetStatusText(std::string());
   if (!read) return;
-  m_sorvaCommonMap = std::move(common);
-  m_fireRun.atmosphereJunction = -1;
+  commonMap_ = std::move(common);
+  run_.atmosphereJunction = -1;
   ShowMessage(0, kFireComplete);
 }
 
-bool CGalvwinDoc::GatherSorvaInput(KernelDeckInput& input, JunctionMap& junctions) {
-  CSRParametersDataSet* parameters = GetSRParametersDataSet();
-  CSRContaminantsDataSet* sources = GetSRContaminantsDataSet();
-  CSorvaTimeTableDataSet* events = GetSorvaTimeTableDataSet();
+bool FireArea::GatherSorvaInput(KernelDeckInput& input, JunctionMap& junctions) {
+  CSRParametersDataSet* parameters = doc_.GetSRParametersDataSet();
+  CSRContaminantsDataSet* sources = doc_.GetSRContaminantsDataSet();
+  CSorvaTimeTableDataSet* events = doc_.GetSorvaTimeTableDataSet();
   // A table that cannot be opened has been reported by its getter.
   if (parameters == nullptr || sources == nullptr || events == nullptr) return false;
-  input.units = GetUnits();
+  input.units = doc_.GetUnits();
 
   // The branches and fans as a simulation run loads them.
-  const std::unique_ptr<SimulationRun> run = NewSimulationRun();
+  const std::unique_ptr<SimulationRun> run = doc_.NewSimulationRun();
   run->LoadBranches();
   run->LoadFans();
   SolverRecords records = run->TakeRecords();
   input.airways = std::move(records.branches);
   input.fans = std::move(records.fans);
-  if (CFixedQDataSet* fixedQ = GetFixedQDataSet()) {
+  if (CFixedQDataSet* fixedQ = doc_.GetFixedQDataSet()) {
     std::unordered_map<std::int32_t, FixedQOfBranch> byBranch;
     fixedQ->LoadByBranch(byBranch);
     for (const auto& [branch, fixed] : byBranch) input.fixedQuantities[branch] = fixed.quantity;
   }
-  if (CFanResultsSet* results = GetFanResultsSet()) {
+  if (CFanResultsSet* results = doc_.GetFanResultsSet()) {
     for (const CFan& fan : input.fans) {
       FanRunResult result;
       if (fan.m_points.empty() && results->GetFanQuantity(fan.m_nFanID, result.quantity) &&
@@ -219,7 +223,7 @@ bool CGalvwinDoc::GatherSorvaInput(KernelDeckInput& input, JunctionMap& junction
         input.fanResults[fan.m_nFanID] = result;
     }
   }
-  LoadJunctions(junctions);
+  doc_.Junctions().LoadJunctions(junctions);
 
   parameters->ToControlCard1(input.card1);
   parameters->ToControlCard2(input.card2);
@@ -230,7 +234,7 @@ bool CGalvwinDoc::GatherSorvaInput(KernelDeckInput& input, JunctionMap& junction
   return true;
 }
 
-int CGalvwinDoc::PrepareSorvaData(KernelDeckInput& input, const JunctionMap& junctions) {
+int FireArea::PrepareSorvaData(KernelDeckInput& input, const JunctionMap& junctions) {
   const FireAtmosphere atmosphere = JoinFireAtmosphere(
       input.airways, junctions, input.card2.startTemp, input.units, [](std::int32_t junction) {
         const std::string text =
@@ -250,9 +254,9 @@ int CGalvwinDoc::PrepareSorvaData(KernelDeckInput& input, const JunctionMap& jun
   return 0;
 }
 
-bool CGalvwinDoc::WriteSorvaInput(const KernelDeckInput& input,
-                                  const std::filesystem::path& kernelFolder,
-                                  std::filesystem::path& deckPath) {
+bool FireArea::WriteSorvaInput(const KernelDeckInput& input,
+                               const std::filesystem::path& kernelFolder,
+                               std::filesystem::path& deckPath) {
   deckPath = GetFireRunFolder() / kDeckName;
   // The template of the kernel's folder; the built-in one when it has none.
   const std::filesystem::path templatePath = kernelFolder / kDeckTemplateName;
@@ -284,11 +288,11 @@ bool CGalvwinDoc::WriteSorvaInput(const KernelDeckInput& input,
   }
   // The listing will name airways by the numbers of this deck.
   BuildAirwayMap(input.airways);
-  m_fireRun.atmosphereJunction = input.atmosphereJunction;
+  run_.atmosphereJunction = input.atmosphereJunction;
   return true;
 }
 
-bool CGalvwinDoc::RunSorvaKernel(const std::filesystem::path& kernelFolder) {
+bool FireArea::RunSorvaKernel(const std::filesystem::path& kernelFolder) {
   const std::filesystem::path folder = GetFireRunFolder();
   const std::filesystem::path listing = folder / kListingName;
   // An old listing must not pass for this run's.
@@ -304,8 +308,8 @@ bool CGalvwinDoc::RunSorvaKernel(const std::filesystem::path& kernelFolder) {
   KernelRunSetup setup;
   setup.kernelFolder = kernelFolder;
   setup.runFolder = folder;
-  setup.timeout = m_fireRun.timeout;
-  if (!GetPathName().empty()) setup.keptFiles.push_back(GetPathName());
+  setup.timeout = run_.timeout;
+  if (!doc_.GetPathName().empty()) setup.keptFiles.push_back(doc_.GetPathName());
   if (run.Start(setup)) {
     ProgressWait wait;
     wait.title = LoadResString(IDS_FIRE_RUN_TITLE);
@@ -357,7 +361,7 @@ bool CGalvwinDoc::RunSorvaKernel(const std::filesystem::path& kernelFolder) {
   return ListingIsThere(listing, std::filesystem::file_time_type::min());
 }
 
-void CGalvwinDoc::ReadSorvaInputTiming(const std::filesystem::path& deckPath) {
+void FireArea::ReadSorvaInputTiming(const std::filesystem::path& deckPath) {
   std::string deck, error;
   if (!ReadFileNoFollow(deckPath, deck, error)) {
     ShowFileError(error);
@@ -365,11 +369,11 @@ void CGalvwinDoc::ReadSorvaInputTiming(const std::filesystem::path& deckPath) {
   }
   DeckTiming timing;
   if (!ReadDeckTiming(deck, timing)) return;
-  SetMiscInt("Max Time Index", MaxTimeIndex(timing.timeSpan, timing.timeIncrement), true);
-  SetMiscInt("Sorva Time Incr", timing.timeIncrement, true);
+  doc_.SetMiscInt("Max Time Index", MaxTimeIndex(timing.timeSpan, timing.timeIncrement), true);
+  doc_.SetMiscInt("Sorva Time Incr", timing.timeIncrement, true);
 }
 
-void CGalvwinDoc::ShowSorvaListing(const std::filesystem::path& listing) {
+void FireArea::ShowSorvaListing(const std::filesystem::path& listing) {
   // The regular-file check of every file road: a FIFO or a device at the name is refused unopened
   // (it would block or never end), and so is a listing above the listings' limit or a link.
   RegularFile file(listing, kMaxListingBytes, false);
@@ -381,6 +385,6 @@ void CGalvwinDoc::ShowSorvaListing(const std::filesystem::path& listing) {
   Host().ShowText(FormatString1(LoadResString(IDS_FIRE_LISTING_TITLE), listing.string()), text);
 }
 
-void CGalvwinDoc::OnViewSorvaOutput() { ShowSorvaListing(GetFireRunFolder() / kListingName); }
+void FireArea::OnViewSorvaOutput() { ShowSorvaListing(GetFireRunFolder() / kListingName); }
 
 }  // namespace galv

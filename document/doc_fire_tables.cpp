@@ -1,6 +1,7 @@
 // The model document: the fire tables, their recordsets and the fire results it keeps.
 #include <array>
 
+#include "document/fire_area.h"
 #include "document/galvwin_doc.h"
 #include "document/schema/fire_tables.h"
 #include "fire/listing_parser.h"
@@ -17,16 +18,6 @@
 #include "platform/host/host.h"
 
 namespace galv {
-
-namespace {
-
-// The fire table a recordset works on, or null for any other.
-const TableDefinition* FireTableOf(const CDaoRecordset& set) {
-  const auto* model = dynamic_cast<const CModelRecordset*>(&set);
-  return model ? FindFireTable(model->TableName()) : nullptr;
-}
-
-}  // namespace
 
 CSRParametersDataSet* CGalvwinDoc::GetSRParametersDataSet() {
   return GetSet<CSRParametersDataSet>();
@@ -54,50 +45,48 @@ CSorvaFfdDataSet* CGalvwinDoc::GetSorvaFfdDataSet() { return GetSet<CSorvaFfdDat
 CSorvaCommonDataSet* CGalvwinDoc::GetSorvaCommonDataSet() { return GetSet<CSorvaCommonDataSet>(); }
 CSorvaPhaseDataSet* CGalvwinDoc::GetSorvaPhaseDataSet() { return GetSet<CSorvaPhaseDataSet>(); }
 
-int CGalvwinDoc::CreateSorvaTables() {
-  if (!m_pDatabase || !m_pDatabase->IsOpen()) return 0;
+int FireArea::CreateSorvaTables() {
+  CDaoDatabase* database = doc_.GetDatabase();
+  if (database == nullptr || !database->IsOpen()) return 0;
   FireTableCallbacks callbacks;
   callbacks.addParametersRecord = [this] {
-    CSRParametersDataSet* parameters = GetSRParametersDataSet();
+    CSRParametersDataSet* parameters = doc_.GetSRParametersDataSet();
     if (parameters == nullptr) return;
     parameters->AddNew();
     parameters->Update();
     parameters->MoveFirst();
-    parameters->SetDefaults(GetUnits());
+    parameters->SetDefaults(doc_.GetUnits());
   };
   callbacks.hasColourRanges = [this](const std::string& parameter) {
-    CColorRangesSet* ranges = GetColorRangesSet();
+    CColorRangesSet* ranges = doc_.GetColorRangesSet();
     std::array<double, 1> maxima{};
     std::array<std::uint8_t, 1> colours{};
     // Without the table nothing can be added: count the parameter as present.
     return ranges == nullptr || ranges->GetRanges(parameter, maxima, colours);
   };
   callbacks.addColourRanges = [this](const std::string& parameter, std::span<const double> limits) {
-    if (CColorRangesSet* ranges = GetColorRangesSet()) ranges->AddParameter(parameter, limits);
+    if (CColorRangesSet* ranges = doc_.GetColorRangesSet()) ranges->AddParameter(parameter, limits);
   };
-  const int changes = galv::CreateSorvaTables(*m_pDatabase, callbacks);
-  if (changes > 0) SetModifiedFlag(true);
+  const int changes = galv::CreateSorvaTables(*database, callbacks);
+  if (changes > 0) doc_.SetModifiedFlag(true);
   return changes;
 }
 
-bool CGalvwinDoc::CreateSorvaCommonTable() {
-  if (!m_pDatabase || !galv::CreateSorvaCommonTable(*m_pDatabase)) return false;
-  SetModifiedFlag(true);
+bool FireArea::CreateSorvaCommonTable() {
+  CDaoDatabase* database = doc_.GetDatabase();
+  if (database == nullptr || !galv::CreateSorvaCommonTable(*database)) return false;
+  doc_.SetModifiedFlag(true);
   return true;
 }
 
-bool CGalvwinDoc::CreateSorvaPhaseTable() {
-  if (!m_pDatabase || !galv::CreateSorvaPhaseTable(*m_pDatabase)) return false;
-  SetModifiedFlag(true);
+bool FireArea::CreateSorvaPhaseTable() {
+  CDaoDatabase* database = doc_.GetDatabase();
+  if (database == nullptr || !galv::CreateSorvaPhaseTable(*database)) return false;
+  doc_.SetModifiedFlag(true);
   return true;
 }
 
-void CGalvwinDoc::DeleteSorvaRecordsets() {
-  for (std::unique_ptr<CDaoRecordset>& set : m_recordsets)
-    if (set && FireTableOf(*set) != nullptr) set.reset();
-}
-
-void CGalvwinDoc::DeleteSorvaResults() {
+void FireArea::DeleteSorvaResults() {
   // Through each table's recordset, so that an open one keeps up: [SorvaStatementData],
   // [SorvaRefData], [SorvaNetCalcResultsData], [SorvaBasicData], [SorvaFanData],
   // [SorvaReverseAirflowData], [SorvaConcTempParamData], [SorvaHeatContamParamData],
@@ -105,17 +94,19 @@ void CGalvwinDoc::DeleteSorvaResults() {
   // [SorvaRecircPathData], [SorvaAirwayCritCondData], [SorvaJunctionCritCondData],
   // [SorvaFumeFrontData], [SorvaCommonData], [SorvaPhaseData].
   CSorvaResultSet* const sets[] = {
-      GetSorvaAttDataSet(),  GetSorvaRefDataSet(), GetSorvaNcrDataSet(), GetSorvaBscDataSet(),
-      GetSorvaFanDataSet(),  GetSorvaRadDataSet(), GetSorvaCtpDataSet(), GetSorvaHcpDataSet(),
-      GetSorvaTncDataSet(),  GetSorvaHsdDataSet(), GetSorvaAjpDataSet(), GetSorvaRcpDataSet(),
-      GetSorvaAccDataSet(),  GetSorvaJccDataSet(), GetSorvaFfdDataSet(), GetSorvaCommonDataSet(),
-      GetSorvaPhaseDataSet()};
+      doc_.GetSorvaAttDataSet(),    doc_.GetSorvaRefDataSet(),  doc_.GetSorvaNcrDataSet(),
+      doc_.GetSorvaBscDataSet(),    doc_.GetSorvaFanDataSet(),  doc_.GetSorvaRadDataSet(),
+      doc_.GetSorvaCtpDataSet(),    doc_.GetSorvaHcpDataSet(),  doc_.GetSorvaTncDataSet(),
+      doc_.GetSorvaHsdDataSet(),    doc_.GetSorvaAjpDataSet(),  doc_.GetSorvaRcpDataSet(),
+      doc_.GetSorvaAccDataSet(),    doc_.GetSorvaJccDataSet(),  doc_.GetSorvaFfdDataSet(),
+      doc_.GetSorvaCommonDataSet(), doc_.GetSorvaPhaseDataSet()};
   for (CSorvaResultSet* set : sets)
     if (set != nullptr) set->DeleteAll();
 }
 
-void CGalvwinDoc::ClearSorvaResults() {
-  if (!m_pDatabase || !m_pDatabase->IsOpen()) return;
+void FireArea::ClearSorvaResults() {
+  CDaoDatabase* database = doc_.GetDatabase();
+  if (database == nullptr || !database->IsOpen()) return;
   try {
     DeleteSorvaResults();
   } catch (const CDaoException& e) {
@@ -123,28 +114,28 @@ void CGalvwinDoc::ClearSorvaResults() {
   }
 }
 
-bool CGalvwinDoc::GetListingTables(ListingTables& tables) {
-  tables.statements = GetSorvaAttDataSet();
-  tables.references = GetSorvaRefDataSet();
-  tables.fans = GetSorvaFanDataSet();
-  tables.sources = GetSorvaHcpDataSet();
-  tables.heatSources = GetSorvaHsdDataSet();
-  tables.junctionAir = GetSorvaAjpDataSet();
-  tables.recirculation = GetSorvaRcpDataSet();
-  tables.junctionCritical = GetSorvaJccDataSet();
-  tables.fumeFronts = GetSorvaFfdDataSet();
-  tables.phases = GetSorvaPhaseDataSet();
+bool FireArea::GetListingTables(ListingTables& tables) {
+  tables.statements = doc_.GetSorvaAttDataSet();
+  tables.references = doc_.GetSorvaRefDataSet();
+  tables.fans = doc_.GetSorvaFanDataSet();
+  tables.sources = doc_.GetSorvaHcpDataSet();
+  tables.heatSources = doc_.GetSorvaHsdDataSet();
+  tables.junctionAir = doc_.GetSorvaAjpDataSet();
+  tables.recirculation = doc_.GetSorvaRcpDataSet();
+  tables.junctionCritical = doc_.GetSorvaJccDataSet();
+  tables.fumeFronts = doc_.GetSorvaFfdDataSet();
+  tables.phases = doc_.GetSorvaPhaseDataSet();
   return tables.statements && tables.references && tables.fans && tables.sources &&
          tables.heatSources && tables.junctionAir && tables.recirculation &&
          tables.junctionCritical && tables.fumeFronts && tables.phases;
 }
 
-void CGalvwinDoc::SaveSorvaCommonData() {
-  if (!m_sorvaCommonMap.empty()) SaveSorvaCommonData(m_sorvaCommonMap);
+void FireArea::SaveSorvaCommonData() {
+  if (!commonMap_.empty()) SaveSorvaCommonData(commonMap_);
 }
 
-void CGalvwinDoc::SaveSorvaCommonData(const SorvaCommonMap& common) {
-  CSorvaCommonDataSet* table = GetSorvaCommonDataSet();
+void FireArea::SaveSorvaCommonData(const SorvaCommonMap& common) {
+  CSorvaCommonDataSet* table = doc_.GetSorvaCommonDataSet();
   if (table == nullptr) return;
   table->DeleteAll();
   for (const auto& [airway, data] : common)

@@ -3,6 +3,7 @@
 
 #include "document/document_strings.h"
 #include "platform/text/format_string.h"
+#include "document/fire_area.h"
 #include "document/galvwin_doc.h"
 #include "document/main_frame_services.h"
 #include "document/model_file_strings.h"
@@ -113,7 +114,7 @@ bool CGalvwinDoc::CreateNewModel(int units) {
           codes->CreateDefaultCodes();
           groups->AddDefaultGroup();
           ranges->WriteDefaultRanges();
-          CreateSorvaTables();
+          Fire().CreateSorvaTables();
           UpgradeDatabase();
         }
       }

@@ -5,6 +5,7 @@
 
 #include "document/document_strings.h"
 #include "platform/text/format_string.h"
+#include "document/fire_area.h"
 #include "document/galvwin_doc.h"
 #include "document/main_frame_services.h"
 #include "document/model_file_strings.h"
@@ -92,7 +93,7 @@ bool CGalvwinDoc::OpenModelFile(const std::filesystem::path& path) {
 bool CGalvwinDoc::PrepareOpenedModel(const std::filesystem::path& path) {
   try {
     m_pDatabase->BeginTrans();
-    CreateSorvaTables();
+    Fire().CreateSorvaTables();
     UpgradeDatabase();
     if (const ModelFileRefusal refusal = CheckCurrentSchema(*m_pDatabase)) {
       ShowRefusal(path, refusal);

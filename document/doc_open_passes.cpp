@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "document/fire_area.h"
 #include "document/galvwin_doc.h"
 #include "document/model_file_strings.h"
 #include "document/settings_names.h"
@@ -45,8 +46,8 @@ void CGalvwinDoc::ConvertOldFireResults() {
   Host().SetStatusText("Upgrading data structures.");
   phases->DeleteAll();
   SorvaPhaseArray rows;
-  if (basic->LoadBasicData(m_sorvaCommonMap) && temperatures->LoadAll(rows)) {
-    SaveSorvaCommonData();
+  if (basic->LoadBasicData(Fire().GetSorvaCommonMap()) && temperatures->LoadAll(rows)) {
+    Fire().SaveSorvaCommonData();
     for (std::size_t i = 1; i < rows.size(); ++i) phases->AddRecord(*rows[i]);
     std::vector<CFumeFrontData> frontList;
     fronts->LoadFumeFronts(frontList, 0);

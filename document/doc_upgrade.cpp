@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "document/fire_area.h"
 #include "document/galvwin_doc.h"
 #include "document/main_frame_services.h"
 #include "document/schema/later_columns.h"
@@ -278,7 +279,7 @@ void CGalvwinDoc::UpgradeFireTables() {
     TableUpgrade parameters(*m_pDatabase, "Sorva CC Parameters");
     parameters.AddIfMissing("Allowable Error");
   }
-  CreateSorvaCommonTable();
+  Fire().CreateSorvaCommonTable();
   {
     TableUpgrade phases(*m_pDatabase, "SorvaPhaseData");
     if (!phases.Has("Airway Backflow")) {
@@ -286,7 +287,7 @@ void CGalvwinDoc::UpgradeFireTables() {
       phases.Add("Airway Recirculation");
     }
   }
-  CreateSorvaPhaseTable();
+  Fire().CreateSorvaPhaseTable();
 }
 
 }  // namespace galv

@@ -8,10 +8,11 @@
 //
 // The document's face is narrow (model_document.h): the operations of an area live in an object
 // of its own that the document owns, reached as doc.Templates(), doc.Labels(), doc.Groups(),
-// doc.ChoiceLists(), doc.ModelInfo(), doc.Junctions() and doc.NetworkEdits(); each area's header
-// names its .cpp and its tests. A caller includes the header of the area it uses. The document
-// keeps its life (new, open, save, close), the database with every table's recordset getter,
-// the change set and the update protocol, and the sections below that are not yet areas.
+// doc.ChoiceLists(), doc.ModelInfo(), doc.Junctions(), doc.NetworkEdits() and doc.Fire(); each
+// area's header names its .cpp and its tests. A caller includes the header of the area it uses.
+// The document keeps its life (new, open, save, close), the database with every table's
+// recordset getter, the change set and the update protocol, and the sections below that are not
+// yet areas.
 //
 // Contents: the class's sections in order, and the files that define them.
 //   Working copy and database        doc_working_copy.cpp
@@ -49,7 +50,7 @@
 //                                    doc_junction_pressures.cpp
 //   Schema and upgrade               doc_upgrade.cpp (schema/)
 //   New and open                     doc_new_model.cpp, doc_open_model.cpp, doc_open_passes.cpp
-//   Fire tables                      doc_fire_tables.cpp
+//   Fire tables (the getters)        doc_fire_tables.cpp; the operations: Fire() (fire_area.h)
 //   Forwards to the areas            each in its area's .cpp
 // The schematic's edits of the network (split at a point, join junctions, drop a dragged
 // junction) are the area NetworkEdits() (network_edit_area.h, doc_schematic_edits.cpp).
@@ -92,8 +93,6 @@
 #include "document/simulation_run.h"
 #include "document/undo_action.h"
 #include "platform/fs/working_folder.h"
-#include "fire/fire_result_containers.h"
-#include "fire/fire_run_state.h"
 #include "modeldb/page_settings.h"
 #include "network/airway_record.h"
 #include "network/junction_record.h"
@@ -160,9 +159,6 @@ class CSorvaRcpDataSet;
 class CSorvaRefDataSet;
 class CSorvaTimeTableDataSet;
 class CSorvaTncDataSet;
-struct ListingTables;
-struct SRContaminantsDialogData;
-struct KernelDeckInput;
 enum class ModelImportKind;
 
 namespace doc_detail {
@@ -1023,7 +1019,8 @@ class CGalvwinDoc : public ModelDocument, public ISolverCallback, private IChang
   // ==== Fire tables (doc_fire_tables.cpp) ========================================================
   // The twenty fire tables: three inputs the user edits and seventeen results a fire run
   // refills. Their recordsets are created and opened at first use like every other; closing the
-  // database drops them all.
+  // database drops them all. The fire operations are the area Fire() (fire_area.h), which also
+  // starts the document's simulation runs and finds the working folder.
  public:
   CSRParametersDataSet* GetSRParametersDataSet();
   CSRContaminantsDataSet* GetSRContaminantsDataSet();
@@ -1046,168 +1043,8 @@ class CGalvwinDoc : public ModelDocument, public ISolverCallback, private IChang
   CSorvaCommonDataSet* GetSorvaCommonDataSet();
   CSorvaPhaseDataSet* GetSorvaPhaseDataSet();
 
-  // Creates every fire table the model lacks (the parameters table with its one record, holding
-  // the defaults of the model's units), adds a time table's missing AirwayID and the missing
-  // fire colour-range parameters. Answers the number of schema changes (the document is then
-  // marked modified).
-  int CreateSorvaTables();
-  // Each creates its table when absent; true when it did (the document is then modified).
-  bool CreateSorvaCommonTable();
-  bool CreateSorvaPhaseTable();
-  // Drops the fire recordsets (inputs and results), so that the getters make them anew on the
-  // database opened next.
-  void DeleteSorvaRecordsets();
-  // Deletes every row of the seventeen result tables (after a branch deletion or an undo that
-  // re-creates a branch: the results no longer match the network). The common map is kept.
-  void ClearSorvaResults();
-  // The common map into [SorvaCommonData] (its rows replaced); nothing when the map is empty.
-  void SaveSorvaCommonData();
-  SorvaCommonMap& GetSorvaCommonMap() { return m_sorvaCommonMap; }
-
  private:
-  // Empties the seventeen result tables in their order; database errors pass to the caller.
-  void DeleteSorvaResults();
-  // The recordsets the listing fills, each open; false (after the getter's message) when one
-  // cannot be opened.
-  bool GetListingTables(ListingTables& tables);
-  void SaveSorvaCommonData(const SorvaCommonMap& common);
-
-  SorvaCommonMap m_sorvaCommonMap;
-
-  // ==== Fire results: the listing's results and the time steps (doc_fire_results.cpp) ========
-  // The views' branch records merge a fire run's results through these: the common data of every
-  // airway, and the state of one time step. A record names its airway by its Sequence (its
-  // running number in [Row] order), as the run's deck numbers the airways (BuildAirwayMap).
- public:
-  // The result modes of the fire-result bars.
-  enum SorvaResultMode : int {
-    SORVA_RESULT_NONE = 0,
-    SORVA_RESULT_TIME_STEP = 1,
-    SORVA_RESULT_FINAL = 2
-  };
-  // Reads a listing into the result tables and the common data; false after saying why the
-  // listing was not read (it cannot be read, or is refused: it stops part-way, names airways
-  // the run does not have, or is no listing of the kernel), the previous results kept. The
-  // parse is one transaction; the common map is replaced only by a complete parse (its records
-  // then go to [SorvaCommonData] with the run, SaveSorvaCommonData). showProgress: a line count
-  // in the status bar.
-  bool ParseSorvaOutput(const std::filesystem::path& listing, bool showProgress);
-  // [SorvaCommonData] into the common map; true when it had a row.
-  bool LoadSorvaCommonData();
-  // The common data into the branch records (fire_time_steps.h); 1 when every record found
-  // its airway.
-  int ApplySorvaBasicData(const std::vector<CBranch*>& branches, int units);
-  // The records as a result mode shows them at a time index: none (SORVA_RESULT_NONE), the
-  // common data alone; else the time step's rows too (each record its own airway's). Adds
-  // "Max Time Index" (0) when the model lacks it.
-  void LoadSorvaTimeStep(const std::vector<CBranch*>& branches, int mode, int timeIndex);
-  // Every phase row of the time index copied to the next, with that elapsed time.
-  int StampPhaseElapsedTime(int timeIndex, int minutes);
-  // The branch records of the model keyed by their running number 1..n in [Row] order, with
-  // the last simulation's results and the fire run's common data (read from [SorvaCommonData]
-  // when the map is empty). 0 when there is no fire data, else ApplySorvaBasicData's answer.
-  int FetchBranchData(FireBranchMap& branches);
-  // The fire run's airways numbered 1..n (their Sequence) as the deck numbers them; 1 when
-  // there is one.
-  int BuildAirwayMap(const std::vector<CBranch>& airways);
-
-  // The views' look-ups. Type 1 the fume fronts, 2 the heat sources: the row ids of a time index
-  // (their count; 0 for another type), a row's airway (-1 for none), and the BranchID of the
-  // record of that airway in the view's map (-1 for none or another type, 0 when no record).
-  int GetSorvaSourceRows(std::vector<std::int32_t>& ids, int type, std::int32_t timeIndex);
-  std::int32_t GetSorvaSourceValue(std::int32_t rowId, int type);
-  std::int32_t FindSorvaSourceRow(std::int32_t rowId, int type, const FireBranchMap& branches);
-  bool HasSorvaJunctionCondition(std::int32_t junction, std::int32_t timeIndex);
-  // Whether the model holds a fire run's results at all; whether they hold a fume front of the
-  // airway at the time index; whether they hold heat and contaminant parameters of the airway.
-  bool HasSorvaResults();
-  bool HasSorvaFumeFront(std::int32_t airway, std::int32_t timeIndex);
-  bool HasSorvaHeatContamData(std::int32_t airway);
-  // The junction values and then the critical conditions of a time index into the junctions
-  // (the model's units); 2.
-  int LoadSorvaJunctionResults(JunctionMap& junctions, std::int32_t timeIndex);
-
-  // The result dialogs. The junction's and the airway's critical conditions are shown whether
-  // or not there is a row (1); the fume front (metres and °C on a metric model) and the heat
-  // and contaminant parameters only when there is one (0).
-  int ShowJunctionCriticalConditions(std::int32_t junction, std::int32_t timeIndex);
-  int ShowBranchCriticalConditions(std::int32_t airway, std::int32_t timeIndex);
-  int ShowFumeFrontData(std::int32_t airway, std::int32_t timeIndex);
-  int ShowHeatContamData(std::int32_t airway);
-  // Command 33192: the fire status list. Command 33058: the time table of events.
-  void OnSorvaStatus();
-  void OnSorvaTimeTable();
-
- private:
-  // Step 6 of the run: the listing into the results, in the run's transaction.
-  // The fire run's road, up to the results stored (OnRunSorva).
-  void RunSorva();
-  bool ParseSorvaListing(const std::filesystem::path& listing, bool showProgress,
-                         SorvaCommonMap& common);
-
-  // ==== Fire contaminant sources (doc_fire_contaminants.cpp) ===================================
-  // A branch's fire source ([Sorvanta Contaminants]) is added, edited and deleted through its
-  // dialog, each one undo action (IDS_UNDO_SR_CONTAMINANT) announced as CHANGE_SR_CONTAMINANT
-  // (source, branch); the source is made only when its dialog's OK stores it. The source's
-  // branch is the one between the dialog's junctions (either way; -1 when none).
- public:
-  // The source of a branch (or, with -1, of the branch the junction dialog picks: message 802
-  // when none runs that way): the branch's source, or a new one on OK. The source's id (also
-  // after Cancel of an existing source's dialog); -1 when nothing was picked, cancelled before
-  // a source existed, or refused.
-  std::int32_t AddSRContaminant(std::int32_t branchId);
-  // The dialog on a source; true when OK changed it.
-  bool EditSRContaminants(std::int32_t recordId);
-  // Deletes a source; false when there is none.
-  bool DeleteSRContaminant(std::int32_t recordId);
-  // The fire contaminants grid's edit of one value of a source ("Flow Rate" .. "Lead Time", the
-  // text a number in the model's units), one undo action like the dialog's. False for another
-  // column or a source that is not there; true when the value stands (also when unchanged).
-  bool SetSRContaminantCellText(std::string_view column, std::int32_t recordId,
-                                std::string_view text);
-
- private:
-  // The dialog's values into the source, its branch following its junctions, logged into the
-  // element; true when anything changed.
-  bool StoreSRContaminantDialog(std::int32_t recordId, const SRContaminantsDialogData& dialog,
-                                FieldValueLists& element);
-  // The same as one undoable change of the source; true when anything changed.
-  bool StoreSRContaminantChange(std::int32_t recordId, std::int32_t branchId,
-                                const SRContaminantsDialogData& dialog);
-
-  // ==== Fire run (doc_fire_run.cpp) ============================================================
-  // A fire run gathers the network and the fire input, joins the mine's openings to an
-  // atmosphere junction (in the deck only), writes the kernel's deck into the run's folder, runs
-  // the kernel there behind a progress window with Cancel, cleans its listing and reads the
-  // timing back, then hands the listing to the parser. A run that stops before the parser
-  // (declined, refused, cancelled, timed out, a kernel that fails or writes no listing) leaves
-  // the fire results as they were, and says why.
- public:
-  // Command 33020, Fire > Run. Whatever the run's outcome, the views are told afterwards
-  // (HINT_FIRE_RUN): they show the fire input again and take the run's time steps.
-  void OnRunSorva();
-  // Command 33060, Fire > View Output: the kernel's last listing in a window.
-  void OnViewSorvaOutput();
-  // The folder a fire run works in: the model file's, or the working folder for a model never
-  // saved.
-  std::filesystem::path GetFireRunFolder() const;
-  // The time a kernel run may take (30 minutes unless set otherwise).
-  void SetSorvaTimeout(std::chrono::milliseconds timeout) { m_fireRun.timeout = timeout; }
-  const FireRunState& GetFireRunState() const { return m_fireRun; }
-
- private:
-  // The steps of a run; each false (or PrepareSorvaData 1) when the run stops, after telling the
-  // user why.
-  bool GatherSorvaInput(KernelDeckInput& input, JunctionMap& junctions);
-  int PrepareSorvaData(KernelDeckInput& input, const JunctionMap& junctions);
-  bool WriteSorvaInput(const KernelDeckInput& input, const std::filesystem::path& kernelFolder,
-                       std::filesystem::path& deckPath);
-  bool RunSorvaKernel(const std::filesystem::path& kernelFolder);
-  void ReadSorvaInputTiming(const std::filesystem::path& deckPath);
-  // A listing in its window; message 875 when it cannot be read.
-  void ShowSorvaListing(const std::filesystem::path& listing);
-
-  FireRunState m_fireRun;
+  friend class FireArea;
 
   // ==== Forwards to the areas (model_document.h) ================================================
   // Kept while files of the schematic's views, the branch edits, the simulation and the fire

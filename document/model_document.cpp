@@ -2,6 +2,7 @@
 #include "document/model_document.h"
 
 #include "document/choice_list_area.h"
+#include "document/fire_area.h"
 #include "document/group_area.h"
 #include "document/junction_area.h"
 #include "document/label_area.h"
@@ -13,6 +14,7 @@ namespace galv {
 
 ModelDocument::ModelDocument(CGalvwinDoc& doc)
     : choiceLists_(std::make_unique<ChoiceListArea>(doc)),
+      fire_(std::make_unique<FireArea>(doc)),
       groups_(std::make_unique<GroupArea>(doc)),
       junctions_(std::make_unique<JunctionArea>(doc)),
       labels_(std::make_unique<LabelArea>(doc)),

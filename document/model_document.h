@@ -13,6 +13,7 @@
 //   ModelInfo()      model_info_area.h    the model information
 //   Junctions()      junction_area.h      junction questions, setters and edits
 //   NetworkEdits()   network_edit_area.h  the schematic's edits of several steps
+//   Fire()           fire_area.h          the fire tables, sources, run and results
 //
 // Tests: tests/document/ (one file per area, e.g. template_operations_test.cpp).
 #include <memory>
@@ -23,6 +24,7 @@ namespace galv {
 
 class CGalvwinDoc;
 class ChoiceListArea;
+class FireArea;
 class GroupArea;
 class JunctionArea;
 class LabelArea;
@@ -35,6 +37,7 @@ class ModelDocument : public CDocumentBase {
   ~ModelDocument() override;
 
   ChoiceListArea& ChoiceLists() { return *choiceLists_; }
+  FireArea& Fire() { return *fire_; }
   GroupArea& Groups() { return *groups_; }
   JunctionArea& Junctions() { return *junctions_; }
   LabelArea& Labels() { return *labels_; }
@@ -49,6 +52,7 @@ class ModelDocument : public CDocumentBase {
 
  private:
   std::unique_ptr<ChoiceListArea> choiceLists_;
+  std::unique_ptr<FireArea> fire_;
   std::unique_ptr<GroupArea> groups_;
   std::unique_ptr<JunctionArea> junctions_;
   std::unique_ptr<LabelArea> labels_;

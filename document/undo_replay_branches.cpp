@@ -1,6 +1,7 @@
 // Replay of the branch table's undo elements (see branch_undo_elements.h for what they hold).
 #include "document/branch_undo_elements.h"
 #include "document/change_records.h"
+#include "document/fire_area.h"
 #include "document/galvwin_doc.h"
 #include "document/main_frame_services.h"
 #include "document/undo_action.h"
@@ -57,7 +58,7 @@ void RecreateBranchReplay(UndoReplay& replay, const std::vector<std::string>& va
   const std::int32_t branch = Recreate(replay, values);
   if (branch <= 0) return;
   // The fire results were those of a network without this branch.
-  if (MainFrame().IsSorvaEnabled()) replay.doc.ClearSorvaResults();
+  if (MainFrame().IsSorvaEnabled()) replay.doc.Fire().ClearSorvaResults();
   replay.Announce(CHANGE_BRANCH_ADDED, branch, -1);
 }
 

@@ -40,8 +40,7 @@ inline constexpr const char* kFireWordMissing = "a column holds no number";
 inline constexpr const char* kFireRowLength =
     "the row is shorter than 5 or longer than 240 characters";
 
-// The status bar's texts while the results are read.
+// The status bar's text while a listing is read.
 inline constexpr const char* kFireParseProgress = "Parsing Sorva output file line # %d";
-inline constexpr const char* kFireFetchingCommonData = "Fetching Sorvanta data.";
 
 }  // namespace galv

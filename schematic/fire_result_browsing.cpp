@@ -4,6 +4,7 @@
 #include <array>
 #include <vector>
 
+#include "document/fire_area.h"
 #include "document/galvwin_doc.h"
 #include "document/main_frame_services.h"
 #include "platform/host/host.h"
@@ -116,24 +117,24 @@ bool ShowBranchFireData(CGalvwinDoc& doc, unsigned command, const CBranch& branc
     Host().MessageBox(text, MB_OK | MB_ICONINFORMATION, id);
     return false;
   };
-  if (!doc.HasSorvaResults())
+  if (!doc.Fire().HasSorvaResults())
     return tell(IDS_FIRE_DATA_NO_RESULTS, LoadResString(IDS_FIRE_DATA_NO_RESULTS));
   const int airway = branch.m_nSequence;
   const std::string number = FormatInt(branch.m_nBranchID);
   if (command == ID_SHOW_HEAT_CONTAM) {
     // The sources' parameters are the run's, whatever the step shown.
-    if (!doc.HasSorvaHeatContamData(airway))
+    if (!doc.Fire().HasSorvaHeatContamData(airway))
       return tell(IDS_FIRE_DATA_NO_HEAT_SOURCE,
                   FormatString1(LoadResString(IDS_FIRE_DATA_NO_HEAT_SOURCE), number));
-    doc.ShowHeatContamData(airway);
+    doc.Fire().ShowHeatContamData(airway);
     return true;
   }
   if (mode == 0) return tell(IDS_FIRE_DATA_FIRE_INPUT, LoadResString(IDS_FIRE_DATA_FIRE_INPUT));
   const int step = mode == 2 ? MaxFireTimeIndex(doc) : timeIndex;
-  if (!doc.HasSorvaFumeFront(airway, step))
+  if (!doc.Fire().HasSorvaFumeFront(airway, step))
     return tell(IDS_FIRE_DATA_NO_FUME_FRONT,
                 FormatString2(LoadResString(IDS_FIRE_DATA_NO_FUME_FRONT), number, FormatInt(step)));
-  doc.ShowFumeFrontData(airway, step);
+  doc.Fire().ShowFumeFrontData(airway, step);
   return true;
 }
 
@@ -143,7 +144,7 @@ void LoadFireTimeStep(CGalvwinDoc& doc, BranchRecordMap& branches, JunctionRecor
   std::vector<CBranch*> records;
   records.reserve(branches.Size());
   branches.ForEach([&](BranchRecord& record) { records.push_back(&record.data); });
-  doc.LoadSorvaTimeStep(records, mode, timeIndex);
+  doc.Fire().LoadSorvaTimeStep(records, mode, timeIndex);
   const int units = doc.GetUnits();
   branches.ForEach([&](BranchRecord& record) { TakeFireValues(record, units); });
   // 2. The junctions' values of the step.
@@ -151,7 +152,7 @@ void LoadFireTimeStep(CGalvwinDoc& doc, BranchRecordMap& branches, JunctionRecor
   CWaitCursor wait;
   JunctionMap values;
   for (const auto& [number, record] : junctions) values.emplace(number, record.data);
-  doc.LoadSorvaJunctionResults(values, timeIndex);
+  doc.Fire().LoadSorvaJunctionResults(values, timeIndex);
   for (auto& [number, record] : junctions) {
     const auto found = values.find(number);
     if (found == values.end()) continue;

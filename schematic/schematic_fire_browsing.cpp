@@ -6,7 +6,8 @@
 
 #include <algorithm>
 
-#include "document/fire_dialogs.h"
+#include "document/fire_area.h"
+#include "document/fire_dialog_data.h"
 #include "document/galvwin_doc.h"
 #include "document/main_frame_services.h"
 #include "platform/resources/command_ids.h"
@@ -86,16 +87,16 @@ bool SchematicFireBrowsing::ShowCurrentBranchCriticalConditions() {
   // The record's own values of the step loaded (temperatures in the model's units).
   const BranchRecord* record = view_.branches_.Find(view_.currentBranch);
   if (record == nullptr || record->data.m_nCriticalCondition == 0) return false;
-  ShowBranchCriticalConditionRecord(record->data);
+  view_.doc_.Fire().ShowBranchCriticalConditionRecord(record->data);
   view_.Repaint();
   return true;
 }
 
 bool SchematicFireBrowsing::ShowCurrentJunctionCriticalConditions() {
   if (view_.currentJunction < 1 ||
-      !view_.doc_.HasSorvaJunctionCondition(view_.currentJunction, view_.timeIndex))
+      !view_.doc_.Fire().HasSorvaJunctionCondition(view_.currentJunction, view_.timeIndex))
     return false;
-  view_.doc_.ShowJunctionCriticalConditions(view_.currentJunction, view_.timeIndex);
+  view_.doc_.Fire().ShowJunctionCriticalConditions(view_.currentJunction, view_.timeIndex);
   view_.Repaint();
   return true;
 }
@@ -121,8 +122,9 @@ bool SchematicFireBrowsing::OnUpdateCommand(unsigned id, SchematicCommandState& 
       break;
     }
     case FireCommandKind::kJunctionCritical:
-      state.enabled = fire && view_.currentJunction >= 1 &&
-                      view_.doc_.HasSorvaJunctionCondition(view_.currentJunction, view_.timeIndex);
+      state.enabled =
+          fire && view_.currentJunction >= 1 &&
+          view_.doc_.Fire().HasSorvaJunctionCondition(view_.currentJunction, view_.timeIndex);
       break;
   }
   return true;

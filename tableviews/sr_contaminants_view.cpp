@@ -7,6 +7,7 @@
 #include "dialogs/dialog_strings.h"
 #include "dialogs/fire_dialog_strings.h"
 #include "document/document_strings.h"
+#include "document/fire_area.h"
 #include "document/galvwin_doc.h"
 #include "document/update_batch.h"
 #include "fire/sr_contaminants_data_set.h"
@@ -162,7 +163,7 @@ bool CSRContaminantsView::StoreCellValue(int row, const std::string& name,
   bool stored = false;
   {
     CUpdateBatch batch(GetDoc(), this);
-    stored = GetDoc().SetSRContaminantCellText(name, m_rowRecordIDs[row - 1], text);
+    stored = GetDoc().Fire().SetSRContaminantCellText(name, m_rowRecordIDs[row - 1], text);
   }
   if (stored) Kit().RedrawRow(row);
   return stored;
@@ -172,7 +173,7 @@ std::int32_t CSRContaminantsView::CreateRecord() {
   std::int32_t id = -1;
   {
     CUpdateBatch batch(GetDoc(), this);
-    id = GetDoc().AddSRContaminant(-1);
+    id = GetDoc().Fire().AddSRContaminant(-1);
   }
   // The branch had its source already: its row stays the one row of it.
   if (id > 0 && FindRowIndexByRecordID(id) >= 0) {
@@ -186,7 +187,7 @@ bool CSRContaminantsView::DeleteRecords(int firstRow, int lastRow) {
   bool deleted = true;
   CUpdateBatch batch(GetDoc(), this);
   for (int row = firstRow; row <= lastRow && row <= GetRowCount(); ++row)
-    deleted = GetDoc().DeleteSRContaminant(m_rowRecordIDs[row - 1]) && deleted;
+    deleted = GetDoc().Fire().DeleteSRContaminant(m_rowRecordIDs[row - 1]) && deleted;
   return deleted;
 }
 
@@ -196,7 +197,7 @@ void CSRContaminantsView::OnEditSource() {
   bool changed = false;
   {
     CUpdateBatch batch(GetDoc(), this);
-    changed = GetDoc().EditSRContaminants(m_rowRecordIDs[row - 1]);
+    changed = GetDoc().Fire().EditSRContaminants(m_rowRecordIDs[row - 1]);
   }
   if (changed) Kit().Redraw();
 }

@@ -5,6 +5,7 @@
 // steps on at every frame, and the scene draws the fire effects of the step.
 #include <algorithm>
 
+#include "document/fire_area.h"
 #include "document/galvwin_doc.h"
 #include "document/main_frame_services.h"
 #include "platform/resources/command_ids.h"
@@ -68,7 +69,7 @@ bool CVisualView::OnFireCommand(unsigned id) {
         if (record != nullptr)
           ShowBranchFireData(doc_, id, record->data, fireResultMode, fireTimeIndex);
       } else if (record != nullptr && record->data.m_nCriticalCondition != 0) {
-        if (doc_.ShowBranchCriticalConditions(airway, fireTimeIndex) != 0) Invalidate();
+        if (doc_.Fire().ShowBranchCriticalConditions(airway, fireTimeIndex) != 0) Invalidate();
       }
       break;
     }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "document/fire_area.h"
 #include "dialogs/fire_dialog_strings.h"
 #include "dialogs/time_table_forms.h"
 #include "fire/sorva_time_table_data_set.h"
@@ -224,7 +225,7 @@ TEST_F(TimeTableFormTest, ABranchDrawnInTheSchematicGetsItsRowForTheEditor) {
     list.UserClick(ttid::kAdd);
     return static_cast<int>(IDOK);
   });
-  model_.doc().OnSorvaTimeTable();
+  model_.doc().Fire().OnSorvaTimeTable();
   EXPECT_EQ(host_.UnusedDialogs(), 0u);
   EXPECT_FALSE(host_.Showed(IDS_SORVA_BRANCH_NOT_FOUND));
   // The numbered branch follows the others, whose rows stay.

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "document/fire_area.h"
 #include "fire/fire_result_strings.h"
 #include "fire/fire_run_strings.h"
 #include "fire/kernel_files.h"
@@ -130,7 +131,7 @@ TEST_F(FireRunTest, ASpoiledListingIsReadWholeOrRefusedWithTheResultsKept) {
       const std::map<std::string, long> before = Stored();
       host_.messages.clear();
       bool complete = false;
-      EXPECT_NO_THROW(complete = doc_.ParseSorvaOutput(spoiledPath, false))
+      EXPECT_NO_THROW(complete = doc_.Fire().ParseSorvaOutput(spoiledPath, false))
           << kind.name << " " << i;
       if (complete) {
         ++read;

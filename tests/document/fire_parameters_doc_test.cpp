@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "document/dialog_commands.h"
-#include "document/fire_dialogs.h"
+#include "document/fire_area.h"
+#include "document/fire_dialog_data.h"
 #include "fire/sorva_phase_data_set.h"
 #include "fire/sorva_time_table_data_set.h"
 #include "fire/sr_parameters_data_set.h"
@@ -40,7 +41,7 @@ TEST_F(FireParametersDocTest, TheCardsOfferTheReferenceJunctionAndStoreIt) {
                                                  EXPECT_EQ(d.card1.timeIncr, 30);
                                                  return static_cast<int>(IDOK);
                                                });
-  EXPECT_TRUE(OnSorvaControlCards(doc_));
+  EXPECT_TRUE(doc_.Fire().OnSorvaControlCards());
   EXPECT_EQ(shownStart, 12);
   EXPECT_EQ(Value("JuncStartID"), "12");
   EXPECT_TRUE(doc_.IsModified());
@@ -53,11 +54,11 @@ TEST_F(FireParametersDocTest, CancelAndUnchangedValuesStoreNothing) {
                                                  d.card1.timeSpan = 99;
                                                  return static_cast<int>(IDCANCEL);
                                                });
-  EXPECT_FALSE(OnSorvaControlCards(doc_));
+  EXPECT_FALSE(doc_.Fire().OnSorvaControlCards());
   EXPECT_EQ(Value("Time Span"), before);
   host_.ExpectDialog<SRAvgValuesDialogData>(
       IDD_SR_AVG_VALUES, [](SRAvgValuesDialogData&) { return static_cast<int>(IDOK); });
-  EXPECT_FALSE(OnSorvaAvgValues(doc_));
+  EXPECT_FALSE(doc_.Fire().OnSorvaAvgValues());
   EXPECT_FALSE(doc_.IsModified());
 }
 
@@ -67,7 +68,7 @@ TEST_F(FireParametersDocTest, AverageValuesAndCommentsReachTheRecord) {
     d.values.useAvgValues = 1;
     return static_cast<int>(IDOK);
   });
-  EXPECT_TRUE(OnSorvaAvgValues(doc_));
+  EXPECT_TRUE(doc_.Fire().OnSorvaAvgValues());
   EXPECT_EQ(Value("Length Airway"), "750.0");
   EXPECT_EQ(Value("Use Avg Values"), "1");
   host_.ExpectDialog<CommentsDialogData>(IDD_EDIT_COMMENTS, [](CommentsDialogData& d) {
@@ -75,13 +76,13 @@ TEST_F(FireParametersDocTest, AverageValuesAndCommentsReachTheRecord) {
     d.text = "Belt fire at the crusher.";
     return static_cast<int>(IDOK);
   });
-  EXPECT_TRUE(OnSorvaComments(doc_));
+  EXPECT_TRUE(doc_.Fire().OnSorvaComments());
   EXPECT_EQ(Value("Comments"), "Belt fire at the crusher.");
   EXPECT_TRUE(doc_.IsModified());
 }
 
 TEST_F(FireParametersDocTest, TheStatusCountsSourcesAndEventsAndTellsOfResults) {
-  std::vector<std::string> lines = SorvaStatusLines(doc_);
+  std::vector<std::string> lines = doc_.Fire().SorvaStatusLines();
   ASSERT_EQ(lines.size(), 3u);
   EXPECT_EQ(lines[0], "Fire and contaminant sources: 0");
   EXPECT_EQ(lines[1], "Events in the time table: 0");
@@ -91,7 +92,7 @@ TEST_F(FireParametersDocTest, TheStatusCountsSourcesAndEventsAndTellsOfResults) 
   doc_.GetSorvaPhaseDataSet()->AddNew();
   doc_.GetSorvaPhaseDataSet()->Update();
   doc_.SetMiscInt("Max Time Index", 6, true);
-  lines = SorvaStatusLines(doc_);
+  lines = doc_.Fire().SorvaStatusLines();
   EXPECT_EQ(lines[1], "Events in the time table: 2");
   EXPECT_EQ(lines[2], "Fire results: time steps 0 to 6");
 }

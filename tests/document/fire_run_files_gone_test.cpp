@@ -3,6 +3,7 @@
 // gone. The kernel's stages are shell scripts (tests/support/script_kernel.h).
 #include <gtest/gtest.h>
 
+#include "document/fire_area.h"
 #include "fire/fire_run_strings.h"
 #include "tests/document/fire_run_fixture.h"
 #include "tests/support/script_kernel.h"
@@ -19,7 +20,7 @@ class FireRunFilesGoneTest : public FireRunTest {
     std::filesystem::create_directories(saved_.parent_path());
     frame_.savePath = saved_;
     ASSERT_TRUE(doc_.OnFileSaveAs());
-    folder_ = doc_.GetFireRunFolder();
+    folder_ = doc_.Fire().GetFireRunFolder();
     ASSERT_EQ(folder_, saved_.parent_path());
     frame_.savePrompts = 0;
     frame_.savePath.clear();
@@ -31,7 +32,7 @@ class FireRunFilesGoneTest : public FireRunTest {
   void RunScripts(const std::string& sorva0, const std::string& sorva1 = "",
                   const std::string& sorva2 = "") {
     frame_.fireKernelFolder = MakeScriptKernelFolder(dir_ / "scripts", sorva0, sorva1, sorva2);
-    doc_.OnRunSorva();
+    doc_.Fire().OnRunSorva();
   }
 
   std::filesystem::path saved_;

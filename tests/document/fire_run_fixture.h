@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "document/fire_area.h"
 #include "tests/document/simulation_fixture.h"
 #include "tests/support/standin_kernel.h"
 
@@ -30,7 +31,7 @@ class FireRunTest : public SimulationTest {
     Branch(3, 4, 0.1, 12.0);
     Curve(Fan(intake, 1.5), {{2.0, 40.0, 60.0, ""}, {1.5, 60.0, 70.0, ""}, {0.5, 80.0, 60.0, ""}});
     frame_.fireKernelFolder = MakeStandinKernelFolder(dir_ / "kernel");
-    folder_ = doc_.GetFireRunFolder();
+    folder_ = doc_.Fire().GetFireRunFolder();
     host_.messages.clear();
     host_.statusTexts.clear();
   }
@@ -39,7 +40,7 @@ class FireRunTest : public SimulationTest {
   Clock::duration Run(const std::string& mode) {
     SetStandinKernelMode(folder_, mode);
     const auto start = Clock::now();
-    doc_.OnRunSorva();
+    doc_.Fire().OnRunSorva();
     return Clock::now() - start;
   }
   std::string LastMessage() const {

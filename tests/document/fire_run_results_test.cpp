@@ -4,15 +4,18 @@
 #include <fstream>
 #include <map>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "document/document_strings.h"
-#include "document/fire_dialogs.h"
+#include "document/fire_area.h"
+#include "document/fire_dialog_data.h"
 #include "fire/fire_dialog_data.h"
 #include "fire/fire_result_strings.h"
 #include "fire/fire_run_strings.h"
 #include "fire/kernel_files.h"
+#include "modeldb/branch_input_data_set.h"
 #include "platform/text/number_text.h"
 #include "tests/document/fire_run_fixture.h"
 #include "tests/support/file_checks.h"
@@ -34,7 +37,31 @@ class FireRunResultsTest : public FireRunTest {
     });
     const std::int32_t branch =
         static_cast<std::int32_t>(Number("SELECT BranchID FROM BranchData WHERE [From] = 2"));
-    ASSERT_GT(doc_.AddSRContaminant(branch), 0);
+    ASSERT_GT(doc_.Fire().AddSRContaminant(branch), 0);
+  }
+  // The branch records as the views load them ([Row] order, their Sequence numbering them
+  // 1..n), with the fire input shown: the run's common data.
+  std::vector<CBranch> FireInputRecords() {
+    std::vector<CBranch> loaded;
+    CBranchInputDataSet* table = doc_.GetBranchInputDataSet();
+    if (table != nullptr) table->LoadBranchesByRow(loaded);
+    doc_.Fire().LoadSorvaTimeStep(Pointers(loaded), FireArea::SORVA_RESULT_NONE, 0);
+    return loaded;
+  }
+  static std::vector<CBranch*> Pointers(std::vector<CBranch>& records) {
+    std::vector<CBranch*> pointers;
+    for (CBranch& record : records) pointers.push_back(&record);
+    return pointers;
+  }
+  // Each record carries its airway's airflow: the model is metric, the kernel's thousands of
+  // cubic feet per minute shown in m3/s.
+  void ExpectTheRunsAirflows(const std::vector<CBranch>& records) {
+    for (const CBranch& branch : records) {
+      SCOPED_TRACE(branch.m_nSequence);
+      const std::string row =
+          " FROM SorvaCommonData WHERE AirwayID = " + FormatInt(branch.m_nSequence);
+      EXPECT_NEAR(branch.m_dQuantity, Number("SELECT Airflow" + row) * 0.472, 1e-9);
+    }
   }
 };
 
@@ -57,21 +84,19 @@ TEST_F(FireRunResultsTest, TheBranchesTheViewsFetchCarryTheRunsValues) {
   Run("full");
   ASSERT_EQ(LastMessage(), kFireComplete);
   EXPECT_TRUE(doc_.IsModified());
-  FireBranchMap branches;
-  ASSERT_EQ(doc_.FetchBranchData(branches), 1);
-  ASSERT_EQ(branches.size(), 3u);
-  // The model is metric: the kernel's thousands of cubic feet per minute shown in m3/s.
-  for (const auto& [airway, branch] : branches) {
-    SCOPED_TRACE(airway);
-    const std::string row = " FROM SorvaCommonData WHERE AirwayID = " + FormatInt(airway);
-    EXPECT_NEAR(branch.m_dQuantity, Number("SELECT Airflow" + row) * 0.472, 1e-9);
-    EXPECT_DOUBLE_EQ(branch.m_dHeadloss, Number("SELECT Headloss" + row));
+  std::vector<CBranch> records = FireInputRecords();
+  ASSERT_EQ(records.size(), 3u);
+  ExpectTheRunsAirflows(records);
+  for (const CBranch& branch : records) {
+    SCOPED_TRACE(branch.m_nSequence);
+    EXPECT_DOUBLE_EQ(branch.m_dHeadloss,
+                     Number("SELECT Headloss FROM SorvaCommonData WHERE AirwayID = " +
+                            FormatInt(branch.m_nSequence)));
   }
   // A time step: the fire's airway, 2 -> 3, flagged as the kernel flagged it.
-  std::vector<CBranch*> records;
-  for (auto& [airway, branch] : branches) records.push_back(&branch);
-  doc_.LoadSorvaTimeStep(records, CGalvwinDoc::SORVA_RESULT_TIME_STEP, 1);
-  const CBranch& fire = branches.at(2);
+  doc_.Fire().LoadSorvaTimeStep(Pointers(records), FireArea::SORVA_RESULT_TIME_STEP, 1);
+  ASSERT_EQ(records[1].m_nSequence, 2);
+  const CBranch& fire = records[1];
   EXPECT_EQ(fire.m_nFrom, 2);
   EXPECT_EQ(fire.m_nHeatSource, 1);
   EXPECT_EQ(fire.m_nFumeFront, 1);
@@ -81,7 +106,7 @@ TEST_F(FireRunResultsTest, TheBranchesTheViewsFetchCarryTheRunsValues) {
                32.0) /
                   1.8,
               1e-9);
-  EXPECT_EQ(branches.at(1).m_nHeatSource, 0);
+  EXPECT_EQ(records[0].m_nHeatSource, 0);
 }
 
 // Mended fault: a listing that stopped part-way was stored as far as it went, over the results
@@ -100,9 +125,10 @@ TEST_F(FireRunResultsTest, AListingThatStopsPartWayLeavesTheRunBeforeAsItWas) {
   EXPECT_EQ(Stored(), before);
   EXPECT_EQ(Setting("Max Time Index"), maxTimeIndex);
   EXPECT_EQ(host_.statusTexts.back(), "");
-  // The views still fetch the first run's values.
-  FireBranchMap branches;
-  EXPECT_EQ(doc_.FetchBranchData(branches), 1);
+  // The views still show the first run's values.
+  const std::vector<CBranch> records = FireInputRecords();
+  ASSERT_EQ(records.size(), 3u);
+  ExpectTheRunsAirflows(records);
 }
 
 // The run's cleaned listing with the word at column `column` of the first airway row of the
@@ -142,7 +168,7 @@ TEST_F(FireRunResultsTest, ANumberThatCannotBeReadRefusesTheListingWithItsLine) 
     std::ofstream(spoiled, std::ios::binary | std::ios::trunc)
         << WithWord(listing, c.column, c.word);
     host_.messages.clear();
-    EXPECT_FALSE(doc_.ParseSorvaOutput(spoiled, false));
+    EXPECT_FALSE(doc_.Fire().ParseSorvaOutput(spoiled, false));
     ASSERT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_FIRE_LISTING_REFUSED});
     EXPECT_NE(LastMessage().find(c.why), std::string::npos) << LastMessage();
     EXPECT_NE(LastMessage().find("Line "), std::string::npos) << LastMessage();
@@ -164,7 +190,7 @@ TEST_F(FireRunResultsTest, AListingCutAtABlocksEndIsRefusedNamingTheStepItLacks)
   const std::filesystem::path cut = dir_ / "cut.tmp";
   std::ofstream(cut, std::ios::binary) << listing.substr(0, third);
   host_.messages.clear();
-  EXPECT_FALSE(doc_.ParseSorvaOutput(cut, false));
+  EXPECT_FALSE(doc_.Fire().ParseSorvaOutput(cut, false));
   ASSERT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_FIRE_LISTING_REFUSED});
   EXPECT_NE(
       LastMessage().find("it lacks time step 3, and the run asked for the time steps up to 10"),
@@ -197,7 +223,7 @@ TEST_F(FireRunResultsTest, TheListingIsReadBehindAProgressWindowWhoseCancelKeeps
   std::filesystem::resize_file(huge, kMaxListingBytes + 1);  // sparse: nothing written
   host_.messages.clear();
   const int steps = host_.progressSteps;
-  EXPECT_FALSE(doc_.ParseSorvaOutput(huge, false));
+  EXPECT_FALSE(doc_.Fire().ParseSorvaOutput(huge, false));
   ASSERT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_FILE_OPEN_FAILED});
   EXPECT_NE(LastMessage().find(std::to_string(kMaxListingBytes)), std::string::npos)
       << LastMessage();

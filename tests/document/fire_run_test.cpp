@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "document/document_strings.h"
+#include "document/fire_area.h"
 #include "document/simulation_strings.h"
 #include "fire/fire_run_strings.h"
 #include "fire/kernel_files.h"
@@ -60,8 +61,11 @@ TEST_F(FireRunTest, ARunWritesTheDeckRunsTheKernelAndReadsTheTimingBack) {
   // The atmosphere junction was the deck's alone.
   EXPECT_EQ(Count("JunctionData"), 4);
   EXPECT_FALSE(doc_.JunctionExists(5));
-  ASSERT_EQ(doc_.GetFireRunState().airways.size(), 5u);
-  EXPECT_EQ(doc_.GetFireRunState().airways[4].m_nBranchID, -1);
+  // The results name the run's five airways, the last one the deck's own (4 -> 5); the model
+  // keeps its three branches.
+  EXPECT_EQ(Count("SorvaCommonData"), 5);
+  EXPECT_EQ(Text("SELECT [From] || '-' || [To] FROM SorvaCommonData WHERE AirwayID = 5"), "4-5");
+  EXPECT_EQ(Count("BranchData"), 3);
   // Nothing was shown to read.
   EXPECT_TRUE(host_.shownTexts.empty());
 }
@@ -157,7 +161,7 @@ TEST_F(FireRunTest, TheCleanedListingHasNoCtrlZ) {
 // kernel running.
 TEST_F(FireRunTest, AKernelPastItsTimeIsEndedAndTheEarlierResultsKept) {
   EarlierResults();
-  doc_.SetSorvaTimeout(milliseconds(1000));
+  doc_.Fire().SetSorvaTimeout(milliseconds(1000));
   const auto took = Run("hang");
   // The timeout, then the grace the kernel has to end, and a margin.
   EXPECT_LT(took, milliseconds(1000 + 2000 + 2000));
@@ -273,12 +277,12 @@ TEST_F(FireRunTest, LinksPlacedAtTheRunsFileNamesAreNotWrittenThrough) {
 }
 
 TEST_F(FireRunTest, ViewOutputShowsTheKernelsListing) {
-  doc_.OnViewSorvaOutput();
+  doc_.Fire().OnViewSorvaOutput();
   ASSERT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_FILE_OPEN_FAILED});
   EXPECT_NE(LastMessage().find((folder_ / kListingName).string()), std::string::npos);
   EXPECT_TRUE(host_.shownTexts.empty());
   Run("full");
-  doc_.OnViewSorvaOutput();
+  doc_.Fire().OnViewSorvaOutput();
   ASSERT_EQ(host_.shownTexts.size(), 1u);
   EXPECT_NE(host_.shownTexts[0].first.find((folder_ / kListingName).string()), std::string::npos);
   EXPECT_EQ(host_.shownTexts[0].second, ReadBytes(folder_ / kListingName));
@@ -290,7 +294,7 @@ TEST_F(FireRunTest, ViewOutputRefusesAListingThatIsNoFileOrTooLarge) {
   const std::filesystem::path listing = folder_ / kListingName;
   std::filesystem::remove(listing);
   ASSERT_EQ(::mkfifo(listing.c_str(), 0600), 0);
-  doc_.OnViewSorvaOutput();
+  doc_.Fire().OnViewSorvaOutput();
   ASSERT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_FILE_OPEN_FAILED});
   EXPECT_NE(LastMessage().find(listing.string()), std::string::npos) << LastMessage();
   EXPECT_NE(LastMessage().find("not a regular file"), std::string::npos) << LastMessage();
@@ -298,7 +302,7 @@ TEST_F(FireRunTest, ViewOutputRefusesAListingThatIsNoFileOrTooLarge) {
   std::ofstream(listing).close();
   std::filesystem::resize_file(listing, kMaxListingBytes + 1);  // sparse: nothing written
   host_.messages.clear();
-  doc_.OnViewSorvaOutput();
+  doc_.Fire().OnViewSorvaOutput();
   ASSERT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_FILE_OPEN_FAILED});
   EXPECT_NE(LastMessage().find(std::to_string(kMaxListingBytes)), std::string::npos)
       << LastMessage();
@@ -309,13 +313,13 @@ TEST_F(FireRunTest, AModelNeverSavedRunsInItsWorkingFolder) {
   CGalvwinDoc untitled;
   ASSERT_TRUE(NewModel(untitled, 1));
   ASSERT_TRUE(untitled.GetPathName().empty());
-  const std::filesystem::path folder = untitled.GetFireRunFolder();
+  const std::filesystem::path folder = untitled.Fire().GetFireRunFolder();
   ASSERT_FALSE(folder.empty());
   EXPECT_EQ(folder, untitled.GetWorkingCopyPath().parent_path());
   ASSERT_GT(untitled.AddBranch(1, 2), 0);
   SetStandinKernelMode(folder, "full");
   host_.messages.clear();
-  untitled.OnRunSorva();
+  untitled.Fire().OnRunSorva();
   EXPECT_EQ(LastMessage(), kFireComplete);
   EXPECT_TRUE(std::filesystem::exists(folder / kDeckName));
   EXPECT_TRUE(std::filesystem::exists(folder / kCleanListingName));

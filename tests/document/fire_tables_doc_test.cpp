@@ -2,12 +2,12 @@
 // fire results.
 #include <gtest/gtest.h>
 
+#include "document/fire_area.h"
 #include "fire/sorva_phase_data_set.h"
 #include "fire/sorva_result_sets.h"
 #include "fire/sorva_time_table_data_set.h"
 #include "fire/sr_contaminants_data_set.h"
 #include "fire/sr_parameters_data_set.h"
-#include "modeldb/model_info_set.h"
 #include "tests/document/document_test_support.h"
 
 namespace galv::test {
@@ -53,34 +53,26 @@ TEST_F(FireDocumentTest, ClearingTheResultsEmptiesTheSeventeenResultTablesOnly) 
   CSorvaPhaseDataSet* phases = doc_.GetSorvaPhaseDataSet();
   ASSERT_NE(phases, nullptr);
   ASSERT_EQ(phases->GetRecordCount(), 1);
-  doc_.GetSorvaCommonMap()[1] = std::make_unique<CSorvantaData>();
+  doc_.Fire().GetSorvaCommonMap()[1] = std::make_unique<CSorvantaData>();
 
-  doc_.ClearSorvaResults();
+  doc_.Fire().ClearSorvaResults();
   for (const char* table : results)
     EXPECT_EQ(Value(std::string("SELECT count(*) FROM [") + table + "]"), "0") << table;
   EXPECT_EQ(Value("SELECT count(*) FROM [Sorvanta Contaminants]"), "1");
   EXPECT_EQ(Value("SELECT count(*) FROM [Sorvanta Time Table]"), "1");
   EXPECT_EQ(Value("SELECT count(*) FROM [Sorva CC Parameters]"), "1");
   EXPECT_EQ(phases->GetRecordCount(), 0);
-  EXPECT_EQ(doc_.GetSorvaCommonMap().size(), 1u);
+  EXPECT_EQ(doc_.Fire().GetSorvaCommonMap().size(), 1u);
   EXPECT_TRUE(host_.messages.empty());
 }
 
-TEST_F(FireDocumentTest, DroppedFireRecordsetsAreMadeAnewAndTheOthersKept) {
+TEST_F(FireDocumentTest, AfterASaveTheFireGettersOpenOnTheReopenedDatabase) {
   CSRParametersDataSet* parameters = doc_.GetSRParametersDataSet();
   CSRContaminantsDataSet* sources = doc_.GetSRContaminantsDataSet();
   CSorvaTimeTableDataSet* events = doc_.GetSorvaTimeTableDataSet();
   ASSERT_NE(parameters, nullptr);
   ASSERT_NE(sources, nullptr);
   ASSERT_NE(events, nullptr);
-  parameters->m_strFilter = "marker";
-  CModelInfoSet* info = doc_.GetModelInfoSet();
-  doc_.DeleteSorvaRecordsets();
-  EXPECT_EQ(doc_.GetModelInfoSet(), info);
-  CSRParametersDataSet* again = doc_.GetSRParametersDataSet();
-  ASSERT_NE(again, nullptr);
-  EXPECT_TRUE(again->m_strFilter.empty());
-  EXPECT_EQ(again->GetRecordCount(), 1);
   // After a save the getters open the fire tables on the reopened database.
   ASSERT_TRUE(doc_.OnSaveDocument(model_));
   CSorvaTimeTableDataSet* reopened = doc_.GetSorvaTimeTableDataSet();

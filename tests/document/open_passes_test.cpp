@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "document/fire_area.h"
 #include "document/model_file_strings.h"
 #include "document/settings_names.h"
 #include "tests/document/document_test_support.h"
@@ -189,7 +190,7 @@ TEST_F(FireConversionTest, AgreeingMovesTheResultsIntoThePhaseAndCommonTables) {
   EXPECT_EQ(Column("SELECT AirwayID || ' ' || [From] || '-' || [To] || ' ' || Resistance || ' '"
                    " || Length FROM SorvaCommonData ORDER BY AirwayID"),
             (Strings{"1 10-11 12.5 300.0", "2 11-12 7.5 150.0"}));
-  EXPECT_EQ(doc_.GetSorvaCommonMap().size(), 2u);
+  EXPECT_EQ(doc_.Fire().GetSorvaCommonMap().size(), 2u);
   EXPECT_EQ(Value("SELECT count(*) FROM SorvaBasicData"), "0");
   EXPECT_EQ(Value("SELECT count(*) FROM SorvaTempConcData"), "0");
   EXPECT_EQ(host_.statusTexts.front(), "Upgrading data structures.");
@@ -211,7 +212,7 @@ TEST_F(FireConversionTest, DecliningLeavesTheResultsWhereTheyWere) {
   EXPECT_EQ(Value("SELECT count(*) FROM SorvaBasicData"), "2");
   EXPECT_EQ(Value("SELECT count(*) FROM SorvaTempConcData"), "4");
   EXPECT_EQ(Value("SELECT count(*) FROM SorvaCommonData"), "0");
-  EXPECT_TRUE(doc_.GetSorvaCommonMap().empty());
+  EXPECT_TRUE(doc_.Fire().GetSorvaCommonMap().empty());
   EXPECT_EQ(host_.statusTexts.front(), "Validating database.");
 }
 

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "document/fire_area.h"
 #include "document/schema/later_columns.h"
 #include "document/schema/model_tables.h"
 #include "platform/dao/sql_names.h"
@@ -425,7 +426,7 @@ TEST_F(UpgradeTest, AFileWithoutTheTimeStepIndexesOpensAndGainsThem) {
     JunctionMap junctions;
     junctions[4].m_nJunctionNumber = 4;
     junctions[4].m_dTemperature = -999.0;
-    doc.LoadSorvaJunctionResults(junctions, 2);
+    doc.Fire().LoadSorvaJunctionResults(junctions, 2);
     EXPECT_EQ(junctions[4].m_dTemperature != -999.0, file == withTables) << "the row is kept";
   }
 }

@@ -4,7 +4,8 @@
 
 #include "fantables/fan_curve_dialog_ids.h"
 #include "fantables/fan_placement_dialogs.h"
-#include "document/fire_dialogs.h"
+#include "document/fire_area.h"
+#include "document/fire_dialog_data.h"
 #include "fire/fire_dialog_data.h"
 #include "platform/text/number_text.h"
 #include "tests/document/scoped_answers.h"
@@ -56,7 +57,7 @@ bool AddFireSource(PropertyRun& run) {
     RandomSourceValues(run, d.fields);
     return static_cast<int>(IDOK);
   });
-  return run.doc.AddSRContaminant(byJunctions ? -1 : branch) > 0;
+  return run.doc.Fire().AddSRContaminant(byJunctions ? -1 : branch) > 0;
 }
 
 // New values, and now and then the source moved to another branch by its junctions.
@@ -75,13 +76,13 @@ bool EditFireSource(PropertyRun& run) {
     }
     return static_cast<int>(IDOK);
   });
-  return source != 0 && run.doc.EditSRContaminants(source);
+  return source != 0 && run.doc.Fire().EditSRContaminants(source);
 }
 
 bool DeleteFireSource(PropertyRun& run) {
   const std::int32_t source = run.PickKey(kFireSources);
   run.Note("fire source " + FormatInt(source) + " deleted");
-  return source != 0 && run.doc.DeleteSRContaminant(source);
+  return source != 0 && run.doc.Fire().DeleteSRContaminant(source);
 }
 
 }  // namespace

@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "dialogs/dialog_strings.h"
-#include "document/fire_dialogs.h"
+#include "document/fire_area.h"
+#include "document/fire_dialog_data.h"
 #include "document/galvwin_doc.h"
 #include "fantables/fan_curve_dialog_ids.h"
 #include "fantables/fan_placement_dialogs.h"
@@ -31,7 +32,7 @@ class SRContaminantsViewTest : public BranchViewTest<CSRContaminantsView> {
       d.fields.description = description;
       return static_cast<int>(IDOK);
     });
-    return doc().AddSRContaminant(branches_[branchRow - 1]);
+    return doc().Fire().AddSRContaminant(branches_[branchRow - 1]);
   }
   std::string Stored(const std::string& column, std::int32_t source) {
     return QueryText(*doc().GetDatabase(),

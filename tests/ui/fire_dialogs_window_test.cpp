@@ -7,6 +7,7 @@
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
 
+#include "document/fire_area.h"
 #include "dialogs/fire_parameter_forms.h"
 #include "dialogs/fire_record_forms.h"
 #include "dialogs/record_forms.h"
@@ -213,7 +214,7 @@ TEST_F(FireDialogsWindowTest, AFireSourceIsPlacedThroughItsDialog) {
         Click(dialog, 1);
       },
       "");
-  ASSERT_GT(doc->AddSRContaminant(branch), 0);
+  ASSERT_GT(doc->Fire().AddSRContaminant(branch), 0);
   EXPECT_EQ(QueryText(*doc->GetDatabase(), "SELECT [Heat Production] FROM [Sorvanta Contaminants]"),
             "2500.0");
 }

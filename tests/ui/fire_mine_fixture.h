@@ -14,6 +14,7 @@
 #include <wx/textctrl.h>
 
 #include "dialogs/fire_record_forms.h"
+#include "document/fire_area.h"
 #include "document/galvwin_doc.h"
 #include "fire/fire_run_strings.h"
 #include "platform/resources/command_ids.h"
@@ -59,7 +60,7 @@ class FireMineTest : public Base {
           PressButton(dialog, wxID_OK);
         },
         "");
-    EXPECT_GT(doc.AddSRContaminant(branch), 0);
+    EXPECT_GT(doc.Fire().AddSRContaminant(branch), 0);
     return branch;
   }
 

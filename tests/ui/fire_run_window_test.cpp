@@ -11,16 +11,18 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <wx/config.h>
 #include <wx/progdlg.h>
 #include <wx/textctrl.h>
 #include <wx/timer.h>
 
+#include "document/fire_area.h"
 #include "document/galvwin_doc.h"
-#include "fire/fire_result_containers.h"
 #include "fire/fire_run_strings.h"
 #include "fire/kernel_files.h"
+#include "modeldb/branch_input_data_set.h"
 #include "dialogs/ui/listing_viewer.h"
 #include "platform/host/host.h"
 #include "platform/resources/command_ids.h"
@@ -171,11 +173,16 @@ TEST_F(FireRunWindowTest, TheListingsResultsArriveInTheModelAndAListingCutShortI
   EXPECT_GT(stored.count("SorvaPhaseData"), 0u);
   EXPECT_TRUE(doc->IsModified());
   // The branches the views fetch carry the run's airflows, in the model's units.
-  FireBranchMap branches;
-  EXPECT_EQ(doc->FetchBranchData(branches), 1);
+  std::vector<CBranch> branches;
+  ASSERT_NE(doc->GetBranchInputDataSet(), nullptr);
+  doc->GetBranchInputDataSet()->LoadBranchesByRow(branches);
   ASSERT_FALSE(branches.empty());
+  std::vector<CBranch*> records;
+  for (CBranch& branch : branches) records.push_back(&branch);
+  doc->Fire().LoadSorvaTimeStep(records, FireArea::SORVA_RESULT_NONE, 0);
   const double toModel = doc->GetUnits() == 1 ? 0.472 : 1.0;
-  for (const auto& [airway, branch] : branches) {
+  for (const CBranch& branch : branches) {
+    const std::int32_t airway = branch.m_nSequence;
     const std::string airflow =
         QueryText(*doc->GetDatabase(),
                   "SELECT Airflow FROM SorvaCommonData WHERE AirwayID = " + FormatInt(airway));

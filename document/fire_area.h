@@ -1,0 +1,205 @@
+#pragma once
+// The fire simulation of the model document: the fire tables' upkeep, the run's parameters and
+// the fire sources placed on branches, the fire run itself, and the results it reads back (the
+// common data of every airway and the time steps the views load). Reached as doc.Fire()
+// (model_document.h); the twenty fire tables' recordsets are the document's
+// (GetSRParametersDataSet ... GetSorvaPhaseDataSet). Defined in doc_fire_tables.cpp,
+// doc_fire_parameters.cpp, doc_fire_contaminants.cpp, doc_fire_run.cpp and
+// doc_fire_results.cpp; the dialogs' data in fire_dialog_data.h.
+//
+// Tests: tests/document/fire_tables_doc_test.cpp, fire_parameters_doc_test.cpp,
+// fire_run_test.cpp, fire_run_files_gone_test.cpp, fire_run_results_test.cpp,
+// fire_listing_fuzz_test.cpp, undo_property_fire_ops.cpp.
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "fire/fire_result_containers.h"
+#include "fire/fire_run_state.h"
+#include "network/junction_record.h"
+
+namespace galv {
+
+class CGalvwinDoc;
+struct FieldValueLists;
+struct KernelDeckInput;
+struct ListingTables;
+struct SRContaminantsDialogData;
+
+class FireArea {
+ public:
+  explicit FireArea(CGalvwinDoc& doc) : doc_(doc) {}
+  FireArea(const FireArea&) = delete;
+  FireArea& operator=(const FireArea&) = delete;
+
+  // ---- The fire tables (doc_fire_tables.cpp) ---------------------------------------------------
+  // Three inputs the user edits and seventeen results a fire run refills.
+  //
+  // Creates every fire table the model lacks (the parameters table with its one record, holding
+  // the defaults of the model's units), adds a time table's missing AirwayID and the missing
+  // fire colour-range parameters. Answers the number of schema changes (the document is then
+  // marked modified).
+  int CreateSorvaTables();
+  // Each creates its table when absent; true when it did (the document is then modified).
+  bool CreateSorvaCommonTable();
+  bool CreateSorvaPhaseTable();
+  // Deletes every row of the seventeen result tables (after a branch deletion or an undo that
+  // re-creates a branch: the results no longer match the network). The common map is kept.
+  void ClearSorvaResults();
+  // The common map into [SorvaCommonData] (its rows replaced); nothing when the map is empty.
+  void SaveSorvaCommonData();
+  // The common data of the last run, one record per airway (the open road fills it from the
+  // results of older files).
+  SorvaCommonMap& GetSorvaCommonMap() { return commonMap_; }
+
+  // ---- The run's parameters (doc_fire_parameters.cpp) ----------------------------------------
+  // The commands on [Sorva CC Parameters]: each shows its dialog and on OK stores only the
+  // values that differ (without an undo action; the model is then modified). True when OK
+  // stored a change.
+  // Command 33057: the control cards (a stored starting junction below 1 is offered as the
+  // model's reference junction).
+  bool OnSorvaControlCards();
+  // Command 33056: the average rock and airway values.
+  bool OnSorvaAvgValues();
+  // Command 33059: the fire comments.
+  bool OnSorvaComments();
+  // The lines of the fire status list: the sources, the events and the results the model holds.
+  std::vector<std::string> SorvaStatusLines();
+
+  // ---- Fire sources (doc_fire_contaminants.cpp) ----------------------------------------------
+  // A branch's fire source ([Sorvanta Contaminants]) is added, edited and deleted through its
+  // dialog, each one undo action (IDS_UNDO_SR_CONTAMINANT) announced as CHANGE_SR_CONTAMINANT
+  // (source, branch); the source is made only when its dialog's OK stores it. The source's
+  // branch is the one between the dialog's junctions (either way; -1 when none).
+  //
+  // The source of a branch (or, with -1, of the branch the junction dialog picks: message 802
+  // when none runs that way): the branch's source, or a new one on OK. The source's id (also
+  // after Cancel of an existing source's dialog); -1 when nothing was picked, cancelled before
+  // a source existed, or refused.
+  std::int32_t AddSRContaminant(std::int32_t branchId);
+  // The dialog on a source; true when OK changed it.
+  bool EditSRContaminants(std::int32_t recordId);
+  // Deletes a source; false when there is none.
+  bool DeleteSRContaminant(std::int32_t recordId);
+  // The fire contaminants grid's edit of one value of a source ("Flow Rate" .. "Lead Time", the
+  // text a number in the model's units), one undo action like the dialog's. False for another
+  // column or a source that is not there; true when the value stands (also when unchanged).
+  bool SetSRContaminantCellText(std::string_view column, std::int32_t recordId,
+                                std::string_view text);
+
+  // ---- The fire run (doc_fire_run.cpp) ---------------------------------------------------------
+  // A fire run gathers the network and the fire input, joins the mine's openings to an
+  // atmosphere junction (in the deck only), writes the kernel's deck into the run's folder, runs
+  // the kernel there behind a progress window with Cancel, cleans its listing and reads the
+  // timing back, then hands the listing to the parser. A run that stops before the parser
+  // (declined, refused, cancelled, timed out, a kernel that fails or writes no listing) leaves
+  // the fire results as they were, and says why.
+  //
+  // Command 33020, Fire > Run. Whatever the run's outcome, the views are told afterwards
+  // (HINT_FIRE_RUN): they show the fire input again and take the run's time steps.
+  void OnRunSorva();
+  // Command 33060, Fire > View Output: the kernel's last listing in a window.
+  void OnViewSorvaOutput();
+  // The folder a fire run works in: the model file's, or the working folder for a model never
+  // saved.
+  std::filesystem::path GetFireRunFolder() const;
+  // The time a kernel run may take (30 minutes unless set otherwise).
+  void SetSorvaTimeout(std::chrono::milliseconds timeout) { run_.timeout = timeout; }
+
+  // ---- The results (doc_fire_results.cpp) ------------------------------------------------------
+  // The views' branch records merge a fire run's results through these: the common data of every
+  // airway, and the state of one time step. A record names its airway by its Sequence (its
+  // running number in [Row] order), as the run's deck numbers the airways (BuildAirwayMap).
+  //
+  // The result modes of the fire-result bars.
+  enum SorvaResultMode : int {
+    SORVA_RESULT_NONE = 0,
+    SORVA_RESULT_TIME_STEP = 1,
+    SORVA_RESULT_FINAL = 2
+  };
+  // Reads a listing into the result tables and the common data; false after saying why the
+  // listing was not read (it cannot be read, or is refused: it stops part-way, names airways
+  // the run does not have, or is no listing of the kernel), the previous results kept. The
+  // parse is one transaction; the common map is replaced only by a complete parse (its records
+  // then go to [SorvaCommonData] with the run, SaveSorvaCommonData). showProgress: a line count
+  // in the status bar.
+  bool ParseSorvaOutput(const std::filesystem::path& listing, bool showProgress);
+  // The records as a result mode shows them at a time index: none (SORVA_RESULT_NONE), the
+  // common data alone; else the time step's rows too (each record its own airway's). Adds
+  // "Max Time Index" (0) when the model lacks it.
+  void LoadSorvaTimeStep(const std::vector<CBranch*>& branches, int mode, int timeIndex);
+  // The fire run's airways numbered 1..n (their Sequence) as the deck numbers them; 1 when
+  // there is one.
+  int BuildAirwayMap(const std::vector<CBranch>& airways);
+
+  // The views' look-ups: whether the results hold critical conditions of the junction at the
+  // time index; whether the model holds a fire run's results at all; whether they hold a fume
+  // front of the airway at the time index; whether they hold heat and contaminant parameters of
+  // the airway.
+  bool HasSorvaJunctionCondition(std::int32_t junction, std::int32_t timeIndex);
+  bool HasSorvaResults();
+  bool HasSorvaFumeFront(std::int32_t airway, std::int32_t timeIndex);
+  bool HasSorvaHeatContamData(std::int32_t airway);
+  // The junction values and then the critical conditions of a time index into the junctions
+  // (the model's units); 2.
+  int LoadSorvaJunctionResults(JunctionMap& junctions, std::int32_t timeIndex);
+
+  // The result dialogs. The junction's and the airway's critical conditions are shown whether
+  // or not there is a row (1); the fume front (metres and °C on a metric model) and the heat
+  // and contaminant parameters only when there is one (0).
+  int ShowJunctionCriticalConditions(std::int32_t junction, std::int32_t timeIndex);
+  int ShowBranchCriticalConditions(std::int32_t airway, std::int32_t timeIndex);
+  int ShowFumeFrontData(std::int32_t airway, std::int32_t timeIndex);
+  int ShowHeatContamData(std::int32_t airway);
+  // The critical conditions a branch record carries from its time step (its airway is its
+  // Sequence), shown in the branch critical-conditions dialog. 1.
+  int ShowBranchCriticalConditionRecord(const CBranch& branch);
+  // Command 33192: the fire status list. Command 33058: the time table of events.
+  void OnSorvaStatus();
+  void OnSorvaTimeTable();
+
+ private:
+  // Empties the seventeen result tables in their order; database errors pass to the caller.
+  void DeleteSorvaResults();
+  // The recordsets the listing fills, each open; false (after the getter's message) when one
+  // cannot be opened.
+  bool GetListingTables(ListingTables& tables);
+  void SaveSorvaCommonData(const SorvaCommonMap& common);
+
+  // The dialog's values into the source, its branch following its junctions, logged into the
+  // element; true when anything changed.
+  bool StoreSRContaminantDialog(std::int32_t recordId, const SRContaminantsDialogData& dialog,
+                                FieldValueLists& element);
+  // The same as one undoable change of the source; true when anything changed.
+  bool StoreSRContaminantChange(std::int32_t recordId, std::int32_t branchId,
+                                const SRContaminantsDialogData& dialog);
+
+  // The fire run's road, up to the results stored (OnRunSorva).
+  void RunSorva();
+  // The steps of a run; each false (or PrepareSorvaData 1) when the run stops, after telling the
+  // user why.
+  bool GatherSorvaInput(KernelDeckInput& input, JunctionMap& junctions);
+  int PrepareSorvaData(KernelDeckInput& input, const JunctionMap& junctions);
+  bool WriteSorvaInput(const KernelDeckInput& input, const std::filesystem::path& kernelFolder,
+                       std::filesystem::path& deckPath);
+  bool RunSorvaKernel(const std::filesystem::path& kernelFolder);
+  void ReadSorvaInputTiming(const std::filesystem::path& deckPath);
+  // A listing in its window; message 875 when it cannot be read.
+  void ShowSorvaListing(const std::filesystem::path& listing);
+  // Step 6 of the run: the listing into the results, in the run's transaction.
+  bool ParseSorvaListing(const std::filesystem::path& listing, bool showProgress,
+                         SorvaCommonMap& common);
+
+  // The common data into the branch records (fire_time_steps.h); 1 when every record found
+  // its airway.
+  int ApplySorvaBasicData(const std::vector<CBranch*>& branches, int units);
+
+  CGalvwinDoc& doc_;
+  SorvaCommonMap commonMap_;
+  FireRunState run_;
+};
+
+}  // namespace galv
