@@ -13,6 +13,9 @@
 //   ModelInfo()      model_info_area.h    the model information
 //   Junctions()      junction_area.h      junction questions, setters and edits
 //   NetworkEdits()   network_edit_area.h  the schematic's edits of several steps
+//   Fans()           fan_area.h           fans, fixed quantities and the branches' flag bits
+//   FanCurves()      fan_curve_area.h     the fans' curves and their point tables
+//   Contaminants()   contaminant_area.h   the contaminant sources of branches
 //
 // Tests: tests/document/ (one file per area, e.g. template_operations_test.cpp).
 #include <memory>
@@ -23,6 +26,9 @@ namespace galv {
 
 class CGalvwinDoc;
 class ChoiceListArea;
+class ContaminantArea;
+class FanArea;
+class FanCurveArea;
 class GroupArea;
 class JunctionArea;
 class LabelArea;
@@ -35,6 +41,9 @@ class ModelDocument : public CDocumentBase {
   ~ModelDocument() override;
 
   ChoiceListArea& ChoiceLists() { return *choiceLists_; }
+  ContaminantArea& Contaminants() { return *contaminants_; }
+  FanCurveArea& FanCurves() { return *fanCurves_; }
+  FanArea& Fans() { return *fans_; }
   GroupArea& Groups() { return *groups_; }
   JunctionArea& Junctions() { return *junctions_; }
   LabelArea& Labels() { return *labels_; }
@@ -49,6 +58,9 @@ class ModelDocument : public CDocumentBase {
 
  private:
   std::unique_ptr<ChoiceListArea> choiceLists_;
+  std::unique_ptr<ContaminantArea> contaminants_;
+  std::unique_ptr<FanCurveArea> fanCurves_;
+  std::unique_ptr<FanArea> fans_;
   std::unique_ptr<GroupArea> groups_;
   std::unique_ptr<JunctionArea> junctions_;
   std::unique_ptr<LabelArea> labels_;
