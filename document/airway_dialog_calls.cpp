@@ -1,5 +1,7 @@
 #include "document/airway_dialog_calls.h"
 
+#include "document/contaminant_area.h"
+#include "document/fan_area.h"
 #include "document/galvwin_doc.h"
 #include "document/junction_area.h"
 #include "document/template_area.h"
@@ -9,11 +11,11 @@
 namespace galv {
 
 bool CAirwayDialogCalls::EditFanOrFixedQ(std::int32_t branchId) {
-  return doc_.EditFanOrFixedQ(branchId);
+  return doc_.Fans().EditFanOrFixedQ(branchId);
 }
 
 bool CAirwayDialogCalls::EditContaminant(std::int32_t branchId) {
-  return doc_.EditContaminant(branchId);
+  return doc_.Contaminants().EditContaminant(branchId);
 }
 
 bool CAirwayDialogCalls::ReverseBranch(std::int32_t branchId) {

@@ -11,6 +11,7 @@
 #include "document/branch_undo_elements.h"
 #include "document/document_strings.h"
 #include "platform/text/format_string.h"
+#include "document/fan_area.h"
 #include "document/fire_area.h"
 #include "document/galvwin_doc.h"
 #include "document/main_frame_services.h"
@@ -160,11 +161,11 @@ bool CGalvwinDoc::DeleteBranch(int branch) {
   if (CFanInputDataSet* fans = GetFanInputDataSet())
     for (std::int32_t fan = fans->FindFanByBranch(branch); fan > 0;
          fan = fans->FindFanByBranch(branch))
-      if (!DeleteFan(fan)) return false;
+      if (!Fans().DeleteFan(fan)) return false;
   if (CFixedQDataSet* fixedQs = GetFixedQDataSet())
     for (std::int32_t id = fixedQs->FindFixedQByBranch(branch); id > 0;
          id = fixedQs->FindFixedQByBranch(branch))
-      if (!DeleteFixedQ(id)) return false;
+      if (!Fans().DeleteFixedQ(id)) return false;
   // 2. The branch with every column.
   std::int32_t from = -1, to = -1;
   std::unique_ptr<CKTRElement> element = DeleteBranchLogged(*branches, branch, &from, &to);

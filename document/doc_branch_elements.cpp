@@ -1,6 +1,7 @@
-// The model document: what a branch carries as a whole — picking the branch for a new fan or
-// fixed quantity, the double click that edits or adds one, and the value the schematic writes
-// beside it.
+// The fans' area (fan_area.h): what a branch carries as a whole — picking the branch for a new
+// fan or fixed quantity, the double click that edits or adds one, and the value the schematic
+// writes beside it.
+#include "document/fan_area.h"
 #include "document/fan_document_strings.h"
 #include "platform/text/format_string.h"
 #include "document/fire_area.h"
@@ -39,8 +40,8 @@ std::string Bracketed(double value, int places) { return "(" + FormatFixed(value
 
 }  // namespace
 
-bool CGalvwinDoc::RefuseTakenBranch(std::int32_t branchId) {
-  CBranchInputDataSet* branches = GetBranchInputDataSet();
+bool FanArea::RefuseTakenBranch(std::int32_t branchId) {
+  CBranchInputDataSet* branches = doc_.GetBranchInputDataSet();
   if (branches == nullptr || !branches->FindBranch(branchId)) return false;
   const std::int32_t flag = branches->m_nFlag;
   if (!(flag & (BRANCH_FLAG_FAN | BRANCH_FLAG_FIXED_QUANTITY))) return false;
@@ -49,9 +50,9 @@ bool CGalvwinDoc::RefuseTakenBranch(std::int32_t branchId) {
   return true;
 }
 
-std::int32_t CGalvwinDoc::BranchOfDialogJunctions(std::int32_t branchId, std::int32_t from,
-                                                  std::int32_t to) {
-  CBranchInputDataSet* branches = GetBranchInputDataSet();
+std::int32_t FanArea::BranchOfDialogJunctions(std::int32_t branchId, std::int32_t from,
+                                              std::int32_t to) {
+  CBranchInputDataSet* branches = doc_.GetBranchInputDataSet();
   if (branches == nullptr) return -1;
   std::int32_t ownFrom = 0, ownTo = 0;
   if (branches->GetFromTo(branchId, ownFrom, ownTo) && ownFrom == from && ownTo == to)
@@ -64,8 +65,8 @@ std::int32_t CGalvwinDoc::BranchOfDialogJunctions(std::int32_t branchId, std::in
   return RefuseTakenBranch(found) ? -1 : found;
 }
 
-std::int32_t CGalvwinDoc::AddFanDialog(std::int32_t& from, std::int32_t& to, unsigned captionId,
-                                       bool showOption, bool preset) {
+std::int32_t FanArea::AddFanDialog(std::int32_t& from, std::int32_t& to, unsigned captionId,
+                                   bool showOption, bool preset) {
   AddFanDialogData dialog;
   dialog.captionId = captionId;
   dialog.showOption = showOption;
@@ -75,7 +76,7 @@ std::int32_t CGalvwinDoc::AddFanDialog(std::int32_t& from, std::int32_t& to, uns
   }
   if (DoModalDialog(IDD_ADD_FAN, dialog) != IDOK) return -1;
   if (showOption && dialog.option) return -2;
-  CBranchInputDataSet* branches = GetBranchInputDataSet();
+  CBranchInputDataSet* branches = doc_.GetBranchInputDataSet();
   if (branches == nullptr) return -1;
   const std::int32_t branch = branches->FindBranchByJunctions(dialog.from, dialog.to);
   if (branch < 1) {
@@ -88,48 +89,44 @@ std::int32_t CGalvwinDoc::AddFanDialog(std::int32_t& from, std::int32_t& to, uns
   return branch;
 }
 
-CSorvaFanDataSet* CGalvwinDoc::GetSorvaFanDataSet() { return GetSet<CSorvaFanDataSet>(); }
-
-bool CGalvwinDoc::GetFireFanPressure(std::int32_t branchId, double& pressure) {
-  CBranchInputDataSet* branches = GetBranchInputDataSet();
-  CSorvaFanDataSet* fireFans = GetSorvaFanDataSet();
+bool FanArea::GetFireFanPressure(std::int32_t branchId, double& pressure) {
+  CBranchInputDataSet* branches = doc_.GetBranchInputDataSet();
+  CSorvaFanDataSet* fireFans = doc_.GetSorvaFanDataSet();
   std::int32_t from = 0, to = 0;
   return branches != nullptr && fireFans != nullptr && branches->GetFromTo(branchId, from, to) &&
-         fireFans->GetPressure(from, to, pressure, GetUnits());
+         fireFans->GetPressure(from, to, pressure, doc_.GetUnits());
 }
 
-int CGalvwinDoc::AskFanOrFixedQ() { return ChooseBranchElement(); }
-
-bool CGalvwinDoc::EditFanOrFixedQ(std::int32_t branchId) {
-  CBranchInputDataSet* branches = GetBranchInputDataSet();
-  CFanInputDataSet* fans = GetFanInputDataSet();
-  CFixedQDataSet* fixedQs = GetFixedQDataSet();
+bool FanArea::EditFanOrFixedQ(std::int32_t branchId) {
+  CBranchInputDataSet* branches = doc_.GetBranchInputDataSet();
+  CFanInputDataSet* fans = doc_.GetFanInputDataSet();
+  CFixedQDataSet* fixedQs = doc_.GetFixedQDataSet();
   if (branches == nullptr || fans == nullptr || fixedQs == nullptr) return false;
   if (!branches->IsConnected(branchId)) {
     AfxMessageBox(IDS_BRANCH_NOT_CONNECTED, MB_OK | MB_ICONEXCLAMATION);
     return false;
   }
-  CUpdateBatch batch(*this);
+  CUpdateBatch batch(doc_);
   if (const std::int32_t fan = fans->FindFanByBranch(branchId); fan > 0) return EditFanData(fan);
   if (const std::int32_t fixedQ = fixedQs->FindFixedQByBranch(branchId); fixedQ > 0)
     return EditFixedQ(fixedQ) > 0;
   const bool fire = MainFrame().IsSorvaEnabled();
-  CSRContaminantsDataSet* sources = fire ? GetSRContaminantsDataSet() : nullptr;
+  CSRContaminantsDataSet* sources = fire ? doc_.GetSRContaminantsDataSet() : nullptr;
   if (const std::int32_t source = sources ? sources->FindByBranchID(branchId) : -1; source > 0)
-    return Fire().EditSRContaminants(source);
-  switch (AskFanOrFixedQ()) {
+    return doc_.Fire().EditSRContaminants(source);
+  switch (ChooseBranchElement()) {
     case BRANCH_ELEMENT_FAN: return AddFanWithDialog(branchId) > 0;
     case BRANCH_ELEMENT_FIXED_QUANTITY: return AddFixedQWithDialog(branchId) > 0;
-    case BRANCH_ELEMENT_FIRE_SOURCE: return fire && Fire().AddSRContaminant(branchId) > 0;
+    case BRANCH_ELEMENT_FIRE_SOURCE: return fire && doc_.Fire().AddSRContaminant(branchId) > 0;
     default: return false;
   }
 }
 
-bool CGalvwinDoc::FormatFanOrFixedQValue(std::int32_t branchId, std::string& text) {
+bool FanArea::FormatFanOrFixedQValue(std::int32_t branchId, std::string& text) {
   text = Bracketed(0.0, 3);
-  CBranchInputDataSet* branches = GetBranchInputDataSet();
+  CBranchInputDataSet* branches = doc_.GetBranchInputDataSet();
   if (branches == nullptr || !branches->FindBranch(branchId)) return false;
-  const int units = GetUnits();
+  const int units = doc_.GetUnits();
   double value = 0.0;
   if (MainFrame().IsSorvaEnabled() && GetFireFanPressure(branchId, value)) {
     text = Bracketed(value, 3);
@@ -139,14 +136,14 @@ bool CGalvwinDoc::FormatFanOrFixedQValue(std::int32_t branchId, std::string& tex
   const char* column = nullptr;
   bool found = false;
   if (flag & BRANCH_FLAG_FAN) {
-    CFanInputDataSet* fans = GetFanInputDataSet();
-    CFanResultsSet* results = GetFanResultsSet();
+    CFanInputDataSet* fans = doc_.GetFanInputDataSet();
+    CFanResultsSet* results = doc_.GetFanResultsSet();
     const std::int32_t fan = fans ? fans->FindFanByBranch(branchId) : -1;
     column = "Fan Pressure";
     found = fan > 0 && results != nullptr && results->GetFanPressure(fan, value);
   } else if (flag & BRANCH_FLAG_FIXED_QUANTITY) {
-    CFixedQDataSet* fixedQs = GetFixedQDataSet();
-    CBranchResultsSet* results = GetBranchResultsSet();
+    CFixedQDataSet* fixedQs = doc_.GetFixedQDataSet();
+    CBranchResultsSet* results = doc_.GetBranchResultsSet();
     const std::int32_t fixedQ = fixedQs ? fixedQs->FindFixedQByBranch(branchId) : -1;
     if (fixedQ > 0 && results != nullptr) {
       if (results->TestFlag(branchId, kBalancedByBooster)) {

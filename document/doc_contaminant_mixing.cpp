@@ -2,6 +2,7 @@
 #include <unordered_map>
 
 #include "platform/text/format_string.h"
+#include "document/contaminant_area.h"
 #include "document/galvwin_doc.h"
 #include "document/simulation_strings.h"
 #include "document/update_batch.h"
@@ -34,7 +35,7 @@ int CGalvwinDoc::CalculateContaminants() {
     ShowWithNumber(IDS_CONTAMINANT_TOO_FEW_BRANCHES, kLeastRecords);
     return -1;
   }
-  const double threshold = GetContaminantThreshold();
+  const double threshold = Contaminants().GetContaminantThreshold();
   bool surface = false;
   bool source = false;
   for (const CBranch& record : records) {

@@ -1,6 +1,8 @@
-// The model document: edits of the contaminant sources of branches, with undo.
+// The contaminant sources' area (contaminant_area.h): edits of the contaminant sources of
+// branches, with undo.
 #include <memory>
 
+#include "document/contaminant_area.h"
 #include "document/dialog_commands.h"
 #include "document/document_strings.h"
 #include "document/galvwin_doc.h"
@@ -20,44 +22,44 @@ constexpr double kDefaultContaminantThreshold = 0.005;
 
 }  // namespace
 
-double CGalvwinDoc::GetContaminantThreshold() {
+double ContaminantArea::GetContaminantThreshold() {
   double threshold = kDefaultContaminantThreshold;
-  GetMiscDouble(settings::kContaminantThreshold, threshold, true);
+  doc_.GetMiscDouble(settings::kContaminantThreshold, threshold, true);
   return threshold;
 }
 
-bool CGalvwinDoc::SetContaminantCellText(std::string_view column, std::int32_t branchId,
-                                         std::string_view text) {
-  CUpdateBatch batch(*this);
-  CUndoRecording undo(*this, IDS_UNDO_CONTAMINANT, branchId, 0);
+bool ContaminantArea::SetContaminantCellText(std::string_view column, std::int32_t branchId,
+                                             std::string_view text) {
+  CUpdateBatch batch(doc_);
+  CUndoRecording undo(doc_, IDS_UNDO_CONTAMINANT, branchId, 0);
   auto element = std::make_unique<CKTRElement>(CHANGE_CONTAMINANT, branchId, -1);
   const double threshold = GetContaminantThreshold();
-  CContaminantsDataSet* contaminants = GetContaminantsDataSet();
+  CContaminantsDataSet* contaminants = doc_.GetContaminantsDataSet();
   if (contaminants == nullptr ||
       !contaminants->UpdateContaminant(column, branchId, text, threshold, element.get()))
     return false;
-  RecordChange(CHANGE_CONTAMINANT, branchId, -1);
-  AddUndoElement(std::move(element));
+  doc_.RecordChange(CHANGE_CONTAMINANT, branchId, -1);
+  doc_.AddUndoElement(std::move(element));
   return true;
 }
 
-bool CGalvwinDoc::EditContaminant(std::int32_t branchId) {
-  CContaminantsDataSet* contaminants = GetContaminantsDataSet();
+bool ContaminantArea::EditContaminant(std::int32_t branchId) {
+  CContaminantsDataSet* contaminants = doc_.GetContaminantsDataSet();
   if (contaminants == nullptr) return false;
   ContaminantDialogData dialog;
   dialog.threshold = GetContaminantThreshold();
-  dialog.units = GetUnits();
+  dialog.units = doc_.GetUnits();
   // A branch without a row shows the dialog's defaults.
   contaminants->FillDialog(branchId, dialog);
   if (DoModalDialog(IDD_CONTAMINANT, dialog) != IDOK) return false;
 
-  SetMiscDouble(settings::kContaminantThreshold, dialog.threshold, true);
-  CUpdateBatch batch(*this);
-  CUndoRecording undo(*this, IDS_UNDO_CONTAMINANT, branchId, 0);
+  doc_.SetMiscDouble(settings::kContaminantThreshold, dialog.threshold, true);
+  CUpdateBatch batch(doc_);
+  CUndoRecording undo(doc_, IDS_UNDO_CONTAMINANT, branchId, 0);
   auto element = std::make_unique<CKTRElement>(CHANGE_CONTAMINANT, branchId, -1);
   if (!contaminants->UpdateFromDialog(branchId, dialog, element.get())) return false;
-  RecordChange(CHANGE_CONTAMINANT, -1, -1);
-  AddUndoElement(std::move(element));
+  doc_.RecordChange(CHANGE_CONTAMINANT, -1, -1);
+  doc_.AddUndoElement(std::move(element));
   return true;
 }
 

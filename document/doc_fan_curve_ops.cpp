@@ -1,7 +1,9 @@
-// The model document: the operations on fans' curves — giving a fan a curve, storing what the
-// curve editor did, deleting a curve — each with its header and points kept for undo.
+// The fan curves' area (fan_curve_area.h): the operations on fans' curves — giving a fan a curve,
+// storing what the curve editor did, deleting a curve — each with its header and points kept
+// for undo.
 #include <memory>
 
+#include "document/fan_curve_area.h"
 #include "document/document_strings.h"
 #include "document/galvwin_doc.h"
 #include "document/undo_recording.h"
@@ -23,23 +25,23 @@ namespace {
 // The curve editor's answer after the user confirmed deleting the curve.
 constexpr int kCurveEditorDeleted = 1010;
 
-std::unique_ptr<CFan> LoadPoints(CGalvwinDoc& doc, std::int32_t curveId) {
+std::unique_ptr<CFan> LoadPoints(FanCurveArea& curves, std::int32_t curveId) {
   auto points = std::make_unique<CFan>();
-  doc.LoadFanCurvePoints(curveId, *points);
+  curves.LoadFanCurvePoints(curveId, *points);
   return points;
 }
 
 }  // namespace
 
-std::int32_t CGalvwinDoc::ExistingFanCurve(std::int32_t fanId) {
-  CFanInputDataSet* fans = GetFanInputDataSet();
-  CFanCurveSet* curves = GetFanCurveSet();
+std::int32_t FanCurveArea::ExistingFanCurve(std::int32_t fanId) {
+  CFanInputDataSet* fans = doc_.GetFanInputDataSet();
+  CFanCurveSet* curves = doc_.GetFanCurveSet();
   if (fans == nullptr || curves == nullptr) return -1;
   const std::int32_t curve = fans->GetFanCurveID(fanId);
   return curve > 0 && curves->FindCurve(curve) ? curve : -1;
 }
 
-void CGalvwinDoc::PrepareFanCurveDlg(std::int32_t curveId, FanCurveDialogData& dialog) {
+void FanCurveArea::PrepareFanCurveDlg(std::int32_t curveId, FanCurveDialogData& dialog) {
   LoadFanCurveIntoDlg(curveId, dialog);
   dialog.curveId = curveId;
   if (curveId < 1 && dialog.units == 1) {
@@ -49,22 +51,22 @@ void CGalvwinDoc::PrepareFanCurveDlg(std::int32_t curveId, FanCurveDialogData& d
   }
 }
 
-void CGalvwinDoc::StoreFanCounts(std::int32_t fanId, const FanCurveDialogData& dialog) {
-  CFanInputDataSet* fans = GetFanInputDataSet();
+void FanCurveArea::StoreFanCounts(std::int32_t fanId, const FanCurveDialogData& dialog) {
+  CFanInputDataSet* fans = doc_.GetFanInputDataSet();
   if (fans == nullptr) return;
   auto element = std::make_unique<CKTRElement>(CHANGE_FAN_DATA, fanId, -1);
   if (!fans->SetParallelSeriesLogged(fanId, dialog.fansInParallel, dialog.fansInSeries, *element))
     return;
-  RecordChange(CHANGE_FAN_DATA, fanId, -1);
-  AddUndoElement(std::move(element));
+  doc_.RecordChange(CHANGE_FAN_DATA, fanId, -1);
+  doc_.AddUndoElement(std::move(element));
 }
 
-std::int32_t CGalvwinDoc::AssignFanCurve(std::int32_t fanId) {
-  CFanCurveSet* curves = GetFanCurveSet();
-  CFanInputDataSet* fans = GetFanInputDataSet();
+std::int32_t FanCurveArea::AssignFanCurve(std::int32_t fanId) {
+  CFanCurveSet* curves = doc_.GetFanCurveSet();
+  CFanInputDataSet* fans = doc_.GetFanInputDataSet();
   if (curves == nullptr || fans == nullptr) return -1;
-  CUpdateBatch batch(*this);
-  CUndoRecording undo(*this, IDS_UNDO_ADD_FAN_CURVE, fanId, 0);
+  CUpdateBatch batch(doc_);
+  CUndoRecording undo(doc_, IDS_UNDO_ADD_FAN_CURVE, fanId, 0);
   std::string table;
   const std::int32_t curve = curves->AddCurve(table);
   if (!CreateFanCurvePointTable(table)) {
@@ -73,42 +75,42 @@ std::int32_t CGalvwinDoc::AssignFanCurve(std::int32_t fanId) {
     batch.Abandon();
     return -1;
   }
-  AddUndoElement(std::make_unique<CKTRElement>(CHANGE_FAN_CURVE_ADDED, fanId, curve));
+  doc_.AddUndoElement(std::make_unique<CKTRElement>(CHANGE_FAN_CURVE_ADDED, fanId, curve));
   if (fanId > 0) fans->SetFanCurveID(fanId, curve);
-  RecordChange(CHANGE_FAN_CURVE_ADDED, curve, fanId);
+  doc_.RecordChange(CHANGE_FAN_CURVE_ADDED, curve, fanId);
   return curve;
 }
 
-bool CGalvwinDoc::DeleteFanCurve(std::int32_t curveId, std::int32_t fanId) {
-  CUpdateBatch batch(*this);
-  CUndoRecording undo(*this, IDS_UNDO_DELETE_FAN_CURVE, 0, fanId);
+bool FanCurveArea::DeleteFanCurve(std::int32_t curveId, std::int32_t fanId) {
+  CUpdateBatch batch(doc_);
+  CUndoRecording undo(doc_, IDS_UNDO_DELETE_FAN_CURVE, 0, fanId);
   // The header's columns and the points go into the element, so that undo re-creates both.
   auto element = std::make_unique<CKTRElement>(CHANGE_FAN_CURVE_DELETED, -1, curveId);
   std::unique_ptr<CFan> points = LoadPoints(*this, curveId);
   if (!DropFanCurve(curveId, fanId, element.get())) return false;
   element->m_pBefore = std::move(points);
-  RecordChange(CHANGE_FAN_CURVE_DELETED, curveId, fanId);
-  AddUndoElement(std::move(element));
+  doc_.RecordChange(CHANGE_FAN_CURVE_DELETED, curveId, fanId);
+  doc_.AddUndoElement(std::move(element));
   return true;
 }
 
-bool CGalvwinDoc::ReplaceFanCurve(std::int32_t fanId, std::int32_t& curveId,
-                                  FanCurveDialogData& dialog) {
+bool FanCurveArea::ReplaceFanCurve(std::int32_t fanId, std::int32_t& curveId,
+                                   FanCurveDialogData& dialog) {
   if (dialog.changed == FAN_CURVE_DELETED) return curveId < 1 || DeleteFanCurve(curveId, fanId);
   if (dialog.changed != FAN_CURVE_EDITED) return true;
-  CFanCurveSet* curves = GetFanCurveSet();
+  CFanCurveSet* curves = doc_.GetFanCurveSet();
   if (curves == nullptr) return false;
   // One batch and one recording for the whole: a curve made here and then not filled goes
   // again with both.
-  CUpdateBatch batch(*this);
-  CUndoRecording undo(*this, IDS_UNDO_EDIT_FAN_CURVE, curveId, fanId);
+  CUpdateBatch batch(doc_);
+  CUndoRecording undo(doc_, IDS_UNDO_EDIT_FAN_CURVE, curveId, fanId);
   // 1. The curve to store into: a new one assigned to the fan, or the given one.
   if (curveId < 1) {
     curveId = AssignFanCurve(fanId);
     if (curveId < 1) return false;
-    if (CKTRUndoAction* own = m_changeSet.OwnUndo()) own->m_nID1 = curveId;
+    if (CKTRUndoAction* own = doc_.GetChangeSet().OwnUndo()) own->m_nID1 = curveId;
   } else if (curves->FindCurve(curveId)) {
-    RecordChange(CHANGE_FAN_CURVE_REPLACED, curveId, fanId);
+    doc_.RecordChange(CHANGE_FAN_CURVE_REPLACED, curveId, fanId);
   } else {
     return false;
   }
@@ -126,41 +128,41 @@ bool CGalvwinDoc::ReplaceFanCurve(std::int32_t fanId, std::int32_t& curveId,
   points.reset();
   element->m_pBefore = std::move(before);
   element->m_pAfter = LoadPoints(*this, curveId);
-  AddUndoElement(std::move(element));
+  doc_.AddUndoElement(std::move(element));
   return true;
 }
 
-std::int32_t CGalvwinDoc::EditFanCurveOfFan(std::int32_t fanId) {
-  CFanInputDataSet* fans = GetFanInputDataSet();
+std::int32_t FanCurveArea::EditFanCurveOfFan(std::int32_t fanId) {
+  CFanInputDataSet* fans = doc_.GetFanInputDataSet();
   if (fans == nullptr || !fans->FindFan(fanId)) return -1;
   FanCurveDialogData dialog;
   PrepareFanCurveDlg(-1, dialog);
   // The fan's own counts, so that OK without touching them changes nothing.
   fans->GetParallelSeries(fanId, dialog.fansInParallel, dialog.fansInSeries);
   PrepareFanCurveEditor(dialog);
-  CUpdateBatch batch(*this);
+  CUpdateBatch batch(doc_);
   if (DoModalDialog(IDD_FAN_CURVE, dialog) != IDOK) return -1;
   // The new curve, its points and the counts: one undo action.
-  CUndoRecording undo(*this, IDS_UNDO_EDIT_FAN_CURVE, -1, fanId);
+  CUndoRecording undo(doc_, IDS_UNDO_EDIT_FAN_CURVE, -1, fanId);
   std::int32_t curve = -1;
   ReplaceFanCurve(fanId, curve, dialog);
   StoreFanCounts(fanId, dialog);
   return curve;
 }
 
-bool CGalvwinDoc::EditFanResultCurve(std::int32_t curveId, std::int32_t fanId) {
-  CFanInputDataSet* fans = GetFanInputDataSet();
+bool FanCurveArea::EditFanResultCurve(std::int32_t curveId, std::int32_t fanId) {
+  CFanInputDataSet* fans = doc_.GetFanInputDataSet();
   if (fans == nullptr) return false;
-  CUpdateBatch batch(*this);
+  CUpdateBatch batch(doc_);
   FanCurveDialogData dialog;
   PrepareFanCurveDlg(curveId, dialog);
   fans->GetParallelSeries(fanId, dialog.fansInParallel, dialog.fansInSeries);
-  if (CFanResultsSet* results = GetFanResultsSet())
+  if (CFanResultsSet* results = doc_.GetFanResultsSet())
     dialog.hasOperatingPoint = results->GetResultRecord(fanId, dialog.operatingPoint);
   PrepareFanCurveEditor(dialog);
   const int answer = DoModalDialog(IDD_FAN_CURVE, dialog);
   if (answer != IDOK && answer != kCurveEditorDeleted) return false;
-  CUndoRecording undo(*this, IDS_UNDO_EDIT_FAN_CURVE, curveId, fanId);
+  CUndoRecording undo(doc_, IDS_UNDO_EDIT_FAN_CURVE, curveId, fanId);
   std::int32_t curve = curveId;
   const bool stored = ReplaceFanCurve(fanId, curve, dialog);
   // The counts' element names its fan itself: the action's first id is the curve.
@@ -168,8 +170,8 @@ bool CGalvwinDoc::EditFanResultCurve(std::int32_t curveId, std::int32_t fanId) {
   return stored;
 }
 
-bool CGalvwinDoc::EditFanCurves(std::int32_t fanId) {
-  CUpdateBatch batch(*this);
+bool FanCurveArea::EditFanCurves(std::int32_t fanId) {
+  CUpdateBatch batch(doc_);
   const std::int32_t curve = ExistingFanCurve(fanId);
   if (curve < 1) return EditFanCurveOfFan(fanId) > 0;
   return EditFanResultCurve(curve, fanId);

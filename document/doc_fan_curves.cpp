@@ -1,7 +1,9 @@
-// The model document: fan-curve point tables, one per curve inside the model file, and the
-// removal and re-creation of whole curves.
+// The model document's fan-curve point tables, one per curve inside the model file; the fan
+// curves' area (fan_curve_area.h): their creation, and the removal and re-creation of whole
+// curves.
 #include <memory>
 
+#include "document/fan_curve_area.h"
 #include "platform/text/format_string.h"
 #include "document/galvwin_doc.h"
 #include "fantables/fan_curve_point_table.h"
@@ -19,15 +21,12 @@
 
 namespace galv {
 
-bool CGalvwinDoc::CreateFanCurvePointTable(std::string_view tableName) {
-  if (!m_pDatabase || !CheckFanCurvePointTableName(tableName)) return false;
-  if (!galv::CreateFanCurvePointTable(*m_pDatabase, tableName)) return false;
-  SetModifiedFlag(true);
+bool FanCurveArea::CreateFanCurvePointTable(std::string_view tableName) {
+  CDaoDatabase* db = doc_.GetDatabase();
+  if (db == nullptr || !CheckFanCurvePointTableName(tableName)) return false;
+  if (!galv::CreateFanCurvePointTable(*db, tableName)) return false;
+  doc_.SetModifiedFlag(true);
   return true;
-}
-
-bool CGalvwinDoc::UpgradePointTable(std::string_view tableName) {
-  return m_pDatabase && UpgradeFanCurvePointTable(*m_pDatabase, tableName);
 }
 
 std::unique_ptr<CFanCurvePointTableSet> CGalvwinDoc::GetFanCurvePointSet(
@@ -36,44 +35,40 @@ std::unique_ptr<CFanCurvePointTableSet> CGalvwinDoc::GetFanCurvePointSet(
   return OpenFanCurvePointSet(*m_pDatabase, tableName);
 }
 
-std::unique_ptr<CFanCurvePointTableSet> CGalvwinDoc::OpenCurvePoints(std::int32_t curveId) {
-  CFanCurveSet* curves = GetFanCurveSet();
-  if (curves == nullptr) return nullptr;
-  // An unknown curve gives an empty name, which opens nothing.
-  return GetFanCurvePointSet(curves->GetPointTableName(curveId));
+bool FanCurveArea::GetFanCurveNames(std::int32_t curveId, std::string& name, std::string& setting,
+                                    std::string& comments) {
+  CFanCurveSet* curves = doc_.GetFanCurveSet();
+  return curves != nullptr && curves->GetCurveNames(curveId, name, setting, comments);
 }
 
-std::int32_t CGalvwinDoc::GetFanCurvePointCount(std::int32_t curveId) {
+std::unique_ptr<CFanCurvePointTableSet> FanCurveArea::OpenCurvePoints(std::int32_t curveId) {
+  CFanCurveSet* curves = doc_.GetFanCurveSet();
+  if (curves == nullptr) return nullptr;
+  // An unknown curve gives an empty name, which opens nothing.
+  return doc_.GetFanCurvePointSet(curves->GetPointTableName(curveId));
+}
+
+std::int32_t FanCurveArea::GetFanCurvePointCount(std::int32_t curveId) {
   std::unique_ptr<CFanCurvePointTableSet> points = OpenCurvePoints(curveId);
   return points ? static_cast<std::int32_t>(points->GetRecordCount()) : 0;
 }
 
-int CGalvwinDoc::GetFanCurvePointStrings(std::int32_t curveId, std::vector<std::string>& pressures,
-                                         std::vector<std::string>& quantities,
-                                         std::vector<std::string>& efficiencies,
-                                         std::vector<std::string>& descriptions) {
-  std::unique_ptr<CFanCurvePointTableSet> points = OpenCurvePoints(curveId);
-  if (!points) return 0;
-  points->GetPointStrings(pressures, quantities, efficiencies, descriptions);
-  return 1;
-}
-
-int CGalvwinDoc::LoadFanCurvePoints(std::int32_t curveId, CFan& fan) {
+int FanCurveArea::LoadFanCurvePoints(std::int32_t curveId, CFan& fan) {
   std::unique_ptr<CFanCurvePointTableSet> points = OpenCurvePoints(curveId);
   if (!points) return 0;
   points->LoadIntoFan(fan);
   return 1;
 }
 
-bool CGalvwinDoc::LoadFanCurveIntoDlg(std::int32_t curveId, FanCurveDialogData& dialog) {
-  const int units = GetUnits();
+bool FanCurveArea::LoadFanCurveIntoDlg(std::int32_t curveId, FanCurveDialogData& dialog) {
+  const int units = doc_.GetUnits();
   dialog.units = units;
   if (curveId < 1) {
     dialog.hasCurve = false;
     return true;
   }
   dialog.hasCurve = true;
-  if (CFanCurveSet* curves = GetFanCurveSet()) curves->LoadHeaderIntoDlg(curveId, dialog);
+  if (CFanCurveSet* curves = doc_.GetFanCurveSet()) curves->LoadHeaderIntoDlg(curveId, dialog);
   if (std::unique_ptr<CFanCurvePointTableSet> points = OpenCurvePoints(curveId)) {
     points->m_nUnits = units;
     points->FillGrid(dialog.points);
@@ -81,8 +76,9 @@ bool CGalvwinDoc::LoadFanCurveIntoDlg(std::int32_t curveId, FanCurveDialogData& 
   return true;
 }
 
-bool CGalvwinDoc::DropFanCurve(std::int32_t curveId, std::int32_t fanId, FieldValueLists* element) {
-  CFanCurveSet* curves = GetFanCurveSet();
+bool FanCurveArea::DropFanCurve(std::int32_t curveId, std::int32_t fanId,
+                                FieldValueLists* element) {
+  CFanCurveSet* curves = doc_.GetFanCurveSet();
   if (curves == nullptr || !curves->FindCurve(curveId)) return false;
   const bool deleted = element != nullptr ? curves->DeleteCurveLogged(curveId, *element)
                                           : curves->DeleteCurve(curveId);
@@ -90,18 +86,20 @@ bool CGalvwinDoc::DropFanCurve(std::int32_t curveId, std::int32_t fanId, FieldVa
   // The curve's own point table goes, whatever table its header names: the name comes from the
   // file, and a damaged header may name another curve's table.
   const std::string own = FanCurvePointTableName(curveId);
-  if (TableExists(*m_pDatabase, own)) DeleteTableDef(*m_pDatabase, own);
-  CFanInputDataSet* fans = GetFanInputDataSet();
+  CDaoDatabase& db = *doc_.GetDatabase();
+  if (TableExists(db, own)) DeleteTableDef(db, own);
+  CFanInputDataSet* fans = doc_.GetFanInputDataSet();
   if (fanId > 0 && fans != nullptr && fans->GetFanCurveID(fanId) == curveId)
     fans->SetFanCurveID(fanId, -1);
-  SetModifiedFlag(true);
+  doc_.SetModifiedFlag(true);
   return true;
 }
 
-void CGalvwinDoc::ReportCurvesNamingOtherTables() {
+void FanCurveArea::ReportCurvesNamingOtherTables() {
   // A file without curve headers (one the schema upgrade has yet to complete) has none to check.
-  if (!m_pDatabase || !TableExists(*m_pDatabase, "FanCurveData")) return;
-  CFanCurveSet* curves = GetFanCurveSet();
+  CDaoDatabase* db = doc_.GetDatabase();
+  if (db == nullptr || !TableExists(*db, "FanCurveData")) return;
+  CFanCurveSet* curves = doc_.GetFanCurveSet();
   if (curves == nullptr) return;
   for (const auto& [curve, table] : curves->CurvesNamingOtherTables())
     Host().MessageBox(
@@ -109,10 +107,10 @@ void CGalvwinDoc::ReportCurvesNamingOtherTables() {
         MB_OK | MB_ICONEXCLAMATION, IDS_CURVE_NAMES_OTHER_TABLE);
 }
 
-std::int32_t CGalvwinDoc::RecreateFanCurve(const std::vector<std::string>& names,
-                                           const std::vector<std::string>& values,
-                                           const CFan* points, std::int32_t fanId) {
-  CFanCurveSet* curves = GetFanCurveSet();
+std::int32_t FanCurveArea::RecreateFanCurve(const std::vector<std::string>& names,
+                                            const std::vector<std::string>& values,
+                                            const CFan* points, std::int32_t fanId) {
+  CFanCurveSet* curves = doc_.GetFanCurveSet();
   if (curves == nullptr) return -1;
   std::string table;
   const std::int32_t curveId = curves->AddCurveFromFieldList(table, names, values);
@@ -122,12 +120,12 @@ std::int32_t CGalvwinDoc::RecreateFanCurve(const std::vector<std::string>& names
     return -1;
   }
   if (points != nullptr && !points->m_points.empty()) {
-    if (std::unique_ptr<CFanCurvePointTableSet> set = GetFanCurvePointSet(table))
+    if (std::unique_ptr<CFanCurvePointTableSet> set = doc_.GetFanCurvePointSet(table))
       set->ReplaceWithFanPoints(*points);
   }
-  CFanInputDataSet* fans = GetFanInputDataSet();
+  CFanInputDataSet* fans = doc_.GetFanInputDataSet();
   if (fanId > 0 && fans != nullptr) fans->SetFanCurveID(fanId, curveId);
-  SetModifiedFlag(true);
+  doc_.SetModifiedFlag(true);
   return curveId;
 }
 

@@ -1,7 +1,10 @@
-// The model document: the fan table, the branches' flag bits that mark fans and fixed
-// quantities, and the fan operations of the fan views, the schematic and the fan data dialog.
+// The model document: the fan tables' getters; the fans' area (fan_area.h): the branches' flag
+// bits that mark fans and fixed quantities, and the fan operations of the fan views, the
+// schematic and the fan data dialog.
 #include <memory>
 
+#include "document/fan_area.h"
+#include "document/fan_curve_area.h"
 #include "document/document_strings.h"
 #include "document/fan_document_strings.h"
 #include "platform/text/format_string.h"
@@ -45,54 +48,30 @@ CFixedQDataSet* CGalvwinDoc::GetFixedQDataSet() { return GetSet<CFixedQDataSet>(
 
 CFanCurveSet* CGalvwinDoc::GetFanCurveSet() { return GetSet<CFanCurveSet>(); }
 
-// ---- forwarders ------------------------------------------------------------------------------
+CSorvaFanDataSet* CGalvwinDoc::GetSorvaFanDataSet() { return GetSet<CSorvaFanDataSet>(); }
 
-long CGalvwinDoc::GetFanCount() {
-  CFanInputDataSet* fans = GetFanInputDataSet();
-  return fans ? fans->GetRecordCount() : 0;
-}
+// ---- the fan report's answers ------------------------------------------------------------------
 
-bool CGalvwinDoc::GetFanIDs(std::vector<std::int32_t>& ids) {
-  CFanInputDataSet* fans = GetFanInputDataSet();
-  return fans != nullptr && fans->RenumberRows(ids) != 0;
-}
-
-std::int32_t CGalvwinDoc::GetFanBranchID(std::int32_t fanId) {
-  CFanInputDataSet* fans = GetFanInputDataSet();
-  return fanId < 1 || fans == nullptr ? -1 : fans->GetBranchID(fanId);
-}
-
-std::int32_t CGalvwinDoc::GetFanCurveID(std::int32_t fanId) {
-  CFanInputDataSet* fans = GetFanInputDataSet();
+std::int32_t FanArea::GetFanCurveID(std::int32_t fanId) {
+  CFanInputDataSet* fans = doc_.GetFanInputDataSet();
   return fans ? fans->GetFanCurveID(fanId) : -1;
 }
 
-std::int32_t CGalvwinDoc::GetFanStatus(std::int32_t fanId) {
-  CFanInputDataSet* fans = GetFanInputDataSet();
-  return fans ? fans->GetFanStatus(fanId) : -1;
-}
-
-bool CGalvwinDoc::FormatFanRow(std::int32_t fanId, std::array<std::string, 7>& texts) {
-  CFanInputDataSet* fans = GetFanInputDataSet();
+bool FanArea::FormatFanRow(std::int32_t fanId, std::array<std::string, 7>& texts) {
+  CFanInputDataSet* fans = doc_.GetFanInputDataSet();
   return fans != nullptr && fans->FormatRow(fanId, texts);
-}
-
-bool CGalvwinDoc::GetFanCurveNames(std::int32_t curveId, std::string& name, std::string& setting,
-                                   std::string& comments) {
-  CFanCurveSet* curves = GetFanCurveSet();
-  return curves != nullptr && curves->GetCurveNames(curveId, name, setting, comments);
 }
 
 // ---- the branches' flag bits -----------------------------------------------------------------
 
-bool CGalvwinDoc::SetBranchFlagBits(std::int32_t branchId, std::int32_t bits, bool set) {
-  CBranchInputDataSet* branches = GetBranchInputDataSet();
+bool FanArea::SetBranchFlagBits(std::int32_t branchId, std::int32_t bits, bool set) {
+  CBranchInputDataSet* branches = doc_.GetBranchInputDataSet();
   return branches != nullptr && branches->FindBranch(branchId) &&
          (branches->SetFlagBits(branchId, bits, set), true);
 }
 
-void CGalvwinDoc::MoveBranchFlagBits(std::int32_t fromBranch, std::int32_t toBranch,
-                                     std::int32_t bits) {
+void FanArea::MoveBranchFlagBits(std::int32_t fromBranch, std::int32_t toBranch,
+                                 std::int32_t bits) {
   if (fromBranch == toBranch) return;
   SetBranchFlagBits(fromBranch, bits, false);
   SetBranchFlagBits(toBranch, bits, true);
@@ -100,25 +79,25 @@ void CGalvwinDoc::MoveBranchFlagBits(std::int32_t fromBranch, std::int32_t toBra
 
 // ---- fans --------------------------------------------------------------------------------------
 
-std::int32_t CGalvwinDoc::AddFan(std::int32_t branchId) {
-  CFanInputDataSet* fans = GetFanInputDataSet();
+std::int32_t FanArea::AddFan(std::int32_t branchId) {
+  CFanInputDataSet* fans = doc_.GetFanInputDataSet();
   if (fans == nullptr) return -1;
-  if (FanLimitReached(GetFanCount())) return -1;
-  CUpdateBatch batch(*this);
+  if (FanLimitReached(fans->GetRecordCount())) return -1;
+  CUpdateBatch batch(doc_);
   const std::int32_t fan = fans->AddFan(branchId);
   if (fan > 0) {
     SetBranchFlagBits(branchId, BRANCH_FLAG_FAN, true);
-    RecordChange(CHANGE_FAN_ADDED, fan, branchId);
+    doc_.RecordChange(CHANGE_FAN_ADDED, fan, branchId);
   }
   return fan;
 }
 
-std::int32_t CGalvwinDoc::AddFanWithDialog(std::int32_t branchId) {
-  CFanInputDataSet* fans = GetFanInputDataSet();
-  CBranchInputDataSet* branches = GetBranchInputDataSet();
+std::int32_t FanArea::AddFanWithDialog(std::int32_t branchId) {
+  CFanInputDataSet* fans = doc_.GetFanInputDataSet();
+  CBranchInputDataSet* branches = doc_.GetBranchInputDataSet();
   if (fans == nullptr || branches == nullptr) return -1;
   // 1. The limit, before any dialog.
-  if (FanLimitReached(GetFanCount())) return -1;
+  if (FanLimitReached(fans->GetRecordCount())) return -1;
   // 2. The branch: the one given (it must be free), or the one the junction dialog picks.
   std::int32_t from = 0, to = 0;
   if (branchId > 0) {
@@ -128,50 +107,50 @@ std::int32_t CGalvwinDoc::AddFanWithDialog(std::int32_t branchId) {
     if (branchId < 1) return -1;
   }
   // 3. to 5. The fan data dialog with its curve editor.
-  CUpdateBatch batch(*this);
-  CUndoRecording undo(*this, IDS_UNDO_ADD_FAN, branchId, 0);
+  CUpdateBatch batch(doc_);
+  CUndoRecording undo(doc_, IDS_UNDO_ADD_FAN, branchId, 0);
   FanDataDialogSession session;
   session.fan.editFlag = 0;
-  session.fan.units = GetUnits();
+  session.fan.units = doc_.GetUnits();
   session.fan.from = from;
   session.fan.to = to;
-  PrepareFanCurveDlg(-1, session.curve);
+  doc_.FanCurves().PrepareFanCurveDlg(-1, session.curve);
   if (DoModalDialog(IDD_FAN_DATA, session) != IDOK) return -1;
   // Junctions changed in the dialog name the branch the fan goes on.
   branchId = BranchOfDialogJunctions(branchId, session.fan.from, session.fan.to);
   if (branchId < 1) return -1;
-  if (CKTRUndoAction* own = m_changeSet.OwnUndo()) own->m_nID1 = branchId;
+  if (CKTRUndoAction* own = doc_.GetChangeSet().OwnUndo()) own->m_nID1 = branchId;
   // 6. The row, the branch's bit, the dialog's values and the curve drawn in the editor.
   const std::int32_t fan = AddFan(branchId);
   if (fan < 1) return -1;
   auto element = std::make_unique<CKTRElement>(CHANGE_FAN_ADDED, fan, branchId);
   fans->UpdateFromDialog(fan, session.fan, *element);
-  AddUndoElement(std::move(element));
+  doc_.AddUndoElement(std::move(element));
   std::int32_t curve = -1;
-  ReplaceFanCurve(fan, curve, session.curve);
+  doc_.FanCurves().ReplaceFanCurve(fan, curve, session.curve);
   return fan;
 }
 
-int CGalvwinDoc::RunFanDataDialog(std::int32_t fanId, FanDataDialogSession& session) {
-  CFanInputDataSet* fans = GetFanInputDataSet();
+int FanArea::RunFanDataDialog(std::int32_t fanId, FanDataDialogSession& session) {
+  CFanInputDataSet* fans = doc_.GetFanInputDataSet();
   if (fans == nullptr || !fans->FillDialog(fanId, session.fan)) return IDCANCEL;
-  const int units = GetUnits();
+  const int units = doc_.GetUnits();
   // The junctions shown are the branch's own, whatever copies the row kept.
-  GetBranchFromTo(fans->GetBranchID(fanId), &session.fan.from, &session.fan.to);
+  doc_.GetBranchFromTo(fans->GetBranchID(fanId), &session.fan.from, &session.fan.to);
   session.fan.editFlag = 1;
   session.fan.units = units;
   session.deleteEnabled = true;
   // The operating data of the last simulation and of the last fire run.
-  CFanResultsSet* results = GetFanResultsSet();
+  CFanResultsSet* results = doc_.GetFanResultsSet();
   if (results != nullptr) results->FillDialog(fanId, session.fan);
   if (MainFrame().IsSorvaEnabled()) {
     std::int32_t from = 0, to = 0;
-    CSorvaFanDataSet* fireFans = GetSorvaFanDataSet();
-    if (fireFans != nullptr && GetBranchFromTo(fans->GetBranchID(fanId), &from, &to))
+    CSorvaFanDataSet* fireFans = doc_.GetSorvaFanDataSet();
+    if (fireFans != nullptr && doc_.GetBranchFromTo(fans->GetBranchID(fanId), &from, &to))
       fireFans->FormatFanValues(from, to, units, session.firePressure, session.fireAirflow);
   }
   // The curve editor beside it, on the fan's curve with its counts and operating point.
-  PrepareFanCurveDlg(ExistingFanCurve(fanId), session.curve);
+  doc_.FanCurves().PrepareFanCurveDlg(doc_.FanCurves().ExistingFanCurve(fanId), session.curve);
   session.curve.fansInParallel = session.fan.fansInParallel;
   session.curve.fansInSeries = session.fan.fansInSeries;
   if (results != nullptr)
@@ -179,15 +158,15 @@ int CGalvwinDoc::RunFanDataDialog(std::int32_t fanId, FanDataDialogSession& sess
   return DoModalDialog(IDD_FAN_DATA, session);
 }
 
-bool CGalvwinDoc::EditFanData(std::int32_t fanId) {
-  CFanInputDataSet* fans = GetFanInputDataSet();
+bool FanArea::EditFanData(std::int32_t fanId) {
+  CFanInputDataSet* fans = doc_.GetFanInputDataSet();
   if (fans == nullptr) return false;
-  CUpdateBatch batch(*this);
+  CUpdateBatch batch(doc_);
   FanDataDialogSession session;
   const int answer = RunFanDataDialog(fanId, session);
   if (answer == kFanDataDeleted) return DeleteFan(fanId);
   if (answer != IDOK) return false;
-  CUndoRecording undo(*this, IDS_UNDO_EDIT_FAN, fanId, 0);
+  CUndoRecording undo(doc_, IDS_UNDO_EDIT_FAN, fanId, 0);
   // Junctions of another free branch move the fan there; refused ones stay the branch's.
   const std::int32_t branch = fans->GetBranchID(fanId);
   const std::int32_t target = BranchOfDialogJunctions(branch, session.fan.from, session.fan.to);
@@ -200,78 +179,78 @@ bool CGalvwinDoc::EditFanData(std::int32_t fanId) {
   }
   auto element = std::make_unique<CKTRElement>(CHANGE_FAN_DATA, fanId, -1);
   const bool changed = fans->UpdateFromDialog(fanId, session.fan, *element);
-  if (changed) RecordChange(CHANGE_FAN_DATA, fanId, -1);
+  if (changed) doc_.RecordChange(CHANGE_FAN_DATA, fanId, -1);
   // Added also when empty: OK on the dialog is an edit of the fan.
-  AddUndoElement(std::move(element));
-  std::int32_t curve = ExistingFanCurve(fanId);
-  const bool curveStored = ReplaceFanCurve(fanId, curve, session.curve);
+  doc_.AddUndoElement(std::move(element));
+  std::int32_t curve = doc_.FanCurves().ExistingFanCurve(fanId);
+  const bool curveStored = doc_.FanCurves().ReplaceFanCurve(fanId, curve, session.curve);
   return changed || moved || curveStored;
 }
 
-bool CGalvwinDoc::DeleteFan(std::int32_t fanId) {
-  CFanInputDataSet* fans = GetFanInputDataSet();
+bool FanArea::DeleteFan(std::int32_t fanId) {
+  CFanInputDataSet* fans = doc_.GetFanInputDataSet();
   if (fans == nullptr) return false;
-  CUpdateBatch batch(*this);
-  CUndoRecording undo(*this, IDS_UNDO_DELETE_FAN, 0, fanId);
+  CUpdateBatch batch(doc_);
+  CUndoRecording undo(doc_, IDS_UNDO_DELETE_FAN, 0, fanId);
   // 2. The fan's curve first (its elements join this action). A link to a curve that is gone
   // does not keep the fan.
-  if (const std::int32_t curve = ExistingFanCurve(fanId); curve > 0 && !DeleteFanCurve(curve, -1))
+  if (const std::int32_t curve = doc_.FanCurves().ExistingFanCurve(fanId);
+      curve > 0 && !doc_.FanCurves().DeleteFanCurve(curve, -1))
     return false;
   // 3. The row, every column kept for undo.
   auto element = std::make_unique<CKTRElement>(CHANGE_FAN_DELETED, fanId, -1);
   std::int32_t branch = -1;
   if (!fans->DeleteFanLogged(fanId, branch, *element)) return false;
   element->m_nID2 = branch;
-  if (CKTRUndoAction* own = m_changeSet.OwnUndo()) own->m_nID1 = branch;
-  AddUndoElement(std::move(element));
+  if (CKTRUndoAction* own = doc_.GetChangeSet().OwnUndo()) own->m_nID1 = branch;
+  doc_.AddUndoElement(std::move(element));
   // 5. The branch no longer carries a fan.
   SetBranchFlagBits(branch, BRANCH_FLAG_FAN, false);
-  RecordChange(CHANGE_FAN_DELETED, fanId, branch);
+  doc_.RecordChange(CHANGE_FAN_DELETED, fanId, branch);
   return true;
 }
 
-int CGalvwinDoc::SetFanCellText(std::string_view column, std::int32_t fanId,
-                                std::string_view text) {
-  CFanInputDataSet* fans = GetFanInputDataSet();
+int FanArea::SetFanCellText(std::string_view column, std::int32_t fanId, std::string_view text) {
+  CFanInputDataSet* fans = doc_.GetFanInputDataSet();
   if (fans == nullptr) return 0;
-  CUpdateBatch batch(*this);
-  CUndoRecording undo(*this, IDS_UNDO_EDIT_FAN, fanId, 0);
+  CUpdateBatch batch(doc_);
+  CUndoRecording undo(doc_, IDS_UNDO_EDIT_FAN, fanId, 0);
   auto element = std::make_unique<CKTRElement>(CHANGE_FAN_DATA, fanId, -1);
   CellEdit edit;
-  edit.units = GetUnits();
+  edit.units = doc_.GetUnits();
   edit.log = element.get();
   const int answer = fans->SetCellText(column, fanId, text, edit);
   if (answer > 0) {
-    RecordChange(CHANGE_FAN_DATA, fanId, -1);
-    if (!element->IsEmpty()) AddUndoElement(std::move(element));
+    doc_.RecordChange(CHANGE_FAN_DATA, fanId, -1);
+    if (!element->IsEmpty()) doc_.AddUndoElement(std::move(element));
   }
   return answer;
 }
 
 // ---- moving a fan or fixed quantity to another branch ------------------------------------------
 
-bool CGalvwinDoc::MoveFanToBranch(std::int32_t fanId, std::int32_t branchId) {
-  CFanInputDataSet* fans = GetFanInputDataSet();
-  CBranchInputDataSet* branches = GetBranchInputDataSet();
+bool FanArea::MoveFanToBranch(std::int32_t fanId, std::int32_t branchId) {
+  CFanInputDataSet* fans = doc_.GetFanInputDataSet();
+  CBranchInputDataSet* branches = doc_.GetBranchInputDataSet();
   if (fans == nullptr || branches == nullptr) return false;
   if (!fans->FindFan(fanId)) return false;
   const std::int32_t oldBranch = fans->m_nBranchID;
   std::int32_t from = 0, to = 0;
   if (oldBranch == branchId || !branches->GetFromTo(branchId, from, to)) return false;
   if (RefuseTakenBranch(branchId)) return false;
-  CUpdateBatch batch(*this);
-  CUndoRecording undo(*this, IDS_UNDO_EDIT_FAN, fanId, 0);
+  CUpdateBatch batch(doc_);
+  CUndoRecording undo(doc_, IDS_UNDO_EDIT_FAN, fanId, 0);
   auto element = std::make_unique<CKTRElement>(CHANGE_FAN_DATA, fanId, -1);
   fans->MoveToBranch(fanId, branchId, from, to, element.get());
   MoveBranchFlagBits(oldBranch, branchId, BRANCH_FLAG_FAN);
-  AddUndoElement(std::move(element));
-  RecordChange(CHANGE_FAN_DATA, fanId, -1);
+  doc_.AddUndoElement(std::move(element));
+  doc_.RecordChange(CHANGE_FAN_DATA, fanId, -1);
   return true;
 }
 
-bool CGalvwinDoc::MoveFixedQToBranch(std::int32_t fixedQId, std::int32_t branchId) {
-  CFixedQDataSet* fixedQs = GetFixedQDataSet();
-  CBranchInputDataSet* branches = GetBranchInputDataSet();
+bool FanArea::MoveFixedQToBranch(std::int32_t fixedQId, std::int32_t branchId) {
+  CFixedQDataSet* fixedQs = doc_.GetFixedQDataSet();
+  CBranchInputDataSet* branches = doc_.GetBranchInputDataSet();
   if (fixedQs == nullptr || branches == nullptr) return false;
   int ir = 0;
   if (!fixedQs->GetIR(fixedQId, ir)) return false;
@@ -279,16 +258,16 @@ bool CGalvwinDoc::MoveFixedQToBranch(std::int32_t fixedQId, std::int32_t branchI
   std::int32_t from = 0, to = 0;
   if (oldBranch == branchId || !branches->GetFromTo(branchId, from, to)) return false;
   if (RefuseTakenBranch(branchId)) return false;
-  CUpdateBatch batch(*this);
-  CUndoRecording undo(*this, IDS_UNDO_EDIT_FIXEDQ, fixedQId, 0);
+  CUpdateBatch batch(doc_);
+  CUndoRecording undo(doc_, IDS_UNDO_EDIT_FIXEDQ, fixedQId, 0);
   auto element = std::make_unique<CKTRElement>(CHANGE_FIXEDQ_DATA, fixedQId, -1);
   fixedQs->MoveToBranch(fixedQId, branchId, from, to, element.get());
   MoveBranchFlagBits(oldBranch, branchId,
                      BRANCH_FLAG_FIXED_QUANTITY | (ir ? BRANCH_FLAG_FIXED_QUANTITY_IR : 0));
-  AddUndoElement(std::move(element));
+  doc_.AddUndoElement(std::move(element));
   // The network's fixed quantities changed place: its structure changed.
-  RecordChange(CHANGE_FIXEDQ_DATA, fixedQId, -1,
-               MODEL_STATUS_RESULTS_STALE | MODEL_STATUS_STRUCTURE_CHANGED);
+  doc_.RecordChange(CHANGE_FIXEDQ_DATA, fixedQId, -1,
+                    MODEL_STATUS_RESULTS_STALE | MODEL_STATUS_STRUCTURE_CHANGED);
   return true;
 }
 

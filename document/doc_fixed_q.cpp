@@ -1,9 +1,10 @@
-// The model document: the fixed quantities placed on branches, with the branch's flag bits
+// The fans' area (fan_area.h): the fixed quantities placed on branches, with the branch's flag bits
 // (BRANCH_FLAG_FIXED_QUANTITY, and BRANCH_FLAG_FIXED_QUANTITY_IR while the row's IR option is
 // set) kept in step on every path.
 #include <algorithm>
 #include <memory>
 
+#include "document/fan_area.h"
 #include "document/document_strings.h"
 #include "document/fan_document_strings.h"
 #include "document/galvwin_doc.h"
@@ -25,22 +26,22 @@ bool LogsColumn(const FieldValueLists& element, std::string_view name) {
 
 }  // namespace
 
-std::int32_t CGalvwinDoc::AddFixedQToBranch(std::int32_t branchId, int irOption) {
-  CFixedQDataSet* fixedQs = GetFixedQDataSet();
+std::int32_t FanArea::AddFixedQToBranch(std::int32_t branchId, int irOption) {
+  CFixedQDataSet* fixedQs = doc_.GetFixedQDataSet();
   if (fixedQs == nullptr) return -1;
-  CUpdateBatch batch(*this);
+  CUpdateBatch batch(doc_);
   const std::int32_t id = fixedQs->AddFixedQ(branchId);
   if (id > 0) {
     SetBranchFlagBits(branchId, BRANCH_FLAG_FIXED_QUANTITY, true);
     if (irOption != 0) SetBranchFlagBits(branchId, BRANCH_FLAG_FIXED_QUANTITY_IR, true);
-    RecordChange(CHANGE_FIXEDQ_ADDED, id, branchId);
+    doc_.RecordChange(CHANGE_FIXEDQ_ADDED, id, branchId);
   }
   return id;
 }
 
-std::int32_t CGalvwinDoc::AddFixedQWithDialog(std::int32_t branchId) {
-  CFixedQDataSet* fixedQs = GetFixedQDataSet();
-  CBranchInputDataSet* branches = GetBranchInputDataSet();
+std::int32_t FanArea::AddFixedQWithDialog(std::int32_t branchId) {
+  CFixedQDataSet* fixedQs = doc_.GetFixedQDataSet();
+  CBranchInputDataSet* branches = doc_.GetBranchInputDataSet();
   if (fixedQs == nullptr || branches == nullptr) return -1;
   // The branch: the one given (it must be free), or the one the junction dialog picks.
   std::int32_t from = 0, to = 0;
@@ -50,11 +51,11 @@ std::int32_t CGalvwinDoc::AddFixedQWithDialog(std::int32_t branchId) {
     branchId = AddFanDialog(from, to, IDS_ADD_FIXEDQ_CAPTION, false, false);
     if (branchId < 1) return -1;
   }
-  CUpdateBatch batch(*this);
-  CUndoRecording undo(*this, IDS_UNDO_ADD_FIXEDQ, branchId, 0);
+  CUpdateBatch batch(doc_);
+  CUndoRecording undo(doc_, IDS_UNDO_ADD_FIXEDQ, branchId, 0);
   FixedQDialogData dialog;
   dialog.existingRecord = 0;
-  dialog.units = GetUnits();
+  dialog.units = doc_.GetUnits();
   dialog.from = from;
   dialog.to = to;
   if (DoModalDialog(IDD_FIXED_QUANTITY, dialog) != IDOK) return -1;
@@ -64,29 +65,29 @@ std::int32_t CGalvwinDoc::AddFixedQWithDialog(std::int32_t branchId) {
   const std::int32_t id = AddFixedQToBranch(branchId, dialog.irOption);
   if (id < 1) return -1;
   auto element = std::make_unique<CKTRElement>(CHANGE_FIXEDQ_ADDED, id, branchId);
-  if (CKTRUndoAction* own = m_changeSet.OwnUndo()) own->m_nID1 = branchId;
+  if (CKTRUndoAction* own = doc_.GetChangeSet().OwnUndo()) own->m_nID1 = branchId;
   // The flags were set by the addition: the IR report of the dialog's store is not needed.
   std::int32_t irBranch = -1;
   fixedQs->UpdateFromDialog(id, dialog, irBranch, element.get());
-  AddUndoElement(std::move(element));
+  doc_.AddUndoElement(std::move(element));
   return id;
 }
 
-int CGalvwinDoc::EditFixedQ(std::int32_t fixedQId) {
-  CFixedQDataSet* fixedQs = GetFixedQDataSet();
+int FanArea::EditFixedQ(std::int32_t fixedQId) {
+  CFixedQDataSet* fixedQs = doc_.GetFixedQDataSet();
   if (fixedQs == nullptr) return 0;
-  CUpdateBatch batch(*this);
+  CUpdateBatch batch(doc_);
   FixedQDialogData dialog;
   if (!fixedQs->FillDialog(fixedQId, dialog)) return 0;
   const std::int32_t branch = fixedQs->m_nBranchID;
   // The junctions shown are the branch's own, whatever copies the row kept.
-  GetBranchFromTo(branch, &dialog.from, &dialog.to);
+  doc_.GetBranchFromTo(branch, &dialog.from, &dialog.to);
   dialog.existingRecord = 1;
-  dialog.units = GetUnits();
+  dialog.units = doc_.GetUnits();
   const int answer = DoModalDialog(IDD_FIXED_QUANTITY, dialog);
   if (answer == kFixedQDialogDeleted) return DeleteFixedQ(fixedQId) ? 1 : 0;
   if (answer != IDOK) return 0;
-  CUndoRecording undo(*this, IDS_UNDO_EDIT_FIXEDQ, fixedQId, 0);
+  CUndoRecording undo(doc_, IDS_UNDO_EDIT_FIXEDQ, fixedQId, 0);
   // Junctions of another free branch move the row there; refused ones stay the branch's.
   const std::int32_t target = BranchOfDialogJunctions(branch, dialog.from, dialog.to);
   bool moved = false;
@@ -103,45 +104,45 @@ int CGalvwinDoc::EditFixedQ(std::int32_t fixedQId) {
     // The branch's IR bit mirrors the option.
     if (irBranch > 0)
       SetBranchFlagBits(irBranch, BRANCH_FLAG_FIXED_QUANTITY_IR, dialog.irOption != 0);
-    RecordChange(CHANGE_FIXEDQ_DATA, fixedQId, -1);
-    AddUndoElement(std::move(element));
+    doc_.RecordChange(CHANGE_FIXEDQ_DATA, fixedQId, -1);
+    doc_.AddUndoElement(std::move(element));
   }
   return changed || moved ? 1 : 0;
 }
 
-int CGalvwinDoc::SetFixedQCellText(std::string_view column, std::int32_t fixedQId,
-                                   std::string_view text) {
-  CFixedQDataSet* fixedQs = GetFixedQDataSet();
+int FanArea::SetFixedQCellText(std::string_view column, std::int32_t fixedQId,
+                               std::string_view text) {
+  CFixedQDataSet* fixedQs = doc_.GetFixedQDataSet();
   if (fixedQs == nullptr) return 0;
-  CUpdateBatch batch(*this);
-  CUndoRecording undo(*this, IDS_UNDO_EDIT_FIXEDQ, fixedQId, 0);
+  CUpdateBatch batch(doc_);
+  CUndoRecording undo(doc_, IDS_UNDO_EDIT_FIXEDQ, fixedQId, 0);
   auto element = std::make_unique<CKTRElement>(CHANGE_FIXEDQ_DATA, fixedQId, -1);
   CellEdit edit;
-  edit.units = GetUnits();
+  edit.units = doc_.GetUnits();
   edit.log = element.get();
   const int answer = fixedQs->SetCellText(column, fixedQId, text, edit);
   if (answer < 1) return answer;
-  RecordChange(CHANGE_FIXEDQ_DATA, fixedQId, -1);
+  doc_.RecordChange(CHANGE_FIXEDQ_DATA, fixedQId, -1);
   // The IR option typed into its cell moves the branch's IR bit as the dialog's does.
   if (LogsColumn(*element, "IR") && fixedQs->FindFixedQ(fixedQId))
     SetBranchFlagBits(fixedQs->m_nBranchID, BRANCH_FLAG_FIXED_QUANTITY_IR, fixedQs->m_bIR);
-  if (!element->IsEmpty()) AddUndoElement(std::move(element));
+  if (!element->IsEmpty()) doc_.AddUndoElement(std::move(element));
   return answer;
 }
 
-bool CGalvwinDoc::DeleteFixedQ(std::int32_t fixedQId) {
-  CFixedQDataSet* fixedQs = GetFixedQDataSet();
+bool FanArea::DeleteFixedQ(std::int32_t fixedQId) {
+  CFixedQDataSet* fixedQs = doc_.GetFixedQDataSet();
   if (fixedQs == nullptr) return false;
-  CUpdateBatch batch(*this);
-  CUndoRecording undo(*this, IDS_UNDO_DELETE_FIXEDQ, fixedQId, 0);
+  CUpdateBatch batch(doc_);
+  CUndoRecording undo(doc_, IDS_UNDO_DELETE_FIXEDQ, fixedQId, 0);
   auto element = std::make_unique<CKTRElement>(CHANGE_FIXEDQ_DELETED, fixedQId, -1);
   std::int32_t branch = -1;
   if (!fixedQs->DeleteFixedQLogged(fixedQId, branch, *element)) return false;
   element->m_nID2 = branch;
-  if (CKTRUndoAction* own = m_changeSet.OwnUndo()) own->m_nID1 = branch;
-  AddUndoElement(std::move(element));
+  if (CKTRUndoAction* own = doc_.GetChangeSet().OwnUndo()) own->m_nID1 = branch;
+  doc_.AddUndoElement(std::move(element));
   SetBranchFlagBits(branch, BRANCH_FLAG_FIXED_QUANTITY | BRANCH_FLAG_FIXED_QUANTITY_IR, false);
-  RecordChange(CHANGE_FIXEDQ_DELETED, fixedQId, branch);
+  doc_.RecordChange(CHANGE_FIXEDQ_DELETED, fixedQId, branch);
   return true;
 }
 

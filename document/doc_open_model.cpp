@@ -5,6 +5,7 @@
 
 #include "document/document_strings.h"
 #include "platform/text/format_string.h"
+#include "document/fan_curve_area.h"
 #include "document/fire_area.h"
 #include "document/galvwin_doc.h"
 #include "document/main_frame_services.h"
@@ -85,7 +86,7 @@ bool CGalvwinDoc::OpenModelFile(const std::filesystem::path& path) {
   m_pUndoRedo = std::make_unique<CKTRUndoRedo>();
   if (opened) {
     SetPathName(path);
-    ReportCurvesNamingOtherTables();
+    FanCurves().ReportCurvesNamingOtherTables();
   }
   return opened;
 }

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <optional>
 
+#include "document/contaminant_area.h"
 #include "document/galvwin_doc.h"
 #include "document/main_frame_services.h"
 #include "modeldb/branch_input_data_set.h"
@@ -76,7 +77,7 @@ int CGalvwinDoc::FormatBranchResult(int type, int branch, std::string* text) {
   const bool contaminant =
       format->source == ValueSource::kGasFlow || format->source == ValueSource::kGasConcentration;
   // Traces of gas too small to matter are left off the drawing.
-  if (contaminant && std::fabs(*value) < GetContaminantThreshold()) return 1;
+  if (contaminant && std::fabs(*value) < Contaminants().GetContaminantThreshold()) return 1;
 
   const int decimals = MainFrame().GetColumnPrecision(format->column, GetUnits());
   *text = FormatFixed(format->absolute ? std::fabs(*value) : *value, decimals);

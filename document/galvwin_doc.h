@@ -7,12 +7,11 @@
 // values that the open, save and fire-simulation roads share.
 //
 // The document's face is narrow (model_document.h): the operations of an area live in an object
-// of its own that the document owns, reached as doc.Templates(), doc.Labels(), doc.Groups(),
-// doc.ChoiceLists(), doc.ModelInfo(), doc.Junctions(), doc.NetworkEdits() and doc.Fire(); each
-// area's header names its .cpp and its tests. A caller includes the header of the area it uses.
-// The document keeps its life (new, open, save, close), the database with every table's
-// recordset getter, the change set and the update protocol, and the sections below that are not
-// yet areas.
+// of its own that the document owns, reached as doc.Templates(), doc.Junctions(), doc.Fans()
+// and so on (model_document.h lists them); each area's header names its .cpp and its tests. A
+// caller includes the header of the area it uses. The document keeps its life (new, open, save,
+// close), the database with every table's recordset getter, the change set and the update
+// protocol, and the sections below that are not yet areas.
 //
 // Contents: the class's sections in order, and the files that define them.
 //   Working copy and database        doc_working_copy.cpp
@@ -28,8 +27,9 @@
 //                                    doc_junction_edits.cpp; renumbering junction_renumbering.h)
 //   Templates (the table)            doc_templates.cpp; the operations: Templates()
 //                                    (template_area.h)
-//   Fans, fixed quantities, curves   doc_fans.cpp, doc_fixed_q.cpp, doc_branch_elements.cpp,
-//                                    doc_fan_curves.cpp, doc_fan_curve_ops.cpp
+//   Fans, fixed quantities, curves   doc_fans.cpp, doc_fixed_q.cpp, doc_fan_curves.cpp; the
+//     (the tables)                   operations: Fans() (fan_area.h), FanCurves()
+//                                    (fan_curve_area.h)
 //   Labels and groups (the tables)   doc_labels.cpp, doc_groups.cpp; the operations: Labels()
 //                                    (label_area.h), Groups() (group_area.h)
 //   Branch codes, page setups        doc_choice_lists.cpp; the code and choice lists:
@@ -41,7 +41,6 @@
 //   Unit conversion                  doc_unit_conversion.cpp (unit_switch_record.h)
 //   Result values on the drawings    doc_result_format.cpp
 //   Commands over dialogs            doc_dialog_commands.cpp
-//   Contaminant sources              doc_contaminants.cpp
 //   Undo and redo                    doc_undo.cpp; each element kind's replay undo_replay_*.cpp
 //   Simulation and results           doc_simulation.cpp, doc_results.cpp, doc_error_list.cpp,
 //                                    doc_contaminant_mixing.cpp; the run simulation_run.h/.cpp
@@ -112,16 +111,13 @@ class CModelInfoSet;
 class CBranchResultsSet;
 class CContaminantsDataSet;
 class CErrorSet;
-class CFan;
 class CFanCurvePointTableSet;
 class CFanCurveSet;
 class CFanInputDataSet;
 class CFanResultsSet;
 class CFixedQDataSet;
 class CSorvaFanDataSet;
-struct FanCurveDialogData;
 struct ModelInfoFields;
-struct FanDataDialogSession;
 // Templates, groups, labels, layouts, codes, page setup, libraries, colours, sequences.
 class CBranchCodeSet;
 class CBranchTemplateDataSet;
@@ -482,169 +478,17 @@ class CGalvwinDoc : public ModelDocument, public ISolverCallback, private IChang
   // Created with the branch codes pushed in (UpdateTemplateBranchCodeLists).
   CBranchTemplateDataSet* GetBranchTemplateDataSet();
 
-  // ==== Fans, fixed quantities and fan curves ===================================================
-  // (doc_fans.cpp, doc_fixed_q.cpp, doc_branch_elements.cpp, doc_fan_curves.cpp,
-  // doc_fan_curve_ops.cpp)
-  // A fan or fixed quantity sits on a branch whose [Flag] marks it (BRANCH_FLAG_FAN,
-  // BRANCH_FLAG_FIXED_QUANTITY and, for a fixed quantity with the IR option,
-  // BRANCH_FLAG_FIXED_QUANTITY_IR); every operation that adds, deletes or moves one keeps the
-  // bits of the branches concerned in step. A fan's curve is a header row of [FanCurveData] and
-  // a point table named by it ("FanCurvePointTable<id>"; a name of another form is refused).
+  // ==== Fans, fixed quantities and fan curves (the tables) ======================================
+  // Their operations: Fans() (fan_area.h), FanCurves() (fan_curve_area.h).
  public:
   CFanInputDataSet* GetFanInputDataSet();
   CFixedQDataSet* GetFixedQDataSet();
   CFanCurveSet* GetFanCurveSet();
-
-  // Sets (set) or clears bits of a branch's [Flag]; false when there is no such branch.
-  bool SetBranchFlagBits(std::int32_t branchId, std::int32_t bits, bool set);
-  // Moves a fan (a fixed quantity) to another branch, which takes the fan's (fixed quantity's)
-  // flag bits from the branch it leaves; the row's junctions follow the new branch. Undoable, in
-  // a batch of its own (or the caller's). False, with a message, when the branch already carries
-  // a fan or a fixed quantity; false without one when the row or the branch does not exist or
-  // the row is on that branch already.
-  bool MoveFanToBranch(std::int32_t fanId, std::int32_t branchId);
-  bool MoveFixedQToBranch(std::int32_t fixedQId, std::int32_t branchId);
-
-  // Forwarders of the fan table (no batch). GetFanIDs renumbers [Row] 1..n on the way.
-  long GetFanCount();
-  bool GetFanIDs(std::vector<std::int32_t>& ids);
-  std::int32_t GetFanBranchID(std::int32_t fanId);  // -1 for ids below 1
-  std::int32_t GetFanCurveID(std::int32_t fanId);
-  std::int32_t GetFanStatus(std::int32_t fanId);
-  bool FormatFanRow(std::int32_t fanId, std::array<std::string, 7>& texts);
-  bool GetFanCurveNames(std::int32_t curveId, std::string& name, std::string& setting,
-                        std::string& comments);
-
-  // A new fan on the branch: the branch's fan bit, CHANGE_FAN_ADDED. No undo of its own (the
-  // caller's recording takes it). -1 after message 807 when the model holds MAX_FANS fans.
-  std::int32_t AddFan(std::int32_t branchId);
-  // The junction dialog that picks a branch for a new fan or fixed quantity, with that caption;
-  // from and to preset when preset, else the dialog's own. The branch with those junctions
-  // (from and to given back), -1 after Cancel or a refusal shown (802 no such branch, 803 it has
-  // a fan, 804 a fixed quantity), -2 when the dialog's option (shown only with showOption) was
-  // chosen.
-  std::int32_t AddFanDialog(std::int32_t& from, std::int32_t& to, unsigned captionId,
-                            bool showOption, bool preset);
-  // The Add Fan command on a branch (or, with -1, on the branch the junction dialog picks): the
-  // fan data dialog with its curve editor, then the fan row, the branch's bit and the curve
-  // drawn in the editor, as one undo action. The new fan, or -1 (limit, refusal, Cancel).
-  std::int32_t AddFanWithDialog(std::int32_t branchId);
-  // The fan data dialog on a fan: OK stores the fan and its edited curve as one undo action;
-  // junctions that name another free branch move the fan there (a refused move is shown and
-  // the fan stays). The dialog's delete button deletes the fan. True when anything changed.
-  bool EditFanData(std::int32_t fanId);
-  // Deletes a fan with its curve (header and point table), clearing the branch's fan bit, as
-  // one undo action. False when there is no such fan.
-  bool DeleteFan(std::int32_t fanId);
-  // One grid cell of the fan table, undoable (CHANGE_FAN_DATA). The fan table's answer.
-  int SetFanCellText(std::string_view column, std::int32_t fanId, std::string_view text);
-
-  // Fan curves. AssignFanCurve gives the fan (or nothing, -1) a new empty curve; -1 when the
-  // header or its point table could not be made (nothing is left of either). DeleteFanCurve
-  // removes a curve and unlinks the fan given, keeping header and points for undo.
-  std::int32_t AssignFanCurve(std::int32_t fanId);
-  bool DeleteFanCurve(std::int32_t curveId, std::int32_t fanId);
-  // Applies what the curve editor reported after it closed: FAN_CURVE_EDITED stores its header
-  // and points into the curve (a new one, assigned to the fan, when curveId is below 1: curveId
-  // then names it), FAN_CURVE_DELETED deletes the curve (its answer). False when the curve to
-  // store into is missing or could not be made.
-  bool ReplaceFanCurve(std::int32_t fanId, std::int32_t& curveId, FanCurveDialogData& dialog);
-  // The curve editor on a fan without a curve; its OK makes the curve and stores the fan counts,
-  // one undo action. The new curve, or -1.
-  std::int32_t EditFanCurveOfFan(std::int32_t fanId);
-  // The curve editor on a fan's curve, with the fan's counts and last operating point; OK (or
-  // the editor's delete) stores curve and counts as one undo action. False after Cancel.
-  bool EditFanResultCurve(std::int32_t curveId, std::int32_t fanId);
-  // The curve command of the fan views: one of the two above.
-  bool EditFanCurves(std::int32_t fanId);
-
-  // The element a branch without one gets (BranchElementChoice, 0 after Cancel).
-  int AskFanOrFixedQ();
-  // Double click on a branch: edits its fan or fixed quantity, or offers to add one. False after
-  // message 801 for a branch that does not join two junctions.
-  bool EditFanOrFixedQ(std::int32_t branchId);
-
-  // Fixed quantities. AddFixedQToBranch: a new row, the branch's bits (2, and 4 with the IR
-  // option), CHANGE_FIXEDQ_ADDED; no undo of its own.
-  std::int32_t AddFixedQToBranch(std::int32_t branchId, int irOption);
-  // The Add Fixed Quantity command, as AddFanWithDialog with the fixed-quantity dialog.
-  std::int32_t AddFixedQWithDialog(std::int32_t branchId);
-  // The fixed-quantity dialog on a row: OK stores what changed (the branch's IR bit follows,
-  // other junctions move the row as for a fan) as one undo action and answers whether anything
-  // changed; its delete button deletes the row (the deletion's answer); Cancel 0.
-  int EditFixedQ(std::int32_t fixedQId);
-  // One grid cell, undoable; an edit of the IR option sets or clears the branch's IR bit.
-  int SetFixedQCellText(std::string_view column, std::int32_t fixedQId, std::string_view text);
-  // Deletes the row, clearing the branch's bits, as one undo action.
-  bool DeleteFixedQ(std::int32_t fixedQId);
-
-  // The value the schematic writes beside a branch with a fan or fixed quantity: "(value)" of
-  // the fire run's fan pressure where the fire output has one for the branch, else of the last
-  // run's fan pressure, booster pressure or regulator resistance, with the column's decimals
-  // (an empty text when the catalogue has no such column). False, with "(0.000)", for a branch
-  // with none of these.
-  bool FormatFanOrFixedQValue(std::int32_t branchId, std::string& text);
-  // The fans of the last fire run, and the fire run's pressure of the fan on a branch (by the
-  // branch's junctions, in the model's units); false when the fire run reported none there.
+  // The fans of the last fire run.
   CSorvaFanDataSet* GetSorvaFanDataSet();
-  bool GetFireFanPressure(std::int32_t branchId, double& pressure);
-
-  // Fan-curve point tables. CreateFanCurvePointTable creates an empty point table (false after
-  // a message: a refused name, a table of that name exists ...). UpgradePointTable adds
-  // [Efficiency] to an older point table (true when added). GetFanCurvePointSet opens one for
-  // the caller, who owns it (null for an empty name, or after a message).
-  bool CreateFanCurvePointTable(std::string_view tableName);
-  bool UpgradePointTable(std::string_view tableName);
+  // A curve's point table opened for the caller, who owns it (null for an empty name, or after
+  // a message).
   std::unique_ptr<CFanCurvePointTableSet> GetFanCurvePointSet(std::string_view tableName);
-  // By curve id (through the curve's header row; an unknown curve has no points): the number of
-  // points (0 when the table cannot be opened), the points' texts and the points loaded into a
-  // fan record (1, or 0 when the table cannot be opened).
-  std::int32_t GetFanCurvePointCount(std::int32_t curveId);
-  int GetFanCurvePointStrings(std::int32_t curveId, std::vector<std::string>& pressures,
-                              std::vector<std::string>& quantities,
-                              std::vector<std::string>& efficiencies,
-                              std::vector<std::string>& descriptions);
-  int LoadFanCurvePoints(std::int32_t curveId, CFan& fan);
-  // Prepares the curve editor: the model's unit system; for a curve (id above 0) its header and
-  // its points in the grid. True.
-  bool LoadFanCurveIntoDlg(std::int32_t curveId, FanCurveDialogData& dialog);
-  // Removes a curve: its header row (logged into element when given) and its own point table
-  // ("FanCurvePointTable<id>", whatever table the header names); a fan given that links to it
-  // loses the link. False when the curve does not exist.
-  bool DropFanCurve(std::int32_t curveId, std::int32_t fanId, FieldValueLists* element);
-  // Re-creates a curve from a header field list and its points (null: none) under a new id with
-  // its point table, and links the fan given to it. The new id, or -1 (nothing left) when the
-  // point table could not be created.
-  std::int32_t RecreateFanCurve(const std::vector<std::string>& names,
-                                const std::vector<std::string>& values, const CFan* points,
-                                std::int32_t fanId);
-
-  // Shows a message for every curve whose header names another curve's point table (a damaged
-  // file). The open road calls it once the model is open.
-  void ReportCurvesNamingOtherTables();
-
-  // The bits leave one branch and mark another (a fan or fixed quantity that moved).
-  void MoveBranchFlagBits(std::int32_t fromBranch, std::int32_t toBranch, std::int32_t bits);
-
- private:
-  std::unique_ptr<CFanCurvePointTableSet> OpenCurvePoints(std::int32_t curveId);
-  // The fan's curve when its header exists; -1 for none (a link to a missing curve counts as
-  // none).
-  std::int32_t ExistingFanCurve(std::int32_t fanId);
-  // The curve editor filled for a curve (or for a new one: the unit system's density and
-  // frequency).
-  void PrepareFanCurveDlg(std::int32_t curveId, FanCurveDialogData& dialog);
-  // The branch that a dialog's junctions name for an element on branchId: branchId itself when
-  // they are its ends, else the branch from `from` to `to` when it carries neither a fan nor a
-  // fixed quantity; -1 after the refusal was shown (802, 803, 804).
-  std::int32_t BranchOfDialogJunctions(std::int32_t branchId, std::int32_t from, std::int32_t to);
-  // Shows 803 or 804 and answers true when the branch already carries a fan or fixed quantity.
-  bool RefuseTakenBranch(std::int32_t branchId);
-  // The curve editor's fan counts into the fan, logged into an element of its own (the fan as
-  // its first id) when they changed.
-  void StoreFanCounts(std::int32_t fanId, const FanCurveDialogData& dialog);
-  // Fills and runs the fan data dialog; the dialog's answer.
-  int RunFanDataDialog(std::int32_t fanId, FanDataDialogSession& session);
 
   // ==== Labels and groups (the tables; their operations: Labels(), Groups()) ==================
  public:
@@ -834,24 +678,6 @@ class CGalvwinDoc : public ModelDocument, public ISolverCallback, private IChang
   // The selection of either library: its grid shown with `decimals` places.
   int SelectLibraryValue(CValueLibrarySet* library, int decimals, bool rPerL, int branch,
                          std::string* chosenValue);
-
-  // ==== Contaminant sources (doc_contaminants.cpp) =============================================
-  // The emission of contaminant gas into a branch, edited in the contaminants grid or the
-  // contaminant dialog as a rate and a concentration that follow each other through the
-  // branch's quantity; both are undoable (IDS_UNDO_CONTAMINANT, CHANGE_CONTAMINANT) and restore
-  // the pair. A branch added since the last simulation has no row and cannot be edited.
- public:
-  // The setting "Contaminate Data Threshold" (0.005, added when missing): rates and gas values
-  // below it count as none.
-  double GetContaminantThreshold();
-  // The grid's edit of "Emission Rate" or "Emission Concentration" of a branch. False (nothing
-  // recorded) for another column or a branch without a row.
-  bool SetContaminantCellText(std::string_view column, std::int32_t branchId,
-                              std::string_view text);
-  // The contaminant dialog of a branch (a branch without a row shows the dialog's defaults);
-  // after OK the dialog's threshold is stored in the setting and its rate and concentration in
-  // the row. True when the row changed.
-  bool EditContaminant(std::int32_t branchId);
 
   // ==== Undo and redo (doc_undo.cpp; the replay of each element kind: undo_replay_*.cpp) =======
   // The two stacks (undo_action.h) hold the actions the change set recorded.

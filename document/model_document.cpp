@@ -2,6 +2,9 @@
 #include "document/model_document.h"
 
 #include "document/choice_list_area.h"
+#include "document/contaminant_area.h"
+#include "document/fan_area.h"
+#include "document/fan_curve_area.h"
 #include "document/fire_area.h"
 #include "document/group_area.h"
 #include "document/junction_area.h"
@@ -14,6 +17,9 @@ namespace galv {
 
 ModelDocument::ModelDocument(CGalvwinDoc& doc)
     : choiceLists_(std::make_unique<ChoiceListArea>(doc)),
+      contaminants_(std::make_unique<ContaminantArea>(doc)),
+      fanCurves_(std::make_unique<FanCurveArea>(doc)),
+      fans_(std::make_unique<FanArea>(doc)),
       fire_(std::make_unique<FireArea>(doc)),
       groups_(std::make_unique<GroupArea>(doc)),
       junctions_(std::make_unique<JunctionArea>(doc)),

@@ -13,6 +13,9 @@
 //   ModelInfo()      model_info_area.h    the model information
 //   Junctions()      junction_area.h      junction questions, setters and edits
 //   NetworkEdits()   network_edit_area.h  the schematic's edits of several steps
+//   Contaminants()   contaminant_area.h   the contaminant sources of branches
+//   FanCurves()      fan_curve_area.h     the fans' curves and their point tables
+//   Fans()           fan_area.h           fans, fixed quantities and the branches' flag bits
 //   Fire()           fire_area.h          the fire tables, sources, run and results
 //
 // Tests: tests/document/ (one file per area, e.g. template_operations_test.cpp).
@@ -24,6 +27,9 @@ namespace galv {
 
 class CGalvwinDoc;
 class ChoiceListArea;
+class ContaminantArea;
+class FanArea;
+class FanCurveArea;
 class FireArea;
 class GroupArea;
 class JunctionArea;
@@ -37,6 +43,9 @@ class ModelDocument : public CDocumentBase {
   ~ModelDocument() override;
 
   ChoiceListArea& ChoiceLists() { return *choiceLists_; }
+  ContaminantArea& Contaminants() { return *contaminants_; }
+  FanCurveArea& FanCurves() { return *fanCurves_; }
+  FanArea& Fans() { return *fans_; }
   FireArea& Fire() { return *fire_; }
   GroupArea& Groups() { return *groups_; }
   JunctionArea& Junctions() { return *junctions_; }
@@ -52,6 +61,9 @@ class ModelDocument : public CDocumentBase {
 
  private:
   std::unique_ptr<ChoiceListArea> choiceLists_;
+  std::unique_ptr<ContaminantArea> contaminants_;
+  std::unique_ptr<FanCurveArea> fanCurves_;
+  std::unique_ptr<FanArea> fans_;
   std::unique_ptr<FireArea> fire_;
   std::unique_ptr<GroupArea> groups_;
   std::unique_ptr<JunctionArea> junctions_;

@@ -5,6 +5,8 @@
 #include <memory>
 
 #include "document/change_records.h"
+#include "document/fan_area.h"
+#include "document/fan_curve_area.h"
 #include "document/galvwin_doc.h"
 #include "document/undo_key_remap.h"
 #include "document/undo_replay_handlers.h"
@@ -40,7 +42,7 @@ std::int32_t RecreateFan(UndoReplay& replay, CFanInputDataSet& fans, std::int32_
   RemapUndoKey(replay.doc, replay.action, UndoKeyTable::kFan, element.m_nID1, fan);
   element.m_nID1 = fan;
   element.m_nID2 = branch;
-  replay.doc.SetBranchFlagBits(branch, BRANCH_FLAG_FAN, true);
+  replay.doc.Fans().SetBranchFlagBits(branch, BRANCH_FLAG_FAN, true);
   replay.Announce(CHANGE_FAN_ADDED, fan, branch);
   return fan;
 }
@@ -54,7 +56,7 @@ std::int32_t RemoveFan(UndoReplay& replay, CFanInputDataSet& fans, std::int32_t 
       snapshot ? fans.DeleteFanLogged(fan, branch, replay.element) : fans.DeleteFan(fan, branch);
   if (!deleted) return -1;
   replay.element.m_nID2 = branch;
-  replay.doc.SetBranchFlagBits(branch, BRANCH_FLAG_FAN, false);
+  replay.doc.Fans().SetBranchFlagBits(branch, BRANCH_FLAG_FAN, false);
   replay.Announce(CHANGE_FAN_DELETED, fan, branch);
   return branch;
 }
@@ -68,9 +70,9 @@ void RemoveCurve(UndoReplay& replay, std::int32_t fan) {
   CFanCurveSet* curves = doc.GetFanCurveSet();
   if (curves == nullptr || !curves->FindCurve(curve)) return;
   auto points = std::make_unique<CFan>();
-  doc.LoadFanCurvePoints(curve, *points);
+  doc.FanCurves().LoadFanCurvePoints(curve, *points);
   element.Clear();
-  if (!doc.DropFanCurve(curve, fan, &element)) return;
+  if (!doc.FanCurves().DropFanCurve(curve, fan, &element)) return;
   element.m_pBefore = std::move(points);
   replay.Announce(CHANGE_FAN_CURVE_DELETED, curve, fan);
 }
@@ -80,7 +82,7 @@ void RecreateCurve(UndoReplay& replay, std::int32_t fan) {
   CKTRElement& element = replay.element;
   const CFan* points = dynamic_cast<const CFan*>(element.m_pBefore.get());
   const std::int32_t curve =
-      replay.doc.RecreateFanCurve(element.names, element.oldValues, points, fan);
+      replay.doc.FanCurves().RecreateFanCurve(element.names, element.oldValues, points, fan);
   if (curve < 0) return;
   if (CFanCurveSet* curves = replay.doc.GetFanCurveSet())
     curves->RestoreNulls(curve, element.nullColumns);
@@ -110,7 +112,7 @@ void ReplayFanData(UndoReplay& replay) {
       const std::int32_t target = Atol(*branch);
       const std::int32_t current = fans->m_nBranchID;
       fans->MoveToBranch(fan, target, fans->m_nFrom, fans->m_nTo, nullptr);
-      replay.doc.MoveBranchFlagBits(current, target, BRANCH_FLAG_FAN);
+      replay.doc.Fans().MoveBranchFlagBits(current, target, BRANCH_FLAG_FAN);
     }
     fans->UpdateFromFieldList(fan, replay.element, replay.undo);
   }

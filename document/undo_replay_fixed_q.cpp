@@ -3,6 +3,7 @@
 // names it (RemapUndoKey). The branch's flag bits (fixed quantity, IR) follow every row that is
 // re-created, deleted or moved, and every change of its IR option.
 #include "document/change_records.h"
+#include "document/fan_area.h"
 #include "document/galvwin_doc.h"
 #include "document/undo_key_remap.h"
 #include "document/undo_replay_handlers.h"
@@ -30,7 +31,7 @@ void AnnounceRecreated(UndoReplay& replay, CFixedQDataSet& fixedQs, std::int32_t
   RemapUndoKey(replay.doc, replay.action, UndoKeyTable::kFixedQ, replay.element.m_nID1, id);
   replay.element.m_nID1 = id;
   replay.element.m_nID2 = branch;
-  if (fixedQs.FindFixedQ(id)) replay.doc.SetBranchFlagBits(branch, BitsOf(fixedQs), true);
+  if (fixedQs.FindFixedQ(id)) replay.doc.Fans().SetBranchFlagBits(branch, BitsOf(fixedQs), true);
   replay.Announce(CHANGE_FIXEDQ_ADDED, id, branch);
 }
 
@@ -41,7 +42,7 @@ void RemoveFixedQ(UndoReplay& replay, CFixedQDataSet& fixedQs) {
   if (!fixedQs.DeleteFixedQ(id, branch)) return;
   replay.action.m_nID1 = branch;
   replay.element.m_nID2 = branch;
-  replay.doc.SetBranchFlagBits(branch, kFixedQBits, false);
+  replay.doc.Fans().SetBranchFlagBits(branch, kFixedQBits, false);
   replay.Announce(CHANGE_FIXEDQ_DELETED, id, branch);
 }
 
@@ -60,14 +61,14 @@ void ReplayFixedQData(UndoReplay& replay) {
       const std::int32_t current = fixedQs->m_nBranchID;
       const std::int32_t bits = BitsOf(*fixedQs);
       fixedQs->MoveToBranch(id, target, fixedQs->m_nFrom, fixedQs->m_nTo, nullptr);
-      replay.doc.MoveBranchFlagBits(current, target, bits);
+      replay.doc.Fans().MoveBranchFlagBits(current, target, bits);
       status |= MODEL_STATUS_STRUCTURE_CHANGED;
     }
     fixedQs->UpdateFromFieldList(id, element, replay.undo);
     // The branch's IR bit mirrors the option.
     if (LoggedValue(element, "IR", replay.undo) && fixedQs->FindFixedQ(id))
-      replay.doc.SetBranchFlagBits(fixedQs->m_nBranchID, BRANCH_FLAG_FIXED_QUANTITY_IR,
-                                   fixedQs->m_bIR);
+      replay.doc.Fans().SetBranchFlagBits(fixedQs->m_nBranchID, BRANCH_FLAG_FIXED_QUANTITY_IR,
+                                          fixedQs->m_bIR);
   }
   replay.Announce(CHANGE_FIXEDQ_DATA, id, -1, status);
 }

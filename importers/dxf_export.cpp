@@ -7,6 +7,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "document/fan_area.h"
 #include "document/galvwin_doc.h"
 #include "document/group_area.h"
 #include "document/junction_area.h"
@@ -225,7 +226,7 @@ class DxfExporter {
     const bool regulator = !fan && !booster && (results & BRANCH_FLAG_REGULATOR_RESULT) != 0;
     if (fan || booster || regulator) {
       std::string value;
-      if (!doc_.FormatFanOrFixedQValue(segment.branchId, value)) return;
+      if (!doc_.Fans().FormatFanOrFixedQValue(segment.branchId, value)) return;
       if (regulator)
         DxfWriteRegulator(out_, segment, value);
       else

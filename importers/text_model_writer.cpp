@@ -5,6 +5,8 @@
 #include <string>
 
 #include "document/choice_list_area.h"
+#include "document/fan_area.h"
+#include "document/fan_curve_area.h"
 #include "document/galvwin_doc.h"
 #include "fantables/fan_curve_point_table_set.h"
 #include "fantables/fan_curve_set.h"
@@ -121,14 +123,14 @@ bool TextModelWriter::WriteFans(const TextModel& model) {
             : -1;
     if (branchId > 0) {
       fanId = fans->AddFromFieldList(fan.fields.names, fan.fields.values, branchId, fan.row);
-      doc_.SetBranchFlagBits(branchId, BRANCH_FLAG_FAN, true);
+      doc_.Fans().SetBranchFlagBits(branchId, BRANCH_FLAG_FAN, true);
     }
     if (!fan.curve) continue;
     const TextFanCurve& curve = *fan.curve;
     std::string table;
     const std::int32_t curveId =
         curves->AddNamedCurve(table, curve.comments, curve.setting, curve.name);
-    if (!doc_.CreateFanCurvePointTable(table)) return false;
+    if (!doc_.FanCurves().CreateFanCurvePointTable(table)) return false;
     if (fanId > 0) fans->SetFanCurveID(fanId, curveId);
     std::unique_ptr<CFanCurvePointTableSet> points = doc_.GetFanCurvePointSet(table);
     if (!points) return false;

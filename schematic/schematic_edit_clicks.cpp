@@ -2,6 +2,7 @@
 // or a branch, the item modes, labels, joining junctions) and the item menus.
 #include <cmath>
 
+#include "document/contaminant_area.h"
 #include "document/document_strings.h"
 #include "document/galvwin_doc.h"
 #include "document/junction_area.h"
@@ -338,7 +339,7 @@ void SchematicEditor::OnClickItem(const DevicePoint& point) {
       case EditModeFanFixedQ: done = EditCurrentFanOrFixedQ(); break;
       case EditModeContaminant: {
         CUpdateBatch batch(Doc());
-        done = Doc().EditContaminant(branch);
+        done = Doc().Contaminants().EditContaminant(branch);
         break;
       }
       case EditModeDelete: done = DeleteSelectedBranches(); break;

@@ -3,6 +3,8 @@
 // the selection.
 #include <algorithm>
 
+#include "document/contaminant_area.h"
+#include "document/fan_area.h"
 #include "document/find_dialog_data.h"
 #include "document/galvwin_doc.h"
 #include "document/junction_area.h"
@@ -98,7 +100,7 @@ bool SchematicEditor::OnCommand(unsigned id) {
       bool changed = false;
       {
         CUpdateBatch batch(Doc());
-        changed = Doc().EditContaminant(view_.currentBranch);
+        changed = Doc().Contaminants().EditContaminant(view_.currentBranch);
       }
       if (changed) Repaint();
       return true;
@@ -299,7 +301,7 @@ bool SchematicEditor::EditCurrentFanOrFixedQ() {
   bool edited = false;
   {
     CUpdateBatch batch(Doc());
-    edited = Doc().EditFanOrFixedQ(view_.currentBranch);
+    edited = Doc().Fans().EditFanOrFixedQ(view_.currentBranch);
   }
   if (edited) Repaint();
   return edited;

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "document/contaminant_area.h"
 #include "document/galvwin_doc.h"
 #include "document/group_area.h"
 #include "document/update_batch.h"
@@ -64,7 +65,7 @@ void SchematicGroupSelection::MarkBranchesAtJunctions(int a, int b) {
 }
 
 void SchematicGroupSelection::SelectContaminatedBranches() {
-  const double threshold = view_.doc_.GetContaminantThreshold();
+  const double threshold = view_.doc_.Contaminants().GetContaminantThreshold();
   CContaminantsDataSet* gases = view_.doc_.GetContaminantsDataSet();
   view_.branches_.ForEach([&](BranchRecord& record) {
     double concentration = 0.0;

@@ -6,6 +6,7 @@
 #include <ctime>
 
 #include "document/choice_list_area.h"
+#include "document/fan_area.h"
 #include "document/galvwin_doc.h"
 #include "document/main_frame_services.h"
 #include "document/settings_names.h"
@@ -60,10 +61,11 @@ void CSchematicView::RefreshValueTexts() {
     FormatBranchValue(record, settings_.currentParam, format, record.view.valueText);
     record.view.elementText.clear();
     if ((record.data.m_nFlag & BRANCH_FLAG_FIXED_QUANTITY) != 0)
-      doc_.FormatFanOrFixedQValue(record.data.m_nBranchID, record.view.elementText);
+      doc_.Fans().FormatFanOrFixedQValue(record.data.m_nBranchID, record.view.elementText);
   });
   for (SchematicFan& fan : fans_)
-    if (branches_.Contains(fan.branchId)) doc_.FormatFanOrFixedQValue(fan.branchId, fan.valueText);
+    if (branches_.Contains(fan.branchId))
+      doc_.Fans().FormatFanOrFixedQValue(fan.branchId, fan.valueText);
   valuesCurrent_ = true;
 }
 

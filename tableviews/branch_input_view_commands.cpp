@@ -1,5 +1,6 @@
 // The branch input table: its commands and when each is enabled.
 #include "document/document_strings.h"
+#include "document/fan_area.h"
 #include "document/galvwin_doc.h"
 #include "document/template_area.h"
 #include "document/update_batch.h"
@@ -60,7 +61,7 @@ void CBranchInputView::OnFanOrFixedQ() {
   bool changed = false;
   {
     CUpdateBatch batch(GetDoc(), this);
-    changed = GetDoc().EditFanOrFixedQ(BranchOfRow(row));
+    changed = GetDoc().Fans().EditFanOrFixedQ(BranchOfRow(row));
   }
   if (changed) Kit().RedrawRow(row);
 }

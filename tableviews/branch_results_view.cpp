@@ -1,6 +1,7 @@
 // The branch results table.
 #include "tableviews/branch_results_view.h"
 
+#include "document/fan_area.h"
 #include "document/galvwin_doc.h"
 #include "document/update_batch.h"
 #include "modeldb/branch_results_set.h"
@@ -103,7 +104,7 @@ void CBranchResultsView::OnFanOrFixedQ() {
   int row = 0;
   if (!GetSelectedRow(row, false)) return;
   CUpdateBatch batch(GetDoc());
-  GetDoc().EditFanOrFixedQ(m_rowRecordIDs[row - 1]);
+  GetDoc().Fans().EditFanOrFixedQ(m_rowRecordIDs[row - 1]);
 }
 
 }  // namespace galv

@@ -5,6 +5,7 @@
 #include <array>
 #include <string_view>
 
+#include "document/contaminant_area.h"
 #include "document/galvwin_doc.h"
 #include "document/update_batch.h"
 #include "modeldb/branch_strings.h"
@@ -134,7 +135,7 @@ bool CContaminantsView::StoreCellValue(int row, const std::string& name, const s
   bool stored = false;
   {
     CUpdateBatch batch(GetDoc(), this);
-    stored = GetDoc().SetContaminantCellText(name, m_rowRecordIDs[row - 1], text);
+    stored = GetDoc().Contaminants().SetContaminantCellText(name, m_rowRecordIDs[row - 1], text);
   }
   // The other emission cell follows.
   if (stored) Kit().RedrawRow(row);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "document/fan_area.h"
 #include "document/galvwin_doc.h"
 #include "document/main_frame_services.h"
 #include "document/update_batch.h"
@@ -123,7 +124,7 @@ bool CFanInputView::ValidateCellValue(const std::string& name, std::string& text
 bool CFanInputView::StoreCellValue(int row, const std::string& name, const std::string& text) {
   if (row < 1 || row > static_cast<int>(m_rowRecordIDs.size())) return false;
   CUpdateBatch batch(GetDoc(), this);
-  return GetDoc().SetFanCellText(name, m_rowRecordIDs[row - 1], text) > 0;
+  return GetDoc().Fans().SetFanCellText(name, m_rowRecordIDs[row - 1], text) > 0;
 }
 
 // ---- records -----------------------------------------------------------------------------------
@@ -131,7 +132,7 @@ bool CFanInputView::StoreCellValue(int row, const std::string& name, const std::
 std::int32_t CFanInputView::CreateRecord() {
   CUpdateBatch batch(GetDoc(), this);
   // The branch by its junctions, then the fan dialogs; the document keeps the fan limit.
-  return GetDoc().AddFanWithDialog(-1);
+  return GetDoc().Fans().AddFanWithDialog(-1);
 }
 
 bool CFanInputView::DeleteRecords(int firstRow, int lastRow) {
@@ -139,7 +140,7 @@ bool CFanInputView::DeleteRecords(int firstRow, int lastRow) {
   if (firstRow != lastRow || firstRow < 1 || firstRow > static_cast<int>(m_rowRecordIDs.size()))
     return false;
   CUpdateBatch batch(GetDoc(), this);
-  return GetDoc().DeleteFan(m_rowRecordIDs[firstRow - 1]);
+  return GetDoc().Fans().DeleteFan(m_rowRecordIDs[firstRow - 1]);
 }
 
 // ---- commands ----------------------------------------------------------------------------------

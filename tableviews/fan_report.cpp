@@ -8,6 +8,8 @@
 #include <utility>
 
 #include "platform/text/format_string.h"
+#include "document/fan_area.h"
+#include "document/fan_curve_area.h"
 #include "document/galvwin_doc.h"
 #include "fantables/fan_curve_strings.h"
 #include "fantables/fan_laws.h"
@@ -57,9 +59,9 @@ void CFanReport::Paginate(const FanReportLayout& layout, int firstRow, int lastR
   pointCounts_.clear();
   std::vector<int> heights;
   for (int row = firstRow_; row <= lastRow; ++row) {
-    const std::int32_t curve = doc_.GetFanCurveID(fanIds_[row]);
+    const std::int32_t curve = doc_.Fans().GetFanCurveID(fanIds_[row]);
     const bool hasCurve = curve >= 1;
-    const int points = hasCurve ? doc_.GetFanCurvePointCount(curve) : 0;
+    const int points = hasCurve ? doc_.FanCurves().GetFanCurvePointCount(curve) : 0;
     curveIds_.push_back(curve);
     pointCounts_.push_back(points);
     heights.push_back(FanReportBlockHeight(hasCurve, points, layout_.lineHeight));
@@ -103,7 +105,7 @@ int CFanReport::DrawFan(IReportCanvas& canvas, int row, int y) {
 
   // 2. The fan's lines.
   std::array<std::string, 7> texts;
-  doc_.FormatFanRow(fan, texts);
+  doc_.Fans().FormatFanRow(fan, texts);
   const bool metric = doc_.GetUnits() == 1;
   const std::string pressureUnit = metric ? "kPa" : "in.w.g.";
   const std::string powerUnit = metric ? "kW" : "hp";
@@ -127,7 +129,7 @@ int CFanReport::DrawFan(IReportCanvas& canvas, int row, int y) {
   canvas.Line(r.left, lineY, r.right, lineY);
   lineY += d / 2;
   std::string name, setting, comments;
-  doc_.GetFanCurveNames(curve, name, setting, comments);
+  doc_.FanCurves().GetFanCurveNames(curve, name, setting, comments);
   for (const std::string& text :
        {FormatString1(LoadResString(IDS_PRINT_FAN_NAME), name),
         FormatString1(LoadResString(IDS_PRINT_FAN_SETTING), setting),
@@ -181,7 +183,7 @@ void CFanReport::DrawPointTable(IReportCanvas& canvas, std::int32_t curveId, int
   // 3. A line per point. The input power is the curve editor's: quantity x pressure /
   //    (efficiency / 100), in hp for an imperial model.
   CFan fan;
-  doc_.LoadFanCurvePoints(curveId, fan);
+  doc_.FanCurves().LoadFanCurvePoints(curveId, fan);
   for (std::size_t i = 0; i < fan.m_points.size(); ++i, y += d) {
     const CFanCurvePoint& point = fan.m_points[i];
     if (layout_.horizontalLines && i > 0) canvas.Line(r.left, y, r.right, y);

@@ -5,6 +5,7 @@
 #include <array>
 #include <string_view>
 
+#include "document/fan_area.h"
 #include "document/galvwin_doc.h"
 #include "document/main_frame_services.h"
 #include "document/update_batch.h"
@@ -123,7 +124,7 @@ bool CFixedQView::ValidateCellValue(const std::string& name, std::string& text,
 bool CFixedQView::StoreCellValue(int row, const std::string& name, const std::string& text) {
   if (row < 1 || row > static_cast<int>(m_rowRecordIDs.size())) return false;
   CUpdateBatch batch(GetDoc(), this);
-  return GetDoc().SetFixedQCellText(name, m_rowRecordIDs[row - 1], text) > 0;
+  return GetDoc().Fans().SetFixedQCellText(name, m_rowRecordIDs[row - 1], text) > 0;
 }
 
 // ---- records -----------------------------------------------------------------------------------
@@ -131,7 +132,7 @@ bool CFixedQView::StoreCellValue(int row, const std::string& name, const std::st
 std::int32_t CFixedQView::CreateRecord() {
   CUpdateBatch batch(GetDoc(), this);
   // The branch by its junctions, then the fixed-quantity dialog.
-  return GetDoc().AddFixedQWithDialog(-1);
+  return GetDoc().Fans().AddFixedQWithDialog(-1);
 }
 
 bool CFixedQView::DeleteRecords(int firstRow, int lastRow) {
@@ -139,7 +140,7 @@ bool CFixedQView::DeleteRecords(int firstRow, int lastRow) {
   if (firstRow != lastRow || firstRow < 1 || firstRow > static_cast<int>(m_rowRecordIDs.size()))
     return false;
   CUpdateBatch batch(GetDoc(), this);
-  return GetDoc().DeleteFixedQ(m_rowRecordIDs[firstRow - 1]);
+  return GetDoc().Fans().DeleteFixedQ(m_rowRecordIDs[firstRow - 1]);
 }
 
 // ---- commands ----------------------------------------------------------------------------------
@@ -170,7 +171,7 @@ void CFixedQView::OnEditFixedQ() {
   if (!GetSelectedRow(row, false)) return;
   // Every view follows the dialog's change, this one included (the dialog may delete the row).
   CUpdateBatch batch(GetDoc());
-  GetDoc().EditFixedQ(m_rowRecordIDs[row - 1]);
+  GetDoc().Fans().EditFixedQ(m_rowRecordIDs[row - 1]);
 }
 
 }  // namespace galv

@@ -3,6 +3,8 @@
 // ranges, junction colours, background colour).
 #include <algorithm>
 
+#include "document/contaminant_area.h"
+#include "document/fan_area.h"
 #include "document/galvwin_doc.h"
 #include "document/main_frame_services.h"
 #include "document/template_area.h"
@@ -88,7 +90,7 @@ void CVisualView::OnEditFanOrFixedQ() {
   bool changed = false;
   {
     CUpdateBatch batch(doc_, this);
-    changed = doc_.EditFanOrFixedQ(pickedBranch);
+    changed = doc_.Fans().EditFanOrFixedQ(pickedBranch);
   }
   if (!changed) return;
   view_records::ReloadBranch(doc_, branches_, pickedBranch);
@@ -100,7 +102,7 @@ void CVisualView::OnBranchContaminant() {
   bool changed = false;
   {
     CUpdateBatch batch(doc_, this);
-    changed = doc_.EditContaminant(pickedBranch);
+    changed = doc_.Contaminants().EditContaminant(pickedBranch);
   }
   if (changed) Invalidate();
 }

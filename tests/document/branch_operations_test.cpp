@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/text/format_string.h"
+#include "document/fan_area.h"
 #include "document/model_limits.h"
 #include "document/network_edit_strings.h"
 #include "document/settings_names.h"
@@ -208,7 +209,8 @@ TEST_F(BranchOperationsTest, DeletingABranchTakesItsFixedQuantityAndClearsFireRe
   const std::int32_t id = fixedQs.AddFixedQ(branch);
   ASSERT_GT(id, 0);
   ASSERT_EQ(fixedQs.SetCellText("IR", id, "i"), 1);
-  doc_.SetBranchFlagBits(branch, BRANCH_FLAG_FIXED_QUANTITY | BRANCH_FLAG_FIXED_QUANTITY_IR, true);
+  doc_.Fans().SetBranchFlagBits(branch, BRANCH_FLAG_FIXED_QUANTITY | BRANCH_FLAG_FIXED_QUANTITY_IR,
+                                true);
   doc_.GetDatabase()->Execute("INSERT INTO SorvaFanData DEFAULT VALUES");
 
   ASSERT_TRUE(doc_.DeleteBranch(branch));
@@ -237,7 +239,7 @@ TEST_F(BranchOperationsTest, OneUndoOfADeletionGivesBackEveryTableExactly) {
   CFixedQDataSet& fixedQs = *doc_.GetFixedQDataSet();
   const std::int32_t fixedQ = fixedQs.AddFixedQ(fixedQBranch);
   fixedQs.SetCellText("Description", fixedQ, "regulated");
-  doc_.SetBranchFlagBits(fixedQBranch, BRANCH_FLAG_FIXED_QUANTITY, true);
+  doc_.Fans().SetBranchFlagBits(fixedQBranch, BRANCH_FLAG_FIXED_QUANTITY, true);
   const TablesText before = SnapshotModel(*doc_.GetDatabase());
 
   ASSERT_TRUE(doc_.DeleteBranches({fanBranch, fixedQBranch}));

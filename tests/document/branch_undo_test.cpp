@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "document/document_strings.h"
+#include "document/fan_area.h"
 #include "document/junction_area.h"
 #include "document/update_batch.h"
 #include "modeldb/branch_input_data_set.h"
@@ -338,7 +339,7 @@ TEST_F(BranchUndoTest, AReplayThatFindsNoBranchSkipsItsElementAndTheActionMovesO
 
 TEST_F(BranchUndoTest, ReCreationRenamesTheBranchInTheFanAndFixedQuantityElementsOfTheAction) {
   const std::int32_t id = BaseBranch();
-  ASSERT_GT(doc_.AddFan(id), 0);
+  ASSERT_GT(doc_.Fans().AddFan(id), 0);
   // The fan goes first, then the branch: both elements name the branch.
   ASSERT_TRUE(doc_.DeleteBranch(id));
   ASSERT_EQ(Stacks().PeekUndo()->GetAt(0)->m_nKind, CHANGE_FAN_DELETED);

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "document/contaminant_area.h"
 #include "document/dialog_commands.h"
 #include "document/document_strings.h"
 #include "document/settings_names.h"
@@ -48,7 +49,7 @@ class ContaminantEditTest : public CurrentModelTest {
 TEST_F(ContaminantEditTest, AGridEditStoresThePairAndUndoRestoresBoth) {
   // Undo of a rate edit used to restore the rate alone, leaving the concentration derived from
   // the undone rate.
-  ASSERT_TRUE(doc_.SetContaminantCellText("Emission Rate", 8, "1"));
+  ASSERT_TRUE(doc_.Contaminants().SetContaminantCellText("Emission Rate", 8, "1"));
   const std::string edited = Source(8);
   EXPECT_EQ(edited, "1.0/4.7619");  // 1 x 100 / (20 + 1), five decimals
   ASSERT_EQ(view_.events.size(), 1u);
@@ -81,7 +82,7 @@ TEST_F(ContaminantEditTest, AConcentrationTypedGivesTheRateThroughTheBranchsQuan
   Sql("UPDATE Contaminants SET [Emission Rate] = 0, [Emission Concentration] = 0 "
       "WHERE BranchID = 7");
   doc_.GetContaminantsDataSet()->Rescan();
-  ASSERT_TRUE(doc_.SetContaminantCellText("Emission Concentration", 7, "4.7619"));
+  ASSERT_TRUE(doc_.Contaminants().SetContaminantCellText("Emission Concentration", 7, "4.7619"));
   EXPECT_EQ(Source(7), "0.499999/4.7619");
   ASSERT_TRUE(doc_.UndoLast());
   EXPECT_EQ(Source(7), "0.0/0.0");
@@ -97,12 +98,12 @@ TEST_F(ContaminantEditTest, ABranchBroughtBackByUndoKeepsItsSource) {
   const std::string branch = Scalar("SELECT BranchID FROM BranchData WHERE [From] = 3");
   ASSERT_NE(branch, "7");
   EXPECT_EQ(Source(Atoi(branch)), "0.5/4.7619");
-  EXPECT_TRUE(doc_.SetContaminantCellText("Emission Rate", Atoi(branch), "1"));
+  EXPECT_TRUE(doc_.Contaminants().SetContaminantCellText("Emission Rate", Atoi(branch), "1"));
 }
 
 TEST_F(ContaminantEditTest, AnotherColumnOrABranchWithoutARowRecordsNothing) {
-  EXPECT_FALSE(doc_.SetContaminantCellText("Description", 7, "Face"));
-  EXPECT_FALSE(doc_.SetContaminantCellText("Emission Rate", 99, "1"));
+  EXPECT_FALSE(doc_.Contaminants().SetContaminantCellText("Description", 7, "Face"));
+  EXPECT_FALSE(doc_.Contaminants().SetContaminantCellText("Emission Rate", 99, "1"));
   EXPECT_TRUE(view_.events.empty());
   EXPECT_FALSE(doc_.GetUndoRedo()->CanUndo());
   EXPECT_FALSE(doc_.IsModified());
@@ -124,7 +125,7 @@ TEST_F(ContaminantEditTest, TheDialogShowsTheRowAndStoresWhatTheUserChanged) {
     d.emissionConcentration = 9.09091;
     return static_cast<int>(IDOK);
   });
-  EXPECT_TRUE(doc_.EditContaminant(7));
+  EXPECT_TRUE(doc_.Contaminants().EditContaminant(7));
   EXPECT_EQ(Source(7), "1.0/9.09091");
   EXPECT_EQ(Threshold(), "0.010000");
   ASSERT_EQ(view_.events.size(), 1u);
@@ -160,7 +161,7 @@ TEST_F(ContaminantEditTest, UnchangedCancelledOrRowlessDialogsRecordNothing) {
       threshold += 0.01;
       return c.answer;
     });
-    EXPECT_FALSE(doc_.EditContaminant(c.branch));
+    EXPECT_FALSE(doc_.Contaminants().EditContaminant(c.branch));
     EXPECT_EQ(Threshold(), c.threshold);
   }
   EXPECT_EQ(Source(7), "0.5/4.7619");

@@ -3,6 +3,10 @@
 // curve editor's preparation, and point-table names the program did not write.
 #include <gtest/gtest.h>
 
+#include "document/fan_curve_area.h"
+#include "fantables/fan_curve_point_table_set.h"
+#include "fantables/fan_curve_point_tables.h"
+#include "fantables/fan_curve_set.h"
 #include "fantables/fan_curve_strings.h"
 #include "modeldb/model_info_set.h"
 #include "platform/text/number_text.h"
@@ -28,11 +32,11 @@ class CurvePointsDocTest : public FanDocumentTest {
 
 TEST_F(CurvePointsDocTest, PointTablesAreCreatedOnlyUnderTheProgramsOwnNames) {
   doc_.SetModifiedFlag(false);
-  EXPECT_TRUE(doc_.CreateFanCurvePointTable("FanCurvePointTable5"));
+  EXPECT_TRUE(doc_.FanCurves().CreateFanCurvePointTable("FanCurvePointTable5"));
   EXPECT_TRUE(doc_.IsModified());
-  EXPECT_FALSE(doc_.CreateFanCurvePointTable("FanCurvePointTable5"));  // exists: shown
+  EXPECT_FALSE(doc_.FanCurves().CreateFanCurvePointTable("FanCurvePointTable5"));  // exists: shown
   EXPECT_EQ(host_.messages.size(), 1u);
-  EXPECT_FALSE(doc_.CreateFanCurvePointTable("Points; DROP TABLE BranchData"));
+  EXPECT_FALSE(doc_.FanCurves().CreateFanCurvePointTable("Points; DROP TABLE BranchData"));
   EXPECT_TRUE(host_.Showed(IDS_POINT_TABLE_NAME_REFUSED));
   EXPECT_TRUE(doc_.GetDatabase()->TableExists("BranchData"));
 }
@@ -49,20 +53,19 @@ TEST_F(CurvePointsDocTest, TheReadersByCurveIdAnswerForMissingEmptyAndFilledCurv
   };
   const Case cases[] = {{filled, 2, 1, 2}, {empty, 0, 1, 0}, {filled + 10, 0, 0, 0}, {-1, 0, 0, 0}};
   for (const Case& c : cases) {
-    EXPECT_EQ(doc_.GetFanCurvePointCount(c.curve), c.count) << c.curve;
-    Strings pressures, quantities, efficiencies, descriptions;
-    EXPECT_EQ(
-        doc_.GetFanCurvePointStrings(c.curve, pressures, quantities, efficiencies, descriptions),
-        c.answer);
-    EXPECT_EQ(pressures.size(), c.texts);
+    EXPECT_EQ(doc_.FanCurves().GetFanCurvePointCount(c.curve), c.count) << c.curve;
     CFan record;
-    EXPECT_EQ(doc_.LoadFanCurvePoints(c.curve, record), c.answer);
+    EXPECT_EQ(doc_.FanCurves().LoadFanCurvePoints(c.curve, record), c.answer);
     EXPECT_EQ(record.m_points.size(), c.texts);
   }
   // An unknown curve is no error.
   EXPECT_TRUE(host_.messages.empty());
+  // The texts of the points, from the table the header names.
+  std::unique_ptr<CFanCurvePointTableSet> points =
+      doc_.GetFanCurvePointSet(doc_.GetFanCurveSet()->GetPointTableName(filled));
+  ASSERT_NE(points, nullptr);
   Strings pressures, quantities, efficiencies, descriptions;
-  doc_.GetFanCurvePointStrings(filled, pressures, quantities, efficiencies, descriptions);
+  ASSERT_TRUE(points->GetPointStrings(pressures, quantities, efficiencies, descriptions));
   EXPECT_EQ(pressures, (Strings{"3.000", "2.500"}));
   EXPECT_EQ(quantities, (Strings{"10.00", "20.00"}));
   EXPECT_EQ(efficiencies, (Strings{"70", "72"}));  // 72.5 held in binary exactly: to even
@@ -76,23 +79,23 @@ TEST_F(CurvePointsDocTest, AnOlderPointTableIsUpgradedTheFirstTimeItIsOpened) {
       "Quantity REAL DEFAULT 0.0, Pressure REAL DEFAULT 0.0, Description TEXT)");
   doc_.GetDatabase()->Execute(
       "INSERT INTO FanCurvePointTable77 (Quantity, Pressure) VALUES (5, 2), (9, 1)");
-  EXPECT_EQ(doc_.GetFanCurvePointCount(curve), 2);
+  EXPECT_EQ(doc_.FanCurves().GetFanCurvePointCount(curve), 2);
   EXPECT_EQ(CurvePoints(curve), "5@2/65 9@1/65");
   doc_.GetDatabase()->Execute("UPDATE FanCurvePointTable77 SET Efficiency = 80");
-  EXPECT_FALSE(doc_.UpgradePointTable("FanCurvePointTable77"));
+  EXPECT_FALSE(UpgradeFanCurvePointTable(*doc_.GetDatabase(), "FanCurvePointTable77"));
   EXPECT_EQ(CurvePoints(curve), "5@2/80 9@1/80");
   EXPECT_TRUE(host_.messages.empty());
 }
 
 TEST_F(CurvePointsDocTest, AModelNamingAForeignPointTableIsRefusedWithAMessage) {
   const std::int32_t curve = CurveNaming("BranchData");
-  EXPECT_EQ(doc_.GetFanCurvePointCount(curve), 0);
+  EXPECT_EQ(doc_.FanCurves().GetFanCurvePointCount(curve), 0);
   ASSERT_EQ(host_.messages.size(), 1u);
   EXPECT_EQ(host_.messages[0].stringId, IDS_POINT_TABLE_NAME_REFUSED);
   EXPECT_NE(host_.messages[0].text.find("BranchData"), std::string::npos);
-  EXPECT_FALSE(doc_.UpgradePointTable("BranchData"));
+  EXPECT_FALSE(UpgradeFanCurvePointTable(*doc_.GetDatabase(), "BranchData"));
   // Removing the curve never drops the table it names.
-  EXPECT_TRUE(doc_.DropFanCurve(curve, -1, nullptr));
+  EXPECT_TRUE(doc_.FanCurves().DropFanCurve(curve, -1, nullptr));
   EXPECT_TRUE(doc_.GetDatabase()->TableExists("BranchData"));
   EXPECT_EQ(Scalar("SELECT COUNT(*) FROM FanCurveData"), "0");
 }
@@ -100,7 +103,7 @@ TEST_F(CurvePointsDocTest, AModelNamingAForeignPointTableIsRefusedWithAMessage) 
 TEST_F(CurvePointsDocTest, AMissingPointTableIsReportedWithoutEndingTheRun) {
   const std::int32_t curve = CurveNaming("FanCurvePointTable404");
   CFan record;
-  EXPECT_EQ(doc_.LoadFanCurvePoints(curve, record), 0);
+  EXPECT_EQ(doc_.FanCurves().LoadFanCurvePoints(curve, record), 0);
   EXPECT_EQ(host_.messages.size(), 1u);
 }
 
@@ -112,13 +115,13 @@ TEST_F(CurvePointsDocTest, TheCurveEditorGetsTheUnitsHeaderAndPoints) {
   FanCurveDialogData dialog;
   for (std::int32_t none : {0, -1}) {
     dialog.hasCurve = true;
-    EXPECT_TRUE(doc_.LoadFanCurveIntoDlg(none, dialog));
+    EXPECT_TRUE(doc_.FanCurves().LoadFanCurveIntoDlg(none, dialog));
     EXPECT_FALSE(dialog.hasCurve);
     EXPECT_EQ(dialog.units, 1);
     EXPECT_TRUE(dialog.points.rows.empty());
     EXPECT_EQ(dialog.name, "");
   }
-  EXPECT_TRUE(doc_.LoadFanCurveIntoDlg(curve, dialog));
+  EXPECT_TRUE(doc_.FanCurves().LoadFanCurveIntoDlg(curve, dialog));
   EXPECT_TRUE(dialog.hasCurve);
   EXPECT_EQ(dialog.name, "Axial");
   EXPECT_EQ(dialog.setting, "blade 25");
@@ -132,15 +135,16 @@ TEST_F(CurvePointsDocTest, ARemovedCurveTakesItsPointTableAndTheFansLinkWithIt) 
   const std::int32_t curve = GiveCurve(fan, {{2.0, 4.0, 80.0, ""}});
   const std::string table = doc_.GetFanCurveSet()->GetPointTableName(curve);
   FieldValueLists element;
-  EXPECT_FALSE(doc_.DropFanCurve(curve + 1, fan, &element));
-  ASSERT_TRUE(doc_.DropFanCurve(curve, fan, &element));
+  EXPECT_FALSE(doc_.FanCurves().DropFanCurve(curve + 1, fan, &element));
+  ASSERT_TRUE(doc_.FanCurves().DropFanCurve(curve, fan, &element));
   EXPECT_FALSE(doc_.GetDatabase()->TableExists(table));
   EXPECT_EQ(doc_.GetFanInputDataSet()->GetFanCurveID(fan), -1);
   EXPECT_FALSE(element.IsEmpty());
 
   CFan points;
   points.m_points = {{1.0, 3.0, 60.0, "back"}};
-  const std::int32_t again = doc_.RecreateFanCurve(element.names, element.oldValues, &points, fan);
+  const std::int32_t again =
+      doc_.FanCurves().RecreateFanCurve(element.names, element.oldValues, &points, fan);
   ASSERT_GT(again, curve);
   EXPECT_EQ(doc_.GetFanInputDataSet()->GetFanCurveID(fan), again);
   EXPECT_EQ(CurvePoints(again), "3@1/60");
@@ -170,7 +174,7 @@ TEST_F(FanDocumentTest, ACurveNamingAnotherCurvesTableIsReportedAndItsDeletionSp
   EXPECT_NE(host_.messages[0].text.find(firstTable), std::string::npos);
   EXPECT_NE(host_.messages[0].text.find(FormatInt(second)), std::string::npos);
 
-  ASSERT_TRUE(doc_.DropFanCurve(second, -1, nullptr));
+  ASSERT_TRUE(doc_.FanCurves().DropFanCurve(second, -1, nullptr));
   EXPECT_EQ(CurvePoints(first), "10@2/70");
   EXPECT_TRUE(doc_.GetDatabase()->TableExists(firstTable));
   EXPECT_FALSE(doc_.GetDatabase()->TableExists("FanCurvePointTable" + FormatInt(second)));

@@ -1,5 +1,7 @@
 #include "tests/document/fan_document_fixture.h"
 
+#include "document/fan_area.h"
+#include "document/fan_curve_area.h"
 #include "modeldb/branch_input_data_set.h"
 #include "tests/document/user_edits.h"
 #include "platform/text/number_text.h"
@@ -56,7 +58,7 @@ std::int32_t FanDocumentTest::PlaceFan(std::int32_t branch) {
     fans.m_nFanStatus = 0;
     fans.m_nRow = 1;
   });
-  doc_.SetBranchFlagBits(branch, BRANCH_FLAG_FAN, true);
+  doc_.Fans().SetBranchFlagBits(branch, BRANCH_FLAG_FAN, true);
   return fan;
 }
 
@@ -65,7 +67,7 @@ std::int32_t GiveFanCurve(CGalvwinDoc& doc, std::int32_t fan,
   CFanCurveSet& curves = *doc.GetFanCurveSet();
   std::string table;
   const std::int32_t curve = curves.AddNamedCurve(table, "as measured", "blade 25", "Axial");
-  EXPECT_TRUE(doc.CreateFanCurvePointTable(table));
+  EXPECT_TRUE(doc.FanCurves().CreateFanCurvePointTable(table));
   CFan record;
   record.m_points = points;
   doc.GetFanCurvePointSet(table)->ReplaceWithFanPoints(record);
@@ -80,7 +82,7 @@ std::int32_t FanDocumentTest::GiveCurve(std::int32_t fan,
 
 std::string FanDocumentTest::CurvePoints(std::int32_t curve) {
   CFan fan;
-  if (!doc_.LoadFanCurvePoints(curve, fan)) return "no table";
+  if (!doc_.FanCurves().LoadFanCurvePoints(curve, fan)) return "no table";
   std::string text;
   for (const CFanCurvePoint& point : fan.m_points)
     text += (text.empty() ? "" : " ") + FormatRoundTrip(point.m_dQuantity) + "@" +

@@ -3,6 +3,8 @@
 // the undo of each as one action that gives back every column and point.
 #include <gtest/gtest.h>
 
+#include "document/fan_area.h"
+#include "document/fan_curve_area.h"
 #include "document/fan_document_strings.h"
 #include "fantables/fan_curve_dialog_ids.h"
 #include "fantables/fan_curve_editor.h"
@@ -74,14 +76,14 @@ TEST_F(FanOperationsTest, AddingAFanThroughItsDialogsIsOneUndoableStepWithItsCur
   const std::int32_t branch = AddBranch(3, 4);
   PickJunctions(3, 4, IDS_ADD_FAN_CAPTION);
   FillFanData("Main fan", 1.25);
-  const std::int32_t fan = doc_.AddFanWithDialog(-1);
+  const std::int32_t fan = doc_.Fans().AddFanWithDialog(-1);
   ASSERT_GT(fan, 0);
   EXPECT_EQ(host_.UnusedDialogs(), 0u);
   EXPECT_EQ(Flag(branch), BRANCH_FLAG_FAN);
   EXPECT_EQ(Scalar("SELECT BranchID || '/' || [From] || '-' || [To] || '/' || [Fan Pressure] || "
                    "'/' || Description || '/' || [Fan Status] FROM FanData"),
             FormatInt(branch) + "/3-4/1.25/Main fan/1");
-  const std::int32_t curve = doc_.GetFanCurveID(fan);
+  const std::int32_t curve = doc_.Fans().GetFanCurveID(fan);
   ASSERT_GT(curve, 0);
   EXPECT_EQ(CurvePoints(curve), "10@2.5/70 20@1.5/75");
   EXPECT_EQ(Scalar("SELECT Name FROM FanCurveData"), "Drawn");
@@ -103,7 +105,7 @@ TEST_F(FanOperationsTest, AddingAFanThroughItsDialogsIsOneUndoableStepWithItsCur
     ASSERT_TRUE(doc_.RedoLast());
     EXPECT_EQ(Flag(branch), BRANCH_FLAG_FAN);
     const std::int32_t again = OnlyFan();
-    const std::int32_t newCurve = doc_.GetFanCurveID(again);
+    const std::int32_t newCurve = doc_.Fans().GetFanCurveID(again);
     EXPECT_EQ(CurvePoints(newCurve), "10@2.5/70 20@1.5/75");
     EXPECT_EQ(Scalar("SELECT [Fan Pressure] || '/' || Description FROM FanData"), "1.25/Main fan");
   }
@@ -115,14 +117,14 @@ TEST_F(FanOperationsTest, TheSixHundredAndFirstFanIsRefusedBeforeAnyDialog) {
       "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 599) "
       "INSERT INTO FanData (BranchID, [From], [To]) SELECT 1000 + i, 0, 0 FROM n");
   // The 600th is taken.
-  const std::int32_t fan600 = doc_.AddFan(branch);
+  const std::int32_t fan600 = doc_.Fans().AddFan(branch);
   ASSERT_GT(fan600, 0);
   EXPECT_TRUE(host_.messages.empty());
   // The 601st is not, on any road, and nothing is opened.
   const std::int32_t other = AddBranch(5, 6);
-  EXPECT_EQ(doc_.AddFan(other), -1);
-  EXPECT_EQ(doc_.AddFanWithDialog(other), -1);
-  EXPECT_EQ(doc_.AddFanWithDialog(-1), -1);
+  EXPECT_EQ(doc_.Fans().AddFan(other), -1);
+  EXPECT_EQ(doc_.Fans().AddFanWithDialog(other), -1);
+  EXPECT_EQ(doc_.Fans().AddFanWithDialog(-1), -1);
   EXPECT_EQ(host_.MessageIds(),
             (std::vector<unsigned>{IDS_TOO_MANY_FANS, IDS_TOO_MANY_FANS, IDS_TOO_MANY_FANS}));
   EXPECT_EQ(host_.messages.front().text, "A model can hold at most 600 fans.");
@@ -154,7 +156,8 @@ TEST_F(FanOperationsTest, TheJunctionDialogRefusesWhatNoFreeBranchAnswers) {
       SCOPED_TRACE(std::string(c.name) + (fixedQ ? " (fixed quantity)" : " (fan)"));
       host_.messages.clear();
       PickJunctions(c.from, c.to, fixedQ ? IDS_ADD_FIXEDQ_CAPTION : IDS_ADD_FAN_CAPTION);
-      const std::int32_t added = fixedQ ? doc_.AddFixedQWithDialog(-1) : doc_.AddFanWithDialog(-1);
+      const std::int32_t added =
+          fixedQ ? doc_.Fans().AddFixedQWithDialog(-1) : doc_.Fans().AddFanWithDialog(-1);
       EXPECT_EQ(added, -1);
       ASSERT_EQ(host_.messages.size(), 1u);
       EXPECT_EQ(host_.messages[0].stringId, c.expected);
@@ -169,7 +172,7 @@ TEST_F(FanOperationsTest, TheJunctionDialogRefusesWhatNoFreeBranchAnswers) {
 TEST_F(FanOperationsTest, AGivenBranchThatCarriesSomethingIsRefusedToo) {
   // Two elements on one branch would leave its flag saying one of them.
   const std::int32_t branch = AddBranch(1, 2, BRANCH_FLAG_FIXED_QUANTITY);
-  EXPECT_EQ(doc_.AddFanWithDialog(branch), -1);
+  EXPECT_EQ(doc_.Fans().AddFanWithDialog(branch), -1);
   EXPECT_EQ(host_.MessageIds(), (std::vector<unsigned>{IDS_BRANCH_HAS_FIXEDQ}));
   EXPECT_TRUE(host_.dialogsShown.empty());
 }
@@ -180,7 +183,7 @@ TEST_F(FanOperationsTest, DeletingAFanWithItsCurveAndUndoingItBringsBackFanHeade
   const std::int32_t curve =
       GiveCurve(fan, {{2.5, 10.0, 70.0, "a"}, {1.5, 20.0, 75.0, "b"}, {0.5, 30.0, 60.0, "c"}});
   const std::string row = FanRow(fan);
-  ASSERT_TRUE(doc_.DeleteFan(fan));
+  ASSERT_TRUE(doc_.Fans().DeleteFan(fan));
   EXPECT_EQ(Flag(branch), 0);
   EXPECT_EQ(Count("FanData"), "0");
   EXPECT_EQ(Count("FanCurveData"), "0");
@@ -194,7 +197,7 @@ TEST_F(FanOperationsTest, DeletingAFanWithItsCurveAndUndoingItBringsBackFanHeade
 
   ASSERT_TRUE(doc_.UndoLast());
   const std::int32_t again = OnlyFan();
-  const std::int32_t newCurve = doc_.GetFanCurveID(again);
+  const std::int32_t newCurve = doc_.Fans().GetFanCurveID(again);
   ASSERT_GT(newCurve, 0);
   EXPECT_EQ(Flag(branch), BRANCH_FLAG_FAN);
   std::string expected = row;
@@ -214,10 +217,10 @@ TEST_F(FanOperationsTest, AFanLinkedToAMissingCurveCanStillBeDeleted) {
   const std::int32_t branch = AddBranch(1, 2);
   const std::int32_t fan = PlaceFan(branch);
   doc_.GetFanInputDataSet()->SetFanCurveID(fan, 77);
-  EXPECT_TRUE(doc_.DeleteFan(fan));
+  EXPECT_TRUE(doc_.Fans().DeleteFan(fan));
   EXPECT_EQ(Count("FanData"), "0");
   EXPECT_EQ(Flag(branch), 0);
-  EXPECT_FALSE(doc_.DeleteFan(fan));  // gone: nothing recorded
+  EXPECT_FALSE(doc_.Fans().DeleteFan(fan));  // gone: nothing recorded
   EXPECT_EQ(Stacks().GetUndoCount(), 1);
 }
 
@@ -235,7 +238,7 @@ TEST_F(FanOperationsTest, EditingAFanWithOkAndNoChangeStillRecordsAnEmptyEdit) {
     EXPECT_EQ(session.curve.points.rows.at(0)[FanCurvePointGrid::kQuantity], "5.00");
     return static_cast<int>(IDOK);
   });
-  EXPECT_TRUE(doc_.EditFanData(fan));  // the curve step answers true
+  EXPECT_TRUE(doc_.Fans().EditFanData(fan));  // the curve step answers true
   EXPECT_EQ(FanRow(fan), row);
   ASSERT_EQ(Stacks().GetUndoCount(), 1);
   const CKTRUndoAction& action = *Stacks().PeekUndo();
@@ -250,7 +253,7 @@ TEST_F(FanOperationsTest, TheFanDialogsDeleteButtonDeletesTheFan) {
   const std::int32_t fan = PlaceFan(branch);
   host_.ExpectDialog<FanDataDialogSession>(IDD_FAN_DATA,
                                            [](FanDataDialogSession&) { return kFanDataDeleted; });
-  EXPECT_TRUE(doc_.EditFanData(fan));
+  EXPECT_TRUE(doc_.Fans().EditFanData(fan));
   EXPECT_EQ(Count("FanData"), "0");
   EXPECT_EQ(Flag(branch), 0);
   EXPECT_EQ(Stacks().PeekUndo()->m_nActionID, IDS_UNDO_DELETE_FAN);
@@ -270,7 +273,7 @@ TEST_F(FanOperationsTest, JunctionsOfAnotherFreeBranchMoveTheFanAndTakenOnesAreR
     });
   };
   typeJunctions(7, 8, "moved");
-  EXPECT_TRUE(doc_.EditFanData(fan));
+  EXPECT_TRUE(doc_.Fans().EditFanData(fan));
   EXPECT_EQ(Flag(first), 0);
   EXPECT_EQ(Flag(second), BRANCH_FLAG_FAN);
   EXPECT_EQ(Scalar("SELECT BranchID || '/' || [From] || '-' || [To] || '/' || Description "
@@ -280,7 +283,7 @@ TEST_F(FanOperationsTest, JunctionsOfAnotherFreeBranchMoveTheFanAndTakenOnesAreR
 
   // A taken branch: shown, the fan stays, the other edits are stored.
   typeJunctions(9, 10, "stays");
-  EXPECT_TRUE(doc_.EditFanData(fan));
+  EXPECT_TRUE(doc_.Fans().EditFanData(fan));
   EXPECT_EQ(host_.MessageIds(), (std::vector<unsigned>{IDS_BRANCH_HAS_FIXEDQ}));
   EXPECT_EQ(Scalar("SELECT BranchID || '/' || [From] || '-' || [To] || '/' || Description "
                    "FROM FanData"),
@@ -297,8 +300,8 @@ TEST_F(FanOperationsTest, JunctionsOfAnotherFreeBranchMoveTheFanAndTakenOnesAreR
 
 TEST_F(FanOperationsTest, AFanCellEditIsUndoable) {
   const std::int32_t fan = PlaceFan(AddBranch(1, 2));
-  EXPECT_EQ(doc_.SetFanCellText("Description", fan, "Standby"), 1);
-  EXPECT_EQ(doc_.SetFanCellText("Branch ID", fan, "99"), 0);  // a key copy: not a cell edit
+  EXPECT_EQ(doc_.Fans().SetFanCellText("Description", fan, "Standby"), 1);
+  EXPECT_EQ(doc_.Fans().SetFanCellText("Branch ID", fan, "99"), 0);  // a key copy: not a cell edit
   EXPECT_TRUE(HasRecord(view_, CHANGE_FAN_DATA));
   ASSERT_TRUE(doc_.UndoLast());
   EXPECT_EQ(Scalar("SELECT Description FROM FanData"), "Main fan");
@@ -309,15 +312,15 @@ TEST_F(FanOperationsTest, AFanCellEditIsUndoable) {
 TEST_F(FanOperationsTest, ACurveDrawnForAFanWithoutOneIsOneUndoableStepWithTheCounts) {
   const std::int32_t fan = PlaceFan(AddBranch(1, 2));
   DrawCurve({{"4", "1.2", "66", "", "p"}}, "New", 3);
-  EXPECT_TRUE(doc_.EditFanCurves(fan));
-  const std::int32_t curve = doc_.GetFanCurveID(fan);
+  EXPECT_TRUE(doc_.FanCurves().EditFanCurves(fan));
+  const std::int32_t curve = doc_.Fans().GetFanCurveID(fan);
   ASSERT_GT(curve, 0);
   EXPECT_EQ(CurvePoints(curve), "4@1.2/66");
   EXPECT_EQ(Scalar("SELECT [Fans in Parallel] FROM FanData"), "3");
   ASSERT_EQ(Stacks().GetUndoCount(), 1);
   EXPECT_EQ(Stacks().PeekUndo()->m_nActionID, IDS_UNDO_EDIT_FAN_CURVE);
   ASSERT_TRUE(doc_.UndoLast());
-  EXPECT_EQ(doc_.GetFanCurveID(fan), -1);
+  EXPECT_EQ(doc_.Fans().GetFanCurveID(fan), -1);
   EXPECT_EQ(Count("FanCurveData"), "0");
   EXPECT_EQ(PointTables(), 0);
   EXPECT_EQ(Scalar("SELECT [Fans in Parallel] FROM FanData"), "2");
@@ -338,7 +341,7 @@ TEST_F(FanOperationsTest, EditingAFansCurveUndoesPointsHeaderAndCountsOnTheFan) 
     EXPECT_TRUE(AcceptFanCurveEditor(editor));
     return static_cast<int>(IDOK);
   });
-  EXPECT_TRUE(doc_.EditFanCurves(fan));
+  EXPECT_TRUE(doc_.FanCurves().EditFanCurves(fan));
   EXPECT_EQ(CurvePoints(curve), "6@2.2/66 12@1.1/50");
   EXPECT_EQ(Scalar("SELECT [Fans in Series] FROM FanData"), "2");
   ASSERT_EQ(Stacks().GetUndoCount(), 1);
@@ -361,12 +364,12 @@ TEST_F(FanOperationsTest, TheEditorsRemoveButtonDeletesTheCurveAndUndoRelinksIt)
     EXPECT_TRUE(ConfirmRemoveFanCurve(editor));
     return 1010;
   });
-  EXPECT_TRUE(doc_.EditFanCurves(fan));
-  EXPECT_EQ(doc_.GetFanCurveID(fan), -1);
+  EXPECT_TRUE(doc_.FanCurves().EditFanCurves(fan));
+  EXPECT_EQ(doc_.Fans().GetFanCurveID(fan), -1);
   EXPECT_EQ(Count("FanCurveData"), "0");
   EXPECT_EQ(PointTables(), 0);
   ASSERT_TRUE(doc_.UndoLast());
-  const std::int32_t again = doc_.GetFanCurveID(fan);
+  const std::int32_t again = doc_.Fans().GetFanCurveID(fan);
   ASSERT_GT(again, 0);
   EXPECT_NE(again, curve);
   EXPECT_EQ(CurvePoints(again), "5@2/60");
@@ -378,10 +381,10 @@ TEST_F(FanOperationsTest, ACurveWhosePointTableCannotBeMadeLeavesNoHeader) {
   const std::int32_t next = Atol(Scalar(
       "SELECT COALESCE((SELECT seq FROM sqlite_sequence WHERE name = 'FanCurveData'), 0) + 1"));
   doc_.GetDatabase()->Execute("CREATE TABLE FanCurvePointTable" + FormatInt(next) + " (x)");
-  EXPECT_EQ(doc_.AssignFanCurve(fan), -1);
+  EXPECT_EQ(doc_.FanCurves().AssignFanCurve(fan), -1);
   EXPECT_FALSE(host_.messages.empty());
   EXPECT_EQ(Count("FanCurveData"), "0");
-  EXPECT_EQ(doc_.GetFanCurveID(fan), -1);
+  EXPECT_EQ(doc_.Fans().GetFanCurveID(fan), -1);
   EXPECT_EQ(Stacks().GetUndoCount(), 0);
 }
 
@@ -426,7 +429,7 @@ TEST_F(FanOperationsTest, TheSchematicValueOfAFanOrFixedQuantity) {
                          {"Regulator Resistance", c.precision}};
     const std::int32_t branch = c.flag == BRANCH_FLAG_FAN ? fanBranch : c.flag ? fixedBranch : bare;
     std::string text = "?";
-    EXPECT_EQ(doc_.FormatFanOrFixedQValue(branch, text), c.answer);
+    EXPECT_EQ(doc_.Fans().FormatFanOrFixedQValue(branch, text), c.answer);
     EXPECT_EQ(text, c.text);
   }
 }

@@ -3,6 +3,7 @@
 // follow.
 #include <gtest/gtest.h>
 
+#include "document/fan_area.h"
 #include "document/fan_document_strings.h"
 #include "document/junction_area.h"
 #include "platform/text/number_text.h"
@@ -21,7 +22,7 @@ TEST_F(FanDocumentTest, UndoingAFanDeletionBringsTheFanAndItsCurveBackWhole) {
   const std::string row = FanRow(fan);
   const std::string points = CurvePoints(curve);
   ASSERT_EQ(points, "10@2.5/70 20@1.5/75");
-  ASSERT_TRUE(doc_.DeleteFan(fan));
+  ASSERT_TRUE(doc_.Fans().DeleteFan(fan));
   EXPECT_EQ(Flag(branch), 0);
   EXPECT_EQ(Scalar("SELECT COUNT(*) FROM FanData"), "0");
   EXPECT_EQ(Scalar("SELECT COUNT(*) FROM FanCurveData"), "0");
@@ -130,7 +131,7 @@ TEST_F(FanDocumentTest, MovingAFanMovesTheFanFlagAndUndoMovesItBack) {
   const std::int32_t first = AddBranch(3, 4);
   const std::int32_t second = AddBranch(7, 8, 0x20);
   const std::int32_t fan = PlaceFan(first);
-  ASSERT_TRUE(doc_.MoveFanToBranch(fan, second));
+  ASSERT_TRUE(doc_.Fans().MoveFanToBranch(fan, second));
   EXPECT_EQ(Flag(first), 0);
   EXPECT_EQ(Flag(second), 0x20 | BRANCH_FLAG_FAN);
   EXPECT_EQ(Scalar("SELECT BranchID || '/' || [From] || '-' || [To] FROM FanData"),
@@ -151,12 +152,12 @@ TEST_F(FanDocumentTest, AFanIsNotMovedOntoABranchThatCarriesOneAlready) {
   const std::int32_t taken = AddBranch(7, 8, BRANCH_FLAG_FIXED_QUANTITY);
   const std::int32_t fan = PlaceFan(first);
   const std::string row = FanRow(fan);
-  EXPECT_FALSE(doc_.MoveFanToBranch(fan, taken));
+  EXPECT_FALSE(doc_.Fans().MoveFanToBranch(fan, taken));
   EXPECT_TRUE(host_.Showed(IDS_BRANCH_HAS_FIXEDQ));
   EXPECT_NE(host_.messages.back().text.find("7"), std::string::npos);
-  EXPECT_FALSE(doc_.MoveFanToBranch(fan, 999));        // no such branch
-  EXPECT_FALSE(doc_.MoveFanToBranch(fan + 1, taken));  // no such fan
-  EXPECT_FALSE(doc_.MoveFanToBranch(fan, first));      // there already
+  EXPECT_FALSE(doc_.Fans().MoveFanToBranch(fan, 999));        // no such branch
+  EXPECT_FALSE(doc_.Fans().MoveFanToBranch(fan + 1, taken));  // no such fan
+  EXPECT_FALSE(doc_.Fans().MoveFanToBranch(fan, first));      // there already
   EXPECT_EQ(FanRow(fan), row);
   EXPECT_EQ(Flag(first), BRANCH_FLAG_FAN);
   EXPECT_EQ(Flag(taken), BRANCH_FLAG_FIXED_QUANTITY);

@@ -3,6 +3,7 @@
 // one undo step.
 #include <gtest/gtest.h>
 
+#include "document/fan_area.h"
 #include "document/fan_document_strings.h"
 #include "fantables/fan_curve_dialog_ids.h"
 #include "fantables/fan_placement_dialogs.h"
@@ -26,7 +27,7 @@ class FixedQOperationsTest : public FanDocumentTest {
   }
   std::int32_t AddWithDialog(std::int32_t branch, double quantity, int ir) {
     EnterFixedQ(quantity, ir, "Stope");
-    return doc_.AddFixedQWithDialog(branch);
+    return doc_.Fans().AddFixedQWithDialog(branch);
   }
   std::string Row() {
     return Scalar(
@@ -46,7 +47,7 @@ TEST_F(FixedQOperationsTest, AddingWithTheIROptionMarksBothBitsAndUndoClearsThem
     dialog.description = "Stope";
     return static_cast<int>(IDOK);
   });
-  const std::int32_t id = doc_.AddFixedQWithDialog(branch);
+  const std::int32_t id = doc_.Fans().AddFixedQWithDialog(branch);
   ASSERT_GT(id, 0);
   EXPECT_EQ(Flag(branch), kFixedQBits);
   const std::string row = Row();
@@ -67,7 +68,7 @@ TEST_F(FixedQOperationsTest, CancellingTheDialogAddsNothing) {
   const std::int32_t branch = AddBranch(3, 4);
   host_.ExpectDialog<FixedQDialogData>(
       IDD_FIXED_QUANTITY, [](FixedQDialogData&) { return static_cast<int>(IDCANCEL); });
-  EXPECT_EQ(doc_.AddFixedQWithDialog(branch), -1);
+  EXPECT_EQ(doc_.Fans().AddFixedQWithDialog(branch), -1);
   EXPECT_EQ(Flag(branch), 0);
   EXPECT_EQ(Stacks().GetUndoCount(), 0);
   EXPECT_TRUE(view_.events.empty());
@@ -85,7 +86,7 @@ TEST_F(FixedQOperationsTest, TheIROptionMovesTheBranchBitFromTheDialogAndFromIts
     const std::int32_t id = AddWithDialog(branch, 10.0, 0);
     ASSERT_EQ(Flag(branch), BRANCH_FLAG_FIXED_QUANTITY);
     if (c.cell) {
-      EXPECT_EQ(doc_.SetFixedQCellText("IR", id, "i"), 1);
+      EXPECT_EQ(doc_.Fans().SetFixedQCellText("IR", id, "i"), 1);
     } else {
       host_.ExpectDialog<FixedQDialogData>(IDD_FIXED_QUANTITY, [](FixedQDialogData& dialog) {
         EXPECT_EQ(dialog.existingRecord, 1);
@@ -93,7 +94,7 @@ TEST_F(FixedQOperationsTest, TheIROptionMovesTheBranchBitFromTheDialogAndFromIts
         dialog.irOption = 1;
         return static_cast<int>(IDOK);
       });
-      EXPECT_EQ(doc_.EditFixedQ(id), 1);
+      EXPECT_EQ(doc_.Fans().EditFixedQ(id), 1);
     }
     EXPECT_EQ(Flag(branch), kFixedQBits);
     EXPECT_EQ(Stacks().PeekUndo()->m_nActionID, IDS_UNDO_EDIT_FIXEDQ);
@@ -102,10 +103,10 @@ TEST_F(FixedQOperationsTest, TheIROptionMovesTheBranchBitFromTheDialogAndFromIts
     ASSERT_TRUE(doc_.RedoLast());
     EXPECT_EQ(Flag(branch), kFixedQBits);
     if (c.cell) {
-      EXPECT_EQ(doc_.SetFixedQCellText("IR", id, ""), 1);
+      EXPECT_EQ(doc_.Fans().SetFixedQCellText("IR", id, ""), 1);
       EXPECT_EQ(Flag(branch), BRANCH_FLAG_FIXED_QUANTITY);
     }
-    doc_.DeleteFixedQ(id);
+    doc_.Fans().DeleteFixedQ(id);
   }
 }
 
@@ -114,11 +115,11 @@ TEST_F(FixedQOperationsTest, DeletingClearsBothBitsAndUndoBringsTheWholeRowBack)
   const std::int32_t id = AddWithDialog(branch, 7.25, 1);
   const std::string row = Row();
   view_.events.clear();
-  ASSERT_TRUE(doc_.DeleteFixedQ(id));
+  ASSERT_TRUE(doc_.Fans().DeleteFixedQ(id));
   EXPECT_EQ(Flag(branch), 0);
   ASSERT_EQ(view_.events.size(), 1u);
   EXPECT_EQ(view_.events[0].records.at(0), (std::vector<int>{CHANGE_FIXEDQ_DELETED, id, branch}));
-  EXPECT_FALSE(doc_.DeleteFixedQ(id));
+  EXPECT_FALSE(doc_.Fans().DeleteFixedQ(id));
   EXPECT_EQ(Stacks().PeekUndo()->m_nActionID, IDS_UNDO_DELETE_FIXEDQ);
   ASSERT_TRUE(doc_.UndoLast());
   EXPECT_EQ(Row(), row);
@@ -130,7 +131,7 @@ TEST_F(FixedQOperationsTest, TheDialogsDeleteButtonDeletesTheRow) {
   const std::int32_t id = AddWithDialog(branch, 7.25, 0);
   host_.ExpectDialog<FixedQDialogData>(IDD_FIXED_QUANTITY,
                                        [](FixedQDialogData&) { return kFixedQDialogDeleted; });
-  EXPECT_EQ(doc_.EditFixedQ(id), 1);
+  EXPECT_EQ(doc_.Fans().EditFixedQ(id), 1);
   EXPECT_EQ(Scalar("SELECT COUNT(*) FROM FixedQData"), "0");
   EXPECT_EQ(Flag(branch), 0);
 }
@@ -144,18 +145,18 @@ TEST_F(FixedQOperationsTest, ADoubleClickEditsWhatTheBranchCarriesOrOffersToAddS
   const std::int32_t bare = AddBranch(7, 8);
   host_.dialogsShown.clear();
 
-  EXPECT_FALSE(doc_.EditFanOrFixedQ(unconnected));
+  EXPECT_FALSE(doc_.Fans().EditFanOrFixedQ(unconnected));
   EXPECT_EQ(host_.MessageIds(), (std::vector<unsigned>{IDS_BRANCH_NOT_CONNECTED}));
   EXPECT_TRUE(host_.dialogsShown.empty());
 
   host_.ExpectDialog<FanDataDialogSession>(
       IDD_FAN_DATA, [](FanDataDialogSession&) { return static_cast<int>(IDCANCEL); });
-  EXPECT_FALSE(doc_.EditFanOrFixedQ(withFan));
+  EXPECT_FALSE(doc_.Fans().EditFanOrFixedQ(withFan));
   host_.ExpectDialog<FixedQDialogData>(IDD_FIXED_QUANTITY, [](FixedQDialogData& dialog) {
     EXPECT_EQ(dialog.fixedQuantity, 3.0);
     return static_cast<int>(IDCANCEL);
   });
-  EXPECT_FALSE(doc_.EditFanOrFixedQ(withFixedQ));
+  EXPECT_FALSE(doc_.Fans().EditFanOrFixedQ(withFixedQ));
 
   // Nothing on the branch: the choice, then what was chosen.
   host_.ExpectDialog<FanOrFixedQuantityDialogData>(IDD_FAN_OR_FIXED_QUANTITY,
@@ -163,14 +164,14 @@ TEST_F(FixedQOperationsTest, ADoubleClickEditsWhatTheBranchCarriesOrOffersToAddS
                                                      EXPECT_EQ(dialog.choices.size(), 3u);
                                                      return static_cast<int>(IDCANCEL);
                                                    });
-  EXPECT_FALSE(doc_.EditFanOrFixedQ(bare));
+  EXPECT_FALSE(doc_.Fans().EditFanOrFixedQ(bare));
   host_.ExpectDialog<FanOrFixedQuantityDialogData>(IDD_FAN_OR_FIXED_QUANTITY,
                                                    [](FanOrFixedQuantityDialogData& dialog) {
                                                      dialog.chosenIndex = 1;
                                                      return static_cast<int>(IDOK);
                                                    });
   EnterFixedQ(9.5, 0, "Chosen");
-  EXPECT_TRUE(doc_.EditFanOrFixedQ(bare));
+  EXPECT_TRUE(doc_.Fans().EditFanOrFixedQ(bare));
   EXPECT_EQ(Flag(bare), BRANCH_FLAG_FIXED_QUANTITY);
   EXPECT_EQ(host_.UnusedDialogs(), 0u);
 }

@@ -3,6 +3,8 @@
 // restores both halves of its pair.
 #include <gtest/gtest.h>
 
+#include "document/contaminant_area.h"
+#include "document/fan_area.h"
 #include "document/fan_document_strings.h"
 #include "modeldb/model_info_set.h"
 #include "platform/text/number_text.h"
@@ -32,7 +34,7 @@ class FixedQUndoTest : public FanDocumentTest {
       set.m_strDescription = "Stope 12";
       set.m_nRow = 2;
     });
-    doc_.SetBranchFlagBits(branch, kFixedQBits, true);
+    doc_.Fans().SetBranchFlagBits(branch, kFixedQBits, true);
     return id;
   }
 
@@ -49,7 +51,7 @@ TEST_F(FixedQUndoTest, UndoingADeletionBringsTheRowBackWholeWithItsBranchBits) {
   const std::int32_t branch = AddBranch(3, 4);
   const std::int32_t id = PlaceFixedQ(branch);
   const std::string row = Row();
-  ASSERT_TRUE(doc_.DeleteFixedQ(id));
+  ASSERT_TRUE(doc_.Fans().DeleteFixedQ(id));
   ASSERT_EQ(Flag(branch), 0);
   for (int round = 0; round < 2; ++round) {
     ASSERT_TRUE(doc_.UndoLast());
@@ -84,12 +86,12 @@ TEST_F(FixedQUndoTest, RedoingAnAdditionRestoresTheDialogsValuesAndTheIRBit) {
 TEST_F(FixedQUndoTest, AnIREditAndItsUndoKeepTheBranchsIRBitInStep) {
   const std::int32_t branch = AddBranch(3, 4);
   const std::int32_t id = PlaceFixedQ(branch);
-  ASSERT_EQ(doc_.SetFixedQCellText("IR", id, ""), 1);
+  ASSERT_EQ(doc_.Fans().SetFixedQCellText("IR", id, ""), 1);
   // The element logs the option's old value.
   const FieldValueLists& logged = *Stacks().PeekUndo()->GetAt(0);
   ASSERT_EQ(logged.names, std::vector<std::string>{"IR"});
   EXPECT_EQ(logged.oldValues.front(), "1");
-  ASSERT_EQ(doc_.SetFixedQCellText("Description", id, "changed"), 1);
+  ASSERT_EQ(doc_.Fans().SetFixedQCellText("Description", id, "changed"), 1);
   ASSERT_EQ(Flag(branch), BRANCH_FLAG_FIXED_QUANTITY);
   ASSERT_TRUE(doc_.UndoLast());
   EXPECT_EQ(Scalar("SELECT IR || '/' || Description FROM FixedQData"), "0/Stope 12");
@@ -109,7 +111,7 @@ TEST_F(FixedQUndoTest, MovingAFixedQuantityMovesBothBitsAndMarksTheStructureChan
   const std::int32_t id = PlaceFixedQ(first);
   doc_.GetDatabase()->Execute("UPDATE ModelInfo SET Modified = 0");
   doc_.GetModelInfoSet()->Requery();
-  ASSERT_TRUE(doc_.MoveFixedQToBranch(id, second));
+  ASSERT_TRUE(doc_.Fans().MoveFixedQToBranch(id, second));
   EXPECT_EQ(Flag(first), 0);
   EXPECT_EQ(Flag(second), kFixedQBits);
   EXPECT_EQ(Scalar("SELECT BranchID || '/' || [From] || '-' || [To] FROM FixedQData"),
@@ -125,7 +127,7 @@ TEST_F(FixedQUndoTest, MovingAFixedQuantityMovesBothBitsAndMarksTheStructureChan
 
   const std::int32_t fanBranch = AddBranch(7, 8);
   PlaceFan(fanBranch);
-  EXPECT_FALSE(doc_.MoveFixedQToBranch(id, fanBranch));
+  EXPECT_FALSE(doc_.Fans().MoveFixedQToBranch(id, fanBranch));
   EXPECT_TRUE(host_.Showed(IDS_BRANCH_HAS_FAN));
   EXPECT_EQ(Flag(fanBranch), BRANCH_FLAG_FAN);
 }
@@ -140,7 +142,7 @@ TEST_F(FixedQUndoTest, AContaminantEditIsUndoneAndRedoneAsAPair) {
   contaminants.AddContaminant(&run);
   const std::string before =
       Scalar("SELECT [Emission Rate] || '/' || [Emission Concentration] FROM Contaminants");
-  ASSERT_TRUE(doc_.SetContaminantCellText("Emission Concentration", branch, "20"));
+  ASSERT_TRUE(doc_.Contaminants().SetContaminantCellText("Emission Concentration", branch, "20"));
   const std::string after =
       Scalar("SELECT [Emission Rate] || '/' || [Emission Concentration] FROM Contaminants");
   EXPECT_EQ(after, "2.5/20.0");

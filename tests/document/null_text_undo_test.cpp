@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "document/fan_area.h"
 #include "modeldb/branch_input_data_set.h"
 #include "tests/document/fan_document_fixture.h"
 #include "tests/document/user_edits.h"
@@ -28,7 +29,7 @@ TEST_F(NullTextUndoTest, UndoGivesNullTextsTheirNullBack) {
          doc.SetBranchCellText("Description", branch, "typed");
        }},
       {"fan deleted", "SELECT typeof(Description) || typeof(Description) FROM FanData",
-       [](CGalvwinDoc& doc, std::int32_t, std::int32_t fan) { doc.DeleteFan(fan); }},
+       [](CGalvwinDoc& doc, std::int32_t, std::int32_t fan) { doc.Fans().DeleteFan(fan); }},
       {"fan dialog", "SELECT typeof(Description) || typeof(Description) FROM FanData",
        [](CGalvwinDoc& doc, std::int32_t, std::int32_t fan) {
          EditFanInDialog(doc, fan, [](FanDataDialogData& d) { d.description = "typed"; });

@@ -1,5 +1,6 @@
 #include "tests/document/simulation_fixture.h"
 
+#include "document/fan_area.h"
 #include "modeldb/branch_input_data_set.h"
 #include "modeldb/fan_input_data_set.h"
 #include "modeldb/fixed_q_data_set.h"
@@ -69,7 +70,7 @@ std::int32_t AddOnBranch(CGalvwinDoc& doc, Set& set, std::int32_t branch, std::i
     set.m_nRow = static_cast<std::int32_t>(set.GetRecordCount()) + 1;
     assign();
   });
-  doc.SetBranchFlagBits(branch, flagBit, true);
+  doc.Fans().SetBranchFlagBits(branch, flagBit, true);
   return id;
 }
 

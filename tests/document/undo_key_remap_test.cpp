@@ -3,6 +3,7 @@
 // only the replayed action learnt the new key.
 #include <gtest/gtest.h>
 
+#include "document/fan_area.h"
 #include "platform/text/number_text.h"
 #include "tests/document/fan_document_fixture.h"
 #include "tests/document/user_edits.h"
@@ -44,7 +45,7 @@ TEST_F(UndoKeyRemapTest, AnEditOfAFanIsRedoneOnTheFanItsAdditionReCreated) {
 TEST_F(UndoKeyRemapTest, UndoingTheAdditionOfADeletedAndRestoredFanRemovesIt) {
   const std::int32_t branch = AddBranch(1, 2);
   const std::int32_t fan = AddFanInDialog(doc_, branch);
-  ASSERT_TRUE(doc_.DeleteFan(fan));
+  ASSERT_TRUE(doc_.Fans().DeleteFan(fan));
   UndoTimes(2);
   EXPECT_EQ(Fans(), "");
   EXPECT_EQ(Flag(branch), 0);
@@ -61,7 +62,7 @@ TEST_F(UndoKeyRemapTest, FixedQuantitiesReCreatedByUndoOrRedoAreFoundByTheOtherA
     d.irOption = 1;
   });
   ASSERT_TRUE(EditFixedQInDialog(doc_, id, [](FixedQDialogData& d) { d.fixedQuantity = 20; }));
-  ASSERT_TRUE(doc_.DeleteFixedQ(id));
+  ASSERT_TRUE(doc_.Fans().DeleteFixedQ(id));
   UndoTimes(3);
   EXPECT_EQ(FixedQs(), "");
   EXPECT_EQ(Flag(branch), 0);
@@ -79,7 +80,7 @@ TEST_F(UndoKeyRemapTest, AMoveIsRedoneOnTheFanItsAdditionReCreated) {
   const std::int32_t first = AddBranch(1, 2);
   const std::int32_t second = AddBranch(2, 3);
   AddFanInDialog(doc_, first);
-  ASSERT_TRUE(doc_.MoveFanToBranch(Atol(Scalar("SELECT FanID FROM FanData")), second));
+  ASSERT_TRUE(doc_.Fans().MoveFanToBranch(Atol(Scalar("SELECT FanID FROM FanData")), second));
   UndoTimes(2);
   RedoTimes(2);
   EXPECT_EQ(Fans(), FormatInt(second) + ":0.0");
@@ -93,8 +94,8 @@ TEST_F(UndoKeyRemapTest, ALoggedBranchKeyFollowsTheBranchItsDeletionsUndoReCreat
   const std::int32_t first = AddBranch(1, 2);
   const std::int32_t second = AddNamedBranch(doc_, 2, 3, "second");
   const std::int32_t fan = AddFanInDialog(doc_, first);
-  ASSERT_TRUE(doc_.MoveFanToBranch(fan, second));
-  ASSERT_TRUE(doc_.MoveFanToBranch(fan, first));
+  ASSERT_TRUE(doc_.Fans().MoveFanToBranch(fan, second));
+  ASSERT_TRUE(doc_.Fans().MoveFanToBranch(fan, first));
   ASSERT_TRUE(doc_.DeleteBranch(second));
   UndoTimes(2);  // the deletion, then the move back
   const std::int32_t restored =

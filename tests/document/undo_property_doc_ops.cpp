@@ -1,5 +1,6 @@
 #include "tests/document/undo_property_doc_ops.h"
 
+#include "document/fan_area.h"
 #include "document/label_area.h"
 #include "document/label_dialogs.h"
 #include "document/model_info_area.h"
@@ -90,14 +91,14 @@ bool EditFan(PropertyRun& run) {
 bool DeleteFan(PropertyRun& run) {
   const std::int32_t fan = run.PickKey(kFanKeys);
   run.Note("delete fan " + FormatInt(fan));
-  return fan != 0 && run.doc.DeleteFan(fan);
+  return fan != 0 && run.doc.Fans().DeleteFan(fan);
 }
 
 bool MoveFan(PropertyRun& run) {
   const std::int32_t fan = run.PickKey(kFanKeys);
   const std::int32_t branch = run.PickKey(kFreeBranchKeys);
   run.Note("move fan " + FormatInt(fan) + " to " + FormatInt(branch));
-  return fan != 0 && branch != 0 && run.doc.MoveFanToBranch(fan, branch);
+  return fan != 0 && branch != 0 && run.doc.Fans().MoveFanToBranch(fan, branch);
 }
 
 bool FanCell(PropertyRun& run) {
@@ -110,7 +111,7 @@ bool FanCell(PropertyRun& run) {
                      : column == "Fans in Series" ? FormatInt(run.Pick(1, 4))
                                                   : FormatRoundTrip(run.Pick(1, 9000) / 97.0);
   run.Note("fan " + FormatInt(fan) + " cell " + column + " := " + text);
-  return run.doc.SetFanCellText(column, fan, text) > 0;
+  return run.doc.Fans().SetFanCellText(column, fan, text) > 0;
 }
 
 // The curve command of the fan views: a curve drawn (a new one, or the fan's edited), or the
@@ -118,7 +119,7 @@ bool FanCell(PropertyRun& run) {
 bool FanCurve(PropertyRun& run) {
   const std::int32_t fan = run.PickKey(kFanKeys);
   if (fan == 0) return false;
-  const bool hasCurve = run.doc.GetFanCurveID(fan) > 0;
+  const bool hasCurve = run.doc.Fans().GetFanCurveID(fan) > 0;
   const int choice = run.Pick(0, 3);
   const CurveRows rows = run.RandomPoints();
   const int parallel = run.Pick(1, 3);
@@ -185,20 +186,20 @@ bool FixedQCell(PropertyRun& run) {
                      : column == "Description" ? "c" + FormatInt(run.Pick(0, 999))
                                                : FormatRoundTrip(run.Pick(1, 9000) / 7.0);
   run.Note("fixed quantity " + FormatInt(id) + " cell " + column + " := " + text);
-  return run.doc.SetFixedQCellText(column, id, text) > 0;
+  return run.doc.Fans().SetFixedQCellText(column, id, text) > 0;
 }
 
 bool DeleteFixedQ(PropertyRun& run) {
   const std::int32_t id = run.PickKey(kFixedQKeys);
   run.Note("delete fixed quantity " + FormatInt(id));
-  return id != 0 && run.doc.DeleteFixedQ(id);
+  return id != 0 && run.doc.Fans().DeleteFixedQ(id);
 }
 
 bool MoveFixedQ(PropertyRun& run) {
   const std::int32_t id = run.PickKey(kFixedQKeys);
   const std::int32_t branch = run.PickKey(kFreeBranchKeys);
   run.Note("move fixed quantity " + FormatInt(id) + " to " + FormatInt(branch));
-  return id != 0 && branch != 0 && run.doc.MoveFixedQToBranch(id, branch);
+  return id != 0 && branch != 0 && run.doc.Fans().MoveFixedQToBranch(id, branch);
 }
 
 // ---- templates ---------------------------------------------------------------------------------

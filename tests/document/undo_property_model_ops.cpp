@@ -4,6 +4,7 @@
 #include <string>
 
 #include "document/choice_list_area.h"
+#include "document/contaminant_area.h"
 #include "document/dialog_commands.h"
 #include "document/group_area.h"
 #include "document/group_code_dialogs.h"
@@ -35,7 +36,7 @@ bool EditContaminantCell(PropertyRun& run) {
   const std::string text = FormatRoundTrip(Digits(run, rate ? 5 : 60));
   const char* column = rate ? "Emission Rate" : "Emission Concentration";
   run.Note("contaminant " + FormatInt(branch) + " " + column + " := " + text);
-  return branch != 0 && run.doc.SetContaminantCellText(column, branch, text);
+  return branch != 0 && run.doc.Contaminants().SetContaminantCellText(column, branch, text);
 }
 
 bool EditContaminantDialog(PropertyRun& run) {
@@ -48,7 +49,7 @@ bool EditContaminantDialog(PropertyRun& run) {
     d.emissionConcentration = concentration;
     return static_cast<int>(IDOK);
   });
-  return branch != 0 && run.doc.EditContaminant(branch);
+  return branch != 0 && run.doc.Contaminants().EditContaminant(branch);
 }
 
 bool EditComments(PropertyRun& run) {
@@ -151,7 +152,7 @@ void AddStartingGroups(CGalvwinDoc& doc) {
 }
 
 void PrepareModelPropertyModel(CGalvwinDoc& doc) {
-  doc.GetContaminantThreshold();
+  doc.Contaminants().GetContaminantThreshold();
   doc.GetDatabase()->Execute(
       "INSERT INTO Contaminants (BranchID, [From], [To], Quantity, [Emission Rate], "
       "[Emission Concentration], Row) SELECT BranchID, [From], [To], 10.0 + BranchID / 7.0, "

@@ -1,6 +1,8 @@
 #include "tests/document/user_edits.h"
 
 #include "document/document_strings.h"
+#include "document/fan_area.h"
+#include "document/fan_curve_area.h"
 #include "document/undo_recording.h"
 #include "document/update_batch.h"
 #include "fantables/fan_curve_dialog_ids.h"
@@ -52,7 +54,7 @@ std::int32_t AddFanInDialog(CGalvwinDoc& doc, std::int32_t branch,
     if (change) change(session.fan);
     return static_cast<int>(IDOK);
   });
-  return doc.AddFanWithDialog(branch);
+  return doc.Fans().AddFanWithDialog(branch);
 }
 
 std::int32_t AddFanWithCurveInDialog(CGalvwinDoc& doc, std::int32_t branch,
@@ -70,7 +72,7 @@ std::int32_t AddFanWithCurveInDialog(CGalvwinDoc& doc, std::int32_t branch,
     if (editor) editor(values);
     return Accept(values);
   });
-  return doc.AddFanWithDialog(branch);
+  return doc.Fans().AddFanWithDialog(branch);
 }
 
 bool EditFanInDialog(CGalvwinDoc& doc, std::int32_t fan,
@@ -79,7 +81,7 @@ bool EditFanInDialog(CGalvwinDoc& doc, std::int32_t fan,
     change(session.fan);
     return static_cast<int>(IDOK);
   });
-  return doc.EditFanData(fan);
+  return doc.Fans().EditFanData(fan);
 }
 
 std::int32_t DrawFanCurve(CGalvwinDoc& doc, std::int32_t fan, const CurveRows& rows,
@@ -90,8 +92,8 @@ std::int32_t DrawFanCurve(CGalvwinDoc& doc, std::int32_t fan, const CurveRows& r
     if (editor) editor(values);
     return Accept(values);
   });
-  doc.EditFanCurves(fan);
-  return doc.GetFanCurveID(fan);
+  doc.FanCurves().EditFanCurves(fan);
+  return doc.Fans().GetFanCurveID(fan);
 }
 
 bool EditFanCurve(CGalvwinDoc& doc, std::int32_t fan,
@@ -100,7 +102,7 @@ bool EditFanCurve(CGalvwinDoc& doc, std::int32_t fan,
     editor(values);
     return Accept(values);
   });
-  return doc.EditFanCurves(fan);
+  return doc.FanCurves().EditFanCurves(fan);
 }
 
 bool RemoveFanCurve(CGalvwinDoc& doc, std::int32_t fan) {
@@ -109,7 +111,7 @@ bool RemoveFanCurve(CGalvwinDoc& doc, std::int32_t fan) {
     values.changed = FAN_CURVE_DELETED;
     return kEditorRemovedCurve;
   });
-  return doc.EditFanCurves(fan);
+  return doc.FanCurves().EditFanCurves(fan);
 }
 
 std::int32_t AddFixedQInDialog(CGalvwinDoc& doc, std::int32_t branch,
@@ -118,7 +120,7 @@ std::int32_t AddFixedQInDialog(CGalvwinDoc& doc, std::int32_t branch,
     if (change) change(dialog);
     return static_cast<int>(IDOK);
   });
-  return doc.AddFixedQWithDialog(branch);
+  return doc.Fans().AddFixedQWithDialog(branch);
 }
 
 bool EditFixedQInDialog(CGalvwinDoc& doc, std::int32_t id,
@@ -127,7 +129,7 @@ bool EditFixedQInDialog(CGalvwinDoc& doc, std::int32_t id,
     change(dialog);
     return static_cast<int>(IDOK);
   });
-  return doc.EditFixedQ(id) > 0;
+  return doc.Fans().EditFixedQ(id) > 0;
 }
 
 }  // namespace galv::test

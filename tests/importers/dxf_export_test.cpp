@@ -14,6 +14,7 @@
 
 #include "document/choice_list_area.h"
 #include "document/document_strings.h"
+#include "document/fan_area.h"
 #include "document/galvwin_doc.h"
 #include "importers/dxf_branch_symbols.h"
 #include "importers/dxf_drawing.h"
@@ -512,7 +513,7 @@ TEST_F(DxfExportTest, AnIndependentReaderFindsTheFanAndRegulatorOfASimulatedMode
       set.m_nRow = 1;
       assign();
     });
-    doc_->SetBranchFlagBits(id, flag, true);
+    doc_->Fans().SetBranchFlagBits(id, flag, true);
   };
   CFanInputDataSet& fans = *doc_->GetFanInputDataSet();
   onBranch(fans, fanBranch, 1, 2, BRANCH_FLAG_FAN, [&] { fans.m_dFanPressure = 1.0; });

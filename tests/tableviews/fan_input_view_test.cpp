@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "document/fan_area.h"
+#include "document/fan_curve_area.h"
 #include "document/main_frame_services.h"
 #include "document/update_batch.h"
 #include "fantables/fan_curve_dialog_ids.h"
@@ -41,7 +43,7 @@ class FanInputViewTest : public BranchViewTest<CFanInputView> {
   }
   std::int32_t AddFan(int branchIndex) {
     CUpdateBatch batch(doc());
-    return doc().AddFan(branches_[branchIndex]);
+    return doc().Fans().AddFan(branches_[branchIndex]);
   }
   std::string Field(std::int32_t fan, const std::string& field) {
     return QueryText(*doc().GetDatabase(),
@@ -90,7 +92,7 @@ TEST_F(FanInputViewTest, WithTheFireFeatureOffTheCurveAndCountsShowWhetherAFanHa
   FireOffMainFrame fireOff;
   const std::int32_t plain = AddFan(0);
   const std::int32_t curved = AddFan(1);
-  ASSERT_GT(doc().AssignFanCurve(curved), 0);
+  ASSERT_GT(doc().FanCurves().AssignFanCurve(curved), 0);
   OpenView();
   for (const char* column : {"Fan Pressure", "Fan Curve", "Fans in Parallel", "Fans in Series"})
     EXPECT_GT(Col(column), 0) << column;
@@ -167,7 +169,7 @@ TEST_F(FanInputViewTest, AddingGoesThroughTheJunctionAndFanDialogs) {
   // One undo takes the fan and its row away again.
   ASSERT_TRUE(view().OnCommand(grid_commands::kEditUndo));
   EXPECT_EQ(view().GetRowCount(), 0);
-  EXPECT_EQ(doc().GetFanCount(), 0);
+  EXPECT_EQ(QueryText(*doc().GetDatabase(), "SELECT COUNT(*) FROM FanData"), "0");
 }
 
 TEST_F(FanInputViewTest, OnlyOneSelectedFanIsDeletedOrEdited) {
@@ -181,7 +183,7 @@ TEST_F(FanInputViewTest, OnlyOneSelectedFanIsDeletedOrEdited) {
     EXPECT_FALSE(Enabled(id)) << id;
   ASSERT_TRUE(view().OnCommand(ID_DELETE_FANS));
   EXPECT_EQ(view().GetRowCount(), 3);
-  EXPECT_EQ(doc().GetFanCount(), 3);
+  EXPECT_EQ(QueryText(*doc().GetDatabase(), "SELECT COUNT(*) FROM FanData"), "3");
 
   kit().ClearSelection();
   kit().Select({2, 1, 2, view().GetColCount()});
@@ -190,7 +192,7 @@ TEST_F(FanInputViewTest, OnlyOneSelectedFanIsDeletedOrEdited) {
   ASSERT_TRUE(view().OnCommand(ID_DELETE_FANS));
   ASSERT_EQ(view().GetRowCount(), 2);
   EXPECT_EQ(std::count(view().m_rowRecordIDs.begin(), view().m_rowRecordIDs.end(), second), 0);
-  EXPECT_EQ(doc().GetFanCount(), 2);
+  EXPECT_EQ(QueryText(*doc().GetDatabase(), "SELECT COUNT(*) FROM FanData"), "2");
   // The rows left are numbered 1 and 2 in the table.
   EXPECT_EQ(QueryText(*doc().GetDatabase(), "SELECT group_concat([Row]) FROM FanData"), "1,2");
 }
@@ -202,7 +204,7 @@ TEST_F(FanInputViewTest, FansAddedAndDeletedElsewhereFollowInTheRows) {
   EXPECT_EQ(view().m_rowRecordIDs, (std::vector<std::int32_t>{first, added}));
   {
     CUpdateBatch batch(doc());
-    ASSERT_TRUE(doc().DeleteFan(first));
+    ASSERT_TRUE(doc().Fans().DeleteFan(first));
   }
   EXPECT_EQ(view().m_rowRecordIDs, (std::vector<std::int32_t>{added}));
   // The undo of the delete brings the fan back as one row, whoever sends it.

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "document/fan_curve_area.h"
 #include "fantables/fan_curve_point_table_set.h"
 #include "fantables/fan_curve_set.h"
 #include "fantables/fan_laws.h"
@@ -151,7 +152,7 @@ class FanReportTest : public ::testing::Test {
   };
   std::int32_t GiveCurve(std::int32_t fan, const std::string& name,
                          const std::vector<Point>& points) {
-    const std::int32_t curve = doc().AssignFanCurve(fan);
+    const std::int32_t curve = doc().FanCurves().AssignFanCurve(fan);
     EXPECT_GT(curve, 0);
     CFanCurveSet& curves = *doc().GetFanCurveSet();
     curves.FindCurve(curve);

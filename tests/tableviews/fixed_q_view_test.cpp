@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "document/fan_area.h"
 #include "document/update_batch.h"
 #include "fantables/fan_curve_dialog_ids.h"
 #include "fantables/fan_placement_dialogs.h"
@@ -31,7 +32,7 @@ class FixedQViewTest : public BranchViewTest<CFixedQView> {
   // A fixed quantity on a branch, added as the document's commands add one.
   std::int32_t AddFixedQ(std::int32_t branch) {
     CUpdateBatch batch(doc());
-    return doc().AddFixedQToBranch(branch, 0);
+    return doc().Fans().AddFixedQToBranch(branch, 0);
   }
   // The run's values of a row: a booster with its pressure, or a regulator.
   void SetResults(std::int32_t id, bool booster) {
@@ -181,7 +182,7 @@ TEST_F(FixedQViewTest, AFixedQuantityAddedElsewhereIsTheLastRowAndGoesWithItsUnd
   EXPECT_EQ(view().m_rowRecordIDs.back(), added);
   {
     CUpdateBatch batch(doc());
-    doc().DeleteFixedQ(added);
+    doc().Fans().DeleteFixedQ(added);
   }
   EXPECT_EQ(view().GetRowCount(), 1);
   ASSERT_TRUE(doc().UndoLast());

@@ -11,8 +11,12 @@
 #include <wx/uiaction.h>
 
 #include "windowkit/page_tab_ctrl.h"
+#include "document/fan_area.h"
+#include "document/fan_curve_area.h"
 #include "document/galvwin_doc.h"
 #include "fantables/fan_curve_dialog_data.h"
+#include "fantables/fan_curve_point_table_set.h"
+#include "fantables/fan_curve_set.h"
 #include "fancurves/ui/fan_curve_dlg.h"
 #include "fancurves/ui/fan_curve_graph.h"
 #include "fancurves/ui/fan_curve_point_grid.h"
@@ -67,7 +71,7 @@ class FanCurveModelTest : public ShellTest {
       fans.m_dFanPressure = 1.0;
       fans.m_nFanStatus = 0;
     });
-    doc_->SetBranchFlagBits(line, BRANCH_FLAG_FAN, true);
+    doc_->Fans().SetBranchFlagBits(line, BRANCH_FLAG_FAN, true);
     FanCurveDialogData curve;
     curve.units = 1;
     curve.name = "Main fan";
@@ -75,7 +79,7 @@ class FanCurveModelTest : public ShellTest {
     curve.points.rows = {Row{"5", "1.5", "50", "", ""}, Row{"20", "1.2", "70", "", ""},
                          Row{"40", "0.4", "60", "", ""}};
     curve.changed = FAN_CURVE_EDITED;
-    ASSERT_TRUE(doc_->ReplaceFanCurve(fan_, curveId_, curve));
+    ASSERT_TRUE(doc_->FanCurves().ReplaceFanCurve(fan_, curveId_, curve));
     ASSERT_GT(curveId_, 0);
     doc_->OnExecuteSimulation();
     Pump();
@@ -99,7 +103,9 @@ class FanCurveModelTest : public ShellTest {
   }
   Strings StoredQuantities() {
     Strings pressures, quantities, efficiencies, descriptions;
-    doc_->GetFanCurvePointStrings(curveId_, pressures, quantities, efficiencies, descriptions);
+    const std::string table = doc_->GetFanCurveSet()->GetPointTableName(curveId_);
+    if (auto points = doc_->GetFanCurvePointSet(table))
+      points->GetPointStrings(pressures, quantities, efficiencies, descriptions);
     return quantities;
   }
   // Types a point into the editor's grid from the first cell of the row.
@@ -162,7 +168,7 @@ TEST_F(FanCurveModelTest, TheGraphShowsTheOperatingPointAndCancelKeepsTheCurve) 
         PressButton(dialog, wxID_CANCEL);
       },
       "");
-  EXPECT_FALSE(doc_->EditFanCurves(fan_));
+  EXPECT_FALSE(doc_->FanCurves().EditFanCurves(fan_));
   EXPECT_EQ(StoredQuantities(), (Strings{"5.00", "20.00", "40.00"}));
 
   // The same typing with OK: the point is the curve's, one undo step.
@@ -173,7 +179,7 @@ TEST_F(FanCurveModelTest, TheGraphShowsTheOperatingPointAndCancelKeepsTheCurve) 
         PressButton(dialog, wxID_OK);
       },
       "");
-  EXPECT_TRUE(doc_->EditFanCurves(fan_));
+  EXPECT_TRUE(doc_->FanCurves().EditFanCurves(fan_));
   EXPECT_EQ(StoredQuantities(), (Strings{"5.00", "20.00", "40.00", "50.00"}));
   ASSERT_NE(doc_->GetUndoRedo(), nullptr);
   EXPECT_TRUE(doc_->GetUndoRedo()->CanUndo());
@@ -199,7 +205,7 @@ TEST_F(FanCurveModelTest, CancellingTheEditorOfTheFanDataDialogKeepsTheFansCurve
         PressButton(dialog, wxID_CANCEL);
       },
       "fan_curve_from_fan_data");
-  doc_->EditFanData(fan_);
+  doc_->Fans().EditFanData(fan_);
   EXPECT_EQ(StoredQuantities(), (Strings{"5.00", "20.00", "40.00"}));
   EXPECT_EQ(QueryText(*doc_->GetDatabase(),
                       "SELECT FanCurveID FROM FanData WHERE FanID = " + FormatInt(fan_)),

@@ -8,6 +8,7 @@
 #include <wx/frame.h>
 #include <wx/generic/printps.h>
 
+#include "document/fan_curve_area.h"
 #include "modeldb/page_setup_set.h"
 #include "tableviews/ui/fan_report_printout.h"
 #include "gridkit/ui/grid_printout.h"
@@ -112,7 +113,7 @@ TEST_F(FanReportPrintTest, AnImperialModelPrintsInchesOfWaterAndHorsepower) {
   model_ = std::make_unique<BranchTestModel>(0);
   model_->AddJunctions(1, 2);
   const std::int32_t fan = model_->AddFan(model_->AddBranch(1, 2), 2.5);
-  ASSERT_GT(model_->doc().AssignFanCurve(fan), 0);
+  ASSERT_GT(model_->doc().FanCurves().AssignFanCurve(fan), 0);
   Show(model_->doc());
   int pages = 0;
   const std::string ps = PrintToFile(0, 0, &pages);

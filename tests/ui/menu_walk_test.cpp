@@ -21,6 +21,7 @@
 #include <wx/print.h>
 #include <wx/statusbr.h>
 
+#include "document/fan_area.h"
 #include "document/junction_area.h"
 #include "document/template_area.h"
 #include "windowkit/child_frame.h"
@@ -221,8 +222,8 @@ class MenuWalkTest : public ShellTest, public testing::WithParamInterface<Window
     model.AddJunctions(4, 4);
     {
       CUpdateBatch batch(model.doc());
-      const std::int32_t fixedQ = model.doc().AddFixedQToBranch(loop.middle, 0);
-      model.doc().SetFixedQCellText("Fixed Quantity", fixedQ, "10");
+      const std::int32_t fixedQ = model.doc().Fans().AddFixedQToBranch(loop.middle, 0);
+      model.doc().Fans().SetFixedQCellText("Fixed Quantity", fixedQ, "10");
       const std::int32_t drift = model.doc().Templates().NewTemplateFromBranch(-1, true);
       model.doc().Templates().SetTemplateCellText("Template Name", drift, "Drift");
     }

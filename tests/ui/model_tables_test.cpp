@@ -7,6 +7,7 @@
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>
 
+#include "document/fan_area.h"
 #include "document/galvwin_doc.h"
 #include "document/junction_area.h"
 #include "document/update_batch.h"
@@ -42,8 +43,8 @@ class ModelTablesTest : public TableWindowTest {
       model.AddJunctions(4, 4);
       {
         CUpdateBatch batch(model.doc());
-        const std::int32_t fixedQ = model.doc().AddFixedQToBranch(loop_.middle, 0);
-        model.doc().SetFixedQCellText("Fixed Quantity", fixedQ, "10");
+        const std::int32_t fixedQ = model.doc().Fans().AddFixedQToBranch(loop_.middle, 0);
+        model.doc().Fans().SetFixedQCellText("Fixed Quantity", fixedQ, "10");
       }
       EXPECT_TRUE(model.doc().OnSaveDocument(path));
     }

@@ -10,6 +10,8 @@
 #include "dialogs/record_forms.h"
 #include "dialogs/ui/record_dialogs.h"
 #include "platform/fs/program_folder.h"
+#include "document/contaminant_area.h"
+#include "document/fan_area.h"
 #include "document/settings_names.h"
 #include "modeldb/contaminants_data_set.h"
 #include "modeldb/fixed_q_data_set.h"
@@ -46,7 +48,7 @@ TEST_F(RecordDialogTest, AFixedQuantityIsAddedCheckedAndDeletedAfterTheQuestion)
       },
       "");
   AnswerNextDialog(wxID_OK, "fixed-quantity-refused");
-  const std::int32_t fixedQ = doc.AddFixedQWithDialog(branch);
+  const std::int32_t fixedQ = doc.Fans().AddFixedQWithDialog(branch);
   ASSERT_GT(fixedQ, 0);
   EXPECT_EQ(shownDialogs[1].message, "Please enter a number between 0.1 and 10000.");
   CFixedQDataSet& fixedQs = *doc.GetFixedQDataSet();
@@ -66,7 +68,7 @@ TEST_F(RecordDialogTest, AFixedQuantityIsAddedCheckedAndDeletedAfterTheQuestion)
       "");
   AnswerNextDialog(wxID_NO, "fixed-quantity-delete-question");
   AnswerNextDialog(wxID_YES);
-  EXPECT_EQ(doc.EditFixedQ(fixedQ), 1);
+  EXPECT_EQ(doc.Fans().EditFixedQ(fixedQ), 1);
   EXPECT_FALSE(doc.GetFixedQDataSet()->FindFixedQ(fixedQ));
 }
 
@@ -93,7 +95,7 @@ TEST_F(RecordDialogTest, TheContaminantKeepsItsRateAndConcentrationConsistent) {
         Click(dialog, 1);
       },
       "");
-  ASSERT_TRUE(doc.EditContaminant(branch));
+  ASSERT_TRUE(doc.Contaminants().EditContaminant(branch));
   CContaminantsDataSet& contaminants = *doc.GetContaminantsDataSet();
   ASSERT_TRUE(contaminants.FindBranch(branch));
   EXPECT_EQ(contaminants.m_dEmissionRate, 0.5);

@@ -15,6 +15,7 @@
 
 #include "windowkit/child_frame.h"
 #include "app/main_frame.h"
+#include "document/fan_area.h"
 #include "document/galvwin_doc.h"
 #include "modeldb/color_ranges_set.h"
 #include "modeldb/junction_data_set.h"
@@ -154,7 +155,7 @@ class SchematicDrawingTest : public TableWindowTest {
       symbol(east2, 5);     // curtain
       symbol(diagonal, 6);  // regulator
       // A fixed quantity of 60 m3/s on the way back to the intake: the run finds its regulator.
-      EXPECT_GT(doc.AddFixedQToBranch(back, 0), 0);
+      EXPECT_GT(doc.Fans().AddFixedQToBranch(back, 0), 0);
       doc.GetDatabase()->Execute("UPDATE FixedQData SET [Fixed Quantity] = 60");
       doc.GetDatabase()->Execute(
           "INSERT INTO LabelData ([Label Text], GroupID, View, StartX, StartY, Color,"

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "document/choice_list_area.h"
+#include "document/fan_area.h"
 #include "modeldb/branch_input_data_set.h"
 #include "modeldb/fan_input_data_set.h"
 #include "modeldb/group_data_set.h"
@@ -55,7 +56,7 @@ std::int32_t BranchTestModel::AddFan(std::int32_t branch, double pressureKPa) {
     fans.m_nFanStatus = 0;
     fans.m_nRow = static_cast<std::int32_t>(fans.GetRecordCount()) + 1;
   });
-  doc().SetBranchFlagBits(branch, BRANCH_FLAG_FAN, true);
+  doc().Fans().SetBranchFlagBits(branch, BRANCH_FLAG_FAN, true);
   return id;
 }
 

@@ -6,6 +6,8 @@
 
 #include "fantables/fan_curve_point_table_set.h"
 #include "fantables/fan_curve_set.h"
+#include "document/fan_area.h"
+#include "document/fan_curve_area.h"
 #include "document/update_batch.h"
 #include "modeldb/fan_input_data_set.h"
 #include "platform/text/number_text.h"
@@ -40,8 +42,8 @@ ClosedMine AddClosedMine(BranchTestModel& model, const std::string& folder, doub
   }
   mine.closingBranch = Link(model, mine.outlets, mine.inlets);
   CUpdateBatch batch(model.doc());
-  const std::int32_t fixedQ = model.doc().AddFixedQToBranch(mine.closingBranch, 0);
-  model.doc().SetFixedQCellText("Fixed Quantity", fixedQ, FormatRoundTrip(totalQuantity));
+  const std::int32_t fixedQ = model.doc().Fans().AddFixedQToBranch(mine.closingBranch, 0);
+  model.doc().Fans().SetFixedQCellText("Fixed Quantity", fixedQ, FormatRoundTrip(totalQuantity));
   return mine;
 }
 
@@ -62,7 +64,7 @@ MineTestModel::MineTestModel(const std::string& folder, int curvePoints) {
     fans.Edit();
     fans.m_strDescription = "local fan of edge " + std::to_string(edge.id);
     fans.Update();
-    const std::int32_t curve = doc().AssignFanCurve(fanId);
+    const std::int32_t curve = doc().FanCurves().AssignFanCurve(fanId);
     EXPECT_GT(curve, 0);
     CFanCurveSet& curves = *doc().GetFanCurveSet();
     curves.FindCurve(curve);
