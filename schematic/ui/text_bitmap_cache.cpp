@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <utility>
 
 #include <wx/dcmemory.h>
 #include <wx/graphics.h>
-#include <wx/rawbmp.h>
 
 namespace galv::ui {
 
@@ -40,6 +40,26 @@ wxFont MakeWxFont(const CanvasFont& font) {
   info.FaceName(wxString::FromUTF8(font.face)).Italic(font.italic).Underlined(font.underline);
   info.Weight(font.weight);
   return wxFont(info);
+}
+
+TextBitmapCache::Surface& TextBitmapCache::Surface::operator=(Surface&& other) noexcept {
+  if (this != &other) {
+    if (surface_ != nullptr) cairo_surface_destroy(surface_);
+    surface_ = std::exchange(other.surface_, nullptr);
+  }
+  return *this;
+}
+
+TextBitmapCache::Surface::~Surface() {
+  if (surface_ != nullptr) cairo_surface_destroy(surface_);
+}
+
+void DrawTextEntry(cairo_t* context, const TextBitmapCache::Entry& entry, const wxPoint& at) {
+  cairo_save(context);
+  cairo_set_source_surface(context, entry.surface.get(), at.x, at.y);
+  cairo_pattern_set_filter(cairo_get_source(context), CAIRO_FILTER_NEAREST);
+  cairo_paint(context);
+  cairo_restore(context);
 }
 
 wxPoint TextTopLeft(const DevicePoint& at, unsigned align, int angle, const wxSize& extent) {
@@ -173,67 +193,56 @@ void TextBitmapCache::MakeBatch(std::vector<Planned>& batch, int sheetWidth, int
   if (batch.empty() || sheetWidth <= 0 || sheetHeight <= 0) return;
   // 1. The texts drawn level, transparent around their glyphs, in their fonts as they are (a
   //    font turned to a new angle is a font of its own to the toolkit: looked up, hinted and
-  //    laid out anew, at many times the cost of the text).
-  wxBitmap sheet(sheetWidth, sheetHeight, 32);
-  sheet.UseAlpha();
+  //    laid out anew, at many times the cost of the text), by the graphics context on a picture
+  //    in memory (as a memory device context draws on its bitmap).
+  Surface sheet(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, sheetWidth, sheetHeight));
+  if (cairo_surface_status(sheet.get()) != CAIRO_STATUS_SUCCESS) return;
   {
-    wxMemoryDC dc(sheet);
-    dc.SetBackground(*wxTRANSPARENT_BRUSH);
-    dc.Clear();
-    wxGraphicsContext* gc = dc.GetGraphicsContext();
-    dc.SetBackgroundMode(wxTRANSPARENT);
+    cairo_t* context = cairo_create(sheet.get());
+    std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::CreateFromNative(context));
+    cairo_destroy(context);  // the graphics context holds its own reference
+    if (!gc) return;
     for (const Planned& planned : batch) {
-      const wxFont& wxfont = Font(planned.key.font);
-      const wxString shown = wxString::FromUTF8(planned.key.text);
       // Each clipped to its box, as a bitmap of its own would hold it.
-      dc.SetClippingRegion(planned.slot, wxSize(planned.w, planned.h));
-      // Drawn by the graphics context itself: the device context would lay the text out once
-      // more to measure what it drew.
-      if (gc != nullptr) {
-        gc->SetFont(wxfont, ColourOf(planned.key.colour));
-        gc->DrawText(shown, planned.slot.x, planned.slot.y);
-      } else {
-        dc.SetFont(wxfont);
-        dc.SetTextForeground(ColourOf(planned.key.colour));
-        dc.DrawText(shown, planned.slot);
-      }
-      dc.DestroyClippingRegion();
+      gc->Clip(planned.slot.x, planned.slot.y, planned.w, planned.h);
+      gc->SetFont(Font(planned.key.font), ColourOf(planned.key.colour));
+      gc->DrawText(wxString::FromUTF8(planned.key.text), planned.slot.x, planned.slot.y);
+      gc->ResetClip();
     }
   }
   // 2. The sheet's coverage (its alpha), read once: a text is of one colour, smoothed only by
   //    its alpha.
+  cairo_surface_flush(sheet.get());
+  const unsigned char* pixels = cairo_image_surface_get_data(sheet.get());
+  const int stride = cairo_image_surface_get_stride(sheet.get());
+  if (pixels == nullptr) return;
   sheetWidth_ = sheetWidth;
-  levelAlpha_.assign(static_cast<std::size_t>(sheetWidth) * static_cast<std::size_t>(sheetHeight),
-                     0);
-  {
-    wxAlphaPixelData data(sheet);
-    if (!data) return;
-    wxAlphaPixelData::Iterator row(data);
-    for (int y = 0; y < sheetHeight; ++y, row.OffsetY(data, 1)) {
-      wxAlphaPixelData::Iterator p = row;
-      std::uint8_t* out = levelAlpha_.data() + static_cast<std::size_t>(y) * sheetWidth;
-      for (int x = 0; x < sheetWidth; ++x, ++p) out[x] = p.Alpha();
-    }
+  levelAlpha_.resize(static_cast<std::size_t>(sheetWidth) * static_cast<std::size_t>(sheetHeight));
+  for (int y = 0; y < sheetHeight; ++y) {
+    const auto* in =
+        reinterpret_cast<const std::uint32_t*>(pixels + static_cast<std::size_t>(y) * stride);
+    std::uint8_t* out = levelAlpha_.data() + static_cast<std::size_t>(y) * sheetWidth;
+    for (int x = 0; x < sheetWidth; ++x) out[x] = static_cast<std::uint8_t>(in[x] >> 24);
   }
-  // 3. Each text's pixels turned once into a bitmap of the turned size.
+  // 3. Each text's pixels turned once into a picture of the turned size.
   for (Planned& planned : batch) {
     Entry& entry = planned.entry;
-    entry.bitmap = TurnPixels(planned);
-    if (!entry.bitmap.IsOk()) continue;  // drawn as text
+    entry.surface = TurnPixels(planned);
+    if (!entry.surface) continue;  // drawn as text
+    entry.size = wxSize(planned.width, planned.height);
     entry.lastFrame = frame_;
-    pixels_ += static_cast<std::size_t>(entry.bitmap.GetWidth()) *
-               static_cast<std::size_t>(entry.bitmap.GetHeight());
+    pixels_ += static_cast<std::size_t>(planned.width) * static_cast<std::size_t>(planned.height);
     entries_.emplace(std::move(planned.key), std::move(entry));
   }
 }
 
-wxBitmap TextBitmapCache::TurnPixels(const Planned& planned) {
+TextBitmapCache::Surface TextBitmapCache::TurnPixels(const Planned& planned) {
   const int w = planned.w, h = planned.h, width = planned.width, height = planned.height;
   const int angle = planned.angle;
   const bool square = planned.square;
   const wxPoint origin = planned.entry.textOrigin;
   const Colorref colour = planned.key.colour;
-  const unsigned char red = colour & 0xFF, green = (colour >> 8) & 0xFF,
+  const std::uint32_t red = colour & 0xFF, green = (colour >> 8) & 0xFF,
                       blue = (colour >> 16) & 0xFF;
   const std::uint8_t* level =
       levelAlpha_.data() + static_cast<std::size_t>(planned.slot.y) * sheetWidth_ + planned.slot.x;
@@ -252,13 +261,12 @@ wxBitmap TextBitmapCache::TurnPixels(const Planned& planned) {
   auto edge = [across](double inside) { return std::clamp(inside / across + 0.5, 0.0, 1.0); };
   const double margin = across / 2.0;
   const std::int64_t stepX = std::llround(c * 65536.0), stepY = std::llround(s * 65536.0);
-  wxBitmap turned(width, height, 32);
-  turned.UseAlpha();
-  wxAlphaPixelData data(turned);
-  if (!data) return wxBitmap();
-  wxAlphaPixelData::Iterator row(data);
-  for (int y = 0; y < height; ++y, row.OffsetY(data, 1)) {
-    wxAlphaPixelData::Iterator p = row;
+  Surface turned(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
+  if (cairo_surface_status(turned.get()) != CAIRO_STATUS_SUCCESS) return Surface();
+  unsigned char* pixels = cairo_image_surface_get_data(turned.get());
+  const int stride = cairo_image_surface_get_stride(turned.get());
+  for (int y = 0; y < height; ++y) {
+    auto* p = reinterpret_cast<std::uint32_t*>(pixels + static_cast<std::size_t>(y) * stride);
     // The row's first device pixel centre in the level text's pixels.
     const double dx = 0.5 - origin.x, dy = y + 0.5 - origin.y;
     double tx = c * dx - s * dy, ty = s * dx + c * dy;
@@ -285,10 +293,12 @@ wxBitmap TextBitmapCache::TurnPixels(const Planned& planned) {
                            std::lround(edge(tx) * edge(w - tx) * edge(ty) * edge(h - ty) * 255.0)));
         }
       }
-      p.Red() = red, p.Green() = green, p.Blue() = blue;
-      p.Alpha() = static_cast<unsigned char>(value);
+      // Premultiplied as the toolkit premultiplies a bitmap's pixels when it draws one.
+      *p = value << 24 | Premultiplied(red, value) << 16 | Premultiplied(green, value) << 8 |
+           Premultiplied(blue, value);
     }
   }
+  cairo_surface_mark_dirty(turned.get());
   return turned;
 }
 
@@ -311,8 +321,8 @@ void TextBitmapCache::EndFrame() {
       ++it;
       continue;
     }
-    pixels_ -= static_cast<std::size_t>(it->second.bitmap.GetWidth()) *
-               static_cast<std::size_t>(it->second.bitmap.GetHeight());
+    pixels_ -= static_cast<std::size_t>(it->second.size.GetWidth()) *
+               static_cast<std::size_t>(it->second.size.GetHeight());
     it = entries_.erase(it);
   }
 }

@@ -19,8 +19,10 @@
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
+#include <cairo.h>
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
 #include <wx/font.h>
@@ -31,10 +33,27 @@ namespace galv::ui {
 
 class TextBitmapCache {
  public:
-  // A turned text: its bitmap, where in it the text's top left corner lies, and the text's
+  // A picture in memory of premultiplied pixels with alpha, drawn straight by cairo: a bitmap of
+  // the toolkit keeps its pixels unpremultiplied and converts them at its first draw.
+  class Surface {
+   public:
+    Surface() = default;
+    explicit Surface(cairo_surface_t* surface) : surface_(surface) {}
+    Surface(Surface&& other) noexcept : surface_(std::exchange(other.surface_, nullptr)) {}
+    Surface& operator=(Surface&& other) noexcept;
+    ~Surface();
+    cairo_surface_t* get() const { return surface_; }
+    explicit operator bool() const { return surface_ != nullptr; }
+
+   private:
+    cairo_surface_t* surface_ = nullptr;
+  };
+
+  // A turned text: its picture, where in it the text's top left corner lies, and the text's
   // extent unturned.
   struct Entry {
-    wxBitmap bitmap;
+    Surface surface;
+    wxSize size;  // of the picture
     wxPoint textOrigin;
     wxSize extent;
     unsigned lastFrame = 0;
@@ -100,8 +119,8 @@ class TextBitmapCache {
   // Draws the planned texts level on one sheet of that size, reads it back once and keeps each
   // text's turned bitmap.
   void MakeBatch(std::vector<Planned>& batch, int sheetWidth, int sheetHeight);
-  // The planned text's level pixels (on the sheet read back) turned into its bitmap.
-  wxBitmap TurnPixels(const Planned& planned);
+  // The planned text's level pixels (on the sheet read back) turned into its picture.
+  Surface TurnPixels(const Planned& planned);
   // Sets the font of the context that measures new texts (kept for the cache's life).
   void MeasureFont(const wxFont& wxfont, const CanvasFont& font);
 
@@ -125,5 +144,9 @@ wxPoint TextTopLeft(const DevicePoint& at, unsigned align, int angle, const wxSi
 
 // The toolkit font of a canvas font (unturned).
 wxFont MakeWxFont(const CanvasFont& font);
+
+// Draws a cached text's picture with its top left corner at `at` on the context, as the device
+// context draws a bitmap (its pixels as they are, whatever the context's smoothing).
+void DrawTextEntry(cairo_t* context, const TextBitmapCache::Entry& entry, const wxPoint& at);
 
 }  // namespace galv::ui
