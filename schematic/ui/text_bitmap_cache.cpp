@@ -114,8 +114,21 @@ const TextBitmapCache::Entry* TextBitmapCache::Text(const std::string& text, con
 }
 
 wxSize TextBitmapCache::Measure(const std::string& text, const CanvasFont& font) {
+  if (const PlainGlyphs& glyphs = Glyphs(font); glyphs.Covers(text)) return glyphs.Extent(text);
   MeasureFont(Font(font), font);
   return measure_.GetTextExtent(wxString::FromUTF8(text));
+}
+
+const PlainGlyphs& TextBitmapCache::Glyphs(const CanvasFont& font) {
+  const FontKey key{font.face, font.pixelHeight, font.weight, font.italic, font.underline};
+  auto found = glyphs_.find(key);
+  if (found != glyphs_.end()) return *found->second;
+  // A font at each height the zoom has shown: the oldest let go after a few dozen.
+  constexpr std::size_t kMostFonts = 32;
+  if (glyphs_.size() >= kMostFonts) glyphs_.clear();
+  MeasureFont(Font(font), font);
+  auto made = std::make_unique<PlainGlyphs>(Font(font), measure_);
+  return *glyphs_.emplace(key, std::move(made)).first->second;
 }
 
 bool TextBitmapCache::Use(const std::string& text, const CanvasFont& font, Colorref colour) {
@@ -155,10 +168,17 @@ void TextBitmapCache::Prepare(std::vector<Key> texts) {
 TextBitmapCache::Planned TextBitmapCache::Plan(Key key) {
   Planned planned;
   const CanvasFont& font = key.font;
-  MeasureFont(Font(font), font);
   Entry& entry = planned.entry;
-  // The text laid out once to measure it (and once more to draw it).
-  entry.extent = measure_.GetTextExtent(wxString::FromUTF8(key.text));
+  // A plain number measured and put together from its font's glyphs; any other text laid out
+  // by the toolkit once to measure it (and once more to draw it).
+  const PlainGlyphs& glyphs = Glyphs(font);
+  planned.composed = glyphs.Covers(key.text);
+  if (planned.composed) {
+    entry.extent = glyphs.Extent(key.text);
+  } else {
+    MeasureFont(Font(font), font);
+    entry.extent = measure_.GetTextExtent(wxString::FromUTF8(key.text));
+  }
   const int w = std::max(entry.extent.GetWidth(), 1), h = std::max(entry.extent.GetHeight(), 1);
   planned.w = w, planned.h = h;
   // An angle a tenth of a degree from a quarter turn (the drawing never turns a text by a
@@ -193,36 +213,31 @@ void TextBitmapCache::MakeBatch(std::vector<Planned>& batch, int sheetWidth, int
   if (batch.empty() || sheetWidth <= 0 || sheetHeight <= 0) return;
   // 1. The texts drawn level, transparent around their glyphs, in their fonts as they are (a
   //    font turned to a new angle is a font of its own to the toolkit: looked up, hinted and
-  //    laid out anew, at many times the cost of the text), by the graphics context on a picture
-  //    in memory (as a memory device context draws on its bitmap).
-  Surface sheet(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, sheetWidth, sheetHeight));
-  if (cairo_surface_status(sheet.get()) != CAIRO_STATUS_SUCCESS) return;
-  {
-    cairo_t* context = cairo_create(sheet.get());
-    std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::CreateFromNative(context));
-    cairo_destroy(context);  // the graphics context holds its own reference
-    if (!gc) return;
-    for (const Planned& planned : batch) {
-      // Each clipped to its box, as a bitmap of its own would hold it.
-      gc->Clip(planned.slot.x, planned.slot.y, planned.w, planned.h);
-      gc->SetFont(Font(planned.key.font), ColourOf(planned.key.colour));
-      gc->DrawText(wxString::FromUTF8(planned.key.text), planned.slot.x, planned.slot.y);
-      gc->ResetClip();
-    }
+  //    laid out anew, at many times the cost of the text), by the graphics context on one
+  //    sheet read back at once: a text is of one colour, smoothed only by its alpha. The sheet
+  //    is drawn only when a text needs the toolkit.
+  std::vector<LevelText> drawn;
+  for (const Planned& planned : batch) {
+    if (planned.composed) continue;
+    // Each clipped to its box, as a bitmap of its own would hold it.
+    drawn.push_back({planned.key.text, &Font(planned.key.font), planned.slot,
+                     wxRect(planned.slot, wxSize(planned.w, planned.h)),
+                     ColourOf(planned.key.colour)});
   }
-  // 2. The sheet's coverage (its alpha), read once: a text is of one colour, smoothed only by
-  //    its alpha.
-  cairo_surface_flush(sheet.get());
-  const unsigned char* pixels = cairo_image_surface_get_data(sheet.get());
-  const int stride = cairo_image_surface_get_stride(sheet.get());
-  if (pixels == nullptr) return;
+  if (drawn.empty()) {
+    levelAlpha_.assign(static_cast<std::size_t>(sheetWidth) * static_cast<std::size_t>(sheetHeight),
+                       0);
+  } else if (!DrawLevelTexts(drawn, sheetWidth, sheetHeight, levelAlpha_)) {
+    return;
+  }
   sheetWidth_ = sheetWidth;
-  levelAlpha_.resize(static_cast<std::size_t>(sheetWidth) * static_cast<std::size_t>(sheetHeight));
-  for (int y = 0; y < sheetHeight; ++y) {
-    const auto* in =
-        reinterpret_cast<const std::uint32_t*>(pixels + static_cast<std::size_t>(y) * stride);
-    std::uint8_t* out = levelAlpha_.data() + static_cast<std::size_t>(y) * sheetWidth;
-    for (int x = 0; x < sheetWidth; ++x) out[x] = static_cast<std::uint8_t>(in[x] >> 24);
+  // 2. The plain numbers put together in their boxes on the sheet.
+  for (const Planned& planned : batch) {
+    if (!planned.composed) continue;
+    std::uint8_t* box =
+        levelAlpha_.data() + static_cast<std::size_t>(planned.slot.y) * sheetWidth + planned.slot.x;
+    Glyphs(planned.key.font)
+        .Compose(planned.key.text, box, static_cast<std::size_t>(sheetWidth), planned.w, planned.h);
   }
   // 3. Each text's pixels turned once into a picture of the turned size.
   for (Planned& planned : batch) {

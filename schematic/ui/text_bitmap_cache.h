@@ -3,7 +3,8 @@
 // of laying out and turning the text again: the toolkit takes about half a millisecond for a
 // text at a new angle and a microsecond for a blit. A bitmap is kept per text, font, angle and
 // colour: the text measured once on the cache's own measuring context, drawn once level
-// (transparent around its glyphs) by the graphics context, and its pixels turned once into a
+// (transparent around its glyphs) by the graphics context (a plain number measured and put
+// together from its font's glyphs instead, level_text.h), and its pixels turned once into a
 // bitmap of the turned text's size (a quarter turn moves whole pixels; another angle samples
 // the level pixels between their four nearest, the level box smoothed at its edges, as the
 // graphics context draws a bitmap turned, at a fraction of its cost). The window keeps one
@@ -16,6 +17,7 @@
 // Cases: tests/ui/schematic_drawing_test.cpp.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -28,6 +30,7 @@
 #include <wx/font.h>
 
 #include "schematic/schematic_canvas.h"
+#include "schematic/ui/level_text.h"
 
 namespace galv::ui {
 
@@ -113,6 +116,7 @@ class TextBitmapCache {
     int width = 0, height = 0;  // the turned bitmap
     int angle = 0;
     bool square = false;
+    bool composed = false;  // put together from its font's plain glyphs
     wxPoint slot;
   };
   Planned Plan(Key key);
@@ -123,12 +127,15 @@ class TextBitmapCache {
   Surface TurnPixels(const Planned& planned);
   // Sets the font of the context that measures new texts (kept for the cache's life).
   void MeasureFont(const wxFont& wxfont, const CanvasFont& font);
+  // The plain glyphs of the font (unturned), made and checked at its first use.
+  const PlainGlyphs& Glyphs(const CanvasFont& font);
 
   std::size_t budget_;
   std::size_t pixels_ = 0;
   unsigned frame_ = 0;
   std::unordered_map<Key, Entry, KeyHash> entries_;
   std::unordered_map<FontKey, wxFont, FontKeyHash> fonts_;
+  std::unordered_map<FontKey, std::unique_ptr<PlainGlyphs>, FontKeyHash> glyphs_;
   wxBitmap measureBitmap_;
   wxMemoryDC measure_;
   FontKey measureFont_{};
