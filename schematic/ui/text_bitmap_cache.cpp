@@ -308,7 +308,9 @@ TextBitmapCache::Surface TextBitmapCache::TurnPixels(const Planned& planned) {
                            std::lround(edge(tx) * edge(w - tx) * edge(ty) * edge(h - ty) * 255.0)));
         }
       }
-      // Premultiplied as the toolkit premultiplies a bitmap's pixels when it draws one.
+      // Premultiplied as the toolkit premultiplies a bitmap's pixels when it draws one; a new
+      // picture is transparent already.
+      if (value == 0) continue;
       *p = value << 24 | Premultiplied(red, value) << 16 | Premultiplied(green, value) << 8 |
            Premultiplied(blue, value);
     }
