@@ -7,7 +7,6 @@
 #include <utility>
 
 #include <wx/dcmemory.h>
-#include <wx/graphics.h>
 
 namespace galv::ui {
 
