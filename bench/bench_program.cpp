@@ -2,8 +2,10 @@
 
 #include "bench/bench_program.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string>
 
 #include <wx/init.h>
 #include <wx/log.h>
@@ -11,8 +13,45 @@
 #include "app/galvwin_app.h"
 #include "bench/scratch_folder.h"
 #include "platform/host/dialogs.h"
+#include "platform/host/host.h"
 
 namespace galv {
+
+namespace {
+
+// The program's host with one exception: a message box is answered at once, as before the
+// program started, and its text written to the standard error. A modal box waits for a click
+// that never comes in a benchmark (a simulation run after the window benchmarks started the
+// program used to wait there for ever, its processor idle).
+class BenchHost final : public IHost {
+ public:
+  BenchHost(IHost& program, IHost& silent) : program_(program), silent_(silent) {}
+  int MessageBox(const std::string& text, unsigned type, unsigned stringId) override {
+    std::fprintf(stderr, "galv_bench: a message answered unseen: %s\n", text.c_str());
+    return silent_.MessageBox(text, type, stringId);
+  }
+  void SetStatusText(const std::string& text) override { program_.SetStatusText(text); }
+  void BeginWaitCursor() override { program_.BeginWaitCursor(); }
+  void EndWaitCursor() override { program_.EndWaitCursor(); }
+  ModifierKeys GetModifierKeys() override { return program_.GetModifierKeys(); }
+  void Pause(unsigned milliseconds) override { program_.Pause(milliseconds); }
+  bool WaitWithProgress(const ProgressWait& wait) override {
+    return program_.WaitWithProgress(wait);
+  }
+  std::unique_ptr<IProgress> BeginProgress(const std::string& title,
+                                           const std::string& message) override {
+    return program_.BeginProgress(title, message);
+  }
+  void ShowText(const std::string& title, const std::string& text) override {
+    program_.ShowText(title, text);
+  }
+
+ private:
+  IHost& program_;
+  IHost& silent_;
+};
+
+}  // namespace
 
 CGalvwinApp* BenchProgram() {
   static CGalvwinApp* app = []() -> CGalvwinApp* {
@@ -33,6 +72,11 @@ CGalvwinApp* BenchProgram() {
     // No dialog is answered in a benchmark: each is cancelled, as before the program started
     // (the model files are made through File New, whose dialog of units would wait otherwise).
     SetDialogHost(nullptr);
+    // Nor is a message box: each is answered unseen.
+    if (IHost* program = SetHost(nullptr)) {
+      static BenchHost host(*program, Host());
+      SetHost(&host);
+    }
     return made;
   }();
   return app;

@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <utility>
 
 #include <wx/dcmemory.h>
-#include <wx/graphics.h>
-#include <wx/rawbmp.h>
 
 namespace galv::ui {
 
@@ -40,6 +39,26 @@ wxFont MakeWxFont(const CanvasFont& font) {
   info.FaceName(wxString::FromUTF8(font.face)).Italic(font.italic).Underlined(font.underline);
   info.Weight(font.weight);
   return wxFont(info);
+}
+
+TextBitmapCache::Surface& TextBitmapCache::Surface::operator=(Surface&& other) noexcept {
+  if (this != &other) {
+    if (surface_ != nullptr) cairo_surface_destroy(surface_);
+    surface_ = std::exchange(other.surface_, nullptr);
+  }
+  return *this;
+}
+
+TextBitmapCache::Surface::~Surface() {
+  if (surface_ != nullptr) cairo_surface_destroy(surface_);
+}
+
+void DrawTextEntry(cairo_t* context, const TextBitmapCache::Entry& entry, const wxPoint& at) {
+  cairo_save(context);
+  cairo_set_source_surface(context, entry.surface.get(), at.x, at.y);
+  cairo_pattern_set_filter(cairo_get_source(context), CAIRO_FILTER_NEAREST);
+  cairo_paint(context);
+  cairo_restore(context);
 }
 
 wxPoint TextTopLeft(const DevicePoint& at, unsigned align, int angle, const wxSize& extent) {
@@ -94,8 +113,21 @@ const TextBitmapCache::Entry* TextBitmapCache::Text(const std::string& text, con
 }
 
 wxSize TextBitmapCache::Measure(const std::string& text, const CanvasFont& font) {
+  if (const PlainGlyphs& glyphs = Glyphs(font); glyphs.Covers(text)) return glyphs.Extent(text);
   MeasureFont(Font(font), font);
   return measure_.GetTextExtent(wxString::FromUTF8(text));
+}
+
+const PlainGlyphs& TextBitmapCache::Glyphs(const CanvasFont& font) {
+  const FontKey key{font.face, font.pixelHeight, font.weight, font.italic, font.underline};
+  auto found = glyphs_.find(key);
+  if (found != glyphs_.end()) return *found->second;
+  // A font at each height the zoom has shown: the oldest let go after a few dozen.
+  constexpr std::size_t kMostFonts = 32;
+  if (glyphs_.size() >= kMostFonts) glyphs_.clear();
+  MeasureFont(Font(font), font);
+  auto made = std::make_unique<PlainGlyphs>(Font(font), measure_);
+  return *glyphs_.emplace(key, std::move(made)).first->second;
 }
 
 bool TextBitmapCache::Use(const std::string& text, const CanvasFont& font, Colorref colour) {
@@ -135,10 +167,17 @@ void TextBitmapCache::Prepare(std::vector<Key> texts) {
 TextBitmapCache::Planned TextBitmapCache::Plan(Key key) {
   Planned planned;
   const CanvasFont& font = key.font;
-  MeasureFont(Font(font), font);
   Entry& entry = planned.entry;
-  // The text laid out once to measure it (and once more to draw it).
-  entry.extent = measure_.GetTextExtent(wxString::FromUTF8(key.text));
+  // A plain number measured and put together from its font's glyphs; any other text laid out
+  // by the toolkit once to measure it (and once more to draw it).
+  const PlainGlyphs& glyphs = Glyphs(font);
+  planned.composed = glyphs.Covers(key.text);
+  if (planned.composed) {
+    entry.extent = glyphs.Extent(key.text);
+  } else {
+    MeasureFont(Font(font), font);
+    entry.extent = measure_.GetTextExtent(wxString::FromUTF8(key.text));
+  }
   const int w = std::max(entry.extent.GetWidth(), 1), h = std::max(entry.extent.GetHeight(), 1);
   planned.w = w, planned.h = h;
   // An angle a tenth of a degree from a quarter turn (the drawing never turns a text by a
@@ -173,67 +212,51 @@ void TextBitmapCache::MakeBatch(std::vector<Planned>& batch, int sheetWidth, int
   if (batch.empty() || sheetWidth <= 0 || sheetHeight <= 0) return;
   // 1. The texts drawn level, transparent around their glyphs, in their fonts as they are (a
   //    font turned to a new angle is a font of its own to the toolkit: looked up, hinted and
-  //    laid out anew, at many times the cost of the text).
-  wxBitmap sheet(sheetWidth, sheetHeight, 32);
-  sheet.UseAlpha();
-  {
-    wxMemoryDC dc(sheet);
-    dc.SetBackground(*wxTRANSPARENT_BRUSH);
-    dc.Clear();
-    wxGraphicsContext* gc = dc.GetGraphicsContext();
-    dc.SetBackgroundMode(wxTRANSPARENT);
-    for (const Planned& planned : batch) {
-      const wxFont& wxfont = Font(planned.key.font);
-      const wxString shown = wxString::FromUTF8(planned.key.text);
-      // Each clipped to its box, as a bitmap of its own would hold it.
-      dc.SetClippingRegion(planned.slot, wxSize(planned.w, planned.h));
-      // Drawn by the graphics context itself: the device context would lay the text out once
-      // more to measure what it drew.
-      if (gc != nullptr) {
-        gc->SetFont(wxfont, ColourOf(planned.key.colour));
-        gc->DrawText(shown, planned.slot.x, planned.slot.y);
-      } else {
-        dc.SetFont(wxfont);
-        dc.SetTextForeground(ColourOf(planned.key.colour));
-        dc.DrawText(shown, planned.slot);
-      }
-      dc.DestroyClippingRegion();
-    }
+  //    laid out anew, at many times the cost of the text), by the graphics context on one
+  //    sheet read back at once: a text is of one colour, smoothed only by its alpha. The sheet
+  //    is drawn only when a text needs the toolkit.
+  std::vector<LevelText> drawn;
+  for (const Planned& planned : batch) {
+    if (planned.composed) continue;
+    // Each clipped to its box, as a bitmap of its own would hold it.
+    drawn.push_back({planned.key.text, &Font(planned.key.font), planned.slot,
+                     wxRect(planned.slot, wxSize(planned.w, planned.h)),
+                     ColourOf(planned.key.colour)});
   }
-  // 2. The sheet's coverage (its alpha), read once: a text is of one colour, smoothed only by
-  //    its alpha.
+  if (drawn.empty()) {
+    levelAlpha_.assign(static_cast<std::size_t>(sheetWidth) * static_cast<std::size_t>(sheetHeight),
+                       0);
+  } else if (!DrawLevelTexts(drawn, sheetWidth, sheetHeight, levelAlpha_)) {
+    return;
+  }
   sheetWidth_ = sheetWidth;
-  levelAlpha_.assign(static_cast<std::size_t>(sheetWidth) * static_cast<std::size_t>(sheetHeight),
-                     0);
-  {
-    wxAlphaPixelData data(sheet);
-    if (!data) return;
-    wxAlphaPixelData::Iterator row(data);
-    for (int y = 0; y < sheetHeight; ++y, row.OffsetY(data, 1)) {
-      wxAlphaPixelData::Iterator p = row;
-      std::uint8_t* out = levelAlpha_.data() + static_cast<std::size_t>(y) * sheetWidth;
-      for (int x = 0; x < sheetWidth; ++x, ++p) out[x] = p.Alpha();
-    }
+  // 2. The plain numbers put together in their boxes on the sheet.
+  for (const Planned& planned : batch) {
+    if (!planned.composed) continue;
+    std::uint8_t* box =
+        levelAlpha_.data() + static_cast<std::size_t>(planned.slot.y) * sheetWidth + planned.slot.x;
+    Glyphs(planned.key.font)
+        .Compose(planned.key.text, box, static_cast<std::size_t>(sheetWidth), planned.w, planned.h);
   }
-  // 3. Each text's pixels turned once into a bitmap of the turned size.
+  // 3. Each text's pixels turned once into a picture of the turned size.
   for (Planned& planned : batch) {
     Entry& entry = planned.entry;
-    entry.bitmap = TurnPixels(planned);
-    if (!entry.bitmap.IsOk()) continue;  // drawn as text
+    entry.surface = TurnPixels(planned);
+    if (!entry.surface) continue;  // drawn as text
+    entry.size = wxSize(planned.width, planned.height);
     entry.lastFrame = frame_;
-    pixels_ += static_cast<std::size_t>(entry.bitmap.GetWidth()) *
-               static_cast<std::size_t>(entry.bitmap.GetHeight());
+    pixels_ += static_cast<std::size_t>(planned.width) * static_cast<std::size_t>(planned.height);
     entries_.emplace(std::move(planned.key), std::move(entry));
   }
 }
 
-wxBitmap TextBitmapCache::TurnPixels(const Planned& planned) {
+TextBitmapCache::Surface TextBitmapCache::TurnPixels(const Planned& planned) {
   const int w = planned.w, h = planned.h, width = planned.width, height = planned.height;
   const int angle = planned.angle;
   const bool square = planned.square;
   const wxPoint origin = planned.entry.textOrigin;
   const Colorref colour = planned.key.colour;
-  const unsigned char red = colour & 0xFF, green = (colour >> 8) & 0xFF,
+  const std::uint32_t red = colour & 0xFF, green = (colour >> 8) & 0xFF,
                       blue = (colour >> 16) & 0xFF;
   const std::uint8_t* level =
       levelAlpha_.data() + static_cast<std::size_t>(planned.slot.y) * sheetWidth_ + planned.slot.x;
@@ -252,13 +275,12 @@ wxBitmap TextBitmapCache::TurnPixels(const Planned& planned) {
   auto edge = [across](double inside) { return std::clamp(inside / across + 0.5, 0.0, 1.0); };
   const double margin = across / 2.0;
   const std::int64_t stepX = std::llround(c * 65536.0), stepY = std::llround(s * 65536.0);
-  wxBitmap turned(width, height, 32);
-  turned.UseAlpha();
-  wxAlphaPixelData data(turned);
-  if (!data) return wxBitmap();
-  wxAlphaPixelData::Iterator row(data);
-  for (int y = 0; y < height; ++y, row.OffsetY(data, 1)) {
-    wxAlphaPixelData::Iterator p = row;
+  Surface turned(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
+  if (cairo_surface_status(turned.get()) != CAIRO_STATUS_SUCCESS) return Surface();
+  unsigned char* pixels = cairo_image_surface_get_data(turned.get());
+  const int stride = cairo_image_surface_get_stride(turned.get());
+  for (int y = 0; y < height; ++y) {
+    auto* p = reinterpret_cast<std::uint32_t*>(pixels + static_cast<std::size_t>(y) * stride);
     // The row's first device pixel centre in the level text's pixels.
     const double dx = 0.5 - origin.x, dy = y + 0.5 - origin.y;
     double tx = c * dx - s * dy, ty = s * dx + c * dy;
@@ -285,10 +307,14 @@ wxBitmap TextBitmapCache::TurnPixels(const Planned& planned) {
                            std::lround(edge(tx) * edge(w - tx) * edge(ty) * edge(h - ty) * 255.0)));
         }
       }
-      p.Red() = red, p.Green() = green, p.Blue() = blue;
-      p.Alpha() = static_cast<unsigned char>(value);
+      // Premultiplied as the toolkit premultiplies a bitmap's pixels when it draws one; a new
+      // picture is transparent already.
+      if (value == 0) continue;
+      *p = value << 24 | Premultiplied(red, value) << 16 | Premultiplied(green, value) << 8 |
+           Premultiplied(blue, value);
     }
   }
+  cairo_surface_mark_dirty(turned.get());
   return turned;
 }
 
@@ -311,8 +337,8 @@ void TextBitmapCache::EndFrame() {
       ++it;
       continue;
     }
-    pixels_ -= static_cast<std::size_t>(it->second.bitmap.GetWidth()) *
-               static_cast<std::size_t>(it->second.bitmap.GetHeight());
+    pixels_ -= static_cast<std::size_t>(it->second.size.GetWidth()) *
+               static_cast<std::size_t>(it->second.size.GetHeight());
     it = entries_.erase(it);
   }
 }

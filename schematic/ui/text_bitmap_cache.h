@@ -3,7 +3,8 @@
 // of laying out and turning the text again: the toolkit takes about half a millisecond for a
 // text at a new angle and a microsecond for a blit. A bitmap is kept per text, font, angle and
 // colour: the text measured once on the cache's own measuring context, drawn once level
-// (transparent around its glyphs) by the graphics context, and its pixels turned once into a
+// (transparent around its glyphs) by the graphics context (a plain number measured and put
+// together from its font's glyphs instead, level_text.h), and its pixels turned once into a
 // bitmap of the turned text's size (a quarter turn moves whole pixels; another angle samples
 // the level pixels between their four nearest, the level box smoothed at its edges, as the
 // graphics context draws a bitmap turned, at a fraction of its cost). The window keeps one
@@ -16,25 +17,46 @@
 // Cases: tests/ui/schematic_drawing_test.cpp.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
+#include <cairo.h>
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
 #include <wx/font.h>
 
 #include "schematic/schematic_canvas.h"
+#include "schematic/ui/level_text.h"
 
 namespace galv::ui {
 
 class TextBitmapCache {
  public:
-  // A turned text: its bitmap, where in it the text's top left corner lies, and the text's
+  // A picture in memory of premultiplied pixels with alpha, drawn straight by cairo: a bitmap of
+  // the toolkit keeps its pixels unpremultiplied and converts them at its first draw.
+  class Surface {
+   public:
+    Surface() = default;
+    explicit Surface(cairo_surface_t* surface) : surface_(surface) {}
+    Surface(Surface&& other) noexcept : surface_(std::exchange(other.surface_, nullptr)) {}
+    Surface& operator=(Surface&& other) noexcept;
+    ~Surface();
+    cairo_surface_t* get() const { return surface_; }
+    explicit operator bool() const { return surface_ != nullptr; }
+
+   private:
+    cairo_surface_t* surface_ = nullptr;
+  };
+
+  // A turned text: its picture, where in it the text's top left corner lies, and the text's
   // extent unturned.
   struct Entry {
-    wxBitmap bitmap;
+    Surface surface;
+    wxSize size;  // of the picture
     wxPoint textOrigin;
     wxSize extent;
     unsigned lastFrame = 0;
@@ -94,22 +116,26 @@ class TextBitmapCache {
     int width = 0, height = 0;  // the turned bitmap
     int angle = 0;
     bool square = false;
+    bool composed = false;  // put together from its font's plain glyphs
     wxPoint slot;
   };
   Planned Plan(Key key);
   // Draws the planned texts level on one sheet of that size, reads it back once and keeps each
   // text's turned bitmap.
   void MakeBatch(std::vector<Planned>& batch, int sheetWidth, int sheetHeight);
-  // The planned text's level pixels (on the sheet read back) turned into its bitmap.
-  wxBitmap TurnPixels(const Planned& planned);
+  // The planned text's level pixels (on the sheet read back) turned into its picture.
+  Surface TurnPixels(const Planned& planned);
   // Sets the font of the context that measures new texts (kept for the cache's life).
   void MeasureFont(const wxFont& wxfont, const CanvasFont& font);
+  // The plain glyphs of the font (unturned), made and checked at its first use.
+  const PlainGlyphs& Glyphs(const CanvasFont& font);
 
   std::size_t budget_;
   std::size_t pixels_ = 0;
   unsigned frame_ = 0;
   std::unordered_map<Key, Entry, KeyHash> entries_;
   std::unordered_map<FontKey, wxFont, FontKeyHash> fonts_;
+  std::unordered_map<FontKey, std::unique_ptr<PlainGlyphs>, FontKeyHash> glyphs_;
   wxBitmap measureBitmap_;
   wxMemoryDC measure_;
   FontKey measureFont_{};
@@ -125,5 +151,9 @@ wxPoint TextTopLeft(const DevicePoint& at, unsigned align, int angle, const wxSi
 
 // The toolkit font of a canvas font (unturned).
 wxFont MakeWxFont(const CanvasFont& font);
+
+// Draws a cached text's picture with its top left corner at `at` on the context, as the device
+// context draws a bitmap (its pixels as they are, whatever the context's smoothing).
+void DrawTextEntry(cairo_t* context, const TextBitmapCache::Entry& entry, const wxPoint& at);
 
 }  // namespace galv::ui

@@ -255,9 +255,12 @@ void WxSchematicCanvas::Text(const DevicePoint& at, const std::string& text, uns
 
 void WxSchematicCanvas::PlaceText(const DevicePoint& at, const std::string& text, unsigned align) {
   if (texts_ != nullptr) {
-    if (const TextBitmapCache::Entry* entry = texts_->Text(text, font_, textColour_)) {
+    auto* context = gc_ != nullptr ? static_cast<cairo_t*>(gc_->GetNativeContext()) : nullptr;
+    const TextBitmapCache::Entry* entry =
+        context != nullptr ? texts_->Text(text, font_, textColour_) : nullptr;
+    if (entry != nullptr) {
       const wxPoint topLeft = TextTopLeft(at, align, font_.angle, entry->extent);
-      dc_.DrawBitmap(entry->bitmap, topLeft - entry->textOrigin, true);
+      DrawTextEntry(context, *entry, topLeft - entry->textOrigin);
       return;
     }
   }
