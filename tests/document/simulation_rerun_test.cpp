@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "document/contaminant_area.h"
 #include "modeldb/contaminants_data_set.h"
 #include "tests/document/simulation_fixture.h"
 #include "tests/support/model_snapshot.h"
@@ -111,7 +112,7 @@ const Between kBetween[] = {
      }},
     {"an emission rate typed",
      [](CGalvwinDoc& doc, std::int32_t edited) {
-       ASSERT_TRUE(doc.SetContaminantCellText("Emission Rate", edited, "0.5"));
+       ASSERT_TRUE(doc.Contaminants().SetContaminantCellText("Emission Rate", edited, "0.5"));
      }},
     {"contaminants calculated",
      [](CGalvwinDoc& doc, std::int32_t) { ASSERT_EQ(doc.CalculateContaminants(), 1); }},
