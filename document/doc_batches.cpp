@@ -27,9 +27,4 @@ void CGalvwinDoc::AnnounceChanges(CKTRMultiAction* batch) {
 
 CKTRUndoRedo& CGalvwinDoc::UndoStacks() { return *GetUndoRedo(); }
 
-void CGalvwinDoc::SelectBranchInViews(int from, int to) {
-  CKTRElement element(0, from, to);
-  UpdateAllViews(nullptr, HINT_SELECT_BRANCH, &element);
-}
-
 }  // namespace galv

@@ -20,11 +20,6 @@ CGroupDataSet* CGalvwinDoc::GetGroupDataSet() { return GetSet<CGroupDataSet>(); 
 
 CColumnDataSet* CGalvwinDoc::GetColumnDataSet() { return GetSet<CColumnDataSet>(); }
 
-std::int32_t CGalvwinDoc::GetActiveGroupID() {
-  CGroupDataSet* groups = GetGroupDataSet();
-  return groups ? groups->GetDefaultGroupID() : -1;
-}
-
 // ---- groups ------------------------------------------------------------------------------------
 
 void GroupArea::OnGroups() {

@@ -1,5 +1,6 @@
 // The model document: typed access to the model's named settings.
-#include "document/galvwin_doc.h"
+#include "document/model_document.h"
+#include "document/model_tables.h"
 #include "modeldb/misc_data_set.h"
 #include "platform/dao/dao.h"
 #include "platform/host/host.h"
@@ -14,9 +15,10 @@ std::string DoubleText(double value) { return FormatFixed(value, 6); }
 
 }  // namespace
 
-bool CGalvwinDoc::SetMiscString(std::string_view name, std::string_view value, bool addIfMissing) {
+bool ModelDocument::SetMiscString(std::string_view name, std::string_view value,
+                                  bool addIfMissing) {
   if (name.empty()) return false;
-  CMiscDataSet* set = GetMiscDataSet();
+  CMiscDataSet* set = Tables().GetMiscDataSet();
   if (set == nullptr) return false;
   bool changed = false;
   try {
@@ -30,22 +32,22 @@ bool CGalvwinDoc::SetMiscString(std::string_view name, std::string_view value, b
   return changed;
 }
 
-bool CGalvwinDoc::SetMiscInt(std::string_view name, int value, bool addIfMissing) {
+bool ModelDocument::SetMiscInt(std::string_view name, int value, bool addIfMissing) {
   return SetMiscString(name, IntText(value), addIfMissing);
 }
 
-bool CGalvwinDoc::SetMiscLong(std::string_view name, std::int32_t value, bool addIfMissing) {
+bool ModelDocument::SetMiscLong(std::string_view name, std::int32_t value, bool addIfMissing) {
   return SetMiscString(name, IntText(value), addIfMissing);
 }
 
-bool CGalvwinDoc::SetMiscDouble(std::string_view name, double value, bool addIfMissing) {
+bool ModelDocument::SetMiscDouble(std::string_view name, double value, bool addIfMissing) {
   return SetMiscString(name, DoubleText(value), addIfMissing);
 }
 
-bool CGalvwinDoc::GetMiscText(std::string_view name, std::string& text,
-                              const std::string* defaultText) {
+bool ModelDocument::GetMiscText(std::string_view name, std::string& text,
+                                const std::string* defaultText) {
   if (name.empty()) return false;
-  CMiscDataSet* set = GetMiscDataSet();
+  CMiscDataSet* set = Tables().GetMiscDataSet();
   if (set == nullptr) return false;
   try {
     return set->GetItem(name, text, defaultText);
@@ -57,8 +59,8 @@ bool CGalvwinDoc::GetMiscText(std::string_view name, std::string& text,
 }
 
 template <class T, class Format, class Parse>
-bool CGalvwinDoc::GetMiscNumber(std::string_view name, T& value, bool addDefault, Format format,
-                                Parse parse) {
+bool ModelDocument::GetMiscNumber(std::string_view name, T& value, bool addDefault, Format format,
+                                  Parse parse) {
   const std::string defaultText = format(value);
   std::string text;
   if (!GetMiscText(name, text, addDefault ? &defaultText : nullptr)) return false;
@@ -66,20 +68,20 @@ bool CGalvwinDoc::GetMiscNumber(std::string_view name, T& value, bool addDefault
   return true;
 }
 
-bool CGalvwinDoc::GetMiscString(std::string_view name, std::string& value,
-                                const std::string* defaultValue) {
+bool ModelDocument::GetMiscString(std::string_view name, std::string& value,
+                                  const std::string* defaultValue) {
   return GetMiscText(name, value, defaultValue);
 }
 
-bool CGalvwinDoc::GetMiscInt(std::string_view name, int& value, bool addDefault) {
+bool ModelDocument::GetMiscInt(std::string_view name, int& value, bool addDefault) {
   return GetMiscNumber(name, value, addDefault, IntText, Atoi);
 }
 
-bool CGalvwinDoc::GetMiscLong(std::string_view name, std::int32_t& value, bool addDefault) {
+bool ModelDocument::GetMiscLong(std::string_view name, std::int32_t& value, bool addDefault) {
   return GetMiscNumber(name, value, addDefault, IntText, Atol);
 }
 
-bool CGalvwinDoc::GetMiscDouble(std::string_view name, double& value, bool addDefault) {
+bool ModelDocument::GetMiscDouble(std::string_view name, double& value, bool addDefault) {
   return GetMiscNumber(name, value, addDefault, DoubleText, Atof);
 }
 

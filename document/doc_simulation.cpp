@@ -103,11 +103,6 @@ int CGalvwinDoc::SolverCallback(SolverRequest* request) {
   return m_pRun ? m_pRun->SolverCallback(request) : 0;
 }
 
-int CGalvwinDoc::IsModifiedSinceSimulation() {
-  CModelInfoSet* info = GetModelInfoSet();
-  return info != nullptr ? info->IsModifiedMask2() : 0;
-}
-
 void CGalvwinDoc::OnRecalcResistances() {
   if (m_bRecalcResistances) {
     m_bRecalcResistances = false;

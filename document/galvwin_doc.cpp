@@ -1,5 +1,4 @@
-// The model document: construction, destruction, the recordset getters and the model's small
-// questions.
+// The model document: construction, destruction and the recordset getters of its own tables.
 #include "document/galvwin_doc.h"
 
 #include <atomic>
@@ -28,20 +27,5 @@ CGalvwinDoc::~CGalvwinDoc() {
 CModelInfoSet* CGalvwinDoc::GetModelInfoSet() { return GetSet<CModelInfoSet>(); }
 
 CMiscDataSet* CGalvwinDoc::GetMiscDataSet() { return GetSet<CMiscDataSet>(); }
-
-int CGalvwinDoc::GetUnits() {
-  CModelInfoSet* set = GetModelInfoSet();
-  return set ? set->GetUnits() : 0;
-}
-
-double CGalvwinDoc::GetAvgAirDensity() {
-  CModelInfoSet* set = GetModelInfoSet();
-  return set ? set->GetAvgAirDensity() : CModelInfoSet::kImperialAirDensity;
-}
-
-std::int32_t CGalvwinDoc::GetReferenceJunction() {
-  CModelInfoSet* set = GetModelInfoSet();
-  return set ? set->GetReferenceJunction() : CModelInfoSet::kDefaultReferenceJunction;
-}
 
 }  // namespace galv

@@ -9,16 +9,19 @@
 // The document's face is narrow (model_document.h): the operations of an area live in an object
 // of its own that the document owns, reached as doc.Templates(), doc.Junctions(), doc.Fans()
 // and so on (model_document.h lists them); each area's header names its .cpp and its tests. A
-// caller includes the header of the area it uses. The document keeps its life (new, open, save,
-// close), the database with every table's recordset getter, the change set and the update
-// protocol, and the sections below that are not yet areas.
+// caller includes the header of the area it uses. The face also carries what every view asks
+// besides: the tables' recordsets (doc.Tables(), model_tables.h), the change batches and undo
+// recording, undo and redo, the named settings and the model's small questions. The document
+// keeps its life (new, open, save, close), the database with every table's recordset getter,
+// the change set and the update protocol, and the sections below that are not yet areas.
 //
 // Contents: the class's sections in order, and the files that define them.
 //   Working copy and database        doc_working_copy.cpp
 //   Save and close                   doc_save_close.cpp
-//   Recordset getters, small questions  galvwin_doc.cpp (each area defines its own getters)
-//   Change batches, undo recording   change_set.h/.cpp (forwarded to), doc_batches.cpp
-//   Settings                         doc_settings.cpp
+//   Recordset getters                galvwin_doc.cpp (each area defines its own getters)
+//   Change batches, undo recording   change_set.h/.cpp (forwarded to), doc_batches.cpp; the
+//                                    forwarders, settings (doc_settings.cpp) and small
+//                                    questions (model_document.cpp) are the face's
 //   Branches                         doc_branches.cpp; edits doc_branch_edits.cpp,
 //                                    doc_branch_dialog.cpp, doc_branch_split.cpp; lengths
 //                                    doc_branch_lengths.cpp; cross-sections doc_airways.cpp
@@ -66,7 +69,9 @@
 // fetch their recordsets again on HINT_DATABASE_REOPENED). When the table cannot be opened it
 // shows the engine's description and answers null. A getter that must push lists into its
 // recordset before the first read passes that work: GetSet<T>([&](T& set) { ... }); a nested
-// call of the same getter from there finds the object and only opens it.
+// call of the same getter from there finds the object and only opens it. The views reach every
+// getter through doc.Tables() (model_tables.h), which passes each on in one line: a new table's
+// getter goes there too.
 //
 // Tests: tests/document/ (one file per area, e.g. branch_operations_test.cpp,
 // junction_operations_test.cpp, doc_batches_test.cpp, doc_undo_test.cpp; every undoable
@@ -241,61 +246,11 @@ class CGalvwinDoc : public ModelDocument, public ISolverCallback, private IChang
  private:
   std::vector<std::unique_ptr<CDaoRecordset>> m_recordsets;  // by doc_detail::RecordsetSlot
 
-  // ==== The model's small questions (galvwin_doc.cpp) =========================================
- public:
-  // 1 metric, 0 imperial.
-  int GetUnits();
-  double GetAvgAirDensity();
-  std::int32_t GetReferenceJunction();
-
   // ==== Change batches and undo recording (change_set.h, doc_batches.cpp) =====================
-  // Every change of the model is made inside a change batch and, when undoable, an undo
-  // recording of the document's change set (change_set.h): best through the scope guards
-  //     CUpdateBatch batch(doc, sender, sender, IDS_UNDO_CHANGE_BRANCH);   // update_batch.h
-  //     CUndoRecording undo(doc, IDS_UNDO_CHANGE_BRANCH);                  // undo_recording.h
-  //     auto element = std::make_unique<CKTRElement>(CHANGE_BRANCH_DATA, branch, -1);
-  //     ... the recordset's logged operation fills element's names, old and new values ...
-  //     doc.RecordChange(CHANGE_BRANCH_DATA, branch, -1);
-  //     doc.AddUndoElement(std::move(element));
-  // The members below forward there in one line.
+  // The batches, the undo recording and the model's small questions are the face's
+  // (model_document.h); the document owns the change set they work on.
  public:
-  ChangeSet& GetChangeSet() { return m_changeSet; }
-  // Opens a batch level; answers the new depth (ChangeSet::BeginBatch).
-  int BeginUpdate(CViewBase* sender = nullptr, CViewBase* secondView = nullptr,
-                  unsigned actionId = 0) {
-    return m_changeSet.BeginBatch(sender, secondView, actionId);
-  }
-  // Closes a batch level; answers the depth left.
-  int EndUpdate() { return m_changeSet.EndBatch(); }
-  // Records a change from outside the document's own operations (ChangeSet::AddChange): null
-  // without an open batch.
-  CKTRAction* AddChange(int kind, int id1, int id2, int level, bool refreshAll) {
-    return m_changeSet.AddChange(kind, id1, id2, level, refreshAll);
-  }
-  // The document's own operations record with the status bits of the kind (StatusBitsOfChange),
-  // or with explicit bits. Null without an open batch.
-  CKTRAction* RecordChange(int kind, int id1, int id2) {
-    return m_changeSet.Record(kind, id1, id2, StatusBitsOfChange(kind));
-  }
-  CKTRAction* RecordChange(int kind, int id1, int id2, std::uint8_t statusBits) {
-    return m_changeSet.Record(kind, id1, id2, statusBits);
-  }
-  // Opens an undo level (at depth 0 a new action named by actionId; BeginUndoEx also stores id1
-  // and id2 in it); answers the new depth.
-  int BeginUndo(unsigned actionId) { return m_changeSet.BeginUndo(actionId, 0, 0); }
-  int BeginUndoEx(unsigned actionId, int id1, int id2) {
-    return m_changeSet.BeginUndo(actionId, id1, id2);
-  }
-  // Closes an undo level; at depth 0 keeps the action on the undo stack. Answers the depth left.
-  int EndUndo() { return m_changeSet.EndUndo(); }
-  // Adds an element to the action being recorded; null (the element discarded) without one.
-  CKTRElement* AddUndoElement(std::unique_ptr<CKTRElement> element) {
-    return m_changeSet.AddUndoElement(std::move(element));
-  }
-
-  // Asks the views to select the branch from `from` to `to` (HINT_SELECT_BRANCH with a
-  // temporary element); no batch.
-  void SelectBranchInViews(int from, int to);
+  ChangeSet& GetChangeSet() override { return m_changeSet; }
 
  private:
   // What the change set asks of the document (doc_batches.cpp).
@@ -308,29 +263,6 @@ class CGalvwinDoc : public ModelDocument, public ISolverCallback, private IChang
   CKTRUndoRedo& UndoStacks() override;
 
   ChangeSet m_changeSet{*this};
-
-  // ==== Settings (doc_settings.cpp) ============================================================
-  // Named settings of the model ([MiscData]), typed. Integers are stored as "%d", doubles as
-  // "%f" (six decimals), strings as they are. A Set that changes the stored text (or adds the
-  // item, with addIfMissing) marks the document modified and answers true; it opens no batch, is
-  // not undoable and is not announced to the views. A Get with a default (addDefault: the
-  // caller's current value) adds a missing item with it without marking the document modified.
-  // An empty name answers false everywhere. A database failure is shown and answers false.
- public:
-  bool SetMiscString(std::string_view name, std::string_view value, bool addIfMissing);
-  bool SetMiscInt(std::string_view name, int value, bool addIfMissing);
-  bool SetMiscLong(std::string_view name, std::int32_t value, bool addIfMissing);
-  bool SetMiscDouble(std::string_view name, double value, bool addIfMissing);
-  bool GetMiscString(std::string_view name, std::string& value, const std::string* defaultValue);
-  bool GetMiscInt(std::string_view name, int& value, bool addDefault);
-  bool GetMiscLong(std::string_view name, std::int32_t& value, bool addDefault);
-  bool GetMiscDouble(std::string_view name, double& value, bool addDefault);
-
- private:
-  bool GetMiscText(std::string_view name, std::string& text, const std::string* defaultText);
-  // A number through its text: the default is the caller's value formatted.
-  template <class T, class Format, class Parse>
-  bool GetMiscNumber(std::string_view name, T& value, bool addDefault, Format format, Parse parse);
 
   // ==== Values shared by the new, open, save and fire-simulation roads =========================
  public:
@@ -495,8 +427,6 @@ class CGalvwinDoc : public ModelDocument, public ISolverCallback, private IChang
   CGroupDataSet* GetGroupDataSet();
   CLabelSet* GetLabelSet();
   CColumnDataSet* GetColumnDataSet();
-  // The active group: the group marked [IsDefault]; -1 when none is.
-  std::int32_t GetActiveGroupID();
 
   // ==== Branch codes and page setups (the tables; the code lists: ChoiceLists()) ==============
  public:
@@ -682,7 +612,7 @@ class CGalvwinDoc : public ModelDocument, public ISolverCallback, private IChang
   // ==== Undo and redo (doc_undo.cpp; the replay of each element kind: undo_replay_*.cpp) =======
   // The two stacks (undo_action.h) hold the actions the change set recorded.
  public:
-  CKTRUndoRedo* GetUndoRedo() { return m_pUndoRedo.get(); }
+  CKTRUndoRedo* GetUndoRedo() override { return m_pUndoRedo.get(); }
   // Replays the action in the direction of the stacks' mode (1 undo: elements last to first with
   // their old values; 2 redo: first to last with their new values), each element as a change batch
   // of its own, and pushes it onto the other stack. Answers nonzero when an element was replayed.
@@ -690,8 +620,8 @@ class CGalvwinDoc : public ModelDocument, public ISolverCallback, private IChang
   int DoUndoRedo(std::unique_ptr<CKTRUndoAction> action);
   // Edit Undo and Edit Redo: pop the newest action, replay it with the mode set, and move it to
   // the other stack. False when the stack was empty.
-  bool UndoLast();
-  bool RedoLast();
+  bool UndoLast() override;
+  bool RedoLast() override;
 
  private:
   std::unique_ptr<CKTRUndoRedo> m_pUndoRedo;
@@ -731,8 +661,6 @@ class CGalvwinDoc : public ModelDocument, public ISolverCallback, private IChang
   const SimulationRun* GetSimulationRun() const { return m_pRun.get(); }
   // What the last run that went ahead left: its reports, iteration count and stage times.
   const SimulationOutcome& GetLastRun() const { return m_lastRun; }
-  // Nonzero when the model changed since the last run.
-  int IsModifiedSinceSimulation();
 
   // The recalculate-resistances switch: when on, each run recomputes every branch resistance
   // after it has solved. Command 32806 recomputes them at once when switching it on.

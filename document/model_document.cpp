@@ -1,4 +1,5 @@
-// The model document's areas: made with the document, dropped with it.
+// The model document's face: its areas, made with the document and dropped with it, and the
+// model's small questions.
 #include "document/model_document.h"
 
 #include "document/choice_list_area.h"
@@ -10,8 +11,11 @@
 #include "document/junction_area.h"
 #include "document/label_area.h"
 #include "document/model_info_area.h"
+#include "document/model_tables.h"
 #include "document/network_edit_area.h"
 #include "document/template_area.h"
+#include "modeldb/group_data_set.h"
+#include "modeldb/model_info_set.h"
 
 namespace galv {
 
@@ -26,8 +30,39 @@ ModelDocument::ModelDocument(CGalvwinDoc& doc)
       labels_(std::make_unique<LabelArea>(doc)),
       modelInfo_(std::make_unique<ModelInfoArea>(doc)),
       networkEdits_(std::make_unique<NetworkEditArea>(doc)),
+      tables_(std::make_unique<ModelTables>(doc)),
       templates_(std::make_unique<TemplateArea>(doc)) {}
 
 ModelDocument::~ModelDocument() = default;
+
+void ModelDocument::SelectBranchInViews(int from, int to) {
+  CKTRElement element(0, from, to);
+  UpdateAllViews(nullptr, HINT_SELECT_BRANCH, &element);
+}
+
+int ModelDocument::GetUnits() {
+  CModelInfoSet* set = Tables().GetModelInfoSet();
+  return set ? set->GetUnits() : 0;
+}
+
+double ModelDocument::GetAvgAirDensity() {
+  CModelInfoSet* set = Tables().GetModelInfoSet();
+  return set ? set->GetAvgAirDensity() : CModelInfoSet::kImperialAirDensity;
+}
+
+std::int32_t ModelDocument::GetReferenceJunction() {
+  CModelInfoSet* set = Tables().GetModelInfoSet();
+  return set ? set->GetReferenceJunction() : CModelInfoSet::kDefaultReferenceJunction;
+}
+
+int ModelDocument::IsModifiedSinceSimulation() {
+  CModelInfoSet* info = Tables().GetModelInfoSet();
+  return info != nullptr ? info->IsModifiedMask2() : 0;
+}
+
+std::int32_t ModelDocument::GetActiveGroupID() {
+  CGroupDataSet* groups = Tables().GetGroupDataSet();
+  return groups ? groups->GetDefaultGroupID() : -1;
+}
 
 }  // namespace galv

@@ -4,7 +4,13 @@
 //     doc.Templates().NewTemplate(branchId);
 // and includes the area's header (document/template_area.h ...), not the whole document.
 // CGalvwinDoc (galvwin_doc.h) derives from this class and keeps the document's life (new, open,
-// save, close), the database with its recordset getters, the change set and the update protocol.
+// save, close), the database with its recordsets, the change set and the update protocol.
+//
+// Besides the areas, this face is what every view asks of the document: the tables' recordsets
+// (Tables()), the change batches and undo recording of the document's change set, undo and redo,
+// the model's named settings and its small questions (units, air density, the active group, the
+// results' standing). A view, dialog or importer that needs no more holds a ModelDocument& and
+// includes this header with the area headers it uses, not galvwin_doc.h.
 //
 //   Templates()      template_area.h      the branch template table's operations
 //   Labels()         label_area.h         the schematic's labels
@@ -17,10 +23,16 @@
 //   FanCurves()      fan_curve_area.h     the fans' curves and their point tables
 //   Fans()           fan_area.h           fans, fixed quantities and the branches' flag bits
 //   Fire()           fire_area.h          the fire tables, sources, run and results
+//   Tables()         model_tables.h       every table's recordset
 //
 // Tests: tests/document/ (one file per area, e.g. template_operations_test.cpp).
+#include <cstdint>
 #include <memory>
+#include <string>
+#include <string_view>
 
+#include "document/change_set.h"
+#include "document/undo_element.h"
 #include "platform/docview/document.h"
 
 namespace galv {
@@ -33,8 +45,10 @@ class FanCurveArea;
 class FireArea;
 class GroupArea;
 class JunctionArea;
+class CKTRUndoRedo;
 class LabelArea;
 class ModelInfoArea;
+class ModelTables;
 class NetworkEditArea;
 class TemplateArea;
 
@@ -52,7 +66,92 @@ class ModelDocument : public CDocumentBase {
   LabelArea& Labels() { return *labels_; }
   ModelInfoArea& ModelInfo() { return *modelInfo_; }
   NetworkEditArea& NetworkEdits() { return *networkEdits_; }
+  ModelTables& Tables() { return *tables_; }
   TemplateArea& Templates() { return *templates_; }
+
+  // ---- Change batches and undo recording (change_set.h) --------------------------------------
+  // Every change of the model is made inside a change batch and, when undoable, an undo
+  // recording of the document's change set: best through the scope guards
+  //     CUpdateBatch batch(doc, sender, sender, IDS_UNDO_CHANGE_BRANCH);   // update_batch.h
+  //     CUndoRecording undo(doc, IDS_UNDO_CHANGE_BRANCH);                  // undo_recording.h
+  //     auto element = std::make_unique<CKTRElement>(CHANGE_BRANCH_DATA, branch, -1);
+  //     ... the recordset's logged operation fills element's names, old and new values ...
+  //     doc.RecordChange(CHANGE_BRANCH_DATA, branch, -1);
+  //     doc.AddUndoElement(std::move(element));
+  // The members below forward there in one line.
+  virtual ChangeSet& GetChangeSet() = 0;
+  // Opens a batch level; answers the new depth (ChangeSet::BeginBatch).
+  int BeginUpdate(CViewBase* sender = nullptr, CViewBase* secondView = nullptr,
+                  unsigned actionId = 0) {
+    return GetChangeSet().BeginBatch(sender, secondView, actionId);
+  }
+  // Closes a batch level; answers the depth left.
+  int EndUpdate() { return GetChangeSet().EndBatch(); }
+  // Records a change from outside the document's own operations (ChangeSet::AddChange): null
+  // without an open batch.
+  CKTRAction* AddChange(int kind, int id1, int id2, int level, bool refreshAll) {
+    return GetChangeSet().AddChange(kind, id1, id2, level, refreshAll);
+  }
+  // The document's own operations record with the status bits of the kind (StatusBitsOfChange),
+  // or with explicit bits. Null without an open batch.
+  CKTRAction* RecordChange(int kind, int id1, int id2) {
+    return GetChangeSet().Record(kind, id1, id2, StatusBitsOfChange(kind));
+  }
+  CKTRAction* RecordChange(int kind, int id1, int id2, std::uint8_t statusBits) {
+    return GetChangeSet().Record(kind, id1, id2, statusBits);
+  }
+  // Opens an undo level (at depth 0 a new action named by actionId; BeginUndoEx also stores id1
+  // and id2 in it); answers the new depth.
+  int BeginUndo(unsigned actionId) { return GetChangeSet().BeginUndo(actionId, 0, 0); }
+  int BeginUndoEx(unsigned actionId, int id1, int id2) {
+    return GetChangeSet().BeginUndo(actionId, id1, id2);
+  }
+  // Closes an undo level; at depth 0 keeps the action on the undo stack. Answers the depth left.
+  int EndUndo() { return GetChangeSet().EndUndo(); }
+  // Adds an element to the action being recorded; null (the element discarded) without one.
+  CKTRElement* AddUndoElement(std::unique_ptr<CKTRElement> element) {
+    return GetChangeSet().AddUndoElement(std::move(element));
+  }
+  // Asks the views to select the branch from `from` to `to` (HINT_SELECT_BRANCH with a
+  // temporary element); no batch.
+  void SelectBranchInViews(int from, int to);
+
+  // ---- Undo and redo (doc_undo.cpp) ------------------------------------------------------------
+  // The two stacks (undo_action.h) of the actions the change set recorded.
+  virtual CKTRUndoRedo* GetUndoRedo() = 0;
+  // Edit Undo and Edit Redo: pop the newest action, replay it, and move it to the other stack.
+  // False when the stack was empty.
+  virtual bool UndoLast() = 0;
+  virtual bool RedoLast() = 0;
+
+  // ---- Settings (doc_settings.cpp) -------------------------------------------------------------
+  // Named settings of the model ([MiscData]), typed. Integers are stored as "%d", doubles as
+  // "%f" (six decimals), strings as they are. A Set that changes the stored text (or adds the
+  // item, with addIfMissing) marks the document modified and answers true; it opens no batch, is
+  // not undoable and is not announced to the views. A Get with a default (addDefault: the
+  // caller's current value) adds a missing item with it without marking the document modified.
+  // An empty name answers false everywhere. A database failure is shown and answers false.
+  bool SetMiscString(std::string_view name, std::string_view value, bool addIfMissing);
+  bool SetMiscInt(std::string_view name, int value, bool addIfMissing);
+  bool SetMiscLong(std::string_view name, std::int32_t value, bool addIfMissing);
+  bool SetMiscDouble(std::string_view name, double value, bool addIfMissing);
+  bool GetMiscString(std::string_view name, std::string& value, const std::string* defaultValue);
+  bool GetMiscInt(std::string_view name, int& value, bool addDefault);
+  bool GetMiscLong(std::string_view name, std::int32_t& value, bool addDefault);
+  bool GetMiscDouble(std::string_view name, double& value, bool addDefault);
+
+  // ---- The model's small questions (model_document.cpp) ----------------------------------------
+  // Each answers from its table; a table that cannot be opened answers the default said.
+  // 1 metric, 0 imperial (0).
+  int GetUnits();
+  // The model's average air density (the imperial standard density).
+  double GetAvgAirDensity();
+  // The junction the pressures are referred to (CModelInfoSet::kDefaultReferenceJunction).
+  std::int32_t GetReferenceJunction();
+  // Nonzero when the model changed since the last simulation run (0).
+  int IsModifiedSinceSimulation();
+  // The active group: the group marked [IsDefault]; -1 when none is.
+  std::int32_t GetActiveGroupID();
 
  protected:
   // The areas work through the document (its recordsets, batches and undo recording); they are
@@ -60,6 +159,11 @@ class ModelDocument : public CDocumentBase {
   explicit ModelDocument(CGalvwinDoc& doc);
 
  private:
+  bool GetMiscText(std::string_view name, std::string& text, const std::string* defaultText);
+  // A number through its text: the default is the caller's value formatted.
+  template <class T, class Format, class Parse>
+  bool GetMiscNumber(std::string_view name, T& value, bool addDefault, Format format, Parse parse);
+
   std::unique_ptr<ChoiceListArea> choiceLists_;
   std::unique_ptr<ContaminantArea> contaminants_;
   std::unique_ptr<FanCurveArea> fanCurves_;
@@ -70,6 +174,7 @@ class ModelDocument : public CDocumentBase {
   std::unique_ptr<LabelArea> labels_;
   std::unique_ptr<ModelInfoArea> modelInfo_;
   std::unique_ptr<NetworkEditArea> networkEdits_;
+  std::unique_ptr<ModelTables> tables_;
   std::unique_ptr<TemplateArea> templates_;
 };
 

@@ -6,17 +6,17 @@
 // undo stack.
 #include <exception>
 
-#include "document/galvwin_doc.h"
+#include "document/model_document.h"
 
 namespace galv {
 
 class CUndoRecording {
  public:
-  CUndoRecording(CGalvwinDoc& doc, unsigned actionId)
+  CUndoRecording(ModelDocument& doc, unsigned actionId)
       : doc_(doc), exceptions_(std::uncaught_exceptions()) {
     doc_.BeginUndo(actionId);
   }
-  CUndoRecording(CGalvwinDoc& doc, unsigned actionId, int id1, int id2)
+  CUndoRecording(ModelDocument& doc, unsigned actionId, int id1, int id2)
       : doc_(doc), exceptions_(std::uncaught_exceptions()) {
     doc_.BeginUndoEx(actionId, id1, id2);
   }
@@ -38,7 +38,7 @@ class CUndoRecording {
   }
 
  private:
-  CGalvwinDoc& doc_;
+  ModelDocument& doc_;
   int exceptions_;
   bool done_ = false;
 };

@@ -7,13 +7,13 @@
 // so that every BeginUpdate is matched on every path, and a failed operation leaves the model
 // as it was before the batch (ChangeBatch in change_set.h, on the document's change set).
 #include "document/change_set.h"
-#include "document/galvwin_doc.h"
+#include "document/model_document.h"
 
 namespace galv {
 
 class CUpdateBatch : public ChangeBatch {
  public:
-  explicit CUpdateBatch(CGalvwinDoc& doc, CViewBase* sender = nullptr,
+  explicit CUpdateBatch(ModelDocument& doc, CViewBase* sender = nullptr,
                         CViewBase* secondView = nullptr, unsigned actionId = 0)
       : ChangeBatch(doc.GetChangeSet(), sender, secondView, actionId) {}
 };

@@ -13,6 +13,7 @@ namespace galv {
 CKTRGridView::CKTRGridView(CGalvwinDoc& doc)
     : CKTRGridView(std::make_unique<CModelTableDocument>(doc)) {
   modelDoc_ = &doc;
+  model_ = &doc;
 }
 
 CKTRGridView::CKTRGridView(std::unique_ptr<ITableViewDocument> doc) : doc_(std::move(doc)) {

@@ -31,6 +31,7 @@
 namespace galv {
 
 class CGalvwinDoc;
+class ModelDocument;
 class CModelRecordset;
 
 // The print settings as the printout uses them, in points (1/72 inch).
@@ -57,6 +58,9 @@ class CKTRGridView : public CModelViewBase, public CGridModel {
   // The model document of a view of the model (a view of another document has none).
   CGalvwinDoc& GetDoc() const { return *modelDoc_; }
   bool HasModelDocument() const { return modelDoc_ != nullptr; }
+  // The same document by its face (model_document.h): what the view asks of it besides the
+  // operations of the areas that are still the whole document's.
+  ModelDocument& Model() const { return *model_; }
   // The document as every table view sees it.
   ITableViewDocument& TableDocument() const { return *doc_; }
 
@@ -224,6 +228,7 @@ class CKTRGridView : public CModelViewBase, public CGridModel {
 
   std::unique_ptr<ITableViewDocument> doc_;
   CGalvwinDoc* modelDoc_ = nullptr;
+  ModelDocument* model_ = nullptr;
   std::vector<bool> rowHidden_;  // per row, while any row is hidden
   int frozenCols_ = 0;
   bool databaseClosed_ = false;

@@ -3,7 +3,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "document/galvwin_doc.h"
+#include "document/model_document.h"
+#include "document/model_tables.h"
 #include "modeldb/branch_input_data_set.h"
 #include "modeldb/branch_results_set.h"
 #include "modeldb/contaminants_data_set.h"
@@ -34,37 +35,38 @@ void FetchGasValues(CContaminantsDataSet* gases, BranchRecord& record) {
 
 }  // namespace
 
-bool FetchBranchData(CGalvwinDoc& doc, BranchRecordMap& records) {
+bool FetchBranchData(ModelDocument& doc, BranchRecordMap& records) {
   records.Clear();
-  CBranchInputDataSet* branches = doc.GetBranchInputDataSet();
+  CBranchInputDataSet* branches = doc.Tables().GetBranchInputDataSet();
   if (branches == nullptr) return false;
   std::vector<CBranch> loaded;
   if (!branches->LoadBranchesByRow(loaded)) return false;
-  if (CBranchResultsSet* results = doc.GetBranchResultsSet()) {
+  if (CBranchResultsSet* results = doc.Tables().GetBranchResultsSet()) {
     std::unordered_map<std::int32_t, CBranch*> byId;
     byId.reserve(loaded.size());
     for (CBranch& branch : loaded) byId.emplace(branch.m_nBranchID, &branch);
     results->LoadResults(byId);
   }
-  CContaminantsDataSet* gases = doc.GetContaminantsDataSet();
+  CContaminantsDataSet* gases = doc.Tables().GetContaminantsDataSet();
   for (const CBranch& branch : loaded)
     if (BranchRecord* record = records.Add(branch)) FetchGasValues(gases, *record);
   return true;
 }
 
-bool FetchBranchRecord(CGalvwinDoc& doc, std::int32_t branchId, CBranch& record) {
-  CBranchInputDataSet* branches = doc.GetBranchInputDataSet();
+bool FetchBranchRecord(ModelDocument& doc, std::int32_t branchId, CBranch& record) {
+  CBranchInputDataSet* branches = doc.Tables().GetBranchInputDataSet();
   if (branches == nullptr) return false;
   CBranch fresh;
   if (!branches->LoadBranchByRow(branchId, fresh, record.m_nSequence)) return false;
-  if (CBranchResultsSet* results = doc.GetBranchResultsSet()) MergeResults(*results, fresh);
+  if (CBranchResultsSet* results = doc.Tables().GetBranchResultsSet())
+    MergeResults(*results, fresh);
   record = fresh;
   return true;
 }
 
-bool FetchBranchRecord(CGalvwinDoc& doc, std::int32_t branchId, BranchRecord& record) {
+bool FetchBranchRecord(ModelDocument& doc, std::int32_t branchId, BranchRecord& record) {
   if (!FetchBranchRecord(doc, branchId, record.data)) return false;
-  FetchGasValues(doc.GetContaminantsDataSet(), record);
+  FetchGasValues(doc.Tables().GetContaminantsDataSet(), record);
   return true;
 }
 

@@ -12,16 +12,16 @@
 
 namespace galv {
 
-class CGalvwinDoc;
+class ModelDocument;
 
 // Empties the records and fills them with every branch in [Row] order. False when the branch
 // table cannot be read (the records are then empty).
-bool FetchBranchData(CGalvwinDoc& doc, BranchRecordMap& records);
+bool FetchBranchData(ModelDocument& doc, BranchRecordMap& records);
 
 // One branch's values and results into record (its Sequence kept); false when the branch is
 // not in the table (the record is then unchanged).
-bool FetchBranchRecord(CGalvwinDoc& doc, std::int32_t branchId, CBranch& record);
+bool FetchBranchRecord(ModelDocument& doc, std::int32_t branchId, CBranch& record);
 // The same with the branch's gas values, its view state kept.
-bool FetchBranchRecord(CGalvwinDoc& doc, std::int32_t branchId, BranchRecord& record);
+bool FetchBranchRecord(ModelDocument& doc, std::int32_t branchId, BranchRecord& record);
 
 }  // namespace galv

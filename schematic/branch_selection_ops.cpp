@@ -1,6 +1,7 @@
 #include "schematic/branch_selection_ops.h"
 
-#include "document/galvwin_doc.h"
+#include "document/model_document.h"
+#include "document/model_tables.h"
 #include "document/template_area.h"
 #include "modeldb/branch_input_data_set.h"
 #include "platform/host/dialogs.h"
@@ -9,10 +10,10 @@
 
 namespace galv {
 
-bool ConfirmBranchList(CGalvwinDoc& doc, const BranchRecordMap& branches,
+bool ConfirmBranchList(ModelDocument& doc, const BranchRecordMap& branches,
                        const std::vector<std::int32_t>& ids) {
   BranchListDialogData list;
-  CBranchInputDataSet* table = doc.GetBranchInputDataSet();
+  CBranchInputDataSet* table = doc.Tables().GetBranchInputDataSet();
   for (std::int32_t id : ids) {
     const BranchRecord* record = branches.Find(id);
     if (record == nullptr) continue;
@@ -26,7 +27,7 @@ bool ConfirmBranchList(CGalvwinDoc& doc, const BranchRecordMap& branches,
   return DoModalDialog(IDD_BRANCH_LIST, list) == IDOK;
 }
 
-bool ApplyChosenTemplate(CGalvwinDoc& doc, const BranchRecordMap& branches,
+bool ApplyChosenTemplate(ModelDocument& doc, const BranchRecordMap& branches,
                          const std::vector<std::int32_t>& ids, const char* noticeSetting) {
   // 1. The template.
   int count = 1;

@@ -11,7 +11,7 @@
 
 namespace galv {
 
-class CGalvwinDoc;
+class ModelDocument;
 
 // The model setting ([MiscData]) that shows the notice before a template is applied.
 inline constexpr const char* kTemplateNoticeSetting = "ShowTemplateWarning";
@@ -19,12 +19,12 @@ inline constexpr const char* kTemplateNoticeSetting = "ShowTemplateWarning";
 // The confirmation list (IDD_BRANCH_LIST): one row per branch with a record (number, From, To
 // and its group's name, "None" without one). True when the user confirmed it; false for an
 // empty list.
-bool ConfirmBranchList(CGalvwinDoc& doc, const BranchRecordMap& branches,
+bool ConfirmBranchList(ModelDocument& doc, const BranchRecordMap& branches,
                        const std::vector<std::int32_t>& ids);
 
 // A template the user chooses applied to the branches: the notice first (unless the user turned
 // it off under the setting named), several branches confirmed in the list. True when applied.
-bool ApplyChosenTemplate(CGalvwinDoc& doc, const BranchRecordMap& branches,
+bool ApplyChosenTemplate(ModelDocument& doc, const BranchRecordMap& branches,
                          const std::vector<std::int32_t>& ids, const char* noticeSetting);
 
 }  // namespace galv

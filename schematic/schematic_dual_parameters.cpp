@@ -4,7 +4,7 @@
 // their indices in the colour table; the model keeps both positions and both indices.
 #include "schematic/schematic_display_options.h"
 
-#include "document/galvwin_doc.h"
+#include "document/model_document.h"
 #include "document/main_frame_services.h"
 #include "platform/host/dialogs.h"
 #include "platform/resources/command_ids.h"
@@ -61,14 +61,14 @@ bool SchematicDisplayOptions::EditDualParameters() {
   dialog.names = ColorTableNames();
   for (const DualItem& item : kDualItems) {
     dialog.*item.field = view_.settings_.*item.setting;
-    view_.doc_.GetMiscInt(item.name, dialog.*item.field, true);
+    view_.model_.GetMiscInt(item.name, dialog.*item.field, true);
   }
   if (DoModalDialog(IDD_DUAL_PARAMETERS, dialog) != IDOK) return false;
   // The dialog confirms only two different parameters of its list, each with a colour.
   if (!InParameterList(dialog.parameter1) || !InParameterList(dialog.parameter2)) return false;
   for (const DualItem& item : kDualItems) {
     view_.settings_.*item.setting = dialog.*item.field;
-    view_.doc_.SetMiscInt(item.name, dialog.*item.field, true);
+    view_.model_.SetMiscInt(item.name, dialog.*item.field, true);
   }
   view_.settings_.dualParam1 = kDualParameterOfPosition[dialog.parameter1];
   view_.settings_.dualParam2 = kDualParameterOfPosition[dialog.parameter2];

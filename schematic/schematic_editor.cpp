@@ -4,7 +4,7 @@
 #include <cassert>
 #include <cmath>
 
-#include "document/galvwin_doc.h"
+#include "document/model_document.h"
 #include "document/junction_area.h"
 #include "document/schematic_edit_strings.h"
 #include "platform/host/host.h"
@@ -64,6 +64,8 @@ void SchematicEditor::SetWindow(ISchematicEditWindow* window) {
 }
 
 CGalvwinDoc& SchematicEditor::Doc() const { return view_.GetDoc(); }
+
+ModelDocument& SchematicEditor::Model() const { return view_.Model(); }
 
 // ---- events ------------------------------------------------------------------------------------
 
@@ -191,7 +193,7 @@ void SchematicEditor::SetMode(int mode) {
 
 void SchematicEditor::OnModeJoin() {
   if (view_.EditMode() == EditModeMergeJunctions) return;
-  if (Doc().Junctions().GetJunctionCount() <= 0) {
+  if (Model().Junctions().GetJunctionCount() <= 0) {
     AfxMessageBox(IDS_MERGE_NO_JUNCTIONS, MB_OK);
     return;
   }

@@ -34,6 +34,7 @@ namespace galv {
 
 class CSchematicView;
 class CGalvwinDoc;
+class ModelDocument;
 class CKTRUndoAction;
 
 // `SchematicEditMode` values 1 to 11 (schematic_view.h) and the commands that choose them.
@@ -199,6 +200,8 @@ class SchematicEditor {
   void Repaint();
   bool Shift(const ModifierKeys& keys) const { return keys.shift; }
   CGalvwinDoc& Doc() const;
+  // The document by its face (model_document.h).
+  ModelDocument& Model() const;
 
   CSchematicView& view_;
   ISchematicEditWindow* window_ = nullptr;

@@ -1,13 +1,14 @@
 #include "schematic/schematic_fans.h"
 
-#include "document/galvwin_doc.h"
+#include "document/model_document.h"
+#include "document/model_tables.h"
 #include "modeldb/fan_input_data_set.h"
 
 namespace galv {
 
-std::vector<SchematicFan> LoadSchematicFans(CGalvwinDoc& doc) {
+std::vector<SchematicFan> LoadSchematicFans(ModelDocument& doc) {
   std::vector<SchematicFan> fans;
-  CFanInputDataSet* set = doc.GetFanInputDataSet();
+  CFanInputDataSet* set = doc.Tables().GetFanInputDataSet();
   if (set == nullptr) return fans;
   std::vector<CFan> loaded;
   set->LoadFans(loaded);

@@ -11,7 +11,7 @@
 
 namespace galv {
 
-class CGalvwinDoc;
+class ModelDocument;
 
 struct SchematicFan {
   std::int32_t fanId = 0;
@@ -21,6 +21,6 @@ struct SchematicFan {
 };
 
 // Every fan of the model in [Row] order; empty when the fan table cannot be read.
-std::vector<SchematicFan> LoadSchematicFans(CGalvwinDoc& doc);
+std::vector<SchematicFan> LoadSchematicFans(ModelDocument& doc);
 
 }  // namespace galv

@@ -1,7 +1,6 @@
 // The schematic view's hit tests over the network as it is laid out.
 #include "schematic/schematic_hit_tests.h"
 
-#include "document/galvwin_doc.h"
 #include "schematic/letter_height.h"
 #include "schematic/schematic_view.h"
 

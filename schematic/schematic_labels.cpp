@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "document/galvwin_doc.h"
+#include "document/model_document.h"
+#include "document/model_tables.h"
 #include "modeldb/junction_constants.h"
 #include "modeldb/label_set.h"
 #include "schematic/letter_height.h"
@@ -26,9 +27,9 @@ std::array<LabelPoint, 4> GetLabelBoxCorners(int angle, int x, int y, int farX, 
   return {c0, c1, c2, c3};
 }
 
-bool SchematicLabels::Load(CGalvwinDoc& doc) {
+bool SchematicLabels::Load(ModelDocument& doc) {
   labels_.clear();
-  CLabelSet* set = doc.GetLabelSet();
+  CLabelSet* set = doc.Tables().GetLabelSet();
   if (set == nullptr) return false;
   std::vector<std::int32_t> ids;
   set->GetLabelIDs(ids);

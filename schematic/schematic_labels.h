@@ -15,7 +15,7 @@
 
 namespace galv {
 
-class CGalvwinDoc;
+class ModelDocument;
 
 // The four corners of a label's text box from the start point (x, y) and the far corner of the
 // unturned box, turned by the angle (tenths of a degree), in single precision with pi taken as
@@ -39,7 +39,7 @@ class SchematicLabels {
  public:
   // Reads every label of the table (the default-font row is none); false when the table cannot
   // be read (no labels then).
-  bool Load(CGalvwinDoc& doc);
+  bool Load(ModelDocument& doc);
   void Clear() { labels_.clear(); }
   const std::vector<SchematicLabel>& All() const { return labels_; }
   std::vector<SchematicLabel>& All() { return labels_; }

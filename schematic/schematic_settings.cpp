@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "document/galvwin_doc.h"
+#include "document/model_document.h"
 #include "document/main_frame_services.h"
 #include "schematic/settings_items.h"
 
@@ -12,7 +12,7 @@ std::uint8_t ClampGroupMode(int stored) {
   return static_cast<std::uint8_t>(std::clamp(stored, int{GroupModeAll}, int{GroupModeActive}));
 }
 
-void LoadSchematicSettings(CGalvwinDoc& doc, SchematicSettings& s, int& axisView, int& mode3d) {
+void LoadSchematicSettings(ModelDocument& doc, SchematicSettings& s, int& axisView, int& mode3d) {
   ReadIntItem(doc, "SnapToGrid", s.snapToGrid);
   ReadIntItem(doc, "ShowXGridlines", s.showXGridlines);
   ReadIntItem(doc, "XGridSpacing", s.xGridSpacing);

@@ -11,7 +11,7 @@
 
 namespace galv {
 
-class CGalvwinDoc;
+class ModelDocument;
 
 // "GroupMode": which branches the view shows.
 enum SchematicGroupMode : int {
@@ -82,7 +82,7 @@ std::uint8_t ClampGroupMode(int stored);
 // stored are added when missing), "AxisView" and "3dMode" (for the geometry) among them, and,
 // when the model names no printer, the system's default printer, which is then stored.
 // "CurrentParam" is read as stored.
-void LoadSchematicSettings(CGalvwinDoc& doc, SchematicSettings& settings, int& axisView,
+void LoadSchematicSettings(ModelDocument& doc, SchematicSettings& settings, int& axisView,
                            int& mode3d);
 
 }  // namespace galv

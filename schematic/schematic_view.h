@@ -64,6 +64,7 @@
 namespace galv {
 
 class CGalvwinDoc;
+class ModelDocument;
 class WorldPainter;
 struct PaintState;
 struct LegendRow;
@@ -97,6 +98,9 @@ class CSchematicView : public CModelViewBase {
   ~CSchematicView() override;
 
   CGalvwinDoc& GetDoc() const { return doc_; }
+  // The same document by its face (model_document.h): what the view asks of it besides the
+  // operations of the areas that are still the whole document's.
+  ModelDocument& Model() const { return model_; }
   // The window that shows the view (null: none).
   void SetWindow(ISchematicWindow* window) { window_ = window; }
 
@@ -231,12 +235,12 @@ class CSchematicView : public CModelViewBase {
   // The geometry writes what changed to the model's settings.
   class SettingsStore : public IGeometryStore {
    public:
-    explicit SettingsStore(CGalvwinDoc& doc) : doc_(doc) {}
+    explicit SettingsStore(ModelDocument& doc) : doc_(doc) {}
     void StoreLong(const std::string& name, std::int32_t value) override;
     void StoreInt(const std::string& name, int value) override;
 
    private:
-    CGalvwinDoc& doc_;
+    ModelDocument& doc_;
   };
 
   struct EditorDeleter {
@@ -245,7 +249,8 @@ class CSchematicView : public CModelViewBase {
   mutable std::unique_ptr<SchematicEditor, EditorDeleter> editor_;
 
   CGalvwinDoc& doc_;
-  SettingsStore settingsStore_{doc_};
+  ModelDocument& model_;
+  SettingsStore settingsStore_{model_};
   ISchematicWindow* window_ = nullptr;
   SchematicSettings settings_;
   SchematicGeometry geometry_{&settingsStore_};

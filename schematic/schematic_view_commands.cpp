@@ -1,7 +1,7 @@
 // The schematic view: its commands of zoom, axis view, 3-D mode, group mode, undo and redo and
 // DXF drawings, with their enabling and ticks; the other commands of its menus handed on to the
 // parts that handle them (the editor, fire browsing, display options and display dialogs).
-#include "document/galvwin_doc.h"
+#include "document/model_document.h"
 #include "document/undo_action.h"
 #include "platform/resources/command_ids.h"
 #include "schematic/schematic_editor.h"
@@ -34,8 +34,8 @@ bool CSchematicView::OnCommand(unsigned id) {
   if (display_.OnCommand(id)) return true;
   if (displayDialogs_.OnCommand(id)) return true;
   switch (id) {
-    case ID_EDIT_UNDO: doc_.UndoLast(); return true;
-    case ID_EDIT_REDO: doc_.RedoLast(); return true;
+    case ID_EDIT_UNDO: model_.UndoLast(); return true;
+    case ID_EDIT_REDO: model_.RedoLast(); return true;
     case ID_ZOOM_IN_DRAWING: navigation_.OnZoomIn(); return true;
     case ID_ZOOM_OUT_DRAWING: navigation_.OnZoomOut(); return true;
     case ID_ZOOM_RESET: navigation_.OnZoomReset(); return true;
@@ -67,7 +67,7 @@ bool CSchematicView::OnUpdateCommand(unsigned id, SchematicCommandState& state) 
   switch (id) {
     case ID_EDIT_UNDO:
     case ID_EDIT_REDO: {
-      const CKTRUndoRedo* stacks = doc_.GetUndoRedo();
+      const CKTRUndoRedo* stacks = model_.GetUndoRedo();
       const bool undo = id == ID_EDIT_UNDO;
       state.enabled = stacks != nullptr && (undo ? stacks->CanUndo() : stacks->CanRedo());
       if (stacks != nullptr)

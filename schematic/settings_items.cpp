@@ -2,26 +2,26 @@
 
 #include <string>
 
-#include "document/galvwin_doc.h"
+#include "document/model_document.h"
 #include "platform/text/number_text.h"
 
 namespace galv {
 
-void ReadIntItem(CGalvwinDoc& doc, const char* name, int& value) {
+void ReadIntItem(ModelDocument& doc, const char* name, int& value) {
   doc.GetMiscInt(name, value, true);
 }
 
-void ReadLongItem(CGalvwinDoc& doc, const char* name, std::int32_t& value) {
+void ReadLongItem(ModelDocument& doc, const char* name, std::int32_t& value) {
   doc.GetMiscLong(name, value, true);
 }
 
-void ReadByteItem(CGalvwinDoc& doc, const char* name, std::uint8_t& value) {
+void ReadByteItem(ModelDocument& doc, const char* name, std::uint8_t& value) {
   int stored = value;
   doc.GetMiscInt(name, stored, true);
   value = static_cast<std::uint8_t>(stored & 0xFF);
 }
 
-std::uint8_t ReadColorCodeItem(CGalvwinDoc& doc, const char* name) {
+std::uint8_t ReadColorCodeItem(ModelDocument& doc, const char* name) {
   std::string text;
   if (!doc.GetMiscString(name, text, nullptr)) return 0;
   return static_cast<std::uint8_t>(Atoi(text) & 0xFF);

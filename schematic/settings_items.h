@@ -8,13 +8,13 @@
 
 namespace galv {
 
-class CGalvwinDoc;
+class ModelDocument;
 
-void ReadIntItem(CGalvwinDoc& doc, const char* name, int& value);
-void ReadLongItem(CGalvwinDoc& doc, const char* name, std::int32_t& value);
+void ReadIntItem(ModelDocument& doc, const char* name, int& value);
+void ReadLongItem(ModelDocument& doc, const char* name, std::int32_t& value);
 // An int item kept in a byte: its low byte.
-void ReadByteItem(CGalvwinDoc& doc, const char* name, std::uint8_t& value);
+void ReadByteItem(ModelDocument& doc, const char* name, std::uint8_t& value);
 // The low byte of the item's number; 0 when the item is missing (whatever was read before it).
-std::uint8_t ReadColorCodeItem(CGalvwinDoc& doc, const char* name);
+std::uint8_t ReadColorCodeItem(ModelDocument& doc, const char* name);
 
 }  // namespace galv

@@ -1,7 +1,8 @@
 // The fan results table.
 #include "tableviews/fan_results_view.h"
 
-#include "document/galvwin_doc.h"
+#include "document/model_document.h"
+#include "document/model_tables.h"
 #include "modeldb/fan_results_set.h"
 #include "platform/resources/resource_strings.h"
 #include "platform/resources/command_ids.h"
@@ -14,7 +15,7 @@ CFanResultsView::CFanResultsView(CGalvwinDoc& doc) : CDisplayTableView(doc) { Fe
 
 unsigned CFanResultsView::GetCaptionStringId() const { return IDS_FAN_RESULTS_CAPTION; }
 
-void CFanResultsView::FetchRecordsets() { set_ = GetDoc().GetFanResultsSet(); }
+void CFanResultsView::FetchRecordsets() { set_ = Model().Tables().GetFanResultsSet(); }
 
 void CFanResultsView::OnInitialUpdate() {
   FetchRecordsets();

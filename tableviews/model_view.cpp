@@ -52,7 +52,7 @@ bool Guarded(Operation&& operation) {
 
 }  // namespace
 
-CModelView::CModelView(CGalvwinDoc& doc) : doc_(doc) {
+CModelView::CModelView(CGalvwinDoc& doc) : doc_(doc), model_(doc) {
   // What the form shows before its first update.
   const std::string notAvailable = LoadResString(IDS_NOT_AVAILABLE);
   m_.executeDate = m_.executeTime = m_.iterations = m_.status = m_.errorCount = notAvailable;

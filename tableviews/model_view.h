@@ -29,6 +29,7 @@
 namespace galv {
 
 class CGalvwinDoc;
+class ModelDocument;
 
 class CModelView : public CModelViewBase, public CDialogForm {
  public:
@@ -40,6 +41,8 @@ class CModelView : public CModelViewBase, public CDialogForm {
   ~CModelView() override;
 
   CGalvwinDoc& GetDoc() const { return doc_; }
+  // The same document by its face (model_document.h).
+  ModelDocument& Model() const { return model_; }
 
   // The first update: a model an importer just built is given no path and the untitled title,
   // so that it is saved under a new name; then the fields are filled.
@@ -113,6 +116,7 @@ class CModelView : public CModelViewBase, public CDialogForm {
   bool StoreFields();
 
   CGalvwinDoc& doc_;
+  ModelDocument& model_;
   ModelInfoFields m_;
   bool busy_ = false;
   bool databaseClosed_ = false;

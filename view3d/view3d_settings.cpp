@@ -4,7 +4,7 @@
 
 namespace galv {
 
-void LoadVisualSettings(CGalvwinDoc& doc, VisualSettings& s) {
+void LoadVisualSettings(ModelDocument& doc, VisualSettings& s) {
   namespace n = visual_settings;
   ReadIntItem(doc, n::kAxisView, s.axisView);
   ReadIntItem(doc, n::kShowIRBranches, s.showIRBranches);

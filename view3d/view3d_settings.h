@@ -10,7 +10,7 @@
 
 namespace galv {
 
-class CGalvwinDoc;
+class ModelDocument;
 
 namespace visual_settings {
 inline constexpr const char* kAxisView = "VV_AxisView";
@@ -58,6 +58,6 @@ struct VisualSettings {
 
 // Reads the fifteen items from "VV_AxisView" to "VV_BGColorRef" in that order, then "Max Time
 // Index" and "Sorva Time Incr"; every item missing is added with the value the struct held.
-void LoadVisualSettings(CGalvwinDoc& doc, VisualSettings& settings);
+void LoadVisualSettings(ModelDocument& doc, VisualSettings& settings);
 
 }  // namespace galv

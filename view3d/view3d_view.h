@@ -42,6 +42,7 @@
 namespace galv {
 
 class CGalvwinDoc;
+class ModelDocument;
 class CKTRAction;
 class CKTRMultiAction;
 struct ColorRangeCommand;
@@ -75,6 +76,9 @@ class CVisualView : public CModelViewBase, private ISceneColours {
   CVisualView& operator=(const CVisualView&) = delete;
 
   CGalvwinDoc& GetDoc() const { return doc_; }
+  // The same document by its face (model_document.h): what the view asks of it besides the
+  // operations of the areas that are still the whole document's.
+  ModelDocument& Model() const { return model_; }
   void SetWindow(IVisualWindow* window) { window_ = window; }
 
   // ==== Opening, activation, frames (view3d_view.cpp) ========================================
@@ -259,6 +263,7 @@ class CVisualView : public CModelViewBase, private ISceneColours {
   void OnShowJunctionNodes();
 
   CGalvwinDoc& doc_;
+  ModelDocument& model_;
   IVisualWindow* window_ = nullptr;
   BranchRecordMap branches_;
   JunctionRecordMap junctions_;

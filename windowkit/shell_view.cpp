@@ -5,7 +5,7 @@
 #include <wx/window.h>
 
 #include "windowkit/child_frame.h"
-#include "document/galvwin_doc.h"
+#include "document/model_document.h"
 #include "document/main_frame_services.h"
 
 namespace galv {
@@ -50,8 +50,8 @@ void CShellView::SetFrameCaption(const wxString& caption) {
   if (CChildFrame* frame = GetFrame()) frame->SetTitle(caption);
 }
 
-CGalvwinDoc* CModelShellView::GetModelDocument() const {
-  return dynamic_cast<CGalvwinDoc*>(GetDocument());
+ModelDocument* CModelShellView::GetModelDocument() const {
+  return dynamic_cast<ModelDocument*>(GetDocument());
 }
 
 }  // namespace galv

@@ -37,7 +37,7 @@ class wxWindow;
 namespace galv {
 
 class CChildFrame;
-class CGalvwinDoc;
+class ModelDocument;
 
 class CShellView {
  public:
@@ -85,7 +85,7 @@ class CModelShellView : public CModelViewBase, public CShellView {
   using CShellView::CShellView;
   CViewBase& GetDocumentView() override { return *this; }
   // The model document the view is attached to (null before it is attached).
-  CGalvwinDoc* GetModelDocument() const;
+  ModelDocument* GetModelDocument() const;
 };
 
 }  // namespace galv

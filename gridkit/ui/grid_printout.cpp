@@ -4,7 +4,6 @@
 
 #include <wx/dc.h>
 
-#include "document/galvwin_doc.h"
 #include "platform/resources/resource_strings.h"
 #include "gridkit/grid_view.h"
 #include "gridkit/print_page_texts.h"

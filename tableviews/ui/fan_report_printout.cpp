@@ -1,13 +1,13 @@
 #include "tableviews/ui/fan_report_printout.h"
 
-#include "document/galvwin_doc.h"
+#include "document/model_document.h"
 #include "tableviews/fan_input_view.h"
 #include "gridkit/ui/report_printout.h"
 
 namespace galv::ui {
 
 FanReportPrintout::FanReportPrintout(CFanInputView& view, int firstRow, int lastRow)
-    : wxPrintout(wxString::FromUTF8(view.GetDoc().GetTitle())),
+    : wxPrintout(wxString::FromUTF8(view.Model().GetTitle())),
       view_(view),
       report_(view.GetDoc(), view.m_rowRecordIDs),
       firstRow_(firstRow),
