@@ -10,6 +10,7 @@
 #include "document/main_frame_services.h"
 #include "document/schematic_edit_strings.h"
 #include "document/template_area.h"
+#include "document/transit_time_area.h"
 #include "document/update_batch.h"
 #include "platform/host/dialogs.h"
 #include "platform/host/host.h"
@@ -58,7 +59,7 @@ bool SchematicEditor::OnCommand(unsigned id) {
       // The selected branches (and the current one) seed the dialog's junction list; no sender:
       // the view takes what it stored from the batch like every other view.
       CUpdateBatch batch(Doc());
-      Doc().OnTransitTime(CollectSelectedBranches());
+      Doc().TransitTimes().OnTransitTime(CollectSelectedBranches());
       return true;
     }
     case ID_SHOW_SPLIT_BRANCH_WARNING: {

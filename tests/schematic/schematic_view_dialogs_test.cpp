@@ -10,6 +10,7 @@
 
 #include "document/galvwin_doc.h"
 #include "document/label_dialogs.h"
+#include "document/library_area.h"
 #include "platform/resources/command_ids.h"
 #include "platform/resources/resource_strings.h"
 #include "schematic/branch_values.h"
@@ -316,7 +317,7 @@ TEST_F(SchematicViewDialogsTest, EachColourRangeCommandEditsItsParametersRanges)
     EXPECT_EQ(Run(c.command), 1);
     std::array<double, 6> maxima{};
     std::array<std::uint8_t, 6> colours{};
-    ASSERT_TRUE(Doc().OpenColorRanges(c.name, maxima, colours));
+    ASSERT_TRUE(Doc().Libraries().OpenColorRanges(c.name, maxima, colours));
     EXPECT_EQ(maxima, thresholds);
     EXPECT_EQ(colours, (std::array<std::uint8_t, 6>{3, 9, 5, 7, 8, 2}));
     // The stored ranges come back into the dialog.
