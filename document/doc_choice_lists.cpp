@@ -90,8 +90,4 @@ std::string ChoiceListArea::GetBranchCodeName(std::uint8_t code) {
   return set ? set->GetCodeName(code) : std::string();
 }
 
-// ---- forwards of the document -----------------------------------------------------------------
-
-void CGalvwinDoc::UpdateChoiceLists() { ChoiceLists().UpdateChoiceLists(); }
-
 }  // namespace galv

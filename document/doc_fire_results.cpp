@@ -1,5 +1,6 @@
 // The model document: a fire run's listing read into the results, the time steps the views
 // load, and their look-ups and result dialogs.
+#include "document/choice_list_area.h"
 #include "document/document_strings.h"
 #include "document/fire_dialogs.h"
 #include "platform/text/format_string.h"
@@ -197,7 +198,7 @@ int CGalvwinDoc::StampPhaseElapsedTime(int timeIndex, int minutes) {
 
 int CGalvwinDoc::FetchBranchData(FireBranchMap& branches) {
   // 1. The branches in [Row] order, numbered 1..n, with the last simulation's results.
-  UpdateChoiceLists();
+  ChoiceLists().UpdateChoiceLists();
   CBranchInputDataSet* table = GetBranchInputDataSet();
   if (table == nullptr) return 0;
   std::vector<CBranch> loaded;

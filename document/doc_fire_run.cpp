@@ -5,6 +5,7 @@
 #include "platform/text/format_string.h"
 #include "document/change_records.h"
 #include "document/galvwin_doc.h"
+#include "document/junction_area.h"
 #include "document/simulation_run.h"
 #include "document/main_frame_services.h"
 #include "document/network_edit_strings.h"
@@ -219,7 +220,7 @@ bool CGalvwinDoc::GatherSorvaInput(KernelDeckInput& input, JunctionMap& junction
         input.fanResults[fan.m_nFanID] = result;
     }
   }
-  LoadJunctions(junctions);
+  Junctions().LoadJunctions(junctions);
 
   parameters->ToControlCard1(input.card1);
   parameters->ToControlCard2(input.card2);

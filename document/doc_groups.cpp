@@ -101,12 +101,4 @@ int GroupArea::GetGroupStatusMap(std::unordered_map<std::int32_t, std::uint8_t>&
   return groups ? groups->GetStatusMap(map) : 0;
 }
 
-// ---- forwards of the document -----------------------------------------------------------------
-
-int CGalvwinDoc::SetActiveGroup(int index) { return Groups().SetActiveGroup(index); }
-bool CGalvwinDoc::IsDefaultGroupActive() { return Groups().IsDefaultGroupActive(); }
-int CGalvwinDoc::FillGroupList(std::vector<std::string>& entries, int& activeIndex) {
-  return Groups().FillGroupList(entries, activeIndex);
-}
-
 }  // namespace galv

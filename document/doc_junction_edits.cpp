@@ -236,16 +236,4 @@ int JunctionArea::SetJunctionInAtmosphereLogged(int number, bool value) {
   return 1;
 }
 
-// ---- forwards of the document -----------------------------------------------------------------
-
-int CGalvwinDoc::AttachBranchToJunction(int number, bool noCount) {
-  return Junctions().AttachBranchToJunction(number, noCount);
-}
-int CGalvwinDoc::DetachBranchFromJunction(int number) {
-  return Junctions().DetachBranchFromJunction(number);
-}
-bool CGalvwinDoc::SetJunctionCellText(std::string_view column, int number, std::string_view text) {
-  return Junctions().SetJunctionCellText(column, number, text);
-}
-
 }  // namespace galv

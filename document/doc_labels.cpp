@@ -154,10 +154,4 @@ int LabelArea::ChooseLabelFont(std::int32_t labelId, int pixelsPerInch) {
   return stored;
 }
 
-// ---- forwards of the document -----------------------------------------------------------------
-
-int CGalvwinDoc::ChooseLabelFont(std::int32_t labelId, int pixelsPerInch) {
-  return Labels().ChooseLabelFont(labelId, pixelsPerInch);
-}
-
 }  // namespace galv

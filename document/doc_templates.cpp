@@ -406,12 +406,4 @@ bool TemplateArea::ApplyTemplateToBranches(std::int32_t templateId,
   return changed;
 }
 
-// ---- forwards of the document -----------------------------------------------------------------
-
-long CGalvwinDoc::GetTemplateCount() { return Templates().GetTemplateCount(); }
-int CGalvwinDoc::NewTemplate(std::int32_t branchId) { return Templates().NewTemplate(branchId); }
-std::int32_t CGalvwinDoc::NewTemplateFromBranch(std::int32_t branchId, bool silent) {
-  return Templates().NewTemplateFromBranch(branchId, silent);
-}
-
 }  // namespace galv

@@ -50,7 +50,6 @@
 //   Schema and upgrade               doc_upgrade.cpp (schema/)
 //   New and open                     doc_new_model.cpp, doc_open_model.cpp, doc_open_passes.cpp
 //   Fire tables                      doc_fire_tables.cpp
-//   Forwards to the areas            each in its area's .cpp
 // The schematic's edits of the network (split at a point, join junctions, drop a dragged
 // junction) are the area NetworkEdits() (network_edit_area.h, doc_schematic_edits.cpp).
 // The table views' column layouts and page setups are the area ViewSettings()
@@ -1045,26 +1044,6 @@ class CGalvwinDoc : public ModelDocument, public ISolverCallback, private IChang
   void ShowSorvaListing(const std::filesystem::path& listing);
 
   FireRunState m_fireRun;
-
-  // ==== Forwards to the areas (model_document.h) ================================================
-  // Kept while files of the schematic's views, the branch edits, the simulation and the fire
-  // run still call the document for them; each passes the
-  // call on to its area in one line (defined in the area's .cpp).
- public:
-  long GetTemplateCount();                                                 // Templates()
-  int NewTemplate(std::int32_t branchId);                                  // Templates()
-  std::int32_t NewTemplateFromBranch(std::int32_t branchId, bool silent);  // Templates()
-  int ChooseLabelFont(std::int32_t labelId, int pixelsPerInch);            // Labels()
-  int SetActiveGroup(int index);                                           // Groups()
-  bool IsDefaultGroupActive();                                             // Groups()
-  int FillGroupList(std::vector<std::string>& entries, int& activeIndex);  // Groups()
-  void UpdateChoiceLists();                                                // ChoiceLists()
-  bool JunctionExists(int number);                                         // Junctions()
-  int LoadJunctions(JunctionMap& junctions);                               // Junctions()
-  int FillJunction(int number, CJunction& junction);                       // Junctions()
-  int AttachBranchToJunction(int number, bool noCount);                    // Junctions()
-  int DetachBranchFromJunction(int number);                                // Junctions()
-  bool SetJunctionCellText(std::string_view column, int number, std::string_view text);
 };
 
 // ---- templates ---------------------------------------------------------------------------------

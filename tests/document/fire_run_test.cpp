@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "document/document_strings.h"
+#include "document/junction_area.h"
 #include "document/simulation_strings.h"
 #include "fire/fire_run_strings.h"
 #include "fire/kernel_files.h"
@@ -59,7 +60,7 @@ TEST_F(FireRunTest, ARunWritesTheDeckRunsTheKernelAndReadsTheTimingBack) {
   EXPECT_EQ(Setting("Sorva Time Incr"), 30);
   // The atmosphere junction was the deck's alone.
   EXPECT_EQ(Count("JunctionData"), 4);
-  EXPECT_FALSE(doc_.JunctionExists(5));
+  EXPECT_FALSE(doc_.Junctions().JunctionExists(5));
   ASSERT_EQ(doc_.GetFireRunState().airways.size(), 5u);
   EXPECT_EQ(doc_.GetFireRunState().airways[4].m_nBranchID, -1);
   // Nothing was shown to read.
