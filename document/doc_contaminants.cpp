@@ -1,7 +1,7 @@
 // The model document: edits of the contaminant sources of branches, with undo.
 #include <memory>
 
-#include "document/dialog_commands.h"
+#include "document/command_dialog_data.h"
 #include "document/document_strings.h"
 #include "document/galvwin_doc.h"
 #include "document/settings_names.h"

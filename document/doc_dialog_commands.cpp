@@ -1,7 +1,7 @@
 // The model document: model-wide options, each through a dialog the document runs itself.
 #include <memory>
 
-#include "document/dialog_commands.h"
+#include "document/command_dialog_data.h"
 #include "document/document_strings.h"
 #include "document/galvwin_doc.h"
 #include "document/model_option_area.h"

@@ -1,6 +1,6 @@
 // The model document: the fire run's parameters ([Sorva CC Parameters]) in their dialogs, and
 // the fire status.
-#include "document/dialog_commands.h"
+#include "document/command_dialog_data.h"
 #include "document/fire_dialogs.h"
 #include "document/galvwin_doc.h"
 #include "fire/fire_status_strings.h"

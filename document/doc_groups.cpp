@@ -5,7 +5,7 @@
 #include "document/choice_list_area.h"
 #include "document/galvwin_doc.h"
 #include "document/group_area.h"
-#include "document/group_code_dialogs.h"
+#include "document/group_code_dialog_data.h"
 #include "document/update_batch.h"
 #include "modeldb/branch_input_data_set.h"
 #include "modeldb/column_data_set.h"

@@ -8,7 +8,7 @@
 #include "platform/text/format_string.h"
 #include "document/galvwin_doc.h"
 #include "document/junction_area.h"
-#include "document/model_dialogs.h"
+#include "document/model_dialog_data.h"
 #include "document/model_limits.h"
 #include "document/network_edit_strings.h"
 #include "document/settings_names.h"

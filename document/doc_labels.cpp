@@ -5,7 +5,7 @@
 #include "document/document_strings.h"
 #include "document/galvwin_doc.h"
 #include "document/label_area.h"
-#include "document/label_dialogs.h"
+#include "document/label_dialog_data.h"
 #include "document/label_group_strings.h"
 #include "document/label_undo_copy.h"
 #include "document/undo_recording.h"

@@ -1,5 +1,5 @@
 // The model document: the K-factor and R-per-L libraries and the colour ranges.
-#include "document/dialog_commands.h"
+#include "document/command_dialog_data.h"
 #include "document/galvwin_doc.h"
 #include "document/library_area.h"
 #include "document/main_frame_services.h"

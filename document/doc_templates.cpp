@@ -10,7 +10,7 @@
 #include "document/galvwin_doc.h"
 #include "document/model_limits.h"
 #include "document/template_area.h"
-#include "document/template_dialogs.h"
+#include "document/template_choice_dialog_data.h"
 #include "document/template_document_strings.h"
 #include "document/undo_recording.h"
 #include "document/update_batch.h"

@@ -3,7 +3,7 @@
 // libraries in their selection dialog, and the colour ranges the drawings paint a parameter's
 // values with. Reached as doc.Libraries() (model_document.h); the tables' recordsets are the
 // document's (GetKFactorSet, GetRperLSet, GetColorRangesSet). The dialog's data:
-// document/dialog_commands.h.
+// document/command_dialog_data.h.
 //
 // Tests: tests/document/dialog_commands_test.cpp (the libraries),
 // tests/document/model_lists_test.cpp (the colour ranges).

@@ -3,7 +3,7 @@
 // automatic lengths and the area entry of the branches, the parameter the schematic shows, the
 // model's comments and the shock-loss calculator of the branch data dialog. Reached as
 // doc.ModelOptions() (model_document.h). The dialogs' ids and data:
-// document/dialog_commands.h, document/model_dialogs.h.
+// document/command_dialog_data.h, document/model_dialog_data.h.
 //
 // Tests: tests/document/dialog_commands_test.cpp, tests/ui/record_dialogs_test.cpp.
 

@@ -10,7 +10,7 @@
 #include "platform/resources/command_ids.h"
 #include "platform/resources/resource_strings.h"
 #include "platform/text/number_text.h"
-#include "schematic/schematic_dialogs.h"
+#include "schematic/schematic_dialog_data.h"
 
 namespace galv {
 

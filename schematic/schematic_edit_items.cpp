@@ -19,7 +19,7 @@
 #include "platform/text/format_string.h"
 #include "platform/text/number_text.h"
 #include "schematic/branch_selection_ops.h"
-#include "schematic/schematic_dialogs.h"
+#include "schematic/schematic_dialog_data.h"
 #include "schematic/schematic_editor.h"
 #include "schematic/schematic_view.h"
 

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "document/dialog_commands.h"
+#include "document/command_dialog_data.h"
 #include "document/document_strings.h"
 #include "document/library_area.h"
 #include "document/model_option_area.h"

@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "document/group_area.h"
-#include "document/group_code_dialogs.h"
+#include "document/group_code_dialog_data.h"
 #include "document/label_area.h"
-#include "document/label_dialogs.h"
+#include "document/label_dialog_data.h"
 #include "document/view_settings_area.h"
 #include "modeldb/group_data_set.h"
 #include "modeldb/label_set.h"

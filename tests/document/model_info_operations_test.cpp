@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "document/choice_list_area.h"
-#include "document/group_code_dialogs.h"
+#include "document/group_code_dialog_data.h"
 #include "document/model_info_area.h"
 #include "document/page_setup_dialog_data.h"
 #include "document/settings_names.h"

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "document/choice_list_area.h"
-#include "document/dialog_commands.h"
+#include "document/command_dialog_data.h"
 #include "document/group_area.h"
-#include "document/group_code_dialogs.h"
+#include "document/group_code_dialog_data.h"
 #include "document/model_option_area.h"
 #include "document/unit_conversion_area.h"
 #include "modeldb/branch_code_set.h"

@@ -9,12 +9,12 @@
 #include <gtest/gtest.h>
 
 #include "document/galvwin_doc.h"
-#include "document/label_dialogs.h"
+#include "document/label_dialog_data.h"
 #include "document/library_area.h"
 #include "platform/resources/command_ids.h"
 #include "platform/resources/resource_strings.h"
 #include "schematic/branch_values.h"
-#include "schematic/schematic_dialogs.h"
+#include "schematic/schematic_dialog_data.h"
 #include "schematic/schematic_display_strings.h"
 #include "tests/schematic/schematic_fixture.h"
 #include "tests/views_support/forwarding_main_frame.h"

@@ -19,7 +19,7 @@
 #include "schematic/branch_values.h"
 #include "schematic/parameter_status.h"
 #include "schematic/recording_canvas.h"
-#include "schematic/schematic_dialogs.h"
+#include "schematic/schematic_dialog_data.h"
 #include "schematic/schematic_strings.h"
 #include "tests/schematic/schematic_fixture.h"
 #include "tests/views_support/forwarding_main_frame.h"
