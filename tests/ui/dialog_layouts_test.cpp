@@ -24,7 +24,7 @@
 #include "document/label_dialog_data.h"
 #include "document/model_dialog_data.h"
 #include "document/page_setup_dialog_data.h"
-#include "document/select_units_data.h"
+#include "document/select_units_dialog_data.h"
 #include "document/template_choice_dialog_data.h"
 #include "fantables/fan_curve_dialog_ids.h"
 #include "network/transit_time.h"
