@@ -6,6 +6,9 @@
 #include "document/fire_area.h"
 #include "document/group_area.h"
 #include "document/junction_area.h"
+#include "document/model_option_area.h"
+#include "document/transit_time_area.h"
+#include "document/unit_conversion_area.h"
 #include "windowkit/wx_ids.h"
 #include "platform/resources/command_ids.h"
 
@@ -17,16 +20,16 @@ bool CModelDocumentKind::OnCommand(CDocumentBase& document, int command) {
     case WxId(ID_EXECUTE_SIMULATION): doc.OnExecuteSimulation(); return true;
     case WxId(ID_RECALC_RESISTANCES): doc.OnRecalcResistances(); return true;
     case WxId(ID_ERROR_LIST): doc.OnErrorList(); return true;
-    case WxId(ID_UNIT_CONVERSION): doc.OnUnitConversion(); return true;
-    case WxId(ID_COMMENTS): doc.OnComments(); return true;
+    case WxId(ID_UNIT_CONVERSION): doc.UnitConversion().OnUnitConversion(); return true;
+    case WxId(ID_COMMENTS): doc.ModelOptions().OnComments(); return true;
     case WxId(ID_GROUPS): doc.Groups().OnGroups(); return true;
     case WxId(ID_BRANCH_CODES): doc.ChoiceLists().OnBranchCodes(); return true;
     case WxId(ID_JUNCTION_CREATION): doc.Junctions().OnJunctionCreation(); return true;
-    case WxId(ID_SHOW_PARAMETER): doc.OnShowParameter(); return true;
-    case WxId(ID_AUTO_LENGTH): doc.OnAutoLength(); return true;
-    case WxId(ID_AREA_ENTRY): doc.OnAreaEntry(); return true;
+    case WxId(ID_SHOW_PARAMETER): doc.ModelOptions().OnShowParameter(); return true;
+    case WxId(ID_AUTO_LENGTH): doc.ModelOptions().OnAutoLength(); return true;
+    case WxId(ID_AREA_ENTRY): doc.ModelOptions().OnAreaEntry(); return true;
     case WxId(ID_TRANSIT_TIME):
-    case WxId(ID_TRANSIT_TIME_ALT): doc.OnTransitTimeCmd(); return true;
+    case WxId(ID_TRANSIT_TIME_ALT): doc.TransitTimes().OnTransitTimeCmd(); return true;
     case WxId(ID_SORVA_RUN): doc.Fire().OnRunSorva(); return true;
     case WxId(ID_SORVA_VIEW_OUTPUT): doc.Fire().OnViewSorvaOutput(); return true;
     case WxId(ID_SORVA_CONTROL_CARDS): doc.Fire().OnSorvaControlCards(); return true;

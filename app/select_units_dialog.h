@@ -3,7 +3,7 @@
 // the choice, imperial (0) first, metric (1) second. The caller's preset shows when the dialog
 // opens; OK hands the choice back, Cancel leaves the preset.
 #include "windowkit/layout_dialog.h"
-#include "document/select_units_data.h"
+#include "document/select_units_dialog_data.h"
 
 namespace galv {
 

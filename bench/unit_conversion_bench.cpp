@@ -10,6 +10,7 @@
 #include "bench/largest_model.h"
 #include "bench/scratch_folder.h"
 #include "document/galvwin_doc.h"
+#include "document/unit_conversion_area.h"
 #include "platform/dao/dao.h"
 
 namespace galv {
@@ -37,7 +38,7 @@ void BM_ConvertLargestModel(benchmark::State& state) {
     return;
   }
   for (auto _ : state)
-    if (doc.ConvertUnits(false) != 1) state.SkipWithError("the conversion failed");
+    if (doc.UnitConversion().ConvertUnits(false) != 1) state.SkipWithError("the conversion failed");
   state.counters["branches"] = kLargestBranchCount;
 }
 BENCHMARK(BM_ConvertLargestModel)->Unit(benchmark::kMillisecond);
@@ -46,7 +47,7 @@ BENCHMARK(BM_ConvertLargestModel)->Unit(benchmark::kMillisecond);
 // redo (converted again and recorded anew), one pair a pass.
 void BM_UndoAndRedoConversionOfLargestModel(benchmark::State& state) {
   CGalvwinDoc doc;
-  if (!doc.OnOpenDocument(Model()) || doc.ConvertUnits(false) != 1) {
+  if (!doc.OnOpenDocument(Model()) || doc.UnitConversion().ConvertUnits(false) != 1) {
     state.SkipWithError("the model did not open and convert");
     return;
   }

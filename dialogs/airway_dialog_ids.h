@@ -2,7 +2,7 @@
 // Control ids of the branch data dialog (layout 178) and the template data dialog (layout 1982).
 // The two share the ids of the controls they have in common.
 
-#include "document/model_dialogs.h"        // IDD_BRANCH_DATA
+#include "document/model_dialog_data.h"    // IDD_BRANCH_DATA
 #include "modeldb/template_dialog_data.h"  // IDD_TEMPLATE_DATA
 
 namespace galv {

@@ -2,9 +2,9 @@
 // Control ids of the dialogs with a grid (dialogs/ui/grid_dialogs.h); their dialog ids are the
 // document's.
 
-#include "document/dialog_commands.h"     // IDD_SELECT_KFACTOR
-#include "document/group_code_dialogs.h"  // IDD_BRANCH_CODES, IDD_JUNCTION_GROUPS
-#include "document/template_dialogs.h"    // IDD_SELECT_TEMPLATE
+#include "document/command_dialog_data.h"          // IDD_SELECT_KFACTOR
+#include "document/group_code_dialog_data.h"       // IDD_BRANCH_CODES, IDD_JUNCTION_GROUPS
+#include "document/template_choice_dialog_data.h"  // IDD_SELECT_TEMPLATE
 
 namespace galv {
 

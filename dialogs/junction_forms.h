@@ -6,7 +6,7 @@
 //
 // Cases: tests/dialogs/small_forms_test.cpp.
 #include "dialogs/dialog_form.h"
-#include "document/model_dialogs.h"  // IDD_JUNCTION_DATA, IDD_JUNCTION_CREATION
+#include "document/model_dialog_data.h"  // IDD_JUNCTION_DATA, IDD_JUNCTION_CREATION
 #include "modeldb/junction_dialog_data.h"
 
 namespace galv {

@@ -11,9 +11,9 @@
 
 #include "dialogs/dialog_form.h"
 #include "modeldb/contaminant_dialog_data.h"
-#include "document/dialog_commands.h"     // the dialogs of the document's commands
-#include "document/template_dialogs.h"    // IDD_TEMPLATE_TITLE
-#include "modeldb/fixed_q_dialog_data.h"  // IDD_FIXED_QUANTITY
+#include "document/command_dialog_data.h"          // the dialogs of the document's commands
+#include "document/template_choice_dialog_data.h"  // IDD_TEMPLATE_TITLE
+#include "modeldb/fixed_q_dialog_data.h"           // IDD_FIXED_QUANTITY
 
 namespace galv {
 

@@ -4,6 +4,8 @@
 #include "document/fan_area.h"
 #include "document/galvwin_doc.h"
 #include "document/junction_area.h"
+#include "document/library_area.h"
+#include "document/model_option_area.h"
 #include "document/template_area.h"
 #include "modeldb/branch_input_data_set.h"
 #include "network/template_record.h"
@@ -27,19 +29,19 @@ bool CAirwayDialogCalls::ReverseBranch(std::int32_t branchId) {
 
 std::string CAirwayDialogCalls::SelectKFactor() {
   std::string chosen;
-  doc_.SelectKFactor(-1, &chosen);
+  doc_.Libraries().SelectKFactor(-1, &chosen);
   return chosen;
 }
 
 std::string CAirwayDialogCalls::SelectRPerL() {
   std::string chosen;
-  doc_.SelectRPerL(-1, &chosen);
+  doc_.Libraries().SelectRPerL(-1, &chosen);
   return chosen;
 }
 
 bool CAirwayDialogCalls::ShowCalcShockLoss(std::int32_t branchId, double area, double& factor,
                                            double& shockResistance) {
-  return doc_.ShowCalcShockLoss(branchId, area, &factor, &shockResistance);
+  return doc_.ModelOptions().ShowCalcShockLoss(branchId, area, &factor, &shockResistance);
 }
 
 int CAirwayDialogCalls::JunctionDistance(int from, int to, double& distance) {

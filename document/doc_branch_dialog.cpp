@@ -7,7 +7,7 @@
 #include "document/document_strings.h"
 #include "document/galvwin_doc.h"
 #include "document/junction_area.h"
-#include "document/model_dialogs.h"
+#include "document/model_dialog_data.h"
 #include "document/settings_names.h"
 #include "document/undo_recording.h"
 #include "document/update_batch.h"

@@ -14,6 +14,7 @@
 #include "document/fan_area.h"
 #include "document/fire_area.h"
 #include "document/galvwin_doc.h"
+#include "document/junction_area.h"
 #include "document/main_frame_services.h"
 #include "document/model_limits.h"
 #include "document/network_edit_strings.h"
@@ -118,8 +119,8 @@ int CGalvwinDoc::AddBranch(int from, int to) {
   RecordChange(CHANGE_BRANCH_ADDED, id, -1);
   AddUndoElement(BranchAddedElement(*branches, id));
   if (CKTRUndoAction* own = m_changeSet.OwnUndo()) own->m_nID1 = id;
-  if (from > 0) AttachBranchToJunction(from, false);
-  if (to > 0) AttachBranchToJunction(to, false);
+  if (from > 0) Junctions().AttachBranchToJunction(from, false);
+  if (to > 0) Junctions().AttachBranchToJunction(to, false);
   if (autoLength == 1 && from > 0 && to > 0) AutoLengthBranch(id, -1);
   return id;
 }
@@ -174,8 +175,8 @@ bool CGalvwinDoc::DeleteBranch(int branch) {
   if (MainFrame().IsSorvaEnabled()) Fire().ClearSorvaResults();
   RecordChange(CHANGE_BRANCH_DELETED, branch, -1);
   // 3. Its ends leave their junctions; a junction left without branches goes.
-  DetachBranchFromJunction(from);
-  DetachBranchFromJunction(to);
+  Junctions().DetachBranchFromJunction(from);
+  Junctions().DetachBranchFromJunction(to);
   return true;
 }
 
@@ -244,8 +245,8 @@ void CGalvwinDoc::ChangeBranchJunction(std::string_view column, int branch, int 
   RequireOpenRecording(*this, "ChangeBranchJunction");
   RecordChange(CHANGE_BRANCH_ENDS, branch, -1);
   AddUndoElement(BranchEndsElement(branch, column, oldJunction, newJunction));
-  DetachBranchFromJunction(oldJunction);
-  AttachBranchToJunction(newJunction, false);
+  Junctions().DetachBranchFromJunction(oldJunction);
+  Junctions().AttachBranchToJunction(newJunction, false);
   FollowBranchEnds(branch);
 }
 

@@ -2,7 +2,7 @@
 // and junction tables keep for their grids.
 #include "document/choice_list_area.h"
 #include "document/galvwin_doc.h"
-#include "document/group_code_dialogs.h"
+#include "document/group_code_dialog_data.h"
 #include "document/main_frame_services.h"
 #include "document/update_batch.h"
 #include "modeldb/branch_code_set.h"
@@ -89,9 +89,5 @@ std::string ChoiceListArea::GetBranchCodeName(std::uint8_t code) {
   CBranchCodeSet* set = doc_.GetBranchCodeSet();
   return set ? set->GetCodeName(code) : std::string();
 }
-
-// ---- forwards of the document -----------------------------------------------------------------
-
-void CGalvwinDoc::UpdateChoiceLists() { ChoiceLists().UpdateChoiceLists(); }
 
 }  // namespace galv

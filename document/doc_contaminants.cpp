@@ -2,8 +2,8 @@
 // branches, with undo.
 #include <memory>
 
+#include "document/command_dialog_data.h"
 #include "document/contaminant_area.h"
-#include "document/dialog_commands.h"
 #include "document/document_strings.h"
 #include "document/galvwin_doc.h"
 #include "document/settings_names.h"

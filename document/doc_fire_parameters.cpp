@@ -1,6 +1,6 @@
 // The model document: the fire run's parameters ([Sorva CC Parameters]) in their dialogs, and
 // the fire status.
-#include "document/dialog_commands.h"
+#include "document/command_dialog_data.h"
 #include "document/fire_area.h"
 #include "document/fire_dialog_data.h"
 #include "document/galvwin_doc.h"

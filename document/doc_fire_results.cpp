@@ -1,5 +1,6 @@
 // The model document: a fire run's listing read into the results, the time steps the views
 // load, and their look-ups and result dialogs.
+#include "document/choice_list_area.h"
 #include "document/document_strings.h"
 #include "document/fire_area.h"
 #include "document/fire_dialog_data.h"

@@ -5,7 +5,7 @@
 #include "document/choice_list_area.h"
 #include "document/galvwin_doc.h"
 #include "document/group_area.h"
-#include "document/group_code_dialogs.h"
+#include "document/group_code_dialog_data.h"
 #include "document/update_batch.h"
 #include "modeldb/branch_input_data_set.h"
 #include "modeldb/column_data_set.h"
@@ -94,14 +94,6 @@ int GroupArea::FillGroupNames(std::vector<std::string>& names) {
 int GroupArea::GetGroupStatusMap(std::unordered_map<std::int32_t, std::uint8_t>& map) {
   CGroupDataSet* groups = doc_.GetGroupDataSet();
   return groups ? groups->GetStatusMap(map) : 0;
-}
-
-// ---- forwards of the document -----------------------------------------------------------------
-
-int CGalvwinDoc::SetActiveGroup(int index) { return Groups().SetActiveGroup(index); }
-bool CGalvwinDoc::IsDefaultGroupActive() { return Groups().IsDefaultGroupActive(); }
-int CGalvwinDoc::FillGroupList(std::vector<std::string>& entries, int& activeIndex) {
-  return Groups().FillGroupList(entries, activeIndex);
 }
 
 }  // namespace galv

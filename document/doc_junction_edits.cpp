@@ -8,7 +8,7 @@
 #include "platform/text/format_string.h"
 #include "document/galvwin_doc.h"
 #include "document/junction_area.h"
-#include "document/model_dialogs.h"
+#include "document/model_dialog_data.h"
 #include "document/model_limits.h"
 #include "document/network_edit_strings.h"
 #include "document/settings_names.h"
@@ -234,18 +234,6 @@ int JunctionArea::SetJunctionInAtmosphereLogged(int number, bool value) {
   doc_.RecordChange(CHANGE_JUNCTION_DATA, number, -1);
   doc_.AddUndoElement(std::move(element));
   return 1;
-}
-
-// ---- forwards of the document -----------------------------------------------------------------
-
-int CGalvwinDoc::AttachBranchToJunction(int number, bool noCount) {
-  return Junctions().AttachBranchToJunction(number, noCount);
-}
-int CGalvwinDoc::DetachBranchFromJunction(int number) {
-  return Junctions().DetachBranchFromJunction(number);
-}
-bool CGalvwinDoc::SetJunctionCellText(std::string_view column, int number, std::string_view text) {
-  return Junctions().SetJunctionCellText(column, number, text);
 }
 
 }  // namespace galv

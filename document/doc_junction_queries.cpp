@@ -149,14 +149,4 @@ int JunctionArea::ToggleJunctionVisible(int number) {
   return junctions ? junctions->ToggleVisible(number) : 0;
 }
 
-// ---- forwards of the document -----------------------------------------------------------------
-
-bool CGalvwinDoc::JunctionExists(int number) { return Junctions().JunctionExists(number); }
-int CGalvwinDoc::LoadJunctions(JunctionMap& junctions) {
-  return Junctions().LoadJunctions(junctions);
-}
-int CGalvwinDoc::FillJunction(int number, CJunction& junction) {
-  return Junctions().FillJunction(number, junction);
-}
-
 }  // namespace galv

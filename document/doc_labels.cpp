@@ -5,7 +5,7 @@
 #include "document/document_strings.h"
 #include "document/galvwin_doc.h"
 #include "document/label_area.h"
-#include "document/label_dialogs.h"
+#include "document/label_dialog_data.h"
 #include "document/label_group_strings.h"
 #include "document/label_undo_copy.h"
 #include "document/undo_recording.h"
@@ -152,12 +152,6 @@ int LabelArea::ChooseLabelFont(std::int32_t labelId, int pixelsPerInch) {
                                  : labels->SetFontByID(labelId, dialog.font, dialog.color);
   if (stored > 0) doc_.SetModifiedFlag(true);
   return stored;
-}
-
-// ---- forwards of the document -----------------------------------------------------------------
-
-int CGalvwinDoc::ChooseLabelFont(std::int32_t labelId, int pixelsPerInch) {
-  return Labels().ChooseLabelFont(labelId, pixelsPerInch);
 }
 
 }  // namespace galv

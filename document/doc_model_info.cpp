@@ -5,6 +5,7 @@
 #include "document/galvwin_doc.h"
 #include "document/model_info_area.h"
 #include "document/undo_recording.h"
+#include "document/unit_conversion_area.h"
 #include "document/update_batch.h"
 #include "modeldb/branch_input_data_set.h"
 #include "modeldb/error_set.h"
@@ -48,7 +49,7 @@ bool ModelInfoArea::ChangeModelInfo(const ModelInfoFields& view) {
   // The logged fields first: their undo comes last, after the model is back in its units. An
   // edit of the unit system alone logs nothing here: the conversion records the switch.
   if (!element->IsEmpty()) doc_.AddUndoElement(std::move(element));
-  if (info->GetUnits() != units) doc_.ConvertUnits(true);
+  if (info->GetUnits() != units) doc_.UnitConversion().ConvertUnits(true);
   // 3. The results depend on the numbers; the shock resistances on the density.
   doc_.RecordChange(CHANGE_MODEL_INFO, -1, -1, numbersChanged ? MODEL_STATUS_RESULTS_STALE : 0);
   if (numbersChanged) {

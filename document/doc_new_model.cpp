@@ -8,7 +8,7 @@
 #include "document/main_frame_services.h"
 #include "document/model_file_strings.h"
 #include "document/schema/model_tables.h"
-#include "document/select_units_data.h"
+#include "document/select_units_dialog_data.h"
 #include "document/settings_names.h"
 #include "modeldb/branch_code_set.h"
 #include "modeldb/color_ranges_set.h"

@@ -5,6 +5,7 @@
 #include "document/contaminant_area.h"
 #include "document/galvwin_doc.h"
 #include "document/main_frame_services.h"
+#include "document/result_format_area.h"
 #include "modeldb/branch_input_data_set.h"
 #include "modeldb/branch_results_set.h"
 #include "modeldb/contaminants_data_set.h"
@@ -25,13 +26,17 @@ struct ValueFormat {
 };
 
 constexpr ValueFormat kFormats[] = {
-    {CGalvwinDoc::RESULT_TEXT_QUANTITY, ValueSource::kBranchResults, "Quantity", true},
-    {CGalvwinDoc::RESULT_TEXT_PRESSURE_DROP, ValueSource::kBranchResults, "Pressure Drop", true},
-    {CGalvwinDoc::RESULT_TEXT_AIR_POWER_LOSS, ValueSource::kBranchResults, "Air Power Loss", true},
-    {CGalvwinDoc::RESULT_TEXT_OPERATING_COST, ValueSource::kBranchResults, "Operating Cost", true},
-    {CGalvwinDoc::RESULT_TEXT_RESISTANCE, ValueSource::kCalculatedResistance, "Resistance", false},
-    {CGalvwinDoc::RESULT_TEXT_GAS_FLOW, ValueSource::kGasFlow, "Gas Flow Result", true},
-    {CGalvwinDoc::RESULT_TEXT_GAS_CONCENTRATION, ValueSource::kGasConcentration,
+    {ResultFormatArea::RESULT_TEXT_QUANTITY, ValueSource::kBranchResults, "Quantity", true},
+    {ResultFormatArea::RESULT_TEXT_PRESSURE_DROP, ValueSource::kBranchResults, "Pressure Drop",
+     true},
+    {ResultFormatArea::RESULT_TEXT_AIR_POWER_LOSS, ValueSource::kBranchResults, "Air Power Loss",
+     true},
+    {ResultFormatArea::RESULT_TEXT_OPERATING_COST, ValueSource::kBranchResults, "Operating Cost",
+     true},
+    {ResultFormatArea::RESULT_TEXT_RESISTANCE, ValueSource::kCalculatedResistance, "Resistance",
+     false},
+    {ResultFormatArea::RESULT_TEXT_GAS_FLOW, ValueSource::kGasFlow, "Gas Flow Result", true},
+    {ResultFormatArea::RESULT_TEXT_GAS_CONCENTRATION, ValueSource::kGasConcentration,
      "Gas Concentration", false},
 };
 
@@ -43,7 +48,7 @@ const ValueFormat* FindFormat(int type) {
 
 }  // namespace
 
-int CGalvwinDoc::FormatBranchResult(int type, int branch, std::string* text) {
+int ResultFormatArea::FormatBranchResult(int type, int branch, std::string* text) {
   if (type == RESULT_TEXT_NUMBER) {
     *text = StringPrintf("%.d", branch);
     return 1;
@@ -55,16 +60,16 @@ int CGalvwinDoc::FormatBranchResult(int type, int branch, std::string* text) {
   double read = 0.0;
   switch (format->source) {
     case ValueSource::kBranchResults:
-      if (CBranchResultsSet* results = GetBranchResultsSet())
+      if (CBranchResultsSet* results = doc_.GetBranchResultsSet())
         if (results->GetValueByName(branch, format->column, read)) value = read;
       break;
     case ValueSource::kCalculatedResistance:
-      if (CBranchInputDataSet* branches = GetBranchInputDataSet())
+      if (CBranchInputDataSet* branches = doc_.GetBranchInputDataSet())
         if (branches->GetCalculatedResistance(branch, read)) value = read;
       break;
     case ValueSource::kGasFlow:
     case ValueSource::kGasConcentration:
-      if (CContaminantsDataSet* contaminants = GetContaminantsDataSet()) {
+      if (CContaminantsDataSet* contaminants = doc_.GetContaminantsDataSet()) {
         const bool found = format->source == ValueSource::kGasFlow
                                ? contaminants->GetGasFlowResult(branch, read)
                                : contaminants->GetGasConcentration(branch, read);
@@ -77,9 +82,9 @@ int CGalvwinDoc::FormatBranchResult(int type, int branch, std::string* text) {
   const bool contaminant =
       format->source == ValueSource::kGasFlow || format->source == ValueSource::kGasConcentration;
   // Traces of gas too small to matter are left off the drawing.
-  if (contaminant && std::fabs(*value) < Contaminants().GetContaminantThreshold()) return 1;
+  if (contaminant && std::fabs(*value) < doc_.Contaminants().GetContaminantThreshold()) return 1;
 
-  const int decimals = MainFrame().GetColumnPrecision(format->column, GetUnits());
+  const int decimals = MainFrame().GetColumnPrecision(format->column, doc_.GetUnits());
   *text = FormatFixed(format->absolute ? std::fabs(*value) : *value, decimals);
   return 1;
 }

@@ -10,7 +10,7 @@
 #include "document/galvwin_doc.h"
 #include "document/model_limits.h"
 #include "document/template_area.h"
-#include "document/template_dialogs.h"
+#include "document/template_choice_dialog_data.h"
 #include "document/template_document_strings.h"
 #include "document/undo_recording.h"
 #include "document/update_batch.h"
@@ -404,14 +404,6 @@ bool TemplateArea::ApplyTemplateToBranches(std::int32_t templateId,
   }
   if (changed) doc_.UpdateAllViews(nullptr, HINT_RELOAD_BRANCHES, nullptr);
   return changed;
-}
-
-// ---- forwards of the document -----------------------------------------------------------------
-
-long CGalvwinDoc::GetTemplateCount() { return Templates().GetTemplateCount(); }
-int CGalvwinDoc::NewTemplate(std::int32_t branchId) { return Templates().NewTemplate(branchId); }
-std::int32_t CGalvwinDoc::NewTemplateFromBranch(std::int32_t branchId, bool silent) {
-  return Templates().NewTemplateFromBranch(branchId, silent);
 }
 
 }  // namespace galv

@@ -9,6 +9,7 @@
 #include "document/network_edit_strings.h"
 #include "document/schema/sequence_list_table.h"
 #include "document/settings_names.h"
+#include "document/transit_time_area.h"
 #include "document/update_batch.h"
 #include "modeldb/branch_input_data_set.h"
 #include "modeldb/branch_results_set.h"
@@ -39,7 +40,7 @@ class DocumentTransitTimeModel : public ITransitTimeModel {
     return found;
   }
   int GetBranchFlowData(std::int32_t branch, CTTCalc* calc) override {
-    return doc_.GetBranchFlowData(branch, calc);
+    return doc_.TransitTimes().GetBranchFlowData(branch, calc);
   }
   int GetUnits() override { return doc_.GetUnits(); }
 
@@ -53,39 +54,30 @@ COKARSequenceListSet* CGalvwinDoc::GetOKARSequenceListSet() {
   return GetSet<COKARSequenceListSet>();
 }
 
-bool CGalvwinDoc::CreateOKARSequenceListsTable() {
-  return m_pDatabase && m_pDatabase->IsOpen() && galv::CreateOKARSequenceListsTable(*m_pDatabase);
+bool TransitTimeArea::CreateOKARSequenceListsTable() {
+  CDaoDatabase* database = doc_.GetDatabase();
+  return database != nullptr && database->IsOpen() && galv::CreateOKARSequenceListsTable(*database);
 }
 
-bool CGalvwinDoc::GetTTEntryMode() {
-  std::string value;
-  return GetMiscString("TTEntryMode", value, nullptr) && value == "1";
-}
-
-int CGalvwinDoc::GetBranchFlowData(std::int32_t branchId, CTTCalc* calc) {
-  if (CBranchInputDataSet* branches = GetBranchInputDataSet()) {
+int TransitTimeArea::GetBranchFlowData(std::int32_t branchId, CTTCalc* calc) {
+  if (CBranchInputDataSet* branches = doc_.GetBranchInputDataSet()) {
     branches->GetArea(branchId, calc->m_dArea);
     branches->GetLength(branchId, calc->m_dLength);
   }
-  CBranchResultsSet* results = GetBranchResultsSet();
+  CBranchResultsSet* results = doc_.GetBranchResultsSet();
   return results != nullptr && results->GetQuantity(branchId, calc->m_dQuantity) ? 1 : 2;
 }
 
-TransitTimeResult CGalvwinDoc::CalculateTransitTimes(std::string_view sequence) {
-  DocumentTransitTimeModel model(*this);
-  return galv::CalculateTransitTimes(model, sequence);
-}
-
-std::optional<std::string> CGalvwinDoc::TransitSequenceOfBranches(
+std::optional<std::string> TransitTimeArea::TransitSequenceOfBranches(
     const std::vector<std::int32_t>& branches) {
   // Each branch once, turned to run the way its air ran in the last simulation.
   std::vector<PathBranch> path;
   std::unordered_set<std::int32_t> seen;
-  CBranchResultsSet* results = GetBranchResultsSet();
+  CBranchResultsSet* results = doc_.GetBranchResultsSet();
   for (const std::int32_t branch : branches) {
     if (!seen.insert(branch).second) continue;
     PathBranch ends;
-    if (!GetBranchFromTo(branch, &ends.from, &ends.to)) continue;
+    if (!doc_.GetBranchFromTo(branch, &ends.from, &ends.to)) continue;
     double quantity = 0.0;
     if (results != nullptr && results->GetQuantity(branch, quantity) && quantity < 0.0)
       std::swap(ends.from, ends.to);
@@ -102,30 +94,30 @@ std::optional<std::string> CGalvwinDoc::TransitSequenceOfBranches(
   return std::nullopt;
 }
 
-bool CGalvwinDoc::OnTransitTime(const std::vector<std::int32_t>& branches) {
+bool TransitTimeArea::OnTransitTime(const std::vector<std::int32_t>& branches) {
   if (branches.empty()) return OnTransitTime();
   return RunTransitTime(TransitSequenceOfBranches(branches));
 }
 
-bool CGalvwinDoc::OnTransitTime() { return RunTransitTime(std::nullopt); }
+bool TransitTimeArea::OnTransitTime() { return RunTransitTime(std::nullopt); }
 
-bool CGalvwinDoc::RunTransitTime(const std::optional<std::string>& seed) {
+bool TransitTimeArea::RunTransitTime(const std::optional<std::string>& seed) {
   // 1. The dialog over this model.
-  DocumentTransitTimeModel model(*this);
+  DocumentTransitTimeModel model(doc_);
   TransitTimeDialogData dialog;
-  dialog.units = GetUnits();
+  dialog.units = doc_.GetUnits();
   dialog.model = &model;
   // 2. The current sequence, its comment and the entry mode; missing ones are added with their
   //    defaults.
   const std::string empty;
   const std::string off = "0";
-  GetMiscString(settings::kCurrentSequenceList, dialog.sequence, &empty);
-  GetMiscString(settings::kCurrentSequenceComments, dialog.comment, &empty);
+  doc_.GetMiscString(settings::kCurrentSequenceList, dialog.sequence, &empty);
+  doc_.GetMiscString(settings::kCurrentSequenceComments, dialog.comment, &empty);
   std::string entryMode;
-  GetMiscString(settings::kTTEntryMode, entryMode, &off);
+  doc_.GetMiscString(settings::kTTEntryMode, entryMode, &off);
   dialog.entryMode = entryMode == "1" ? 1 : 0;
   // 3. The stored sequences.
-  COKARSequenceListSet* library = GetOKARSequenceListSet();
+  COKARSequenceListSet* library = doc_.GetOKARSequenceListSet();
   if (library != nullptr) library->GetLists(dialog.lists, dialog.comments);
   const std::vector<std::string> storedLists = dialog.lists;
   const std::vector<std::string> storedComments = dialog.comments;
@@ -143,34 +135,35 @@ bool CGalvwinDoc::RunTransitTime(const std::optional<std::string>& seed) {
   // Only what the dialog changed is written: confirming an unchanged dialog leaves the model
   // unmodified.
   bool changed = false;
-  CUpdateBatch batch(*this);
+  CUpdateBatch batch(doc_);
   const bool sequenceChanged = dialog.sequence != storedSequence || dialog.comment != storedComment;
   if (sequenceChanged) {
-    const bool listWritten = SetMiscString(settings::kCurrentSequenceList, dialog.sequence, true);
+    const bool listWritten =
+        doc_.SetMiscString(settings::kCurrentSequenceList, dialog.sequence, true);
     const bool commentWritten =
-        SetMiscString(settings::kCurrentSequenceComments, dialog.comment, true);
+        doc_.SetMiscString(settings::kCurrentSequenceComments, dialog.comment, true);
     if (listWritten || commentWritten) {
-      RecordChange(CHANGE_TT_SEQUENCE, -1, -1);
+      doc_.RecordChange(CHANGE_TT_SEQUENCE, -1, -1);
       changed = true;
     }
   }
   const int entryModeNow = dialog.entryMode != 0 ? 1 : 0;
   if (entryModeNow != storedEntryMode &&
-      SetMiscString(settings::kTTEntryMode, entryModeNow ? "1" : "0", true)) {
-    RecordChange(CHANGE_TT_ENTRY_MODE, -1, -1);
+      doc_.SetMiscString(settings::kTTEntryMode, entryModeNow ? "1" : "0", true)) {
+    doc_.RecordChange(CHANGE_TT_ENTRY_MODE, -1, -1);
     changed = true;
   }
   // The dialog keeps both lists of the same length; a shorter comment list would leave entries
   // without a comment, which SaveLists stores as empty.
   if (library != nullptr && (dialog.lists != storedLists || dialog.comments != storedComments) &&
       library->SaveLists(dialog.lists, dialog.comments)) {
-    RecordChange(CHANGE_TT_SEQUENCE_LISTS, -1, -1);
+    doc_.RecordChange(CHANGE_TT_SEQUENCE_LISTS, -1, -1);
     changed = true;
   }
   // 5. Whether anything changed.
   return changed;
 }
 
-void CGalvwinDoc::OnTransitTimeCmd() { OnTransitTime(); }
+void TransitTimeArea::OnTransitTimeCmd() { OnTransitTime(); }
 
 }  // namespace galv

@@ -10,6 +10,7 @@
 #include "document/undo_element.h"
 #include "document/undo_recording.h"
 #include "document/unit_switch_record.h"
+#include "document/unit_conversion_area.h"
 #include "document/unit_conversion_strings.h"
 #include "document/update_batch.h"
 #include "fantables/fan_curve_point_table_set.h"
@@ -44,27 +45,27 @@ void Convert(CModelRecordset* table, int direction, int* clamped) {
 
 }  // namespace
 
-void CGalvwinDoc::OnUnitConversion() {
+void UnitConversionArea::OnUnitConversion() {
   if (AfxMessageBox(IDS_CONVERT_UNITS_QUESTION, MB_YESNO | MB_ICONQUESTION) != IDYES) return;
   ConvertUnits(false);
 }
 
-int CGalvwinDoc::ConvertUnits(bool unitsAlreadySet) {
+int UnitConversionArea::ConvertUnits(bool unitsAlreadySet) {
   // Inside another operation (the model-information edit that switched [Units]) a failure is
   // the caller's: its batch must roll back its own changes too.
-  const bool nested = m_changeSet.BatchDepth() > 0;
+  const bool nested = doc_.GetChangeSet().BatchDepth() > 0;
   int clamped = 0;
   {
     CWaitCursor wait;
     try {
       // One batch, one transaction: a failure anywhere rolls every table back.
-      CUpdateBatch batch(*this);
-      CUndoRecording undo(*this, IDS_UNDO_MODEL_INFO);
+      CUpdateBatch batch(doc_);
+      CUndoRecording undo(doc_, IDS_UNDO_MODEL_INFO);
       // Undoing the switch gives back what the model held; redoing it converts again.
       auto element = std::make_unique<CKTRElement>(CHANGE_MODEL_INFO, -1, -1);
       element->m_pBefore = ConvertRecorded(unitsAlreadySet, &clamped);
-      AddUndoElement(std::move(element));
-      RecordChange(CHANGE_UNITS, -1, -1);
+      doc_.AddUndoElement(std::move(element));
+      doc_.RecordChange(CHANGE_UNITS, -1, -1);
     } catch (const CDaoException& e) {
       if (nested) throw;
       // The grids' lists were pushed from converted groups and junctions that are gone.
@@ -82,22 +83,23 @@ int CGalvwinDoc::ConvertUnits(bool unitsAlreadySet) {
   return 1;
 }
 
-void CGalvwinDoc::ReplayUnitSwitch(CKTRElement& element, bool undo) {
+void UnitConversionArea::ReplayUnitSwitch(CKTRElement& element, bool undo) {
   const auto* record = dynamic_cast<const CUnitSwitchRecord*>(element.m_pBefore.get());
   int clamped = 0;
   if (undo && record != nullptr) {
     // Converted back, then every row nothing has changed since is given its old values
     // exactly.
     const std::vector<std::string> tables = record->Tables();
-    const DatabaseValues current = CUnitSwitchRecord::ReadNumbers(*m_pDatabase, tables);
+    const DatabaseValues current = CUnitSwitchRecord::ReadNumbers(*doc_.GetDatabase(), tables);
     SwitchAndConvert(false, &clamped);
-    record->Restore(*m_pDatabase, current, CUnitSwitchRecord::ReadNumbers(*m_pDatabase, tables));
-    RequeryRecordsets();
-    ChoiceLists().UpdateChoiceLists();
+    record->Restore(*doc_.GetDatabase(), current,
+                    CUnitSwitchRecord::ReadNumbers(*doc_.GetDatabase(), tables));
+    doc_.RequeryRecordsets();
+    doc_.ChoiceLists().UpdateChoiceLists();
   } else {
     element.m_pBefore = ConvertRecorded(false, &clamped);
   }
-  RecordChange(CHANGE_UNITS, -1, -1);
+  doc_.RecordChange(CHANGE_UNITS, -1, -1);
 }
 
 namespace {
@@ -116,22 +118,22 @@ void KeepPreviousUnits(DatabaseValues& values, int units) {
 
 }  // namespace
 
-std::unique_ptr<CUnitSwitchRecord> CGalvwinDoc::ConvertRecorded(bool unitsAlreadySet,
-                                                                int* clamped) {
+std::unique_ptr<CUnitSwitchRecord> UnitConversionArea::ConvertRecorded(bool unitsAlreadySet,
+                                                                       int* clamped) {
   auto record = std::make_unique<CUnitSwitchRecord>();
-  DatabaseValues before = CUnitSwitchRecord::ReadNumbers(*m_pDatabase);
+  DatabaseValues before = CUnitSwitchRecord::ReadNumbers(*doc_.GetDatabase());
   // A caller that stored the new system itself read as the model's system before the
   // conversion: the record keeps the system the model was in, which an undo gives back (else
   // the values went back and [Units] stayed switched).
-  if (CModelInfoSet* info = GetModelInfoSet(); unitsAlreadySet && info != nullptr)
+  if (CModelInfoSet* info = doc_.GetModelInfoSet(); unitsAlreadySet && info != nullptr)
     KeepPreviousUnits(before, 1 - info->GetUnits());
   SwitchAndConvert(unitsAlreadySet, clamped);
-  record->Keep(before, CUnitSwitchRecord::ReadNumbers(*m_pDatabase));
+  record->Keep(before, CUnitSwitchRecord::ReadNumbers(*doc_.GetDatabase()));
   return record;
 }
 
-void CGalvwinDoc::SwitchAndConvert(bool unitsAlreadySet, int* clamped) {
-  CModelInfoSet* info = GetModelInfoSet();
+void UnitConversionArea::SwitchAndConvert(bool unitsAlreadySet, int* clamped) {
+  CModelInfoSet* info = doc_.GetModelInfoSet();
   if (info == nullptr) return;
   // The system converted into: the other one, switched here, or the one the caller stored. Only
   // [Units] switches; the density is converted with the other values.
@@ -148,46 +150,46 @@ void CGalvwinDoc::RequeryRecordsets() {
     if (recordset && recordset->IsOpen() && recordset->CanRestart()) recordset->Requery();
 }
 
-void CGalvwinDoc::RefreshChoiceListsAfterRollback() {
+void UnitConversionArea::RefreshChoiceListsAfterRollback() {
   try {
-    ChoiceLists().UpdateChoiceLists();
+    doc_.ChoiceLists().UpdateChoiceLists();
   } catch (const CDaoException&) {
     // The lists stay as they are; the failure that led here is being reported.
   }
 }
 
-void CGalvwinDoc::ConvertEveryTable(int direction, int* clamped) {
-  Convert(GetModelInfoSet(), direction, clamped);
-  Convert(GetBranchInputDataSet(), direction, clamped);
+void UnitConversionArea::ConvertEveryTable(int direction, int* clamped) {
+  Convert(doc_.GetModelInfoSet(), direction, clamped);
+  Convert(doc_.GetBranchInputDataSet(), direction, clamped);
   // Templates hold branch values for branches still to come, in the model's units.
-  Convert(GetBranchTemplateDataSet(), direction, clamped);
-  Convert(GetKFactorSet(), direction, clamped);
-  Convert(GetRperLSet(), direction, clamped);
-  Convert(GetFixedQDataSet(), direction, clamped);
-  Convert(GetContaminantsDataSet(), direction, clamped);
-  Convert(GetFanInputDataSet(), direction, clamped);
+  Convert(doc_.GetBranchTemplateDataSet(), direction, clamped);
+  Convert(doc_.GetKFactorSet(), direction, clamped);
+  Convert(doc_.GetRperLSet(), direction, clamped);
+  Convert(doc_.GetFixedQDataSet(), direction, clamped);
+  Convert(doc_.GetContaminantsDataSet(), direction, clamped);
+  Convert(doc_.GetFanInputDataSet(), direction, clamped);
   if (MainFrame().IsSorvaEnabled()) {
-    Convert(GetSRParametersDataSet(), direction, clamped);
-    Convert(GetSRContaminantsDataSet(), direction, clamped);
-    Convert(GetColorRangesSet(), direction, clamped);
+    Convert(doc_.GetSRParametersDataSet(), direction, clamped);
+    Convert(doc_.GetSRContaminantsDataSet(), direction, clamped);
+    Convert(doc_.GetColorRangesSet(), direction, clamped);
   }
-  if (CFanCurveSet* curves = GetFanCurveSet()) curves->ConvertDensityUnits(direction, clamped);
+  if (CFanCurveSet* curves = doc_.GetFanCurveSet()) curves->ConvertDensityUnits(direction, clamped);
   ConvertFanCurvePoints(direction, clamped);
-  Convert(GetJunctionDataSet(), direction, clamped);
-  Convert(GetGroupDataSet(), direction, clamped);
+  Convert(doc_.GetJunctionDataSet(), direction, clamped);
+  Convert(doc_.GetGroupDataSet(), direction, clamped);
   // The grids show the groups' default heights.
-  ChoiceLists().UpdateChoiceLists();
-  Convert(GetLabelSet(), direction, clamped);
+  doc_.ChoiceLists().UpdateChoiceLists();
+  Convert(doc_.GetLabelSet(), direction, clamped);
 }
 
-void CGalvwinDoc::ConvertFanCurvePoints(int direction, int* clamped) {
-  CFanCurveSet* curves = GetFanCurveSet();
+void UnitConversionArea::ConvertFanCurvePoints(int direction, int* clamped) {
+  CFanCurveSet* curves = doc_.GetFanCurveSet();
   if (curves == nullptr) return;
   // The curves' order ([Row]) is no value of a unit system: it stays as it is.
   for (std::int32_t id : curves->CurveIDs()) {
     if (id <= 0) continue;
     if (std::unique_ptr<CFanCurvePointTableSet> points =
-            GetFanCurvePointSet(curves->GetPointTableName(id)))
+            doc_.GetFanCurvePointSet(curves->GetPointTableName(id)))
       points->ConvertUnits(direction, clamped);
   }
 }

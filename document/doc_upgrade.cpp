@@ -10,6 +10,7 @@
 #include "document/schema/model_tables.h"
 #include "platform/dao/table_helpers.h"
 #include "document/settings_names.h"
+#include "document/transit_time_area.h"
 #include "fantables/fan_curve_set.h"
 #include "modeldb/branch_input_data_set.h"
 #include "modeldb/branch_results_set.h"
@@ -95,7 +96,7 @@ void CGalvwinDoc::UpgradeDatabase() {
   UpgradeFanCurveTable();
   UpgradeFanAndResultTables();
   AddVelocityColourRanges();
-  if (CreateOKARSequenceListsTable()) SetModifiedFlag(true);
+  if (TransitTimes().CreateOKARSequenceListsTable()) SetModifiedFlag(true);
   LoadGridPrinter();
   UpgradeFireTables();
 }

@@ -1,5 +1,6 @@
 // The model document: the table views' column layouts and page setups.
 #include "document/galvwin_doc.h"
+#include "document/view_settings_area.h"
 #include "document/main_frame_services.h"
 #include "document/page_setup_dialog_data.h"
 #include "document/settings_names.h"
@@ -29,23 +30,16 @@ int Guarded(CDaoRecordset& set, int failed, Operation&& operation) {
 
 }  // namespace
 
-int CGalvwinDoc::LoadViewColumns(std::string_view view, std::vector<std::string>& names,
-                                 std::vector<int>& widths) {
-  CColumnDataSet* set = GetColumnDataSet();
+int ViewSettingsArea::LoadViewColumns(std::string_view view, std::vector<std::string>& names,
+                                      std::vector<int>& widths) {
+  CColumnDataSet* set = doc_.GetColumnDataSet();
   if (set == nullptr) return 0;
   return Guarded(*set, 0, [&] { return set->LoadViewColumns(view, names, widths); });
 }
 
-int CGalvwinDoc::GetViewColumns(std::string_view view, std::vector<std::string>& names,
-                                std::vector<int>& orders, std::vector<int>& widths) {
-  CColumnDataSet* set = GetColumnDataSet();
-  if (set == nullptr) return 0;
-  return Guarded(*set, 0, [&] { return set->GetViewColumns(view, names, orders, widths); });
-}
-
-int CGalvwinDoc::SaveViewColumns(std::string_view view, const std::vector<std::string>& names,
-                                 const std::vector<int>& widths) {
-  CColumnDataSet* set = GetColumnDataSet();
+int ViewSettingsArea::SaveViewColumns(std::string_view view, const std::vector<std::string>& names,
+                                      const std::vector<int>& widths) {
+  CColumnDataSet* set = doc_.GetColumnDataSet();
   if (set == nullptr) return 0;
   return Guarded(*set, 0, [&] {
     std::vector<std::string> storedNames;
@@ -56,39 +50,28 @@ int CGalvwinDoc::SaveViewColumns(std::string_view view, const std::vector<std::s
       same = storedWidths[i] == widths[i] && orders[i] == static_cast<int>(i % 256);
     if (same) return 1;
     const int stored = set->SaveViewColumns(view, names, widths);
-    if (stored != 0) SetModifiedFlag(true);
+    if (stored != 0) doc_.SetModifiedFlag(true);
     return stored;
   });
 }
 
-int CGalvwinDoc::ReplaceViewColumns(std::string_view view, const std::vector<std::string>& names,
-                                    const std::vector<int>& orders,
-                                    const std::vector<int>& widths) {
-  CColumnDataSet* set = GetColumnDataSet();
-  if (set == nullptr) return 0;
-  return Guarded(*set, 0, [&] {
-    const int stored = set->ReplaceViewColumns(view, names, orders, widths);
-    if (stored != 0) SetModifiedFlag(true);
-    return stored;
-  });
-}
-
-int CGalvwinDoc::GetPageSetup(std::string_view view, PageSettings& settings) {
-  CPageSetupSet* set = GetPageSetupSet();
+int ViewSettingsArea::GetPageSetup(std::string_view view, PageSettings& settings) {
+  CPageSetupSet* set = doc_.GetPageSetupSet();
   if (set == nullptr) return -1;
   return Guarded(*set, -1, [&] { return set->GetForView(view, settings); });
 }
 
-int CGalvwinDoc::DoPageSetup(std::string_view view, bool showLineOptions, bool showFontOptions) {
+int ViewSettingsArea::DoPageSetup(std::string_view view, bool showLineOptions,
+                                  bool showFontOptions) {
   bool chosen = false;
-  return DoPageSetup(view, showLineOptions, showFontOptions, m_strGridPrinterName,
+  return DoPageSetup(view, showLineOptions, showFontOptions, doc_.m_strGridPrinterName,
                      settings::kGridPrinter, &chosen);
 }
 
-int CGalvwinDoc::DoPageSetup(std::string_view view, bool showLineOptions, bool showFontOptions,
-                             std::string& printer, const char* printerSetting, bool* chosen) {
+int ViewSettingsArea::DoPageSetup(std::string_view view, bool showLineOptions, bool showFontOptions,
+                                  std::string& printer, const char* printerSetting, bool* chosen) {
   if (chosen != nullptr) *chosen = false;
-  CPageSetupSet* set = GetPageSetupSet();
+  CPageSetupSet* set = doc_.GetPageSetupSet();
   if (set == nullptr) return -1;
   PageSetupDialogData dialog;
   dialog.showLineOptions = showLineOptions;
@@ -110,15 +93,13 @@ int CGalvwinDoc::DoPageSetup(std::string_view view, bool showLineOptions, bool s
       AfxMessageBox(kPrinterNotSelected, MB_OK | MB_ICONEXCLAMATION);
     } else {
       printer = name;
-      SetMiscString(printerSetting, printer, true);
+      doc_.SetMiscString(printerSetting, printer, true);
       if (chosen != nullptr) *chosen = true;
     }
   }
   const int stored = Guarded(*set, -1, [&] { return set->UpdateFromDialog(view, dialog.layout); });
-  if (stored > 0) SetModifiedFlag(true);
+  if (stored > 0) doc_.SetModifiedFlag(true);
   return stored;
 }
-
-std::string CGalvwinDoc::GetGridPrinterName() const { return m_strSavedPrinterName; }
 
 }  // namespace galv

@@ -38,12 +38,10 @@
 //   Branch codes, page setups        doc_choice_lists.cpp; the code and choice lists:
 //     (the tables)                   ChoiceLists() (choice_list_area.h); the model information:
 //                                    ModelInfo() (model_info_area.h, doc_model_info.cpp)
-//   Column layouts and page setups   doc_view_settings.cpp
-//   Value libraries, colour ranges   doc_libraries.cpp
-//   Transit-time sequences           doc_transit_time.cpp
-//   Unit conversion                  doc_unit_conversion.cpp (unit_switch_record.h)
-//   Result values on the drawings    doc_result_format.cpp
-//   Commands over dialogs            doc_dialog_commands.cpp
+//   Value libraries, colour ranges   doc_libraries.cpp; the operations: Libraries()
+//     (the tables)                   (library_area.h)
+//   Transit-time sequences           doc_transit_time.cpp; the operations: TransitTimes()
+//     (the table)                    (transit_time_area.h)
 //   Undo and redo                    doc_undo.cpp; each element kind's replay undo_replay_*.cpp
 //   Simulation and results           doc_simulation.cpp, doc_results.cpp, doc_error_list.cpp,
 //                                    doc_contaminant_mixing.cpp; the run simulation_run.h/.cpp
@@ -53,9 +51,13 @@
 //   Schema and upgrade               doc_upgrade.cpp (schema/)
 //   New and open                     doc_new_model.cpp, doc_open_model.cpp, doc_open_passes.cpp
 //   Fire tables (the getters)        doc_fire_tables.cpp; the operations: Fire() (fire_area.h)
-//   Forwards to the areas            each in its area's .cpp
 // The schematic's edits of the network (split at a point, join junctions, drop a dragged
 // junction) are the area NetworkEdits() (network_edit_area.h, doc_schematic_edits.cpp).
+// The table views' column layouts and page setups are the area ViewSettings()
+// (view_settings_area.h, doc_view_settings.cpp); the model-wide options through their dialogs
+// ModelOptions() (model_option_area.h, doc_dialog_commands.cpp); the unit conversion
+// UnitConversion() (unit_conversion_area.h, doc_unit_conversion.cpp); the result values on the
+// drawings ResultFormat() (result_format_area.h, doc_result_format.cpp).
 // Each section keeps its public operations and its private members together. A new area of
 // operations becomes an area object of its own (model_document.h), not a section here.
 //
@@ -136,10 +138,6 @@ class CLabelSet;
 class COKARSequenceListSet;
 class CPageSetupSet;
 class CRperLSet;
-class CTTCalc;
-class CUnitSwitchRecord;
-class CValueLibrarySet;
-struct TransitTimeResult;
 // Fire simulation.
 class CSRContaminantsDataSet;
 class CSRParametersDataSet;
@@ -236,6 +234,9 @@ class CGalvwinDoc : public ModelDocument, public ISolverCallback, private IChang
  public:
   CModelInfoSet* GetModelInfoSet();
   CMiscDataSet* GetMiscDataSet();
+  // Every open recordset reads its rows anew (after a change made under them in SQL;
+  // doc_unit_conversion.cpp).
+  void RequeryRecordsets();
 
  protected:
   template <class T>
@@ -433,181 +434,15 @@ class CGalvwinDoc : public ModelDocument, public ISolverCallback, private IChang
   CBranchCodeSet* GetBranchCodeSet();
   CPageSetupSet* GetPageSetupSet();
 
-  // ==== The table views' column layouts and page setups (doc_view_settings.cpp) ===============
-  // Each table view keeps its column layout ([ColumnData]) and its page setup ([PageSetupData])
-  // under its view name. A store that changes what is kept marks the document modified.
- public:
-  // names and widths come in as every column the view offers with its width and go out as the
-  // stored layout (CColumnDataSet::LoadViewColumns); 1, or 0 when the view has none.
-  int LoadViewColumns(std::string_view view, std::vector<std::string>& names,
-                      std::vector<int>& widths);
-  int GetViewColumns(std::string_view view, std::vector<std::string>& names,
-                     std::vector<int>& orders, std::vector<int>& widths);
-  // Stores a layout in display order. A layout equal to the stored one is not written again:
-  // opening a view, which stores its layout, leaves the model unmodified. 1; 0 when the table
-  // cannot be read.
-  int SaveViewColumns(std::string_view view, const std::vector<std::string>& names,
-                      const std::vector<int>& widths);
-  int ReplaceViewColumns(std::string_view view, const std::vector<std::string>& names,
-                         const std::vector<int>& orders, const std::vector<int>& widths);
-  // The view's page settings (a row with the table's defaults is added for a view without
-  // one): 1, or -1 when they cannot be read.
-  int GetPageSetup(std::string_view view, PageSettings& settings);
-  // The Page Setup command: dialog 148 over the view's row; on OK the row is stored and the
-  // document marked modified. The store's answer; 0 after Cancel; -1 when the row can be
-  // neither found nor added.
-  int DoPageSetup(std::string_view view, bool showLineOptions, bool showFontOptions);
-  // The same for a view that keeps a printer of its own (the schematic): the list starts at
-  // `printer`; another printer chosen is stored there and in printerSetting. Given `chosen`, it is
-  // made the tables' printer first (refused: a message, nothing stored) and *chosen tells so.
-  int DoPageSetup(std::string_view view, bool showLineOptions, bool showFontOptions,
-                  std::string& printer, const char* printerSetting, bool* chosen = nullptr);
-  // The printer list of the dialog starts at the table printer (m_strGridPrinterName); choosing
-  // another one stores it there and in the setting "OGDefaultPrinter" and makes it the printer
-  // the tables print on (the system's own default printer stays as it is). GetGridPrinterName:
-  // the system's default printer as it was when the model first recorded its table printer.
-  std::string GetGridPrinterName() const;
-
-  // ==== Value libraries and colour ranges (doc_libraries.cpp) ==================================
+  // ==== Value libraries and colour ranges (the tables; their operations: Libraries()) =========
  public:
   CKFactorSet* GetKFactorSet();
   CRperLSet* GetRperLSet();
   CColorRangesSet* GetColorRangesSet();
-  // The views' colour ranges of a parameter: read (false when the parameter has none), and
-  // written back (the document marked modified when they were; no batch, no undo).
-  bool OpenColorRanges(std::string_view name, std::span<double> maxima,
-                       std::span<std::uint8_t> colours);
-  bool OpenColorRanges2(std::string_view name, std::span<const double> maxima,
-                        std::span<const std::uint8_t> colours);
 
-  // ==== Transit-time sequences (doc_transit_time.cpp) ==========================================
+  // ==== Transit-time sequences (the table; its operations: TransitTimes()) ==================
  public:
   COKARSequenceListSet* GetOKARSequenceListSet();
-  // Creates the sequence-list table; false when it exists already or could not be made.
-  bool CreateOKARSequenceListsTable();
-  // Whether the transit-time entry mode is on: the setting "TTEntryMode" is exactly "1".
-  bool GetTTEntryMode();
-  // Area and length of the branch (each left as it is when the branch is not found) and its
-  // quantity from the last run: 1, or 2 when the branch has no simulation result.
-  int GetBranchFlowData(std::int32_t branchId, CTTCalc* calc);
-  // The transit-time dialog's calculation over this model (network/transit_time.h).
-  TransitTimeResult CalculateTransitTimes(std::string_view sequence);
-  // The transit-time command: the dialog (IDD_TRANSIT_TIME) over the current sequence, its
-  // comment and the entry mode (the three settings are added with their defaults, empty, empty
-  // and "0", when missing, even when the dialog is cancelled) and the stored sequences. After
-  // OK one batch, without undo, stores what the dialog changed: the sequence or its comment
-  // (CHANGE_TT_SEQUENCE), the entry mode (CHANGE_TT_ENTRY_MODE), the library of sequences
-  // (CHANGE_TT_SEQUENCE_LISTS). Cancel stores nothing. True when anything changed.
-  bool OnTransitTime();
-  // The same, the dialog seeded with the path the branches make (the schematic's selection):
-  // its junction list in the direction the air runs (by the last simulation's quantities), the
-  // comment empty. Branches that make no single path, or a path too long for the sequence, are
-  // told in a message and the dialog opens on the stored sequence; no branches: as above.
-  bool OnTransitTime(const std::vector<std::int32_t>& branches);
-  // Commands 19117 and 19217.
-  void OnTransitTimeCmd();
-
- private:
-  // The junction list of the path the branches make, or nothing (said in a message).
-  std::optional<std::string> TransitSequenceOfBranches(const std::vector<std::int32_t>& branches);
-  // The dialog, opened on the seed in place of the stored sequence when there is one.
-  bool RunTransitTime(const std::optional<std::string>& seed);
-
- public:
-  // ==== Unit conversion (doc_unit_conversion.cpp) ==============================================
-  // Every value a model stores is in its unit system ([Units]: 1 metric, 0 imperial). Switching
-  // the system converts every stored input value in place, table by table, by each table's own
-  // factors, roundings and limits; the simulation results are left for the next run (the
-  // results become out of date). The whole conversion is one change batch and one transaction:
-  // a database failure on the way leaves the model as it was.
- public:
-  // Command 33001 "Unit Conversion": asks message 869; Yes converts (ConvertUnits(false)).
-  void OnUnitConversion();
-  // Converts the model: with unitsAlreadySet false into the other system, which is switched
-  // first; with true into the system the caller has already stored in [Units]. Every table in
-  // order: model information, branches, templates, the K-factor and R-per-L libraries, fixed
-  // quantities, contaminants, fans, (with the fire feature) the fire parameters, the fire
-  // contaminant sources and the colour ranges, the fan curves' densities and their point
-  // tables, junctions, groups (the grids' choice lists follow), labels.
-  // Message 870 with the number of values that had to be limited (when any), then 879; records
-  // CHANGE_UNITS and an undo element of kind CHANGE_MODEL_INFO without names (undo action
-  // IDS_UNDO_MODEL_INFO), whose undo gives back what the model held and whose redo converts
-  // again. Answers 1; 0 after a failure (reported, nothing changed). Called inside a batch of
-  // another operation (the model-information edit that stored the new [Units]), it joins that
-  // operation's batch and undo action, and a database failure passes to the caller as the
-  // engine's exception, for its batch to roll back.
-  int ConvertUnits(bool unitsAlreadySet);
-  // Undo (undo) or redo of a switch recorded by ConvertUnits, inside the replay's batch and
-  // without messages: undo converts back and gives every value the conversion wrote, and that
-  // has not changed since, the value it had before; redo converts again and records anew. An
-  // element without that record (a switch another operation recorded) converts either way.
-  void ReplayUnitSwitch(CKTRElement& element, bool undo);
-
- private:
-  // Converts, keeping in the answer every value the conversion changed.
-  std::unique_ptr<CUnitSwitchRecord> ConvertRecorded(bool unitsAlreadySet, int* clamped);
-  // Switches [Units] (unless the caller has) and converts every table; database failures pass.
-  void SwitchAndConvert(bool unitsAlreadySet, int* clamped);
-  // Every open recordset reads its rows anew (after a change made under them in SQL).
-  void RequeryRecordsets();
-  // The tables' conversions in their order; each limit correction counts in *clamped.
-  void ConvertEveryTable(int direction, int* clamped);
-  void ConvertFanCurvePoints(int direction, int* clamped);
-  void RefreshChoiceListsAfterRollback();
-
-  // ==== Result values on the drawings (doc_result_format.cpp) ==================================
- public:
-  // What FormatBranchResult shows of a branch.
-  enum BranchResultText : int {
-    RESULT_TEXT_QUANTITY = 0,           // |[Quantity]| of BranchResults
-    RESULT_TEXT_PRESSURE_DROP = 2,      // |[Pressure Drop]| of BranchResults
-    RESULT_TEXT_AIR_POWER_LOSS = 3,     // |[Air Power Loss]| of BranchResults
-    RESULT_TEXT_OPERATING_COST = 4,     // |[Operating Cost]| of BranchResults
-    RESULT_TEXT_RESISTANCE = 5,         // [Calculated Resistance] of BranchData, signed
-    RESULT_TEXT_NUMBER = 6,             // the branch argument itself
-    RESULT_TEXT_GAS_FLOW = 8,           // |[Gas Flow Result]| of Contaminants
-    RESULT_TEXT_GAS_CONCENTRATION = 9,  // [Gas Concentration] of Contaminants, signed
-  };
-  // The text the schematic writes beside a branch for a value of that type: "%.*f" with the
-  // decimals the grid column of the same name has in the model's unit system. Contaminant
-  // values below the "Contaminate Data Threshold" setting (0.005, added when missing) show no
-  // text. Nonzero when the value was read (text is then set, unless below the threshold); 0 and
-  // text unchanged when the branch has no such value, or for another type. Type 6 writes the
-  // number's decimal digits (an empty text for 0) and answers 1.
-  int FormatBranchResult(int type, int branch, std::string* text);
-
-  // ==== Commands over dialogs (doc_dialog_commands.cpp) ========================================
-  // Model-wide options and the value libraries, each through a small dialog of its own
-  // (document/dialog_commands.h gives the dialogs' ids and data).
- public:
-  // The K-factor (R-per-L) library in its selection dialog; after OK the grid replaces the
-  // library (CHANGE_KFACTOR, CHANGE_RPERL) and, for a branch above 0, a chosen value is stored
-  // into its "KFactor" ("RPerL") cell (CHANGE_BRANCH_DATA; not undoable). chosenValue receives
-  // the chosen text. 1 after OK, 0 after Cancel, -1 when the library cannot be read.
-  int SelectKFactor(int branch, std::string* chosenValue);
-  int SelectRPerL(int branch, std::string* chosenValue);
-  // Command 33000 "Auto Length...": the setting "EnableAutoLength" for new branches and, by the
-  // dialog's apply choice, [Auto Length] switched off or on for every branch (CHANGE_AUTO_LENGTHS
-  // when any changed; switched on, the lengths follow from the junctions at once).
-  void OnAutoLength();
-  // Command 33009: the setting "EnableAreaEntry" and, by the apply choice, [Area Entry] of every
-  // branch.
-  void OnAreaEntry();
-  // Command 32903 "Show Parameter...": shows the setting "ShowParameter"; stores nothing.
-  void OnShowParameter();
-  // Command 32897 "Comments...": edits the model's comments (undo action IDS_UNDO_COMMENTS,
-  // CHANGE_COMMENTS). True when the comments changed.
-  bool OnComments();
-  // The shock-loss calculator of the branch data dialog: the factor in its dialog; after OK
-  // *factor := the factor entered and *shockResistance := density x factor / (2 x area²), times
-  // 1659.68 in an imperial model, or 0 for an area that is not above 0. False after Cancel
-  // (nothing changed). The first argument is not used.
-  bool ShowCalcShockLoss(int unused, double area, double* factor, double* shockResistance);
-
- private:
-  // The selection of either library: its grid shown with `decimals` places.
-  int SelectLibraryValue(CValueLibrarySet* library, int decimals, bool rPerL, int branch,
-                         std::string* chosenValue);
 
   // ==== Undo and redo (doc_undo.cpp; the replay of each element kind: undo_replay_*.cpp) =======
   // The two stacks (undo_action.h) hold the actions the change set recorded.
@@ -799,26 +634,6 @@ class CGalvwinDoc : public ModelDocument, public ISolverCallback, private IChang
 
  private:
   friend class FireArea;
-
-  // ==== Forwards to the areas (model_document.h) ================================================
-  // Kept while files of the schematic's views, the branch edits, the simulation and the fire
-  // run still call the document for them; each passes the
-  // call on to its area in one line (defined in the area's .cpp).
- public:
-  long GetTemplateCount();                                                 // Templates()
-  int NewTemplate(std::int32_t branchId);                                  // Templates()
-  std::int32_t NewTemplateFromBranch(std::int32_t branchId, bool silent);  // Templates()
-  int ChooseLabelFont(std::int32_t labelId, int pixelsPerInch);            // Labels()
-  int SetActiveGroup(int index);                                           // Groups()
-  bool IsDefaultGroupActive();                                             // Groups()
-  int FillGroupList(std::vector<std::string>& entries, int& activeIndex);  // Groups()
-  void UpdateChoiceLists();                                                // ChoiceLists()
-  bool JunctionExists(int number);                                         // Junctions()
-  int LoadJunctions(JunctionMap& junctions);                               // Junctions()
-  int FillJunction(int number, CJunction& junction);                       // Junctions()
-  int AttachBranchToJunction(int number, bool noCount);                    // Junctions()
-  int DetachBranchFromJunction(int number);                                // Junctions()
-  bool SetJunctionCellText(std::string_view column, int number, std::string_view text);
 };
 
 // ---- templates ---------------------------------------------------------------------------------

@@ -24,6 +24,12 @@
 //   Fans()           fan_area.h           fans, fixed quantities and the branches' flag bits
 //   Fire()           fire_area.h          the fire tables, sources, run and results
 //   Tables()         model_tables.h       every table's recordset
+//   ViewSettings()   view_settings_area.h the table views' column layouts and page setups
+//   Libraries()      library_area.h       the value libraries and the colour ranges
+//   ModelOptions()   model_option_area.h  the model-wide options and the comments
+//   TransitTimes()   transit_time_area.h  the transit-time sequences and their dialog
+//   UnitConversion() unit_conversion_area.h the conversion into the other unit system
+//   ResultFormat()   result_format_area.h the result values written beside the branches
 //
 // Tests: tests/document/ (one file per area, e.g. template_operations_test.cpp).
 #include <cstdint>
@@ -47,10 +53,16 @@ class GroupArea;
 class JunctionArea;
 class CKTRUndoRedo;
 class LabelArea;
+class LibraryArea;
 class ModelInfoArea;
+class ModelOptionArea;
 class ModelTables;
 class NetworkEditArea;
+class ResultFormatArea;
 class TemplateArea;
+class TransitTimeArea;
+class UnitConversionArea;
+class ViewSettingsArea;
 
 class ModelDocument : public CDocumentBase {
  public:
@@ -64,10 +76,16 @@ class ModelDocument : public CDocumentBase {
   GroupArea& Groups() { return *groups_; }
   JunctionArea& Junctions() { return *junctions_; }
   LabelArea& Labels() { return *labels_; }
+  LibraryArea& Libraries() { return *libraries_; }
   ModelInfoArea& ModelInfo() { return *modelInfo_; }
+  ModelOptionArea& ModelOptions() { return *modelOptions_; }
   NetworkEditArea& NetworkEdits() { return *networkEdits_; }
+  ResultFormatArea& ResultFormat() { return *resultFormat_; }
   ModelTables& Tables() { return *tables_; }
   TemplateArea& Templates() { return *templates_; }
+  TransitTimeArea& TransitTimes() { return *transitTimes_; }
+  UnitConversionArea& UnitConversion() { return *unitConversion_; }
+  ViewSettingsArea& ViewSettings() { return *viewSettings_; }
 
   // ---- Change batches and undo recording (change_set.h) --------------------------------------
   // Every change of the model is made inside a change batch and, when undoable, an undo
@@ -172,10 +190,16 @@ class ModelDocument : public CDocumentBase {
   std::unique_ptr<GroupArea> groups_;
   std::unique_ptr<JunctionArea> junctions_;
   std::unique_ptr<LabelArea> labels_;
+  std::unique_ptr<LibraryArea> libraries_;
   std::unique_ptr<ModelInfoArea> modelInfo_;
+  std::unique_ptr<ModelOptionArea> modelOptions_;
   std::unique_ptr<NetworkEditArea> networkEdits_;
+  std::unique_ptr<ResultFormatArea> resultFormat_;
   std::unique_ptr<ModelTables> tables_;
   std::unique_ptr<TemplateArea> templates_;
+  std::unique_ptr<TransitTimeArea> transitTimes_;
+  std::unique_ptr<UnitConversionArea> unitConversion_;
+  std::unique_ptr<ViewSettingsArea> viewSettings_;
 };
 
 }  // namespace galv

@@ -2,6 +2,7 @@
 #include "document/change_records.h"
 #include "document/galvwin_doc.h"
 #include "document/undo_replay_handlers.h"
+#include "document/unit_conversion_area.h"
 #include "modeldb/model_info_set.h"
 #include "modeldb/model_status.h"
 
@@ -20,7 +21,7 @@ void ReplayComments(UndoReplay& replay) {
 void ReplayModelInfo(UndoReplay& replay) {
   // An element without names records a switch of the unit system.
   if (replay.element.IsEmpty()) {
-    replay.doc.ReplayUnitSwitch(replay.element, replay.undo);
+    replay.doc.UnitConversion().ReplayUnitSwitch(replay.element, replay.undo);
     return;
   }
   CModelInfoSet* info = replay.doc.GetModelInfoSet();

@@ -9,7 +9,7 @@
 #include "document/model_file_check.h"
 #include "document/schema/model_tables.h"
 #include "platform/dao/table_helpers.h"
-#include "document/select_units_data.h"
+#include "document/select_units_dialog_data.h"
 #include "document/working_copy.h"
 #include "fantables/fan_curve_set.h"
 #include "fantables/fan_curve_strings.h"

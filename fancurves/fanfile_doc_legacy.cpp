@@ -6,7 +6,7 @@
 #include "document/change_records.h"
 #include "document/document_strings.h"
 #include "platform/text/format_string.h"
-#include "document/select_units_data.h"
+#include "document/select_units_dialog_data.h"
 #include "fancurves/database_step.h"
 #include "fantables/fan_curve_point_table_set.h"
 #include "fantables/fan_curve_set.h"

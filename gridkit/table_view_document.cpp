@@ -1,6 +1,7 @@
 #include "gridkit/table_view_document.h"
 
 #include "document/galvwin_doc.h"
+#include "document/view_settings_area.h"
 
 namespace galv {
 
@@ -11,12 +12,12 @@ int CModelTableDocument::GetUnits() { return doc_.GetUnits(); }
 bool CModelTableDocument::SaveViewColumns(std::string_view view,
                                           const std::vector<std::string>& names,
                                           const std::vector<int>& widths) {
-  return doc_.SaveViewColumns(view, names, widths) != 0;
+  return doc_.ViewSettings().SaveViewColumns(view, names, widths) != 0;
 }
 
 bool CModelTableDocument::LoadViewColumns(std::string_view view, std::vector<std::string>& names,
                                           std::vector<int>& widths) {
-  return doc_.LoadViewColumns(view, names, widths) != 0;
+  return doc_.ViewSettings().LoadViewColumns(view, names, widths) != 0;
 }
 
 void CModelTableDocument::GetMiscInt(std::string_view item, int& value) {
@@ -37,10 +38,12 @@ bool CModelTableDocument::IsModifiedSinceSimulation() {
   return doc_.IsModifiedSinceSimulation() != 0;
 }
 
-void CModelTableDocument::DoPageSetup(std::string_view view) { doc_.DoPageSetup(view, true, true); }
+void CModelTableDocument::DoPageSetup(std::string_view view) {
+  doc_.ViewSettings().DoPageSetup(view, true, true);
+}
 
 int CModelTableDocument::GetPageSetup(std::string_view view, PageSettings& settings) {
-  return doc_.GetPageSetup(view, settings);
+  return doc_.ViewSettings().GetPageSetup(view, settings);
 }
 
 }  // namespace galv

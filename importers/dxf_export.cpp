@@ -11,6 +11,7 @@
 #include "document/galvwin_doc.h"
 #include "document/group_area.h"
 #include "document/junction_area.h"
+#include "document/result_format_area.h"
 #include "importers/dxf_branch_symbols.h"
 #include "importers/dxf_file.h"
 #include "importers/dxf_segment.h"
@@ -199,7 +200,8 @@ class DxfExporter {
                      {segment.x2, segment.y2, segment.z2});
       DxfSetOrientation(segment);
       text.clear();
-      if (resultKind >= 0 && doc_.FormatBranchResult(resultKind, segment.branchId, &text) &&
+      if (resultKind >= 0 &&
+          doc_.ResultFormat().FormatBranchResult(resultKind, segment.branchId, &text) &&
           !text.empty())
         DxfWriteValueText(out_, segment, text);
       if (options_.currentParam == kResistanceParameter) continue;

@@ -3,7 +3,7 @@
 // branch is split, the zoom window, the label positions, the drawing grid, the pen widths and
 // highlight, the junction and background colours, the two parameters, the label's data and the
 // colour ranges.
-#include "document/label_dialogs.h"
+#include "document/label_dialog_data.h"
 #include "resources/layout_builder.h"
 #include "schematic/colour_dialog_forms.h"
 #include "schematic/display_dialog_forms.h"

@@ -1,7 +1,7 @@
 // Layouts of the shell's dialogs and dialog bars: the about box and the two fire-result bars.
 #include <string>
 
-#include "document/select_units_data.h"
+#include "document/select_units_dialog_data.h"
 #include "resources/layout_builder.h"
 #include "resources/menu_builder.h"
 

@@ -6,7 +6,7 @@
 #include "modeldb/branch_input_data_set.h"
 #include "platform/host/dialogs.h"
 #include "platform/text/number_text.h"
-#include "schematic/schematic_dialogs.h"
+#include "schematic/schematic_dialog_data.h"
 
 namespace galv {
 

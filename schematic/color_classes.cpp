@@ -2,6 +2,7 @@
 
 #include "document/choice_list_area.h"
 #include "document/galvwin_doc.h"
+#include "document/library_area.h"
 
 namespace galv {
 
@@ -21,7 +22,7 @@ std::uint8_t GetBranchCodeColor(const std::uint8_t* codes, const std::uint8_t* c
 
 ColorRanges ColorRanges::Read(CGalvwinDoc& doc, const std::string& name) {
   ColorRanges ranges;
-  if (!doc.OpenColorRanges(name, ranges.maxima, ranges.colours)) ranges = ColorRanges{};
+  if (!doc.Libraries().OpenColorRanges(name, ranges.maxima, ranges.colours)) ranges = ColorRanges{};
   return ranges;
 }
 

@@ -5,11 +5,12 @@
 #include <cstdint>
 
 #include "document/galvwin_doc.h"
+#include "document/library_area.h"
 #include "platform/host/dialogs.h"
 #include "platform/resources/command_ids.h"
 #include "platform/resources/resource_strings.h"
 #include "platform/text/number_text.h"
-#include "schematic/schematic_dialogs.h"
+#include "schematic/schematic_dialog_data.h"
 
 namespace galv {
 
@@ -78,12 +79,12 @@ bool EditColorRanges(CGalvwinDoc& doc, const ColorRangeCommand& command) {
   dialog.decimals = metric ? command.decimalsMetric : command.decimalsImperial;
   dialog.units = metric ? 1 : 0;
   std::array<std::uint8_t, 6> colours{};
-  doc.OpenColorRanges(command.name, dialog.thresholds, colours);
+  doc.Libraries().OpenColorRanges(command.name, dialog.thresholds, colours);
   std::copy(colours.begin(), colours.end(), dialog.colours.begin());
   if (DoModalDialog(IDD_COLOR_RANGES, dialog) != IDOK) return false;
   for (std::size_t i = 0; i < colours.size(); ++i)
     colours[i] = static_cast<std::uint8_t>(dialog.colours[i]);
-  return doc.OpenColorRanges2(command.name, dialog.thresholds, colours);
+  return doc.Libraries().OpenColorRanges2(command.name, dialog.thresholds, colours);
 }
 
 }  // namespace galv

@@ -5,7 +5,7 @@
 //
 // Cases: tests/schematic/schematic_dialog_ranges_test.cpp.
 #include "dialogs/dialog_form.h"
-#include "document/label_dialogs.h"
+#include "document/label_dialog_data.h"
 
 namespace galv {
 

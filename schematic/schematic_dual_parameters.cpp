@@ -10,7 +10,7 @@
 #include "platform/resources/command_ids.h"
 #include "schematic/branch_values.h"
 #include "schematic/colour_dialog_forms.h"
-#include "schematic/schematic_dialogs.h"
+#include "schematic/schematic_dialog_data.h"
 #include "schematic/schematic_view.h"
 
 namespace galv {

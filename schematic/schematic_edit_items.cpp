@@ -12,6 +12,7 @@
 #include "document/main_frame_services.h"
 #include "document/schematic_edit_strings.h"
 #include "document/template_area.h"
+#include "document/transit_time_area.h"
 #include "document/update_batch.h"
 #include "platform/host/dialogs.h"
 #include "platform/host/host.h"
@@ -20,7 +21,7 @@
 #include "platform/text/format_string.h"
 #include "platform/text/number_text.h"
 #include "schematic/branch_selection_ops.h"
-#include "schematic/schematic_dialogs.h"
+#include "schematic/schematic_dialog_data.h"
 #include "schematic/schematic_editor.h"
 #include "schematic/schematic_view.h"
 
@@ -60,7 +61,7 @@ bool SchematicEditor::OnCommand(unsigned id) {
       // The selected branches (and the current one) seed the dialog's junction list; no sender:
       // the view takes what it stored from the batch like every other view.
       CUpdateBatch batch(Doc());
-      Doc().OnTransitTime(CollectSelectedBranches());
+      Doc().TransitTimes().OnTransitTime(CollectSelectedBranches());
       return true;
     }
     case ID_SHOW_SPLIT_BRANCH_WARNING: {

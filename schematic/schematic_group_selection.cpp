@@ -40,7 +40,7 @@ void SchematicGroupSelection::OnLevelChanged() {
   }
   if (changed == 0) return;
   view_.activeGroup_ = view_.doc_.GetActiveGroupID();
-  view_.activeGroupOff_ = view_.doc_.IsDefaultGroupActive();
+  view_.activeGroupOff_ = view_.doc_.Groups().IsDefaultGroupActive();
   SelectBranchesOfGroup(view_.activeGroup_);
   view_.InvalidateLayout();
   view_.Repaint();

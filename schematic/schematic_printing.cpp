@@ -7,6 +7,8 @@
 #include <ctime>
 
 #include "document/galvwin_doc.h"
+#include "document/library_area.h"
+#include "document/view_settings_area.h"
 #include "modeldb/page_settings.h"
 #include "platform/resources/resource_strings.h"
 #include "platform/text/number_text.h"
@@ -47,7 +49,7 @@ std::string PrintTimeText() {
 
 void SchematicPrinting::LoadPageSetup() {
   PageSettings settings;
-  if (view_.doc_.GetPageSetup(kPageSetupName, settings) <= 0) return;
+  if (view_.doc_.ViewSettings().GetPageSetup(kPageSetupName, settings) <= 0) return;
   pageSetup_.leftMargin = settings.leftMargin;
   pageSetup_.rightMargin = settings.rightMargin;
   pageSetup_.topMargin = settings.topMargin;
@@ -57,8 +59,8 @@ void SchematicPrinting::LoadPageSetup() {
 
 void SchematicPrinting::OnFilePageSetup() {
   // The schematic has no grid lines and prints its letters at its own size.
-  view_.doc_.DoPageSetup(kPageSetupName, false, false, view_.settings_.printerName,
-                         schematic_settings::kPrinterName);
+  view_.doc_.ViewSettings().DoPageSetup(kPageSetupName, false, false, view_.settings_.printerName,
+                                        schematic_settings::kPrinterName);
   LoadPageSetup();
 }
 
@@ -185,7 +187,8 @@ std::vector<LegendRow> SchematicPrinting::PrintedLegendRows(int colourMode) {
   const int param = view_.settings_.currentParam;
   ColorRanges ranges;
   if (colourMode == 1 && UsesColourRanges(param) &&
-      view_.doc_.OpenColorRanges(GetParameterName(param), ranges.maxima, ranges.colours)) {
+      view_.doc_.Libraries().OpenColorRanges(GetParameterName(param), ranges.maxima,
+                                             ranges.colours)) {
     // Mended: the rows took the decimals of a catalogue column named as the parameter (none
     // for some, six places) and were printed for parameters whose branches take no ranges and
     // for parameters without ranges: two parameters at once printed "0.000000 - 0.000000" six

@@ -3,6 +3,7 @@
 #include "schematic/schematic_record_updates.h"
 
 #include "document/galvwin_doc.h"
+#include "document/group_area.h"
 #include "document/main_frame_services.h"
 #include "document/undo_element.h"
 #include "document/update_batch.h"
@@ -88,7 +89,7 @@ bool SchematicRecordUpdates::ApplyChange(const CKTRAction& change) {
       [[fallthrough]];
     case CHANGE_GROUPS:
       ReloadGroupMap();
-      view_.activeGroupOff_ = view_.doc_.IsDefaultGroupActive();
+      view_.activeGroupOff_ = view_.doc_.Groups().IsDefaultGroupActive();
       view_.activeGroup_ = view_.doc_.GetActiveGroupID();
       view_.groupSelection_.FillLevelCombo();
       return true;

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "document/galvwin_doc.h"
+#include "document/group_area.h"
 #include "document/main_frame_services.h"
 #include "modeldb/contaminants_data_set.h"
 #include "platform/text/number_text.h"
@@ -97,7 +98,7 @@ void CSchematicView::OnInitialUpdate() {
   // 3. A model whose schematic never opened has no geometry yet.
   int firstOpen = 1;
   doc_.GetMiscInt(schematic_settings::kFirstOpen, firstOpen, true);
-  activeGroupOff_ = doc_.IsDefaultGroupActive();
+  activeGroupOff_ = doc_.Groups().IsDefaultGroupActive();
   activeGroup_ = doc_.GetActiveGroupID();
   units_ = doc_.GetUnits();
   // 4. The settings.

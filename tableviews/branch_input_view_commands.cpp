@@ -2,6 +2,7 @@
 #include "document/document_strings.h"
 #include "document/fan_area.h"
 #include "document/galvwin_doc.h"
+#include "document/library_area.h"
 #include "document/template_area.h"
 #include "document/update_batch.h"
 #include "modeldb/branch_input_data_set.h"
@@ -87,9 +88,9 @@ void CBranchInputView::RunFactorSelection(int row, bool kFactor) {
   const std::int32_t branch = BranchOfRow(row);
   CUpdateBatch batch(GetDoc(), this, this, IDS_UNDO_CHANGE_BRANCH);
   if (kFactor)
-    GetDoc().SelectKFactor(branch, nullptr);
+    GetDoc().Libraries().SelectKFactor(branch, nullptr);
   else
-    GetDoc().SelectRPerL(branch, nullptr);
+    GetDoc().Libraries().SelectRPerL(branch, nullptr);
 }
 
 void CBranchInputView::OnEditBranchData() {

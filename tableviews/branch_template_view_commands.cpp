@@ -3,6 +3,7 @@
 
 #include "document/document_strings.h"
 #include "document/galvwin_doc.h"
+#include "document/library_area.h"
 #include "document/template_area.h"
 #include "document/undo_recording.h"
 #include "document/update_batch.h"
@@ -79,8 +80,8 @@ void CBranchTemplateView::RunFactorSelection(int row, bool kFactor) {
   CUpdateBatch batch(GetDoc(), this, this, action);
   CUndoRecording undo(GetDoc(), action);
   std::string chosen;
-  const int answer =
-      kFactor ? GetDoc().SelectKFactor(-1, &chosen) : GetDoc().SelectRPerL(-1, &chosen);
+  const int answer = kFactor ? GetDoc().Libraries().SelectKFactor(-1, &chosen)
+                             : GetDoc().Libraries().SelectRPerL(-1, &chosen);
   if (answer > 0 && !chosen.empty())
     GetDoc().Templates().SetTemplateCellText(kFactor ? "KFactor" : "RPerL", id, chosen);
 }

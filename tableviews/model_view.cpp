@@ -3,8 +3,10 @@
 #include "document/document_strings.h"
 #include "document/galvwin_doc.h"
 #include "document/model_info_area.h"
+#include "document/model_option_area.h"
 #include "platform/dao/schema_strings.h"
 #include "document/update_batch.h"
+#include "document/view_settings_area.h"
 #include "modeldb/error_set.h"
 #include "modeldb/page_settings.h"
 #include "platform/dao/dao_exception.h"
@@ -205,7 +207,7 @@ void CModelView::OnUnitsChanged() {
 void CModelView::OnEditComments() {
   Guarded([&] {
     CUpdateBatch batch(doc_, nullptr, this, IDS_UNDO_MODEL_INFO);
-    if (StoreForm()) doc_.OnComments();
+    if (StoreForm()) doc_.ModelOptions().OnComments();
   });
 }
 
@@ -226,7 +228,7 @@ void CModelView::OnReverseNegativeBranches() {
   Guarded([&] { ReverseNegativeBranches(doc_); });
 }
 
-void CModelView::OnPageSetup() { doc_.DoPageSetup(kViewName, false, true); }
+void CModelView::OnPageSetup() { doc_.ViewSettings().DoPageSetup(kViewName, false, true); }
 
 void CModelView::OnEditUndo() { doc_.UndoLast(); }
 
@@ -264,7 +266,7 @@ bool CModelView::OnUpdateCommand(unsigned id, CommandState& state) {
 
 bool CModelView::ApplyPrintSettings() {
   PageSettings settings;
-  if (doc_.GetPageSetup(kViewName, settings) < 0) return false;
+  if (doc_.ViewSettings().GetPageSetup(kViewName, settings) < 0) return false;
   m_dLeftMargin = settings.leftMargin;
   m_dRightMargin = settings.rightMargin;
   m_dTopMargin = settings.topMargin;

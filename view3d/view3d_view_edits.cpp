@@ -16,7 +16,7 @@
 #include "platform/text/number_text.h"
 #include "schematic/branch_selection_ops.h"
 #include "schematic/display_commands.h"
-#include "schematic/schematic_dialogs.h"
+#include "schematic/schematic_dialog_data.h"
 #include "view3d/view3d_view.h"
 #include "schematic/view_records.h"
 

@@ -1,5 +1,6 @@
 // The three-dimensional view: the document's updates and the record operations they use.
 #include "document/galvwin_doc.h"
+#include "document/group_area.h"
 #include "document/update_batch.h"
 #include "schematic/schematic_settings.h"
 #include "view3d/view3d_view.h"
@@ -106,7 +107,7 @@ bool CVisualView::ApplyChange(const CKTRAction& change) {
       [[fallthrough]];
     case CHANGE_GROUPS:
       ReloadGroupStatus();
-      defaultGroupActive = doc_.IsDefaultGroupActive();
+      defaultGroupActive = doc_.Groups().IsDefaultGroupActive();
       FillGroupCombo();
       return true;
     case CHANGE_FAN_DELETED:

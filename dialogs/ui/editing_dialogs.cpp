@@ -10,10 +10,10 @@
 #include "dialogs/record_forms.h"
 #include "dialogs/ui/record_dialogs.h"
 #include "dialogs/ui/transit_time_dialogs.h"
-#include "document/dialog_commands.h"
-#include "document/group_code_dialogs.h"
-#include "document/model_dialogs.h"
-#include "document/template_dialogs.h"
+#include "document/command_dialog_data.h"
+#include "document/group_code_dialog_data.h"
+#include "document/model_dialog_data.h"
+#include "document/template_choice_dialog_data.h"
 
 namespace galv {
 

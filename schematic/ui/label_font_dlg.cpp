@@ -7,7 +7,7 @@
 #include <wx/fontenum.h>
 #include <wx/settings.h>
 
-#include "document/label_dialogs.h"
+#include "document/label_dialog_data.h"
 #include "platform/host/host.h"
 #include "windowkit/wx_dialog_host.h"
 

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "document/model_dialogs.h"
+#include "document/model_dialog_data.h"
 #include "document/settings_names.h"
 #include "modeldb/branch_input_data_set.h"
 #include "modeldb/group_data_set.h"

@@ -11,6 +11,7 @@
 #include "document/model_limits.h"
 #include "document/network_edit_strings.h"
 #include "document/settings_names.h"
+#include "document/unit_conversion_area.h"
 #include "modeldb/branch_strings.h"
 #include "modeldb/branch_input_data_set.h"
 #include "modeldb/fixed_q_data_set.h"
@@ -102,7 +103,7 @@ TEST_F(BranchOperationsTest, InsertedBranchesJoinTheActiveGroupSoThatNoUndoChang
   for (std::int32_t id : ids) EXPECT_EQ(BranchValue(id, "GroupID"), "9");
   const TablesText inserted = SnapshotModel(*doc_.GetDatabase());
   ClosedMessages closed;  // the end of the conversion
-  ASSERT_EQ(doc_.ConvertUnits(false), 1);
+  ASSERT_EQ(doc_.UnitConversion().ConvertUnits(false), 1);
   ASSERT_TRUE(doc_.UndoLast());
   EXPECT_EQ(DescribeDifferences(inserted, SnapshotModel(*doc_.GetDatabase())), "");
 }

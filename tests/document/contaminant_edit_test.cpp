@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "document/command_dialog_data.h"
 #include "document/contaminant_area.h"
-#include "document/dialog_commands.h"
 #include "document/document_strings.h"
 #include "document/settings_names.h"
 #include "document/update_batch.h"

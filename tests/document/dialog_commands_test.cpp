@@ -6,8 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include "document/dialog_commands.h"
+#include "document/command_dialog_data.h"
 #include "document/document_strings.h"
+#include "document/library_area.h"
+#include "document/model_option_area.h"
 #include "document/settings_names.h"
 #include "modeldb/branch_input_data_set.h"
 #include "modeldb/model_info_set.h"
@@ -81,7 +83,7 @@ TEST_F(DialogCommandsTest, ALibraryConfirmedWithoutAChoiceIsRewrittenFromItsGrid
     return static_cast<int>(IDOK);
   });
   std::string chosen = "before";
-  EXPECT_EQ(doc_.SelectKFactor(1, &chosen), 1);
+  EXPECT_EQ(doc_.Libraries().SelectKFactor(1, &chosen), 1);
   EXPECT_EQ(chosen, "");
   EXPECT_EQ(Library("KFactorData", "KFactor"), "0.0095:Concrete lined 0.0185:Smooth 0.012:Bolted");
   EXPECT_EQ(Branches("KFactor"), "0.01,0.0");
@@ -100,7 +102,7 @@ TEST_F(DialogCommandsTest, AChosenValueGoesIntoTheBranchAndItsResistance) {
     return static_cast<int>(IDOK);
   });
   std::string chosen;
-  EXPECT_EQ(doc_.SelectKFactor(1, &chosen), 1);
+  EXPECT_EQ(doc_.Libraries().SelectKFactor(1, &chosen), 1);
   EXPECT_EQ(chosen, "0.0185");
   EXPECT_EQ(Branches("KFactor"), "0.0185,0.0");
   EXPECT_NE(Number("SELECT [Calculated Resistance] FROM BranchData WHERE Row = 1"), before);
@@ -118,7 +120,7 @@ TEST_F(DialogCommandsTest, TheRPerLLibraryShowsFiveDecimalsAndFillsTheRPerLColum
     return static_cast<int>(IDOK);
   });
   std::string chosen;
-  EXPECT_EQ(doc_.SelectRPerL(2, &chosen), 1);
+  EXPECT_EQ(doc_.Libraries().SelectRPerL(2, &chosen), 1);
   EXPECT_EQ(Branches("RPerL"), "0.0,0.5");
   EXPECT_EQ(Records().front(), (std::vector<int>{CHANGE_RPERL, -1, -1}));
 }
@@ -129,7 +131,7 @@ TEST_F(DialogCommandsTest, WithoutABranchOnlyTheLibraryChangesAndCancelChangesNo
     return static_cast<int>(IDOK);
   });
   std::string chosen;
-  EXPECT_EQ(doc_.SelectKFactor(-1, &chosen), 1);
+  EXPECT_EQ(doc_.Libraries().SelectKFactor(-1, &chosen), 1);
   EXPECT_EQ(chosen, "0.0185");
   EXPECT_EQ(Branches("KFactor"), "0.01,0.0");
   EXPECT_EQ(Records(), (std::vector<std::vector<int>>{{CHANGE_KFACTOR, -1, -1}}));
@@ -142,7 +144,7 @@ TEST_F(DialogCommandsTest, WithoutABranchOnlyTheLibraryChangesAndCancelChangesNo
     return static_cast<int>(IDCANCEL);
   });
   chosen = "kept";
-  EXPECT_EQ(doc_.SelectKFactor(1, &chosen), 0);
+  EXPECT_EQ(doc_.Libraries().SelectKFactor(1, &chosen), 0);
   EXPECT_EQ(chosen, "kept");
   EXPECT_EQ(Library("KFactorData", "KFactor"), "0.0095:Lined 0.0185:Smooth");
   EXPECT_TRUE(view_.events.empty());
@@ -152,7 +154,7 @@ TEST_F(DialogCommandsTest, WithoutABranchOnlyTheLibraryChangesAndCancelChangesNo
 TEST_F(DialogCommandsTest, ALibraryThatCannotBeReadOpensNoDialog) {
   Sql("DROP TABLE RPerLData");
   std::string chosen = "kept";
-  EXPECT_EQ(doc_.SelectRPerL(2, &chosen), -1);
+  EXPECT_EQ(doc_.Libraries().SelectRPerL(2, &chosen), -1);
   EXPECT_EQ(chosen, "kept");
   EXPECT_TRUE(host_.dialogsShown.empty());
 }
@@ -167,7 +169,7 @@ TEST_F(DialogCommandsTest, AutoLengthStoresTheSettingAndSwitchesEveryBranch) {
       d.enable = enable;
       return static_cast<int>(IDOK);
     });
-    doc_.OnAutoLength();
+    doc_.ModelOptions().OnAutoLength();
     EXPECT_EQ(Setting(settings::kEnableAutoLength), std::to_string(enable));
   };
 
@@ -203,12 +205,12 @@ TEST_F(DialogCommandsTest, OptionDialogsStartFromTheirSettingAddedWhenMissing) {
   struct Case {
     unsigned dialog;
     const char* setting;
-    void (CGalvwinDoc::*command)();
+    void (ModelOptionArea::*command)();
   };
   const Case cases[] = {
-      {IDD_AUTO_LENGTH, settings::kEnableAutoLength, &CGalvwinDoc::OnAutoLength},
-      {IDD_AREA_ENTRY, settings::kEnableAreaEntry, &CGalvwinDoc::OnAreaEntry},
-      {IDD_SHOW_PARAMETER, settings::kShowParameter, &CGalvwinDoc::OnShowParameter},
+      {IDD_AUTO_LENGTH, settings::kEnableAutoLength, &ModelOptionArea::OnAutoLength},
+      {IDD_AREA_ENTRY, settings::kEnableAreaEntry, &ModelOptionArea::OnAreaEntry},
+      {IDD_SHOW_PARAMETER, settings::kShowParameter, &ModelOptionArea::OnShowParameter},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.setting);
@@ -219,7 +221,7 @@ TEST_F(DialogCommandsTest, OptionDialogsStartFromTheirSettingAddedWhenMissing) {
       d.applyChoice = OPTION_APPLY_ON;
       return static_cast<int>(IDCANCEL);
     });
-    (doc_.*c.command)();
+    (doc_.ModelOptions().*c.command)();
     EXPECT_EQ(shown, 1);
     // Cancelled: the setting keeps the default the command added.
     EXPECT_EQ(Setting(c.setting), "1");
@@ -238,7 +240,7 @@ TEST_F(DialogCommandsTest, ShowParameterStoresNothingWhateverTheChoice) {
     d.enable = 0;
     return static_cast<int>(IDOK);
   });
-  doc_.OnShowParameter();
+  doc_.ModelOptions().OnShowParameter();
   EXPECT_EQ(shown, 3);
   EXPECT_EQ(Setting(settings::kShowParameter), "3");
   EXPECT_FALSE(doc_.IsModified());
@@ -252,7 +254,7 @@ TEST_F(DialogCommandsTest, AreaEntryForEveryBranchMarksTheModelChanged) {
     d.enable = 0;
     return static_cast<int>(IDOK);
   });
-  doc_.OnAreaEntry();
+  doc_.ModelOptions().OnAreaEntry();
   EXPECT_EQ(Branches("Area Entry"), "0,0");
   EXPECT_EQ(Setting(settings::kEnableAreaEntry), "0");
   EXPECT_TRUE(doc_.IsModified());
@@ -267,7 +269,7 @@ TEST_F(DialogCommandsTest, AreaEntryForEveryBranchMarksTheModelChanged) {
     d.enable = 0;
     return static_cast<int>(IDOK);
   });
-  doc_.OnAreaEntry();
+  doc_.ModelOptions().OnAreaEntry();
   EXPECT_FALSE(doc_.IsModified());
   EXPECT_TRUE(view_.events.empty());
 }
@@ -282,7 +284,7 @@ TEST_F(DialogCommandsTest, CommentsAreEditedWithUndo) {
     d.text = "Surveyed 2024\nafter the new shaft";
     return static_cast<int>(IDOK);
   });
-  EXPECT_TRUE(doc_.OnComments());
+  EXPECT_TRUE(doc_.ModelOptions().OnComments());
   EXPECT_EQ(Scalar("SELECT Comments FROM ModelInfo"), "Surveyed 2024\nafter the new shaft");
   EXPECT_EQ(Records(), (std::vector<std::vector<int>>{{CHANGE_COMMENTS, -1, -1}}));
   EXPECT_EQ(Scalar("SELECT Modified FROM ModelInfo"), "0");
@@ -302,7 +304,7 @@ TEST_F(DialogCommandsTest, CommentsAnOlderFileLeftNullAreNullAgainAfterUndo) {
     d.text = "First survey";
     return static_cast<int>(IDOK);
   });
-  ASSERT_TRUE(doc_.OnComments());
+  ASSERT_TRUE(doc_.ModelOptions().OnComments());
   ASSERT_TRUE(doc_.UndoLast());
   EXPECT_EQ(Scalar("SELECT Comments IS NULL FROM ModelInfo"), "1");
   ASSERT_TRUE(doc_.RedoLast());
@@ -315,7 +317,7 @@ TEST_F(DialogCommandsTest, UnchangedOrCancelledCommentsRecordNothing) {
       if (answer == IDCANCEL) d.text = "typed, then cancelled";
       return answer;
     });
-    EXPECT_FALSE(doc_.OnComments());
+    EXPECT_FALSE(doc_.ModelOptions().OnComments());
   }
   EXPECT_EQ(Scalar("SELECT Comments FROM ModelInfo"), "");
   EXPECT_TRUE(view_.events.empty());
@@ -351,7 +353,7 @@ TEST_F(DialogCommandsTest, ShockLossFromTheFactorEnteredTheDensityAndTheArea) {
       return static_cast<int>(IDOK);
     });
     double factor = 0.25, shock = -1.0;
-    EXPECT_TRUE(doc_.ShowCalcShockLoss(0, c.area, &factor, &shock));
+    EXPECT_TRUE(doc_.ModelOptions().ShowCalcShockLoss(0, c.area, &factor, &shock));
     EXPECT_EQ(factor, c.factor);
     EXPECT_NEAR(shock, c.shock, 1e-15);
   }
@@ -361,7 +363,7 @@ TEST_F(DialogCommandsTest, ShockLossFromTheFactorEnteredTheDensityAndTheArea) {
     return static_cast<int>(IDCANCEL);
   });
   double factor = 0.25, shock = 0.125;
-  EXPECT_FALSE(doc_.ShowCalcShockLoss(0, 10.0, &factor, &shock));
+  EXPECT_FALSE(doc_.ModelOptions().ShowCalcShockLoss(0, 10.0, &factor, &shock));
   EXPECT_EQ(factor, 0.25);
   EXPECT_EQ(shock, 0.125);
 }

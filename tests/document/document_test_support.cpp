@@ -2,7 +2,7 @@
 
 #include <stdlib.h>
 
-#include "document/select_units_data.h"
+#include "document/select_units_dialog_data.h"
 
 namespace galv::test {
 

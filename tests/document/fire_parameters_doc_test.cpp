@@ -2,7 +2,7 @@
 // values and the fire comments, stored on OK only where they differ.
 #include <gtest/gtest.h>
 
-#include "document/dialog_commands.h"
+#include "document/command_dialog_data.h"
 #include "document/fire_area.h"
 #include "document/fire_dialog_data.h"
 #include "fire/sorva_phase_data_set.h"

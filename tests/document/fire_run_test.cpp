@@ -11,6 +11,7 @@
 
 #include "document/document_strings.h"
 #include "document/fire_area.h"
+#include "document/junction_area.h"
 #include "document/simulation_strings.h"
 #include "fire/fire_run_strings.h"
 #include "fire/kernel_files.h"
@@ -60,7 +61,7 @@ TEST_F(FireRunTest, ARunWritesTheDeckRunsTheKernelAndReadsTheTimingBack) {
   EXPECT_EQ(Setting("Sorva Time Incr"), 30);
   // The atmosphere junction was the deck's alone.
   EXPECT_EQ(Count("JunctionData"), 4);
-  EXPECT_FALSE(doc_.JunctionExists(5));
+  EXPECT_FALSE(doc_.Junctions().JunctionExists(5));
   // The results name the run's five airways, the last one the deck's own (4 -> 5); the model
   // keeps its three branches.
   EXPECT_EQ(Count("SorvaCommonData"), 5);

@@ -8,7 +8,7 @@
 
 #include "document/junction_area.h"
 #include "platform/text/format_string.h"
-#include "document/model_dialogs.h"
+#include "document/model_dialog_data.h"
 #include "document/network_edit_strings.h"
 #include "document/settings_names.h"
 #include "document/undo_recording.h"

@@ -6,9 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "document/group_area.h"
-#include "document/group_code_dialogs.h"
+#include "document/group_code_dialog_data.h"
 #include "document/label_area.h"
-#include "document/label_dialogs.h"
+#include "document/label_dialog_data.h"
+#include "document/view_settings_area.h"
 #include "modeldb/group_data_set.h"
 #include "modeldb/label_set.h"
 #include "platform/text/number_text.h"
@@ -268,11 +269,11 @@ TEST_F(LabelGroupOperationsTest, TheGroupsDialogKeepsTheGroupsOfBranchesJunction
 TEST_F(LabelGroupOperationsTest, ASavedColumnLayoutMarksTheModelModified) {
   std::vector<std::string> names = {"From", "To", "Resistance"};
   std::vector<int> widths = {40, 40, 80};
-  EXPECT_EQ(doc_.LoadViewColumns("BranchInputView", names, widths), 0);
+  EXPECT_EQ(doc_.ViewSettings().LoadViewColumns("BranchInputView", names, widths), 0);
   doc_.SetModifiedFlag(false);
-  EXPECT_EQ(doc_.SaveViewColumns("BranchInputView", {"To", "From"}, {30, 50}), 1);
+  EXPECT_EQ(doc_.ViewSettings().SaveViewColumns("BranchInputView", {"To", "From"}, {30, 50}), 1);
   EXPECT_TRUE(doc_.IsModified());
-  EXPECT_EQ(doc_.LoadViewColumns("BranchInputView", names, widths), 1);
+  EXPECT_EQ(doc_.ViewSettings().LoadViewColumns("BranchInputView", names, widths), 1);
   EXPECT_EQ(names, (std::vector<std::string>{"To", "From", "Resistance"}));
   EXPECT_EQ(widths, (std::vector<int>{30, 50, 80}));
 }

@@ -3,10 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "document/choice_list_area.h"
-#include "document/group_code_dialogs.h"
+#include "document/group_code_dialog_data.h"
 #include "document/model_info_area.h"
 #include "document/page_setup_dialog_data.h"
 #include "document/settings_names.h"
+#include "document/view_settings_area.h"
 #include "modeldb/branch_code_set.h"
 #include "modeldb/branch_input_data_set.h"
 #include "modeldb/model_info_fields.h"
@@ -204,7 +205,7 @@ TEST_F(ModelInfoOperationsTest, ThePageSetupSwitchesTheTablePrinterOnlyWhenAnoth
       return static_cast<int>(IDOK);
     });
     doc_.m_strGridPrinterName = "Office";
-    EXPECT_EQ(doc_.DoPageSetup("BranchInputView", true, true), 1);
+    EXPECT_EQ(doc_.ViewSettings().DoPageSetup("BranchInputView", true, true), 1);
     std::string stored;
     doc_.GetMiscString(settings::kGridPrinter, stored, nullptr);
     EXPECT_EQ(stored, c.stored);

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "document/choice_list_area.h"
+#include "document/library_area.h"
+#include "document/transit_time_area.h"
 #include "modeldb/branch_code_set.h"
 #include "modeldb/branch_input_data_set.h"
 #include "modeldb/branch_template_data_set.h"
@@ -150,27 +152,15 @@ TEST_F(ModelListsTest, ThePushRunsInTheCallersBatchAndIsUndoneWithIt) {
   EXPECT_EQ(BranchGroups()[0], "-1");  // rolled back with the caller's batch
 }
 
-TEST_F(ModelListsTest, TheEntryModeIsOnOnlyForExactlyOne) {
-  EXPECT_FALSE(doc_.GetTTEntryMode());  // missing
-  const struct {
-    const char* value;
-    bool on;
-  } cases[] = {{"1", true}, {"01", false}, {" 1", false}, {"0", false}, {"", false}, {"1 ", false}};
-  for (const auto& c : cases) {
-    ASSERT_TRUE(doc_.SetMiscString("TTEntryMode", c.value, true));
-    EXPECT_EQ(doc_.GetTTEntryMode(), c.on) << '"' << c.value << '"';
-  }
-}
-
 TEST_F(ModelListsTest, ColourRangesWrittenByTheViewsMarkTheModelModified) {
   std::array<double, 6> maxima{};
   std::array<std::uint8_t, 6> colours{};
-  ASSERT_TRUE(doc_.OpenColorRanges("Velocity", maxima, colours));
+  ASSERT_TRUE(doc_.Libraries().OpenColorRanges("Velocity", maxima, colours));
   EXPECT_EQ(maxima[5], 10000.0);
-  EXPECT_FALSE(doc_.OpenColorRanges("Nothing", maxima, colours));
+  EXPECT_FALSE(doc_.Libraries().OpenColorRanges("Nothing", maxima, colours));
   doc_.SetModifiedFlag(false);
   colours[0] = 9;
-  ASSERT_TRUE(doc_.OpenColorRanges2("Velocity", maxima, colours));
+  ASSERT_TRUE(doc_.Libraries().OpenColorRanges2("Velocity", maxima, colours));
   EXPECT_TRUE(doc_.IsModified());
   EXPECT_TRUE(view_.events.empty());
   EXPECT_EQ(doc_.GetActiveGroupID(), defaultGroup_);
@@ -181,8 +171,8 @@ TEST_F(ModelListsTest, TheSequenceTableIsMadeOnceForAnOlderModel) {
   CreateModelFile(file);  // the tables of a new model as first defined, without the sequences
   CGalvwinDoc older;
   ASSERT_TRUE(OpenWorkingCopy(older, file));
-  EXPECT_TRUE(older.CreateOKARSequenceListsTable());
-  EXPECT_FALSE(older.CreateOKARSequenceListsTable());
+  EXPECT_TRUE(older.TransitTimes().CreateOKARSequenceListsTable());
+  EXPECT_FALSE(older.TransitTimes().CreateOKARSequenceListsTable());
   COKARSequenceListSet* lists = older.GetOKARSequenceListSet();
   ASSERT_NE(lists, nullptr);
   EXPECT_TRUE(lists->SaveLists({"1,2"}, {"a"}));

@@ -8,7 +8,7 @@
 
 #include "document/document_strings.h"
 #include "document/model_file_strings.h"
-#include "document/select_units_data.h"
+#include "document/select_units_dialog_data.h"
 #include "fire/sr_parameters_data_set.h"
 #include "tests/document/document_test_support.h"
 #include "tests/support/file_faults.h"

@@ -11,7 +11,7 @@
 #include "document/document_strings.h"
 #include "document/model_file_strings.h"
 #include "document/model_importers.h"
-#include "document/select_units_data.h"
+#include "document/select_units_dialog_data.h"
 #include "document/working_copy.h"
 #include "modeldb/model_info_set.h"
 #include "platform/resources/resource_strings.h"

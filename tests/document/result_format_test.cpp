@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "document/galvwin_doc.h"
+#include "document/result_format_area.h"
 #include "document/settings_names.h"
 #include "modeldb/model_info_set.h"
 #include "tests/document/column_catalogue_frame.h"
@@ -50,24 +51,24 @@ struct FormatCase {
 
 TEST_F(ResultFormatTest, EachTypeReadsItsValueWithItsColumnsDecimalsAndSignRule) {
   const FormatCase cases[] = {
-      {CGalvwinDoc::RESULT_TEXT_QUANTITY, 1, 1, "12.34"},  // the sign dropped
-      {CGalvwinDoc::RESULT_TEXT_PRESSURE_DROP, 1, 1, "250.6"},
-      {CGalvwinDoc::RESULT_TEXT_AIR_POWER_LOSS, 1, 1, "3.10"},
-      {CGalvwinDoc::RESULT_TEXT_OPERATING_COST, 1, 1, "1234"},
-      {CGalvwinDoc::RESULT_TEXT_RESISTANCE, 1, 1, "-0.50000"},  // the sign kept
-      {CGalvwinDoc::RESULT_TEXT_RESISTANCE, 2, 1, "0.01235"},
-      {CGalvwinDoc::RESULT_TEXT_NUMBER, 42, 1, "42"},
-      {CGalvwinDoc::RESULT_TEXT_NUMBER, 0, 1, ""},
-      {CGalvwinDoc::RESULT_TEXT_GAS_FLOW, 1, 1, "0.020"},
-      {CGalvwinDoc::RESULT_TEXT_GAS_CONCENTRATION, 1, 1, "-0.020"},
+      {ResultFormatArea::RESULT_TEXT_QUANTITY, 1, 1, "12.34"},  // the sign dropped
+      {ResultFormatArea::RESULT_TEXT_PRESSURE_DROP, 1, 1, "250.6"},
+      {ResultFormatArea::RESULT_TEXT_AIR_POWER_LOSS, 1, 1, "3.10"},
+      {ResultFormatArea::RESULT_TEXT_OPERATING_COST, 1, 1, "1234"},
+      {ResultFormatArea::RESULT_TEXT_RESISTANCE, 1, 1, "-0.50000"},  // the sign kept
+      {ResultFormatArea::RESULT_TEXT_RESISTANCE, 2, 1, "0.01235"},
+      {ResultFormatArea::RESULT_TEXT_NUMBER, 42, 1, "42"},
+      {ResultFormatArea::RESULT_TEXT_NUMBER, 0, 1, ""},
+      {ResultFormatArea::RESULT_TEXT_GAS_FLOW, 1, 1, "0.020"},
+      {ResultFormatArea::RESULT_TEXT_GAS_CONCENTRATION, 1, 1, "-0.020"},
       // Below the threshold of 0.005: read, but nothing shown.
-      {CGalvwinDoc::RESULT_TEXT_GAS_FLOW, 2, 1, "unchanged"},
-      {CGalvwinDoc::RESULT_TEXT_GAS_CONCENTRATION, 2, 1, "unchanged"},
-      {CGalvwinDoc::RESULT_TEXT_GAS_CONCENTRATION, 3, 1, "0.005"},
+      {ResultFormatArea::RESULT_TEXT_GAS_FLOW, 2, 1, "unchanged"},
+      {ResultFormatArea::RESULT_TEXT_GAS_CONCENTRATION, 2, 1, "unchanged"},
+      {ResultFormatArea::RESULT_TEXT_GAS_CONCENTRATION, 3, 1, "0.005"},
       // No such value: branch 2 has no results row, branch 9 no row anywhere.
-      {CGalvwinDoc::RESULT_TEXT_QUANTITY, 2, 0, "unchanged"},
-      {CGalvwinDoc::RESULT_TEXT_RESISTANCE, 9, 0, "unchanged"},
-      {CGalvwinDoc::RESULT_TEXT_GAS_FLOW, 9, 0, "unchanged"},
+      {ResultFormatArea::RESULT_TEXT_QUANTITY, 2, 0, "unchanged"},
+      {ResultFormatArea::RESULT_TEXT_RESISTANCE, 9, 0, "unchanged"},
+      {ResultFormatArea::RESULT_TEXT_GAS_FLOW, 9, 0, "unchanged"},
       // Types without a value.
       {1, 1, 0, "unchanged"},
       {7, 1, 0, "unchanged"},
@@ -77,7 +78,7 @@ TEST_F(ResultFormatTest, EachTypeReadsItsValueWithItsColumnsDecimalsAndSignRule)
   for (const FormatCase& c : cases) {
     SCOPED_TRACE(std::to_string(c.type) + " of " + std::to_string(c.branch));
     std::string text = "unchanged";
-    const int answer = doc_.FormatBranchResult(c.type, c.branch, &text);
+    const int answer = doc_.ResultFormat().FormatBranchResult(c.type, c.branch, &text);
     EXPECT_EQ(answer != 0, c.answer != 0);
     EXPECT_EQ(text, c.text);
   }
@@ -87,23 +88,27 @@ TEST_F(ResultFormatTest, AnImperialModelTakesTheImperialDecimals) {
   Sql("UPDATE ModelInfo SET Units = 0");
   doc_.GetModelInfoSet()->Rescan();
   std::string text;
-  ASSERT_NE(doc_.FormatBranchResult(CGalvwinDoc::RESULT_TEXT_QUANTITY, 1, &text), 0);
+  ASSERT_NE(
+      doc_.ResultFormat().FormatBranchResult(ResultFormatArea::RESULT_TEXT_QUANTITY, 1, &text), 0);
   EXPECT_EQ(text, "12.3");
-  ASSERT_NE(doc_.FormatBranchResult(CGalvwinDoc::RESULT_TEXT_GAS_FLOW, 1, &text), 0);
+  ASSERT_NE(
+      doc_.ResultFormat().FormatBranchResult(ResultFormatArea::RESULT_TEXT_GAS_FLOW, 1, &text), 0);
   EXPECT_EQ(text, "0.0200");
 }
 
 TEST_F(ResultFormatTest, TheThresholdSettingIsAddedOnTheFirstContaminantRequestAndThenRead) {
   std::string text;
-  doc_.FormatBranchResult(CGalvwinDoc::RESULT_TEXT_QUANTITY, 1, &text);
+  doc_.ResultFormat().FormatBranchResult(ResultFormatArea::RESULT_TEXT_QUANTITY, 1, &text);
   EXPECT_EQ(Setting(), "");
-  doc_.FormatBranchResult(CGalvwinDoc::RESULT_TEXT_GAS_CONCENTRATION, 1, &text);
+  doc_.ResultFormat().FormatBranchResult(ResultFormatArea::RESULT_TEXT_GAS_CONCENTRATION, 1, &text);
   EXPECT_EQ(Setting(), "0.005000");
   EXPECT_FALSE(doc_.IsModified());
 
   ASSERT_TRUE(doc_.SetMiscDouble(settings::kContaminantThreshold, 0.01, true));
   text = "unchanged";
-  EXPECT_NE(doc_.FormatBranchResult(CGalvwinDoc::RESULT_TEXT_GAS_CONCENTRATION, 3, &text), 0);
+  EXPECT_NE(doc_.ResultFormat().FormatBranchResult(ResultFormatArea::RESULT_TEXT_GAS_CONCENTRATION,
+                                                   3, &text),
+            0);
   EXPECT_EQ(text, "unchanged");
 }
 

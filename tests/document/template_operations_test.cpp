@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "document/template_area.h"
-#include "document/template_dialogs.h"
+#include "document/template_choice_dialog_data.h"
 #include "document/template_document_strings.h"
 #include "modeldb/branch_data_dialog_data.h"
 #include "modeldb/branch_input_data_set.h"

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "document/network_edit_strings.h"
+#include "document/transit_time_area.h"
 #include "document/undo_action.h"
 
 #include "network/transit_time.h"
@@ -36,35 +37,51 @@ class TransitTimeDocTest : public CurrentModelTest {
 TEST_F(TransitTimeDocTest, TheBranchDataAndTheLastRunsFlowReachTheStep) {
   CTTCalc step;
   step.m_dQuantity = -7.0;
-  EXPECT_EQ(doc_.GetBranchFlowData(2, &step), 1);
+  EXPECT_EQ(doc_.TransitTimes().GetBranchFlowData(2, &step), 1);
   EXPECT_EQ(step.m_dArea, 4.0);
   EXPECT_EQ(step.m_dLength, 300.0);
   EXPECT_EQ(step.m_dQuantity, -24.0);
 
   // Without a result the branch data still arrives; the quantity is left alone.
-  EXPECT_EQ(doc_.GetBranchFlowData(3, &step), 2);
+  EXPECT_EQ(doc_.TransitTimes().GetBranchFlowData(3, &step), 2);
   EXPECT_EQ(step.m_dArea, 6.0);
   EXPECT_EQ(step.m_dLength, 80.0);
   EXPECT_EQ(step.m_dQuantity, -24.0);
 }
 
 TEST_F(TransitTimeDocTest, APathOverTheModel) {
-  const TransitTimeResult result = doc_.CalculateTransitTimes("1,2,3,4");
+  // The dialog's calculate button: the calculation over the model the document hands the
+  // dialog.
+  const auto calculate = [this](std::string sequence) {
+    TransitTimeResult result;
+    host_.ExpectDialog<TransitTimeDialogData>(IDD_TRANSIT_TIME, [&](TransitTimeDialogData& d) {
+      result = CalculateTransitTimes(*d.model, sequence);
+      return static_cast<int>(IDCANCEL);
+    });
+    EXPECT_FALSE(doc_.TransitTimes().OnTransitTime());
+    return result;
+  };
+  const TransitTimeResult result = calculate("1,2,3,4");
   ASSERT_EQ(result.outcome, TransitTimeResult::kCalculated);
   ASSERT_EQ(result.rows.size(), 3u);
   EXPECT_DOUBLE_EQ(result.rows[0].m_dTime, 50.0);
   EXPECT_DOUBLE_EQ(result.rows[1].m_dTime, 50.0);  // 4 x 300 / 24 along 3 -> 2 stored backwards
   EXPECT_EQ(result.rows[2].m_byStatus, TT_NO_RESULT);
   EXPECT_EQ(result.totalText, "Error");
-  EXPECT_EQ(doc_.CalculateTransitTimes("1,2,3").totalText, "00:01:40");
+  EXPECT_EQ(calculate("1,2,3").totalText, "00:01:40");
   EXPECT_TRUE(host_.messages.empty());
 
+  host_.ExpectDialog<TransitTimeDialogData>(IDD_TRANSIT_TIME, [](TransitTimeDialogData& d) {
+    EXPECT_EQ(CalculateTransitTimes(*d.model, "1,5,0").outcome,
+              TransitTimeResult::kMissingJunctions);
+    return static_cast<int>(IDCANCEL);
+  });
   host_.ExpectDialog<JunctionsNotFoundDialogData>(IDD_JUNCTIONS_NOT_FOUND,
                                                   [](JunctionsNotFoundDialogData& d) {
                                                     EXPECT_EQ(d.junctions, "5,0");
                                                     return static_cast<int>(IDOK);
                                                   });
-  EXPECT_EQ(doc_.CalculateTransitTimes("1,5,0").outcome, TransitTimeResult::kMissingJunctions);
+  EXPECT_FALSE(doc_.TransitTimes().OnTransitTime());
   EXPECT_FALSE(doc_.IsModified());
 }
 
@@ -78,7 +95,7 @@ TEST_F(TransitTimeDocTest, TheSelectedBranchesSeedTheDialogWithTheirPath) {
     EXPECT_EQ(d.comment, "");
     return static_cast<int>(IDOK);
   });
-  EXPECT_TRUE(doc_.OnTransitTime(std::vector<std::int32_t>{3, 1, 2, 1}));
+  EXPECT_TRUE(doc_.TransitTimes().OnTransitTime(std::vector<std::int32_t>{3, 1, 2, 1}));
   EXPECT_TRUE(host_.messages.empty());
   std::string stored;
   doc_.GetMiscString("CurrentSequenceList", stored, nullptr);
@@ -92,7 +109,7 @@ TEST_F(TransitTimeDocTest, TheSelectedBranchesSeedTheDialogWithTheirPath) {
     d.sequence = "4,3";
     return static_cast<int>(IDCANCEL);
   });
-  EXPECT_FALSE(doc_.OnTransitTime(std::vector<std::int32_t>{1, 3}));
+  EXPECT_FALSE(doc_.TransitTimes().OnTransitTime(std::vector<std::int32_t>{1, 3}));
   EXPECT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_TRANSIT_NOT_ONE_PATH});
   doc_.GetMiscString("CurrentSequenceList", stored, nullptr);
   EXPECT_EQ(stored, "1,2,3,4");
@@ -101,7 +118,7 @@ TEST_F(TransitTimeDocTest, TheSelectedBranchesSeedTheDialogWithTheirPath) {
     EXPECT_EQ(d.sequence, "1,2,3,4");
     return static_cast<int>(IDCANCEL);
   });
-  EXPECT_FALSE(doc_.OnTransitTime(std::vector<std::int32_t>{}));
+  EXPECT_FALSE(doc_.TransitTimes().OnTransitTime(std::vector<std::int32_t>{}));
   EXPECT_EQ(host_.messages.size(), 1u);
   EXPECT_EQ(host_.UnusedDialogs(), 0u);
 }
@@ -158,7 +175,7 @@ TEST_F(TransitTimeCommandTest, TheDialogShowsTheStoredSequenceAndCancelStoresNot
     d.comments.clear();
     return static_cast<int>(IDCANCEL);
   });
-  EXPECT_FALSE(doc_.OnTransitTime());
+  EXPECT_FALSE(doc_.TransitTimes().OnTransitTime());
   EXPECT_EQ(Setting("CurrentSequenceList"), "1,2,3");
   EXPECT_EQ(Setting("TTEntryMode"), "1");
   EXPECT_EQ(Library(), "1,2/first;2,3,4/second");
@@ -176,7 +193,7 @@ TEST_F(TransitTimeCommandTest, AModelWithoutTheSettingsGetsThemEvenWhenCancelled
     EXPECT_TRUE(d.lists.empty());
     return static_cast<int>(IDCANCEL);
   });
-  EXPECT_FALSE(doc_.OnTransitTime());
+  EXPECT_FALSE(doc_.TransitTimes().OnTransitTime());
   EXPECT_EQ(Query("SELECT count(*) FROM MiscData WHERE [Item Name] IN ('CurrentSequenceList', "
                   "'CurrentSequenceComments') AND ifnull([Item Value], '') = ''"),
             "2");
@@ -268,14 +285,13 @@ TEST_P(TransitTimeOKTest, StoresOnlyWhatChangedWithItsChangeRecord) {
     c.edit(d);
     return static_cast<int>(IDOK);
   });
-  EXPECT_EQ(doc_.OnTransitTime(), !c.kinds.empty());
+  EXPECT_EQ(doc_.TransitTimes().OnTransitTime(), !c.kinds.empty());
   EXPECT_EQ(ChangeKinds(), c.kinds);
   EXPECT_EQ(doc_.IsModified(), !c.kinds.empty());
   EXPECT_EQ(Setting("CurrentSequenceList"), c.sequence);
   EXPECT_EQ(Setting("CurrentSequenceComments"), c.comment);
   EXPECT_EQ(Setting("TTEntryMode"), c.entryMode);
   EXPECT_EQ(Library(), c.library);
-  EXPECT_EQ(doc_.GetTTEntryMode(), std::string(c.entryMode) == "1");
   // Nothing of it is undoable.
   EXPECT_EQ(doc_.GetUndoRedo()->GetUndoCount(), 0);
 }

@@ -2,10 +2,10 @@
 
 #include "document/fan_area.h"
 #include "document/label_area.h"
-#include "document/label_dialogs.h"
+#include "document/label_dialog_data.h"
 #include "document/model_info_area.h"
 #include "document/template_area.h"
-#include "document/template_dialogs.h"
+#include "document/template_choice_dialog_data.h"
 #include "fantables/fan_curve_dialog_ids.h"
 #include "fantables/fan_curve_editor.h"
 #include "fantables/fan_placement_dialogs.h"

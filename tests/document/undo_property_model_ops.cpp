@@ -4,10 +4,12 @@
 #include <string>
 
 #include "document/choice_list_area.h"
+#include "document/command_dialog_data.h"
 #include "document/contaminant_area.h"
-#include "document/dialog_commands.h"
 #include "document/group_area.h"
-#include "document/group_code_dialogs.h"
+#include "document/group_code_dialog_data.h"
+#include "document/model_option_area.h"
+#include "document/unit_conversion_area.h"
 #include "modeldb/branch_code_set.h"
 #include "modeldb/contaminant_dialog_data.h"
 #include "modeldb/contaminants_data_set.h"
@@ -27,7 +29,7 @@ double Digits(PropertyRun& run, int high) { return run.Pick(1, high * 997) / 997
 bool SwitchUnits(PropertyRun& run) {
   run.Note("unit conversion");
   ClosedMessages closed;  // the limited values and the end of the conversion
-  return run.doc.ConvertUnits(false) == 1;
+  return run.doc.UnitConversion().ConvertUnits(false) == 1;
 }
 
 bool EditContaminantCell(PropertyRun& run) {
@@ -59,7 +61,7 @@ bool EditComments(PropertyRun& run) {
     d.text = text;
     return static_cast<int>(IDOK);
   });
-  return run.doc.OnComments();
+  return run.doc.ModelOptions().OnComments();
 }
 
 // ---- groups and branch codes: lists of the model that no undo gives back -----------------------

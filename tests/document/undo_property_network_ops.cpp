@@ -6,7 +6,7 @@
 #include "document/choice_list_area.h"
 #include "document/document_strings.h"
 #include "document/junction_area.h"
-#include "document/model_dialogs.h"
+#include "document/model_dialog_data.h"
 #include "document/network_edit_area.h"
 #include "document/settings_names.h"
 #include "document/undo_recording.h"

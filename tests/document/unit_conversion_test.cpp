@@ -11,6 +11,7 @@
 #include "document/document_strings.h"
 #include "document/galvwin_doc.h"
 #include "document/undo_recording.h"
+#include "document/unit_conversion_area.h"
 #include "document/update_batch.h"
 #include "document/unit_conversion_strings.h"
 #include "fantables/fan_curve_strings.h"
@@ -134,7 +135,7 @@ struct ConvertedValue {
 };
 
 TEST_F(UnitConversionTest, EveryTableIsConvertedByItsOwnFactorsAndLimits) {
-  ASSERT_EQ(doc_.ConvertUnits(false), 1);
+  ASSERT_EQ(doc_.UnitConversion().ConvertUnits(false), 1);
   const ConvertedValue cases[] = {
       {"ModelInfo", "Units", "1", 0},
       // The density is converted, not reset to the system's default and converted again.
@@ -193,8 +194,8 @@ TEST_F(UnitConversionTest, ConvertingThereAndBackReturnsEveryValueWithinTheRound
   doc_.GetBranchInputDataSet()->Rescan();
   doc_.GetFanInputDataSet()->Rescan();
   const TableDump before = Dump();
-  ASSERT_EQ(doc_.ConvertUnits(false), 1);
-  ASSERT_EQ(doc_.ConvertUnits(false), 1);
+  ASSERT_EQ(doc_.UnitConversion().ConvertUnits(false), 1);
+  ASSERT_EQ(doc_.UnitConversion().ConvertUnits(false), 1);
   ExpectWithinRoundings(Dump(), before);
   EXPECT_EQ(doc_.GetUnits(), 1);
   EXPECT_FALSE(host_.Showed(IDS_VALUES_LIMITED));
@@ -202,7 +203,7 @@ TEST_F(UnitConversionTest, ConvertingThereAndBackReturnsEveryValueWithinTheRound
 
 TEST_F(UnitConversionTest, ValuesLimitedAreCountedOnceAndTheEndIsAlwaysReported) {
   host_.Answer(IDYES);
-  doc_.OnUnitConversion();
+  doc_.UnitConversion().OnUnitConversion();
   ASSERT_EQ(host_.MessageIds(), (std::vector<unsigned>{IDS_CONVERT_UNITS_QUESTION,
                                                        IDS_VALUES_LIMITED, IDS_UNITS_CONVERTED}));
   EXPECT_EQ(host_.messages[1].text.rfind("2 values", 0), 0u) << host_.messages[1].text;
@@ -216,7 +217,7 @@ TEST_F(UnitConversionTest, ValuesLimitedAreCountedOnceAndTheEndIsAlwaysReported)
   doc_.GetBranchInputDataSet()->Rescan();
   host_.messages.clear();
   host_.Answer(IDYES);
-  doc_.OnUnitConversion();
+  doc_.UnitConversion().OnUnitConversion();
   EXPECT_EQ(host_.MessageIds(),
             (std::vector<unsigned>{IDS_CONVERT_UNITS_QUESTION, IDS_UNITS_CONVERTED}));
 }
@@ -224,7 +225,7 @@ TEST_F(UnitConversionTest, ValuesLimitedAreCountedOnceAndTheEndIsAlwaysReported)
 TEST_F(UnitConversionTest, NoToTheQuestionChangesNothing) {
   const TableDump before = Dump();
   host_.Answer(IDNO);
-  doc_.OnUnitConversion();
+  doc_.UnitConversion().OnUnitConversion();
   EXPECT_EQ(Dump(), before);
   EXPECT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_CONVERT_UNITS_QUESTION});
   EXPECT_TRUE(view_.events.empty());
@@ -232,7 +233,7 @@ TEST_F(UnitConversionTest, NoToTheQuestionChangesNothing) {
 }
 
 TEST_F(UnitConversionTest, TheViewsGetOneBatchAndTheResultsGoOutOfDate) {
-  ASSERT_EQ(doc_.ConvertUnits(false), 1);
+  ASSERT_EQ(doc_.UnitConversion().ConvertUnits(false), 1);
   ASSERT_EQ(view_.events.size(), 1u);
   const std::vector<std::vector<int>> records = {{CHANGE_UNITS, -1, -1},
                                                  {CHANGE_RESULTS_STALE, -1, -1}};
@@ -246,7 +247,7 @@ TEST_F(UnitConversionTest, TheViewsGetOneBatchAndTheResultsGoOutOfDate) {
 TEST_F(UnitConversionTest, UnitsAlreadyStoredByTheCallerAreNotSwitchedAgain) {
   // The caller switched [Units] to imperial itself; the values are still metric.
   doc_.GetModelInfoSet()->SwitchUnits(0);
-  ASSERT_EQ(doc_.ConvertUnits(true), 1);
+  ASSERT_EQ(doc_.UnitConversion().ConvertUnits(true), 1);
   EXPECT_EQ(doc_.GetUnits(), 0);
   EXPECT_DOUBLE_EQ(Value("BranchData", "Length", "Row = 1"), 328.1);
 }
@@ -256,7 +257,7 @@ TEST_F(UnitConversionTest, UndoGivesBackExactlyWhatTheModelHeldAndRedoConvertsAg
   // limit (a width of 70 m came back as 61 m).
   const TableDump metric = Dump();
   host_.Answer(IDYES);
-  doc_.OnUnitConversion();
+  doc_.UnitConversion().OnUnitConversion();
   const TableDump imperial = Dump();
   ASSERT_TRUE(doc_.GetUndoRedo()->CanUndo());
   EXPECT_EQ(doc_.GetUndoRedo()->GetUndoText(), "Undo Change Model Information");
@@ -300,7 +301,7 @@ TEST_F(UnitConversionTest, AUnitSwitchUsedToRenumberTheCurvesOrder) {
   const std::vector<std::string> before = rows();
   ASSERT_EQ(before,
             (std::vector<std::string>{FormatInt(curve_) + ":7", FormatInt(second) + ":-1"}));
-  ASSERT_EQ(doc_.ConvertUnits(false), 1);
+  ASSERT_EQ(doc_.UnitConversion().ConvertUnits(false), 1);
   EXPECT_EQ(rows(), before);
   // The points were converted all the same.
   EXPECT_NEAR(Value(PointTable(), "Quantity", "Efficiency = 70"), 100.0 / 0.472, 0.01);
@@ -311,7 +312,7 @@ TEST_F(UnitConversionTest, AUnitSwitchUsedToRenumberTheCurvesOrder) {
 }
 
 TEST_F(UnitConversionTest, ARowReCreatedUnderANewKeySinceTheSwitchComesBackExactly) {
-  ASSERT_EQ(doc_.ConvertUnits(false), 1);
+  ASSERT_EQ(doc_.UnitConversion().ConvertUnits(false), 1);
   // Deleted and brought back by undo: the branch has a new key, the record follows it.
   {
     CUpdateBatch batch(doc_);
@@ -327,7 +328,7 @@ TEST_F(UnitConversionTest, ARowReCreatedUnderANewKeySinceTheSwitchComesBackExact
 
 TEST_F(UnitConversionTest, AValueChangedSinceTheSwitchIsConvertedBackByItsUndo) {
   const TableDump metric = Dump();
-  ASSERT_EQ(doc_.ConvertUnits(false), 1);
+  ASSERT_EQ(doc_.UnitConversion().ConvertUnits(false), 1);
   // A change that is not undone before the switch is: 500 ft.
   Sql("UPDATE BranchData SET Length = 500.0 WHERE Row = 1");
   doc_.GetBranchInputDataSet()->Rescan();
@@ -354,7 +355,7 @@ TEST_F(UnitConversionTest, InsideAnotherOperationTheSwitchJoinsItsUndoAction) {
     CUpdateBatch batch(doc_);
     CUndoRecording undo(doc_, IDS_UNDO_MODEL_INFO);
     doc_.GetModelInfoSet()->SwitchUnits(0);
-    ASSERT_EQ(doc_.ConvertUnits(true), 1);
+    ASSERT_EQ(doc_.UnitConversion().ConvertUnits(true), 1);
   }
   EXPECT_EQ(doc_.GetUndoRedo()->GetUndoCount(), 1);
   EXPECT_DOUBLE_EQ(Value("BranchData", "Length", "Row = 1"), 328.1);
@@ -371,7 +372,7 @@ TEST_F(UnitConversionTest, InsideAnotherOperationAFailureIsTheCallersToRollBack)
     CUpdateBatch batch(doc_);
     CUndoRecording undo(doc_, IDS_UNDO_MODEL_INFO);
     doc_.GetModelInfoSet()->SwitchUnits(0);
-    doc_.ConvertUnits(true);
+    doc_.UnitConversion().ConvertUnits(true);
   } catch (const CDaoException& e) {
     failed = std::string(e.what()).find("disk full") != std::string::npos;
   }
@@ -391,7 +392,7 @@ TEST_F(UnitConversionTest, ADatabaseFailureHalfwayLeavesTheModelAsItWasAndSaysSo
       "'disk full'); END");
   view_.events.clear();
   host_.Answer(IDYES);
-  doc_.OnUnitConversion();
+  doc_.UnitConversion().OnUnitConversion();
 
   ASSERT_EQ(host_.MessageIds(),
             (std::vector<unsigned>{IDS_CONVERT_UNITS_QUESTION, IDS_UNIT_CONVERSION_FAILED}));
@@ -412,7 +413,7 @@ TEST_F(UnitConversionTest, ADatabaseFailureHalfwayLeavesTheModelAsItWasAndSaysSo
 
   // Once the database works again the conversion goes through.
   Sql("DROP TRIGGER refuse");
-  EXPECT_EQ(doc_.ConvertUnits(false), 1);
+  EXPECT_EQ(doc_.UnitConversion().ConvertUnits(false), 1);
   EXPECT_DOUBLE_EQ(Value("JunctionData", "X Coord", "[Junction Number] = 1"), 328.1);
 }
 

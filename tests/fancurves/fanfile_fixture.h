@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "document/main_frame_services.h"
-#include "document/select_units_data.h"
+#include "document/select_units_dialog_data.h"
 #include "fantables/fan_curve_dialog_data.h"
 #include "fancurves/fanfile_doc.h"
 #include "tests/support/file_checks.h"

@@ -16,7 +16,7 @@
 #include "document/galvwin_doc.h"
 #include "document/model_importers.h"
 #include "document/model_view_base.h"
-#include "document/select_units_data.h"
+#include "document/select_units_dialog_data.h"
 #include "importers/dxf_dialogs.h"
 #include "importers/dxf_file.h"
 #include "importers/dxf_import.h"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "document/galvwin_doc.h"
+#include "document/library_area.h"
 #include "modeldb/branch_code_set.h"
 #include "schematic/color_classes.h"
 #include "tests/support/scripted_host.h"
@@ -39,7 +40,7 @@ TEST(ColorClasses, TheRangesAndCodesOfAModel) {
   CGalvwinDoc& doc = model.doc();
   const double limits[6] = {1, 2, 3, 4, 5, 6};
   const std::uint8_t colours[6] = {10, 11, 12, 13, 14, 15};
-  ASSERT_TRUE(doc.OpenColorRanges2("Quantity", limits, colours));
+  ASSERT_TRUE(doc.Libraries().OpenColorRanges2("Quantity", limits, colours));
   const ColorRanges ranges = ColorRanges::Read(doc, "Quantity");
   EXPECT_EQ(ranges.Classify(2.5), 12);
   EXPECT_EQ(ranges.Classify(7), 0);

@@ -8,10 +8,11 @@
 #include <gtest/gtest.h>
 
 #include "document/galvwin_doc.h"
+#include "document/library_area.h"
 #include "modeldb/fan_input_data_set.h"
 #include "platform/resources/command_ids.h"
 #include "platform/text/number_text.h"
-#include "schematic/schematic_dialogs.h"
+#include "schematic/schematic_dialog_data.h"
 #include "schematic/letter_height.h"
 #include "schematic/recording_canvas.h"
 #include "tests/schematic/schematic_fixture.h"
@@ -184,7 +185,7 @@ TEST_F(SchematicPaintTest, APrinterWithoutColoursPrintsWithoutColourAndLegend) {
   CSchematicView& view = OpenView();
   const double maxima[6] = {0.1, 0.3, 0.5, 1, 2, 3};
   const std::uint8_t colours[6] = {3, 4, 5, 6, 7, 8};
-  ASSERT_TRUE(Doc().OpenColorRanges2("Resistance", maxima, colours));
+  ASSERT_TRUE(Doc().Libraries().OpenColorRanges2("Resistance", maxima, colours));
   view.Settings().currentParam = ParamResistance;
   view.Settings().colorMode = 1;
   view.ValuesChanged();

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "document/galvwin_doc.h"
+#include "document/library_area.h"
 #include "document/page_setup_dialog_data.h"
 #include "modeldb/color_ranges_set.h"
 #include "modeldb/page_setup_set.h"
@@ -187,7 +188,7 @@ TEST_F(SchematicPrintTest, TheNetworkLiesBetweenTheMarginsClearOfTheTitleBlockAn
   CSchematicView& view = OpenView();
   const double maxima[6] = {10, 20, 30, 40, 50, 60};
   const std::uint8_t colours[6] = {3, 4, 5, 6, 7, 8};
-  ASSERT_TRUE(Doc().OpenColorRanges2("Quantity", maxima, colours));
+  ASSERT_TRUE(Doc().Libraries().OpenColorRanges2("Quantity", maxima, colours));
   view.Settings().currentParam = ParamQuantity;
   view.Settings().colorMode = 1;
   view.ValuesChanged();
@@ -257,7 +258,7 @@ TEST_F(SchematicPrintTest, TheLegendReadsTheRangesInTheDecimalsOfTheParametersVa
   const double quantities[6] = {10, 20, 30, 40, 50, 60};
   const double methane[6] = {0.5, 1, 1.5, 2, 2.5, 3};
   const std::uint8_t colours[6] = {3, 4, 5, 6, 7, 8};
-  ASSERT_TRUE(Doc().OpenColorRanges2("Quantity", quantities, colours));
+  ASSERT_TRUE(Doc().Libraries().OpenColorRanges2("Quantity", quantities, colours));
   auto legend = [&](int parameter, int colourMode) {
     view.Settings().currentParam = parameter;
     view.Settings().colorMode = static_cast<std::uint8_t>(colourMode);

@@ -9,11 +9,12 @@
 #include <gtest/gtest.h>
 
 #include "document/galvwin_doc.h"
-#include "document/label_dialogs.h"
+#include "document/label_dialog_data.h"
+#include "document/library_area.h"
 #include "platform/resources/command_ids.h"
 #include "platform/resources/resource_strings.h"
 #include "schematic/branch_values.h"
-#include "schematic/schematic_dialogs.h"
+#include "schematic/schematic_dialog_data.h"
 #include "schematic/schematic_display_strings.h"
 #include "tests/schematic/schematic_fixture.h"
 #include "tests/views_support/forwarding_main_frame.h"
@@ -316,7 +317,7 @@ TEST_F(SchematicViewDialogsTest, EachColourRangeCommandEditsItsParametersRanges)
     EXPECT_EQ(Run(c.command), 1);
     std::array<double, 6> maxima{};
     std::array<std::uint8_t, 6> colours{};
-    ASSERT_TRUE(Doc().OpenColorRanges(c.name, maxima, colours));
+    ASSERT_TRUE(Doc().Libraries().OpenColorRanges(c.name, maxima, colours));
     EXPECT_EQ(maxima, thresholds);
     EXPECT_EQ(colours, (std::array<std::uint8_t, 6>{3, 9, 5, 7, 8, 2}));
     // The stored ranges come back into the dialog.

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "document/galvwin_doc.h"
+#include "document/library_area.h"
 #include "document/undo_action.h"
 #include "modeldb/branch_input_data_set.h"
 #include "modeldb/label_set.h"
@@ -18,7 +19,7 @@
 #include "schematic/branch_values.h"
 #include "schematic/parameter_status.h"
 #include "schematic/recording_canvas.h"
-#include "schematic/schematic_dialogs.h"
+#include "schematic/schematic_dialog_data.h"
 #include "schematic/schematic_strings.h"
 #include "tests/schematic/schematic_fixture.h"
 #include "tests/views_support/forwarding_main_frame.h"
@@ -337,7 +338,7 @@ TEST_F(SchematicDisplayTest, ColourModesColourTheBranchesAndShowOrHideTheirValue
   SetBranchField(model_->east, "Branch Code", "3");
   const double maxima[6] = {0.1, 0.3, 0.5, 1, 2, 3};
   const std::uint8_t colours[6] = {3, 4, 5, 6, 7, 8};
-  ASSERT_TRUE(Doc().OpenColorRanges2("Resistance", maxima, colours));
+  ASSERT_TRUE(Doc().Libraries().OpenColorRanges2("Resistance", maxima, colours));
   CSchematicView& view = OpenView();
   view.OnCommand(ID_SHOW_RESISTANCE);
   const Colorref rangeColour = Rgb(4, 100, 200);
@@ -416,7 +417,7 @@ TEST_F(SchematicDisplayTest, EachColourRangeCommandEditsTheRangesOfItsParameter)
     EXPECT_GT(view.RepaintRequests(), repaints);
     double maxima[6] = {};
     std::uint8_t colours[6] = {};
-    ASSERT_TRUE(Doc().OpenColorRanges(c.name, maxima, colours));
+    ASSERT_TRUE(Doc().Libraries().OpenColorRanges(c.name, maxima, colours));
     EXPECT_EQ(maxima[5], 6.0);
     EXPECT_EQ(colours[0], 9);
     // Opened again: the dialog starts from the stored ranges.

@@ -8,7 +8,7 @@
 
 #include <sqlite3.h>
 
-#include "document/dialog_commands.h"
+#include "document/command_dialog_data.h"
 #include "document/document_strings.h"
 #include "document/find_dialog_data.h"
 #include "fantables/fan_curve_dialog_ids.h"

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "document/dialog_commands.h"
+#include "document/command_dialog_data.h"
 #include "document/document_strings.h"
 #include "document/template_area.h"
-#include "document/template_dialogs.h"
+#include "document/template_choice_dialog_data.h"
 #include "document/template_document_strings.h"
 #include "modeldb/branch_strings.h"
 #include "modeldb/template_apply_mask.h"

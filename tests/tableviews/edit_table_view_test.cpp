@@ -8,8 +8,8 @@
 #include "platform/resources/resource_strings.h"
 #include "gridkit/grid_command_ids.h"
 #include "gridkit/grid_strings.h"
-#include "document/group_code_dialogs.h"
-#include "document/model_dialogs.h"
+#include "document/group_code_dialog_data.h"
+#include "document/model_dialog_data.h"
 #include "platform/resources/command_ids.h"
 #include "tests/tableviews/grid_view_fixture.h"
 

@@ -21,7 +21,8 @@ struct StoredLayout {
 
 StoredLayout StoredLayoutOf(CGalvwinDoc& doc) {
   StoredLayout layout;
-  doc.GetViewColumns(JunctionTestView::kViewName, layout.names, layout.orders, layout.widths);
+  doc.GetColumnDataSet()->GetViewColumns(JunctionTestView::kViewName, layout.names, layout.orders,
+                                         layout.widths);
   return layout;
 }
 
@@ -80,7 +81,9 @@ TEST_F(GridViewTest, AStoredLayoutLosesColumnsTheViewNoLongerHasAndGainsNewOnes)
     orders.push_back(i);
     widths.push_back(50 + i);
   }
-  ASSERT_EQ(doc().ReplaceViewColumns(JunctionTestView::kViewName, stored, orders, widths), 1);
+  ASSERT_EQ(doc().GetColumnDataSet()->ReplaceViewColumns(JunctionTestView::kViewName, stored,
+                                                         orders, widths),
+            1);
   OpenView();
   EXPECT_EQ(view().m_columnNames,
             (Names{"Row", "Z Coord", "Junction Number", "X Coord", "Y Coord", "Branches Attached",

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "document/dialog_commands.h"
+#include "document/command_dialog_data.h"
 #include "document/galvwin_doc.h"
 #include "modeldb/junction_data_set.h"
 #include "platform/resources/resource_strings.h"

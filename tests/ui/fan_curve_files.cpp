@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "document/select_units_data.h"
+#include "document/select_units_dialog_data.h"
 #include "fancurves/fanfile_doc.h"
 #include "tests/support/scripted_host.h"
 

@@ -16,7 +16,7 @@
 #include "document/galvwin_doc.h"
 #include "document/page_setup_dialog_data.h"
 #include "fire/fire_dialog_data.h"
-#include "document/select_units_data.h"
+#include "document/select_units_dialog_data.h"
 #include "gridkit/grid_strings.h"
 #include "fancurves/fanfile_doc.h"
 #include "platform/host/dialogs.h"

@@ -9,6 +9,7 @@
 #include "windowkit/color_table.h"
 #include "app/galvwin_app.h"
 #include "dialogs/ui/grid_dialogs.h"
+#include "document/library_area.h"
 #include "modeldb/branch_code_set.h"
 #include "modeldb/branch_input_data_set.h"
 #include "modeldb/group_data_set.h"
@@ -90,7 +91,7 @@ TEST_F(GridDialogTest, ALibraryValueOutOfRangeKeepsTheGridAndTheChosenValueReach
       "");
   AnswerNextDialog(wxID_OK, "select-kfactor-refused");
   std::string chosen;
-  ASSERT_EQ(doc.SelectKFactor(branch, &chosen), 1);
+  ASSERT_EQ(doc.Libraries().SelectKFactor(branch, &chosen), 1);
   EXPECT_EQ(chosen, "0.0250");
   ASSERT_EQ(shownDialogs.size(), 2u);
   EXPECT_EQ(shownDialogs[1].message, "Please enter a number between 0 and 1.");

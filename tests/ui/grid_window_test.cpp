@@ -11,6 +11,7 @@
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
+#include "modeldb/column_data_set.h"
 #include "modeldb/junction_data_set.h"
 #include "platform/resources/resource_strings.h"
 #include "gridkit/ui/grid_window.h"
@@ -313,7 +314,8 @@ TEST_F(GridWindowTest, AColumnDraggedToAnotherPlaceKeepsItThere) {
   // Stored: a new view shows it in its new place.
   std::vector<std::string> names;
   std::vector<int> orders, widths;
-  model_.doc().GetViewColumns(JunctionTestView::kViewName, names, orders, widths);
+  model_.doc().GetColumnDataSet()->GetViewColumns(JunctionTestView::kViewName, names, orders,
+                                                  widths);
   EXPECT_EQ(names, view_->m_columnNames);
 }
 

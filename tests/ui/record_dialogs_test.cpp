@@ -9,6 +9,7 @@
 #include "dialogs/ui/form_dialog.h"
 #include "dialogs/record_forms.h"
 #include "dialogs/ui/record_dialogs.h"
+#include "document/model_option_area.h"
 #include "platform/fs/program_folder.h"
 #include "document/contaminant_area.h"
 #include "document/fan_area.h"
@@ -111,7 +112,7 @@ TEST_F(RecordDialogTest, CommentsReachTheModel) {
         Click(dialog, 1);
       },
       "");
-  ASSERT_TRUE(doc.OnComments());
+  ASSERT_TRUE(doc.ModelOptions().OnComments());
   EXPECT_EQ(doc.GetModelInfoSet()->GetComments(), "Ventilation survey of May.\nFans checked.");
 }
 
@@ -138,7 +139,7 @@ TEST_F(RecordDialogTest, TheOptionDialogsSetTheModelAndItsBranches) {
         Click(dialog, 1);
       },
       "");
-  doc.OnAutoLength();
+  doc.ModelOptions().OnAutoLength();
   int enable = -1;
   doc.GetMiscInt(settings::kEnableAutoLength, enable, false);
   EXPECT_EQ(enable, 0);
@@ -152,7 +153,7 @@ TEST_F(RecordDialogTest, TheOptionDialogsSetTheModelAndItsBranches) {
         Click(dialog, 1);
       },
       "");
-  doc.OnAreaEntry();
+  doc.ModelOptions().OnAreaEntry();
   doc.GetMiscInt(settings::kEnableAreaEntry, enable, false);
   EXPECT_EQ(enable, 1);
   // Show parameter: whatever is chosen, nothing is stored.
@@ -163,7 +164,7 @@ TEST_F(RecordDialogTest, TheOptionDialogsSetTheModelAndItsBranches) {
         Click(dialog, 1);
       },
       "");
-  doc.OnShowParameter();
+  doc.ModelOptions().OnShowParameter();
   doc.GetMiscInt(settings::kShowParameter, enable, false);
   EXPECT_EQ(enable, 1);
 }
@@ -202,7 +203,7 @@ TEST_F(RecordDialogTest, TheShockLossTableOpensWithTheDesktopOrSaysWhyNot) {
   AnswerNextDialog(wxID_OK);
   double factor = 1.5;
   double resistance = 0.0;
-  ASSERT_TRUE(Doc().ShowCalcShockLoss(0, 10.0, &factor, &resistance));
+  ASSERT_TRUE(Doc().ModelOptions().ShowCalcShockLoss(0, 10.0, &factor, &resistance));
   EXPECT_EQ(factor, 20.0);
   EXPECT_NEAR(resistance, 20.0 * Doc().GetAvgAirDensity() / 200.0, 1e-12);
   ASSERT_EQ(shownDialogs.size(), 4u);

@@ -24,6 +24,7 @@
 
 #include "app/main_frame.h"
 #include "document/galvwin_doc.h"
+#include "document/library_area.h"
 #include "modeldb/junction_data_set.h"
 #include "platform/resources/command_ids.h"
 #include "platform/resources/resource_strings.h"
@@ -137,7 +138,7 @@ class SchematicDialogsTest : public EditingDialogTest {
       model.AddFan(model.AddResistance(4, 1, 0.1), 1.5);
       const double maxima[6] = {1000, 2000, 3000, 4000, 5000, 6000};
       const std::uint8_t colours[6] = {Index("Red"), 0, 0, 0, 0, 0};
-      EXPECT_TRUE(doc.OpenColorRanges2("Quantity", maxima, colours));
+      EXPECT_TRUE(doc.Libraries().OpenColorRanges2("Quantity", maxima, colours));
       EXPECT_TRUE(doc.OnSaveDocument(path));
     }
     files_.openAnswers.push_back(path);
@@ -321,7 +322,7 @@ TEST_F(SchematicDialogsTest, TabAndEnterMoveThroughTheColourRangeGrid) {
   std::array<std::uint8_t, 6> colours{};
   auto* doc = dynamic_cast<CGalvwinDoc*>(OnlyDocument());
   ASSERT_NE(doc, nullptr);
-  ASSERT_TRUE(doc->OpenColorRanges("Quantity", maxima, colours));
+  ASSERT_TRUE(doc->Libraries().OpenColorRanges("Quantity", maxima, colours));
   EXPECT_EQ(maxima[0], 25.0);  // sorted by the model: the new threshold first
 }
 

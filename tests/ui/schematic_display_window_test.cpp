@@ -11,6 +11,7 @@
 #include "app/main_frame.h"
 #include "windowkit/wx_ids.h"
 #include "document/galvwin_doc.h"
+#include "document/library_area.h"
 #include "modeldb/junction_data_set.h"
 #include "platform/resources/command_ids.h"
 #include "platform/resources/resource_strings.h"
@@ -49,7 +50,7 @@ class SchematicDisplayWindowTest : public TableWindowTest {
       doc.OnExecuteSimulation();
       const double maxima[6] = {1000, 2000, 3000, 4000, 5000, 6000};
       const std::uint8_t red[6] = {3, 3, 3, 3, 3, 3};
-      EXPECT_TRUE(doc.OpenColorRanges2("Quantity", maxima, red));
+      EXPECT_TRUE(doc.Libraries().OpenColorRanges2("Quantity", maxima, red));
       EXPECT_TRUE(doc.OnSaveDocument(path));
     }
     files_.openAnswers.push_back(path);

@@ -17,6 +17,7 @@
 #include "app/main_frame.h"
 #include "document/fan_area.h"
 #include "document/galvwin_doc.h"
+#include "document/library_area.h"
 #include "modeldb/color_ranges_set.h"
 #include "modeldb/junction_data_set.h"
 #include "platform/text/number_text.h"
@@ -164,7 +165,7 @@ class SchematicDrawingTest : public TableWindowTest {
       // Colour ranges of the quantity: up to 10, 20, 30 ... in colours 3 (red), 9, 5, 7, 8, 2.
       const double maxima[6] = {10, 20, 30, 40, 50, 60};
       const std::uint8_t colours[6] = {3, 9, 5, 7, 8, 2};
-      EXPECT_TRUE(doc.OpenColorRanges2("Quantity", maxima, colours));
+      EXPECT_TRUE(doc.Libraries().OpenColorRanges2("Quantity", maxima, colours));
       EXPECT_TRUE(doc.OnSaveDocument(path));
     }
     files_.openAnswers.push_back(path);

@@ -2,11 +2,11 @@
 // The dialogs the document's commands run themselves, as plain data (the dialog seam,
 // platform/host/dialogs.h): the K-factor and R-per-L selection, the show-parameter option, the
 // comments and the shock-loss calculator. The auto-length and area-entry options are the branch
-// operations' (document/model_dialogs.h), whose data the show-parameter option shares; the
+// operations' (document/model_dialog_data.h), whose data the show-parameter option shares; the
 // contaminant dialog's data is the contaminant table's (modeldb/contaminant_dialog_data.h).
 #include <string>
 
-#include "document/model_dialogs.h"
+#include "document/model_dialog_data.h"
 #include "modeldb/text_grid.h"
 
 namespace galv {
