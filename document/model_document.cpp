@@ -40,7 +40,6 @@ ModelDocument::ModelDocument(CGalvwinDoc& doc)
       networkEdits_(std::make_unique<NetworkEditArea>(doc)),
       resultFormat_(std::make_unique<ResultFormatArea>(doc)),
       tables_(std::make_unique<ModelTables>(doc)),
-      templates_(std::make_unique<TemplateArea>(doc)) {}
       templates_(std::make_unique<TemplateArea>(doc)),
       transitTimes_(std::make_unique<TransitTimeArea>(doc)),
       unitConversion_(std::make_unique<UnitConversionArea>(doc)),
