@@ -2,6 +2,7 @@
 // document runs itself.
 #include <memory>
 
+#include "document/branch_area.h"
 #include "document/dialog_commands.h"
 #include "document/document_strings.h"
 #include "document/galvwin_doc.h"
@@ -77,7 +78,7 @@ void CGalvwinDoc::OnAutoLength() {
   if (changed == 0) return;
   AddChange(CHANGE_AUTO_LENGTHS, -1, -1, 1, true);
   // Branches switched to automatic lengths take the distance between their junctions.
-  if (dialog.applyChoice == OPTION_APPLY_ON) RecalcAutoLengths(-1);
+  if (dialog.applyChoice == OPTION_APPLY_ON) Branches().RecalcAutoLengths(-1);
 }
 
 void CGalvwinDoc::OnAreaEntry() {

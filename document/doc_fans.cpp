@@ -2,6 +2,7 @@
 // quantities, and the fan operations of the fan views, the schematic and the fan data dialog.
 #include <memory>
 
+#include "document/branch_area.h"
 #include "document/document_strings.h"
 #include "document/fan_document_strings.h"
 #include "platform/text/format_string.h"
@@ -157,7 +158,7 @@ int CGalvwinDoc::RunFanDataDialog(std::int32_t fanId, FanDataDialogSession& sess
   if (fans == nullptr || !fans->FillDialog(fanId, session.fan)) return IDCANCEL;
   const int units = GetUnits();
   // The junctions shown are the branch's own, whatever copies the row kept.
-  GetBranchFromTo(fans->GetBranchID(fanId), &session.fan.from, &session.fan.to);
+  Branches().GetBranchFromTo(fans->GetBranchID(fanId), &session.fan.from, &session.fan.to);
   session.fan.editFlag = 1;
   session.fan.units = units;
   session.deleteEnabled = true;
@@ -167,7 +168,7 @@ int CGalvwinDoc::RunFanDataDialog(std::int32_t fanId, FanDataDialogSession& sess
   if (MainFrame().IsSorvaEnabled()) {
     std::int32_t from = 0, to = 0;
     CSorvaFanDataSet* fireFans = GetSorvaFanDataSet();
-    if (fireFans != nullptr && GetBranchFromTo(fans->GetBranchID(fanId), &from, &to))
+    if (fireFans != nullptr && Branches().GetBranchFromTo(fans->GetBranchID(fanId), &from, &to))
       fireFans->FormatFanValues(from, to, units, session.firePressure, session.fireAirflow);
   }
   // The curve editor beside it, on the fan's curve with its counts and operating point.

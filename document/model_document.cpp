@@ -1,6 +1,7 @@
 // The model document's areas: made with the document, dropped with it.
 #include "document/model_document.h"
 
+#include "document/branch_area.h"
 #include "document/choice_list_area.h"
 #include "document/group_area.h"
 #include "document/junction_area.h"
@@ -12,7 +13,8 @@
 namespace galv {
 
 ModelDocument::ModelDocument(CGalvwinDoc& doc)
-    : choiceLists_(std::make_unique<ChoiceListArea>(doc)),
+    : branches_(std::make_unique<BranchArea>(doc)),
+      choiceLists_(std::make_unique<ChoiceListArea>(doc)),
       groups_(std::make_unique<GroupArea>(doc)),
       junctions_(std::make_unique<JunctionArea>(doc)),
       labels_(std::make_unique<LabelArea>(doc)),

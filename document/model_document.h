@@ -6,6 +6,7 @@
 // CGalvwinDoc (galvwin_doc.h) derives from this class and keeps the document's life (new, open,
 // save, close), the database with its recordset getters, the change set and the update protocol.
 //
+//   Branches()       branch_area.h        branch questions, edits and lengths
 //   Templates()      template_area.h      the branch template table's operations
 //   Labels()         label_area.h         the schematic's labels
 //   Groups()         group_area.h         the groups and the active group
@@ -21,6 +22,7 @@
 
 namespace galv {
 
+class BranchArea;
 class CGalvwinDoc;
 class ChoiceListArea;
 class GroupArea;
@@ -34,6 +36,7 @@ class ModelDocument : public CDocumentBase {
  public:
   ~ModelDocument() override;
 
+  BranchArea& Branches() { return *branches_; }
   ChoiceListArea& ChoiceLists() { return *choiceLists_; }
   GroupArea& Groups() { return *groups_; }
   JunctionArea& Junctions() { return *junctions_; }
@@ -48,6 +51,7 @@ class ModelDocument : public CDocumentBase {
   explicit ModelDocument(CGalvwinDoc& doc);
 
  private:
+  std::unique_ptr<BranchArea> branches_;
   std::unique_ptr<ChoiceListArea> choiceLists_;
   std::unique_ptr<GroupArea> groups_;
   std::unique_ptr<JunctionArea> junctions_;

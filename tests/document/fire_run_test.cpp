@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "document/branch_area.h"
 #include "document/document_strings.h"
 #include "document/simulation_strings.h"
 #include "fire/fire_run_strings.h"
@@ -312,7 +313,7 @@ TEST_F(FireRunTest, AModelNeverSavedRunsInItsWorkingFolder) {
   const std::filesystem::path folder = untitled.GetFireRunFolder();
   ASSERT_FALSE(folder.empty());
   EXPECT_EQ(folder, untitled.GetWorkingCopyPath().parent_path());
-  ASSERT_GT(untitled.AddBranch(1, 2), 0);
+  ASSERT_GT(untitled.Branches().AddBranch(1, 2), 0);
   SetStandinKernelMode(folder, "full");
   host_.messages.clear();
   untitled.OnRunSorva();
