@@ -14,6 +14,7 @@
 
 #include "bench/largest_model.h"
 #include "bench/scratch_folder.h"
+#include "document/branch_area.h"
 #include "document/galvwin_doc.h"
 #include "document/schema/fire_tables.h"
 #include "document/schema/later_columns.h"
@@ -109,13 +110,14 @@ void BM_AddBranchesOneAtATime(benchmark::State& state) {
     state.ResumeTiming();
     Clock::time_point mark = Clock::now();
     for (int i = 0; i < kLargestBranchCount; ++i) {
-      doc->AddBranch(FromOf(i), ToOf(i));
+      doc->Branches().AddBranch(FromOf(i), ToOf(i));
       if (i == 999) first = Microseconds(Clock::now() - mark) / 1000.0;
       if (i == kLargestBranchCount - 1001) mark = Clock::now();
     }
     last = Microseconds(Clock::now() - mark) / 1000.0;
     state.PauseTiming();
-    if (doc->GetBranchCount() != kLargestBranchCount) state.SkipWithError("a branch was refused");
+    if (doc->Branches().GetBranchCount() != kLargestBranchCount)
+      state.SkipWithError("a branch was refused");
     doc.reset();
     state.ResumeTiming();
   }
@@ -141,9 +143,9 @@ void BM_DeleteBranchesOneAtATime(benchmark::State& state) {
     }
     const std::vector<std::int32_t> ids = DeletedBranches();
     state.ResumeTiming();
-    for (std::int32_t id : ids) doc->DeleteBranch(id);
+    for (std::int32_t id : ids) doc->Branches().DeleteBranch(id);
     state.PauseTiming();
-    if (doc->GetBranchCount() != kLargestBranchCount - kDeleted)
+    if (doc->Branches().GetBranchCount() != kLargestBranchCount - kDeleted)
       state.SkipWithError("a branch was not deleted");
     doc.reset();
     state.ResumeTiming();
@@ -165,14 +167,15 @@ void BM_DeleteBranchesInOneOperationAndUndo(benchmark::State& state) {
     const std::vector<std::int32_t> ids = DeletedBranches();
     state.ResumeTiming();
     const Clock::time_point start = Clock::now();
-    doc->DeleteBranches(ids);
+    doc->Branches().DeleteBranches(ids);
     const Clock::time_point deleted = Clock::now();
     doc->UndoLast();
     const Clock::time_point undone = Clock::now();
     state.PauseTiming();
     deleteMs = Microseconds(deleted - start) / 1000.0;
     undoMs = Microseconds(undone - deleted) / 1000.0;
-    if (doc->GetBranchCount() != kLargestBranchCount) state.SkipWithError("the undo lost a branch");
+    if (doc->Branches().GetBranchCount() != kLargestBranchCount)
+      state.SkipWithError("the undo lost a branch");
     doc.reset();
     state.ResumeTiming();
   }

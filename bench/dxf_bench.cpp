@@ -18,6 +18,7 @@
 
 #include "bench/largest_model.h"
 #include "bench/scratch_folder.h"
+#include "document/branch_area.h"
 #include "document/galvwin_doc.h"
 #include "document/junction_area.h"
 #include "importers/dxf_dialogs.h"
@@ -143,7 +144,7 @@ void BM_ImportDxfIntoANewModel(benchmark::State& state) {
     const bool imported = ImportDxfDrawing(
         doc, DrawingFile(), true, [&doc](int) { return test::MakeNewImportModel(doc, 1); });
     if (!imported) state.SkipWithError("the import failed");
-    branches = doc.GetBranchCount();
+    branches = doc.Branches().GetBranchCount();
     junctions = doc.Junctions().GetJunctionCount();
   }
   SetDialogHost(previous);

@@ -1,5 +1,6 @@
 #include "document/airway_dialog_calls.h"
 
+#include "document/branch_area.h"
 #include "document/contaminant_area.h"
 #include "document/fan_area.h"
 #include "document/galvwin_doc.h"
@@ -24,7 +25,7 @@ bool CAirwayDialogCalls::ReverseBranch(std::int32_t branchId) {
   CBranchInputDataSet* branches = doc_.GetBranchInputDataSet();
   std::int32_t from = 0, to = 0;
   if (branches == nullptr || !branches->GetFromTo(branchId, from, to)) return false;
-  return doc_.ReverseBranch(from, to, true);
+  return doc_.Branches().ReverseBranch(from, to, true);
 }
 
 std::string CAirwayDialogCalls::SelectKFactor() {
@@ -50,7 +51,7 @@ int CAirwayDialogCalls::JunctionDistance(int from, int to, double& distance) {
 
 bool CAirwayDialogCalls::BranchJoins(int from, int to) {
   int branch = -1;
-  return doc_.FindBranchBetween(from, to, &branch) > 0;
+  return doc_.Branches().FindBranchBetween(from, to, &branch) > 0;
 }
 
 std::int32_t CAirwayDialogCalls::SelectTemplate(int& count) {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "document/airway_dialog_calls.h"
+#include "document/branch_area.h"
 #include "document/branch_undo_elements.h"
 #include "document/document_strings.h"
 #include "document/galvwin_doc.h"
@@ -28,9 +29,9 @@ constexpr int kToEndOpen = 2;
 
 }  // namespace
 
-int CGalvwinDoc::OpenBranchEnd(int branch, bool open) {
-  CBranchInputDataSet* branches = GetBranchInputDataSet();
-  CJunctionDataSet* junctions = GetJunctionDataSet();
+int BranchArea::OpenBranchEnd(int branch, bool open) {
+  CBranchInputDataSet* branches = doc_.GetBranchInputDataSet();
+  CJunctionDataSet* junctions = doc_.GetJunctionDataSet();
   std::int32_t from = 0, to = 0;
   if (branches == nullptr || junctions == nullptr || !branches->GetFromTo(branch, from, to))
     return kNoEndOpen;
@@ -39,7 +40,7 @@ int CGalvwinDoc::OpenBranchEnd(int branch, bool open) {
   // A junction that other branches also use keeps its flag: it may be their way to the
   // atmosphere. Only an end that is this branch's alone is cleared.
   const auto clearIfOwn = [&](std::int32_t junction, std::int32_t count) {
-    if (count == 1) Junctions().SetJunctionInAtmosphereLogged(junction, false);
+    if (count == 1) doc_.Junctions().SetJunctionInAtmosphereLogged(junction, false);
   };
   if (!open) {
     clearIfOwn(from, atFrom);
@@ -48,28 +49,28 @@ int CGalvwinDoc::OpenBranchEnd(int branch, bool open) {
   }
   // The open end is a dead end where there is one, else the end with fewer branches.
   const bool fromEnd = atFrom == 1 || (atTo != 1 && atFrom < atTo);
-  Junctions().SetJunctionInAtmosphereLogged(fromEnd ? from : to, true);
+  doc_.Junctions().SetJunctionInAtmosphereLogged(fromEnd ? from : to, true);
   clearIfOwn(fromEnd ? to : from, fromEnd ? atTo : atFrom);
   return fromEnd ? kFromEndOpen : kToEndOpen;
 }
 
-bool CGalvwinDoc::EditBranchData(int branch) {
-  CBranchInputDataSet* branches = GetBranchInputDataSet();
+bool BranchArea::EditBranchData(int branch) {
+  CBranchInputDataSet* branches = doc_.GetBranchInputDataSet();
   if (branches == nullptr) return false;
-  CUpdateBatch batch(*this);
+  CUpdateBatch batch(doc_);
   CBranchDataDlgData dialog;
-  dialog.units = GetUnits();
+  dialog.units = doc_.GetUnits();
   if (!branches->FillDialog(branch, dialog)) return false;
   // The dialog's buttons hand over to the document's own editors.
-  CAirwayDialogCalls calls(*this);
+  CAirwayDialogCalls calls(doc_);
   dialog.document = &calls;
-  GetMiscInt(settings::kTTEntryMode, dialog.transitTimeEntryMode, true);
-  if (CGroupDataSet* groups = GetGroupDataSet())
+  doc_.GetMiscInt(settings::kTTEntryMode, dialog.transitTimeEntryMode, true);
+  if (CGroupDataSet* groups = doc_.GetGroupDataSet())
     groups->GetDefaultZTexts(dialog.groupDefaultZTexts);
   const bool wasOpen = dialog.inAtmosphere != 0;
   if (DoModalDialog(IDD_BRANCH_DATA, dialog) != IDOK) return false;
 
-  CUndoRecording undo(*this, IDS_UNDO_CHANGE_BRANCH, branch, 0);
+  CUndoRecording undo(doc_, IDS_UNDO_CHANGE_BRANCH, branch, 0);
   std::unique_ptr<CKTRElement> element = BranchDataElement(branch);
   // 1. The ends: the junctions count the branch, its fan or fixed quantity follows.
   bool endsChanged = false;
@@ -87,10 +88,11 @@ bool CGalvwinDoc::EditBranchData(int branch) {
   const bool open = dialog.inAtmosphere != 0;
   if (open != wasOpen || (endsChanged && open)) dialog.surfaceState = OpenBranchEnd(branch, open);
   // 3. The values of the row.
-  const bool changed = branches->UpdateFromDialog(branch, dialog, GetUnits(), element.get()) != 0;
+  const bool changed =
+      branches->UpdateFromDialog(branch, dialog, doc_.GetUnits(), element.get()) != 0;
   if (!changed && !endsChanged) return false;
-  RecordChange(CHANGE_BRANCH_DATA, branch, -1);
-  AddUndoElement(std::move(element));
+  doc_.RecordChange(CHANGE_BRANCH_DATA, branch, -1);
+  doc_.AddUndoElement(std::move(element));
   AutoLengthBranch(branch, -1);
   return true;
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "document/branch_area.h"
 #include "document/branch_undo_elements.h"
 #include "document/document_strings.h"
 #include "platform/text/format_string.h"
@@ -104,85 +105,85 @@ void RequireOpenRecording(CGalvwinDoc& doc, const char* operation) {
 
 }  // namespace
 
-int CGalvwinDoc::AddBranch(int from, int to) {
-  CBranchInputDataSet* branches = GetBranchInputDataSet();
+int BranchArea::AddBranch(int from, int to) {
+  CBranchInputDataSet* branches = doc_.GetBranchInputDataSet();
   if (branches == nullptr || !RoomForBranches(*branches, 1)) return -1;
-  CUpdateBatch batch(*this);
+  CUpdateBatch batch(doc_);
   // The branch and the junction counts of its ends are one action: an undo that took back the
   // branch alone would leave its junctions counting it.
-  CUndoRecording undo(*this, IDS_UNDO_ADD_BRANCH);
+  CUndoRecording undo(doc_, IDS_UNDO_ADD_BRANCH);
   int autoLength = 1;
-  GetMiscInt(settings::kEnableAutoLength, autoLength, true);
-  const std::int32_t id = branches->AddBranchWithGroup(from, to, GetActiveGroupID(),
+  doc_.GetMiscInt(settings::kEnableAutoLength, autoLength, true);
+  const std::int32_t id = branches->AddBranchWithGroup(from, to, doc_.GetActiveGroupID(),
                                                        static_cast<std::uint8_t>(autoLength));
   if (id == -1) return -1;
-  RecordChange(CHANGE_BRANCH_ADDED, id, -1);
-  AddUndoElement(BranchAddedElement(*branches, id));
-  if (CKTRUndoAction* own = m_changeSet.OwnUndo()) own->m_nID1 = id;
-  if (from > 0) Junctions().AttachBranchToJunction(from, false);
-  if (to > 0) Junctions().AttachBranchToJunction(to, false);
+  doc_.RecordChange(CHANGE_BRANCH_ADDED, id, -1);
+  doc_.AddUndoElement(BranchAddedElement(*branches, id));
+  if (CKTRUndoAction* own = doc_.GetChangeSet().OwnUndo()) own->m_nID1 = id;
+  if (from > 0) doc_.Junctions().AttachBranchToJunction(from, false);
+  if (to > 0) doc_.Junctions().AttachBranchToJunction(to, false);
   if (autoLength == 1 && from > 0 && to > 0) AutoLengthBranch(id, -1);
   return id;
 }
 
-int CGalvwinDoc::InsertBranches(int position, int count, std::vector<std::int32_t>* newIds) {
-  CBranchInputDataSet* branches = GetBranchInputDataSet();
+int BranchArea::InsertBranches(int position, int count, std::vector<std::int32_t>* newIds) {
+  CBranchInputDataSet* branches = doc_.GetBranchInputDataSet();
   if (branches == nullptr || count < 1) return 0;
   if (!RoomForBranches(*branches, count)) return -1;
-  CUpdateBatch batch(*this);
-  CUndoRecording undo(*this, IDS_UNDO_INSERT_BRANCHES);
+  CUpdateBatch batch(doc_);
+  CUndoRecording undo(doc_, IDS_UNDO_INSERT_BRANCHES);
   int autoLength = 1;
-  GetMiscInt(settings::kEnableAutoLength, autoLength, true);
+  doc_.GetMiscInt(settings::kEnableAutoLength, autoLength, true);
   int answer = 0;
   // The active group, as a drawn branch: a branch without a group would be given one by the next
   // push of the lists, outside its undo element.
-  const std::int32_t group = GetActiveGroupID();
+  const std::int32_t group = doc_.GetActiveGroupID();
   for (int i = 0; i < count; ++i) {
     // No ends and no row: the grid gives the row, the user the ends.
     const std::int32_t id =
         branches->AddBranch(static_cast<std::uint8_t>(autoLength), 0, 0, -1, group);
     if (id <= 0) continue;
     if (newIds != nullptr) newIds->push_back(id);
-    AddUndoElement(BranchAddedElement(*branches, id));
-    if (CKTRUndoAction* own = m_changeSet.OwnUndo()) own->m_nID1 = id;
+    doc_.AddUndoElement(BranchAddedElement(*branches, id));
+    if (CKTRUndoAction* own = doc_.GetChangeSet().OwnUndo()) own->m_nID1 = id;
     answer = 1;
   }
-  if (answer == 1) RecordChange(CHANGE_BRANCHES_INSERTED, position, count);
+  if (answer == 1) doc_.RecordChange(CHANGE_BRANCHES_INSERTED, position, count);
   return answer;
 }
 
-bool CGalvwinDoc::DeleteBranch(int branch) {
-  CBranchInputDataSet* branches = GetBranchInputDataSet();
+bool BranchArea::DeleteBranch(int branch) {
+  CBranchInputDataSet* branches = doc_.GetBranchInputDataSet();
   if (branches == nullptr) return false;
-  CUpdateBatch batch(*this);
-  CUndoRecording undo(*this, IDS_UNDO_DELETE_BRANCH, branch, 0);
+  CUpdateBatch batch(doc_);
+  CUndoRecording undo(doc_, IDS_UNDO_DELETE_BRANCH, branch, 0);
   if (!branches->FindBranch(branch)) return false;
   // 1. What the branch carries (looked up by branch, whatever its flag says: a row left on a
   //    deleted branch would name a branch that no longer exists).
-  if (CFanInputDataSet* fans = GetFanInputDataSet())
+  if (CFanInputDataSet* fans = doc_.GetFanInputDataSet())
     for (std::int32_t fan = fans->FindFanByBranch(branch); fan > 0;
          fan = fans->FindFanByBranch(branch))
-      if (!Fans().DeleteFan(fan)) return false;
-  if (CFixedQDataSet* fixedQs = GetFixedQDataSet())
+      if (!doc_.Fans().DeleteFan(fan)) return false;
+  if (CFixedQDataSet* fixedQs = doc_.GetFixedQDataSet())
     for (std::int32_t id = fixedQs->FindFixedQByBranch(branch); id > 0;
          id = fixedQs->FindFixedQByBranch(branch))
-      if (!Fans().DeleteFixedQ(id)) return false;
+      if (!doc_.Fans().DeleteFixedQ(id)) return false;
   // 2. The branch with every column.
   std::int32_t from = -1, to = -1;
   std::unique_ptr<CKTRElement> element = DeleteBranchLogged(*branches, branch, &from, &to);
   if (!element) return false;
-  AddUndoElement(std::move(element));
-  if (MainFrame().IsSorvaEnabled()) Fire().ClearSorvaResults();
-  RecordChange(CHANGE_BRANCH_DELETED, branch, -1);
+  doc_.AddUndoElement(std::move(element));
+  if (MainFrame().IsSorvaEnabled()) doc_.Fire().ClearSorvaResults();
+  doc_.RecordChange(CHANGE_BRANCH_DELETED, branch, -1);
   // 3. Its ends leave their junctions; a junction left without branches goes.
-  Junctions().DetachBranchFromJunction(from);
-  Junctions().DetachBranchFromJunction(to);
+  doc_.Junctions().DetachBranchFromJunction(from);
+  doc_.Junctions().DetachBranchFromJunction(to);
   return true;
 }
 
-bool CGalvwinDoc::DeleteBranches(const std::vector<std::int32_t>& ids) {
-  CUpdateBatch batch(*this);
-  CUndoRecording undo(*this, IDS_UNDO_DELETE_BRANCHES);
+bool BranchArea::DeleteBranches(const std::vector<std::int32_t>& ids) {
+  CUpdateBatch batch(doc_);
+  CUndoRecording undo(doc_, IDS_UNDO_DELETE_BRANCHES);
   bool deleted = false;
   for (std::int32_t id : ids) {
     if (!DeleteBranch(id)) break;
@@ -191,84 +192,84 @@ bool CGalvwinDoc::DeleteBranches(const std::vector<std::int32_t>& ids) {
   return deleted;
 }
 
-void CGalvwinDoc::FollowBranchEnds(int branch) {
-  CBranchInputDataSet* branches = GetBranchInputDataSet();
+void BranchArea::FollowBranchEnds(int branch) {
+  CBranchInputDataSet* branches = doc_.GetBranchInputDataSet();
   std::int32_t from = 0, to = 0;
   if (branches == nullptr || !branches->GetFromTo(branch, from, to)) return;
-  if (CFanInputDataSet* fans = GetFanInputDataSet()) {
+  if (CFanInputDataSet* fans = doc_.GetFanInputDataSet()) {
     const std::int32_t fan = fans->FindFanByBranch(branch);
     auto element = std::make_unique<CKTRElement>(CHANGE_FAN_DATA, fan, -1);
     if (fan > 0 && fans->MoveToBranch(fan, branch, from, to, element.get()) != -1 &&
         !element->IsEmpty()) {
-      RecordChange(CHANGE_FAN_DATA, fan, -1);
-      AddUndoElement(std::move(element));
+      doc_.RecordChange(CHANGE_FAN_DATA, fan, -1);
+      doc_.AddUndoElement(std::move(element));
     }
   }
-  if (CFixedQDataSet* fixedQs = GetFixedQDataSet()) {
+  if (CFixedQDataSet* fixedQs = doc_.GetFixedQDataSet()) {
     const std::int32_t id = fixedQs->FindFixedQByBranch(branch);
     auto element = std::make_unique<CKTRElement>(CHANGE_FIXEDQ_DATA, id, -1);
     if (id > 0 && fixedQs->MoveToBranch(id, branch, from, to, element.get()) != -1 &&
         !element->IsEmpty()) {
-      RecordChange(CHANGE_FIXEDQ_DATA, id, -1);
-      AddUndoElement(std::move(element));
+      doc_.RecordChange(CHANGE_FIXEDQ_DATA, id, -1);
+      doc_.AddUndoElement(std::move(element));
     }
   }
 }
 
-bool CGalvwinDoc::ReverseBranch(int from, int to, bool notify) {
-  CBranchInputDataSet* branches = GetBranchInputDataSet();
+bool BranchArea::ReverseBranch(int from, int to, bool notify) {
+  CBranchInputDataSet* branches = doc_.GetBranchInputDataSet();
   if (branches == nullptr) return false;
   bool reversed = false;
   {
     // Reversed in the model like any other edit: undoable, the model marked modified and its
     // results out of date (every flow of the branch changes sign).
-    CUpdateBatch batch(*this);
-    CUndoRecording undo(*this, IDS_UNDO_CHANGE_BRANCH);
+    CUpdateBatch batch(doc_);
+    CUndoRecording undo(doc_, IDS_UNDO_CHANGE_BRANCH);
     const std::int32_t branch = branches->FindBranchByJunctions(from, to);
     if (branch > 0 && branches->ReverseBranch(from, to)) {
       std::unique_ptr<CKTRElement> element = BranchDataElement(branch);
       element->Append("From", LogText(std::int64_t{from}), LogText(std::int64_t{to}));
       element->Append("To", LogText(std::int64_t{to}), LogText(std::int64_t{from}));
-      RecordChange(CHANGE_BRANCH_ENDS, branch, -1);
-      AddUndoElement(std::move(element));
+      doc_.RecordChange(CHANGE_BRANCH_ENDS, branch, -1);
+      doc_.AddUndoElement(std::move(element));
       FollowBranchEnds(branch);
       reversed = true;
     }
   }
   if (!reversed || !notify) return false;
-  UpdateAllViews(nullptr, HINT_RELOAD_MAPS, nullptr);
+  doc_.UpdateAllViews(nullptr, HINT_RELOAD_MAPS, nullptr);
   return true;
 }
 
-void CGalvwinDoc::ChangeBranchJunction(std::string_view column, int branch, int oldJunction,
-                                       int newJunction) {
-  RequireOpenRecording(*this, "ChangeBranchJunction");
-  RecordChange(CHANGE_BRANCH_ENDS, branch, -1);
-  AddUndoElement(BranchEndsElement(branch, column, oldJunction, newJunction));
-  Junctions().DetachBranchFromJunction(oldJunction);
-  Junctions().AttachBranchToJunction(newJunction, false);
+void BranchArea::ChangeBranchJunction(std::string_view column, int branch, int oldJunction,
+                                      int newJunction) {
+  RequireOpenRecording(doc_, "ChangeBranchJunction");
+  doc_.RecordChange(CHANGE_BRANCH_ENDS, branch, -1);
+  doc_.AddUndoElement(BranchEndsElement(branch, column, oldJunction, newJunction));
+  doc_.Junctions().DetachBranchFromJunction(oldJunction);
+  doc_.Junctions().AttachBranchToJunction(newJunction, false);
   FollowBranchEnds(branch);
 }
 
-int CGalvwinDoc::SetBranchCellText(std::string_view column, int branch, std::string_view value) {
-  if (GetBranchInputDataSet() == nullptr) return -1;
-  CUpdateBatch batch(*this);
-  CUndoRecording undo(*this, IDS_UNDO_CHANGE_BRANCH, branch, 0);
+int BranchArea::SetBranchCellText(std::string_view column, int branch, std::string_view value) {
+  if (doc_.GetBranchInputDataSet() == nullptr) return -1;
+  CUpdateBatch batch(doc_);
+  CUndoRecording undo(doc_, IDS_UNDO_CHANGE_BRANCH, branch, 0);
   return StoreBranchCellText(column, branch, value);
 }
 
-int CGalvwinDoc::StoreBranchCellText(std::string_view columnName, int branch,
-                                     std::string_view value) {
-  CBranchInputDataSet* branches = GetBranchInputDataSet();
+int BranchArea::StoreBranchCellText(std::string_view columnName, int branch,
+                                    std::string_view value) {
+  CBranchInputDataSet* branches = doc_.GetBranchInputDataSet();
   if (branches == nullptr) return -1;
-  RequireOpenRecording(*this, "StoreBranchCellText");
+  RequireOpenRecording(doc_, "StoreBranchCellText");
   const BranchCellMeaning meaning = MeaningOf(columnName);
   const bool endColumn =
       meaning == BranchCellMeaning::kFromEnd || meaning == BranchCellMeaning::kToEnd;
   std::unique_ptr<CKTRElement> element = BranchDataElement(branch);
   std::string oldText;
-  const int stored =
-      branches->SetCellTextLogged(columnName, branch, value, &oldText, GetUnits(), element.get());
+  const int stored = branches->SetCellTextLogged(columnName, branch, value, &oldText,
+                                                 doc_.GetUnits(), element.get());
   if (stored <= 0) return stored;
   if (endColumn) {
     std::int32_t from = 0, to = 0;
@@ -276,9 +277,9 @@ int CGalvwinDoc::StoreBranchCellText(std::string_view columnName, int branch,
     ChangeBranchJunction(columnName, branch, Atol(oldText),
                          meaning == BranchCellMeaning::kFromEnd ? from : to);
   } else {
-    RecordChange(CHANGE_BRANCH_DATA, branch, -1);
+    doc_.RecordChange(CHANGE_BRANCH_DATA, branch, -1);
   }
-  AddUndoElement(std::move(element));
+  doc_.AddUndoElement(std::move(element));
 
   // What else of the row follows from the column: the answer 2 tells the grid to read the row
   // again.
@@ -295,8 +296,8 @@ int CGalvwinDoc::StoreBranchCellText(std::string_view columnName, int branch,
       std::unique_ptr<CKTRElement> surface = BranchDataElement(branch);
       if (branches->SetCellTextLogged(column::kSurfaceState, branch,
                                       branches->m_surfaceStateChoices.TextOf(state), nullptr,
-                                      GetUnits(), surface.get()) > 0)
-        AddUndoElement(std::move(surface));
+                                      doc_.GetUnits(), surface.get()) > 0)
+        doc_.AddUndoElement(std::move(surface));
       return 2;
     }
     default: break;
@@ -308,9 +309,9 @@ int CGalvwinDoc::StoreBranchCellText(std::string_view columnName, int branch,
   return stored;
 }
 
-int CGalvwinDoc::CheckBranchEndChange(int branch, std::string& value, std::string* message,
-                                      bool isFrom) {
-  CBranchInputDataSet* branches = GetBranchInputDataSet();
+int BranchArea::CheckBranchEndChange(int branch, std::string& value, std::string* message,
+                                     bool isFrom) {
+  CBranchInputDataSet* branches = doc_.GetBranchInputDataSet();
   const std::int32_t junction = Atol(value);
   std::int32_t from = 0, to = 0;
   if (branches == nullptr || !branches->GetFromTo(branch, from, to)) return 0;

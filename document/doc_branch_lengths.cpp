@@ -5,57 +5,48 @@
 #include <memory>
 #include <vector>
 
+#include "document/branch_area.h"
 #include "document/branch_undo_elements.h"
 #include "document/galvwin_doc.h"
 #include "document/junction_area.h"
 #include "document/update_batch.h"
 #include "modeldb/branch_input_data_set.h"
-#include "network/branch_record.h"
 
 namespace galv {
 
-int CGalvwinDoc::StoreBranchLength(int branch, double length) {
-  CBranchInputDataSet* branches = GetBranchInputDataSet();
+int BranchArea::StoreBranchLength(int branch, double length) {
+  CBranchInputDataSet* branches = doc_.GetBranchInputDataSet();
   if (branches == nullptr) return -1;
   std::unique_ptr<CKTRElement> element = BranchDataElement(branch);
-  const int result = branches->SetLength(branch, length, GetUnits(), element.get());
+  const int result = branches->SetLength(branch, length, doc_.GetUnits(), element.get());
   if (result > 0) {
-    RecordChange(CHANGE_BRANCH_DATA, branch, -1);
-    AddUndoElement(std::move(element));
+    doc_.RecordChange(CHANGE_BRANCH_DATA, branch, -1);
+    doc_.AddUndoElement(std::move(element));
   }
   return result;
 }
 
-int CGalvwinDoc::SetBranchLength(int branch, double length) {
-  CUpdateBatch batch(*this);
-  return StoreBranchLength(branch, length);
+int BranchArea::SetBranchLengthUnits(int branch, double length) {
+  CBranchInputDataSet* branches = doc_.GetBranchInputDataSet();
+  return branches ? branches->SetLength(branch, length, doc_.GetUnits()) : -1;
 }
 
-int CGalvwinDoc::SetBranchLengthUnits(int branch, double length) {
-  CBranchInputDataSet* branches = GetBranchInputDataSet();
-  return branches ? branches->SetLength(branch, length, GetUnits()) : -1;
-}
-
-bool CGalvwinDoc::IsBranchAutoLength(int branch) {
-  CBranchInputDataSet* branches = GetBranchInputDataSet();
-  return branches != nullptr && branches->IsAutoLength(branch);
-}
-
-int CGalvwinDoc::AutoLengthBranch(int branch, int junction) {
-  CBranchInputDataSet* branches = GetBranchInputDataSet();
+int BranchArea::AutoLengthBranch(int branch, int junction) {
+  CBranchInputDataSet* branches = doc_.GetBranchInputDataSet();
   if (branches == nullptr || !branches->IsAutoLength(branch)) return 0;
   std::int32_t from = 0, to = 0;
   if (!branches->GetFromTo(branch, from, to)) return -1;
   // Only the branches at a moved junction change.
   if (junction >= 1 && junction != from && junction != to) return 0;
   double distance = 0.0;
-  const int found = Junctions().JunctionDistance(from, to, distance);
+  const int found = doc_.Junctions().JunctionDistance(from, to, distance);
   if (found < 1) return found;
-  return SetBranchLength(branch, distance);
+  CUpdateBatch batch(doc_);
+  return StoreBranchLength(branch, distance);
 }
 
-int CGalvwinDoc::RecalcAutoLengths(int junction) {
-  CBranchInputDataSet* branches = GetBranchInputDataSet();
+int BranchArea::RecalcAutoLengths(int junction) {
+  CBranchInputDataSet* branches = doc_.GetBranchInputDataSet();
   if (branches == nullptr || branches->IsEmptySet()) return 0;
   // A moved junction changes only the branches that end there: those are found through the
   // index on the ends, the whole table only for the command over every branch.
@@ -64,28 +55,15 @@ int CGalvwinDoc::RecalcAutoLengths(int junction) {
     branches->GetBranchIDsAtJunction(junction, ids);
   else if (!branches->GetBranchIDsByRow(ids))
     return -1;
-  CUpdateBatch batch(*this);
+  CUpdateBatch batch(doc_);
   int changed = 0;
   for (std::int32_t id : ids)
     if (id > 0 && AutoLengthBranch(id, junction) > 0) ++changed;
   return changed;
 }
 
-bool CGalvwinDoc::RefreshAutoLength(int branch, CBranch* record) {
-  CBranchInputDataSet* branches = GetBranchInputDataSet();
-  if (branches == nullptr || record == nullptr || !branches->GetBranchSummary(branch, *record))
-    return false;
-  if (!branches->IsAutoLength(branch)) return true;
-  double distance = 0.0;
-  if (Junctions().JunctionDistance(record->m_nFrom, record->m_nTo, distance) == 1) {
-    record->m_dLength = distance;
-    StoreBranchLength(branch, distance);
-  }
-  return true;
-}
-
-bool CGalvwinDoc::RecalcBranchGeometry(int branch) {
-  CBranchInputDataSet* branches = GetBranchInputDataSet();
+bool BranchArea::RecalcBranchGeometry(int branch) {
+  CBranchInputDataSet* branches = doc_.GetBranchInputDataSet();
   if (branches == nullptr || !branches->IsAutoArea(branch)) return false;
   // The row as it stands, so that the change is logged for the open recording.
   std::unique_ptr<CKTRElement> element = BranchDataElement(branch);
@@ -97,14 +75,14 @@ bool CGalvwinDoc::RecalcBranchGeometry(int branch) {
   for (size_t i = 0; i < names.size() && i < before.size() && i < after.size(); ++i)
     if (before[i] != after[i]) element->Append(names[i], before[i], after[i]);
   if (!element->IsEmpty()) {
-    RecordChange(CHANGE_BRANCH_DATA, branch, -1);
-    AddUndoElement(std::move(element));
+    doc_.RecordChange(CHANGE_BRANCH_DATA, branch, -1);
+    doc_.AddUndoElement(std::move(element));
   }
   return result != 0;
 }
 
-bool CGalvwinDoc::SetBranchDisplayParameter(int branch, int parameter) {
-  CBranchInputDataSet* branches = GetBranchInputDataSet();
+bool BranchArea::SetBranchDisplayParameter(int branch, int parameter) {
+  CBranchInputDataSet* branches = doc_.GetBranchInputDataSet();
   return branches != nullptr &&
          branches->SetDisplayParameter(branch, static_cast<std::uint8_t>(parameter)) != 0;
 }

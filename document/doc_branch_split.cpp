@@ -2,6 +2,7 @@
 // there.
 #include <memory>
 
+#include "document/branch_area.h"
 #include "document/branch_split_point.h"
 #include "document/document_strings.h"
 #include "document/galvwin_doc.h"
@@ -33,19 +34,19 @@ bool ReadEnd(CJunctionDataSet& junctions, std::int32_t number, int plane, Positi
 
 }  // namespace
 
-int CGalvwinDoc::CreateJunctionOnBranch(int branch, int x, int y) {
-  CBranchInputDataSet* branches = GetBranchInputDataSet();
-  CJunctionDataSet* junctions = GetJunctionDataSet();
+int BranchArea::CreateJunctionOnBranch(int branch, int x, int y) {
+  CBranchInputDataSet* branches = doc_.GetBranchInputDataSet();
+  CJunctionDataSet* junctions = doc_.GetJunctionDataSet();
   if (branches == nullptr || junctions == nullptr) return -1;
-  CUpdateBatch batch(*this);
+  CUpdateBatch batch(doc_);
   // One click, one undo: the junction, its place, the new branch and the moved end together,
   // so that no undo leaves a branch split halfway.
-  CUndoRecording undo(*this, IDS_UNDO_ADD_JUNCTION);
-  const int junction = Junctions().CreateJunction();
+  CUndoRecording undo(doc_, IDS_UNDO_ADD_JUNCTION);
+  const int junction = doc_.Junctions().CreateJunction();
   if (junction == -1) return -1;
-  if (CKTRUndoAction* own = m_changeSet.OwnUndo()) own->m_nID1 = junction;
+  if (CKTRUndoAction* own = doc_.GetChangeSet().OwnUndo()) own->m_nID1 = junction;
   int axis = AxisPlan;
-  GetMiscInt(settings::kAxisView, axis, true);
+  doc_.GetMiscInt(settings::kAxisView, axis, true);
   std::int32_t from = 0, to = 0;
   if (!branches->GetFromTo(branch, from, to)) return -1;
 
@@ -68,8 +69,8 @@ int CGalvwinDoc::CreateJunctionOnBranch(int branch, int x, int y) {
                                         AcrossCoordinateOnBranch(axis, point, fromEnd, toEnd),
                                         *element))
       return -1;
-    RecordChange(CHANGE_JUNCTION_DATA, junction, -1);
-    AddUndoElement(std::move(element));
+    doc_.RecordChange(CHANGE_JUNCTION_DATA, junction, -1);
+    doc_.AddUndoElement(std::move(element));
   }
   // 2. The new branch on to the old To end; the branch itself now ends at the junction.
   if (AddBranch(junction, to) == -1) return -1;

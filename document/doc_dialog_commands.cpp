@@ -1,6 +1,7 @@
 // The model document: model-wide options, each through a dialog the document runs itself.
 #include <memory>
 
+#include "document/branch_area.h"
 #include "document/command_dialog_data.h"
 #include "document/document_strings.h"
 #include "document/galvwin_doc.h"
@@ -42,7 +43,7 @@ void ModelOptionArea::OnAutoLength() {
   if (changed == 0) return;
   doc_.AddChange(CHANGE_AUTO_LENGTHS, -1, -1, 1, true);
   // Branches switched to automatic lengths take the distance between their junctions.
-  if (dialog.applyChoice == OPTION_APPLY_ON) doc_.RecalcAutoLengths(-1);
+  if (dialog.applyChoice == OPTION_APPLY_ON) doc_.Branches().RecalcAutoLengths(-1);
 }
 
 void ModelOptionArea::OnAreaEntry() {

@@ -3,6 +3,7 @@
 // schematic and the fan data dialog.
 #include <memory>
 
+#include "document/branch_area.h"
 #include "document/fan_area.h"
 #include "document/fan_curve_area.h"
 #include "document/document_strings.h"
@@ -136,7 +137,7 @@ int FanArea::RunFanDataDialog(std::int32_t fanId, FanDataDialogSession& session)
   if (fans == nullptr || !fans->FillDialog(fanId, session.fan)) return IDCANCEL;
   const int units = doc_.GetUnits();
   // The junctions shown are the branch's own, whatever copies the row kept.
-  doc_.GetBranchFromTo(fans->GetBranchID(fanId), &session.fan.from, &session.fan.to);
+  doc_.Branches().GetBranchFromTo(fans->GetBranchID(fanId), &session.fan.from, &session.fan.to);
   session.fan.editFlag = 1;
   session.fan.units = units;
   session.deleteEnabled = true;
@@ -146,7 +147,7 @@ int FanArea::RunFanDataDialog(std::int32_t fanId, FanDataDialogSession& session)
   if (MainFrame().IsSorvaEnabled()) {
     std::int32_t from = 0, to = 0;
     CSorvaFanDataSet* fireFans = doc_.GetSorvaFanDataSet();
-    if (fireFans != nullptr && doc_.GetBranchFromTo(fans->GetBranchID(fanId), &from, &to))
+    if (fireFans != nullptr && doc_.Branches().GetBranchFromTo(fans->GetBranchID(fanId), &from, &to))
       fireFans->FormatFanValues(from, to, units, session.firePressure, session.fireAirflow);
   }
   // The curve editor beside it, on the fan's curve with its counts and operating point.

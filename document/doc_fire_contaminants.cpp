@@ -4,6 +4,7 @@
 #include <memory>
 #include <string_view>
 
+#include "document/branch_area.h"
 #include "document/document_strings.h"
 #include "document/fan_document_strings.h"
 #include "platform/text/format_string.h"
@@ -84,7 +85,7 @@ bool FireArea::StoreSRContaminantDialog(std::int32_t recordId,
   if (sources == nullptr || !sources->UpdateFromDialog(recordId, dialog, &element)) return false;
   // The source lies on the branch between its junctions, whichever way the branch runs.
   std::int32_t branch = -1;
-  if (doc_.FindBranchBetween(dialog.from, dialog.to, &branch) == 0) branch = -1;
+  if (doc_.Branches().FindBranchBetween(dialog.from, dialog.to, &branch) == 0) branch = -1;
   if (sources->FindRecord(recordId) && sources->m_nBranchID != branch) {
     element.Append("BranchID", LogText(static_cast<std::int64_t>(sources->m_nBranchID)),
                    LogText(static_cast<std::int64_t>(branch)));
@@ -118,7 +119,7 @@ std::int32_t FireArea::AddSRContaminant(std::int32_t branchId) {
   const std::int32_t existing = sources->FindByBranchID(branchId);
   if (existing > 0) {
     sources->FillDialog(existing, dialog);
-    doc_.GetBranchFromTo(branchId, &dialog.from, &dialog.to);
+    doc_.Branches().GetBranchFromTo(branchId, &dialog.from, &dialog.to);
     if (DoModalDialog(IDD_SR_CONTAMINANTS, shown) == IDOK) {
       CUpdateBatch batch(doc_);
       CUndoRecording undo(doc_, IDS_UNDO_SR_CONTAMINANT, branchId, existing);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "document/branch_area.h"
 #include "document/fan_area.h"
 #include "document/document_strings.h"
 #include "document/fan_document_strings.h"
@@ -81,7 +82,7 @@ int FanArea::EditFixedQ(std::int32_t fixedQId) {
   if (!fixedQs->FillDialog(fixedQId, dialog)) return 0;
   const std::int32_t branch = fixedQs->m_nBranchID;
   // The junctions shown are the branch's own, whatever copies the row kept.
-  doc_.GetBranchFromTo(branch, &dialog.from, &dialog.to);
+  doc_.Branches().GetBranchFromTo(branch, &dialog.from, &dialog.to);
   dialog.existingRecord = 1;
   dialog.units = doc_.GetUnits();
   const int answer = DoModalDialog(IDD_FIXED_QUANTITY, dialog);

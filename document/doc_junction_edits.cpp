@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include "document/branch_area.h"
 #include "document/document_strings.h"
 #include "platform/text/format_string.h"
 #include "document/galvwin_doc.h"
@@ -155,7 +156,7 @@ bool JunctionArea::SetJunctionCellText(std::string_view column, int number, std:
   // In the same action: the ends at the old number follow it, and the auto-length branches at
   // a moved junction take their new lengths.
   if (current != number) RenumberJunction(number, current);
-  if (result == 2) doc_.RecalcAutoLengths(current);
+  if (result == 2) doc_.Branches().RecalcAutoLengths(current);
   return true;
 }
 
@@ -170,7 +171,7 @@ bool JunctionArea::StoreJunctionDialog(int number, const JunctionDialogFields& d
   doc_.RecordChange(CHANGE_JUNCTION_DATA, current, -1);
   doc_.AddUndoElement(std::move(element));
   if (current != number) RenumberJunction(number, current);
-  if (result == 2) doc_.RecalcAutoLengths(current);
+  if (result == 2) doc_.Branches().RecalcAutoLengths(current);
   return true;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "document/branch_area.h"
 #include "document/document_strings.h"
 #include "document/galvwin_doc.h"
 #include "document/network_edit_area.h"
@@ -84,12 +85,12 @@ int NetworkEditArea::SplitBranchAtPoint(int branch, int x, int y) {
   // 2. One click, one undo: the junction on the branch, the new part and the shares.
   CUpdateBatch batch(doc_);
   CUndoRecording undo(doc_, IDS_UNDO_ADD_JUNCTION);
-  const int junction = doc_.CreateJunctionOnBranch(branch, x, y);
+  const int junction = doc_.Branches().CreateJunctionOnBranch(branch, x, y);
   if (junction == -1) return -1;
   double part = 0.0;
   std::int32_t added = -1;
   if (doc_.Junctions().JunctionDistance(junction, to, part) != 1 ||
-      doc_.FindBranchBetween(junction, to, &added) != 1 || added < 1)
+      doc_.Branches().FindBranchBetween(junction, to, &added) != 1 || added < 1)
     return junction;
   const double share = std::clamp(part / whole, 0.0, 1.0);
 
@@ -127,9 +128,9 @@ int NetworkEditArea::MergeJunctions(int first, int into) {
     return 0;
   // Two junctions that a branch joins are not joined: the branch would end where it starts.
   int between = -1;
-  if (doc_.FindBranchBetween(first, into, &between) != 0) return 0;
+  if (doc_.Branches().FindBranchBetween(first, into, &between) != 0) return 0;
   std::vector<std::int32_t> ids;
-  doc_.GetAllBranchIDs(&ids);
+  doc_.Branches().GetAllBranchIDs(&ids);
   CUpdateBatch batch(doc_);
   CUndoRecording undo(doc_, IDS_UNDO_EDIT_JUNCTION, into, 0);
   // Every end at the first junction moves to the other, which counts it (fans and fixed
@@ -138,8 +139,8 @@ int NetworkEditArea::MergeJunctions(int first, int into) {
   for (std::int32_t id : ids) {
     std::int32_t from = 0, to = 0;
     if (!branches->GetFromTo(id, from, to)) continue;
-    if (from == first) doc_.SetBranchCellText("From", id, FormatInt(into));
-    if (to == first) doc_.SetBranchCellText("To", id, FormatInt(into));
+    if (from == first) doc_.Branches().SetBranchCellText("From", id, FormatInt(into));
+    if (to == first) doc_.Branches().SetBranchCellText("To", id, FormatInt(into));
   }
   if (junctions->JunctionExists(first)) doc_.Junctions().DeleteJunction(first, true);
   return 1;
@@ -156,7 +157,7 @@ bool NetworkEditArea::DropDraggedJunction(int number, const double (&origin)[2],
   CUpdateBatch batch(doc_);
   CUndoRecording undo(doc_, IDS_UNDO_EDIT_JUNCTION, number, 0);
   if (!doc_.Junctions().MoveJunction(number, point, plane, 1)) return false;
-  doc_.RecalcAutoLengths(number);
+  doc_.Branches().RecalcAutoLengths(number);
   return true;
 }
 

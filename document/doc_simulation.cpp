@@ -4,6 +4,7 @@
 #include <memory>
 #include <string_view>
 
+#include "document/branch_area.h"
 #include "platform/text/format_string.h"
 #include "document/galvwin_doc.h"
 #include "document/simulation_strings.h"
@@ -60,7 +61,7 @@ std::unique_ptr<SimulationRun> CGalvwinDoc::NewSimulationRun() {
 }
 
 void CGalvwinDoc::OnExecuteSimulation() {
-  if (GetBranchCount() == 0) {
+  if (Branches().GetBranchCount() == 0) {
     AfxMessageBox(IDS_NO_BRANCHES_TO_SIMULATE, MB_OK | MB_ICONSTOP);
     return;
   }

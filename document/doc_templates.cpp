@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "document/airway_dialog_calls.h"
+#include "document/branch_area.h"
 #include "document/document_strings.h"
 #include "platform/text/format_string.h"
 #include "document/choice_list_area.h"
@@ -337,7 +338,7 @@ std::int32_t TemplateArea::AddBranchFromTemplate(std::int32_t templateId, int fr
   if (!ValuesForBranch(*templates, templateId, names, values)) return 0;
   CUpdateBatch batch(doc_);
   CUndoRecording undo(doc_, IDS_UNDO_ADD_BRANCH);
-  const std::int32_t branch = doc_.AddBranch(from, to);
+  const std::int32_t branch = doc_.Branches().AddBranch(from, to);
   if (branch < 1) return branch;
   ApplyTemplateToBranch(branch, names, values);
   if (CKTRUndoAction* own = doc_.GetChangeSet().OwnUndo()) {
@@ -378,7 +379,7 @@ bool TemplateArea::ApplyTemplateToBranch(std::int32_t branchId,
     return false;
   doc_.RecordChange(CHANGE_BRANCH_DATA, branchId, -1);
   doc_.AddUndoElement(std::move(element));
-  doc_.AutoLengthBranch(branchId, -1);
+  doc_.Branches().AutoLengthBranch(branchId, -1);
   return true;
 }
 

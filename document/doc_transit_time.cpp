@@ -4,6 +4,7 @@
 #include <unordered_set>
 #include <utility>
 
+#include "document/branch_area.h"
 #include "document/galvwin_doc.h"
 #include "document/change_records.h"
 #include "document/network_edit_strings.h"
@@ -35,7 +36,7 @@ class DocumentTransitTimeModel : public ITransitTimeModel {
   }
   int FindBranchBetween(int from, int to, std::int32_t* branch) override {
     int id = -1;
-    const int found = doc_.FindBranchBetween(from, to, &id);
+    const int found = doc_.Branches().FindBranchBetween(from, to, &id);
     *branch = id;
     return found;
   }
@@ -77,7 +78,7 @@ std::optional<std::string> TransitTimeArea::TransitSequenceOfBranches(
   for (const std::int32_t branch : branches) {
     if (!seen.insert(branch).second) continue;
     PathBranch ends;
-    if (!doc_.GetBranchFromTo(branch, &ends.from, &ends.to)) continue;
+    if (!doc_.Branches().GetBranchFromTo(branch, &ends.from, &ends.to)) continue;
     double quantity = 0.0;
     if (results != nullptr && results->GetQuantity(branch, quantity) && quantity < 0.0)
       std::swap(ends.from, ends.to);

@@ -2,6 +2,7 @@
 // model's small questions.
 #include "document/model_document.h"
 
+#include "document/branch_area.h"
 #include "document/choice_list_area.h"
 #include "document/contaminant_area.h"
 #include "document/fan_area.h"
@@ -26,7 +27,8 @@
 namespace galv {
 
 ModelDocument::ModelDocument(CGalvwinDoc& doc)
-    : choiceLists_(std::make_unique<ChoiceListArea>(doc)),
+    : branches_(std::make_unique<BranchArea>(doc)),
+      choiceLists_(std::make_unique<ChoiceListArea>(doc)),
       contaminants_(std::make_unique<ContaminantArea>(doc)),
       fanCurves_(std::make_unique<FanCurveArea>(doc)),
       fans_(std::make_unique<FanArea>(doc)),

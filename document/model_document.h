@@ -12,6 +12,7 @@
 // results' standing). A view, dialog or importer that needs no more holds a ModelDocument& and
 // includes this header with the area headers it uses, not galvwin_doc.h.
 //
+//   Branches()       branch_area.h        branch questions, edits and lengths
 //   Templates()      template_area.h      the branch template table's operations
 //   Labels()         label_area.h         the schematic's labels
 //   Groups()         group_area.h         the groups and the active group
@@ -43,6 +44,7 @@
 
 namespace galv {
 
+class BranchArea;
 class CGalvwinDoc;
 class ChoiceListArea;
 class ContaminantArea;
@@ -68,6 +70,7 @@ class ModelDocument : public CDocumentBase {
  public:
   ~ModelDocument() override;
 
+  BranchArea& Branches() { return *branches_; }
   ChoiceListArea& ChoiceLists() { return *choiceLists_; }
   ContaminantArea& Contaminants() { return *contaminants_; }
   FanCurveArea& FanCurves() { return *fanCurves_; }
@@ -182,6 +185,7 @@ class ModelDocument : public CDocumentBase {
   template <class T, class Format, class Parse>
   bool GetMiscNumber(std::string_view name, T& value, bool addDefault, Format format, Parse parse);
 
+  std::unique_ptr<BranchArea> branches_;
   std::unique_ptr<ChoiceListArea> choiceLists_;
   std::unique_ptr<ContaminantArea> contaminants_;
   std::unique_ptr<FanCurveArea> fanCurves_;

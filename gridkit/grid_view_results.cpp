@@ -4,6 +4,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "document/branch_area.h"
 #include "document/galvwin_doc.h"
 #include "gridkit/grid_view.h"
 #include "gridkit/view_commands.h"
@@ -30,7 +31,7 @@ void CKTRGridView::ShowResultsStaleIfModified() {
 
 void CKTRGridView::ReloadRowsInBranchOrder() {
   std::vector<std::int32_t> branches;
-  if (modelDoc_ == nullptr || !modelDoc_->GetAllBranchIDs(&branches)) return;
+  if (modelDoc_ == nullptr || !modelDoc_->Branches().GetAllBranchIDs(&branches)) return;
   // A branch the run left out (an end at no junction) has no row.
   std::unordered_set<std::int32_t> listed(m_rowRecordIDs.begin(), m_rowRecordIDs.end());
   std::vector<std::int32_t> rows;

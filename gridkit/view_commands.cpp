@@ -3,6 +3,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "document/branch_area.h"
 #include "document/document_strings.h"
 #include "document/galvwin_doc.h"
 #include "document/undo_action.h"
@@ -50,7 +51,7 @@ void ReverseNegativeBranches(CGalvwinDoc& doc) {
     CUndoRecording undo(doc, IDS_UNDO_CHANGE_BRANCH);
     for (std::int32_t branch : negative) {
       std::int32_t from = 0, to = 0;
-      if (branches->GetFromTo(branch, from, to)) doc.ReverseBranch(from, to, false);
+      if (branches->GetFromTo(branch, from, to)) doc.Branches().ReverseBranch(from, to, false);
     }
   }
   doc.UpdateAllViews(nullptr, HINT_RELOAD_MAPS, nullptr);

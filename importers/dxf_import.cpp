@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "document/branch_area.h"
 #include "document/change_records.h"
 #include "document/choice_list_area.h"
 #include "document/junction_area.h"
@@ -118,7 +119,7 @@ class DxfModelWriter {
   // The model's branches keep their order with rows 1 to n; the new ones follow.
   void AddBranches() {
     std::int32_t row = 1;
-    if (doc_.GetBranchCount() > 0) {
+    if (doc_.Branches().GetBranchCount() > 0) {
       std::vector<std::int32_t> keys;
       branches_->RenumberRows(keys);
       row = static_cast<std::int32_t>(keys.size()) + 1;
@@ -139,7 +140,7 @@ class DxfModelWriter {
       double length = 0.0;
       if (plan_.settings.autoLength == 1 &&
           doc_.Junctions().JunctionDistance(from, to, length) == 1)
-        doc_.SetBranchLengthUnits(id, length);
+        doc_.Branches().SetBranchLengthUnits(id, length);
     }
   }
 

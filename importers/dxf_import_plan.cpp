@@ -3,6 +3,7 @@
 #include <cmath>
 #include <unordered_set>
 
+#include "document/branch_area.h"
 #include "document/galvwin_doc.h"
 #include "document/junction_area.h"
 #include "document/model_limits.h"
@@ -73,7 +74,7 @@ void Refuse(DxfImportPlan& plan, unsigned id, long long insert2, long long inser
 void CheckLimits(CGalvwinDoc& doc, const JunctionMap& junctions, DxfImportPlan& plan) {
   const long long branches = static_cast<long long>(plan.network.branches.size());
   const long long points = static_cast<long long>(plan.network.points.size());
-  const long long modelBranches = doc.GetBranchCount();
+  const long long modelBranches = doc.Branches().GetBranchCount();
   const long long modelJunctions = static_cast<long long>(junctions.size());
   if (modelBranches + branches > MAX_BRANCHES)
     return Refuse(plan, IDS_DXF_TOO_MANY_BRANCHES, branches, modelBranches);

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "document/branch_area.h"
 #include "document/choice_list_area.h"
 #include "document/galvwin_doc.h"
 #include "document/change_records.h"
@@ -48,7 +49,7 @@ bool SchematicDxfExchange::OnImportDxf() {
 }
 
 void SchematicDxfExchange::OnExportDxf() {
-  if (view_.doc_.GetBranchCount() <= 0) {
+  if (view_.doc_.Branches().GetBranchCount() <= 0) {
     AfxMessageBox(IDS_DXF_NO_BRANCHES, MB_OK | MB_ICONEXCLAMATION);
     return;
   }

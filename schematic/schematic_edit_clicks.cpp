@@ -2,6 +2,7 @@
 // or a branch, the item modes, labels, joining junctions) and the item menus.
 #include <cmath>
 
+#include "document/branch_area.h"
 #include "document/contaminant_area.h"
 #include "document/document_strings.h"
 #include "document/galvwin_doc.h"
@@ -246,7 +247,7 @@ bool SchematicEditor::CompleteBranch(int end, const ModifierKeys& keys) {
     return false;
   }
   int existing = -1;
-  if (Doc().FindBranchBetween(start, end, &existing) != 0) {
+  if (Doc().Branches().FindBranchBetween(start, end, &existing) != 0) {
     view_.currentJunction = view_.currentBranch = view_.currentLabel = -1;
     EndBranch(true);
     Host().MessageBox(
@@ -265,7 +266,7 @@ bool SchematicEditor::CompleteBranch(int end, const ModifierKeys& keys) {
   } else {
     added = ForBranch([&] {
       CUpdateBatch batch(Doc());
-      return Doc().AddBranch(start, end);
+      return Doc().Branches().AddBranch(start, end);
     });
   }
   view_.currentJunction = view_.currentLabel = -1;
@@ -395,7 +396,8 @@ void SchematicEditor::MergeStep(const DevicePoint& point) {
   }
   const int first = view_.mergeFirstJunction;
   int between = -1;
-  if (junction == first || Doc().FindBranchBetween(first, junction, &between) != 0) return;
+  if (junction == first || Doc().Branches().FindBranchBetween(first, junction, &between) != 0)
+    return;
   {
     CUpdateBatch batch(Doc());
     Doc().NetworkEdits().MergeJunctions(first, junction);

@@ -3,6 +3,7 @@
 // the selection.
 #include <algorithm>
 
+#include "document/branch_area.h"
 #include "document/contaminant_area.h"
 #include "document/fan_area.h"
 #include "document/find_dialog_data.h"
@@ -111,7 +112,7 @@ bool SchematicEditor::OnCommand(unsigned id) {
       if (record == nullptr) return true;
       std::uint8_t& flag = record->data.m_byDisplayParameter;
       flag = flag != 0 ? 0 : 1;
-      Doc().SetBranchDisplayParameter(view_.currentBranch, flag);
+      Doc().Branches().SetBranchDisplayParameter(view_.currentBranch, flag);
       Repaint();
       return true;
     }
@@ -204,7 +205,7 @@ bool SchematicEditor::DeleteSelectedBranches() {
   {
     // No sender: the view takes the deletion from the batch like every other view.
     CUpdateBatch batch(Doc());
-    Doc().DeleteBranches(ids);
+    Doc().Branches().DeleteBranches(ids);
   }
   view_.currentBranch = -1;
   // What was done, told: the deletion stops at a branch that cannot go.
@@ -291,7 +292,7 @@ bool SchematicEditor::EditCurrentBranch() {
   {
     // No sender: the ends, the junctions they left and the group follow from the batch.
     CUpdateBatch batch(Doc());
-    edited = Doc().EditBranchData(view_.currentBranch);
+    edited = Doc().Branches().EditBranchData(view_.currentBranch);
   }
   view_.currentBranch = -1;
   if (edited) Repaint();
@@ -316,7 +317,7 @@ void SchematicEditor::OnFindBranchInSchematic() {
   int a = asked.from, b = asked.to;
   if (asked.branch > 0) {
     std::int32_t from = 0, to = 0;
-    if (!Doc().GetBranchFromTo(asked.branch, &from, &to)) {
+    if (!Doc().Branches().GetBranchFromTo(asked.branch, &from, &to)) {
       AfxMessageBox(IDS_FIND_NOT_IN_SCHEMATIC, MB_OK);
       return;
     }

@@ -6,6 +6,7 @@
 #include <array>
 #include <string_view>
 
+#include "document/branch_area.h"
 #include "document/document_strings.h"
 #include "document/galvwin_doc.h"
 #include "document/main_frame_services.h"
@@ -179,7 +180,7 @@ bool CBranchInputView::ValidateCellValue(const std::string& name, std::string& t
   // 2. A new end of the branch: a branch joining the same junctions the same way is refused, a
   //    branch to itself or one the other way round is asked about.
   const int answer =
-      GetDoc().CheckBranchEndChange(BranchOfRow(row), text, &message, name == "From");
+      GetDoc().Branches().CheckBranchEndChange(BranchOfRow(row), text, &message, name == "From");
   switch (answer) {
     case 1: message.clear(); return true;
     case -3: {
@@ -201,7 +202,7 @@ bool CBranchInputView::StoreCellValue(int row, const std::string& name, const st
     // stores the cell inside them.
     CUpdateBatch batch(GetDoc(), this, this, IDS_UNDO_CHANGE_BRANCH);
     CUndoRecording undo(GetDoc(), IDS_UNDO_CHANGE_BRANCH);
-    result = GetDoc().StoreBranchCellText(name, branch, text);
+    result = GetDoc().Branches().StoreBranchCellText(name, branch, text);
     if (result > 0 && IsOneOf(name, kShockInputs))
       UpdateShockResistance(branch, name == "Shock Loss Factor");
   }
@@ -217,14 +218,15 @@ void CBranchInputView::UpdateShockResistance(std::int32_t branch, bool factorSto
   if (factor == 0.0 && !factorStored) return;
   const double resistance =
       ShockResistance(factor, GetDoc().GetAvgAirDensity(), area, Units()).value_or(0.0);
-  GetDoc().StoreBranchCellText(column::kShockResistance, branch, FormatRoundTrip(resistance));
+  GetDoc().Branches().StoreBranchCellText(column::kShockResistance, branch,
+                                          FormatRoundTrip(resistance));
 }
 
 // ---- records -------------------------------------------------------------------------------------
 
 std::int32_t CBranchInputView::CreateRecord() {
   CUpdateBatch batch(GetDoc(), this, this, IDS_UNDO_ADD_BRANCH);
-  return GetDoc().AddBranch(0, 0);
+  return GetDoc().Branches().AddBranch(0, 0);
 }
 
 bool CBranchInputView::DeleteRecords(int firstRow, int lastRow) {
@@ -235,14 +237,14 @@ bool CBranchInputView::DeleteRecords(int firstRow, int lastRow) {
   const unsigned action = branches.size() == 1 ? IDS_UNDO_DELETE_BRANCH : IDS_UNDO_DELETE_BRANCHES;
   CUpdateBatch batch(GetDoc(), this, this, action);
   CUndoRecording undo(GetDoc(), action);
-  return GetDoc().DeleteBranches(branches);
+  return GetDoc().Branches().DeleteBranches(branches);
 }
 
 bool CBranchInputView::InsertRecords(int row, int count, std::vector<std::int32_t>& newIDs) {
   const unsigned action = count == 1 ? IDS_UNDO_INSERT_BRANCH : IDS_UNDO_INSERT_BRANCHES;
   CUpdateBatch batch(GetDoc(), this, this, action);
   CUndoRecording undo(GetDoc(), action);
-  return GetDoc().InsertBranches(row, count, &newIDs) > 0;
+  return GetDoc().Branches().InsertBranches(row, count, &newIDs) > 0;
 }
 
 }  // namespace galv

@@ -1,4 +1,5 @@
 // The branch input table: its commands and when each is enabled.
+#include "document/branch_area.h"
 #include "document/document_strings.h"
 #include "document/fan_area.h"
 #include "document/galvwin_doc.h"
@@ -98,7 +99,7 @@ void CBranchInputView::OnEditBranchData() {
   if (!GetSelectedRow(row, false)) return;
   // No sender: this view applies the dialog's changes like any other.
   CUpdateBatch batch(GetDoc());
-  GetDoc().EditBranchData(BranchOfRow(row));
+  GetDoc().Branches().EditBranchData(BranchOfRow(row));
 }
 
 }  // namespace galv

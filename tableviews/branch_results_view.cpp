@@ -1,6 +1,7 @@
 // The branch results table.
 #include "tableviews/branch_results_view.h"
 
+#include "document/branch_area.h"
 #include "document/fan_area.h"
 #include "document/galvwin_doc.h"
 #include "document/update_batch.h"
@@ -91,8 +92,8 @@ bool CBranchResultsView::OnUpdateCommand(unsigned id, CommandState& state) {
       state.enabled = false;
       if (HasOneSelectedRow(&row)) {
         const std::int32_t branch = m_rowRecordIDs[row - 1];
-        state.enabled =
-            GetDoc().IsBranchFlagBit1(branch) != 0 || GetDoc().TestBranchFlag(branch, 0) != 0;
+        state.enabled = GetDoc().Branches().IsBranchFlagBit1(branch) != 0 ||
+                        GetDoc().Branches().TestBranchFlag(branch, 0) != 0;
       }
       return true;
     }

@@ -1,6 +1,7 @@
 // Find Branch and Go to Branch over rows that show branches.
 #include "tableviews/branch_row_find.h"
 
+#include "document/branch_area.h"
 #include "document/find_dialog_data.h"
 #include "platform/text/format_string.h"
 #include "document/galvwin_doc.h"
@@ -32,7 +33,7 @@ void FindBranchRow(CKTRGridView& view) {
     const std::int32_t start = view.m_rowRecordIDs[row - 1];
     int branch = start;
     for (int step = 0; step <= view.GetRowCount(); ++step) {
-      if (doc.FindBranchBetween(dialog.from, -1, &branch) < 1) break;
+      if (doc.Branches().FindBranchBetween(dialog.from, -1, &branch) < 1) break;
       if (VisibleRowOfRecord(view, branch) > 0) {
         found = branch;
         break;
@@ -45,7 +46,7 @@ void FindBranchRow(CKTRGridView& view) {
     }
   } else {
     int branch = -1;
-    if (doc.FindBranchBetween(dialog.from, dialog.to, &branch) < 1) {
+    if (doc.Branches().FindBranchBetween(dialog.from, dialog.to, &branch) < 1) {
       AfxMessageBox(IDS_FIND_NO_BRANCH_BETWEEN, MB_OK | MB_ICONEXCLAMATION);
       return;
     }

@@ -5,6 +5,7 @@
 #include <array>
 #include <string_view>
 
+#include "document/branch_area.h"
 #include "document/fan_area.h"
 #include "document/galvwin_doc.h"
 #include "document/main_frame_services.h"
@@ -158,7 +159,9 @@ bool CFixedQView::OnUpdateCommand(unsigned id, CommandState& state) {
   switch (id) {
     // A fixed quantity needs a branch to sit on.
     case ID_ADD_FIXEDQ:
-    case grid_commands::kAppendRow: state.enabled = GetDoc().GetBranchCount() > 0; return true;
+    case grid_commands::kAppendRow:
+      state.enabled = GetDoc().Branches().GetBranchCount() > 0;
+      return true;
     case ID_EDIT_FIXEDQ:
     case ID_DELETE_FIXEDQ:
     case grid_commands::kDeleteRows: state.enabled = HasOneSelectedRow(); return true;

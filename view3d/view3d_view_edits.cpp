@@ -3,6 +3,7 @@
 // ranges, junction colours, background colour).
 #include <algorithm>
 
+#include "document/branch_area.h"
 #include "document/contaminant_area.h"
 #include "document/fan_area.h"
 #include "document/galvwin_doc.h"
@@ -44,7 +45,7 @@ bool CVisualView::DeleteSelectedBranches(bool redraw) {
   if (!ids.empty() && ConfirmBranchList()) {
     // No sender: this view applies the deletion from the document's batch like any other.
     CUpdateBatch batch(doc_);
-    deleted = doc_.DeleteBranches(ids);
+    deleted = doc_.Branches().DeleteBranches(ids);
   }
   // 3.
   pickedBranch = -1;
@@ -67,7 +68,7 @@ void CVisualView::OnEditBranch() {
   {
     // Sent by this view: it takes the change itself.
     CUpdateBatch batch(doc_, this);
-    changed = doc_.EditBranchData(branch);
+    changed = doc_.Branches().EditBranchData(branch);
   }
   if (changed)
     if (CJunctionDataSet* junctions = doc_.GetJunctionDataSet())

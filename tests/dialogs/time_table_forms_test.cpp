@@ -8,6 +8,7 @@
 #include "document/fire_area.h"
 #include "dialogs/fire_dialog_strings.h"
 #include "dialogs/time_table_forms.h"
+#include "document/branch_area.h"
 #include "fire/sorva_time_table_data_set.h"
 #include "modeldb/branch_input_data_set.h"
 #include "tests/support/scripted_host.h"
@@ -198,7 +199,7 @@ TEST_F(TimeTableFormTest, TheBranchIsFoundByItsIdOrItsRow) {
 // A branch drawn in the schematic has no row until a branch table numbers it: the editor used to
 // show "Row: -1" for it, and its row found no branch.
 TEST_F(TimeTableFormTest, ABranchDrawnInTheSchematicGetsItsRowForTheEditor) {
-  const std::int32_t drawn = model_.doc().AddBranch(2, 3);  // the schematic's add-branch
+  const std::int32_t drawn = model_.doc().Branches().AddBranch(2, 3);  // the schematic's add-branch
   ASSERT_GT(drawn, 0);
   std::int32_t drawnRow = 0;
   ASSERT_TRUE(model_.doc().GetBranchInputDataSet()->GetRow(drawn, drawnRow));

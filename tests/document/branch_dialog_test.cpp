@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "document/branch_area.h"
 #include "document/model_dialog_data.h"
 #include "document/settings_names.h"
 #include "modeldb/branch_input_data_set.h"
@@ -26,7 +27,7 @@ class BranchDialogTest : public NetworkEditTest {
       change(d);
       return IDOK;
     });
-    return doc_.EditBranchData(branch);
+    return doc_.Branches().EditBranchData(branch);
   }
   void SetInAtmosphere(int junction, bool value) {
     doc_.GetJunctionDataSet()->SetInAtmosphere(junction, value);
@@ -37,7 +38,7 @@ class BranchDialogTest : public NetworkEditTest {
 TEST_F(BranchDialogTest, ACancelledDialogChangesNothing) {
   PlaceJunction(1, 0, 0, 0);
   PlaceJunction(2, 3, 4, 12);
-  const int branch = doc_.AddBranch(1, 2);
+  const int branch = doc_.Branches().AddBranch(1, 2);
   doc_.GetDatabase()->Execute(
       "INSERT INTO GroupData (GroupID, [Group Number], [Group Name], [Default ZCoord]) VALUES "
       "(3, 2, 'Main', -12.75)");
@@ -53,21 +54,22 @@ TEST_F(BranchDialogTest, ACancelledDialogChangesNothing) {
     d.to = 5;
     return IDCANCEL;
   });
-  EXPECT_FALSE(doc_.EditBranchData(branch));
+  EXPECT_FALSE(doc_.Branches().EditBranchData(branch));
   EXPECT_EQ(Ends(branch), "1-2");
   EXPECT_EQ(BranchValue(branch, "Description"), "");
   EXPECT_EQ(UndoCount(), undoCount);
   EXPECT_TRUE(view_.events.empty());
   // The entry mode the dialog took was missing: it is added with the dialog's own value.
   EXPECT_EQ(Scalar("SELECT [Item Value] FROM MiscData WHERE [Item Name] = 'TTEntryMode'"), "0");
-  EXPECT_FALSE(doc_.EditBranchData(99999));  // no dialog for a branch that does not exist
+  EXPECT_FALSE(
+      doc_.Branches().EditBranchData(99999));  // no dialog for a branch that does not exist
 }
 
 TEST_F(BranchDialogTest, OkStoresTheValuesAndMovesTheEndsAsOneUndoAction) {
   PlaceJunction(1, 0, 0, 0);
   PlaceJunction(2, 3, 4, 12);
   PlaceJunction(3, 0, 0, 20);
-  const int branch = doc_.AddBranch(1, 2);
+  const int branch = doc_.Branches().AddBranch(1, 2);
   const std::int32_t fan = PlaceFan(branch);
   doc_.GetFanInputDataSet()->MoveToBranch(fan, branch, 1, 2, nullptr);
   const int undoCount = UndoCount();
@@ -97,9 +99,9 @@ TEST_F(BranchDialogTest, OkStoresTheValuesAndMovesTheEndsAsOneUndoAction) {
 
 TEST_F(BranchDialogTest, ConfirmingOtherValuesLeavesTheJunctionsOpenToTheAtmosphereAlone) {
   // Two intakes meet the surface at junction 2.
-  const int intake = doc_.AddBranch(1, 2);
-  doc_.AddBranch(3, 2);
-  doc_.AddBranch(1, 4);
+  const int intake = doc_.Branches().AddBranch(1, 2);
+  doc_.Branches().AddBranch(3, 2);
+  doc_.Branches().AddBranch(1, 4);
   SetInAtmosphere(2, true);
   doc_.GetBranchInputDataSet()->SetInAtmosphere(intake, 1);
   // Fault mended: any OK of the dialog chose the open end again from the junction counts and
@@ -127,8 +129,8 @@ TEST_F(BranchDialogTest, OpeningABranchOpensItsDeadEndOrItsLessUsedEnd) {
       {40, 41, {{40, 42}, {40, 43}, {41, 44}}, 41, 2},  // To has fewer
   };
   for (const auto& c : cases) {
-    const int branch = doc_.AddBranch(c.from, c.to);
-    for (const auto& [from, to] : c.others) doc_.AddBranch(from, to);
+    const int branch = doc_.Branches().AddBranch(c.from, c.to);
+    for (const auto& [from, to] : c.others) doc_.Branches().AddBranch(from, to);
     EXPECT_TRUE(Edit(branch, [](CBranchDataDlgData& d) { d.inAtmosphere = 1; })) << c.from;
     const int closed = c.open == c.from ? c.to : c.from;
     EXPECT_EQ(InAtmosphere(c.open), "1") << c.from;
@@ -140,7 +142,7 @@ TEST_F(BranchDialogTest, OpeningABranchOpensItsDeadEndOrItsLessUsedEnd) {
 
 TEST_F(BranchDialogTest, TheOpenEndIsUndoneWithTheDialog) {
   // A lone branch: both ends are its own, the To end was open before.
-  const int branch = doc_.AddBranch(50, 51);
+  const int branch = doc_.Branches().AddBranch(50, 51);
   SetInAtmosphere(51, true);
   EXPECT_TRUE(Edit(branch, [](CBranchDataDlgData& d) { d.inAtmosphere = 1; }));
   EXPECT_EQ(InAtmosphere(50), "1");

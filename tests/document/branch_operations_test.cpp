@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "document/branch_area.h"
 #include "platform/text/format_string.h"
 #include "document/fan_area.h"
 #include "document/model_limits.h"
@@ -38,7 +39,7 @@ class BranchOperationsTest : public NetworkEditTest {
 };
 
 TEST_F(BranchOperationsTest, AddingABranchCountsItsEndsAndTakesTheirDistanceInOneUndoAction) {
-  const int first = doc_.AddBranch(1, 2);
+  const int first = doc_.Branches().AddBranch(1, 2);
   ASSERT_GT(first, 0);
   EXPECT_EQ(Ends(first), "1-2");
   EXPECT_EQ(Attached(1), 1);
@@ -49,7 +50,7 @@ TEST_F(BranchOperationsTest, AddingABranchCountsItsEndsAndTakesTheirDistanceInOn
   EXPECT_EQ(BranchValue(first, "Auto Length"), "1");
   EXPECT_EQ(BranchValue(first, "Length"), "13.0");
   // A junction no branch used yet is made with the branch.
-  const int second = doc_.AddBranch(2, 7);
+  const int second = doc_.Branches().AddBranch(2, 7);
   EXPECT_EQ(Attached(2), 2);
   EXPECT_EQ(Attached(7), 1);
   EXPECT_EQ(UndoCount(), 2);
@@ -72,7 +73,7 @@ TEST_F(BranchOperationsTest, AddingABranchCountsItsEndsAndTakesTheirDistanceInOn
 }
 
 TEST_F(BranchOperationsTest, ABranchWithOneOpenEndCountsOnlyItsJunctionAndHasNoLength) {
-  const int id = doc_.AddBranch(3, 0);
+  const int id = doc_.Branches().AddBranch(3, 0);
   ASSERT_GT(id, 0);
   EXPECT_EQ(Ends(id), "3-0");
   EXPECT_EQ(Attached(3), 1);
@@ -87,7 +88,7 @@ TEST_F(BranchOperationsTest, ANewBranchJoinsTheActiveGroup) {
       "INSERT INTO GroupData (GroupID, [Group Number], [Group Name], IsDefault) VALUES "
       "(4, 4, 'Main', 0), (9, 5, 'East', 1)");
   doc_.GetGroupDataSet()->Requery();
-  EXPECT_EQ(BranchValue(doc_.AddBranch(1, 3), "GroupID"), "9");
+  EXPECT_EQ(BranchValue(doc_.Branches().AddBranch(1, 3), "GroupID"), "9");
 }
 
 // Used to: inserted rows had no group, and the next push of the group lists (a groups edit, the
@@ -99,7 +100,7 @@ TEST_F(BranchOperationsTest, InsertedBranchesJoinTheActiveGroupSoThatNoUndoChang
       "(4, 4, 'Main', 0), (9, 5, 'East', 1)");
   doc_.GetGroupDataSet()->Requery();
   std::vector<std::int32_t> ids;
-  ASSERT_EQ(doc_.InsertBranches(0, 2, &ids), 1);
+  ASSERT_EQ(doc_.Branches().InsertBranches(0, 2, &ids), 1);
   for (std::int32_t id : ids) EXPECT_EQ(BranchValue(id, "GroupID"), "9");
   const TablesText inserted = SnapshotModel(*doc_.GetDatabase());
   ClosedMessages closed;  // the end of the conversion
@@ -110,13 +111,13 @@ TEST_F(BranchOperationsTest, InsertedBranchesJoinTheActiveGroupSoThatNoUndoChang
 
 TEST_F(BranchOperationsTest, TheLastBranchTheModelHoldsIsAddedAndTheNextRefused) {
   FillBranches(MAX_BRANCHES - 1);
-  EXPECT_GT(doc_.AddBranch(1, 2), 0);
+  EXPECT_GT(doc_.Branches().AddBranch(1, 2), 0);
   EXPECT_EQ(Rows("BranchData"), MAX_BRANCHES);
   EXPECT_TRUE(host_.messages.empty());
 
   ClearEvents();
   const int undoCount = UndoCount();
-  EXPECT_EQ(doc_.AddBranch(2, 3), -1);
+  EXPECT_EQ(doc_.Branches().AddBranch(2, 3), -1);
   EXPECT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_TOO_MANY_BRANCHES});
   EXPECT_EQ(host_.messages.front().text, "A model holds at most 10000 branches.");
   EXPECT_EQ(Rows("BranchData"), MAX_BRANCHES);
@@ -128,17 +129,17 @@ TEST_F(BranchOperationsTest, TheLastBranchTheModelHoldsIsAddedAndTheNextRefused)
 TEST_F(BranchOperationsTest, AnInsertThatWouldPassTheLimitAddsNothing) {
   FillBranches(MAX_BRANCHES - 4);
   std::vector<std::int32_t> ids;
-  EXPECT_EQ(doc_.InsertBranches(0, 5, &ids), -1);
+  EXPECT_EQ(doc_.Branches().InsertBranches(0, 5, &ids), -1);
   EXPECT_TRUE(host_.Showed(IDS_TOO_MANY_BRANCHES));
   EXPECT_TRUE(ids.empty());
   EXPECT_EQ(Rows("BranchData"), MAX_BRANCHES - 4);
-  EXPECT_EQ(doc_.InsertBranches(0, 4, &ids), 1);
+  EXPECT_EQ(doc_.Branches().InsertBranches(0, 4, &ids), 1);
   EXPECT_EQ(Rows("BranchData"), MAX_BRANCHES);
 }
 
 TEST_F(BranchOperationsTest, InsertedBranchesAreBlankAndOneUndoTakesThemAllBack) {
   std::vector<std::int32_t> ids;
-  ASSERT_EQ(doc_.InsertBranches(6, 3, &ids), 1);
+  ASSERT_EQ(doc_.Branches().InsertBranches(6, 3, &ids), 1);
   ASSERT_EQ(ids.size(), 3u);
   for (std::int32_t id : ids) {
     EXPECT_EQ(Ends(id), "0-0");
@@ -153,20 +154,20 @@ TEST_F(BranchOperationsTest, InsertedBranchesAreBlankAndOneUndoTakesThemAllBack)
   EXPECT_EQ(Rows("BranchData"), 0);
   ASSERT_TRUE(doc_.RedoLast());
   EXPECT_EQ(Rows("BranchData"), 3);
-  EXPECT_EQ(doc_.InsertBranches(0, 0, &ids), 0);
+  EXPECT_EQ(doc_.Branches().InsertBranches(0, 0, &ids), 0);
 }
 
 TEST_F(BranchOperationsTest, DeletingABranchTakesItsFanItsCurveAndTheJunctionsLeftWithoutBranches) {
-  const int kept = doc_.AddBranch(1, 2);
-  const int branch = doc_.AddBranch(2, 8);
-  ASSERT_EQ(doc_.SetBranchCellText("Description", branch, "Main drift"), 1);
+  const int kept = doc_.Branches().AddBranch(1, 2);
+  const int branch = doc_.Branches().AddBranch(2, 8);
+  ASSERT_EQ(doc_.Branches().SetBranchCellText("Description", branch, "Main drift"), 1);
   const std::int32_t fan = PlaceFan(branch);
   const std::int32_t curve = GiveCurve(fan, {{2.5, 10.0, 70.0, "a"}, {1.5, 20.0, 75.0, "b"}});
   const std::string junction8 = JunctionRow(8);
   const std::string fanRow = FanRow(fan);
   ClearEvents();
 
-  ASSERT_TRUE(doc_.DeleteBranch(branch));
+  ASSERT_TRUE(doc_.Branches().DeleteBranch(branch));
   EXPECT_EQ(Ends(branch), "");
   EXPECT_EQ(Rows("FanData"), 0);
   EXPECT_EQ(Rows("FanCurveData"), 0);
@@ -205,7 +206,7 @@ TEST_F(BranchOperationsTest, DeletingABranchTakesItsFanItsCurveAndTheJunctionsLe
 }
 
 TEST_F(BranchOperationsTest, DeletingABranchTakesItsFixedQuantityAndClearsFireResults) {
-  const int branch = doc_.AddBranch(1, 3);
+  const int branch = doc_.Branches().AddBranch(1, 3);
   CFixedQDataSet& fixedQs = *doc_.GetFixedQDataSet();
   const std::int32_t id = fixedQs.AddFixedQ(branch);
   ASSERT_GT(id, 0);
@@ -214,7 +215,7 @@ TEST_F(BranchOperationsTest, DeletingABranchTakesItsFixedQuantityAndClearsFireRe
                                 true);
   doc_.GetDatabase()->Execute("INSERT INTO SorvaFanData DEFAULT VALUES");
 
-  ASSERT_TRUE(doc_.DeleteBranch(branch));
+  ASSERT_TRUE(doc_.Branches().DeleteBranch(branch));
   EXPECT_EQ(Rows("FixedQData"), 0);
   EXPECT_EQ(Rows("SorvaFanData"), 0);
   EXPECT_EQ(Rows("BranchData"), 0);
@@ -230,11 +231,11 @@ TEST_F(BranchOperationsTest, DeletingABranchTakesItsFixedQuantityAndClearsFireRe
 TEST_F(BranchOperationsTest, OneUndoOfADeletionGivesBackEveryTableExactly) {
   // A fan with its curve on one branch, a fixed quantity on another, junctions that only these
   // branches use, and a junction shared with a branch that stays.
-  const int kept = doc_.AddBranch(1, 2);
-  const int fanBranch = doc_.AddBranch(2, 8);
-  const int fixedQBranch = doc_.AddBranch(9, 3);
-  doc_.SetBranchCellText("Description", fanBranch, "with fan");
-  doc_.SetBranchCellText("Width", fixedQBranch, "4.25");
+  const int kept = doc_.Branches().AddBranch(1, 2);
+  const int fanBranch = doc_.Branches().AddBranch(2, 8);
+  const int fixedQBranch = doc_.Branches().AddBranch(9, 3);
+  doc_.Branches().SetBranchCellText("Description", fanBranch, "with fan");
+  doc_.Branches().SetBranchCellText("Width", fixedQBranch, "4.25");
   const std::int32_t fan = PlaceFan(fanBranch);
   GiveCurve(fan, {{2.5, 10.0, 70.0, "a"}, {1.5, 20.0, 75.0, "b"}});
   CFixedQDataSet& fixedQs = *doc_.GetFixedQDataSet();
@@ -243,7 +244,7 @@ TEST_F(BranchOperationsTest, OneUndoOfADeletionGivesBackEveryTableExactly) {
   doc_.Fans().SetBranchFlagBits(fixedQBranch, BRANCH_FLAG_FIXED_QUANTITY, true);
   const TablesText before = SnapshotModel(*doc_.GetDatabase());
 
-  ASSERT_TRUE(doc_.DeleteBranches({fanBranch, fixedQBranch}));
+  ASSERT_TRUE(doc_.Branches().DeleteBranches({fanBranch, fixedQBranch}));
   const TablesText after = SnapshotModel(*doc_.GetDatabase());
   EXPECT_EQ(Rows("BranchData"), 1);
   EXPECT_EQ(Attached(8), -1);
@@ -256,10 +257,10 @@ TEST_F(BranchOperationsTest, OneUndoOfADeletionGivesBackEveryTableExactly) {
 }
 
 TEST_F(BranchOperationsTest, DeletingSeveralStopsAtTheFirstThatCannotBeDeleted) {
-  const int first = doc_.AddBranch(1, 2);
-  const int second = doc_.AddBranch(2, 3);
+  const int first = doc_.Branches().AddBranch(1, 2);
+  const int second = doc_.Branches().AddBranch(2, 3);
   const int undoCount = UndoCount();
-  EXPECT_TRUE(doc_.DeleteBranches({first, 99999, second}));
+  EXPECT_TRUE(doc_.Branches().DeleteBranches({first, 99999, second}));
   EXPECT_EQ(Ends(first), "");
   EXPECT_EQ(Ends(second), "2-3");
   EXPECT_EQ(UndoCount(), undoCount + 1);
@@ -269,14 +270,14 @@ TEST_F(BranchOperationsTest, DeletingSeveralStopsAtTheFirstThatCannotBeDeleted) 
   EXPECT_EQ(Attached(2), 2);
 
   // Nothing deleted: false, and no undo action.
-  EXPECT_FALSE(doc_.DeleteBranches({99999, second}));
-  EXPECT_FALSE(doc_.DeleteBranch(99999));
+  EXPECT_FALSE(doc_.Branches().DeleteBranches({99999, second}));
+  EXPECT_FALSE(doc_.Branches().DeleteBranch(99999));
   EXPECT_EQ(UndoCount(), undoCount);
   EXPECT_EQ(Rows("BranchData"), 2);
 }
 
 TEST_F(BranchOperationsTest, ReversingABranchTurnsItsFanAndIsAnUndoableChange) {
-  const int branch = doc_.AddBranch(1, 2);
+  const int branch = doc_.Branches().AddBranch(1, 2);
   const std::int32_t fan = PlaceFan(branch);
   doc_.GetFanInputDataSet()->MoveToBranch(fan, branch, 1, 2, nullptr);
   doc_.SetModifiedFlag(false);
@@ -284,7 +285,7 @@ TEST_F(BranchOperationsTest, ReversingABranchTurnsItsFanAndIsAnUndoableChange) {
 
   // Fault mended: reversing used to change the model outside any batch, without undo and
   // without marking it modified, so that closing the model lost the change unasked.
-  EXPECT_TRUE(doc_.ReverseBranch(1, 2, true));
+  EXPECT_TRUE(doc_.Branches().ReverseBranch(1, 2, true));
   EXPECT_EQ(Ends(branch), "2-1");
   EXPECT_EQ(Scalar("SELECT [From] || '-' || [To] FROM FanData"), "2-1");
   EXPECT_TRUE(doc_.IsModified());
@@ -297,16 +298,16 @@ TEST_F(BranchOperationsTest, ReversingABranchTurnsItsFanAndIsAnUndoableChange) {
   EXPECT_EQ(Scalar("SELECT [From] || '-' || [To] FROM FanData"), "1-2");
 
   ClearEvents();
-  EXPECT_FALSE(doc_.ReverseBranch(1, 2, false));
+  EXPECT_FALSE(doc_.Branches().ReverseBranch(1, 2, false));
   EXPECT_EQ(Ends(branch), "2-1");
   EXPECT_EQ(view_.Hints(), std::vector<long>{HINT_CHANGES});
-  EXPECT_FALSE(doc_.ReverseBranch(5, 6, true));
+  EXPECT_FALSE(doc_.Branches().ReverseBranch(5, 6, true));
 }
 
 TEST_F(BranchOperationsTest, AnEndTypedIntoTheGridIsCheckedAgainstTheOtherBranches) {
-  const int branch = doc_.AddBranch(1, 2);
-  doc_.AddBranch(2, 3);
-  const int blank = doc_.InsertBranches(0, 1, nullptr) == 1
+  const int branch = doc_.Branches().AddBranch(1, 2);
+  doc_.Branches().AddBranch(2, 3);
+  const int blank = doc_.Branches().InsertBranches(0, 1, nullptr) == 1
                         ? Atol(Scalar("SELECT MAX(BranchID) FROM BranchData"))
                         : -1;
   const std::string exists = FormatString2(LoadResString(IDS_BRANCH_EXISTS), "2", "3");
@@ -329,30 +330,30 @@ TEST_F(BranchOperationsTest, AnEndTypedIntoTheGridIsCheckedAgainstTheOtherBranch
   };
   for (const auto& c : cases) {
     std::string value = c.value, message;
-    EXPECT_EQ(doc_.CheckBranchEndChange(c.branch, value, &message, c.isFrom), c.answer)
+    EXPECT_EQ(doc_.Branches().CheckBranchEndChange(c.branch, value, &message, c.isFrom), c.answer)
         << c.branch << " " << c.value;
     EXPECT_EQ(message, c.message) << c.branch << " " << c.value;
   }
   // Moving the branch 1-2 onto the pair 2-3 and onto 3-2.
-  const int other = doc_.AddBranch(1, 3);
+  const int other = doc_.Branches().AddBranch(1, 3);
   std::string value = "2", message;
-  EXPECT_EQ(doc_.CheckBranchEndChange(other, value, &message, true), -2);
+  EXPECT_EQ(doc_.Branches().CheckBranchEndChange(other, value, &message, true), -2);
   EXPECT_EQ(message, exists);
   value = "2";
-  const int third = doc_.AddBranch(3, 4);
-  EXPECT_EQ(doc_.CheckBranchEndChange(third, value, &message, false), -3);
+  const int third = doc_.Branches().AddBranch(3, 4);
+  EXPECT_EQ(doc_.Branches().CheckBranchEndChange(third, value, &message, false), -3);
   EXPECT_EQ(message, reversed);
   EXPECT_EQ(Ends(third), "3-4");
 }
 
 TEST_F(BranchOperationsTest, AMovedEndMovesTheJunctionCountsAndTheFanWithIt) {
-  const int branch = doc_.AddBranch(1, 2);
-  doc_.AddBranch(2, 3);
+  const int branch = doc_.Branches().AddBranch(1, 2);
+  doc_.Branches().AddBranch(2, 3);
   const std::int32_t fan = PlaceFan(branch);
   doc_.GetFanInputDataSet()->MoveToBranch(fan, branch, 1, 2, nullptr);
   const std::string junction1 = JunctionRow(1);
 
-  EXPECT_EQ(doc_.SetBranchCellText("From", branch, "3"), 2);
+  EXPECT_EQ(doc_.Branches().SetBranchCellText("From", branch, "3"), 2);
   EXPECT_EQ(Ends(branch), "3-2");
   EXPECT_EQ(Attached(1), -1);  // its only branch left
   EXPECT_EQ(Attached(3), 2);
@@ -373,8 +374,8 @@ TEST_F(BranchOperationsTest, AMovedEndMovesTheJunctionCountsAndTheFanWithIt) {
 }
 
 TEST_F(BranchOperationsTest, ADimensionCellRecomputesTheAreaOnlyWhereTheProfileUsesIt) {
-  const int branch = doc_.AddBranch(1, 2);
-  ASSERT_EQ(doc_.SetBranchCellText("Height", branch, "3"), 2);
+  const int branch = doc_.Branches().AddBranch(1, 2);
+  ASSERT_EQ(doc_.Branches().SetBranchCellText("Height", branch, "3"), 2);
   const struct {
     unsigned profile;
     const char* column;
@@ -389,9 +390,9 @@ TEST_F(BranchOperationsTest, ADimensionCellRecomputesTheAreaOnlyWhereTheProfileU
       {IDS_PROFILE_RECTANGULAR, "Width", "2", 2, "6.0"},
   };
   for (const auto& c : cases) {
-    doc_.SetBranchCellText("Airway Profile", branch, LoadResString(c.profile));
+    doc_.Branches().SetBranchCellText("Airway Profile", branch, LoadResString(c.profile));
     const std::string before = BranchValue(branch, "Area");
-    EXPECT_EQ(doc_.SetBranchCellText(c.column, branch, c.value), c.answer) << c.column;
+    EXPECT_EQ(doc_.Branches().SetBranchCellText(c.column, branch, c.value), c.answer) << c.column;
     EXPECT_EQ(BranchValue(branch, "Area"), c.area ? c.area : before)
         << c.column << " " << c.profile;
   }

@@ -1,6 +1,7 @@
 // A junction placed on a branch in the schematic: the branch split there as one undo action.
 #include <gtest/gtest.h>
 
+#include "document/branch_area.h"
 #include "document/model_limits.h"
 #include "document/network_edit_strings.h"
 #include "document/settings_names.h"
@@ -16,7 +17,7 @@ class BranchSplitTest : public NetworkEditTest {
     NetworkEditTest::SetUp();
     PlaceJunction(1, 0, 0, 0);
     PlaceJunction(2, 100, 40, -50);
-    branch_ = doc_.AddBranch(1, 2);
+    branch_ = doc_.Branches().AddBranch(1, 2);
   }
   std::string Place(int junction) {
     return Scalar(
@@ -31,7 +32,7 @@ TEST_F(BranchSplitTest, ThePlanSplitsTheBranchAtANewJunctionAsOneUndoAction) {
   const std::int32_t fan = PlaceFan(branch_);
   doc_.GetFanInputDataSet()->MoveToBranch(fan, branch_, 1, 2, nullptr);
   const int undoCount = UndoCount();
-  const int junction = doc_.CreateJunctionOnBranch(branch_, 25, 10);
+  const int junction = doc_.Branches().CreateJunctionOnBranch(branch_, 25, 10);
   ASSERT_EQ(junction, 3);
   EXPECT_EQ(Place(3), "25.0/10.0/-12.0/7");
   EXPECT_EQ(Ends(branch_), "1-3");
@@ -60,16 +61,16 @@ TEST_F(BranchSplitTest, ThePlanSplitsTheBranchAtANewJunctionAsOneUndoAction) {
 
 TEST_F(BranchSplitTest, TheSectionsGiveTheirOwnAxes) {
   ASSERT_TRUE(doc_.SetMiscInt(settings::kAxisView, AxisLong, true));
-  ASSERT_EQ(doc_.CreateJunctionOnBranch(branch_, 50, -25), 3);
+  ASSERT_EQ(doc_.Branches().CreateJunctionOnBranch(branch_, 50, -25), 3);
   EXPECT_EQ(Place(3), "50.0/20.0/-25.0/7");
   ASSERT_TRUE(doc_.SetMiscInt(settings::kAxisView, AxisCross, true));
-  ASSERT_EQ(doc_.CreateJunctionOnBranch(branch_, 5, -5), 4);  // on 1-3: Y 0..20, X 0..50
+  ASSERT_EQ(doc_.Branches().CreateJunctionOnBranch(branch_, 5, -5), 4);  // on 1-3: Y 0..20, X 0..50
   EXPECT_EQ(Place(4), "10.0/5.0/-5.0/7");
 }
 
 TEST_F(BranchSplitTest, InTheThreeDimensionalViewTheJunctionGetsNoPlace) {
   ASSERT_TRUE(doc_.SetMiscInt(settings::kAxisView, 5, true));
-  ASSERT_EQ(doc_.CreateJunctionOnBranch(branch_, 50, 50), 3);
+  ASSERT_EQ(doc_.Branches().CreateJunctionOnBranch(branch_, 50, 50), 3);
   EXPECT_EQ(Scalar("SELECT [Junction Flag] FROM JunctionData WHERE [Junction Number] = 3"),
             "4");  // only the height it was made with
   EXPECT_EQ(Ends(branch_), "1-3");
@@ -77,9 +78,9 @@ TEST_F(BranchSplitTest, InTheThreeDimensionalViewTheJunctionGetsNoPlace) {
 
 TEST_F(BranchSplitTest, AnEndWithoutAPlaceOrAMissingBranchSplitsNothing) {
   PlaceJunction(5, COORD_UNSET, 0, 0);
-  const int unplaced = doc_.AddBranch(5, 2);
-  EXPECT_EQ(doc_.CreateJunctionOnBranch(unplaced, 10, 10), -1);
-  EXPECT_EQ(doc_.CreateJunctionOnBranch(99999, 10, 10), -1);
+  const int unplaced = doc_.Branches().AddBranch(5, 2);
+  EXPECT_EQ(doc_.Branches().CreateJunctionOnBranch(unplaced, 10, 10), -1);
+  EXPECT_EQ(doc_.Branches().CreateJunctionOnBranch(99999, 10, 10), -1);
   EXPECT_EQ(Ends(unplaced), "5-2");
   EXPECT_EQ(Rows("BranchData"), 2);
   // The junctions made stay, undoable with their click.
@@ -91,7 +92,7 @@ TEST_F(BranchSplitTest, AnEndWithoutAPlaceOrAMissingBranchSplitsNothing) {
 
 TEST_F(BranchSplitTest, NoJunctionBeyondTheLimit) {
   FillJunctions(MAX_JUNCTIONS - 2, 101);
-  EXPECT_EQ(doc_.CreateJunctionOnBranch(branch_, 10, 4), -1);
+  EXPECT_EQ(doc_.Branches().CreateJunctionOnBranch(branch_, 10, 4), -1);
   EXPECT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_TOO_MANY_JUNCTIONS});
   EXPECT_EQ(Ends(branch_), "1-2");
   EXPECT_EQ(Rows("BranchData"), 1);

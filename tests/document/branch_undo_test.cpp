@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "document/branch_area.h"
 #include "document/document_strings.h"
 #include "document/fan_area.h"
 #include "document/junction_area.h"
@@ -53,7 +54,7 @@ class BranchUndoTest : public DocumentTest {
 
   // A grid edit of one cell; the action's first element that logs columns is kept.
   int Edit(std::int32_t id, const std::string& column, const std::string& text) {
-    const int result = doc_.SetBranchCellText(column, id, text);
+    const int result = doc_.Branches().SetBranchCellText(column, id, text);
     if (result > 0)
       for (const auto& element : Stacks().PeekUndo()->m_elements)
         if (!element->names.empty()) {
@@ -220,7 +221,7 @@ TEST_F(BranchUndoTest, UndoingADeletionRestoresTheWholeBranchAndRedoDeletesItAga
       std::to_string(id));
   set_->Requery();
   const Row before = RowOf(id);
-  ASSERT_TRUE(doc_.DeleteBranch(id));
+  ASSERT_TRUE(doc_.Branches().DeleteBranch(id));
   EXPECT_EQ(Count(), 0);
 
   view_.events.clear();
@@ -253,7 +254,7 @@ TEST_F(BranchUndoTest, ABranchComingBackEmptiesTheFireResultsButNotTheFireInputs
   const std::string inputs =
       "SELECT (SELECT count(*) FROM [Sorvanta Contaminants]) || ' ' || (SELECT count(*) FROM"
       " [Sorvanta Time Table]) || ' ' || (SELECT count(*) FROM [Sorva CC Parameters])";
-  ASSERT_TRUE(doc_.DeleteBranch(id));
+  ASSERT_TRUE(doc_.Branches().DeleteBranch(id));
   db.Execute(
       "INSERT INTO SorvaPhaseData (AirwayID) VALUES (1), (2); INSERT INTO SorvaFanData (AirwayID)"
       " VALUES (1); INSERT INTO SorvaCommonData (AirwayID) VALUES (1);"
@@ -283,8 +284,8 @@ TEST_F(BranchUndoTest, RedoOfAnAddedBranchBringsBackTheSameBranch) {
 }
 
 TEST_F(BranchUndoTest, ParallelBranchesAreToldApartByKey) {
-  const std::int32_t first = doc_.AddBranch(1, 2);
-  const std::int32_t second = doc_.AddBranch(1, 2);
+  const std::int32_t first = doc_.Branches().AddBranch(1, 2);
+  const std::int32_t second = doc_.Branches().AddBranch(1, 2);
   doc_.GetDatabase()->Execute("UPDATE BranchData SET [Description] = 'second' WHERE BranchID = " +
                               std::to_string(second));
   set_->Requery();
@@ -341,7 +342,7 @@ TEST_F(BranchUndoTest, ReCreationRenamesTheBranchInTheFanAndFixedQuantityElement
   const std::int32_t id = BaseBranch();
   ASSERT_GT(doc_.Fans().AddFan(id), 0);
   // The fan goes first, then the branch: both elements name the branch.
-  ASSERT_TRUE(doc_.DeleteBranch(id));
+  ASSERT_TRUE(doc_.Branches().DeleteBranch(id));
   ASSERT_EQ(Stacks().PeekUndo()->GetAt(0)->m_nKind, CHANGE_FAN_DELETED);
   doc_.UndoLast();
   const CKTRUndoAction& action = *Stacks().PeekRedo();
@@ -366,33 +367,26 @@ TEST_F(BranchUndoTest, RenumberingAJunctionMovesTheBranchEndsAtIt) {
 
 TEST_F(BranchUndoTest, TheDocumentsBranchQuestions) {
   EXPECT_EQ(doc_.GetBranchInputDataSet(), set_);
-  EXPECT_EQ(doc_.GetBranchCount(), 0);
+  EXPECT_EQ(doc_.Branches().GetBranchCount(), 0);
   const std::int32_t a = BaseBranch();
   const std::int32_t b = BaseBranch();
-  doc_.GetDatabase()->Execute("UPDATE BranchData SET [Flag] = 3, [Symbol] = 4 WHERE BranchID = " +
+  doc_.GetDatabase()->Execute("UPDATE BranchData SET [Flag] = 3 WHERE BranchID = " +
                               std::to_string(a));
   set_->Requery();
-  EXPECT_EQ(doc_.GetBranchCount(), 2);
-  EXPECT_EQ(doc_.IsBranchFlagBit1(a), 1);
-  EXPECT_EQ(doc_.TestBranchFlag(a, 0), 2);
-  EXPECT_EQ(doc_.TestBranchFlag(b, 0), 0);
-  EXPECT_EQ(doc_.TestBranchStatusFlag(a, 1), 1);
-  EXPECT_EQ(doc_.GetBranchSymbol(a), 4);
+  EXPECT_EQ(doc_.Branches().GetBranchCount(), 2);
+  EXPECT_EQ(doc_.Branches().IsBranchFlagBit1(a), 1);
+  EXPECT_EQ(doc_.Branches().TestBranchFlag(a, 0), 2);
+  EXPECT_EQ(doc_.Branches().TestBranchFlag(b, 0), 0);
   int id = -1;
-  EXPECT_EQ(doc_.FindBranchBetween(2, 1, &id), 2);
+  EXPECT_EQ(doc_.Branches().FindBranchBetween(2, 1, &id), 2);
   EXPECT_EQ(id, a);
-  double area = 0;
-  EXPECT_TRUE(doc_.GetBranchArea(b, &area));
-  EXPECT_EQ(area, 10.0);
   int from = 0, to = 0;
-  EXPECT_TRUE(doc_.GetBranchFromTo(b, &from, &to));
+  EXPECT_TRUE(doc_.Branches().GetBranchFromTo(b, &from, &to));
   EXPECT_EQ(from * 10 + to, 12);
-  EXPECT_FALSE(doc_.GetBranchFromToSigned(b + 9, &from, &to));
+  EXPECT_FALSE(doc_.Branches().GetBranchFromTo(b + 9, &from, &to));
   std::vector<std::int32_t> ids;
-  EXPECT_TRUE(doc_.GetAllBranchIDs(&ids));
+  EXPECT_TRUE(doc_.Branches().GetAllBranchIDs(&ids));
   EXPECT_EQ(ids, (std::vector<std::int32_t>{a, b}));
-  EXPECT_EQ(doc_.GetGroupIDByName("West"), 9);
-  EXPECT_EQ(doc_.GetGroupIDByName("Nowhere"), 0);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "document/branch_area.h"
 #include "document/command_dialog_data.h"
 #include "document/contaminant_area.h"
 #include "document/document_strings.h"
@@ -92,7 +93,7 @@ TEST_F(ContaminantEditTest, ABranchBroughtBackByUndoKeepsItsSource) {
   // The source used to stay with the deleted branch's old key, out of the new branch's reach.
   {
     CUpdateBatch batch(doc_);
-    ASSERT_TRUE(doc_.DeleteBranch(7));
+    ASSERT_TRUE(doc_.Branches().DeleteBranch(7));
   }
   ASSERT_TRUE(doc_.UndoLast());
   const std::string branch = Scalar("SELECT BranchID FROM BranchData WHERE [From] = 3");

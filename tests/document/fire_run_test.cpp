@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "document/branch_area.h"
 #include "document/document_strings.h"
 #include "document/fire_area.h"
 #include "document/junction_area.h"
@@ -317,7 +318,7 @@ TEST_F(FireRunTest, AModelNeverSavedRunsInItsWorkingFolder) {
   const std::filesystem::path folder = untitled.Fire().GetFireRunFolder();
   ASSERT_FALSE(folder.empty());
   EXPECT_EQ(folder, untitled.GetWorkingCopyPath().parent_path());
-  ASSERT_GT(untitled.AddBranch(1, 2), 0);
+  ASSERT_GT(untitled.Branches().AddBranch(1, 2), 0);
   SetStandinKernelMode(folder, "full");
   host_.messages.clear();
   untitled.Fire().OnRunSorva();

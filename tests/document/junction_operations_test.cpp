@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "document/branch_area.h"
 #include "document/junction_area.h"
 #include "platform/text/format_string.h"
 #include "document/model_dialog_data.h"
@@ -162,8 +163,8 @@ TEST_F(JunctionOperationsTest, AMovedCoordinateCellGivesTheAutoLengthBranchesThe
   PlaceJunction(1, 0, 0, 0);
   PlaceJunction(2, 3, 4, 12);
   PlaceJunction(3, 0, 10, 0);
-  const int at = doc_.AddBranch(1, 2);
-  const int away = doc_.AddBranch(1, 3);
+  const int at = doc_.Branches().AddBranch(1, 2);
+  const int away = doc_.Branches().AddBranch(1, 3);
   ASSERT_EQ(BranchValue(at, "Length"), "13.0");
   ASSERT_EQ(BranchValue(away, "Length"), "10.0");
   ClearEvents();
@@ -183,10 +184,10 @@ TEST_F(JunctionOperationsTest, AMovedCoordinateCellGivesTheAutoLengthBranchesThe
 TEST_F(JunctionOperationsTest, RenumberingInTheDialogTakesTheBranchFanAndFixedQuantityEnds) {
   PlaceJunction(12, 0, 0, 0);
   PlaceJunction(13, 3, 4, 0);
-  const int branch = doc_.AddBranch(12, 13);
+  const int branch = doc_.Branches().AddBranch(12, 13);
   const std::int32_t fan = PlaceFan(branch);
   doc_.GetFanInputDataSet()->MoveToBranch(fan, branch, 12, 13, nullptr);
-  const int other = doc_.AddBranch(13, 12);
+  const int other = doc_.Branches().AddBranch(13, 12);
   const std::int32_t fixedQ = doc_.GetFixedQDataSet()->AddFixedQ(other);
   doc_.GetFixedQDataSet()->MoveToBranch(fixedQ, other, 13, 12, nullptr);
   host_.ExpectDialog<JunctionDialogFields>(IDD_JUNCTION_DATA, [](JunctionDialogFields& d) {
@@ -220,7 +221,7 @@ TEST_F(JunctionOperationsTest, RenumberingInTheDialogTakesTheBranchFanAndFixedQu
 TEST_F(JunctionOperationsTest, TheDialogCancelledOrAskingForATakenNumberRenumbersNothing) {
   PlaceJunction(12, 0, 0, 0);
   PlaceJunction(13, 3, 4, 0);
-  const int branch = doc_.AddBranch(12, 13);
+  const int branch = doc_.Branches().AddBranch(12, 13);
   host_.ExpectDialog<JunctionDialogFields>(IDD_JUNCTION_DATA, [](JunctionDialogFields& d) {
     d.junctionNumber = 40;
     return IDCANCEL;

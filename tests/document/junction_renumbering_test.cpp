@@ -1,6 +1,7 @@
 // Undoing a junction's renumbering moves back exactly the references the renumbering moved.
 #include <gtest/gtest.h>
 
+#include "document/branch_area.h"
 #include "document/junction_area.h"
 #include "modeldb/fan_input_data_set.h"
 #include "modeldb/junction_data_set.h"
@@ -77,7 +78,7 @@ TEST_F(JunctionRenumberingTest, AnEndDanglingAtTheNewNumberUsedToGoUncounted) {
 // found by the renumbering's undo, whose end stayed at the new number.
 TEST_F(JunctionRenumberingTest, TheMovedRowsFollowABranchReCreatedUnderANewKey) {
   ASSERT_TRUE(doc_.Junctions().SetJunctionCellText("Junction Number", 2, "7"));
-  ASSERT_TRUE(doc_.DeleteBranch(first_));
+  ASSERT_TRUE(doc_.Branches().DeleteBranch(first_));
   ASSERT_TRUE(doc_.UndoLast());
   ASSERT_NE(Scalar("SELECT BranchID FROM BranchData WHERE Description = 'first'"),
             FormatInt(first_));

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "document/branch_area.h"
 #include "document/group_area.h"
 #include "document/group_code_dialog_data.h"
 #include "document/label_area.h"
@@ -247,7 +248,8 @@ TEST_F(LabelGroupOperationsTest, TheGroupsDialogKeepsTheGroupsOfBranchesJunction
   CGroupDataSet& groups = *doc_.GetGroupDataSet();
   const std::int32_t level3 = groups.AddGroup("Level 3", 3);
   const std::int32_t level4 = groups.AddGroup("Level 4", 4);
-  ASSERT_GT(doc_.AddBranch(1, 2), 0);  // branch and junctions in the active group, level 1
+  ASSERT_GT(doc_.Branches().AddBranch(1, 2),
+            0);  // branch and junctions in the active group, level 1
   doc_.GetDatabase()->Execute("UPDATE JunctionData SET GroupID = " + FormatInt(level3) +
                               " WHERE [Junction Number] = 2");
   ExpectLabelDialog("Shaft", 0.0, 2);  // the second group of the list: level 2

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "document/branch_area.h"
 #include "document/fan_area.h"
 #include "modeldb/branch_input_data_set.h"
 #include "tests/document/fan_document_fixture.h"
@@ -23,10 +24,12 @@ class NullTextUndoTest : public FanDocumentTest {};
 TEST_F(NullTextUndoTest, UndoGivesNullTextsTheirNullBack) {
   const NullCase cases[] = {
       {"branch deleted", "SELECT typeof(Description) || typeof([Note 1]) FROM BranchData",
-       [](CGalvwinDoc& doc, std::int32_t branch, std::int32_t) { doc.DeleteBranch(branch); }},
+       [](CGalvwinDoc& doc, std::int32_t branch, std::int32_t) {
+         doc.Branches().DeleteBranch(branch);
+       }},
       {"branch cell", "SELECT typeof(Description) || typeof([Note 1]) FROM BranchData",
        [](CGalvwinDoc& doc, std::int32_t branch, std::int32_t) {
-         doc.SetBranchCellText("Description", branch, "typed");
+         doc.Branches().SetBranchCellText("Description", branch, "typed");
        }},
       {"fan deleted", "SELECT typeof(Description) || typeof(Description) FROM FanData",
        [](CGalvwinDoc& doc, std::int32_t, std::int32_t fan) { doc.Fans().DeleteFan(fan); }},

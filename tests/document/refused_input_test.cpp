@@ -7,6 +7,7 @@
 #include <functional>
 #include <limits>
 
+#include "document/branch_area.h"
 #include "document/junction_area.h"
 #include "modeldb/branch_data_dialog_data.h"
 #include "modeldb/branch_input_data_set.h"
@@ -71,7 +72,7 @@ TEST_F(RefusedInputTest, EveryEntryRefusesWhatTheSolverCannotUseAndChangesNothin
        }},
       {"resistance typed nan", dao_error::kNumericOverflow,
        [](CGalvwinDoc& doc, std::int32_t branch, std::int32_t, std::int32_t) {
-         doc.SetBranchCellText("Resistance", branch, "nan");
+         doc.Branches().SetBranchCellText("Resistance", branch, "nan");
        }},
       {"resistance infinite in the branch dialog", dao_error::kNumericOverflow,
        [](CGalvwinDoc& doc, std::int32_t branch, std::int32_t, std::int32_t) {

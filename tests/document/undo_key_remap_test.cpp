@@ -3,6 +3,7 @@
 // only the replayed action learnt the new key.
 #include <gtest/gtest.h>
 
+#include "document/branch_area.h"
 #include "document/fan_area.h"
 #include "platform/text/number_text.h"
 #include "tests/document/fan_document_fixture.h"
@@ -96,7 +97,7 @@ TEST_F(UndoKeyRemapTest, ALoggedBranchKeyFollowsTheBranchItsDeletionsUndoReCreat
   const std::int32_t fan = AddFanInDialog(doc_, first);
   ASSERT_TRUE(doc_.Fans().MoveFanToBranch(fan, second));
   ASSERT_TRUE(doc_.Fans().MoveFanToBranch(fan, first));
-  ASSERT_TRUE(doc_.DeleteBranch(second));
+  ASSERT_TRUE(doc_.Branches().DeleteBranch(second));
   UndoTimes(2);  // the deletion, then the move back
   const std::int32_t restored =
       Atol(Scalar("SELECT BranchID FROM BranchData WHERE "

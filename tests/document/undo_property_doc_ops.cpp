@@ -1,5 +1,6 @@
 #include "tests/document/undo_property_doc_ops.h"
 
+#include "document/branch_area.h"
 #include "document/fan_area.h"
 #include "document/label_area.h"
 #include "document/label_dialog_data.h"
@@ -32,7 +33,7 @@ const char* const kLabels = "SELECT LabelID FROM LabelData WHERE GroupID <> -1 O
 // Now and then the junctions of another free branch, which the dialogs move their row onto.
 std::int32_t PickMoveTarget(PropertyRun& run, std::int32_t& from, std::int32_t& to) {
   const std::int32_t target = run.Pick(0, 2) == 0 ? run.PickKey(kUniqueFreeBranches) : 0;
-  if (target != 0) run.doc.GetBranchFromTo(target, &from, &to);
+  if (target != 0) run.doc.Branches().GetBranchFromTo(target, &from, &to);
   return target;
 }
 

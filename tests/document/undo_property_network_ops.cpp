@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "document/branch_area.h"
 #include "document/choice_list_area.h"
 #include "document/document_strings.h"
 #include "document/junction_area.h"
@@ -39,19 +40,19 @@ bool AddBranch(PropertyRun& run) {
   const int from = run.Pick(0, 9) == 0 ? 0 : PickJunction(run);
   const int to = PickJunction(run);
   run.Note("add branch " + FormatInt(from) + "-" + FormatInt(to));
-  return run.doc.AddBranch(from, to) > 0;
+  return run.doc.Branches().AddBranch(from, to) > 0;
 }
 
 bool InsertBranches(PropertyRun& run) {
   const int count = run.Pick(1, 3);
   run.Note("insert " + FormatInt(count) + " branches");
-  return run.doc.InsertBranches(run.Pick(0, 5), count, nullptr) == 1;
+  return run.doc.Branches().InsertBranches(run.Pick(0, 5), count, nullptr) == 1;
 }
 
 bool DeleteBranch(PropertyRun& run) {
   const std::int32_t branch = run.PickKey(kBranchKeys);
   run.Note("delete branch " + FormatInt(branch));
-  return branch != 0 && run.doc.DeleteBranch(branch);
+  return branch != 0 && run.doc.Branches().DeleteBranch(branch);
 }
 
 bool DeleteBranches(PropertyRun& run) {
@@ -62,7 +63,7 @@ bool DeleteBranches(PropertyRun& run) {
   std::string text;
   for (std::int32_t id : ids) text += " " + FormatInt(id);
   run.Note("delete branches" + text);
-  return run.doc.DeleteBranches(ids);
+  return run.doc.Branches().DeleteBranches(ids);
 }
 
 bool MoveEnd(PropertyRun& run) {
@@ -92,7 +93,7 @@ bool EditBranchCell(PropertyRun& run) {
   if (column == "Excluded") text = LoadResString(run.Pick(0, 1) ? IDS_CHOICE_YES : IDS_CHOICE_NO);
   if (column == "Branch Code") text = run.doc.ChoiceLists().GetBranchCodeName(run.Pick(0, 7));
   run.Note("branch " + FormatInt(branch) + " " + column + " := " + text);
-  return run.doc.SetBranchCellText(column, branch, text) > 0;
+  return run.doc.Branches().SetBranchCellText(column, branch, text) > 0;
 }
 
 bool EditBranchDialog(PropertyRun& run) {
@@ -111,7 +112,7 @@ bool EditBranchDialog(PropertyRun& run) {
     if (open >= 0) d.inAtmosphere = open;
     return static_cast<int>(IDOK);
   });
-  return run.doc.EditBranchData(branch);
+  return run.doc.Branches().EditBranchData(branch);
 }
 
 bool ReverseBranch(PropertyRun& run) {
@@ -120,8 +121,8 @@ bool ReverseBranch(PropertyRun& run) {
   const std::string ends = Ends(run, branch);
   const size_t dash = ends.find('-');
   run.Note("reverse " + ends);
-  run.doc.ReverseBranch(Atol(ends.substr(0, dash)), Atol(ends.substr(dash + 1)),
-                        run.Pick(0, 1) == 1);
+  run.doc.Branches().ReverseBranch(Atol(ends.substr(0, dash)), Atol(ends.substr(dash + 1)),
+                                   run.Pick(0, 1) == 1);
   return true;
 }
 
@@ -157,7 +158,7 @@ bool MoveJunction(PropertyRun& run) {
   CUpdateBatch batch(run.doc);
   CUndoRecording undo(run.doc, IDS_UNDO_EDIT_JUNCTION, number, 0);
   const bool moved = run.doc.Junctions().MoveJunction(number, point, plane, 1);
-  run.doc.RecalcAutoLengths(number);
+  run.doc.Branches().RecalcAutoLengths(number);
   return moved;
 }
 
@@ -213,7 +214,7 @@ bool SplitBranch(PropertyRun& run) {
   const int x = run.Pick(-100, 600), y = run.Pick(-100, 600);
   run.Note("split branch " + FormatInt(branch) + " (" + Ends(run, branch) + ") at " + FormatInt(x) +
            "," + FormatInt(y));
-  return run.doc.CreateJunctionOnBranch(branch, x, y) > 0;
+  return run.doc.Branches().CreateJunctionOnBranch(branch, x, y) > 0;
 }
 
 // A branch whose ends both have all three coordinates (a split shares its data by them).
@@ -228,7 +229,7 @@ bool SplitBranchSharingItsData(PropertyRun& run) {
   if (branch == 0) return false;
   double whole = 0.0;
   std::int32_t from = 0, to = 0;
-  run.doc.GetBranchFromTo(branch, &from, &to);
+  run.doc.Branches().GetBranchFromTo(branch, &from, &to);
   if (run.doc.Junctions().JunctionDistance(from, to, whole) != 1 || !(whole > 0.0)) return false;
   const int x = run.Pick(-100, 600), y = run.Pick(-100, 600);
   run.Note("split branch " + FormatInt(branch) + " (" + Ends(run, branch) +

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "document/branch_area.h"
 #include "document/document_strings.h"
 #include "document/galvwin_doc.h"
 #include "document/undo_recording.h"
@@ -316,7 +317,7 @@ TEST_F(UnitConversionTest, ARowReCreatedUnderANewKeySinceTheSwitchComesBackExact
   // Deleted and brought back by undo: the branch has a new key, the record follows it.
   {
     CUpdateBatch batch(doc_);
-    ASSERT_TRUE(doc_.DeleteBranch(2));
+    ASSERT_TRUE(doc_.Branches().DeleteBranch(2));
   }
   ASSERT_TRUE(doc_.UndoLast());
   EXPECT_NE(Scalar("SELECT BranchID FROM BranchData WHERE Row = 2"), "2");

@@ -1,5 +1,6 @@
 #include "tests/document/user_edits.h"
 
+#include "document/branch_area.h"
 #include "document/document_strings.h"
 #include "document/fan_area.h"
 #include "document/fan_curve_area.h"
@@ -36,16 +37,16 @@ int Accept(FanCurveDialogData& editor) { return AcceptFanCurveEditor(editor) ? I
 std::int32_t AddNamedBranch(CGalvwinDoc& doc, int from, int to, const std::string& description) {
   CUpdateBatch batch(doc);
   CUndoRecording undo(doc, IDS_UNDO_ADD_BRANCH);
-  const std::int32_t id = doc.AddBranch(from, to);
-  if (id > 0) doc.SetBranchCellText("Description", id, description);
+  const std::int32_t id = doc.Branches().AddBranch(from, to);
+  if (id > 0) doc.Branches().SetBranchCellText("Description", id, description);
   return id;
 }
 
 bool MoveBranchEnd(CGalvwinDoc& doc, std::int32_t branch, bool fromEnd, int junction) {
   std::string value = FormatInt(junction);
   std::string message;
-  if (doc.CheckBranchEndChange(branch, value, &message, fromEnd) != 1) return false;
-  return doc.SetBranchCellText(fromEnd ? "From" : "To", branch, value) > 0;
+  if (doc.Branches().CheckBranchEndChange(branch, value, &message, fromEnd) != 1) return false;
+  return doc.Branches().SetBranchCellText(fromEnd ? "From" : "To", branch, value) > 0;
 }
 
 std::int32_t AddFanInDialog(CGalvwinDoc& doc, std::int32_t branch,

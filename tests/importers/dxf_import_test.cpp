@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "document/branch_area.h"
 #include "document/change_records.h"
 #include "document/document_strings.h"
 #include "document/galvwin_doc.h"
@@ -633,7 +634,7 @@ TEST_F(DxfFileOpenTest, OpeningADrawingMakesANewModelOfItsUnits) {
   EXPECT_EQ(doc.GetUnits(), 0);
   EXPECT_EQ(offered_.modelUnits, 0);
   EXPECT_EQ(doc.m_nImported, 1);
-  EXPECT_EQ(doc.GetBranchCount(), 1);
+  EXPECT_EQ(doc.Branches().GetBranchCount(), 1);
   EXPECT_EQ(QueryColumn(*doc.GetDatabase(), "SELECT Type FROM BranchData"),
             std::vector<std::string>{"2"});
   EXPECT_EQ(
@@ -648,7 +649,7 @@ TEST_F(DxfFileOpenTest, TheDocumentAddsADrawingToTheOpenModel) {
   ASSERT_TRUE(MakeNewImportModel(*doc_, 1));
   ExpectLayerDialog({});
   ASSERT_TRUE(doc_->ImportDXF(Write(Builder().Line("Mine", {0, 0, 0}, {5, 0, 0}).Bytes()), false));
-  EXPECT_EQ(doc_->GetBranchCount(), 1);
+  EXPECT_EQ(doc_->Branches().GetBranchCount(), 1);
   EXPECT_EQ(doc_->m_nImported, 0);
   const TablesText before = Snapshot();
   EXPECT_FALSE(doc_->ImportDXF(Write("  0\nSECTION\n  2\nENTITIES\n", "cut.dxf"), false));

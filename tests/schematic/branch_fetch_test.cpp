@@ -1,5 +1,6 @@
 // The branch records of the schematic fetched from the model: [Row] order and airway numbers,
 // the last run's results merged in, one record refreshed; reading only.
+#include "document/branch_area.h"
 #include "schematic/branch_fetch.h"
 
 #include <string>
@@ -59,7 +60,7 @@ TEST_F(BranchFetchTest, OneRecordIsRefreshedKeepingItsAirwayNumber) {
   CBranch& north = records.Find(model_->north)->data;
   EXPECT_DOUBLE_EQ(north.m_dQuantity, 1.0);
   const int sequence = north.m_nSequence;
-  Doc().SetBranchCellText("Description", model_->north, "Belt road");
+  Doc().Branches().SetBranchCellText("Description", model_->north, "Belt road");
   Doc().GetDatabase()->Execute("UPDATE BranchResults SET Quantity = 3.5 WHERE BranchID = " +
                                std::to_string(model_->north));
   ASSERT_TRUE(FetchBranchRecord(Doc(), model_->north, north));

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "document/branch_area.h"
 #include "document/change_records.h"
 #include "document/document_strings.h"
 #include "document/galvwin_doc.h"
@@ -251,7 +252,7 @@ TEST_F(SchematicViewDxfTest, ImportAddsTheLayerInOneBatchOfThisViewAndReloadsThe
   EXPECT_EQ(other.senders[0], &view);
   EXPECT_EQ(other.records[0], std::vector<int>{CHANGE_IMPORT});
   // The view holds the new branches, junctions, label and group.
-  EXPECT_EQ(Doc().GetBranchCount(), 6);
+  EXPECT_EQ(Doc().Branches().GetBranchCount(), 6);
   EXPECT_EQ(view.Branches().Size(), 6u);
   EXPECT_EQ(view.Junctions().size(), 8u);
   ASSERT_EQ(view.Labels().All().size(), 1u);
@@ -275,7 +276,7 @@ TEST_F(SchematicViewDxfTest, ImportCancelledChangesNothing) {
   host_.ExpectDialog<LoadDxfDialogData>(IDD_LOAD_DXF,
                                         [](LoadDxfDialogData&) { return int{IDCANCEL}; });
   EXPECT_FALSE(view.Dxf().OnImportDxf());
-  EXPECT_EQ(Doc().GetBranchCount(), 4);
+  EXPECT_EQ(Doc().Branches().GetBranchCount(), 4);
   EXPECT_EQ(view.Branches().Size(), 4u);
   EXPECT_TRUE(other.records.empty());
 }

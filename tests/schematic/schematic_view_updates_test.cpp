@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "document/branch_area.h"
 #include "document/galvwin_doc.h"
 #include "document/junction_area.h"
 #include "document/undo_element.h"
@@ -87,7 +88,7 @@ TEST_F(SchematicViewUpdatesTest, EachChangeKindUpdatesItsRecordsAndAsksForItsRep
       {"branch added",
        [](T& t) {
          int id = 0;
-         t.Unseen([&] { id = t.Doc().AddBranch(4, 5); });
+         t.Unseen([&] { id = t.Doc().Branches().AddBranch(4, 5); });
          return std::tuple{CHANGE_BRANCH_ADDED, id, -1};
        },
        1, 0,
@@ -101,7 +102,7 @@ TEST_F(SchematicViewUpdatesTest, EachChangeKindUpdatesItsRecordsAndAsksForItsRep
       {"branch deleted",
        [](T& t) {
          t.view_->currentBranch = t.model_->shaft;
-         t.Unseen([&] { t.Doc().DeleteBranch(t.model_->shaft); });
+         t.Unseen([&] { t.Doc().Branches().DeleteBranch(t.model_->shaft); });
          return std::tuple{CHANGE_BRANCH_DELETED, t.model_->shaft, -1};
        },
        1, 1,  // the groups, while the fire feature is on
@@ -111,7 +112,9 @@ TEST_F(SchematicViewUpdatesTest, EachChangeKindUpdatesItsRecordsAndAsksForItsRep
        }},
       {"branch data",
        [](T& t) {
-         t.Unseen([&] { t.Doc().SetBranchCellText("Description", t.model_->north, "Main drift"); });
+         t.Unseen([&] {
+           t.Doc().Branches().SetBranchCellText("Description", t.model_->north, "Main drift");
+         });
          return std::tuple{CHANGE_BRANCH_DATA, t.model_->north, -1};
        },
        1, 0,
@@ -268,7 +271,8 @@ TEST_F(SchematicViewUpdatesTest, ABatchOfTwoHundredBranchChangesRefreshesThemAnd
   const int before = view.RepaintRequests();
   {
     CUpdateBatch batch(Doc());
-    for (int id : ids) Doc().SetBranchCellText("Description", id, "Surveyed " + std::to_string(id));
+    for (int id : ids)
+      Doc().Branches().SetBranchCellText("Description", id, "Surveyed " + std::to_string(id));
   }
   EXPECT_EQ(view.RepaintRequests() - before, 1);
   for (int id : ids)
@@ -292,7 +296,7 @@ TEST_F(SchematicViewUpdatesTest, ABatchThisViewSentIsNotAppliedAgainButASecondVi
   second.OnInitialUpdate();
   {
     CUpdateBatch batch(Doc(), &view);
-    Doc().SetBranchCellText("Description", model_->east, "Seen by the second view");
+    Doc().Branches().SetBranchCellText("Description", model_->east, "Seen by the second view");
   }
   EXPECT_NE(view.Branches().Find(model_->east)->data.m_strDescription, "Seen by the second view");
   EXPECT_EQ(second.Branches().Find(model_->east)->data.m_strDescription, "Seen by the second view");
@@ -301,7 +305,7 @@ TEST_F(SchematicViewUpdatesTest, ABatchThisViewSentIsNotAppliedAgainButASecondVi
 TEST_F(SchematicViewUpdatesTest, TheDocumentsOwnOperationsKeepTheRecordsInStep) {
   CSchematicView& view = OpenView();
   // A branch to a new junction, placed far east: both reach the view, and the extents follow.
-  const int added = Doc().AddBranch(3, 6);
+  const int added = Doc().Branches().AddBranch(3, 6);
   ASSERT_GT(added, 0);
   ASSERT_NE(view.Branches().Find(added), nullptr);
   EXPECT_EQ(view.Junctions().count(6), 1u);
@@ -316,7 +320,7 @@ TEST_F(SchematicViewUpdatesTest, TheDocumentsOwnOperationsKeepTheRecordsInStep) 
   EXPECT_EQ(view.Geometry().Network().sizeX, 1250);
   EXPECT_DOUBLE_EQ(view.Branches().Find(model_->east)->data.m_dLength, 500);
   // Deleted and undone.
-  ASSERT_TRUE(Doc().DeleteBranch(model_->north));
+  ASSERT_TRUE(Doc().Branches().DeleteBranch(model_->north));
   EXPECT_EQ(view.Branches().Find(model_->north), nullptr);
   EXPECT_EQ(view.Junctions().count(4), 0u);
   ASSERT_TRUE(Doc().UndoLast());
@@ -346,7 +350,7 @@ TEST_F(SchematicViewUpdatesTest, ABranchAddedOnItsOwnKeepsItsStoredGroup) {
   model_->SetCell(model_->north, "Group Number", "7");
   CSchematicView& view = OpenView();
   ASSERT_NE(view.ActiveGroupID(), other);
-  ASSERT_TRUE(Doc().DeleteBranch(model_->north));
+  ASSERT_TRUE(Doc().Branches().DeleteBranch(model_->north));
   ASSERT_TRUE(Doc().UndoLast());
   int restored = 0;
   view.Branches().ForEach([&](const BranchRecord& r) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "document/branch_area.h"
 #include "document/galvwin_doc.h"
 #include "document/update_batch.h"
 #include "modeldb/branch_strings.h"
@@ -156,7 +157,7 @@ TEST_F(ContaminantsViewTest, OutOfDateResultsCloseTheEmissionCellsAndTheCalculat
   EXPECT_TRUE(view().IsEditableCell(1, rate));
   // The rows follow the branch table's order after a run.
   std::vector<std::int32_t> branches;
-  ASSERT_TRUE(doc().GetAllBranchIDs(&branches));
+  ASSERT_TRUE(doc().Branches().GetAllBranchIDs(&branches));
   EXPECT_EQ(view().m_rowRecordIDs, branches);
 }
 

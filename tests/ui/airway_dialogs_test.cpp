@@ -6,6 +6,7 @@
 
 #include "dialogs/airway_dialog_ids.h"
 #include "dialogs/ui/grid_dialogs.h"
+#include "document/branch_area.h"
 #include "document/template_area.h"
 #include "modeldb/branch_input_data_set.h"
 #include "modeldb/branch_template_data_set.h"
@@ -34,7 +35,7 @@ class AirwayDialogTest : public EditingDialogTest {
 
 TEST_F(AirwayDialogTest, TypedDimensionsReachTheBranchWithTheirAreaAndPerimeter) {
   CGalvwinDoc& doc = OpenModel(1);
-  const int branch = doc.AddBranch(12, 15);
+  const int branch = doc.Branches().AddBranch(12, 15);
   ASSERT_GT(branch, 0);
   HandleNextDialog(
       [this](wxDialog& dialog) {
@@ -56,7 +57,7 @@ TEST_F(AirwayDialogTest, TypedDimensionsReachTheBranchWithTheirAreaAndPerimeter)
         Click(dialog, 1);
       },
       "");
-  EXPECT_TRUE(doc.EditBranchData(branch));
+  EXPECT_TRUE(doc.Branches().EditBranchData(branch));
   CBranchInputDataSet& stored = Branch(branch);
   EXPECT_EQ(stored.m_byType, 2);
   EXPECT_EQ(stored.m_dKFactor, 0.0185);
@@ -70,7 +71,7 @@ TEST_F(AirwayDialogTest, TypedDimensionsReachTheBranchWithTheirAreaAndPerimeter)
 
 TEST_F(AirwayDialogTest, AnAreaAboveItsLimitKeepsTheDialogOpenWithTheAreaSelected) {
   CGalvwinDoc& doc = OpenModel(1);
-  const int branch = doc.AddBranch(3, 4);
+  const int branch = doc.Branches().AddBranch(3, 4);
   HandleNextDialog(
       [this](wxDialog& dialog) {
         Tick(dialog, aid::kAutoArea, false);
@@ -91,7 +92,7 @@ TEST_F(AirwayDialogTest, AnAreaAboveItsLimitKeepsTheDialogOpenWithTheAreaSelecte
       },
       "");
   AnswerNextDialog(wxID_OK, "branch-dialog-area-message");
-  EXPECT_TRUE(doc.EditBranchData(branch));
+  EXPECT_TRUE(doc.Branches().EditBranchData(branch));
   ASSERT_EQ(shownDialogs.size(), 2u);
   EXPECT_EQ(shownDialogs[1].message, "Please enter a number between 0 and 600.");
   EXPECT_EQ(Branch(branch).m_dArea, 60.0);
@@ -100,8 +101,8 @@ TEST_F(AirwayDialogTest, AnAreaAboveItsLimitKeepsTheDialogOpenWithTheAreaSelecte
 
 TEST_F(AirwayDialogTest, JunctionsAnotherBranchJoinsAreRefused) {
   CGalvwinDoc& doc = OpenModel(0);
-  const int branch = doc.AddBranch(12, 15);
-  ASSERT_GT(doc.AddBranch(20, 12), 0);
+  const int branch = doc.Branches().AddBranch(12, 15);
+  ASSERT_GT(doc.Branches().AddBranch(20, 12), 0);
   HandleNextDialog(
       [this](wxDialog& dialog) {
         Type(dialog, aid::kTo, "20");
@@ -114,7 +115,7 @@ TEST_F(AirwayDialogTest, JunctionsAnotherBranchJoinsAreRefused) {
       },
       "");
   AnswerNextDialog(wxID_OK, "branch-dialog-pair-taken");
-  EXPECT_FALSE(doc.EditBranchData(branch));
+  EXPECT_FALSE(doc.Branches().EditBranchData(branch));
   ASSERT_EQ(shownDialogs.size(), 2u);
   EXPECT_NE(shownDialogs[1].message.find("already joins"), std::string::npos);
   EXPECT_EQ(Branch(branch).m_nTo, 15);
@@ -122,7 +123,7 @@ TEST_F(AirwayDialogTest, JunctionsAnotherBranchJoinsAreRefused) {
 
 TEST_F(AirwayDialogTest, AnArchShowsItsSearchedRibHeightAndItsPicture) {
   CGalvwinDoc& doc = OpenModel(1);
-  const int branch = doc.AddBranch(1, 2);
+  const int branch = doc.Branches().AddBranch(1, 2);
   HandleNextDialog(
       [this](wxDialog& dialog) {
         Choose(dialog, aid::kProfile, 2);
@@ -144,7 +145,7 @@ TEST_F(AirwayDialogTest, AnArchShowsItsSearchedRibHeightAndItsPicture) {
         Click(dialog, 1);
       },
       "");
-  EXPECT_TRUE(doc.EditBranchData(branch));
+  EXPECT_TRUE(doc.Branches().EditBranchData(branch));
   CBranchInputDataSet& stored = Branch(branch);
   EXPECT_EQ(stored.m_nAirwayProfile, 2);
   EXPECT_NEAR(stored.m_dRibHeight, 2.343, 0.0005);
@@ -153,7 +154,7 @@ TEST_F(AirwayDialogTest, AnArchShowsItsSearchedRibHeightAndItsPicture) {
 
 TEST_F(AirwayDialogTest, EachTypeLaysTheDialogOut) {
   CGalvwinDoc& doc = OpenModel(0);
-  const int branch = doc.AddBranch(1, 2);
+  const int branch = doc.Branches().AddBranch(1, 2);
   HandleNextDialog(
       [this](wxDialog& dialog) {
         const char* pictures[] = {"branch-dialog-type-resistance", "branch-dialog-type-measured",
@@ -174,7 +175,7 @@ TEST_F(AirwayDialogTest, EachTypeLaysTheDialogOut) {
         Click(dialog, 2);
       },
       "");
-  EXPECT_FALSE(doc.EditBranchData(branch));
+  EXPECT_FALSE(doc.Branches().EditBranchData(branch));
 }
 
 TEST_F(AirwayDialogTest, ANewTemplateIsNamedAndEditedThroughItsDialogs) {
@@ -224,7 +225,7 @@ TEST_F(AirwayDialogTest, ANewTemplateIsNamedAndEditedThroughItsDialogs) {
 
 TEST_F(AirwayDialogTest, ATemplateMadeFromTheBranchAndAppliedBackThroughTheChooser) {
   CGalvwinDoc& doc = OpenModel(1);
-  const int branch = doc.AddBranch(12, 15);
+  const int branch = doc.Branches().AddBranch(12, 15);
   // Make Template: the template dialog opens on the new template, named after the junctions.
   HandleNextDialog(
       [this](wxDialog& dialog) {
@@ -243,7 +244,7 @@ TEST_F(AirwayDialogTest, ATemplateMadeFromTheBranchAndAppliedBackThroughTheChoos
         Click(dialog, 1);
       },
       "");
-  EXPECT_FALSE(doc.EditBranchData(branch));
+  EXPECT_FALSE(doc.Branches().EditBranchData(branch));
   std::vector<std::int32_t> ids;
   doc.GetBranchTemplateDataSet()->GetTemplateIDsByRow(ids);
   ASSERT_EQ(ids.size(), 1u);
@@ -264,13 +265,13 @@ TEST_F(AirwayDialogTest, ATemplateMadeFromTheBranchAndAppliedBackThroughTheChoos
         Click(dialog, 1);
       },
       "");
-  EXPECT_TRUE(doc.EditBranchData(branch));
+  EXPECT_TRUE(doc.Branches().EditBranchData(branch));
   EXPECT_EQ(Branch(branch).m_strDescription, "From the template");
 }
 
 TEST_F(AirwayDialogTest, TheLibraryButtonHandsOverAndTheChosenValueComesBack) {
   CGalvwinDoc& doc = OpenModel(1);
-  const int branch = doc.AddBranch(1, 2);
+  const int branch = doc.Branches().AddBranch(1, 2);
   HandleNextDialog(
       [this](wxDialog& dialog) {
         Choose(dialog, aid::kType, 3);
@@ -290,7 +291,7 @@ TEST_F(AirwayDialogTest, TheLibraryButtonHandsOverAndTheChosenValueComesBack) {
         Click(dialog, 1);
       },
       "");
-  EXPECT_TRUE(doc.EditBranchData(branch));
+  EXPECT_TRUE(doc.Branches().EditBranchData(branch));
   EXPECT_EQ(Branch(branch).m_dRPerL, 0.75);
   EXPECT_EQ(Branch(branch).m_byType, 3);
 }

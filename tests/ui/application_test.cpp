@@ -12,6 +12,7 @@
 
 #include "app/main_frame.h"
 #include "app/printer_device.h"
+#include "document/branch_area.h"
 #include "windowkit/wx_ids.h"
 #include "document/galvwin_doc.h"
 #include "platform/host/host.h"
@@ -136,7 +137,7 @@ TEST_F(ApplicationTest, ALegacyTextModelNamedOnTheCommandLineIsImportedIntoANewM
   EXPECT_EQ(model->m_nImported, 0);
   EXPECT_TRUE(model->GetPathName().empty());
   EXPECT_EQ(model->GetTitle(), "Untitled");
-  EXPECT_GT(model->GetBranchCount(), 0);
+  EXPECT_GT(model->Branches().GetBranchCount(), 0);
 }
 
 TEST_F(ApplicationTest, AModelThatFailsToOpenIsReportedAndTheProgramRuns) {

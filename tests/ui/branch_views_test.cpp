@@ -15,6 +15,7 @@
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
+#include "document/branch_area.h"
 #include "windowkit/child_frame.h"
 #include "app/error_list_dialog.h"
 #include "app/main_frame.h"
@@ -121,10 +122,10 @@ TEST_F(BranchViewsTest, TheRoadFromEditingThroughTheRunToTheResults) {
   Command(ID_ADD_BRANCH);
   ASSERT_EQ(input->GetNumberRows(), 5);
   EXPECT_EQ(input->GetGridCursorRow(), 4);
-  EXPECT_EQ(doc->GetBranchCount(), 5);
+  EXPECT_EQ(doc->Branches().GetBranchCount(), 5);
   Command(ID_DELETE_BRANCHES);
   EXPECT_EQ(input->GetNumberRows(), 4);
-  EXPECT_EQ(doc->GetBranchCount(), 4);
+  EXPECT_EQ(doc->Branches().GetBranchCount(), 4);
 
   // 4. The run, from the menu: the error list opens beside the tables.
   Command(ID_EXECUTE_SIMULATION);

@@ -7,6 +7,7 @@
 #include <wx/radiobox.h>
 
 #include "app/main_frame.h"
+#include "document/branch_area.h"
 #include "windowkit/wx_ids.h"
 #include "document/galvwin_doc.h"
 #include "importers/dxf_dialogs.h"
@@ -96,7 +97,7 @@ TEST_F(DxfImportWindowTest, FileOpenOfADrawingAsksForItsLayerAndShowsTheNewModel
   EXPECT_EQ(doc->GetTitle(), "Untitled");
   EXPECT_TRUE(doc->GetPathName().empty());
   EXPECT_EQ(doc->GetUnits(), 1);
-  EXPECT_EQ(doc->GetBranchCount(), 3);
+  EXPECT_EQ(doc->Branches().GetBranchCount(), 3);
   EXPECT_EQ(QueryColumn(*doc->GetDatabase(),
                         "SELECT [Junction Number] || '|' || [X Coord] || '|' || [Z Coord] FROM "
                         "JunctionData ORDER BY 1"),
@@ -138,7 +139,7 @@ TEST_F(DxfImportWindowTest, ADrawingBeyondTheModelsCoordinatesShowsItsNewFrame) 
   ASSERT_NE(doc, nullptr);
   ASSERT_EQ(shownDialogs.size(), 4u);
   EXPECT_NE(shownDialogs[2].message.find("scaling factor"), std::string::npos);
-  EXPECT_EQ(doc->GetBranchCount(), 1);
+  EXPECT_EQ(doc->Branches().GetBranchCount(), 1);
 }
 
 // A drawing that begins with the UTF-8 byte-order mark used to be refused; a layer that gave no

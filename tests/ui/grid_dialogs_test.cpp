@@ -3,6 +3,7 @@
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
+#include "document/branch_area.h"
 #include "document/choice_list_area.h"
 #include "document/group_area.h"
 #include "document/template_area.h"
@@ -69,7 +70,7 @@ TEST_F(GridDialogTest, TheTemplateChosenIsTheOneOfTheRowClickedAndTheCountComesB
 
 TEST_F(GridDialogTest, ALibraryValueOutOfRangeKeepsTheGridAndTheChosenValueReachesTheBranch) {
   CGalvwinDoc& doc = OpenModel(1);
-  const int branch = doc.AddBranch(3, 4);
+  const int branch = doc.Branches().AddBranch(3, 4);
   int entries = 0;
   HandleNextDialog(
       [this, &entries](wxDialog& dialog) {
@@ -183,7 +184,7 @@ TEST_F(GridDialogTest, GroupsAreAddedDeletedAndNeedADefault) {
 
 TEST_F(GridDialogTest, AGroupInUseCannotBeDeleted) {
   CGalvwinDoc& doc = OpenModel(1);
-  ASSERT_GT(doc.AddBranch(1, 2), 0);
+  ASSERT_GT(doc.Branches().AddBranch(1, 2), 0);
   HandleNextDialog(
       [this](wxDialog& dialog) {
         auto& groups = static_cast<CJunctionGroupsDlg&>(dialog);

@@ -6,6 +6,7 @@
 
 #include "dialogs/find_dialogs.h"
 #include "dialogs/junction_forms.h"
+#include "document/branch_area.h"
 #include "document/junction_area.h"
 #include "document/settings_names.h"
 #include "modeldb/junction_data_set.h"
@@ -21,8 +22,8 @@ class JunctionDialogTest : public EditingDialogTest {};
 
 TEST_F(JunctionDialogTest, ARenumberingOntoAnotherJunctionIsRefusedAndAFreeNumberStored) {
   CGalvwinDoc& doc = OpenModel(1);
-  ASSERT_GT(doc.AddBranch(12, 15), 0);
-  ASSERT_GT(doc.AddBranch(13, 15), 0);
+  ASSERT_GT(doc.Branches().AddBranch(12, 15), 0);
+  ASSERT_GT(doc.Branches().AddBranch(13, 15), 0);
   HandleNextDialog(
       [this](wxDialog& dialog) {
         EXPECT_EQ(TextOf(dialog, jid::kNumber), "12");
@@ -54,7 +55,7 @@ TEST_F(JunctionDialogTest, ARenumberingOntoAnotherJunctionIsRefusedAndAFreeNumbe
 
 TEST_F(JunctionDialogTest, CancelChangesNothing) {
   CGalvwinDoc& doc = OpenModel(0);
-  ASSERT_GT(doc.AddBranch(3, 4), 0);
+  ASSERT_GT(doc.Branches().AddBranch(3, 4), 0);
   HandleNextDialog(
       [this](wxDialog& dialog) {
         EXPECT_EQ(TextOf(dialog, jid::kXUnit), "(ft)");

@@ -9,6 +9,7 @@
 #include "dialogs/ui/form_dialog.h"
 #include "dialogs/record_forms.h"
 #include "dialogs/ui/record_dialogs.h"
+#include "document/branch_area.h"
 #include "document/model_option_area.h"
 #include "platform/fs/program_folder.h"
 #include "document/contaminant_area.h"
@@ -30,7 +31,7 @@ class RecordDialogTest : public EditingDialogTest {};
 
 TEST_F(RecordDialogTest, AFixedQuantityIsAddedCheckedAndDeletedAfterTheQuestion) {
   CGalvwinDoc& doc = OpenModel(1);
-  const int branch = doc.AddBranch(3, 4);
+  const int branch = doc.Branches().AddBranch(3, 4);
   HandleNextDialog(
       [this](wxDialog& dialog) {
         EXPECT_EQ(TextOf(dialog, rid::kFrom), "3");
@@ -75,7 +76,7 @@ TEST_F(RecordDialogTest, AFixedQuantityIsAddedCheckedAndDeletedAfterTheQuestion)
 
 TEST_F(RecordDialogTest, TheContaminantKeepsItsRateAndConcentrationConsistent) {
   CGalvwinDoc& doc = OpenModel(1);
-  const int branch = doc.AddBranch(3, 4);
+  const int branch = doc.Branches().AddBranch(3, 4);
   // The row a simulation gives a branch carrying 10 m3/s.
   CBranch run;
   run.m_nBranchID = branch;
@@ -128,7 +129,7 @@ void ChooseRadio(wxDialog& dialog, unsigned button) {
 
 TEST_F(RecordDialogTest, TheOptionDialogsSetTheModelAndItsBranches) {
   CGalvwinDoc& doc = OpenModel(1);
-  const int branch = doc.AddBranch(3, 4);
+  const int branch = doc.Branches().AddBranch(3, 4);
   // Auto length: off for the model, and switched off on every branch.
   HandleNextDialog(
       [this](wxDialog& dialog) {

@@ -10,6 +10,7 @@
 #include <wx/radiobox.h>
 
 #include "app/main_frame.h"
+#include "document/branch_area.h"
 #include "windowkit/child_frame.h"
 #include "document/galvwin_doc.h"
 #include "importers/dxf_dialogs.h"
@@ -94,7 +95,7 @@ TEST_F(SchematicDxfWindowTest, ADrawingOpenedByFileOpenIsExportedFromItsSchemati
   Command(ID_FILE_OPEN);
   auto* doc = dynamic_cast<CGalvwinDoc*>(OnlyDocument());
   ASSERT_NE(doc, nullptr);
-  ASSERT_EQ(doc->GetBranchCount(), 3);
+  ASSERT_EQ(doc->Branches().GetBranchCount(), 3);
 
   ui::CSchematicWindow* window = ShowSchematic();
   ASSERT_NE(window, nullptr);
@@ -158,7 +159,7 @@ TEST_F(SchematicDxfWindowTest, ADrawingIsImportedIntoTheOpenModelFromItsSchemati
   galv::test::Pump(200);
   SaveSnapshot(&Frame(), "schematic-dxf-imported");
 
-  EXPECT_EQ(doc.GetBranchCount(), 3);
+  EXPECT_EQ(doc.Branches().GetBranchCount(), 3);
   // The schematic shows what was added: its branches, junctions and label.
   CSchematicView& view = window->GetSchematicView();
   EXPECT_EQ(view.Branches().Size(), 3u);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "document/branch_area.h"
 #include "document/galvwin_doc.h"
 #include "document/junction_area.h"
 #include "modeldb/junction_data_set.h"
@@ -132,7 +133,7 @@ TEST_F(SchematicEditingTest, AddADragAndABandDeletionEachUndoneFromTheMenu) {
   int a = -1, b = -1;
   for (std::size_t i = 0; i + columns_ + 1 < numbers.size() && a == -1; ++i) {
     int between = -1;
-    if (doc_->FindBranchBetween(numbers[i], numbers[i + columns_ + 1], &between) == 0) {
+    if (doc_->Branches().FindBranchBetween(numbers[i], numbers[i + columns_ + 1], &between) == 0) {
       a = numbers[i];
       b = numbers[i + columns_ + 1];
     }
@@ -146,11 +147,11 @@ TEST_F(SchematicEditingTest, AddADragAndABandDeletionEachUndoneFromTheMenu) {
   SaveSnapshot(&Frame(), "schematic-editing-1-rubber-line");
   ClickAt(JunctionPoint(b));
   int added = -1;
-  EXPECT_EQ(doc_->FindBranchBetween(a, b, &added), 1);
+  EXPECT_EQ(doc_->Branches().FindBranchBetween(a, b, &added), 1);
   EXPECT_EQ(Branches(), branches + 1);
   SaveSnapshot(&Frame(), "schematic-editing-2-branch-added");
   Command(ID_EDIT_UNDO);
-  EXPECT_EQ(doc_->FindBranchBetween(a, b, &added), 0);
+  EXPECT_EQ(doc_->Branches().FindBranchBetween(a, b, &added), 0);
   EXPECT_EQ(Branches(), branches);
 
   // 2. Select mode, and a junction dragged up by half a row.

@@ -16,6 +16,7 @@
 #include <wx/dialog.h>
 #include <wx/textctrl.h>
 
+#include "document/branch_area.h"
 #include "windowkit/child_frame.h"
 #include "app/main_frame.h"
 #include "app/result_bar.h"
@@ -267,7 +268,7 @@ TEST_F(VisualWindowTest, TheBranchMenuOpensOnABranchAndDeleteAsksFirst) {
   galv::test::Pump(300);
   EXPECT_TRUE(menuShown);
   EXPECT_EQ(shownDialogs.size(), 1u);
-  EXPECT_EQ(doc->GetBranchCount(), 2);
+  EXPECT_EQ(doc->Branches().GetBranchCount(), 2);
   EXPECT_EQ(view.Branches().Find(c_), nullptr);
   EXPECT_EQ(view.pickedBranch, -1);
 }

@@ -3,6 +3,7 @@
 // speed, Esc and Delete act on the selection.
 #include <gtest/gtest.h>
 
+#include "document/branch_area.h"
 #include "document/galvwin_doc.h"
 #include "platform/resources/command_ids.h"
 #include "schematic/schematic_dialog_data.h"
@@ -181,14 +182,14 @@ TEST_F(VisualMouseTest, DeleteListsTheSelectionAndDeletesOnlyAfterOK) {
     return IDCANCEL;
   });
   view.OnKeyDown(46);
-  EXPECT_EQ(Doc().GetBranchCount(), 4);
+  EXPECT_EQ(Doc().Branches().GetBranchCount(), 4);
   EXPECT_EQ(view.pickedBranch, -1);
   // OK deletes them, and the view follows the document's batch like any other.
   view.pickedBranch = model_->north;
   host_.ExpectDialog<BranchListDialogData>(IDD_BRANCH_LIST,
                                            [](BranchListDialogData&) { return IDOK; });
   EXPECT_TRUE(view.DeleteSelectedBranches(false));
-  EXPECT_EQ(Doc().GetBranchCount(), 2);
+  EXPECT_EQ(Doc().Branches().GetBranchCount(), 2);
   EXPECT_EQ(view.Branches().Find(model_->east), nullptr);
   EXPECT_EQ(view.Branches().Find(model_->north), nullptr);
   // Nothing selected and nothing picked: no list, nothing deleted.

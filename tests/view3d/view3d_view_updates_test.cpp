@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "document/branch_area.h"
 #include "document/galvwin_doc.h"
 #include "document/junction_area.h"
 #include "document/update_batch.h"
@@ -76,7 +77,7 @@ TEST_F(VisualUpdatesTest, ABranchDeletedElsewhereGoesAndEveryMapIsReloaded) {
   view.pickedBranch = model_->north;
   Unseen([&] {
     CUpdateBatch batch(Doc());
-    Doc().DeleteBranch(model_->north);
+    Doc().Branches().DeleteBranch(model_->north);
   });
   const int waits = host_.waitCursorCount;
   Send(CHANGE_BRANCH_DELETED, model_->north, -1);

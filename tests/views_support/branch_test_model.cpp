@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "document/branch_area.h"
 #include "document/choice_list_area.h"
 #include "document/fan_area.h"
 #include "modeldb/branch_input_data_set.h"
@@ -16,7 +17,7 @@
 namespace galv::test {
 
 std::int32_t BranchTestModel::AddBranch(int from, int to) {
-  const std::int32_t id = doc().AddBranch(from, to);
+  const std::int32_t id = doc().Branches().AddBranch(from, to);
   EXPECT_GT(id, 0);
   // The grid gives a new branch its row at the end.
   CBranchInputDataSet& branches = *doc().GetBranchInputDataSet();
@@ -36,7 +37,7 @@ std::int32_t BranchTestModel::AddResistance(int from, int to, double resistance)
 
 int BranchTestModel::SetCell(std::int32_t branch, const std::string& column,
                              const std::string& text) {
-  return doc().SetBranchCellText(column, branch, text);
+  return doc().Branches().SetBranchCellText(column, branch, text);
 }
 
 std::string BranchTestModel::Field(std::int32_t branch, const std::string& field) {

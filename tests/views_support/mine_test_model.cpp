@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "document/branch_area.h"
 #include "fantables/fan_curve_point_table_set.h"
 #include "fantables/fan_curve_set.h"
 #include "document/fan_area.h"
@@ -51,7 +52,7 @@ MineTestModel::MineTestModel(const std::string& folder, int curvePoints) {
   const MineTopology topology = ReadMineTopology(folder);
   AddJunctions(1, topology.highestJunction);
   for (const MineEdge& edge : topology.edges) {
-    const std::int32_t branch = doc().AddBranch(edge.from, edge.to);
+    const std::int32_t branch = doc().Branches().AddBranch(edge.from, edge.to);
     EXPECT_GT(branch, 0);
     doc().GetDatabase()->Execute(
         "UPDATE BranchData SET Resistance = " + FormatRoundTrip(edge.resistance) +

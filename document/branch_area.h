@@ -1,0 +1,123 @@
+#pragma once
+// The branches of the model document: the questions the views ask of the branch table, the
+// edits of branches (each a change batch and an undo action of its own), and the lengths that
+// follow the junctions' positions. Reached as doc.Branches() (model_document.h); the branch
+// table's recordset is the document's (GetBranchInputDataSet). *branch* is a [BranchID]; a
+// branch table that cannot be opened answers as a branch that is not found.
+//
+// Tests: tests/document/branch_operations_test.cpp, branch_undo_test.cpp,
+// branch_dialog_test.cpp, branch_split_test.cpp, branch_lengths_test.cpp.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace galv {
+
+class CGalvwinDoc;
+
+class BranchArea {
+ public:
+  explicit BranchArea(CGalvwinDoc& doc) : doc_(doc) {}
+  BranchArea(const BranchArea&) = delete;
+  BranchArea& operator=(const BranchArea&) = delete;
+
+  // ---- Questions (doc_branches.cpp); no batch, no undo ----------------------------------------
+  // The number of branches.
+  long GetBranchCount();
+  // Nonzero when a fan is on the branch.
+  int IsBranchFlagBit1(int branch);
+  // Nonzero when a fixed quantity is on the branch (the second argument has no effect).
+  int TestBranchFlag(int branch, int unused);
+  // 1 a branch runs from `from` to `to`, 2 one runs the other way, 0 none (*branch -1); with
+  // to = -1 and *branch > 0, the next branch at junction `from` after *branch (1 or 0).
+  int FindBranchBetween(int from, int to, int* branch);
+  bool GetBranchFromTo(int branch, int* from, int* to);
+  // Every branch id in [Row] order.
+  bool GetAllBranchIDs(std::vector<std::int32_t>* ids);
+
+  // ---- Edits (doc_branch_edits.cpp, doc_branch_dialog.cpp, doc_branch_split.cpp) -------------
+  // Each edit is one change batch and one undo action (joining the caller's when one is open):
+  // the junctions that the branch ends use count them (created with the first end, deleted with
+  // the last), the fan and fixed quantity of a branch keep copies of its ends, and a branch with
+  // [Auto Length] takes the distance of its junctions after every change of its ends. Every
+  // change these make, lengths and junction counts included, is recorded, so that one undo
+  // gives back every table as it was.
+  //
+  // A new branch between the junctions (an end of 0 stays open), in the active group, with
+  // [Auto Length] from "EnableAutoLength". The new id; -1 after message 806 when the model has
+  // MAX_BRANCHES branches (nothing changed).
+  int AddBranch(int from, int to);
+  // count blank branches (no ends, no row) whose ids are appended to newIds; the grid places
+  // them at position. 1 when any was added, 0 when none; -1 after message 806 when the total
+  // would pass MAX_BRANCHES (nothing added).
+  int InsertBranches(int position, int count, std::vector<std::int32_t>* newIds);
+  // Deletes the branch with its fan (and the fan's curve) and fixed quantity; the junctions it
+  // leaves unattached go with it; fire results are emptied. False when the branch or what it
+  // carries cannot be deleted (what was deleted before stays deleted, and recorded).
+  bool DeleteBranch(int branch);
+  // DeleteBranch for each id in order, as one undo action, stopping at the first failure. True
+  // when any was deleted.
+  bool DeleteBranches(const std::vector<std::int32_t>& branches);
+  // Swaps the ends of the first branch running from -> to, and of its fan and fixed quantity,
+  // as one undoable change. notify: the views are also told to reload (HINT_RELOAD_MAPS). True
+  // when notify is set and a row was reversed.
+  bool ReverseBranch(int from, int to, bool notify);
+  // A grid edit of one branch cell: 0 or below nothing stored; 1 stored; 2 stored and the rest
+  // of the row may have changed (ends, auto length, geometry, the open end of "In Atmosphere"
+  // with its junction and surface state).
+  int SetBranchCellText(std::string_view column, int branch, std::string_view value);
+  // The same inside the caller's change batch and undo recording (a grid storing a cell with
+  // what follows from it as one change; without them the program stops: a fault of the caller).
+  int StoreBranchCellText(std::string_view column, int branch, std::string_view value);
+  // Asked before a From (isFrom) or To cell is stored; changes nothing. 1 the value may be
+  // stored; 0 no such branch; -3 both ends at one junction (message: string 829) or a branch
+  // joins them the other way (831); -2 a branch joins them in this direction (830).
+  int CheckBranchEndChange(int branch, std::string& value, std::string* message, bool isFrom);
+  // The branch data dialog (IDD_BRANCH_DATA). True when OK changed the branch. The junctions'
+  // [In Atmosphere] change only when the dialog's in-atmosphere choice or the branch's ends
+  // changed, and never on a junction that another branch also uses.
+  bool EditBranchData(int branch);
+  // The schematic's junction tool on a branch: a new junction at the point (x, y) of the
+  // current projection ("AxisView"), its third coordinate taken along the branch, which is
+  // split there (its To end moves to the junction, a new branch runs on to the old To). One
+  // undo action. The new junction's number; -1 when no junction can be made, the branch or its
+  // ends' coordinates are missing or the new branch is refused (a junction made stays).
+  int CreateJunctionOnBranch(int branch, int x, int y);
+
+  // ---- Lengths and the symbol (doc_branch_lengths.cpp) ----------------------------------------
+  // Stores [Length] (the resistance follows) without a batch and unrecorded, for an importer
+  // building the model: -1 not found, 0 unchanged, 1 stored.
+  int SetBranchLengthUnits(int branch, double length);
+  // An auto-length branch takes the distance of its junctions (only branches at `junction`
+  // when it is 1 or above), in a batch, recorded: 0 not auto length, not at the junction, no
+  // distance (a junction lacks a coordinate) or unchanged; -1 no such branch; -2 the distance
+  // passed 1e9 (message 878); 1 stored.
+  int AutoLengthBranch(int branch, int junction);
+  // AutoLengthBranch for every branch at the junction (every branch for -1) in one batch;
+  // answers how many lengths changed.
+  int RecalcAutoLengths(int junction);
+  // The symbol the schematic shows for the branch; no batch.
+  bool SetBranchDisplayParameter(int branch, int parameter);
+
+ private:
+  // The branch's end "From" or "To" moved from oldJunction to newJunction (the caller has
+  // written the branch's own column): the junctions count it, the fan or fixed quantity
+  // follows. Recorded as CHANGE_BRANCH_ENDS, inside the caller's change batch and undo
+  // recording (without them the program stops: a fault of the caller).
+  void ChangeBranchJunction(std::string_view column, int branch, int oldJunction, int newJunction);
+  // The fan and the fixed quantity of the branch take its ends, logged.
+  void FollowBranchEnds(int branch);
+  // The open end of a branch whose dialog changed its in-atmosphere choice or its ends:
+  // decides which junction opens and answers the branch's new [Surface State].
+  int OpenBranchEnd(int branch, bool open);
+  // A length stored for the open recording and batch, when there are: logged as a branch data
+  // change and recorded (CHANGE_BRANCH_DATA).
+  int StoreBranchLength(int branch, double length);
+  // With [Auto Area]: area and perimeter from the profile, recorded; false otherwise.
+  bool RecalcBranchGeometry(int branch);
+
+  CGalvwinDoc& doc_;
+};
+
+}  // namespace galv
