@@ -12,6 +12,7 @@
 
 #include "bench/generated_mine.h"
 #include "bench/scratch_folder.h"
+#include "document/branch_area.h"
 #include "document/galvwin_doc.h"
 #include "fantables/fan_curve_point_table.h"
 #include "modeldb/branch_input_data_set.h"
@@ -194,7 +195,7 @@ void BM_SimulationRerunAfterEdit(benchmark::State& state) {
     state.PauseTiming();
     // Up and back by a tenth, so that every edit stores a new value.
     const double typed = Stored(resistance * (++edits % 2 == 1 ? 1.1 : 1.0));
-    if (doc.SetBranchCellText("Resistance", branch, Number(typed)) < 1) {
+    if (doc.Branches().SetBranchCellText("Resistance", branch, Number(typed)) < 1) {
       state.SkipWithError("the edit was not stored");
       return;
     }

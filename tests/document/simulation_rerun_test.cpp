@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "document/branch_area.h"
 #include "document/contaminant_area.h"
 #include "modeldb/contaminants_data_set.h"
 #include "tests/document/simulation_fixture.h"
@@ -97,16 +98,16 @@ const Between kBetween[] = {
     {"nothing", [](CGalvwinDoc&, std::int32_t) {}},
     {"a resistance typed",
      [](CGalvwinDoc& doc, std::int32_t edited) {
-       ASSERT_GE(doc.SetBranchCellText("Resistance", edited, "1.35"), 1);
+       ASSERT_GE(doc.Branches().SetBranchCellText("Resistance", edited, "1.35"), 1);
      }},
     {"a resistance typed and undone",
      [](CGalvwinDoc& doc, std::int32_t edited) {
-       ASSERT_GE(doc.SetBranchCellText("Resistance", edited, "1.6"), 1);
+       ASSERT_GE(doc.Branches().SetBranchCellText("Resistance", edited, "1.6"), 1);
        ASSERT_TRUE(doc.UndoLast());
      }},
     {"a resistance typed, undone and redone",
      [](CGalvwinDoc& doc, std::int32_t edited) {
-       ASSERT_GE(doc.SetBranchCellText("Resistance", edited, "1.8"), 1);
+       ASSERT_GE(doc.Branches().SetBranchCellText("Resistance", edited, "1.8"), 1);
        ASSERT_TRUE(doc.UndoLast());
        ASSERT_TRUE(doc.RedoLast());
      }},
