@@ -147,7 +147,8 @@ int FanArea::RunFanDataDialog(std::int32_t fanId, FanDataDialogSession& session)
   if (MainFrame().IsSorvaEnabled()) {
     std::int32_t from = 0, to = 0;
     CSorvaFanDataSet* fireFans = doc_.GetSorvaFanDataSet();
-    if (fireFans != nullptr && doc_.Branches().GetBranchFromTo(fans->GetBranchID(fanId), &from, &to))
+    if (fireFans != nullptr &&
+        doc_.Branches().GetBranchFromTo(fans->GetBranchID(fanId), &from, &to))
       fireFans->FormatFanValues(from, to, units, session.firePressure, session.fireAirflow);
   }
   // The curve editor beside it, on the fan's curve with its counts and operating point.
