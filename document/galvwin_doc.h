@@ -360,7 +360,7 @@ class CGalvwinDoc : public ModelDocument, public ISolverCallback, private IChang
   // the model has no branch; message 953 once when a fan works off its curve; the error list
   // opens after a run that left errors. A database failure is shown and leaves the model as it
   // was.
-  void OnExecuteSimulation();
+  void OnExecuteSimulation() override;
   // The steps of the command's road, also used by the fire-simulation front end: each forwards
   // to the run under way (one is begun by the first step called outside the command).
   int LoadBranchesForSolver();
@@ -390,7 +390,7 @@ class CGalvwinDoc : public ModelDocument, public ISolverCallback, private IChang
   // (message 859), -2 no branch whose From end opens to the atmosphere (860), -3 no emission
   // rate at the threshold or above (861), nothing written. Message 862 when the values did not
   // settle within 200 passes (they are stored).
-  int CalculateContaminants();
+  int CalculateContaminants() override;
 
   // The execution error list (command 32898): the rows of the last run's errors, or the one
   // text 827 when there are none, handed to the error-list window.
@@ -469,7 +469,7 @@ class CGalvwinDoc : public ModelDocument, public ISolverCallback, private IChang
   // The importers' hooks (model_importers.h): the registered importer's answer, or false after
   // IDS_IMPORTER_NOT_AVAILABLE when none is registered.
   bool ImportTextFile(const std::filesystem::path& path, bool siteVariant);
-  bool ImportDXF(const std::filesystem::path& path, bool newModel);
+  bool ImportDXF(const std::filesystem::path& path, bool newModel) override;
 
  private:
   bool CreateNewModel(int units);

@@ -34,6 +34,7 @@
 //
 // Tests: tests/document/ (one file per area, e.g. template_operations_test.cpp).
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -173,6 +174,14 @@ class ModelDocument : public CDocumentBase {
   int IsModifiedSinceSimulation();
   // The active group: the group marked [IsDefault]; -1 when none is.
   std::int32_t GetActiveGroupID();
+
+  // ---- The simulation's commands (doc_simulation.cpp, doc_contaminant_mixing.cpp) -------------
+  // Execute Simulation and the contaminant concentrations, as the document runs them
+  // (galvwin_doc.h says what each shows and stores).
+  virtual void OnExecuteSimulation() = 0;
+  virtual int CalculateContaminants() = 0;
+  // A DXF drawing read into this model (File Import DXF; galvwin_doc.h).
+  virtual bool ImportDXF(const std::filesystem::path& path, bool newModel) = 0;
 
  protected:
   // The areas work through the document (its recordsets, batches and undo recording); they are

@@ -3,14 +3,14 @@
 
 #include <algorithm>
 
-#include "document/galvwin_doc.h"
+#include "document/model_document.h"
 #include "modeldb/model_recordset.h"
 #include "platform/resources/resource_strings.h"
 #include "gridkit/column_catalog.h"
 
 namespace galv {
 
-CKTRGridView::CKTRGridView(CGalvwinDoc& doc)
+CKTRGridView::CKTRGridView(ModelDocument& doc)
     : CKTRGridView(std::make_unique<CModelTableDocument>(doc)) {
   modelDoc_ = &doc;
   model_ = &doc;

@@ -30,7 +30,6 @@
 
 namespace galv {
 
-class CGalvwinDoc;
 class ModelDocument;
 class CModelRecordset;
 
@@ -52,11 +51,11 @@ struct PrintMetrics {
 class CKTRGridView : public CModelViewBase, public CGridModel {
  public:
   // Attaches the view to the model document.
-  explicit CKTRGridView(CGalvwinDoc& doc);
+  explicit CKTRGridView(ModelDocument& doc);
   ~CKTRGridView() override;
 
   // The model document of a view of the model (a view of another document has none).
-  CGalvwinDoc& GetDoc() const { return *modelDoc_; }
+  ModelDocument& GetDoc() const { return *modelDoc_; }
   bool HasModelDocument() const { return modelDoc_ != nullptr; }
   // The same document by its face (model_document.h): what the view asks of it besides the
   // operations of the areas that are still the whole document's.
@@ -227,7 +226,7 @@ class CKTRGridView : public CModelViewBase, public CGridModel {
   void RefreshHiddenRows();
 
   std::unique_ptr<ITableViewDocument> doc_;
-  CGalvwinDoc* modelDoc_ = nullptr;
+  ModelDocument* modelDoc_ = nullptr;
   ModelDocument* model_ = nullptr;
   std::vector<bool> rowHidden_;  // per row, while any row is hidden
   int frozenCols_ = 0;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "document/choice_list_area.h"
-#include "document/galvwin_doc.h"
+#include "document/model_document.h"
 #include "document/group_area.h"
 #include "document/junction_area.h"
 #include "document/main_frame_services.h"

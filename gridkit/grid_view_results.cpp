@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "document/branch_area.h"
-#include "document/galvwin_doc.h"
+#include "document/model_document.h"
 #include "gridkit/grid_view.h"
 #include "gridkit/view_commands.h"
 

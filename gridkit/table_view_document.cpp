@@ -1,6 +1,6 @@
 #include "gridkit/table_view_document.h"
 
-#include "document/galvwin_doc.h"
+#include "document/model_document.h"
 #include "document/view_settings_area.h"
 
 namespace galv {

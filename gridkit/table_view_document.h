@@ -11,7 +11,7 @@
 namespace galv {
 
 class CDocumentBase;
-class CGalvwinDoc;
+class ModelDocument;
 class CKTRUndoRedo;
 struct PageSettings;
 
@@ -50,9 +50,9 @@ class ITableViewDocument {
 // The model document as its table views see it.
 class CModelTableDocument final : public ITableViewDocument {
  public:
-  explicit CModelTableDocument(CGalvwinDoc& doc) : doc_(doc) {}
+  explicit CModelTableDocument(ModelDocument& doc) : doc_(doc) {}
 
-  CGalvwinDoc& Model() const { return doc_; }
+  ModelDocument& Model() const { return doc_; }
 
   CDocumentBase& Document() override;
   int GetUnits() override;
@@ -70,7 +70,7 @@ class CModelTableDocument final : public ITableViewDocument {
   int GetPageSetup(std::string_view view, PageSettings& settings) override;
 
  private:
-  CGalvwinDoc& doc_;
+  ModelDocument& doc_;
 };
 
 }  // namespace galv

@@ -5,7 +5,8 @@
 
 #include "document/branch_area.h"
 #include "document/document_strings.h"
-#include "document/galvwin_doc.h"
+#include "document/model_document.h"
+#include "document/model_tables.h"
 #include "document/undo_action.h"
 #include "document/undo_recording.h"
 #include "document/update_batch.h"
@@ -36,9 +37,9 @@ bool UpdateSharedViewCommand(unsigned id, CKTRUndoRedo* stacks, bool modifiedSin
   }
 }
 
-void ReverseNegativeBranches(CGalvwinDoc& doc) {
-  CBranchInputDataSet* branches = doc.GetBranchInputDataSet();
-  CBranchResultsSet* results = doc.GetBranchResultsSet();
+void ReverseNegativeBranches(ModelDocument& doc) {
+  CBranchInputDataSet* branches = doc.Tables().GetBranchInputDataSet();
+  CBranchResultsSet* results = doc.Tables().GetBranchResultsSet();
   if (branches == nullptr || results == nullptr) return;
   {
     CWaitCursor wait;

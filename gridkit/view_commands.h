@@ -9,7 +9,7 @@
 
 namespace galv {
 
-class CGalvwinDoc;
+class ModelDocument;
 class CKTRUndoRedo;
 
 // The state of Undo, Redo, the out-of-date pane and the reversal (only from current results:
@@ -20,6 +20,6 @@ bool UpdateSharedViewCommand(unsigned id, CKTRUndoRedo* stacks, bool modifiedSin
 
 // Reverses every branch whose last computed flow is negative, as one undoable change that
 // reaches every view (the caller's included), then has every view reload its maps.
-void ReverseNegativeBranches(CGalvwinDoc& doc);
+void ReverseNegativeBranches(ModelDocument& doc);
 
 }  // namespace galv

@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "document/fan_area.h"
-#include "document/galvwin_doc.h"
+#include "document/model_document.h"
+#include "document/model_tables.h"
 #include "document/group_area.h"
 #include "document/junction_area.h"
 #include "document/result_format_area.h"
@@ -67,7 +68,7 @@ const CJunction* Placed(const JunctionMap& junctions, std::int32_t number) {
 
 class DxfExporter {
  public:
-  DxfExporter(CGalvwinDoc& doc, const DxfExportOptions& options) : doc_(doc), options_(options) {}
+  DxfExporter(ModelDocument& doc, const DxfExportOptions& options) : doc_(doc), options_(options) {}
 
   std::string Compose() {
     int height = kDxfDefaultLetterHeight;
@@ -149,7 +150,7 @@ class DxfExporter {
   };
   std::vector<DrawnBranch> LoadBranches() {
     std::vector<DrawnBranch> branches;
-    CBranchInputDataSet* set = doc_.GetBranchInputDataSet();
+    CBranchInputDataSet* set = doc_.Tables().GetBranchInputDataSet();
     if (set == nullptr) return branches;
     branches.reserve(static_cast<std::size_t>(set->GetRecordCount()));
     set->ForEachRecordReading(
@@ -168,8 +169,8 @@ class DxfExporter {
   // The value texts and symbols look each branch up in the branch and result tables: while the
   // branches are drawn those look-ups read only the columns they use.
   void WriteBranches(const std::vector<DrawnBranch>& branches) {
-    CBranchInputDataSet* set = doc_.GetBranchInputDataSet();
-    CBranchResultsSet* results = doc_.GetBranchResultsSet();
+    CBranchInputDataSet* set = doc_.Tables().GetBranchInputDataSet();
+    CBranchResultsSet* results = doc_.Tables().GetBranchResultsSet();
     if (set == nullptr || results == nullptr) return;
     set->WithReadColumns({column::kBranchID, column::kFlag, column::kCalculatedResistance}, [&] {
       results->WithReadColumns(
@@ -214,7 +215,7 @@ class DxfExporter {
   // the branch's results.
   int ResultFlags(const DxfSegment& segment, int flag) {
     if (!(flag & BRANCH_FLAG_FIXED_QUANTITY)) return 0;
-    CBranchResultsSet* results = doc_.GetBranchResultsSet();
+    CBranchResultsSet* results = doc_.Tables().GetBranchResultsSet();
     return results ? results->TestFlag(segment.branchId,
                                        BRANCH_FLAG_BOOSTER_RESULT | BRANCH_FLAG_REGULATOR_RESULT)
                    : 0;
@@ -263,7 +264,7 @@ class DxfExporter {
   }
 
   void WriteLabels() {
-    CLabelSet* labels = doc_.GetLabelSet();
+    CLabelSet* labels = doc_.Tables().GetLabelSet();
     if (labels == nullptr) return;
     std::vector<std::int32_t> ids;
     labels->GetLabelIDs(ids);
@@ -285,7 +286,7 @@ class DxfExporter {
     }
   }
 
-  CGalvwinDoc& doc_;
+  ModelDocument& doc_;
   const DxfExportOptions& options_;
   double h_ = kDxfDefaultLetterHeight;
   std::vector<std::string> groupLayers_;
@@ -295,11 +296,11 @@ class DxfExporter {
 
 }  // namespace
 
-std::string ComposeDxfExport(CGalvwinDoc& doc, const DxfExportOptions& options) {
+std::string ComposeDxfExport(ModelDocument& doc, const DxfExportOptions& options) {
   return DxfExporter(doc, options).Compose();
 }
 
-bool WriteDxfExport(CGalvwinDoc& doc, const DxfExportOptions& options,
+bool WriteDxfExport(ModelDocument& doc, const DxfExportOptions& options,
                     const std::filesystem::path& path) {
   std::string bytes;
   {

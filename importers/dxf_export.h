@@ -22,7 +22,7 @@
 
 namespace galv {
 
-class CGalvwinDoc;
+class ModelDocument;
 
 struct DxfExportOptions {
   // The parameter dialog's choice: 0 "None", 1 "Quantity", 2 "Pressure Drop", 3 "Branch Power",
@@ -43,11 +43,11 @@ struct DxfExportOptions {
 inline constexpr int kDxfDefaultLetterHeight = 8;
 
 // The whole drawing as the file's bytes.
-std::string ComposeDxfExport(CGalvwinDoc& doc, const DxfExportOptions& options);
+std::string ComposeDxfExport(ModelDocument& doc, const DxfExportOptions& options);
 
 // Writes the drawing as path: to a new file beside it that takes its place when complete. A
 // failure shows message 875 with the system's reason, leaves path as it was and answers false.
-bool WriteDxfExport(CGalvwinDoc& doc, const DxfExportOptions& options,
+bool WriteDxfExport(ModelDocument& doc, const DxfExportOptions& options,
                     const std::filesystem::path& path);
 
 }  // namespace galv

@@ -4,7 +4,8 @@
 #include <unordered_set>
 
 #include "document/branch_area.h"
-#include "document/galvwin_doc.h"
+#include "document/model_document.h"
+#include "document/model_tables.h"
 #include "document/junction_area.h"
 #include "document/model_limits.h"
 #include "document/settings_names.h"
@@ -71,7 +72,7 @@ void Refuse(DxfImportPlan& plan, unsigned id, long long insert2, long long inser
 }
 
 // Steps 4 and 5 of the plan: the junctions the model can take and the numbers they get.
-void CheckLimits(CGalvwinDoc& doc, const JunctionMap& junctions, DxfImportPlan& plan) {
+void CheckLimits(ModelDocument& doc, const JunctionMap& junctions, DxfImportPlan& plan) {
   const long long branches = static_cast<long long>(plan.network.branches.size());
   const long long points = static_cast<long long>(plan.network.points.size());
   const long long modelBranches = doc.Branches().GetBranchCount();
@@ -80,7 +81,7 @@ void CheckLimits(CGalvwinDoc& doc, const JunctionMap& junctions, DxfImportPlan& 
     return Refuse(plan, IDS_DXF_TOO_MANY_BRANCHES, branches, modelBranches);
   if (modelJunctions + points > MAX_JUNCTIONS)
     return Refuse(plan, IDS_DXF_TOO_MANY_JUNCTIONS, points, modelJunctions);
-  CJunctionDataSet* set = doc.GetJunctionDataSet();
+  CJunctionDataSet* set = doc.Tables().GetJunctionDataSet();
   const std::int32_t start = plan.settings.useLeastNumber == 0 ? plan.settings.nextNumber : 1;
   plan.numbers = PlanJunctionNumbers(
       start, plan.network.points.size(), MAX_JUNCTION_NUMBER, [&](std::int32_t number) {
@@ -118,7 +119,7 @@ double DxfConvert(double value, int conversion) {
   return value;
 }
 
-DxfImportSettings DxfImportSettings::Read(CGalvwinDoc& doc) {
+DxfImportSettings DxfImportSettings::Read(ModelDocument& doc) {
   DxfImportSettings settings;
   doc.GetMiscInt(kScalingFactor, settings.frame.factor, false);
   for (int axis = 0; axis < 3; ++axis)
@@ -132,7 +133,7 @@ DxfImportSettings DxfImportSettings::Read(CGalvwinDoc& doc) {
   return settings;
 }
 
-void DxfImportSettings::AddMissing(CGalvwinDoc& doc) const {
+void DxfImportSettings::AddMissing(ModelDocument& doc) const {
   const bool metric = doc.GetUnits() == 1;
   double nearness = metric ? kNearnessMetricDefault : kNearnessImperialDefault;
   doc.GetMiscDouble(metric ? kNearnessMetric : kNearnessImperial, nearness, true);
@@ -147,7 +148,7 @@ void DxfImportSettings::AddMissing(CGalvwinDoc& doc) const {
   doc.GetMiscInt(settings::kEnableAreaEntry, missing.areaEntry, true);
 }
 
-void DxfImportSettings::StoreAfterImport(CGalvwinDoc& doc, const DxfFrame& after) const {
+void DxfImportSettings::StoreAfterImport(ModelDocument& doc, const DxfFrame& after) const {
   if (!(after == frame)) {
     doc.SetMiscInt(kScalingFactor, after.factor, true);
     for (int axis = 0; axis < 3; ++axis) doc.SetMiscDouble(kSlides[axis], after.slide[axis], true);
@@ -164,7 +165,7 @@ void DxfImportSettings::StoreAfterImport(CGalvwinDoc& doc, const DxfFrame& after
 //  4. the model's limits of branches and junctions;
 //  5. the junction numbers;
 //  6. the labels, at the frame's positions.
-DxfImportPlan PlanDxfImport(CGalvwinDoc& doc, const DxfLayerDrawing& drawing,
+DxfImportPlan PlanDxfImport(ModelDocument& doc, const DxfLayerDrawing& drawing,
                             const std::string& layerName, int branchType, int conversion) {
   DxfImportPlan plan;
   plan.groupName = CutToColumn(layerName);

@@ -17,7 +17,7 @@
 
 namespace galv {
 
-class CGalvwinDoc;
+class ModelDocument;
 
 // How drawing coordinates are converted into the model's units: 0 not at all, 1 feet into a
 // metric model, 2 metres into an imperial model.
@@ -34,12 +34,12 @@ struct DxfImportSettings {
   int areaEntry = 0;            // "EnableAreaEntry"
 
   // Reads them, adding none.
-  static DxfImportSettings Read(CGalvwinDoc& doc);
+  static DxfImportSettings Read(ModelDocument& doc);
   // Adds each item the import reads that the model lacks, with its default (also the nearness
   // item of the model's unit system, which the import does not use otherwise).
-  void AddMissing(CGalvwinDoc& doc) const;
+  void AddMissing(ModelDocument& doc) const;
   // Stores the frame after the import when it differs from the one read, and "DXFImported" = 1.
-  void StoreAfterImport(CGalvwinDoc& doc, const DxfFrame& after) const;
+  void StoreAfterImport(ModelDocument& doc, const DxfFrame& after) const;
 };
 
 struct DxfLabelPlan {
@@ -70,7 +70,7 @@ struct DxfImportPlan {
 };
 
 // layerName: the group's name (UTF-8); conversion as DxfConversionCode.
-DxfImportPlan PlanDxfImport(CGalvwinDoc& doc, const DxfLayerDrawing& drawing,
+DxfImportPlan PlanDxfImport(ModelDocument& doc, const DxfLayerDrawing& drawing,
                             const std::string& layerName, int branchType, int conversion);
 
 }  // namespace galv

@@ -1,7 +1,7 @@
 #include "schematic/color_classes.h"
 
 #include "document/choice_list_area.h"
-#include "document/galvwin_doc.h"
+#include "document/model_document.h"
 #include "document/library_area.h"
 
 namespace galv {
@@ -20,13 +20,13 @@ std::uint8_t GetBranchCodeColor(const std::uint8_t* codes, const std::uint8_t* c
   return 0;
 }
 
-ColorRanges ColorRanges::Read(CGalvwinDoc& doc, const std::string& name) {
+ColorRanges ColorRanges::Read(ModelDocument& doc, const std::string& name) {
   ColorRanges ranges;
   if (!doc.Libraries().OpenColorRanges(name, ranges.maxima, ranges.colours)) ranges = ColorRanges{};
   return ranges;
 }
 
-void BranchCodeColors::Load(CGalvwinDoc& doc) {
+void BranchCodeColors::Load(ModelDocument& doc) {
   codes.fill(0);
   colours.fill(0);
   doc.ChoiceLists().LoadBranchCodeColors(codes, colours);

@@ -11,7 +11,7 @@
 
 namespace galv {
 
-class CGalvwinDoc;
+class ModelDocument;
 
 // The colour index paired with the first threshold that is at least the value; 0 when none is
 // (a value above every threshold).
@@ -29,7 +29,7 @@ struct ColorRanges {
 
   // Reads the ranges of the name; a parameter without ranges has six limits of 0 (every value
   // above 0 then takes colour 0).
-  static ColorRanges Read(CGalvwinDoc& doc, const std::string& name);
+  static ColorRanges Read(ModelDocument& doc, const std::string& name);
   std::uint8_t Classify(double value) const {
     return ClassifyByColorRange(maxima.data(), colours.data(), kCount, value);
   }
@@ -41,7 +41,7 @@ struct BranchCodeColors {
   std::array<std::uint8_t, kCount> codes{};
   std::array<std::uint8_t, kCount> colours{};
 
-  void Load(CGalvwinDoc& doc);
+  void Load(ModelDocument& doc);
   std::uint8_t ColorOf(std::uint8_t code) const {
     return GetBranchCodeColor(codes.data(), colours.data(), kCount, code);
   }

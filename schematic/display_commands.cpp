@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "document/galvwin_doc.h"
+#include "document/model_document.h"
 #include "document/library_area.h"
 #include "platform/host/dialogs.h"
 #include "platform/resources/command_ids.h"
@@ -64,7 +64,7 @@ const ColorRangeCommand* FindColorRangeCommand(unsigned id, bool withFireResults
   return nullptr;
 }
 
-bool EditColorRanges(CGalvwinDoc& doc, const ColorRangeCommand& command) {
+bool EditColorRanges(ModelDocument& doc, const ColorRangeCommand& command) {
   const bool metric = doc.GetUnits() == 1;
   ColorRangesDialogData dialog;
   dialog.title = LoadResString(command.caption);

@@ -11,7 +11,7 @@
 
 namespace galv {
 
-class CGalvwinDoc;
+class ModelDocument;
 
 // Which fire-result mode a parameter command is limited to: none, only the results by time step
 // (mode 1), or everything but them.
@@ -54,6 +54,6 @@ const ColorRangeCommand* FindColorRangeCommand(unsigned id, bool withFireResults
 
 // The colour-range dialog over the ranges stored for the command's parameter in the model's unit
 // system; on OK the six limits and colours are stored. True when that changed what is stored.
-bool EditColorRanges(CGalvwinDoc& doc, const ColorRangeCommand& command);
+bool EditColorRanges(ModelDocument& doc, const ColorRangeCommand& command);
 
 }  // namespace galv

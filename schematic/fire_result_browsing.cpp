@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "document/fire_area.h"
-#include "document/galvwin_doc.h"
+#include "document/model_document.h"
 #include "document/main_frame_services.h"
 #include "platform/host/host.h"
 #include "platform/resources/command_ids.h"
@@ -105,13 +105,13 @@ void UpdateFireBrowseCommand(const FireBrowseCommand& command, int mode, int tim
   }
 }
 
-int MaxFireTimeIndex(CGalvwinDoc& doc) {
+int MaxFireTimeIndex(ModelDocument& doc) {
   int last = 0;
   doc.GetMiscInt("Max Time Index", last, false);
   return std::max(last, 0);
 }
 
-bool ShowBranchFireData(CGalvwinDoc& doc, unsigned command, const CBranch& branch, int mode,
+bool ShowBranchFireData(ModelDocument& doc, unsigned command, const CBranch& branch, int mode,
                         int timeIndex) {
   const auto tell = [](unsigned id, const std::string& text) {
     Host().MessageBox(text, MB_OK | MB_ICONINFORMATION, id);
@@ -138,7 +138,7 @@ bool ShowBranchFireData(CGalvwinDoc& doc, unsigned command, const CBranch& branc
   return true;
 }
 
-void LoadFireTimeStep(CGalvwinDoc& doc, BranchRecordMap& branches, JunctionRecordMap& junctions,
+void LoadFireTimeStep(ModelDocument& doc, BranchRecordMap& branches, JunctionRecordMap& junctions,
                       int mode, int timeIndex) {
   // 1. The branches' values of the mode's time step.
   std::vector<CBranch*> records;

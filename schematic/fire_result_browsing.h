@@ -10,7 +10,7 @@
 
 namespace galv {
 
-class CGalvwinDoc;
+class ModelDocument;
 
 // The parameter shown by a position of the result-kind list: in fire-input mode (0) the input
 // kinds (none, airway, resistance, airflow, headloss, rock temperature, methane production,
@@ -41,20 +41,20 @@ void UpdateFireBrowseCommand(const FireBrowseCommand& command, int mode, int tim
                              ViewCommandState& state);
 
 // "Max Time Index" of the model's last fire run (0 without one).
-int MaxFireTimeIndex(CGalvwinDoc& doc);
+int MaxFireTimeIndex(ModelDocument& doc);
 
 // The fume-front or the heat and contaminant dialog (command ID_SHOW_FUME_FRONT or
 // ID_SHOW_HEAT_CONTAM) of a branch, as a view showing a result mode at a time index asks for it
 // (final results: the fume front of the last step). With nothing to show a message says why:
 // the model has no fire results, the fume front is asked while the fire input is shown, or the
 // run has no row of the branch. Whether the dialog was shown.
-bool ShowBranchFireData(CGalvwinDoc& doc, unsigned command, const CBranch& branch, int mode,
+bool ShowBranchFireData(ModelDocument& doc, unsigned command, const CBranch& branch, int mode,
                         int timeIndex);
 
 // The records as the result mode shows them at the time index: each branch record's values and
 // fire values (BranchRecord::fire), each junction record's temperature, methane, fumes and
 // critical mark (behind a wait cursor).
-void LoadFireTimeStep(CGalvwinDoc& doc, BranchRecordMap& branches, JunctionRecordMap& junctions,
+void LoadFireTimeStep(ModelDocument& doc, BranchRecordMap& branches, JunctionRecordMap& junctions,
                       int mode, int timeIndex);
 
 }  // namespace galv

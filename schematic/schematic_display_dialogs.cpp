@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "document/galvwin_doc.h"
+#include "document/model_document.h"
 #include "document/label_area.h"
 #include "document/main_frame_services.h"
 #include "platform/host/dialogs.h"
@@ -45,14 +45,14 @@ const DialogCommand* FindDialogCommand(unsigned id) {
 
 // Takes over a value the dialog changed and stores it; whether it changed.
 template <class Member, class Value>
-bool TakeInt(CGalvwinDoc& doc, const char* item, Member& member, Value value) {
+bool TakeInt(ModelDocument& doc, const char* item, Member& member, Value value) {
   if (static_cast<long long>(member) == static_cast<long long>(value)) return false;
   member = static_cast<Member>(value);
   doc.SetMiscInt(item, static_cast<int>(value), true);
   return true;
 }
 
-bool TakeLong(CGalvwinDoc& doc, const char* item, std::int32_t& member, std::int32_t value) {
+bool TakeLong(ModelDocument& doc, const char* item, std::int32_t& member, std::int32_t value) {
   if (member == value) return false;
   member = value;
   doc.SetMiscLong(item, value, true);

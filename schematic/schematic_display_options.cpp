@@ -5,7 +5,7 @@
 // command changes is stored in the model the moment it changes.
 #include "schematic/schematic_display_options.h"
 
-#include "document/galvwin_doc.h"
+#include "document/model_document.h"
 #include "document/main_frame_services.h"
 #include "gridkit/view_commands.h"
 #include "platform/resources/command_ids.h"

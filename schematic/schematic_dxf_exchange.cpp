@@ -6,7 +6,7 @@
 
 #include "document/branch_area.h"
 #include "document/choice_list_area.h"
-#include "document/galvwin_doc.h"
+#include "document/model_document.h"
 #include "document/change_records.h"
 #include "document/main_frame_services.h"
 #include "document/update_batch.h"

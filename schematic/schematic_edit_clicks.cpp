@@ -5,7 +5,7 @@
 #include "document/branch_area.h"
 #include "document/contaminant_area.h"
 #include "document/document_strings.h"
-#include "document/galvwin_doc.h"
+#include "document/model_document.h"
 #include "document/junction_area.h"
 #include "document/label_area.h"
 #include "document/network_edit_area.h"

@@ -7,7 +7,7 @@
 #include "document/contaminant_area.h"
 #include "document/fan_area.h"
 #include "document/find_dialog_data.h"
-#include "document/galvwin_doc.h"
+#include "document/model_document.h"
 #include "document/junction_area.h"
 #include "document/label_area.h"
 #include "document/main_frame_services.h"

@@ -4,6 +4,7 @@
 #include <cassert>
 #include <cmath>
 
+#include "document/branch_area.h"
 #include "document/model_document.h"
 #include "document/junction_area.h"
 #include "document/schematic_edit_strings.h"
@@ -63,7 +64,7 @@ void SchematicEditor::SetWindow(ISchematicEditWindow* window) {
   if (window_ != nullptr) window_->SetEditCursor(CursorOfMode(view_.EditMode()));
 }
 
-CGalvwinDoc& SchematicEditor::Doc() const { return view_.GetDoc(); }
+ModelDocument& SchematicEditor::Doc() const { return view_.GetDoc(); }
 
 ModelDocument& SchematicEditor::Model() const { return view_.Model(); }
 

@@ -33,7 +33,6 @@
 namespace galv {
 
 class CSchematicView;
-class CGalvwinDoc;
 class ModelDocument;
 class CKTRUndoAction;
 
@@ -199,7 +198,7 @@ class SchematicEditor {
   WorldPoint World(const DevicePoint& point) const;
   void Repaint();
   bool Shift(const ModifierKeys& keys) const { return keys.shift; }
-  CGalvwinDoc& Doc() const;
+  ModelDocument& Doc() const;
   // The document by its face (model_document.h).
   ModelDocument& Model() const;
 

@@ -8,7 +8,7 @@
 
 #include "document/fire_area.h"
 #include "document/fire_dialog_data.h"
-#include "document/galvwin_doc.h"
+#include "document/model_document.h"
 #include "document/main_frame_services.h"
 #include "platform/resources/command_ids.h"
 #include "schematic/branch_values.h"

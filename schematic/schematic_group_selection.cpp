@@ -5,7 +5,8 @@
 #include <cmath>
 
 #include "document/contaminant_area.h"
-#include "document/galvwin_doc.h"
+#include "document/model_document.h"
+#include "document/model_tables.h"
 #include "document/group_area.h"
 #include "document/update_batch.h"
 #include "modeldb/contaminants_data_set.h"
@@ -66,7 +67,7 @@ void SchematicGroupSelection::MarkBranchesAtJunctions(int a, int b) {
 
 void SchematicGroupSelection::SelectContaminatedBranches() {
   const double threshold = view_.doc_.Contaminants().GetContaminantThreshold();
-  CContaminantsDataSet* gases = view_.doc_.GetContaminantsDataSet();
+  CContaminantsDataSet* gases = view_.doc_.Tables().GetContaminantsDataSet();
   view_.branches_.ForEach([&](BranchRecord& record) {
     double concentration = 0.0;
     record.view.selected = gases != nullptr &&

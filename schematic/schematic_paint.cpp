@@ -7,7 +7,7 @@
 
 #include "document/choice_list_area.h"
 #include "document/fan_area.h"
-#include "document/galvwin_doc.h"
+#include "document/model_document.h"
 #include "document/main_frame_services.h"
 #include "document/settings_names.h"
 #include "platform/resources/resource_strings.h"

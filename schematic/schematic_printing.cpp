@@ -6,7 +6,8 @@
 #include <cmath>
 #include <ctime>
 
-#include "document/galvwin_doc.h"
+#include "document/choice_list_area.h"
+#include "document/model_document.h"
 #include "document/library_area.h"
 #include "document/view_settings_area.h"
 #include "modeldb/page_settings.h"

@@ -2,7 +2,7 @@
 // the record operations they use, and the maps read again.
 #include "schematic/schematic_record_updates.h"
 
-#include "document/galvwin_doc.h"
+#include "document/model_document.h"
 #include "document/group_area.h"
 #include "document/main_frame_services.h"
 #include "document/undo_element.h"

@@ -1,13 +1,13 @@
 // The schematic view: construction, the settings store of its geometry, caption and repaint.
 #include "schematic/schematic_view.h"
 
-#include "document/galvwin_doc.h"
+#include "document/model_document.h"
 #include "platform/resources/resource_strings.h"
 #include "schematic/schematic_strings.h"
 
 namespace galv {
 
-CSchematicView::CSchematicView(CGalvwinDoc& doc) : doc_(doc), model_(doc) { doc_.AddView(this); }
+CSchematicView::CSchematicView(ModelDocument& doc) : doc_(doc), model_(doc) { doc_.AddView(this); }
 
 CSchematicView::~CSchematicView() {
   if (GetDocument() != nullptr) GetDocument()->RemoveView(this);

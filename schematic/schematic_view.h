@@ -63,7 +63,6 @@
 
 namespace galv {
 
-class CGalvwinDoc;
 class ModelDocument;
 class WorldPainter;
 struct PaintState;
@@ -94,10 +93,10 @@ LogFont DefaultScreenFont();
 class CSchematicView : public CModelViewBase {
  public:
   // Attaches the view to the model document.
-  explicit CSchematicView(CGalvwinDoc& doc);
+  explicit CSchematicView(ModelDocument& doc);
   ~CSchematicView() override;
 
-  CGalvwinDoc& GetDoc() const { return doc_; }
+  ModelDocument& GetDoc() const { return doc_; }
   // The same document by its face (model_document.h): what the view asks of it besides the
   // operations of the areas that are still the whole document's.
   ModelDocument& Model() const { return model_; }
@@ -248,7 +247,7 @@ class CSchematicView : public CModelViewBase {
   };
   mutable std::unique_ptr<SchematicEditor, EditorDeleter> editor_;
 
-  CGalvwinDoc& doc_;
+  ModelDocument& doc_;
   ModelDocument& model_;
   SettingsStore settingsStore_{model_};
   ISchematicWindow* window_ = nullptr;

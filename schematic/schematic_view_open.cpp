@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "document/galvwin_doc.h"
+#include "document/model_document.h"
 #include "document/group_area.h"
 #include "document/main_frame_services.h"
 #include "modeldb/contaminants_data_set.h"
@@ -17,13 +17,13 @@ namespace galv {
 namespace {
 
 // A stored geometry item: the current value as its default, added when missing.
-void ReadLong(CGalvwinDoc& doc, const std::string& name, std::int64_t& value) {
+void ReadLong(ModelDocument& doc, const std::string& name, std::int64_t& value) {
   std::int32_t stored = static_cast<std::int32_t>(value);
   doc.GetMiscLong(name, stored, true);
   value = stored;
 }
 
-void ReadInt(CGalvwinDoc& doc, const std::string& name, std::int64_t& value) {
+void ReadInt(ModelDocument& doc, const std::string& name, std::int64_t& value) {
   int stored = static_cast<int>(value);
   doc.GetMiscInt(name, stored, true);
   value = stored;
@@ -36,7 +36,7 @@ constexpr ViewSlot kReadOrder[] = {ViewSlot::Projection, ViewSlot::Plan, ViewSlo
                                    ViewSlot::CrossSection};
 
 // The projection's angles, added with the view's own when missing.
-void ReadProjectionAngles(CGalvwinDoc& doc, ProjectionAngles& angles) {
+void ReadProjectionAngles(ModelDocument& doc, ProjectionAngles& angles) {
   std::string x = FormatFixed(angles.angleX, 6), y = FormatFixed(angles.angleY, 6);
   const std::string defaultX = x, defaultY = y;
   doc.GetMiscString(schematic_settings::kAngleX, x, &defaultX);
@@ -47,7 +47,7 @@ void ReadProjectionAngles(CGalvwinDoc& doc, ProjectionAngles& angles) {
 
 // The stored geometry of every slot, its bounds kept around its window; the projection slot
 // takes the fitted extents when it has none stored.
-void ReadStoredGeometry(CGalvwinDoc& doc, SchematicGeometry& geometry,
+void ReadStoredGeometry(ModelDocument& doc, SchematicGeometry& geometry,
                         const ProjectedExtents& fitted) {
   for (ViewSlot slot : kReadOrder) {
     ReadLong(doc, Item(slot, "OriginX"), geometry.Slot(slot).origin.x);

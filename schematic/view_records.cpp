@@ -1,6 +1,6 @@
 #include "schematic/view_records.h"
 
-#include "document/galvwin_doc.h"
+#include "document/model_document.h"
 #include "document/group_area.h"
 #include "document/junction_area.h"
 #include "platform/host/host.h"
@@ -8,12 +8,12 @@
 
 namespace galv::view_records {
 
-void ReloadBranches(CGalvwinDoc& doc, BranchRecordMap& branches) {
+void ReloadBranches(ModelDocument& doc, BranchRecordMap& branches) {
   CWaitCursor wait;
   FetchBranchData(doc, branches);
 }
 
-void ReloadJunctions(CGalvwinDoc& doc, JunctionRecordMap& junctions) {
+void ReloadJunctions(ModelDocument& doc, JunctionRecordMap& junctions) {
   CWaitCursor wait;
   JunctionMap loaded;
   doc.Junctions().LoadJunctions(loaded);
@@ -21,13 +21,13 @@ void ReloadJunctions(CGalvwinDoc& doc, JunctionRecordMap& junctions) {
   for (auto& [number, junction] : loaded) junctions[number].data = std::move(junction);
 }
 
-void ReloadGroups(CGalvwinDoc& doc, GroupStatusMap& groups) {
+void ReloadGroups(ModelDocument& doc, GroupStatusMap& groups) {
   CWaitCursor wait;
   groups.clear();
   doc.Groups().GetGroupStatusMap(groups);
 }
 
-bool AddBranch(CGalvwinDoc& doc, BranchRecordMap& branches, int branchId) {
+bool AddBranch(ModelDocument& doc, BranchRecordMap& branches, int branchId) {
   if (branches.Contains(branchId)) return false;
   BranchRecord fetched;
   if (!FetchBranchRecord(doc, branchId, fetched)) return false;
@@ -38,14 +38,14 @@ bool AddBranch(CGalvwinDoc& doc, BranchRecordMap& branches, int branchId) {
   return true;
 }
 
-bool ReloadBranch(CGalvwinDoc& doc, BranchRecordMap& branches, int branchId) {
+bool ReloadBranch(ModelDocument& doc, BranchRecordMap& branches, int branchId) {
   BranchRecord* record = branches.Find(branchId);
   return record != nullptr && FetchBranchRecord(doc, branchId, *record);
 }
 
 bool RemoveBranch(BranchRecordMap& branches, int branchId) { return branches.Remove(branchId); }
 
-bool AddJunction(CGalvwinDoc& doc, JunctionRecordMap& junctions, int number) {
+bool AddJunction(ModelDocument& doc, JunctionRecordMap& junctions, int number) {
   if (junctions.count(number) != 0) return false;
   CJunction junction;
   if (!doc.Junctions().FillJunction(number, junction)) return false;
@@ -53,7 +53,7 @@ bool AddJunction(CGalvwinDoc& doc, JunctionRecordMap& junctions, int number) {
   return true;
 }
 
-bool ReloadJunction(CGalvwinDoc& doc, JunctionRecordMap& junctions, int number) {
+bool ReloadJunction(ModelDocument& doc, JunctionRecordMap& junctions, int number) {
   const auto found = junctions.find(number);
   if (found == junctions.end()) return false;
   doc.Junctions().FillJunction(number, found->second.data);
@@ -64,7 +64,7 @@ bool RemoveJunction(JunctionRecordMap& junctions, int number) {
   return junctions.erase(number) != 0;
 }
 
-bool RenumberJunction(CGalvwinDoc& doc, JunctionRecordMap& junctions, BranchRecordMap& branches,
+bool RenumberJunction(ModelDocument& doc, JunctionRecordMap& junctions, BranchRecordMap& branches,
                       int oldNumber, int newNumber) {
   const auto found = junctions.find(oldNumber);
   if (found == junctions.end()) return false;

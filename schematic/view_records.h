@@ -11,25 +11,25 @@
 
 namespace galv {
 
-class CGalvwinDoc;
+class ModelDocument;
 
 namespace view_records {
 
-void ReloadBranches(CGalvwinDoc& doc, BranchRecordMap& branches);
-void ReloadJunctions(CGalvwinDoc& doc, JunctionRecordMap& junctions);
-void ReloadGroups(CGalvwinDoc& doc, GroupStatusMap& groups);
+void ReloadBranches(ModelDocument& doc, BranchRecordMap& branches);
+void ReloadJunctions(ModelDocument& doc, JunctionRecordMap& junctions);
+void ReloadGroups(ModelDocument& doc, GroupStatusMap& groups);
 
 // Each answers whether a record changed: an add does nothing for an id that has a record, the
 // others nothing for one that has none (or that the model no longer holds).
-bool AddBranch(CGalvwinDoc& doc, BranchRecordMap& branches, int branchId);
-bool ReloadBranch(CGalvwinDoc& doc, BranchRecordMap& branches, int branchId);
+bool AddBranch(ModelDocument& doc, BranchRecordMap& branches, int branchId);
+bool ReloadBranch(ModelDocument& doc, BranchRecordMap& branches, int branchId);
 bool RemoveBranch(BranchRecordMap& branches, int branchId);
-bool AddJunction(CGalvwinDoc& doc, JunctionRecordMap& junctions, int number);
-bool ReloadJunction(CGalvwinDoc& doc, JunctionRecordMap& junctions, int number);
+bool AddJunction(ModelDocument& doc, JunctionRecordMap& junctions, int number);
+bool ReloadJunction(ModelDocument& doc, JunctionRecordMap& junctions, int number);
 bool RemoveJunction(JunctionRecordMap& junctions, int number);
 // The junction's record moves to its new number, and the ends of every branch record at the
 // old number follow.
-bool RenumberJunction(CGalvwinDoc& doc, JunctionRecordMap& junctions, BranchRecordMap& branches,
+bool RenumberJunction(ModelDocument& doc, JunctionRecordMap& junctions, BranchRecordMap& branches,
                       int oldNumber, int newNumber);
 
 }  // namespace view_records

@@ -8,7 +8,8 @@
 
 #include "document/branch_area.h"
 #include "document/document_strings.h"
-#include "document/galvwin_doc.h"
+#include "document/model_document.h"
+#include "document/model_tables.h"
 #include "document/main_frame_services.h"
 #include "document/undo_recording.h"
 #include "document/update_batch.h"
@@ -51,7 +52,7 @@ constexpr std::array<std::string_view, 13> kShockInputs = {"Width",
 
 }  // namespace
 
-CBranchInputView::CBranchInputView(CGalvwinDoc& doc)
+CBranchInputView::CBranchInputView(ModelDocument& doc)
     : CBranchTableView<CBranchValuesView>(doc, IDR_BRANCHINPUT) {
   FetchRecordsets();
 }
@@ -60,7 +61,7 @@ unsigned CBranchInputView::GetCaptionStringId() const { return IDS_BRANCH_INPUT_
 
 unsigned CBranchInputView::GetEditActionId() const { return IDS_UNDO_CHANGE_BRANCH; }
 
-void CBranchInputView::FetchRecordsets() { set_ = GetDoc().GetBranchInputDataSet(); }
+void CBranchInputView::FetchRecordsets() { set_ = GetDoc().Tables().GetBranchInputDataSet(); }
 
 CModelRecordset* CBranchInputView::ValuesSet() const { return set_; }
 

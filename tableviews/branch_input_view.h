@@ -35,7 +35,7 @@ class CBranchInputView : public CBranchTableView<CBranchValuesView> {
  public:
   static constexpr const char* kViewName = "BranchInputView";
 
-  explicit CBranchInputView(CGalvwinDoc& doc);
+  explicit CBranchInputView(ModelDocument& doc);
 
   std::string GetViewName() const override { return kViewName; }
   std::string GetZoomItemName() const override { return "BIVZoom"; }

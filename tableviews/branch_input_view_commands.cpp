@@ -2,7 +2,7 @@
 #include "document/branch_area.h"
 #include "document/document_strings.h"
 #include "document/fan_area.h"
-#include "document/galvwin_doc.h"
+#include "document/model_document.h"
 #include "document/library_area.h"
 #include "document/template_area.h"
 #include "document/update_batch.h"

@@ -3,7 +3,8 @@
 
 #include "document/branch_area.h"
 #include "document/fan_area.h"
-#include "document/galvwin_doc.h"
+#include "document/model_document.h"
+#include "document/model_tables.h"
 #include "document/update_batch.h"
 #include "modeldb/branch_results_set.h"
 #include "platform/resources/resource_strings.h"
@@ -12,14 +13,14 @@
 
 namespace galv {
 
-CBranchResultsView::CBranchResultsView(CGalvwinDoc& doc)
+CBranchResultsView::CBranchResultsView(ModelDocument& doc)
     : CBranchTableView<CDisplayTableView>(doc, IDR_BRANCHRESULTS) {
   FetchRecordsets();
 }
 
 unsigned CBranchResultsView::GetCaptionStringId() const { return IDS_BRANCH_RESULTS_CAPTION; }
 
-void CBranchResultsView::FetchRecordsets() { set_ = GetDoc().GetBranchResultsSet(); }
+void CBranchResultsView::FetchRecordsets() { set_ = GetDoc().Tables().GetBranchResultsSet(); }
 
 void CBranchResultsView::OnInitialUpdate() {
   // 1. The recordset, then the base's columns, rows and read-only cells.

@@ -19,7 +19,7 @@ class CBranchResultsView : public CBranchTableView<CDisplayTableView> {
  public:
   static constexpr const char* kViewName = "BranchResultsView";
 
-  explicit CBranchResultsView(CGalvwinDoc& doc);
+  explicit CBranchResultsView(ModelDocument& doc);
 
   std::string GetViewName() const override { return kViewName; }
   std::string GetZoomItemName() const override { return "BRVZoom"; }

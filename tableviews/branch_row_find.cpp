@@ -4,7 +4,7 @@
 #include "document/branch_area.h"
 #include "document/find_dialog_data.h"
 #include "platform/text/format_string.h"
-#include "document/galvwin_doc.h"
+#include "document/model_document.h"
 #include "platform/host/dialogs.h"
 #include "platform/host/host.h"
 #include "tableviews/branch_view_strings.h"
@@ -23,7 +23,7 @@ void FindBranchRow(CKTRGridView& view) {
   if (view.GetRowCount() == 0 || !view.StoreCurrentCell()) return;
   FindBranchDialogData dialog;
   if (DoModalDialog(IDD_FIND_BRANCH, dialog) != IDOK) return;
-  CGalvwinDoc& doc = view.GetDoc();
+  ModelDocument& doc = view.GetDoc();
   std::int32_t found = -1;
   if (dialog.mode == FindBranchDialogData::kJunction) {
     // The next branch at the junction after the current row's, passing over branches the

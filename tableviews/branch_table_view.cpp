@@ -6,7 +6,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "document/galvwin_doc.h"
+#include "document/model_document.h"
+#include "document/model_tables.h"
 #include "document/group_area.h"
 #include "document/update_batch.h"
 #include "modeldb/branch_input_data_set.h"
@@ -45,9 +46,9 @@ void CBranchTableView<Base>::SetGroupMode(int mode) {
 
 template <class Base>
 void CBranchTableView<Base>::UpdateGroupHidden() {
-  CGalvwinDoc& doc = this->GetDoc();
+  ModelDocument& doc = this->GetDoc();
   groupHidden_.clear();
-  CBranchInputDataSet* branches = doc.GetBranchInputDataSet();
+  CBranchInputDataSet* branches = doc.Tables().GetBranchInputDataSet();
   if (groupMode_ != 0 && branches != nullptr) {
     CWaitCursor wait;
     const std::int32_t active = doc.GetActiveGroupID();
@@ -87,7 +88,7 @@ void CBranchTableView<Base>::FillGroupCombo() {
 
 template <class Base>
 void CBranchTableView<Base>::OnSelchangeGroup(int index) {
-  CGalvwinDoc& doc = this->GetDoc();
+  ModelDocument& doc = this->GetDoc();
   if (index < 0) return;
   int changed = 0;
   {
@@ -114,7 +115,7 @@ void CBranchTableView<Base>::OnOtherHint(long hint, CObject* hintObject) {
 template <class Base>
 void CBranchTableView<Base>::OnSelectBranch(int from, int to) {
   if (this->GetKit() == nullptr) return;
-  CBranchInputDataSet* branches = this->GetDoc().GetBranchInputDataSet();
+  CBranchInputDataSet* branches = this->GetDoc().Tables().GetBranchInputDataSet();
   if (branches == nullptr) return;
   const int row = VisibleRowOfRecord(*this, branches->FindBranchByJunctions(from, to));
   if (row == 0 || !this->StoreCurrentCell()) return;

@@ -24,7 +24,7 @@ template <class Base>
 class CBranchTableView : public Base {
  public:
   // viewKind: the document template of the view (its filter bar).
-  CBranchTableView(CGalvwinDoc& doc, unsigned viewKind) : Base(doc), viewKind_(viewKind) {}
+  CBranchTableView(ModelDocument& doc, unsigned viewKind) : Base(doc), viewKind_(viewKind) {}
 
   // ==== Group filter ==========================================================================
   int GetGroupMode() const { return groupMode_; }

@@ -43,7 +43,7 @@ constexpr std::array<std::string_view, 11> kNoColumn = {"Flag",
 
 }  // namespace
 
-CBranchTemplateView::CBranchTemplateView(CGalvwinDoc& doc) : CBranchValuesView(doc) {
+CBranchTemplateView::CBranchTemplateView(ModelDocument& doc) : CBranchValuesView(doc) {
   FetchRecordsets();
 }
 

@@ -33,7 +33,7 @@ class CBranchTemplateView : public CBranchValuesView {
  public:
   static constexpr const char* kViewName = "BranchTemplateView";
 
-  explicit CBranchTemplateView(CGalvwinDoc& doc);
+  explicit CBranchTemplateView(ModelDocument& doc);
 
   std::string GetViewName() const override { return kViewName; }
   std::string GetZoomItemName() const override { return "BIVZoom"; }

@@ -2,7 +2,7 @@
 #include <string_view>
 
 #include "document/document_strings.h"
-#include "document/galvwin_doc.h"
+#include "document/model_document.h"
 #include "document/library_area.h"
 #include "document/template_area.h"
 #include "document/undo_recording.h"

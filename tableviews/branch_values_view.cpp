@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "document/change_records.h"
-#include "document/galvwin_doc.h"
+#include "document/model_document.h"
 #include "modeldb/column_names.h"
 #include "network/branch_record.h"
 #include "platform/resources/command_ids.h"

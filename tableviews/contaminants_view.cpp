@@ -6,7 +6,8 @@
 #include <string_view>
 
 #include "document/contaminant_area.h"
-#include "document/galvwin_doc.h"
+#include "document/model_document.h"
+#include "document/model_tables.h"
 #include "document/update_batch.h"
 #include "modeldb/branch_strings.h"
 #include "modeldb/column_names.h"
@@ -32,11 +33,13 @@ constexpr std::array<std::string_view, 2> kWideColumns = {"Emission Concentratio
 
 }  // namespace
 
-CContaminantsView::CContaminantsView(CGalvwinDoc& doc) : CEditTableView(doc) { FetchRecordsets(); }
+CContaminantsView::CContaminantsView(ModelDocument& doc) : CEditTableView(doc) {
+  FetchRecordsets();
+}
 
 unsigned CContaminantsView::GetCaptionStringId() const { return IDS_CONTAMINANTS_CAPTION; }
 
-void CContaminantsView::FetchRecordsets() { set_ = GetDoc().GetContaminantsDataSet(); }
+void CContaminantsView::FetchRecordsets() { set_ = GetDoc().Tables().GetContaminantsDataSet(); }
 
 void CContaminantsView::OnInitialUpdate() {
   FetchRecordsets();

@@ -21,7 +21,7 @@ class CContaminantsView : public CEditTableView {
  public:
   static constexpr const char* kViewName = "ContaminantsView";
 
-  explicit CContaminantsView(CGalvwinDoc& doc);
+  explicit CContaminantsView(ModelDocument& doc);
 
   std::string GetViewName() const override { return kViewName; }
   std::string GetZoomItemName() const override { return "CDVZoom"; }

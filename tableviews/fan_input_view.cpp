@@ -4,7 +4,8 @@
 #include <algorithm>
 
 #include "document/fan_area.h"
-#include "document/galvwin_doc.h"
+#include "document/model_document.h"
+#include "document/model_tables.h"
 #include "document/main_frame_services.h"
 #include "document/update_batch.h"
 #include "modeldb/fan_input_data_set.h"
@@ -25,11 +26,11 @@ bool IsNonFireField(const std::string& field) {
 }
 }  // namespace
 
-CFanInputView::CFanInputView(CGalvwinDoc& doc) : CEditTableView(doc) { FetchRecordsets(); }
+CFanInputView::CFanInputView(ModelDocument& doc) : CEditTableView(doc) { FetchRecordsets(); }
 
 unsigned CFanInputView::GetCaptionStringId() const { return IDS_FAN_INPUT_CAPTION; }
 
-void CFanInputView::FetchRecordsets() { set_ = GetDoc().GetFanInputDataSet(); }
+void CFanInputView::FetchRecordsets() { set_ = GetDoc().Tables().GetFanInputDataSet(); }
 
 void CFanInputView::OnInitialUpdate() {
   FetchRecordsets();

@@ -25,7 +25,7 @@ class CFanInputView : public CEditTableView {
  public:
   static constexpr const char* kViewName = "FanInputView";
 
-  explicit CFanInputView(CGalvwinDoc& doc);
+  explicit CFanInputView(ModelDocument& doc);
 
   std::string GetViewName() const override { return kViewName; }
   std::string GetZoomItemName() const override { return "FIVZoom"; }

@@ -10,7 +10,7 @@
 #include "platform/text/format_string.h"
 #include "document/fan_area.h"
 #include "document/fan_curve_area.h"
-#include "document/galvwin_doc.h"
+#include "document/model_document.h"
 #include "fantables/fan_curve_strings.h"
 #include "fantables/fan_laws.h"
 #include "network/fan_record.h"
@@ -45,7 +45,7 @@ int FanReportBlockHeight(bool hasCurve, int pointCount, int lineHeight) {
   return (std::max(pointCount, 0) + kCurveLinesAbovePoints) * lineHeight;
 }
 
-CFanReport::CFanReport(CGalvwinDoc& doc, std::vector<std::int32_t> fanIds)
+CFanReport::CFanReport(ModelDocument& doc, std::vector<std::int32_t> fanIds)
     : doc_(doc), fanIds_(std::move(fanIds)) {}
 
 void CFanReport::Paginate(const FanReportLayout& layout, int firstRow, int lastRow) {

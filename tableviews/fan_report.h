@@ -19,7 +19,7 @@
 
 namespace galv {
 
-class CGalvwinDoc;
+class ModelDocument;
 
 // The height of a fan's block: a fan without a curve has its eight lines and half a line below
 // them (8 L + L / 2); a fan with a curve of pointCount points adds the curve's lines, the
@@ -38,7 +38,7 @@ struct FanReportLayout {
 class CFanReport {
  public:
   // The fans in the table's row order (the view's row record ids).
-  CFanReport(CGalvwinDoc& doc, std::vector<std::int32_t> fanIds);
+  CFanReport(ModelDocument& doc, std::vector<std::int32_t> fanIds);
 
   // The page break pass over rows first..last (0-based; none when last < first): the pages and
   // the row each begins with. Opens each printed fan's curve once to count its points.
@@ -67,7 +67,7 @@ class CFanReport {
   // blockBottom.
   void DrawPointTable(IReportCanvas& canvas, std::int32_t curveId, int y, int blockBottom);
 
-  CGalvwinDoc& doc_;
+  ModelDocument& doc_;
   std::vector<std::int32_t> fanIds_;
   FanReportLayout layout_;
   int firstRow_ = 0;

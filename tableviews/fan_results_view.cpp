@@ -11,7 +11,7 @@
 
 namespace galv {
 
-CFanResultsView::CFanResultsView(CGalvwinDoc& doc) : CDisplayTableView(doc) { FetchRecordsets(); }
+CFanResultsView::CFanResultsView(ModelDocument& doc) : CDisplayTableView(doc) { FetchRecordsets(); }
 
 unsigned CFanResultsView::GetCaptionStringId() const { return IDS_FAN_RESULTS_CAPTION; }
 

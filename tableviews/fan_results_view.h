@@ -17,7 +17,7 @@ class CFanResultsView : public CDisplayTableView {
  public:
   static constexpr const char* kViewName = "FanResultsView";
 
-  explicit CFanResultsView(CGalvwinDoc& doc);
+  explicit CFanResultsView(ModelDocument& doc);
 
   std::string GetViewName() const override { return kViewName; }
   std::string GetZoomItemName() const override { return "FRVZoom"; }

@@ -3,7 +3,7 @@
 
 #include "document/fan_area.h"
 #include "document/fan_curve_area.h"
-#include "document/galvwin_doc.h"
+#include "document/model_document.h"
 #include "document/update_batch.h"
 #include "gridkit/grid_view.h"
 

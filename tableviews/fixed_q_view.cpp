@@ -7,7 +7,8 @@
 
 #include "document/branch_area.h"
 #include "document/fan_area.h"
-#include "document/galvwin_doc.h"
+#include "document/model_document.h"
+#include "document/model_tables.h"
 #include "document/main_frame_services.h"
 #include "document/update_batch.h"
 #include "modeldb/column_names.h"
@@ -37,11 +38,11 @@ constexpr std::array<std::string_view, 2> kNonFireColumns = {"IR", "Orifice Area
 
 }  // namespace
 
-CFixedQView::CFixedQView(CGalvwinDoc& doc) : CEditTableView(doc) { FetchRecordsets(); }
+CFixedQView::CFixedQView(ModelDocument& doc) : CEditTableView(doc) { FetchRecordsets(); }
 
 unsigned CFixedQView::GetCaptionStringId() const { return IDS_FIXEDQ_CAPTION; }
 
-void CFixedQView::FetchRecordsets() { set_ = GetDoc().GetFixedQDataSet(); }
+void CFixedQView::FetchRecordsets() { set_ = GetDoc().Tables().GetFixedQDataSet(); }
 
 void CFixedQView::OnInitialUpdate() {
   FetchRecordsets();

@@ -23,7 +23,7 @@ class CFixedQView : public CEditTableView {
  public:
   static constexpr const char* kViewName = "FixedQView";
 
-  explicit CFixedQView(CGalvwinDoc& doc);
+  explicit CFixedQView(ModelDocument& doc);
 
   std::string GetViewName() const override { return kViewName; }
   std::string GetZoomItemName() const override { return "FQVZoom"; }

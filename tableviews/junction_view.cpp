@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "document/find_dialog_data.h"
-#include "document/galvwin_doc.h"
+#include "document/model_document.h"
+#include "document/model_tables.h"
 #include "document/junction_area.h"
 #include "document/main_frame_services.h"
 #include "document/update_batch.h"
@@ -36,11 +37,11 @@ bool IsComputedColumn(const std::string& name) {
 }
 }  // namespace
 
-CJunctionView::CJunctionView(CGalvwinDoc& doc) : CEditTableView(doc) { FetchRecordsets(); }
+CJunctionView::CJunctionView(ModelDocument& doc) : CEditTableView(doc) { FetchRecordsets(); }
 
 unsigned CJunctionView::GetCaptionStringId() const { return IDS_JUNCTION_CAPTION; }
 
-void CJunctionView::FetchRecordsets() { set_ = GetDoc().GetJunctionDataSet(); }
+void CJunctionView::FetchRecordsets() { set_ = GetDoc().Tables().GetJunctionDataSet(); }
 
 std::int32_t CJunctionView::JunctionOfRow(int row) const {
   return row >= 1 && row <= static_cast<int>(m_rowRecordIDs.size()) ? m_rowRecordIDs[row - 1] : -1;
@@ -186,7 +187,7 @@ void CJunctionView::OnDeleteRows() {
 
 bool CJunctionView::HasBranches(std::int32_t junction) const {
   if (set_ != nullptr && set_->GetBranchesAttached(junction) == 0) return false;
-  CBranchInputDataSet* branches = GetDoc().GetBranchInputDataSet();
+  CBranchInputDataSet* branches = GetDoc().Tables().GetBranchInputDataSet();
   std::vector<std::int32_t> ids;
   return branches == nullptr || branches->GetBranchIDsAtJunction(junction, ids) > 0;
 }

@@ -23,7 +23,7 @@ class CJunctionView : public CEditTableView {
  public:
   static constexpr const char* kViewName = "JunctionView";
 
-  explicit CJunctionView(CGalvwinDoc& doc);
+  explicit CJunctionView(ModelDocument& doc);
 
   std::string GetViewName() const override { return kViewName; }
   std::string GetZoomItemName() const override { return "JDVZoom"; }

@@ -8,7 +8,8 @@
 #include "dialogs/fire_dialog_strings.h"
 #include "document/document_strings.h"
 #include "document/fire_area.h"
-#include "document/galvwin_doc.h"
+#include "document/model_document.h"
+#include "document/model_tables.h"
 #include "document/update_batch.h"
 #include "fire/sr_contaminants_data_set.h"
 #include "gridkit/grid_command_ids.h"
@@ -51,7 +52,7 @@ std::string_view Trimmed(std::string_view text) {
 
 }  // namespace
 
-CSRContaminantsView::CSRContaminantsView(CGalvwinDoc& doc) : CEditTableView(doc) {
+CSRContaminantsView::CSRContaminantsView(ModelDocument& doc) : CEditTableView(doc) {
   FetchRecordsets();
 }
 
@@ -59,7 +60,7 @@ unsigned CSRContaminantsView::GetCaptionStringId() const { return IDS_CONTAMINAN
 
 unsigned CSRContaminantsView::GetEditActionId() const { return IDS_UNDO_SR_CONTAMINANT; }
 
-void CSRContaminantsView::FetchRecordsets() { set_ = GetDoc().GetSRContaminantsDataSet(); }
+void CSRContaminantsView::FetchRecordsets() { set_ = GetDoc().Tables().GetSRContaminantsDataSet(); }
 
 void CSRContaminantsView::OnInitialUpdate() {
   FetchRecordsets();

@@ -19,7 +19,7 @@ class CSRContaminantsView : public CEditTableView {
  public:
   static constexpr const char* kViewName = "SRContaminantsView";
 
-  explicit CSRContaminantsView(CGalvwinDoc& doc);
+  explicit CSRContaminantsView(ModelDocument& doc);
 
   std::string GetViewName() const override { return kViewName; }
   std::string GetZoomItemName() const override { return "SCVZoom"; }

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <chrono>
 
-#include "document/galvwin_doc.h"
+#include "document/model_document.h"
 #include "document/group_area.h"
 #include "platform/resources/resource_strings.h"
 #include "schematic/schematic_settings.h"
@@ -18,7 +18,7 @@ double SteadySeconds() {
   return duration<double>(steady_clock::now().time_since_epoch()).count();
 }
 
-CVisualView::CVisualView(CGalvwinDoc& doc) : doc_(doc), model_(doc) { doc_.AddView(this); }
+CVisualView::CVisualView(ModelDocument& doc) : doc_(doc), model_(doc) { doc_.AddView(this); }
 
 CVisualView::~CVisualView() {
   if (GetDocument() != nullptr) GetDocument()->RemoveView(this);

@@ -41,7 +41,6 @@
 
 namespace galv {
 
-class CGalvwinDoc;
 class ModelDocument;
 class CKTRAction;
 class CKTRMultiAction;
@@ -70,12 +69,12 @@ struct VisualFrame {
 
 class CVisualView : public CModelViewBase, private ISceneColours {
  public:
-  explicit CVisualView(CGalvwinDoc& doc);
+  explicit CVisualView(ModelDocument& doc);
   ~CVisualView() override;
   CVisualView(const CVisualView&) = delete;
   CVisualView& operator=(const CVisualView&) = delete;
 
-  CGalvwinDoc& GetDoc() const { return doc_; }
+  ModelDocument& GetDoc() const { return doc_; }
   // The same document by its face (model_document.h): what the view asks of it besides the
   // operations of the areas that are still the whole document's.
   ModelDocument& Model() const { return model_; }
@@ -262,7 +261,7 @@ class CVisualView : public CModelViewBase, private ISceneColours {
   void OnBackgroundColor();
   void OnShowJunctionNodes();
 
-  CGalvwinDoc& doc_;
+  ModelDocument& doc_;
   ModelDocument& model_;
   IVisualWindow* window_ = nullptr;
   BranchRecordMap branches_;

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "document/galvwin_doc.h"
+#include "document/model_document.h"
 #include "document/group_area.h"
 #include "document/template_area.h"
 #include "document/update_batch.h"

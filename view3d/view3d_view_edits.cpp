@@ -6,7 +6,8 @@
 #include "document/branch_area.h"
 #include "document/contaminant_area.h"
 #include "document/fan_area.h"
-#include "document/galvwin_doc.h"
+#include "document/model_document.h"
+#include "document/model_tables.h"
 #include "document/main_frame_services.h"
 #include "document/template_area.h"
 #include "document/update_batch.h"
@@ -63,7 +64,8 @@ void CVisualView::ApplyTemplateToSelection() {
 void CVisualView::OnEditBranch() {
   const int branch = pickedBranch;
   std::int32_t from = 0, to = 0;
-  if (CBranchInputDataSet* table = doc_.GetBranchInputDataSet()) table->GetFromTo(branch, from, to);
+  if (CBranchInputDataSet* table = doc_.Tables().GetBranchInputDataSet())
+    table->GetFromTo(branch, from, to);
   bool changed = false;
   {
     // Sent by this view: it takes the change itself.
@@ -71,7 +73,7 @@ void CVisualView::OnEditBranch() {
     changed = doc_.Branches().EditBranchData(branch);
   }
   if (changed)
-    if (CJunctionDataSet* junctions = doc_.GetJunctionDataSet())
+    if (CJunctionDataSet* junctions = doc_.Tables().GetJunctionDataSet())
       for (std::int32_t end : {from, to})
         if (junctions->GetBranchesAttached(end) < 1) junctions_.erase(end);
   view_records::ReloadBranch(doc_, branches_, branch);

@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "document/fire_area.h"
-#include "document/galvwin_doc.h"
+#include "document/model_document.h"
 #include "document/main_frame_services.h"
 #include "platform/resources/command_ids.h"
 #include "schematic/fire_result_browsing.h"

@@ -1,5 +1,5 @@
 // The three-dimensional view: the document's updates and the record operations they use.
-#include "document/galvwin_doc.h"
+#include "document/model_document.h"
 #include "document/group_area.h"
 #include "document/update_batch.h"
 #include "schematic/schematic_settings.h"

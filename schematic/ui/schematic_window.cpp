@@ -17,7 +17,7 @@
 #include "windowkit/view_bars.h"
 #include "windowkit/window_shell.h"
 #include "windowkit/wx_ids.h"
-#include "document/galvwin_doc.h"
+#include "document/model_document.h"
 #include "document/main_frame_services.h"
 #include "platform/resources/command_ids.h"
 #include "schematic/ui/view_command_ids.h"
@@ -35,7 +35,7 @@ constexpr unsigned kWindowCommands[] = {ID_EDIT_COPY, ID_FILE_PRINT, ID_FILE_PRI
 
 }  // namespace
 
-CSchematicWindow::CSchematicWindow(CChildFrame& frame, CGalvwinDoc& doc)
+CSchematicWindow::CSchematicWindow(CChildFrame& frame, ModelDocument& doc)
     : SchematicViewHolder(doc),
       // Made as large as the frame: scroll bars squeezed into a tiny window upset the toolkit.
       wxWindow(&frame, wxID_ANY, wxDefaultPosition, frame.GetClientSize(),
@@ -353,7 +353,7 @@ void CSchematicWindow::OnLevelChoice(wxCommandEvent&) {
 }
 
 CShellView* MakeSchematicView(CChildFrame& frame) {
-  auto& doc = dynamic_cast<CGalvwinDoc&>(*frame.GetDocument());
+  auto& doc = dynamic_cast<ModelDocument&>(*frame.GetDocument());
   return new CSchematicWindow(frame, doc);
 }
 

@@ -33,7 +33,7 @@ namespace galv::ui {
 namespace detail {
 // Made before the window, which the view reports to, and gone after it.
 struct SchematicViewHolder {
-  explicit SchematicViewHolder(CGalvwinDoc& doc)
+  explicit SchematicViewHolder(ModelDocument& doc)
       : schematicView(std::make_unique<CSchematicView>(doc)) {}
   std::unique_ptr<CSchematicView> schematicView;
 };
@@ -44,7 +44,7 @@ class CSchematicWindow : private detail::SchematicViewHolder,
                          public CShellView,
                          private ISchematicWindow {
  public:
-  CSchematicWindow(CChildFrame& frame, CGalvwinDoc& doc);
+  CSchematicWindow(CChildFrame& frame, ModelDocument& doc);
   ~CSchematicWindow() override;
 
   CSchematicView& GetSchematicView() const { return *schematicView; }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/text/format_string.h"
+#include "document/model_tables.h"
 #include "modeldb/junction_data_set.h"
 #include "platform/resources/resource_strings.h"
 #include "gridkit/grid_command_ids.h"
@@ -399,7 +400,7 @@ class JunctionResultsView : public CDisplayTableView {
   }
   bool GetCellStyle(int row, const std::string& name, GridCellStyle& style) override {
     CellValue cell;
-    if (!GetDoc().GetJunctionDataSet()->GetCellValue(name, m_rowRecordIDs[row - 1], cell))
+    if (!GetDoc().Tables().GetJunctionDataSet()->GetCellValue(name, m_rowRecordIDs[row - 1], cell))
       return false;
     ApplyCellValue(cell, style);
     return true;

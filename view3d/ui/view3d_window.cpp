@@ -11,7 +11,7 @@
 #include "windowkit/view_bars.h"
 #include "windowkit/window_shell.h"
 #include "windowkit/wx_ids.h"
-#include "document/galvwin_doc.h"
+#include "document/model_document.h"
 #include "document/main_frame_services.h"
 #include "platform/host/host.h"
 #include "platform/resources/resource_strings.h"
@@ -51,8 +51,8 @@ VisualGlProbe SetVisualGlProbe(VisualGlProbe probe) {
   return before;
 }
 
-CVisualWindow::CVisualWindow(CChildFrame& frame, CGalvwinDoc& doc, const wxGLAttributes& attributes,
-                             int depthBits)
+CVisualWindow::CVisualWindow(CChildFrame& frame, ModelDocument& doc,
+                             const wxGLAttributes& attributes, int depthBits)
     : VisualViewHolder(doc),
       wxGLCanvas(&frame, attributes, wxID_ANY, wxDefaultPosition, frame.GetClientSize(),
                  wxFULL_REPAINT_ON_RESIZE | wxWANTS_CHARS),
@@ -375,7 +375,7 @@ CShellView* Unavailable(CChildFrame& frame, unsigned reason) {
 }  // namespace
 
 CShellView* MakeVisualView(CChildFrame& frame) {
-  auto& doc = dynamic_cast<CGalvwinDoc&>(*frame.GetDocument());
+  auto& doc = dynamic_cast<ModelDocument&>(*frame.GetDocument());
   // A 32-bit depth buffer, or 24 bits where the display has none of 32.
   for (int depth : {32, 24}) {
     const wxGLAttributes attributes = Attributes(depth);

@@ -27,7 +27,7 @@ namespace galv::ui {
 namespace detail {
 // Made before the window, which the view reports to, and gone after it.
 struct VisualViewHolder {
-  explicit VisualViewHolder(CGalvwinDoc& doc) : visualView(std::make_unique<CVisualView>(doc)) {}
+  explicit VisualViewHolder(ModelDocument& doc) : visualView(std::make_unique<CVisualView>(doc)) {}
   std::unique_ptr<CVisualView> visualView;
 };
 }  // namespace detail
@@ -45,7 +45,7 @@ class CVisualWindow : private detail::VisualViewHolder,
                       public CShellView,
                       private IVisualWindow {
  public:
-  CVisualWindow(CChildFrame& frame, CGalvwinDoc& doc, const wxGLAttributes& attributes,
+  CVisualWindow(CChildFrame& frame, ModelDocument& doc, const wxGLAttributes& attributes,
                 int depthBits);
   ~CVisualWindow() override;
 
