@@ -13,7 +13,6 @@ namespace galv {
 CKTRGridView::CKTRGridView(ModelDocument& doc)
     : CKTRGridView(std::make_unique<CModelTableDocument>(doc)) {
   modelDoc_ = &doc;
-  model_ = &doc;
 }
 
 CKTRGridView::CKTRGridView(std::unique_ptr<ITableViewDocument> doc) : doc_(std::move(doc)) {

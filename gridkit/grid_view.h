@@ -57,9 +57,6 @@ class CKTRGridView : public CModelViewBase, public CGridModel {
   // The model document of a view of the model (a view of another document has none).
   ModelDocument& GetDoc() const { return *modelDoc_; }
   bool HasModelDocument() const { return modelDoc_ != nullptr; }
-  // The same document by its face (model_document.h): what the view asks of it besides the
-  // operations of the areas that are still the whole document's.
-  ModelDocument& Model() const { return *model_; }
   // The document as every table view sees it.
   ITableViewDocument& TableDocument() const { return *doc_; }
 
@@ -227,7 +224,6 @@ class CKTRGridView : public CModelViewBase, public CGridModel {
 
   std::unique_ptr<ITableViewDocument> doc_;
   ModelDocument* modelDoc_ = nullptr;
-  ModelDocument* model_ = nullptr;
   std::vector<bool> rowHidden_;  // per row, while any row is hidden
   int frozenCols_ = 0;
   bool databaseClosed_ = false;

@@ -121,8 +121,8 @@ int CEditTableView::OnReplaceAll(const FindRequest& request, const std::string& 
   int replaced = 0;
   {
     // One change and one undo step for all of them; a refused value ends it there.
-    CUpdateBatch batch(Model(), this, this, GetEditActionId());
-    CUndoRecording undo(Model(), GetEditActionId());
+    CUpdateBatch batch(GetDoc(), this, this, GetEditActionId());
+    CUndoRecording undo(GetDoc(), GetEditActionId());
     GridDrawLock lock(Kit());
     bool refused = false;
     for (int row = 1; row <= GetRowCount() && !refused; ++row) {
@@ -166,8 +166,8 @@ int CEditTableView::OnPaste() {
     // One change and one undo step; a refused value ends it there, with its message. The pasted
     // rows and columns are those shown, as Copy left the hidden ones out; cells that cannot
     // change are passed over, and cells beyond the table's edge dropped.
-    CUpdateBatch batch(Model(), this, this, GetEditActionId());
-    CUndoRecording undo(Model(), GetEditActionId());
+    CUpdateBatch batch(GetDoc(), this, this, GetEditActionId());
+    CUndoRecording undo(GetDoc(), GetEditActionId());
     GridDrawLock lock(Kit());
     bool refused = false;
     int row = top;

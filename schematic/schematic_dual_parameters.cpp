@@ -61,14 +61,14 @@ bool SchematicDisplayOptions::EditDualParameters() {
   dialog.names = ColorTableNames();
   for (const DualItem& item : kDualItems) {
     dialog.*item.field = view_.settings_.*item.setting;
-    view_.model_.GetMiscInt(item.name, dialog.*item.field, true);
+    view_.doc_.GetMiscInt(item.name, dialog.*item.field, true);
   }
   if (DoModalDialog(IDD_DUAL_PARAMETERS, dialog) != IDOK) return false;
   // The dialog confirms only two different parameters of its list, each with a colour.
   if (!InParameterList(dialog.parameter1) || !InParameterList(dialog.parameter2)) return false;
   for (const DualItem& item : kDualItems) {
     view_.settings_.*item.setting = dialog.*item.field;
-    view_.model_.SetMiscInt(item.name, dialog.*item.field, true);
+    view_.doc_.SetMiscInt(item.name, dialog.*item.field, true);
   }
   view_.settings_.dualParam1 = kDualParameterOfPosition[dialog.parameter1];
   view_.settings_.dualParam2 = kDualParameterOfPosition[dialog.parameter2];

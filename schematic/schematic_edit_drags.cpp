@@ -125,7 +125,7 @@ void SchematicEditor::DragJunction(const DevicePoint& point) {
   if (awaitingFirstMove_) {
     // Where the junction was: the drop records the whole move from there.
     double position[3] = {0.0, 0.0, 0.0};
-    if (!Model().Junctions().GetJunctionPosition(junction, position[0], position[1], position[2]))
+    if (!Doc().Junctions().GetJunctionPosition(junction, position[0], position[1], position[2]))
       return;
     const auto [first, second] = PlaneAxes(axis);
     dragOrigin_[0] = position[first - 1];
@@ -184,8 +184,8 @@ void SchematicEditor::DropJunction() {
   dragMoved_ = false;
   UnstageJunction();
   // One undo action: the whole move, with the lengths of the branches at the junction.
-  Model().NetworkEdits().DropDraggedJunction(
-      junction, dragOrigin_, RoundedJunctionPoint(dragPoint_), view_.Geometry().AxisView());
+  Doc().NetworkEdits().DropDraggedJunction(junction, dragOrigin_, RoundedJunctionPoint(dragPoint_),
+                                           view_.Geometry().AxisView());
   view_.Records().ReloadJunctionRecord(junction);
 }
 
@@ -195,10 +195,10 @@ void SchematicEditor::DragLabel(const WorldPoint& point, bool drop) {
   labelPoint_ = point;
   int moved = 0;
   if (drop || awaitingFirstMove_) {
-    CUpdateBatch batch(Model());
-    moved = Model().Labels().MoveLabel(label, at.x, at.y, drop ? 2 : 1);
+    CUpdateBatch batch(Doc());
+    moved = Doc().Labels().MoveLabel(label, at.x, at.y, drop ? 2 : 1);
   } else {
-    moved = Model().Labels().MoveLabel(label, at.x, at.y, 0);
+    moved = Doc().Labels().MoveLabel(label, at.x, at.y, 0);
   }
   awaitingFirstMove_ = false;
   if (moved <= 0) return;
@@ -312,15 +312,15 @@ void SchematicEditor::OnLeftUpAddBranch(const PointerEvent& event) {
     if (!atStart) {
       OnClickAddBranch(event.point, event.keys);
       int warn = view_.Settings().showSplitBranchWarning;
-      Model().GetMiscInt(kShowSplitBranchWarningItem, warn, true);
+      Doc().GetMiscInt(kShowSplitBranchWarningItem, warn, true);
       view_.Settings().showSplitBranchWarning = warn;
       if (warn != 0 && branchSplitDuringAdd_) {
         // A notice, however it is closed; its ticked box stops it being shown again.
         WarningDialogData notice{0, IDS_SPLIT_BRANCH_WARNING};
         DoModalDialog(IDD_SHOW_WARNING, notice);
         view_.Settings().showSplitBranchWarning = notice.doNotShowAgain != 0 ? 0 : 1;
-        Model().SetMiscInt(kShowSplitBranchWarningItem, view_.Settings().showSplitBranchWarning,
-                           true);
+        Doc().SetMiscInt(kShowSplitBranchWarningItem, view_.Settings().showSplitBranchWarning,
+                         true);
       }
       branchSplitDuringAdd_ = false;
     }
@@ -376,8 +376,8 @@ void SchematicEditor::EndRotation() {
   // The angles are stored only now.
   view_.angles_.angleX = view_.angles_.liveX;
   view_.angles_.angleY = view_.angles_.liveY;
-  Model().SetMiscString(schematic_settings::kAngleX, FormatFixed(view_.angles_.angleX, 6), true);
-  Model().SetMiscString(schematic_settings::kAngleY, FormatFixed(view_.angles_.angleY, 6), true);
+  Doc().SetMiscString(schematic_settings::kAngleX, FormatFixed(view_.angles_.angleX, 6), true);
+  Doc().SetMiscString(schematic_settings::kAngleY, FormatFixed(view_.angles_.angleY, 6), true);
   view_.InvalidateLayout();
   Repaint();
 }

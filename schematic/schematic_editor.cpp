@@ -66,8 +66,6 @@ void SchematicEditor::SetWindow(ISchematicEditWindow* window) {
 
 ModelDocument& SchematicEditor::Doc() const { return view_.GetDoc(); }
 
-ModelDocument& SchematicEditor::Model() const { return view_.Model(); }
-
 // ---- events ------------------------------------------------------------------------------------
 
 void SchematicEditor::OnPointer(const PointerEvent& event) {
@@ -194,7 +192,7 @@ void SchematicEditor::SetMode(int mode) {
 
 void SchematicEditor::OnModeJoin() {
   if (view_.EditMode() == EditModeMergeJunctions) return;
-  if (Model().Junctions().GetJunctionCount() <= 0) {
+  if (Doc().Junctions().GetJunctionCount() <= 0) {
     AfxMessageBox(IDS_MERGE_NO_JUNCTIONS, MB_OK);
     return;
   }

@@ -199,8 +199,6 @@ class SchematicEditor {
   void Repaint();
   bool Shift(const ModifierKeys& keys) const { return keys.shift; }
   ModelDocument& Doc() const;
-  // The document by its face (model_document.h).
-  ModelDocument& Model() const;
 
   CSchematicView& view_;
   ISchematicEditWindow* window_ = nullptr;

@@ -87,12 +87,12 @@ void SchematicNavigation::SetAxisView(int axisView) {
   bool changed = false;
   if (axisView != view_.geometry_.AxisView()) {
     view_.geometry_.SetAxisView(axisView);
-    view_.model_.SetMiscInt(schematic_settings::kAxisView, axisView, true);
+    view_.doc_.SetMiscInt(schematic_settings::kAxisView, axisView, true);
     changed = true;
   }
   if (view_.geometry_.Mode3d()) {
     view_.geometry_.SetMode3d(false);
-    view_.model_.SetMiscInt(schematic_settings::kMode3d, 0, true);
+    view_.doc_.SetMiscInt(schematic_settings::kMode3d, 0, true);
     if (view_.editMode_ == EditModeRotate) view_.editMode_ = EditModeSelect;
     changed = true;
   }
@@ -104,7 +104,7 @@ void SchematicNavigation::SetAxisView(int axisView) {
 void SchematicNavigation::OnToggle3dMode() {
   if (view_.geometry_.Mode3d()) return;
   view_.geometry_.SetMode3d(true);
-  view_.model_.SetMiscInt(schematic_settings::kMode3d, 1, true);
+  view_.doc_.SetMiscInt(schematic_settings::kMode3d, 1, true);
   if (view_.editMode_ != EditModeZoomWindow) view_.editMode_ = EditModeRotate;
   view_.InvalidateLayout();
   AfterZoom();
@@ -112,10 +112,8 @@ void SchematicNavigation::OnToggle3dMode() {
 
 void SchematicNavigation::RotateProjection(int step) {
   galv::RotateProjection(view_.angles_, step);
-  view_.model_.SetMiscString(schematic_settings::kAngleX, FormatFixed(view_.angles_.angleX, 6),
-                             true);
-  view_.model_.SetMiscString(schematic_settings::kAngleY, FormatFixed(view_.angles_.angleY, 6),
-                             true);
+  view_.doc_.SetMiscString(schematic_settings::kAngleX, FormatFixed(view_.angles_.angleX, 6), true);
+  view_.doc_.SetMiscString(schematic_settings::kAngleY, FormatFixed(view_.angles_.angleY, 6), true);
   view_.InvalidateLayout();
   view_.Repaint();
 }
@@ -145,10 +143,10 @@ void SchematicNavigation::ThinGridlines() {
     if (static_cast<double>(*grid.spacing) / against >= 0.05) return;
     if (Host().MessageBox(LoadResString(question), MB_YESNO | MB_ICONQUESTION, question) == IDYES) {
       while (static_cast<double>(*grid.spacing) / against < 0.05) *grid.spacing *= 2;
-      view_.model_.SetMiscInt(grid.spacingItem, *grid.spacing, true);
+      view_.doc_.SetMiscInt(grid.spacingItem, *grid.spacing, true);
     } else {
       *grid.shown = 0;
-      view_.model_.SetMiscInt(grid.showItem, 0, true);
+      view_.doc_.SetMiscInt(grid.showItem, 0, true);
     }
   };
   thin(across, extent.y, IDS_THIN_ACROSS_GRID);

@@ -7,7 +7,7 @@
 
 namespace galv {
 
-CSchematicView::CSchematicView(ModelDocument& doc) : doc_(doc), model_(doc) { doc_.AddView(this); }
+CSchematicView::CSchematicView(ModelDocument& doc) : doc_(doc) { doc_.AddView(this); }
 
 CSchematicView::~CSchematicView() {
   if (GetDocument() != nullptr) GetDocument()->RemoveView(this);

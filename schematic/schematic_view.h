@@ -97,9 +97,6 @@ class CSchematicView : public CModelViewBase {
   ~CSchematicView() override;
 
   ModelDocument& GetDoc() const { return doc_; }
-  // The same document by its face (model_document.h): what the view asks of it besides the
-  // operations of the areas that are still the whole document's.
-  ModelDocument& Model() const { return model_; }
   // The window that shows the view (null: none).
   void SetWindow(ISchematicWindow* window) { window_ = window; }
 
@@ -248,8 +245,7 @@ class CSchematicView : public CModelViewBase {
   mutable std::unique_ptr<SchematicEditor, EditorDeleter> editor_;
 
   ModelDocument& doc_;
-  ModelDocument& model_;
-  SettingsStore settingsStore_{model_};
+  SettingsStore settingsStore_{doc_};
   ISchematicWindow* window_ = nullptr;
   SchematicSettings settings_;
   SchematicGeometry geometry_{&settingsStore_};

@@ -34,8 +34,8 @@ bool CSchematicView::OnCommand(unsigned id) {
   if (display_.OnCommand(id)) return true;
   if (displayDialogs_.OnCommand(id)) return true;
   switch (id) {
-    case ID_EDIT_UNDO: model_.UndoLast(); return true;
-    case ID_EDIT_REDO: model_.RedoLast(); return true;
+    case ID_EDIT_UNDO: doc_.UndoLast(); return true;
+    case ID_EDIT_REDO: doc_.RedoLast(); return true;
     case ID_ZOOM_IN_DRAWING: navigation_.OnZoomIn(); return true;
     case ID_ZOOM_OUT_DRAWING: navigation_.OnZoomOut(); return true;
     case ID_ZOOM_RESET: navigation_.OnZoomReset(); return true;
@@ -67,7 +67,7 @@ bool CSchematicView::OnUpdateCommand(unsigned id, SchematicCommandState& state) 
   switch (id) {
     case ID_EDIT_UNDO:
     case ID_EDIT_REDO: {
-      const CKTRUndoRedo* stacks = model_.GetUndoRedo();
+      const CKTRUndoRedo* stacks = doc_.GetUndoRedo();
       const bool undo = id == ID_EDIT_UNDO;
       state.enabled = stacks != nullptr && (undo ? stacks->CanUndo() : stacks->CanRedo());
       if (stacks != nullptr)

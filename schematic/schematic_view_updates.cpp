@@ -18,7 +18,7 @@ void CSchematicView::OnUpdate(CViewBase* sender, long hint, CObject* hintObject)
   } else if (sender == nullptr && hint == HINT_GROUP_MODE) {
     // 2. Another window changed the group mode; a missing item is the view's own mode.
     int mode = settings_.groupMode;
-    model_.GetMiscInt(schematic_settings::kGroupMode, mode, true);
+    doc_.GetMiscInt(schematic_settings::kGroupMode, mode, true);
     groupSelection_.SetGroupMode(ClampGroupMode(mode));
     valuesCurrent_ = false;
   } else if (hint == HINT_GROUP_MODE) {
@@ -28,7 +28,7 @@ void CSchematicView::OnUpdate(CViewBase* sender, long hint, CObject* hintObject)
     if (hint == HINT_CHANGES && hintObject == nullptr) Repaint();
   } else if (hint == HINT_LEVEL_FILTER) {
     // 4. The hints from anywhere.
-    activeGroup_ = model_.GetActiveGroupID();
+    activeGroup_ = doc_.GetActiveGroupID();
     groupSelection_.SelectBranchesOfGroup(activeGroup_);
     InvalidateLayout();
     Repaint();
@@ -52,7 +52,7 @@ void CSchematicView::OnUpdate(CViewBase* sender, long hint, CObject* hintObject)
     Repaint();
   }
   // 7. Contaminant mode needs current results; the caption follows the title.
-  if (editMode_ == EditModeContaminant && model_.IsModifiedSinceSimulation() != 0)
+  if (editMode_ == EditModeContaminant && doc_.IsModifiedSinceSimulation() != 0)
     editMode_ = EditModeSelect;
   ShowCaption();
 }

@@ -51,7 +51,7 @@ unsigned CBranchTemplateView::GetCaptionStringId() const { return IDS_TEMPLATE_C
 
 unsigned CBranchTemplateView::GetEditActionId() const { return IDS_UNDO_CHANGE_BRANCH; }
 
-void CBranchTemplateView::FetchRecordsets() { set_ = Model().Tables().GetBranchTemplateDataSet(); }
+void CBranchTemplateView::FetchRecordsets() { set_ = GetDoc().Tables().GetBranchTemplateDataSet(); }
 
 CModelRecordset* CBranchTemplateView::ValuesSet() const { return set_; }
 
@@ -69,7 +69,7 @@ void CBranchTemplateView::OnInitialUpdate() {
   FetchRecordsets();
   CBranchValuesView::OnInitialUpdate();
   int show = showTemplateWarning_ ? 1 : 0;
-  Model().GetMiscInt(kShowTemplateWarningItem, show, true);
+  GetDoc().GetMiscInt(kShowTemplateWarningItem, show, true);
   showTemplateWarning_ = show != 0;
   PageTexts().SetHeader(1, 3, LoadResString(IDS_TEMPLATE_PRINT_TITLE));
 }
@@ -151,8 +151,8 @@ bool CBranchTemplateView::StoreCellValue(int row, const std::string& name,
   if (id < 0) return false;
   int result = 0;
   {
-    CUpdateBatch batch(Model(), this, this, IDS_UNDO_CHANGE_BRANCH);
-    result = Model().Templates().SetTemplateCellText(name, id, text);
+    CUpdateBatch batch(GetDoc(), this, this, IDS_UNDO_CHANGE_BRANCH);
+    result = GetDoc().Templates().SetTemplateCellText(name, id, text);
   }
   // The dimension cells a new profile offers, and the cells that follow a dimension, the type
   // or the group.
@@ -167,8 +167,8 @@ bool CBranchTemplateView::StoreCellValue(int row, const std::string& name,
 
 std::int32_t CBranchTemplateView::CreateRecord() {
   // The title is asked for; the document refuses beyond the template limit.
-  CUpdateBatch batch(Model(), this, this, IDS_UNDO_ADD_TEMPLATE);
-  return Model().Templates().NewTemplateFromBranch(-1, false);
+  CUpdateBatch batch(GetDoc(), this, this, IDS_UNDO_ADD_TEMPLATE);
+  return GetDoc().Templates().NewTemplateFromBranch(-1, false);
 }
 
 bool CBranchTemplateView::DeleteRecords(int firstRow, int lastRow) {
@@ -178,9 +178,9 @@ bool CBranchTemplateView::DeleteRecords(int firstRow, int lastRow) {
   if (ids.empty()) return false;
   const unsigned action = ids.size() == 1 ? IDS_UNDO_DELETE_TEMPLATE : IDS_UNDO_DELETE_TEMPLATES;
   // One undo step brings every template of the selection back.
-  CUpdateBatch batch(Model(), this, this, action);
-  CUndoRecording undo(Model(), action);
-  return Model().Templates().DeleteTemplates(ids);
+  CUpdateBatch batch(GetDoc(), this, this, action);
+  CUndoRecording undo(GetDoc(), action);
+  return GetDoc().Templates().DeleteTemplates(ids);
 }
 
 }  // namespace galv

@@ -15,7 +15,7 @@ CFanResultsView::CFanResultsView(ModelDocument& doc) : CDisplayTableView(doc) { 
 
 unsigned CFanResultsView::GetCaptionStringId() const { return IDS_FAN_RESULTS_CAPTION; }
 
-void CFanResultsView::FetchRecordsets() { set_ = Model().Tables().GetFanResultsSet(); }
+void CFanResultsView::FetchRecordsets() { set_ = GetDoc().Tables().GetFanResultsSet(); }
 
 void CFanResultsView::OnInitialUpdate() {
   FetchRecordsets();

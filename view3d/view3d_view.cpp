@@ -18,7 +18,7 @@ double SteadySeconds() {
   return duration<double>(steady_clock::now().time_since_epoch()).count();
 }
 
-CVisualView::CVisualView(ModelDocument& doc) : doc_(doc), model_(doc) { doc_.AddView(this); }
+CVisualView::CVisualView(ModelDocument& doc) : doc_(doc) { doc_.AddView(this); }
 
 CVisualView::~CVisualView() {
   if (GetDocument() != nullptr) GetDocument()->RemoveView(this);

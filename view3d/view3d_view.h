@@ -75,9 +75,6 @@ class CVisualView : public CModelViewBase, private ISceneColours {
   CVisualView& operator=(const CVisualView&) = delete;
 
   ModelDocument& GetDoc() const { return doc_; }
-  // The same document by its face (model_document.h): what the view asks of it besides the
-  // operations of the areas that are still the whole document's.
-  ModelDocument& Model() const { return model_; }
   void SetWindow(IVisualWindow* window) { window_ = window; }
 
   // ==== Opening, activation, frames (view3d_view.cpp) ========================================
@@ -262,7 +259,6 @@ class CVisualView : public CModelViewBase, private ISceneColours {
   void OnShowJunctionNodes();
 
   ModelDocument& doc_;
-  ModelDocument& model_;
   IVisualWindow* window_ = nullptr;
   BranchRecordMap branches_;
   JunctionRecordMap junctions_;

@@ -55,8 +55,8 @@ void CVisualView::OnRButtonUp(int x, int y) {
   pickedBranch = picked;
   // The fire items follow their update rules (view3d_view_fire.cpp).
   std::vector<unsigned> greyed = {ID_TEMPLATE_TO_BRANCH, ID_TOGGLE_BRANCH_FLAG};
-  if (model_.Templates().GetTemplateCount() < 1) greyed.push_back(ID_CONFIRM_TEMPLATE_USE);
-  if (model_.IsModifiedSinceSimulation() != 0) greyed.push_back(ID_BRANCH_CONTAMINANT);
+  if (doc_.Templates().GetTemplateCount() < 1) greyed.push_back(ID_CONFIRM_TEMPLATE_USE);
+  if (doc_.IsModifiedSinceSimulation() != 0) greyed.push_back(ID_BRANCH_CONTAMINANT);
   window_->ShowContextMenu(x, y, greyed);
 }
 

@@ -7,7 +7,7 @@
 namespace galv::ui {
 
 FanReportPrintout::FanReportPrintout(CFanInputView& view, int firstRow, int lastRow)
-    : wxPrintout(wxString::FromUTF8(view.Model().GetTitle())),
+    : wxPrintout(wxString::FromUTF8(view.GetDoc().GetTitle())),
       view_(view),
       report_(view.GetDoc(), view.m_rowRecordIDs),
       firstRow_(firstRow),
