@@ -1,5 +1,5 @@
 // The model document: the Execute Simulation command over a run of its own (simulation_run.h),
-// the model a run sees, the forwarders of the run's steps and the recalculate-resistances switch.
+// the model a run sees and the recalculate-resistances switch.
 #include <ctime>
 #include <memory>
 #include <string_view>
@@ -69,14 +69,10 @@ void CGalvwinDoc::OnExecuteSimulation() {
   {
     CWaitCursor wait;
     // The run and its records go whatever happens; what it leaves stays for the error list.
-    m_pRun = NewSimulationRun();
-    struct EndRun {
-      std::unique_ptr<SimulationRun>& run;
-      ~EndRun() { run.reset(); }
-    } end{m_pRun};
+    const std::unique_ptr<SimulationRun> run = NewSimulationRun();
     try {
-      ran = m_pRun->Execute(std::time(nullptr));
-      if (ran) m_lastRun = m_pRun->Outcome();
+      ran = run->Execute(std::time(nullptr));
+      if (ran) m_lastRun = run->Outcome();
     } catch (const CDaoException& e) {
       // The run's batch was rolled back: the model is as it was.
       AfxMessageBox(e.GetErrorMessage(), MB_OK | MB_ICONEXCLAMATION);
@@ -85,23 +81,6 @@ void CGalvwinDoc::OnExecuteSimulation() {
   // A run that went no further leaves no progress text behind.
   if (!ran) Host().SetStatusText(std::string());
   if (ran && GetErrorCount() > 0) OnErrorList();
-}
-
-SimulationRun& CGalvwinDoc::CurrentRun() {
-  if (!m_pRun) m_pRun = NewSimulationRun();
-  return *m_pRun;
-}
-
-int CGalvwinDoc::LoadBranchesForSolver() { return CurrentRun().LoadBranches(); }
-int CGalvwinDoc::LoadFansForSolver() { return CurrentRun().LoadFans(); }
-int CGalvwinDoc::CheckJunctionsForSolver() { return CurrentRun().CheckJunctions(); }
-int CGalvwinDoc::WriteBranchResults() { return CurrentRun().WriteBranchResults(); }
-int CGalvwinDoc::StoreContaminantResults() { return CurrentRun().StoreContaminantResults(); }
-int CGalvwinDoc::WriteFanResults() { return CurrentRun().WriteFanResults(); }
-int CGalvwinDoc::WriteExecutionErrors() { return CurrentRun().WriteExecutionErrors(); }
-void CGalvwinDoc::CalcJunctionPressures() { CurrentRun().CalcJunctionPressures(); }
-int CGalvwinDoc::SolverCallback(SolverRequest* request) {
-  return m_pRun ? m_pRun->SolverCallback(request) : 0;
 }
 
 void CGalvwinDoc::OnRecalcResistances() {

@@ -3,8 +3,8 @@
 // in the working copy of the model file, a database in a private temporary folder, and the
 // document is the one gate through which the rest of the program reads and changes it. It owns
 // the database, one recordset object per table (created at first use), the change set of the
-// operation under way (change_set.h), the simulation run under way (simulation_run.h) and the
-// values that the open, save and fire-simulation roads share.
+// operation under way (change_set.h), what the last simulation run left (simulation_run.h) and
+// the values that the open, save and fire-simulation roads share.
 //
 // The document's face is narrow (model_document.h): the operations of an area live in an object
 // of its own that the document owns, reached as doc.Templates(), doc.Junctions(), doc.Fans()
@@ -102,7 +102,6 @@
 #include "platform/fs/working_folder.h"
 #include "modeldb/page_settings.h"
 #include "network/junction_record.h"
-#include "network/solver_protocol.h"
 #include "platform/dao/dao_database.h"
 #include "platform/dao/dao_recordset.h"
 
@@ -169,7 +168,7 @@ std::size_t RecordsetSlot() {
 }
 }  // namespace doc_detail
 
-class CGalvwinDoc : public ModelDocument, public ISolverCallback, private IChangeSetHost {
+class CGalvwinDoc : public ModelDocument, private IChangeSetHost {
  public:
   // Opens nothing: the new and open roads make the working copy and open the database.
   CGalvwinDoc();
@@ -359,30 +358,17 @@ class CGalvwinDoc : public ModelDocument, public ISolverCallback, private IChang
   // The Execute Simulation command (32793): one SimulationRun, dropped after it. Message 805 when
   // the model has no branch; message 953 once when a fan works off its curve; the error list
   // opens after a run that left errors. A database failure is shown and leaves the model as it
-  // was.
+  // was. The run's steps are SimulationRun's (simulation_run.h); the fire-simulation front end
+  // makes a run of its own for the load (NewSimulationRun).
   void OnExecuteSimulation() override;
-  // The steps of the command's road, also used by the fire-simulation front end: each forwards
-  // to the run under way (one is begun by the first step called outside the command).
-  int LoadBranchesForSolver();
-  int LoadFansForSolver();
-  int CheckJunctionsForSolver();
-  int WriteBranchResults();
-  int StoreContaminantResults();
-  int WriteFanResults();
-  int WriteExecutionErrors();
-  void CalcJunctionPressures();
-  // The solver's requests, served by the run under way (0 without one).
-  int SolverCallback(SolverRequest* request) override;
-  // The run under way, or null.
-  const SimulationRun* GetSimulationRun() const { return m_pRun.get(); }
   // What the last run that went ahead left: its reports, iteration count and stage times.
   const SimulationOutcome& GetLastRun() const { return m_lastRun; }
 
   // The recalculate-resistances switch: when on, each run recomputes every branch resistance
-  // after it has solved. Command 32806 recomputes them at once when switching it on.
+  // after it has solved. Read from the model's setting when it opens (on for a new model);
+  // command 32806 switches it, recomputing them at once when switching it on.
   void OnRecalcResistances();
   bool IsRecalcResistances() const { return m_bRecalcResistances; }
-  void SetRecalcResistances(bool on) { m_bRecalcResistances = on; }
 
   // Contaminant concentrations (command 32990): spreads the emission rates of the contaminant
   // table through the last run's airflow and stores each branch's gas flow, in a batch of its
@@ -404,9 +390,7 @@ class CGalvwinDoc : public ModelDocument, public ISolverCallback, private IChang
  private:
   // A run over this document's model (the model it sees: doc_simulation.cpp).
   std::unique_ptr<SimulationRun> NewSimulationRun();
-  SimulationRun& CurrentRun();
 
-  std::unique_ptr<SimulationRun> m_pRun;
   SimulationOutcome m_lastRun;
   bool m_bRecalcResistances = true;
   SimulationCache simulationCache_;  // what the last run left for the next

@@ -20,7 +20,7 @@
 // it also takes over what the last run loaded, with that run's flows as its starting ones.
 // Any write in between (an edit, an undo, another model opened) makes the run write everything.
 //
-// Steps (in the command's order; each answers as its document forwarder does):
+// Steps (in the command's order):
 //   doc_simulation_load.cpp    LoadBranches, LoadFans, CheckJunctions
 //   doc_simulation_check.cpp   CheckRecords
 //   doc_simulation_write.cpp   WriteBranchResults, StoreContaminantResults, WriteFanResults

@@ -78,7 +78,9 @@ TEST_F(OpenPassesTest, TheRecalculationSwitchIsReadOrStoredOn) {
     if (c.stored)
       Rewrite(std::string("INSERT INTO MiscData VALUES ('RecalcResistances', '") + c.stored + "')");
     CGalvwinDoc doc;
-    doc.SetRecalcResistances(!c.on);
+    // The switch starts the other way (command 32806 turns it off), so that the open sets it.
+    if (c.on) doc.OnRecalcResistances();
+    ASSERT_EQ(doc.IsRecalcResistances(), !c.on);
     ASSERT_TRUE(OpenModel(doc, model_));
     EXPECT_EQ(doc.IsRecalcResistances(), c.on);
     EXPECT_EQ(doc.IsModified(), c.modified);

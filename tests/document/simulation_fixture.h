@@ -9,6 +9,7 @@
 
 #include "document/error_list_window.h"
 #include "document/galvwin_doc.h"
+#include "network/branch_record.h"
 #include "network/fan_record.h"
 #include "tests/document/document_test_support.h"
 
@@ -45,6 +46,9 @@ class SimulationTest : public DocumentTest {
   // Gives the fan a curve of (quantity, pressure kPa, efficiency %) points.
   void Curve(std::int32_t fan, std::initializer_list<CFanCurvePoint> points);
   std::int32_t FixedQuantity(std::int32_t branch, double quantity);
+  // The branch records a simulation run loads from the model as it stands (the first step of
+  // the command's run, SimulationRun::LoadBranches, over the document's tables).
+  std::vector<CBranch> LoadedBranches();
 
   std::string Text(const std::string& sql) { return QueryText(*doc_.GetDatabase(), sql); }
   double Number(const std::string& sql);

@@ -79,8 +79,7 @@ TEST_F(SimulationRunTest, DeadEndsAreJoinedAtTheAtmosphereAndTheResultsFollowThe
   EXPECT_EQ(SurfaceState(second_), 0);
   EXPECT_GT(Number("SELECT [Number of Iterations] FROM ModelInfo"), 0);
   EXPECT_NE(Text("SELECT [Execute Time] FROM ModelInfo"), "");
-  // The run and its records are gone; its reports stay.
-  EXPECT_EQ(doc_.GetSimulationRun(), nullptr);
+  // The run's reports stay.
   EXPECT_FALSE(doc_.GetLastRun().reports.empty());
   // A clean run opens no error list.
   EXPECT_TRUE(errorList_.opened.empty());
@@ -127,7 +126,6 @@ TEST_F(SimulationRunTest, AnsweringNoWritesNothing) {
   EXPECT_TRUE(view_.events.empty());
   EXPECT_FALSE(doc_.IsModified());
   EXPECT_EQ(host_.waitDepth, 0);
-  EXPECT_EQ(doc_.GetSimulationRun(), nullptr);
   EXPECT_TRUE(errorList_.opened.empty());
 }
 
@@ -152,8 +150,7 @@ TEST_F(SimulationRunTest, TheNextRunStartsFromThePreviousFlowsUnlessTheStructure
   doc_.OnExecuteSimulation();
   const int firstSweeps = doc_.GetLastRun().iterations;
 
-  doc_.LoadBranchesForSolver();
-  const std::vector<CBranch>& loaded = doc_.GetSimulationRun()->Records().branches;
+  const std::vector<CBranch> loaded = LoadedBranches();
   ASSERT_EQ(loaded.size(), 2u);
   for (const CBranch& branch : loaded)
     EXPECT_EQ(branch.m_dStartQuantity,
@@ -169,17 +166,16 @@ TEST_F(SimulationRunTest, TheNextRunStartsFromThePreviousFlowsUnlessTheStructure
   }
   ASSERT_EQ(Text("SELECT Modified FROM ModelInfo"),
             std::to_string(MODEL_STATUS_RESULTS_STALE | MODEL_STATUS_STRUCTURE_CHANGED));
-  doc_.LoadBranchesForSolver();
-  for (const CBranch& branch : doc_.GetSimulationRun()->Records().branches)
-    EXPECT_EQ(branch.m_dStartQuantity, 0.0);
+  const std::vector<CBranch> reloaded = LoadedBranches();
+  ASSERT_EQ(reloaded.size(), 2u);
+  for (const CBranch& branch : reloaded) EXPECT_EQ(branch.m_dStartQuantity, 0.0);
 }
 
 TEST_F(SimulationRunTest, AFixedQuantityStartsFromItsQuantity) {
   Open();
   BuildDeadEndLine();
   FixedQuantity(first_, 12.5);
-  doc_.LoadBranchesForSolver();
-  const std::vector<CBranch>& loaded = doc_.GetSimulationRun()->Records().branches;
+  const std::vector<CBranch> loaded = LoadedBranches();
   ASSERT_EQ(loaded.size(), 2u);
   EXPECT_EQ(loaded[0].m_nType, BRANCH_TYPE_FIXED_QUANTITY);
   EXPECT_EQ(loaded[0].m_dStartQuantity, 12.5);
@@ -266,7 +262,6 @@ TEST_F(SimulationRunTest, AFailedWriteLeavesTheModelAsItWas) {
   EXPECT_EQ(Text("SELECT Modified FROM ModelInfo"), std::to_string(MODEL_STATUS_RESULTS_STALE));
   EXPECT_EQ(doc_.GetChangeSet().BatchDepth(), 0);
   EXPECT_EQ(host_.waitDepth, 0);
-  EXPECT_EQ(doc_.GetSimulationRun(), nullptr);
   EXPECT_TRUE(errorList_.opened.empty());
   // The views redraw from the model as it is; the error list's rows keep their branches.
   ASSERT_EQ(view_.events.size(), 1u);
@@ -277,14 +272,17 @@ TEST_F(SimulationRunTest, AFailedWriteLeavesTheModelAsItWas) {
 }
 
 TEST_F(SimulationRunTest, ResistancesAreRecalculatedAfterTheRunWhenSwitchedOn) {
+  // A model stored with the switch off.
+  BeforeOpening("DELETE FROM MiscData WHERE [Item Name] = 'RecalcResistances'");
+  BeforeOpening("INSERT INTO MiscData VALUES ('RecalcResistances', '0')");
   Open();
+  ASSERT_FALSE(doc_.IsRecalcResistances());
   BuildDeadEndLine();
   // A stale calculated resistance: the run solves with it, then brings it up to date.
   doc_.GetDatabase()->Execute(
       "UPDATE BranchData SET [Calculated Resistance] = 0.25 WHERE BranchID = " +
       std::to_string(first_));
   doc_.GetBranchInputDataSet()->Rescan();
-  doc_.SetRecalcResistances(false);
   doc_.OnExecuteSimulation();
   EXPECT_EQ(Result("BranchData", "Calculated Resistance", "BranchID", first_), 0.25);
   doc_.OnRecalcResistances();  // on: recalculates at once
