@@ -34,12 +34,6 @@ bool CGalvwinDoc::SaveModified() {
   return AskToSaveModified(*this, kModelFileMessages, [this] { return DoSave(GetPathName()); });
 }
 
-bool CGalvwinDoc::OnFileClose() {
-  if (!SaveModified()) return false;
-  OnCloseDocument();
-  return true;
-}
-
 void CGalvwinDoc::OnCloseDocument() {
   MainFrame().SwitchToolbar(IDR_MAINFRAME, false);
   SetModifiedFlag(false);

@@ -215,12 +215,11 @@ class CGalvwinDoc : public ModelDocument, private IChangeSetHost {
   // redraw (HINT_CHANGES without a batch). Answer whether the model was saved.
   bool OnFileSave();
   bool OnFileSaveAs();
-  // Whether the model may close: true when it is not modified; otherwise asks (Yes saves, No
-  // discards, Cancel keeps the model open) and answers false when the user cancels or the save
-  // failed.
+  // Closing (the shell's File Close and the close of a model's last window: SaveModified, then
+  // OnCloseDocument). Whether the model may close: true when it is not modified; otherwise asks
+  // (Yes saves, No discards, Cancel keeps the model open) and answers false when the user
+  // cancels or the save failed.
   virtual bool SaveModified();
-  // The Close command: SaveModified, then OnCloseDocument; false when the model stays open.
-  bool OnFileClose();
   // Switches the main frame back to its default tool bar and clears the modified flag; the UI
   // then destroys the document's frames and the document.
   virtual void OnCloseDocument();

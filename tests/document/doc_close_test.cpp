@@ -1,4 +1,6 @@
-// Closing a model asks before modified changes are lost.
+// Closing a model asks before modified changes are lost. The shell closes a model in two steps
+// of the document: SaveModified (may it close?), then, when it may, OnCloseDocument; the shell's
+// own part (the model stays open on a false answer) is in tests/ui/file_commands_test.cpp.
 #include <gtest/gtest.h>
 
 #include "document/document_strings.h"
@@ -22,35 +24,41 @@ class CloseTest : public DocumentTest {
 };
 
 TEST_F(CloseTest, AnUnmodifiedModelClosesWithoutAsking) {
-  EXPECT_TRUE(doc_.OnFileClose());
+  EXPECT_TRUE(doc_.SaveModified());
   EXPECT_TRUE(host_.messages.empty());
+  EXPECT_TRUE(frame_.toolbars.empty());
+  doc_.OnCloseDocument();
   EXPECT_EQ(frame_.toolbars, (std::vector<std::pair<unsigned, bool>>{{IDR_MAINFRAME, false}}));
+  EXPECT_EQ(ReadBytes(model_), before_);
 }
 
 TEST_F(CloseTest, YesSavesThenCloses) {
   Modify();
   host_.Answer(IDYES);
-  EXPECT_TRUE(doc_.OnFileClose());
+  EXPECT_TRUE(doc_.SaveModified());
   EXPECT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_SAVE_CHANGES_QUESTION});
   EXPECT_EQ(host_.messages[0].type & MB_TYPEMASK, MB_YESNOCANCEL);
   EXPECT_NE(host_.messages[0].text.find("model.gmd"), std::string::npos);
   EXPECT_TRUE(Saved());
   EXPECT_FALSE(doc_.IsModified());
+  doc_.OnCloseDocument();
   EXPECT_EQ(frame_.toolbars.size(), 1u);
 }
 
 TEST_F(CloseTest, NoDiscardsTheChanges) {
   Modify();
   host_.Answer(IDNO);
-  EXPECT_TRUE(doc_.OnFileClose());
+  EXPECT_TRUE(doc_.SaveModified());
   EXPECT_EQ(ReadBytes(model_), before_);
+  doc_.OnCloseDocument();
   EXPECT_FALSE(doc_.IsModified());
+  EXPECT_EQ(ReadBytes(model_), before_);
 }
 
 TEST_F(CloseTest, CancelKeepsTheModelOpenAndModified) {
   Modify();
   host_.Answer(IDCANCEL);
-  EXPECT_FALSE(doc_.OnFileClose());
+  EXPECT_FALSE(doc_.SaveModified());
   EXPECT_TRUE(doc_.IsModified());
   EXPECT_TRUE(frame_.toolbars.empty());
   EXPECT_EQ(ReadBytes(model_), before_);
@@ -75,7 +83,8 @@ TEST_F(CloseTest, CancellingTheSaveDialogKeepsTheModelOpen) {
   ASSERT_TRUE(NewModel(doc));
   ASSERT_TRUE(doc.SetMiscInt("AxisView", 0, true));
   host_.Answer(IDYES);
-  EXPECT_FALSE(doc.OnFileClose());
+  EXPECT_FALSE(doc.SaveModified());
+  EXPECT_EQ(frame_.savePrompts, 1);
   EXPECT_TRUE(doc.IsModified());
 }
 
@@ -84,7 +93,7 @@ TEST_F(CloseTest, AFailedSaveKeepsTheModelOpen) {
   std::filesystem::remove(model_);
   std::filesystem::create_directory(model_);  // the target is now a folder: the save fails
   host_.Answer(IDYES);
-  EXPECT_FALSE(doc_.OnFileClose());
+  EXPECT_FALSE(doc_.SaveModified());
   EXPECT_EQ(host_.MessageIds(),
             (std::vector<unsigned>{IDS_SAVE_CHANGES_QUESTION, IDS_SAVE_FAILED}));
   EXPECT_TRUE(doc_.IsModified());

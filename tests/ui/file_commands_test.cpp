@@ -163,10 +163,14 @@ TEST_F(FileCommandsTest, ClosingAModifiedModelAsksToSaveIt) {
     Change(*doc, 7);
     AnswerNextDialog(c.answer, c.answer == wxID_CANCEL ? "close-modified-model" : "");
     const std::string before = ReadBytes(model);
+    const unsigned openKind = Frame().GetCurrentViewKind();
+    ASSERT_NE(openKind, IDR_MAINFRAME);
     Command(ID_FILE_CLOSE);
     ASSERT_FALSE(shownDialogs.empty());
     EXPECT_EQ(shownDialogs.back().message, "Save the changes to mine.gmd?");
     EXPECT_EQ(App().GetDocuments().size(), c.staysOpen ? 1u : 0u);
+    // A model that stays open keeps its tool bar; a closed one leaves the default one.
+    EXPECT_EQ(Frame().GetCurrentViewKind(), c.staysOpen ? openKind : IDR_MAINFRAME);
     if (c.staysOpen) {
       EXPECT_TRUE(doc->IsModified());
       EXPECT_EQ(ReadBytes(model), before);
@@ -181,6 +185,30 @@ TEST_F(FileCommandsTest, ClosingAModifiedModelAsksToSaveIt) {
     // The next case starts from the file as it was.
     ModelFile("mine.gmd");
   }
+}
+
+TEST_F(FileCommandsTest, AModelWhoseSaveFailsOnClosingStaysOpenWithItsChanges) {
+  const std::filesystem::path model = ModelFile("mine.gmd");
+  Start();
+  CGalvwinDoc* doc = Open(model);
+  ASSERT_NE(doc, nullptr);
+  Change(*doc, 7);
+  std::filesystem::remove(model);
+  std::filesystem::create_directory(model);  // the target is now a folder: the save fails
+  const unsigned openKind = Frame().GetCurrentViewKind();
+  const std::size_t shownBefore = shownDialogs.size();
+  AnswerNextDialog(wxID_YES);
+  AnswerNextDialog(wxID_OK, "close-save-failed");
+  Command(ID_FILE_CLOSE);
+  ASSERT_EQ(shownDialogs.size(), shownBefore + 2);
+  EXPECT_EQ(shownDialogs[shownBefore].message, "Save the changes to mine.gmd?");
+  EXPECT_NE(shownDialogs[shownBefore + 1].message.find("could not be saved"), std::string::npos);
+  EXPECT_EQ(App().GetDocuments().size(), 1u);
+  EXPECT_TRUE(doc->IsModified());
+  EXPECT_EQ(Frame().GetCurrentViewKind(), openKind);
+  AnswerNextDialog(wxID_NO);
+  Command(ID_FILE_CLOSE);
+  EXPECT_TRUE(App().GetDocuments().empty());
 }
 
 TEST_F(FileCommandsTest, ExitAsksForEachModifiedModelAndCancelKeepsTheProgram) {
