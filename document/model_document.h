@@ -102,13 +102,6 @@ class ModelDocument : public CDocumentBase {
   //     doc.AddUndoElement(std::move(element));
   // The members below forward there in one line.
   virtual ChangeSet& GetChangeSet() = 0;
-  // Opens a batch level; answers the new depth (ChangeSet::BeginBatch).
-  int BeginUpdate(CViewBase* sender = nullptr, CViewBase* secondView = nullptr,
-                  unsigned actionId = 0) {
-    return GetChangeSet().BeginBatch(sender, secondView, actionId);
-  }
-  // Closes a batch level; answers the depth left.
-  int EndUpdate() { return GetChangeSet().EndBatch(); }
   // Records a change from outside the document's own operations (ChangeSet::AddChange): null
   // without an open batch.
   CKTRAction* AddChange(int kind, int id1, int id2, int level, bool refreshAll) {

@@ -3,8 +3,8 @@
 //     {
 //       CUpdateBatch batch(doc, view, view, IDS_UNDO_CHANGE_BRANCH);
 //       ... change the model, doc.RecordChange(...) ...
-//     }  // EndUpdate; or the change set's AbortBatch when an exception leaves the scope
-// so that every BeginUpdate is matched on every path, and a failed operation leaves the model
+//     }  // EndBatch; or the change set's AbortBatch when an exception leaves the scope
+// so that every batch begun is ended on every path, and a failed operation leaves the model
 // as it was before the batch (ChangeBatch in change_set.h, on the document's change set).
 #include "document/change_set.h"
 #include "document/model_document.h"

@@ -44,7 +44,7 @@ TEST_F(ChangeSetTest, LevelsNestEitherWayAndTheirDepthsComeBackToZero) {
   EXPECT_EQ(Changes().BatchDepth(), 0);
   EXPECT_EQ(Changes().UndoDepth(), 0);
   // An end without a level changes nothing.
-  EXPECT_EQ(doc_.EndUpdate(), 0);
+  EXPECT_EQ(Changes().EndBatch(), 0);
   EXPECT_EQ(doc_.EndUndo(), 0);
 }
 
@@ -57,14 +57,14 @@ TEST_F(ChangeSetTest, ALevelClosedBeforeOneOpenedInsideItStopsTheProgram) {
   const Case cases[] = {
       {"a batch ended over an undo level",
        [](CGalvwinDoc& doc) {
-         doc.BeginUpdate();
+         doc.GetChangeSet().BeginBatch(nullptr, nullptr, 0);
          doc.BeginUndo(IDS_UNDO_COMMENTS);
-         doc.EndUpdate();
+         doc.GetChangeSet().EndBatch();
        },
        "a batch ended while an undo recording begun inside it was open"},
       {"a batch abandoned over an undo level",
        [](CGalvwinDoc& doc) {
-         doc.BeginUpdate();
+         doc.GetChangeSet().BeginBatch(nullptr, nullptr, 0);
          doc.BeginUndo(IDS_UNDO_COMMENTS);
          doc.GetChangeSet().AbortBatch();
        },
@@ -72,14 +72,14 @@ TEST_F(ChangeSetTest, ALevelClosedBeforeOneOpenedInsideItStopsTheProgram) {
       {"an undo level ended over a batch",
        [](CGalvwinDoc& doc) {
          doc.BeginUndo(IDS_UNDO_COMMENTS);
-         doc.BeginUpdate();
+         doc.GetChangeSet().BeginBatch(nullptr, nullptr, 0);
          doc.EndUndo();
        },
        "an undo recording ended while a batch begun inside it was open"},
       {"an undo level abandoned over a batch",
        [](CGalvwinDoc& doc) {
          doc.BeginUndo(IDS_UNDO_COMMENTS);
-         doc.BeginUpdate();
+         doc.GetChangeSet().BeginBatch(nullptr, nullptr, 0);
          doc.GetChangeSet().AbortUndo();
        },
        "an undo recording was abandoned while a batch begun inside it was open"},
@@ -94,7 +94,7 @@ TEST(ChangeSetEnd, ADocumentThatGoesWithALevelOpenStopsTheProgram) {
   EXPECT_DEATH(
       {
         CGalvwinDoc doc;
-        doc.BeginUpdate();
+        doc.GetChangeSet().BeginBatch(nullptr, nullptr, 0);
       },
       "the document went with a change batch open");
   EXPECT_DEATH(

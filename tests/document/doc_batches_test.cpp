@@ -39,6 +39,8 @@ class BatchTest : public DocumentTest {
                          modelItems_ + " ORDER BY rowid)");
   }
   void AddItem(const std::string& name) { doc_.GetMiscDataSet()->AddItem(name, "1"); }
+  // The document's change set, where its batches open and close (CUpdateBatch's levels).
+  ChangeSet& Changes() { return doc_.GetChangeSet(); }
 
   CGalvwinDoc doc_;
   std::string modelItems_;
@@ -47,13 +49,13 @@ class BatchTest : public DocumentTest {
 };
 
 TEST_F(BatchTest, NestedBatchesSendOneUpdateWithTheirRecordsInOrder) {
-  EXPECT_EQ(doc_.BeginUpdate(&sender_, &sender_, IDS_UNDO_CHANGE_BRANCH), 1);
+  EXPECT_EQ(Changes().BeginBatch(&sender_, &sender_, IDS_UNDO_CHANGE_BRANCH), 1);
   doc_.RecordChange(CHANGE_BRANCH_DATA, 5, -1);
-  EXPECT_EQ(doc_.BeginUpdate(nullptr, nullptr, 0), 2);
+  EXPECT_EQ(Changes().BeginBatch(nullptr, nullptr, 0), 2);
   doc_.RecordChange(CHANGE_JUNCTION_DATA, 12, -1);
-  EXPECT_EQ(doc_.EndUpdate(), 1);
+  EXPECT_EQ(Changes().EndBatch(), 1);
   EXPECT_TRUE(other_.events.empty());
-  EXPECT_EQ(doc_.EndUpdate(), 0);
+  EXPECT_EQ(Changes().EndBatch(), 0);
 
   ASSERT_EQ(other_.events.size(), 1u);
   EXPECT_EQ(other_.events[0].hint, HINT_CHANGES);
@@ -65,9 +67,9 @@ TEST_F(BatchTest, NestedBatchesSendOneUpdateWithTheirRecordsInOrder) {
 }
 
 TEST_F(BatchTest, AnEmptyBatchStoresAndSendsNothing) {
-  doc_.BeginUpdate();
+  Changes().BeginBatch(nullptr, nullptr, 0);
   doc_.GetChangeSet().SetPendingStatus(MODEL_STATUS_RESULTS_STALE | MODEL_STATUS_STRUCTURE_CHANGED);
-  EXPECT_EQ(doc_.EndUpdate(), 0);
+  EXPECT_EQ(Changes().EndBatch(), 0);
   EXPECT_TRUE(other_.events.empty());
   EXPECT_EQ(StoredStatus(), "0");
   EXPECT_FALSE(doc_.IsModified());
@@ -118,7 +120,7 @@ TEST_F(BatchTest, AddChangeWithoutABatchIsRefused) {
   EXPECT_EQ(doc_.RecordChange(CHANGE_BRANCH_DATA, 1, -1), nullptr);
   EXPECT_EQ(doc_.GetChangeSet().PendingStatus(), 0);
   EXPECT_FALSE(doc_.IsModified());
-  EXPECT_EQ(doc_.EndUpdate(), 0);  // an unmatched end changes nothing
+  EXPECT_EQ(Changes().EndBatch(), 0);  // an unmatched end changes nothing
   EXPECT_TRUE(other_.events.empty());
 }
 
@@ -131,7 +133,7 @@ TEST_F(BatchTest, AddChangeLevelsMarkTheDocumentAndTheStatus) {
   const Case cases[] = {{0, false, 0}, {1, true, 0}, {2, true, 2}, {4, true, 6}};
   for (const Case& c : cases) {
     doc_.SetModifiedFlag(false);
-    doc_.BeginUpdate();
+    Changes().BeginBatch(nullptr, nullptr, 0);
     CKTRAction* record = doc_.AddChange(CHANGE_IMPORT, -1, -1, c.level, c.level == 4);
     ASSERT_NE(record, nullptr);
     EXPECT_EQ(record->m_nKind, CHANGE_IMPORT);
@@ -157,13 +159,13 @@ TEST_F(BatchTest, TheBatchCarriesTheUndoAndRedoTextsOfItsAction) {
 }
 
 TEST_F(BatchTest, TheOutermostBatchIsOneTransaction) {
-  doc_.BeginUpdate();
+  Changes().BeginBatch(nullptr, nullptr, 0);
   EXPECT_EQ(doc_.GetDatabase()->GetTransactionDepth(), 1);
-  doc_.BeginUpdate();
+  Changes().BeginBatch(nullptr, nullptr, 0);
   EXPECT_EQ(doc_.GetDatabase()->GetTransactionDepth(), 2);
-  doc_.EndUpdate();
+  Changes().EndBatch();
   EXPECT_EQ(doc_.GetDatabase()->GetTransactionDepth(), 1);
-  doc_.EndUpdate();
+  Changes().EndBatch();
   EXPECT_EQ(doc_.GetDatabase()->GetTransactionDepth(), 0);
 }
 

@@ -18,6 +18,7 @@
 #include "document/model_importers.h"
 #include "document/model_view_base.h"
 #include "document/select_units_dialog_data.h"
+#include "document/update_batch.h"
 #include "importers/dxf_dialogs.h"
 #include "importers/dxf_file.h"
 #include "importers/dxf_import.h"
@@ -556,11 +557,12 @@ TEST_F(DxfImportTest, NoDrawingTakesMoreJunctionNumbersThanAreFree) {
   // 5,000 numbers given up by deleted junctions are not handed out again until the model is
   // saved: 5,000 remain for 5,001 points.
   CJunctionDataSet* junctions = doc_->GetJunctionDataSet();
-  doc_->BeginUpdate();
-  for (std::int32_t number = 1; number <= 5000; ++number)
-    junctions->AddJunction(number, 0, 0, 0, 1);
-  for (std::int32_t number = 1; number <= 5000; ++number) junctions->DeleteJunction(number);
-  doc_->EndUpdate();
+  {
+    CUpdateBatch batch(*doc_);
+    for (std::int32_t number = 1; number <= 5000; ++number)
+      junctions->AddJunction(number, 0, 0, 0, 1);
+    for (std::int32_t number = 1; number <= 5000; ++number) junctions->DeleteJunction(number);
+  }
   std::vector<DxfXy3> chain;
   for (int i = 0; i <= 5000; ++i) chain.push_back({double(i), 0, 0});
   const TablesText before = Snapshot();
