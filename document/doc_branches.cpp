@@ -6,11 +6,6 @@
 
 namespace galv {
 
-CBranchInputDataSet* CGalvwinDoc::GetBranchInputDataSet() {
-  return GetSet<CBranchInputDataSet>(
-      [this](CBranchInputDataSet&) { ChoiceLists().UpdateBranchCodeLists(); });
-}
-
 long BranchArea::GetBranchCount() {
   CBranchInputDataSet* set = doc_.GetBranchInputDataSet();
   return set ? set->GetRecordCount() : 0;

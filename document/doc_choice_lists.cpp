@@ -15,10 +15,6 @@
 
 namespace galv {
 
-CBranchCodeSet* CGalvwinDoc::GetBranchCodeSet() { return GetSet<CBranchCodeSet>(); }
-
-CPageSetupSet* CGalvwinDoc::GetPageSetupSet() { return GetSet<CPageSetupSet>(); }
-
 namespace {
 
 BranchCodeListsData LoadBranchCodeLists(CBranchCodeSet* codes) {

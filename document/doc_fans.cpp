@@ -43,14 +43,6 @@ bool FanLimitReached(long fanCount) {
 
 }  // namespace
 
-CFanInputDataSet* CGalvwinDoc::GetFanInputDataSet() { return GetSet<CFanInputDataSet>(); }
-
-CFixedQDataSet* CGalvwinDoc::GetFixedQDataSet() { return GetSet<CFixedQDataSet>(); }
-
-CFanCurveSet* CGalvwinDoc::GetFanCurveSet() { return GetSet<CFanCurveSet>(); }
-
-CSorvaFanDataSet* CGalvwinDoc::GetSorvaFanDataSet() { return GetSet<CSorvaFanDataSet>(); }
-
 // ---- the fan report's answers ------------------------------------------------------------------
 
 std::int32_t FanArea::GetFanCurveID(std::int32_t fanId) {

@@ -19,32 +19,6 @@
 
 namespace galv {
 
-CSRParametersDataSet* CGalvwinDoc::GetSRParametersDataSet() {
-  return GetSet<CSRParametersDataSet>();
-}
-CSRContaminantsDataSet* CGalvwinDoc::GetSRContaminantsDataSet() {
-  return GetSet<CSRContaminantsDataSet>();
-}
-CSorvaTimeTableDataSet* CGalvwinDoc::GetSorvaTimeTableDataSet() {
-  return GetSet<CSorvaTimeTableDataSet>();
-}
-CSorvaAttDataSet* CGalvwinDoc::GetSorvaAttDataSet() { return GetSet<CSorvaAttDataSet>(); }
-CSorvaRefDataSet* CGalvwinDoc::GetSorvaRefDataSet() { return GetSet<CSorvaRefDataSet>(); }
-CSorvaNcrDataSet* CGalvwinDoc::GetSorvaNcrDataSet() { return GetSet<CSorvaNcrDataSet>(); }
-CSorvaBscDataSet* CGalvwinDoc::GetSorvaBscDataSet() { return GetSet<CSorvaBscDataSet>(); }
-CSorvaRadDataSet* CGalvwinDoc::GetSorvaRadDataSet() { return GetSet<CSorvaRadDataSet>(); }
-CSorvaCtpDataSet* CGalvwinDoc::GetSorvaCtpDataSet() { return GetSet<CSorvaCtpDataSet>(); }
-CSorvaHcpDataSet* CGalvwinDoc::GetSorvaHcpDataSet() { return GetSet<CSorvaHcpDataSet>(); }
-CSorvaTncDataSet* CGalvwinDoc::GetSorvaTncDataSet() { return GetSet<CSorvaTncDataSet>(); }
-CSorvaHsdDataSet* CGalvwinDoc::GetSorvaHsdDataSet() { return GetSet<CSorvaHsdDataSet>(); }
-CSorvaAjpDataSet* CGalvwinDoc::GetSorvaAjpDataSet() { return GetSet<CSorvaAjpDataSet>(); }
-CSorvaRcpDataSet* CGalvwinDoc::GetSorvaRcpDataSet() { return GetSet<CSorvaRcpDataSet>(); }
-CSorvaAccDataSet* CGalvwinDoc::GetSorvaAccDataSet() { return GetSet<CSorvaAccDataSet>(); }
-CSorvaJccDataSet* CGalvwinDoc::GetSorvaJccDataSet() { return GetSet<CSorvaJccDataSet>(); }
-CSorvaFfdDataSet* CGalvwinDoc::GetSorvaFfdDataSet() { return GetSet<CSorvaFfdDataSet>(); }
-CSorvaCommonDataSet* CGalvwinDoc::GetSorvaCommonDataSet() { return GetSet<CSorvaCommonDataSet>(); }
-CSorvaPhaseDataSet* CGalvwinDoc::GetSorvaPhaseDataSet() { return GetSet<CSorvaPhaseDataSet>(); }
-
 int FireArea::CreateSorvaTables() {
   CDaoDatabase* database = doc_.GetDatabase();
   if (database == nullptr || !database->IsOpen()) return 0;

@@ -16,10 +16,6 @@
 
 namespace galv {
 
-CGroupDataSet* CGalvwinDoc::GetGroupDataSet() { return GetSet<CGroupDataSet>(); }
-
-CColumnDataSet* CGalvwinDoc::GetColumnDataSet() { return GetSet<CColumnDataSet>(); }
-
 // ---- groups ------------------------------------------------------------------------------------
 
 void GroupArea::OnGroups() {

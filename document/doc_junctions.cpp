@@ -12,12 +12,6 @@
 
 namespace galv {
 
-CJunctionDataSet* CGalvwinDoc::GetJunctionDataSet() {
-  return GetSet<CJunctionDataSet>([this](CJunctionDataSet&) { OnJunctionDataSetCreated(); });
-}
-
-void CGalvwinDoc::OnJunctionDataSetCreated() { ChoiceLists().UpdateChoiceLists(); }
-
 void JunctionArea::RenumberJunction(int oldNumber, int newNumber) {
   CUpdateBatch batch(doc_);
   doc_.RecordChange(CHANGE_JUNCTION_RENUMBERED, oldNumber, newNumber);

@@ -31,8 +31,6 @@ std::int32_t ChosenGroup(const std::vector<std::int32_t>& ids, int selection) {
 
 }  // namespace
 
-CLabelSet* CGalvwinDoc::GetLabelSet() { return GetSet<CLabelSet>(); }
-
 std::int32_t LabelArea::AddLabel(int x, int y, int view) {
   CLabelSet* labels = doc_.GetLabelSet();
   CGroupDataSet* groups = doc_.GetGroupDataSet();

@@ -11,12 +11,6 @@
 
 namespace galv {
 
-CKFactorSet* CGalvwinDoc::GetKFactorSet() { return GetSet<CKFactorSet>(); }
-
-CRperLSet* CGalvwinDoc::GetRperLSet() { return GetSet<CRperLSet>(); }
-
-CColorRangesSet* CGalvwinDoc::GetColorRangesSet() { return GetSet<CColorRangesSet>(); }
-
 int LibraryArea::SelectKFactor(int branch, std::string* chosenValue) {
   return SelectLibraryValue(doc_.GetKFactorSet(),
                             MainFrame().GetColumnPrecision("KFactor", doc_.GetUnits()), false,

@@ -10,16 +10,6 @@
 
 namespace galv {
 
-CBranchResultsSet* CGalvwinDoc::GetBranchResultsSet() { return GetSet<CBranchResultsSet>(); }
-
-CFanResultsSet* CGalvwinDoc::GetFanResultsSet() { return GetSet<CFanResultsSet>(); }
-
-CContaminantsDataSet* CGalvwinDoc::GetContaminantsDataSet() {
-  return GetSet<CContaminantsDataSet>();
-}
-
-CErrorSet* CGalvwinDoc::GetErrorSet() { return GetSet<CErrorSet>(); }
-
 void CGalvwinDoc::FollowBranchKey(std::int32_t oldKey, std::int32_t newKey) {
   if (oldKey <= 0 || oldKey == newKey || !m_pDatabase || !m_pDatabase->IsOpen()) return;
   struct Follower {

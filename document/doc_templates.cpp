@@ -58,11 +58,6 @@ bool ValuesForBranch(CBranchTemplateDataSet& templates, std::int32_t templateId,
 
 }  // namespace
 
-CBranchTemplateDataSet* CGalvwinDoc::GetBranchTemplateDataSet() {
-  return GetSet<CBranchTemplateDataSet>(
-      [this](CBranchTemplateDataSet&) { ChoiceLists().UpdateTemplateBranchCodeLists(); });
-}
-
 // ---- reading -----------------------------------------------------------------------------------
 
 long TemplateArea::GetTemplateCount() {

@@ -51,10 +51,6 @@ class DocumentTransitTimeModel : public ITransitTimeModel {
 
 }  // namespace
 
-COKARSequenceListSet* CGalvwinDoc::GetOKARSequenceListSet() {
-  return GetSet<COKARSequenceListSet>();
-}
-
 bool TransitTimeArea::CreateOKARSequenceListsTable() {
   CDaoDatabase* database = doc_.GetDatabase();
   return database != nullptr && database->IsOpen() && galv::CreateOKARSequenceListsTable(*database);

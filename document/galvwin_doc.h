@@ -238,6 +238,8 @@ class CGalvwinDoc : public ModelDocument, public ISolverCallback, private IChang
   void RequeryRecordsets();
 
  protected:
+  // The tables' getters (model_tables.h) hand out what GetSet makes.
+  friend class ModelTables;
   template <class T>
   T* GetSet();
   template <class T, class OnCreate>
@@ -281,11 +283,6 @@ class CGalvwinDoc : public ModelDocument, public ISolverCallback, private IChang
   // ==== Junctions (the table, doc_junctions.cpp; the operations: Junctions(), junction_area.h) =
  public:
   CJunctionDataSet* GetJunctionDataSet();
-
- private:
-  // Runs once when the junction table's recordset is created: pushes the choice lists of the
-  // branch, template and junction tables (UpdateChoiceLists).
-  void OnJunctionDataSetCreated();
 
   // ==== Templates (the table; its operations: Templates(), template_area.h) ===================
  public:
