@@ -16,6 +16,7 @@
 #include "bench/scratch_folder.h"
 #include "document/branch_area.h"
 #include "document/galvwin_doc.h"
+#include "document/model_tables.h"
 #include "document/schema/fire_tables.h"
 #include "document/schema/later_columns.h"
 #include "document/schema/model_indexes.h"
@@ -83,8 +84,8 @@ BranchOperationModels& Models() {
 std::unique_ptr<CGalvwinDoc> OpenCopy(const std::filesystem::path& path) {
   auto doc = std::make_unique<CGalvwinDoc>();
   if (!OpenThroughTheDocument(*doc, path)) return nullptr;
-  doc->GetBranchInputDataSet();
-  doc->GetJunctionDataSet();
+  doc->Tables().GetBranchInputDataSet();
+  doc->Tables().GetJunctionDataSet();
   return doc;
 }
 

@@ -9,6 +9,7 @@
 
 #include "bench/largest_model.h"
 #include "document/galvwin_doc.h"
+#include "document/model_tables.h"
 #include "modeldb/branch_input_data_set.h"
 #include "gridkit/edit_table_view.h"
 #include "gridkit/headless_grid_kit.h"
@@ -22,7 +23,7 @@ constexpr int kScreenRows = 40;
 class BranchTableView : public CDisplayTableView {
  public:
   explicit BranchTableView(CGalvwinDoc& doc)
-      : CDisplayTableView(doc), set_(doc.GetBranchInputDataSet()) {}
+      : CDisplayTableView(doc), set_(doc.Tables().GetBranchInputDataSet()) {}
   bool BuildColumnList() override {
     m_columnNames.assign(1, "Row");
     for (const ModelColumn& column : set_->Columns())
@@ -101,7 +102,7 @@ BENCHMARK(BM_GridScrollByPagesToTheEnd)->Unit(benchmark::kMillisecond);
 // The reference: the same cells of one screen straight from the recordset, no view.
 void BM_ReferenceRecordsetScreen(benchmark::State& state) {
   if (!Model().ok()) return state.SkipWithError("the model did not open");
-  CBranchInputDataSet* set = Model().doc().GetBranchInputDataSet();
+  CBranchInputDataSet* set = Model().doc().Tables().GetBranchInputDataSet();
   std::vector<std::int32_t> ids;
   set->RenumberRows(ids);
   std::vector<std::string> columns;

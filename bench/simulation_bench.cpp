@@ -14,6 +14,7 @@
 #include "bench/scratch_folder.h"
 #include "document/branch_area.h"
 #include "document/galvwin_doc.h"
+#include "document/model_tables.h"
 #include "fantables/fan_curve_point_table.h"
 #include "modeldb/branch_input_data_set.h"
 #include "platform/dao/dao.h"
@@ -182,11 +183,11 @@ void BM_SimulationRerunAfterEdit(benchmark::State& state) {
   TimedRun(doc, first);
   TimedRun(doc, first);
   const std::int32_t branch = 4000;
-  if (!doc.GetBranchInputDataSet()->FindBranch(branch)) {
+  if (!doc.Tables().GetBranchInputDataSet()->FindBranch(branch)) {
     state.SkipWithError("no branch to edit");
     return;
   }
-  const double resistance = doc.GetBranchInputDataSet()->m_dResistance;
+  const double resistance = doc.Tables().GetBranchInputDataSet()->m_dResistance;
   SimulationTimes sum;
   double total = 0.0;
   int sweeps = 0;

@@ -4,6 +4,7 @@
 
 #include "dialogs/fire_dialog_strings.h"
 #include "document/galvwin_doc.h"
+#include "document/model_tables.h"
 #include "fire/sorva_time_table_data_set.h"
 #include "gridkit/grid_strings.h"
 #include "modeldb/branch_input_data_set.h"
@@ -21,12 +22,12 @@ namespace ttid = time_table_ids;
 namespace {
 
 CSorvaTimeTableDataSet* Events(const SRTimeTableDialogData& data) {
-  return data.document ? data.document->GetSorvaTimeTableDataSet() : nullptr;
+  return data.document ? data.document->Tables().GetSorvaTimeTableDataSet() : nullptr;
 }
 
 // Whether the model has the branch (as a record with both its junctions).
 bool BranchConnected(CGalvwinDoc* doc, std::int32_t branchId) {
-  CBranchInputDataSet* branches = doc ? doc->GetBranchInputDataSet() : nullptr;
+  CBranchInputDataSet* branches = doc ? doc->Tables().GetBranchInputDataSet() : nullptr;
   return branches != nullptr && branchId > 0 && branches->IsConnected(branchId);
 }
 
@@ -109,7 +110,7 @@ void CSRTimeTableForm::OnEdit() {
   editor.document = m_.document;
   if (recordId < 1 || !set->GetRecord(recordId, editor.event)) return;
   // An event whose branch is gone still opens, with a warning tone.
-  CBranchInputDataSet* branches = m_.document->GetBranchInputDataSet();
+  CBranchInputDataSet* branches = m_.document->Tables().GetBranchInputDataSet();
   if (branches != nullptr && !branches->FindBranch(editor.event.branchID) && bell_) bell_();
   if (DoModalDialog(IDD_SR_EDIT_TIME_TABLE, editor) != IDOK) return;
   if (set->UpdateRecord(recordId, editor.event)) m_.document->SetModifiedFlag();
@@ -254,7 +255,7 @@ void CSREditTimeTableForm::SayBranchNotFound(std::int32_t number) {
 void CSREditTimeTableForm::OnBranchIdLeft() {
   const std::optional<int> typed = ParseWholeNumber(Text(ttid::kBranchId));
   if (!typed || *typed <= 0 || m_.document == nullptr) return;
-  CBranchInputDataSet* branches = m_.document->GetBranchInputDataSet();
+  CBranchInputDataSet* branches = m_.document->Tables().GetBranchInputDataSet();
   std::int32_t row = 0;
   if (branches == nullptr || !branches->GetRow(*typed, row)) {
     SayBranchNotFound(*typed);
@@ -268,7 +269,7 @@ void CSREditTimeTableForm::OnBranchIdLeft() {
 void CSREditTimeTableForm::OnRowLeft() {
   const std::optional<int> typed = ParseWholeNumber(Text(ttid::kRow));
   if (!typed || *typed <= 0 || m_.document == nullptr) return;
-  CBranchInputDataSet* branches = m_.document->GetBranchInputDataSet();
+  CBranchInputDataSet* branches = m_.document->Tables().GetBranchInputDataSet();
   const std::int32_t branch = branches ? branches->FindBranchByRow(*typed) : 0;
   if (branch <= 0) {
     SayBranchNotFound(*typed);
@@ -288,7 +289,8 @@ bool CSREditTimeTableForm::OnOK() {
     return false;
   }
   if (e.eventType == kEventJunction) {
-    CJunctionDataSet* junctions = m_.document ? m_.document->GetJunctionDataSet() : nullptr;
+    CJunctionDataSet* junctions =
+        m_.document ? m_.document->Tables().GetJunctionDataSet() : nullptr;
     if (junctions == nullptr || !junctions->JunctionExists(e.junction)) {
       Host().MessageBox(
           FormatString1(LoadResString(IDS_SORVA_JUNCTION_NOT_FOUND), FormatInt(e.junction)),

@@ -7,6 +7,7 @@
 #include "document/junction_area.h"
 #include "document/library_area.h"
 #include "document/model_option_area.h"
+#include "document/model_tables.h"
 #include "document/template_area.h"
 #include "modeldb/branch_input_data_set.h"
 #include "network/template_record.h"
@@ -22,7 +23,7 @@ bool CAirwayDialogCalls::EditContaminant(std::int32_t branchId) {
 }
 
 bool CAirwayDialogCalls::ReverseBranch(std::int32_t branchId) {
-  CBranchInputDataSet* branches = doc_.GetBranchInputDataSet();
+  CBranchInputDataSet* branches = doc_.Tables().GetBranchInputDataSet();
   std::int32_t from = 0, to = 0;
   if (branches == nullptr || !branches->GetFromTo(branchId, from, to)) return false;
   return doc_.Branches().ReverseBranch(from, to, true);
@@ -65,7 +66,7 @@ bool CAirwayDialogCalls::GetTemplateFieldValues(CBranchDataDlgData& dialog,
 
 int CAirwayDialogCalls::AddTemplateWithDialog(CTemplate& record,
                                               const std::string& groupNumberText) {
-  if (CBranchInputDataSet* branches = doc_.GetBranchInputDataSet()) {
+  if (CBranchInputDataSet* branches = doc_.Tables().GetBranchInputDataSet()) {
     record.m_byBranchCode = branches->BranchCodes().CodeAt(record.m_byBranchCode).value_or(0);
     const std::int32_t group = branches->GetGroupIDByNumberText(groupNumberText);
     if (group != 0) record.m_nGroupID = group;

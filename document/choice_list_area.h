@@ -1,10 +1,10 @@
 #pragma once
 // The branch codes and the grids' choice lists of the model document. The lists the branch,
 // template and junction tables keep for their grids come from the branch codes and the groups
-// and junctions. The document's getters of those tables push them when they create their
+// and junctions. The getters of those tables (model_tables.h) push them when they create their
 // recordsets; the operations that change codes, groups or junctions push them again. Reached as
-// doc.ChoiceLists() (model_document.h); the code table's recordset is the document's
-// (GetBranchCodeSet).
+// doc.ChoiceLists() (model_document.h); the code table's recordset is the tables'
+// (doc.Tables().GetBranchCodeSet()).
 //
 // Tests: tests/document/model_lists_test.cpp, model_info_operations_test.cpp.
 #include <array>

@@ -9,6 +9,7 @@
 #include "document/galvwin_doc.h"
 #include "document/junction_area.h"
 #include "document/model_dialog_data.h"
+#include "document/model_tables.h"
 #include "document/settings_names.h"
 #include "document/undo_recording.h"
 #include "document/update_batch.h"
@@ -30,8 +31,8 @@ constexpr int kToEndOpen = 2;
 }  // namespace
 
 int BranchArea::OpenBranchEnd(int branch, bool open) {
-  CBranchInputDataSet* branches = doc_.GetBranchInputDataSet();
-  CJunctionDataSet* junctions = doc_.GetJunctionDataSet();
+  CBranchInputDataSet* branches = doc_.Tables().GetBranchInputDataSet();
+  CJunctionDataSet* junctions = doc_.Tables().GetJunctionDataSet();
   std::int32_t from = 0, to = 0;
   if (branches == nullptr || junctions == nullptr || !branches->GetFromTo(branch, from, to))
     return kNoEndOpen;
@@ -55,7 +56,7 @@ int BranchArea::OpenBranchEnd(int branch, bool open) {
 }
 
 bool BranchArea::EditBranchData(int branch) {
-  CBranchInputDataSet* branches = doc_.GetBranchInputDataSet();
+  CBranchInputDataSet* branches = doc_.Tables().GetBranchInputDataSet();
   if (branches == nullptr) return false;
   CUpdateBatch batch(doc_);
   CBranchDataDlgData dialog;
@@ -65,7 +66,7 @@ bool BranchArea::EditBranchData(int branch) {
   CAirwayDialogCalls calls(doc_);
   dialog.document = &calls;
   doc_.GetMiscInt(settings::kTTEntryMode, dialog.transitTimeEntryMode, true);
-  if (CGroupDataSet* groups = doc_.GetGroupDataSet())
+  if (CGroupDataSet* groups = doc_.Tables().GetGroupDataSet())
     groups->GetDefaultZTexts(dialog.groupDefaultZTexts);
   const bool wasOpen = dialog.inAtmosphere != 0;
   if (DoModalDialog(IDD_BRANCH_DATA, dialog) != IDOK) return false;

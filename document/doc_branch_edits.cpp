@@ -18,6 +18,7 @@
 #include "document/junction_area.h"
 #include "document/main_frame_services.h"
 #include "document/model_limits.h"
+#include "document/model_tables.h"
 #include "document/network_edit_strings.h"
 #include "document/settings_names.h"
 #include "document/undo_recording.h"
@@ -106,7 +107,7 @@ void RequireOpenRecording(CGalvwinDoc& doc, const char* operation) {
 }  // namespace
 
 int BranchArea::AddBranch(int from, int to) {
-  CBranchInputDataSet* branches = doc_.GetBranchInputDataSet();
+  CBranchInputDataSet* branches = doc_.Tables().GetBranchInputDataSet();
   if (branches == nullptr || !RoomForBranches(*branches, 1)) return -1;
   CUpdateBatch batch(doc_);
   // The branch and the junction counts of its ends are one action: an undo that took back the
@@ -127,7 +128,7 @@ int BranchArea::AddBranch(int from, int to) {
 }
 
 int BranchArea::InsertBranches(int position, int count, std::vector<std::int32_t>* newIds) {
-  CBranchInputDataSet* branches = doc_.GetBranchInputDataSet();
+  CBranchInputDataSet* branches = doc_.Tables().GetBranchInputDataSet();
   if (branches == nullptr || count < 1) return 0;
   if (!RoomForBranches(*branches, count)) return -1;
   CUpdateBatch batch(doc_);
@@ -153,18 +154,18 @@ int BranchArea::InsertBranches(int position, int count, std::vector<std::int32_t
 }
 
 bool BranchArea::DeleteBranch(int branch) {
-  CBranchInputDataSet* branches = doc_.GetBranchInputDataSet();
+  CBranchInputDataSet* branches = doc_.Tables().GetBranchInputDataSet();
   if (branches == nullptr) return false;
   CUpdateBatch batch(doc_);
   CUndoRecording undo(doc_, IDS_UNDO_DELETE_BRANCH, branch, 0);
   if (!branches->FindBranch(branch)) return false;
   // 1. What the branch carries (looked up by branch, whatever its flag says: a row left on a
   //    deleted branch would name a branch that no longer exists).
-  if (CFanInputDataSet* fans = doc_.GetFanInputDataSet())
+  if (CFanInputDataSet* fans = doc_.Tables().GetFanInputDataSet())
     for (std::int32_t fan = fans->FindFanByBranch(branch); fan > 0;
          fan = fans->FindFanByBranch(branch))
       if (!doc_.Fans().DeleteFan(fan)) return false;
-  if (CFixedQDataSet* fixedQs = doc_.GetFixedQDataSet())
+  if (CFixedQDataSet* fixedQs = doc_.Tables().GetFixedQDataSet())
     for (std::int32_t id = fixedQs->FindFixedQByBranch(branch); id > 0;
          id = fixedQs->FindFixedQByBranch(branch))
       if (!doc_.Fans().DeleteFixedQ(id)) return false;
@@ -193,10 +194,10 @@ bool BranchArea::DeleteBranches(const std::vector<std::int32_t>& ids) {
 }
 
 void BranchArea::FollowBranchEnds(int branch) {
-  CBranchInputDataSet* branches = doc_.GetBranchInputDataSet();
+  CBranchInputDataSet* branches = doc_.Tables().GetBranchInputDataSet();
   std::int32_t from = 0, to = 0;
   if (branches == nullptr || !branches->GetFromTo(branch, from, to)) return;
-  if (CFanInputDataSet* fans = doc_.GetFanInputDataSet()) {
+  if (CFanInputDataSet* fans = doc_.Tables().GetFanInputDataSet()) {
     const std::int32_t fan = fans->FindFanByBranch(branch);
     auto element = std::make_unique<CKTRElement>(CHANGE_FAN_DATA, fan, -1);
     if (fan > 0 && fans->MoveToBranch(fan, branch, from, to, element.get()) != -1 &&
@@ -205,7 +206,7 @@ void BranchArea::FollowBranchEnds(int branch) {
       doc_.AddUndoElement(std::move(element));
     }
   }
-  if (CFixedQDataSet* fixedQs = doc_.GetFixedQDataSet()) {
+  if (CFixedQDataSet* fixedQs = doc_.Tables().GetFixedQDataSet()) {
     const std::int32_t id = fixedQs->FindFixedQByBranch(branch);
     auto element = std::make_unique<CKTRElement>(CHANGE_FIXEDQ_DATA, id, -1);
     if (id > 0 && fixedQs->MoveToBranch(id, branch, from, to, element.get()) != -1 &&
@@ -217,7 +218,7 @@ void BranchArea::FollowBranchEnds(int branch) {
 }
 
 bool BranchArea::ReverseBranch(int from, int to, bool notify) {
-  CBranchInputDataSet* branches = doc_.GetBranchInputDataSet();
+  CBranchInputDataSet* branches = doc_.Tables().GetBranchInputDataSet();
   if (branches == nullptr) return false;
   bool reversed = false;
   {
@@ -252,7 +253,7 @@ void BranchArea::ChangeBranchJunction(std::string_view column, int branch, int o
 }
 
 int BranchArea::SetBranchCellText(std::string_view column, int branch, std::string_view value) {
-  if (doc_.GetBranchInputDataSet() == nullptr) return -1;
+  if (doc_.Tables().GetBranchInputDataSet() == nullptr) return -1;
   CUpdateBatch batch(doc_);
   CUndoRecording undo(doc_, IDS_UNDO_CHANGE_BRANCH, branch, 0);
   return StoreBranchCellText(column, branch, value);
@@ -260,7 +261,7 @@ int BranchArea::SetBranchCellText(std::string_view column, int branch, std::stri
 
 int BranchArea::StoreBranchCellText(std::string_view columnName, int branch,
                                     std::string_view value) {
-  CBranchInputDataSet* branches = doc_.GetBranchInputDataSet();
+  CBranchInputDataSet* branches = doc_.Tables().GetBranchInputDataSet();
   if (branches == nullptr) return -1;
   RequireOpenRecording(doc_, "StoreBranchCellText");
   const BranchCellMeaning meaning = MeaningOf(columnName);
@@ -311,7 +312,7 @@ int BranchArea::StoreBranchCellText(std::string_view columnName, int branch,
 
 int BranchArea::CheckBranchEndChange(int branch, std::string& value, std::string* message,
                                      bool isFrom) {
-  CBranchInputDataSet* branches = doc_.GetBranchInputDataSet();
+  CBranchInputDataSet* branches = doc_.Tables().GetBranchInputDataSet();
   const std::int32_t junction = Atol(value);
   std::int32_t from = 0, to = 0;
   if (branches == nullptr || !branches->GetFromTo(branch, from, to)) return 0;

@@ -7,6 +7,7 @@
 #include "document/fire_area.h"
 #include "document/galvwin_doc.h"
 #include "document/main_frame_services.h"
+#include "document/model_tables.h"
 #include "document/update_batch.h"
 #include "fantables/fan_curve_dialog_ids.h"
 #include "fantables/fan_placement_dialogs.h"
@@ -41,7 +42,7 @@ std::string Bracketed(double value, int places) { return "(" + FormatFixed(value
 }  // namespace
 
 bool FanArea::RefuseTakenBranch(std::int32_t branchId) {
-  CBranchInputDataSet* branches = doc_.GetBranchInputDataSet();
+  CBranchInputDataSet* branches = doc_.Tables().GetBranchInputDataSet();
   if (branches == nullptr || !branches->FindBranch(branchId)) return false;
   const std::int32_t flag = branches->m_nFlag;
   if (!(flag & (BRANCH_FLAG_FAN | BRANCH_FLAG_FIXED_QUANTITY))) return false;
@@ -52,7 +53,7 @@ bool FanArea::RefuseTakenBranch(std::int32_t branchId) {
 
 std::int32_t FanArea::BranchOfDialogJunctions(std::int32_t branchId, std::int32_t from,
                                               std::int32_t to) {
-  CBranchInputDataSet* branches = doc_.GetBranchInputDataSet();
+  CBranchInputDataSet* branches = doc_.Tables().GetBranchInputDataSet();
   if (branches == nullptr) return -1;
   std::int32_t ownFrom = 0, ownTo = 0;
   if (branches->GetFromTo(branchId, ownFrom, ownTo) && ownFrom == from && ownTo == to)
@@ -76,7 +77,7 @@ std::int32_t FanArea::AddFanDialog(std::int32_t& from, std::int32_t& to, unsigne
   }
   if (DoModalDialog(IDD_ADD_FAN, dialog) != IDOK) return -1;
   if (showOption && dialog.option) return -2;
-  CBranchInputDataSet* branches = doc_.GetBranchInputDataSet();
+  CBranchInputDataSet* branches = doc_.Tables().GetBranchInputDataSet();
   if (branches == nullptr) return -1;
   const std::int32_t branch = branches->FindBranchByJunctions(dialog.from, dialog.to);
   if (branch < 1) {
@@ -90,17 +91,17 @@ std::int32_t FanArea::AddFanDialog(std::int32_t& from, std::int32_t& to, unsigne
 }
 
 bool FanArea::GetFireFanPressure(std::int32_t branchId, double& pressure) {
-  CBranchInputDataSet* branches = doc_.GetBranchInputDataSet();
-  CSorvaFanDataSet* fireFans = doc_.GetSorvaFanDataSet();
+  CBranchInputDataSet* branches = doc_.Tables().GetBranchInputDataSet();
+  CSorvaFanDataSet* fireFans = doc_.Tables().GetSorvaFanDataSet();
   std::int32_t from = 0, to = 0;
   return branches != nullptr && fireFans != nullptr && branches->GetFromTo(branchId, from, to) &&
          fireFans->GetPressure(from, to, pressure, doc_.GetUnits());
 }
 
 bool FanArea::EditFanOrFixedQ(std::int32_t branchId) {
-  CBranchInputDataSet* branches = doc_.GetBranchInputDataSet();
-  CFanInputDataSet* fans = doc_.GetFanInputDataSet();
-  CFixedQDataSet* fixedQs = doc_.GetFixedQDataSet();
+  CBranchInputDataSet* branches = doc_.Tables().GetBranchInputDataSet();
+  CFanInputDataSet* fans = doc_.Tables().GetFanInputDataSet();
+  CFixedQDataSet* fixedQs = doc_.Tables().GetFixedQDataSet();
   if (branches == nullptr || fans == nullptr || fixedQs == nullptr) return false;
   if (!branches->IsConnected(branchId)) {
     AfxMessageBox(IDS_BRANCH_NOT_CONNECTED, MB_OK | MB_ICONEXCLAMATION);
@@ -111,7 +112,7 @@ bool FanArea::EditFanOrFixedQ(std::int32_t branchId) {
   if (const std::int32_t fixedQ = fixedQs->FindFixedQByBranch(branchId); fixedQ > 0)
     return EditFixedQ(fixedQ) > 0;
   const bool fire = MainFrame().IsSorvaEnabled();
-  CSRContaminantsDataSet* sources = fire ? doc_.GetSRContaminantsDataSet() : nullptr;
+  CSRContaminantsDataSet* sources = fire ? doc_.Tables().GetSRContaminantsDataSet() : nullptr;
   if (const std::int32_t source = sources ? sources->FindByBranchID(branchId) : -1; source > 0)
     return doc_.Fire().EditSRContaminants(source);
   switch (ChooseBranchElement()) {
@@ -124,7 +125,7 @@ bool FanArea::EditFanOrFixedQ(std::int32_t branchId) {
 
 bool FanArea::FormatFanOrFixedQValue(std::int32_t branchId, std::string& text) {
   text = Bracketed(0.0, 3);
-  CBranchInputDataSet* branches = doc_.GetBranchInputDataSet();
+  CBranchInputDataSet* branches = doc_.Tables().GetBranchInputDataSet();
   if (branches == nullptr || !branches->FindBranch(branchId)) return false;
   const int units = doc_.GetUnits();
   double value = 0.0;
@@ -136,14 +137,14 @@ bool FanArea::FormatFanOrFixedQValue(std::int32_t branchId, std::string& text) {
   const char* column = nullptr;
   bool found = false;
   if (flag & BRANCH_FLAG_FAN) {
-    CFanInputDataSet* fans = doc_.GetFanInputDataSet();
-    CFanResultsSet* results = doc_.GetFanResultsSet();
+    CFanInputDataSet* fans = doc_.Tables().GetFanInputDataSet();
+    CFanResultsSet* results = doc_.Tables().GetFanResultsSet();
     const std::int32_t fan = fans ? fans->FindFanByBranch(branchId) : -1;
     column = "Fan Pressure";
     found = fan > 0 && results != nullptr && results->GetFanPressure(fan, value);
   } else if (flag & BRANCH_FLAG_FIXED_QUANTITY) {
-    CFixedQDataSet* fixedQs = doc_.GetFixedQDataSet();
-    CBranchResultsSet* results = doc_.GetBranchResultsSet();
+    CFixedQDataSet* fixedQs = doc_.Tables().GetFixedQDataSet();
+    CBranchResultsSet* results = doc_.Tables().GetBranchResultsSet();
     const std::int32_t fixedQ = fixedQs ? fixedQs->FindFixedQByBranch(branchId) : -1;
     if (fixedQ > 0 && results != nullptr) {
       if (results->TestFlag(branchId, kBalancedByBooster)) {

@@ -9,13 +9,14 @@
 #include "document/branch_undo_elements.h"
 #include "document/galvwin_doc.h"
 #include "document/junction_area.h"
+#include "document/model_tables.h"
 #include "document/update_batch.h"
 #include "modeldb/branch_input_data_set.h"
 
 namespace galv {
 
 int BranchArea::StoreBranchLength(int branch, double length) {
-  CBranchInputDataSet* branches = doc_.GetBranchInputDataSet();
+  CBranchInputDataSet* branches = doc_.Tables().GetBranchInputDataSet();
   if (branches == nullptr) return -1;
   std::unique_ptr<CKTRElement> element = BranchDataElement(branch);
   const int result = branches->SetLength(branch, length, doc_.GetUnits(), element.get());
@@ -27,12 +28,12 @@ int BranchArea::StoreBranchLength(int branch, double length) {
 }
 
 int BranchArea::SetBranchLengthUnits(int branch, double length) {
-  CBranchInputDataSet* branches = doc_.GetBranchInputDataSet();
+  CBranchInputDataSet* branches = doc_.Tables().GetBranchInputDataSet();
   return branches ? branches->SetLength(branch, length, doc_.GetUnits()) : -1;
 }
 
 int BranchArea::AutoLengthBranch(int branch, int junction) {
-  CBranchInputDataSet* branches = doc_.GetBranchInputDataSet();
+  CBranchInputDataSet* branches = doc_.Tables().GetBranchInputDataSet();
   if (branches == nullptr || !branches->IsAutoLength(branch)) return 0;
   std::int32_t from = 0, to = 0;
   if (!branches->GetFromTo(branch, from, to)) return -1;
@@ -46,7 +47,7 @@ int BranchArea::AutoLengthBranch(int branch, int junction) {
 }
 
 int BranchArea::RecalcAutoLengths(int junction) {
-  CBranchInputDataSet* branches = doc_.GetBranchInputDataSet();
+  CBranchInputDataSet* branches = doc_.Tables().GetBranchInputDataSet();
   if (branches == nullptr || branches->IsEmptySet()) return 0;
   // A moved junction changes only the branches that end there: those are found through the
   // index on the ends, the whole table only for the command over every branch.
@@ -63,7 +64,7 @@ int BranchArea::RecalcAutoLengths(int junction) {
 }
 
 bool BranchArea::RecalcBranchGeometry(int branch) {
-  CBranchInputDataSet* branches = doc_.GetBranchInputDataSet();
+  CBranchInputDataSet* branches = doc_.Tables().GetBranchInputDataSet();
   if (branches == nullptr || !branches->IsAutoArea(branch)) return false;
   // The row as it stands, so that the change is logged for the open recording.
   std::unique_ptr<CKTRElement> element = BranchDataElement(branch);
@@ -82,7 +83,7 @@ bool BranchArea::RecalcBranchGeometry(int branch) {
 }
 
 bool BranchArea::SetBranchDisplayParameter(int branch, int parameter) {
-  CBranchInputDataSet* branches = doc_.GetBranchInputDataSet();
+  CBranchInputDataSet* branches = doc_.Tables().GetBranchInputDataSet();
   return branches != nullptr &&
          branches->SetDisplayParameter(branch, static_cast<std::uint8_t>(parameter)) != 0;
 }

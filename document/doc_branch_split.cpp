@@ -7,6 +7,7 @@
 #include "document/document_strings.h"
 #include "document/galvwin_doc.h"
 #include "document/junction_area.h"
+#include "document/model_tables.h"
 #include "document/settings_names.h"
 #include "document/undo_recording.h"
 #include "document/update_batch.h"
@@ -35,8 +36,8 @@ bool ReadEnd(CJunctionDataSet& junctions, std::int32_t number, int plane, Positi
 }  // namespace
 
 int BranchArea::CreateJunctionOnBranch(int branch, int x, int y) {
-  CBranchInputDataSet* branches = doc_.GetBranchInputDataSet();
-  CJunctionDataSet* junctions = doc_.GetJunctionDataSet();
+  CBranchInputDataSet* branches = doc_.Tables().GetBranchInputDataSet();
+  CJunctionDataSet* junctions = doc_.Tables().GetJunctionDataSet();
   if (branches == nullptr || junctions == nullptr) return -1;
   CUpdateBatch batch(doc_);
   // One click, one undo: the junction, its place, the new branch and the moved end together,

@@ -4,6 +4,7 @@
 #include "document/galvwin_doc.h"
 #include "document/group_code_dialog_data.h"
 #include "document/main_frame_services.h"
+#include "document/model_tables.h"
 #include "document/update_batch.h"
 #include "modeldb/branch_code_set.h"
 #include "modeldb/branch_input_data_set.h"
@@ -14,10 +15,6 @@
 #include "platform/host/dialogs.h"
 
 namespace galv {
-
-CBranchCodeSet* CGalvwinDoc::GetBranchCodeSet() { return GetSet<CBranchCodeSet>(); }
-
-CPageSetupSet* CGalvwinDoc::GetPageSetupSet() { return GetSet<CPageSetupSet>(); }
 
 namespace {
 
@@ -30,22 +27,22 @@ BranchCodeListsData LoadBranchCodeLists(CBranchCodeSet* codes) {
 }  // namespace
 
 void ChoiceListArea::UpdateBranchCodeLists() {
-  CBranchCodeSet* codes = doc_.GetBranchCodeSet();
+  CBranchCodeSet* codes = doc_.Tables().GetBranchCodeSet();
   if (codes == nullptr) return;
-  if (CBranchInputDataSet* branches = doc_.GetBranchInputDataSet())
+  if (CBranchInputDataSet* branches = doc_.Tables().GetBranchInputDataSet())
     branches->SetBranchCodeLists(LoadBranchCodeLists(codes));
 }
 
 void ChoiceListArea::UpdateTemplateBranchCodeLists() {
-  CBranchCodeSet* codes = doc_.GetBranchCodeSet();
+  CBranchCodeSet* codes = doc_.Tables().GetBranchCodeSet();
   if (codes == nullptr) return;
-  if (CBranchTemplateDataSet* templates = doc_.GetBranchTemplateDataSet())
+  if (CBranchTemplateDataSet* templates = doc_.Tables().GetBranchTemplateDataSet())
     templates->SetBranchCodeLists(LoadBranchCodeLists(codes));
 }
 
 void ChoiceListArea::UpdateChoiceLists() {
-  CGroupDataSet* groups = doc_.GetGroupDataSet();
-  CJunctionDataSet* junctions = doc_.GetJunctionDataSet();
+  CGroupDataSet* groups = doc_.Tables().GetGroupDataSet();
+  CJunctionDataSet* junctions = doc_.Tables().GetJunctionDataSet();
   if (groups == nullptr || junctions == nullptr) return;
   // A batch: the branch table writes a group into every branch that has none.
   CUpdateBatch batch(doc_);
@@ -54,16 +51,16 @@ void ChoiceListArea::UpdateChoiceLists() {
   junctions->GetNumbersAndGroups(lists.junctionNumbers, lists.junctionGroupIDs);
   junctions->SetChoiceLists(lists.groupIDs, lists.groupNumbers, lists.groupNames,
                             lists.groupDefaultZTexts, lists.defaultGroupID, lists.defaultGroupZ);
-  if (CBranchTemplateDataSet* templates = doc_.GetBranchTemplateDataSet())
+  if (CBranchTemplateDataSet* templates = doc_.Tables().GetBranchTemplateDataSet())
     templates->SetChoiceLists(lists.groupIDs, lists.groupNumbers, lists.groupNames);
-  if (CBranchInputDataSet* branches = doc_.GetBranchInputDataSet()) {
+  if (CBranchInputDataSet* branches = doc_.Tables().GetBranchInputDataSet()) {
     if (branches->SetChoiceLists(std::move(lists)) > 0)
       doc_.AddChange(CHANGE_GROUPS, -1, -1, 1, true);
   }
 }
 
 void ChoiceListArea::OnBranchCodes() {
-  CBranchCodeSet* codes = doc_.GetBranchCodeSet();
+  CBranchCodeSet* codes = doc_.Tables().GetBranchCodeSet();
   if (codes == nullptr) return;
   BranchCodesDialogData dialog;
   codes->FillDialog(
@@ -81,12 +78,12 @@ void ChoiceListArea::OnBranchCodes() {
 
 int ChoiceListArea::LoadBranchCodeColors(std::array<std::uint8_t, 8>& codes,
                                          std::array<std::uint8_t, 8>& colors) {
-  CBranchCodeSet* set = doc_.GetBranchCodeSet();
+  CBranchCodeSet* set = doc_.Tables().GetBranchCodeSet();
   return set ? set->LoadColors(codes, colors) : 0;
 }
 
 std::string ChoiceListArea::GetBranchCodeName(std::uint8_t code) {
-  CBranchCodeSet* set = doc_.GetBranchCodeSet();
+  CBranchCodeSet* set = doc_.Tables().GetBranchCodeSet();
   return set ? set->GetCodeName(code) : std::string();
 }
 

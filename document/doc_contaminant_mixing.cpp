@@ -4,6 +4,7 @@
 #include "platform/text/format_string.h"
 #include "document/contaminant_area.h"
 #include "document/galvwin_doc.h"
+#include "document/model_tables.h"
 #include "document/simulation_strings.h"
 #include "document/update_batch.h"
 #include "modeldb/contaminants_data_set.h"
@@ -27,7 +28,7 @@ void ShowWithNumber(unsigned id, int number) {
 }  // namespace
 
 int CGalvwinDoc::CalculateContaminants() {
-  CContaminantsDataSet* contaminants = GetContaminantsDataSet();
+  CContaminantsDataSet* contaminants = Tables().GetContaminantsDataSet();
   if (contaminants == nullptr) return 0;
   std::vector<CBranch> records;
   contaminants->LoadContaminants(records);

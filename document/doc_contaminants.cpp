@@ -6,6 +6,7 @@
 #include "document/contaminant_area.h"
 #include "document/document_strings.h"
 #include "document/galvwin_doc.h"
+#include "document/model_tables.h"
 #include "document/settings_names.h"
 #include "document/undo_element.h"
 #include "document/undo_recording.h"
@@ -34,7 +35,7 @@ bool ContaminantArea::SetContaminantCellText(std::string_view column, std::int32
   CUndoRecording undo(doc_, IDS_UNDO_CONTAMINANT, branchId, 0);
   auto element = std::make_unique<CKTRElement>(CHANGE_CONTAMINANT, branchId, -1);
   const double threshold = GetContaminantThreshold();
-  CContaminantsDataSet* contaminants = doc_.GetContaminantsDataSet();
+  CContaminantsDataSet* contaminants = doc_.Tables().GetContaminantsDataSet();
   if (contaminants == nullptr ||
       !contaminants->UpdateContaminant(column, branchId, text, threshold, element.get()))
     return false;
@@ -44,7 +45,7 @@ bool ContaminantArea::SetContaminantCellText(std::string_view column, std::int32
 }
 
 bool ContaminantArea::EditContaminant(std::int32_t branchId) {
-  CContaminantsDataSet* contaminants = doc_.GetContaminantsDataSet();
+  CContaminantsDataSet* contaminants = doc_.Tables().GetContaminantsDataSet();
   if (contaminants == nullptr) return false;
   ContaminantDialogData dialog;
   dialog.threshold = GetContaminantThreshold();

@@ -6,6 +6,7 @@
 #include "document/document_strings.h"
 #include "document/galvwin_doc.h"
 #include "document/model_option_area.h"
+#include "document/model_tables.h"
 #include "document/settings_names.h"
 #include "document/undo_element.h"
 #include "document/undo_recording.h"
@@ -36,7 +37,7 @@ bool RunOptionDialog(CGalvwinDoc& doc, unsigned dialogId, const char* setting,
 void ModelOptionArea::OnAutoLength() {
   OptionSwitchDialogData dialog;
   if (!RunOptionDialog(doc_, IDD_AUTO_LENGTH, settings::kEnableAutoLength, dialog)) return;
-  CBranchInputDataSet* branches = doc_.GetBranchInputDataSet();
+  CBranchInputDataSet* branches = doc_.Tables().GetBranchInputDataSet();
   if (branches == nullptr) return;
   CUpdateBatch batch(doc_);
   const int changed = branches->SetAutoLengthAll(dialog.applyChoice == OPTION_APPLY_ON ? 1 : 0);
@@ -49,7 +50,7 @@ void ModelOptionArea::OnAutoLength() {
 void ModelOptionArea::OnAreaEntry() {
   OptionSwitchDialogData dialog;
   if (!RunOptionDialog(doc_, IDD_AREA_ENTRY, settings::kEnableAreaEntry, dialog)) return;
-  CBranchInputDataSet* branches = doc_.GetBranchInputDataSet();
+  CBranchInputDataSet* branches = doc_.Tables().GetBranchInputDataSet();
   if (branches == nullptr) return;
   int changed = 0;
   {
@@ -72,7 +73,7 @@ void ModelOptionArea::OnShowParameter() {
 }
 
 bool ModelOptionArea::OnComments() {
-  CModelInfoSet* info = doc_.GetModelInfoSet();
+  CModelInfoSet* info = doc_.Tables().GetModelInfoSet();
   if (info == nullptr) return false;
   CommentsDialogData dialog{info->GetComments()};
   if (DoModalDialog(IDD_EDIT_COMMENTS, dialog) != IDOK) return false;

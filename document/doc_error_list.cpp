@@ -3,6 +3,7 @@
 #include "document/error_list_window.h"
 #include "platform/text/format_string.h"
 #include "document/galvwin_doc.h"
+#include "document/model_tables.h"
 #include "document/simulation_run.h"
 #include "document/simulation_strings.h"
 #include "modeldb/branch_input_data_set.h"
@@ -49,7 +50,7 @@ int SimulationRun::WriteExecutionErrors() {
 }
 
 long CGalvwinDoc::GetErrorCount() {
-  CErrorSet* errors = GetErrorSet();
+  CErrorSet* errors = Tables().GetErrorSet();
   return errors != nullptr ? errors->GetRecordCount() : 0;
 }
 
@@ -57,7 +58,7 @@ void CGalvwinDoc::OnErrorList() {
   ErrorListContents contents;
   contents.count = static_cast<int>(GetErrorCount());
   if (contents.count > 0)
-    GetErrorSet()->GetAllErrors(contents.texts);
+    Tables().GetErrorSet()->GetAllErrors(contents.texts);
   else
     contents.texts.push_back(LoadResString(IDS_NO_EXECUTION_ERRORS));
   ErrorListWindow().OpenErrorList(*this, contents);
@@ -78,7 +79,7 @@ int CGalvwinDoc::GetErrorBranch(int row, int* from, int* to) {
   if (report == nullptr || report->m_nID == 0) return -1;
   if (from != nullptr) *from = report->m_nFrom;
   if (to != nullptr) *to = report->m_nTo;
-  CBranchInputDataSet* branches = GetBranchInputDataSet();
+  CBranchInputDataSet* branches = Tables().GetBranchInputDataSet();
   if (branches == nullptr) return -1;
   // A branch report names its branch: of parallel branches between the same junctions it is
   // that one. A fan report names the fan: its branch is the one between its junctions.

@@ -6,6 +6,7 @@
 #include "document/fan_curve_area.h"
 #include "document/document_strings.h"
 #include "document/galvwin_doc.h"
+#include "document/model_tables.h"
 #include "document/undo_recording.h"
 #include "document/update_batch.h"
 #include "fantables/fan_curve_dialog_data.h"
@@ -34,8 +35,8 @@ std::unique_ptr<CFan> LoadPoints(FanCurveArea& curves, std::int32_t curveId) {
 }  // namespace
 
 std::int32_t FanCurveArea::ExistingFanCurve(std::int32_t fanId) {
-  CFanInputDataSet* fans = doc_.GetFanInputDataSet();
-  CFanCurveSet* curves = doc_.GetFanCurveSet();
+  CFanInputDataSet* fans = doc_.Tables().GetFanInputDataSet();
+  CFanCurveSet* curves = doc_.Tables().GetFanCurveSet();
   if (fans == nullptr || curves == nullptr) return -1;
   const std::int32_t curve = fans->GetFanCurveID(fanId);
   return curve > 0 && curves->FindCurve(curve) ? curve : -1;
@@ -52,7 +53,7 @@ void FanCurveArea::PrepareFanCurveDlg(std::int32_t curveId, FanCurveDialogData& 
 }
 
 void FanCurveArea::StoreFanCounts(std::int32_t fanId, const FanCurveDialogData& dialog) {
-  CFanInputDataSet* fans = doc_.GetFanInputDataSet();
+  CFanInputDataSet* fans = doc_.Tables().GetFanInputDataSet();
   if (fans == nullptr) return;
   auto element = std::make_unique<CKTRElement>(CHANGE_FAN_DATA, fanId, -1);
   if (!fans->SetParallelSeriesLogged(fanId, dialog.fansInParallel, dialog.fansInSeries, *element))
@@ -62,8 +63,8 @@ void FanCurveArea::StoreFanCounts(std::int32_t fanId, const FanCurveDialogData& 
 }
 
 std::int32_t FanCurveArea::AssignFanCurve(std::int32_t fanId) {
-  CFanCurveSet* curves = doc_.GetFanCurveSet();
-  CFanInputDataSet* fans = doc_.GetFanInputDataSet();
+  CFanCurveSet* curves = doc_.Tables().GetFanCurveSet();
+  CFanInputDataSet* fans = doc_.Tables().GetFanInputDataSet();
   if (curves == nullptr || fans == nullptr) return -1;
   CUpdateBatch batch(doc_);
   CUndoRecording undo(doc_, IDS_UNDO_ADD_FAN_CURVE, fanId, 0);
@@ -98,7 +99,7 @@ bool FanCurveArea::ReplaceFanCurve(std::int32_t fanId, std::int32_t& curveId,
                                    FanCurveDialogData& dialog) {
   if (dialog.changed == FAN_CURVE_DELETED) return curveId < 1 || DeleteFanCurve(curveId, fanId);
   if (dialog.changed != FAN_CURVE_EDITED) return true;
-  CFanCurveSet* curves = doc_.GetFanCurveSet();
+  CFanCurveSet* curves = doc_.Tables().GetFanCurveSet();
   if (curves == nullptr) return false;
   // One batch and one recording for the whole: a curve made here and then not filled goes
   // again with both.
@@ -133,7 +134,7 @@ bool FanCurveArea::ReplaceFanCurve(std::int32_t fanId, std::int32_t& curveId,
 }
 
 std::int32_t FanCurveArea::EditFanCurveOfFan(std::int32_t fanId) {
-  CFanInputDataSet* fans = doc_.GetFanInputDataSet();
+  CFanInputDataSet* fans = doc_.Tables().GetFanInputDataSet();
   if (fans == nullptr || !fans->FindFan(fanId)) return -1;
   FanCurveDialogData dialog;
   PrepareFanCurveDlg(-1, dialog);
@@ -151,13 +152,13 @@ std::int32_t FanCurveArea::EditFanCurveOfFan(std::int32_t fanId) {
 }
 
 bool FanCurveArea::EditFanResultCurve(std::int32_t curveId, std::int32_t fanId) {
-  CFanInputDataSet* fans = doc_.GetFanInputDataSet();
+  CFanInputDataSet* fans = doc_.Tables().GetFanInputDataSet();
   if (fans == nullptr) return false;
   CUpdateBatch batch(doc_);
   FanCurveDialogData dialog;
   PrepareFanCurveDlg(curveId, dialog);
   fans->GetParallelSeries(fanId, dialog.fansInParallel, dialog.fansInSeries);
-  if (CFanResultsSet* results = doc_.GetFanResultsSet())
+  if (CFanResultsSet* results = doc_.Tables().GetFanResultsSet())
     dialog.hasOperatingPoint = results->GetResultRecord(fanId, dialog.operatingPoint);
   PrepareFanCurveEditor(dialog);
   const int answer = DoModalDialog(IDD_FAN_CURVE, dialog);

@@ -6,6 +6,7 @@
 #include "document/fan_curve_area.h"
 #include "platform/text/format_string.h"
 #include "document/galvwin_doc.h"
+#include "document/model_tables.h"
 #include "fantables/fan_curve_point_table.h"
 #include "platform/dao/table_helpers.h"
 #include "fantables/fan_curve_dialog_data.h"
@@ -37,12 +38,12 @@ std::unique_ptr<CFanCurvePointTableSet> CGalvwinDoc::GetFanCurvePointSet(
 
 bool FanCurveArea::GetFanCurveNames(std::int32_t curveId, std::string& name, std::string& setting,
                                     std::string& comments) {
-  CFanCurveSet* curves = doc_.GetFanCurveSet();
+  CFanCurveSet* curves = doc_.Tables().GetFanCurveSet();
   return curves != nullptr && curves->GetCurveNames(curveId, name, setting, comments);
 }
 
 std::unique_ptr<CFanCurvePointTableSet> FanCurveArea::OpenCurvePoints(std::int32_t curveId) {
-  CFanCurveSet* curves = doc_.GetFanCurveSet();
+  CFanCurveSet* curves = doc_.Tables().GetFanCurveSet();
   if (curves == nullptr) return nullptr;
   // An unknown curve gives an empty name, which opens nothing.
   return doc_.GetFanCurvePointSet(curves->GetPointTableName(curveId));
@@ -68,7 +69,8 @@ bool FanCurveArea::LoadFanCurveIntoDlg(std::int32_t curveId, FanCurveDialogData&
     return true;
   }
   dialog.hasCurve = true;
-  if (CFanCurveSet* curves = doc_.GetFanCurveSet()) curves->LoadHeaderIntoDlg(curveId, dialog);
+  if (CFanCurveSet* curves = doc_.Tables().GetFanCurveSet())
+    curves->LoadHeaderIntoDlg(curveId, dialog);
   if (std::unique_ptr<CFanCurvePointTableSet> points = OpenCurvePoints(curveId)) {
     points->m_nUnits = units;
     points->FillGrid(dialog.points);
@@ -78,7 +80,7 @@ bool FanCurveArea::LoadFanCurveIntoDlg(std::int32_t curveId, FanCurveDialogData&
 
 bool FanCurveArea::DropFanCurve(std::int32_t curveId, std::int32_t fanId,
                                 FieldValueLists* element) {
-  CFanCurveSet* curves = doc_.GetFanCurveSet();
+  CFanCurveSet* curves = doc_.Tables().GetFanCurveSet();
   if (curves == nullptr || !curves->FindCurve(curveId)) return false;
   const bool deleted = element != nullptr ? curves->DeleteCurveLogged(curveId, *element)
                                           : curves->DeleteCurve(curveId);
@@ -88,7 +90,7 @@ bool FanCurveArea::DropFanCurve(std::int32_t curveId, std::int32_t fanId,
   const std::string own = FanCurvePointTableName(curveId);
   CDaoDatabase& db = *doc_.GetDatabase();
   if (TableExists(db, own)) DeleteTableDef(db, own);
-  CFanInputDataSet* fans = doc_.GetFanInputDataSet();
+  CFanInputDataSet* fans = doc_.Tables().GetFanInputDataSet();
   if (fanId > 0 && fans != nullptr && fans->GetFanCurveID(fanId) == curveId)
     fans->SetFanCurveID(fanId, -1);
   doc_.SetModifiedFlag(true);
@@ -99,7 +101,7 @@ void FanCurveArea::ReportCurvesNamingOtherTables() {
   // A file without curve headers (one the schema upgrade has yet to complete) has none to check.
   CDaoDatabase* db = doc_.GetDatabase();
   if (db == nullptr || !TableExists(*db, "FanCurveData")) return;
-  CFanCurveSet* curves = doc_.GetFanCurveSet();
+  CFanCurveSet* curves = doc_.Tables().GetFanCurveSet();
   if (curves == nullptr) return;
   for (const auto& [curve, table] : curves->CurvesNamingOtherTables())
     Host().MessageBox(
@@ -110,7 +112,7 @@ void FanCurveArea::ReportCurvesNamingOtherTables() {
 std::int32_t FanCurveArea::RecreateFanCurve(const std::vector<std::string>& names,
                                             const std::vector<std::string>& values,
                                             const CFan* points, std::int32_t fanId) {
-  CFanCurveSet* curves = doc_.GetFanCurveSet();
+  CFanCurveSet* curves = doc_.Tables().GetFanCurveSet();
   if (curves == nullptr) return -1;
   std::string table;
   const std::int32_t curveId = curves->AddCurveFromFieldList(table, names, values);
@@ -123,7 +125,7 @@ std::int32_t FanCurveArea::RecreateFanCurve(const std::vector<std::string>& name
     if (std::unique_ptr<CFanCurvePointTableSet> set = doc_.GetFanCurvePointSet(table))
       set->ReplaceWithFanPoints(*points);
   }
-  CFanInputDataSet* fans = doc_.GetFanInputDataSet();
+  CFanInputDataSet* fans = doc_.Tables().GetFanInputDataSet();
   if (fanId > 0 && fans != nullptr) fans->SetFanCurveID(fanId, curveId);
   doc_.SetModifiedFlag(true);
   return curveId;

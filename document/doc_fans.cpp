@@ -1,5 +1,4 @@
-// The model document: the fan tables' getters; the fans' area (fan_area.h): the branches' flag
-// bits that mark fans and fixed quantities, and the fan operations of the fan views, the
+// The model document: the fans' area (fan_area.h): the branches' flag bits that mark fans and fixed quantities, and the fan operations of the fan views, the
 // schematic and the fan data dialog.
 #include <memory>
 
@@ -12,6 +11,7 @@
 #include "document/galvwin_doc.h"
 #include "document/model_limits.h"
 #include "document/main_frame_services.h"
+#include "document/model_tables.h"
 #include "document/undo_recording.h"
 #include "document/update_batch.h"
 #include "fantables/fan_curve_dialog_ids.h"
@@ -43,30 +43,22 @@ bool FanLimitReached(long fanCount) {
 
 }  // namespace
 
-CFanInputDataSet* CGalvwinDoc::GetFanInputDataSet() { return GetSet<CFanInputDataSet>(); }
-
-CFixedQDataSet* CGalvwinDoc::GetFixedQDataSet() { return GetSet<CFixedQDataSet>(); }
-
-CFanCurveSet* CGalvwinDoc::GetFanCurveSet() { return GetSet<CFanCurveSet>(); }
-
-CSorvaFanDataSet* CGalvwinDoc::GetSorvaFanDataSet() { return GetSet<CSorvaFanDataSet>(); }
-
 // ---- the fan report's answers ------------------------------------------------------------------
 
 std::int32_t FanArea::GetFanCurveID(std::int32_t fanId) {
-  CFanInputDataSet* fans = doc_.GetFanInputDataSet();
+  CFanInputDataSet* fans = doc_.Tables().GetFanInputDataSet();
   return fans ? fans->GetFanCurveID(fanId) : -1;
 }
 
 bool FanArea::FormatFanRow(std::int32_t fanId, std::array<std::string, 7>& texts) {
-  CFanInputDataSet* fans = doc_.GetFanInputDataSet();
+  CFanInputDataSet* fans = doc_.Tables().GetFanInputDataSet();
   return fans != nullptr && fans->FormatRow(fanId, texts);
 }
 
 // ---- the branches' flag bits -----------------------------------------------------------------
 
 bool FanArea::SetBranchFlagBits(std::int32_t branchId, std::int32_t bits, bool set) {
-  CBranchInputDataSet* branches = doc_.GetBranchInputDataSet();
+  CBranchInputDataSet* branches = doc_.Tables().GetBranchInputDataSet();
   return branches != nullptr && branches->FindBranch(branchId) &&
          (branches->SetFlagBits(branchId, bits, set), true);
 }
@@ -81,7 +73,7 @@ void FanArea::MoveBranchFlagBits(std::int32_t fromBranch, std::int32_t toBranch,
 // ---- fans --------------------------------------------------------------------------------------
 
 std::int32_t FanArea::AddFan(std::int32_t branchId) {
-  CFanInputDataSet* fans = doc_.GetFanInputDataSet();
+  CFanInputDataSet* fans = doc_.Tables().GetFanInputDataSet();
   if (fans == nullptr) return -1;
   if (FanLimitReached(fans->GetRecordCount())) return -1;
   CUpdateBatch batch(doc_);
@@ -94,8 +86,8 @@ std::int32_t FanArea::AddFan(std::int32_t branchId) {
 }
 
 std::int32_t FanArea::AddFanWithDialog(std::int32_t branchId) {
-  CFanInputDataSet* fans = doc_.GetFanInputDataSet();
-  CBranchInputDataSet* branches = doc_.GetBranchInputDataSet();
+  CFanInputDataSet* fans = doc_.Tables().GetFanInputDataSet();
+  CBranchInputDataSet* branches = doc_.Tables().GetBranchInputDataSet();
   if (fans == nullptr || branches == nullptr) return -1;
   // 1. The limit, before any dialog.
   if (FanLimitReached(fans->GetRecordCount())) return -1;
@@ -133,7 +125,7 @@ std::int32_t FanArea::AddFanWithDialog(std::int32_t branchId) {
 }
 
 int FanArea::RunFanDataDialog(std::int32_t fanId, FanDataDialogSession& session) {
-  CFanInputDataSet* fans = doc_.GetFanInputDataSet();
+  CFanInputDataSet* fans = doc_.Tables().GetFanInputDataSet();
   if (fans == nullptr || !fans->FillDialog(fanId, session.fan)) return IDCANCEL;
   const int units = doc_.GetUnits();
   // The junctions shown are the branch's own, whatever copies the row kept.
@@ -142,11 +134,11 @@ int FanArea::RunFanDataDialog(std::int32_t fanId, FanDataDialogSession& session)
   session.fan.units = units;
   session.deleteEnabled = true;
   // The operating data of the last simulation and of the last fire run.
-  CFanResultsSet* results = doc_.GetFanResultsSet();
+  CFanResultsSet* results = doc_.Tables().GetFanResultsSet();
   if (results != nullptr) results->FillDialog(fanId, session.fan);
   if (MainFrame().IsSorvaEnabled()) {
     std::int32_t from = 0, to = 0;
-    CSorvaFanDataSet* fireFans = doc_.GetSorvaFanDataSet();
+    CSorvaFanDataSet* fireFans = doc_.Tables().GetSorvaFanDataSet();
     if (fireFans != nullptr &&
         doc_.Branches().GetBranchFromTo(fans->GetBranchID(fanId), &from, &to))
       fireFans->FormatFanValues(from, to, units, session.firePressure, session.fireAirflow);
@@ -161,7 +153,7 @@ int FanArea::RunFanDataDialog(std::int32_t fanId, FanDataDialogSession& session)
 }
 
 bool FanArea::EditFanData(std::int32_t fanId) {
-  CFanInputDataSet* fans = doc_.GetFanInputDataSet();
+  CFanInputDataSet* fans = doc_.Tables().GetFanInputDataSet();
   if (fans == nullptr) return false;
   CUpdateBatch batch(doc_);
   FanDataDialogSession session;
@@ -190,7 +182,7 @@ bool FanArea::EditFanData(std::int32_t fanId) {
 }
 
 bool FanArea::DeleteFan(std::int32_t fanId) {
-  CFanInputDataSet* fans = doc_.GetFanInputDataSet();
+  CFanInputDataSet* fans = doc_.Tables().GetFanInputDataSet();
   if (fans == nullptr) return false;
   CUpdateBatch batch(doc_);
   CUndoRecording undo(doc_, IDS_UNDO_DELETE_FAN, 0, fanId);
@@ -213,7 +205,7 @@ bool FanArea::DeleteFan(std::int32_t fanId) {
 }
 
 int FanArea::SetFanCellText(std::string_view column, std::int32_t fanId, std::string_view text) {
-  CFanInputDataSet* fans = doc_.GetFanInputDataSet();
+  CFanInputDataSet* fans = doc_.Tables().GetFanInputDataSet();
   if (fans == nullptr) return 0;
   CUpdateBatch batch(doc_);
   CUndoRecording undo(doc_, IDS_UNDO_EDIT_FAN, fanId, 0);
@@ -232,8 +224,8 @@ int FanArea::SetFanCellText(std::string_view column, std::int32_t fanId, std::st
 // ---- moving a fan or fixed quantity to another branch ------------------------------------------
 
 bool FanArea::MoveFanToBranch(std::int32_t fanId, std::int32_t branchId) {
-  CFanInputDataSet* fans = doc_.GetFanInputDataSet();
-  CBranchInputDataSet* branches = doc_.GetBranchInputDataSet();
+  CFanInputDataSet* fans = doc_.Tables().GetFanInputDataSet();
+  CBranchInputDataSet* branches = doc_.Tables().GetBranchInputDataSet();
   if (fans == nullptr || branches == nullptr) return false;
   if (!fans->FindFan(fanId)) return false;
   const std::int32_t oldBranch = fans->m_nBranchID;
@@ -251,8 +243,8 @@ bool FanArea::MoveFanToBranch(std::int32_t fanId, std::int32_t branchId) {
 }
 
 bool FanArea::MoveFixedQToBranch(std::int32_t fixedQId, std::int32_t branchId) {
-  CFixedQDataSet* fixedQs = doc_.GetFixedQDataSet();
-  CBranchInputDataSet* branches = doc_.GetBranchInputDataSet();
+  CFixedQDataSet* fixedQs = doc_.Tables().GetFixedQDataSet();
+  CBranchInputDataSet* branches = doc_.Tables().GetBranchInputDataSet();
   if (fixedQs == nullptr || branches == nullptr) return false;
   int ir = 0;
   if (!fixedQs->GetIR(fixedQId, ir)) return false;

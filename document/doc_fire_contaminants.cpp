@@ -10,6 +10,7 @@
 #include "platform/text/format_string.h"
 #include "document/fire_area.h"
 #include "document/galvwin_doc.h"
+#include "document/model_tables.h"
 #include "document/undo_recording.h"
 #include "document/update_batch.h"
 #include "fantables/fan_curve_dialog_ids.h"
@@ -81,7 +82,7 @@ bool SameSourceValues(const SRContaminantsDialogData& a, const SRContaminantsDia
 bool FireArea::StoreSRContaminantDialog(std::int32_t recordId,
                                         const SRContaminantsDialogData& dialog,
                                         FieldValueLists& element) {
-  CSRContaminantsDataSet* sources = doc_.GetSRContaminantsDataSet();
+  CSRContaminantsDataSet* sources = doc_.Tables().GetSRContaminantsDataSet();
   if (sources == nullptr || !sources->UpdateFromDialog(recordId, dialog, &element)) return false;
   // The source lies on the branch between its junctions, whichever way the branch runs.
   std::int32_t branch = -1;
@@ -95,8 +96,8 @@ bool FireArea::StoreSRContaminantDialog(std::int32_t recordId,
 }
 
 std::int32_t FireArea::AddSRContaminant(std::int32_t branchId) {
-  CSRContaminantsDataSet* sources = doc_.GetSRContaminantsDataSet();
-  CBranchInputDataSet* branches = doc_.GetBranchInputDataSet();
+  CSRContaminantsDataSet* sources = doc_.Tables().GetSRContaminantsDataSet();
+  CBranchInputDataSet* branches = doc_.Tables().GetBranchInputDataSet();
   if (sources == nullptr || branches == nullptr) return -1;
   // 1. The branch: the one given, or the one running from the junctions the user names.
   SRContaminantsDialog shown;
@@ -148,7 +149,7 @@ std::int32_t FireArea::AddSRContaminant(std::int32_t branchId) {
 }
 
 bool FireArea::EditSRContaminants(std::int32_t recordId) {
-  CSRContaminantsDataSet* sources = doc_.GetSRContaminantsDataSet();
+  CSRContaminantsDataSet* sources = doc_.Tables().GetSRContaminantsDataSet();
   if (sources == nullptr) return false;
   SRContaminantsDialog shown;
   shown.units = doc_.GetUnits();
@@ -161,7 +162,7 @@ bool FireArea::EditSRContaminants(std::int32_t recordId) {
 
 bool FireArea::StoreSRContaminantChange(std::int32_t recordId, std::int32_t branchId,
                                         const SRContaminantsDialogData& dialog) {
-  CSRContaminantsDataSet* sources = doc_.GetSRContaminantsDataSet();
+  CSRContaminantsDataSet* sources = doc_.Tables().GetSRContaminantsDataSet();
   if (sources == nullptr) return false;
   CUpdateBatch batch(doc_);
   CUndoRecording undo(doc_, IDS_UNDO_SR_CONTAMINANT, branchId, recordId);
@@ -175,7 +176,7 @@ bool FireArea::StoreSRContaminantChange(std::int32_t recordId, std::int32_t bran
 
 bool FireArea::SetSRContaminantCellText(std::string_view column, std::int32_t recordId,
                                         std::string_view text) {
-  CSRContaminantsDataSet* sources = doc_.GetSRContaminantsDataSet();
+  CSRContaminantsDataSet* sources = doc_.Tables().GetSRContaminantsDataSet();
   SRContaminantsDialogData values;
   if (sources == nullptr || !sources->FillDialog(recordId, values)) return false;
   const std::int32_t branch = sources->m_nBranchID;
@@ -187,7 +188,7 @@ bool FireArea::SetSRContaminantCellText(std::string_view column, std::int32_t re
 }
 
 bool FireArea::DeleteSRContaminant(std::int32_t recordId) {
-  CSRContaminantsDataSet* sources = doc_.GetSRContaminantsDataSet();
+  CSRContaminantsDataSet* sources = doc_.Tables().GetSRContaminantsDataSet();
   if (sources == nullptr || !sources->FindRecord(recordId)) return false;
   CUpdateBatch batch(doc_);
   CUndoRecording undo(doc_, IDS_UNDO_SR_CONTAMINANT, 0, recordId);

@@ -4,6 +4,7 @@
 #include "document/fire_area.h"
 #include "document/fire_dialog_data.h"
 #include "document/galvwin_doc.h"
+#include "document/model_tables.h"
 #include "fire/fire_status_strings.h"
 #include "fire/sorva_phase_data_set.h"
 #include "fire/sorva_time_table_data_set.h"
@@ -25,7 +26,7 @@ bool Stored(CGalvwinDoc& doc, bool changed) {
 }  // namespace
 
 bool FireArea::OnSorvaControlCards() {
-  CSRParametersDataSet* parameters = doc_.GetSRParametersDataSet();
+  CSRParametersDataSet* parameters = doc_.Tables().GetSRParametersDataSet();
   if (parameters == nullptr) return false;
   SRControlCardsDialogData sheet;
   sheet.units = doc_.GetUnits();
@@ -39,7 +40,7 @@ bool FireArea::OnSorvaControlCards() {
 }
 
 bool FireArea::OnSorvaAvgValues() {
-  CSRParametersDataSet* parameters = doc_.GetSRParametersDataSet();
+  CSRParametersDataSet* parameters = doc_.Tables().GetSRParametersDataSet();
   if (parameters == nullptr) return false;
   SRAvgValuesDialogData dialog;
   dialog.units = doc_.GetUnits();
@@ -49,7 +50,7 @@ bool FireArea::OnSorvaAvgValues() {
 }
 
 bool FireArea::OnSorvaComments() {
-  CSRParametersDataSet* parameters = doc_.GetSRParametersDataSet();
+  CSRParametersDataSet* parameters = doc_.Tables().GetSRParametersDataSet();
   if (parameters == nullptr) return false;
   CommentsDialogData dialog{parameters->GetComments()};
   if (DoModalDialog(IDD_EDIT_COMMENTS, dialog) != IDOK) return false;
@@ -62,10 +63,10 @@ std::vector<std::string> FireArea::SorvaStatusLines() {
     return set != nullptr ? set->GetRecordCount() : 0;
   };
   lines.push_back(FormatString1(LoadResString(IDS_SORVA_STATUS_SOURCES),
-                                FormatInt(count(doc_.GetSRContaminantsDataSet()))));
+                                FormatInt(count(doc_.Tables().GetSRContaminantsDataSet()))));
   lines.push_back(FormatString1(LoadResString(IDS_SORVA_STATUS_EVENTS),
-                                FormatInt(count(doc_.GetSorvaTimeTableDataSet()))));
-  if (count(doc_.GetSorvaPhaseDataSet()) == 0) {
+                                FormatInt(count(doc_.Tables().GetSorvaTimeTableDataSet()))));
+  if (count(doc_.Tables().GetSorvaPhaseDataSet()) == 0) {
     lines.push_back(LoadResString(IDS_SORVA_STATUS_NO_RESULTS));
     return lines;
   }

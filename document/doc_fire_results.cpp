@@ -6,6 +6,7 @@
 #include "document/fire_dialog_data.h"
 #include "platform/text/format_string.h"
 #include "document/galvwin_doc.h"
+#include "document/model_tables.h"
 #include "document/update_batch.h"
 #include "fire/fire_result_strings.h"
 #include "fire/fire_run_strings.h"
@@ -170,7 +171,7 @@ void FireArea::LoadSorvaTimeStep(const std::vector<CBranch*>& branches, int mode
     ApplySorvaBasicData(branches, units);
     return;
   }
-  CSorvaPhaseDataSet* phases = doc_.GetSorvaPhaseDataSet();
+  CSorvaPhaseDataSet* phases = doc_.Tables().GetSorvaPhaseDataSet();
   if (phases == nullptr) return;
   SorvaPhaseArray rows;
   phases->LoadViewValuesByTimeIndex(rows, timeIndex);
@@ -187,33 +188,33 @@ int FireArea::BuildAirwayMap(const std::vector<CBranch>& airways) {
 // ---- the views' look-ups -----------------------------------------------------------------------
 
 bool FireArea::HasSorvaJunctionCondition(std::int32_t junction, std::int32_t timeIndex) {
-  CSorvaJccDataSet* conditions = doc_.GetSorvaJccDataSet();
+  CSorvaJccDataSet* conditions = doc_.Tables().GetSorvaJccDataSet();
   return conditions != nullptr && conditions->Exists(junction, timeIndex);
 }
 
 bool FireArea::HasSorvaResults() {
-  CSorvaPhaseDataSet* phases = doc_.GetSorvaPhaseDataSet();
+  CSorvaPhaseDataSet* phases = doc_.Tables().GetSorvaPhaseDataSet();
   return phases != nullptr && phases->HasRows();
 }
 
 bool FireArea::HasSorvaFumeFront(std::int32_t airway, std::int32_t timeIndex) {
   FumeFrontDialogData front;
-  CSorvaFfdDataSet* fronts = doc_.GetSorvaFfdDataSet();
+  CSorvaFfdDataSet* fronts = doc_.Tables().GetSorvaFfdDataSet();
   return fronts != nullptr && fronts->GetFumeFrontAt(airway, timeIndex, front, doc_.GetUnits());
 }
 
 bool FireArea::HasSorvaHeatContamData(std::int32_t airway) {
   HeatContamDialogData parameters;
-  CSorvaHcpDataSet* sources = doc_.GetSorvaHcpDataSet();
+  CSorvaHcpDataSet* sources = doc_.Tables().GetSorvaHcpDataSet();
   return sources != nullptr && sources->GetHeatContamParams(airway, parameters);
 }
 
 int FireArea::LoadSorvaJunctionResults(JunctionMap& junctions, std::int32_t timeIndex) {
   const int units = doc_.GetUnits();
   int loaded = 0;
-  if (CSorvaAjpDataSet* air = doc_.GetSorvaAjpDataSet())
+  if (CSorvaAjpDataSet* air = doc_.Tables().GetSorvaAjpDataSet())
     loaded += air->LoadTimeIndex(junctions, timeIndex, units);
-  if (CSorvaJccDataSet* conditions = doc_.GetSorvaJccDataSet())
+  if (CSorvaJccDataSet* conditions = doc_.Tables().GetSorvaJccDataSet())
     loaded += conditions->LoadTimeIndex(junctions, timeIndex, units);
   return loaded;
 }
@@ -223,7 +224,7 @@ int FireArea::LoadSorvaJunctionResults(JunctionMap& junctions, std::int32_t time
 int FireArea::ShowJunctionCriticalConditions(std::int32_t junction, std::int32_t timeIndex) {
   JunctionCriticalDialogData dialog;
   dialog.junction = junction;
-  if (CSorvaJccDataSet* conditions = doc_.GetSorvaJccDataSet())
+  if (CSorvaJccDataSet* conditions = doc_.Tables().GetSorvaJccDataSet())
     conditions->GetAtTimeIndex(junction, timeIndex, dialog);
   DoModalDialog(IDD_JUNCTION_CRITICAL_DATA, dialog);
   return 1;
@@ -232,10 +233,10 @@ int FireArea::ShowJunctionCriticalConditions(std::int32_t junction, std::int32_t
 int FireArea::ShowBranchCriticalConditions(std::int32_t airway, std::int32_t timeIndex) {
   BranchCriticalDialogData dialog;
   dialog.airway = airway;
-  CSorvaAccDataSet* conditions = doc_.GetSorvaAccDataSet();
+  CSorvaAccDataSet* conditions = doc_.Tables().GetSorvaAccDataSet();
   if (conditions == nullptr || !conditions->GetAtTimeIndex(airway, timeIndex, dialog)) {
     // A fire run keeps an airway's critical conditions on its phase row.
-    CSorvaPhaseDataSet* phases = doc_.GetSorvaPhaseDataSet();
+    CSorvaPhaseDataSet* phases = doc_.Tables().GetSorvaPhaseDataSet();
     if (phases != nullptr && phases->FindAtTimeIndex(airway, timeIndex) &&
         phases->m_bAirwayCriticalCondition) {
       dialog.from = phases->m_nACCFromID;
@@ -252,7 +253,7 @@ int FireArea::ShowBranchCriticalConditions(std::int32_t airway, std::int32_t tim
 
 int FireArea::ShowFumeFrontData(std::int32_t airway, std::int32_t timeIndex) {
   FumeFrontDialogData dialog;
-  CSorvaFfdDataSet* fronts = doc_.GetSorvaFfdDataSet();
+  CSorvaFfdDataSet* fronts = doc_.Tables().GetSorvaFfdDataSet();
   if (fronts != nullptr && fronts->GetFumeFrontAt(airway, timeIndex, dialog, doc_.GetUnits()))
     DoModalDialog(IDD_FUME_FRONT_DATA, dialog);
   return 0;
@@ -260,7 +261,7 @@ int FireArea::ShowFumeFrontData(std::int32_t airway, std::int32_t timeIndex) {
 
 int FireArea::ShowHeatContamData(std::int32_t airway) {
   HeatContamDialogData dialog;
-  CSorvaHcpDataSet* sources = doc_.GetSorvaHcpDataSet();
+  CSorvaHcpDataSet* sources = doc_.Tables().GetSorvaHcpDataSet();
   if (sources != nullptr && sources->GetHeatContamParams(airway, dialog))
     DoModalDialog(IDD_HEAT_CONTAM_DATA, dialog);
   return 0;
@@ -288,7 +289,7 @@ void FireArea::OnSorvaStatus() {
 void FireArea::OnSorvaTimeTable() {
   // The event editor finds branches by their row: a branch added where no branch table gave it
   // a row (one drawn in the schematic) is numbered after the others first.
-  if (CBranchInputDataSet* branches = doc_.GetBranchInputDataSet()) {
+  if (CBranchInputDataSet* branches = doc_.Tables().GetBranchInputDataSet()) {
     try {
       if (branches->NumberNewRows() > 0) doc_.SetModifiedFlag(true);
     } catch (const CDaoException& e) {

@@ -7,6 +7,7 @@
 #include "document/fire_area.h"
 #include "document/galvwin_doc.h"
 #include "document/junction_area.h"
+#include "document/model_tables.h"
 #include "document/simulation_run.h"
 #include "document/main_frame_services.h"
 #include "document/network_edit_strings.h"
@@ -196,9 +197,9 @@ void FireArea::RunSorva() {
 }
 
 bool FireArea::GatherSorvaInput(KernelDeckInput& input, JunctionMap& junctions) {
-  CSRParametersDataSet* parameters = doc_.GetSRParametersDataSet();
-  CSRContaminantsDataSet* sources = doc_.GetSRContaminantsDataSet();
-  CSorvaTimeTableDataSet* events = doc_.GetSorvaTimeTableDataSet();
+  CSRParametersDataSet* parameters = doc_.Tables().GetSRParametersDataSet();
+  CSRContaminantsDataSet* sources = doc_.Tables().GetSRContaminantsDataSet();
+  CSorvaTimeTableDataSet* events = doc_.Tables().GetSorvaTimeTableDataSet();
   // A table that cannot be opened has been reported by its getter.
   if (parameters == nullptr || sources == nullptr || events == nullptr) return false;
   input.units = doc_.GetUnits();
@@ -210,12 +211,12 @@ bool FireArea::GatherSorvaInput(KernelDeckInput& input, JunctionMap& junctions) 
   SolverRecords records = run->TakeRecords();
   input.airways = std::move(records.branches);
   input.fans = std::move(records.fans);
-  if (CFixedQDataSet* fixedQ = doc_.GetFixedQDataSet()) {
+  if (CFixedQDataSet* fixedQ = doc_.Tables().GetFixedQDataSet()) {
     std::unordered_map<std::int32_t, FixedQOfBranch> byBranch;
     fixedQ->LoadByBranch(byBranch);
     for (const auto& [branch, fixed] : byBranch) input.fixedQuantities[branch] = fixed.quantity;
   }
-  if (CFanResultsSet* results = doc_.GetFanResultsSet()) {
+  if (CFanResultsSet* results = doc_.Tables().GetFanResultsSet()) {
     for (const CFan& fan : input.fans) {
       FanRunResult result;
       if (fan.m_points.empty() && results->GetFanQuantity(fan.m_nFanID, result.quantity) &&

@@ -1,8 +1,9 @@
-// The model document: the fire tables, their recordsets and the fire results it keeps.
+// The model document: the fire tables and the fire results it keeps.
 #include <array>
 
 #include "document/fire_area.h"
 #include "document/galvwin_doc.h"
+#include "document/model_tables.h"
 #include "document/schema/fire_tables.h"
 #include "fire/listing_parser.h"
 #include "fire/sorva_condition_sets.h"
@@ -19,38 +20,12 @@
 
 namespace galv {
 
-CSRParametersDataSet* CGalvwinDoc::GetSRParametersDataSet() {
-  return GetSet<CSRParametersDataSet>();
-}
-CSRContaminantsDataSet* CGalvwinDoc::GetSRContaminantsDataSet() {
-  return GetSet<CSRContaminantsDataSet>();
-}
-CSorvaTimeTableDataSet* CGalvwinDoc::GetSorvaTimeTableDataSet() {
-  return GetSet<CSorvaTimeTableDataSet>();
-}
-CSorvaAttDataSet* CGalvwinDoc::GetSorvaAttDataSet() { return GetSet<CSorvaAttDataSet>(); }
-CSorvaRefDataSet* CGalvwinDoc::GetSorvaRefDataSet() { return GetSet<CSorvaRefDataSet>(); }
-CSorvaNcrDataSet* CGalvwinDoc::GetSorvaNcrDataSet() { return GetSet<CSorvaNcrDataSet>(); }
-CSorvaBscDataSet* CGalvwinDoc::GetSorvaBscDataSet() { return GetSet<CSorvaBscDataSet>(); }
-CSorvaRadDataSet* CGalvwinDoc::GetSorvaRadDataSet() { return GetSet<CSorvaRadDataSet>(); }
-CSorvaCtpDataSet* CGalvwinDoc::GetSorvaCtpDataSet() { return GetSet<CSorvaCtpDataSet>(); }
-CSorvaHcpDataSet* CGalvwinDoc::GetSorvaHcpDataSet() { return GetSet<CSorvaHcpDataSet>(); }
-CSorvaTncDataSet* CGalvwinDoc::GetSorvaTncDataSet() { return GetSet<CSorvaTncDataSet>(); }
-CSorvaHsdDataSet* CGalvwinDoc::GetSorvaHsdDataSet() { return GetSet<CSorvaHsdDataSet>(); }
-CSorvaAjpDataSet* CGalvwinDoc::GetSorvaAjpDataSet() { return GetSet<CSorvaAjpDataSet>(); }
-CSorvaRcpDataSet* CGalvwinDoc::GetSorvaRcpDataSet() { return GetSet<CSorvaRcpDataSet>(); }
-CSorvaAccDataSet* CGalvwinDoc::GetSorvaAccDataSet() { return GetSet<CSorvaAccDataSet>(); }
-CSorvaJccDataSet* CGalvwinDoc::GetSorvaJccDataSet() { return GetSet<CSorvaJccDataSet>(); }
-CSorvaFfdDataSet* CGalvwinDoc::GetSorvaFfdDataSet() { return GetSet<CSorvaFfdDataSet>(); }
-CSorvaCommonDataSet* CGalvwinDoc::GetSorvaCommonDataSet() { return GetSet<CSorvaCommonDataSet>(); }
-CSorvaPhaseDataSet* CGalvwinDoc::GetSorvaPhaseDataSet() { return GetSet<CSorvaPhaseDataSet>(); }
-
 int FireArea::CreateSorvaTables() {
   CDaoDatabase* database = doc_.GetDatabase();
   if (database == nullptr || !database->IsOpen()) return 0;
   FireTableCallbacks callbacks;
   callbacks.addParametersRecord = [this] {
-    CSRParametersDataSet* parameters = doc_.GetSRParametersDataSet();
+    CSRParametersDataSet* parameters = doc_.Tables().GetSRParametersDataSet();
     if (parameters == nullptr) return;
     parameters->AddNew();
     parameters->Update();
@@ -58,14 +33,15 @@ int FireArea::CreateSorvaTables() {
     parameters->SetDefaults(doc_.GetUnits());
   };
   callbacks.hasColourRanges = [this](const std::string& parameter) {
-    CColorRangesSet* ranges = doc_.GetColorRangesSet();
+    CColorRangesSet* ranges = doc_.Tables().GetColorRangesSet();
     std::array<double, 1> maxima{};
     std::array<std::uint8_t, 1> colours{};
     // Without the table nothing can be added: count the parameter as present.
     return ranges == nullptr || ranges->GetRanges(parameter, maxima, colours);
   };
   callbacks.addColourRanges = [this](const std::string& parameter, std::span<const double> limits) {
-    if (CColorRangesSet* ranges = doc_.GetColorRangesSet()) ranges->AddParameter(parameter, limits);
+    if (CColorRangesSet* ranges = doc_.Tables().GetColorRangesSet())
+      ranges->AddParameter(parameter, limits);
   };
   const int changes = galv::CreateSorvaTables(*database, callbacks);
   if (changes > 0) doc_.SetModifiedFlag(true);
@@ -94,12 +70,15 @@ void FireArea::DeleteSorvaResults() {
   // [SorvaRecircPathData], [SorvaAirwayCritCondData], [SorvaJunctionCritCondData],
   // [SorvaFumeFrontData], [SorvaCommonData], [SorvaPhaseData].
   CSorvaResultSet* const sets[] = {
-      doc_.GetSorvaAttDataSet(),    doc_.GetSorvaRefDataSet(),  doc_.GetSorvaNcrDataSet(),
-      doc_.GetSorvaBscDataSet(),    doc_.GetSorvaFanDataSet(),  doc_.GetSorvaRadDataSet(),
-      doc_.GetSorvaCtpDataSet(),    doc_.GetSorvaHcpDataSet(),  doc_.GetSorvaTncDataSet(),
-      doc_.GetSorvaHsdDataSet(),    doc_.GetSorvaAjpDataSet(),  doc_.GetSorvaRcpDataSet(),
-      doc_.GetSorvaAccDataSet(),    doc_.GetSorvaJccDataSet(),  doc_.GetSorvaFfdDataSet(),
-      doc_.GetSorvaCommonDataSet(), doc_.GetSorvaPhaseDataSet()};
+      doc_.Tables().GetSorvaAttDataSet(),  doc_.Tables().GetSorvaRefDataSet(),
+      doc_.Tables().GetSorvaNcrDataSet(),  doc_.Tables().GetSorvaBscDataSet(),
+      doc_.Tables().GetSorvaFanDataSet(),  doc_.Tables().GetSorvaRadDataSet(),
+      doc_.Tables().GetSorvaCtpDataSet(),  doc_.Tables().GetSorvaHcpDataSet(),
+      doc_.Tables().GetSorvaTncDataSet(),  doc_.Tables().GetSorvaHsdDataSet(),
+      doc_.Tables().GetSorvaAjpDataSet(),  doc_.Tables().GetSorvaRcpDataSet(),
+      doc_.Tables().GetSorvaAccDataSet(),  doc_.Tables().GetSorvaJccDataSet(),
+      doc_.Tables().GetSorvaFfdDataSet(),  doc_.Tables().GetSorvaCommonDataSet(),
+      doc_.Tables().GetSorvaPhaseDataSet()};
   for (CSorvaResultSet* set : sets)
     if (set != nullptr) set->DeleteAll();
 }
@@ -115,16 +94,16 @@ void FireArea::ClearSorvaResults() {
 }
 
 bool FireArea::GetListingTables(ListingTables& tables) {
-  tables.statements = doc_.GetSorvaAttDataSet();
-  tables.references = doc_.GetSorvaRefDataSet();
-  tables.fans = doc_.GetSorvaFanDataSet();
-  tables.sources = doc_.GetSorvaHcpDataSet();
-  tables.heatSources = doc_.GetSorvaHsdDataSet();
-  tables.junctionAir = doc_.GetSorvaAjpDataSet();
-  tables.recirculation = doc_.GetSorvaRcpDataSet();
-  tables.junctionCritical = doc_.GetSorvaJccDataSet();
-  tables.fumeFronts = doc_.GetSorvaFfdDataSet();
-  tables.phases = doc_.GetSorvaPhaseDataSet();
+  tables.statements = doc_.Tables().GetSorvaAttDataSet();
+  tables.references = doc_.Tables().GetSorvaRefDataSet();
+  tables.fans = doc_.Tables().GetSorvaFanDataSet();
+  tables.sources = doc_.Tables().GetSorvaHcpDataSet();
+  tables.heatSources = doc_.Tables().GetSorvaHsdDataSet();
+  tables.junctionAir = doc_.Tables().GetSorvaAjpDataSet();
+  tables.recirculation = doc_.Tables().GetSorvaRcpDataSet();
+  tables.junctionCritical = doc_.Tables().GetSorvaJccDataSet();
+  tables.fumeFronts = doc_.Tables().GetSorvaFfdDataSet();
+  tables.phases = doc_.Tables().GetSorvaPhaseDataSet();
   return tables.statements && tables.references && tables.fans && tables.sources &&
          tables.heatSources && tables.junctionAir && tables.recirculation &&
          tables.junctionCritical && tables.fumeFronts && tables.phases;
@@ -135,7 +114,7 @@ void FireArea::SaveSorvaCommonData() {
 }
 
 void FireArea::SaveSorvaCommonData(const SorvaCommonMap& common) {
-  CSorvaCommonDataSet* table = doc_.GetSorvaCommonDataSet();
+  CSorvaCommonDataSet* table = doc_.Tables().GetSorvaCommonDataSet();
   if (table == nullptr) return;
   table->DeleteAll();
   for (const auto& [airway, data] : common)

@@ -9,6 +9,7 @@
 #include "document/document_strings.h"
 #include "document/fan_document_strings.h"
 #include "document/galvwin_doc.h"
+#include "document/model_tables.h"
 #include "document/undo_recording.h"
 #include "document/update_batch.h"
 #include "modeldb/branch_input_data_set.h"
@@ -28,7 +29,7 @@ bool LogsColumn(const FieldValueLists& element, std::string_view name) {
 }  // namespace
 
 std::int32_t FanArea::AddFixedQToBranch(std::int32_t branchId, int irOption) {
-  CFixedQDataSet* fixedQs = doc_.GetFixedQDataSet();
+  CFixedQDataSet* fixedQs = doc_.Tables().GetFixedQDataSet();
   if (fixedQs == nullptr) return -1;
   CUpdateBatch batch(doc_);
   const std::int32_t id = fixedQs->AddFixedQ(branchId);
@@ -41,8 +42,8 @@ std::int32_t FanArea::AddFixedQToBranch(std::int32_t branchId, int irOption) {
 }
 
 std::int32_t FanArea::AddFixedQWithDialog(std::int32_t branchId) {
-  CFixedQDataSet* fixedQs = doc_.GetFixedQDataSet();
-  CBranchInputDataSet* branches = doc_.GetBranchInputDataSet();
+  CFixedQDataSet* fixedQs = doc_.Tables().GetFixedQDataSet();
+  CBranchInputDataSet* branches = doc_.Tables().GetBranchInputDataSet();
   if (fixedQs == nullptr || branches == nullptr) return -1;
   // The branch: the one given (it must be free), or the one the junction dialog picks.
   std::int32_t from = 0, to = 0;
@@ -75,7 +76,7 @@ std::int32_t FanArea::AddFixedQWithDialog(std::int32_t branchId) {
 }
 
 int FanArea::EditFixedQ(std::int32_t fixedQId) {
-  CFixedQDataSet* fixedQs = doc_.GetFixedQDataSet();
+  CFixedQDataSet* fixedQs = doc_.Tables().GetFixedQDataSet();
   if (fixedQs == nullptr) return 0;
   CUpdateBatch batch(doc_);
   FixedQDialogData dialog;
@@ -113,7 +114,7 @@ int FanArea::EditFixedQ(std::int32_t fixedQId) {
 
 int FanArea::SetFixedQCellText(std::string_view column, std::int32_t fixedQId,
                                std::string_view text) {
-  CFixedQDataSet* fixedQs = doc_.GetFixedQDataSet();
+  CFixedQDataSet* fixedQs = doc_.Tables().GetFixedQDataSet();
   if (fixedQs == nullptr) return 0;
   CUpdateBatch batch(doc_);
   CUndoRecording undo(doc_, IDS_UNDO_EDIT_FIXEDQ, fixedQId, 0);
@@ -132,7 +133,7 @@ int FanArea::SetFixedQCellText(std::string_view column, std::int32_t fixedQId,
 }
 
 bool FanArea::DeleteFixedQ(std::int32_t fixedQId) {
-  CFixedQDataSet* fixedQs = doc_.GetFixedQDataSet();
+  CFixedQDataSet* fixedQs = doc_.Tables().GetFixedQDataSet();
   if (fixedQs == nullptr) return false;
   CUpdateBatch batch(doc_);
   CUndoRecording undo(doc_, IDS_UNDO_DELETE_FIXEDQ, fixedQId, 0);

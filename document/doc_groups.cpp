@@ -6,6 +6,7 @@
 #include "document/galvwin_doc.h"
 #include "document/group_area.h"
 #include "document/group_code_dialog_data.h"
+#include "document/model_tables.h"
 #include "document/update_batch.h"
 #include "modeldb/branch_input_data_set.h"
 #include "modeldb/column_data_set.h"
@@ -16,15 +17,11 @@
 
 namespace galv {
 
-CGroupDataSet* CGalvwinDoc::GetGroupDataSet() { return GetSet<CGroupDataSet>(); }
-
-CColumnDataSet* CGalvwinDoc::GetColumnDataSet() { return GetSet<CColumnDataSet>(); }
-
 // ---- groups ------------------------------------------------------------------------------------
 
 void GroupArea::OnGroups() {
-  CGroupDataSet* groups = doc_.GetGroupDataSet();
-  CBranchInputDataSet* branches = doc_.GetBranchInputDataSet();
+  CGroupDataSet* groups = doc_.Tables().GetGroupDataSet();
+  CBranchInputDataSet* branches = doc_.Tables().GetBranchInputDataSet();
   if (groups == nullptr || branches == nullptr) return;
   JunctionGroupsDialogData dialog;
   dialog.units = doc_.GetUnits();
@@ -36,12 +33,12 @@ void GroupArea::OnGroups() {
   const auto keep = [&](std::int32_t group) {
     if (used.insert(group).second) dialog.usedGroupIds.push_back(group);
   };
-  if (CJunctionDataSet* junctions = doc_.GetJunctionDataSet()) {
+  if (CJunctionDataSet* junctions = doc_.Tables().GetJunctionDataSet()) {
     std::vector<std::int32_t> numbers, junctionGroups;
     junctions->GetNumbersAndGroups(numbers, junctionGroups);
     for (std::int32_t group : junctionGroups) keep(group);
   }
-  if (CLabelSet* labels = doc_.GetLabelSet()) {
+  if (CLabelSet* labels = doc_.Tables().GetLabelSet()) {
     std::vector<std::int32_t> labelGroups;
     labels->GetUsedGroupIDs(labelGroups);
     for (std::int32_t group : labelGroups) keep(group);
@@ -60,7 +57,7 @@ void GroupArea::OnGroups() {
 }
 
 int GroupArea::SetActiveGroup(int index) {
-  CGroupDataSet* groups = doc_.GetGroupDataSet();
+  CGroupDataSet* groups = doc_.Tables().GetGroupDataSet();
   if (groups == nullptr) return 0;
   CUpdateBatch batch(doc_);
   const int result = groups->SetDefaultByIndex(index);
@@ -72,27 +69,27 @@ int GroupArea::SetActiveGroup(int index) {
 }
 
 bool GroupArea::IsDefaultGroupActive() {
-  CGroupDataSet* groups = doc_.GetGroupDataSet();
+  CGroupDataSet* groups = doc_.Tables().GetGroupDataSet();
   return groups != nullptr && groups->IsDefaultGroupActive();
 }
 
 int GroupArea::GetGroupDefaultZ(std::int32_t groupId, double& z) {
-  CGroupDataSet* groups = doc_.GetGroupDataSet();
+  CGroupDataSet* groups = doc_.Tables().GetGroupDataSet();
   return groups ? groups->GetDefaultZ(groupId, z) : 0;
 }
 
 int GroupArea::FillGroupList(std::vector<std::string>& entries, int& activeIndex) {
-  CGroupDataSet* groups = doc_.GetGroupDataSet();
+  CGroupDataSet* groups = doc_.Tables().GetGroupDataSet();
   return groups ? groups->FillGroupList(entries, activeIndex) : -1;
 }
 
 int GroupArea::FillGroupNames(std::vector<std::string>& names) {
-  CGroupDataSet* groups = doc_.GetGroupDataSet();
+  CGroupDataSet* groups = doc_.Tables().GetGroupDataSet();
   return groups ? groups->FillGroupNames(names) : -1;
 }
 
 int GroupArea::GetGroupStatusMap(std::unordered_map<std::int32_t, std::uint8_t>& map) {
-  CGroupDataSet* groups = doc_.GetGroupDataSet();
+  CGroupDataSet* groups = doc_.Tables().GetGroupDataSet();
   return groups ? groups->GetStatusMap(map) : 0;
 }
 

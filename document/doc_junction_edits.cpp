@@ -11,6 +11,7 @@
 #include "document/junction_area.h"
 #include "document/model_dialog_data.h"
 #include "document/model_limits.h"
+#include "document/model_tables.h"
 #include "document/network_edit_strings.h"
 #include "document/settings_names.h"
 #include "document/undo_recording.h"
@@ -41,7 +42,7 @@ std::int32_t NumberAfter(const FieldValueLists& element, std::int32_t number) {
 }  // namespace
 
 int JunctionArea::CreateJunction() {
-  CJunctionDataSet* junctions = doc_.GetJunctionDataSet();
+  CJunctionDataSet* junctions = doc_.Tables().GetJunctionDataSet();
   if (junctions == nullptr) return -1;
   if (junctions->GetRecordCount() + 1 > MAX_JUNCTIONS) {
     Host().MessageBox(
@@ -69,7 +70,7 @@ int JunctionArea::CreateJunction() {
 }
 
 int JunctionArea::AttachBranchToJunction(int number, bool noCount) {
-  CJunctionDataSet* junctions = doc_.GetJunctionDataSet();
+  CJunctionDataSet* junctions = doc_.Tables().GetJunctionDataSet();
   if (junctions == nullptr) return 0;
   CUpdateBatch batch(doc_);
   CUndoRecording undo(doc_, IDS_UNDO_ADD_JUNCTION, number, 0);
@@ -85,7 +86,7 @@ int JunctionArea::AttachBranchToJunction(int number, bool noCount) {
 }
 
 int JunctionArea::DetachBranchFromJunction(int number) {
-  CJunctionDataSet* junctions = doc_.GetJunctionDataSet();
+  CJunctionDataSet* junctions = doc_.Tables().GetJunctionDataSet();
   if (junctions == nullptr) return 0;
   CUpdateBatch batch(doc_);
   CUndoRecording undo(doc_, IDS_UNDO_DELETE_JUNCTION, number, 0);
@@ -101,7 +102,7 @@ int JunctionArea::DetachBranchFromJunction(int number) {
 }
 
 int JunctionArea::DeleteJunction(int number, bool force) {
-  CJunctionDataSet* junctions = doc_.GetJunctionDataSet();
+  CJunctionDataSet* junctions = doc_.Tables().GetJunctionDataSet();
   if (junctions == nullptr) return 0;
   if (!force && junctions->GetBranchesAttached(number) >= 1) {
     AfxMessageBox(IDS_JUNCTION_HAS_BRANCHES, MB_OK);
@@ -117,7 +118,7 @@ int JunctionArea::DeleteJunction(int number, bool force) {
 }
 
 bool JunctionArea::MoveJunction(int number, const JunctionPoint& point, int plane, int mode) {
-  CJunctionDataSet* junctions = doc_.GetJunctionDataSet();
+  CJunctionDataSet* junctions = doc_.Tables().GetJunctionDataSet();
   if (junctions == nullptr || !junctions->JunctionExists(number)) return false;
   const auto [first, second] = PlaneAxes(plane);
   const double a = point.x, b = point.y;
@@ -143,7 +144,7 @@ bool JunctionArea::MoveJunction(int number, const JunctionPoint& point, int plan
 }
 
 bool JunctionArea::SetJunctionCellText(std::string_view column, int number, std::string_view text) {
-  CJunctionDataSet* junctions = doc_.GetJunctionDataSet();
+  CJunctionDataSet* junctions = doc_.Tables().GetJunctionDataSet();
   if (junctions == nullptr) return false;
   CUpdateBatch batch(doc_);
   CUndoRecording undo(doc_, IDS_UNDO_EDIT_JUNCTION, number, 0);
@@ -161,7 +162,7 @@ bool JunctionArea::SetJunctionCellText(std::string_view column, int number, std:
 }
 
 bool JunctionArea::StoreJunctionDialog(int number, const JunctionDialogFields& dialog) {
-  CJunctionDataSet* junctions = doc_.GetJunctionDataSet();
+  CJunctionDataSet* junctions = doc_.Tables().GetJunctionDataSet();
   if (junctions == nullptr) return false;
   CUndoRecording undo(doc_, IDS_UNDO_EDIT_JUNCTION, number, 0);
   std::unique_ptr<CKTRElement> element = JunctionElement(CHANGE_JUNCTION_DATA, number);
@@ -176,13 +177,13 @@ bool JunctionArea::StoreJunctionDialog(int number, const JunctionDialogFields& d
 }
 
 bool JunctionArea::EditJunction(int number) {
-  CJunctionDataSet* junctions = doc_.GetJunctionDataSet();
+  CJunctionDataSet* junctions = doc_.Tables().GetJunctionDataSet();
   if (junctions == nullptr) return false;
   CUpdateBatch batch(doc_);
   JunctionDialogFields dialog;
   dialog.units = doc_.GetUnits();
   if (!junctions->FillDialog(number, dialog, false)) return false;
-  if (CGroupDataSet* groups = doc_.GetGroupDataSet())
+  if (CGroupDataSet* groups = doc_.Tables().GetGroupDataSet())
     groups->GetDefaultZTexts(dialog.groupDefaultZTexts);
   const std::int32_t shown = dialog.junctionNumber;
   if (DoModalDialog(IDD_JUNCTION_DATA, dialog) != IDOK) return false;
@@ -190,13 +191,13 @@ bool JunctionArea::EditJunction(int number) {
 }
 
 bool JunctionArea::EditJunctionAtPoint(int number, int x, int y) {
-  CJunctionDataSet* junctions = doc_.GetJunctionDataSet();
+  CJunctionDataSet* junctions = doc_.Tables().GetJunctionDataSet();
   if (junctions == nullptr) return false;
   CUpdateBatch batch(doc_);
   JunctionDialogFields dialog;
   dialog.units = doc_.GetUnits();
   if (!junctions->FillDialog(number, dialog, true)) return false;
-  if (CGroupDataSet* groups = doc_.GetGroupDataSet())
+  if (CGroupDataSet* groups = doc_.Tables().GetGroupDataSet())
     groups->GetDefaultZTexts(dialog.groupDefaultZTexts);
   dialog.x = x;
   dialog.y = y;
@@ -213,7 +214,7 @@ void JunctionArea::OnJunctionCreation() {
   doc_.GetMiscInt(settings::kUseLeastJunctionNumber, useLeast, true);
   JunctionCreationFields dialog;
   dialog.useLeastNumber = useLeast;
-  CJunctionDataSet* junctions = doc_.GetJunctionDataSet();
+  CJunctionDataSet* junctions = doc_.Tables().GetJunctionDataSet();
   const std::int32_t free = junctions ? junctions->NextFreeNumber(next) : -1;
   dialog.junctionNumber = free > 0 ? free : next;
   if (DoModalDialog(IDD_JUNCTION_CREATION, dialog) != IDOK) return;
@@ -224,7 +225,7 @@ void JunctionArea::OnJunctionCreation() {
 }
 
 int JunctionArea::SetJunctionInAtmosphereLogged(int number, bool value) {
-  CJunctionDataSet* junctions = doc_.GetJunctionDataSet();
+  CJunctionDataSet* junctions = doc_.Tables().GetJunctionDataSet();
   int current = 0;
   if (junctions == nullptr || !junctions->GetInAtmosphere(number, current)) return 0;
   if ((current != 0) == value) return 1;

@@ -6,6 +6,7 @@
 #include "platform/text/format_string.h"
 #include "document/galvwin_doc.h"
 #include "document/junction_area.h"
+#include "document/model_tables.h"
 #include "document/network_edit_strings.h"
 #include "modeldb/group_data_set.h"
 #include "modeldb/junction_data_set.h"
@@ -26,32 +27,32 @@ constexpr double kMaxJunctionDistance = 1e9;
 // ---- questions ---------------------------------------------------------------------------------
 
 bool JunctionArea::JunctionExists(int number) {
-  CJunctionDataSet* junctions = doc_.GetJunctionDataSet();
+  CJunctionDataSet* junctions = doc_.Tables().GetJunctionDataSet();
   return junctions != nullptr && junctions->JunctionExists(number);
 }
 
 long JunctionArea::GetJunctionCount() {
-  CJunctionDataSet* junctions = doc_.GetJunctionDataSet();
+  CJunctionDataSet* junctions = doc_.Tables().GetJunctionDataSet();
   return junctions ? junctions->GetRecordCount() : 0;
 }
 
 int JunctionArea::GetBranchesAttached(int number) {
-  CJunctionDataSet* junctions = doc_.GetJunctionDataSet();
+  CJunctionDataSet* junctions = doc_.Tables().GetJunctionDataSet();
   return junctions ? junctions->GetBranchesAttached(number) : -1;
 }
 
 bool JunctionArea::GetAllJunctionNumbers(std::vector<std::int32_t>& numbers) {
-  CJunctionDataSet* junctions = doc_.GetJunctionDataSet();
+  CJunctionDataSet* junctions = doc_.Tables().GetJunctionDataSet();
   return junctions != nullptr && junctions->RenumberRows(numbers) != 0;
 }
 
 int JunctionArea::FirstJunctionWithoutXY() {
-  CJunctionDataSet* junctions = doc_.GetJunctionDataSet();
+  CJunctionDataSet* junctions = doc_.Tables().GetJunctionDataSet();
   return junctions ? junctions->FirstWithoutXY() : -1;
 }
 
 bool JunctionArea::GetJunctionCoords(int number, JunctionPoint& point, int plane) {
-  CJunctionDataSet* junctions = doc_.GetJunctionDataSet();
+  CJunctionDataSet* junctions = doc_.Tables().GetJunctionDataSet();
   if (junctions == nullptr) return false;
   const auto [first, second] = PlaneAxes(plane);
   double a = 0.0, b = 0.0;
@@ -74,12 +75,12 @@ bool JunctionArea::GetJunctionXYZ(int number, int& x, int& y, int& z) {
 }
 
 bool JunctionArea::GetJunctionPosition(int number, double& x, double& y, double& z) {
-  CJunctionDataSet* junctions = doc_.GetJunctionDataSet();
+  CJunctionDataSet* junctions = doc_.Tables().GetJunctionDataSet();
   return junctions != nullptr && junctions->GetXYZ(number, x, y, z);
 }
 
 int JunctionArea::JunctionDistance(int first, int second, double& distance) {
-  CJunctionDataSet* junctions = doc_.GetJunctionDataSet();
+  CJunctionDataSet* junctions = doc_.Tables().GetJunctionDataSet();
   if (junctions == nullptr) return 0;
   double p[3], q[3];
   for (int axis = 1; axis <= 3; ++axis)
@@ -101,19 +102,19 @@ int JunctionArea::JunctionDistance(int first, int second, double& distance) {
 }
 
 int JunctionArea::LoadJunctions(JunctionMap& junctions) {
-  CJunctionDataSet* set = doc_.GetJunctionDataSet();
+  CJunctionDataSet* set = doc_.Tables().GetJunctionDataSet();
   return set ? set->LoadJunctions(junctions) : 0;
 }
 
 int JunctionArea::FillJunction(int number, CJunction& junction) {
-  CJunctionDataSet* set = doc_.GetJunctionDataSet();
+  CJunctionDataSet* set = doc_.Tables().GetJunctionDataSet();
   return set ? set->FillJunction(number, junction) : 0;
 }
 
 // ---- plain setters -----------------------------------------------------------------------------
 
 int JunctionArea::StoreJunctionCoordinate(int number, int axis, double value) {
-  CJunctionDataSet* junctions = doc_.GetJunctionDataSet();
+  CJunctionDataSet* junctions = doc_.Tables().GetJunctionDataSet();
   if (junctions == nullptr) return 0;
   if (doc_.GetChangeSet().UndoDepth() == 0) return junctions->SetCoordinate(number, axis, value);
   auto element = std::make_unique<CKTRElement>(CHANGE_JUNCTION_DATA, number, 0);
@@ -137,7 +138,7 @@ int JunctionArea::SetJunctionY(int number, double value) {
 
 int JunctionArea::SetJunctionDefaultZ(int number) {
   double height = 0.0;
-  CGroupDataSet* groups = doc_.GetGroupDataSet();
+  CGroupDataSet* groups = doc_.Tables().GetGroupDataSet();
   const std::int32_t active = doc_.GetActiveGroupID();
   if (groups == nullptr || active == -1 || !groups->GetDefaultZ(active, height)) height = 0.0;
   StoreJunctionCoordinate(number, 3, std::trunc(height));
@@ -145,7 +146,7 @@ int JunctionArea::SetJunctionDefaultZ(int number) {
 }
 
 int JunctionArea::ToggleJunctionVisible(int number) {
-  CJunctionDataSet* junctions = doc_.GetJunctionDataSet();
+  CJunctionDataSet* junctions = doc_.Tables().GetJunctionDataSet();
   return junctions ? junctions->ToggleVisible(number) : 0;
 }
 

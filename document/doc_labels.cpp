@@ -8,6 +8,7 @@
 #include "document/label_dialog_data.h"
 #include "document/label_group_strings.h"
 #include "document/label_undo_copy.h"
+#include "document/model_tables.h"
 #include "document/undo_recording.h"
 #include "document/update_batch.h"
 #include "modeldb/group_data_set.h"
@@ -31,11 +32,9 @@ std::int32_t ChosenGroup(const std::vector<std::int32_t>& ids, int selection) {
 
 }  // namespace
 
-CLabelSet* CGalvwinDoc::GetLabelSet() { return GetSet<CLabelSet>(); }
-
 std::int32_t LabelArea::AddLabel(int x, int y, int view) {
-  CLabelSet* labels = doc_.GetLabelSet();
-  CGroupDataSet* groups = doc_.GetGroupDataSet();
+  CLabelSet* labels = doc_.Tables().GetLabelSet();
+  CGroupDataSet* groups = doc_.Tables().GetGroupDataSet();
   if (labels == nullptr || groups == nullptr) return -1;
   // 1. and 2. The dialog.
   LabelDialogData dialog;
@@ -66,8 +65,8 @@ std::int32_t LabelArea::AddLabel(int x, int y, int view) {
 }
 
 int LabelArea::EditLabel(std::int32_t labelId) {
-  CLabelSet* labels = doc_.GetLabelSet();
-  CGroupDataSet* groups = doc_.GetGroupDataSet();
+  CLabelSet* labels = doc_.Tables().GetLabelSet();
+  CGroupDataSet* groups = doc_.Tables().GetGroupDataSet();
   if (labels == nullptr || groups == nullptr) return -1;
   CLabel label;
   if (!labels->GetLabel(labelId, label)) return -1;
@@ -98,7 +97,7 @@ int LabelArea::EditLabel(std::int32_t labelId) {
 }
 
 int LabelArea::DeleteLabel(std::int32_t labelId) {
-  CLabelSet* labels = doc_.GetLabelSet();
+  CLabelSet* labels = doc_.Tables().GetLabelSet();
   if (labels == nullptr) return 0;
   CUpdateBatch batch(doc_);
   CUndoRecording undo(doc_, IDS_UNDO_DELETE_LABEL);
@@ -113,7 +112,7 @@ int LabelArea::DeleteLabel(std::int32_t labelId) {
 }
 
 int LabelArea::MoveLabel(std::int32_t labelId, int x, int y, int mode) {
-  CLabelSet* labels = doc_.GetLabelSet();
+  CLabelSet* labels = doc_.Tables().GetLabelSet();
   if (labels == nullptr) return 0;
   CUpdateBatch batch(doc_);
   const int moved = labels->SetLabelStart(labelId, x, y);
@@ -124,12 +123,12 @@ int LabelArea::MoveLabel(std::int32_t labelId, int x, int y, int mode) {
 }
 
 int LabelArea::GetLabelStart(std::int32_t labelId, int& x, int& y) {
-  CLabelSet* labels = doc_.GetLabelSet();
+  CLabelSet* labels = doc_.Tables().GetLabelSet();
   return labels ? labels->GetLabelStart(labelId, x, y) : 0;
 }
 
 int LabelArea::ChooseLabelFont(std::int32_t labelId, int pixelsPerInch) {
-  CLabelSet* labels = doc_.GetLabelSet();
+  CLabelSet* labels = doc_.Tables().GetLabelSet();
   if (labels == nullptr) return 0;
   // 1. The font: the default label font, or the label's.
   FontDialogData dialog;

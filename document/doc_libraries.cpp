@@ -3,6 +3,7 @@
 #include "document/galvwin_doc.h"
 #include "document/library_area.h"
 #include "document/main_frame_services.h"
+#include "document/model_tables.h"
 #include "document/update_batch.h"
 #include "modeldb/branch_input_data_set.h"
 #include "modeldb/color_ranges_set.h"
@@ -11,20 +12,14 @@
 
 namespace galv {
 
-CKFactorSet* CGalvwinDoc::GetKFactorSet() { return GetSet<CKFactorSet>(); }
-
-CRperLSet* CGalvwinDoc::GetRperLSet() { return GetSet<CRperLSet>(); }
-
-CColorRangesSet* CGalvwinDoc::GetColorRangesSet() { return GetSet<CColorRangesSet>(); }
-
 int LibraryArea::SelectKFactor(int branch, std::string* chosenValue) {
-  return SelectLibraryValue(doc_.GetKFactorSet(),
+  return SelectLibraryValue(doc_.Tables().GetKFactorSet(),
                             MainFrame().GetColumnPrecision("KFactor", doc_.GetUnits()), false,
                             branch, chosenValue);
 }
 
 int LibraryArea::SelectRPerL(int branch, std::string* chosenValue) {
-  return SelectLibraryValue(doc_.GetRperLSet(), CRperLSet::kGridDecimals, true, branch,
+  return SelectLibraryValue(doc_.Tables().GetRperLSet(), CRperLSet::kGridDecimals, true, branch,
                             chosenValue);
 }
 
@@ -42,7 +37,7 @@ int LibraryArea::SelectLibraryValue(CValueLibrarySet* library, int decimals, boo
   library->SaveGrid(dialog.grid);
   doc_.AddChange(rPerL ? CHANGE_RPERL : CHANGE_KFACTOR, -1, -1, 1, false);
   if (branch > 0 && !dialog.result.empty()) {
-    CBranchInputDataSet* branches = doc_.GetBranchInputDataSet();
+    CBranchInputDataSet* branches = doc_.Tables().GetBranchInputDataSet();
     std::string old;
     if (branches != nullptr && branches->SetCellText(rPerL ? "RPerL" : "KFactor", branch,
                                                      dialog.result, &old, dialog.units) > 0)
@@ -54,13 +49,13 @@ int LibraryArea::SelectLibraryValue(CValueLibrarySet* library, int decimals, boo
 
 bool LibraryArea::OpenColorRanges(std::string_view name, std::span<double> maxima,
                                   std::span<std::uint8_t> colours) {
-  CColorRangesSet* ranges = doc_.GetColorRangesSet();
+  CColorRangesSet* ranges = doc_.Tables().GetColorRangesSet();
   return ranges != nullptr && ranges->GetRanges(name, maxima, colours);
 }
 
 bool LibraryArea::OpenColorRanges2(std::string_view name, std::span<const double> maxima,
                                    std::span<const std::uint8_t> colours) {
-  CColorRangesSet* ranges = doc_.GetColorRangesSet();
+  CColorRangesSet* ranges = doc_.Tables().GetColorRangesSet();
   if (ranges == nullptr || !ranges->SetRanges(name, maxima, colours)) return false;
   doc_.SetModifiedFlag(true);
   return true;

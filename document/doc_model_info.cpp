@@ -4,6 +4,7 @@
 #include "document/document_strings.h"
 #include "document/galvwin_doc.h"
 #include "document/model_info_area.h"
+#include "document/model_tables.h"
 #include "document/undo_recording.h"
 #include "document/unit_conversion_area.h"
 #include "document/update_batch.h"
@@ -26,18 +27,18 @@ std::string CountOf(CDaoRecordset* set) { return FormatInt(set ? set->GetRecordC
 }  // namespace
 
 int ModelInfoArea::GetModelSummary(ModelInfoFields& view) {
-  if (CModelInfoSet* info = doc_.GetModelInfoSet()) info->GetSummary(view);
-  view.branchCount = CountOf(doc_.GetBranchInputDataSet());
-  view.fanCount = CountOf(doc_.GetFanInputDataSet());
-  view.junctionCount = CountOf(doc_.GetJunctionDataSet());
-  view.fixedQCount = CountOf(doc_.GetFixedQDataSet());
-  view.errorCount = CountOf(doc_.GetErrorSet());
+  if (CModelInfoSet* info = doc_.Tables().GetModelInfoSet()) info->GetSummary(view);
+  view.branchCount = CountOf(doc_.Tables().GetBranchInputDataSet());
+  view.fanCount = CountOf(doc_.Tables().GetFanInputDataSet());
+  view.junctionCount = CountOf(doc_.Tables().GetJunctionDataSet());
+  view.fixedQCount = CountOf(doc_.Tables().GetFixedQDataSet());
+  view.errorCount = CountOf(doc_.Tables().GetErrorSet());
   return 1;
 }
 
 bool ModelInfoArea::ChangeModelInfo(const ModelInfoFields& view) {
-  CModelInfoSet* info = doc_.GetModelInfoSet();
-  CBranchInputDataSet* branches = doc_.GetBranchInputDataSet();
+  CModelInfoSet* info = doc_.Tables().GetModelInfoSet();
+  CBranchInputDataSet* branches = doc_.Tables().GetBranchInputDataSet();
   if (info == nullptr || branches == nullptr) return false;
   // 1. and 2. The edits, logged.
   CUpdateBatch batch(doc_);

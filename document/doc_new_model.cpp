@@ -7,6 +7,7 @@
 #include "document/galvwin_doc.h"
 #include "document/main_frame_services.h"
 #include "document/model_file_strings.h"
+#include "document/model_tables.h"
 #include "document/schema/model_tables.h"
 #include "document/select_units_dialog_data.h"
 #include "document/settings_names.h"
@@ -91,7 +92,7 @@ bool CGalvwinDoc::CreateNewModel(int units) {
     try {
       m_pDatabase->BeginTrans();
       ready = CreateModelTables(*m_pDatabase);
-      CModelInfoSet* info = ready ? GetModelInfoSet() : nullptr;
+      CModelInfoSet* info = ready ? Tables().GetModelInfoSet() : nullptr;
       ready = info != nullptr;
       if (ready) {
         SetModifiedFlag(true);
@@ -106,9 +107,9 @@ bool CGalvwinDoc::CreateNewModel(int units) {
           DoModalDialog(IDD_SELECT_UNITS, choice);
           info->SetUnits(choice.units);
         }
-        CBranchCodeSet* codes = GetBranchCodeSet();
-        CGroupDataSet* groups = GetGroupDataSet();
-        CColorRangesSet* ranges = GetColorRangesSet();
+        CBranchCodeSet* codes = Tables().GetBranchCodeSet();
+        CGroupDataSet* groups = Tables().GetGroupDataSet();
+        CColorRangesSet* ranges = Tables().GetColorRangesSet();
         ready = codes != nullptr && groups != nullptr && ranges != nullptr;
         if (ready) {
           codes->CreateDefaultCodes();

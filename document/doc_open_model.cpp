@@ -12,6 +12,7 @@
 #include "document/model_file_strings.h"
 #include "document/model_importers.h"
 #include "document/model_file_check.h"
+#include "document/model_tables.h"
 #include "document/working_copy.h"
 #include "modeldb/branch_input_data_set.h"
 #include "modeldb/junction_data_set.h"
@@ -105,9 +106,9 @@ bool CGalvwinDoc::PrepareOpenedModel(const std::filesystem::path& path) {
     LoadRecalcResistances();
     ValidateJunctionCounts();
     if (MainFrame().IsSetDefaultsCommandLine()) {
-      if (CJunctionDataSet* junctions = GetJunctionDataSet())
+      if (CJunctionDataSet* junctions = Tables().GetJunctionDataSet())
         junctions->DefaultTemperatures(GetUnits());
-      if (CBranchInputDataSet* branches = GetBranchInputDataSet()) branches->Validate();
+      if (CBranchInputDataSet* branches = Tables().GetBranchInputDataSet()) branches->Validate();
     }
     m_pDatabase->CommitTrans();
   } catch (const CDaoException& e) {

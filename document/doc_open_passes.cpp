@@ -7,6 +7,7 @@
 #include "document/fire_area.h"
 #include "document/galvwin_doc.h"
 #include "document/model_file_strings.h"
+#include "document/model_tables.h"
 #include "document/settings_names.h"
 #include "fire/sorva_phase_data_set.h"
 #include "fire/sorva_result_sets.h"
@@ -32,15 +33,15 @@ constexpr unsigned kRepairNoticeMilliseconds = 3000;
 //      with their values as the kernel wrote them (imperial, like every phase value);
 //   4. the two old tables are emptied.
 void CGalvwinDoc::ConvertOldFireResults() {
-  CSorvaCommonDataSet* common = GetSorvaCommonDataSet();
-  CSorvaBscDataSet* basic = GetSorvaBscDataSet();
+  CSorvaCommonDataSet* common = Tables().GetSorvaCommonDataSet();
+  CSorvaBscDataSet* basic = Tables().GetSorvaBscDataSet();
   if (common == nullptr || basic == nullptr) return;
   if (common->GetRecordCount() > 0 || basic->GetRecordCount() < 1) return;
   if (AfxMessageBox(IDS_UPGRADE_DATA_QUESTION, MB_YESNO | MB_ICONQUESTION) != IDYES) return;
-  CSorvaTncDataSet* temperatures = GetSorvaTncDataSet();
-  CSorvaPhaseDataSet* phases = GetSorvaPhaseDataSet();
-  CSorvaFfdDataSet* fronts = GetSorvaFfdDataSet();
-  CSorvaHsdDataSet* heat = GetSorvaHsdDataSet();
+  CSorvaTncDataSet* temperatures = Tables().GetSorvaTncDataSet();
+  CSorvaPhaseDataSet* phases = Tables().GetSorvaPhaseDataSet();
+  CSorvaFfdDataSet* fronts = Tables().GetSorvaFfdDataSet();
+  CSorvaHsdDataSet* heat = Tables().GetSorvaHsdDataSet();
   if (temperatures == nullptr || phases == nullptr || fronts == nullptr || heat == nullptr) return;
 
   Host().SetStatusText("Upgrading data structures.");
@@ -64,8 +65,8 @@ void CGalvwinDoc::ConvertOldFireResults() {
 void CGalvwinDoc::DeriveInAtmosphereFlags() {
   int derived = 1;
   if (GetMiscInt(settings::kSetInAtmosphere, derived, false)) return;
-  CBranchInputDataSet* branches = GetBranchInputDataSet();
-  CJunctionDataSet* junctions = GetJunctionDataSet();
+  CBranchInputDataSet* branches = Tables().GetBranchInputDataSet();
+  CJunctionDataSet* junctions = Tables().GetJunctionDataSet();
   if (branches == nullptr || junctions == nullptr) return;
   std::vector<CBranch> records;
   branches->LoadBranches(records);
@@ -92,8 +93,8 @@ void CGalvwinDoc::LoadRecalcResistances() {
 // keeps its row with the count 0: the schematic creates junctions before their branches.
 void CGalvwinDoc::ValidateJunctionCounts() {
   Host().SetStatusText("Validating database.");
-  CBranchInputDataSet* branches = GetBranchInputDataSet();
-  CJunctionDataSet* junctions = GetJunctionDataSet();
+  CBranchInputDataSet* branches = Tables().GetBranchInputDataSet();
+  CJunctionDataSet* junctions = Tables().GetJunctionDataSet();
   if (branches == nullptr || junctions == nullptr) return;
   std::vector<CBranch> records;
   branches->LoadBranches(records);

@@ -5,6 +5,7 @@
 #include "document/contaminant_area.h"
 #include "document/galvwin_doc.h"
 #include "document/main_frame_services.h"
+#include "document/model_tables.h"
 #include "document/result_format_area.h"
 #include "modeldb/branch_input_data_set.h"
 #include "modeldb/branch_results_set.h"
@@ -60,16 +61,16 @@ int ResultFormatArea::FormatBranchResult(int type, int branch, std::string* text
   double read = 0.0;
   switch (format->source) {
     case ValueSource::kBranchResults:
-      if (CBranchResultsSet* results = doc_.GetBranchResultsSet())
+      if (CBranchResultsSet* results = doc_.Tables().GetBranchResultsSet())
         if (results->GetValueByName(branch, format->column, read)) value = read;
       break;
     case ValueSource::kCalculatedResistance:
-      if (CBranchInputDataSet* branches = doc_.GetBranchInputDataSet())
+      if (CBranchInputDataSet* branches = doc_.Tables().GetBranchInputDataSet())
         if (branches->GetCalculatedResistance(branch, read)) value = read;
       break;
     case ValueSource::kGasFlow:
     case ValueSource::kGasConcentration:
-      if (CContaminantsDataSet* contaminants = doc_.GetContaminantsDataSet()) {
+      if (CContaminantsDataSet* contaminants = doc_.Tables().GetContaminantsDataSet()) {
         const bool found = format->source == ValueSource::kGasFlow
                                ? contaminants->GetGasFlowResult(branch, read)
                                : contaminants->GetGasConcentration(branch, read);

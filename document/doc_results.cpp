@@ -1,5 +1,6 @@
 // The model document: the result tables of the last simulation run.
 #include "document/galvwin_doc.h"
+#include "document/model_tables.h"
 #include "modeldb/branch_results_set.h"
 #include "modeldb/contaminants_data_set.h"
 #include "modeldb/error_set.h"
@@ -10,16 +11,6 @@
 
 namespace galv {
 
-CBranchResultsSet* CGalvwinDoc::GetBranchResultsSet() { return GetSet<CBranchResultsSet>(); }
-
-CFanResultsSet* CGalvwinDoc::GetFanResultsSet() { return GetSet<CFanResultsSet>(); }
-
-CContaminantsDataSet* CGalvwinDoc::GetContaminantsDataSet() {
-  return GetSet<CContaminantsDataSet>();
-}
-
-CErrorSet* CGalvwinDoc::GetErrorSet() { return GetSet<CErrorSet>(); }
-
 void CGalvwinDoc::FollowBranchKey(std::int32_t oldKey, std::int32_t newKey) {
   if (oldKey <= 0 || oldKey == newKey || !m_pDatabase || !m_pDatabase->IsOpen()) return;
   struct Follower {
@@ -28,11 +19,13 @@ void CGalvwinDoc::FollowBranchKey(std::int32_t oldKey, std::int32_t newKey) {
   };
   static const Follower kFollowers[] = {
       {"BranchResults",
-       [](CGalvwinDoc& doc) -> CModelRecordset* { return doc.GetBranchResultsSet(); }},
+       [](CGalvwinDoc& doc) -> CModelRecordset* { return doc.Tables().GetBranchResultsSet(); }},
       {"Contaminants",
-       [](CGalvwinDoc& doc) -> CModelRecordset* { return doc.GetContaminantsDataSet(); }},
+       [](CGalvwinDoc& doc) -> CModelRecordset* { return doc.Tables().GetContaminantsDataSet(); }},
       {"Sorvanta Contaminants",
-       [](CGalvwinDoc& doc) -> CModelRecordset* { return doc.GetSRContaminantsDataSet(); }},
+       [](CGalvwinDoc& doc) -> CModelRecordset* {
+         return doc.Tables().GetSRContaminantsDataSet();
+       }},
   };
   for (const Follower& follower : kFollowers) {
     if (!m_pDatabase->TableExists(follower.table)) continue;

@@ -10,6 +10,7 @@
 #include "document/branch_area.h"
 #include "document/document_strings.h"
 #include "document/galvwin_doc.h"
+#include "document/model_tables.h"
 #include "document/network_edit_area.h"
 #include "document/junction_area.h"
 #include "document/schematic_edit_strings.h"
@@ -66,8 +67,8 @@ bool ReadSplitSource(CBranchInputDataSet& branches, int branch, SplitSource& sou
 }  // namespace
 
 int NetworkEditArea::SplitBranchAtPoint(int branch, int x, int y) {
-  CBranchInputDataSet* branches = doc_.GetBranchInputDataSet();
-  CJunctionDataSet* junctions = doc_.GetJunctionDataSet();
+  CBranchInputDataSet* branches = doc_.Tables().GetBranchInputDataSet();
+  CJunctionDataSet* junctions = doc_.Tables().GetJunctionDataSet();
   if (branches == nullptr || junctions == nullptr) return -1;
   std::int32_t from = 0, to = 0;
   if (!branches->GetFromTo(branch, from, to)) return -1;
@@ -121,8 +122,8 @@ int NetworkEditArea::SplitBranchAtPoint(int branch, int x, int y) {
 }
 
 int NetworkEditArea::MergeJunctions(int first, int into) {
-  CBranchInputDataSet* branches = doc_.GetBranchInputDataSet();
-  CJunctionDataSet* junctions = doc_.GetJunctionDataSet();
+  CBranchInputDataSet* branches = doc_.Tables().GetBranchInputDataSet();
+  CJunctionDataSet* junctions = doc_.Tables().GetJunctionDataSet();
   if (branches == nullptr || junctions == nullptr || first == into || first < 1 || into < 1 ||
       !junctions->JunctionExists(first) || !junctions->JunctionExists(into))
     return 0;
@@ -148,7 +149,7 @@ int NetworkEditArea::MergeJunctions(int first, int into) {
 
 bool NetworkEditArea::DropDraggedJunction(int number, const double (&origin)[2],
                                           const JunctionPoint& point, int plane) {
-  CJunctionDataSet* junctions = doc_.GetJunctionDataSet();
+  CJunctionDataSet* junctions = doc_.Tables().GetJunctionDataSet();
   if (junctions == nullptr || !junctions->JunctionExists(number)) return false;
   // Back to the place before the drag, unrecorded, so that the action holds the whole move.
   const auto [first, second] = PlaneAxes(plane);

@@ -7,6 +7,7 @@
 #include "document/branch_area.h"
 #include "platform/text/format_string.h"
 #include "document/galvwin_doc.h"
+#include "document/model_tables.h"
 #include "document/simulation_strings.h"
 #include "document/simulation_model.h"
 #include "document/update_batch.h"
@@ -30,19 +31,23 @@ class DocumentSimulationModel final : public ISimulationModel {
   std::int32_t GetReferenceJunction() override { return doc_.GetReferenceJunction(); }
   bool IsRecalcResistances() override { return doc_.IsRecalcResistances(); }
 
-  CModelInfoSet* GetModelInfoSet() override { return doc_.GetModelInfoSet(); }
-  CBranchInputDataSet* GetBranchInputDataSet() override { return doc_.GetBranchInputDataSet(); }
-  CJunctionDataSet* GetJunctionDataSet() override { return doc_.GetJunctionDataSet(); }
-  CFixedQDataSet* GetFixedQDataSet() override { return doc_.GetFixedQDataSet(); }
-  CFanInputDataSet* GetFanInputDataSet() override { return doc_.GetFanInputDataSet(); }
-  CFanCurveSet* GetFanCurveSet() override { return doc_.GetFanCurveSet(); }
+  CModelInfoSet* GetModelInfoSet() override { return doc_.Tables().GetModelInfoSet(); }
+  CBranchInputDataSet* GetBranchInputDataSet() override {
+    return doc_.Tables().GetBranchInputDataSet();
+  }
+  CJunctionDataSet* GetJunctionDataSet() override { return doc_.Tables().GetJunctionDataSet(); }
+  CFixedQDataSet* GetFixedQDataSet() override { return doc_.Tables().GetFixedQDataSet(); }
+  CFanInputDataSet* GetFanInputDataSet() override { return doc_.Tables().GetFanInputDataSet(); }
+  CFanCurveSet* GetFanCurveSet() override { return doc_.Tables().GetFanCurveSet(); }
   std::unique_ptr<CFanCurvePointTableSet> GetFanCurvePointSet(std::string_view tableName) override {
     return doc_.GetFanCurvePointSet(tableName);
   }
-  CBranchResultsSet* GetBranchResultsSet() override { return doc_.GetBranchResultsSet(); }
-  CFanResultsSet* GetFanResultsSet() override { return doc_.GetFanResultsSet(); }
-  CContaminantsDataSet* GetContaminantsDataSet() override { return doc_.GetContaminantsDataSet(); }
-  CErrorSet* GetErrorSet() override { return doc_.GetErrorSet(); }
+  CBranchResultsSet* GetBranchResultsSet() override { return doc_.Tables().GetBranchResultsSet(); }
+  CFanResultsSet* GetFanResultsSet() override { return doc_.Tables().GetFanResultsSet(); }
+  CContaminantsDataSet* GetContaminantsDataSet() override {
+    return doc_.Tables().GetContaminantsDataSet();
+  }
+  CErrorSet* GetErrorSet() override { return doc_.Tables().GetErrorSet(); }
 
   ChangeSet& GetChangeSet() override { return doc_.GetChangeSet(); }
   CDaoDatabase* GetDatabase() override { return doc_.GetDatabase(); }
@@ -88,7 +93,7 @@ void CGalvwinDoc::OnRecalcResistances() {
     m_bRecalcResistances = false;
     return;
   }
-  if (CBranchInputDataSet* branches = GetBranchInputDataSet()) {
+  if (CBranchInputDataSet* branches = Tables().GetBranchInputDataSet()) {
     CUpdateBatch batch(*this);  // one transaction; it records no change
     branches->RecalcAllResistances(GetUnits());
   }

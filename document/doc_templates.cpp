@@ -1,4 +1,4 @@
-// The model document: the branch template table and the template operations — choosing,
+// The model document: the template operations — choosing,
 // creating, editing and deleting templates, and writing a template's values into branches.
 #include <memory>
 #include <optional>
@@ -10,6 +10,7 @@
 #include "document/choice_list_area.h"
 #include "document/galvwin_doc.h"
 #include "document/model_limits.h"
+#include "document/model_tables.h"
 #include "document/template_area.h"
 #include "document/template_choice_dialog_data.h"
 #include "document/template_document_strings.h"
@@ -58,20 +59,15 @@ bool ValuesForBranch(CBranchTemplateDataSet& templates, std::int32_t templateId,
 
 }  // namespace
 
-CBranchTemplateDataSet* CGalvwinDoc::GetBranchTemplateDataSet() {
-  return GetSet<CBranchTemplateDataSet>(
-      [this](CBranchTemplateDataSet&) { ChoiceLists().UpdateTemplateBranchCodeLists(); });
-}
-
 // ---- reading -----------------------------------------------------------------------------------
 
 long TemplateArea::GetTemplateCount() {
-  CBranchTemplateDataSet* templates = doc_.GetBranchTemplateDataSet();
+  CBranchTemplateDataSet* templates = doc_.Tables().GetBranchTemplateDataSet();
   return templates ? templates->GetRecordCount() : 0;
 }
 
 bool TemplateArea::GetTemplateApply(std::int32_t templateId, std::uint64_t* mask) {
-  CBranchTemplateDataSet* templates = doc_.GetBranchTemplateDataSet();
+  CBranchTemplateDataSet* templates = doc_.Tables().GetBranchTemplateDataSet();
   std::int32_t apply = 0, apply2 = 0;
   if (templates == nullptr || mask == nullptr || !templates->GetApply(templateId, apply) ||
       !templates->GetApply2(templateId, apply2))
@@ -82,7 +78,7 @@ bool TemplateArea::GetTemplateApply(std::int32_t templateId, std::uint64_t* mask
 }
 
 bool TemplateArea::SetTemplateApply(std::int32_t templateId, const std::uint64_t* mask) {
-  CBranchTemplateDataSet* templates = doc_.GetBranchTemplateDataSet();
+  CBranchTemplateDataSet* templates = doc_.Tables().GetBranchTemplateDataSet();
   std::int32_t apply = 0, apply2 = 0;
   if (templates == nullptr || mask == nullptr || !templates->GetApply(templateId, apply) ||
       !templates->GetApply2(templateId, apply2))
@@ -97,8 +93,8 @@ bool TemplateArea::SetTemplateApply(std::int32_t templateId, const std::uint64_t
 }
 
 bool TemplateArea::GetTemplateFieldValues(CBranchDataDlgData* dialog, std::int32_t templateId) {
-  CBranchTemplateDataSet* templates = doc_.GetBranchTemplateDataSet();
-  CBranchInputDataSet* branches = doc_.GetBranchInputDataSet();
+  CBranchTemplateDataSet* templates = doc_.Tables().GetBranchTemplateDataSet();
+  CBranchInputDataSet* branches = doc_.Tables().GetBranchInputDataSet();
   std::vector<std::string> names, values;
   if (dialog == nullptr || templates == nullptr || branches == nullptr ||
       !templates->GetAppliedFieldList(templateId, names, values))
@@ -173,7 +169,7 @@ bool TemplateArea::GetTemplateFieldValues(CBranchDataDlgData* dialog, std::int32
 }
 
 std::int32_t TemplateArea::SelectTemplate(int* count) {
-  CBranchTemplateDataSet* templates = doc_.GetBranchTemplateDataSet();
+  CBranchTemplateDataSet* templates = doc_.Tables().GetBranchTemplateDataSet();
   if (templates == nullptr) return -1;
   std::vector<std::int32_t> ids;
   templates->GetTemplateIDsByRow(ids);
@@ -200,7 +196,7 @@ bool TemplateArea::TemplateLimitReached() {
 }
 
 void TemplateArea::RecordTemplateAdded(std::int32_t templateId) {
-  CBranchTemplateDataSet* templates = doc_.GetBranchTemplateDataSet();
+  CBranchTemplateDataSet* templates = doc_.Tables().GetBranchTemplateDataSet();
   doc_.RecordChange(CHANGE_TEMPLATE_ADDED, templateId, -1);
   CUndoRecording undo(doc_, IDS_UNDO_ADD_TEMPLATE);
   if (CKTRUndoAction* own = doc_.GetChangeSet().OwnUndo()) {
@@ -214,7 +210,7 @@ void TemplateArea::RecordTemplateAdded(std::int32_t templateId) {
 }
 
 bool TemplateArea::RunTemplateDialog(std::int32_t templateId, bool* ok) {
-  CBranchTemplateDataSet* templates = doc_.GetBranchTemplateDataSet();
+  CBranchTemplateDataSet* templates = doc_.Tables().GetBranchTemplateDataSet();
   CTemplateDataDlgData dialog;
   dialog.units = doc_.GetUnits();
   *ok = false;
@@ -230,8 +226,8 @@ bool TemplateArea::RunTemplateDialog(std::int32_t templateId, bool* ok) {
 }
 
 int TemplateArea::NewTemplate(std::int32_t branchId) {
-  CBranchTemplateDataSet* templates = doc_.GetBranchTemplateDataSet();
-  CBranchInputDataSet* branches = doc_.GetBranchInputDataSet();
+  CBranchTemplateDataSet* templates = doc_.Tables().GetBranchTemplateDataSet();
+  CBranchInputDataSet* branches = doc_.Tables().GetBranchInputDataSet();
   if (templates == nullptr || branches == nullptr || TemplateLimitReached()) return -1;
   CUpdateBatch batch(doc_);
   CTemplate record;
@@ -248,7 +244,7 @@ int TemplateArea::NewTemplate(std::int32_t branchId) {
 }
 
 int TemplateArea::AddTemplateWithDialog(const CTemplate* record) {
-  CBranchTemplateDataSet* templates = doc_.GetBranchTemplateDataSet();
+  CBranchTemplateDataSet* templates = doc_.Tables().GetBranchTemplateDataSet();
   if (templates == nullptr || TemplateLimitReached()) return -1;
   CUpdateBatch batch(doc_);
   const std::int32_t id = templates->AddTemplate(record);
@@ -259,8 +255,8 @@ int TemplateArea::AddTemplateWithDialog(const CTemplate* record) {
 }
 
 std::int32_t TemplateArea::NewTemplateFromBranch(std::int32_t branchId, bool silent) {
-  CBranchTemplateDataSet* templates = doc_.GetBranchTemplateDataSet();
-  CBranchInputDataSet* branches = doc_.GetBranchInputDataSet();
+  CBranchTemplateDataSet* templates = doc_.Tables().GetBranchTemplateDataSet();
+  CBranchInputDataSet* branches = doc_.Tables().GetBranchInputDataSet();
   if (templates == nullptr || branches == nullptr) return -1;
   std::string title = kNewTemplateName;
   std::optional<CUpdateBatch> batch;
@@ -289,7 +285,7 @@ bool TemplateArea::EditTemplateData(std::int32_t templateId) {
 
 int TemplateArea::SetTemplateCellText(std::string_view column, std::int32_t templateId,
                                       std::string_view text) {
-  CBranchTemplateDataSet* templates = doc_.GetBranchTemplateDataSet();
+  CBranchTemplateDataSet* templates = doc_.Tables().GetBranchTemplateDataSet();
   if (templates == nullptr) return -1;
   CUpdateBatch batch(doc_);
   CUndoRecording undo(doc_, IDS_UNDO_CHANGE_BRANCH, templateId, 0);
@@ -305,7 +301,7 @@ int TemplateArea::SetTemplateCellText(std::string_view column, std::int32_t temp
 }
 
 bool TemplateArea::DeleteTemplate(std::int32_t templateId, bool silent) {
-  CBranchTemplateDataSet* templates = doc_.GetBranchTemplateDataSet();
+  CBranchTemplateDataSet* templates = doc_.Tables().GetBranchTemplateDataSet();
   if (templates == nullptr) return false;
   if (silent) return templates->DeleteTemplate(templateId);
   CUpdateBatch batch(doc_);
@@ -331,8 +327,8 @@ bool TemplateArea::DeleteTemplates(const std::vector<std::int32_t>& templateIds)
 // ---- applying ----------------------------------------------------------------------------------
 
 std::int32_t TemplateArea::AddBranchFromTemplate(std::int32_t templateId, int from, int to) {
-  CBranchTemplateDataSet* templates = doc_.GetBranchTemplateDataSet();
-  CBranchInputDataSet* branches = doc_.GetBranchInputDataSet();
+  CBranchTemplateDataSet* templates = doc_.Tables().GetBranchTemplateDataSet();
+  CBranchInputDataSet* branches = doc_.Tables().GetBranchInputDataSet();
   if (templates == nullptr || branches == nullptr || !RoomForBranches(*branches, 1)) return -1;
   std::vector<std::string> names, values;
   if (!ValuesForBranch(*templates, templateId, names, values)) return 0;
@@ -350,8 +346,8 @@ std::int32_t TemplateArea::AddBranchFromTemplate(std::int32_t templateId, int fr
 
 int TemplateArea::AddBranchesFromTemplate(std::int32_t templateId, int count,
                                           std::vector<std::int32_t>& added) {
-  CBranchTemplateDataSet* templates = doc_.GetBranchTemplateDataSet();
-  CBranchInputDataSet* branches = doc_.GetBranchInputDataSet();
+  CBranchTemplateDataSet* templates = doc_.Tables().GetBranchTemplateDataSet();
+  CBranchInputDataSet* branches = doc_.Tables().GetBranchInputDataSet();
   if (templates == nullptr || branches == nullptr || count < 1) return 0;
   if (!RoomForBranches(*branches, count)) return -1;
   if (!templates->FindTemplate(templateId)) return 0;
@@ -369,7 +365,7 @@ int TemplateArea::AddBranchesFromTemplate(std::int32_t templateId, int count,
 bool TemplateArea::ApplyTemplateToBranch(std::int32_t branchId,
                                          const std::vector<std::string>& names,
                                          const std::vector<std::string>& values) {
-  CBranchInputDataSet* branches = doc_.GetBranchInputDataSet();
+  CBranchInputDataSet* branches = doc_.Tables().GetBranchInputDataSet();
   if (branches == nullptr) return false;
   CUndoRecording undo(doc_, IDS_UNDO_CHANGE_BRANCH, branchId, 0);
   auto element = std::make_unique<CKTRElement>(CHANGE_BRANCH_DATA, branchId, -1);
@@ -385,8 +381,8 @@ bool TemplateArea::ApplyTemplateToBranch(std::int32_t branchId,
 
 bool TemplateArea::ApplyTemplateToBranches(std::int32_t templateId,
                                            const std::vector<std::int32_t>& branches, bool single) {
-  CBranchTemplateDataSet* templates = doc_.GetBranchTemplateDataSet();
-  CBranchInputDataSet* branchSet = doc_.GetBranchInputDataSet();
+  CBranchTemplateDataSet* templates = doc_.Tables().GetBranchTemplateDataSet();
+  CBranchInputDataSet* branchSet = doc_.Tables().GetBranchInputDataSet();
   std::vector<std::string> names, values;
   if (templates == nullptr || branchSet == nullptr ||
       !ValuesForBranch(*templates, templateId, names, values))

@@ -7,6 +7,7 @@
 #include "document/branch_area.h"
 #include "document/galvwin_doc.h"
 #include "document/change_records.h"
+#include "document/model_tables.h"
 #include "document/network_edit_strings.h"
 #include "document/schema/sequence_list_table.h"
 #include "document/settings_names.h"
@@ -31,7 +32,7 @@ class DocumentTransitTimeModel : public ITransitTimeModel {
   explicit DocumentTransitTimeModel(CGalvwinDoc& doc) : doc_(doc) {}
 
   bool JunctionExists(int number) override {
-    CJunctionDataSet* junctions = doc_.GetJunctionDataSet();
+    CJunctionDataSet* junctions = doc_.Tables().GetJunctionDataSet();
     return junctions != nullptr && junctions->JunctionExists(number);
   }
   int FindBranchBetween(int from, int to, std::int32_t* branch) override {
@@ -51,21 +52,17 @@ class DocumentTransitTimeModel : public ITransitTimeModel {
 
 }  // namespace
 
-COKARSequenceListSet* CGalvwinDoc::GetOKARSequenceListSet() {
-  return GetSet<COKARSequenceListSet>();
-}
-
 bool TransitTimeArea::CreateOKARSequenceListsTable() {
   CDaoDatabase* database = doc_.GetDatabase();
   return database != nullptr && database->IsOpen() && galv::CreateOKARSequenceListsTable(*database);
 }
 
 int TransitTimeArea::GetBranchFlowData(std::int32_t branchId, CTTCalc* calc) {
-  if (CBranchInputDataSet* branches = doc_.GetBranchInputDataSet()) {
+  if (CBranchInputDataSet* branches = doc_.Tables().GetBranchInputDataSet()) {
     branches->GetArea(branchId, calc->m_dArea);
     branches->GetLength(branchId, calc->m_dLength);
   }
-  CBranchResultsSet* results = doc_.GetBranchResultsSet();
+  CBranchResultsSet* results = doc_.Tables().GetBranchResultsSet();
   return results != nullptr && results->GetQuantity(branchId, calc->m_dQuantity) ? 1 : 2;
 }
 
@@ -74,7 +71,7 @@ std::optional<std::string> TransitTimeArea::TransitSequenceOfBranches(
   // Each branch once, turned to run the way its air ran in the last simulation.
   std::vector<PathBranch> path;
   std::unordered_set<std::int32_t> seen;
-  CBranchResultsSet* results = doc_.GetBranchResultsSet();
+  CBranchResultsSet* results = doc_.Tables().GetBranchResultsSet();
   for (const std::int32_t branch : branches) {
     if (!seen.insert(branch).second) continue;
     PathBranch ends;
@@ -118,7 +115,7 @@ bool TransitTimeArea::RunTransitTime(const std::optional<std::string>& seed) {
   doc_.GetMiscString(settings::kTTEntryMode, entryMode, &off);
   dialog.entryMode = entryMode == "1" ? 1 : 0;
   // 3. The stored sequences.
-  COKARSequenceListSet* library = doc_.GetOKARSequenceListSet();
+  COKARSequenceListSet* library = doc_.Tables().GetOKARSequenceListSet();
   if (library != nullptr) library->GetLists(dialog.lists, dialog.comments);
   const std::vector<std::string> storedLists = dialog.lists;
   const std::vector<std::string> storedComments = dialog.comments;

@@ -7,6 +7,7 @@
 #include "document/choice_list_area.h"
 #include "document/galvwin_doc.h"
 #include "document/main_frame_services.h"
+#include "document/model_tables.h"
 #include "document/undo_element.h"
 #include "document/undo_recording.h"
 #include "document/unit_switch_record.h"
@@ -125,7 +126,7 @@ std::unique_ptr<CUnitSwitchRecord> UnitConversionArea::ConvertRecorded(bool unit
   // A caller that stored the new system itself read as the model's system before the
   // conversion: the record keeps the system the model was in, which an undo gives back (else
   // the values went back and [Units] stayed switched).
-  if (CModelInfoSet* info = doc_.GetModelInfoSet(); unitsAlreadySet && info != nullptr)
+  if (CModelInfoSet* info = doc_.Tables().GetModelInfoSet(); unitsAlreadySet && info != nullptr)
     KeepPreviousUnits(before, 1 - info->GetUnits());
   SwitchAndConvert(unitsAlreadySet, clamped);
   record->Keep(before, CUnitSwitchRecord::ReadNumbers(*doc_.GetDatabase()));
@@ -133,7 +134,7 @@ std::unique_ptr<CUnitSwitchRecord> UnitConversionArea::ConvertRecorded(bool unit
 }
 
 void UnitConversionArea::SwitchAndConvert(bool unitsAlreadySet, int* clamped) {
-  CModelInfoSet* info = doc_.GetModelInfoSet();
+  CModelInfoSet* info = doc_.Tables().GetModelInfoSet();
   if (info == nullptr) return;
   // The system converted into: the other one, switched here, or the one the caller stored. Only
   // [Units] switches; the density is converted with the other values.
@@ -159,31 +160,32 @@ void UnitConversionArea::RefreshChoiceListsAfterRollback() {
 }
 
 void UnitConversionArea::ConvertEveryTable(int direction, int* clamped) {
-  Convert(doc_.GetModelInfoSet(), direction, clamped);
-  Convert(doc_.GetBranchInputDataSet(), direction, clamped);
+  Convert(doc_.Tables().GetModelInfoSet(), direction, clamped);
+  Convert(doc_.Tables().GetBranchInputDataSet(), direction, clamped);
   // Templates hold branch values for branches still to come, in the model's units.
-  Convert(doc_.GetBranchTemplateDataSet(), direction, clamped);
-  Convert(doc_.GetKFactorSet(), direction, clamped);
-  Convert(doc_.GetRperLSet(), direction, clamped);
-  Convert(doc_.GetFixedQDataSet(), direction, clamped);
-  Convert(doc_.GetContaminantsDataSet(), direction, clamped);
-  Convert(doc_.GetFanInputDataSet(), direction, clamped);
+  Convert(doc_.Tables().GetBranchTemplateDataSet(), direction, clamped);
+  Convert(doc_.Tables().GetKFactorSet(), direction, clamped);
+  Convert(doc_.Tables().GetRperLSet(), direction, clamped);
+  Convert(doc_.Tables().GetFixedQDataSet(), direction, clamped);
+  Convert(doc_.Tables().GetContaminantsDataSet(), direction, clamped);
+  Convert(doc_.Tables().GetFanInputDataSet(), direction, clamped);
   if (MainFrame().IsSorvaEnabled()) {
-    Convert(doc_.GetSRParametersDataSet(), direction, clamped);
-    Convert(doc_.GetSRContaminantsDataSet(), direction, clamped);
-    Convert(doc_.GetColorRangesSet(), direction, clamped);
+    Convert(doc_.Tables().GetSRParametersDataSet(), direction, clamped);
+    Convert(doc_.Tables().GetSRContaminantsDataSet(), direction, clamped);
+    Convert(doc_.Tables().GetColorRangesSet(), direction, clamped);
   }
-  if (CFanCurveSet* curves = doc_.GetFanCurveSet()) curves->ConvertDensityUnits(direction, clamped);
+  if (CFanCurveSet* curves = doc_.Tables().GetFanCurveSet())
+    curves->ConvertDensityUnits(direction, clamped);
   ConvertFanCurvePoints(direction, clamped);
-  Convert(doc_.GetJunctionDataSet(), direction, clamped);
-  Convert(doc_.GetGroupDataSet(), direction, clamped);
+  Convert(doc_.Tables().GetJunctionDataSet(), direction, clamped);
+  Convert(doc_.Tables().GetGroupDataSet(), direction, clamped);
   // The grids show the groups' default heights.
   doc_.ChoiceLists().UpdateChoiceLists();
-  Convert(doc_.GetLabelSet(), direction, clamped);
+  Convert(doc_.Tables().GetLabelSet(), direction, clamped);
 }
 
 void UnitConversionArea::ConvertFanCurvePoints(int direction, int* clamped) {
-  CFanCurveSet* curves = doc_.GetFanCurveSet();
+  CFanCurveSet* curves = doc_.Tables().GetFanCurveSet();
   if (curves == nullptr) return;
   // The curves' order ([Row]) is no value of a unit system: it stays as it is.
   for (std::int32_t id : curves->CurveIDs()) {

@@ -6,6 +6,7 @@
 #include "document/fire_area.h"
 #include "document/galvwin_doc.h"
 #include "document/main_frame_services.h"
+#include "document/model_tables.h"
 #include "document/schema/later_columns.h"
 #include "document/schema/model_tables.h"
 #include "platform/dao/table_helpers.h"
@@ -138,7 +139,8 @@ void CGalvwinDoc::UpgradeBranchTable() {
     }
   }
   if (!added) return;
-  if (CBranchInputDataSet* set = GetBranchInputDataSet()) set->SetDefaultsForNewFields(flags);
+  if (CBranchInputDataSet* set = Tables().GetBranchInputDataSet())
+    set->SetDefaultsForNewFields(flags);
 }
 
 void CGalvwinDoc::UpgradeTemplateTable() {
@@ -174,7 +176,8 @@ void CGalvwinDoc::UpgradeTemplateTable() {
   }
   // Flags may be 0 when only the apply mask was added.
   if (!added) return;
-  if (CBranchTemplateDataSet* set = GetBranchTemplateDataSet()) set->SetDefaultsForNewFields(flags);
+  if (CBranchTemplateDataSet* set = Tables().GetBranchTemplateDataSet())
+    set->SetDefaultsForNewFields(flags);
 }
 
 void CGalvwinDoc::UpgradeJunctionTable() {
@@ -190,11 +193,11 @@ void CGalvwinDoc::UpgradeJunctionTable() {
     junctions.AddIfMissing("Row");
   }
   if (!added) return;
-  if (CJunctionDataSet* set = GetJunctionDataSet()) set->SetDefaultsForNewFields();
+  if (CJunctionDataSet* set = Tables().GetJunctionDataSet()) set->SetDefaultsForNewFields();
 }
 
 void CGalvwinDoc::UpgradeFanCurveTable() {
-  CModelInfoSet* info = GetModelInfoSet();
+  CModelInfoSet* info = Tables().GetModelInfoSet();
   const int units = info ? info->GetUnits() : 0;
   // The densities of older curves are those of the model's unit system.
   const std::string density = units == 1 ? StringPrintf("%2.1f", CFanCurveSet::kMetricDensity)
@@ -224,7 +227,7 @@ void CGalvwinDoc::UpgradeFanCurveTable() {
     }
   }
   if (densityFlags == 0) return;
-  if (CFanCurveSet* set = GetFanCurveSet()) set->FillDensityDefaults(units, densityFlags);
+  if (CFanCurveSet* set = Tables().GetFanCurveSet()) set->FillDensityDefaults(units, densityFlags);
 }
 
 void CGalvwinDoc::UpgradeFanAndResultTables() {
@@ -246,19 +249,19 @@ void CGalvwinDoc::UpgradeFanAndResultTables() {
   // The pass writes the fans' status and motor power, values the user sets: it runs only for a
   // file that had neither, never over values a file already holds.
   if (fanStatusAdded && motorPowerAdded)
-    if (CFanInputDataSet* set = GetFanInputDataSet()) set->SetDefaultsForNewFields();
+    if (CFanInputDataSet* set = Tables().GetFanInputDataSet()) set->SetDefaultsForNewFields();
   if (addMissing("FanResults", {"Input Power", "BranchID", "Fan Status"}))
-    if (CFanResultsSet* set = GetFanResultsSet()) set->SetDefaultsForNewFields();
+    if (CFanResultsSet* set = Tables().GetFanResultsSet()) set->SetDefaultsForNewFields();
   {
     TableUpgrade fixedQs(*m_pDatabase, "FixedQData");
     if (fixedQs.ColumnCount() <= kFirstFixedQColumns) fixedQs.Add("Operating Cost");
   }
   if (addMissing("BranchResults", {"Velocity"}))
-    if (CBranchResultsSet* set = GetBranchResultsSet()) set->SetDefaultsForNewFields();
+    if (CBranchResultsSet* set = Tables().GetBranchResultsSet()) set->SetDefaultsForNewFields();
 }
 
 void CGalvwinDoc::AddVelocityColourRanges() {
-  CColorRangesSet* ranges = GetColorRangesSet();
+  CColorRangesSet* ranges = Tables().GetColorRangesSet();
   if (ranges == nullptr) return;
   std::array<double, 1> maxima{};
   std::array<std::uint8_t, 1> colours{};

@@ -1,5 +1,6 @@
 // The model document: the table views' column layouts and page setups.
 #include "document/galvwin_doc.h"
+#include "document/model_tables.h"
 #include "document/view_settings_area.h"
 #include "document/main_frame_services.h"
 #include "document/page_setup_dialog_data.h"
@@ -32,14 +33,14 @@ int Guarded(CDaoRecordset& set, int failed, Operation&& operation) {
 
 int ViewSettingsArea::LoadViewColumns(std::string_view view, std::vector<std::string>& names,
                                       std::vector<int>& widths) {
-  CColumnDataSet* set = doc_.GetColumnDataSet();
+  CColumnDataSet* set = doc_.Tables().GetColumnDataSet();
   if (set == nullptr) return 0;
   return Guarded(*set, 0, [&] { return set->LoadViewColumns(view, names, widths); });
 }
 
 int ViewSettingsArea::SaveViewColumns(std::string_view view, const std::vector<std::string>& names,
                                       const std::vector<int>& widths) {
-  CColumnDataSet* set = doc_.GetColumnDataSet();
+  CColumnDataSet* set = doc_.Tables().GetColumnDataSet();
   if (set == nullptr) return 0;
   return Guarded(*set, 0, [&] {
     std::vector<std::string> storedNames;
@@ -56,7 +57,7 @@ int ViewSettingsArea::SaveViewColumns(std::string_view view, const std::vector<s
 }
 
 int ViewSettingsArea::GetPageSetup(std::string_view view, PageSettings& settings) {
-  CPageSetupSet* set = doc_.GetPageSetupSet();
+  CPageSetupSet* set = doc_.Tables().GetPageSetupSet();
   if (set == nullptr) return -1;
   return Guarded(*set, -1, [&] { return set->GetForView(view, settings); });
 }
@@ -71,7 +72,7 @@ int ViewSettingsArea::DoPageSetup(std::string_view view, bool showLineOptions,
 int ViewSettingsArea::DoPageSetup(std::string_view view, bool showLineOptions, bool showFontOptions,
                                   std::string& printer, const char* printerSetting, bool* chosen) {
   if (chosen != nullptr) *chosen = false;
-  CPageSetupSet* set = doc_.GetPageSetupSet();
+  CPageSetupSet* set = doc_.Tables().GetPageSetupSet();
   if (set == nullptr) return -1;
   PageSetupDialogData dialog;
   dialog.showLineOptions = showLineOptions;

@@ -1,10 +1,7 @@
-// The model document: construction, destruction and the recordset getters of its own tables.
+// The model document: construction, destruction and the slots of its recordsets.
 #include "document/galvwin_doc.h"
 
 #include <atomic>
-
-#include "modeldb/misc_data_set.h"
-#include "modeldb/model_info_set.h"
 
 namespace galv {
 
@@ -23,9 +20,5 @@ CGalvwinDoc::~CGalvwinDoc() {
   m_workingCopyPath.clear();
   m_workingFolder.Remove();
 }
-
-CModelInfoSet* CGalvwinDoc::GetModelInfoSet() { return GetSet<CModelInfoSet>(); }
-
-CMiscDataSet* CGalvwinDoc::GetMiscDataSet() { return GetSet<CMiscDataSet>(); }
 
 }  // namespace galv

@@ -12,37 +12,18 @@
 // caller includes the header of the area it uses. The face also carries what every view asks
 // besides: the tables' recordsets (doc.Tables(), model_tables.h), the change batches and undo
 // recording, undo and redo, the named settings and the model's small questions. The document
-// keeps its life (new, open, save, close), the database with every table's recordset getter,
-// the change set and the update protocol, and the sections below that are not yet areas.
+// keeps its life (new, open, save, close), the database with its recordsets, the change set and
+// the update protocol, and the sections below that are not yet areas.
 //
 // Contents: the class's sections in order, and the files that define them.
 //   Working copy and database        doc_working_copy.cpp
 //   Save and close                   doc_save_close.cpp
-//   Recordset getters                galvwin_doc.cpp (each area defines its own getters)
+//   Recordsets                       galvwin_doc.cpp; every table's getter is the tables'
+//                                    (Tables(), model_tables.h/.cpp)
 //   Change batches, undo recording   change_set.h/.cpp (forwarded to), doc_batches.cpp; the
 //                                    forwarders, settings (doc_settings.cpp) and small
 //                                    questions (model_document.cpp) are the face's
-//   Branches (the table)             doc_branches.cpp; the operations: Branches()
-//                                    (branch_area.h, doc_branches.cpp, doc_branch_edits.cpp,
-//                                    doc_branch_dialog.cpp, doc_branch_split.cpp,
-//                                    doc_branch_lengths.cpp)
-//   Junctions (the table)            doc_junctions.cpp; the operations: Junctions()
-//                                    (junction_area.h, doc_junction_queries.cpp,
-//                                    doc_junction_edits.cpp; renumbering junction_renumbering.h)
-//   Templates (the table)            doc_templates.cpp; the operations: Templates()
-//                                    (template_area.h)
-//   Fans, fixed quantities, curves   doc_fans.cpp, doc_fixed_q.cpp, doc_fan_curves.cpp; the
-//     (the tables)                   operations: Fans() (fan_area.h), FanCurves()
-//                                    (fan_curve_area.h)
-//   Labels and groups (the tables)   doc_labels.cpp, doc_groups.cpp; the operations: Labels()
-//                                    (label_area.h), Groups() (group_area.h)
-//   Branch codes, page setups        doc_choice_lists.cpp; the code and choice lists:
-//     (the tables)                   ChoiceLists() (choice_list_area.h); the model information:
-//                                    ModelInfo() (model_info_area.h, doc_model_info.cpp)
-//   Value libraries, colour ranges   doc_libraries.cpp; the operations: Libraries()
-//     (the tables)                   (library_area.h)
-//   Transit-time sequences           doc_transit_time.cpp; the operations: TransitTimes()
-//     (the table)                    (transit_time_area.h)
+//   Fan curves' point tables         doc_fan_curves.cpp
 //   Undo and redo                    doc_undo.cpp; each element kind's replay undo_replay_*.cpp
 //   Simulation and results           doc_simulation.cpp, doc_results.cpp, doc_error_list.cpp,
 //                                    doc_contaminant_mixing.cpp; the run simulation_run.h/.cpp
@@ -51,7 +32,23 @@
 //                                    doc_junction_pressures.cpp
 //   Schema and upgrade               doc_upgrade.cpp (schema/)
 //   New and open                     doc_new_model.cpp, doc_open_model.cpp, doc_open_passes.cpp
-//   Fire tables (the getters)        doc_fire_tables.cpp; the operations: Fire() (fire_area.h)
+//   Fire                             the area's access (fire_area.h)
+// The areas (model_document.h) and the files that define them:
+//   Branches()                       branch_area.h, doc_branches.cpp, doc_branch_edits.cpp,
+//                                    doc_branch_dialog.cpp, doc_branch_split.cpp,
+//                                    doc_branch_lengths.cpp
+//   Junctions()                      junction_area.h, doc_junction_queries.cpp,
+//                                    doc_junction_edits.cpp, doc_junctions.cpp (renumbering,
+//                                    junction_renumbering.h)
+//   Templates()                      template_area.h, doc_templates.cpp
+//   Fans(), FanCurves()              fan_area.h, fan_curve_area.h, doc_fans.cpp,
+//                                    doc_fixed_q.cpp, doc_fan_curves.cpp
+//   Labels(), Groups()               label_area.h, group_area.h, doc_labels.cpp, doc_groups.cpp
+//   ChoiceLists(), ModelInfo()       choice_list_area.h, doc_choice_lists.cpp;
+//                                    model_info_area.h, doc_model_info.cpp
+//   Libraries()                      library_area.h, doc_libraries.cpp
+//   TransitTimes()                   transit_time_area.h, doc_transit_time.cpp
+//   Fire()                           fire_area.h, doc_fire_tables.cpp and the other doc_fire_*.cpp
 // The schematic's edits of the network (split at a point, join junctions, drop a dragged
 // junction) are the area NetworkEdits() (network_edit_area.h, doc_schematic_edits.cpp).
 // The table views' column layouts and page setups are the area ViewSettings()
@@ -62,19 +59,15 @@
 // Each section keeps its public operations and its private members together. A new area of
 // operations becomes an area object of its own (model_document.h), not a section here.
 //
-// Recordset getters: every table's getter is one line here and one in the area's .cpp:
-//     CBranchInputDataSet* GetBranchInputDataSet();                       // here
-//     CBranchInputDataSet* CGalvwinDoc::GetBranchInputDataSet() {          // in the .cpp
-//       return GetSet<CBranchInputDataSet>();
-//     }
-// GetSet creates the recordset on the open database at first use, opens it (OpenRecordsetIfClosed)
-// and hands out the same object until the database closes or a save drops the recordsets (views
-// fetch their recordsets again on HINT_DATABASE_REOPENED). When the table cannot be opened it
-// shows the engine's description and answers null. A getter that must push lists into its
-// recordset before the first read passes that work: GetSet<T>([&](T& set) { ... }); a nested
-// call of the same getter from there finds the object and only opens it. The views reach every
-// getter through doc.Tables() (model_tables.h), which passes each on in one line: a new table's
-// getter goes there too.
+// Recordsets: every table's getter is ModelTables' (model_tables.h), reached as doc.Tables() by
+// the document's own code and its areas as by the views; a new table's getter goes there. Each
+// answers GetSet<T>(): GetSet creates the recordset on the open database at first use, opens it
+// (OpenRecordsetIfClosed) and hands out the same object until the database closes or a save
+// drops the recordsets (views fetch their recordsets again on HINT_DATABASE_REOPENED). When the
+// table cannot be opened it shows the engine's description and answers null. A getter that must
+// push lists into its recordset before the first read passes that work:
+// GetSet<T>([&](T& set) { ... }); a nested call of the same getter from there finds the object
+// and only opens it.
 //
 // Tests: tests/document/ (one file per area, e.g. branch_operations_test.cpp,
 // junction_operations_test.cpp, doc_batches_test.cpp, doc_undo_test.cpp; every undoable
@@ -109,53 +102,9 @@ namespace galv {
 
 class CBranch;
 struct JunctionDialogFields;
-class CBranchInputDataSet;
-class CJunctionDataSet;
-class CMiscDataSet;
-class CModelInfoSet;
-// Fans, fixed quantities and fan curves; results.
-class CBranchResultsSet;
-class CContaminantsDataSet;
-class CErrorSet;
 class CFanCurvePointTableSet;
-class CFanCurveSet;
-class CFanInputDataSet;
-class CFanResultsSet;
-class CFixedQDataSet;
-class CSorvaFanDataSet;
 struct ModelInfoFields;
-// Templates, groups, labels, layouts, codes, page setup, libraries, colours, sequences.
-class CBranchCodeSet;
-class CBranchTemplateDataSet;
 class CTemplate;
-class CColorRangesSet;
-class CColumnDataSet;
-class CGroupDataSet;
-class CKFactorSet;
-class CLabelSet;
-class COKARSequenceListSet;
-class CPageSetupSet;
-class CRperLSet;
-// Fire simulation.
-class CSRContaminantsDataSet;
-class CSRParametersDataSet;
-class CSorvaAccDataSet;
-class CSorvaAjpDataSet;
-class CSorvaAttDataSet;
-class CSorvaBscDataSet;
-class CSorvaCommonDataSet;
-class CSorvaCtpDataSet;
-class CSorvaFfdDataSet;
-class CSorvaHcpDataSet;
-class CSorvaHsdDataSet;
-class CSorvaJccDataSet;
-class CSorvaNcrDataSet;
-class CSorvaPhaseDataSet;
-class CSorvaRadDataSet;
-class CSorvaRcpDataSet;
-class CSorvaRefDataSet;
-class CSorvaTimeTableDataSet;
-class CSorvaTncDataSet;
 enum class ModelImportKind;
 
 namespace doc_detail {
@@ -227,15 +176,15 @@ class CGalvwinDoc : public ModelDocument, private IChangeSetHost {
  private:
   bool DoSave(std::filesystem::path target);
 
-  // ==== Recordset getters (galvwin_doc.cpp; other areas define theirs in their .cpp) ========
+  // ==== Recordsets (galvwin_doc.cpp; every table's getter: Tables(), model_tables.h) ==========
  public:
-  CModelInfoSet* GetModelInfoSet();
-  CMiscDataSet* GetMiscDataSet();
   // Every open recordset reads its rows anew (after a change made under them in SQL;
   // doc_unit_conversion.cpp).
   void RequeryRecordsets();
 
  protected:
+  // The tables' getters (model_tables.h) hand out what GetSet makes.
+  friend class ModelTables;
   template <class T>
   T* GetSet();
   template <class T, class OnCreate>
@@ -271,57 +220,11 @@ class CGalvwinDoc : public ModelDocument, private IChangeSetHost {
   // Read by the new-model road: the units question is not asked.
   int m_nSkipUnitsDialog = 0;
 
-  // ==== Branches (the table, doc_branches.cpp; the operations: Branches(), branch_area.h) ====
+  // ==== Fan curves' point tables (doc_fan_curves.cpp; the operations: FanCurves()) ==============
  public:
-  // Created with the branch codes pushed in (UpdateBranchCodeLists).
-  CBranchInputDataSet* GetBranchInputDataSet();
-
-  // ==== Junctions (the table, doc_junctions.cpp; the operations: Junctions(), junction_area.h) =
- public:
-  CJunctionDataSet* GetJunctionDataSet();
-
- private:
-  // Runs once when the junction table's recordset is created: pushes the choice lists of the
-  // branch, template and junction tables (UpdateChoiceLists).
-  void OnJunctionDataSetCreated();
-
-  // ==== Templates (the table; its operations: Templates(), template_area.h) ===================
- public:
-  // Created with the branch codes pushed in (UpdateTemplateBranchCodeLists).
-  CBranchTemplateDataSet* GetBranchTemplateDataSet();
-
-  // ==== Fans, fixed quantities and fan curves (the tables) ======================================
-  // Their operations: Fans() (fan_area.h), FanCurves() (fan_curve_area.h).
- public:
-  CFanInputDataSet* GetFanInputDataSet();
-  CFixedQDataSet* GetFixedQDataSet();
-  CFanCurveSet* GetFanCurveSet();
-  // The fans of the last fire run.
-  CSorvaFanDataSet* GetSorvaFanDataSet();
   // A curve's point table opened for the caller, who owns it (null for an empty name, or after
   // a message).
   std::unique_ptr<CFanCurvePointTableSet> GetFanCurvePointSet(std::string_view tableName);
-
-  // ==== Labels and groups (the tables; their operations: Labels(), Groups()) ==================
- public:
-  CGroupDataSet* GetGroupDataSet();
-  CLabelSet* GetLabelSet();
-  CColumnDataSet* GetColumnDataSet();
-
-  // ==== Branch codes and page setups (the tables; the code lists: ChoiceLists()) ==============
- public:
-  CBranchCodeSet* GetBranchCodeSet();
-  CPageSetupSet* GetPageSetupSet();
-
-  // ==== Value libraries and colour ranges (the tables; their operations: Libraries()) =========
- public:
-  CKFactorSet* GetKFactorSet();
-  CRperLSet* GetRperLSet();
-  CColorRangesSet* GetColorRangesSet();
-
-  // ==== Transit-time sequences (the table; its operations: TransitTimes()) ==================
- public:
-  COKARSequenceListSet* GetOKARSequenceListSet();
 
   // ==== Undo and redo (doc_undo.cpp; the replay of each element kind: undo_replay_*.cpp) =======
   // The two stacks (undo_action.h) hold the actions the change set recorded.
@@ -344,11 +247,6 @@ class CGalvwinDoc : public ModelDocument, private IChangeSetHost {
   // (doc_simulation.cpp, doc_results.cpp, doc_error_list.cpp, doc_contaminant_mixing.cpp; one
   // run and its steps: simulation_run.h)
  public:
-  // The tables each simulation run empties and rewrites.
-  CBranchResultsSet* GetBranchResultsSet();
-  CFanResultsSet* GetFanResultsSet();
-  CContaminantsDataSet* GetContaminantsDataSet();
-  CErrorSet* GetErrorSet();
   // A branch an undo re-created under a new key: the rows that name it by its old key in the
   // branch results, the contaminant sources and the fire contaminant sources follow it, so that
   // its results and the rates typed for it stay its own.
@@ -469,33 +367,8 @@ class CGalvwinDoc : public ModelDocument, private IChangeSetHost {
   // Drops the database and the working copy with its folder.
   void DiscardWorkingCopy();
 
-  // ==== Fire tables (doc_fire_tables.cpp) ========================================================
-  // The twenty fire tables: three inputs the user edits and seventeen results a fire run
-  // refills. Their recordsets are created and opened at first use like every other; closing the
-  // database drops them all. The fire operations are the area Fire() (fire_area.h), which also
-  // starts the document's simulation runs and finds the working folder.
- public:
-  CSRParametersDataSet* GetSRParametersDataSet();
-  CSRContaminantsDataSet* GetSRContaminantsDataSet();
-  CSorvaTimeTableDataSet* GetSorvaTimeTableDataSet();
-  CSorvaAttDataSet* GetSorvaAttDataSet();
-  CSorvaRefDataSet* GetSorvaRefDataSet();
-  CSorvaNcrDataSet* GetSorvaNcrDataSet();
-  CSorvaBscDataSet* GetSorvaBscDataSet();
-  // (GetSorvaFanDataSet is with the fans.)
-  CSorvaRadDataSet* GetSorvaRadDataSet();
-  CSorvaCtpDataSet* GetSorvaCtpDataSet();
-  CSorvaHcpDataSet* GetSorvaHcpDataSet();
-  CSorvaTncDataSet* GetSorvaTncDataSet();
-  CSorvaHsdDataSet* GetSorvaHsdDataSet();
-  CSorvaAjpDataSet* GetSorvaAjpDataSet();
-  CSorvaRcpDataSet* GetSorvaRcpDataSet();
-  CSorvaAccDataSet* GetSorvaAccDataSet();
-  CSorvaJccDataSet* GetSorvaJccDataSet();
-  CSorvaFfdDataSet* GetSorvaFfdDataSet();
-  CSorvaCommonDataSet* GetSorvaCommonDataSet();
-  CSorvaPhaseDataSet* GetSorvaPhaseDataSet();
-
+  // ==== Fire (the area Fire(), fire_area.h) ======================================================
+  // The fire operations also start the document's simulation runs and find the working folder.
  private:
   friend class FireArea;
 };

@@ -4,6 +4,7 @@
 
 #include "document/change_records.h"
 #include "document/galvwin_doc.h"
+#include "document/model_tables.h"
 #include "modeldb/branch_input_data_set.h"
 #include "modeldb/fan_input_data_set.h"
 #include "modeldb/fixed_q_data_set.h"
@@ -41,29 +42,29 @@ void JunctionRenumbering::RenameKey(UndoKeyTable table, std::int32_t oldKey, std
 JunctionRenumbering MoveJunctionReferences(CGalvwinDoc& doc, std::int32_t oldNumber,
                                            std::int32_t newNumber) {
   JunctionRenumbering moved;
-  if (CBranchInputDataSet* branches = doc.GetBranchInputDataSet())
+  if (CBranchInputDataSet* branches = doc.Tables().GetBranchInputDataSet())
     branches->RenumberJunction(oldNumber, newNumber, &moved.branches);
   // The fans and fixed quantities keep copies of their branches' junctions.
-  if (CFanInputDataSet* fans = doc.GetFanInputDataSet())
+  if (CFanInputDataSet* fans = doc.Tables().GetFanInputDataSet())
     fans->RenumberJunction(oldNumber, newNumber, &moved.fans);
-  if (CFixedQDataSet* fixedQs = doc.GetFixedQDataSet())
+  if (CFixedQDataSet* fixedQs = doc.Tables().GetFixedQDataSet())
     fixedQs->RenumberJunction(oldNumber, newNumber, &moved.fixedQs);
   return moved;
 }
 
 void RestoreJunctionReferences(CGalvwinDoc& doc, const JunctionRenumbering& moved,
                                std::int32_t number) {
-  if (CBranchInputDataSet* branches = doc.GetBranchInputDataSet())
+  if (CBranchInputDataSet* branches = doc.Tables().GetBranchInputDataSet())
     ForEachEnd(moved.branches, [&](std::int32_t key, bool fromEnd) {
       if (fromEnd)
         branches->SetFrom(key, number);
       else
         branches->SetTo(key, number);
     });
-  if (CFanInputDataSet* fans = doc.GetFanInputDataSet())
+  if (CFanInputDataSet* fans = doc.Tables().GetFanInputDataSet())
     ForEachEnd(moved.fans,
                [&](std::int32_t key, bool fromEnd) { fans->SetJunctionEnd(key, fromEnd, number); });
-  if (CFixedQDataSet* fixedQs = doc.GetFixedQDataSet())
+  if (CFixedQDataSet* fixedQs = doc.Tables().GetFixedQDataSet())
     ForEachEnd(moved.fixedQs, [&](std::int32_t key, bool fromEnd) {
       fixedQs->SetJunctionEnd(key, fromEnd, number);
     });

@@ -1,11 +1,14 @@
 #pragma once
-// The tables of the model document: one getter per table, each handing out the document's own
-// recordset of that table (created and opened at first use, kept until the database closes or a
-// save drops the recordsets; views fetch them again on HINT_DATABASE_REOPENED). Null when the
-// table cannot be opened (the engine's description was shown). Reached as doc.Tables()
-// (model_document.h); a caller includes the header of the recordset it uses.
+// The tables of the model document: one getter per table, the one home of the getters, used by
+// the document's own code and its areas as by the views. Each hands out the document's own
+// recordset of that table (CGalvwinDoc::GetSet: created and opened at first use, kept until the
+// database closes or a save drops the recordsets; views fetch them again on
+// HINT_DATABASE_REOPENED). Null when the table cannot be opened (the engine's description was
+// shown). The branch, template and junction tables are created with their choice lists pushed
+// in (ChoiceListArea). Reached as doc.Tables() (model_document.h); a caller includes the header
+// of the recordset it uses. A new table's getter goes here (model_tables.cpp).
 //
-// Tests: tests/document/model_document_face_test.cpp.
+// Tests: tests/document/model_document_face_test.cpp, tests/document/galvwin_doc_getters_test.cpp.
 
 namespace galv {
 
@@ -58,15 +61,20 @@ class ModelTables {
   ModelTables(const ModelTables&) = delete;
   ModelTables& operator=(const ModelTables&) = delete;
 
+  // The model information and the named settings.
   CModelInfoSet* GetModelInfoSet();
   CMiscDataSet* GetMiscDataSet();
+  // Branches, junctions and templates.
   CBranchInputDataSet* GetBranchInputDataSet();
   CJunctionDataSet* GetJunctionDataSet();
   CBranchTemplateDataSet* GetBranchTemplateDataSet();
+  // Fans, fixed quantities and fan curves; the fans of the last fire run.
   CFanInputDataSet* GetFanInputDataSet();
   CFixedQDataSet* GetFixedQDataSet();
   CFanCurveSet* GetFanCurveSet();
   CSorvaFanDataSet* GetSorvaFanDataSet();
+  // Groups, labels, column layouts, branch codes, page setups, value libraries, colour ranges
+  // and transit-time sequences.
   CGroupDataSet* GetGroupDataSet();
   CLabelSet* GetLabelSet();
   CColumnDataSet* GetColumnDataSet();
@@ -76,10 +84,13 @@ class ModelTables {
   CRperLSet* GetRperLSet();
   CColorRangesSet* GetColorRangesSet();
   COKARSequenceListSet* GetOKARSequenceListSet();
+  // The tables each simulation run empties and rewrites; the contaminant sources.
   CBranchResultsSet* GetBranchResultsSet();
   CFanResultsSet* GetFanResultsSet();
   CContaminantsDataSet* GetContaminantsDataSet();
   CErrorSet* GetErrorSet();
+  // The fire tables: three inputs the user edits (parameters, contaminant sources, time table)
+  // and the results a fire run refills (with the fans' above).
   CSRParametersDataSet* GetSRParametersDataSet();
   CSRContaminantsDataSet* GetSRContaminantsDataSet();
   CSorvaTimeTableDataSet* GetSorvaTimeTableDataSet();

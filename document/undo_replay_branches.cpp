@@ -4,6 +4,7 @@
 #include "document/fire_area.h"
 #include "document/galvwin_doc.h"
 #include "document/main_frame_services.h"
+#include "document/model_tables.h"
 #include "document/undo_action.h"
 #include "document/undo_key_remap.h"
 #include "document/undo_replay_handlers.h"
@@ -16,7 +17,7 @@ namespace {
 
 // The element's branch row, current; null when the table cannot be opened or the branch is gone.
 CBranchInputDataSet* FoundBranch(UndoReplay& replay, std::int32_t branch) {
-  CBranchInputDataSet* set = replay.doc.GetBranchInputDataSet();
+  CBranchInputDataSet* set = replay.doc.Tables().GetBranchInputDataSet();
   return set != nullptr && set->FindBranch(branch) ? set : nullptr;
 }
 
@@ -38,7 +39,7 @@ bool DeleteKeepingValues(UndoReplay& replay, std::vector<std::string>& values) {
 // Re-creates the element's branch from its names and values, under a new key that replaces the
 // old one wherever the undo history names it.
 std::int32_t Recreate(UndoReplay& replay, const std::vector<std::string>& values) {
-  CBranchInputDataSet* set = replay.doc.GetBranchInputDataSet();
+  CBranchInputDataSet* set = replay.doc.Tables().GetBranchInputDataSet();
   if (set == nullptr || replay.element.names.empty()) return -1;
   const std::int32_t branch = set->AddFromFieldList(replay.element.names, values);
   set->RestoreNulls(branch, replay.element.nullColumns);
@@ -68,7 +69,7 @@ void ReplayBranchEnds(UndoReplay& replay) {
   CKTRElement& element = replay.element;
   const std::vector<std::string>& values = replay.undo ? element.oldValues : element.newValues;
   if (element.names.empty() || values.empty()) return;
-  CBranchInputDataSet* set = replay.doc.GetBranchInputDataSet();
+  CBranchInputDataSet* set = replay.doc.Tables().GetBranchInputDataSet();
   if (set == nullptr) return;
   const std::int32_t branch = element.m_nID1;
   const std::int32_t junction = Atol(values.front());
@@ -98,7 +99,7 @@ void ReplayBranchDeleted(UndoReplay& replay) {
 void ReplayBranchData(UndoReplay& replay) {
   CKTRElement& element = replay.element;
   if (element.names.empty()) return;
-  CBranchInputDataSet* set = replay.doc.GetBranchInputDataSet();
+  CBranchInputDataSet* set = replay.doc.Tables().GetBranchInputDataSet();
   if (set == nullptr || !set->ApplyElementValues(element.m_nID1, element, replay.undo)) return;
   replay.Announce(CHANGE_BRANCH_DATA, element.m_nID1, -1);
 }

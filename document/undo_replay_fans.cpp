@@ -8,6 +8,7 @@
 #include "document/fan_area.h"
 #include "document/fan_curve_area.h"
 #include "document/galvwin_doc.h"
+#include "document/model_tables.h"
 #include "document/undo_key_remap.h"
 #include "document/undo_replay_handlers.h"
 #include "document/undo_replay_ids.h"
@@ -27,7 +28,7 @@ namespace {
 void DropLinkToMissingCurve(CGalvwinDoc& doc, CFanInputDataSet& fans, std::int32_t fanId) {
   const std::int32_t curve = fans.GetFanCurveID(fanId);
   if (curve < 1) return;
-  CFanCurveSet* curves = doc.GetFanCurveSet();
+  CFanCurveSet* curves = doc.Tables().GetFanCurveSet();
   if (curves == nullptr || !curves->FindCurve(curve)) fans.SetFanCurveID(fanId, -1);
 }
 
@@ -67,7 +68,7 @@ void RemoveCurve(UndoReplay& replay, std::int32_t fan) {
   CGalvwinDoc& doc = replay.doc;
   CKTRElement& element = replay.element;
   const std::int32_t curve = element.m_nID2;
-  CFanCurveSet* curves = doc.GetFanCurveSet();
+  CFanCurveSet* curves = doc.Tables().GetFanCurveSet();
   if (curves == nullptr || !curves->FindCurve(curve)) return;
   auto points = std::make_unique<CFan>();
   doc.FanCurves().LoadFanCurvePoints(curve, *points);
@@ -84,7 +85,7 @@ void RecreateCurve(UndoReplay& replay, std::int32_t fan) {
   const std::int32_t curve =
       replay.doc.FanCurves().RecreateFanCurve(element.names, element.oldValues, points, fan);
   if (curve < 0) return;
-  if (CFanCurveSet* curves = replay.doc.GetFanCurveSet())
+  if (CFanCurveSet* curves = replay.doc.Tables().GetFanCurveSet())
     curves->RestoreNulls(curve, element.nullColumns);
   RemapUndoKey(replay.doc, replay.action, UndoKeyTable::kCurve, element.m_nID2, curve);
   element.m_nID2 = curve;
@@ -105,7 +106,7 @@ void ReplayCurvePresence(UndoReplay& replay, std::int32_t fan, bool removedByUnd
 void ReplayFanData(UndoReplay& replay) {
   const std::int32_t fan = ElementOrActionId(replay.element.m_nID1, replay.action.m_nID1);
   if (!replay.element.IsEmpty()) {
-    CFanInputDataSet* fans = replay.doc.GetFanInputDataSet();
+    CFanInputDataSet* fans = replay.doc.Tables().GetFanInputDataSet();
     if (fans == nullptr || !fans->FindFan(fan)) return;
     // A fan moved between branches: its flag moves with it (the junctions follow below).
     if (std::optional<std::string> branch = LoggedValue(replay.element, "BranchID", replay.undo)) {
@@ -120,7 +121,7 @@ void ReplayFanData(UndoReplay& replay) {
 }
 
 void ReplayFanDeleted(UndoReplay& replay) {
-  CFanInputDataSet* fans = replay.doc.GetFanInputDataSet();
+  CFanInputDataSet* fans = replay.doc.Tables().GetFanInputDataSet();
   if (fans == nullptr) return;
   if (replay.undo) {
     const std::int32_t branch = ElementOrActionId(replay.element.m_nID2, replay.action.m_nID1);
@@ -133,7 +134,7 @@ void ReplayFanDeleted(UndoReplay& replay) {
 }
 
 void ReplayFanAdded(UndoReplay& replay) {
-  CFanInputDataSet* fans = replay.doc.GetFanInputDataSet();
+  CFanInputDataSet* fans = replay.doc.Tables().GetFanInputDataSet();
   if (fans == nullptr) return;
   if (replay.undo) {
     // The whole fan goes into the element, so that redo brings it back as it was.
@@ -147,7 +148,7 @@ void ReplayFanCurveReplaced(UndoReplay& replay) {
   CGalvwinDoc& doc = replay.doc;
   CKTRElement& element = replay.element;
   const std::int32_t curve = element.m_nID2;
-  CFanCurveSet* curves = doc.GetFanCurveSet();
+  CFanCurveSet* curves = doc.Tables().GetFanCurveSet();
   if (curves == nullptr || !curves->FindCurve(curve)) return;
   const CObject* object = replay.undo ? element.m_pBefore.get() : element.m_pAfter.get();
   if (const CFan* points = dynamic_cast<const CFan*>(object)) {

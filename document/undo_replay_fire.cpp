@@ -2,6 +2,7 @@
 // a new key has that key written wherever the undo history names it (RemapUndoKey).
 #include "document/change_records.h"
 #include "document/galvwin_doc.h"
+#include "document/model_tables.h"
 #include "document/undo_key_remap.h"
 #include "document/undo_replay_handlers.h"
 #include "document/undo_replay_ids.h"
@@ -34,7 +35,7 @@ void RemoveSource(UndoReplay& replay, CSRContaminantsDataSet& sources) {
 }  // namespace
 
 void ReplayFireSourceDeleted(UndoReplay& replay) {
-  CSRContaminantsDataSet* sources = replay.doc.GetSRContaminantsDataSet();
+  CSRContaminantsDataSet* sources = replay.doc.Tables().GetSRContaminantsDataSet();
   if (sources == nullptr) return;
   if (replay.undo)
     RecreateSource(replay, *sources);
@@ -43,7 +44,7 @@ void ReplayFireSourceDeleted(UndoReplay& replay) {
 }
 
 void ReplayFireSourceAdded(UndoReplay& replay) {
-  CSRContaminantsDataSet* sources = replay.doc.GetSRContaminantsDataSet();
+  CSRContaminantsDataSet* sources = replay.doc.Tables().GetSRContaminantsDataSet();
   if (sources == nullptr) return;
   if (replay.undo)
     RemoveSource(replay, *sources);
@@ -52,7 +53,7 @@ void ReplayFireSourceAdded(UndoReplay& replay) {
 }
 
 void ReplayFireSourceData(UndoReplay& replay) {
-  CSRContaminantsDataSet* sources = replay.doc.GetSRContaminantsDataSet();
+  CSRContaminantsDataSet* sources = replay.doc.Tables().GetSRContaminantsDataSet();
   const std::int32_t id = ElementOrActionId(replay.element.m_nID1, replay.action.m_nID2);
   if (sources == nullptr || !sources->ApplyElementValues(id, replay.element, replay.undo)) return;
   replay.Announce(CHANGE_SR_CONTAMINANT, id, sources->FindRecord(id) ? sources->m_nBranchID : -1);

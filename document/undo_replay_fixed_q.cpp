@@ -5,6 +5,7 @@
 #include "document/change_records.h"
 #include "document/fan_area.h"
 #include "document/galvwin_doc.h"
+#include "document/model_tables.h"
 #include "document/undo_key_remap.h"
 #include "document/undo_replay_handlers.h"
 #include "document/undo_replay_ids.h"
@@ -53,7 +54,7 @@ void ReplayFixedQData(UndoReplay& replay) {
   const std::int32_t id = ElementOrActionId(element.m_nID1, replay.action.m_nID1);
   std::uint8_t status = MODEL_STATUS_RESULTS_STALE;
   if (!element.IsEmpty()) {
-    CFixedQDataSet* fixedQs = replay.doc.GetFixedQDataSet();
+    CFixedQDataSet* fixedQs = replay.doc.Tables().GetFixedQDataSet();
     if (fixedQs == nullptr || !fixedQs->FindFixedQ(id)) return;
     // Moved between branches: its bits move with it (the junctions follow below).
     if (std::optional<std::string> branch = LoggedValue(element, "BranchID", replay.undo)) {
@@ -74,7 +75,7 @@ void ReplayFixedQData(UndoReplay& replay) {
 }
 
 void ReplayFixedQDeleted(UndoReplay& replay) {
-  CFixedQDataSet* fixedQs = replay.doc.GetFixedQDataSet();
+  CFixedQDataSet* fixedQs = replay.doc.Tables().GetFixedQDataSet();
   if (fixedQs == nullptr) return;
   if (replay.undo) {
     // The row comes back whole from the element's snapshot.
@@ -89,7 +90,7 @@ void ReplayFixedQDeleted(UndoReplay& replay) {
 }
 
 void ReplayFixedQAdded(UndoReplay& replay) {
-  CFixedQDataSet* fixedQs = replay.doc.GetFixedQDataSet();
+  CFixedQDataSet* fixedQs = replay.doc.Tables().GetFixedQDataSet();
   if (fixedQs == nullptr) return;
   if (replay.undo) {
     RemoveFixedQ(replay, *fixedQs);
@@ -105,7 +106,7 @@ void ReplayFixedQAdded(UndoReplay& replay) {
 void ReplayContaminant(UndoReplay& replay) {
   const std::int32_t branch = ElementOrActionId(replay.element.m_nID1, replay.action.m_nID1);
   if (!replay.element.IsEmpty()) {
-    CContaminantsDataSet* contaminants = replay.doc.GetContaminantsDataSet();
+    CContaminantsDataSet* contaminants = replay.doc.Tables().GetContaminantsDataSet();
     if (contaminants == nullptr) return;
     contaminants->CopyFrom(branch, replay.element, replay.undo);
   }

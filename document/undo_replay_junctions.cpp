@@ -5,6 +5,7 @@
 #include "document/galvwin_doc.h"
 #include "document/junction_area.h"
 #include "document/junction_renumbering.h"
+#include "document/model_tables.h"
 #include "document/undo_replay_handlers.h"
 #include "modeldb/junction_data_set.h"
 
@@ -77,7 +78,7 @@ bool HasRenumberingElement(const CKTRUndoAction& action, std::int32_t oldNumber,
 using ReplayStep = void (*)(UndoReplay&, CJunctionDataSet&);
 
 void ReplayBothWays(UndoReplay& replay, ReplayStep onUndo, ReplayStep onRedo) {
-  CJunctionDataSet* junctions = replay.doc.GetJunctionDataSet();
+  CJunctionDataSet* junctions = replay.doc.Tables().GetJunctionDataSet();
   if (junctions == nullptr) return;
   (replay.undo ? onUndo : onRedo)(replay, *junctions);
 }
@@ -102,7 +103,7 @@ void ReplayJunctionDetached(UndoReplay& replay) {
 
 void ReplayJunctionData(UndoReplay& replay) {
   if (replay.element.IsEmpty()) return;
-  CJunctionDataSet* junctions = replay.doc.GetJunctionDataSet();
+  CJunctionDataSet* junctions = replay.doc.Tables().GetJunctionDataSet();
   if (junctions == nullptr) return;
   CJunctionDataSet::Renumbering numbers;
   if (!junctions->UpdateFromFieldList(replay.element.m_nID1, replay.element, replay.undo, &numbers))

@@ -6,6 +6,7 @@
 #include "document/change_records.h"
 #include "document/galvwin_doc.h"
 #include "document/label_undo_copy.h"
+#include "document/model_tables.h"
 #include "document/undo_key_remap.h"
 #include "document/undo_replay_handlers.h"
 #include "document/undo_replay_ids.h"
@@ -20,7 +21,7 @@ std::int32_t LabelOf(const UndoReplay& replay) {
 }
 
 bool RemoveLabel(UndoReplay& replay, int announced) {
-  CLabelSet* labels = replay.doc.GetLabelSet();
+  CLabelSet* labels = replay.doc.Tables().GetLabelSet();
   const std::int32_t id = LabelOf(replay);
   if (labels == nullptr || !labels->DeleteLabel(id)) return false;
   if (announced != 0) replay.Announce(announced, id, -1, 0);
@@ -29,7 +30,7 @@ bool RemoveLabel(UndoReplay& replay, int announced) {
 
 // Adds the kept label back under a new key.
 void AddLabelBack(UndoReplay& replay, const CObject* kept, int announced) {
-  CLabelSet* labels = replay.doc.GetLabelSet();
+  CLabelSet* labels = replay.doc.Tables().GetLabelSet();
   const auto* copy = dynamic_cast<const CLabelCopy*>(kept);
   if (labels == nullptr || copy == nullptr) return;
   const std::int32_t old = LabelOf(replay);

@@ -1,6 +1,7 @@
 // Replay of the model-information table's undo elements.
 #include "document/change_records.h"
 #include "document/galvwin_doc.h"
+#include "document/model_tables.h"
 #include "document/undo_replay_handlers.h"
 #include "document/unit_conversion_area.h"
 #include "modeldb/model_info_set.h"
@@ -10,7 +11,7 @@ namespace galv {
 
 void ReplayComments(UndoReplay& replay) {
   if (!replay.element.IsEmpty()) {
-    CModelInfoSet* info = replay.doc.GetModelInfoSet();
+    CModelInfoSet* info = replay.doc.Tables().GetModelInfoSet();
     if (info == nullptr) return;
     int numbersChanged = 0;
     info->ApplyUndoElement(numbersChanged, replay.element, replay.undo);
@@ -24,7 +25,7 @@ void ReplayModelInfo(UndoReplay& replay) {
     replay.doc.UnitConversion().ReplayUnitSwitch(replay.element, replay.undo);
     return;
   }
-  CModelInfoSet* info = replay.doc.GetModelInfoSet();
+  CModelInfoSet* info = replay.doc.Tables().GetModelInfoSet();
   if (info == nullptr) return;
   int numbersChanged = 0;
   info->ApplyUndoElement(numbersChanged, replay.element, replay.undo);

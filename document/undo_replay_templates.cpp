@@ -11,6 +11,7 @@
 
 #include "document/change_records.h"
 #include "document/galvwin_doc.h"
+#include "document/model_tables.h"
 #include "document/undo_key_remap.h"
 #include "document/undo_replay_handlers.h"
 #include "document/undo_replay_ids.h"
@@ -26,7 +27,7 @@ std::int32_t TemplateOf(const UndoReplay& replay) {
 
 // Deletes the element's template, keeping its columns in the element's names and `values`.
 void RemoveTemplate(UndoReplay& replay, std::vector<std::string>& values) {
-  CBranchTemplateDataSet* templates = replay.doc.GetBranchTemplateDataSet();
+  CBranchTemplateDataSet* templates = replay.doc.Tables().GetBranchTemplateDataSet();
   const std::int32_t id = TemplateOf(replay);
   FieldValueLists snapshot;
   if (templates == nullptr || !templates->DeleteTemplateToFieldList(id, &snapshot)) return;
@@ -37,7 +38,7 @@ void RemoveTemplate(UndoReplay& replay, std::vector<std::string>& values) {
 
 // Re-creates the element's template from its names and `values` under a new key.
 void RecreateTemplate(UndoReplay& replay, const std::vector<std::string>& values) {
-  CBranchTemplateDataSet* templates = replay.doc.GetBranchTemplateDataSet();
+  CBranchTemplateDataSet* templates = replay.doc.Tables().GetBranchTemplateDataSet();
   if (templates == nullptr || replay.element.names.empty()) return;
   const std::int32_t old = TemplateOf(replay);
   const std::int32_t id = templates->AddFromFieldList(replay.element.names, values);
@@ -65,7 +66,7 @@ void ReplayTemplateDeleted(UndoReplay& replay) {
 
 void ReplayTemplateData(UndoReplay& replay) {
   // Into the template's columns as logged; nothing is recomputed and no branch changes.
-  CBranchTemplateDataSet* templates = replay.doc.GetBranchTemplateDataSet();
+  CBranchTemplateDataSet* templates = replay.doc.Tables().GetBranchTemplateDataSet();
   if (templates == nullptr || replay.element.IsEmpty()) return;
   if (templates->ApplyElementValues(TemplateOf(replay), replay.element, replay.undo))
     replay.doc.SetModifiedFlag(true);

@@ -9,6 +9,7 @@
 #include "document/junction_area.h"
 #include "platform/text/format_string.h"
 #include "document/galvwin_doc.h"
+#include "document/model_tables.h"
 #include "document/update_batch.h"
 #include "importers/dxf_dialogs.h"
 #include "importers/dxf_drawing.h"
@@ -65,10 +66,10 @@ class DxfModelWriter {
   // False when a table could not be opened (its getter said why); database failures pass as
   // CDaoException.
   bool Write() {
-    groups_ = doc_.GetGroupDataSet();
-    junctions_ = doc_.GetJunctionDataSet();
-    branches_ = doc_.GetBranchInputDataSet();
-    labels_ = doc_.GetLabelSet();
+    groups_ = doc_.Tables().GetGroupDataSet();
+    junctions_ = doc_.Tables().GetJunctionDataSet();
+    branches_ = doc_.Tables().GetBranchInputDataSet();
+    labels_ = doc_.Tables().GetLabelSet();
     if (!groups_ || !junctions_ || !branches_ || !labels_) return false;
 
     // The layer's group, which every new junction joins.

@@ -8,6 +8,7 @@
 #include "document/fan_area.h"
 #include "document/fan_curve_area.h"
 #include "document/galvwin_doc.h"
+#include "document/model_tables.h"
 #include "fantables/fan_curve_point_table_set.h"
 #include "fantables/fan_curve_set.h"
 #include "modeldb/branch_code_set.h"
@@ -41,7 +42,7 @@ std::int32_t TextModelWriter::GroupId(int group) const {
 }
 
 bool TextModelWriter::WriteHeader(const TextModelHeader& header) {
-  CModelInfoSet* info = doc_.GetModelInfoSet();
+  CModelInfoSet* info = doc_.Tables().GetModelInfoSet();
   if (info == nullptr) return false;
   // Also marks the model's results stale and its structure changed.
   info->ReadAll(header.fields.names, header.fields.values);
@@ -49,7 +50,7 @@ bool TextModelWriter::WriteHeader(const TextModelHeader& header) {
 }
 
 bool TextModelWriter::WriteGroups(const TextModel& model) {
-  CGroupDataSet* groups = doc_.GetGroupDataSet();
+  CGroupDataSet* groups = doc_.Tables().GetGroupDataSet();
   if (groups == nullptr) return false;
   groupIds_.clear();
   // A file without groups leaves the new model its default group.
@@ -65,7 +66,7 @@ bool TextModelWriter::WriteGroups(const TextModel& model) {
 }
 
 bool TextModelWriter::WriteJunctions(const TextModel& model) {
-  CJunctionDataSet* junctions = doc_.GetJunctionDataSet();
+  CJunctionDataSet* junctions = doc_.Tables().GetJunctionDataSet();
   if (junctions == nullptr) return false;
   const std::string defaultGroup = FormatInt(doc_.GetActiveGroupID());
   TextFieldList fields;
@@ -83,10 +84,10 @@ bool TextModelWriter::WriteJunctions(const TextModel& model) {
 // Each branch with its row number; its ends join junctions (created when the file lists none);
 // its contaminant row, and its fixed-quantity row when it has a fixed quantity.
 bool TextModelWriter::WriteBranches(const TextModel& model) {
-  CBranchInputDataSet* branches = doc_.GetBranchInputDataSet();
-  CJunctionDataSet* junctions = doc_.GetJunctionDataSet();
-  CContaminantsDataSet* contaminants = doc_.GetContaminantsDataSet();
-  CFixedQDataSet* fixedQuantities = doc_.GetFixedQDataSet();
+  CBranchInputDataSet* branches = doc_.Tables().GetBranchInputDataSet();
+  CJunctionDataSet* junctions = doc_.Tables().GetJunctionDataSet();
+  CContaminantsDataSet* contaminants = doc_.Tables().GetContaminantsDataSet();
+  CFixedQDataSet* fixedQuantities = doc_.Tables().GetFixedQDataSet();
   if (!branches || !junctions || !contaminants || !fixedQuantities) return false;
   const int units = doc_.GetUnits();
   branchIds_.clear();
@@ -112,8 +113,8 @@ bool TextModelWriter::WriteBranches(const TextModel& model) {
 // Each fan on its branch, which is marked as carrying one; each curve with its point table,
 // linked to its fan when the fan has a row.
 bool TextModelWriter::WriteFans(const TextModel& model) {
-  CFanInputDataSet* fans = doc_.GetFanInputDataSet();
-  CFanCurveSet* curves = doc_.GetFanCurveSet();
+  CFanInputDataSet* fans = doc_.Tables().GetFanInputDataSet();
+  CFanCurveSet* curves = doc_.Tables().GetFanCurveSet();
   if (fans == nullptr || curves == nullptr) return false;
   for (const TextFan& fan : model.fans) {
     std::int32_t fanId = -1;
@@ -142,7 +143,7 @@ bool TextModelWriter::WriteFans(const TextModel& model) {
 
 // A label of no group the file lists has group 0 (a row of group -1 holds the default font).
 bool TextModelWriter::WriteLabels(const TextModel& model) {
-  CLabelSet* labels = doc_.GetLabelSet();
+  CLabelSet* labels = doc_.Tables().GetLabelSet();
   if (labels == nullptr) return false;
   for (const TextLabel& text : model.labels) {
     CLabel label;
@@ -165,9 +166,9 @@ void TextModelWriter::WriteSettings(const TextModel& model) {
 
 bool TextModelWriter::WriteDisplay(const TextDisplaySettings& display) {
   for (const auto& [name, value] : display.items) doc_.SetMiscInt(name, value, true);
-  CRperLSet* resistances = doc_.GetRperLSet();
-  CKFactorSet* kFactors = doc_.GetKFactorSet();
-  CBranchCodeSet* codes = doc_.GetBranchCodeSet();
+  CRperLSet* resistances = doc_.Tables().GetRperLSet();
+  CKFactorSet* kFactors = doc_.Tables().GetKFactorSet();
+  CBranchCodeSet* codes = doc_.Tables().GetBranchCodeSet();
   if (!resistances || !kFactors || !codes) return false;
   for (const TextListEntry& entry : display.resistancesPerLength)
     resistances->AddRperL(entry.value, entry.description);
@@ -183,7 +184,7 @@ bool TextModelWriter::WriteDisplay(const TextDisplaySettings& display) {
 // Each parameter's six ranges as the new model has them, with the maxima and colours the block
 // gives in their place.
 bool TextModelWriter::WriteColourRanges(const TextDisplaySettings& display) {
-  CColorRangesSet* ranges = doc_.GetColorRangesSet();
+  CColorRangesSet* ranges = doc_.Tables().GetColorRangesSet();
   if (ranges == nullptr) return false;
   for (std::size_t p = 0; p < display.colourRanges.size(); ++p) {
     const TextColourRanges& changes = display.colourRanges[p];

@@ -5,6 +5,7 @@
 #include "document/model_info_area.h"
 #include "document/model_option_area.h"
 #include "platform/dao/schema_strings.h"
+#include "document/model_tables.h"
 #include "document/update_batch.h"
 #include "document/view_settings_area.h"
 #include "modeldb/error_set.h"
@@ -281,7 +282,8 @@ ModelReportData CModelView::GetReportData() {
   data.info = m_;
   data.commentLines = SplitCommentLines(Text(ids::kComments));
   if (!databaseClosed_)
-    if (CErrorSet* errors = doc_.GetErrorSet()) Guarded([&] { errors->GetAllErrors(data.errors); });
+    if (CErrorSet* errors = doc_.Tables().GetErrorSet())
+      Guarded([&] { errors->GetAllErrors(data.errors); });
   return data;
 }
 

@@ -9,6 +9,7 @@
 #include "dialogs/fire_dialog_strings.h"
 #include "dialogs/time_table_forms.h"
 #include "document/branch_area.h"
+#include "document/model_tables.h"
 #include "fire/sorva_time_table_data_set.h"
 #include "modeldb/branch_input_data_set.h"
 #include "tests/support/scripted_host.h"
@@ -24,7 +25,7 @@ class TimeTableFormTest : public ::testing::Test {
  protected:
   void SetUp() override {
     branch_ = model_.AddBranch(1, 2);
-    ASSERT_TRUE(model_.doc().GetBranchInputDataSet()->GetRow(branch_, row_));
+    ASSERT_TRUE(model_.doc().Tables().GetBranchInputDataSet()->GetRow(branch_, row_));
     data_.document = &model_.doc();
   }
   int EventCount() {
@@ -84,7 +85,7 @@ TEST_F(TimeTableFormTest, AddThenCancelLeavesNoEventAndOKAddsOne) {
 }
 
 TEST_F(TimeTableFormTest, DeleteAsksFirstAndEditStoresTheEvent) {
-  CSorvaTimeTableDataSet& events = *model_.doc().GetSorvaTimeTableDataSet();
+  CSorvaTimeTableDataSet& events = *model_.doc().Tables().GetSorvaTimeTableDataSet();
   const std::int32_t first = events.AddNew(branch_);
   const std::int32_t second = events.AddNew(branch_);
   SREditTimeTableData values;
@@ -202,7 +203,7 @@ TEST_F(TimeTableFormTest, ABranchDrawnInTheSchematicGetsItsRowForTheEditor) {
   const std::int32_t drawn = model_.doc().Branches().AddBranch(2, 3);  // the schematic's add-branch
   ASSERT_GT(drawn, 0);
   std::int32_t drawnRow = 0;
-  ASSERT_TRUE(model_.doc().GetBranchInputDataSet()->GetRow(drawn, drawnRow));
+  ASSERT_TRUE(model_.doc().Tables().GetBranchInputDataSet()->GetRow(drawn, drawnRow));
   ASSERT_EQ(drawnRow, -1);
   host_.ExpectDialog<SRTimeTableDialogData>(IDD_SR_TIME_TABLE, [&](SRTimeTableDialogData& d) {
     CSRTimeTableForm list(d);
@@ -231,7 +232,7 @@ TEST_F(TimeTableFormTest, ABranchDrawnInTheSchematicGetsItsRowForTheEditor) {
   EXPECT_FALSE(host_.Showed(IDS_SORVA_BRANCH_NOT_FOUND));
   // The numbered branch follows the others, whose rows stay.
   std::int32_t row = 0;
-  ASSERT_TRUE(model_.doc().GetBranchInputDataSet()->GetRow(branch_, row));
+  ASSERT_TRUE(model_.doc().Tables().GetBranchInputDataSet()->GetRow(branch_, row));
   EXPECT_EQ(row, row_);
   EXPECT_EQ(model_.Field(drawn, "Row"), std::to_string(row_ + 1));
   EXPECT_EQ(QueryText(*model_.doc().GetDatabase(),

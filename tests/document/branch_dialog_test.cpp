@@ -9,6 +9,7 @@
 
 #include "document/branch_area.h"
 #include "document/model_dialog_data.h"
+#include "document/model_tables.h"
 #include "document/settings_names.h"
 #include "modeldb/branch_input_data_set.h"
 #include "modeldb/group_data_set.h"
@@ -30,7 +31,7 @@ class BranchDialogTest : public NetworkEditTest {
     return doc_.Branches().EditBranchData(branch);
   }
   void SetInAtmosphere(int junction, bool value) {
-    doc_.GetJunctionDataSet()->SetInAtmosphere(junction, value);
+    doc_.Tables().GetJunctionDataSet()->SetInAtmosphere(junction, value);
   }
   std::string InAtmosphere(int junction) { return JunctionValue(junction, "In Atmosphere"); }
 };
@@ -42,7 +43,7 @@ TEST_F(BranchDialogTest, ACancelledDialogChangesNothing) {
   doc_.GetDatabase()->Execute(
       "INSERT INTO GroupData (GroupID, [Group Number], [Group Name], [Default ZCoord]) VALUES "
       "(3, 2, 'Main', -12.75)");
-  doc_.GetGroupDataSet()->Requery();
+  doc_.Tables().GetGroupDataSet()->Requery();
   ClearEvents();
   const int undoCount = UndoCount();
   host_.ExpectDialog<CBranchDataDlgData>(IDD_BRANCH_DATA, [&](CBranchDataDlgData& d) {
@@ -71,7 +72,7 @@ TEST_F(BranchDialogTest, OkStoresTheValuesAndMovesTheEndsAsOneUndoAction) {
   PlaceJunction(3, 0, 0, 20);
   const int branch = doc_.Branches().AddBranch(1, 2);
   const std::int32_t fan = PlaceFan(branch);
-  doc_.GetFanInputDataSet()->MoveToBranch(fan, branch, 1, 2, nullptr);
+  doc_.Tables().GetFanInputDataSet()->MoveToBranch(fan, branch, 1, 2, nullptr);
   const int undoCount = UndoCount();
   EXPECT_TRUE(Edit(branch, [](CBranchDataDlgData& d) {
     d.description = "Return airway";
@@ -103,7 +104,7 @@ TEST_F(BranchDialogTest, ConfirmingOtherValuesLeavesTheJunctionsOpenToTheAtmosph
   doc_.Branches().AddBranch(3, 2);
   doc_.Branches().AddBranch(1, 4);
   SetInAtmosphere(2, true);
-  doc_.GetBranchInputDataSet()->SetInAtmosphere(intake, 1);
+  doc_.Tables().GetBranchInputDataSet()->SetInAtmosphere(intake, 1);
   // Fault mended: any OK of the dialog chose the open end again from the junction counts and
   // cleared the other end, which here made junction 1 open and closed the surface junction 2
   // for both intakes.

@@ -10,6 +10,7 @@
 #include "platform/text/format_string.h"
 #include "document/fan_area.h"
 #include "document/model_limits.h"
+#include "document/model_tables.h"
 #include "document/network_edit_strings.h"
 #include "document/settings_names.h"
 #include "document/unit_conversion_area.h"
@@ -87,7 +88,7 @@ TEST_F(BranchOperationsTest, ANewBranchJoinsTheActiveGroup) {
   doc_.GetDatabase()->Execute(
       "INSERT INTO GroupData (GroupID, [Group Number], [Group Name], IsDefault) VALUES "
       "(4, 4, 'Main', 0), (9, 5, 'East', 1)");
-  doc_.GetGroupDataSet()->Requery();
+  doc_.Tables().GetGroupDataSet()->Requery();
   EXPECT_EQ(BranchValue(doc_.Branches().AddBranch(1, 3), "GroupID"), "9");
 }
 
@@ -98,7 +99,7 @@ TEST_F(BranchOperationsTest, InsertedBranchesJoinTheActiveGroupSoThatNoUndoChang
   doc_.GetDatabase()->Execute(
       "INSERT INTO GroupData (GroupID, [Group Number], [Group Name], IsDefault) VALUES "
       "(4, 4, 'Main', 0), (9, 5, 'East', 1)");
-  doc_.GetGroupDataSet()->Requery();
+  doc_.Tables().GetGroupDataSet()->Requery();
   std::vector<std::int32_t> ids;
   ASSERT_EQ(doc_.Branches().InsertBranches(0, 2, &ids), 1);
   for (std::int32_t id : ids) EXPECT_EQ(BranchValue(id, "GroupID"), "9");
@@ -190,7 +191,7 @@ TEST_F(BranchOperationsTest, DeletingABranchTakesItsFanItsCurveAndTheJunctionsLe
   EXPECT_EQ(Attached(2), 2);
   const std::int32_t newFan = Atol(Scalar("SELECT FanID FROM FanData"));
   EXPECT_EQ(Atol(Scalar("SELECT BranchID FROM FanData")), again);
-  const std::int32_t newCurve = doc_.GetFanInputDataSet()->GetFanCurveID(newFan);
+  const std::int32_t newCurve = doc_.Tables().GetFanInputDataSet()->GetFanCurveID(newFan);
   EXPECT_EQ(CurvePoints(newCurve), "10@2.5/70 20@1.5/75");
   // Every column of the fan, the keys it names apart.
   std::string expected = fanRow;
@@ -207,7 +208,7 @@ TEST_F(BranchOperationsTest, DeletingABranchTakesItsFanItsCurveAndTheJunctionsLe
 
 TEST_F(BranchOperationsTest, DeletingABranchTakesItsFixedQuantityAndClearsFireResults) {
   const int branch = doc_.Branches().AddBranch(1, 3);
-  CFixedQDataSet& fixedQs = *doc_.GetFixedQDataSet();
+  CFixedQDataSet& fixedQs = *doc_.Tables().GetFixedQDataSet();
   const std::int32_t id = fixedQs.AddFixedQ(branch);
   ASSERT_GT(id, 0);
   ASSERT_EQ(fixedQs.SetCellText("IR", id, "i"), 1);
@@ -238,7 +239,7 @@ TEST_F(BranchOperationsTest, OneUndoOfADeletionGivesBackEveryTableExactly) {
   doc_.Branches().SetBranchCellText("Width", fixedQBranch, "4.25");
   const std::int32_t fan = PlaceFan(fanBranch);
   GiveCurve(fan, {{2.5, 10.0, 70.0, "a"}, {1.5, 20.0, 75.0, "b"}});
-  CFixedQDataSet& fixedQs = *doc_.GetFixedQDataSet();
+  CFixedQDataSet& fixedQs = *doc_.Tables().GetFixedQDataSet();
   const std::int32_t fixedQ = fixedQs.AddFixedQ(fixedQBranch);
   fixedQs.SetCellText("Description", fixedQ, "regulated");
   doc_.Fans().SetBranchFlagBits(fixedQBranch, BRANCH_FLAG_FIXED_QUANTITY, true);
@@ -279,7 +280,7 @@ TEST_F(BranchOperationsTest, DeletingSeveralStopsAtTheFirstThatCannotBeDeleted) 
 TEST_F(BranchOperationsTest, ReversingABranchTurnsItsFanAndIsAnUndoableChange) {
   const int branch = doc_.Branches().AddBranch(1, 2);
   const std::int32_t fan = PlaceFan(branch);
-  doc_.GetFanInputDataSet()->MoveToBranch(fan, branch, 1, 2, nullptr);
+  doc_.Tables().GetFanInputDataSet()->MoveToBranch(fan, branch, 1, 2, nullptr);
   doc_.SetModifiedFlag(false);
   ClearEvents();
 
@@ -350,7 +351,7 @@ TEST_F(BranchOperationsTest, AMovedEndMovesTheJunctionCountsAndTheFanWithIt) {
   const int branch = doc_.Branches().AddBranch(1, 2);
   doc_.Branches().AddBranch(2, 3);
   const std::int32_t fan = PlaceFan(branch);
-  doc_.GetFanInputDataSet()->MoveToBranch(fan, branch, 1, 2, nullptr);
+  doc_.Tables().GetFanInputDataSet()->MoveToBranch(fan, branch, 1, 2, nullptr);
   const std::string junction1 = JunctionRow(1);
 
   EXPECT_EQ(doc_.Branches().SetBranchCellText("From", branch, "3"), 2);

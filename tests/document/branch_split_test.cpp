@@ -3,6 +3,7 @@
 
 #include "document/branch_area.h"
 #include "document/model_limits.h"
+#include "document/model_tables.h"
 #include "document/network_edit_strings.h"
 #include "document/settings_names.h"
 #include "platform/text/number_text.h"
@@ -30,7 +31,7 @@ class BranchSplitTest : public NetworkEditTest {
 
 TEST_F(BranchSplitTest, ThePlanSplitsTheBranchAtANewJunctionAsOneUndoAction) {
   const std::int32_t fan = PlaceFan(branch_);
-  doc_.GetFanInputDataSet()->MoveToBranch(fan, branch_, 1, 2, nullptr);
+  doc_.Tables().GetFanInputDataSet()->MoveToBranch(fan, branch_, 1, 2, nullptr);
   const int undoCount = UndoCount();
   const int junction = doc_.Branches().CreateJunctionOnBranch(branch_, 25, 10);
   ASSERT_EQ(junction, 3);

@@ -9,6 +9,7 @@
 #include "document/document_strings.h"
 #include "document/fan_area.h"
 #include "document/junction_area.h"
+#include "document/model_tables.h"
 #include "document/update_batch.h"
 #include "modeldb/branch_input_data_set.h"
 #include "modeldb/branch_strings.h"
@@ -30,7 +31,7 @@ class BranchUndoTest : public DocumentTest {
     DocumentTest::SetUp();
     ASSERT_TRUE(OpenModel(doc_, model_));
     doc_.AddView(&view_);
-    set_ = doc_.GetBranchInputDataSet();
+    set_ = doc_.Tables().GetBranchInputDataSet();
     ASSERT_NE(set_, nullptr);
     GroupJunctionLists groups;
     groups.groupIDs = {3, 5, 9};
@@ -366,7 +367,7 @@ TEST_F(BranchUndoTest, RenumberingAJunctionMovesTheBranchEndsAtIt) {
 // ---- the document's branch questions --------------------------------------------------------
 
 TEST_F(BranchUndoTest, TheDocumentsBranchQuestions) {
-  EXPECT_EQ(doc_.GetBranchInputDataSet(), set_);
+  EXPECT_EQ(doc_.Tables().GetBranchInputDataSet(), set_);
   EXPECT_EQ(doc_.Branches().GetBranchCount(), 0);
   const std::int32_t a = BaseBranch();
   const std::int32_t b = BaseBranch();

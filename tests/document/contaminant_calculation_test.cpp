@@ -1,4 +1,5 @@
 // Contaminant concentrations from the last run's airflow, stored through the document.
+#include "document/model_tables.h"
 #include "document/settings_names.h"
 #include "document/simulation_strings.h"
 #include "modeldb/contaminants_data_set.h"
@@ -36,7 +37,7 @@ class ContaminantCalculationTest : public SimulationTest {
   void SetRate(std::int32_t branch, double rate) {
     doc_.GetDatabase()->Execute("UPDATE Contaminants SET [Emission Rate] = " +
                                 FormatDouble16(rate) + " WHERE BranchID = " + FormatInt(branch));
-    doc_.GetContaminantsDataSet()->Rescan();
+    doc_.Tables().GetContaminantsDataSet()->Rescan();
   }
   double Quantity(std::int32_t branch) {
     return Result("Contaminants", "Quantity", "BranchID", branch);
@@ -81,7 +82,7 @@ TEST_F(ContaminantCalculationTest, MissingSurfaceOrSourceStopsBeforeWriting) {
   // No branch opens to the atmosphere at its From end.
   SetRate(intake_, 0.2);
   doc_.GetDatabase()->Execute("UPDATE Contaminants SET [Surface State] = 2");
-  doc_.GetContaminantsDataSet()->Rescan();
+  doc_.Tables().GetContaminantsDataSet()->Rescan();
   EXPECT_EQ(doc_.CalculateContaminants(), -2);
   EXPECT_EQ(host_.MessageIds().back(), IDS_CONTAMINANT_NO_SURFACE);
   EXPECT_EQ(Text("SELECT SUM([Gas Flow Result]) FROM Contaminants"), "0.0");

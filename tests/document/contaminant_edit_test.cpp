@@ -10,6 +10,7 @@
 #include "document/command_dialog_data.h"
 #include "document/contaminant_area.h"
 #include "document/document_strings.h"
+#include "document/model_tables.h"
 #include "document/settings_names.h"
 #include "document/update_batch.h"
 #include "modeldb/contaminant_dialog_data.h"
@@ -82,7 +83,7 @@ TEST_F(ContaminantEditTest, AConcentrationTypedGivesTheRateThroughTheBranchsQuan
   // |Q| = 10: 4.7619 % is 0.499999 m³/s of gas.
   Sql("UPDATE Contaminants SET [Emission Rate] = 0, [Emission Concentration] = 0 "
       "WHERE BranchID = 7");
-  doc_.GetContaminantsDataSet()->Rescan();
+  doc_.Tables().GetContaminantsDataSet()->Rescan();
   ASSERT_TRUE(doc_.Contaminants().SetContaminantCellText("Emission Concentration", 7, "4.7619"));
   EXPECT_EQ(Source(7), "0.499999/4.7619");
   ASSERT_TRUE(doc_.UndoLast());

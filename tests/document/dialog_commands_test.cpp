@@ -10,6 +10,7 @@
 #include "document/document_strings.h"
 #include "document/library_area.h"
 #include "document/model_option_area.h"
+#include "document/model_tables.h"
 #include "document/settings_names.h"
 #include "modeldb/branch_input_data_set.h"
 #include "modeldb/model_info_set.h"
@@ -189,7 +190,7 @@ TEST_F(DialogCommandsTest, AutoLengthStoresTheSettingAndSwitchesEveryBranch) {
 
   // Every branch has it already: nothing is recorded and no length recalculated.
   Sql("UPDATE BranchData SET Length = 7.0");
-  doc_.GetBranchInputDataSet()->Rescan();
+  doc_.Tables().GetBranchInputDataSet()->Rescan();
   run(OPTION_APPLY_ON, 1);
   EXPECT_EQ(Branches("Length"), "7.0,7.0");
   EXPECT_TRUE(view_.events.empty());
@@ -278,7 +279,7 @@ TEST_F(DialogCommandsTest, AreaEntryForEveryBranchMarksTheModelChanged) {
 
 TEST_F(DialogCommandsTest, CommentsAreEditedWithUndo) {
   Sql("UPDATE ModelInfo SET Comments = 'Surveyed 2019'");
-  doc_.GetModelInfoSet()->Rescan();
+  doc_.Tables().GetModelInfoSet()->Rescan();
   host_.ExpectDialog<CommentsDialogData>(IDD_EDIT_COMMENTS, [](CommentsDialogData& d) {
     EXPECT_EQ(d.text, "Surveyed 2019");
     d.text = "Surveyed 2024\nafter the new shaft";
@@ -299,7 +300,7 @@ TEST_F(DialogCommandsTest, CommentsAreEditedWithUndo) {
 TEST_F(DialogCommandsTest, CommentsAnOlderFileLeftNullAreNullAgainAfterUndo) {
   // The undo used to leave an empty text where the file held none.
   Sql("UPDATE ModelInfo SET Comments = NULL");
-  doc_.GetModelInfoSet()->Rescan();
+  doc_.Tables().GetModelInfoSet()->Rescan();
   host_.ExpectDialog<CommentsDialogData>(IDD_EDIT_COMMENTS, [](CommentsDialogData& d) {
     d.text = "First survey";
     return static_cast<int>(IDOK);
@@ -346,7 +347,7 @@ TEST_F(DialogCommandsTest, ShockLossFromTheFactorEnteredTheDensityAndTheArea) {
     SCOPED_TRACE(c.area);
     Sql("UPDATE ModelInfo SET Units = " + std::to_string(c.units) +
         ", [Avg Air Density] = " + FormatRoundTrip(c.density));
-    doc_.GetModelInfoSet()->Rescan();
+    doc_.Tables().GetModelInfoSet()->Rescan();
     host_.ExpectDialog<ShockLossDialogData>(IDD_CALC_SHOCK_LOSS, [&](ShockLossDialogData& d) {
       EXPECT_EQ(d.factor, 0.25);
       d.factor = c.factor;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "document/document_strings.h"
+#include "document/model_tables.h"
 #include "document/update_batch.h"
 #include "modeldb/misc_data_set.h"
 #include "modeldb/model_info_set.h"
@@ -29,7 +30,7 @@ class BatchTest : public DocumentTest {
   }
   void SetStoredStatus(int status) {
     doc_.GetDatabase()->Execute("UPDATE ModelInfo SET Modified = " + std::to_string(status));
-    doc_.GetModelInfoSet()->Requery();
+    doc_.Tables().GetModelInfoSet()->Requery();
   }
   // The items the test added (a new model keeps a few of its own).
   std::string Items() {
@@ -38,7 +39,7 @@ class BatchTest : public DocumentTest {
                      "WHERE rowid > " +
                          modelItems_ + " ORDER BY rowid)");
   }
-  void AddItem(const std::string& name) { doc_.GetMiscDataSet()->AddItem(name, "1"); }
+  void AddItem(const std::string& name) { doc_.Tables().GetMiscDataSet()->AddItem(name, "1"); }
   // The document's change set, where its batches open and close (CUpdateBatch's levels).
   ChangeSet& Changes() { return doc_.GetChangeSet(); }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "document/document_strings.h"
+#include "document/model_tables.h"
 #include "tests/document/document_test_support.h"
 
 namespace galv::test {
@@ -62,7 +63,7 @@ TEST_F(CloseTest, CancelKeepsTheModelOpenAndModified) {
   EXPECT_TRUE(doc_.IsModified());
   EXPECT_TRUE(frame_.toolbars.empty());
   EXPECT_EQ(ReadBytes(model_), before_);
-  EXPECT_NE(doc_.GetMiscDataSet(), nullptr);
+  EXPECT_NE(doc_.Tables().GetMiscDataSet(), nullptr);
 }
 
 TEST_F(CloseTest, YesOnAnUntitledModelAsksWhereToSave) {

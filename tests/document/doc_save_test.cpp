@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "document/document_strings.h"
+#include "document/model_tables.h"
 #include "document/update_batch.h"
 #include "modeldb/misc_data_set.h"
 #include "modeldb/model_info_set.h"
@@ -29,7 +30,7 @@ class SaveTest : public DocumentTest {
   }
   // Adds settings rows enough to make the model span many pages, as one recorded change.
   void Grow(int items) {
-    CMiscDataSet* misc = doc_.GetMiscDataSet();
+    CMiscDataSet* misc = doc_.Tables().GetMiscDataSet();
     CUpdateBatch batch(doc_);
     for (int i = 0; i < items; ++i)
       misc->AddItem("Item " + std::to_string(i), std::string(200, 'x'));
@@ -45,7 +46,7 @@ class SaveTest : public DocumentTest {
     EXPECT_TRUE(doc_.IsModified());
     EXPECT_EQ(view_.Hints(),
               (std::vector<long>{HINT_CHANGES, HINT_DATABASE_CLOSING, HINT_DATABASE_REOPENED}));
-    ASSERT_NE(doc_.GetMiscDataSet(), nullptr);
+    ASSERT_NE(doc_.Tables().GetMiscDataSet(), nullptr);
     EXPECT_TRUE(doc_.SetMiscInt("AfterFailure", 1, true));
     std::string value;
     EXPECT_TRUE(doc_.GetMiscString("Item 0", value, nullptr));
@@ -62,7 +63,7 @@ TEST_F(SaveTest, SaveWritesACompactedFileThatReopensWithTheSameData) {
     doc_.GetDatabase()->Execute("DELETE FROM MiscData WHERE [Item Name] <> 'Item 7'");
   }
   ASSERT_TRUE(doc_.SetMiscDouble("Contaminate Data Threshold", 0.01, true));
-  ASSERT_TRUE(doc_.GetModelInfoSet()->SetUnits(1));
+  ASSERT_TRUE(doc_.Tables().GetModelInfoSet()->SetUnits(1));
   ASSERT_TRUE(doc_.IsModified());
   const std::filesystem::path target = dir_ / "saved.gmd";
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "document/document_strings.h"
+#include "document/model_tables.h"
 #include "document/undo_recording.h"
 #include "document/update_batch.h"
 #include "modeldb/model_info_set.h"
@@ -78,12 +79,12 @@ class UndoTest : public DocumentTest {
     CUpdateBatch batch(doc_);
     CUndoRecording undo(doc_, IDS_UNDO_COMMENTS);
     auto element = std::make_unique<CKTRElement>(CHANGE_COMMENTS, -1, -1);
-    if (doc_.GetModelInfoSet()->SetCommentsLogged(text, element.get())) {
+    if (doc_.Tables().GetModelInfoSet()->SetCommentsLogged(text, element.get())) {
       doc_.RecordChange(CHANGE_COMMENTS, -1, -1);
       doc_.AddUndoElement(std::move(element));
     }
   }
-  std::string Comments() { return doc_.GetModelInfoSet()->GetComments(); }
+  std::string Comments() { return doc_.Tables().GetModelInfoSet()->GetComments(); }
   CKTRUndoRedo& Stacks() { return *doc_.GetUndoRedo(); }
 
   CGalvwinDoc doc_;
@@ -208,9 +209,9 @@ TEST_F(UndoTest, AFailedInnerOperationKeepsWhatTheOuterOneRecorded) {
 TEST_F(UndoTest, AReplayedChangeMarksTheResultsOutOfDate) {
   EditComments("c");
   doc_.GetDatabase()->Execute("UPDATE ModelInfo SET Modified = 0");
-  doc_.GetModelInfoSet()->Requery();
+  doc_.Tables().GetModelInfoSet()->Requery();
   doc_.UndoLast();
-  EXPECT_EQ(doc_.GetModelInfoSet()->IsModifiedMask2(), 1);
+  EXPECT_EQ(doc_.Tables().GetModelInfoSet()->IsModifiedMask2(), 1);
 }
 
 }  // namespace

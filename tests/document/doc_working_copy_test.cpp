@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "document/document_strings.h"
+#include "document/model_tables.h"
 #include "modeldb/misc_data_set.h"
 #include "modeldb/model_info_set.h"
 #include "platform/fs/working_folder.h"
@@ -42,7 +43,7 @@ TEST_F(DocumentTest, TheModelFileIsUntouchedUntilSaved) {
     CGalvwinDoc doc;
     ASSERT_TRUE(OpenModel(doc, model_));
     ASSERT_TRUE(doc.SetMiscString("Grid", "changed", true));
-    ASSERT_TRUE(doc.GetModelInfoSet()->SetUnits(1));
+    ASSERT_TRUE(doc.Tables().GetModelInfoSet()->SetUnits(1));
     EXPECT_EQ(ReadBytes(model_), before);
   }
   EXPECT_EQ(ReadBytes(model_), before);
@@ -91,14 +92,14 @@ TEST_F(DocumentTest, AFileThatIsNotADatabaseIsNotOpened) {
   EXPECT_EQ(doc.GetDatabase(), nullptr);
   ASSERT_EQ(host_.messages.size(), 1u);
   EXPECT_EQ(host_.messages[0].type & MB_ICONEXCLAMATION, MB_ICONEXCLAMATION);
-  EXPECT_EQ(doc.GetModelInfoSet(), nullptr);
+  EXPECT_EQ(doc.Tables().GetModelInfoSet(), nullptr);
 }
 
 TEST_F(DocumentTest, ANewModelIsCreatedInTheWorkingCopy) {
   CGalvwinDoc doc;
   ASSERT_TRUE(NewModel(doc));
   EXPECT_EQ(doc.GetDatabase()->GetName(), doc.GetWorkingCopyPath().string());
-  ASSERT_NE(doc.GetModelInfoSet(), nullptr);
+  ASSERT_NE(doc.Tables().GetModelInfoSet(), nullptr);
   EXPECT_EQ(doc.GetUnits(), 0);
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "document/fan_curve_area.h"
+#include "document/model_tables.h"
 #include "fantables/fan_curve_point_table_set.h"
 #include "fantables/fan_curve_point_tables.h"
 #include "fantables/fan_curve_set.h"
@@ -22,10 +23,10 @@ class CurvePointsDocTest : public FanDocumentTest {
   // A curve header naming that point table, as a model from elsewhere may.
   std::int32_t CurveNaming(const std::string& table) {
     std::string own;
-    const std::int32_t curve = doc_.GetFanCurveSet()->AddCurve(own);
+    const std::int32_t curve = doc_.Tables().GetFanCurveSet()->AddCurve(own);
     doc_.GetDatabase()->Execute("UPDATE FanCurveData SET FanCurvePointTableName = '" + table +
                                 "' WHERE FanCurveID = " + FormatInt(curve));
-    doc_.GetFanCurveSet()->Requery();
+    doc_.Tables().GetFanCurveSet()->Requery();
     return curve;
   }
 };
@@ -62,7 +63,7 @@ TEST_F(CurvePointsDocTest, TheReadersByCurveIdAnswerForMissingEmptyAndFilledCurv
   EXPECT_TRUE(host_.messages.empty());
   // The texts of the points, from the table the header names.
   std::unique_ptr<CFanCurvePointTableSet> points =
-      doc_.GetFanCurvePointSet(doc_.GetFanCurveSet()->GetPointTableName(filled));
+      doc_.GetFanCurvePointSet(doc_.Tables().GetFanCurveSet()->GetPointTableName(filled));
   ASSERT_NE(points, nullptr);
   Strings pressures, quantities, efficiencies, descriptions;
   ASSERT_TRUE(points->GetPointStrings(pressures, quantities, efficiencies, descriptions));
@@ -109,7 +110,7 @@ TEST_F(CurvePointsDocTest, AMissingPointTableIsReportedWithoutEndingTheRun) {
 
 TEST_F(CurvePointsDocTest, TheCurveEditorGetsTheUnitsHeaderAndPoints) {
   doc_.GetDatabase()->Execute("UPDATE ModelInfo SET Units = 1");
-  doc_.GetModelInfoSet()->Requery();
+  doc_.Tables().GetModelInfoSet()->Requery();
   const std::int32_t fan = PlaceFan(AddBranch(1, 2));
   const std::int32_t curve = GiveCurve(fan, {{2.0, 4.0, 80.0, "duty"}});
   FanCurveDialogData dialog;
@@ -133,12 +134,12 @@ TEST_F(CurvePointsDocTest, TheCurveEditorGetsTheUnitsHeaderAndPoints) {
 TEST_F(CurvePointsDocTest, ARemovedCurveTakesItsPointTableAndTheFansLinkWithIt) {
   const std::int32_t fan = PlaceFan(AddBranch(1, 2));
   const std::int32_t curve = GiveCurve(fan, {{2.0, 4.0, 80.0, ""}});
-  const std::string table = doc_.GetFanCurveSet()->GetPointTableName(curve);
+  const std::string table = doc_.Tables().GetFanCurveSet()->GetPointTableName(curve);
   FieldValueLists element;
   EXPECT_FALSE(doc_.FanCurves().DropFanCurve(curve + 1, fan, &element));
   ASSERT_TRUE(doc_.FanCurves().DropFanCurve(curve, fan, &element));
   EXPECT_FALSE(doc_.GetDatabase()->TableExists(table));
-  EXPECT_EQ(doc_.GetFanInputDataSet()->GetFanCurveID(fan), -1);
+  EXPECT_EQ(doc_.Tables().GetFanInputDataSet()->GetFanCurveID(fan), -1);
   EXPECT_FALSE(element.IsEmpty());
 
   CFan points;
@@ -146,7 +147,7 @@ TEST_F(CurvePointsDocTest, ARemovedCurveTakesItsPointTableAndTheFansLinkWithIt) 
   const std::int32_t again =
       doc_.FanCurves().RecreateFanCurve(element.names, element.oldValues, &points, fan);
   ASSERT_GT(again, curve);
-  EXPECT_EQ(doc_.GetFanInputDataSet()->GetFanCurveID(fan), again);
+  EXPECT_EQ(doc_.Tables().GetFanInputDataSet()->GetFanCurveID(fan), again);
   EXPECT_EQ(CurvePoints(again), "3@1/60");
   EXPECT_EQ(Scalar("SELECT Name FROM FanCurveData"), "Axial");
 }

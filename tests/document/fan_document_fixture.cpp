@@ -2,6 +2,7 @@
 
 #include "document/fan_area.h"
 #include "document/fan_curve_area.h"
+#include "document/model_tables.h"
 #include "modeldb/branch_input_data_set.h"
 #include "tests/document/user_edits.h"
 #include "platform/text/number_text.h"
@@ -32,7 +33,7 @@ void FanDocumentTest::SetUp() {
 
 std::int32_t FanDocumentTest::AddBranch(int from, int to, int flag) {
   // Through the document's branch recordset, as the program adds branches.
-  CBranchInputDataSet& branches = *doc_.GetBranchInputDataSet();
+  CBranchInputDataSet& branches = *doc_.Tables().GetBranchInputDataSet();
   return branches.AddRecord([&] {
     branches.m_nFrom = from;
     branches.m_nTo = to;
@@ -45,7 +46,7 @@ int FanDocumentTest::Flag(std::int32_t branch) {
 }
 
 std::int32_t FanDocumentTest::PlaceFan(std::int32_t branch) {
-  CFanInputDataSet& fans = *doc_.GetFanInputDataSet();
+  CFanInputDataSet& fans = *doc_.Tables().GetFanInputDataSet();
   const std::int32_t fan = fans.AddRecord([&] {
     fans.m_nBranchID = branch;
     fans.m_nFrom = 3;
@@ -64,14 +65,14 @@ std::int32_t FanDocumentTest::PlaceFan(std::int32_t branch) {
 
 std::int32_t GiveFanCurve(CGalvwinDoc& doc, std::int32_t fan,
                           std::initializer_list<CFanCurvePoint> points) {
-  CFanCurveSet& curves = *doc.GetFanCurveSet();
+  CFanCurveSet& curves = *doc.Tables().GetFanCurveSet();
   std::string table;
   const std::int32_t curve = curves.AddNamedCurve(table, "as measured", "blade 25", "Axial");
   EXPECT_TRUE(doc.FanCurves().CreateFanCurvePointTable(table));
   CFan record;
   record.m_points = points;
   doc.GetFanCurvePointSet(table)->ReplaceWithFanPoints(record);
-  doc.GetFanInputDataSet()->SetFanCurveID(fan, curve);
+  doc.Tables().GetFanInputDataSet()->SetFanCurveID(fan, curve);
   return curve;
 }
 

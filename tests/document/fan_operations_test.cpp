@@ -6,6 +6,7 @@
 #include "document/fan_area.h"
 #include "document/fan_curve_area.h"
 #include "document/fan_document_strings.h"
+#include "document/model_tables.h"
 #include "fantables/fan_curve_dialog_ids.h"
 #include "fantables/fan_curve_editor.h"
 #include "fantables/fan_placement_dialogs.h"
@@ -216,7 +217,7 @@ TEST_F(FanOperationsTest, AFanLinkedToAMissingCurveCanStillBeDeleted) {
   // Fault mended: the deletion of the missing curve failed and kept the fan for good.
   const std::int32_t branch = AddBranch(1, 2);
   const std::int32_t fan = PlaceFan(branch);
-  doc_.GetFanInputDataSet()->SetFanCurveID(fan, 77);
+  doc_.Tables().GetFanInputDataSet()->SetFanCurveID(fan, 77);
   EXPECT_TRUE(doc_.Fans().DeleteFan(fan));
   EXPECT_EQ(Count("FanData"), "0");
   EXPECT_EQ(Flag(branch), 0);

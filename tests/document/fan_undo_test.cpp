@@ -6,6 +6,7 @@
 #include "document/fan_area.h"
 #include "document/fan_document_strings.h"
 #include "document/junction_area.h"
+#include "document/model_tables.h"
 #include "platform/text/number_text.h"
 #include "tests/document/fan_document_fixture.h"
 #include "tests/document/user_edits.h"
@@ -33,7 +34,7 @@ TEST_F(FanDocumentTest, UndoingAFanDeletionBringsTheFanAndItsCurveBackWhole) {
     ASSERT_TRUE(doc_.UndoLast());
     EXPECT_EQ(Flag(branch), BRANCH_FLAG_FAN);
     const std::int32_t again = Atol(Scalar("SELECT FanID FROM FanData"));
-    const std::int32_t newCurve = doc_.GetFanInputDataSet()->GetFanCurveID(again);
+    const std::int32_t newCurve = doc_.Tables().GetFanInputDataSet()->GetFanCurveID(again);
     ASSERT_GT(newCurve, 0);
     EXPECT_NE(newCurve, curve);
     // The fan's columns, its link to the re-created curve apart.
@@ -43,7 +44,7 @@ TEST_F(FanDocumentTest, UndoingAFanDeletionBringsTheFanAndItsCurveBackWhole) {
     EXPECT_EQ(FanRow(again), expected);
     EXPECT_EQ(CurvePoints(newCurve), points);
     std::string name, setting, comments;
-    ASSERT_TRUE(doc_.GetFanCurveSet()->GetCurveNames(newCurve, name, setting, comments));
+    ASSERT_TRUE(doc_.Tables().GetFanCurveSet()->GetCurveNames(newCurve, name, setting, comments));
     EXPECT_EQ(name + "/" + setting + "/" + comments, "Axial/blade 25/as measured");
     // The fan came back first (undo walks backwards), then its curve.
     EXPECT_EQ(AllRecords(view_), (Records{{CHANGE_FAN_ADDED, again, branch},
@@ -60,7 +61,7 @@ TEST_F(FanDocumentTest, UndoingAFanDeletionBringsTheFanAndItsCurveBackWhole) {
 TEST_F(FanDocumentTest, UndoingAnAddedFanRemovesItsCurveAndRedoBringsBothBack) {
   const std::int32_t branch = AddBranch(5, 6);
   const std::int32_t fan = AddBoosterFanWithCurve(branch);
-  const std::int32_t curve = doc_.GetFanInputDataSet()->GetFanCurveID(fan);
+  const std::int32_t curve = doc_.Tables().GetFanInputDataSet()->GetFanCurveID(fan);
   ASSERT_EQ(CurvePoints(curve), "10@2.5/70 20@1.5/75");
   ASSERT_EQ(Flag(branch), BRANCH_FLAG_FAN);
 
@@ -75,7 +76,7 @@ TEST_F(FanDocumentTest, UndoingAnAddedFanRemovesItsCurveAndRedoBringsBothBack) {
     ASSERT_TRUE(doc_.RedoLast());
     EXPECT_EQ(Flag(branch), BRANCH_FLAG_FAN);
     const std::int32_t again = Atol(Scalar("SELECT FanID FROM FanData"));
-    const std::int32_t newCurve = doc_.GetFanInputDataSet()->GetFanCurveID(again);
+    const std::int32_t newCurve = doc_.Tables().GetFanInputDataSet()->GetFanCurveID(again);
     ASSERT_GT(newCurve, 0);
     EXPECT_EQ(Scalar("SELECT [Fan Pressure] || '/' || [Fans in Series] || '/' || Description "
                      "FROM FanData"),
@@ -123,8 +124,8 @@ TEST_F(FanDocumentTest, FanDataEditsUndoAndRedoExactly) {
   EXPECT_EQ(AllRecords(view_), (Records{{CHANGE_FAN_DATA, fan, -1}}));
   ASSERT_TRUE(doc_.RedoLast());
   EXPECT_EQ(FanRow(fan), after);
-  ASSERT_TRUE(doc_.GetFanInputDataSet()->FindFan(fan));
-  EXPECT_EQ(doc_.GetFanInputDataSet()->m_dFanPressure, 0.1 + 0.2);
+  ASSERT_TRUE(doc_.Tables().GetFanInputDataSet()->FindFan(fan));
+  EXPECT_EQ(doc_.Tables().GetFanInputDataSet()->m_dFanPressure, 0.1 + 0.2);
 }
 
 TEST_F(FanDocumentTest, MovingAFanMovesTheFanFlagAndUndoMovesItBack) {
@@ -167,7 +168,7 @@ TEST_F(FanDocumentTest, AFanIsNotMovedOntoABranchThatCarriesOneAlready) {
 TEST_F(FanDocumentTest, RenumberingAJunctionRenumbersTheJunctionsFansAndFixedQuantitiesCopy) {
   const std::int32_t branch = AddBranch(3, 4);
   PlaceFan(branch);  // between 3 and 4
-  CFixedQDataSet& fixedQs = *doc_.GetFixedQDataSet();
+  CFixedQDataSet& fixedQs = *doc_.Tables().GetFixedQDataSet();
   const std::int32_t fixedQ = fixedQs.AddFixedQ(AddBranch(4, 5));
   fixedQs.MoveToBranch(fixedQ, fixedQs.m_nBranchID, 4, 5, nullptr);
   doc_.Junctions().RenumberJunction(4, 40);

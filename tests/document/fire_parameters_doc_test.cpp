@@ -5,6 +5,7 @@
 #include "document/command_dialog_data.h"
 #include "document/fire_area.h"
 #include "document/fire_dialog_data.h"
+#include "document/model_tables.h"
 #include "fire/sorva_phase_data_set.h"
 #include "fire/sorva_time_table_data_set.h"
 #include "fire/sr_parameters_data_set.h"
@@ -29,7 +30,7 @@ class FireParametersDocTest : public DocumentTest {
 
 TEST_F(FireParametersDocTest, TheCardsOfferTheReferenceJunctionAndStoreIt) {
   doc_.GetDatabase()->Execute("UPDATE [Sorva CC Parameters] SET JuncStartID = 0");
-  CModelInfoSet& info = *doc_.GetModelInfoSet();
+  CModelInfoSet& info = *doc_.Tables().GetModelInfoSet();
   info.Edit();
   info.m_nReferenceJunction = 12;
   info.Update();
@@ -87,10 +88,10 @@ TEST_F(FireParametersDocTest, TheStatusCountsSourcesAndEventsAndTellsOfResults) 
   EXPECT_EQ(lines[0], "Fire and contaminant sources: 0");
   EXPECT_EQ(lines[1], "Events in the time table: 0");
   EXPECT_EQ(lines[2], "No fire results: the fire simulation has not been run.");
-  doc_.GetSorvaTimeTableDataSet()->AddNew(3);
-  doc_.GetSorvaTimeTableDataSet()->AddNew(4);
-  doc_.GetSorvaPhaseDataSet()->AddNew();
-  doc_.GetSorvaPhaseDataSet()->Update();
+  doc_.Tables().GetSorvaTimeTableDataSet()->AddNew(3);
+  doc_.Tables().GetSorvaTimeTableDataSet()->AddNew(4);
+  doc_.Tables().GetSorvaPhaseDataSet()->AddNew();
+  doc_.Tables().GetSorvaPhaseDataSet()->Update();
   doc_.SetMiscInt("Max Time Index", 6, true);
   lines = doc_.Fire().SorvaStatusLines();
   EXPECT_EQ(lines[1], "Events in the time table: 2");

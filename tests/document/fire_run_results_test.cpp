@@ -11,6 +11,7 @@
 #include "document/document_strings.h"
 #include "document/fire_area.h"
 #include "document/fire_dialog_data.h"
+#include "document/model_tables.h"
 #include "fire/fire_dialog_data.h"
 #include "fire/fire_result_strings.h"
 #include "fire/fire_run_strings.h"
@@ -43,7 +44,7 @@ class FireRunResultsTest : public FireRunTest {
   // 1..n), with the fire input shown: the run's common data.
   std::vector<CBranch> FireInputRecords() {
     std::vector<CBranch> loaded;
-    CBranchInputDataSet* table = doc_.GetBranchInputDataSet();
+    CBranchInputDataSet* table = doc_.Tables().GetBranchInputDataSet();
     if (table != nullptr) table->LoadBranchesByRow(loaded);
     doc_.Fire().LoadSorvaTimeStep(Pointers(loaded), FireArea::SORVA_RESULT_NONE, 0);
     return loaded;

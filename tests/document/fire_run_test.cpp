@@ -13,6 +13,7 @@
 #include "document/document_strings.h"
 #include "document/fire_area.h"
 #include "document/junction_area.h"
+#include "document/model_tables.h"
 #include "document/simulation_strings.h"
 #include "fire/fire_run_strings.h"
 #include "fire/kernel_files.h"
@@ -229,7 +230,7 @@ TEST_F(FireRunTest, AKernelThatCannotStartIsReported) {
 }
 
 TEST_F(FireRunTest, TheModelsCommentsGoInAsCommentLines) {
-  doc_.GetSRParametersDataSet()->SetComments(
+  doc_.Tables().GetSRParametersDataSet()->SetComments(
       "Study of a fire at the fan\n  9 9 0 0 0  75.0 20 20 1 30 5 -1 1 0  0.074\n 9,1,2");
   Run("full");
   EXPECT_EQ(LastMessage(), kFireComplete);
@@ -238,7 +239,7 @@ TEST_F(FireRunTest, TheModelsCommentsGoInAsCommentLines) {
 }
 
 TEST_F(FireRunTest, FireInputOnBranchesTheModelLacksRefusesTheRun) {
-  CSRContaminantsDataSet& sources = *doc_.GetSRContaminantsDataSet();
+  CSRContaminantsDataSet& sources = *doc_.Tables().GetSRContaminantsDataSet();
   sources.AddNew(99);
   sources.Edit();
   sources.m_nFrom = 7;
@@ -255,9 +256,9 @@ TEST_F(FireRunTest, FireInputOnBranchesTheModelLacksRefusesTheRun) {
 // Mended fault: a junction numbered 10000 (the model allows it) ran the kernel to the end, and
 // only the listing's reading refused the run, as the listing numbers junctions up to 9999.
 TEST_F(FireRunTest, AJunctionNumberTheKernelCannotListRefusesTheRunBeforeItStarts) {
-  ASSERT_EQ(
-      doc_.GetJunctionDataSet()->AddJunction(10000, COORD_UNSET, COORD_UNSET, COORD_UNSET, -1),
-      10000);
+  ASSERT_EQ(doc_.Tables().GetJunctionDataSet()->AddJunction(10000, COORD_UNSET, COORD_UNSET,
+                                                            COORD_UNSET, -1),
+            10000);
   Run("full");
   ASSERT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_FIRE_MODEL_TOO_LARGE});
   EXPECT_NE(LastMessage().find("Junction 10000 has a number above 9999"), std::string::npos)

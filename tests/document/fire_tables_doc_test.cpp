@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "document/fire_area.h"
+#include "document/model_tables.h"
 #include "fire/sorva_phase_data_set.h"
 #include "fire/sorva_result_sets.h"
 #include "fire/sorva_time_table_data_set.h"
@@ -50,7 +51,7 @@ TEST_F(FireDocumentTest, ClearingTheResultsEmptiesTheSeventeenResultTablesOnly) 
       "INSERT INTO [Sorvanta Contaminants] (BranchID) VALUES (3);"
       "INSERT INTO [Sorvanta Time Table] (BranchID) VALUES (3)");
   // An open result recordset and the common map of the last run.
-  CSorvaPhaseDataSet* phases = doc_.GetSorvaPhaseDataSet();
+  CSorvaPhaseDataSet* phases = doc_.Tables().GetSorvaPhaseDataSet();
   ASSERT_NE(phases, nullptr);
   ASSERT_EQ(phases->GetRecordCount(), 1);
   doc_.Fire().GetSorvaCommonMap()[1] = std::make_unique<CSorvantaData>();
@@ -67,15 +68,15 @@ TEST_F(FireDocumentTest, ClearingTheResultsEmptiesTheSeventeenResultTablesOnly) 
 }
 
 TEST_F(FireDocumentTest, AfterASaveTheFireGettersOpenOnTheReopenedDatabase) {
-  CSRParametersDataSet* parameters = doc_.GetSRParametersDataSet();
-  CSRContaminantsDataSet* sources = doc_.GetSRContaminantsDataSet();
-  CSorvaTimeTableDataSet* events = doc_.GetSorvaTimeTableDataSet();
+  CSRParametersDataSet* parameters = doc_.Tables().GetSRParametersDataSet();
+  CSRContaminantsDataSet* sources = doc_.Tables().GetSRContaminantsDataSet();
+  CSorvaTimeTableDataSet* events = doc_.Tables().GetSorvaTimeTableDataSet();
   ASSERT_NE(parameters, nullptr);
   ASSERT_NE(sources, nullptr);
   ASSERT_NE(events, nullptr);
   // After a save the getters open the fire tables on the reopened database.
   ASSERT_TRUE(doc_.OnSaveDocument(model_));
-  CSorvaTimeTableDataSet* reopened = doc_.GetSorvaTimeTableDataSet();
+  CSorvaTimeTableDataSet* reopened = doc_.Tables().GetSorvaTimeTableDataSet();
   ASSERT_NE(reopened, nullptr);
   EXPECT_TRUE(reopened->IsOpen());
   EXPECT_EQ(reopened->m_pDatabase, doc_.GetDatabase());

@@ -6,6 +6,7 @@
 #include "document/contaminant_area.h"
 #include "document/fan_area.h"
 #include "document/fan_document_strings.h"
+#include "document/model_tables.h"
 #include "modeldb/model_info_set.h"
 #include "platform/text/number_text.h"
 #include "tests/document/fan_document_fixture.h"
@@ -16,7 +17,7 @@ namespace {
 
 class FixedQUndoTest : public FanDocumentTest {
  protected:
-  CFixedQDataSet& FixedQs() { return *doc_.GetFixedQDataSet(); }
+  CFixedQDataSet& FixedQs() { return *doc_.Tables().GetFixedQDataSet(); }
 
   // A fixed quantity with the IR option on the branch, as the document adds one.
   std::int32_t PlaceFixedQ(std::int32_t branch) {
@@ -110,7 +111,7 @@ TEST_F(FixedQUndoTest, MovingAFixedQuantityMovesBothBitsAndMarksTheStructureChan
   const std::int32_t second = AddBranch(5, 6);
   const std::int32_t id = PlaceFixedQ(first);
   doc_.GetDatabase()->Execute("UPDATE ModelInfo SET Modified = 0");
-  doc_.GetModelInfoSet()->Requery();
+  doc_.Tables().GetModelInfoSet()->Requery();
   ASSERT_TRUE(doc_.Fans().MoveFixedQToBranch(id, second));
   EXPECT_EQ(Flag(first), 0);
   EXPECT_EQ(Flag(second), kFixedQBits);
@@ -134,7 +135,7 @@ TEST_F(FixedQUndoTest, MovingAFixedQuantityMovesBothBitsAndMarksTheStructureChan
 
 TEST_F(FixedQUndoTest, AContaminantEditIsUndoneAndRedoneAsAPair) {
   const std::int32_t branch = AddBranch(3, 4);
-  CContaminantsDataSet& contaminants = *doc_.GetContaminantsDataSet();
+  CContaminantsDataSet& contaminants = *doc_.Tables().GetContaminantsDataSet();
   CBranch run;
   run.m_nBranchID = branch;
   run.m_dQuantity = 10.0;

@@ -1,7 +1,8 @@
-// The document's recordset getters and the model's small questions.
+// The tables' recordset getters (doc.Tables(), on GetSet) and the model's small questions.
 #include <gtest/gtest.h>
 
 #include "document/galvwin_doc.h"
+#include "document/model_tables.h"
 #include "modeldb/misc_data_set.h"
 #include "modeldb/model_info_set.h"
 #include "tests/document/document_test_support.h"
@@ -28,23 +29,23 @@ class PushingDoc : public CGalvwinDoc {
 TEST_F(DocumentTest, AGetterOpensItsRecordsetOnceAndHandsOutTheSameObject) {
   CGalvwinDoc doc;
   ASSERT_TRUE(OpenModel(doc, model_));
-  CModelInfoSet* info = doc.GetModelInfoSet();
+  CModelInfoSet* info = doc.Tables().GetModelInfoSet();
   ASSERT_NE(info, nullptr);
   EXPECT_TRUE(info->IsOpen());
   EXPECT_FALSE(info->IsEOF());  // moved to its last record
   info->m_strFilter = "marker";
-  EXPECT_EQ(doc.GetModelInfoSet(), info);
-  EXPECT_EQ(doc.GetModelInfoSet()->m_strFilter, "marker");
-  EXPECT_NE(static_cast<void*>(doc.GetMiscDataSet()), static_cast<void*>(info));
+  EXPECT_EQ(doc.Tables().GetModelInfoSet(), info);
+  EXPECT_EQ(doc.Tables().GetModelInfoSet()->m_strFilter, "marker");
+  EXPECT_NE(static_cast<void*>(doc.Tables().GetMiscDataSet()), static_cast<void*>(info));
   EXPECT_TRUE(host_.messages.empty());
 }
 
 TEST_F(DocumentTest, AfterTheDatabaseReopensAGetterMakesANewObject) {
   CGalvwinDoc doc;
   ASSERT_TRUE(OpenModel(doc, model_));
-  doc.GetModelInfoSet()->m_strFilter = "marker";
+  doc.Tables().GetModelInfoSet()->m_strFilter = "marker";
   ASSERT_TRUE(doc.OnSaveDocument(model_));
-  CModelInfoSet* info = doc.GetModelInfoSet();
+  CModelInfoSet* info = doc.Tables().GetModelInfoSet();
   ASSERT_NE(info, nullptr);
   EXPECT_EQ(info->m_strFilter, "");
   EXPECT_TRUE(info->IsOpen());
@@ -55,19 +56,19 @@ TEST_F(DocumentTest, ATableThatCannotBeOpenedGivesNullAfterAMessage) {
   ASSERT_TRUE(doc.CreateWorkingCopy({}, false));
   ASSERT_TRUE(doc.OpenDatabase(doc.GetWorkingCopyPath(), true));
   CreateModelInfoTable(*doc.GetDatabase());  // no MiscData table
-  EXPECT_EQ(doc.GetMiscDataSet(), nullptr);
+  EXPECT_EQ(doc.Tables().GetMiscDataSet(), nullptr);
   ASSERT_EQ(host_.messages.size(), 1u);
   EXPECT_NE(host_.messages[0].text.find("MiscData"), std::string::npos);
   EXPECT_EQ(host_.messages[0].type & MB_ICONEXCLAMATION, MB_ICONEXCLAMATION);
   // The next call tries again: the table may exist by then.
   CreateMiscDataTable(*doc.GetDatabase());
-  EXPECT_NE(doc.GetMiscDataSet(), nullptr);
+  EXPECT_NE(doc.Tables().GetMiscDataSet(), nullptr);
   EXPECT_EQ(host_.messages.size(), 1u);
 }
 
 TEST_F(DocumentTest, WithoutADatabaseGettersAnswerNullQuietly) {
   CGalvwinDoc doc;
-  EXPECT_EQ(doc.GetModelInfoSet(), nullptr);
+  EXPECT_EQ(doc.Tables().GetModelInfoSet(), nullptr);
   EXPECT_EQ(doc.GetUnits(), 0);
   EXPECT_DOUBLE_EQ(doc.GetAvgAirDensity(), 0.075);
   EXPECT_EQ(doc.GetReferenceJunction(), 1);
@@ -88,9 +89,9 @@ TEST_F(DocumentTest, ANestedCallFromTheCreationWorkOnlyOpensTheObject) {
 TEST_F(DocumentTest, TheSmallQuestionsForwardToTheModelInformation) {
   CGalvwinDoc doc;
   ASSERT_TRUE(OpenModel(doc, model_));
-  ASSERT_TRUE(doc.GetModelInfoSet()->SetUnits(1));
+  ASSERT_TRUE(doc.Tables().GetModelInfoSet()->SetUnits(1));
   doc.GetDatabase()->Execute("UPDATE ModelInfo SET [Reference Junction] = 12");
-  doc.GetModelInfoSet()->Requery();
+  doc.Tables().GetModelInfoSet()->Requery();
   EXPECT_EQ(doc.GetUnits(), 1);
   EXPECT_DOUBLE_EQ(doc.GetAvgAirDensity(), 1.2);
   EXPECT_EQ(doc.GetReferenceJunction(), 12);

@@ -10,6 +10,7 @@
 #include "document/junction_area.h"
 #include "platform/text/format_string.h"
 #include "document/model_dialog_data.h"
+#include "document/model_tables.h"
 #include "document/network_edit_strings.h"
 #include "document/settings_names.h"
 #include "document/undo_recording.h"
@@ -186,10 +187,10 @@ TEST_F(JunctionOperationsTest, RenumberingInTheDialogTakesTheBranchFanAndFixedQu
   PlaceJunction(13, 3, 4, 0);
   const int branch = doc_.Branches().AddBranch(12, 13);
   const std::int32_t fan = PlaceFan(branch);
-  doc_.GetFanInputDataSet()->MoveToBranch(fan, branch, 12, 13, nullptr);
+  doc_.Tables().GetFanInputDataSet()->MoveToBranch(fan, branch, 12, 13, nullptr);
   const int other = doc_.Branches().AddBranch(13, 12);
-  const std::int32_t fixedQ = doc_.GetFixedQDataSet()->AddFixedQ(other);
-  doc_.GetFixedQDataSet()->MoveToBranch(fixedQ, other, 13, 12, nullptr);
+  const std::int32_t fixedQ = doc_.Tables().GetFixedQDataSet()->AddFixedQ(other);
+  doc_.Tables().GetFixedQDataSet()->MoveToBranch(fixedQ, other, 13, 12, nullptr);
   host_.ExpectDialog<JunctionDialogFields>(IDD_JUNCTION_DATA, [](JunctionDialogFields& d) {
     EXPECT_EQ(d.junctionNumber, 12);
     EXPECT_EQ(d.existingNumbers, (std::vector<std::int32_t>{12, 13}));
@@ -321,7 +322,7 @@ TEST_F(JunctionOperationsTest, ThePlainSettersJoinTheSchematicsUndoAction) {
   doc_.GetDatabase()->Execute(
       "INSERT INTO GroupData (GroupID, [Group Number], [Group Name], [Default ZCoord], IsDefault)"
       " VALUES (3, 3, 'Level 2', -120.75, 1)");
-  doc_.GetGroupDataSet()->Requery();
+  doc_.Tables().GetGroupDataSet()->Requery();
   // The schematic's placing of a junction in the cross-section: one action.
   int number = -1;
   {

@@ -3,6 +3,7 @@
 
 #include "document/branch_area.h"
 #include "document/junction_area.h"
+#include "document/model_tables.h"
 #include "modeldb/fan_input_data_set.h"
 #include "modeldb/junction_data_set.h"
 #include "platform/text/number_text.h"
@@ -21,7 +22,7 @@ class JunctionRenumberingTest : public FanDocumentTest {
     second_ = AddNamedBranch(doc_, 2, 3, "second");
     third_ = AddNamedBranch(doc_, 3, 9, "third");
     ASSERT_GT(AddFanInDialog(doc_, second_), 0);
-    doc_.GetJunctionDataSet()->DeleteJunction(9);
+    doc_.Tables().GetJunctionDataSet()->DeleteJunction(9);
     doc_.GetUndoRedo()->Clear();
   }
 

@@ -9,6 +9,7 @@
 
 #include "document/document_strings.h"
 #include "document/junction_area.h"
+#include "document/model_tables.h"
 #include "document/undo_recording.h"
 #include "document/update_batch.h"
 #include "modeldb/junction_data_set.h"
@@ -27,7 +28,7 @@ class JunctionUndoTest : public DocumentTest {
   void SetUp() override {
     DocumentTest::SetUp();
     ASSERT_TRUE(OpenModel(doc_, model_));
-    junctions_ = doc_.GetJunctionDataSet();
+    junctions_ = doc_.Tables().GetJunctionDataSet();
     ASSERT_NE(junctions_, nullptr);
     junctions_->SetChoiceLists({11, 12}, {1, 2}, {"Intake", "Return"}, {"0.0", "-35.5"}, 11, 0.0);
     doc_.AddView(&view_);
@@ -239,10 +240,10 @@ TEST_F(JunctionUndoTest, SavingTheModelHandsDeletedNumbersOutAgain) {
   }
   EXPECT_EQ(junctions_->NextFreeNumber(1), 4);
   ASSERT_TRUE(doc_.OnSaveDocument(model_));
-  CJunctionDataSet* renewed = doc_.GetJunctionDataSet();
+  CJunctionDataSet* renewed = doc_.Tables().GetJunctionDataSet();
   ASSERT_NE(renewed, nullptr);
   EXPECT_EQ(renewed->NextFreeNumber(1), 2);
-  EXPECT_EQ(doc_.GetJunctionDataSet(), renewed);
+  EXPECT_EQ(doc_.Tables().GetJunctionDataSet(), renewed);
 }
 
 TEST_F(JunctionUndoTest, AReplayThatFailsInTheDatabaseLeavesTheNumbersTrue) {

@@ -10,6 +10,7 @@
 #include "document/group_code_dialog_data.h"
 #include "document/label_area.h"
 #include "document/label_dialog_data.h"
+#include "document/model_tables.h"
 #include "document/view_settings_area.h"
 #include "modeldb/group_data_set.h"
 #include "modeldb/label_set.h"
@@ -24,7 +25,7 @@ class LabelGroupOperationsTest : public FanDocumentTest {
   void SetUp() override {
     FanDocumentTest::SetUp();
     // The new model's group, active, and a second one.
-    CGroupDataSet& groups = *doc_.GetGroupDataSet();
+    CGroupDataSet& groups = *doc_.Tables().GetGroupDataSet();
     level1_ = doc_.GetActiveGroupID();
     ASSERT_TRUE(groups.FindGroup(level1_));
     groups.Edit();
@@ -245,7 +246,7 @@ TEST_F(LabelGroupOperationsTest, TheGroupsDialogTellsTheViewsWhatChanged) {
 // A group only junctions or labels belonged to used to be deletable in the groups dialog,
 // leaving those junctions and labels with a group that no longer exists.
 TEST_F(LabelGroupOperationsTest, TheGroupsDialogKeepsTheGroupsOfBranchesJunctionsAndLabels) {
-  CGroupDataSet& groups = *doc_.GetGroupDataSet();
+  CGroupDataSet& groups = *doc_.Tables().GetGroupDataSet();
   const std::int32_t level3 = groups.AddGroup("Level 3", 3);
   const std::int32_t level4 = groups.AddGroup("Level 4", 4);
   ASSERT_GT(doc_.Branches().AddBranch(1, 2),

@@ -56,17 +56,34 @@ class FaceTest : public DocumentTest {
 // the view rows the document has not written yet, and lose the view's edits on the next requery.
 TEST_F(FaceTest, TheTablesAreTheDocumentsOwnRecordsets) {
   ModelTables& tables = face_.Tables();
-  ASSERT_NE(tables.GetModelInfoSet(), nullptr);
-  EXPECT_EQ(tables.GetModelInfoSet(), doc_.GetModelInfoSet());
-  EXPECT_EQ(tables.GetMiscDataSet(), doc_.GetMiscDataSet());
-  ASSERT_NE(tables.GetBranchInputDataSet(), nullptr);
-  EXPECT_EQ(tables.GetBranchInputDataSet(), doc_.GetBranchInputDataSet());
-  EXPECT_EQ(tables.GetJunctionDataSet(), doc_.GetJunctionDataSet());
-  EXPECT_EQ(tables.GetGroupDataSet(), doc_.GetGroupDataSet());
-  ASSERT_NE(tables.GetFanResultsSet(), nullptr);
-  EXPECT_EQ(tables.GetFanResultsSet(), doc_.GetFanResultsSet());
-  ASSERT_NE(tables.GetSorvaTimeTableDataSet(), nullptr);
-  EXPECT_EQ(tables.GetSorvaTimeTableDataSet(), doc_.GetSorvaTimeTableDataSet());
+  EXPECT_EQ(&tables, &doc_.Tables());
+  // Each table's recordset is one object, handed out again on every call.
+  CModelInfoSet* info = tables.GetModelInfoSet();
+  ASSERT_NE(info, nullptr);
+  EXPECT_EQ(tables.GetModelInfoSet(), info);
+  CBranchInputDataSet* branches = tables.GetBranchInputDataSet();
+  ASSERT_NE(branches, nullptr);
+  EXPECT_EQ(tables.GetBranchInputDataSet(), branches);
+  CJunctionDataSet* junctions = tables.GetJunctionDataSet();
+  ASSERT_NE(junctions, nullptr);
+  EXPECT_EQ(tables.GetJunctionDataSet(), junctions);
+  CGroupDataSet* groups = tables.GetGroupDataSet();
+  ASSERT_NE(groups, nullptr);
+  EXPECT_EQ(tables.GetGroupDataSet(), groups);
+  CFanResultsSet* fanResults = tables.GetFanResultsSet();
+  ASSERT_NE(fanResults, nullptr);
+  EXPECT_EQ(tables.GetFanResultsSet(), fanResults);
+  CSorvaTimeTableDataSet* timeTable = tables.GetSorvaTimeTableDataSet();
+  ASSERT_NE(timeTable, nullptr);
+  EXPECT_EQ(tables.GetSorvaTimeTableDataSet(), timeTable);
+  // The document's own road writes through the object the view holds.
+  CMiscDataSet* misc = tables.GetMiscDataSet();
+  ASSERT_NE(misc, nullptr);
+  ASSERT_TRUE(face_.SetMiscString("Face marker", "written", true));
+  EXPECT_EQ(tables.GetMiscDataSet(), misc);
+  std::string value;
+  EXPECT_TRUE(misc->GetItem("Face marker", value, nullptr));
+  EXPECT_EQ(value, "written");
   EXPECT_TRUE(host_.messages.empty());
 }
 
@@ -107,11 +124,11 @@ TEST_F(FaceTest, SettingsAndSmallQuestionsAnswerFromTheModel) {
   EXPECT_EQ(value, 7);
 
   doc_.GetDatabase()->Execute("UPDATE ModelInfo SET Units = 1");
-  doc_.GetModelInfoSet()->Requery();
+  doc_.Tables().GetModelInfoSet()->Requery();
   EXPECT_EQ(face_.GetUnits(), 1);
-  EXPECT_EQ(face_.GetActiveGroupID(), doc_.GetGroupDataSet()->GetDefaultGroupID());
+  EXPECT_EQ(face_.GetActiveGroupID(), doc_.Tables().GetGroupDataSet()->GetDefaultGroupID());
   EXPECT_NE(face_.GetActiveGroupID(), -1);
-  EXPECT_EQ(face_.IsModifiedSinceSimulation(), doc_.GetModelInfoSet()->IsModifiedMask2());
+  EXPECT_EQ(face_.IsModifiedSinceSimulation(), doc_.Tables().GetModelInfoSet()->IsModifiedMask2());
 
   view_.events.clear();
   face_.SelectBranchInViews(3, 4);

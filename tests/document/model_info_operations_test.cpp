@@ -5,6 +5,7 @@
 #include "document/choice_list_area.h"
 #include "document/group_code_dialog_data.h"
 #include "document/model_info_area.h"
+#include "document/model_tables.h"
 #include "document/page_setup_dialog_data.h"
 #include "document/settings_names.h"
 #include "document/view_settings_area.h"
@@ -30,7 +31,7 @@ class ModelInfoOperationsTest : public FanDocumentTest {
   }
   // A branch with a cross-section and a shock loss factor.
   std::int32_t AddShockBranch(int from, int to, double area, double factor) {
-    CBranchInputDataSet& branches = *doc_.GetBranchInputDataSet();
+    CBranchInputDataSet& branches = *doc_.Tables().GetBranchInputDataSet();
     return branches.AddRecord([&] {
       branches.m_nFrom = from;
       branches.m_nTo = to;
@@ -90,7 +91,7 @@ TEST_F(ModelInfoOperationsTest, ATitleEditIsUndoableAndLeavesTheResultsAndResist
 TEST_F(ModelInfoOperationsTest, AnUndoneTitleOfAnOlderFileIsNullAgain) {
   // Fault mended: the undo wrote an empty text where the file held NULL.
   doc_.GetDatabase()->Execute("UPDATE ModelInfo SET Title = NULL, Comments = NULL");
-  doc_.GetModelInfoSet()->Requery();
+  doc_.Tables().GetModelInfoSet()->Requery();
   ModelInfoFields view = Summary();
   view.title = "Named";
   view.comments = "Noted";
@@ -103,7 +104,7 @@ TEST_F(ModelInfoOperationsTest, AnUndoneTitleOfAnOlderFileIsNullAgain) {
 
 TEST_F(ModelInfoOperationsTest, ANewDensityRecomputesEveryShockResistanceAndUndoRestoresThem) {
   // A metric model at 1.2 kg/m3.
-  doc_.GetModelInfoSet()->SwitchUnits(1);
+  doc_.Tables().GetModelInfoSet()->SwitchUnits(1);
   ModelInfoFields metric = Summary();
   metric.avgAirDensity = 1.2;
   ASSERT_TRUE(doc_.ModelInfo().ChangeModelInfo(metric));
@@ -127,7 +128,7 @@ TEST_F(ModelInfoOperationsTest, ANewDensityRecomputesEveryShockResistanceAndUndo
 }
 
 TEST_F(ModelInfoOperationsTest, AnotherUnitSystemConvertsTheModelInTheSameUndoStep) {
-  CBranchInputDataSet& branches = *doc_.GetBranchInputDataSet();
+  CBranchInputDataSet& branches = *doc_.Tables().GetBranchInputDataSet();
   branches.AddRecord([&] {
     branches.m_nFrom = 1;
     branches.m_nTo = 2;
@@ -168,7 +169,7 @@ TEST_F(ModelInfoOperationsTest, TheBranchCodesDialogPushesNewNamesIntoTheGrids) 
   const std::uint8_t status = Status();
   doc_.ChoiceLists().OnBranchCodes();
   EXPECT_EQ(doc_.ChoiceLists().GetBranchCodeName(0), "Intake");
-  EXPECT_EQ(doc_.GetBranchInputDataSet()->GetBranchCodeName(0), "Intake");
+  EXPECT_EQ(doc_.Tables().GetBranchInputDataSet()->GetBranchCodeName(0), "Intake");
   ASSERT_EQ(view_.events.size(), 1u);
   EXPECT_EQ(view_.events[0].records,
             (std::vector<std::vector<int>>{{CHANGE_BRANCH_CODES, -1, -1}}));

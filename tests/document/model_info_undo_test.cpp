@@ -5,6 +5,7 @@
 
 #include "document/document_strings.h"
 #include "document/model_info_area.h"
+#include "document/model_tables.h"
 #include "document/undo_recording.h"
 #include "document/update_batch.h"
 #include "modeldb/model_info_set.h"
@@ -19,7 +20,7 @@ class ModelInfoUndoTest : public DocumentTest {
     DocumentTest::SetUp();
     ASSERT_TRUE(OpenModel(doc_, model_));
     doc_.AddView(&view_);
-    info_ = doc_.GetModelInfoSet();
+    info_ = doc_.Tables().GetModelInfoSet();
     ASSERT_NE(info_, nullptr);
   }
 

@@ -1,4 +1,4 @@
-// The document's getters of the group, code, template, label, layout, page-setup, library,
+// The tables' getters of the group, code, template, label, layout, page-setup, library,
 // colour-range and sequence tables, and the lists they push into the branch, template and
 // junction tables.
 #include <array>
@@ -8,6 +8,7 @@
 
 #include "document/choice_list_area.h"
 #include "document/library_area.h"
+#include "document/model_tables.h"
 #include "document/transit_time_area.h"
 #include "modeldb/branch_code_set.h"
 #include "modeldb/branch_input_data_set.h"
@@ -71,16 +72,16 @@ class ModelListsTest : public DocumentTest {
 
 TEST_F(ModelListsTest, EveryGetterOpensItsTableOnceAndHandsOutTheSameObject) {
   const std::vector<std::pair<const char*, std::function<CDaoRecordset*()>>> getters = {
-      {"groups", [&] { return doc_.GetGroupDataSet(); }},
-      {"labels", [&] { return doc_.GetLabelSet(); }},
-      {"layouts", [&] { return doc_.GetColumnDataSet(); }},
-      {"codes", [&] { return doc_.GetBranchCodeSet(); }},
-      {"page setup", [&] { return doc_.GetPageSetupSet(); }},
-      {"K factors", [&] { return doc_.GetKFactorSet(); }},
-      {"R per L", [&] { return doc_.GetRperLSet(); }},
-      {"colour ranges", [&] { return doc_.GetColorRangesSet(); }},
-      {"templates", [&] { return doc_.GetBranchTemplateDataSet(); }},
-      {"sequences", [&] { return doc_.GetOKARSequenceListSet(); }},
+      {"groups", [&] { return doc_.Tables().GetGroupDataSet(); }},
+      {"labels", [&] { return doc_.Tables().GetLabelSet(); }},
+      {"layouts", [&] { return doc_.Tables().GetColumnDataSet(); }},
+      {"codes", [&] { return doc_.Tables().GetBranchCodeSet(); }},
+      {"page setup", [&] { return doc_.Tables().GetPageSetupSet(); }},
+      {"K factors", [&] { return doc_.Tables().GetKFactorSet(); }},
+      {"R per L", [&] { return doc_.Tables().GetRperLSet(); }},
+      {"colour ranges", [&] { return doc_.Tables().GetColorRangesSet(); }},
+      {"templates", [&] { return doc_.Tables().GetBranchTemplateDataSet(); }},
+      {"sequences", [&] { return doc_.Tables().GetOKARSequenceListSet(); }},
   };
   for (const auto& [name, get] : getters) {
     CDaoRecordset* set = get();
@@ -93,16 +94,16 @@ TEST_F(ModelListsTest, EveryGetterOpensItsTableOnceAndHandsOutTheSameObject) {
 }
 
 TEST_F(ModelListsTest, TheBranchTablesCodeListsArePushedBeforeItsFirstRead) {
-  CBranchInputDataSet* branches = doc_.GetBranchInputDataSet();
+  CBranchInputDataSet* branches = doc_.Tables().GetBranchInputDataSet();
   ASSERT_NE(branches, nullptr);
   EXPECT_EQ(branches->GetChoiceList("Branch Code"),
             "Default\nFrom end open\nIntake\nReturn\nBelt\nEscapeway\nOther\nOther");
-  CBranchTemplateDataSet* templates = doc_.GetBranchTemplateDataSet();
+  CBranchTemplateDataSet* templates = doc_.Tables().GetBranchTemplateDataSet();
   ASSERT_NE(templates, nullptr);
   EXPECT_EQ(templates->GetBranchCodeName(3), "Return");
   // A new template gets the default code.
   doc_.GetDatabase()->Execute("UPDATE BranchCodes SET IsDefault = (CodeID = 4)");
-  doc_.GetBranchCodeSet()->Requery();
+  doc_.Tables().GetBranchCodeSet()->Requery();
   doc_.ChoiceLists().UpdateTemplateBranchCodeLists();
   doc_.ChoiceLists().UpdateBranchCodeLists();
   EXPECT_EQ(templates->BranchCodes().DefaultCode(), 4);
@@ -110,19 +111,19 @@ TEST_F(ModelListsTest, TheBranchTablesCodeListsArePushedBeforeItsFirstRead) {
 }
 
 TEST_F(ModelListsTest, TheJunctionGetterPushesTheGroupListsInsideOneBatch) {
-  CJunctionDataSet* junctions = doc_.GetJunctionDataSet();
+  CJunctionDataSet* junctions = doc_.Tables().GetJunctionDataSet();
   ASSERT_NE(junctions, nullptr);
   EXPECT_EQ(doc_.GetChangeSet().BatchDepth(), 0);
   // The junction table: group look-ups and the active group for new junctions.
   EXPECT_EQ(junctions->LookupGroupID("2"), lowerGroup_);
   EXPECT_EQ(junctions->GetGroupDefaultZByID(lowerGroup_), -50.0);
   // The template table: the groups.
-  CBranchTemplateDataSet* templates = doc_.GetBranchTemplateDataSet();
+  CBranchTemplateDataSet* templates = doc_.Tables().GetBranchTemplateDataSet();
   EXPECT_EQ(templates->GetGroupIDByName("Lower"), lowerGroup_);
   EXPECT_EQ(templates->GetGroupNumberText(defaultGroup_), "1");
   // The branch table: groups and junctions; the branch without a group takes its From
   // junction's.
-  CBranchInputDataSet* branches = doc_.GetBranchInputDataSet();
+  CBranchInputDataSet* branches = doc_.Tables().GetBranchInputDataSet();
   EXPECT_EQ(branches->GetJunctionGroupID(1), lowerGroup_);
   EXPECT_EQ(branches->Groups().Lists().defaultGroupID, defaultGroup_);
   EXPECT_EQ(branches->GetChoiceList("Branch Code").substr(0, 7), "Default");
@@ -144,7 +145,7 @@ TEST_F(ModelListsTest, TheJunctionGetterPushesTheGroupListsInsideOneBatch) {
 TEST_F(ModelListsTest, ThePushRunsInTheCallersBatchAndIsUndoneWithIt) {
   {
     CUpdateBatch outer(doc_);
-    ASSERT_NE(doc_.GetJunctionDataSet(), nullptr);
+    ASSERT_NE(doc_.Tables().GetJunctionDataSet(), nullptr);
     EXPECT_EQ(doc_.GetChangeSet().BatchDepth(), 1);
     EXPECT_TRUE(view_.events.empty());  // told when the caller's batch closes
     outer.Abandon();
@@ -173,7 +174,7 @@ TEST_F(ModelListsTest, TheSequenceTableIsMadeOnceForAnOlderModel) {
   ASSERT_TRUE(OpenWorkingCopy(older, file));
   EXPECT_TRUE(older.TransitTimes().CreateOKARSequenceListsTable());
   EXPECT_FALSE(older.TransitTimes().CreateOKARSequenceListsTable());
-  COKARSequenceListSet* lists = older.GetOKARSequenceListSet();
+  COKARSequenceListSet* lists = older.Tables().GetOKARSequenceListSet();
   ASSERT_NE(lists, nullptr);
   EXPECT_TRUE(lists->SaveLists({"1,2"}, {"a"}));
   EXPECT_TRUE(host_.messages.empty());

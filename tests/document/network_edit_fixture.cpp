@@ -3,11 +3,12 @@
 #include "modeldb/branch_input_data_set.h"
 #include "modeldb/junction_data_set.h"
 #include "platform/text/number_text.h"
+#include "document/model_tables.h"
 
 namespace galv::test {
 
 void NetworkEditTest::PlaceJunction(std::int32_t number, double x, double y, double z) {
-  CJunctionDataSet& junctions = *doc_.GetJunctionDataSet();
+  CJunctionDataSet& junctions = *doc_.Tables().GetJunctionDataSet();
   ASSERT_EQ(junctions.AddJunction(number, x, y, z, -1), number);
 }
 
@@ -15,7 +16,7 @@ void NetworkEditTest::FillBranches(int count) {
   doc_.GetDatabase()->Execute(
       "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
       FormatInt(count) + ") INSERT INTO BranchData ([From], [To], Row) SELECT 0, 0, i FROM n");
-  doc_.GetBranchInputDataSet()->Requery();
+  doc_.Tables().GetBranchInputDataSet()->Requery();
 }
 
 void NetworkEditTest::FillJunctions(int count, std::int32_t firstNumber) {
@@ -23,7 +24,7 @@ void NetworkEditTest::FillJunctions(int count, std::int32_t firstNumber) {
       "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < " +
       FormatInt(count - 1) + ") INSERT INTO JunctionData ([Junction Number], Row) SELECT i + " +
       FormatInt(firstNumber) + ", i + 1 FROM n");
-  doc_.GetJunctionDataSet()->Requery();
+  doc_.Tables().GetJunctionDataSet()->Requery();
 }
 
 int NetworkEditTest::Attached(std::int32_t junction) {

@@ -8,6 +8,7 @@
 
 #include "document/document_strings.h"
 #include "document/model_file_strings.h"
+#include "document/model_tables.h"
 #include "document/select_units_dialog_data.h"
 #include "fire/sr_parameters_data_set.h"
 #include "tests/document/document_test_support.h"
@@ -54,7 +55,7 @@ TEST_F(NewModelTest, TheUnitsAnsweredGiveTheModelItsUnitsDensityAndFireParameter
     EXPECT_EQ(preset, 0);
     EXPECT_EQ(doc.GetUnits(), c.units);
     EXPECT_DOUBLE_EQ(doc.GetAvgAirDensity(), c.density);
-    CSRParametersDataSet* parameters = doc.GetSRParametersDataSet();
+    CSRParametersDataSet* parameters = doc.Tables().GetSRParametersDataSet();
     ASSERT_NE(parameters, nullptr);
     EXPECT_EQ(parameters->GetRecordCount(), 1);
     EXPECT_DOUBLE_EQ(parameters->m_dRefTemp, c.refTemp);

@@ -6,6 +6,7 @@
 
 #include "document/branch_area.h"
 #include "document/fan_area.h"
+#include "document/model_tables.h"
 #include "modeldb/branch_input_data_set.h"
 #include "tests/document/fan_document_fixture.h"
 #include "tests/document/user_edits.h"
@@ -44,8 +45,8 @@ TEST_F(NullTextUndoTest, UndoGivesNullTextsTheirNullBack) {
     const std::int32_t fan = AddFanInDialog(doc_, branch);
     doc_.GetDatabase()->Execute("UPDATE BranchData SET Description = NULL, [Note 1] = NULL");
     doc_.GetDatabase()->Execute("UPDATE FanData SET Description = NULL");
-    doc_.GetBranchInputDataSet()->Requery();
-    doc_.GetFanInputDataSet()->Requery();
+    doc_.Tables().GetBranchInputDataSet()->Requery();
+    doc_.Tables().GetFanInputDataSet()->Requery();
     doc_.GetUndoRedo()->Clear();
     c.change(doc_, branch, fan);
     ASSERT_TRUE(doc_.UndoLast());
@@ -56,8 +57,8 @@ TEST_F(NullTextUndoTest, UndoGivesNullTextsTheirNullBack) {
     EXPECT_EQ(Scalar(c.query), "nullnull");
     doc_.GetDatabase()->Execute("DELETE FROM BranchData");
     doc_.GetDatabase()->Execute("DELETE FROM FanData");
-    doc_.GetBranchInputDataSet()->Requery();
-    doc_.GetFanInputDataSet()->Requery();
+    doc_.Tables().GetBranchInputDataSet()->Requery();
+    doc_.Tables().GetFanInputDataSet()->Requery();
   }
 }
 

@@ -9,6 +9,7 @@
 
 #include "document/branch_area.h"
 #include "document/junction_area.h"
+#include "document/model_tables.h"
 #include "modeldb/branch_data_dialog_data.h"
 #include "modeldb/branch_input_data_set.h"
 #include "modeldb/junction_data_set.h"
@@ -56,11 +57,11 @@ TEST_F(RefusedInputTest, EveryEntryRefusesWhatTheSolverCannotUseAndChangesNothin
        }},
       {"no fan in parallel in a cell", dao_error::kInvalidArgument,
        [](CGalvwinDoc& doc, std::int32_t, std::int32_t fan, std::int32_t) {
-         doc.GetFanInputDataSet()->SetCellText("Fans in Parallel", fan, "0");
+         doc.Tables().GetFanInputDataSet()->SetCellText("Fans in Parallel", fan, "0");
        }},
       {"fan pressure typed inf", dao_error::kNumericOverflow,
        [](CGalvwinDoc& doc, std::int32_t, std::int32_t fan, std::int32_t) {
-         doc.GetFanInputDataSet()->SetCellText("Fan Pressure", fan, "inf");
+         doc.Tables().GetFanInputDataSet()->SetCellText("Fan Pressure", fan, "inf");
        }},
       {"fixed quantity infinite in the dialog", dao_error::kNumericOverflow,
        [](CGalvwinDoc& doc, std::int32_t, std::int32_t, std::int32_t fixedQ) {
@@ -68,7 +69,7 @@ TEST_F(RefusedInputTest, EveryEntryRefusesWhatTheSolverCannotUseAndChangesNothin
        }},
       {"fixed quantity typed 1e999", dao_error::kNumericOverflow,
        [](CGalvwinDoc& doc, std::int32_t, std::int32_t, std::int32_t fixedQ) {
-         doc.GetFixedQDataSet()->SetCellText("Fixed Quantity", fixedQ, "1e999");
+         doc.Tables().GetFixedQDataSet()->SetCellText("Fixed Quantity", fixedQ, "1e999");
        }},
       {"resistance typed nan", dao_error::kNumericOverflow,
        [](CGalvwinDoc& doc, std::int32_t branch, std::int32_t, std::int32_t) {
@@ -76,7 +77,7 @@ TEST_F(RefusedInputTest, EveryEntryRefusesWhatTheSolverCannotUseAndChangesNothin
        }},
       {"resistance infinite in the branch dialog", dao_error::kNumericOverflow,
        [](CGalvwinDoc& doc, std::int32_t branch, std::int32_t, std::int32_t) {
-         CBranchInputDataSet& branches = *doc.GetBranchInputDataSet();
+         CBranchInputDataSet& branches = *doc.Tables().GetBranchInputDataSet();
          CBranchDataDlgData dialog;
          branches.FillDialog(branch, dialog);
          dialog.resistance = kInfinity;
@@ -118,10 +119,10 @@ TEST_F(RefusedInputTest, EveryEntryRefusesWhatTheSolverCannotUseAndChangesNothin
     EXPECT_EQ(DescribeDifferences(before, SnapshotModel(*doc_.GetDatabase())), "");
     EXPECT_EQ(Stacks().GetUndoCount(), actions);
     EXPECT_EQ(doc_.GetChangeSet().BatchDepth(), 0);
-    EXPECT_EQ(doc_.GetFanInputDataSet()->GetEditMode(), dbEditNone);
-    EXPECT_EQ(doc_.GetFixedQDataSet()->GetEditMode(), dbEditNone);
-    EXPECT_EQ(doc_.GetBranchInputDataSet()->GetEditMode(), dbEditNone);
-    EXPECT_EQ(doc_.GetJunctionDataSet()->GetEditMode(), dbEditNone);
+    EXPECT_EQ(doc_.Tables().GetFanInputDataSet()->GetEditMode(), dbEditNone);
+    EXPECT_EQ(doc_.Tables().GetFixedQDataSet()->GetEditMode(), dbEditNone);
+    EXPECT_EQ(doc_.Tables().GetBranchInputDataSet()->GetEditMode(), dbEditNone);
+    EXPECT_EQ(doc_.Tables().GetJunctionDataSet()->GetEditMode(), dbEditNone);
   }
 }
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "document/galvwin_doc.h"
+#include "document/model_tables.h"
 #include "document/result_format_area.h"
 #include "document/settings_names.h"
 #include "modeldb/model_info_set.h"
@@ -86,7 +87,7 @@ TEST_F(ResultFormatTest, EachTypeReadsItsValueWithItsColumnsDecimalsAndSignRule)
 
 TEST_F(ResultFormatTest, AnImperialModelTakesTheImperialDecimals) {
   Sql("UPDATE ModelInfo SET Units = 0");
-  doc_.GetModelInfoSet()->Rescan();
+  doc_.Tables().GetModelInfoSet()->Rescan();
   std::string text;
   ASSERT_NE(
       doc_.ResultFormat().FormatBranchResult(ResultFormatArea::RESULT_TEXT_QUANTITY, 1, &text), 0);

@@ -1,4 +1,5 @@
 // The execution errors a run leaves, the error list and the branches its rows name.
+#include "document/model_tables.h"
 #include "document/simulation_strings.h"
 #include "modeldb/branch_input_data_set.h"
 #include "modeldb/fan_input_data_set.h"
@@ -31,7 +32,7 @@ TEST_F(SimulationErrorsTest, RowsFollowTheReportsWithTheIterationRowFirst) {
   const std::int32_t lost = Fan(driven, 0.2);
   doc_.GetDatabase()->Execute("UPDATE FanData SET [From] = 6, [To] = 5 WHERE FanID = " +
                               std::to_string(lost));
-  doc_.GetFanInputDataSet()->Rescan();
+  doc_.Tables().GetFanInputDataSet()->Rescan();
   doc_.OnExecuteSimulation();
 
   EXPECT_EQ(doc_.GetLastRun().iterations, SOLVER_MAX_ITERATIONS + 1);
@@ -75,7 +76,7 @@ TEST_F(SimulationErrorsTest, RowsFindTheirBranchesInTheModelAsItIsNow) {
   const std::int32_t fan = Fan(first, 0.5);
   doc_.GetDatabase()->Execute("UPDATE FanData SET [From] = 2, [To] = 1 WHERE FanID = " +
                               std::to_string(fan));
-  doc_.GetFanInputDataSet()->Rescan();
+  doc_.Tables().GetFanInputDataSet()->Rescan();
   const std::int32_t loose = Branch(0, 3, 1.0);
   doc_.OnExecuteSimulation();
   EXPECT_EQ(Errors(), "8,1");
@@ -87,7 +88,7 @@ TEST_F(SimulationErrorsTest, RowsFindTheirBranchesInTheModelAsItIsNow) {
   const std::int32_t drawn = Branch(2, 1, 0.5);
   EXPECT_EQ(doc_.GetErrorBranch(1, &from, &to), drawn);
   // A branch's row names that branch, even when it was moved since.
-  doc_.GetBranchInputDataSet()->SetFrom(loose, 2);
+  doc_.Tables().GetBranchInputDataSet()->SetFrom(loose, 2);
   EXPECT_EQ(doc_.GetErrorBranch(0, &from, &to), loose);
   EXPECT_EQ(from, 0);
   EXPECT_EQ(to, 3);
@@ -112,7 +113,7 @@ TEST_F(SimulationErrorsTest, ANewRunReplacesTheRowsAndReports) {
   const std::int32_t loose = Branch(3, 0, 1.0);
   doc_.OnExecuteSimulation();
   EXPECT_EQ(Errors(), "8");
-  doc_.GetBranchInputDataSet()->SetTo(loose, 1);
+  doc_.Tables().GetBranchInputDataSet()->SetTo(loose, 1);
   doc_.OnExecuteSimulation();
   EXPECT_EQ(Errors(), "");
   EXPECT_EQ(doc_.GetErrorCount(), 0);

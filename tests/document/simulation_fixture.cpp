@@ -38,17 +38,17 @@ void SimulationTest::Open() {
 }
 
 void SimulationTest::Junctions(std::initializer_list<int> numbers) {
-  CJunctionDataSet& junctions = *doc_.GetJunctionDataSet();
+  CJunctionDataSet& junctions = *doc_.Tables().GetJunctionDataSet();
   for (int number : numbers)
     ASSERT_EQ(junctions.AddJunction(number, COORD_UNSET, COORD_UNSET, COORD_UNSET, -1), number);
 }
 
 void SimulationTest::OpenToAtmosphere(int junction) {
-  ASSERT_EQ(doc_.GetJunctionDataSet()->SetInAtmosphere(junction, true), 1);
+  ASSERT_EQ(doc_.Tables().GetJunctionDataSet()->SetInAtmosphere(junction, true), 1);
 }
 
 std::int32_t SimulationTest::Branch(int from, int to, double resistance, double area) {
-  CBranchInputDataSet& branches = *doc_.GetBranchInputDataSet();
+  CBranchInputDataSet& branches = *doc_.Tables().GetBranchInputDataSet();
   return branches.AddRecord([&] {
     branches.m_nFrom = from;
     branches.m_nTo = to;
@@ -69,7 +69,7 @@ template <class Set, class Assign>
 std::int32_t AddOnBranch(CGalvwinDoc& doc, Set& set, std::int32_t branch, std::int32_t flagBit,
                          Assign&& assign) {
   std::int32_t from = 0, to = 0;
-  doc.GetBranchInputDataSet()->GetFromTo(branch, from, to);
+  doc.Tables().GetBranchInputDataSet()->GetFromTo(branch, from, to);
   const std::int32_t id = set.AddRecord([&] {
     set.m_nBranchID = branch;
     set.m_nFrom = from;
@@ -84,7 +84,7 @@ std::int32_t AddOnBranch(CGalvwinDoc& doc, Set& set, std::int32_t branch, std::i
 }  // namespace
 
 std::int32_t SimulationTest::Fan(std::int32_t branch, double pressureKPa) {
-  CFanInputDataSet& fans = *doc_.GetFanInputDataSet();
+  CFanInputDataSet& fans = *doc_.Tables().GetFanInputDataSet();
   return AddOnBranch(doc_, fans, branch, BRANCH_FLAG_FAN, [&] {
     fans.m_dFanPressure = pressureKPa;
     fans.m_nFanStatus = 0;
@@ -96,7 +96,7 @@ void SimulationTest::Curve(std::int32_t fan, std::initializer_list<CFanCurvePoin
 }
 
 std::int32_t SimulationTest::FixedQuantity(std::int32_t branch, double quantity) {
-  CFixedQDataSet& fixed = *doc_.GetFixedQDataSet();
+  CFixedQDataSet& fixed = *doc_.Tables().GetFixedQDataSet();
   return AddOnBranch(doc_, fixed, branch, BRANCH_FLAG_FIXED_QUANTITY,
                      [&] { fixed.m_dFixedQuantity = quantity; });
 }

@@ -8,6 +8,7 @@
 
 #include "document/branch_area.h"
 #include "document/contaminant_area.h"
+#include "document/model_tables.h"
 #include "modeldb/contaminants_data_set.h"
 #include "tests/document/simulation_fixture.h"
 #include "tests/support/model_snapshot.h"
@@ -45,7 +46,7 @@ class SimulationRerunTest : public SimulationTest {
       CBranch source;
       source.m_nBranchID = branch;
       source.m_dEmissionRate = 0.02;
-      doc_.GetContaminantsDataSet()->AddContaminant(&source);
+      doc_.Tables().GetContaminantsDataSet()->AddContaminant(&source);
     }
   }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <map>
 
+#include "document/model_tables.h"
 #include "document/simulation_strings.h"
 #include "modeldb/branch_input_data_set.h"
 #include "modeldb/fan_input_data_set.h"
@@ -159,7 +160,7 @@ TEST_F(SimulationResultsTest, AMissingReferenceJunctionClearsThePressures) {
   Open();
   BuildParallelPair(10.0);
   doc_.GetDatabase()->Execute("UPDATE JunctionData SET [Relative Pressure] = 12.5");
-  doc_.GetJunctionDataSet()->Rescan();
+  doc_.Tables().GetJunctionDataSet()->Rescan();
   doc_.OnExecuteSimulation();
   EXPECT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_NO_REFERENCE_JUNCTION});
   EXPECT_EQ(Text("SELECT group_concat(DISTINCT [Relative Pressure]) FROM JunctionData"), "0.0");
@@ -179,7 +180,7 @@ TEST_F(SimulationResultsTest, ARefusedPressureWriteLeavesEveryResultAsItWas) {
       "CREATE TRIGGER refuse BEFORE UPDATE OF [Relative Pressure] ON JunctionData BEGIN SELECT "
       "RAISE(ABORT, 'disk full'); END");
   doc_.GetDatabase()->Execute("UPDATE BranchData SET Resistance = 4, [Calculated Resistance] = 4");
-  doc_.GetBranchInputDataSet()->Rescan();
+  doc_.Tables().GetBranchInputDataSet()->Rescan();
   host_.messages.clear();
   doc_.OnExecuteSimulation();
   ASSERT_EQ(host_.messages.size(), 1u);
@@ -195,7 +196,7 @@ TEST_F(SimulationResultsTest, ASmallNetworkLeavesThePressuresAlone) {
   Fan(Branch(1, 2, 0.5), 1.0);
   Branch(2, 3, 2.0);
   doc_.GetDatabase()->Execute("UPDATE JunctionData SET [Relative Pressure] = 12.5");
-  doc_.GetJunctionDataSet()->Rescan();
+  doc_.Tables().GetJunctionDataSet()->Rescan();
   doc_.OnExecuteSimulation();
   EXPECT_EQ(Count("BranchResults"), 2);
   EXPECT_EQ(Text("SELECT group_concat(DISTINCT [Relative Pressure]) FROM JunctionData"), "12.5");
@@ -247,7 +248,7 @@ TEST_F(FanResultsTest, FansOffTheirCurvesAreReportedOnce) {
   const std::int32_t stopped = Fan(Branch(1, 3, 4.0), 2.0);
   doc_.GetDatabase()->Execute("UPDATE FanData SET [Fan Status] = 1 WHERE FanID = " +
                               FormatInt(stopped));
-  doc_.GetFanInputDataSet()->Rescan();
+  doc_.Tables().GetFanInputDataSet()->Rescan();
   doc_.OnExecuteSimulation();
   EXPECT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_FAN_OFF_CURVE});
   EXPECT_EQ(Text("SELECT group_concat(s) FROM (SELECT [Curve Status] AS s FROM FanResults ORDER "
@@ -265,7 +266,7 @@ TEST_F(FanResultsTest, AFanWithoutCurveWorksAtItsPressureWithTheAverageEfficienc
   Open();
   const std::int32_t fan = BuildLineWithFan();
   doc_.GetDatabase()->Execute("UPDATE FanData SET [Fans in Parallel] = 3");
-  doc_.GetFanInputDataSet()->Rescan();
+  doc_.Tables().GetFanInputDataSet()->Rescan();
   doc_.OnExecuteSimulation();
   EXPECT_EQ(FanResult("Fan Pressure", fan), 1.0);
   EXPECT_NEAR(FanResult("Fan Quantity", fan), 20.0, 0.02);

@@ -2,6 +2,7 @@
 // one batch and transaction of a run, the status it leaves and where the next run starts.
 #include <cmath>
 
+#include "document/model_tables.h"
 #include "document/simulation_strings.h"
 #include "document/update_batch.h"
 #include "modeldb/branch_input_data_set.h"
@@ -211,7 +212,7 @@ TEST_F(SimulationRunTest, ABranchLeftOutKeepsTheEmissionRateTypedForIt) {
   typed.m_nFrom = 2;
   typed.m_nTo = 0;
   typed.m_dEmissionRate = 0.75;
-  doc_.GetContaminantsDataSet()->AddContaminant(&typed);
+  doc_.Tables().GetContaminantsDataSet()->AddContaminant(&typed);
   doc_.OnExecuteSimulation();
   EXPECT_EQ(
       Text("SELECT [Emission Rate] FROM Contaminants WHERE BranchID = " + std::to_string(loose)),
@@ -247,7 +248,7 @@ TEST_F(SimulationRunTest, AFailedWriteLeavesTheModelAsItWas) {
       "'disk full'); END");
   Branch(0, 3, 1.0);
   doc_.GetDatabase()->Execute("UPDATE BranchData SET Resistance = 4, [Calculated Resistance] = 4");
-  doc_.GetBranchInputDataSet()->Rescan();
+  doc_.Tables().GetBranchInputDataSet()->Rescan();
   {
     CUpdateBatch batch(doc_);
     doc_.RecordChange(CHANGE_BRANCH_DATA, first_, -1);
@@ -282,7 +283,7 @@ TEST_F(SimulationRunTest, ResistancesAreRecalculatedAfterTheRunWhenSwitchedOn) {
   doc_.GetDatabase()->Execute(
       "UPDATE BranchData SET [Calculated Resistance] = 0.25 WHERE BranchID = " +
       std::to_string(first_));
-  doc_.GetBranchInputDataSet()->Rescan();
+  doc_.Tables().GetBranchInputDataSet()->Rescan();
   doc_.OnExecuteSimulation();
   EXPECT_EQ(Result("BranchData", "Calculated Resistance", "BranchID", first_), 0.25);
   doc_.OnRecalcResistances();  // on: recalculates at once

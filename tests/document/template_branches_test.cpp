@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "document/model_limits.h"
+#include "document/model_tables.h"
 #include "document/network_edit_strings.h"
 #include "document/template_area.h"
 #include "modeldb/branch_input_data_set.h"
@@ -26,7 +27,7 @@ class TemplateBranchesTest : public NetworkEditTest {
     record.m_dResistance = 0.375;
     record.m_strNote3 = "n3";
     record.m_nGroupID = group;
-    return doc_.GetBranchTemplateDataSet()->AddTemplate(&record);
+    return doc_.Tables().GetBranchTemplateDataSet()->AddTemplate(&record);
   }
   std::string Values(std::int32_t branch) {
     return BranchValue(branch, "Description") + "/" + BranchValue(branch, "Resistance") + "/" +
@@ -66,7 +67,7 @@ TEST_F(TemplateBranchesTest, ABranchFromATemplateJoinsItsJunctionsAndComesBackWi
 }
 
 TEST_F(TemplateBranchesTest, ATemplatesGroupIsTheBranchs) {
-  const std::int32_t group = doc_.GetGroupDataSet()->AddGroup("Level 2", 2);
+  const std::int32_t group = doc_.Tables().GetGroupDataSet()->AddGroup("Level 2", 2);
   const std::int32_t branch = doc_.Templates().AddBranchFromTemplate(AddTemplate(group), 1, 2);
   EXPECT_EQ(BranchValue(branch, "GroupID"), FormatInt(group));
 }
@@ -84,7 +85,7 @@ TEST_F(TemplateBranchesTest, BranchesFromATemplateStopAtTheLimitBeforeAnyIsAdded
   doc_.GetDatabase()->Execute(
       "DELETE FROM BranchData WHERE BranchID = (SELECT MAX(BranchID) "
       "FROM BranchData)");
-  doc_.GetBranchInputDataSet()->Requery();
+  doc_.Tables().GetBranchInputDataSet()->Requery();
   EXPECT_EQ(doc_.Templates().AddBranchesFromTemplate(id, 5, added), 1);
   ASSERT_EQ(added.size(), 5u);
   EXPECT_EQ(Rows("BranchData"), MAX_BRANCHES);

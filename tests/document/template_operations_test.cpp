@@ -3,6 +3,7 @@
 // table and bring back every value.
 #include <gtest/gtest.h>
 
+#include "document/model_tables.h"
 #include "document/template_area.h"
 #include "document/template_choice_dialog_data.h"
 #include "document/template_document_strings.h"
@@ -27,7 +28,7 @@ class TemplateOperationsTest : public FanDocumentTest {
     record.m_strDescription = description;
     record.m_dResistance = resistance;
     record.m_nType = BRANCH_TYPE_RESISTANCE;
-    return doc_.GetBranchTemplateDataSet()->AddTemplate(&record);
+    return doc_.Tables().GetBranchTemplateDataSet()->AddTemplate(&record);
   }
   std::string Template(std::int32_t id, const std::string& columns) {
     return Scalar("SELECT " + columns +
@@ -111,7 +112,7 @@ TEST_F(TemplateOperationsTest, TheFiftyFirstTemplateIsRefusedOnEveryRoadButTheSi
 TEST_F(TemplateOperationsTest, ANewTemplateFromABranchAndItsDialogComeBackWholeOnRedo) {
   // Fault mended: redo of an added template restored nothing.
   const std::int32_t branch = AddBranch(1, 2);
-  CBranchInputDataSet& branches = *doc_.GetBranchInputDataSet();
+  CBranchInputDataSet& branches = *doc_.Tables().GetBranchInputDataSet();
   branches.FindBranch(branch);
   branches.Edit();
   branches.m_strDescription = "Main drift";
@@ -222,7 +223,7 @@ TEST_F(TemplateOperationsTest, UndoingATemplateCellEditWritesTheTemplateNeverABr
   std::int32_t id = AddTemplate("Drift", "template", 2.5);
   // Make the branch and the template share their id, as the two key series may.
   doc_.GetDatabase()->Execute("UPDATE BranchTemplateData SET BranchID = " + FormatInt(branch));
-  doc_.GetBranchTemplateDataSet()->Requery();
+  doc_.Tables().GetBranchTemplateDataSet()->Requery();
   id = branch;
   doc_.SetModifiedFlag(false);
   EXPECT_EQ(doc_.Templates().SetTemplateCellText("Description", id, "edited"), 1);
@@ -277,7 +278,7 @@ TEST_F(TemplateOperationsTest, ApplyingATemplateToBranchesIsOneUndoStepPerBranch
   const std::int32_t first = AddBranch(1, 2);
   const std::int32_t second = AddBranch(2, 3);
   const std::int32_t id = AddTemplate("Drift", "applied", 2.5);
-  CBranchTemplateDataSet& templates = *doc_.GetBranchTemplateDataSet();
+  CBranchTemplateDataSet& templates = *doc_.Tables().GetBranchTemplateDataSet();
   const std::string branchesBefore =
       Scalar("SELECT group_concat(Description || '/' || Resistance) FROM BranchData");
   // A mask that applies nothing changes nothing and sends no reload.
@@ -306,7 +307,7 @@ TEST_F(TemplateOperationsTest, ApplyingATemplateToBranchesIsOneUndoStepPerBranch
 
 TEST_F(TemplateOperationsTest, ATemplateCopiedIntoTheOpenBranchDialog) {
   const std::int32_t id = AddTemplate("Drift", "copied", 2.5);
-  CBranchTemplateDataSet& templates = *doc_.GetBranchTemplateDataSet();
+  CBranchTemplateDataSet& templates = *doc_.Tables().GetBranchTemplateDataSet();
   templates.FindTemplate(id);
   templates.Edit();
   templates.m_dWidth = 4.5;

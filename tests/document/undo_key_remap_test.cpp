@@ -5,6 +5,7 @@
 
 #include "document/branch_area.h"
 #include "document/fan_area.h"
+#include "document/model_tables.h"
 #include "platform/text/number_text.h"
 #include "tests/document/fan_document_fixture.h"
 #include "tests/document/user_edits.h"
@@ -120,16 +121,16 @@ TEST_F(UndoKeyRemapTest, ACurveReCreatedByUndoIsFoundByTheEarlierCurveActions) {
   }));
   ASSERT_TRUE(RemoveFanCurve(doc_, fan));
   UndoTimes(2);  // the curve comes back edited, then loses its edit
-  const std::int32_t curve = doc_.GetFanInputDataSet()->GetFanCurveID(fan);
+  const std::int32_t curve = doc_.Tables().GetFanInputDataSet()->GetFanCurveID(fan);
   ASSERT_GT(curve, 0);
   EXPECT_EQ(CurvePoints(curve), "10@2.5/70 20@1.5/75");
   UndoTimes(1);
   EXPECT_EQ(Scalar("SELECT COUNT(*) FROM FanCurveData"), "0");
-  EXPECT_EQ(doc_.GetFanInputDataSet()->GetFanCurveID(fan), -1);
+  EXPECT_EQ(doc_.Tables().GetFanInputDataSet()->GetFanCurveID(fan), -1);
   RedoTimes(3);
   EXPECT_EQ(Scalar("SELECT COUNT(*) FROM FanCurveData"), "0");
   UndoTimes(1);
-  EXPECT_EQ(CurvePoints(doc_.GetFanInputDataSet()->GetFanCurveID(fan)), "5@3/60 30@1/70");
+  EXPECT_EQ(CurvePoints(doc_.Tables().GetFanInputDataSet()->GetFanCurveID(fan)), "5@3/60 30@1/70");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "document/group_area.h"
 #include "document/group_code_dialog_data.h"
 #include "document/model_option_area.h"
+#include "document/model_tables.h"
 #include "document/unit_conversion_area.h"
 #include "modeldb/branch_code_set.h"
 #include "modeldb/contaminant_dialog_data.h"
@@ -159,7 +160,7 @@ void PrepareModelPropertyModel(CGalvwinDoc& doc) {
       "INSERT INTO Contaminants (BranchID, [From], [To], Quantity, [Emission Rate], "
       "[Emission Concentration], Row) SELECT BranchID, [From], [To], 10.0 + BranchID / 7.0, "
       "0.25, 2.4390243902439, Row FROM BranchData");
-  doc.GetContaminantsDataSet()->Rescan();
+  doc.Tables().GetContaminantsDataSet()->Rescan();
 }
 
 }  // namespace galv::test

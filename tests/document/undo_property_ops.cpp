@@ -10,6 +10,7 @@
 #include "tests/document/undo_property_model_ops.h"
 #include "tests/document/undo_property_network_ops.h"
 #include "tests/support/sql_query.h"
+#include "document/model_tables.h"
 
 namespace galv::test {
 
@@ -80,7 +81,7 @@ void BuildPropertyModel(CGalvwinDoc& doc) {
       "[Shock Resistance Entry] = 1 WHERE BranchID IN (" +
       FormatInt(branches[2]) + ", " + FormatInt(branches[6]) + ")");
   // Two templates, a label and the default label font, as an older file holds them.
-  CBranchTemplateDataSet& templates = *doc.GetBranchTemplateDataSet();
+  CBranchTemplateDataSet& templates = *doc.Tables().GetBranchTemplateDataSet();
   for (const char* name : {"Drift", "Raise"}) {
     CTemplate record;
     record.m_strTemplateName = name;
@@ -89,7 +90,7 @@ void BuildPropertyModel(CGalvwinDoc& doc) {
     record.m_nType = BRANCH_TYPE_RESISTANCE;
     templates.AddTemplate(&record);
   }
-  CLabelSet& labels = *doc.GetLabelSet();
+  CLabelSet& labels = *doc.Tables().GetLabelSet();
   CLabel label;
   labels.AddDefaultLabelAndGetFont(label.font, label.color);
   label.text = "start";

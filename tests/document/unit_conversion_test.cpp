@@ -11,6 +11,7 @@
 #include "document/branch_area.h"
 #include "document/document_strings.h"
 #include "document/galvwin_doc.h"
+#include "document/model_tables.h"
 #include "document/undo_recording.h"
 #include "document/unit_conversion_area.h"
 #include "document/update_batch.h"
@@ -80,8 +81,8 @@ class UnitConversionTest : public CurrentModelTest {
     Open();
     // A fan's curve with its point table: (quantity m³/s, pressure kPa, efficiency %).
     curve_ = GiveFanCurve(doc_, 1, {{1.5, 100.0, 70.0, ""}, {0.5, 200.0, 75.0, ""}});
-    doc_.GetFanCurveSet()->GetCurveIDs(curveIds_);
-    doc_.GetBranchInputDataSet()->RecalcAllResistances(1);
+    doc_.Tables().GetFanCurveSet()->GetCurveIDs(curveIds_);
+    doc_.Tables().GetBranchInputDataSet()->RecalcAllResistances(1);
   }
 
   std::string PointTable() { return "FanCurvePointTable" + FormatInt(curve_); }
@@ -178,7 +179,7 @@ TEST_F(UnitConversionTest, EveryTableIsConvertedByItsOwnFactorsAndLimits) {
   // airway: R (P.U.) x 1.1183 = R (Ns²/m^8), within the roundings of the inputs. The shock
   // resistance of branch 1 is part of it: kept as a number, it would mix the two systems.
   double resistance = 0.0;
-  ASSERT_TRUE(doc_.GetBranchInputDataSet()->GetCalculatedResistance(2, resistance));
+  ASSERT_TRUE(doc_.Tables().GetBranchInputDataSet()->GetCalculatedResistance(2, resistance));
   EXPECT_NEAR(resistance, 0.44711, 1e-9);
   const double branchMetric = 0.0185 * 100.0 * 14.2 / (12.5 * 12.5 * 12.5) + 0.0025;
   EXPECT_NEAR(Value("BranchData", "Calculated Resistance", "Row = 1") * 1.1183, branchMetric,
@@ -192,8 +193,8 @@ TEST_F(UnitConversionTest, ConvertingThereAndBackReturnsEveryValueWithinTheRound
   // The limited width and fan pressure cannot come back: give them values that fit.
   Sql("UPDATE BranchData SET Width = 50.0 WHERE Row = 2");
   Sql("UPDATE FanData SET [Fan Pressure] = 20.0 WHERE Row = 2");
-  doc_.GetBranchInputDataSet()->Rescan();
-  doc_.GetFanInputDataSet()->Rescan();
+  doc_.Tables().GetBranchInputDataSet()->Rescan();
+  doc_.Tables().GetFanInputDataSet()->Rescan();
   const TableDump before = Dump();
   ASSERT_EQ(doc_.UnitConversion().ConvertUnits(false), 1);
   ASSERT_EQ(doc_.UnitConversion().ConvertUnits(false), 1);
@@ -215,7 +216,7 @@ TEST_F(UnitConversionTest, ValuesLimitedAreCountedOnceAndTheEndIsAlwaysReported)
   // Back to metric nothing needs limiting once the width (200 ft, 61 m) is narrower: no
   // count, the end still reported.
   Sql("UPDATE BranchData SET Width = 150.0 WHERE Row = 2");
-  doc_.GetBranchInputDataSet()->Rescan();
+  doc_.Tables().GetBranchInputDataSet()->Rescan();
   host_.messages.clear();
   host_.Answer(IDYES);
   doc_.UnitConversion().OnUnitConversion();
@@ -247,7 +248,7 @@ TEST_F(UnitConversionTest, TheViewsGetOneBatchAndTheResultsGoOutOfDate) {
 
 TEST_F(UnitConversionTest, UnitsAlreadyStoredByTheCallerAreNotSwitchedAgain) {
   // The caller switched [Units] to imperial itself; the values are still metric.
-  doc_.GetModelInfoSet()->SwitchUnits(0);
+  doc_.Tables().GetModelInfoSet()->SwitchUnits(0);
   ASSERT_EQ(doc_.UnitConversion().ConvertUnits(true), 1);
   EXPECT_EQ(doc_.GetUnits(), 0);
   EXPECT_DOUBLE_EQ(Value("BranchData", "Length", "Row = 1"), 328.1);
@@ -271,8 +272,8 @@ TEST_F(UnitConversionTest, UndoGivesBackExactlyWhatTheModelHeldAndRedoConvertsAg
     EXPECT_EQ(Dump(), metric);
     // The document's recordsets read the restored values, not what they held before.
     double width = 0.0;
-    EXPECT_TRUE(doc_.GetBranchInputDataSet()->FindBranch(2));
-    width = doc_.GetBranchInputDataSet()->m_dWidth;
+    EXPECT_TRUE(doc_.Tables().GetBranchInputDataSet()->FindBranch(2));
+    width = doc_.Tables().GetBranchInputDataSet()->m_dWidth;
     EXPECT_EQ(width, 70.0);
     ASSERT_EQ(view_.events.size(), 1u);
     EXPECT_EQ(view_.events[0].records.front(), (std::vector<int>{CHANGE_UNITS, -1, -1}));
@@ -294,7 +295,7 @@ TEST_F(UnitConversionTest, AUnitSwitchUsedToRenumberTheCurvesOrder) {
   const std::int32_t second = GiveFanCurve(doc_, 2, {{2.0, 50.0, 60.0, ""}});
   Sql("UPDATE FanCurveData SET Row = 7 WHERE FanCurveID = " + FormatInt(curve_));
   Sql("UPDATE FanCurveData SET Row = -1 WHERE FanCurveID = " + FormatInt(second));
-  doc_.GetFanCurveSet()->Rescan();
+  doc_.Tables().GetFanCurveSet()->Rescan();
   const auto rows = [this] {
     return QueryColumn(*doc_.GetDatabase(),
                        "SELECT FanCurveID || ':' || Row FROM FanCurveData ORDER BY FanCurveID");
@@ -332,7 +333,7 @@ TEST_F(UnitConversionTest, AValueChangedSinceTheSwitchIsConvertedBackByItsUndo) 
   ASSERT_EQ(doc_.UnitConversion().ConvertUnits(false), 1);
   // A change that is not undone before the switch is: 500 ft.
   Sql("UPDATE BranchData SET Length = 500.0 WHERE Row = 1");
-  doc_.GetBranchInputDataSet()->Rescan();
+  doc_.Tables().GetBranchInputDataSet()->Rescan();
   ASSERT_TRUE(doc_.UndoLast());
   // That branch is converted back as a whole: its resistance follows its new length.
   EXPECT_DOUBLE_EQ(Value("BranchData", "Length", "Row = 1"), 152.4);
@@ -355,7 +356,7 @@ TEST_F(UnitConversionTest, InsideAnotherOperationTheSwitchJoinsItsUndoAction) {
   {
     CUpdateBatch batch(doc_);
     CUndoRecording undo(doc_, IDS_UNDO_MODEL_INFO);
-    doc_.GetModelInfoSet()->SwitchUnits(0);
+    doc_.Tables().GetModelInfoSet()->SwitchUnits(0);
     ASSERT_EQ(doc_.UnitConversion().ConvertUnits(true), 1);
   }
   EXPECT_EQ(doc_.GetUndoRedo()->GetUndoCount(), 1);
@@ -372,7 +373,7 @@ TEST_F(UnitConversionTest, InsideAnotherOperationAFailureIsTheCallersToRollBack)
   try {
     CUpdateBatch batch(doc_);
     CUndoRecording undo(doc_, IDS_UNDO_MODEL_INFO);
-    doc_.GetModelInfoSet()->SwitchUnits(0);
+    doc_.Tables().GetModelInfoSet()->SwitchUnits(0);
     doc_.UnitConversion().ConvertUnits(true);
   } catch (const CDaoException& e) {
     failed = std::string(e.what()).find("disk full") != std::string::npos;
@@ -403,7 +404,7 @@ TEST_F(UnitConversionTest, ADatabaseFailureHalfwayLeavesTheModelAsItWasAndSaysSo
   EXPECT_EQ(doc_.GetUnits(), 1);
   EXPECT_DOUBLE_EQ(doc_.GetAvgAirDensity(), 1.2);
   double length = 0.0;
-  ASSERT_TRUE(doc_.GetBranchInputDataSet()->GetLength(1, length));
+  ASSERT_TRUE(doc_.Tables().GetBranchInputDataSet()->GetLength(1, length));
   EXPECT_DOUBLE_EQ(length, 100.0);
   EXPECT_FALSE(doc_.GetUndoRedo()->CanUndo());
   EXPECT_EQ(doc_.GetChangeSet().BatchDepth(), 0);

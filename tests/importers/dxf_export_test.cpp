@@ -16,6 +16,7 @@
 #include "document/document_strings.h"
 #include "document/fan_area.h"
 #include "document/galvwin_doc.h"
+#include "document/model_tables.h"
 #include "importers/dxf_branch_symbols.h"
 #include "importers/dxf_drawing.h"
 #include "importers/dxf_export.h"
@@ -83,9 +84,9 @@ class DxfExportTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(MakeNewImportModel(*doc_, 1));
-    junctions_ = doc_->GetJunctionDataSet();
-    branches_ = doc_->GetBranchInputDataSet();
-    groups_ = doc_->GetGroupDataSet();
+    junctions_ = doc_->Tables().GetJunctionDataSet();
+    branches_ = doc_->Tables().GetBranchInputDataSet();
+    groups_ = doc_->Tables().GetGroupDataSet();
   }
 
   std::int32_t Group(const std::string& name) {
@@ -110,7 +111,7 @@ class DxfExportTest : public ::testing::Test {
     label.SetStartPoint(x, y);
     label.group = group;
     label.text = text;
-    doc_->GetLabelSet()->AddLabel(label);
+    doc_->Tables().GetLabelSet()->AddLabel(label);
   }
   std::string Compose(const DxfExportOptions& options = {}) {
     return ComposeDxfExport(*doc_, options);
@@ -515,14 +516,15 @@ TEST_F(DxfExportTest, AnIndependentReaderFindsTheFanAndRegulatorOfASimulatedMode
     });
     doc_->Fans().SetBranchFlagBits(id, flag, true);
   };
-  CFanInputDataSet& fans = *doc_->GetFanInputDataSet();
+  CFanInputDataSet& fans = *doc_->Tables().GetFanInputDataSet();
   onBranch(fans, fanBranch, 1, 2, BRANCH_FLAG_FAN, [&] { fans.m_dFanPressure = 1.0; });
-  CFixedQDataSet& fixed = *doc_->GetFixedQDataSet();
+  CFixedQDataSet& fixed = *doc_->Tables().GetFixedQDataSet();
   onBranch(fixed, fixedBranch, 2, 3, BRANCH_FLAG_FIXED_QUANTITY,
            [&] { fixed.m_dFixedQuantity = 5.0; });
   doc_->OnExecuteSimulation();
-  ASSERT_EQ(doc_->GetBranchResultsSet()->TestFlag(fixedBranch, BRANCH_FLAG_REGULATOR_RESULT),
-            BRANCH_FLAG_REGULATOR_RESULT)
+  ASSERT_EQ(
+      doc_->Tables().GetBranchResultsSet()->TestFlag(fixedBranch, BRANCH_FLAG_REGULATOR_RESULT),
+      BRANCH_FLAG_REGULATOR_RESULT)
       << testing::PrintToString(host_.MessageIds());
 
   const std::filesystem::path path = dir_ / "simulated.dxf";
@@ -591,7 +593,7 @@ TEST_F(DxfExportLocaleTest, NumbersKeepTheirPointUnderADecimalCommaLocale) {
   ScriptedHost host;
   CGalvwinDoc doc;
   ASSERT_TRUE(MakeNewImportModel(doc, 1));
-  ASSERT_EQ(doc.GetJunctionDataSet()->AddJunction(1, 1.25, -2.5, 3.75, 1), 1);
+  ASSERT_EQ(doc.Tables().GetJunctionDataSet()->AddJunction(1, 1.25, -2.5, 3.75, 1), 1);
   const std::string bytes = ComposeDxfExport(doc, {});
   EXPECT_NE(
       bytes.find("CIRCLE\r\n  8\r\nSchematic\r\n 10\r\n1.25\r\n 20\r\n-2.50\r\n 30\r\n3.75\r\n"

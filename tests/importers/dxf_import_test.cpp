@@ -16,6 +16,7 @@
 #include "document/document_strings.h"
 #include "document/galvwin_doc.h"
 #include "document/model_importers.h"
+#include "document/model_tables.h"
 #include "document/model_view_base.h"
 #include "document/select_units_dialog_data.h"
 #include "document/update_batch.h"
@@ -284,7 +285,7 @@ TEST_F(DxfImportTest, ALongLayerNameAndALongTextAreCutToWhatTheModelKeeps) {
 }
 
 TEST_F(DxfImportTest, NewJunctionsTakeTheFreeNumbersHighestPointFirst) {
-  CJunctionDataSet* junctions = doc_->GetJunctionDataSet();
+  CJunctionDataSet* junctions = doc_->Tables().GetJunctionDataSet();
   for (std::int32_t number : {1, 2, 3, 4, 5, 8})
     ASSERT_EQ(junctions->AddJunction(number, 0, 0, 0, 1), number);
   ASSERT_TRUE(Import(
@@ -367,7 +368,7 @@ TEST_F(DxfImportTest, ASecondImportOfTheSameDrawingMakesASecondGroupInTheSameFra
 TEST_F(DxfImportTest, ALaterDrawingOutsideTheFrameWidensItAndMovesTheModelsJunctions) {
   ASSERT_TRUE(Import(Builder().Line("Mine", {0, 0, 0}, {1e9, 0, 0}).Bytes()));
   // A junction of the model with a known X only keeps its unknown axes unknown.
-  CJunctionDataSet* junctions = doc_->GetJunctionDataSet();
+  CJunctionDataSet* junctions = doc_->Tables().GetJunctionDataSet();
   ASSERT_EQ(junctions->AddJunction(50, 123.4, COORD_UNSET, COORD_UNSET, 1), 50);
   ExpectLayerDialog({"Level 2"});
   ExpectInformation(10, {0, 0, 0});
@@ -556,7 +557,7 @@ TEST_F(DxfImportTest, ALayerBeyondTheModelsLimitsIsRefusedBeforeAnythingIsWritte
 TEST_F(DxfImportTest, NoDrawingTakesMoreJunctionNumbersThanAreFree) {
   // 5,000 numbers given up by deleted junctions are not handed out again until the model is
   // saved: 5,000 remain for 5,001 points.
-  CJunctionDataSet* junctions = doc_->GetJunctionDataSet();
+  CJunctionDataSet* junctions = doc_->Tables().GetJunctionDataSet();
   {
     CUpdateBatch batch(*doc_);
     for (std::int32_t number = 1; number <= 5000; ++number)
@@ -591,7 +592,7 @@ TEST_F(DxfImportTest, AFailureHalfWayTakesTheWholeImportBack) {
   EXPECT_EQ(doc_->GetChangeSet().BatchDepth(), 0);
   // The views redraw from the model, which holds none of it.
   ASSERT_EQ(view.batches.size(), 0u);
-  EXPECT_EQ(doc_->GetJunctionDataSet()->NextFreeNumber(1), 1);
+  EXPECT_EQ(doc_->Tables().GetJunctionDataSet()->NextFreeNumber(1), 1);
 }
 
 TEST_F(DxfImportTest, WhatWasLeftOutIsCounted) {

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "document/galvwin_doc.h"
+#include "document/model_tables.h"
 #include "modeldb/branch_input_data_set.h"
 #include "tests/schematic/schematic_fixture.h"
 
@@ -29,7 +30,7 @@ class BranchFetchTest : public SchematicViewTest {
 
 TEST_F(BranchFetchTest, RecordsComeInRowOrderWithTheirAirwayNumbersAndResults) {
   // The north drift first, then the shaft, the raise and the east drift.
-  Doc().GetBranchInputDataSet()->ReorderRows(
+  Doc().Tables().GetBranchInputDataSet()->ReorderRows(
       {model_->north, model_->shaft, model_->raise, model_->east});
   Result(model_->east, -7.25, BRANCH_FLAG_REGULATOR_RESULT);
   Doc().SetModifiedFlag(false);

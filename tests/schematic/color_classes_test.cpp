@@ -4,6 +4,7 @@
 
 #include "document/galvwin_doc.h"
 #include "document/library_area.h"
+#include "document/model_tables.h"
 #include "modeldb/branch_code_set.h"
 #include "schematic/color_classes.h"
 #include "tests/support/scripted_host.h"
@@ -48,7 +49,7 @@ TEST(ColorClasses, TheRangesAndCodesOfAModel) {
   const ColorRanges none = ColorRanges::Read(doc, "No Such Parameter");
   EXPECT_EQ(none.maxima[5], 0);
   EXPECT_EQ(none.Classify(1), 0);
-  doc.GetBranchCodeSet()->SetCodeColor(4, 9);
+  doc.Tables().GetBranchCodeSet()->SetCodeColor(4, 9);
   BranchCodeColors codes;
   codes.Load(doc);
   EXPECT_EQ(codes.ColorOf(4), 9);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "document/junction_area.h"
+#include "document/model_tables.h"
 #include "document/network_edit_area.h"
 #include "document/schematic_edit_strings.h"
 #include "document/find_dialog_data.h"
@@ -299,7 +300,7 @@ TEST_F(SchematicEditTest, TheLabelMenusFontItemStoresTheCurrentLabelsFont) {
   label.group = 0;
   label.font.height = 10;
   label.SetStartPoint(1200, 500);
-  const std::int32_t id = Doc().GetLabelSet()->AddLabel(label);
+  const std::int32_t id = Doc().Tables().GetLabelSet()->AddLabel(label);
   view_->Records().ReloadLabels();
   SchematicCommandState state;
   ASSERT_TRUE(view_->OnUpdateCommand(ID_CURRENT_LABEL_FONT, state));
@@ -375,7 +376,7 @@ TEST_F(SchematicEditTest, ASplitSharesResistancePressureDropAndLengthByTheParts)
 TEST_F(SchematicEditTest, ASplitWithoutTheDistanceOfTheEndsIsRefused) {
   Doc().GetDatabase()->Execute(
       "UPDATE JunctionData SET [Junction Flag] = 3 WHERE [Junction Number] = 22");
-  Doc().GetJunctionDataSet()->Rescan();
+  Doc().Tables().GetJunctionDataSet()->Rescan();
   const TablesText before = Snapshot();
   EXPECT_EQ(Doc().NetworkEdits().SplitBranchAtPoint(b2122_, 1400, 0), -1);
   EXPECT_TRUE(host_.Showed(IDS_SPLIT_NO_DISTANCE));

@@ -4,6 +4,7 @@
 
 #include "modeldb/junction_data_set.h"
 #include "platform/text/number_text.h"
+#include "document/model_tables.h"
 
 namespace galv::test {
 
@@ -26,7 +27,7 @@ void SchematicModel::AddJunction(int number, double x, double y, double z, int f
       FormatInt(number) + ", " + FormatRoundTrip(x) + ", " + FormatRoundTrip(y) + ", " +
       FormatRoundTrip(z) + ", " + FormatInt(group) + ", " + FormatInt(flags) + ", " +
       FormatInt(number) + ")");
-  CJunctionDataSet* set = doc().GetJunctionDataSet();
+  CJunctionDataSet* set = doc().Tables().GetJunctionDataSet();
   ASSERT_NE(set, nullptr);
   set->Rescan();
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "document/galvwin_doc.h"
+#include "document/model_tables.h"
 #include "modeldb/junction_constants.h"
 #include "modeldb/label_set.h"
 #include "schematic/letter_height.h"
@@ -116,7 +117,7 @@ TEST_F(LabelHitTest, TheTextIsMeasuredAtTheSizeItIsDrawn) {
 }
 
 TEST_F(SchematicViewTest, TheViewKeepsTheLabelsOfTheTableUntilALabelChangeArrives) {
-  CLabelSet& set = *Doc().GetLabelSet();
+  CLabelSet& set = *Doc().Tables().GetLabelSet();
   CLabel label;
   label.text = "Intake";
   label.group = 1;

@@ -10,6 +10,7 @@
 
 #include "document/galvwin_doc.h"
 #include "document/library_area.h"
+#include "document/model_tables.h"
 #include "document/page_setup_dialog_data.h"
 #include "modeldb/color_ranges_set.h"
 #include "modeldb/page_setup_set.h"
@@ -66,7 +67,9 @@ TEST_F(SchematicPrintTest, TheDrawingLiesBetweenTheMarginsOfThePageSetup) {
   setup.topMargin = 0.25;
   setup.bottomMargin = 2.0;
   setup.orientation = 1;
-  ASSERT_EQ(Doc().GetPageSetupSet()->UpdateFromDialog(SchematicPrinting::kPageSetupName, setup), 1);
+  ASSERT_EQ(
+      Doc().Tables().GetPageSetupSet()->UpdateFromDialog(SchematicPrinting::kPageSetupName, setup),
+      1);
   view.Printing().LoadPageSetup();
   EXPECT_TRUE(view.Printing().PageSetup().landscape);
   const DeviceRect moved = view.Printing().PrintRect(6600, 5100, 300, 200);
@@ -278,7 +281,7 @@ TEST_F(SchematicPrintTest, TheLegendReadsTheRangesInTheDecimalsOfTheParametersVa
   EXPECT_TRUE(legend(ParamMethaneProduction, 1).empty());
   // Mended: a parameter whose name is not its values' column ("Methane Prod.", column
   // "CH4Prod") printed its limits in six places.
-  ASSERT_TRUE(Doc().GetColorRangesSet()->AddParameter("Methane Prod.", methane));
+  ASSERT_TRUE(Doc().Tables().GetColorRangesSet()->AddParameter("Methane Prod.", methane));
   EXPECT_EQ(legend(ParamMethaneProduction, 1),
             (Rows{"0.0 - 0.5", "0.5 - 1.0", "1.0 - 1.5", "1.5 - 2.0", "2.0 - 2.5", "2.5 - 3.0"}));
   // Mended: two parameters at once (the airways in the foreground's colour, no ranges)

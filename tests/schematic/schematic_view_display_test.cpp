@@ -10,6 +10,7 @@
 
 #include "document/galvwin_doc.h"
 #include "document/library_area.h"
+#include "document/model_tables.h"
 #include "document/undo_action.h"
 #include "modeldb/branch_input_data_set.h"
 #include "modeldb/label_set.h"
@@ -304,7 +305,7 @@ TEST_F(SchematicDisplayTest, EachCommandStoresItsSettingAndChangesWhatIsPainted)
   label.group = 0;
   label.font.height = 10;
   label.SetStartPoint(10, 20);
-  Doc().GetLabelSet()->AddLabel(label);
+  Doc().Tables().GetLabelSet()->AddLabel(label);
   for (const EffectCase& c : cases) {
     SCOPED_TRACE(c.id);
     CSchematicView& view = OpenView();
@@ -329,7 +330,7 @@ TEST_F(SchematicDisplayTest, EachCommandStoresItsSettingAndChangesWhatIsPainted)
     NewModel();
     SetBranchField(model_->north, "Flag", "4");
     SetBranchField(model_->east, "Symbol", "1");
-    Doc().GetLabelSet()->AddLabel(label);
+    Doc().Tables().GetLabelSet()->AddLabel(label);
   }
 }
 

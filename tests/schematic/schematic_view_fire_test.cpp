@@ -6,6 +6,7 @@
 
 #include "document/change_records.h"
 #include "document/galvwin_doc.h"
+#include "document/model_tables.h"
 #include "fire/fire_dialog_data.h"
 #include "fire/sorva_phase_data_set.h"
 #include "platform/resources/command_ids.h"
@@ -261,7 +262,7 @@ TEST_F(SchematicViewFireTest, FumeFrontAndHeatDataSayWhyWhenThereIsNothingToShow
       EXPECT_TRUE(host_.messages.empty()) << c.state;
   }
   // A model without a fire run says so.
-  ASSERT_EQ(Doc().GetSorvaPhaseDataSet()->DeleteAll(), 1);
+  ASSERT_EQ(Doc().Tables().GetSorvaPhaseDataSet()->DeleteAll(), 1);
   host_.messages.clear();
   view.OnCommand(ID_SHOW_HEAT_CONTAM);
   EXPECT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_FIRE_DATA_NO_RESULTS});

@@ -10,6 +10,7 @@
 #include "document/branch_area.h"
 #include "document/galvwin_doc.h"
 #include "document/junction_area.h"
+#include "document/model_tables.h"
 #include "document/undo_element.h"
 #include "document/update_batch.h"
 #include "modeldb/label_set.h"
@@ -209,7 +210,7 @@ TEST_F(SchematicViewUpdatesTest, EachChangeKindUpdatesItsRecordsAndAsksForItsRep
          CLabel label;
          label.text = "Shaft";
          label.group = 1;
-         const int id = t.Doc().GetLabelSet()->AddLabel(label);
+         const int id = t.Doc().Tables().GetLabelSet()->AddLabel(label);
          return std::tuple{CHANGE_LABEL_ADDED, id, -1};
        },
        1, 0, [](T&, CSchematicView& v) { EXPECT_EQ(v.Labels().All().size(), 1u); }},

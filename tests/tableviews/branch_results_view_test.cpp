@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "document/change_records.h"
+#include "document/model_tables.h"
 #include "fantables/fan_curve_dialog_ids.h"
 #include "fantables/fan_placement_dialogs.h"
 #include "modeldb/branch_input_data_set.h"
@@ -57,7 +58,7 @@ TEST_F(BranchResultsViewTest, WithoutResultsTheTableIsEmptyAndItsBranchCommandsO
 TEST_F(BranchResultsViewTest, ARunListsTheBranchesInTheBranchTablesOrderInBlack) {
   const BranchTestModel::Loop loop = model_.AddFanLoop();
   // The branch table's order differs from the order of the keys.
-  doc().GetBranchInputDataSet()->ReorderRows({loop.reversed, loop.fanBranch, loop.middle});
+  doc().Tables().GetBranchInputDataSet()->ReorderRows({loop.reversed, loop.fanBranch, loop.middle});
   OpenView();
   EXPECT_TRUE(view().AreResultsStale());
   doc().OnExecuteSimulation();
@@ -125,7 +126,7 @@ TEST_F(BranchResultsViewTest, TheGroupFilterFindsEachRowsGroupByItsBranch) {
   const BranchTestModel::Loop loop = model_.AddFanLoop();
   const std::int32_t west = model_.AddGroup(2, "West");
   ASSERT_GT(model_.SetCell(loop.reversed, "Group Name", "West"), 0);
-  doc().GetBranchInputDataSet()->ReorderRows({loop.reversed, loop.fanBranch, loop.middle});
+  doc().Tables().GetBranchInputDataSet()->ReorderRows({loop.reversed, loop.fanBranch, loop.middle});
   doc().OnExecuteSimulation();
   doc().SetMiscInt("GroupMode", 2, true);
   OpenView();

@@ -154,7 +154,7 @@ TEST_F(GridViewTest, TheModelsDialogsOpenOnceThePendingValueIsIn) {
 
 TEST_F(GridViewTest, LeavingAnEditorUnchangedStoresNothing) {
   // The cell shows 1 decimal; writing the shown text back would round the stored value.
-  doc().GetJunctionDataSet()->SetCoordinate(3, 1, 30.04567);
+  doc().Tables().GetJunctionDataSet()->SetCoordinate(3, 1, 30.04567);
   GoTo(3, "X Coord");
   ASSERT_TRUE(kit().Type(Text(3, "X Coord")));
   EXPECT_TRUE(view().ProcessKeys(GridKey::kTab, 0));
@@ -243,14 +243,14 @@ TEST_F(GridViewTest, DeleteKeyDeletesOneWholeRowOrClearsOneCell) {
   kit().SelectRows(2, 2);
   EXPECT_TRUE(view().ProcessKeys(GridKey::kDelete, 0));
   EXPECT_EQ(view().m_rowRecordIDs, (std::vector<std::int32_t>{1, 3, 4, 5}));
-  EXPECT_FALSE(doc().GetJunctionDataSet()->JunctionExists(2));
+  EXPECT_FALSE(doc().Tables().GetJunctionDataSet()->JunctionExists(2));
   // A static cell: nothing.
   GoTo(1, "Branches Attached");
   EXPECT_TRUE(view().ProcessKeys(GridKey::kDelete, 0));
   // A number cell is not emptied without a word: the empty text is checked like typed text.
   // (It once went straight to the store, and an empty text was stored as 0; Methane, once a
   // text column, took it so too.)
-  doc().GetJunctionDataSet()->SetCellText("Methane", 1, "0.5");
+  doc().Tables().GetJunctionDataSet()->SetCellText("Methane", 1, "0.5");
   for (const char* column : {"X Coord", "Methane"}) {
     SCOPED_TRACE(column);
     const std::string before = Stored(1, column);
@@ -323,7 +323,7 @@ TEST_F(GridViewTest, RowCommandsAreUndoneAndRedoneThroughTheDocument) {
   EXPECT_EQ(col, 1);
 
   // Delete row 1 (junction 1, with a temperature to bring back).
-  doc().GetJunctionDataSet()->SetTemperature(1, 18.5);
+  doc().Tables().GetJunctionDataSet()->SetTemperature(1, 18.5);
   kit().ClearSelection();
   kit().SelectRows(1, 1);
   view().OnCommand(cmd::kDeleteRows);
@@ -335,10 +335,10 @@ TEST_F(GridViewTest, RowCommandsAreUndoneAndRedoneThroughTheDocument) {
   EXPECT_EQ(Stored(1, "X Coord"), "10");
   view().OnEditUndo();  // the append
   EXPECT_EQ(view().m_rowRecordIDs, (std::vector<std::int32_t>{1, 2, 3, 4, 5}));
-  EXPECT_FALSE(doc().GetJunctionDataSet()->JunctionExists(6));
+  EXPECT_FALSE(doc().Tables().GetJunctionDataSet()->JunctionExists(6));
   view().OnEditRedo();
   EXPECT_EQ(view().GetRowCount(), kJunctions + 1);
-  EXPECT_TRUE(doc().GetJunctionDataSet()->JunctionExists(6));
+  EXPECT_TRUE(doc().Tables().GetJunctionDataSet()->JunctionExists(6));
   EXPECT_EQ(kit().BatchDepth(), 0);
   EXPECT_EQ(doc().GetChangeSet().BatchDepth(), 0);
   EXPECT_EQ(doc().GetChangeSet().UndoDepth(), 0);

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "document/fan_curve_area.h"
+#include "document/model_tables.h"
 #include "fantables/fan_curve_point_table_set.h"
 #include "fantables/fan_curve_set.h"
 #include "fantables/fan_laws.h"
@@ -136,7 +137,7 @@ class FanReportTest : public ::testing::Test {
   // A fan without a curve on branch index, with a description.
   std::int32_t AddFan(int index, double pressure, const std::string& description = "") {
     const std::int32_t fan = model_->AddFan(branches_[index], pressure);
-    CFanInputDataSet& fans = *doc().GetFanInputDataSet();
+    CFanInputDataSet& fans = *doc().Tables().GetFanInputDataSet();
     fans.FindFan(fan);
     fans.Edit();
     fans.m_strDescription = description;
@@ -154,7 +155,7 @@ class FanReportTest : public ::testing::Test {
                          const std::vector<Point>& points) {
     const std::int32_t curve = doc().FanCurves().AssignFanCurve(fan);
     EXPECT_GT(curve, 0);
-    CFanCurveSet& curves = *doc().GetFanCurveSet();
+    CFanCurveSet& curves = *doc().Tables().GetFanCurveSet();
     curves.FindCurve(curve);
     curves.Edit();
     curves.m_strName = name;

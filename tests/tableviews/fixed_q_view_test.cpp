@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "document/fan_area.h"
+#include "document/model_tables.h"
 #include "document/update_batch.h"
 #include "fantables/fan_curve_dialog_ids.h"
 #include "fantables/fan_placement_dialogs.h"
@@ -36,7 +37,7 @@ class FixedQViewTest : public BranchViewTest<CFixedQView> {
   }
   // The run's values of a row: a booster with its pressure, or a regulator.
   void SetResults(std::int32_t id, bool booster) {
-    CFixedQDataSet* set = doc().GetFixedQDataSet();
+    CFixedQDataSet* set = doc().Tables().GetFixedQDataSet();
     ASSERT_TRUE(set->FindFixedQ(id));
     set->Edit();
     set->m_bIsBooster = booster;
@@ -171,7 +172,7 @@ TEST_F(FixedQViewTest, TheDeleteKeyOnAWholeRowDeletesItAndClearsTheBranchBits) {
   EXPECT_FALSE(Enabled(grid_commands::kDeleteRows));
   ASSERT_TRUE(view().OnCommand(grid_commands::kDeleteRows));
   EXPECT_EQ(view().GetRowCount(), 2);
-  EXPECT_EQ(doc().GetFixedQDataSet()->GetRecordCount(), 2);
+  EXPECT_EQ(doc().Tables().GetFixedQDataSet()->GetRecordCount(), 2);
 }
 
 TEST_F(FixedQViewTest, AFixedQuantityAddedElsewhereIsTheLastRowAndGoesWithItsUndo) {

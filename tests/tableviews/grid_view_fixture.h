@@ -12,6 +12,7 @@
 #include "tests/support/scripted_host.h"
 #include "tests/views_support/junction_test_view.h"
 #include "tests/views_support/test_model_document.h"
+#include "document/model_tables.h"
 
 namespace galv::test {
 
@@ -42,7 +43,7 @@ class GridViewTest : public ::testing::Test {
   // The stored value of a junction's column, as the undo log writes it.
   std::string Stored(std::int32_t number, const std::string& column) {
     std::string text;
-    doc().GetJunctionDataSet()->GetFieldText(column, number, text);
+    doc().Tables().GetJunctionDataSet()->GetFieldText(column, number, text);
     return text;
   }
   void GoTo(int row, const std::string& column) { kit_->SetCurrentCell(row, Col(column)); }

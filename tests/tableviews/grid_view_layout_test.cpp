@@ -7,6 +7,7 @@
 #include "gridkit/grid_command_ids.h"
 #include "gridkit/grid_strings.h"
 #include "tests/tableviews/grid_view_fixture.h"
+#include "document/model_tables.h"
 
 namespace galv::test {
 namespace {
@@ -21,8 +22,8 @@ struct StoredLayout {
 
 StoredLayout StoredLayoutOf(CGalvwinDoc& doc) {
   StoredLayout layout;
-  doc.GetColumnDataSet()->GetViewColumns(JunctionTestView::kViewName, layout.names, layout.orders,
-                                         layout.widths);
+  doc.Tables().GetColumnDataSet()->GetViewColumns(JunctionTestView::kViewName, layout.names,
+                                                  layout.orders, layout.widths);
   return layout;
 }
 
@@ -81,8 +82,8 @@ TEST_F(GridViewTest, AStoredLayoutLosesColumnsTheViewNoLongerHasAndGainsNewOnes)
     orders.push_back(i);
     widths.push_back(50 + i);
   }
-  ASSERT_EQ(doc().GetColumnDataSet()->ReplaceViewColumns(JunctionTestView::kViewName, stored,
-                                                         orders, widths),
+  ASSERT_EQ(doc().Tables().GetColumnDataSet()->ReplaceViewColumns(JunctionTestView::kViewName,
+                                                                  stored, orders, widths),
             1);
   OpenView();
   EXPECT_EQ(view().m_columnNames,

@@ -2,6 +2,7 @@
 // header and footer, and the texts every page carries.
 #include "gridkit/print_page_texts.h"
 
+#include "document/model_tables.h"
 #include "document/page_setup_dialog_data.h"
 #include "modeldb/page_setup_set.h"
 #include "gridkit/grid_command_ids.h"
@@ -30,7 +31,8 @@ void StorePageSetup(CGalvwinDoc& doc, const MetricsCase& c) {
   dialog.fontSizeIndex = c.fontSize - CPageSetupDlgData::kFirstFontSize;
   dialog.orientation = 1;
   dialog.verticalLines = false;
-  ASSERT_EQ(doc.GetPageSetupSet()->UpdateFromDialog(JunctionTestView::kViewName, dialog), 1);
+  ASSERT_EQ(doc.Tables().GetPageSetupSet()->UpdateFromDialog(JunctionTestView::kViewName, dialog),
+            1);
 }
 
 TEST_F(GridViewTest, PrintMetricsComeFromTheViewsPageSetup) {
@@ -64,7 +66,7 @@ TEST_F(GridViewTest, AViewWithoutAPageSetupPrintsWithTheTablesDefaults) {
   EXPECT_EQ(metrics.leftMargin, 72);
   EXPECT_FALSE(metrics.landscape);
   // The row was added on the way, and is found the next time.
-  EXPECT_TRUE(doc().GetPageSetupSet()->FindView(JunctionTestView::kViewName));
+  EXPECT_TRUE(doc().Tables().GetPageSetupSet()->FindView(JunctionTestView::kViewName));
 }
 
 TEST_F(GridViewTest, PageSetupCommandStoresTheDialogsValues) {

@@ -7,6 +7,7 @@
 
 #include "document/branch_area.h"
 #include "document/galvwin_doc.h"
+#include "document/model_tables.h"
 #include "document/update_batch.h"
 #include "modeldb/branch_strings.h"
 #include "modeldb/fan_results_set.h"
@@ -79,7 +80,7 @@ TEST_F(FanResultsViewTest, ColumnsTextsAndTheGreyOfOutOfDateResults) {
 
 TEST_F(FanResultsViewTest, CurveStatusTextsAndInputPower) {
   OpenView();
-  CFanResultsSet* set = doc().GetFanResultsSet();
+  CFanResultsSet* set = doc().Tables().GetFanResultsSet();
   ASSERT_NE(set, nullptr);
   struct Case {
     int status;

@@ -7,6 +7,7 @@
 #include "dialogs/airway_dialog_ids.h"
 #include "dialogs/ui/grid_dialogs.h"
 #include "document/branch_area.h"
+#include "document/model_tables.h"
 #include "document/template_area.h"
 #include "modeldb/branch_input_data_set.h"
 #include "modeldb/branch_template_data_set.h"
@@ -23,7 +24,7 @@ class AirwayDialogTest : public EditingDialogTest {
  protected:
   // The stored branch.
   CBranchInputDataSet& Branch(int branch) {
-    CBranchInputDataSet* set = Doc().GetBranchInputDataSet();
+    CBranchInputDataSet* set = Doc().Tables().GetBranchInputDataSet();
     EXPECT_TRUE(set->FindBranch(branch));
     return *set;
   }
@@ -190,7 +191,7 @@ TEST_F(AirwayDialogTest, ANewTemplateIsNamedAndEditedThroughItsDialogs) {
       "");
   const std::int32_t id = doc.Templates().NewTemplateFromBranch(-1, false);
   ASSERT_GT(id, 0);
-  CBranchTemplateDataSet& templates = *doc.GetBranchTemplateDataSet();
+  CBranchTemplateDataSet& templates = *doc.Tables().GetBranchTemplateDataSet();
   ASSERT_TRUE(templates.FindTemplate(id));
   EXPECT_EQ(templates.m_strTemplateName, "Drift 4 x 3");
   // Its values and what it applies.
@@ -246,7 +247,7 @@ TEST_F(AirwayDialogTest, ATemplateMadeFromTheBranchAndAppliedBackThroughTheChoos
       "");
   EXPECT_FALSE(doc.Branches().EditBranchData(branch));
   std::vector<std::int32_t> ids;
-  doc.GetBranchTemplateDataSet()->GetTemplateIDsByRow(ids);
+  doc.Tables().GetBranchTemplateDataSet()->GetTemplateIDsByRow(ids);
   ASSERT_EQ(ids.size(), 1u);
   // Apply Template: the chooser, then the template's values in the dialog.
   HandleNextDialog(

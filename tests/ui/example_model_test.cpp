@@ -20,6 +20,7 @@
 #include "app/main_frame.h"
 #include "document/galvwin_doc.h"
 #include "document/junction_area.h"
+#include "document/model_tables.h"
 #include "modeldb/model_info_set.h"
 #include "platform/text/number_text.h"
 #include "platform/resources/command_ids.h"
@@ -110,7 +111,7 @@ void MakeExample(const std::filesystem::path& path) {
   // Every junction placed (the mine's and the two of the surface) and every airway sized.
   EXPECT_EQ(junctions, mine.outlets);
   EXPECT_EQ(airways, static_cast<int>(mine.edgeBranches.size()));
-  CModelInfoSet* info = model.doc().GetModelInfoSet();
+  CModelInfoSet* info = model.doc().Tables().GetModelInfoSet();
   ASSERT_NE(info, nullptr);
   info->ReadAll({"Title", "Comments"},
                 {"Hongshagang No. 1 mine",

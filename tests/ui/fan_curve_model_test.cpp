@@ -14,6 +14,7 @@
 #include "document/fan_area.h"
 #include "document/fan_curve_area.h"
 #include "document/galvwin_doc.h"
+#include "document/model_tables.h"
 #include "fantables/fan_curve_dialog_data.h"
 #include "fantables/fan_curve_point_table_set.h"
 #include "fantables/fan_curve_set.h"
@@ -57,12 +58,12 @@ class FanCurveModelTest : public ShellTest {
     doc_ = dynamic_cast<CGalvwinDoc*>(OnlyDocument());
     ASSERT_NE(doc_, nullptr);
     for (int number : {1, 2, 3})
-      ASSERT_EQ(doc_->GetJunctionDataSet()->AddJunction(number, COORD_UNSET, COORD_UNSET,
-                                                        COORD_UNSET, -1),
+      ASSERT_EQ(doc_->Tables().GetJunctionDataSet()->AddJunction(number, COORD_UNSET, COORD_UNSET,
+                                                                 COORD_UNSET, -1),
                 number);
     Branch(1, 2, 0.5);
     const std::int32_t line = Branch(2, 3, 2.0);
-    CFanInputDataSet& fans = *doc_->GetFanInputDataSet();
+    CFanInputDataSet& fans = *doc_->Tables().GetFanInputDataSet();
     fan_ = fans.AddRecord([&] {
       fans.m_nBranchID = line;
       fans.m_nFrom = 2;
@@ -85,7 +86,7 @@ class FanCurveModelTest : public ShellTest {
     Pump();
   }
   std::int32_t Branch(int from, int to, double resistance) {
-    CBranchInputDataSet& branches = *doc_->GetBranchInputDataSet();
+    CBranchInputDataSet& branches = *doc_->Tables().GetBranchInputDataSet();
     return branches.AddRecord([&] {
       branches.m_nFrom = from;
       branches.m_nTo = to;
@@ -103,7 +104,7 @@ class FanCurveModelTest : public ShellTest {
   }
   Strings StoredQuantities() {
     Strings pressures, quantities, efficiencies, descriptions;
-    const std::string table = doc_->GetFanCurveSet()->GetPointTableName(curveId_);
+    const std::string table = doc_->Tables().GetFanCurveSet()->GetPointTableName(curveId_);
     if (auto points = doc_->GetFanCurvePointSet(table))
       points->GetPointStrings(pressures, quantities, efficiencies, descriptions);
     return quantities;

@@ -9,6 +9,7 @@
 #include <wx/generic/printps.h>
 
 #include "document/fan_curve_area.h"
+#include "document/model_tables.h"
 #include "modeldb/page_setup_set.h"
 #include "tableviews/ui/fan_report_printout.h"
 #include "gridkit/ui/grid_printout.h"
@@ -74,7 +75,8 @@ TEST_F(FanReportPrintTest, TheMinesFansArePrintedAsBlocksWithTheirCurvesAndPageF
   // Large print, so that the report runs over more than one page.
   CPageSetupDlgData setup;
   setup.fontSizeIndex = 14 - CPageSetupDlgData::kFirstFontSize;
-  ASSERT_EQ(mine.doc().GetPageSetupSet()->UpdateFromDialog(CFanInputView::kViewName, setup), 1);
+  ASSERT_EQ(
+      mine.doc().Tables().GetPageSetupSet()->UpdateFromDialog(CFanInputView::kViewName, setup), 1);
   Show(mine.doc());
   int pages = 0;
   const std::string ps = PrintToFile(0, 2, &pages);

@@ -20,6 +20,7 @@
 
 #include "document/fire_area.h"
 #include "document/galvwin_doc.h"
+#include "document/model_tables.h"
 #include "fire/fire_run_strings.h"
 #include "fire/kernel_files.h"
 #include "modeldb/branch_input_data_set.h"
@@ -174,8 +175,8 @@ TEST_F(FireRunWindowTest, TheListingsResultsArriveInTheModelAndAListingCutShortI
   EXPECT_TRUE(doc->IsModified());
   // The branches the views fetch carry the run's airflows, in the model's units.
   std::vector<CBranch> branches;
-  ASSERT_NE(doc->GetBranchInputDataSet(), nullptr);
-  doc->GetBranchInputDataSet()->LoadBranchesByRow(branches);
+  ASSERT_NE(doc->Tables().GetBranchInputDataSet(), nullptr);
+  doc->Tables().GetBranchInputDataSet()->LoadBranchesByRow(branches);
   ASSERT_FALSE(branches.empty());
   std::vector<CBranch*> records;
   for (CBranch& branch : branches) records.push_back(&branch);

@@ -6,6 +6,7 @@
 #include "document/branch_area.h"
 #include "document/choice_list_area.h"
 #include "document/group_area.h"
+#include "document/model_tables.h"
 #include "document/template_area.h"
 #include "windowkit/color_table.h"
 #include "app/galvwin_app.h"
@@ -96,12 +97,12 @@ TEST_F(GridDialogTest, ALibraryValueOutOfRangeKeepsTheGridAndTheChosenValueReach
   EXPECT_EQ(chosen, "0.0250");
   ASSERT_EQ(shownDialogs.size(), 2u);
   EXPECT_EQ(shownDialogs[1].message, "Please enter a number between 0 and 1.");
-  CBranchInputDataSet& branches = *doc.GetBranchInputDataSet();
+  CBranchInputDataSet& branches = *doc.Tables().GetBranchInputDataSet();
   ASSERT_TRUE(branches.FindBranch(branch));
   EXPECT_EQ(branches.m_dKFactor, 0.025);
   // The library kept every entry and gained the new one.
   TextGrid library;
-  doc.GetKFactorSet()->FillGrid(library, 4);
+  doc.Tables().GetKFactorSet()->FillGrid(library, 4);
   EXPECT_EQ(library.GetRowCount(), entries + 1);
 }
 
@@ -135,7 +136,7 @@ TEST_F(GridDialogTest, BranchCodesAreRenamedRecolouredAndGetANewDefault) {
       },
       "");
   doc.ChoiceLists().OnBranchCodes();
-  CBranchCodeSet& codes = *doc.GetBranchCodeSet();
+  CBranchCodeSet& codes = *doc.Tables().GetBranchCodeSet();
   TextGrid grid;
   std::uint8_t defaultCode = 255;
   codes.FillDialog(
@@ -172,7 +173,7 @@ TEST_F(GridDialogTest, GroupsAreAddedDeletedAndNeedADefault) {
   ASSERT_EQ(shownDialogs.size(), 2u);
   EXPECT_EQ(shownDialogs[1].message,
             "Please choose the default group first: select its row and click Make Default.");
-  CGroupDataSet& groups = *doc.GetGroupDataSet();
+  CGroupDataSet& groups = *doc.Tables().GetGroupDataSet();
   EXPECT_FALSE(groups.FindGroup(first));
   std::vector<std::int32_t> ids;
   std::vector<std::string> numbers, names;

@@ -16,6 +16,7 @@
 #include "tests/views_support/junction_test_view.h"
 #include "tests/views_support/test_model_document.h"
 #include "tests/ui/print_to_file.h"
+#include "document/model_tables.h"
 
 namespace galv::test {
 namespace {
@@ -95,8 +96,9 @@ TEST_F(GridPrintTest, TheViewsPageSetupTurnsThePageAndSetsTheFont) {
   CPageSetupDlgData setup;
   setup.orientation = 1;
   setup.fontSizeIndex = 12 - CPageSetupDlgData::kFirstFontSize;
-  ASSERT_EQ(model_.doc().GetPageSetupSet()->UpdateFromDialog(JunctionTestView::kViewName, setup),
-            1);
+  ASSERT_EQ(
+      model_.doc().Tables().GetPageSetupSet()->UpdateFromDialog(JunctionTestView::kViewName, setup),
+      1);
   int pages = 0;
   const std::string ps = PrintToFile(&pages);
   EXPECT_NE(ps.find("%%Orientation: Landscape"), std::string::npos);

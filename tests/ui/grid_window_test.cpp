@@ -21,6 +21,7 @@
 #include "tests/ui/wx_test_support.h"
 #include "tests/views_support/junction_test_view.h"
 #include "tests/views_support/test_model_document.h"
+#include "document/model_tables.h"
 
 namespace galv::test {
 namespace {
@@ -56,7 +57,7 @@ class GridWindowTest : public WxTest {
   }
   std::string Stored(std::int32_t number, const std::string& column) {
     std::string text;
-    model_.doc().GetJunctionDataSet()->GetFieldText(column, number, text);
+    model_.doc().Tables().GetJunctionDataSet()->GetFieldText(column, number, text);
     return text;
   }
   void TypeAndPress(const std::string& text, int key) {
@@ -314,8 +315,8 @@ TEST_F(GridWindowTest, AColumnDraggedToAnotherPlaceKeepsItThere) {
   // Stored: a new view shows it in its new place.
   std::vector<std::string> names;
   std::vector<int> orders, widths;
-  model_.doc().GetColumnDataSet()->GetViewColumns(JunctionTestView::kViewName, names, orders,
-                                                  widths);
+  model_.doc().Tables().GetColumnDataSet()->GetViewColumns(JunctionTestView::kViewName, names,
+                                                           orders, widths);
   EXPECT_EQ(names, view_->m_columnNames);
 }
 

@@ -8,6 +8,7 @@
 #include "dialogs/junction_forms.h"
 #include "document/branch_area.h"
 #include "document/junction_area.h"
+#include "document/model_tables.h"
 #include "document/settings_names.h"
 #include "modeldb/junction_data_set.h"
 #include "platform/host/dialogs.h"
@@ -46,7 +47,7 @@ TEST_F(JunctionDialogTest, ARenumberingOntoAnotherJunctionIsRefusedAndAFreeNumbe
   ASSERT_EQ(shownDialogs.size(), 2u);
   EXPECT_EQ(shownDialogs[1].message,
             "Another junction has this number already. Please enter a number no junction has.");
-  CJunctionDataSet& junctions = *doc.GetJunctionDataSet();
+  CJunctionDataSet& junctions = *doc.Tables().GetJunctionDataSet();
   EXPECT_FALSE(junctions.FindJunction(12));
   ASSERT_TRUE(junctions.FindJunction(14));
   EXPECT_EQ(junctions.m_dXCoord, 250.5);
@@ -64,7 +65,7 @@ TEST_F(JunctionDialogTest, CancelChangesNothing) {
       },
       "");
   EXPECT_FALSE(doc.Junctions().EditJunction(3));
-  EXPECT_TRUE(doc.GetJunctionDataSet()->FindJunction(3));
+  EXPECT_TRUE(doc.Tables().GetJunctionDataSet()->FindJunction(3));
 }
 
 TEST_F(JunctionDialogTest, TheNumberingDialogStoresItsSettings) {

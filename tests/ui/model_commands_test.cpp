@@ -10,6 +10,7 @@
 #include "windowkit/wx_ids.h"
 #include "dialogs/junction_forms.h"
 #include "document/galvwin_doc.h"
+#include "document/model_tables.h"
 #include "document/settings_names.h"
 #include "modeldb/branch_input_data_set.h"
 #include "platform/dao/dao.h"
@@ -56,7 +57,7 @@ TEST_F(ModelCommandsTest, UnitConversionAsksConvertsTheModelAndSaysSo) {
   EXPECT_NE(shownDialogs[2].message.find("converted"), std::string::npos);
   EXPECT_EQ(doc->GetUnits(), 1);
   double length = 0.0;
-  ASSERT_TRUE(doc->GetBranchInputDataSet()->GetLength(branch, length));
+  ASSERT_TRUE(doc->Tables().GetBranchInputDataSet()->GetLength(branch, length));
   EXPECT_DOUBLE_EQ(length, 100.0);
   EXPECT_TRUE(doc->IsModified());
   EXPECT_EQ(doc->IsModifiedSinceSimulation(), 1);

@@ -19,6 +19,7 @@
 #include "app/main_frame.h"
 #include "windowkit/wx_ids.h"
 #include "document/galvwin_doc.h"
+#include "document/model_tables.h"
 #include "modeldb/error_set.h"
 #include "modeldb/page_settings.h"
 #include "modeldb/page_setup_set.h"
@@ -218,7 +219,7 @@ TEST_F(ModelViewWindowTest, TheReportPrintsTheInformationCommentsAndErrors) {
   comments->SetValue("Surveyed in spring\nFans checked");
   // Execution errors enough for two pages of their own.
   {
-    CErrorSet* errors = doc->GetErrorSet();
+    CErrorSet* errors = doc->Tables().GetErrorSet();
     ASSERT_NE(errors, nullptr);
     for (int i = 0; i < 130; ++i) errors->AddError(1, "Error number " + std::to_string(i));
   }
@@ -280,7 +281,7 @@ TEST_F(ModelViewWindowTest, TheReportFollowsThePageSetupOfTheModelView) {
   CPageSetupDlgData setup;
   setup.orientation = 1;
   setup.fontSizeIndex = 12 - CPageSetupDlgData::kFirstFontSize;
-  ASSERT_EQ(doc->GetPageSetupSet()->UpdateFromDialog(CModelView::kViewName, setup), 1);
+  ASSERT_EQ(doc->Tables().GetPageSetupSet()->UpdateFromDialog(CModelView::kViewName, setup), 1);
   int pages = 0;
   const std::string ps = PrintToFile(*form, &pages);
   EXPECT_EQ(pages, 1);

@@ -14,6 +14,7 @@
 #include "platform/fs/program_folder.h"
 #include "document/contaminant_area.h"
 #include "document/fan_area.h"
+#include "document/model_tables.h"
 #include "document/settings_names.h"
 #include "modeldb/contaminants_data_set.h"
 #include "modeldb/fixed_q_data_set.h"
@@ -53,7 +54,7 @@ TEST_F(RecordDialogTest, AFixedQuantityIsAddedCheckedAndDeletedAfterTheQuestion)
   const std::int32_t fixedQ = doc.Fans().AddFixedQWithDialog(branch);
   ASSERT_GT(fixedQ, 0);
   EXPECT_EQ(shownDialogs[1].message, "Please enter a number between 0.1 and 10000.");
-  CFixedQDataSet& fixedQs = *doc.GetFixedQDataSet();
+  CFixedQDataSet& fixedQs = *doc.Tables().GetFixedQDataSet();
   ASSERT_TRUE(fixedQs.FindFixedQ(fixedQ));
   EXPECT_EQ(fixedQs.m_dFixedQuantity, 40.0);
   EXPECT_EQ(fixedQs.m_strDescription, "Booster");
@@ -71,7 +72,7 @@ TEST_F(RecordDialogTest, AFixedQuantityIsAddedCheckedAndDeletedAfterTheQuestion)
   AnswerNextDialog(wxID_NO, "fixed-quantity-delete-question");
   AnswerNextDialog(wxID_YES);
   EXPECT_EQ(doc.Fans().EditFixedQ(fixedQ), 1);
-  EXPECT_FALSE(doc.GetFixedQDataSet()->FindFixedQ(fixedQ));
+  EXPECT_FALSE(doc.Tables().GetFixedQDataSet()->FindFixedQ(fixedQ));
 }
 
 TEST_F(RecordDialogTest, TheContaminantKeepsItsRateAndConcentrationConsistent) {
@@ -83,7 +84,7 @@ TEST_F(RecordDialogTest, TheContaminantKeepsItsRateAndConcentrationConsistent) {
   run.m_nFrom = 3;
   run.m_nTo = 4;
   run.m_dQuantity = 10;
-  ASSERT_EQ(doc.GetContaminantsDataSet()->AddContaminant(&run), branch);
+  ASSERT_EQ(doc.Tables().GetContaminantsDataSet()->AddContaminant(&run), branch);
   HandleNextDialog(
       [this](wxDialog& dialog) {
         EXPECT_EQ(TextOf(dialog, rid::kQuantity), "10");
@@ -98,7 +99,7 @@ TEST_F(RecordDialogTest, TheContaminantKeepsItsRateAndConcentrationConsistent) {
       },
       "");
   ASSERT_TRUE(doc.Contaminants().EditContaminant(branch));
-  CContaminantsDataSet& contaminants = *doc.GetContaminantsDataSet();
+  CContaminantsDataSet& contaminants = *doc.Tables().GetContaminantsDataSet();
   ASSERT_TRUE(contaminants.FindBranch(branch));
   EXPECT_EQ(contaminants.m_dEmissionRate, 0.5);
   EXPECT_EQ(contaminants.m_dEmissionConcentration, 4.7619);
@@ -114,7 +115,8 @@ TEST_F(RecordDialogTest, CommentsReachTheModel) {
       },
       "");
   ASSERT_TRUE(doc.ModelOptions().OnComments());
-  EXPECT_EQ(doc.GetModelInfoSet()->GetComments(), "Ventilation survey of May.\nFans checked.");
+  EXPECT_EQ(doc.Tables().GetModelInfoSet()->GetComments(),
+            "Ventilation survey of May.\nFans checked.");
 }
 
 // Chooses the radio button of the dialog as a user clicks it.
@@ -144,8 +146,8 @@ TEST_F(RecordDialogTest, TheOptionDialogsSetTheModelAndItsBranches) {
   int enable = -1;
   doc.GetMiscInt(settings::kEnableAutoLength, enable, false);
   EXPECT_EQ(enable, 0);
-  ASSERT_TRUE(doc.GetBranchInputDataSet()->FindBranch(branch));
-  EXPECT_EQ(doc.GetBranchInputDataSet()->m_byAutoLength, 0);
+  ASSERT_TRUE(doc.Tables().GetBranchInputDataSet()->FindBranch(branch));
+  EXPECT_EQ(doc.Tables().GetBranchInputDataSet()->m_byAutoLength, 0);
   // Area entry: on, branches left as they are.
   HandleNextDialog(
       [this](wxDialog& dialog) {

@@ -25,6 +25,7 @@
 #include "app/main_frame.h"
 #include "document/galvwin_doc.h"
 #include "document/library_area.h"
+#include "document/model_tables.h"
 #include "modeldb/junction_data_set.h"
 #include "platform/resources/command_ids.h"
 #include "platform/resources/resource_strings.h"
@@ -131,7 +132,7 @@ class SchematicDialogsTest : public EditingDialogTest {
           "INSERT INTO [JunctionData] ([Junction Number], [X Coord], [Y Coord], [Z Coord],"
           " [GroupID], [Junction Flag], [Row]) VALUES (1, 0, 0, 0, -1, 7, 1),"
           " (2, 400, 0, 0, -1, 7, 2), (3, 400, 300, 0, -1, 7, 3), (4, 0, 300, 0, -1, 7, 4)");
-      doc.GetJunctionDataSet()->Rescan();
+      doc.Tables().GetJunctionDataSet()->Rescan();
       south_ = model.AddResistance(1, 2, 0.1);
       model.AddResistance(2, 3, 0.1);
       model.AddResistance(3, 4, 0.1);

@@ -12,6 +12,7 @@
 #include "windowkit/wx_ids.h"
 #include "document/galvwin_doc.h"
 #include "document/library_area.h"
+#include "document/model_tables.h"
 #include "modeldb/junction_data_set.h"
 #include "platform/resources/command_ids.h"
 #include "platform/resources/resource_strings.h"
@@ -46,7 +47,7 @@ class SchematicDisplayWindowTest : public TableWindowTest {
       doc.GetDatabase()->Execute(
           "UPDATE JunctionData SET [X Coord] = CASE [Junction Number] WHEN 1 THEN 0 WHEN 2 THEN "
           "300 ELSE 150 END, [Y Coord] = CASE [Junction Number] WHEN 3 THEN 200 ELSE 0 END");
-      doc.GetJunctionDataSet()->Rescan();
+      doc.Tables().GetJunctionDataSet()->Rescan();
       doc.OnExecuteSimulation();
       const double maxima[6] = {1000, 2000, 3000, 4000, 5000, 6000};
       const std::uint8_t red[6] = {3, 3, 3, 3, 3, 3};

@@ -18,6 +18,7 @@
 #include "document/fan_area.h"
 #include "document/galvwin_doc.h"
 #include "document/library_area.h"
+#include "document/model_tables.h"
 #include "modeldb/color_ranges_set.h"
 #include "modeldb/junction_data_set.h"
 #include "platform/text/number_text.h"
@@ -135,7 +136,7 @@ class SchematicDrawingTest : public TableWindowTest {
           "INSERT INTO [JunctionData] ([Junction Number], [X Coord], [Y Coord], [Z Coord],"
           " [GroupID], [Junction Flag], [Row]) VALUES " +
           rows);
-      doc.GetJunctionDataSet()->Rescan();
+      doc.Tables().GetJunctionDataSet()->Rescan();
       intake = model.AddResistance(1, 2, 0.05);
       east1 = model.AddResistance(2, 3, 0.2);
       east2 = model.AddResistance(3, 4, 0.2);

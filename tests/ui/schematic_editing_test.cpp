@@ -9,6 +9,7 @@
 #include "document/branch_area.h"
 #include "document/galvwin_doc.h"
 #include "document/junction_area.h"
+#include "document/model_tables.h"
 #include "modeldb/junction_data_set.h"
 #include "platform/resources/command_ids.h"
 #include "platform/text/number_text.h"
@@ -52,7 +53,7 @@ class SchematicEditingTest : public TableWindowTest {
             ", [Y Coord] = " + FormatRoundTrip(static_cast<double>(i / columns_) * kSpacingY) +
             ", [Z Coord] = 0, [Junction Flag] = 7 WHERE [Junction Number] = " +
             FormatInt(numbers[i]));
-      doc.GetJunctionDataSet()->Rescan();
+      doc.Tables().GetJunctionDataSet()->Rescan();
       EXPECT_TRUE(doc.OnSaveDocument(path));
     }
     files_.openAnswers.push_back(path);

@@ -13,6 +13,7 @@
 #include "app/main_frame.h"
 #include "windowkit/wx_ids.h"
 #include "document/galvwin_doc.h"
+#include "document/model_tables.h"
 #include "modeldb/junction_data_set.h"
 #include "platform/text/number_text.h"
 #include "platform/resources/command_ids.h"
@@ -58,7 +59,7 @@ class SchematicWindowTest : public TableWindowTest {
           "INSERT INTO [JunctionData] ([Junction Number], [X Coord], [Y Coord], [Z Coord],"
           " [GroupID], [Junction Flag], [Row]) VALUES " +
           rows);
-      doc.GetJunctionDataSet()->Rescan();
+      doc.Tables().GetJunctionDataSet()->Rescan();
       for (int level = 0; level < 2; ++level)
         for (int row = 0; row < 3; ++row)
           for (int column = 0; column < 4; ++column) {

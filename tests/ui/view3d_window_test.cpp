@@ -22,6 +22,7 @@
 #include "app/result_bar.h"
 #include "windowkit/wx_ids.h"
 #include "document/galvwin_doc.h"
+#include "document/model_tables.h"
 #include "modeldb/branch_code_set.h"
 #include "modeldb/junction_data_set.h"
 #include "platform/text/number_text.h"
@@ -58,7 +59,7 @@ class VisualWindowTest : public TableWindowTest {
           " [GroupID], [Junction Flag], [Row]) VALUES (1, 0, 0, 0, -1, 7, 1),"
           " (2, 200, 0, 0, -1, 7, 2), (3, 0, 100, 0, -1, 7, 3), (4, 200, 100, 0, -1, 7, 4),"
           " (5, 0, -100, 0, -1, 7, 5), (6, 200, -100, 0, -1, 7, 6)");
-      doc.GetJunctionDataSet()->Rescan();
+      doc.Tables().GetJunctionDataSet()->Rescan();
       a_ = model.AddBranch(1, 2);
       b_ = model.AddBranch(3, 4);
       c_ = model.AddBranch(5, 6);
@@ -69,7 +70,7 @@ class VisualWindowTest : public TableWindowTest {
             " [Airway Profile] = " +
             FormatInt(profile) + ", [Area] = 400, [Branch Code] = " + FormatInt(code) +
             " WHERE [BranchID] = " + FormatInt(branch));
-      CBranchCodeSet* codeSet = doc.GetBranchCodeSet();
+      CBranchCodeSet* codeSet = doc.Tables().GetBranchCodeSet();
       codeSet->SetCodeColor(1, kRed);
       codeSet->SetCodeColor(2, kLime);
       codeSet->SetCodeColor(3, kBlue);

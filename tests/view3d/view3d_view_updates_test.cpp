@@ -8,6 +8,7 @@
 #include "document/branch_area.h"
 #include "document/galvwin_doc.h"
 #include "document/junction_area.h"
+#include "document/model_tables.h"
 #include "document/update_batch.h"
 #include "modeldb/junction_data_set.h"
 #include "modeldb/misc_data_set.h"
@@ -125,7 +126,7 @@ TEST_F(VisualUpdatesTest, RecordChangesFollowTheModel) {
   // A junction moved: its record takes the new place.
   Unseen([&] {
     Sql("UPDATE JunctionData SET [X Coord] = 250 WHERE [Junction Number] = 30");
-    Doc().GetJunctionDataSet()->Rescan();
+    Doc().Tables().GetJunctionDataSet()->Rescan();
   });
   Send(CHANGE_JUNCTION_DATA, 30, -1);
   EXPECT_DOUBLE_EQ(view.Junctions().at(30).data.m_dXCoord, 250);
@@ -172,7 +173,7 @@ TEST_F(VisualUpdatesTest, TheGroupModeHintAppliesTheStoredModeWithinItsRange) {
     EXPECT_EQ(view.groupMode, c.mode) << c.stored;
   }
   Doc().GetDatabase()->Execute("DELETE FROM MiscData WHERE [Item Name] = 'VV_GroupMode'");
-  Doc().GetMiscDataSet()->Requery();
+  Doc().Tables().GetMiscDataSet()->Requery();
   Doc().UpdateAllViews(nullptr, HINT_GROUP_MODE, nullptr);
   EXPECT_EQ(view.groupMode, 1);
   // A group-mode hint another view sends (naming itself) is a repaint only.

@@ -8,6 +8,7 @@
 #include "document/branch_area.h"
 #include "document/choice_list_area.h"
 #include "document/fan_area.h"
+#include "document/model_tables.h"
 #include "modeldb/branch_input_data_set.h"
 #include "modeldb/fan_input_data_set.h"
 #include "modeldb/group_data_set.h"
@@ -20,7 +21,7 @@ std::int32_t BranchTestModel::AddBranch(int from, int to) {
   const std::int32_t id = doc().Branches().AddBranch(from, to);
   EXPECT_GT(id, 0);
   // The grid gives a new branch its row at the end.
-  CBranchInputDataSet& branches = *doc().GetBranchInputDataSet();
+  CBranchInputDataSet& branches = *doc().Tables().GetBranchInputDataSet();
   std::vector<std::int32_t> ids;
   branches.GetBranchIDsByRow(ids);
   ids.erase(std::remove(ids.begin(), ids.end(), id), ids.end());
@@ -46,9 +47,9 @@ std::string BranchTestModel::Field(std::int32_t branch, const std::string& field
 }
 
 std::int32_t BranchTestModel::AddFan(std::int32_t branch, double pressureKPa) {
-  CFanInputDataSet& fans = *doc().GetFanInputDataSet();
+  CFanInputDataSet& fans = *doc().Tables().GetFanInputDataSet();
   std::int32_t from = 0, to = 0;
-  doc().GetBranchInputDataSet()->GetFromTo(branch, from, to);
+  doc().Tables().GetBranchInputDataSet()->GetFromTo(branch, from, to);
   const std::int32_t id = fans.AddRecord([&] {
     fans.m_nBranchID = branch;
     fans.m_nFrom = from;
@@ -62,7 +63,7 @@ std::int32_t BranchTestModel::AddFan(std::int32_t branch, double pressureKPa) {
 }
 
 std::int32_t BranchTestModel::AddGroup(int number, const std::string& name) {
-  const std::int32_t id = doc().GetGroupDataSet()->AddGroup(name, number);
+  const std::int32_t id = doc().Tables().GetGroupDataSet()->AddGroup(name, number);
   doc().ChoiceLists().UpdateChoiceLists();
   return id;
 }
@@ -70,7 +71,7 @@ std::int32_t BranchTestModel::AddGroup(int number, const std::string& name) {
 void BranchTestModel::SetGroupStatus(std::int32_t group, bool on) {
   doc().GetDatabase()->Execute("UPDATE [GroupData] SET [Status] = " + FormatInt(on ? 1 : 0) +
                                " WHERE [GroupID] = " + FormatInt(group));
-  doc().GetGroupDataSet()->Rescan();
+  doc().Tables().GetGroupDataSet()->Rescan();
 }
 
 BranchTestModel::Loop BranchTestModel::AddFanLoop() {

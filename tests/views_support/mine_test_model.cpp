@@ -9,6 +9,7 @@
 #include "fantables/fan_curve_set.h"
 #include "document/fan_area.h"
 #include "document/fan_curve_area.h"
+#include "document/model_tables.h"
 #include "document/update_batch.h"
 #include "modeldb/fan_input_data_set.h"
 #include "platform/text/number_text.h"
@@ -60,14 +61,14 @@ MineTestModel::MineTestModel(const std::string& folder, int curvePoints) {
     if (!edge.fan) continue;
     // A fan with its characteristic as a curve, named by its edge.
     const std::int32_t fanId = AddFan(branch, 0.0);
-    CFanInputDataSet& fans = *doc().GetFanInputDataSet();
+    CFanInputDataSet& fans = *doc().Tables().GetFanInputDataSet();
     fans.FindFan(fanId);
     fans.Edit();
     fans.m_strDescription = "local fan of edge " + std::to_string(edge.id);
     fans.Update();
     const std::int32_t curve = doc().FanCurves().AssignFanCurve(fanId);
     EXPECT_GT(curve, 0);
-    CFanCurveSet& curves = *doc().GetFanCurveSet();
+    CFanCurveSet& curves = *doc().Tables().GetFanCurveSet();
     curves.FindCurve(curve);
     curves.Edit();
     curves.m_strName = "Edge " + std::to_string(edge.id);

@@ -6,6 +6,7 @@
 
 #include "modeldb/junction_constants.h"
 #include "modeldb/junction_data_set.h"
+#include "document/model_tables.h"
 
 namespace galv::test {
 
@@ -28,7 +29,7 @@ void TestModelDocument::AddJunctions(std::int32_t first, std::int32_t last) {
       ") INSERT INTO [JunctionData] ([Junction Number], [X Coord], [Y Coord], [Z Coord],"
       " [GroupID], [Junction Flag], [Row]) SELECT i, 10.0 * i, 20.0 * i, 0, -1, " +
       std::to_string(JUNCTION_X_KNOWN | JUNCTION_Y_KNOWN) + ", i FROM n");
-  CJunctionDataSet* set = doc_.GetJunctionDataSet();
+  CJunctionDataSet* set = doc_.Tables().GetJunctionDataSet();
   ASSERT_NE(set, nullptr);
   set->Rescan();
 }
