@@ -2,7 +2,7 @@
 // the drawing was fitted into, and what the schematic's export writes beside the network.
 #include <string>
 
-#include "importers/dxf_dialogs.h"
+#include "importers/dxf_import_dialog_data.h"
 #include "schematic/dxf_select_dialog.h"
 #include "resources/layout_builder.h"
 

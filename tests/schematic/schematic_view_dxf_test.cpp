@@ -15,7 +15,7 @@
 #include "document/change_records.h"
 #include "document/document_strings.h"
 #include "document/galvwin_doc.h"
-#include "importers/dxf_dialogs.h"
+#include "importers/dxf_import_dialog_data.h"
 #include "importers/dxf_export.h"
 #include "importers/dxf_import.h"
 #include "platform/resources/command_ids.h"

@@ -13,7 +13,7 @@
 #include "document/branch_area.h"
 #include "windowkit/child_frame.h"
 #include "document/galvwin_doc.h"
-#include "importers/dxf_dialogs.h"
+#include "importers/dxf_import_dialog_data.h"
 #include "platform/resources/command_ids.h"
 #include "schematic/dxf_select_dialog.h"
 #include "schematic/ui/schematic_window.h"
