@@ -3,7 +3,7 @@
 #include <string>
 
 #include "importers/dxf_import_dialog_data.h"
-#include "schematic/dxf_select_dialog.h"
+#include "schematic/dxf_select_dialog_data.h"
 #include "resources/layout_builder.h"
 
 namespace galvres {

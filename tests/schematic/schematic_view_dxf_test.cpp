@@ -19,7 +19,7 @@
 #include "importers/dxf_export.h"
 #include "importers/dxf_import.h"
 #include "platform/resources/command_ids.h"
-#include "schematic/dxf_select_dialog.h"
+#include "schematic/dxf_select_dialog_data.h"
 #include "schematic/schematic_strings.h"
 #include "tests/importers/dxf_drawing_builder.h"
 #include "tests/schematic/schematic_fixture.h"

@@ -15,7 +15,7 @@
 #include "document/galvwin_doc.h"
 #include "importers/dxf_import_dialog_data.h"
 #include "platform/resources/command_ids.h"
-#include "schematic/dxf_select_dialog.h"
+#include "schematic/dxf_select_dialog_data.h"
 #include "schematic/ui/schematic_window.h"
 #include "tests/importers/dxf_drawing_builder.h"
 #include "tests/support/ezdxf_read_back.h"
