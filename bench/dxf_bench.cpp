@@ -21,7 +21,7 @@
 #include "document/branch_area.h"
 #include "document/galvwin_doc.h"
 #include "document/junction_area.h"
-#include "importers/dxf_dialogs.h"
+#include "importers/dxf_import_dialog_data.h"
 #include "importers/dxf_drawing.h"
 #include "importers/dxf_export.h"
 #include "importers/dxf_file.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "network/transit_time.h"
 #include "platform/host/dialogs.h"
 
 namespace galv {

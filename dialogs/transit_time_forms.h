@@ -16,7 +16,7 @@
 #include "dialogs/dialog_form.h"
 #include "dialogs/transit_time_grid.h"
 #include "dialogs/transit_time_ids.h"
-#include "network/transit_time.h"
+#include "network/transit_time_dialog_data.h"
 
 namespace galv {
 

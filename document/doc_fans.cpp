@@ -16,7 +16,7 @@
 #include "document/update_batch.h"
 #include "fantables/fan_curve_dialog_ids.h"
 #include "fantables/fan_curve_set.h"
-#include "fantables/fan_placement_dialogs.h"
+#include "fantables/fan_placement_dialog_data.h"
 #include "fire/sorva_fan_data_set.h"
 #include "modeldb/branch_input_data_set.h"
 #include "modeldb/fan_input_data_set.h"

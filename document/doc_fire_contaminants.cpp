@@ -14,7 +14,7 @@
 #include "document/undo_recording.h"
 #include "document/update_batch.h"
 #include "fantables/fan_curve_dialog_ids.h"
-#include "fantables/fan_placement_dialogs.h"
+#include "fantables/fan_placement_dialog_data.h"
 #include "document/fire_dialog_data.h"
 #include "fire/fire_dialog_data.h"
 #include "fire/fire_result_strings.h"

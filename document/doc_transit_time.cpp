@@ -18,6 +18,7 @@
 #include "modeldb/junction_data_set.h"
 #include "modeldb/sequence_list_set.h"
 #include "network/transit_time.h"
+#include "network/transit_time_dialog_data.h"
 #include "platform/host/dialogs.h"
 #include "platform/host/host.h"
 #include "platform/resources/resource_strings.h"

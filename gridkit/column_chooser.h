@@ -1,7 +1,8 @@
 #pragma once
-// The two column chooser dialogs, without their windows: the data the callers hand them through
-// the dialog seam, and the rules of their two lists (the columns or fields not in use, and
-// those in use) that the dialogs' buttons and double clicks run.
+// The rules of the two column chooser dialogs, without their windows: the two lists (the columns
+// or fields not in use, and those in use) that the dialogs' buttons and double clicks run, made
+// from and stored back into the data the callers hand the dialogs through the dialog seam
+// (column_chooser_dialog_data.h).
 //
 // Dialog 153 (ColumnsDialogData) chooses and orders the shown columns of a grid; dialog 163
 // (ActiveColumnsDialogData) chooses the fields a branch template applies and answers them as a
@@ -12,28 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "gridkit/column_chooser_dialog_data.h"
+
 namespace galv {
-
-// Dialog 153. The caller fills names and captions pairwise in column order; after OK the two
-// name lists hold the dialog's choice, the shown ones in their new order.
-struct ColumnsDialogData {
-  std::vector<std::string> hiddenNames;
-  std::vector<std::string> shownNames;
-  std::vector<std::string> hiddenCaptions;
-  std::vector<std::string> shownCaptions;
-};
-
-// Dialog 163. Each caption's key is the index of its field in the flag table. OK answers the
-// OR of the flags of the active fields, as its low and high halves.
-struct ActiveColumnsDialogData {
-  std::vector<std::string> inactiveCaptions;
-  std::vector<std::string> activeCaptions;
-  std::vector<std::uint16_t> inactiveKeys;
-  std::vector<std::uint16_t> activeKeys;
-  std::vector<std::uint64_t> flagTable;
-  std::uint32_t maskLow = 0;
-  std::uint32_t maskHigh = 0;
-};
 
 // One entry of a chooser list: the text shown and what it stands for (a column name or a key).
 struct ChooserEntry {

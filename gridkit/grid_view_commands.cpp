@@ -11,7 +11,7 @@
 #include "platform/host/dialogs.h"
 #include "platform/resources/command_ids.h"
 #include "gridkit/cell_range_text.h"
-#include "gridkit/column_chooser.h"
+#include "gridkit/column_chooser_dialog_data.h"
 #include "gridkit/grid_command_ids.h"
 #include "gridkit/grid_view.h"
 #include "gridkit/grid_strings.h"

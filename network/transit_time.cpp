@@ -4,6 +4,7 @@
 #include <limits>
 #include <unordered_map>
 
+#include "network/transit_time_dialog_data.h"
 #include "platform/host/dialogs.h"
 #include "platform/host/host.h"
 #include "platform/text/number_helpers.h"

@@ -2,8 +2,8 @@
 // the drawing was fitted into, and what the schematic's export writes beside the network.
 #include <string>
 
-#include "importers/dxf_dialogs.h"
-#include "schematic/dxf_select_dialog.h"
+#include "importers/dxf_import_dialog_data.h"
+#include "schematic/dxf_select_dialog_data.h"
 #include "resources/layout_builder.h"
 
 namespace galvres {

@@ -1,7 +1,7 @@
 // Layouts of the transit-time dialogs: the sequence with its results grid and total, the
 // library of stored sequences, and the list of junctions that do not exist.
 #include "dialogs/transit_time_ids.h"
-#include "network/transit_time.h"
+#include "network/transit_time_dialog_data.h"
 #include "resources/layout_builder.h"
 
 namespace galvres {

@@ -13,7 +13,7 @@
 #include "importers/dxf_export.h"
 #include "platform/host/dialogs.h"
 #include "platform/host/host.h"
-#include "schematic/dxf_select_dialog.h"
+#include "schematic/dxf_select_dialog_data.h"
 #include "schematic/schematic_strings.h"
 #include "schematic/schematic_view.h"
 

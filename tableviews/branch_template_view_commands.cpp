@@ -11,7 +11,7 @@
 #include "platform/host/dialogs.h"
 #include "platform/resources/command_ids.h"
 #include "tableviews/branch_template_view.h"
-#include "gridkit/column_chooser.h"
+#include "gridkit/column_chooser_dialog_data.h"
 #include "gridkit/grid_strings.h"
 
 namespace galv {

@@ -9,6 +9,7 @@
 #include <wx/textctrl.h>
 
 #include "fantables/fan_curve_dialog_ids.h"
+#include "fantables/fan_placement_dialog_rules.h"
 #include "platform/resources/resource_strings.h"
 #include "platform/text/number_text.h"
 #include "gridkit/grid_strings.h"

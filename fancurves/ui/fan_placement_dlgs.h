@@ -2,12 +2,13 @@
 // The dialogs through which the model document places a fan on a branch and edits it:
 // CAddFanDlg (135) asks for the branch by its junctions, CFanOrFixQDlg (133) what a branch
 // without a fan or fixed quantity gets, CFanDataDlg (132) edits the fan's row and opens the
-// curve editor for its curve. They exchange and check their plain data (fan_placement_dialogs.h)
-// and follow its rules; the document does the rest.
+// curve editor for its curve. They exchange and check their plain data
+// (fan_placement_dialog_data.h) and follow its rules (fan_placement_dialog_rules.h); the
+// document does the rest.
 //
 // Cases: tests/ui/fan_placement_dialogs_test.cpp.
 #include "windowkit/layout_dialog.h"
-#include "fantables/fan_placement_dialogs.h"
+#include "fantables/fan_placement_dialog_data.h"
 
 namespace galv::ui {
 

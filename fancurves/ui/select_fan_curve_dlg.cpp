@@ -8,6 +8,7 @@
 #include "fantables/fan_curve_dialog_ids.h"
 #include "fantables/fan_curve_strings.h"
 #include "fancurves/ui/fan_law_edits.h"
+#include "fancurves/select_fan_curve_dialog_rules.h"
 #include "platform/resources/resource_strings.h"
 #include "platform/text/number_text.h"
 

@@ -8,7 +8,7 @@
 // Cases: tests/ui/fan_curve_editor_test.cpp.
 #include "windowkit/layout_dialog.h"
 #include "fancurves/ui/fan_law_edits.h"
-#include "fancurves/select_fan_curve_dialog.h"
+#include "fancurves/select_fan_curve_dialog_data.h"
 
 class wxDataViewEvent;
 

@@ -8,6 +8,7 @@
 #include <wx/dialog.h>
 
 #include "gridkit/column_chooser.h"
+#include "gridkit/column_chooser_dialog_data.h"
 
 class wxListBox;
 class wxCommandEvent;

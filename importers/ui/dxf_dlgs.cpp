@@ -5,6 +5,7 @@
 #include <wx/choice.h>
 #include <wx/sizer.h>
 
+#include "importers/dxf_import_dialog_rules.h"
 #include "platform/host/host.h"
 
 namespace galv::ui {

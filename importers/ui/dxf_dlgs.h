@@ -1,8 +1,9 @@
 #pragma once
-// The windows of the DXF import's dialogs (importers/dxf_dialogs.h has their fields and rules):
-// the layer dialog (146) and the information dialog (147), each over its layout.
+// The windows of the DXF import's dialogs: the layer dialog (146) and the information dialog
+// (147), each over its layout. Their fields are in importers/dxf_import_dialog_data.h, the rules
+// of their forms in importers/dxf_import_dialog_rules.h.
 #include "windowkit/layout_dialog.h"
-#include "importers/dxf_dialogs.h"
+#include "importers/dxf_import_dialog_data.h"
 
 namespace galv {
 

@@ -4,6 +4,8 @@
 #include <wx/choice.h>
 #include <wx/sizer.h>
 
+#include "schematic/dxf_parameter_texts.h"
+
 namespace galv::ui {
 
 CDXFSelectDlg::CDXFSelectDlg(wxWindow* parent, DxfSelectDialogData& data)

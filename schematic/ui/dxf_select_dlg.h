@@ -1,8 +1,8 @@
 #pragma once
-// The window of the DXF export's parameter dialog (schematic/dxf_select_dialog.h has its fields)
-// over its layout (196).
+// The window of the DXF export's parameter dialog (schematic/dxf_select_dialog_data.h has its
+// fields) over its layout (196).
 #include "windowkit/layout_dialog.h"
-#include "schematic/dxf_select_dialog.h"
+#include "schematic/dxf_select_dialog_data.h"
 
 namespace galv::ui {
 

@@ -6,7 +6,7 @@
 #include "document/fan_area.h"
 #include "document/fan_document_strings.h"
 #include "fantables/fan_curve_dialog_ids.h"
-#include "fantables/fan_placement_dialogs.h"
+#include "fantables/fan_placement_dialog_data.h"
 #include "modeldb/fixed_q_dialog_data.h"
 #include "platform/text/number_text.h"
 #include "tests/document/fan_document_fixture.h"

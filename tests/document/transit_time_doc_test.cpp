@@ -12,6 +12,7 @@
 #include "document/undo_action.h"
 
 #include "network/transit_time.h"
+#include "network/transit_time_dialog_data.h"
 #include "tests/document/current_model_fixture.h"
 
 namespace galv::test {

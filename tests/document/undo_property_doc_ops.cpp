@@ -9,7 +9,7 @@
 #include "document/template_choice_dialog_data.h"
 #include "fantables/fan_curve_dialog_ids.h"
 #include "fantables/fan_curve_editor.h"
-#include "fantables/fan_placement_dialogs.h"
+#include "modeldb/fan_dialog_data.h"
 #include "modeldb/branch_strings.h"
 #include "modeldb/model_info_fields.h"
 #include "platform/host/dialogs.h"

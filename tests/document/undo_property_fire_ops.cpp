@@ -3,7 +3,7 @@
 #include <string>
 
 #include "fantables/fan_curve_dialog_ids.h"
-#include "fantables/fan_placement_dialogs.h"
+#include "fantables/fan_placement_dialog_data.h"
 #include "document/fire_area.h"
 #include "document/fire_dialog_data.h"
 #include "fire/fire_dialog_data.h"

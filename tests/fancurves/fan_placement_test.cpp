@@ -1,6 +1,7 @@
 // The fan placement dialogs' data and button rules: the junction dialog's defaults, the choice
 // of element for a branch, and the fan data dialog's curve editor, OK and delete.
-#include "fantables/fan_placement_dialogs.h"
+#include "fantables/fan_placement_dialog_data.h"
+#include "fantables/fan_placement_dialog_rules.h"
 
 #include <gtest/gtest.h>
 

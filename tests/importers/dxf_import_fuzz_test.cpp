@@ -14,7 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "document/galvwin_doc.h"
-#include "importers/dxf_dialogs.h"
+#include "importers/dxf_import_dialog_data.h"
 #include "importers/dxf_drawing.h"
 #include "importers/dxf_import.h"
 #include "importers/dxf_import_plan.h"

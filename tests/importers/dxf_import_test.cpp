@@ -20,7 +20,7 @@
 #include "document/model_view_base.h"
 #include "document/select_units_dialog_data.h"
 #include "document/update_batch.h"
-#include "importers/dxf_dialogs.h"
+#include "importers/dxf_import_dialog_data.h"
 #include "importers/dxf_file.h"
 #include "importers/dxf_import.h"
 #include "importers/dxf_limits.h"

@@ -1,6 +1,7 @@
 // The transit-time calculation: the junction-list reader, one step's time and status texts, and
 // the calculation over a model given as branches with flows.
 #include "network/transit_time.h"
+#include "network/transit_time_dialog_data.h"
 
 #include <map>
 #include <set>

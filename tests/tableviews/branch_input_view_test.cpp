@@ -12,7 +12,7 @@
 #include "document/document_strings.h"
 #include "document/find_dialog_data.h"
 #include "fantables/fan_curve_dialog_ids.h"
-#include "fantables/fan_placement_dialogs.h"
+#include "fantables/fan_placement_dialog_data.h"
 #include "modeldb/branch_strings.h"
 #include "platform/resources/resource_strings.h"
 #include "platform/resources/command_ids.h"

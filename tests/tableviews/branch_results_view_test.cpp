@@ -8,7 +8,7 @@
 #include "document/change_records.h"
 #include "document/model_tables.h"
 #include "fantables/fan_curve_dialog_ids.h"
-#include "fantables/fan_placement_dialogs.h"
+#include "fantables/fan_placement_dialog_data.h"
 #include "modeldb/branch_input_data_set.h"
 #include "platform/resources/resource_strings.h"
 #include "platform/text/number_text.h"

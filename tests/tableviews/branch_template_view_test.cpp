@@ -16,6 +16,7 @@
 #include "platform/resources/command_ids.h"
 #include "tableviews/branch_template_view.h"
 #include "gridkit/column_chooser.h"
+#include "gridkit/column_chooser_dialog_data.h"
 #include "gridkit/grid_command_ids.h"
 #include "tableviews/model_table_strings.h"
 #include "gridkit/grid_strings.h"

@@ -1,5 +1,6 @@
 // The two lists of the column chooser dialogs and the template fields' mask rule.
 #include "gridkit/column_chooser.h"
+#include "gridkit/column_chooser_dialog_data.h"
 
 #include <string>
 #include <vector>

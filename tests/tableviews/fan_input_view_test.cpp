@@ -11,7 +11,7 @@
 #include "document/main_frame_services.h"
 #include "document/update_batch.h"
 #include "fantables/fan_curve_dialog_ids.h"
-#include "fantables/fan_placement_dialogs.h"
+#include "fantables/fan_placement_dialog_data.h"
 #include "modeldb/fan_result_strings.h"
 #include "modeldb/modeldb_strings.h"
 #include "platform/resources/resource_strings.h"

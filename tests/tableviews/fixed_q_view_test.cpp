@@ -9,7 +9,7 @@
 #include "document/model_tables.h"
 #include "document/update_batch.h"
 #include "fantables/fan_curve_dialog_ids.h"
-#include "fantables/fan_placement_dialogs.h"
+#include "fantables/fan_placement_dialog_data.h"
 #include "modeldb/fixed_q_data_set.h"
 #include "modeldb/fixed_q_dialog_data.h"
 #include "platform/resources/resource_strings.h"

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "modeldb/column_data_set.h"
-#include "gridkit/column_chooser.h"
+#include "gridkit/column_chooser_dialog_data.h"
 #include "gridkit/grid_command_ids.h"
 #include "gridkit/grid_strings.h"
 #include "tests/tableviews/grid_view_fixture.h"

@@ -8,7 +8,7 @@
 #include "modeldb/junction_data_set.h"
 #include "platform/resources/resource_strings.h"
 #include "gridkit/column_catalog.h"
-#include "gridkit/column_chooser.h"
+#include "gridkit/column_chooser_dialog_data.h"
 #include "gridkit/grid_command_ids.h"
 #include "gridkit/grid_strings.h"
 #include "tests/tableviews/grid_view_fixture.h"

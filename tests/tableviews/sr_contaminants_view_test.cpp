@@ -9,7 +9,7 @@
 #include "document/fire_dialog_data.h"
 #include "document/galvwin_doc.h"
 #include "fantables/fan_curve_dialog_ids.h"
-#include "fantables/fan_placement_dialogs.h"
+#include "fantables/fan_placement_dialog_data.h"
 #include "fire/fire_dialog_data.h"
 #include "gridkit/grid_command_ids.h"
 #include "gridkit/grid_strings.h"

@@ -10,7 +10,7 @@
 #include "document/branch_area.h"
 #include "windowkit/wx_ids.h"
 #include "document/galvwin_doc.h"
-#include "importers/dxf_dialogs.h"
+#include "importers/dxf_import_dialog_data.h"
 #include "platform/resources/command_ids.h"
 #include "tests/importers/dxf_drawing_builder.h"
 #include "tests/support/sql_query.h"

@@ -1,4 +1,4 @@
-#include "schematic/dxf_select_dialog.h"
+#include "schematic/dxf_parameter_texts.h"
 
 namespace galv {
 

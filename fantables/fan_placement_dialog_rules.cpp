@@ -1,4 +1,4 @@
-#include "fantables/fan_placement_dialogs.h"
+#include "fantables/fan_placement_dialog_rules.h"
 
 #include <iterator>
 

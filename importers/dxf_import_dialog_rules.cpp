@@ -1,4 +1,4 @@
-#include "importers/dxf_dialogs.h"
+#include "importers/dxf_import_dialog_rules.h"
 
 #include "modeldb/branch_strings.h"
 #include "platform/resources/resource_strings.h"

@@ -1,4 +1,4 @@
-#include "fancurves/select_fan_curve_dialog.h"
+#include "fancurves/select_fan_curve_dialog_rules.h"
 
 #include "fantables/fan_curve_set.h"
 #include "fancurves/fanfile_doc.h"

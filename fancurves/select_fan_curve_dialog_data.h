@@ -1,15 +1,14 @@
 #pragma once
-// The curve selection dialog (IDD_SELECT_FAN_CURVE) of the exchange with fan-curve files: the
-// curves of a file with their densities and frequencies, one line each; in save mode also the
-// choice between adding the curve and replacing the selected one. The values are the file's,
-// in the file's units. Tests: tests/fancurves/curve_exchange_test.cpp.
+// The data of the curve selection dialog (IDD_SELECT_FAN_CURVE) of the exchange with fan-curve
+// files: the curves of a file with their densities and frequencies, one line each; in save mode
+// also the choice between adding the curve and replacing the selected one. The values are the
+// file's, in the file's units. The rules that fill it are in select_fan_curve_dialog_rules.h.
+// Tests: tests/fancurves/curve_exchange_test.cpp.
 #include <cstdint>
 #include <string>
 #include <vector>
 
 namespace galv {
-
-class CFanfileDoc;
 
 struct SelectFanCurveDialogData {
   enum Mode : int { kAddNew = 0, kReplace = 1 };
@@ -44,13 +43,5 @@ struct SelectFanCurveDialogData {
                                                                             : nullptr;
   }
 };
-
-// Lists the curves of the file (which renumbers their display order) with their headers; the
-// edits are preset with the first curve's original and actual values.
-void FillSelectFanCurveDialog(CFanfileDoc& file, SelectFanCurveDialogData& dialog);
-
-// A line was selected: the edits show its original density (both density edits; 1.2 or 0.075
-// by the dialog's units when the line has none) and its original and actual frequencies.
-void ShowFanCurveLine(SelectFanCurveDialogData& dialog, int index);
 
 }  // namespace galv

@@ -1,18 +1,16 @@
 #pragma once
-// The two dialogs of the DXF import, as the model side opens them through the dialog seam
-// (platform/host/dialogs.h), with the rules of their forms.
+// The data of the two dialogs of the DXF import, as the model side opens them through the dialog
+// seam (platform/host/dialogs.h). The rules of their forms are in dxf_import_dialog_rules.h.
 //
 // The layer dialog (146): the layers the drawing's lines lie on (combo box 1206, in the order
 // of first appearance, none chosen at first), the type the new branches get (combo box 1168,
 // the four branch-type texts, the first chosen) and the units the drawing is drawn in (combo box
-// 1046, "Imperial" and "SI", the model's own chosen at first). OK without a layer says "You
-// must pick a layer name." and keeps the dialog open.
+// 1046, "Imperial" and "SI", the model's own chosen at first).
 //
 // The information dialog (147): the scaling factor (1207) and the three slides (1208 to 1210)
 // the model's frame now has; shown only, nothing is taken from it.
 // Cases: tests/importers/dxf_import_test.cpp, tests/ui/dxf_import_window_test.cpp.
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,17 +38,5 @@ struct DxfLoadInformationData {
   std::int32_t factor = 1;
   double slides[3] = {0.0, 0.0, 0.0};
 };
-
-// The items of combo boxes 1168 and 1046.
-std::vector<std::string> DxfBranchTypeTexts();
-std::vector<std::string> DxfUnitTexts();
-
-// The refusal of OK: the message when no layer is chosen, nullopt when the entries may go.
-std::optional<std::string> CheckLoadDxfEntries(const LoadDxfDialogData& data);
-
-// The texts the information dialog shows: the factor as a whole number, the slides as the model
-// stores them.
-std::string DxfFactorText(const DxfLoadInformationData& data);
-std::string DxfSlideText(const DxfLoadInformationData& data, int axis);
 
 }  // namespace galv
