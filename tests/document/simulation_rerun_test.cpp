@@ -243,6 +243,32 @@ TEST_F(SimulationRerunTest, ARerunWithNothingChangedWritesOnlyTheRowsWhoseNumber
   EXPECT_LT(keeping_.GetDatabase()->WriteMark().changes - before.changes, 24);
 }
 
+// An edit of a branch's input leaves the result tables as the run before wrote them: the rerun
+// writes the numbers of their rows in place. It used to delete and add every result row again
+// after any write to the database.
+TEST_F(SimulationRerunTest, AResistanceTypedKeepsTheResultRowsOfTheRunBefore) {
+  Open();
+  BuildMine();
+  OpenBoth();
+  CDaoDatabase& db = *keeping_.GetDatabase();
+  db.Execute("CREATE TABLE Deleted (Rows INTEGER)");
+  db.Execute("INSERT INTO Deleted (Rows) VALUES (0)");
+  for (const char* table : {"BranchResults", "Contaminants"})
+    db.Execute(std::string("CREATE TRIGGER [counted ") + table + "] AFTER DELETE ON [" + table +
+               "] BEGIN UPDATE Deleted SET Rows = Rows + 1; END");
+  keeping_.OnExecuteSimulation();
+  keeping_.OnExecuteSimulation();
+  const std::string deleted = QueryText(db, "SELECT Rows FROM Deleted");
+  const std::string flow =
+      "SELECT Quantity FROM BranchResults WHERE BranchID = " + std::to_string(edited_);
+  const std::string before = QueryText(db, flow);
+  ASSERT_GE(keeping_.Branches().SetBranchCellText("Resistance", edited_, "1.35"), 1);
+  keeping_.OnExecuteSimulation();
+  ASSERT_TRUE(host_.messages.empty()) << host_.messages[0].text;
+  EXPECT_NE(QueryText(db, flow), before);
+  EXPECT_EQ(QueryText(db, "SELECT Rows FROM Deleted"), deleted);
+}
+
 TEST_F(SimulationRerunTest, AFailedRunKeepsNothingForTheNext) {
   Open();
   BuildMine();
