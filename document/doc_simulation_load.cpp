@@ -70,6 +70,7 @@ int SimulationRun::LoadBranches() {
 
 int SimulationRun::LoadFans() {
   records_.fans.clear();
+  fanPointTables_.clear();
   CFanInputDataSet* fans = model_->GetFanInputDataSet();
   if (fans == nullptr) return 1;
   fans->LoadFans(records_.fans);
@@ -81,8 +82,9 @@ int SimulationRun::LoadFans() {
     if (fan.m_nFanCurveID == -1) continue;
     auto [curve, added] = curvePoints.try_emplace(fan.m_nFanCurveID);
     if (added) {
+      fanPointTables_.push_back(curves->GetPointTableName(fan.m_nFanCurveID));
       if (std::unique_ptr<CFanCurvePointTableSet> points =
-              model_->GetFanCurvePointSet(curves->GetPointTableName(fan.m_nFanCurveID))) {
+              model_->GetFanCurvePointSet(fanPointTables_.back())) {
         CFan single;  // one fan in parallel and in series: the points as stored
         points->LoadCombinedCurve(single);
         curve->second = std::move(single.m_points);

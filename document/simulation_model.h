@@ -25,13 +25,14 @@ class CModelInfoSet;
 class ChangeSet;
 struct SimulationInput;
 
-// What a run leaves for the next one, good only while the database stands where the run left it
-// (its write mark unchanged: nothing at all was written since, so every table holds what the
-// run read and wrote): the result rows it wrote, and whether its recalculation of the branch
-// resistances found every one standing (in those units); and what it loaded for the solver,
-// when nothing it wrote afterwards changed that (simulation_input.h).
+// What a run leaves for the next one, with where each table stood when the run ended (its
+// write mark): the result rows it wrote, good while their table was not written since; whether
+// its recalculation of the branch resistances found every one standing (in those units), good
+// for every branch whose row was not written since; and what it loaded for the solver, when
+// nothing it wrote afterwards changed that (simulation_input.h), good for each part whose
+// tables were not written since.
 struct SimulationCache {
-  DatabaseWriteMark mark;
+  TableWritesMark mark;
   bool resistancesStanding = false;
   int resistanceUnits = -1;
   WrittenResultRows branchResults;

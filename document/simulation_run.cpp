@@ -2,13 +2,21 @@
 
 #include <algorithm>
 #include <chrono>
+#include <string>
+#include <unordered_map>
 #include <utility>
 
 #include "platform/text/format_string.h"
 #include "document/change_set.h"
 #include "document/simulation_input.h"
 #include "document/simulation_strings.h"
+#include "fantables/fan_curve_set.h"
 #include "modeldb/branch_input_data_set.h"
+#include "modeldb/branch_results_set.h"
+#include "modeldb/contaminants_data_set.h"
+#include "modeldb/fan_input_data_set.h"
+#include "modeldb/fixed_q_data_set.h"
+#include "modeldb/junction_data_set.h"
 #include "modeldb/model_info_set.h"
 #include "network/network_solver.h"
 #include "platform/host/host.h"
@@ -21,6 +29,11 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// Whether the set's table was written since (a set that cannot be opened counts as written).
+bool TableWritten(const TableWrites& since, const CModelRecordset* set) {
+  return set == nullptr || since.Touched(set->TableName());
+}
+
 double SecondsBetween(Clock::time_point from, Clock::time_point to) {
   return std::chrono::duration<double>(to - from).count();
 }
@@ -29,28 +42,25 @@ double SecondsBetween(Clock::time_point from, Clock::time_point to) {
 
 bool SimulationRun::Execute(std::time_t stamp) {
   const Clock::time_point start = Clock::now();
-  // What the run before left holds only while the database stands where that run left it; and
-  // it is left to the next run only by a run that ends whole (a failure leaves nothing).
+  // What the run before left holds only for what was not written since that run ended; and it
+  // is left to the next run only by a run that ends whole (a failure leaves nothing).
   SimulationCache& kept = model_->GetSimulationCache();
   previous_ = std::exchange(kept, SimulationCache{});
   next_ = SimulationCache{};
   CDaoDatabase* db = model_->GetDatabase();
   // A run inside a batch of another's is committed, or rolled back, after it: it leaves nothing.
   const bool ownBatch = model_->GetChangeSet().BatchDepth() == 0;
-  if (db == nullptr || !ownBatch || previous_.mark != db->WriteMark())
-    previous_ = SimulationCache{};
+  const TableWrites since =
+      db != nullptr && ownBatch ? db->WritesSince(previous_.mark) : TableWrites::All();
+  ForgetWritten(since);
   Host().SetStatusText(LoadResString(IDS_RUN_LOADING));
-  if (!ReuseInput()) {
+  if (!ReuseInput(since)) {
     LoadBranches();
     LoadFans();
-    // Kept before the network is closed and solved (both change the records).
     input_ = std::make_shared<SimulationInput>();
     input_->units = units_;
-    input_->branches = records_.branches;
-    input_->leftOutBranches = leftOutBranches_;
-    input_->leftOutBranchIds = leftOutBranchIds_;
-    input_->fixedQByBranch = fixedQByBranch_;
-    input_->fans = records_.fans;
+    KeepLoadedBranches();
+    KeepLoadedFans();
   }
   if (!CheckRecords()) return false;
   if (CheckJunctions() != 0) return false;
@@ -79,7 +89,7 @@ bool SimulationRun::Execute(std::time_t stamp) {
   times.write = SecondsBetween(solved, Clock::now());
   if (db != nullptr && ownBatch) {
     KeepInput();
-    next_.mark = db->WriteMark();
+    next_.mark = db->TablesMark();
     kept = std::move(next_);
   }
   outcome_.reports = std::move(records_.reports);
@@ -107,25 +117,45 @@ void SimulationRun::WriteResults(std::time_t stamp) {
   changes.Record(CHANGE_RESULTS, -1, -1, StatusBitsOfChange(CHANGE_RESULTS));
 }
 
+void SimulationRun::ForgetWritten(const TableWrites& since) {
+  branchRowsWritten_ = {};
+  if (since.IsAll()) {
+    previous_ = SimulationCache{};
+    return;
+  }
+  if (TableWritten(since, model_->GetBranchResultsSet())) previous_.branchResults = {};
+  if (TableWritten(since, model_->GetContaminantsDataSet())) previous_.contaminants = {};
+  // The resistances still stand but in the branch rows written since, which are looked at
+  // alone; rows added or deleted, or more written than the record holds: every one is.
+  if (CBranchInputDataSet* branches = model_->GetBranchInputDataSet())
+    branchRowsWritten_ = since.RowsOf(branches->TableName());
+  if (!branchRowsWritten_.known || !branchRowsWritten_.onlyChanges)
+    previous_.resistancesStanding = false;
+}
+
 void SimulationRun::RecalcResistances() {
   CBranchInputDataSet* branches = model_->GetBranchInputDataSet();
   if (branches == nullptr) return;
+  const bool standing = previous_.resistancesStanding && previous_.resistanceUnits == units_;
   // Nothing written since a recalculation that found every resistance standing: this one would
   // find them so too.
-  if (previous_.resistancesStanding && previous_.resistanceUnits == units_) {
+  if (standing && branchRowsWritten_.rows.empty()) {
     next_.resistancesStanding = true;
     next_.resistanceUnits = units_;
     return;
   }
   CDaoDatabase* db = model_->GetDatabase();
   const DatabaseWriteMark before = db != nullptr ? db->WriteMark() : DatabaseWriteMark{};
-  branches->RecalcAllResistances(units_);
+  if (standing)
+    branches->RecalcResistancesOfRows(branchRowsWritten_.rows, units_);
+  else
+    branches->RecalcAllResistances(units_);
   next_.resistancesStanding = db != nullptr && db->WriteMark() == before;
   resistancesWritten_ = !next_.resistancesStanding;
   next_.resistanceUnits = units_;
 }
 
-bool SimulationRun::ReuseInput() {
+bool SimulationRun::ReuseInput(const TableWrites& since) {
   if (!previous_.input || previous_.input->units != model_->GetUnits()) return false;
   // A structure changed since the last run starts from no flows: loaded anew.
   if (CModelInfoSet* info = model_->GetModelInfoSet())
@@ -133,15 +163,88 @@ bool SimulationRun::ReuseInput() {
   input_ = std::move(previous_.input);
   const SimulationInput& input = *input_;
   units_ = input.units;
-  records_.branches = input.branches;
-  records_.fans = input.fans;
-  leftOutBranches_ = input.leftOutBranches;
-  leftOutBranchIds_ = input.leftOutBranchIds;
-  fixedQByBranch_ = input.fixedQByBranch;
-  junctions_ = std::make_unique<JunctionRecords>(input.junctions);
-  firstFreeJunction_ = input.firstFreeJunction;
-  junctionsTakenOver_ = true;
+  // The branches take the fixed quantities, the last flows and the emission rates too: loaded
+  // anew when one of those tables was written, or branch rows were added or deleted; else only
+  // the branch rows written since are read again.
+  if (TableWritten(since, model_->GetFixedQDataSet()) ||
+      TableWritten(since, model_->GetBranchResultsSet()) ||
+      TableWritten(since, model_->GetContaminantsDataSet()) || !ReloadBranchRows()) {
+    LoadBranches();
+    KeepLoadedBranches();
+  } else {
+    records_.branches = input.branches;
+    leftOutBranches_ = input.leftOutBranches;
+    leftOutBranchIds_ = input.leftOutBranchIds;
+    fixedQByBranch_ = input.fixedQByBranch;
+  }
+  // The fans: loaded anew when a fan, a curve or one of the point tables read was written.
+  bool fansWritten = TableWritten(since, model_->GetFanInputDataSet()) ||
+                     TableWritten(since, model_->GetFanCurveSet());
+  for (const std::string& table : input.fanPointTables)
+    fansWritten = fansWritten || since.Touched(table);
+  if (fansWritten) {
+    LoadFans();
+    KeepLoadedFans();
+  } else {
+    records_.fans = input.fans;
+  }
+  // The junctions: read again by CheckJunctions when their table was written.
+  if (!TableWritten(since, model_->GetJunctionDataSet())) {
+    junctions_ = std::make_unique<JunctionRecords>(input.junctions);
+    firstFreeJunction_ = input.firstFreeJunction;
+    junctionsTakenOver_ = true;
+  }
   return true;
+}
+
+bool SimulationRun::ReloadBranchRows() {
+  const TableRowWrites& rows = branchRowsWritten_;
+  if (!rows.known || !rows.onlyChanges) return false;
+  if (rows.rows.empty()) return true;
+  CBranchInputDataSet* set = model_->GetBranchInputDataSet();
+  if (set == nullptr) return false;
+  std::vector<CBranch> loaded;
+  if (!set->LoadBranchRows(rows.rows, loaded)) return false;
+  std::vector<CBranch>& branches = input_->branches;
+  std::unordered_map<std::int32_t, std::size_t> positions;
+  positions.reserve(branches.size());
+  for (std::size_t b = 0; b < branches.size(); ++b)
+    if (!positions.emplace(branches[b].m_nBranchID, b).second) return false;  // a key used twice
+  std::vector<std::size_t> at;
+  at.reserve(loaded.size());
+  for (const CBranch& branch : loaded) {
+    const auto position = positions.find(branch.m_nBranchID);
+    if (position == positions.end()) return false;
+    // The branch keeps its place in the table's order ([Row], then the key) and its ends; the
+    // network's shape otherwise changed: loaded anew.
+    const CBranch& before = branches[position->second];
+    if (branch.m_nRow != before.m_nRow || branch.m_nFrom != before.m_nFrom ||
+        branch.m_nTo != before.m_nTo)
+      return false;
+    at.push_back(position->second);
+  }
+  for (std::size_t i = 0; i < loaded.size(); ++i) {
+    CBranch& before = branches[at[i]];
+    // What the load takes from the other tables, which were not written since.
+    loaded[i].m_nType = before.m_nType;
+    loaded[i].m_dStartQuantity = before.m_dStartQuantity;
+    loaded[i].m_dEmissionRate = before.m_dEmissionRate;
+    before = std::move(loaded[i]);
+  }
+  return true;
+}
+
+void SimulationRun::KeepLoadedBranches() {
+  // Kept before the network is closed and solved (both change the records).
+  input_->branches = records_.branches;
+  input_->leftOutBranches = leftOutBranches_;
+  input_->leftOutBranchIds = leftOutBranchIds_;
+  input_->fixedQByBranch = fixedQByBranch_;
+}
+
+void SimulationRun::KeepLoadedFans() {
+  input_->fans = records_.fans;
+  input_->fanPointTables = fanPointTables_;
 }
 
 void SimulationRun::KeepInput() {

@@ -14,11 +14,14 @@
 // it after; what a run that went ahead leaves behind (its reports, iteration count and stage
 // times) outlives it as the document's last outcome, for the error list.
 //
-// Between runs the document keeps what the last one wrote (SimulationCache): while nothing has
-// been written to the database since, a run writes only the result rows whose numbers changed
-// and leaves out the recalculation of the resistances when the last one found them standing;
-// it also takes over what the last run loaded, with that run's flows as its starting ones.
-// Any write in between (an edit, an undo, another model opened) makes the run write everything.
+// Between runs the document keeps what the last one wrote (SimulationCache), and the database
+// keeps a record of the writes to each table (platform/dao/table_writes.h). While a result table
+// was not written since, a run writes only its rows whose numbers changed; the recalculation of
+// the resistances, when the last one found them standing, looks only at the branch rows written
+// since; and the run takes over what the last run loaded, with that run's flows as its starting
+// ones, loading anew only the parts whose tables were written since (of the branches, only the
+// rows written, when rows were only changed). What the record cannot place (another model
+// opened, a schema change, a table emptied at once) makes the run load and write everything.
 //
 // Steps (in the command's order):
 //   doc_simulation_load.cpp    LoadBranches, LoadFans, CheckJunctions
@@ -29,10 +32,11 @@
 //
 // Tests: tests/document/simulation_run_test.cpp, tests/document/simulation_results_test.cpp,
 // tests/document/simulation_errors_test.cpp, tests/document/simulation_input_check_test.cpp,
-// tests/document/simulation_progress_test.cpp.
+// tests/document/simulation_progress_test.cpp, tests/document/simulation_rerun_test.cpp.
 #include <cstdint>
 #include <ctime>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -111,12 +115,23 @@ class SimulationRun : public ISolverCallback {
 
  private:
   void WriteSurfaceStates();
+  // Drops what the run before left for each table written since (everything when the record of
+  // writes cannot tell), and notes the branch rows written since.
+  void ForgetWritten(const TableWrites& since);
   // Every branch resistance recalculated from its inputs, unless the last run's recalculation
-  // found them standing and nothing was written since.
+  // found them standing: then only those of the branch rows written since, if any.
   void RecalcResistances();
-  // The records of the run before taken over (true), when nothing was written since it and the
-  // network's structure stands; else nothing is done (false).
-  bool ReuseInput();
+  // The records of the run before taken over (true), when the network's structure stands: each
+  // part whose tables were written since is loaded anew (the branch rows written since alone,
+  // when rows were only changed); else nothing is done (false).
+  bool ReuseInput(const TableWrites& since);
+  // The taken-over branch records of the rows written since read again; false when that cannot
+  // stand for a load of every branch (a row added, deleted, moved in the table's order or given
+  // other ends; more rows written than the record holds).
+  bool ReloadBranchRows();
+  // What this run loaded, put in input_.
+  void KeepLoadedBranches();
+  void KeepLoadedFans();
   // What this run loaded, kept for the next one (with the surface states and flows this run
   // wrote), unless the run wrote into what it loaded.
   void KeepInput();
@@ -130,11 +145,14 @@ class SimulationRun : public ISolverCallback {
   std::unordered_set<std::int32_t> leftOutBranchIds_;              // the keys of those branches
   std::vector<SurfaceStateChange> surfaceStateChanges_;            // positions in records_.branches
   std::unordered_map<std::int32_t, std::int32_t> fixedQByBranch_;  // FixedQID by BranchID
+  std::vector<std::string> fanPointTables_;                        // the curves' point tables
   SimulationOutcome outcome_;
-  // What the run before left (empty unless nothing was written since), and what this run leaves
-  // for the next; only a whole run that went ahead, in a batch of its own, leaves anything.
+  // What the run before left (less what was written since), and what this run leaves for the
+  // next; only a whole run that went ahead, in a batch of its own, leaves anything.
   SimulationCache previous_;
   SimulationCache next_;
+  // The branch rows written since the run before.
+  TableRowWrites branchRowsWritten_;
   // What this run loaded (or took over from the run before), and whether the run wrote into
   // the branch table's resistances since (the load is then not kept).
   std::shared_ptr<SimulationInput> input_;

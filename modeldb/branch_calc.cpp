@@ -91,22 +91,35 @@ int CBranchInputDataSet::RecalcAllResistances(int units) {
     read.push_back(column::kCalculatedResistance);
     return read;
   }();
-  ForEachRecordReading(kRead, [&] {
-    // Worked out on the members first: a record that comes out as stored needs no edit.
-    const double stored[] = {m_dRibHeight, m_dArea, m_dPerimeter, m_dCalculatedResistance};
-    CalcResistance(units);
-    const double worked[] = {m_dRibHeight, m_dArea, m_dPerimeter, m_dCalculatedResistance};
-    if (std::equal(std::begin(stored), std::end(stored), std::begin(worked), SameStoredValue))
-      return;
-    m_dRibHeight = stored[0];
-    m_dArea = stored[1];
-    m_dPerimeter = stored[2];
-    m_dCalculatedResistance = stored[3];
-    Edit();
-    CalcResistance(units);
-    Update();
-  });
+  ForEachRecordReading(kRead, [&] { RecalcCurrentResistance(units); });
   return 1;
+}
+
+int CBranchInputDataSet::RecalcResistancesOfRows(std::span<const std::int64_t> rowIds, int units) {
+  if (!IsOpen()) return 1;
+  for (const std::int64_t rowId : rowIds) {
+    const std::optional<std::int32_t> key = KeyOfRow(rowId);
+    if (!key || !FindBranch(*key)) continue;
+    // The row as stored now (the set may have been on it before it was written).
+    SetBookmark(GetBookmark());
+    RecalcCurrentResistance(units);
+  }
+  return 1;
+}
+
+void CBranchInputDataSet::RecalcCurrentResistance(int units) {
+  // Worked out on the members first: a record that comes out as stored needs no edit.
+  const double stored[] = {m_dRibHeight, m_dArea, m_dPerimeter, m_dCalculatedResistance};
+  CalcResistance(units);
+  const double worked[] = {m_dRibHeight, m_dArea, m_dPerimeter, m_dCalculatedResistance};
+  if (std::equal(std::begin(stored), std::end(stored), std::begin(worked), SameStoredValue)) return;
+  m_dRibHeight = stored[0];
+  m_dArea = stored[1];
+  m_dPerimeter = stored[2];
+  m_dCalculatedResistance = stored[3];
+  Edit();
+  CalcResistance(units);
+  Update();
 }
 
 int CBranchInputDataSet::RecalcGeometry(std::int32_t id, bool edit) {

@@ -18,6 +18,7 @@
 // input, so that undo and redo restore the row exactly.
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -185,6 +186,9 @@ class CBranchInputDataSet : public CModelRecordset, public CAirwayProfile {
   // does not join two junctions (an end not above 0) is not loaded and its id is listed there:
   // the solver must not see junction 0 as a node joining unrelated half-made branches.
   int LoadBranches(std::vector<CBranch>& out, std::vector<std::int32_t>* unconnected = nullptr);
+  // The records of the rows of those row ids, as LoadBranches makes them, in the order of the
+  // ids. False when a row does not exist or does not join two junctions (out is then incomplete).
+  bool LoadBranchRows(std::span<const std::int64_t> rowIds, std::vector<CBranch>& out);
   // The row-ordered copy for the fire front end: records in [Row] order, Sequence 1, 2, 3 ...
   // The table's sort order is the same afterwards as before.
   int LoadBranchesByRow(std::vector<CBranch>& out);
@@ -205,6 +209,9 @@ class CBranchInputDataSet : public CModelRecordset, public CAirwayProfile {
   void CalcResistance(int units);
   // Recomputes and stores every branch's resistance. 1; 0 when the set cannot be requeried.
   int RecalcAllResistances(int units);
+  // The same for the rows of those row ids only (a row that no longer exists is passed over).
+  // 1.
+  int RecalcResistancesOfRows(std::span<const std::int64_t> rowIds, int units);
   // Area and perimeter from the profile: with edit, stored; without, only in the members (the
   // record is already being edited, or the values are only read). 1, also when the branch is
   // not found; 0 when the profile's dimensions are not usable (nothing assigned).
@@ -340,6 +347,12 @@ class CBranchInputDataSet : public CModelRecordset, public CAirwayProfile {
     double calculatedResistance, area, perimeter, ribHeight;
   };
   Derived CurrentDerived() const;
+  // The simulation's record of the current row (LoadBranches, LoadBranchRows).
+  void FillLoadedBranch(CBranch& branch) const;
+  // Recomputes the current row's resistance and stores it when it comes out otherwise.
+  void RecalcCurrentResistance(int units);
+  // The key of the row of that row id, if there is one.
+  std::optional<std::int32_t> KeyOfRow(std::int64_t rowId);
   // Logs each derived value that differs from `before` (the column `except` left out).
   void LogDerivedChanges(const Derived& before, FieldValueLists& log,
                          std::string_view except = {}) const;

@@ -2,6 +2,9 @@
 #include "modeldb/branch_criteria.h"
 #include "modeldb/branch_input_data_set.h"
 #include "modeldb/column_names.h"
+#include "platform/dao/dao_database.h"
+#include "platform/dao/sql_names.h"
+#include "platform/dao/sqlite_statement.h"
 #include "platform/text/number_text.h"
 
 namespace galv {
@@ -71,31 +74,57 @@ int CBranchInputDataSet::LoadBranches(std::vector<CBranch>& out,
       unconnected->push_back(m_nBranchID);
       return;
     }
-    CBranch& branch = out.emplace_back();
-    CopyIdentity(*this, branch);
-    branch.m_dParallelFactor = m_dParallelFactor;
-    branch.m_nGroupID = m_nGroupID;
-    branch.m_dArea = m_dArea;
-    branch.m_dPerimeter = m_dPerimeter;
-    // With [Auto Area] the cross-section follows from the profile (in the record only).
-    if (m_byAutoArea == 1) {
-      if (const std::optional<AreaPerimeter> geometry = ProfileGeometry()) {
-        branch.m_dArea = geometry->area;
-        branch.m_dPerimeter = geometry->perimeter;
-      }
-    }
-    branch.m_dRockTemperature = m_dAvgRockTemperature;
-    branch.m_dDiffusivity = m_dDiffusivity;
-    branch.m_dConductivity = m_dConductivity;
-    branch.m_dCH4EmissionRate = m_dCH4EmissionRate;
-    branch.m_dCH4EmissionPerUnitArea = m_dCH4EmissionPerUnitArea;
-    branch.m_dLength = m_dLength;
-    branch.m_dRPerL = m_dRPerL;
-    branch.m_nExcluded = m_byExcluded;
-    branch.m_nInAtmosphere = m_byInAtmosphere;
-    branch.m_byAutoArea = m_byAutoArea;
+    FillLoadedBranch(out.emplace_back());
   });
   return 1;
+}
+
+void CBranchInputDataSet::FillLoadedBranch(CBranch& branch) const {
+  CopyIdentity(*this, branch);
+  branch.m_dParallelFactor = m_dParallelFactor;
+  branch.m_nGroupID = m_nGroupID;
+  branch.m_dArea = m_dArea;
+  branch.m_dPerimeter = m_dPerimeter;
+  // With [Auto Area] the cross-section follows from the profile (in the record only).
+  if (m_byAutoArea == 1) {
+    if (const std::optional<AreaPerimeter> geometry = ProfileGeometry()) {
+      branch.m_dArea = geometry->area;
+      branch.m_dPerimeter = geometry->perimeter;
+    }
+  }
+  branch.m_dRockTemperature = m_dAvgRockTemperature;
+  branch.m_dDiffusivity = m_dDiffusivity;
+  branch.m_dConductivity = m_dConductivity;
+  branch.m_dCH4EmissionRate = m_dCH4EmissionRate;
+  branch.m_dCH4EmissionPerUnitArea = m_dCH4EmissionPerUnitArea;
+  branch.m_dLength = m_dLength;
+  branch.m_dRPerL = m_dRPerL;
+  branch.m_nExcluded = m_byExcluded;
+  branch.m_nInAtmosphere = m_byInAtmosphere;
+  branch.m_byAutoArea = m_byAutoArea;
+}
+
+std::optional<std::int32_t> CBranchInputDataSet::KeyOfRow(std::int64_t rowId) {
+  SqliteStatement query(m_pDatabase->Connection(), "SELECT " + QuoteIdentifier(column::kBranchID) +
+                                                       " FROM " + QuoteIdentifier(TableName()) +
+                                                       " WHERE rowid = ?");
+  query.Bind(1, rowId);
+  if (!query.Step()) return std::nullopt;
+  return static_cast<std::int32_t>(query.ColumnInt64(0));
+}
+
+bool CBranchInputDataSet::LoadBranchRows(std::span<const std::int64_t> rowIds,
+                                         std::vector<CBranch>& out) {
+  if (!IsOpen()) return false;
+  for (const std::int64_t rowId : rowIds) {
+    const std::optional<std::int32_t> key = KeyOfRow(rowId);
+    if (!key || !FindBranch(*key)) return false;
+    // The row as stored now (the set may have been on it before it was written).
+    SetBookmark(GetBookmark());
+    if (m_nFrom <= 0 || m_nTo <= 0) return false;
+    FillLoadedBranch(out.emplace_back());
+  }
+  return true;
 }
 
 void CBranchInputDataSet::FillBranchRecord(CBranch& branch, std::int32_t sequence) const {

@@ -14,6 +14,7 @@
 #include "platform/dao/dao_exception.h"
 #include "platform/dao/dao_recordset.h"
 #include "platform/dao/sqlite_error.h"
+#include "platform/dao/sqlite_statement.h"
 
 namespace galv {
 
@@ -39,6 +40,12 @@ std::filesystem::path AbsolutePath(const std::filesystem::path& path) {
   std::error_code ec;
   std::filesystem::path absolute = std::filesystem::absolute(path, ec);
   return ec ? path : absolute.lexically_normal();
+}
+
+// The count of commits other connections made to the file since this one opened it.
+std::int64_t DataVersion(sqlite3* db) {
+  SqliteStatement query(db, "PRAGMA data_version");
+  return query.Step() ? query.ColumnInt64(0) : 0;
 }
 
 }  // namespace
@@ -126,6 +133,7 @@ void CDaoDatabase::OpenConnection(const std::filesystem::path& absolute, bool ex
     exec("COMMIT");
   }
   db_ = db;
+  writes_.Attach(db_);
   // Numbered from 1: a closed database's 0 matches no open.
   static std::atomic<std::uint64_t> opens{0};
   connection_ = ++opens;
@@ -144,6 +152,7 @@ void CDaoDatabase::Close() {
   for (CDaoRecordset* recordset : open) recordset->Close();
   recordsets_.clear();
   RemoveOpen(this);
+  writes_.Detach();
   sqlite3_close_v2(db_);
   db_ = nullptr;
   connection_ = 0;
@@ -165,8 +174,13 @@ void CDaoDatabase::Exec(std::string_view sql) {
     int rc = sqlite3_prepare_v2(db_, tail, static_cast<int>(end - tail), &stmt, &next);
     if (rc != SQLITE_OK) ThrowSqliteError(db_, rc, path_.string());
     if (stmt == nullptr) break;  // only blanks or comments were left
+    // The rows the engine counts for the statement, against those the record placed.
+    const std::int64_t changesBefore = sqlite3_total_changes64(db_);
+    const std::int64_t placedBefore = writes_.Placed();
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
     }
+    writes_.StatementRan(sqlite3_total_changes64(db_) - changesBefore, placedBefore,
+                         rc != SQLITE_DONE);
     if (rc != SQLITE_DONE) {
       CDaoException error = MakeSqliteException(db_, rc, path_.string());
       sqlite3_finalize(stmt);
@@ -208,7 +222,14 @@ CDaoDatabase* CDaoDatabase::FindOpen(const std::filesystem::path& path) {
 
 DatabaseWriteMark CDaoDatabase::WriteMark() const {
   if (!IsOpen()) return {};
-  return {connection_, sqlite3_total_changes64(db_), SchemaVersion(db_)};
+  return {connection_, sqlite3_total_changes64(db_), SchemaVersion(db_), DataVersion(db_)};
+}
+
+TableWritesMark CDaoDatabase::TablesMark() const { return writes_.Mark(WriteMark()); }
+
+TableWrites CDaoDatabase::WritesSince(const TableWritesMark& mark) const {
+  if (!IsOpen()) return TableWrites::All();
+  return writes_.Since(mark, WriteMark());
 }
 
 void CDaoDatabase::CompactInto(const std::filesystem::path& target) {

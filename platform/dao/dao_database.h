@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "platform/dao/table_schema.h"
+#include "platform/dao/table_writes.h"
 
 struct sqlite3;
 
@@ -32,17 +33,6 @@ struct CDaoFieldInfo;
 // The locale text the schema passes when creating and compacting; the layer stores UTF-8 text
 // whatever the locale says.
 inline constexpr const char* dbLangGeneral = ";LANGID=0x0409;CP=1252;COUNTRY=0";
-
-// Where the database stands in its writes: the connection (each open is a new one), every row
-// any statement of it has inserted, changed or deleted (rows of a rolled-back transaction
-// included), and the schema's version. Two equal marks of one database mean that nothing was
-// written between them; a closed database's mark equals no open one's.
-struct DatabaseWriteMark {
-  std::uint64_t connection = 0;
-  std::int64_t changes = 0;
-  int schema = 0;
-  bool operator==(const DatabaseWriteMark&) const = default;
-};
 
 // Execute option; every statement fails on error in this layer.
 inline constexpr int dbFailOnError = 0x80;
@@ -107,6 +97,10 @@ class CDaoDatabase {
 
   // Where the database stands now (see DatabaseWriteMark); all zero while closed.
   DatabaseWriteMark WriteMark() const;
+  // Where each table stands now in its writes, and which tables were written since such a mark
+  // of this open (everything, for a mark of another open or while closed). See table_writes.h.
+  TableWritesMark TablesMark() const;
+  TableWrites WritesSince(const TableWritesMark& mark) const;
 
   // The SQLite connection, for the layer's own classes.
   sqlite3* Connection() const;
@@ -140,6 +134,8 @@ class CDaoDatabase {
   // FindTableSchema's schemas by folded table name, as of the schema version schemasVersion_.
   std::unordered_map<std::string, TableSchema> schemas_;
   int schemasVersion_ = -1;
+  // The writes table by table, counted while the connection is open.
+  TableWriteRecord writes_;
 };
 
 }  // namespace galv

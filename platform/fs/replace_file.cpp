@@ -30,7 +30,7 @@ int CreateBeside(const std::filesystem::path& target, std::filesystem::path& cre
   return -1;
 }
 
-int WriteAll(int fd, std::string_view bytes) {
+int WriteAllOrError(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t n = ::write(fd, bytes.data(), bytes.size());
     if (n < 0 && errno == EINTR) continue;
@@ -42,7 +42,7 @@ int WriteAll(int fd, std::string_view bytes) {
 
 // The new file's content, permissions and place on the disk; 0 or the error.
 int Fill(int fd, const std::filesystem::path& target, std::string_view bytes) {
-  if (const int error = WriteAll(fd, bytes)) return error;
+  if (const int error = WriteAllOrError(fd, bytes)) return error;
   struct stat st {};
   if (::stat(target.c_str(), &st) == 0 && ::fchmod(fd, st.st_mode & 07777) != 0) return errno;
   if (::fsync(fd) != 0) return errno;

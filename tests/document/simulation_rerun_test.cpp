@@ -1,21 +1,33 @@
 // A run after a run: what the document keeps of the last run (its loaded records, the result
-// rows it wrote, whether the resistances stood) must leave every table as a run of a document
-// that keeps nothing leaves it, whatever happened in between: nothing, a grid edit, its undo,
-// an emission rate typed, contaminants calculated, the model saved; and a run that fails keeps
-// nothing.
+// rows it wrote, whether the resistances stood), less what the database's record of writes says
+// was written since, must leave every table as a run of a document that keeps nothing leaves
+// it, whatever happened in between: nothing; a resistance, a fixed quantity or an emission rate
+// typed; a branch added or deleted; a junction moved; each of those undone, and redone;
+// contaminants calculated; the model saved; a fan curve's point, a branch row or a result table
+// written by SQL (a table emptied at once among them); and a run that fails keeps nothing.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "document/branch_area.h"
 #include "document/contaminant_area.h"
+#include "document/fan_area.h"
+#include "document/junction_area.h"
 #include "document/model_tables.h"
 #include "modeldb/contaminants_data_set.h"
 #include "tests/document/simulation_fixture.h"
 #include "tests/support/model_snapshot.h"
 #include "tests/support/sql_query.h"
+#include "platform/text/number_text.h"
 
 namespace galv::test {
 namespace {
+
+// The rows the edits between runs work on (the same in both copies of the model).
+struct Ids {
+  std::int32_t edited;  // a branch in the mesh with an emission rate
+  std::int32_t fixedQ;  // the fixed quantity's row
+};
 
 class SimulationRerunTest : public SimulationTest {
  protected:
@@ -36,7 +48,7 @@ class SimulationRerunTest : public SimulationTest {
     Branch(3, 5, 0.3, 8.0);
     Branch(4, 5, 0.9, 8.0);
     regulated_ = Branch(3, 6, 0.6, 7.5);
-    FixedQuantity(regulated_, 6.0);
+    fixedQ_ = FixedQuantity(regulated_, 6.0);
     Branch(4, 7, 1.1, 7.0);
     Branch(5, 8, 0.5, 9.5);
     Branch(6, 8, 0.8, 6.0);
@@ -85,42 +97,120 @@ class SimulationRerunTest : public SimulationTest {
     EXPECT_EQ(keeping_.GetLastRun().iterations, fresh_.GetLastRun().iterations);
   }
 
-  std::int32_t intake_ = 0, edited_ = 0, regulated_ = 0;
+  Ids Model() const { return {edited_, fixedQ_}; }
+
+  std::int32_t intake_ = 0, edited_ = 0, regulated_ = 0, fixedQ_ = 0;
   CGalvwinDoc keeping_;
   CGalvwinDoc fresh_;
 };
 
 struct Between {
-  const char* name;
-  std::function<void(CGalvwinDoc&, std::int32_t edited)> act;
+  std::string name;
+  // The edit's round: each of an edit's three uses stores other values.
+  std::function<void(CGalvwinDoc&, const Ids&, int round)> act;
 };
 
-const Between kBetween[] = {
-    {"nothing", [](CGalvwinDoc&, std::int32_t) {}},
+void Sql(CGalvwinDoc& doc, const std::string& sql) { doc.GetDatabase()->Execute(sql); }
+
+// A value typed in the edit's round: a tenth more each round.
+std::string Text(double value, int round) { return FormatRoundTrip(value * (1.0 + 0.1 * round)); }
+
+// The edits a user makes between runs, each also undone, and undone and redone, after it.
+const Between kEdits[] = {
     {"a resistance typed",
-     [](CGalvwinDoc& doc, std::int32_t edited) {
-       ASSERT_GE(doc.Branches().SetBranchCellText("Resistance", edited, "1.35"), 1);
+     [](CGalvwinDoc& doc, const Ids& ids, int round) {
+       ASSERT_GE(doc.Branches().SetBranchCellText("Resistance", ids.edited, Text(1.35, round)), 1);
      }},
-    {"a resistance typed and undone",
-     [](CGalvwinDoc& doc, std::int32_t edited) {
-       ASSERT_GE(doc.Branches().SetBranchCellText("Resistance", edited, "1.6"), 1);
-       ASSERT_TRUE(doc.UndoLast());
-     }},
-    {"a resistance typed, undone and redone",
-     [](CGalvwinDoc& doc, std::int32_t edited) {
-       ASSERT_GE(doc.Branches().SetBranchCellText("Resistance", edited, "1.8"), 1);
-       ASSERT_TRUE(doc.UndoLast());
-       ASSERT_TRUE(doc.RedoLast());
+    {"a fixed quantity typed",
+     [](CGalvwinDoc& doc, const Ids& ids, int round) {
+       ASSERT_EQ(doc.Fans().SetFixedQCellText("Fixed Quantity", ids.fixedQ, Text(7.5, round)), 1);
      }},
     {"an emission rate typed",
-     [](CGalvwinDoc& doc, std::int32_t edited) {
-       ASSERT_TRUE(doc.Contaminants().SetContaminantCellText("Emission Rate", edited, "0.5"));
+     [](CGalvwinDoc& doc, const Ids& ids, int round) {
+       ASSERT_TRUE(doc.Contaminants().SetContaminantCellText("Emission Rate", ids.edited,
+                                                             Text(0.5, round)));
      }},
-    {"contaminants calculated",
-     [](CGalvwinDoc& doc, std::int32_t) { ASSERT_EQ(doc.CalculateContaminants(), 1); }},
-    {"the model saved",
-     [](CGalvwinDoc& doc, std::int32_t) { ASSERT_TRUE(doc.OnSaveDocument(doc.GetPathName())); }},
+    {"a branch added",
+     [](CGalvwinDoc& doc, const Ids&, int) {
+       const int branch = doc.Branches().AddBranch(5, 7);
+       ASSERT_GT(branch, 0);
+       ASSERT_GE(doc.Branches().SetBranchCellText("Resistance", branch, "0.75"), 1);
+     }},
+    // The branch added last (by the edit before).
+    {"a branch deleted",
+     [](CGalvwinDoc& doc, const Ids&, int) {
+       const int newest =
+           std::stoi(QueryText(*doc.GetDatabase(), "SELECT max(BranchID) FROM BranchData"));
+       ASSERT_TRUE(doc.Branches().DeleteBranch(newest));
+     }},
+    {"a junction moved",
+     [](CGalvwinDoc& doc, const Ids&, int round) {
+       ASSERT_TRUE(doc.Junctions().SetJunctionCellText("X Coord", 5, Text(250, round)));
+     }},
 };
+
+// What else happens to the tables between runs.
+const Between kOthers[] = {
+    {"nothing", [](CGalvwinDoc&, const Ids&, int) {}},
+    {"contaminants calculated",
+     [](CGalvwinDoc& doc, const Ids&, int) { ASSERT_EQ(doc.CalculateContaminants(), 1); }},
+    {"the model saved",
+     [](CGalvwinDoc& doc, const Ids&, int) { ASSERT_TRUE(doc.OnSaveDocument(doc.GetPathName())); }},
+    {"a fan curve's point changed by SQL",
+     [](CGalvwinDoc& doc, const Ids&, int) {
+       const std::string table =
+           QueryText(*doc.GetDatabase(), "SELECT FanCurvePointTableName FROM FanCurveData LIMIT 1");
+       ASSERT_FALSE(table.empty());
+       Sql(doc, "UPDATE [" + table + "] SET Pressure = Pressure * 1.2 WHERE Quantity = 40");
+     }},
+    {"a branch's resistance changed by SQL",
+     [](CGalvwinDoc& doc, const Ids& ids, int) {
+       Sql(doc,
+           "UPDATE BranchData SET Resistance = 0.55, [Calculated Resistance] = 0.55 "
+           "WHERE BranchID = " +
+               std::to_string(ids.edited));
+     }},
+    {"a branch moved to the end of the table's order by SQL",
+     [](CGalvwinDoc& doc, const Ids& ids, int) {
+       Sql(doc,
+           "UPDATE BranchData SET [Row] = 1000 WHERE BranchID = " + std::to_string(ids.edited));
+     }},
+    {"the junctions' pressures cleared by SQL",
+     [](CGalvwinDoc& doc, const Ids&, int) {
+       Sql(doc, "UPDATE JunctionData SET [Relative Pressure] = 0");
+     }},
+    {"every branch result deleted by SQL",
+     [](CGalvwinDoc& doc, const Ids&, int) { Sql(doc, "DELETE FROM BranchResults"); }},
+    {"every contaminant row deleted by SQL",
+     [](CGalvwinDoc& doc, const Ids&, int) { Sql(doc, "DELETE FROM Contaminants"); }},
+    {"every fan result deleted by SQL",
+     [](CGalvwinDoc& doc, const Ids&, int) { Sql(doc, "DELETE FROM FanResults"); }},
+    {"one branch result deleted by SQL",
+     [](CGalvwinDoc& doc, const Ids& ids, int) {
+       Sql(doc, "DELETE FROM BranchResults WHERE BranchID = " + std::to_string(ids.edited));
+     }},
+};
+
+// Every edit, then undone, then undone and redone; then the others.
+std::vector<Between> EverythingBetween() {
+  std::vector<Between> all;
+  for (const Between& edit : kEdits) {
+    all.push_back(
+        {edit.name, [act = edit.act](CGalvwinDoc& doc, const Ids& ids, int) { act(doc, ids, 0); }});
+    all.push_back({edit.name + ", undone", [act = edit.act](CGalvwinDoc& doc, const Ids& ids, int) {
+                     act(doc, ids, 1);
+                     ASSERT_TRUE(doc.UndoLast());
+                   }});
+    all.push_back({edit.name + ", undone and redone",
+                   [act = edit.act](CGalvwinDoc& doc, const Ids& ids, int) {
+                     act(doc, ids, 2);
+                     ASSERT_TRUE(doc.UndoLast());
+                     ASSERT_TRUE(doc.RedoLast());
+                   }});
+  }
+  all.insert(all.end(), std::begin(kOthers), std::end(kOthers));
+  return all;
+}
 
 TEST_F(SimulationRerunTest, EveryTableEndsAsARunFromTheTablesLeavesIt) {
   Open();
@@ -130,10 +220,10 @@ TEST_F(SimulationRerunTest, EveryTableEndsAsARunFromTheTablesLeavesIt) {
   RunBoth();
   ASSERT_TRUE(host_.messages.empty()) << host_.messages[0].text;
   ExpectSameTables();
-  for (const Between& between : kBetween) {
+  for (const Between& between : EverythingBetween()) {
     SCOPED_TRACE(between.name);
-    between.act(keeping_, edited_);
-    between.act(fresh_, edited_);
+    between.act(keeping_, Model(), 0);
+    between.act(fresh_, Model(), 0);
     RunBoth();
     ExpectSameTables();
     // And once more with nothing in between.
@@ -152,6 +242,32 @@ TEST_F(SimulationRerunTest, ARerunWithNothingChangedWritesOnlyTheRowsWhoseNumber
   keeping_.OnExecuteSimulation();
   // A rewrite deletes and adds every result row (two result tables of twelve rows each).
   EXPECT_LT(keeping_.GetDatabase()->WriteMark().changes - before.changes, 24);
+}
+
+// An edit of a branch's input leaves the result tables as the run before wrote them: the rerun
+// writes the numbers of their rows in place. It used to delete and add every result row again
+// after any write to the database.
+TEST_F(SimulationRerunTest, AResistanceTypedKeepsTheResultRowsOfTheRunBefore) {
+  Open();
+  BuildMine();
+  OpenBoth();
+  CDaoDatabase& db = *keeping_.GetDatabase();
+  db.Execute("CREATE TABLE Deleted (Rows INTEGER)");
+  db.Execute("INSERT INTO Deleted (Rows) VALUES (0)");
+  for (const char* table : {"BranchResults", "Contaminants"})
+    db.Execute(std::string("CREATE TRIGGER [counted ") + table + "] AFTER DELETE ON [" + table +
+               "] BEGIN UPDATE Deleted SET Rows = Rows + 1; END");
+  keeping_.OnExecuteSimulation();
+  keeping_.OnExecuteSimulation();
+  const std::string deleted = QueryText(db, "SELECT Rows FROM Deleted");
+  const std::string flow =
+      "SELECT Quantity FROM BranchResults WHERE BranchID = " + std::to_string(edited_);
+  const std::string before = QueryText(db, flow);
+  ASSERT_GE(keeping_.Branches().SetBranchCellText("Resistance", edited_, "1.35"), 1);
+  keeping_.OnExecuteSimulation();
+  ASSERT_TRUE(host_.messages.empty()) << host_.messages[0].text;
+  EXPECT_NE(QueryText(db, flow), before);
+  EXPECT_EQ(QueryText(db, "SELECT Rows FROM Deleted"), deleted);
 }
 
 TEST_F(SimulationRerunTest, AFailedRunKeepsNothingForTheNext) {
