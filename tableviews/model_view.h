@@ -40,9 +40,8 @@ class CModelView : public CModelViewBase, public CDialogForm {
   explicit CModelView(CGalvwinDoc& doc);
   ~CModelView() override;
 
-  CGalvwinDoc& GetDoc() const { return doc_; }
-  // The same document by its face (model_document.h).
-  ModelDocument& Model() const { return model_; }
+  // The model the form shows, by its face (model_document.h).
+  ModelDocument& GetDoc() const { return model_; }
 
   // The first update: a model an importer just built is given no path and the untitled title,
   // so that it is saved under a new name; then the fields are filled.
@@ -115,7 +114,7 @@ class CModelView : public CModelViewBase, public CDialogForm {
   // ChangeModelInfo of the fields in a batch of the form; false when the database refused.
   bool StoreFields();
 
-  CGalvwinDoc& doc_;
+  CGalvwinDoc& doc_;  // its life: the imported-model mark, the path and the title
   ModelDocument& model_;
   ModelInfoFields m_;
   bool busy_ = false;

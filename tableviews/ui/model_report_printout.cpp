@@ -13,7 +13,7 @@
 namespace galv::ui {
 
 ModelReportPrintout::ModelReportPrintout(CModelView& view)
-    : wxPrintout(wxString::FromUTF8(view.Model().GetTitle())), view_(view) {}
+    : wxPrintout(wxString::FromUTF8(view.GetDoc().GetTitle())), view_(view) {}
 
 void ModelReportPrintout::Prepare(wxDC& dc) {
   // The form's margins in inches as the report pages take them, in points.
@@ -68,7 +68,7 @@ bool ModelReportPrintout::OnPrintPage(int page) {
   DcReportCanvas canvas(dc);
   DrawReportPageFrame(
       canvas, {left_, top_, right_, bottom_}, lineHeight_,
-      DocumentReportFrame(view_.Model(), LoadResString(IDS_REPORT_MODEL_INFORMATION), printTime_,
+      DocumentReportFrame(view_.GetDoc(), LoadResString(IDS_REPORT_MODEL_INFORMATION), printTime_,
                           page, PageCount()));
   const int rightColumn = left_ + (right_ - left_) * 5 / 8;
   for (const ModelReportItem& item : ModelReportPageItems(data_, pages_, page)) {
