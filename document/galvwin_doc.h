@@ -260,6 +260,9 @@ class CGalvwinDoc : public ModelDocument, private IChangeSetHost {
   void OnExecuteSimulation() override;
   // What the last run that went ahead left: its reports, iteration count and stage times.
   const SimulationOutcome& GetLastRun() const { return m_lastRun; }
+  // A run over this document's model (the model it sees: doc_simulation.cpp), sharing the
+  // document's record of the last run; the command and the fire front end's load each make one.
+  std::unique_ptr<SimulationRun> NewSimulationRun();
 
   // The recalculate-resistances switch: when on, each run recomputes every branch resistance
   // after it has solved. Read from the model's setting when it opens (on for a new model);
@@ -285,9 +288,6 @@ class CGalvwinDoc : public ModelDocument, private IChangeSetHost {
   long GetErrorCount();
 
  private:
-  // A run over this document's model (the model it sees: doc_simulation.cpp).
-  std::unique_ptr<SimulationRun> NewSimulationRun();
-
   SimulationOutcome m_lastRun;
   bool m_bRecalcResistances = true;
   SimulationCache simulationCache_;  // what the last run left for the next

@@ -1,13 +1,10 @@
 #include "tests/document/simulation_fixture.h"
 
 #include <memory>
-#include <string_view>
 
 #include "document/fan_area.h"
 #include "document/model_tables.h"
-#include "document/simulation_model.h"
 #include "document/simulation_run.h"
-#include "fantables/fan_curve_point_table_set.h"
 #include "modeldb/branch_input_data_set.h"
 #include "modeldb/fan_input_data_set.h"
 #include "modeldb/fixed_q_data_set.h"
@@ -101,52 +98,11 @@ std::int32_t SimulationTest::FixedQuantity(std::int32_t branch, double quantity)
                      [&] { fixed.m_dFixedQuantity = quantity; });
 }
 
-namespace {
-
-// The document's settings, tables and change set as a simulation run reads them, with a cache of
-// its own: a run over it loads what the command's run would.
-class DocumentTablesModel final : public ISimulationModel {
- public:
-  explicit DocumentTablesModel(CGalvwinDoc& doc) : doc_(doc) {}
-
-  int GetUnits() override { return doc_.GetUnits(); }
-  double GetAvgAirDensity() override { return doc_.GetAvgAirDensity(); }
-  std::int32_t GetReferenceJunction() override { return doc_.GetReferenceJunction(); }
-  bool IsRecalcResistances() override { return doc_.IsRecalcResistances(); }
-
-  CModelInfoSet* GetModelInfoSet() override { return doc_.Tables().GetModelInfoSet(); }
-  CBranchInputDataSet* GetBranchInputDataSet() override {
-    return doc_.Tables().GetBranchInputDataSet();
-  }
-  CJunctionDataSet* GetJunctionDataSet() override { return doc_.Tables().GetJunctionDataSet(); }
-  CFixedQDataSet* GetFixedQDataSet() override { return doc_.Tables().GetFixedQDataSet(); }
-  CFanInputDataSet* GetFanInputDataSet() override { return doc_.Tables().GetFanInputDataSet(); }
-  CFanCurveSet* GetFanCurveSet() override { return doc_.Tables().GetFanCurveSet(); }
-  std::unique_ptr<CFanCurvePointTableSet> GetFanCurvePointSet(std::string_view tableName) override {
-    return doc_.GetFanCurvePointSet(tableName);
-  }
-  CBranchResultsSet* GetBranchResultsSet() override { return doc_.Tables().GetBranchResultsSet(); }
-  CFanResultsSet* GetFanResultsSet() override { return doc_.Tables().GetFanResultsSet(); }
-  CContaminantsDataSet* GetContaminantsDataSet() override {
-    return doc_.Tables().GetContaminantsDataSet();
-  }
-  CErrorSet* GetErrorSet() override { return doc_.Tables().GetErrorSet(); }
-
-  ChangeSet& GetChangeSet() override { return doc_.GetChangeSet(); }
-  CDaoDatabase* GetDatabase() override { return doc_.GetDatabase(); }
-  SimulationCache& GetSimulationCache() override { return cache_; }
-
- private:
-  CGalvwinDoc& doc_;
-  SimulationCache cache_;
-};
-
-}  // namespace
-
 std::vector<CBranch> SimulationTest::LoadedBranches() {
-  SimulationRun run(std::make_unique<DocumentTablesModel>(doc_));
-  EXPECT_EQ(run.LoadBranches(), 1);
-  return run.TakeRecords().branches;
+  // The command's own run, asked only for its load.
+  const std::unique_ptr<SimulationRun> run = doc_.NewSimulationRun();
+  EXPECT_EQ(run->LoadBranches(), 1);
+  return run->TakeRecords().branches;
 }
 
 double SimulationTest::Number(const std::string& sql) { return Atof(Text(sql)); }
