@@ -9,7 +9,8 @@ header of the program's folders, and fails, naming file and line, on
   (c) a folder that holds a source or header but has no entry in the table,
   (d) a circle of includes between folders.
 
-Includes are root-relative ("document/galvwin_doc.h"). Folders the table marks "outside" (tests,
+Includes are root-relative ("document/galvwin_doc.h"); an include of a header that moved names
+its new place, from the record of moves (cmake/moved_headers.txt: "old new" a line). Folders the table marks "outside" (tests,
 benchmarks) are not read, nor hidden folders and build folders (those holding a CMakeCache.txt).
 
 Usage: check_layers.py [--root DIR] [--table FILE]
@@ -176,8 +177,31 @@ def strongly_connected(edges):
     return groups
 
 
+def moved_headers(root):
+    """Where each moved header went (old path -> new path), from the record of moves."""
+    moves = {}
+    path = os.path.join(root, 'cmake', 'moved_headers.txt')
+    if os.path.isfile(path):
+        with open(path, encoding='utf-8') as record:
+            for line in record:
+                words = line.split()
+                if len(words) == 2:
+                    moves[words[0]] = words[1]
+    return moves
+
+
+def new_place(moves, header):
+    """The header's place now, following its moves; None when it never moved."""
+    seen = set()
+    while header in moves and header not in seen:
+        seen.add(header)
+        header = moves[header]
+    return header if seen else None
+
+
 def check(root, table):
     errors = list(table.errors)
+    moves = moved_headers(root)
     unplaced = {}
     edges = {}  # folder -> {folder: 'file:line'}
     files = includes = 0
@@ -196,8 +220,13 @@ def check(root, table):
                                   f'{layer} is not a windows layer')
                 continue
             if not os.path.isfile(os.path.join(root, header)):
-                errors.append(f'{where}: "{header}" names no file of the tree (includes are '
-                              f'written from the root)')
+                moved = new_place(moves, header)
+                if moved is not None:
+                    errors.append(f'{where}: "{header}" names no file of the tree: it moved to '
+                                  f'"{moved}"')
+                else:
+                    errors.append(f'{where}: "{header}" names no file of the tree (includes are '
+                                  f'written from the root)')
                 continue
             target_folder = os.path.dirname(header)
             if target_folder != folder:

@@ -62,6 +62,10 @@ CASES = [
       'low/two -> low/one (low/two/g.h:1)']),
     ('an include that names no file', {'mid/n.cpp': '#include "mid/missing.h"\n'},
      ['mid/n.cpp:1: "mid/missing.h" names no file of the tree']),
+    ('an include of a header that moved twice names its place now',
+     {'cmake/moved_headers.txt': 'low/older.h mid/old.h\nmid/old.h mid/m.h\n',
+      'mid/n.cpp': '#include "low/older.h"\n'},
+     ['mid/n.cpp:1: "low/older.h" names no file of the tree: it moved to "mid/m.h"']),
     ('a table whose layer uses one declared above it', {'layers.txt': TABLE + 'layer bad uses worse\n'
                                                         'layer worse\n'},
      ['layers.txt:14: layer bad uses "worse", which is not declared above it']),
