@@ -152,14 +152,22 @@ void BM_SimulationFirstRun(benchmark::State& state) {
 }
 BENCHMARK(BM_SimulationFirstRun)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-void BM_SimulationRerun(benchmark::State& state) {
-  CGalvwinDoc doc;
+// Opens the mine and runs the command `runs` times outside the times, so that the timed runs
+// start from the flows of a run before; false (the benchmark skipped) when the model did not
+// open.
+bool OpenMineAfterRuns(CGalvwinDoc& doc, benchmark::State& state, int runs) {
   if (!OpenMine(doc)) {
     state.SkipWithError("the model did not open");
-    return;
+    return false;
   }
-  SimulationTimes first;
-  TimedRun(doc, first);
+  SimulationTimes untimed;
+  for (int run = 0; run < runs; ++run) TimedRun(doc, untimed);
+  return true;
+}
+
+void BM_SimulationRerun(benchmark::State& state) {
+  CGalvwinDoc doc;
+  if (!OpenMineAfterRuns(doc, state, 1)) return;
   SimulationTimes sum;
   double total = 0.0;
   int sweeps = 0;
@@ -175,13 +183,7 @@ BENCHMARK(BM_SimulationRerun)->Unit(benchmark::kMillisecond)->Iterations(3);
 // times), which the run must read anew.
 void BM_SimulationRerunAfterEdit(benchmark::State& state) {
   CGalvwinDoc doc;
-  if (!OpenMine(doc)) {
-    state.SkipWithError("the model did not open");
-    return;
-  }
-  SimulationTimes first;
-  TimedRun(doc, first);
-  TimedRun(doc, first);
+  if (!OpenMineAfterRuns(doc, state, 2)) return;
   const std::int32_t branch = 4000;
   if (!doc.Tables().GetBranchInputDataSet()->FindBranch(branch)) {
     state.SkipWithError("no branch to edit");
