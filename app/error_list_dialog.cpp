@@ -37,7 +37,8 @@ void CErrorListDlg::OnSelChangeErrors(wxCommandEvent&) {
   if (list == nullptr || select == nullptr) return;
   const int row = list->GetSelection();
   bool branch = false;
-  if (row != wxNOT_FOUND && doc != nullptr) branch = doc->GetErrorBranch(row, &from_, &to_) > 0;
+  if (row != wxNOT_FOUND && doc != nullptr)
+    branch = ExecutionErrorBranch(doc->GetLastRun(), doc->Tables(), row, &from_, &to_) > 0;
   if (!branch) from_ = to_ = 0;
   select->Enable(branch);
 }

@@ -64,12 +64,13 @@ void CGalvwinDoc::OnErrorList() {
   ErrorListWindow().OpenErrorList(*this, contents);
 }
 
-int CGalvwinDoc::GetErrorBranch(int row, int* from, int* to) {
+int ExecutionErrorBranch(const SimulationOutcome& lastRun, ModelTables& tables, int row, int* from,
+                         int* to) {
   if (row < 0) return -1;
   int position = row;
-  if (HasIterationRow(m_lastRun.iterations) && position-- == 0) return -1;
+  if (HasIterationRow(lastRun.iterations) && position-- == 0) return -1;
   const CError* report = nullptr;
-  for (const CError& candidate : m_lastRun.reports) {
+  for (const CError& candidate : lastRun.reports) {
     if (ErrorRowText(candidate.m_nKind) == 0) continue;
     if (position-- == 0) {
       report = &candidate;
@@ -79,7 +80,7 @@ int CGalvwinDoc::GetErrorBranch(int row, int* from, int* to) {
   if (report == nullptr || report->m_nID == 0) return -1;
   if (from != nullptr) *from = report->m_nFrom;
   if (to != nullptr) *to = report->m_nTo;
-  CBranchInputDataSet* branches = Tables().GetBranchInputDataSet();
+  CBranchInputDataSet* branches = tables.GetBranchInputDataSet();
   if (branches == nullptr) return -1;
   // A branch report names its branch: of parallel branches between the same junctions it is
   // that one. A fan report names the fan: its branch is the one between its junctions.

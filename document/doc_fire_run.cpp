@@ -86,7 +86,8 @@ std::string ProblemText(const KernelDeckProblem& problem) {
 }  // namespace
 
 std::filesystem::path FireArea::GetFireRunFolder() const {
-  return doc_.GetPathName().empty() ? doc_.m_workingFolder.Path()
+  // An untitled model's runs go beside its working copy, in the document's private folder.
+  return doc_.GetPathName().empty() ? doc_.GetWorkingCopyPath().parent_path()
                                     : doc_.GetPathName().parent_path();
 }
 

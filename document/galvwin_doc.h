@@ -140,7 +140,8 @@ class CGalvwinDoc : public ModelDocument, private IChangeSetHost {
   // on the database opened next. An open change batch loses its transaction (rolled back).
   void CloseDatabase();
   CDaoDatabase* GetDatabase() const { return m_pDatabase.get(); }
-  // Empty while the document has no working copy.
+  // Empty while the document has no working copy. The folder it lies in is the document's own;
+  // an untitled model's fire runs are made there.
   const std::filesystem::path& GetWorkingCopyPath() const { return m_workingCopyPath; }
 
  private:
@@ -258,7 +259,8 @@ class CGalvwinDoc : public ModelDocument, private IChangeSetHost {
   // was. The run's steps are SimulationRun's (simulation_run.h); the fire-simulation front end
   // makes a run of its own for the load (NewSimulationRun).
   void OnExecuteSimulation() override;
-  // What the last run that went ahead left: its reports, iteration count and stage times.
+  // What the last run that went ahead left: its reports, iteration count and stage times. The
+  // error list finds the branches of its rows in it (ExecutionErrorBranch, error_list_window.h).
   const SimulationOutcome& GetLastRun() const { return m_lastRun; }
   // A run over this document's model (the model it sees: doc_simulation.cpp), sharing the
   // document's record of the last run; the command and the fire front end's load each make one.
@@ -281,9 +283,6 @@ class CGalvwinDoc : public ModelDocument, private IChangeSetHost {
   // The execution error list (command 32898): the rows of the last run's errors, or the one
   // text 827 when there are none, handed to the error-list window.
   void OnErrorList();
-  // The branch of error-list row `row` (0-based): the row's From and To into *from and *to and
-  // the branch, or -1 (from and to untouched) for a row of no branch or outside the list.
-  int GetErrorBranch(int row, int* from, int* to);
   // The number of execution-error rows.
   long GetErrorCount();
 
@@ -366,11 +365,6 @@ class CGalvwinDoc : public ModelDocument, private IChangeSetHost {
   void ValidateJunctionCounts();
   // Drops the database and the working copy with its folder.
   void DiscardWorkingCopy();
-
-  // ==== Fire (the area Fire(), fire_area.h) ======================================================
-  // The fire operations also start the document's simulation runs and find the working folder.
- private:
-  friend class FireArea;
 };
 
 // ---- templates ---------------------------------------------------------------------------------

@@ -1,4 +1,5 @@
 // The execution errors a run leaves, the error list and the branches its rows name.
+#include "document/error_list_window.h"
 #include "document/model_tables.h"
 #include "document/simulation_strings.h"
 #include "modeldb/branch_input_data_set.h"
@@ -54,17 +55,18 @@ TEST_F(SimulationErrorsTest, RowsFollowTheReportsWithTheIterationRowFirst) {
             Text("SELECT Error FROM ExecutionErrors WHERE [Error Code] = 0"));
 
   int from = -7, to = -7;
-  EXPECT_EQ(doc_.GetErrorBranch(0, &from, &to), -1);  // the iteration row names no branch
+  EXPECT_EQ(ExecutionErrorBranch(doc_.GetLastRun(), doc_.Tables(), 0, &from, &to),
+            -1);  // the iteration row names no branch
   EXPECT_EQ(from, -7);
-  EXPECT_EQ(doc_.GetErrorBranch(1, &from, &to), loose);
+  EXPECT_EQ(ExecutionErrorBranch(doc_.GetLastRun(), doc_.Tables(), 1, &from, &to), loose);
   EXPECT_EQ(from, 3);
   EXPECT_EQ(to, 0);
   // A fan's row finds the branch between its junctions: there is none from 6 to 5.
-  EXPECT_EQ(doc_.GetErrorBranch(2, &from, &to), -1);
+  EXPECT_EQ(ExecutionErrorBranch(doc_.GetLastRun(), doc_.Tables(), 2, &from, &to), -1);
   EXPECT_EQ(from, 6);
   EXPECT_EQ(to, 5);
-  EXPECT_EQ(doc_.GetErrorBranch(3, &from, &to), -1);
-  EXPECT_EQ(doc_.GetErrorBranch(-1, &from, &to), -1);
+  EXPECT_EQ(ExecutionErrorBranch(doc_.GetLastRun(), doc_.Tables(), 3, &from, &to), -1);
+  EXPECT_EQ(ExecutionErrorBranch(doc_.GetLastRun(), doc_.Tables(), -1, &from, &to), -1);
 }
 
 TEST_F(SimulationErrorsTest, RowsFindTheirBranchesInTheModelAsItIsNow) {
@@ -81,15 +83,15 @@ TEST_F(SimulationErrorsTest, RowsFindTheirBranchesInTheModelAsItIsNow) {
   doc_.OnExecuteSimulation();
   EXPECT_EQ(Errors(), "8,1");
   int from = 0, to = 0;
-  EXPECT_EQ(doc_.GetErrorBranch(1, &from, &to), -1);
+  EXPECT_EQ(ExecutionErrorBranch(doc_.GetLastRun(), doc_.Tables(), 1, &from, &to), -1);
   EXPECT_EQ(from, 2);
   EXPECT_EQ(to, 1);
   // The user draws the branch the fan names: its row now finds it.
   const std::int32_t drawn = Branch(2, 1, 0.5);
-  EXPECT_EQ(doc_.GetErrorBranch(1, &from, &to), drawn);
+  EXPECT_EQ(ExecutionErrorBranch(doc_.GetLastRun(), doc_.Tables(), 1, &from, &to), drawn);
   // A branch's row names that branch, even when it was moved since.
   doc_.Tables().GetBranchInputDataSet()->SetFrom(loose, 2);
-  EXPECT_EQ(doc_.GetErrorBranch(0, &from, &to), loose);
+  EXPECT_EQ(ExecutionErrorBranch(doc_.GetLastRun(), doc_.Tables(), 0, &from, &to), loose);
   EXPECT_EQ(from, 0);
   EXPECT_EQ(to, 3);
 }
@@ -102,7 +104,7 @@ TEST_F(SimulationErrorsTest, TheListWithoutErrorsSaysSo) {
   EXPECT_EQ(errorList_.opened[0].texts,
             std::vector<std::string>{LoadResString(IDS_NO_EXECUTION_ERRORS)});
   int from = 0, to = 0;
-  EXPECT_EQ(doc_.GetErrorBranch(0, &from, &to), -1);
+  EXPECT_EQ(ExecutionErrorBranch(doc_.GetLastRun(), doc_.Tables(), 0, &from, &to), -1);
 }
 
 TEST_F(SimulationErrorsTest, ANewRunReplacesTheRowsAndReports) {
@@ -118,7 +120,7 @@ TEST_F(SimulationErrorsTest, ANewRunReplacesTheRowsAndReports) {
   EXPECT_EQ(Errors(), "");
   EXPECT_EQ(doc_.GetErrorCount(), 0);
   int from = 0, to = 0;
-  EXPECT_EQ(doc_.GetErrorBranch(0, &from, &to), -1);
+  EXPECT_EQ(ExecutionErrorBranch(doc_.GetLastRun(), doc_.Tables(), 0, &from, &to), -1);
   // The list opened after the first run only.
   EXPECT_EQ(errorList_.opened.size(), 1u);
 }

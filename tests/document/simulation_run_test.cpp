@@ -2,6 +2,7 @@
 // one batch and transaction of a run, the status it leaves and where the next run starts.
 #include <cmath>
 
+#include "document/error_list_window.h"
 #include "document/model_tables.h"
 #include "document/simulation_strings.h"
 #include "document/update_batch.h"
@@ -197,10 +198,10 @@ TEST_F(SimulationRunTest, ABranchWithoutBothEndsIsLeftOutAndReported) {
   EXPECT_NE(Text("SELECT Error FROM ExecutionErrors").find("from 2 to 0"), std::string::npos);
   ASSERT_EQ(errorList_.opened.size(), 1u);
   int from = -1, to = -1;
-  EXPECT_EQ(doc_.GetErrorBranch(0, &from, &to), loose);
+  EXPECT_EQ(ExecutionErrorBranch(doc_.GetLastRun(), doc_.Tables(), 0, &from, &to), loose);
   EXPECT_EQ(from, 2);
   EXPECT_EQ(to, 0);
-  EXPECT_EQ(doc_.GetErrorBranch(1, &from, &to), loose2);
+  EXPECT_EQ(ExecutionErrorBranch(doc_.GetLastRun(), doc_.Tables(), 1, &from, &to), loose2);
 }
 
 TEST_F(SimulationRunTest, ABranchLeftOutKeepsTheEmissionRateTypedForIt) {
@@ -268,8 +269,8 @@ TEST_F(SimulationRunTest, AFailedWriteLeavesTheModelAsItWas) {
   ASSERT_EQ(view_.events.size(), 1u);
   EXPECT_TRUE(view_.events[0].redraw);
   int from = 0, to = 0;
-  EXPECT_EQ(doc_.GetErrorBranch(0, &from, &to), loose);
-  EXPECT_EQ(doc_.GetErrorBranch(1, &from, &to), -1);
+  EXPECT_EQ(ExecutionErrorBranch(doc_.GetLastRun(), doc_.Tables(), 0, &from, &to), loose);
+  EXPECT_EQ(ExecutionErrorBranch(doc_.GetLastRun(), doc_.Tables(), 1, &from, &to), -1);
 }
 
 TEST_F(SimulationRunTest, ResistancesAreRecalculatedAfterTheRunWhenSwitchedOn) {
