@@ -22,6 +22,7 @@
 #include "platform/resources/command_ids.h"
 #include "tests/support/linked_resources.h"
 #include "tests/support/model_files.h"
+#include "tests/ui/test_display.h"
 
 namespace galv::test {
 
@@ -191,6 +192,7 @@ class RecordingApp : public CGalvwinApp {
 }  // namespace
 
 bool ShellTest::StartApp(CGalvwinApp* app, Arguments& arguments) {
+  UseTestDisplay();
   wxApp::SetInstance(app);
   if (!wxEntryStart(arguments.argc, arguments.pointers.data())) return false;
   // A log window is modal and would hang the test; an assertion fails it.

@@ -14,6 +14,8 @@
 #include <wx/utils.h>
 #include <wx/window.h>
 
+#include "tests/ui/test_display.h"
+
 // After wx: Xlib's macros (None, Bool, Status) would clash with names in wx's headers.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -22,6 +24,7 @@ namespace galv::test {
 
 void EnsureWxStarted() {
   if (wxTheApp != nullptr) return;
+  UseTestDisplay();
   wxApp::SetInstance(new wxApp);
   static int argc = 1;
   static char name[] = "galv_tests_ui";
