@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/fs/program_folder.h"
 #include "tests/support/sql_query.h"
 
 namespace galv::test {
 
-std::filesystem::path StandinKernelProgram() { return GALV_STANDIN_KERNEL; }
+// Built beside every test program (the build's one folder of programs).
+std::filesystem::path StandinKernelProgram() { return ProgramFolder() / "galv_standin_kernel"; }
 
 std::filesystem::path MakeStandinKernelFolder(const std::filesystem::path& folder) {
   std::filesystem::create_directories(folder);
