@@ -18,7 +18,7 @@
 namespace galv {
 namespace {
 
-constexpr int kBranches = 10000;
+constexpr int kLookedUpBranches = 10000;
 constexpr int kJunctions = 7000;
 
 // A working database with the largest branch table; `indexed` adds the model's indexes.
@@ -42,7 +42,7 @@ class BranchModel {
     db_.BeginTrans();
     db_.Execute(
         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
-        std::to_string(kBranches) +
+        std::to_string(kLookedUpBranches) +
         ") INSERT INTO BranchData (Row, [From], [To], Type, KFactor, Length, Area, Perimeter,"
         " [Auto Area]) SELECT i, 1 + (i % " +
         std::to_string(kJunctions) + "), 1 + ((i * 7) % " + std::to_string(kJunctions) +
@@ -64,13 +64,13 @@ void FindEveryBranchByItsJunctions(benchmark::State& state, bool indexed) {
   CBranchInputDataSet& set = model.set();
   for (auto _ : state) {
     int found = 0;
-    for (int i = 1; i <= kBranches; ++i) {
+    for (int i = 1; i <= kLookedUpBranches; ++i) {
       std::int32_t id = -1;
       found += set.FindBranchBetween(1 + (i % kJunctions), 1 + ((i * 7) % kJunctions), &id) > 0;
     }
     benchmark::DoNotOptimize(found);
   }
-  state.counters["look-ups"] = kBranches;
+  state.counters["look-ups"] = kLookedUpBranches;
 }
 
 void BM_FindBranchBetweenEveryBranchIndexed(benchmark::State& state) {
@@ -103,7 +103,7 @@ void BM_LoadBranchesForTheSolver(benchmark::State& state) {
   CBranchInputDataSet& set = model.set();
   for (auto _ : state) {
     std::vector<CBranch> branches;
-    branches.reserve(kBranches);
+    branches.reserve(kLookedUpBranches);
     set.LoadBranches(branches);
     benchmark::DoNotOptimize(branches.data());
   }
@@ -116,8 +116,8 @@ void BM_BranchLoggedCellEdit(benchmark::State& state) {
   int n = 0;
   for (auto _ : state) {
     FieldValueLists log;
-    set.SetCellTextLogged("KFactor", 1 + (n % kBranches), (n % 2) ? "0.01" : "0.02", nullptr, 1,
-                          &log);
+    set.SetCellTextLogged("KFactor", 1 + (n % kLookedUpBranches), (n % 2) ? "0.01" : "0.02",
+                          nullptr, 1, &log);
     ++n;
   }
 }

@@ -51,7 +51,7 @@ class LargestModel {
   ScratchFolder folder_;
 };
 
-LargestModel& Model() {
+LargestModel& DocumentModel() {
   static LargestModel model;
   return model;
 }
@@ -72,7 +72,7 @@ BENCHMARK(BM_NewModel)->Unit(benchmark::kMillisecond);
 
 // File Open of the current largest model; then the document ends.
 void BM_OpenLargestModel(benchmark::State& state) {
-  const std::filesystem::path model = Model().model();
+  const std::filesystem::path model = DocumentModel().model();
   for (auto _ : state) {
     CGalvwinDoc doc;
     if (!doc.OnOpenDocument(model)) state.SkipWithError("the model did not open");
@@ -84,7 +84,7 @@ BENCHMARK(BM_OpenLargestModel)->Unit(benchmark::kMillisecond);
 // File Open of the largest model in its older form: the upgrade adds the later columns of the
 // branches and junctions and writes every row's values for them.
 void BM_OpenOlderLargestModel(benchmark::State& state) {
-  const std::filesystem::path model = Model().olderModel();
+  const std::filesystem::path model = DocumentModel().olderModel();
   for (auto _ : state) {
     CGalvwinDoc doc;
     if (!doc.OnOpenDocument(model)) state.SkipWithError("the model did not open");
@@ -96,20 +96,20 @@ BENCHMARK(BM_OpenOlderLargestModel)->Unit(benchmark::kMillisecond);
 // The reference: a plain copy of the model file.
 void BM_CopyLargestModelFile(benchmark::State& state) {
   for (auto _ : state)
-    std::filesystem::copy_file(Model().model(), Model().copy(),
+    std::filesystem::copy_file(DocumentModel().model(), DocumentModel().copy(),
                                std::filesystem::copy_options::overwrite_existing);
-  FileSize(state, Model().model());
+  FileSize(state, DocumentModel().model());
 }
 BENCHMARK(BM_CopyLargestModelFile)->Unit(benchmark::kMillisecond);
 
 // Save: views told, database closed, compaction beside the target and rename, reopen.
 void BM_SaveLargestModel(benchmark::State& state) {
   CGalvwinDoc doc;
-  if (!doc.OnOpenDocument(Model().model())) {
+  if (!doc.OnOpenDocument(DocumentModel().model())) {
     state.SkipWithError("the model did not open");
     return;
   }
-  const std::filesystem::path target = Model().target();
+  const std::filesystem::path target = DocumentModel().target();
   for (auto _ : state) {
     if (!doc.OnSaveDocument(target)) state.SkipWithError("the save failed");
   }

@@ -42,7 +42,7 @@ class BranchTableView : public CDisplayTableView {
   CBranchInputDataSet* set_;
 };
 
-OpenLargestModel& Model() {
+OpenLargestModel& GridViewModel() {
   static OpenLargestModel model;
   return model;
 }
@@ -60,9 +60,9 @@ std::size_t DrawScreen(CKTRGridView& view, int firstRow) {
 }
 
 void BM_GridOpenAndFirstScreen(benchmark::State& state) {
-  if (!Model().ok()) return state.SkipWithError("the model did not open");
+  if (!GridViewModel().ok()) return state.SkipWithError("the model did not open");
   for (auto _ : state) {
-    BranchTableView view(Model().doc());
+    BranchTableView view(GridViewModel().doc());
     HeadlessGridKit kit(view);
     view.OnInitialUpdate();
     benchmark::DoNotOptimize(DrawScreen(view, 1));
@@ -72,8 +72,8 @@ BENCHMARK(BM_GridOpenAndFirstScreen)->Unit(benchmark::kMillisecond);
 
 // One screen at the first page (argument 0) or at the last one (1).
 void BM_GridDrawScreen(benchmark::State& state) {
-  if (!Model().ok()) return state.SkipWithError("the model did not open");
-  BranchTableView view(Model().doc());
+  if (!GridViewModel().ok()) return state.SkipWithError("the model did not open");
+  BranchTableView view(GridViewModel().doc());
   HeadlessGridKit kit(view);
   view.OnInitialUpdate();
   const int first = state.range(0) == 0 ? 1 : view.GetRowCount() - kScreenRows + 1;
@@ -85,8 +85,8 @@ BENCHMARK(BM_GridDrawScreen)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // Page Down from the first row to the last: every screen of the table once.
 void BM_GridScrollByPagesToTheEnd(benchmark::State& state) {
-  if (!Model().ok()) return state.SkipWithError("the model did not open");
-  BranchTableView view(Model().doc());
+  if (!GridViewModel().ok()) return state.SkipWithError("the model did not open");
+  BranchTableView view(GridViewModel().doc());
   HeadlessGridKit kit(view);
   view.OnInitialUpdate();
   int screens = 0;
@@ -101,8 +101,8 @@ BENCHMARK(BM_GridScrollByPagesToTheEnd)->Unit(benchmark::kMillisecond);
 
 // The reference: the same cells of one screen straight from the recordset, no view.
 void BM_ReferenceRecordsetScreen(benchmark::State& state) {
-  if (!Model().ok()) return state.SkipWithError("the model did not open");
-  CBranchInputDataSet* set = Model().doc().Tables().GetBranchInputDataSet();
+  if (!GridViewModel().ok()) return state.SkipWithError("the model did not open");
+  CBranchInputDataSet* set = GridViewModel().doc().Tables().GetBranchInputDataSet();
   std::vector<std::int32_t> ids;
   set->RenumberRows(ids);
   std::vector<std::string> columns;

@@ -21,7 +21,7 @@ namespace galv {
 namespace {
 
 constexpr int kJunctions = 7000;
-constexpr int kBranches = 10000;
+constexpr int kDrawnBranches = 10000;
 
 struct JunctionModel {
   JunctionModel() {
@@ -56,7 +56,7 @@ void BM_AttachEveryBranchEnd(benchmark::State& state) {
     std::mt19937 random(7);
     std::uniform_int_distribution<int> junction(1, kJunctions);
     std::vector<std::pair<int, int>> ends;
-    for (int b = 0; b < kBranches; ++b) ends.emplace_back(junction(random), junction(random));
+    for (int b = 0; b < kDrawnBranches; ++b) ends.emplace_back(junction(random), junction(random));
     state.ResumeTiming();
     model.db.BeginTrans();
     for (const auto& [from, to] : ends) {
@@ -65,7 +65,7 @@ void BM_AttachEveryBranchEnd(benchmark::State& state) {
     }
     model.db.CommitTrans();
   }
-  state.SetItemsProcessed(state.iterations() * kBranches * 2);
+  state.SetItemsProcessed(state.iterations() * kDrawnBranches * 2);
 }
 BENCHMARK(BM_AttachEveryBranchEnd)->Unit(benchmark::kMillisecond);
 

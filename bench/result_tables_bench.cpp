@@ -17,7 +17,7 @@
 namespace galv {
 namespace {
 
-constexpr int kBranches = 10000;
+constexpr int kResultBranches = 10000;
 constexpr int kFans = 600;
 constexpr int kFixedQuantities = 200;
 
@@ -52,17 +52,17 @@ class ResultModel {
   ScratchFolder folder_;
 };
 
-ResultModel& Model() {
+ResultModel& ResultTablesModel() {
   static ResultModel model;
   return model;
 }
 
 void WriteBranchResults(CBranchResultsSet& results) {
-  CDaoDatabase& db = Model().db;
+  CDaoDatabase& db = ResultTablesModel().db;
   db.BeginTrans();
   results.DeleteAll();
   CBranch branch;
-  for (int id = 1; id <= kBranches; ++id) {
+  for (int id = 1; id <= kResultBranches; ++id) {
     branch.m_nBranchID = id;
     branch.m_nFrom = id;
     branch.m_nTo = id + 1;
@@ -74,15 +74,15 @@ void WriteBranchResults(CBranchResultsSet& results) {
 }
 
 void BM_WriteBranchResults(benchmark::State& state) {
-  CBranchResultsSet results(&Model().db);
+  CBranchResultsSet results(&ResultTablesModel().db);
   results.Open();
   for (auto _ : state) WriteBranchResults(results);
-  state.SetItemsProcessed(state.iterations() * kBranches);
+  state.SetItemsProcessed(state.iterations() * kResultBranches);
 }
 BENCHMARK(BM_WriteBranchResults)->Unit(benchmark::kMillisecond);
 
 void BM_WriteFanResults(benchmark::State& state) {
-  CDaoDatabase& db = Model().db;
+  CDaoDatabase& db = ResultTablesModel().db;
   CFanResultsSet results(&db);
   results.Open();
   CFan fan;
@@ -102,23 +102,23 @@ BENCHMARK(BM_WriteFanResults)->Unit(benchmark::kMillisecond);
 
 // The start of a run: every branch's fixed quantity, else its previous quantity.
 void BM_StartQuantitiesOfEveryBranch(benchmark::State& state) {
-  CBranchResultsSet results(&Model().db);
+  CBranchResultsSet results(&ResultTablesModel().db);
   results.Open();
   WriteBranchResults(results);
-  CFixedQDataSet fixedQs(&Model().db);
+  CFixedQDataSet fixedQs(&ResultTablesModel().db);
   fixedQs.Open();
   for (auto _ : state) {
     double total = 0.0;
-    for (int i = 0; i < kBranches; ++i) {
+    for (int i = 0; i < kResultBranches; ++i) {
       // Not in table order: each look-up is a search.
-      const int id = 1 + (i * 7919) % kBranches;
+      const int id = 1 + (i * 7919) % kResultBranches;
       double quantity = 0.0;
       if (fixedQs.FindFixedQByBranch(id, &quantity) < 0) results.GetQuantity(id, quantity);
       total += quantity;
     }
     benchmark::DoNotOptimize(total);
   }
-  state.SetItemsProcessed(state.iterations() * kBranches);
+  state.SetItemsProcessed(state.iterations() * kResultBranches);
 }
 BENCHMARK(BM_StartQuantitiesOfEveryBranch)->Unit(benchmark::kMillisecond);
 

@@ -14,7 +14,7 @@
 namespace galv {
 namespace {
 
-OpenLargestModel& Model() {
+OpenLargestModel& SchematicModel() {
   static OpenLargestModel model;
   return model;
 }
@@ -22,7 +22,7 @@ OpenLargestModel& Model() {
 // A view opened on the model in a window of 1200 x 800 pixels, laid out.
 CSchematicView& OpenView() {
   static CSchematicView* view = [] {
-    auto* opened = new CSchematicView(Model().doc());
+    auto* opened = new CSchematicView(SchematicModel().doc());
     opened->OnClientResized(1200, 800);
     opened->OnInitialUpdate();
     opened->Layout();
@@ -32,8 +32,8 @@ CSchematicView& OpenView() {
 }
 
 void BM_SchematicBuildMaps(benchmark::State& state) {
-  if (!Model().ok()) return state.SkipWithError("the model did not open");
-  CSchematicView view(Model().doc());
+  if (!SchematicModel().ok()) return state.SkipWithError("the model did not open");
+  CSchematicView view(SchematicModel().doc());
   for (auto _ : state) {
     view.Records().ReloadBranchMap();
     view.Records().ReloadJunctionMap();
@@ -45,9 +45,9 @@ void BM_SchematicBuildMaps(benchmark::State& state) {
 BENCHMARK(BM_SchematicBuildMaps)->Unit(benchmark::kMillisecond);
 
 void BM_SchematicOpen(benchmark::State& state) {
-  if (!Model().ok()) return state.SkipWithError("the model did not open");
+  if (!SchematicModel().ok()) return state.SkipWithError("the model did not open");
   for (auto _ : state) {
-    CSchematicView view(Model().doc());
+    CSchematicView view(SchematicModel().doc());
     view.OnClientResized(1200, 800);
     view.OnInitialUpdate();
     view.Layout();
@@ -56,7 +56,7 @@ void BM_SchematicOpen(benchmark::State& state) {
 BENCHMARK(BM_SchematicOpen)->Unit(benchmark::kMillisecond);
 
 void BM_SchematicLayout(benchmark::State& state) {
-  if (!Model().ok()) return state.SkipWithError("the model did not open");
+  if (!SchematicModel().ok()) return state.SkipWithError("the model did not open");
   CSchematicView& view = OpenView();
   for (auto _ : state) {
     view.InvalidateLayout();
@@ -101,7 +101,7 @@ std::vector<DevicePoint> Pointer() {
 }
 
 void BM_SchematicHitTestBranch(benchmark::State& state) {
-  if (!Model().ok()) return state.SkipWithError("the model did not open");
+  if (!SchematicModel().ok()) return state.SkipWithError("the model did not open");
   CSchematicView& view = OpenView();
   const std::vector<DevicePoint> points = Pointer();
   std::size_t i = 0;
@@ -112,7 +112,7 @@ void BM_SchematicHitTestBranch(benchmark::State& state) {
 BENCHMARK(BM_SchematicHitTestBranch)->Unit(benchmark::kMicrosecond);
 
 void BM_SchematicHitTestJunction(benchmark::State& state) {
-  if (!Model().ok()) return state.SkipWithError("the model did not open");
+  if (!SchematicModel().ok()) return state.SkipWithError("the model did not open");
   CSchematicView& view = OpenView();
   const std::vector<DevicePoint> points = Pointer();
   std::size_t i = 0;
@@ -123,7 +123,7 @@ BENCHMARK(BM_SchematicHitTestJunction)->Unit(benchmark::kMicrosecond);
 
 // The reference: the same find looking at every record, as without the layout's index.
 void BM_SchematicHitTestBranchEveryRecord(benchmark::State& state) {
-  if (!Model().ok()) return state.SkipWithError("the model did not open");
+  if (!SchematicModel().ok()) return state.SkipWithError("the model did not open");
   CSchematicView& view = OpenView();
   const std::vector<DevicePoint> points = Pointer();
   std::size_t i = 0;
@@ -141,12 +141,12 @@ void AddTwoHundredBranchChanges(CKTRMultiAction& batch) {
 }
 
 void BM_SchematicApplyBatchOf200(benchmark::State& state) {
-  if (!Model().ok()) return state.SkipWithError("the model did not open");
+  if (!SchematicModel().ok()) return state.SkipWithError("the model did not open");
   CSchematicView& view = OpenView();
   CKTRMultiAction batch;
   AddTwoHundredBranchChanges(batch);
   const int repaints = view.RepaintRequests();
-  for (auto _ : state) Model().doc().UpdateAllViews(nullptr, HINT_CHANGES, &batch);
+  for (auto _ : state) SchematicModel().doc().UpdateAllViews(nullptr, HINT_CHANGES, &batch);
   state.counters["repaints per batch"] = static_cast<double>(view.RepaintRequests() - repaints) /
                                          static_cast<double>(state.iterations());
 }
@@ -154,12 +154,12 @@ BENCHMARK(BM_SchematicApplyBatchOf200)->Unit(benchmark::kMillisecond);
 
 // The same, and the layout the next paint or hit test makes again.
 void BM_SchematicApplyBatchOf200AndLayout(benchmark::State& state) {
-  if (!Model().ok()) return state.SkipWithError("the model did not open");
+  if (!SchematicModel().ok()) return state.SkipWithError("the model did not open");
   CSchematicView& view = OpenView();
   CKTRMultiAction batch;
   AddTwoHundredBranchChanges(batch);
   for (auto _ : state) {
-    Model().doc().UpdateAllViews(nullptr, HINT_CHANGES, &batch);
+    SchematicModel().doc().UpdateAllViews(nullptr, HINT_CHANGES, &batch);
     benchmark::DoNotOptimize(&view.Layout());
   }
 }

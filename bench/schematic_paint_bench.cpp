@@ -40,7 +40,7 @@ constexpr int kWidth = 1200, kHeight = 800;
 // The toolkit started once (the program's application object), when there is a display.
 bool DisplayReady() { return BenchProgram() != nullptr; }
 
-OpenLargestModel& Model() {
+OpenLargestModel& PaintModel() {
   static OpenLargestModel model;
   return model;
 }
@@ -49,7 +49,7 @@ OpenLargestModel& Model() {
 // branch showing its airway number.
 CSchematicView& View() {
   static CSchematicView* view = [] {
-    auto* opened = new CSchematicView(Model().doc());
+    auto* opened = new CSchematicView(PaintModel().doc());
     opened->OnClientResized(kWidth, kHeight);
     opened->OnInitialUpdate();
     opened->Settings().currentParam = ParamAirway;
@@ -92,7 +92,7 @@ bool Ready(benchmark::State& state) {
         "needs a display: run under xvfb-run (see bench/schematic_paint_bench.cpp)");
     return false;
   }
-  if (!Model().ok()) {
+  if (!PaintModel().ok()) {
     state.SkipWithError("the model did not open");
     return false;
   }

@@ -25,7 +25,7 @@ class ConversionModel {
   ScratchFolder folder_;
 };
 
-const std::filesystem::path& Model() {
+const std::filesystem::path& ConversionModelPath() {
   static ConversionModel model;
   static const std::filesystem::path path = model.model();
   return path;
@@ -33,7 +33,7 @@ const std::filesystem::path& Model() {
 
 void BM_ConvertLargestModel(benchmark::State& state) {
   CGalvwinDoc doc;
-  if (!doc.OnOpenDocument(Model())) {
+  if (!doc.OnOpenDocument(ConversionModelPath())) {
     state.SkipWithError("the model did not open");
     return;
   }
@@ -47,7 +47,7 @@ BENCHMARK(BM_ConvertLargestModel)->Unit(benchmark::kMillisecond);
 // redo (converted again and recorded anew), one pair a pass.
 void BM_UndoAndRedoConversionOfLargestModel(benchmark::State& state) {
   CGalvwinDoc doc;
-  if (!doc.OnOpenDocument(Model()) || doc.UnitConversion().ConvertUnits(false) != 1) {
+  if (!doc.OnOpenDocument(ConversionModelPath()) || doc.UnitConversion().ConvertUnits(false) != 1) {
     state.SkipWithError("the model did not open and convert");
     return;
   }
@@ -58,7 +58,7 @@ BENCHMARK(BM_UndoAndRedoConversionOfLargestModel)->Unit(benchmark::kMillisecond)
 
 void BM_ConvertLargestModelBySql(benchmark::State& state) {
   CGalvwinDoc doc;
-  if (!doc.OnOpenDocument(Model())) {
+  if (!doc.OnOpenDocument(ConversionModelPath())) {
     state.SkipWithError("the model did not open");
     return;
   }
