@@ -68,8 +68,10 @@ void ReplayTemplateData(UndoReplay& replay) {
   // Into the template's columns as logged; nothing is recomputed and no branch changes.
   CBranchTemplateDataSet* templates = replay.doc.Tables().GetBranchTemplateDataSet();
   if (templates == nullptr || replay.element.IsEmpty()) return;
-  if (templates->ApplyElementValues(TemplateOf(replay), replay.element, replay.undo))
-    replay.doc.SetModifiedFlag(true);
+  if (!templates->ApplyElementValues(TemplateOf(replay), replay.element, replay.undo)) return;
+  replay.doc.SetModifiedFlag(true);
+  // The template table's window draws the template's row again.
+  replay.Announce(CHANGE_TEMPLATE_DATA, TemplateOf(replay), -1);
 }
 
 }  // namespace galv

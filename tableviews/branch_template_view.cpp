@@ -117,6 +117,10 @@ bool CBranchTemplateView::ApplyAction(const CKTRAction& action) {
       }
       return true;
     case CHANGE_TEMPLATE_DELETED: return RemoveRowOfRecord(action.m_nID1);
+    // A template's values changed (an undo or a redo among them): its row is drawn again.
+    case CHANGE_TEMPLATE_DATA:
+      if (const int row = FindRowByRecordID(action.m_nID1); row > 0) Kit().RedrawRow(row);
+      return false;
     // The cells take the group list from the template table as they are drawn.
     case CHANGE_GROUPS:
     case CHANGE_BRANCH_ENDS:

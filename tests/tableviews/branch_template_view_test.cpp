@@ -307,9 +307,17 @@ TEST_F(BranchTemplateViewTest, ACellEditIsOneUndoableChangeOfTheTemplateOnly) {
   EXPECT_EQ(TemplateField(id, "Resistance"), "0.25");
   EXPECT_EQ(model_.Field(branches_[0], "Resistance"), branchResistance);
   EXPECT_EQ(Text(1, "Resistance"), "0.25000");
+  // Undo and redo tell the grid to draw the value again: it used to keep showing the one undone
+  // until something else redrew the window.
+  int told = kit().redraws + kit().rowRedraws;
   ASSERT_TRUE(doc().UndoLast());
   EXPECT_EQ(TemplateField(id, "Resistance"), "0.0");
   EXPECT_EQ(Text(1, "Resistance"), "0.00000");
+  EXPECT_GT(kit().redraws + kit().rowRedraws, told) << "undo";
+  told = kit().redraws + kit().rowRedraws;
+  ASSERT_TRUE(doc().RedoLast());
+  EXPECT_EQ(Text(1, "Resistance"), "0.25000");
+  EXPECT_GT(kit().redraws + kit().rowRedraws, told) << "redo";
 }
 
 // Used to: a template name of 256 characters closed its editor as if stored and the engine's
