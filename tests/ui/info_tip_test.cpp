@@ -44,6 +44,13 @@ class InfoTipTest : public ShellTest {
       wxMilliSleep(10);
     }
   }
+  // Settles until the balloon shows, after its show delay; false when it has not after three
+  // seconds (a busy machine may run the delay's timer late).
+  bool SettleUntilShown() {
+    const wxMilliClock_t end = wxGetLocalTimeMillis() + 3000;
+    while (!tip_->IsShown() && wxGetLocalTimeMillis() < end) Settle(20);
+    return tip_->IsShown();
+  }
   void MoveTo(wxWindow* control, const wxPoint& offset = wxPoint(10, 8)) {
     wxUIActionSimulator mouse;
     mouse.MouseMove(control->GetScreenPosition() + offset);
@@ -61,8 +68,7 @@ class InfoTipTest : public ShellTest {
 TEST_F(InfoTipTest, RestingOnARegisteredControlShowsTheBalloonWithItsStemAtTheCursor) {
   MoveTo(registered_);
   EXPECT_FALSE(tip_->IsShown()) << "not before the show delay";
-  Settle(600);
-  ASSERT_TRUE(tip_->IsShown());
+  ASSERT_TRUE(SettleUntilShown());
   EXPECT_EQ(tip_->GetText(), "The width of the airway.");
   const wxPoint cursor = wxGetMousePosition();
   EXPECT_EQ(tip_->GetTipPoint(), cursor);
@@ -77,16 +83,14 @@ TEST_F(InfoTipTest, RestingOnARegisteredControlShowsTheBalloonWithItsStemAtTheCu
 
 TEST_F(InfoTipTest, APressedButtonOrAnUnregisteredControlHidesTheBalloon) {
   MoveTo(registered_);
-  Settle(600);
-  ASSERT_TRUE(tip_->IsShown());
+  ASSERT_TRUE(SettleUntilShown());
   wxUIActionSimulator mouse;
   mouse.MouseClick();
   Settle(100);
   EXPECT_FALSE(tip_->IsShown());
 
   MoveTo(registered_, wxPoint(20, 8));
-  Settle(600);
-  ASSERT_TRUE(tip_->IsShown());
+  ASSERT_TRUE(SettleUntilShown());
   MoveTo(other_);
   EXPECT_FALSE(tip_->IsShown());
   Settle(600);
@@ -112,8 +116,7 @@ TEST_F(InfoTipTest, AClickWhereTheMouseRestsReachesTheControlUnderTheBalloon) {
     event.Skip();
   });
   MoveTo(registered_);
-  Settle(600);
-  ASSERT_TRUE(tip_->IsShown());
+  ASSERT_TRUE(SettleUntilShown());
   wxUIActionSimulator mouse;
   mouse.MouseClick();
   Settle(100);
@@ -135,8 +138,7 @@ TEST_F(InfoTipTest, LineBreaksMakeATallerBalloonAndASecondRegistrationReplacesTh
   tip_->AddTool(registered_, "The width, in metres.");
   EXPECT_EQ(tip_->GetToolCount(), 1u);
   MoveTo(registered_);
-  Settle(600);
-  ASSERT_TRUE(tip_->IsShown());
+  ASSERT_TRUE(SettleUntilShown());
   EXPECT_EQ(tip_->GetText(), "The width, in metres.");
 }
 

@@ -1,6 +1,7 @@
 #include "tests/ui/wx_test_support.h"
 
 #include <dlfcn.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -161,7 +162,13 @@ std::string SaveSnapshot(wxWindow* window, const std::string& name, const Snapsh
     image.Paste(*inset.picture, at.x, at.y);
   }
   if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxInitAllImageHandlers();
-  EXPECT_TRUE(image.SaveFile(path, wxBITMAP_TYPE_PNG)) << path;
+  // Written beside it and renamed over it: tests running side by side may save the same picture
+  // (a test also runs in UiOrder's process), and one that reads it back must find it whole.
+  const std::string written = path + "." + std::to_string(getpid()) + ".part";
+  EXPECT_TRUE(image.SaveFile(written, wxBITMAP_TYPE_PNG)) << written;
+  std::error_code renamed;
+  std::filesystem::rename(written, path, renamed);
+  EXPECT_FALSE(renamed) << path << ": " << renamed.message();
   return path;
 }
 
