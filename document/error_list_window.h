@@ -1,8 +1,8 @@
 #pragma once
 // The execution error list is a modeless window of the UI: the document hands it the texts to
 // show, and the window asks for the branch of a selected row (ExecutionErrorBranch, from the
-// document's last run) and selects it in the views (SelectBranchInViews). The UI installs its implementation at start-up;
-// until then nothing is shown. Tests install a recording one.
+// document's last run) and selects it in the views (SelectBranchInViews). The UI installs its
+// implementation at start-up; until then nothing is shown. Tests install a recording one.
 #include <string>
 #include <vector>
 

@@ -10,8 +10,9 @@ header of the program's folders, and fails, naming file and line, on
   (d) a circle of includes between folders.
 
 Includes are root-relative ("document/galvwin_doc.h"); an include of a header that moved names
-its new place, from the record of moves (cmake/moved_headers.txt: "old new" a line). Folders the table marks "outside" (tests,
-benchmarks) are not read, nor hidden folders and build folders (those holding a CMakeCache.txt).
+its new place, from the record of moves (cmake/moved_headers.txt: "old new" a line). Folders the
+table marks "outside" (tests, benchmarks) are not read, nor hidden folders and build folders
+(those holding a CMakeCache.txt).
 
 Usage: check_layers.py [--root DIR] [--table FILE]
 Cases: tests/layers/check_layers_test.py.

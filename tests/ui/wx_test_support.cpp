@@ -1,20 +1,22 @@
 #include "tests/ui/wx_test_support.h"
 
 #include <dlfcn.h>
-#include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 
 #include <wx/app.h>
 #include <wx/image.h>
 #include <wx/init.h>
 #include <wx/log.h>
+#include <wx/mstream.h>
 #include <wx/stattext.h>
 #include <wx/stopwatch.h>
 #include <wx/utils.h>
 #include <wx/window.h>
 
+#include "platform/fs/replace_file.h"
 #include "tests/ui/test_display.h"
 
 // After wx: Xlib's macros (None, Bool, Status) would clash with names in wx's headers.
@@ -162,13 +164,14 @@ std::string SaveSnapshot(wxWindow* window, const std::string& name, const Snapsh
     image.Paste(*inset.picture, at.x, at.y);
   }
   if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxInitAllImageHandlers();
-  // Written beside it and renamed over it: tests running side by side may save the same picture
+  // Whole or not at all (replace_file.h): tests running side by side may save the same picture
   // (a test also runs in UiOrder's process), and one that reads it back must find it whole.
-  const std::string written = path + "." + std::to_string(getpid()) + ".part";
-  EXPECT_TRUE(image.SaveFile(written, wxBITMAP_TYPE_PNG)) << written;
-  std::error_code renamed;
-  std::filesystem::rename(written, path, renamed);
-  EXPECT_FALSE(renamed) << path << ": " << renamed.message();
+  wxMemoryOutputStream png;
+  EXPECT_TRUE(image.SaveFile(png, wxBITMAP_TYPE_PNG)) << path;
+  std::string bytes(png.GetLength(), '\0');
+  png.CopyTo(bytes.data(), bytes.size());
+  const int error = ReplaceFileContents(path, bytes);
+  EXPECT_EQ(error, 0) << path << ": " << std::strerror(error);
   return path;
 }
 
