@@ -136,13 +136,21 @@ bool ChildProcess::Start(const ChildProcessLaunch& launch, std::string& error) {
   for (std::string& entry : environment) envp.push_back(entry.data());
   envp.push_back(nullptr);
 
-  // 6. The program adopts what the child leaves when its parent ends, for as long as it runs.
+  // 6. The program adopts what the child leaves when its parent ends, for as long as it runs, and
+  //    tells the child's processes from its other children from the child's start on.
   subreaper_ = std::make_unique<SubreaperScope>();
   pid_t pid = -1;
-  const int rc = ::posix_spawn(&pid, launch.program.c_str(), &setup.actions, &setup.attributes,
-                               argv.data(), envp.data());
+  int rc = 0;
+  descendants_.Start(
+      [&] {
+        rc = ::posix_spawn(&pid, launch.program.c_str(), &setup.actions, &setup.attributes,
+                           argv.data(), envp.data());
+        return rc == 0 ? pid : -1;
+      },
+      mark_);
   ::close(output);
   if (rc != 0) {
+    descendants_.Forget();
     subreaper_.reset();
     // The system does not say which step failed: a missing working folder is the one the
     // program's path does not explain.
@@ -157,7 +165,6 @@ bool ChildProcess::Start(const ChildProcessLaunch& launch, std::string& error) {
   state_ = ChildState::kRunning;
   ending_ = false;
   endState_ = ChildState::kRunning;
-  adopted_.clear();
   signalled_.clear();
   const auto now = std::chrono::steady_clock::now();
   nextLook_ = now + kLookStep;
@@ -188,6 +195,7 @@ bool ChildProcess::Poll() {
       // Reaped elsewhere (or never ours): nothing more can be learnt of it, and its id may be
       // another's already.
       state_ = ChildState::kKilledBySignal;
+      descendants_.Forget();
       subreaper_.reset();
       return true;
     }
@@ -264,50 +272,36 @@ void ChildProcess::Finish() {
   }
   if (endState_ == ChildState::kTimedOut || endState_ == ChildState::kCancelled) state_ = endState_;
   ending_ = false;
-  adopted_.clear();
   signalled_.clear();
+  descendants_.Forget();
   subreaper_.reset();
 }
 
 bool ChildProcess::CatchAdopted(int signal, bool again) {
   const pid_t self = ::getpid();
   bool left = false;
-  std::set<pid_t> seen;
-  for (const ProcessEntry& process : ListProcesses()) {
-    const bool inGroup = process.group == pid_;
+  for (const ProcessEntry& process : descendants_.Processes()) {
     if (process.pid == pid_) {
+      // The leader is reaped last (Finish): its id names the group until then.
       left = left || !process.ended;
       continue;
     }
-    if (process.parent != self) {
-      // A process of the group whose parent is not the program: it is signalled with the group,
-      // and adopted when its parent ends.
-      left = left || (inGroup && !process.ended);
-      continue;
-    }
-    // A child of the program: the child's when it was known to be, when it is in the group, or
-    // when it bears the mark (which an ended process no longer shows). Any other is left alone.
-    const bool ours = inGroup || adopted_.count(process.pid) != 0 ||
-                      (!process.ended && ProcessEnvironmentHas(process.pid, mark_));
-    if (!ours) continue;
     if (process.ended) {
+      // Ended: reaped when it is the program's (its id is the program's to wait for, and stays
+      // the process's until then); else its parent, one of the child's, reaps it or hands it to
+      // the program when it ends.
       int status = 0;
-      if (::waitpid(process.pid, &status, WNOHANG) == process.pid) {
-        adopted_.erase(process.pid);
-        signalled_.erase(process.pid);
+      if (process.parent == self && ::waitpid(process.pid, &status, WNOHANG) == process.pid) {
+        signalled_.erase({process.pid, process.started});
         // Its own children were handed to the program when it ended: look again for them.
         left = true;
       }
       continue;
     }
-    seen.insert(process.pid);
-    adopted_.insert(process.pid);
     left = true;
-    if (signal != 0 && (again || signalled_.insert(process.pid).second))
-      ::kill(process.pid, signal);
+    if (signal != 0 && (again || signalled_.insert({process.pid, process.started}).second))
+      SignalProcess(process, signal);
   }
-  // Those no longer listed were reaped elsewhere.
-  std::erase_if(adopted_, [&seen](pid_t pid) { return seen.count(pid) == 0; });
   return left;
 }
 

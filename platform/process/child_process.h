@@ -5,11 +5,13 @@
 // and with its exit status kept.
 //
 // Nothing the child starts outlives it. When the child ends (whatever its status), runs past its
-// timeout or is cancelled, its group is ended (SIGTERM, the grace, SIGKILL); the processes that
-// left the group (setsid, a group of their own) are caught too: while the child runs, the program
-// is the subreaper of its descendants (child_descendants.h), so that such a process is adopted by
-// the program when its parent ends, and told from the program's other children by the mark it
-// inherits in its environment; each is ended and reaped with the group.
+// timeout or is cancelled, its group is ended (SIGTERM, the grace, SIGKILL), and so is every other
+// process of the child's: while the child runs, the program is the subreaper of its descendants,
+// so that a process that left the group (setsid, a group of its own, a cleared environment) is
+// adopted by the program when its parent ends; the child's processes are told from the program's
+// other children by parentage (child_descendants.h), each ended and reaped with the group, an
+// adopted one that ended already reaped too. The program's other children are left alone, their
+// exit statuses kept for their owners.
 //
 // The wait is the caller's: Poll() answers at once, so that a window can keep drawing and offer
 // Cancel between two polls (the grace of a child that ended and left processes behind passes
@@ -29,7 +31,8 @@
 
 namespace galv {
 
-// The name of the environment entry that marks every process a child starts as the child's.
+// The name of the environment entry that marks every process a child starts as the child's (which
+// tells apart the processes of two children running at once as long as they keep it).
 inline constexpr const char* kChildMarkName = "GALVWIN_CHILD_MARK";
 
 // How the output file is opened. Neither follows a symbolic link at the file's name.
@@ -102,9 +105,9 @@ class ChildProcess {
   void KillWhatIsLeft();
   // The leader reaped, the subreaper released: the child is over.
   void Finish();
-  // The program's children that the child left: adopted by the program, in the child's group or
-  // bearing its mark. Those that ended are reaped; `signal` (0: none) is sent to the others,
-  // once per process unless `again`. Answers whether one of them is still running.
+  // The processes of the child's (the leader aside) that the program adopted and that ended are
+  // reaped; `signal` (0: none) is sent to those still running, once per process unless `again`.
+  // Answers whether one of them, or the leader, is still running.
   bool CatchAdopted(int signal, bool again);
   void Reap(int status);
 
@@ -118,9 +121,10 @@ class ChildProcess {
   // The mark this child's processes carry in their environment ("NAME=value").
   std::string mark_;
   std::unique_ptr<SubreaperScope> subreaper_;
-  // The adopted processes known as the child's (not reaped yet), and those already signalled.
-  std::set<pid_t> adopted_;
-  std::set<pid_t> signalled_;
+  // The child's processes, told from the program's other children.
+  ChildDescendants descendants_;
+  // The processes already signalled (by id and start time).
+  std::set<std::pair<pid_t, unsigned long long>> signalled_;
   // The end under way: the state it leads to, and when the grace is over.
   bool ending_ = false;
   ChildState endState_ = ChildState::kExited;
