@@ -1,6 +1,8 @@
 #include "dialogs/fire_record_forms.h"
 
+#include "dialogs/dialog_strings.h"
 #include "dialogs/fire_dialog_strings.h"
+#include "gridkit/grid_strings.h"
 #include "platform/text/number_text.h"
 
 namespace galv {
@@ -47,8 +49,9 @@ void CSorvaStatusForm::Initialise() {
 void CFumeFrontForm::Initialise() {
   SetText(frid::kFumeAirway, FormatInt(m_.airway));
   SetText(frid::kFumeFrom, FormatInt(m_.from));
-  SetText(frid::kFumePosition, StringPrintf("%.1f", m_.position));
-  SetText(frid::kFumeTemperature, StringPrintf("%.1f", m_.temperature));
+  ShowMeasure(frid::kFumePosition, frid::kFumePositionUnit, m_.position, IDS_UNIT_LENGTH_METRIC);
+  ShowMeasure(frid::kFumeTemperature, frid::kFumeTemperatureUnit, m_.temperature,
+              IDS_UNIT_TEMPERATURE_METRIC);
   SetText(frid::kFume, ExchangeNumberText(m_.fume));
   SetText(frid::kFumeMethane, ExchangeNumberText(m_.methane));
 }
@@ -65,7 +68,8 @@ void CJCritCondForm::Initialise() {
   SetText(frid::kJunction, FormatInt(m_.junction));
   SetText(frid::kJunctionCH4, ExchangeNumberText(m_.ch4Pct));
   SetText(frid::kJunctionFumes, ExchangeNumberText(m_.fumesPct));
-  SetText(frid::kJunctionTemperature, ExchangeNumberText(m_.temperature));
+  ShowMeasure(frid::kJunctionTemperature, frid::kJunctionTemperatureUnit, m_.temperature,
+              IDS_UNIT_TEMPERATURE_METRIC);
 }
 
 void CBCritCondForm::Initialise() {
@@ -74,7 +78,8 @@ void CBCritCondForm::Initialise() {
   SetText(frid::kBranchTo, FormatInt(m_.to));
   SetText(frid::kBranchCH4, ExchangeNumberText(m_.ch4Pct));
   SetText(frid::kBranchFumes, ExchangeNumberText(m_.fumesPct));
-  SetText(frid::kBranchTemperature, ExchangeNumberText(m_.temperature));
+  ShowMeasure(frid::kBranchTemperature, frid::kBranchTemperatureUnit, m_.temperature,
+              IDS_UNIT_TEMPERATURE_METRIC);
   SetText(frid::kBranchHeadloss, ExchangeNumberText(m_.headloss));
 }
 

@@ -6,6 +6,7 @@
 // Cases: tests/dialogs/fire_record_forms_test.cpp.
 #include "dialogs/fire_parameter_forms.h"
 #include "document/fire_dialog_data.h"
+#include "platform/text/number_text.h"
 
 namespace galv {
 
@@ -53,6 +54,11 @@ inline constexpr unsigned kBranchTemperature = 1308;
 inline constexpr unsigned kBranchHeadloss = 1309;
 inline constexpr unsigned kBranchFrom = 1310;
 inline constexpr unsigned kBranchTo = 1311;
+// The unit labels beside the result dialogs' temperatures and lengths.
+inline constexpr unsigned kFumePositionUnit = 1460;
+inline constexpr unsigned kFumeTemperatureUnit = 1461;
+inline constexpr unsigned kJunctionTemperatureUnit = 1462;
+inline constexpr unsigned kBranchTemperatureUnit = 1463;
 }  // namespace fire_record_ids
 
 class CSRContaminantsForm : public CUnitLabelledForm<SRContaminantsDialog> {
@@ -70,12 +76,22 @@ class CSorvaStatusForm : public CDataForm<SorvaStatusDialogData> {
   void Initialise() override;
 };
 
-// A result dialog: its values shown once, nothing read back.
+// A result dialog: its values shown once, nothing read back. Its temperatures and lengths come
+// in the model's units (fire/result_dialog_units.h) and show with one decimal, their unit
+// beside them.
 template <class Data>
-class CFireResultForm : public CDataForm<Data> {
+class CFireResultForm : public CUnitLabelledForm<Data> {
  public:
-  using CDataForm<Data>::CDataForm;
+  using CUnitLabelledForm<Data>::CUnitLabelledForm;
   bool OnOK() override { return true; }
+
+ protected:
+  // A temperature (IDS_UNIT_TEMPERATURE_METRIC) or a length (IDS_UNIT_LENGTH_METRIC) of the
+  // model's units into its edit, its unit into its label.
+  void ShowMeasure(unsigned edit, unsigned label, double value, unsigned metricUnitId) {
+    this->SetText(edit, FormatFixed(value, 1));
+    this->UnitLabel(label, this->m_.units, metricUnitId);
+  }
 };
 
 class CFumeFrontForm : public CFireResultForm<FumeFrontDialogData> {

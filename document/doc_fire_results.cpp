@@ -13,6 +13,7 @@
 #include "fire/fire_time_steps.h"
 #include "fire/kernel_files.h"
 #include "fire/listing_parser.h"
+#include "fire/result_dialog_units.h"
 #include "fire/sorva_condition_sets.h"
 #include "fire/sorva_listing_sets.h"
 #include "fire/sorva_phase_data_set.h"
@@ -224,8 +225,10 @@ int FireArea::LoadSorvaJunctionResults(JunctionMap& junctions, std::int32_t time
 int FireArea::ShowJunctionCriticalConditions(std::int32_t junction, std::int32_t timeIndex) {
   JunctionCriticalDialogData dialog;
   dialog.junction = junction;
-  if (CSorvaJccDataSet* conditions = doc_.Tables().GetSorvaJccDataSet())
-    conditions->GetAtTimeIndex(junction, timeIndex, dialog);
+  dialog.units = doc_.GetUnits();
+  CSorvaJccDataSet* conditions = doc_.Tables().GetSorvaJccDataSet();
+  if (conditions != nullptr && conditions->GetAtTimeIndex(junction, timeIndex, dialog))
+    ToModelUnits(dialog, dialog.units);
   DoModalDialog(IDD_JUNCTION_CRITICAL_DATA, dialog);
   return 1;
 }
@@ -233,12 +236,15 @@ int FireArea::ShowJunctionCriticalConditions(std::int32_t junction, std::int32_t
 int FireArea::ShowBranchCriticalConditions(std::int32_t airway, std::int32_t timeIndex) {
   BranchCriticalDialogData dialog;
   dialog.airway = airway;
+  dialog.units = doc_.GetUnits();
   CSorvaAccDataSet* conditions = doc_.Tables().GetSorvaAccDataSet();
-  if (conditions == nullptr || !conditions->GetAtTimeIndex(airway, timeIndex, dialog)) {
+  bool found = conditions != nullptr && conditions->GetAtTimeIndex(airway, timeIndex, dialog);
+  if (!found) {
     // A fire run keeps an airway's critical conditions on its phase row.
     CSorvaPhaseDataSet* phases = doc_.Tables().GetSorvaPhaseDataSet();
-    if (phases != nullptr && phases->FindAtTimeIndex(airway, timeIndex) &&
-        phases->m_bAirwayCriticalCondition) {
+    found = phases != nullptr && phases->FindAtTimeIndex(airway, timeIndex) &&
+            phases->m_bAirwayCriticalCondition;
+    if (found) {
       dialog.from = phases->m_nACCFromID;
       dialog.to = phases->m_nACCToID;
       dialog.ch4Pct = phases->m_dACCCH4Pct;
@@ -247,6 +253,8 @@ int FireArea::ShowBranchCriticalConditions(std::int32_t airway, std::int32_t tim
       dialog.headloss = phases->m_dACCHeadloss;
     }
   }
+  // The stored values as the model's units show them (without a row: zeros).
+  if (found) ToModelUnits(dialog, dialog.units);
   DoModalDialog(IDD_BRANCH_CRITICAL_DATA, dialog);
   return 1;
 }
@@ -265,19 +273,6 @@ int FireArea::ShowHeatContamData(std::int32_t airway) {
   if (sources != nullptr && sources->GetHeatContamParams(airway, dialog))
     DoModalDialog(IDD_HEAT_CONTAM_DATA, dialog);
   return 0;
-}
-
-int FireArea::ShowBranchCriticalConditionRecord(const CBranch& branch) {
-  BranchCriticalDialogData dialog;
-  dialog.airway = branch.m_nSequence;
-  dialog.from = branch.m_nFrom;
-  dialog.to = branch.m_nTo;
-  dialog.ch4Pct = branch.m_dCriticalCH4Pct;
-  dialog.fumesPct = branch.m_dCriticalFumesPct;
-  dialog.temperature = branch.m_dCriticalTemperature;
-  dialog.headloss = branch.m_dCriticalHeadloss;
-  DoModalDialog(IDD_BRANCH_CRITICAL_DATA, dialog);
-  return 1;
 }
 
 void FireArea::OnSorvaStatus() {

@@ -147,16 +147,16 @@ class FireArea {
   // (the model's units); 2.
   int LoadSorvaJunctionResults(JunctionMap& junctions, std::int32_t timeIndex);
 
-  // The result dialogs. The junction's and the airway's critical conditions are shown whether
-  // or not there is a row (1); the fume front (metres and °C on a metric model) and the heat
-  // and contaminant parameters only when there is one (0).
+  // The result dialogs, each filled from the stored row in the model's units (temperatures and
+  // lengths converted on a metric model, fire/result_dialog_units.h), whichever view asks. The
+  // junction's and the airway's critical conditions are shown whether or not there is a row
+  // (1); the fume front and the heat and contaminant parameters only when there is one (0).
+  // An airway's critical conditions are those of its phase row where [SorvaAirwayCritCondData]
+  // holds none.
   int ShowJunctionCriticalConditions(std::int32_t junction, std::int32_t timeIndex);
   int ShowBranchCriticalConditions(std::int32_t airway, std::int32_t timeIndex);
   int ShowFumeFrontData(std::int32_t airway, std::int32_t timeIndex);
   int ShowHeatContamData(std::int32_t airway);
-  // The critical conditions a branch record carries from its time step (its airway is its
-  // Sequence), shown in the branch critical-conditions dialog. 1.
-  int ShowBranchCriticalConditionRecord(const CBranch& branch);
   // Command 33192: the fire status list. Command 33058: the time table of events.
   void OnSorvaStatus();
   void OnSorvaTimeTable();

@@ -94,6 +94,8 @@ struct SREditTimeTableData {
 }  // namespace galv
 
 // ==== The fire-result dialogs: one airway's or junction's result, shown and closed ==============
+// Temperatures and lengths are in the model's unit system (result_dialog_units.h), `units` its
+// flag (1 metric, any other imperial) for the dialog's unit labels.
 
 // The fume front in an airway at a time step.
 inline constexpr unsigned IDD_FUME_FRONT_DATA = 173;
@@ -104,6 +106,7 @@ struct FumeFrontDialogData {
   double temperature = 0.0;
   double fume = 0.0;
   double methane = 0.0;
+  int units = 0;
 };
 
 // The heat and contaminant source parameters of an airway.
@@ -127,6 +130,7 @@ struct JunctionCriticalDialogData {
   double ch4Pct = 0.0;
   double fumesPct = 0.0;
   double temperature = 0.0;
+  int units = 0;
 };
 
 // The critical conditions in an airway at a time step.
@@ -138,7 +142,8 @@ struct BranchCriticalDialogData {
   double ch4Pct = 0.0;
   double fumesPct = 0.0;
   double temperature = 0.0;
-  double headloss = 0.0;
+  double headloss = 0.0;  // as the kernel wrote it, in both unit systems
+  int units = 0;
 };
 
 // The fire status list (lines to show; the command shows none).

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "fire/kernel_units.h"
+#include "fire/result_dialog_units.h"
 #include "platform/dao/sql_names.h"
 #include "platform/text/number_text.h"
 
@@ -189,10 +190,11 @@ bool CSorvaFfdDataSet::GetFumeFrontAt(std::int32_t airwayId, std::int32_t timeIn
   if (!FindAtTimeIndex(airwayId, timeIndex)) return false;
   dialog.airway = m_nAirwayID;
   dialog.from = m_nFrom;
-  dialog.position = units == 1 ? m_dPosition * kMetresPerFoot : m_dPosition;
-  dialog.temperature = units == 1 ? Celsius(m_dTemp) : m_dTemp;
+  dialog.position = m_dPosition;
+  dialog.temperature = m_dTemp;
   dialog.fume = m_dFume;
   dialog.methane = m_dMethane;
+  ToModelUnits(dialog, units);
   return true;
 }
 

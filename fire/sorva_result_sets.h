@@ -113,8 +113,8 @@ class CSorvaFfdDataSet : public CSorvaResultSet {
   // Makes the front of the airway at the time index current (at once when it is); false when
   // there is none.
   bool FindAtTimeIndex(std::int32_t airwayId, std::int32_t timeIndex);
-  // The front into the dialog (with units 1 the position in metres and the temperature in °C);
-  // false, the dialog untouched, when there is none.
+  // The front into the dialog in the model's units (ToModelUnits: with units 1 the position in
+  // metres and the temperature in °C); false, the dialog untouched, when there is none.
   bool GetFumeFrontAt(std::int32_t airwayId, std::int32_t timeIndex, FumeFrontDialogData& dialog,
                       int units);
   // The row ids of the fronts of a time index appended to ids; the airway of a row (-1 when

@@ -189,9 +189,10 @@ const ComposedLayout kEditEvent(
 
 namespace fr = galv::fire_record_ids;
 
-// A caption and a read-only value, as two cells of a grid.
-Parts Shown(const std::string& caption, unsigned value) {
-  return {Item(Label(0, caption)), Item(ReadOnlyText(value, 110))};
+// A caption, a read-only value and its unit label (label 0: none), as three cells of a grid.
+Parts Shown(const std::string& caption, unsigned value, unsigned unit = 0) {
+  return {Item(Label(0, caption)), Item(ReadOnlyText(value, 110)),
+          unit == 0 ? Spacer(1) : Item(Label(unit, "", 50))};
 }
 
 const ComposedLayout kFireSource(
@@ -241,7 +242,7 @@ const ComposedLayout kFireAbout(
 // A result dialog: its values in a grid, and OK.
 std::string ResultDialog(unsigned id, const std::string& title, const Parts& cells) {
   return Dialog(id, title,
-                VBox({Item(Columns(2, cells), kAll, 9),
+                VBox({Item(Columns(3, cells), kAll, 9),
                       Item(HBox({Stretch(), Item(OkCancel(), kNone, 0)}), kGrow, 6)}));
 }
 
@@ -249,9 +250,9 @@ const ComposedLayout kFumeFront(
     IDD_FUME_FRONT_DATA,
     ResultDialog(IDD_FUME_FRONT_DATA, "Fume Front",
                  Joined({Shown("Airway", fr::kFumeAirway), Shown("From junction", fr::kFumeFrom),
-                         Shown("Position", fr::kFumePosition),
-                         Shown("Temperature", fr::kFumeTemperature), Shown("Fume (%)", fr::kFume),
-                         Shown("Methane (%)", fr::kFumeMethane)})));
+                         Shown("Position", fr::kFumePosition, fr::kFumePositionUnit),
+                         Shown("Temperature", fr::kFumeTemperature, fr::kFumeTemperatureUnit),
+                         Shown("Fume (%)", fr::kFume), Shown("Methane (%)", fr::kFumeMethane)})));
 
 const ComposedLayout kHeatContam(
     IDD_HEAT_CONTAM_DATA,
@@ -270,7 +271,8 @@ const ComposedLayout kJunctionCritical(
     ResultDialog(IDD_JUNCTION_CRITICAL_DATA, "Junction Critical Conditions",
                  Joined({Shown("Junction", fr::kJunction), Shown("Methane (%)", fr::kJunctionCH4),
                          Shown("Fumes (%)", fr::kJunctionFumes),
-                         Shown("Temperature", fr::kJunctionTemperature)})));
+                         Shown("Temperature", fr::kJunctionTemperature,
+                               fr::kJunctionTemperatureUnit)})));
 
 const ComposedLayout kBranchCritical(
     IDD_BRANCH_CRITICAL_DATA,
@@ -278,7 +280,7 @@ const ComposedLayout kBranchCritical(
                  Joined({Shown("Airway", fr::kBranchAirway), Shown("From", fr::kBranchFrom),
                          Shown("To", fr::kBranchTo), Shown("Methane (%)", fr::kBranchCH4),
                          Shown("Fumes (%)", fr::kBranchFumes),
-                         Shown("Temperature", fr::kBranchTemperature),
+                         Shown("Temperature", fr::kBranchTemperature, fr::kBranchTemperatureUnit),
                          Shown("Headloss", fr::kBranchHeadloss)})));
 
 }  // namespace

@@ -138,6 +138,11 @@ bool ShowBranchFireData(ModelDocument& doc, unsigned command, const CBranch& bra
   return true;
 }
 
+bool ShowCriticalConditionsOfBranch(ModelDocument& doc, const CBranch& branch, int timeIndex) {
+  if (branch.m_nCriticalCondition == 0) return false;
+  return doc.Fire().ShowBranchCriticalConditions(branch.m_nSequence, timeIndex) != 0;
+}
+
 void LoadFireTimeStep(ModelDocument& doc, BranchRecordMap& branches, JunctionRecordMap& junctions,
                       int mode, int timeIndex) {
   // 1. The branches' values of the mode's time step.

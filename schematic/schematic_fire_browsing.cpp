@@ -84,10 +84,11 @@ bool SchematicFireBrowsing::OnCommand(unsigned id) {
 }
 
 bool SchematicFireBrowsing::ShowCurrentBranchCriticalConditions() {
-  // The record's own values of the step loaded (temperatures in the model's units).
+  // The conditions of the step loaded, as the 3-D view shows them.
   const BranchRecord* record = view_.branches_.Find(view_.currentBranch);
-  if (record == nullptr || record->data.m_nCriticalCondition == 0) return false;
-  view_.doc_.Fire().ShowBranchCriticalConditionRecord(record->data);
+  if (record == nullptr ||
+      !ShowCriticalConditionsOfBranch(view_.doc_, record->data, view_.timeIndex))
+    return false;
   view_.Repaint();
   return true;
 }

@@ -60,16 +60,17 @@ bool CVisualView::OnFireCommand(unsigned id) {
       Invalidate();
       break;
     case FireCommandKind::kDialog: {
-      // The picked branch's airway number (0 without one: the document finds no rows).
+      // The picked branch (none: nothing opens).
       const BranchRecord* record = PickedRecord();
-      const int airway = record != nullptr ? record->data.m_nSequence : 0;
       if (command->value == static_cast<int>(ID_SHOW_FUME_FRONT) ||
           command->value == static_cast<int>(ID_SHOW_HEAT_CONTAM)) {
         // With nothing to show, a message says why.
         if (record != nullptr)
           ShowBranchFireData(doc_, id, record->data, fireResultMode, fireTimeIndex);
-      } else if (record != nullptr && record->data.m_nCriticalCondition != 0) {
-        if (doc_.Fire().ShowBranchCriticalConditions(airway, fireTimeIndex) != 0) Invalidate();
+      } else if (record != nullptr &&
+                 ShowCriticalConditionsOfBranch(doc_, record->data, fireTimeIndex)) {
+        // The conditions of the step loaded, as the schematic shows them.
+        Invalidate();
       }
       break;
     }

@@ -56,11 +56,14 @@ TEST(FireRecordForms, TheResultDialogsShowTheirValues) {
   front.position = 30.48;
   front.temperature = 100;
   front.fume = 0.25;
+  front.units = 1;
   CFumeFrontForm fumes(front);
   fumes.Initialise();
   EXPECT_EQ(fumes.State(frid::kFumeAirway).text, "7");
   EXPECT_EQ(fumes.State(frid::kFumePosition).text, "30.5");
+  EXPECT_EQ(fumes.State(frid::kFumePositionUnit).text, "(m)");
   EXPECT_EQ(fumes.State(frid::kFumeTemperature).text, "100.0");
+  EXPECT_EQ(fumes.State(frid::kFumeTemperatureUnit).text, "(\u00b0C)");
   EXPECT_EQ(fumes.State(frid::kFume).text, "0.25");
   EXPECT_TRUE(fumes.OnOK());
   BranchCriticalDialogData branch;
@@ -68,12 +71,15 @@ TEST(FireRecordForms, TheResultDialogsShowTheirValues) {
   branch.to = 9;
   branch.headloss = 0.125;
   branch.temperature = (100.0 - 32.0) / 1.8;  // in degrees Celsius on a metric model
+  branch.units = 1;
   CBCritCondForm conditions(branch);
   conditions.Initialise();
   EXPECT_EQ(conditions.State(frid::kBranchTo).text, "9");
   EXPECT_EQ(conditions.State(frid::kBranchHeadloss).text, "0.125");
-  // The result dialogs show a temperature as the number exchange gives it.
-  EXPECT_EQ(conditions.State(frid::kBranchTemperature).text, "37.7777777777778");
+  // A temperature used to show every digit of the number exchange ("37.7777777777778", cut by
+  // its field) and no unit: it shows as the fume front's do.
+  EXPECT_EQ(conditions.State(frid::kBranchTemperature).text, "37.8");
+  EXPECT_EQ(conditions.State(frid::kBranchTemperatureUnit).text, "(\u00b0C)");
   EXPECT_TRUE(conditions.OnOK());
   HeatContamDialogData heat;
   heat.refQ = 42;
@@ -83,10 +89,12 @@ TEST(FireRecordForms, TheResultDialogsShowTheirValues) {
   JunctionCriticalDialogData junction;
   junction.junction = 11;
   junction.temperature = 212;
+  junction.units = 0;  // an imperial model
   CJCritCondForm critical(junction);
   critical.Initialise();
   EXPECT_EQ(critical.State(frid::kJunction).text, "11");
-  EXPECT_EQ(critical.State(frid::kJunctionTemperature).text, "212");
+  EXPECT_EQ(critical.State(frid::kJunctionTemperature).text, "212.0");
+  EXPECT_EQ(critical.State(frid::kJunctionTemperatureUnit).text, "(\u00b0F)");
 }
 
 }  // namespace

@@ -181,14 +181,15 @@ TEST_F(SchematicViewFireTest, CriticalConditionsOfTheCurrentBranchAndJunction) {
   int repaints = view.RepaintRequests();
   ASSERT_TRUE(view.OnCommand(ID_BRANCH_CRITICAL_CONDITIONS));
   EXPECT_GT(view.RepaintRequests(), repaints);
-  host_.ExpectDialog<JunctionCriticalDialogData>(IDD_JUNCTION_CRITICAL_DATA,
-                                                 [](JunctionCriticalDialogData& d) {
-                                                   EXPECT_EQ(d.junction, 3);
-                                                   EXPECT_DOUBLE_EQ(d.ch4Pct, 1.25);
-                                                   // Never converted: degrees Fahrenheit.
-                                                   EXPECT_DOUBLE_EQ(d.temperature, 150.0);
-                                                   return static_cast<int>(IDOK);
-                                                 });
+  host_.ExpectDialog<JunctionCriticalDialogData>(
+      IDD_JUNCTION_CRITICAL_DATA, [](JunctionCriticalDialogData& d) {
+        EXPECT_EQ(d.junction, 3);
+        EXPECT_DOUBLE_EQ(d.ch4Pct, 1.25);
+        // A metric model: in degrees Celsius (it used to be the stored Fahrenheit).
+        EXPECT_NEAR(d.temperature, (150.0 - 32) / 1.8, 1e-9);
+        EXPECT_EQ(d.units, 1);
+        return static_cast<int>(IDOK);
+      });
   repaints = view.RepaintRequests();
   ASSERT_TRUE(view.OnCommand(ID_JUNCTION_CRITICAL_CONDITIONS));
   EXPECT_GT(view.RepaintRequests(), repaints);

@@ -1,0 +1,267 @@
+// The fire result dialogs of a branch in the program's own windows, chosen from the branch's
+// menu as a user opens it with a right click: its critical conditions from the schematic and
+// from the 3-D view show the same temperature, in the model's units with one decimal and its
+// unit beside it, in a field wide enough for it; its fume front shows its position and
+// temperature with their units.
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <wx/dialog.h>
+#include <wx/menu.h>
+#include <wx/textctrl.h>
+
+#include "dialogs/fire_record_forms.h"
+#include "document/galvwin_doc.h"
+#include "document/model_tables.h"
+#include "modeldb/junction_data_set.h"
+#include "platform/resources/command_ids.h"
+#include "platform/text/number_text.h"
+#include "schematic/ui/schematic_window.h"
+#include "tests/support/sql_query.h"
+#include "tests/ui/table_window_test.h"
+#include "tests/ui/wx_test_support.h"
+#include "tests/views_support/branch_test_model.h"
+#include "view3d/ui/view3d_window.h"
+#include "windowkit/child_frame.h"
+#include "windowkit/resource_ui.h"
+#include "windowkit/wx_ids.h"
+
+namespace galv::test {
+namespace {
+
+namespace fr = fire_record_ids;
+
+// What the branch's critical-conditions dialog showed.
+struct CriticalShown {
+  std::string airway, temperature, unit;
+  bool fits = false;  // the temperature's field and its unit's label hold their whole texts
+};
+
+class FireResultUnitsWindowTest : public TableWindowTest {
+ protected:
+  // A metric model of three level branches 200 long, 100 apart: A from (0, 0) east to (200, 0),
+  // B 100 north of it, C 100 south; with the results of a fire run of two time steps in which
+  // B (airway 2) is in a critical condition at step 1, at 82 °F as the kernel wrote it, and
+  // holds the fume front 100 ft from its From end at 212 °F. Saved, opened through File Open.
+  CGalvwinDoc* OpenModelWithResults() {
+    const std::filesystem::path path = dir_ / "critical.gmd";
+    {
+      BranchTestModel model;
+      CGalvwinDoc& doc = model.doc();
+      doc.GetDatabase()->Execute(
+          "INSERT INTO [JunctionData] ([Junction Number], [X Coord], [Y Coord], [Z Coord],"
+          " [GroupID], [Junction Flag], [Row]) VALUES (1, 0, 0, 0, -1, 7, 1),"
+          " (2, 200, 0, 0, -1, 7, 2), (3, 0, 100, 0, -1, 7, 3), (4, 200, 100, 0, -1, 7, 4),"
+          " (5, 0, -100, 0, -1, 7, 5), (6, 200, -100, 0, -1, 7, 6)");
+      doc.Tables().GetJunctionDataSet()->Rescan();
+      model.AddBranch(1, 2);
+      b_ = model.AddBranch(3, 4);
+      model.AddBranch(5, 6);
+      doc.GetDatabase()->Execute(
+          "UPDATE [BranchData] SET [Width] = 20, [Height] = 20, [Area] = 400");
+      for (int airway = 1; airway <= 3; ++airway)
+        for (int step = 0; step <= 2; ++step)
+          doc.GetDatabase()->Execute(
+              "INSERT INTO [SorvaPhaseData] ([AirwayID], [Time Index], [Airflow]) VALUES (" +
+              FormatInt(airway) + ", " + FormatInt(step) + ", 10)");
+      doc.GetDatabase()->Execute(
+          "UPDATE [SorvaPhaseData] SET [Airway Critical Condition] = 1, [ACC FromID] = 3,"
+          " [ACC ToID] = 4, [ACC CH4 Pct] = 1.5, [ACC Temperature] = 82, [ACC Headloss] = 0.5"
+          " WHERE [AirwayID] = 2 AND [Time Index] = 1");
+      doc.GetDatabase()->Execute(
+          "UPDATE [SorvaPhaseData] SET [Is Fume Front] = 1, [FFD FromID] = 3, [FFD Position] = 100,"
+          " [FFD Temperature] = 212 WHERE [AirwayID] = 2 AND [Time Index] = 1");
+      doc.GetDatabase()->Execute(
+          "INSERT INTO [SorvaFumeFrontData] ([AirwayID], [From], [Time Index], [Position],"
+          " [Temp]) VALUES (2, 3, 1, 100, 212)");
+      doc.SetMiscInt("Max Time Index", 2, true);
+      doc.SetMiscInt("Sorva Time Incr", 15, true);
+      EXPECT_TRUE(doc.OnSaveDocument(path));
+    }
+    files_.openAnswers.push_back(path);
+    Command(ID_FILE_OPEN);
+    return dynamic_cast<CGalvwinDoc*>(OnlyDocument());
+  }
+  // The active window's view, of type T.
+  template <class T>
+  T* ActiveView() {
+    auto* frame = dynamic_cast<CChildFrame*>(Frame().GetActiveChild());
+    return frame ? dynamic_cast<T*>(frame->GetView()) : nullptr;
+  }
+  // Results by time step from the menu, then the next step: step 1.
+  void ShowStepOne() {
+    Command(ID_FIRE_RESULT_MODE1);
+    Command(ID_TIME_INDEX_NEXT);
+    galv::test::Pump(100);
+  }
+  // The window's mouse event at a client point, as the window system delivers it.
+  static void Mouse(wxWindow& window, wxEventType type, const wxPoint& at) {
+    wxMouseEvent event(type);
+    event.SetPosition(at);
+    event.SetEventObject(&window);
+    window.GetEventHandler()->ProcessEvent(event);
+  }
+  // A right click at a point of the view's window: its branch menu opens, and its item
+  // `command` is chosen as a user chooses it, when the menu lists it and the window's update pass
+  // leaves it on. The dialog it opens is read by `read` and saved as `picture`.
+  void ChooseFromBranchMenuAt(wxWindow& window, const wxPoint& at, unsigned command,
+                              const std::function<void(wxDialog&)>& read,
+                              const std::string& picture) {
+    bool menuShown = false, chosen = false;
+    window.CallAfter([&] {
+      menuShown = true;
+      std::unique_ptr<wxMenuBar> bar(CreateResMenuBar(IDR_BRANCH_POPUP));
+      const bool listed = bar != nullptr && bar->FindItem(WxId(command)) != nullptr;
+      wxUpdateUIEvent update(WxId(command));
+      update.SetEventObject(&window);
+      window.GetEventHandler()->ProcessEvent(update);
+      const bool enabled = !update.GetSetEnabled() || update.GetEnabled();
+      EXPECT_TRUE(listed) << picture << ": the branch menu has no item " << command;
+      EXPECT_TRUE(enabled) << picture << ": item " << command << " is off";
+      if (!listed || !enabled) return;
+      chosen = true;
+      wxCommandEvent choose(wxEVT_MENU, WxId(command));
+      choose.SetEventObject(&window);
+      window.GetEventHandler()->ProcessEvent(choose);
+    });
+    HandleNextDialog(
+        [&](wxDialog& dialog) {
+          read(dialog);
+          EXPECT_EQ(TextsCutShort(dialog), std::vector<std::string>()) << picture;
+          PressButton(dialog, wxID_OK);
+        },
+        picture);
+    const std::size_t dialogsBefore = shownDialogs.size();
+    Mouse(window, wxEVT_RIGHT_DOWN, at);
+    Mouse(window, wxEVT_RIGHT_UP, at);
+    galv::test::Pump(300);
+    EXPECT_TRUE(menuShown) << picture << ": no menu";
+    EXPECT_TRUE(chosen) << picture;
+    EXPECT_EQ(shownDialogs.size(), dialogsBefore + 1) << picture << ": no dialog";
+  }
+  // The branch's critical conditions chosen so.
+  CriticalShown ChooseCriticalConditionsAt(wxWindow& window, const wxPoint& at,
+                                           const std::string& picture) {
+    CriticalShown shown;
+    ChooseFromBranchMenuAt(
+        window, at, ID_BRANCH_CRITICAL_CONDITIONS,
+        [&](wxDialog& dialog) {
+          shown.airway = TextOf(dialog, fr::kBranchAirway);
+          shown.temperature = TextOf(dialog, fr::kBranchTemperature);
+          shown.unit = TextOf(dialog, fr::kBranchTemperatureUnit);
+          shown.fits = Holds(dialog, fr::kBranchTemperature, shown.temperature) &&
+                       Holds(dialog, fr::kBranchTemperatureUnit, shown.unit);
+        },
+        picture);
+    return shown;
+  }
+  static std::string TextOf(wxDialog& dialog, unsigned id) {
+    wxWindow* control = dialog.FindWindow(WxId(id));
+    if (auto* edit = dynamic_cast<wxTextCtrl*>(control)) return edit->GetValue().utf8_string();
+    return control != nullptr ? control->GetLabel().utf8_string() : std::string("(no control)");
+  }
+  // Whether the control's client area is wide enough for the text in its font.
+  static bool Holds(wxDialog& dialog, unsigned id, const std::string& text) {
+    wxWindow* control = dialog.FindWindow(WxId(id));
+    if (control == nullptr) return false;
+    const int width = control->GetTextExtent(wxString::FromUTF8(text)).GetWidth();
+    const bool holds = width <= control->GetClientSize().GetWidth();
+    EXPECT_TRUE(holds) << "control " << id << " is " << control->GetClientSize().GetWidth()
+                       << " wide for \"" << text << "\" of " << width;
+    return holds;
+  }
+
+  std::int32_t b_ = 0;
+};
+
+// A branch's critical temperature showed the kernel's Fahrenheit ("82") in the 3-D view and
+// Celsius with every digit ("27.777777777", cut by its field) in the schematic, neither with a
+// unit.
+TEST_F(FireResultUnitsWindowTest, TheBranchsTemperatureShowedInTwoUnitsWithoutOne) {
+  Start();
+  CGalvwinDoc* doc = OpenModelWithResults();
+  ASSERT_NE(doc, nullptr);
+  ASSERT_EQ(doc->GetUnits(), 1);
+  const std::string stored =
+      QueryText(*doc->GetDatabase(),
+                "SELECT [ACC Temperature] FROM [SorvaPhaseData] WHERE [AirwayID] = 2 AND"
+                " [Time Index] = 1");
+
+  // The schematic (View > Schematic) at step 1: a right click on the middle of B.
+  Command(ID_VIEW_SCHEMATIC);
+  galv::test::Pump(200);
+  auto* schematic = ActiveView<ui::CSchematicWindow>();
+  ASSERT_NE(schematic, nullptr);
+  ShowStepOne();
+  CSchematicView& plan = schematic->GetSchematicView();
+  ASSERT_EQ(plan.timeIndex, 1);
+  const DevicePoint onB = plan.Transform().ToDevice(100, 100);
+  const CriticalShown fromSchematic = ChooseCriticalConditionsAt(
+      *schematic, wxPoint(onB.x, onB.y), "fire-units-schematic-branch-critical");
+  EXPECT_EQ(plan.currentBranch, b_);
+
+  // The 3-D view (View > 3-D View) at step 1: a right click on the middle of B.
+  Command(ID_VIEW_3D);
+  galv::test::Pump(300);
+  auto* visual = ActiveView<ui::CVisualWindow>();
+  ASSERT_NE(visual, nullptr);
+  ShowStepOne();
+  CVisualView& view = visual->GetVisualView();
+  ASSERT_EQ(view.fireTimeIndex, 1);
+  visual->Render();
+  const SceneOrigin& o = view.Origin();
+  const VisualCamera::WindowPoint p = view.Camera().Project(C3DVector(
+      static_cast<float>(100 - o.x), static_cast<float>(100 - o.y), static_cast<float>(0 - o.z)));
+  ASSERT_TRUE(p.visible);
+  const CriticalShown fromThreeD =
+      ChooseCriticalConditionsAt(*visual, wxPoint(static_cast<int>(p.x), static_cast<int>(p.y)),
+                                 "fire-units-3d-branch-critical");
+
+  // 82 °F in °C, with one decimal, its unit beside it: the same from both views.
+  for (const CriticalShown& shown : {fromSchematic, fromThreeD}) {
+    EXPECT_EQ(shown.airway, "2");
+    EXPECT_EQ(shown.temperature, "27.8");
+    EXPECT_EQ(shown.unit, "(\u00b0C)");
+    EXPECT_TRUE(shown.fits);
+  }
+  // Only shown: the stored result keeps the kernel's value.
+  EXPECT_EQ(stored, "82.0");
+  EXPECT_EQ(QueryText(*doc->GetDatabase(),
+                      "SELECT [ACC Temperature] FROM [SorvaPhaseData] WHERE [AirwayID] = 2 AND"
+                      " [Time Index] = 1"),
+            stored);
+}
+
+// The fume front's position and temperature showed without their units.
+TEST_F(FireResultUnitsWindowTest, TheFumeFrontsPositionAndTemperatureShowedWithoutUnits) {
+  Start();
+  CGalvwinDoc* doc = OpenModelWithResults();
+  ASSERT_NE(doc, nullptr);
+  Command(ID_VIEW_SCHEMATIC);
+  galv::test::Pump(200);
+  auto* schematic = ActiveView<ui::CSchematicWindow>();
+  ASSERT_NE(schematic, nullptr);
+  ShowStepOne();
+  const DevicePoint onB = schematic->GetSchematicView().Transform().ToDevice(100, 100);
+  std::string position, positionUnit, temperature, temperatureUnit;
+  ChooseFromBranchMenuAt(
+      *schematic, wxPoint(onB.x, onB.y), ID_SHOW_FUME_FRONT,
+      [&](wxDialog& dialog) {
+        position = TextOf(dialog, fr::kFumePosition);
+        positionUnit = TextOf(dialog, fr::kFumePositionUnit);
+        temperature = TextOf(dialog, fr::kFumeTemperature);
+        temperatureUnit = TextOf(dialog, fr::kFumeTemperatureUnit);
+      },
+      "fire-units-schematic-fume-front");
+  EXPECT_EQ(position, "30.5");
+  EXPECT_EQ(positionUnit, "(m)");
+  EXPECT_EQ(temperature, "100.0");
+  EXPECT_EQ(temperatureUnit, "(\u00b0C)");
+}
+
+}  // namespace
+}  // namespace galv::test
