@@ -4,7 +4,7 @@
 // colour where the camera puts it; a click picks the branch under the pointer; the branch menu,
 // the settings' dialogs and the copy; a display without OpenGL says so; closing the view gives
 // its display lists back. After a fire run, Final Results shows the run's last step here and in
-// the schematic.
+// the schematic; the status bar tells whether the results are current.
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -732,6 +732,59 @@ TEST_F(VisualFireWindowTest, FinalResultsInTheSchematicShowedTheStepLastBrowsed)
   galv::test::Pump(100);
   const wxImage picture = Picture(*window, "view3d-fire-final-results-picture");
   SaveSnapshot(&Frame(), "view3d-fire-final-results", SnapshotInset{window, &picture});
+}
+
+// Mended fault: after Model > Execute Simulation (F5) had run without a fault, the 3-D view's
+// status bar went on saying "Results out of date" (the words the model-information form had left
+// there), while Model Information said the results were current; and a change that made them
+// out of date never showed there.
+TEST_F(VisualFireWindowTest, TheStatusBarSaidResultsOutOfDateAfterASuccessfulRun) {
+  mine_ = OpenMine();
+  ASSERT_NE(mine_, nullptr);
+  CVisualWindow* window = OpenVisual();
+  ASSERT_NE(window, nullptr);
+  CVisualView& view = window->GetVisualView();
+  // The panes of the status bar that read the words, after the idle pass.
+  const std::string outOfDate = "Results out of date";
+  auto panesSaying = [&] {
+    galv::test::Pump(100);
+    std::vector<int> panes;
+    for (int pane = 0; pane < Frame().GetStatusPaneCount(); ++pane)
+      if (Frame().GetStatusPaneText(pane).utf8_string() == outOfDate) panes.push_back(pane);
+    return panes;
+  };
+  // The indicator's pane: the first of the last three.
+  const std::vector<int> indicator{Frame().GetStatusPaneCount() - 3};
+  ASSERT_GE(indicator[0], 1);
+  // A model never run: out of date.
+  ASSERT_NE(mine_->IsModifiedSinceSimulation(), 0);
+  EXPECT_EQ(panesSaying(), indicator);
+
+  // F5, the fans' notice answered.
+  ASSERT_TRUE(CanChoose(ID_EXECUTE_SIMULATION));
+  AnswerNextDialog(wxID_OK, "view3d-status-run-notice");
+  Command(ID_EXECUTE_SIMULATION);
+  ASSERT_EQ(mine_->IsModifiedSinceSimulation(), 0);
+  ASSERT_EQ(ActiveVisual(), window);
+  EXPECT_EQ(panesSaying(), std::vector<int>{});
+  SaveSnapshot(&Frame(), "view3d-status-after-run");
+
+  // A branch deleted from the view's branch menu: the results are out of date again.
+  std::int32_t branch = -1;
+  view.Branches().ForEach([&](BranchRecord& record) {
+    if (branch < 0) branch = record.data.m_nBranchID;
+  });
+  ASSERT_GT(branch, 0);
+  view.pickedBranch = branch;
+  HandleNextDialog([](wxDialog& dialog) { PressButton(dialog, wxID_OK); },
+                   "view3d-status-delete-branch");
+  wxCommandEvent choose(wxEVT_MENU, WxId(ID_DELETE_BRANCHES));
+  choose.SetEventObject(window);
+  window->GetEventHandler()->ProcessEvent(choose);
+  ASSERT_EQ(view.Branches().Find(branch), nullptr);
+  ASSERT_NE(mine_->IsModifiedSinceSimulation(), 0);
+  EXPECT_EQ(panesSaying(), indicator);
+  SaveSnapshot(&Frame(), "view3d-status-after-edit");
 }
 
 }  // namespace
