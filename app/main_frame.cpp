@@ -251,6 +251,9 @@ void CMainFrame::SetStatusLayout(int panes) {
   widths.push_back(widthOf(ID_INDICATOR_CAPS));
   widths.push_back(widthOf(ID_INDICATOR_NUM));
   status->SetFieldsCount(panes, widths.data());
+  // The panes after the first are the new layout's: a text the old layout left in one (the
+  // indicator's words where the view's status now shows) would stay until overwritten.
+  for (int pane = 1; pane < panes; ++pane) status->SetStatusText(wxString(), pane);
   UpdateIndicators();
 }
 

@@ -113,6 +113,11 @@ void FireArea::SaveSorvaCommonData() {
   if (!commonMap_.empty()) SaveSorvaCommonData(commonMap_);
 }
 
+int FireArea::LoadSorvaCommonData() {
+  CSorvaCommonDataSet* table = doc_.Tables().GetSorvaCommonDataSet();
+  return table != nullptr && table->LoadIntoMap(commonMap_) > 0 ? 1 : 0;
+}
+
 void FireArea::SaveSorvaCommonData(const SorvaCommonMap& common) {
   CSorvaCommonDataSet* table = doc_.Tables().GetSorvaCommonDataSet();
   if (table == nullptr) return;

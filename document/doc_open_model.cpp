@@ -102,6 +102,8 @@ bool CGalvwinDoc::PrepareOpenedModel(const std::filesystem::path& path) {
       return false;
     }
     ConvertOldFireResults();
+    // The common data of the model's last fire run, which the views' fire input shows.
+    if (Fire().GetSorvaCommonMap().empty()) Fire().LoadSorvaCommonData();
     DeriveInAtmosphereFlags();
     LoadRecalcResistances();
     ValidateJunctionCounts();

@@ -9,7 +9,7 @@
 //
 // Tests: tests/document/fire_tables_doc_test.cpp, fire_parameters_doc_test.cpp,
 // fire_run_test.cpp, fire_run_files_gone_test.cpp, fire_run_results_test.cpp,
-// fire_listing_fuzz_test.cpp, undo_property_fire_ops.cpp.
+// fire_results_reopen_test.cpp, fire_listing_fuzz_test.cpp, undo_property_fire_ops.cpp.
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -51,6 +51,9 @@ class FireArea {
   void ClearSorvaResults();
   // The common map into [SorvaCommonData] (its rows replaced); nothing when the map is empty.
   void SaveSorvaCommonData();
+  // The rows of [SorvaCommonData] into the common map (the open road, while the map is empty:
+  // the views' fire input of a run kept in the file); 1 when the table held a row, else 0.
+  int LoadSorvaCommonData();
   // The common data of the last run, one record per airway (the open road fills it from the
   // results of older files).
   SorvaCommonMap& GetSorvaCommonMap() { return commonMap_; }

@@ -161,6 +161,10 @@ void SchematicFireBrowsing::OnFireRunEnded() {
 void SchematicFireBrowsing::SetFireResultMode(int mode) {
   if (mode == view_.fireResultMode) return;
   view_.fireResultMode = mode;
+  // Final results are the run's last step's (as in the 3-D view); results by time step go on
+  // from the index kept.
+  const int shownBefore = view_.timeIndex;
+  if (mode == 2) view_.timeIndex = MaxFireTimeIndex();
   if (view_.window_ != nullptr) {
     view_.window_->SetResultModeSelection(mode);
     // The result-kind list for the mode; the time list with the run's steps.
@@ -175,6 +179,7 @@ void SchematicFireBrowsing::SetFireResultMode(int mode) {
     ShowResultKindPosition(view_.window_->GetResultKindSelection());
   }
   ReloadFireResults();
+  if (view_.timeIndex != shownBefore) view_.display_.ShowParameterStatus();
 }
 
 void SchematicFireBrowsing::SetFireTimeIndex(int index) {

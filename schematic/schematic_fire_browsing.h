@@ -5,7 +5,8 @@
 // result kind marks the branches in a critical condition, with air running backwards or
 // recirculating.
 //
-// Cases: tests/schematic/schematic_view_fire_test.cpp; tests/ui/fire_schematic_window_test.cpp.
+// Cases: tests/schematic/schematic_view_fire_test.cpp; tests/ui/fire_schematic_window_test.cpp,
+// view3d_window_test.cpp.
 #include "schematic/view_command_state.h"
 
 namespace galv {
@@ -41,8 +42,9 @@ class SchematicFireBrowsing {
   bool ShowCurrentJunctionCriticalConditions();
 
  private:
-  // The mode, the time index and the result kind set (each reloads when it changed); the
-  // result-kind list's position shown as its parameter.
+  // The mode, the time index and the result kind set (each reloads when it changed; final
+  // results put the time index at the run's last step); the result-kind list's position shown
+  // as its parameter.
   void SetFireResultMode(int mode);
   void SetFireTimeIndex(int index);
   void SetFireResultKind(int kind);

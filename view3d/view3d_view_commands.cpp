@@ -263,6 +263,8 @@ bool CVisualView::OnUpdateCommand(unsigned id, ViewCommandState& state) {
     case ID_REVERSE_NEGATIVE_BRANCHES:
       state.enabled = doc_.IsModifiedSinceSimulation() == 0;
       return true;
+    // The status pane that tells the results are out of date.
+    case ID_INDICATOR_MODIFIED: state.enabled = doc_.IsModifiedSinceSimulation() != 0; return true;
     // The view has no printout: its printing items are off.
     case ID_FILE_PRINT:
     case ID_FILE_PRINT_PREVIEW:

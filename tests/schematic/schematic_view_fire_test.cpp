@@ -293,6 +293,45 @@ TEST_F(SchematicViewFireTest, AFireRunResetsTheViewAndFillsTheBarWithItsSteps) {
   EXPECT_EQ(window_.resultTime, 5);
 }
 
+// Mended fault: Final Results showed the step last browsed (step 0 straight after opening or a
+// run), not the run's last step.
+TEST_F(SchematicViewFireTest, FinalResultsShowedTheStepLastBrowsed) {
+  CSchematicView& view = OpenView();
+  window_.resultKindSel = 3;  // the airflow, in every mode
+  struct Case {
+    const char* road;
+    int browsed;  // the step Results by Time Step showed before, -1 for none
+  };
+  for (const Case& c :
+       {Case{"straight after opening", -1}, Case{"after step 1", 1}, Case{"after step 0", 0}}) {
+    SCOPED_TRACE(c.road);
+    view.OnCommand(ID_FIRE_RESULT_MODE0);
+    if (c.browsed >= 0) {
+      view.OnCommand(ID_FIRE_RESULT_MODE1);
+      view.OnCommand(ID_TIME_INDEX_FIRST);
+      for (int i = 0; i < c.browsed; ++i) view.OnCommand(ID_TIME_INDEX_NEXT);
+    }
+    ASSERT_TRUE(State(ID_FIRE_RESULT_MODE2).enabled);
+    ASSERT_TRUE(view.OnCommand(ID_FIRE_RESULT_MODE2));
+    EXPECT_EQ(view.timeIndex, 2);
+    // Step 2's values: the east drift's air recirculating at 8.0 thousand cubic feet a minute.
+    EXPECT_NEAR(Record(model_->east).fire.airflow, 8.0 * 0.472, 1e-6);
+    EXPECT_TRUE(Record(model_->east).fire.recirculation);
+    EXPECT_FALSE(Record(model_->east).fire.backflow);
+    // The status bar names the step shown.
+    EXPECT_NE(view.Display().ParameterStatus().find("TimeIndex : 2"), std::string::npos)
+        << view.Display().ParameterStatus();
+  }
+  // The bar's mode list leads there too.
+  view.OnCommand(ID_FIRE_RESULT_MODE1);
+  view.OnCommand(ID_TIME_INDEX_FIRST);
+  window_.resultModeSel = 2;
+  view.FireBrowsing().OnFireResultChosen(IDC_RESULT_MODE);
+  EXPECT_EQ(view.fireResultMode, 2);
+  EXPECT_EQ(view.timeIndex, 2);
+  EXPECT_TRUE(Record(model_->east).fire.recirculation);
+}
+
 // The bar is shared by the schematics of every model: the view puts its own mode, kind, steps,
 // step and junction value back when its window becomes active.
 TEST_F(SchematicViewFireTest, TheBarShowsTheViewsOwnChoicesAgain) {

@@ -3,7 +3,8 @@
 // buffer (a picture of a GL canvas taken through the toolkit is black); a branch shows in its
 // colour where the camera puts it; a click picks the branch under the pointer; the branch menu,
 // the settings' dialogs and the copy; a display without OpenGL says so; closing the view gives
-// its display lists back.
+// its display lists back. After a fire run, Final Results shows the run's last step here and in
+// the schematic; the status bar tells whether the results are current.
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -11,6 +12,7 @@
 #include <string>
 
 #include <wx/button.h>
+#include <wx/choice.h>
 #include <wx/tglbtn.h>
 #include <wx/clipbrd.h>
 #include <wx/dialog.h>
@@ -30,6 +32,9 @@
 #include "view3d/ui/view3d_glyphs.h"
 #include "view3d/ui/view3d_unavailable.h"
 #include "view3d/ui/view3d_window.h"
+#include "schematic/branch_values.h"
+#include "schematic/ui/schematic_window.h"
+#include "tests/support/sql_query.h"
 #include "tests/ui/fire_mine_fixture.h"
 #include "tests/ui/table_window_test.h"
 #include "tests/ui/wx_test_support.h"
@@ -637,6 +642,149 @@ TEST_F(VisualFireWindowTest, TimeStepsWrapTheBurningBranchInFumes) {
   EXPECT_TRUE(play->GetValue());
   play->ProcessWindowEvent(toggle);
   EXPECT_FALSE(view.firePlayback);
+}
+
+// Mended fault: right after a run, Model > Final Results in the schematic showed step 0 (the
+// step last browsed there), while the 3-D view showed the run's last step.
+TEST_F(VisualFireWindowTest, FinalResultsInTheSchematicShowedTheStepLastBrowsed) {
+  ASSERT_NE(RunFireOnMine(), 0);
+  int last = 0;
+  mine_->GetMiscInt("Max Time Index", last, false);
+  ASSERT_GE(last, 2);
+  const bool metric = mine_->GetUnits() == 1;
+  auto stored = [&](const std::string& column, int airway, int step) {
+    return std::stod(QueryText(*mine_->GetDatabase(),
+                               "SELECT [" + column + "] FROM SorvaPhaseData WHERE AirwayID = " +
+                                   FormatInt(airway) + " AND [Time Index] = " + FormatInt(step)));
+  };
+  // The branches whose average temperature in the last step differs from step 0's: the fire
+  // warmed them.
+  const int warmed = std::stoi(
+      QueryText(*mine_->GetDatabase(),
+                "SELECT count(*) FROM SorvaPhaseData AS a JOIN SorvaPhaseData AS b ON a.AirwayID ="
+                " b.AirwayID WHERE a.[Time Index] = 0 AND b.[Time Index] = " +
+                    FormatInt(last) + " AND abs(a.[Average Temp] - b.[Average Temp]) > 1"));
+  ASSERT_GT(warmed, 0);
+  // Every branch of a view shows the last step's airflow and average temperature: the number
+  // of branches that do not, and the first of them.
+  auto expectTheLastStep = [&](BranchRecordMap& records, const char* where) {
+    int branches = 0, wrong = 0;
+    std::string first;
+    records.ForEach([&](BranchRecord& record) {
+      const int airway = record.data.m_nSequence;
+      double airflow = stored("Airflow", airway, last);
+      double temperature = stored("Average Temp", airway, last);
+      if (metric) {
+        airflow *= 0.472;
+        temperature = (temperature - 32) / 1.8;
+      }
+      ++branches;
+      if (std::fabs(record.fire.airflow - airflow) <= 1e-9 &&
+          std::fabs(record.fire.averageTemperature - temperature) <= 1e-9)
+        return;
+      if (wrong++ == 0)
+        first = "airway " + FormatInt(airway) + " shows " + FormatRoundTrip(record.fire.airflow) +
+                " and " + FormatRoundTrip(record.fire.averageTemperature) + ", not " +
+                FormatRoundTrip(airflow) + " and " + FormatRoundTrip(temperature);
+    });
+    EXPECT_GT(branches, 0) << where;
+    EXPECT_EQ(wrong, 0) << where << ": " << first;
+  };
+
+  // The schematic, Model > Final Results as a user chooses it.
+  Command(ID_VIEW_SCHEMATIC);
+  galv::test::Pump(200);
+  auto* schematicFrame = dynamic_cast<CChildFrame*>(Frame().GetActiveChild());
+  ASSERT_NE(schematicFrame, nullptr);
+  auto* schematic = dynamic_cast<ui::CSchematicWindow*>(schematicFrame->GetView());
+  ASSERT_NE(schematic, nullptr);
+  CSchematicView& plan = schematic->GetSchematicView();
+  ASSERT_EQ(plan.fireResultMode, 0);
+  Command(ID_FIRE_RESULT_MODE2);
+  EXPECT_EQ(plan.fireResultMode, 2);
+  EXPECT_EQ(plan.timeIndex, last);
+  expectTheLastStep(plan.Branches(), "schematic");
+  // The airflow chosen in the bar's result-kind list: the status bar names it and the step.
+  auto* kinds = dynamic_cast<wxChoice*>(
+      Frame().GetSchematicResultBar().GetPanel()->FindWindow(WxId(IDC_RESULT_KIND)));
+  ASSERT_NE(kinds, nullptr);
+  ASSERT_GT(kinds->GetCount(), 3u);
+  kinds->SetSelection(3);
+  wxCommandEvent chosen(wxEVT_CHOICE, kinds->GetId());
+  chosen.SetEventObject(kinds);
+  chosen.SetInt(3);
+  kinds->GetEventHandler()->ProcessEvent(chosen);
+  EXPECT_EQ(plan.Settings().currentParam, ParamAirflow);
+  galv::test::Pump(100);
+  EXPECT_NE(Frame().GetStatusPaneText(1).utf8_string().find("TimeIndex : " + FormatInt(last)),
+            std::string::npos)
+      << Frame().GetStatusPaneText(1);
+  SaveSnapshot(&Frame(), "fire-schematic-final-results");
+
+  // The 3-D view, the same.
+  CVisualWindow* window = OpenVisual();
+  ASSERT_NE(window, nullptr);
+  CVisualView& view = window->GetVisualView();
+  Command(ID_FIRE_RESULT_MODE2);
+  EXPECT_EQ(view.fireResultMode, 2);
+  EXPECT_EQ(view.fireTimeIndex, last);
+  expectTheLastStep(view.Branches(), "3-D view");
+  galv::test::Pump(100);
+  const wxImage picture = Picture(*window, "view3d-fire-final-results-picture");
+  SaveSnapshot(&Frame(), "view3d-fire-final-results", SnapshotInset{window, &picture});
+}
+
+// Mended fault: after Model > Execute Simulation (F5) had run without a fault, the 3-D view's
+// status bar went on saying "Results out of date" (the words the model-information form had left
+// there), while Model Information said the results were current; and a change that made them
+// out of date never showed there.
+TEST_F(VisualFireWindowTest, TheStatusBarSaidResultsOutOfDateAfterASuccessfulRun) {
+  mine_ = OpenMine();
+  ASSERT_NE(mine_, nullptr);
+  CVisualWindow* window = OpenVisual();
+  ASSERT_NE(window, nullptr);
+  CVisualView& view = window->GetVisualView();
+  // The panes of the status bar that read the words, after the idle pass.
+  const std::string outOfDate = "Results out of date";
+  auto panesSaying = [&] {
+    galv::test::Pump(100);
+    std::vector<int> panes;
+    for (int pane = 0; pane < Frame().GetStatusPaneCount(); ++pane)
+      if (Frame().GetStatusPaneText(pane).utf8_string() == outOfDate) panes.push_back(pane);
+    return panes;
+  };
+  // The indicator's pane: the first of the last three.
+  const std::vector<int> indicator{Frame().GetStatusPaneCount() - 3};
+  ASSERT_GE(indicator[0], 1);
+  // A model never run: out of date.
+  ASSERT_NE(mine_->IsModifiedSinceSimulation(), 0);
+  EXPECT_EQ(panesSaying(), indicator);
+
+  // F5, the fans' notice answered.
+  ASSERT_TRUE(CanChoose(ID_EXECUTE_SIMULATION));
+  AnswerNextDialog(wxID_OK, "view3d-status-run-notice");
+  Command(ID_EXECUTE_SIMULATION);
+  ASSERT_EQ(mine_->IsModifiedSinceSimulation(), 0);
+  ASSERT_EQ(ActiveVisual(), window);
+  EXPECT_EQ(panesSaying(), std::vector<int>{});
+  SaveSnapshot(&Frame(), "view3d-status-after-run");
+
+  // A branch deleted from the view's branch menu: the results are out of date again.
+  std::int32_t branch = -1;
+  view.Branches().ForEach([&](BranchRecord& record) {
+    if (branch < 0) branch = record.data.m_nBranchID;
+  });
+  ASSERT_GT(branch, 0);
+  view.pickedBranch = branch;
+  HandleNextDialog([](wxDialog& dialog) { PressButton(dialog, wxID_OK); },
+                   "view3d-status-delete-branch");
+  wxCommandEvent choose(wxEVT_MENU, WxId(ID_DELETE_BRANCHES));
+  choose.SetEventObject(window);
+  window->GetEventHandler()->ProcessEvent(choose);
+  ASSERT_EQ(view.Branches().Find(branch), nullptr);
+  ASSERT_NE(mine_->IsModifiedSinceSimulation(), 0);
+  EXPECT_EQ(panesSaying(), indicator);
+  SaveSnapshot(&Frame(), "view3d-status-after-edit");
 }
 
 }  // namespace
