@@ -20,6 +20,7 @@
 #include "fire/kernel_deck.h"
 #include "fire/kernel_files.h"
 #include "fire/listing_fixup.h"
+#include "fire/listing_parser.h"
 #include "fire/sorva_time_table_data_set.h"
 #include "fire/sr_contaminants_data_set.h"
 #include "fire/sr_parameters_data_set.h"
@@ -61,6 +62,11 @@ bool ListingIsThere(const std::filesystem::path& listing,
               FormatString2(LoadResString(IDS_FIRE_KERNEL_NO_LISTING), listing.string(), console),
               MB_ICONSTOP);
   return false;
+}
+
+// A time of the listing as it reads there: the number and its unit word.
+std::string SorvaTimeText(int time, const std::string& units) {
+  return units.empty() ? FormatInt(time) : FormatInt(time) + " " + units;
 }
 
 std::string ProblemText(const KernelDeckProblem& problem) {
@@ -168,6 +174,7 @@ void FireArea::RunSorva() {
   //    progress window (no busy cursor over its Cancel).
   busy.reset();
   SorvaCommonMap common;
+  ListingParseResult parsed;
   bool read = false;
   try {
     CUpdateBatch batch(doc_);
@@ -178,7 +185,7 @@ void FireArea::RunSorva() {
                     true);
     doc_.SetMiscInt("Sorva Time Incr", input.card1.timeIncr, true);
     Host().SetStatusText(kFireStatusParsing);
-    read = ParseSorvaListing(listing, reportsErrors, common);
+    read = ParseSorvaListing(listing, reportsErrors, common, &parsed);
     if (read)
       SaveSorvaCommonData(common);
     else
@@ -194,7 +201,18 @@ void FireArea::RunSorva() {
   if (!read) return;
   commonMap_ = std::move(common);
   run_.atmosphereJunction = -1;
-  ShowMessage(0, kFireComplete);
+
+  // 7. A kernel that stopped early, as it said in its listing, has not completed the run.
+  if (!parsed.stoppedEarly) {
+    ShowMessage(0, kFireComplete);
+    return;
+  }
+  int maxTimeIndex = 0;
+  doc_.GetMiscInt("Max Time Index", maxTimeIndex, false);
+  ShowMessage(
+      IDS_FIRE_RUN_STOPPED_EARLY,
+      FormatString3(LoadResString(IDS_FIRE_RUN_STOPPED_EARLY), FormatInt(parsed.lastStep),
+                    SorvaTimeText(parsed.lastTime, parsed.lastTimeUnits), FormatInt(maxTimeIndex)));
 }
 
 bool FireArea::GatherSorvaInput(KernelDeckInput& input, JunctionMap& junctions) {

@@ -40,6 +40,10 @@ inline constexpr unsigned IDS_FIRE_OLD_LISTING_KEPT = 39764;
 // A stage removed the run's folder or the model's file: "%1" what is gone, "%2" the stage's
 // program.
 inline constexpr unsigned IDS_FIRE_RUN_FILES_GONE = 39791;
+// The run's end in place of the fixed text of completion when the kernel stopped early, as it
+// said in its listing: "%1" the last time step the results hold, "%2" its time, "%3" the last
+// step the run asked for.
+inline constexpr unsigned IDS_FIRE_RUN_STOPPED_EARLY = 39816;
 
 // The run's fixed texts: the status bar's steps and its messages.
 inline constexpr const char* kFireStatusGathering = "Gathering data for Sorva kernel.";

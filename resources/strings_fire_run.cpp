@@ -49,6 +49,10 @@ const galvres::StringEntry kEntries[] = {
      "The fire simulation was stopped: %1 is no longer there. The kernel's program %2 removed "
      "it, and the kernel's results were not read.\n\nThe model you are working on is intact. "
      "Save it to keep it; while its folder is missing, Save asks where to save it."},
+    {galv::IDS_FIRE_RUN_STOPPED_EARLY,
+     "Sorva execution stopped early: the kernel wrote that it stopped, and its results end at "
+     "time step %1, at %2; the run asked for the time steps up to %3.\n\nFire > View Output "
+     "shows the kernel's listing."},
 };
 const galvres::StringTable kTable(kEntries, sizeof kEntries / sizeof kEntries[0]);
 }  // namespace

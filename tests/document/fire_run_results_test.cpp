@@ -72,7 +72,11 @@ TEST_F(FireRunResultsTest, EveryResultTableHoldsTheRowsTheKernelWrote) {
     SCOPED_TRACE(mode);
     host_.messages.clear();
     Run(mode);
-    ASSERT_EQ(LastMessage(), kFireComplete) << ::testing::PrintToString(host_.MessageIds());
+    // In quasi-equilibrium the kernel leaves the later steps out: it stopped early.
+    if (std::string(mode) == "quasi")
+      ASSERT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_FIRE_RUN_STOPPED_EARLY});
+    else
+      ASSERT_EQ(LastMessage(), kFireComplete) << ::testing::PrintToString(host_.MessageIds());
     const std::map<std::string, long> written = StandinListingCounts(folder_);
     ASSERT_GT(written.count("SorvaPhaseData"), 0u);
     EXPECT_GT(written.count("SorvaHeatContamParamData"), 0u);
