@@ -138,21 +138,23 @@ void FireArea::RunSorva() {
     return;
   }
 
-  // 4. The kernel, waited for behind the progress window (no busy cursor over its Cancel).
+  // 4. The kernel, in its own folder, waited for behind the progress window (no busy cursor
+  //    over its Cancel).
   busy.reset();
   const std::filesystem::file_time_type runStart = std::filesystem::file_time_type::clock::now();
-  if (!RunSorvaKernel(kernelFolder)) {
+  std::filesystem::path work;
+  if (!RunSorvaKernel(kernelFolder, work)) {
     Host().SetStatusText(std::string());
     return;
   }
   busy.emplace();
 
-  // 5. The listing made ready to read.
+  // 5. The listing made ready to read, beside the kernel's.
   Host().SetStatusText(kFireStatusFixingListing);
-  const std::filesystem::path listing = folder / kCleanListingName;
+  const std::filesystem::path listing = work / kCleanListingName;
   bool reportsErrors = false;
   std::string error;
-  if (!FixListingFile(folder / kListingName, listing, reportsErrors, error)) {
+  if (!FixListingFile(work / kListingName, listing, reportsErrors, error)) {
     busy.reset();
     Host().SetStatusText(std::string());
     ShowFileError(error);
@@ -202,7 +204,13 @@ void FireArea::RunSorva() {
   commonMap_ = std::move(common);
   run_.atmosphereJunction = -1;
 
-  // 7. A kernel that stopped early, as it said in its listing, has not completed the run.
+  // 7. The results stored, the run's listing, cleaned copy and console output take the places
+  //    of the previous run's. A kernel that stopped early, as it said in its listing, has not
+  //    completed the run.
+  if (!KeepKernelRunFiles(work, folder, error))
+    ShowMessage(IDS_FIRE_RUN_FILES_NOT_KEPT,
+                FormatString2(LoadResString(IDS_FIRE_RUN_FILES_NOT_KEPT), work.string(), error),
+                MB_ICONEXCLAMATION);
   if (!parsed.stoppedEarly) {
     ShowMessage(0, kFireComplete);
     return;
@@ -312,22 +320,31 @@ bool FireArea::WriteSorvaInput(const KernelDeckInput& input,
   return true;
 }
 
-bool FireArea::RunSorvaKernel(const std::filesystem::path& kernelFolder) {
+bool FireArea::RunSorvaKernel(const std::filesystem::path& kernelFolder,
+                              std::filesystem::path& work) {
   const std::filesystem::path folder = GetFireRunFolder();
-  const std::filesystem::path listing = folder / kListingName;
-  // An old listing must not pass for this run's.
+  // The kernel works in a new folder of its own, with a copy of the deck: the previous run's
+  // files stay as they are, and no listing of an earlier run can pass for this run's.
   std::string error;
-  if (!RemoveFileIfPresent(listing, error)) {
-    ShowMessage(IDS_FIRE_OLD_LISTING_KEPT,
-                FormatString1(LoadResString(IDS_FIRE_OLD_LISTING_KEPT), error), MB_ICONEXCLAMATION);
+  const bool ready = [&] {
+    std::string deck;
+    return MakeKernelWorkFolder(folder, work, error) &&
+           ReadFileNoFollow(folder / kDeckName, deck, error) &&
+           ReplaceFileContents(work / kDeckName, deck, error);
+  }();
+  if (!ready) {
+    ShowMessage(IDS_FIRE_WORK_FOLDER_FAILED,
+                FormatString1(LoadResString(IDS_FIRE_WORK_FOLDER_FAILED), error),
+                MB_ICONEXCLAMATION);
     return false;
   }
+  const std::filesystem::path listing = work / kListingName;
 
   Host().SetStatusText(kFireStatusExecuting);
   KernelRun run;
   KernelRunSetup setup;
   setup.kernelFolder = kernelFolder;
-  setup.runFolder = folder;
+  setup.runFolder = work;
   setup.timeout = run_.timeout;
   if (!doc_.GetPathName().empty()) setup.keptFiles.push_back(doc_.GetPathName());
   if (run.Start(setup)) {

@@ -125,7 +125,7 @@ TEST_F(FireRunResultsTest, AListingThatStopsPartWayLeavesTheRunBeforeAsItWas) {
   host_.messages.clear();
   Run("cut");
   ASSERT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_FIRE_LISTING_REFUSED});
-  EXPECT_NE(LastMessage().find((folder_ / kCleanListingName).string()), std::string::npos)
+  EXPECT_NE(LastMessage().find((WorkFolder() / kCleanListingName).string()), std::string::npos)
       << LastMessage();
   EXPECT_EQ(Stored(), before);
   EXPECT_EQ(Setting("Max Time Index"), maxTimeIndex);

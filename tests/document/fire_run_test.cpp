@@ -121,8 +121,8 @@ TEST_F(FireRunTest, TheKernelsFolderGivesTheDeckTemplate) {
   ASSERT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_FIRE_KERNEL_EXIT_FAILED});
   EXPECT_NE(LastMessage().find("sorva1"), std::string::npos) << LastMessage();
   EXPECT_NE(LastMessage().find("exit status 2"), std::string::npos) << LastMessage();
-  EXPECT_NE(LastMessage().find((folder_ / kConsoleName).string()), std::string::npos);
-  EXPECT_NE(ReadBytes(folder_ / kConsoleName).find("malformed deck"), std::string::npos);
+  EXPECT_NE(LastMessage().find((WorkFolder() / kConsoleName).string()), std::string::npos);
+  EXPECT_NE(ReadBytes(WorkFolder() / kConsoleName).find("malformed deck"), std::string::npos);
   ExpectEarlierResultsKept();
 }
 
@@ -145,7 +145,7 @@ TEST_F(FireRunTest, NoToASharedOpeningStopsBeforeAnythingIsWritten) {
 TEST_F(FireRunTest, AListingThatReportsErrorsIsShownAndTheRunGoesOn) {
   Run("error");
   ASSERT_EQ(host_.shownTexts.size(), 1u);
-  EXPECT_NE(host_.shownTexts[0].first.find((folder_ / kCleanListingName).string()),
+  EXPECT_NE(host_.shownTexts[0].first.find((WorkFolder() / kCleanListingName).string()),
             std::string::npos);
   EXPECT_EQ(host_.shownTexts[0].second, ReadBytes(folder_ / kCleanListingName));
   EXPECT_NE(host_.shownTexts[0].second.find("TERMINATED"), std::string::npos);
@@ -232,7 +232,8 @@ TEST_F(FireRunTest, CancelEndsTheKernelAndKeepsTheEarlierResults) {
 }
 
 // Mended faults: a kernel that failed, or wrote no listing, was taken for a run that succeeded,
-// and a listing left by an earlier run was read as this run's.
+// and a listing left by an earlier run was read as this run's. The kernel's listing is looked
+// for in its own folder; the earlier run's beside the model stays as it was.
 TEST_F(FireRunTest, AKernelThatFailsOrWritesNoListingIsReportedAndNothingRead) {
   struct Case {
     const char* mode;
@@ -252,10 +253,14 @@ TEST_F(FireRunTest, AKernelThatFailsOrWritesNoListingIsReportedAndNothingRead) {
     Run(c.mode);
     ASSERT_EQ(host_.MessageIds(), std::vector<unsigned>{c.message});
     EXPECT_NE(LastMessage().find(c.text), std::string::npos) << LastMessage();
-    EXPECT_EQ(ReadBytes(folder_ / kListingName).find("AN EARLIER RUN'S"), std::string::npos);
+    EXPECT_NE(LastMessage().find((WorkFolder() / kConsoleName).string()), std::string::npos)
+        << LastMessage();
+    EXPECT_EQ(ReadBytes(folder_ / kListingName), "AN EARLIER RUN'S LISTING\n");
+    EXPECT_EQ(ReadBytes(folder_ / kCleanListingName), "AN EARLIER RUN'S LISTING\n");
     ExpectEarlierResultsKept();
   }
-  EXPECT_NE(ReadBytes(folder_ / kConsoleName).find("stand-in kernel sorva1"), std::string::npos);
+  EXPECT_NE(ReadBytes(WorkFolder() / kConsoleName).find("stand-in kernel sorva1"),
+            std::string::npos);
 }
 
 // Mended fault: a kernel that could not be started ended the run without a word.
