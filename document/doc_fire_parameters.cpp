@@ -72,6 +72,18 @@ std::vector<std::string> FireArea::SorvaStatusLines() {
   }
   int maxTimeIndex = 0;
   doc_.GetMiscInt("Max Time Index", maxTimeIndex, false);
+  // Results that end before the last step the run asked for: the kernel stopped early.
+  std::int32_t lastStep = 0, lastTime = 0;
+  std::string units;
+  CSorvaPhaseDataSet* phases = doc_.Tables().GetSorvaPhaseDataSet();
+  if (phases != nullptr && phases->LastTimeStep(maxTimeIndex, lastStep, lastTime, units) &&
+      lastStep < maxTimeIndex) {
+    lines.push_back(
+        FormatString3(LoadResString(IDS_SORVA_STATUS_STOPPED_EARLY), FormatInt(lastStep),
+                      units.empty() ? FormatInt(lastTime) : FormatInt(lastTime) + " " + units,
+                      FormatInt(maxTimeIndex)));
+    return lines;
+  }
   lines.push_back(FormatString1(LoadResString(IDS_SORVA_STATUS_RESULTS), FormatInt(maxTimeIndex)));
   return lines;
 }

@@ -40,6 +40,14 @@ std::string WordFault(const ListingRowFault& fault) {
   }
 }
 
+// The word of an hour that could not be read and why.
+std::string HourFault(const ListingRowFault& fault) {
+  if (fault.word.empty()) return kFireHourMissing;
+  return StringPrintf(
+      fault.why == ListingNumber::kOutOfRange ? kFireHourOutOfRange : kFireHourNotANumber,
+      fault.word.c_str());
+}
+
 // Why a listing was refused, as the user reads it.
 std::string RefusalText(const ListingParseResult& result) {
   const std::string line = FormatInt(result.line);
@@ -57,6 +65,9 @@ std::string RefusalText(const ListingParseResult& result) {
     case ListingParseResult::kUnreadableRow:
       return FormatString3(LoadResString(IDS_FIRE_LISTING_UNREADABLE), line,
                            WordFault(result.fault), result.text);
+    case ListingParseResult::kUnreadableHour:
+      return FormatString3(LoadResString(IDS_FIRE_LISTING_HOUR), line, HourFault(result.fault),
+                           result.text);
     case ListingParseResult::kStepMissing:
       return FormatString2(LoadResString(IDS_FIRE_LISTING_STEP_MISSING), FormatInt(result.step),
                            FormatInt(result.steps));
@@ -90,7 +101,7 @@ bool FireArea::ParseSorvaOutput(const std::filesystem::path& listing, bool showP
 }
 
 bool FireArea::ParseSorvaListing(const std::filesystem::path& listing, bool showProgress,
-                                 SorvaCommonMap& common) {
+                                 SorvaCommonMap& common, ListingParseResult* parsed) {
   // 1. The listing: a regular file of its own within the listings' limit, read a piece at a
   //    time behind a progress window with Cancel.
   RegularFile file(listing, kMaxListingBytes, false);
@@ -155,6 +166,7 @@ bool FireArea::ParseSorvaListing(const std::filesystem::path& listing, bool show
   }
   // The results belong to the model: saving keeps them.
   doc_.SetModifiedFlag(true);
+  if (parsed != nullptr) *parsed = std::move(result);
   return true;
 }
 

@@ -20,6 +20,7 @@
 #include "fire/kernel_deck.h"
 #include "fire/kernel_files.h"
 #include "fire/listing_fixup.h"
+#include "fire/listing_parser.h"
 #include "fire/sorva_time_table_data_set.h"
 #include "fire/sr_contaminants_data_set.h"
 #include "fire/sr_parameters_data_set.h"
@@ -61,6 +62,11 @@ bool ListingIsThere(const std::filesystem::path& listing,
               FormatString2(LoadResString(IDS_FIRE_KERNEL_NO_LISTING), listing.string(), console),
               MB_ICONSTOP);
   return false;
+}
+
+// A time of the listing as it reads there: the number and its unit word.
+std::string SorvaTimeText(int time, const std::string& units) {
+  return units.empty() ? FormatInt(time) : FormatInt(time) + " " + units;
 }
 
 std::string ProblemText(const KernelDeckProblem& problem) {
@@ -132,21 +138,23 @@ void FireArea::RunSorva() {
     return;
   }
 
-  // 4. The kernel, waited for behind the progress window (no busy cursor over its Cancel).
+  // 4. The kernel, in its own folder, waited for behind the progress window (no busy cursor
+  //    over its Cancel).
   busy.reset();
   const std::filesystem::file_time_type runStart = std::filesystem::file_time_type::clock::now();
-  if (!RunSorvaKernel(kernelFolder)) {
+  std::filesystem::path work;
+  if (!RunSorvaKernel(kernelFolder, work)) {
     Host().SetStatusText(std::string());
     return;
   }
   busy.emplace();
 
-  // 5. The listing made ready to read.
+  // 5. The listing made ready to read, beside the kernel's.
   Host().SetStatusText(kFireStatusFixingListing);
-  const std::filesystem::path listing = folder / kCleanListingName;
+  const std::filesystem::path listing = work / kCleanListingName;
   bool reportsErrors = false;
   std::string error;
-  if (!FixListingFile(folder / kListingName, listing, reportsErrors, error)) {
+  if (!FixListingFile(work / kListingName, listing, reportsErrors, error)) {
     busy.reset();
     Host().SetStatusText(std::string());
     ShowFileError(error);
@@ -168,6 +176,7 @@ void FireArea::RunSorva() {
   //    progress window (no busy cursor over its Cancel).
   busy.reset();
   SorvaCommonMap common;
+  ListingParseResult parsed;
   bool read = false;
   try {
     CUpdateBatch batch(doc_);
@@ -178,7 +187,7 @@ void FireArea::RunSorva() {
                     true);
     doc_.SetMiscInt("Sorva Time Incr", input.card1.timeIncr, true);
     Host().SetStatusText(kFireStatusParsing);
-    read = ParseSorvaListing(listing, reportsErrors, common);
+    read = ParseSorvaListing(listing, reportsErrors, common, &parsed);
     if (read)
       SaveSorvaCommonData(common);
     else
@@ -194,7 +203,24 @@ void FireArea::RunSorva() {
   if (!read) return;
   commonMap_ = std::move(common);
   run_.atmosphereJunction = -1;
-  ShowMessage(0, kFireComplete);
+
+  // 7. The results stored, the run's listing, cleaned copy and console output take the places
+  //    of the previous run's. A kernel that stopped early, as it said in its listing, has not
+  //    completed the run.
+  if (!KeepKernelRunFiles(work, folder, error))
+    ShowMessage(IDS_FIRE_RUN_FILES_NOT_KEPT,
+                FormatString2(LoadResString(IDS_FIRE_RUN_FILES_NOT_KEPT), work.string(), error),
+                MB_ICONEXCLAMATION);
+  if (!parsed.stoppedEarly) {
+    ShowMessage(0, kFireComplete);
+    return;
+  }
+  int maxTimeIndex = 0;
+  doc_.GetMiscInt("Max Time Index", maxTimeIndex, false);
+  ShowMessage(
+      IDS_FIRE_RUN_STOPPED_EARLY,
+      FormatString3(LoadResString(IDS_FIRE_RUN_STOPPED_EARLY), FormatInt(parsed.lastStep),
+                    SorvaTimeText(parsed.lastTime, parsed.lastTimeUnits), FormatInt(maxTimeIndex)));
 }
 
 bool FireArea::GatherSorvaInput(KernelDeckInput& input, JunctionMap& junctions) {
@@ -294,22 +320,31 @@ bool FireArea::WriteSorvaInput(const KernelDeckInput& input,
   return true;
 }
 
-bool FireArea::RunSorvaKernel(const std::filesystem::path& kernelFolder) {
+bool FireArea::RunSorvaKernel(const std::filesystem::path& kernelFolder,
+                              std::filesystem::path& work) {
   const std::filesystem::path folder = GetFireRunFolder();
-  const std::filesystem::path listing = folder / kListingName;
-  // An old listing must not pass for this run's.
+  // The kernel works in a new folder of its own, with a copy of the deck: the previous run's
+  // files stay as they are, and no listing of an earlier run can pass for this run's.
   std::string error;
-  if (!RemoveFileIfPresent(listing, error)) {
-    ShowMessage(IDS_FIRE_OLD_LISTING_KEPT,
-                FormatString1(LoadResString(IDS_FIRE_OLD_LISTING_KEPT), error), MB_ICONEXCLAMATION);
+  const bool ready = [&] {
+    std::string deck;
+    return MakeKernelWorkFolder(folder, work, error) &&
+           ReadFileNoFollow(folder / kDeckName, deck, error) &&
+           ReplaceFileContents(work / kDeckName, deck, error);
+  }();
+  if (!ready) {
+    ShowMessage(IDS_FIRE_WORK_FOLDER_FAILED,
+                FormatString1(LoadResString(IDS_FIRE_WORK_FOLDER_FAILED), error),
+                MB_ICONEXCLAMATION);
     return false;
   }
+  const std::filesystem::path listing = work / kListingName;
 
   Host().SetStatusText(kFireStatusExecuting);
   KernelRun run;
   KernelRunSetup setup;
   setup.kernelFolder = kernelFolder;
-  setup.runFolder = folder;
+  setup.runFolder = work;
   setup.timeout = run_.timeout;
   if (!doc_.GetPathName().empty()) setup.keptFiles.push_back(doc_.GetPathName());
   if (run.Start(setup)) {

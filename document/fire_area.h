@@ -26,6 +26,7 @@ namespace galv {
 class CGalvwinDoc;
 struct FieldValueLists;
 struct KernelDeckInput;
+struct ListingParseResult;
 struct ListingTables;
 struct SRContaminantsDialogData;
 
@@ -96,10 +97,12 @@ class FireArea {
   // ---- The fire run (doc_fire_run.cpp) ---------------------------------------------------------
   // A fire run gathers the network and the fire input, joins the mine's openings to an
   // atmosphere junction (in the deck only), writes the kernel's deck into the run's folder, runs
-  // the kernel there behind a progress window with Cancel, cleans its listing and reads the
-  // timing back, then hands the listing to the parser. A run that stops before the parser
-  // (declined, refused, cancelled, timed out, a kernel that fails or writes no listing) leaves
-  // the fire results as they were, and says why.
+  // the kernel in a folder of its own there (kernel_files.h) behind a progress window with
+  // Cancel, cleans its listing and reads the timing back, then hands the listing to the parser.
+  // A run that stops before its listing was read whole (declined, refused, cancelled, timed out,
+  // a kernel that fails or writes no listing, a listing refused) leaves the fire results, and
+  // the previous run's listing, cleaned copy and console output, as they were, and says why. A
+  // run whose kernel stopped early, as it said in its listing, says so in place of completion.
   //
   // Command 33020, Fire > Run. Whatever the run's outcome, the views are told afterwards
   // (HINT_FIRE_RUN): they show the fire input again and take the run's time steps.
@@ -188,13 +191,15 @@ class FireArea {
   int PrepareSorvaData(KernelDeckInput& input, const JunctionMap& junctions);
   bool WriteSorvaInput(const KernelDeckInput& input, const std::filesystem::path& kernelFolder,
                        std::filesystem::path& deckPath);
-  bool RunSorvaKernel(const std::filesystem::path& kernelFolder);
+  // The kernel run in its own folder inside the run's folder (work, kernel_files.h).
+  bool RunSorvaKernel(const std::filesystem::path& kernelFolder, std::filesystem::path& work);
   void ReadSorvaInputTiming(const std::filesystem::path& deckPath);
   // A listing in its window; message 875 when it cannot be read.
   void ShowSorvaListing(const std::filesystem::path& listing);
-  // Step 6 of the run: the listing into the results, in the run's transaction.
+  // Step 6 of the run: the listing into the results, in the run's transaction; how the parse
+  // ended into parsed when given and read.
   bool ParseSorvaListing(const std::filesystem::path& listing, bool showProgress,
-                         SorvaCommonMap& common);
+                         SorvaCommonMap& common, ListingParseResult* parsed = nullptr);
 
   // The common data into the branch records (fire_time_steps.h); 1 when every record found
   // its airway.

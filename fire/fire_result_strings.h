@@ -23,6 +23,9 @@ inline constexpr unsigned IDS_FIRE_LISTING_STEP_MISSING = 39786;
 inline constexpr unsigned IDS_FIRE_LISTING_STEP_AIRWAYS = 39787;
 // "%1" how many of the mine's airways the basic data lack, "%2" the first of them.
 inline constexpr unsigned IDS_FIRE_LISTING_BASIC_AIRWAYS = 39788;
+// A statement that the kernel left the later steps out whose hour cannot be read: "%1" the
+// line's number, "%2" the word and why (one of the fixed texts below), "%3" the line.
+inline constexpr unsigned IDS_FIRE_LISTING_HOUR = 39818;
 // The progress window's text while the listing is read: "%1" the listing's path.
 inline constexpr unsigned IDS_FIRE_LISTING_READING = 39789;
 // The user stopped the reading of the listing.
@@ -39,6 +42,11 @@ inline constexpr const char* kFireWordOutOfRange = "\"%s\" is out of the column'
 inline constexpr const char* kFireWordMissing = "a column holds no number";
 inline constexpr const char* kFireRowLength =
     "the row is shorter than 5 or longer than 240 characters";
+
+// Why the hour of a statement that steps were left out could not be read ("%s" the word).
+inline constexpr const char* kFireHourNotANumber = "\"%s\" is not a number of hours";
+inline constexpr const char* kFireHourOutOfRange = "\"%s\" is no number of hours a run can have";
+inline constexpr const char* kFireHourMissing = "the line gives no hour";
 
 // The status bar's text while a listing is read.
 inline constexpr const char* kFireParseProgress = "Parsing Sorva output file line # %d";

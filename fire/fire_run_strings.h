@@ -35,11 +35,18 @@ inline constexpr unsigned IDS_FIRE_RUN_TITLE = 39761;
 inline constexpr unsigned IDS_FIRE_KERNEL_RUNNING = 39762;
 // The listing's window: "%1" the listing's path.
 inline constexpr unsigned IDS_FIRE_LISTING_TITLE = 39763;
-// The old listing cannot be removed before the run: "%1" the system's reason.
-inline constexpr unsigned IDS_FIRE_OLD_LISTING_KEPT = 39764;
+// The kernel's folder of the run cannot be made ready: "%1" the system's reason.
+inline constexpr unsigned IDS_FIRE_WORK_FOLDER_FAILED = 39764;
 // A stage removed the run's folder or the model's file: "%1" what is gone, "%2" the stage's
 // program.
 inline constexpr unsigned IDS_FIRE_RUN_FILES_GONE = 39791;
+// The run's end in place of the fixed text of completion when the kernel stopped early, as it
+// said in its listing: "%1" the last time step the results hold, "%2" its time, "%3" the last
+// step the run asked for.
+inline constexpr unsigned IDS_FIRE_RUN_STOPPED_EARLY = 39816;
+// The run's files could not take the places of the previous run's: "%1" the kernel's folder
+// that holds them, "%2" the system's reason.
+inline constexpr unsigned IDS_FIRE_RUN_FILES_NOT_KEPT = 39819;
 
 // The run's fixed texts: the status bar's steps and its messages.
 inline constexpr const char* kFireStatusGathering = "Gathering data for Sorva kernel.";

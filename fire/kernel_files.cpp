@@ -1,9 +1,11 @@
 #include "fire/kernel_files.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <limits>
+#include <system_error>
 
 #include "platform/fs/regular_file.h"
 #include "platform/fs/safe_files.h"
@@ -68,6 +70,61 @@ bool BoundConsoleOutput(const std::filesystem::path& console, std::uintmax_t max
         }
       },
       error);
+}
+
+namespace {
+
+bool Failed(const std::filesystem::path& path, const std::error_code& ec, std::string& error) {
+  error = path.string() + ": " + ec.message();
+  return false;
+}
+
+// Writes what the system holds of a file or folder to the disk.
+void SyncToDisk(const std::filesystem::path& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+}  // namespace
+
+bool MakeKernelWorkFolder(const std::filesystem::path& runFolder, std::filesystem::path& work,
+                          std::string& error) {
+  work = runFolder / kKernelWorkFolderName;
+  std::error_code ec;
+  // remove_all removes a link at the name, and links inside the folder, without following them.
+  std::filesystem::remove_all(work, ec);
+  if (ec) return Failed(work, ec, error);
+  if (!std::filesystem::create_directory(work, ec) || ec)
+    return Failed(work, ec ? ec : std::make_error_code(std::errc::file_exists), error);
+  return true;
+}
+
+// 1. Each file on disk, then renamed over the previous run's (rename replaces a link at the
+//    name rather than writing through it); a file the new run lacks takes the old one away.
+// 2. The folder's new names on disk; the kernel's folder and whatever else the kernel left in it
+//    removed.
+bool KeepKernelRunFiles(const std::filesystem::path& work, const std::filesystem::path& runFolder,
+                        std::string& error) {
+  for (const char* name : {kListingName, kCleanListingName, kConsoleName}) {
+    const std::filesystem::path from = work / name;
+    const std::filesystem::path to = runFolder / name;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(from, ec))) {
+      std::filesystem::remove(to, ec);
+      if (ec) return Failed(to, ec, error);
+      continue;
+    }
+    SyncToDisk(from);
+    std::filesystem::rename(from, to, ec);
+    if (ec) return Failed(to, ec, error);
+  }
+  SyncToDisk(runFolder);
+  std::error_code ec;
+  std::filesystem::remove_all(work, ec);
+  if (ec) return Failed(work, ec, error);
+  return true;
 }
 
 }  // namespace galv

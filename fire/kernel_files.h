@@ -1,9 +1,15 @@
 #pragma once
 // The files of a fire run. The kernel is a separate program of three stages (sorva0, sorva1 and
 // sorva2, run in this order) kept, with the deck template SRKERNELDATA.DAT, in the kernel's
-// folder: the program's own folder, or the folder a setting names. The run works in the model's
-// folder: the deck sorva.dat, the kernel's listing sorva.out, its cleaned copy sorva.tmp and
-// what the kernel wrote to its console, portview.txt.
+// folder: the program's own folder, or the folder a setting names. The run's files are in the
+// model's folder: the deck sorva.dat, the kernel's listing sorva.out, its cleaned copy sorva.tmp
+// and what the kernel wrote to its console, portview.txt.
+//
+// The kernel works in a folder of its own inside the model's (.sorva-run), with a copy of the
+// deck: its listing, the cleaned copy and its console output take the places of the previous
+// run's only once the listing was read whole. Until then (a run cancelled, failed or refused, or
+// a program that ended in the middle) the previous run's three files stay as they were, and the
+// new run's stay in the kernel's folder, where its messages name them, until the next run.
 //
 // Tests: tests/fire/kernel_run_test.cpp.
 #include <array>
@@ -19,6 +25,7 @@ inline constexpr const char* kDeckName = "sorva.dat";
 inline constexpr const char* kListingName = "sorva.out";
 inline constexpr const char* kCleanListingName = "sorva.tmp";
 inline constexpr const char* kConsoleName = "portview.txt";
+inline constexpr const char* kKernelWorkFolderName = ".sorva-run";
 
 // The largest listing the program reads (the run's, and Fire > View Output's), and the largest
 // console output it keeps. A time step of the largest model (10,000 branches and as many airways
@@ -48,6 +55,20 @@ std::vector<std::string> MissingKernelPrograms(const std::filesystem::path& kern
 // its last maxBytes / 2 bytes, with a line between them that says how many bytes were left out.
 // A file within the limit, or none, stays as it is. False with the reason in error.
 bool BoundConsoleOutput(const std::filesystem::path& console, std::uintmax_t maxBytes,
+                        std::string& error);
+
+// Makes the kernel's folder of a run in the run's folder afresh (kKernelWorkFolderName): what
+// an earlier run left there is removed first (a link at the name is removed, never followed).
+// False with the reason in error: the path and the system's text.
+bool MakeKernelWorkFolder(const std::filesystem::path& runFolder, std::filesystem::path& work,
+                          std::string& error);
+
+// The kernel's listing, its cleaned copy and its console output moved from the kernel's folder
+// into the run's folder, each over the previous run's (a link at the name is replaced, never
+// written through; a file the run lacks leaves none of the previous run's behind), and the
+// kernel's folder removed. Each file is on disk before it takes its name. False with the reason
+// in error: the path and the system's text.
+bool KeepKernelRunFiles(const std::filesystem::path& work, const std::filesystem::path& runFolder,
                         std::string& error);
 
 }  // namespace galv

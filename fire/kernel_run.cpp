@@ -62,7 +62,10 @@ bool KernelRun::Poll() {
 bool KernelRun::FilesAreThere() {
   std::error_code ec;
   if (!std::filesystem::is_directory(setup_.runFolder, ec)) {
+    // The outermost of the folders that went (the model's folder that held the run's).
     missing_ = setup_.runFolder;
+    while (missing_.has_relative_path() && !std::filesystem::exists(missing_.parent_path(), ec))
+      missing_ = missing_.parent_path();
     return false;
   }
   for (const std::filesystem::path& file : setup_.keptFiles) {

@@ -7,8 +7,9 @@
 // started running (platform/process/child_process.h).
 //
 // After each stage the run's folder and the files the run must keep (the model's file) are
-// looked for: a stage that removed one stops the run there, naming what is gone, rather than
-// leaving the next stage to fail in a folder that is no longer there.
+// looked for: a stage that removed one stops the run there, naming what is gone (of folders, the
+// outermost that went), rather than leaving the next stage to fail in a folder that is no longer
+// there.
 //
 // Tests: tests/fire/kernel_run_test.cpp, tests/fire/kernel_run_stages_test.cpp.
 #include <chrono>
@@ -58,7 +59,8 @@ class KernelRun {
   // How a failed stage ended.
   const ChildProcess& Stage() const { return child_; }
   const std::string& Error() const { return error_; }
-  // The folder or file that a stage removed (kFilesGone).
+  // The folder or file that a stage removed (kFilesGone); of the run's folder and the folders
+  // above it, the outermost that is gone.
   const std::filesystem::path& MissingPath() const { return missing_; }
   std::filesystem::path ConsoleFile() const;
 

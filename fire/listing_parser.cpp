@@ -40,6 +40,26 @@ std::string_view After(std::string_view line, std::string_view marker) {
   return at == std::string_view::npos ? std::string_view() : line.substr(at + marker.size());
 }
 
+// The line without its blanks at either end.
+std::string_view Trimmed(std::string_view line) {
+  const std::size_t first = line.find_first_not_of(' ');
+  if (first == std::string_view::npos) return std::string_view();
+  return line.substr(first, line.find_last_not_of(' ') + 1 - first);
+}
+
+bool BeginsWith(std::string_view line, std::string_view words) {
+  return Trimmed(line).substr(0, words.size()) == words;
+}
+
+// The kernel's own lines that say it stops early.
+constexpr std::string_view kStatementHeader = "*** ATTENTION ***";
+constexpr std::string_view kOmittedLine = "OMITTED DUE TO";
+constexpr std::string_view kHourWord = "HOUR";
+constexpr std::string_view kErrorReport = "* ERROR *";
+constexpr std::string_view kTermination = "RUN TERMINATED";
+// The widest value a column of the listing holds: the most hours a statement may name.
+constexpr double kMostHours = 99999.9;
+
 }  // namespace
 
 // In the order they are tested; the first that a line holds decides.
@@ -88,7 +108,18 @@ ListingParseResult ListingParser::Parse() {
   } catch (const ListingRefused& refused) {
     return refused.result;
   }
-  return ListingParseResult();
+  // 5. Where the results end, and whether that is before the last step the run asked for (only
+  //    the kernel's own word lets a listing end there).
+  ListingParseResult result;
+  if (!stepTimes_.empty()) {
+    const auto& [step, time] = *stepTimes_.rbegin();
+    result.lastStep = step;
+    result.lastTime = time.time;
+    result.lastTimeUnits = time.units;
+  }
+  result.stoppedEarly =
+      run_.maxTimeIndex >= 0 && !run_.airways.empty() && result.lastStep < run_.maxTimeIndex;
+  return result;
 }
 
 bool ListingParser::Read(ListingLine& line) {
@@ -98,8 +129,12 @@ bool ListingParser::Read(ListingLine& line) {
     return false;
   }
   last_ = line;
-  if (!reportsErrors_ && (line.Holds("* ERROR *") || line.Holds("TERMINATED")))
-    reportsErrors_ = true;
+  // The kernel's error report, and next to it the line that it ended the run.
+  if (errorReport_ && Trimmed(line.text) == kTermination) {
+    terminated_ = true;
+    terminatedAt_ = timeIndex_;
+  }
+  errorReport_ = BeginsWith(line.text, kErrorReport);
   return true;
 }
 
@@ -149,6 +184,7 @@ int ListingParser::Checked(std::string_view row, int answer) {
 }
 
 void ListingParser::MarkStepAirway(int airway) {
+  if (stepTimes_.count(timeIndex_) == 0) stepTimes_[timeIndex_] = {timeValue_, timeUnits_};
   if (!RunHasAirway(airway)) return;
   std::vector<bool>& seen = stepAirways_[timeIndex_];
   if (seen.empty()) seen.resize(run_.airways.size());
@@ -156,9 +192,10 @@ void ListingParser::MarkStepAirway(int airway) {
 }
 
 // 1. The basic data of every airway of the mine.
-// 2. The steps: 0 to the last asked for, or to the step before the hour from which the kernel
-//    wrote that it left the later steps out, or to the last the listing holds when the kernel
-//    reported an error; none of them may be missing.
+// 2. The steps: 0 to the last asked for; or, when the kernel said in its own words, after the
+//    last step the listing holds, that it stopped early: to the step before the hour from which
+//    it left the later steps out, or to the last step the listing holds when its error report
+//    ended the run. None of them may be missing.
 // 3. In every step the listing holds, the state of every airway of the mine.
 void ListingParser::RequireWhole() {
   if (run_.maxTimeIndex < 0 || run_.airways.empty()) return;
@@ -183,10 +220,10 @@ void ListingParser::RequireWhole() {
   refuseMissing(ListingParseResult::kBasicDataStep, nullptr);
   int last = run_.maxTimeIndex;
   const int highest = stepAirways_.empty() ? -1 : stepAirways_.rbegin()->first;
-  if (reportsErrors_) last = std::min(last, highest);
-  // The steps from the hour the statement gives were left out (without its hour: those after
-  // the last the listing holds).
-  if (stepsOmitted_) last = std::min(last, omittedFrom_ > 0 ? omittedFrom_ - 1 : highest);
+  // A statement or report followed by steps says nothing of where the listing ends; an hour at
+  // or before a step the listing holds excuses nothing either.
+  if (terminated_ && terminatedAt_ >= highest) last = std::min(last, highest);
+  if (omittedFrom_ > highest) last = std::min(last, omittedFrom_ - 1);
   for (int step = 0; step <= last; ++step) {
     if (stepAirways_.count(step) == 0) {
       ListingParseResult result;
@@ -228,8 +265,14 @@ void ListingParser::Statement(const ListingLine& header) {
 
   ListingLine current = header;
   auto append = [&](const ListingLine& line) { statement.append(line.text); };
+  // The kernel's own statement that it left steps out: a header that begins "*** ATTENTION ***"
+  // and, right after it, the line that begins "OMITTED DUE TO".
+  bool ownForm = BeginsWith(header.text, kStatementHeader);
   do {
-    if (current.Holds("ATMOSPHERE.")) Require();
+    if (current.Holds("ATMOSPHERE.")) {
+      Require();
+      ownForm = false;
+    }
     current = Require();
     append(current);
     if (current.Holds("FOLLOWS:")) {
@@ -239,32 +282,63 @@ void ListingParser::Statement(const ListingLine& header) {
       Require();
       append(Require());
       current = Require();
+      ownForm = false;
     }
-    if (current.Holds("OMITTED DUE TO")) {
-      stepsOmitted_ = true;
-      append(Require());
-      Require();
-      append(Require());
-      Require();
-      // The hours after which the steps were left out, the line's last word: the last step's
-      // rows stand for the next one too.
-      const ListingLine time = Require();
-      if (time.newline) {
-        const std::size_t blank = time.text.find_last_of(' ');
-        const std::string_view hours =
-            blank == std::string_view::npos ? time.text : time.text.substr(blank + 1);
-        const int minutes = WholeMinutes(Atof(hours) * 60.0);
-        StampPhaseElapsedTime(*tables_.phases, timeIndex_, minutes);
-        omittedFrom_ = StepOf(minutes);
-      }
-      append(time);
-      current = Require();
-    }
+    if (current.Holds("OMITTED DUE TO"))
+      current = OmittedSteps(ownForm && BeginsWith(current.text, kOmittedLine), statement);
+    ownForm = false;
   } while (current.LengthWithNewline() > 3);
 
   names_.push_back("Statement");
   values_.push_back(std::move(statement));
   tables_.statements->AddFromParser(names_, values_);
+}
+
+// 1. The statement's lines up to its hour's: two kept, two dropped (the rules between them).
+// 2. The hour, the hour line's last word, read whole (a number that cannot be read refuses the
+//    listing): the last step's rows stand for the next one too, at that hour.
+// 3. In the kernel's own form (the word HOUR before the hours, the statement ending with the
+//    next line) the steps from that hour on were left out.
+ListingLine ListingParser::OmittedSteps(bool ownForm, std::string& statement) {
+  statement.append(Require().text);
+  Require();
+  statement.append(Require().text);
+  Require();
+  const ListingLine time = Require();
+  const int timeLine = lines_.Number();
+  int minutes = -1;
+  if (time.newline) {
+    int pos = 0;
+    std::string word, before, hoursWord;
+    for (NextToken(time.text, word, pos); !word.empty(); NextToken(time.text, word, pos)) {
+      before = std::move(hoursWord);
+      hoursWord = std::move(word);
+    }
+    double hours = 0.0;
+    const ListingNumber read = ReadListingDouble(hoursWord, hours, 0.0, kMostHours);
+    if (read != ListingNumber::kRead) {
+      ListingParseResult result;
+      result.problem = ListingParseResult::kUnreadableHour;
+      result.line = timeLine;
+      result.text.assign(time.text);
+      result.fault.spoilt = true;
+      result.fault.why = read;
+      result.fault.word = hoursWord;
+      throw ListingRefused{std::move(result)};
+    }
+    minutes = WholeMinutes(hours * 60.0);
+    StampPhaseElapsedTime(*tables_.phases, timeIndex_, minutes);
+    // The stamped copy is a step the results hold.
+    if (const auto step = stepTimes_.find(timeIndex_); step != stepTimes_.end()) {
+      const int next = timeIndex_ == std::numeric_limits<int>::max() ? timeIndex_ : timeIndex_ + 1;
+      stepTimes_[next] = {minutes, step->second.units};
+    }
+    ownForm = ownForm && before == kHourWord;
+  }
+  statement.append(time.text);
+  const ListingLine next = Require();
+  if (ownForm && minutes >= 0 && next.LengthWithNewline() <= 3) omittedFrom_ = StepOf(minutes);
+  return next;
 }
 
 void ListingParser::Reference(const ListingLine& header) {

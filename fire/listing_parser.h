@@ -14,11 +14,29 @@
 //   whole as a number within its range ("nan", "1e999", "1X010.0"), or of a length out of bounds:
 //   the parse never goes on past a number it could not read;
 // - a file that holds no basic data of the airways: not a listing of the kernel;
+// - a statement that the kernel left the later steps out whose hour is not read whole as a
+//   number;
 // - when the run says how many time steps it asked for: a listing that lacks the basic data of
-//   one of the mine's airways, a time step up to the last asked for (unless the kernel wrote that
-//   it stopped early: the later steps left out for a steady state, or an error report), or the
-//   state of one of the mine's airways in a step it holds. The airways to the atmosphere are not
-//   asked for: the kernel may leave them out.
+//   one of the mine's airways, a time step up to the last asked for, or the state of one of the
+//   mine's airways in a step it holds. The airways to the atmosphere are not asked for: the
+//   kernel may leave them out.
+// The kernel may stop early, and says so in lines of its own, in their exact form; nothing else
+// excuses a missing step (a "TERMINATED" or an "OMITTED DUE TO" elsewhere, in other words):
+// - its statement that it left the later steps out, after the last step the listing holds:
+//       *** ATTENTION *** <title>
+//       OMITTED DUE TO <reason>
+//       <text>
+//       <rule>
+//       <text>
+//       <rule>
+//       <words> HOUR <hours>
+//   and then the statement's end (a line of at most 3 characters). The steps before that hour
+//   must all be there; the last step's rows stand for the hour's step too (fire_time_steps.h).
+// - its error report that ended the run, after the last step the listing holds: a line that
+//   begins "* ERROR *" and, next to it, the line "RUN TERMINATED". The steps up to the last the
+//   listing holds must all be there.
+// Such a listing is read (Complete()), and stoppedEarly says that its results end before the
+// last step the run asked for, and where.
 // The caller reads into a transaction and a common map of its own, and keeps them only when the
 // parse is complete: a refused listing leaves the previous results as they were.
 //
@@ -90,6 +108,8 @@ struct ListingParseResult {
     kAirwaysMissing,   // step (kBasicDataStep for the basic data); airway: the first missing;
                        // missing: how many
     kStopped,          // the fill stopped the reading (its caller knows why); line: the last read
+    kUnreadableHour,   // line and text: the hour's line of a statement that steps were left
+                       // out; fault: the word and why
   };
   static constexpr int kBasicDataStep = -2;
   Problem problem = kComplete;
@@ -100,6 +120,13 @@ struct ListingParseResult {
   int step = 0;
   int steps = 0;
   int missing = 0;
+  // Of a complete parse: the last time step whose airways' state the results hold (-1 when
+  // none), with its time and that time's unit word; and whether the kernel stopped early, its
+  // results ending before the last step the run asked for.
+  int lastStep = -1;
+  int lastTime = 0;
+  std::string lastTimeUnits;
+  bool stoppedEarly = false;
 
   bool Complete() const { return problem == kComplete; }
 };

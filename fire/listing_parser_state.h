@@ -67,6 +67,10 @@ class ListingParser {
   int Checked(std::string_view row, int answer);
   // The airway's state read at the current time index.
   void MarkStepAirway(int airway);
+  // The statement that the kernel left the later steps out, from the line holding "OMITTED DUE
+  // TO" on; ownForm: the statement so far is in the kernel's own form. Answers the line after
+  // the statement's hour.
+  ListingLine OmittedSteps(bool ownForm, std::string& statement);
   // What the run asked for is all there (ListingRun::maxTimeIndex).
   void RequireWhole();
   // The time index of the rows the time-step blocks read.
@@ -133,9 +137,18 @@ class ListingParser {
   ListingRowFault fault_;
   // Per time index (from -1), which of the run's airways have their state read.
   std::map<int, std::vector<bool>> stepAirways_;
-  bool stepsOmitted_ = false;   // the kernel wrote that it left the later steps out
-  int omittedFrom_ = -1;        // the first step it left out, when it said from which hour
-  bool reportsErrors_ = false;  // the kernel reported an error or its termination
+  // The first step the kernel's own statement says it left out (-1 without such a statement).
+  int omittedFrom_ = -1;
+  // The kernel's own error report ended the run, at that time index.
+  bool terminated_ = false;
+  int terminatedAt_ = -1;
+  bool errorReport_ = false;  // the last line read begins the kernel's error report
+  // The time steps whose airways' state the results hold: each step's time and unit word.
+  struct StepTime {
+    int time = 0;
+    std::string units;
+  };
+  std::map<int, StepTime> stepTimes_;
 };
 
 }  // namespace galv::listing_detail

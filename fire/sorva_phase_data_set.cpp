@@ -219,4 +219,44 @@ int CSorvaPhaseDataSet::LoadViewValuesByTimeIndex(SorvaPhaseArray& array, std::i
   return loaded;
 }
 
+bool CSorvaPhaseDataSet::LastTimeStep(std::int32_t upTo, std::int32_t& timeIndex,
+                                      std::int32_t& elapsedTime, std::string& timeUnits) {
+  bool found = false;
+  // Whether the index holds rows; its first row's time when it does.
+  const auto holds = [&](std::int32_t index) {
+    bool any = false;
+    WithReadColumns({"Elapsed Time", "Time Units"}, [&] {
+      ReadRowsAtTimeIndex(index, "[AirwayID]", [&] {
+        if (any) return;
+        any = true;
+        elapsedTime = m_nElapsedTime;
+        timeUnits = m_strTimeUnits;
+      });
+    });
+    if (any) {
+      timeIndex = index;
+      found = true;
+    }
+    return any;
+  };
+  if (upTo < -1 || holds(upTo)) return found;
+  // The last index with rows lies in [low, high): low holds rows (or is -1 and unknown), high
+  // holds none.
+  std::int32_t low = -1, high = upTo;
+  if (!holds(low)) {
+    // Rows before the first step are not always there: the steps start at 0.
+    low = 0;
+    if (high == 0 || !holds(low)) return found;
+  }
+  while (high - low > 1) {
+    const std::int32_t middle = low + (high - low) / 2;
+    if (holds(middle))
+      low = middle;
+    else
+      high = middle;
+  }
+  // The last read may have been of an empty index: read the answer's time again.
+  return holds(low);
+}
+
 }  // namespace galv

@@ -38,6 +38,12 @@ class CSorvaPhaseDataSet : public CSorvaResultSet {
   // fire_time_steps.h), the other values of each row left as the set held them: for playback,
   // which loads a step at every frame.
   int LoadViewValuesByTimeIndex(SorvaPhaseArray& array, std::int32_t timeIndex);
+  // The last time index from -1 to upTo whose rows the table holds, and its elapsed time and
+  // time units (of its first row); false when the table holds no row in that range. The steps
+  // of a run's results follow each other without a gap (a listing with one is not read), so the
+  // index is found by halving the range, a few indexed reads.
+  bool LastTimeStep(std::int32_t upTo, std::int32_t& timeIndex, std::int32_t& elapsedTime,
+                    std::string& timeUnits);
 
   // ==== The record (exchange order) ============================================================
   std::int32_t m_nAirwayID = -1;

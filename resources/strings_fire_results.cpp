@@ -30,6 +30,9 @@ const galvres::StringEntry kEntries[] = {
     {galv::IDS_FIRE_LISTING_BASIC_AIRWAYS,
      "The listing stops part-way: its basic data lack %1 of the mine's airways, the first of "
      "them airway %2."},
+    {galv::IDS_FIRE_LISTING_HOUR,
+     "Line %1 gives the hour from which the kernel left the later time steps out, but it "
+     "cannot be read: %2.\n%3"},
     {galv::IDS_FIRE_LISTING_READING, "Reading the fire simulation kernel's listing %1."},
     {galv::IDS_FIRE_LISTING_CANCELLED,
      "The reading of the fire simulation kernel's listing was cancelled; the previous results "
@@ -41,6 +44,9 @@ const galvres::StringEntry kEntries[] = {
     {galv::IDS_SORVA_STATUS_EVENTS, "Events in the time table: %1"},
     {galv::IDS_SORVA_STATUS_RESULTS, "Fire results: time steps 0 to %1"},
     {galv::IDS_SORVA_STATUS_NO_RESULTS, "No fire results: the fire simulation has not been run."},
+    {galv::IDS_SORVA_STATUS_STOPPED_EARLY,
+     "Fire results: time steps 0 to %1, stopped early at %2 (the run asked for the time steps "
+     "up to %3)"},
 };
 const galvres::StringTable kTable(kEntries, sizeof kEntries / sizeof kEntries[0]);
 }  // namespace

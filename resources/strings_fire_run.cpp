@@ -43,12 +43,21 @@ const galvres::StringEntry kEntries[] = {
     {galv::IDS_FIRE_RUN_TITLE, "Fire Simulation"},
     {galv::IDS_FIRE_KERNEL_RUNNING, "The fire simulation kernel is running.\nFolder: %1"},
     {galv::IDS_FIRE_LISTING_TITLE, "Fire Simulation Listing - %1"},
-    {galv::IDS_FIRE_OLD_LISTING_KEPT,
-     "The previous listing of the fire simulation kernel cannot be removed:\n%1"},
+    {galv::IDS_FIRE_WORK_FOLDER_FAILED,
+     "The folder in which the fire simulation kernel works cannot be made ready, and the kernel "
+     "was not run; the previous results are kept:\n%1"},
     {galv::IDS_FIRE_RUN_FILES_GONE,
      "The fire simulation was stopped: %1 is no longer there. The kernel's program %2 removed "
      "it, and the kernel's results were not read.\n\nThe model you are working on is intact. "
      "Save it to keep it; while its folder is missing, Save asks where to save it."},
+    {galv::IDS_FIRE_RUN_FILES_NOT_KEPT,
+     "The fire simulation's results were read and stored, but its listing, cleaned listing and "
+     "console output could not take the places of the previous run's beside the model; they are "
+     "in %1.\n%2"},
+    {galv::IDS_FIRE_RUN_STOPPED_EARLY,
+     "Sorva execution stopped early: the kernel wrote that it stopped, and its results end at "
+     "time step %1, at %2; the run asked for the time steps up to %3.\n\nFire > View Output "
+     "shows the kernel's listing."},
 };
 const galvres::StringTable kTable(kEntries, sizeof kEntries / sizeof kEntries[0]);
 }  // namespace

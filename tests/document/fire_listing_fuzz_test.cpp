@@ -1,9 +1,13 @@
 // The listing reader against listings spoiled on purpose: the stand-in kernel's listing of a
 // run, cut short, with bytes flipped, with numbers far outside any column, with lines lost or
-// doubled. Every spoiled listing is either read whole (every step the run asked for there, with
-// every airway of the mine) or refused with its reason; a refused one leaves the model's results
-// exactly as they were, never a crash or half a run.
+// doubled, cut at a step's end under words that may or may not be the kernel's. Every spoiled
+// listing is either read whole (every step the run asked for there, with every airway of the
+// mine, or, where the kernel said in its own words that it stopped, every step up to there) or
+// refused with its reason; a refused one leaves the model's results exactly as they were, never
+// a crash or half a run.
+#include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <random>
@@ -16,6 +20,7 @@
 #include "fire/fire_result_strings.h"
 #include "fire/fire_run_strings.h"
 #include "fire/kernel_files.h"
+#include "platform/text/number_text.h"
 #include "tests/document/fire_run_fixture.h"
 #include "tests/support/file_checks.h"
 
@@ -136,11 +141,8 @@ TEST_F(FireRunTest, ASpoiledListingIsReadWholeOrRefusedWithTheResultsKept) {
       if (complete) {
         ++read;
         EXPECT_TRUE(host_.messages.empty()) << kind.name << " " << i;
-        // Read whole: every step the run asked for, with every airway of the mine (unless the
-        // kernel's own words stopped the steps early: an error report).
-        if (spoiled.find("* ERROR *") != std::string::npos ||
-            spoiled.find("TERMINATED") != std::string::npos)
-          continue;
+        // Read whole: every step the run asked for, with every airway of the mine (a spoiling
+        // never makes the kernel's own statement that it stopped early).
         for (long step = 0; step <= maxTimeIndex; ++step)
           EXPECT_EQ(
               static_cast<long>(Number(
@@ -160,6 +162,84 @@ TEST_F(FireRunTest, ASpoiledListingIsReadWholeOrRefusedWithTheResultsKept) {
   // Both ends were reached: the spoiling is neither always harmless nor always fatal.
   EXPECT_GT(refused, 50);
   EXPECT_GT(read, 10);
+}
+
+// Mended fault: a listing cut at a step's end was read as complete when a statement that the
+// kernel left the later steps out followed the cut with an hour that could not be read (taken
+// as 0) or that lay before the cut, or when "TERMINATED" stood anywhere in it; the run stored a
+// few of its steps and said it had completed. Only the kernel's own words, at the cut, in their
+// form, end a listing early.
+TEST_F(FireRunTest, AListingCutAtAStepsEndIsReadOnlyWithTheKernelsOwnWordsThere) {
+  Run("full");
+  ASSERT_EQ(LastMessage(), kFireComplete);
+  const std::string listing = ReadBytes(folder_ / kCleanListingName);
+  const int increment = Setting("Sorva Time Incr");
+  ASSERT_EQ(Setting("Max Time Index"), 10);
+  const auto steadyFrom = [](const std::string& hours) {
+    return " *** ATTENTION *** OUTPUT OF LATER STEPS\n OMITTED DUE TO THE STEADY STATE\n"
+           " THE AIR HAS SETTLED\n ------\n THE LAST STEP WRITTEN IS THE ONE ABOVE\n ------\n"
+           " STEADY FROM THE HOUR " +
+           hours + "\n\n";
+  };
+  const std::string terminated =
+      " * ERROR * AIRWAY 2: THE AIR TEMPERATURE LEFT THE TABLES\n"
+      " RUN TERMINATED\n";
+  const std::filesystem::path spoiledPath = dir_ / "cut.tmp";
+  // (The stand-in writes its first step twice: the lines after the repeat are passed over up
+  // to the next step, so the cuts come later.)
+  for (const int last : {2, 5, 9}) {
+    // The listing up to the end of step `last`: up to the next step's time line.
+    char next[32];
+    std::snprintf(next, sizeof next, "\n TIME AT %5d MIN\n", (last + 1) * increment);
+    const std::size_t cut = listing.find(next);
+    ASSERT_NE(cut, std::string::npos) << next;
+    const std::string head = listing.substr(0, cut + 1);
+    const auto hours = [&](int step) { return FormatFixed(step * increment / 60.0, 2); };
+    struct Case {
+      std::string name;
+      std::string tail;
+      int lastStep;  // the last step the results hold; -1: refused
+    };
+    const Case cases[] = {
+        {"an unreadable hour", steadyFrom("XX"), -1},
+        {"no hour", steadyFrom(""), -1},
+        {"an hour before the cut", steadyFrom(hours(last)), -1},
+        {"the hour 0", steadyFrom("0.00"), -1},
+        {"TERMINATED in an ordinary line", " FAN 1 TERMINATED ITS START\n\n", -1},
+        {"nothing", "", -1},
+        // The kernel's own words, at the cut: the results end there.
+        {"the statement of the kernel", steadyFrom(hours(last + 1)), last + 1},
+        {"the error report of the kernel", terminated, last},
+    };
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.name + " after step " + std::to_string(last));
+      std::ofstream(spoiledPath, std::ios::binary | std::ios::trunc) << head << c.tail;
+      const std::map<std::string, long> before = Stored();
+      host_.messages.clear();
+      const bool complete = doc_.Fire().ParseSorvaOutput(spoiledPath, false);
+      if (c.lastStep < 0) {
+        EXPECT_FALSE(complete);
+        ASSERT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_FIRE_LISTING_REFUSED});
+        EXPECT_EQ(Stored(), before);
+        // The hour's line, the seventh of the statement, and why.
+        if (c.tail.find("HOUR XX") != std::string::npos) {
+          const long hourLine = std::count(head.begin(), head.end(), '\n') + 7;
+          EXPECT_NE(LastMessage().find("Line " + std::to_string(hourLine) + " gives the hour"),
+                    std::string::npos)
+              << LastMessage();
+          EXPECT_NE(LastMessage().find("\"XX\" is not a number of hours"), std::string::npos)
+              << LastMessage();
+        }
+        continue;
+      }
+      EXPECT_TRUE(complete) << LastMessage();
+      EXPECT_EQ(Number("SELECT max([Time Index]) FROM SorvaPhaseData"), c.lastStep);
+      // Short of the run's last step, the status says the kernel stopped early.
+      EXPECT_EQ(doc_.Fire().SorvaStatusLines().back().find("stopped early") != std::string::npos,
+                c.lastStep < 10)
+          << doc_.Fire().SorvaStatusLines().back();
+    }
+  }
 }
 
 }  // namespace

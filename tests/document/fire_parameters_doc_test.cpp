@@ -90,12 +90,24 @@ TEST_F(FireParametersDocTest, TheStatusCountsSourcesAndEventsAndTellsOfResults) 
   EXPECT_EQ(lines[2], "No fire results: the fire simulation has not been run.");
   doc_.Tables().GetSorvaTimeTableDataSet()->AddNew(3);
   doc_.Tables().GetSorvaTimeTableDataSet()->AddNew(4);
-  doc_.Tables().GetSorvaPhaseDataSet()->AddNew();
-  doc_.Tables().GetSorvaPhaseDataSet()->Update();
+  // Results up to the last step the run asked for, a step every 30 minutes.
+  CSorvaPhaseDataSet& phases = *doc_.Tables().GetSorvaPhaseDataSet();
+  for (std::int32_t step = 0; step <= 6; ++step) {
+    phases.AddNew();
+    phases.m_nTimeIndex = step;
+    phases.m_nElapsedTime = 30 * step;
+    phases.m_strTimeUnits = "MIN";
+    phases.Update();
+  }
   doc_.SetMiscInt("Max Time Index", 6, true);
   lines = doc_.Fire().SorvaStatusLines();
   EXPECT_EQ(lines[1], "Events in the time table: 2");
   EXPECT_EQ(lines[2], "Fire results: time steps 0 to 6");
+  // Results that end before it: the kernel stopped early.
+  doc_.SetMiscInt("Max Time Index", 8, true);
+  EXPECT_EQ(doc_.Fire().SorvaStatusLines()[2],
+            "Fire results: time steps 0 to 6, stopped early at 180 MIN (the run asked for the "
+            "time steps up to 8)");
 }
 
 }  // namespace

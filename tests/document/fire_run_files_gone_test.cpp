@@ -41,7 +41,7 @@ class FireRunFilesGoneTest : public FireRunTest {
 // Mended fault: a stage that removed the model's folder took the saved model with it; the message
 // then blamed the start of the next stage, and Save to the same path failed without saying why.
 TEST_F(FireRunFilesGoneTest, AStageThatRemovesTheModelsFolderStopsTheRunAndSaveAsksWhere) {
-  RunScripts("rm -rf \"$PWD\"", "touch '" + (dir_ / "sorva1 ran").string() + "'");
+  RunScripts("rm -rf '" + folder_.string() + "'", "touch '" + (dir_ / "sorva1 ran").string() + "'");
   ASSERT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_FIRE_RUN_FILES_GONE});
   EXPECT_NE(LastMessage().find(folder_.string() + " is no longer there"), std::string::npos)
       << LastMessage();
@@ -74,7 +74,7 @@ TEST_F(FireRunFilesGoneTest, AStageThatRemovesTheModelsFolderStopsTheRunAndSaveA
 
 TEST_F(FireRunFilesGoneTest, AStageThatRemovesTheModelsFileStopsTheRunAndSaveWritesItAgain) {
   // The last stage: the run checks after every stage, the last one too.
-  RunScripts("", "", "rm -f mine.gmd");
+  RunScripts("", "", "rm -f '" + saved_.string() + "'");
   ASSERT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_FIRE_RUN_FILES_GONE});
   EXPECT_NE(LastMessage().find(saved_.string() + " is no longer there"), std::string::npos)
       << LastMessage();

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "document/fire_area.h"
+#include "fire/kernel_files.h"
 #include "tests/document/simulation_fixture.h"
 #include "tests/support/standin_kernel.h"
 
@@ -65,6 +66,8 @@ class FireRunTest : public SimulationTest {
   }
   // The rows of the tables a listing fills and of the phase rows' flags, as the model holds them.
   std::map<std::string, long> Stored() { return StoredListingCounts(*doc_.GetDatabase()); }
+  // The folder in which the kernel works, where a run that did not end well leaves its files.
+  std::filesystem::path WorkFolder() const { return folder_ / kKernelWorkFolderName; }
   std::filesystem::path folder_;
 };
 

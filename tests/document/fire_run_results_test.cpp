@@ -72,7 +72,11 @@ TEST_F(FireRunResultsTest, EveryResultTableHoldsTheRowsTheKernelWrote) {
     SCOPED_TRACE(mode);
     host_.messages.clear();
     Run(mode);
-    ASSERT_EQ(LastMessage(), kFireComplete) << ::testing::PrintToString(host_.MessageIds());
+    // In quasi-equilibrium the kernel leaves the later steps out: it stopped early.
+    if (std::string(mode) == "quasi")
+      ASSERT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_FIRE_RUN_STOPPED_EARLY});
+    else
+      ASSERT_EQ(LastMessage(), kFireComplete) << ::testing::PrintToString(host_.MessageIds());
     const std::map<std::string, long> written = StandinListingCounts(folder_);
     ASSERT_GT(written.count("SorvaPhaseData"), 0u);
     EXPECT_GT(written.count("SorvaHeatContamParamData"), 0u);
@@ -121,7 +125,7 @@ TEST_F(FireRunResultsTest, AListingThatStopsPartWayLeavesTheRunBeforeAsItWas) {
   host_.messages.clear();
   Run("cut");
   ASSERT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_FIRE_LISTING_REFUSED});
-  EXPECT_NE(LastMessage().find((folder_ / kCleanListingName).string()), std::string::npos)
+  EXPECT_NE(LastMessage().find((WorkFolder() / kCleanListingName).string()), std::string::npos)
       << LastMessage();
   EXPECT_EQ(Stored(), before);
   EXPECT_EQ(Setting("Max Time Index"), maxTimeIndex);

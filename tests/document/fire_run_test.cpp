@@ -16,10 +16,13 @@
 #include "document/model_tables.h"
 #include "document/simulation_strings.h"
 #include "fire/fire_run_strings.h"
+#include "fire/fire_status_strings.h"
 #include "fire/kernel_files.h"
 #include "fire/sr_contaminants_data_set.h"
 #include "fire/sr_parameters_data_set.h"
 #include "modeldb/junction_data_set.h"
+#include "platform/resources/resource_strings.h"
+#include "platform/text/format_string.h"
 #include "tests/document/fire_run_fixture.h"
 #include "tests/support/finished_process.h"
 #include "tests/support/standin_kernel.h"
@@ -118,8 +121,8 @@ TEST_F(FireRunTest, TheKernelsFolderGivesTheDeckTemplate) {
   ASSERT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_FIRE_KERNEL_EXIT_FAILED});
   EXPECT_NE(LastMessage().find("sorva1"), std::string::npos) << LastMessage();
   EXPECT_NE(LastMessage().find("exit status 2"), std::string::npos) << LastMessage();
-  EXPECT_NE(LastMessage().find((folder_ / kConsoleName).string()), std::string::npos);
-  EXPECT_NE(ReadBytes(folder_ / kConsoleName).find("malformed deck"), std::string::npos);
+  EXPECT_NE(LastMessage().find((WorkFolder() / kConsoleName).string()), std::string::npos);
+  EXPECT_NE(ReadBytes(WorkFolder() / kConsoleName).find("malformed deck"), std::string::npos);
   ExpectEarlierResultsKept();
 }
 
@@ -142,13 +145,51 @@ TEST_F(FireRunTest, NoToASharedOpeningStopsBeforeAnythingIsWritten) {
 TEST_F(FireRunTest, AListingThatReportsErrorsIsShownAndTheRunGoesOn) {
   Run("error");
   ASSERT_EQ(host_.shownTexts.size(), 1u);
-  EXPECT_NE(host_.shownTexts[0].first.find((folder_ / kCleanListingName).string()),
+  EXPECT_NE(host_.shownTexts[0].first.find((WorkFolder() / kCleanListingName).string()),
             std::string::npos);
   EXPECT_EQ(host_.shownTexts[0].second, ReadBytes(folder_ / kCleanListingName));
   EXPECT_NE(host_.shownTexts[0].second.find("TERMINATED"), std::string::npos);
   ASSERT_EQ(host_.messages.size(), 2u);
   EXPECT_EQ(host_.messages[0].text, kFireCompletedWithErrors);
-  EXPECT_EQ(host_.messages[1].text, kFireComplete);
+  // The kernel ended the run after its second step: not a completion.
+  EXPECT_EQ(host_.messages[1].stringId, IDS_FIRE_RUN_STOPPED_EARLY);
+}
+
+// Mended fault: a run whose kernel stopped early (its error report, or its statement that it left
+// the later steps out) said "Sorva execution complete", and the fire status named every step the
+// run asked for, though the results held 3 or 5 of its 11.
+TEST_F(FireRunTest, AKernelThatStoppedEarlyIsReportedAsStoppingEarlyNamingTheLastTimeRead) {
+  struct Case {
+    const char* mode;
+    const char* lastStep;
+    const char* lastTime;
+  };
+  const Case cases[] = {
+      {"error", "2", "60 MIN"},
+      // Three steps, then the statement that the steps from the hour 2.00 were left out: the
+      // third step's rows stand for the fourth.
+      {"quasi", "4", "120 MIN"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mode);
+    host_.messages.clear();
+    Run(c.mode);
+    ASSERT_EQ(Setting("Max Time Index"), 10);
+    ASSERT_FALSE(host_.messages.empty());
+    EXPECT_EQ(LastMessage(), FormatString3(LoadResString(IDS_FIRE_RUN_STOPPED_EARLY), c.lastStep,
+                                           c.lastTime, "10"));
+    EXPECT_EQ(LastMessage().rfind("Sorva execution stopped early", 0), 0u) << LastMessage();
+    EXPECT_EQ(
+        doc_.Fire().SorvaStatusLines().back(),
+        FormatString3(LoadResString(IDS_SORVA_STATUS_STOPPED_EARLY), c.lastStep, c.lastTime, "10"));
+    EXPECT_EQ(Text("SELECT max([Time Index]) FROM SorvaPhaseData"), c.lastStep);
+  }
+  // A run that holds every step is complete, and its status says so.
+  host_.messages.clear();
+  Run("full");
+  EXPECT_EQ(LastMessage(), kFireComplete);
+  EXPECT_EQ(doc_.Fire().SorvaStatusLines().back(),
+            FormatString1(LoadResString(IDS_SORVA_STATUS_RESULTS), "10"));
 }
 
 TEST_F(FireRunTest, TheCleanedListingHasNoCtrlZ) {
@@ -191,7 +232,8 @@ TEST_F(FireRunTest, CancelEndsTheKernelAndKeepsTheEarlierResults) {
 }
 
 // Mended faults: a kernel that failed, or wrote no listing, was taken for a run that succeeded,
-// and a listing left by an earlier run was read as this run's.
+// and a listing left by an earlier run was read as this run's. The kernel's listing is looked
+// for in its own folder; the earlier run's beside the model stays as it was.
 TEST_F(FireRunTest, AKernelThatFailsOrWritesNoListingIsReportedAndNothingRead) {
   struct Case {
     const char* mode;
@@ -211,10 +253,14 @@ TEST_F(FireRunTest, AKernelThatFailsOrWritesNoListingIsReportedAndNothingRead) {
     Run(c.mode);
     ASSERT_EQ(host_.MessageIds(), std::vector<unsigned>{c.message});
     EXPECT_NE(LastMessage().find(c.text), std::string::npos) << LastMessage();
-    EXPECT_EQ(ReadBytes(folder_ / kListingName).find("AN EARLIER RUN'S"), std::string::npos);
+    EXPECT_NE(LastMessage().find((WorkFolder() / kConsoleName).string()), std::string::npos)
+        << LastMessage();
+    EXPECT_EQ(ReadBytes(folder_ / kListingName), "AN EARLIER RUN'S LISTING\n");
+    EXPECT_EQ(ReadBytes(folder_ / kCleanListingName), "AN EARLIER RUN'S LISTING\n");
     ExpectEarlierResultsKept();
   }
-  EXPECT_NE(ReadBytes(folder_ / kConsoleName).find("stand-in kernel sorva1"), std::string::npos);
+  EXPECT_NE(ReadBytes(WorkFolder() / kConsoleName).find("stand-in kernel sorva1"),
+            std::string::npos);
 }
 
 // Mended fault: a kernel that could not be started ended the run without a word.

@@ -458,15 +458,25 @@ TEST_F(ListingParserTest, AListingWithoutEveryStepAndAirwayTheRunAskedForIsRefus
     const std::size_t at = step.find("    2     2    3");
     return step.erase(at, step.find('\n', at) + 1 - at);
   }();
-  const std::string omitted =
-      " *** ATTENTION *** OUTPUT OF LATER STEPS\n OMITTED DUE TO THE STEADY STATE\n (1)\n"
-      " ---\n (2)\n ---\n STEADY FROM THE HOUR 1.00\n\n";
+  // The kernel's statement that it left the steps from an hour on out.
+  const auto steadyFrom = [](const std::string& hours) {
+    return " *** ATTENTION *** OUTPUT OF LATER STEPS\n OMITTED DUE TO THE STEADY STATE\n (1)\n"
+           " ---\n (2)\n ---\n STEADY FROM THE HOUR " +
+           hours + "\n\n";
+  };
+  const std::string omitted = steadyFrom("1.00");
   struct Case {
     const char* name;
     std::string listing;
     ListingParseResult::Problem problem;
     int step;
     int airway;
+    std::string text = std::string();  // the line refused, when the problem names one
+  };
+  // The number of the listing's line that holds the text.
+  const auto lineOf = [](const std::string& listing, const std::string& text) {
+    const std::size_t at = listing.find(text);
+    return static_cast<int>(std::count(listing.begin(), listing.begin() + at, '\n')) + 1;
   };
   const Case cases[] = {
       {"cut after the first step", opening + Step(30), ListingParseResult::kStepMissing, 2, 0},
@@ -481,8 +491,39 @@ TEST_F(ListingParserTest, AListingWithoutEveryStepAndAirwayTheRunAskedForIsRefus
        ListingParseResult::kAirwaysMissing, ListingParseResult::kBasicDataStep, 2},
       // The kernel's own word that it stopped early: the steps it wrote are all there is.
       {"later steps left out", opening + Step(30) + omitted, ListingParseResult::kComplete, 0, 0},
-      {"an error report", opening + Step(30) + " * ERROR * THE RUN TERMINATED\n",
+      {"an error report",
+       opening + Step(30) +
+           " * ERROR * AIRWAY 2: THE AIR TEMPERATURE LEFT THE TABLES\n RUN TERMINATED\n",
        ListingParseResult::kComplete, 0, 0},
+      // Mended faults: a listing cut at a step's end was read as complete, the steps it lacked
+      // excused by words that were not the kernel's statement that it stopped early.
+      {"an unreadable hour, read as 0, passed a cut listing", opening + Step(30) + steadyFrom("XX"),
+       ListingParseResult::kUnreadableHour, 0, 0, " STEADY FROM THE HOUR XX"},
+      {"a missing hour passed a cut listing", opening + Step(30) + steadyFrom(""),
+       ListingParseResult::kUnreadableHour, 0, 0, " STEADY FROM THE HOUR "},
+      {"an hour earlier than the cut passed it", opening + Step(30) + steadyFrom("0.50"),
+       ListingParseResult::kStepMissing, 2, 0},
+      {"hour 0 passed a cut listing", opening + Step(30) + steadyFrom("0.00"),
+       ListingParseResult::kStepMissing, 2, 0},
+      {"a statement before later steps passed a listing cut after them",
+       opening + steadyFrom("0.50") + Step(30), ListingParseResult::kStepMissing, 2, 0},
+      {"TERMINATED in an ordinary line excused the missing steps",
+       opening + Step(30) + " FAN 2 TERMINATED ITS START\n", ListingParseResult::kStepMissing, 2,
+       0},
+      {"an error report before later steps excused the steps after them",
+       opening + " * ERROR * AIRWAY 2: A PASSING REPORT\n RUN TERMINATED\n" + Step(30),
+       ListingParseResult::kStepMissing, 2, 0},
+      {"OMITTED DUE TO further down a statement excused the missing steps",
+       opening + Step(30) + " *** ATTENTION *** A NOTE\n ON THE FANS\n" +
+           steadyFrom("1.00").substr(steadyFrom("1.00").find(" OMITTED")),
+       ListingParseResult::kStepMissing, 2, 0},
+      {"a statement without the word HOUR excused the missing steps",
+       [&] {
+         std::string statement = steadyFrom("1.00");
+         statement.replace(statement.find("HOUR"), 4, "TIME");
+         return opening + Step(30) + statement;
+       }(),
+       ListingParseResult::kStepMissing, 2, 0},
       {"the airway to the atmosphere left out",
        [&] {
          std::string listing = opening + Step(30) + Step(60);
@@ -497,11 +538,67 @@ TEST_F(ListingParserTest, AListingWithoutEveryStepAndAirwayTheRunAskedForIsRefus
     const ListingParseResult result = Parse(c.listing);
     EXPECT_EQ(result.problem, c.problem);
     if (c.problem == ListingParseResult::kComplete) continue;
+    if (c.problem == ListingParseResult::kUnreadableHour) {
+      EXPECT_EQ(result.line, lineOf(c.listing, c.text));
+      EXPECT_EQ(result.text, c.text);
+      // The hour is the line's last word.
+      const std::string words = c.text.substr(0, c.text.find_last_not_of(' ') + 1);
+      EXPECT_EQ(result.fault.word, words.substr(words.rfind(' ') + 1));
+      continue;
+    }
     EXPECT_EQ(result.step, c.step);
     EXPECT_EQ(result.airway, c.airway);
     if (c.problem == ListingParseResult::kStepMissing) {
       EXPECT_EQ(result.steps, 2);
     }
+  }
+}
+
+// Mended fault: a listing the kernel ended early was taken as complete, with nothing to say that
+// its results stop before the steps the run asked for.
+TEST_F(ListingParserTest, AListingTheKernelEndedEarlySaysWhereItsResultsEnd) {
+  run_.maxTimeIndex = 4;
+  const std::string opening =
+      std::string(kBasicData) + " OUTPUT OF THE TEMPERATURE PART\n (1)\n" + AirwayState();
+  struct Case {
+    const char* name;
+    std::string listing;
+    bool early;
+    int lastStep;
+    int lastTime;
+  };
+  const Case cases[] = {
+      // The last step's rows stand for the hour's step: the results end there.
+      {"later steps left out",
+       opening + Step(30) + Step(60) +
+           " *** ATTENTION *** OUTPUT OF LATER STEPS\n OMITTED DUE TO THE STEADY STATE\n"
+           " SETTLED\n ---\n LAST\n ---\n STEADY FROM THE HOUR 1.50\n\n",
+       true, 3, 90},
+      {"an error report",
+       opening + Step(30) +
+           " * ERROR * AIRWAY 2: THE AIR LEFT THE TABLES\n"
+           " RUN TERMINATED\n",
+       true, 1, 30},
+      {"every step", opening + Step(30) + Step(60) + Step(90) + Step(120), false, 4, 120},
+      {"later steps left out after the last asked for",
+       opening + Step(30) + Step(60) + Step(90) + Step(120) +
+           " *** ATTENTION *** OUTPUT OF LATER STEPS\n OMITTED DUE TO THE STEADY STATE\n"
+           " SETTLED\n ---\n LAST\n ---\n STEADY FROM THE HOUR 2.50\n\n",
+       false, 5, 150},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    db_.Execute("DELETE FROM SorvaPhaseData");
+    phases_.Requery();
+    const ListingParseResult result = Parse(c.listing);
+    ASSERT_TRUE(result.Complete()) << result.problem << " step " << result.step;
+    EXPECT_EQ(result.stoppedEarly, c.early);
+    EXPECT_EQ(result.lastStep, c.lastStep);
+    EXPECT_EQ(result.lastTime, c.lastTime);
+    EXPECT_EQ(result.lastTimeUnits, "MIN");
+    // The results hold the steps up to the last, and none after it.
+    EXPECT_EQ(Rows("SELECT max([Time Index]) AS x FROM SorvaPhaseData"),
+              std::to_string(c.lastStep));
   }
 }
 

@@ -3,15 +3,18 @@
 // it was started under decides what it does, in its current folder, as the kernel does:
 //   sorva0            removes an old listing;
 //   sorva1 sorva.dat  reads the deck, checks every card and writes the listing sorva.out, and
-//                     beside it sorva.counts: the rows the listing holds for each result table
+//                     sorva.counts: the rows the listing holds for each result table
 //                     (standin_listing.h); a malformed deck is reported on standard error with
 //                     exit status 2, and no listing is written;
 //   sorva2            ends the listing with a Ctrl-Z (mode ctrlz).
-// The mode is the first word of the file standin-kernel-mode in the working folder, else the
-// environment's GALV_STANDIN_KERNEL_MODE, else "full" (standin_listing.h lists them). A second
-// word of the file, or GALV_STANDIN_KERNEL_DELAY_MS, is a pause in milliseconds before sorva1
-// writes its listing. In the mode hang, sorva1 starts a helper that ignores the request to end,
-// writes its own id and the helper's to standin-kernel-pids, and sleeps for an hour.
+// The mode is the first word of the file standin-kernel-mode in the working folder or the
+// folder above it (the model's folder, where the program runs the kernel in a folder of its
+// own), else the environment's GALV_STANDIN_KERNEL_MODE, else "full" (standin_listing.h lists
+// them). A second word of the file, or GALV_STANDIN_KERNEL_DELAY_MS, is a pause in milliseconds
+// before sorva1 writes its listing. In the mode hang, sorva1 starts a helper that ignores the
+// request to end, writes its own id and the helper's to standin-kernel-pids, and sleeps for an
+// hour. sorva.counts and standin-kernel-pids go into the folder of the mode's file (the working
+// folder when there is none), where a test finds them whatever became of the working folder.
 #include <signal.h>
 #include <unistd.h>
 
@@ -44,6 +47,7 @@ struct Settings {
   std::string modeWord = "full";
   standin::Mode mode = standin::Mode::kFull;
   long delayMs = 0;
+  std::filesystem::path folder = ".";  // of the mode's file: where the test's files go
 };
 
 Settings ReadSettings() {
@@ -52,7 +56,10 @@ Settings ReadSettings() {
     settings.modeWord = mode;
   if (const char* delay = std::getenv("GALV_STANDIN_KERNEL_DELAY_MS"); delay && *delay)
     settings.delayMs = std::atol(delay);
-  std::ifstream file("standin-kernel-mode");
+  if (!std::filesystem::exists("standin-kernel-mode") &&
+      std::filesystem::exists("../standin-kernel-mode"))
+    settings.folder = "..";
+  std::ifstream file(settings.folder / "standin-kernel-mode");
   std::string word;
   if (file >> word) {
     settings.modeWord = word;
@@ -77,13 +84,13 @@ bool WriteFile(const char* path, const std::string& text, std::ios::openmode mod
 }
 
 // Never returns: the run must end it.
-[[noreturn]] void Hang() {
+[[noreturn]] void Hang(const std::filesystem::path& folder) {
   const pid_t helper = ::fork();
   if (helper == 0) {
     ::signal(SIGTERM, SIG_IGN);
     for (;;) Sleep(3'600'000);
   }
-  std::ofstream("standin-kernel-pids") << ::getpid() << " " << helper << "\n";
+  std::ofstream(folder / "standin-kernel-pids") << ::getpid() << " " << helper << "\n";
   std::cout << "stand-in kernel sorva1: hanging" << std::endl;
   for (;;) Sleep(3'600'000);
 }
@@ -113,11 +120,12 @@ int Stage1(int argc, char** argv, const Settings& settings) {
   if (settings.delayMs > 0) Sleep(settings.delayMs);
   const standin::Listing listing = standin::WriteListing(deck, settings.mode);
   if (!WriteFile(kListing, listing.text, std::ios::trunc) ||
-      !WriteFile(kCounts, standin::CountsText(listing), std::ios::trunc)) {
+      !WriteFile((settings.folder / kCounts).c_str(), standin::CountsText(listing),
+                 std::ios::trunc)) {
     std::cerr << "stand-in kernel sorva1: cannot write " << kListing << "\n";
     return 2;
   }
-  if (settings.mode == standin::Mode::kHang) Hang();
+  if (settings.mode == standin::Mode::kHang) Hang(settings.folder);
   if (settings.mode == standin::Mode::kCrash) {
     std::cerr << "stand-in kernel sorva1: crashing as asked\n";
     return 3;

@@ -123,12 +123,14 @@ TEST_F(FireRunWindowTest, AListingThatReportsErrorsIsShownAtOnce) {
   ASSERT_NE(OpenMine(), nullptr);
   SetStandinKernelMode(modelFolder_, "error");
   AnswerNextDialog(wxID_OK, "fire-run-errors");
-  AnswerNextDialog(wxID_OK);
+  AnswerNextDialog(wxID_OK, "fire-run-stopped-early");
   Command(ID_SORVA_RUN);
   galv::test::Pump(200);
   ASSERT_GE(shownDialogs.size(), 2u);
   EXPECT_EQ(shownDialogs[shownDialogs.size() - 2].message, kFireCompletedWithErrors);
-  EXPECT_EQ(shownDialogs.back().message, kFireComplete);
+  // The kernel ended the run after its second step.
+  EXPECT_EQ(shownDialogs.back().message.rfind("Sorva execution stopped early", 0), 0u)
+      << shownDialogs.back().message;
   ui::CListingViewer* viewer = ListingWindow();
   ASSERT_NE(viewer, nullptr);
   EXPECT_NE(viewer->GetTitle().utf8_string().find(kCleanListingName), std::string::npos);
