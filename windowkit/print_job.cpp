@@ -58,7 +58,7 @@ GtkPageSetup* PageSetupOf(GtkPrintSettings* settings) {
 bool AskWithToolkitDialog(wxWindow* parent, wxPrintDialogData& job, GtkPrintSettings* current) {
   GtkPrintSettings* settings = gtk_print_settings_copy(current);
   if (job.GetEnableSelection() && job.GetSelection()) {
-    gtk_print_settings_set_print_pages(settings, GTK_PRINT_PAGES_SELECTION);
+    gtk_print_settings_set_print_pages(settings, GTK_PRINT_PAGES_CURRENT);
   } else if (job.GetAllPages() || !job.GetEnablePageNumbers() || job.GetFromPage() < 1 ||
              job.GetToPage() < job.GetFromPage()) {
     gtk_print_settings_set_print_pages(settings, GTK_PRINT_PAGES_ALL);
@@ -69,9 +69,9 @@ bool AskWithToolkitDialog(wxWindow* parent, wxPrintDialogData& job, GtkPrintSett
   }
   GtkWidget* widget = gtk_print_unix_dialog_new(nullptr, GtkParentOf(parent));
   auto* dialog = GTK_PRINT_UNIX_DIALOG(widget);
-  // The selection first: the settings choose it only where the dialog offers it.
-  gtk_print_unix_dialog_set_support_selection(dialog, job.GetEnableSelection());
-  gtk_print_unix_dialog_set_has_selection(dialog, job.GetEnableSelection());
+  // A job's selection (the window shown, the cells chosen) is the dialog's current page: offered
+  // first, as the settings choose it only where the dialog offers it.
+  if (job.GetEnableSelection()) gtk_print_unix_dialog_set_current_page(dialog, 0);
   gtk_print_unix_dialog_set_settings(dialog, settings);
   GtkPageSetup* setup = PageSetupOf(settings);
   gtk_print_unix_dialog_set_page_setup(dialog, setup);
