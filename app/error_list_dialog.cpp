@@ -37,9 +37,14 @@ void CErrorListDlg::OnSelChangeErrors(wxCommandEvent&) {
   if (list == nullptr || select == nullptr) return;
   const int row = list->GetSelection();
   bool branch = false;
+  from_ = to_ = 0;
   if (row != wxNOT_FOUND && doc != nullptr)
     branch = ExecutionErrorBranch(doc->GetLastRun(), doc->Tables(), row, &from_, &to_) > 0;
-  if (!branch) from_ = to_ = 0;
+  // The views find a branch by its junctions: one without them (from 0 to 0) cannot be selected.
+  if (!branch || from_ == 0 || to_ == 0) {
+    branch = false;
+    from_ = to_ = 0;
+  }
   select->Enable(branch);
 }
 

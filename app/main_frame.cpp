@@ -312,6 +312,12 @@ void CMainFrame::UpdateIndicators() {
 void CMainFrame::OnIdle(wxIdleEvent& event) {
   UpdateFrameTitle();
   UpdateIndicators();
+  // The toolkit puts the menu bar of the active window on the screen in its idle pass, but the
+  // pass after a new window's frame is made only brings that window to the front: without another
+  // pass the menus of the window before stayed until the next event (a click on the new window).
+  if (wxMDIChildFrame* active = GetActiveChild())
+    if (wxMenuBar* menus = active->GetMenuBar(); menus != nullptr && !menus->IsShown())
+      event.RequestMore();
   event.Skip();
 }
 

@@ -58,6 +58,12 @@ const galvres::StringEntry kEntries[] = {
     {galv::IDS_VIEW_NOT_AVAILABLE,
      "The %1 window is not available in this version of the program."},
     {galv::IDS_DIALOG_NOT_AVAILABLE, "Dialog %1 is not available in this version of the program."},
+    {galv::IDS_PRINT_FAILED,
+     "Nothing was printed: the printer \"%1\" could not be reached or refused the pages."},
+    {galv::IDS_PRINT_FILE_FAILED, "Nothing was printed: the file %1 could not be written (%2)."},
+    {galv::IDS_PRINT_FILE_KIND,
+     "Nothing was printed: printing into a file of the kind \"%1\" is not offered. Choose PDF "
+     "or PostScript."},
     {galv::IDS_DOCUMENT_NOT_AVAILABLE,
      "%1\n\nFiles of this kind cannot be opened in this version of the program."},
     {galv::IDS_NEW_DOCUMENT_QUESTION, "Which kind of file do you want to create?"},

@@ -19,6 +19,7 @@ GALV_PACKAGES=(
   libsqlite3-dev
   libwxgtk3.2-dev libgl-dev libglu1-mesa-dev
   libcairo2-dev  # the schematic writes its thin lines into the toolkit's pictures
+  libgtk-3-dev  # printing asks with the toolkit's print dialog and writes PDF files itself
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth locales
   python3  # the include check of the layers (scripts/check_layers.py)

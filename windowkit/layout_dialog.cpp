@@ -23,10 +23,18 @@ CLayoutDialog::CLayoutDialog(wxWindow* parent, unsigned layoutId) {
   loaded_ = LoadDialogLayout(*this, parent, layoutId);
 }
 
+void SetLabelText(wxStaticText& label, const wxString& text) {
+  label.SetLabel(text);
+  const int width = label.GetMinSize().GetWidth();
+  if (width > 0) label.Wrap(width);
+}
+
 void CLayoutDialog::SetText(unsigned id, const std::string& text) {
   wxWindow* control = FindWindow(WxId(id));
   if (auto* edit = dynamic_cast<wxTextCtrl*>(control))
     edit->ChangeValue(wxString::FromUTF8(text));
+  else if (auto* label = dynamic_cast<wxStaticText*>(control))
+    SetLabelText(*label, wxString::FromUTF8(text));
   else if (control)
     control->SetLabel(wxString::FromUTF8(text));
 }

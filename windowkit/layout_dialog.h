@@ -13,6 +13,8 @@
 
 #include <wx/dialog.h>
 
+class wxStaticText;
+
 #include "windowkit/wx_ids.h"
 
 namespace galv {
@@ -57,5 +59,10 @@ class CLayoutDialog : public wxDialog {
 // (Shift+Tab) would: for a window that takes Tab itself (a grid), which the window system's own
 // navigation would hand straight back to it.
 void MoveFocusPast(wxWindow& window, bool forward);
+
+// Gives a static text its text. A text the layout gave a width of its own breaks the text into
+// lines of that width, as the layout breaks the text it gives it (a text set when the dialog
+// opens, such as a notice's, would otherwise stay one line cut at that width).
+void SetLabelText(wxStaticText& label, const wxString& text);
 
 }  // namespace galv

@@ -22,5 +22,10 @@ inline constexpr unsigned IDS_COLOR_PURPLE = 694;
 inline constexpr unsigned IDS_COLOR_WHITE = 695;
 // A dialog this version of the program does not have ("%1": its id).
 inline constexpr unsigned IDS_DIALOG_NOT_AVAILABLE = 10102;
+// A print that failed: the printer's name ("%1"); a file that could not be written ("%1": the
+// file, "%2": the system's reason); a kind of file printing does not write ("%1": its kind).
+inline constexpr unsigned IDS_PRINT_FAILED = 10106;
+inline constexpr unsigned IDS_PRINT_FILE_FAILED = 10107;
+inline constexpr unsigned IDS_PRINT_FILE_KIND = 10108;
 
 }  // namespace galv

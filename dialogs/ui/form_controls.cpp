@@ -9,6 +9,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "windowkit/layout_dialog.h"
 #include "windowkit/wx_ids.h"
 #include "dialogs/dialog_form.h"
 #include "windowkit/wx_text.h"
@@ -146,7 +147,7 @@ void CFormControls::Apply(unsigned id) {
     if (state.Has(ControlState::kMaxLength)) text->SetMaxLength(state.maxLength);
   } else if (auto* label = dynamic_cast<wxStaticText*>(window)) {
     if (state.Has(ControlState::kText) && FromWx(label->GetLabel()) != state.text)
-      label->SetLabel(ToWx(state.text));
+      SetLabelText(*label, ToWx(state.text));
   } else if (auto* check = dynamic_cast<wxCheckBox*>(window)) {
     if (state.Has(ControlState::kChecked)) check->SetValue(state.checked);
   } else if (auto* button = dynamic_cast<wxButton*>(window)) {

@@ -1,5 +1,6 @@
 // The table window's printing: the view's page setup decides the orientation of each job
-// (TablePrintJob), and the preview shows the same pages in a frame of its own. The printout is
+// (TablePrintJob), the job is asked and printed as every window prints (windowkit/print_job.h),
+// and the preview shows the same pages in a frame of its own. The printout is
 // the grid's unless the window makes another (MakePrintout).
 #include <memory>
 
@@ -9,6 +10,7 @@
 #include "gridkit/ui/grid_printout.h"
 #include "gridkit/ui/grid_window.h"
 #include "gridkit/grid_view.h"
+#include "windowkit/print_job.h"
 
 namespace galv::ui {
 
@@ -19,21 +21,17 @@ wxPrintout* CKTRGridWindow::MakePrintout(CKTRGridView& view, bool) {
 void CKTRGridWindow::Print() {
   CKTRGridView* view = TableView();
   if (view == nullptr || !view->StoreCurrentCell()) return;
-  wxPrintDialogData data = TablePrintJob(*view);
+  wxPrintDialogData job = TablePrintJob(*view);
   const bool selection = OffersPrintSelection(*view);
-  data.EnableSelection(selection);
-  data.SetSelection(selection);
-  wxPrintDialog dialog(this, &data);
-  if (dialog.ShowModal() != wxID_OK) return;
+  job.EnableSelection(selection);
+  job.SetSelection(selection);
+  if (!AskPrintJob(this, job)) return;
   // The printer and paper chosen are kept for the next print; the orientation is the view's,
   // whatever the dialog said.
-  wxPrintDialogData chosen = dialog.GetPrintDialogData();
-  TablePrintData() = chosen.GetPrintData();
-  chosen.GetPrintData().SetOrientation(view->GetPrintMetrics().landscape ? wxLANDSCAPE
-                                                                         : wxPORTRAIT);
-  wxPrinter printer(&chosen);
-  std::unique_ptr<wxPrintout> printout(MakePrintout(*view, selection && chosen.GetSelection()));
-  printer.Print(this, printout.get(), false);
+  TablePrintData() = job.GetPrintData();
+  job.GetPrintData().SetOrientation(view->GetPrintMetrics().landscape ? wxLANDSCAPE : wxPORTRAIT);
+  std::unique_ptr<wxPrintout> printout(MakePrintout(*view, selection && job.GetSelection()));
+  RunPrintJob(this, *printout, job);
 }
 
 void CKTRGridWindow::PrintPreview() {

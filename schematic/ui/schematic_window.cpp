@@ -14,6 +14,7 @@
 
 #include "windowkit/child_frame.h"
 #include "windowkit/file_dialogs.h"
+#include "windowkit/print_job.h"
 #include "windowkit/view_bars.h"
 #include "windowkit/window_shell.h"
 #include "windowkit/wx_ids.h"
@@ -313,19 +314,16 @@ void CSchematicWindow::CopyToClipboard() {
 void CSchematicWindow::Print() {
   CSchematicView& view = *schematicView;
   view.Printing().LoadPageSetup();
-  wxPrintDialogData data(SchematicPrintData(view));
+  wxPrintDialogData job(SchematicPrintData(view));
   // One page: the window shown (the selection, chosen at first) or the whole network.
-  data.EnablePageNumbers(false);
-  data.EnableSelection(true);
-  data.SetSelection(true);
-  wxPrintDialog dialog(this, &data);
-  if (dialog.ShowModal() != wxID_OK) return;
-  wxPrintDialogData chosen = dialog.GetPrintDialogData();
-  chosen.GetPrintData().SetOrientation(view.Printing().PageSetup().landscape ? wxLANDSCAPE
-                                                                             : wxPORTRAIT);
-  wxPrinter printer(&chosen);
-  SchematicPrintout printout(view, !chosen.GetSelection(), chosen.GetPrintData().GetColour());
-  printer.Print(this, &printout, false);
+  job.EnablePageNumbers(false);
+  job.EnableSelection(true);
+  job.SetSelection(true);
+  if (!AskPrintJob(this, job)) return;
+  job.GetPrintData().SetOrientation(view.Printing().PageSetup().landscape ? wxLANDSCAPE
+                                                                          : wxPORTRAIT);
+  SchematicPrintout printout(view, !job.GetSelection(), job.GetPrintData().GetColour());
+  RunPrintJob(this, printout, job);
   Invalidate();
 }
 

@@ -7,6 +7,7 @@
 #include <wx/stattext.h>
 
 #include "windowkit/child_frame.h"
+#include "windowkit/print_job.h"
 #include "windowkit/resource_ui.h"
 #include "windowkit/wx_ids.h"
 #include "document/galvwin_doc.h"
@@ -125,17 +126,14 @@ void CModelViewWindow::OnUpdateUI(wxUpdateUIEvent& event) {
 
 void CModelViewWindow::Print() {
   formView->ApplyPrintSettings();
-  wxPrintDialogData data = PrintJobTurned(formView->m_nLandscape != 0);
+  wxPrintDialogData job = PrintJobTurned(formView->m_nLandscape != 0);
   // The whole report: no page range to choose.
-  data.EnablePageNumbers(false);
-  wxPrintDialog dialog(this, &data);
-  if (dialog.ShowModal() != wxID_OK) return;
-  wxPrintDialogData chosen = dialog.GetPrintDialogData();
-  TablePrintData() = chosen.GetPrintData();
-  chosen.GetPrintData().SetOrientation(formView->m_nLandscape != 0 ? wxLANDSCAPE : wxPORTRAIT);
-  wxPrinter printer(&chosen);
+  job.EnablePageNumbers(false);
+  if (!AskPrintJob(this, job)) return;
+  TablePrintData() = job.GetPrintData();
+  job.GetPrintData().SetOrientation(formView->m_nLandscape != 0 ? wxLANDSCAPE : wxPORTRAIT);
   ModelReportPrintout printout(*formView);
-  printer.Print(this, &printout, false);
+  RunPrintJob(this, printout, job);
 }
 
 void CModelViewWindow::PrintPreview() {

@@ -41,13 +41,15 @@ class BranchViewsTest : public TableWindowTest {
  protected:
   // A metric mine: the fan loop 1-2-3 and a branch 5-6 that joins nothing else, so that a run
   // leaves an execution error naming it. Saved, closed, opened through File Open.
-  CGalvwinDoc* OpenMine() {
+  // With withoutJunctions, a branch from 0 to 0 too (one added and never given its junctions).
+  CGalvwinDoc* OpenMine(bool withoutJunctions = false) {
     const std::filesystem::path path = dir_ / "mine.gmd";
     {
       BranchTestModel model;
       loop_ = model.AddFanLoop();
       model.AddJunctions(5, 6);
       isolated_ = model.AddResistance(5, 6, 2.0);
+      if (withoutJunctions) unjoined_ = model.AddResistance(0, 0, 3.0);
       EXPECT_TRUE(model.doc().OnSaveDocument(path));
     }
     files_.openAnswers.push_back(path);
@@ -72,8 +74,18 @@ class BranchViewsTest : public TableWindowTest {
         "SELECT [" + field + "] FROM BranchData WHERE BranchID = " + FormatInt(branch));
   }
 
+  // Chooses a row of the error list as a click does.
+  static void ChooseRow(wxListBox& list, int row) {
+    list.SetSelection(row);
+    wxCommandEvent chosen(wxEVT_LISTBOX, list.GetId());
+    chosen.SetInt(row);
+    chosen.SetEventObject(&list);
+    list.ProcessWindowEvent(chosen);
+  }
+
   BranchTestModel::Loop loop_{};
   std::int32_t isolated_ = 0;
+  std::int32_t unjoined_ = 0;
 };
 
 TEST_F(BranchViewsTest, TheRoadFromEditingThroughTheRunToTheResults) {
@@ -197,6 +209,50 @@ TEST_F(BranchViewsTest, TheRoadFromEditingThroughTheRunToTheResults) {
   // 7. A change of the model greys the results.
   TypeInto(*input, 1, resistance, "0.75");
   EXPECT_TRUE(resultsView.AreResultsStale());
+}
+
+// Select Branch was on for the error row of a branch from 0 to 0, and pressing it did nothing
+// (the views find a branch by its junctions, and it has none).
+TEST_F(BranchViewsTest, SelectBranchWasOnForABranchWithoutJunctionsAndDidNothing) {
+  Start();
+  CGalvwinDoc* doc = OpenMine(true);
+  ASSERT_NE(doc, nullptr);
+  Command(ID_VIEW_BRANCH_INPUT);
+  CTableViewWindow* input = ActiveTable();
+  ASSERT_NE(input, nullptr);
+  Command(ID_EXECUTE_SIMULATION);
+  Pump();
+  CErrorListDlg* errors = OpenErrorList();
+  ASSERT_NE(errors, nullptr);
+  auto* list = errors->Control<wxListBox>(CErrorListDlg::kList);
+  auto* select = errors->Control<wxButton>(CErrorListDlg::kSelectBranch);
+  ASSERT_TRUE(list && select);
+  int unjoinedRow = wxNOT_FOUND, isolatedRow = wxNOT_FOUND;
+  for (unsigned i = 0; i < list->GetCount(); ++i) {
+    const std::string text = list->GetString(i).utf8_string();
+    if (text.find("0 to 0") != std::string::npos) unjoinedRow = static_cast<int>(i);
+    if (text.find("5 to 6") != std::string::npos) isolatedRow = static_cast<int>(i);
+  }
+  ASSERT_NE(unjoinedRow, wxNOT_FOUND);
+  ASSERT_NE(isolatedRow, wxNOT_FOUND);
+  // The row of the branch without junctions: off.
+  ChooseRow(*list, unjoinedRow);
+  EXPECT_FALSE(select->IsEnabled());
+  SaveSnapshot(errors, "error-list-branch-without-junctions");
+  // A branch's row still selects it.
+  ChooseRow(*list, isolatedRow);
+  ASSERT_TRUE(select->IsEnabled());
+  wxCommandEvent press(wxEVT_BUTTON, select->GetId());
+  press.SetEventObject(select);
+  select->ProcessWindowEvent(press);
+  Pump();
+  auto& inputView = dynamic_cast<CBranchInputView&>(input->GetTableView());
+  EXPECT_EQ(input->GetGridCursorRow(), inputView.FindRowByRecordID(isolated_) - 1);
+  // And back to the row without junctions: off again.
+  ChooseRow(*list, unjoinedRow);
+  EXPECT_FALSE(select->IsEnabled());
+  errors->Close();
+  Pump();
 }
 
 TEST_F(BranchViewsTest, FindBranchLooksForTheNextBranchAtAJunction) {

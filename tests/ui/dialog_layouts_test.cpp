@@ -1,6 +1,7 @@
 // Every dialog the program opens through the dialog seam has its window, every dialog layout
 // loads without a complaint of the layout loader, and the controls the branch and template
 // dialogs give tips to are there with a text.
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "dialogs/record_forms.h"
 #include "dialogs/template_data_form.h"
 #include "document/airway_dialog_calls.h"
+#include "document/schematic_edit_strings.h"
 #include "document/command_dialog_data.h"
 #include "document/group_code_dialog_data.h"
 #include "document/label_dialog_data.h"
@@ -29,6 +31,7 @@
 #include "fantables/fan_curve_dialog_ids.h"
 #include "network/transit_time_dialog_data.h"
 #include "schematic/schematic_dialog_data.h"
+#include "platform/host/host.h"
 #include "platform/resources/command_ids.h"
 #include "gridkit/grid_strings.h"
 #include "platform/resources/resource_module.h"
@@ -182,6 +185,37 @@ TEST_F(DialogLayoutTest, NoDialogCutsAStaticTextShort) {
       ADD_FAILURE() << "layout " << id << ": " << cut;
   }
   EXPECT_GT(dialogs, 50);
+}
+
+// The boxes that give the user a message, as they show it: a notice's text is set when it opens,
+// after its layout gave the label a width of its own. The Apply Template notice showed its text
+// on one line cut at "...will replace those of".
+TEST_F(DialogLayoutTest, NoMessageBoxCutsItsTextShort) {
+  Start();
+  const auto expectWhole = [this](const std::string& name, const std::function<void()>& open) {
+    std::vector<std::string> cut;
+    bool shown = false;
+    HandleNextDialog(
+        [&](wxDialog& dialog) {
+          shown = true;
+          dialog.Layout();
+          cut = TextsCutShort(dialog);
+          PressButton(dialog, dialog.FindWindow(wxID_CANCEL) ? wxID_CANCEL : wxID_OK);
+        },
+        "message-box-" + name);
+    open();
+    EXPECT_TRUE(shown) << name;
+    for (const std::string& text : cut) ADD_FAILURE() << name << ": " << text;
+  };
+  TemplateWarningDialogData templateNotice;
+  expectWhole("apply-template", [&] { DoModalDialog(IDD_SHOW_TEMPLATE_WARNING, templateNotice); });
+  WarningDialogData splitNotice;
+  splitNotice.messageId = IDS_SPLIT_BRANCH_WARNING;
+  expectWhole("split-branch", [&] { DoModalDialog(IDD_SHOW_WARNING, splitNotice); });
+  std::string longText = "/home/surveyor/models/north-mine/2009/ventilation-survey-of-may.gmd:";
+  for (int i = 0; i < 6; ++i) longText += " The database engine gave a reason of its own here.";
+  for (unsigned type : {MB_OK | MB_ICONEXCLAMATION, MB_YESNOCANCEL | MB_ICONQUESTION})
+    expectWhole("long-" + std::to_string(type), [&] { Host().MessageBox(longText, type, 0); });
 }
 
 TEST_F(DialogLayoutTest, EveryTipHasItsControlAndItsText) {

@@ -4,6 +4,8 @@
 #include <sstream>
 
 #include <gtest/gtest.h>
+#include <gtk/gtk.h>
+#include <gtk/gtkunixprint.h>
 #include <wx/print.h>
 
 namespace galv::test {
@@ -29,6 +31,130 @@ int CountOccurrences(const std::string& text, const std::string& what) {
   for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
     ++count;
   return count;
+}
+
+std::string ReadWholeFile(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::stringstream bytes;
+  bytes << file.rdbuf();
+  return bytes.str();
+}
+
+int PdfPageCount(const std::string& pdf) {
+  return CountOccurrences(pdf, "/Type /Page") - CountOccurrences(pdf, "/Type /Pages");
+}
+
+int PostScriptPageCount(const std::string& postScript) {
+  return CountOccurrences(postScript, "\n%%Page:");
+}
+
+namespace {
+// The toolkit's name of its file printer, in the language it speaks.
+const char* FilePrinterName() { return g_dgettext("gtk30", "Print to File"); }
+
+// A picture of a window of the toolkit's own, drawn by the toolkit.
+void SaveToolkitPicture(GtkWidget* window, const std::string& name) {
+  const int width = gtk_widget_get_allocated_width(window);
+  const int height = gtk_widget_get_allocated_height(window);
+  if (width <= 0 || height <= 0) return;
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+  cairo_t* context = cairo_create(surface);
+  gtk_widget_draw(window, context);
+  cairo_surface_flush(surface);
+  const std::filesystem::path folder = GALV_SCREENSHOT_DIR;
+  std::filesystem::create_directories(folder);
+  const std::filesystem::path written = folder / (name + ".png.part");
+  EXPECT_EQ(cairo_surface_write_to_png(surface, written.c_str()), CAIRO_STATUS_SUCCESS) << name;
+  std::error_code error;
+  std::filesystem::rename(written, folder / (name + ".png"), error);
+  cairo_destroy(context);
+  cairo_surface_destroy(surface);
+}
+}  // namespace
+
+ToolkitPrintDialogAnswer::ToolkitPrintDialogAnswer(const std::filesystem::path& file,
+                                                   const std::string& kind,
+                                                   const std::string& pictureName)
+    : kind_(kind), pictureName_(pictureName) {
+  gchar* uri = g_filename_to_uri(file.c_str(), nullptr, nullptr);
+  uri_ = uri != nullptr ? uri : "";
+  g_free(uri);
+  g_object_set(gtk_settings_get_default(), "gtk-print-backends", "file", nullptr);
+  source_ =
+      g_timeout_add(100, reinterpret_cast<GSourceFunc>(&ToolkitPrintDialogAnswer::Look), this);
+}
+
+ToolkitPrintDialogAnswer::~ToolkitPrintDialogAnswer() { g_source_remove(source_); }
+
+namespace {
+// Calls what with every widget inside widget (widget first).
+template <class F>
+void EachWidget(GtkWidget* widget, const F& what) {
+  what(widget);
+  if (!GTK_IS_CONTAINER(widget)) return;
+  GList* children = gtk_container_get_children(GTK_CONTAINER(widget));
+  for (GList* at = children; at != nullptr; at = at->next) EachWidget(GTK_WIDGET(at->data), what);
+  g_list_free(children);
+}
+
+// Whether the dialog names that file, of that kind, to print into.
+bool NamesTheFile(GtkPrintUnixDialog* dialog, const std::string& uri, const std::string& kind) {
+  GtkPrintSettings* settings = gtk_print_unix_dialog_get_settings(dialog);
+  const gchar* named = gtk_print_settings_get(settings, GTK_PRINT_SETTINGS_OUTPUT_URI);
+  const gchar* format = gtk_print_settings_get(settings, GTK_PRINT_SETTINGS_OUTPUT_FILE_FORMAT);
+  const bool names = named != nullptr && uri == named && format != nullptr && kind == format;
+  g_object_unref(settings);
+  return names;
+}
+}  // namespace
+
+int ToolkitPrintDialogAnswer::Look(void* self) {
+  auto& answer = *static_cast<ToolkitPrintDialogAnswer*>(self);
+  GList* windows = gtk_window_list_toplevels();
+  for (GList* at = windows; at != nullptr; at = at->next) {
+    if (!GTK_IS_PRINT_UNIX_DIALOG(at->data) || !gtk_widget_get_visible(GTK_WIDGET(at->data)) ||
+        at->data == answer.pressed_)
+      continue;
+    auto* dialog = GTK_PRINT_UNIX_DIALOG(at->data);
+    GtkPrinter* printer = gtk_print_unix_dialog_get_selected_printer(dialog);
+    const bool filePrinter =
+        printer != nullptr && std::string(gtk_printer_get_name(printer)) == FilePrinterName();
+    if (at->data != answer.chosenIn_) {
+      // 1. A printer chosen already (the one of the print before) is let go of first: the
+      // dialog takes a file's name and kind with the printer it is chosen with.
+      if (printer != nullptr) {
+        EachWidget(GTK_WIDGET(dialog), [](GtkWidget* widget) {
+          if (GTK_IS_TREE_VIEW(widget))
+            gtk_tree_selection_unselect_all(gtk_tree_view_get_selection(GTK_TREE_VIEW(widget)));
+        });
+        break;
+      }
+      // 2. The file printer, with the file's name and kind.
+      GtkPrintSettings* settings = gtk_print_unix_dialog_get_settings(dialog);
+      gtk_print_settings_set_printer(settings, FilePrinterName());
+      gtk_print_settings_set(settings, GTK_PRINT_SETTINGS_OUTPUT_URI, answer.uri_.c_str());
+      gtk_print_settings_set(settings, GTK_PRINT_SETTINGS_OUTPUT_FILE_FORMAT, answer.kind_.c_str());
+      gtk_print_unix_dialog_set_settings(dialog, settings);
+      g_object_unref(settings);
+      answer.chosenIn_ = at->data;
+      break;
+    }
+    // 3. Print, once the dialog shows them.
+    if (!filePrinter || !NamesTheFile(dialog, answer.uri_, answer.kind_)) break;
+    if (!answer.pictureName_.empty()) SaveToolkitPicture(GTK_WIDGET(dialog), answer.pictureName_);
+    answer.pressed_ = dialog;
+    ++answer.answered_;
+    // Pressed once this look is over (what the press opens is looked at again).
+    g_idle_add(
+        [](gpointer pressed) {
+          gtk_dialog_response(GTK_DIALOG(pressed), GTK_RESPONSE_OK);
+          return G_SOURCE_REMOVE;
+        },
+        dialog);
+    break;
+  }
+  g_list_free(windows);
+  return G_SOURCE_CONTINUE;
 }
 
 }  // namespace galv::test

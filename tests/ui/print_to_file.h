@@ -19,4 +19,38 @@ std::string PrintToPostScript(wxPrintDialogData job, wxPrintout& printout, wxWin
 // How often a text occurs in another (overlapping occurrences count).
 int CountOccurrences(const std::string& text, const std::string& what);
 
+// The whole of a file as bytes (empty when there is none).
+std::string ReadWholeFile(const std::filesystem::path& path);
+// The pages of a PDF file's text (its page objects), of a PostScript file's (its page comments).
+int PdfPageCount(const std::string& pdf);
+int PostScriptPageCount(const std::string& postScript);
+
+// Answers the toolkit's print dialog, as the program shows it, as a user who prints into a file
+// does: its "Print to File" printer chosen with the file's name and kind ("pdf", "ps"), and
+// Print. The
+// dialog lists the file printer alone (no printer of the machine answers in its place). Its
+// picture is saved as pictureName.
+class ToolkitPrintDialogAnswer {
+ public:
+  ToolkitPrintDialogAnswer(const std::filesystem::path& file, const std::string& kind,
+                           const std::string& pictureName);
+  ~ToolkitPrintDialogAnswer();
+  ToolkitPrintDialogAnswer(const ToolkitPrintDialogAnswer&) = delete;
+  ToolkitPrintDialogAnswer& operator=(const ToolkitPrintDialogAnswer&) = delete;
+  // How many print dialogs it answered.
+  int Answered() const { return answered_; }
+
+ private:
+  static int Look(void* self);
+  std::string uri_;
+  std::string kind_;
+  std::string pictureName_;
+  unsigned source_ = 0;
+  // The dialog the file printer was chosen in, and the one last answered (it stays up until its
+  // answer has been taken).
+  const void* chosenIn_ = nullptr;
+  const void* pressed_ = nullptr;
+  int answered_ = 0;
+};
+
 }  // namespace galv::test

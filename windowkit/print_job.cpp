@@ -1,0 +1,272 @@
+#include "windowkit/print_job.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include <wx/app.h>
+#include <wx/print.h>
+#include <wx/printdlg.h>
+#include <wx/toplevel.h>
+#include <wx/gtk/print.h>
+
+#include <gtk/gtk.h>
+#include <gtk/gtkunixprint.h>
+
+#include "platform/host/host.h"
+#include "platform/resources/resource_strings.h"
+#include "platform/text/format_string.h"
+#include "windowkit/windowkit_strings.h"
+
+namespace galv {
+
+namespace {
+
+// The last page of a job of every page (the printout says where its pages end).
+constexpr int kEveryPage = 9999;
+
+// The GTK settings behind the print data, or null when the print factory is not GTK's.
+GtkPrintSettings* GtkSettingsOf(wxPrintData& data) {
+  wxPrintNativeDataBase* native = data.GetNativeData();
+  if (native == nullptr || !native->IsKindOf(wxCLASSINFO(wxGtkPrintNativeData))) return nullptr;
+  return static_cast<wxGtkPrintNativeData*>(native)->GetPrintConfig();
+}
+
+GtkWindow* GtkParentOf(wxWindow* parent) {
+  wxWindow* top = parent != nullptr ? wxGetTopLevelParent(parent) : nullptr;
+  return top != nullptr ? GTK_WINDOW(top->GetHandle()) : nullptr;
+}
+
+// The page as the settings have it (orientation, paper); the caller owns it.
+GtkPageSetup* PageSetupOf(GtkPrintSettings* settings) {
+  GtkPageSetup* setup = gtk_page_setup_new();
+  gtk_page_setup_set_orientation(setup, gtk_print_settings_get_orientation(settings));
+  if (GtkPaperSize* paper = gtk_print_settings_get_paper_size(settings)) {
+    gtk_page_setup_set_paper_size_and_default_margins(setup, paper);
+    gtk_paper_size_free(paper);
+  }
+  return setup;
+}
+
+// The toolkit's print dialog, asking only. The job's pages become the dialog's (no range of
+// pages, as a job starts: all of them), and its answer the job's.
+bool AskWithToolkitDialog(wxWindow* parent, wxPrintDialogData& job, GtkPrintSettings* current) {
+  GtkPrintSettings* settings = gtk_print_settings_copy(current);
+  if (job.GetEnableSelection() && job.GetSelection()) {
+    gtk_print_settings_set_print_pages(settings, GTK_PRINT_PAGES_CURRENT);
+  } else if (job.GetAllPages() || !job.GetEnablePageNumbers() || job.GetFromPage() < 1 ||
+             job.GetToPage() < job.GetFromPage()) {
+    gtk_print_settings_set_print_pages(settings, GTK_PRINT_PAGES_ALL);
+  } else {
+    GtkPageRange range{job.GetFromPage() - 1, job.GetToPage() - 1};
+    gtk_print_settings_set_print_pages(settings, GTK_PRINT_PAGES_RANGES);
+    gtk_print_settings_set_page_ranges(settings, &range, 1);
+  }
+  GtkWidget* widget = gtk_print_unix_dialog_new(nullptr, GtkParentOf(parent));
+  auto* dialog = GTK_PRINT_UNIX_DIALOG(widget);
+  // A job's selection (the window shown, the cells chosen) is the dialog's current page: offered
+  // first, as the settings choose it only where the dialog offers it.
+  if (job.GetEnableSelection()) gtk_print_unix_dialog_set_current_page(dialog, 0);
+  gtk_print_unix_dialog_set_settings(dialog, settings);
+  GtkPageSetup* setup = PageSetupOf(settings);
+  gtk_print_unix_dialog_set_page_setup(dialog, setup);
+  g_object_unref(setup);
+  g_object_unref(settings);
+  // What the print operation does for the program: no preview here (the views have their own).
+  gtk_print_unix_dialog_set_manual_capabilities(
+      dialog, GtkPrintCapabilities(GTK_PRINT_CAPABILITY_PAGE_SET | GTK_PRINT_CAPABILITY_COPIES |
+                                   GTK_PRINT_CAPABILITY_COLLATE | GTK_PRINT_CAPABILITY_REVERSE |
+                                   GTK_PRINT_CAPABILITY_SCALE | GTK_PRINT_CAPABILITY_NUMBER_UP));
+  const gint response = gtk_dialog_run(GTK_DIALOG(widget));
+  GtkPrinter* printer = gtk_print_unix_dialog_get_selected_printer(dialog);
+  if (response != GTK_RESPONSE_OK || printer == nullptr) {
+    gtk_widget_destroy(widget);
+    return false;
+  }
+  // 1. The settings, with the printer and the page chosen.
+  GtkPrintSettings* chosen = gtk_print_unix_dialog_get_settings(dialog);
+  gtk_print_settings_set_printer(chosen, gtk_printer_get_name(printer));
+  GtkPageSetup* page = gtk_print_unix_dialog_get_page_setup(dialog);
+  gtk_print_settings_set_orientation(chosen, gtk_page_setup_get_orientation(page));
+  gtk_print_settings_set_paper_size(chosen, gtk_page_setup_get_paper_size(page));
+  // 2. A file for the file printer (a printer of the toolkit's own, with the file's name).
+  std::string file;
+  if (gtk_printer_is_virtual(printer))
+    if (const gchar* uri = gtk_print_settings_get(chosen, GTK_PRINT_SETTINGS_OUTPUT_URI))
+      if (gchar* name = g_filename_from_uri(uri, nullptr, nullptr)) {
+        file = name;
+        g_free(name);
+      }
+  const GtkPrintPages pages = gtk_print_settings_get_print_pages(chosen);
+  gint rangeCount = 0;
+  GtkPageRange* ranges = gtk_print_settings_get_page_ranges(chosen, &rangeCount);
+  gtk_widget_destroy(widget);
+  // 3. Into the job.
+  wxPrintData& data = job.GetPrintData();
+  static_cast<wxGtkPrintNativeData*>(data.GetNativeData())->SetPrintConfig(chosen);
+  g_object_unref(chosen);
+  data.ConvertFromNative();
+  data.SetPrintMode(file.empty() ? wxPRINT_MODE_PRINTER : wxPRINT_MODE_FILE);
+  data.SetFilename(wxString::FromUTF8(file));
+  job.SetPrintToFile(!file.empty());
+  job.SetNoCopies(data.GetNoCopies());
+  job.SetCollate(data.GetCollate());
+  job.SetSelection(pages == GTK_PRINT_PAGES_SELECTION || pages == GTK_PRINT_PAGES_CURRENT);
+  job.SetAllPages(pages == GTK_PRINT_PAGES_ALL || rangeCount < 1);
+  if (pages == GTK_PRINT_PAGES_RANGES && rangeCount >= 1) {
+    job.SetFromPage(ranges[0].start + 1);
+    job.SetToPage(ranges[0].end + 1);
+  }
+  g_free(ranges);
+  return true;
+}
+
+// Says why nothing was printed.
+void Refuse(unsigned stringId, const std::string& first, const std::string& second = "") {
+  Host().MessageBox(FormatString2(LoadResString(stringId), first, second),
+                    MB_OK | MB_ICONEXCLAMATION, stringId);
+}
+
+// The kind of file a print into a file writes: "pdf", "ps" or another the dialog offered.
+std::string FileKindOf(wxPrintData& data, const std::filesystem::path& file) {
+  if (GtkPrintSettings* settings = GtkSettingsOf(data))
+    if (const gchar* kind = gtk_print_settings_get(settings, GTK_PRINT_SETTINGS_OUTPUT_FILE_FORMAT))
+      return kind;
+  std::string extension = file.extension().string();
+  for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return extension == ".pdf" ? "pdf" : "ps";
+}
+
+struct ExportRun {
+  wxGtkPrinter* printer;
+  wxPrintout* printout;
+};
+
+void BeginExport(GtkPrintOperation* operation, GtkPrintContext* context, gpointer run) {
+  auto* job = static_cast<ExportRun*>(run);
+  job->printer->BeginPrint(job->printout, operation, context);
+}
+
+void DrawExportedPage(GtkPrintOperation* operation, GtkPrintContext* context, gint page,
+                      gpointer run) {
+  auto* job = static_cast<ExportRun*>(run);
+  job->printer->DrawPage(job->printout, operation, context, page);
+}
+
+void EndExport(GtkPrintOperation*, GtkPrintContext*, gpointer run) {
+  static_cast<ExportRun*>(run)->printout->OnEndPrinting();
+}
+
+// The pages as a PDF file through the toolkit's export of a print operation, drawn by
+// wxWidgets' GTK printer as it draws them for a printer. Answers the toolkit's complaint, empty
+// when it wrote the file.
+std::string ExportPdf(wxWindow* parent, wxPrintout& printout, wxPrintDialogData& job,
+                      GtkPrintSettings* settings, const std::filesystem::path& file) {
+  wxGtkPrinter printer(&job);
+  ExportRun run{&printer, &printout};
+  GtkPrintOperation* operation = gtk_print_operation_new();
+  gtk_print_operation_set_print_settings(operation, settings);
+  GtkPageSetup* setup = PageSetupOf(settings);
+  gtk_print_operation_set_default_page_setup(operation, setup);
+  g_object_unref(setup);
+  gtk_print_operation_set_export_filename(operation, file.c_str());
+  g_signal_connect(operation, "begin-print", G_CALLBACK(BeginExport), &run);
+  g_signal_connect(operation, "draw-page", G_CALLBACK(DrawExportedPage), &run);
+  g_signal_connect(operation, "end-print", G_CALLBACK(EndExport), &run);
+  GError* error = nullptr;
+  const GtkPrintOperationResult result = gtk_print_operation_run(
+      operation, GTK_PRINT_OPERATION_ACTION_EXPORT, GtkParentOf(parent), &error);
+  g_object_unref(operation);
+  // The printer made the page's device context and left it with the printout.
+  delete printout.GetDC();
+  printout.SetDC(nullptr);
+  std::string complaint;
+  if (result == GTK_PRINT_OPERATION_RESULT_ERROR)
+    complaint = error != nullptr ? error->message : "the toolkit gave no reason";
+  else if (result != GTK_PRINT_OPERATION_RESULT_APPLY)
+    complaint = "the print was stopped";
+  if (error != nullptr) g_error_free(error);
+  return complaint;
+}
+
+bool PrintIntoFile(wxWindow* parent, wxPrintout& printout, wxPrintDialogData& job) {
+  wxPrintData& data = job.GetPrintData();
+  const std::filesystem::path file(data.GetFilename().utf8_string());
+  const std::string kind = FileKindOf(data, file);
+  if (kind != "pdf" && kind != "ps") {
+    Refuse(IDS_PRINT_FILE_KIND, kind);
+    return false;
+  }
+  // 1. The file can be written (made when it is new; what it held stays until it is written).
+  errno = 0;
+  if (std::FILE* probe = std::fopen(file.c_str(), "ab")) {
+    std::fclose(probe);
+  } else {
+    Refuse(IDS_PRINT_FILE_FAILED, file.string(), std::strerror(errno != 0 ? errno : EIO));
+    return false;
+  }
+  // 2. The pages.
+  std::string complaint;
+  GtkPrintSettings* settings = GtkSettingsOf(data);
+  if (kind == "pdf" && settings != nullptr) {
+    complaint = ExportPdf(parent, printout, job, settings, file);
+  } else {
+    data.SetPrintMode(wxPRINT_MODE_FILE);
+    wxPostScriptPrinter printer(&job);
+    if (!printer.Print(parent, &printout, false))
+      complaint = wxPrinter::GetLastError() == wxPRINTER_CANCELLED ? "the print was stopped"
+                                                                   : "the pages were not written";
+  }
+  // 3. What is there.
+  std::error_code error;
+  if (complaint.empty() && std::filesystem::file_size(file, error) == 0)
+    complaint = "no page was written";
+  if (complaint.empty()) return true;
+  Refuse(IDS_PRINT_FILE_FAILED, file.string(), complaint);
+  return false;
+}
+
+}  // namespace
+
+bool AskPrintJob(wxWindow* parent, wxPrintDialogData& job) {
+  job.GetPrintData().ConvertToNative();
+  if (GtkPrintSettings* settings = GtkSettingsOf(job.GetPrintData()))
+    return AskWithToolkitDialog(parent, job, settings);
+  wxPrintDialog dialog(parent, &job);
+  if (dialog.ShowModal() != wxID_OK) return false;
+  job = dialog.GetPrintDialogData();
+  return true;
+}
+
+bool RunPrintJob(wxWindow* parent, wxPrintout& printout, const wxPrintDialogData& chosen) {
+  wxPrintDialogData job(chosen);
+  // What the view changed after the dialog (the orientation) into the toolkit's settings.
+  job.GetPrintData().ConvertToNative();
+  // A selection is the printout's own: all of its pages are printed.
+  if (job.GetSelection()) {
+    job.SetSelection(false);
+    job.SetAllPages(true);
+  }
+  // All pages, as the printers count them: from the first to as many as the printout has.
+  if (job.GetAllPages()) {
+    job.SetFromPage(1);
+    job.SetToPage(kEveryPage);
+  }
+  if (GtkPrintSettings* settings = GtkSettingsOf(job.GetPrintData()))
+    if (job.GetAllPages()) gtk_print_settings_set_print_pages(settings, GTK_PRINT_PAGES_ALL);
+  if (job.GetPrintData().GetPrintMode() == wxPRINT_MODE_FILE &&
+      !job.GetPrintData().GetFilename().empty())
+    return PrintIntoFile(parent, printout, job);
+  wxPrinter printer(&job);
+  if (printer.Print(parent, &printout, false)) return true;
+  if (wxPrinter::GetLastError() != wxPRINTER_CANCELLED)
+    Refuse(IDS_PRINT_FAILED, job.GetPrintData().GetPrinterName().utf8_string());
+  return false;
+}
+
+}  // namespace galv
