@@ -1,4 +1,5 @@
 // A simulation run: the result tables it writes from its solved records.
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -111,24 +112,26 @@ int SimulationRun::StoreContaminantResults() {
     ids.push_back(branch.m_nBranchID);
     CContaminantsDataSet::AppendWrittenValues(branch, values);
   }
+  // A branch left out of the run (an end not drawn yet) keeps its row and the rate typed into it.
+  std::vector<std::int32_t> kept(leftOutBranchIds_.begin(), leftOutBranchIds_.end());
+  std::sort(kept.begin(), kept.end());
   WrittenResultRows& written = next_.contaminants;
-  // The rows of the run before, of the same branches in the same order (and the rows kept for
-  // the branches left out then as now): only the rows where a column's value changed are
-  // written.
+  // The rows of the run before, of the same branches in the same order, and the rows kept for
+  // the same branches left out: only the rows where a column's value changed are written.
   if (!previous_.contaminants.Empty() && previous_.contaminants.branchIds == ids &&
+      previous_.contaminants.passedOver == kept &&
       UpdateResultRows(*contaminants, CContaminantsDataSet::WrittenColumns(), std::move(values),
                        previous_.contaminants) >= 0) {
     written = std::move(previous_.contaminants);
     return 1;
   }
-  // A branch left out of the run (an end not drawn yet) keeps its row and the rate typed into it.
   contaminants->DeleteAllExcept(leftOutBranchIds_);
   contaminants->AddContaminants(rows);
-  const std::vector<std::int32_t> kept(leftOutBranchIds_.begin(), leftOutBranchIds_.end());
   written.rowIds = RowIdsOfBranches(*contaminants, ids, kept);
   if (!written.rowIds.empty()) {
     written.branchIds = std::move(ids);
     written.values = std::move(values);
+    written.passedOver = std::move(kept);
   }
   return 1;
 }

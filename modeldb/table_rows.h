@@ -35,11 +35,12 @@ struct ResultValues {
 
 // The rows a result writer left in its table: each row's id, the branch it belongs to (the
 // table's key) and the values of every other column as the writer wrote them, in the writer's
-// order.
+// order; and the branches whose rows it left as they were (ascending).
 struct WrittenResultRows {
   std::vector<std::int64_t> rowIds;
   std::vector<std::int32_t> branchIds;
   ResultValues values;
+  std::vector<std::int32_t> passedOver;
   bool Empty() const { return rowIds.empty(); }
 };
 

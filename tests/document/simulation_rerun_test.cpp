@@ -5,9 +5,9 @@
 // quantity, an emission rate or a description typed; a branch added or deleted; a junction
 // moved or renumbered; a branch's ends retyped (in the grid, or swapped in its dialog); the
 // branches of negative flow reversed; each of those undone, and redone; a blank branch inserted
-// at the top of the table, a row moved; contaminants calculated; the model saved; a fan curve's
-// point, a branch row or a result table written by SQL (a table emptied at once among them);
-// and a run that fails keeps nothing.
+// at the top of the table, a row moved, a branch left out of a run and then deleted;
+// contaminants calculated; the model saved; a fan curve's point, a branch row or a result table
+// written by SQL (a table emptied at once among them); and a run that fails keeps nothing.
 #include <algorithm>
 #include <span>
 #include <functional>
@@ -195,6 +195,17 @@ void InsertBlankBranchAtTop(CGalvwinDoc& doc) {
   StoreRowOrder(doc, ids);
 }
 
+// The branch's From end cleared (the run leaves it out and keeps its contaminant row, with the
+// rate typed into it), a run, then the branch deleted.
+void ClearEndRunAndDelete(CGalvwinDoc& doc, std::int32_t branch) {
+  ASSERT_GE(doc.Branches().SetBranchCellText("From", branch, "0"), 1);
+  doc.OnExecuteSimulation();
+  ASSERT_EQ(
+      Query(doc, "SELECT count(*) FROM Contaminants WHERE BranchID = " + std::to_string(branch)),
+      "1");
+  ASSERT_TRUE(doc.Branches().DeleteBranch(branch));
+}
+
 // The last row of the branch table moved to the top.
 void MoveLastRowToTop(CGalvwinDoc& doc) {
   std::vector<std::int32_t> ids = BranchesByRow(doc);
@@ -261,6 +272,8 @@ const Between kOthers[] = {
     {"a row moved", [](CGalvwinDoc& doc, const Ids&, int) { MoveLastRowToTop(doc); }},
     {"a blank branch inserted at the top",
      [](CGalvwinDoc& doc, const Ids&, int) { InsertBlankBranchAtTop(doc); }},
+    {"a branch left out of a run, then deleted",
+     [](CGalvwinDoc& doc, const Ids& ids, int) { ClearEndRunAndDelete(doc, ids.retyped); }},
     {"a fan curve's point changed by SQL",
      [](CGalvwinDoc& doc, const Ids&, int) {
        const std::string table =
@@ -466,6 +479,10 @@ const CopiedFieldCase kCopiedFieldCases[] = {
      }},
     {"BlankBranchInsertedAtTheTopKeptTheOldRows",
      [](CGalvwinDoc& doc, const Ids&) { InsertBlankBranchAtTop(doc); }},
+    // The contaminant row kept for a branch left out of the run before stayed after the branch
+    // was deleted.
+    {"LeftOutBranchDeletedKeptItsContaminantRow",
+     [](CGalvwinDoc& doc, const Ids& ids) { ClearEndRunAndDelete(doc, ids.retyped); }},
 };
 
 class SimulationRerunCopiedFieldTest : public SimulationRerunTest,
