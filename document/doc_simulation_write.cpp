@@ -1,4 +1,5 @@
 // A simulation run: the result tables it writes from its solved records.
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -46,26 +47,28 @@ int SimulationRun::WriteBranchResults() {
     solved.push_back(&branch);
   }
   std::vector<std::int32_t> ids;
-  std::vector<double> numbers;
+  ResultValues values;
   ids.reserve(solved.size());
-  numbers.reserve(solved.size() * CBranchResultsSet::ComputedColumns().size());
+  values.numbers.reserve(solved.size() * CBranchResultsSet::WrittenColumns().size());
+  values.texts.reserve(solved.size());
   for (const CBranch* branch : solved) {
     ids.push_back(branch->m_nBranchID);
-    CBranchResultsSet::AppendComputedNumbers(*branch, numbers);
+    CBranchResultsSet::AppendWrittenValues(*branch, values);
   }
   WrittenResultRows& written = next_.branchResults;
-  if (!previous_.branchResults.Empty() && previous_.branchResults.branchIds == ids) {
-    // The rows of the run before, of the same branches in the same order: only the numbers
-    // that changed are written.
+  // The rows of the run before, of the same branches in the same order: only the rows where a
+  // column's value changed (a result, or what the row copies of the branch) are written.
+  if (!previous_.branchResults.Empty() && previous_.branchResults.branchIds == ids &&
+      UpdateResultRows(*results, CBranchResultsSet::WrittenColumns(), std::move(values),
+                       previous_.branchResults) >= 0) {
     written = std::move(previous_.branchResults);
-    UpdateResultRows(*results, CBranchResultsSet::ComputedColumns(), numbers, written);
   } else {
     results->DeleteAll();
     results->AddResults(std::vector<const CBranch*>(solved.begin(), solved.end()));
     written.rowIds = RowIdsOfBranches(*results, ids, {});
     if (!written.rowIds.empty()) {
       written.branchIds = std::move(ids);
-      written.numbers = std::move(numbers);
+      written.values = std::move(values);
     }
   }
 
@@ -98,32 +101,37 @@ int SimulationRun::StoreContaminantResults() {
   if (contaminants == nullptr) return 1;
   std::vector<const CBranch*> rows;
   std::vector<std::int32_t> ids;
-  std::vector<double> numbers;
+  ResultValues values;
   rows.reserve(records_.branches.size());
   ids.reserve(records_.branches.size());
-  numbers.reserve(records_.branches.size() * CContaminantsDataSet::ComputedColumns().size());
+  values.numbers.reserve(records_.branches.size() * CContaminantsDataSet::WrittenColumns().size());
+  values.texts.reserve(records_.branches.size());
   for (const CBranch& branch : records_.branches) {
     if (branch.m_nBranchID == -1) continue;
     rows.push_back(&branch);
     ids.push_back(branch.m_nBranchID);
-    CContaminantsDataSet::AppendComputedNumbers(branch, numbers);
-  }
-  WrittenResultRows& written = next_.contaminants;
-  if (!previous_.contaminants.Empty() && previous_.contaminants.branchIds == ids) {
-    // The rows of the run before, of the same branches in the same order (and the rows kept
-    // for the branches left out then as now): only the numbers that changed are written.
-    written = std::move(previous_.contaminants);
-    UpdateResultRows(*contaminants, CContaminantsDataSet::ComputedColumns(), numbers, written);
-    return 1;
+    CContaminantsDataSet::AppendWrittenValues(branch, values);
   }
   // A branch left out of the run (an end not drawn yet) keeps its row and the rate typed into it.
+  std::vector<std::int32_t> kept(leftOutBranchIds_.begin(), leftOutBranchIds_.end());
+  std::sort(kept.begin(), kept.end());
+  WrittenResultRows& written = next_.contaminants;
+  // The rows of the run before, of the same branches in the same order, and the rows kept for
+  // the same branches left out: only the rows where a column's value changed are written.
+  if (!previous_.contaminants.Empty() && previous_.contaminants.branchIds == ids &&
+      previous_.contaminants.passedOver == kept &&
+      UpdateResultRows(*contaminants, CContaminantsDataSet::WrittenColumns(), std::move(values),
+                       previous_.contaminants) >= 0) {
+    written = std::move(previous_.contaminants);
+    return 1;
+  }
   contaminants->DeleteAllExcept(leftOutBranchIds_);
   contaminants->AddContaminants(rows);
-  const std::vector<std::int32_t> kept(leftOutBranchIds_.begin(), leftOutBranchIds_.end());
   written.rowIds = RowIdsOfBranches(*contaminants, ids, kept);
   if (!written.rowIds.empty()) {
     written.branchIds = std::move(ids);
-    written.numbers = std::move(numbers);
+    written.values = std::move(values);
+    written.passedOver = std::move(kept);
   }
   return 1;
 }

@@ -16,12 +16,15 @@
 //
 // Between runs the document keeps what the last one wrote (SimulationCache), and the database
 // keeps a record of the writes to each table (platform/dao/table_writes.h). While a result table
-// was not written since, a run writes only its rows whose numbers changed; the recalculation of
-// the resistances, when the last one found them standing, looks only at the branch rows written
-// since; and the run takes over what the last run loaded, with that run's flows as its starting
-// ones, loading anew only the parts whose tables were written since (of the branches, only the
-// rows written, when rows were only changed). What the record cannot place (another model
-// opened, a schema change, a table emptied at once) makes the run load and write everything.
+// was not written since and the run has the same branches in the same order, a run writes only
+// its rows where a column's value changed (every column but the key is compared: the computed
+// numbers and what the row copies of its branch, such as its ends, description and row); the
+// recalculation of the resistances, when the last one found them standing, looks only at the
+// branch rows written since; and the run takes over what the last run loaded, with that run's
+// flows as its starting ones, loading anew only the parts whose tables were written since (of
+// the branches, only the rows written, when rows were only changed). What the record cannot
+// place (another model opened, a schema change, a table emptied at once) makes the run load and
+// write everything.
 //
 // Steps (in the command's order):
 //   doc_simulation_load.cpp    LoadBranches, LoadFans, CheckJunctions

@@ -94,20 +94,28 @@ void CBranchResultsSet::AddResults(std::span<const CBranch* const> branches) {
   AddRecords(branches.size(), [&](std::size_t i) { AssignResult(branches[i]); });
 }
 
-std::span<const ResultColumn> CBranchResultsSet::ComputedColumns() {
-  static constexpr ResultColumn kColumns[] = {{column::kFlag, true},   {column::kTotalResistance},
-                                              {column::kQuantity},     {column::kVelocity},
-                                              {column::kPressureDrop}, {column::kAirPowerLoss},
-                                              {column::kOperatingCost}};
+std::span<const ResultColumn> CBranchResultsSet::WrittenColumns() {
+  using C = ResultColumn;
+  static constexpr ResultColumn kColumns[] = {{column::kFrom, C::kWhole},
+                                              {column::kTo, C::kWhole},
+                                              {column::kFlag, C::kWhole},
+                                              {column::kTotalResistance},
+                                              {column::kQuantity},
+                                              {column::kVelocity},
+                                              {column::kPressureDrop},
+                                              {column::kAirPowerLoss},
+                                              {column::kOperatingCost},
+                                              {column::kRow, C::kWhole},
+                                              {column::kDescription, C::kText}};
   return kColumns;
 }
 
 namespace {
 
-// The computed numbers of a solved branch's row, in the order of ComputedColumns: a
-// fixed-quantity branch gets the booster (8) or regulator (16) result bit; a regulated one's
-// total resistance includes the regulator's.
-std::array<double, 7> ComputedNumbersOf(const CBranch& branch) {
+// The numbers of a solved branch's row, in the order of WrittenColumns: its ends, flag and
+// row as they are at the run; a fixed-quantity branch gets the booster (8) or regulator (16)
+// result bit, and a regulated one's total resistance includes the regulator's.
+std::array<double, 10> NumbersOf(const CBranch& branch) {
   std::int32_t flag = branch.m_nFlag;
   double totalResistance = branch.m_dCalculatedResistance;
   if (branch.m_nType == BRANCH_TYPE_FIXED_QUANTITY) {
@@ -118,33 +126,41 @@ std::array<double, 7> ComputedNumbersOf(const CBranch& branch) {
       totalResistance += branch.m_dRegulatorOrBooster;
     }
   }
-  return {static_cast<double>(flag), totalResistance,        branch.m_dQuantity,
-          branch.m_dVelocity,        branch.m_dPressureDrop, branch.m_dAirPowerLoss,
-          branch.m_dOperatingCost};
+  return {static_cast<double>(branch.m_nFrom),
+          static_cast<double>(branch.m_nTo),
+          static_cast<double>(flag),
+          totalResistance,
+          branch.m_dQuantity,
+          branch.m_dVelocity,
+          branch.m_dPressureDrop,
+          branch.m_dAirPowerLoss,
+          branch.m_dOperatingCost,
+          static_cast<double>(branch.m_nRow)};
 }
 
 }  // namespace
 
-void CBranchResultsSet::AppendComputedNumbers(const CBranch& branch, std::vector<double>& numbers) {
-  const std::array<double, 7> computed = ComputedNumbersOf(branch);
-  numbers.insert(numbers.end(), computed.begin(), computed.end());
+void CBranchResultsSet::AppendWrittenValues(const CBranch& branch, ResultValues& values) {
+  const std::array<double, 10> numbers = NumbersOf(branch);
+  values.numbers.insert(values.numbers.end(), numbers.begin(), numbers.end());
+  values.texts.push_back(branch.m_strDescription);
 }
 
 void CBranchResultsSet::AssignResult(const CBranch* branch) {
   if (branch == nullptr) return;
   m_nBranchID = branch->m_nBranchID;
-  m_nFrom = branch->m_nFrom;
-  m_nTo = branch->m_nTo;
+  const std::array<double, 10> numbers = NumbersOf(*branch);
+  m_nFrom = static_cast<std::int32_t>(numbers[0]);
+  m_nTo = static_cast<std::int32_t>(numbers[1]);
+  m_nFlag = static_cast<std::int32_t>(numbers[2]);
+  m_dTotalResistance = numbers[3];
+  m_dQuantity = numbers[4];
+  m_dVelocity = numbers[5];
+  m_dPressureDrop = numbers[6];
+  m_dAirPowerLoss = numbers[7];
+  m_dOperatingCost = numbers[8];
+  m_nRow = static_cast<std::int32_t>(numbers[9]);
   m_strDescription = branch->m_strDescription;
-  m_nRow = branch->m_nRow;
-  const std::array<double, 7> computed = ComputedNumbersOf(*branch);
-  m_nFlag = static_cast<std::int32_t>(computed[0]);
-  m_dTotalResistance = computed[1];
-  m_dQuantity = computed[2];
-  m_dVelocity = computed[3];
-  m_dPressureDrop = computed[4];
-  m_dAirPowerLoss = computed[5];
-  m_dOperatingCost = computed[6];
 }
 
 bool CBranchResultsSet::LoadResults(const std::unordered_map<std::int32_t, CBranch*>& branches) {

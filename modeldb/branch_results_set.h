@@ -44,10 +44,11 @@ class CBranchResultsSet : public CModelRecordset {
   std::int32_t AddResult(const CBranch* branch);
   // The rows of many branches at once, in their order (no row is made current).
   void AddResults(std::span<const CBranch* const> branches);
-  // The columns of a row that a run computes (the others follow from the branch's input), and
-  // their numbers for a solved branch as AddResult stores them, appended to `numbers`.
-  static std::span<const ResultColumn> ComputedColumns();
-  static void AppendComputedNumbers(const CBranch& branch, std::vector<double>& numbers);
+  // Every column of a row but its key [BranchID], and their values for a solved branch as
+  // AddResult stores them, appended to `values`: a run that finds the rows of the run before
+  // compares and writes these, so a column left out would keep the earlier run's value.
+  static std::span<const ResultColumn> WrittenColumns();
+  static void AppendWrittenValues(const CBranch& branch, ResultValues& values);
   // For every branch of the map that has a row: quantity, pressure drop, air power loss,
   // operating cost and velocity from the row, and the row's [Flag] OR-ed into its flag. True.
   bool LoadResults(const std::unordered_map<std::int32_t, CBranch*>& branches);

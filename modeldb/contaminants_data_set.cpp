@@ -90,45 +90,62 @@ void CContaminantsDataSet::AddContaminants(std::span<const CBranch* const> branc
 
 namespace {
 
-// The numbers of a branch's row in the order of ComputedColumns: the concentration follows from
-// an emission rate of the least flow or more (else the column's default, 0).
-std::array<double, 4> ComputedNumbersOf(const CBranch& branch) {
+// The numbers of a branch's row in the order of WrittenColumns: its ends, surface state and row
+// as they are at the run, its quantity and emission rate; the concentration follows from an
+// emission rate of the least flow or more (else it keeps the column's default, 0); the gas flow
+// and its concentration keep their defaults (0) until a contaminant calculation.
+std::array<double, 9> NumbersOf(const CBranch& branch) {
   const double rate = std::fabs(branch.m_dEmissionRate);
   const double concentration =
       rate >= CContaminantsDataSet::kMinimumFlow ? ConcentrationOf(rate, branch.m_dQuantity) : 0.0;
-  return {static_cast<double>(branch.m_bySurfaceState), branch.m_dQuantity, branch.m_dEmissionRate,
-          concentration};
+  return {static_cast<double>(branch.m_nFrom),
+          static_cast<double>(branch.m_nTo),
+          static_cast<double>(branch.m_bySurfaceState),
+          branch.m_dQuantity,
+          branch.m_dEmissionRate,
+          concentration,
+          0.0,
+          0.0,
+          static_cast<double>(branch.m_nRow)};
 }
 
 }  // namespace
 
-std::span<const ResultColumn> CContaminantsDataSet::ComputedColumns() {
-  static constexpr ResultColumn kColumns[] = {{column::kSurfaceState, true},
+std::span<const ResultColumn> CContaminantsDataSet::WrittenColumns() {
+  using C = ResultColumn;
+  static constexpr ResultColumn kColumns[] = {{column::kFrom, C::kWhole},
+                                              {column::kTo, C::kWhole},
+                                              {column::kSurfaceState, C::kWhole},
                                               {column::kQuantity},
                                               {column::kEmissionRate},
-                                              {column::kEmissionConcentration}};
+                                              {column::kEmissionConcentration},
+                                              {column::kGasFlowResult},
+                                              {column::kGasConcentration},
+                                              {column::kRow, C::kWhole},
+                                              {column::kDescription, C::kText}};
   return kColumns;
 }
 
-void CContaminantsDataSet::AppendComputedNumbers(const CBranch& branch,
-                                                 std::vector<double>& numbers) {
-  const std::array<double, 4> computed = ComputedNumbersOf(branch);
-  numbers.insert(numbers.end(), computed.begin(), computed.end());
+void CContaminantsDataSet::AppendWrittenValues(const CBranch& branch, ResultValues& values) {
+  const std::array<double, 9> numbers = NumbersOf(branch);
+  values.numbers.insert(values.numbers.end(), numbers.begin(), numbers.end());
+  values.texts.push_back(branch.m_strDescription);
 }
 
 void CContaminantsDataSet::AssignContaminant(const CBranch* branch) {
   if (branch == nullptr) return;
   m_nBranchID = branch->m_nBranchID;
-  m_nRow = branch->m_nRow;
-  m_nFrom = branch->m_nFrom;
-  m_nTo = branch->m_nTo;
+  const std::array<double, 9> numbers = NumbersOf(*branch);
+  m_nFrom = static_cast<std::int32_t>(numbers[0]);
+  m_nTo = static_cast<std::int32_t>(numbers[1]);
+  m_bySurfaceState = static_cast<std::uint8_t>(numbers[2]);
+  m_dQuantity = numbers[3];
+  m_dEmissionRate = numbers[4];
+  m_dEmissionConcentration = numbers[5];
+  m_dGasFlowResult = numbers[6];
+  m_dGasConcentration = numbers[7];
+  m_nRow = static_cast<std::int32_t>(numbers[8]);
   m_strDescription = branch->m_strDescription;
-  const std::array<double, 4> computed = ComputedNumbersOf(*branch);
-  m_bySurfaceState = static_cast<std::uint8_t>(computed[0]);
-  m_dQuantity = computed[1];
-  m_dEmissionRate = computed[2];
-  // Below the least flow the column keeps its default.
-  if (std::fabs(m_dEmissionRate) >= kMinimumFlow) m_dEmissionConcentration = computed[3];
 }
 
 bool CContaminantsDataSet::LoadContaminants(std::vector<CBranch>& out) {

@@ -40,11 +40,11 @@ class CContaminantsDataSet : public CModelRecordset {
   std::int32_t AddContaminant(const CBranch* branch);
   // The rows of many branches at once, in their order (no row is made current).
   void AddContaminants(std::span<const CBranch* const> branches);
-  // The columns of a row that a run computes or may change (the others follow from the
-  // branch's input), and their numbers for a branch as AddContaminant stores them, appended to
-  // `numbers`.
-  static std::span<const ResultColumn> ComputedColumns();
-  static void AppendComputedNumbers(const CBranch& branch, std::vector<double>& numbers);
+  // Every column of a row but its key [BranchID], and their values for a branch as
+  // AddContaminant stores them, appended to `values`: a run that finds the rows of the run
+  // before compares and writes these, so a column left out would keep the earlier run's value.
+  static std::span<const ResultColumn> WrittenColumns();
+  static void AppendWrittenValues(const CBranch& branch, ResultValues& values);
 
   // ---- used by the contaminant calculation ---------------------------------------------------
   // Appends one branch record per row (id, ends, surface state, quantity, emission rate and the

@@ -1,9 +1,11 @@
 #include "modeldb/table_rows.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <string>
 #include <unordered_set>
+#include <utility>
 
 #include "modeldb/column_names.h"
 #include "platform/dao/dao_database.h"
@@ -39,60 +41,107 @@ std::vector<std::int64_t> RowIdsOfBranches(CModelRecordset& set,
   return rowIds;
 }
 
+namespace {
+
+// Whether two numbers are the same value to the bit (0 and -0 differ).
+bool SameNumber(double a, double b) {
+  return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
+}  // namespace
+
 int UpdateResultRows(CModelRecordset& set, std::span<const ResultColumn> columns,
-                     const std::vector<double>& numbers, WrittenResultRows& written) {
+                     ResultValues&& values, WrittenResultRows& written) {
   const std::size_t width = columns.size();
-  if (width == 0 || numbers.size() != written.numbers.size()) return 0;
+  std::size_t numberWidth = 0, textWidth = 0;
+  for (const ResultColumn& column : columns)
+    ++(column.kind == ResultColumn::kText ? textWidth : numberWidth);
+  const std::size_t rows = written.rowIds.size();
+  if (width == 0 || values.numbers.size() != rows * numberWidth ||
+      values.texts.size() != rows * textWidth ||
+      written.values.numbers.size() != rows * numberWidth ||
+      written.values.texts.size() != rows * textWidth)
+    return -1;
   // The engine stores no infinity or NaN: refused as a write through the set refuses it.
-  for (const double number : numbers)
+  for (const double number : values.numbers)
     if (!std::isfinite(number)) ThrowDaoError(dao_error::kNumericOverflow);
+  // The rows where a value differs, and the columns where one does in any of them: the others
+  // hold what they are given already.
   std::vector<std::size_t> changed;
-  for (std::size_t row = 0; row < written.rowIds.size(); ++row)
-    if (!std::equal(numbers.begin() + static_cast<std::ptrdiff_t>(row * width),
-                    numbers.begin() + static_cast<std::ptrdiff_t>((row + 1) * width),
-                    written.numbers.begin() + static_cast<std::ptrdiff_t>(row * width)))
-      changed.push_back(row);
+  std::vector<bool> columnChanged(width, false);
+  for (std::size_t row = 0; row < rows; ++row) {
+    std::size_t number = row * numberWidth, text = row * textWidth;
+    bool rowChanged = false;
+    for (std::size_t c = 0; c < width; ++c) {
+      const bool differs =
+          columns[c].kind == ResultColumn::kText
+              ? values.texts[text] != written.values.texts[text]
+              : !SameNumber(values.numbers[number], written.values.numbers[number]);
+      ++(columns[c].kind == ResultColumn::kText ? text : number);
+      if (!differs) continue;
+      columnChanged[c] = true;
+      rowChanged = true;
+    }
+    if (rowChanged) changed.push_back(row);
+  }
   if (changed.empty()) return 0;
+  // Each column's place among the numbers or the texts of a row, for the columns written.
+  struct SetColumn {
+    std::size_t column;
+    std::size_t offset;
+  };
+  std::vector<SetColumn> setColumns;
+  for (std::size_t c = 0, number = 0, text = 0; c < width; ++c) {
+    const std::size_t offset = columns[c].kind == ResultColumn::kText ? text++ : number++;
+    if (columnChanged[c]) setColumns.push_back({c, offset});
+  }
   // The changed rows go many to a statement: a statement per row spends most of its time on
   // starting and ending the statement.
   sqlite3* db = set.m_pDatabase->Connection();
   const std::string table = QuoteIdentifier(set.TableName());
+  const std::size_t setWidth = setColumns.size();
   constexpr std::size_t kParameters = 999;
-  const std::size_t perStatement = std::max<std::size_t>(1, kParameters / (width + 1));
-  const auto statementFor = [&](std::size_t rows) {
+  const std::size_t perStatement = std::max<std::size_t>(1, kParameters / (setWidth + 1));
+  const auto statementFor = [&](std::size_t count) {
     std::string sql = "UPDATE " + table + " SET ";
-    for (std::size_t c = 0; c < width; ++c)
-      sql += (c == 0 ? "" : ", ") + QuoteIdentifier(columns[c].name) + " = v.column" +
-             std::to_string(c + 2);
+    for (std::size_t i = 0; i < setWidth; ++i)
+      sql += (i == 0 ? "" : ", ") + QuoteIdentifier(columns[setColumns[i].column].name) +
+             " = v.column" + std::to_string(i + 2);
     sql += " FROM (VALUES ";
     std::string tuple = "(?";
-    for (std::size_t c = 0; c < width; ++c) tuple += ", ?";
+    for (std::size_t i = 0; i < setWidth; ++i) tuple += ", ?";
     tuple += ")";
-    for (std::size_t i = 0; i < rows; ++i) sql += (i == 0 ? "" : ", ") + tuple;
+    for (std::size_t i = 0; i < count; ++i) sql += (i == 0 ? "" : ", ") + tuple;
     return SqliteStatement(db, sql + ") AS v WHERE " + table + ".rowid = v.column1");
   };
   SqliteStatement full;
   for (std::size_t first = 0; first < changed.size(); first += perStatement) {
-    const std::size_t rows = std::min(perStatement, changed.size() - first);
+    const std::size_t count = std::min(perStatement, changed.size() - first);
     SqliteStatement tail;
-    if (rows == perStatement && !full.IsPrepared()) full = statementFor(rows);
-    if (rows != perStatement) tail = statementFor(rows);
-    SqliteStatement& update = rows == perStatement ? full : tail;
+    if (count == perStatement && !full.IsPrepared()) full = statementFor(count);
+    if (count != perStatement) tail = statementFor(count);
+    SqliteStatement& update = count == perStatement ? full : tail;
     int parameter = 0;
-    for (std::size_t i = 0; i < rows; ++i) {
+    for (std::size_t i = 0; i < count; ++i) {
       const std::size_t row = changed[first + i];
       update.Bind(++parameter, written.rowIds[row]);
-      for (std::size_t c = 0; c < width; ++c) {
-        const double number = numbers[row * width + c];
-        if (columns[c].whole)
-          update.Bind(++parameter, static_cast<std::int64_t>(number));
-        else
-          update.Bind(++parameter, number);
+      for (const SetColumn& column : setColumns) {
+        const std::size_t number = row * numberWidth + column.offset;
+        switch (columns[column.column].kind) {
+          case ResultColumn::kText:
+            update.Bind(++parameter,
+                        std::string_view(values.texts[row * textWidth + column.offset]));
+            break;
+          case ResultColumn::kWhole:
+            update.Bind(++parameter, static_cast<std::int64_t>(values.numbers[number]));
+            break;
+          case ResultColumn::kReal: update.Bind(++parameter, values.numbers[number]); break;
+        }
       }
     }
     update.Run();
   }
-  written.numbers = numbers;
+  written.values = std::move(values);
   // The current record shows the stored values again.
   if (set.IsOnLiveRecord()) set.SetBookmark(set.GetBookmark());
   return static_cast<int>(changed.size());

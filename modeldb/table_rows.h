@@ -1,10 +1,11 @@
 #pragma once
 // Whole-table operations of the result tables, which each simulation run empties and rewrites,
-// and the writing of a later run's numbers over the rows an earlier run left.
+// and the writing of a later run's values over the rows an earlier run left.
 //
-// Tests: tests/document/simulation_rerun_test.cpp.
+// Tests: tests/document/simulation_rerun_test.cpp, tests/modeldb/result_tables_test.cpp.
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -16,18 +17,30 @@ namespace galv {
 // afterwards). True.
 bool DeleteAllRecords(CModelRecordset& set);
 
-// A column a result writer fills with a number: its name, and whether it holds whole numbers.
+// A column a result writer fills: its name, and whether it holds real numbers, whole numbers
+// or text.
 struct ResultColumn {
+  enum Kind { kReal, kWhole, kText };
   std::string_view name;
-  bool whole = false;
+  Kind kind = kReal;
 };
 
-// The rows a result writer left in its table: each row's id, the branch it belongs to and the
-// numbers of the writer's result columns (row after row, one per column), in the writer's order.
+// The values a result writer gives the columns of its rows, row after row: one number for each
+// real or whole column and one text for each text column, each kind in the order of the columns.
+struct ResultValues {
+  std::vector<double> numbers;
+  std::vector<std::string> texts;
+  bool operator==(const ResultValues&) const = default;
+};
+
+// The rows a result writer left in its table: each row's id, the branch it belongs to (the
+// table's key) and the values of every other column as the writer wrote them, in the writer's
+// order; and the branches whose rows it left as they were (ascending).
 struct WrittenResultRows {
   std::vector<std::int64_t> rowIds;
   std::vector<std::int32_t> branchIds;
-  std::vector<double> numbers;
+  ResultValues values;
+  std::vector<std::int32_t> passedOver;
   bool Empty() const { return rowIds.empty(); }
 };
 
@@ -39,12 +52,14 @@ std::vector<std::int64_t> RowIdsOfBranches(CModelRecordset& set,
                                            std::span<const std::int32_t> branchIds,
                                            std::span<const std::int32_t> passedOver);
 
-// Writes numbers (row after row, one per column, for the rows of `written` in their order) into
-// the result columns of the set's table, only in the rows where one differs from what `written`
-// holds, and makes `written` hold them. Answers the number of rows written. A number that is
-// infinite or not a number raises 3349 before anything is written. The set's current record
-// shows the stored values again.
+// Writes values (for the rows of `written` in their order) into the columns of the set's table,
+// only in the rows where one differs, to the bit, from what `written` holds (and there only the
+// columns where one differs in any of those rows), and makes `written` hold them. Answers the
+// number of rows written; -1, with nothing written and `values` left as they are, when the
+// values are not as many as `written` holds (the caller then writes its rows anew). A number
+// that is infinite or not a number raises 3349 before anything is written. The set's current
+// record shows the stored values again.
 int UpdateResultRows(CModelRecordset& set, std::span<const ResultColumn> columns,
-                     const std::vector<double>& numbers, WrittenResultRows& written);
+                     ResultValues&& values, WrittenResultRows& written);
 
 }  // namespace galv

@@ -182,13 +182,14 @@ TEST_F(BranchResultsTest, LoadingResultsFillsTheBranchesThatHaveARowAndDeleteAll
   EXPECT_TRUE(results_.GetQuantity(1, quantity));
 }
 
-// A run's rows written again over the rows of the run before: only those whose numbers differ.
-TEST_F(BranchResultsTest, RowsWrittenAgainChangeOnlyWhereANumberDiffers) {
+// A run's rows written again over the rows of the run before: only those where a value
+// differs, a computed number or what the row copies of the branch (ends, row, description).
+TEST_F(BranchResultsTest, RowsWrittenAgainChangeOnlyWhereAValueDiffers) {
   std::vector<CBranch> solved = {Solved(1), Solved(2, BRANCH_TYPE_FIXED_QUANTITY), Solved(3)};
-  const auto numbersOf = [&] {
-    std::vector<double> numbers;
-    for (const CBranch& branch : solved) CBranchResultsSet::AppendComputedNumbers(branch, numbers);
-    return numbers;
+  const auto valuesOf = [&] {
+    ResultValues values;
+    for (const CBranch& branch : solved) CBranchResultsSet::AppendWrittenValues(branch, values);
+    return values;
   };
   const std::vector<std::int32_t> ids = {1, 2, 3};
   results_.AddResults(std::vector<const CBranch*>{&solved[0], &solved[1], &solved[2]});
@@ -196,7 +197,7 @@ TEST_F(BranchResultsTest, RowsWrittenAgainChangeOnlyWhereANumberDiffers) {
   written.rowIds = RowIdsOfBranches(results_, ids, {});
   ASSERT_EQ(written.rowIds.size(), 3u);
   written.branchIds = ids;
-  written.numbers = numbersOf();
+  written.values = valuesOf();
   // Rows of other branches, or in another order, are no rows of these branches.
   EXPECT_TRUE(RowIdsOfBranches(results_, std::vector<std::int32_t>{1, 3, 2}, {}).empty());
   EXPECT_TRUE(RowIdsOfBranches(results_, std::vector<std::int32_t>{1, 2}, {}).empty());
@@ -204,13 +205,12 @@ TEST_F(BranchResultsTest, RowsWrittenAgainChangeOnlyWhereANumberDiffers) {
       RowIdsOfBranches(results_, std::vector<std::int32_t>{1, 3}, std::vector<std::int32_t>{2}),
       (std::vector<std::int64_t>{written.rowIds[0], written.rowIds[2]}));
 
+  const std::span<const ResultColumn> columns = CBranchResultsSet::WrittenColumns();
   const std::int64_t before = db_.WriteMark().changes;
-  EXPECT_EQ(UpdateResultRows(results_, CBranchResultsSet::ComputedColumns(), numbersOf(), written),
-            0);
+  EXPECT_EQ(UpdateResultRows(results_, columns, valuesOf(), written), 0);
   solved[1].m_dQuantity = 7.25;
   solved[1].m_dRegulatorOrBooster = 0.5;
-  EXPECT_EQ(UpdateResultRows(results_, CBranchResultsSet::ComputedColumns(), numbersOf(), written),
-            1);
+  EXPECT_EQ(UpdateResultRows(results_, columns, valuesOf(), written), 1);
   EXPECT_EQ(db_.WriteMark().changes - before, 1);
   // The row holds what a row added for the branch now holds.
   EXPECT_EQ(
@@ -219,13 +219,39 @@ TEST_F(BranchResultsTest, RowsWrittenAgainChangeOnlyWhereANumberDiffers) {
       "7.25 1.0 " + std::to_string(BRANCH_FLAG_FIXED_QUANTITY | BRANCH_FLAG_REGULATOR_RESULT));
   EXPECT_EQ(Scalar("SELECT group_concat(Quantity) FROM BranchResults WHERE BranchID <> 2"),
             "-12.5,-12.5");
-  EXPECT_EQ(written.numbers, numbersOf());
+  EXPECT_EQ(written.values, valuesOf());
+
+  // The branch's ends, row and description as they are now, with the same numbers: written too.
+  solved[0].m_nFrom = 28;
+  solved[0].m_nTo = 1;
+  solved[2].m_nRow = 40;
+  solved[2].m_strDescription = "Main drift";
+  EXPECT_EQ(UpdateResultRows(results_, columns, valuesOf(), written), 2);
+  EXPECT_EQ(Scalar("SELECT group_concat([From] || '-' || [To] || ' ' || Row || ' ' || Description, "
+                   "'; ') FROM (SELECT * FROM BranchResults ORDER BY BranchID)"),
+            "28-1 11 D1; 2-3 12 D2; 3-4 40 Main drift");
+  // Values kept are compared to the bit: -0 after 0 is written.
+  solved[0].m_dVelocity = 0.0;
+  EXPECT_EQ(UpdateResultRows(results_, columns, valuesOf(), written), 1);
+  solved[0].m_dVelocity = -0.0;
+  EXPECT_EQ(UpdateResultRows(results_, columns, valuesOf(), written), 1);
+  EXPECT_EQ(UpdateResultRows(results_, columns, valuesOf(), written), 0);
+
+  // Values of fewer rows than were written are refused: nothing is written and the caller keeps
+  // them, to write its rows anew.
+  ResultValues fewer;
+  CBranchResultsSet::AppendWrittenValues(solved[0], fewer);
+  const std::int64_t beforeFewer = db_.WriteMark().changes;
+  EXPECT_EQ(UpdateResultRows(results_, columns, std::move(fewer), written), -1);
+  EXPECT_EQ(fewer.texts, std::vector<std::string>{"D1"});
+  EXPECT_EQ(db_.WriteMark().changes, beforeFewer);
+  EXPECT_EQ(written.values, valuesOf());
 
   // A number the engine cannot store is refused before any row is written.
   solved[0].m_dQuantity = 3.0;
   solved[2].m_dQuantity = std::numeric_limits<double>::quiet_NaN();
   try {
-    UpdateResultRows(results_, CBranchResultsSet::ComputedColumns(), numbersOf(), written);
+    UpdateResultRows(results_, columns, valuesOf(), written);
     FAIL() << "a NaN was written";
   } catch (const CDaoException& e) {
     EXPECT_EQ(e.GetErrorCode(), dao_error::kNumericOverflow);
