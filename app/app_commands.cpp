@@ -11,6 +11,7 @@
 #include "app/app_strings.h"
 #include "app/galvwin_app.h"
 #include "app/main_frame.h"
+#include "app/settings_file.h"
 #include "platform/host/dialogs.h"
 #include "platform/resources/resource_strings.h"
 #include "platform/resources/command_ids.h"

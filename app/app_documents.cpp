@@ -10,6 +10,7 @@
 #include "windowkit/file_dialogs.h"
 #include "app/galvwin_app.h"
 #include "app/main_frame.h"
+#include "app/settings_file.h"
 #include "windowkit/shell_view.h"
 #include "windowkit/wx_ids.h"
 #include "platform/text/format_string.h"

@@ -28,6 +28,7 @@
 #include "platform/fs/working_folder.h"
 #include "platform/fs/program_folder.h"
 #include "platform/resources/resource_strings.h"
+#include "platform/text/format_string.h"
 #include "platform/text/number_text.h"
 #include "platform/resources/command_ids.h"
 #include "gridkit/column_catalog.h"
@@ -146,6 +147,12 @@ void CGalvwinApp::OpenConfiguration() {
   const std::filesystem::path file = folder / (registryKey_.utf8_string() + ".conf");
   // What the user adds to the file while the program runs is kept when the program writes it.
   config_ = std::make_unique<SettingsFile>(registryKey_, file);
+  // A file that is no settings file (a FIFO, a folder, a device or a huge file at its name) is
+  // left as it is: the program starts without it.
+  if (!config_->ReadError().empty())
+    Host().MessageBox(
+        FormatString2(LoadResString(IDS_SETTINGS_NOT_READ), file.string(), config_->ReadError()),
+        MB_OK | MB_ICONEXCLAMATION, IDS_SETTINGS_NOT_READ);
   recentFiles_ = std::make_unique<wxFileHistory>(ID_FILE_MRU_COUNT, WxId(ID_FILE_MRU_FILE1));
   recentFiles_->SetMenuPathStyle(wxFH_PATH_SHOW_ALWAYS);
   config_->SetPath("/Recent File List");
@@ -191,13 +198,21 @@ void CGalvwinApp::ProcessCommandLine() {
   OpenDocumentFile(std::filesystem::absolute(info.fileName, ec), extension);
 }
 
+void CGalvwinApp::WriteConfiguration() {
+  if (!config_) return;
+  config_->SetPath("/Recent File List");
+  recentFiles_->Save(*config_);
+  config_->SetPath("/");
+  if (config_->Flush()) return;
+  Host().MessageBox(FormatString2(LoadResString(IDS_SETTINGS_NOT_WRITTEN), config_->File().string(),
+                                  config_->WriteError()),
+                    MB_OK | MB_ICONEXCLAMATION, IDS_SETTINGS_NOT_WRITTEN);
+}
+
 int CGalvwinApp::OnExit() {
-  if (config_) {
-    config_->SetPath("/Recent File List");
-    recentFiles_->Save(*config_);
-    config_->SetPath("/");
-    config_->Flush();
-  }
+  // The main frame's closing wrote the configuration; what changed since (nothing, as a rule) is
+  // written without a word, as the settings file's end would write it.
+  if (config_) config_->Flush();
   SetErrorListWindow(nullptr);
   SetFilterBars(nullptr);
   SetMainFrameServices(nullptr);

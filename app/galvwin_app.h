@@ -46,6 +46,7 @@ class CFilterBarLists;
 class CShellServices;
 class CWxDialogHost;
 class IFileDialogs;
+class SettingsFile;
 struct FilePrompt;
 
 class CGalvwinApp : public wxApp, public IWindowShell {
@@ -71,6 +72,10 @@ class CGalvwinApp : public wxApp, public IWindowShell {
   CTemplateRegistry& GetTemplates() { return templates_; }
   CWxDialogHost& GetDialogHost() { return *dialogHost_; }
   wxConfigBase* GetConfig() const;
+  // Writes the recently used files, and whatever else the program changed in the configuration,
+  // to the settings file (the main frame's closing); a file that could not be written is left as
+  // it was and shown to the user.
+  void WriteConfiguration();
   // The key under which the configuration is kept.
   const wxString& GetRegistryKey() const { return registryKey_; }
   // Whether the last command-line parameter was SETDEFAULTS.
@@ -172,7 +177,7 @@ class CGalvwinApp : public wxApp, public IWindowShell {
   CTemplateRegistry templates_;
   COpenDocuments documents_;
   CColorTable colors_;
-  std::unique_ptr<wxFileConfig> config_;
+  std::unique_ptr<SettingsFile> config_;
   std::unique_ptr<wxFileHistory> recentFiles_;
   std::unique_ptr<wxPrintData> printData_;
   wxString registryKey_;

@@ -116,6 +116,7 @@ void CMainFrame::OnClose(wxCloseEvent& event) {
     return;
   }
   if (wxConfigBase* config = TheApp().GetConfig()) SaveBarState(*config);
+  TheApp().WriteConfiguration();
   TheApp().CloseAllDocuments();
   Destroy();
 }

@@ -1,15 +1,42 @@
 #include "app/settings_file.h"
 
+#include <cerrno>
+#include <cstring>
 #include <map>
 #include <vector>
 
 #include <wx/mstream.h>
 #include <wx/tokenzr.h>
-#include <wx/wfstream.h>
+
+#include "platform/fs/regular_file.h"
+#include "platform/fs/replace_file.h"
 
 namespace galv {
 
 namespace {
+
+// The system's description of an error, cut to what a message shows.
+constexpr std::size_t kSystemReasonLength = 255;
+
+// The file's bytes into bytes: true when it was read whole or when there is no file at the name
+// (nor at the end of the link there); false with the reason in error otherwise. The file is
+// opened only when it is a regular file within the limit, and then without waiting.
+bool ReadTheFile(const std::filesystem::path& file, std::string& bytes, std::string& error) {
+  bytes.clear();
+  error.clear();
+  RegularFile in(file, kMaxSettingsFileBytes);
+  if (!in.IsOpen()) {
+    if (in.Refusal() == FileRefusal::kCannotOpen && in.Error() == ENOENT) return true;
+    error = in.ReasonText();
+    return false;
+  }
+  if (in.ReadAll(bytes)) return true;
+  error = in.ReasonText();
+  return false;
+}
+
+// A stream over a temporary, for the base class's constructor.
+wxInputStream& AsStream(wxMemoryInputStream&& stream) { return stream; }
 
 // Every entry of the config, by absolute name, with its text as written (no variables expanded).
 void CollectEntries(wxFileConfig& config, const wxString& group,
@@ -45,9 +72,21 @@ std::map<wxString, wxString> AllEntries(wxFileConfig& config) {
 }  // namespace
 
 SettingsFile::SettingsFile(const wxString& appName, const std::filesystem::path& file)
-    : wxFileConfig(appName, wxEmptyString, wxString::FromUTF8(file.string()), wxEmptyString,
-                   wxCONFIG_USE_LOCAL_FILE),
-      file_(file) {}
+    : SettingsFile(appName, file, [&file] {
+        FileText text;
+        ReadTheFile(file, text.bytes, text.error);
+        return text;
+      }()) {}
+
+// The base class reads the bytes read here, never the file itself: it would open whatever is at
+// the name (and wait for ever on a FIFO), and write its own copy over a link at the name.
+SettingsFile::SettingsFile(const wxString& appName, const std::filesystem::path& file,
+                           const FileText& text)
+    : wxFileConfig(AsStream(wxMemoryInputStream(text.bytes.data(), text.bytes.size()))),
+      file_(file),
+      readError_(text.error) {
+  SetAppName(appName);
+}
 
 SettingsFile::~SettingsFile() {
   Flush();
@@ -81,15 +120,10 @@ bool SettingsFile::Changed(const wxString& fullKey) const {
   return false;
 }
 
-void SettingsFile::MergeTheFile() {
-  std::error_code ec;
-  const bool present = std::filesystem::exists(file_, ec);
-  if (ec) return;
+void SettingsFile::MergeTheFile(const std::string& bytes) {
   std::map<wxString, wxString> onDisk;
-  if (present) {
-    wxFileInputStream in(wxString::FromUTF8(file_.string()));
-    // A file that cannot be read now cannot say what others changed: the settings held stand.
-    if (!in.IsOk()) return;
+  {
+    wxMemoryInputStream in(bytes.data(), bytes.size());
     wxFileConfig file(in);
     onDisk = AllEntries(file);
   }
@@ -105,10 +139,25 @@ void SettingsFile::MergeTheFile() {
     if (onDisk.count(key) == 0 && !Changed(key)) wxFileConfig::DeleteEntry(key, true);
 }
 
-bool SettingsFile::Flush(bool currentOnly) {
+// 1. The file as it is now, when it is one the program may write over (else nothing is written
+//    and the changes wait for the next Flush).
+// 2. Its entries the program left alone taken into the settings held.
+// 3. The whole text written beside the file the name leads to and renamed over it.
+bool SettingsFile::Flush(bool) {
   if (changedEntries_.empty() && changedGroups_.empty()) return true;
-  MergeTheFile();
-  if (!wxFileConfig::Flush(currentOnly)) return false;
+  std::string bytes;
+  if (!ReadTheFile(file_, bytes, writeError_)) return false;
+  MergeTheFile(bytes);
+  wxMemoryOutputStream out;
+  Save(out);
+  bytes.assign(out.GetSize(), '\0');
+  out.CopyTo(bytes.data(), bytes.size());
+  if (const int error = ReplaceFileContents(file_, bytes); error != 0) {
+    writeError_ = std::strerror(error);
+    if (writeError_.size() > kSystemReasonLength) writeError_.resize(kSystemReasonLength);
+    return false;
+  }
+  writeError_.clear();
   changedEntries_.clear();
   changedGroups_.clear();
   return true;

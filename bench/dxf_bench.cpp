@@ -4,6 +4,8 @@
 //   drawn as lines, polylines and light polylines) and 1,500 texts: reading it, and the whole
 //   File Open road into a new model with every record written;
 // - the export of the largest model (10,000 branches, 7,000 junctions), file written;
+// - the export of a model of 10,000 groups whose names share their first 31 characters, each
+//   shortened to a layer name of its own;
 // - reading the bytes of a 16 MB drawing file, against one read into a buffer of its size.
 // The plain reference of the machine: one pass over the drawing's bytes that converts every
 // line to a number.
@@ -21,11 +23,15 @@
 #include "document/branch_area.h"
 #include "document/galvwin_doc.h"
 #include "document/junction_area.h"
+#include "document/model_tables.h"
 #include "importers/dxf_import_dialog_data.h"
 #include "importers/dxf_drawing.h"
 #include "importers/dxf_export.h"
 #include "importers/dxf_file.h"
 #include "importers/dxf_import.h"
+#include "modeldb/group_data_set.h"
+#include "platform/dao/dao_database.h"
+#include "platform/dao/dao_transaction_scope.h"
 #include "platform/host/dialogs.h"
 #include "tests/importers/dxf_drawing_builder.h"
 #include "tests/importers/import_new_model.h"
@@ -175,6 +181,28 @@ void BM_ExportLargestModel(benchmark::State& state) {
   state.counters["MB"] = static_cast<double>(std::filesystem::file_size(target, ec)) / 1e6;
 }
 BENCHMARK(BM_ExportLargestModel)->Arg(0)->Arg(5)->Unit(benchmark::kMillisecond);
+
+// The drawing of a model of 10,000 groups whose names share their first 31 characters (the most
+// a layer name of the drawing's version holds): every name but the first is shortened to a layer
+// of its own, "_2" to "_10000" in place of its end.
+void BM_ExportClashingGroupNames(benchmark::State& state) {
+  CGalvwinDoc doc;
+  if (!test::MakeNewImportModel(doc, 1)) {
+    state.SkipWithError("the model was not made");
+    return;
+  }
+  CGroupDataSet* groups = doc.Tables().GetGroupDataSet();
+  const std::string head(31, 'G');
+  {
+    CDaoTransactionScope transaction(*doc.GetDatabase());
+    for (int i = 0; i < 10000; ++i) groups->AddGroup(head + "x" + std::to_string(i), i + 2);
+    transaction.Commit();
+  }
+  std::size_t bytes = 0;
+  for (auto _ : state) bytes = ComposeDxfExport(doc, {}).size();
+  state.counters["KB"] = static_cast<double>(bytes) / 1e3;
+}
+BENCHMARK(BM_ExportClashingGroupNames)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The bytes of a drawing file of 16 MB (the generated drawing, repeated) read as the import
 // reads them, after the check that it is a regular file within the import's size; beside it the

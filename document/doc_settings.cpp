@@ -28,7 +28,7 @@ bool ModelDocument::SetMiscString(std::string_view name, std::string_view value,
     AfxMessageBox(e.GetErrorMessage(), MB_OK | MB_ICONEXCLAMATION);
     return false;
   }
-  if (changed) SetModifiedFlag(true);
+  if (changed) SettingsChanged();
   return changed;
 }
 

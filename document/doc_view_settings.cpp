@@ -51,7 +51,7 @@ int ViewSettingsArea::SaveViewColumns(std::string_view view, const std::vector<s
       same = storedWidths[i] == widths[i] && orders[i] == static_cast<int>(i % 256);
     if (same) return 1;
     const int stored = set->SaveViewColumns(view, names, widths);
-    if (stored != 0) doc_.SetModifiedFlag(true);
+    if (stored != 0) doc_.SettingsChanged();
     return stored;
   });
 }

@@ -27,8 +27,9 @@ class ViewSettingsArea {
   int LoadViewColumns(std::string_view view, std::vector<std::string>& names,
                       std::vector<int>& widths);
   // Stores a layout in display order. A layout equal to the stored one is not written again:
-  // opening a view, which stores its layout, leaves the model unmodified. 1; 0 when the table
-  // cannot be read.
+  // opening a view, which stores its layout, leaves the model unmodified; so does the first
+  // layout a view stores as it opens (CDocumentBase::ViewOpening). 1; 0 when the table cannot be
+  // read.
   int SaveViewColumns(std::string_view view, const std::vector<std::string>& names,
                       const std::vector<int>& widths);
   // The view's page settings (a row with the table's defaults is added for a view without

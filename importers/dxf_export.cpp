@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
@@ -97,6 +98,13 @@ class DxfExporter {
   // their head, with "_2", "_3"... in place of its end when the head alone is taken by another
   // layer. Names within the limit (and the export's own) keep theirs; groups of one name share
   // one layer, as before.
+  //
+  // The name is the first free of head, head29_2 ... head29_9, head28_10 ... (head n: the name's
+  // first n characters). Every name whose head is taken tries the same candidates, so each
+  // stem (head29, head28, ..., told apart without regard to case) remembers the number its
+  // last search stopped at: all the numbers below it are taken, and names are only ever added
+  // to the taken ones, so the next search of that stem starts there. Each search still checks
+  // the names it tries, which a group's own name may hold ("..._11" within the limit).
   void FitLayerNames() {
     std::unordered_set<std::string> taken;
     for (const std::string& name : groupLayers_)
@@ -104,6 +112,7 @@ class DxfExporter {
     for (std::string_view own : {kTextLayer, kDefaultLayer, kJunctionLayer})
       taken.insert(LowerCase(own));
     std::unordered_map<std::string, std::string> shortened;
+    std::unordered_map<std::string, std::uint64_t> nextOfStem;
     for (std::string& name : groupLayers_) {
       if (name.size() <= kDxfMaxLayerNameLength) continue;
       const std::string key = LowerCase(name);
@@ -113,13 +122,32 @@ class DxfExporter {
         continue;
       }
       std::string fitted = name.substr(0, kDxfMaxLayerNameLength);
-      for (int n = 2; taken.count(LowerCase(fitted)) != 0; ++n) {
-        const std::string suffix = "_" + std::to_string(n);
-        fitted = name.substr(0, kDxfMaxLayerNameLength - suffix.size()) + suffix;
-      }
+      if (taken.count(LowerCase(fitted)) != 0) fitted = FreeSuffixedName(name, taken, nextOfStem);
       taken.insert(LowerCase(fitted));
       shortened.emplace(key, fitted);
       name = fitted;
+    }
+  }
+
+  // The first of name's stem + "_2", "_3" ... (the stem as long as the number leaves room for)
+  // that is not taken.
+  static std::string FreeSuffixedName(const std::string& name,
+                                      const std::unordered_set<std::string>& taken,
+                                      std::unordered_map<std::string, std::uint64_t>& nextOfStem) {
+    std::uint64_t n = 2;
+    // The numbers of one count of digits share a stem: from 1 digit (2 to 9) up.
+    for (std::uint64_t digits = 1, end = 10;; ++digits, end *= 10) {
+      const std::string stem = name.substr(0, kDxfMaxLayerNameLength - 1 - digits);
+      std::uint64_t& next = nextOfStem[LowerCase(stem)];
+      n = std::max(n, next);
+      for (; n < end; ++n) {
+        std::string fitted = stem + "_" + std::to_string(n);
+        if (taken.count(LowerCase(fitted)) == 0) {
+          next = n + 1;
+          return fitted;
+        }
+      }
+      next = end;
     }
   }
 

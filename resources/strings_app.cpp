@@ -66,6 +66,12 @@ const galvres::StringEntry kEntries[] = {
      "or PostScript."},
     {galv::IDS_DOCUMENT_NOT_AVAILABLE,
      "%1\n\nFiles of this kind cannot be opened in this version of the program."},
+    {galv::IDS_SETTINGS_NOT_READ,
+     "The settings file %1 could not be read:\n%2\n\nThe program starts with its default "
+     "settings."},
+    {galv::IDS_SETTINGS_NOT_WRITTEN,
+     "The settings file %1 could not be written:\n%2\n\nThe file is left as it was; the "
+     "settings of this session are not kept."},
     {galv::IDS_NEW_DOCUMENT_QUESTION, "Which kind of file do you want to create?"},
     {galv::IDS_NEW_DOCUMENT_CAPTION, "New"},
     {galv::IDS_VIEW_NAME_MODEL, "Model Information"},

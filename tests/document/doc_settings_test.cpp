@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "document/settings_names.h"
+#include "document/undo_action.h"
+#include "document/view_settings_area.h"
 #include "tests/document/document_test_support.h"
 
 namespace galv::test {
@@ -116,6 +118,64 @@ TEST_F(SettingsTest, AValueTooLongForItsColumnIsReportedAndNotStored) {
   EXPECT_EQ(Stored(settings::kGridPrinter), "Plotter");
   EXPECT_FALSE(doc_.IsModified());
   EXPECT_TRUE(doc_.SetMiscString(settings::kGridPrinter, "Printer", false));
+}
+
+// Mended fault: what a view set up of its settings as it opened (the defaults a model lacked, a
+// table's first column layout, the schematic's first fit) marked the model modified, and a model
+// only looked at asked to be saved. While a view opens the flag is left as it was; the user's
+// changes after it still mark it, and a save takes what the views set up along.
+TEST_F(SettingsTest, WhatAViewSetsUpAsItOpensDoesNotMarkTheModel) {
+  ASSERT_FALSE(doc_.IsModified());
+  {
+    CDocumentBase::ViewOpening opening(doc_);
+    int first = 1;
+    EXPECT_TRUE(doc_.GetMiscInt("SVFirst", first, true));     // a default added
+    EXPECT_TRUE(doc_.SetMiscInt("SVFirst", 0, true));         // and changed
+    EXPECT_TRUE(doc_.SetMiscLong("PlanExtentX", 250, true));  // a first fit added
+    EXPECT_TRUE(doc_.SetMiscString(settings::kAxisView, "0", true));
+    {
+      CDocumentBase::ViewOpening another(doc_);  // a view that opens another
+      EXPECT_TRUE(doc_.SetMiscDouble("Zoom", 1.5, true));
+    }
+    EXPECT_TRUE(doc_.SetMiscInt("PlanExtentY", 375, true));
+    EXPECT_EQ(
+        doc_.ViewSettings().SaveViewColumns("JunctionView", {"Row", "Junction Number"}, {80, 120}),
+        1);
+  }
+  EXPECT_FALSE(doc_.IsModified());
+  EXPECT_EQ(Stored("SVFirst"), "0");
+  EXPECT_EQ(Stored("PlanExtentX"), "250");
+  EXPECT_EQ(Stored("Zoom"), "1.500000");
+  EXPECT_EQ(Count(), "5");
+  EXPECT_EQ(doc_.GetUndoRedo()->GetUndoCount(), 0);
+  // The file the model came from is as it was.
+  EXPECT_EQ(QueryFileText(model_, "SELECT count(*) FROM MiscData"),
+            std::to_string(itemsOfTheModel_));
+
+  // The user's zoom, and a column made wider, each mark the model.
+  EXPECT_TRUE(doc_.SetMiscLong("PlanExtentX", 200, true));
+  EXPECT_TRUE(doc_.IsModified());
+  doc_.SetModifiedFlag(false);
+  EXPECT_EQ(
+      doc_.ViewSettings().SaveViewColumns("JunctionView", {"Row", "Junction Number"}, {80, 160}),
+      1);
+  EXPECT_TRUE(doc_.IsModified());
+  // A model the user changed stays changed while a view opens.
+  {
+    CDocumentBase::ViewOpening opening(doc_);
+    EXPECT_TRUE(doc_.SetMiscInt("VV_ShowSymbols", 1, true));
+  }
+  EXPECT_TRUE(doc_.IsModified());
+  // Saved, the file holds what the views set up with the user's change.
+  ASSERT_TRUE(doc_.OnSaveDocument(model_));
+  EXPECT_EQ(QueryFileText(model_,
+                          "SELECT [Item Value] FROM MiscData WHERE [Item Name] = "
+                          "'PlanExtentX'"),
+            "200");
+  EXPECT_EQ(QueryFileText(model_,
+                          "SELECT [Item Value] FROM MiscData WHERE [Item Name] = "
+                          "'SVFirst'"),
+            "0");
 }
 
 TEST_F(SettingsTest, NumbersKeepTheirPointUnderADecimalCommaLocale) {

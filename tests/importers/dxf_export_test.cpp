@@ -487,6 +487,69 @@ TEST_F(DxfExportTest, ALayerNameLongerThanTheVersionAllowsIsShortenedToANameOfIt
   EXPECT_EQ(lineLayers, expected);
 }
 
+// The names the LAYER table of a written file declares, in its order.
+std::vector<std::string> TableLayers(const std::string& bytes) {
+  std::vector<std::string> lines;
+  std::istringstream in(bytes);
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line);
+  }
+  std::vector<std::string> layers;
+  for (std::size_t i = 0; i + 3 < lines.size(); i += 2)
+    if (lines[i] == "  0" && lines[i + 1] == "LAYER" && lines[i + 2] == "  2")
+      layers.push_back(lines[i + 3]);
+  return layers;
+}
+
+// The shortened names of many groups whose heads clash: the suffixes in their order, the head
+// cut shorter as the number grows a digit, a name within the limit that ends in "_11" skipped,
+// heads that share only their first 29 characters drawing on the same suffixes, and layer names
+// told apart without regard to case.
+TEST_F(DxfExportTest, ClashingLongLayerNamesTakeTheNextFreeSuffixInOrder) {
+  const auto m = [](std::size_t n) { return std::string(n, 'M'); };
+  const auto lower = [](std::size_t n) { return std::string(n, 'm'); };
+  const std::string head = m(29) + "AB";
+  const struct {
+    std::string group;
+    std::string layer;  // empty: a layer declared before (the same name, in another case)
+  } cases[] = {
+      {head + "x1", head},
+      {head + "x2", m(29) + "_2"},
+      {head + "x3", m(29) + "_3"},
+      {head + "x4", m(29) + "_4"},
+      {head + "x5", m(29) + "_5"},
+      {head + "x6", m(29) + "_6"},
+      {head + "x7", m(29) + "_7"},
+      {head + "x8", m(29) + "_8"},
+      {head + "x9", m(29) + "_9"},
+      {head + "x10", m(28) + "_10"},
+      {head + "x11", m(28) + "_12"},  // "_11" is the name of a group within the limit
+      {head + "x12", m(28) + "_13"},
+      {m(28) + "_11", m(28) + "_11"},
+      {m(29) + "CDy1", m(29) + "CD"},   // a head of its own
+      {m(29) + "CDy2", m(28) + "_14"},  // its head taken: the same suffixes as the first head's
+      {lower(29) + "abx1", ""},         // the first name in other letters: its layer
+      {lower(29) + "abz", lower(28) + "_15"},
+  };
+  std::vector<std::string> expected = {"Default"};
+  for (const auto& c : cases) {
+    Group(c.group);
+    if (!c.layer.empty()) expected.push_back(c.layer);
+  }
+  // One head taken a hundred times over: the head cut to 27 characters for "_100".
+  const std::string q31(31, 'Q');
+  for (int i = 1; i <= 101; ++i) {
+    Group(q31 + "q" + std::to_string(i));
+    expected.push_back(i == 1    ? q31
+                       : i < 10  ? std::string(29, 'Q') + "_" + std::to_string(i)
+                       : i < 100 ? std::string(28, 'Q') + "_" + std::to_string(i)
+                                 : std::string(27, 'Q') + "_" + std::to_string(i));
+  }
+  expected.insert(expected.end(), {"text", "Schematic"});
+  EXPECT_EQ(TableLayers(Compose()), expected);
+}
+
 // A loop with a fan and a fixed quantity below its natural flow, after a simulation: the fan's
 // symbol and the regulator, each with its value, read back by ezdxf.
 TEST_F(DxfExportTest, AnIndependentReaderFindsTheFanAndRegulatorOfASimulatedModel) {

@@ -76,4 +76,27 @@ bool FinishesWithin(std::chrono::seconds limit, const std::filesystem::path& fif
   return finished;
 }
 
+FifoWatch::FifoWatch(const std::filesystem::path& fifo, std::chrono::seconds limit)
+    : fifo_(fifo), watcher_([this, limit] {
+        std::unique_lock<std::mutex> lock(mutex_);
+        if (ended_.wait_for(lock, limit, [this] { return done_; })) return;
+        expired_ = true;
+        while (!ended_.wait_for(lock, std::chrono::milliseconds(50), [this] { return done_; })) {
+          const int writer = ::open(fifo_.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+          if (writer >= 0) ::close(writer);
+        }
+      }) {}
+
+FifoWatch::~FifoWatch() { End(); }
+
+bool FifoWatch::End() {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    done_ = true;
+  }
+  ended_.notify_all();
+  if (watcher_.joinable()) watcher_.join();
+  return expired_;
+}
+
 }  // namespace galv::test

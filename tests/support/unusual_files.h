@@ -3,10 +3,13 @@
 // user names: a FIFO (whose open, or first read, blocks until a writer comes), a sparse file of
 // any size (made without writing its bytes) and a link to a device that never ends.
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace galv::test {
@@ -24,6 +27,27 @@ std::filesystem::path MakeLink(const std::filesystem::path& path,
 // ended (its open returns, its read meets the end), so that the test fails instead of hanging.
 bool FinishesWithin(std::chrono::seconds limit, const std::filesystem::path& fifo,
                     const std::function<void()>& work);
+
+// The same for work that must run on the test's own thread (a road through the windows): while
+// the watch lives, a thread of its own waits; once the limit has passed, a writer comes and goes
+// at the FIFO until the watch ends, so that the test fails instead of hanging.
+class FifoWatch {
+ public:
+  FifoWatch(const std::filesystem::path& fifo, std::chrono::seconds limit);
+  ~FifoWatch();
+  FifoWatch(const FifoWatch&) = delete;
+  FifoWatch& operator=(const FifoWatch&) = delete;
+  // Ends the watch; answers whether the limit had passed (the work was blocked on the FIFO).
+  bool End();
+
+ private:
+  std::filesystem::path fifo_;
+  std::mutex mutex_;
+  std::condition_variable ended_;
+  bool done_ = false;
+  bool expired_ = false;
+  std::thread watcher_;
+};
 
 // The reason a road shows for a file of `size` bytes above its limit.
 std::string TooLargeReason(std::uintmax_t size, std::uintmax_t limit);
