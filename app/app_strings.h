@@ -54,8 +54,8 @@ inline constexpr unsigned IDS_VIEW_NOT_AVAILABLE = 10100;
 // A kind of file this version cannot open ("%1": the path).
 inline constexpr unsigned IDS_DOCUMENT_NOT_AVAILABLE = 10103;
 // The settings file could not be read at the start, or written ("%1": its path, "%2": why).
-inline constexpr unsigned IDS_SETTINGS_NOT_READ = 10106;
-inline constexpr unsigned IDS_SETTINGS_NOT_WRITTEN = 10107;
+inline constexpr unsigned IDS_SETTINGS_NOT_READ = 10123;
+inline constexpr unsigned IDS_SETTINGS_NOT_WRITTEN = 10124;
 // File New with more than one kind of document: the question and its caption.
 inline constexpr unsigned IDS_NEW_DOCUMENT_QUESTION = 10104;
 inline constexpr unsigned IDS_NEW_DOCUMENT_CAPTION = 10105;
