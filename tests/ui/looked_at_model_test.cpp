@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/main_frame.h"
 #include "document/galvwin_doc.h"
 #include "platform/resources/command_ids.h"
 #include "tests/support/file_checks.h"
