@@ -141,6 +141,11 @@ int ToolkitPrintDialogAnswer::Look(void* self) {
     }
     // 3. Print, once the dialog shows them.
     if (!filePrinter || !NamesTheFile(dialog, answer.uri_, answer.kind_)) break;
+    // A dialog shown a moment ago may not be drawn yet: its picture would be a blank sheet.
+    if (answer.ready_ != at->data) {
+      answer.ready_ = at->data;
+      break;
+    }
     if (!answer.pictureName_.empty()) SaveToolkitPicture(GTK_WIDGET(dialog), answer.pictureName_);
     answer.pressed_ = dialog;
     ++answer.answered_;

@@ -50,6 +50,9 @@ class ToolkitPrintDialogAnswer {
   // answer has been taken).
   const void* chosenIn_ = nullptr;
   const void* pressed_ = nullptr;
+  // The dialog seen ready to print at the look before: it is pictured and pressed at the next
+  // look, once the toolkit has drawn what it shows.
+  const void* ready_ = nullptr;
   int answered_ = 0;
 };
 
