@@ -21,6 +21,7 @@ GALV_PACKAGES=(
   libcairo2-dev  # the schematic writes its thin lines into the toolkit's pictures
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth locales
+  fonts-dejavu-core  # the only fonts the tests in a window draw with (tests/ui/test_display.h)
   python3  # the include check of the layers (scripts/check_layers.py)
   clang-format  # the format check (scripts/format --check)
   libx11-dev  # the window tests read their pictures back from the X server
