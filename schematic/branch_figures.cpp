@@ -96,7 +96,7 @@ int GetSymbolDirection(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::i
 void BranchFigures::Text(const BranchDrawingRecord& r, const LPoint& at, const std::string& text,
                          unsigned align, Colorref colour) {
   if (text.empty()) return;
-  if (!p_.IsVisible(static_cast<double>(at.x), static_cast<double>(at.y))) return;
+  if (!p_.ConcernsText(static_cast<double>(at.x), static_cast<double>(at.y))) return;
   p_.SetFontPixels(style_.font, style_.letterPixels, r.escapement);
   p_.Canvas().SetTextColour(colour);
   p_.Text(static_cast<double>(at.x), static_cast<double>(at.y), text, align);

@@ -34,20 +34,20 @@ bool IsDragged(const BranchRecord& record, const PaintState& state) {
 LPoint StartOf(const BranchViewState& view) { return {view.x1, view.y1}; }
 LPoint EndOf(const BranchViewState& view) { return {view.x2, view.y2}; }
 
-// The places of the drawn branches whose figures may show in the window, in map order.
+// The places of the drawn branches whose figures may show in the parts of the window the paint
+// draws into, in map order.
 std::vector<std::size_t> PlacesInView(const WorldPainter& painter, const PaintState& state) {
   const BranchRecordMap& branches = state.branches;
   const double reach = static_cast<double>(kFigureReach) * state.h;
-  const WorldTransform& t = painter.Transform();
-  const double left = t.Left() - reach, right = t.Right() + reach;
-  const double bottom = t.Bottom() - reach, top = t.Top() + reach;
   std::vector<std::uint8_t> candidate(branches.PlaceCount(), 0);
   if (state.index.branches.Empty()) {
     std::fill(candidate.begin(), candidate.end(), 1);
   } else {
-    state.index.branches.Query(left, bottom, right, top, [&](std::uint32_t place) {
-      if (place < candidate.size()) candidate[place] = 1;
-    });
+    for (const LogicalBox& part : painter.PaintedParts())
+      state.index.branches.Query(part.left - reach, part.bottom - reach, part.right + reach,
+                                 part.top + reach, [&](std::uint32_t place) {
+                                   if (place < candidate.size()) candidate[place] = 1;
+                                 });
   }
   std::vector<std::size_t> places;
   for (std::size_t place = 0; place < candidate.size(); ++place) {
@@ -60,7 +60,7 @@ std::vector<std::size_t> PlacesInView(const WorldPainter& painter, const PaintSt
     const double x2 = static_cast<double>(std::max(v.x1, v.x2));
     const double y1 = static_cast<double>(std::min(v.y1, v.y2));
     const double y2 = static_cast<double>(std::max(v.y1, v.y2));
-    if (x2 < left || x1 > right || y2 < bottom || y1 > top) continue;
+    if (!painter.ConcernsBox(x1 - reach, y1 - reach, x2 + reach, y2 + reach)) continue;
     places.push_back(place);
   }
   return places;
@@ -248,10 +248,10 @@ void DrawFanValues(WorldPainter& painter, const PaintState& state) {
     const BranchRecord* record = state.branches.Find(fan.branchId);
     if (record == nullptr || !record->view.drawn || IsDragged(*record, state)) continue;
     const BranchViewState& v = record->view;
-    if (!painter.Overlaps(static_cast<double>(std::min(v.x1, v.x2)) - reach,
-                          static_cast<double>(std::min(v.y1, v.y2)) - reach,
-                          static_cast<double>(std::max(v.x1, v.x2)) + reach,
-                          static_cast<double>(std::max(v.y1, v.y2)) + reach))
+    if (!painter.ConcernsBox(static_cast<double>(std::min(v.x1, v.x2)) - reach,
+                             static_cast<double>(std::min(v.y1, v.y2)) - reach,
+                             static_cast<double>(std::max(v.x1, v.x2)) + reach,
+                             static_cast<double>(std::max(v.y1, v.y2)) + reach))
       continue;
     BranchDrawingRecord r = MakeRecord(*record, state);
     r.backflow = false;

@@ -5,7 +5,9 @@
 // pixels whose centres lie within half a pixel of it (across the line), the two end pixels
 // included, as a stroke one pixel wide without smoothing takes them. A line is the same set of
 // pixels whatever the clip: a picture painted in parts (a strip that came into view beside a
-// moved picture) joins without a seam.
+// moved picture) joins without a seam. A dotted line takes those pixels in runs counted along
+// the axis the line runs further along from its first end, whatever the clip too (a stroke of
+// the toolkit starts its dots afresh at the edge of a clip).
 //
 // Cases: tests/schematic/pixel_lines_test.cpp.
 #include <cstdint>
@@ -22,9 +24,17 @@ struct PixelPicture {
   int stride = 0;
 };
 
+// The dots of a dotted line: `on` steps taken, then `off` steps left, from the first end; no
+// `on`: a solid line.
+struct PixelDots {
+  int on = 0;
+  int off = 0;
+};
+
 // Writes pixel into the pixels of the line from a to b that lie in one of the clip rectangles
 // (device pixels, right and bottom excluded) and in the picture.
 void DrawPixelLine(const PixelPicture& picture, const std::vector<DeviceRect>& clips,
-                   const DevicePoint& a, const DevicePoint& b, std::uint32_t pixel);
+                   const DevicePoint& a, const DevicePoint& b, std::uint32_t pixel,
+                   PixelDots dots = {});
 
 }  // namespace galv

@@ -81,6 +81,22 @@ class RecordingCanvas : public ISchematicCanvas {
   }
   void SetClip(const DeviceRect& rect) override { clips.push_back(rect); }
   void ClearClip() override {}
+  const WorldTransform* MovedFrom() const override { return movedFrom ? &*movedFrom : nullptr; }
+  void RepaintText(const DevicePoint& at, const std::string& text, unsigned align) override {
+    repaints.push_back(
+        Primitive{Kind::Text, {at}, pen_, brush_, text, align, font_, textColour_, clips.size()});
+  }
+  void RepaintFigure(const DeviceRect& r) override {
+    repaints.push_back(Primitive{Kind::Rectangle,
+                                 {{r.left, r.top}, {r.right, r.bottom}},
+                                 pen_,
+                                 brush_,
+                                 std::string(),
+                                 0,
+                                 font_,
+                                 textColour_,
+                                 clips.size()});
+  }
 
   // The recorded primitives of one kind, in order.
   std::vector<Primitive> OfKind(Kind kind) const {
@@ -91,6 +107,7 @@ class RecordingCanvas : public ISchematicCanvas {
   }
   void Reset() {
     primitives.clear();
+    repaints.clear();
     lines.clear();
     clears.clear();
     clips.clear();
@@ -100,6 +117,11 @@ class RecordingCanvas : public ISchematicCanvas {
   std::vector<RecordedLine> lines;
   std::vector<Colorref> clears;
   std::vector<DeviceRect> clips;
+  // A paint of what came into view beside a picture moved from this mapping (none: a paint of
+  // its own), and the texts (Text) and figures (Rectangle, by their corners) it asked to be
+  // painted again.
+  std::optional<WorldTransform> movedFrom;
+  std::vector<Primitive> repaints;
 
  private:
   Primitive& Record(Kind kind, std::vector<DevicePoint> points) {

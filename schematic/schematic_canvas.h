@@ -91,6 +91,22 @@ class ISchematicCanvas {
   // Drawing from here on only inside the rectangle; none: the whole surface.
   virtual void SetClip(const DeviceRect& rect) = 0;
   virtual void ClearClip() = 0;
+
+  // The parts of the device this paint draws into (it is clipped to them), so that what lies
+  // wholly elsewhere may be left out; none: all of Bounds().
+  virtual std::vector<DeviceRect> PaintedParts() const { return {}; }
+
+  // A paint of only the parts that came into view beside a picture moved by whole pixels: the
+  // mapping the picture was painted with before it moved; null for any other paint. A paint
+  // that draws a text or figure (Text, Rectangle, Ellipse) the moved picture left out (its
+  // reference point or corners came into the window) or leaves out one it drew (they left the
+  // window) tells the canvas, which paints what that covers again.
+  virtual const WorldTransform* MovedFrom() const { return nullptr; }
+  // The text, in the current font, at `at` by align.
+  virtual void RepaintText(const DevicePoint& /*at*/, const std::string& /*text*/,
+                           unsigned /*align*/) {}
+  // The rectangle or ellipse within rect, with the current pen.
+  virtual void RepaintFigure(const DeviceRect& /*rect*/) {}
 };
 
 }  // namespace galv

@@ -12,19 +12,24 @@ WorldTransform::WorldTransform(double originX, double originY, double extentX, d
   const double sy = extentY > 0 ? device.Height() / extentY : 1.0;
   scale_ = std::min(sx, sy);
   if (!(scale_ > 0)) scale_ = 1.0;
+  cornerX_ = std::floor(originX_ * scale_ + 0.5);
+  cornerY_ = std::floor(originY_ * scale_ + 0.5);
 }
 
 WorldPoint WorldTransform::ToDeviceExact(double x, double y) const {
-  return {device_.left + (x - originX_) * scale_, device_.bottom - (y - originY_) * scale_};
+  return {device_.left + (x * scale_ - cornerX_), device_.bottom - (y * scale_ - cornerY_)};
 }
 
 DevicePoint WorldTransform::ToDevice(double x, double y) const {
-  const WorldPoint p = ToDeviceExact(x, y);
-  return {static_cast<int>(std::floor(p.x + 0.5)), static_cast<int>(std::floor(p.y + 0.5))};
+  // The point's pixel on the world's grid, then its place from the corner's: whole numbers, so
+  // that the difference is exact however far from the world's origin the window lies.
+  const double px = std::floor(x * scale_ + 0.5) - cornerX_;
+  const double py = std::floor(y * scale_ + 0.5) - cornerY_;
+  return {device_.left + static_cast<int>(px), device_.bottom - static_cast<int>(py)};
 }
 
 WorldPoint WorldTransform::ToWorldExact(double x, double y) const {
-  return {originX_ + (x - device_.left) / scale_, originY_ + (device_.bottom - y) / scale_};
+  return {(x - device_.left + cornerX_) / scale_, (device_.bottom - y + cornerY_) / scale_};
 }
 
 WorldPoint WorldTransform::ToWorld(int x, int y) const {

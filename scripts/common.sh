@@ -22,6 +22,7 @@ GALV_PACKAGES=(
   libgtk-3-dev  # printing asks with the toolkit's print dialog and writes PDF files itself
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth locales
+  fonts-dejavu-core  # the only fonts the tests in a window draw with (tests/ui/test_display.h)
   python3  # the include check of the layers (scripts/check_layers.py)
   clang-format  # the format check (scripts/format --check)
   libx11-dev  # the window tests read their pictures back from the X server

@@ -1,5 +1,9 @@
 #include "schematic/ui/schematic_picture.h"
 
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
 #include <wx/dcmemory.h>
 #include <wx/dcscreen.h>
 
@@ -30,18 +34,59 @@ void RenderPicture(CSchematicView& view, wxBitmap& picture, const wxSize& size,
   texts.EndFrame();
 }
 
-void RenderExposed(CSchematicView& view, wxBitmap& picture, const wxRegion& exposed,
-                   TextBitmapCache& texts) {
-  if (!picture.IsOk() || exposed.IsEmpty()) return;
+namespace {
+
+// The boxes that reach beyond the part painted already, gathered into one band along the edge
+// of the picture each lies nearest: a paint clipped to a few rectangles costs a fraction of one
+// clipped to many.
+wxRegion EdgeBands(const std::vector<wxRect>& boxes, const wxRegion& painted, const wxSize& size) {
+  wxRect bands[4];
+  for (wxRect box : boxes) {
+    box.Intersect(wxRect(size));
+    if (box.IsEmpty() || painted.Contains(box) == wxInRegion) continue;
+    const int distances[4] = {box.GetLeft(), size.GetWidth() - 1 - box.GetRight(), box.GetTop(),
+                              size.GetHeight() - 1 - box.GetBottom()};
+    const int side =
+        static_cast<int>(std::min_element(std::begin(distances), std::end(distances)) - distances);
+    bands[side] = bands[side].IsEmpty() ? box : bands[side].Union(box);
+  }
+  wxRegion region;
+  for (const wxRect& band : bands)
+    if (!band.IsEmpty()) region.Union(band);
+  return region;
+}
+
+// Paints the view into the part of the picture (the device context clipped to it).
+void RenderPart(CSchematicView& view, wxBitmap& picture, const wxRegion& part,
+                const WorldTransform* former, wxRegion* again, TextBitmapCache& texts) {
   const wxSize size = picture.GetSize();
   wxMemoryDC dc(picture);
-  dc.SetDeviceClippingRegion(exposed);
+  dc.SetDeviceClippingRegion(part);
   WxSchematicCanvas canvas(dc, DeviceRect{0, 0, size.GetWidth(), size.GetHeight()}, ScreenDevice(),
                            &texts);
-  canvas.SetExposed(&exposed);
+  canvas.SetMovedFrom(former);
+  std::vector<DeviceRect> parts;
+  for (wxRegionIterator it(part); it; ++it) {
+    const wxRect r = it.GetRect();
+    parts.push_back({r.GetLeft(), r.GetTop(), r.GetRight() + 1, r.GetBottom() + 1});
+  }
+  canvas.SetPaintedParts(std::move(parts));
   texts.BeginFrame();
   view.Paint(canvas);
   texts.EndFrame();
+  if (again != nullptr) *again = EdgeBands(canvas.RepaintBoxes(), part, size);
+}
+
+}  // namespace
+
+void RenderExposed(CSchematicView& view, wxBitmap& picture, const wxRegion& exposed,
+                   const WorldTransform& former, TextBitmapCache& texts) {
+  if (!picture.IsOk() || exposed.IsEmpty()) return;
+  // 1. The strips that came into view, noting what else differs from the moved picture.
+  wxRegion again;
+  RenderPart(view, picture, exposed, &former, &again, texts);
+  // 2. What the texts and figures that came or went cover, in a paint of its own.
+  if (!again.IsEmpty()) RenderPart(view, picture, again, nullptr, nullptr, texts);
 }
 
 void ComposeFrame(wxDC& dc, const wxBitmap& picture, ISchematicOverlay* overlay,

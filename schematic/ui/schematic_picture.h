@@ -25,10 +25,13 @@ CanvasDevice ScreenDevice();
 void RenderPicture(CSchematicView& view, wxBitmap& picture, const wxSize& size,
                    TextBitmapCache& texts);
 
-// Paints the view into the parts of the picture that came into view (the rest of the picture
-// stays as it is), the view's mapping onto the whole picture unchanged.
+// Paints the view into the parts of the picture that came into view when it moved by whole
+// pixels from where the mapping former painted it (the rest of the picture stays as it is), the
+// view's mapping onto the whole picture unchanged; then, when texts or figures came into the
+// window or left it by their reference points, what they cover: the picture is then the one a
+// paint of the whole picture makes.
 void RenderExposed(CSchematicView& view, wxBitmap& picture, const wxRegion& exposed,
-                   TextBitmapCache& texts);
+                   const WorldTransform& former, TextBitmapCache& texts);
 
 // One frame of the window: the picture, the overlay (when there is one) over it.
 void ComposeFrame(wxDC& dc, const wxBitmap& picture, ISchematicOverlay* overlay,

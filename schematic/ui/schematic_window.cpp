@@ -203,7 +203,7 @@ bool CSchematicWindow::ScrollBacking(const WorldTransform& now) {
   if (dx < 0) exposed.Union(size.GetWidth() + dx, 0, -dx, size.GetHeight());
   if (dy > 0) exposed.Union(0, 0, size.GetWidth(), dy);
   if (dy < 0) exposed.Union(0, size.GetHeight() + dy, size.GetWidth(), -dy);
-  RenderExposed(*schematicView, backing_, exposed, texts_);
+  RenderExposed(*schematicView, backing_, exposed, before, texts_);
   return true;
 }
 

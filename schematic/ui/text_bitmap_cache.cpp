@@ -72,6 +72,23 @@ wxPoint TextTopLeft(const DevicePoint& at, unsigned align, int angle, const wxSi
   return wxPoint(static_cast<int>(std::lround(at.x - x)), static_cast<int>(std::lround(at.y - y)));
 }
 
+wxRect TextBox(const DevicePoint& at, unsigned align, int angle, const wxSize& extent) {
+  const wxPoint topLeft = TextTopLeft(at, align, angle, extent);
+  const double radians = angle * M_PI / 1800.0;
+  double left = 0.0, top = 0.0, right = 0.0, bottom = 0.0;
+  for (const auto& [dx, dy] : {std::pair{extent.GetWidth(), 0}, std::pair{0, extent.GetHeight()},
+                               std::pair{extent.GetWidth(), extent.GetHeight()}}) {
+    double x = 0.0, y = 0.0;
+    Turn(dx, dy, radians, x, y);
+    left = std::min(left, x), right = std::max(right, x);
+    top = std::min(top, y), bottom = std::max(bottom, y);
+  }
+  const int x0 = topLeft.x + static_cast<int>(std::floor(left));
+  const int y0 = topLeft.y + static_cast<int>(std::floor(top));
+  return wxRect(x0, y0, topLeft.x + static_cast<int>(std::ceil(right)) - x0 + 1,
+                topLeft.y + static_cast<int>(std::ceil(bottom)) - y0 + 1);
+}
+
 std::size_t TextBitmapCache::KeyHash::operator()(const Key& key) const {
   std::size_t h = std::hash<std::string>()(key.text);
   h = Combine(h, std::hash<std::string>()(key.font.face));

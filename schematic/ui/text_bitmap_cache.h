@@ -149,6 +149,10 @@ class TextBitmapCache {
 // turned by angle tenths of a degree counter-clockwise, for a text of that extent.
 wxPoint TextTopLeft(const DevicePoint& at, unsigned align, int angle, const wxSize& extent);
 
+// The device rectangle that holds a text of that extent turned by angle tenths of a degree, its
+// reference point (by align) at `at`.
+wxRect TextBox(const DevicePoint& at, unsigned align, int angle, const wxSize& extent);
+
 // The toolkit font of a canvas font (unturned).
 wxFont MakeWxFont(const CanvasFont& font);
 

@@ -60,16 +60,26 @@ void WxSchematicCanvas::Flush() {
 
 void WxSchematicCanvas::FlushLines() {
   if (lineStarts_.empty()) return;
-  if (!WriteLinePixels())
-    gc_->StrokeLines(lineStarts_.size(), lineStarts_.data(), lineEnds_.data());
+  if (!WriteLinePixels()) {
+    if (pen_ && pen_->style == PenStyle::Solid) {
+      gc_->StrokeLines(lineStarts_.size(), lineStarts_.data(), lineEnds_.data());
+    } else {
+      // A stroke each: the dots of a line count from its own first end.
+      for (std::size_t i = 0; i < lineStarts_.size(); ++i)
+        dc_.DrawLine(static_cast<int>(lineStarts_[i].m_x), static_cast<int>(lineStarts_[i].m_y),
+                     static_cast<int>(lineEnds_[i].m_x), static_cast<int>(lineEnds_[i].m_y));
+    }
+  }
   lineStarts_.clear();
   lineEnds_.clear();
 }
 
 bool WxSchematicCanvas::WriteLinePixels() {
   // 1. Only lines of one pixel on a picture in memory, drawn in its own pixels (no scale, no
-  //    shift) and clipped to rectangles; anything else is stroked.
+  //    shift) and clipped to rectangles; anything else is stroked. Dotted ones as the toolkit
+  //    dots a line one pixel wide: two pixels taken, two left.
   if (!pen_ || pen_->width != 1) return false;
+  const PixelDots dots = pen_->style == PenStyle::Dot ? PixelDots{2, 2} : PixelDots{};
   auto* context = static_cast<cairo_t*>(gc_->GetNativeContext());
   if (context == nullptr) return false;
   cairo_surface_t* target = cairo_get_target(context);
@@ -108,7 +118,8 @@ bool WxSchematicCanvas::WriteLinePixels() {
   for (std::size_t i = 0; i < lineStarts_.size(); ++i)
     DrawPixelLine(picture, clips,
                   {static_cast<int>(lineStarts_[i].m_x), static_cast<int>(lineStarts_[i].m_y)},
-                  {static_cast<int>(lineEnds_[i].m_x), static_cast<int>(lineEnds_[i].m_y)}, pixel);
+                  {static_cast<int>(lineEnds_[i].m_x), static_cast<int>(lineEnds_[i].m_y)}, pixel,
+                  dots);
   cairo_surface_mark_dirty(target);
   return true;
 }
@@ -191,7 +202,7 @@ void WxSchematicCanvas::SetTextColour(Colorref colour) {
 void WxSchematicCanvas::Line(const DevicePoint& from, const DevicePoint& to) {
   if (Defer([this, from, to] { Line(from, to); })) return;
   if (!pen_) return;
-  if (gc_ == nullptr || pen_->style != PenStyle::Solid) {
+  if (gc_ == nullptr) {
     dc_.DrawLine(from.x, from.y, to.x, to.y);
     return;
   }
@@ -246,11 +257,33 @@ void WxSchematicCanvas::Text(const DevicePoint& at, const std::string& text, uns
   }
   FlushLines();
   if (!fontSet_) SetFont(CanvasFont{});
-  // A text that came into view with its reference point is drawn whole.
-  const bool whole = exposed_ != nullptr && exposed_->Contains(at.x, at.y) == wxInRegion;
-  if (whole) dc_.DestroyClippingRegion();
   PlaceText(at, text, align);
-  if (whole) dc_.SetDeviceClippingRegion(*exposed_);
+}
+
+void WxSchematicCanvas::RepaintText(const DevicePoint& at, const std::string& text,
+                                    unsigned align) {
+  if (text.empty()) return;
+  // The font the paint set (kept while the paint is kept), the text measured in it.
+  const bool kept = deferring_;
+  const CanvasFont font =
+      kept ? (keptFontSet_ ? keptFont_ : CanvasFont{}) : (fontSet_ ? font_ : CanvasFont{});
+  wxSize extent;
+  if (texts_ != nullptr) {
+    extent = texts_->Measure(text, font);
+  } else {
+    if (!fontSet_) SetFont(CanvasFont{});
+    extent = dc_.GetTextExtent(wxString::FromUTF8(text));
+  }
+  wxRect box = TextBox(at, align, font.angle, extent);
+  // Glyphs may reach a little past the text's box (smoothing, a slanted face).
+  const int spare = 2 + font.pixelHeight / 4;
+  repaint_.push_back(box.Inflate(spare));
+}
+
+void WxSchematicCanvas::RepaintFigure(const DeviceRect& rect) {
+  const int spare = 2 + (pen_ ? pen_->width : 0);
+  repaint_.push_back(wxRect(rect.left - spare, rect.top - spare, rect.Width() + 2 * spare + 1,
+                            rect.Height() + 2 * spare + 1));
 }
 
 void WxSchematicCanvas::PlaceText(const DevicePoint& at, const std::string& text, unsigned align) {

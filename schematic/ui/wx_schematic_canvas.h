@@ -13,6 +13,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <wx/dc.h>
@@ -58,10 +59,19 @@ class WxSchematicCanvas : public ISchematicCanvas, public ITextMeasure {
   void SetClip(const DeviceRect& rect) override;
   void ClearClip() override;
 
-  // Drawing only into the parts of the device that came into view (the device context clipped
-  // to them): a text whose reference point lies there is drawn whole, as a paint of the whole
-  // device draws it (the rest of the device never held it); null: the whole device.
-  void SetExposed(const wxRegion* exposed) { exposed_ = exposed; }
+  // Drawing only into the parts of the device that came into view beside a picture moved by
+  // whole pixels (the device context clipped to them), the picture painted before with the
+  // mapping former; null: a paint of its own.
+  void SetMovedFrom(const WorldTransform* former) { former_ = former; }
+  // The parts of the device the device context is clipped to (none: all of it).
+  void SetPaintedParts(std::vector<DeviceRect> parts) { parts_ = std::move(parts); }
+  std::vector<DeviceRect> PaintedParts() const override { return parts_; }
+  const WorldTransform* MovedFrom() const override { return former_; }
+  void RepaintText(const DevicePoint& at, const std::string& text, unsigned align) override;
+  void RepaintFigure(const DeviceRect& rect) override;
+  // What the moved picture holds otherwise than a paint at the new place (the boxes of the texts
+  // and figures of RepaintText and RepaintFigure): to be painted again.
+  const std::vector<wxRect>& RepaintBoxes() const { return repaint_; }
 
   // ITextMeasure: a text's extent in a label font at a pixel height.
   DevicePoint TextExtent(const std::string& text, const LogFont& font, int pixelHeight) override;
@@ -72,7 +82,7 @@ class WxSchematicCanvas : public ISchematicCanvas, public ITextMeasure {
 
  private:
   const wxFont& FontOf(const CanvasFont& font);
-  // Strokes the lines gathered since the pen was set: before anything else is drawn, the pen
+  // Draws the lines gathered since the pen was set: before anything else is drawn, the pen
   // changes or the clip does.
   void FlushLines();
   // The lines gathered written straight into the picture's pixels (schematic/pixel_lines.h),
@@ -86,7 +96,9 @@ class WxSchematicCanvas : public ISchematicCanvas, public ITextMeasure {
   DeviceRect bounds_;
   CanvasDevice device_;
   TextBitmapCache* texts_;
-  const wxRegion* exposed_ = nullptr;
+  const WorldTransform* former_ = nullptr;
+  std::vector<DeviceRect> parts_;
+  std::vector<wxRect> repaint_;
   struct PenState {
     Colorref colour;
     int width;
@@ -101,8 +113,9 @@ class WxSchematicCanvas : public ISchematicCanvas, public ITextMeasure {
   bool fontSet_ = false;
   wxFont ownFont_;  // without a cache
   Colorref textColour_ = 0;
-  // Lines of a solid pen gathered to be stroked together: a stroke of its own costs the toolkit
-  // many times a segment of a shared one, and the pixels are the same.
+  // Lines of one pen gathered to be drawn together (a solid pen's stroked together: a stroke
+  // of its own costs the toolkit many times a segment of a shared one, and the pixels are the
+  // same).
   wxGraphicsContext* gc_ = nullptr;
   std::vector<wxPoint2DDouble> lineStarts_, lineEnds_;
   // The paint kept until the flush, the font and text colour as it set them, the texts it

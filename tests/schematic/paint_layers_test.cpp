@@ -1,6 +1,8 @@
 // The gridlines, labels, title and legend of the paint as recorded primitives.
 #include "schematic/paint_layers.h"
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "schematic/letter_height.h"
@@ -88,6 +90,31 @@ TEST_F(GridlinesTest, LinesCloserThanAPixelAreThinnedToOneAPixel) {
   WorldPainter painter(f.canvas, WorldTransform(0, 0, 100000, 100000, DeviceRect{0, 0, 100, 100}));
   DrawGridlines(painter, *f.state);
   EXPECT_EQ(f.canvas.lines.size(), 100u);
+}
+
+TEST_F(GridlinesTest, TheirDotsLieOnTheSamePixelsOfTheWorldWhereverTheWindowLies) {
+  // Mended: the dots of a gridline counted from the window's edge, so a picture moved by an odd
+  // number of pixels showed them a pixel beside where a paint at the new place put them.
+  // The lines run between whole multiples of 64 pixels of the world, beyond the window.
+  for (double bottom : {0.0, 3.0, 70.0, -131.0}) {
+    f.axisView = AxisPlan;
+    f.Reset();
+    const WorldTransform t(37 + bottom / 2, bottom, 100, 100, DeviceRect{0, 0, 100, 100});
+    WorldPainter painter(f.canvas, t);
+    DrawGridlines(painter, *f.state);
+    ASSERT_EQ(f.canvas.lines.size(), 14u) << bottom;
+    for (const auto& line : f.canvas.lines) {
+      const bool upright = line.from.x == line.to.x;
+      const WorldPoint first = t.ToWorldExact(line.from.x, line.from.y);
+      const WorldPoint last = t.ToWorldExact(line.to.x, line.to.y);
+      const double start = upright ? first.y : first.x, end = upright ? last.y : last.x;
+      EXPECT_DOUBLE_EQ(std::fmod(start, 64.0), 0.0) << bottom;
+      EXPECT_DOUBLE_EQ(std::fmod(end, 64.0), 0.0) << bottom;
+      // From beyond one edge of the window to beyond the other.
+      EXPECT_LT(start, upright ? t.Bottom() : t.Left()) << bottom;
+      EXPECT_GT(end, upright ? t.Top() : t.Right()) << bottom;
+    }
+  }
 }
 
 class LabelLayerTest : public ::testing::Test {

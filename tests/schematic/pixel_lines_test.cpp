@@ -33,6 +33,9 @@ class Picture {
     DrawPixelLine(Pixels(), clips, a, b, kInk);
   }
   void Draw(DevicePoint a, DevicePoint b) { Draw(a, b, {{0, 0, width_, height_}}); }
+  void DrawDotted(DevicePoint a, DevicePoint b, const std::vector<DeviceRect>& clips) {
+    DrawPixelLine(Pixels(), clips, a, b, kInk, PixelDots{2, 2});
+  }
   std::set<std::pair<int, int>> Inked() const {
     std::set<std::pair<int, int>> inked;
     for (int y = 0; y < height_; ++y)
@@ -209,6 +212,50 @@ TEST(PixelLinesTest, NothingIsWrittenOutsideTheClipOrThePicture) {
   Picture none(30, 20);
   none.Draw({0, 10}, {29, 10}, {});
   EXPECT_TRUE(none.Inked().empty());
+}
+
+TEST(PixelLinesTest, ADottedLineTakesTwoPixelsInFourFromItsFirstEndWhateverTheClip) {
+  // Mended: the gridlines' dots were stroked by the toolkit, which starts them afresh at the edge
+  // of a clip: a strip painted beside a moved picture showed them two pixels aside.
+  struct Case {
+    DevicePoint a, b;
+    std::set<std::pair<int, int>> dots;
+  };
+  const Case cases[] = {
+      {{-3, 4}, {9, 4}, {{1, 4}, {2, 4}, {5, 4}, {6, 4}, {9, 4}}},
+      {{9, 4}, {-3, 4}, {{9, 4}, {8, 4}, {5, 4}, {4, 4}, {1, 4}, {0, 4}}},
+      {{6, 30},
+       {6, -1},
+       {{6, 30},
+        {6, 29},
+        {6, 26},
+        {6, 25},
+        {6, 22},
+        {6, 21},
+        {6, 18},
+        {6, 17},
+        {6, 14},
+        {6, 13},
+        {6, 10},
+        {6, 9},
+        {6, 6},
+        {6, 5},
+        {6, 2},
+        {6, 1}}},
+  };
+  for (const Case& c : cases) {
+    Picture whole(12, 31);
+    whole.DrawDotted(c.a, c.b, {{0, 0, 12, 31}});
+    EXPECT_EQ(whole.Inked(), c.dots) << c.a.x << "," << c.a.y;
+    // In parts, the same dots.
+    for (int cut = 1; cut < 12; ++cut) {
+      Picture parts(12, 31);
+      parts.DrawDotted(c.a, c.b, {{0, 0, cut, 31}, {cut, 0, 12, 31}});
+      parts.DrawDotted(c.a, c.b, {{0, 0, 12, cut}});
+      parts.DrawDotted(c.a, c.b, {{0, cut, 12, 31}});
+      EXPECT_EQ(parts.Inked(), c.dots) << c.a.x << "," << c.a.y << " cut " << cut;
+    }
+  }
 }
 
 }  // namespace

@@ -112,5 +112,67 @@ TEST(WorldPainterTest, TextsFiguresAndLinesOutsideTheWindowAreLeftOut) {
   EXPECT_EQ(canvas.lines[0].to, (DevicePoint{404, 100}));
 }
 
+TEST(WorldPainterTest, ALineCrossingTheWindowIsGivenWholeWhileItsEndsLieWithinReach) {
+  // Mended: every line reaching past the window was cut a few pixels beyond it, and the cut end,
+  // rounded to a pixel, turned the line a little: another window showed it a pixel aside.
+  RecordingCanvas canvas(DeviceRect{0, 0, 400, 200});
+  WorldPainter painter(canvas, WorldTransform(100, 100, 200, 100, DeviceRect{0, 0, 400, 200}));
+  painter.Line(0, 150, 500, 130);
+  painter.Line(250, 120, 250, 600000);  // a million pixels beyond the window: cut
+  ASSERT_EQ(canvas.lines.size(), 2u);
+  EXPECT_EQ(canvas.lines[0].from, (DevicePoint{-200, 100}));
+  EXPECT_EQ(canvas.lines[0].to, (DevicePoint{800, 140}));
+  EXPECT_EQ(canvas.lines[1].from, (DevicePoint{300, 160}));
+  EXPECT_EQ(canvas.lines[1].to, (DevicePoint{300, -4}));
+}
+
+TEST(WorldPainterTest, WhatCrossedTheWindowsEdgeSinceThePictureMovedIsPaintedAgain) {
+  // Mended: a picture moved by whole pixels kept the texts and junction marks whose reference
+  // point had left the window, and lacked the parts beyond the new strip of those that came
+  // in; each is now handed to the canvas to be painted again.
+  // The window (100, 100) 200 x 100 on 400 x 200 pixels, moved there from (90, 100).
+  RecordingCanvas canvas(DeviceRect{0, 0, 400, 200});
+  canvas.movedFrom = WorldTransform(90, 100, 200, 100, DeviceRect{0, 0, 400, 200});
+  WorldPainter painter(canvas, WorldTransform(100, 100, 200, 100, DeviceRect{0, 0, 400, 200}));
+  struct Case {
+    const char* text;
+    double x, y;
+    bool drawn, again;
+  };
+  const Case cases[] = {
+      {"left the window", 95, 150, false, true},  {"came into it", 295, 150, true, true},
+      {"in both windows", 200, 150, true, false}, {"in neither", 50, 150, false, false},
+      {"below both", 200, 99, false, false},      {"on the former edge", 90, 150, false, true},
+      {"on the new edge", 300, 150, true, true},
+  };
+  for (const Case& c : cases) {
+    canvas.Reset();
+    painter.Text(c.x, c.y, c.text, AlignLeft | AlignTop);
+    EXPECT_EQ(canvas.OfKind(Kind::Text).size(), c.drawn ? 1u : 0u) << c.text;
+    ASSERT_EQ(canvas.repaints.size(), c.again ? 1u : 0u) << c.text;
+    if (!c.again) continue;
+    EXPECT_EQ(canvas.repaints[0].text, c.text);
+    EXPECT_EQ(canvas.repaints[0].points[0], painter.ToDevice(c.x, c.y)) << c.text;
+    EXPECT_TRUE(painter.ConcernsText(c.x, c.y)) << c.text;
+  }
+  // A junction mark by its corners: one that left the window, one partly in both.
+  canvas.Reset();
+  painter.Ellipse(92, 152, 98, 148);
+  painter.Rectangle(97, 152, 103, 148);
+  EXPECT_TRUE(canvas.OfKind(Kind::Ellipse).empty());
+  EXPECT_EQ(canvas.OfKind(Kind::Rectangle).size(), 1u);
+  ASSERT_EQ(canvas.repaints.size(), 1u);
+  EXPECT_EQ(canvas.repaints[0].points[0], painter.ToDevice(92, 152));
+  EXPECT_EQ(canvas.repaints[0].points[1], painter.ToDevice(98, 148));
+  // A paint of its own asks for nothing again.
+  canvas.Reset();
+  canvas.movedFrom.reset();
+  WorldPainter own(canvas, WorldTransform(100, 100, 200, 100, DeviceRect{0, 0, 400, 200}));
+  own.Text(295, 150, "came into it", AlignLeft | AlignTop);
+  own.Ellipse(92, 152, 98, 148);
+  EXPECT_TRUE(canvas.repaints.empty());
+  EXPECT_EQ(canvas.OfKind(Kind::Text).size(), 1u);
+}
+
 }  // namespace
 }  // namespace galv::test

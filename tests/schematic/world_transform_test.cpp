@@ -48,6 +48,33 @@ TEST(WorldTransformTest, PointsGoBothWaysWithinHalfAPixelOrHalfAUnit) {
   }
 }
 
+TEST(WorldTransformTest, AWindowMovedAtOneScaleMovesEveryPointByTheSameWholePixels) {
+  // Mended: each point was rounded from its exact place on its own, so a window moved by a
+  // fraction of a pixel moved some points a pixel more than others, and the moved picture was
+  // not the picture of a paint at the new place.
+  // 0.87 pixels a unit; windows moved by 0.3 units to 1000 units.
+  const DeviceRect device{0, 0, 870, 870};
+  const WorldTransform from(-200, 50, 1000, 1000, device);
+  for (double move : {0.3, 1.0, 7.0, 99.5, 1000.0}) {
+    const WorldTransform to(-200 + move, 50 - move / 2, 1000, 1000, device);
+    const WorldPoint a = from.ToDeviceExact(0, 0), b = to.ToDeviceExact(0, 0);
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    EXPECT_EQ(dx, std::round(dx)) << move;
+    EXPECT_EQ(dy, std::round(dy)) << move;
+    for (double x = -250; x < 1000; x += 13.7)
+      for (double y = 20; y < 1100; y += 29.3) {
+        const DevicePoint p = from.ToDevice(x, y), q = to.ToDevice(x, y);
+        EXPECT_EQ(q.x - p.x, dx) << move << " " << x;
+        EXPECT_EQ(q.y - p.y, dy) << move << " " << y;
+        // Within a pixel of the exact place.
+        const double exactX = (x - to.Left()) * to.Scale();
+        const double exactY = device.bottom - (y - to.Bottom()) * to.Scale();
+        EXPECT_LT(std::abs(q.x - exactX), 1.0);
+        EXPECT_LT(std::abs(q.y - exactY), 1.0);
+      }
+  }
+}
+
 TEST(WorldTransformTest, AnExtentOfTheOtherAspectShowsAllOfItAtTheSmallerScale) {
   // A window twice as wide as the device's aspect: the width decides the scale.
   const WorldTransform t(0, 0, 2000, 500, DeviceRect{0, 0, 400, 400});

@@ -391,29 +391,6 @@ TEST_F(SchematicDrawingTest, ADragRepaintsOnlyTheOverlayOverThePicture) {
   window->SetOverlay(nullptr);
 }
 
-// The pixels of a picture that no pixel of the other has within one pixel of them (either way):
-// what a picture moved by whole pixels shows that a paint at the same place would not (stale
-// ink, a strip left unpainted), beside smoothed edges that fall half a pixel apart.
-int UnmatchedPixels(const wxImage& a, const wxImage& b) {
-  auto near = [](const wxImage& image, int x, int y, const Colour& c) {
-    for (int dy = -1; dy <= 1; ++dy)
-      for (int dx = -1; dx <= 1; ++dx) {
-        const int px = x + dx, py = y + dy;
-        if (px < 0 || py < 0 || px >= image.GetWidth() || py >= image.GetHeight()) continue;
-        if (Is(PixelAt(image, px, py), c.r, c.g, c.b)) return true;
-      }
-    return false;
-  };
-  int unmatched = 0;
-  for (int y = 0; y < a.GetHeight(); ++y)
-    for (int x = 0; x < a.GetWidth(); ++x) {
-      const Colour ca = PixelAt(a, x, y), cb = PixelAt(b, x, y);
-      if (Is(ca, cb.r, cb.g, cb.b)) continue;
-      if (!near(b, x, y, ca) || !near(a, x, y, cb)) ++unmatched;
-    }
-  return unmatched;
-}
-
 // The view painted afresh into a picture of the window's size, with a cache of its own.
 wxImage FreshPicture(CSchematicWindow& window) {
   wxBitmap picture;
@@ -421,11 +398,6 @@ wxImage FreshPicture(CSchematicWindow& window) {
   ui::RenderPicture(window.GetSchematicView(), picture, window.GetClientSize(), texts);
   return picture.ConvertToImage();
 }
-
-// The figures (arrows, symbols, junction marks) are laid out in whole world units from the
-// window's corner, so after the picture moved some fall a pixel beside where a paint at the new
-// place puts them: a few dozen pixels. Stale ink or a strip left unpainted leaves thousands.
-constexpr int kFigureRoundingPixels = 60;
 
 TEST_F(SchematicDrawingTest, AfterAWheelNotchOrAPanThePictureIsThatOfAPaintAtTheNewPlace) {
   CSchematicWindow* window = StartOnTheMine(true);
@@ -452,7 +424,7 @@ TEST_F(SchematicDrawingTest, AfterAWheelNotchOrAPanThePictureIsThatOfAPaintAtThe
   ASSERT_LT(view.Geometry().ExtentX(true), extent);
   const wxImage zoomed = window->GetPicture().ConvertToImage();
   SavePicture(window->GetPicture(), "schematic-drawing-after-wheel-notch");
-  EXPECT_EQ(UnmatchedPixels(zoomed, FreshPicture(*window)), 0);
+  EXPECT_EQ(DifferingPixels(zoomed, FreshPicture(*window)), 0);
 
   // 2. The scroll bars a line right and a line down: the picture moved, the strips that came
   //    into view painted, nothing painted whole.
@@ -468,7 +440,7 @@ TEST_F(SchematicDrawingTest, AfterAWheelNotchOrAPanThePictureIsThatOfAPaintAtThe
   EXPECT_EQ(window->PictureRenders(), renders);
   const wxImage fresh = FreshPicture(*window);
   SavePicture(wxBitmap(fresh), "schematic-drawing-after-scroll-bars-fresh");
-  EXPECT_LE(UnmatchedPixels(scrolled, fresh), kFigureRoundingPixels);
+  EXPECT_EQ(DifferingPixels(scrolled, fresh), 0);
 
   // 3. A middle-button pan: its first step draws the lines only, each further step moves that
   //    picture; the release paints the whole drawing again.
@@ -488,12 +460,66 @@ TEST_F(SchematicDrawingTest, AfterAWheelNotchOrAPanThePictureIsThatOfAPaintAtThe
   EXPECT_EQ(window->PictureRenders(), renders);
   const wxImage panned = window->GetPicture().ConvertToImage();
   SavePicture(window->GetPicture(), "schematic-drawing-during-pan");
-  EXPECT_LE(UnmatchedPixels(panned, FreshPicture(*window)), kFigureRoundingPixels);
+  EXPECT_EQ(DifferingPixels(panned, FreshPicture(*window)), 0);
   wxMouseEvent up(wxEVT_MIDDLE_UP);
   up.m_x = client.GetWidth() / 2 - 75;
   up.m_y = client.GetHeight() / 2 + 45;
   handle(up);
-  EXPECT_EQ(UnmatchedPixels(window->GetPicture().ConvertToImage(), FreshPicture(*window)), 0);
+  EXPECT_EQ(DifferingPixels(window->GetPicture().ConvertToImage(), FreshPicture(*window)), 0);
+}
+
+TEST_F(SchematicDrawingTest, ScrollingOverTheNetworkKeepsThePictureThatOfAPaintAtEachPlace) {
+  // Mended: the moved picture kept texts and junction marks whose reference point had left the
+  // window and lacked parts of those that came into it, lines cut at the window's edge ran a
+  // pixel aside, and the picture moved by a rounded number of pixels while every point of a
+  // paint at the new place rounded on its own (a few dozen pixels apart, more with other fonts).
+  CSchematicWindow* window = StartOnTheMine(true);
+  ASSERT_NE(window, nullptr);
+  CSchematicView& view = window->GetSchematicView();
+  // Zoomed in on the drifts, the network reaching past every edge of the window (its texts and
+  // junction marks crossing them as the window moves); dotted gridlines every 25 m.
+  view.Settings().showXGridlines = view.Settings().showYGridlines = 1;
+  view.Settings().xGridSpacing = view.Settings().yGridSpacing = 25;
+  ASSERT_TRUE(view.ZoomToRect(60, -40, 330, 180));
+  window->Update();
+  galv::test::Pump(100);
+  const int renders = window->PictureRenders();
+  struct Step {
+    wxEventType type;
+    int orientation;
+  };
+  const Step steps[] = {
+      {wxEVT_SCROLLWIN_LINEDOWN, wxHORIZONTAL}, {wxEVT_SCROLLWIN_LINEDOWN, wxHORIZONTAL},
+      {wxEVT_SCROLLWIN_LINEDOWN, wxVERTICAL},   {wxEVT_SCROLLWIN_PAGEDOWN, wxHORIZONTAL},
+      {wxEVT_SCROLLWIN_LINEUP, wxVERTICAL},     {wxEVT_SCROLLWIN_LINEUP, wxVERTICAL},
+      {wxEVT_SCROLLWIN_PAGEUP, wxVERTICAL},     {wxEVT_SCROLLWIN_LINEUP, wxHORIZONTAL},
+      {wxEVT_SCROLLWIN_PAGEUP, wxHORIZONTAL},   {wxEVT_SCROLLWIN_LINEDOWN, wxVERTICAL},
+      {wxEVT_SCROLLWIN_PAGEDOWN, wxVERTICAL},   {wxEVT_SCROLLWIN_LINEUP, wxHORIZONTAL},
+  };
+  int moves = 0;
+  for (std::size_t i = 0; i < std::size(steps); ++i) {
+    SCOPED_TRACE("step " + std::to_string(i + 1));
+    const WorldTransform before = view.Transform();
+    wxScrollWinEvent scroll(steps[i].type, 0, steps[i].orientation);
+    scroll.SetEventObject(window);
+    window->GetEventHandler()->ProcessEvent(scroll);
+    window->Update();
+    galv::test::Pump(20);
+    moves +=
+        view.Transform().Left() != before.Left() || view.Transform().Bottom() != before.Bottom();
+    const wxImage moved = window->GetPicture().ConvertToImage();
+    const wxImage fresh = FreshPicture(*window);
+    const int differing = DifferingPixels(moved, fresh);
+    EXPECT_EQ(differing, 0);
+    if (differing != 0) {
+      SavePicture(wxBitmap(moved), "schematic-drawing-scrolled-step-" + std::to_string(i + 1));
+      SavePicture(wxBitmap(fresh), "schematic-drawing-fresh-step-" + std::to_string(i + 1));
+    }
+  }
+  EXPECT_EQ(moves, 12);
+  // Every step moved the picture; none painted it whole.
+  EXPECT_EQ(window->PictureRenders(), renders);
+  SavePicture(window->GetPicture(), "schematic-drawing-after-scrolling-over-the-network");
 }
 
 TEST_F(SchematicDrawingTest, EditCopyPutsThePictureOnTheClipboard) {

@@ -10,7 +10,9 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 namespace galv::test {
 
@@ -73,9 +75,33 @@ std::string StartVirtualDisplay(std::string& display) {
   return std::string();
 }
 
+// The faces of fonts-dejavu-core, which the font configuration of the tests admits alone.
+constexpr const char* kTestFaces[] = {"DejaVuSans.ttf",     "DejaVuSans-Bold.ttf",
+                                      "DejaVuSansMono.ttf", "DejaVuSansMono-Bold.ttf",
+                                      "DejaVuSerif.ttf",    "DejaVuSerif-Bold.ttf"};
+
+// Names the font configuration of the tests, before the toolkit reads any; ends the program,
+// saying why, when a face it admits is missing.
+void UseTestFonts() {
+  for (const char* face : kTestFaces) {
+    const std::filesystem::path file = std::filesystem::path(GALV_TEST_FONT_DIR) / face;
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) {
+      std::fprintf(stderr,
+                   "The tests in a window draw their texts in the fonts of the package "
+                   "fonts-dejavu-core alone, and %s is missing: install the package "
+                   "(scripts/test installs it).\n",
+                   file.c_str());
+      std::exit(1);
+    }
+  }
+  setenv("FONTCONFIG_FILE", GALV_TEST_FONT_CONFIG, 1);
+}
+
 }  // namespace
 
 void UseTestDisplay() {
+  UseTestFonts();
   // The tests drive the toolkit's X11 side (pictures, simulated input).
   setenv("GDK_BACKEND", "x11", 1);
   const char* mode = std::getenv("GALV_TEST_DISPLAY");

@@ -9,6 +9,12 @@ namespace galv::test {
 // Points DISPLAY at the program's display, starting its virtual display on the first call. The
 // display ends with the program, however the program ends. Without a display no test in a window
 // can run: the program then ends at once (status 1), saying why.
+//
+// The texts of the tests are drawn in the faces of fonts-dejavu-core alone, whatever other fonts
+// the machine has or its desktop prefers (FONTCONFIG_FILE names the font configuration the
+// build wrote, tests/ui/test_fonts.conf.in, before the toolkit starts): the pictures the tests
+// compare and count come out the same on any desktop. Without those faces the program ends at
+// once (status 1), naming the missing file and the package.
 void UseTestDisplay();
 
 }  // namespace galv::test
