@@ -379,6 +379,9 @@ class CGalvwinDoc : public ModelDocument, private IChangeSetHost {
   void DeriveInAtmosphereFlags();
   void LoadRecalcResistances();
   void ValidateJunctionCounts();
+  // Whether the recount would store nothing (junction_count_check.h); false when the tables
+  // cannot be read in SQL.
+  bool RecountWouldStoreNothing();
   // Drops the database and the working copy with its folder.
   void DiscardWorkingCopy();
 };
