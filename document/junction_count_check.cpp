@@ -13,34 +13,37 @@ namespace galv {
 
 namespace {
 
-// A column's value as a recordset reads it into a whole number: the engine's own conversion,
-// a null as 0.
-std::string AsRead(const char* column) {
-  return "coalesce(CAST(" + QuoteIdentifier(column) + " AS INTEGER), 0)";
-}
-
-// The condition that the value, as read, does not fit a whole number of 32 bits.
-std::string Beyond32Bits(const std::string& value) {
-  return "(" + value + " NOT BETWEEN -2147483648 AND 2147483647)";
+// The condition that a column's value is not a whole number of 32 bits as stored (a null, a
+// fraction, a text or a number beyond): the recordsets would read another number from it, or
+// none.
+std::string NotPlain(const char* column) {
+  const std::string name = QuoteIdentifier(column);
+  return "typeof(" + name + ") <> 'integer' OR " + name + " NOT BETWEEN -2147483648 AND 2147483647";
 }
 
 }  // namespace
 
 bool BranchesAttachedAllMatch(CDaoDatabase& db) {
-  const std::string from = AsRead(column::kFrom), to = AsRead(column::kTo);
-  const std::string number = AsRead(column::kJunctionNumber);
-  const std::string attached = AsRead(column::kBranchesAttached);
-  // 1. The branch ends counted by junction number, in one grouped pass over the branches.
-  // 2. A junction row whose stored count differs, or any value beyond 32 bits, answers a row.
-  const std::string sql =
-      "WITH ends(n) AS (SELECT " + from + " FROM BranchData UNION ALL SELECT " + to +
-      " FROM BranchData), counts(n, c) AS (SELECT n, count(*) FROM ends GROUP BY n) "
-      "SELECT 1 FROM BranchData WHERE " +
-      Beyond32Bits(from) + " OR " + Beyond32Bits(to) +
-      " UNION ALL SELECT 1 FROM JunctionData LEFT JOIN counts ON counts.n = " + number + " WHERE " +
-      attached + " IS NOT coalesce(counts.c, 0) OR " + Beyond32Bits(number) + " OR " +
-      Beyond32Bits(attached) + " LIMIT 1";
-  SqliteStatement differs(db.Connection(), sql);
+  sqlite3* connection = db.Connection();
+  // 1. Every number as stored is the number the recordsets read: one pass over each table
+  //    (the branches' ends through their index).
+  {
+    SqliteStatement odd(connection, "SELECT 1 FROM BranchData WHERE " + NotPlain(column::kFrom) +
+                                        " OR " + NotPlain(column::kTo) +
+                                        " UNION ALL SELECT 1 FROM JunctionData WHERE " +
+                                        NotPlain(column::kJunctionNumber) + " OR " +
+                                        NotPlain(column::kBranchesAttached) + " LIMIT 1");
+    if (odd.Step()) return false;
+  }
+  // 2. A junction row whose count differs from the branch ends at its number, each end counted
+  //    through the index of the branches' ends.
+  const std::string number = "JunctionData." + QuoteIdentifier(column::kJunctionNumber);
+  SqliteStatement differs(
+      connection, "SELECT 1 FROM JunctionData WHERE " + QuoteIdentifier(column::kBranchesAttached) +
+                      " <> (SELECT count(*) FROM BranchData WHERE " +
+                      QuoteIdentifier(column::kFrom) + " = " + number +
+                      ") + (SELECT count(*) FROM BranchData WHERE " + QuoteIdentifier(column::kTo) +
+                      " = " + number + ") LIMIT 1");
   return !differs.Step();
 }
 

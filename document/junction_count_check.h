@@ -12,10 +12,10 @@ class CDaoDatabase;
 
 // True when the recount would store nothing: every row of [JunctionData] holds as its
 // [Branches Attached] the number of branch ends ([From] and [To] of [BranchData], a branch whose
-// two ends are the same junction counting twice) at its [Junction Number]. Each value is taken
-// as the recordsets read it (a whole number, a null as 0); a value the recordsets could not read
-// (beyond a whole number of 32 bits) answers false, so that the recount's own road reports it.
-// A table that cannot be read raises CDaoException.
+// two ends are the same junction counting twice) at its [Junction Number]. Only a table whose
+// numbers are all stored as whole numbers of 32 bits is answered here (a null, a fraction or a
+// text is read as another number by the recordsets): any other answers false, and the recount's
+// own road decides. A table that cannot be read raises CDaoException.
 bool BranchesAttachedAllMatch(CDaoDatabase& db);
 
 }  // namespace galv

@@ -66,10 +66,12 @@ TEST_F(JunctionCountCheckTest, TheCountsFoundInSqlAreThoseTheRecountStores) {
        {"1:1", "2:1", "5:0"},
        true},
       {"an end at no junction", "(1, 1)", "(1, 9)", true, {"1:1"}, false},
+      // Numbers stored as text or fractions are read as whole numbers by the recordsets: the
+      // SQL leaves them to the recount.
       {"ends written as text and as a fraction, read as whole numbers",
        "(1, 1), (2, 3)",
        "(1, '2x'), ('2y', 2.75)",
-       true,
+       false,
        {"1:1", "2:3"},
        false},
       {"the same ends miscounted",
@@ -81,7 +83,7 @@ TEST_F(JunctionCountCheckTest, TheCountsFoundInSqlAreThoseTheRecountStores) {
       {"a count written as a fraction",
        "(1, 1.5), (2, 1)",
        "(1, 2)",
-       true,
+       false,
        {"1:1.5", "2:1"},
        false},
       // The recount compares the last row of a number and stores into the first, which holds
