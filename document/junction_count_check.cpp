@@ -1,6 +1,9 @@
 #include "document/junction_count_check.h"
 
+#include <cstdint>
+#include <limits>
 #include <string>
+#include <unordered_map>
 
 #include "document/galvwin_doc.h"
 #include "modeldb/column_names.h"
@@ -13,38 +16,49 @@ namespace galv {
 
 namespace {
 
-// The condition that a column's value is not a whole number of 32 bits as stored (a null, a
-// fraction, a text or a number beyond): the recordsets would read another number from it, or
-// none.
-std::string NotPlain(const char* column) {
-  const std::string name = QuoteIdentifier(column);
-  return "typeof(" + name + ") <> 'integer' OR " + name + " NOT BETWEEN -2147483648 AND 2147483647";
+// A pair of numbers read with the flag whether both are stored as whole numbers.
+std::string PairWithFlag(const char* first, const char* second, const char* table) {
+  const std::string a = QuoteIdentifier(first), b = QuoteIdentifier(second);
+  return "SELECT " + a + ", " + b + ", typeof(" + a + ") = 'integer' AND typeof(" + b +
+         ") = 'integer' FROM " + table;
+}
+
+bool Fits32Bits(std::int64_t value) {
+  return value >= std::numeric_limits<std::int32_t>::min() &&
+         value <= std::numeric_limits<std::int32_t>::max();
+}
+
+// The two numbers of the current row when both are whole numbers of 32 bits as stored (the
+// numbers the recordsets read from them); false otherwise.
+bool PlainPair(const SqliteStatement& row, std::int64_t& first, std::int64_t& second) {
+  first = row.ColumnInt64(0);
+  second = row.ColumnInt64(1);
+  return row.ColumnInt64(2) != 0 && Fits32Bits(first) && Fits32Bits(second);
 }
 
 }  // namespace
 
+// One pass over the branches' ends (their index holds both) counting them by number, one over
+// the junctions comparing.
 bool BranchesAttachedAllMatch(CDaoDatabase& db) {
-  sqlite3* connection = db.Connection();
-  // 1. Every number as stored is the number the recordsets read: one pass over each table
-  //    (the branches' ends through their index).
-  {
-    SqliteStatement odd(connection, "SELECT 1 FROM BranchData WHERE " + NotPlain(column::kFrom) +
-                                        " OR " + NotPlain(column::kTo) +
-                                        " UNION ALL SELECT 1 FROM JunctionData WHERE " +
-                                        NotPlain(column::kJunctionNumber) + " OR " +
-                                        NotPlain(column::kBranchesAttached) + " LIMIT 1");
-    if (odd.Step()) return false;
+  std::unordered_map<std::int64_t, std::int64_t> ends;
+  std::int64_t from = 0, to = 0;
+  SqliteStatement branches(db.Connection(), PairWithFlag(column::kFrom, column::kTo, "BranchData"));
+  while (branches.Step()) {
+    if (!PlainPair(branches, from, to)) return false;
+    ++ends[from];
+    ++ends[to];
   }
-  // 2. A junction row whose count differs from the branch ends at its number, each end counted
-  //    through the index of the branches' ends.
-  const std::string number = "JunctionData." + QuoteIdentifier(column::kJunctionNumber);
-  SqliteStatement differs(
-      connection, "SELECT 1 FROM JunctionData WHERE " + QuoteIdentifier(column::kBranchesAttached) +
-                      " <> (SELECT count(*) FROM BranchData WHERE " +
-                      QuoteIdentifier(column::kFrom) + " = " + number +
-                      ") + (SELECT count(*) FROM BranchData WHERE " + QuoteIdentifier(column::kTo) +
-                      " = " + number + ") LIMIT 1");
-  return !differs.Step();
+  std::int64_t number = 0, attached = 0;
+  SqliteStatement junctions(
+      db.Connection(),
+      PairWithFlag(column::kJunctionNumber, column::kBranchesAttached, "JunctionData"));
+  while (junctions.Step()) {
+    if (!PlainPair(junctions, number, attached)) return false;
+    const auto found = ends.find(number);
+    if (attached != (found == ends.end() ? 0 : found->second)) return false;
+  }
+  return true;
 }
 
 bool CGalvwinDoc::RecountWouldStoreNothing() {
