@@ -1,8 +1,8 @@
 #pragma once
 // Whether the open road's recount of [Branches Attached] (CGalvwinDoc::ValidateJunctionCounts)
 // would store anything, found without reading the records: one pass over the branches' two ends
-// and one over the junctions' numbers and counts, not every column of every record loaded. CGalvwinDoc::RecountWouldStoreNothing (galvwin_doc.h)
-// asks it.
+// and one over the junctions' numbers and counts, not every column of every record loaded.
+// CGalvwinDoc::RecountWouldStoreNothing (galvwin_doc.h) asks it.
 //
 // Tests: tests/document/junction_count_check_test.cpp, tests/document/open_passes_test.cpp.
 
