@@ -96,6 +96,11 @@ void CGalvwinDoc::ValidateJunctionCounts() {
   CBranchInputDataSet* branches = Tables().GetBranchInputDataSet();
   CJunctionDataSet* junctions = Tables().GetJunctionDataSet();
   if (branches == nullptr || junctions == nullptr) return;
+  // Counts that all hold are found in SQL, without reading the records.
+  if (RecountWouldStoreNothing()) {
+    Host().SetStatusText("Database validation complete.");
+    return;
+  }
   std::vector<CBranch> records;
   branches->LoadBranches(records);
   JunctionMap junctionRecords;

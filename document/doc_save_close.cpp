@@ -11,6 +11,9 @@ bool CGalvwinDoc::OnSaveDocument(const std::filesystem::path& path) {
   // A batch's changes are not whole until its end; the working copy is saved between batches.
   if (m_changeSet.BatchDepth() > 0 || !m_pDatabase || !m_pDatabase->IsOpen() || path.empty())
     return false;
+  // A printer item still pending is recorded first: the file holds what the open would have
+  // stored.
+  RecordGridPrinter();
   return SaveWorkingCopy(*this, *m_pDatabase, path, kModelFileMessages,
                          [this] { m_recordsets.clear(); });
 }

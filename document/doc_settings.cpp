@@ -18,6 +18,7 @@ std::string DoubleText(double value) { return FormatFixed(value, 6); }
 bool ModelDocument::SetMiscString(std::string_view name, std::string_view value,
                                   bool addIfMissing) {
   if (name.empty()) return false;
+  OnMiscItemUse(name);
   CMiscDataSet* set = Tables().GetMiscDataSet();
   if (set == nullptr) return false;
   bool changed = false;
@@ -47,6 +48,7 @@ bool ModelDocument::SetMiscDouble(std::string_view name, double value, bool addI
 bool ModelDocument::GetMiscText(std::string_view name, std::string& text,
                                 const std::string* defaultText) {
   if (name.empty()) return false;
+  OnMiscItemUse(name);
   CMiscDataSet* set = Tables().GetMiscDataSet();
   if (set == nullptr) return false;
   try {

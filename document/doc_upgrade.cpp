@@ -270,12 +270,38 @@ void CGalvwinDoc::AddVelocityColourRanges() {
   ranges->AddParameter("Velocity", kVelocityMaxima);
 }
 
+// The stored printer; a model without one records it when a printer is first needed
+// (galvwin_doc.h).
 void CGalvwinDoc::LoadGridPrinter() {
-  if (GetMiscString(settings::kGridPrinter, m_strGridPrinterName, nullptr)) return;
+  if (gridPrinterPending_) return;
+  gridPrinterPending_ = !GetMiscString(settings::kGridPrinter, m_strGridPrinterName, nullptr);
+}
+
+// The pending item takes the system's default printer, as the upgrade's step stores it: the
+// system is asked once (the item is no longer pending); with a default printer the item is added
+// with its name, which becomes the grid printer and the saved printer; without one nothing is
+// stored.
+void CGalvwinDoc::RecordGridPrinter() {
+  if (!gridPrinterPending_) return;
+  gridPrinterPending_ = false;
   std::string printer;
   if (!MainFrame().GetDefaultPrinterName(printer)) return;
   GetMiscString(settings::kGridPrinter, m_strGridPrinterName, &printer);
   m_strSavedPrinterName = printer;
+}
+
+std::string& CGalvwinDoc::GridPrinterName() {
+  RecordGridPrinter();
+  return m_strGridPrinterName;
+}
+
+const std::string& CGalvwinDoc::SavedPrinterName() {
+  RecordGridPrinter();
+  return m_strSavedPrinterName;
+}
+
+void CGalvwinDoc::OnMiscItemUse(std::string_view name) {
+  if (name == settings::kGridPrinter) RecordGridPrinter();
 }
 
 void CGalvwinDoc::UpgradeFireTables() {

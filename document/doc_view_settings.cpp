@@ -65,7 +65,7 @@ int ViewSettingsArea::GetPageSetup(std::string_view view, PageSettings& settings
 int ViewSettingsArea::DoPageSetup(std::string_view view, bool showLineOptions,
                                   bool showFontOptions) {
   bool chosen = false;
-  return DoPageSetup(view, showLineOptions, showFontOptions, doc_.m_strGridPrinterName,
+  return DoPageSetup(view, showLineOptions, showFontOptions, doc_.GridPrinterName(),
                      settings::kGridPrinter, &chosen);
 }
 

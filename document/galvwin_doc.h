@@ -308,8 +308,21 @@ class CGalvwinDoc : public ModelDocument, private IChangeSetHost {
 
   // The printer the grid views print on ([MiscData] "OGDefaultPrinter", or the system's default
   // printer when a model first records it), and that system default printer at the time.
+  // Read them through GridPrinterName() and SavedPrinterName(): a model without the item records
+  // it when a printer is first needed (below).
   std::string m_strGridPrinterName;
   std::string m_strSavedPrinterName;
+  // A model without the item "OGDefaultPrinter" records the system's default printer in it (the
+  // upgrade's step). Asking the print system takes long (its library is loaded and its server
+  // asked), so the open road only notes that the item is missing, and the system is asked the
+  // first time the printer or the item is needed: these two, GetMiscString and SetMiscString of
+  // the item (the page setup), and before a save, so that a saved file holds the item as the
+  // open would have stored it. Recording it does not mark the model modified.
+  std::string& GridPrinterName();
+  const std::string& SavedPrinterName();
+
+ protected:
+  void OnMiscItemUse(std::string_view name) override;
 
  private:
   void UpgradeBranchTable();
@@ -319,7 +332,10 @@ class CGalvwinDoc : public ModelDocument, private IChangeSetHost {
   void UpgradeFanAndResultTables();
   void AddVelocityColourRanges();
   void LoadGridPrinter();
+  // Records the pending printer item (above); nothing when none is pending.
+  void RecordGridPrinter();
   void UpgradeFireTables();
+  bool gridPrinterPending_ = false;
 
   // ==== New and open (doc_new_model.cpp, doc_open_model.cpp, doc_open_passes.cpp) ==============
   // The two roads to a model. Both end with a working copy opened exclusively, the current
@@ -363,6 +379,9 @@ class CGalvwinDoc : public ModelDocument, private IChangeSetHost {
   void DeriveInAtmosphereFlags();
   void LoadRecalcResistances();
   void ValidateJunctionCounts();
+  // Whether the recount would store nothing (junction_count_check.h); false when the tables
+  // cannot be read in SQL.
+  bool RecountWouldStoreNothing();
   // Drops the database and the working copy with its folder.
   void DiscardWorkingCopy();
 };

@@ -182,6 +182,9 @@ class ModelDocument : public CDocumentBase {
   // The areas work through the document (its recordsets, batches and undo recording); they are
   // made here and used only once the document is whole.
   explicit ModelDocument(CGalvwinDoc& doc);
+  // Called before a setting is read or written by name: an item the document keeps pending is
+  // brought up to date first (galvwin_doc.h, the grid printer).
+  virtual void OnMiscItemUse(std::string_view /*name*/) {}
 
  private:
   bool GetMiscText(std::string_view name, std::string& text, const std::string* defaultText);

@@ -27,10 +27,11 @@ bool RangeOf(short daoType, WholeRange& range) {
   }
 }
 
-// The condition that a column holds a whole number outside the range.
+// The condition that a column holds a whole number outside the range. The range is tested
+// first: a value inside it (nearly every one) then needs no look at its type.
 std::string Beyond(const std::string& column, const WholeRange& range) {
-  return "(typeof(" + column + ") = 'integer' AND " + column + " NOT BETWEEN " +
-         FormatInt(range.low) + " AND " + FormatInt(range.high) + ")";
+  return "(" + column + " NOT BETWEEN " + FormatInt(range.low) + " AND " + FormatInt(range.high) +
+         " AND typeof(" + column + ") = 'integer')";
 }
 
 }  // namespace

@@ -23,6 +23,7 @@ bool FakeMainFrame::PromptForOpenFile(std::filesystem::path& path, std::string& 
 }
 
 bool FakeMainFrame::GetDefaultPrinterName(std::string& name) {
+  ++defaultPrinterAsks;
   if (defaultPrinter.empty()) return false;
   name = defaultPrinter;
   return true;

@@ -67,6 +67,7 @@ class FakeMainFrame : public IMainFrameServices {
   bool setDefaults = false;                    // SETDEFAULTS on the command line
   std::filesystem::path fireKernelFolder;      // the program's folder when empty
   std::string defaultPrinter;                  // the system's default printer (none when empty)
+  int defaultPrinterAsks = 0;                  // how often the default printer was asked for
   std::vector<std::string> printers;           // the printers the system knows
   std::vector<std::string> printerSwitches;    // the table printers chosen, in order
   std::set<std::string> unselectablePrinters;  // printers whose device cannot be set up

@@ -3,6 +3,7 @@
 // the values existing rows get for them, the modified flag, and a second upgrade that changes
 // nothing.
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "document/fire_area.h"
 #include "document/schema/later_columns.h"
 #include "document/schema/model_tables.h"
+#include "document/settings_names.h"
 #include "platform/dao/sql_names.h"
 #include "tests/document/document_test_support.h"
 
@@ -358,7 +360,10 @@ TEST_F(UpgradeTest, TheVelocityColourRangesAreAddedOnlyWhenMissing) {
   EXPECT_EQ(Column(other, velocity), Strings{"10.5 50.5 100.5 500.5 1000.5 10000.5"});
 }
 
-TEST_F(UpgradeTest, TheGridPrinterIsRecordedOnceFromTheSystemsDefault) {
+// A model without the item "OGDefaultPrinter" records the system's default printer in it, once:
+// when a printer is first needed (the grid printer asked for, the item read, a save), never at
+// the open, which asks the print system nothing; the model is not marked modified.
+TEST_F(UpgradeTest, TheGridPrinterIsRecordedOnceFromTheSystemsDefaultWhenFirstNeeded) {
   const struct {
     const char* name;
     const char* stored;  // null: no item
@@ -371,25 +376,73 @@ TEST_F(UpgradeTest, TheGridPrinterIsRecordedOnceFromTheSystemsDefault) {
       {"kept", "Plotter", "Office Laser", "Plotter", "Plotter", ""},
       {"no printer", nullptr, "", nullptr, "", ""},
   };
+  const std::filesystem::path saved = dir_ / "saved.gmd";
+  const struct {
+    const char* name;
+    std::function<void(CGalvwinDoc&)> need;
+  } needs[] = {
+      {"the grid printer", [](CGalvwinDoc& doc) { doc.GridPrinterName(); }},
+      {"the saved printer", [](CGalvwinDoc& doc) { doc.SavedPrinterName(); }},
+      {"the item read",
+       [](CGalvwinDoc& doc) {
+         std::string item;
+         doc.GetMiscString(settings::kGridPrinter, item, nullptr);
+       }},
+      {"a save", [&](CGalvwinDoc& doc) { ASSERT_TRUE(doc.OnSaveDocument(saved)); }},
+  };
+  const std::string item =
+      "SELECT [Item Value] FROM MiscData WHERE [Item Name] = 'OGDefaultPrinter'";
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    const std::filesystem::path file = dir_ / (std::string(c.name) + ".gmd");
-    WriteNewModel(file);
-    Rewrite(file, "DELETE FROM MiscData WHERE [Item Name] = 'OGDefaultPrinter'");
-    if (c.stored)
-      Rewrite(file,
-              std::string("INSERT INTO MiscData VALUES ('OGDefaultPrinter', '") + c.stored + "')");
-    frame_.defaultPrinter = c.system;
-    CGalvwinDoc doc;
-    ASSERT_TRUE(OpenModel(doc, file));
-    EXPECT_EQ(Column(doc,
-                     "SELECT [Item Value] FROM MiscData WHERE [Item Name] ="
-                     " 'OGDefaultPrinter'"),
-              c.expectedItem ? Strings{c.expectedItem} : Strings{});
-    EXPECT_EQ(doc.m_strGridPrinterName, c.gridPrinter);
-    EXPECT_EQ(doc.m_strSavedPrinterName, c.savedPrinter);
-    EXPECT_FALSE(doc.IsModified());
+    for (const auto& need : needs) {
+      SCOPED_TRACE(std::string(c.name) + ", " + need.name);
+      const std::filesystem::path file = dir_ / (std::string(c.name) + ".gmd");
+      WriteNewModel(file);
+      Rewrite(file, "DELETE FROM MiscData WHERE [Item Name] = 'OGDefaultPrinter'");
+      if (c.stored)
+        Rewrite(file, std::string("INSERT INTO MiscData VALUES ('OGDefaultPrinter', '") + c.stored +
+                          "')");
+      frame_.defaultPrinter = c.system;
+      frame_.defaultPrinterAsks = 0;
+      CGalvwinDoc doc;
+      ASSERT_TRUE(OpenModel(doc, file));
+      EXPECT_EQ(frame_.defaultPrinterAsks, 0);
+      EXPECT_EQ(Column(doc, item), c.stored ? Strings{c.stored} : Strings{});
+      need.need(doc);
+      need.need(doc);
+      EXPECT_EQ(frame_.defaultPrinterAsks, c.stored ? 0 : 1);
+      EXPECT_EQ(Column(doc, item), c.expectedItem ? Strings{c.expectedItem} : Strings{});
+      EXPECT_EQ(doc.GridPrinterName(), c.gridPrinter);
+      EXPECT_EQ(doc.SavedPrinterName(), c.savedPrinter);
+      EXPECT_FALSE(doc.IsModified());
+      EXPECT_EQ(frame_.defaultPrinterAsks, c.stored ? 0 : 1);
+      if (std::string(need.name) == "a save") {
+        EXPECT_EQ(QueryFileText(saved, item), c.expectedItem ? c.expectedItem : "");
+      }
+    }
   }
+}
+
+// A model opened and saved at once holds the printer item as the open used to store it: the
+// save records what no printer's use recorded before it.
+TEST_F(UpgradeTest, AModelSavedUnusedHoldsTheGridPrinterAsTheOpenStoredIt) {
+  const std::filesystem::path file = dir_ / "unused.gmd";
+  WriteNewModel(file);
+  Rewrite(file, "DELETE FROM MiscData WHERE [Item Name] = 'OGDefaultPrinter'");
+  frame_.defaultPrinter = "Office Laser";
+  CGalvwinDoc doc;
+  ASSERT_TRUE(OpenModel(doc, file));
+  ASSERT_TRUE(doc.OnSaveDocument(file));
+  EXPECT_EQ(QueryFileText(file,
+                          "SELECT [Item Value] FROM MiscData WHERE [Item Name] ="
+                          " 'OGDefaultPrinter'"),
+            "Office Laser");
+  // Opened again, the stored item is read and the system is not asked.
+  frame_.defaultPrinter = "Another";
+  frame_.defaultPrinterAsks = 0;
+  CGalvwinDoc again;
+  ASSERT_TRUE(OpenModel(again, file));
+  EXPECT_EQ(again.GridPrinterName(), "Office Laser");
+  EXPECT_EQ(frame_.defaultPrinterAsks, 0);
 }
 
 // The indexes the fire playback loads a time step by: a file written before them, with or

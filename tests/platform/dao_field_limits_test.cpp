@@ -74,6 +74,9 @@ TEST_F(DaoFieldLimitsTest, AFilesNumbersBeyondTheirColumnsAreFoundBeforeAnyRead)
       {"ID = 4294967297", ""},  // the key is the engine's own row id
       {"\"From\" = 2147483647, \"Column Width\" = -32768, Type = 255", ""},
       {"\"From\" = 1e12", "[Sample Data].[From]"},  // stored as the whole number it is
+      // Beyond the range but no whole number: a text and a fraction are no overflow.
+      {"Type = 'many'", ""},
+      {"Type = 300.5, \"From\" = -3000000000.5", ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.update);

@@ -1,0 +1,355 @@
+// File Open of the largest model (10,000 branches between 7,000 junctions) in the running
+// program, as the user waits for it: the program started as it starts, File Open chosen from the
+// main frame's menu, the open dialog answered with the model file, and the time taken from the
+// dialog's OK until the model's first window, the model-information form, is on the screen (the
+// X server has drawn what it was sent) and the program is idle again (the idle pass after the
+// last event included). On the road: the dialog closing, the model file's road (access test,
+// working copy and its checks, upgrade, the passes over branches and junctions), the first
+// window made, filled and drawn.
+// - BM_FileOpenLargestModel: the dialog answered through the program's file-dialog seam (as
+//   the window tests answer it): the time from the answer.
+// - BM_FileOpenLargestModelThroughTheDialog: the window system's own open dialog shown, the file
+//   chosen in it and its Open button clicked: the time from the click.
+// Each checks before it times that the model really opened (its branches counted, its form
+// showing their number) and that the form is shown, and reports beside its time, in the same
+// run, a plain reference that depends on the machine the same way: a plain copy of the model
+// file and a plain count of the rows of its branch and junction tables with SQLite
+// ("anchor ms"), and the ratio of the two ("ratio to anchor"); and the processor time the
+// program's thread spent on the road ("cpu ms").
+//
+// These need a display: run them under the virtual one, for example
+//   xvfb-run -a -s "-screen 0 1280x1024x24" build/bin/galv_bench --benchmark_filter=FileOpen
+// Without a display they are skipped with a message.
+#ifdef GALV_BENCH_UI
+
+#include <dlfcn.h>
+#include <sqlite3.h>
+
+#include <chrono>
+#include <cstdint>
+#include <ctime>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include <benchmark/benchmark.h>
+#include <wx/app.h>
+#include <wx/filedlg.h>
+#include <wx/menu.h>
+#include <wx/modalhook.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/timer.h>
+#include <wx/utils.h>
+
+#include "app/galvwin_app.h"
+#include "app/main_frame.h"
+#include "bench/bench_program.h"
+#include "bench/largest_model.h"
+#include "bench/plain_lines.h"
+#include "bench/scratch_folder.h"
+#include "document/galvwin_doc.h"
+#include "document/model_tables.h"
+#include "modeldb/branch_input_data_set.h"
+#include "platform/resources/command_ids.h"
+#include "tableviews/model_view_ids.h"
+#include "tableviews/ui/model_view_window.h"
+#include "windowkit/child_frame.h"
+#include "windowkit/file_dialogs.h"
+#include "windowkit/wx_ids.h"
+
+// Last: Xlib's macros would spoil the headers above.
+#include <X11/Xlib.h>
+
+namespace galv {
+namespace {
+
+// The moment of the user's OK and the thread's processor time then.
+struct OpenRoadStart {
+  std::chrono::steady_clock::time_point at;
+  double cpuMilliseconds = 0.0;
+  bool taken = false;
+};
+
+double OpenRoadCpuMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+void TakeOpenRoadStart(OpenRoadStart& start) {
+  start.cpuMilliseconds = OpenRoadCpuMilliseconds();
+  start.at = std::chrono::steady_clock::now();
+  start.taken = true;
+}
+
+// The program lets the window system draw and runs its idle pass, as its event loop does after
+// each event.
+void SettleOpenRoad() {
+  wxYield();
+  wxTheApp->ProcessIdle();
+}
+
+// The model file, made once.
+class OpenRoadFiles {
+ public:
+  OpenRoadFiles() { CreateLargestModel(Model()); }
+  std::filesystem::path Model() const { return folder_.File("largest.gmd"); }
+  std::filesystem::path Copy() const { return folder_.File("plain-copy.gmd"); }
+
+ private:
+  ScratchFolder folder_;
+};
+
+OpenRoadFiles& OpenFiles() {
+  static OpenRoadFiles files;
+  return files;
+}
+
+// The machine's reference: a plain copy of the model file and a plain count of the rows of its
+// branch and junction tables; milliseconds, or a negative number when the count failed.
+double PlainCopyAndCountMilliseconds(std::int64_t& rows) {
+  const auto start = std::chrono::steady_clock::now();
+  std::filesystem::copy_file(OpenFiles().Model(), OpenFiles().Copy(),
+                             std::filesystem::copy_options::overwrite_existing);
+  rows = 0;
+  sqlite3* db = nullptr;
+  bool counted =
+      sqlite3_open_v2(OpenFiles().Copy().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK;
+  for (const char* sql : {"SELECT count(*) FROM BranchData", "SELECT count(*) FROM JunctionData"}) {
+    sqlite3_stmt* statement = nullptr;
+    counted = counted && sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK &&
+              sqlite3_step(statement) == SQLITE_ROW;
+    if (counted) rows += sqlite3_column_int64(statement, 0);
+    sqlite3_finalize(statement);
+  }
+  sqlite3_close_v2(db);
+  const double milliseconds = MillisecondsSince(start);
+  return counted ? milliseconds : -1.0;
+}
+
+// The program's open dialog answered at once with the model file, as a user who chose it and
+// pressed OK; the answer is the start of the road. Every other dialog is cancelled.
+class AnsweredOpenDialog final : public IFileDialogs {
+ public:
+  explicit AnsweredOpenDialog(OpenRoadStart& start) : start_(start) {}
+  bool AskOpenPath(std::filesystem::path& path) override {
+    path = OpenFiles().Model();
+    TakeOpenRoadStart(start_);
+    return true;
+  }
+  bool AskSavePath(std::filesystem::path&, const std::string&, const std::string&) override {
+    return false;
+  }
+  bool AskFilePath(const FilePrompt&, std::filesystem::path&) override { return false; }
+
+ private:
+  OpenRoadStart& start_;
+};
+
+// The window system's open dialog, answered as a user answers it: once it is shown, the model
+// file is chosen in it, and once the dialog has it selected, its Open button is clicked (the
+// start of the road). The toolkit's calls are looked up in the running program.
+class OpenDialogClicker : public wxTimer, public wxModalDialogHook {
+ public:
+  explicit OpenDialogClicker(OpenRoadStart& start) : start_(start) {
+    getWidget_ = reinterpret_cast<GetWidgetForResponse>(
+        dlsym(RTLD_DEFAULT, "gtk_dialog_get_widget_for_response"));
+    click_ = reinterpret_cast<ButtonClicked>(dlsym(RTLD_DEFAULT, "gtk_button_clicked"));
+  }
+  bool CanClick() const { return getWidget_ != nullptr && click_ != nullptr; }
+  void Arm() {
+    chosen_ = false;
+    shown_ = nullptr;
+    if (!armed_) Register();
+    armed_ = true;
+    Start(5);
+  }
+  void Disarm() {
+    Stop();
+    if (armed_) Unregister();
+    armed_ = false;
+    shown_ = nullptr;
+  }
+  // The modal dialogs the program shows pass here.
+  int Enter(wxDialog* dialog) override {
+    if (auto* files = dynamic_cast<wxFileDialog*>(dialog)) shown_ = files;
+    return wxID_NONE;
+  }
+  void Exit(wxDialog* dialog) override {
+    if (dialog == shown_) shown_ = nullptr;
+  }
+  void Notify() override {
+    wxFileDialog* dialog = shown_;
+    if (dialog == nullptr) return;
+    const wxString file = wxString::FromUTF8(OpenFiles().Model().string());
+    if (!chosen_) {
+      dialog->SetPath(file);
+      chosen_ = true;
+      return;
+    }
+    if (dialog->GetPath() != file) return;
+    Stop();
+    // The toolkit's answer of acceptance (GTK_RESPONSE_ACCEPT): the Open button.
+    constexpr int kAccept = -3;
+    void* button = getWidget_(dialog->GetHandle(), kAccept);
+    if (button == nullptr) return;
+    TakeOpenRoadStart(start_);
+    click_(button);
+  }
+
+ private:
+  using GetWidgetForResponse = void* (*)(void*, int);
+  using ButtonClicked = void (*)(void*);
+  OpenRoadStart& start_;
+  GetWidgetForResponse getWidget_ = nullptr;
+  ButtonClicked click_ = nullptr;
+  bool chosen_ = false;
+  bool armed_ = false;
+  wxFileDialog* shown_ = nullptr;
+};
+
+// File Open chosen from the main frame's menu bar, as the user chooses it.
+bool ChooseFileOpen() {
+  CMainFrame* main = TheApp().GetMainFrame();
+  if (main == nullptr || main->GetActiveChild() != nullptr) return false;
+  wxMenuBar* bar = main->GetMenuBar();
+  wxMenu* menu = nullptr;
+  if (bar == nullptr || bar->FindItem(WxId(ID_FILE_OPEN), &menu) == nullptr || menu == nullptr ||
+      !bar->IsEnabled(WxId(ID_FILE_OPEN)))
+    return false;
+  return menu->SendEvent(WxId(ID_FILE_OPEN));
+}
+
+ui::CModelViewWindow* ShownForm() {
+  CMainFrame* main = TheApp().GetMainFrame();
+  auto* frame = main ? dynamic_cast<CChildFrame*>(main->GetActiveChild()) : nullptr;
+  return frame ? dynamic_cast<ui::CModelViewWindow*>(frame->GetView()) : nullptr;
+}
+
+// The form on the screen: its paint done, the program idle, the X server caught up.
+void DrawnOnTheScreen(ui::CModelViewWindow& form) {
+  SettleOpenRoad();
+  if (wxWindow* frame = form.GetParent()) frame->Update();
+  SettleOpenRoad();
+  if (Display* display = wxGetX11Display()) XSync(display, False);
+}
+
+// What the form shows in its field of that id.
+std::string FormText(ui::CModelViewWindow& form, unsigned id) {
+  wxWindow* control = form.FindWindow(WxId(id));
+  if (auto* text = dynamic_cast<wxTextCtrl*>(control)) return text->GetValue().utf8_string();
+  if (auto* label = dynamic_cast<wxStaticText*>(control)) return label->GetLabel().utf8_string();
+  return std::string();
+}
+
+// Checks that the model opened whole and its form is on the screen; closes it. An empty answer
+// when it did, else what was wrong.
+std::string CheckAndClose(ui::CModelViewWindow* form) {
+  std::string wrong;
+  auto* doc = form ? dynamic_cast<CGalvwinDoc*>(form->GetFrame()->GetDocument()) : nullptr;
+  if (form == nullptr || doc == nullptr) return "the model's form did not open";
+  CBranchInputDataSet* branches = doc->Tables().GetBranchInputDataSet();
+  if (branches == nullptr || branches->GetRecordCount() != kLargestBranchCount)
+    wrong = "the model's branches are not all there";
+  else if (FormText(*form, model_view_ids::kBranchCount) != std::to_string(kLargestBranchCount))
+    wrong = "the form does not show the model's branches";
+  else if (!form->IsShownOnScreen())
+    wrong = "the form is not on the screen";
+  else if (doc->IsModified())
+    wrong = "opening marked the model modified";
+  TheApp().CloseDocument(*doc, false);
+  SettleOpenRoad();
+  return wrong;
+}
+
+// One File Open: chosen, answered by `answer`'s dialog, timed from the answer to the form drawn.
+// False (with the reason in `wrong`) when the road did not end on the model's form.
+bool OpenOnce(const OpenRoadStart& start, double& milliseconds, double& cpuMilliseconds,
+              std::string& wrong) {
+  if (!ChooseFileOpen()) {
+    wrong = "File Open could not be chosen from the main frame's menu";
+    return false;
+  }
+  ui::CModelViewWindow* form = ShownForm();
+  if (form != nullptr) DrawnOnTheScreen(*form);
+  milliseconds = MillisecondsSince(start.at);
+  cpuMilliseconds = OpenRoadCpuMilliseconds() - start.cpuMilliseconds;
+  if (!start.taken) {
+    wrong = "the open dialog was not answered";
+    return false;
+  }
+  wrong = CheckAndClose(form);
+  return wrong.empty();
+}
+
+void FileOpenBenchmark(benchmark::State& state, bool throughTheDialog) {
+  if (BenchProgram() == nullptr) {
+    state.SkipWithError("needs a display: run under xvfb-run (see bench/file_open_bench.cpp)");
+    return;
+  }
+  OpenFiles();
+  OpenRoadStart start;
+  AnsweredOpenDialog answered(start);
+  OpenDialogClicker clicker(start);
+  if (throughTheDialog && !clicker.CanClick()) {
+    state.SkipWithError("the toolkit's dialog calls were not found");
+    return;
+  }
+  // The window system's dialogs are the program's own; the seam's answer replaces them. The
+  // program keeps the window system's afterwards.
+  static CWxFileDialogs windowSystemDialogs;
+  TheApp().SetFileDialogs(throughTheDialog ? static_cast<IFileDialogs*>(&windowSystemDialogs)
+                                           : &answered);
+  auto once = [&](double& milliseconds, double& cpu, std::string& wrong) {
+    start = OpenRoadStart();
+    if (throughTheDialog) clicker.Arm();
+    const bool opened = OpenOnce(start, milliseconds, cpu, wrong);
+    clicker.Disarm();
+    return opened;
+  };
+  // The first open, untimed, checks the road and warms what a program warms once.
+  double milliseconds = 0.0, cpu = 0.0;
+  std::string wrong;
+  if (!once(milliseconds, cpu, wrong)) {
+    TheApp().SetFileDialogs(&windowSystemDialogs);
+    state.SkipWithError(wrong.c_str());
+    return;
+  }
+  double total = 0.0, totalCpu = 0.0, anchor = 0.0;
+  std::int64_t rows = 0;
+  for (auto _ : state) {
+    if (!once(milliseconds, cpu, wrong)) {
+      state.SkipWithError(wrong.c_str());
+      break;
+    }
+    state.SetIterationTime(milliseconds / 1e3);
+    total += milliseconds;
+    totalCpu += cpu;
+    const double plain = PlainCopyAndCountMilliseconds(rows);
+    if (plain < 0.0) {
+      state.SkipWithError("the plain count of the model's rows failed");
+      break;
+    }
+    anchor += plain;
+  }
+  TheApp().SetFileDialogs(&windowSystemDialogs);
+  const double runs = static_cast<double>(state.iterations() > 0 ? state.iterations() : 1);
+  state.counters["cpu ms"] = totalCpu / runs;
+  state.counters["anchor ms"] = anchor / runs;
+  state.counters["anchor rows"] = static_cast<double>(rows);
+  state.counters["ratio to anchor"] = anchor > 0.0 ? total / anchor : 0.0;
+}
+
+void BM_FileOpenLargestModel(benchmark::State& state) { FileOpenBenchmark(state, false); }
+void BM_FileOpenLargestModelThroughTheDialog(benchmark::State& state) {
+  FileOpenBenchmark(state, true);
+}
+
+BENCHMARK(BM_FileOpenLargestModel)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_FileOpenLargestModelThroughTheDialog)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+}  // namespace
+}  // namespace galv
+
+#endif  // GALV_BENCH_UI
