@@ -2,21 +2,74 @@
 
 #include <algorithm>
 #include <limits>
+#include <vector>
 
 namespace galv {
 
-bool PassesBranchFilters(const CBranch& branch, const JunctionRecordMap& junctions,
-                         const LayoutContext& context, int groupMode) {
+namespace {
+
+// The filters of PassesBranchFilters; the end junctions' records found on the way, through
+// find (a junction's number to its record, null when it has none).
+template <class Find, class Record>
+bool PassesFilters(const CBranch& branch, const Find& find, const LayoutContext& context,
+                   int groupMode, Record*& from, Record*& to) {
   const SchematicSettings& settings = context.settings;
   if (settings.showIRBranches == 0 && (branch.m_nFlag & BRANCH_FLAG_FIXED_QUANTITY_IR) != 0)
     return false;
   if (branch.m_nFrom == 0 || branch.m_nTo == 0) return false;
   if (!settings.InJunctionRange(branch.m_nFrom) || !settings.InJunctionRange(branch.m_nTo))
     return false;
-  if (junctions.count(branch.m_nFrom) == 0 || junctions.count(branch.m_nTo) == 0) return false;
+  Record* const foundFrom = find(branch.m_nFrom);
+  if (foundFrom == nullptr) return false;
+  Record* const foundTo = find(branch.m_nTo);
+  if (foundTo == nullptr) return false;
   if (groupMode == GroupModeStatus && !IsGroupOn(context.groups, branch.m_nGroupID)) return false;
   if (groupMode == GroupModeActive && branch.m_nGroupID != context.activeGroup) return false;
+  from = foundFrom;
+  to = foundTo;
   return true;
+}
+
+template <class Junctions>
+auto* FindRecord(Junctions& junctions, int number) {
+  const auto found = junctions.find(number);
+  return found == junctions.end() ? nullptr : &found->second;
+}
+
+// The junction records by number in a table, where the numbers are dense enough for one (they
+// run up to 10,000 in a model), else in their map: the layout looks up both ends of every
+// branch.
+class JunctionTable {
+ public:
+  explicit JunctionTable(JunctionRecordMap& junctions) : junctions_(junctions) {
+    if (junctions.empty()) return;
+    const int first = junctions.begin()->first, last = junctions.rbegin()->first;
+    if (first < 0 || static_cast<std::size_t>(last) > 4 * junctions.size() + 1024) return;
+    records_.assign(static_cast<std::size_t>(last) + 1, nullptr);
+    for (auto& [number, junction] : junctions)
+      records_[static_cast<std::size_t>(number)] = &junction;
+  }
+  JunctionRecord* operator()(int number) const {
+    if (records_.empty()) return FindRecord(junctions_, number);
+    return number >= 0 && static_cast<std::size_t>(number) < records_.size()
+               ? records_[static_cast<std::size_t>(number)]
+               : nullptr;
+  }
+
+ private:
+  JunctionRecordMap& junctions_;
+  std::vector<JunctionRecord*> records_;
+};
+
+}  // namespace
+
+bool PassesBranchFilters(const CBranch& branch, const JunctionRecordMap& junctions,
+                         const LayoutContext& context, int groupMode) {
+  const JunctionRecord* from = nullptr;
+  const JunctionRecord* to = nullptr;
+  return PassesFilters(
+      branch, [&junctions](int number) { return FindRecord(junctions, number); }, context,
+      groupMode, from, to);
 }
 
 std::optional<LogicalPoint> JunctionViewPoint(const CJunction& junction,
@@ -44,21 +97,22 @@ void LayOutNetwork(BranchRecordMap& branches, JunctionRecordMap& junctions,
     if (junction.point) widen(*junction.point);
   }
   // 2. Every branch that passes the filters and whose ends have points.
+  const JunctionTable table(junctions);
   std::size_t drawn = 0;
   branches.ForEach([&](BranchRecord& record) {
     BranchViewState& view = record.view;
     view.drawn = false;
     view.visible = true;
-    if (!PassesBranchFilters(record.data, junctions, context, context.settings.groupMode)) return;
-    JunctionRecord& from = junctions.find(record.data.m_nFrom)->second;
-    JunctionRecord& to = junctions.find(record.data.m_nTo)->second;
-    if (!from.point || !to.point) return;
-    view.x1 = from.point->x;
-    view.y1 = from.point->y;
-    view.x2 = to.point->x;
-    view.y2 = to.point->y;
+    JunctionRecord* from = nullptr;
+    JunctionRecord* to = nullptr;
+    if (!PassesFilters(record.data, table, context, context.settings.groupMode, from, to)) return;
+    if (!from->point || !to->point) return;
+    view.x1 = from->point->x;
+    view.y1 = from->point->y;
+    view.x2 = to->point->x;
+    view.y2 = to->point->y;
     view.drawn = true;
-    from.branchDrawn = to.branchDrawn = true;
+    from->branchDrawn = to->branchDrawn = true;
     ++drawn;
   });
   // 3. The index.

@@ -53,7 +53,9 @@ TEST_F(NetworkLayoutTest, ABranchIsDrawnOnlyWhenItPassesEveryFilter) {
        [](NetworkLayoutTest& t) { t.settings_.showIRBranches = 0; }, false},
       {"IR shown", MakeBranch(1, 1, 2, 1, BRANCH_FLAG_FIXED_QUANTITY_IR), nullptr, true},
       {"open end", MakeBranch(1, 1, 0, 1), nullptr, false},
-      {"end without a record", MakeBranch(1, 1, 9, 1), nullptr, false},
+      {"end without a record", MakeBranch(1, 1, 9999, 1), nullptr, false},
+      {"end without a record, numbered below 0", MakeBranch(1, 1, -4, 1),
+       [](NetworkLayoutTest& t) { t.settings_.ignoreJRange = 1; }, false},
       {"end outside the range", MakeBranch(1, 1, 20000, 1), nullptr, false},
       {"range ignored", MakeBranch(1, 1, 20000, 1),
        [](NetworkLayoutTest& t) { t.settings_.ignoreJRange = 1; }, true},
@@ -70,11 +72,18 @@ TEST_F(NetworkLayoutTest, ABranchIsDrawnOnlyWhenItPassesEveryFilter) {
       {"Z unknown, long section", MakeBranch(1, 1, 3, 1),
        [](NetworkLayoutTest& t) { t.axisView_ = AxisLong; }, false},
   };
-  for (const Case& c : cases) {
-    settings_ = SchematicSettings();
-    axisView_ = 0;
-    if (c.setUp) c.setUp(*this);
-    EXPECT_EQ(Drawn(c.branch), c.drawn) << c.name;
+  // The junctions' numbers sparse (their records looked up in the map), then dense (in a table
+  // by number).
+  for (const char* numbers : {"sparse", "dense"}) {
+    if (std::string(numbers) == "dense")
+      for (int number = 4; number < 5000; ++number)
+        AddJunctionRecord(junctions_, number, 500, 500, 0);
+    for (const Case& c : cases) {
+      settings_ = SchematicSettings();
+      axisView_ = 0;
+      if (c.setUp) c.setUp(*this);
+      EXPECT_EQ(Drawn(c.branch), c.drawn) << c.name << ", numbers " << numbers;
+    }
   }
 }
 

@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <random>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -165,6 +167,85 @@ TEST_F(FindersTest, TheIndexGivesTheAnswersOfALookAtEveryRecord) {
   // The probes hit something often enough to mean something.
   EXPECT_GT(branchHits, 100);
   EXPECT_GT(junctionHits, 5);
+}
+
+// The networks the next test compares on, each junction on a square of 25 units (100 a row, as
+// many rows as needed); groups 1 to 3 by turns, group 2 switched off.
+struct TestNetwork {
+  const char* name;
+  int junctions;
+  int branches;
+  // The ends of branch i (1 to branches).
+  std::pair<int, int> (*ends)(int i, int junctions);
+};
+
+// Each branch crosses much of the network, as on the benchmarks' largest model.
+std::pair<int, int> LongBranch(int i, int junctions) {
+  return {1 + i % junctions, 1 + (i * 7) % junctions};
+}
+// A mine's drifts: each junction joined to its right and upper neighbours by turns, and every
+// twentieth drift doubled (two branches on one line).
+std::pair<int, int> ShortBranch(int i, int junctions) {
+  const int from = 1 + (i / 2) % junctions;
+  const int to = i % 2 == 0 ? from + 1 : from + 100;
+  return {from, to <= junctions ? to : from - 1};
+}
+
+// The index only spares the finders records: over networks of long and of short branches, at
+// pick boxes from a close zoom to a far one, at every point of a grid over the network (on
+// junctions and across lines, where several branches tie) and at random points, the indexed
+// finds give the branch and the junction of a look at every record, in group modes 0 and 1.
+TEST_F(FindersTest, TheIndexedFindsGiveTheAnswersOfALookAtEveryRecordOnLongAndShortBranches) {
+  const TestNetwork networks[] = {{"long branches", 7000, 10000, LongBranch},
+                                  {"short branches", 7000, 10000, ShortBranch}};
+  for (const TestNetwork& network : networks) {
+    branches_.Clear();
+    junctions_.clear();
+    groups_.clear();
+    for (int number = 1; number <= network.junctions; ++number)
+      AddJunctionRecord(junctions_, number, (number % 100) * 25.0, (number / 100) * 25.0, 0);
+    for (int i = 1; i <= network.branches; ++i) {
+      const auto [from, to] = network.ends(i, network.junctions);
+      branches_.Add(MakeBranch(i, from, to, 1 + i % 3));
+    }
+    groups_[2] = 0;
+    LayOut();
+    std::vector<std::pair<double, double>> points;
+    for (double x = -50.0; x <= 2550.0; x += 50.0)
+      for (double y = -50.0; y <= 1800.0; y += 50.0) points.emplace_back(x, y);
+    std::mt19937 random(17);
+    std::uniform_real_distribution<double> across(-50.0, 2550.0), up(-50.0, 1800.0);
+    for (int i = 0; i < 500; ++i) points.emplace_back(across(random), up(random));
+    int hits = 0, ties = 0;
+    for (const double half : {0.5, 6.0, 40.0}) {
+      for (std::size_t p = 0; p < points.size(); ++p) {
+        const auto [x, y] = points[p];
+        const PickBox box{x, y, half, half * 0.75};
+        // Group mode 0 and 1 by turns.
+        const int mode = p % 2 == 0 ? GroupModeAll : GroupModeStatus;
+        const int branch = FindBranchAt(branches_, junctions_, &index_, Context(), box, mode);
+        ASSERT_EQ(branch, FindBranchAt(branches_, junctions_, nullptr, Context(), box, mode))
+            << network.name << " at " << x << ", " << y << " half " << half << " mode " << mode;
+        const int junction = FindJunctionAt(junctions_, &index_, Context(), box, mode);
+        ASSERT_EQ(junction, FindJunctionAt(junctions_, nullptr, Context(), box, mode))
+            << network.name << " at " << x << ", " << y << " half " << half << " mode " << mode;
+        if (branch == -1) continue;
+        ++hits;
+        // The winner left out, the next in map order under the point (a tie) or none.
+        BranchViewState& winner = branches_.Find(branch)->view;
+        winner.drawn = false;
+        const int next = FindBranchAt(branches_, junctions_, &index_, Context(), box, mode);
+        ASSERT_EQ(next, FindBranchAt(branches_, junctions_, nullptr, Context(), box, mode))
+            << network.name << " at " << x << ", " << y << " half " << half << " mode " << mode
+            << " without " << branch;
+        winner.drawn = true;
+        ties += next != -1;
+      }
+    }
+    // The probes hit branches and ties often enough to mean something.
+    EXPECT_GT(hits, 3000) << network.name;
+    EXPECT_GT(ties, 2000) << network.name;
+  }
 }
 
 }  // namespace
