@@ -9,6 +9,7 @@
 // The model must outlive the window; the window attaches itself to the model as its grid.
 //
 // Cases: tests/ui/grid_window_test.cpp.
+#include <memory>
 #include <string>
 
 #include <wx/fdrepdlg.h>
@@ -28,6 +29,7 @@ class CKTRGridView;
 namespace galv::ui {
 
 class GridTable;
+class GridTextPainter;
 
 class CKTRGridWindow : public wxGrid, public IGridKit {
  public:
@@ -74,6 +76,8 @@ class CKTRGridWindow : public wxGrid, public IGridKit {
   // The number of times the grid was told to beep (tests read it; a virtual display has no
   // sound).
   int BeepCount() const { return beeps_; }
+  // The painter of the cells' and headers' texts.
+  const GridTextPainter& TextPainter() const { return *textPainter_; }
 
  protected:
   // The printout of one print or preview of the table view: the grid's pages unless the view
@@ -110,6 +114,7 @@ class CKTRGridWindow : public wxGrid, public IGridKit {
 
   CGridModel& view_;
   GridTable* table_ = nullptr;  // owned by the grid
+  std::shared_ptr<GridTextPainter> textPainter_;
   wxFont baseCellFont_;
   wxFont baseLabelFont_;
   int baseRowHeight_ = 0;
