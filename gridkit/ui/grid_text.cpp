@@ -104,11 +104,15 @@ bool GridTextPainter::Draw(wxDC& dc, const wxString& text, const wxRect& rect, i
     blockHeight += laid[i].height;
   }
 
-  // 4. Cut to the rectangle by the context's own clipper, as the toolkit's grid cuts it (what
-  //    the clipper leaves behind, a context clipped to the window's whole size, stays as the
-  //    toolkit leaves it), in the text colour, drawn over what is there.
-  wxDCClipper clip(dc, rect);
+  // 4. Cut to the rectangle, in the text colour, drawn over what is there. The toolkit's grid
+  //    cuts through the device context's clipping region, which leaves the context cut to the
+  //    window's client area afterwards instead of the area being painted: that only lets the
+  //    rest of the paint reach pixels the window system does not take from it. Here the context
+  //    keeps its own clip (and the device context its clipping region) as they were.
   cairo_save(context);
+  cairo_new_path(context);
+  cairo_rectangle(context, rect.x, rect.y, rect.width, rect.height);
+  cairo_clip(context);
   cairo_set_operator(context, CAIRO_OPERATOR_OVER);
   const wxColour colour = dc.GetTextForeground();
   cairo_set_source_rgba(context, colour.Red() / 255.0, colour.Green() / 255.0,

@@ -7,6 +7,7 @@
 // scrolled aside.
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <wx/frame.h>
@@ -255,26 +256,57 @@ INSTANTIATE_TEST_SUITE_P(Shown, GridTextCaseTest, ::testing::ValuesIn(kGridCases
                          });
 
 // What the screen shows (the window system's own surface, not a picture the toolkit draws for
-// the test) is the same with either road too.
+// the test) is the same with either road too: after the whole window was painted, and after the
+// paint of the cells a new selection and a new current cell change (parts of the window).
 TEST_F(GridTextTest, TheScreenShowsTheToolkitsPixels) {
   Show({"screen", 100, 1, 1});
   ASSERT_FALSE(HasFatalFailure());
+  const auto select = [this](bool again) {
+    // The toolkit's own cursor move: the window stays where it is scrolled to.
+    grid_->ClearSelection();
+    if (again) {
+      grid_->SelectBlock(10, 1, 12, 4);
+      grid_->SetGridCursor(10, 2);
+    } else {
+      grid_->SelectBlock(5, 0, 8, 2);
+      grid_->SetGridCursor(2, 1);
+    }
+    grid_->Update();
+    Pump(100);
+  };
+  const auto whole = [this] {
+    grid_->ForceRefresh();
+    grid_->Update();
+    Pump(100);
+    return ScreenImage(grid_);
+  };
   const long before = grid_->TextPainter().DrawnTexts();
-  grid_->ForceRefresh();
-  grid_->Update();
-  Pump(100);
+  const wxImage ours = whole();
+  select(true);
+  const wxImage oursChanged = ScreenImage(grid_);
   EXPECT_GT(grid_->TextPainter().DrawnTexts(), before);
-  const wxImage ours = ScreenImage(grid_);
+
   UseTheToolkitsTexts();
-  grid_->Update();
-  Pump(100);
-  const wxImage toolkits = ScreenImage(grid_);
-  ASSERT_TRUE(ours.IsOk());
-  ASSERT_TRUE(toolkits.IsOk());
-  EXPECT_GT(DarkPixels(toolkits), 2000) << "the screen shows no texts";
-  const PictureDifference difference = Compare(ours, toolkits, CellsAndHeaders());
-  EXPECT_EQ(difference.pixels, 0) << "first at " << difference.firstX << ", " << difference.firstY;
-  if (difference.pixels != 0) SavePair("grid_text_screen", ours, toolkits);
+  select(false);
+  const long painted = grid_->TextPainter().DrawnTexts();
+  const wxImage toolkits = whole();
+  select(true);
+  const wxImage toolkitsChanged = ScreenImage(grid_);
+  EXPECT_EQ(grid_->TextPainter().DrawnTexts(), painted);
+
+  for (const auto& [name, a, b] :
+       {std::tuple<const char*, const wxImage&, const wxImage&>{"grid_text_screen", ours, toolkits},
+        {"grid_text_screen_changed", oursChanged, toolkitsChanged}}) {
+    ASSERT_TRUE(a.IsOk());
+    ASSERT_TRUE(b.IsOk());
+    EXPECT_GT(DarkPixels(b), 2000) << name << ": the screen shows no texts";
+    const PictureDifference difference = Compare(a, b, CellsAndHeaders());
+    EXPECT_EQ(difference.pixels, 0)
+        << name << ": first at " << difference.firstX << ", " << difference.firstY;
+    if (difference.pixels != 0) SavePair(name, a, b);
+  }
+  // The change was painted: the two screens differ where the selection moved.
+  EXPECT_GT(Compare(ours, oursChanged, CellsAndHeaders()).pixels, 0);
 }
 
 }  // namespace grid_text_test
