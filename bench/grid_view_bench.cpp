@@ -22,6 +22,7 @@
 #include "document/galvwin_doc.h"
 #include "document/model_tables.h"
 #include "modeldb/branch_input_data_set.h"
+#include "tests/support/linked_resources.h"
 #include "gridkit/edit_table_view.h"
 #include "gridkit/headless_grid_kit.h"
 
@@ -73,8 +74,15 @@ class BranchTableView : public CDisplayTableView {
   CBranchInputDataSet* set_;
 };
 
+// The largest model open without a window. The program's texts are installed first, as the
+// program loads its resource module before anything builds the column catalogue: a catalogue
+// built without them keeps headers without their units for the rest of the process, the window
+// benchmark's among them (its first screen then showed more rows under one-line headers).
 OpenLargestModel& GridViewModel() {
-  static OpenLargestModel model;
+  static OpenLargestModel model = [] {
+    test::InstallLinkedResourceModule();
+    return OpenLargestModel();
+  }();
   return model;
 }
 
@@ -161,7 +169,7 @@ BENCHMARK(BM_ReferenceRecordsetScreen)->Arg(0)->Arg(1)->Unit(benchmark::kMicrose
 namespace grid_window_bench {
 
 constexpr int kTableClientWidth = 1200, kTableClientHeight = 800;
-// Opens of the table timed in one run (each takes about a third of a second).
+// Opens of the table timed in one run (each takes a tenth to a third of a second).
 constexpr int kOpens = 12;
 
 // The program lets the window system draw and runs its idle pass, as its event loop does after
@@ -196,8 +204,7 @@ ui::CTableViewWindow* ActiveTable() {
 }
 
 // The largest model written to a file and opened through File Open once; the frame of its
-// model-information form (the window View > Branch Input is chosen from), its client grown or
-// shrunk to 1200 x 800 pixels (every window of the model gets that size). Null when it did not
+// model-information form (the window View > Branch Input is chosen from). Null when it did not
 // open.
 CChildFrame* ModelFrame() {
   static ScratchFolder folder;
@@ -207,19 +214,24 @@ CChildFrame* ModelFrame() {
     CreateLargestModel(path);
     if (TheApp().OpenDocumentFile(path, "gmd") == nullptr) return nullptr;
     Settle();
-    CMainFrame& main = *TheApp().GetMainFrame();
-    auto* opened = dynamic_cast<CChildFrame*>(main.GetActiveChild());
-    if (opened == nullptr) return nullptr;
-    main.Maximize(false);
-    for (int round = 0; round < 4; ++round) {
-      const wxSize client = opened->GetClientSize();
-      if (client == wxSize(kTableClientWidth, kTableClientHeight)) break;
-      main.SetSize(main.GetSize() + wxSize(kTableClientWidth, kTableClientHeight) - client);
-      for (int i = 0; i < 5; ++i) Settle();
-    }
-    return opened;
+    return dynamic_cast<CChildFrame*>(TheApp().GetMainFrame()->GetActiveChild());
   }();
   return frame;
+}
+
+// The main frame grown or shrunk until the table's client is 1200 x 800 pixels (every window of
+// the model then has that size).
+void SizeTable(ui::CTableViewWindow& table) {
+  CMainFrame& main = *TheApp().GetMainFrame();
+  main.Maximize(false);
+  for (int round = 0; round < 4; ++round) {
+    const wxSize client = table.GetClientSize();
+    if (client == wxSize(kTableClientWidth, kTableClientHeight)) break;
+    main.SetSize(main.GetSize() + wxSize(kTableClientWidth, kTableClientHeight) - client);
+    for (int i = 0; i < 5; ++i) Settle();
+  }
+  table.Update();
+  Settle();
 }
 
 double ThreadCpuMilliseconds() {
@@ -329,6 +341,12 @@ std::string CheckRealRows(ui::CTableViewWindow& table) {
     if (shown != cell.text)
       return std::string("the first row's ") + cell.column + " shows '" + shown + "'";
   }
+  // The headers as the program shows them, with their units under the caption.
+  const int resistance = view.FindColumnByName("Resistance");
+  if (resistance == 0) return "the table has no column Resistance";
+  const wxString header = table.GetTable()->GetColLabelValue(resistance - 1);
+  if (!header.StartsWith("Resistance\n") || header.length() <= 11)
+    return "the header of Resistance shows no units: '" + header.utf8_string() + "'";
   return std::string();
 }
 
@@ -339,11 +357,13 @@ void BM_BranchInputWindowFirstScreen(benchmark::State& state) {
   }
   CChildFrame* modelFrame = ModelFrame();
   if (modelFrame == nullptr) return state.SkipWithError("the largest model did not open");
-  // The first open (untimed) stores the table's column layout, as a model's first open does;
-  // the table must show the model's rows, and the screen the table's texts.
+  // The first open (untimed) stores the table's column layout, as a model's first open does,
+  // and sizes the windows; the table must show the model's rows, and the screen the table's
+  // texts.
   OpenTimes first;
   ui::CTableViewWindow* table = OpenBranchInput(*modelFrame, first);
   if (table == nullptr) return state.SkipWithError("View > Branch Input showed no table");
+  SizeTable(*table);
   if (const std::string fault = CheckRealRows(*table); !fault.empty()) {
     CloseTable(*table);
     return state.SkipWithError(fault.c_str());

@@ -4,7 +4,8 @@
 // for every grid: zoom (fonts, row heights and widths scaled together), frozen columns, columns
 // and rows dragged into a new order of the model, a refused value that keeps its editor, keys
 // and commands handed to the model, copying and pasting cells, finding, and for table views replacing,
-// printing and print preview. A click on a row's header selects the row; a drag moves it.
+// printing and print preview. A click on a row's header selects the row; a drag moves it. The
+// texts of the cells and headers are drawn through a painter of the window's own (grid_text.h).
 //
 // The model must outlive the window; the window attaches itself to the model as its grid.
 //
