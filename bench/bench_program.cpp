@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -58,8 +59,14 @@ CGalvwinApp* BenchProgram() {
     const char* display = std::getenv("DISPLAY");
     if (display == nullptr || *display == '\0') return nullptr;
     // The program's configuration in a folder of its own: the user's settings stay untouched.
+    // So does the desktop's list of recent files, which the toolkit adds each file opened to:
+    // the user's list is shared with every program on the machine, and the toolkit reads it
+    // again whenever another one changes it (a benchmark timed those reads).
     static ScratchFolder config;
     setenv("XDG_CONFIG_HOME", config.File("config").c_str(), 1);
+    std::error_code ec;
+    std::filesystem::create_directories(config.File("data"), ec);
+    setenv("XDG_DATA_HOME", config.File("data").c_str(), 1);
     auto* made = new CGalvwinApp;
     wxApp::SetInstance(made);
     static int argc = 1;

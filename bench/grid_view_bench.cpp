@@ -2,6 +2,17 @@
 // (columns, row ids, first screen), drawing one screen of cells, and scrolling page by page to
 // the end. A cell costs the same on the last page as on the first: nothing per cell grows with
 // the table. The reference reads the same cells straight from the branch recordset.
+//
+// And what the user waits for (BM_BranchInputWindowFirstScreen): in the program started as it
+// starts, the largest model opened through File Open, View > Branch Input chosen from the menu
+// bar, timed until the table's first screen is on the screen (the X server has drawn what it was
+// sent) and the program is idle again; the table closed after each time, so that each opens it
+// anew. Beside it, in the same run, a plain loop drawing as many texts (the first screen's cell
+// and header texts) into the same window with wxDC::DrawText, and the ratio of the two. It needs
+// a display: run it under the virtual one, for example
+//   xvfb-run -a -s "-screen 0 1280x1024x24" build/bin/galv_bench --benchmark_filter=BranchInputWindow
+// Without a display it is skipped with a message.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -11,8 +22,29 @@
 #include "document/galvwin_doc.h"
 #include "document/model_tables.h"
 #include "modeldb/branch_input_data_set.h"
+#include "tests/support/linked_resources.h"
 #include "gridkit/edit_table_view.h"
 #include "gridkit/headless_grid_kit.h"
+
+#ifdef GALV_BENCH_UI
+#include <chrono>
+#include <ctime>
+
+#include <wx/app.h>
+#include <wx/dcclient.h>
+#include <wx/menu.h>
+
+#include "app/galvwin_app.h"
+#include "app/main_frame.h"
+#include "bench/bench_program.h"
+#include "bench/plain_lines.h"
+#include "bench/scratch_folder.h"
+#include "bench/x_screen.h"
+#include "platform/resources/command_ids.h"
+#include "tableviews/ui/table_view_window.h"
+#include "windowkit/child_frame.h"
+#include "windowkit/wx_ids.h"
+#endif
 
 namespace galv {
 namespace {
@@ -42,8 +74,15 @@ class BranchTableView : public CDisplayTableView {
   CBranchInputDataSet* set_;
 };
 
+// The largest model open without a window. The program's texts are installed first, as the
+// program loads its resource module before anything builds the column catalogue: a catalogue
+// built without them keeps headers without their units for the rest of the process, the window
+// benchmark's among them (its first screen then showed more rows under one-line headers).
 OpenLargestModel& GridViewModel() {
-  static OpenLargestModel model;
+  static OpenLargestModel model = [] {
+    test::InstallLinkedResourceModule();
+    return OpenLargestModel();
+  }();
   return model;
 }
 
@@ -123,4 +162,258 @@ void BM_ReferenceRecordsetScreen(benchmark::State& state) {
 BENCHMARK(BM_ReferenceRecordsetScreen)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+#ifdef GALV_BENCH_UI
+// A namespace of its own: the benchmarks are compiled several files to one run, and the
+// schematic's window benchmarks have helpers of the same names.
+namespace grid_window_bench {
+
+constexpr int kTableClientWidth = 1200, kTableClientHeight = 800;
+// Opens of the table timed in one run (each takes a tenth to a third of a second).
+constexpr int kOpens = 12;
+
+// The program lets the window system draw and runs its idle pass, as its event loop does after
+// each event.
+void Settle() {
+  wxYield();
+  wxTheApp->ProcessIdle();
+}
+
+// A command chosen from the menu bar of the active window, as the user chooses it; false when
+// the bar has no such item or the item is off.
+bool Choose(unsigned commandId) {
+  CMainFrame* main = TheApp().GetMainFrame();
+  if (main == nullptr) return false;
+  wxFrame* frame = main;
+  if (wxMDIChildFrame* child = main->GetActiveChild(); child != nullptr && child->GetMenuBar())
+    frame = child;
+  frame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+  wxMenuBar* bar = frame->GetMenuBar();
+  wxMenu* menu = nullptr;
+  wxMenuItem* item = bar != nullptr ? bar->FindItem(WxId(commandId), &menu) : nullptr;
+  if (item == nullptr || menu == nullptr || !item->IsEnabled()) return false;
+  const bool chosen = menu->SendEvent(WxId(commandId));
+  Settle();
+  return chosen;
+}
+
+ui::CTableViewWindow* ActiveTable() {
+  CMainFrame* main = TheApp().GetMainFrame();
+  auto* frame = main ? dynamic_cast<CChildFrame*>(main->GetActiveChild()) : nullptr;
+  return frame ? dynamic_cast<ui::CTableViewWindow*>(frame->GetView()) : nullptr;
+}
+
+// The largest model written to a file and opened through File Open once; the frame of its
+// model-information form (the window View > Branch Input is chosen from). Null when it did not
+// open.
+CChildFrame* ModelFrame() {
+  static ScratchFolder folder;
+  static CChildFrame* frame = []() -> CChildFrame* {
+    if (BenchProgram() == nullptr) return nullptr;
+    const std::filesystem::path path = folder.File("largest-table.gmd");
+    CreateLargestModel(path);
+    if (TheApp().OpenDocumentFile(path, "gmd") == nullptr) return nullptr;
+    Settle();
+    return dynamic_cast<CChildFrame*>(TheApp().GetMainFrame()->GetActiveChild());
+  }();
+  return frame;
+}
+
+// The main frame grown or shrunk until the table's client is 1200 x 800 pixels (every window of
+// the model then has that size).
+void SizeTable(ui::CTableViewWindow& table) {
+  CMainFrame& main = *TheApp().GetMainFrame();
+  main.Maximize(false);
+  for (int round = 0; round < 4; ++round) {
+    const wxSize client = table.GetClientSize();
+    if (client == wxSize(kTableClientWidth, kTableClientHeight)) break;
+    main.SetSize(main.GetSize() + wxSize(kTableClientWidth, kTableClientHeight) - client);
+    for (int i = 0; i < 5; ++i) Settle();
+  }
+  table.Update();
+  Settle();
+}
+
+double ThreadCpuMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+struct OpenTimes {
+  double milliseconds = 0.0;
+  double cpuMilliseconds = 0.0;
+};
+
+// View > Branch Input chosen from the model's window, timed until the table's first screen is on
+// the screen and the program idle; the table shown, or null.
+ui::CTableViewWindow* OpenBranchInput(CChildFrame& modelFrame, OpenTimes& times) {
+  modelFrame.Activate();
+  for (int i = 0; i < 3; ++i) Settle();
+  SyncWithXServer();
+  const double cpu = ThreadCpuMilliseconds();
+  const auto start = std::chrono::steady_clock::now();
+  if (!Choose(ID_VIEW_BRANCH_INPUT)) return nullptr;
+  ui::CTableViewWindow* table = ActiveTable();
+  if (table != nullptr) {
+    table->Update();
+    Settle();
+    SyncWithXServer();
+  }
+  times.milliseconds = MillisecondsSince(start);
+  times.cpuMilliseconds = ThreadCpuMilliseconds() - cpu;
+  return table;
+}
+
+// Closes the table's window (as its frame's close box does) and lets the program destroy it.
+void CloseTable(ui::CTableViewWindow& table) {
+  if (CChildFrame* frame = table.GetFrame()) frame->Close(true);
+  for (int i = 0; i < 5; ++i) Settle();
+}
+
+// A text of the first screen and where the grid window shows it.
+struct PlacedText {
+  wxString text;
+  wxPoint at;
+};
+
+// The texts of the first screen as the grid's table gives them: every cell whose rectangle
+// starts inside the grid's cell window, the column headers above them and the row headers
+// beside them, each at its cell's place in the cell window.
+std::vector<PlacedText> FirstScreenTexts(ui::CTableViewWindow& table) {
+  std::vector<PlacedText> texts;
+  const wxSize area = table.GetGridWindow()->GetClientSize();
+  wxGridTableBase& cells = *table.GetTable();
+  for (int row = 0; row < table.GetNumberRows(); ++row) {
+    const wxRect rowRect = table.CellToRect(row, 0);
+    if (rowRect.GetY() >= area.GetHeight()) break;
+    texts.push_back({cells.GetRowLabelValue(row), wxPoint(2, rowRect.GetY() + 2)});
+    for (int col = 0; col < table.GetNumberCols(); ++col) {
+      const wxRect rect = table.CellToRect(row, col);
+      if (rect.GetX() >= area.GetWidth()) break;
+      if (rect.GetWidth() == 0) continue;
+      const wxString text = cells.GetValue(row, col);
+      if (!text.empty()) texts.push_back({text, rect.GetPosition() + wxPoint(2, 2)});
+      if (row == 0) texts.push_back({cells.GetColLabelValue(col), wxPoint(rect.GetX() + 2, 2)});
+    }
+  }
+  return texts;
+}
+
+// The machine's reference: a plain loop drawing the texts into the table's cell window with
+// wxDC::DrawText in the cells' font, timed until the X server has drawn them; the median of
+// several runs (a run takes a few milliseconds, which the machine's other work easily doubles).
+double PlainTextsMilliseconds(ui::CTableViewWindow& table, const std::vector<PlacedText>& texts) {
+  constexpr int kRuns = 21;
+  std::vector<double> runs;
+  for (int run = 0; run < kRuns; ++run) {
+    SyncWithXServer();
+    const auto start = std::chrono::steady_clock::now();
+    {
+      wxClientDC dc(table.GetGridWindow());
+      dc.SetFont(table.GetDefaultCellFont());
+      dc.SetTextForeground(*wxBLACK);
+      for (const PlacedText& placed : texts) dc.DrawText(placed.text, placed.at);
+    }
+    SyncWithXServer();
+    runs.push_back(MillisecondsSince(start));
+  }
+  std::sort(runs.begin(), runs.end());
+  return runs[runs.size() / 2];
+}
+
+// Whether the table shows the largest model's branches: its rows, and the cells of its first
+// row as the model was made (description, ends) read back from the grid's table; the message
+// when not.
+std::string CheckRealRows(ui::CTableViewWindow& table) {
+  CKTRGridView& view = table.GetTableView();
+  if (table.GetNumberRows() != kLargestBranchCount)
+    return "the table shows " + std::to_string(table.GetNumberRows()) + " rows";
+  struct Expected {
+    const char* column;
+    const char* text;
+  };
+  for (const Expected& cell : {Expected{"Description", "Branch 1"}, Expected{"From", "2"},
+                               Expected{"To", "8"}, Expected{"Note 1", "Surveyed"}}) {
+    const int col = view.FindColumnByName(cell.column);
+    if (col == 0) return std::string("the table has no column ") + cell.column;
+    const std::string shown = table.GetTable()->GetValue(0, col - 1).utf8_string();
+    if (shown != cell.text)
+      return std::string("the first row's ") + cell.column + " shows '" + shown + "'";
+  }
+  // The headers as the program shows them, with their units under the caption.
+  const int resistance = view.FindColumnByName("Resistance");
+  if (resistance == 0) return "the table has no column Resistance";
+  const wxString header = table.GetTable()->GetColLabelValue(resistance - 1);
+  if (!header.StartsWith("Resistance\n") || header.length() <= 11)
+    return "the header of Resistance shows no units: '" + header.utf8_string() + "'";
+  return std::string();
+}
+
+void BM_BranchInputWindowFirstScreen(benchmark::State& state) {
+  if (BenchProgram() == nullptr) {
+    state.SkipWithError("needs a display: run under xvfb-run (see bench/grid_view_bench.cpp)");
+    return;
+  }
+  CChildFrame* modelFrame = ModelFrame();
+  if (modelFrame == nullptr) return state.SkipWithError("the largest model did not open");
+  // The first open (untimed) stores the table's column layout, as a model's first open does,
+  // and sizes the windows; the table must show the model's rows, and the screen the table's
+  // texts.
+  OpenTimes first;
+  ui::CTableViewWindow* table = OpenBranchInput(*modelFrame, first);
+  if (table == nullptr) return state.SkipWithError("View > Branch Input showed no table");
+  SizeTable(*table);
+  if (const std::string fault = CheckRealRows(*table); !fault.empty()) {
+    CloseTable(*table);
+    return state.SkipWithError(fault.c_str());
+  }
+  wxWindow* cellWindow = table->GetGridWindow();
+  const wxRect onScreen(cellWindow->GetScreenPosition(), cellWindow->GetClientSize());
+  const int dark = DarkPixelsOnScreen(onScreen.x, onScreen.y, onScreen.width, onScreen.height);
+  if (dark < 1000) {
+    CloseTable(*table);
+    return state.SkipWithError("the screen does not show the table's texts");
+  }
+  const std::vector<PlacedText> texts = FirstScreenTexts(*table);
+  const wxSize client = table->GetClientSize();
+  CloseTable(*table);
+
+  std::vector<double> opens;
+  double cpu = 0.0;
+  for (auto _ : state) {
+    OpenTimes times;
+    ui::CTableViewWindow* opened = OpenBranchInput(*modelFrame, times);
+    if (opened == nullptr) return state.SkipWithError("View > Branch Input showed no table");
+    state.SetIterationTime(times.milliseconds / 1e3);
+    opens.push_back(times.milliseconds);
+    cpu += times.cpuMilliseconds;
+    CloseTable(*opened);
+  }
+  // The reference in the same window, the table open again.
+  OpenTimes untimed;
+  table = OpenBranchInput(*modelFrame, untimed);
+  if (table == nullptr) return state.SkipWithError("View > Branch Input showed no table");
+  const double plain = PlainTextsMilliseconds(*table, texts);
+  CloseTable(*table);
+
+  std::sort(opens.begin(), opens.end());
+  const double median = opens.empty() ? 0.0 : opens[opens.size() / 2];
+  state.counters["median ms"] = median;
+  state.counters["cpu ms per open"] = opens.empty() ? 0.0 : cpu / opens.size();
+  state.counters["texts"] = static_cast<double>(texts.size());
+  state.counters["plain texts ms"] = plain;
+  state.counters["ratio"] = plain > 0 ? median / plain : 0.0;
+  state.counters["dark pixels"] = dark;
+  state.counters["client width"] = client.GetWidth();
+  state.counters["client height"] = client.GetHeight();
+}
+BENCHMARK(BM_BranchInputWindowFirstScreen)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(kOpens);
+
+}  // namespace grid_window_bench
+#endif  // GALV_BENCH_UI
+
 }  // namespace galv

@@ -163,8 +163,12 @@ int CModelRecordset::RenumberRows(std::vector<std::int32_t>& keys) {
   keys.clear();
   if (IsEmptySet()) return 1;
   if (!Rescan()) return 0;
+  // Only the key and the row are read (a table view renumbers every record as it opens): the
+  // update writes only what changed, the row.
+  std::vector<std::string_view> read = {KeyColumn()->Name()};
+  if (rowMember != nullptr) read.push_back(RowColumn()->Name());
   std::int32_t row = 0;
-  ForEachRecord([&] {
+  ForEachRecordReading(read, [&] {
     keys.push_back(key);
     ++row;
     if (rowMember != nullptr && *rowMember != row) {

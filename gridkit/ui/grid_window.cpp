@@ -11,6 +11,7 @@
 
 #include "windowkit/layout_dialog.h"
 #include "gridkit/ui/grid_table.h"
+#include "gridkit/ui/grid_text.h"
 #include "gridkit/grid_command_ids.h"
 #include "gridkit/grid_view.h"
 #include "windowkit/wx_text.h"
@@ -65,7 +66,12 @@ CKTRGridWindow::CKTRGridWindow(wxWindow* parent, CGridModel& view)
     : wxGrid(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxWANTS_CHARS | wxBORDER_NONE),
       view_(view) {
   table_ = new GridTable(view_);
+  // Cells and headers draw their texts laying each line out once (grid_text.h).
+  textPainter_ = std::make_shared<GridTextPainter>();
+  table_->SetAttrProvider(new GridHeaderRenderers(textPainter_));
   SetTable(table_, true, wxGridSelectCells);
+  RegisterDataType(wxGRID_VALUE_STRING, new GridCellTextRenderer(textPainter_),
+                   new wxGridCellTextEditor);
   // Long texts stay in their cells: an empty cell would otherwise read its neighbours.
   SetDefaultCellOverflow(false);
   SetDefaultCellAlignment(wxALIGN_RIGHT, wxALIGN_CENTRE_VERTICAL);

@@ -4,11 +4,13 @@
 // for every grid: zoom (fonts, row heights and widths scaled together), frozen columns, columns
 // and rows dragged into a new order of the model, a refused value that keeps its editor, keys
 // and commands handed to the model, copying and pasting cells, finding, and for table views replacing,
-// printing and print preview. A click on a row's header selects the row; a drag moves it.
+// printing and print preview. A click on a row's header selects the row; a drag moves it. The
+// texts of the cells and headers are drawn through a painter of the window's own (grid_text.h).
 //
 // The model must outlive the window; the window attaches itself to the model as its grid.
 //
 // Cases: tests/ui/grid_window_test.cpp.
+#include <memory>
 #include <string>
 
 #include <wx/fdrepdlg.h>
@@ -28,6 +30,7 @@ class CKTRGridView;
 namespace galv::ui {
 
 class GridTable;
+class GridTextPainter;
 
 class CKTRGridWindow : public wxGrid, public IGridKit {
  public:
@@ -74,6 +77,8 @@ class CKTRGridWindow : public wxGrid, public IGridKit {
   // The number of times the grid was told to beep (tests read it; a virtual display has no
   // sound).
   int BeepCount() const { return beeps_; }
+  // The painter of the cells' and headers' texts.
+  const GridTextPainter& TextPainter() const { return *textPainter_; }
 
  protected:
   // The printout of one print or preview of the table view: the grid's pages unless the view
@@ -110,6 +115,7 @@ class CKTRGridWindow : public wxGrid, public IGridKit {
 
   CGridModel& view_;
   GridTable* table_ = nullptr;  // owned by the grid
+  std::shared_ptr<GridTextPainter> textPainter_;
   wxFont baseCellFont_;
   wxFont baseLabelFont_;
   int baseRowHeight_ = 0;

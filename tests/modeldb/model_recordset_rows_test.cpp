@@ -24,6 +24,25 @@ TEST_F(ModelRecordsetTest, RenumberRowsNumbersInSortOrderAndReportsTheKeys) {
             "2,1,3");
 }
 
+// Renumbering reads only the key and the row: a record's other columns keep their values (an
+// update that wrote the members a narrow read leaves behind would give a record the columns of
+// the one read before it), and the set reads whole records again afterwards.
+TEST_F(ModelRecordsetTest, RenumberRowsChangesNothingButTheRow) {
+  const std::int32_t a = Add(5, 10, "first", 1.5);
+  const std::int32_t b = Add(-1, 20, "second", 2.5);
+  const std::int32_t c = Add(9, 30, "third", 3.5);
+  std::vector<std::int32_t> keys;
+  ASSERT_EQ(set_.RenumberRows(keys), 1);
+  EXPECT_EQ(keys, (std::vector<std::int32_t>{b, a, c}));
+  EXPECT_EQ(Scalar("SELECT group_concat(x, ';') FROM (SELECT [Row] || ' ' || [From] || ' ' || "
+                   "Description || ' ' || Length AS x FROM [Sample Data] ORDER BY SampleID)"),
+            "2 10 first 1.5;1 20 second 2.5;3 30 third 3.5");
+  set_.MoveFirst();
+  EXPECT_EQ(set_.m_nSampleID, b);
+  EXPECT_EQ(set_.m_strDescription, "second");
+  EXPECT_EQ(set_.m_dLength, 2.5);
+}
+
 TEST_F(ModelRecordsetTest, ReorderRowsGivesAbsentKeysTheRowBeforeThem) {
   const std::int32_t a = Add(1, 1);
   const std::int32_t b = Add(2, 2);

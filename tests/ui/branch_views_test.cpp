@@ -2,6 +2,7 @@
 // edited in the branch input table (a cell typed, undone and redone from the menu, a branch added
 // and deleted), the simulation run from the menu, the flows read in the branch results table,
 // and the branch of an execution error shown from the error list.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -362,6 +363,41 @@ TEST_F(BranchViewsTest, GoToBranchTakesTheNumberTypedAndSaysWhenNoRowShowsIt) {
   ASSERT_EQ(shownDialogs.size(), 3u);
   EXPECT_EQ(shownDialogs[2].message, "No row of this table shows branch 99.");
   EXPECT_EQ(input->GetGridCursorRow(), 3);
+}
+
+// The table's window switches the main frame's bars with the frame frozen: after moving to the
+// table, to the model information form and back, no window is left frozen, the table's bars are
+// shown, and the table and its bars draw again when asked to.
+TEST_F(BranchViewsTest, SwitchingToTheTableLeavesNoWindowFrozen) {
+  CTableViewWindow* input = StartOnBranchInput();
+  ASSERT_NE(input, nullptr);
+  Command(ID_VIEW_MODEL_INFORMATION);
+  ASSERT_EQ(ActiveTable(), nullptr);
+  Command(ID_VIEW_BRANCH_INPUT);
+  ASSERT_EQ(ActiveTable(), input);
+  CMainFrame& main = Frame();
+  wxWindow* bar = main.GetBar(IDR_FILTERBAR);
+  ASSERT_NE(bar, nullptr);
+  EXPECT_TRUE(main.IsBarShown(IDR_FILTERBAR));
+  for (wxWindow* window :
+       {static_cast<wxWindow*>(&main), static_cast<wxWindow*>(input), input->GetGridWindow(), bar})
+    EXPECT_FALSE(window->IsFrozen());
+  // Counted where the handlers may still run after the test (the windows outlive it).
+  auto cellPaints = std::make_shared<int>(0), barPaints = std::make_shared<int>(0);
+  input->GetGridWindow()->Bind(wxEVT_PAINT, [cellPaints](wxPaintEvent& event) {
+    ++*cellPaints;
+    event.Skip();
+  });
+  bar->Bind(wxEVT_PAINT, [barPaints](wxPaintEvent& event) {
+    ++*barPaints;
+    event.Skip();
+  });
+  input->GetGridWindow()->Refresh();
+  bar->Refresh();
+  Pump();
+  EXPECT_GT(*cellPaints, 0);
+  EXPECT_GT(*barPaints, 0);
+  SaveSnapshot(&main, "branch-input-after-switching-back");
 }
 
 }  // namespace

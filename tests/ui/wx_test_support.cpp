@@ -87,6 +87,8 @@ struct ToolkitDrawing {
   }
 };
 
+}  // namespace
+
 wxImage DrawnImage(wxWindow* window) {
   const ToolkitDrawing* toolkit = ToolkitDrawing::Get();
   const wxSize size = window->GetSize();
@@ -109,6 +111,8 @@ wxImage DrawnImage(wxWindow* window) {
   return image;
 }
 
+namespace {
+
 bool IsAllBlack(const wxImage& image) {
   const unsigned char* data = image.GetData();
   const size_t bytes = size_t(image.GetWidth()) * image.GetHeight() * 3;
@@ -117,7 +121,8 @@ bool IsAllBlack(const wxImage& image) {
   return true;
 }
 
-// What the screen shows where the window is (the fallback when the toolkit cannot draw it).
+}  // namespace
+
 wxImage ScreenImage(wxWindow* window) {
   const wxRect rect = window->GetScreenRect();
   Display* display = XOpenDisplay(nullptr);
@@ -136,8 +141,6 @@ wxImage ScreenImage(wxWindow* window) {
   XCloseDisplay(display);
   return image;
 }
-
-}  // namespace
 
 std::string SaveSnapshot(wxWindow* window, const std::string& name, const SnapshotInset& inset) {
   Pump(100);

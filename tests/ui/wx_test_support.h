@@ -28,6 +28,13 @@ struct SnapshotInset {
 std::string SaveSnapshot(wxWindow* window, const std::string& name,
                          const SnapshotInset& inset = {});
 
+// The toolkit's drawing of the window and its children into a picture (the window's paint
+// handlers run for it); a window not mapped yet draws one black sheet. Invalid when the toolkit
+// cannot draw it.
+wxImage DrawnImage(wxWindow* window);
+// What the X server's screen shows where the window is.
+wxImage ScreenImage(wxWindow* window);
+
 // The static texts inside window (those not hidden themselves) cut short: the text, as the
 // control's font measures it, runs out of the client area of its parent or of a window around
 // that. Each as "<id> "<text>": text W x H at X, Y in W x H". Lay the window out first.

@@ -1,0 +1,37 @@
+#ifdef GALV_BENCH_UI
+
+#include "bench/x_screen.h"
+
+#include <wx/utils.h>
+
+// Last: Xlib's macros would spoil the headers above.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+namespace galv {
+
+void SyncWithXServer() {
+  if (Display* display = wxGetX11Display()) XSync(display, False);
+}
+
+int DarkPixelsOnScreen(int x, int y, int width, int height) {
+  Display* display = wxGetX11Display();
+  if (display == nullptr || width <= 0 || height <= 0) return -1;
+  XSync(display, False);
+  XImage* shot = XGetImage(display, DefaultRootWindow(display), x, y, static_cast<unsigned>(width),
+                           static_cast<unsigned>(height), AllPlanes, ZPixmap);
+  if (shot == nullptr) return -1;
+  int dark = 0;
+  for (int row = 0; row < height; ++row)
+    for (int col = 0; col < width; ++col) {
+      const unsigned long pixel = XGetPixel(shot, col, row);
+      if (((pixel >> 16) & 0xFF) < 100 && ((pixel >> 8) & 0xFF) < 100 && (pixel & 0xFF) < 100)
+        ++dark;
+    }
+  XDestroyImage(shot);
+  return dark;
+}
+
+}  // namespace galv
+
+#endif  // GALV_BENCH_UI
