@@ -78,7 +78,7 @@ void SchematicEditor::OnLeftDown(const PointerEvent& event) {
       view_.angles_.liveX = startAngles_[0];
       view_.angles_.liveY = startAngles_[1];
       Capture();
-      rotateActive_ = view_.rotateActive = true;
+      view_.rotateActive = true;
       rotateMoved_ = false;
       if (window_ != nullptr) window_->SetEditCursor(EditCursor::Rotating);
       return;

@@ -35,11 +35,11 @@ void SchematicEditor::OnMove(const PointerEvent& event) {
   if (!captured_) return;
   const DevicePoint& point = event.point;
   const int mode = view_.EditMode();
-  if (rotateActive_) {
+  if (view_.rotateActive) {
     Rotate(point);
     return;
   }
-  if (panActive_) {
+  if (view_.panActive) {
     const WorldPoint last = World(panLast_), now = World(point);
     const auto dx = static_cast<std::int64_t>(now.x - last.x);
     const auto dy = static_cast<std::int64_t>(now.y - last.y);
@@ -77,7 +77,7 @@ void SchematicEditor::OnMove(const PointerEvent& event) {
 void SchematicEditor::OnLeftUp(const PointerEvent& event) {
   if (!captured_) return;
   const int mode = view_.EditMode();
-  if (rotateActive_) {
+  if (view_.rotateActive) {
     EndRotation();
     return;
   }
@@ -338,16 +338,16 @@ void SchematicEditor::OnMiddleDown(const PointerEvent& event) {
   if (window_ != nullptr) window_->SetEditCursor(EditCursor::Rotating);
   panLast_ = event.point;
   Capture();
-  panActive_ = view_.panActive = true;
+  view_.panActive = true;
   panMoved_ = false;
   panDrawn_ = false;
 }
 
 void SchematicEditor::OnMiddleUp() {
-  if (!panActive_) return;
+  if (!view_.panActive) return;
   view_.editMode_ = savedEditMode_;
   if (window_ != nullptr) window_->SetEditCursor(CursorOfMode(savedEditMode_));
-  panActive_ = view_.panActive = false;
+  view_.panActive = false;
   Release();
   if (panMoved_) Repaint();
   panMoved_ = false;
@@ -369,7 +369,7 @@ void SchematicEditor::Rotate(const DevicePoint& point) {
 }
 
 void SchematicEditor::EndRotation() {
-  rotateActive_ = view_.rotateActive = false;
+  view_.rotateActive = false;
   Release();
   if (window_ != nullptr) window_->SetEditCursor(CursorOfMode(view_.EditMode()));
   if (!rotateMoved_) return;

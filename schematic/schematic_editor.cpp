@@ -162,8 +162,8 @@ void SchematicEditor::OnCaptureLost() {
   if (dragMoved_) DropJunction();
   if (labelDrag_ && !awaitingFirstMove_) DragLabel(labelPoint_, true);
   if (branchInProgress_) EndBranch(true);
-  if (rotateActive_) EndRotation();
-  if (panActive_) OnMiddleUp();
+  if (view_.rotateActive) EndRotation();
+  if (view_.panActive) OnMiddleUp();
   rubberBandActive_ = zoomBandActive_ = false;
   EndGesture();
   Repaint();

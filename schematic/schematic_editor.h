@@ -232,13 +232,12 @@ class SchematicEditor {
   bool zoomBandActive_ = false;
   DevicePoint bandStart_, bandEnd_;
   DevicePoint rightPress_;
-  // A middle-button pan.
-  bool panActive_ = false;
+  // A middle-button pan (under way while the view's panActive is set; the view's flag is the
+  // one the paint reads).
   bool panMoved_ = false;
   bool panDrawn_ = false;  // the picture of the pan drawn since the button went down
   DevicePoint panLast_;
-  // A rotation drag.
-  bool rotateActive_ = false;
+  // A rotation drag (under way while the view's rotateActive is set).
   bool rotateMoved_ = false;
   DevicePoint rotateStart_;
   double startAngles_[2] = {0.0, 0.0};
