@@ -14,7 +14,9 @@
 #include "platform/resources/command_ids.h"
 #include "platform/text/number_text.h"
 #include "schematic/schematic_dialog_data.h"
-#include "schematic/schematic_view.h"
+#include "schematic/schematic_view_context.h"
+#include "schematic/schematic_group_selection.h"
+#include "schematic/schematic_navigation.h"
 
 namespace galv {
 
@@ -74,46 +76,46 @@ bool SchematicDisplayDialogs::OnUpdateCommand(unsigned id, SchematicCommandState
 }
 
 void SchematicDisplayDialogs::OnJunctionRange() {
-  JunctionRangeDialogData range{view_.settings_.ignoreJRange, view_.settings_.jRangeMax,
-                                view_.settings_.jRangeMin};
+  JunctionRangeDialogData range{ctx_.settings.ignoreJRange, ctx_.settings.jRangeMax,
+                                ctx_.settings.jRangeMin};
   if (DoModalDialog(IDD_JUNCTION_RANGE, range) != IDOK) return;
-  bool changed = TakeLong(view_.doc_, "JRangeMax", view_.settings_.jRangeMax, range.maximum);
-  changed |= TakeLong(view_.doc_, "JRangeMin", view_.settings_.jRangeMin, range.minimum);
-  changed |= TakeInt(view_.doc_, "IgnoreJRange", view_.settings_.ignoreJRange, range.ignoreRange);
-  if (changed) view_.Repaint();
+  bool changed = TakeLong(ctx_.doc, "JRangeMax", ctx_.settings.jRangeMax, range.maximum);
+  changed |= TakeLong(ctx_.doc, "JRangeMin", ctx_.settings.jRangeMin, range.minimum);
+  changed |= TakeInt(ctx_.doc, "IgnoreJRange", ctx_.settings.ignoreJRange, range.ignoreRange);
+  if (changed) ctx_.view.Repaint();
 }
 
 void SchematicDisplayDialogs::OnLetterSize() {
-  LetterSizeDialogData heights{view_.settings_.letterHeightScreen,
-                               view_.settings_.letterHeightPrint, view_.settings_.letterHeightDxf};
+  LetterSizeDialogData heights{ctx_.settings.letterHeightScreen, ctx_.settings.letterHeightPrint,
+                               ctx_.settings.letterHeightDxf};
   if (DoModalDialog(IDD_LETTER_SIZE, heights) != IDOK) return;
-  TakeInt(view_.doc_, "LetterHeightPrint", view_.settings_.letterHeightPrint, heights.print);
+  TakeInt(ctx_.doc, "LetterHeightPrint", ctx_.settings.letterHeightPrint, heights.print);
   const bool screen =
-      TakeInt(view_.doc_, "LetterHeightScreen", view_.settings_.letterHeightScreen, heights.screen);
-  TakeInt(view_.doc_, "LetterHeightDxf", view_.settings_.letterHeightDxf, heights.dxf);
-  if (screen) view_.Repaint();
+      TakeInt(ctx_.doc, "LetterHeightScreen", ctx_.settings.letterHeightScreen, heights.screen);
+  TakeInt(ctx_.doc, "LetterHeightDxf", ctx_.settings.letterHeightDxf, heights.dxf);
+  if (screen) ctx_.view.Repaint();
 }
 
 void SchematicDisplayDialogs::OnLabelPositions() {
   // The positions show only on paper: nothing to draw again.
-  LabelPositionsDialogData positions{view_.settings_.legendPosition, view_.settings_.titlePosition};
+  LabelPositionsDialogData positions{ctx_.settings.legendPosition, ctx_.settings.titlePosition};
   if (DoModalDialog(IDD_LABEL_POSITIONS, positions) != IDOK) return;
-  TakeInt(view_.doc_, "LegendPosition", view_.settings_.legendPosition, positions.legend);
-  TakeInt(view_.doc_, "TitlePosition", view_.settings_.titlePosition, positions.title);
+  TakeInt(ctx_.doc, "LegendPosition", ctx_.settings.legendPosition, positions.legend);
+  TakeInt(ctx_.doc, "TitlePosition", ctx_.settings.titlePosition, positions.title);
 }
 
 void SchematicDisplayDialogs::OnChooseLabelFont() {
-  view_.doc_.Labels().ChooseLabelFont(-1, kScreenPixelsPerInch);
+  ctx_.doc.Labels().ChooseLabelFont(-1, kScreenPixelsPerInch);
 }
 
 void SchematicDisplayDialogs::OnBackgroundColors() {
-  BackgroundColorsDialogData colours{view_.settings_.bgColor, view_.settings_.fgColor};
+  BackgroundColorsDialogData colours{ctx_.settings.bgColor, ctx_.settings.fgColor};
   if (DoModalDialog(IDD_BACKGROUND_COLORS, colours) != IDOK) return;
-  view_.settings_.bgColor = colours.background;
-  view_.settings_.fgColor = colours.foreground;
-  view_.doc_.SetMiscInt("BGColor", colours.background, true);
-  view_.doc_.SetMiscInt("FGColor", colours.foreground, true);
-  view_.Repaint();
+  ctx_.settings.bgColor = colours.background;
+  ctx_.settings.fgColor = colours.foreground;
+  ctx_.doc.SetMiscInt("BGColor", colours.background, true);
+  ctx_.doc.SetMiscInt("FGColor", colours.foreground, true);
+  ctx_.view.Repaint();
 }
 
 void SchematicDisplayDialogs::OnJunctionColors() {
@@ -122,17 +124,17 @@ void SchematicDisplayDialogs::OnJunctionColors() {
     std::uint8_t* member;
     int JunctionColorsDialogData::*chosen;
   };
-  const Code codes[] = {{"JunctionColorCode", &view_.settings_.junctionColorCode,
-                         &JunctionColorsDialogData::junction},
-                        {"RelPressureColorCode", &view_.settings_.relPressureColorCode,
-                         &JunctionColorsDialogData::relativePressure},
-                        {"JunctionCriticalColorCode", &view_.settings_.junctionCriticalColorCode,
-                         &JunctionColorsDialogData::critical}};
+  const Code codes[] = {
+      {"JunctionColorCode", &ctx_.settings.junctionColorCode, &JunctionColorsDialogData::junction},
+      {"RelPressureColorCode", &ctx_.settings.relPressureColorCode,
+       &JunctionColorsDialogData::relativePressure},
+      {"JunctionCriticalColorCode", &ctx_.settings.junctionCriticalColorCode,
+       &JunctionColorsDialogData::critical}};
   JunctionColorsDialogData dialog;
   dialog.names = ColorTableNames();
   for (const Code& code : codes) {
     std::string stored;
-    if (view_.doc_.GetMiscString(code.item, stored, nullptr)) dialog.*code.chosen = Atoi(stored);
+    if (ctx_.doc.GetMiscString(code.item, stored, nullptr)) dialog.*code.chosen = Atoi(stored);
   }
   if (DoModalDialog(IDD_JUNCTION_COLORS, dialog) != IDOK) return;
   for (const Code& code : codes) {
@@ -141,42 +143,41 @@ void SchematicDisplayDialogs::OnJunctionColors() {
                                  ? dialog.names[position]
                                  : std::string();
     const auto index = static_cast<std::uint8_t>(MainFrame().GetColorIndex(name) & 0xFF);
-    view_.doc_.SetMiscString(code.item, StringPrintf("%d", index), true);
+    ctx_.doc.SetMiscString(code.item, StringPrintf("%d", index), true);
     *code.member = index;
   }
-  view_.Repaint();
+  ctx_.view.Repaint();
 }
 
 void SchematicDisplayDialogs::OnLineHighlight() {
-  LineHighlightDialogData lines{view_.settings_.penWidthPrint, view_.settings_.penWidthScreen,
-                                view_.settings_.penWidthHighlight, view_.settings_.hiLightType};
+  LineHighlightDialogData lines{ctx_.settings.penWidthPrint, ctx_.settings.penWidthScreen,
+                                ctx_.settings.penWidthHighlight, ctx_.settings.hiLightType};
   if (DoModalDialog(IDD_LINE_HIGHLIGHT, lines) != IDOK) return;
-  view_.settings_.hiLightType = lines.type;
-  view_.doc_.SetMiscInt("HiLightType", lines.type, true);
+  ctx_.settings.hiLightType = lines.type;
+  ctx_.doc.SetMiscInt("HiLightType", lines.type, true);
   bool repaint = true;
   switch (lines.type) {
     case -1:
-      view_.branches_.ForEach([](BranchRecord& record) { record.view.selected = false; });
+      ctx_.branches.ForEach([](BranchRecord& record) { record.view.selected = false; });
       break;
-    case 1: view_.groupSelection_.SelectBranchesOfGroup(view_.doc_.GetActiveGroupID()); break;
-    case 2: view_.groupSelection_.SelectContaminatedBranches(); break;
+    case 1: ctx_.groupSelection.SelectBranchesOfGroup(ctx_.doc.GetActiveGroupID()); break;
+    case 2: ctx_.groupSelection.SelectContaminatedBranches(); break;
     default: repaint = false; break;
   }
+  repaint |= TakeInt(ctx_.doc, "PenWidthScreen", ctx_.settings.penWidthScreen, lines.screenWidth);
+  repaint |= TakeInt(ctx_.doc, "PenWidthPrint", ctx_.settings.penWidthPrint, lines.printWidth);
   repaint |=
-      TakeInt(view_.doc_, "PenWidthScreen", view_.settings_.penWidthScreen, lines.screenWidth);
-  repaint |= TakeInt(view_.doc_, "PenWidthPrint", view_.settings_.penWidthPrint, lines.printWidth);
-  repaint |= TakeInt(view_.doc_, "PenWidthHighlight", view_.settings_.penWidthHighlight,
-                     lines.highlightWidth);
-  if (repaint) view_.Repaint();
+      TakeInt(ctx_.doc, "PenWidthHighlight", ctx_.settings.penWidthHighlight, lines.highlightWidth);
+  if (repaint) ctx_.view.Repaint();
 }
 
 void SchematicDisplayDialogs::OnGridSettings() {
-  SchematicSettings& s = view_.settings_;
+  SchematicSettings& s = ctx_.settings;
   GridDialogData grid{s.snapToGrid,     s.showXGridlines, s.xGridOrigin,  s.xGridSpacing,
                       s.showYGridlines, s.yGridOrigin,    s.yGridSpacing, s.showZGridlines,
                       s.zGridOrigin,    s.zGridSpacing};
   auto extent = [this](ViewSlot slot, bool up) {
-    const LogicalPoint e = view_.geometry_.Slot(slot).extent;
+    const LogicalPoint e = ctx_.geometry.Slot(slot).extent;
     return static_cast<int>(std::min<std::int64_t>(up ? e.y : e.x, 2000000000));
   };
   grid.planX = extent(ViewSlot::Plan, false);
@@ -187,27 +188,27 @@ void SchematicDisplayDialogs::OnGridSettings() {
   grid.crossZ = extent(ViewSlot::CrossSection, true);
   if (DoModalDialog(IDD_GRID_SETTINGS, grid) != IDOK) return;
   auto flag = [](int value) { return value != 0 ? 1 : 0; };
-  TakeInt(view_.doc_, "SnapToGrid", s.snapToGrid, flag(grid.snapToGrid));
-  TakeInt(view_.doc_, "ShowXGridlines", s.showXGridlines, flag(grid.showX));
-  TakeInt(view_.doc_, "XGridSpacing", s.xGridSpacing, grid.xSpacing);
-  TakeInt(view_.doc_, "XGridOrigin", s.xGridOrigin, grid.xOrigin);
-  TakeInt(view_.doc_, "ShowYGridlines", s.showYGridlines, flag(grid.showY));
-  TakeInt(view_.doc_, "YGridSpacing", s.yGridSpacing, grid.ySpacing);
-  TakeInt(view_.doc_, "YGridOrigin", s.yGridOrigin, grid.yOrigin);
-  TakeInt(view_.doc_, "ShowZGridlines", s.showZGridlines, flag(grid.showZ));
-  TakeInt(view_.doc_, "ZGridSpacing", s.zGridSpacing, grid.zSpacing);
-  TakeInt(view_.doc_, "ZGridOrigin", s.zGridOrigin, grid.zOrigin);
-  view_.Repaint();
+  TakeInt(ctx_.doc, "SnapToGrid", s.snapToGrid, flag(grid.snapToGrid));
+  TakeInt(ctx_.doc, "ShowXGridlines", s.showXGridlines, flag(grid.showX));
+  TakeInt(ctx_.doc, "XGridSpacing", s.xGridSpacing, grid.xSpacing);
+  TakeInt(ctx_.doc, "XGridOrigin", s.xGridOrigin, grid.xOrigin);
+  TakeInt(ctx_.doc, "ShowYGridlines", s.showYGridlines, flag(grid.showY));
+  TakeInt(ctx_.doc, "YGridSpacing", s.yGridSpacing, grid.ySpacing);
+  TakeInt(ctx_.doc, "YGridOrigin", s.yGridOrigin, grid.yOrigin);
+  TakeInt(ctx_.doc, "ShowZGridlines", s.showZGridlines, flag(grid.showZ));
+  TakeInt(ctx_.doc, "ZGridSpacing", s.zGridSpacing, grid.zSpacing);
+  TakeInt(ctx_.doc, "ZGridOrigin", s.zGridOrigin, grid.zOrigin);
+  ctx_.view.Repaint();
 }
 
 void SchematicDisplayDialogs::OnZoomWindow() {
   // The projection's window is given as the plan's axes.
-  const SlotGeometry& current = view_.geometry_.Current();
+  const SlotGeometry& current = ctx_.geometry.Current();
   auto clamp = [](std::int64_t value) {
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, -1000000000, 1000000000));
   };
   ZoomWindowDialogData window;
-  window.axisView = view_.geometry_.Mode3d() ? 0 : view_.geometry_.AxisView();
+  window.axisView = ctx_.geometry.Mode3d() ? 0 : ctx_.geometry.AxisView();
   window.firstMinimum = clamp(current.origin.x);
   window.firstMaximum = clamp(current.origin.x + current.extent.x);
   window.secondMinimum = clamp(current.origin.y);
@@ -220,8 +221,8 @@ void SchematicDisplayDialogs::OnZoomWindow() {
   if (!changed || window.firstMinimum == window.firstMaximum ||
       window.secondMinimum == window.secondMaximum)
     return;
-  view_.navigation_.ZoomToRect(window.firstMinimum, window.secondMinimum, window.firstMaximum,
-                               window.secondMaximum);
+  ctx_.navigation.ZoomToRect(window.firstMinimum, window.secondMinimum, window.firstMaximum,
+                             window.secondMaximum);
 }
 
 }  // namespace galv

@@ -9,11 +9,11 @@
 
 namespace galv {
 
-class CSchematicView;
+struct SchematicViewContext;
 
 class SchematicDisplayDialogs {
  public:
-  explicit SchematicDisplayDialogs(CSchematicView& view) : view_(view) {}
+  explicit SchematicDisplayDialogs(const SchematicViewContext& context) : ctx_(context) {}
 
   // Opens the dialog of the command; false for other ids.
   bool OnCommand(unsigned id);
@@ -32,7 +32,7 @@ class SchematicDisplayDialogs {
   void OnZoomWindow();
 
  private:
-  CSchematicView& view_;
+  const SchematicViewContext& ctx_;
 };
 
 }  // namespace galv

@@ -11,7 +11,7 @@
 #include "platform/resources/command_ids.h"
 #include "schematic/display_commands.h"
 #include "schematic/parameter_status.h"
-#include "schematic/schematic_view.h"
+#include "schematic/schematic_view_context.h"
 
 namespace galv {
 
@@ -111,27 +111,27 @@ bool SchematicDisplayOptions::OnDisplayCommand(unsigned id) {
     return true;
   }
   if (const SwitchCommand* command = FindCommand(kSwitchCommands, id)) {
-    int& value = view_.settings_.*(command->setting);
+    int& value = ctx_.settings.*(command->setting);
     value = value != 0 ? 0 : 1;
-    view_.doc_.SetMiscInt(command->item, value, true);
-    if (command->layout) view_.InvalidateLayout();
-    if (command->repaint) view_.Repaint();
+    ctx_.doc.SetMiscInt(command->item, value, true);
+    if (command->layout) ctx_.view.InvalidateLayout();
+    if (command->repaint) ctx_.view.Repaint();
     return true;
   }
   if (const ColorRangeCommand* command = FindColorRangeCommand(id, true)) {
-    if (EditColorRanges(view_.doc_, *command)) view_.Repaint();
+    if (EditColorRanges(ctx_.doc, *command)) ctx_.view.Repaint();
     return true;
   }
   if (const BarCommand* command = FindCommand(kBarCommands, id)) {
-    if (view_.window_ != nullptr) view_.window_->ToggleBar(command->bar);
+    if (ctx_.window != nullptr) ctx_.window->ToggleBar(command->bar);
     return true;
   }
   switch (id) {
     case ID_REVERSE_NEGATIVE_BRANCHES:
       // One undoable change; every view, &view_ one included, reloads its records after it.
-      ReverseNegativeBranches(view_.doc_);
+      ReverseNegativeBranches(ctx_.doc);
       return true;
-    case ID_CALCULATE_CONTAMINANTS: view_.doc_.CalculateContaminants(); return true;
+    case ID_CALCULATE_CONTAMINANTS: ctx_.doc.CalculateContaminants(); return true;
     default: return false;
   }
 }
@@ -140,19 +140,19 @@ bool SchematicDisplayOptions::OnUpdateDisplayCommand(unsigned id,
                                                      SchematicCommandState& state) const {
   state = {};
   if (const ParameterCommand* command = FindParameterCommand(id)) {
-    state.enabled = AllowedInFireMode(command->limit, view_.fireResultMode);
-    state.checked = state.enabled && view_.settings_.currentParam == command->parameter;
+    state.enabled = AllowedInFireMode(command->limit, ctx_.marks.fireResultMode);
+    state.checked = state.enabled && ctx_.settings.currentParam == command->parameter;
     return true;
   }
   if (const ColorModeCommand* command = FindCommand(kColorModeCommands, id)) {
-    state.checked = view_.settings_.colorMode == command->mode &&
-                    (command->mode != 1 || view_.showValues == command->showValues);
+    state.checked = ctx_.settings.colorMode == command->mode &&
+                    (command->mode != 1 || ctx_.marks.showValues == command->showValues);
     return true;
   }
   if (const SwitchCommand* command = FindCommand(kSwitchCommands, id)) {
     // Symbols and branch numbers share the middle of the branch: no symbols with the numbers.
-    state.enabled = id != ID_SHOW_SYMBOLS || view_.settings_.currentParam != kParameterBranchNumber;
-    state.checked = state.enabled && view_.settings_.*(command->setting) != 0;
+    state.enabled = id != ID_SHOW_SYMBOLS || ctx_.settings.currentParam != kParameterBranchNumber;
+    state.checked = state.enabled && ctx_.settings.*(command->setting) != 0;
     return true;
   }
   if (const ColorRangeCommand* command = FindColorRangeCommand(id, true)) {
@@ -160,50 +160,50 @@ bool SchematicDisplayOptions::OnUpdateDisplayCommand(unsigned id,
     return true;
   }
   if (const BarCommand* command = FindCommand(kBarCommands, id)) {
-    state.checked = view_.window_ != nullptr && view_.window_->IsBarVisible(command->bar);
+    state.checked = ctx_.window != nullptr && ctx_.window->IsBarVisible(command->bar);
     return true;
   }
   switch (id) {
     // From current results only: once reversed, the flows that were negative are out of date
     // until the next run, and a second pass would turn the same branches back.
     case ID_REVERSE_NEGATIVE_BRANCHES:
-      state.enabled = view_.doc_.IsModifiedSinceSimulation() == 0;
+      state.enabled = ctx_.doc.IsModifiedSinceSimulation() == 0;
       return true;
     case ID_CALCULATE_CONTAMINANTS:
-      state.enabled = !MainFrame().IsSorvaEnabled() && view_.doc_.IsModifiedSinceSimulation() == 0;
+      state.enabled = !MainFrame().IsSorvaEnabled() && ctx_.doc.IsModifiedSinceSimulation() == 0;
       return true;
     // The status pane that tells the results are out of date.
     case ID_INDICATOR_MODIFIED:
-      state.enabled = view_.doc_.IsModifiedSinceSimulation() != 0;
+      state.enabled = ctx_.doc.IsModifiedSinceSimulation() != 0;
       return true;
     default: return false;
   }
 }
 
 void SchematicDisplayOptions::SetCurrentParam(int parameter) {
-  if (parameter == view_.settings_.currentParam) return;
-  view_.settings_.currentParam = parameter;
-  view_.doc_.SetMiscInt("CurrentParam", parameter, true);
-  view_.Repaint();
+  if (parameter == ctx_.settings.currentParam) return;
+  ctx_.settings.currentParam = parameter;
+  ctx_.doc.SetMiscInt("CurrentParam", parameter, true);
+  ctx_.view.Repaint();
   ShowParameterStatus();
 }
 
 void SchematicDisplayOptions::SetColorMode(int mode, bool showValuesToo) {
-  const bool changed = mode != view_.settings_.colorMode || showValuesToo != view_.showValues;
-  if (mode != view_.settings_.colorMode) {
-    view_.settings_.colorMode = static_cast<std::uint8_t>(mode);
-    view_.doc_.SetMiscInt("ColorMode", mode, true);
+  const bool changed = mode != ctx_.settings.colorMode || showValuesToo != ctx_.marks.showValues;
+  if (mode != ctx_.settings.colorMode) {
+    ctx_.settings.colorMode = static_cast<std::uint8_t>(mode);
+    ctx_.doc.SetMiscInt("ColorMode", mode, true);
   }
-  view_.showValues = showValuesToo;
-  if (changed) view_.Repaint();
+  ctx_.marks.showValues = showValuesToo;
+  if (changed) ctx_.view.Repaint();
 }
 
 std::string SchematicDisplayOptions::ParameterStatus() const {
-  return ParameterStatusText(view_.settings_.currentParam, view_.doc_.GetUnits(), view_.timeIndex);
+  return ParameterStatusText(ctx_.settings.currentParam, ctx_.doc.GetUnits(), ctx_.marks.timeIndex);
 }
 
 void SchematicDisplayOptions::ShowParameterStatus() {
-  if (view_.window_ != nullptr) view_.window_->SetParameterStatus(ParameterStatus());
+  if (ctx_.window != nullptr) ctx_.window->SetParameterStatus(ParameterStatus());
 }
 
 }  // namespace galv

@@ -12,11 +12,11 @@
 
 namespace galv {
 
-class CSchematicView;
+struct SchematicViewContext;
 
 class SchematicDisplayOptions {
  public:
-  explicit SchematicDisplayOptions(CSchematicView& view) : view_(view) {}
+  explicit SchematicDisplayOptions(const SchematicViewContext& context) : ctx_(context) {}
 
   // The display commands and Two Parameters; false for other ids.
   bool OnCommand(unsigned id);
@@ -41,7 +41,7 @@ class SchematicDisplayOptions {
   bool OnDualParameterCommand(unsigned id);
   bool OnUpdateDualParameterCommand(unsigned id, ViewCommandState& state) const;
 
-  CSchematicView& view_;
+  const SchematicViewContext& ctx_;
 };
 
 }  // namespace galv

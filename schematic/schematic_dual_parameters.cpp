@@ -11,7 +11,7 @@
 #include "schematic/branch_values.h"
 #include "schematic/colour_dialog_forms.h"
 #include "schematic/schematic_dialog_data.h"
-#include "schematic/schematic_view.h"
+#include "schematic/schematic_view_context.h"
 
 namespace galv {
 
@@ -52,7 +52,7 @@ bool SchematicDisplayOptions::OnDualParameterCommand(unsigned id) {
 bool SchematicDisplayOptions::OnUpdateDualParameterCommand(unsigned id,
                                                            SchematicCommandState& state) const {
   if (!IsDualParameterCommand(id)) return false;
-  state.checked = view_.settings_.currentParam == ParamDual;
+  state.checked = ctx_.settings.currentParam == ParamDual;
   return true;
 }
 
@@ -60,19 +60,19 @@ bool SchematicDisplayOptions::EditDualParameters() {
   DualParametersDialogData dialog;
   dialog.names = ColorTableNames();
   for (const DualItem& item : kDualItems) {
-    dialog.*item.field = view_.settings_.*item.setting;
-    view_.doc_.GetMiscInt(item.name, dialog.*item.field, true);
+    dialog.*item.field = ctx_.settings.*item.setting;
+    ctx_.doc.GetMiscInt(item.name, dialog.*item.field, true);
   }
   if (DoModalDialog(IDD_DUAL_PARAMETERS, dialog) != IDOK) return false;
   // The dialog confirms only two different parameters of its list, each with a colour.
   if (!InParameterList(dialog.parameter1) || !InParameterList(dialog.parameter2)) return false;
   for (const DualItem& item : kDualItems) {
-    view_.settings_.*item.setting = dialog.*item.field;
-    view_.doc_.SetMiscInt(item.name, dialog.*item.field, true);
+    ctx_.settings.*item.setting = dialog.*item.field;
+    ctx_.doc.SetMiscInt(item.name, dialog.*item.field, true);
   }
-  view_.settings_.dualParam1 = kDualParameterOfPosition[dialog.parameter1];
-  view_.settings_.dualParam2 = kDualParameterOfPosition[dialog.parameter2];
-  view_.Repaint();
+  ctx_.settings.dualParam1 = kDualParameterOfPosition[dialog.parameter1];
+  ctx_.settings.dualParam2 = kDualParameterOfPosition[dialog.parameter2];
+  ctx_.view.Repaint();
   return true;
 }
 

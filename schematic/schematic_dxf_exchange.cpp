@@ -15,7 +15,8 @@
 #include "platform/host/host.h"
 #include "schematic/dxf_select_dialog_data.h"
 #include "schematic/schematic_strings.h"
-#include "schematic/schematic_view.h"
+#include "schematic/schematic_view_context.h"
+#include "schematic/schematic_record_updates.h"
 
 namespace galv {
 
@@ -30,26 +31,26 @@ bool SchematicDxfExchange::CanExchangeDxf() { return !MainFrame().IsSorvaEnabled
 
 bool SchematicDxfExchange::OnImportDxf() {
   std::filesystem::path path;
-  if (view_.window_ == nullptr ||
-      !view_.window_->AskFilePath("Import DXF Drawing", kDxfFilter, kDxfExtension, false, path))
+  if (ctx_.window == nullptr ||
+      !ctx_.window->AskFilePath("Import DXF Drawing", kDxfFilter, kDxfExtension, false, path))
     return false;
   bool imported = false;
   {
-    // The import records its change in this batch: the other views reload, &view_ one below.
-    CUpdateBatch batch(view_.doc_, &view_);
-    imported = view_.doc_.ImportDXF(path, false);
+    // The import records its change in this batch: the other views reload, ctx_.sender one below.
+    CUpdateBatch batch(ctx_.doc, ctx_.sender);
+    imported = ctx_.doc.ImportDXF(path, false);
   }
   if (!imported) return false;
   // This view skipped its own batch: it takes the import as the other views took it.
   CWaitCursor wait;
   CKTRMultiAction change;
   change.AddAction(CHANGE_IMPORT, -1, -1);
-  view_.records_.ApplyBatch(change);
+  ctx_.records.ApplyBatch(change);
   return true;
 }
 
 void SchematicDxfExchange::OnExportDxf() {
-  if (view_.doc_.Branches().GetBranchCount() <= 0) {
+  if (ctx_.doc.Branches().GetBranchCount() <= 0) {
     AfxMessageBox(IDS_DXF_NO_BRANCHES, MB_OK | MB_ICONEXCLAMATION);
     return;
   }
@@ -58,17 +59,17 @@ void SchematicDxfExchange::OnExportDxf() {
 
 int SchematicDxfExchange::ExportDxf() {
   std::filesystem::path path;
-  if (view_.window_ == nullptr ||
-      !view_.window_->AskFilePath("Export DXF Drawing", kDxfFilter, kDxfExtension, true, path))
+  if (ctx_.window == nullptr ||
+      !ctx_.window->AskFilePath("Export DXF Drawing", kDxfFilter, kDxfExtension, true, path))
     return 0;
   // Nothing is written before the user has chosen what the drawing shows.
   DxfSelectDialogData choice;
   if (DoModalDialog(IDD_DXF_SELECT, choice) != IDOK) return 0;
   // The drawing is read from the model itself: the view's records (with their selection) stay.
   CWaitCursor wait;
-  view_.doc_.ChoiceLists().UpdateChoiceLists();
+  ctx_.doc.ChoiceLists().UpdateChoiceLists();
   const bool written =
-      WriteDxfExport(view_.doc_, DxfOptions(choice.parameterIndex, choice.junctionNumbers), path);
+      WriteDxfExport(ctx_.doc, DxfOptions(choice.parameterIndex, choice.junctionNumbers), path);
   return written ? 1 : 0;
 }
 
@@ -76,12 +77,12 @@ DxfExportOptions SchematicDxfExchange::DxfOptions(int parameterIndex, bool junct
   DxfExportOptions options;
   options.parameterIndex = parameterIndex;
   options.junctionNumbers = junctionNumbers;
-  options.currentParam = view_.settings_.currentParam;
-  options.showIRBranches = view_.settings_.showIRBranches != 0;
-  options.showSymbols = view_.settings_.showSymbols != 0;
-  options.ignoreJRange = view_.settings_.ignoreJRange != 0;
-  options.jRangeMin = view_.settings_.jRangeMin;
-  options.jRangeMax = view_.settings_.jRangeMax;
+  options.currentParam = ctx_.settings.currentParam;
+  options.showIRBranches = ctx_.settings.showIRBranches != 0;
+  options.showSymbols = ctx_.settings.showSymbols != 0;
+  options.ignoreJRange = ctx_.settings.ignoreJRange != 0;
+  options.jRangeMin = ctx_.settings.jRangeMin;
+  options.jRangeMax = ctx_.settings.jRangeMax;
   return options;
 }
 

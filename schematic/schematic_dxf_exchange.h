@@ -7,11 +7,11 @@
 
 namespace galv {
 
-class CSchematicView;
+struct SchematicViewContext;
 
 class SchematicDxfExchange {
  public:
-  explicit SchematicDxfExchange(CSchematicView& view) : view_(view) {}
+  explicit SchematicDxfExchange(const SchematicViewContext& context) : ctx_(context) {}
 
   // Both commands are enabled only while the fire feature is off.
   static bool CanExchangeDxf();
@@ -27,7 +27,7 @@ class SchematicDxfExchange {
   DxfExportOptions DxfOptions(int parameterIndex, bool junctionNumbers) const;
 
  private:
-  CSchematicView& view_;
+  const SchematicViewContext& ctx_;
 };
 
 }  // namespace galv

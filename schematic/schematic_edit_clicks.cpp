@@ -20,7 +20,9 @@
 #include "platform/text/number_text.h"
 #include "schematic/junction_rounding.h"
 #include "schematic/schematic_editor.h"
-#include "schematic/schematic_view.h"
+#include "schematic/schematic_view_context.h"
+#include "schematic/schematic_hit_tests.h"
+#include "schematic/schematic_record_updates.h"
 
 namespace galv {
 
@@ -41,11 +43,11 @@ constexpr unsigned kLabelItems[] = {ID_EDIT_LABEL, ID_CURRENT_LABEL_FONT, ID_DEL
 // ---- left press --------------------------------------------------------------------------------
 
 void SchematicEditor::OnLeftDown(const PointerEvent& event) {
-  const bool mode3d = view_.Geometry().Mode3d();
+  const bool mode3d = ctx_.geometry.Mode3d();
   if (IsEditingBlocked() && !mode3d) return;
   if (captured_) return;  // the second end of a new branch is taken on its release
   const DevicePoint& point = event.point;
-  switch (view_.EditMode()) {
+  switch (ctx_.modes.editMode) {
     case EditModeSelect: OnClickSelect(event); return;
     case EditModeAddJunction: AddJunctionAtPoint(point); return;
     case EditModeAddBranch:
@@ -73,12 +75,12 @@ void SchematicEditor::OnLeftDown(const PointerEvent& event) {
       // Outside 3-D mode (reachable only while a pan suspends the mode) nothing turns.
       if (!mode3d) return;
       rotateStart_ = point;
-      startAngles_[0] = view_.Angles().angleX;
-      startAngles_[1] = view_.Angles().angleY;
-      view_.angles_.liveX = startAngles_[0];
-      view_.angles_.liveY = startAngles_[1];
+      startAngles_[0] = ctx_.angles.angleX;
+      startAngles_[1] = ctx_.angles.angleY;
+      ctx_.angles.liveX = startAngles_[0];
+      ctx_.angles.liveY = startAngles_[1];
       Capture();
-      rotateActive_ = view_.rotateActive = true;
+      ctx_.marks.rotateActive = true;
       rotateMoved_ = false;
       if (window_ != nullptr) window_->SetEditCursor(EditCursor::Rotating);
       return;
@@ -89,37 +91,36 @@ void SchematicEditor::OnLeftDown(const PointerEvent& event) {
 void SchematicEditor::OnClickSelect(const PointerEvent& event) {
   const DevicePoint& point = event.point;
   // 1. A junction: current, and a drag may follow.
-  if (const int junction = view_.HitTests().HitTestJunction(point); junction != -1) {
-    if (junction != view_.currentJunction) Repaint();
-    view_.currentJunction = junction;
-    if (view_.Geometry().Mode3d()) return;
-    view_.currentBranch = view_.currentLabel = -1;
+  if (const int junction = ctx_.hitTests.HitTestJunction(point); junction != -1) {
+    if (junction != ctx_.marks.currentJunction) Repaint();
+    ctx_.marks.currentJunction = junction;
+    if (ctx_.geometry.Mode3d()) return;
+    ctx_.marks.currentBranch = ctx_.marks.currentLabel = -1;
     dragJunction_ = junction;
     Capture();
     awaitingFirstMove_ = true;
     return;
   }
-  if (view_.currentJunction != -1) {
-    view_.currentJunction = -1;
+  if (ctx_.marks.currentJunction != -1) {
+    ctx_.marks.currentJunction = -1;
     Repaint();
   }
   // 2. A branch: current, selected (Shift: deselected); the others keep their state.
-  if (const int branch = view_.HitTests().HitTestBranch(point); branch != -1) {
-    view_.currentBranch = branch;
-    if (BranchRecord* record = view_.Branches().Find(branch))
+  if (const int branch = ctx_.hitTests.HitTestBranch(point); branch != -1) {
+    ctx_.marks.currentBranch = branch;
+    if (BranchRecord* record = ctx_.branches.Find(branch))
       record->view.selected = !Shift(event.keys);
     Repaint();
     return;
   }
   // 3. A label: current, and a drag may follow.
-  const int label =
-      window_ != nullptr
-          ? view_.HitTests().HitTestLabel(point, window_->TextMeasure(), window_->PixelsPerInch())
-          : -1;
+  const int label = window_ != nullptr ? ctx_.hitTests.HitTestLabel(point, window_->TextMeasure(),
+                                                                    window_->PixelsPerInch())
+                                       : -1;
   if (label != -1) {
-    if (label != view_.currentLabel) Repaint();
-    view_.currentLabel = label;
-    view_.currentBranch = view_.currentJunction = -1;
+    if (label != ctx_.marks.currentLabel) Repaint();
+    ctx_.marks.currentLabel = label;
+    ctx_.marks.currentBranch = ctx_.marks.currentJunction = -1;
     int x = 0, y = 0;
     const WorldPoint world = World(point);
     if (Doc().Labels().GetLabelStart(label, x, y) != 0) {
@@ -132,8 +133,8 @@ void SchematicEditor::OnClickSelect(const PointerEvent& event) {
     return;
   }
   // 4. Nothing: a selection band starts.
-  if (view_.currentLabel != -1) {
-    view_.currentLabel = -1;
+  if (ctx_.marks.currentLabel != -1) {
+    ctx_.marks.currentLabel = -1;
     Repaint();
   }
   bandStart_ = bandEnd_ = point;
@@ -143,10 +144,10 @@ void SchematicEditor::OnClickSelect(const PointerEvent& event) {
 }
 
 int SchematicEditor::HitJunctionSnapped(const DevicePoint& point) {
-  const int junction = view_.HitTests().HitTestJunction(point);
-  if (junction != -1 || view_.Settings().snapToGrid == 0) return junction;
+  const int junction = ctx_.hitTests.HitTestJunction(point);
+  if (junction != -1 || ctx_.settings.snapToGrid == 0) return junction;
   const WorldPoint snapped = SnappedWorld(point);
-  return view_.HitTests().HitTestJunction(view_.Transform().ToDevice(snapped.x, snapped.y));
+  return ctx_.hitTests.HitTestJunction(ctx_.view.Transform().ToDevice(snapped.x, snapped.y));
 }
 
 int SchematicEditor::AddJunctionAtPoint(const DevicePoint& point) {
@@ -156,9 +157,9 @@ int SchematicEditor::AddJunctionAtPoint(const DevicePoint& point) {
   CUpdateBatch batch(Doc());
   if (junction != -1) {
     if (!branchInProgress_) {
-      if (junction != view_.currentJunction) Repaint();
-      view_.currentJunction = junction;
-      view_.currentBranch = view_.currentLabel = -1;
+      if (junction != ctx_.marks.currentJunction) Repaint();
+      ctx_.marks.currentJunction = junction;
+      ctx_.marks.currentBranch = ctx_.marks.currentLabel = -1;
       dragJunction_ = junction;
       Capture();
       awaitingFirstMove_ = true;
@@ -166,19 +167,19 @@ int SchematicEditor::AddJunctionAtPoint(const DevicePoint& point) {
     return junction;
   }
   // 2. A branch under the point is split there.
-  if (const int branch = view_.HitTests().HitTestBranch(point); branch != -1) {
+  if (const int branch = ctx_.hitTests.HitTestBranch(point); branch != -1) {
     const JunctionPoint at = RoundedJunctionPoint(World(point));
     const int made = Doc().NetworkEdits().SplitBranchAtPoint(branch, at.x, at.y);
     if (made == -1) return -1;
     branchSplitDuringAdd_ = true;
-    if (view_.currentJunction < 1) view_.currentJunction = made;
-    view_.currentBranch = view_.currentLabel = -1;
+    if (ctx_.marks.currentJunction < 1) ctx_.marks.currentJunction = made;
+    ctx_.marks.currentBranch = ctx_.marks.currentLabel = -1;
     Repaint();
     return made;
   }
   // 3. Empty space makes a junction only for the end of a new branch.
-  if (view_.EditMode() == EditModeAddJunction) return -1;
-  const int axis = view_.Geometry().AxisView();
+  if (ctx_.modes.editMode == EditModeAddJunction) return -1;
+  const int axis = ctx_.geometry.AxisView();
   CUndoRecording undo(Doc(), IDS_UNDO_ADD_JUNCTION);
   const int made = Doc().Junctions().CreateJunction();
   if (made == -1) return -1;
@@ -192,7 +193,7 @@ int SchematicEditor::AddJunctionAtPoint(const DevicePoint& point) {
     if (axis == AxisLong) Doc().Junctions().SetJunctionY(made, y);
   }
   if (axis == AxisPlan) Doc().Junctions().SetJunctionDefaultZ(made);
-  view_.currentBranch = view_.currentLabel = -1;
+  ctx_.marks.currentBranch = ctx_.marks.currentLabel = -1;
   Repaint();
   return made;
 }
@@ -219,11 +220,11 @@ int SchematicEditor::OnClickAddBranch(const DevicePoint& point, const ModifierKe
   }
   // The start.
   branchActions_.clear();
-  view_.currentJunction = HitJunctionSnapped(point);
-  view_.currentBranch = view_.currentLabel = -1;
+  ctx_.marks.currentJunction = HitJunctionSnapped(point);
+  ctx_.marks.currentBranch = ctx_.marks.currentLabel = -1;
   // In a section empty space gives no start: its depth would be unknown.
-  if (view_.currentJunction == -1 && view_.HitTests().HitTestBranch(point) == -1 &&
-      view_.Geometry().AxisView() < 0)
+  if (ctx_.marks.currentJunction == -1 && ctx_.hitTests.HitTestBranch(point) == -1 &&
+      ctx_.geometry.AxisView() < 0)
     return -1;
   const int start = ForBranch([&] { return AddJunctionAtPoint(point); });
   if (start == -1) {
@@ -234,7 +235,7 @@ int SchematicEditor::OnClickAddBranch(const DevicePoint& point, const ModifierKe
   branchInProgress_ = true;
   branchStart_ = start;
   depthSourceJunction_ = start;
-  view_.currentJunction = start;
+  ctx_.marks.currentJunction = start;
   dragJunction_ = -1;
   Repaint();
   return 0;
@@ -248,7 +249,7 @@ bool SchematicEditor::CompleteBranch(int end, const ModifierKeys& keys) {
   }
   int existing = -1;
   if (Doc().Branches().FindBranchBetween(start, end, &existing) != 0) {
-    view_.currentJunction = view_.currentBranch = view_.currentLabel = -1;
+    ctx_.marks.currentJunction = ctx_.marks.currentBranch = ctx_.marks.currentLabel = -1;
     EndBranch(true);
     Host().MessageBox(
         FormatString2(LoadResString(IDS_NEW_BRANCH_PAIR_TAKEN), FormatInt(start), FormatInt(end)),
@@ -269,8 +270,8 @@ bool SchematicEditor::CompleteBranch(int end, const ModifierKeys& keys) {
       return Doc().Branches().AddBranch(start, end);
     });
   }
-  view_.currentJunction = view_.currentLabel = -1;
-  view_.currentBranch = added > 0 ? added : -1;
+  ctx_.marks.currentJunction = ctx_.marks.currentLabel = -1;
+  ctx_.marks.currentBranch = added > 0 ? added : -1;
   EndBranch(added < 1);
   return added > 0;
 }
@@ -318,23 +319,23 @@ void SchematicEditor::EndBranch(bool abandon) {
 // ---- the item modes ----------------------------------------------------------------------------
 
 void SchematicEditor::OnClickItem(const DevicePoint& point) {
-  const int mode = view_.EditMode();
+  const int mode = ctx_.modes.editMode;
   const bool junctions = mode == EditModeDelete || mode == EditModeEdit;
   const bool labels = junctions;
   if (junctions) {
-    if (const int junction = view_.HitTests().HitTestJunction(point); junction != -1) {
-      const bool changed = junction != view_.currentJunction;
-      view_.currentJunction = junction;
-      view_.currentBranch = view_.currentLabel = -1;
+    if (const int junction = ctx_.hitTests.HitTestJunction(point); junction != -1) {
+      const bool changed = junction != ctx_.marks.currentJunction;
+      ctx_.marks.currentJunction = junction;
+      ctx_.marks.currentBranch = ctx_.marks.currentLabel = -1;
       const bool done = mode == EditModeDelete ? DeleteCurrentJunction() : EditCurrentJunction();
       if (!done && changed) Repaint();
       return;
     }
   }
-  if (const int branch = view_.HitTests().HitTestBranch(point); branch != -1) {
-    const bool changed = branch != view_.currentBranch;
-    view_.currentBranch = branch;
-    view_.currentJunction = view_.currentLabel = -1;
+  if (const int branch = ctx_.hitTests.HitTestBranch(point); branch != -1) {
+    const bool changed = branch != ctx_.marks.currentBranch;
+    ctx_.marks.currentBranch = branch;
+    ctx_.marks.currentJunction = ctx_.marks.currentLabel = -1;
     bool done = false;
     switch (mode) {
       case EditModeFanFixedQ: done = EditCurrentFanOrFixedQ(); break;
@@ -352,23 +353,22 @@ void SchematicEditor::OnClickItem(const DevicePoint& point) {
   }
   if (!labels || window_ == nullptr) return;
   const int label =
-      view_.HitTests().HitTestLabel(point, window_->TextMeasure(), window_->PixelsPerInch());
+      ctx_.hitTests.HitTestLabel(point, window_->TextMeasure(), window_->PixelsPerInch());
   if (label == -1) return;
-  const bool changed = label != view_.currentLabel;
-  view_.currentLabel = label;
-  view_.currentJunction = view_.currentBranch = -1;
+  const bool changed = label != ctx_.marks.currentLabel;
+  ctx_.marks.currentLabel = label;
+  ctx_.marks.currentJunction = ctx_.marks.currentBranch = -1;
   const bool done = mode == EditModeDelete ? DeleteCurrentLabel() : EditCurrentLabel();
   if (!done && changed) Repaint();
 }
 
 void SchematicEditor::OnClickLabel(const DevicePoint& point) {
-  const int label =
-      window_ != nullptr
-          ? view_.HitTests().HitTestLabel(point, window_->TextMeasure(), window_->PixelsPerInch())
-          : -1;
+  const int label = window_ != nullptr ? ctx_.hitTests.HitTestLabel(point, window_->TextMeasure(),
+                                                                    window_->PixelsPerInch())
+                                       : -1;
   if (label != -1) {
-    view_.currentLabel = label;
-    view_.currentJunction = view_.currentBranch = -1;
+    ctx_.marks.currentLabel = label;
+    ctx_.marks.currentJunction = ctx_.marks.currentBranch = -1;
     Repaint();
     return;
   }
@@ -376,11 +376,11 @@ void SchematicEditor::OnClickLabel(const DevicePoint& point) {
   std::int32_t added = -1;
   {
     CUpdateBatch batch(Doc());
-    added = Doc().Labels().AddLabel(at.x, at.y, view_.Geometry().AxisView());
+    added = Doc().Labels().AddLabel(at.x, at.y, ctx_.geometry.AxisView());
   }
   if (added <= 0) return;
-  view_.currentLabel = added;
-  view_.currentJunction = view_.currentBranch = -1;
+  ctx_.marks.currentLabel = added;
+  ctx_.marks.currentJunction = ctx_.marks.currentBranch = -1;
   Repaint();
 }
 
@@ -389,12 +389,12 @@ void SchematicEditor::OnClickLabel(const DevicePoint& point) {
 void SchematicEditor::MergeStep(const DevicePoint& point) {
   const int junction = HitJunctionSnapped(point);
   if (junction < 1) return;
-  if (view_.mergeFirstJunction < 1) {
-    view_.mergeFirstJunction = junction;
+  if (ctx_.marks.mergeFirstJunction < 1) {
+    ctx_.marks.mergeFirstJunction = junction;
     Repaint();
     return;
   }
-  const int first = view_.mergeFirstJunction;
+  const int first = ctx_.marks.mergeFirstJunction;
   int between = -1;
   if (junction == first || Doc().Branches().FindBranchBetween(first, junction, &between) != 0)
     return;
@@ -402,13 +402,13 @@ void SchematicEditor::MergeStep(const DevicePoint& point) {
     CUpdateBatch batch(Doc());
     Doc().NetworkEdits().MergeJunctions(first, junction);
   }
-  view_.mergeFirstJunction = -1;
-  view_.Records().UpdateModelExtents();
+  ctx_.marks.mergeFirstJunction = -1;
+  ctx_.records.UpdateModelExtents();
   Repaint();
 }
 
 void SchematicEditor::PlaceUnplacedJunction(const DevicePoint& point) {
-  if (view_.Geometry().Mode3d() || view_.Geometry().AxisView() != AxisPlan) return;
+  if (ctx_.geometry.Mode3d() || ctx_.geometry.AxisView() != AxisPlan) return;
   const int junction = Doc().Junctions().FirstJunctionWithoutXY();
   if (junction == -1) return;
   const JunctionPoint at = RoundedJunctionPoint(SnappedWorld(point));
@@ -418,28 +418,28 @@ void SchematicEditor::PlaceUnplacedJunction(const DevicePoint& point) {
     changed = Doc().Junctions().EditJunctionAtPoint(junction, at.x, at.y);
   }
   if (!changed) return;
-  view_.Records().UpdateModelExtents();
+  ctx_.records.UpdateModelExtents();
   Repaint();
 }
 
 // ---- right press: the item menus ---------------------------------------------------------------
 
 void SchematicEditor::OnRightDown(const PointerEvent& event) {
-  const bool mode3d = view_.Geometry().Mode3d();
+  const bool mode3d = ctx_.geometry.Mode3d();
   if (IsEditingBlocked() && !mode3d) return;
   if (captured_) return;
   const DevicePoint& point = event.point;
-  switch (view_.EditMode()) {
+  switch (ctx_.modes.editMode) {
     case EditModeMergeJunctions:
       if (!mode3d) PlaceUnplacedJunction(point);
       return;
     case EditModeZoomWindow: rightPress_ = point; return;
     case EditModeRotate: {
-      const int branch = view_.HitTests().HitTestBranch(point);
+      const int branch = ctx_.hitTests.HitTestBranch(point);
       if (branch == -1) return;
-      if (branch != view_.currentBranch) Repaint();
-      view_.currentBranch = branch;
-      view_.currentJunction = view_.currentLabel = -1;
+      if (branch != ctx_.marks.currentBranch) Repaint();
+      ctx_.marks.currentBranch = branch;
+      ctx_.marks.currentJunction = ctx_.marks.currentLabel = -1;
       ShowItemMenu(IDR_BRANCH_POPUP, point);
       return;
     }
@@ -447,26 +447,26 @@ void SchematicEditor::OnRightDown(const PointerEvent& event) {
     default: return;
   }
   // Junctions first (one on a branch is the junction), then branches, then labels.
-  if (const int junction = view_.HitTests().HitTestJunction(point); junction != -1) {
-    if (junction != view_.currentJunction) Repaint();
-    view_.currentJunction = junction;
-    view_.currentBranch = view_.currentLabel = -1;
+  if (const int junction = ctx_.hitTests.HitTestJunction(point); junction != -1) {
+    if (junction != ctx_.marks.currentJunction) Repaint();
+    ctx_.marks.currentJunction = junction;
+    ctx_.marks.currentBranch = ctx_.marks.currentLabel = -1;
     ShowItemMenu(IDR_JUNCTION_POPUP, point);
     return;
   }
-  if (const int branch = view_.HitTests().HitTestBranch(point); branch != -1) {
-    view_.currentBranch = branch;
-    view_.currentJunction = view_.currentLabel = -1;
+  if (const int branch = ctx_.hitTests.HitTestBranch(point); branch != -1) {
+    ctx_.marks.currentBranch = branch;
+    ctx_.marks.currentJunction = ctx_.marks.currentLabel = -1;
     ShowItemMenu(IDR_BRANCH_POPUP, point);
     return;
   }
   if (window_ == nullptr) return;
   const int label =
-      view_.HitTests().HitTestLabel(point, window_->TextMeasure(), window_->PixelsPerInch());
+      ctx_.hitTests.HitTestLabel(point, window_->TextMeasure(), window_->PixelsPerInch());
   if (label == -1) return;
-  if (label != view_.currentLabel) Repaint();
-  view_.currentLabel = label;
-  view_.currentJunction = view_.currentBranch = -1;
+  if (label != ctx_.marks.currentLabel) Repaint();
+  ctx_.marks.currentLabel = label;
+  ctx_.marks.currentJunction = ctx_.marks.currentBranch = -1;
   ShowItemMenu(IDR_LABEL_POPUP, point);
 }
 
@@ -476,7 +476,7 @@ void SchematicEditor::ShowItemMenu(unsigned menuId, const DevicePoint& point) {
   const auto ask = [&](unsigned id) {
     ViewCommandState state;
     // The view's rules: the fire items of the menus are its fire browsing's.
-    if (!view_.OnUpdateCommand(id, state)) return;
+    if (!ctx_.view.OnUpdateCommand(id, state)) return;
     if (!state.enabled) request.greyed.push_back(id);
     if (state.checked.value_or(false)) request.checked.push_back(id);
   };

@@ -20,7 +20,10 @@
 #include "schematic/world_painter.h"
 #include "schematic/schematic_editor.h"
 #include "schematic/schematic_settings.h"
-#include "schematic/schematic_view.h"
+#include "schematic/schematic_view_context.h"
+#include "schematic/schematic_hit_tests.h"
+#include "schematic/schematic_navigation.h"
+#include "schematic/schematic_record_updates.h"
 
 namespace galv {
 
@@ -34,27 +37,27 @@ constexpr Colorref kOverlayColour = Rgb(255, 0, 255);
 void SchematicEditor::OnMove(const PointerEvent& event) {
   if (!captured_) return;
   const DevicePoint& point = event.point;
-  const int mode = view_.EditMode();
-  if (rotateActive_) {
+  const int mode = ctx_.modes.editMode;
+  if (ctx_.marks.rotateActive) {
     Rotate(point);
     return;
   }
-  if (panActive_) {
+  if (ctx_.marks.panActive) {
     const WorldPoint last = World(panLast_), now = World(point);
     const auto dx = static_cast<std::int64_t>(now.x - last.x);
     const auto dy = static_cast<std::int64_t>(now.y - last.y);
     panLast_ = point;
     panMoved_ = true;
     if (dx == 0 && dy == 0) return;
-    const LogicalPoint origin = view_.Geometry().Origin();
-    view_.Geometry().SetOrigin(origin.x - dx, origin.y - dy);
-    view_.Navigation().UpdateScrollBars();
+    const LogicalPoint origin = ctx_.geometry.Origin();
+    ctx_.geometry.SetOrigin(origin.x - dx, origin.y - dy);
+    ctx_.navigation.UpdateScrollBars();
     // The first step draws the drawing as a pan shows it (its lines only); each further step
     // moves that picture.
     if (panDrawn_)
-      view_.Scrolled();
+      ctx_.view.Scrolled();
     else
-      view_.Redraw();
+      ctx_.view.Redraw();
     panDrawn_ = true;
     return;
   }
@@ -76,8 +79,8 @@ void SchematicEditor::OnMove(const PointerEvent& event) {
 
 void SchematicEditor::OnLeftUp(const PointerEvent& event) {
   if (!captured_) return;
-  const int mode = view_.EditMode();
-  if (rotateActive_) {
+  const int mode = ctx_.modes.editMode;
+  if (ctx_.marks.rotateActive) {
     EndRotation();
     return;
   }
@@ -89,7 +92,7 @@ void SchematicEditor::OnLeftUp(const PointerEvent& event) {
     }
     dragJunction_ = -1;
     EndGesture();
-    view_.Records().UpdateModelExtents();
+    ctx_.records.UpdateModelExtents();
     Repaint();
     return;
   }
@@ -121,7 +124,7 @@ void SchematicEditor::OnLeftUp(const PointerEvent& event) {
 
 void SchematicEditor::DragJunction(const DevicePoint& point) {
   const int junction = dragJunction_;
-  const int axis = view_.Geometry().AxisView();
+  const int axis = ctx_.geometry.AxisView();
   if (awaitingFirstMove_) {
     // Where the junction was: the drop records the whole move from there.
     double position[3] = {0.0, 0.0, 0.0};
@@ -136,7 +139,7 @@ void SchematicEditor::DragJunction(const DevicePoint& point) {
   dragPoint_ = SnappedWorld(point);
   // While the pointer moves the junction and its branches are drawn over the picture of the
   // rest; the model hears of the move only at the drop.
-  if (view_.draggedJunction != junction) StageJunction(junction);
+  if (ctx_.marks.draggedJunction != junction) StageJunction(junction);
   const JunctionPoint at = RoundedJunctionPoint(dragPoint_);
   junctionOverlay_.SetPoint({static_cast<double>(at.x), static_cast<double>(at.y)});
   if (window_ != nullptr) window_->ShowOverlay(&junctionOverlay_);
@@ -144,9 +147,9 @@ void SchematicEditor::DragJunction(const DevicePoint& point) {
 
 void SchematicEditor::StageJunction(int junction) {
   // The far end of each branch at the junction, as the view lays it out.
-  view_.Layout();
+  ctx_.view.Layout();
   std::vector<LogicalPoint> ends;
-  view_.Branches().ForEach([&](const BranchRecord& record) {
+  ctx_.branches.ForEach([&](const BranchRecord& record) {
     if (!record.view.drawn) return;
     const bool from = record.data.m_nFrom == junction, to = record.data.m_nTo == junction;
     if (from == to) return;  // not at the junction, or a loop that moves whole
@@ -154,18 +157,18 @@ void SchematicEditor::StageJunction(int junction) {
                         : LogicalPoint{record.view.x1, record.view.y1});
   });
   junctionOverlay_.SetFarEnds(std::move(ends));
-  const SchematicSettings& settings = view_.Settings();
+  const SchematicSettings& settings = ctx_.settings;
   junctionOverlay_.SetStyle(ForegroundColour(settings.fgColor),
                             std::max(settings.penWidthScreen, 0));
   // The picture of the rest, once.
-  view_.draggedJunction = junction;
-  view_.Redraw();
+  ctx_.marks.draggedJunction = junction;
+  ctx_.view.Redraw();
 }
 
 void SchematicEditor::UnstageJunction() {
-  if (view_.draggedJunction == -1) return;
-  view_.draggedJunction = -1;
-  view_.Redraw();
+  if (ctx_.marks.draggedJunction == -1) return;
+  ctx_.marks.draggedJunction = -1;
+  ctx_.view.Redraw();
 }
 
 void JunctionDragOverlay::DrawOverlay(ISchematicCanvas& canvas, const WorldTransform& transform) {
@@ -185,12 +188,12 @@ void SchematicEditor::DropJunction() {
   UnstageJunction();
   // One undo action: the whole move, with the lengths of the branches at the junction.
   Doc().NetworkEdits().DropDraggedJunction(junction, dragOrigin_, RoundedJunctionPoint(dragPoint_),
-                                           view_.Geometry().AxisView());
-  view_.Records().ReloadJunctionRecord(junction);
+                                           ctx_.geometry.AxisView());
+  ctx_.records.ReloadJunctionRecord(junction);
 }
 
 void SchematicEditor::DragLabel(const WorldPoint& point, bool drop) {
-  const int label = view_.currentLabel;
+  const int label = ctx_.marks.currentLabel;
   const JunctionPoint at = RoundedJunctionPoint(point);
   labelPoint_ = point;
   int moved = 0;
@@ -202,22 +205,22 @@ void SchematicEditor::DragLabel(const WorldPoint& point, bool drop) {
   }
   awaitingFirstMove_ = false;
   if (moved <= 0) return;
-  view_.Records().ReloadLabels();
+  ctx_.records.ReloadLabels();
   Repaint();
 }
 
 // ---- bands -------------------------------------------------------------------------------------
 
 DevicePoint SchematicEditor::BandEnd(const DevicePoint& release) const {
-  const bool inside = release.x >= 0 && release.y >= 0 && release.x < view_.ClientWidth() &&
-                      release.y < view_.ClientHeight();
+  const bool inside = release.x >= 0 && release.y >= 0 && release.x < ctx_.modes.clientWidth &&
+                      release.y < ctx_.modes.clientHeight;
   return inside ? release : bandEnd_;
 }
 
 void SchematicEditor::DrawBand(const DevicePoint& point) {
   // Kept inside the client area.
-  bandEnd_ = {std::min(point.x, std::max(view_.ClientWidth() - 1, 0)),
-              std::min(point.y, std::max(view_.ClientHeight() - 1, 0))};
+  bandEnd_ = {std::min(point.x, std::max(ctx_.modes.clientWidth - 1, 0)),
+              std::min(point.y, std::max(ctx_.modes.clientHeight - 1, 0))};
   bandEnd_.x = std::max(bandEnd_.x, 0);
   bandEnd_.y = std::max(bandEnd_.y, 0);
   awaitingFirstMove_ = false;
@@ -231,7 +234,7 @@ void SchematicEditor::EndBand(const PointerEvent& event) {
   if (a.x != b.x || a.y != b.y)
     SelectBranchesInRect(a.x, a.y, b.x, b.y, event.point.x > bandStart_.x, Shift(event.keys));
   EndGesture();
-  view_.Records().UpdateModelExtents();
+  ctx_.records.UpdateModelExtents();
   Repaint();
 }
 
@@ -243,7 +246,7 @@ bool SchematicEditor::SelectBranchesInRect(double x1, double y1, double x2, doub
     return x >= left && x <= right && y >= bottom && y <= top;
   };
   std::vector<BranchRecord*> found;
-  view_.Branches().ForEach([&](BranchRecord& record) {
+  ctx_.branches.ForEach([&](BranchRecord& record) {
     const BranchViewState& v = record.view;
     if (!v.drawn) return;
     const bool from = inside(v.x1, v.y1), to = inside(v.x2, v.y2);
@@ -262,31 +265,32 @@ void SchematicEditor::EndZoomWindow(const PointerEvent& event) {
   EndGesture();
   if (click) {
     const WorldPoint centre = World(point);
-    view_.Navigation().OnZoomIn();
+    ctx_.navigation.OnZoomIn();
     CentreOn(centre);
     return;
   }
   const WorldPoint a = World(bandStart_), b = World(BandEnd(point));
   if (a.x != b.x || a.y != b.y)
-    view_.ZoomToRect(std::llround(a.x), std::llround(a.y), std::llround(b.x), std::llround(b.y));
+    ctx_.navigation.ZoomToRect(std::llround(a.x), std::llround(a.y), std::llround(b.x),
+                               std::llround(b.y));
   Repaint();
 }
 
 void SchematicEditor::CentreOn(const WorldPoint& point) {
-  SchematicGeometry& geometry = view_.Geometry();
+  SchematicGeometry& geometry = ctx_.geometry;
   const std::int64_t x = std::llround(point.x) - geometry.ExtentX(true) / 2;
   const std::int64_t y = std::llround(point.y) - geometry.ExtentY(true) / 2;
   geometry.SetOrigin(std::max<std::int64_t>(x, kMinOrigin), std::max<std::int64_t>(y, kMinOrigin));
-  view_.Navigation().AfterZoom();
+  ctx_.navigation.AfterZoom();
 }
 
 // ---- the new branch's line ----------------------------------------------------------------------
 
 void SchematicEditor::DrawRubberLine(const DevicePoint& point) {
-  view_.Layout();
-  const auto found = view_.Junctions().find(branchStart_);
-  if (found == view_.Junctions().end() || !found->second.point) return;
-  const WorldTransform transform = view_.Transform();
+  ctx_.view.Layout();
+  const auto found = ctx_.junctions.find(branchStart_);
+  if (found == ctx_.junctions.end() || !found->second.point) return;
+  const WorldTransform transform = ctx_.view.Transform();
   const LogicalPoint start = *found->second.point;
   const WorldPoint end = SnappedWorld(point);
   lineOverlay_.SetLine(
@@ -300,27 +304,26 @@ void SchematicEditor::OnLeftUpAddBranch(const PointerEvent& event) {
   if (branchInProgress_) {
     // The release ends the branch unless it is still at the start junction (then a click at
     // the end will).
-    view_.Layout();
+    ctx_.view.Layout();
     bool atStart = false;
-    const auto found = view_.Junctions().find(branchStart_);
-    if (found != view_.Junctions().end() && found->second.point) {
-      const PickBox box = view_.HitTests().GetPickBox(event.point);
+    const auto found = ctx_.junctions.find(branchStart_);
+    if (found != ctx_.junctions.end() && found->second.point) {
+      const PickBox box = ctx_.hitTests.GetPickBox(event.point);
       const LogicalPoint start = *found->second.point;
       atStart = std::abs(static_cast<double>(start.x) - box.x) < box.halfWidth &&
                 std::abs(static_cast<double>(start.y) - box.y) < box.halfHeight;
     }
     if (!atStart) {
       OnClickAddBranch(event.point, event.keys);
-      int warn = view_.Settings().showSplitBranchWarning;
+      int warn = ctx_.settings.showSplitBranchWarning;
       Doc().GetMiscInt(kShowSplitBranchWarningItem, warn, true);
-      view_.Settings().showSplitBranchWarning = warn;
+      ctx_.settings.showSplitBranchWarning = warn;
       if (warn != 0 && branchSplitDuringAdd_) {
         // A notice, however it is closed; its ticked box stops it being shown again.
         WarningDialogData notice{0, IDS_SPLIT_BRANCH_WARNING};
         DoModalDialog(IDD_SHOW_WARNING, notice);
-        view_.Settings().showSplitBranchWarning = notice.doNotShowAgain != 0 ? 0 : 1;
-        Doc().SetMiscInt(kShowSplitBranchWarningItem, view_.Settings().showSplitBranchWarning,
-                         true);
+        ctx_.settings.showSplitBranchWarning = notice.doNotShowAgain != 0 ? 0 : 1;
+        Doc().SetMiscInt(kShowSplitBranchWarningItem, ctx_.settings.showSplitBranchWarning, true);
       }
       branchSplitDuringAdd_ = false;
     }
@@ -333,52 +336,52 @@ void SchematicEditor::OnLeftUpAddBranch(const PointerEvent& event) {
 
 void SchematicEditor::OnMiddleDown(const PointerEvent& event) {
   if (captured_) return;
-  savedEditMode_ = view_.EditMode();
-  view_.editMode_ = EditModeRotate;
+  savedEditMode_ = ctx_.modes.editMode;
+  ctx_.modes.editMode = EditModeRotate;
   if (window_ != nullptr) window_->SetEditCursor(EditCursor::Rotating);
   panLast_ = event.point;
   Capture();
-  panActive_ = view_.panActive = true;
+  ctx_.marks.panActive = true;
   panMoved_ = false;
   panDrawn_ = false;
 }
 
 void SchematicEditor::OnMiddleUp() {
-  if (!panActive_) return;
-  view_.editMode_ = savedEditMode_;
+  if (!ctx_.marks.panActive) return;
+  ctx_.modes.editMode = savedEditMode_;
   if (window_ != nullptr) window_->SetEditCursor(CursorOfMode(savedEditMode_));
-  panActive_ = view_.panActive = false;
+  ctx_.marks.panActive = false;
   Release();
   if (panMoved_) Repaint();
   panMoved_ = false;
 }
 
 void SchematicEditor::Rotate(const DevicePoint& point) {
-  if (!view_.Geometry().Mode3d()) return;
+  if (!ctx_.geometry.Mode3d()) return;
   const WorldPoint a = World(rotateStart_), b = World(point);
   const double extentX =
-      static_cast<double>(std::max<std::int64_t>(view_.Geometry().ExtentX(true), 1));
+      static_cast<double>(std::max<std::int64_t>(ctx_.geometry.ExtentX(true), 1));
   const double extentY =
-      static_cast<double>(std::max<std::int64_t>(view_.Geometry().ExtentY(true), 1));
+      static_cast<double>(std::max<std::int64_t>(ctx_.geometry.ExtentY(true), 1));
   // A drag across the whole window turns the picture once around.
-  view_.angles_.liveX = startAngles_[0] + 2.0 * std::numbers::pi * (b.y - a.y) / extentY;
-  view_.angles_.liveY = startAngles_[1] + 2.0 * std::numbers::pi * (b.x - a.x) / extentX;
+  ctx_.angles.liveX = startAngles_[0] + 2.0 * std::numbers::pi * (b.y - a.y) / extentY;
+  ctx_.angles.liveY = startAngles_[1] + 2.0 * std::numbers::pi * (b.x - a.x) / extentX;
   rotateMoved_ = true;
-  view_.InvalidateLayout();
+  ctx_.view.InvalidateLayout();
   Repaint();
 }
 
 void SchematicEditor::EndRotation() {
-  rotateActive_ = view_.rotateActive = false;
+  ctx_.marks.rotateActive = false;
   Release();
-  if (window_ != nullptr) window_->SetEditCursor(CursorOfMode(view_.EditMode()));
+  if (window_ != nullptr) window_->SetEditCursor(CursorOfMode(ctx_.modes.editMode));
   if (!rotateMoved_) return;
   // The angles are stored only now.
-  view_.angles_.angleX = view_.angles_.liveX;
-  view_.angles_.angleY = view_.angles_.liveY;
-  Doc().SetMiscString(schematic_settings::kAngleX, FormatFixed(view_.angles_.angleX, 6), true);
-  Doc().SetMiscString(schematic_settings::kAngleY, FormatFixed(view_.angles_.angleY, 6), true);
-  view_.InvalidateLayout();
+  ctx_.angles.angleX = ctx_.angles.liveX;
+  ctx_.angles.angleY = ctx_.angles.liveY;
+  Doc().SetMiscString(schematic_settings::kAngleX, FormatFixed(ctx_.angles.angleX, 6), true);
+  Doc().SetMiscString(schematic_settings::kAngleY, FormatFixed(ctx_.angles.angleY, 6), true);
+  ctx_.view.InvalidateLayout();
   Repaint();
 }
 

@@ -24,7 +24,9 @@
 #include "schematic/branch_selection_ops.h"
 #include "schematic/schematic_dialog_data.h"
 #include "schematic/schematic_editor.h"
-#include "schematic/schematic_view.h"
+#include "schematic/schematic_view_context.h"
+#include "schematic/schematic_group_selection.h"
+#include "schematic/schematic_record_updates.h"
 
 namespace galv {
 
@@ -66,7 +68,7 @@ bool SchematicEditor::OnCommand(unsigned id) {
       return true;
     }
     case ID_SHOW_SPLIT_BRANCH_WARNING: {
-      int& shown = view_.Settings().showSplitBranchWarning;
+      int& shown = ctx_.settings.showSplitBranchWarning;
       shown = shown != 0 ? 0 : 1;
       Doc().SetMiscInt(kShowSplitBranchWarningItem, shown, true);
       return true;
@@ -77,10 +79,10 @@ bool SchematicEditor::OnCommand(unsigned id) {
       bool changed = false;
       {
         CUpdateBatch batch(Doc());
-        changed = Doc().Junctions().ToggleJunctionVisible(view_.currentJunction) != 0;
+        changed = Doc().Junctions().ToggleJunctionVisible(ctx_.marks.currentJunction) != 0;
       }
       if (changed) {
-        view_.Records().ReloadJunctionMap();
+        ctx_.records.ReloadJunctionMap();
         Repaint();
       }
       return true;
@@ -90,10 +92,10 @@ bool SchematicEditor::OnCommand(unsigned id) {
     case ID_CURRENT_LABEL_FONT: ChooseCurrentLabelFont(); return true;
     case ID_EDIT_BRANCH: EditCurrentBranch(); return true;
     case ID_TEMPLATE_FROM_BRANCH:
-      if (Doc().Templates().NewTemplate(view_.currentBranch) != 0) Repaint();
+      if (Doc().Templates().NewTemplate(ctx_.marks.currentBranch) != 0) Repaint();
       return true;
     case ID_CONFIRM_TEMPLATE_USE:
-      if (ApplyChosenTemplate(Doc(), view_.Branches(), CollectSelectedBranches(),
+      if (ApplyChosenTemplate(Doc(), ctx_.branches, CollectSelectedBranches(),
                               kTemplateNoticeSetting))
         Repaint();
       return true;
@@ -102,17 +104,17 @@ bool SchematicEditor::OnCommand(unsigned id) {
       bool changed = false;
       {
         CUpdateBatch batch(Doc());
-        changed = Doc().Contaminants().EditContaminant(view_.currentBranch);
+        changed = Doc().Contaminants().EditContaminant(ctx_.marks.currentBranch);
       }
       if (changed) Repaint();
       return true;
     }
     case ID_TOGGLE_BRANCH_FLAG: {
-      BranchRecord* record = view_.Branches().Find(view_.currentBranch);
+      BranchRecord* record = ctx_.branches.Find(ctx_.marks.currentBranch);
       if (record == nullptr) return true;
       std::uint8_t& flag = record->data.m_byDisplayParameter;
       flag = flag != 0 ? 0 : 1;
-      Doc().Branches().SetBranchDisplayParameter(view_.currentBranch, flag);
+      Doc().Branches().SetBranchDisplayParameter(ctx_.marks.currentBranch, flag);
       Repaint();
       return true;
     }
@@ -123,10 +125,10 @@ bool SchematicEditor::OnCommand(unsigned id) {
 bool SchematicEditor::OnUpdateCommand(unsigned id, ViewCommandState& state) const {
   state = {};
   const bool blocked = IsEditingBlocked();
-  const bool mode3d = view_.Geometry().Mode3d();
+  const bool mode3d = ctx_.geometry.Mode3d();
   if (const EditModeCommand* command = FindModeCommand(id)) {
     const int mode = command->mode;
-    state.checked = view_.EditMode() == mode;
+    state.checked = ctx_.modes.editMode == mode;
     switch (mode) {
       case EditModeAddJunction:
       case EditModeAddBranch:
@@ -134,7 +136,7 @@ bool SchematicEditor::OnUpdateCommand(unsigned id, ViewCommandState& state) cons
       case EditModeContaminant: {
         const bool fire = MainFrame().IsSorvaEnabled();
         state.enabled = !fire && !blocked && Doc().IsModifiedSinceSimulation() == 0;
-        state.checked = !fire && view_.EditMode() == mode;
+        state.checked = !fire && ctx_.modes.editMode == mode;
         break;
       }
       case EditModeMergeJunctions:
@@ -145,15 +147,16 @@ bool SchematicEditor::OnUpdateCommand(unsigned id, ViewCommandState& state) cons
     }
     return true;
   }
-  const bool junction = view_.currentJunction != -1;
-  const bool branch = view_.currentBranch != -1 && view_.Branches().Contains(view_.currentBranch);
-  const bool label = view_.currentLabel != -1;
+  const bool junction = ctx_.marks.currentJunction != -1;
+  const bool branch =
+      ctx_.marks.currentBranch != -1 && ctx_.branches.Contains(ctx_.marks.currentBranch);
+  const bool label = ctx_.marks.currentLabel != -1;
   switch (id) {
     case ID_DELETE_BRANCHES:
     case ID_FIND_BRANCH:
     case ID_TRANSIT_TIME: return true;
     case ID_SHOW_SPLIT_BRANCH_WARNING:
-      state.checked = view_.Settings().showSplitBranchWarning != 0;
+      state.checked = ctx_.settings.showSplitBranchWarning != 0;
       return true;
     case ID_DELETE_JUNCTIONS:
     case ID_EDIT_JUNCTION:
@@ -171,7 +174,7 @@ bool SchematicEditor::OnUpdateCommand(unsigned id, ViewCommandState& state) cons
       state.enabled = branch && Doc().IsModifiedSinceSimulation() == 0;
       return true;
     case ID_TOGGLE_BRANCH_FLAG: {
-      const BranchRecord* record = view_.Branches().Find(view_.currentBranch);
+      const BranchRecord* record = ctx_.branches.Find(ctx_.marks.currentBranch);
       state.enabled = record != nullptr;
       state.checked = record != nullptr && record->data.m_byDisplayParameter != 0;
       return true;
@@ -187,8 +190,8 @@ bool SchematicEditor::OnUpdateCommand(unsigned id, ViewCommandState& state) cons
 
 std::vector<std::int32_t> SchematicEditor::CollectSelectedBranches() const {
   std::vector<std::int32_t> ids;
-  view_.Branches().ForEach([&](const BranchRecord& record) {
-    if (record.view.selected || record.data.m_nBranchID == view_.currentBranch)
+  ctx_.branches.ForEach([&](const BranchRecord& record) {
+    if (record.view.selected || record.data.m_nBranchID == ctx_.marks.currentBranch)
       ids.push_back(record.data.m_nBranchID);
   });
   return ids;
@@ -201,25 +204,25 @@ bool SchematicEditor::DeleteSelectedBranches() {
     AfxMessageBox(IDS_NOTHING_TO_DELETE, MB_OK);
     return false;
   }
-  if (ids.size() > 1 && !ConfirmBranchList(Doc(), view_.Branches(), ids)) return false;
+  if (ids.size() > 1 && !ConfirmBranchList(Doc(), ctx_.branches, ids)) return false;
   {
     // No sender: the view takes the deletion from the batch like every other view.
     CUpdateBatch batch(Doc());
     Doc().Branches().DeleteBranches(ids);
   }
-  view_.currentBranch = -1;
+  ctx_.marks.currentBranch = -1;
   // What was done, told: the deletion stops at a branch that cannot go.
   const long gone = std::count_if(ids.begin(), ids.end(),
-                                  [&](std::int32_t id) { return !view_.Branches().Contains(id); });
+                                  [&](std::int32_t id) { return !ctx_.branches.Contains(id); });
   Host().SetStatusText(FormatString1(LoadResString(IDS_DELETED_BRANCHES), FormatInt(gone)));
   Repaint();
   return gone > 0;
 }
 
 void SchematicEditor::DeleteCurrentItem() {
-  if (view_.currentJunction != -1)
+  if (ctx_.marks.currentJunction != -1)
     DeleteCurrentJunction();
-  else if (view_.currentLabel != -1)
+  else if (ctx_.marks.currentLabel != -1)
     DeleteCurrentLabel();
   else
     DeleteSelectedBranches();
@@ -231,11 +234,11 @@ bool SchematicEditor::DeleteCurrentJunction() {
   bool deleted = false;
   {
     CUpdateBatch batch(Doc());
-    deleted = Doc().Junctions().DeleteJunction(view_.currentJunction, false) == 1;
+    deleted = Doc().Junctions().DeleteJunction(ctx_.marks.currentJunction, false) == 1;
   }
   if (!deleted) return false;
-  view_.currentJunction = -1;
-  view_.Records().UpdateModelExtents();
+  ctx_.marks.currentJunction = -1;
+  ctx_.records.UpdateModelExtents();
   Repaint();
   return true;
 }
@@ -244,9 +247,9 @@ bool SchematicEditor::DeleteCurrentLabel() {
   int deleted = 0;
   {
     CUpdateBatch batch(Doc());
-    deleted = Doc().Labels().DeleteLabel(view_.currentLabel);
+    deleted = Doc().Labels().DeleteLabel(ctx_.marks.currentLabel);
   }
-  view_.currentLabel = -1;
+  ctx_.marks.currentLabel = -1;
   if (deleted != 1) return false;
   Repaint();
   return true;
@@ -256,10 +259,10 @@ bool SchematicEditor::EditCurrentJunction() {
   bool edited = false;
   {
     CUpdateBatch batch(Doc());
-    edited = Doc().Junctions().EditJunction(view_.currentJunction);
+    edited = Doc().Junctions().EditJunction(ctx_.marks.currentJunction);
   }
   if (!edited) return false;
-  view_.Records().UpdateModelExtents();
+  ctx_.records.UpdateModelExtents();
   Repaint();
   return true;
 }
@@ -268,7 +271,7 @@ bool SchematicEditor::EditCurrentLabel() {
   int edited = 0;
   {
     CUpdateBatch batch(Doc());
-    edited = Doc().Labels().EditLabel(view_.currentLabel);
+    edited = Doc().Labels().EditLabel(ctx_.marks.currentLabel);
   }
   if (edited != 1) return false;
   Repaint();
@@ -279,10 +282,10 @@ bool SchematicEditor::ChooseCurrentLabelFont() {
   int stored = 0;
   {
     CUpdateBatch batch(Doc());
-    stored = Doc().Labels().ChooseLabelFont(view_.currentLabel, kScreenPixelsPerInch);
+    stored = Doc().Labels().ChooseLabelFont(ctx_.marks.currentLabel, kScreenPixelsPerInch);
   }
   if (stored < 1) return false;
-  view_.Records().ReloadLabels();
+  ctx_.records.ReloadLabels();
   Repaint();
   return true;
 }
@@ -292,9 +295,9 @@ bool SchematicEditor::EditCurrentBranch() {
   {
     // No sender: the ends, the junctions they left and the group follow from the batch.
     CUpdateBatch batch(Doc());
-    edited = Doc().Branches().EditBranchData(view_.currentBranch);
+    edited = Doc().Branches().EditBranchData(ctx_.marks.currentBranch);
   }
-  view_.currentBranch = -1;
+  ctx_.marks.currentBranch = -1;
   if (edited) Repaint();
   return edited;
 }
@@ -303,7 +306,7 @@ bool SchematicEditor::EditCurrentFanOrFixedQ() {
   bool edited = false;
   {
     CUpdateBatch batch(Doc());
-    edited = Doc().Fans().EditFanOrFixedQ(view_.currentBranch);
+    edited = Doc().Fans().EditFanOrFixedQ(ctx_.marks.currentBranch);
   }
   if (edited) Repaint();
   return edited;
@@ -330,19 +333,19 @@ void SchematicEditor::OnFindBranchInSchematic() {
     AfxMessageBox(IDS_FIND_NOT_IN_SCHEMATIC, MB_OK);
     return;
   }
-  view_.GroupSelection().MarkBranchesAtJunctions(a, b);
+  ctx_.groupSelection.MarkBranchesAtJunctions(a, b);
   int marked = 0;
-  view_.Branches().ForEach([&](const BranchRecord& record) { marked += record.view.marked; });
+  ctx_.branches.ForEach([&](const BranchRecord& record) { marked += record.view.marked; });
   if (marked == 0) {
     AfxMessageBox(IDS_FIND_NOT_IN_SCHEMATIC, MB_OK);
     return;
   }
   // The pointer goes to the junction, or to the middle of the two.
   if (asked.branch <= 0 && window_ != nullptr) {
-    view_.Layout();
+    ctx_.view.Layout();
     const auto pointOf = [&](int number) -> std::optional<LogicalPoint> {
-      const auto found = view_.Junctions().find(number);
-      if (found == view_.Junctions().end()) return std::nullopt;
+      const auto found = ctx_.junctions.find(number);
+      if (found == ctx_.junctions.end()) return std::nullopt;
       return found->second.point;
     };
     const std::optional<LogicalPoint> first = pointOf(a);
@@ -350,7 +353,7 @@ void SchematicEditor::OnFindBranchInSchematic() {
     if (first && second) {
       const double x = (static_cast<double>(first->x) + static_cast<double>(second->x)) * 0.5;
       const double y = (static_cast<double>(first->y) + static_cast<double>(second->y)) * 0.5;
-      window_->MovePointer(view_.Transform().ToDevice(x, y));
+      window_->MovePointer(ctx_.view.Transform().ToDevice(x, y));
     }
   }
   Repaint();

@@ -32,11 +32,11 @@
 
 namespace galv {
 
-class CSchematicView;
+struct SchematicViewContext;
 class ModelDocument;
 class CKTRUndoAction;
 
-// `SchematicEditMode` values 1 to 11 (schematic_view.h) and the commands that choose them.
+// `SchematicEditMode` values 1 to 11 (schematic_view_context.h) and the commands that choose them.
 struct EditModeCommand {
   unsigned id;
   int mode;
@@ -91,7 +91,7 @@ class JunctionDragOverlay : public ISchematicOverlay {
 
 class SchematicEditor {
  public:
-  explicit SchematicEditor(CSchematicView& view);
+  explicit SchematicEditor(const SchematicViewContext& context);
   ~SchematicEditor();
   SchematicEditor(const SchematicEditor&) = delete;
   SchematicEditor& operator=(const SchematicEditor&) = delete;
@@ -200,7 +200,7 @@ class SchematicEditor {
   bool Shift(const ModifierKeys& keys) const { return keys.shift; }
   ModelDocument& Doc() const;
 
-  CSchematicView& view_;
+  const SchematicViewContext& ctx_;
   ISchematicEditWindow* window_ = nullptr;
 
   bool captured_ = false;
@@ -232,13 +232,12 @@ class SchematicEditor {
   bool zoomBandActive_ = false;
   DevicePoint bandStart_, bandEnd_;
   DevicePoint rightPress_;
-  // A middle-button pan.
-  bool panActive_ = false;
+  // A middle-button pan (under way while the view's panActive is set; the view's flag is the
+  // one the paint reads).
   bool panMoved_ = false;
   bool panDrawn_ = false;  // the picture of the pan drawn since the button went down
   DevicePoint panLast_;
-  // A rotation drag.
-  bool rotateActive_ = false;
+  // A rotation drag (under way while the view's rotateActive is set).
   bool rotateMoved_ = false;
   DevicePoint rotateStart_;
   double startAngles_[2] = {0.0, 0.0};

@@ -13,7 +13,8 @@
 #include "platform/resources/command_ids.h"
 #include "schematic/branch_values.h"
 #include "schematic/fire_result_browsing.h"
-#include "schematic/schematic_view.h"
+#include "schematic/schematic_view_context.h"
+#include "schematic/schematic_display_options.h"
 
 namespace galv {
 
@@ -57,14 +58,14 @@ bool MarkedByKind(const CBranch& branch, int kind) {
 
 }  // namespace
 
-int SchematicFireBrowsing::MaxFireTimeIndex() const { return galv::MaxFireTimeIndex(view_.doc_); }
+int SchematicFireBrowsing::MaxFireTimeIndex() const { return galv::MaxFireTimeIndex(ctx_.doc); }
 
 bool SchematicFireBrowsing::OnCommand(unsigned id) {
   if (const FireBrowseCommand* browse = FindFireBrowseCommand(id)) {
     if (browse->mode)
       SetFireResultMode(browse->value);
-    else if (view_.fireResultMode == 1)
-      SetFireTimeIndex(SteppedTimeIndex(browse->value, view_.timeIndex, MaxFireTimeIndex()));
+    else if (ctx_.marks.fireResultMode == 1)
+      SetFireTimeIndex(SteppedTimeIndex(browse->value, ctx_.marks.timeIndex, MaxFireTimeIndex()));
     return true;
   }
   const FireCommand* command = FindFireCommand(id);
@@ -72,9 +73,10 @@ bool SchematicFireBrowsing::OnCommand(unsigned id) {
   switch (command->kind) {
     case FireCommandKind::kResultKind: SetFireResultKind(command->value); break;
     case FireCommandKind::kDialog: {
-      const BranchRecord* record = view_.branches_.Find(view_.currentBranch);
+      const BranchRecord* record = ctx_.branches.Find(ctx_.marks.currentBranch);
       if (record == nullptr) break;
-      ShowBranchFireData(view_.doc_, id, record->data, view_.fireResultMode, view_.timeIndex);
+      ShowBranchFireData(ctx_.doc, id, record->data, ctx_.marks.fireResultMode,
+                         ctx_.marks.timeIndex);
       break;
     }
     case FireCommandKind::kBranchCritical: ShowCurrentBranchCriticalConditions(); break;
@@ -85,150 +87,152 @@ bool SchematicFireBrowsing::OnCommand(unsigned id) {
 
 bool SchematicFireBrowsing::ShowCurrentBranchCriticalConditions() {
   // The conditions of the step loaded, as the 3-D view shows them.
-  const BranchRecord* record = view_.branches_.Find(view_.currentBranch);
+  const BranchRecord* record = ctx_.branches.Find(ctx_.marks.currentBranch);
   if (record == nullptr ||
-      !ShowCriticalConditionsOfBranch(view_.doc_, record->data, view_.timeIndex))
+      !ShowCriticalConditionsOfBranch(ctx_.doc, record->data, ctx_.marks.timeIndex))
     return false;
-  view_.Repaint();
+  ctx_.view.Repaint();
   return true;
 }
 
 bool SchematicFireBrowsing::ShowCurrentJunctionCriticalConditions() {
-  if (view_.currentJunction < 1 ||
-      !view_.doc_.Fire().HasSorvaJunctionCondition(view_.currentJunction, view_.timeIndex))
+  if (ctx_.marks.currentJunction < 1 ||
+      !ctx_.doc.Fire().HasSorvaJunctionCondition(ctx_.marks.currentJunction, ctx_.marks.timeIndex))
     return false;
-  view_.doc_.Fire().ShowJunctionCriticalConditions(view_.currentJunction, view_.timeIndex);
-  view_.Repaint();
+  ctx_.doc.Fire().ShowJunctionCriticalConditions(ctx_.marks.currentJunction, ctx_.marks.timeIndex);
+  ctx_.view.Repaint();
   return true;
 }
 
 bool SchematicFireBrowsing::OnUpdateCommand(unsigned id, SchematicCommandState& state) const {
   if (const FireBrowseCommand* browse = FindFireBrowseCommand(id)) {
-    UpdateFireBrowseCommand(*browse, view_.fireResultMode, view_.timeIndex, MaxFireTimeIndex(),
-                            state);
+    UpdateFireBrowseCommand(*browse, ctx_.marks.fireResultMode, ctx_.marks.timeIndex,
+                            MaxFireTimeIndex(), state);
     return true;
   }
   const FireCommand* command = FindFireCommand(id);
   if (command == nullptr) return false;
   const bool fire = MainFrame().IsSorvaEnabled();
   switch (command->kind) {
-    case FireCommandKind::kResultKind: state.enabled = fire && view_.fireResultMode != 0; break;
+    case FireCommandKind::kResultKind:
+      state.enabled = fire && ctx_.marks.fireResultMode != 0;
+      break;
     case FireCommandKind::kDialog:
-      state.enabled = fire && view_.branches_.Contains(view_.currentBranch);
+      state.enabled = fire && ctx_.branches.Contains(ctx_.marks.currentBranch);
       break;
     case FireCommandKind::kBranchCritical: {
       // Only a branch in a critical condition at the step loaded has conditions to show.
-      const BranchRecord* record = view_.branches_.Find(view_.currentBranch);
+      const BranchRecord* record = ctx_.branches.Find(ctx_.marks.currentBranch);
       state.enabled = fire && record != nullptr && record->data.m_nCriticalCondition != 0;
       break;
     }
     case FireCommandKind::kJunctionCritical:
-      state.enabled =
-          fire && view_.currentJunction >= 1 &&
-          view_.doc_.Fire().HasSorvaJunctionCondition(view_.currentJunction, view_.timeIndex);
+      state.enabled = fire && ctx_.marks.currentJunction >= 1 &&
+                      ctx_.doc.Fire().HasSorvaJunctionCondition(ctx_.marks.currentJunction,
+                                                                ctx_.marks.timeIndex);
       break;
   }
   return true;
 }
 
 void SchematicFireBrowsing::ShowFireResultBar() {
-  if (view_.window_ == nullptr || !MainFrame().IsSorvaEnabled()) return;
+  if (ctx_.window == nullptr || !MainFrame().IsSorvaEnabled()) return;
   int increment = 1;
-  view_.doc_.GetMiscInt("Sorva Time Incr", increment, false);
-  view_.window_->SetResultModeSelection(view_.fireResultMode);
-  view_.window_->SetResultMode(view_.fireResultMode);
+  ctx_.doc.GetMiscInt("Sorva Time Incr", increment, false);
+  ctx_.window->SetResultModeSelection(ctx_.marks.fireResultMode);
+  ctx_.window->SetResultMode(ctx_.marks.fireResultMode);
   // The result-kind list's position of the parameter shown (the first when it lists none).
   int position = 0;
-  for (int p = 0; FireResultKindParameter(view_.fireResultMode, p) >= 0; ++p)
-    if (FireResultKindParameter(view_.fireResultMode, p) == view_.settings_.currentParam)
+  for (int p = 0; FireResultKindParameter(ctx_.marks.fireResultMode, p) >= 0; ++p)
+    if (FireResultKindParameter(ctx_.marks.fireResultMode, p) == ctx_.settings.currentParam)
       position = p;
-  view_.window_->SetResultKindSelection(position);
-  view_.window_->FillTimeSteps(MaxFireTimeIndex() + 1, std::max(increment, 1));
-  view_.window_->SetResultTimeSelection(view_.timeIndex);
-  view_.window_->SetResultParamSelection(view_.junctionValueKind);
+  ctx_.window->SetResultKindSelection(position);
+  ctx_.window->FillTimeSteps(MaxFireTimeIndex() + 1, std::max(increment, 1));
+  ctx_.window->SetResultTimeSelection(ctx_.marks.timeIndex);
+  ctx_.window->SetResultParamSelection(ctx_.marks.junctionValueKind);
 }
 
 void SchematicFireBrowsing::OnFireRunEnded() {
-  view_.fireResultMode = 0;
-  view_.timeIndex = 0;
-  view_.settings_.maxTimeIndex = MaxFireTimeIndex();
-  view_.doc_.GetMiscInt("Sorva Time Incr", view_.settings_.timeIncrement, false);
+  ctx_.marks.fireResultMode = 0;
+  ctx_.marks.timeIndex = 0;
+  ctx_.settings.maxTimeIndex = MaxFireTimeIndex();
+  ctx_.doc.GetMiscInt("Sorva Time Incr", ctx_.settings.timeIncrement, false);
   ShowFireResultBar();
   ReloadFireResults();
-  view_.display_.ShowParameterStatus();
+  ctx_.display.ShowParameterStatus();
 }
 
 void SchematicFireBrowsing::SetFireResultMode(int mode) {
-  if (mode == view_.fireResultMode) return;
-  view_.fireResultMode = mode;
+  if (mode == ctx_.marks.fireResultMode) return;
+  ctx_.marks.fireResultMode = mode;
   // Final results are the run's last step's (as in the 3-D view); results by time step go on
   // from the index kept.
-  const int shownBefore = view_.timeIndex;
-  if (mode == 2) view_.timeIndex = MaxFireTimeIndex();
-  if (view_.window_ != nullptr) {
-    view_.window_->SetResultModeSelection(mode);
+  const int shownBefore = ctx_.marks.timeIndex;
+  if (mode == 2) ctx_.marks.timeIndex = MaxFireTimeIndex();
+  if (ctx_.window != nullptr) {
+    ctx_.window->SetResultModeSelection(mode);
     // The result-kind list for the mode; the time list with the run's steps.
-    view_.window_->SetResultMode(mode);
+    ctx_.window->SetResultMode(mode);
     if (mode == 1) {
       int increment = 1;
-      view_.doc_.GetMiscInt("Sorva Time Incr", increment, false);
-      view_.timeIndex = std::clamp(view_.timeIndex, 0, MaxFireTimeIndex());
-      view_.window_->FillTimeSteps(MaxFireTimeIndex() + 1, std::max(increment, 1));
-      view_.window_->SetResultTimeSelection(view_.timeIndex);
+      ctx_.doc.GetMiscInt("Sorva Time Incr", increment, false);
+      ctx_.marks.timeIndex = std::clamp(ctx_.marks.timeIndex, 0, MaxFireTimeIndex());
+      ctx_.window->FillTimeSteps(MaxFireTimeIndex() + 1, std::max(increment, 1));
+      ctx_.window->SetResultTimeSelection(ctx_.marks.timeIndex);
     }
-    ShowResultKindPosition(view_.window_->GetResultKindSelection());
+    ShowResultKindPosition(ctx_.window->GetResultKindSelection());
   }
   ReloadFireResults();
-  if (view_.timeIndex != shownBefore) view_.display_.ShowParameterStatus();
+  if (ctx_.marks.timeIndex != shownBefore) ctx_.display.ShowParameterStatus();
 }
 
 void SchematicFireBrowsing::SetFireTimeIndex(int index) {
-  if (view_.window_ != nullptr) view_.window_->SetResultTimeSelection(index);
-  if (index == view_.timeIndex) return;
-  view_.timeIndex = index;
+  if (ctx_.window != nullptr) ctx_.window->SetResultTimeSelection(index);
+  if (index == ctx_.marks.timeIndex) return;
+  ctx_.marks.timeIndex = index;
   ReloadFireResults();
-  view_.display_.ShowParameterStatus();
+  ctx_.display.ShowParameterStatus();
 }
 
 void SchematicFireBrowsing::SetFireResultKind(int kind) {
-  if (kind == view_.fireResultKind) return;
-  view_.fireResultKind = kind;
+  if (kind == ctx_.marks.fireResultKind) return;
+  ctx_.marks.fireResultKind = kind;
   ReloadFireResults();
 }
 
 void SchematicFireBrowsing::ShowResultKindPosition(int position) {
-  const int parameter = FireResultKindParameter(view_.fireResultMode, position);
-  if (parameter >= 0) view_.display_.SetCurrentParam(parameter);
+  const int parameter = FireResultKindParameter(ctx_.marks.fireResultMode, position);
+  if (parameter >= 0) ctx_.display.SetCurrentParam(parameter);
 }
 
 void SchematicFireBrowsing::OnFireResultChosen(unsigned listId) {
-  if (view_.window_ == nullptr) return;
+  if (ctx_.window == nullptr) return;
   switch (listId) {
     case IDC_RESULT_MODE: {
-      const int mode = view_.window_->GetResultModeSelection();
-      if (mode < 0 || mode > 2 || mode == view_.fireResultMode) return;
-      view_.fireResultKind = 0;
+      const int mode = ctx_.window->GetResultModeSelection();
+      if (mode < 0 || mode > 2 || mode == ctx_.marks.fireResultMode) return;
+      ctx_.marks.fireResultKind = 0;
       SetFireResultMode(mode);
       return;
     }
     case IDC_RESULT_KIND:
-      ShowResultKindPosition(view_.window_->GetResultKindSelection());
+      ShowResultKindPosition(ctx_.window->GetResultKindSelection());
       ReloadFireResults();
       return;
     case IDC_RESULT_TIME: {
-      const int step = view_.window_->GetResultTimeSelection();
-      if (view_.fireResultMode == 1 && step >= 0 && step != view_.timeIndex) {
-        view_.timeIndex = std::min(step, MaxFireTimeIndex());
+      const int step = ctx_.window->GetResultTimeSelection();
+      if (ctx_.marks.fireResultMode == 1 && step >= 0 && step != ctx_.marks.timeIndex) {
+        ctx_.marks.timeIndex = std::min(step, MaxFireTimeIndex());
         ReloadFireResults();
       }
       return;
     }
     case IDC_RESULT_PARAM: {
-      const int kind = view_.window_->GetResultParamSelection();
-      view_.junctionValueShown = kind != 0;
-      if (kind != 0) view_.settings_.showRelPress = 0;
-      const bool changed = kind != view_.junctionValueKind;
-      view_.junctionValueKind = kind;
+      const int kind = ctx_.window->GetResultParamSelection();
+      ctx_.marks.junctionValueShown = kind != 0;
+      if (kind != 0) ctx_.settings.showRelPress = 0;
+      const bool changed = kind != ctx_.marks.junctionValueKind;
+      ctx_.marks.junctionValueKind = kind;
       if (changed) ReloadFireResults();
       return;
     }
@@ -238,12 +242,13 @@ void SchematicFireBrowsing::OnFireResultChosen(unsigned listId) {
 
 void SchematicFireBrowsing::ReloadFireResults() {
   // The values of the mode's time step, the branches marked by the result kind after step 0.
-  LoadFireTimeStep(view_.doc_, view_.branches_, view_.junctions_, view_.fireResultMode,
-                   view_.timeIndex);
-  view_.branches_.ForEach([&](BranchRecord& record) {
-    record.view.marked = view_.timeIndex > 0 && MarkedByKind(record.data, view_.fireResultKind);
+  LoadFireTimeStep(ctx_.doc, ctx_.branches, ctx_.junctions, ctx_.marks.fireResultMode,
+                   ctx_.marks.timeIndex);
+  ctx_.branches.ForEach([&](BranchRecord& record) {
+    record.view.marked =
+        ctx_.marks.timeIndex > 0 && MarkedByKind(record.data, ctx_.marks.fireResultKind);
   });
-  view_.Repaint();
+  ctx_.view.Repaint();
 }
 
 }  // namespace galv

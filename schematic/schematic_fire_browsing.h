@@ -11,11 +11,11 @@
 
 namespace galv {
 
-class CSchematicView;
+struct SchematicViewContext;
 
 class SchematicFireBrowsing {
  public:
-  explicit SchematicFireBrowsing(CSchematicView& view) : view_(view) {}
+  explicit SchematicFireBrowsing(const SchematicViewContext& context) : ctx_(context) {}
 
   // The result modes, the time-step commands (kept within 0 to "Max Time Index"), the result
   // kinds that mark branches, the fume-front and heat dialogs of the current branch, and the
@@ -50,7 +50,7 @@ class SchematicFireBrowsing {
   void SetFireResultKind(int kind);
   void ShowResultKindPosition(int position);
 
-  CSchematicView& view_;
+  const SchematicViewContext& ctx_;
 };
 
 }  // namespace galv

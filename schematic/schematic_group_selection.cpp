@@ -10,54 +10,54 @@
 #include "document/group_area.h"
 #include "document/update_batch.h"
 #include "modeldb/contaminants_data_set.h"
-#include "schematic/schematic_view.h"
+#include "schematic/schematic_view_context.h"
 
 namespace galv {
 
 void SchematicGroupSelection::SetGroupMode(int mode) {
   const std::uint8_t clamped = ClampGroupMode(mode);
-  if (clamped == view_.settings_.groupMode) return;
-  view_.settings_.groupMode = clamped;
-  view_.doc_.SetMiscInt(schematic_settings::kGroupMode, clamped, true);
-  view_.doc_.UpdateAllViews(&view_, HINT_GROUP_MODE, nullptr);
-  view_.InvalidateLayout();
-  view_.Repaint();
+  if (clamped == ctx_.settings.groupMode) return;
+  ctx_.settings.groupMode = clamped;
+  ctx_.doc.SetMiscInt(schematic_settings::kGroupMode, clamped, true);
+  ctx_.doc.UpdateAllViews(ctx_.sender, HINT_GROUP_MODE, nullptr);
+  ctx_.view.InvalidateLayout();
+  ctx_.view.Repaint();
 }
 
 void SchematicGroupSelection::FillLevelCombo() {
   std::vector<std::string> entries;
   int active = -1;
-  if (view_.doc_.Groups().FillGroupList(entries, active) > 0 && view_.window_ != nullptr)
-    view_.window_->FillLevelList(entries, active);
+  if (ctx_.doc.Groups().FillGroupList(entries, active) > 0 && ctx_.window != nullptr)
+    ctx_.window->FillLevelList(entries, active);
 }
 
 void SchematicGroupSelection::OnLevelChanged() {
-  if (view_.window_ == nullptr) return;
-  const int selection = view_.window_->GetLevelSelection();
+  if (ctx_.window == nullptr) return;
+  const int selection = ctx_.window->GetLevelSelection();
   int changed = 0;
   {
-    CUpdateBatch batch(view_.doc_, &view_);
-    changed = view_.doc_.Groups().SetActiveGroup(selection);
+    CUpdateBatch batch(ctx_.doc, ctx_.sender);
+    changed = ctx_.doc.Groups().SetActiveGroup(selection);
   }
   if (changed == 0) return;
-  view_.activeGroup_ = view_.doc_.GetActiveGroupID();
-  view_.activeGroupOff_ = view_.doc_.Groups().IsDefaultGroupActive();
-  SelectBranchesOfGroup(view_.activeGroup_);
-  view_.InvalidateLayout();
-  view_.Repaint();
-  if (view_.settings_.groupMode == GroupModeActive) {
-    view_.doc_.UpdateAllViews(&view_, HINT_LEVEL_FILTER, nullptr);
-    view_.Repaint();
+  ctx_.modes.activeGroup = ctx_.doc.GetActiveGroupID();
+  ctx_.modes.activeGroupOff = ctx_.doc.Groups().IsDefaultGroupActive();
+  SelectBranchesOfGroup(ctx_.modes.activeGroup);
+  ctx_.view.InvalidateLayout();
+  ctx_.view.Repaint();
+  if (ctx_.settings.groupMode == GroupModeActive) {
+    ctx_.doc.UpdateAllViews(ctx_.sender, HINT_LEVEL_FILTER, nullptr);
+    ctx_.view.Repaint();
   }
 }
 
 void SchematicGroupSelection::SelectBranchesOfGroup(std::int32_t group) {
-  view_.branches_.ForEach(
+  ctx_.branches.ForEach(
       [&](BranchRecord& record) { record.view.selected = record.data.m_nGroupID == group; });
 }
 
 void SchematicGroupSelection::MarkBranchesAtJunctions(int a, int b) {
-  view_.branches_.ForEach([&](BranchRecord& record) {
+  ctx_.branches.ForEach([&](BranchRecord& record) {
     const int from = record.data.m_nFrom, to = record.data.m_nTo;
     auto touches = [&](int j) { return j >= 1 && (from == j || to == j); };
     record.view.marked = a < 1 || b < 1 ? touches(a) || touches(b)
@@ -66,9 +66,9 @@ void SchematicGroupSelection::MarkBranchesAtJunctions(int a, int b) {
 }
 
 void SchematicGroupSelection::SelectContaminatedBranches() {
-  const double threshold = view_.doc_.Contaminants().GetContaminantThreshold();
-  CContaminantsDataSet* gases = view_.doc_.Tables().GetContaminantsDataSet();
-  view_.branches_.ForEach([&](BranchRecord& record) {
+  const double threshold = ctx_.doc.Contaminants().GetContaminantThreshold();
+  CContaminantsDataSet* gases = ctx_.doc.Tables().GetContaminantsDataSet();
+  ctx_.branches.ForEach([&](BranchRecord& record) {
     double concentration = 0.0;
     record.view.selected = gases != nullptr &&
                            gases->GetGasConcentration(record.data.m_nBranchID, concentration) &&

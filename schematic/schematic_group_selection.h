@@ -7,11 +7,11 @@
 
 namespace galv {
 
-class CSchematicView;
+struct SchematicViewContext;
 
 class SchematicGroupSelection {
  public:
-  explicit SchematicGroupSelection(CSchematicView& view) : view_(view) {}
+  explicit SchematicGroupSelection(const SchematicViewContext& context) : ctx_(context) {}
 
   // "GroupMode" (0 to 2): stored, the other views told (HINT_GROUP_MODE), repainted.
   void SetGroupMode(int mode);
@@ -24,7 +24,7 @@ class SchematicGroupSelection {
   void SelectContaminatedBranches();
 
  private:
-  CSchematicView& view_;
+  const SchematicViewContext& ctx_;
 };
 
 }  // namespace galv

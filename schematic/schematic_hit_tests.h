@@ -11,14 +11,14 @@
 
 namespace galv {
 
-class CSchematicView;
+struct SchematicViewContext;
 
 class SchematicHitTests {
  public:
   // The pick box of the hit tests: 8 device pixels each way.
   static constexpr int kPickPixels = 8;
 
-  explicit SchematicHitTests(CSchematicView& view) : view_(view) {}
+  explicit SchematicHitTests(const SchematicViewContext& context) : ctx_(context) {}
 
   // The world point of a client point and the half sizes of 8 pixels.
   PickBox GetPickBox(const DevicePoint& point) const;
@@ -28,7 +28,7 @@ class SchematicHitTests {
   int HitTestLabel(const DevicePoint& point, ITextMeasure& measure, int pixelsPerInch);
 
  private:
-  CSchematicView& view_;
+  const SchematicViewContext& ctx_;
 };
 
 }  // namespace galv

@@ -9,21 +9,21 @@
 #include "platform/text/number_text.h"
 #include "schematic/model_extents.h"
 #include "schematic/schematic_strings.h"
-#include "schematic/schematic_view.h"
+#include "schematic/schematic_view_context.h"
 
 namespace galv {
 
 void SchematicNavigation::UpdateScrollBars() {
-  if (view_.window_ == nullptr) return;
-  const SchematicGeometry::ScrollBars thumbs = view_.geometry_.Thumbs();
-  view_.window_->SetScrollThumbs(thumbs.horizontal, thumbs.vertical);
+  if (ctx_.window == nullptr) return;
+  const SchematicGeometry::ScrollBars thumbs = ctx_.geometry.Thumbs();
+  ctx_.window->SetScrollThumbs(thumbs.horizontal, thumbs.vertical);
 }
 
 void SchematicNavigation::OnScroll(bool vertical, SchematicGeometry::ScrollRequest request,
                                    int thumb) {
-  if (!view_.geometry_.Scroll(vertical, request, thumb)) return;
+  if (!ctx_.geometry.Scroll(vertical, request, thumb)) return;
   UpdateScrollBars();
-  view_.Scrolled();
+  ctx_.view.Scrolled();
 }
 
 void SchematicNavigation::OnMouseWheel(int rotation, const ModifierKeys& keys) {
@@ -40,18 +40,18 @@ void SchematicNavigation::OnMouseWheel(int rotation, const ModifierKeys& keys) {
 }
 
 void SchematicNavigation::AfterZoom() {
-  view_.geometry_.FitViewport(view_.clientWidth_, view_.clientHeight_);
+  ctx_.geometry.FitViewport(ctx_.modes.clientWidth, ctx_.modes.clientHeight);
   UpdateScrollBars();
-  view_.Redraw();
+  ctx_.view.Redraw();
 }
 
 void SchematicNavigation::OnZoomIn() {
-  if (view_.geometry_.ZoomIn(Host().GetModifierKeys().shift)) AfterZoom();
+  if (ctx_.geometry.ZoomIn(Host().GetModifierKeys().shift)) AfterZoom();
 }
 
 void SchematicNavigation::OnZoomOut() {
-  if (!view_.geometry_.ZoomOut(Host().GetModifierKeys().shift)) return;
-  if (!view_.geometry_.Mode3d()) ThinGridlines();
+  if (!ctx_.geometry.ZoomOut(Host().GetModifierKeys().shift)) return;
+  if (!ctx_.geometry.Mode3d()) ThinGridlines();
   AfterZoom();
 }
 
@@ -60,81 +60,81 @@ void SchematicNavigation::FitToNetwork(SchematicGeometry& geometry) const {
   if (geometry.CurrentSlot() == ViewSlot::Projection) {
     geometry.FitCurrentSlot(ProjectedNetworkExtents());
   } else {
-    const ModelExtents shown = ComputeModelExtents(view_.branches_, view_.junctions_,
-                                                   view_.settings_.groupMode, view_.activeGroup_);
+    const ModelExtents shown = ComputeModelExtents(ctx_.branches, ctx_.junctions,
+                                                   ctx_.settings.groupMode, ctx_.modes.activeGroup);
     geometry.FitViewToModel(shown.minimum, shown.maximum);
   }
 }
 
 void SchematicNavigation::OnZoomReset() {
-  FitToNetwork(view_.geometry_);
-  if (view_.geometry_.CurrentSlot() != ViewSlot::Projection) ThinGridlines();
+  FitToNetwork(ctx_.geometry);
+  if (ctx_.geometry.CurrentSlot() != ViewSlot::Projection) ThinGridlines();
   AfterZoom();
 }
 
 void SchematicNavigation::OnZoomPrevious() {
-  if (view_.geometry_.ZoomPrevious()) AfterZoom();
+  if (ctx_.geometry.ZoomPrevious()) AfterZoom();
 }
 
 bool SchematicNavigation::ZoomToRect(std::int64_t x1, std::int64_t y1, std::int64_t x2,
                                      std::int64_t y2) {
-  if (!view_.geometry_.ZoomToRect(x1, y1, x2, y2)) return false;
+  if (!ctx_.geometry.ZoomToRect(x1, y1, x2, y2)) return false;
   AfterZoom();
   return true;
 }
 
 void SchematicNavigation::SetAxisView(int axisView) {
   bool changed = false;
-  if (axisView != view_.geometry_.AxisView()) {
-    view_.geometry_.SetAxisView(axisView);
-    view_.doc_.SetMiscInt(schematic_settings::kAxisView, axisView, true);
+  if (axisView != ctx_.geometry.AxisView()) {
+    ctx_.geometry.SetAxisView(axisView);
+    ctx_.doc.SetMiscInt(schematic_settings::kAxisView, axisView, true);
     changed = true;
   }
-  if (view_.geometry_.Mode3d()) {
-    view_.geometry_.SetMode3d(false);
-    view_.doc_.SetMiscInt(schematic_settings::kMode3d, 0, true);
-    if (view_.editMode_ == EditModeRotate) view_.editMode_ = EditModeSelect;
+  if (ctx_.geometry.Mode3d()) {
+    ctx_.geometry.SetMode3d(false);
+    ctx_.doc.SetMiscInt(schematic_settings::kMode3d, 0, true);
+    if (ctx_.modes.editMode == EditModeRotate) ctx_.modes.editMode = EditModeSelect;
     changed = true;
   }
   if (!changed) return;
-  view_.InvalidateLayout();
+  ctx_.view.InvalidateLayout();
   AfterZoom();
 }
 
 void SchematicNavigation::OnToggle3dMode() {
-  if (view_.geometry_.Mode3d()) return;
-  view_.geometry_.SetMode3d(true);
-  view_.doc_.SetMiscInt(schematic_settings::kMode3d, 1, true);
-  if (view_.editMode_ != EditModeZoomWindow) view_.editMode_ = EditModeRotate;
-  view_.InvalidateLayout();
+  if (ctx_.geometry.Mode3d()) return;
+  ctx_.geometry.SetMode3d(true);
+  ctx_.doc.SetMiscInt(schematic_settings::kMode3d, 1, true);
+  if (ctx_.modes.editMode != EditModeZoomWindow) ctx_.modes.editMode = EditModeRotate;
+  ctx_.view.InvalidateLayout();
   AfterZoom();
 }
 
 void SchematicNavigation::RotateProjection(int step) {
-  galv::RotateProjection(view_.angles_, step);
-  view_.doc_.SetMiscString(schematic_settings::kAngleX, FormatFixed(view_.angles_.angleX, 6), true);
-  view_.doc_.SetMiscString(schematic_settings::kAngleY, FormatFixed(view_.angles_.angleY, 6), true);
-  view_.InvalidateLayout();
-  view_.Repaint();
+  galv::RotateProjection(ctx_.angles, step);
+  ctx_.doc.SetMiscString(schematic_settings::kAngleX, FormatFixed(ctx_.angles.angleX, 6), true);
+  ctx_.doc.SetMiscString(schematic_settings::kAngleY, FormatFixed(ctx_.angles.angleY, 6), true);
+  ctx_.view.InvalidateLayout();
+  ctx_.view.Repaint();
 }
 
 void SchematicNavigation::ThinGridlines() {
-  const LogicalPoint extent = view_.geometry_.Current().extent;
+  const LogicalPoint extent = ctx_.geometry.Current().extent;
   struct Grid {
     int* shown;
     int* spacing;
     const char* showItem;
     const char* spacingItem;
   };
-  Grid x{&view_.settings_.showXGridlines, &view_.settings_.xGridSpacing, "ShowXGridlines",
+  Grid x{&ctx_.settings.showXGridlines, &ctx_.settings.xGridSpacing, "ShowXGridlines",
          "XGridSpacing"};
-  Grid y{&view_.settings_.showYGridlines, &view_.settings_.yGridSpacing, "ShowYGridlines",
+  Grid y{&ctx_.settings.showYGridlines, &ctx_.settings.yGridSpacing, "ShowYGridlines",
          "YGridSpacing"};
-  Grid z{&view_.settings_.showZGridlines, &view_.settings_.zGridSpacing, "ShowZGridlines",
+  Grid z{&ctx_.settings.showZGridlines, &ctx_.settings.zGridSpacing, "ShowZGridlines",
          "ZGridSpacing"};
   // The grid of the world axis across the drawing, then of the axis up it.
-  const bool cross = view_.geometry_.AxisView() == AxisCross;
-  const bool plan = view_.geometry_.AxisView() != AxisLong && !cross;
+  const bool cross = ctx_.geometry.AxisView() == AxisCross;
+  const bool plan = ctx_.geometry.AxisView() != AxisLong && !cross;
   const Grid& across = cross ? y : x;
   const Grid& up = plan ? y : z;
   auto thin = [&](const Grid& grid, std::int64_t against, unsigned question) {
@@ -143,10 +143,10 @@ void SchematicNavigation::ThinGridlines() {
     if (static_cast<double>(*grid.spacing) / against >= 0.05) return;
     if (Host().MessageBox(LoadResString(question), MB_YESNO | MB_ICONQUESTION, question) == IDYES) {
       while (static_cast<double>(*grid.spacing) / against < 0.05) *grid.spacing *= 2;
-      view_.doc_.SetMiscInt(grid.spacingItem, *grid.spacing, true);
+      ctx_.doc.SetMiscInt(grid.spacingItem, *grid.spacing, true);
     } else {
       *grid.shown = 0;
-      view_.doc_.SetMiscInt(grid.showItem, 0, true);
+      ctx_.doc.SetMiscInt(grid.showItem, 0, true);
     }
   };
   thin(across, extent.y, IDS_THIN_ACROSS_GRID);
@@ -154,9 +154,9 @@ void SchematicNavigation::ThinGridlines() {
 }
 
 std::string SchematicNavigation::CoordinatesText(const DevicePoint& point) const {
-  const WorldPoint world = view_.Transform().ToWorld(point.x, point.y);
+  const WorldPoint world = ctx_.view.Transform().ToWorld(point.x, point.y);
   const int a = static_cast<int>(world.x), b = static_cast<int>(world.y);
-  switch (view_.geometry_.AxisView()) {
+  switch (ctx_.geometry.AxisView()) {
     case AxisLong: return StringPrintf("x = %d, z = %d", a, b);
     case AxisCross: return StringPrintf("y = %d, z = %d", a, b);
     default: return StringPrintf("x = %d, y = %d", a, b);
@@ -168,17 +168,16 @@ void SchematicNavigation::ShowCoordinates(const DevicePoint& point) {
 }
 
 Matrix4 SchematicNavigation::CurrentProjection() const {
-  const bool live = view_.geometry_.Mode3d() && view_.rotateActive;
-  return BuildProjection(view_.geometry_.Network(),
-                         live ? view_.angles_.liveX : view_.angles_.angleX,
-                         live ? view_.angles_.liveY : view_.angles_.angleY);
+  const bool live = ctx_.geometry.Mode3d() && ctx_.marks.rotateActive;
+  return BuildProjection(ctx_.geometry.Network(), live ? ctx_.angles.liveX : ctx_.angles.angleX,
+                         live ? ctx_.angles.liveY : ctx_.angles.angleY);
 }
 
 ProjectedExtents SchematicNavigation::ProjectedNetworkExtents() const {
   const Matrix4 m = CurrentProjection();
   std::int64_t minX = std::numeric_limits<std::int64_t>::max(), minY = minX;
   std::int64_t maxX = std::numeric_limits<std::int64_t>::min(), maxY = maxX;
-  for (const auto& [number, junction] : view_.junctions_) {
+  for (const auto& [number, junction] : ctx_.junctions) {
     const std::optional<ProjectedPoint> p = ProjectJunction(junction.data, m);
     if (!p) continue;
     minX = std::min(minX, p->x);

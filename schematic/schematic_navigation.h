@@ -15,11 +15,11 @@
 
 namespace galv {
 
-class CSchematicView;
+struct SchematicViewContext;
 
 class SchematicNavigation {
  public:
-  explicit SchematicNavigation(CSchematicView& view) : view_(view) {}
+  explicit SchematicNavigation(const SchematicViewContext& context) : ctx_(context) {}
 
   // The window's scroll bars set to the current slot's window.
   void UpdateScrollBars();
@@ -52,7 +52,7 @@ class SchematicNavigation {
   void AfterZoom();
 
  private:
-  CSchematicView& view_;
+  const SchematicViewContext& ctx_;
 };
 
 }  // namespace galv

@@ -47,7 +47,7 @@ int CSchematicView::LetterPoints(bool printing) const {
 ValueFormat CSchematicView::ValueFormatOf(int parameter) {
   ValueFormat format;
   const std::string column = ValueColumnName(parameter);
-  if (!column.empty()) format.decimals = MainFrame().GetColumnPrecision(column, units_);
+  if (!column.empty()) format.decimals = MainFrame().GetColumnPrecision(column, modes_.units);
   // Read as it stands: the contaminants view stores the item's default.
   format.contaminantThreshold = 0.005;
   doc_.GetMiscDouble(settings::kContaminantThreshold, format.contaminantThreshold, false);
@@ -66,7 +66,7 @@ void CSchematicView::RefreshValueTexts() {
   for (SchematicFan& fan : fans_)
     if (branches_.Contains(fan.branchId))
       doc_.Fans().FormatFanOrFixedQValue(fan.branchId, fan.valueText);
-  valuesCurrent_ = true;
+  modes_.valuesCurrent = true;
 }
 
 void CSchematicView::Paint(ISchematicCanvas& canvas) {
@@ -85,13 +85,13 @@ void CSchematicView::PaintWindow(ISchematicCanvas& canvas, const WorldTransform&
                                  bool printing) {
   // 7. The active group and the unit system as they are now (reading only).
   const std::int32_t active = doc_.GetActiveGroupID();
-  if (active != activeGroup_) {
-    activeGroup_ = active;
+  if (active != modes_.activeGroup) {
+    modes_.activeGroup = active;
     InvalidateLayout();
   }
-  units_ = doc_.GetUnits();
+  modes_.units = doc_.GetUnits();
   const NetworkIndex& index = Layout();
-  if (!valuesCurrent_) RefreshValueTexts();
+  if (!modes_.valuesCurrent) RefreshValueTexts();
   WorldPainter painter(canvas, transform);
   PaintState state(settings_, branches_, junctions_, index, fans_, labels_, groups_);
   FillPaintState(state, painter, printing);
@@ -111,7 +111,7 @@ void CSchematicView::PaintWindow(ISchematicCanvas& canvas, const WorldTransform&
 
 void CSchematicView::FillPaintState(PaintState& state, const WorldPainter& painter, bool printing) {
   const CanvasDevice device = painter.Device();
-  state.activeGroup = activeGroup_;
+  state.activeGroup = modes_.activeGroup;
   state.axisView = geometry_.AxisView();
   state.mode3d = geometry_.Mode3d();
   state.rotateActive = rotateActive;
@@ -135,7 +135,7 @@ void CSchematicView::FillPaintState(PaintState& state, const WorldPainter& paint
   state.draggedJunction = draggedJunction;
   state.currentBranch = currentBranch;
   state.currentLabel = currentLabel;
-  state.units = units_;
+  state.units = modes_.units;
   state.foreground = ForegroundColour(settings_.fgColor);
   for (std::size_t i = 0; i < state.colours.size(); ++i)
     state.colours[i] = MainFrame().GetColorRef(static_cast<std::uint32_t>(i));
@@ -177,10 +177,10 @@ void CSchematicView::FillPaintState(PaintState& state, const WorldPainter& paint
   marks.relPressureColour = state.colours[settings_.relPressureColorCode];
   marks.criticalColour = state.colours[settings_.junctionCriticalColorCode];
   marks.font = screenFont_;
-  marks.pressureDecimals = MainFrame().GetColumnPrecision("Relative Pressure", units_);
-  marks.temperatureDecimals = MainFrame().GetColumnPrecision("Temperature", units_);
-  marks.fumesDecimals = MainFrame().GetColumnPrecision("Fumes", units_);
-  marks.methaneDecimals = MainFrame().GetColumnPrecision("Methane", units_);
+  marks.pressureDecimals = MainFrame().GetColumnPrecision("Relative Pressure", modes_.units);
+  marks.temperatureDecimals = MainFrame().GetColumnPrecision("Temperature", modes_.units);
+  marks.fumesDecimals = MainFrame().GetColumnPrecision("Fumes", modes_.units);
+  marks.methaneDecimals = MainFrame().GetColumnPrecision("Methane", modes_.units);
   marks.tooLargeText = LoadResString(IDS_JUNCTION_VALUE_TOO_LARGE);
   if (printing) printing_.FillPrintedBlocks(state);
 }

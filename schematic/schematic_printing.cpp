@@ -18,7 +18,8 @@
 #include "schematic/paint_state.h"
 #include "schematic/parameter_status.h"
 #include "schematic/schematic_strings.h"
-#include "schematic/schematic_view.h"
+#include "schematic/schematic_view_context.h"
+#include "schematic/schematic_navigation.h"
 
 namespace galv {
 
@@ -50,7 +51,7 @@ std::string PrintTimeText() {
 
 void SchematicPrinting::LoadPageSetup() {
   PageSettings settings;
-  if (view_.doc_.ViewSettings().GetPageSetup(kPageSetupName, settings) <= 0) return;
+  if (ctx_.doc.ViewSettings().GetPageSetup(kPageSetupName, settings) <= 0) return;
   pageSetup_.leftMargin = settings.leftMargin;
   pageSetup_.rightMargin = settings.rightMargin;
   pageSetup_.topMargin = settings.topMargin;
@@ -60,8 +61,8 @@ void SchematicPrinting::LoadPageSetup() {
 
 void SchematicPrinting::OnFilePageSetup() {
   // The schematic has no grid lines and prints its letters at its own size.
-  view_.doc_.ViewSettings().DoPageSetup(kPageSetupName, false, false, view_.settings_.printerName,
-                                        schematic_settings::kPrinterName);
+  ctx_.doc.ViewSettings().DoPageSetup(kPageSetupName, false, false, ctx_.settings.printerName,
+                                      schematic_settings::kPrinterName);
   LoadPageSetup();
 }
 
@@ -77,9 +78,9 @@ WorldTransform SchematicPrinting::PrintTransform(const DeviceRect& rect, bool ev
   if (everything) {
     // A copy of the geometry that stores nothing: the window on the screen and the model's
     // settings stay as they are.
-    SchematicGeometry page = view_.geometry_;
+    SchematicGeometry page = ctx_.geometry;
     page.SetStore(nullptr);
-    view_.navigation_.FitToNetwork(page);
+    ctx_.navigation.FitToNetwork(page);
     left = static_cast<double>(page.Origin().x);
     bottom = static_cast<double>(page.Origin().y);
     width = static_cast<double>(page.ExtentX(false));
@@ -88,7 +89,7 @@ WorldTransform SchematicPrinting::PrintTransform(const DeviceRect& rect, bool ev
     // Mended: the page took the extent last asked for rather than the one the window shows
     // (widened to the window's shape), so the preview showed more than the window above and
     // below it and cut off what the window shows at its sides.
-    const WorldTransform shown = view_.Transform();
+    const WorldTransform shown = ctx_.view.Transform();
     left = shown.Left();
     bottom = shown.Bottom();
     width = shown.Right() - shown.Left();
@@ -114,7 +115,8 @@ SchematicPrintLayout SchematicPrinting::PrintLayout(const DeviceRect& page,
                                                     const CanvasDevice& device, bool everything) {
   // The title block: four lines of the step L (a letter and a fifth) below half a step; the
   // legend: its rows below half a step. Each band keeps half a step more to the network.
-  const int letter = std::max(PointsToPixels(view_.LetterPoints(true), device.pixelsPerInch), 1);
+  const int letter =
+      std::max(PointsToPixels(ctx_.view.LetterPoints(true), device.pixelsPerInch), 1);
   const int step = letter + letter / 5;
   int top = 0, bottom = 0;
   auto reserve = [&](int position, int lines) {
@@ -122,8 +124,8 @@ SchematicPrintLayout SchematicPrinting::PrintLayout(const DeviceRect& page,
     int& band = position <= 3 ? top : bottom;
     band = std::max(band, lines * step + step);
   };
-  reserve(view_.settings_.titlePosition, 4);
-  reserve(view_.settings_.legendPosition,
+  reserve(ctx_.settings.titlePosition, 4);
+  reserve(ctx_.settings.legendPosition,
           static_cast<int>(PrintedLegendRows(PrintedColourMode(device)).size()));
   SchematicPrintLayout layout;
   layout.page = page;
@@ -143,58 +145,58 @@ SchematicPrintLayout SchematicPrinting::PrintLayout(const DeviceRect& page,
 
 void SchematicPrinting::PrintPage(ISchematicCanvas& canvas, const DeviceRect& rect,
                                   bool everything) {
-  if (view_.branches_.Empty()) return;
+  if (ctx_.branches.Empty()) return;
   const SchematicPrintLayout layout = PrintLayout(rect, canvas.Device(), everything);
   // Only the drawing's rectangle is printed on. It gets the background the screen shows
   // (paper is white): a network drawn in white on a dark background stays visible.
   canvas.SetClip(layout.page);
-  if (view_.settings_.bgColor != 0) {
+  if (ctx_.settings.bgColor != 0) {
     canvas.SetNoPen();
-    canvas.SetBrush(BackgroundColour(view_.settings_.bgColor));
+    canvas.SetBrush(BackgroundColour(ctx_.settings.bgColor));
     canvas.Rectangle(layout.page);
     canvas.SetNoBrush();
   }
   // The network within its part of the page: what runs out of the window stops short of the
   // title block and the legend.
   canvas.SetClip(layout.network);
-  view_.PaintWindow(canvas, layout.window, true);
+  ctx_.view.PaintWindow(canvas, layout.window, true);
   // The title block and the legend on the whole drawing's rectangle, in its pixels: their
   // lines keep the printer's letter height whatever the window's scale.
   canvas.SetClip(layout.page);
   const WorldTransform blocks(0.0, 0.0, layout.page.Width(), layout.page.Height(), layout.page);
   WorldPainter painter(canvas, blocks);
-  PaintState state(view_.settings_, view_.branches_, view_.junctions_, view_.Layout(), view_.fans_,
-                   view_.labels_, view_.groups_);
-  view_.FillPaintState(state, painter, true);
+  PaintState state(ctx_.settings, ctx_.branches, ctx_.junctions, ctx_.view.Layout(), ctx_.fans,
+                   ctx_.labels, ctx_.groups);
+  ctx_.view.FillPaintState(state, painter, true);
   DrawTitle(painter, state);
   if (!state.legendRows.empty()) DrawLegend(painter, state);
   canvas.ClearClip();
 }
 
 void SchematicPrinting::FillPrintedBlocks(PaintState& state) {
-  const std::filesystem::path& path = view_.doc_.GetPathName();
+  const std::filesystem::path& path = ctx_.doc.GetPathName();
   state.titleLines = {LoadResString(IDS_TITLE_APPLICATION),
-                      path.empty() ? view_.doc_.GetTitle() : path.string(),
-                      TitleParameterLine(state.currentParam, view_.units_), PrintTimeText()};
+                      path.empty() ? ctx_.doc.GetTitle() : path.string(),
+                      TitleParameterLine(state.currentParam, ctx_.modes.units), PrintTimeText()};
   state.legendRows = PrintedLegendRows(state.colourMode);
 }
 
 int SchematicPrinting::PrintedColourMode(const CanvasDevice& device) const {
-  return device.colourCount < 3 ? 0 : view_.settings_.colorMode;
+  return device.colourCount < 3 ? 0 : ctx_.settings.colorMode;
 }
 
 std::vector<LegendRow> SchematicPrinting::PrintedLegendRows(int colourMode) {
   std::vector<LegendRow> rows;
-  const int param = view_.settings_.currentParam;
+  const int param = ctx_.settings.currentParam;
   ColorRanges ranges;
   if (colourMode == 1 && UsesColourRanges(param) &&
-      view_.doc_.Libraries().OpenColorRanges(GetParameterName(param), ranges.maxima,
-                                             ranges.colours)) {
+      ctx_.doc.Libraries().OpenColorRanges(GetParameterName(param), ranges.maxima,
+                                           ranges.colours)) {
     // Mended: the rows took the decimals of a catalogue column named as the parameter (none
     // for some, six places) and were printed for parameters whose branches take no ranges and
     // for parameters without ranges: two parameters at once printed "0.000000 - 0.000000" six
     // times.
-    const int decimals = view_.ValueFormatOf(param).decimals;
+    const int decimals = ctx_.view.ValueFormatOf(param).decimals;
     double lower = 0.0;
     for (int i = 0; i < ColorRanges::kCount; ++i) {
       const double upper = ranges.maxima[static_cast<std::size_t>(i)];
@@ -204,11 +206,11 @@ std::vector<LegendRow> SchematicPrinting::PrintedLegendRows(int colourMode) {
     }
   } else if (colourMode == 2) {
     BranchCodeColors codes;
-    codes.Load(view_.doc_);
+    codes.Load(ctx_.doc);
     for (int i = 0; i < BranchCodeColors::kCount; ++i)
       rows.push_back(
           {codes.colours[static_cast<std::size_t>(i)],
-           view_.doc_.ChoiceLists().GetBranchCodeName(codes.codes[static_cast<std::size_t>(i)])});
+           ctx_.doc.ChoiceLists().GetBranchCodeName(codes.codes[static_cast<std::size_t>(i)])});
   }
   return rows;
 }

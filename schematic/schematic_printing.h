@@ -12,7 +12,7 @@
 
 namespace galv {
 
-class CSchematicView;
+struct SchematicViewContext;
 struct LegendRow;
 struct PaintState;
 
@@ -36,7 +36,7 @@ class SchematicPrinting {
   // The name of the view's page settings.
   static constexpr const char* kPageSetupName = "SchematicView";
 
-  explicit SchematicPrinting(CSchematicView& view) : view_(view) {}
+  explicit SchematicPrinting(const SchematicViewContext& context) : ctx_(context) {}
 
   const SchematicPageSetup& PageSetup() const { return pageSetup_; }
   // Reads the view's page settings (added with their defaults when missing); kept as they
@@ -71,7 +71,7 @@ class SchematicPrinting {
   void FillPrintedBlocks(PaintState& state);
 
  private:
-  CSchematicView& view_;
+  const SchematicViewContext& ctx_;
   SchematicPageSetup pageSetup_;
 };
 

@@ -8,7 +8,8 @@
 #include "document/undo_element.h"
 #include "document/update_batch.h"
 #include "schematic/model_extents.h"
-#include "schematic/schematic_view.h"
+#include "schematic/schematic_view_context.h"
+#include "schematic/schematic_group_selection.h"
 #include "schematic/view_records.h"
 
 namespace galv {
@@ -26,7 +27,7 @@ void SchematicRecordUpdates::ApplyBatch(const CKTRMultiAction& batch) {
   reloadBranches_ = reloadJunctions_ = reloadGroups_ = reloadLabels_ = reloadFans_ = false;
   bool repaint = false;
   for (int i = 0; i < batch.GetSize(); ++i) repaint = ApplyChange(*batch.GetAt(i)) || repaint;
-  if (repaint) view_.valuesCurrent_ = false;
+  if (repaint) ctx_.modes.valuesCurrent = false;
   // The whole maps asked for, each once, after every record.
   if (reloadBranches_) ReloadBranchMap();
   if (reloadJunctions_) {
@@ -37,7 +38,7 @@ void SchematicRecordUpdates::ApplyBatch(const CKTRMultiAction& batch) {
   if (reloadLabels_) ReloadLabels();
   if (reloadFans_) ReloadFans();
   reloadBranches_ = reloadJunctions_ = reloadGroups_ = reloadLabels_ = reloadFans_ = false;
-  if (repaint) view_.Repaint();
+  if (repaint) ctx_.view.Repaint();
 }
 
 bool SchematicRecordUpdates::ApplyChange(const CKTRAction& change) {
@@ -46,14 +47,14 @@ bool SchematicRecordUpdates::ApplyChange(const CKTRAction& change) {
     case CHANGE_UNITS: reloadBranches_ = reloadJunctions_ = reloadGroups_ = true; return true;
     case CHANGE_RESULTS:
     case CHANGE_CONTAMINANT_RESULTS:
-      view_.valuesCurrent_ = false;
+      ctx_.modes.valuesCurrent = false;
       reloadBranches_ = reloadJunctions_ = true;
       return true;
     case CHANGE_MODEL_INFO:
       reloadBranches_ = true;
-      if (view_.window_ != nullptr) view_.window_->Invalidate();
+      if (ctx_.window != nullptr) ctx_.window->Invalidate();
       return true;
-    case CHANGE_BRANCH_CODES: return view_.settings_.colorMode == 2;
+    case CHANGE_BRANCH_CODES: return ctx_.settings.colorMode == 2;
     case CHANGE_BRANCH_ENDS:
       ReloadBranchRecord(id1);
       reloadBranches_ = reloadJunctions_ = true;
@@ -61,7 +62,7 @@ bool SchematicRecordUpdates::ApplyChange(const CKTRAction& change) {
     case CHANGE_BRANCH_ADDED: AddBranchRecord(id1); return true;
     case CHANGE_BRANCH_DELETED:
       RemoveBranchRecord(id1);
-      if (view_.currentBranch == id1) view_.currentBranch = -1;
+      if (ctx_.marks.currentBranch == id1) ctx_.marks.currentBranch = -1;
       if (MainFrame().IsSorvaEnabled()) reloadGroups_ = true;
       return true;
     case CHANGE_BRANCH_DATA: ReloadBranchRecord(id1); return true;
@@ -72,7 +73,7 @@ bool SchematicRecordUpdates::ApplyChange(const CKTRAction& change) {
       return true;
     case CHANGE_JUNCTION_DELETED:
       RemoveJunctionRecord(id1);
-      if (view_.currentJunction == id1) view_.currentJunction = -1;
+      if (ctx_.marks.currentJunction == id1) ctx_.marks.currentJunction = -1;
       UpdateModelExtents();
       return true;
     case CHANGE_JUNCTION_RENUMBERED: RenumberJunctionRecord(id1, id2); return true;
@@ -89,9 +90,9 @@ bool SchematicRecordUpdates::ApplyChange(const CKTRAction& change) {
       [[fallthrough]];
     case CHANGE_GROUPS:
       ReloadGroupMap();
-      view_.activeGroupOff_ = view_.doc_.Groups().IsDefaultGroupActive();
-      view_.activeGroup_ = view_.doc_.GetActiveGroupID();
-      view_.groupSelection_.FillLevelCombo();
+      ctx_.modes.activeGroupOff = ctx_.doc.Groups().IsDefaultGroupActive();
+      ctx_.modes.activeGroup = ctx_.doc.GetActiveGroupID();
+      ctx_.groupSelection.FillLevelCombo();
       return true;
     case CHANGE_FAN_DATA:
     case CHANGE_FAN_DELETED:
@@ -115,64 +116,63 @@ bool SchematicRecordUpdates::ApplyChange(const CKTRAction& change) {
 // ---- record operations ----------------------------------------------------------------------
 
 void SchematicRecordUpdates::AddBranchRecord(int branchId) {
-  if (view_records::AddBranch(view_.doc_, view_.branches_, branchId)) view_.InvalidateLayout();
+  if (view_records::AddBranch(ctx_.doc, ctx_.branches, branchId)) ctx_.view.InvalidateLayout();
 }
 
 bool SchematicRecordUpdates::ReloadBranchRecord(int branchId) {
-  if (!view_.branches_.Contains(branchId)) return false;
-  view_records::ReloadBranch(view_.doc_, view_.branches_, branchId);
-  view_.InvalidateLayout();
+  if (!ctx_.branches.Contains(branchId)) return false;
+  view_records::ReloadBranch(ctx_.doc, ctx_.branches, branchId);
+  ctx_.view.InvalidateLayout();
   return true;
 }
 
 void SchematicRecordUpdates::RemoveBranchRecord(int branchId) {
-  if (view_records::RemoveBranch(view_.branches_, branchId)) view_.InvalidateLayout();
+  if (view_records::RemoveBranch(ctx_.branches, branchId)) ctx_.view.InvalidateLayout();
 }
 
 void SchematicRecordUpdates::AddJunctionRecord(int number) {
-  if (view_records::AddJunction(view_.doc_, view_.junctions_, number)) view_.InvalidateLayout();
+  if (view_records::AddJunction(ctx_.doc, ctx_.junctions, number)) ctx_.view.InvalidateLayout();
 }
 
 void SchematicRecordUpdates::ReloadJunctionRecord(int number) {
-  if (view_records::ReloadJunction(view_.doc_, view_.junctions_, number)) view_.InvalidateLayout();
+  if (view_records::ReloadJunction(ctx_.doc, ctx_.junctions, number)) ctx_.view.InvalidateLayout();
 }
 
 void SchematicRecordUpdates::RemoveJunctionRecord(int number) {
-  if (view_records::RemoveJunction(view_.junctions_, number)) view_.InvalidateLayout();
+  if (view_records::RemoveJunction(ctx_.junctions, number)) ctx_.view.InvalidateLayout();
 }
 
 void SchematicRecordUpdates::RenumberJunctionRecord(int oldNumber, int newNumber) {
-  if (view_records::RenumberJunction(view_.doc_, view_.junctions_, view_.branches_, oldNumber,
-                                     newNumber))
-    view_.InvalidateLayout();
+  if (view_records::RenumberJunction(ctx_.doc, ctx_.junctions, ctx_.branches, oldNumber, newNumber))
+    ctx_.view.InvalidateLayout();
 }
 
 void SchematicRecordUpdates::UpdateModelExtents() {
-  view_.geometry_.SetNetwork(NetworkExtentsOf(
-      ComputeModelExtents(view_.branches_, view_.junctions_, GroupModeAll, view_.activeGroup_)));
-  view_.InvalidateLayout();
+  ctx_.geometry.SetNetwork(NetworkExtentsOf(
+      ComputeModelExtents(ctx_.branches, ctx_.junctions, GroupModeAll, ctx_.modes.activeGroup)));
+  ctx_.view.InvalidateLayout();
 }
 
 void SchematicRecordUpdates::ReloadBranchMap() {
-  view_records::ReloadBranches(view_.doc_, view_.branches_);
-  view_.InvalidateLayout();
+  view_records::ReloadBranches(ctx_.doc, ctx_.branches);
+  ctx_.view.InvalidateLayout();
 }
 
 void SchematicRecordUpdates::ReloadJunctionMap() {
-  view_records::ReloadJunctions(view_.doc_, view_.junctions_);
-  view_.InvalidateLayout();
+  view_records::ReloadJunctions(ctx_.doc, ctx_.junctions);
+  ctx_.view.InvalidateLayout();
 }
 
 void SchematicRecordUpdates::ReloadGroupMap() {
-  view_records::ReloadGroups(view_.doc_, view_.groups_);
-  view_.InvalidateLayout();
+  view_records::ReloadGroups(ctx_.doc, ctx_.groups);
+  ctx_.view.InvalidateLayout();
 }
 
-void SchematicRecordUpdates::ReloadLabels() { view_.labels_.Load(view_.doc_); }
+void SchematicRecordUpdates::ReloadLabels() { ctx_.labels.Load(ctx_.doc); }
 
 void SchematicRecordUpdates::ReloadFans() {
-  view_.fans_ = LoadSchematicFans(view_.doc_);
-  view_.valuesCurrent_ = false;
+  ctx_.fans = LoadSchematicFans(ctx_.doc);
+  ctx_.modes.valuesCurrent = false;
 }
 
 }  // namespace galv

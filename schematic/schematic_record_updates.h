@@ -9,11 +9,11 @@ namespace galv {
 
 class CKTRAction;
 class CKTRMultiAction;
-class CSchematicView;
+struct SchematicViewContext;
 
 class SchematicRecordUpdates {
  public:
-  explicit SchematicRecordUpdates(CSchematicView& view) : view_(view) {}
+  explicit SchematicRecordUpdates(const SchematicViewContext& context) : ctx_(context) {}
 
   // Each refills its records from the document.
   void ReloadBranchMap();
@@ -39,7 +39,7 @@ class SchematicRecordUpdates {
   void RenumberJunctionRecord(int oldNumber, int newNumber);
 
  private:
-  CSchematicView& view_;
+  const SchematicViewContext& ctx_;
   // The whole maps a batch asks for, read once after its last record.
   bool reloadBranches_ = false;
   bool reloadJunctions_ = false;

@@ -30,7 +30,7 @@ void CSchematicView::ShowCaption() {
 }
 
 void CSchematicView::Repaint() {
-  valuesCurrent_ = false;
+  modes_.valuesCurrent = false;
   Redraw();
 }
 

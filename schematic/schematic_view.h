@@ -56,6 +56,7 @@
 #include "schematic/schematic_record_updates.h"
 #include "schematic/schematic_records.h"
 #include "schematic/schematic_settings.h"
+#include "schematic/schematic_view_context.h"
 #include "schematic/schematic_window_host.h"
 #include "schematic/view_command_state.h"
 #include "schematic/view_geometry.h"
@@ -69,28 +70,12 @@ struct PaintState;
 struct LegendRow;
 class SchematicEditor;
 
-// `SchematicEditMode`: the mode a left press acts in (schematic_editor.h).
-enum SchematicEditMode : int {
-  EditModeSelect = 1,
-  EditModeAddJunction = 2,
-  EditModeAddBranch = 3,
-  EditModeFanFixedQ = 4,
-  EditModeAddLabel = 5,
-  EditModeContaminant = 6,
-  EditModeZoomWindow = 7,
-  EditModeDelete = 8,
-  EditModeEdit = 9,
-  EditModeMergeJunctions = 10,
-  EditModeRotate = 11,
-};
-
-// The state of a command: enabled, and ticked where it has a tick.
-using SchematicCommandState = ViewCommandState;
-
 // The font description of the schematic's texts on the screen and printers: "Arial", light.
 LogFont DefaultScreenFont();
 
-class CSchematicView : public CModelViewBase {
+class CSchematicView : public CModelViewBase,
+                       public SchematicViewMarks,
+                       private ISchematicViewActions {
  public:
   // Attaches the view to the model document.
   explicit CSchematicView(ModelDocument& doc);
@@ -101,7 +86,8 @@ class CSchematicView : public CModelViewBase {
   void SetWindow(ISchematicWindow* window) { window_ = window; }
 
   // ==== The parts the view delegates to ======================================================
-  // Each works on the view's records, settings and window (and is its friend).
+  // Each works on the view's records, settings and window through the context the view hands
+  // it (schematic_view_context.h).
   SchematicNavigation& Navigation() { return navigation_; }
   SchematicHitTests& HitTests() { return hitTests_; }
   SchematicRecordUpdates& Records() { return records_; }
@@ -128,15 +114,15 @@ class CSchematicView : public CModelViewBase {
   // Runs a command of the view or of one of its parts; false when none has that id.
   bool OnCommand(unsigned id);
   // The command's state; false when the view leaves it to others.
-  bool OnUpdateCommand(unsigned id, SchematicCommandState& state) const;
+  bool OnUpdateCommand(unsigned id, SchematicCommandState& state) const override;
 
   // ==== The window onto the world (schematic_view_window.cpp) ================================
   // The client area changed: the current slot's window fitted to it (in memory).
   void OnClientResized(int width, int height);
-  int ClientWidth() const { return clientWidth_; }
-  int ClientHeight() const { return clientHeight_; }
+  int ClientWidth() const { return modes_.clientWidth; }
+  int ClientHeight() const { return modes_.clientHeight; }
   // The mapping of the current slot onto the client area.
-  WorldTransform Transform() const;
+  WorldTransform Transform() const override;
   // The whole network in the window, and the window to a world rectangle (Navigation()).
   void OnZoomReset() { navigation_.OnZoomReset(); }
   bool ZoomToRect(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2) {
@@ -146,10 +132,10 @@ class CSchematicView : public CModelViewBase {
   // ==== The layout (schematic_view_find.cpp) =================================================
   // The layout of the network in the current view, made again when something it depends on
   // changed.
-  const NetworkIndex& Layout();
+  const NetworkIndex& Layout() override;
   // Something the layout depends on changed: it is made again when next needed.
-  void InvalidateLayout() { layoutValid_ = false; }
-  LayoutContext GetLayoutContext() const;
+  void InvalidateLayout() override { layoutValid_ = false; }
+  LayoutContext GetLayoutContext() const override;
 
   // ==== Painting (schematic_paint.cpp) =======================================================
   // Draws the view onto the canvas: the background, then the window of the current view
@@ -159,20 +145,21 @@ class CSchematicView : public CModelViewBase {
   WorldTransform Transform(const DeviceRect& device) const;
   // The layers of one paint of the window mapped by the transform (printing: for paper; the
   // title block and the legend are the page's, SchematicPrinting::PrintPage).
-  void PaintWindow(ISchematicCanvas& canvas, const WorldTransform& transform, bool printing);
+  void PaintWindow(ISchematicCanvas& canvas, const WorldTransform& transform,
+                   bool printing) override;
   // The letter size of a paint in points: the printer's, or the screen's with the bonus of the
   // window's zoom.
-  int LetterPoints(bool printing) const;
+  int LetterPoints(bool printing) const override;
   // Formats the value text of every laid-out branch, of its fixed quantity and of every fan
   // (the paint does when the values changed).
   void RefreshValueTexts();
   // The shown values changed (parameter, colour mode, results): formatted again and drawn.
   void ValuesChanged() { Repaint(); }
   // The window only changed (zoom, scrolling, size): drawn again as it is.
-  void Redraw();
+  void Redraw() override;
   // The window only moved over the world at the same scale (scrolling, a pan): the window may
   // move the picture it has and paint what came into view.
-  void Scrolled();
+  void Scrolled() override;
 
   // ==== State ================================================================================
   const SchematicSettings& Settings() const { return settings_; }
@@ -184,25 +171,12 @@ class CSchematicView : public CModelViewBase {
   GroupStatusMap& Groups() { return groups_; }
   SchematicLabels& Labels() { return labels_; }
   const ProjectionAngles& Angles() const { return angles_; }
-  std::int32_t ActiveGroupID() const { return activeGroup_; }
-  bool IsActiveGroupOff() const { return activeGroupOff_; }
-  int EditMode() const { return editMode_; }
-  bool ValuesCurrent() const { return valuesCurrent_; }
-  int currentJunction = -1;
-  // The junction a drag holds: it and its branches are left out of the picture (the drag draws
-  // them over it) until the drop.
-  int draggedJunction = -1;
-  int currentBranch = -1;
-  int currentLabel = -1;
-  int fireResultKind = 0;
-  int fireResultMode = 0;
-  int timeIndex = 0;
-  bool junctionValueShown = false;
-  int junctionValueKind = 0;
-  bool showValues = true;
-  bool rotateActive = false;
-  bool panActive = false;
-  int mergeFirstJunction = -1;
+  std::int32_t ActiveGroupID() const { return modes_.activeGroup; }
+  bool IsActiveGroupOff() const { return modes_.activeGroupOff; }
+  int EditMode() const { return modes_.editMode; }
+  bool ValuesCurrent() const { return modes_.valuesCurrent; }
+  // The marks (current items, fire results shown, what moves the picture) are the public
+  // fields of SchematicViewMarks.
   const std::vector<SchematicFan>& Fans() const { return fans_; }
   // The font description of the screen and printers.
   const LogFont& ScreenFont() const { return screenFont_; }
@@ -210,22 +184,11 @@ class CSchematicView : public CModelViewBase {
   int RepaintRequests() const { return repaints_; }
 
  private:
-  friend class SchematicEditor;
-  friend class SchematicNavigation;
-  friend class SchematicHitTests;
-  friend class SchematicRecordUpdates;
-  friend class SchematicGroupSelection;
-  friend class SchematicDisplayOptions;
-  friend class SchematicDisplayDialogs;
-  friend class SchematicFireBrowsing;
-  friend class SchematicPrinting;
-  friend class SchematicDxfExchange;
-
   // The formats of a parameter's values in the model's units.
-  ValueFormat ValueFormatOf(int parameter);
-  void FillPaintState(PaintState& state, const WorldPainter& painter, bool printing);
+  ValueFormat ValueFormatOf(int parameter) override;
+  void FillPaintState(PaintState& state, const WorldPainter& painter, bool printing) override;
   // Clears the values-current flag and asks the window for a repaint.
-  void Repaint();
+  void Repaint() override;
   void ShowCaption();
 
   // The geometry writes what changed to the model's settings.
@@ -259,24 +222,24 @@ class CSchematicView : public CModelViewBase {
   NetworkIndex index_;
   Matrix4 projection_{};  // of the last layout in 3-D mode
   bool layoutValid_ = false;
-  std::int32_t activeGroup_ = -1;
-  bool activeGroupOff_ = false;
-  int units_ = 1;
-  int editMode_ = EditModeSelect;
-  bool valuesCurrent_ = false;
-  int clientWidth_ = 0;
-  int clientHeight_ = 0;
+  SchematicViewModes modes_;
   int repaints_ = 0;
 
-  SchematicNavigation navigation_{*this};
-  SchematicHitTests hitTests_{*this};
-  SchematicRecordUpdates records_{*this};
-  SchematicGroupSelection groupSelection_{*this};
-  SchematicDisplayOptions display_{*this};
-  SchematicDisplayDialogs displayDialogs_{*this};
-  SchematicFireBrowsing fireBrowsing_{*this};
-  SchematicPrinting printing_{*this};
-  SchematicDxfExchange dxf_{*this};
+  // What the parts see of the view.
+  SchematicViewContext context_{doc_,      window_,  *this,           this,       settings_,
+                                geometry_, angles_,  branches_,       junctions_, groups_,
+                                labels_,   fans_,    *this,           modes_,     navigation_,
+                                hitTests_, records_, groupSelection_, display_};
+
+  SchematicNavigation navigation_{context_};
+  SchematicHitTests hitTests_{context_};
+  SchematicRecordUpdates records_{context_};
+  SchematicGroupSelection groupSelection_{context_};
+  SchematicDisplayOptions display_{context_};
+  SchematicDisplayDialogs displayDialogs_{context_};
+  SchematicFireBrowsing fireBrowsing_{context_};
+  SchematicPrinting printing_{context_};
+  SchematicDxfExchange dxf_{context_};
 };
 
 }  // namespace galv

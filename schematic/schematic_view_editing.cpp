@@ -7,13 +7,9 @@ namespace galv {
 void CSchematicView::EditorDeleter::operator()(SchematicEditor* editor) const { delete editor; }
 
 SchematicEditor& CSchematicView::Editor() const {
-  // The editor edits the view: made from a const view only to answer a command's state.
-  if (!editor_) editor_.reset(new SchematicEditor(const_cast<CSchematicView&>(*this)));
+  // The editor edits the view: made at first use, from a const view too (to answer a command's state).
+  if (!editor_) editor_.reset(new SchematicEditor(context_));
   return *editor_;
-}
-
-bool SchematicEditor::IsEditingBlocked() const {
-  return view_.settings_.groupMode == GroupModeStatus && view_.activeGroupOff_;
 }
 
 }  // namespace galv

@@ -5,7 +5,7 @@ namespace galv {
 
 LayoutContext CSchematicView::GetLayoutContext() const {
   LayoutContext context{settings_, groups_};
-  context.activeGroup = activeGroup_;
+  context.activeGroup = modes_.activeGroup;
   context.axisView = geometry_.AxisView();
   context.projection = geometry_.Mode3d() ? &projection_ : nullptr;
   return context;

@@ -98,9 +98,9 @@ void CSchematicView::OnInitialUpdate() {
   // 3. A model whose schematic never opened has no geometry yet.
   int firstOpen = 1;
   doc_.GetMiscInt(schematic_settings::kFirstOpen, firstOpen, true);
-  activeGroupOff_ = doc_.Groups().IsDefaultGroupActive();
-  activeGroup_ = doc_.GetActiveGroupID();
-  units_ = doc_.GetUnits();
+  modes_.activeGroupOff = doc_.Groups().IsDefaultGroupActive();
+  modes_.activeGroup = doc_.GetActiveGroupID();
+  modes_.units = doc_.GetUnits();
   // 4. The settings.
   int axisView = geometry_.AxisView(), mode3d = geometry_.Mode3d() ? 1 : 0;
   LoadSchematicSettings(doc_, settings_, axisView, mode3d);
@@ -133,12 +133,12 @@ void CSchematicView::OnInitialUpdate() {
   geometry_.SetPrevExtent(geometry_.ExtentX(false), geometry_.ExtentY(false));
   geometry_.SetPrevOrigin(geometry_.LeftBound(), geometry_.BottomBound());
   // 11. Select mode, the scroll bars, the level bar.
-  editMode_ = EditModeSelect;
-  geometry_.FitViewport(clientWidth_, clientHeight_);
+  modes_.editMode = EditModeSelect;
+  geometry_.FitViewport(modes_.clientWidth, modes_.clientHeight);
   navigation_.UpdateScrollBars();
   groupSelection_.FillLevelCombo();
   // 12. What is selected when the view opens.
-  if (settings_.hiLightType == 1) groupSelection_.SelectBranchesOfGroup(activeGroup_);
+  if (settings_.hiLightType == 1) groupSelection_.SelectBranchesOfGroup(modes_.activeGroup);
   if (settings_.hiLightType == 2) groupSelection_.SelectContaminatedBranches();
   // 14. The caption.
   ShowCaption();

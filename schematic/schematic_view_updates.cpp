@@ -20,7 +20,7 @@ void CSchematicView::OnUpdate(CViewBase* sender, long hint, CObject* hintObject)
     int mode = settings_.groupMode;
     doc_.GetMiscInt(schematic_settings::kGroupMode, mode, true);
     groupSelection_.SetGroupMode(ClampGroupMode(mode));
-    valuesCurrent_ = false;
+    modes_.valuesCurrent = false;
   } else if (hint == HINT_GROUP_MODE) {
     // A group mode another view sends (naming itself) is not acted on.
   } else if (sender == this) {
@@ -28,8 +28,8 @@ void CSchematicView::OnUpdate(CViewBase* sender, long hint, CObject* hintObject)
     if (hint == HINT_CHANGES && hintObject == nullptr) Repaint();
   } else if (hint == HINT_LEVEL_FILTER) {
     // 4. The hints from anywhere.
-    activeGroup_ = doc_.GetActiveGroupID();
-    groupSelection_.SelectBranchesOfGroup(activeGroup_);
+    modes_.activeGroup = doc_.GetActiveGroupID();
+    groupSelection_.SelectBranchesOfGroup(modes_.activeGroup);
     InvalidateLayout();
     Repaint();
   } else if (hint == HINT_REPAINT) {
@@ -52,8 +52,8 @@ void CSchematicView::OnUpdate(CViewBase* sender, long hint, CObject* hintObject)
     Repaint();
   }
   // 7. Contaminant mode needs current results; the caption follows the title.
-  if (editMode_ == EditModeContaminant && doc_.IsModifiedSinceSimulation() != 0)
-    editMode_ = EditModeSelect;
+  if (modes_.editMode == EditModeContaminant && doc_.IsModifiedSinceSimulation() != 0)
+    modes_.editMode = EditModeSelect;
   ShowCaption();
 }
 

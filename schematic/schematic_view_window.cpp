@@ -7,15 +7,15 @@
 namespace galv {
 
 void CSchematicView::OnClientResized(int width, int height) {
-  clientWidth_ = width;
-  clientHeight_ = height;
+  modes_.clientWidth = width;
+  modes_.clientHeight = height;
   geometry_.FitViewport(width, height);
   navigation_.UpdateScrollBars();
 }
 
 WorldTransform CSchematicView::Transform() const {
   const SlotGeometry& slot = geometry_.Current();
-  const DeviceRect client{0, 0, std::max(clientWidth_, 1), std::max(clientHeight_, 1)};
+  const DeviceRect client{0, 0, std::max(modes_.clientWidth, 1), std::max(modes_.clientHeight, 1)};
   return WorldTransform(static_cast<double>(slot.origin.x), static_cast<double>(slot.origin.y),
                         static_cast<double>(slot.screenExtent.x),
                         static_cast<double>(slot.screenExtent.y), client);
