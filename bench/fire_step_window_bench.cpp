@@ -348,7 +348,8 @@ void BM_FireStepIntoTheSchematicAndThe3dView(benchmark::State& state) {
   }
 
   StepTimes schematicTimes, visualTimes;
-  const int paintsBefore = schematic.PictureRenders(), framesBefore = scene.RenderCount();
+  // The pictures drawn within the timed Nexts alone (bringing a window forward draws it too).
+  int stepPaints = 0, stepFrames = 0;
   for (auto _ : state) {
     // After the last step both go back to the start, and each window is brought forward before
     // its Next: not timed.
@@ -356,9 +357,13 @@ void BM_FireStepIntoTheSchematicAndThe3dView(benchmark::State& state) {
       windows.ShowKindFromTheStart(kind);
     const double timed = schematicTimes.milliseconds + visualTimes.milliseconds;
     BringForward(schematic);
+    const int paintsBefore = schematic.PictureRenders();
     PressNext(*schematicNext, schematic, schematicTimes);
+    stepPaints += schematic.PictureRenders() - paintsBefore;
     BringForward(visual);
+    const int framesBefore = scene.RenderCount();
     PressNext(*visualNext, visual, visualTimes);
+    stepFrames += scene.RenderCount() - framesBefore;
     state.SetIterationTime((schematicTimes.milliseconds + visualTimes.milliseconds - timed) / 1e3);
   }
   const double steps = static_cast<double>(std::max<std::int64_t>(state.iterations(), 1));
@@ -375,8 +380,8 @@ void BM_FireStepIntoTheSchematicAndThe3dView(benchmark::State& state) {
   state.counters["3-D draw ms"] = visualTimes.drawMilliseconds / steps;
   state.counters["cpu ms per step"] =
       (schematicTimes.cpuMilliseconds + visualTimes.cpuMilliseconds) / steps;
-  state.counters["schematic paints"] = schematic.PictureRenders() - paintsBefore;
-  state.counters["3-D frames"] = scene.RenderCount() - framesBefore;
+  state.counters["schematic paints per step"] = stepPaints / steps;
+  state.counters["3-D frames per step"] = stepFrames / steps;
   state.counters["value texts changed"] = textsChanged;
   state.counters["3-D labels changed"] = labelsChanged;
   state.counters["client width"] = client.GetWidth();
