@@ -7,124 +7,34 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <fstream>
 #include <string>
 #include <vector>
 
+#include "bench/fire_results.h"
 #include "bench/largest_model.h"
 #include "bench/scratch_folder.h"
-#include "document/fire_area.h"
 #include "document/galvwin_doc.h"
 #include "platform/dao/dao.h"
-#include "platform/host/host.h"
 #include "platform/text/number_text.h"
 #include "schematic/branch_fetch.h"
 #include "schematic/fire_result_browsing.h"
 #include "schematic/view_records.h"
-#include "tests/fire_kernel/standin_listing.h"
-#include "tests/support/linked_resources.h"
 #include "tests/support/sql_query.h"
 
 namespace galv {
 namespace {
-
-// Keeps the last message the document shows, so that a refused listing says why.
-class MessageKeeper : public IHost {
- public:
-  MessageKeeper() : before_(SetHost(this)) { test::InstallLinkedResourceModule(); }
-  ~MessageKeeper() override { SetHost(before_); }
-  int MessageBox(const std::string& text, unsigned, unsigned stringId) override {
-    last = text.empty() ? "message " + std::to_string(stringId) : text;
-    return IDOK;
-  }
-  void SetStatusText(const std::string&) override {}
-  void BeginWaitCursor() override {}
-  void EndWaitCursor() override {}
-  std::string last;
-
- private:
-  IHost* before_;
-};
-
-// The run's airways as the deck numbers them: the model's branches in [Row] order, then the two
-// joined to the atmosphere junction.
-struct LargestRun {
-  standin::Deck deck;
-  std::vector<CBranch> airways;
-};
-
-LargestRun MakeRun(CGalvwinDoc& doc) {
-  LargestRun run;
-  CDaoDatabase& db = *doc.GetDatabase();
-  const std::vector<std::string> froms =
-      test::QueryColumn(db, "SELECT [From] FROM BranchData ORDER BY Row");
-  const std::vector<std::string> tos =
-      test::QueryColumn(db, "SELECT [To] FROM BranchData ORDER BY Row");
-  const std::vector<std::string> junctions =
-      test::QueryColumn(db, "SELECT [Junction Number] FROM JunctionData ORDER BY Row");
-  standin::Deck& deck = run.deck;
-  deck.refTemperature = 75.0;
-  deck.refDensity = 0.075;
-  deck.timeIncrement = 30;
-  deck.timeSpan = 12;  // hours: 24 steps
-  deck.junctions.reserve(junctions.size() + 1);
-  int highest = 0;
-  for (const std::string& number : junctions) {
-    standin::Junction junction;
-    junction.number = static_cast<int>(Atol(number));
-    junction.temperature = 60.0;
-    junction.z = -0.01 * junction.number;
-    highest = std::max(highest, junction.number);
-    deck.junctions.push_back(junction);
-  }
-  deck.atmosphere = highest + 1;
-  deck.junctions.push_back({deck.atmosphere, 60.0, 0.0, 0.0});
-  for (const standin::Junction& junction : deck.junctions)
-    deck.junctionByNumber[junction.number] = &junction;
-  auto add = [&](int from, int to) {
-    standin::Airway airway;
-    airway.number = static_cast<int>(deck.airways.size()) + 1;
-    airway.from = from;
-    airway.to = to;
-    airway.rockTemperature = 70.0;
-    deck.airways.push_back(airway);
-    CBranch branch;
-    branch.m_nFrom = from;
-    branch.m_nTo = to;
-    run.airways.push_back(branch);
-  };
-  // The kernel numbers airways up to 9999: the model's first branches, as many as leave room for
-  // the two airways to the atmosphere (the listing refuses an airway numbered beyond).
-  constexpr std::size_t kKernelAirways = 9999;
-  for (std::size_t i = 0; i < froms.size() && i < tos.size() && i + 2 < kKernelAirways; ++i)
-    add(static_cast<int>(Atol(froms[i])), static_cast<int>(Atol(tos[i])));
-  add(deck.junctions.front().number, deck.atmosphere);
-  add(highest, deck.atmosphere);
-  deck.airwayCount = static_cast<int>(deck.airways.size());
-  standin::Source fire;
-  fire.airway = 5000;
-  fire.heat = 2000.0;
-  deck.sources.push_back(fire);
-  return run;
-}
 
 // The largest model with the kernel's listing of its run written where the document reads it,
 // and the run's airway map built.
 struct ListedRun {
   ListedRun() {
     if (!model.ok()) return;
-    run = MakeRun(model.doc());
-    listing = standin::WriteListing(run.deck, standin::Mode::kFull);
-    path = folder.File("sorva.tmp");
-    std::ofstream(path, std::ios::binary) << listing.text;
-    model.doc().Fire().BuildAirwayMap(run.airways);
+    listed = WriteLargestFireListing(model.doc(), folder.File("sorva.tmp"));
   }
 
   OpenLargestModel model;
-  LargestRun run;
-  standin::Listing listing;
   ScratchFolder folder;
-  std::filesystem::path path;
+  ListedFireRun listed;
 };
 
 void BM_FireListingIntoTheLargestModel(benchmark::State& state) {
@@ -134,19 +44,13 @@ void BM_FireListingIntoTheLargestModel(benchmark::State& state) {
     return;
   }
   CGalvwinDoc& doc = listed.model.doc();
-  const LargestRun& run = listed.run;
-  const standin::Listing& listing = listed.listing;
-  const std::filesystem::path& path = listed.path;
-  doc.SetMiscInt("Sorva Time Incr", run.deck.timeIncrement, true);
-  // The steps the deck asked for: the reading checks that every one is there.
-  doc.SetMiscInt("Max Time Index", run.deck.timeSpan * 60 / run.deck.timeIncrement, true);
-  MessageKeeper messages;
+  const standin::Listing& listing = listed.listed.listing;
   for (auto _ : state) {
-    if (!doc.Fire().ParseSorvaOutput(path, false)) {
-      state.SkipWithError(("the listing was refused: " + messages.last).c_str());
+    std::string why;
+    if (!ReadFireListing(doc, listed.listed, why)) {
+      state.SkipWithError(why.c_str());
       return;
     }
-    doc.Fire().SaveSorvaCommonData();
   }
   state.counters["lines"] =
       static_cast<double>(std::count(listing.text.begin(), listing.text.end(), '\n'));
@@ -163,17 +67,12 @@ void BM_FireTimeStepIntoTheViewsRecords(benchmark::State& state) {
     return;
   }
   CGalvwinDoc& doc = listed.model.doc();
-  const LargestRun& run = listed.run;
-  // The run's timing, as the fire run reads it back from its deck before the listing: the
-  // listing's minutes become time indexes by this increment.
-  doc.SetMiscInt("Max Time Index", run.deck.timeSpan * 60 / run.deck.timeIncrement, true);
-  doc.SetMiscInt("Sorva Time Incr", run.deck.timeIncrement, true);
-  MessageKeeper messages;
-  if (!doc.Fire().ParseSorvaOutput(listed.path, false)) {
-    state.SkipWithError(("the listing was refused: " + messages.last).c_str());
+  const LargestFireRun& run = listed.listed.run;
+  std::string why;
+  if (!ReadFireListing(doc, listed.listed, why)) {
+    state.SkipWithError(why.c_str());
     return;
   }
-  doc.Fire().SaveSorvaCommonData();
   // The records of the two views playing the run back: the schematic's and the 3-D view's.
   BranchRecordMap branches, branches3d;
   JunctionRecordMap junctions, junctions3d;

@@ -186,9 +186,7 @@ void FireArea::LoadSorvaTimeStep(const std::vector<CBranch*>& branches, int mode
   }
   CSorvaPhaseDataSet* phases = doc_.Tables().GetSorvaPhaseDataSet();
   if (phases == nullptr) return;
-  SorvaPhaseArray rows;
-  phases->LoadViewValuesByTimeIndex(rows, timeIndex);
-  ApplySorvaTimeStep(branches, rows, units);
+  ApplySorvaTimeStep(branches, *phases, timeIndex, units);
 }
 
 int FireArea::BuildAirwayMap(const std::vector<CBranch>& airways) {
@@ -230,6 +228,14 @@ int FireArea::LoadSorvaJunctionResults(JunctionMap& junctions, std::int32_t time
   if (CSorvaJccDataSet* conditions = doc_.Tables().GetSorvaJccDataSet())
     loaded += conditions->LoadTimeIndex(junctions, timeIndex, units);
   return loaded;
+}
+
+void FireArea::ReadSorvaJunctionResults(std::int32_t timeIndex, const JunctionStepVisit& visit) {
+  const int units = doc_.GetUnits();
+  if (CSorvaAjpDataSet* air = doc_.Tables().GetSorvaAjpDataSet())
+    air->ReadTimeIndex(timeIndex, units, visit);
+  if (CSorvaJccDataSet* conditions = doc_.Tables().GetSorvaJccDataSet())
+    conditions->ReadTimeIndex(timeIndex, units, visit);
 }
 
 // ---- the result dialogs ------------------------------------------------------------------------

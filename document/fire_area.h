@@ -152,6 +152,9 @@ class FireArea {
   // The junction values and then the critical conditions of a time index into the junctions
   // (the model's units); 2.
   int LoadSorvaJunctionResults(JunctionMap& junctions, std::int32_t timeIndex);
+  // The same rows handed to visit() one by one, in that order (the model's units): each
+  // junction's values, a later row of a junction over an earlier one.
+  void ReadSorvaJunctionResults(std::int32_t timeIndex, const JunctionStepVisit& visit);
 
   // The result dialogs, each filled from the stored row in the model's units (temperatures and
   // lengths converted on a metric model, fire/result_dialog_units.h), whichever view asks. The

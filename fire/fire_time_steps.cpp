@@ -1,7 +1,10 @@
 #include "fire/fire_time_steps.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <limits>
 #include <unordered_map>
+#include <vector>
 
 #include "fire/kernel_units.h"
 #include "fire/sorva_phase_data_set.h"
@@ -39,7 +42,7 @@ void ApplyCommon(CBranch& branch, const CSorvantaData& data, bool metric) {
   ClearFireFlags(branch);
 }
 
-// The values it reads are those CSorvaPhaseDataSet::LoadViewValuesByTimeIndex loads.
+// The values it reads are those CSorvaPhaseDataSet::ReadViewValues reads.
 void ApplyPhase(CBranch& branch, const CSRPhaseData& row, bool metric) {
   branch.m_dQuantity = Metric(row.m_dAirflow, ku::kCubicMetresPerSecondPerKcfm, metric);
   branch.m_dCH4Production = row.m_dMethane;
@@ -92,6 +95,55 @@ void ApplySorvaTimeStep(const std::vector<CBranch*>& branches, const SorvaPhaseA
     const auto found = byAirway.find(branch->m_nSequence);
     if (found != byAirway.end()) ApplyPhase(*branch, *found->second, units == 1);
   }
+}
+
+void ApplySorvaTimeStep(const std::vector<CBranch*>& branches, CSorvaPhaseDataSet& phases,
+                        int timeIndex, int units) {
+  // The branches by their airway: the first of each airway found through `slots` (a table by
+  // the airway's number where the numbers are the usual 0 .. a few times the branches, else a
+  // map), the others of the same airway chained behind it in `next` (by place in `branches`).
+  constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
+  struct Slot {
+    std::size_t first = kNone, last = kNone;
+    bool taken = false;
+  };
+  int lowest = std::numeric_limits<int>::max(), highest = std::numeric_limits<int>::min();
+  for (const CBranch* branch : branches) {
+    lowest = std::min(lowest, branch->m_nSequence);
+    highest = std::max(highest, branch->m_nSequence);
+  }
+  const bool table = branches.empty() ||
+                     (lowest >= 0 && static_cast<std::size_t>(highest) <= 8 * branches.size() + 64);
+  std::vector<Slot> byNumber(table && !branches.empty() ? static_cast<std::size_t>(highest) + 1
+                                                        : 0);
+  std::unordered_map<int, Slot> byMap;
+  auto slot = [&](int airway, bool add) -> Slot* {
+    if (table) {
+      return airway >= 0 && static_cast<std::size_t>(airway) < byNumber.size()
+                 ? &byNumber[static_cast<std::size_t>(airway)]
+                 : nullptr;
+    }
+    if (add) return &byMap[airway];
+    const auto found = byMap.find(airway);
+    return found == byMap.end() ? nullptr : &found->second;
+  };
+  std::vector<std::size_t> next(branches.size(), kNone);
+  for (std::size_t i = 0; i < branches.size(); ++i) {
+    Slot& s = *slot(branches[i]->m_nSequence, true);
+    if (s.first == kNone)
+      s.first = i;
+    else
+      next[s.last] = i;
+    s.last = i;
+  }
+  // Each airway's first row (rows come by airway, then as stored) into its branches.
+  phases.ReadViewValues(timeIndex, [&](const CSRPhaseData& row) {
+    Slot* s = slot(row.m_nAirwayID, false);
+    if (s == nullptr || s->taken) return;
+    s->taken = true;
+    for (std::size_t i = s->first; i != kNone; i = next[i])
+      ApplyPhase(*branches[i], row, units == 1);
+  });
 }
 
 int StampPhaseElapsedTime(CSorvaPhaseDataSet& phases, int timeIndex, int minutes) {

@@ -26,6 +26,11 @@ int ApplySorvaBasicData(const std::vector<CBranch*>& branches, const SorvaCommon
 // a branch whose airway has no row keeps its values.
 void ApplySorvaTimeStep(const std::vector<CBranch*>& branches, const SorvaPhaseArray& rows,
                         int units);
+// The same with the rows of the time index read from the phase table as they come
+// (CSorvaPhaseDataSet::ReadViewValues): no array of rows in between. The first row of an airway
+// decides, as the array's order has it.
+void ApplySorvaTimeStep(const std::vector<CBranch*>& branches, CSorvaPhaseDataSet& phases,
+                        int timeIndex, int units);
 
 // Every row of the time index copied to the next index with that elapsed time (values and flags
 // kept); the answer of the phase table's LoadByTimeIndex.

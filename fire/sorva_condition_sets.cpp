@@ -1,5 +1,7 @@
 #include "fire/sorva_condition_sets.h"
 
+#include <string_view>
+
 #include "fire/kernel_units.h"
 #include "platform/text/number_text.h"
 
@@ -10,15 +12,14 @@ namespace {
 using kernel_units::Celsius;
 
 // One junction's values of a time step, when the map holds the junction.
-void ApplyToJunction(JunctionMap& junctions, std::int32_t number, double temperature, double fumes,
-                     double methane, int critical, int units) {
-  const auto found = junctions.find(number);
+void ApplyToJunction(JunctionMap& junctions, const JunctionStepValues& values) {
+  const auto found = junctions.find(values.junction);
   if (found == junctions.end()) return;
   CJunction& junction = found->second;
-  junction.m_dTemperature = units == 1 ? Celsius(temperature) : temperature;
-  junction.m_dFumes = fumes;
-  junction.m_dMethane = methane;
-  junction.m_nCriticalCondition = critical;
+  junction.m_dTemperature = values.temperature;
+  junction.m_dFumes = values.fumes;
+  junction.m_dMethane = values.methane;
+  junction.m_nCriticalCondition = values.critical;
 }
 
 }  // namespace
@@ -36,10 +37,22 @@ CSorvaAjpDataSet::CSorvaAjpDataSet(CDaoDatabase* pDatabase)
 }
 
 int CSorvaAjpDataSet::LoadTimeIndex(JunctionMap& junctions, std::int32_t timeIndex, int units) {
-  ReadRowsAtTimeIndex(timeIndex, "[JunctionID]", [&] {
-    ApplyToJunction(junctions, m_nJunctionID, m_dTemp, m_dFumes, m_dMethane, 0, units);
-  });
+  ReadTimeIndex(timeIndex, units,
+                [&](const JunctionStepValues& values) { ApplyToJunction(junctions, values); });
   return 1;
+}
+
+void CSorvaAjpDataSet::ReadTimeIndex(std::int32_t timeIndex, int units,
+                                     const JunctionStepVisit& visit) {
+  static constexpr std::string_view kColumns[] = {"JunctionID", "Temp", "Fumes", "Methane"};
+  JunctionStepValues values;
+  ReadColumnsAtTimeIndex(timeIndex, kColumns, "JunctionID", [&](const TimeIndexRow& row) {
+    values.junction = row.Whole(0);
+    values.temperature = units == 1 ? Celsius(row.Real(1)) : row.Real(1);
+    values.fumes = row.Real(2);
+    values.methane = row.Real(3);
+    visit(values);
+  });
 }
 
 CSorvaJccDataSet::CSorvaJccDataSet(CDaoDatabase* pDatabase)
@@ -69,10 +82,23 @@ bool CSorvaJccDataSet::GetAtTimeIndex(std::int32_t junctionId, std::int32_t time
 }
 
 int CSorvaJccDataSet::LoadTimeIndex(JunctionMap& junctions, std::int32_t timeIndex, int units) {
-  ReadRowsAtTimeIndex(timeIndex, "[JunctionID]", [&] {
-    ApplyToJunction(junctions, m_nJunctionID, m_dTempF, m_dFumesPct, m_dCH4Pct, 1, units);
-  });
+  ReadTimeIndex(timeIndex, units,
+                [&](const JunctionStepValues& values) { ApplyToJunction(junctions, values); });
   return 1;
+}
+
+void CSorvaJccDataSet::ReadTimeIndex(std::int32_t timeIndex, int units,
+                                     const JunctionStepVisit& visit) {
+  static constexpr std::string_view kColumns[] = {"JunctionID", "TempF", "FumesPct", "CH4Pct"};
+  JunctionStepValues values;
+  values.critical = 1;
+  ReadColumnsAtTimeIndex(timeIndex, kColumns, "JunctionID", [&](const TimeIndexRow& row) {
+    values.junction = row.Whole(0);
+    values.temperature = units == 1 ? Celsius(row.Real(1)) : row.Real(1);
+    values.fumes = row.Real(2);
+    values.methane = row.Real(3);
+    visit(values);
+  });
 }
 
 CSorvaAccDataSet::CSorvaAccDataSet(CDaoDatabase* pDatabase)

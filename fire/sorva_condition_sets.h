@@ -9,6 +9,7 @@
 #include <string>
 
 #include "fire/fire_dialog_data.h"
+#include "fire/fire_result_containers.h"
 #include "fire/sorva_result_sets.h"
 #include "network/junction_record.h"
 
@@ -22,6 +23,10 @@ class CSorvaAjpDataSet : public CSorvaResultSet {
   // index, its critical flag cleared, taken by junction through one indexed query (the set
   // itself is left unfiltered). 1.
   int LoadTimeIndex(JunctionMap& junctions, std::int32_t timeIndex, int units);
+  // The rows of the time index, by junction (rows of one junction as stored), each handed to
+  // visit() as those values (not critical): one indexed query reading their columns alone, the
+  // set itself left as it was.
+  void ReadTimeIndex(std::int32_t timeIndex, int units, const JunctionStepVisit& visit);
 
   std::int32_t m_nAjpID = 0;
   std::int32_t m_nJunctionID = -1;
@@ -48,6 +53,7 @@ class CSorvaJccDataSet : public CSorvaResultSet {
   // As CSorvaAjpDataSet's, with the critical values (temperature, fumes %, CH4 %) and the
   // critical flag set.
   int LoadTimeIndex(JunctionMap& junctions, std::int32_t timeIndex, int units);
+  void ReadTimeIndex(std::int32_t timeIndex, int units, const JunctionStepVisit& visit);
 
   std::int32_t m_nJccID = 0;
   std::int32_t m_nJunctionID = -1;

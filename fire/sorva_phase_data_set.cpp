@@ -192,31 +192,54 @@ int CSorvaPhaseDataSet::LoadByTimeIndex(SorvaPhaseArray& array, std::int32_t tim
   return 1;
 }
 
-int CSorvaPhaseDataSet::LoadViewValuesByTimeIndex(SorvaPhaseArray& array, std::int32_t timeIndex) {
+void CSorvaPhaseDataSet::ReadViewValues(std::int32_t timeIndex,
+                                        const std::function<void(const CSRPhaseData&)>& visit) {
   // The columns ApplyPhase (fire_time_steps.cpp) reads, and the airway it finds the row by.
-  static const std::vector<std::string_view> kViewColumns = {"AirwayID",
-                                                             "Airflow",
-                                                             "Methane",
-                                                             "Headloss",
-                                                             "Is Fume Front",
-                                                             "FFD Fume",
-                                                             "Fumes",
-                                                             "Average Temp",
-                                                             "Temp at End",
-                                                             "DeltaQ",
-                                                             "Airway Backflow",
-                                                             "Airway Critical Condition",
-                                                             "Airway Recirculation",
-                                                             "FFD FromID",
-                                                             "FFD Position",
-                                                             "Is Heat Source",
-                                                             "ACC CH4 Pct",
-                                                             "ACC Temperature",
-                                                             "ACC Fumes Pct",
-                                                             "ACC Headloss"};
-  int loaded = 0;
-  WithReadColumns(kViewColumns, [&] { loaded = LoadByTimeIndex(array, timeIndex); });
-  return loaded;
+  static constexpr std::string_view kViewColumns[] = {"AirwayID",
+                                                      "Airflow",
+                                                      "Methane",
+                                                      "Headloss",
+                                                      "Is Fume Front",
+                                                      "FFD Fume",
+                                                      "Fumes",
+                                                      "Average Temp",
+                                                      "Temp at End",
+                                                      "DeltaQ",
+                                                      "Airway Backflow",
+                                                      "Airway Critical Condition",
+                                                      "Airway Recirculation",
+                                                      "FFD FromID",
+                                                      "FFD Position",
+                                                      "Is Heat Source",
+                                                      "ACC CH4 Pct",
+                                                      "ACC Temperature",
+                                                      "ACC Fumes Pct",
+                                                      "ACC Headloss"};
+  CSRPhaseData record;
+  record.m_nTimeIndex = timeIndex;
+  ReadColumnsAtTimeIndex(timeIndex, kViewColumns, "AirwayID", [&](const TimeIndexRow& row) {
+    record.m_nAirwayID = row.Whole(0);
+    record.m_dAirflow = row.Real(1);
+    record.m_dMethane = row.Real(2);
+    record.m_dHeadloss = row.Real(3);
+    record.m_nIsFumeFront = row.Flag(4);
+    record.m_dFFDFume = row.Real(5);
+    record.m_dFumes = row.Real(6);
+    record.m_dAverageTemp = row.Real(7);
+    record.m_dTempAtEnd = row.Real(8);
+    record.m_dDeltaQ = row.Real(9);
+    record.m_nAirwayBackflow = row.Flag(10);
+    record.m_nAirwayCriticalCondition = row.Flag(11);
+    record.m_nAirwayRecirculation = row.Flag(12);
+    record.m_nFFDFromID = row.Whole(13);
+    record.m_dFFDPosition = row.Real(14);
+    record.m_nIsHeatSource = row.Flag(15);
+    record.m_dACCCH4Pct = row.Real(16);
+    record.m_dACCTemperature = row.Real(17);
+    record.m_dACCFumesPct = row.Real(18);
+    record.m_dACCHeadloss = row.Real(19);
+    visit(record);
+  });
 }
 
 bool CSorvaPhaseDataSet::LastTimeStep(std::int32_t upTo, std::int32_t& timeIndex,

@@ -5,6 +5,7 @@
 //
 // Tests: tests/fire/sorva_result_sets_test.cpp.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "fire/fire_result_containers.h"
@@ -34,10 +35,13 @@ class CSorvaPhaseDataSet : public CSorvaResultSet {
   // read by one indexed query (the set itself is left unfiltered). 1 with the array untouched
   // for an empty table; 0 when the set cannot be requeried; else 1.
   int LoadByTimeIndex(SorvaPhaseArray& array, std::int32_t timeIndex);
-  // The same with only the values a drawing view takes from a row (ApplySorvaTimeStep,
-  // fire_time_steps.h), the other values of each row left as the set held them: for playback,
-  // which loads a step at every frame.
-  int LoadViewValuesByTimeIndex(SorvaPhaseArray& array, std::int32_t timeIndex);
+  // The rows of a time index as LoadByTimeIndex orders them, with only the values a drawing
+  // view takes from a row (ApplySorvaTimeStep, fire_time_steps.h; the others as a new record
+  // holds them), each handed to visit() in one record used again for every row: one indexed
+  // query reading those columns alone, the set itself left as it was. For the views, which load
+  // a step at every step of playback.
+  void ReadViewValues(std::int32_t timeIndex,
+                      const std::function<void(const CSRPhaseData&)>& visit);
   // The last time index from -1 to upTo whose rows the table holds, and its elapsed time and
   // time units (of its first row); false when the table holds no row in that range. The steps
   // of a run's results follow each other without a gap (a listing with one is not read), so the

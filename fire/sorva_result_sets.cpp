@@ -2,10 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "fire/kernel_units.h"
 #include "fire/result_dialog_units.h"
+#include "platform/dao/dao_database.h"
+#include "platform/dao/dao_error_codes.h"
+#include "platform/dao/dao_exception.h"
 #include "platform/dao/sql_names.h"
+#include "platform/dao/sqlite_statement.h"
 #include "platform/text/number_text.h"
 
 namespace galv {
@@ -79,6 +84,36 @@ bool CSorvaResultSet::ReadRowsAtTimeIndex(std::int32_t timeIndex, const char* so
   if (!ClearFilter() || IsEmptySet()) return false;
   ReadRowsEqual("Time Index", timeIndex, sortColumn, visit);
   return true;
+}
+
+std::int32_t CSorvaResultSet::TimeIndexRow::Whole(int column) const {
+  const std::int64_t value = row_.ColumnInt64(column);
+  if (value < std::numeric_limits<std::int32_t>::min() ||
+      value > std::numeric_limits<std::int32_t>::max())
+    ThrowDaoError(dao_error::kNumericOverflow);
+  return static_cast<std::int32_t>(value);
+}
+
+double CSorvaResultSet::TimeIndexRow::Real(int column) const { return row_.ColumnDouble(column); }
+
+int CSorvaResultSet::TimeIndexRow::Flag(int column) const {
+  return row_.ColumnDouble(column) != 0.0 ? 1 : 0;
+}
+
+void CSorvaResultSet::ReadColumnsAtTimeIndex(
+    std::int32_t timeIndex, std::span<const std::string_view> columns, std::string_view sortColumn,
+    const std::function<void(const TimeIndexRow&)>& visit) {
+  std::string sql = "SELECT ";
+  for (std::size_t i = 0; i < columns.size(); ++i) {
+    if (i > 0) sql += ", ";
+    sql += QuoteIdentifier(columns[i]);
+  }
+  sql += " FROM " + QuoteIdentifier(TableName()) + " WHERE [Time Index] = ? ORDER BY " +
+         QuoteIdentifier(sortColumn) + ", rowid";
+  SqliteStatement query(m_pDatabase->Connection(), sql);
+  query.Bind(1, static_cast<std::int64_t>(timeIndex));
+  const TimeIndexRow row(query);
+  while (query.Step()) visit(row);
 }
 
 void CSorvaResultSet::AppendKeysAtTimeIndex(std::vector<std::int32_t>& ids, std::int32_t timeIndex,

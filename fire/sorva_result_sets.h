@@ -7,7 +7,9 @@
 // Tests: tests/fire/sorva_result_sets_test.cpp, tests/fire/sorva_parser_sets_test.cpp.
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "fire/fire_dialog_data.h"
@@ -15,6 +17,8 @@
 #include "modeldb/model_recordset.h"
 
 namespace galv {
+
+class SqliteStatement;
 
 // What every fire result recordset shares.
 class CSorvaResultSet : public CModelRecordset {
@@ -56,6 +60,26 @@ class CSorvaResultSet : public CModelRecordset {
   // table is empty or the set cannot be requeried.
   bool ReadRowsAtTimeIndex(std::int32_t timeIndex, const char* sortColumn,
                            const std::function<void()>& visit);
+  // One row of ReadColumnsAtTimeIndex: its columns numbered in the order they were named, each
+  // read as a bound member of its kind reads it (NULL as 0).
+  class TimeIndexRow {
+   public:
+    explicit TimeIndexRow(const SqliteStatement& row) : row_(row) {}
+    // A whole number as a 32-bit member holds it (3349 for one beyond), a real number, and a
+    // Yes/No value as 1 or 0.
+    std::int32_t Whole(int column) const;
+    double Real(int column) const;
+    int Flag(int column) const;
+
+   private:
+    const SqliteStatement& row_;
+  };
+  // Reads only the named columns of the rows of one time index, sorted by sortColumn (then as
+  // stored), straight from the table: one query by the table's time-step index, visit() for each
+  // row; the set itself (its members, its current row, its filter) is left as it was.
+  void ReadColumnsAtTimeIndex(std::int32_t timeIndex, std::span<const std::string_view> columns,
+                              std::string_view sortColumn,
+                              const std::function<void(const TimeIndexRow&)>& visit);
   // The keys of the rows of one time index appended to ids, in key order (the set stays
   // filtered to that index).
   void AppendKeysAtTimeIndex(std::vector<std::int32_t>& ids, std::int32_t timeIndex,

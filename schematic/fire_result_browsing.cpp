@@ -152,20 +152,24 @@ void LoadFireTimeStep(ModelDocument& doc, BranchRecordMap& branches, JunctionRec
   doc.Fire().LoadSorvaTimeStep(records, mode, timeIndex);
   const int units = doc.GetUnits();
   branches.ForEach([&](BranchRecord& record) { TakeFireValues(record, units); });
-  // 2. The junctions' values of the step.
+  // 2. The junctions' values of the step: a junction without a row shows its own fumes and
+  //    critical mark, one with rows the values of its last row (its critical conditions over its
+  //    air's).
   if (junctions.empty()) return;
   CWaitCursor wait;
-  JunctionMap values;
-  for (const auto& [number, record] : junctions) values.emplace(number, record.data);
-  doc.Fire().LoadSorvaJunctionResults(values, timeIndex);
   for (auto& [number, record] : junctions) {
-    const auto found = values.find(number);
-    if (found == values.end()) continue;
-    record.data.m_dTemperature = found->second.m_dTemperature;
-    record.data.m_dMethane = found->second.m_dMethane;
-    record.fireFumes = found->second.m_dFumes;
-    record.fireCritical = found->second.m_nCriticalCondition != 0;
+    record.fireFumes = record.data.m_dFumes;
+    record.fireCritical = record.data.m_nCriticalCondition != 0;
   }
+  doc.Fire().ReadSorvaJunctionResults(timeIndex, [&](const JunctionStepValues& values) {
+    const auto found = junctions.find(values.junction);
+    if (found == junctions.end()) return;
+    JunctionRecord& record = found->second;
+    record.data.m_dTemperature = values.temperature;
+    record.data.m_dMethane = values.methane;
+    record.fireFumes = values.fumes;
+    record.fireCritical = values.critical != 0;
+  });
 }
 
 }  // namespace galv

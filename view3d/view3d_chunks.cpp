@@ -16,6 +16,17 @@ bool SamePlace(const SceneBranch& a, const SceneBranch& b) {
 
 bool Rounded(const SceneBranch& b) { return b.profile == 1 || b.profile == 2; }
 
+// Whether a branch draws the same in its chunk's geometry: everything but its label, which each
+// frame writes apart from the chunks (view3d_labels.h).
+bool SameGeometry(const SceneBranch& a, const SceneBranch& b) {
+  return a.branchId == b.branchId && a.ghost == b.ghost && a.selected == b.selected &&
+         a.from == b.from && a.frame == b.frame && a.length == b.length &&
+         a.halfWidth == b.halfWidth && a.halfHeight == b.halfHeight && a.profile == b.profile &&
+         a.colour == b.colour && a.arrowSpeed == b.arrowSpeed && a.symbol == b.symbol &&
+         a.flags == b.flags && a.fire == b.fire && a.fumeFront == b.fumeFront &&
+         a.heatSource == b.heatSource && a.firePosition == b.firePosition;
+}
+
 }  // namespace
 
 void BranchBounds(const SceneBranch& b, C3DVector& centre, float& radius) {
@@ -40,7 +51,7 @@ void SceneChunks::Update(const std::vector<SceneBranch>& scene) {
   for (SceneChunk& chunk : chunks_) {
     bool changed = false;
     for (std::size_t place : chunk.members)
-      if (!(scene[place] == previous_[place])) {
+      if (!SameGeometry(scene[place], previous_[place])) {
         previous_[place] = scene[place];
         changed = true;
       }

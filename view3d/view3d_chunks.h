@@ -43,8 +43,9 @@ class SceneChunks {
   static constexpr std::size_t kTargetSize = 64;
 
   // Takes the scene of a pass. When the same branches lie in the same places, the chunks stay
-  // and those with a changed branch (colour, selection, label, anything) get a new revision;
-  // otherwise the scene is divided anew and every chunk is new.
+  // and those with a branch drawn otherwise (colour, selection, fire marks, anything but its
+  // label, which the chunks do not draw) get a new revision; otherwise the scene is divided anew
+  // and every chunk is new.
   void Update(const std::vector<SceneBranch>& scene);
   const std::vector<SceneChunk>& Chunks() const { return chunks_; }
   // Changes whenever the scene was divided anew.

@@ -1,8 +1,12 @@
 // A fire run's results in the branch records the views draw: the common data, one time step's
 // rows matched to the records by airway, and a step copied forward.
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "fire/fire_time_steps.h"
+#include "platform/text/number_text.h"
 #include "tests/fire/listing_parse_fixture.h"
 
 namespace galv::test {
@@ -147,6 +151,102 @@ TEST(FireTimeStepsTest, EachRecordTakesTheRowOfItsOwnAirway) {
   SorvaPhaseArray empty;
   ApplySorvaTimeStep(records, empty, kImperial);
   EXPECT_EQ(branches[0].m_dQuantity, 100.0);
+}
+
+// The values a time step gives a branch record, in one list: each of the step's results.
+std::vector<double> StepValues(const CBranch& b) {
+  return {b.m_dQuantity,
+          b.m_dCH4Production,
+          b.m_dHeadloss,
+          b.m_dFumes,
+          b.m_dAverageTemperature,
+          b.m_dTemperatureAtEnd,
+          b.m_dDeltaQ,
+          double(b.m_nBackflow),
+          double(b.m_nCriticalCondition),
+          double(b.m_nRecirculation),
+          double(b.m_nFumeFront),
+          double(b.m_nFumeFrontFrom),
+          b.m_dFumeFrontPosition,
+          double(b.m_nHeatSource),
+          b.m_dCriticalCH4Pct,
+          b.m_dCriticalTemperature,
+          b.m_dCriticalFumesPct,
+          b.m_dCriticalHeadloss};
+}
+
+class StepReadTest : public ListingParseTest {
+ protected:
+  // A phase row of the airway at the step, every column the views read a value of its own made
+  // from seed (a fume front on an odd seed), and columns the views do not read beside them.
+  void Phase(int airway, int step, int seed) {
+    const auto real = [&](int column) { return FormatRoundTrip(seed + column * 0.125); };
+    const auto flag = [&](int column) { return std::to_string((seed + column) % 2); };
+    db_.Execute(
+        "INSERT INTO SorvaPhaseData (AirwayID, [Time Index], Airflow, Methane, Headloss, "
+        "[Is Fume Front], [FFD Fume], Fumes, [Average Temp], [Temp at End], DeltaQ, "
+        "[Airway Backflow], [Airway Critical Condition], [Airway Recirculation], [FFD FromID], "
+        "[FFD Position], [Is Heat Source], [ACC CH4 Pct], [ACC Temperature], [ACC Fumes Pct], "
+        "[ACC Headloss], [Elapsed Time], [FFD Temperature]) VALUES (" +
+        std::to_string(airway) + ", " + std::to_string(step) + ", " + real(1) + ", " + real(2) +
+        ", " + real(3) + ", " + std::to_string(seed % 2) + ", " + real(5) + ", " + real(6) + ", " +
+        real(7) + ", " + real(8) + ", " + real(9) + ", " + flag(10) + ", " + flag(11) + ", " +
+        flag(12) + ", " + std::to_string(seed % 97) + ", " + real(14) + ", " + flag(15) + ", " +
+        real(16) + ", " + real(17) + ", " + real(18) + ", " + real(19) + ", " +
+        std::to_string(seed) + ", " + real(21) + ")");
+  }
+};
+
+// The views read a step's rows as they come from the table, matching them to the records through
+// a table by airway or, for unusual numbers, a map: every record must get what the step's whole
+// rows give it, whatever the records' numbers.
+TEST_F(StepReadTest, AStepReadAsItComesGivesEachRecordWhatItsWholeRowsGive) {
+  for (int airway : {1, 2, 3, 4, 5}) Phase(airway, 1, 10 * airway + 1);
+  Phase(2, 1, 600);  // a second row of airway 2: the first decides
+  Phase(-2, 1, 701);
+  Phase(70000, 1, 800);
+  Phase(0, 1, 901);
+  Phase(6, 2, 1000);  // another step's
+  struct Case {
+    const char* what;
+    std::vector<int> sequences;
+  };
+  const std::vector<Case> cases = {
+      {"in order", {1, 2, 3, 4, 5}},
+      {"two records of one airway, out of order", {3, 1, 3, 2}},
+      {"a negative and a zero number", {-2, 4, 0}},
+      {"a number far beyond the records", {1, 70000}},
+      {"airways without rows", {6, 7}},
+      {"no records", {}},
+  };
+  phases_.Requery();  // the set takes the rows written behind its back
+  SorvaPhaseArray whole;
+  ASSERT_EQ(phases_.LoadByTimeIndex(whole, 1), 1);
+  ASSERT_EQ(whole.size(), 10u);
+  for (const Case& c : cases) {
+    for (int units : {kImperial, kMetric}) {
+      SCOPED_TRACE(std::string(c.what) + (units == kMetric ? ", metric" : ", imperial"));
+      std::vector<CBranch> fromWhole, fromRead;
+      for (int sequence : c.sequences) fromWhole.push_back(Airway(sequence));
+      fromRead = fromWhole;
+      std::vector<CBranch*> a, b;
+      for (std::size_t i = 0; i < fromWhole.size(); ++i) {
+        a.push_back(&fromWhole[i]);
+        b.push_back(&fromRead[i]);
+      }
+      ApplySorvaTimeStep(a, whole, units);
+      ApplySorvaTimeStep(b, phases_, 1, units);
+      for (std::size_t i = 0; i < fromWhole.size(); ++i)
+        EXPECT_EQ(StepValues(fromRead[i]), StepValues(fromWhole[i])) << "record " << i;
+    }
+  }
+  // The rows did reach the records: the first row of airway 2, nothing of another step's.
+  std::vector<CBranch> records = {Airway(2), Airway(6)};
+  ApplySorvaTimeStep({&records[0], &records[1]}, phases_, 1, kImperial);
+  EXPECT_EQ(records[0].m_dQuantity, 21.125);
+  EXPECT_EQ(records[0].m_dCriticalHeadloss, 21 + 19 * 0.125);
+  EXPECT_EQ(records[0].m_nFumeFrontFrom, 21);
+  EXPECT_EQ(records[1].m_dQuantity, -7.0);
 }
 
 class StampTest : public ListingParseTest {};

@@ -245,9 +245,8 @@ TEST_F(ParserSetsTest, AStepsPhaseRowsAreTheRowsOfTheStepsFilterInItsOrder) {
     front.m_dFume = 0.25;
     return front;
   }());
-  SorvaPhaseArray whole, shown;
+  SorvaPhaseArray whole;
   ASSERT_EQ(phases_.LoadByTimeIndex(whole, 1), 1);
-  ASSERT_EQ(phases_.LoadViewValuesByTimeIndex(shown, 1), 1);
   for (int units : {0, 1}) {
     std::vector<CBranch> fromWhole(10), fromShown(10);
     std::vector<CBranch*> a, b;
@@ -257,7 +256,7 @@ TEST_F(ParserSetsTest, AStepsPhaseRowsAreTheRowsOfTheStepsFilterInItsOrder) {
       b.push_back(&fromShown[i]);
     }
     ApplySorvaTimeStep(a, whole, units);
-    ApplySorvaTimeStep(b, shown, units);
+    ApplySorvaTimeStep(b, phases_, 1, units);
     for (int i = 0; i < 10; ++i) {
       SCOPED_TRACE(i);
       EXPECT_EQ(fromShown[i].m_dQuantity, fromWhole[i].m_dQuantity);

@@ -1,7 +1,9 @@
 // The scene in chunks: neighbours together, a chunk's revision changed only by a change of its
 // own branches, and each chunk hidden, drawn as lines, as coarse tubes or as tubes in full as the
 // camera sees it.
+#include <algorithm>
 #include <set>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -72,6 +74,51 @@ TEST(SceneChunks, AChangeRenewsOnlyItsChunkAndAMoveDividesAnew) {
   scene[3].from.z = 5;
   chunks.Update(scene);
   EXPECT_NE(chunks.LayoutRevision(), layout);
+}
+
+// A time step of a fire run gives every branch a new label: the chunks used to take that for a
+// change of their geometry and have all of it built again.
+TEST(SceneChunks, EachChangeOfWhatABranchDrawsRenewsItsChunkAndALabelNone) {
+  struct Case {
+    const char* what;
+    void (*change)(SceneBranch&);
+  };
+  const Case cases[] = {
+      {"ghosted", [](SceneBranch& b) { b.ghost = true; }},
+      {"selected", [](SceneBranch& b) { b.selected = true; }},
+      {"turned about its axis",
+       [](SceneBranch& b) {
+         b.frame.upZ = {0, 1, 0};
+       }},
+      {"of another profile", [](SceneBranch& b) { b.profile = 2; }},
+      {"recoloured", [](SceneBranch& b) { b.colour = 0xFF; }},
+      {"of another speed", [](SceneBranch& b) { b.arrowSpeed = 2.5f; }},
+      {"with a symbol", [](SceneBranch& b) { b.symbol = 3; }},
+      {"with a fan", [](SceneBranch& b) { b.flags = 1; }},
+      {"on fire", [](SceneBranch& b) { b.fire = true; }},
+      {"with the fume front", [](SceneBranch& b) { b.fumeFront = true; }},
+      {"a heat source", [](SceneBranch& b) { b.heatSource = true; }},
+      {"with the front further on", [](SceneBranch& b) { b.firePosition = 4; }},
+      {"labelled", [](SceneBranch& b) { b.label = "12.5"; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<SceneBranch> scene = Grid(20);
+    SceneChunks chunks;
+    chunks.Update(scene);
+    const std::uint64_t layout = chunks.LayoutRevision();
+    std::vector<std::uint64_t> revisions;
+    for (const SceneChunk& chunk : chunks.Chunks()) revisions.push_back(chunk.revision);
+    c.change(scene[37]);
+    chunks.Update(scene);
+    ASSERT_EQ(chunks.LayoutRevision(), layout);
+    const bool label = std::string(c.what) == "labelled";
+    for (std::size_t i = 0; i < revisions.size(); ++i) {
+      const auto& members = chunks.Chunks()[i].members;
+      const bool holds = std::count(members.begin(), members.end(), std::size_t{37}) != 0;
+      EXPECT_EQ(chunks.Chunks()[i].revision != revisions[i], holds && !label) << i;
+    }
+  }
 }
 
 TEST(SceneChunks, TheDetailFollowsTheThicknessOnTheScreen) {
