@@ -4,9 +4,15 @@
 //   drawn as lines, polylines and light polylines) and 1,500 texts: reading it, and the whole
 //   File Open road into a new model with every record written;
 // - the export of the largest model (10,000 branches, 7,000 junctions), file written;
+// - the same import as the first in a process of its own (bench/tools/import_dxf_once.cpp), as
+//   a user meets it after starting the program: memory fresh from the system costs much more on
+//   its first touch than the repeats' reused memory does; beside it, as its anchor, the first
+//   read of the same file in a Python process of its own by Debian's python3-ezdxf;
 // - reading the bytes of a 16 MB drawing file, against one read into a buffer of its size.
 // The plain reference of the machine: one pass over the drawing's bytes that converts every
 // line to a number.
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -27,6 +33,7 @@
 #include "importers/dxf_file.h"
 #include "importers/dxf_import.h"
 #include "platform/host/dialogs.h"
+#include "platform/process/child_process.h"
 #include "tests/importers/dxf_drawing_builder.h"
 #include "tests/importers/import_new_model.h"
 #include "tests/importers/large_dxf_drawing.h"
@@ -82,6 +89,7 @@ void BM_ImportDxfIntoANewModel(benchmark::State& state) {
   ChooseTheGridLayer dialogs;
   IDialogHost* previous = SetDialogHost(&dialogs);
   long branches = 0, junctions = 0;
+  DrawingFile();  // written before the clock runs
   for (auto _ : state) {
     CGalvwinDoc doc;
     const bool imported = ImportDxfDrawing(
@@ -95,6 +103,98 @@ void BM_ImportDxfIntoANewModel(benchmark::State& state) {
   state.counters["junctions"] = static_cast<double>(junctions);
 }
 BENCHMARK(BM_ImportDxfIntoANewModel)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// What a program started for one measurement wrote on its first line, or why there is none.
+struct ChildLine {
+  std::string line;
+  std::string error;
+};
+
+ChildLine RunForOneLine(const std::filesystem::path& program, std::vector<std::string> arguments) {
+  static ScratchFolder folder;
+  ChildProcessLaunch launch;
+  launch.program = program;
+  launch.arguments = std::move(arguments);
+  launch.workingFolder = folder.File("");
+  launch.outputFile = folder.File("child.txt");
+  launch.timeout = std::chrono::minutes(2);
+  ChildProcess child;
+  ChildLine result;
+  if (!child.Start(launch, result.error)) return result;
+  child.Wait();
+  std::ifstream output(launch.outputFile);
+  std::getline(output, result.line);
+  if (child.State() != ChildState::kExited || child.ExitCode() != 0)
+    result.error = program.filename().string() + " failed: " + result.line;
+  return result;
+}
+
+double Median(std::vector<double> values) {
+  if (values.empty()) return 0.0;
+  std::sort(values.begin(), values.end());
+  const std::size_t middle = values.size() / 2;
+  return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+// The first import in a process: each iteration starts galv_import_dxf_once (beside this
+// program), which imports the drawing through File Open's road once and answers the seconds it
+// took, its processor seconds and page faults, and the branches, junctions and labels stored;
+// then the anchor, a Python process that imports ezdxf and times its first ezdxf.readfile of the
+// same file. The time shown is the import's; the counters give the medians of both and their
+// ratio (ezdxf's read over the import: how many times faster the import is). Without ezdxf the
+// counters say so (ezdxf_ms 0) and the import is timed alone.
+void BM_ImportDxfFirstInAProcess(benchmark::State& state) {
+  const std::filesystem::path tool =
+      std::filesystem::read_symlink("/proc/self/exe").parent_path() / "galv_import_dxf_once";
+  const std::string drawing = DrawingFile().string();
+  static const char* const kEzdxfRead =
+      "import sys, time\n"
+      "import ezdxf\n"
+      "start = time.perf_counter()\n"
+      "doc = ezdxf.readfile(sys.argv[1])\n"
+      "print(time.perf_counter() - start, len(doc.modelspace()))\n";
+  std::vector<double> imports, cpu, faults, reads;
+  long branches = 0, junctions = 0, labels = 0, entities = 0;
+  bool ezdxf = true;
+  for (auto _ : state) {
+    const ChildLine imported = RunForOneLine(tool, {drawing, kLayer});
+    double seconds = 0, cpuSeconds = 0;
+    long pageFaults = 0;
+    if (!imported.error.empty() ||
+        std::sscanf(imported.line.c_str(), "%lf %lf %ld %ld %ld %ld", &seconds, &cpuSeconds,
+                    &pageFaults, &branches, &junctions, &labels) != 6) {
+      state.SkipWithError(("the import failed: " + imported.error + imported.line).c_str());
+      return;
+    }
+    state.SetIterationTime(seconds);
+    imports.push_back(seconds);
+    cpu.push_back(cpuSeconds);
+    faults.push_back(static_cast<double>(pageFaults));
+    if (!ezdxf) continue;
+    const ChildLine read = RunForOneLine("/usr/bin/python3", {"-c", kEzdxfRead, drawing});
+    double readSeconds = 0;
+    if (!read.error.empty() ||
+        std::sscanf(read.line.c_str(), "%lf %ld", &readSeconds, &entities) != 2) {
+      ezdxf = false;  // not installed, or it could not read the file: the import alone
+      continue;
+    }
+    reads.push_back(readSeconds);
+  }
+  state.counters["branches"] = static_cast<double>(branches);
+  state.counters["junctions"] = static_cast<double>(junctions);
+  state.counters["labels"] = static_cast<double>(labels);
+  state.counters["median_ms"] = Median(imports) * 1e3;
+  state.counters["cpu_ms"] = Median(cpu) * 1e3;
+  state.counters["page_faults"] = Median(faults);
+  state.counters["ezdxf_ms"] = ezdxf ? Median(reads) * 1e3 : 0.0;
+  state.counters["ezdxf_entities"] = ezdxf ? static_cast<double>(entities) : 0.0;
+  state.counters["ezdxf_over_import"] = ezdxf ? Median(reads) / Median(imports) : 0.0;
+  if (!ezdxf) state.SetLabel("python3-ezdxf not found: no anchor");
+}
+BENCHMARK(BM_ImportDxfFirstInAProcess)
+    ->UseManualTime()
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
 
 // The export of the largest model, written to its file: every branch's line and arrow and every
 // junction's circle (argument 0); with the resistance beside every branch, looked up branch by
