@@ -239,7 +239,7 @@ void BM_ReadDxfFileBytes(benchmark::State& state) {
   for (auto _ : state) {
     DxfFileRead read = ReadDxfFileBytes(path, kDxfMaxFileBytes);
     if (read.failure != DxfFileRead::Failure::kNone) state.SkipWithError("the file was refused");
-    benchmark::DoNotOptimize(read.bytes.data());
+    benchmark::DoNotOptimize(read.bytes.View().data());
   }
   std::error_code ec;
   state.counters["MB"] = static_cast<double>(std::filesystem::file_size(path, ec)) / 1e6;

@@ -237,7 +237,8 @@ bool ImportDxfDrawing(CGalvwinDoc& doc, const std::filesystem::path& path, bool 
   {
     CWaitCursor wait;
     file = ReadDxfFileBytes(path, kDxfMaxFileBytes);
-    if (file.failure == DxfFileRead::Failure::kNone) scan = ScanDxfLayers(file.bytes, limits);
+    if (file.failure == DxfFileRead::Failure::kNone)
+      scan = ScanDxfLayers(file.bytes.View(), limits);
   }
   if (file.failure != DxfFileRead::Failure::kNone) {
     ShowDxfFileFailure(path, file, kDxfMaxFileBytes);
@@ -266,7 +267,7 @@ bool ImportDxfDrawing(CGalvwinDoc& doc, const std::filesystem::path& path, bool 
   DxfImportPlan plan;
   {
     CWaitCursor wait;
-    const DxfLayerDrawing drawing = ReadDxfLayer(file.bytes, layer.name, limits);
+    const DxfLayerDrawing drawing = ReadDxfLayer(file.bytes.View(), layer.name, limits);
     if (drawing.refusal) {
       ShowDxfRefusal(*drawing.refusal);
       return false;
