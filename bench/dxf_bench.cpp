@@ -6,9 +6,15 @@
 // - the export of the largest model (10,000 branches, 7,000 junctions), file written;
 // - the export of a model of 10,000 groups whose names share their first 31 characters, each
 //   shortened to a layer name of its own;
+// - the same import as the first in a process of its own (bench/tools/import_dxf_once.cpp), as
+//   a user meets it after starting the program: memory fresh from the system costs much more on
+//   its first touch than the repeats' reused memory does; beside it, as its anchor, the first
+//   read of the same file in a Python process of its own by Debian's python3-ezdxf;
 // - reading the bytes of a 16 MB drawing file, against one read into a buffer of its size.
 // The plain reference of the machine: one pass over the drawing's bytes that converts every
 // line to a number.
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -33,72 +39,16 @@
 #include "platform/dao/dao_database.h"
 #include "platform/dao/dao_transaction_scope.h"
 #include "platform/host/dialogs.h"
+#include "platform/process/child_process.h"
 #include "tests/importers/dxf_drawing_builder.h"
 #include "tests/importers/import_new_model.h"
+#include "tests/importers/large_dxf_drawing.h"
 
 namespace galv {
 namespace {
 
-using test::DxfDrawingBuilder;
-using test::DxfXy3;
-
-constexpr int kGrid = 64;  // points per side of the chosen layer's grid
-constexpr double kSpacing = 25.0;
-constexpr int kTexts = 1500;
-constexpr int kEntities = 50000;
-constexpr const char* kLayer = "Airways";
-
-DxfXy3 GridPoint(int row, int column) {
-  return {column * kSpacing, row * kSpacing, -100.0 - row * 2.0};
-}
-
-// The chosen layer: rows 0 to 15 as LINE entities, rows 16 to 31 as POLYLINEs, the other rows
-// as LWPOLYLINEs at their row's height; every column as LINE entities. Then the texts, and the
-// other three layers' entities up to the total.
-std::string GenerateDrawing() {
-  DxfDrawingBuilder drawing;
-  for (int b = 0; b < 20; ++b) {
-    drawing.Block("SYMBOL" + std::to_string(b));
-    for (int i = 0; i < 10; ++i) drawing.Line(kLayer, {0, 0, 0}, {1.0 + i, 2, 0});
-    drawing.EndBlock();
-  }
-  int entities = 0;
-  for (int row = 0; row < kGrid; ++row) {
-    std::vector<DxfXy3> points;
-    for (int column = 0; column < kGrid; ++column) points.push_back(GridPoint(row, column));
-    if (row < 16) {
-      for (int column = 1; column < kGrid; ++column, ++entities)
-        drawing.Line(kLayer, points[column - 1], points[column]);
-    } else if (row < 32) {
-      drawing.Polyline(kLayer, points);
-      entities += 1 + kGrid + 1;
-    } else {
-      for (DxfXy3& p : points) p.z = 0;
-      drawing.LwPolyline(kLayer, points, 0, GridPoint(row, 0).z);
-      ++entities;
-    }
-  }
-  for (int column = 0; column < kGrid; ++column)
-    for (int row = 1; row < kGrid; ++row, ++entities)
-      drawing.Line(kLayer, GridPoint(row - 1, column), GridPoint(row, column));
-  for (int t = 0; t < kTexts; ++t, ++entities)
-    drawing.Text(kLayer, (t % 60) * 26.0, (t / 60) * 26.0, (t % 8) * 45.0,
-                 "Drift " + std::to_string(t));
-  static const char* const kOthers[] = {"Services", "Survey", "Geology"};
-  for (int i = 0; entities < kEntities; ++i, ++entities) {
-    const char* layer = kOthers[i % 3];
-    if (i % 4 == 0)
-      drawing.Text(layer, i * 0.5, i * 0.25, 0, "note " + std::to_string(i));
-    else
-      drawing.Line(layer, {i * 1.0, 0, 0}, {i * 1.0, 10, 5});
-  }
-  return drawing.Bytes();
-}
-
-const std::string& Drawing() {
-  static const std::string bytes = GenerateDrawing();
-  return bytes;
-}
+const std::string& Drawing() { return test::LargeDxfDrawing(); }
+constexpr const char* kLayer = test::large_dxf::kLayer;
 
 const std::filesystem::path& DrawingFile() {
   static ScratchFolder folder;
@@ -145,6 +95,7 @@ void BM_ImportDxfIntoANewModel(benchmark::State& state) {
   ChooseTheGridLayer dialogs;
   IDialogHost* previous = SetDialogHost(&dialogs);
   long branches = 0, junctions = 0;
+  DrawingFile();  // written before the clock runs
   for (auto _ : state) {
     CGalvwinDoc doc;
     const bool imported = ImportDxfDrawing(
@@ -158,6 +109,98 @@ void BM_ImportDxfIntoANewModel(benchmark::State& state) {
   state.counters["junctions"] = static_cast<double>(junctions);
 }
 BENCHMARK(BM_ImportDxfIntoANewModel)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// What a program started for one measurement wrote on its first line, or why there is none.
+struct ChildLine {
+  std::string line;
+  std::string error;
+};
+
+ChildLine RunForOneLine(const std::filesystem::path& program, std::vector<std::string> arguments) {
+  static ScratchFolder folder;
+  ChildProcessLaunch launch;
+  launch.program = program;
+  launch.arguments = std::move(arguments);
+  launch.workingFolder = folder.File("");
+  launch.outputFile = folder.File("child.txt");
+  launch.timeout = std::chrono::minutes(2);
+  ChildProcess child;
+  ChildLine result;
+  if (!child.Start(launch, result.error)) return result;
+  child.Wait();
+  std::ifstream output(launch.outputFile);
+  std::getline(output, result.line);
+  if (child.State() != ChildState::kExited || child.ExitCode() != 0)
+    result.error = program.filename().string() + " failed: " + result.line;
+  return result;
+}
+
+double Median(std::vector<double> values) {
+  if (values.empty()) return 0.0;
+  std::sort(values.begin(), values.end());
+  const std::size_t middle = values.size() / 2;
+  return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+// The first import in a process: each iteration starts galv_import_dxf_once (beside this
+// program), which imports the drawing through File Open's road once and answers the seconds it
+// took, its processor seconds and page faults, and the branches, junctions and labels stored;
+// then the anchor, a Python process that imports ezdxf and times its first ezdxf.readfile of the
+// same file. The time shown is the import's; the counters give the medians of both and their
+// ratio (ezdxf's read over the import: how many times faster the import is). Without ezdxf the
+// counters say so (ezdxf_ms 0) and the import is timed alone.
+void BM_ImportDxfFirstInAProcess(benchmark::State& state) {
+  const std::filesystem::path tool =
+      std::filesystem::read_symlink("/proc/self/exe").parent_path() / "galv_import_dxf_once";
+  const std::string drawing = DrawingFile().string();
+  static const char* const kEzdxfRead =
+      "import sys, time\n"
+      "import ezdxf\n"
+      "start = time.perf_counter()\n"
+      "doc = ezdxf.readfile(sys.argv[1])\n"
+      "print(time.perf_counter() - start, len(doc.modelspace()))\n";
+  std::vector<double> imports, cpu, faults, reads;
+  long branches = 0, junctions = 0, labels = 0, entities = 0;
+  bool ezdxf = true;
+  for (auto _ : state) {
+    const ChildLine imported = RunForOneLine(tool, {drawing, kLayer});
+    double seconds = 0, cpuSeconds = 0;
+    long pageFaults = 0;
+    if (!imported.error.empty() ||
+        std::sscanf(imported.line.c_str(), "%lf %lf %ld %ld %ld %ld", &seconds, &cpuSeconds,
+                    &pageFaults, &branches, &junctions, &labels) != 6) {
+      state.SkipWithError(("the import failed: " + imported.error + imported.line).c_str());
+      return;
+    }
+    state.SetIterationTime(seconds);
+    imports.push_back(seconds);
+    cpu.push_back(cpuSeconds);
+    faults.push_back(static_cast<double>(pageFaults));
+    if (!ezdxf) continue;
+    const ChildLine read = RunForOneLine("/usr/bin/python3", {"-c", kEzdxfRead, drawing});
+    double readSeconds = 0;
+    if (!read.error.empty() ||
+        std::sscanf(read.line.c_str(), "%lf %ld", &readSeconds, &entities) != 2) {
+      ezdxf = false;  // not installed, or it could not read the file: the import alone
+      continue;
+    }
+    reads.push_back(readSeconds);
+  }
+  state.counters["branches"] = static_cast<double>(branches);
+  state.counters["junctions"] = static_cast<double>(junctions);
+  state.counters["labels"] = static_cast<double>(labels);
+  state.counters["median_ms"] = Median(imports) * 1e3;
+  state.counters["cpu_ms"] = Median(cpu) * 1e3;
+  state.counters["page_faults"] = Median(faults);
+  state.counters["ezdxf_ms"] = ezdxf ? Median(reads) * 1e3 : 0.0;
+  state.counters["ezdxf_entities"] = ezdxf ? static_cast<double>(entities) : 0.0;
+  state.counters["ezdxf_over_import"] = ezdxf ? Median(reads) / Median(imports) : 0.0;
+  if (!ezdxf) state.SetLabel("python3-ezdxf not found: no anchor");
+}
+BENCHMARK(BM_ImportDxfFirstInAProcess)
+    ->UseManualTime()
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
 
 // The export of the largest model, written to its file: every branch's line and arrow and every
 // junction's circle (argument 0); with the resistance beside every branch, looked up branch by
@@ -224,7 +267,7 @@ void BM_ReadDxfFileBytes(benchmark::State& state) {
   for (auto _ : state) {
     DxfFileRead read = ReadDxfFileBytes(path, kDxfMaxFileBytes);
     if (read.failure != DxfFileRead::Failure::kNone) state.SkipWithError("the file was refused");
-    benchmark::DoNotOptimize(read.bytes.data());
+    benchmark::DoNotOptimize(read.bytes.View().data());
   }
   std::error_code ec;
   state.counters["MB"] = static_cast<double>(std::filesystem::file_size(path, ec)) / 1e6;

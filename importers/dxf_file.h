@@ -6,6 +6,7 @@
 #include <string>
 
 #include "importers/dxf_pair_reader.h"
+#include "platform/fs/regular_file.h"
 
 namespace galv {
 
@@ -13,7 +14,7 @@ struct DxfFileRead {
   enum class Failure { kNone, kCannotOpen, kNotAFile, kTooLarge };
   Failure failure = Failure::kNone;
   int systemError = 0;  // kCannotOpen: the system's error number
-  std::string bytes;
+  FileBytes bytes;      // View(): the file's bytes
 };
 
 // The whole file, or why it could not be read: a path that is no regular file (a folder, a

@@ -60,10 +60,13 @@ class DxfModelWriter {
   //  2. the settings the import reads, added where missing;
   //  3. the model's junctions moved into a widened frame;
   //  4. the group's height: the middle of the drawing's heights;
-  //  5. the junctions, then the grids' lists again (the new branches take their junctions'
-  //     group from them);
-  //  6. the branches with their junction counts and lengths, then their group;
+  //  5. the junctions, each counting the new branches' ends at it, then the grids' lists
+  //     again (the new branches take their junctions' group from them);
+  //  6. the branches with their lengths and groups, then the groups of the model's branches
+  //     that have none;
   //  7. the labels; the frame and "DXFImported"; the import's change record.
+  // Junctions, branches and labels go in many rows to a statement: what is stored is what
+  // adding each row and then counting, typing, measuring and grouping it store.
   // False when a table could not be opened (its getter said why); database failures pass as
   // CDaoException.
   bool Write() {
@@ -87,7 +90,7 @@ class DxfModelWriter {
     doc_.ChoiceLists().UpdateChoiceLists();
     AddBranches();
     branches_->AssignMissingGroups();
-    for (const DxfLabelPlan& text : plan_.labels) labels_->AddLabel(MakeLabel(text));
+    AddLabels();
     plan_.settings.StoreAfterImport(doc_, plan_.frame);
     // The one record of the import: every view reloads.
     if (!newModel_) doc_.AddChange(CHANGE_IMPORT, -1, -1, kImportChangeLevel, true);
@@ -110,15 +113,28 @@ class DxfModelWriter {
     }
   }
 
+  // Every point a junction, counting the ends of the new branches at it, all at once.
   void AddJunctions() {
     const std::vector<DxfPoint>& points = plan_.network.points;
+    std::vector<std::int32_t> ends(points.size(), 0);
+    for (const DxfNetworkPlan::Branch& branch : plan_.network.branches) {
+      ++ends[branch.from];
+      ++ends[branch.to];
+    }
+    std::vector<JunctionToAdd> junctions(points.size());
     for (std::size_t i = 0; i < points.size(); ++i)
-      junctions_->AddJunction(plan_.numbers[i], RoundToPlaces(points[i].x, 1),
-                              RoundToPlaces(points[i].y, 1), RoundToPlaces(points[i].z, 1),
-                              groupId_);
+      junctions[i] = {plan_.numbers[i],
+                      RoundToPlaces(points[i].x, 1),
+                      RoundToPlaces(points[i].y, 1),
+                      RoundToPlaces(points[i].z, 1),
+                      groupId_,
+                      ends[i]};
+    junctions_->AddJunctions(junctions);
   }
 
-  // The model's branches keep their order with rows 1 to n; the new ones follow.
+  // The model's branches keep their order with rows 1 to n; the new ones follow, all at once,
+  // each with the length of its junctions' distance when lengths are automatic (stored without
+  // a change record of its own).
   void AddBranches() {
     std::int32_t row = 1;
     if (doc_.Branches().GetBranchCount() > 0) {
@@ -126,24 +142,26 @@ class DxfModelWriter {
       branches_->RenumberRows(keys);
       row = static_cast<std::int32_t>(keys.size()) + 1;
     }
-    const auto autoLength = static_cast<std::uint8_t>(plan_.settings.autoLength);
-    const auto areaEntry = static_cast<std::uint8_t>(plan_.settings.areaEntry);
+    std::vector<BranchToAdd> branches;
+    branches.reserve(plan_.network.branches.size());
     for (const DxfNetworkPlan::Branch& branch : plan_.network.branches) {
-      const std::int32_t from = plan_.numbers[branch.from];
-      const std::int32_t to = plan_.numbers[branch.to];
-      const std::int32_t id =
-          branches_->AddBranchWithAreaEntry(autoLength, areaEntry, from, to, row);
-      if (id <= 0) continue;
-      branches_->SetType(id, plan_.branchType);
-      ++row;
-      junctions_->AttachBranch(from, false);
-      junctions_->AttachBranch(to, false);
-      // The length of the junctions' distance, stored without a change record of its own.
+      BranchToAdd added{plan_.numbers[branch.from], plan_.numbers[branch.to], row++, {}};
       double length = 0.0;
       if (plan_.settings.autoLength == 1 &&
-          doc_.Junctions().JunctionDistance(from, to, length) == 1)
-        doc_.Branches().SetBranchLengthUnits(id, length);
+          doc_.Junctions().JunctionDistance(added.from, added.to, length) == 1)
+        added.length = length;
+      branches.push_back(added);
     }
+    branches_->AddBranchesWithAreaEntry(static_cast<std::uint8_t>(plan_.settings.autoLength),
+                                        static_cast<std::uint8_t>(plan_.settings.areaEntry),
+                                        plan_.branchType, doc_.GetUnits(), branches);
+  }
+
+  void AddLabels() {
+    std::vector<CLabel> labels;
+    labels.reserve(plan_.labels.size());
+    for (const DxfLabelPlan& text : plan_.labels) labels.push_back(MakeLabel(text));
+    labels_->AddLabels(labels);
   }
 
   CGalvwinDoc& doc_;
@@ -219,7 +237,8 @@ bool ImportDxfDrawing(CGalvwinDoc& doc, const std::filesystem::path& path, bool 
   {
     CWaitCursor wait;
     file = ReadDxfFileBytes(path, kDxfMaxFileBytes);
-    if (file.failure == DxfFileRead::Failure::kNone) scan = ScanDxfLayers(file.bytes, limits);
+    if (file.failure == DxfFileRead::Failure::kNone)
+      scan = ScanDxfLayers(file.bytes.View(), limits);
   }
   if (file.failure != DxfFileRead::Failure::kNone) {
     ShowDxfFileFailure(path, file, kDxfMaxFileBytes);
@@ -248,7 +267,7 @@ bool ImportDxfDrawing(CGalvwinDoc& doc, const std::filesystem::path& path, bool 
   DxfImportPlan plan;
   {
     CWaitCursor wait;
-    const DxfLayerDrawing drawing = ReadDxfLayer(file.bytes, layer.name, limits);
+    const DxfLayerDrawing drawing = ReadDxfLayer(file.bytes.View(), layer.name, limits);
     if (drawing.refusal) {
       ShowDxfRefusal(*drawing.refusal);
       return false;

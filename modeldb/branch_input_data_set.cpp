@@ -277,6 +277,34 @@ std::int32_t CBranchInputDataSet::AddBranchWithAreaEntry(std::uint8_t autoLength
   });
 }
 
+void CBranchInputDataSet::AddBranchesWithAreaEntry(std::uint8_t autoLength, std::uint8_t areaEntry,
+                                                   int type, int units,
+                                                   const std::vector<BranchToAdd>& branches) {
+  // Each row as the steps leave it, in their order: the new row, its type, its length with
+  // the resistance that follows, its group. A step that changes nothing writes nothing, and
+  // neither does it here.
+  const bool assignGroups = groups_.HasGroups() && CanRestart();
+  AddRecords(branches.size(), [&](std::size_t i) {
+    const BranchToAdd& branch = branches[i];
+    m_byBranchCode = codes_.DefaultCode();
+    m_byAutoLength = autoLength;
+    m_byAreaEntry = areaEntry;
+    if (branch.from > 0) m_nFrom = branch.from;
+    if (branch.to > 0) m_nTo = branch.to;
+    if (branch.row > 0) m_nRow = branch.row;
+    m_byType = static_cast<std::uint8_t>(type);
+    if (branch.length && m_dLength != *branch.length) {
+      m_dLength = *branch.length;
+      CalcResistance(units);
+    }
+    if (assignGroups && m_nGroupID < 0) {
+      std::int32_t group = groups_.JunctionGroupID(m_nFrom);
+      if (group < 1) group = groups_.FirstGroupID();
+      m_nGroupID = group;
+    }
+  });
+}
+
 std::int32_t CBranchInputDataSet::AddBranchWithGroup(std::int32_t from, std::int32_t to,
                                                      std::int32_t groupId,
                                                      std::uint8_t autoLength) {

@@ -40,6 +40,12 @@
 
 namespace galv {
 
+// One branch of CBranchInputDataSet::AddBranchesWithAreaEntry.
+struct BranchToAdd {
+  std::int32_t from = 0, to = 0, row = 0;
+  std::optional<double> length;  // the length to store, when it has one
+};
+
 class CBranchInputDataSet : public CModelRecordset, public CAirwayProfile {
  public:
   explicit CBranchInputDataSet(CDaoDatabase* pDatabase);
@@ -117,6 +123,11 @@ class CBranchInputDataSet : public CModelRecordset, public CAirwayProfile {
                          std::int32_t row, std::int32_t groupId = -1);
   std::int32_t AddBranchWithAreaEntry(std::uint8_t autoLength, std::uint8_t areaEntry,
                                       std::int32_t from, std::int32_t to, std::int32_t row);
+  // Many branches at once, in their order, for a writer of many (the DXF import): what
+  // AddBranchWithAreaEntry for each, then SetType (type), then SetLength (its length, in
+  // units) when it has one, and last AssignMissingGroups, store.
+  void AddBranchesWithAreaEntry(std::uint8_t autoLength, std::uint8_t areaEntry, int type,
+                                int units, const std::vector<BranchToAdd>& branches);
   // As AddBranch without a row, with the shock resistance switched on and the group when above 0.
   std::int32_t AddBranchWithGroup(std::int32_t from, std::int32_t to, std::int32_t groupId,
                                   std::uint8_t autoLength);

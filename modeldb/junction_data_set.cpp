@@ -2,6 +2,8 @@
 // and deletion.
 #include "modeldb/junction_data_set.h"
 
+#include <unordered_set>
+
 #include "modeldb/column_names.h"
 #include "modeldb/field_text.h"
 #include "modeldb/modeldb_strings.h"
@@ -239,6 +241,36 @@ std::int32_t CJunctionDataSet::AddJunction(std::int32_t number, double x, double
     StoreCoordinate(3, z);
     m_nGroupID = groupId;
   });
+}
+
+void CJunctionDataSet::AddJunctions(const std::vector<JunctionToAdd>& junctions) {
+  // 1. The junctions whose numbers are free, each number once; the others only count.
+  std::vector<const JunctionToAdd*> added;
+  std::vector<const JunctionToAdd*> counted;
+  added.reserve(junctions.size());
+  std::unordered_set<std::int32_t> numbers;
+  for (const JunctionToAdd& junction : junctions) {
+    if (JunctionExists(junction.number) || !numbers.insert(junction.number).second)
+      counted.push_back(&junction);
+    else
+      added.push_back(&junction);
+  }
+  // 2. The new rows at once, each with its count; the map of numbers is rebuilt at the next
+  //    look-up.
+  AddRecords(added.size(), [&](std::size_t i) {
+    const JunctionToAdd& junction = *added[i];
+    m_nJunctionNumber = junction.number;
+    StoreCoordinate(1, junction.x);
+    StoreCoordinate(2, junction.y);
+    StoreCoordinate(3, junction.z);
+    m_nGroupID = junction.groupId;
+    m_nBranchesAttached += junction.branchEnds;
+  });
+  numbersStale_ = true;
+  // 3. The ends at the numbers that were in use.
+  for (const JunctionToAdd* junction : counted)
+    for (std::int32_t end = 0; end < junction->branchEnds; ++end)
+      AttachBranch(junction->number, false);
 }
 
 std::int32_t CJunctionDataSet::AddJunctionWithNumber(std::int32_t start, int mode) {

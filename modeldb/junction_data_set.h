@@ -45,6 +45,14 @@ namespace galv {
 // Junction records by number, as the loaders fill them for the calculations.
 using JunctionMap = std::unordered_map<std::int32_t, CJunction>;
 
+// One junction of CJunctionDataSet::AddJunctions.
+struct JunctionToAdd {
+  std::int32_t number = 0;
+  double x = 0.0, y = 0.0, z = 0.0;
+  std::int32_t groupId = 0;
+  std::int32_t branchEnds = 0;  // the ends of new branches it counts
+};
+
 // The smallest and largest known value of each axis.
 struct JunctionExtents {
   double minX = 0.0, maxX = 0.0;
@@ -135,6 +143,11 @@ class CJunctionDataSet : public CModelRecordset {
   // A junction with the given number, the coordinates that are not COORD_UNSET and the group;
   // answers the number, or -1 when the number is in use (nothing added).
   std::int32_t AddJunction(std::int32_t number, double x, double y, double z, std::int32_t groupId);
+  // Many junctions at once, in their order, for a writer of many (the DXF import): what
+  // AddJunction for each, then AttachBranch (counting) once for each of its branch ends, store.
+  // A number in use (or met before in the list) adds nothing: its ends are counted on the
+  // junction that has it.
+  void AddJunctions(const std::vector<JunctionToAdd>& junctions);
   // mode -1: a record of the table's defaults; else a junction with NextFreeNumber(start) in
   // the active group at its default height. Answers its number; -1 when no number is free or
   // the number is in use (nothing added).

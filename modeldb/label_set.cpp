@@ -90,6 +90,10 @@ std::int32_t CLabelSet::AddLabel(const CLabel& label) {
   return AddRecord([&] { AssignLabel(label); });
 }
 
+void CLabelSet::AddLabels(const std::vector<CLabel>& labels) {
+  AddRecords(labels.size(), [&](std::size_t i) { AssignLabel(labels[i]); });
+}
+
 int CLabelSet::UpdateLabel(std::int32_t labelId, const CLabel& label) {
   if (!FindLabel(labelId)) return 0;
   Edit();

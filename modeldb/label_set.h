@@ -31,6 +31,9 @@ class CLabelSet : public CModelRecordset {
   int GetLabel(std::int32_t labelId, CLabel& label);
   // Adds a row from the label; answers its id.
   std::int32_t AddLabel(const CLabel& label);
+  // Adds a row from each label at once, in their order, as AddLabel adds each (for a writer of
+  // many: the DXF import's texts).
+  void AddLabels(const std::vector<CLabel>& labels);
   // Writes every field of the label into the row. 1; 0 when missing.
   int UpdateLabel(std::int32_t labelId, const CLabel& label);
   // 1; 0 when missing.

@@ -1,12 +1,15 @@
 #include "platform/fs/regular_file.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/sendfile.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <string_view>
+#include <utility>
 
 #include "platform/fs/file_strings.h"
 #include "platform/resources/resource_strings.h"
@@ -20,6 +23,11 @@ namespace {
 constexpr std::size_t kSystemReasonLength = 255;
 // What is read past the size the file had when it was opened, at a time: a file that grew.
 constexpr std::size_t kReadPiece = std::size_t{1} << 20;
+
+// A file of this size or more is read into a memory file (FileBytes); a smaller one into a string.
+constexpr std::uintmax_t kMemoryFileFrom = std::uintmax_t{256} << 10;
+// What one call of the system's copy moves at most.
+constexpr std::size_t kCopyPiece = std::size_t{1} << 30;
 
 void ReplaceInsert(std::string& text, std::string_view insert, std::string_view value) {
   const std::size_t at = text.find(insert);
@@ -150,6 +158,75 @@ bool RegularFile::SeekTo(std::uintmax_t offset) {
 }
 
 bool RegularFile::ReadAll(std::string& bytes) { return ReadInto(bytes); }
+
+// The bytes go from the file to the memory file inside the system (sendfile), within the limit
+// as ReadInto reads them; the memory file is mapped read-only and closed, the mapping keeping
+// it. Where no memory file can be made, or the system will not copy into it before a byte has
+// moved, the bytes are read into the string.
+bool RegularFile::ReadAll(FileBytes& bytes) {
+  bytes.Release();
+  if (fd_ < 0) return false;
+  if (size_ < kMemoryFileFrom) return ReadInto(bytes.copy_);
+  const int memory = ::memfd_create("galvwin-file", MFD_CLOEXEC);
+  if (memory < 0) return ReadInto(bytes.copy_);
+  std::uintmax_t done = 0;
+  while (done < maxBytes_) {
+    const std::uintmax_t room = maxBytes_ - done;
+    const ssize_t n = ::sendfile(memory, fd_, nullptr,
+                                 room < kCopyPiece ? static_cast<std::size_t>(room) : kCopyPiece);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && done == 0 && (errno == EINVAL || errno == ENOSYS)) {
+      ::close(memory);
+      return ReadInto(bytes.copy_);
+    }
+    if (n < 0) {
+      error_ = errno;
+      ::close(memory);
+      return false;
+    }
+    if (n == 0) break;
+    done += static_cast<std::uintmax_t>(n);
+  }
+  if (done == 0) {
+    ::close(memory);
+    return true;
+  }
+  void* mapped = ::mmap(nullptr, static_cast<std::size_t>(done), PROT_READ,
+                        MAP_SHARED | MAP_POPULATE, memory, 0);
+  const int mapError = errno;
+  ::close(memory);
+  if (mapped == MAP_FAILED) {
+    error_ = mapError;
+    return false;
+  }
+  bytes.mapped_ = mapped;
+  bytes.size_ = static_cast<std::size_t>(done);
+  return true;
+}
+
+FileBytes::~FileBytes() { Release(); }
+
+FileBytes::FileBytes(FileBytes&& other) noexcept
+    : mapped_(std::exchange(other.mapped_, nullptr)),
+      size_(std::exchange(other.size_, 0)),
+      copy_(std::move(other.copy_)) {}
+
+FileBytes& FileBytes::operator=(FileBytes&& other) noexcept {
+  if (this != &other) {
+    Release();
+    mapped_ = std::exchange(other.mapped_, nullptr);
+    size_ = std::exchange(other.size_, 0);
+    copy_ = std::move(other.copy_);
+  }
+  return *this;
+}
+
+void FileBytes::Release() {
+  if (mapped_ != nullptr) ::munmap(mapped_, size_);
+  mapped_ = nullptr;
+  size_ = 0;
+  copy_.clear();
+}
 
 bool RegularFile::ReadAll(std::vector<std::uint8_t>& bytes) { return ReadInto(bytes); }
 

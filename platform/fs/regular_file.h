@@ -16,9 +16,39 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace galv {
+
+// A file's bytes read whole (RegularFile::ReadAll) into memory of the reader's own, read-only: a
+// large file is copied by the system into an anonymous memory file and mapped, which costs a
+// fraction of what filling fresh memory of a process does (each of its pages comes at the cost
+// of a fault on first touch, tens of microseconds on a virtual machine). Nobody else holds the
+// memory file, so that what was read stays as read whatever happens to the file. A small file,
+// or a system without the call, is read into a string.
+class FileBytes {
+ public:
+  FileBytes() = default;
+  ~FileBytes();
+  FileBytes(FileBytes&& other) noexcept;
+  FileBytes& operator=(FileBytes&& other) noexcept;
+  FileBytes(const FileBytes&) = delete;
+  FileBytes& operator=(const FileBytes&) = delete;
+
+  std::string_view View() const {
+    return mapped_ != nullptr ? std::string_view(static_cast<const char*>(mapped_), size_)
+                              : std::string_view(copy_);
+  }
+
+ private:
+  friend class RegularFile;
+  void Release();
+
+  void* mapped_ = nullptr;
+  std::size_t size_ = 0;  // of the mapping
+  std::string copy_;
+};
 
 enum class FileRefusal {
   kNone,
@@ -47,6 +77,7 @@ class RegularFile {
   // is cut there, one that shrinks is taken as read). False, with Error() set, when a read fails.
   bool ReadAll(std::string& bytes);
   bool ReadAll(std::vector<std::uint8_t>& bytes);
+  bool ReadAll(FileBytes& bytes);
 
   // The file's next bytes into buffer, at most size, read where the last read ended: answers how
   // many (0 at the end of the file or at the limit, which a file grown since it was opened does

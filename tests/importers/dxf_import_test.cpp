@@ -494,7 +494,7 @@ TEST_F(DxfImportTest, WhatIsNoRegularFileOrTooLargeIsRefusedWithoutWaiting) {
 TEST_F(DxfImportTest, AFileLargerThanTheImportReadsIsRefusedUnread) {
   const std::filesystem::path path = Write(std::string(20, ' '));
   EXPECT_EQ(ReadDxfFileBytes(path, 10).failure, DxfFileRead::Failure::kTooLarge);
-  EXPECT_EQ(ReadDxfFileBytes(path, 10).bytes, "");
+  EXPECT_EQ(ReadDxfFileBytes(path, 10).bytes.View(), "");
   EXPECT_EQ(ReadDxfFileBytes(path, 20).failure, DxfFileRead::Failure::kNone);
   ShowDxfFileFailure(path, ReadDxfFileBytes(path, std::uintmax_t{1} << 20),
                      std::uintmax_t{1} << 20);

@@ -149,5 +149,57 @@ TEST_F(RegularFileTest, AFileThatChangedAfterItsCheckIsReadAsItIsNow) {
   }
 }
 
+// The read into FileBytes (a memory file from 256 KB on, a string below) gives what the read
+// into a string gives: the file as it is when read, within the limit.
+TEST_F(RegularFileTest, FileBytesHoldWhatAReadIntoAStringHolds) {
+  constexpr std::uintmax_t kLarge = 2'000'000;
+  const struct {
+    const char* name;
+    std::size_t checked, now;
+  } cases[] = {
+      {"empty", 0, 0},
+      {"small", 1000, 1000},
+      {"a byte below a memory file", 262'143, 262'143},
+      {"a memory file exactly", 262'144, 262'144},
+      {"a memory file of an odd size", 1'048'583, 1'048'583},
+      {"grew past the limit", 300'000, 3'000'000},
+      {"shrank below a memory file", 400'000, 70},
+      {"emptied", 300'000, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string text(std::max(c.checked, c.now), '\0');
+    for (std::size_t i = 0; i < text.size(); ++i) text[i] = static_cast<char>(i * 7 % 251);
+    const std::filesystem::path path = Write("bytes.bin", text.substr(0, c.checked));
+    RegularFile file(path, kLarge);
+    RegularFile again(path, kLarge);
+    ASSERT_TRUE(file.IsOpen());
+    if (c.now != c.checked)
+      std::ofstream(path, std::ios::binary | std::ios::trunc) << text.substr(0, c.now);
+    FileBytes bytes;
+    ASSERT_TRUE(file.ReadAll(bytes));
+    std::string expected;
+    ASSERT_TRUE(again.ReadAll(expected));
+    EXPECT_EQ(expected, text.substr(0, std::min<std::size_t>(c.now, kLarge)));
+    EXPECT_TRUE(bytes.View() == expected) << bytes.View().size() << " bytes read";
+    // Moved, they stay the same bytes.
+    FileBytes moved = std::move(bytes);
+    EXPECT_TRUE(moved.View() == expected);
+  }
+}
+
+// What was read is the reader's: a file cut short or rewritten after its read leaves the bytes
+// as read (a mapping of the file itself would fault on the pages cut off).
+TEST_F(RegularFileTest, FileBytesStayAsReadWhenTheFileChangesAfterwards) {
+  const std::string text(600'000, 'q');
+  const std::filesystem::path path = Write("kept.bin", text);
+  RegularFile file(path, 1'000'000);
+  FileBytes bytes;
+  ASSERT_TRUE(file.ReadAll(bytes));
+  std::filesystem::resize_file(path, 10);
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << "rewritten";
+  EXPECT_TRUE(bytes.View() == text);
+}
+
 }  // namespace
 }  // namespace galv::test
