@@ -63,30 +63,23 @@ void CVisualView::OnInitialUpdate() {
   ReloadGroupStatus();
   origin_ = SceneOriginOf(junctions_);
   activeGroup = doc_.GetActiveGroupID();
-  // 3. The settings, in their order; the axis view applied at once.
-  VisualSettings s;
-  LoadVisualSettings(doc_, s);
-  SetAxisView(s.axisView);
-  showIRBranches = s.showIRBranches;
-  showSymbols = s.showSymbols;
-  displayLabels = s.displayLabels;
-  showJNums = s.showJNums;
-  showJNodes = s.showJNodes;
-  showRelPress = s.showRelPress;
-  bgColor = s.bgColor;
-  fgColor = s.fgColor;
-  animation = s.animation != 0;
-  labelFading = s.textFade != 0;
-  currentParameter = parameterShown = s.currentParam;
-  colourMode = 2;
-  groupMode = ClampGroupMode(s.groupMode);
-  backgroundColorRef = static_cast<Colorref>(s.bgColorRef);
-  if (currentParameter < kVisualNone) currentParameter = kVisualNone;
-  maxTimeIndex = s.maxTimeIndex;
-  timeIncrement = s.timeIncrement;
+  // 3. The settings, in their order, with the view's values as their defaults (the letter
+  // heights and the junction range are not read); the colour mode starts from branch codes,
+  // the parameter from "no parameter" at the lowest, and the axis view is applied at once.
+  VisualSettings stored = settings_;
+  LoadVisualSettings(doc_, stored);
+  const int axis = stored.axisView;
+  stored.axisView = settings_.axisView;
+  stored.colorMode = 2;
+  stored.groupMode = ClampGroupMode(stored.groupMode);
+  parameterShown = stored.currentParam;
+  if (stored.currentParam < kVisualNone) stored.currentParam = kVisualNone;
+  settings_ = stored;
+  SetAxisView(axis);
   // 4-5. The fire-result bar's steps, the group list.
   if (window_ != nullptr) {
-    window_->FillTimeSteps(std::max(maxTimeIndex + 1, 1), std::max(timeIncrement, 1));
+    window_->FillTimeSteps(std::max(settings_.maxTimeIndex + 1, 1),
+                           std::max(settings_.timeIncrement, 1));
     resultBarShown = true;
   }
   FillGroupCombo();
@@ -106,9 +99,9 @@ void CVisualView::InitCamera() {
   pass.recentre = true;
   animationTime = animationPhase = 0;
   // The stored group mode is not applied at opening (the next group-mode hint applies it).
-  groupMode = 0;
+  settings_.groupMode = 0;
   labelsAllowed = false;
-  parameterShown = currentParameter;
+  parameterShown = settings_.currentParam;
   firePlayback = false;
   pointer_.left = pointer_.middle = pointer_.right = false;
   animationSpeed = 10.0f / speedDivisor;
@@ -156,9 +149,9 @@ void CVisualView::OnTimer() {
     steady = false;
     render = true;
   } else if (!pass.scenePrepared || !pass.coloursValid) {
-    if (animation) steady = false;
+    if (settings_.animation) steady = false;
     render = true;
-  } else if (animation) {
+  } else if (settings_.animation) {
     steady = false;
     render = true;
   }
@@ -168,19 +161,19 @@ void CVisualView::OnTimer() {
 }
 
 DecorationStyle CVisualView::Style() const {
-  return DecorationStyle{showSymbols != 0, currentParameter};
+  return DecorationStyle{settings_.showSymbols != 0, settings_.currentParam};
 }
 
 SceneMotion CVisualView::Motion() const {
-  return SceneMotion{animation, animationTime, animationPhase};
+  return SceneMotion{settings_.animation, animationTime, animationPhase};
 }
 
 void CVisualView::RunPass() {
   SceneSettings settings;
-  settings.groupMode = groupMode;
+  settings.groupMode = settings_.groupMode;
   settings.activeGroup = activeGroup;
-  settings.colourMode = colourMode;
-  settings.currentParameter = currentParameter;
+  settings.colourMode = settings_.colorMode;
+  settings.currentParameter = settings_.currentParam;
   settings.metric = metric;
   // Fire input shows no time step's effects.
   settings.fireTimeIndex = fireResultMode == 0 ? 0 : fireTimeIndex;
@@ -194,7 +187,7 @@ void CVisualView::RunPass() {
 const VisualFrame& CVisualView::PrepareFrame(double seconds) {
   // 1. The clock: seconds between frames in fractions of a second.
   frameTime = lastClock_ ? static_cast<float>(std::max(0.0, seconds - *lastClock_)) : 0.0f;
-  if (animation) {
+  if (settings_.animation) {
     animationTime += frameTime;
     animationPhase += frameTime * animationSpeed;
   }
@@ -211,7 +204,7 @@ const VisualFrame& CVisualView::PrepareFrame(double seconds) {
   frame_.modelView = camera_.ModelView();
   // 6. This frame clears to the colour set before it; the one set now shows from the next.
   frame_.clear = clearColour_;
-  clearColour_ = RgbaOf(backgroundColorRef);
+  clearColour_ = RgbaOf(settings_.bgColorRef);
   // 7. The scene in chunks, each as detailed as the view needs it.
   chunks_.Update(scene_);
   const Frustum frustum = camera_.ViewFrustum();
@@ -223,8 +216,9 @@ const VisualFrame& CVisualView::PrepareFrame(double seconds) {
   frame_.motion = Motion();
   frame_.style = Style();
   frame_.particles = &particles_;
-  frame_.labels = CollectLabels(scene_, camera_,
-                                LabelRules{labelsAllowed, steady, labelFading, currentParameter});
+  frame_.labels =
+      CollectLabels(scene_, camera_,
+                    LabelRules{labelsAllowed, steady, settings_.textFade, settings_.currentParam});
   // 8. The band while the left button is held.
   frame_.band = pointer_.left;
   frame_.bandX0 = pointer_.bandX0, frame_.bandY0 = pointer_.bandY0;

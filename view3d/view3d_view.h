@@ -193,29 +193,21 @@ class CVisualView : public CModelViewBase, private ISceneColours {
   VisualBranchState* StateOf(int branchId);
   void SetColorPalette(const ColorPalette& palette) { palette_ = palette; }
 
-  int currentParameter = 0;
+  // The settings, as one value: read when the view opens, changed by its commands.
+  const VisualSettings& Settings() const { return settings_; }
+  // The settings replaced as a whole, as they are (nothing is drawn again).
+  void SetSettings(const VisualSettings& settings) { settings_ = settings; }
+
   int parameterShown = 0;
-  int colourMode = 0;
-  int groupMode = 0;
   std::int32_t activeGroup = -1;
   bool defaultGroupActive = false;
-  bool animation = false;
-  bool labelFading = false;
   bool redrawRequested = true;
   bool steady = false;
   bool labelsAllowed = false;
   float speedDivisor = 1.0f;
   float animationSpeed = 10.0f;
   int pickedBranch = -1;
-  int showIRBranches = 1, showSymbols = 1, showJNums = 1, showJNodes = 1, displayLabels = 1;
-  int showRelPress = 1;
-  int bgColor = 0, fgColor = 0;
-  std::int32_t jRangeMax = 10000, jRangeMin = 1;
-  int ignoreJRange = 0;
-  std::uint8_t letterHeightScreen = 10, letterHeightPrint = 8, letterHeightDxf = 8;
-  Colorref backgroundColorRef = kDefaultBackground;
-  int axisView = 0;
-  int fireTimeIndex = 0, maxTimeIndex = 0, timeIncrement = 1;
+  int fireTimeIndex = 0;
   bool firePlayback = false;
   int fireResultMode = 0;
   bool resultBarShown = false;
@@ -260,6 +252,7 @@ class CVisualView : public CModelViewBase, private ISceneColours {
 
   ModelDocument& doc_;
   IVisualWindow* window_ = nullptr;
+  VisualSettings settings_;
   BranchRecordMap branches_;
   JunctionRecordMap junctions_;
   GroupStatusMap groups_;

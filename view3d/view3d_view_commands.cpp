@@ -88,15 +88,15 @@ void CVisualView::OnLevelChanged() {
 }
 
 void CVisualView::SetParameter(int parameter) {
-  if (parameter == currentParameter) return;
-  currentParameter = parameter;
+  if (parameter == settings_.currentParam) return;
+  settings_.currentParam = parameter;
   pass.scenePrepared = false;
   Invalidate();
 }
 
 void CVisualView::SetAxisView(int value) {
-  if (value == axisView) return;
-  axisView = value;
+  if (value == settings_.axisView) return;
+  settings_.axisView = value;
   switch (value) {
     case VisualAxisPlan: camera_.SetPlanView(); break;
     case VisualAxisLong: camera_.SetLongView(); break;
@@ -125,8 +125,8 @@ bool CVisualView::OnCommand(unsigned id) {
     return true;
   }
   if (const ValueCommand* c = FindCommand(kColourModeCommands, id)) {
-    if (colourMode != c->value) {
-      colourMode = c->value;
+    if (settings_.colorMode != c->value) {
+      settings_.colorMode = c->value;
       pass.coloursValid = false;
       Invalidate();
     }
@@ -143,7 +143,8 @@ bool CVisualView::OnCommand(unsigned id) {
     return true;
   }
   // The display switches: each toggled, the window drawn again.
-  int* switches[] = {&showJNums, &showRelPress, &showSymbols, &showIRBranches, &displayLabels};
+  int* switches[] = {&settings_.showJNums, &settings_.showRelPress, &settings_.showSymbols,
+                     &settings_.showIRBranches, &settings_.displayLabels};
   const unsigned switchIds[] = {ID_SHOW_JUNCTION_NUMBERS, ID_SHOW_REL_PRESSURES, ID_SHOW_SYMBOLS,
                                 ID_SHOW_IR_BRANCHES, ID_DISPLAY_LABELS};
   for (std::size_t i = 0; i < std::size(switchIds); ++i)
@@ -156,11 +157,11 @@ bool CVisualView::OnCommand(unsigned id) {
     case IDC_LEVEL_GROUP_COMBO: OnLevelChanged(); return true;
     case ID_SHOW_JUNCTION_NODES: OnShowJunctionNodes(); return true;
     case ID_TOGGLE_ANIMATION:
-      animation = !animation;
+      settings_.animation = !settings_.animation;
       Invalidate();
       return true;
     case ID_TOGGLE_LABEL_FADING:
-      labelFading = !labelFading;
+      settings_.textFade = !settings_.textFade;
       Invalidate();
       return true;
     case ID_VIEW_VISUAL_LEVELBAR:
@@ -199,12 +200,12 @@ bool CVisualView::OnUpdateCommand(unsigned id, ViewCommandState& state) {
   state = {};
   if (OnUpdateFireCommand(id, state)) return true;
   if (const VisualParameterCommand* c = FindParameterCommand(id)) {
-    state.checked = (c->tickedByShown ? parameterShown : currentParameter) == c->parameter;
+    state.checked = (c->tickedByShown ? parameterShown : settings_.currentParam) == c->parameter;
     return true;
   }
   if (const ParameterCommand* c = FindFireParameterCommand(id)) {
     state.enabled = AllowedInFireMode(c->limit, fireResultMode);
-    state.checked = state.enabled && currentParameter == c->parameter;
+    state.checked = state.enabled && settings_.currentParam == c->parameter;
     return true;
   }
   if (Contains(std::begin(kParameter11Ids), std::end(kParameter11Ids), id)) {
@@ -216,31 +217,31 @@ bool CVisualView::OnUpdateCommand(unsigned id, ViewCommandState& state) {
     if (c->value == VisualPerspective || c->value == VisualParallel)
       state.checked = camera_.orthographic == (c->value == VisualParallel);
     else
-      state.checked = axisView == c->value;
+      state.checked = settings_.axisView == c->value;
     return true;
   }
   if (const ValueCommand* c = FindCommand(kColourModeCommands, id)) {
-    state.enabled = currentParameter != kVisualDualParameters;
-    state.checked = colourMode == c->value;
+    state.enabled = settings_.currentParam != kVisualDualParameters;
+    state.checked = settings_.colorMode == c->value;
     return true;
   }
   if (const ValueCommand* c = FindCommand(kGroupModeCommands, id)) {
-    state.checked = groupMode == c->value;
+    state.checked = settings_.groupMode == c->value;
     return true;
   }
   if (FindColorRangeCommand(id, false) != nullptr) return true;
   switch (id) {
-    case ID_SHOW_JUNCTION_NUMBERS: state.checked = showJNums != 0; return true;
-    case ID_SHOW_JUNCTION_NODES: state.checked = showJNodes != 0; return true;
-    case ID_SHOW_REL_PRESSURES: state.checked = showRelPress != 0; return true;
+    case ID_SHOW_JUNCTION_NUMBERS: state.checked = settings_.showJNums != 0; return true;
+    case ID_SHOW_JUNCTION_NODES: state.checked = settings_.showJNodes != 0; return true;
+    case ID_SHOW_REL_PRESSURES: state.checked = settings_.showRelPress != 0; return true;
     case ID_SHOW_SYMBOLS:
-      state.enabled = currentParameter != kVisualBranchNumber;
-      state.checked = state.enabled && showSymbols != 0;
+      state.enabled = settings_.currentParam != kVisualBranchNumber;
+      state.checked = state.enabled && settings_.showSymbols != 0;
       return true;
-    case ID_SHOW_IR_BRANCHES: state.checked = showIRBranches != 0; return true;
-    case ID_DISPLAY_LABELS: state.checked = displayLabels != 0; return true;
-    case ID_TOGGLE_ANIMATION: state.checked = animation; return true;
-    case ID_TOGGLE_LABEL_FADING: state.checked = labelFading; return true;
+    case ID_SHOW_IR_BRANCHES: state.checked = settings_.showIRBranches != 0; return true;
+    case ID_DISPLAY_LABELS: state.checked = settings_.displayLabels != 0; return true;
+    case ID_TOGGLE_ANIMATION: state.checked = settings_.animation; return true;
+    case ID_TOGGLE_LABEL_FADING: state.checked = settings_.textFade; return true;
     case ID_VIEW_VISUAL_LEVELBAR:
     case ID_VIEW_VISUAL_TOOLBAR:
       state.checked = window_ != nullptr &&

@@ -113,49 +113,50 @@ void CVisualView::OnBranchContaminant() {
 // ---- settings and their dialogs ---------------------------------------------------------------
 
 void CVisualView::OnShowJunctionNodes() {
-  showJNodes = showJNodes != 0 ? 0 : 1;
-  doc_.SetMiscInt(visual_settings::kShowJNodes, showJNodes, true);
+  settings_.showJNodes = settings_.showJNodes != 0 ? 0 : 1;
+  doc_.SetMiscInt(visual_settings::kShowJNodes, settings_.showJNodes, true);
   Invalidate();
 }
 
 void CVisualView::OnLetterHeights() {
-  LetterSizeDialogData heights{letterHeightScreen, letterHeightPrint, letterHeightDxf};
+  LetterSizeDialogData heights{settings_.letterHeightScreen, settings_.letterHeightPrint,
+                               settings_.letterHeightDxf};
   if (DoModalDialog(IDD_LETTER_SIZE, heights) != IDOK) return;
-  if (heights.print != letterHeightPrint) {
-    letterHeightPrint = static_cast<std::uint8_t>(heights.print);
+  if (heights.print != settings_.letterHeightPrint) {
+    settings_.letterHeightPrint = static_cast<std::uint8_t>(heights.print);
     doc_.SetMiscInt(visual_settings::kLetterHeightPrint, heights.print, true);
   }
-  const bool screenChanged = heights.screen != letterHeightScreen;
+  const bool screenChanged = heights.screen != settings_.letterHeightScreen;
   if (screenChanged) {
-    letterHeightScreen = static_cast<std::uint8_t>(heights.screen);
+    settings_.letterHeightScreen = static_cast<std::uint8_t>(heights.screen);
     doc_.SetMiscInt(visual_settings::kLetterHeightScreen, heights.screen, true);
   }
-  if (heights.dxf != letterHeightDxf) {
-    letterHeightDxf = static_cast<std::uint8_t>(heights.dxf);
+  if (heights.dxf != settings_.letterHeightDxf) {
+    settings_.letterHeightDxf = static_cast<std::uint8_t>(heights.dxf);
     doc_.SetMiscInt(visual_settings::kLetterHeightDxf, heights.dxf, true);
   }
   if (!screenChanged) return;
-  if (window_ != nullptr) window_->RebuildFonts(letterHeightScreen);
+  if (window_ != nullptr) window_->RebuildFonts(settings_.letterHeightScreen);
   Invalidate();
 }
 
 void CVisualView::OnJunctionRange() {
-  JunctionRangeDialogData range{ignoreJRange, jRangeMax, jRangeMin};
+  JunctionRangeDialogData range{settings_.ignoreJRange, settings_.jRangeMax, settings_.jRangeMin};
   if (DoModalDialog(IDD_JUNCTION_RANGE, range) != IDOK) return;
   bool changed = false;
-  if (range.maximum != jRangeMax) {
-    jRangeMax = range.maximum;
-    doc_.SetMiscLong(visual_settings::kJRangeMax, jRangeMax, true);
+  if (range.maximum != settings_.jRangeMax) {
+    settings_.jRangeMax = range.maximum;
+    doc_.SetMiscLong(visual_settings::kJRangeMax, settings_.jRangeMax, true);
     changed = true;
   }
-  if (range.minimum != jRangeMin) {
-    jRangeMin = range.minimum;
-    doc_.SetMiscLong(visual_settings::kJRangeMin, jRangeMin, true);
+  if (range.minimum != settings_.jRangeMin) {
+    settings_.jRangeMin = range.minimum;
+    doc_.SetMiscLong(visual_settings::kJRangeMin, settings_.jRangeMin, true);
     changed = true;
   }
-  if (range.ignoreRange != ignoreJRange) {
-    ignoreJRange = range.ignoreRange;
-    doc_.SetMiscInt(visual_settings::kIgnoreJRange, ignoreJRange, true);
+  if (range.ignoreRange != settings_.ignoreJRange) {
+    settings_.ignoreJRange = range.ignoreRange;
+    doc_.SetMiscInt(visual_settings::kIgnoreJRange, settings_.ignoreJRange, true);
     changed = true;
   }
   if (changed) Invalidate();
@@ -195,7 +196,7 @@ void CVisualView::OnJunctionColors() {
 void CVisualView::OnBackgroundColor() {
   Colorref colour = 0;
   if (window_ == nullptr || !window_->ChooseColor(colour)) return;
-  backgroundColorRef = colour;
+  settings_.bgColorRef = colour;
   Invalidate();
   window_->RenderNow();
   doc_.SetMiscInt(visual_settings::kBGColorRef, static_cast<int>(colour), true);

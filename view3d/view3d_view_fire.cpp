@@ -56,7 +56,7 @@ bool CVisualView::OnFireCommand(unsigned id) {
   switch (command->kind) {
     case FireCommandKind::kPlayback:
       firePlayback = !firePlayback;
-      animation = true;
+      settings_.animation = true;
       Invalidate();
       break;
     case FireCommandKind::kDialog: {
@@ -109,17 +109,17 @@ void CVisualView::SetFireResultMode(int mode) {
   fireResultMode = mode;
   // Results by time step start from the index kept (within the run's steps); final results are
   // the last step's.
-  maxTimeIndex = MaxFireTimeIndex(doc_);
-  if (mode == 1) fireTimeIndex = std::clamp(fireTimeIndex, 0, maxTimeIndex);
-  if (mode == 2) fireTimeIndex = maxTimeIndex;
+  settings_.maxTimeIndex = MaxFireTimeIndex(doc_);
+  if (mode == 1) fireTimeIndex = std::clamp(fireTimeIndex, 0, settings_.maxTimeIndex);
+  if (mode == 2) fireTimeIndex = settings_.maxTimeIndex;
   if (window_ != nullptr) {
     window_->SetResultModeSelection(mode);
     // The result-kind list for the mode; the time list with the run's steps.
     window_->SetResultMode(mode);
     if (mode == 1) {
-      timeIncrement = 1;
-      doc_.GetMiscInt("Sorva Time Incr", timeIncrement, false);
-      window_->FillTimeSteps(maxTimeIndex + 1, std::max(timeIncrement, 1));
+      settings_.timeIncrement = 1;
+      doc_.GetMiscInt("Sorva Time Incr", settings_.timeIncrement, false);
+      window_->FillTimeSteps(settings_.maxTimeIndex + 1, std::max(settings_.timeIncrement, 1));
       window_->SetResultTimeSelection(fireTimeIndex);
     }
   }
@@ -133,9 +133,9 @@ void CVisualView::ShowFireResultBar() {
   // The result-kind list's position of the parameter shown (the first when it lists none).
   int position = 0;
   for (int p = 0; FireResultKindParameter(fireResultMode, p) >= 0; ++p)
-    if (FireResultKindParameter(fireResultMode, p) == currentParameter) position = p;
+    if (FireResultKindParameter(fireResultMode, p) == settings_.currentParam) position = p;
   window_->SetResultKindSelection(position);
-  window_->FillTimeSteps(maxTimeIndex + 1, std::max(timeIncrement, 1));
+  window_->FillTimeSteps(settings_.maxTimeIndex + 1, std::max(settings_.timeIncrement, 1));
   window_->SetResultTimeSelection(fireTimeIndex);
   window_->SetResultParamSelection(lastJunctionResult);
 }
@@ -144,8 +144,8 @@ void CVisualView::OnFireRunEnded() {
   fireResultMode = 0;
   fireTimeIndex = 0;
   firePlayback = false;
-  maxTimeIndex = MaxFireTimeIndex(doc_);
-  doc_.GetMiscInt("Sorva Time Incr", timeIncrement, false);
+  settings_.maxTimeIndex = MaxFireTimeIndex(doc_);
+  doc_.GetMiscInt("Sorva Time Incr", settings_.timeIncrement, false);
   ShowFireResultBar();
   LoadFireResultStep();
   Invalidate();
@@ -200,7 +200,7 @@ void CVisualView::OnFireResultChosen(unsigned listId) {
     case IDC_RESULT_PARAM: {
       const int selection = window_->GetResultParamSelection();
       junctionResultsShown = selection != 0;
-      if (selection != 0) showRelPress = 0;
+      if (selection != 0) settings_.showRelPress = 0;
       if (selection != lastJunctionResult) LoadFireResultStep();
       lastJunctionResult = selection;
       Invalidate();

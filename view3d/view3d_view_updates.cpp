@@ -18,7 +18,7 @@ void CVisualView::OnUpdate(CViewBase* sender, long hint, CObject* hintObject) {
     Invalidate();
   } else if (sender == nullptr && hint == HINT_GROUP_MODE) {
     // 2. The stored mode; a missing one is the view's own, one out of range the nearest mode.
-    int mode = groupMode;
+    int mode = settings_.groupMode;
     doc_.GetMiscInt(visual_settings::kGroupMode, mode, true);
     SetGroupMode(mode);
   } else if (hint == HINT_LEVEL_FILTER && sender != this) {
@@ -78,7 +78,7 @@ bool CVisualView::ApplyChange(const CKTRAction& change) {
       Invalidate();
       return true;
     case CHANGE_BRANCH_CODES:
-      if (colourMode != 2) return false;
+      if (settings_.colorMode != 2) return false;
       pass.coloursValid = false;
       codeColours_.Load(doc_);
       return true;
@@ -149,8 +149,8 @@ void CVisualView::RefreshJunction(int number) {
 
 void CVisualView::SetGroupMode(int mode) {
   const int clamped = ClampGroupMode(mode);
-  if (clamped == groupMode) return;
-  groupMode = clamped;
+  if (clamped == settings_.groupMode) return;
+  settings_.groupMode = clamped;
   Invalidate();
 }
 

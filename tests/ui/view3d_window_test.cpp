@@ -296,7 +296,7 @@ TEST_F(VisualWindowTest, TheLetterSizeAndJunctionRangeDialogsStoreTheViewsItems)
       },
       "view3d-letter-size");
   Command(ID_LETTER_SIZE);
-  EXPECT_EQ(window->GetVisualView().letterHeightScreen, 14);
+  EXPECT_EQ(window->GetVisualView().Settings().letterHeightScreen, 14);
   std::string stored;
   EXPECT_TRUE(doc->GetMiscString("VV_LetterHeightScreen", stored, nullptr));
   EXPECT_EQ(stored, "14");
@@ -312,7 +312,7 @@ TEST_F(VisualWindowTest, TheLetterSizeAndJunctionRangeDialogsStoreTheViewsItems)
       },
       "view3d-junction-range");
   Command(ID_JUNCTION_RANGE);
-  EXPECT_EQ(window->GetVisualView().jRangeMin, 20);
+  EXPECT_EQ(window->GetVisualView().Settings().jRangeMin, 20);
   EXPECT_TRUE(doc->GetMiscString("VV_JRangeMin", stored, nullptr));
   EXPECT_EQ(stored, "20");
 }
@@ -428,7 +428,7 @@ int Differing(const wxImage& a, const wxImage& b, int tolerance) {
 wxImage DrawnAs(CVisualWindow& window, ChunkDetail detail) {
   VisualRenderer renderer;
   renderer.InitState();
-  renderer.SetGlyphs(ui::MakeLabelGlyphs(window.GetVisualView().letterHeightScreen));
+  renderer.SetGlyphs(ui::MakeLabelGlyphs(window.GetVisualView().Settings().letterHeightScreen));
   const wxSize size = window.GetClientSize();
   const int width = size.GetWidth() / 4 * 4, height = size.GetHeight();
   renderer.SetViewport(size.GetWidth(), size.GetHeight());
@@ -554,7 +554,11 @@ TEST_F(VisualFireWindowTest, TimeStepsWrapTheBurningBranchInFumes) {
   EXPECT_TRUE(Frame().IsBarShown(IDD_VISUAL_RESULTBAR));
   // Black tubes on dark blue: only fumes and smoke are grey.
   Command(ID_COLOR_MODE0);
-  view.backgroundColorRef = Rgb(0, 0, 96);
+  {
+    VisualSettings settings = view.Settings();
+    settings.bgColorRef = Rgb(0, 0, 96);
+    view.SetSettings(settings);
+  }
 
   // Results by time step, from the menu: the bar follows with its time list.
   ASSERT_TRUE(MenuEnabled(ID_FIRE_RESULT_MODE1));
@@ -634,7 +638,7 @@ TEST_F(VisualFireWindowTest, TimeStepsWrapTheBurningBranchInFumes) {
   toggle.SetEventObject(play);
   play->ProcessWindowEvent(toggle);
   EXPECT_TRUE(view.firePlayback);
-  EXPECT_TRUE(view.animation);
+  EXPECT_TRUE(view.Settings().animation);
   for (int wait = 0; wait < 50 && view.fireTimeIndex < last; ++wait) galv::test::Pump(100);
   EXPECT_EQ(view.fireTimeIndex, last);
   EXPECT_EQ(Frame().GetVisualResultTime(), last);

@@ -78,7 +78,7 @@ TEST_F(VisualFireTest, TheModesTickRefillTheKindListAndShowItsPosition) {
     EXPECT_EQ(view.fireResultMode, c.mode) << c.id;
     EXPECT_EQ(window3d_.resultModeSel, c.mode) << c.id;
     EXPECT_EQ(window3d_.resultModes.back(), c.mode) << c.id;
-    EXPECT_EQ(view.currentParameter, c.parameter) << c.id;
+    EXPECT_EQ(view.Settings().currentParam, c.parameter) << c.id;
     // Final results are the last step's.
     EXPECT_EQ(view.fireTimeIndex, c.timeIndex) << c.id;
     for (unsigned other : {ID_FIRE_RESULT_MODE0, ID_FIRE_RESULT_MODE1, ID_FIRE_RESULT_MODE2})
@@ -95,11 +95,11 @@ TEST_F(VisualFireTest, TheModesTickRefillTheKindListAndShowItsPosition) {
   // The bar's lists: another kind, another mode.
   window3d_.resultKindSel = 6;
   view.OnFireResultChosen(IDC_RESULT_KIND);
-  EXPECT_EQ(view.currentParameter, kVisualFumes);
+  EXPECT_EQ(view.Settings().currentParam, kVisualFumes);
   window3d_.resultModeSel = 0;
   view.OnFireResultChosen(IDC_RESULT_MODE);
   EXPECT_EQ(view.fireResultMode, 0);
-  EXPECT_EQ(view.currentParameter, 19);  // position 6 of the input kinds: methane production
+  EXPECT_EQ(view.Settings().currentParam, 19);  // position 6 of the input kinds: methane production
 }
 
 // Fault guarded: the menu's time-index commands (33135 to 33138) moved the index without
@@ -198,7 +198,7 @@ TEST_F(VisualFireTest, ThePlaybackStepsOnAtEveryFrameUpToTheLastStep) {
   view.OnCommand(ID_FIRE_RESULT_MODE1);
   ASSERT_TRUE(view.OnCommand(IDC_RESULT_PLAY));
   EXPECT_TRUE(view.firePlayback);
-  EXPECT_TRUE(view.animation);
+  EXPECT_TRUE(view.Settings().animation);
   EXPECT_TRUE(*State(IDC_RESULT_PLAY).checked);
   for (int expected : {1, 2, 2}) {
     Frame();
@@ -284,8 +284,8 @@ TEST_F(VisualFireTest, ABranchWithFumesIsDrawnWithItsEnvelopeSmokeAndFlamesAfter
     return count / 3;
   };
   auto decorate = [&](const SceneBranch& b, MeshBatch& lit, MeshBatch& unlit) {
-    AppendDecorations(lit, unlit, b, DecorationStyle{false, view.currentParameter}, SceneMotion{},
-                      view.Frame().particles);
+    AppendDecorations(lit, unlit, b, DecorationStyle{false, view.Settings().currentParam},
+                      SceneMotion{}, view.Frame().particles);
   };
   // Step 0: no fire effects anywhere.
   Frame();

@@ -27,7 +27,7 @@ TEST_F(VisualViewOpenTest, TheFirstOpeningAddsTheViewsItemsWithTheirDefaults) {
   // The letter heights and the junction range are written only by their commands.
   for (const char* name : {"VV_LetterHeightScreen", "VV_JRangeMax", "VV_IgnoreJRange"})
     EXPECT_EQ(Stored(name), "(missing)") << name;
-  EXPECT_EQ(view.backgroundColorRef, 0x808080u);
+  EXPECT_EQ(view.Settings().bgColorRef, 0x808080u);
   EXPECT_EQ(window3d_.caption, Doc().GetTitle() + " - 3-D View");
   EXPECT_FALSE(window3d_.levelEntries.empty());
   EXPECT_EQ(window3d_.timeSteps, (std::pair{1, 1}));
@@ -49,14 +49,14 @@ TEST_F(VisualViewOpenTest, StoredSettingsAreReadButTheViewOpensInItsOwnWay) {
     Doc().SetMiscInt("VV_AxisView", -1, true);
     Doc().SetMiscInt("VV_Animation", 1, true);
     CVisualView& view = OpenVisual();
-    EXPECT_EQ(view.currentParameter, c.parameter) << c.storedParameter;
+    EXPECT_EQ(view.Settings().currentParam, c.parameter) << c.storedParameter;
     EXPECT_EQ(view.parameterShown, c.parameter);
     // Always by branch code; the stored group mode waits for the next group-mode update.
-    EXPECT_EQ(view.colourMode, 2);
-    EXPECT_EQ(view.groupMode, 0);
-    EXPECT_TRUE(view.animation);
+    EXPECT_EQ(view.Settings().colorMode, 2);
+    EXPECT_EQ(view.Settings().groupMode, 0);
+    EXPECT_TRUE(view.Settings().animation);
     // The stored axis view is the current one, but the camera opens in a perspective plan.
-    EXPECT_EQ(view.axisView, -1);
+    EXPECT_EQ(view.Settings().axisView, -1);
     EXPECT_FLOAT_EQ(view.Camera().pitch, 1.5707964f);
     EXPECT_FALSE(view.Camera().orthographic);
     EXPECT_EQ(Stored("VV_CurrentParam"), std::to_string(c.storedParameter));
@@ -90,7 +90,7 @@ TEST_F(VisualViewOpenTest, TheTickDrawsOnlyWhenAFrameIsWanted) {
   view.OnTimer();
   EXPECT_EQ(window3d_.renders, before + 2);
   // The animation draws at every tick, not steady while it draws.
-  view.animation = true;
+  ChangeSettings(view, [](VisualSettings& s) { s.animation = true; });
   view.OnTimer();
   view.OnTimer();
   EXPECT_EQ(window3d_.renders, before + 4);
@@ -101,7 +101,7 @@ TEST_F(VisualViewOpenTest, TheTickDrawsOnlyWhenAFrameIsWanted) {
 // still; it is now the steady clock's seconds between frames, in fractions.
 TEST_F(VisualViewOpenTest, TheFrameTimeIsTheSteadyClocksFractionOfASecond) {
   CVisualView& view = OpenVisual();
-  view.animation = true;
+  ChangeSettings(view, [](VisualSettings& s) { s.animation = true; });
   view.animationSpeed = 10;
   view.PrepareFrame(100.0);
   const float time = view.animationTime, phase = view.animationPhase;
@@ -110,7 +110,7 @@ TEST_F(VisualViewOpenTest, TheFrameTimeIsTheSteadyClocksFractionOfASecond) {
   EXPECT_FLOAT_EQ(view.animationTime - time, 0.25f);
   EXPECT_FLOAT_EQ(view.animationPhase - phase, 2.5f);
   // Without the animation its time and phase stand.
-  view.animation = false;
+  ChangeSettings(view, [](VisualSettings& s) { s.animation = false; });
   view.PrepareFrame(101.0);
   EXPECT_FLOAT_EQ(view.frameTime, 0.75f);
   EXPECT_FLOAT_EQ(view.animationTime - time, 0.25f);
@@ -123,7 +123,7 @@ TEST_F(VisualViewOpenTest, ANewBackgroundShowsFromTheSecondFrameAfterIt) {
   CVisualView& view = OpenVisual();
   view.PrepareFrame(1);
   EXPECT_NEAR(view.Frame().clear.r, 128 / 255.0f, 1e-6);
-  view.backgroundColorRef = Rgb(255, 0, 0);
+  ChangeSettings(view, [](VisualSettings& s) { s.bgColorRef = Rgb(255, 0, 0); });
   EXPECT_NEAR(view.PrepareFrame(2).clear.r, 128 / 255.0f, 1e-6);
   EXPECT_FLOAT_EQ(view.PrepareFrame(3).clear.r, 1.0f);
   EXPECT_FLOAT_EQ(view.Frame().clear.g, 0.0f);

@@ -67,7 +67,7 @@ TEST_F(VisualUpdatesTest, EachChangeKindAffectsTheViewAndReloadsWhatItNames) {
     EXPECT_EQ(view.pass.coloursValid, !c.affects) << c.name;
   }
   // Branch codes leave a view that does not colour by them alone.
-  view.colourMode = 1;
+  ChangeSettings(view, [](VisualSettings& s) { s.colorMode = 1; });
   const int invalidations = window3d_.invalidations;
   Send(CHANGE_BRANCH_CODES, -1, -1);
   EXPECT_EQ(window3d_.invalidations, invalidations);
@@ -105,7 +105,7 @@ TEST_F(VisualUpdatesTest, ABranchAddedWhileTheViewIsOpenKeepsItsStoredGroup) {
   EXPECT_EQ(record->data.m_nGroupID, lower);
   EXPECT_TRUE(view.redrawRequested);
   // In the active group's mode it is ghosted exactly when its group is not the active one.
-  view.groupMode = 2;
+  ChangeSettings(view, [](VisualSettings& s) { s.groupMode = 2; });
   view.activeGroup = lower;
   view.PrepareFrame(1);
   for (const SceneBranch& b : view.Scene()) EXPECT_EQ(b.ghost, b.branchId != added) << b.branchId;
@@ -170,17 +170,17 @@ TEST_F(VisualUpdatesTest, TheGroupModeHintAppliesTheStoredModeWithinItsRange) {
   for (const Case& c : cases) {
     Doc().SetMiscString("VV_GroupMode", c.stored, true);
     Doc().UpdateAllViews(nullptr, HINT_GROUP_MODE, nullptr);
-    EXPECT_EQ(view.groupMode, c.mode) << c.stored;
+    EXPECT_EQ(view.Settings().groupMode, c.mode) << c.stored;
   }
   Doc().GetDatabase()->Execute("DELETE FROM MiscData WHERE [Item Name] = 'VV_GroupMode'");
   Doc().Tables().GetMiscDataSet()->Requery();
   Doc().UpdateAllViews(nullptr, HINT_GROUP_MODE, nullptr);
-  EXPECT_EQ(view.groupMode, 1);
+  EXPECT_EQ(view.Settings().groupMode, 1);
   // A group-mode hint another view sends (naming itself) is a repaint only.
   Doc().SetMiscString("VV_GroupMode", "0", true);
   CVisualView other(Doc());
   Doc().UpdateAllViews(&other, HINT_GROUP_MODE, nullptr);
-  EXPECT_EQ(view.groupMode, 1);
+  EXPECT_EQ(view.Settings().groupMode, 1);
 }
 
 // Fault guarded: reloading the branches (new results, a reload hint) dropped every branch's

@@ -108,7 +108,7 @@ bool CVisualWindow::MakeCurrent() {
   if (!contextOk_ || !IsShownOnScreen() || !SetCurrent(*context_)) return false;
   if (!stateSet_) {
     renderer_.InitState();
-    renderer_.SetGlyphs(MakeLabelGlyphs(visualView->letterHeightScreen));
+    renderer_.SetGlyphs(MakeLabelGlyphs(visualView->Settings().letterHeightScreen));
     stateSet_ = true;
   }
   const wxSize size = GetClientSize();
