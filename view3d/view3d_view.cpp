@@ -29,7 +29,7 @@ std::string CVisualView::GetCaption() const {
 }
 
 void CVisualView::Invalidate() {
-  steady = false;
+  state_.steady = false;
   ++invalidates_;
   if (window_ != nullptr) window_->Invalidate();
 }
@@ -52,17 +52,17 @@ ColorRanges CVisualView::RangesOf(const std::string& parameterName) {
 
 void CVisualView::OnInitialUpdate() {
   // 1. Everything is out of date.
-  pass.scenePrepared = pass.coloursValid = false;
-  redrawRequested = true;
-  steady = false;
-  metric = doc_.GetUnits() == 1;
+  state_.pass.scenePrepared = state_.pass.coloursValid = false;
+  state_.redrawRequested = true;
+  state_.steady = false;
+  state_.metric = doc_.GetUnits() == 1;
   if (window_ != nullptr) palette_ = window_->Palette();
   // 2. The records; the scene's origin from the junctions.
   ReloadBranches();
   ReloadJunctions();
   ReloadGroupStatus();
   origin_ = SceneOriginOf(junctions_);
-  activeGroup = doc_.GetActiveGroupID();
+  state_.activeGroup = doc_.GetActiveGroupID();
   // 3. The settings, in their order, with the view's values as their defaults (the letter
   // heights and the junction range are not read); the colour mode starts from branch codes,
   // the parameter from "no parameter" at the lowest, and the axis view is applied at once.
@@ -72,7 +72,7 @@ void CVisualView::OnInitialUpdate() {
   stored.axisView = settings_.axisView;
   stored.colorMode = 2;
   stored.groupMode = ClampGroupMode(stored.groupMode);
-  parameterShown = stored.currentParam;
+  state_.parameterShown = stored.currentParam;
   if (stored.currentParam < kVisualNone) stored.currentParam = kVisualNone;
   settings_ = stored;
   SetAxisView(axis);
@@ -80,7 +80,7 @@ void CVisualView::OnInitialUpdate() {
   if (window_ != nullptr) {
     window_->FillTimeSteps(std::max(settings_.maxTimeIndex + 1, 1),
                            std::max(settings_.timeIncrement, 1));
-    resultBarShown = true;
+    state_.resultBarShown = true;
   }
   FillGroupCombo();
   Invalidate();
@@ -96,15 +96,15 @@ void CVisualView::OnInitialUpdate() {
 void CVisualView::InitCamera() {
   if (cameraInitialised_) return;
   camera_.InitDefaults();
-  pass.recentre = true;
-  animationTime = animationPhase = 0;
+  state_.pass.recentre = true;
+  state_.animationTime = state_.animationPhase = 0;
   // The stored group mode is not applied at opening (the next group-mode hint applies it).
   settings_.groupMode = 0;
-  labelsAllowed = false;
-  parameterShown = settings_.currentParam;
-  firePlayback = false;
+  state_.labelsAllowed = false;
+  state_.parameterShown = settings_.currentParam;
+  fire_.firePlayback = false;
   pointer_.left = pointer_.middle = pointer_.right = false;
-  animationSpeed = 10.0f / speedDivisor;
+  state_.animationSpeed = 10.0f / state_.speedDivisor;
   cameraInitialised_ = true;
 }
 
@@ -117,17 +117,17 @@ void CVisualView::OnResize(int width, int height) {
   if (height < 1) return;
   codeColours_.Load(doc_);
   camera_.Resize(width, height);
-  redrawRequested = true;
+  state_.redrawRequested = true;
 }
 
 void CVisualView::ReloadBranches() {
   view_records::ReloadBranches(doc_, branches_);
   // The new records have no label texts yet.
-  pass.scenePrepared = false;
+  state_.pass.scenePrepared = false;
   selected_.clear();
   junctionsInBand_.clear();
   // The fire time step shown is shown on the new records too.
-  if (fireResultMode != 0) LoadFireResultStep();
+  if (fire_.fireResultMode != 0) LoadFireResultStep();
 }
 
 void CVisualView::ReloadJunctions() { view_records::ReloadJunctions(doc_, junctions_); }
@@ -145,19 +145,19 @@ void CVisualView::FillGroupCombo() {
 
 void CVisualView::OnTimer() {
   bool render = false;
-  if (redrawRequested) {
-    steady = false;
+  if (state_.redrawRequested) {
+    state_.steady = false;
     render = true;
-  } else if (!pass.scenePrepared || !pass.coloursValid) {
-    if (settings_.animation) steady = false;
+  } else if (!state_.pass.scenePrepared || !state_.pass.coloursValid) {
+    if (settings_.animation) state_.steady = false;
     render = true;
   } else if (settings_.animation) {
-    steady = false;
+    state_.steady = false;
     render = true;
   }
   if (render && window_ != nullptr) window_->RenderNow();
-  redrawRequested = false;
-  steady = true;
+  state_.redrawRequested = false;
+  state_.steady = true;
 }
 
 DecorationStyle CVisualView::Style() const {
@@ -165,35 +165,35 @@ DecorationStyle CVisualView::Style() const {
 }
 
 SceneMotion CVisualView::Motion() const {
-  return SceneMotion{settings_.animation, animationTime, animationPhase};
+  return SceneMotion{settings_.animation, state_.animationTime, state_.animationPhase};
 }
 
 void CVisualView::RunPass() {
   SceneSettings settings;
   settings.groupMode = settings_.groupMode;
-  settings.activeGroup = activeGroup;
+  settings.activeGroup = state_.activeGroup;
   settings.colourMode = settings_.colorMode;
   settings.currentParameter = settings_.currentParam;
-  settings.metric = metric;
+  settings.metric = state_.metric;
   // Fire input shows no time step's effects.
-  settings.fireTimeIndex = fireResultMode == 0 ? 0 : fireTimeIndex;
-  if (!pass.scenePrepared) decimals_ = ColumnDecimals(metric ? 1 : 0);
-  pass.target = camera_.target;
+  settings.fireTimeIndex = fire_.fireResultMode == 0 ? 0 : fire_.fireTimeIndex;
+  if (!state_.pass.scenePrepared) decimals_ = ColumnDecimals(state_.metric ? 1 : 0);
+  state_.pass.target = camera_.target;
   scene_ = RunScenePass(branches_, junctions_, groups_, selected_, states_, settings, origin_,
-                        *this, pass);
-  camera_.target = pass.target;
+                        *this, state_.pass);
+  camera_.target = state_.pass.target;
 }
 
 const VisualFrame& CVisualView::PrepareFrame(double seconds) {
   // 1. The clock: seconds between frames in fractions of a second.
-  frameTime = lastClock_ ? static_cast<float>(std::max(0.0, seconds - *lastClock_)) : 0.0f;
+  state_.frameTime = lastClock_ ? static_cast<float>(std::max(0.0, seconds - *lastClock_)) : 0.0f;
   if (settings_.animation) {
-    animationTime += frameTime;
-    animationPhase += frameTime * animationSpeed;
+    state_.animationTime += state_.frameTime;
+    state_.animationPhase += state_.frameTime * state_.animationSpeed;
   }
   lastClock_ = seconds;
   // 2. The playback's next time step.
-  if (firePlayback) StepFirePlayback();
+  if (fire_.firePlayback) StepFirePlayback();
   // 3-5. The camera; the scene pass may take its target to the first branch (then the camera
   // is composed again, so that this frame already looks there).
   camera_.Compose();
@@ -216,9 +216,9 @@ const VisualFrame& CVisualView::PrepareFrame(double seconds) {
   frame_.motion = Motion();
   frame_.style = Style();
   frame_.particles = &particles_;
-  frame_.labels =
-      CollectLabels(scene_, camera_,
-                    LabelRules{labelsAllowed, steady, settings_.textFade, settings_.currentParam});
+  frame_.labels = CollectLabels(
+      scene_, camera_,
+      LabelRules{state_.labelsAllowed, state_.steady, settings_.textFade, settings_.currentParam});
   // 8. The band while the left button is held.
   frame_.band = pointer_.left;
   frame_.bandX0 = pointer_.bandX0, frame_.bandY0 = pointer_.bandY0;

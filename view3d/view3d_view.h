@@ -67,6 +67,40 @@ struct VisualFrame {
   int width = 0, height = 0;
 };
 
+// The open view's state beside its settings: what the pointer and the frames left, the frame
+// clock, the branch the menu was opened on and the scene pass's flags.
+struct VisualViewState {
+  // The parameter whose items test the one shown (air power loss, operating cost).
+  int parameterShown = 0;
+  std::int32_t activeGroup = -1;
+  bool defaultGroupActive = false;
+  // A frame asked for; nothing changed since the last frame; the labels allowed (the pointer
+  // moved over the view without a button).
+  bool redrawRequested = true;
+  bool steady = false;
+  bool labelsAllowed = false;
+  float speedDivisor = 1.0f;
+  float animationSpeed = 10.0f;
+  // The branch the menu was opened on (-1: none).
+  int pickedBranch = -1;
+  bool resultBarShown = false;
+  bool metric = true;
+  // The frame clock: seconds between the last two frames, and the animation's time and phase.
+  float frameTime = 0, animationTime = 0, animationPhase = 0;
+  // The pass's flags (scene prepared, colours valid, the recentre request).
+  ScenePassState pass;
+};
+
+// The fire results the view shows: the result mode, the time index, the playback, and the
+// fire-result bar's junction-result list (whether it shows a value, its last selection).
+struct VisualFireState {
+  int fireResultMode = 0;
+  int fireTimeIndex = 0;
+  bool firePlayback = false;
+  bool junctionResultsShown = false;
+  int lastJunctionResult = 0;
+};
+
 class CVisualView : public CModelViewBase, private ISceneColours {
  public:
   explicit CVisualView(ModelDocument& doc);
@@ -165,9 +199,7 @@ class CVisualView : public CModelViewBase, private ISceneColours {
   // A fire run ended (HINT_FIRE_RUN), whatever its outcome: the fire input shown at time index
   // 0, the run's time steps read again into the bar, the step loaded.
   void OnFireRunEnded();
-  // The fire-result bar's junction-result list: whether it shows a value, its last selection.
-  bool junctionResultsShown = false;
-  int lastJunctionResult = 0;
+  const VisualFireState& FireState() const { return fire_; }
 
  private:
   // The time index a step leads to, set in the bar and loaded.
@@ -198,24 +230,9 @@ class CVisualView : public CModelViewBase, private ISceneColours {
   // The settings replaced as a whole, as they are (nothing is drawn again).
   void SetSettings(const VisualSettings& settings) { settings_ = settings; }
 
-  int parameterShown = 0;
-  std::int32_t activeGroup = -1;
-  bool defaultGroupActive = false;
-  bool redrawRequested = true;
-  bool steady = false;
-  bool labelsAllowed = false;
-  float speedDivisor = 1.0f;
-  float animationSpeed = 10.0f;
-  int pickedBranch = -1;
-  int fireTimeIndex = 0;
-  bool firePlayback = false;
-  int fireResultMode = 0;
-  bool resultBarShown = false;
-  bool metric = true;
-  // The frame clock: seconds between the last two frames, and the animation's time and phase.
-  float frameTime = 0, animationTime = 0, animationPhase = 0;
-  // The pass's flags (scene prepared, colours valid, the recentre request).
-  ScenePassState pass;
+  // The open view's state; replaced as a whole, as it is (nothing is drawn again).
+  const VisualViewState& State() const { return state_; }
+  void SetState(const VisualViewState& state) { state_ = state; }
   // How many frames were drawn and asked for (the tests count them).
   int RenderCount() const { return renders_; }
   int InvalidateCount() const { return invalidates_; }
@@ -227,7 +244,6 @@ class CVisualView : public CModelViewBase, private ISceneColours {
   const ColorPalette& Palette() override { return palette_; }
   ColumnDecimals& Decimals() override { return decimals_; }
 
-  friend class VisualViewTestAccess;
   // The frame is to be drawn: invalidate the window and clear steady.
   void Invalidate();
   void InitCamera();
@@ -253,6 +269,8 @@ class CVisualView : public CModelViewBase, private ISceneColours {
   ModelDocument& doc_;
   IVisualWindow* window_ = nullptr;
   VisualSettings settings_;
+  VisualViewState state_;
+  VisualFireState fire_;
   BranchRecordMap branches_;
   JunctionRecordMap junctions_;
   GroupStatusMap groups_;

@@ -83,14 +83,14 @@ void CVisualView::OnLevelChanged() {
     CUpdateBatch batch(doc_, this);
     doc_.Groups().SetActiveGroup(window_->GetLevelSelection());
   }
-  activeGroup = doc_.GetActiveGroupID();
+  state_.activeGroup = doc_.GetActiveGroupID();
   Invalidate();
 }
 
 void CVisualView::SetParameter(int parameter) {
   if (parameter == settings_.currentParam) return;
   settings_.currentParam = parameter;
-  pass.scenePrepared = false;
+  state_.pass.scenePrepared = false;
   Invalidate();
 }
 
@@ -111,12 +111,12 @@ void CVisualView::SetAxisView(int value) {
 bool CVisualView::OnCommand(unsigned id) {
   if (OnFireCommand(id)) return true;
   if (const VisualParameterCommand* c = FindParameterCommand(id)) {
-    parameterShown = c->parameter;
+    state_.parameterShown = c->parameter;
     SetParameter(c->parameter);
     return true;
   }
   if (const ParameterCommand* c = FindFireParameterCommand(id)) {
-    if (AllowedInFireMode(c->limit, fireResultMode)) SetParameter(c->parameter);
+    if (AllowedInFireMode(c->limit, fire_.fireResultMode)) SetParameter(c->parameter);
     return true;
   }
   if (Contains(std::begin(kParameter11Ids), std::end(kParameter11Ids), id)) return true;
@@ -127,7 +127,7 @@ bool CVisualView::OnCommand(unsigned id) {
   if (const ValueCommand* c = FindCommand(kColourModeCommands, id)) {
     if (settings_.colorMode != c->value) {
       settings_.colorMode = c->value;
-      pass.coloursValid = false;
+      state_.pass.coloursValid = false;
       Invalidate();
     }
     return true;
@@ -171,8 +171,8 @@ bool CVisualView::OnCommand(unsigned id) {
                                                          : IDR_VISUAL_TOOLBAR);
       return true;
     case ID_VIEW_VISUAL_RESULTBAR:
-      resultBarShown = !resultBarShown;
-      if (window_ != nullptr) window_->ShowResultBar(resultBarShown);
+      state_.resultBarShown = !state_.resultBarShown;
+      if (window_ != nullptr) window_->ShowResultBar(state_.resultBarShown);
       Invalidate();
       return true;
     case ID_EDIT_UNDO: doc_.UndoLast(); return true;
@@ -200,11 +200,12 @@ bool CVisualView::OnUpdateCommand(unsigned id, ViewCommandState& state) {
   state = {};
   if (OnUpdateFireCommand(id, state)) return true;
   if (const VisualParameterCommand* c = FindParameterCommand(id)) {
-    state.checked = (c->tickedByShown ? parameterShown : settings_.currentParam) == c->parameter;
+    state.checked =
+        (c->tickedByShown ? state_.parameterShown : settings_.currentParam) == c->parameter;
     return true;
   }
   if (const ParameterCommand* c = FindFireParameterCommand(id)) {
-    state.enabled = AllowedInFireMode(c->limit, fireResultMode);
+    state.enabled = AllowedInFireMode(c->limit, fire_.fireResultMode);
     state.checked = state.enabled && settings_.currentParam == c->parameter;
     return true;
   }
@@ -248,7 +249,7 @@ bool CVisualView::OnUpdateCommand(unsigned id, ViewCommandState& state) {
                       window_->IsBarVisible(id == ID_VIEW_VISUAL_LEVELBAR ? IDR_VISUAL_LEVELBAR
                                                                           : IDR_VISUAL_TOOLBAR);
       return true;
-    case ID_VIEW_VISUAL_RESULTBAR: state.checked = resultBarShown; return true;
+    case ID_VIEW_VISUAL_RESULTBAR: state.checked = state_.resultBarShown; return true;
     case ID_EDIT_UNDO:
     case ID_EDIT_REDO: {
       const CKTRUndoRedo* stacks = doc_.GetUndoRedo();

@@ -29,9 +29,10 @@ namespace galv {
 std::vector<std::int32_t> CVisualView::CollectSelectedBranches() const {
   std::vector<std::int32_t> ids;
   for (const auto& [id, selected] : selected_)
-    if (selected || id == pickedBranch) ids.push_back(id);
-  if (pickedBranch != -1 && std::find(ids.begin(), ids.end(), pickedBranch) == ids.end())
-    ids.insert(std::lower_bound(ids.begin(), ids.end(), pickedBranch), pickedBranch);
+    if (selected || id == state_.pickedBranch) ids.push_back(id);
+  if (state_.pickedBranch != -1 &&
+      std::find(ids.begin(), ids.end(), state_.pickedBranch) == ids.end())
+    ids.insert(std::lower_bound(ids.begin(), ids.end(), state_.pickedBranch), state_.pickedBranch);
   return ids;
 }
 
@@ -49,7 +50,7 @@ bool CVisualView::DeleteSelectedBranches(bool redraw) {
     deleted = doc_.Branches().DeleteBranches(ids);
   }
   // 3.
-  pickedBranch = -1;
+  state_.pickedBranch = -1;
   if (deleted || redraw != deleted) Invalidate();
   return deleted;
 }
@@ -62,7 +63,7 @@ void CVisualView::ApplyTemplateToSelection() {
 // ---- the picked branch ------------------------------------------------------------------------
 
 void CVisualView::OnEditBranch() {
-  const int branch = pickedBranch;
+  const int branch = state_.pickedBranch;
   std::int32_t from = 0, to = 0;
   if (CBranchInputDataSet* table = doc_.Tables().GetBranchInputDataSet())
     table->GetFromTo(branch, from, to);
@@ -77,27 +78,27 @@ void CVisualView::OnEditBranch() {
       for (std::int32_t end : {from, to})
         if (junctions->GetBranchesAttached(end) < 1) junctions_.erase(end);
   view_records::ReloadBranch(doc_, branches_, branch);
-  pickedBranch = -1;
+  state_.pickedBranch = -1;
   if (!changed) return;
   ReloadJunctions();
   ReloadGroupStatus();
-  pass.coloursValid = pass.scenePrepared = false;
+  state_.pass.coloursValid = state_.pass.scenePrepared = false;
   Invalidate();
 }
 
 void CVisualView::OnTemplateFromBranch() {
-  if (doc_.Templates().NewTemplate(pickedBranch) != 0) Invalidate();
+  if (doc_.Templates().NewTemplate(state_.pickedBranch) != 0) Invalidate();
 }
 
 void CVisualView::OnEditFanOrFixedQ() {
   bool changed = false;
   {
     CUpdateBatch batch(doc_, this);
-    changed = doc_.Fans().EditFanOrFixedQ(pickedBranch);
+    changed = doc_.Fans().EditFanOrFixedQ(state_.pickedBranch);
   }
   if (!changed) return;
-  view_records::ReloadBranch(doc_, branches_, pickedBranch);
-  pass.coloursValid = pass.scenePrepared = false;
+  view_records::ReloadBranch(doc_, branches_, state_.pickedBranch);
+  state_.pass.coloursValid = state_.pass.scenePrepared = false;
   Invalidate();
 }
 
@@ -105,7 +106,7 @@ void CVisualView::OnBranchContaminant() {
   bool changed = false;
   {
     CUpdateBatch batch(doc_, this);
-    changed = doc_.Contaminants().EditContaminant(pickedBranch);
+    changed = doc_.Contaminants().EditContaminant(state_.pickedBranch);
   }
   if (changed) Invalidate();
 }
@@ -165,10 +166,10 @@ void CVisualView::OnJunctionRange() {
 void CVisualView::EditColorRanges(const ColorRangeCommand& command) {
   // The branches take the new ranges' colours in the next frame.
   if (galv::EditColorRanges(doc_, command)) {
-    pass.coloursValid = false;
+    state_.pass.coloursValid = false;
     Invalidate();
   }
-  steady = false;
+  state_.steady = false;
 }
 
 void CVisualView::OnJunctionColors() {

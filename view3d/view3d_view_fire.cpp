@@ -41,13 +41,15 @@ const FireCommand* FindFireCommand(unsigned id) {
 
 }  // namespace
 
-const BranchRecord* CVisualView::PickedRecord() const { return branches_.Find(pickedBranch); }
+const BranchRecord* CVisualView::PickedRecord() const {
+  return branches_.Find(state_.pickedBranch);
+}
 
 bool CVisualView::OnFireCommand(unsigned id) {
   if (const FireBrowseCommand* browse = FindFireBrowseCommand(id)) {
     if (browse->mode)
       SetFireResultMode(browse->value);
-    else if (fireResultMode == 1)
+    else if (fire_.fireResultMode == 1)
       StepFireTime(browse->value);
     return true;
   }
@@ -55,7 +57,7 @@ bool CVisualView::OnFireCommand(unsigned id) {
   if (command == nullptr) return false;
   switch (command->kind) {
     case FireCommandKind::kPlayback:
-      firePlayback = !firePlayback;
+      fire_.firePlayback = !fire_.firePlayback;
       settings_.animation = true;
       Invalidate();
       break;
@@ -66,9 +68,9 @@ bool CVisualView::OnFireCommand(unsigned id) {
           command->value == static_cast<int>(ID_SHOW_HEAT_CONTAM)) {
         // With nothing to show, a message says why.
         if (record != nullptr)
-          ShowBranchFireData(doc_, id, record->data, fireResultMode, fireTimeIndex);
+          ShowBranchFireData(doc_, id, record->data, fire_.fireResultMode, fire_.fireTimeIndex);
       } else if (record != nullptr &&
-                 ShowCriticalConditionsOfBranch(doc_, record->data, fireTimeIndex)) {
+                 ShowCriticalConditionsOfBranch(doc_, record->data, fire_.fireTimeIndex)) {
         // The conditions of the step loaded, as the schematic shows them.
         Invalidate();
       }
@@ -81,7 +83,8 @@ bool CVisualView::OnFireCommand(unsigned id) {
 
 bool CVisualView::OnUpdateFireCommand(unsigned id, ViewCommandState& state) {
   if (const FireBrowseCommand* browse = FindFireBrowseCommand(id)) {
-    UpdateFireBrowseCommand(*browse, fireResultMode, fireTimeIndex, MaxFireTimeIndex(doc_), state);
+    UpdateFireBrowseCommand(*browse, fire_.fireResultMode, fire_.fireTimeIndex,
+                            MaxFireTimeIndex(doc_), state);
     return true;
   }
   const FireCommand* command = FindFireCommand(id);
@@ -89,8 +92,8 @@ bool CVisualView::OnUpdateFireCommand(unsigned id, ViewCommandState& state) {
   const bool fire = MainFrame().IsSorvaEnabled();
   switch (command->kind) {
     case FireCommandKind::kPlayback:
-      state.enabled = fire && fireResultMode == 1;
-      state.checked = firePlayback;
+      state.enabled = fire && fire_.fireResultMode == 1;
+      state.checked = fire_.firePlayback;
       break;
     case FireCommandKind::kDialog: {
       const BranchRecord* record = PickedRecord();
@@ -105,13 +108,13 @@ bool CVisualView::OnUpdateFireCommand(unsigned id, ViewCommandState& state) {
 }
 
 void CVisualView::SetFireResultMode(int mode) {
-  if (mode == fireResultMode || mode < 0 || mode > 2) return;
-  fireResultMode = mode;
+  if (mode == fire_.fireResultMode || mode < 0 || mode > 2) return;
+  fire_.fireResultMode = mode;
   // Results by time step start from the index kept (within the run's steps); final results are
   // the last step's.
   settings_.maxTimeIndex = MaxFireTimeIndex(doc_);
-  if (mode == 1) fireTimeIndex = std::clamp(fireTimeIndex, 0, settings_.maxTimeIndex);
-  if (mode == 2) fireTimeIndex = settings_.maxTimeIndex;
+  if (mode == 1) fire_.fireTimeIndex = std::clamp(fire_.fireTimeIndex, 0, settings_.maxTimeIndex);
+  if (mode == 2) fire_.fireTimeIndex = settings_.maxTimeIndex;
   if (window_ != nullptr) {
     window_->SetResultModeSelection(mode);
     // The result-kind list for the mode; the time list with the run's steps.
@@ -120,7 +123,7 @@ void CVisualView::SetFireResultMode(int mode) {
       settings_.timeIncrement = 1;
       doc_.GetMiscInt("Sorva Time Incr", settings_.timeIncrement, false);
       window_->FillTimeSteps(settings_.maxTimeIndex + 1, std::max(settings_.timeIncrement, 1));
-      window_->SetResultTimeSelection(fireTimeIndex);
+      window_->SetResultTimeSelection(fire_.fireTimeIndex);
     }
   }
   ShowResultKind();
@@ -128,22 +131,22 @@ void CVisualView::SetFireResultMode(int mode) {
 
 void CVisualView::ShowFireResultBar() {
   if (window_ == nullptr || !MainFrame().IsSorvaEnabled()) return;
-  window_->SetResultModeSelection(fireResultMode);
-  window_->SetResultMode(fireResultMode);
+  window_->SetResultModeSelection(fire_.fireResultMode);
+  window_->SetResultMode(fire_.fireResultMode);
   // The result-kind list's position of the parameter shown (the first when it lists none).
   int position = 0;
-  for (int p = 0; FireResultKindParameter(fireResultMode, p) >= 0; ++p)
-    if (FireResultKindParameter(fireResultMode, p) == settings_.currentParam) position = p;
+  for (int p = 0; FireResultKindParameter(fire_.fireResultMode, p) >= 0; ++p)
+    if (FireResultKindParameter(fire_.fireResultMode, p) == settings_.currentParam) position = p;
   window_->SetResultKindSelection(position);
   window_->FillTimeSteps(settings_.maxTimeIndex + 1, std::max(settings_.timeIncrement, 1));
-  window_->SetResultTimeSelection(fireTimeIndex);
-  window_->SetResultParamSelection(lastJunctionResult);
+  window_->SetResultTimeSelection(fire_.fireTimeIndex);
+  window_->SetResultParamSelection(fire_.lastJunctionResult);
 }
 
 void CVisualView::OnFireRunEnded() {
-  fireResultMode = 0;
-  fireTimeIndex = 0;
-  firePlayback = false;
+  fire_.fireResultMode = 0;
+  fire_.fireTimeIndex = 0;
+  fire_.firePlayback = false;
   settings_.maxTimeIndex = MaxFireTimeIndex(doc_);
   doc_.GetMiscInt("Sorva Time Incr", settings_.timeIncrement, false);
   ShowFireResultBar();
@@ -153,36 +156,36 @@ void CVisualView::OnFireRunEnded() {
 
 void CVisualView::ShowResultKind() {
   const int position = window_ != nullptr ? window_->GetResultKindSelection() : 0;
-  const int parameter = FireResultKindParameter(fireResultMode, position);
+  const int parameter = FireResultKindParameter(fire_.fireResultMode, position);
   if (parameter >= 0) SetParameter(parameter);
   LoadFireResultStep();
   Invalidate();
 }
 
 void CVisualView::LoadFireResultStep() {
-  LoadFireTimeStep(doc_, branches_, junctions_, fireResultMode, fireTimeIndex);
-  pass.scenePrepared = false;
+  LoadFireTimeStep(doc_, branches_, junctions_, fire_.fireResultMode, fire_.fireTimeIndex);
+  state_.pass.scenePrepared = false;
 }
 
 void CVisualView::SetFireTimeIndex(int index) {
-  fireTimeIndex = index;
+  fire_.fireTimeIndex = index;
   if (window_ != nullptr) window_->SetResultTimeSelection(index);
   LoadFireResultStep();
 }
 
 void CVisualView::StepFireTime(int step) {
   const int last = MaxFireTimeIndex(doc_);
-  if (!TimeStepLeadsOn(step, fireTimeIndex, last)) return;
-  SetFireTimeIndex(SteppedTimeIndex(step, fireTimeIndex, last));
+  if (!TimeStepLeadsOn(step, fire_.fireTimeIndex, last)) return;
+  SetFireTimeIndex(SteppedTimeIndex(step, fire_.fireTimeIndex, last));
   Invalidate();
 }
 
 void CVisualView::StepFirePlayback() {
   // As the next step, without asking for another frame: the frame being made shows it.
-  if (fireResultMode != 1) return;
+  if (fire_.fireResultMode != 1) return;
   const int last = MaxFireTimeIndex(doc_);
-  if (TimeStepLeadsOn(kNextTimeStep, fireTimeIndex, last))
-    SetFireTimeIndex(SteppedTimeIndex(kNextTimeStep, fireTimeIndex, last));
+  if (TimeStepLeadsOn(kNextTimeStep, fire_.fireTimeIndex, last))
+    SetFireTimeIndex(SteppedTimeIndex(kNextTimeStep, fire_.fireTimeIndex, last));
 }
 
 void CVisualView::OnFireResultChosen(unsigned listId) {
@@ -192,17 +195,17 @@ void CVisualView::OnFireResultChosen(unsigned listId) {
     case IDC_RESULT_KIND: ShowResultKind(); return;
     case IDC_RESULT_TIME: {
       const int chosen = window_->GetResultTimeSelection();
-      if (fireResultMode != 1 || chosen < 0 || chosen == fireTimeIndex) return;
+      if (fire_.fireResultMode != 1 || chosen < 0 || chosen == fire_.fireTimeIndex) return;
       SetFireTimeIndex(std::min(chosen, MaxFireTimeIndex(doc_)));
       Invalidate();
       return;
     }
     case IDC_RESULT_PARAM: {
       const int selection = window_->GetResultParamSelection();
-      junctionResultsShown = selection != 0;
+      fire_.junctionResultsShown = selection != 0;
       if (selection != 0) settings_.showRelPress = 0;
-      if (selection != lastJunctionResult) LoadFireResultStep();
-      lastJunctionResult = selection;
+      if (selection != fire_.lastJunctionResult) LoadFireResultStep();
+      fire_.lastJunctionResult = selection;
       Invalidate();
       return;
     }

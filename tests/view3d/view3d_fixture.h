@@ -26,6 +26,14 @@ void ChangeSettings(CVisualView& view, Change change) {
   view.SetSettings(settings);
 }
 
+// The view's state changed in place, as a test sets it up (nothing is drawn again).
+template <class Change>
+void ChangeState(CVisualView& view, Change change) {
+  VisualViewState state = view.State();
+  change(state);
+  view.SetState(state);
+}
+
 class RecordingVisualWindow : public IVisualWindow {
  public:
   void Invalidate() override { ++invalidations; }

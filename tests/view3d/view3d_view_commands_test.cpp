@@ -26,7 +26,7 @@ TEST_F(VisualCommandsTest, ParametersTickByTheOnesTheyTest) {
   CVisualView& view = OpenVisual();
   view.OnCommand(ID_VISUAL_SHOW_AIR_POWER_LOSS);
   EXPECT_EQ(view.Settings().currentParam, 3);
-  EXPECT_FALSE(view.pass.scenePrepared);
+  EXPECT_FALSE(view.State().pass.scenePrepared);
   view.OnCommand(ID_SHOW_AIRFLOW);
   EXPECT_EQ(view.Settings().currentParam, 16);
   // Air power loss tests the parameter shown, which a fire parameter leaves.
@@ -66,9 +66,9 @@ TEST_F(VisualCommandsTest, ParametersTickByTheOnesTheyTest) {
 TEST_F(VisualCommandsTest, DeleteIsOnOnlyWithBranchesToDeleteAndPrintingIsOff) {
   CVisualView& view = OpenVisual();
   EXPECT_FALSE(StateOf(view, ID_DELETE_BRANCHES).enabled);
-  view.pickedBranch = model_->shaft;
+  ChangeState(view, [&](VisualViewState& s) { s.pickedBranch = model_->shaft; });
   EXPECT_TRUE(StateOf(view, ID_DELETE_BRANCHES).enabled);
-  view.pickedBranch = -1;
+  ChangeState(view, [&](VisualViewState& s) { s.pickedBranch = -1; });
   view.SelectedBranches()[model_->north] = true;
   EXPECT_TRUE(StateOf(view, ID_DELETE_BRANCHES).enabled);
   for (unsigned id : {ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW, ID_FILE_PAGE_SETUP})
@@ -111,7 +111,7 @@ TEST_F(VisualCommandsTest, ColourAndGroupModes) {
   EXPECT_TRUE(*StateOf(view, ID_COLOR_MODE3).checked);
   view.OnCommand(ID_COLOR_MODE1);
   EXPECT_EQ(view.Settings().colorMode, 1);
-  EXPECT_FALSE(view.pass.coloursValid);
+  EXPECT_FALSE(view.State().pass.coloursValid);
   ChangeSettings(view, [](VisualSettings& s) { s.currentParam = 11; });
   EXPECT_FALSE(StateOf(view, ID_COLOR_MODE0).enabled);
   view.OnCommand(ID_VISUAL_GROUP_MODE_STATUS);
@@ -121,7 +121,7 @@ TEST_F(VisualCommandsTest, ColourAndGroupModes) {
   window3d_.levelSelection = 0;
   view.OnCommand(ID_VISUAL_GROUP_MODE_ACTIVE);
   EXPECT_EQ(view.Settings().groupMode, 2);
-  EXPECT_EQ(view.activeGroup, Doc().GetActiveGroupID());
+  EXPECT_EQ(view.State().activeGroup, Doc().GetActiveGroupID());
 }
 
 TEST_F(VisualCommandsTest, SwitchesAndBarsChangeOnlyTheView) {
@@ -147,7 +147,7 @@ TEST_F(VisualCommandsTest, SwitchesAndBarsChangeOnlyTheView) {
   view.OnCommand(ID_VIEW_VISUAL_LEVELBAR);
   EXPECT_EQ(window3d_.toggledBars, std::vector<unsigned>{IDR_VISUAL_LEVELBAR});
   EXPECT_FALSE(*StateOf(view, ID_VIEW_VISUAL_LEVELBAR).checked);
-  const bool shown = view.resultBarShown;
+  const bool shown = view.State().resultBarShown;
   view.OnCommand(ID_VIEW_VISUAL_RESULTBAR);
   EXPECT_EQ(window3d_.resultBar, std::vector<bool>{!shown});
 }
@@ -210,7 +210,7 @@ TEST_F(VisualCommandsTest, NewColourRangesRecolourTheBranches) {
   view.OnCommand(ID_VISUAL_SHOW_QUANTITY);
   view.OnCommand(ID_COLOR_MODE1);
   window3d_.RenderNow();
-  ASSERT_TRUE(view.pass.coloursValid);
+  ASSERT_TRUE(view.State().pass.coloursValid);
   host_.ExpectDialog<ColorRangesDialogData>(IDD_COLOR_RANGES, [](ColorRangesDialogData& d) {
     EXPECT_EQ(d.rangeText, "0 - 10000 m\xC2\xB3/s");
     EXPECT_EQ(d.decimals, 2);
@@ -218,7 +218,7 @@ TEST_F(VisualCommandsTest, NewColourRangesRecolourTheBranches) {
     return IDOK;
   });
   view.OnCommand(ID_COLOR_RANGE_QUANTITY);
-  EXPECT_FALSE(view.pass.coloursValid);
+  EXPECT_FALSE(view.State().pass.coloursValid);
   window3d_.RenderNow();
   for (const SceneBranch& b : view.Scene()) EXPECT_EQ(b.colour, TestPalette()[13]);
 }
@@ -247,7 +247,7 @@ TEST_F(VisualCommandsTest, ATemplateIsAppliedAfterItsNoticeAndTheListOfSeveralBr
   const std::int32_t templateId = Doc().Templates().NewTemplateFromBranch(model_->east, true);
   ASSERT_GT(templateId, 0);
   view.SelectedBranches()[model_->north] = true;
-  view.pickedBranch = model_->shaft;
+  ChangeState(view, [&](VisualViewState& s) { s.pickedBranch = model_->shaft; });
   host_.ExpectDialog<SelectTemplateDialogData>(IDD_SELECT_TEMPLATE,
                                                [&](SelectTemplateDialogData& d) {
                                                  d.result = templateId;

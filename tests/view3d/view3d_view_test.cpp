@@ -50,7 +50,7 @@ TEST_F(VisualViewOpenTest, StoredSettingsAreReadButTheViewOpensInItsOwnWay) {
     Doc().SetMiscInt("VV_Animation", 1, true);
     CVisualView& view = OpenVisual();
     EXPECT_EQ(view.Settings().currentParam, c.parameter) << c.storedParameter;
-    EXPECT_EQ(view.parameterShown, c.parameter);
+    EXPECT_EQ(view.State().parameterShown, c.parameter);
     // Always by branch code; the stored group mode waits for the next group-mode update.
     EXPECT_EQ(view.Settings().colorMode, 2);
     EXPECT_EQ(view.Settings().groupMode, 0);
@@ -69,7 +69,7 @@ TEST_F(VisualViewOpenTest, TheFirstFrameLooksAtTheFirstBranchsFromEndFromAbove) 
   const VisualCamera::WindowPoint top = Shown(0, 0, 0);
   EXPECT_NEAR(top.x, 400, 0.5);
   EXPECT_NEAR(top.y, 300, 0.5);
-  EXPECT_FALSE(view.pass.recentre);
+  EXPECT_FALSE(view.State().pass.recentre);
   EXPECT_NEAR(view.Camera().eye.z - view.Camera().target.z, 1000, 1e-2);
 }
 
@@ -79,12 +79,12 @@ TEST_F(VisualViewOpenTest, TheTickDrawsOnlyWhenAFrameIsWanted) {
   // Opening asked for a frame: the first tick draws it, then the view is steady.
   view.OnTimer();
   EXPECT_EQ(window3d_.renders, before + 1);
-  EXPECT_TRUE(view.steady);
+  EXPECT_TRUE(view.State().steady);
   view.OnTimer();
   view.OnTimer();
   EXPECT_EQ(window3d_.renders, before + 1);
   // A scene out of date draws once.
-  view.pass.coloursValid = false;
+  ChangeState(view, [&](VisualViewState& s) { s.pass.coloursValid = false; });
   view.OnTimer();
   EXPECT_EQ(window3d_.renders, before + 2);
   view.OnTimer();
@@ -102,18 +102,18 @@ TEST_F(VisualViewOpenTest, TheTickDrawsOnlyWhenAFrameIsWanted) {
 TEST_F(VisualViewOpenTest, TheFrameTimeIsTheSteadyClocksFractionOfASecond) {
   CVisualView& view = OpenVisual();
   ChangeSettings(view, [](VisualSettings& s) { s.animation = true; });
-  view.animationSpeed = 10;
+  ChangeState(view, [&](VisualViewState& s) { s.animationSpeed = 10; });
   view.PrepareFrame(100.0);
-  const float time = view.animationTime, phase = view.animationPhase;
+  const float time = view.State().animationTime, phase = view.State().animationPhase;
   view.PrepareFrame(100.25);
-  EXPECT_FLOAT_EQ(view.frameTime, 0.25f);
-  EXPECT_FLOAT_EQ(view.animationTime - time, 0.25f);
-  EXPECT_FLOAT_EQ(view.animationPhase - phase, 2.5f);
+  EXPECT_FLOAT_EQ(view.State().frameTime, 0.25f);
+  EXPECT_FLOAT_EQ(view.State().animationTime - time, 0.25f);
+  EXPECT_FLOAT_EQ(view.State().animationPhase - phase, 2.5f);
   // Without the animation its time and phase stand.
   ChangeSettings(view, [](VisualSettings& s) { s.animation = false; });
   view.PrepareFrame(101.0);
-  EXPECT_FLOAT_EQ(view.frameTime, 0.75f);
-  EXPECT_FLOAT_EQ(view.animationTime - time, 0.25f);
+  EXPECT_FLOAT_EQ(view.State().frameTime, 0.75f);
+  EXPECT_FLOAT_EQ(view.State().animationTime - time, 0.25f);
   // The steady clock runs forward in fractions of a second.
   const double a = SteadySeconds(), b = SteadySeconds();
   EXPECT_GE(b, a);
@@ -132,19 +132,19 @@ TEST_F(VisualViewOpenTest, ANewBackgroundShowsFromTheSecondFrameAfterIt) {
 TEST_F(VisualViewOpenTest, LabelsShowOnlyOnceThePointerHasMovedOverTheView) {
   CVisualView& view = OpenVisual();
   view.OnCommand(ID_VISUAL_SHOW_BRANCH_NUMBER);
-  view.steady = false;
+  ChangeState(view, [&](VisualViewState& s) { s.steady = false; });
   EXPECT_TRUE(view.PrepareFrame(1).labels.empty());
   // A move without a button allows them; a frame after a change (not steady) has them.
   view.OnMouseMove(10, 10);
-  view.steady = false;
+  ChangeState(view, [&](VisualViewState& s) { s.steady = false; });
   const std::vector<SceneLabel>& labels = view.PrepareFrame(2).labels;
   ASSERT_FALSE(labels.empty());
   EXPECT_EQ(labels[0].text, std::to_string(model_->shaft));
   // A steady view draws none.
-  view.steady = true;
+  ChangeState(view, [&](VisualViewState& s) { s.steady = true; });
   EXPECT_TRUE(view.PrepareFrame(3).labels.empty());
   // A right drag takes them away until the button is let go.
-  view.steady = false;
+  ChangeState(view, [&](VisualViewState& s) { s.steady = false; });
   view.OnRButtonDown(100, 100);
   view.OnMouseMove(120, 100);
   EXPECT_TRUE(view.PrepareFrame(4).labels.empty());
