@@ -30,6 +30,7 @@
 #include "schematic/schematic_records.h"
 #include "view3d/view3d_camera.h"
 #include "view3d/view3d_chunks.h"
+#include "view3d/view3d_fire_browsing.h"
 #include "view3d/view3d_labels.h"
 #include "view3d/view3d_mesh.h"
 #include "view3d/view3d_particles.h"
@@ -91,17 +92,7 @@ struct VisualViewState {
   ScenePassState pass;
 };
 
-// The fire results the view shows: the result mode, the time index, the playback, and the
-// fire-result bar's junction-result list (whether it shows a value, its last selection).
-struct VisualFireState {
-  int fireResultMode = 0;
-  int fireTimeIndex = 0;
-  bool firePlayback = false;
-  bool junctionResultsShown = false;
-  int lastJunctionResult = 0;
-};
-
-class CVisualView : public CModelViewBase, private ISceneColours {
+class CVisualView : public CModelViewBase, private ISceneColours, private IVisualFireContext {
  public:
   explicit CVisualView(ModelDocument& doc);
   ~CVisualView() override;
@@ -167,7 +158,7 @@ class CVisualView : public CModelViewBase, private ISceneColours {
   bool OnCommand(unsigned id);
   bool OnUpdateCommand(unsigned id, ViewCommandState& state);
   void SetAxisView(int axisView);
-  void SetParameter(int parameter);
+  void SetParameter(int parameter) override;
   // The level bar's group made the active group.
   void OnLevelChanged();
   // The colour-range dialog of the command's parameter; the branches recoloured when the ranges
@@ -180,42 +171,18 @@ class CVisualView : public CModelViewBase, private ISceneColours {
   bool ConfirmBranchList();
   void ApplyTemplateToSelection();
 
-  // ==== Fire results by time step (view3d_view_fire.cpp) =====================================
-  // The result modes, the time steps of the menu and the bar (kept within 0 to "Max Time
-  // Index"), the playback, and the fume-front, heat and critical-condition dialogs of the
-  // picked branch; false for another command.
-  bool OnFireCommand(unsigned id);
-  bool OnUpdateFireCommand(unsigned id, ViewCommandState& state);
-  // A choice in the fire-result bar: its mode, result kind, time or junction-result list.
-  void OnFireResultChosen(unsigned listId);
-  void SetFireResultMode(int mode);
-  // The records given the values of the result mode's time step; the scene rebuilt.
-  void LoadFireResultStep();
-  // One step of the playback (the next time step, while there is one).
-  void StepFirePlayback();
-  // The fire-result bar (shared by every three-dimensional view) shows this view's mode, result
-  // kind, time steps, time index and junction result.
-  void ShowFireResultBar();
-  // A fire run ended (HINT_FIRE_RUN), whatever its outcome: the fire input shown at time index
-  // 0, the run's time steps read again into the bar, the step loaded.
-  void OnFireRunEnded();
-  const VisualFireState& FireState() const { return fire_; }
-
- private:
-  // The time index a step leads to, set in the bar and loaded.
-  void StepFireTime(int step);
-  void SetFireTimeIndex(int index);
-  // The result-kind list's selection shown as its parameter, then the step loaded.
-  void ShowResultKind();
-  // The picked branch's record, or null.
-  const BranchRecord* PickedRecord() const;
+  // ==== The parts the view delegates to ======================================================
+  // The fire results by time step: the result modes, the time steps, the playback, the
+  // fire-result bar and the fire dialogs of the picked branch (view3d_fire_browsing.h).
+  VisualFireBrowsing& Fire() { return fire_; }
+  const VisualFireBrowsing& Fire() const { return fire_; }
 
  public:
   // ==== State ================================================================================
   VisualCamera& Camera() { return camera_; }
   const VisualCamera& Camera() const { return camera_; }
-  BranchRecordMap& Branches() { return branches_; }
-  JunctionRecordMap& Junctions() { return junctions_; }
+  BranchRecordMap& Branches() override { return branches_; }
+  JunctionRecordMap& Junctions() override { return junctions_; }
   GroupStatusMap& Groups() { return groups_; }
   std::map<int, bool>& SelectedBranches() { return selected_; }
   bool IsSelected(int branchId) const;
@@ -226,7 +193,7 @@ class CVisualView : public CModelViewBase, private ISceneColours {
   void SetColorPalette(const ColorPalette& palette) { palette_ = palette; }
 
   // The settings, as one value: read when the view opens, changed by its commands.
-  const VisualSettings& Settings() const { return settings_; }
+  const VisualSettings& Settings() const override { return settings_; }
   // The settings replaced as a whole, as they are (nothing is drawn again).
   void SetSettings(const VisualSettings& settings) { settings_ = settings; }
 
@@ -244,8 +211,16 @@ class CVisualView : public CModelViewBase, private ISceneColours {
   const ColorPalette& Palette() override { return palette_; }
   ColumnDecimals& Decimals() override { return decimals_; }
 
+  // IVisualFireContext: what the fire browsing reads and may change.
+  ModelDocument& Doc() override { return doc_; }
+  IVisualWindow* Window() override { return window_; }
+  const BranchRecord* PickedRecord() const override;
+  void SetTimeSteps(int maxTimeIndex, int timeIncrement) override;
+  void StartAnimation() override { settings_.animation = true; }
+  void HideRelativePressures() override { settings_.showRelPress = 0; }
+  void RecordsChanged() override { state_.pass.scenePrepared = false; }
   // The frame is to be drawn: invalidate the window and clear steady.
-  void Invalidate();
+  void Invalidate() override;
   void InitCamera();
   void ApplyBatch(const CKTRMultiAction& batch);
   void CommonTail();
@@ -270,7 +245,7 @@ class CVisualView : public CModelViewBase, private ISceneColours {
   IVisualWindow* window_ = nullptr;
   VisualSettings settings_;
   VisualViewState state_;
-  VisualFireState fire_;
+  VisualFireBrowsing fire_{*this};
   BranchRecordMap branches_;
   JunctionRecordMap junctions_;
   GroupStatusMap groups_;

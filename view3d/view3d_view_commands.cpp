@@ -1,6 +1,6 @@
 // The three-dimensional view: its commands of parameters, axes, colour modes, group modes,
 // display switches, bars and undo, with their update rules. The fire-result modes, time steps
-// and dialogs are view3d_view_fire.cpp's.
+// and dialogs are view3d_fire_browsing.cpp's.
 #include <algorithm>
 #include <iterator>
 
@@ -109,14 +109,14 @@ void CVisualView::SetAxisView(int value) {
 }
 
 bool CVisualView::OnCommand(unsigned id) {
-  if (OnFireCommand(id)) return true;
+  if (fire_.OnCommand(id)) return true;
   if (const VisualParameterCommand* c = FindParameterCommand(id)) {
     state_.parameterShown = c->parameter;
     SetParameter(c->parameter);
     return true;
   }
   if (const ParameterCommand* c = FindFireParameterCommand(id)) {
-    if (AllowedInFireMode(c->limit, fire_.fireResultMode)) SetParameter(c->parameter);
+    if (AllowedInFireMode(c->limit, fire_.State().fireResultMode)) SetParameter(c->parameter);
     return true;
   }
   if (Contains(std::begin(kParameter11Ids), std::end(kParameter11Ids), id)) return true;
@@ -198,14 +198,14 @@ bool CVisualView::OnCommand(unsigned id) {
 
 bool CVisualView::OnUpdateCommand(unsigned id, ViewCommandState& state) {
   state = {};
-  if (OnUpdateFireCommand(id, state)) return true;
+  if (fire_.OnUpdateCommand(id, state)) return true;
   if (const VisualParameterCommand* c = FindParameterCommand(id)) {
     state.checked =
         (c->tickedByShown ? state_.parameterShown : settings_.currentParam) == c->parameter;
     return true;
   }
   if (const ParameterCommand* c = FindFireParameterCommand(id)) {
-    state.enabled = AllowedInFireMode(c->limit, fire_.fireResultMode);
+    state.enabled = AllowedInFireMode(c->limit, fire_.State().fireResultMode);
     state.checked = state.enabled && settings_.currentParam == c->parameter;
     return true;
   }

@@ -38,7 +38,7 @@ void CVisualView::OnUpdate(CViewBase* sender, long hint, CObject* hintObject) {
     Invalidate();
   } else if (hint == HINT_FIRE_RUN) {
     // 7. A fire run ended: its steps anew.
-    OnFireRunEnded();
+    fire_.OnFireRunEnded();
   }
 }
 

@@ -563,7 +563,7 @@ TEST_F(VisualFireWindowTest, TimeStepsWrapTheBurningBranchInFumes) {
   // Results by time step, from the menu: the bar follows with its time list.
   ASSERT_TRUE(MenuEnabled(ID_FIRE_RESULT_MODE1));
   Command(ID_FIRE_RESULT_MODE1);
-  EXPECT_EQ(view.FireState().fireResultMode, 1);
+  EXPECT_EQ(view.Fire().State().fireResultMode, 1);
   EXPECT_EQ(Frame().GetVisualResultModeSel(), 1);
   EXPECT_FALSE(MenuEnabled(ID_TIME_INDEX_PREVIOUS));
   EXPECT_TRUE(MenuEnabled(ID_TIME_INDEX_NEXT));
@@ -611,7 +611,7 @@ TEST_F(VisualFireWindowTest, TimeStepsWrapTheBurningBranchInFumes) {
   wxCommandEvent click(wxEVT_BUTTON, next->GetId());
   click.SetEventObject(next);
   next->ProcessWindowEvent(click);
-  EXPECT_EQ(view.FireState().fireTimeIndex, 1);
+  EXPECT_EQ(view.Fire().State().fireTimeIndex, 1);
   EXPECT_EQ(Frame().GetVisualResultTime(), 1);
   EXPECT_GT(pixels("view3d-fire-step-1", 40, IsFlame), 200);
   EXPECT_TRUE(burning().fire);
@@ -621,7 +621,7 @@ TEST_F(VisualFireWindowTest, TimeStepsWrapTheBurningBranchInFumes) {
   // The menu's last step: the front has moved on, the branch is wrapped in grey fumes from its
   // From end; then the first step: the fumes go.
   Command(ID_TIME_INDEX_LAST);
-  EXPECT_EQ(view.FireState().fireTimeIndex, last);
+  EXPECT_EQ(view.Fire().State().fireTimeIndex, last);
   EXPECT_FALSE(MenuEnabled(ID_TIME_INDEX_NEXT));
   EXPECT_GT(pixels("view3d-fire-last-step", 6, IsFumeGrey), 100);
   EXPECT_GT(burning().firePosition, 4 * along);
@@ -637,16 +637,16 @@ TEST_F(VisualFireWindowTest, TimeStepsWrapTheBurningBranchInFumes) {
   wxCommandEvent toggle(wxEVT_TOGGLEBUTTON, play->GetId());
   toggle.SetEventObject(play);
   play->ProcessWindowEvent(toggle);
-  EXPECT_TRUE(view.FireState().firePlayback);
+  EXPECT_TRUE(view.Fire().State().firePlayback);
   EXPECT_TRUE(view.Settings().animation);
-  for (int wait = 0; wait < 50 && view.FireState().fireTimeIndex < last; ++wait)
+  for (int wait = 0; wait < 50 && view.Fire().State().fireTimeIndex < last; ++wait)
     galv::test::Pump(100);
-  EXPECT_EQ(view.FireState().fireTimeIndex, last);
+  EXPECT_EQ(view.Fire().State().fireTimeIndex, last);
   EXPECT_EQ(Frame().GetVisualResultTime(), last);
   Frame().UpdateWindowUI(wxUPDATE_UI_RECURSE);
   EXPECT_TRUE(play->GetValue());
   play->ProcessWindowEvent(toggle);
-  EXPECT_FALSE(view.FireState().firePlayback);
+  EXPECT_FALSE(view.Fire().State().firePlayback);
 }
 
 // Mended fault: right after a run, Model > Final Results in the schematic showed step 0 (the
@@ -731,8 +731,8 @@ TEST_F(VisualFireWindowTest, FinalResultsInTheSchematicShowedTheStepLastBrowsed)
   ASSERT_NE(window, nullptr);
   CVisualView& view = window->GetVisualView();
   Command(ID_FIRE_RESULT_MODE2);
-  EXPECT_EQ(view.FireState().fireResultMode, 2);
-  EXPECT_EQ(view.FireState().fireTimeIndex, last);
+  EXPECT_EQ(view.Fire().State().fireResultMode, 2);
+  EXPECT_EQ(view.Fire().State().fireTimeIndex, last);
   expectTheLastStep(view.Branches(), "3-D view");
   galv::test::Pump(100);
   const wxImage picture = Picture(*window, "view3d-fire-final-results-picture");

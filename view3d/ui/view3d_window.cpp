@@ -357,7 +357,7 @@ void CVisualWindow::OnLevelChoice(wxCommandEvent&) { visualView->OnLevelChanged(
 
 void CVisualWindow::OnFireResultChoice(wxCommandEvent& event) {
   for (unsigned id : {IDC_RESULT_MODE, IDC_RESULT_KIND, IDC_RESULT_TIME, IDC_RESULT_PARAM})
-    if (event.GetId() == WxId(id)) visualView->OnFireResultChosen(id);
+    if (event.GetId() == WxId(id)) visualView->Fire().OnFireResultChosen(id);
 }
 
 // ---- the factory --------------------------------------------------------------------------------
