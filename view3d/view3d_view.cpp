@@ -53,6 +53,11 @@ void CVisualView::SetTimeSteps(int maxTimeIndex, int timeIncrement) {
   settings_.timeIncrement = timeIncrement;
 }
 
+void CVisualView::ShowResultBar(bool show) {
+  state_.resultBarShown = show;
+  if (window_ != nullptr) window_->ShowResultBar(show);
+}
+
 ColorRanges CVisualView::RangesOf(const std::string& parameterName) {
   return ColorRanges::Read(doc_, parameterName);
 }

@@ -14,6 +14,11 @@
 // The view writes nothing of the model but its settings, and those only from the commands that
 // store them; every change of the model goes through the document's operations.
 //
+// The fire browsing, the display commands, the settings' dialogs and the commands that change
+// the model are parts of their own (view3d_fire_browsing.h, view3d_display_commands.h,
+// view3d_settings_dialogs.h, view3d_edit_commands.h); each sees the view through a context that
+// names what it reads and what it may change, which the view implements privately.
+//
 // Cases: tests/view3d/view3d_view_test.cpp, view3d_view_updates_test.cpp,
 // view3d_view_mouse_test.cpp, view3d_view_commands_test.cpp, view3d_view_fire_test.cpp;
 // tests/ui/view3d_window_test.cpp.
@@ -30,6 +35,8 @@
 #include "schematic/schematic_records.h"
 #include "view3d/view3d_camera.h"
 #include "view3d/view3d_chunks.h"
+#include "view3d/view3d_display_commands.h"
+#include "view3d/view3d_edit_commands.h"
 #include "view3d/view3d_fire_browsing.h"
 #include "view3d/view3d_labels.h"
 #include "view3d/view3d_mesh.h"
@@ -37,6 +44,7 @@
 #include "view3d/view3d_picking.h"
 #include "view3d/view3d_scene.h"
 #include "view3d/view3d_settings.h"
+#include "view3d/view3d_settings_dialogs.h"
 #include "view3d/view3d_window_host.h"
 #include "schematic/view_command_state.h"
 
@@ -92,7 +100,12 @@ struct VisualViewState {
   ScenePassState pass;
 };
 
-class CVisualView : public CModelViewBase, private ISceneColours, private IVisualFireContext {
+class CVisualView : public CModelViewBase,
+                    private ISceneColours,
+                    private IVisualFireContext,
+                    private IVisualDisplayContext,
+                    private IVisualSettingsContext,
+                    private IVisualEditContext {
  public:
   explicit CVisualView(ModelDocument& doc);
   ~CVisualView() override;
@@ -117,8 +130,8 @@ class CVisualView : public CModelViewBase, private ISceneColours, private IVisua
   const VisualFrame& PrepareFrame(double seconds);
   std::string GetCaption() const;
   void ReloadBranches();
-  void ReloadJunctions();
-  void ReloadGroupStatus();
+  void ReloadJunctions() override;
+  void ReloadGroupStatus() override;
   void FillGroupCombo();
 
   // ==== Document updates (view3d_view_updates.cpp) ===========================================
@@ -133,7 +146,7 @@ class CVisualView : public CModelViewBase, private ISceneColours, private IVisua
   void RenumberJunction(int oldNumber, int newNumber);
   void RefreshJunction(int number);
   // Group modes 0 to 2 (others are taken as the nearest).
-  void SetGroupMode(int mode);
+  void SetGroupMode(int mode) override;
 
   // ==== Pointer and keys (view3d_view_mouse.cpp) =============================================
   void OnLButtonDown(int x, int y);
@@ -154,30 +167,26 @@ class CVisualView : public CModelViewBase, private ISceneColours, private IVisua
   // branch it touches); Shift unmarks.
   void SelectBranchesInRect(int x1, int y1, int x2, int y2, bool window, bool shift = false);
 
-  // ==== Commands (view3d_view_commands.cpp, view3d_view_edits.cpp) ===========================
+  // ==== Commands (view3d_view_commands.cpp) =================================================
+  // Runs a command of one of the view's parts; false when none has that id.
   bool OnCommand(unsigned id);
+  // The command's state; false when no part has that id.
   bool OnUpdateCommand(unsigned id, ViewCommandState& state);
-  void SetAxisView(int axisView);
+  void SetAxisView(int axisView) override;
   void SetParameter(int parameter) override;
   // The level bar's group made the active group.
-  void OnLevelChanged();
-  // The colour-range dialog of the command's parameter; the branches recoloured when the ranges
-  // changed.
-  void EditColorRanges(const ColorRangeCommand& command);
-  // The selected branches and the picked one, in BranchID order.
-  std::vector<std::int32_t> CollectSelectedBranches() const;
-  // Deletes them after the list of them was confirmed; whether any was deleted.
-  bool DeleteSelectedBranches(bool redraw);
-  bool ConfirmBranchList();
-  void ApplyTemplateToSelection();
+  void OnLevelChanged() override;
 
   // ==== The parts the view delegates to ======================================================
   // The fire results by time step: the result modes, the time steps, the playback, the
   // fire-result bar and the fire dialogs of the picked branch (view3d_fire_browsing.h).
   VisualFireBrowsing& Fire() { return fire_; }
   const VisualFireBrowsing& Fire() const { return fire_; }
+  // The commands that change the model: on the picked branch, on the selected branches, undo
+  // and redo (view3d_edit_commands.h). The display commands and the settings' dialogs are
+  // reached through OnCommand alone.
+  VisualEditCommands& Edits() { return edits_; }
 
- public:
   // ==== State ================================================================================
   VisualCamera& Camera() { return camera_; }
   const VisualCamera& Camera() const { return camera_; }
@@ -219,6 +228,23 @@ class CVisualView : public CModelViewBase, private ISceneColours, private IVisua
   void StartAnimation() override { settings_.animation = true; }
   void HideRelativePressures() override { settings_.showRelPress = 0; }
   void RecordsChanged() override { state_.pass.scenePrepared = false; }
+  // IVisualDisplayContext and IVisualSettingsContext: what the display commands and the
+  // settings' dialogs read and may change.
+  int ParameterShown() const override { return state_.parameterShown; }
+  int FireResultMode() const override { return fire_.State().fireResultMode; }
+  bool IsParallelProjection() const override { return camera_.orthographic; }
+  bool IsResultBarShown() const override { return state_.resultBarShown; }
+  VisualSettings& ChangeSettings() override { return settings_; }
+  void SetParameterShown(int parameter) override { state_.parameterShown = parameter; }
+  void ShowResultBar(bool show) override;
+  void ColoursChanged() override { state_.pass.coloursValid = false; }
+  void MarkUnsteady() override { state_.steady = false; }
+  // IVisualEditContext: what the commands that change the model read and may change.
+  CViewBase* Sender() override { return this; }
+  const std::map<int, bool>& Selection() const override { return selected_; }
+  int PickedBranch() const override { return state_.pickedBranch; }
+  void ClearPickedBranch() override { state_.pickedBranch = -1; }
+  void SceneChanged() override { state_.pass.coloursValid = state_.pass.scenePrepared = false; }
   // The frame is to be drawn: invalidate the window and clear steady.
   void Invalidate() override;
   void InitCamera();
@@ -230,22 +256,15 @@ class CVisualView : public CModelViewBase, private ISceneColours, private IVisua
   SceneMotion Motion() const;
   // Selection passes: the window runs them, the buffer grows while it overflows.
   std::vector<HitRecord> RunSelectionPass(const SelectionPass& pass, std::size_t bufferSize);
-  // Commands on the branch the menu was opened on.
-  void OnEditBranch();
-  void OnTemplateFromBranch();
-  void OnEditFanOrFixedQ();
-  void OnBranchContaminant();
-  void OnLetterHeights();
-  void OnJunctionRange();
-  void OnJunctionColors();
-  void OnBackgroundColor();
-  void OnShowJunctionNodes();
 
   ModelDocument& doc_;
   IVisualWindow* window_ = nullptr;
   VisualSettings settings_;
   VisualViewState state_;
   VisualFireBrowsing fire_{*this};
+  VisualDisplayCommands display_{*this};
+  VisualSettingsDialogs dialogs_{*this};
+  VisualEditCommands edits_{*this};
   BranchRecordMap branches_;
   JunctionRecordMap junctions_;
   GroupStatusMap groups_;

@@ -116,7 +116,7 @@ void CVisualView::OnKeyDown(int key) {
     selected_.clear();
     state_.redrawRequested = true;
   } else if (key == kKeyDelete) {
-    DeleteSelectedBranches(false);
+    edits_.DeleteSelectedBranches(false);
     state_.redrawRequested = true;
   }
 }

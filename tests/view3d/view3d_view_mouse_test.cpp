@@ -188,12 +188,12 @@ TEST_F(VisualMouseTest, DeleteListsTheSelectionAndDeletesOnlyAfterOK) {
   ChangeState(view, [&](VisualViewState& s) { s.pickedBranch = model_->north; });
   host_.ExpectDialog<BranchListDialogData>(IDD_BRANCH_LIST,
                                            [](BranchListDialogData&) { return IDOK; });
-  EXPECT_TRUE(view.DeleteSelectedBranches(false));
+  EXPECT_TRUE(view.Edits().DeleteSelectedBranches(false));
   EXPECT_EQ(Doc().Branches().GetBranchCount(), 2);
   EXPECT_EQ(view.Branches().Find(model_->east), nullptr);
   EXPECT_EQ(view.Branches().Find(model_->north), nullptr);
   // Nothing selected and nothing picked: no list, nothing deleted.
-  EXPECT_FALSE(view.DeleteSelectedBranches(false));
+  EXPECT_FALSE(view.Edits().DeleteSelectedBranches(false));
   EXPECT_EQ(host_.UnusedDialogs(), 0u);
 }
 
