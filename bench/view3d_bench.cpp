@@ -171,7 +171,11 @@ void FrameBenchmark(benchmark::State& state, int profile, bool allTubes) {
   if (!Ready(state)) return;
   Scene& s = *TheScene();
   s.SetProfile(profile);
-  s.view->pass.scenePrepared = false;
+  {
+    VisualViewState state = s.view->State();
+    state.pass.scenePrepared = false;
+    s.view->SetState(state);
+  }
   // The first frame builds the geometry; the frames measured draw it again.
   const auto start = std::chrono::steady_clock::now();
   s.Frame(allTubes);

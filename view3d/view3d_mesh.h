@@ -33,10 +33,6 @@ struct MeshBatch {
   bool Empty() const { return triangles.empty() && lines.empty() && wideLines.empty(); }
 };
 
-// An RGBA colour of four floats 0..1.
-struct Rgba {
-  float r = 1, g = 1, b = 1, a = 1;
-};
 Rgba RgbaOf(Colorref colour, float alpha = 1.0f);
 
 // What moves in the scene: the animation's time and phase (Part of every frame), and whether

@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "view3d/view3d_mesh.h"
-
 namespace galv {
 
 void ParticlePool::DrawFlames(float p, float w, float h, const Emit& emit) {

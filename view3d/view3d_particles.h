@@ -14,8 +14,6 @@
 
 namespace galv {
 
-struct Rgba;
-
 class ParticlePool {
  public:
   static constexpr int kCount = 2000;

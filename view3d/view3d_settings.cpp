@@ -15,12 +15,18 @@ void LoadVisualSettings(ModelDocument& doc, VisualSettings& s) {
   ReadIntItem(doc, n::kShowRelPress, s.showRelPress);
   ReadIntItem(doc, n::kBGColor, s.bgColor);
   ReadIntItem(doc, n::kFGColor, s.fgColor);
-  ReadIntItem(doc, n::kAnimation, s.animation);
-  ReadIntItem(doc, n::kTextFade, s.textFade);
+  // The two switches are read as numbers (any but 0 is on).
+  int animation = s.animation ? 1 : 0, textFade = s.textFade ? 1 : 0;
+  ReadIntItem(doc, n::kAnimation, animation);
+  ReadIntItem(doc, n::kTextFade, textFade);
+  s.animation = animation != 0;
+  s.textFade = textFade != 0;
   ReadIntItem(doc, n::kCurrentParam, s.currentParam);
   ReadIntItem(doc, n::kColorMode, s.colorMode);
   ReadIntItem(doc, n::kGroupMode, s.groupMode);
-  ReadIntItem(doc, n::kBGColorRef, s.bgColorRef);
+  int background = static_cast<int>(s.bgColorRef);
+  ReadIntItem(doc, n::kBGColorRef, background);
+  s.bgColorRef = static_cast<Colorref>(background);
   ReadIntItem(doc, n::kMaxTimeIndex, s.maxTimeIndex);
   ReadIntItem(doc, n::kTimeIncrement, s.timeIncrement);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The small value types the three-dimensional view computes with: a vector of three floats, a
-// 3 x 3 matrix in row order, a pair of vectors, and a particle of the fire effects (a position,
-// a velocity and a life).
+// 3 x 3 matrix in row order, a pair of vectors, a particle of the fire effects (a position,
+// a velocity and a life), and a colour.
 //
 // Cases: tests/view3d/view3d_camera_test.cpp.
 #include <cmath>
@@ -9,6 +9,11 @@
 namespace galv {
 
 inline constexpr float kPi = 3.1415927f;
+
+// An RGBA colour of four floats 0..1.
+struct Rgba {
+  float r = 1, g = 1, b = 1, a = 1;
+};
 
 struct C3DVector {
   float x = 0.0f, y = 0.0f, z = 0.0f;

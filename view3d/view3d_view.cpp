@@ -29,7 +29,7 @@ std::string CVisualView::GetCaption() const {
 }
 
 void CVisualView::Invalidate() {
-  steady = false;
+  state_.steady = false;
   ++invalidates_;
   if (window_ != nullptr) window_->Invalidate();
 }
@@ -44,6 +44,20 @@ bool CVisualView::IsSelected(int branchId) const {
   return found != selected_.end() && found->second;
 }
 
+const BranchRecord* CVisualView::PickedRecord() const {
+  return branches_.Find(state_.pickedBranch);
+}
+
+void CVisualView::SetTimeSteps(int maxTimeIndex, int timeIncrement) {
+  settings_.maxTimeIndex = maxTimeIndex;
+  settings_.timeIncrement = timeIncrement;
+}
+
+void CVisualView::ShowResultBar(bool show) {
+  state_.resultBarShown = show;
+  if (window_ != nullptr) window_->ShowResultBar(show);
+}
+
 ColorRanges CVisualView::RangesOf(const std::string& parameterName) {
   return ColorRanges::Read(doc_, parameterName);
 }
@@ -52,42 +66,35 @@ ColorRanges CVisualView::RangesOf(const std::string& parameterName) {
 
 void CVisualView::OnInitialUpdate() {
   // 1. Everything is out of date.
-  pass.scenePrepared = pass.coloursValid = false;
-  redrawRequested = true;
-  steady = false;
-  metric = doc_.GetUnits() == 1;
+  state_.pass.scenePrepared = state_.pass.coloursValid = false;
+  state_.redrawRequested = true;
+  state_.steady = false;
+  state_.metric = doc_.GetUnits() == 1;
   if (window_ != nullptr) palette_ = window_->Palette();
   // 2. The records; the scene's origin from the junctions.
   ReloadBranches();
   ReloadJunctions();
   ReloadGroupStatus();
   origin_ = SceneOriginOf(junctions_);
-  activeGroup = doc_.GetActiveGroupID();
-  // 3. The settings, in their order; the axis view applied at once.
-  VisualSettings s;
-  LoadVisualSettings(doc_, s);
-  SetAxisView(s.axisView);
-  showIRBranches = s.showIRBranches;
-  showSymbols = s.showSymbols;
-  displayLabels = s.displayLabels;
-  showJNums = s.showJNums;
-  showJNodes = s.showJNodes;
-  showRelPress = s.showRelPress;
-  bgColor = s.bgColor;
-  fgColor = s.fgColor;
-  animation = s.animation != 0;
-  labelFading = s.textFade != 0;
-  currentParameter = parameterShown = s.currentParam;
-  colourMode = 2;
-  groupMode = ClampGroupMode(s.groupMode);
-  backgroundColorRef = static_cast<Colorref>(s.bgColorRef);
-  if (currentParameter < kVisualNone) currentParameter = kVisualNone;
-  maxTimeIndex = s.maxTimeIndex;
-  timeIncrement = s.timeIncrement;
+  state_.activeGroup = doc_.GetActiveGroupID();
+  // 3. The settings, in their order, with the view's values as their defaults (the letter
+  // heights and the junction range are not read); the colour mode starts from branch codes,
+  // the parameter from "no parameter" at the lowest, and the axis view is applied at once.
+  VisualSettings stored = settings_;
+  LoadVisualSettings(doc_, stored);
+  const int axis = stored.axisView;
+  stored.axisView = settings_.axisView;
+  stored.colorMode = 2;
+  stored.groupMode = ClampGroupMode(stored.groupMode);
+  state_.parameterShown = stored.currentParam;
+  if (stored.currentParam < kVisualNone) stored.currentParam = kVisualNone;
+  settings_ = stored;
+  SetAxisView(axis);
   // 4-5. The fire-result bar's steps, the group list.
   if (window_ != nullptr) {
-    window_->FillTimeSteps(std::max(maxTimeIndex + 1, 1), std::max(timeIncrement, 1));
-    resultBarShown = true;
+    window_->FillTimeSteps(std::max(settings_.maxTimeIndex + 1, 1),
+                           std::max(settings_.timeIncrement, 1));
+    state_.resultBarShown = true;
   }
   FillGroupCombo();
   Invalidate();
@@ -103,38 +110,38 @@ void CVisualView::OnInitialUpdate() {
 void CVisualView::InitCamera() {
   if (cameraInitialised_) return;
   camera_.InitDefaults();
-  pass.recentre = true;
-  animationTime = animationPhase = 0;
+  state_.pass.recentre = true;
+  state_.animationTime = state_.animationPhase = 0;
   // The stored group mode is not applied at opening (the next group-mode hint applies it).
-  groupMode = 0;
-  labelsAllowed = false;
-  parameterShown = currentParameter;
-  firePlayback = false;
+  settings_.groupMode = 0;
+  state_.labelsAllowed = false;
+  state_.parameterShown = settings_.currentParam;
+  fire_.StopPlayback();
   pointer_.left = pointer_.middle = pointer_.right = false;
-  animationSpeed = 10.0f / speedDivisor;
+  state_.animationSpeed = 10.0f / state_.speedDivisor;
   cameraInitialised_ = true;
 }
 
 void CVisualView::OnActivate() {
   FillGroupCombo();
-  ShowFireResultBar();
+  fire_.ShowFireResultBar();
 }
 
 void CVisualView::OnResize(int width, int height) {
   if (height < 1) return;
   codeColours_.Load(doc_);
   camera_.Resize(width, height);
-  redrawRequested = true;
+  state_.redrawRequested = true;
 }
 
 void CVisualView::ReloadBranches() {
   view_records::ReloadBranches(doc_, branches_);
   // The new records have no label texts yet.
-  pass.scenePrepared = false;
+  state_.pass.scenePrepared = false;
   selected_.clear();
   junctionsInBand_.clear();
   // The fire time step shown is shown on the new records too.
-  if (fireResultMode != 0) LoadFireResultStep();
+  if (fire_.State().fireResultMode != 0) fire_.LoadFireResultStep();
 }
 
 void CVisualView::ReloadJunctions() { view_records::ReloadJunctions(doc_, junctions_); }
@@ -152,55 +159,55 @@ void CVisualView::FillGroupCombo() {
 
 void CVisualView::OnTimer() {
   bool render = false;
-  if (redrawRequested) {
-    steady = false;
+  if (state_.redrawRequested) {
+    state_.steady = false;
     render = true;
-  } else if (!pass.scenePrepared || !pass.coloursValid) {
-    if (animation) steady = false;
+  } else if (!state_.pass.scenePrepared || !state_.pass.coloursValid) {
+    if (settings_.animation) state_.steady = false;
     render = true;
-  } else if (animation) {
-    steady = false;
+  } else if (settings_.animation) {
+    state_.steady = false;
     render = true;
   }
   if (render && window_ != nullptr) window_->RenderNow();
-  redrawRequested = false;
-  steady = true;
+  state_.redrawRequested = false;
+  state_.steady = true;
 }
 
 DecorationStyle CVisualView::Style() const {
-  return DecorationStyle{showSymbols != 0, currentParameter};
+  return DecorationStyle{settings_.showSymbols != 0, settings_.currentParam};
 }
 
 SceneMotion CVisualView::Motion() const {
-  return SceneMotion{animation, animationTime, animationPhase};
+  return SceneMotion{settings_.animation, state_.animationTime, state_.animationPhase};
 }
 
 void CVisualView::RunPass() {
   SceneSettings settings;
-  settings.groupMode = groupMode;
-  settings.activeGroup = activeGroup;
-  settings.colourMode = colourMode;
-  settings.currentParameter = currentParameter;
-  settings.metric = metric;
+  settings.groupMode = settings_.groupMode;
+  settings.activeGroup = state_.activeGroup;
+  settings.colourMode = settings_.colorMode;
+  settings.currentParameter = settings_.currentParam;
+  settings.metric = state_.metric;
   // Fire input shows no time step's effects.
-  settings.fireTimeIndex = fireResultMode == 0 ? 0 : fireTimeIndex;
-  if (!pass.scenePrepared) decimals_ = ColumnDecimals(metric ? 1 : 0);
-  pass.target = camera_.target;
+  settings.fireTimeIndex = fire_.State().fireResultMode == 0 ? 0 : fire_.State().fireTimeIndex;
+  if (!state_.pass.scenePrepared) decimals_ = ColumnDecimals(state_.metric ? 1 : 0);
+  state_.pass.target = camera_.target;
   scene_ = RunScenePass(branches_, junctions_, groups_, selected_, states_, settings, origin_,
-                        *this, pass);
-  camera_.target = pass.target;
+                        *this, state_.pass);
+  camera_.target = state_.pass.target;
 }
 
 const VisualFrame& CVisualView::PrepareFrame(double seconds) {
   // 1. The clock: seconds between frames in fractions of a second.
-  frameTime = lastClock_ ? static_cast<float>(std::max(0.0, seconds - *lastClock_)) : 0.0f;
-  if (animation) {
-    animationTime += frameTime;
-    animationPhase += frameTime * animationSpeed;
+  state_.frameTime = lastClock_ ? static_cast<float>(std::max(0.0, seconds - *lastClock_)) : 0.0f;
+  if (settings_.animation) {
+    state_.animationTime += state_.frameTime;
+    state_.animationPhase += state_.frameTime * state_.animationSpeed;
   }
   lastClock_ = seconds;
   // 2. The playback's next time step.
-  if (firePlayback) StepFirePlayback();
+  if (fire_.State().firePlayback) fire_.StepFirePlayback();
   // 3-5. The camera; the scene pass may take its target to the first branch (then the camera
   // is composed again, so that this frame already looks there).
   camera_.Compose();
@@ -211,7 +218,7 @@ const VisualFrame& CVisualView::PrepareFrame(double seconds) {
   frame_.modelView = camera_.ModelView();
   // 6. This frame clears to the colour set before it; the one set now shows from the next.
   frame_.clear = clearColour_;
-  clearColour_ = RgbaOf(backgroundColorRef);
+  clearColour_ = RgbaOf(settings_.bgColorRef);
   // 7. The scene in chunks, each as detailed as the view needs it.
   chunks_.Update(scene_);
   const Frustum frustum = camera_.ViewFrustum();
@@ -223,8 +230,9 @@ const VisualFrame& CVisualView::PrepareFrame(double seconds) {
   frame_.motion = Motion();
   frame_.style = Style();
   frame_.particles = &particles_;
-  frame_.labels = CollectLabels(scene_, camera_,
-                                LabelRules{labelsAllowed, steady, labelFading, currentParameter});
+  frame_.labels = CollectLabels(
+      scene_, camera_,
+      LabelRules{state_.labelsAllowed, state_.steady, settings_.textFade, settings_.currentParam});
   // 8. The band while the left button is held.
   frame_.band = pointer_.left;
   frame_.bandX0 = pointer_.bandX0, frame_.bandY0 = pointer_.bandY0;

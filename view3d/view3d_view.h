@@ -14,6 +14,11 @@
 // The view writes nothing of the model but its settings, and those only from the commands that
 // store them; every change of the model goes through the document's operations.
 //
+// The fire browsing, the display commands, the settings' dialogs and the commands that change
+// the model are parts of their own (view3d_fire_browsing.h, view3d_display_commands.h,
+// view3d_settings_dialogs.h, view3d_edit_commands.h); each sees the view through a context that
+// names what it reads and what it may change, which the view implements privately.
+//
 // Cases: tests/view3d/view3d_view_test.cpp, view3d_view_updates_test.cpp,
 // view3d_view_mouse_test.cpp, view3d_view_commands_test.cpp, view3d_view_fire_test.cpp;
 // tests/ui/view3d_window_test.cpp.
@@ -30,12 +35,16 @@
 #include "schematic/schematic_records.h"
 #include "view3d/view3d_camera.h"
 #include "view3d/view3d_chunks.h"
+#include "view3d/view3d_display_commands.h"
+#include "view3d/view3d_edit_commands.h"
+#include "view3d/view3d_fire_browsing.h"
 #include "view3d/view3d_labels.h"
 #include "view3d/view3d_mesh.h"
 #include "view3d/view3d_particles.h"
 #include "view3d/view3d_picking.h"
 #include "view3d/view3d_scene.h"
 #include "view3d/view3d_settings.h"
+#include "view3d/view3d_settings_dialogs.h"
 #include "view3d/view3d_window_host.h"
 #include "schematic/view_command_state.h"
 
@@ -67,7 +76,36 @@ struct VisualFrame {
   int width = 0, height = 0;
 };
 
-class CVisualView : public CModelViewBase, private ISceneColours {
+// The open view's state beside its settings: what the pointer and the frames left, the frame
+// clock, the branch the menu was opened on and the scene pass's flags.
+struct VisualViewState {
+  // The parameter whose items test the one shown (air power loss, operating cost).
+  int parameterShown = 0;
+  std::int32_t activeGroup = -1;
+  bool defaultGroupActive = false;
+  // A frame asked for; nothing changed since the last frame; the labels allowed (the pointer
+  // moved over the view without a button).
+  bool redrawRequested = true;
+  bool steady = false;
+  bool labelsAllowed = false;
+  float speedDivisor = 1.0f;
+  float animationSpeed = 10.0f;
+  // The branch the menu was opened on (-1: none).
+  int pickedBranch = -1;
+  bool resultBarShown = false;
+  bool metric = true;
+  // The frame clock: seconds between the last two frames, and the animation's time and phase.
+  float frameTime = 0, animationTime = 0, animationPhase = 0;
+  // The pass's flags (scene prepared, colours valid, the recentre request).
+  ScenePassState pass;
+};
+
+class CVisualView : public CModelViewBase,
+                    private ISceneColours,
+                    private IVisualFireContext,
+                    private IVisualDisplayContext,
+                    private IVisualSettingsContext,
+                    private IVisualEditContext {
  public:
   explicit CVisualView(ModelDocument& doc);
   ~CVisualView() override;
@@ -92,8 +130,8 @@ class CVisualView : public CModelViewBase, private ISceneColours {
   const VisualFrame& PrepareFrame(double seconds);
   std::string GetCaption() const;
   void ReloadBranches();
-  void ReloadJunctions();
-  void ReloadGroupStatus();
+  void ReloadJunctions() override;
+  void ReloadGroupStatus() override;
   void FillGroupCombo();
 
   // ==== Document updates (view3d_view_updates.cpp) ===========================================
@@ -108,7 +146,7 @@ class CVisualView : public CModelViewBase, private ISceneColours {
   void RenumberJunction(int oldNumber, int newNumber);
   void RefreshJunction(int number);
   // Group modes 0 to 2 (others are taken as the nearest).
-  void SetGroupMode(int mode);
+  void SetGroupMode(int mode) override;
 
   // ==== Pointer and keys (view3d_view_mouse.cpp) =============================================
   void OnLButtonDown(int x, int y);
@@ -129,61 +167,31 @@ class CVisualView : public CModelViewBase, private ISceneColours {
   // branch it touches); Shift unmarks.
   void SelectBranchesInRect(int x1, int y1, int x2, int y2, bool window, bool shift = false);
 
-  // ==== Commands (view3d_view_commands.cpp, view3d_view_edits.cpp) ===========================
+  // ==== Commands (view3d_view_commands.cpp) =================================================
+  // Runs a command of one of the view's parts; false when none has that id.
   bool OnCommand(unsigned id);
+  // The command's state; false when no part has that id.
   bool OnUpdateCommand(unsigned id, ViewCommandState& state);
-  void SetAxisView(int axisView);
-  void SetParameter(int parameter);
+  void SetAxisView(int axisView) override;
+  void SetParameter(int parameter) override;
   // The level bar's group made the active group.
-  void OnLevelChanged();
-  // The colour-range dialog of the command's parameter; the branches recoloured when the ranges
-  // changed.
-  void EditColorRanges(const ColorRangeCommand& command);
-  // The selected branches and the picked one, in BranchID order.
-  std::vector<std::int32_t> CollectSelectedBranches() const;
-  // Deletes them after the list of them was confirmed; whether any was deleted.
-  bool DeleteSelectedBranches(bool redraw);
-  bool ConfirmBranchList();
-  void ApplyTemplateToSelection();
+  void OnLevelChanged() override;
 
-  // ==== Fire results by time step (view3d_view_fire.cpp) =====================================
-  // The result modes, the time steps of the menu and the bar (kept within 0 to "Max Time
-  // Index"), the playback, and the fume-front, heat and critical-condition dialogs of the
-  // picked branch; false for another command.
-  bool OnFireCommand(unsigned id);
-  bool OnUpdateFireCommand(unsigned id, ViewCommandState& state);
-  // A choice in the fire-result bar: its mode, result kind, time or junction-result list.
-  void OnFireResultChosen(unsigned listId);
-  void SetFireResultMode(int mode);
-  // The records given the values of the result mode's time step; the scene rebuilt.
-  void LoadFireResultStep();
-  // One step of the playback (the next time step, while there is one).
-  void StepFirePlayback();
-  // The fire-result bar (shared by every three-dimensional view) shows this view's mode, result
-  // kind, time steps, time index and junction result.
-  void ShowFireResultBar();
-  // A fire run ended (HINT_FIRE_RUN), whatever its outcome: the fire input shown at time index
-  // 0, the run's time steps read again into the bar, the step loaded.
-  void OnFireRunEnded();
-  // The fire-result bar's junction-result list: whether it shows a value, its last selection.
-  bool junctionResultsShown = false;
-  int lastJunctionResult = 0;
+  // ==== The parts the view delegates to ======================================================
+  // The fire results by time step: the result modes, the time steps, the playback, the
+  // fire-result bar and the fire dialogs of the picked branch (view3d_fire_browsing.h).
+  VisualFireBrowsing& Fire() { return fire_; }
+  const VisualFireBrowsing& Fire() const { return fire_; }
+  // The commands that change the model: on the picked branch, on the selected branches, undo
+  // and redo (view3d_edit_commands.h). The display commands and the settings' dialogs are
+  // reached through OnCommand alone.
+  VisualEditCommands& Edits() { return edits_; }
 
- private:
-  // The time index a step leads to, set in the bar and loaded.
-  void StepFireTime(int step);
-  void SetFireTimeIndex(int index);
-  // The result-kind list's selection shown as its parameter, then the step loaded.
-  void ShowResultKind();
-  // The picked branch's record, or null.
-  const BranchRecord* PickedRecord() const;
-
- public:
   // ==== State ================================================================================
   VisualCamera& Camera() { return camera_; }
   const VisualCamera& Camera() const { return camera_; }
-  BranchRecordMap& Branches() { return branches_; }
-  JunctionRecordMap& Junctions() { return junctions_; }
+  BranchRecordMap& Branches() override { return branches_; }
+  JunctionRecordMap& Junctions() override { return junctions_; }
   GroupStatusMap& Groups() { return groups_; }
   std::map<int, bool>& SelectedBranches() { return selected_; }
   bool IsSelected(int branchId) const;
@@ -193,37 +201,14 @@ class CVisualView : public CModelViewBase, private ISceneColours {
   VisualBranchState* StateOf(int branchId);
   void SetColorPalette(const ColorPalette& palette) { palette_ = palette; }
 
-  int currentParameter = 0;
-  int parameterShown = 0;
-  int colourMode = 0;
-  int groupMode = 0;
-  std::int32_t activeGroup = -1;
-  bool defaultGroupActive = false;
-  bool animation = false;
-  bool labelFading = false;
-  bool redrawRequested = true;
-  bool steady = false;
-  bool labelsAllowed = false;
-  float speedDivisor = 1.0f;
-  float animationSpeed = 10.0f;
-  int pickedBranch = -1;
-  int showIRBranches = 1, showSymbols = 1, showJNums = 1, showJNodes = 1, displayLabels = 1;
-  int showRelPress = 1;
-  int bgColor = 0, fgColor = 0;
-  std::int32_t jRangeMax = 10000, jRangeMin = 1;
-  int ignoreJRange = 0;
-  std::uint8_t letterHeightScreen = 10, letterHeightPrint = 8, letterHeightDxf = 8;
-  Colorref backgroundColorRef = kDefaultBackground;
-  int axisView = 0;
-  int fireTimeIndex = 0, maxTimeIndex = 0, timeIncrement = 1;
-  bool firePlayback = false;
-  int fireResultMode = 0;
-  bool resultBarShown = false;
-  bool metric = true;
-  // The frame clock: seconds between the last two frames, and the animation's time and phase.
-  float frameTime = 0, animationTime = 0, animationPhase = 0;
-  // The pass's flags (scene prepared, colours valid, the recentre request).
-  ScenePassState pass;
+  // The settings, as one value: read when the view opens, changed by its commands.
+  const VisualSettings& Settings() const override { return settings_; }
+  // The settings replaced as a whole, as they are (nothing is drawn again).
+  void SetSettings(const VisualSettings& settings) { settings_ = settings; }
+
+  // The open view's state; replaced as a whole, as it is (nothing is drawn again).
+  const VisualViewState& State() const { return state_; }
+  void SetState(const VisualViewState& state) { state_ = state; }
   // How many frames were drawn and asked for (the tests count them).
   int RenderCount() const { return renders_; }
   int InvalidateCount() const { return invalidates_; }
@@ -235,9 +220,33 @@ class CVisualView : public CModelViewBase, private ISceneColours {
   const ColorPalette& Palette() override { return palette_; }
   ColumnDecimals& Decimals() override { return decimals_; }
 
-  friend class VisualViewTestAccess;
+  // IVisualFireContext: what the fire browsing reads and may change.
+  ModelDocument& Doc() override { return doc_; }
+  IVisualWindow* Window() override { return window_; }
+  const BranchRecord* PickedRecord() const override;
+  void SetTimeSteps(int maxTimeIndex, int timeIncrement) override;
+  void StartAnimation() override { settings_.animation = true; }
+  void HideRelativePressures() override { settings_.showRelPress = 0; }
+  void RecordsChanged() override { state_.pass.scenePrepared = false; }
+  // IVisualDisplayContext and IVisualSettingsContext: what the display commands and the
+  // settings' dialogs read and may change.
+  int ParameterShown() const override { return state_.parameterShown; }
+  int FireResultMode() const override { return fire_.State().fireResultMode; }
+  bool IsParallelProjection() const override { return camera_.orthographic; }
+  bool IsResultBarShown() const override { return state_.resultBarShown; }
+  VisualSettings& ChangeSettings() override { return settings_; }
+  void SetParameterShown(int parameter) override { state_.parameterShown = parameter; }
+  void ShowResultBar(bool show) override;
+  void ColoursChanged() override { state_.pass.coloursValid = false; }
+  void MarkUnsteady() override { state_.steady = false; }
+  // IVisualEditContext: what the commands that change the model read and may change.
+  CViewBase* Sender() override { return this; }
+  const std::map<int, bool>& Selection() const override { return selected_; }
+  int PickedBranch() const override { return state_.pickedBranch; }
+  void ClearPickedBranch() override { state_.pickedBranch = -1; }
+  void SceneChanged() override { state_.pass.coloursValid = state_.pass.scenePrepared = false; }
   // The frame is to be drawn: invalidate the window and clear steady.
-  void Invalidate();
+  void Invalidate() override;
   void InitCamera();
   void ApplyBatch(const CKTRMultiAction& batch);
   void CommonTail();
@@ -247,19 +256,15 @@ class CVisualView : public CModelViewBase, private ISceneColours {
   SceneMotion Motion() const;
   // Selection passes: the window runs them, the buffer grows while it overflows.
   std::vector<HitRecord> RunSelectionPass(const SelectionPass& pass, std::size_t bufferSize);
-  // Commands on the branch the menu was opened on.
-  void OnEditBranch();
-  void OnTemplateFromBranch();
-  void OnEditFanOrFixedQ();
-  void OnBranchContaminant();
-  void OnLetterHeights();
-  void OnJunctionRange();
-  void OnJunctionColors();
-  void OnBackgroundColor();
-  void OnShowJunctionNodes();
 
   ModelDocument& doc_;
   IVisualWindow* window_ = nullptr;
+  VisualSettings settings_;
+  VisualViewState state_;
+  VisualFireBrowsing fire_{*this};
+  VisualDisplayCommands display_{*this};
+  VisualSettingsDialogs dialogs_{*this};
+  VisualEditCommands edits_{*this};
   BranchRecordMap branches_;
   JunctionRecordMap junctions_;
   GroupStatusMap groups_;

@@ -32,7 +32,7 @@ void CVisualView::OnLButtonUp(int x, int y, const ModifierKeys& keys) {
     PickBranch(x, y, true, keys.shift);
   else if (x != x0 && y != y0)
     SelectBranchesInRect(x0, y0, x, y, x0 < x, keys.shift);
-  redrawRequested = true;
+  state_.redrawRequested = true;
 }
 
 void CVisualView::OnRButtonDown(int x, int y) {
@@ -40,20 +40,20 @@ void CVisualView::OnRButtonDown(int x, int y) {
   pointer_.right = true;
   pointer_.lastX = pointer_.rightX = x;
   pointer_.lastY = pointer_.rightY = y;
-  labelsAllowed = false;
+  state_.labelsAllowed = false;
 }
 
 void CVisualView::OnRButtonUp(int x, int y) {
   if (!pointer_.right) return;
   pointer_.right = false;
-  labelsAllowed = true;
-  redrawRequested = true;
+  state_.labelsAllowed = true;
+  state_.redrawRequested = true;
   if (x != pointer_.rightX || y != pointer_.rightY) return;
   // The branch menu on the branch under the pointer; none over empty space.
   const int picked = PickBranch(x, y, false);
   if (picked == -1 || window_ == nullptr) return;
-  pickedBranch = picked;
-  // The fire items follow their update rules (view3d_view_fire.cpp).
+  state_.pickedBranch = picked;
+  // The fire items follow their update rules (view3d_fire_browsing.cpp).
   std::vector<unsigned> greyed = {ID_TEMPLATE_TO_BRANCH, ID_TOGGLE_BRANCH_FLAG};
   if (doc_.Templates().GetTemplateCount() < 1) greyed.push_back(ID_CONFIRM_TEMPLATE_USE);
   if (doc_.IsModifiedSinceSimulation() != 0) greyed.push_back(ID_BRANCH_CONTAMINANT);
@@ -65,32 +65,32 @@ void CVisualView::OnMButtonDown(int x, int y) {
   pointer_.middle = true;
   pointer_.lastX = x;
   pointer_.lastY = y;
-  labelsAllowed = false;
+  state_.labelsAllowed = false;
 }
 
 void CVisualView::OnMButtonUp(int, int) {
   if (!pointer_.middle) return;
   pointer_.middle = false;
-  labelsAllowed = true;
-  redrawRequested = true;
+  state_.labelsAllowed = true;
+  state_.redrawRequested = true;
 }
 
 void CVisualView::OnMouseMove(int x, int y) {
   const int dx = x - pointer_.lastX, dy = y - pointer_.lastY;
   if (pointer_.right) {
-    labelsAllowed = false;
+    state_.labelsAllowed = false;
     camera_.Rotate(dx, dy);
-    redrawRequested = true;
+    state_.redrawRequested = true;
   } else if (pointer_.middle) {
-    labelsAllowed = false;
-    redrawRequested = true;
+    state_.labelsAllowed = false;
+    state_.redrawRequested = true;
     camera_.Pan(dx, dy);
   } else if (pointer_.left) {
     pointer_.bandX1 = x;
     pointer_.bandY1 = y;
-    redrawRequested = true;
+    state_.redrawRequested = true;
   } else {
-    labelsAllowed = true;
+    state_.labelsAllowed = true;
   }
   pointer_.lastX = x;
   pointer_.lastY = y;
@@ -98,26 +98,26 @@ void CVisualView::OnMouseMove(int x, int y) {
 
 void CVisualView::OnMouseWheel(int delta, int x, int y, const ModifierKeys& keys) {
   if (keys.ctrl) {
-    animationSpeed = std::max(0.0f, animationSpeed + delta * 0.005f);
+    state_.animationSpeed = std::max(0.0f, state_.animationSpeed + delta * 0.005f);
     return;
   }
   camera_.Wheel(delta, x, y);
-  redrawRequested = true;
+  state_.redrawRequested = true;
 }
 
 void CVisualView::OnCaptureLost() {
   pointer_.left = pointer_.middle = pointer_.right = false;
-  labelsAllowed = true;
-  redrawRequested = true;
+  state_.labelsAllowed = true;
+  state_.redrawRequested = true;
 }
 
 void CVisualView::OnKeyDown(int key) {
   if (key == kKeyEscape) {
     selected_.clear();
-    redrawRequested = true;
+    state_.redrawRequested = true;
   } else if (key == kKeyDelete) {
-    DeleteSelectedBranches(false);
-    redrawRequested = true;
+    edits_.DeleteSelectedBranches(false);
+    state_.redrawRequested = true;
   }
 }
 

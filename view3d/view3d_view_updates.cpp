@@ -18,7 +18,7 @@ void CVisualView::OnUpdate(CViewBase* sender, long hint, CObject* hintObject) {
     Invalidate();
   } else if (sender == nullptr && hint == HINT_GROUP_MODE) {
     // 2. The stored mode; a missing one is the view's own, one out of range the nearest mode.
-    int mode = groupMode;
+    int mode = settings_.groupMode;
     doc_.GetMiscInt(visual_settings::kGroupMode, mode, true);
     SetGroupMode(mode);
   } else if (hint == HINT_LEVEL_FILTER && sender != this) {
@@ -27,8 +27,8 @@ void CVisualView::OnUpdate(CViewBase* sender, long hint, CObject* hintObject) {
   } else if (hint == HINT_RELOAD_BRANCHES && sender != this) {
     // 4.
     ReloadBranches();
-    pickedBranch = -1;
-    pass.scenePrepared = false;
+    state_.pickedBranch = -1;
+    state_.pass.scenePrepared = false;
     Invalidate();
   } else if (sender == nullptr && batch != nullptr) {
     // 5. A change batch another view or the document made.
@@ -38,7 +38,7 @@ void CVisualView::OnUpdate(CViewBase* sender, long hint, CObject* hintObject) {
     Invalidate();
   } else if (hint == HINT_FIRE_RUN) {
     // 7. A fire run ended: its steps anew.
-    OnFireRunEnded();
+    fire_.OnFireRunEnded();
   }
 }
 
@@ -52,14 +52,14 @@ void CVisualView::ApplyBatch(const CKTRMultiAction& batch) {
   if (reloadGroups_) ReloadGroupStatus();
   reloadBranches_ = reloadJunctions_ = reloadGroups_ = false;
   if (affected) {
-    pass.coloursValid = false;
+    state_.pass.coloursValid = false;
     Invalidate();
   }
 }
 
 void CVisualView::CommonTail() {
-  redrawRequested = true;
-  pass.coloursValid = pass.scenePrepared = false;
+  state_.redrawRequested = true;
+  state_.pass.coloursValid = state_.pass.scenePrepared = false;
   Invalidate();
 }
 
@@ -67,7 +67,7 @@ bool CVisualView::ApplyChange(const CKTRAction& change) {
   const int id1 = change.m_nID1, id2 = change.m_nID2;
   switch (change.m_nKind) {
     case CHANGE_UNITS:
-      metric = doc_.GetUnits() == 1;
+      state_.metric = doc_.GetUnits() == 1;
       reloadBranches_ = reloadJunctions_ = reloadGroups_ = true;
       return true;
     case CHANGE_RESULTS:
@@ -78,8 +78,8 @@ bool CVisualView::ApplyChange(const CKTRAction& change) {
       Invalidate();
       return true;
     case CHANGE_BRANCH_CODES:
-      if (colourMode != 2) return false;
-      pass.coloursValid = false;
+      if (settings_.colorMode != 2) return false;
+      state_.pass.coloursValid = false;
       codeColours_.Load(doc_);
       return true;
     case CHANGE_BRANCH_ENDS:
@@ -107,7 +107,7 @@ bool CVisualView::ApplyChange(const CKTRAction& change) {
       [[fallthrough]];
     case CHANGE_GROUPS:
       ReloadGroupStatus();
-      defaultGroupActive = doc_.Groups().IsDefaultGroupActive();
+      state_.defaultGroupActive = doc_.Groups().IsDefaultGroupActive();
       FillGroupCombo();
       return true;
     case CHANGE_FAN_DELETED:
@@ -128,7 +128,7 @@ void CVisualView::AddBranch(int branchId) {
 
 void CVisualView::RemoveBranch(int branchId) {
   view_records::RemoveBranch(branches_, branchId);
-  pickedBranch = -1;
+  state_.pickedBranch = -1;
 }
 
 void CVisualView::RefreshBranch(int branchId) {
@@ -149,8 +149,8 @@ void CVisualView::RefreshJunction(int number) {
 
 void CVisualView::SetGroupMode(int mode) {
   const int clamped = ClampGroupMode(mode);
-  if (clamped == groupMode) return;
-  groupMode = clamped;
+  if (clamped == settings_.groupMode) return;
+  settings_.groupMode = clamped;
   Invalidate();
 }
 

@@ -276,7 +276,7 @@ TEST_F(VisualWindowTest, TheBranchMenuOpensOnABranchAndDeleteAsksFirst) {
   EXPECT_EQ(shownDialogs.size(), 1u);
   EXPECT_EQ(doc->Branches().GetBranchCount(), 2);
   EXPECT_EQ(view.Branches().Find(c_), nullptr);
-  EXPECT_EQ(view.pickedBranch, -1);
+  EXPECT_EQ(view.State().pickedBranch, -1);
 }
 
 TEST_F(VisualWindowTest, TheLetterSizeAndJunctionRangeDialogsStoreTheViewsItems) {
@@ -296,7 +296,7 @@ TEST_F(VisualWindowTest, TheLetterSizeAndJunctionRangeDialogsStoreTheViewsItems)
       },
       "view3d-letter-size");
   Command(ID_LETTER_SIZE);
-  EXPECT_EQ(window->GetVisualView().letterHeightScreen, 14);
+  EXPECT_EQ(window->GetVisualView().Settings().letterHeightScreen, 14);
   std::string stored;
   EXPECT_TRUE(doc->GetMiscString("VV_LetterHeightScreen", stored, nullptr));
   EXPECT_EQ(stored, "14");
@@ -312,7 +312,7 @@ TEST_F(VisualWindowTest, TheLetterSizeAndJunctionRangeDialogsStoreTheViewsItems)
       },
       "view3d-junction-range");
   Command(ID_JUNCTION_RANGE);
-  EXPECT_EQ(window->GetVisualView().jRangeMin, 20);
+  EXPECT_EQ(window->GetVisualView().Settings().jRangeMin, 20);
   EXPECT_TRUE(doc->GetMiscString("VV_JRangeMin", stored, nullptr));
   EXPECT_EQ(stored, "20");
 }
@@ -428,7 +428,7 @@ int Differing(const wxImage& a, const wxImage& b, int tolerance) {
 wxImage DrawnAs(CVisualWindow& window, ChunkDetail detail) {
   VisualRenderer renderer;
   renderer.InitState();
-  renderer.SetGlyphs(ui::MakeLabelGlyphs(window.GetVisualView().letterHeightScreen));
+  renderer.SetGlyphs(ui::MakeLabelGlyphs(window.GetVisualView().Settings().letterHeightScreen));
   const wxSize size = window.GetClientSize();
   const int width = size.GetWidth() / 4 * 4, height = size.GetHeight();
   renderer.SetViewport(size.GetWidth(), size.GetHeight());
@@ -554,12 +554,16 @@ TEST_F(VisualFireWindowTest, TimeStepsWrapTheBurningBranchInFumes) {
   EXPECT_TRUE(Frame().IsBarShown(IDD_VISUAL_RESULTBAR));
   // Black tubes on dark blue: only fumes and smoke are grey.
   Command(ID_COLOR_MODE0);
-  view.backgroundColorRef = Rgb(0, 0, 96);
+  {
+    VisualSettings settings = view.Settings();
+    settings.bgColorRef = Rgb(0, 0, 96);
+    view.SetSettings(settings);
+  }
 
   // Results by time step, from the menu: the bar follows with its time list.
   ASSERT_TRUE(MenuEnabled(ID_FIRE_RESULT_MODE1));
   Command(ID_FIRE_RESULT_MODE1);
-  EXPECT_EQ(view.fireResultMode, 1);
+  EXPECT_EQ(view.Fire().State().fireResultMode, 1);
   EXPECT_EQ(Frame().GetVisualResultModeSel(), 1);
   EXPECT_FALSE(MenuEnabled(ID_TIME_INDEX_PREVIOUS));
   EXPECT_TRUE(MenuEnabled(ID_TIME_INDEX_NEXT));
@@ -607,7 +611,7 @@ TEST_F(VisualFireWindowTest, TimeStepsWrapTheBurningBranchInFumes) {
   wxCommandEvent click(wxEVT_BUTTON, next->GetId());
   click.SetEventObject(next);
   next->ProcessWindowEvent(click);
-  EXPECT_EQ(view.fireTimeIndex, 1);
+  EXPECT_EQ(view.Fire().State().fireTimeIndex, 1);
   EXPECT_EQ(Frame().GetVisualResultTime(), 1);
   EXPECT_GT(pixels("view3d-fire-step-1", 40, IsFlame), 200);
   EXPECT_TRUE(burning().fire);
@@ -617,7 +621,7 @@ TEST_F(VisualFireWindowTest, TimeStepsWrapTheBurningBranchInFumes) {
   // The menu's last step: the front has moved on, the branch is wrapped in grey fumes from its
   // From end; then the first step: the fumes go.
   Command(ID_TIME_INDEX_LAST);
-  EXPECT_EQ(view.fireTimeIndex, last);
+  EXPECT_EQ(view.Fire().State().fireTimeIndex, last);
   EXPECT_FALSE(MenuEnabled(ID_TIME_INDEX_NEXT));
   EXPECT_GT(pixels("view3d-fire-last-step", 6, IsFumeGrey), 100);
   EXPECT_GT(burning().firePosition, 4 * along);
@@ -633,15 +637,16 @@ TEST_F(VisualFireWindowTest, TimeStepsWrapTheBurningBranchInFumes) {
   wxCommandEvent toggle(wxEVT_TOGGLEBUTTON, play->GetId());
   toggle.SetEventObject(play);
   play->ProcessWindowEvent(toggle);
-  EXPECT_TRUE(view.firePlayback);
-  EXPECT_TRUE(view.animation);
-  for (int wait = 0; wait < 50 && view.fireTimeIndex < last; ++wait) galv::test::Pump(100);
-  EXPECT_EQ(view.fireTimeIndex, last);
+  EXPECT_TRUE(view.Fire().State().firePlayback);
+  EXPECT_TRUE(view.Settings().animation);
+  for (int wait = 0; wait < 50 && view.Fire().State().fireTimeIndex < last; ++wait)
+    galv::test::Pump(100);
+  EXPECT_EQ(view.Fire().State().fireTimeIndex, last);
   EXPECT_EQ(Frame().GetVisualResultTime(), last);
   Frame().UpdateWindowUI(wxUPDATE_UI_RECURSE);
   EXPECT_TRUE(play->GetValue());
   play->ProcessWindowEvent(toggle);
-  EXPECT_FALSE(view.firePlayback);
+  EXPECT_FALSE(view.Fire().State().firePlayback);
 }
 
 // Mended fault: right after a run, Model > Final Results in the schematic showed step 0 (the
@@ -726,8 +731,8 @@ TEST_F(VisualFireWindowTest, FinalResultsInTheSchematicShowedTheStepLastBrowsed)
   ASSERT_NE(window, nullptr);
   CVisualView& view = window->GetVisualView();
   Command(ID_FIRE_RESULT_MODE2);
-  EXPECT_EQ(view.fireResultMode, 2);
-  EXPECT_EQ(view.fireTimeIndex, last);
+  EXPECT_EQ(view.Fire().State().fireResultMode, 2);
+  EXPECT_EQ(view.Fire().State().fireTimeIndex, last);
   expectTheLastStep(view.Branches(), "3-D view");
   galv::test::Pump(100);
   const wxImage picture = Picture(*window, "view3d-fire-final-results-picture");
@@ -775,7 +780,11 @@ TEST_F(VisualFireWindowTest, TheStatusBarSaidResultsOutOfDateAfterASuccessfulRun
     if (branch < 0) branch = record.data.m_nBranchID;
   });
   ASSERT_GT(branch, 0);
-  view.pickedBranch = branch;
+  {
+    VisualViewState state = view.State();
+    state.pickedBranch = branch;
+    view.SetState(state);
+  }
   HandleNextDialog([](wxDialog& dialog) { PressButton(dialog, wxID_OK); },
                    "view3d-status-delete-branch");
   wxCommandEvent choose(wxEVT_MENU, WxId(ID_DELETE_BRANCHES));

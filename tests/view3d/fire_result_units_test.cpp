@@ -160,7 +160,7 @@ TEST_F(FireResultUnitsTest, TemperaturesShowedInEitherSystemUnroundedAndWithoutA
       CVisualView& view = OpenVisual();
       view.OnCommand(ID_FIRE_RESULT_MODE1);
       view.OnCommand(ID_TIME_INDEX_NEXT);
-      view.pickedBranch = branch;
+      ChangeState(view, [&](VisualViewState& s) { s.pickedBranch = branch; });
       ViewCommandState state;
       ASSERT_TRUE(view.OnUpdateCommand(command, state)) << what;
       ASSERT_TRUE(state.enabled) << what;

@@ -18,6 +18,22 @@ namespace galv::test {
 // The colours of the application's colour table, as the window gives them.
 ColorPalette TestPalette();
 
+// The view's settings changed in place, as a test sets them up (nothing is drawn again).
+template <class Change>
+void ChangeSettings(CVisualView& view, Change change) {
+  VisualSettings settings = view.Settings();
+  change(settings);
+  view.SetSettings(settings);
+}
+
+// The view's state changed in place, as a test sets it up (nothing is drawn again).
+template <class Change>
+void ChangeState(CVisualView& view, Change change) {
+  VisualViewState state = view.State();
+  change(state);
+  view.SetState(state);
+}
+
 class RecordingVisualWindow : public IVisualWindow {
  public:
   void Invalidate() override { ++invalidations; }

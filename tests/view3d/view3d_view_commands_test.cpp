@@ -25,17 +25,17 @@ ViewCommandState StateOf(CVisualView& view, unsigned id) {
 TEST_F(VisualCommandsTest, ParametersTickByTheOnesTheyTest) {
   CVisualView& view = OpenVisual();
   view.OnCommand(ID_VISUAL_SHOW_AIR_POWER_LOSS);
-  EXPECT_EQ(view.currentParameter, 3);
-  EXPECT_FALSE(view.pass.scenePrepared);
+  EXPECT_EQ(view.Settings().currentParam, 3);
+  EXPECT_FALSE(view.State().pass.scenePrepared);
   view.OnCommand(ID_SHOW_AIRFLOW);
-  EXPECT_EQ(view.currentParameter, 16);
+  EXPECT_EQ(view.Settings().currentParam, 16);
   // Air power loss tests the parameter shown, which a fire parameter leaves.
   EXPECT_TRUE(*StateOf(view, ID_SHOW_AIRFLOW).checked);
   EXPECT_TRUE(*StateOf(view, ID_VISUAL_SHOW_AIR_POWER_LOSS).checked);
   EXPECT_FALSE(*StateOf(view, ID_VISUAL_SHOW_QUANTITY).checked);
   // The second id of a command acts as the first.
   view.OnCommand(33157);
-  EXPECT_EQ(view.currentParameter, 0);
+  EXPECT_EQ(view.Settings().currentParam, 0);
   // Fault guarded: "Two Parameters" was on in the menu and did nothing when chosen; it is no
   // mode of this view, so both of its items are off and unticked.
   for (unsigned id : {ID_VISUAL_SHOW_PARAM11, 33159u}) {
@@ -44,17 +44,17 @@ TEST_F(VisualCommandsTest, ParametersTickByTheOnesTheyTest) {
     EXPECT_FALSE(*twoParameters.checked) << id;
   }
   view.OnCommand(ID_VISUAL_SHOW_PARAM11);
-  EXPECT_EQ(view.currentParameter, 0);
+  EXPECT_EQ(view.Settings().currentParam, 0);
   // Outside the fire results by time step their parameters are greyed and do nothing; the fire
   // inputs' are not.
   const ViewCommandState deltaQ = StateOf(view, ID_SHOW_DELTA_Q);
   EXPECT_FALSE(deltaQ.enabled);
   EXPECT_FALSE(*deltaQ.checked);
   view.OnCommand(ID_SHOW_DELTA_Q);
-  EXPECT_EQ(view.currentParameter, 0);
+  EXPECT_EQ(view.Settings().currentParam, 0);
   EXPECT_TRUE(StateOf(view, ID_SHOW_ROCK_TEMP).enabled);
   view.OnCommand(ID_SHOW_ROCK_TEMP);
-  EXPECT_EQ(view.currentParameter, 18);
+  EXPECT_EQ(view.Settings().currentParam, 18);
   // No time step outside that mode, and no fume front without a picked branch.
   for (unsigned id : {ID_TIME_INDEX_NEXT, ID_SHOW_FUME_FRONT})
     EXPECT_FALSE(StateOf(view, id).enabled) << id;
@@ -66,9 +66,9 @@ TEST_F(VisualCommandsTest, ParametersTickByTheOnesTheyTest) {
 TEST_F(VisualCommandsTest, DeleteIsOnOnlyWithBranchesToDeleteAndPrintingIsOff) {
   CVisualView& view = OpenVisual();
   EXPECT_FALSE(StateOf(view, ID_DELETE_BRANCHES).enabled);
-  view.pickedBranch = model_->shaft;
+  ChangeState(view, [&](VisualViewState& s) { s.pickedBranch = model_->shaft; });
   EXPECT_TRUE(StateOf(view, ID_DELETE_BRANCHES).enabled);
-  view.pickedBranch = -1;
+  ChangeState(view, [&](VisualViewState& s) { s.pickedBranch = -1; });
   view.SelectedBranches()[model_->north] = true;
   EXPECT_TRUE(StateOf(view, ID_DELETE_BRANCHES).enabled);
   for (unsigned id : {ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW, ID_FILE_PAGE_SETUP})
@@ -110,18 +110,18 @@ TEST_F(VisualCommandsTest, ColourAndGroupModes) {
   CVisualView& view = OpenVisual();
   EXPECT_TRUE(*StateOf(view, ID_COLOR_MODE3).checked);
   view.OnCommand(ID_COLOR_MODE1);
-  EXPECT_EQ(view.colourMode, 1);
-  EXPECT_FALSE(view.pass.coloursValid);
-  view.currentParameter = 11;
+  EXPECT_EQ(view.Settings().colorMode, 1);
+  EXPECT_FALSE(view.State().pass.coloursValid);
+  ChangeSettings(view, [](VisualSettings& s) { s.currentParam = 11; });
   EXPECT_FALSE(StateOf(view, ID_COLOR_MODE0).enabled);
   view.OnCommand(ID_VISUAL_GROUP_MODE_STATUS);
-  EXPECT_EQ(view.groupMode, 1);
+  EXPECT_EQ(view.Settings().groupMode, 1);
   EXPECT_TRUE(*StateOf(view, ID_VISUAL_GROUP_MODE_STATUS).checked);
   // The active group comes from the level bar.
   window3d_.levelSelection = 0;
   view.OnCommand(ID_VISUAL_GROUP_MODE_ACTIVE);
-  EXPECT_EQ(view.groupMode, 2);
-  EXPECT_EQ(view.activeGroup, Doc().GetActiveGroupID());
+  EXPECT_EQ(view.Settings().groupMode, 2);
+  EXPECT_EQ(view.State().activeGroup, Doc().GetActiveGroupID());
 }
 
 TEST_F(VisualCommandsTest, SwitchesAndBarsChangeOnlyTheView) {
@@ -147,7 +147,7 @@ TEST_F(VisualCommandsTest, SwitchesAndBarsChangeOnlyTheView) {
   view.OnCommand(ID_VIEW_VISUAL_LEVELBAR);
   EXPECT_EQ(window3d_.toggledBars, std::vector<unsigned>{IDR_VISUAL_LEVELBAR});
   EXPECT_FALSE(*StateOf(view, ID_VIEW_VISUAL_LEVELBAR).checked);
-  const bool shown = view.resultBarShown;
+  const bool shown = view.State().resultBarShown;
   view.OnCommand(ID_VIEW_VISUAL_RESULTBAR);
   EXPECT_EQ(window3d_.resultBar, std::vector<bool>{!shown});
 }
@@ -160,7 +160,7 @@ TEST_F(VisualCommandsTest, TheBackgroundColourIsStoredAndDrawnAtOnce) {
   const int renders = window3d_.renders;
   window3d_.colourAnswers.push_back(Rgb(0, 0, 255));
   view.OnCommand(ID_BACKGROUND_COLORS);
-  EXPECT_EQ(view.backgroundColorRef, Rgb(0, 0, 255));
+  EXPECT_EQ(view.Settings().bgColorRef, Rgb(0, 0, 255));
   EXPECT_EQ(window3d_.renders, renders + 1);
   EXPECT_EQ(Stored("VV_BGColorRef"), std::to_string(Rgb(0, 0, 255)));
   EXPECT_FLOAT_EQ(Frame().clear.b, 1.0f);
@@ -193,14 +193,14 @@ TEST_F(VisualCommandsTest, TheLetterHeightsAndTheJunctionRangeWriteOnlyWhatChang
     return IDOK;
   });
   view.OnCommand(ID_JUNCTION_RANGE);
-  EXPECT_EQ(view.jRangeMax, 500);
+  EXPECT_EQ(view.Settings().jRangeMax, 500);
   EXPECT_EQ(Stored("VV_JRangeMax"), "500");
   EXPECT_EQ(Stored("VV_IgnoreJRange"), "1");
   EXPECT_EQ(Stored("VV_JRangeMin"), "(missing)");
   // A new view starts from its own values whatever is stored.
   CVisualView& reopened = OpenVisual();
-  EXPECT_EQ(reopened.letterHeightScreen, 10);
-  EXPECT_EQ(reopened.jRangeMax, 10000);
+  EXPECT_EQ(reopened.Settings().letterHeightScreen, 10);
+  EXPECT_EQ(reopened.Settings().jRangeMax, 10000);
 }
 
 // Fault guarded: new colour ranges stored from the view left the branches in their old colours
@@ -210,7 +210,7 @@ TEST_F(VisualCommandsTest, NewColourRangesRecolourTheBranches) {
   view.OnCommand(ID_VISUAL_SHOW_QUANTITY);
   view.OnCommand(ID_COLOR_MODE1);
   window3d_.RenderNow();
-  ASSERT_TRUE(view.pass.coloursValid);
+  ASSERT_TRUE(view.State().pass.coloursValid);
   host_.ExpectDialog<ColorRangesDialogData>(IDD_COLOR_RANGES, [](ColorRangesDialogData& d) {
     EXPECT_EQ(d.rangeText, "0 - 10000 m\xC2\xB3/s");
     EXPECT_EQ(d.decimals, 2);
@@ -218,7 +218,7 @@ TEST_F(VisualCommandsTest, NewColourRangesRecolourTheBranches) {
     return IDOK;
   });
   view.OnCommand(ID_COLOR_RANGE_QUANTITY);
-  EXPECT_FALSE(view.pass.coloursValid);
+  EXPECT_FALSE(view.State().pass.coloursValid);
   window3d_.RenderNow();
   for (const SceneBranch& b : view.Scene()) EXPECT_EQ(b.colour, TestPalette()[13]);
 }
@@ -247,7 +247,7 @@ TEST_F(VisualCommandsTest, ATemplateIsAppliedAfterItsNoticeAndTheListOfSeveralBr
   const std::int32_t templateId = Doc().Templates().NewTemplateFromBranch(model_->east, true);
   ASSERT_GT(templateId, 0);
   view.SelectedBranches()[model_->north] = true;
-  view.pickedBranch = model_->shaft;
+  ChangeState(view, [&](VisualViewState& s) { s.pickedBranch = model_->shaft; });
   host_.ExpectDialog<SelectTemplateDialogData>(IDD_SELECT_TEMPLATE,
                                                [&](SelectTemplateDialogData& d) {
                                                  d.result = templateId;

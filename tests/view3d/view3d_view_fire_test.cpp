@@ -75,12 +75,12 @@ TEST_F(VisualFireTest, TheModesTickRefillTheKindListAndShowItsPosition) {
   for (const Case& c : {Case{ID_FIRE_RESULT_MODE1, 1, 22, 0}, Case{ID_FIRE_RESULT_MODE0, 0, 15, 0},
                         Case{ID_FIRE_RESULT_MODE2, 2, 22, 2}}) {
     ASSERT_TRUE(view.OnCommand(c.id));
-    EXPECT_EQ(view.fireResultMode, c.mode) << c.id;
+    EXPECT_EQ(view.Fire().State().fireResultMode, c.mode) << c.id;
     EXPECT_EQ(window3d_.resultModeSel, c.mode) << c.id;
     EXPECT_EQ(window3d_.resultModes.back(), c.mode) << c.id;
-    EXPECT_EQ(view.currentParameter, c.parameter) << c.id;
+    EXPECT_EQ(view.Settings().currentParam, c.parameter) << c.id;
     // Final results are the last step's.
-    EXPECT_EQ(view.fireTimeIndex, c.timeIndex) << c.id;
+    EXPECT_EQ(view.Fire().State().fireTimeIndex, c.timeIndex) << c.id;
     for (unsigned other : {ID_FIRE_RESULT_MODE0, ID_FIRE_RESULT_MODE1, ID_FIRE_RESULT_MODE2})
       EXPECT_EQ(*State(other).checked, other == c.id) << c.id << " " << other;
   }
@@ -94,12 +94,12 @@ TEST_F(VisualFireTest, TheModesTickRefillTheKindListAndShowItsPosition) {
   EXPECT_EQ(window3d_.resultModes.size(), refills);
   // The bar's lists: another kind, another mode.
   window3d_.resultKindSel = 6;
-  view.OnFireResultChosen(IDC_RESULT_KIND);
-  EXPECT_EQ(view.currentParameter, kVisualFumes);
+  view.Fire().OnFireResultChosen(IDC_RESULT_KIND);
+  EXPECT_EQ(view.Settings().currentParam, kVisualFumes);
   window3d_.resultModeSel = 0;
-  view.OnFireResultChosen(IDC_RESULT_MODE);
-  EXPECT_EQ(view.fireResultMode, 0);
-  EXPECT_EQ(view.currentParameter, 19);  // position 6 of the input kinds: methane production
+  view.Fire().OnFireResultChosen(IDC_RESULT_MODE);
+  EXPECT_EQ(view.Fire().State().fireResultMode, 0);
+  EXPECT_EQ(view.Settings().currentParam, 19);  // position 6 of the input kinds: methane production
 }
 
 // Fault guarded: the menu's time-index commands (33135 to 33138) moved the index without
@@ -116,7 +116,7 @@ TEST_F(VisualFireTest, TimeStepsOfTheMenuAndTheBarStayWithinTheRunsStepsAndLoadT
         Case{ID_TIME_INDEX_NEXT, 2}, Case{IDC_RESULT_LAST, 2}, Case{ID_TIME_INDEX_FIRST, 0},
         Case{ID_TIME_INDEX_LAST, 2}, Case{IDC_RESULT_PREVIOUS, 1}, Case{IDC_RESULT_FIRST, 0}}) {
     ASSERT_TRUE(view.OnCommand(c.id));
-    EXPECT_EQ(view.fireTimeIndex, c.expected) << c.id;
+    EXPECT_EQ(view.Fire().State().fireTimeIndex, c.expected) << c.id;
     EXPECT_EQ(window3d_.resultTime, c.expected) << c.id;
   }
   // A step loads its values.
@@ -127,18 +127,18 @@ TEST_F(VisualFireTest, TimeStepsOfTheMenuAndTheBarStayWithinTheRunsStepsAndLoadT
   view.OnCommand(IDC_RESULT_NEXT);
   EXPECT_DOUBLE_EQ(Record(model_->east).fire.fumes, 0.8);
   EXPECT_DOUBLE_EQ(Record(model_->raise).fire.fumes, 0.2);
-  EXPECT_FALSE(view.pass.scenePrepared);
+  EXPECT_FALSE(view.State().pass.scenePrepared);
   // The time list of the bar.
   window3d_.resultModeSel = 1;
   window3d_.resultTime = 1;
-  view.OnFireResultChosen(IDC_RESULT_TIME);
-  EXPECT_EQ(view.fireTimeIndex, 1);
+  view.Fire().OnFireResultChosen(IDC_RESULT_TIME);
+  EXPECT_EQ(view.Fire().State().fireTimeIndex, 1);
   EXPECT_DOUBLE_EQ(Record(model_->east).fire.fumes, 0.5);
   // Outside the time-step mode the steps leave the index alone.
   view.OnCommand(ID_FIRE_RESULT_MODE0);
   view.OnCommand(ID_TIME_INDEX_NEXT);
   view.OnCommand(IDC_RESULT_FIRST);
-  EXPECT_EQ(view.fireTimeIndex, 1);
+  EXPECT_EQ(view.Fire().State().fireTimeIndex, 1);
 }
 
 TEST_F(VisualFireTest, TheUpdateRulesOfTheFireCommandsByState) {
@@ -182,10 +182,10 @@ TEST_F(VisualFireTest, TheUpdateRulesOfTheFireCommandsByState) {
                    : c.mode == 1 ? ID_FIRE_RESULT_MODE1
                                  : ID_FIRE_RESULT_MODE2);
     if (c.mode == 1)
-      while (view.fireTimeIndex != c.timeIndex)
-        view.OnCommand(view.fireTimeIndex < c.timeIndex ? ID_TIME_INDEX_NEXT
-                                                        : ID_TIME_INDEX_PREVIOUS);
-    view.pickedBranch = c.picked ? model_->raise : -1;
+      while (view.Fire().State().fireTimeIndex != c.timeIndex)
+        view.OnCommand(view.Fire().State().fireTimeIndex < c.timeIndex ? ID_TIME_INDEX_NEXT
+                                                                       : ID_TIME_INDEX_PREVIOUS);
+    ChangeState(view, [&](VisualViewState& s) { s.pickedBranch = c.picked ? model_->raise : -1; });
     EXPECT_EQ(State(c.id).enabled, c.enabled) << c.state << ": " << c.id;
   }
   // The fire feature off: no mode to choose.
@@ -197,25 +197,25 @@ TEST_F(VisualFireTest, ThePlaybackStepsOnAtEveryFrameUpToTheLastStep) {
   CVisualView& view = OpenVisual();
   view.OnCommand(ID_FIRE_RESULT_MODE1);
   ASSERT_TRUE(view.OnCommand(IDC_RESULT_PLAY));
-  EXPECT_TRUE(view.firePlayback);
-  EXPECT_TRUE(view.animation);
+  EXPECT_TRUE(view.Fire().State().firePlayback);
+  EXPECT_TRUE(view.Settings().animation);
   EXPECT_TRUE(*State(IDC_RESULT_PLAY).checked);
   for (int expected : {1, 2, 2}) {
     Frame();
-    EXPECT_EQ(view.fireTimeIndex, expected);
+    EXPECT_EQ(view.Fire().State().fireTimeIndex, expected);
     EXPECT_EQ(window3d_.resultTime, expected);
   }
   view.OnCommand(IDC_RESULT_PLAY);
-  EXPECT_FALSE(view.firePlayback);
+  EXPECT_FALSE(view.Fire().State().firePlayback);
   view.OnCommand(ID_TIME_INDEX_FIRST);
   Frame();
-  EXPECT_EQ(view.fireTimeIndex, 0);
+  EXPECT_EQ(view.Fire().State().fireTimeIndex, 0);
 }
 
 TEST_F(VisualFireTest, TheDialogsOfThePickedBranch) {
   CVisualView& view = OpenVisual();
   view.OnCommand(ID_FIRE_RESULT_MODE2);
-  view.pickedBranch = model_->raise;
+  ChangeState(view, [&](VisualViewState& s) { s.pickedBranch = model_->raise; });
   int shown = 0;
   host_.ExpectDialog<BranchCriticalDialogData>(IDD_BRANCH_CRITICAL_DATA,
                                                [&](BranchCriticalDialogData& d) {
@@ -226,7 +226,7 @@ TEST_F(VisualFireTest, TheDialogsOfThePickedBranch) {
   ASSERT_TRUE(view.OnCommand(ID_BRANCH_CRITICAL_CONDITIONS));
   EXPECT_EQ(shown, 1);
   // A branch that is not critical opens nothing; neither does the junction item.
-  view.pickedBranch = model_->north;
+  ChangeState(view, [&](VisualViewState& s) { s.pickedBranch = model_->north; });
   view.OnCommand(ID_BRANCH_CRITICAL_CONDITIONS);
   view.OnCommand(ID_JUNCTION_CRITICAL_CONDITIONS);
   EXPECT_EQ(host_.UnusedDialogs(), 0u);
@@ -237,7 +237,7 @@ TEST_F(VisualFireTest, TheDialogsOfThePickedBranch) {
 // had no row of it.
 TEST_F(VisualFireTest, FumeFrontAndHeatDataOfABranchWithoutThemSayWhy) {
   CVisualView& view = OpenVisual();
-  view.pickedBranch = model_->raise;
+  ChangeState(view, [&](VisualViewState& s) { s.pickedBranch = model_->raise; });
   view.OnCommand(ID_SHOW_FUME_FRONT);
   EXPECT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_FIRE_DATA_FIRE_INPUT});
   view.OnCommand(ID_FIRE_RESULT_MODE1);
@@ -259,8 +259,8 @@ TEST_F(VisualFireTest, AFireRunResetsTheViewAndActivationShowsItsChoicesOnTheBar
   Doc().SetMiscInt("Max Time Index", 4, true);
   Doc().SetMiscInt("Sorva Time Incr", 30, true);
   Doc().UpdateAllViews(nullptr, HINT_FIRE_RUN, nullptr);
-  EXPECT_EQ(view.fireResultMode, 0);
-  EXPECT_EQ(view.fireTimeIndex, 0);
+  EXPECT_EQ(view.Fire().State().fireResultMode, 0);
+  EXPECT_EQ(view.Fire().State().fireTimeIndex, 0);
   EXPECT_EQ(window3d_.resultModeSel, 0);
   EXPECT_EQ(window3d_.timeSteps, (std::pair<int, int>{5, 30}));
   view.OnCommand(ID_FIRE_RESULT_MODE1);
@@ -284,8 +284,8 @@ TEST_F(VisualFireTest, ABranchWithFumesIsDrawnWithItsEnvelopeSmokeAndFlamesAfter
     return count / 3;
   };
   auto decorate = [&](const SceneBranch& b, MeshBatch& lit, MeshBatch& unlit) {
-    AppendDecorations(lit, unlit, b, DecorationStyle{false, view.currentParameter}, SceneMotion{},
-                      view.Frame().particles);
+    AppendDecorations(lit, unlit, b, DecorationStyle{false, view.Settings().currentParam},
+                      SceneMotion{}, view.Frame().particles);
   };
   // Step 0: no fire effects anywhere.
   Frame();

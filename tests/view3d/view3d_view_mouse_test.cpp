@@ -49,7 +49,7 @@ TEST_F(VisualMouseTest, AClickPicksTheBranchUnderThePointerAndShiftLetsItGo) {
   // Esc empties the selection.
   view.OnKeyDown(27);
   EXPECT_FALSE(view.IsSelected(model_->north));
-  EXPECT_TRUE(view.redrawRequested);
+  EXPECT_TRUE(view.State().redrawRequested);
 }
 
 // Fault guarded: a selection buffer of 64 entries overflowed where many branches lie under the
@@ -70,11 +70,11 @@ TEST_F(VisualMouseTest, GhostsCannotBePicked) {
   model_->SetCell(model_->east, "Group Number", "6");
   CVisualView& view = OpenOverTheLevel();
   view.SetGroupMode(2);
-  view.activeGroup = Doc().GetActiveGroupID();
-  ASSERT_NE(view.activeGroup, other);
+  ChangeState(view, [&](VisualViewState& s) { s.activeGroup = Doc().GetActiveGroupID(); });
+  ASSERT_NE(view.State().activeGroup, other);
   ClickAt(100, 0, -100);
   EXPECT_FALSE(view.IsSelected(model_->east));
-  view.activeGroup = other;
+  ChangeState(view, [&](VisualViewState& s) { s.activeGroup = other; });
   ClickAt(100, 0, -100);
   EXPECT_TRUE(view.IsSelected(model_->east));
 }
@@ -115,11 +115,11 @@ TEST_F(VisualMouseTest, TheRightButtonRotatesOrOpensTheBranchMenu) {
   const float pitch = view.Camera().pitch;
   view.OnRButtonDown(100, 100);
   view.OnMouseMove(100, 80);
-  EXPECT_FALSE(view.labelsAllowed);
+  EXPECT_FALSE(view.State().labelsAllowed);
   view.OnRButtonUp(100, 80);
   EXPECT_TRUE(window3d_.menus.empty());
   EXPECT_NEAR(view.Camera().pitch, pitch - 0.1f, 1e-5);
-  EXPECT_TRUE(view.labelsAllowed);
+  EXPECT_TRUE(view.State().labelsAllowed);
   // Down past straight down: held at a quarter turn.
   view.OnRButtonDown(100, 100);
   view.OnMouseMove(100, 200);
@@ -131,7 +131,7 @@ TEST_F(VisualMouseTest, TheRightButtonRotatesOrOpensTheBranchMenu) {
   view.OnRButtonDown(static_cast<int>(onEast.x), static_cast<int>(onEast.y));
   view.OnRButtonUp(static_cast<int>(onEast.x), static_cast<int>(onEast.y));
   ASSERT_EQ(window3d_.menus.size(), 1u);
-  EXPECT_EQ(view.pickedBranch, model_->east);
+  EXPECT_EQ(view.State().pickedBranch, model_->east);
   const std::vector<unsigned>& greyed = window3d_.menus[0].greyed;
   auto isGreyed = [&](unsigned id) {
     return std::find(greyed.begin(), greyed.end(), id) != greyed.end();
@@ -155,13 +155,13 @@ TEST_F(VisualMouseTest, TheWheelZoomsAndWithCtrlSetsTheAnimationsSpeed) {
   const float distance = view.Camera().eyeOffsetBase.Length();
   view.OnMouseWheel(120, 400, 300, {});
   EXPECT_LT(view.Camera().eyeOffsetBase.Length(), distance);
-  EXPECT_TRUE(view.redrawRequested);
-  view.redrawRequested = false;
+  EXPECT_TRUE(view.State().redrawRequested);
+  ChangeState(view, [&](VisualViewState& s) { s.redrawRequested = false; });
   view.OnMouseWheel(400, 400, 300, ModifierKeys{false, true});
-  EXPECT_FLOAT_EQ(view.animationSpeed, 12);
+  EXPECT_FLOAT_EQ(view.State().animationSpeed, 12);
   view.OnMouseWheel(-32768, 400, 300, ModifierKeys{false, true});
-  EXPECT_FLOAT_EQ(view.animationSpeed, 0);
-  EXPECT_FALSE(view.redrawRequested);
+  EXPECT_FLOAT_EQ(view.State().animationSpeed, 0);
+  EXPECT_FALSE(view.State().redrawRequested);
   // A middle drag pans.
   const C3DVector target = view.Camera().target;
   view.OnMButtonDown(100, 100);
@@ -173,7 +173,7 @@ TEST_F(VisualMouseTest, TheWheelZoomsAndWithCtrlSetsTheAnimationsSpeed) {
 TEST_F(VisualMouseTest, DeleteListsTheSelectionAndDeletesOnlyAfterOK) {
   CVisualView& view = OpenOverTheLevel();
   ClickAt(100, 0, -100);
-  view.pickedBranch = model_->north;
+  ChangeState(view, [&](VisualViewState& s) { s.pickedBranch = model_->north; });
   // Cancel keeps everything.
   host_.ExpectDialog<BranchListDialogData>(IDD_BRANCH_LIST, [&](BranchListDialogData& list) {
     EXPECT_EQ(list.rows.size(), 2u);
@@ -183,17 +183,17 @@ TEST_F(VisualMouseTest, DeleteListsTheSelectionAndDeletesOnlyAfterOK) {
   });
   view.OnKeyDown(46);
   EXPECT_EQ(Doc().Branches().GetBranchCount(), 4);
-  EXPECT_EQ(view.pickedBranch, -1);
+  EXPECT_EQ(view.State().pickedBranch, -1);
   // OK deletes them, and the view follows the document's batch like any other.
-  view.pickedBranch = model_->north;
+  ChangeState(view, [&](VisualViewState& s) { s.pickedBranch = model_->north; });
   host_.ExpectDialog<BranchListDialogData>(IDD_BRANCH_LIST,
                                            [](BranchListDialogData&) { return IDOK; });
-  EXPECT_TRUE(view.DeleteSelectedBranches(false));
+  EXPECT_TRUE(view.Edits().DeleteSelectedBranches(false));
   EXPECT_EQ(Doc().Branches().GetBranchCount(), 2);
   EXPECT_EQ(view.Branches().Find(model_->east), nullptr);
   EXPECT_EQ(view.Branches().Find(model_->north), nullptr);
   // Nothing selected and nothing picked: no list, nothing deleted.
-  EXPECT_FALSE(view.DeleteSelectedBranches(false));
+  EXPECT_FALSE(view.Edits().DeleteSelectedBranches(false));
   EXPECT_EQ(host_.UnusedDialogs(), 0u);
 }
 

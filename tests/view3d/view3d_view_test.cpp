@@ -27,7 +27,7 @@ TEST_F(VisualViewOpenTest, TheFirstOpeningAddsTheViewsItemsWithTheirDefaults) {
   // The letter heights and the junction range are written only by their commands.
   for (const char* name : {"VV_LetterHeightScreen", "VV_JRangeMax", "VV_IgnoreJRange"})
     EXPECT_EQ(Stored(name), "(missing)") << name;
-  EXPECT_EQ(view.backgroundColorRef, 0x808080u);
+  EXPECT_EQ(view.Settings().bgColorRef, 0x808080u);
   EXPECT_EQ(window3d_.caption, Doc().GetTitle() + " - 3-D View");
   EXPECT_FALSE(window3d_.levelEntries.empty());
   EXPECT_EQ(window3d_.timeSteps, (std::pair{1, 1}));
@@ -49,14 +49,14 @@ TEST_F(VisualViewOpenTest, StoredSettingsAreReadButTheViewOpensInItsOwnWay) {
     Doc().SetMiscInt("VV_AxisView", -1, true);
     Doc().SetMiscInt("VV_Animation", 1, true);
     CVisualView& view = OpenVisual();
-    EXPECT_EQ(view.currentParameter, c.parameter) << c.storedParameter;
-    EXPECT_EQ(view.parameterShown, c.parameter);
+    EXPECT_EQ(view.Settings().currentParam, c.parameter) << c.storedParameter;
+    EXPECT_EQ(view.State().parameterShown, c.parameter);
     // Always by branch code; the stored group mode waits for the next group-mode update.
-    EXPECT_EQ(view.colourMode, 2);
-    EXPECT_EQ(view.groupMode, 0);
-    EXPECT_TRUE(view.animation);
+    EXPECT_EQ(view.Settings().colorMode, 2);
+    EXPECT_EQ(view.Settings().groupMode, 0);
+    EXPECT_TRUE(view.Settings().animation);
     // The stored axis view is the current one, but the camera opens in a perspective plan.
-    EXPECT_EQ(view.axisView, -1);
+    EXPECT_EQ(view.Settings().axisView, -1);
     EXPECT_FLOAT_EQ(view.Camera().pitch, 1.5707964f);
     EXPECT_FALSE(view.Camera().orthographic);
     EXPECT_EQ(Stored("VV_CurrentParam"), std::to_string(c.storedParameter));
@@ -69,7 +69,7 @@ TEST_F(VisualViewOpenTest, TheFirstFrameLooksAtTheFirstBranchsFromEndFromAbove) 
   const VisualCamera::WindowPoint top = Shown(0, 0, 0);
   EXPECT_NEAR(top.x, 400, 0.5);
   EXPECT_NEAR(top.y, 300, 0.5);
-  EXPECT_FALSE(view.pass.recentre);
+  EXPECT_FALSE(view.State().pass.recentre);
   EXPECT_NEAR(view.Camera().eye.z - view.Camera().target.z, 1000, 1e-2);
 }
 
@@ -79,18 +79,18 @@ TEST_F(VisualViewOpenTest, TheTickDrawsOnlyWhenAFrameIsWanted) {
   // Opening asked for a frame: the first tick draws it, then the view is steady.
   view.OnTimer();
   EXPECT_EQ(window3d_.renders, before + 1);
-  EXPECT_TRUE(view.steady);
+  EXPECT_TRUE(view.State().steady);
   view.OnTimer();
   view.OnTimer();
   EXPECT_EQ(window3d_.renders, before + 1);
   // A scene out of date draws once.
-  view.pass.coloursValid = false;
+  ChangeState(view, [&](VisualViewState& s) { s.pass.coloursValid = false; });
   view.OnTimer();
   EXPECT_EQ(window3d_.renders, before + 2);
   view.OnTimer();
   EXPECT_EQ(window3d_.renders, before + 2);
   // The animation draws at every tick, not steady while it draws.
-  view.animation = true;
+  ChangeSettings(view, [](VisualSettings& s) { s.animation = true; });
   view.OnTimer();
   view.OnTimer();
   EXPECT_EQ(window3d_.renders, before + 4);
@@ -101,19 +101,19 @@ TEST_F(VisualViewOpenTest, TheTickDrawsOnlyWhenAFrameIsWanted) {
 // still; it is now the steady clock's seconds between frames, in fractions.
 TEST_F(VisualViewOpenTest, TheFrameTimeIsTheSteadyClocksFractionOfASecond) {
   CVisualView& view = OpenVisual();
-  view.animation = true;
-  view.animationSpeed = 10;
+  ChangeSettings(view, [](VisualSettings& s) { s.animation = true; });
+  ChangeState(view, [&](VisualViewState& s) { s.animationSpeed = 10; });
   view.PrepareFrame(100.0);
-  const float time = view.animationTime, phase = view.animationPhase;
+  const float time = view.State().animationTime, phase = view.State().animationPhase;
   view.PrepareFrame(100.25);
-  EXPECT_FLOAT_EQ(view.frameTime, 0.25f);
-  EXPECT_FLOAT_EQ(view.animationTime - time, 0.25f);
-  EXPECT_FLOAT_EQ(view.animationPhase - phase, 2.5f);
+  EXPECT_FLOAT_EQ(view.State().frameTime, 0.25f);
+  EXPECT_FLOAT_EQ(view.State().animationTime - time, 0.25f);
+  EXPECT_FLOAT_EQ(view.State().animationPhase - phase, 2.5f);
   // Without the animation its time and phase stand.
-  view.animation = false;
+  ChangeSettings(view, [](VisualSettings& s) { s.animation = false; });
   view.PrepareFrame(101.0);
-  EXPECT_FLOAT_EQ(view.frameTime, 0.75f);
-  EXPECT_FLOAT_EQ(view.animationTime - time, 0.25f);
+  EXPECT_FLOAT_EQ(view.State().frameTime, 0.75f);
+  EXPECT_FLOAT_EQ(view.State().animationTime - time, 0.25f);
   // The steady clock runs forward in fractions of a second.
   const double a = SteadySeconds(), b = SteadySeconds();
   EXPECT_GE(b, a);
@@ -123,7 +123,7 @@ TEST_F(VisualViewOpenTest, ANewBackgroundShowsFromTheSecondFrameAfterIt) {
   CVisualView& view = OpenVisual();
   view.PrepareFrame(1);
   EXPECT_NEAR(view.Frame().clear.r, 128 / 255.0f, 1e-6);
-  view.backgroundColorRef = Rgb(255, 0, 0);
+  ChangeSettings(view, [](VisualSettings& s) { s.bgColorRef = Rgb(255, 0, 0); });
   EXPECT_NEAR(view.PrepareFrame(2).clear.r, 128 / 255.0f, 1e-6);
   EXPECT_FLOAT_EQ(view.PrepareFrame(3).clear.r, 1.0f);
   EXPECT_FLOAT_EQ(view.Frame().clear.g, 0.0f);
@@ -132,19 +132,19 @@ TEST_F(VisualViewOpenTest, ANewBackgroundShowsFromTheSecondFrameAfterIt) {
 TEST_F(VisualViewOpenTest, LabelsShowOnlyOnceThePointerHasMovedOverTheView) {
   CVisualView& view = OpenVisual();
   view.OnCommand(ID_VISUAL_SHOW_BRANCH_NUMBER);
-  view.steady = false;
+  ChangeState(view, [&](VisualViewState& s) { s.steady = false; });
   EXPECT_TRUE(view.PrepareFrame(1).labels.empty());
   // A move without a button allows them; a frame after a change (not steady) has them.
   view.OnMouseMove(10, 10);
-  view.steady = false;
+  ChangeState(view, [&](VisualViewState& s) { s.steady = false; });
   const std::vector<SceneLabel>& labels = view.PrepareFrame(2).labels;
   ASSERT_FALSE(labels.empty());
   EXPECT_EQ(labels[0].text, std::to_string(model_->shaft));
   // A steady view draws none.
-  view.steady = true;
+  ChangeState(view, [&](VisualViewState& s) { s.steady = true; });
   EXPECT_TRUE(view.PrepareFrame(3).labels.empty());
   // A right drag takes them away until the button is let go.
-  view.steady = false;
+  ChangeState(view, [&](VisualViewState& s) { s.steady = false; });
   view.OnRButtonDown(100, 100);
   view.OnMouseMove(120, 100);
   EXPECT_TRUE(view.PrepareFrame(4).labels.empty());

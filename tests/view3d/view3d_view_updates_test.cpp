@@ -60,14 +60,14 @@ TEST_F(VisualUpdatesTest, EachChangeKindAffectsTheViewAndReloadsWhatItNames) {
   CVisualView& view = OpenVisual();
   for (const Case& c : cases) {
     const int invalidations = window3d_.invalidations, waits = host_.waitCursorCount;
-    view.pass.coloursValid = true;
+    ChangeState(view, [&](VisualViewState& s) { s.pass.coloursValid = true; });
     Send(c.kind, -1, -1);
     EXPECT_EQ(window3d_.invalidations > invalidations, c.affects) << c.name;
     EXPECT_EQ(host_.waitCursorCount - waits, c.reloads) << c.name;
-    EXPECT_EQ(view.pass.coloursValid, !c.affects) << c.name;
+    EXPECT_EQ(view.State().pass.coloursValid, !c.affects) << c.name;
   }
   // Branch codes leave a view that does not colour by them alone.
-  view.colourMode = 1;
+  ChangeSettings(view, [](VisualSettings& s) { s.colorMode = 1; });
   const int invalidations = window3d_.invalidations;
   Send(CHANGE_BRANCH_CODES, -1, -1);
   EXPECT_EQ(window3d_.invalidations, invalidations);
@@ -75,7 +75,7 @@ TEST_F(VisualUpdatesTest, EachChangeKindAffectsTheViewAndReloadsWhatItNames) {
 
 TEST_F(VisualUpdatesTest, ABranchDeletedElsewhereGoesAndEveryMapIsReloaded) {
   CVisualView& view = OpenVisual();
-  view.pickedBranch = model_->north;
+  ChangeState(view, [&](VisualViewState& s) { s.pickedBranch = model_->north; });
   Unseen([&] {
     CUpdateBatch batch(Doc());
     Doc().Branches().DeleteBranch(model_->north);
@@ -83,7 +83,7 @@ TEST_F(VisualUpdatesTest, ABranchDeletedElsewhereGoesAndEveryMapIsReloaded) {
   const int waits = host_.waitCursorCount;
   Send(CHANGE_BRANCH_DELETED, model_->north, -1);
   EXPECT_EQ(view.Branches().Find(model_->north), nullptr);
-  EXPECT_EQ(view.pickedBranch, -1);
+  EXPECT_EQ(view.State().pickedBranch, -1);
   EXPECT_EQ(host_.waitCursorCount - waits, 3);
   EXPECT_EQ(view.Junctions().count(4), 0u);
   EXPECT_EQ(window3d_.renders, 1);  // a frame is asked for, not drawn here
@@ -103,10 +103,10 @@ TEST_F(VisualUpdatesTest, ABranchAddedWhileTheViewIsOpenKeepsItsStoredGroup) {
   const BranchRecord* record = view.Branches().Find(added);
   ASSERT_NE(record, nullptr);
   EXPECT_EQ(record->data.m_nGroupID, lower);
-  EXPECT_TRUE(view.redrawRequested);
+  EXPECT_TRUE(view.State().redrawRequested);
   // In the active group's mode it is ghosted exactly when its group is not the active one.
-  view.groupMode = 2;
-  view.activeGroup = lower;
+  ChangeSettings(view, [](VisualSettings& s) { s.groupMode = 2; });
+  ChangeState(view, [&](VisualViewState& s) { s.activeGroup = lower; });
   view.PrepareFrame(1);
   for (const SceneBranch& b : view.Scene()) EXPECT_EQ(b.ghost, b.branchId != added) << b.branchId;
 }
@@ -145,12 +145,12 @@ TEST_F(VisualUpdatesTest, TheViewsOwnBatchIsSkippedAndHintsWithoutABatchAreFollo
   }
   EXPECT_NE(view.Branches().Find(model_->east), nullptr);
   // Branches reloaded: the pick and the selection go.
-  view.pickedBranch = model_->east;
+  ChangeState(view, [&](VisualViewState& s) { s.pickedBranch = model_->east; });
   view.SelectedBranches()[model_->east] = true;
   Doc().UpdateAllViews(nullptr, HINT_RELOAD_BRANCHES, nullptr);
-  EXPECT_EQ(view.pickedBranch, -1);
+  EXPECT_EQ(view.State().pickedBranch, -1);
   EXPECT_TRUE(view.SelectedBranches().empty());
-  EXPECT_FALSE(view.pass.scenePrepared);
+  EXPECT_FALSE(view.State().pass.scenePrepared);
   // Everything reloaded.
   const int waits = host_.waitCursorCount;
   Doc().UpdateAllViews(nullptr, HINT_RELOAD_MAPS, nullptr);
@@ -170,17 +170,17 @@ TEST_F(VisualUpdatesTest, TheGroupModeHintAppliesTheStoredModeWithinItsRange) {
   for (const Case& c : cases) {
     Doc().SetMiscString("VV_GroupMode", c.stored, true);
     Doc().UpdateAllViews(nullptr, HINT_GROUP_MODE, nullptr);
-    EXPECT_EQ(view.groupMode, c.mode) << c.stored;
+    EXPECT_EQ(view.Settings().groupMode, c.mode) << c.stored;
   }
   Doc().GetDatabase()->Execute("DELETE FROM MiscData WHERE [Item Name] = 'VV_GroupMode'");
   Doc().Tables().GetMiscDataSet()->Requery();
   Doc().UpdateAllViews(nullptr, HINT_GROUP_MODE, nullptr);
-  EXPECT_EQ(view.groupMode, 1);
+  EXPECT_EQ(view.Settings().groupMode, 1);
   // A group-mode hint another view sends (naming itself) is a repaint only.
   Doc().SetMiscString("VV_GroupMode", "0", true);
   CVisualView other(Doc());
   Doc().UpdateAllViews(&other, HINT_GROUP_MODE, nullptr);
-  EXPECT_EQ(view.groupMode, 1);
+  EXPECT_EQ(view.Settings().groupMode, 1);
 }
 
 // Fault guarded: reloading the branches (new results, a reload hint) dropped every branch's

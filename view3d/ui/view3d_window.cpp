@@ -108,7 +108,7 @@ bool CVisualWindow::MakeCurrent() {
   if (!contextOk_ || !IsShownOnScreen() || !SetCurrent(*context_)) return false;
   if (!stateSet_) {
     renderer_.InitState();
-    renderer_.SetGlyphs(MakeLabelGlyphs(visualView->letterHeightScreen));
+    renderer_.SetGlyphs(MakeLabelGlyphs(visualView->Settings().letterHeightScreen));
     stateSet_ = true;
   }
   const wxSize size = GetClientSize();
@@ -357,7 +357,7 @@ void CVisualWindow::OnLevelChoice(wxCommandEvent&) { visualView->OnLevelChanged(
 
 void CVisualWindow::OnFireResultChoice(wxCommandEvent& event) {
   for (unsigned id : {IDC_RESULT_MODE, IDC_RESULT_KIND, IDC_RESULT_TIME, IDC_RESULT_PARAM})
-    if (event.GetId() == WxId(id)) visualView->OnFireResultChosen(id);
+    if (event.GetId() == WxId(id)) visualView->Fire().OnFireResultChosen(id);
 }
 
 // ---- the factory --------------------------------------------------------------------------------
