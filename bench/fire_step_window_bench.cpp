@@ -209,7 +209,8 @@ class FireWindows {
            (schematic_->GetSchematicView().timeIndex == 0 || Choose(ID_TIME_INDEX_FIRST)) &&
            BringForward(*visual_) &&
            ChooseInBar(main.GetVisualResultBar(), IDC_RESULT_KIND, kind) &&
-           (visual_->GetVisualView().fireTimeIndex == 0 || Choose(ID_TIME_INDEX_FIRST));
+           (visual_->GetVisualView().Fire().State().fireTimeIndex == 0 ||
+            Choose(ID_TIME_INDEX_FIRST));
   }
 
  private:
@@ -336,13 +337,14 @@ void BM_FireStepIntoTheSchematicAndThe3dView(benchmark::State& state) {
   const int textsChanged = Changed(before.schematicTexts, after.schematicTexts);
   const int labelsChanged = Changed(before.sceneLabels, after.sceneLabels) +
                             Changed(before.sceneColours, after.sceneColours);
-  if (plan.timeIndex != 1 || scene.fireTimeIndex != 1 || schematic.PictureRenders() == paints ||
-      scene.RenderCount() == frames || textsChanged == 0 || labelsChanged == 0) {
+  if (plan.timeIndex != 1 || scene.Fire().State().fireTimeIndex != 1 ||
+      schematic.PictureRenders() == paints || scene.RenderCount() == frames || textsChanged == 0 ||
+      labelsChanged == 0) {
     state.SkipWithError(("a step did not show in both views: schematic at step " +
                          std::to_string(plan.timeIndex) + ", 3-D view at step " +
-                         std::to_string(scene.fireTimeIndex) + "; " + std::to_string(textsChanged) +
-                         " value texts and " + std::to_string(labelsChanged) +
-                         " labels or colours changed")
+                         std::to_string(scene.Fire().State().fireTimeIndex) + "; " +
+                         std::to_string(textsChanged) + " value texts and " +
+                         std::to_string(labelsChanged) + " labels or colours changed")
                             .c_str());
     return;
   }
@@ -353,7 +355,7 @@ void BM_FireStepIntoTheSchematicAndThe3dView(benchmark::State& state) {
   for (auto _ : state) {
     // After the last step both go back to the start, and each window is brought forward before
     // its Next: not timed.
-    if (plan.timeIndex >= windows.Last() || scene.fireTimeIndex >= windows.Last())
+    if (plan.timeIndex >= windows.Last() || scene.Fire().State().fireTimeIndex >= windows.Last())
       windows.ShowKindFromTheStart(kind);
     const double timed = schematicTimes.milliseconds + visualTimes.milliseconds;
     BringForward(schematic);
