@@ -14,11 +14,11 @@
 
 namespace galv {
 
-class CGalvwinDoc;
+class ModelDocument;
 
 class BranchArea {
  public:
-  explicit BranchArea(CGalvwinDoc& doc) : doc_(doc) {}
+  explicit BranchArea(ModelDocument& doc) : doc_(doc) {}
   BranchArea(const BranchArea&) = delete;
   BranchArea& operator=(const BranchArea&) = delete;
 
@@ -117,7 +117,7 @@ class BranchArea {
   // With [Auto Area]: area and perimeter from the profile, recorded; false otherwise.
   bool RecalcBranchGeometry(int branch);
 
-  CGalvwinDoc& doc_;
+  ModelDocument& doc_;
 };
 
 }  // namespace galv

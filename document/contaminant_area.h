@@ -12,11 +12,11 @@
 
 namespace galv {
 
-class CGalvwinDoc;
+class ModelDocument;
 
 class ContaminantArea {
  public:
-  explicit ContaminantArea(CGalvwinDoc& doc) : doc_(doc) {}
+  explicit ContaminantArea(ModelDocument& doc) : doc_(doc) {}
   ContaminantArea(const ContaminantArea&) = delete;
   ContaminantArea& operator=(const ContaminantArea&) = delete;
 
@@ -33,7 +33,7 @@ class ContaminantArea {
   bool EditContaminant(std::int32_t branchId);
 
  private:
-  CGalvwinDoc& doc_;
+  ModelDocument& doc_;
 };
 
 }  // namespace galv

@@ -97,7 +97,7 @@ bool ShapesProfile(BranchCellMeaning meaning, int profile) {
 
 // An operation that joins its caller's change batch and undo recording, called without them,
 // is a fault of the program: its changes would reach neither the views nor the undo stack.
-void RequireOpenRecording(CGalvwinDoc& doc, const char* operation) {
+void RequireOpenRecording(ModelDocument& doc, const char* operation) {
   const ChangeSet& changes = doc.GetChangeSet();
   if (changes.BatchDepth() > 0 && changes.UndoDepth() > 0) return;
   std::fprintf(stderr, "%s: called without an open change batch and undo recording\n", operation);

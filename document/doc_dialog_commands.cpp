@@ -22,7 +22,7 @@ namespace {
 
 // Runs an option dialog over its setting (1 when missing, and then added) and stores the
 // setting after OK. True when the user also asked to switch the option on every branch.
-bool RunOptionDialog(CGalvwinDoc& doc, unsigned dialogId, const char* setting,
+bool RunOptionDialog(ModelDocument& doc, unsigned dialogId, const char* setting,
                      OptionSwitchDialogData& dialog) {
   int enable = 1;
   doc.GetMiscInt(setting, enable, true);

@@ -15,7 +15,7 @@ bool CGalvwinDoc::OnSaveDocument(const std::filesystem::path& path) {
   // stored.
   RecordGridPrinter();
   return SaveWorkingCopy(*this, *m_pDatabase, path, kModelFileMessages,
-                         [this] { m_recordsets.clear(); });
+                         [this] { recordsets_.Clear(); });
 }
 
 bool CGalvwinDoc::DoSave(std::filesystem::path target) {

@@ -146,10 +146,7 @@ void UnitConversionArea::SwitchAndConvert(bool unitsAlreadySet, int* clamped) {
   ConvertEveryTable(target, clamped);
 }
 
-void CGalvwinDoc::RequeryRecordsets() {
-  for (const std::unique_ptr<CDaoRecordset>& recordset : m_recordsets)
-    if (recordset && recordset->IsOpen() && recordset->CanRestart()) recordset->Requery();
-}
+void CGalvwinDoc::RequeryRecordsets() { recordsets_.RequeryAll(); }
 
 void UnitConversionArea::RefreshChoiceListsAfterRollback() {
   try {

@@ -31,7 +31,7 @@ bool CGalvwinDoc::OpenDatabase(const std::filesystem::path& path, bool create,
 }
 
 void CGalvwinDoc::CloseDatabase() {
-  m_recordsets.clear();
+  recordsets_.Clear();
   if (m_pDatabase) m_pDatabase->Close();
   m_pDatabase.reset();
   // Closing rolled back an open transaction: the open batch levels no longer hold one.

@@ -19,12 +19,12 @@
 
 namespace galv {
 
-class CGalvwinDoc;
+class ModelDocument;
 struct FanDataDialogSession;
 
 class FanArea {
  public:
-  explicit FanArea(CGalvwinDoc& doc) : doc_(doc) {}
+  explicit FanArea(ModelDocument& doc) : doc_(doc) {}
   FanArea(const FanArea&) = delete;
   FanArea& operator=(const FanArea&) = delete;
 
@@ -110,7 +110,7 @@ class FanArea {
   // units); false when the fire run reported none there.
   bool GetFireFanPressure(std::int32_t branchId, double& pressure);
 
-  CGalvwinDoc& doc_;
+  ModelDocument& doc_;
 };
 
 }  // namespace galv

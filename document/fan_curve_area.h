@@ -93,6 +93,7 @@ class FanCurveArea {
   // The point table the curve's header names, opened; null for an unknown curve.
   std::unique_ptr<CFanCurvePointTableSet> OpenCurvePoints(std::int32_t curveId);
 
+  // The whole document: it creates and drops the curves' point tables in the database.
   CGalvwinDoc& doc_;
 };
 

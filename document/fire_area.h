@@ -205,6 +205,8 @@ class FireArea {
   // its airway.
   int ApplySorvaBasicData(const std::vector<CBranch*>& branches, int units);
 
+  // The whole document: it creates the fire tables, runs in the working copy's folder and starts a
+  // simulation run.
   CGalvwinDoc& doc_;
   SorvaCommonMap commonMap_;
   FireRunState run_;

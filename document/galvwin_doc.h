@@ -60,14 +60,14 @@
 // operations becomes an area object of its own (model_document.h), not a section here.
 //
 // Recordsets: every table's getter is ModelTables' (model_tables.h), reached as doc.Tables() by
-// the document's own code and its areas as by the views; a new table's getter goes there. Each
-// answers GetSet<T>(): GetSet creates the recordset on the open database at first use, opens it
-// (OpenRecordsetIfClosed) and hands out the same object until the database closes or a save
-// drops the recordsets (views fetch their recordsets again on HINT_DATABASE_REOPENED). When the
-// table cannot be opened it shows the engine's description and answers null. A getter that must
-// push lists into its recordset before the first read passes that work:
-// GetSet<T>([&](T& set) { ... }); a nested call of the same getter from there finds the object
-// and only opens it.
+// the document's own code and its areas as by the views; a new table's getter goes there. The
+// getters hand out the objects of the document's recordset store (recordset_store.h), which
+// creates a recordset on the open database at first use, opens it (OpenRecordsetIfClosed) and
+// hands out the same object until the database closes or a save drops the recordsets (views
+// fetch their recordsets again on HINT_DATABASE_REOPENED). When the table cannot be opened it
+// shows the engine's description and answers null. A getter that must push lists into its
+// recordset before the first read passes that work: Get<T>([&](T& set) { ... }); a nested call
+// of the same getter from there finds the object and only opens it.
 //
 // Tests: tests/document/ (one file per area, e.g. branch_operations_test.cpp,
 // junction_operations_test.cpp, doc_batches_test.cpp, doc_undo_test.cpp; every undoable
@@ -83,12 +83,13 @@
 #include <string_view>
 #include <type_traits>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "document/change_records.h"
-#include "platform/dao/recordset_open.h"
 #include "document/change_set.h"
 #include "document/model_document.h"
+#include "document/recordset_store.h"
 #include "document/schematic_planes.h"
 #include "document/simulation_run.h"
 #include "document/undo_action.h"
@@ -106,16 +107,6 @@ class CFanCurvePointTableSet;
 struct ModelInfoFields;
 class CTemplate;
 enum class ModelImportKind;
-
-namespace doc_detail {
-std::size_t NewRecordsetSlot();
-// The position of a recordset class in the document's table of recordsets.
-template <class T>
-std::size_t RecordsetSlot() {
-  static const std::size_t slot = NewRecordsetSlot();
-  return slot;
-}
-}  // namespace doc_detail
 
 class CGalvwinDoc : public ModelDocument, private IChangeSetHost {
  public:
@@ -184,15 +175,18 @@ class CGalvwinDoc : public ModelDocument, private IChangeSetHost {
   void RequeryRecordsets();
 
  protected:
-  // The tables' getters (model_tables.h) hand out what GetSet makes.
-  friend class ModelTables;
+  // The store's objects, for a document class that pushes work into a recordset of its own.
   template <class T>
-  T* GetSet();
+  T* GetSet() {
+    return recordsets_.Get<T>();
+  }
   template <class T, class OnCreate>
-  T* GetSet(OnCreate&& onCreate);
+  T* GetSet(OnCreate&& onCreate) {
+    return recordsets_.Get<T>(std::forward<OnCreate>(onCreate));
+  }
 
  private:
-  std::vector<std::unique_ptr<CDaoRecordset>> m_recordsets;  // by doc_detail::RecordsetSlot
+  RecordsetStore recordsets_{m_pDatabase};  // handed to the tables' getters (Tables())
 
   // ==== Change batches and undo recording (change_set.h, doc_batches.cpp) =====================
   // The batches, the undo recording and the model's small questions are the face's
@@ -385,31 +379,5 @@ class CGalvwinDoc : public ModelDocument, private IChangeSetHost {
   // Drops the database and the working copy with its folder.
   void DiscardWorkingCopy();
 };
-
-// ---- templates ---------------------------------------------------------------------------------
-
-template <class T>
-T* CGalvwinDoc::GetSet() {
-  return GetSet<T>([](T&) {});
-}
-
-template <class T, class OnCreate>
-T* CGalvwinDoc::GetSet(OnCreate&& onCreate) {
-  static_assert(std::is_base_of_v<CDaoRecordset, T>, "a recordset class");
-  const std::size_t slot = doc_detail::RecordsetSlot<T>();
-  if (m_recordsets.size() <= slot) m_recordsets.resize(slot + 1);
-  if (!m_recordsets[slot]) {
-    if (!m_pDatabase || !m_pDatabase->IsOpen()) return nullptr;
-    m_recordsets[slot] = std::make_unique<T>(m_pDatabase.get());
-    onCreate(static_cast<T&>(*m_recordsets[slot]));
-    // The work above may have reached this getter again, whose failed open dropped the object.
-    if (m_recordsets.size() <= slot || !m_recordsets[slot]) return nullptr;
-  }
-  if (!OpenRecordsetIfClosed(*m_recordsets[slot])) {
-    m_recordsets[slot].reset();
-    return nullptr;
-  }
-  return static_cast<T*>(m_recordsets[slot].get());
-}
 
 }  // namespace galv

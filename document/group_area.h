@@ -12,11 +12,11 @@
 
 namespace galv {
 
-class CGalvwinDoc;
+class ModelDocument;
 
 class GroupArea {
  public:
-  explicit GroupArea(CGalvwinDoc& doc) : doc_(doc) {}
+  explicit GroupArea(ModelDocument& doc) : doc_(doc) {}
   GroupArea(const GroupArea&) = delete;
   GroupArea& operator=(const GroupArea&) = delete;
 
@@ -34,7 +34,7 @@ class GroupArea {
   int GetGroupStatusMap(std::unordered_map<std::int32_t, std::uint8_t>& map);
 
  private:
-  CGalvwinDoc& doc_;
+  ModelDocument& doc_;
 };
 
 }  // namespace galv

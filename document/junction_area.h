@@ -15,13 +15,13 @@
 
 namespace galv {
 
-class CGalvwinDoc;
+class ModelDocument;
 struct JunctionDialogFields;
 struct JunctionPoint;
 
 class JunctionArea {
  public:
-  explicit JunctionArea(CGalvwinDoc& doc) : doc_(doc) {}
+  explicit JunctionArea(ModelDocument& doc) : doc_(doc) {}
   JunctionArea(const JunctionArea&) = delete;
   JunctionArea& operator=(const JunctionArea&) = delete;
 
@@ -109,7 +109,7 @@ class JunctionArea {
   bool StoreJunctionDialog(int number, const JunctionDialogFields& dialog);
 
  private:
-  CGalvwinDoc& doc_;
+  ModelDocument& doc_;
 };
 
 }  // namespace galv

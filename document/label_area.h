@@ -9,11 +9,11 @@
 
 namespace galv {
 
-class CGalvwinDoc;
+class ModelDocument;
 
 class LabelArea {
  public:
-  explicit LabelArea(CGalvwinDoc& doc) : doc_(doc) {}
+  explicit LabelArea(ModelDocument& doc) : doc_(doc) {}
   LabelArea(const LabelArea&) = delete;
   LabelArea& operator=(const LabelArea&) = delete;
 
@@ -31,7 +31,7 @@ class LabelArea {
   int ChooseLabelFont(std::int32_t labelId, int pixelsPerInch);
 
  private:
-  CGalvwinDoc& doc_;
+  ModelDocument& doc_;
 };
 
 }  // namespace galv

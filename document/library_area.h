@@ -14,12 +14,12 @@
 
 namespace galv {
 
-class CGalvwinDoc;
+class ModelDocument;
 class CValueLibrarySet;
 
 class LibraryArea {
  public:
-  explicit LibraryArea(CGalvwinDoc& doc) : doc_(doc) {}
+  explicit LibraryArea(ModelDocument& doc) : doc_(doc) {}
   LibraryArea(const LibraryArea&) = delete;
   LibraryArea& operator=(const LibraryArea&) = delete;
 
@@ -42,7 +42,7 @@ class LibraryArea {
   int SelectLibraryValue(CValueLibrarySet* library, int decimals, bool rPerL, int branch,
                          std::string* chosenValue);
 
-  CGalvwinDoc& doc_;
+  ModelDocument& doc_;
 };
 
 }  // namespace galv

@@ -61,6 +61,7 @@ class ModelInfoArea;
 class ModelOptionArea;
 class ModelTables;
 class NetworkEditArea;
+class RecordsetStore;
 class ResultFormatArea;
 class TemplateArea;
 class TransitTimeArea;
@@ -180,8 +181,11 @@ class ModelDocument : public CDocumentBase {
 
  protected:
   // The areas work through the document (its recordsets, batches and undo recording); they are
-  // made here and used only once the document is whole.
-  explicit ModelDocument(CGalvwinDoc& doc);
+  // made here and used only once the document is whole. Most see only this face; the five that
+  // make tables, reach the database itself or start a run (fan curves, fire, transit times, unit
+  // conversion, view settings) see the whole document. The tables' getters hand out the objects
+  // of the document's recordset store.
+  ModelDocument(CGalvwinDoc& doc, RecordsetStore& recordsets);
   // Called before a setting is read or written by name: an item the document keeps pending is
   // brought up to date first (galvwin_doc.h, the grid printer).
   virtual void OnMiscItemUse(std::string_view /*name*/) {}

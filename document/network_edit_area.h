@@ -7,12 +7,12 @@
 
 namespace galv {
 
-class CGalvwinDoc;
+class ModelDocument;
 struct JunctionPoint;
 
 class NetworkEditArea {
  public:
-  explicit NetworkEditArea(CGalvwinDoc& doc) : doc_(doc) {}
+  explicit NetworkEditArea(ModelDocument& doc) : doc_(doc) {}
   NetworkEditArea(const NetworkEditArea&) = delete;
   NetworkEditArea& operator=(const NetworkEditArea&) = delete;
 
@@ -36,7 +36,7 @@ class NetworkEditArea {
                            int plane);
 
  private:
-  CGalvwinDoc& doc_;
+  ModelDocument& doc_;
 };
 
 }  // namespace galv

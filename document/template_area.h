@@ -13,13 +13,13 @@
 
 namespace galv {
 
-class CGalvwinDoc;
+class ModelDocument;
 class CTemplate;
 struct CBranchDataDlgData;
 
 class TemplateArea {
  public:
-  explicit TemplateArea(CGalvwinDoc& doc) : doc_(doc) {}
+  explicit TemplateArea(ModelDocument& doc) : doc_(doc) {}
   TemplateArea(const TemplateArea&) = delete;
   TemplateArea& operator=(const TemplateArea&) = delete;
 
@@ -85,7 +85,7 @@ class TemplateArea {
   // Runs the template dialog on a template; whether OK changed it (false after Cancel: *ok).
   bool RunTemplateDialog(std::int32_t templateId, bool* ok);
 
-  CGalvwinDoc& doc_;
+  ModelDocument& doc_;
 };
 
 }  // namespace galv

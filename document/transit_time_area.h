@@ -49,6 +49,7 @@ class TransitTimeArea {
   // The dialog, opened on the seed in place of the stored sequence when there is one.
   bool RunTransitTime(const std::optional<std::string>& seed);
 
+  // The whole document: it creates the sequence table in the database.
   CGalvwinDoc& doc_;
 };
 

@@ -49,6 +49,7 @@ class ViewSettingsArea {
                   std::string& printer, const char* printerSetting, bool* chosen = nullptr);
 
  private:
+  // The whole document: a page setup reads and records the grid printer.
   CGalvwinDoc& doc_;
 };
 
