@@ -1,6 +1,7 @@
 // The execution errors: the rows a simulation run writes from its reports, and the document's
 // list of the last run's rows with the branches they name.
 #include "document/error_list_window.h"
+#include "document/execution_error_rows.h"
 #include "platform/text/format_string.h"
 #include "document/galvwin_doc.h"
 #include "document/model_tables.h"
@@ -13,41 +14,6 @@
 #include "platform/text/number_text.h"
 
 namespace galv {
-
-namespace {
-
-// The text of the row a report makes; 0 for a report that makes none (the solver's counts).
-unsigned ErrorRowText(int kind) {
-  switch (kind) {
-    case SOLVER_ERR_FAN_NOT_PLACED: return IDS_ERROR_FAN_NOT_PLACED;
-    case SOLVER_ERR_FIXED_JUNCTION: return IDS_ERROR_FIXED_JUNCTION;
-    case SOLVER_ERR_NO_MESH_PATH: return IDS_ERROR_NO_MESH_PATH;
-    case SOLVER_ERR_BRANCH_NOT_IN_MESH: return IDS_ERROR_BRANCH_NOT_IN_MESH;
-    case REPORT_BRANCH_LEFT_OUT: return IDS_ERROR_BRANCH_LEFT_OUT;
-    default: return 0;
-  }
-}
-
-// A run that did not settle opens the list with a row of its own.
-bool HasIterationRow(int iterations) { return iterations > SOLVER_MAX_ITERATIONS; }
-
-}  // namespace
-
-int SimulationRun::WriteExecutionErrors() {
-  CErrorSet* errors = model_->GetErrorSet();
-  if (errors == nullptr) return 1;
-  errors->DeleteAll();
-  if (HasIterationRow(records_.lastIterationCount))
-    errors->AddError(
-        0, FormatString1(LoadResString(IDS_ERROR_NOT_CONVERGED), FormatInt(SOLVER_MAX_ITERATIONS)));
-  for (const CError& report : records_.reports) {
-    const unsigned text = ErrorRowText(report.m_nKind);
-    if (text != 0)
-      errors->AddError(report.m_nKind, FormatString2(LoadResString(text), FormatInt(report.m_nFrom),
-                                                     FormatInt(report.m_nTo)));
-  }
-  return 1;
-}
 
 long CGalvwinDoc::GetErrorCount() {
   CErrorSet* errors = Tables().GetErrorSet();

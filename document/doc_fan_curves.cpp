@@ -30,12 +30,6 @@ bool FanCurveArea::CreateFanCurvePointTable(std::string_view tableName) {
   return true;
 }
 
-std::unique_ptr<CFanCurvePointTableSet> CGalvwinDoc::GetFanCurvePointSet(
-    std::string_view tableName) {
-  if (!m_pDatabase || !m_pDatabase->IsOpen()) return nullptr;
-  return OpenFanCurvePointSet(*m_pDatabase, tableName);
-}
-
 bool FanCurveArea::GetFanCurveNames(std::int32_t curveId, std::string& name, std::string& setting,
                                     std::string& comments) {
   CFanCurveSet* curves = doc_.Tables().GetFanCurveSet();

@@ -3,15 +3,20 @@
 #include <utility>
 #include <vector>
 
+#include "document/execution_error_rows.h"
 #include "document/simulation_run.h"
 #include "document/simulation_strings.h"
 #include "modeldb/branch_results_set.h"
 #include "modeldb/contaminants_data_set.h"
+#include "modeldb/error_set.h"
 #include "modeldb/fan_results_set.h"
 #include "modeldb/fixed_q_data_set.h"
 #include "modeldb/model_info_set.h"
 #include "network/result_values.h"
 #include "platform/host/host.h"
+#include "platform/resources/resource_strings.h"
+#include "platform/text/format_string.h"
+#include "platform/text/number_text.h"
 
 namespace galv {
 
@@ -153,6 +158,22 @@ int SimulationRun::WriteFanResults() {
     if (fan.m_nOnCurve == 0) offCurve = true;
   }
   if (offCurve) AfxMessageBox(IDS_FAN_OFF_CURVE, MB_OK | MB_ICONSTOP);
+  return 1;
+}
+
+int SimulationRun::WriteExecutionErrors() {
+  CErrorSet* errors = model_->GetErrorSet();
+  if (errors == nullptr) return 1;
+  errors->DeleteAll();
+  if (HasIterationRow(records_.lastIterationCount))
+    errors->AddError(
+        0, FormatString1(LoadResString(IDS_ERROR_NOT_CONVERGED), FormatInt(SOLVER_MAX_ITERATIONS)));
+  for (const CError& report : records_.reports) {
+    const unsigned text = ErrorRowText(report.m_nKind);
+    if (text != 0)
+      errors->AddError(report.m_nKind, FormatString2(LoadResString(text), FormatInt(report.m_nFrom),
+                                                     FormatInt(report.m_nTo)));
+  }
   return 1;
 }
 

@@ -146,8 +146,6 @@ void UnitConversionArea::SwitchAndConvert(bool unitsAlreadySet, int* clamped) {
   ConvertEveryTable(target, clamped);
 }
 
-void CGalvwinDoc::RequeryRecordsets() { recordsets_.RequeryAll(); }
-
 void UnitConversionArea::RefreshChoiceListsAfterRollback() {
   try {
     doc_.ChoiceLists().UpdateChoiceLists();

@@ -23,7 +23,7 @@
 //   Change batches, undo recording   change_set.h/.cpp (forwarded to), doc_batches.cpp; the
 //                                    forwarders, settings (doc_settings.cpp) and small
 //                                    questions (model_document.cpp) are the face's
-//   Fan curves' point tables         doc_fan_curves.cpp
+//   Fan curves' point tables         galvwin_doc.cpp
 //   Undo and redo                    doc_undo.cpp; each element kind's replay undo_replay_*.cpp
 //   Simulation and results           doc_simulation.cpp, doc_results.cpp, doc_error_list.cpp,
 //                                    doc_contaminant_mixing.cpp; the run simulation_run.h/.cpp
@@ -215,7 +215,7 @@ class CGalvwinDoc : public ModelDocument, private IChangeSetHost {
   // Read by the new-model road: the units question is not asked.
   int m_nSkipUnitsDialog = 0;
 
-  // ==== Fan curves' point tables (doc_fan_curves.cpp; the operations: FanCurves()) ==============
+  // ==== Fan curves' point tables (galvwin_doc.cpp; the operations: FanCurves()) =================
  public:
   // A curve's point table opened for the caller, who owns it (null for an empty name, or after
   // a message).

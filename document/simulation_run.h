@@ -29,8 +29,8 @@
 // Steps (in the command's order):
 //   doc_simulation_load.cpp    LoadBranches, LoadFans, CheckJunctions
 //   doc_simulation_check.cpp   CheckRecords
-//   doc_simulation_write.cpp   WriteBranchResults, StoreContaminantResults, WriteFanResults
-//   doc_error_list.cpp         WriteExecutionErrors
+//   doc_simulation_write.cpp   WriteBranchResults, StoreContaminantResults, WriteFanResults,
+//                              WriteExecutionErrors
 //   doc_junction_pressures.cpp CalcJunctionPressures
 //
 // Tests: tests/document/simulation_run_test.cpp, tests/document/simulation_results_test.cpp,
