@@ -3,7 +3,7 @@
 
 #include "document/galvwin_doc.h"
 #include "document/main_frame_services.h"
-#include "document/model_file_messages.h"
+#include "document/model_file/model_file_messages.h"
 
 namespace galv {
 

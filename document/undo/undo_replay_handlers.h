@@ -1,6 +1,6 @@
 #pragma once
 // The replay handlers of every area, listed by change kind in undo_replay_table.cpp.
-#include "document/undo_replay.h"
+#include "document/undo/undo_replay.h"
 
 namespace galv {
 

@@ -1,10 +1,10 @@
-#include "document/model_file_check.h"
+#include "document/model_file/model_file_check.h"
 
 #include <array>
 #include <cstring>
 #include <fstream>
 
-#include "document/model_file_strings.h"
+#include "document/model_file/model_file_strings.h"
 #include "document/schema/fire_tables.h"
 #include "document/schema/later_columns.h"
 #include "document/schema/model_tables.h"

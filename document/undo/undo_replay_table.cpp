@@ -1,6 +1,6 @@
 // Which handler replays which change kind. Kinds not listed are skipped by the replay.
 #include "document/change_records.h"
-#include "document/undo_replay_handlers.h"
+#include "document/undo/undo_replay_handlers.h"
 
 namespace galv {
 namespace {

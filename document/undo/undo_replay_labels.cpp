@@ -5,11 +5,11 @@
 // model's status bits are not touched.
 #include "document/change_records.h"
 #include "document/galvwin_doc.h"
-#include "document/label_undo_copy.h"
+#include "document/undo/label_undo_copy.h"
 #include "document/model_tables.h"
 #include "document/undo_key_remap.h"
-#include "document/undo_replay_handlers.h"
-#include "document/undo_replay_ids.h"
+#include "document/undo/undo_replay_handlers.h"
+#include "document/undo/undo_replay_ids.h"
 #include "modeldb/label_set.h"
 
 namespace galv {

@@ -1,4 +1,4 @@
-#include "document/undo_replay_ids.h"
+#include "document/undo/undo_replay_ids.h"
 
 namespace galv {
 

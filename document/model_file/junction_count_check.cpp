@@ -1,4 +1,4 @@
-#include "document/junction_count_check.h"
+#include "document/model_file/junction_count_check.h"
 
 #include <cstdint>
 #include <limits>

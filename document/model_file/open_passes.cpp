@@ -6,7 +6,7 @@
 
 #include "document/fire_area.h"
 #include "document/galvwin_doc.h"
-#include "document/model_file_strings.h"
+#include "document/model_file/model_file_strings.h"
 #include "document/model_tables.h"
 #include "document/settings_names.h"
 #include "fire/sorva_phase_data_set.h"

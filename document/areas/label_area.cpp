@@ -7,7 +7,7 @@
 #include "document/label_area.h"
 #include "document/label_dialog_data.h"
 #include "document/label_group_strings.h"
-#include "document/label_undo_copy.h"
+#include "document/undo/label_undo_copy.h"
 #include "document/model_tables.h"
 #include "document/undo_recording.h"
 #include "document/update_batch.h"

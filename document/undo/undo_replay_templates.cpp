@@ -13,8 +13,8 @@
 #include "document/galvwin_doc.h"
 #include "document/model_tables.h"
 #include "document/undo_key_remap.h"
-#include "document/undo_replay_handlers.h"
-#include "document/undo_replay_ids.h"
+#include "document/undo/undo_replay_handlers.h"
+#include "document/undo/undo_replay_ids.h"
 #include "modeldb/branch_template_data_set.h"
 
 namespace galv {

@@ -1,6 +1,6 @@
 // The model document: the working copy and the database connection.
 #include "document/galvwin_doc.h"
-#include "document/model_file_messages.h"
+#include "document/model_file/model_file_messages.h"
 #include "document/schema/model_indexes.h"
 #include "platform/dao/dao.h"
 

@@ -1,4 +1,4 @@
-#include "document/working_copy.h"
+#include "document/model_file/working_copy.h"
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -2,7 +2,7 @@
 #include "document/change_records.h"
 #include "document/galvwin_doc.h"
 #include "document/model_tables.h"
-#include "document/undo_replay_handlers.h"
+#include "document/undo/undo_replay_handlers.h"
 #include "document/unit_conversion_area.h"
 #include "modeldb/model_info_set.h"
 #include "modeldb/model_status.h"

@@ -6,7 +6,7 @@
 #include "document/junction_area.h"
 #include "document/junction_renumbering.h"
 #include "document/model_tables.h"
-#include "document/undo_replay_handlers.h"
+#include "document/undo/undo_replay_handlers.h"
 #include "modeldb/junction_data_set.h"
 
 namespace galv {

@@ -6,7 +6,7 @@
 #include "document/fire_area.h"
 #include "document/galvwin_doc.h"
 #include "document/main_frame_services.h"
-#include "document/model_file_strings.h"
+#include "document/model_file/model_file_strings.h"
 #include "document/model_tables.h"
 #include "document/schema/model_tables.h"
 #include "document/select_units_dialog_data.h"

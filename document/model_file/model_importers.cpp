@@ -1,4 +1,4 @@
-#include "document/model_importers.h"
+#include "document/model_file/model_importers.h"
 
 #include <utility>
 

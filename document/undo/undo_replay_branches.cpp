@@ -7,7 +7,7 @@
 #include "document/model_tables.h"
 #include "document/undo_action.h"
 #include "document/undo_key_remap.h"
-#include "document/undo_replay_handlers.h"
+#include "document/undo/undo_replay_handlers.h"
 #include "modeldb/branch_input_data_set.h"
 #include "platform/text/number_text.h"
 

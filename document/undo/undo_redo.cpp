@@ -2,7 +2,7 @@
 #include <utility>
 
 #include "document/galvwin_doc.h"
-#include "document/undo_replay.h"
+#include "document/undo/undo_replay.h"
 #include "document/update_batch.h"
 #include "modeldb/model_status.h"
 #include "platform/dao/dao.h"

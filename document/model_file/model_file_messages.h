@@ -1,7 +1,7 @@
 #pragma once
 // The messages the working-copy road shows for model files.
 #include "document/document_strings.h"
-#include "document/working_copy.h"
+#include "document/model_file/working_copy.h"
 
 namespace galv {
 
