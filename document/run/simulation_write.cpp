@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "document/run/execution_error_rows.h"
+#include "document/execution_error_rows.h"
 #include "document/simulation_run.h"
 #include "document/simulation_strings.h"
 #include "modeldb/branch_results_set.h"

@@ -1,7 +1,7 @@
 // The execution errors: the rows a simulation run writes from its reports, and the document's
 // list of the last run's rows with the branches they name.
 #include "document/error_list_window.h"
-#include "document/run/execution_error_rows.h"
+#include "document/execution_error_rows.h"
 #include "platform/text/format_string.h"
 #include "document/galvwin_doc.h"
 #include "document/model_tables.h"
