@@ -4,9 +4,9 @@
 // follow each other through the branch's quantity; both are undoable (IDS_UNDO_CONTAMINANT,
 // CHANGE_CONTAMINANT) and restore the pair. A branch added since the last simulation has no row
 // and cannot be edited. Reached as doc.Contaminants() (model_document.h); the table's recordset
-// is the document's (GetContaminantsDataSet).
+// is the tables' (Tables().GetContaminantsDataSet).
 //
-// Defined in doc_contaminants.cpp. Tests: tests/document/contaminant_edit_test.cpp.
+// Defined in areas/contaminant_operations.cpp. Tests: tests/document/contaminant_edit_test.cpp.
 #include <cstdint>
 #include <string_view>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The groups of the model document and its active group (the group marked [IsDefault], which new
 // branches and junctions join). Reached as doc.Groups() (model_document.h); the group table's
-// recordset is the document's (GetGroupDataSet), and so is the active group's id
+// recordset is the tables' (Tables().GetGroupDataSet); the active group's id is the face's
 // (GetActiveGroupID).
 //
 // Tests: tests/document/label_group_operations_test.cpp.

@@ -2,7 +2,7 @@
 // The schematic's labels in the model document. Adding, editing and deleting are one undo action
 // each (the label kept whole in the element); moving and choosing a font are not undoable but
 // mark the model modified. Reached as doc.Labels() (model_document.h); the label table's
-// recordset is the document's (GetLabelSet).
+// recordset is the tables' (Tables().GetLabelSet).
 //
 // Tests: tests/document/label_group_operations_test.cpp.
 #include <cstdint>

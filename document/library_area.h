@@ -1,8 +1,8 @@
 #pragma once
 // The value libraries and the colour ranges of the model document: the K-factor and R-per-L
 // libraries in their selection dialog, and the colour ranges the drawings paint a parameter's
-// values with. Reached as doc.Libraries() (model_document.h); the tables' recordsets are the
-// document's (GetKFactorSet, GetRperLSet, GetColorRangesSet). The dialog's data:
+// values with. Reached as doc.Libraries() (model_document.h); the tables' recordsets are
+// Tables()' (GetKFactorSet, GetRperLSet, GetColorRangesSet). The dialog's data:
 // document/command_dialog_data.h.
 //
 // Tests: tests/document/dialog_commands_test.cpp (the libraries),

@@ -41,7 +41,7 @@ ModelDocument::ModelDocument(CGalvwinDoc& doc, RecordsetStore& recordsets)
       modelOptions_(std::make_unique<ModelOptionArea>(*this)),
       networkEdits_(std::make_unique<NetworkEditArea>(*this)),
       resultFormat_(std::make_unique<ResultFormatArea>(*this)),
-      tables_(std::make_unique<ModelTables>(*this, recordsets)),
+      tables_(std::make_unique<ModelTables>(*choiceLists_, recordsets)),
       templates_(std::make_unique<TemplateArea>(*this)),
       transitTimes_(std::make_unique<TransitTimeArea>(doc)),
       unitConversion_(std::make_unique<UnitConversionArea>(doc)),

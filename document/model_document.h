@@ -132,7 +132,7 @@ class ModelDocument : public CDocumentBase {
   // temporary element); no batch.
   void SelectBranchInViews(int from, int to);
 
-  // ---- Undo and redo (doc_undo.cpp) ------------------------------------------------------------
+  // ---- Undo and redo (undo/undo_redo.cpp) -------------------------------------------------------
   // The two stacks (undo_action.h) of the actions the change set recorded.
   virtual CKTRUndoRedo* GetUndoRedo() = 0;
   // Edit Undo and Edit Redo: pop the newest action, replay it, and move it to the other stack.
@@ -140,7 +140,7 @@ class ModelDocument : public CDocumentBase {
   virtual bool UndoLast() = 0;
   virtual bool RedoLast() = 0;
 
-  // ---- Settings (doc_settings.cpp) -------------------------------------------------------------
+  // ---- Settings (model_document_settings.cpp) ---------------------------------------------------
   // Named settings of the model ([MiscData]), typed. Integers are stored as "%d", doubles as
   // "%f" (six decimals), strings as they are. A Set that changes the stored text (or adds the
   // item, with addIfMissing) marks the document modified (unless a view is opening: what it sets
@@ -171,7 +171,8 @@ class ModelDocument : public CDocumentBase {
   // The active group: the group marked [IsDefault]; -1 when none is.
   std::int32_t GetActiveGroupID();
 
-  // ---- The simulation's commands (doc_simulation.cpp, doc_contaminant_mixing.cpp) -------------
+  // ---- The simulation's commands (galvwin_doc_simulation.cpp,
+  //      galvwin_doc_contaminant_mixing.cpp) ------------------------------------------------------
   // Execute Simulation and the contaminant concentrations, as the document runs them
   // (galvwin_doc.h says what each shows and stores).
   virtual void OnExecuteSimulation() = 0;

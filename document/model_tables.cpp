@@ -3,7 +3,6 @@
 #include "document/model_tables.h"
 
 #include "document/choice_list_area.h"
-#include "document/model_document.h"
 #include "document/recordset_store.h"
 #include "fantables/fan_curve_set.h"
 #include "fire/sorva_condition_sets.h"
@@ -43,19 +42,19 @@ CMiscDataSet* ModelTables::GetMiscDataSet() { return recordsets_.Get<CMiscDataSe
 // Created with the branch codes pushed in.
 CBranchInputDataSet* ModelTables::GetBranchInputDataSet() {
   return recordsets_.Get<CBranchInputDataSet>(
-      [this](CBranchInputDataSet&) { doc_.ChoiceLists().UpdateBranchCodeLists(); });
+      [this](CBranchInputDataSet&) { choiceLists_.UpdateBranchCodeLists(); });
 }
 
 // Created with the choice lists of the branch, template and junction tables pushed in.
 CJunctionDataSet* ModelTables::GetJunctionDataSet() {
   return recordsets_.Get<CJunctionDataSet>(
-      [this](CJunctionDataSet&) { doc_.ChoiceLists().UpdateChoiceLists(); });
+      [this](CJunctionDataSet&) { choiceLists_.UpdateChoiceLists(); });
 }
 
 // Created with the branch codes pushed in.
 CBranchTemplateDataSet* ModelTables::GetBranchTemplateDataSet() {
   return recordsets_.Get<CBranchTemplateDataSet>(
-      [this](CBranchTemplateDataSet&) { doc_.ChoiceLists().UpdateTemplateBranchCodeLists(); });
+      [this](CBranchTemplateDataSet&) { choiceLists_.UpdateTemplateBranchCodeLists(); });
 }
 
 CFanInputDataSet* ModelTables::GetFanInputDataSet() { return recordsets_.Get<CFanInputDataSet>(); }

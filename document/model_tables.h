@@ -12,7 +12,7 @@
 
 namespace galv {
 
-class ModelDocument;
+class ChoiceListArea;
 class RecordsetStore;
 class CBranchCodeSet;
 class CBranchInputDataSet;
@@ -58,9 +58,10 @@ class CSorvaTncDataSet;
 
 class ModelTables {
  public:
-  // recordsets: the document's store of recordsets (recordset_store.h).
-  ModelTables(ModelDocument& doc, RecordsetStore& recordsets)
-      : doc_(doc), recordsets_(recordsets) {}
+  // choiceLists: the lists pushed into the branch, template and junction tables; recordsets: the
+  // document's store of recordsets (recordset_store.h).
+  ModelTables(ChoiceListArea& choiceLists, RecordsetStore& recordsets)
+      : choiceLists_(choiceLists), recordsets_(recordsets) {}
   ModelTables(const ModelTables&) = delete;
   ModelTables& operator=(const ModelTables&) = delete;
 
@@ -115,7 +116,7 @@ class ModelTables {
   CSorvaPhaseDataSet* GetSorvaPhaseDataSet();
 
  private:
-  ModelDocument& doc_;
+  ChoiceListArea& choiceLists_;
   RecordsetStore& recordsets_;
 };
 

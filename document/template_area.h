@@ -3,7 +3,7 @@
 // [BranchID]); a template reaches a branch only as the name/value list of the values it applies.
 // Changes of the template table alone send the views nothing (the template view refreshes
 // itself) but mark the document modified. Reached as doc.Templates() (model_document.h); the
-// table's recordset is the document's (GetBranchTemplateDataSet).
+// table's recordset is the tables' (Tables().GetBranchTemplateDataSet).
 //
 // Tests: tests/document/template_operations_test.cpp, template_branches_test.cpp.
 #include <cstdint>

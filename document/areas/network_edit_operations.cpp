@@ -151,7 +151,8 @@ bool NetworkEditArea::DropDraggedJunction(int number, const double (&origin)[2],
                                           const JunctionPoint& point, int plane) {
   CJunctionDataSet* junctions = doc_.Tables().GetJunctionDataSet();
   if (junctions == nullptr || !junctions->JunctionExists(number)) return false;
-  // Back to the place before the drag, unrecorded, so that the action holds the whole move.
+  // Back to the place before the drag, unrecorded, so that the action holds the whole move even
+  // when a caller stored places on the way (the schematic's drag stores none).
   const auto [first, second] = PlaneAxes(plane);
   junctions->SetCoordinate(number, first, origin[0]);
   junctions->SetCoordinate(number, second, origin[1]);
