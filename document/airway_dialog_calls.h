@@ -8,11 +8,11 @@
 
 namespace galv {
 
-class CGalvwinDoc;
+class ModelDocument;
 
 class CAirwayDialogCalls final : public IAirwayDialogDocument {
  public:
-  explicit CAirwayDialogCalls(CGalvwinDoc& doc) : doc_(doc) {}
+  explicit CAirwayDialogCalls(ModelDocument& doc) : doc_(doc) {}
 
   bool EditFanOrFixedQ(std::int32_t branchId) override;
   bool EditContaminant(std::int32_t branchId) override;
@@ -30,7 +30,7 @@ class CAirwayDialogCalls final : public IAirwayDialogDocument {
   double GetAvgAirDensity() override;
 
  private:
-  CGalvwinDoc& doc_;
+  ModelDocument& doc_;
 };
 
 }  // namespace galv

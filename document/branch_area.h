@@ -2,7 +2,7 @@
 // The branches of the model document: the questions the views ask of the branch table, the
 // edits of branches (each a change batch and an undo action of its own), and the lengths that
 // follow the junctions' positions. Reached as doc.Branches() (model_document.h); the branch
-// table's recordset is the document's (GetBranchInputDataSet). *branch* is a [BranchID]; a
+// table's recordset is the tables' (Tables().GetBranchInputDataSet). *branch* is a [BranchID]; a
 // branch table that cannot be opened answers as a branch that is not found.
 //
 // Tests: tests/document/branch_operations_test.cpp, branch_undo_test.cpp,
@@ -14,15 +14,15 @@
 
 namespace galv {
 
-class CGalvwinDoc;
+class ModelDocument;
 
 class BranchArea {
  public:
-  explicit BranchArea(CGalvwinDoc& doc) : doc_(doc) {}
+  explicit BranchArea(ModelDocument& doc) : doc_(doc) {}
   BranchArea(const BranchArea&) = delete;
   BranchArea& operator=(const BranchArea&) = delete;
 
-  // ---- Questions (doc_branches.cpp); no batch, no undo ----------------------------------------
+  // ---- Questions (areas/branch_questions.cpp); no batch, no undo --------------------------------
   // The number of branches.
   long GetBranchCount();
   // Nonzero when a fan is on the branch.
@@ -36,7 +36,8 @@ class BranchArea {
   // Every branch id in [Row] order.
   bool GetAllBranchIDs(std::vector<std::int32_t>* ids);
 
-  // ---- Edits (doc_branch_edits.cpp, doc_branch_dialog.cpp, doc_branch_split.cpp) -------------
+  // ---- Edits (areas/branch_area_edits.cpp, areas/branch_area_dialog.cpp,
+  //      areas/branch_area_split.cpp) -------------------------------------------------------------
   // Each edit is one change batch and one undo action (joining the caller's when one is open):
   // the junctions that the branch ends use count them (created with the first end, deleted with
   // the last), the fan and fixed quantity of a branch keep copies of its ends, and a branch with
@@ -85,7 +86,7 @@ class BranchArea {
   // ends' coordinates are missing or the new branch is refused (a junction made stays).
   int CreateJunctionOnBranch(int branch, int x, int y);
 
-  // ---- Lengths and the symbol (doc_branch_lengths.cpp) ----------------------------------------
+  // ---- Lengths and the symbol (areas/branch_area_lengths.cpp) -----------------------------------
   // Stores [Length] (the resistance follows) without a batch and unrecorded, for an importer
   // building the model: -1 not found, 0 unchanged, 1 stored.
   int SetBranchLengthUnits(int branch, double length);
@@ -117,7 +118,7 @@ class BranchArea {
   // With [Auto Area]: area and perimeter from the profile, recorded; false otherwise.
   bool RecalcBranchGeometry(int branch);
 
-  CGalvwinDoc& doc_;
+  ModelDocument& doc_;
 };
 
 }  // namespace galv

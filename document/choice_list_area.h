@@ -13,11 +13,11 @@
 
 namespace galv {
 
-class CGalvwinDoc;
+class ModelDocument;
 
 class ChoiceListArea {
  public:
-  explicit ChoiceListArea(CGalvwinDoc& doc) : doc_(doc) {}
+  explicit ChoiceListArea(ModelDocument& doc) : doc_(doc) {}
   ChoiceListArea(const ChoiceListArea&) = delete;
   ChoiceListArea& operator=(const ChoiceListArea&) = delete;
 
@@ -40,7 +40,7 @@ class ChoiceListArea {
   std::string GetBranchCodeName(std::uint8_t code);
 
  private:
-  CGalvwinDoc& doc_;
+  ModelDocument& doc_;
 };
 
 }  // namespace galv

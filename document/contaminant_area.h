@@ -4,19 +4,19 @@
 // follow each other through the branch's quantity; both are undoable (IDS_UNDO_CONTAMINANT,
 // CHANGE_CONTAMINANT) and restore the pair. A branch added since the last simulation has no row
 // and cannot be edited. Reached as doc.Contaminants() (model_document.h); the table's recordset
-// is the document's (GetContaminantsDataSet).
+// is the tables' (Tables().GetContaminantsDataSet).
 //
-// Defined in doc_contaminants.cpp. Tests: tests/document/contaminant_edit_test.cpp.
+// Defined in areas/contaminant_operations.cpp. Tests: tests/document/contaminant_edit_test.cpp.
 #include <cstdint>
 #include <string_view>
 
 namespace galv {
 
-class CGalvwinDoc;
+class ModelDocument;
 
 class ContaminantArea {
  public:
-  explicit ContaminantArea(CGalvwinDoc& doc) : doc_(doc) {}
+  explicit ContaminantArea(ModelDocument& doc) : doc_(doc) {}
   ContaminantArea(const ContaminantArea&) = delete;
   ContaminantArea& operator=(const ContaminantArea&) = delete;
 
@@ -33,7 +33,7 @@ class ContaminantArea {
   bool EditContaminant(std::int32_t branchId);
 
  private:
-  CGalvwinDoc& doc_;
+  ModelDocument& doc_;
 };
 
 }  // namespace galv

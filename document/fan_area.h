@@ -4,11 +4,12 @@
 // BRANCH_FLAG_FIXED_QUANTITY and, for a fixed quantity with the IR option,
 // BRANCH_FLAG_FIXED_QUANTITY_IR); every operation that adds, deletes or moves one keeps the bits
 // of the branches concerned in step. Reached as doc.Fans() (model_document.h); the tables'
-// recordsets are the document's (GetFanInputDataSet, GetFixedQDataSet, GetSorvaFanDataSet). A
-// fan's curve: doc.FanCurves() (fan_curve_area.h).
+// recordsets are the tables' (Tables(): GetFanInputDataSet, GetFixedQDataSet,
+// GetSorvaFanDataSet). A fan's curve: doc.FanCurves() (fan_curve_area.h).
 //
-// Defined in doc_fans.cpp (fans, flag bits, moves), doc_fixed_q.cpp (fixed quantities) and
-// doc_branch_elements.cpp (picking the branch, the double click, the schematic's value).
+// Defined in areas/fan_operations.cpp (fans, flag bits, moves), areas/fan_area_fixed_q.cpp (fixed
+// quantities) and areas/fan_area_branch_items.cpp (picking the branch, the double click, the
+// schematic's value).
 //
 // Tests: tests/document/fan_operations_test.cpp, fan_undo_test.cpp,
 // fixed_q_operations_test.cpp, fixed_q_undo_test.cpp.
@@ -19,12 +20,12 @@
 
 namespace galv {
 
-class CGalvwinDoc;
+class ModelDocument;
 struct FanDataDialogSession;
 
 class FanArea {
  public:
-  explicit FanArea(CGalvwinDoc& doc) : doc_(doc) {}
+  explicit FanArea(ModelDocument& doc) : doc_(doc) {}
   FanArea(const FanArea&) = delete;
   FanArea& operator=(const FanArea&) = delete;
 
@@ -45,7 +46,7 @@ class FanArea {
   std::int32_t GetFanCurveID(std::int32_t fanId);
   bool FormatFanRow(std::int32_t fanId, std::array<std::string, 7>& texts);
 
-  // ---- Fans (doc_fans.cpp) --------------------------------------------------------------------
+  // ---- Fans (areas/fan_operations.cpp) ----------------------------------------------------------
   // A new fan on the branch: the branch's fan bit, CHANGE_FAN_ADDED. No undo of its own (the
   // caller's recording takes it). -1 after message 807 when the model holds MAX_FANS fans.
   std::int32_t AddFan(std::int32_t branchId);
@@ -63,7 +64,7 @@ class FanArea {
   // One grid cell of the fan table, undoable (CHANGE_FAN_DATA). The fan table's answer.
   int SetFanCellText(std::string_view column, std::int32_t fanId, std::string_view text);
 
-  // ---- Fixed quantities (doc_fixed_q.cpp) -------------------------------------------------------
+  // ---- Fixed quantities (areas/fan_area_fixed_q.cpp) --------------------------------------------
   // A new row, the branch's bits (2, and 4 with the IR option), CHANGE_FIXEDQ_ADDED; no undo of
   // its own.
   std::int32_t AddFixedQToBranch(std::int32_t branchId, int irOption);
@@ -78,7 +79,7 @@ class FanArea {
   // Deletes the row, clearing the branch's bits, as one undo action.
   bool DeleteFixedQ(std::int32_t fixedQId);
 
-  // ---- What a branch carries (doc_branch_elements.cpp) ----------------------------------------
+  // ---- What a branch carries (areas/fan_area_branch_items.cpp) ----------------------------------
   // Double click on a branch: edits its fan or fixed quantity (or, with the fire feature, its
   // fire source), or offers to add one (BranchElementChoice). False after message 801 for a
   // branch that does not join two junctions, and after Cancel.
@@ -110,7 +111,7 @@ class FanArea {
   // units); false when the fire run reported none there.
   bool GetFireFanPressure(std::int32_t branchId, double& pressure);
 
-  CGalvwinDoc& doc_;
+  ModelDocument& doc_;
 };
 
 }  // namespace galv

@@ -1,12 +1,12 @@
 #pragma once
 // The fans' curves of the model document. A curve is a header row of [FanCurveData] and a point
 // table named by it ("FanCurvePointTable<id>"; a name of another form is refused). Reached as
-// doc.FanCurves() (model_document.h); the header table's recordset and the point tables' sets
-// are the document's (GetFanCurveSet, GetFanCurvePointSet). The fans themselves: doc.Fans()
-// (fan_area.h).
+// doc.FanCurves() (model_document.h); the header table's recordset is the tables'
+// (Tables().GetFanCurveSet), the point tables' sets the document's (GetFanCurvePointSet). The
+// fans themselves: doc.Fans() (fan_area.h).
 //
-// Defined in doc_fan_curves.cpp (point tables, removal and re-creation of whole curves) and
-// doc_fan_curve_ops.cpp (the undoable operations and the curve editor).
+// Defined in areas/fan_curve_operations.cpp (point tables, removal and re-creation of whole
+// curves) and areas/fan_curve_area_edits.cpp (the undoable operations and the curve editor).
 //
 // Tests: tests/document/fan_curve_points_doc_test.cpp, fan_operations_test.cpp,
 // fan_undo_test.cpp.
@@ -37,7 +37,7 @@ class FanCurveArea {
   // none).
   std::int32_t ExistingFanCurve(std::int32_t fanId);
 
-  // ---- The undoable operations (doc_fan_curve_ops.cpp) ------------------------------------------
+  // ---- The undoable operations (areas/fan_curve_area_edits.cpp) ---------------------------------
   // AssignFanCurve gives the fan (or nothing, -1) a new empty curve; -1 when the header or its
   // point table could not be made (nothing is left of either). DeleteFanCurve removes a curve
   // and unlinks the fan given, keeping header and points for undo.
@@ -57,7 +57,7 @@ class FanCurveArea {
   // frequency).
   void PrepareFanCurveDlg(std::int32_t curveId, FanCurveDialogData& dialog);
 
-  // ---- Point tables and whole curves (doc_fan_curves.cpp) ---------------------------------------
+  // ---- Point tables and whole curves (areas/fan_curve_operations.cpp) ---------------------------
   // Creates an empty point table (false after a message: a refused name, a table of that name
   // exists ...).
   bool CreateFanCurvePointTable(std::string_view tableName);
@@ -93,6 +93,7 @@ class FanCurveArea {
   // The point table the curve's header names, opened; null for an unknown curve.
   std::unique_ptr<CFanCurvePointTableSet> OpenCurvePoints(std::int32_t curveId);
 
+  // The whole document: it creates and drops the curves' point tables in the database.
   CGalvwinDoc& doc_;
 };
 

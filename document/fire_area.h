@@ -3,9 +3,9 @@
 // the fire sources placed on branches, the fire run itself, and the results it reads back (the
 // common data of every airway and the time steps the views load). Reached as doc.Fire()
 // (model_document.h); the twenty fire tables' recordsets are the document's
-// (GetSRParametersDataSet ... GetSorvaPhaseDataSet). Defined in doc_fire_tables.cpp,
-// doc_fire_parameters.cpp, doc_fire_contaminants.cpp, doc_fire_run.cpp and
-// doc_fire_results.cpp; the dialogs' data in fire_dialog_data.h.
+// (GetSRParametersDataSet ... GetSorvaPhaseDataSet). Defined in areas/fire_area_tables.cpp,
+// areas/fire_area_parameters.cpp, areas/fire_area_contaminants.cpp, areas/fire_area_run.cpp and
+// areas/fire_area_results.cpp; the dialogs' data in fire_dialog_data.h.
 //
 // Tests: tests/document/fire_tables_doc_test.cpp, fire_parameters_doc_test.cpp,
 // fire_run_test.cpp, fire_run_files_gone_test.cpp, fire_run_results_test.cpp,
@@ -36,7 +36,7 @@ class FireArea {
   FireArea(const FireArea&) = delete;
   FireArea& operator=(const FireArea&) = delete;
 
-  // ---- The fire tables (doc_fire_tables.cpp) ---------------------------------------------------
+  // ---- The fire tables (areas/fire_area_tables.cpp) ---------------------------------------------
   // Three inputs the user edits and seventeen results a fire run refills.
   //
   // Creates every fire table the model lacks (the parameters table with its one record, holding
@@ -59,7 +59,7 @@ class FireArea {
   // results of older files).
   SorvaCommonMap& GetSorvaCommonMap() { return commonMap_; }
 
-  // ---- The run's parameters (doc_fire_parameters.cpp) ----------------------------------------
+  // ---- The run's parameters (areas/fire_area_parameters.cpp) ------------------------------------
   // The commands on [Sorva CC Parameters]: each shows its dialog and on OK stores only the
   // values that differ (without an undo action; the model is then modified). True when OK
   // stored a change.
@@ -73,7 +73,7 @@ class FireArea {
   // The lines of the fire status list: the sources, the events and the results the model holds.
   std::vector<std::string> SorvaStatusLines();
 
-  // ---- Fire sources (doc_fire_contaminants.cpp) ----------------------------------------------
+  // ---- Fire sources (areas/fire_area_contaminants.cpp) ------------------------------------------
   // A branch's fire source ([Sorvanta Contaminants]) is added, edited and deleted through its
   // dialog, each one undo action (IDS_UNDO_SR_CONTAMINANT) announced as CHANGE_SR_CONTAMINANT
   // (source, branch); the source is made only when its dialog's OK stores it. The source's
@@ -94,7 +94,7 @@ class FireArea {
   bool SetSRContaminantCellText(std::string_view column, std::int32_t recordId,
                                 std::string_view text);
 
-  // ---- The fire run (doc_fire_run.cpp) ---------------------------------------------------------
+  // ---- The fire run (areas/fire_area_run.cpp) ---------------------------------------------------
   // A fire run gathers the network and the fire input, joins the mine's openings to an
   // atmosphere junction (in the deck only), writes the kernel's deck into the run's folder, runs
   // the kernel in a folder of its own there (kernel_files.h) behind a progress window with
@@ -115,7 +115,7 @@ class FireArea {
   // The time a kernel run may take (30 minutes unless set otherwise).
   void SetSorvaTimeout(std::chrono::milliseconds timeout) { run_.timeout = timeout; }
 
-  // ---- The results (doc_fire_results.cpp) ------------------------------------------------------
+  // ---- The results (areas/fire_area_results.cpp) ------------------------------------------------
   // The views' branch records merge a fire run's results through these: the common data of every
   // airway, and the state of one time step. A record names its airway by its Sequence (its
   // running number in [Row] order), as the run's deck numbers the airways (BuildAirwayMap).
@@ -208,6 +208,8 @@ class FireArea {
   // its airway.
   int ApplySorvaBasicData(const std::vector<CBranch*>& branches, int units);
 
+  // The whole document: it creates the fire tables, runs in the working copy's folder and starts a
+  // simulation run.
   CGalvwinDoc& doc_;
   SorvaCommonMap commonMap_;
   FireRunState run_;

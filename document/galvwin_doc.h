@@ -15,59 +15,69 @@
 // keeps its life (new, open, save, close), the database with its recordsets, the change set and
 // the update protocol, and the sections below that are not yet areas.
 //
-// Contents: the class's sections in order, and the files that define them.
-//   Working copy and database        doc_working_copy.cpp
-//   Save and close                   doc_save_close.cpp
-//   Recordsets                       galvwin_doc.cpp; every table's getter is the tables'
-//                                    (Tables(), model_tables.h/.cpp)
-//   Change batches, undo recording   change_set.h/.cpp (forwarded to), doc_batches.cpp; the
-//                                    forwarders, settings (doc_settings.cpp) and small
-//                                    questions (model_document.cpp) are the face's
-//   Fan curves' point tables         doc_fan_curves.cpp
-//   Undo and redo                    doc_undo.cpp; each element kind's replay undo_replay_*.cpp
-//   Simulation and results           doc_simulation.cpp, doc_results.cpp, doc_error_list.cpp,
-//                                    doc_contaminant_mixing.cpp; the run simulation_run.h/.cpp
-//                                    with its steps in doc_simulation_load.cpp,
-//                                    doc_simulation_check.cpp, doc_simulation_write.cpp,
-//                                    doc_junction_pressures.cpp
-//   Schema and upgrade               doc_upgrade.cpp (schema/)
-//   New and open                     doc_new_model.cpp, doc_open_model.cpp, doc_open_passes.cpp
+// Contents: the class's sections in order, and the files that define them (the folder named is
+// document/'s; the headers stay in document/).
+//   Working copy and database        model_file/database.cpp
+//   Save and close                   model_file/save_close.cpp
+//   Recordsets                       galvwin_doc.cpp, recordset_store.h; every table's getter is
+//                                    the tables' (Tables(), model_tables.h/.cpp)
+//   Change batches, undo recording   change_set.h/.cpp (forwarded to), galvwin_doc_batches.cpp;
+//                                    the forwarders, settings (model_document_settings.cpp) and
+//                                    small questions (model_document.cpp) are the face's
+//   Fan curves' point tables         galvwin_doc.cpp
+//   Undo and redo                    undo/undo_redo.cpp; each element kind's replay
+//                                    undo/undo_replay_*.cpp
+//   Simulation and results           galvwin_doc_simulation.cpp, galvwin_doc_results.cpp,
+//                                    galvwin_doc_error_list.cpp,
+//                                    galvwin_doc_contaminant_mixing.cpp; the run simulation_run.h
+//                                    with its code in run/ (simulation_run.cpp and its steps)
+//   Schema and upgrade               model_file/upgrade.cpp (schema/)
+//   New and open                     model_file/new_model.cpp, model_file/open_model.cpp,
+//                                    model_file/open_passes.cpp
 //   Fire                             the area's access (fire_area.h)
-// The areas (model_document.h) and the files that define them:
-//   Branches()                       branch_area.h, doc_branches.cpp, doc_branch_edits.cpp,
-//                                    doc_branch_dialog.cpp, doc_branch_split.cpp,
-//                                    doc_branch_lengths.cpp
-//   Junctions()                      junction_area.h, doc_junction_queries.cpp,
-//                                    doc_junction_edits.cpp, doc_junctions.cpp (renumbering,
-//                                    junction_renumbering.h)
-//   Templates()                      template_area.h, doc_templates.cpp
-//   Fans(), FanCurves()              fan_area.h, fan_curve_area.h, doc_fans.cpp,
-//                                    doc_fixed_q.cpp, doc_fan_curves.cpp
-//   Labels(), Groups()               label_area.h, group_area.h, doc_labels.cpp, doc_groups.cpp
-//   ChoiceLists(), ModelInfo()       choice_list_area.h, doc_choice_lists.cpp;
-//                                    model_info_area.h, doc_model_info.cpp
-//   Libraries()                      library_area.h, doc_libraries.cpp
-//   TransitTimes()                   transit_time_area.h, doc_transit_time.cpp
-//   Fire()                           fire_area.h, doc_fire_tables.cpp and the other doc_fire_*.cpp
-// The schematic's edits of the network (split at a point, join junctions, drop a dragged
-// junction) are the area NetworkEdits() (network_edit_area.h, doc_schematic_edits.cpp).
-// The table views' column layouts and page setups are the area ViewSettings()
-// (view_settings_area.h, doc_view_settings.cpp); the model-wide options through their dialogs
-// ModelOptions() (model_option_area.h, doc_dialog_commands.cpp); the unit conversion
-// UnitConversion() (unit_conversion_area.h, doc_unit_conversion.cpp); the result values on the
-// drawings ResultFormat() (result_format_area.h, doc_result_format.cpp).
+// The areas (model_document.h) and the files that define them, each header in document/ and its
+// code in areas/:
+//   Branches()                       branch_area.h, branch_questions.cpp, branch_area_edits.cpp,
+//                                    branch_area_dialog.cpp, branch_area_split.cpp,
+//                                    branch_area_lengths.cpp
+//   Junctions()                      junction_area.h, junction_questions.cpp,
+//                                    junction_area_edits.cpp, junction_area_renumbering.cpp
+//                                    (junction_renumbering.h)
+//   Templates()                      template_area.h, template_operations.cpp
+//   Fans(), FanCurves()              fan_area.h, fan_curve_area.h, fan_operations.cpp,
+//                                    fan_area_fixed_q.cpp, fan_area_branch_items.cpp,
+//                                    fan_curve_operations.cpp, fan_curve_area_edits.cpp
+//   Labels(), Groups()               label_area.h, group_area.h, label_operations.cpp,
+//                                    group_operations.cpp
+//   ChoiceLists(), ModelInfo()       choice_list_area.h, choice_list_operations.cpp;
+//                                    model_info_area.h, model_info_operations.cpp
+//   Contaminants()                   contaminant_area.h, contaminant_operations.cpp
+//   Libraries()                      library_area.h, library_operations.cpp
+//   TransitTimes()                   transit_time_area.h, transit_time_operations.cpp
+//   Fire()                           fire_area.h, fire_area_tables.cpp and the other
+//                                    fire_area_*.cpp
+//   NetworkEdits()                   network_edit_area.h, network_edit_operations.cpp: the
+//                                    schematic's edits of the network (split at a point, join
+//                                    junctions, drop a dragged junction)
+//   ViewSettings()                   view_settings_area.h, view_settings_operations.cpp: the
+//                                    table views' column layouts and page setups
+//   ModelOptions()                   model_option_area.h, model_option_operations.cpp: the
+//                                    model-wide options through their dialogs
+//   UnitConversion()                 unit_conversion_area.h, unit_conversion_operations.cpp
+//   ResultFormat()                   result_format_area.h, result_format_operations.cpp: the
+//                                    result values on the drawings
 // Each section keeps its public operations and its private members together. A new area of
 // operations becomes an area object of its own (model_document.h), not a section here.
 //
 // Recordsets: every table's getter is ModelTables' (model_tables.h), reached as doc.Tables() by
-// the document's own code and its areas as by the views; a new table's getter goes there. Each
-// answers GetSet<T>(): GetSet creates the recordset on the open database at first use, opens it
-// (OpenRecordsetIfClosed) and hands out the same object until the database closes or a save
-// drops the recordsets (views fetch their recordsets again on HINT_DATABASE_REOPENED). When the
-// table cannot be opened it shows the engine's description and answers null. A getter that must
-// push lists into its recordset before the first read passes that work:
-// GetSet<T>([&](T& set) { ... }); a nested call of the same getter from there finds the object
-// and only opens it.
+// the document's own code and its areas as by the views; a new table's getter goes there. The
+// getters hand out the objects of the document's recordset store (recordset_store.h), which
+// creates a recordset on the open database at first use, opens it (OpenRecordsetIfClosed) and
+// hands out the same object until the database closes or a save drops the recordsets (views
+// fetch their recordsets again on HINT_DATABASE_REOPENED). When the table cannot be opened it
+// shows the engine's description and answers null. A getter that must push lists into its
+// recordset before the first read passes that work: Get<T>([&](T& set) { ... }); a nested call
+// of the same getter from there finds the object and only opens it.
 //
 // Tests: tests/document/ (one file per area, e.g. branch_operations_test.cpp,
 // junction_operations_test.cpp, doc_batches_test.cpp, doc_undo_test.cpp; every undoable
@@ -83,12 +93,13 @@
 #include <string_view>
 #include <type_traits>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "document/change_records.h"
-#include "platform/dao/recordset_open.h"
 #include "document/change_set.h"
 #include "document/model_document.h"
+#include "document/recordset_store.h"
 #include "document/schematic_planes.h"
 #include "document/simulation_run.h"
 #include "document/undo_action.h"
@@ -107,16 +118,6 @@ struct ModelInfoFields;
 class CTemplate;
 enum class ModelImportKind;
 
-namespace doc_detail {
-std::size_t NewRecordsetSlot();
-// The position of a recordset class in the document's table of recordsets.
-template <class T>
-std::size_t RecordsetSlot() {
-  static const std::size_t slot = NewRecordsetSlot();
-  return slot;
-}
-}  // namespace doc_detail
-
 class CGalvwinDoc : public ModelDocument, private IChangeSetHost {
  public:
   // Opens nothing: the new and open roads make the working copy and open the database.
@@ -124,7 +125,7 @@ class CGalvwinDoc : public ModelDocument, private IChangeSetHost {
   // Closes the database (every recordset first), then removes the working copy and its folder.
   ~CGalvwinDoc() override;
 
-  // ==== Working copy and database (doc_working_copy.cpp) ======================================
+  // ==== Working copy and database (model_file/database.cpp) ======================================
  public:
   // Makes a new working copy in a private temporary folder: a copy of sourcePath (copySource)
   // taken through SQLite, so that rows still in the file's write-ahead log come along
@@ -149,7 +150,7 @@ class CGalvwinDoc : public ModelDocument, private IChangeSetHost {
   WorkingFolder m_workingFolder;
   std::filesystem::path m_workingCopyPath;
 
-  // ==== Save and close (doc_save_close.cpp) ====================================================
+  // ==== Save and close (model_file/save_close.cpp) ===============================================
  public:
   // Writes the model into the file at path from the open database: tells the views the database
   // closes, drops every recordset, compacts the database into a temporary file beside the
@@ -180,28 +181,31 @@ class CGalvwinDoc : public ModelDocument, private IChangeSetHost {
   // ==== Recordsets (galvwin_doc.cpp; every table's getter: Tables(), model_tables.h) ==========
  public:
   // Every open recordset reads its rows anew (after a change made under them in SQL;
-  // doc_unit_conversion.cpp).
+  // areas/unit_conversion_operations.cpp).
   void RequeryRecordsets();
 
  protected:
-  // The tables' getters (model_tables.h) hand out what GetSet makes.
-  friend class ModelTables;
+  // The store's objects, for a document class that pushes work into a recordset of its own.
   template <class T>
-  T* GetSet();
+  T* GetSet() {
+    return recordsets_.Get<T>();
+  }
   template <class T, class OnCreate>
-  T* GetSet(OnCreate&& onCreate);
+  T* GetSet(OnCreate&& onCreate) {
+    return recordsets_.Get<T>(std::forward<OnCreate>(onCreate));
+  }
 
  private:
-  std::vector<std::unique_ptr<CDaoRecordset>> m_recordsets;  // by doc_detail::RecordsetSlot
+  RecordsetStore recordsets_{m_pDatabase};  // handed to the tables' getters (Tables())
 
-  // ==== Change batches and undo recording (change_set.h, doc_batches.cpp) =====================
+  // ==== Change batches and undo recording (change_set.h, galvwin_doc_batches.cpp) ================
   // The batches, the undo recording and the model's small questions are the face's
   // (model_document.h); the document owns the change set they work on.
  public:
   ChangeSet& GetChangeSet() override { return m_changeSet; }
 
  private:
-  // What the change set asks of the document (doc_batches.cpp).
+  // What the change set asks of the document (galvwin_doc_batches.cpp).
   CDaoDatabase* ChangeDatabase() override;
   std::uint8_t StoredModelStatus() override;
   void StoreModelStatus(std::uint8_t status) override;
@@ -221,13 +225,13 @@ class CGalvwinDoc : public ModelDocument, private IChangeSetHost {
   // Read by the new-model road: the units question is not asked.
   int m_nSkipUnitsDialog = 0;
 
-  // ==== Fan curves' point tables (doc_fan_curves.cpp; the operations: FanCurves()) ==============
+  // ==== Fan curves' point tables (galvwin_doc.cpp; the operations: FanCurves()) =================
  public:
   // A curve's point table opened for the caller, who owns it (null for an empty name, or after
   // a message).
   std::unique_ptr<CFanCurvePointTableSet> GetFanCurvePointSet(std::string_view tableName);
 
-  // ==== Undo and redo (doc_undo.cpp; the replay of each element kind: undo_replay_*.cpp) =======
+  // ==== Undo and redo (undo/undo_redo.cpp; the replay of each element kind: undo_replay_*.cpp) ===
   // The two stacks (undo_action.h) hold the actions the change set recorded.
  public:
   CKTRUndoRedo* GetUndoRedo() override { return m_pUndoRedo.get(); }
@@ -245,8 +249,8 @@ class CGalvwinDoc : public ModelDocument, private IChangeSetHost {
   std::unique_ptr<CKTRUndoRedo> m_pUndoRedo;
 
   // ==== Simulation and results =================================================================
-  // (doc_simulation.cpp, doc_results.cpp, doc_error_list.cpp, doc_contaminant_mixing.cpp; one
-  // run and its steps: simulation_run.h)
+  // (galvwin_doc_simulation.cpp, galvwin_doc_results.cpp, galvwin_doc_error_list.cpp,
+  // galvwin_doc_contaminant_mixing.cpp; one run and its steps: simulation_run.h, run/)
  public:
   // A branch an undo re-created under a new key: the rows that name it by its old key in the
   // branch results, the contaminant sources and the fire contaminant sources follow it, so that
@@ -262,7 +266,7 @@ class CGalvwinDoc : public ModelDocument, private IChangeSetHost {
   // What the last run that went ahead left: its reports, iteration count and stage times. The
   // error list finds the branches of its rows in it (ExecutionErrorBranch, error_list_window.h).
   const SimulationOutcome& GetLastRun() const { return m_lastRun; }
-  // A run over this document's model (the model it sees: doc_simulation.cpp), sharing the
+  // A run over this document's model (the model it sees: galvwin_doc_simulation.cpp), sharing the
   // document's record of the last run; the command and the fire front end's load each make one.
   std::unique_ptr<SimulationRun> NewSimulationRun();
 
@@ -291,7 +295,7 @@ class CGalvwinDoc : public ModelDocument, private IChangeSetHost {
   bool m_bRecalcResistances = true;
   SimulationCache simulationCache_;  // what the last run left for the next
 
-  // ==== Schema and upgrade (doc_upgrade.cpp) ===================================================
+  // ==== Schema and upgrade (model_file/upgrade.cpp) ==============================================
   // The model file carries no version number: every model, new or opened, passes through the
   // upgrade right after its working copy is open. Each table is looked at for the columns later
   // versions added (by counting its columns or by asking for one column), what is missing is
@@ -337,7 +341,7 @@ class CGalvwinDoc : public ModelDocument, private IChangeSetHost {
   void UpgradeFireTables();
   bool gridPrinterPending_ = false;
 
-  // ==== New and open (doc_new_model.cpp, doc_open_model.cpp, doc_open_passes.cpp) ==============
+  // ==== New and open (model_file/new_model.cpp, open_model.cpp, open_passes.cpp) ==============
   // The two roads to a model. Both end with a working copy opened exclusively, the current
   // schema and an empty undo history; on a failure nothing of the attempt is left (no working
   // copy, no folder) and every message has been shown through the host. The application's File
@@ -385,31 +389,5 @@ class CGalvwinDoc : public ModelDocument, private IChangeSetHost {
   // Drops the database and the working copy with its folder.
   void DiscardWorkingCopy();
 };
-
-// ---- templates ---------------------------------------------------------------------------------
-
-template <class T>
-T* CGalvwinDoc::GetSet() {
-  return GetSet<T>([](T&) {});
-}
-
-template <class T, class OnCreate>
-T* CGalvwinDoc::GetSet(OnCreate&& onCreate) {
-  static_assert(std::is_base_of_v<CDaoRecordset, T>, "a recordset class");
-  const std::size_t slot = doc_detail::RecordsetSlot<T>();
-  if (m_recordsets.size() <= slot) m_recordsets.resize(slot + 1);
-  if (!m_recordsets[slot]) {
-    if (!m_pDatabase || !m_pDatabase->IsOpen()) return nullptr;
-    m_recordsets[slot] = std::make_unique<T>(m_pDatabase.get());
-    onCreate(static_cast<T&>(*m_recordsets[slot]));
-    // The work above may have reached this getter again, whose failed open dropped the object.
-    if (m_recordsets.size() <= slot || !m_recordsets[slot]) return nullptr;
-  }
-  if (!OpenRecordsetIfClosed(*m_recordsets[slot])) {
-    m_recordsets[slot].reset();
-    return nullptr;
-  }
-  return static_cast<T*>(m_recordsets[slot].get());
-}
 
 }  // namespace galv

@@ -1,7 +1,7 @@
 #pragma once
 // The groups of the model document and its active group (the group marked [IsDefault], which new
 // branches and junctions join). Reached as doc.Groups() (model_document.h); the group table's
-// recordset is the document's (GetGroupDataSet), and so is the active group's id
+// recordset is the tables' (Tables().GetGroupDataSet); the active group's id is the face's
 // (GetActiveGroupID).
 //
 // Tests: tests/document/label_group_operations_test.cpp.
@@ -12,11 +12,11 @@
 
 namespace galv {
 
-class CGalvwinDoc;
+class ModelDocument;
 
 class GroupArea {
  public:
-  explicit GroupArea(CGalvwinDoc& doc) : doc_(doc) {}
+  explicit GroupArea(ModelDocument& doc) : doc_(doc) {}
   GroupArea(const GroupArea&) = delete;
   GroupArea& operator=(const GroupArea&) = delete;
 
@@ -34,7 +34,7 @@ class GroupArea {
   int GetGroupStatusMap(std::unordered_map<std::int32_t, std::uint8_t>& map);
 
  private:
-  CGalvwinDoc& doc_;
+  ModelDocument& doc_;
 };
 
 }  // namespace galv

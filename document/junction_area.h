@@ -2,7 +2,7 @@
 // The junctions of the model document: the questions the views ask of the junction table, the
 // plain setters that work inside the caller's recording, and the changes that are batches and
 // undo actions of their own. Reached as doc.Junctions() (model_document.h); the junction
-// table's recordset is the document's (GetJunctionDataSet). Renumbering the other tables'
+// table's recordset is the tables' (Tables().GetJunctionDataSet). Renumbering the other tables'
 // references: junction_renumbering.h.
 //
 // Tests: tests/document/junction_operations_test.cpp, junction_undo_test.cpp,
@@ -15,13 +15,13 @@
 
 namespace galv {
 
-class CGalvwinDoc;
+class ModelDocument;
 struct JunctionDialogFields;
 struct JunctionPoint;
 
 class JunctionArea {
  public:
-  explicit JunctionArea(CGalvwinDoc& doc) : doc_(doc) {}
+  explicit JunctionArea(ModelDocument& doc) : doc_(doc) {}
   JunctionArea(const JunctionArea&) = delete;
   JunctionArea& operator=(const JunctionArea&) = delete;
 
@@ -32,7 +32,7 @@ class JunctionArea {
   // exactly those back (junction_renumbering.h).
   void RenumberJunction(int oldNumber, int newNumber);
 
-  // ---- Questions (doc_junction_queries.cpp); no batch, no undo ------------------------------
+  // ---- Questions (areas/junction_questions.cpp); no batch, no undo ------------------------------
   bool JunctionExists(int number);
   long GetJunctionCount();
   // [Branches Attached]; -1 when the junction is missing.
@@ -56,7 +56,7 @@ class JunctionArea {
   int LoadJunctions(JunctionMap& junctions);
   int FillJunction(int number, CJunction& junction);
 
-  // ---- Plain setters (doc_junction_queries.cpp) -----------------------------------------------
+  // ---- Plain setters (areas/junction_questions.cpp) ---------------------------------------------
   // No batch and no undo action of their own: inside the caller's undo recording (and batch)
   // the change is logged (and recorded) there. Each answers 1 (0 for a missing junction where
   // said).
@@ -69,7 +69,7 @@ class JunctionArea {
   // missing, else 1.
   int SetJunctionInAtmosphereLogged(int number, bool value);
 
-  // ---- Changes (doc_junction_edits.cpp) --------------------------------------------------------
+  // ---- Changes (areas/junction_area_edits.cpp) --------------------------------------------------
   // Each in a batch of its own and, where undoable, an undo action of its own (both join the
   // caller's when open).
   //
@@ -85,7 +85,7 @@ class JunctionArea {
   // false. A forced deletion leaves the branch ends at the number as they are.
   int DeleteJunction(int number, bool force);
   // The junction to a point of the plane (point.x to its first axis, point.y to its second):
-  // mode 0 stored only (a drag); 1 logged into the caller's undo recording and recorded; 3 the
+  // mode 0 stored only (unrecorded); 1 logged into the caller's undo recording and recorded; 3 the
   // same as an undo action of its own (10027). True when a coordinate was stored.
   bool MoveJunction(int number, const JunctionPoint& point, int plane, int mode);
   // A grid edit of one junction cell (undo action 10027); a new number renumbers the branch,
@@ -109,7 +109,7 @@ class JunctionArea {
   bool StoreJunctionDialog(int number, const JunctionDialogFields& dialog);
 
  private:
-  CGalvwinDoc& doc_;
+  ModelDocument& doc_;
 };
 
 }  // namespace galv

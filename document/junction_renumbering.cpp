@@ -39,7 +39,7 @@ void JunctionRenumbering::RenameKey(UndoKeyTable table, std::int32_t oldKey, std
   }
 }
 
-JunctionRenumbering MoveJunctionReferences(CGalvwinDoc& doc, std::int32_t oldNumber,
+JunctionRenumbering MoveJunctionReferences(ModelDocument& doc, std::int32_t oldNumber,
                                            std::int32_t newNumber) {
   JunctionRenumbering moved;
   if (CBranchInputDataSet* branches = doc.Tables().GetBranchInputDataSet())
@@ -52,7 +52,7 @@ JunctionRenumbering MoveJunctionReferences(CGalvwinDoc& doc, std::int32_t oldNum
   return moved;
 }
 
-void RestoreJunctionReferences(CGalvwinDoc& doc, const JunctionRenumbering& moved,
+void RestoreJunctionReferences(ModelDocument& doc, const JunctionRenumbering& moved,
                                std::int32_t number) {
   if (CBranchInputDataSet* branches = doc.Tables().GetBranchInputDataSet())
     ForEachEnd(moved.branches, [&](std::int32_t key, bool fromEnd) {

@@ -17,7 +17,7 @@
 
 namespace galv {
 
-class CGalvwinDoc;
+class ModelDocument;
 
 class JunctionRenumbering : public CKeyedUndoObject {
  public:
@@ -30,11 +30,11 @@ class JunctionRenumbering : public CKeyedUndoObject {
 
 // Moves every reference to junction oldNumber to newNumber (branches, fans, fixed quantities)
 // and answers which rows moved.
-JunctionRenumbering MoveJunctionReferences(CGalvwinDoc& doc, std::int32_t oldNumber,
+JunctionRenumbering MoveJunctionReferences(ModelDocument& doc, std::int32_t oldNumber,
                                            std::int32_t newNumber);
 
 // Gives exactly the ends a renumbering moved the number again.
-void RestoreJunctionReferences(CGalvwinDoc& doc, const JunctionRenumbering& moved,
+void RestoreJunctionReferences(ModelDocument& doc, const JunctionRenumbering& moved,
                                std::int32_t number);
 
 // The undo element of a renumbering that moved those rows.

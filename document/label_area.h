@@ -2,18 +2,18 @@
 // The schematic's labels in the model document. Adding, editing and deleting are one undo action
 // each (the label kept whole in the element); moving and choosing a font are not undoable but
 // mark the model modified. Reached as doc.Labels() (model_document.h); the label table's
-// recordset is the document's (GetLabelSet).
+// recordset is the tables' (Tables().GetLabelSet).
 //
 // Tests: tests/document/label_group_operations_test.cpp.
 #include <cstdint>
 
 namespace galv {
 
-class CGalvwinDoc;
+class ModelDocument;
 
 class LabelArea {
  public:
-  explicit LabelArea(CGalvwinDoc& doc) : doc_(doc) {}
+  explicit LabelArea(ModelDocument& doc) : doc_(doc) {}
   LabelArea(const LabelArea&) = delete;
   LabelArea& operator=(const LabelArea&) = delete;
 
@@ -31,7 +31,7 @@ class LabelArea {
   int ChooseLabelFont(std::int32_t labelId, int pixelsPerInch);
 
  private:
-  CGalvwinDoc& doc_;
+  ModelDocument& doc_;
 };
 
 }  // namespace galv

@@ -1,8 +1,8 @@
 #pragma once
 // The value libraries and the colour ranges of the model document: the K-factor and R-per-L
 // libraries in their selection dialog, and the colour ranges the drawings paint a parameter's
-// values with. Reached as doc.Libraries() (model_document.h); the tables' recordsets are the
-// document's (GetKFactorSet, GetRperLSet, GetColorRangesSet). The dialog's data:
+// values with. Reached as doc.Libraries() (model_document.h); the tables' recordsets are
+// Tables()' (GetKFactorSet, GetRperLSet, GetColorRangesSet). The dialog's data:
 // document/command_dialog_data.h.
 //
 // Tests: tests/document/dialog_commands_test.cpp (the libraries),
@@ -14,12 +14,12 @@
 
 namespace galv {
 
-class CGalvwinDoc;
+class ModelDocument;
 class CValueLibrarySet;
 
 class LibraryArea {
  public:
-  explicit LibraryArea(CGalvwinDoc& doc) : doc_(doc) {}
+  explicit LibraryArea(ModelDocument& doc) : doc_(doc) {}
   LibraryArea(const LibraryArea&) = delete;
   LibraryArea& operator=(const LibraryArea&) = delete;
 
@@ -42,7 +42,7 @@ class LibraryArea {
   int SelectLibraryValue(CValueLibrarySet* library, int decimals, bool rPerL, int branch,
                          std::string* chosenValue);
 
-  CGalvwinDoc& doc_;
+  ModelDocument& doc_;
 };
 
 }  // namespace galv

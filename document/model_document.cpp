@@ -26,23 +26,23 @@
 
 namespace galv {
 
-ModelDocument::ModelDocument(CGalvwinDoc& doc)
-    : branches_(std::make_unique<BranchArea>(doc)),
-      choiceLists_(std::make_unique<ChoiceListArea>(doc)),
-      contaminants_(std::make_unique<ContaminantArea>(doc)),
+ModelDocument::ModelDocument(CGalvwinDoc& doc, RecordsetStore& recordsets)
+    : branches_(std::make_unique<BranchArea>(*this)),
+      choiceLists_(std::make_unique<ChoiceListArea>(*this)),
+      contaminants_(std::make_unique<ContaminantArea>(*this)),
       fanCurves_(std::make_unique<FanCurveArea>(doc)),
-      fans_(std::make_unique<FanArea>(doc)),
+      fans_(std::make_unique<FanArea>(*this)),
       fire_(std::make_unique<FireArea>(doc)),
-      groups_(std::make_unique<GroupArea>(doc)),
-      junctions_(std::make_unique<JunctionArea>(doc)),
-      labels_(std::make_unique<LabelArea>(doc)),
-      libraries_(std::make_unique<LibraryArea>(doc)),
-      modelInfo_(std::make_unique<ModelInfoArea>(doc)),
-      modelOptions_(std::make_unique<ModelOptionArea>(doc)),
-      networkEdits_(std::make_unique<NetworkEditArea>(doc)),
-      resultFormat_(std::make_unique<ResultFormatArea>(doc)),
-      tables_(std::make_unique<ModelTables>(doc)),
-      templates_(std::make_unique<TemplateArea>(doc)),
+      groups_(std::make_unique<GroupArea>(*this)),
+      junctions_(std::make_unique<JunctionArea>(*this)),
+      labels_(std::make_unique<LabelArea>(*this)),
+      libraries_(std::make_unique<LibraryArea>(*this)),
+      modelInfo_(std::make_unique<ModelInfoArea>(*this)),
+      modelOptions_(std::make_unique<ModelOptionArea>(*this)),
+      networkEdits_(std::make_unique<NetworkEditArea>(*this)),
+      resultFormat_(std::make_unique<ResultFormatArea>(*this)),
+      tables_(std::make_unique<ModelTables>(*choiceLists_, recordsets)),
+      templates_(std::make_unique<TemplateArea>(*this)),
       transitTimes_(std::make_unique<TransitTimeArea>(doc)),
       unitConversion_(std::make_unique<UnitConversionArea>(doc)),
       viewSettings_(std::make_unique<ViewSettingsArea>(doc)) {}

@@ -61,6 +61,7 @@ class ModelInfoArea;
 class ModelOptionArea;
 class ModelTables;
 class NetworkEditArea;
+class RecordsetStore;
 class ResultFormatArea;
 class TemplateArea;
 class TransitTimeArea;
@@ -131,7 +132,7 @@ class ModelDocument : public CDocumentBase {
   // temporary element); no batch.
   void SelectBranchInViews(int from, int to);
 
-  // ---- Undo and redo (doc_undo.cpp) ------------------------------------------------------------
+  // ---- Undo and redo (undo/undo_redo.cpp) -------------------------------------------------------
   // The two stacks (undo_action.h) of the actions the change set recorded.
   virtual CKTRUndoRedo* GetUndoRedo() = 0;
   // Edit Undo and Edit Redo: pop the newest action, replay it, and move it to the other stack.
@@ -139,7 +140,7 @@ class ModelDocument : public CDocumentBase {
   virtual bool UndoLast() = 0;
   virtual bool RedoLast() = 0;
 
-  // ---- Settings (doc_settings.cpp) -------------------------------------------------------------
+  // ---- Settings (model_document_settings.cpp) ---------------------------------------------------
   // Named settings of the model ([MiscData]), typed. Integers are stored as "%d", doubles as
   // "%f" (six decimals), strings as they are. A Set that changes the stored text (or adds the
   // item, with addIfMissing) marks the document modified (unless a view is opening: what it sets
@@ -170,7 +171,8 @@ class ModelDocument : public CDocumentBase {
   // The active group: the group marked [IsDefault]; -1 when none is.
   std::int32_t GetActiveGroupID();
 
-  // ---- The simulation's commands (doc_simulation.cpp, doc_contaminant_mixing.cpp) -------------
+  // ---- The simulation's commands (galvwin_doc_simulation.cpp,
+  //      galvwin_doc_contaminant_mixing.cpp) ------------------------------------------------------
   // Execute Simulation and the contaminant concentrations, as the document runs them
   // (galvwin_doc.h says what each shows and stores).
   virtual void OnExecuteSimulation() = 0;
@@ -180,8 +182,11 @@ class ModelDocument : public CDocumentBase {
 
  protected:
   // The areas work through the document (its recordsets, batches and undo recording); they are
-  // made here and used only once the document is whole.
-  explicit ModelDocument(CGalvwinDoc& doc);
+  // made here and used only once the document is whole. Most see only this face; the five that
+  // make tables, reach the database itself or start a run (fan curves, fire, transit times, unit
+  // conversion, view settings) see the whole document. The tables' getters hand out the objects
+  // of the document's recordset store.
+  ModelDocument(CGalvwinDoc& doc, RecordsetStore& recordsets);
   // Called before a setting is read or written by name: an item the document keeps pending is
   // brought up to date first (galvwin_doc.h, the grid printer).
   virtual void OnMiscItemUse(std::string_view /*name*/) {}

@@ -7,12 +7,12 @@
 
 namespace galv {
 
-class CGalvwinDoc;
+class ModelDocument;
 struct ModelInfoFields;
 
 class ModelInfoArea {
  public:
-  explicit ModelInfoArea(CGalvwinDoc& doc) : doc_(doc) {}
+  explicit ModelInfoArea(ModelDocument& doc) : doc_(doc) {}
   ModelInfoArea(const ModelInfoArea&) = delete;
   ModelInfoArea& operator=(const ModelInfoArea&) = delete;
 
@@ -27,7 +27,7 @@ class ModelInfoArea {
   bool ChangeModelInfo(const ModelInfoFields& view);
 
  private:
-  CGalvwinDoc& doc_;
+  ModelDocument& doc_;
 };
 
 }  // namespace galv

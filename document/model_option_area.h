@@ -9,11 +9,11 @@
 
 namespace galv {
 
-class CGalvwinDoc;
+class ModelDocument;
 
 class ModelOptionArea {
  public:
-  explicit ModelOptionArea(CGalvwinDoc& doc) : doc_(doc) {}
+  explicit ModelOptionArea(ModelDocument& doc) : doc_(doc) {}
   ModelOptionArea(const ModelOptionArea&) = delete;
   ModelOptionArea& operator=(const ModelOptionArea&) = delete;
 
@@ -36,7 +36,7 @@ class ModelOptionArea {
   bool ShowCalcShockLoss(int unused, double area, double* factor, double* shockResistance);
 
  private:
-  CGalvwinDoc& doc_;
+  ModelDocument& doc_;
 };
 
 }  // namespace galv

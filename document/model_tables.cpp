@@ -1,9 +1,9 @@
 // The tables of the model document: each getter hands out the document's recordset of its table
-// (CGalvwinDoc::GetSet), after pushing in the lists a table needs before its first read.
+// (recordset_store.h), after pushing in the lists a table needs before its first read.
 #include "document/model_tables.h"
 
 #include "document/choice_list_area.h"
-#include "document/galvwin_doc.h"
+#include "document/recordset_store.h"
 #include "fantables/fan_curve_set.h"
 #include "fire/sorva_condition_sets.h"
 #include "fire/sorva_fan_data_set.h"
@@ -35,112 +35,114 @@
 
 namespace galv {
 
-CModelInfoSet* ModelTables::GetModelInfoSet() { return doc_.GetSet<CModelInfoSet>(); }
+CModelInfoSet* ModelTables::GetModelInfoSet() { return recordsets_.Get<CModelInfoSet>(); }
 
-CMiscDataSet* ModelTables::GetMiscDataSet() { return doc_.GetSet<CMiscDataSet>(); }
+CMiscDataSet* ModelTables::GetMiscDataSet() { return recordsets_.Get<CMiscDataSet>(); }
 
 // Created with the branch codes pushed in.
 CBranchInputDataSet* ModelTables::GetBranchInputDataSet() {
-  return doc_.GetSet<CBranchInputDataSet>(
-      [this](CBranchInputDataSet&) { doc_.ChoiceLists().UpdateBranchCodeLists(); });
+  return recordsets_.Get<CBranchInputDataSet>(
+      [this](CBranchInputDataSet&) { choiceLists_.UpdateBranchCodeLists(); });
 }
 
 // Created with the choice lists of the branch, template and junction tables pushed in.
 CJunctionDataSet* ModelTables::GetJunctionDataSet() {
-  return doc_.GetSet<CJunctionDataSet>(
-      [this](CJunctionDataSet&) { doc_.ChoiceLists().UpdateChoiceLists(); });
+  return recordsets_.Get<CJunctionDataSet>(
+      [this](CJunctionDataSet&) { choiceLists_.UpdateChoiceLists(); });
 }
 
 // Created with the branch codes pushed in.
 CBranchTemplateDataSet* ModelTables::GetBranchTemplateDataSet() {
-  return doc_.GetSet<CBranchTemplateDataSet>(
-      [this](CBranchTemplateDataSet&) { doc_.ChoiceLists().UpdateTemplateBranchCodeLists(); });
+  return recordsets_.Get<CBranchTemplateDataSet>(
+      [this](CBranchTemplateDataSet&) { choiceLists_.UpdateTemplateBranchCodeLists(); });
 }
 
-CFanInputDataSet* ModelTables::GetFanInputDataSet() { return doc_.GetSet<CFanInputDataSet>(); }
+CFanInputDataSet* ModelTables::GetFanInputDataSet() { return recordsets_.Get<CFanInputDataSet>(); }
 
-CFixedQDataSet* ModelTables::GetFixedQDataSet() { return doc_.GetSet<CFixedQDataSet>(); }
+CFixedQDataSet* ModelTables::GetFixedQDataSet() { return recordsets_.Get<CFixedQDataSet>(); }
 
-CFanCurveSet* ModelTables::GetFanCurveSet() { return doc_.GetSet<CFanCurveSet>(); }
+CFanCurveSet* ModelTables::GetFanCurveSet() { return recordsets_.Get<CFanCurveSet>(); }
 
-CSorvaFanDataSet* ModelTables::GetSorvaFanDataSet() { return doc_.GetSet<CSorvaFanDataSet>(); }
+CSorvaFanDataSet* ModelTables::GetSorvaFanDataSet() { return recordsets_.Get<CSorvaFanDataSet>(); }
 
-CGroupDataSet* ModelTables::GetGroupDataSet() { return doc_.GetSet<CGroupDataSet>(); }
+CGroupDataSet* ModelTables::GetGroupDataSet() { return recordsets_.Get<CGroupDataSet>(); }
 
-CLabelSet* ModelTables::GetLabelSet() { return doc_.GetSet<CLabelSet>(); }
+CLabelSet* ModelTables::GetLabelSet() { return recordsets_.Get<CLabelSet>(); }
 
-CColumnDataSet* ModelTables::GetColumnDataSet() { return doc_.GetSet<CColumnDataSet>(); }
+CColumnDataSet* ModelTables::GetColumnDataSet() { return recordsets_.Get<CColumnDataSet>(); }
 
-CBranchCodeSet* ModelTables::GetBranchCodeSet() { return doc_.GetSet<CBranchCodeSet>(); }
+CBranchCodeSet* ModelTables::GetBranchCodeSet() { return recordsets_.Get<CBranchCodeSet>(); }
 
-CPageSetupSet* ModelTables::GetPageSetupSet() { return doc_.GetSet<CPageSetupSet>(); }
+CPageSetupSet* ModelTables::GetPageSetupSet() { return recordsets_.Get<CPageSetupSet>(); }
 
-CKFactorSet* ModelTables::GetKFactorSet() { return doc_.GetSet<CKFactorSet>(); }
+CKFactorSet* ModelTables::GetKFactorSet() { return recordsets_.Get<CKFactorSet>(); }
 
-CRperLSet* ModelTables::GetRperLSet() { return doc_.GetSet<CRperLSet>(); }
+CRperLSet* ModelTables::GetRperLSet() { return recordsets_.Get<CRperLSet>(); }
 
-CColorRangesSet* ModelTables::GetColorRangesSet() { return doc_.GetSet<CColorRangesSet>(); }
+CColorRangesSet* ModelTables::GetColorRangesSet() { return recordsets_.Get<CColorRangesSet>(); }
 
 COKARSequenceListSet* ModelTables::GetOKARSequenceListSet() {
-  return doc_.GetSet<COKARSequenceListSet>();
+  return recordsets_.Get<COKARSequenceListSet>();
 }
 
-CBranchResultsSet* ModelTables::GetBranchResultsSet() { return doc_.GetSet<CBranchResultsSet>(); }
+CBranchResultsSet* ModelTables::GetBranchResultsSet() {
+  return recordsets_.Get<CBranchResultsSet>();
+}
 
-CFanResultsSet* ModelTables::GetFanResultsSet() { return doc_.GetSet<CFanResultsSet>(); }
+CFanResultsSet* ModelTables::GetFanResultsSet() { return recordsets_.Get<CFanResultsSet>(); }
 
 CContaminantsDataSet* ModelTables::GetContaminantsDataSet() {
-  return doc_.GetSet<CContaminantsDataSet>();
+  return recordsets_.Get<CContaminantsDataSet>();
 }
 
-CErrorSet* ModelTables::GetErrorSet() { return doc_.GetSet<CErrorSet>(); }
+CErrorSet* ModelTables::GetErrorSet() { return recordsets_.Get<CErrorSet>(); }
 
 CSRParametersDataSet* ModelTables::GetSRParametersDataSet() {
-  return doc_.GetSet<CSRParametersDataSet>();
+  return recordsets_.Get<CSRParametersDataSet>();
 }
 
 CSRContaminantsDataSet* ModelTables::GetSRContaminantsDataSet() {
-  return doc_.GetSet<CSRContaminantsDataSet>();
+  return recordsets_.Get<CSRContaminantsDataSet>();
 }
 
 CSorvaTimeTableDataSet* ModelTables::GetSorvaTimeTableDataSet() {
-  return doc_.GetSet<CSorvaTimeTableDataSet>();
+  return recordsets_.Get<CSorvaTimeTableDataSet>();
 }
 
-CSorvaAttDataSet* ModelTables::GetSorvaAttDataSet() { return doc_.GetSet<CSorvaAttDataSet>(); }
+CSorvaAttDataSet* ModelTables::GetSorvaAttDataSet() { return recordsets_.Get<CSorvaAttDataSet>(); }
 
-CSorvaRefDataSet* ModelTables::GetSorvaRefDataSet() { return doc_.GetSet<CSorvaRefDataSet>(); }
+CSorvaRefDataSet* ModelTables::GetSorvaRefDataSet() { return recordsets_.Get<CSorvaRefDataSet>(); }
 
-CSorvaNcrDataSet* ModelTables::GetSorvaNcrDataSet() { return doc_.GetSet<CSorvaNcrDataSet>(); }
+CSorvaNcrDataSet* ModelTables::GetSorvaNcrDataSet() { return recordsets_.Get<CSorvaNcrDataSet>(); }
 
-CSorvaBscDataSet* ModelTables::GetSorvaBscDataSet() { return doc_.GetSet<CSorvaBscDataSet>(); }
+CSorvaBscDataSet* ModelTables::GetSorvaBscDataSet() { return recordsets_.Get<CSorvaBscDataSet>(); }
 
-CSorvaRadDataSet* ModelTables::GetSorvaRadDataSet() { return doc_.GetSet<CSorvaRadDataSet>(); }
+CSorvaRadDataSet* ModelTables::GetSorvaRadDataSet() { return recordsets_.Get<CSorvaRadDataSet>(); }
 
-CSorvaCtpDataSet* ModelTables::GetSorvaCtpDataSet() { return doc_.GetSet<CSorvaCtpDataSet>(); }
+CSorvaCtpDataSet* ModelTables::GetSorvaCtpDataSet() { return recordsets_.Get<CSorvaCtpDataSet>(); }
 
-CSorvaHcpDataSet* ModelTables::GetSorvaHcpDataSet() { return doc_.GetSet<CSorvaHcpDataSet>(); }
+CSorvaHcpDataSet* ModelTables::GetSorvaHcpDataSet() { return recordsets_.Get<CSorvaHcpDataSet>(); }
 
-CSorvaTncDataSet* ModelTables::GetSorvaTncDataSet() { return doc_.GetSet<CSorvaTncDataSet>(); }
+CSorvaTncDataSet* ModelTables::GetSorvaTncDataSet() { return recordsets_.Get<CSorvaTncDataSet>(); }
 
-CSorvaHsdDataSet* ModelTables::GetSorvaHsdDataSet() { return doc_.GetSet<CSorvaHsdDataSet>(); }
+CSorvaHsdDataSet* ModelTables::GetSorvaHsdDataSet() { return recordsets_.Get<CSorvaHsdDataSet>(); }
 
-CSorvaAjpDataSet* ModelTables::GetSorvaAjpDataSet() { return doc_.GetSet<CSorvaAjpDataSet>(); }
+CSorvaAjpDataSet* ModelTables::GetSorvaAjpDataSet() { return recordsets_.Get<CSorvaAjpDataSet>(); }
 
-CSorvaRcpDataSet* ModelTables::GetSorvaRcpDataSet() { return doc_.GetSet<CSorvaRcpDataSet>(); }
+CSorvaRcpDataSet* ModelTables::GetSorvaRcpDataSet() { return recordsets_.Get<CSorvaRcpDataSet>(); }
 
-CSorvaAccDataSet* ModelTables::GetSorvaAccDataSet() { return doc_.GetSet<CSorvaAccDataSet>(); }
+CSorvaAccDataSet* ModelTables::GetSorvaAccDataSet() { return recordsets_.Get<CSorvaAccDataSet>(); }
 
-CSorvaJccDataSet* ModelTables::GetSorvaJccDataSet() { return doc_.GetSet<CSorvaJccDataSet>(); }
+CSorvaJccDataSet* ModelTables::GetSorvaJccDataSet() { return recordsets_.Get<CSorvaJccDataSet>(); }
 
-CSorvaFfdDataSet* ModelTables::GetSorvaFfdDataSet() { return doc_.GetSet<CSorvaFfdDataSet>(); }
+CSorvaFfdDataSet* ModelTables::GetSorvaFfdDataSet() { return recordsets_.Get<CSorvaFfdDataSet>(); }
 
 CSorvaCommonDataSet* ModelTables::GetSorvaCommonDataSet() {
-  return doc_.GetSet<CSorvaCommonDataSet>();
+  return recordsets_.Get<CSorvaCommonDataSet>();
 }
 
 CSorvaPhaseDataSet* ModelTables::GetSorvaPhaseDataSet() {
-  return doc_.GetSet<CSorvaPhaseDataSet>();
+  return recordsets_.Get<CSorvaPhaseDataSet>();
 }
 
 }  // namespace galv

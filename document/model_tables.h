@@ -1,7 +1,7 @@
 #pragma once
 // The tables of the model document: one getter per table, the one home of the getters, used by
 // the document's own code and its areas as by the views. Each hands out the document's own
-// recordset of that table (CGalvwinDoc::GetSet: created and opened at first use, kept until the
+// recordset of that table (recordset_store.h: created and opened at first use, kept until the
 // database closes or a save drops the recordsets; views fetch them again on
 // HINT_DATABASE_REOPENED). Null when the table cannot be opened (the engine's description was
 // shown). The branch, template and junction tables are created with their choice lists pushed
@@ -12,7 +12,8 @@
 
 namespace galv {
 
-class CGalvwinDoc;
+class ChoiceListArea;
+class RecordsetStore;
 class CBranchCodeSet;
 class CBranchInputDataSet;
 class CBranchResultsSet;
@@ -57,7 +58,10 @@ class CSorvaTncDataSet;
 
 class ModelTables {
  public:
-  explicit ModelTables(CGalvwinDoc& doc) : doc_(doc) {}
+  // choiceLists: the lists pushed into the branch, template and junction tables; recordsets: the
+  // document's store of recordsets (recordset_store.h).
+  ModelTables(ChoiceListArea& choiceLists, RecordsetStore& recordsets)
+      : choiceLists_(choiceLists), recordsets_(recordsets) {}
   ModelTables(const ModelTables&) = delete;
   ModelTables& operator=(const ModelTables&) = delete;
 
@@ -112,7 +116,8 @@ class ModelTables {
   CSorvaPhaseDataSet* GetSorvaPhaseDataSet();
 
  private:
-  CGalvwinDoc& doc_;
+  ChoiceListArea& choiceLists_;
+  RecordsetStore& recordsets_;
 };
 
 }  // namespace galv

@@ -7,12 +7,12 @@
 
 namespace galv {
 
-class CGalvwinDoc;
+class ModelDocument;
 struct JunctionPoint;
 
 class NetworkEditArea {
  public:
-  explicit NetworkEditArea(CGalvwinDoc& doc) : doc_(doc) {}
+  explicit NetworkEditArea(ModelDocument& doc) : doc_(doc) {}
   NetworkEditArea(const NetworkEditArea&) = delete;
   NetworkEditArea& operator=(const NetworkEditArea&) = delete;
 
@@ -28,15 +28,16 @@ class NetworkEditArea {
   // Nothing when they are one junction, either is missing or a branch joins them. 1 joined,
   // 0 nothing.
   int MergeJunctions(int first, int into);
-  // The drop of a junction dragged in the schematic, whose place the drag stored unrecorded
-  // (MoveJunction mode 0): the move from where the drag began (`origin`: the plane's two
-  // coordinates then) to `point`, recorded with the automatic lengths of the branches at the
-  // junction, so that one undo puts both back. True when the junction moved.
+  // The drop of a junction dragged in the schematic (the drag itself stores nothing: the view
+  // draws the move over its picture): the move from where the drag began (`origin`: the plane's
+  // two coordinates then) to `point`, recorded with the automatic lengths of the branches at the
+  // junction, so that one undo puts both back. A place stored unrecorded on the way (MoveJunction
+  // mode 0) is put back to `origin` first. True when the junction moved.
   bool DropDraggedJunction(int number, const double (&origin)[2], const JunctionPoint& point,
                            int plane);
 
  private:
-  CGalvwinDoc& doc_;
+  ModelDocument& doc_;
 };
 
 }  // namespace galv

@@ -8,11 +8,11 @@
 
 namespace galv {
 
-class CGalvwinDoc;
+class ModelDocument;
 
 class ResultFormatArea {
  public:
-  explicit ResultFormatArea(CGalvwinDoc& doc) : doc_(doc) {}
+  explicit ResultFormatArea(ModelDocument& doc) : doc_(doc) {}
   ResultFormatArea(const ResultFormatArea&) = delete;
   ResultFormatArea& operator=(const ResultFormatArea&) = delete;
 
@@ -36,7 +36,7 @@ class ResultFormatArea {
   int FormatBranchResult(int type, int branch, std::string* text);
 
  private:
-  CGalvwinDoc& doc_;
+  ModelDocument& doc_;
 };
 
 }  // namespace galv

@@ -1,7 +1,7 @@
 #pragma once
 // What a simulation run (simulation_run.h) reads and writes through: the model's settings, the
 // tables of its inputs and results, and the change set its results are written in. The model
-// document provides one for each run it makes (doc_simulation.cpp).
+// document provides one for each run it makes (galvwin_doc_simulation.cpp).
 #include <cstdint>
 #include <memory>
 #include <string_view>

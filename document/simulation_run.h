@@ -27,11 +27,11 @@
 // write everything.
 //
 // Steps (in the command's order):
-//   doc_simulation_load.cpp    LoadBranches, LoadFans, CheckJunctions
-//   doc_simulation_check.cpp   CheckRecords
-//   doc_simulation_write.cpp   WriteBranchResults, StoreContaminantResults, WriteFanResults
-//   doc_error_list.cpp         WriteExecutionErrors
-//   doc_junction_pressures.cpp CalcJunctionPressures
+//   run/simulation_load.cpp    LoadBranches, LoadFans, CheckJunctions
+//   run/simulation_check.cpp   CheckRecords
+//   run/simulation_write.cpp   WriteBranchResults, StoreContaminantResults, WriteFanResults,
+//                              WriteExecutionErrors
+//   run/junction_pressures.cpp CalcJunctionPressures
 //
 // Tests: tests/document/simulation_run_test.cpp, tests/document/simulation_results_test.cpp,
 // tests/document/simulation_errors_test.cpp, tests/document/simulation_input_check_test.cpp,

@@ -3,7 +3,7 @@
 // [BranchID]); a template reaches a branch only as the name/value list of the values it applies.
 // Changes of the template table alone send the views nothing (the template view refreshes
 // itself) but mark the document modified. Reached as doc.Templates() (model_document.h); the
-// table's recordset is the document's (GetBranchTemplateDataSet).
+// table's recordset is the tables' (Tables().GetBranchTemplateDataSet).
 //
 // Tests: tests/document/template_operations_test.cpp, template_branches_test.cpp.
 #include <cstdint>
@@ -13,13 +13,13 @@
 
 namespace galv {
 
-class CGalvwinDoc;
+class ModelDocument;
 class CTemplate;
 struct CBranchDataDlgData;
 
 class TemplateArea {
  public:
-  explicit TemplateArea(CGalvwinDoc& doc) : doc_(doc) {}
+  explicit TemplateArea(ModelDocument& doc) : doc_(doc) {}
   TemplateArea(const TemplateArea&) = delete;
   TemplateArea& operator=(const TemplateArea&) = delete;
 
@@ -85,7 +85,7 @@ class TemplateArea {
   // Runs the template dialog on a template; whether OK changed it (false after Cancel: *ok).
   bool RunTemplateDialog(std::int32_t templateId, bool* ok);
 
-  CGalvwinDoc& doc_;
+  ModelDocument& doc_;
 };
 
 }  // namespace galv

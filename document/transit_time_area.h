@@ -3,7 +3,7 @@
 // and the current one with its comment and entry mode (settings), the transit-time dialog over
 // them, and the branch data and flows the dialog's calculation reads (network/transit_time.h).
 // Reached as doc.TransitTimes() (model_document.h); the sequence table's recordset is the
-// document's (GetOKARSequenceListSet).
+// tables' (Tables().GetOKARSequenceListSet).
 //
 // Tests: tests/document/transit_time_doc_test.cpp, tests/document/model_lists_test.cpp.
 #include <cstdint>
@@ -49,6 +49,7 @@ class TransitTimeArea {
   // The dialog, opened on the seed in place of the stored sequence when there is one.
   bool RunTransitTime(const std::optional<std::string>& seed);
 
+  // The whole document: it creates the sequence table in the database.
   CGalvwinDoc& doc_;
 };
 

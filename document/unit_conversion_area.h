@@ -54,6 +54,7 @@ class UnitConversionArea {
   void ConvertFanCurvePoints(int direction, int* clamped);
   void RefreshChoiceListsAfterRollback();
 
+  // The whole document: it converts the tables in SQL and requeries every recordset.
   CGalvwinDoc& doc_;
 };
 

@@ -2,7 +2,7 @@
 // The table views' settings in the model document: each table view keeps its column layout
 // ([ColumnData]) and its page setup ([PageSetupData]) under its view name. A store that changes
 // what is kept marks the document modified. Reached as doc.ViewSettings() (model_document.h);
-// the two tables' recordsets are the document's (GetColumnDataSet, GetPageSetupSet).
+// the two tables' recordsets are Tables()' (GetColumnDataSet, GetPageSetupSet).
 //
 // Tests: tests/document/label_group_operations_test.cpp (layouts),
 // tests/document/model_info_operations_test.cpp (page setup),
@@ -49,6 +49,7 @@ class ViewSettingsArea {
                   std::string& printer, const char* printerSetting, bool* chosen = nullptr);
 
  private:
+  // The whole document: a page setup reads and records the grid printer.
   CGalvwinDoc& doc_;
 };
 

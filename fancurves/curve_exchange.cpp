@@ -4,7 +4,7 @@
 
 #include "document/document_strings.h"
 #include "platform/text/format_string.h"
-#include "document/working_copy.h"
+#include "document/model_file/working_copy.h"
 #include "fancurves/database_step.h"
 #include "fantables/fan_curve_dialog_ids.h"
 #include "fantables/fan_curve_grid.h"

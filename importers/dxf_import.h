@@ -13,7 +13,7 @@
 // tests/ui/dxf_import_window_test.cpp.
 #include <filesystem>
 
-#include "document/model_importers.h"
+#include "document/model_file/model_importers.h"
 #include "importers/dxf_limits.h"
 
 namespace galv {

@@ -1,7 +1,7 @@
 #include "importers/text_import.h"
 
 #include "document/galvwin_doc.h"
-#include "document/model_importers.h"
+#include "document/model_file/model_importers.h"
 #include "importers/importer_strings.h"
 #include "importers/text_import_messages.h"
 #include "importers/text_model_reader.h"

@@ -1,5 +1,5 @@
 // Texts of creating and opening model files.
-#include "document/model_file_strings.h"
+#include "document/model_file/model_file_strings.h"
 #include "resources/string_table.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "document/junction_count_check.h"
+#include "document/model_file/junction_count_check.h"
 #include "tests/document/document_test_support.h"
 
 namespace galv::test {

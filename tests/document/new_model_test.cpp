@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "document/document_strings.h"
-#include "document/model_file_strings.h"
+#include "document/model_file/model_file_strings.h"
 #include "document/model_tables.h"
 #include "document/select_units_dialog_data.h"
 #include "fire/sr_parameters_data_set.h"

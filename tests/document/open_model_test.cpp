@@ -9,10 +9,10 @@
 #include <gtest/gtest.h>
 
 #include "document/document_strings.h"
-#include "document/model_file_strings.h"
-#include "document/model_importers.h"
+#include "document/model_file/model_file_strings.h"
+#include "document/model_file/model_importers.h"
 #include "document/select_units_dialog_data.h"
-#include "document/working_copy.h"
+#include "document/model_file/working_copy.h"
 #include "modeldb/model_info_set.h"
 #include "platform/resources/resource_strings.h"
 #include "tests/document/document_test_support.h"

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "document/fire_area.h"
-#include "document/model_file_strings.h"
+#include "document/model_file/model_file_strings.h"
 #include "document/settings_names.h"
 #include "tests/document/document_test_support.h"
 

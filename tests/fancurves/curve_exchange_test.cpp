@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "document/document_strings.h"
-#include "document/working_copy.h"
+#include "document/model_file/working_copy.h"
 #include "fantables/fan_curve_dialog_ids.h"
 #include "fantables/fan_curve_strings.h"
 #include "fancurves/select_fan_curve_dialog_data.h"

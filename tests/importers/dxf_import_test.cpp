@@ -15,7 +15,7 @@
 #include "document/change_records.h"
 #include "document/document_strings.h"
 #include "document/galvwin_doc.h"
-#include "document/model_importers.h"
+#include "document/model_file/model_importers.h"
 #include "document/model_tables.h"
 #include "document/model_view_base.h"
 #include "document/select_units_dialog_data.h"

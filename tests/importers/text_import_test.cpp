@@ -12,7 +12,7 @@
 
 #include "document/document_strings.h"
 #include "document/galvwin_doc.h"
-#include "document/model_importers.h"
+#include "document/model_file/model_importers.h"
 #include "importers/importer_strings.h"
 #include "importers/text_import.h"
 #include "importers/text_model_reader.h"

@@ -1,0 +1,41 @@
+// The model document: the working copy and the database connection.
+#include "document/galvwin_doc.h"
+#include "document/model_file/model_file_messages.h"
+#include "document/schema/model_indexes.h"
+#include "platform/dao/dao.h"
+
+namespace galv {
+
+namespace {
+
+// The working copy's name inside the document's private folder.
+constexpr std::string_view kWorkingCopyName = "~GP-working-copy.gmd";
+
+}  // namespace
+
+bool CGalvwinDoc::CreateWorkingCopy(const std::filesystem::path& sourcePath, bool copySource) {
+  m_workingCopyPath = MakeWorkingCopy(m_workingFolder, kWorkingCopyName, sourcePath, copySource,
+                                      kModelFileMessages);
+  return !m_workingCopyPath.empty();
+}
+
+bool CGalvwinDoc::OpenDatabase(const std::filesystem::path& path, bool create,
+                               const std::filesystem::path& shownAs) {
+  CloseDatabase();
+  m_pDatabase = OpenWorkingDatabase(path, create, shownAs);
+  if (!m_pDatabase) return false;
+  // Files written before the look-up indexes existed get them here; a file that cannot take
+  // them (shown) still opens: the indexes only make finds faster.
+  if (!create) CreateModelIndexes(*m_pDatabase);
+  return true;
+}
+
+void CGalvwinDoc::CloseDatabase() {
+  recordsets_.Clear();
+  if (m_pDatabase) m_pDatabase->Close();
+  m_pDatabase.reset();
+  // Closing rolled back an open transaction: the open batch levels no longer hold one.
+  m_changeSet.ForgetTransactions();
+}
+
+}  // namespace galv

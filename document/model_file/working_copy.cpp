@@ -1,0 +1,178 @@
+#include "document/model_file/working_copy.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+#include <system_error>
+
+#include "document/change_records.h"
+#include "document/document_strings.h"
+#include "platform/text/format_string.h"
+#include "document/main_frame_services.h"
+#include "platform/fs/working_folder.h"
+#include "platform/dao/dao.h"
+#include "platform/dao/database_copy.h"
+#include "platform/docview/document.h"
+#include "platform/fs/regular_file.h"
+#include "platform/host/host.h"
+#include "platform/resources/resource_strings.h"
+
+namespace galv {
+
+namespace {
+
+// The system's description of a file error, cut to what the message shows.
+constexpr std::size_t kFileErrorLength = 255;
+
+void ShowWithInsert(unsigned stringId, const std::string& insert) {
+  Host().MessageBox(FormatString1(LoadResString(stringId), insert), MB_OK, stringId);
+}
+
+void ShowOpenFailed(const std::string& reason) {
+  Host().MessageBox(LoadResString(IDS_FILE_OPEN_FAILED) + "\n" + reason, MB_OK,
+                    IDS_FILE_OPEN_FAILED);
+}
+
+}  // namespace
+
+bool CheckDatabaseFileAccess(const std::filesystem::path& path) {
+  std::string reason;
+  if (CheckRegularFile(path, kMaxDatabaseFileBytes, reason) != FileRefusal::kNone) {
+    ShowOpenFailed(reason);
+    return false;
+  }
+  // Opened for reading and writing, and closed again at once.
+  const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY);
+  if (fd >= 0) {
+    ::close(fd);
+    return true;
+  }
+  reason = std::strerror(errno);
+  if (reason.size() > kFileErrorLength) reason.resize(kFileErrorLength);
+  ShowOpenFailed(reason);
+  return false;
+}
+
+std::filesystem::path MakeWorkingCopy(WorkingFolder& folder, std::string_view name,
+                                      const std::filesystem::path& source, bool copySource,
+                                      const WorkingCopyMessages& messages) {
+  std::string reason;
+  if (!folder.Create(reason)) {
+    ShowWithInsert(messages.workingCopyFailed, reason);
+    return {};
+  }
+  const std::filesystem::path copy = folder.Path() / std::string(name);
+  if (copySource) {
+    // Through SQLite: rows still in the file's write-ahead log come along.
+    std::string error;
+    if (CopyDatabaseFile(source, copy, error)) {
+      // The copy is the program's scratch file, whatever the rights of the user's file.
+      std::error_code ec;
+      std::filesystem::permissions(
+          copy, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+          std::filesystem::perm_options::replace, ec);
+      if (ec) error = ec.message();
+    }
+    if (!error.empty()) {
+      folder.Remove();
+      ShowWithInsert(messages.workingCopyFailed, source.string() + ": " + error + ".");
+      return {};
+    }
+  }
+  return copy;
+}
+
+std::string NamingTheUsersFile(std::string description, const std::filesystem::path& copy,
+                               const std::filesystem::path& shownAs) {
+  if (shownAs.empty()) return description;
+  std::error_code ec;
+  const std::filesystem::path absolute = std::filesystem::absolute(copy, ec).lexically_normal();
+  for (const std::string& name : {absolute.string(), copy.string()})
+    for (std::size_t at = description.find(name); !name.empty() && at != std::string::npos;
+         at = description.find(name, at + shownAs.string().size()))
+      description.replace(at, name.size(), shownAs.string());
+  return description;
+}
+
+std::unique_ptr<CDaoDatabase> OpenWorkingDatabase(const std::filesystem::path& path, bool create,
+                                                  const std::filesystem::path& shownAs) {
+  auto database = std::make_unique<CDaoDatabase>();
+  try {
+    if (create)
+      database->Create(path, dbLangGeneral, 0);
+    else
+      database->Open(path, true, false, "");
+  } catch (const CDaoException& e) {
+    AfxMessageBox(NamingTheUsersFile(e.GetErrorMessage(), path, shownAs),
+                  MB_OK | MB_ICONEXCLAMATION);
+    return nullptr;
+  }
+  return database;
+}
+
+bool SaveWorkingCopy(CDocumentBase& doc, CDaoDatabase& database,
+                     const std::filesystem::path& target, const WorkingCopyMessages& messages,
+                     const std::function<void()>& dropRecordsets) {
+  CWaitCursor wait;
+  doc.UpdateAllViews(nullptr, HINT_DATABASE_CLOSING, nullptr);
+  dropRecordsets();
+  std::string failure;
+  try {
+    // A new, compacted file beside the target replaces it only once it is complete.
+    database.CompactInto(target);
+  } catch (const CDaoException& e) {
+    failure = e.GetErrorMessage();
+  }
+  if (failure.empty())
+    doc.SetModifiedFlag(false);
+  else
+    Host().MessageBox(FormatString2(LoadResString(messages.saveFailed), target.string(), failure),
+                      MB_OK | MB_ICONEXCLAMATION, messages.saveFailed);
+  doc.UpdateAllViews(nullptr, HINT_DATABASE_REOPENED, nullptr);
+  return failure.empty();
+}
+
+bool SaveDocumentTo(CDocumentBase& doc, std::filesystem::path target,
+                    const std::function<bool(const std::filesystem::path&)>& save) {
+  std::error_code ec;
+  if (!target.empty() && !std::filesystem::is_directory(target.parent_path(), ec)) {
+    // The file's folder is gone (another program removed it): saving there can only fail, so
+    // the user chooses a place as Save As has it, starting from the nearest folder still there.
+    std::filesystem::path folder = target.parent_path();
+    while (folder.has_relative_path() && !std::filesystem::is_directory(folder, ec))
+      folder = folder.parent_path();
+    target = folder / target.filename();
+    if (!MainFrame().PromptForSaveFile(target)) return false;
+  }
+  if (target.empty() && !MainFrame().PromptForSaveFile(target)) return false;
+  if (target.empty() || !save(target)) return false;
+  doc.SetPathName(target);
+  return true;
+}
+
+bool RunSaveCommand(CDocumentBase& doc, bool saveAs,
+                    const std::function<bool(const std::filesystem::path&)>& save) {
+  std::filesystem::path target = doc.GetPathName();
+  const bool saved =
+      (!saveAs || MainFrame().PromptForSaveFile(target)) && SaveDocumentTo(doc, target, save);
+  doc.UpdateAllViews(nullptr, HINT_CHANGES, nullptr);
+  return saved;
+}
+
+bool AskToSaveModified(CDocumentBase& doc, const WorkingCopyMessages& messages,
+                       const std::function<bool()>& save) {
+  if (!doc.IsModified()) return true;
+  const std::string name =
+      doc.GetTitle().empty() ? doc.GetPathName().filename().string() : doc.GetTitle();
+  const unsigned id = messages.saveChangesQuestion;
+  const int answer = Host().MessageBox(FormatString1(LoadResString(id), name),
+                                       MB_YESNOCANCEL | MB_ICONQUESTION, id);
+  if (answer == IDCANCEL) return false;
+  if (answer == IDNO) return true;
+  return save();
+}
+
+}  // namespace galv
