@@ -220,8 +220,12 @@ class CGalvwinDoc : public ModelDocument, private IChangeSetHost {
  public:
   // The folder of the model file; the fire-simulation front end places its files there.
   std::filesystem::path m_modelFolder;
-  // Set by the text and DXF importers when the model was built from a foreign file.
-  int m_nImported = 0;
+  // The mark of a model built from a foreign file: set by the text and DXF importers, taken by
+  // the model view as it first opens (the model is then saved under a new name).
+  void MarkImported() { imported_ = true; }
+  bool IsImported() const { return imported_; }
+  // Whether the mark was set, clearing it.
+  bool TakeImportedMark() { return std::exchange(imported_, false); }
   // Read by the new-model road: the units question is not asked.
   int m_nSkipUnitsDialog = 0;
 
@@ -372,6 +376,7 @@ class CGalvwinDoc : public ModelDocument, private IChangeSetHost {
   bool ImportDXF(const std::filesystem::path& path, bool newModel) override;
 
  private:
+  bool imported_ = false;
   bool CreateNewModel(int units);
   bool RunCompactionTool();
   bool OpenModelFile(const std::filesystem::path& path);

@@ -252,7 +252,7 @@ bool ImportDxfDrawing(CGalvwinDoc& doc, const std::filesystem::path& path, bool 
   // 2. The new model, when the drawing makes one: it must exist before its units are known.
   if (newModel) {
     if (!makeNewModel(CGalvwinDoc::kAskForUnits)) return false;
-    doc.m_nImported = 1;
+    doc.MarkImported();
   }
 
   // 3. The layer, the branch type and the drawing's units.

@@ -44,7 +44,7 @@ bool ImportTextModel(CGalvwinDoc& doc, const std::filesystem::path& path, bool s
   }
   doc.m_nSkipUnitsDialog = 1;
   if (!newModel(read.model.header.units)) return false;
-  doc.m_nImported = 1;
+  doc.MarkImported();
   {
     CWaitCursor wait;
     if (!WriteInTransaction(doc, read.model)) return false;

@@ -77,11 +77,10 @@ CModelView::~CModelView() {
 void CModelView::OnInitialUpdate() {
   // An imported model has no file of its own yet: it is saved under a new name. The shell names
   // such a model "Untitled" with a number already; that name stays.
-  if (doc_.m_nImported != 0) {
+  if (doc_.TakeImportedMark()) {
     doc_.ClearPathName();
     const std::string untitled = LoadResString(IDS_UNTITLED);
     if (doc_.GetTitle().rfind(untitled, 0) != 0) doc_.SetTitle(untitled);
-    doc_.m_nImported = 0;
   }
   Refill();
 }

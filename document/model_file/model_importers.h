@@ -2,7 +2,7 @@
 // The hooks through which the model document reaches the importers of foreign files. Opening a
 // legacy text model (".glw", ".GLW", ".okv") or a DXF drawing (".dxf") hands the path to the
 // importer registered for its kind; the importer makes the document's new model through the
-// road it is given, fills it, sets the document's imported-model marker (m_nImported) and
+// road it is given, fills it, sets the document's imported-model mark (MarkImported) and
 // answers whether the document now holds the model. Importers register at start-up (the
 // application calls each importer's registration before it opens any file); a kind without a
 // registered importer is refused with IDS_IMPORTER_NOT_AVAILABLE.

@@ -34,7 +34,7 @@ class RecordingImporter {
                                     bool option, const NewModelRoad& newModel) {
           calls.push_back({path, option});
           if (!units || !newModel(*units)) return false;
-          doc.m_nImported = 1;
+          doc.MarkImported();
           return answer;
         });
   }
@@ -126,7 +126,7 @@ TEST_F(OpenModelTest, AnImporterMakesItsModelWithTheUnitsOfItsFileAndNoQuestion)
   ASSERT_TRUE(doc.OnOpenDocument(dir_ / "metric.glw"));
   EXPECT_EQ(doc.GetUnits(), 1);
   EXPECT_DOUBLE_EQ(doc.GetAvgAirDensity(), 1.2);
-  EXPECT_EQ(doc.m_nImported, 1);
+  EXPECT_TRUE(doc.IsImported());
   EXPECT_TRUE(host_.dialogsShown.empty());
   // An imported model is untitled: the first save asks where.
   EXPECT_TRUE(doc.GetPathName().empty());

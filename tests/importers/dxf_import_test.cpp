@@ -636,7 +636,7 @@ TEST_F(DxfFileOpenTest, OpeningADrawingMakesANewModelOfItsUnits) {
   EXPECT_EQ(host_.UnusedDialogs(), 0u);
   EXPECT_EQ(doc.GetUnits(), 0);
   EXPECT_EQ(offered_.modelUnits, 0);
-  EXPECT_EQ(doc.m_nImported, 1);
+  EXPECT_TRUE(doc.IsImported());
   EXPECT_EQ(doc.Branches().GetBranchCount(), 1);
   EXPECT_EQ(QueryColumn(*doc.GetDatabase(), "SELECT Type FROM BranchData"),
             std::vector<std::string>{"2"});
@@ -653,7 +653,7 @@ TEST_F(DxfFileOpenTest, TheDocumentAddsADrawingToTheOpenModel) {
   ExpectLayerDialog({});
   ASSERT_TRUE(doc_->ImportDXF(Write(Builder().Line("Mine", {0, 0, 0}, {5, 0, 0}).Bytes()), false));
   EXPECT_EQ(doc_->Branches().GetBranchCount(), 1);
-  EXPECT_EQ(doc_->m_nImported, 0);
+  EXPECT_FALSE(doc_->IsImported());
   const TablesText before = Snapshot();
   EXPECT_FALSE(doc_->ImportDXF(Write("  0\nSECTION\n  2\nENTITIES\n", "cut.dxf"), false));
   ASSERT_NE(doc_->GetDatabase(), nullptr);

@@ -193,7 +193,7 @@ TEST_F(TextImportTest, FillsEachTableWithTheFilesRecords) {
     host_.messages.clear();
     ASSERT_TRUE(Import(Fixture(c.file), c.site));
     for (const TableCheck& table : c.tables) EXPECT_EQ(Rows(table.sql), table.rows) << table.sql;
-    EXPECT_EQ(doc_->m_nImported, 1);
+    EXPECT_TRUE(doc_->IsImported());
     EXPECT_EQ(doc_->m_nSkipUnitsDialog, 1);
     EXPECT_EQ(doc_->GetDatabase()->GetTransactionDepth(), 0);
     // The one note of every fixture: its fan on no branch.
@@ -228,7 +228,7 @@ TEST_F(TextImportTest, RefusedFilesMakeNoModel) {
             LoadResString(IDS_FILE_OPEN_FAILED) + "\n" + std::strerror(ENOENT));
   EXPECT_TRUE(newModelUnits_.empty());
   EXPECT_EQ(doc_->GetDatabase(), nullptr);
-  EXPECT_EQ(doc_->m_nImported, 0);
+  EXPECT_FALSE(doc_->IsImported());
 }
 
 // Used to: a FIFO blocked the import for ever; a link to /dev/zero was read without end, and a
@@ -427,7 +427,7 @@ TEST_F(TextImportTest, FileOpenImportsThroughTheRegisteredImporter) {
   const bool opened = doc_->OnOpenDocument(path);
   RegisterModelImporter(ModelImportKind::kTextModel, {});
   ASSERT_TRUE(opened);
-  EXPECT_EQ(doc_->m_nImported, 1);
+  EXPECT_TRUE(doc_->IsImported());
   EXPECT_EQ(doc_->GetUnits(), 1);
   EXPECT_NE(Rows("SELECT COUNT(*) FROM BranchData"), std::vector<std::string>{"0"});
   EXPECT_EQ(Rows("SELECT COUNT(*) FROM [Sorva CC Parameters]"), std::vector<std::string>{"1"});
@@ -441,7 +441,7 @@ TEST_F(TextImportTest, ANewModelThatCannotBeMadeEndsTheImport) {
       ImportTextModel(*doc_, Fixture("v1016.glw"), false, [](int) { return false; });
   EXPECT_FALSE(imported);
   EXPECT_TRUE(host_.messages.empty());
-  EXPECT_EQ(doc_->m_nImported, 0);
+  EXPECT_FALSE(doc_->IsImported());
 }
 
 // A table that cannot be opened stops the write, and the transaction takes back every row

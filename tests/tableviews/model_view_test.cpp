@@ -249,11 +249,11 @@ TEST_F(ModelViewTest, AnImportedModelIsUntitledAtItsFirstUpdate) {
   for (const Case& c : cases) {
     doc().SetPathName(model_.path());
     doc().SetTitle(c.title);
-    doc().m_nImported = 1;
+    doc().MarkImported();
     OpenView();
     EXPECT_TRUE(doc().GetPathName().empty());
     EXPECT_EQ(doc().GetTitle(), c.shown);
-    EXPECT_EQ(doc().m_nImported, 0);
+    EXPECT_FALSE(doc().IsImported());
     EXPECT_EQ(view().Caption(), c.shown + " - Model Information");
   }
   // A model that was opened keeps its path.

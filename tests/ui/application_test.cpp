@@ -134,7 +134,7 @@ TEST_F(ApplicationTest, ALegacyTextModelNamedOnTheCommandLineIsImportedIntoANewM
   ASSERT_NE(model, nullptr);
   // Its first window took the importer's mark: the model has no file of its own yet and is saved
   // under a new name.
-  EXPECT_EQ(model->m_nImported, 0);
+  EXPECT_FALSE(model->IsImported());
   EXPECT_TRUE(model->GetPathName().empty());
   EXPECT_EQ(model->GetTitle(), "Untitled");
   EXPECT_GT(model->Branches().GetBranchCount(), 0);
