@@ -9,7 +9,7 @@
 // handles and tables of later versions. Its texts are in the code page that its header names,
 // Windows-1252, with \U+XXXX escapes for the characters beyond it (dxf_text_codec.h); its layer
 // names are at most kDxfMaxLayerNameLength characters (the writer's callers keep to that).
-// Cases: tests/importers/dxf_writer_test.cpp.
+// Cases: tests/importers/dxf_export_test.cpp.
 #include <string>
 #include <string_view>
 #include <utility>

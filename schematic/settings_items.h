@@ -3,7 +3,7 @@
 // with the view's current value as its default and added to the model with it when missing
 // (which leaves the model unmodified); a colour index is kept as text and never added.
 //
-// Cases: tests/schematic/schematic_settings_test.cpp, view3d_settings_test.cpp.
+// Cases: tests/schematic/schematic_settings_test.cpp, tests/view3d/view3d_view_test.cpp.
 #include <cstdint>
 
 namespace galv {
