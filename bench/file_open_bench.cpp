@@ -209,10 +209,11 @@ class OpenDialogClicker : public wxTimer, public wxModalDialogHook {
   wxFileDialog* shown_ = nullptr;
 };
 
-// File Open chosen from the main frame's menu bar, as the user chooses it.
+// File Open chosen from the main frame's menu bar, as the user chooses it (with or without
+// other windows open: the benchmarks before this one in a run leave their models open).
 bool ChooseFileOpen() {
   CMainFrame* main = TheApp().GetMainFrame();
-  if (main == nullptr || main->GetActiveChild() != nullptr) return false;
+  if (main == nullptr) return false;
   wxMenuBar* bar = main->GetMenuBar();
   wxMenu* menu = nullptr;
   if (bar == nullptr || bar->FindItem(WxId(ID_FILE_OPEN), &menu) == nullptr || menu == nullptr ||
@@ -221,9 +222,15 @@ bool ChooseFileOpen() {
   return menu->SendEvent(WxId(ID_FILE_OPEN));
 }
 
-ui::CModelViewWindow* ShownForm() {
+wxWindow* ActiveChild() {
   CMainFrame* main = TheApp().GetMainFrame();
-  auto* frame = main ? dynamic_cast<CChildFrame*>(main->GetActiveChild()) : nullptr;
+  return main ? main->GetActiveChild() : nullptr;
+}
+
+// The model-information form of a window the open made active (never one open before it).
+ui::CModelViewWindow* ShownForm(const wxWindow* activeBefore) {
+  wxWindow* active = ActiveChild();
+  auto* frame = active != activeBefore ? dynamic_cast<CChildFrame*>(active) : nullptr;
   return frame ? dynamic_cast<ui::CModelViewWindow*>(frame->GetView()) : nullptr;
 }
 
@@ -267,11 +274,12 @@ std::string CheckAndClose(ui::CModelViewWindow* form) {
 // False (with the reason in `wrong`) when the road did not end on the model's form.
 bool OpenOnce(const OpenRoadStart& start, double& milliseconds, double& cpuMilliseconds,
               std::string& wrong) {
+  const wxWindow* activeBefore = ActiveChild();
   if (!ChooseFileOpen()) {
     wrong = "File Open could not be chosen from the main frame's menu";
     return false;
   }
-  ui::CModelViewWindow* form = ShownForm();
+  ui::CModelViewWindow* form = ShownForm(activeBefore);
   if (form != nullptr) DrawnOnTheScreen(*form);
   milliseconds = MillisecondsSince(start.at);
   cpuMilliseconds = OpenRoadCpuMilliseconds() - start.cpuMilliseconds;
