@@ -221,6 +221,8 @@ void SchematicEditor::Release() {
 
 void SchematicEditor::EndGesture() {
   awaitingFirstMove_ = false;
+  // A junction drag ends with its gesture: what it moved was dropped before this.
+  dragJunction_ = -1;
   dragMoved_ = false;
   labelDrag_ = false;
   rubberBandActive_ = zoomBandActive_ = false;
