@@ -298,6 +298,45 @@ INSTANTIATE_TEST_SUITE_P(Ends, EndedJunctionDragTest, testing::ValuesIn(kDragEnd
                            return std::string(info.param.name);
                          });
 
+// ---- Esc during a middle-button pan --------------------------------------------------------------
+
+TEST_F(SchematicEditTest, EscDuringAPanReleasesThePointerAndTheButtonGivesTheModeBack) {
+  Mode(ID_MODE_SELECT);
+  Click(1400, 0);
+  ASSERT_TRUE(view_->Branches().Find(b2122_)->view.selected);
+  Pointer(PointerAction::MiddleDown, 1500, 500);
+  ASSERT_EQ(view_->EditMode(), EditModeRotate);
+  // A first Esc clears the selection and keeps the mode, which the pan still suspends.
+  Key(EditKey::Escape);
+  EXPECT_FALSE(Editor().HasCapture());
+  EXPECT_FALSE(view_->Branches().Find(b2122_)->view.selected);
+  EXPECT_EQ(view_->EditMode(), EditModeRotate);
+  Pointer(PointerAction::MiddleUp, 1500, 500);
+  EXPECT_EQ(view_->EditMode(), EditModeSelect);
+  EXPECT_EQ(edit_.cursor, EditCursor::Arrow);
+}
+
+// Mended: a band drawn after Esc released a pan (its button still down) moved the window as the
+// pan would have.
+TEST_F(SchematicEditTest, ABandAfterEscDuringAPanNoLongerPansTheWindow) {
+  Mode(ID_MODE_SELECT);
+  Pointer(PointerAction::MiddleDown, 1500, 500);
+  Key(EditKey::Escape);
+  ASSERT_FALSE(Editor().HasCapture());
+  ASSERT_EQ(view_->EditMode(), EditModeSelect);
+  const LogicalPoint origin = view_->Geometry().Origin();
+  // Right to left from empty space: the crossing band touches junction 21.
+  Press(1500, 500);
+  Move(1200, 200);
+  Release(900, -100);
+  EXPECT_EQ(view_->Geometry().Origin().x, origin.x);
+  EXPECT_EQ(view_->Geometry().Origin().y, origin.y);
+  EXPECT_TRUE(view_->Branches().Find(b2122_)->view.selected);
+  EXPECT_FALSE(Editor().HasCapture());
+  Pointer(PointerAction::MiddleUp, 1500, 500);
+  EXPECT_EQ(view_->EditMode(), EditModeSelect);
+}
+
 TEST_F(SchematicEditTest, EscWhileABranchIsDrawnIsIgnoredAndASplitStartIsTakenBackToo) {
   ASSERT_TRUE(view_->OnCommand(ID_MODE_ADD_BRANCH));
   const TablesText before = Snapshot();
