@@ -55,8 +55,8 @@ void SchematicEditor::OnLeftDown(const PointerEvent& event) {
       branchSplitDuringAdd_ = false;
       OnClickAddBranch(point, ModifierKeys{});
       if (branchInProgress_) {
+        Begin(NewBranchLine{});
         Capture();
-        awaitingFirstMove_ = true;
       }
       return;
     case EditModeFanFixedQ:
@@ -65,23 +65,17 @@ void SchematicEditor::OnLeftDown(const PointerEvent& event) {
     case EditModeEdit: OnClickItem(point); return;
     case EditModeAddLabel: OnClickLabel(point); return;
     case EditModeZoomWindow:
-      bandStart_ = bandEnd_ = point;
-      zoomBandActive_ = true;
+      Begin(ZoomBand{{point, point}});
       Capture();
-      awaitingFirstMove_ = true;
       return;
     case EditModeMergeJunctions: MergeStep(point); return;
     case EditModeRotate:
       // Outside 3-D mode (reachable only while a pan suspends the mode) nothing turns.
       if (!mode3d) return;
-      rotateStart_ = point;
-      startAngles_[0] = ctx_.angles.angleX;
-      startAngles_[1] = ctx_.angles.angleY;
-      ctx_.angles.liveX = startAngles_[0];
-      ctx_.angles.liveY = startAngles_[1];
+      ctx_.angles.liveX = ctx_.angles.angleX;
+      ctx_.angles.liveY = ctx_.angles.angleY;
       Capture();
-      ctx_.marks.rotateActive = true;
-      rotateMoved_ = false;
+      Begin(Rotation{point, {ctx_.angles.angleX, ctx_.angles.angleY}, false});
       if (window_ != nullptr) window_->SetEditCursor(EditCursor::Rotating);
       return;
     default: return;
@@ -96,9 +90,8 @@ void SchematicEditor::OnClickSelect(const PointerEvent& event) {
     ctx_.marks.currentJunction = junction;
     if (ctx_.geometry.Mode3d()) return;
     ctx_.marks.currentBranch = ctx_.marks.currentLabel = -1;
-    dragJunction_ = junction;
+    Begin(JunctionDrag{.junction = junction});
     Capture();
-    awaitingFirstMove_ = true;
     return;
   }
   if (ctx_.marks.currentJunction != -1) {
@@ -123,13 +116,12 @@ void SchematicEditor::OnClickSelect(const PointerEvent& event) {
     ctx_.marks.currentBranch = ctx_.marks.currentJunction = -1;
     int x = 0, y = 0;
     const WorldPoint world = World(point);
+    LabelDrag& drag = Begin(LabelDrag{});
     if (Doc().Labels().GetLabelStart(label, x, y) != 0) {
-      labelGrab_[0] = x - world.x;
-      labelGrab_[1] = y - world.y;
+      drag.grab[0] = x - world.x;
+      drag.grab[1] = y - world.y;
     }
-    labelDrag_ = true;
     Capture();
-    awaitingFirstMove_ = true;
     return;
   }
   // 4. Nothing: a selection band starts.
@@ -137,10 +129,8 @@ void SchematicEditor::OnClickSelect(const PointerEvent& event) {
     ctx_.marks.currentLabel = -1;
     Repaint();
   }
-  bandStart_ = bandEnd_ = point;
-  rubberBandActive_ = true;
+  Begin(SelectionBand{{point, point}});
   Capture();
-  awaitingFirstMove_ = true;
 }
 
 int SchematicEditor::HitJunctionSnapped(const DevicePoint& point) {
@@ -160,9 +150,8 @@ int SchematicEditor::AddJunctionAtPoint(const DevicePoint& point) {
       if (junction != ctx_.marks.currentJunction) Repaint();
       ctx_.marks.currentJunction = junction;
       ctx_.marks.currentBranch = ctx_.marks.currentLabel = -1;
-      dragJunction_ = junction;
+      Begin(JunctionDrag{.junction = junction});
       Capture();
-      awaitingFirstMove_ = true;
     }
     return junction;
   }
@@ -236,7 +225,7 @@ int SchematicEditor::OnClickAddBranch(const DevicePoint& point, const ModifierKe
   branchStart_ = start;
   depthSourceJunction_ = start;
   ctx_.marks.currentJunction = start;
-  dragJunction_ = -1;
+  Begin(NewBranchLine{});
   Repaint();
   return 0;
 }

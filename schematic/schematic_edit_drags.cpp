@@ -38,79 +38,81 @@ void SchematicEditor::OnMove(const PointerEvent& event) {
   if (!captured_) return;
   const DevicePoint& point = event.point;
   const int mode = ctx_.modes.editMode;
-  if (ctx_.marks.rotateActive) {
-    Rotate(point);
+  if (Rotation* rotation = In<Rotation>()) {
+    Rotate(*rotation, point);
     return;
   }
-  if (ctx_.marks.panActive) {
-    const WorldPoint last = World(panLast_), now = World(point);
+  if (Pan* pan = In<Pan>()) {
+    const WorldPoint last = World(pan->last), now = World(point);
     const auto dx = static_cast<std::int64_t>(now.x - last.x);
     const auto dy = static_cast<std::int64_t>(now.y - last.y);
-    panLast_ = point;
-    panMoved_ = true;
+    pan->last = point;
+    pan->moved = true;
     if (dx == 0 && dy == 0) return;
     const LogicalPoint origin = ctx_.geometry.Origin();
     ctx_.geometry.SetOrigin(origin.x - dx, origin.y - dy);
     ctx_.navigation.UpdateScrollBars();
     // The first step draws the drawing as a pan shows it (its lines only); each further step
     // moves that picture.
-    if (panDrawn_)
+    if (pan->drawn)
       ctx_.view.Scrolled();
     else
       ctx_.view.Redraw();
-    panDrawn_ = true;
+    pan->drawn = true;
     return;
   }
-  if (mode == EditModeAddBranch && branchInProgress_) {
+  if (In<NewBranchLine>() != nullptr && mode == EditModeAddBranch && branchInProgress_) {
     DrawRubberLine(point);
     return;
   }
-  if ((mode == EditModeSelect || mode == EditModeAddJunction) && dragJunction_ != -1) {
-    DragJunction(point);
+  if (JunctionDrag* drag = In<JunctionDrag>();
+      drag != nullptr && (mode == EditModeSelect || mode == EditModeAddJunction)) {
+    DragJunction(*drag, point);
     return;
   }
-  if (mode == EditModeSelect && labelDrag_) {
+  if (LabelDrag* drag = In<LabelDrag>(); drag != nullptr && mode == EditModeSelect) {
     const WorldPoint snapped = SnappedWorld(point);
-    DragLabel({snapped.x + labelGrab_[0], snapped.y + labelGrab_[1]}, false);
+    DragLabel(*drag, {snapped.x + drag->grab[0], snapped.y + drag->grab[1]}, false);
     return;
   }
-  if (rubberBandActive_ || zoomBandActive_) DrawBand(point);
+  if (SelectionBand* band = In<SelectionBand>()) DrawBand(*band, point);
+  if (ZoomBand* band = In<ZoomBand>()) DrawBand(*band, point);
 }
 
 void SchematicEditor::OnLeftUp(const PointerEvent& event) {
   if (!captured_) return;
   const int mode = ctx_.modes.editMode;
-  if (ctx_.marks.rotateActive) {
+  if (In<Rotation>() != nullptr) {
     EndRotation();
     return;
   }
-  if ((mode == EditModeSelect || mode == EditModeAddJunction) && dragJunction_ != -1) {
+  if (JunctionDrag* drag = In<JunctionDrag>();
+      drag != nullptr && (mode == EditModeSelect || mode == EditModeAddJunction)) {
     // The drop: one undo action takes the junction back to where it was, with its lengths.
-    if (dragMoved_) {
-      dragPoint_ = SnappedWorld(event.point);
-      DropJunction();
+    if (drag->moved) {
+      drag->point = SnappedWorld(event.point);
+      DropJunction(*drag);
     }
-    dragJunction_ = -1;
     EndGesture();
     ctx_.records.UpdateModelExtents();
     Repaint();
     return;
   }
-  if (mode == EditModeSelect && labelDrag_) {
-    if (!awaitingFirstMove_) {
+  if (LabelDrag* drag = In<LabelDrag>(); drag != nullptr && mode == EditModeSelect) {
+    if (drag->moved) {
       const WorldPoint snapped = SnappedWorld(event.point);
-      DragLabel({snapped.x + labelGrab_[0], snapped.y + labelGrab_[1]}, true);
+      DragLabel(*drag, {snapped.x + drag->grab[0], snapped.y + drag->grab[1]}, true);
     }
     EndGesture();
     Repaint();
     return;
   }
-  if (mode == EditModeSelect && rubberBandActive_) {
-    EndBand(event);
+  if (const SelectionBand* band = In<SelectionBand>(); band != nullptr && mode == EditModeSelect) {
+    EndBand(*band, event);
     return;
   }
-  if (mode == EditModeZoomWindow && zoomBandActive_) {
-    EndZoomWindow(event);
+  if (const ZoomBand* band = In<ZoomBand>(); band != nullptr && mode == EditModeZoomWindow) {
+    EndZoomWindow(*band, event);
     return;
   }
   if (mode == EditModeAddBranch) {
@@ -122,25 +124,24 @@ void SchematicEditor::OnLeftUp(const PointerEvent& event) {
 
 // ---- junction and label drags -----------------------------------------------------------------
 
-void SchematicEditor::DragJunction(const DevicePoint& point) {
-  const int junction = dragJunction_;
+void SchematicEditor::DragJunction(JunctionDrag& drag, const DevicePoint& point) {
+  const int junction = drag.junction;
   const int axis = ctx_.geometry.AxisView();
-  if (awaitingFirstMove_) {
+  if (!drag.moved) {
     // Where the junction was: the drop records the whole move from there.
     double position[3] = {0.0, 0.0, 0.0};
     if (!Doc().Junctions().GetJunctionPosition(junction, position[0], position[1], position[2]))
       return;
     const auto [first, second] = PlaneAxes(axis);
-    dragOrigin_[0] = position[first - 1];
-    dragOrigin_[1] = position[second - 1];
-    awaitingFirstMove_ = false;
-    dragMoved_ = true;
+    drag.origin[0] = position[first - 1];
+    drag.origin[1] = position[second - 1];
+    drag.moved = true;
   }
-  dragPoint_ = SnappedWorld(point);
+  drag.point = SnappedWorld(point);
   // While the pointer moves the junction and its branches are drawn over the picture of the
   // rest; the model hears of the move only at the drop.
   if (ctx_.marks.draggedJunction != junction) StageJunction(junction);
-  const JunctionPoint at = RoundedJunctionPoint(dragPoint_);
+  const JunctionPoint at = RoundedJunctionPoint(drag.point);
   junctionOverlay_.SetPoint({static_cast<double>(at.x), static_cast<double>(at.y)});
   if (window_ != nullptr) window_->ShowOverlay(&junctionOverlay_);
 }
@@ -182,28 +183,28 @@ void JunctionDragOverlay::DrawOverlay(ISchematicCanvas& canvas, const WorldTrans
   canvas.Rectangle({at.x - 2, at.y - 2, at.x + 3, at.y + 3});
 }
 
-void SchematicEditor::DropJunction() {
-  const int junction = dragJunction_;
-  dragMoved_ = false;
+void SchematicEditor::DropJunction(JunctionDrag& drag) {
+  const int junction = drag.junction;
+  drag.moved = false;
   UnstageJunction();
   // One undo action: the whole move, with the lengths of the branches at the junction.
-  Doc().NetworkEdits().DropDraggedJunction(junction, dragOrigin_, RoundedJunctionPoint(dragPoint_),
+  Doc().NetworkEdits().DropDraggedJunction(junction, drag.origin, RoundedJunctionPoint(drag.point),
                                            ctx_.geometry.AxisView());
   ctx_.records.ReloadJunctionRecord(junction);
 }
 
-void SchematicEditor::DragLabel(const WorldPoint& point, bool drop) {
+void SchematicEditor::DragLabel(LabelDrag& drag, const WorldPoint& point, bool drop) {
   const int label = ctx_.marks.currentLabel;
   const JunctionPoint at = RoundedJunctionPoint(point);
-  labelPoint_ = point;
+  drag.point = point;
   int moved = 0;
-  if (drop || awaitingFirstMove_) {
+  if (drop || !drag.moved) {
     CUpdateBatch batch(Doc());
     moved = Doc().Labels().MoveLabel(label, at.x, at.y, drop ? 2 : 1);
   } else {
     moved = Doc().Labels().MoveLabel(label, at.x, at.y, 0);
   }
-  awaitingFirstMove_ = false;
+  drag.moved = true;
   if (moved <= 0) return;
   ctx_.records.ReloadLabels();
   Repaint();
@@ -211,28 +212,27 @@ void SchematicEditor::DragLabel(const WorldPoint& point, bool drop) {
 
 // ---- bands -------------------------------------------------------------------------------------
 
-DevicePoint SchematicEditor::BandEnd(const DevicePoint& release) const {
+DevicePoint SchematicEditor::BandEnd(const Band& band, const DevicePoint& release) const {
   const bool inside = release.x >= 0 && release.y >= 0 && release.x < ctx_.modes.clientWidth &&
                       release.y < ctx_.modes.clientHeight;
-  return inside ? release : bandEnd_;
+  return inside ? release : band.end;
 }
 
-void SchematicEditor::DrawBand(const DevicePoint& point) {
+void SchematicEditor::DrawBand(Band& band, const DevicePoint& point) {
   // Kept inside the client area.
-  bandEnd_ = {std::min(point.x, std::max(ctx_.modes.clientWidth - 1, 0)),
+  band.end = {std::min(point.x, std::max(ctx_.modes.clientWidth - 1, 0)),
               std::min(point.y, std::max(ctx_.modes.clientHeight - 1, 0))};
-  bandEnd_.x = std::max(bandEnd_.x, 0);
-  bandEnd_.y = std::max(bandEnd_.y, 0);
-  awaitingFirstMove_ = false;
-  bandOverlay_.SetBand(bandStart_, bandEnd_, kOverlayColour);
+  band.end.x = std::max(band.end.x, 0);
+  band.end.y = std::max(band.end.y, 0);
+  bandOverlay_.SetBand(band.start, band.end, kOverlayColour);
   if (window_ != nullptr) window_->ShowOverlay(&bandOverlay_);
 }
 
-void SchematicEditor::EndBand(const PointerEvent& event) {
-  const DevicePoint end = BandEnd(event.point);
-  const WorldPoint a = World(bandStart_), b = World(end);
+void SchematicEditor::EndBand(Band band, const PointerEvent& event) {
+  const DevicePoint end = BandEnd(band, event.point);
+  const WorldPoint a = World(band.start), b = World(end);
   if (a.x != b.x || a.y != b.y)
-    SelectBranchesInRect(a.x, a.y, b.x, b.y, event.point.x > bandStart_.x, Shift(event.keys));
+    SelectBranchesInRect(a.x, a.y, b.x, b.y, event.point.x > band.start.x, Shift(event.keys));
   EndGesture();
   ctx_.records.UpdateModelExtents();
   Repaint();
@@ -258,10 +258,10 @@ bool SchematicEditor::SelectBranchesInRect(double x1, double y1, double x2, doub
   return !found.empty();
 }
 
-void SchematicEditor::EndZoomWindow(const PointerEvent& event) {
+void SchematicEditor::EndZoomWindow(Band band, const PointerEvent& event) {
   const DevicePoint& point = event.point;
-  const bool click = point.x >= bandStart_.x - 4 && point.x < bandStart_.x + 4 &&
-                     point.y >= bandStart_.y - 4 && point.y < bandStart_.y + 4;
+  const bool click = point.x >= band.start.x - 4 && point.x < band.start.x + 4 &&
+                     point.y >= band.start.y - 4 && point.y < band.start.y + 4;
   EndGesture();
   if (click) {
     const WorldPoint centre = World(point);
@@ -269,7 +269,7 @@ void SchematicEditor::EndZoomWindow(const PointerEvent& event) {
     CentreOn(centre);
     return;
   }
-  const WorldPoint a = World(bandStart_), b = World(BandEnd(point));
+  const WorldPoint a = World(band.start), b = World(BandEnd(band, point));
   if (a.x != b.x || a.y != b.y)
     ctx_.navigation.ZoomToRect(std::llround(a.x), std::llround(a.y), std::llround(b.x),
                                std::llround(b.y));
@@ -296,7 +296,6 @@ void SchematicEditor::DrawRubberLine(const DevicePoint& point) {
   lineOverlay_.SetLine(
       transform.ToDevice(static_cast<double>(start.x), static_cast<double>(start.y)),
       transform.ToDevice(end.x, end.y), kOverlayColour);
-  awaitingFirstMove_ = false;
   if (window_ != nullptr) window_->ShowOverlay(&lineOverlay_);
 }
 
@@ -336,46 +335,53 @@ void SchematicEditor::OnLeftUpAddBranch(const PointerEvent& event) {
 
 void SchematicEditor::OnMiddleDown(const PointerEvent& event) {
   if (captured_) return;
-  savedEditMode_ = ctx_.modes.editMode;
+  modeBeforePan_ = ctx_.modes.editMode;
   ctx_.modes.editMode = EditModeRotate;
   if (window_ != nullptr) window_->SetEditCursor(EditCursor::Rotating);
-  panLast_ = event.point;
+  Begin(Pan{.last = event.point});
   Capture();
   ctx_.marks.panActive = true;
-  panMoved_ = false;
-  panDrawn_ = false;
 }
 
 void SchematicEditor::OnMiddleUp() {
-  if (!ctx_.marks.panActive) return;
-  ctx_.modes.editMode = savedEditMode_;
-  if (window_ != nullptr) window_->SetEditCursor(CursorOfMode(savedEditMode_));
+  if (!modeBeforePan_) return;
+  const int mode = *modeBeforePan_;
+  modeBeforePan_.reset();
+  ctx_.modes.editMode = mode;
+  if (window_ != nullptr) window_->SetEditCursor(CursorOfMode(mode));
   ctx_.marks.panActive = false;
-  Release();
-  if (panMoved_) Repaint();
-  panMoved_ = false;
+  bool moved = false;
+  if (const Pan* pan = In<Pan>()) {
+    moved = pan->moved;
+    Begin(std::monostate{});
+  }
+  // A rotation begun while the mode was suspended keeps the pointer until its own release.
+  if (In<Rotation>() == nullptr) Release();
+  if (moved) Repaint();
 }
 
-void SchematicEditor::Rotate(const DevicePoint& point) {
+void SchematicEditor::Rotate(Rotation& rotation, const DevicePoint& point) {
   if (!ctx_.geometry.Mode3d()) return;
-  const WorldPoint a = World(rotateStart_), b = World(point);
+  const WorldPoint a = World(rotation.start), b = World(point);
   const double extentX =
       static_cast<double>(std::max<std::int64_t>(ctx_.geometry.ExtentX(true), 1));
   const double extentY =
       static_cast<double>(std::max<std::int64_t>(ctx_.geometry.ExtentY(true), 1));
   // A drag across the whole window turns the picture once around.
-  ctx_.angles.liveX = startAngles_[0] + 2.0 * std::numbers::pi * (b.y - a.y) / extentY;
-  ctx_.angles.liveY = startAngles_[1] + 2.0 * std::numbers::pi * (b.x - a.x) / extentX;
-  rotateMoved_ = true;
+  ctx_.angles.liveX = rotation.startAngles[0] + 2.0 * std::numbers::pi * (b.y - a.y) / extentY;
+  ctx_.angles.liveY = rotation.startAngles[1] + 2.0 * std::numbers::pi * (b.x - a.x) / extentX;
+  rotation.moved = true;
   ctx_.view.InvalidateLayout();
   Repaint();
 }
 
 void SchematicEditor::EndRotation() {
-  ctx_.marks.rotateActive = false;
+  const Rotation* rotation = In<Rotation>();
+  const bool moved = rotation != nullptr && rotation->moved;
+  Begin(std::monostate{});
   Release();
   if (window_ != nullptr) window_->SetEditCursor(CursorOfMode(ctx_.modes.editMode));
-  if (!rotateMoved_) return;
+  if (!moved) return;
   // The angles are stored only now.
   ctx_.angles.angleX = ctx_.angles.liveX;
   ctx_.angles.angleY = ctx_.angles.liveY;

@@ -118,11 +118,11 @@ void SchematicEditor::OnKeyDown(const KeyEvent& event) {
       // 3. A branch being drawn keeps its start until it ends (or its mode does).
       if (!mode3d && branchInProgress_ && ctx_.modes.editMode == EditModeAddBranch) return;
       if (branchInProgress_) EndBranch(true);
-      if (captured_ && dragMoved_) DropJunction();
+      if (JunctionDrag* drag = In<JunctionDrag>(); captured_ && drag != nullptr && drag->moved)
+        DropJunction(*drag);
       ctx_.marks.currentJunction = ctx_.marks.currentBranch = ctx_.marks.currentLabel = -1;
       ctx_.marks.mergeFirstJunction = -1;
       depthSourceJunction_ = 0;
-      rubberBandActive_ = zoomBandActive_ = false;
       branchSplitDuringAdd_ = false;
       bool anySelected = false;
       ctx_.branches.ForEach([&](BranchRecord& record) {
@@ -165,18 +165,18 @@ void SchematicEditor::OnKeyUp(const KeyEvent& event) {
 void SchematicEditor::OnCaptureLost() {
   captured_ = false;
   // What the pointer had done stays done; a branch not yet ended is taken back.
-  if (dragMoved_) DropJunction();
-  if (labelDrag_ && !awaitingFirstMove_) DragLabel(labelPoint_, true);
+  if (JunctionDrag* drag = In<JunctionDrag>(); drag != nullptr && drag->moved) DropJunction(*drag);
+  if (LabelDrag* drag = In<LabelDrag>(); drag != nullptr && drag->moved)
+    DragLabel(*drag, drag->point, true);
   if (branchInProgress_) EndBranch(true);
-  if (ctx_.marks.rotateActive) EndRotation();
-  if (ctx_.marks.panActive) OnMiddleUp();
-  rubberBandActive_ = zoomBandActive_ = false;
+  if (In<Rotation>() != nullptr) EndRotation();
+  if (modeBeforePan_) OnMiddleUp();
   EndGesture();
   Repaint();
 }
 
 void SchematicEditor::OnClose() {
-  if (dragMoved_) DropJunction();
+  if (JunctionDrag* drag = In<JunctionDrag>(); drag != nullptr && drag->moved) DropJunction(*drag);
   if (branchInProgress_) EndBranch(true);
   EndGesture();
   window_ = nullptr;
@@ -220,14 +220,16 @@ void SchematicEditor::Release() {
 }
 
 void SchematicEditor::EndGesture() {
-  awaitingFirstMove_ = false;
-  dragMoved_ = false;
-  labelDrag_ = false;
-  rubberBandActive_ = zoomBandActive_ = false;
+  // A junction drag ends with its gesture (what it moved was dropped before this). A pan and a
+  // rotation last until their own buttons come up or the capture is lost: this releases the
+  // pointer only.
+  if (In<Pan>() == nullptr && In<Rotation>() == nullptr) Begin(std::monostate{});
   ClearOverlay();
   UnstageJunction();
   Release();
 }
+
+void SchematicEditor::GestureChanged() { ctx_.marks.rotateActive = In<Rotation>() != nullptr; }
 
 void SchematicEditor::ClearOverlay() {
   if (window_ != nullptr) window_->ShowOverlay(nullptr);

@@ -23,6 +23,7 @@
 #include <cstdint>
 #include <optional>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "schematic/schematic_edit_events.h"
@@ -139,6 +140,46 @@ class SchematicEditor {
   void OnFindBranchInSchematic();
 
  private:
+  // ---- the gesture in force: one at a time ------------------------------------------------------
+  // A junction drag: the junction, where it was (its two coordinates of the view, read at the
+  // first move) and where it is now.
+  struct JunctionDrag {
+    int junction = -1;
+    bool moved = false;
+    double origin[2] = {0.0, 0.0};
+    WorldPoint point{};
+  };
+  // A label drag: the label's start minus the pressed world point, and where it is now.
+  struct LabelDrag {
+    bool moved = false;
+    double grab[2] = {0.0, 0.0};
+    WorldPoint point{};
+  };
+  // A band: its corners in client points.
+  struct Band {
+    DevicePoint start, end;
+  };
+  struct SelectionBand : Band {};
+  struct ZoomBand : Band {};
+  // The new branch's rubber line, from its start junction to the pointer.
+  struct NewBranchLine {};
+  // A middle-button pan: the last point, whether it moved the window and whether the picture of
+  // the pan was drawn since the button went down.
+  struct Pan {
+    DevicePoint last{};
+    bool moved = false;
+    bool drawn = false;
+  };
+  // A rotation of the projection in 3-D mode: the pressed point, the angles there, whether it
+  // turned.
+  struct Rotation {
+    DevicePoint start{};
+    double startAngles[2] = {0.0, 0.0};
+    bool moved = false;
+  };
+  using Gesture = std::variant<std::monostate, JunctionDrag, LabelDrag, SelectionBand, ZoomBand,
+                               NewBranchLine, Pan, Rotation>;
+
   // Editing is blocked while only switched-on groups show and the active group is off.
   bool IsEditingBlocked() const;
 
@@ -165,27 +206,27 @@ class SchematicEditor {
   // ---- drags (schematic_edit_drags.cpp) -----------------------------------------------------------
   void OnMove(const PointerEvent& event);
   void OnLeftUp(const PointerEvent& event);
-  void DragJunction(const DevicePoint& point);
+  void DragJunction(JunctionDrag& drag, const DevicePoint& point);
   // The junction and its branches drawn by the drag's overlay over the picture of the rest; the
   // picture of the whole again.
   void StageJunction(int junction);
   void UnstageJunction();
-  void DropJunction();
-  void DragLabel(const WorldPoint& point, bool drop);
-  void DrawBand(const DevicePoint& point);
-  void EndBand(const PointerEvent& event);
+  void DropJunction(JunctionDrag& drag);
+  void DragLabel(LabelDrag& drag, const WorldPoint& point, bool drop);
+  void DrawBand(Band& band, const DevicePoint& point);
+  void EndBand(Band band, const PointerEvent& event);
   bool SelectBranchesInRect(double x1, double y1, double x2, double y2, bool window, bool shift);
-  void EndZoomWindow(const PointerEvent& event);
+  void EndZoomWindow(Band band, const PointerEvent& event);
   // The window's middle moved to a world point (after a zoom step around it).
   void CentreOn(const WorldPoint& point);
   // The band's end corner for a release: the release point, or the band's last corner when
   // the release lies outside the client area.
-  DevicePoint BandEnd(const DevicePoint& release) const;
+  DevicePoint BandEnd(const Band& band, const DevicePoint& release) const;
   void DrawRubberLine(const DevicePoint& point);
   void OnLeftUpAddBranch(const PointerEvent& event);
   void OnMiddleDown(const PointerEvent& event);
   void OnMiddleUp();
-  void Rotate(const DevicePoint& point);
+  void Rotate(Rotation& rotation, const DevicePoint& point);
   void EndRotation();
 
   // ---- helpers --------------------------------------------------------------------------------------
@@ -204,12 +245,13 @@ class SchematicEditor {
   ISchematicEditWindow* window_ = nullptr;
 
   bool captured_ = false;
-  bool awaitingFirstMove_ = false;
-  int savedEditMode_ = 1;
   bool temporaryMode_ = false;
+  // The edit mode the middle button suspended, given back when it comes up. It outlasts the pan
+  // itself: Esc releases the pointer, but the mode stays suspended (and the picture drawn as a
+  // pan) until the button is up.
+  std::optional<int> modeBeforePan_;
   // A new branch: its start junction chosen, its undo action open.
   bool branchInProgress_ = false;
-  bool branchUndoOpen_ = false;
   bool branchSplitDuringAdd_ = false;
   int branchStart_ = -1;
   int depthSourceJunction_ = 0;
@@ -217,30 +259,22 @@ class SchematicEditor {
   // The undo actions made for the new branch so far (its ends), oldest first: joined with the
   // branch into one action when it is added, taken back when it is abandoned.
   std::vector<const CKTRUndoAction*> branchActions_;
-  // A junction drag: the junction, where it was (its two coordinates of the view) and where it
-  // is now.
-  int dragJunction_ = -1;
-  bool dragMoved_ = false;
-  double dragOrigin_[2] = {0.0, 0.0};
-  WorldPoint dragPoint_;
-  // A label drag: the label's start minus the pressed world point.
-  bool labelDrag_ = false;
-  double labelGrab_[2] = {0.0, 0.0};
-  WorldPoint labelPoint_;
-  // A band (selection, or zoom window): its corners in client points.
-  bool rubberBandActive_ = false;
-  bool zoomBandActive_ = false;
-  DevicePoint bandStart_, bandEnd_;
   DevicePoint rightPress_;
-  // A middle-button pan (under way while the view's panActive is set; the view's flag is the
-  // one the paint reads).
-  bool panMoved_ = false;
-  bool panDrawn_ = false;  // the picture of the pan drawn since the button went down
-  DevicePoint panLast_;
-  // A rotation drag (under way while the view's rotateActive is set).
-  bool rotateMoved_ = false;
-  DevicePoint rotateStart_;
-  double startAngles_[2] = {0.0, 0.0};
+
+  // The gesture starts (the one before it forgotten); the view's rotation flag, which the paint
+  // reads, follows it.
+  template <class G>
+  G& Begin(G gesture) {
+    gesture_ = std::move(gesture);
+    GestureChanged();
+    return std::get<G>(gesture_);
+  }
+  template <class G>
+  G* In() {
+    return std::get_if<G>(&gesture_);
+  }
+  void GestureChanged();
+  Gesture gesture_;
 
   BandOverlay bandOverlay_;
   LineOverlay lineOverlay_;

@@ -254,6 +254,89 @@ INSTANTIATE_TEST_SUITE_P(Abandons, AbandonedBranchTest, testing::ValuesIn(kAband
                            return std::string(info.param.name);
                          });
 
+// ---- a junction drag ended before its release ---------------------------------------------------
+
+struct DragEndCase {
+  const char* name;
+  std::function<void(SchematicEditTest&)> end;
+};
+
+class EndedJunctionDragTest : public SchematicEditTest,
+                              public testing::WithParamInterface<DragEndCase> {};
+
+void PrintTo(const DragEndCase& c, std::ostream* out) { *out << c.name; }
+
+const DragEndCase kDragEnds[] = {
+    {"Esc", [](SchematicEditTest& t) { t.Key(EditKey::Escape); }},
+    {"CaptureLost", [](SchematicEditTest& t) { t.Editor().OnCaptureLost(); }},
+    {"ModeChanged", [](SchematicEditTest& t) { ASSERT_TRUE(t.view_->OnCommand(ID_MODE_SELECT)); }},
+};
+
+// Mended: the junction of a drag ended before its release stayed the one dragged, so that the
+// next band drawn from empty space moved it to the band's end.
+TEST_P(EndedJunctionDragTest, ALaterBandNoLongerMovesTheJunction) {
+  ASSERT_TRUE(view_->OnCommand(ID_MODE_SELECT));
+  Press(2000, 1000);
+  Move(1700, 1100);
+  GetParam().end(*this);
+  EXPECT_FALSE(Editor().HasCapture());
+  const std::string place = Place(23);
+  const TablesText before = Snapshot();
+  const int undos = UndoCount();
+  // A band from empty space over nothing.
+  Press(1500, 500);
+  Move(2200, 2200);
+  Release(2500, 2500);
+  EXPECT_EQ(Place(23), place);
+  EXPECT_EQ(DescribeDifferences(before, Snapshot()), "");
+  EXPECT_EQ(UndoCount(), undos);
+  EXPECT_FALSE(Editor().HasCapture());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, EndedJunctionDragTest, testing::ValuesIn(kDragEnds),
+                         [](const testing::TestParamInfo<DragEndCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+// ---- Esc during a middle-button pan --------------------------------------------------------------
+
+TEST_F(SchematicEditTest, EscDuringAPanReleasesThePointerAndTheButtonGivesTheModeBack) {
+  Mode(ID_MODE_SELECT);
+  Click(1400, 0);
+  ASSERT_TRUE(view_->Branches().Find(b2122_)->view.selected);
+  Pointer(PointerAction::MiddleDown, 1500, 500);
+  ASSERT_EQ(view_->EditMode(), EditModeRotate);
+  // A first Esc clears the selection and keeps the mode, which the pan still suspends.
+  Key(EditKey::Escape);
+  EXPECT_FALSE(Editor().HasCapture());
+  EXPECT_FALSE(view_->Branches().Find(b2122_)->view.selected);
+  EXPECT_EQ(view_->EditMode(), EditModeRotate);
+  Pointer(PointerAction::MiddleUp, 1500, 500);
+  EXPECT_EQ(view_->EditMode(), EditModeSelect);
+  EXPECT_EQ(edit_.cursor, EditCursor::Arrow);
+}
+
+// Mended: a band drawn after Esc released a pan (its button still down) moved the window as the
+// pan would have.
+TEST_F(SchematicEditTest, ABandAfterEscDuringAPanNoLongerPansTheWindow) {
+  Mode(ID_MODE_SELECT);
+  Pointer(PointerAction::MiddleDown, 1500, 500);
+  Key(EditKey::Escape);
+  ASSERT_FALSE(Editor().HasCapture());
+  ASSERT_EQ(view_->EditMode(), EditModeSelect);
+  const LogicalPoint origin = view_->Geometry().Origin();
+  // Right to left from empty space: the crossing band touches junction 21.
+  Press(1500, 500);
+  Move(1200, 200);
+  Release(900, -100);
+  EXPECT_EQ(view_->Geometry().Origin().x, origin.x);
+  EXPECT_EQ(view_->Geometry().Origin().y, origin.y);
+  EXPECT_TRUE(view_->Branches().Find(b2122_)->view.selected);
+  EXPECT_FALSE(Editor().HasCapture());
+  Pointer(PointerAction::MiddleUp, 1500, 500);
+  EXPECT_EQ(view_->EditMode(), EditModeSelect);
+}
+
 TEST_F(SchematicEditTest, EscWhileABranchIsDrawnIsIgnoredAndASplitStartIsTakenBackToo) {
   ASSERT_TRUE(view_->OnCommand(ID_MODE_ADD_BRANCH));
   const TablesText before = Snapshot();
