@@ -8,12 +8,15 @@
 #include <string>
 
 #include <wx/button.h>
+#include <wx/choice.h>
 #include <wx/image.h>
 #include <wx/textctrl.h>
 
 #include "document/galvwin_doc.h"
 #include "platform/resources/command_ids.h"
+#include "schematic/ui/schematic_picture.h"
 #include "schematic/ui/schematic_window.h"
+#include "schematic/ui/text_bitmap_cache.h"
 #include "tableviews/sr_contaminants_view.h"
 #include "tests/support/sql_query.h"
 #include "tests/ui/fire_mine_fixture.h"
@@ -145,6 +148,95 @@ TEST_F(FireResultsWindowTest, SteppingATimeStepMarksTheBranchWhoseAirRunsBackwar
   EXPECT_FALSE(MenuEnabled(ID_TIME_INDEX_NEXT));
   Command(ID_TIME_INDEX_FIRST);
   EXPECT_EQ(markPixels(), 0);
+}
+
+// The view painted afresh into a picture of the window's size, with a text cache of its own.
+wxImage FreshPicture(ui::CSchematicWindow& window) {
+  wxBitmap picture;
+  ui::TextBitmapCache texts;
+  ui::RenderPicture(window.GetSchematicView(), picture, window.GetClientSize(), texts);
+  return picture.ConvertToImage();
+}
+
+int DifferingPixels(const wxImage& a, const wxImage& b) {
+  if (a.GetSize() != b.GetSize()) return a.GetWidth() * a.GetHeight() + 1;
+  const unsigned char* p = a.GetData();
+  const unsigned char* q = b.GetData();
+  int differing = 0;
+  for (int i = 0; i < a.GetWidth() * a.GetHeight(); ++i)
+    differing +=
+        p[3 * i] != q[3 * i] || p[3 * i + 1] != q[3 * i + 1] || p[3 * i + 2] != q[3 * i + 2];
+  return differing;
+}
+
+// What a step of the bar shows is what a paint of that step shows from nothing: the values'
+// texts, their colours and the marks of the result kind, whatever the window kept from the step
+// before.
+TEST_F(FireResultsWindowTest, AStepsPictureIsThatOfAFreshPaintOfTheStep) {
+  const std::int32_t fireBranch = RunFireOnMine();
+  ASSERT_NE(fireBranch, 0);
+  Command(ID_VIEW_SCHEMATIC);
+  galv::test::Pump(200);
+  auto* frame = dynamic_cast<CChildFrame*>(Frame().GetActiveChild());
+  auto* window = frame ? dynamic_cast<ui::CSchematicWindow*>(frame->GetView()) : nullptr;
+  ASSERT_NE(window, nullptr);
+  CSchematicView& view = window->GetSchematicView();
+  ASSERT_TRUE(MenuEnabled(ID_FIRE_RESULT_MODE1));
+  Command(ID_FIRE_RESULT_MODE1);
+  // The average temperatures written beside the branches (the bar's list of result kinds), the
+  // branches whose air runs backwards marked (its button).
+  auto* kinds = dynamic_cast<wxChoice*>(Frame().FindWindow(WxId(IDC_RESULT_KIND)));
+  ASSERT_NE(kinds, nullptr);
+  ASSERT_GT(kinds->GetCount(), 4u);
+  kinds->SetSelection(4);
+  wxCommandEvent chosen(wxEVT_CHOICE, kinds->GetId());
+  chosen.SetEventObject(kinds);
+  chosen.SetInt(4);
+  kinds->GetEventHandler()->ProcessEvent(chosen);
+  galv::test::Pump(100);
+  ASSERT_EQ(view.Settings().currentParam, ParamAverageTemperature);
+  auto* backflow = dynamic_cast<wxButton*>(Frame().FindWindow(WxId(IDC_RESULT_KIND2)));
+  ASSERT_NE(backflow, nullptr);
+  Frame().UpdateWindowUI(wxUPDATE_UI_RECURSE);
+  ASSERT_TRUE(backflow->IsEnabled());
+  wxCommandEvent click(wxEVT_BUTTON, backflow->GetId());
+  click.SetEventObject(backflow);
+  backflow->ProcessWindowEvent(click);
+  galv::test::Pump(100);
+  ASSERT_EQ(view.fireResultKind, 2);
+  window->Update();
+  galv::test::Pump(100);
+  EXPECT_EQ(view.timeIndex, 0);
+  const wxImage start = window->GetPicture().ConvertToImage();
+  view.ValuesChanged();
+  EXPECT_EQ(DifferingPixels(start, FreshPicture(*window)), 0);
+
+  // Next, Next and Previous on the bar, as the user presses them; each step's picture is drawn
+  // on the screen before the one after is asked for.
+  auto* next = dynamic_cast<wxButton*>(Frame().FindWindow(WxId(IDC_RESULT_NEXT)));
+  auto* previous = dynamic_cast<wxButton*>(Frame().FindWindow(WxId(IDC_RESULT_PREVIOUS)));
+  ASSERT_NE(next, nullptr);
+  ASSERT_NE(previous, nullptr);
+  int differsFromTheStart = 0;
+  for (const auto& [button, index] :
+       {std::pair{next, 1}, std::pair{next, 2}, std::pair{previous, 1}}) {
+    Frame().UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    ASSERT_TRUE(button->IsEnabled()) << "towards step " << index;
+    wxCommandEvent press(wxEVT_BUTTON, button->GetId());
+    press.SetEventObject(button);
+    button->ProcessWindowEvent(press);
+    window->Update();
+    galv::test::Pump(100);
+    ASSERT_EQ(view.timeIndex, index);
+    const wxImage shown = window->GetPicture().ConvertToImage();
+    SaveSnapshot(window, "fire-schematic-stepped-to-" + std::to_string(index));
+    // The reference paint formats every value text anew from the step's records.
+    view.ValuesChanged();
+    EXPECT_EQ(DifferingPixels(shown, FreshPicture(*window)), 0) << "at step " << index;
+    differsFromTheStart += DifferingPixels(shown, start) > 0;
+  }
+  // The steps show something else than step 0 (at least the mark of the air running backwards).
+  EXPECT_GT(differsFromTheStart, 0);
 }
 
 }  // namespace
