@@ -369,7 +369,12 @@ class CGalvwinDoc : public ModelDocument, private IChangeSetHost {
   // A new model for an importer: as File New with the given units (1 metric, 0 imperial), or
   // with the units dialog when units is kAskForUnits; the compaction tool is not offered.
   static constexpr int kAskForUnits = -1;
-  bool NewModelForImport(int units);
+  // How a new model's tables are made: each with every current column at once (the program's
+  // road), or in the form first defined and then given the later columns by the upgrade, one
+  // column at a time, as an older file is. Both make the same model; the second is kept so that
+  // tests can show it (tests/document/new_model_tables_test.cpp).
+  enum class NewTables { kCurrent, kFirstThenUpgraded };
+  bool NewModelForImport(int units, NewTables tables = NewTables::kCurrent);
   // The importers' hooks (model_importers.h): the registered importer's answer, or false after
   // IDS_IMPORTER_NOT_AVAILABLE when none is registered.
   bool ImportTextFile(const std::filesystem::path& path, bool siteVariant);
@@ -377,7 +382,7 @@ class CGalvwinDoc : public ModelDocument, private IChangeSetHost {
 
  private:
   bool imported_ = false;
-  bool CreateNewModel(int units);
+  bool CreateNewModel(int units, NewTables tables = NewTables::kCurrent);
   bool RunCompactionTool();
   bool OpenModelFile(const std::filesystem::path& path);
   bool RunImporter(ModelImportKind kind, const std::filesystem::path& path, bool option,

@@ -8,6 +8,7 @@
 #include "document/main_frame_services.h"
 #include "document/model_file/model_file_strings.h"
 #include "document/model_tables.h"
+#include "document/schema/later_columns.h"
 #include "document/schema/model_tables.h"
 #include "document/select_units_dialog_data.h"
 #include "document/settings_names.h"
@@ -49,7 +50,9 @@ bool CGalvwinDoc::OnNewDocument() {
   return true;
 }
 
-bool CGalvwinDoc::NewModelForImport(int units) { return CreateNewModel(units); }
+bool CGalvwinDoc::NewModelForImport(int units, NewTables tables) {
+  return CreateNewModel(units, tables);
+}
 
 bool CGalvwinDoc::RunCompactionTool() {
   if (AfxMessageBox(kCompactQuestion, MB_YESNO | MB_ICONQUESTION) != IDYES) return false;
@@ -76,22 +79,26 @@ bool CGalvwinDoc::RunCompactionTool() {
 
 // The steps of a new model:
 //   1. a new, empty working copy, opened exclusively;
-//   2. the tables as first defined, with the ModelInfo row (every column at its default);
+//   2. the tables, each with its current columns (or, with kFirstThenUpgraded, as first
+//      defined), with the ModelInfo row (every column at its default);
 //   3. the units: given, or asked (a cancelled question leaves imperial; with the document's
 //      skip-units flag the default stays for the importer to set);
 //   4. the default branch codes, group and colour ranges, the remaining fire tables (whose
-//      parameters record takes the defaults of those units), and the upgrade, which adds every
-//      later column and the template and transit-time tables;
+//      parameters record takes the defaults of those units), the template table (current
+//      columns; with kFirstThenUpgraded the upgrade makes it), and the upgrade, which adds the
+//      later columns still missing (the fan curves', whose defaults depend on the units) and
+//      the transit-time tables;
 //   5. an empty undo history; the main frame's model folder is the current folder.
 // One transaction; on any failure (shown) the working copy and its folder are removed.
-bool CGalvwinDoc::CreateNewModel(int units) {
+bool CGalvwinDoc::CreateNewModel(int units, NewTables tables) {
+  const bool current = tables == NewTables::kCurrent;
   ClearPathName();
   SetModifiedFlag(false);
   bool ready = CreateWorkingCopy({}, false) && OpenDatabase(m_workingCopyPath, true);
   if (ready) {
     try {
       m_pDatabase->BeginTrans();
-      ready = CreateModelTables(*m_pDatabase);
+      ready = current ? CreateCurrentModelTables(*m_pDatabase) : CreateModelTables(*m_pDatabase);
       CModelInfoSet* info = ready ? Tables().GetModelInfoSet() : nullptr;
       ready = info != nullptr;
       if (ready) {
@@ -116,6 +123,7 @@ bool CGalvwinDoc::CreateNewModel(int units) {
           groups->AddDefaultGroup();
           ranges->WriteDefaultRanges();
           Fire().CreateSorvaTables();
+          if (current) CreateCurrentBranchTemplateDataTable(*m_pDatabase);
           UpgradeDatabase();
         }
       }

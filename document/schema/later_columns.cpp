@@ -1,9 +1,11 @@
 #include "document/schema/later_columns.h"
 
 #include "document/schema/fire_tables.h"
+#include "document/schema/model_indexes.h"
 #include "document/schema/model_tables.h"
 #include "modeldb/column_names.h"
 #include "platform/dao/sql_names.h"
+#include "platform/dao/table_helpers.h"
 
 namespace galv {
 
@@ -127,6 +129,36 @@ const ColumnDefinition* FindModelColumn(std::string_view table, std::string_view
   const TableDefinition* created = FindModelTable(table);
   if (created == nullptr) created = FindFireTable(table);
   return created ? FindColumnDefinition(created->columns, column) : nullptr;
+}
+
+std::vector<ColumnDefinition> CurrentColumnsOf(const TableDefinition& first) {
+  std::vector<ColumnDefinition> columns(first.columns.begin(), first.columns.end());
+  for (const ColumnDefinition& later : LaterColumnsOf(first.name))
+    if (FindColumnDefinition(first.columns, later.name) == nullptr) columns.push_back(later);
+  return columns;
+}
+
+bool CreateCurrentTable(CDaoDatabase& db, const TableDefinition& first) {
+  const std::vector<ColumnDefinition> columns = CurrentColumnsOf(first);
+  return CreateTableFromDefinition(db, TableDefinition{first.name, columns});
+}
+
+bool CreateCurrentModelTables(CDaoDatabase& db) {
+  // 1. the nineteen model tables of a new file, in their order (the template table comes with
+  //    the upgrade's step);
+  const std::span<const TableDefinition> tables = ModelTableDefinitions();
+  for (const TableDefinition& table : tables.first(tables.size() - 1))
+    if (!CreateCurrentTable(db, table)) return false;
+  // 2. the two fire tables a new file is given before its units, then the indexes.
+  const TableDefinition* phases = FindFireTable("SorvaPhaseData");
+  return CreateSorvaCommonTable(db) && phases != nullptr && !TableExists(db, phases->name) &&
+         CreateCurrentTable(db, *phases) && CreateModelIndexes(db);
+}
+
+bool CreateCurrentBranchTemplateDataTable(CDaoDatabase& db) {
+  const TableDefinition* templates = FindModelTable("BranchTemplateData");
+  if (templates == nullptr || TableExists(db, templates->name)) return false;
+  return CreateCurrentTable(db, *templates);
 }
 
 }  // namespace galv

@@ -1,7 +1,8 @@
 #pragma once
-// The tables of a model file, one creator each. A new model is built with the tables as they
-// were first defined (CreateModelTables); the schema upgrade then adds the later columns and
-// the template table, so that new and old models end with the same columns. Rows are tied
+// The tables of a model file as first defined, one creator each. An older file is brought to
+// the current columns by the schema upgrade, which adds the later columns and the template
+// table; a new model is built with each table's current columns at once
+// (CreateCurrentModelTables, later_columns.h), which gives the same model. Rows are tied
 // together by id columns the program maintains; the tables have no indexes, keys or relations
 // beyond their AutoNumber columns.
 //
