@@ -8,6 +8,7 @@
 #include "fire/fire_time_steps.h"
 #include "platform/text/number_text.h"
 #include "tests/fire/listing_parse_fixture.h"
+#include "tests/support/branch_step_values.h"
 
 namespace galv::test {
 namespace {
@@ -153,28 +154,6 @@ TEST(FireTimeStepsTest, EachRecordTakesTheRowOfItsOwnAirway) {
   EXPECT_EQ(branches[0].m_dQuantity, 100.0);
 }
 
-// The values a time step gives a branch record, in one list: each of the step's results.
-std::vector<double> StepValues(const CBranch& b) {
-  return {b.m_dQuantity,
-          b.m_dCH4Production,
-          b.m_dHeadloss,
-          b.m_dFumes,
-          b.m_dAverageTemperature,
-          b.m_dTemperatureAtEnd,
-          b.m_dDeltaQ,
-          double(b.m_nBackflow),
-          double(b.m_nCriticalCondition),
-          double(b.m_nRecirculation),
-          double(b.m_nFumeFront),
-          double(b.m_nFumeFrontFrom),
-          b.m_dFumeFrontPosition,
-          double(b.m_nHeatSource),
-          b.m_dCriticalCH4Pct,
-          b.m_dCriticalTemperature,
-          b.m_dCriticalFumesPct,
-          b.m_dCriticalHeadloss};
-}
-
 class StepReadTest : public ListingParseTest {
  protected:
   // A phase row of the airway at the step, every column the views read a value of its own made
@@ -237,7 +216,7 @@ TEST_F(StepReadTest, AStepReadAsItComesGivesEachRecordWhatItsWholeRowsGive) {
       ApplySorvaTimeStep(a, whole, units);
       ApplySorvaTimeStep(b, phases_, 1, units);
       for (std::size_t i = 0; i < fromWhole.size(); ++i)
-        EXPECT_EQ(StepValues(fromRead[i]), StepValues(fromWhole[i])) << "record " << i;
+        EXPECT_EQ(BranchStepValues(fromRead[i]), BranchStepValues(fromWhole[i])) << "record " << i;
     }
   }
   // The rows did reach the records: the first row of airway 2, nothing of another step's.

@@ -18,34 +18,13 @@
 #include "schematic/fire_result_browsing.h"
 #include "schematic/view_records.h"
 #include "tests/schematic/schematic_fixture.h"
+#include "tests/support/branch_step_values.h"
 
 namespace galv::test {
 namespace {
 
 constexpr int kLastStep = 3;
 
-// Every value a time step gives a branch record: its branch's results and the fire values the
-// views read from them.
-std::vector<double> BranchStepValues(const CBranch& b) {
-  return {b.m_dQuantity,
-          b.m_dCH4Production,
-          b.m_dHeadloss,
-          b.m_dFumes,
-          b.m_dAverageTemperature,
-          b.m_dTemperatureAtEnd,
-          b.m_dDeltaQ,
-          double(b.m_nBackflow),
-          double(b.m_nCriticalCondition),
-          double(b.m_nRecirculation),
-          double(b.m_nFumeFront),
-          double(b.m_nFumeFrontFrom),
-          b.m_dFumeFrontPosition,
-          double(b.m_nHeatSource),
-          b.m_dCriticalCH4Pct,
-          b.m_dCriticalTemperature,
-          b.m_dCriticalFumesPct,
-          b.m_dCriticalHeadloss};
-}
 std::vector<double> FireValues(const BranchFireValues& f) {
   return {f.airflow,
           f.headloss,
