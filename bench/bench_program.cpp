@@ -8,13 +8,18 @@
 #include <memory>
 #include <string>
 
+#include <wx/app.h>
 #include <wx/init.h>
 #include <wx/log.h>
+#include <wx/menu.h>
+#include <wx/utils.h>
 
 #include "app/galvwin_app.h"
+#include "app/main_frame.h"
 #include "bench/scratch_folder.h"
 #include "platform/host/dialogs.h"
 #include "platform/host/host.h"
+#include "windowkit/wx_ids.h"
 
 namespace galv {
 
@@ -87,6 +92,27 @@ CGalvwinApp* BenchProgram() {
     return made;
   }();
   return app;
+}
+
+void SettleProgram() {
+  wxYield();
+  wxTheApp->ProcessIdle();
+}
+
+bool ChooseFromMenuBar(unsigned commandId) {
+  CMainFrame* main = TheApp().GetMainFrame();
+  if (main == nullptr) return false;
+  wxFrame* frame = main;
+  if (wxMDIChildFrame* child = main->GetActiveChild(); child != nullptr && child->GetMenuBar())
+    frame = child;
+  frame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+  wxMenuBar* bar = frame->GetMenuBar();
+  wxMenu* menu = nullptr;
+  wxMenuItem* item = bar != nullptr ? bar->FindItem(WxId(commandId), &menu) : nullptr;
+  if (item == nullptr || menu == nullptr || !item->IsEnabled()) return false;
+  const bool chosen = menu->SendEvent(WxId(commandId));
+  SettleProgram();
+  return chosen;
 }
 
 }  // namespace galv

@@ -9,4 +9,13 @@ class CGalvwinApp;
 // The application, started at the first call; null without a display or when it did not start.
 CGalvwinApp* BenchProgram();
 
+// The program lets the window system draw and runs its idle pass, as its event loop does after
+// each event.
+void SettleProgram();
+
+// A command chosen from the menu bar of the active window, as the user chooses it (the bar's
+// states brought up to date first), and the program settled after it; false when the bar has no
+// such item or the item is off.
+bool ChooseFromMenuBar(unsigned commandId);
+
 }  // namespace galv

@@ -61,33 +61,7 @@ namespace {
 
 constexpr int kClientWidth = 1200, kClientHeight = 800;
 
-// The program lets the window system draw and runs its idle pass, as its event loop does after
-// each event.
-void Settle() {
-  wxYield();
-  wxTheApp->ProcessIdle();
-}
-
 CMainFrame* Main() { return TheApp().GetMainFrame(); }
-
-// A command chosen from the menu bar of the active window, as the user chooses it; false when
-// the menu has no such item or the item is off.
-bool Choose(unsigned commandId) {
-  CMainFrame* main = Main();
-  if (main == nullptr) return false;
-  wxFrame* frame = main;
-  if (wxMDIChildFrame* child = main->GetActiveChild(); child != nullptr && child->GetMenuBar())
-    frame = child;
-  wxMenuBar* bar = frame->GetMenuBar();
-  wxMenu* menu = nullptr;
-  if (bar == nullptr || bar->FindItem(WxId(commandId), &menu) == nullptr || menu == nullptr)
-    return false;
-  frame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
-  if (!menu->IsEnabled(WxId(commandId))) return false;
-  const bool chosen = menu->SendEvent(WxId(commandId));
-  Settle();
-  return chosen;
-}
 
 // The largest model with a fire run's results stored in it, made once.
 class FireModelFile {
@@ -131,7 +105,7 @@ bool BringForward(wxWindow& view) {
   auto* frame = dynamic_cast<wxMDIChildFrame*>(view.GetParent());
   if (frame == nullptr) return false;
   if (Main()->GetActiveChild() != frame) frame->Activate();
-  for (int i = 0; i < 3; ++i) Settle();
+  for (int i = 0; i < 3; ++i) SettleProgram();
   return Main()->GetActiveChild() == frame && view.IsShownOnScreen();
 }
 
@@ -146,7 +120,7 @@ bool ChooseInBar(CResultBar& bar, unsigned listId, int position) {
   chosen.SetEventObject(list);
   chosen.SetInt(position);
   list->GetEventHandler()->ProcessEvent(chosen);
-  Settle();
+  SettleProgram();
   return true;
 }
 
@@ -182,7 +156,7 @@ void PressNext(wxButton& next, wxWindow& view, StepTimes& times) {
   const double handled = MillisecondsSince(start);
   view.Update();
   const double drawn = MillisecondsSince(start);
-  Settle();
+  SettleProgram();
   if (Display* display = wxGetX11Display()) XSync(display, False);
   times.milliseconds += MillisecondsSince(start);
   times.handlerMilliseconds += handled;
@@ -206,11 +180,12 @@ class FireWindows {
     CMainFrame& main = *Main();
     return BringForward(*schematic_) &&
            ChooseInBar(main.GetSchematicResultBar(), IDC_RESULT_KIND, kind) &&
-           (schematic_->GetSchematicView().timeIndex == 0 || Choose(ID_TIME_INDEX_FIRST)) &&
+           (schematic_->GetSchematicView().timeIndex == 0 ||
+            ChooseFromMenuBar(ID_TIME_INDEX_FIRST)) &&
            BringForward(*visual_) &&
            ChooseInBar(main.GetVisualResultBar(), IDC_RESULT_KIND, kind) &&
            (visual_->GetVisualView().Fire().State().fireTimeIndex == 0 ||
-            Choose(ID_TIME_INDEX_FIRST));
+            ChooseFromMenuBar(ID_TIME_INDEX_FIRST));
   }
 
  private:
@@ -226,11 +201,12 @@ class FireWindows {
       return Fail("needs a display with OpenGL: run under xvfb-run (see its file's opening)");
     auto* doc = dynamic_cast<CGalvwinDoc*>(TheApp().OpenDocumentFile(file.Path(), "gmd"));
     if (doc == nullptr) return Fail("the model did not open");
-    Settle();
+    SettleProgram();
     doc->GetMiscInt("Max Time Index", last_, false);
     if (last_ < 2) return Fail("the model has no fire run of several steps");
     // The schematic, its client sized to 1200 x 800 pixels (the main frame grown or shrunk).
-    if (!Choose(ID_VIEW_SCHEMATIC) || (schematic_ = ActiveView<ui::CSchematicWindow>()) == nullptr)
+    if (!ChooseFromMenuBar(ID_VIEW_SCHEMATIC) ||
+        (schematic_ = ActiveView<ui::CSchematicWindow>()) == nullptr)
       return Fail("the schematic did not open");
     CMainFrame& main = *Main();
     main.Maximize(false);
@@ -238,22 +214,22 @@ class FireWindows {
       const wxSize client = schematic_->GetClientSize();
       if (client == wxSize(kClientWidth, kClientHeight)) break;
       main.SetSize(main.GetSize() + wxSize(kClientWidth, kClientHeight) - client);
-      for (int i = 0; i < 5; ++i) Settle();
+      for (int i = 0; i < 5; ++i) SettleProgram();
     }
-    if (!Choose(ID_FIRE_RESULT_MODE1))
+    if (!ChooseFromMenuBar(ID_FIRE_RESULT_MODE1))
       return Fail("the schematic's results by time step could not be chosen");
     // The 3-D view, the same; the pointer once over it without a button, so that it writes its
     // branches' values beside them.
-    if (!Choose(ID_VIEW_3D) || (visual_ = ActiveView<ui::CVisualWindow>()) == nullptr ||
+    if (!ChooseFromMenuBar(ID_VIEW_3D) || (visual_ = ActiveView<ui::CVisualWindow>()) == nullptr ||
         !visual_->HasContext())
       return Fail("the 3-D view did not open with OpenGL");
-    if (!Choose(ID_FIRE_RESULT_MODE1))
+    if (!ChooseFromMenuBar(ID_FIRE_RESULT_MODE1))
       return Fail("the 3-D view's results by time step could not be chosen");
     wxMouseEvent move(wxEVT_MOTION);
     move.SetPosition(wxPoint(kClientWidth / 2, kClientHeight / 2));
     move.SetEventObject(visual_);
     visual_->GetEventHandler()->ProcessEvent(move);
-    for (int i = 0; i < 5; ++i) Settle();
+    for (int i = 0; i < 5; ++i) SettleProgram();
     return true;
   }
 

@@ -172,31 +172,6 @@ constexpr int kTableClientWidth = 1200, kTableClientHeight = 800;
 // Opens of the table timed in one run (each takes a tenth to a third of a second).
 constexpr int kOpens = 12;
 
-// The program lets the window system draw and runs its idle pass, as its event loop does after
-// each event.
-void Settle() {
-  wxYield();
-  wxTheApp->ProcessIdle();
-}
-
-// A command chosen from the menu bar of the active window, as the user chooses it; false when
-// the bar has no such item or the item is off.
-bool Choose(unsigned commandId) {
-  CMainFrame* main = TheApp().GetMainFrame();
-  if (main == nullptr) return false;
-  wxFrame* frame = main;
-  if (wxMDIChildFrame* child = main->GetActiveChild(); child != nullptr && child->GetMenuBar())
-    frame = child;
-  frame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
-  wxMenuBar* bar = frame->GetMenuBar();
-  wxMenu* menu = nullptr;
-  wxMenuItem* item = bar != nullptr ? bar->FindItem(WxId(commandId), &menu) : nullptr;
-  if (item == nullptr || menu == nullptr || !item->IsEnabled()) return false;
-  const bool chosen = menu->SendEvent(WxId(commandId));
-  Settle();
-  return chosen;
-}
-
 ui::CTableViewWindow* ActiveTable() {
   CMainFrame* main = TheApp().GetMainFrame();
   auto* frame = main ? dynamic_cast<CChildFrame*>(main->GetActiveChild()) : nullptr;
@@ -213,7 +188,7 @@ CChildFrame* ModelFrame() {
     const std::filesystem::path path = folder.File("largest-table.gmd");
     CreateLargestModel(path);
     if (TheApp().OpenDocumentFile(path, "gmd") == nullptr) return nullptr;
-    Settle();
+    SettleProgram();
     return dynamic_cast<CChildFrame*>(TheApp().GetMainFrame()->GetActiveChild());
   }();
   return frame;
@@ -228,10 +203,10 @@ void SizeTable(ui::CTableViewWindow& table) {
     const wxSize client = table.GetClientSize();
     if (client == wxSize(kTableClientWidth, kTableClientHeight)) break;
     main.SetSize(main.GetSize() + wxSize(kTableClientWidth, kTableClientHeight) - client);
-    for (int i = 0; i < 5; ++i) Settle();
+    for (int i = 0; i < 5; ++i) SettleProgram();
   }
   table.Update();
-  Settle();
+  SettleProgram();
 }
 
 double ThreadCpuMilliseconds() {
@@ -249,15 +224,15 @@ struct OpenTimes {
 // the screen and the program idle; the table shown, or null.
 ui::CTableViewWindow* OpenBranchInput(CChildFrame& modelFrame, OpenTimes& times) {
   modelFrame.Activate();
-  for (int i = 0; i < 3; ++i) Settle();
+  for (int i = 0; i < 3; ++i) SettleProgram();
   SyncWithXServer();
   const double cpu = ThreadCpuMilliseconds();
   const auto start = std::chrono::steady_clock::now();
-  if (!Choose(ID_VIEW_BRANCH_INPUT)) return nullptr;
+  if (!ChooseFromMenuBar(ID_VIEW_BRANCH_INPUT)) return nullptr;
   ui::CTableViewWindow* table = ActiveTable();
   if (table != nullptr) {
     table->Update();
-    Settle();
+    SettleProgram();
     SyncWithXServer();
   }
   times.milliseconds = MillisecondsSince(start);
@@ -268,7 +243,7 @@ ui::CTableViewWindow* OpenBranchInput(CChildFrame& modelFrame, OpenTimes& times)
 // Closes the table's window (as its frame's close box does) and lets the program destroy it.
 void CloseTable(ui::CTableViewWindow& table) {
   if (CChildFrame* frame = table.GetFrame()) frame->Close(true);
-  for (int i = 0; i < 5; ++i) Settle();
+  for (int i = 0; i < 5; ++i) SettleProgram();
 }
 
 // A text of the first screen and where the grid window shows it.

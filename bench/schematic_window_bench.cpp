@@ -54,29 +54,6 @@ namespace {
 
 constexpr int kClientWidth = 1200, kClientHeight = 800;
 
-// The program lets the window system draw and runs its idle pass, as its event loop does after
-// each event.
-void Settle() {
-  wxYield();
-  wxTheApp->ProcessIdle();
-}
-
-// A command chosen from the menu bar of the active window, as the user chooses it.
-bool Choose(unsigned commandId) {
-  CMainFrame* main = TheApp().GetMainFrame();
-  if (main == nullptr) return false;
-  wxFrame* frame = main;
-  if (wxMDIChildFrame* child = main->GetActiveChild(); child != nullptr && child->GetMenuBar())
-    frame = child;
-  wxMenuBar* bar = frame->GetMenuBar();
-  wxMenu* menu = nullptr;
-  if (bar == nullptr || bar->FindItem(WxId(commandId), &menu) == nullptr || menu == nullptr)
-    return false;
-  const bool chosen = menu->SendEvent(WxId(commandId));
-  Settle();
-  return chosen;
-}
-
 // The model files: the largest model and two copies of it under other names.
 class ModelFiles {
  public:
@@ -109,8 +86,8 @@ ui::CSchematicWindow* Schematic() {
   static ui::CSchematicWindow* window = []() -> ui::CSchematicWindow* {
     if (BenchProgram() == nullptr) return nullptr;
     if (TheApp().OpenDocumentFile(Files().File("largest.gmd"), "gmd") == nullptr) return nullptr;
-    Settle();
-    if (!Choose(ID_VIEW_SCHEMATIC)) return nullptr;
+    SettleProgram();
+    if (!ChooseFromMenuBar(ID_VIEW_SCHEMATIC)) return nullptr;
     ui::CSchematicWindow* shown = ActiveSchematic();
     if (shown == nullptr) return nullptr;
     // The main frame grown or shrunk until the schematic's client has the size.
@@ -120,10 +97,10 @@ ui::CSchematicWindow* Schematic() {
       const wxSize client = shown->GetClientSize();
       if (client == wxSize(kClientWidth, kClientHeight)) break;
       main.SetSize(main.GetSize() + wxSize(kClientWidth, kClientHeight) - client);
-      for (int i = 0; i < 5; ++i) Settle();
+      for (int i = 0; i < 5; ++i) SettleProgram();
     }
     shown->Update();
-    Settle();
+    SettleProgram();
     return shown;
   }();
   return window;
@@ -137,11 +114,11 @@ bool OpenOtherModels() {
     if (schematic == nullptr) return false;
     for (const char* name : {"other-a.gmd", "other-b.gmd"}) {
       if (TheApp().OpenDocumentFile(Files().File(name), "gmd") == nullptr) return false;
-      Settle();
-      if (!Choose(ID_VIEW_BRANCH_INPUT)) return false;
+      SettleProgram();
+      if (!ChooseFromMenuBar(ID_VIEW_BRANCH_INPUT)) return false;
     }
     if (auto* frame = dynamic_cast<wxMDIChildFrame*>(schematic->GetParent())) frame->Activate();
-    for (int i = 0; i < 5; ++i) Settle();
+    for (int i = 0; i < 5; ++i) SettleProgram();
     return ActiveSchematic() == schematic;
   }();
   return opened;
@@ -179,7 +156,7 @@ void ShowExtent(ui::CSchematicWindow& window, bool eighth) {
     view.ZoomToRect(cx - w, cy - h, cx + w, cy + h);
   }
   window.Update();
-  Settle();
+  SettleProgram();
 }
 
 double ThreadCpuMilliseconds() {
@@ -202,7 +179,7 @@ void Step(ui::CSchematicWindow& window, wxEvent& event, StepTimes& times) {
   const auto start = std::chrono::steady_clock::now();
   window.GetEventHandler()->ProcessEvent(event);
   window.Update();
-  Settle();
+  SettleProgram();
   // What the window sent the X server is on the screen once the server has answered.
   if (Display* display = wxGetX11Display()) XSync(display, False);
   times.milliseconds += MillisecondsSince(start);
