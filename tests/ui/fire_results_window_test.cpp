@@ -31,6 +31,13 @@ class FireResultsWindowTest : public FireMineTest<TableWindowTest> {
   std::string StoredHeat(CGalvwinDoc& doc) {
     return QueryText(*doc.GetDatabase(), "SELECT [Heat Production] FROM [Sorvanta Contaminants]");
   }
+  // View > Schematic chosen: the schematic window it opened (null when none is active).
+  ui::CSchematicWindow* ShowSchematic() {
+    Command(ID_VIEW_SCHEMATIC);
+    galv::test::Pump(200);
+    auto* frame = dynamic_cast<CChildFrame*>(Frame().GetActiveChild());
+    return frame ? dynamic_cast<ui::CSchematicWindow*>(frame->GetView()) : nullptr;
+  }
 };
 
 // The table could not be opened at all while the fire feature was on: its menu item stayed off.
@@ -75,10 +82,7 @@ TEST_F(FireResultsWindowTest, SteppingATimeStepMarksTheBranchWhoseAirRunsBackwar
   const std::int32_t fireBranch = RunFireOnMine();
   ASSERT_NE(fireBranch, 0);
   CGalvwinDoc* doc = mine_;
-  Command(ID_VIEW_SCHEMATIC);
-  galv::test::Pump(200);
-  auto* frame = dynamic_cast<CChildFrame*>(Frame().GetActiveChild());
-  auto* window = frame ? dynamic_cast<ui::CSchematicWindow*>(frame->GetView()) : nullptr;
+  ui::CSchematicWindow* window = ShowSchematic();
   ASSERT_NE(window, nullptr);
   CSchematicView& view = window->GetSchematicView();
 
@@ -175,10 +179,7 @@ int DifferingPixels(const wxImage& a, const wxImage& b) {
 TEST_F(FireResultsWindowTest, AStepsPictureIsThatOfAFreshPaintOfTheStep) {
   const std::int32_t fireBranch = RunFireOnMine();
   ASSERT_NE(fireBranch, 0);
-  Command(ID_VIEW_SCHEMATIC);
-  galv::test::Pump(200);
-  auto* frame = dynamic_cast<CChildFrame*>(Frame().GetActiveChild());
-  auto* window = frame ? dynamic_cast<ui::CSchematicWindow*>(frame->GetView()) : nullptr;
+  ui::CSchematicWindow* window = ShowSchematic();
   ASSERT_NE(window, nullptr);
   CSchematicView& view = window->GetSchematicView();
   ASSERT_TRUE(MenuEnabled(ID_FIRE_RESULT_MODE1));
