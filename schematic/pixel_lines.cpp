@@ -79,4 +79,101 @@ void DrawPixelLine(const PixelPicture& picture, const std::vector<DeviceRect>& c
   }
 }
 
+namespace {
+
+// The picture's pixel under a stamp's pixel of premultiplied colour: per channel
+// d * (255 - alpha) / 255 rounded as x * a / 255 = (t + (t >> 8)) >> 8 with t = x * a + 128,
+// then the stamp's channel added, capped at 255.
+[[gnu::always_inline]] inline std::uint32_t Over(std::uint32_t stamp, std::uint32_t under) {
+  const std::uint32_t alpha = stamp >> 24;
+  if (alpha == 0xFFu) return stamp;
+  if (stamp == 0) return under;
+  const std::uint32_t keep = 255u - alpha;
+  // Two channels at a time in 16-bit lanes: red and blue, then alpha and green.
+  auto scale = [keep](std::uint32_t pair) {
+    std::uint32_t t = pair * keep + 0x00800080u;
+    t = ((t + ((t >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+    return t;
+  };
+  auto add = [](std::uint32_t pair, std::uint32_t other) {
+    std::uint32_t t = pair + other;
+    // A lane past 255 is capped.
+    t |= 0x01000100u - ((t >> 8) & 0x00010001u);
+    return t & 0x00FF00FFu;
+  };
+  const std::uint32_t low = add(scale(under & 0x00FF00FFu), stamp & 0x00FF00FFu);
+  const std::uint32_t high = add(scale((under >> 8) & 0x00FF00FFu), (stamp >> 8) & 0x00FF00FFu);
+  return low | (high << 8);
+}
+
+}  // namespace
+
+void DrawPixelStamp(const PixelPicture& picture, const std::vector<DeviceRect>& clips,
+                    const PixelStamp& stamp, const DevicePoint& topLeft) {
+  for (const DeviceRect& clip : clips) {
+    const int left = std::max({clip.left, 0, topLeft.x});
+    const int right = std::min({clip.right, picture.width, topLeft.x + stamp.width});
+    const int top = std::max({clip.top, 0, topLeft.y});
+    const int bottom = std::min({clip.bottom, picture.height, topLeft.y + stamp.height});
+    for (int y = top; y < bottom; ++y) {
+      std::uint32_t* row = picture.pixels + static_cast<std::int64_t>(y) * picture.stride;
+      const std::uint32_t* from =
+          stamp.pixels + static_cast<std::int64_t>(y - topLeft.y) * stamp.stride - topLeft.x;
+      for (int x = left; x < right; ++x) row[x] = Over(from[x], row[x]);
+    }
+  }
+}
+
+PixelSprite MakePixelSprite(const PixelStamp& stamp) {
+  PixelSprite sprite;
+  sprite.width = stamp.width;
+  sprite.height = stamp.height;
+  for (int y = 0; y < stamp.height; ++y) {
+    const std::uint32_t* row = stamp.pixels + static_cast<std::int64_t>(y) * stamp.stride;
+    for (int x = 0; x < stamp.width;) {
+      if (row[x] == 0) {
+        ++x;
+        continue;
+      }
+      PixelSprite::Run run;
+      run.x = x;
+      run.y = y;
+      run.first = sprite.pixels.size();
+      run.opaque = true;
+      for (; x < stamp.width && row[x] != 0; ++x) {
+        sprite.pixels.push_back(row[x]);
+        run.opaque = run.opaque && (row[x] >> 24) == 0xFFu;
+      }
+      run.length = x - run.x;
+      sprite.runs.push_back(run);
+    }
+  }
+  return sprite;
+}
+
+void DrawPixelSprite(const PixelPicture& picture, const std::vector<DeviceRect>& clips,
+                     const PixelSprite& sprite, const DevicePoint& topLeft) {
+  for (const DeviceRect& clip : clips) {
+    const int left = std::max({clip.left, 0, topLeft.x});
+    const int right = std::min({clip.right, picture.width, topLeft.x + sprite.width});
+    const int top = std::max({clip.top, 0, topLeft.y});
+    const int bottom = std::min({clip.bottom, picture.height, topLeft.y + sprite.height});
+    if (left >= right || top >= bottom) continue;
+    for (const PixelSprite::Run& run : sprite.runs) {
+      const int y = topLeft.y + run.y;
+      if (y < top || y >= bottom) continue;
+      const int x1 = std::max(topLeft.x + run.x, left);
+      const int x2 = std::min(topLeft.x + run.x + run.length, right);
+      if (x1 >= x2) continue;
+      std::uint32_t* to = picture.pixels + static_cast<std::int64_t>(y) * picture.stride + x1;
+      const std::uint32_t* from = sprite.pixels.data() + run.first + (x1 - topLeft.x - run.x);
+      if (run.opaque) {
+        std::copy(from, from + (x2 - x1), to);
+        continue;
+      }
+      for (int k = 0; k < x2 - x1; ++k) to[k] = Over(from[k], to[k]);
+    }
+  }
+}
+
 }  // namespace galv

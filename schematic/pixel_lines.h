@@ -1,7 +1,8 @@
 #pragma once
-// Lines one pixel wide written straight into a picture's pixels: the branch lines of the
-// schematic's window, many thousands to a frame, where the toolkit's stroking costs several
-// microseconds a line. A line from the centre of one pixel to the centre of another takes the
+// Lines one pixel wide and small pictures written straight into a picture's pixels: the branch
+// lines of the schematic's window, many thousands to a frame, where the toolkit's stroking costs
+// several microseconds a line, and its texts and junction marks, drawn once each into a picture
+// of their own and then put down wherever they show. A line from the centre of one pixel to the centre of another takes the
 // pixels whose centres lie within half a pixel of it (across the line), the two end pixels
 // included, as a stroke one pixel wide without smoothing takes them. A line is the same set of
 // pixels whatever the clip: a picture painted in parts (a strip that came into view beside a
@@ -10,6 +11,7 @@
 // the toolkit starts its dots afresh at the edge of a clip).
 //
 // Cases: tests/schematic/pixel_lines_test.cpp.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -36,5 +38,40 @@ struct PixelDots {
 void DrawPixelLine(const PixelPicture& picture, const std::vector<DeviceRect>& clips,
                    const DevicePoint& a, const DevicePoint& b, std::uint32_t pixel,
                    PixelDots dots = {});
+
+// A small picture to put down: rows of 32-bit pixels, stride pixels apart, each pixel's colour
+// premultiplied by its alpha (the top byte).
+struct PixelStamp {
+  const std::uint32_t* pixels = nullptr;
+  int width = 0, height = 0;
+  int stride = 0;
+};
+
+// Puts the stamp down with its top left pixel at topLeft, over what the picture holds, in the
+// parts that lie in one of the clip rectangles (right and bottom excluded) and in the picture:
+// each channel becomes the stamp's plus the picture's times (255 - the stamp's alpha) / 255,
+// rounded (and capped) as the toolkit's compositing rounds, so that the pixels are exactly those
+// of the toolkit drawing the stamp over the picture; a pixel of full alpha is copied, one of no
+// colour at all leaves the picture's.
+void DrawPixelStamp(const PixelPicture& picture, const std::vector<DeviceRect>& clips,
+                    const PixelStamp& stamp, const DevicePoint& topLeft);
+
+// A stamp kept for putting down many times: only the runs of its rows' pixels that hold colour
+// (a turned text's picture is mostly empty), a run of full alpha copied whole.
+struct PixelSprite {
+  struct Run {
+    int x = 0, y = 0, length = 0;
+    std::size_t first = 0;  // its pixels' place in pixels
+    bool opaque = false;
+  };
+  int width = 0, height = 0;
+  std::vector<Run> runs;
+  std::vector<std::uint32_t> pixels;
+};
+PixelSprite MakePixelSprite(const PixelStamp& stamp);
+
+// Puts the sprite down as DrawPixelStamp puts down the stamp it was made of: the same pixels.
+void DrawPixelSprite(const PixelPicture& picture, const std::vector<DeviceRect>& clips,
+                     const PixelSprite& sprite, const DevicePoint& topLeft);
 
 }  // namespace galv

@@ -53,6 +53,20 @@ TextBitmapCache::Surface::~Surface() {
   if (surface_ != nullptr) cairo_surface_destroy(surface_);
 }
 
+PixelSprite SpriteOf(cairo_surface_t* picture) {
+  if (picture == nullptr || cairo_surface_get_type(picture) != CAIRO_SURFACE_TYPE_IMAGE ||
+      cairo_image_surface_get_format(picture) != CAIRO_FORMAT_ARGB32)
+    return PixelSprite();
+  cairo_surface_flush(picture);
+  PixelStamp stamp;
+  stamp.pixels = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(picture));
+  if (stamp.pixels == nullptr) return PixelSprite();
+  stamp.width = cairo_image_surface_get_width(picture);
+  stamp.height = cairo_image_surface_get_height(picture);
+  stamp.stride = cairo_image_surface_get_stride(picture) / 4;
+  return MakePixelSprite(stamp);
+}
+
 void DrawTextEntry(cairo_t* context, const TextBitmapCache::Entry& entry, const wxPoint& at) {
   cairo_save(context);
   cairo_set_source_surface(context, entry.surface.get(), at.x, at.y);
@@ -148,10 +162,15 @@ const PlainGlyphs& TextBitmapCache::Glyphs(const CanvasFont& font) {
 }
 
 bool TextBitmapCache::Use(const std::string& text, const CanvasFont& font, Colorref colour) {
+  return Find(text, font, colour) != nullptr;
+}
+
+const TextBitmapCache::Entry* TextBitmapCache::Find(const std::string& text, const CanvasFont& font,
+                                                    Colorref colour) {
   auto found = entries_.find(Key{text, font, colour});
-  if (found == entries_.end()) return false;
+  if (found == entries_.end()) return nullptr;
   found->second.lastFrame = frame_;
-  return true;
+  return &found->second;
 }
 
 void TextBitmapCache::Prepare(std::vector<Key> texts) {
@@ -260,6 +279,7 @@ void TextBitmapCache::MakeBatch(std::vector<Planned>& batch, int sheetWidth, int
     Entry& entry = planned.entry;
     entry.surface = TurnPixels(planned);
     if (!entry.surface) continue;  // drawn as text
+    entry.sprite = SpriteOf(entry.surface.get());
     entry.size = wxSize(planned.width, planned.height);
     entry.lastFrame = frame_;
     pixels_ += static_cast<std::size_t>(planned.width) * static_cast<std::size_t>(planned.height);

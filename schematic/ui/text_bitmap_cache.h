@@ -29,6 +29,7 @@
 #include <wx/dcmemory.h>
 #include <wx/font.h>
 
+#include "schematic/pixel_lines.h"
 #include "schematic/schematic_canvas.h"
 #include "schematic/ui/level_text.h"
 
@@ -56,7 +57,8 @@ class TextBitmapCache {
   // extent unturned.
   struct Entry {
     Surface surface;
-    wxSize size;  // of the picture
+    PixelSprite sprite;  // the picture's pixels that hold colour, to be written straight
+    wxSize size;         // of the picture
     wxPoint textOrigin;
     wxSize extent;
     unsigned lastFrame = 0;
@@ -86,6 +88,8 @@ class TextBitmapCache {
   wxSize Measure(const std::string& text, const CanvasFont& font);
   // Marks a text's bitmap used by this paint; false when it is missing.
   bool Use(const std::string& text, const CanvasFont& font, Colorref colour);
+  // The text's bitmap, marked used by this paint; null when it is missing (not made here).
+  const Entry* Find(const std::string& text, const CanvasFont& font, Colorref colour);
   // Makes the bitmaps of the texts missing among these, together (the texts a paint is about
   // to draw): their level texts drawn on one sheet and read back at once, instead of a device
   // context and a read-back each. What passes the budget is left to Text.
@@ -155,6 +159,10 @@ wxRect TextBox(const DevicePoint& at, unsigned align, int angle, const wxSize& e
 
 // The toolkit font of a canvas font (unturned).
 wxFont MakeWxFont(const CanvasFont& font);
+
+// The pixels of a picture of premultiplied pixels with alpha that hold colour (none when it is
+// not such a picture).
+PixelSprite SpriteOf(cairo_surface_t* picture);
 
 // Draws a cached text's picture with its top left corner at `at` on the context, as the device
 // context draws a bitmap (its pixels as they are, whatever the context's smoothing).

@@ -1,12 +1,15 @@
 #include "schematic/ui/wx_schematic_canvas.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <cairo.h>
 #include <wx/brush.h>
+#include <wx/dcgraph.h>
 #include <wx/graphics.h>
 #include <wx/pen.h>
 
+#include "schematic/pixel_bands.h"
 #include "schematic/pixel_lines.h"
 #include "schematic/ui/text_bitmap_cache.h"
 #include "schematic/world_painter.h"
@@ -35,11 +38,14 @@ WxSchematicCanvas::WxSchematicCanvas(wxDC& dc, const DeviceRect& bounds, const C
   // Lines as a device context of whole pixels draws them: unsmoothed.
   gc_ = dc_.GetGraphicsContext();
   if (gc_ != nullptr) gc_->SetAntialiasMode(wxANTIALIAS_NONE);
+  pixels_ = IsPixelPicture();
 }
 
 WxSchematicCanvas::~WxSchematicCanvas() {
   Flush();
-  FlushLines();
+  FlushDrawn();
+  for (const EllipseStamp& stamp : ellipses_)
+    if (stamp.picture != nullptr) cairo_surface_destroy(stamp.picture);
 }
 
 bool WxSchematicCanvas::Defer(std::function<void()> op) {
@@ -58,29 +64,8 @@ void WxSchematicCanvas::Flush() {
   deferred_.clear();
 }
 
-void WxSchematicCanvas::FlushLines() {
-  if (lineStarts_.empty()) return;
-  if (!WriteLinePixels()) {
-    if (pen_ && pen_->style == PenStyle::Solid) {
-      gc_->StrokeLines(lineStarts_.size(), lineStarts_.data(), lineEnds_.data());
-    } else {
-      // A stroke each: the dots of a line count from its own first end.
-      for (std::size_t i = 0; i < lineStarts_.size(); ++i)
-        dc_.DrawLine(static_cast<int>(lineStarts_[i].m_x), static_cast<int>(lineStarts_[i].m_y),
-                     static_cast<int>(lineEnds_[i].m_x), static_cast<int>(lineEnds_[i].m_y));
-    }
-  }
-  lineStarts_.clear();
-  lineEnds_.clear();
-}
-
-bool WxSchematicCanvas::WriteLinePixels() {
-  // 1. Only lines of one pixel on a picture in memory, drawn in its own pixels (no scale, no
-  //    shift) and clipped to rectangles; anything else is stroked. Dotted ones as the toolkit
-  //    dots a line one pixel wide: two pixels taken, two left.
-  if (!pen_ || pen_->width != 1) return false;
-  const PixelDots dots = pen_->style == PenStyle::Dot ? PixelDots{2, 2} : PixelDots{};
-  auto* context = static_cast<cairo_t*>(gc_->GetNativeContext());
+bool WxSchematicCanvas::IsPixelPicture() const {
+  auto* context = gc_ != nullptr ? static_cast<cairo_t*>(gc_->GetNativeContext()) : nullptr;
   if (context == nullptr) return false;
   cairo_surface_t* target = cairo_get_target(context);
   if (cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE) return false;
@@ -90,9 +75,26 @@ bool WxSchematicCanvas::WriteLinePixels() {
   cairo_get_matrix(context, &matrix);
   double offsetX = 0.0, offsetY = 0.0;
   cairo_surface_get_device_offset(target, &offsetX, &offsetY);
-  if (matrix.xx != 1.0 || matrix.yy != 1.0 || matrix.xy != 0.0 || matrix.yx != 0.0 ||
-      matrix.x0 != 0.0 || matrix.y0 != 0.0 || offsetX != 0.0 || offsetY != 0.0)
-    return false;
+  return matrix.xx == 1.0 && matrix.yy == 1.0 && matrix.xy == 0.0 && matrix.yx == 0.0 &&
+         matrix.x0 == 0.0 && matrix.y0 == 0.0 && offsetX == 0.0 && offsetY == 0.0;
+}
+
+void WxSchematicCanvas::FlushDrawn() {
+  if (gathered_.empty()) return;
+  if (!WritePixels()) StrokeGathered();
+  for (const Gathered& g : gathered_)
+    if (g.picture != nullptr) cairo_surface_destroy(g.picture);
+  gathered_.clear();
+}
+
+bool WxSchematicCanvas::WritePixels() {
+  // 1. Only on a picture in memory drawn in its own pixels, clipped to rectangles, and only
+  //    lines one pixel wide.
+  if (!pixels_ || !IsPixelPicture()) return false;
+  for (const Gathered& g : gathered_)
+    if (g.picture == nullptr && g.pen.width != 1) return false;
+  auto* context = static_cast<cairo_t*>(gc_->GetNativeContext());
+  cairo_surface_t* target = cairo_get_target(context);
   cairo_rectangle_list_t* list = cairo_copy_clip_rectangle_list(context);
   const bool rectangles = list->status == CAIRO_STATUS_SUCCESS;
   std::vector<DeviceRect> clips;
@@ -112,21 +114,170 @@ bool WxSchematicCanvas::WriteLinePixels() {
   picture.width = cairo_image_surface_get_width(target);
   picture.height = cairo_image_surface_get_height(target);
   picture.stride = cairo_image_surface_get_stride(target) / 4;
-  const Colorref c = pen_->colour;
-  const std::uint32_t pixel =
-      0xFF000000u | ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);
-  for (std::size_t i = 0; i < lineStarts_.size(); ++i)
-    DrawPixelLine(picture, clips,
-                  {static_cast<int>(lineStarts_[i].m_x), static_cast<int>(lineStarts_[i].m_y)},
-                  {static_cast<int>(lineEnds_[i].m_x), static_cast<int>(lineEnds_[i].m_y)}, pixel,
-                  dots);
+  // 3. Lines one pixel wide as the toolkit strokes them (dotted ones as it dots a line one
+  //    pixel wide: two pixels taken, two left); pictures over what lies beneath. A paint's
+  //    worth is shared out by bands of rows among the cores.
+  for (const Gathered& g : gathered_)
+    if (g.picture != nullptr && (g.sprite == nullptr || g.sprite->width == 0))
+      cairo_surface_flush(g.picture);
+  WriteGathered(picture, clips);
   cairo_surface_mark_dirty(target);
   return true;
 }
 
+namespace {
+
+// The rows [top, bottom) a gathered line or picture may write.
+std::pair<int, int> RowsOf(const DevicePoint& from, const DevicePoint& to, bool picture) {
+  if (picture) return {from.y, to.y};
+  return {std::min(from.y, to.y), std::max(from.y, to.y) + 1};
+}
+
+}  // namespace
+
+void WxSchematicCanvas::WriteGathered(const PixelPicture& picture,
+                                      const std::vector<DeviceRect>& clips) const {
+  // A paint's worth is shared out by bands of rows among the cores: each band writes, in the
+  // order gathered, what reaches into its rows (found first, so that a band passes over nothing
+  // else), clipped to its rows.
+  constexpr std::size_t kWorthSharing = 256;
+  const int threads = gathered_.size() >= kWorthSharing ? PixelBandThreads() : 1;
+  // More bands than threads: the rows where the network is dense take longer.
+  const int bands = std::min(threads == 1 ? 1 : 4 * threads, std::max(picture.height, 1));
+  const int rowsPerBand = (picture.height + bands - 1) / bands;
+  std::vector<std::vector<std::uint32_t>> members(static_cast<std::size_t>(bands));
+  for (std::size_t i = 0; i < gathered_.size(); ++i) {
+    const Gathered& g = gathered_[i];
+    const auto [top, bottom] =
+        RowsOf(g.from, g.picture != nullptr ? g.end : g.to, g.picture != nullptr);
+    const int first = std::max(top, 0) / rowsPerBand;
+    const int last = (std::min(bottom, picture.height) - 1) / rowsPerBand;
+    for (int band = first; band <= last; ++band)
+      members[static_cast<std::size_t>(band)].push_back(static_cast<std::uint32_t>(i));
+  }
+  ForEachPixelBand(bands, [&](int band) {
+    const int top = band * rowsPerBand, bottom = std::min(top + rowsPerBand, picture.height);
+    std::vector<DeviceRect> parts;
+    for (const DeviceRect& clip : clips) {
+      const DeviceRect part{clip.left, std::max(clip.top, top), clip.right,
+                            std::min(clip.bottom, bottom)};
+      if (part.left < part.right && part.top < part.bottom) parts.push_back(part);
+    }
+    if (parts.empty()) return;
+    for (std::uint32_t i : members[static_cast<std::size_t>(band)]) {
+      const Gathered& g = gathered_[i];
+      if (g.sprite != nullptr && g.sprite->width > 0) {
+        DrawPixelSprite(picture, parts, *g.sprite, g.from);
+      } else if (g.picture != nullptr) {
+        PixelStamp stamp;
+        stamp.pixels =
+            reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(g.picture));
+        stamp.width = cairo_image_surface_get_width(g.picture);
+        stamp.height = cairo_image_surface_get_height(g.picture);
+        stamp.stride = cairo_image_surface_get_stride(g.picture) / 4;
+        if (stamp.pixels != nullptr) DrawPixelStamp(picture, parts, stamp, g.from);
+      } else {
+        const Colorref c = g.pen.colour;
+        const std::uint32_t pixel =
+            0xFF000000u | ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);
+        const PixelDots dots = g.pen.style == PenStyle::Dot ? PixelDots{2, 2} : PixelDots{};
+        DrawPixelLine(picture, parts, g.from, g.to, pixel, dots);
+      }
+    }
+  });
+}
+
+void WxSchematicCanvas::StrokeGathered() {
+  auto* context = gc_ != nullptr ? static_cast<cairo_t*>(gc_->GetNativeContext()) : nullptr;
+  std::vector<wxPoint2DDouble> starts, ends;
+  for (std::size_t i = 0; i < gathered_.size();) {
+    const Gathered& g = gathered_[i];
+    if (g.picture != nullptr) {
+      if (context != nullptr) {
+        cairo_save(context);
+        cairo_set_source_surface(context, g.picture, g.from.x, g.from.y);
+        cairo_pattern_set_filter(cairo_get_source(context), CAIRO_FILTER_NEAREST);
+        cairo_paint(context);
+        cairo_restore(context);
+      }
+      ++i;
+      continue;
+    }
+    // The run of lines of this pen.
+    std::size_t end = i;
+    while (end < gathered_.size() && gathered_[end].picture == nullptr &&
+           gathered_[end].pen == g.pen)
+      ++end;
+    dc_.SetPen(wxPen(ToWxColour(g.pen.colour), g.pen.width,
+                     g.pen.style == PenStyle::Dot ? wxPENSTYLE_DOT : wxPENSTYLE_SOLID));
+    if (g.pen.style == PenStyle::Solid && gc_ != nullptr) {
+      starts.clear();
+      ends.clear();
+      for (std::size_t k = i; k < end; ++k) {
+        starts.emplace_back(gathered_[k].from.x, gathered_[k].from.y);
+        ends.emplace_back(gathered_[k].to.x, gathered_[k].to.y);
+      }
+      gc_->StrokeLines(starts.size(), starts.data(), ends.data());
+    } else {
+      // A stroke each: the dots of a line count from its own first end.
+      for (std::size_t k = i; k < end; ++k)
+        dc_.DrawLine(gathered_[k].from.x, gathered_[k].from.y, gathered_[k].to.x,
+                     gathered_[k].to.y);
+    }
+    i = end;
+  }
+  // The device context's pen back to the one set.
+  if (pen_)
+    dc_.SetPen(wxPen(ToWxColour(pen_->colour), pen_->width,
+                     pen_->style == PenStyle::Dot ? wxPENSTYLE_DOT : wxPENSTYLE_SOLID));
+  else if (penSet_)
+    dc_.SetPen(*wxTRANSPARENT_PEN);
+}
+
+const WxSchematicCanvas::EllipseStamp* WxSchematicCanvas::StampOfEllipse(const DeviceRect& rect,
+                                                                         int& margin) {
+  const EllipseKey key{std::max(rect.Width(), 1), std::max(rect.Height(), 1), pen_, brush_};
+  margin = 2 + (pen_ ? pen_->width : 0);
+  for (const EllipseStamp& kept : ellipses_)
+    if (kept.key == key) return kept.picture != nullptr ? &kept : nullptr;
+  // Drawn by a device context of the toolkit on a graphics context of the picture, with the
+  // device context's pen and brush, unsmoothed and offset as it is: the same pixels, moved by
+  // whole pixels.
+  cairo_surface_t* picture = cairo_image_surface_create(
+      CAIRO_FORMAT_ARGB32, key.width + 2 * margin + 1, key.height + 2 * margin + 1);
+  if (cairo_surface_status(picture) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(picture);
+    picture = nullptr;
+  } else {
+    cairo_t* context = cairo_create(picture);
+    if (wxGraphicsContext* gc =
+            wxGraphicsRenderer::GetCairoRenderer()->CreateContextFromNativeContext(context)) {
+      wxGCDC dc(gc);
+      gc->SetAntialiasMode(wxANTIALIAS_NONE);
+      gc->EnableOffset(gc_->OffsetEnabled());
+      dc.SetPen(dc_.GetPen());
+      dc.SetBrush(dc_.GetBrush());
+      dc.DrawEllipse(margin, margin, key.width, key.height);
+    } else {
+      cairo_surface_destroy(picture);
+      picture = nullptr;
+    }
+    cairo_destroy(context);
+  }
+  ellipses_.push_back({key, picture, SpriteOf(picture)});
+  return picture != nullptr ? &ellipses_.back() : nullptr;
+}
+
+void WxSchematicCanvas::GatherPicture(const DevicePoint& corner, cairo_surface_t* picture,
+                                      const PixelSprite& sprite) {
+  const DevicePoint end{corner.x + cairo_image_surface_get_width(picture),
+                        corner.y + cairo_image_surface_get_height(picture)};
+  gathered_.push_back({corner, {}, {}, cairo_surface_reference(picture), &sprite, end});
+}
+
 void WxSchematicCanvas::Clear(Colorref colour) {
   if (Defer([this, colour] { Clear(colour); })) return;
-  FlushLines();
+  FlushDrawn();
   dc_.SetBackground(wxBrush(ToWxColour(colour)));
   dc_.Clear();
 }
@@ -135,7 +286,6 @@ void WxSchematicCanvas::SetPen(Colorref colour, int width, PenStyle style) {
   if (Defer([this, colour, width, style] { SetPen(colour, width, style); })) return;
   const PenState wanted{colour, std::max(width, 1), style};
   if (penSet_ && pen_ == wanted) return;
-  FlushLines();
   pen_ = wanted;
   penSet_ = true;
   wxPen pen(ToWxColour(colour), wanted.width,
@@ -146,7 +296,6 @@ void WxSchematicCanvas::SetPen(Colorref colour, int width, PenStyle style) {
 void WxSchematicCanvas::SetNoPen() {
   if (Defer([this] { SetNoPen(); })) return;
   if (penSet_ && !pen_) return;
-  FlushLines();
   pen_.reset();
   penSet_ = true;
   dc_.SetPen(*wxTRANSPARENT_PEN);
@@ -206,15 +355,18 @@ void WxSchematicCanvas::Line(const DevicePoint& from, const DevicePoint& to) {
     dc_.DrawLine(from.x, from.y, to.x, to.y);
     return;
   }
-  lineStarts_.emplace_back(from.x, from.y);
-  lineEnds_.emplace_back(to.x, to.y);
-  if (lineStarts_.size() >= 512) FlushLines();
+  // A wider line is stroked by the toolkit, in a batch of its own when the others are written
+  // as pixels.
+  const bool alone = pixels_ && pen_->width != 1;
+  if (alone) FlushDrawn();
+  gathered_.push_back({from, to, *pen_, nullptr, nullptr, {}});
+  if (alone || gathered_.size() >= 65536) FlushDrawn();
 }
 
 void WxSchematicCanvas::Polyline(const std::vector<DevicePoint>& points) {
   if (Defer([this, points] { Polyline(points); })) return;
   if (!pen_ || points.size() < 2) return;
-  FlushLines();
+  FlushDrawn();
   const std::vector<wxPoint> wx = ToWx(points);
   dc_.DrawLines(static_cast<int>(wx.size()), wx.data());
 }
@@ -222,28 +374,37 @@ void WxSchematicCanvas::Polyline(const std::vector<DevicePoint>& points) {
 void WxSchematicCanvas::Polygon(const std::vector<DevicePoint>& points) {
   if (Defer([this, points] { Polygon(points); })) return;
   if (points.size() < 3) return;
-  FlushLines();
+  FlushDrawn();
   const std::vector<wxPoint> wx = ToWx(points);
   dc_.DrawPolygon(static_cast<int>(wx.size()), wx.data(), 0, 0, wxWINDING_RULE);
 }
 
 void WxSchematicCanvas::Rectangle(const DeviceRect& r) {
   if (Defer([this, r] { Rectangle(r); })) return;
-  FlushLines();
+  FlushDrawn();
   dc_.DrawRectangle(r.left, r.top, std::max(r.Width(), 1), std::max(r.Height(), 1));
 }
 
 void WxSchematicCanvas::Ellipse(const DeviceRect& r) {
   if (Defer([this, r] { Ellipse(r); })) return;
-  FlushLines();
+  if (pixels_) {
+    int margin = 0;
+    if (const EllipseStamp* stamp = StampOfEllipse(r, margin)) {
+      GatherPicture({r.left - margin, r.top - margin}, stamp->picture, stamp->sprite);
+      return;
+    }
+  }
+  FlushDrawn();
   dc_.DrawEllipse(r.left, r.top, std::max(r.Width(), 1), std::max(r.Height(), 1));
 }
 
 void WxSchematicCanvas::Text(const DevicePoint& at, const std::string& text, unsigned align) {
   if (text.empty()) return;
   // The first text the cache lacks keeps the rest of the paint (what came before is drawn).
-  if (mayDefer_ && !deferring_ &&
-      !texts_->Use(text, fontSet_ ? font_ : CanvasFont{}, textColour_)) {
+  const TextBitmapCache::Entry* entry = nullptr;
+  if (texts_ != nullptr && !deferring_)
+    entry = texts_->Find(text, fontSet_ ? font_ : CanvasFont{}, textColour_);
+  if (mayDefer_ && !deferring_ && entry == nullptr) {
     deferring_ = true;
     keptFont_ = font_;
     keptFontSet_ = fontSet_;
@@ -255,9 +416,8 @@ void WxSchematicCanvas::Text(const DevicePoint& at, const std::string& text, uns
     deferred_.push_back([this, at, text, align] { Text(at, text, align); });
     return;
   }
-  FlushLines();
   if (!fontSet_) SetFont(CanvasFont{});
-  PlaceText(at, text, align);
+  PlaceText(at, text, align, entry);
 }
 
 void WxSchematicCanvas::RepaintText(const DevicePoint& at, const std::string& text,
@@ -286,17 +446,23 @@ void WxSchematicCanvas::RepaintFigure(const DeviceRect& rect) {
                             rect.Height() + 2 * spare + 1));
 }
 
-void WxSchematicCanvas::PlaceText(const DevicePoint& at, const std::string& text, unsigned align) {
+void WxSchematicCanvas::PlaceText(const DevicePoint& at, const std::string& text, unsigned align,
+                                  const TextBitmapCache::Entry* entry) {
   if (texts_ != nullptr) {
     auto* context = gc_ != nullptr ? static_cast<cairo_t*>(gc_->GetNativeContext()) : nullptr;
-    const TextBitmapCache::Entry* entry =
-        context != nullptr ? texts_->Text(text, font_, textColour_) : nullptr;
-    if (entry != nullptr) {
-      const wxPoint topLeft = TextTopLeft(at, align, font_.angle, entry->extent);
-      DrawTextEntry(context, *entry, topLeft - entry->textOrigin);
+    if (entry == nullptr && context != nullptr) entry = texts_->Text(text, font_, textColour_);
+    if (entry != nullptr && context != nullptr) {
+      const wxPoint corner = TextTopLeft(at, align, font_.angle, entry->extent) - entry->textOrigin;
+      if (pixels_) {
+        GatherPicture({corner.x, corner.y}, entry->surface.get(), entry->sprite);
+        return;
+      }
+      FlushDrawn();
+      DrawTextEntry(context, *entry, corner);
       return;
     }
   }
+  FlushDrawn();
   const wxString shown = wxString::FromUTF8(text);
   const wxPoint topLeft = TextTopLeft(at, align, font_.angle, dc_.GetTextExtent(shown));
   dc_.SetTextForeground(ToWxColour(textColour_));
@@ -330,14 +496,14 @@ DevicePoint WxSchematicCanvas::TextExtent(const std::string& text, const LogFont
 
 void WxSchematicCanvas::SetClip(const DeviceRect& rect) {
   if (Defer([this, rect] { SetClip(rect); })) return;
-  FlushLines();
+  FlushDrawn();
   dc_.DestroyClippingRegion();
   dc_.SetClippingRegion(rect.left, rect.top, std::max(rect.Width(), 0), std::max(rect.Height(), 0));
 }
 
 void WxSchematicCanvas::ClearClip() {
   if (Defer([this] { ClearClip(); })) return;
-  FlushLines();
+  FlushDrawn();
   dc_.DestroyClippingRegion();
 }
 

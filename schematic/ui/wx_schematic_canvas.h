@@ -3,13 +3,17 @@
 // printer's page and the print preview. Pens, brushes and the font are set on the device
 // context only when they change. Lines and figures are drawn without smoothing, as crisp as
 // the drawing's pens of whole pixels; texts are smoothed. On the screen texts come from a
-// cache of turned text bitmaps (text_bitmap_cache.h); on paper they are drawn as text. With the
+// cache of turned text bitmaps (text_bitmap_cache.h); on paper they are drawn as text. On a
+// picture in memory drawn in its own pixels, thin lines, the texts' bitmaps and ellipses (each
+// shape drawn once by the toolkit into a small picture of its own) are written straight into
+// the picture's pixels, in the order they come, with the pixels the toolkit would give them. With the
 // cache, from the first text the cache lacks on, what a paint draws is kept and drawn, in the
 // same order, when the paint ends: the texts missing from the cache are first made together (one
 // sheet of level texts instead of a device context each). A paint whose texts are all cached is
 // drawn as it goes.
 //
 // Cases: tests/ui/schematic_drawing_test.cpp.
+#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
@@ -22,6 +26,7 @@
 
 class wxGraphicsContext;
 
+#include "schematic/pixel_lines.h"
 #include "schematic/schematic_canvas.h"
 #include "schematic/schematic_labels.h"
 #include "schematic/ui/text_bitmap_cache.h"
@@ -82,13 +87,29 @@ class WxSchematicCanvas : public ISchematicCanvas, public ITextMeasure {
 
  private:
   const wxFont& FontOf(const CanvasFont& font);
-  // Draws the lines gathered since the pen was set: before anything else is drawn, the pen
-  // changes or the clip does.
-  void FlushLines();
-  // The lines gathered written straight into the picture's pixels (schematic/pixel_lines.h),
-  // when they are one pixel wide and the device is a picture in memory; false: stroke them.
-  bool WriteLinePixels();
-  void PlaceText(const DevicePoint& at, const std::string& text, unsigned align);
+  // Draws the lines and pictures gathered: before the toolkit draws anything else or the clip
+  // changes.
+  void FlushDrawn();
+  // What was gathered written straight into the picture's pixels (schematic/pixel_lines.h);
+  // false when the device is not such a picture or its clip no list of rectangles.
+  bool WritePixels();
+  // What was gathered written into the pixels of the picture that lie in the clips.
+  void WriteGathered(const PixelPicture& picture, const std::vector<DeviceRect>& clips) const;
+  // What was gathered drawn by the toolkit, in order: lines of one solid pen stroked together.
+  void StrokeGathered();
+  // Whether the device is a picture in memory drawn in its own pixels (no scale, no shift).
+  bool IsPixelPicture() const;
+  // A small picture of an ellipse in the pen and brush set, drawn by the toolkit as it draws
+  // one on the device (kept for the canvas's life), and where its corner lies from the
+  // ellipse's; null when it cannot be made.
+  struct EllipseStamp;
+  const EllipseStamp* StampOfEllipse(const DeviceRect& rect, int& margin);
+  // Gathers a picture of premultiplied pixels with alpha (a text's, an ellipse's) to be put
+  // down with its top left corner there; sprite: its pixels that hold colour.
+  void GatherPicture(const DevicePoint& corner, cairo_surface_t* picture,
+                     const PixelSprite& sprite);
+  void PlaceText(const DevicePoint& at, const std::string& text, unsigned align,
+                 const TextBitmapCache::Entry* entry);
   // Keeps the operation to be drawn at the flush, while the paint is kept; false: draw it now.
   bool Defer(std::function<void()> op);
 
@@ -113,11 +134,31 @@ class WxSchematicCanvas : public ISchematicCanvas, public ITextMeasure {
   bool fontSet_ = false;
   wxFont ownFont_;  // without a cache
   Colorref textColour_ = 0;
-  // Lines of one pen gathered to be drawn together (a solid pen's stroked together: a stroke
-  // of its own costs the toolkit many times a segment of a shared one, and the pixels are the
-  // same).
+  // Thin lines and small pictures gathered to be drawn together: written into the pixels at
+  // once, or stroked by the toolkit (a solid pen's lines together: a stroke of its own costs
+  // the toolkit many times a segment of a shared one, and the pixels are the same).
   wxGraphicsContext* gc_ = nullptr;
-  std::vector<wxPoint2DDouble> lineStarts_, lineEnds_;
+  bool pixels_ = false;
+  struct Gathered {
+    DevicePoint from, to;         // a line's ends, a picture's top left corner
+    PenState pen{};               // a line's pen
+    cairo_surface_t* picture{};   // a picture (a reference held until it is drawn)
+    const PixelSprite* sprite{};  // its pixels that hold colour
+    DevicePoint end;              // a picture's bottom right corner (excluded)
+  };
+  std::vector<Gathered> gathered_;
+  struct EllipseKey {
+    int width, height;
+    std::optional<PenState> pen;
+    std::optional<Colorref> brush;
+    bool operator==(const EllipseKey&) const = default;
+  };
+  struct EllipseStamp {
+    EllipseKey key;
+    cairo_surface_t* picture;
+    PixelSprite sprite;
+  };
+  std::deque<EllipseStamp> ellipses_;  // kept in place: what was gathered points at them
   // The paint kept until the flush, the font and text colour as it set them, the texts it
   // wants that the cache lacks.
   bool mayDefer_ = false;
