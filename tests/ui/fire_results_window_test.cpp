@@ -20,6 +20,7 @@
 #include "tableviews/sr_contaminants_view.h"
 #include "tests/support/sql_query.h"
 #include "tests/ui/fire_mine_fixture.h"
+#include "tests/ui/picture_pixels.h"
 #include "tests/ui/table_window_test.h"
 #include "tests/ui/wx_test_support.h"
 
@@ -160,17 +161,6 @@ wxImage FreshPicture(ui::CSchematicWindow& window) {
   ui::TextBitmapCache texts;
   ui::RenderPicture(window.GetSchematicView(), picture, window.GetClientSize(), texts);
   return picture.ConvertToImage();
-}
-
-int DifferingPixels(const wxImage& a, const wxImage& b) {
-  if (a.GetSize() != b.GetSize()) return a.GetWidth() * a.GetHeight() + 1;
-  const unsigned char* p = a.GetData();
-  const unsigned char* q = b.GetData();
-  int differing = 0;
-  for (int i = 0; i < a.GetWidth() * a.GetHeight(); ++i)
-    differing +=
-        p[3 * i] != q[3 * i] || p[3 * i + 1] != q[3 * i + 1] || p[3 * i + 2] != q[3 * i + 2];
-  return differing;
 }
 
 // What a step of the bar shows is what a paint of that step shows from nothing: the values'

@@ -13,4 +13,15 @@ int CountPixels(const wxBitmap& picture, unsigned char r, unsigned char g, unsig
   return count;
 }
 
+int DifferingPixels(const wxImage& a, const wxImage& b) {
+  if (a.GetSize() != b.GetSize()) return a.GetWidth() * a.GetHeight() + 1;
+  const unsigned char* p = a.GetData();
+  const unsigned char* q = b.GetData();
+  int differing = 0;
+  for (int i = 0; i < a.GetWidth() * a.GetHeight(); ++i)
+    differing +=
+        p[3 * i] != q[3 * i] || p[3 * i + 1] != q[3 * i + 1] || p[3 * i + 2] != q[3 * i + 2];
+  return differing;
+}
+
 }  // namespace galv::test

@@ -29,6 +29,7 @@
 #include "schematic/ui/schematic_window.h"
 #include "schematic/ui/text_bitmap_cache.h"
 #include "schematic/ui/wx_schematic_canvas.h"
+#include "tests/ui/picture_pixels.h"
 #include "tests/ui/table_window_test.h"
 #include "tests/ui/wx_test_support.h"
 #include "tests/views_support/branch_test_model.h"
@@ -274,17 +275,6 @@ TEST_F(SchematicDrawingTest, ThePictureShowsTheBackgroundTheRangeColourAndTextAl
   galv::test::Pump(100);
   SavePicture(window->GetPicture(), "schematic-drawing-long-section-picture");
   SaveSnapshot(&Frame(), "schematic-drawing-long-section");
-}
-
-// The pixels that differ between two pictures of one size.
-int DifferingPixels(const wxImage& a, const wxImage& b) {
-  int differing = 0;
-  for (int y = 0; y < a.GetHeight(); ++y)
-    for (int x = 0; x < a.GetWidth(); ++x) {
-      const Colour ca = PixelAt(a, x, y), cb = PixelAt(b, x, y);
-      differing += !Is(ca, cb.r, cb.g, cb.b);
-    }
-  return differing;
 }
 
 // A paint whose texts the cache lacks keeps what it draws from the first missing text, makes
