@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <tuple>
+#include <utility>
 
 #include "modeldb/junction_constants.h"
 #include "platform/text/number_text.h"
@@ -117,15 +119,29 @@ std::vector<SceneBranch> RunScenePass(BranchRecordMap& branches, const JunctionR
   // The colour ranges of the parameter shown: read once for the pass, when first needed.
   std::optional<ColorRanges> ranges;
   const bool recolour = !pass.coloursValid || !pass.scenePrepared;
+  // Every junction's point, once, in the junctions' order: an array searched by number.
+  std::vector<std::pair<int, std::optional<C3DVector>>> points;
+  points.reserve(junctions.size());
+  for (const auto& [number, record] : junctions)
+    points.emplace_back(number, JunctionScenePoint(record.data, origin));
+  auto pointOf = [&](int number) -> const std::optional<C3DVector>* {
+    const auto found =
+        std::lower_bound(points.begin(), points.end(), number,
+                         [](const auto& entry, int wanted) { return entry.first < wanted; });
+    return found != points.end() && found->first == number ? &found->second : nullptr;
+  };
+  // The selection's entry after the one last visited: the next branch's when the branches come
+  // in the order of their ids.
+  auto nextSelected = selected.begin();
   branches.ForEach([&](BranchRecord& record) {
     CBranch& b = record.data;
     // 1. Both ends must be junctions with a place.
     if (b.m_nFrom == 0 || b.m_nTo == 0) return;
-    const auto from = junctions.find(b.m_nFrom), to = junctions.find(b.m_nTo);
-    if (from == junctions.end() || to == junctions.end()) return;
-    const std::optional<C3DVector> f = JunctionScenePoint(from->second.data, origin);
-    const std::optional<C3DVector> t = JunctionScenePoint(to->second.data, origin);
-    if (!f || !t) return;
+    const std::optional<C3DVector>* from = pointOf(b.m_nFrom);
+    const std::optional<C3DVector>* to = pointOf(b.m_nTo);
+    if (from == nullptr || to == nullptr || !*from || !*to) return;
+    const C3DVector* f = &**from;
+    const C3DVector* t = &**to;
     // 2. The first branch that gets here takes the camera's target to its From end.
     if (pass.recentre) {
       pass.target = *f;
@@ -163,7 +179,11 @@ std::vector<SceneBranch> RunScenePass(BranchRecordMap& branches, const JunctionR
                                         b.m_dParallelFactor
                                   : 0.0;
     // The selection as the view holds it (an entry made when missing).
-    record.view.selected = selected[b.m_nBranchID];
+    const auto entry = nextSelected != selected.end() && nextSelected->first == b.m_nBranchID
+                           ? nextSelected
+                           : selected.try_emplace(b.m_nBranchID, false).first;
+    nextSelected = std::next(entry);
+    record.view.selected = entry->second;
     const C3DVector d = *t - *f;
     const float length = d.Length();
     if (length == 0) return;

@@ -9,7 +9,10 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <string>
+
+#include <GL/gl.h>
 
 #include <wx/button.h>
 #include <wx/choice.h>
@@ -423,20 +426,11 @@ int Differing(const wxImage& a, const wxImage& b, int tolerance) {
   return differing;
 }
 
-// The view's last frame drawn again by a renderer of its own in the window's context, every
-// chunk in the detail given, read back (rows top first).
-wxImage DrawnAs(CVisualWindow& window, ChunkDetail detail) {
-  VisualRenderer renderer;
-  renderer.InitState();
-  renderer.SetGlyphs(ui::MakeLabelGlyphs(window.GetVisualView().Settings().letterHeightScreen));
+// The back buffer of the window's context read back (rows top first), a width a multiple of 4.
+wxImage BackBuffer(CVisualWindow& window, VisualRenderer& renderer) {
   const wxSize size = window.GetClientSize();
   const int width = size.GetWidth() / 4 * 4, height = size.GetHeight();
-  renderer.SetViewport(size.GetWidth(), size.GetHeight());
-  VisualFrame frame = window.GetVisualView().Frame();
-  std::fill(frame.detail.begin(), frame.detail.end(), detail);
-  renderer.Draw(frame);
   const std::vector<std::uint8_t> pixels = renderer.ReadBackBuffer(width, height);
-  renderer.Release();
   wxImage image(width, height);
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x) {
@@ -444,6 +438,61 @@ wxImage DrawnAs(CVisualWindow& window, ChunkDetail detail) {
       image.SetRGB(x, y, p[0], p[1], p[2]);
     }
   return image;
+}
+
+// A frame drawn by a renderer of its own in the window's context, with the view's glyphs, read
+// back; before reading, more() may draw over it.
+template <class More>
+wxImage DrawnByOwnRenderer(CVisualWindow& window, const VisualFrame& frame, More more) {
+  VisualRenderer renderer;
+  renderer.InitState();
+  renderer.SetGlyphs(ui::MakeLabelGlyphs(window.GetVisualView().Settings().letterHeightScreen));
+  const wxSize size = window.GetClientSize();
+  renderer.SetViewport(size.GetWidth(), size.GetHeight());
+  renderer.Draw(frame);
+  more();
+  const wxImage image = BackBuffer(window, renderer);
+  renderer.Release();
+  return image;
+}
+
+// The view's last frame drawn again by a renderer of its own in the window's context, every
+// chunk in the detail given, read back (rows top first).
+wxImage DrawnAs(CVisualWindow& window, ChunkDetail detail) {
+  VisualFrame frame = window.GetVisualView().Frame();
+  std::fill(frame.detail.begin(), frame.detail.end(), detail);
+  return DrawnByOwnRenderer(window, frame, [] {});
+}
+
+// A frame without its labels, and then its labels drawn as OpenGL's own bitmaps draw them: each
+// label's raster position set in white at its alpha, its glyphs' bitmaps one after another.
+wxImage DrawnWithBitmapLabels(CVisualWindow& window, const VisualFrame& frame) {
+  VisualFrame bare = frame;
+  bare.labels.clear();
+  bare.band = false;
+  const std::vector<GlyphBitmap> glyphs =
+      ui::MakeLabelGlyphs(window.GetVisualView().Settings().letterHeightScreen);
+  return DrawnByOwnRenderer(window, bare, [&] {
+    glDisable(GL_LIGHTING);
+    glDisable(GL_DEPTH_TEST);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    for (const SceneLabel& label : frame.labels) {
+      glColor4f(1, 1, 1, label.alpha);
+      glRasterPos3f(label.at.x, label.at.y, label.at.z);
+      for (const char c : label.text) {
+        const auto code = static_cast<unsigned char>(c);
+        if (code >= glyphs.size()) continue;
+        const GlyphBitmap& g = glyphs[code];
+        glBitmap(g.width, g.height, g.xorig, g.yorig, g.advance, 0,
+                 g.bits.empty() ? nullptr : g.bits.data());
+      }
+    }
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glFinish();
+    // The context's state as the window's renderer keeps it.
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_LIGHTING);
+  });
 }
 
 // Round tubes a few pixels thick on the screen are drawn with few sides and no caps: in their
@@ -505,20 +554,90 @@ TEST_F(VisualWindowTest, RoundTubesFewPixelsThickAreCoarseAndLookAsInFull) {
   EXPECT_EQ(VisualRenderer::LiveListCount(), before);
 }
 
-// Fault guarded: the rendering context and the display lists outlived the view that closed.
+// Fault guarded: the rendering context, the display lists and the glyphs' texture outlived the
+// view that closed.
 TEST_F(VisualWindowTest, ClosingTheViewGivesItsDisplayListsBack) {
   Start();
   ASSERT_NE(OpenThreeBranches(), nullptr);
   const std::size_t before = VisualRenderer::LiveListCount();
+  const std::size_t texturesBefore = VisualRenderer::LiveTextureCount();
   CVisualWindow* window = OpenVisual();
   ASSERT_NE(window, nullptr);
   window->Render();
   EXPECT_GT(window->Renderer().SceneListCount(), 0u);
-  EXPECT_GE(VisualRenderer::LiveListCount(), before + 256u);
+  EXPECT_GE(VisualRenderer::LiveListCount(), before + window->Renderer().SceneListCount());
+  // The labels' glyphs are a texture of the context's.
+  EXPECT_TRUE(window->Renderer().HasGlyphs());
+  EXPECT_EQ(VisualRenderer::LiveTextureCount(), texturesBefore + 1);
   window->GetParent()->Close(true);
   galv::test::Pump(100);
   EXPECT_EQ(ActiveVisual(), nullptr);
   EXPECT_EQ(VisualRenderer::LiveListCount(), before);
+  EXPECT_EQ(VisualRenderer::LiveTextureCount(), texturesBefore);
+}
+
+// The labels' pixels are those OpenGL's own bitmaps of their glyphs give, wherever a label's
+// raster position falls (between pixels, at the window's edges, outside the view: not drawn),
+// whatever its alpha and characters; the view's own labels after the pointer passed over it too.
+TEST_F(VisualWindowTest, LabelsShowThePixelsOfTheirGlyphsBitmaps) {
+  Start();
+  ASSERT_NE(OpenThreeBranches(), nullptr);
+  CVisualWindow* window = OpenVisual();
+  ASSERT_NE(window, nullptr);
+  CVisualView& view = window->GetVisualView();
+  // Branch A's 200 units across about one and a half widths of the window: its ends lie off the
+  // window on both sides.
+  LookFrom(view, DistanceFor(view, 200, 1.5 * window->GetClientSize().GetWidth()), 100, 0, 0);
+  const wxImage plain = Picture(*window, "view3d-labels-plain");
+  ASSERT_TRUE(plain.IsOk());
+
+  struct LabelCase {
+    const char* text;
+    float alpha;
+  };
+  const LabelCase kCases[] = {
+      {"0.0", 1.0f},          {"12.34", 1.0f}, {"-5.6", 0.6f}, {"999999999", 1.0f},
+      {"Ab\xC4\xE9z", 0.25f}, {"W@#%", 1.0f},  {"7", 0.0f},    {"1,234.5", 0.9f},
+  };
+  // Labels all along A and beside it, at steps that are no whole number of pixels.
+  VisualFrame frame = view.Frame();
+  frame.labels.clear();
+  const SceneOrigin& o = view.Origin();
+  int index = 0;
+  for (double x = -10; x <= 210; x += 3.71)
+    for (double y : {0.0, 6.37, -13.9}) {
+      const LabelCase& c = kCases[index++ % std::size(kCases)];
+      frame.labels.push_back({C3DVector(static_cast<float>(x - o.x), static_cast<float>(y - o.y),
+                                        static_cast<float>(-o.z)),
+                              c.text, c.alpha});
+    }
+  // One behind the eye.
+  frame.labels.push_back({view.Camera().eye * 2.0f - view.Camera().target, "behind", 1.0f});
+  const wxImage drawn = DrawnByOwnRenderer(*window, frame, [] {});
+  const wxImage bitmaps = DrawnWithBitmapLabels(*window, frame);
+  ASSERT_TRUE(drawn.IsOk() && bitmaps.IsOk());
+  drawn.SaveFile((std::filesystem::path(GALV_SCREENSHOT_DIR) / "view3d-labels-table.png").string(),
+                 wxBITMAP_TYPE_PNG);
+  // The labels show (white pixels over the picture without them), as the bitmaps draw them.
+  EXPECT_GT(Differing(drawn, plain, 0), 2000);
+  EXPECT_EQ(Differing(drawn, bitmaps, 0), 0);
+
+  // The view's own labels, the branches' quantities: the pointer over the view without a
+  // button, in a frame that follows a change (the view not steady).
+  view.SetParameter(kVisualQuantity);
+  Mouse(*window, wxEVT_MOTION, wxPoint(10, 10));
+  VisualViewState unsteady = view.State();
+  unsteady.steady = false;
+  view.SetState(unsteady);
+  const wxImage shown = Picture(*window, "view3d-labels-shown");
+  ASSERT_TRUE(shown.IsOk());
+  ASSERT_FALSE(view.Frame().labels.empty());
+  EXPECT_GT(Differing(shown, plain, 0), 0);
+  const wxImage shownByBitmaps = DrawnWithBitmapLabels(*window, view.Frame());
+  shownByBitmaps.SaveFile(
+      (std::filesystem::path(GALV_SCREENSHOT_DIR) / "view3d-labels-shown-as-bitmaps.png").string(),
+      wxBITMAP_TYPE_PNG);
+  EXPECT_EQ(Differing(shown, shownByBitmaps, 0), 0);
 }
 
 // Pixels in a square around a client point that pass a test of their colour.

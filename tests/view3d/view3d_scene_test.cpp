@@ -252,6 +252,36 @@ TEST_F(ScenePassTest, TheSelectionIsCopiedIntoTheRecordsAndMissingEntriesAreMade
   EXPECT_FALSE(selected_[10]);
 }
 
+// The selection's entries are those of each branch's own id, whether the branches come in the
+// order of their ids or not, the map holds ids of no branch, or the entries are made by the pass.
+TEST_F(ScenePassTest, EachBranchReadsItsOwnSelectionEntryInAnyOrder) {
+  // After 10 to 15: 9 and 40, both level from 1 to 2.
+  for (int id : {9, 40}) branches_.Add(MakeBranch(id, 1, 2, 7));
+  selected_ = {{9, true}, {12, true}, {40, false}, {41, true}};
+  struct Expected {
+    int id;
+    bool selected;
+  };
+  const Expected kExpected[] = {{9, true}, {10, false}, {11, false}, {12, true}, {40, false}};
+  for (int round = 0; round < 2; ++round) {
+    const std::vector<SceneBranch> scene = Pass();
+    for (const Expected& e : kExpected) {
+      EXPECT_EQ(branches_.Find(e.id)->view.selected, e.selected) << e.id << " round " << round;
+      if (const SceneBranch* drawn = Find(scene, e.id)) {
+        EXPECT_EQ(drawn->selected, e.selected) << e.id << " round " << round;
+      }
+    }
+    // Entries for the branches that reached the selection (not 13, 14, 15: no placed ends), the
+    // one of no branch kept.
+    EXPECT_EQ(selected_,
+              (std::map<int, bool>{
+                  {9, true}, {10, false}, {11, false}, {12, true}, {40, false}, {41, true}}))
+        << "round " << round;
+  }
+  ASSERT_NE(Find(Pass(), 9), nullptr);
+  EXPECT_TRUE(Find(Pass(), 9)->selected);
+}
+
 TEST_F(ScenePassTest, TheOriginKeepsFarCoordinatesPrecise) {
   // A mine at coordinates of millions: measured from the middle of its junctions.
   JunctionRecordMap far;

@@ -4,6 +4,8 @@
 #include <GL/glu.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 
 namespace galv {
 
@@ -11,7 +13,31 @@ namespace {
 
 enum class Lighting { On, Off };
 
-std::size_t liveLists = 0;
+std::size_t liveLists = 0, liveTextures = 0;
+
+int PowerOfTwoAtLeast(int n) {
+  int p = 1;
+  while (p < n) p *= 2;
+  return p;
+}
+
+// A column-major matrix of OpenGL's in single precision, as OpenGL keeps a matrix loaded from
+// doubles, and the product of two.
+using FloatMatrix = std::array<float, 16>;
+FloatMatrix ToFloat(const GlMatrix& m) {
+  FloatMatrix f;
+  for (std::size_t i = 0; i < 16; ++i) f[i] = static_cast<float>(m[i]);
+  return f;
+}
+FloatMatrix Multiply(const FloatMatrix& a, const FloatMatrix& b) {
+  FloatMatrix p;
+  for (int column = 0; column < 4; ++column)
+    for (int row = 0; row < 4; ++row)
+      p[column * 4 + row] = a[0 * 4 + row] * b[column * 4 + 0] +
+                            a[1 * 4 + row] * b[column * 4 + 1] +
+                            a[2 * 4 + row] * b[column * 4 + 2] + a[3 * 4 + row] * b[column * 4 + 3];
+  return p;
+}
 
 unsigned GenLists(int count) {
   const unsigned base = glGenLists(count);
@@ -93,19 +119,51 @@ void VisualRenderer::InitState() {
 void VisualRenderer::SetViewport(int width, int height) { glViewport(0, 0, width, height); }
 
 void VisualRenderer::SetGlyphs(const std::vector<GlyphBitmap>& glyphs) {
-  if (fontBase_ == 0) fontBase_ = GenLists(256);
-  if (fontBase_ == 0) return;
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  for (std::size_t code = 0; code < 256; ++code) {
-    glNewList(fontBase_ + static_cast<GLuint>(code), GL_COMPILE);
-    if (code < glyphs.size()) {
-      const GlyphBitmap& g = glyphs[code];
-      glBitmap(g.width, g.height, g.xorig, g.yorig, g.advance, 0,
-               g.bits.empty() ? nullptr : g.bits.data());
-    }
-    glEndList();
+  // 1. Each glyph in a cell of a grid of 16 x 16 cells as large as the largest glyph, in a
+  //    texture of sides of powers of two; rows from the bottom up, as the bitmaps' rows.
+  int cellWidth = 1, cellHeight = 1;
+  for (const GlyphBitmap& g : glyphs) {
+    cellWidth = std::max(cellWidth, g.width);
+    cellHeight = std::max(cellHeight, g.height);
   }
+  textureWidth_ = PowerOfTwoAtLeast(16 * cellWidth);
+  textureHeight_ = PowerOfTwoAtLeast(16 * cellHeight);
+  std::vector<std::uint8_t> texels(static_cast<std::size_t>(textureWidth_) * textureHeight_, 0);
+  glyphs_.assign(256, GlyphPlace{});
+  for (std::size_t code = 0; code < glyphs.size() && code < 255; ++code) {
+    const GlyphBitmap& g = glyphs[code];
+    GlyphPlace& place = glyphs_[code];
+    place.x = static_cast<int>(code % 16) * cellWidth;
+    place.y = static_cast<int>(code / 16) * cellHeight;
+    place.width = std::max(g.width, 0);
+    place.height = std::max(g.height, 0);
+    place.xorig = g.xorig, place.yorig = g.yorig, place.advance = g.advance;
+    const int rowBytes = (place.width + 7) / 8;
+    if (g.bits.size() < static_cast<std::size_t>(rowBytes) * place.height) {
+      place.width = place.height = 0;
+      continue;
+    }
+    for (int y = 0; y < place.height; ++y)
+      for (int x = 0; x < place.width; ++x)
+        if (g.bits[static_cast<std::size_t>(y) * rowBytes + x / 8] & (0x80 >> (x % 8)))
+          texels[static_cast<std::size_t>(place.y + y) * textureWidth_ + place.x + x] = 255;
+  }
+  // 2. The texture: its texels taken as they are (no filtering, no wrapping).
+  if (glyphTexture_ == 0) {
+    glGenTextures(1, &glyphTexture_);
+    if (glyphTexture_ == 0) return;
+    ++liveTextures;
+  }
+  glBindTexture(GL_TEXTURE_2D, glyphTexture_);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_ALPHA8, textureWidth_, textureHeight_, 0, GL_ALPHA,
+               GL_UNSIGNED_BYTE, texels.data());
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  glBindTexture(GL_TEXTURE_2D, 0);
 }
 
 // ---- a frame ------------------------------------------------------------------------------------
@@ -242,17 +300,80 @@ void VisualRenderer::DrawChunkGhosts(const VisualFrame& frame, std::size_t index
 }
 
 void VisualRenderer::DrawLabels(const VisualFrame& frame) {
-  if (frame.labels.empty() || fontBase_ == 0) return;
+  if (frame.labels.empty() || glyphTexture_ == 0) return;
+  // 1. Each label's raster position as OpenGL finds it: the point through the model-view and
+  //    projection matrices (single precision), not drawn when outside the clip volume, then to
+  //    the viewport. Each glyph's lower left pixel is that position less the glyph's origin,
+  //    rounded down (after a small epsilon, as OpenGL's bitmaps are placed), and the position
+  //    moves on by the glyph's advance.
+  GLint viewport[4] = {0, 0, 0, 0};
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  const float halfWidth = static_cast<float>(viewport[2]) * 0.5f;
+  const float halfHeight = static_cast<float>(viewport[3]) * 0.5f;
+  const FloatMatrix toClip = Multiply(ToFloat(frame.projection), ToFloat(frame.modelView));
+  const float sScale = 1.0f / static_cast<float>(textureWidth_);
+  const float tScale = 1.0f / static_cast<float>(textureHeight_);
+  constexpr float kEpsilon = 0.0001f;
+  labelVertices_.clear();
+  for (const SceneLabel& label : frame.labels) {
+    const float v[4] = {label.at.x, label.at.y, label.at.z, 1.0f};
+    float clip[4];
+    for (int row = 0; row < 4; ++row)
+      clip[row] = toClip[0 * 4 + row] * v[0] + toClip[1 * 4 + row] * v[1] +
+                  toClip[2 * 4 + row] * v[2] + toClip[3 * 4 + row] * v[3];
+    const float w = clip[3];
+    if (!(w > 0) || std::fabs(clip[0]) > w || std::fabs(clip[1]) > w || std::fabs(clip[2]) > w)
+      continue;
+    float rasterX = clip[0] / w * halfWidth + (static_cast<float>(viewport[0]) + halfWidth);
+    const float rasterY = clip[1] / w * halfHeight + (static_cast<float>(viewport[1]) + halfHeight);
+    for (const char c : label.text) {
+      const GlyphPlace& g = glyphs_[static_cast<unsigned char>(c)];
+      if (g.width > 0 && g.height > 0) {
+        const float x0 = std::floor(rasterX + kEpsilon - g.xorig);
+        const float y0 = std::floor(rasterY + kEpsilon - g.yorig);
+        const float x1 = x0 + static_cast<float>(g.width), y1 = y0 + static_cast<float>(g.height);
+        const float s0 = static_cast<float>(g.x) * sScale, t0 = static_cast<float>(g.y) * tScale;
+        const float s1 = static_cast<float>(g.x + g.width) * sScale;
+        const float t1 = static_cast<float>(g.y + g.height) * tScale;
+        labelVertices_.push_back({x0, y0, s0, t0, 1, 1, 1, label.alpha});
+        labelVertices_.push_back({x1, y0, s1, t0, 1, 1, 1, label.alpha});
+        labelVertices_.push_back({x1, y1, s1, t1, 1, 1, 1, label.alpha});
+        labelVertices_.push_back({x0, y1, s0, t1, 1, 1, 1, label.alpha});
+      }
+      rasterX += g.advance;
+    }
+  }
+  if (labelVertices_.empty()) return;
+  // 2. The squares in window coordinates, white at each label's alpha where the glyph has a
+  //    pixel (the texture's alpha); nothing where it has none, as a bitmap leaves it.
   glDisable(GL_LIGHTING);
   glDisable(GL_DEPTH_TEST);
-  glPushAttrib(GL_LIST_BIT);
-  glListBase(fontBase_);
-  for (const SceneLabel& label : frame.labels) {
-    glColor4f(1, 1, 1, label.alpha);
-    glRasterPos3f(label.at.x, label.at.y, label.at.z);
-    glCallLists(static_cast<GLsizei>(label.text.size()), GL_UNSIGNED_BYTE, label.text.data());
-  }
-  glPopAttrib();
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  glOrtho(viewport[0], viewport[0] + viewport[2], viewport[1], viewport[1] + viewport[3], -1, 1);
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+  glEnable(GL_TEXTURE_2D);
+  glBindTexture(GL_TEXTURE_2D, glyphTexture_);
+  glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+  glEnable(GL_ALPHA_TEST);
+  glAlphaFunc(GL_GREATER, 0.0f);
+  glDisableClientState(GL_NORMAL_ARRAY);
+  glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+  constexpr GLsizei stride = sizeof(LabelVertex);
+  glVertexPointer(2, GL_FLOAT, stride, &labelVertices_[0].x);
+  glTexCoordPointer(2, GL_FLOAT, stride, &labelVertices_[0].s);
+  glColorPointer(4, GL_FLOAT, stride, &labelVertices_[0].r);
+  glDrawArrays(GL_QUADS, 0, static_cast<GLsizei>(labelVertices_.size()));
+  glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+  glEnableClientState(GL_NORMAL_ARRAY);
+  glDisable(GL_ALPHA_TEST);
+  glBindTexture(GL_TEXTURE_2D, 0);
+  glDisable(GL_TEXTURE_2D);
+  glMatrixMode(GL_PROJECTION);
+  glLoadMatrixd(frame.projection.data());
+  glMatrixMode(GL_MODELVIEW);
+  glLoadMatrixd(frame.modelView.data());
   glEnable(GL_DEPTH_TEST);
   glEnable(GL_LIGHTING);
 }
@@ -329,6 +450,8 @@ std::vector<std::uint8_t> VisualRenderer::ReadBackBuffer(int width, int height) 
 
 std::size_t VisualRenderer::LiveListCount() { return liveLists; }
 
+std::size_t VisualRenderer::LiveTextureCount() { return liveTextures; }
+
 std::size_t VisualRenderer::SceneListCount() const {
   std::size_t count = 0;
   for (const ChunkLists& lists : chunks_)
@@ -347,8 +470,11 @@ void VisualRenderer::ReleaseChunks() {
 
 void VisualRenderer::Release() {
   ReleaseChunks();
-  if (fontBase_ != 0) DeleteLists(fontBase_, 256);
-  fontBase_ = 0;
+  if (glyphTexture_ != 0) {
+    glDeleteTextures(1, &glyphTexture_);
+    --liveTextures;
+  }
+  glyphTexture_ = 0;
 }
 
 }  // namespace galv

@@ -1,11 +1,13 @@
 #pragma once
 // The OpenGL side of the three-dimensional view, without a window: the fixed state and the two
-// lights, the label glyphs as 256 display lists of bitmaps, a frame drawn from what the view
-// prepared (view3d/view3d_view.h), the selection passes of picking, and the pixels read
+// lights, the label glyphs in one texture, a frame drawn from what the view prepared (view3d/view3d_view.h), the selection passes of picking, and the pixels read
 // back. The geometry of each chunk of the scene is compiled once into display lists (its tubes in
 // full, its coarse tubes, its lines, its decorations, its ghosts), each when the chunk's detail
 // first needs it, and drawn again until the chunk's revision changes;
-// decorations that move with the animation are drawn from arrays every frame.
+// decorations that move with the animation are drawn from arrays every frame. The labels of a
+// frame are drawn together, each glyph a square of the glyphs' texture on the pixels where
+// OpenGL's own bitmap of the glyph would fall (at the label's raster position, moved on by each
+// glyph's advance): one draw for thousands of labels, where a bitmap each cost a draw each.
 //
 // Every call needs the view's context current (the window makes it so). OpenGL 1.1 and GLU.
 //
@@ -37,10 +39,10 @@ class VisualRenderer {
   // an identity model-view, normalised normals, colour material, blending by alpha.
   void InitState();
   void SetViewport(int width, int height);
-  // The glyphs of character codes 0..254 (index = code) compiled into the 256 lists (made on the
-  // first call, reused after).
+  // The glyphs of character codes 0..254 (index = code) laid out in the glyphs' texture (made on
+  // the first call, filled again after).
   void SetGlyphs(const std::vector<GlyphBitmap>& glyphs);
-  bool HasGlyphs() const { return fontBase_ != 0; }
+  bool HasGlyphs() const { return glyphTexture_ != 0; }
 
   // Draws a frame (not shown: the window swaps the buffers).
   void Draw(const VisualFrame& frame);
@@ -49,12 +51,13 @@ class VisualRenderer {
   // The back buffer's pixels (RGBA, bottom row first) of the width and height given.
   std::vector<std::uint8_t> ReadBackBuffer(int width, int height);
 
-  // Every display list deleted (the glyphs' and the scene's).
+  // Every display list and texture deleted (the scene's lists, the glyphs' texture).
   void Release();
-  // How many display lists the scene holds, and how many every renderer holds together (the
-  // tests look at them).
+  // How many display lists the scene holds, and how many display lists and textures every
+  // renderer holds together (the tests look at them).
   std::size_t SceneListCount() const;
   static std::size_t LiveListCount();
+  static std::size_t LiveTextureCount();
 
  private:
   struct ChunkLists {
@@ -73,7 +76,21 @@ class VisualRenderer {
   void DrawLabels(const VisualFrame& frame);
   void DrawBand(const VisualFrame& frame);
 
-  unsigned fontBase_ = 0;
+  // A glyph's place in the texture (texels) and how it is drawn (as GlyphBitmap).
+  struct GlyphPlace {
+    int x = 0, y = 0, width = 0, height = 0;
+    float xorig = 0, yorig = 0, advance = 0;
+  };
+  // One corner of a glyph's square: window position, texture position, colour.
+  struct LabelVertex {
+    float x, y, s, t;
+    float r, g, b, a;
+  };
+
+  unsigned glyphTexture_ = 0;
+  int textureWidth_ = 0, textureHeight_ = 0;
+  std::vector<GlyphPlace> glyphs_;
+  std::vector<LabelVertex> labelVertices_;
   std::vector<ChunkLists> chunks_;
   std::uint64_t layoutRevision_ = 0;
 };
