@@ -360,8 +360,8 @@ TEST_F(StepKeepTest, AKeptStepEqualsAFreshReadColumnByColumn) {
   EXPECT_EQ(ExpectKeptEqualsFresh(keep, 1, kImperial), 0);
 }
 
-// Mended fault: rows read inside a transaction were kept, and after its rollback the keep still
-// handed out a junction row the rollback had taken back.
+// Rows read inside a transaction are not kept: its rollback takes back writes made before they
+// were read, which the record of writes does not see, and a kept junction row would outlive it.
 TEST_F(StepKeepTest, RowsReadInsideATransactionAreNotKept) {
   FireStepKeep keep;
   db_.BeginTrans();
