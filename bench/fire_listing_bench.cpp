@@ -3,16 +3,18 @@
 // its 7,000 junctions and two airways to the atmosphere, 24 time steps, parsed into the result
 // tables and the common data stored, as the fire run does after the kernel has finished (one
 // transaction); and one time step of those results loaded into the records of both drawing
-// views, as playback does at every step.
+// views, as playback does at every step (the second view's load takes the rows the first read).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "bench/fire_results.h"
 #include "bench/largest_model.h"
 #include "bench/scratch_folder.h"
+#include "document/fire_area.h"
 #include "document/galvwin_doc.h"
 #include "platform/dao/dao.h"
 #include "platform/text/number_text.h"
@@ -101,6 +103,7 @@ void BM_FireTimeStepIntoTheViewsRecords(benchmark::State& state) {
     return;
   }
   int step = 0;
+  const int keptBefore = doc.Fire().KeptStepReads();
   for (auto _ : state) {
     step = step % std::max(last, 1) + 1;
     LoadFireTimeStep(doc, branches, junctions, 1, step);
@@ -109,6 +112,10 @@ void BM_FireTimeStepIntoTheViewsRecords(benchmark::State& state) {
   state.counters["branches"] = static_cast<double>(branches.Size());
   state.counters["junctions"] = static_cast<double>(junctions.size());
   state.counters["steps"] = last;
+  // The second view takes the step's phase and junction rows the first read (fire_step_keep.h).
+  state.counters["reads kept per step"] =
+      static_cast<double>(doc.Fire().KeptStepReads() - keptBefore) /
+      static_cast<double>(std::max<std::int64_t>(state.iterations(), 1));
   state.counters["phase rows per step"] = static_cast<double>(
       Atol(test::QueryText(db, "SELECT count(*) FROM SorvaPhaseData WHERE [Time Index] = 1")));
 }

@@ -19,6 +19,7 @@
 
 #include "fire/fire_result_containers.h"
 #include "fire/fire_run_state.h"
+#include "fire/fire_step_keep.h"
 #include "network/junction_record.h"
 
 namespace galv {
@@ -135,7 +136,9 @@ class FireArea {
   bool ParseSorvaOutput(const std::filesystem::path& listing, bool showProgress);
   // The records as a result mode shows them at a time index: none (SORVA_RESULT_NONE), the
   // common data alone; else the time step's rows too (each record its own airway's). Adds
-  // "Max Time Index" (0) when the model lacks it.
+  // "Max Time Index" (0) when the model lacks it. The step's rows are read once for the views
+  // that show it, one after the other: they are kept until another step is read or their
+  // table is written (fire_step_keep.h).
   void LoadSorvaTimeStep(const std::vector<CBranch*>& branches, int mode, int timeIndex);
   // The fire run's airways numbered 1..n (their Sequence) as the deck numbers them; 1 when
   // there is one.
@@ -153,8 +156,11 @@ class FireArea {
   // (the model's units); 2.
   int LoadSorvaJunctionResults(JunctionMap& junctions, std::int32_t timeIndex);
   // The same rows handed to visit() one by one, in that order (the model's units): each
-  // junction's values, a later row of a junction over an earlier one.
+  // junction's values, a later row of a junction over an earlier one. Kept as the step's phase
+  // rows are.
   void ReadSorvaJunctionResults(std::int32_t timeIndex, const JunctionStepVisit& visit);
+  // How many of the step reads above were answered by the rows kept from the one before.
+  int KeptStepReads() const { return stepKeep_.KeptReads(); }
 
   // The result dialogs, each filled from the stored row in the model's units (temperatures and
   // lengths converted on a metric model, fire/result_dialog_units.h), whichever view asks. The
@@ -213,6 +219,8 @@ class FireArea {
   CGalvwinDoc& doc_;
   SorvaCommonMap commonMap_;
   FireRunState run_;
+  // The last time step the views read.
+  FireStepKeep stepKeep_;
 };
 
 }  // namespace galv

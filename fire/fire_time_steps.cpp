@@ -64,6 +64,66 @@ void ApplyPhase(CBranch& branch, const CSRPhaseData& row, bool metric) {
   branch.m_dCriticalHeadloss = row.m_dACCHeadloss;
 }
 
+// The rows of one step applied to the branches as they come, each airway's first row deciding.
+// The branches by their airway: the first of each airway found through a table by the airway's
+// number where the numbers are the usual 0 .. a few times the branches, else a map; the others
+// of the same airway chained behind it (by place in the branches).
+class StepRowApplier {
+ public:
+  StepRowApplier(const std::vector<CBranch*>& branches, int units)
+      : branches_(branches), metric_(units == 1), next_(branches.size(), kNone) {
+    int lowest = std::numeric_limits<int>::max(), highest = std::numeric_limits<int>::min();
+    for (const CBranch* branch : branches) {
+      lowest = std::min(lowest, branch->m_nSequence);
+      highest = std::max(highest, branch->m_nSequence);
+    }
+    table_ = branches.empty() ||
+             (lowest >= 0 && static_cast<std::size_t>(highest) <= 8 * branches.size() + 64);
+    if (table_ && !branches.empty()) byNumber_.resize(static_cast<std::size_t>(highest) + 1);
+    for (std::size_t i = 0; i < branches.size(); ++i) {
+      Slot& s = *SlotOf(branches[i]->m_nSequence, true);
+      if (s.first == kNone)
+        s.first = i;
+      else
+        next_[s.last] = i;
+      s.last = i;
+    }
+  }
+
+  void Apply(const CSRPhaseData& row) {
+    Slot* s = SlotOf(row.m_nAirwayID, false);
+    if (s == nullptr || s->taken) return;
+    s->taken = true;
+    for (std::size_t i = s->first; i != kNone; i = next_[i])
+      ApplyPhase(*branches_[i], row, metric_);
+  }
+
+ private:
+  static constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
+  struct Slot {
+    std::size_t first = kNone, last = kNone;
+    bool taken = false;
+  };
+
+  Slot* SlotOf(int airway, bool add) {
+    if (table_) {
+      return airway >= 0 && static_cast<std::size_t>(airway) < byNumber_.size()
+                 ? &byNumber_[static_cast<std::size_t>(airway)]
+                 : nullptr;
+    }
+    if (add) return &byMap_[airway];
+    const auto found = byMap_.find(airway);
+    return found == byMap_.end() ? nullptr : &found->second;
+  }
+
+  const std::vector<CBranch*>& branches_;
+  bool metric_;
+  bool table_ = true;
+  std::vector<Slot> byNumber_;
+  std::unordered_map<int, Slot> byMap_;
+  std::vector<std::size_t> next_;
+};
+
 }  // namespace
 
 int ApplySorvaBasicData(const std::vector<CBranch*>& branches, const SorvaCommonMap& common,
@@ -99,51 +159,15 @@ void ApplySorvaTimeStep(const std::vector<CBranch*>& branches, const SorvaPhaseA
 
 void ApplySorvaTimeStep(const std::vector<CBranch*>& branches, CSorvaPhaseDataSet& phases,
                         int timeIndex, int units) {
-  // The branches by their airway: the first of each airway found through `slots` (a table by
-  // the airway's number where the numbers are the usual 0 .. a few times the branches, else a
-  // map), the others of the same airway chained behind it in `next` (by place in `branches`).
-  constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
-  struct Slot {
-    std::size_t first = kNone, last = kNone;
-    bool taken = false;
-  };
-  int lowest = std::numeric_limits<int>::max(), highest = std::numeric_limits<int>::min();
-  for (const CBranch* branch : branches) {
-    lowest = std::min(lowest, branch->m_nSequence);
-    highest = std::max(highest, branch->m_nSequence);
-  }
-  const bool table = branches.empty() ||
-                     (lowest >= 0 && static_cast<std::size_t>(highest) <= 8 * branches.size() + 64);
-  std::vector<Slot> byNumber(table && !branches.empty() ? static_cast<std::size_t>(highest) + 1
-                                                        : 0);
-  std::unordered_map<int, Slot> byMap;
-  auto slot = [&](int airway, bool add) -> Slot* {
-    if (table) {
-      return airway >= 0 && static_cast<std::size_t>(airway) < byNumber.size()
-                 ? &byNumber[static_cast<std::size_t>(airway)]
-                 : nullptr;
-    }
-    if (add) return &byMap[airway];
-    const auto found = byMap.find(airway);
-    return found == byMap.end() ? nullptr : &found->second;
-  };
-  std::vector<std::size_t> next(branches.size(), kNone);
-  for (std::size_t i = 0; i < branches.size(); ++i) {
-    Slot& s = *slot(branches[i]->m_nSequence, true);
-    if (s.first == kNone)
-      s.first = i;
-    else
-      next[s.last] = i;
-    s.last = i;
-  }
-  // Each airway's first row (rows come by airway, then as stored) into its branches.
-  phases.ReadViewValues(timeIndex, [&](const CSRPhaseData& row) {
-    Slot* s = slot(row.m_nAirwayID, false);
-    if (s == nullptr || s->taken) return;
-    s->taken = true;
-    for (std::size_t i = s->first; i != kNone; i = next[i])
-      ApplyPhase(*branches[i], row, units == 1);
-  });
+  StepRowApplier applier(branches, units);
+  phases.ReadViewValues(timeIndex, [&](const CSRPhaseData& row) { applier.Apply(row); });
+}
+
+void ApplySorvaStepRows(const std::vector<CBranch*>& branches, std::span<const CSRPhaseData> rows,
+                        int units) {
+  if (rows.empty()) return;
+  StepRowApplier applier(branches, units);
+  for (const CSRPhaseData& row : rows) applier.Apply(row);
 }
 
 int StampPhaseElapsedTime(CSorvaPhaseDataSet& phases, int timeIndex, int minutes) {

@@ -5,6 +5,7 @@
 // (units 1 metric: converted from the kernel's imperial ones).
 //
 // Tests: tests/fire/fire_time_steps_test.cpp.
+#include <span>
 #include <vector>
 
 #include "fire/fire_result_containers.h"
@@ -31,6 +32,10 @@ void ApplySorvaTimeStep(const std::vector<CBranch*>& branches, const SorvaPhaseA
 // decides, as the array's order has it.
 void ApplySorvaTimeStep(const std::vector<CBranch*>& branches, CSorvaPhaseDataSet& phases,
                         int timeIndex, int units);
+// The same with rows read before, as ReadViewValues handed them out and in its order (the rows
+// FireStepKeep keeps): the first row of an airway decides.
+void ApplySorvaStepRows(const std::vector<CBranch*>& branches, std::span<const CSRPhaseData> rows,
+                        int units);
 
 // Every row of the time index copied to the next index with that elapsed time (values and flags
 // kept); the answer of the phase table's LoadByTimeIndex.

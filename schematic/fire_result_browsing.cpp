@@ -161,10 +161,17 @@ void LoadFireTimeStep(ModelDocument& doc, BranchRecordMap& branches, JunctionRec
     record.fireFumes = record.data.m_dFumes;
     record.fireCritical = record.data.m_nCriticalCondition != 0;
   }
+  // The rows come by junction (the air's, then the critical conditions'), as the map holds
+  // the records: each is found a few places on from the last, else looked up.
+  auto at = junctions.begin();
   doc.Fire().ReadSorvaJunctionResults(timeIndex, [&](const JunctionStepValues& values) {
-    const auto found = junctions.find(values.junction);
-    if (found == junctions.end()) return;
-    JunctionRecord& record = found->second;
+    int steps = 0;
+    while (at != junctions.end() && at->first < values.junction && steps++ < 4) ++at;
+    if (at == junctions.end() || at->first != values.junction) {
+      at = junctions.lower_bound(values.junction);
+      if (at == junctions.end() || at->first != values.junction) return;
+    }
+    JunctionRecord& record = at->second;
     record.data.m_dTemperature = values.temperature;
     record.data.m_dMethane = values.methane;
     record.fireFumes = values.fumes;

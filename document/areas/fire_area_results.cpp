@@ -186,7 +186,7 @@ void FireArea::LoadSorvaTimeStep(const std::vector<CBranch*>& branches, int mode
   }
   CSorvaPhaseDataSet* phases = doc_.Tables().GetSorvaPhaseDataSet();
   if (phases == nullptr) return;
-  ApplySorvaTimeStep(branches, *phases, timeIndex, units);
+  ApplySorvaStepRows(branches, stepKeep_.PhaseRows(*phases, timeIndex), units);
 }
 
 int FireArea::BuildAirwayMap(const std::vector<CBranch>& airways) {
@@ -232,10 +232,10 @@ int FireArea::LoadSorvaJunctionResults(JunctionMap& junctions, std::int32_t time
 
 void FireArea::ReadSorvaJunctionResults(std::int32_t timeIndex, const JunctionStepVisit& visit) {
   const int units = doc_.GetUnits();
-  if (CSorvaAjpDataSet* air = doc_.Tables().GetSorvaAjpDataSet())
-    air->ReadTimeIndex(timeIndex, units, visit);
-  if (CSorvaJccDataSet* conditions = doc_.Tables().GetSorvaJccDataSet())
-    conditions->ReadTimeIndex(timeIndex, units, visit);
+  for (const JunctionStepValues& values :
+       stepKeep_.JunctionRows(doc_.Tables().GetSorvaAjpDataSet(),
+                              doc_.Tables().GetSorvaJccDataSet(), timeIndex, units))
+    visit(values);
 }
 
 // ---- the result dialogs ------------------------------------------------------------------------

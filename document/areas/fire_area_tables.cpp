@@ -79,6 +79,8 @@ void FireArea::DeleteSorvaResults() {
       doc_.Tables().GetSorvaAccDataSet(),  doc_.Tables().GetSorvaJccDataSet(),
       doc_.Tables().GetSorvaFfdDataSet(),  doc_.Tables().GetSorvaCommonDataSet(),
       doc_.Tables().GetSorvaPhaseDataSet()};
+  // The rows kept of the last step read go with them (the record of writes would refuse them).
+  stepKeep_.Drop();
   for (CSorvaResultSet* set : sets)
     if (set != nullptr) set->DeleteAll();
 }

@@ -1,13 +1,17 @@
 // The fire run's listing read into the model: every result table holds the rows the stand-in
 // kernel wrote, the branches the views fetch carry the run's values, and a listing the parser
-// refuses leaves the results of the run before as they were.
+// refuses leaves the results of the run before as they were; a step both drawing views load is
+// read from the tables once while the results stand.
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "document/branch_area.h"
 #include "document/document_strings.h"
 #include "document/fire_area.h"
 #include "document/fire_dialog_data.h"
@@ -15,10 +19,14 @@
 #include "fire/fire_dialog_data.h"
 #include "fire/fire_result_strings.h"
 #include "fire/fire_run_strings.h"
+#include "fire/fire_time_steps.h"
 #include "fire/kernel_files.h"
+#include "fire/sorva_condition_sets.h"
+#include "fire/sorva_phase_data_set.h"
 #include "modeldb/branch_input_data_set.h"
 #include "platform/text/number_text.h"
 #include "tests/document/fire_run_fixture.h"
+#include "tests/support/branch_step_values.h"
 #include "tests/support/file_checks.h"
 #include "tests/support/standin_kernel.h"
 
@@ -112,6 +120,116 @@ TEST_F(FireRunResultsTest, TheBranchesTheViewsFetchCarryTheRunsValues) {
                   1.8,
               1e-9);
   EXPECT_EQ(records[0].m_nHeatSource, 0);
+}
+
+// A drawing view's load of time step 1: the branch records in [Row] order with the step's rows,
+// and the junction rows of the step as the view is handed them.
+struct StepLoad {
+  std::vector<CBranch> branches;
+  std::vector<std::vector<double>> junctions;
+};
+
+std::vector<double> JunctionRowValues(const JunctionStepValues& v) {
+  return {double(v.junction), v.temperature, v.fumes, v.methane, double(v.critical)};
+}
+
+class FireStepKeepTest : public FireRunResultsTest {
+ protected:
+  // The step loaded as a view loads it.
+  StepLoad ViewLoad() {
+    StepLoad load;
+    load.branches = Records();
+    doc_.Fire().LoadSorvaTimeStep(Pointers(load.branches), FireArea::SORVA_RESULT_TIME_STEP, 1);
+    doc_.Fire().ReadSorvaJunctionResults(1, [&](const JunctionStepValues& values) {
+      load.junctions.push_back(JunctionRowValues(values));
+    });
+    return load;
+  }
+  // The same step read from the tables afresh.
+  StepLoad FreshLoad() {
+    StepLoad load;
+    load.branches = Records();
+    const int units = doc_.GetUnits();
+    if (CSorvaPhaseDataSet* phases = doc_.Tables().GetSorvaPhaseDataSet())
+      ApplySorvaTimeStep(Pointers(load.branches), *phases, 1, units);
+    const auto add = [&](const JunctionStepValues& values) {
+      load.junctions.push_back(JunctionRowValues(values));
+    };
+    if (CSorvaAjpDataSet* air = doc_.Tables().GetSorvaAjpDataSet())
+      air->ReadTimeIndex(1, units, add);
+    if (CSorvaJccDataSet* conditions = doc_.Tables().GetSorvaJccDataSet())
+      conditions->ReadTimeIndex(1, units, add);
+    return load;
+  }
+  void ExpectSame(const StepLoad& shown, const StepLoad& fresh) {
+    ASSERT_EQ(shown.branches.size(), fresh.branches.size());
+    for (std::size_t i = 0; i < shown.branches.size(); ++i)
+      EXPECT_EQ(BranchStepValues(shown.branches[i]), BranchStepValues(fresh.branches[i]))
+          << "airway " << shown.branches[i].m_nSequence;
+    EXPECT_EQ(shown.junctions, fresh.junctions);
+  }
+
+ private:
+  std::vector<CBranch> Records() {
+    std::vector<CBranch> records;
+    if (CBranchInputDataSet* table = doc_.Tables().GetBranchInputDataSet())
+      table->LoadBranchesByRow(records);
+    return records;
+  }
+};
+
+// The second view to show a step takes the rows read for the first, which are those a fresh
+// read gives; a fire run, its results cleared, an undo that re-creates a branch (which clears
+// them) or the model opened again make the next load read the tables afresh.
+TEST_F(FireStepKeepTest, AStepBothViewsShowIsReadOnceUntilTheResultsCanHaveChanged) {
+  FireSource();
+  const std::filesystem::path saved = dir_ / "saved.gmd";
+  std::int32_t extra = 0;
+  struct Case {
+    const char* what;
+    std::function<void()> before, change;
+  };
+  const std::vector<Case> cases = {
+      {"another fire run", [] {}, [&] { Run("full"); }},
+      {"the results cleared", [&] { Run("full"); }, [&] { doc_.Fire().ClearSorvaResults(); }},
+      {"an undo that re-creates a branch",
+       [&] {
+         // A branch of its own, deleted before the run: its undo re-creates it.
+         Junctions({5, 6});
+         extra = Branch(5, 6, 0.3, 10.0);
+         ASSERT_TRUE(doc_.Branches().DeleteBranch(extra));
+         Run("full");
+       },
+       [&] { ASSERT_TRUE(doc_.UndoLast()); }},
+      {"the model opened again",
+       [&] {
+         Run("full");
+         ASSERT_TRUE(doc_.OnSaveDocument(saved));
+       },
+       [&] { ASSERT_TRUE(OpenModel(doc_, saved)); }},
+  };
+  Run("full");
+  ASSERT_EQ(LastMessage(), kFireComplete);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.before();
+    ASSERT_TRUE(doc_.Fire().HasSorvaResults()) << LastMessage();
+    // The first view reads the step, the second takes it from the keep.
+    const StepLoad first = ViewLoad();
+    int kept = doc_.Fire().KeptStepReads();
+    const StepLoad second = ViewLoad();
+    EXPECT_EQ(doc_.Fire().KeptStepReads(), kept + 2);
+    ASSERT_FALSE(second.junctions.empty());
+    const StepLoad fresh = FreshLoad();
+    ExpectSame(first, fresh);
+    ExpectSame(second, fresh);
+    // After the change the step is read again.
+    c.change();
+    kept = doc_.Fire().KeptStepReads();
+    const StepLoad after = ViewLoad();
+    EXPECT_EQ(doc_.Fire().KeptStepReads(), kept);
+    ExpectSame(after, FreshLoad());
+  }
 }
 
 // Mended fault: a listing that stopped part-way was stored as far as it went, over the results

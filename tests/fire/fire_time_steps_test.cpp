@@ -1,10 +1,17 @@
 // A fire run's results in the branch records the views draw: the common data, one time step's
-// rows matched to the records by airway, and a step copied forward.
+// rows matched to the records by airway, the rows of the last step read kept for the next view,
+// and a step copied forward.
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <initializer_list>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "fire/fire_step_keep.h"
 #include "fire/fire_time_steps.h"
 #include "platform/text/number_text.h"
 #include "tests/fire/listing_parse_fixture.h"
@@ -226,6 +233,214 @@ TEST_F(StepReadTest, AStepReadAsItComesGivesEachRecordWhatItsWholeRowsGive) {
   EXPECT_EQ(records[0].m_dCriticalHeadloss, 21 + 19 * 0.125);
   EXPECT_EQ(records[0].m_nFumeFrontFrom, 21);
   EXPECT_EQ(records[1].m_dQuantity, -7.0);
+}
+
+// A run's rows as the views read them at a step, kept for the second view: the air of junctions
+// 1 to 3 and critical conditions beside the phase rows.
+class StepKeepTest : public StepReadTest {
+ protected:
+  void SetUp() override {
+    StepReadTest::SetUp();
+    for (int step : {1, 2}) {
+      for (int airway = 1; airway <= 4; ++airway) Phase(airway, step, 100 * step + 10 * airway + 1);
+      for (int junction = 1; junction <= 3; ++junction)
+        JunctionRow("SorvaAirJunctionParamsData", "Temp, Fumes, Methane", junction, step,
+                    100 * step + 10 * junction);
+    }
+    Phase(2, 1, 990);  // a second row of airway 2
+    JunctionRow("SorvaJunctionCritCondData", "TempF, FumesPct, CH4Pct", 2, 1, 730);
+    JunctionRow("SorvaJunctionCritCondData", "TempF, FumesPct, CH4Pct", 3, 2, 840);
+  }
+  void JunctionRow(const std::string& table, const std::string& columns, int junction, int step,
+                   int seed) {
+    db_.Execute("INSERT INTO " + table + " (JunctionID, [Time Index], " + columns + ") VALUES (" +
+                std::to_string(junction) + ", " + std::to_string(step) + ", " +
+                FormatRoundTrip(seed + 0.5) + ", " + FormatRoundTrip(seed + 0.25) + ", " +
+                FormatRoundTrip(seed + 0.75) + ")");
+  }
+
+  // Every value of a phase row in one list (its time units beside it).
+  static std::vector<double> PhaseRowValues(const CSRPhaseData& r) {
+    std::vector<double> values = {double(r.m_nAirwayID),
+                                  double(r.m_nTimeIndex),
+                                  double(r.m_nElapsedTime),
+                                  double(r.m_nWork),
+                                  double(r.m_nAirwayCriticalCondition),
+                                  double(r.m_nACCFromID),
+                                  double(r.m_nACCToID),
+                                  r.m_dACCCH4Pct,
+                                  r.m_dACCFumesPct,
+                                  r.m_dACCTemperature,
+                                  r.m_dACCHeadloss,
+                                  double(r.m_nAirwayBackflow),
+                                  double(r.m_nAirwayRecirculation),
+                                  double(r.m_nIsFumeFront),
+                                  double(r.m_nFFDFromID),
+                                  r.m_dFFDPosition,
+                                  r.m_dFFDTemperature,
+                                  r.m_dFFDFume,
+                                  r.m_dFFDMethane,
+                                  double(r.m_nIsHeatSource),
+                                  r.m_dHSDTemperature,
+                                  r.m_dHSDFume,
+                                  r.m_dHSDO2Left,
+                                  r.m_dHSDHeatInput,
+                                  r.m_dHSDAirflow,
+                                  double(r.m_nFrom),
+                                  double(r.m_nTo),
+                                  double(r.m_nReservedID3),
+                                  r.m_dAirflow,
+                                  r.m_dAverageTemp,
+                                  r.m_dDeltaQ,
+                                  r.m_dFumes,
+                                  r.m_dHeadloss,
+                                  r.m_dMethane,
+                                  r.m_dTempAtEnd};
+    values.insert(values.end(), std::begin(r.m_dWork), std::end(r.m_dWork));
+    return values;
+  }
+  static std::vector<double> JunctionRowValues(const JunctionStepValues& v) {
+    return {double(v.junction), v.temperature, v.fumes, v.methane, double(v.critical)};
+  }
+
+  // The step's rows through the keep, each compared with those of a fresh read of the tables,
+  // column by column; how many of the two reads (the phase rows, the junctions') the keep
+  // answered.
+  int ExpectKeptEqualsFresh(FireStepKeep& keep, int step, int units) {
+    const int before = keep.KeptReads();
+    const std::vector<CSRPhaseData> kept = keep.PhaseRows(phases_, step);
+    const std::vector<JunctionStepValues> keptJunctions =
+        keep.JunctionRows(&junctionAir_, &junctionCritical_, step, units);
+    std::vector<CSRPhaseData> fresh;
+    phases_.ReadViewValues(step, [&](const CSRPhaseData& row) { fresh.push_back(row); });
+    std::vector<JunctionStepValues> freshJunctions;
+    const auto add = [&](const JunctionStepValues& values) { freshJunctions.push_back(values); };
+    junctionAir_.ReadTimeIndex(step, units, add);
+    junctionCritical_.ReadTimeIndex(step, units, add);
+    EXPECT_EQ(kept.size(), fresh.size());
+    for (std::size_t i = 0; i < std::min(kept.size(), fresh.size()); ++i) {
+      EXPECT_EQ(PhaseRowValues(kept[i]), PhaseRowValues(fresh[i])) << "phase row " << i;
+      EXPECT_EQ(kept[i].m_strTimeUnits, fresh[i].m_strTimeUnits) << "phase row " << i;
+    }
+    EXPECT_EQ(keptJunctions.size(), freshJunctions.size());
+    for (std::size_t i = 0; i < std::min(keptJunctions.size(), freshJunctions.size()); ++i)
+      EXPECT_EQ(JunctionRowValues(keptJunctions[i]), JunctionRowValues(freshJunctions[i]))
+          << "junction row " << i;
+    return keep.KeptReads() - before;
+  }
+};
+
+// The second view to show a step takes the rows read for the first: they are the rows a fresh
+// read gives, in the same order, for the same step and units only.
+TEST_F(StepKeepTest, AKeptStepEqualsAFreshReadColumnByColumn) {
+  FireStepKeep keep;
+  struct Read {
+    int step, units;
+    int kept;  // of the two reads
+  };
+  const Read reads[] = {{1, kImperial, 0}, {1, kImperial, 2}, {2, kImperial, 0}, {2, kImperial, 2},
+                        {2, kMetric, 1},   {2, kMetric, 2},   {1, kMetric, 0}};
+  for (const Read& read : reads) {
+    SCOPED_TRACE("step " + std::to_string(read.step) + " units " + std::to_string(read.units));
+    EXPECT_EQ(ExpectKeptEqualsFresh(keep, read.step, read.units), read.kept);
+  }
+  EXPECT_EQ(keep.PhaseRows(phases_, 1).size(), 5u);
+  EXPECT_EQ(keep.JunctionRows(&junctionAir_, &junctionCritical_, 1, kImperial).size(), 4u);
+  // The junctions' temperatures are read in the units asked for: other units, another read.
+  const int before = keep.KeptReads();
+  const auto metric = keep.JunctionRows(&junctionAir_, &junctionCritical_, 1, kMetric);
+  EXPECT_EQ(keep.KeptReads(), before);
+  ASSERT_EQ(metric.size(), 4u);
+  EXPECT_DOUBLE_EQ(metric[0].temperature, (110.5 - 32.0) / 1.8);
+  // Without the critical conditions' set its rows are not among those kept.
+  EXPECT_EQ(keep.JunctionRows(&junctionAir_, nullptr, 1, kMetric).size(), 3u);
+  EXPECT_EQ(keep.KeptReads(), before);
+  // Dropped, the keep reads again.
+  keep.Drop();
+  EXPECT_EQ(ExpectKeptEqualsFresh(keep, 1, kImperial), 0);
+}
+
+// Rows read inside a transaction are not kept: its rollback takes back writes made before they
+// were read, which the record of writes does not see, and a kept junction row would outlive it.
+TEST_F(StepKeepTest, RowsReadInsideATransactionAreNotKept) {
+  FireStepKeep keep;
+  db_.BeginTrans();
+  JunctionRow("SorvaAirJunctionParamsData", "Temp, Fumes, Methane", 9, 1, 500);
+  EXPECT_EQ(ExpectKeptEqualsFresh(keep, 1, kImperial), 0);
+  EXPECT_EQ(keep.JunctionRows(&junctionAir_, &junctionCritical_, 1, kImperial).size(), 5u);
+  db_.Rollback();
+  EXPECT_EQ(ExpectKeptEqualsFresh(keep, 1, kImperial), 0);
+  EXPECT_EQ(keep.JunctionRows(&junctionAir_, &junctionCritical_, 1, kImperial).size(), 4u);
+  // Outside the transaction the rows are kept again.
+  EXPECT_EQ(ExpectKeptEqualsFresh(keep, 1, kImperial), 2);
+}
+
+// Whatever writes a table the step was read from makes the next read a fresh one; a write
+// elsewhere leaves the keep in use.
+TEST_F(StepKeepTest, AKeptStepIsReadAgainAfterAWriteToItsTables) {
+  const std::filesystem::path file = dir_ / "model.gmd";
+  struct Case {
+    const char* what;
+    std::function<void()> write;
+    int kept;  // of the phase rows' and the junctions' reads after it
+  };
+  const std::vector<Case> cases = {
+      {"nothing written", [] {}, 2},
+      {"another table written",
+       [&] { db_.Execute("INSERT INTO SorvaBasicData (AirwayID) VALUES (5)"); }, 2},
+      {"a phase value changed",
+       [&] {
+         db_.Execute(
+             "UPDATE SorvaPhaseData SET Airflow = -1 WHERE AirwayID = 1 AND "
+             "[Time Index] = 1");
+       },
+       1},
+      {"a phase row of another step added", [&] { Phase(4, 2, 7); }, 1},
+      {"a junction's air deleted",
+       [&] { db_.Execute("DELETE FROM SorvaAirJunctionParamsData WHERE JunctionID = 2"); }, 1},
+      {"critical conditions added",
+       [&] { JunctionRow("SorvaJunctionCritCondData", "TempF, FumesPct, CH4Pct", 1, 1, 650); }, 1},
+      {"a write rolled back",
+       [&] {
+         db_.BeginTrans();
+         db_.Execute("UPDATE SorvaPhaseData SET Fumes = 2 WHERE AirwayID = 3");
+         db_.Rollback();
+       },
+       1},
+      {"a schema statement",
+       [&] { db_.Execute("CREATE INDEX KeepTestIndex ON SorvaBasicData (AirwayID)"); }, 0},
+      {"the file written by another connection and opened again",
+       [&] {
+         db_.Close();
+         {
+           CDaoDatabase other;
+           other.Open(file);
+           other.Execute("UPDATE SorvaPhaseData SET Headloss = -3 WHERE AirwayID = 4");
+           other.Close();
+         }
+         db_.Open(file);
+       },
+       0},
+      {"every result deleted through its set",
+       [&] {
+         for (CSorvaResultSet* set :
+              std::initializer_list<CSorvaResultSet*>{&phases_, &junctionAir_, &junctionCritical_})
+           set->DeleteAll();
+       },
+       0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FireStepKeep keep;
+    ASSERT_EQ(ExpectKeptEqualsFresh(keep, 1, kImperial), 0);
+    ASSERT_EQ(ExpectKeptEqualsFresh(keep, 1, kImperial), 2);
+    c.write();
+    EXPECT_EQ(ExpectKeptEqualsFresh(keep, 1, kImperial), c.kept);
+  }
+  // The writes did reach the rows read.
+  FireStepKeep keep;
+  EXPECT_TRUE(keep.PhaseRows(phases_, 1).empty());
+  EXPECT_TRUE(keep.JunctionRows(&junctionAir_, &junctionCritical_, 1, kImperial).empty());
 }
 
 class StampTest : public ListingParseTest {};
