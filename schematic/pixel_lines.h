@@ -2,15 +2,16 @@
 // Lines one pixel wide and small pictures written straight into a picture's pixels: the branch
 // lines of the schematic's window, many thousands to a frame, where the toolkit's stroking costs
 // several microseconds a line, and its texts and junction marks, drawn once each into a picture
-// of their own and then put down wherever they show. A line from the centre of one pixel to the centre of another takes the
-// pixels whose centres lie within half a pixel of it (across the line), the two end pixels
-// included, as a stroke one pixel wide without smoothing takes them. A line is the same set of
+// of their own and then put down wherever they show. A line from the centre of one pixel to the
+// centre of another takes the pixels whose centres lie within half a pixel of it (across the
+// line), the two end pixels included, as a stroke one pixel wide without smoothing takes them. A line is the same set of
 // pixels whatever the clip: a picture painted in parts (a strip that came into view beside a
 // moved picture) joins without a seam. A dotted line takes those pixels in runs counted along
 // the axis the line runs further along from its first end, whatever the clip too (a stroke of
 // the toolkit starts its dots afresh at the edge of a clip).
 //
-// Cases: tests/schematic/pixel_lines_test.cpp.
+// Cases: tests/schematic/pixel_lines_test.cpp, tests/ui/pixel_stamp_test.cpp (against the
+// toolkit's compositing).
 #include <cstddef>
 #include <cstdint>
 #include <vector>

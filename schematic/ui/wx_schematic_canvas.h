@@ -6,13 +6,15 @@
 // cache of turned text bitmaps (text_bitmap_cache.h); on paper they are drawn as text. On a
 // picture in memory drawn in its own pixels, thin lines, the texts' bitmaps and ellipses (each
 // shape drawn once by the toolkit into a small picture of its own) are written straight into
-// the picture's pixels, in the order they come, with the pixels the toolkit would give them. With the
-// cache, from the first text the cache lacks on, what a paint draws is kept and drawn, in the
+// the picture's pixels, in the order they come, with the pixels the toolkit would give them
+// (a paint's worth shared out among the cores by bands of rows, schematic/pixel_bands.h). With
+// the cache, from the first text the cache lacks on, what a paint draws is kept and drawn, in the
 // same order, when the paint ends: the texts missing from the cache are first made together (one
 // sheet of level texts instead of a device context each). A paint whose texts are all cached is
 // drawn as it goes.
 //
-// Cases: tests/ui/schematic_drawing_test.cpp.
+// Cases: tests/ui/schematic_drawing_test.cpp, tests/ui/schematic_canvas_pixels_test.cpp,
+// tests/ui/pixel_stamp_test.cpp.
 #include <deque>
 #include <functional>
 #include <optional>
