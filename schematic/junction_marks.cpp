@@ -32,8 +32,12 @@ std::string JunctionValueText(const JunctionRecord& junction, const JunctionMark
 
 void JunctionMarks::Draw(const JunctionRecord& junction, bool highlighted) {
   if (!junction.point || junction.data.m_nVisible == 0) return;
+  Draw(junction, highlighted, drawn_[junction.data.m_nJunctionNumber]);
+}
+
+void JunctionMarks::Draw(const JunctionRecord& junction, bool highlighted, unsigned& done) {
+  if (!junction.point || junction.data.m_nVisible == 0) return;
   const int number = junction.data.m_nJunctionNumber;
-  unsigned& done = drawn_[number];
   const double x = static_cast<double>(junction.point->x);
   const double y = static_cast<double>(junction.point->y);
   const int h = style_.h;

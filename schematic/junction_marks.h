@@ -47,6 +47,9 @@ class JunctionMarks {
   // The marks of the junction at its point in the view; highlighted: the current junction, or
   // an end of the current branch. Nothing for a junction without a point or not visible.
   void Draw(const JunctionRecord& junction, bool highlighted);
+  // The same, with the figures drawn of the junction so far kept by the caller (a paint that
+  // keeps its own table of the junctions it drew): done starts at 0 for each junction.
+  void Draw(const JunctionRecord& junction, bool highlighted, unsigned& done);
 
  private:
   enum : unsigned { kNode = 1, kHighlight = 2, kTexts = 4 };

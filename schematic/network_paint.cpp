@@ -66,6 +66,51 @@ std::vector<std::size_t> PlacesInView(const WorldPainter& painter, const PaintSt
   return places;
 }
 
+// The junctions a paint may draw, by number, each with what the paint drew of it so far: a
+// table indexed by number where the numbers lie close together (as a mine's do), else a hash
+// map; built once a paint, so that each branch end costs one look instead of a search of the
+// junction map and two of the hash maps of what was drawn.
+class JunctionSlots {
+ public:
+  struct Slot {
+    const JunctionRecord* record = nullptr;
+    bool seen = false;         // drawn at an end already
+    bool highlighted = false;  // as the current junction, when seen
+    unsigned done = 0;         // the figures drawn (JunctionMarks)
+  };
+
+  explicit JunctionSlots(const JunctionRecordMap& junctions) {
+    if (junctions.empty()) return;
+    first_ = junctions.begin()->first;
+    const long long span = static_cast<long long>(junctions.rbegin()->first) - first_ + 1;
+    if (span <= 4 * static_cast<long long>(junctions.size()) + 1024) {
+      dense_.resize(static_cast<std::size_t>(span));
+      for (const auto& [number, record] : junctions)
+        dense_[static_cast<std::size_t>(static_cast<long long>(number) - first_)].record = &record;
+    } else {
+      sparse_.reserve(junctions.size());
+      for (const auto& [number, record] : junctions) sparse_[number].record = &record;
+    }
+  }
+
+  // The junction's slot; null when there is no such junction.
+  Slot* Find(int number) {
+    if (!dense_.empty()) {
+      const long long at = static_cast<long long>(number) - first_;
+      if (at < 0 || at >= static_cast<long long>(dense_.size())) return nullptr;
+      Slot& slot = dense_[static_cast<std::size_t>(at)];
+      return slot.record != nullptr ? &slot : nullptr;
+    }
+    const auto found = sparse_.find(number);
+    return found != sparse_.end() ? &found->second : nullptr;
+  }
+
+ private:
+  long long first_ = 0;
+  std::vector<Slot> dense_;
+  std::unordered_map<int, Slot> sparse_;
+};
+
 BranchDrawingRecord MakeRecord(const BranchRecord& record, const PaintState& state) {
   BranchDrawingRecord r;
   r.h = state.h;
@@ -84,7 +129,8 @@ class NetworkPainter {
       : p_(painter),
         state_(state),
         figures_(painter, state.figures),
-        junctions_(painter, state.junctionMarks) {}
+        junctions_(painter, state.junctionMarks),
+        slots_(state.junctions) {}
 
   void Run() {
     const std::vector<std::size_t> places = PlacesInView(p_, state_);
@@ -171,12 +217,11 @@ class NetworkPainter {
     for (int number : {record.data.m_nFrom, record.data.m_nTo}) {
       const bool highlighted = current || number == state_.currentJunction;
       // A junction is drawn again at each of its branches only where its mark changes.
-      const auto [drawn, first] = junctionsDrawn_.try_emplace(number, highlighted);
-      if (!first && drawn->second == highlighted) continue;
-      drawn->second = highlighted;
-      const auto found = state_.junctions.find(number);
-      if (found == state_.junctions.end()) continue;
-      junctions_.Draw(found->second, highlighted);
+      JunctionSlots::Slot* slot = slots_.Find(number);
+      if (slot == nullptr || (slot->seen && slot->highlighted == highlighted)) continue;
+      slot->seen = true;
+      slot->highlighted = highlighted;
+      junctions_.Draw(*slot->record, highlighted, slot->done);
     }
     SelectDefaultPen();
   }
@@ -215,7 +260,7 @@ class NetworkPainter {
   BranchFigures figures_;
   JunctionMarks junctions_;
   // The junctions drawn so far in this paint, and whether as the current one.
-  std::unordered_map<int, bool> junctionsDrawn_;
+  JunctionSlots slots_;
 };
 
 }  // namespace
