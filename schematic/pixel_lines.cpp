@@ -128,6 +128,17 @@ PixelSprite MakePixelSprite(const PixelStamp& stamp) {
   PixelSprite sprite;
   sprite.width = stamp.width;
   sprite.height = stamp.height;
+  // Counted first, so that each list is made at its size at once.
+  std::size_t pixels = 0, runs = 0;
+  for (int y = 0; y < stamp.height; ++y) {
+    const std::uint32_t* row = stamp.pixels + static_cast<std::int64_t>(y) * stamp.stride;
+    for (int x = 0; x < stamp.width; ++x) {
+      pixels += row[x] != 0;
+      runs += row[x] != 0 && (x == 0 || row[x - 1] == 0);
+    }
+  }
+  sprite.pixels.reserve(pixels);
+  sprite.runs.reserve(runs);
   for (int y = 0; y < stamp.height; ++y) {
     const std::uint32_t* row = stamp.pixels + static_cast<std::int64_t>(y) * stamp.stride;
     for (int x = 0; x < stamp.width;) {

@@ -173,6 +173,12 @@ const TextBitmapCache::Entry* TextBitmapCache::Find(const std::string& text, con
   return &found->second;
 }
 
+const PixelSprite* TextBitmapCache::Sprite(const Entry& entry) const {
+  if (entry.madeFrame == frame_) return nullptr;
+  if (entry.sprite.width == 0) entry.sprite = SpriteOf(entry.surface.get());
+  return &entry.sprite;
+}
+
 void TextBitmapCache::Prepare(std::vector<Key> texts) {
   // The level texts side by side in rows of a sheet, each drawn clipped to its box on one
   // device context, the sheet read back at once.
@@ -279,7 +285,7 @@ void TextBitmapCache::MakeBatch(std::vector<Planned>& batch, int sheetWidth, int
     Entry& entry = planned.entry;
     entry.surface = TurnPixels(planned);
     if (!entry.surface) continue;  // drawn as text
-    entry.sprite = SpriteOf(entry.surface.get());
+    entry.madeFrame = frame_;
     entry.size = wxSize(planned.width, planned.height);
     entry.lastFrame = frame_;
     pixels_ += static_cast<std::size_t>(planned.width) * static_cast<std::size_t>(planned.height);

@@ -57,8 +57,11 @@ class TextBitmapCache {
   // extent unturned.
   struct Entry {
     Surface surface;
-    PixelSprite sprite;  // the picture's pixels that hold colour, to be written straight
-    wxSize size;         // of the picture
+    // The picture's pixels that hold colour, to be written straight: found at the picture's
+    // second paint (a paint of new texts puts their pictures down whole).
+    mutable PixelSprite sprite;
+    unsigned madeFrame = 0;
+    wxSize size;  // of the picture
     wxPoint textOrigin;
     wxSize extent;
     unsigned lastFrame = 0;
@@ -90,6 +93,9 @@ class TextBitmapCache {
   bool Use(const std::string& text, const CanvasFont& font, Colorref colour);
   // The text's bitmap, marked used by this paint; null when it is missing (not made here).
   const Entry* Find(const std::string& text, const CanvasFont& font, Colorref colour);
+  // The runs of the entry's pixels that hold colour, found at its first use after the paint
+  // that made it; null in that paint.
+  const PixelSprite* Sprite(const Entry& entry) const;
   // Makes the bitmaps of the texts missing among these, together (the texts a paint is about
   // to draw): their level texts drawn on one sheet and read back at once, instead of a device
   // context and a read-back each. What passes the budget is left to Text.

@@ -269,10 +269,10 @@ const WxSchematicCanvas::EllipseStamp* WxSchematicCanvas::StampOfEllipse(const D
 }
 
 void WxSchematicCanvas::GatherPicture(const DevicePoint& corner, cairo_surface_t* picture,
-                                      const PixelSprite& sprite) {
+                                      const PixelSprite* sprite) {
   const DevicePoint end{corner.x + cairo_image_surface_get_width(picture),
                         corner.y + cairo_image_surface_get_height(picture)};
-  gathered_.push_back({corner, {}, {}, cairo_surface_reference(picture), &sprite, end});
+  gathered_.push_back({corner, {}, {}, cairo_surface_reference(picture), sprite, end});
 }
 
 void WxSchematicCanvas::Clear(Colorref colour) {
@@ -390,7 +390,7 @@ void WxSchematicCanvas::Ellipse(const DeviceRect& r) {
   if (pixels_) {
     int margin = 0;
     if (const EllipseStamp* stamp = StampOfEllipse(r, margin)) {
-      GatherPicture({r.left - margin, r.top - margin}, stamp->picture, stamp->sprite);
+      GatherPicture({r.left - margin, r.top - margin}, stamp->picture, &stamp->sprite);
       return;
     }
   }
@@ -454,7 +454,7 @@ void WxSchematicCanvas::PlaceText(const DevicePoint& at, const std::string& text
     if (entry != nullptr && context != nullptr) {
       const wxPoint corner = TextTopLeft(at, align, font_.angle, entry->extent) - entry->textOrigin;
       if (pixels_) {
-        GatherPicture({corner.x, corner.y}, entry->surface.get(), entry->sprite);
+        GatherPicture({corner.x, corner.y}, entry->surface.get(), texts_->Sprite(*entry));
         return;
       }
       FlushDrawn();

@@ -107,9 +107,10 @@ class WxSchematicCanvas : public ISchematicCanvas, public ITextMeasure {
   struct EllipseStamp;
   const EllipseStamp* StampOfEllipse(const DeviceRect& rect, int& margin);
   // Gathers a picture of premultiplied pixels with alpha (a text's, an ellipse's) to be put
-  // down with its top left corner there; sprite: its pixels that hold colour.
+  // down with its top left corner there; sprite: its pixels that hold colour (null: the picture
+  // is put down whole).
   void GatherPicture(const DevicePoint& corner, cairo_surface_t* picture,
-                     const PixelSprite& sprite);
+                     const PixelSprite* sprite);
   void PlaceText(const DevicePoint& at, const std::string& text, unsigned align,
                  const TextBitmapCache::Entry* entry);
   // Keeps the operation to be drawn at the flush, while the paint is kept; false: draw it now.
