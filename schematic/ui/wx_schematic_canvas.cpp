@@ -140,7 +140,7 @@ void WxSchematicCanvas::WriteGathered(const PixelPicture& picture,
   // A paint's worth is shared out by bands of rows among the cores: each band writes, in the
   // order gathered, what reaches into its rows (found first, so that a band passes over nothing
   // else), clipped to its rows.
-  constexpr std::size_t kWorthSharing = 256;
+  constexpr std::size_t kWorthSharing = 4096;
   const int threads = gathered_.size() >= kWorthSharing ? PixelBandThreads() : 1;
   // More bands than threads: the rows where the network is dense take longer.
   const int bands = std::min(threads == 1 ? 1 : 4 * threads, std::max(picture.height, 1));
