@@ -71,14 +71,8 @@ struct OpenRoadStart {
   bool taken = false;
 };
 
-double OpenRoadCpuMilliseconds() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
-
 void TakeOpenRoadStart(OpenRoadStart& start) {
-  start.cpuMilliseconds = OpenRoadCpuMilliseconds();
+  start.cpuMilliseconds = ThreadCpuMilliseconds();
   start.at = std::chrono::steady_clock::now();
   start.taken = true;
 }
@@ -282,7 +276,7 @@ bool OpenOnce(const OpenRoadStart& start, double& milliseconds, double& cpuMilli
   ui::CModelViewWindow* form = ShownForm(activeBefore);
   if (form != nullptr) DrawnOnTheScreen(*form);
   milliseconds = MillisecondsSince(start.at);
-  cpuMilliseconds = OpenRoadCpuMilliseconds() - start.cpuMilliseconds;
+  cpuMilliseconds = ThreadCpuMilliseconds() - start.cpuMilliseconds;
   if (!start.taken) {
     wrong = "the open dialog was not answered";
     return false;

@@ -129,12 +129,6 @@ wxButton* NextButton(CResultBar& bar) {
   return panel ? dynamic_cast<wxButton*>(panel->FindWindow(WxId(IDC_RESULT_NEXT))) : nullptr;
 }
 
-double ThreadCpuMilliseconds() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
-
 // The time the timed steps took, in their three parts (the button's handler, which loads the
 // step; the picture drawn; the idle pass and the X server), and the processor time the
 // program's thread spent on them.

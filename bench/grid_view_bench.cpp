@@ -209,12 +209,6 @@ void SizeTable(ui::CTableViewWindow& table) {
   SettleProgram();
 }
 
-double ThreadCpuMilliseconds() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
-
 struct OpenTimes {
   double milliseconds = 0.0;
   double cpuMilliseconds = 0.0;

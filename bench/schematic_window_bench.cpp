@@ -159,12 +159,6 @@ void ShowExtent(ui::CSchematicWindow& window, bool eighth) {
   SettleProgram();
 }
 
-double ThreadCpuMilliseconds() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
-
 // The time the timed steps took, and the processor time the program's thread spent on them.
 struct StepTimes {
   double milliseconds = 0.0;

@@ -53,23 +53,28 @@ TextBitmapCache::Surface::~Surface() {
   if (surface_ != nullptr) cairo_surface_destroy(surface_);
 }
 
-PixelSprite SpriteOf(cairo_surface_t* picture) {
+PixelStamp StampOf(cairo_surface_t* picture) {
+  PixelStamp stamp;
   if (picture == nullptr || cairo_surface_get_type(picture) != CAIRO_SURFACE_TYPE_IMAGE ||
       cairo_image_surface_get_format(picture) != CAIRO_FORMAT_ARGB32)
-    return PixelSprite();
+    return stamp;
   cairo_surface_flush(picture);
-  PixelStamp stamp;
   stamp.pixels = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(picture));
-  if (stamp.pixels == nullptr) return PixelSprite();
+  if (stamp.pixels == nullptr) return stamp;
   stamp.width = cairo_image_surface_get_width(picture);
   stamp.height = cairo_image_surface_get_height(picture);
   stamp.stride = cairo_image_surface_get_stride(picture) / 4;
-  return MakePixelSprite(stamp);
+  return stamp;
 }
 
-void DrawTextEntry(cairo_t* context, const TextBitmapCache::Entry& entry, const wxPoint& at) {
+PixelSprite SpriteOf(cairo_surface_t* picture) {
+  const PixelStamp stamp = StampOf(picture);
+  return stamp.pixels != nullptr ? MakePixelSprite(stamp) : PixelSprite();
+}
+
+void PaintPicture(cairo_t* context, cairo_surface_t* picture, const wxPoint& at) {
   cairo_save(context);
-  cairo_set_source_surface(context, entry.surface.get(), at.x, at.y);
+  cairo_set_source_surface(context, picture, at.x, at.y);
   cairo_pattern_set_filter(cairo_get_source(context), CAIRO_FILTER_NEAREST);
   cairo_paint(context);
   cairo_restore(context);

@@ -166,12 +166,16 @@ wxRect TextBox(const DevicePoint& at, unsigned align, int angle, const wxSize& e
 // The toolkit font of a canvas font (unturned).
 wxFont MakeWxFont(const CanvasFont& font);
 
-// The pixels of a picture of premultiplied pixels with alpha that hold colour (none when it is
-// not such a picture).
+// The pixels of a picture in memory of premultiplied pixels with alpha, to be read (its pending
+// drawing flushed first); no pixels when it is not such a picture.
+PixelStamp StampOf(cairo_surface_t* picture);
+
+// The pixels of such a picture that hold colour (none when it is not such a picture).
 PixelSprite SpriteOf(cairo_surface_t* picture);
 
-// Draws a cached text's picture with its top left corner at `at` on the context, as the device
-// context draws a bitmap (its pixels as they are, whatever the context's smoothing).
-void DrawTextEntry(cairo_t* context, const TextBitmapCache::Entry& entry, const wxPoint& at);
+// Draws a picture (a cached text's, a figure's) with its top left corner at `at` on the context,
+// as the device context draws a bitmap (its pixels as they are, whatever the context's
+// smoothing).
+void PaintPicture(cairo_t* context, cairo_surface_t* picture, const wxPoint& at);
 
 }  // namespace galv::ui

@@ -18,6 +18,11 @@ namespace galv::ui {
 
 namespace {
 
+wxPen MakePen(Colorref colour, int width, PenStyle style) {
+  return wxPen(ToWxColour(colour), width,
+               style == PenStyle::Dot ? wxPENSTYLE_DOT : wxPENSTYLE_SOLID);
+}
+
 std::vector<wxPoint> ToWx(const std::vector<DevicePoint>& points) {
   std::vector<wxPoint> out;
   out.reserve(points.size());
@@ -117,39 +122,49 @@ bool WxSchematicCanvas::WritePixels() {
   // 3. Lines one pixel wide as the toolkit strokes them (dotted ones as it dots a line one
   //    pixel wide: two pixels taken, two left); pictures over what lies beneath. A paint's
   //    worth is shared out by bands of rows among the cores.
-  for (const Gathered& g : gathered_)
-    if (g.picture != nullptr && (g.sprite == nullptr || g.sprite->width == 0))
-      cairo_surface_flush(g.picture);
   WriteGathered(picture, clips);
   cairo_surface_mark_dirty(target);
   return true;
 }
 
-namespace {
-
-// The rows [top, bottom) a gathered line or picture may write.
-std::pair<int, int> RowsOf(const DevicePoint& from, const DevicePoint& to, bool picture) {
-  if (picture) return {from.y, to.y};
+std::pair<int, int> WxSchematicCanvas::Gathered::Rows() const {
+  if (sprite != nullptr) return {from.y, from.y + sprite->height};
+  if (picture != nullptr) return {from.y, from.y + stamp.height};
   return {std::min(from.y, to.y), std::max(from.y, to.y) + 1};
 }
 
-}  // namespace
+void WxSchematicCanvas::Gathered::Write(const PixelPicture& into,
+                                        const std::vector<DeviceRect>& clips) const {
+  if (sprite != nullptr) {
+    DrawPixelSprite(into, clips, *sprite, from);
+  } else if (picture != nullptr) {
+    if (stamp.pixels != nullptr) DrawPixelStamp(into, clips, stamp, from);
+  } else {
+    const Colorref c = pen.colour;
+    const std::uint32_t pixel =
+        0xFF000000u | ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);
+    DrawPixelLine(into, clips, from, to, pixel,
+                  pen.style == PenStyle::Dot ? PixelDots{2, 2} : PixelDots{});
+  }
+}
 
 void WxSchematicCanvas::WriteGathered(const PixelPicture& picture,
                                       const std::vector<DeviceRect>& clips) const {
-  // A paint's worth is shared out by bands of rows among the cores: each band writes, in the
-  // order gathered, what reaches into its rows (found first, so that a band passes over nothing
-  // else), clipped to its rows.
+  // A large paint's worth is shared out by bands of rows among the cores: each band writes, in
+  // the order gathered, what reaches into its rows (found first, so that a band passes over
+  // nothing else), clipped to its rows.
   constexpr std::size_t kWorthSharing = 4096;
   const int threads = gathered_.size() >= kWorthSharing ? PixelBandThreads() : 1;
+  if (threads == 1) {
+    for (const Gathered& g : gathered_) g.Write(picture, clips);
+    return;
+  }
   // More bands than threads: the rows where the network is dense take longer.
-  const int bands = std::min(threads == 1 ? 1 : 4 * threads, std::max(picture.height, 1));
+  const int bands = std::min(4 * threads, std::max(picture.height, 1));
   const int rowsPerBand = (picture.height + bands - 1) / bands;
   std::vector<std::vector<std::uint32_t>> members(static_cast<std::size_t>(bands));
   for (std::size_t i = 0; i < gathered_.size(); ++i) {
-    const Gathered& g = gathered_[i];
-    const auto [top, bottom] =
-        RowsOf(g.from, g.picture != nullptr ? g.end : g.to, g.picture != nullptr);
+    const auto [top, bottom] = gathered_[i].Rows();
     const int first = std::max(top, 0) / rowsPerBand;
     const int last = (std::min(bottom, picture.height) - 1) / rowsPerBand;
     for (int band = first; band <= last; ++band)
@@ -164,26 +179,8 @@ void WxSchematicCanvas::WriteGathered(const PixelPicture& picture,
       if (part.left < part.right && part.top < part.bottom) parts.push_back(part);
     }
     if (parts.empty()) return;
-    for (std::uint32_t i : members[static_cast<std::size_t>(band)]) {
-      const Gathered& g = gathered_[i];
-      if (g.sprite != nullptr && g.sprite->width > 0) {
-        DrawPixelSprite(picture, parts, *g.sprite, g.from);
-      } else if (g.picture != nullptr) {
-        PixelStamp stamp;
-        stamp.pixels =
-            reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(g.picture));
-        stamp.width = cairo_image_surface_get_width(g.picture);
-        stamp.height = cairo_image_surface_get_height(g.picture);
-        stamp.stride = cairo_image_surface_get_stride(g.picture) / 4;
-        if (stamp.pixels != nullptr) DrawPixelStamp(picture, parts, stamp, g.from);
-      } else {
-        const Colorref c = g.pen.colour;
-        const std::uint32_t pixel =
-            0xFF000000u | ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);
-        const PixelDots dots = g.pen.style == PenStyle::Dot ? PixelDots{2, 2} : PixelDots{};
-        DrawPixelLine(picture, parts, g.from, g.to, pixel, dots);
-      }
-    }
+    for (std::uint32_t i : members[static_cast<std::size_t>(band)])
+      gathered_[i].Write(picture, parts);
   });
 }
 
@@ -193,13 +190,7 @@ void WxSchematicCanvas::StrokeGathered() {
   for (std::size_t i = 0; i < gathered_.size();) {
     const Gathered& g = gathered_[i];
     if (g.picture != nullptr) {
-      if (context != nullptr) {
-        cairo_save(context);
-        cairo_set_source_surface(context, g.picture, g.from.x, g.from.y);
-        cairo_pattern_set_filter(cairo_get_source(context), CAIRO_FILTER_NEAREST);
-        cairo_paint(context);
-        cairo_restore(context);
-      }
+      if (context != nullptr) PaintPicture(context, g.picture, wxPoint(g.from.x, g.from.y));
       ++i;
       continue;
     }
@@ -208,8 +199,7 @@ void WxSchematicCanvas::StrokeGathered() {
     while (end < gathered_.size() && gathered_[end].picture == nullptr &&
            gathered_[end].pen == g.pen)
       ++end;
-    dc_.SetPen(wxPen(ToWxColour(g.pen.colour), g.pen.width,
-                     g.pen.style == PenStyle::Dot ? wxPENSTYLE_DOT : wxPENSTYLE_SOLID));
+    dc_.SetPen(MakePen(g.pen.colour, g.pen.width, g.pen.style));
     if (g.pen.style == PenStyle::Solid && gc_ != nullptr) {
       starts.clear();
       ends.clear();
@@ -228,8 +218,7 @@ void WxSchematicCanvas::StrokeGathered() {
   }
   // The device context's pen back to the one set.
   if (pen_)
-    dc_.SetPen(wxPen(ToWxColour(pen_->colour), pen_->width,
-                     pen_->style == PenStyle::Dot ? wxPENSTYLE_DOT : wxPENSTYLE_SOLID));
+    dc_.SetPen(MakePen(pen_->colour, pen_->width, pen_->style));
   else if (penSet_)
     dc_.SetPen(*wxTRANSPARENT_PEN);
 }
@@ -270,9 +259,13 @@ const WxSchematicCanvas::EllipseStamp* WxSchematicCanvas::StampOfEllipse(const D
 
 void WxSchematicCanvas::GatherPicture(const DevicePoint& corner, cairo_surface_t* picture,
                                       const PixelSprite* sprite) {
-  const DevicePoint end{corner.x + cairo_image_surface_get_width(picture),
-                        corner.y + cairo_image_surface_get_height(picture)};
-  gathered_.push_back({corner, {}, {}, cairo_surface_reference(picture), sprite, end});
+  Gathered g{corner, {}, {}, cairo_surface_reference(picture), sprite, {}};
+  // Without its runs (or with none), the picture is put down whole from its pixels.
+  if (sprite == nullptr || sprite->width == 0) {
+    g.sprite = nullptr;
+    g.stamp = StampOf(picture);
+  }
+  gathered_.push_back(g);
 }
 
 void WxSchematicCanvas::Clear(Colorref colour) {
@@ -288,9 +281,7 @@ void WxSchematicCanvas::SetPen(Colorref colour, int width, PenStyle style) {
   if (penSet_ && pen_ == wanted) return;
   pen_ = wanted;
   penSet_ = true;
-  wxPen pen(ToWxColour(colour), wanted.width,
-            style == PenStyle::Dot ? wxPENSTYLE_DOT : wxPENSTYLE_SOLID);
-  dc_.SetPen(pen);
+  dc_.SetPen(MakePen(colour, wanted.width, style));
 }
 
 void WxSchematicCanvas::SetNoPen() {
@@ -458,7 +449,7 @@ void WxSchematicCanvas::PlaceText(const DevicePoint& at, const std::string& text
         return;
       }
       FlushDrawn();
-      DrawTextEntry(context, *entry, corner);
+      PaintPicture(context, entry->surface.get(), corner);
       return;
     }
   }

@@ -146,8 +146,12 @@ class WxSchematicCanvas : public ISchematicCanvas, public ITextMeasure {
     DevicePoint from, to;         // a line's ends, a picture's top left corner
     PenState pen{};               // a line's pen
     cairo_surface_t* picture{};   // a picture (a reference held until it is drawn)
-    const PixelSprite* sprite{};  // its pixels that hold colour
-    DevicePoint end;              // a picture's bottom right corner (excluded)
+    const PixelSprite* sprite{};  // its pixels that hold colour, or
+    PixelStamp stamp{};           // all its pixels
+    // The rows [top, bottom) it may write.
+    std::pair<int, int> Rows() const;
+    // Writes it into the pixels of the picture that lie in the clips.
+    void Write(const PixelPicture& into, const std::vector<DeviceRect>& clips) const;
   };
   std::vector<Gathered> gathered_;
   struct EllipseKey {
