@@ -8,6 +8,7 @@
 // Tests: tests/document/junction_operations_test.cpp, junction_undo_test.cpp,
 // junction_renumbering_test.cpp.
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -15,6 +16,7 @@
 
 namespace galv {
 
+class CKTRElement;
 class ModelDocument;
 struct JunctionDialogFields;
 struct JunctionPoint;
@@ -107,6 +109,11 @@ class JunctionArea {
   // The junction dialog's OK: the changes stored under one undo action, the references
   // renumbered and the auto lengths recomputed. True when the junction changed.
   bool StoreJunctionDialog(int number, const JunctionDialogFields& dialog);
+  // What follows a stored change of the junction in the same action: the change recorded, its
+  // undo element kept, the references to the old number renumbered (the element holds the
+  // number after), and the auto-length branches at a moved junction (result 2) given their new
+  // lengths.
+  void FinishJunctionChange(int number, std::unique_ptr<CKTRElement> element, int result);
 
  private:
   ModelDocument& doc_;

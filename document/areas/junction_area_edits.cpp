@@ -151,6 +151,12 @@ bool JunctionArea::SetJunctionCellText(std::string_view column, int number, std:
   std::unique_ptr<CKTRElement> element = JunctionElement(CHANGE_JUNCTION_DATA, number);
   const int result = junctions->SetCellText(column, number, text, element.get());
   if (result < 1) return false;
+  FinishJunctionChange(number, std::move(element), result);
+  return true;
+}
+
+void JunctionArea::FinishJunctionChange(int number, std::unique_ptr<CKTRElement> element,
+                                        int result) {
   const std::int32_t current = NumberAfter(*element, number);
   doc_.RecordChange(CHANGE_JUNCTION_DATA, current, -1);
   doc_.AddUndoElement(std::move(element));
@@ -158,7 +164,6 @@ bool JunctionArea::SetJunctionCellText(std::string_view column, int number, std:
   // a moved junction take their new lengths.
   if (current != number) RenumberJunction(number, current);
   if (result == 2) doc_.Branches().RecalcAutoLengths(current);
-  return true;
 }
 
 bool JunctionArea::StoreJunctionDialog(int number, const JunctionDialogFields& dialog) {
@@ -168,11 +173,7 @@ bool JunctionArea::StoreJunctionDialog(int number, const JunctionDialogFields& d
   std::unique_ptr<CKTRElement> element = JunctionElement(CHANGE_JUNCTION_DATA, number);
   const int result = junctions->UpdateFromDialog(number, dialog, *element);
   if (result <= 0) return false;
-  const std::int32_t current = NumberAfter(*element, number);
-  doc_.RecordChange(CHANGE_JUNCTION_DATA, current, -1);
-  doc_.AddUndoElement(std::move(element));
-  if (current != number) RenumberJunction(number, current);
-  if (result == 2) doc_.Branches().RecalcAutoLengths(current);
+  FinishJunctionChange(number, std::move(element), result);
   return true;
 }
 
