@@ -195,9 +195,7 @@ TEST_F(BranchViewsTest, TheRoadFromEditingThroughTheRunToTheResults) {
   choose(rowNaming("5 to 6"));
   EXPECT_TRUE(select->IsEnabled());
   SaveSnapshot(errors, "error-list");
-  wxCommandEvent press(wxEVT_BUTTON, select->GetId());
-  press.SetEventObject(select);
-  select->ProcessWindowEvent(press);
+  ClickButton(*select);
   Pump();
   const int inputRow = inputView.FindRowByRecordID(isolated_);
   EXPECT_EQ(input->GetGridCursorRow(), inputRow - 1);
@@ -243,9 +241,7 @@ TEST_F(BranchViewsTest, SelectBranchWasOnForABranchWithoutJunctionsAndDidNothing
   // A branch's row still selects it.
   ChooseRow(*list, isolatedRow);
   ASSERT_TRUE(select->IsEnabled());
-  wxCommandEvent press(wxEVT_BUTTON, select->GetId());
-  press.SetEventObject(select);
-  select->ProcessWindowEvent(press);
+  ClickButton(*select);
   Pump();
   auto& inputView = dynamic_cast<CBranchInputView&>(input->GetTableView());
   EXPECT_EQ(input->GetGridCursorRow(), inputView.FindRowByRecordID(isolated_) - 1);

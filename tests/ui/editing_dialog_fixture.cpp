@@ -49,11 +49,7 @@ void EditingDialogTest::Tick(wxDialog& dialog, unsigned id, bool checked) {
 void EditingDialogTest::Choose(wxDialog& dialog, unsigned id, int selection) {
   auto* choice = Control<wxChoice>(dialog, id);
   if (choice == nullptr) return;
-  choice->SetSelection(selection);
-  wxCommandEvent event(wxEVT_CHOICE, choice->GetId());
-  event.SetEventObject(choice);
-  event.SetInt(selection);
-  choice->ProcessWindowEvent(event);
+  ChooseInList(*choice, selection);
 }
 
 void EditingDialogTest::Click(wxDialog& dialog, unsigned id) {

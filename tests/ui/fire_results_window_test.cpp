@@ -98,9 +98,7 @@ TEST_F(FireResultsWindowTest, SteppingATimeStepMarksTheBranchWhoseAirRunsBackwar
   // schematic command not built.
   Frame().UpdateWindowUI(wxUPDATE_UI_RECURSE);
   ASSERT_TRUE(backflow->IsEnabled());
-  wxCommandEvent click(wxEVT_BUTTON, backflow->GetId());
-  click.SetEventObject(backflow);
-  backflow->ProcessWindowEvent(click);
+  ClickButton(*backflow);
   galv::test::Pump(100);
   EXPECT_EQ(view.fireResultKind, 2);
 
@@ -179,20 +177,14 @@ TEST_F(FireResultsWindowTest, AStepsPictureIsThatOfAFreshPaintOfTheStep) {
   auto* kinds = dynamic_cast<wxChoice*>(Frame().FindWindow(WxId(IDC_RESULT_KIND)));
   ASSERT_NE(kinds, nullptr);
   ASSERT_GT(kinds->GetCount(), 4u);
-  kinds->SetSelection(4);
-  wxCommandEvent chosen(wxEVT_CHOICE, kinds->GetId());
-  chosen.SetEventObject(kinds);
-  chosen.SetInt(4);
-  kinds->GetEventHandler()->ProcessEvent(chosen);
+  ChooseInList(*kinds, 4);
   galv::test::Pump(100);
   ASSERT_EQ(view.Settings().currentParam, ParamAverageTemperature);
   auto* backflow = dynamic_cast<wxButton*>(Frame().FindWindow(WxId(IDC_RESULT_KIND2)));
   ASSERT_NE(backflow, nullptr);
   Frame().UpdateWindowUI(wxUPDATE_UI_RECURSE);
   ASSERT_TRUE(backflow->IsEnabled());
-  wxCommandEvent click(wxEVT_BUTTON, backflow->GetId());
-  click.SetEventObject(backflow);
-  backflow->ProcessWindowEvent(click);
+  ClickButton(*backflow);
   galv::test::Pump(100);
   ASSERT_EQ(view.fireResultKind, 2);
   window->Update();
@@ -213,9 +205,7 @@ TEST_F(FireResultsWindowTest, AStepsPictureIsThatOfAFreshPaintOfTheStep) {
        {std::pair{next, 1}, std::pair{next, 2}, std::pair{previous, 1}}) {
     Frame().UpdateWindowUI(wxUPDATE_UI_RECURSE);
     ASSERT_TRUE(button->IsEnabled()) << "towards step " << index;
-    wxCommandEvent press(wxEVT_BUTTON, button->GetId());
-    press.SetEventObject(button);
-    button->ProcessWindowEvent(press);
+    ClickButton(*button);
     window->Update();
     galv::test::Pump(100);
     ASSERT_EQ(view.timeIndex, index);

@@ -318,11 +318,7 @@ TEST_F(ModelViewWindowTest, ChoosingImperialUnitsConvertsTheModelAndShowsItsDens
   ASSERT_NE(units, nullptr);
   // The conversion says when it is done.
   AnswerNextDialog(wxID_OK, "model-view-units-converted");
-  units->SetSelection(0);
-  wxCommandEvent chosen(wxEVT_CHOICE, units->GetId());
-  chosen.SetEventObject(units);
-  chosen.SetInt(0);
-  units->ProcessWindowEvent(chosen);
+  ChooseInList(*units, 0);
   Pump();
   EXPECT_EQ(doc->GetUnits(), 0);
   EXPECT_EQ(shownDialogs.size(), 1u);

@@ -34,9 +34,7 @@ std::vector<std::string> Items(wxListBox* list) {
 void Click(wxWindow* dialog, int id) {
   auto* button = wxDynamicCast(dialog->FindWindow(id), wxButton);
   ASSERT_NE(button, nullptr) << id;
-  wxCommandEvent event(wxEVT_BUTTON, id);
-  event.SetEventObject(button);
-  button->ProcessWindowEvent(event);
+  ClickButton(*button);
 }
 
 void DoubleClick(wxListBox* list, int item) {

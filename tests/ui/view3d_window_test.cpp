@@ -727,9 +727,7 @@ TEST_F(VisualFireWindowTest, TimeStepsWrapTheBurningBranchInFumes) {
   // The bar's Next button: step 1, the fire burning at the From end, its flames over the fumes.
   Frame().UpdateWindowUI(wxUPDATE_UI_RECURSE);
   ASSERT_TRUE(next->IsEnabled());
-  wxCommandEvent click(wxEVT_BUTTON, next->GetId());
-  click.SetEventObject(next);
-  next->ProcessWindowEvent(click);
+  ClickButton(*next);
   EXPECT_EQ(view.Fire().State().fireTimeIndex, 1);
   EXPECT_EQ(Frame().GetVisualResultTime(), 1);
   EXPECT_GT(pixels("view3d-fire-step-1", 40, IsFlame), 200);
@@ -833,11 +831,7 @@ TEST_F(VisualFireWindowTest, FinalResultsInTheSchematicShowedTheStepLastBrowsed)
       Frame().GetSchematicResultBar().GetPanel()->FindWindow(WxId(IDC_RESULT_KIND)));
   ASSERT_NE(kinds, nullptr);
   ASSERT_GT(kinds->GetCount(), 3u);
-  kinds->SetSelection(3);
-  wxCommandEvent chosen(wxEVT_CHOICE, kinds->GetId());
-  chosen.SetEventObject(kinds);
-  chosen.SetInt(3);
-  kinds->GetEventHandler()->ProcessEvent(chosen);
+  ChooseInList(*kinds, 3);
   EXPECT_EQ(plan.Settings().currentParam, ParamAirflow);
   galv::test::Pump(100);
   EXPECT_NE(Frame().GetStatusPaneText(1).utf8_string().find("TimeIndex : " + FormatInt(last)),

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include <wx/app.h>
+#include <wx/choice.h>
 #include <wx/image.h>
 #include <wx/init.h>
 #include <wx/log.h>
@@ -37,6 +38,20 @@ void EnsureWxStarted() {
   // A log window is modal and would hang the test.
   delete wxLog::SetActiveTarget(new wxLogStderr);
   wxInitAllImageHandlers();
+}
+
+void ClickButton(wxWindow& button) {
+  wxCommandEvent click(wxEVT_BUTTON, button.GetId());
+  click.SetEventObject(&button);
+  button.ProcessWindowEvent(click);
+}
+
+void ChooseInList(wxChoice& list, int selection) {
+  list.SetSelection(selection);
+  wxCommandEvent chosen(wxEVT_CHOICE, list.GetId());
+  chosen.SetEventObject(&list);
+  chosen.SetInt(selection);
+  list.ProcessWindowEvent(chosen);
 }
 
 void Pump(int milliseconds) {

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+class wxChoice;
 class wxImage;
 class wxWindow;
 
@@ -17,6 +18,11 @@ void EnsureWxStarted();
 
 // Runs the event loop until nothing is pending, at least for the time given.
 void Pump(int milliseconds = 50);
+
+// A click on the button, as the user's click reaches the program: its event handed to it.
+void ClickButton(wxWindow& button);
+// An entry of the list chosen, as the user chooses it: the list shows it and its event goes out.
+void ChooseInList(wxChoice& list, int selection);
 
 // Saves what the window shows as <name>.png; answers the file's path. An OpenGL canvas shows
 // black in the toolkit's picture of it: give its picture, read back from OpenGL, as an inset
