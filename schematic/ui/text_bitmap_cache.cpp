@@ -8,6 +8,8 @@
 
 #include <wx/dcmemory.h>
 
+#include "schematic/pixel_bands.h"
+
 namespace galv::ui {
 
 namespace {
@@ -149,21 +151,21 @@ const TextBitmapCache::Entry* TextBitmapCache::Text(const std::string& text, con
 }
 
 wxSize TextBitmapCache::Measure(const std::string& text, const CanvasFont& font) {
-  if (const PlainGlyphs& glyphs = Glyphs(font); glyphs.Covers(text)) return glyphs.Extent(text);
+  if (const PlainGlyphs& glyphs = *Glyphs(font); glyphs.Covers(text)) return glyphs.Extent(text);
   MeasureFont(Font(font), font);
   return measure_.GetTextExtent(wxString::FromUTF8(text));
 }
 
-const PlainGlyphs& TextBitmapCache::Glyphs(const CanvasFont& font) {
+const std::shared_ptr<const PlainGlyphs>& TextBitmapCache::Glyphs(const CanvasFont& font) {
   const FontKey key{font.face, font.pixelHeight, font.weight, font.italic, font.underline};
   auto found = glyphs_.find(key);
-  if (found != glyphs_.end()) return *found->second;
+  if (found != glyphs_.end()) return found->second;
   // A font at each height the zoom has shown: the oldest let go after a few dozen.
   constexpr std::size_t kMostFonts = 32;
   if (glyphs_.size() >= kMostFonts) glyphs_.clear();
   MeasureFont(Font(font), font);
-  auto made = std::make_unique<PlainGlyphs>(Font(font), measure_);
-  return *glyphs_.emplace(key, std::move(made)).first->second;
+  auto made = std::make_shared<const PlainGlyphs>(Font(font), measure_);
+  return glyphs_.emplace(key, std::move(made)).first->second;
 }
 
 bool TextBitmapCache::Use(const std::string& text, const CanvasFont& font, Colorref colour) {
@@ -184,16 +186,16 @@ const PixelSprite* TextBitmapCache::Sprite(const Entry& entry) const {
   return &entry.sprite;
 }
 
-void TextBitmapCache::Prepare(std::vector<Key> texts) {
+void TextBitmapCache::Prepare(const std::vector<Key>& texts) {
   // The level texts side by side in rows of a sheet, each drawn clipped to its box on one
   // device context, the sheet read back at once.
   constexpr int kSheetWidth = 1024, kSheetHeight = 1024;
   std::vector<Planned> batch;
   int x = 0, y = 0, rowHeight = 0, sheetWidth = 0;
-  for (Key& key : texts) {
+  for (const Key& key : texts) {
     if (pixels_ > budget_) break;
-    if (entries_.count(key) != 0 || !planned_.insert(key).second) continue;
-    Planned planned = Plan(std::move(key));
+    if (entries_.count(key) != 0 || !planned_.insert(&key).second) continue;
+    Planned planned = Plan(key);
     constexpr int gap = 1;
     if (x > 0 && x + planned.w > kSheetWidth) x = 0, y += rowHeight, rowHeight = 0;
     if (y > 0 && y + planned.h > kSheetHeight) {
@@ -217,10 +219,10 @@ TextBitmapCache::Planned TextBitmapCache::Plan(Key key) {
   Entry& entry = planned.entry;
   // A plain number measured and put together from its font's glyphs; any other text laid out
   // by the toolkit once to measure it (and once more to draw it).
-  const PlainGlyphs& glyphs = Glyphs(font);
-  planned.composed = glyphs.Covers(key.text);
-  if (planned.composed) {
-    entry.extent = glyphs.Extent(key.text);
+  const std::shared_ptr<const PlainGlyphs>& glyphs = Glyphs(font);
+  if (glyphs->Covers(key.text)) {
+    planned.composed = glyphs;
+    entry.extent = glyphs->Extent(key.text);
   } else {
     MeasureFont(Font(font), font);
     entry.extent = measure_.GetTextExtent(wxString::FromUTF8(key.text));
@@ -277,18 +279,34 @@ void TextBitmapCache::MakeBatch(std::vector<Planned>& batch, int sheetWidth, int
     return;
   }
   sheetWidth_ = sheetWidth;
-  // 2. The plain numbers put together in their boxes on the sheet.
-  for (const Planned& planned : batch) {
-    if (!planned.composed) continue;
-    std::uint8_t* box =
-        levelAlpha_.data() + static_cast<std::size_t>(planned.slot.y) * sheetWidth + planned.slot.x;
-    Glyphs(planned.key.font)
-        .Compose(planned.key.text, box, static_cast<std::size_t>(sheetWidth), planned.w, planned.h);
+  // 2. The plain numbers put together in their boxes on the sheet, and each text's pixels
+  //    turned once into a picture of the turned size: each text on its own, a large batch
+  //    shared out among the cores.
+  auto make = [&](std::size_t first, std::size_t last) {
+    for (std::size_t i = first; i < last; ++i) {
+      Planned& planned = batch[i];
+      if (planned.composed) {
+        std::uint8_t* box = levelAlpha_.data() +
+                            static_cast<std::size_t>(planned.slot.y) * sheetWidth + planned.slot.x;
+        planned.composed->Compose(planned.key.text, box, static_cast<std::size_t>(sheetWidth),
+                                  planned.w, planned.h);
+      }
+      planned.entry.surface = TurnPixels(planned);
+    }
+  };
+  constexpr std::size_t kWorthSharing = 256, kPerPart = 64;
+  if (batch.size() < kWorthSharing || PixelBandThreads() == 1) {
+    make(0, batch.size());
+  } else {
+    const std::size_t parts = (batch.size() + kPerPart - 1) / kPerPart;
+    ForEachPixelBand(static_cast<int>(parts), [&](int part) {
+      const std::size_t first = static_cast<std::size_t>(part) * kPerPart;
+      make(first, std::min(first + kPerPart, batch.size()));
+    });
   }
-  // 3. Each text's pixels turned once into a picture of the turned size.
+  // 3. The pictures kept.
   for (Planned& planned : batch) {
     Entry& entry = planned.entry;
-    entry.surface = TurnPixels(planned);
     if (!entry.surface) continue;  // drawn as text
     entry.madeFrame = frame_;
     entry.size = wxSize(planned.width, planned.height);
@@ -298,7 +316,7 @@ void TextBitmapCache::MakeBatch(std::vector<Planned>& batch, int sheetWidth, int
   }
 }
 
-TextBitmapCache::Surface TextBitmapCache::TurnPixels(const Planned& planned) {
+TextBitmapCache::Surface TextBitmapCache::TurnPixels(const Planned& planned) const {
   const int w = planned.w, h = planned.h, width = planned.width, height = planned.height;
   const int angle = planned.angle;
   const bool square = planned.square;

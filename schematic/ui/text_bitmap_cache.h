@@ -99,7 +99,7 @@ class TextBitmapCache {
   // Makes the bitmaps of the texts missing among these, together (the texts a paint is about
   // to draw): their level texts drawn on one sheet and read back at once, instead of a device
   // context and a read-back each. What passes the budget is left to Text.
-  void Prepare(std::vector<Key> texts);
+  void Prepare(const std::vector<Key>& texts);
 
   // A paint starts; after it, what it left unused goes when the budget is passed.
   void BeginFrame() { ++frame_; }
@@ -126,33 +126,41 @@ class TextBitmapCache {
     int width = 0, height = 0;  // the turned bitmap
     int angle = 0;
     bool square = false;
-    bool composed = false;  // put together from its font's plain glyphs
+    // The font's plain glyphs it is put together from; null: drawn by the toolkit.
+    std::shared_ptr<const PlainGlyphs> composed;
     wxPoint slot;
   };
   Planned Plan(Key key);
   // Draws the planned texts level on one sheet of that size, reads it back once and keeps each
-  // text's turned bitmap.
+  // text's turned bitmap (the texts put together and turned shared out among the cores).
   void MakeBatch(std::vector<Planned>& batch, int sheetWidth, int sheetHeight);
   // The planned text's level pixels (on the sheet read back) turned into its picture.
-  Surface TurnPixels(const Planned& planned);
+  Surface TurnPixels(const Planned& planned) const;
   // Sets the font of the context that measures new texts (kept for the cache's life).
   void MeasureFont(const wxFont& wxfont, const CanvasFont& font);
   // The plain glyphs of the font (unturned), made and checked at its first use.
-  const PlainGlyphs& Glyphs(const CanvasFont& font);
+  const std::shared_ptr<const PlainGlyphs>& Glyphs(const CanvasFont& font);
 
   std::size_t budget_;
   std::size_t pixels_ = 0;
   unsigned frame_ = 0;
   std::unordered_map<Key, Entry, KeyHash> entries_;
   std::unordered_map<FontKey, wxFont, FontKeyHash> fonts_;
-  std::unordered_map<FontKey, std::unique_ptr<PlainGlyphs>, FontKeyHash> glyphs_;
+  std::unordered_map<FontKey, std::shared_ptr<const PlainGlyphs>, FontKeyHash> glyphs_;
   wxBitmap measureBitmap_;
   wxMemoryDC measure_;
   FontKey measureFont_{};
   bool measureFontSet_ = false;
   std::vector<std::uint8_t> levelAlpha_;  // the sheet's alpha read back, kept between batches
   int sheetWidth_ = 0;
-  std::unordered_set<Key, KeyHash> planned_;  // the texts of one Prepare planned so far
+  // The texts of one Prepare planned so far.
+  struct KeyAtHash {
+    std::size_t operator()(const Key* key) const { return KeyHash()(*key); }
+  };
+  struct SameKeyAt {
+    bool operator()(const Key* a, const Key* b) const { return *a == *b; }
+  };
+  std::unordered_set<const Key*, KeyAtHash, SameKeyAt> planned_;
 };
 
 // The top left corner of a text whose reference point (by align) lies at `at`, in a font

@@ -38,35 +38,25 @@ wxColour ToWxColour(Colorref colour) {
 
 WxSchematicCanvas::WxSchematicCanvas(wxDC& dc, const DeviceRect& bounds, const CanvasDevice& device,
                                      TextBitmapCache* texts)
-    : dc_(dc), bounds_(bounds), device_(device), texts_(texts), mayDefer_(texts != nullptr) {
+    : dc_(dc), bounds_(bounds), device_(device), texts_(texts) {
   dc_.SetBackgroundMode(wxTRANSPARENT);
   // Lines as a device context of whole pixels draws them: unsmoothed.
   gc_ = dc_.GetGraphicsContext();
   if (gc_ != nullptr) gc_->SetAntialiasMode(wxANTIALIAS_NONE);
   pixels_ = IsPixelPicture();
+  gathered_.swap(SpareRoom());
+}
+
+std::vector<WxSchematicCanvas::Gathered>& WxSchematicCanvas::SpareRoom() {
+  thread_local std::vector<Gathered> spare;
+  return spare;
 }
 
 WxSchematicCanvas::~WxSchematicCanvas() {
-  Flush();
   FlushDrawn();
+  if (gathered_.capacity() > SpareRoom().capacity()) gathered_.swap(SpareRoom());
   for (const EllipseStamp& stamp : ellipses_)
     if (stamp.picture != nullptr) cairo_surface_destroy(stamp.picture);
-}
-
-bool WxSchematicCanvas::Defer(std::function<void()> op) {
-  if (!deferring_) return false;
-  deferred_.push_back(std::move(op));
-  return true;
-}
-
-void WxSchematicCanvas::Flush() {
-  mayDefer_ = false;
-  if (!deferring_) return;
-  deferring_ = false;
-  if (!missing_.empty()) texts_->Prepare(std::move(missing_));
-  missing_.clear();
-  for (const std::function<void()>& op : deferred_) op();
-  deferred_.clear();
 }
 
 bool WxSchematicCanvas::IsPixelPicture() const {
@@ -86,17 +76,56 @@ bool WxSchematicCanvas::IsPixelPicture() const {
 
 void WxSchematicCanvas::FlushDrawn() {
   if (gathered_.empty()) return;
-  if (!WritePixels()) StrokeGathered();
+  MakeMissingTexts();
+  // The runs between the texts left to the toolkit, each written or stroked together.
+  const std::span<const Gathered> all(gathered_);
+  for (std::size_t begin = 0; begin < all.size();) {
+    std::size_t end = begin;
+    while (end < all.size() && all[end].missing < 0) ++end;
+    const std::span<const Gathered> run = all.subspan(begin, end - begin);
+    if (!run.empty() && !WritePixels(run)) StrokeGathered(run);
+    if (end < all.size()) {
+      const Place& place = missingPlaces_[static_cast<std::size_t>(all[end].missing)];
+      const TextBitmapCache::Key& key = missing_[static_cast<std::size_t>(all[end].missing)];
+      DrawAsText(place.at, key.text, place.align, key.font, key.colour);
+    }
+    begin = end + 1;
+  }
   for (const Gathered& g : gathered_)
     if (g.picture != nullptr) cairo_surface_destroy(g.picture);
   gathered_.clear();
+  missing_.clear();
+  missingPlaces_.clear();
 }
 
-bool WxSchematicCanvas::WritePixels() {
+void WxSchematicCanvas::MakeMissingTexts() {
+  if (missing_.empty()) return;
+  texts_->Prepare(missing_);
+  for (Gathered& g : gathered_) {
+    if (g.missing < 0) continue;
+    const TextBitmapCache::Key& key = missing_[static_cast<std::size_t>(g.missing)];
+    // Made together above; one the batch left (its budget spent) made alone, or drawn as text.
+    const TextBitmapCache::Entry* entry = texts_->Text(key.text, key.font, key.colour);
+    if (entry == nullptr) continue;
+    const Place& place = missingPlaces_[static_cast<std::size_t>(g.missing)];
+    const wxPoint corner =
+        TextTopLeft(place.at, place.align, key.font.angle, entry->extent) - entry->textOrigin;
+    g.from = {corner.x, corner.y};
+    g.picture = cairo_surface_reference(entry->surface.get());
+    g.sprite = pixels_ ? texts_->Sprite(*entry) : nullptr;
+    if (pixels_ && (g.sprite == nullptr || g.sprite->width == 0)) {
+      g.sprite = nullptr;
+      g.stamp = StampOf(g.picture);
+    }
+    g.missing = -1;
+  }
+}
+
+bool WxSchematicCanvas::WritePixels(std::span<const Gathered> run) {
   // 1. Only on a picture in memory drawn in its own pixels, clipped to rectangles, and only
   //    lines one pixel wide.
   if (!pixels_ || !IsPixelPicture()) return false;
-  for (const Gathered& g : gathered_)
+  for (const Gathered& g : run)
     if (g.picture == nullptr && g.pen.width != 1) return false;
   auto* context = static_cast<cairo_t*>(gc_->GetNativeContext());
   cairo_surface_t* target = cairo_get_target(context);
@@ -122,7 +151,7 @@ bool WxSchematicCanvas::WritePixels() {
   // 3. Lines one pixel wide as the toolkit strokes them (dotted ones as it dots a line one
   //    pixel wide: two pixels taken, two left); pictures over what lies beneath. A paint's
   //    worth is shared out by bands of rows among the cores.
-  WriteGathered(picture, clips);
+  WriteGathered(run, picture, clips);
   cairo_surface_mark_dirty(target);
   return true;
 }
@@ -148,23 +177,23 @@ void WxSchematicCanvas::Gathered::Write(const PixelPicture& into,
   }
 }
 
-void WxSchematicCanvas::WriteGathered(const PixelPicture& picture,
-                                      const std::vector<DeviceRect>& clips) const {
+void WxSchematicCanvas::WriteGathered(std::span<const Gathered> run, const PixelPicture& picture,
+                                      const std::vector<DeviceRect>& clips) {
   // A large paint's worth is shared out by bands of rows among the cores: each band writes, in
   // the order gathered, what reaches into its rows (found first, so that a band passes over
   // nothing else), clipped to its rows.
   constexpr std::size_t kWorthSharing = 4096;
-  const int threads = gathered_.size() >= kWorthSharing ? PixelBandThreads() : 1;
+  const int threads = run.size() >= kWorthSharing ? PixelBandThreads() : 1;
   if (threads == 1) {
-    for (const Gathered& g : gathered_) g.Write(picture, clips);
+    for (const Gathered& g : run) g.Write(picture, clips);
     return;
   }
   // More bands than threads: the rows where the network is dense take longer.
   const int bands = std::min(4 * threads, std::max(picture.height, 1));
   const int rowsPerBand = (picture.height + bands - 1) / bands;
   std::vector<std::vector<std::uint32_t>> members(static_cast<std::size_t>(bands));
-  for (std::size_t i = 0; i < gathered_.size(); ++i) {
-    const auto [top, bottom] = gathered_[i].Rows();
+  for (std::size_t i = 0; i < run.size(); ++i) {
+    const auto [top, bottom] = run[i].Rows();
     const int first = std::max(top, 0) / rowsPerBand;
     const int last = (std::min(bottom, picture.height) - 1) / rowsPerBand;
     for (int band = first; band <= last; ++band)
@@ -179,16 +208,15 @@ void WxSchematicCanvas::WriteGathered(const PixelPicture& picture,
       if (part.left < part.right && part.top < part.bottom) parts.push_back(part);
     }
     if (parts.empty()) return;
-    for (std::uint32_t i : members[static_cast<std::size_t>(band)])
-      gathered_[i].Write(picture, parts);
+    for (std::uint32_t i : members[static_cast<std::size_t>(band)]) run[i].Write(picture, parts);
   });
 }
 
-void WxSchematicCanvas::StrokeGathered() {
+void WxSchematicCanvas::StrokeGathered(std::span<const Gathered> run) {
   auto* context = gc_ != nullptr ? static_cast<cairo_t*>(gc_->GetNativeContext()) : nullptr;
   std::vector<wxPoint2DDouble> starts, ends;
-  for (std::size_t i = 0; i < gathered_.size();) {
-    const Gathered& g = gathered_[i];
+  for (std::size_t i = 0; i < run.size();) {
+    const Gathered& g = run[i];
     if (g.picture != nullptr) {
       if (context != nullptr) PaintPicture(context, g.picture, wxPoint(g.from.x, g.from.y));
       ++i;
@@ -196,23 +224,20 @@ void WxSchematicCanvas::StrokeGathered() {
     }
     // The run of lines of this pen.
     std::size_t end = i;
-    while (end < gathered_.size() && gathered_[end].picture == nullptr &&
-           gathered_[end].pen == g.pen)
-      ++end;
+    while (end < run.size() && run[end].picture == nullptr && run[end].pen == g.pen) ++end;
     dc_.SetPen(MakePen(g.pen.colour, g.pen.width, g.pen.style));
     if (g.pen.style == PenStyle::Solid && gc_ != nullptr) {
       starts.clear();
       ends.clear();
       for (std::size_t k = i; k < end; ++k) {
-        starts.emplace_back(gathered_[k].from.x, gathered_[k].from.y);
-        ends.emplace_back(gathered_[k].to.x, gathered_[k].to.y);
+        starts.emplace_back(run[k].from.x, run[k].from.y);
+        ends.emplace_back(run[k].to.x, run[k].to.y);
       }
       gc_->StrokeLines(starts.size(), starts.data(), ends.data());
     } else {
       // A stroke each: the dots of a line count from its own first end.
       for (std::size_t k = i; k < end; ++k)
-        dc_.DrawLine(gathered_[k].from.x, gathered_[k].from.y, gathered_[k].to.x,
-                     gathered_[k].to.y);
+        dc_.DrawLine(run[k].from.x, run[k].from.y, run[k].to.x, run[k].to.y);
     }
     i = end;
   }
@@ -269,14 +294,12 @@ void WxSchematicCanvas::GatherPicture(const DevicePoint& corner, cairo_surface_t
 }
 
 void WxSchematicCanvas::Clear(Colorref colour) {
-  if (Defer([this, colour] { Clear(colour); })) return;
   FlushDrawn();
   dc_.SetBackground(wxBrush(ToWxColour(colour)));
   dc_.Clear();
 }
 
 void WxSchematicCanvas::SetPen(Colorref colour, int width, PenStyle style) {
-  if (Defer([this, colour, width, style] { SetPen(colour, width, style); })) return;
   const PenState wanted{colour, std::max(width, 1), style};
   if (penSet_ && pen_ == wanted) return;
   pen_ = wanted;
@@ -285,7 +308,6 @@ void WxSchematicCanvas::SetPen(Colorref colour, int width, PenStyle style) {
 }
 
 void WxSchematicCanvas::SetNoPen() {
-  if (Defer([this] { SetNoPen(); })) return;
   if (penSet_ && !pen_) return;
   pen_.reset();
   penSet_ = true;
@@ -293,7 +315,6 @@ void WxSchematicCanvas::SetNoPen() {
 }
 
 void WxSchematicCanvas::SetBrush(Colorref colour) {
-  if (Defer([this, colour] { SetBrush(colour); })) return;
   if (brushSet_ && brush_ == colour) return;
   brush_ = colour;
   brushSet_ = true;
@@ -301,7 +322,6 @@ void WxSchematicCanvas::SetBrush(Colorref colour) {
 }
 
 void WxSchematicCanvas::SetNoBrush() {
-  if (Defer([this] { SetNoBrush(); })) return;
   if (brushSet_ && !brush_) return;
   brush_.reset();
   brushSet_ = true;
@@ -315,12 +335,6 @@ const wxFont& WxSchematicCanvas::FontOf(const CanvasFont& font) {
 }
 
 void WxSchematicCanvas::SetFont(const CanvasFont& font) {
-  if (deferring_) {
-    keptFont_ = font;
-    keptFontSet_ = true;
-    deferred_.push_back([this, font] { SetFont(font); });
-    return;
-  }
   if (fontSet_ && font == font_) return;
   const bool sameFace = fontSet_ && font.face == font_.face &&
                         font.pixelHeight == font_.pixelHeight && font.weight == font_.weight &&
@@ -330,17 +344,9 @@ void WxSchematicCanvas::SetFont(const CanvasFont& font) {
   if (!sameFace) dc_.SetFont(FontOf(font));
 }
 
-void WxSchematicCanvas::SetTextColour(Colorref colour) {
-  if (deferring_) {
-    keptColour_ = colour;
-    deferred_.push_back([this, colour] { SetTextColour(colour); });
-    return;
-  }
-  textColour_ = colour;
-}
+void WxSchematicCanvas::SetTextColour(Colorref colour) { textColour_ = colour; }
 
 void WxSchematicCanvas::Line(const DevicePoint& from, const DevicePoint& to) {
-  if (Defer([this, from, to] { Line(from, to); })) return;
   if (!pen_) return;
   if (gc_ == nullptr) {
     dc_.DrawLine(from.x, from.y, to.x, to.y);
@@ -355,7 +361,6 @@ void WxSchematicCanvas::Line(const DevicePoint& from, const DevicePoint& to) {
 }
 
 void WxSchematicCanvas::Polyline(const std::vector<DevicePoint>& points) {
-  if (Defer([this, points] { Polyline(points); })) return;
   if (!pen_ || points.size() < 2) return;
   FlushDrawn();
   const std::vector<wxPoint> wx = ToWx(points);
@@ -363,7 +368,6 @@ void WxSchematicCanvas::Polyline(const std::vector<DevicePoint>& points) {
 }
 
 void WxSchematicCanvas::Polygon(const std::vector<DevicePoint>& points) {
-  if (Defer([this, points] { Polygon(points); })) return;
   if (points.size() < 3) return;
   FlushDrawn();
   const std::vector<wxPoint> wx = ToWx(points);
@@ -371,13 +375,11 @@ void WxSchematicCanvas::Polygon(const std::vector<DevicePoint>& points) {
 }
 
 void WxSchematicCanvas::Rectangle(const DeviceRect& r) {
-  if (Defer([this, r] { Rectangle(r); })) return;
   FlushDrawn();
   dc_.DrawRectangle(r.left, r.top, std::max(r.Width(), 1), std::max(r.Height(), 1));
 }
 
 void WxSchematicCanvas::Ellipse(const DeviceRect& r) {
-  if (Defer([this, r] { Ellipse(r); })) return;
   if (pixels_) {
     int margin = 0;
     if (const EllipseStamp* stamp = StampOfEllipse(r, margin)) {
@@ -391,33 +393,30 @@ void WxSchematicCanvas::Ellipse(const DeviceRect& r) {
 
 void WxSchematicCanvas::Text(const DevicePoint& at, const std::string& text, unsigned align) {
   if (text.empty()) return;
-  // The first text the cache lacks keeps the rest of the paint (what came before is drawn).
-  const TextBitmapCache::Entry* entry = nullptr;
-  if (texts_ != nullptr && !deferring_)
-    entry = texts_->Find(text, fontSet_ ? font_ : CanvasFont{}, textColour_);
-  if (mayDefer_ && !deferring_ && entry == nullptr) {
-    deferring_ = true;
-    keptFont_ = font_;
-    keptFontSet_ = fontSet_;
-    keptColour_ = textColour_;
-  }
-  if (deferring_) {
-    const CanvasFont font = keptFontSet_ ? keptFont_ : CanvasFont{};
-    if (!texts_->Use(text, font, keptColour_)) missing_.push_back({text, font, keptColour_});
-    deferred_.push_back([this, at, text, align] { Text(at, text, align); });
+  if (!fontSet_) SetFont(CanvasFont{});
+  if (texts_ == nullptr || gc_ == nullptr || gc_->GetNativeContext() == nullptr) {
+    FlushDrawn();
+    DrawAsText(at, text, align, font_, textColour_);
     return;
   }
-  if (!fontSet_) SetFont(CanvasFont{});
-  PlaceText(at, text, align, entry);
+  // A cached text's picture gathered in its place; one the cache lacks keeps its place until
+  // the flush makes it.
+  if (const TextBitmapCache::Entry* entry = texts_->Find(text, font_, textColour_)) {
+    GatherText(at, align, font_.angle, *entry);
+  } else {
+    gathered_.push_back(
+        {at, {}, {}, nullptr, nullptr, {}, static_cast<std::int32_t>(missing_.size())});
+    missing_.push_back({text, font_, textColour_});
+    missingPlaces_.push_back({at, align});
+  }
+  if (gathered_.size() >= 65536) FlushDrawn();
 }
 
 void WxSchematicCanvas::RepaintText(const DevicePoint& at, const std::string& text,
                                     unsigned align) {
   if (text.empty()) return;
-  // The font the paint set (kept while the paint is kept), the text measured in it.
-  const bool kept = deferring_;
-  const CanvasFont font =
-      kept ? (keptFontSet_ ? keptFont_ : CanvasFont{}) : (fontSet_ ? font_ : CanvasFont{});
+  // The font the paint set, the text measured in it.
+  const CanvasFont font = fontSet_ ? font_ : CanvasFont{};
   wxSize extent;
   if (texts_ != nullptr) {
     extent = texts_->Measure(text, font);
@@ -437,43 +436,33 @@ void WxSchematicCanvas::RepaintFigure(const DeviceRect& rect) {
                             rect.Height() + 2 * spare + 1));
 }
 
-void WxSchematicCanvas::PlaceText(const DevicePoint& at, const std::string& text, unsigned align,
-                                  const TextBitmapCache::Entry* entry) {
-  if (texts_ != nullptr) {
-    auto* context = gc_ != nullptr ? static_cast<cairo_t*>(gc_->GetNativeContext()) : nullptr;
-    if (entry == nullptr && context != nullptr) entry = texts_->Text(text, font_, textColour_);
-    if (entry != nullptr && context != nullptr) {
-      const wxPoint corner = TextTopLeft(at, align, font_.angle, entry->extent) - entry->textOrigin;
-      if (pixels_) {
-        GatherPicture({corner.x, corner.y}, entry->surface.get(), texts_->Sprite(*entry));
-        return;
-      }
-      FlushDrawn();
-      PaintPicture(context, entry->surface.get(), corner);
-      return;
-    }
-  }
-  FlushDrawn();
+void WxSchematicCanvas::GatherText(const DevicePoint& at, unsigned align, int angle,
+                                   const TextBitmapCache::Entry& entry) {
+  const wxPoint corner = TextTopLeft(at, align, angle, entry.extent) - entry.textOrigin;
+  GatherPicture({corner.x, corner.y}, entry.surface.get(),
+                pixels_ ? texts_->Sprite(entry) : nullptr);
+}
+
+void WxSchematicCanvas::DrawAsText(const DevicePoint& at, const std::string& text, unsigned align,
+                                   const CanvasFont& font, Colorref colour) {
+  // In its own font, the one set put back after.
+  const bool other = !(font == font_);
+  if (other) dc_.SetFont(FontOf(font));
   const wxString shown = wxString::FromUTF8(text);
-  const wxPoint topLeft = TextTopLeft(at, align, font_.angle, dc_.GetTextExtent(shown));
-  dc_.SetTextForeground(ToWxColour(textColour_));
+  const wxPoint topLeft = TextTopLeft(at, align, font.angle, dc_.GetTextExtent(shown));
+  dc_.SetTextForeground(ToWxColour(colour));
   // Smoothed, unlike the lines: small turned glyphs drawn unsmoothed run into each other.
   wxGraphicsContext* gc = dc_.GetGraphicsContext();
   if (gc != nullptr) gc->SetAntialiasMode(wxANTIALIAS_DEFAULT);
-  if (font_.angle == 0)
+  if (font.angle == 0)
     dc_.DrawText(shown, topLeft);
   else
-    dc_.DrawRotatedText(shown, topLeft, font_.angle / 10.0);
+    dc_.DrawRotatedText(shown, topLeft, font.angle / 10.0);
   if (gc != nullptr) gc->SetAntialiasMode(wxANTIALIAS_NONE);
+  if (other) dc_.SetFont(FontOf(font_));
 }
 
 DevicePoint WxSchematicCanvas::TextExtent(const std::string& text) {
-  if (deferring_) {
-    // Measured on the cache's context in the font the paint set, as a paint drawn at once
-    // measures it on the device context.
-    const wxSize extent = texts_->Measure(text, keptFontSet_ ? keptFont_ : CanvasFont{});
-    return {extent.GetWidth(), extent.GetHeight()};
-  }
   if (!fontSet_) SetFont(CanvasFont{});
   const wxSize extent = dc_.GetTextExtent(wxString::FromUTF8(text));
   return {extent.GetWidth(), extent.GetHeight()};
@@ -486,14 +475,12 @@ DevicePoint WxSchematicCanvas::TextExtent(const std::string& text, const LogFont
 }
 
 void WxSchematicCanvas::SetClip(const DeviceRect& rect) {
-  if (Defer([this, rect] { SetClip(rect); })) return;
   FlushDrawn();
   dc_.DestroyClippingRegion();
   dc_.SetClippingRegion(rect.left, rect.top, std::max(rect.Width(), 0), std::max(rect.Height(), 0));
 }
 
 void WxSchematicCanvas::ClearClip() {
-  if (Defer([this] { ClearClip(); })) return;
   FlushDrawn();
   dc_.DestroyClippingRegion();
 }

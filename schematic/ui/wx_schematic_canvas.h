@@ -8,16 +8,17 @@
 // shape drawn once by the toolkit into a small picture of its own) are written straight into
 // the picture's pixels, in the order they come, with the pixels the toolkit would give them
 // (a paint's worth shared out among the cores by bands of rows, schematic/pixel_bands.h). With
-// the cache, from the first text the cache lacks on, what a paint draws is kept and drawn, in the
-// same order, when the paint ends: the texts missing from the cache are first made together (one
-// sheet of level texts instead of a device context each). A paint whose texts are all cached is
-// drawn as it goes.
+// the cache, a text's picture is gathered in its place like the lines; a text the cache lacks
+// keeps its place among them until they are drawn, when the texts missing are first made
+// together (one sheet of level texts instead of a device context each). A text the cache cannot
+// take (its budget spent) is drawn as text by the toolkit in its turn.
 //
 // Cases: tests/ui/schematic_drawing_test.cpp, tests/ui/schematic_canvas_pixels_test.cpp,
 // tests/ui/pixel_stamp_test.cpp.
+#include <cstdint>
 #include <deque>
-#include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -42,7 +43,7 @@ class WxSchematicCanvas : public ISchematicCanvas, public ITextMeasure {
   // texts: the window's cache of turned texts; null draws every text as text.
   WxSchematicCanvas(wxDC& dc, const DeviceRect& bounds, const CanvasDevice& device,
                     TextBitmapCache* texts = nullptr);
-  // Draws what is still kept.
+  // Draws what is still gathered.
   ~WxSchematicCanvas() override;
   WxSchematicCanvas(const WxSchematicCanvas&) = delete;
   WxSchematicCanvas& operator=(const WxSchematicCanvas&) = delete;
@@ -83,22 +84,28 @@ class WxSchematicCanvas : public ISchematicCanvas, public ITextMeasure {
   // ITextMeasure: a text's extent in a label font at a pixel height.
   DevicePoint TextExtent(const std::string& text, const LogFont& font, int pixelHeight) override;
 
-  // Draws what the paint kept (from the first text the cache lacked): the texts missing from the
-  // cache made together first. After it everything is drawn as it comes.
-  void Flush();
-
  private:
+  struct Gathered;
   const wxFont& FontOf(const CanvasFont& font);
   // Draws the lines and pictures gathered: before the toolkit draws anything else or the clip
-  // changes.
+  // changes. The texts the cache lacked are made first.
   void FlushDrawn();
-  // What was gathered written straight into the picture's pixels (schematic/pixel_lines.h);
-  // false when the device is not such a picture or its clip no list of rectangles.
-  bool WritePixels();
-  // What was gathered written into the pixels of the picture that lie in the clips.
-  void WriteGathered(const PixelPicture& picture, const std::vector<DeviceRect>& clips) const;
-  // What was gathered drawn by the toolkit, in order: lines of one solid pen stroked together.
-  void StrokeGathered();
+  // The pictures of the texts gathered that the cache lacked, made together and put in their
+  // places; a text the cache could not take is left to the toolkit.
+  void MakeMissingTexts();
+  // Lines and pictures gathered written straight into the picture's pixels
+  // (schematic/pixel_lines.h); false when the device is not such a picture or its clip no list
+  // of rectangles.
+  bool WritePixels(std::span<const Gathered> run);
+  // Lines and pictures gathered written into the pixels of the picture that lie in the clips.
+  static void WriteGathered(std::span<const Gathered> run, const PixelPicture& picture,
+                            const std::vector<DeviceRect>& clips);
+  // Lines and pictures gathered drawn by the toolkit, in order: lines of one solid pen stroked
+  // together.
+  void StrokeGathered(std::span<const Gathered> run);
+  // A text drawn as text by the toolkit (smoothed), in that font and colour.
+  void DrawAsText(const DevicePoint& at, const std::string& text, unsigned align,
+                  const CanvasFont& font, Colorref colour);
   // Whether the device is a picture in memory drawn in its own pixels (no scale, no shift).
   bool IsPixelPicture() const;
   // A small picture of an ellipse in the pen and brush set, drawn by the toolkit as it draws
@@ -111,10 +118,9 @@ class WxSchematicCanvas : public ISchematicCanvas, public ITextMeasure {
   // is put down whole).
   void GatherPicture(const DevicePoint& corner, cairo_surface_t* picture,
                      const PixelSprite* sprite);
-  void PlaceText(const DevicePoint& at, const std::string& text, unsigned align,
-                 const TextBitmapCache::Entry* entry);
-  // Keeps the operation to be drawn at the flush, while the paint is kept; false: draw it now.
-  bool Defer(std::function<void()> op);
+  // Gathers a cached text's picture with its reference point (by align) at `at`.
+  void GatherText(const DevicePoint& at, unsigned align, int angle,
+                  const TextBitmapCache::Entry& entry);
 
   wxDC& dc_;
   DeviceRect bounds_;
@@ -148,12 +154,17 @@ class WxSchematicCanvas : public ISchematicCanvas, public ITextMeasure {
     cairo_surface_t* picture{};   // a picture (a reference held until it is drawn)
     const PixelSprite* sprite{};  // its pixels that hold colour, or
     PixelStamp stamp{};           // all its pixels
+    // A text the cache lacked (its index among the missing texts), while it has no picture.
+    std::int32_t missing = -1;
     // The rows [top, bottom) it may write.
     std::pair<int, int> Rows() const;
     // Writes it into the pixels of the picture that lie in the clips.
     void Write(const PixelPicture& into, const std::vector<DeviceRect>& clips) const;
   };
   std::vector<Gathered> gathered_;
+  // The room of the list, kept on this thread from one paint to the next: a paint of a whole mine
+  // gathers tens of thousands, and growing the list anew each paint costs milliseconds.
+  static std::vector<Gathered>& SpareRoom();
   struct EllipseKey {
     int width, height;
     std::optional<PenState> pen;
@@ -166,15 +177,13 @@ class WxSchematicCanvas : public ISchematicCanvas, public ITextMeasure {
     PixelSprite sprite;
   };
   std::deque<EllipseStamp> ellipses_;  // kept in place: what was gathered points at them
-  // The paint kept until the flush, the font and text colour as it set them, the texts it
-  // wants that the cache lacks.
-  bool mayDefer_ = false;
-  bool deferring_ = false;
-  std::vector<std::function<void()>> deferred_;
-  CanvasFont keptFont_;
-  bool keptFontSet_ = false;
-  Colorref keptColour_ = 0;
+  // The texts gathered that the cache lacked, and where each goes.
   std::vector<TextBitmapCache::Key> missing_;
+  struct Place {
+    DevicePoint at;
+    unsigned align;
+  };
+  std::vector<Place> missingPlaces_;
 };
 
 }  // namespace galv::ui

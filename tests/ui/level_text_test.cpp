@@ -144,5 +144,42 @@ TEST_F(PlainGlyphsTest, TheCachesPlainNumbersAreThoseTheToolkitMakes) {
   }
 }
 
+// The texts of a large batch, made together on shared sheets (their numbers put together and
+// every text turned among the cores), are the texts made one by one: the same size, corner,
+// extent and pixels, whatever their font, angle and colour.
+TEST_F(PlainGlyphsTest, TextsMadeTogetherAreTheTextsMadeAlone) {
+  std::vector<ui::TextBitmapCache::Key> keys;
+  for (int i = 0; i < 900; ++i) {
+    CanvasFont font = FontOf("Arial", 11 + i % 5, i % 7 == 0 ? 700 : 400, i % 11 == 0);
+    font.angle = (i * 137) % 3600;
+    if (i % 9 == 0) font.angle = 900;  // a quarter turn: whole pixels
+    const std::string text = i % 4 == 0 ? "W" + std::to_string(i) : std::to_string(i * 0.37);
+    keys.push_back({text, font, i % 3 == 0 ? Rgb(200, 0, 0) : Rgb(0, 0, 0)});
+  }
+  keys.push_back(keys[5]);  // twice in one batch
+  ui::TextBitmapCache together, alone;
+  together.Prepare(keys);
+  EXPECT_EQ(together.Size(), keys.size() - 1);
+  int differing = 0;
+  for (const ui::TextBitmapCache::Key& key : keys) {
+    SCOPED_TRACE(key.text + " at " + std::to_string(key.font.angle));
+    const ui::TextBitmapCache::Entry* made = together.Find(key.text, key.font, key.colour);
+    const ui::TextBitmapCache::Entry* single = alone.Text(key.text, key.font, key.colour);
+    ASSERT_NE(made, nullptr);
+    ASSERT_NE(single, nullptr);
+    ASSERT_EQ(made->size, single->size);
+    EXPECT_EQ(made->textOrigin, single->textOrigin);
+    EXPECT_EQ(made->extent, single->extent);
+    const PixelStamp a = ui::StampOf(made->surface.get()), b = ui::StampOf(single->surface.get());
+    ASSERT_NE(a.pixels, nullptr);
+    ASSERT_NE(b.pixels, nullptr);
+    for (int y = 0; y < a.height; ++y)
+      for (int x = 0; x < a.width; ++x)
+        differing += a.pixels[static_cast<std::size_t>(y) * a.stride + x] !=
+                     b.pixels[static_cast<std::size_t>(y) * b.stride + x];
+  }
+  EXPECT_EQ(differing, 0);
+}
+
 }  // namespace
 }  // namespace galv::test

@@ -277,11 +277,11 @@ TEST_F(SchematicDrawingTest, ThePictureShowsTheBackgroundTheRangeColourAndTextAl
   SaveSnapshot(&Frame(), "schematic-drawing-long-section");
 }
 
-// A paint whose texts the cache lacks keeps what it draws from the first missing text, makes
-// those texts together on one sheet and then draws what it kept in order: its picture is that
-// of the same paint with every text cached (drawn as it comes), and of a cache that made each
-// text alone. Lines drawn after a text lie over it; a text on the shared sheet holds only what
-// lies in its own box, whatever its neighbours' glyphs (italic, turned) reach.
+// A paint whose texts the cache lacks keeps their places among the lines, makes those texts
+// together on one sheet and then draws everything in order: its picture is that of the same
+// paint with every text cached, and of a cache that made each text alone. Lines drawn after a
+// text lie over it; a text on the shared sheet holds only what lies in its own box, whatever its
+// neighbours' glyphs (italic, turned) reach.
 TEST(SchematicTextCache, APaintWithItsTextsMissingIsThePaintWithThemCached) {
   EnsureWxStarted();
   struct Drawn {
@@ -339,6 +339,73 @@ TEST(SchematicTextCache, APaintWithItsTextsMissingIsThePaintWithThemCached) {
     }
   EXPECT_GT(black, 40);
   EXPECT_GT(red, 40);
+}
+
+// Texts a cache whose budget is spent cannot take are drawn as text by the toolkit, each in its
+// font and colour and in its turn among the lines written straight into the pixels: the picture
+// is that of the same paint without a cache, and the paint measures in the font it set after
+// them.
+TEST(SchematicTextCache, TextsTheCacheCannotTakeAreDrawnAsTextInTheirTurn) {
+  EnsureWxStarted();
+  CanvasFont level;
+  level.pixelHeight = 14;
+  CanvasFont turned = level;
+  turned.pixelHeight = 18;
+  turned.angle = 900;
+  DevicePoint measured{};
+  auto paint = [&](ui::TextBitmapCache* texts) {
+    wxBitmap picture(200, 140, 24);
+    {
+      wxMemoryDC dc(picture);
+      ui::WxSchematicCanvas canvas(dc, DeviceRect{0, 0, 200, 140}, CanvasDevice{}, texts);
+      if (texts != nullptr) texts->BeginFrame();
+      canvas.Clear(Rgb(255, 255, 255));
+      canvas.SetFont(level);
+      canvas.SetTextColour(Rgb(0, 0, 0));
+      canvas.Text({10, 10}, "W1234 level", AlignLeft | AlignTop);
+      canvas.SetFont(turned);
+      canvas.SetTextColour(Rgb(200, 0, 0));
+      canvas.Text({120, 120}, "W77 up", AlignLeft | AlignBottom);
+      canvas.SetPen(Rgb(0, 0, 255), 1, PenStyle::Solid);
+      canvas.Line({0, 17}, {200, 17});    // across the level text
+      canvas.Line({127, 0}, {127, 140});  // across the turned one
+      // The toolkit's own figure: what was gathered is drawn first.
+      canvas.SetFont(level);
+      canvas.SetBrush(Rgb(0, 160, 0));
+      canvas.Rectangle({150, 10, 170, 30});
+      measured = canvas.TextExtent("W1234 level");
+      canvas.SetTextColour(Rgb(0, 0, 0));
+      canvas.Text({10, 100}, "W9 after", AlignLeft | AlignTop);
+      canvas.Line({0, 106}, {100, 106});
+    }
+    if (texts != nullptr) texts->EndFrame();
+    return picture.ConvertToImage();
+  };
+  const wxImage expected = paint(nullptr);
+  const DevicePoint withoutCache = measured;
+  // A cache past its budget of one pixel (the end of the paint lets its text go).
+  ui::TextBitmapCache spent(1);
+  ASSERT_NE(spent.Text("0", level, Rgb(0, 0, 0)), nullptr);
+  const wxImage drawn = paint(&spent);
+  SavePicture(wxBitmap(drawn), "schematic-texts-past-the-budget");
+  EXPECT_EQ(spent.Size(), 0u);
+  EXPECT_EQ(DifferingPixels(drawn, expected), 0);
+  EXPECT_EQ(measured.x, withoutCache.x);
+  EXPECT_EQ(measured.y, withoutCache.y);
+  // The texts are there, the level ones black and the turned one red, under the lines drawn
+  // after them.
+  EXPECT_GT(InkIn(drawn, wxRect(10, 10, 60, 6), {255, 255, 255}), 20);
+  EXPECT_GT(InkIn(drawn, wxRect(10, 100, 40, 6), {255, 255, 255}), 20);
+  int red = 0;
+  for (int y = 60; y < 120; ++y)
+    for (int x = 100; x < 126; ++x) {
+      const Colour c = PixelAt(drawn, x, y);
+      red += c.r > 150 && c.g < 100 && c.b < 100;
+    }
+  EXPECT_GT(red, 20);
+  EXPECT_TRUE(Is(PixelAt(drawn, 30, 17), 0, 0, 255));
+  EXPECT_TRUE(Is(PixelAt(drawn, 127, 80), 0, 0, 255));
+  EXPECT_TRUE(Is(PixelAt(drawn, 30, 106), 0, 0, 255));
 }
 
 TEST_F(SchematicDrawingTest, ADragRepaintsOnlyTheOverlayOverThePicture) {
