@@ -5,6 +5,10 @@
 #include <cstdlib>
 #include <utility>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace galv {
 
 void DrawPixelLine(const PixelPicture& picture, const std::vector<DeviceRect>& clips,
@@ -106,6 +110,34 @@ namespace {
   return low | (high << 8);
 }
 
+// A row of stamp pixels put down over the picture's, pixel by pixel as Over does; four at a time
+// where the processor has the instructions (16-bit lanes hold every product exactly, and the
+// capped add is the saturating one).
+void OverRow(const std::uint32_t* stamp, std::uint32_t* under, int count) {
+  int k = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i full = _mm_set1_epi32(255);
+  const __m128i half = _mm_set1_epi16(0x80);
+  for (; k + 4 <= count; k += 4) {
+    const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(stamp + k));
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(under + k));
+    // 255 - alpha, in every 16-bit lane of its pixel.
+    __m128i keep = _mm_sub_epi32(full, _mm_srli_epi32(s, 24));
+    keep = _mm_or_si128(keep, _mm_slli_epi32(keep, 16));
+    auto scale = [&](__m128i channels, __m128i by) {
+      __m128i t = _mm_add_epi16(_mm_mullo_epi16(channels, by), half);
+      return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+    };
+    const __m128i low = scale(_mm_unpacklo_epi8(d, zero), _mm_unpacklo_epi32(keep, keep));
+    const __m128i high = scale(_mm_unpackhi_epi8(d, zero), _mm_unpackhi_epi32(keep, keep));
+    const __m128i out = _mm_adds_epu8(_mm_packus_epi16(low, high), s);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(under + k), out);
+  }
+#endif
+  for (; k < count; ++k) under[k] = Over(stamp[k], under[k]);
+}
+
 }  // namespace
 
 void DrawPixelStamp(const PixelPicture& picture, const std::vector<DeviceRect>& clips,
@@ -119,7 +151,7 @@ void DrawPixelStamp(const PixelPicture& picture, const std::vector<DeviceRect>& 
       std::uint32_t* row = picture.pixels + static_cast<std::int64_t>(y) * picture.stride;
       const std::uint32_t* from =
           stamp.pixels + static_cast<std::int64_t>(y - topLeft.y) * stamp.stride - topLeft.x;
-      for (int x = left; x < right; ++x) row[x] = Over(from[x], row[x]);
+      if (left < right) OverRow(from + left, row + left, right - left);
     }
   }
 }
@@ -182,7 +214,7 @@ void DrawPixelSprite(const PixelPicture& picture, const std::vector<DeviceRect>&
         std::copy(from, from + (x2 - x1), to);
         continue;
       }
-      for (int k = 0; k < x2 - x1; ++k) to[k] = Over(from[k], to[k]);
+      OverRow(from, to, x2 - x1);
     }
   }
 }
