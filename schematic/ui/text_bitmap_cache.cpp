@@ -186,20 +186,23 @@ const PixelSprite* TextBitmapCache::Sprite(const Entry& entry) const {
   return &entry.sprite;
 }
 
-void TextBitmapCache::Prepare(const std::vector<Key>& texts) {
+void TextBitmapCache::Prepare(const std::vector<Key>& texts, std::vector<const Entry*>* made) {
+  if (made != nullptr) made->assign(texts.size(), nullptr);
   // The level texts side by side in rows of a sheet, each drawn clipped to its box on one
   // device context, the sheet read back at once.
   constexpr int kSheetWidth = 1024, kSheetHeight = 1024;
   std::vector<Planned> batch;
   int x = 0, y = 0, rowHeight = 0, sheetWidth = 0;
-  for (const Key& key : texts) {
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    const Key& key = texts[i];
     if (pixels_ > budget_) break;
     if (entries_.count(key) != 0 || !planned_.insert(&key).second) continue;
     Planned planned = Plan(key);
+    planned.index = i;
     constexpr int gap = 1;
     if (x > 0 && x + planned.w > kSheetWidth) x = 0, y += rowHeight, rowHeight = 0;
     if (y > 0 && y + planned.h > kSheetHeight) {
-      MakeBatch(batch, sheetWidth, y + rowHeight);
+      MakeBatch(batch, sheetWidth, y + rowHeight, made);
       batch.clear();
       x = y = rowHeight = sheetWidth = 0;
     }
@@ -209,7 +212,7 @@ void TextBitmapCache::Prepare(const std::vector<Key>& texts) {
     sheetWidth = std::max(sheetWidth, x);
     batch.push_back(std::move(planned));
   }
-  if (!batch.empty()) MakeBatch(batch, sheetWidth, y + rowHeight);
+  if (!batch.empty()) MakeBatch(batch, sheetWidth, y + rowHeight, made);
   planned_.clear();
 }
 
@@ -257,7 +260,8 @@ TextBitmapCache::Planned TextBitmapCache::Plan(Key key) {
   return planned;
 }
 
-void TextBitmapCache::MakeBatch(std::vector<Planned>& batch, int sheetWidth, int sheetHeight) {
+void TextBitmapCache::MakeBatch(std::vector<Planned>& batch, int sheetWidth, int sheetHeight,
+                                std::vector<const Entry*>* made) {
   if (batch.empty() || sheetWidth <= 0 || sheetHeight <= 0) return;
   // 1. The texts drawn level, transparent around their glyphs, in their fonts as they are (a
   //    font turned to a new angle is a font of its own to the toolkit: looked up, hinted and
@@ -312,7 +316,8 @@ void TextBitmapCache::MakeBatch(std::vector<Planned>& batch, int sheetWidth, int
     entry.size = wxSize(planned.width, planned.height);
     entry.lastFrame = frame_;
     pixels_ += static_cast<std::size_t>(planned.width) * static_cast<std::size_t>(planned.height);
-    entries_.emplace(std::move(planned.key), std::move(entry));
+    const auto kept = entries_.emplace(std::move(planned.key), std::move(entry));
+    if (made != nullptr && kept.second) (*made)[planned.index] = &kept.first->second;
   }
 }
 

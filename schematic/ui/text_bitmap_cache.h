@@ -98,8 +98,9 @@ class TextBitmapCache {
   const PixelSprite* Sprite(const Entry& entry) const;
   // Makes the bitmaps of the texts missing among these, together (the texts a paint is about
   // to draw): their level texts drawn on one sheet and read back at once, instead of a device
-  // context and a read-back each. What passes the budget is left to Text.
-  void Prepare(const std::vector<Key>& texts);
+  // context and a read-back each. What passes the budget is left to Text. made (when given):
+  // the entry made for each text, in their order (null for one not made here).
+  void Prepare(const std::vector<Key>& texts, std::vector<const Entry*>* made = nullptr);
 
   // A paint starts; after it, what it left unused goes when the budget is passed.
   void BeginFrame() { ++frame_; }
@@ -129,11 +130,13 @@ class TextBitmapCache {
     // The font's plain glyphs it is put together from; null: drawn by the toolkit.
     std::shared_ptr<const PlainGlyphs> composed;
     wxPoint slot;
+    std::size_t index = 0;  // among the texts of a Prepare
   };
   Planned Plan(Key key);
   // Draws the planned texts level on one sheet of that size, reads it back once and keeps each
   // text's turned bitmap (the texts put together and turned shared out among the cores).
-  void MakeBatch(std::vector<Planned>& batch, int sheetWidth, int sheetHeight);
+  void MakeBatch(std::vector<Planned>& batch, int sheetWidth, int sheetHeight,
+                 std::vector<const Entry*>* made = nullptr);
   // The planned text's level pixels (on the sheet read back) turned into its picture.
   Surface TurnPixels(const Planned& planned) const;
   // Sets the font of the context that measures new texts (kept for the cache's life).

@@ -100,12 +100,15 @@ void WxSchematicCanvas::FlushDrawn() {
 
 void WxSchematicCanvas::MakeMissingTexts() {
   if (missing_.empty()) return;
-  texts_->Prepare(missing_);
+  std::vector<const TextBitmapCache::Entry*> made;
+  texts_->Prepare(missing_, &made);
   for (Gathered& g : gathered_) {
     if (g.missing < 0) continue;
     const TextBitmapCache::Key& key = missing_[static_cast<std::size_t>(g.missing)];
-    // Made together above; one the batch left (its budget spent) made alone, or drawn as text.
-    const TextBitmapCache::Entry* entry = texts_->Text(key.text, key.font, key.colour);
+    // Made together above; one wanted twice, or that the batch left (its budget spent), found or
+    // made alone, or drawn as text.
+    const TextBitmapCache::Entry* entry = made[static_cast<std::size_t>(g.missing)];
+    if (entry == nullptr) entry = texts_->Text(key.text, key.font, key.colour);
     if (entry == nullptr) continue;
     const Place& place = missingPlaces_[static_cast<std::size_t>(g.missing)];
     const wxPoint corner =

@@ -158,12 +158,19 @@ TEST_F(PlainGlyphsTest, TextsMadeTogetherAreTheTextsMadeAlone) {
   }
   keys.push_back(keys[5]);  // twice in one batch
   ui::TextBitmapCache together, alone;
-  together.Prepare(keys);
+  std::vector<const ui::TextBitmapCache::Entry*> entries;
+  together.Prepare(keys, &entries);
   EXPECT_EQ(together.Size(), keys.size() - 1);
+  ASSERT_EQ(entries.size(), keys.size());
+  EXPECT_EQ(entries.back(), nullptr);  // made once, for its first place
   int differing = 0;
-  for (const ui::TextBitmapCache::Key& key : keys) {
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    const ui::TextBitmapCache::Key& key = keys[i];
     SCOPED_TRACE(key.text + " at " + std::to_string(key.font.angle));
     const ui::TextBitmapCache::Entry* made = together.Find(key.text, key.font, key.colour);
+    if (i + 1 < keys.size()) {
+      EXPECT_EQ(entries[i], made);
+    }
     const ui::TextBitmapCache::Entry* single = alone.Text(key.text, key.font, key.colour);
     ASSERT_NE(made, nullptr);
     ASSERT_NE(single, nullptr);
