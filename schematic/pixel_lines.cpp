@@ -138,15 +138,22 @@ void OverRow(const std::uint32_t* stamp, std::uint32_t* under, int count) {
   for (; k < count; ++k) under[k] = Over(stamp[k], under[k]);
 }
 
+// The part of the clip that lies in the picture and under a block of that size put down with
+// its top left pixel at topLeft.
+DeviceRect PartUnder(const PixelPicture& picture, const DeviceRect& clip,
+                     const DevicePoint& topLeft, int width, int height) {
+  return {std::max({clip.left, 0, topLeft.x}), std::max({clip.top, 0, topLeft.y}),
+          std::min({clip.right, picture.width, topLeft.x + width}),
+          std::min({clip.bottom, picture.height, topLeft.y + height})};
+}
+
 }  // namespace
 
 void DrawPixelStamp(const PixelPicture& picture, const std::vector<DeviceRect>& clips,
                     const PixelStamp& stamp, const DevicePoint& topLeft) {
   for (const DeviceRect& clip : clips) {
-    const int left = std::max({clip.left, 0, topLeft.x});
-    const int right = std::min({clip.right, picture.width, topLeft.x + stamp.width});
-    const int top = std::max({clip.top, 0, topLeft.y});
-    const int bottom = std::min({clip.bottom, picture.height, topLeft.y + stamp.height});
+    const auto [left, top, right, bottom] =
+        PartUnder(picture, clip, topLeft, stamp.width, stamp.height);
     for (int y = top; y < bottom; ++y) {
       std::uint32_t* row = picture.pixels + static_cast<std::int64_t>(y) * picture.stride;
       const std::uint32_t* from =
@@ -197,10 +204,8 @@ PixelSprite MakePixelSprite(const PixelStamp& stamp) {
 void DrawPixelSprite(const PixelPicture& picture, const std::vector<DeviceRect>& clips,
                      const PixelSprite& sprite, const DevicePoint& topLeft) {
   for (const DeviceRect& clip : clips) {
-    const int left = std::max({clip.left, 0, topLeft.x});
-    const int right = std::min({clip.right, picture.width, topLeft.x + sprite.width});
-    const int top = std::max({clip.top, 0, topLeft.y});
-    const int bottom = std::min({clip.bottom, picture.height, topLeft.y + sprite.height});
+    const auto [left, top, right, bottom] =
+        PartUnder(picture, clip, topLeft, sprite.width, sprite.height);
     if (left >= right || top >= bottom) continue;
     for (const PixelSprite::Run& run : sprite.runs) {
       const int y = topLeft.y + run.y;

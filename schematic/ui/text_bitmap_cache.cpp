@@ -168,10 +168,6 @@ const std::shared_ptr<const PlainGlyphs>& TextBitmapCache::Glyphs(const CanvasFo
   return glyphs_.emplace(key, std::move(made)).first->second;
 }
 
-bool TextBitmapCache::Use(const std::string& text, const CanvasFont& font, Colorref colour) {
-  return Find(text, font, colour) != nullptr;
-}
-
 const TextBitmapCache::Entry* TextBitmapCache::Find(const std::string& text, const CanvasFont& font,
                                                     Colorref colour) {
   auto found = entries_.find(Key{text, font, colour});

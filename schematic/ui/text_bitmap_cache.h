@@ -89,8 +89,6 @@ class TextBitmapCache {
 
   // A text's extent (unturned) in the font, measured on the cache's own context.
   wxSize Measure(const std::string& text, const CanvasFont& font);
-  // Marks a text's bitmap used by this paint; false when it is missing.
-  bool Use(const std::string& text, const CanvasFont& font, Colorref colour);
   // The text's bitmap, marked used by this paint; null when it is missing (not made here).
   const Entry* Find(const std::string& text, const CanvasFont& font, Colorref colour);
   // The runs of the entry's pixels that hold colour, found at its first use after the paint

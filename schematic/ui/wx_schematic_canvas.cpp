@@ -111,16 +111,7 @@ void WxSchematicCanvas::MakeMissingTexts() {
     if (entry == nullptr) entry = texts_->Text(key.text, key.font, key.colour);
     if (entry == nullptr) continue;
     const Place& place = missingPlaces_[static_cast<std::size_t>(g.missing)];
-    const wxPoint corner =
-        TextTopLeft(place.at, place.align, key.font.angle, entry->extent) - entry->textOrigin;
-    g.from = {corner.x, corner.y};
-    g.picture = cairo_surface_reference(entry->surface.get());
-    g.sprite = pixels_ ? texts_->Sprite(*entry) : nullptr;
-    if (pixels_ && (g.sprite == nullptr || g.sprite->width == 0)) {
-      g.sprite = nullptr;
-      g.stamp = StampOf(g.picture);
-    }
-    g.missing = -1;
+    g = TextAt(place.at, place.align, key.font.angle, *entry);
   }
 }
 
@@ -285,15 +276,24 @@ const WxSchematicCanvas::EllipseStamp* WxSchematicCanvas::StampOfEllipse(const D
   return picture != nullptr ? &ellipses_.back() : nullptr;
 }
 
-void WxSchematicCanvas::GatherPicture(const DevicePoint& corner, cairo_surface_t* picture,
-                                      const PixelSprite* sprite) {
+WxSchematicCanvas::Gathered WxSchematicCanvas::PictureAt(const DevicePoint& corner,
+                                                         cairo_surface_t* picture,
+                                                         const PixelSprite* sprite) {
   Gathered g{corner, {}, {}, cairo_surface_reference(picture), sprite, {}};
   // Without its runs (or with none), the picture is put down whole from its pixels.
   if (sprite == nullptr || sprite->width == 0) {
     g.sprite = nullptr;
     g.stamp = StampOf(picture);
   }
-  gathered_.push_back(g);
+  return g;
+}
+
+WxSchematicCanvas::Gathered WxSchematicCanvas::TextAt(const DevicePoint& at, unsigned align,
+                                                      int angle,
+                                                      const TextBitmapCache::Entry& entry) const {
+  const wxPoint corner = TextTopLeft(at, align, angle, entry.extent) - entry.textOrigin;
+  return PictureAt({corner.x, corner.y}, entry.surface.get(),
+                   pixels_ ? texts_->Sprite(entry) : nullptr);
 }
 
 void WxSchematicCanvas::Clear(Colorref colour) {
@@ -386,7 +386,8 @@ void WxSchematicCanvas::Ellipse(const DeviceRect& r) {
   if (pixels_) {
     int margin = 0;
     if (const EllipseStamp* stamp = StampOfEllipse(r, margin)) {
-      GatherPicture({r.left - margin, r.top - margin}, stamp->picture, &stamp->sprite);
+      gathered_.push_back(
+          PictureAt({r.left - margin, r.top - margin}, stamp->picture, &stamp->sprite));
       return;
     }
   }
@@ -405,7 +406,7 @@ void WxSchematicCanvas::Text(const DevicePoint& at, const std::string& text, uns
   // A cached text's picture gathered in its place; one the cache lacks keeps its place until
   // the flush makes it.
   if (const TextBitmapCache::Entry* entry = texts_->Find(text, font_, textColour_)) {
-    GatherText(at, align, font_.angle, *entry);
+    gathered_.push_back(TextAt(at, align, font_.angle, *entry));
   } else {
     gathered_.push_back(
         {at, {}, {}, nullptr, nullptr, {}, static_cast<std::int32_t>(missing_.size())});
@@ -437,13 +438,6 @@ void WxSchematicCanvas::RepaintFigure(const DeviceRect& rect) {
   const int spare = 2 + (pen_ ? pen_->width : 0);
   repaint_.push_back(wxRect(rect.left - spare, rect.top - spare, rect.Width() + 2 * spare + 1,
                             rect.Height() + 2 * spare + 1));
-}
-
-void WxSchematicCanvas::GatherText(const DevicePoint& at, unsigned align, int angle,
-                                   const TextBitmapCache::Entry& entry) {
-  const wxPoint corner = TextTopLeft(at, align, angle, entry.extent) - entry.textOrigin;
-  GatherPicture({corner.x, corner.y}, entry.surface.get(),
-                pixels_ ? texts_->Sprite(entry) : nullptr);
 }
 
 void WxSchematicCanvas::DrawAsText(const DevicePoint& at, const std::string& text, unsigned align,

@@ -113,14 +113,14 @@ class WxSchematicCanvas : public ISchematicCanvas, public ITextMeasure {
   // ellipse's; null when it cannot be made.
   struct EllipseStamp;
   const EllipseStamp* StampOfEllipse(const DeviceRect& rect, int& margin);
-  // Gathers a picture of premultiplied pixels with alpha (a text's, an ellipse's) to be put
-  // down with its top left corner there; sprite: its pixels that hold colour (null: the picture
-  // is put down whole).
-  void GatherPicture(const DevicePoint& corner, cairo_surface_t* picture,
-                     const PixelSprite* sprite);
-  // Gathers a cached text's picture with its reference point (by align) at `at`.
-  void GatherText(const DevicePoint& at, unsigned align, int angle,
-                  const TextBitmapCache::Entry& entry);
+  // A picture of premultiplied pixels with alpha (a text's, an ellipse's) to be put down with
+  // its top left corner there, a reference to it held; sprite: its pixels that hold colour
+  // (null: the picture is put down whole).
+  static Gathered PictureAt(const DevicePoint& corner, cairo_surface_t* picture,
+                            const PixelSprite* sprite);
+  // A cached text's picture with the text's reference point (by align) at `at`.
+  Gathered TextAt(const DevicePoint& at, unsigned align, int angle,
+                  const TextBitmapCache::Entry& entry) const;
 
   wxDC& dc_;
   DeviceRect bounds_;
