@@ -23,6 +23,10 @@ wxPen MakePen(Colorref colour, int width, PenStyle style) {
                style == PenStyle::Dot ? wxPENSTYLE_DOT : wxPENSTYLE_SOLID);
 }
 
+// What a canvas gathers before it draws it: a paint of the largest mine's network at full extent
+// (about 70,000 lines, texts and figures) in one round of writes.
+constexpr std::size_t kMostGathered = std::size_t{1} << 17;
+
 std::vector<wxPoint> ToWx(const std::vector<DevicePoint>& points) {
   std::vector<wxPoint> out;
   out.reserve(points.size());
@@ -55,7 +59,7 @@ std::vector<WxSchematicCanvas::Gathered>& WxSchematicCanvas::SpareRoom() {
 WxSchematicCanvas::~WxSchematicCanvas() {
   FlushDrawn();
   if (gathered_.capacity() > SpareRoom().capacity()) gathered_.swap(SpareRoom());
-  for (const EllipseStamp& stamp : ellipses_)
+  for (const auto& [key, stamp] : figures_)
     if (stamp.picture != nullptr) cairo_surface_destroy(stamp.picture);
 }
 
@@ -242,15 +246,13 @@ void WxSchematicCanvas::StrokeGathered(std::span<const Gathered> run) {
     dc_.SetPen(*wxTRANSPARENT_PEN);
 }
 
-const WxSchematicCanvas::EllipseStamp* WxSchematicCanvas::StampOfEllipse(const DeviceRect& rect,
-                                                                         int& margin) {
-  const EllipseKey key{std::max(rect.Width(), 1), std::max(rect.Height(), 1), pen_, brush_};
-  margin = 2 + (pen_ ? pen_->width : 0);
-  for (const EllipseStamp& kept : ellipses_)
-    if (kept.key == key) return kept.picture != nullptr ? &kept : nullptr;
+const WxSchematicCanvas::FigureStamp* WxSchematicCanvas::StampOfFigure(FigureKey key) {
+  if (const auto kept = figures_.find(key); kept != figures_.end())
+    return kept->second.picture != nullptr ? &kept->second : nullptr;
   // Drawn by a device context of the toolkit on a graphics context of the picture, with the
   // device context's pen and brush, unsmoothed and offset as it is: the same pixels, moved by
-  // whole pixels.
+  // whole pixels. A pen reaches past the box by half its width (round joins and caps).
+  const int margin = 2 + (key.pen ? key.pen->width : 0);
   cairo_surface_t* picture = cairo_image_surface_create(
       CAIRO_FORMAT_ARGB32, key.width + 2 * margin + 1, key.height + 2 * margin + 1);
   if (cairo_surface_status(picture) != CAIRO_STATUS_SUCCESS) {
@@ -265,15 +267,27 @@ const WxSchematicCanvas::EllipseStamp* WxSchematicCanvas::StampOfEllipse(const D
       gc->EnableOffset(gc_->OffsetEnabled());
       dc.SetPen(dc_.GetPen());
       dc.SetBrush(dc_.GetBrush());
-      dc.DrawEllipse(margin, margin, key.width, key.height);
+      switch (key.kind) {
+        case FigureKind::Ellipse: dc.DrawEllipse(margin, margin, key.width, key.height); break;
+        case FigureKind::Rectangle: dc.DrawRectangle(margin, margin, key.width, key.height); break;
+        case FigureKind::Polygon: {
+          std::vector<wxPoint> corners;
+          for (std::size_t i = 0; i + 1 < key.corners.size(); i += 2)
+            corners.emplace_back(key.corners[i], key.corners[i + 1]);
+          dc.DrawPolygon(static_cast<int>(corners.size()), corners.data(), margin, margin,
+                         wxWINDING_RULE);
+          break;
+        }
+      }
     } else {
       cairo_surface_destroy(picture);
       picture = nullptr;
     }
     cairo_destroy(context);
   }
-  ellipses_.push_back({key, picture, SpriteOf(picture)});
-  return picture != nullptr ? &ellipses_.back() : nullptr;
+  const auto made =
+      figures_.emplace(std::move(key), FigureStamp{picture, SpriteOf(picture), margin}).first;
+  return picture != nullptr ? &made->second : nullptr;
 }
 
 WxSchematicCanvas::Gathered WxSchematicCanvas::PictureAt(const DevicePoint& corner,
@@ -360,7 +374,7 @@ void WxSchematicCanvas::Line(const DevicePoint& from, const DevicePoint& to) {
   const bool alone = pixels_ && pen_->width != 1;
   if (alone) FlushDrawn();
   gathered_.push_back({from, to, *pen_, nullptr, nullptr, {}});
-  if (alone || gathered_.size() >= 65536) FlushDrawn();
+  if (alone || gathered_.size() >= kMostGathered) FlushDrawn();
 }
 
 void WxSchematicCanvas::Polyline(const std::vector<DevicePoint>& points) {
@@ -372,27 +386,62 @@ void WxSchematicCanvas::Polyline(const std::vector<DevicePoint>& points) {
 
 void WxSchematicCanvas::Polygon(const std::vector<DevicePoint>& points) {
   if (points.size() < 3) return;
+  if (pixels_) {
+    // Its corners from its box's top left corner.
+    int left = points[0].x, top = points[0].y, right = left, bottom = top;
+    for (const DevicePoint& p : points) {
+      left = std::min(left, p.x), right = std::max(right, p.x);
+      top = std::min(top, p.y), bottom = std::max(bottom, p.y);
+    }
+    FigureKey key{FigureKind::Polygon,
+                  std::max(right - left, 1),
+                  std::max(bottom - top, 1),
+                  {},
+                  pen_,
+                  brush_};
+    key.corners.reserve(2 * points.size());
+    for (const DevicePoint& p : points) {
+      key.corners.push_back(p.x - left);
+      key.corners.push_back(p.y - top);
+    }
+    if (GatherFigure(std::move(key), {left, top})) return;
+  }
   FlushDrawn();
   const std::vector<wxPoint> wx = ToWx(points);
   dc_.DrawPolygon(static_cast<int>(wx.size()), wx.data(), 0, 0, wxWINDING_RULE);
 }
 
 void WxSchematicCanvas::Rectangle(const DeviceRect& r) {
+  const int width = std::max(r.Width(), 1), height = std::max(r.Height(), 1);
+  if (pixels_ &&
+      GatherFigure({FigureKind::Rectangle, width, height, {}, pen_, brush_}, {r.left, r.top}))
+    return;
   FlushDrawn();
-  dc_.DrawRectangle(r.left, r.top, std::max(r.Width(), 1), std::max(r.Height(), 1));
+  dc_.DrawRectangle(r.left, r.top, width, height);
 }
 
 void WxSchematicCanvas::Ellipse(const DeviceRect& r) {
-  if (pixels_) {
-    int margin = 0;
-    if (const EllipseStamp* stamp = StampOfEllipse(r, margin)) {
-      gathered_.push_back(
-          PictureAt({r.left - margin, r.top - margin}, stamp->picture, &stamp->sprite));
-      return;
-    }
-  }
+  const int width = std::max(r.Width(), 1), height = std::max(r.Height(), 1);
+  if (pixels_ &&
+      GatherFigure({FigureKind::Ellipse, width, height, {}, pen_, brush_}, {r.left, r.top}))
+    return;
   FlushDrawn();
-  dc_.DrawEllipse(r.left, r.top, std::max(r.Width(), 1), std::max(r.Height(), 1));
+  dc_.DrawEllipse(r.left, r.top, width, height);
+}
+
+bool WxSchematicCanvas::GatherFigure(FigureKey key, const DevicePoint& corner) {
+  // A figure larger than this is drawn on the device: its picture would cost more than the
+  // lines and pictures gathered before it drawn at once.
+  constexpr int kLargestSide = 256;
+  if (key.width > kLargestSide || key.height > kLargestSide) return false;
+  // The key tells the pen and brush apart only once they were set.
+  if (!penSet_ || !brushSet_) return false;
+  const FigureStamp* stamp = StampOfFigure(std::move(key));
+  if (stamp == nullptr) return false;
+  gathered_.push_back(PictureAt({corner.x - stamp->margin, corner.y - stamp->margin},
+                                stamp->picture, &stamp->sprite));
+  if (gathered_.size() >= kMostGathered) FlushDrawn();
+  return true;
 }
 
 void WxSchematicCanvas::Text(const DevicePoint& at, const std::string& text, unsigned align) {
@@ -413,7 +462,7 @@ void WxSchematicCanvas::Text(const DevicePoint& at, const std::string& text, uns
     missing_.push_back({text, font_, textColour_});
     missingPlaces_.push_back({at, align});
   }
-  if (gathered_.size() >= 65536) FlushDrawn();
+  if (gathered_.size() >= kMostGathered) FlushDrawn();
 }
 
 void WxSchematicCanvas::RepaintText(const DevicePoint& at, const std::string& text,

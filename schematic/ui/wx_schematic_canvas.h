@@ -4,9 +4,10 @@
 // context only when they change. Lines and figures are drawn without smoothing, as crisp as
 // the drawing's pens of whole pixels; texts are smoothed. On the screen texts come from a
 // cache of turned text bitmaps (text_bitmap_cache.h); on paper they are drawn as text. On a
-// picture in memory drawn in its own pixels, thin lines, the texts' bitmaps and ellipses (each
-// shape drawn once by the toolkit into a small picture of its own) are written straight into
-// the picture's pixels, in the order they come, with the pixels the toolkit would give them
+// picture in memory drawn in its own pixels, thin lines, the texts' bitmaps and small ellipses,
+// rectangles and polygons (each shape drawn once by the toolkit into a small picture of its own)
+// are written straight into the picture's pixels, in the order they come, with the pixels the
+// toolkit would give them
 // (a paint's worth shared out among the cores by bands of rows, schematic/pixel_bands.h). With
 // the cache, a text's picture is gathered in its place like the lines; a text the cache lacks
 // keeps its place among them until they are drawn, when the texts missing are first made
@@ -15,8 +16,9 @@
 //
 // Cases: tests/ui/schematic_drawing_test.cpp, tests/ui/schematic_canvas_pixels_test.cpp,
 // tests/ui/pixel_stamp_test.cpp.
+#include <compare>
 #include <cstdint>
-#include <deque>
+#include <map>
 #include <optional>
 #include <span>
 #include <string>
@@ -108,11 +110,17 @@ class WxSchematicCanvas : public ISchematicCanvas, public ITextMeasure {
                   const CanvasFont& font, Colorref colour);
   // Whether the device is a picture in memory drawn in its own pixels (no scale, no shift).
   bool IsPixelPicture() const;
-  // A small picture of an ellipse in the pen and brush set, drawn by the toolkit as it draws
-  // one on the device (kept for the canvas's life), and where its corner lies from the
-  // ellipse's; null when it cannot be made.
-  struct EllipseStamp;
-  const EllipseStamp* StampOfEllipse(const DeviceRect& rect, int& margin);
+  // A figure's shape: an ellipse or a rectangle in a box, or a polygon by its corners from its
+  // box's top left corner; in the pen and brush set.
+  enum class FigureKind : std::uint8_t { Ellipse, Rectangle, Polygon };
+  struct FigureKey;
+  struct FigureStamp;
+  // Gathers a figure as a small picture of it in the pen and brush set, drawn by the toolkit as
+  // it draws the figure on the device (kept for the canvas's life), its box's top left corner
+  // at `corner`; false when the device is no picture of pixels, the figure is too large to be
+  // worth a picture of its own, or the picture cannot be made.
+  bool GatherFigure(FigureKey key, const DevicePoint& corner);
+  const FigureStamp* StampOfFigure(FigureKey key);
   // A picture of premultiplied pixels with alpha (a text's, an ellipse's) to be put down with
   // its top left corner there, a reference to it held; sprite: its pixels that hold colour
   // (null: the picture is put down whole).
@@ -133,7 +141,7 @@ class WxSchematicCanvas : public ISchematicCanvas, public ITextMeasure {
     Colorref colour;
     int width;
     PenStyle style;
-    bool operator==(const PenState&) const = default;
+    auto operator<=>(const PenState&) const = default;
   };
   std::optional<PenState> pen_;
   bool penSet_ = false;
@@ -165,18 +173,20 @@ class WxSchematicCanvas : public ISchematicCanvas, public ITextMeasure {
   // The room of the list, kept on this thread from one paint to the next: a paint of a whole mine
   // gathers tens of thousands, and growing the list anew each paint costs milliseconds.
   static std::vector<Gathered>& SpareRoom();
-  struct EllipseKey {
-    int width, height;
+  struct FigureKey {
+    FigureKind kind;
+    int width, height;         // the box's, at least a pixel
+    std::vector<int> corners;  // a polygon's, x and y in turn
     std::optional<PenState> pen;
     std::optional<Colorref> brush;
-    bool operator==(const EllipseKey&) const = default;
+    auto operator<=>(const FigureKey&) const = default;
   };
-  struct EllipseStamp {
-    EllipseKey key;
+  struct FigureStamp {
     cairo_surface_t* picture;
     PixelSprite sprite;
+    int margin;  // from the picture's corner to the box's
   };
-  std::deque<EllipseStamp> ellipses_;  // kept in place: what was gathered points at them
+  std::map<FigureKey, FigureStamp> figures_;  // kept in place: what was gathered points at them
   // The texts gathered that the cache lacked, and where each goes.
   std::vector<TextBitmapCache::Key> missing_;
   struct Place {
