@@ -11,6 +11,60 @@
 
 namespace galv {
 
+namespace {
+
+// The largest t >= 0 with 4 t^2 <= reach.
+std::int64_t HalfRoot(std::int64_t reach) {
+  auto t = static_cast<std::int64_t>(std::sqrt(static_cast<double>(reach)) / 2.0);
+  while (t > 0 && 4 * t * t > reach) --t;
+  while (4 * (t + 1) * (t + 1) <= reach) ++t;
+  return t;
+}
+
+// The steps first..last of a line (see DrawPixelLine), at the first step at minor place n with
+// remainder r, the line going up across (rise >= 0) or down. The pixels of a step are chosen
+// without a branch: one not taken is written aside, so that the choice, which a slope makes
+// irregular, costs no mispredicted jump.
+template <bool kDotted, bool kRising>
+void WriteLineSteps(const PixelPicture& picture, bool xMajor, int first, int last, std::int64_t n,
+                    std::int64_t r, std::int64_t run, std::int64_t rise, std::int64_t near,
+                    std::int64_t minorLow, std::int64_t minorHigh, std::uint32_t pixel,
+                    PixelDots dots, int dotsFrom) {
+  const std::int64_t stride = picture.stride;
+  const std::int64_t majorStep = xMajor ? 1 : stride, minorStep = xMajor ? stride : 1;
+  // Where the step's pixel at n lies, as an offset from the picture's first pixel (not made a
+  // pointer while it may lie outside the picture).
+  std::int64_t at = xMajor ? n * stride + first : std::int64_t{first} * stride + n;
+  // The remainders for which the pixel beyond, at n + 1, lies within half a pixel.
+  const std::int64_t farFrom = std::max<std::int64_t>(run - near, 1);
+  std::uint32_t aside = 0;
+  for (int m = first; m <= last; ++m) {
+    bool dot = true;
+    if constexpr (kDotted)
+      dot = std::abs(std::int64_t{m} - dotsFrom) % (dots.on + dots.off) < dots.on;
+    const bool here = dot && r <= near && n >= minorLow && n < minorHigh;
+    const bool beyond = dot && r >= farFrom && n + 1 >= minorLow && n + 1 < minorHigh;
+    *(here ? picture.pixels + at : &aside) = pixel;
+    *(beyond ? picture.pixels + at + minorStep : &aside) = pixel;
+    at += majorStep;
+    // On across when the remainder passes a whole step.
+    r += rise;
+    if constexpr (kRising) {
+      const bool on = r >= run;
+      r = on ? r - run : r;
+      n = on ? n + 1 : n;
+      at = on ? at + minorStep : at;
+    } else {
+      const bool on = r < 0;
+      r = on ? r + run : r;
+      n = on ? n - 1 : n;
+      at = on ? at - minorStep : at;
+    }
+  }
+}
+
+}  // namespace
+
 void DrawPixelLine(const PixelPicture& picture, const std::vector<DeviceRect>& clips,
                    const DevicePoint& a, const DevicePoint& b, std::uint32_t pixel,
                    PixelDots dots) {
@@ -26,9 +80,10 @@ void DrawPixelLine(const PixelPicture& picture, const std::vector<DeviceRect>& c
   // 2. At a step the line lies across at minor(from) + q + r / run (0 <= r < run). A pixel is
   //    taken when its centre lies within half a pixel of the line, measured square to it:
   //    |distance along the minor axis| * run <= length / 2, in whole numbers
-  //    4 (distance * run)^2 <= run^2 + rise^2. Only the pixels at q and q + 1 can be that near.
-  const std::int64_t reach = run * run + rise * rise;
-  const std::int64_t stride = picture.stride;
+  //    4 (distance * run)^2 <= run^2 + rise^2. Only the pixels at q and q + 1 can be that near:
+  //    the one at q when r <= near, the one at q + 1 when run - r <= near, with near the largest
+  //    whole number whose square times four is at most run^2 + rise^2.
+  const std::int64_t near = HalfRoot(run * run + rise * rise);
   for (const DeviceRect& clip : clips) {
     // 3. The clip within the picture, on the two axes.
     const int left = std::max(clip.left, 0), right = std::min(clip.right, picture.width);
@@ -52,7 +107,8 @@ void DrawPixelLine(const PixelPicture& picture, const std::vector<DeviceRect>& c
     }
     if (first > last) continue;
     // 4. The place at the first step, worked out from the line's end whatever the clip, so that
-    //    parts join; then one step at a time.
+    //    parts join; then one step at a time. A dotted line's steps between its dots take
+    //    nothing (counted from the first end).
     std::int64_t q = 0, r = 0;
     if (run > 0) {
       const __int128 along = static_cast<__int128>(first - major(from)) * rise;
@@ -61,25 +117,15 @@ void DrawPixelLine(const PixelPicture& picture, const std::vector<DeviceRect>& c
       q = static_cast<std::int64_t>(whole);
       r = static_cast<std::int64_t>(along - whole * run);
     }
-    for (int m = first; m <= last; ++m) {
-      const std::int64_t n = minor(from) + q;
-      // 5. A dotted line's steps between its dots take nothing (counted from the first end).
-      const bool dot =
-          dots.on <= 0 || std::abs(std::int64_t{m} - major(a)) % (dots.on + dots.off) < dots.on;
-      if (dot && 4 * r * r <= reach && n >= minorLow && n < minorHigh)
-        picture.pixels[xMajor ? n * stride + m : m * stride + n] = pixel;
-      const std::int64_t beyond = run - r;
-      if (dot && r > 0 && 4 * beyond * beyond <= reach && n + 1 >= minorLow && n + 1 < minorHigh)
-        picture.pixels[xMajor ? (n + 1) * stride + m : m * stride + n + 1] = pixel;
-      r += rise;
-      if (r >= run && run > 0) {
-        r -= run;
-        ++q;
-      } else if (r < 0) {
-        r += run;
-        --q;
-      }
-    }
+    const std::int64_t n = minor(from) + q;
+    const auto write = [&]<bool kDotted, bool kRising>() {
+      WriteLineSteps<kDotted, kRising>(picture, xMajor, first, last, n, r, run, rise, near,
+                                       minorLow, minorHigh, pixel, dots, major(a));
+    };
+    if (dots.on > 0)
+      rise >= 0 ? write.operator()<true, true>() : write.operator()<true, false>();
+    else
+      rise >= 0 ? write.operator()<false, true>() : write.operator()<false, false>();
   }
 }
 
