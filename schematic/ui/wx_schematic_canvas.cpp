@@ -1,6 +1,7 @@
 #include "schematic/ui/wx_schematic_canvas.h"
 
 #include <algorithm>
+#include <numeric>
 #include <utility>
 
 #include <cairo.h>
@@ -197,7 +198,16 @@ void WxSchematicCanvas::WriteGathered(std::span<const Gathered> run, const Pixel
     for (int band = first; band <= last; ++band)
       members[static_cast<std::size_t>(band)].push_back(static_cast<std::uint32_t>(i));
   }
-  ForEachPixelBand(bands, [&](int band) {
+  // The bands with the most to write first: a dense band taken last would keep the others
+  // waiting.
+  std::vector<int> order(static_cast<std::size_t>(bands));
+  std::iota(order.begin(), order.end(), 0);
+  std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+    return members[static_cast<std::size_t>(a)].size() >
+           members[static_cast<std::size_t>(b)].size();
+  });
+  ForEachPixelBand(bands, [&](int taken) {
+    const int band = order[static_cast<std::size_t>(taken)];
     const int top = band * rowsPerBand, bottom = std::min(top + rowsPerBand, picture.height);
     std::vector<DeviceRect> parts;
     for (const DeviceRect& clip : clips) {
