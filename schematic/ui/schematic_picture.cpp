@@ -27,10 +27,13 @@ void RenderPicture(CSchematicView& view, wxBitmap& picture, const wxSize& size,
                    TextBitmapCache& texts) {
   if (!picture.IsOk() || picture.GetSize() != size) picture.Create(size, 24);
   wxMemoryDC dc(picture);
-  WxSchematicCanvas canvas(dc, DeviceRect{0, 0, size.GetWidth(), size.GetHeight()}, ScreenDevice(),
-                           &texts);
   texts.BeginFrame();
-  view.Paint(canvas);
+  {
+    WxSchematicCanvas canvas(dc, DeviceRect{0, 0, size.GetWidth(), size.GetHeight()},
+                             ScreenDevice(), &texts);
+    view.Paint(canvas);
+  }
+  // What the paint gathered from the cache is drawn: the frame may end.
   texts.EndFrame();
 }
 
@@ -62,19 +65,22 @@ void RenderPart(CSchematicView& view, wxBitmap& picture, const wxRegion& part,
   const wxSize size = picture.GetSize();
   wxMemoryDC dc(picture);
   dc.SetDeviceClippingRegion(part);
-  WxSchematicCanvas canvas(dc, DeviceRect{0, 0, size.GetWidth(), size.GetHeight()}, ScreenDevice(),
-                           &texts);
-  canvas.SetMovedFrom(former);
   std::vector<DeviceRect> parts;
   for (wxRegionIterator it(part); it; ++it) {
     const wxRect r = it.GetRect();
     parts.push_back({r.GetLeft(), r.GetTop(), r.GetRight() + 1, r.GetBottom() + 1});
   }
-  canvas.SetPaintedParts(std::move(parts));
   texts.BeginFrame();
-  view.Paint(canvas);
+  {
+    WxSchematicCanvas canvas(dc, DeviceRect{0, 0, size.GetWidth(), size.GetHeight()},
+                             ScreenDevice(), &texts);
+    canvas.SetMovedFrom(former);
+    canvas.SetPaintedParts(std::move(parts));
+    view.Paint(canvas);
+    if (again != nullptr) *again = EdgeBands(canvas.RepaintBoxes(), part, size);
+  }
+  // What the paint gathered from the cache is drawn: the frame may end.
   texts.EndFrame();
-  if (again != nullptr) *again = EdgeBands(canvas.RepaintBoxes(), part, size);
 }
 
 }  // namespace

@@ -96,8 +96,6 @@ void WxSchematicCanvas::FlushDrawn() {
     }
     begin = end + 1;
   }
-  for (const Gathered& g : gathered_)
-    if (g.picture != nullptr) cairo_surface_destroy(g.picture);
   gathered_.clear();
   missing_.clear();
   missingPlaces_.clear();
@@ -303,7 +301,7 @@ const WxSchematicCanvas::FigureStamp* WxSchematicCanvas::StampOfFigure(FigureKey
 WxSchematicCanvas::Gathered WxSchematicCanvas::PictureAt(const DevicePoint& corner,
                                                          cairo_surface_t* picture,
                                                          const PixelSprite* sprite) {
-  Gathered g{corner, {}, {}, cairo_surface_reference(picture), sprite, {}};
+  Gathered g{corner, {}, {}, picture, sprite, {}};
   // Without its runs (or with none), the picture is put down whole from its pixels.
   if (sprite == nullptr || sprite->width == 0) {
     g.sprite = nullptr;

@@ -42,7 +42,9 @@ wxColour ToWxColour(Colorref colour);
 
 class WxSchematicCanvas : public ISchematicCanvas, public ITextMeasure {
  public:
-  // texts: the window's cache of turned texts; null draws every text as text.
+  // texts: the window's cache of turned texts; null draws every text as text. The pictures and
+  // runs of its entries are gathered as they are: the cache keeps them until the canvas is gone
+  // (a paint ends its frame in the cache after the canvas has drawn what it gathered).
   WxSchematicCanvas(wxDC& dc, const DeviceRect& bounds, const CanvasDevice& device,
                     TextBitmapCache* texts = nullptr);
   // Draws what is still gathered.
@@ -121,9 +123,9 @@ class WxSchematicCanvas : public ISchematicCanvas, public ITextMeasure {
   // worth a picture of its own, or the picture cannot be made.
   bool GatherFigure(FigureKey key, const DevicePoint& corner);
   const FigureStamp* StampOfFigure(FigureKey key);
-  // A picture of premultiplied pixels with alpha (a text's, an ellipse's) to be put down with
-  // its top left corner there, a reference to it held; sprite: its pixels that hold colour
-  // (null: the picture is put down whole).
+  // A picture of premultiplied pixels with alpha (a text's, a figure's) to be put down with its
+  // top left corner there; sprite: its pixels that hold colour (null: the picture is put down
+  // whole).
   static Gathered PictureAt(const DevicePoint& corner, cairo_surface_t* picture,
                             const PixelSprite* sprite);
   // A cached text's picture with the text's reference point (by align) at `at`.
@@ -159,7 +161,7 @@ class WxSchematicCanvas : public ISchematicCanvas, public ITextMeasure {
   struct Gathered {
     DevicePoint from, to;         // a line's ends, a picture's top left corner
     PenState pen{};               // a line's pen
-    cairo_surface_t* picture{};   // a picture (a reference held until it is drawn)
+    cairo_surface_t* picture{};   // a picture (kept by the text cache or the canvas)
     const PixelSprite* sprite{};  // its pixels that hold colour, or
     PixelStamp stamp{};           // all its pixels
     // A text the cache lacked (its index among the missing texts), while it has no picture.
