@@ -33,7 +33,17 @@ std::string StringPrintf(const char* format, ...) {
   return s;
 }
 
-std::string FormatFixed(double value, int places) { return StringPrintf("%.*f", places, value); }
+std::string FormatFixed(double value, int places) {
+  // std::to_chars writes what "%.*f" writes (rounded exactly, a point whatever the locale)
+  // without the switch to the "C" locale; printf takes places below zero (its six) and a text
+  // too long for the buffer.
+  if (places >= 0) {
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, places);
+    if (r.ec == std::errc()) return std::string(buf, r.ptr);
+  }
+  return StringPrintf("%.*f", places, value);
+}
 
 std::string FormatG(double value, int significantDigits) {
   return StringPrintf("%.*g", significantDigits, value);

@@ -1,9 +1,12 @@
 #include "platform/text/number_text.h"
 
 #include <clocale>
+#include <cmath>
 #include <cstdio>
 #include <limits>
+#include <random>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -23,6 +26,46 @@ TEST(NumberText, WritesTheCLibraryForms) {
   EXPECT_EQ(FormatDouble16(1e-20), "9.999999999999999e-21");  // 16 digits do not always round-trip
   EXPECT_EQ(FormatInt(-2147483648LL), "-2147483648");
   EXPECT_EQ(StringPrintf("%d-%s-%.3f", 7, "x", 1.0), "7-x-1.000");
+}
+
+// The fixed form is the C library's "%.*f" for any value and number of places: halfway values
+// (rounded as their exact binary value lies), negative zero, the largest and smallest, not a
+// number and the infinities, places beyond the buffer of short texts and below zero.
+TEST(NumberText, TheFixedFormIsTheCLibrarysForAnyValue) {
+  std::vector<double> values = {0.0,
+                                -0.0,
+                                0.5,
+                                1.5,
+                                2.5,
+                                -2.5,
+                                0.125,
+                                2.675,
+                                1.005,
+                                0.045,
+                                99999.995,
+                                -0.0049,
+                                1e-7,
+                                123456789.123456789,
+                                1e15 + 0.3,
+                                1e22,
+                                1e300,
+                                -1e300,
+                                5e-324,
+                                std::numeric_limits<double>::max(),
+                                std::numeric_limits<double>::infinity(),
+                                -std::numeric_limits<double>::infinity(),
+                                std::numeric_limits<double>::quiet_NaN(),
+                                -std::numeric_limits<double>::quiet_NaN()};
+  std::mt19937_64 random(11);
+  std::uniform_real_distribution<double> spread(-20000.0, 20000.0);
+  for (int i = 0; i < 2000; ++i) values.push_back(spread(random));
+  for (int i = 0; i < 200; ++i) values.push_back(std::round(spread(random)) / 8.0);  // exact halves
+  for (double value : values)
+    for (int places : {-1, 0, 1, 2, 3, 6, 17, 40, 70}) {
+      char expected[2048];
+      std::snprintf(expected, sizeof expected, "%.*f", places, value);
+      EXPECT_EQ(FormatFixed(value, places), expected) << places << " places of " << value;
+    }
 }
 
 TEST(NumberText, RoundTripFormReadsBackExactly) {
