@@ -116,6 +116,16 @@ ChunkDetail SceneChunks::DetailOf(const SceneChunk& chunk, const VisualCamera& c
   return DetailOfThickness(chunk.thickest * camera.PixelsPerUnitAt(distance), chunk.rounded);
 }
 
+bool SceneChunks::SeenFromOutside(const SceneChunk& chunk, const VisualCamera& camera) {
+  if (chunk.rounded || camera.orthographic) return false;
+  // The farthest the near plane reaches from the eye: its corners.
+  const double halfHeight = std::tan(camera.fieldOfView * (VisualCamera::kPi / 180.0) / 2);
+  const double halfWidth = halfHeight * camera.aspect;
+  const double reach =
+      camera.nearPlane * std::sqrt(1.0 + halfHeight * halfHeight + halfWidth * halfWidth);
+  return double((chunk.centre - camera.eye).Length()) - chunk.radius > reach;
+}
+
 ChunkDetail DetailOfThickness(double pixels, bool rounded) {
   if (pixels < kTubePixels) return ChunkDetail::Lines;
   if (rounded && pixels < kFullTubePixels) return ChunkDetail::CoarseTubes;

@@ -54,6 +54,11 @@ class SceneChunks {
   // The chunk's detail in the view of the camera (composed for the frame).
   static ChunkDetail DetailOf(const SceneChunk& chunk, const VisualCamera& camera,
                               const Frustum& frustum);
+  // Whether the camera sees only the outsides of the chunk's tubes: they are all boxes (closed,
+  // their faces turned outwards) and the eye looks at them in perspective from beyond them and
+  // beyond the near plane's reach (no box is cut open by it). Their faces turned away from the
+  // eye then lie behind the box's own and need not be drawn.
+  static bool SeenFromOutside(const SceneChunk& chunk, const VisualCamera& camera);
 
  private:
   bool SamePlaces(const std::vector<SceneBranch>& scene) const;

@@ -223,8 +223,11 @@ const VisualFrame& CVisualView::PrepareFrame(double seconds) {
   chunks_.Update(scene_);
   const Frustum frustum = camera_.ViewFrustum();
   frame_.detail.clear();
-  for (const SceneChunk& chunk : chunks_.Chunks())
+  frame_.seenFromOutside.clear();
+  for (const SceneChunk& chunk : chunks_.Chunks()) {
     frame_.detail.push_back(SceneChunks::DetailOf(chunk, camera_, frustum));
+    frame_.seenFromOutside.push_back(SceneChunks::SeenFromOutside(chunk, camera_));
+  }
   frame_.scene = &scene_;
   frame_.chunks = &chunks_;
   frame_.motion = Motion();

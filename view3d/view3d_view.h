@@ -65,7 +65,8 @@ struct VisualFrame {
   Rgba clear;
   const std::vector<SceneBranch>* scene = nullptr;
   const SceneChunks* chunks = nullptr;
-  std::vector<ChunkDetail> detail;  // per chunk
+  std::vector<ChunkDetail> detail;            // per chunk
+  std::vector<std::uint8_t> seenFromOutside;  // per chunk (SceneChunks::SeenFromOutside)
   SceneMotion motion;
   DecorationStyle style;
   ParticlePool* particles = nullptr;

@@ -554,6 +554,52 @@ TEST_F(VisualWindowTest, RoundTubesFewPixelsThickAreCoarseAndLookAsInFull) {
   EXPECT_EQ(VisualRenderer::LiveListCount(), before);
 }
 
+// Boxes the camera sees from outside are drawn without the faces turned away from the eye: the
+// picture is the one with every face drawn, from any side, near and far; with the eye among the
+// tubes every face is drawn.
+TEST_F(VisualWindowTest, BoxesSeenFromOutsideLookAsWithEveryFaceDrawn) {
+  Start();
+  ASSERT_NE(OpenThreeBranches(0), nullptr);
+  CVisualWindow* window = OpenVisual();
+  ASSERT_NE(window, nullptr);
+  CVisualView& view = window->GetVisualView();
+  ASSERT_EQ(view.Scene().size(), 3u);
+  struct Look {
+    const char* name;
+    float pitch, yaw;
+    double distance;
+    bool outside;
+  };
+  const Look looks[] = {
+      {"view3d-boxes-from-above", VisualCamera::kHalfPi, VisualCamera::kPi, 600, true},
+      {"view3d-boxes-aslant", 0.6f, 2.2f, 500, true},
+      {"view3d-boxes-from-below-along", -0.4f, -1.3f, 350, true},
+      {"view3d-boxes-low-across", 0.1f, 0.3f, 420, true},
+      {"view3d-boxes-among-them", 0.3f, 1.0f, 60, false},
+  };
+  for (const Look& look : looks) {
+    SCOPED_TRACE(look.name);
+    view.Camera().pitch = look.pitch;
+    view.Camera().yaw = look.yaw;
+    LookFrom(view, look.distance, 100, 0, 0);
+    const wxImage shown = Picture(*window, look.name);
+    ASSERT_TRUE(shown.IsOk());
+    VisualFrame frame = view.Frame();
+    ASSERT_FALSE(frame.seenFromOutside.empty());
+    for (std::uint8_t outside : frame.seenFromOutside) EXPECT_EQ(outside != 0, look.outside);
+    // The tubes are in the picture.
+    EXPECT_GT(Covered(shown), 2000);
+    // Every face drawn.
+    std::fill(frame.seenFromOutside.begin(), frame.seenFromOutside.end(), std::uint8_t{0});
+    const wxImage all = DrawnByOwnRenderer(*window, frame, [] {});
+    // The same pixels covered; where two faces of a box meet at its outline the one turned away,
+    // drawn after, could take a pixel of the edge (a tie of depths): at most such pixels differ.
+    const int covered = Covered(shown);
+    EXPECT_EQ(Covered(all), covered);
+    EXPECT_LE(Differing(all, shown, 0), covered / 1000);
+  }
+}
+
 // Fault guarded: the rendering context, the display lists and the glyphs' texture outlived the
 // view that closed.
 TEST_F(VisualWindowTest, ClosingTheViewGivesItsDisplayListsBack) {

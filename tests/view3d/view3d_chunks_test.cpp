@@ -189,5 +189,41 @@ TEST(SceneChunks, AChunkIsHiddenOutOfViewLinesWhenItsTubesAreThinAndCoarseWhenRo
   }
 }
 
+// The faces of a chunk's tubes turned away from the eye are left out only where they cannot
+// show: boxes, in perspective, the eye beyond the chunk's sphere by more than the near plane
+// reaches (5 at 45 degrees and 4:3 reaches about 6.1 from the eye).
+TEST(SceneChunks, OnlyBoxesSeenFromBeyondThemAndTheNearPlaneAreSeenFromOutside) {
+  struct Case {
+    const char* what;
+    int profile;
+    float beyond;  // the eye this much farther than 6.3 past the sphere (nearer below 0)
+    bool orthographic;
+    bool outside;
+  };
+  const Case cases[] = {
+      {"boxes from afar", 0, 500, false, true},
+      {"boxes, the eye just beyond the near plane's reach", 0, 0, false, true},
+      {"boxes, the near plane reaching into the sphere", 0, -2, false, false},
+      {"boxes, the eye inside the sphere", 0, -30, false, false},
+      {"round tubes from afar", 1, 500, false, false},
+      {"arched tubes from afar", 2, 500, false, false},
+      {"boxes in a parallel projection", 0, 500, true, false},
+  };
+  for (const Case& c : cases) {
+    SceneChunks chunks;
+    chunks.Update(Grid(2, c.profile));
+    ASSERT_EQ(chunks.Chunks().size(), 1u);
+    const SceneChunk& chunk = chunks.Chunks()[0];
+    VisualCamera camera;
+    camera.Resize(800, 600);
+    camera.InitDefaults();
+    camera.orthographic = c.orthographic;
+    camera.target = chunk.centre;
+    camera.eyeOffsetBase = {0, chunk.radius + 6.3f + c.beyond, 0};
+    camera.Compose();
+    EXPECT_EQ(SceneChunks::SeenFromOutside(chunk, camera), c.outside) << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace galv::test

@@ -2,6 +2,8 @@
 // tube, the flow arrows, the symbols, fans and regulators, and the fire's particles.
 #include <cmath>
 #include <set>
+#include <tuple>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -70,6 +72,41 @@ TEST(VisualMesh, TubesByProfileSpanTheBranchWithOutwardNormals) {
       EXPECT_EQ(v.g, 0);
       EXPECT_EQ(v.a, 255);
     }
+  }
+}
+
+// A box tube is closed and its faces are wound counter-clockwise seen from outside (the faces
+// the view leaves out when it sees boxes from outside are those turned away from the eye),
+// whichever way the branch runs.
+TEST(VisualMesh, ABoxTubeIsClosedWithItsFacesWoundOutwards) {
+  for (const C3DVector& direction :
+       {C3DVector(1, 0, 0), C3DVector(0, -1, 0), C3DVector(0, 0, 1), C3DVector(0, 0, -1),
+        C3DVector(0.6f, -0.48f, 0.64f), C3DVector(-0.36f, 0.48f, -0.8f)}) {
+    SceneBranch b = Branch(0);
+    b.frame = BranchFrameOf(direction);
+    MeshBatch lit;
+    AppendTube(lit, b);
+    ASSERT_EQ(lit.triangles.size() % 3, 0u);
+    const C3DVector middle = b.At(b.length / 2, 0, 0);
+    // Each edge is walked once each way: the surface is closed and consistently wound.
+    std::multiset<std::pair<std::tuple<float, float, float>, std::tuple<float, float, float>>>
+        edges;
+    for (std::size_t i = 0; i < lit.triangles.size(); i += 3) {
+      const MeshVertex* t = &lit.triangles[i];
+      const C3DVector a{t[0].x, t[0].y, t[0].z}, p{t[1].x, t[1].y, t[1].z},
+          q{t[2].x, t[2].y, t[2].z};
+      // Counter-clockwise from outside: the winding's normal points away from the middle.
+      const C3DVector winding = (p - a).Cross(q - a);
+      const C3DVector centroid = (a + p + q) * (1.0f / 3.0f);
+      EXPECT_GT(winding.Dot(centroid - middle), 0.0f) << i / 3;
+      for (int k = 0; k < 3; ++k) {
+        const MeshVertex& u = t[k];
+        const MeshVertex& v = t[(k + 1) % 3];
+        edges.insert({{u.x, u.y, u.z}, {v.x, v.y, v.z}});
+      }
+    }
+    for (const auto& [from, to] : edges)
+      EXPECT_EQ(edges.count({to, from}), edges.count({from, to}));
   }
 }
 

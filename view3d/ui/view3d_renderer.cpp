@@ -88,6 +88,10 @@ void VisualRenderer::InitState() {
   glClearDepth(1.0);
   glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_TRUE);
+  // Faces wound counter-clockwise on the screen face the eye; those turned away are left out
+  // only where it is switched on (boxes seen from outside).
+  glFrontFace(GL_CCW);
+  glCullFace(GL_BACK);
   glDepthFunc(GL_LEQUAL);
   glEnable(GL_LIGHTING);
   glEnable(GL_NORMALIZE);
@@ -186,7 +190,11 @@ void VisualRenderer::Draw(const VisualFrame& frame) {
     chunks_.resize(frame.chunks->Chunks().size());
     for (std::size_t i = 0; i < chunks_.size(); ++i) {
       if (frame.detail[i] == ChunkDetail::Tubes || frame.detail[i] == ChunkDetail::CoarseTubes) {
+        // Boxes seen from outside: the faces turned away lie behind their own box's.
+        const bool outside = i < frame.seenFromOutside.size() && frame.seenFromOutside[i] != 0;
+        if (outside) glEnable(GL_CULL_FACE);
         DrawChunkTubes(frame, i, frame.detail[i] == ChunkDetail::CoarseTubes);
+        if (outside) glDisable(GL_CULL_FACE);
         DrawChunkDecorations(frame, i);
       } else if (frame.detail[i] == ChunkDetail::Lines) {
         DrawChunkLines(frame, i);
