@@ -438,10 +438,11 @@ void WxSchematicCanvas::Ellipse(const DeviceRect& r) {
 }
 
 bool WxSchematicCanvas::GatherFigure(FigureKey key, const DevicePoint& corner) {
-  // A figure larger than this is drawn on the device: its picture would cost more than the
-  // lines and pictures gathered before it drawn at once.
+  // With nothing gathered before it, a figure is drawn on the device at once: there is no order
+  // to keep, and its own picture would cost more. One larger than this is drawn on the device
+  // too: its picture would cost more than the lines and pictures gathered before it drawn first.
   constexpr int kLargestSide = 256;
-  if (key.width > kLargestSide || key.height > kLargestSide) return false;
+  if (gathered_.empty() || key.width > kLargestSide || key.height > kLargestSide) return false;
   // The key tells the pen and brush apart only once they were set.
   if (!penSet_ || !brushSet_) return false;
   const FigureStamp* stamp = StampOfFigure(std::move(key));
