@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <unordered_set>
 #include <utility>
 
 #include <wx/dcmemory.h>
@@ -145,9 +146,9 @@ const TextBitmapCache::Entry* TextBitmapCache::Text(const std::string& text, con
   std::vector<Planned> one;
   one.push_back(Plan(key));
   one.back().slot = wxPoint(0, 0);
-  MakeBatch(one, one.back().w, one.back().h);
-  auto found = entries_.find(key);
-  return found == entries_.end() ? nullptr : &found->second;  // else drawn as text
+  std::vector<const Entry*> made(1);
+  MakeBatch(one, one.back().w, one.back().h, &made);
+  return made[0];  // null: drawn as text
 }
 
 wxSize TextBitmapCache::Measure(const std::string& text, const CanvasFont& font) {
@@ -189,10 +190,18 @@ void TextBitmapCache::Prepare(const std::vector<Key>& texts, std::vector<const E
   constexpr int kSheetWidth = 1024, kSheetHeight = 1024;
   std::vector<Planned> batch;
   int x = 0, y = 0, rowHeight = 0, sheetWidth = 0;
+  // The texts planned so far: one wanted twice is made once.
+  struct KeyAtHash {
+    std::size_t operator()(const Key* key) const { return KeyHash()(*key); }
+  };
+  struct SameKeyAt {
+    bool operator()(const Key* a, const Key* b) const { return *a == *b; }
+  };
+  std::unordered_set<const Key*, KeyAtHash, SameKeyAt> planned;
   for (std::size_t i = 0; i < texts.size(); ++i) {
     const Key& key = texts[i];
     if (pixels_ > budget_) break;
-    if (entries_.count(key) != 0 || !planned_.insert(&key).second) continue;
+    if (entries_.count(key) != 0 || !planned.insert(&key).second) continue;
     Planned planned = Plan(key);
     planned.index = i;
     constexpr int gap = 1;
@@ -209,7 +218,6 @@ void TextBitmapCache::Prepare(const std::vector<Key>& texts, std::vector<const E
     batch.push_back(std::move(planned));
   }
   if (!batch.empty()) MakeBatch(batch, sheetWidth, y + rowHeight, made);
-  planned_.clear();
 }
 
 TextBitmapCache::Planned TextBitmapCache::Plan(Key key) {

@@ -20,7 +20,6 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -134,7 +133,7 @@ class TextBitmapCache {
   // Draws the planned texts level on one sheet of that size, reads it back once and keeps each
   // text's turned bitmap (the texts put together and turned shared out among the cores).
   void MakeBatch(std::vector<Planned>& batch, int sheetWidth, int sheetHeight,
-                 std::vector<const Entry*>* made = nullptr);
+                 std::vector<const Entry*>* made);
   // The planned text's level pixels (on the sheet read back) turned into its picture.
   Surface TurnPixels(const Planned& planned) const;
   // Sets the font of the context that measures new texts (kept for the cache's life).
@@ -154,14 +153,6 @@ class TextBitmapCache {
   bool measureFontSet_ = false;
   std::vector<std::uint8_t> levelAlpha_;  // the sheet's alpha read back, kept between batches
   int sheetWidth_ = 0;
-  // The texts of one Prepare planned so far.
-  struct KeyAtHash {
-    std::size_t operator()(const Key* key) const { return KeyHash()(*key); }
-  };
-  struct SameKeyAt {
-    bool operator()(const Key* a, const Key* b) const { return *a == *b; }
-  };
-  std::unordered_set<const Key*, KeyAtHash, SameKeyAt> planned_;
 };
 
 // The top left corner of a text whose reference point (by align) lies at `at`, in a font

@@ -254,7 +254,7 @@ void WxSchematicCanvas::StrokeGathered(std::span<const Gathered> run) {
     dc_.SetPen(*wxTRANSPARENT_PEN);
 }
 
-const WxSchematicCanvas::FigureStamp* WxSchematicCanvas::StampOfFigure(FigureKey key) {
+const WxSchematicCanvas::FigureStamp* WxSchematicCanvas::StampOfFigure(const FigureKey& key) {
   if (const auto kept = figures_.find(key); kept != figures_.end())
     return kept->second.picture != nullptr ? &kept->second : nullptr;
   // Drawn by a device context of the toolkit on a graphics context of the picture, with the
@@ -275,26 +275,14 @@ const WxSchematicCanvas::FigureStamp* WxSchematicCanvas::StampOfFigure(FigureKey
       gc->EnableOffset(gc_->OffsetEnabled());
       dc.SetPen(dc_.GetPen());
       dc.SetBrush(dc_.GetBrush());
-      switch (key.kind) {
-        case FigureKind::Ellipse: dc.DrawEllipse(margin, margin, key.width, key.height); break;
-        case FigureKind::Rectangle: dc.DrawRectangle(margin, margin, key.width, key.height); break;
-        case FigureKind::Polygon: {
-          std::vector<wxPoint> corners;
-          for (std::size_t i = 0; i + 1 < key.corners.size(); i += 2)
-            corners.emplace_back(key.corners[i], key.corners[i + 1]);
-          dc.DrawPolygon(static_cast<int>(corners.size()), corners.data(), margin, margin,
-                         wxWINDING_RULE);
-          break;
-        }
-      }
+      DrawFigure(dc, key, {margin, margin});
     } else {
       cairo_surface_destroy(picture);
       picture = nullptr;
     }
     cairo_destroy(context);
   }
-  const auto made =
-      figures_.emplace(std::move(key), FigureStamp{picture, SpriteOf(picture), margin}).first;
+  const auto made = figures_.emplace(key, FigureStamp{picture, SpriteOf(picture), margin}).first;
   return picture != nullptr ? &made->second : nullptr;
 }
 
@@ -394,58 +382,64 @@ void WxSchematicCanvas::Polyline(const std::vector<DevicePoint>& points) {
 
 void WxSchematicCanvas::Polygon(const std::vector<DevicePoint>& points) {
   if (points.size() < 3) return;
-  if (pixels_) {
-    // Its corners from its box's top left corner.
-    int left = points[0].x, top = points[0].y, right = left, bottom = top;
-    for (const DevicePoint& p : points) {
-      left = std::min(left, p.x), right = std::max(right, p.x);
-      top = std::min(top, p.y), bottom = std::max(bottom, p.y);
-    }
-    FigureKey key{FigureKind::Polygon,
-                  std::max(right - left, 1),
-                  std::max(bottom - top, 1),
-                  {},
-                  pen_,
-                  brush_};
-    key.corners.reserve(2 * points.size());
-    for (const DevicePoint& p : points) {
-      key.corners.push_back(p.x - left);
-      key.corners.push_back(p.y - top);
-    }
-    if (GatherFigure(std::move(key), {left, top})) return;
+  // Its corners from its box's top left corner.
+  int left = points[0].x, top = points[0].y, right = left, bottom = top;
+  for (const DevicePoint& p : points) {
+    left = std::min(left, p.x), right = std::max(right, p.x);
+    top = std::min(top, p.y), bottom = std::max(bottom, p.y);
   }
-  FlushDrawn();
-  const std::vector<wxPoint> wx = ToWx(points);
-  dc_.DrawPolygon(static_cast<int>(wx.size()), wx.data(), 0, 0, wxWINDING_RULE);
+  FigureKey key{
+      FigureKind::Polygon, std::max(right - left, 1), std::max(bottom - top, 1), {}, pen_, brush_};
+  key.corners.reserve(2 * points.size());
+  for (const DevicePoint& p : points) {
+    key.corners.push_back(p.x - left);
+    key.corners.push_back(p.y - top);
+  }
+  Figure(key, {left, top});
 }
 
 void WxSchematicCanvas::Rectangle(const DeviceRect& r) {
-  const int width = std::max(r.Width(), 1), height = std::max(r.Height(), 1);
-  if (pixels_ &&
-      GatherFigure({FigureKind::Rectangle, width, height, {}, pen_, brush_}, {r.left, r.top}))
-    return;
-  FlushDrawn();
-  dc_.DrawRectangle(r.left, r.top, width, height);
+  Figure({FigureKind::Rectangle, std::max(r.Width(), 1), std::max(r.Height(), 1), {}, pen_, brush_},
+         {r.left, r.top});
 }
 
 void WxSchematicCanvas::Ellipse(const DeviceRect& r) {
-  const int width = std::max(r.Width(), 1), height = std::max(r.Height(), 1);
-  if (pixels_ &&
-      GatherFigure({FigureKind::Ellipse, width, height, {}, pen_, brush_}, {r.left, r.top}))
-    return;
-  FlushDrawn();
-  dc_.DrawEllipse(r.left, r.top, width, height);
+  Figure({FigureKind::Ellipse, std::max(r.Width(), 1), std::max(r.Height(), 1), {}, pen_, brush_},
+         {r.left, r.top});
 }
 
-bool WxSchematicCanvas::GatherFigure(FigureKey key, const DevicePoint& corner) {
-  // With nothing gathered before it, a figure is drawn on the device at once: there is no order
-  // to keep, and its own picture would cost more. One larger than this is drawn on the device
-  // too: its picture would cost more than the lines and pictures gathered before it drawn first.
+void WxSchematicCanvas::Figure(const FigureKey& key, const DevicePoint& corner) {
+  if (GatherFigure(key, corner)) return;
+  FlushDrawn();
+  DrawFigure(dc_, key, corner);
+}
+
+void WxSchematicCanvas::DrawFigure(wxDC& dc, const FigureKey& key, const DevicePoint& corner) {
+  switch (key.kind) {
+    case FigureKind::Ellipse: dc.DrawEllipse(corner.x, corner.y, key.width, key.height); break;
+    case FigureKind::Rectangle: dc.DrawRectangle(corner.x, corner.y, key.width, key.height); break;
+    case FigureKind::Polygon: {
+      std::vector<wxPoint> corners;
+      for (std::size_t i = 0; i + 1 < key.corners.size(); i += 2)
+        corners.emplace_back(key.corners[i], key.corners[i + 1]);
+      dc.DrawPolygon(static_cast<int>(corners.size()), corners.data(), corner.x, corner.y,
+                     wxWINDING_RULE);
+      break;
+    }
+  }
+}
+
+bool WxSchematicCanvas::GatherFigure(const FigureKey& key, const DevicePoint& corner) {
+  // Only on a picture of pixels. With nothing gathered before it, a figure is drawn on the device
+  // at once: there is no order to keep, and its own picture would cost more. One larger than
+  // this is drawn on the device too: its picture would cost more than the lines and pictures
+  // gathered before it drawn first.
   constexpr int kLargestSide = 256;
-  if (gathered_.empty() || key.width > kLargestSide || key.height > kLargestSide) return false;
+  if (!pixels_ || gathered_.empty() || key.width > kLargestSide || key.height > kLargestSide)
+    return false;
   // The key tells the pen and brush apart only once they were set.
   if (!penSet_ || !brushSet_) return false;
-  const FigureStamp* stamp = StampOfFigure(std::move(key));
+  const FigureStamp* stamp = StampOfFigure(key);
   if (stamp == nullptr) return false;
   gathered_.push_back(PictureAt({corner.x - stamp->margin, corner.y - stamp->margin},
                                 stamp->picture, &stamp->sprite));

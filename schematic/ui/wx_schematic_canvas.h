@@ -7,8 +7,8 @@
 // picture in memory drawn in its own pixels, thin lines, the texts' bitmaps and small ellipses,
 // rectangles and polygons (each shape drawn once by the toolkit into a small picture of its own)
 // are written straight into the picture's pixels, in the order they come, with the pixels the
-// toolkit would give them
-// (a paint's worth shared out among the cores by bands of rows, schematic/pixel_bands.h). With
+// toolkit would give them (a paint's worth shared out among the cores by bands of rows,
+// schematic/pixel_bands.h). With
 // the cache, a text's picture is gathered in its place like the lines; a text the cache lacks
 // keeps its place among them until they are drawn, when the texts missing are first made
 // together (one sheet of level texts instead of a device context each). A text the cache cannot
@@ -117,12 +117,17 @@ class WxSchematicCanvas : public ISchematicCanvas, public ITextMeasure {
   enum class FigureKind : std::uint8_t { Ellipse, Rectangle, Polygon };
   struct FigureKey;
   struct FigureStamp;
+  // A figure in the pen and brush set, its box's top left corner at `corner`: gathered, or else
+  // drawn by the toolkit after what was gathered.
+  void Figure(const FigureKey& key, const DevicePoint& corner);
+  // The figure drawn by a device context (in its pen and brush) with its box's corner there.
+  static void DrawFigure(wxDC& dc, const FigureKey& key, const DevicePoint& corner);
   // Gathers a figure as a small picture of it in the pen and brush set, drawn by the toolkit as
-  // it draws the figure on the device (kept for the canvas's life), its box's top left corner
-  // at `corner`; false when the device is no picture of pixels, the figure is too large to be
-  // worth a picture of its own, or the picture cannot be made.
-  bool GatherFigure(FigureKey key, const DevicePoint& corner);
-  const FigureStamp* StampOfFigure(FigureKey key);
+  // it draws the figure on the device (kept for the canvas's life); false when the device is no
+  // picture of pixels, nothing was gathered before it, the figure is too large to be worth a
+  // picture of its own, or the picture cannot be made.
+  bool GatherFigure(const FigureKey& key, const DevicePoint& corner);
+  const FigureStamp* StampOfFigure(const FigureKey& key);
   // A picture of premultiplied pixels with alpha (a text's, a figure's) to be put down with its
   // top left corner there; sprite: its pixels that hold colour (null: the picture is put down
   // whole).
