@@ -198,6 +198,7 @@ void TextBitmapCache::Prepare(const std::vector<Key>& texts, std::vector<const E
     bool operator()(const Key* a, const Key* b) const { return *a == *b; }
   };
   std::unordered_set<const Key*, KeyAtHash, SameKeyAt> planned;
+  planned.reserve(texts.size());
   for (std::size_t i = 0; i < texts.size(); ++i) {
     const Key& key = texts[i];
     if (pixels_ > budget_) break;
