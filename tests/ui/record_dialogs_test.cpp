@@ -92,7 +92,8 @@ TEST_F(RecordDialogTest, TheContaminantKeepsItsRateAndConcentrationConsistent) {
         rate->SetFocus();
         Type(dialog, rid::kEmissionRate, "0.5");
         Control<wxTextCtrl>(dialog, rid::kThreshold)->SetFocus();  // the rate is left
-        galv::test::Pump(50);
+        // The focus change reaches the dialog when the display delivers it.
+        galv::test::PumpUntil([&] { return TextOf(dialog, rid::kEmissionConcentration) != "0"; });
         EXPECT_EQ(TextOf(dialog, rid::kEmissionConcentration), "4.7619");
         Picture(dialog, "contaminant-dialog");
         Click(dialog, 1);

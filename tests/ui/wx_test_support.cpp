@@ -63,6 +63,15 @@ void Pump(int milliseconds) {
   } while (watch.Time() < milliseconds);
 }
 
+bool PumpUntil(const std::function<bool()>& holds, int milliseconds) {
+  wxStopWatch watch;
+  while (!holds()) {
+    if (watch.Time() >= milliseconds) return false;
+    Pump(10);
+  }
+  return true;
+}
+
 namespace {
 
 // The toolkit's own drawing of a window and its children into an image, found at run time in the

@@ -2,6 +2,7 @@
 // What the tests in a window share: wxWidgets started once for the test program (log output to
 // stderr, image handlers), the event loop run for a moment, and a picture of a window saved
 // into the build folder's screenshots.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,10 @@ void EnsureWxStarted();
 
 // Runs the event loop until nothing is pending, at least for the time given.
 void Pump(int milliseconds = 50);
+// Runs the event loop until the condition holds, at most for the time given; answers whether it
+// holds. For what the window system delivers when it gets to it (a focus change, say), which a
+// busy display delivers later than a fixed pump waits.
+bool PumpUntil(const std::function<bool()>& holds, int milliseconds = 5000);
 
 // A click on the button, as the user's click reaches the program: its event handed to it.
 void ClickButton(wxWindow& button);
