@@ -140,6 +140,11 @@ class FireArea {
   // that show it, one after the other: they are kept until another step is read or their
   // table is written (fire_step_keep.h).
   void LoadSorvaTimeStep(const std::vector<CBranch*>& branches, int mode, int timeIndex);
+  // The common data of the last run into the branch records, as every view's branch fetch merges
+  // it: read from [SorvaCommonData] first (behind a status text) while the document holds none.
+  // 0 when there is none (the records keep the model's values), else 1 when every record found
+  // its airway.
+  int MergeSorvaCommonData(const std::vector<CBranch*>& branches);
   // The fire run's airways numbered 1..n (their Sequence) as the deck numbers them; 1 when
   // there is one.
   int BuildAirwayMap(const std::vector<CBranch>& airways);

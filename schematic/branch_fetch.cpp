@@ -3,6 +3,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "document/fire_area.h"
 #include "document/model_document.h"
 #include "document/model_tables.h"
 #include "modeldb/branch_input_data_set.h"
@@ -47,10 +48,37 @@ bool FetchBranchData(ModelDocument& doc, BranchRecordMap& records) {
     for (CBranch& branch : loaded) byId.emplace(branch.m_nBranchID, &branch);
     results->LoadResults(byId);
   }
+  std::vector<CBranch*> merged;
+  merged.reserve(loaded.size());
+  for (CBranch& branch : loaded) merged.push_back(&branch);
+  doc.Fire().MergeSorvaCommonData(merged);
   CContaminantsDataSet* gases = doc.Tables().GetContaminantsDataSet();
-  for (const CBranch& branch : loaded)
-    if (BranchRecord* record = records.Add(branch)) FetchGasValues(gases, *record);
+  const int units = doc.GetUnits();
+  for (const CBranch& branch : loaded) {
+    BranchRecord* record = records.Add(branch);
+    if (record == nullptr) continue;
+    FetchGasValues(gases, *record);
+    TakeFireValues(*record, units);
+  }
   return true;
+}
+
+void TakeFireValues(BranchRecord& record, int units) {
+  const CBranch& b = record.data;
+  BranchFireValues& fire = record.fire;
+  fire.airflow = b.m_dQuantity;
+  fire.headloss = b.m_dHeadloss;
+  fire.fumes = b.m_dFumes;
+  fire.averageTemperature = b.m_dAverageTemperature;
+  fire.endTemperature = b.m_dTemperatureAtEnd;
+  fire.deltaQ = b.m_dDeltaQ;
+  fire.backflow = b.m_nBackflow != 0;
+  fire.recirculation = b.m_nRecirculation != 0;
+  fire.fumeFront = b.m_nFumeFront != 0;
+  fire.fumeFrontFrom = b.m_nFumeFrontFrom;
+  // Kept in feet, as the run stores it.
+  fire.fumeFrontPosition = b.m_dFumeFrontPosition / (units == 1 ? 0.3048 : 1.0);
+  fire.heatSource = b.m_nHeatSource != 0;
 }
 
 bool FetchBranchRecord(ModelDocument& doc, std::int32_t branchId, CBranch& record) {

@@ -1,9 +1,9 @@
 #pragma once
 // The branch records of a drawing view, fetched from the model: each branch's values as the
 // row-ordered loader gives them (its airway number, the 1-based position in [Row] order, in the
-// record's Sequence) with the results of the last run merged in, and the gas flow and
-// concentration of the last contaminant calculation. Reading only: fetching never
-// writes the model.
+// record's Sequence) with the results of the last run merged in, the gas flow and
+// concentration of the last contaminant calculation, and the common data of the last fire run
+// (the fire input the views show). Reading only: fetching never writes the model.
 //
 // Cases: tests/schematic/branch_fetch_test.cpp.
 #include <cstdint>
@@ -14,9 +14,13 @@ namespace galv {
 
 class ModelDocument;
 
-// Empties the records and fills them with every branch in [Row] order. False when the branch
-// table cannot be read (the records are then empty).
+// Empties the records and fills them with every branch in [Row] order, the fire run's common
+// data merged in (read from its table first when the document holds none) and taken as each
+// record's fire values. False when the branch table cannot be read (the records are then empty).
 bool FetchBranchData(ModelDocument& doc, BranchRecordMap& records);
+
+// The fire values of a record's branch as the views read them (units 1: metric).
+void TakeFireValues(BranchRecord& record, int units);
 
 // One branch's values and results into record (its Sequence kept); false when the branch is
 // not in the table (the record is then unchanged).

@@ -12,6 +12,7 @@
 #include "platform/resources/resource_strings.h"
 #include "platform/text/format_string.h"
 #include "platform/text/number_text.h"
+#include "schematic/branch_fetch.h"
 #include "schematic/branch_values.h"
 #include "schematic/schematic_strings.h"
 
@@ -47,25 +48,6 @@ constexpr FireBrowseCommand kBrowseCommands[] = {
     {IDC_RESULT_NEXT, false, kNextTimeStep},
     {IDC_RESULT_LAST, false, kLastTimeStep},
 };
-
-// The fire values of a record's branch as the views read them.
-void TakeFireValues(BranchRecord& record, int units) {
-  const CBranch& b = record.data;
-  BranchFireValues& fire = record.fire;
-  fire.airflow = b.m_dQuantity;
-  fire.headloss = b.m_dHeadloss;
-  fire.fumes = b.m_dFumes;
-  fire.averageTemperature = b.m_dAverageTemperature;
-  fire.endTemperature = b.m_dTemperatureAtEnd;
-  fire.deltaQ = b.m_dDeltaQ;
-  fire.backflow = b.m_nBackflow != 0;
-  fire.recirculation = b.m_nRecirculation != 0;
-  fire.fumeFront = b.m_nFumeFront != 0;
-  fire.fumeFrontFrom = b.m_nFumeFrontFrom;
-  // Kept in feet, as the run stores it.
-  fire.fumeFrontPosition = b.m_dFumeFrontPosition / (units == 1 ? 0.3048 : 1.0);
-  fire.heatSource = b.m_nHeatSource != 0;
-}
 
 }  // namespace
 

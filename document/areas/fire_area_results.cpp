@@ -176,6 +176,16 @@ int FireArea::ApplySorvaBasicData(const std::vector<CBranch*>& branches, int uni
   return galv::ApplySorvaBasicData(branches, commonMap_, units);
 }
 
+int FireArea::MergeSorvaCommonData(const std::vector<CBranch*>& branches) {
+  if (commonMap_.empty()) {
+    Host().SetStatusText(kFireFetchingCommonData);
+    const int loaded = LoadSorvaCommonData();
+    Host().SetStatusText(std::string());
+    if (loaded == 0) return 0;
+  }
+  return ApplySorvaBasicData(branches, doc_.GetUnits());
+}
+
 void FireArea::LoadSorvaTimeStep(const std::vector<CBranch*>& branches, int mode, int timeIndex) {
   const int units = doc_.GetUnits();
   int maxTimeIndex = 0;

@@ -1,0 +1,190 @@
+// The fire input of a real fire run as the schematic and the 3-D view show it from their own
+// load: opened straight after the run, opened on the model saved and opened again, and after a
+// change that reloads their branches, Show: Fire input, Airflow gives every branch its airflow
+// of the run.
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <ostream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "document/fire_area.h"
+#include "document/fire_dialog_data.h"
+#include "document/galvwin_doc.h"
+#include "document/undo_element.h"
+#include "fire/fire_dialog_data.h"
+#include "fire/fire_run_strings.h"
+#include "modeldb/branch_input_data_set.h"
+#include "modeldb/template_dialog_data.h"
+#include "document/model_tables.h"
+#include "platform/resources/command_ids.h"
+#include "schematic/branch_values.h"
+#include "tests/document/fire_run_fixture.h"
+#include "tests/view3d/view3d_fixture.h"
+#include "view3d/view3d_values.h"
+
+namespace galv::test {
+namespace {
+
+// Where the views are opened: on the document that ran, or on the model saved and opened again.
+enum class Opened { kAfterTheRun, kAfterReopening };
+enum class ViewKind { kSchematic, kThreeD };
+
+class FireInputViewsTest : public FireRunTest {
+ protected:
+  // A fire source on the branch 2 -> 3, placed through its dialog, and a run to its end.
+  void RunWithAFireSource() {
+    host_.ExpectDialog<SRContaminantsDialog>(IDD_SR_CONTAMINANTS, [](SRContaminantsDialog& d) {
+      d.fields.description = "belt fire";
+      d.fields.heatProduction = 2000.0;
+      return static_cast<int>(IDOK);
+    });
+    const auto branch =
+        static_cast<std::int32_t>(Number("SELECT BranchID FROM BranchData WHERE [From] = 2"));
+    ASSERT_GT(doc_.Fire().AddSRContaminant(branch), 0);
+    Run("full");
+    ASSERT_EQ(LastMessage(), kFireComplete);
+  }
+
+  // The airflow of each branch's airway in the run (its [Row] position), in m3/s.
+  std::map<std::int32_t, double> RunAirflows() {
+    std::map<std::int32_t, double> airflows;
+    for (int row = 1; row <= 3; ++row) {
+      const auto branch = static_cast<std::int32_t>(
+          Number("SELECT BranchID FROM BranchData WHERE [Row] = " + std::to_string(row)));
+      airflows[branch] =
+          Number("SELECT Airflow FROM SorvaCommonData WHERE AirwayID = " + std::to_string(row)) *
+          0.472;
+    }
+    return airflows;
+  }
+
+  // The document the views open on: saved, closed and opened again when asked.
+  CGalvwinDoc& Document(Opened opened) {
+    if (opened == Opened::kAfterTheRun) return doc_;
+    const std::filesystem::path saved = dir_ / "fire run.gmd";
+    EXPECT_TRUE(doc_.OnSaveDocument(saved));
+    doc_.OnCloseDocument();
+    reopened_ = std::make_unique<CGalvwinDoc>();
+    EXPECT_TRUE(OpenModel(*reopened_, saved));
+    return *reopened_;
+  }
+
+  CSchematicView& OpenSchematic(CGalvwinDoc& doc) {
+    schematic_ = std::make_unique<CSchematicView>(doc);
+    schematic_->SetWindow(&window_);
+    schematic_->OnClientResized(800, 600);
+    schematic_->OnInitialUpdate();
+    return *schematic_;
+  }
+  CVisualView& OpenThreeD(CGalvwinDoc& doc) {
+    visual_ = std::make_unique<CVisualView>(doc);
+    window3d_.view = visual_.get();
+    visual_->SetWindow(&window3d_);
+    visual_->OnResize(800, 600);
+    visual_->OnInitialUpdate();
+    window3d_.RenderNow();
+    return *visual_;
+  }
+
+  // The airflow texts a view writes beside its branches, Fire input with Airflow shown, as the
+  // view's own value text gives them; and the texts the run's airflows give.
+  std::map<std::int32_t, std::string> Shown(ViewKind kind) {
+    std::map<std::int32_t, std::string> texts;
+    if (kind == ViewKind::kSchematic) {
+      EXPECT_EQ(schematic_->fireResultMode, 0);
+      schematic_->Branches().ForEach([&](const BranchRecord& record) {
+        std::string text;
+        FormatBranchValue(record, ParamAirflow, ValueFormat{2}, text);
+        texts[record.data.m_nBranchID] = text;
+      });
+    } else {
+      EXPECT_EQ(visual_->Fire().State().fireResultMode, 0);
+      ColumnDecimals decimals(1);
+      visual_->Branches().ForEach([&](const BranchRecord& record) {
+        texts[record.data.m_nBranchID] = FormatVisualBranchValue(ParamAirflow, record, decimals);
+      });
+    }
+    return texts;
+  }
+  std::map<std::int32_t, std::string> Expected(ViewKind kind) {
+    std::map<std::int32_t, std::string> texts;
+    for (const auto& [branch, airflow] : RunAirflows()) {
+      EXPECT_GT(airflow, 0.0) << branch;
+      BranchRecord record;
+      record.data.m_nBranchID = branch;
+      record.fire.airflow = airflow;
+      ColumnDecimals decimals(1);
+      if (kind == ViewKind::kSchematic)
+        FormatBranchValue(record, ParamAirflow, ValueFormat{2}, texts[branch]);
+      else
+        texts[branch] = FormatVisualBranchValue(ParamAirflow, record, decimals);
+    }
+    return texts;
+  }
+
+  std::unique_ptr<CGalvwinDoc> reopened_;
+  RecordingSchematicWindow window_;
+  RecordingVisualWindow window3d_;
+  std::unique_ptr<CSchematicView> schematic_;
+  std::unique_ptr<CVisualView> visual_;
+};
+
+struct OpenedCase {
+  const char* name;
+  Opened opened;
+  ViewKind view;
+};
+
+void PrintTo(const OpenedCase& c, std::ostream* out) { *out << c.name; }
+
+class FireInputOpenedViewsTest : public FireInputViewsTest,
+                                 public ::testing::WithParamInterface<OpenedCase> {};
+
+// Mended fault: a view opened after a fire run (straight after it, or on the model saved and
+// opened again) showed 0.0 for the fire input on every branch until Airflow was chosen again.
+TEST_P(FireInputOpenedViewsTest, AViewOpenedAfterARunShowedZeroFireInput) {
+  const OpenedCase& c = GetParam();
+  RunWithAFireSource();
+  const std::map<std::int32_t, std::string> expected = Expected(c.view);
+  CGalvwinDoc& doc = Document(c.opened);
+  if (c.view == ViewKind::kSchematic)
+    OpenSchematic(doc);
+  else
+    OpenThreeD(doc);
+  EXPECT_EQ(Shown(c.view), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Views, FireInputOpenedViewsTest,
+    ::testing::Values(
+        OpenedCase{"SchematicAfterTheRun", Opened::kAfterTheRun, ViewKind::kSchematic},
+        OpenedCase{"ThreeDAfterTheRun", Opened::kAfterTheRun, ViewKind::kThreeD},
+        OpenedCase{"SchematicReopened", Opened::kAfterReopening, ViewKind::kSchematic},
+        OpenedCase{"ThreeDReopened", Opened::kAfterReopening, ViewKind::kThreeD}),
+    [](const ::testing::TestParamInfo<OpenedCase>& info) { return std::string(info.param.name); });
+
+// Mended fault: after New Template from Branch (and any change that reloads the branches) the
+// views showed 0.0 for the fire input on every branch.
+TEST_F(FireInputViewsTest, AReloadOfTheBranchesShowedZeroFireInput) {
+  RunWithAFireSource();
+  CGalvwinDoc& doc = Document(Opened::kAfterReopening);
+  OpenSchematic(doc);
+  OpenThreeD(doc);
+  schematic_->currentBranch = schematic_->Branches().AtPlace(0)->data.m_nBranchID;
+  host_.ExpectDialog<CTemplateDataDlgData>(IDD_TEMPLATE_DATA,
+                                           [](CTemplateDataDlgData&) { return IDOK; });
+  ASSERT_TRUE(schematic_->OnCommand(ID_TEMPLATE_FROM_BRANCH));
+  EXPECT_EQ(Shown(ViewKind::kSchematic), Expected(ViewKind::kSchematic));
+  EXPECT_EQ(Shown(ViewKind::kThreeD), Expected(ViewKind::kThreeD));
+  // The branches reloaded as a change of the model's branches reloads them.
+  doc.UpdateAllViews(nullptr, HINT_RELOAD_MAPS);
+  EXPECT_EQ(Shown(ViewKind::kSchematic), Expected(ViewKind::kSchematic));
+  EXPECT_EQ(Shown(ViewKind::kThreeD), Expected(ViewKind::kThreeD));
+}
+
+}  // namespace
+}  // namespace galv::test
