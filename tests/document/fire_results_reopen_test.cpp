@@ -54,20 +54,6 @@ void PrintTo(const CommonRecord& c, std::ostream* out) {
 
 class FireResultsReopenTest : public FireRunTest {
  protected:
-  // A fire source on the branch 2 -> 3, placed through its dialog, and a run to its end.
-  void RunWithAFireSource() {
-    host_.ExpectDialog<SRContaminantsDialog>(IDD_SR_CONTAMINANTS, [](SRContaminantsDialog& d) {
-      d.fields.description = "belt fire";
-      d.fields.heatProduction = 2000.0;
-      return static_cast<int>(IDOK);
-    });
-    const auto branch =
-        static_cast<std::int32_t>(Number("SELECT BranchID FROM BranchData WHERE [From] = 2"));
-    ASSERT_GT(doc_.Fire().AddSRContaminant(branch), 0);
-    Run("full");
-    ASSERT_EQ(LastMessage(), kFireComplete);
-  }
-
   // The branches as a view loads them ([Row] order), showing the fire input.
   static std::vector<ShownFireInput> FireInput(CGalvwinDoc& doc) {
     std::vector<CBranch> loaded;

@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include "document/fire_area.h"
+#include "document/fire_dialog_data.h"
+#include "fire/fire_run_strings.h"
 #include "fire/kernel_files.h"
 #include "tests/document/simulation_fixture.h"
 #include "tests/support/standin_kernel.h"
@@ -43,6 +45,19 @@ class FireRunTest : public SimulationTest {
     const auto start = Clock::now();
     doc_.Fire().OnRunSorva();
     return Clock::now() - start;
+  }
+  // A fire source on the branch 2 -> 3, placed through its dialog, and a run to its end.
+  void RunWithAFireSource() {
+    host_.ExpectDialog<SRContaminantsDialog>(IDD_SR_CONTAMINANTS, [](SRContaminantsDialog& d) {
+      d.fields.description = "belt fire";
+      d.fields.heatProduction = 2000.0;
+      return static_cast<int>(IDOK);
+    });
+    const auto branch =
+        static_cast<std::int32_t>(Number("SELECT BranchID FROM BranchData WHERE [From] = 2"));
+    ASSERT_GT(doc_.Fire().AddSRContaminant(branch), 0);
+    Run("full");
+    ASSERT_EQ(LastMessage(), kFireComplete);
   }
   std::string LastMessage() const {
     return host_.messages.empty() ? std::string() : host_.messages.back().text;

@@ -32,11 +32,17 @@ void SchematicModel::AddJunction(int number, double x, double y, double z, int f
   set->Rescan();
 }
 
+std::unique_ptr<CSchematicView> OpenSchematicOn(ModelDocument& doc,
+                                                RecordingSchematicWindow& window) {
+  auto view = std::make_unique<CSchematicView>(doc);
+  view->SetWindow(&window);
+  view->OnClientResized(800, 600);
+  view->OnInitialUpdate();
+  return view;
+}
+
 CSchematicView& SchematicViewTest::OpenView() {
-  view_ = std::make_unique<CSchematicView>(Doc());
-  view_->SetWindow(&window_);
-  view_->OnClientResized(800, 600);
-  view_->OnInitialUpdate();
+  view_ = OpenSchematicOn(Doc(), window_);
   return *view_;
 }
 

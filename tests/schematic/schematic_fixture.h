@@ -113,6 +113,11 @@ class SchematicModel : public BranchTestModel {
   std::int32_t shaft = 0, east = 0, north = 0, raise = 0;
 };
 
+// A schematic on the document with the window, opened with a client area of 800 x 600 pixels as
+// the program opens it.
+std::unique_ptr<CSchematicView> OpenSchematicOn(ModelDocument& doc,
+                                                RecordingSchematicWindow& window);
+
 class SchematicViewTest : public ::testing::Test {
  public:
   // The document the views open on: the model's, or the one Reopen opened.

@@ -35,20 +35,6 @@ enum class ViewKind { kSchematic, kThreeD };
 
 class FireInputViewsTest : public FireRunTest {
  protected:
-  // A fire source on the branch 2 -> 3, placed through its dialog, and a run to its end.
-  void RunWithAFireSource() {
-    host_.ExpectDialog<SRContaminantsDialog>(IDD_SR_CONTAMINANTS, [](SRContaminantsDialog& d) {
-      d.fields.description = "belt fire";
-      d.fields.heatProduction = 2000.0;
-      return static_cast<int>(IDOK);
-    });
-    const auto branch =
-        static_cast<std::int32_t>(Number("SELECT BranchID FROM BranchData WHERE [From] = 2"));
-    ASSERT_GT(doc_.Fire().AddSRContaminant(branch), 0);
-    Run("full");
-    ASSERT_EQ(LastMessage(), kFireComplete);
-  }
-
   // The airflow of each branch's airway in the run (its [Row] position), in m3/s.
   std::map<std::int32_t, double> RunAirflows() {
     std::map<std::int32_t, double> airflows;
@@ -73,22 +59,8 @@ class FireInputViewsTest : public FireRunTest {
     return *reopened_;
   }
 
-  CSchematicView& OpenSchematic(CGalvwinDoc& doc) {
-    schematic_ = std::make_unique<CSchematicView>(doc);
-    schematic_->SetWindow(&window_);
-    schematic_->OnClientResized(800, 600);
-    schematic_->OnInitialUpdate();
-    return *schematic_;
-  }
-  CVisualView& OpenThreeD(CGalvwinDoc& doc) {
-    visual_ = std::make_unique<CVisualView>(doc);
-    window3d_.view = visual_.get();
-    visual_->SetWindow(&window3d_);
-    visual_->OnResize(800, 600);
-    visual_->OnInitialUpdate();
-    window3d_.RenderNow();
-    return *visual_;
-  }
+  void OpenSchematic(CGalvwinDoc& doc) { schematic_ = OpenSchematicOn(doc, window_); }
+  void OpenThreeD(CGalvwinDoc& doc) { visual_ = OpenVisualOn(doc, window3d_); }
 
   // The airflow texts a view writes beside its branches, Fire input with Airflow shown, as the
   // view's own value text gives them; and the texts the run's airflows give.

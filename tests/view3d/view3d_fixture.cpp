@@ -87,13 +87,18 @@ int RecordingVisualWindow::RunSelection(const SelectionPass& pass, std::size_t b
   return hits;
 }
 
+std::unique_ptr<CVisualView> OpenVisualOn(ModelDocument& doc, RecordingVisualWindow& window) {
+  auto view = std::make_unique<CVisualView>(doc);
+  window.view = view.get();
+  view->SetWindow(&window);
+  view->OnResize(800, 600);
+  view->OnInitialUpdate();
+  window.RenderNow();
+  return view;
+}
+
 CVisualView& VisualViewTest::OpenVisual() {
-  visual_ = std::make_unique<CVisualView>(Doc());
-  window3d_.view = visual_.get();
-  visual_->SetWindow(&window3d_);
-  visual_->OnResize(800, 600);
-  visual_->OnInitialUpdate();
-  window3d_.RenderNow();
+  visual_ = OpenVisualOn(Doc(), window3d_);
   return *visual_;
 }
 

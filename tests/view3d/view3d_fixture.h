@@ -93,6 +93,10 @@ class RecordingVisualWindow : public IVisualWindow {
   std::deque<Colorref> colourAnswers;  // empty: the colour dialog is cancelled
 };
 
+// A 3-D view on the document with the window, opened with a client area of 800 x 600 pixels as
+// the program opens it, one frame drawn.
+std::unique_ptr<CVisualView> OpenVisualOn(ModelDocument& doc, RecordingVisualWindow& window);
+
 class VisualViewTest : public SchematicViewTest {
  public:
   // A view on the document, opened with a client area of 800 x 600 pixels, one frame drawn.
