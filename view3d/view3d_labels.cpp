@@ -11,8 +11,7 @@ float LabelFade(const VisualCamera& camera, const C3DVector& start, bool fading)
 std::vector<SceneLabel> CollectLabels(const std::vector<SceneBranch>& scene,
                                       const VisualCamera& camera, const LabelRules& rules) {
   std::vector<SceneLabel> labels;
-  if (!rules.labelsAllowed || rules.steady || rules.currentParameter == kVisualLinePlot)
-    return labels;
+  if (!rules.labelsAllowed || rules.currentParameter == kVisualLinePlot) return labels;
   const Frustum frustum = camera.ViewFrustum();
   const C3DVector forward = camera.eyeOffset.Normalised();
   for (const SceneBranch& b : scene) {

@@ -1,8 +1,9 @@
 #pragma once
 // The value labels of the three-dimensional view: each branch's label text at the middle of the
 // branch, at most nine characters, in white that fades with distance when label fading is on.
-// Labels are drawn only in frames that follow a change (not while the view is steady), never
-// while a drag turns or pans the view, never in Line Plot mode and never for a ghost.
+// Every frame draws them, whatever asked for it (a change, the timer, a paint after a menu or a
+// dialog), but never while a drag turns or pans the view, never in Line Plot mode and never for
+// a ghost.
 //
 // Cases: tests/view3d/view3d_labels_test.cpp.
 #include <string>
@@ -23,7 +24,6 @@ struct SceneLabel {
 
 struct LabelRules {
   bool labelsAllowed = false;
-  bool steady = false;
   bool fading = false;
   int currentParameter = 0;
 };

@@ -106,7 +106,6 @@ void VisualSettingsDialogs::EditColorRanges(const ColorRangeCommand& command) {
     view_.ColoursChanged();
     view_.Invalidate();
   }
-  view_.MarkUnsteady();
 }
 
 void VisualSettingsDialogs::OnJunctionColors() {

@@ -25,8 +25,6 @@ class IVisualSettingsContext {
   virtual VisualSettings& ChangeSettings() = 0;
   // The branches' colours are to be found again.
   virtual void ColoursChanged() = 0;
-  // The next frame is not a steady one.
-  virtual void MarkUnsteady() = 0;
   // A frame is to be drawn.
   virtual void Invalidate() = 0;
 

@@ -29,7 +29,6 @@ std::string CVisualView::GetCaption() const {
 }
 
 void CVisualView::Invalidate() {
-  state_.steady = false;
   ++invalidates_;
   if (window_ != nullptr) window_->Invalidate();
 }
@@ -68,7 +67,6 @@ void CVisualView::OnInitialUpdate() {
   // 1. Everything is out of date.
   state_.pass.scenePrepared = state_.pass.coloursValid = false;
   state_.redrawRequested = true;
-  state_.steady = false;
   state_.metric = doc_.GetUnits() == 1;
   if (window_ != nullptr) palette_ = window_->Palette();
   // 2. The records; the scene's origin from the junctions.
@@ -114,7 +112,8 @@ void CVisualView::InitCamera() {
   state_.animationTime = state_.animationPhase = 0;
   // The stored group mode is not applied at opening (the next group-mode hint applies it).
   settings_.groupMode = 0;
-  state_.labelsAllowed = false;
+  // No drag turns or pans the view yet: the first frames have their labels.
+  state_.labelsAllowed = true;
   state_.parameterShown = settings_.currentParam;
   fire_.StopPlayback();
   pointer_.left = pointer_.middle = pointer_.right = false;
@@ -158,20 +157,10 @@ void CVisualView::FillGroupCombo() {
 // ---- timer and frames -------------------------------------------------------------------------
 
 void CVisualView::OnTimer() {
-  bool render = false;
-  if (state_.redrawRequested) {
-    state_.steady = false;
-    render = true;
-  } else if (!state_.pass.scenePrepared || !state_.pass.coloursValid) {
-    if (settings_.animation) state_.steady = false;
-    render = true;
-  } else if (settings_.animation) {
-    state_.steady = false;
-    render = true;
-  }
+  const bool render = state_.redrawRequested || !state_.pass.scenePrepared ||
+                      !state_.pass.coloursValid || settings_.animation;
   if (render && window_ != nullptr) window_->RenderNow();
   state_.redrawRequested = false;
-  state_.steady = true;
 }
 
 DecorationStyle CVisualView::Style() const {
@@ -233,9 +222,9 @@ const VisualFrame& CVisualView::PrepareFrame(double seconds) {
   frame_.motion = Motion();
   frame_.style = Style();
   frame_.particles = &particles_;
-  frame_.labels = CollectLabels(
-      scene_, camera_,
-      LabelRules{state_.labelsAllowed, state_.steady, settings_.textFade, settings_.currentParam});
+  frame_.labels =
+      CollectLabels(scene_, camera_,
+                    LabelRules{state_.labelsAllowed, settings_.textFade, settings_.currentParam});
   // 8. The band while the left button is held.
   frame_.band = pointer_.left;
   frame_.bandX0 = pointer_.bandX0, frame_.bandY0 = pointer_.bandY0;

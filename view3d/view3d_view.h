@@ -84,11 +84,9 @@ struct VisualViewState {
   int parameterShown = 0;
   std::int32_t activeGroup = -1;
   bool defaultGroupActive = false;
-  // A frame asked for; nothing changed since the last frame; the labels allowed (the pointer
-  // moved over the view without a button).
+  // A frame asked for; the labels allowed (no drag turns or pans the view).
   bool redrawRequested = true;
-  bool steady = false;
-  bool labelsAllowed = false;
+  bool labelsAllowed = true;
   float speedDivisor = 1.0f;
   float animationSpeed = 10.0f;
   // The branch the menu was opened on (-1: none).
@@ -124,7 +122,7 @@ class CVisualView : public CModelViewBase,
   // The client area's new size (the window sets its viewport).
   void OnResize(int width, int height);
   // The 100 ms tick: renders (through the window) when a frame was asked for, when the scene or
-  // its colours are out of date, or while the animation runs; then the view is steady.
+  // its colours are out of date, or while the animation runs.
   void OnTimer();
   // A frame at a moment of the steady clock: the clock, the camera, the scene pass, the
   // chunks' detail, the labels and the band.
@@ -239,14 +237,13 @@ class CVisualView : public CModelViewBase,
   void SetParameterShown(int parameter) override { state_.parameterShown = parameter; }
   void ShowResultBar(bool show) override;
   void ColoursChanged() override { state_.pass.coloursValid = false; }
-  void MarkUnsteady() override { state_.steady = false; }
   // IVisualEditContext: what the commands that change the model read and may change.
   CViewBase* Sender() override { return this; }
   const std::map<int, bool>& Selection() const override { return selected_; }
   int PickedBranch() const override { return state_.pickedBranch; }
   void ClearPickedBranch() override { state_.pickedBranch = -1; }
   void SceneChanged() override { state_.pass.coloursValid = state_.pass.scenePrepared = false; }
-  // The frame is to be drawn: invalidate the window and clear steady.
+  // The frame is to be drawn: invalidate the window.
   void Invalidate() override;
   void InitCamera();
   void ApplyBatch(const CKTRMultiAction& batch);

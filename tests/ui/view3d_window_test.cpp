@@ -2,15 +2,17 @@
 // Open: View > 3-D View opens it with its bars; the pictures are read back from OpenGL's back
 // buffer (a picture of a GL canvas taken through the toolkit is black); a branch shows in its
 // colour where the camera puts it; a click picks the branch under the pointer; the branch menu,
-// the settings' dialogs and the copy; a display without OpenGL says so; closing the view gives
-// its display lists back. After a fire run, Final Results shows the run's last step here and in
+// the settings' dialogs and the copy; the value labels in every picture but a drag's; a display
+// without OpenGL says so; closing the view gives its display lists back. After a fire run, Final Results shows the run's last step here and in
 // the schematic; the status bar tells whether the results are current.
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include <GL/gl.h>
 
@@ -20,6 +22,7 @@
 #include <wx/clipbrd.h>
 #include <wx/dialog.h>
 #include <wx/textctrl.h>
+#include <wx/uiaction.h>
 
 #include "document/branch_area.h"
 #include "windowkit/child_frame.h"
@@ -624,7 +627,7 @@ TEST_F(VisualWindowTest, ClosingTheViewGivesItsDisplayListsBack) {
 
 // The labels' pixels are those OpenGL's own bitmaps of their glyphs give, wherever a label's
 // raster position falls (between pixels, at the window's edges, outside the view: not drawn),
-// whatever its alpha and characters; the view's own labels after the pointer passed over it too.
+// whatever its alpha and characters; the view's own labels too.
 TEST_F(VisualWindowTest, LabelsShowThePixelsOfTheirGlyphsBitmaps) {
   Start();
   ASSERT_NE(OpenThreeBranches(), nullptr);
@@ -668,13 +671,8 @@ TEST_F(VisualWindowTest, LabelsShowThePixelsOfTheirGlyphsBitmaps) {
   EXPECT_GT(Differing(drawn, plain, 0), 2000);
   EXPECT_EQ(Differing(drawn, bitmaps, 0), 0);
 
-  // The view's own labels, the branches' quantities: the pointer over the view without a
-  // button, in a frame that follows a change (the view not steady).
+  // The view's own labels, the branches' quantities.
   view.SetParameter(kVisualQuantity);
-  Mouse(*window, wxEVT_MOTION, wxPoint(10, 10));
-  VisualViewState unsteady = view.State();
-  unsteady.steady = false;
-  view.SetState(unsteady);
   const wxImage shown = Picture(*window, "view3d-labels-shown");
   ASSERT_TRUE(shown.IsOk());
   ASSERT_FALSE(view.Frame().labels.empty());
@@ -701,6 +699,108 @@ bool IsFumeGrey(int r, int g, int b) {
 }
 // The flames' red to yellow.
 bool IsFlame(int r, int g, int b) { return r >= 180 && b <= 80 && g < r; }
+
+// The three branches' model and its 3-D view; their labels as the frames and pictures of the
+// view show them.
+class VisualLabelsWindowTest : public VisualWindowTest {
+ protected:
+  CVisualWindow* OpenTheView() {
+    Start();
+    return OpenThreeBranches() != nullptr ? OpenVisual() : nullptr;
+  }
+  // The next frame the window draws (after the count of frames given) labels the three
+  // branches.
+  static void ExpectTheNextFrameLabelled(const CVisualView& view, int drawn) {
+    for (int wait = 0; wait < 20 && view.RenderCount() == drawn; ++wait) galv::test::Pump(10);
+    ASSERT_GT(view.RenderCount(), drawn);
+    EXPECT_EQ(view.Frame().labels.size(), 3u);
+  }
+  // The labels' white pixels around the middle of each branch, where the camera puts it (the
+  // tubes are shaded in their codes' colours, never white, and none is selected).
+  static std::vector<int> LabelPixels(const CVisualView& view, const wxImage& picture) {
+    std::vector<int> white;
+    for (double north : {0.0, 100.0, -100.0})
+      white.push_back(
+          PixelsAround(picture, Shown(view, 100, north, 0), 30,
+                       [](int r, int g, int b) { return r == 255 && g == 255 && b == 255; }));
+    return white;
+  }
+  static void ExpectLabelled(const CVisualView& view, const wxImage& picture) {
+    ASSERT_TRUE(picture.IsOk());
+    for (int white : LabelPixels(view, picture)) EXPECT_GT(white, 10);
+  }
+};
+
+// Mended fault: Display > Quantity chosen from the menu showed no labels until a click in the
+// view (they waited for the pointer to have moved over the view, and a frame drawn when nothing
+// had changed since the timer's last tick had none).
+TEST_F(VisualLabelsWindowTest, QuantityFromTheMenuShowedNoLabelsUntilAClickInTheView) {
+  CVisualWindow* window = OpenTheView();
+  ASSERT_NE(window, nullptr);
+  CVisualView& view = window->GetVisualView();
+  // No parameter shown: nothing to label.
+  const wxImage unlabelled = Picture(*window, "view3d-labels-no-parameter");
+  ASSERT_TRUE(unlabelled.IsOk());
+  EXPECT_EQ(LabelPixels(view, unlabelled), std::vector<int>(3, 0));
+
+  // Display > Quantity, the pointer never over the view: the frame it draws has the labels.
+  const int drawn = view.RenderCount();
+  Command(ID_VISUAL_SHOW_QUANTITY);
+  ExpectTheNextFrameLabelled(view, drawn);
+  // So has every picture after it, once the timer's ticks have found nothing more to do.
+  galv::test::Pump(300);
+  const wxImage labelled = Picture(*window, "view3d-labels-quantity-chosen");
+  ExpectLabelled(view, labelled);
+  SaveSnapshot(&Frame(), "view3d-labels-quantity-frame", SnapshotInset{window, &labelled});
+}
+
+// Mended fault: the labels went from the picture after the branch menu or a dialog had been open
+// over the view, until the pointer moved: the paint that followed drew a frame without them.
+TEST_F(VisualLabelsWindowTest, LabelsWentAfterTheBranchMenuOrADialogOverTheView) {
+  CVisualWindow* window = OpenTheView();
+  ASSERT_NE(window, nullptr);
+  CVisualView& view = window->GetVisualView();
+  Command(ID_VISUAL_SHOW_QUANTITY);
+  // The pointer comes over the view.
+  Mouse(*window, wxEVT_MOTION, wxPoint(10, 10));
+  galv::test::Pump(300);
+  struct Case {
+    const char* name;
+    std::function<void()> open;  // opens it over the view and closes it as a user does
+  };
+  const wxPoint onC = Shown(view, 100, -100, 0);
+  bool menuShown = false;
+  const Case cases[] = {
+      {"view3d-labels-after-branch-menu",
+       [&] {
+         // The branch menu on C, left with Esc.
+         window->CallAfter([&] {
+           menuShown = true;
+           wxUIActionSimulator().Char(WXK_ESCAPE);
+         });
+         Mouse(*window, wxEVT_RIGHT_DOWN, onC);
+         Mouse(*window, wxEVT_RIGHT_UP, onC);
+         EXPECT_TRUE(menuShown);
+       }},
+      {"view3d-labels-after-letter-size",
+       [&] {
+         AnswerNextDialog(wxID_CANCEL, "view3d-labels-letter-size");
+         Command(ID_LETTER_SIZE);
+         EXPECT_EQ(shownDialogs.size(), 1u);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    shownDialogs.clear();
+    c.open();
+    // The paint the window system asks for where it was, after the timer's ticks.
+    galv::test::Pump(300);
+    const int drawn = view.RenderCount();
+    window->Refresh(false);
+    ExpectTheNextFrameLabelled(view, drawn);
+    ExpectLabelled(view, Picture(*window, c.name));
+  }
+}
 
 class VisualFireWindowTest : public FireMineTest<VisualWindowTest> {};
 

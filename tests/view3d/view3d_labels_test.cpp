@@ -24,7 +24,7 @@ class LabelsTest : public ::testing::Test {
 
   VisualCamera camera_;
   std::vector<SceneBranch> scene_;
-  LabelRules rules_{true, false, false, 0};
+  LabelRules rules_{true, false, 0};
 };
 
 TEST_F(LabelsTest, ALabelShowsItsFirstNineCharactersAtTheBranchsMiddle) {
@@ -35,23 +35,22 @@ TEST_F(LabelsTest, ALabelShowsItsFirstNineCharactersAtTheBranchsMiddle) {
   EXPECT_FLOAT_EQ(labels[0].alpha, 1);
 }
 
-TEST_F(LabelsTest, NoLabelsWhileSteadyInADragInLinePlotOrForAGhost) {
+TEST_F(LabelsTest, NoLabelsInADragInLinePlotOrForAGhost) {
   struct Case {
     const char* what;
     LabelRules rules;
     bool ghost;
   };
-  const Case cases[] = {{"steady", {true, true, false, 0}, false},
-                        {"labels not allowed", {false, false, false, 0}, false},
-                        {"Line Plot", {true, false, false, 7}, false},
-                        {"ghost", {true, false, false, 0}, true}};
+  const Case cases[] = {{"labels not allowed", {false, false, 0}, false},
+                        {"Line Plot", {true, false, 7}, false},
+                        {"ghost", {true, false, 0}, true}};
   for (const Case& c : cases) {
     rules_ = c.rules;
     scene_[0].ghost = c.ghost;
     EXPECT_TRUE(Labels().empty()) << c.what;
   }
   scene_[0].ghost = false;
-  rules_ = {true, false, false, 0};
+  rules_ = {true, false, 0};
   scene_[0].label.clear();
   EXPECT_TRUE(Labels().empty());
 }

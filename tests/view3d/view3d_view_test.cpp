@@ -76,10 +76,9 @@ TEST_F(VisualViewOpenTest, TheFirstFrameLooksAtTheFirstBranchsFromEndFromAbove) 
 TEST_F(VisualViewOpenTest, TheTickDrawsOnlyWhenAFrameIsWanted) {
   CVisualView& view = OpenVisual();
   const int before = window3d_.renders;
-  // Opening asked for a frame: the first tick draws it, then the view is steady.
+  // Opening asked for a frame: the first tick draws it, and the ticks after it nothing.
   view.OnTimer();
   EXPECT_EQ(window3d_.renders, before + 1);
-  EXPECT_TRUE(view.State().steady);
   view.OnTimer();
   view.OnTimer();
   EXPECT_EQ(window3d_.renders, before + 1);
@@ -89,7 +88,7 @@ TEST_F(VisualViewOpenTest, TheTickDrawsOnlyWhenAFrameIsWanted) {
   EXPECT_EQ(window3d_.renders, before + 2);
   view.OnTimer();
   EXPECT_EQ(window3d_.renders, before + 2);
-  // The animation draws at every tick, not steady while it draws.
+  // The animation draws at every tick.
   ChangeSettings(view, [](VisualSettings& s) { s.animation = true; });
   view.OnTimer();
   view.OnTimer();
@@ -129,22 +128,22 @@ TEST_F(VisualViewOpenTest, ANewBackgroundShowsFromTheSecondFrameAfterIt) {
   EXPECT_FLOAT_EQ(view.Frame().clear.g, 0.0f);
 }
 
-TEST_F(VisualViewOpenTest, LabelsShowOnlyOnceThePointerHasMovedOverTheView) {
+// Mended fault: a frame had no labels until the pointer had moved over the view, nor any frame
+// drawn after a timer's tick had found nothing to do (a paint after a menu or a dialog).
+TEST_F(VisualViewOpenTest, LabelsWaitedForThePointerAndLeftFramesAfterAnIdleTick) {
   CVisualView& view = OpenVisual();
   view.OnCommand(ID_VISUAL_SHOW_BRANCH_NUMBER);
-  ChangeState(view, [&](VisualViewState& s) { s.steady = false; });
-  EXPECT_TRUE(view.PrepareFrame(1).labels.empty());
-  // A move without a button allows them; a frame after a change (not steady) has them.
-  view.OnMouseMove(10, 10);
-  ChangeState(view, [&](VisualViewState& s) { s.steady = false; });
-  const std::vector<SceneLabel>& labels = view.PrepareFrame(2).labels;
+  // The first frame after the command, the pointer never over the view, has them.
+  const std::vector<SceneLabel>& labels = view.PrepareFrame(1).labels;
   ASSERT_FALSE(labels.empty());
   EXPECT_EQ(labels[0].text, std::to_string(model_->shaft));
-  // A steady view draws none.
-  ChangeState(view, [&](VisualViewState& s) { s.steady = true; });
-  EXPECT_TRUE(view.PrepareFrame(3).labels.empty());
+  // So has a frame drawn after ticks that drew nothing.
+  view.OnTimer();
+  view.OnTimer();
+  EXPECT_FALSE(view.PrepareFrame(2).labels.empty());
+  view.OnMouseMove(10, 10);
+  EXPECT_FALSE(view.PrepareFrame(3).labels.empty());
   // A right drag takes them away until the button is let go.
-  ChangeState(view, [&](VisualViewState& s) { s.steady = false; });
   view.OnRButtonDown(100, 100);
   view.OnMouseMove(120, 100);
   EXPECT_TRUE(view.PrepareFrame(4).labels.empty());
