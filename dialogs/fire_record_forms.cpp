@@ -58,10 +58,19 @@ void CFumeFrontForm::Initialise() {
 
 void CHeatContamForm::Initialise() {
   SetText(frid::kHeatAirway, FormatInt(m_.airway));
-  const double values[] = {m_.fixedFlux,     m_.fixedPctConc, m_.fixedHeat, m_.o2RichPctO2,
-                           m_.fuelRichFumes, m_.fuelRichHeat, m_.leadingT,  m_.refQ};
-  unsigned control = frid::kHeatFirst;
-  for (double value : values) SetText(control++, ExchangeNumberText(value));
+  // The flows and heats with their units, as the source's own dialog labels them; the
+  // percentages and the leading time as numbers.
+  const unsigned first = frid::kHeatFirst;
+  ShowMeasure(first, frid::kHeatFluxUnit, m_.fixedFlux, IDS_UNIT_SOURCE_FLOW_METRIC, 2);
+  SetText(first + 1, ExchangeNumberText(m_.fixedPctConc));
+  ShowMeasure(first + 2, frid::kHeatFixedHeatUnit, m_.fixedHeat, IDS_UNIT_SOURCE_HEAT_METRIC);
+  SetText(first + 3, ExchangeNumberText(m_.o2RichPctO2));
+  ShowMeasure(first + 4, frid::kHeatFuelRichFumesUnit, m_.fuelRichFumes,
+              IDS_UNIT_CONTAMINANT_PRODUCTION_METRIC, 2);
+  ShowMeasure(first + 5, frid::kHeatFuelRichHeatUnit, m_.fuelRichHeat,
+              IDS_UNIT_HEAT_PRODUCTION_METRIC);
+  SetText(first + 6, ExchangeNumberText(m_.leadingT));
+  ShowMeasure(first + 7, frid::kHeatRefQUnit, m_.refQ, IDS_UNIT_SOURCE_FLOW_METRIC, 2);
 }
 
 void CJCritCondForm::Initialise() {
@@ -80,7 +89,8 @@ void CBCritCondForm::Initialise() {
   SetText(frid::kBranchFumes, ExchangeNumberText(m_.fumesPct));
   ShowMeasure(frid::kBranchTemperature, frid::kBranchTemperatureUnit, m_.temperature,
               IDS_UNIT_TEMPERATURE_METRIC);
-  SetText(frid::kBranchHeadloss, ExchangeNumberText(m_.headloss));
+  ShowMeasure(frid::kBranchHeadloss, frid::kBranchHeadlossUnit, m_.headloss,
+              IDS_UNIT_FAN_PRESSURE_METRIC, 3, 3);
 }
 
 }  // namespace galv

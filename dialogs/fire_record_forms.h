@@ -54,11 +54,19 @@ inline constexpr unsigned kBranchTemperature = 1308;
 inline constexpr unsigned kBranchHeadloss = 1309;
 inline constexpr unsigned kBranchFrom = 1310;
 inline constexpr unsigned kBranchTo = 1311;
-// The unit labels beside the result dialogs' temperatures and lengths.
+// The unit labels beside the result dialogs' measures.
 inline constexpr unsigned kFumePositionUnit = 1460;
 inline constexpr unsigned kFumeTemperatureUnit = 1461;
 inline constexpr unsigned kJunctionTemperatureUnit = 1462;
 inline constexpr unsigned kBranchTemperatureUnit = 1463;
+inline constexpr unsigned kBranchHeadlossUnit = 1464;
+// The heat and contaminant parameters' units: the flux, the fixed heat, the fuel-rich fumes, the
+// fuel-rich heat and the reference quantity.
+inline constexpr unsigned kHeatFluxUnit = 1465;
+inline constexpr unsigned kHeatFixedHeatUnit = 1466;
+inline constexpr unsigned kHeatFuelRichFumesUnit = 1467;
+inline constexpr unsigned kHeatFuelRichHeatUnit = 1468;
+inline constexpr unsigned kHeatRefQUnit = 1469;
 }  // namespace fire_record_ids
 
 class CSRContaminantsForm : public CUnitLabelledForm<SRContaminantsDialog> {
@@ -76,9 +84,10 @@ class CSorvaStatusForm : public CDataForm<SorvaStatusDialogData> {
   void Initialise() override;
 };
 
-// A result dialog: its values shown once, nothing read back. Its temperatures and lengths come
-// in the model's units (fire/result_dialog_units.h) and show with one decimal, their unit
-// beside them.
+// A result dialog: its values shown once, nothing read back. Its measures come in the model's
+// units (fire/result_dialog_units.h) and show with a fixed count of decimals, their unit beside
+// them: one, as the fume front's, where the unit is coarse enough to need no more (a headloss in
+// kPa or in. w.g. shows three, a flow in m³/s two).
 template <class Data>
 class CFireResultForm : public CUnitLabelledForm<Data> {
  public:
@@ -86,10 +95,12 @@ class CFireResultForm : public CUnitLabelledForm<Data> {
   bool OnOK() override { return true; }
 
  protected:
-  // A temperature (IDS_UNIT_TEMPERATURE_METRIC) or a length (IDS_UNIT_LENGTH_METRIC) of the
-  // model's units into its edit, its unit into its label.
-  void ShowMeasure(unsigned edit, unsigned label, double value, unsigned metricUnitId) {
-    this->SetText(edit, FormatFixed(value, 1));
+  // A measure of the model's units into its edit, with the decimals of its unit system, and its
+  // unit (the string metricUnitId or the one after it) into its label.
+  void ShowMeasure(unsigned edit, unsigned label, double value, unsigned metricUnitId,
+                   int metricDecimals = 1, int imperialDecimals = 1) {
+    this->SetText(edit,
+                  FormatFixed(value, this->m_.units == 1 ? metricDecimals : imperialDecimals));
     this->UnitLabel(label, this->m_.units, metricUnitId);
   }
 };

@@ -167,8 +167,9 @@ class FireArea {
   // How many of the step reads above were answered by the rows kept from the one before.
   int KeptStepReads() const { return stepKeep_.KeptReads(); }
 
-  // The result dialogs, each filled from the stored row in the model's units (temperatures and
-  // lengths converted on a metric model, fire/result_dialog_units.h), whichever view asks. The
+  // The result dialogs, each filled from the stored row in the model's units (temperatures,
+  // lengths, headlosses, flows and heats converted on a metric model,
+  // fire/result_dialog_units.h), whichever view asks. The
   // junction's and the airway's critical conditions are shown whether or not there is a row
   // (1); the fume front and the heat and contaminant parameters only when there is one (0).
   // An airway's critical conditions are those of its phase row where [SorvaAirwayCritCondData]

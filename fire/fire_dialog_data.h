@@ -94,8 +94,9 @@ struct SREditTimeTableData {
 }  // namespace galv
 
 // ==== The fire-result dialogs: one airway's or junction's result, shown and closed ==============
-// Temperatures and lengths are in the model's unit system (result_dialog_units.h), `units` its
-// flag (1 metric, any other imperial) for the dialog's unit labels.
+// Temperatures, lengths, headlosses, flows and heats are in the model's unit system
+// (result_dialog_units.h), `units` its flag (1 metric, any other imperial) for the dialog's unit
+// labels.
 
 // The fume front in an airway at a time step.
 inline constexpr unsigned IDD_FUME_FRONT_DATA = 173;
@@ -121,6 +122,7 @@ struct HeatContamDialogData {
   double fuelRichHeat = 0.0;
   double leadingT = 0.0;
   double refQ = 0.0;
+  int units = 0;
 };
 
 // The critical conditions at a junction at a time step.
@@ -142,7 +144,7 @@ struct BranchCriticalDialogData {
   double ch4Pct = 0.0;
   double fumesPct = 0.0;
   double temperature = 0.0;
-  double headloss = 0.0;  // as the kernel wrote it, in both unit systems
+  double headloss = 0.0;
   int units = 0;
 };
 

@@ -10,6 +10,11 @@ inline constexpr double kKPaPerInchWater = 0.249089;           // inches of wate
 inline constexpr double kResistance = 1.1183;                  // the kernel's resistance unit
 inline constexpr double kConductivity = 1.730734666;           // Btu/(h ft °F) in W/(m K)
 inline constexpr double kDiffusivity = 0.000025806;            // ft²/h in m²/s
+// A fire source's values: its flows (ft³/min per m³/s), its heat transfer (kW per Btu/min) and
+// its heat production (the model's metric value per the kernel's).
+inline constexpr double kCubicFeetPerMinutePerCubicMetrePerSecond = 2118.88;
+inline constexpr double kKWPerBtuPerMinute = 0.0175842;
+inline constexpr double kHeatProduction = 54.757;
 
 inline double Celsius(double fahrenheit) { return (fahrenheit - 32.0) / 1.8; }
 

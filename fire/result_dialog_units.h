@@ -1,7 +1,9 @@
 #pragma once
 // The result dialogs' values in the model's unit system. The result tables keep what the kernel
-// wrote, in its imperial units (temperatures in °F, lengths in ft); a metric model's dialogs
-// show them in °C and m, converted as the time steps' values are (fire_time_steps.h). Each
+// wrote, in its imperial units (temperatures in °F, lengths in ft, headlosses in inches of
+// water, a source's flows in ft³/min and its heats in Btu/min); a metric model's dialogs show
+// them in °C, m and kPa, converted as the time steps' values are (fire_time_steps.h), and a
+// source's values as its own dialog takes them (m³/s, kW), the deck's conversion undone. Each
 // takes the values as the table keeps them and the model's unit flag (1 metric, any other
 // imperial), which the dialog keeps for its unit labels; the dialog rounds them for showing
 // (dialogs/fire_record_forms.h). The stored rows are never changed.
@@ -15,7 +17,10 @@ namespace galv {
 void ToModelUnits(FumeFrontDialogData& front, int units);
 // The junction's temperature.
 void ToModelUnits(JunctionCriticalDialogData& junction, int units);
-// The airway's temperature; its headloss stays as the kernel wrote it, in both unit systems.
+// The airway's temperature and headloss.
 void ToModelUnits(BranchCriticalDialogData& branch, int units);
+// The source's flux, heat transfer, heat production and reference flow; its percentages, fumes
+// and leading time are taken by the kernel as the source gives them.
+void ToModelUnits(HeatContamDialogData& source, int units);
 
 }  // namespace galv

@@ -1,5 +1,6 @@
 #include "fire/sr_contaminants_data_set.h"
 
+#include "fire/kernel_units.h"
 #include "modeldb/field_text.h"
 
 namespace galv {
@@ -7,7 +8,7 @@ namespace galv {
 namespace {
 
 // Flow rates: ft³/min in one m³/s.
-constexpr double kCubicFeetPerMinute = 2118.88;
+constexpr double kCubicFeetPerMinute = kernel_units::kCubicFeetPerMinutePerCubicMetrePerSecond;
 
 constexpr const char* kNumberColumns[] = {
     "Flow Rate",        "Concentration",          "Heat Transfer",
@@ -40,10 +41,12 @@ CSRContaminantsDataSet::CSRContaminantsDataSet(CDaoDatabase* pDatabase)
   Column("To", m_nTo);
   Column("Flow Rate", m_dFlowRate).Units(flow);
   Column("Concentration", m_dConcentration);
-  Column("Heat Transfer", m_dHeatTransfer).Units(UnitRule::Factor(0.0175842));
+  Column("Heat Transfer", m_dHeatTransfer)
+      .Units(UnitRule::Factor(kernel_units::kKWPerBtuPerMinute));
   Column("O2 Concentration", m_dO2Concentration);
   Column("Contaminant Production", m_dContaminantProduction);
-  Column("Heat Production", m_dHeatProduction).Units(UnitRule::Factor(54.757));
+  Column("Heat Production", m_dHeatProduction)
+      .Units(UnitRule::Factor(kernel_units::kHeatProduction));
   Column("Reference Q", m_dReferenceQ).Units(flow);
   Column("Lead Time", m_nLeadTime);
   Column("Description", m_strDescription);

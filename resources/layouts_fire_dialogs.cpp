@@ -192,7 +192,7 @@ namespace fr = galv::fire_record_ids;
 // A caption, a read-only value and its unit label (label 0: none), as three cells of a grid.
 Parts Shown(const std::string& caption, unsigned value, unsigned unit = 0) {
   return {Item(Label(0, caption)), Item(ReadOnlyText(value, 110)),
-          unit == 0 ? Spacer(1) : Item(Label(unit, "", 50))};
+          unit == 0 ? Spacer(1) : Item(Label(unit, "", 90))};
 }
 
 const ComposedLayout kFireSource(
@@ -257,14 +257,15 @@ const ComposedLayout kFumeFront(
 const ComposedLayout kHeatContam(
     IDD_HEAT_CONTAM_DATA,
     ResultDialog(IDD_HEAT_CONTAM_DATA, "Heat and Contaminant Parameters",
-                 Joined({Shown("Airway", fr::kHeatAirway), Shown("Fixed flux", fr::kHeatFirst),
+                 Joined({Shown("Airway", fr::kHeatAirway),
+                         Shown("Fixed flux", fr::kHeatFirst, fr::kHeatFluxUnit),
                          Shown("Fixed concentration (%)", fr::kHeatFirst + 1),
-                         Shown("Fixed heat", fr::kHeatFirst + 2),
+                         Shown("Fixed heat", fr::kHeatFirst + 2, fr::kHeatFixedHeatUnit),
                          Shown("O2-rich O2 (%)", fr::kHeatFirst + 3),
-                         Shown("Fuel-rich fumes", fr::kHeatFirst + 4),
-                         Shown("Fuel-rich heat", fr::kHeatFirst + 5),
+                         Shown("Fuel-rich fumes", fr::kHeatFirst + 4, fr::kHeatFuelRichFumesUnit),
+                         Shown("Fuel-rich heat", fr::kHeatFirst + 5, fr::kHeatFuelRichHeatUnit),
                          Shown("Leading time", fr::kHeatFirst + 6),
-                         Shown("Reference quantity", fr::kHeatFirst + 7)})));
+                         Shown("Reference quantity", fr::kHeatFirst + 7, fr::kHeatRefQUnit)})));
 
 const ComposedLayout kJunctionCritical(
     IDD_JUNCTION_CRITICAL_DATA,
@@ -281,7 +282,7 @@ const ComposedLayout kBranchCritical(
                          Shown("To", fr::kBranchTo), Shown("Methane (%)", fr::kBranchCH4),
                          Shown("Fumes (%)", fr::kBranchFumes),
                          Shown("Temperature", fr::kBranchTemperature, fr::kBranchTemperatureUnit),
-                         Shown("Headloss", fr::kBranchHeadloss)})));
+                         Shown("Headloss", fr::kBranchHeadloss, fr::kBranchHeadlossUnit)})));
 
 }  // namespace
 }  // namespace galvres

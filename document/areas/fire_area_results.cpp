@@ -298,8 +298,9 @@ int FireArea::ShowFumeFrontData(std::int32_t airway, std::int32_t timeIndex) {
 int FireArea::ShowHeatContamData(std::int32_t airway) {
   HeatContamDialogData dialog;
   CSorvaHcpDataSet* sources = doc_.Tables().GetSorvaHcpDataSet();
-  if (sources != nullptr && sources->GetHeatContamParams(airway, dialog))
-    DoModalDialog(IDD_HEAT_CONTAM_DATA, dialog);
+  if (sources == nullptr || !sources->GetHeatContamParams(airway, dialog)) return 0;
+  ToModelUnits(dialog, doc_.GetUnits());
+  DoModalDialog(IDD_HEAT_CONTAM_DATA, dialog);
   return 0;
 }
 

@@ -76,6 +76,7 @@ TEST(FireRecordForms, TheResultDialogsShowTheirValues) {
   conditions.Initialise();
   EXPECT_EQ(conditions.State(frid::kBranchTo).text, "9");
   EXPECT_EQ(conditions.State(frid::kBranchHeadloss).text, "0.125");
+  EXPECT_EQ(conditions.State(frid::kBranchHeadlossUnit).text, "(kPa)");
   // A temperature used to show every digit of the number exchange ("37.7777777777778", cut by
   // its field) and no unit: it shows as the fume front's do.
   EXPECT_EQ(conditions.State(frid::kBranchTemperature).text, "37.8");
@@ -83,9 +84,14 @@ TEST(FireRecordForms, TheResultDialogsShowTheirValues) {
   EXPECT_TRUE(conditions.OnOK());
   HeatContamDialogData heat;
   heat.refQ = 42;
+  heat.fixedPctConc = 2.25;
+  heat.units = 0;  // an imperial model
   CHeatContamForm parameters(heat);
   parameters.Initialise();
-  EXPECT_EQ(parameters.State(frid::kHeatFirst + 7).text, "42");
+  // A flow shows as the fume front's measures do, its unit beside it; a percentage as a number.
+  EXPECT_EQ(parameters.State(frid::kHeatFirst + 7).text, "42.0");
+  EXPECT_EQ(parameters.State(frid::kHeatRefQUnit).text, "(ft\u00b3/min)");
+  EXPECT_EQ(parameters.State(frid::kHeatFirst + 1).text, "2.25");
   JunctionCriticalDialogData junction;
   junction.junction = 11;
   junction.temperature = 212;

@@ -252,7 +252,8 @@ TEST_F(SchematicViewFireTest, FumeFrontAndHeatDataSayWhyWhenThereIsNothingToShow
       });
     if (c.dialog == IDD_HEAT_CONTAM_DATA)
       host_.ExpectDialog<HeatContamDialogData>(IDD_HEAT_CONTAM_DATA, [](HeatContamDialogData& d) {
-        EXPECT_EQ(d.fixedHeat, 2500.0);
+        // The stored 2500 Btu/min in kW, the unit of this metric model.
+        EXPECT_NEAR(d.fixedHeat, 2500.0 * 0.0175842, 1e-9);
         return static_cast<int>(IDOK);
       });
     ASSERT_TRUE(view.OnCommand(c.command));

@@ -1,13 +1,14 @@
 // The fire result dialogs of a branch in the program's own windows, chosen from the branch's
 // menu as a user opens it with a right click: its critical conditions from the schematic and
-// from the 3-D view show the same temperature, in the model's units with one decimal and its
-// unit beside it, in a field wide enough for it; its fume front shows its position and
-// temperature with their units.
+// from the 3-D view show the same temperature and headloss, in the model's units, rounded, with
+// their units beside them, in fields wide enough for them; its fume front shows its position and
+// temperature with their units, its heat and contaminant parameters their flows and heats.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <wx/dialog.h>
@@ -18,6 +19,7 @@
 #include "document/galvwin_doc.h"
 #include "document/model_tables.h"
 #include "modeldb/junction_data_set.h"
+#include "modeldb/model_info_set.h"
 #include "platform/resources/command_ids.h"
 #include "platform/text/number_text.h"
 #include "schematic/ui/schematic_window.h"
@@ -37,8 +39,8 @@ namespace fr = fire_record_ids;
 
 // What the branch's critical-conditions dialog showed.
 struct CriticalShown {
-  std::string airway, temperature, unit;
-  bool fits = false;  // the temperature's field and its unit's label hold their whole texts
+  std::string airway, temperature, unit, headloss, headlossUnit;
+  bool fits = false;  // the values' fields and their units' labels hold their whole texts
 };
 
 class FireResultUnitsWindowTest : public TableWindowTest {
@@ -46,12 +48,17 @@ class FireResultUnitsWindowTest : public TableWindowTest {
   // A metric model of three level branches 200 long, 100 apart: A from (0, 0) east to (200, 0),
   // B 100 north of it, C 100 south; with the results of a fire run of two time steps in which
   // B (airway 2) is in a critical condition at step 1, at 82 °F as the kernel wrote it, and
-  // holds the fume front 100 ft from its From end at 212 °F. Saved, opened through File Open.
-  CGalvwinDoc* OpenModelWithResults() {
-    const std::filesystem::path path = dir_ / "critical.gmd";
+  // holds the fume front 100 ft from its From end at 212 °F, and the kernel was given a source
+  // in B of 2119 ft³/min (1 m³/s) at 28435 Btu/min (500 kW). Saved, opened through File Open;
+  // the same model in imperial units when asked.
+  CGalvwinDoc* OpenModelWithResults(bool imperial = false) {
+    const std::filesystem::path path = dir_ / (imperial ? "imperial.gmd" : "critical.gmd");
     {
       BranchTestModel model;
       CGalvwinDoc& doc = model.doc();
+      if (imperial) {
+        EXPECT_TRUE(doc.Tables().GetModelInfoSet()->SetUnits(0));
+      }
       doc.GetDatabase()->Execute(
           "INSERT INTO [JunctionData] ([Junction Number], [X Coord], [Y Coord], [Z Coord],"
           " [GroupID], [Junction Flag], [Row]) VALUES (1, 0, 0, 0, -1, 7, 1),"
@@ -78,13 +85,19 @@ class FireResultUnitsWindowTest : public TableWindowTest {
       doc.GetDatabase()->Execute(
           "INSERT INTO [SorvaFumeFrontData] ([AirwayID], [From], [Time Index], [Position],"
           " [Temp]) VALUES (2, 3, 1, 100, 212)");
+      doc.GetDatabase()->Execute(
+          "INSERT INTO [SorvaHeatContamParamData] ([AirwayID], [FixedFlux], [FixedPctConc],"
+          " [FixedHeat], [O2RichPctO2], [FuelRichFumes], [FuelRichHeat], [LeadingT], [RefQ])"
+          " VALUES (2, 2119, 2.5, 28435, 21, 3, 46, 10, 1059)");
       doc.SetMiscInt("Max Time Index", 2, true);
       doc.SetMiscInt("Sorva Time Incr", 15, true);
       EXPECT_TRUE(doc.OnSaveDocument(path));
     }
     files_.openAnswers.push_back(path);
     Command(ID_FILE_OPEN);
-    return dynamic_cast<CGalvwinDoc*>(OnlyDocument());
+    // The model just opened (the last of those open).
+    const auto documents = App().GetDocuments();
+    return documents.empty() ? nullptr : dynamic_cast<CGalvwinDoc*>(documents.back());
   }
   // The active window's view, of type T.
   template <class T>
@@ -153,8 +166,12 @@ class FireResultUnitsWindowTest : public TableWindowTest {
           shown.airway = TextOf(dialog, fr::kBranchAirway);
           shown.temperature = TextOf(dialog, fr::kBranchTemperature);
           shown.unit = TextOf(dialog, fr::kBranchTemperatureUnit);
+          shown.headloss = TextOf(dialog, fr::kBranchHeadloss);
+          shown.headlossUnit = TextOf(dialog, fr::kBranchHeadlossUnit);
           shown.fits = Holds(dialog, fr::kBranchTemperature, shown.temperature) &&
-                       Holds(dialog, fr::kBranchTemperatureUnit, shown.unit);
+                       Holds(dialog, fr::kBranchTemperatureUnit, shown.unit) &&
+                       Holds(dialog, fr::kBranchHeadloss, shown.headloss) &&
+                       Holds(dialog, fr::kBranchHeadlossUnit, shown.headlossUnit);
         },
         picture);
     return shown;
@@ -226,6 +243,9 @@ TEST_F(FireResultUnitsWindowTest, TheBranchsTemperatureShowedInTwoUnitsWithoutOn
     EXPECT_EQ(shown.airway, "2");
     EXPECT_EQ(shown.temperature, "27.8");
     EXPECT_EQ(shown.unit, "(\u00b0C)");
+    // 0.5 in. w.g. in kPa.
+    EXPECT_EQ(shown.headloss, "0.125");
+    EXPECT_EQ(shown.headlossUnit, "(kPa)");
     EXPECT_TRUE(shown.fits);
   }
   // Only shown: the stored result keeps the kernel's value.
@@ -261,6 +281,52 @@ TEST_F(FireResultUnitsWindowTest, TheFumeFrontsPositionAndTemperatureShowedWitho
   EXPECT_EQ(positionUnit, "(m)");
   EXPECT_EQ(temperature, "100.0");
   EXPECT_EQ(temperatureUnit, "(\u00b0C)");
+}
+
+// The heat and contaminant parameters showed the kernel's ft³/min and Btu/min on a metric model
+// ("2119" for 1 m³/s, "28435" for 500 kW), without a unit.
+TEST_F(FireResultUnitsWindowTest, TheSourcesFlowsAndHeatsShowedInTheKernelsUnitsWithoutOne) {
+  Start();
+  const struct {
+    bool imperial;
+    std::vector<std::string> shown;  // each value with its unit
+  } cases[] = {
+      {false, {"1.00 (m\u00b3/s)", "500.0 (kW)", "2518.8 (kW)", "0.50 (m\u00b3/s)"}},
+      {true,
+       {"2119.0 (ft\u00b3/min)", "28435.0 (Btu/min)", "46.0 (Btu/min)", "1059.0 (ft\u00b3/min)"}},
+  };
+  const unsigned first = fr::kHeatFirst;
+  const std::pair<unsigned, unsigned> measures[] = {{first, fr::kHeatFluxUnit},
+                                                    {first + 2, fr::kHeatFixedHeatUnit},
+                                                    {first + 5, fr::kHeatFuelRichHeatUnit},
+                                                    {first + 7, fr::kHeatRefQUnit}};
+  for (const auto& c : cases) {
+    const std::string name = c.imperial ? "imperial" : "metric";
+    CGalvwinDoc* doc = OpenModelWithResults(c.imperial);
+    ASSERT_NE(doc, nullptr) << name;
+    ASSERT_EQ(doc->GetUnits(), c.imperial ? 0 : 1);
+    Command(ID_VIEW_SCHEMATIC);
+    galv::test::Pump(200);
+    auto* schematic = ActiveView<ui::CSchematicWindow>();
+    ASSERT_NE(schematic, nullptr) << name;
+    ShowStepOne();
+    const DevicePoint onB = schematic->GetSchematicView().Transform().ToDevice(100, 100);
+    // Each value with its unit, as the dialog shows them; whether every one fits.
+    std::vector<std::string> shown;
+    bool fits = true;
+    ChooseFromBranchMenuAt(
+        *schematic, wxPoint(onB.x, onB.y), ID_SHOW_HEAT_CONTAM,
+        [&](wxDialog& dialog) {
+          for (const auto& [value, unit] : measures) {
+            shown.push_back(TextOf(dialog, value) + " " + TextOf(dialog, unit));
+            fits = Holds(dialog, value, TextOf(dialog, value)) &&
+                   Holds(dialog, unit, TextOf(dialog, unit)) && fits;
+          }
+        },
+        "fire-units-" + name + "-heat-contam");
+    EXPECT_EQ(shown, c.shown) << name;
+    EXPECT_TRUE(fits) << name;
+  }
 }
 
 }  // namespace

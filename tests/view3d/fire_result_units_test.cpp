@@ -1,7 +1,7 @@
 // The fire result dialogs as a user reads them, opened through the schematic's and the 3-D
-// view's own commands on a metric and on an imperial model: every temperature and length in the
-// model's units, with one decimal and its unit beside it, whichever view opened the dialog; the
-// stored results unchanged.
+// view's own commands on a metric and on an imperial model: every temperature, length, headloss,
+// flow and heat in the model's units, rounded, with its unit beside it, whichever view opened
+// the dialog; the stored results unchanged.
 #include <string>
 #include <utility>
 
@@ -45,6 +45,13 @@ class FireResultUnitsTest : public VisualViewTest {
     Execute(
         "INSERT INTO [SorvaFumeFrontData] ([AirwayID], [From], [Time Index], [Position], [Temp])"
         " VALUES (2, 2, 1, 100, 212)");
+    // The raise's source as the deck gave it to the kernel: 1 m³/s of fumes (2119 ft³/min),
+    // 500 kW of heat transfer (28435 Btu/min), 46 of heat production (2518.8 kW), 0.5 m³/s of
+    // reference airflow (1059 ft³/min).
+    Execute(
+        "INSERT INTO [SorvaHeatContamParamData] ([AirwayID], [FixedFlux], [FixedPctConc],"
+        " [FixedHeat], [O2RichPctO2], [FuelRichFumes], [FuelRichHeat], [LeadingT], [RefQ])"
+        " VALUES (4, 2119, 2.5, 28435, 21, 3, 46, 10, 1059)");
     Doc().SetMiscInt("Max Time Index", 2, true);
     Doc().SetMiscInt("Sorva Time Incr", 15, true);
   }
@@ -53,8 +60,12 @@ class FireResultUnitsTest : public VisualViewTest {
   std::string Stored() {
     CDaoDatabase& db = *Doc().GetDatabase();
     return QueryText(db,
-                     "SELECT [ACC Temperature] FROM [SorvaPhaseData] WHERE [AirwayID] = 4 AND"
-                     " [Time Index] = 1") +
+                     "SELECT [ACC Temperature] || ' ' || [ACC Headloss] FROM [SorvaPhaseData]"
+                     " WHERE [AirwayID] = 4 AND [Time Index] = 1") +
+           " " +
+           QueryText(db,
+                     "SELECT [FixedFlux] || ' ' || [FixedHeat] || ' ' || [FuelRichFumes] || ' ' ||"
+                     " [FuelRichHeat] || ' ' || [RefQ] FROM [SorvaHeatContamParamData]") +
            " " +
            QueryText(db,
                      "SELECT [FFD Position] || ' ' || [FFD Temperature] FROM [SorvaPhaseData]"
@@ -72,6 +83,37 @@ class FireResultUnitsTest : public VisualViewTest {
       shown = {form.State(value).text, form.State(unit).text};
       return static_cast<int>(IDOK);
     });
+  }
+  // The model's units set as its information form sets them.
+  void SetUnits(int units, const std::string& what) {
+    Doc().Tables().GetModelInfoSet()->SetUnits(units);
+    ASSERT_EQ(Doc().GetUnits(), units) << what;
+  }
+  // The view as a user leaves it: results by time step at step 1, the branch or the junction
+  // (the other -1) current or picked; then the command chosen, which must be on.
+  void ChooseOnStep1(bool schematic, unsigned command, std::int32_t branch, int junction,
+                     const std::string& what) {
+    if (schematic) {
+      CSchematicView& view = OpenView();
+      view.OnCommand(ID_FIRE_RESULT_MODE1);
+      view.OnCommand(ID_TIME_INDEX_NEXT);
+      view.currentBranch = branch;
+      view.currentJunction = junction;
+      SchematicCommandState state;
+      ASSERT_TRUE(view.OnUpdateCommand(command, state)) << what;
+      ASSERT_TRUE(state.enabled) << what;
+      ASSERT_TRUE(view.OnCommand(command)) << what;
+    } else {
+      CVisualView& view = OpenVisual();
+      view.OnCommand(ID_FIRE_RESULT_MODE1);
+      view.OnCommand(ID_TIME_INDEX_NEXT);
+      ChangeState(view, [&](VisualViewState& s) { s.pickedBranch = branch; });
+      ViewCommandState state;
+      ASSERT_TRUE(view.OnUpdateCommand(command, state)) << what;
+      ASSERT_TRUE(state.enabled) << what;
+      ASSERT_TRUE(view.OnCommand(command)) << what;
+    }
+    ASSERT_EQ(host_.UnusedDialogs(), 0u) << what << ": the dialog did not open";
   }
 };
 
@@ -122,8 +164,7 @@ TEST_F(FireResultUnitsTest, TemperaturesShowedInEitherSystemUnroundedAndWithoutA
     const std::string what = std::string(c.units == 1 ? "metric" : "imperial") +
                              (c.view == kSchematic ? ", schematic, " : ", 3-D view, ") +
                              "control " + std::to_string(c.value);
-    Doc().Tables().GetModelInfoSet()->SetUnits(c.units);
-    ASSERT_EQ(Doc().GetUnits(), c.units) << what;
+    SetUnits(c.units, what);
     ShownMeasure shown;
     unsigned command = 0;
     switch (c.dialog) {
@@ -143,35 +184,66 @@ TEST_F(FireResultUnitsTest, TemperaturesShowedInEitherSystemUnroundedAndWithoutA
                                                             shown);
         break;
     }
-    // The view as a user leaves it: results by time step at step 1, the item's branch (the
-    // raise, or the east drift for its fume front) or junction current or picked.
+    // The item's branch: the raise, or the east drift for its fume front.
     const std::int32_t branch = c.dialog == kFront ? model_->east : model_->raise;
-    if (c.view == kSchematic) {
-      CSchematicView& view = OpenView();
-      view.OnCommand(ID_FIRE_RESULT_MODE1);
-      view.OnCommand(ID_TIME_INDEX_NEXT);
-      view.currentBranch = c.dialog == kJunction ? -1 : branch;
-      view.currentJunction = c.dialog == kJunction ? 3 : -1;
-      SchematicCommandState state;
-      ASSERT_TRUE(view.OnUpdateCommand(command, state)) << what;
-      ASSERT_TRUE(state.enabled) << what;
-      ASSERT_TRUE(view.OnCommand(command)) << what;
-    } else {
-      CVisualView& view = OpenVisual();
-      view.OnCommand(ID_FIRE_RESULT_MODE1);
-      view.OnCommand(ID_TIME_INDEX_NEXT);
-      ChangeState(view, [&](VisualViewState& s) { s.pickedBranch = branch; });
-      ViewCommandState state;
-      ASSERT_TRUE(view.OnUpdateCommand(command, state)) << what;
-      ASSERT_TRUE(state.enabled) << what;
-      ASSERT_TRUE(view.OnCommand(command)) << what;
-    }
-    ASSERT_EQ(host_.UnusedDialogs(), 0u) << what << ": the dialog did not open";
+    ChooseOnStep1(c.view == kSchematic, command, c.dialog == kJunction ? -1 : branch,
+                  c.dialog == kJunction ? 3 : -1, what);
+    if (HasFatalFailure()) return;
     EXPECT_EQ(shown, ShownMeasure(c.text, c.unitText)) << what;
   }
   // Only shown: the results keep the kernel's values.
   EXPECT_EQ(Stored(), before);
-  EXPECT_EQ(before, "82.0 100.0 212.0 33.0 100.0 212.0");
+  EXPECT_EQ(before, "82.0 0.5 2119.0 28435.0 3.0 46.0 1059.0 100.0 212.0 33.0 100.0 212.0");
+}
+
+// A branch's critical conditions showed the kernel's inches of water as its headloss on a metric
+// model, and the heat and contaminant parameters the kernel's ft³/min and Btu/min ("2119" for
+// 1 m³/s, "28435" for 500 kW), none with a unit.
+TEST_F(FireResultUnitsTest, HeadlossFlowsAndHeatsShowedInTheKernelsUnitsWithoutAUnit) {
+  const std::string before = Stored();
+  struct Case {
+    int units;  // 1 metric, 0 imperial
+    bool heat;  // the heat and contaminant parameters, else the critical conditions
+    unsigned value, unit;
+    const char* text;
+    const char* unitText;
+  };
+  namespace f = frid;
+  const unsigned first = f::kHeatFirst;
+  const Case cases[] = {
+      {1, false, f::kBranchHeadloss, f::kBranchHeadlossUnit, "0.125", "(kPa)"},
+      {1, true, first, f::kHeatFluxUnit, "1.00", "(m\u00b3/s)"},
+      {1, true, first + 2, f::kHeatFixedHeatUnit, "500.0", "(kW)"},
+      {1, true, first + 4, f::kHeatFuelRichFumesUnit, "3.00", "(m\u00b3/s)"},
+      {1, true, first + 5, f::kHeatFuelRichHeatUnit, "2518.8", "(kW)"},
+      {1, true, first + 7, f::kHeatRefQUnit, "0.50", "(m\u00b3/s)"},
+      {0, false, f::kBranchHeadloss, f::kBranchHeadlossUnit, "0.500", "(in. w.g.)"},
+      {0, true, first, f::kHeatFluxUnit, "2119.0", "(ft\u00b3/min)"},
+      {0, true, first + 2, f::kHeatFixedHeatUnit, "28435.0", "(Btu/min)"},
+      {0, true, first + 4, f::kHeatFuelRichFumesUnit, "3.0", "(ft\u00b3/min)"},
+      {0, true, first + 5, f::kHeatFuelRichHeatUnit, "46.0", "(Btu/min)"},
+      {0, true, first + 7, f::kHeatRefQUnit, "1059.0", "(ft\u00b3/min)"},
+  };
+  for (const Case& c : cases) {
+    for (const bool schematic : {true, false}) {
+      const std::string what = std::string(c.units == 1 ? "metric" : "imperial") +
+                               (schematic ? ", schematic, " : ", 3-D view, ") + "control " +
+                               std::to_string(c.value);
+      SetUnits(c.units, what);
+      ShownMeasure shown;
+      if (c.heat)
+        ReadNextDialog<CHeatContamForm, HeatContamDialogData>(IDD_HEAT_CONTAM_DATA, c.value, c.unit,
+                                                              shown);
+      else
+        ReadNextDialog<CBCritCondForm, BranchCriticalDialogData>(IDD_BRANCH_CRITICAL_DATA, c.value,
+                                                                 c.unit, shown);
+      ChooseOnStep1(schematic, c.heat ? ID_SHOW_HEAT_CONTAM : ID_BRANCH_CRITICAL_CONDITIONS,
+                    model_->raise, -1, what);
+      if (HasFatalFailure()) return;
+      EXPECT_EQ(shown, ShownMeasure(c.text, c.unitText)) << what;
+    }
+  }
+  EXPECT_EQ(Stored(), before);
 }
 
 }  // namespace
