@@ -94,7 +94,7 @@ class CMainFrame : public wxMDIParentFrame, public IViewBars {
   int SetSchematicResultModeSel(int index) override;
   int GetSchematicResultTime() override;
   int SetSchematicResultTime(int index) override;
-  void FillSchematicTimeSteps(int count, int step) override;
+  void FillSchematicTimeSteps(int count, int step, const std::string& units) override;
   int GetSchematicTimeSteps(int& count, int& step) const;
   void SetSchematicResultMode(int mode) override;
   int GetVisualResultKindSel() const override;
@@ -105,7 +105,7 @@ class CMainFrame : public wxMDIParentFrame, public IViewBars {
   int SetVisualResultModeSel(int index) override;
   int GetVisualResultTime() override;
   int SetVisualResultTime(int index) override;
-  void FillVisualTimeSteps(int count, int step) override;
+  void FillVisualTimeSteps(int count, int step, const std::string& units) override;
   void SetVisualResultMode(int mode) override;
   void ShowVisualResultBar(bool show) override;
   CResultBar& GetSchematicResultBar() const { return *schematicResults_; }

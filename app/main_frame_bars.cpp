@@ -246,8 +246,8 @@ int CMainFrame::GetSchematicResultTime() { return schematicResults_->GetResultTi
 int CMainFrame::SetSchematicResultTime(int index) {
   return schematicResults_->SetResultTime(index);
 }
-void CMainFrame::FillSchematicTimeSteps(int count, int step) {
-  schematicResults_->FillTimeSteps(count, step);
+void CMainFrame::FillSchematicTimeSteps(int count, int step, const std::string& units) {
+  schematicResults_->FillTimeSteps(count, step, units);
 }
 int CMainFrame::GetSchematicTimeSteps(int& count, int& step) const {
   return schematicResults_->GetTimeSteps(count, step);
@@ -267,8 +267,8 @@ int CMainFrame::SetVisualResultModeSel(int index) {
 }
 int CMainFrame::GetVisualResultTime() { return visualResults_->GetResultTime(); }
 int CMainFrame::SetVisualResultTime(int index) { return visualResults_->SetResultTime(index); }
-void CMainFrame::FillVisualTimeSteps(int count, int step) {
-  visualResults_->FillTimeSteps(count, step);
+void CMainFrame::FillVisualTimeSteps(int count, int step, const std::string& units) {
+  visualResults_->FillTimeSteps(count, step, units);
 }
 void CMainFrame::SetVisualResultMode(int mode) { visualResults_->SetResultMode(mode); }
 

@@ -84,7 +84,7 @@ int CResultBar::SetResultTime(int index) {
   return 0;
 }
 
-void CResultBar::FillTimeSteps(int count, int step) {
+void CResultBar::FillTimeSteps(int count, int step, const std::string& units) {
   stepCount_ = count < 1 ? 1 : count;
   timeStep_ = step < 1 ? 1 : step;
   wxChoice* list = Choice(IDC_RESULT_TIME);
@@ -92,6 +92,10 @@ void CResultBar::FillTimeSteps(int count, int step) {
   list->Clear();
   for (int i = 0; i < stepCount_; ++i) list->Append(wxString::Format("%d", i * timeStep_));
   list->SetSelection(0);
+  if (wxWindow* unit = panel_->FindWindow(WxId(IDC_RESULT_TIME_UNIT))) {
+    unit->SetLabel(wxString::FromUTF8(units));
+    panel_->Layout();
+  }
 }
 
 int CResultBar::GetTimeSteps(int& count, int& step) const {

@@ -5,6 +5,7 @@
 // (1282: 0 none, 1 temperature, 2 fumes, 3 methane) and, in time-step mode only, the time list
 // (1283) with its step buttons. The bar keeps the time index, the number of time steps and the
 // step between them. Tests: tests/ui/main_frame_bars_test.cpp.
+#include <string>
 #include <vector>
 
 #include <wx/panel.h>
@@ -39,9 +40,9 @@ class CResultBar {
   int GetResultTime();
   // Keeps and selects the index; index 0 disables the previous-step button.
   int SetResultTime(int index);
-  // The time list gets count entries "i * step" (each at least 1), the first selected; the kept
-  // time index stays.
-  void FillTimeSteps(int count, int step);
+  // The time list gets count entries "i * step" (each at least 1), the first selected, and the
+  // label beside it the unit of those times; the kept time index stays.
+  void FillTimeSteps(int count, int step, const std::string& units);
   int GetTimeSteps(int& count, int& step) const;
   // Refills the result-kind list for the mode (the input kinds in mode 0, the result kinds in
   // modes 1 and 2; keeping position 0 or 1, else 0) and shows the time-step controls in mode 1

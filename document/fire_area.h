@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "fire/fire_result_containers.h"
+#include "fire/fire_result_steps.h"
 #include "fire/fire_run_state.h"
 #include "fire/fire_step_keep.h"
 #include "network/junction_record.h"
@@ -145,6 +146,12 @@ class FireArea {
   // 0 when there is none (the records keep the model's values), else 1 when every record found
   // its airway.
   int MergeSorvaCommonData(const std::vector<CBranch*>& branches);
+  // The time steps the views and their fire-result bars offer: up to the last step the results
+  // hold ("Max Time Index", the deck's last step, unless the kernel stopped early: then the last
+  // step it wrote, which is what Final Results shows), "Sorva Time Incr" apart (at least 1), in
+  // the unit of the listing's times. Without results, "Max Time Index" (0 without it) and no
+  // unit.
+  FireResultSteps ResultSteps();
   // The fire run's airways numbered 1..n (their Sequence) as the deck numbers them; 1 when
   // there is one.
   int BuildAirwayMap(const std::vector<CBranch>& airways);

@@ -76,9 +76,25 @@ const std::vector<JunctionStepValues>& FireStepKeep::JunctionRows(CSorvaAjpDataS
   return junctionRows_;
 }
 
+const LastFireStep& FireStepKeep::LastStep(CSorvaPhaseDataSet& phases, std::int32_t upTo) {
+  Source asked;
+  asked.database = phases.m_pDatabase;
+  asked.timeIndex = upTo;
+  asked.tables = {phases.TableName()};
+  if (Answers(lastSource_, asked)) return lastStep_;
+  Begin(lastSource_, std::move(asked));
+  lastStep_ = LastFireStep();
+  lastStep_.found =
+      phases.LastTimeStep(upTo, lastStep_.timeIndex, lastStep_.elapsedTime, lastStep_.timeUnits);
+  lastSource_.held = Keepable(lastSource_);
+  return lastStep_;
+}
+
 void FireStepKeep::Drop() {
   phaseSource_ = Source();
   junctionSource_ = Source();
+  lastSource_ = Source();
+  lastStep_ = LastFireStep();
   std::vector<CSRPhaseData>().swap(phaseRows_);
   std::vector<JunctionStepValues>().swap(junctionRows_);
 }

@@ -30,6 +30,14 @@ class CSorvaAjpDataSet;
 class CSorvaJccDataSet;
 class CSorvaPhaseDataSet;
 
+// The last time step the phase table holds up to an index (CSorvaPhaseDataSet::LastTimeStep).
+struct LastFireStep {
+  bool found = false;  // false: the table holds no row up to the index
+  std::int32_t timeIndex = 0;
+  std::int32_t elapsedTime = 0;
+  std::string timeUnits;
+};
+
 class FireStepKeep {
  public:
   // The phase rows of the time index, each as CSorvaPhaseDataSet::ReadViewValues hands it out,
@@ -40,7 +48,10 @@ class FireStepKeep {
   const std::vector<JunctionStepValues>& JunctionRows(CSorvaAjpDataSet* air,
                                                       CSorvaJccDataSet* conditions,
                                                       std::int32_t timeIndex, int units);
-  // Forgets both kept steps (their rows' memory too).
+  // The last time step of the phase table up to upTo, asked for by every command update of the
+  // views' time steps: kept as the rows are (and not counted among the kept reads).
+  const LastFireStep& LastStep(CSorvaPhaseDataSet& phases, std::int32_t upTo);
+  // Forgets the kept steps (their rows' memory too).
   void Drop();
   // How many of the reads above the keep answered without reading the tables.
   int KeptReads() const { return keptReads_; }
@@ -67,6 +78,8 @@ class FireStepKeep {
   std::vector<CSRPhaseData> phaseRows_;
   Source junctionSource_;
   std::vector<JunctionStepValues> junctionRows_;
+  Source lastSource_;
+  LastFireStep lastStep_;
   int keptReads_ = 0;
 };
 

@@ -157,7 +157,7 @@ std::string ResultBarLayout(const char* id, const char* extra) {
           <object class="sizeritem">
             <flag>wxLEFT|wxALIGN_CENTER_VERTICAL</flag>
             <border>4</border>
-            <object class="wxStaticText" name="c33051"><label>s</label></object>
+            <object class="wxStaticText" name="c33051"><label></label></object>
           </object>
         </object>
       </object>

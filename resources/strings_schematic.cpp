@@ -26,7 +26,7 @@ const galvres::StringEntry kEntries[] = {
     {galv::IDS_FIRE_DATA_FIRE_INPUT,
      "The fire-result bar shows the fire input. Choose Results by Time Step or Final Results "
      "to see where the fume front is."},
-    {galv::IDS_FIRE_DATA_NO_FUME_FRONT, "There is no fume front in branch %1 at time step %2."},
+    {galv::IDS_FIRE_DATA_NO_FUME_FRONT, "There is no fume front in branch %1 at %2."},
     {galv::IDS_FIRE_DATA_NO_HEAT_SOURCE,
      "Branch %1 holds no heat or contaminant source in the last fire run."},
 };

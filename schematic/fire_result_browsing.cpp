@@ -87,11 +87,7 @@ void UpdateFireBrowseCommand(const FireBrowseCommand& command, int mode, int tim
   }
 }
 
-int MaxFireTimeIndex(ModelDocument& doc) {
-  int last = 0;
-  doc.GetMiscInt("Max Time Index", last, false);
-  return std::max(last, 0);
-}
+int MaxFireTimeIndex(ModelDocument& doc) { return doc.Fire().ResultSteps().last; }
 
 bool ShowBranchFireData(ModelDocument& doc, unsigned command, const CBranch& branch, int mode,
                         int timeIndex) {
@@ -115,7 +111,8 @@ bool ShowBranchFireData(ModelDocument& doc, unsigned command, const CBranch& bra
   const int step = mode == 2 ? MaxFireTimeIndex(doc) : timeIndex;
   if (!doc.Fire().HasSorvaFumeFront(airway, step))
     return tell(IDS_FIRE_DATA_NO_FUME_FRONT,
-                FormatString2(LoadResString(IDS_FIRE_DATA_NO_FUME_FRONT), number, FormatInt(step)));
+                FormatString2(LoadResString(IDS_FIRE_DATA_NO_FUME_FRONT), number,
+                              FireStepTimeText(doc.Fire().ResultSteps(), step)));
   doc.Fire().ShowFumeFrontData(airway, step);
   return true;
 }

@@ -40,7 +40,7 @@ const FireBrowseCommand* FindFireBrowseCommand(unsigned id);
 void UpdateFireBrowseCommand(const FireBrowseCommand& command, int mode, int timeIndex, int last,
                              ViewCommandState& state);
 
-// "Max Time Index" of the model's last fire run (0 without one).
+// The last time step of the model's last fire run (0 without one; FireArea::ResultSteps).
 int MaxFireTimeIndex(ModelDocument& doc);
 
 // The fume-front or the heat and contaminant dialog (command ID_SHOW_FUME_FRONT or

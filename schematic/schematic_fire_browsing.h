@@ -27,7 +27,7 @@ class SchematicFireBrowsing {
   // The records as the result mode shows them at the time index, marked by the result kind;
   // then repainted.
   void ReloadFireResults();
-  // "Max Time Index" of the model's last fire run (0 without one).
+  // The last time step of the model's last fire run (0 without one).
   int MaxFireTimeIndex() const;
   // The fire-result bar (shared by every schematic) shows this view's mode, result kind, time
   // steps, time step and junction value: its window became active, or a run changed the steps.

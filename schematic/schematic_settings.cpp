@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "document/fire_area.h"
 #include "document/model_document.h"
 #include "document/main_frame_services.h"
 #include "schematic/settings_items.h"
@@ -32,6 +33,7 @@ void LoadSchematicSettings(ModelDocument& doc, SchematicSettings& s, int& axisVi
   s.junctionColorCode = ReadColorCodeItem(doc, "JunctionColorCode");
   s.relPressureColorCode = ReadColorCodeItem(doc, "RelPressureColorCode");
   ReadIntItem(doc, "Max Time Index", s.maxTimeIndex);
+  s.maxTimeIndex = doc.Fire().ResultSteps().last;  // a run that stopped early ends before it
   ReadIntItem(doc, "Sorva Time Incr", s.timeIncrement);
   s.junctionCriticalColorCode = ReadColorCodeItem(doc, "JunctionCriticalColorCode");
   ReadIntItem(doc, "PenWidthScreen", s.penWidthScreen);

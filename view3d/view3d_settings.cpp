@@ -1,5 +1,7 @@
 #include "view3d/view3d_settings.h"
 
+#include "document/fire_area.h"
+#include "document/model_document.h"
 #include "schematic/settings_items.h"
 
 namespace galv {
@@ -28,6 +30,7 @@ void LoadVisualSettings(ModelDocument& doc, VisualSettings& s) {
   ReadIntItem(doc, n::kBGColorRef, background);
   s.bgColorRef = static_cast<Colorref>(background);
   ReadIntItem(doc, n::kMaxTimeIndex, s.maxTimeIndex);
+  s.maxTimeIndex = doc.Fire().ResultSteps().last;  // a run that stopped early ends before it
   ReadIntItem(doc, n::kTimeIncrement, s.timeIncrement);
 }
 

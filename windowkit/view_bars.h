@@ -16,12 +16,14 @@ class IViewBars {
   virtual int GetSchematicGroupSel() const = 0;
   virtual int GetSchematicResultParamSel() const = 0;
   virtual void SetSchematicResultMode(int mode) = 0;
-  virtual void FillSchematicTimeSteps(int count, int step) = 0;
+  // The fire-result bar's time list: count times step apart, in the unit of the listing's
+  // times (units, beside the list).
+  virtual void FillSchematicTimeSteps(int count, int step, const std::string& units) = 0;
 
   virtual void FillVisualGroupCombo(const std::vector<std::string>& names, int selection) = 0;
   virtual int GetVisualGroupSel() const = 0;
   virtual int GetVisualResultParamSel() const = 0;
-  virtual void FillVisualTimeSteps(int count, int step) = 0;
+  virtual void FillVisualTimeSteps(int count, int step, const std::string& units) = 0;
   virtual void ShowVisualResultBar(bool show) = 0;
 
   // The schematic's fire-result bar: its mode list (0 fire input, 1 by time step, 2 final), its

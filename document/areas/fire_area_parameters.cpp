@@ -78,10 +78,9 @@ std::vector<std::string> FireArea::SorvaStatusLines() {
   CSorvaPhaseDataSet* phases = doc_.Tables().GetSorvaPhaseDataSet();
   if (phases != nullptr && phases->LastTimeStep(maxTimeIndex, lastStep, lastTime, units) &&
       lastStep < maxTimeIndex) {
-    lines.push_back(
-        FormatString3(LoadResString(IDS_SORVA_STATUS_STOPPED_EARLY), FormatInt(lastStep),
-                      units.empty() ? FormatInt(lastTime) : FormatInt(lastTime) + " " + units,
-                      FormatInt(maxTimeIndex)));
+    lines.push_back(FormatString3(LoadResString(IDS_SORVA_STATUS_STOPPED_EARLY),
+                                  FormatInt(lastStep), FireTimeText(lastTime, units),
+                                  FormatInt(maxTimeIndex)));
     return lines;
   }
   lines.push_back(FormatString1(LoadResString(IDS_SORVA_STATUS_RESULTS), FormatInt(maxTimeIndex)));

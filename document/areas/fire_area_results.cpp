@@ -1,5 +1,7 @@
 // The model document: a fire run's listing read into the results, the time steps the views
 // load, and their look-ups and result dialogs.
+#include <algorithm>
+
 #include "document/choice_list_area.h"
 #include "document/document_strings.h"
 #include "document/fire_area.h"
@@ -197,6 +199,23 @@ void FireArea::LoadSorvaTimeStep(const std::vector<CBranch*>& branches, int mode
   CSorvaPhaseDataSet* phases = doc_.Tables().GetSorvaPhaseDataSet();
   if (phases == nullptr) return;
   ApplySorvaStepRows(branches, stepKeep_.PhaseRows(*phases, timeIndex), units);
+}
+
+FireResultSteps FireArea::ResultSteps() {
+  FireResultSteps steps;
+  int maxTimeIndex = 0;
+  doc_.GetMiscInt("Max Time Index", maxTimeIndex, false);
+  steps.last = std::max(maxTimeIndex, 0);
+  doc_.GetMiscInt("Sorva Time Incr", steps.increment, false);
+  steps.increment = std::max(steps.increment, 1);
+  CSorvaPhaseDataSet* phases = doc_.Tables().GetSorvaPhaseDataSet();
+  if (phases == nullptr) return steps;
+  const LastFireStep& read = stepKeep_.LastStep(*phases, steps.last);
+  if (read.found) {
+    steps.last = std::max(read.timeIndex, 0);
+    steps.units = read.timeUnits;
+  }
+  return steps;
 }
 
 int FireArea::BuildAirwayMap(const std::vector<CBranch>& airways) {

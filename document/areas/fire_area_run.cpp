@@ -64,11 +64,6 @@ bool ListingIsThere(const std::filesystem::path& listing,
   return false;
 }
 
-// A time of the listing as it reads there: the number and its unit word.
-std::string SorvaTimeText(int time, const std::string& units) {
-  return units.empty() ? FormatInt(time) : FormatInt(time) + " " + units;
-}
-
 std::string ProblemText(const KernelDeckProblem& problem) {
   switch (problem.kind) {
     case KernelDeckProblem::kFanOffNetwork:
@@ -220,7 +215,7 @@ void FireArea::RunSorva() {
   ShowMessage(
       IDS_FIRE_RUN_STOPPED_EARLY,
       FormatString3(LoadResString(IDS_FIRE_RUN_STOPPED_EARLY), FormatInt(parsed.lastStep),
-                    SorvaTimeText(parsed.lastTime, parsed.lastTimeUnits), FormatInt(maxTimeIndex)));
+                    FireTimeText(parsed.lastTime, parsed.lastTimeUnits), FormatInt(maxTimeIndex)));
 }
 
 bool FireArea::GatherSorvaInput(KernelDeckInput& input, JunctionMap& junctions) {

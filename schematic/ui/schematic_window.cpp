@@ -18,6 +18,7 @@
 #include "windowkit/view_bars.h"
 #include "windowkit/window_shell.h"
 #include "windowkit/wx_ids.h"
+#include "document/fire_area.h"
 #include "document/model_document.h"
 #include "document/main_frame_services.h"
 #include "platform/resources/command_ids.h"
@@ -135,7 +136,9 @@ void CSchematicWindow::SetResultMode(int mode) {
 }
 
 void CSchematicWindow::FillTimeSteps(int count, int step) {
-  if (IViewBars* frame = ShellViewBars()) frame->FillSchematicTimeSteps(count, step);
+  if (IViewBars* frame = ShellViewBars())
+    frame->FillSchematicTimeSteps(count, step,
+                                  GetSchematicView().GetDoc().Fire().ResultSteps().units);
 }
 
 bool CSchematicWindow::AskFilePath(const std::string& title, const std::string& filter,

@@ -183,11 +183,16 @@ TEST_F(FireRunTest, AKernelThatStoppedEarlyIsReportedAsStoppingEarlyNamingTheLas
         doc_.Fire().SorvaStatusLines().back(),
         FormatString3(LoadResString(IDS_SORVA_STATUS_STOPPED_EARLY), c.lastStep, c.lastTime, "10"));
     EXPECT_EQ(Text("SELECT max([Time Index]) FROM SorvaPhaseData"), c.lastStep);
+    // The views' time steps end there too, at the time the listing gave it.
+    const FireResultSteps steps = doc_.Fire().ResultSteps();
+    EXPECT_EQ(FormatInt(steps.last), c.lastStep);
+    EXPECT_EQ(FireStepTimeText(steps, steps.last), c.lastTime);
   }
   // A run that holds every step is complete, and its status says so.
   host_.messages.clear();
   Run("full");
   EXPECT_EQ(LastMessage(), kFireComplete);
+  EXPECT_EQ(doc_.Fire().ResultSteps().last, 10);
   EXPECT_EQ(doc_.Fire().SorvaStatusLines().back(),
             FormatString1(LoadResString(IDS_SORVA_STATUS_RESULTS), "10"));
 }

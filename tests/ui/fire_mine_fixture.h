@@ -67,17 +67,20 @@ class FireMineTest : public Base {
   // The mine opened (mine_), a fire source placed on its longest branch and a fire run against
   // the stand-in kernel to its end: the burning branch, or 0 after failing the test.
   std::int32_t RunFireOnMine() {
-    mine_ = OpenMine();
-    if (mine_ == nullptr) {
-      ADD_FAILURE() << "the mine did not open";
+    const std::int32_t branch = RunFireOnMineIn("full");
+    if (branch != 0 && this->shownDialogs.back().message != kFireComplete) {
+      ADD_FAILURE() << "the fire run did not complete";
       return 0;
     }
-    const std::int32_t branch = PlaceFireSource(*mine_);
-    SetStandinKernelMode(modelFolder_, "full");
-    this->AnswerNextDialog(wxID_OK);
-    this->Command(ID_SORVA_RUN);
-    if (this->shownDialogs.empty() || this->shownDialogs.back().message != kFireComplete) {
-      ADD_FAILURE() << "the fire run did not complete";
+    return branch;
+  }
+  // The same with a kernel that states after its third step that it left the steps from the
+  // hour 2.00 out: the results end at step 4 (120 MIN) of the 10 the deck asks for.
+  std::int32_t RunFireOnMineStoppingEarly() {
+    const std::int32_t branch = RunFireOnMineIn("quasi");
+    if (branch != 0 &&
+        this->shownDialogs.back().message.rfind("Sorva execution stopped early", 0) != 0) {
+      ADD_FAILURE() << "the fire run did not stop early: " << this->shownDialogs.back().message;
       return 0;
     }
     return branch;
@@ -86,6 +89,26 @@ class FireMineTest : public Base {
   CGalvwinDoc* mine_ = nullptr;
   std::filesystem::path modelFolder_;
   std::filesystem::path kernelFolder_ = MakeStandinKernelFolder(this->dir_ / "fire kernel");
+
+ private:
+  // The run with the stand-in in that mode, its last message answered: the burning branch, or 0
+  // after failing the test when the run said nothing.
+  std::int32_t RunFireOnMineIn(const char* mode) {
+    mine_ = OpenMine();
+    if (mine_ == nullptr) {
+      ADD_FAILURE() << "the mine did not open";
+      return 0;
+    }
+    const std::int32_t branch = PlaceFireSource(*mine_);
+    SetStandinKernelMode(modelFolder_, mode);
+    this->AnswerNextDialog(wxID_OK);
+    this->Command(ID_SORVA_RUN);
+    if (this->shownDialogs.empty()) {
+      ADD_FAILURE() << "the fire run said nothing";
+      return 0;
+    }
+    return branch;
+  }
 };
 
 }  // namespace galv::test

@@ -174,22 +174,24 @@ TEST_F(BarsTest, TheSecondTextPaneExistsOnlyBesideTheDrawings) {
 TEST_F(BarsTest, TheTimeListHoldsMultiplesOfTheStepAndKeepsTheTimeIndex) {
   const struct {
     int count, step;
+    const char* units;  // beside the list
     std::vector<std::string> entries;
   } cases[] = {
-      {0, 0, {"0"}},
-      {-3, 5, {"0"}},
-      {5, 30, {"0", "30", "60", "90", "120"}},
-      {3, 1, {"0", "1", "2"}},
+      {0, 0, "", {"0"}},
+      {-3, 5, "", {"0"}},
+      {5, 30, "MIN", {"0", "30", "60", "90", "120"}},
+      {3, 1, "MIN", {"0", "1", "2"}},
   };
   Start();
   for (CResultBar* bar : {&Frame().GetSchematicResultBar(), &Frame().GetVisualResultBar()}) {
     for (const auto& c : cases) {
       SCOPED_TRACE(testing::Message() << c.count << " x " << c.step);
       bar->SetResultModeSel(1);
-      bar->FillTimeSteps(7, 10);
+      bar->FillTimeSteps(7, 10, "S");
       bar->SetResultTime(4);
-      bar->FillTimeSteps(c.count, c.step);
+      bar->FillTimeSteps(c.count, c.step, c.units);
       EXPECT_EQ(Entries(*bar, IDC_RESULT_TIME), c.entries);
+      EXPECT_EQ(ResultControl(*bar, IDC_RESULT_TIME_UNIT)->GetLabel().utf8_string(), c.units);
       EXPECT_EQ(dynamic_cast<wxChoice*>(ResultControl(*bar, IDC_RESULT_TIME))->GetSelection(), 0);
       int count = 0, step = 0;
       EXPECT_EQ(bar->GetTimeSteps(count, step), 0);
@@ -204,7 +206,7 @@ TEST_F(BarsTest, TheTimeListHoldsMultiplesOfTheStepAndKeepsTheTimeIndex) {
 TEST_F(BarsTest, TheResultTimeFollowsTheMode) {
   Start();
   CResultBar& bar = Frame().GetSchematicResultBar();
-  bar.FillTimeSteps(6, 15);
+  bar.FillTimeSteps(6, 15, "MIN");
   dynamic_cast<wxChoice*>(ResultControl(bar, IDC_RESULT_TIME))->SetSelection(3);
   const struct {
     int mode;

@@ -3,8 +3,10 @@
 // buffer (a picture of a GL canvas taken through the toolkit is black); a branch shows in its
 // colour where the camera puts it; a click picks the branch under the pointer; the branch menu,
 // the settings' dialogs and the copy; the value labels in every picture but a drag's; a display
-// without OpenGL says so; closing the view gives its display lists back. After a fire run, Final Results shows the run's last step here and in
-// the schematic; the status bar tells whether the results are current.
+// without OpenGL says so; closing the view gives its display lists back. After a fire run, Final
+// Results shows the run's last step here and in the schematic (after a run that stopped early,
+// the last step read, and the bars list the steps up to it in the listing's unit); the status bar
+// tells whether the results are current.
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -802,7 +804,55 @@ TEST_F(VisualLabelsWindowTest, LabelsWentAfterTheBranchMenuOrADialogOverTheView)
   }
 }
 
-class VisualFireWindowTest : public FireMineTest<VisualWindowTest> {};
+class VisualFireWindowTest : public FireMineTest<VisualWindowTest> {
+ protected:
+  double Stored(const std::string& column, int airway, int step) {
+    return std::stod(QueryText(*mine_->GetDatabase(),
+                               "SELECT [" + column + "] FROM SorvaPhaseData WHERE AirwayID = " +
+                                   FormatInt(airway) + " AND [Time Index] = " + FormatInt(step)));
+  }
+  // Every branch of a view shows the step's airflow and average temperature as stored, in the
+  // model's units: a failure names how many do not, and the first of them.
+  void ExpectTheStep(BranchRecordMap& records, int step, const char* where) {
+    const bool metric = mine_->GetUnits() == 1;
+    int branches = 0, wrong = 0;
+    std::string first;
+    records.ForEach([&](BranchRecord& record) {
+      const int airway = record.data.m_nSequence;
+      double airflow = Stored("Airflow", airway, step);
+      double temperature = Stored("Average Temp", airway, step);
+      if (metric) {
+        airflow *= 0.472;
+        temperature = (temperature - 32) / 1.8;
+      }
+      ++branches;
+      if (std::fabs(record.fire.airflow - airflow) <= 1e-9 &&
+          std::fabs(record.fire.averageTemperature - temperature) <= 1e-9)
+        return;
+      if (wrong++ == 0)
+        first = "airway " + FormatInt(airway) + " shows " + FormatRoundTrip(record.fire.airflow) +
+                " and " + FormatRoundTrip(record.fire.averageTemperature) + ", not " +
+                FormatRoundTrip(airflow) + " and " + FormatRoundTrip(temperature);
+    });
+    EXPECT_GT(branches, 0) << where;
+    EXPECT_EQ(wrong, 0) << where << ": " << first;
+  }
+  // The active window's schematic after View > Schematic.
+  ui::CSchematicWindow* OpenSchematic() {
+    Command(ID_VIEW_SCHEMATIC);
+    galv::test::Pump(200);
+    auto* frame = dynamic_cast<CChildFrame*>(Frame().GetActiveChild());
+    return frame != nullptr ? dynamic_cast<ui::CSchematicWindow*>(frame->GetView()) : nullptr;
+  }
+  // A bar's time list and the unit beside it.
+  static wxChoice* TimeList(CResultBar& bar) {
+    return dynamic_cast<wxChoice*>(bar.GetPanel()->FindWindow(WxId(IDC_RESULT_TIME)));
+  }
+  static std::string TimeUnit(CResultBar& bar) {
+    wxWindow* unit = bar.GetPanel()->FindWindow(WxId(IDC_RESULT_TIME_UNIT));
+    return unit != nullptr ? unit->GetLabel().utf8_string() : std::string("(no label)");
+  }
+};
 
 // After a run against the stand-in kernel, the 3-D view of a real mine shows the results by
 // time step chosen from the menu: the bar's Next button and the menu's Last Time Step wrap the
@@ -919,12 +969,6 @@ TEST_F(VisualFireWindowTest, FinalResultsInTheSchematicShowedTheStepLastBrowsed)
   int last = 0;
   mine_->GetMiscInt("Max Time Index", last, false);
   ASSERT_GE(last, 2);
-  const bool metric = mine_->GetUnits() == 1;
-  auto stored = [&](const std::string& column, int airway, int step) {
-    return std::stod(QueryText(*mine_->GetDatabase(),
-                               "SELECT [" + column + "] FROM SorvaPhaseData WHERE AirwayID = " +
-                                   FormatInt(airway) + " AND [Time Index] = " + FormatInt(step)));
-  };
   // The branches whose average temperature in the last step differs from step 0's: the fire
   // warmed them.
   const int warmed = std::stoi(
@@ -933,45 +977,16 @@ TEST_F(VisualFireWindowTest, FinalResultsInTheSchematicShowedTheStepLastBrowsed)
                 " b.AirwayID WHERE a.[Time Index] = 0 AND b.[Time Index] = " +
                     FormatInt(last) + " AND abs(a.[Average Temp] - b.[Average Temp]) > 1"));
   ASSERT_GT(warmed, 0);
-  // Every branch of a view shows the last step's airflow and average temperature: the number
-  // of branches that do not, and the first of them.
-  auto expectTheLastStep = [&](BranchRecordMap& records, const char* where) {
-    int branches = 0, wrong = 0;
-    std::string first;
-    records.ForEach([&](BranchRecord& record) {
-      const int airway = record.data.m_nSequence;
-      double airflow = stored("Airflow", airway, last);
-      double temperature = stored("Average Temp", airway, last);
-      if (metric) {
-        airflow *= 0.472;
-        temperature = (temperature - 32) / 1.8;
-      }
-      ++branches;
-      if (std::fabs(record.fire.airflow - airflow) <= 1e-9 &&
-          std::fabs(record.fire.averageTemperature - temperature) <= 1e-9)
-        return;
-      if (wrong++ == 0)
-        first = "airway " + FormatInt(airway) + " shows " + FormatRoundTrip(record.fire.airflow) +
-                " and " + FormatRoundTrip(record.fire.averageTemperature) + ", not " +
-                FormatRoundTrip(airflow) + " and " + FormatRoundTrip(temperature);
-    });
-    EXPECT_GT(branches, 0) << where;
-    EXPECT_EQ(wrong, 0) << where << ": " << first;
-  };
 
   // The schematic, Model > Final Results as a user chooses it.
-  Command(ID_VIEW_SCHEMATIC);
-  galv::test::Pump(200);
-  auto* schematicFrame = dynamic_cast<CChildFrame*>(Frame().GetActiveChild());
-  ASSERT_NE(schematicFrame, nullptr);
-  auto* schematic = dynamic_cast<ui::CSchematicWindow*>(schematicFrame->GetView());
+  ui::CSchematicWindow* schematic = OpenSchematic();
   ASSERT_NE(schematic, nullptr);
   CSchematicView& plan = schematic->GetSchematicView();
   ASSERT_EQ(plan.fireResultMode, 0);
   Command(ID_FIRE_RESULT_MODE2);
   EXPECT_EQ(plan.fireResultMode, 2);
   EXPECT_EQ(plan.timeIndex, last);
-  expectTheLastStep(plan.Branches(), "schematic");
+  ExpectTheStep(plan.Branches(), last, "schematic");
   // The airflow chosen in the bar's result-kind list: the status bar names it and the step.
   auto* kinds = dynamic_cast<wxChoice*>(
       Frame().GetSchematicResultBar().GetPanel()->FindWindow(WxId(IDC_RESULT_KIND)));
@@ -992,10 +1007,90 @@ TEST_F(VisualFireWindowTest, FinalResultsInTheSchematicShowedTheStepLastBrowsed)
   Command(ID_FIRE_RESULT_MODE2);
   EXPECT_EQ(view.Fire().State().fireResultMode, 2);
   EXPECT_EQ(view.Fire().State().fireTimeIndex, last);
-  expectTheLastStep(view.Branches(), "3-D view");
+  ExpectTheStep(view.Branches(), last, "3-D view");
   galv::test::Pump(100);
   const wxImage picture = Picture(*window, "view3d-fire-final-results-picture");
   SaveSnapshot(&Frame(), "view3d-fire-final-results", SnapshotInset{window, &picture});
+}
+
+// Mended faults: after a run whose kernel stopped early, Final Results and both bars' time lists
+// went on to the deck's last step, which has no rows (an empty picture); the bars said "s"
+// beside times that count the listing's minutes, and the fume-front message named a time-step
+// index where the bar shows a time.
+TEST_F(VisualFireWindowTest, AfterARunThatStoppedEarlyFinalResultsShowedTheDecksEmptyLastStep) {
+  ASSERT_NE(RunFireOnMineStoppingEarly(), 0);
+  CDaoDatabase& db = *mine_->GetDatabase();
+  int deckLast = 0, increment = 0;
+  mine_->GetMiscInt("Max Time Index", deckLast, false);
+  mine_->GetMiscInt("Sorva Time Incr", increment, false);
+  const int last = std::stoi(QueryText(db, "SELECT max([Time Index]) FROM SorvaPhaseData"));
+  ASSERT_GE(last, 2);
+  ASSERT_LT(last, deckLast);
+  // The time of the last step as the listing gave it ("120 MIN"), and its unit.
+  const std::string where = " FROM SorvaPhaseData WHERE [Time Index] = " + FormatInt(last);
+  const std::string units = QueryText(db, "SELECT min([Time Units])" + where);
+  ASSERT_FALSE(units.empty());
+  const std::string lastTime = FormatInt(last * increment) + " " + units;
+  ASSERT_EQ(QueryText(db, "SELECT min([Elapsed Time]) || ' ' || min([Time Units])" + where),
+            lastTime);
+
+  // The schematic: Final Results shows the last step read, and so does the bar's last time.
+  ui::CSchematicWindow* schematic = OpenSchematic();
+  ASSERT_NE(schematic, nullptr);
+  CSchematicView& plan = schematic->GetSchematicView();
+  Command(ID_FIRE_RESULT_MODE2);
+  EXPECT_EQ(plan.timeIndex, last);
+  ExpectTheStep(plan.Branches(), last, "schematic, final results");
+  SaveSnapshot(&Frame(), "fire-schematic-stopped-early-final-results");
+  // A branch without a fume front in that step: the message names the step's time.
+  const int airway =
+      std::stoi(QueryText(db, "SELECT min(AirwayID)" + where + " AND NOT [Is Fume Front]"));
+  std::int32_t branch = 0;
+  plan.Branches().ForEach([&](BranchRecord& record) {
+    if (record.data.m_nSequence == airway) branch = record.data.m_nBranchID;
+  });
+  ASSERT_GT(branch, 0);
+  plan.currentBranch = branch;
+  AnswerNextDialog(wxID_OK);
+  const std::size_t shown = shownDialogs.size();
+  Command(ID_SHOW_FUME_FRONT);
+  ASSERT_EQ(shownDialogs.size(), shown + 1);
+  EXPECT_EQ(shownDialogs.back().message,
+            "There is no fume front in branch " + FormatInt(branch) + " at " + lastTime + ".");
+
+  CResultBar& plansBar = Frame().GetSchematicResultBar();
+  Command(ID_FIRE_RESULT_MODE1);
+  wxChoice* times = TimeList(plansBar);
+  ASSERT_NE(times, nullptr);
+  ASSERT_EQ(times->GetCount(), static_cast<unsigned>(last + 1));
+  EXPECT_EQ(times->GetString(last).utf8_string() + " " + TimeUnit(plansBar), lastTime);
+  Command(ID_TIME_INDEX_FIRST);
+  Command(ID_TIME_INDEX_LAST);
+  EXPECT_EQ(plan.timeIndex, last);
+  EXPECT_EQ(times->GetSelection(), last);
+  ExpectTheStep(plan.Branches(), last, "schematic, last time step");
+  SaveSnapshot(&Frame(), "fire-schematic-stopped-early-last-step");
+
+  // The 3-D view, the same.
+  CVisualWindow* window = OpenVisual();
+  ASSERT_NE(window, nullptr);
+  CVisualView& view = window->GetVisualView();
+  Command(ID_FIRE_RESULT_MODE2);
+  EXPECT_EQ(view.Fire().State().fireTimeIndex, last);
+  ExpectTheStep(view.Branches(), last, "3-D view, final results");
+  CResultBar& visualBar = Frame().GetVisualResultBar();
+  Command(ID_FIRE_RESULT_MODE1);
+  times = TimeList(visualBar);
+  ASSERT_NE(times, nullptr);
+  ASSERT_EQ(times->GetCount(), static_cast<unsigned>(last + 1));
+  EXPECT_EQ(times->GetString(last).utf8_string() + " " + TimeUnit(visualBar), lastTime);
+  Command(ID_TIME_INDEX_FIRST);
+  Command(ID_TIME_INDEX_LAST);
+  EXPECT_EQ(view.Fire().State().fireTimeIndex, last);
+  ExpectTheStep(view.Branches(), last, "3-D view, last time step");
+  galv::test::Pump(100);
+  const wxImage picture = Picture(*window, "view3d-fire-stopped-early-picture");
+  SaveSnapshot(&Frame(), "view3d-fire-stopped-early-last-step", SnapshotInset{window, &picture});
 }
 
 // Mended fault: after Model > Execute Simulation (F5) had run without a fault, the 3-D view's

@@ -11,6 +11,7 @@
 #include "windowkit/view_bars.h"
 #include "windowkit/window_shell.h"
 #include "windowkit/wx_ids.h"
+#include "document/fire_area.h"
 #include "document/model_document.h"
 #include "document/main_frame_services.h"
 #include "platform/host/host.h"
@@ -200,7 +201,8 @@ void CVisualWindow::ShowResultBar(bool show) {
 }
 
 void CVisualWindow::FillTimeSteps(int count, int step) {
-  if (IViewBars* frame = ShellViewBars()) frame->FillVisualTimeSteps(count, step);
+  if (IViewBars* frame = ShellViewBars())
+    frame->FillVisualTimeSteps(count, step, GetVisualView().GetDoc().Fire().ResultSteps().units);
 }
 
 int CVisualWindow::GetResultParamSelection() {
