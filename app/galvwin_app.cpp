@@ -37,7 +37,7 @@ namespace galv {
 
 CGalvwinApp& TheApp() { return *static_cast<CGalvwinApp*>(wxTheApp); }
 
-CGalvwinApp::CGalvwinApp() : printData_(std::make_unique<wxPrintData>()) {
+CGalvwinApp::CGalvwinApp() {
   Bind(wxEVT_MENU, &CGalvwinApp::OnAppAbout, this, WxId(ID_APP_ABOUT));
   Bind(wxEVT_MENU, &CGalvwinApp::OnFileNew, this, WxId(ID_FILE_NEW));
   Bind(wxEVT_MENU, &CGalvwinApp::OnFileOpen, this, WxId(ID_FILE_OPEN));
@@ -58,6 +58,11 @@ bool CGalvwinApp::OnInit() {
   // 1. The resource module: every menu, tool bar, layout, bitmap and text comes from it.
   if (!LoadResources()) return false;
   wxInitAllImageHandlers();
+  // The print data is made here, not with the application object: only now has the toolkit's
+  // print module installed its print factory, whose settings the print data must carry. Made
+  // before, it carries wxWidgets' own PostScript settings, which the toolkit's page setup takes
+  // for its own and crashes on.
+  printData_ = std::make_unique<wxPrintData>();
   wxXmlResource::Get()->InitAllHandlers();
 
   // 2. The column catalogue (from the module's captions and unit labels) and the colour table.

@@ -112,6 +112,13 @@ int ToolkitPrintDialogAnswer::Look(void* self) {
   auto& answer = *static_cast<ToolkitPrintDialogAnswer*>(self);
   GList* windows = gtk_window_list_toplevels();
   for (GList* at = windows; at != nullptr; at = at->next) {
+    // 4. The dialog's question whether a file already at the name is to be replaced: Replace.
+    if (GTK_IS_MESSAGE_DIALOG(at->data) && gtk_widget_get_visible(GTK_WIDGET(at->data)) &&
+        answer.pressed_ != nullptr &&
+        gtk_window_get_transient_for(GTK_WINDOW(at->data)) == answer.pressed_) {
+      gtk_dialog_response(GTK_DIALOG(at->data), GTK_RESPONSE_ACCEPT);
+      break;
+    }
     if (!GTK_IS_PRINT_UNIX_DIALOG(at->data) || !gtk_widget_get_visible(GTK_WIDGET(at->data)) ||
         at->data == answer.pressed_)
       continue;
@@ -156,6 +163,42 @@ int ToolkitPrintDialogAnswer::Look(void* self) {
           return G_SOURCE_REMOVE;
         },
         dialog);
+    break;
+  }
+  g_list_free(windows);
+  return G_SOURCE_CONTINUE;
+}
+
+ToolkitPageSetupAnswer::ToolkitPageSetupAnswer(int response, bool landscape,
+                                               const std::string& pictureName)
+    : response_(response), landscape_(landscape), pictureName_(pictureName) {
+  source_ = g_timeout_add(100, reinterpret_cast<GSourceFunc>(&ToolkitPageSetupAnswer::Look), this);
+}
+
+ToolkitPageSetupAnswer::~ToolkitPageSetupAnswer() { g_source_remove(source_); }
+
+int ToolkitPageSetupAnswer::Look(void* self) {
+  auto& answer = *static_cast<ToolkitPageSetupAnswer*>(self);
+  GList* windows = gtk_window_list_toplevels();
+  for (GList* at = windows; at != nullptr; at = at->next) {
+    if (!GTK_IS_PAGE_SETUP_UNIX_DIALOG(at->data) || !gtk_widget_get_visible(GTK_WIDGET(at->data)) ||
+        at->data == answer.pressed_)
+      continue;
+    auto* dialog = GTK_PAGE_SETUP_UNIX_DIALOG(at->data);
+    if (answer.seen_ != at->data) {
+      answer.seen_ = at->data;
+      break;
+    }
+    if (!answer.pictureName_.empty()) SaveToolkitPicture(GTK_WIDGET(dialog), answer.pictureName_);
+    if (answer.landscape_) {
+      GtkPageSetup* page = gtk_page_setup_copy(gtk_page_setup_unix_dialog_get_page_setup(dialog));
+      gtk_page_setup_set_orientation(page, GTK_PAGE_ORIENTATION_LANDSCAPE);
+      gtk_page_setup_unix_dialog_set_page_setup(dialog, page);
+      g_object_unref(page);
+    }
+    answer.pressed_ = dialog;
+    ++answer.answered_;
+    gtk_dialog_response(GTK_DIALOG(dialog), answer.response_);
     break;
   }
   g_list_free(windows);

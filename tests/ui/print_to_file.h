@@ -27,7 +27,7 @@ int PostScriptPageCount(const std::string& postScript);
 
 // Answers the toolkit's print dialog, as the program shows it, as a user who prints into a file
 // does: its "Print to File" printer chosen with the file's name and kind ("pdf", "ps"), and
-// Print. The
+// Print; a file already at the name is replaced, as the dialog asks. The
 // dialog lists the file printer alone (no printer of the machine answers in its place). Its
 // picture is saved as pictureName.
 class ToolkitPrintDialogAnswer {
@@ -53,6 +53,31 @@ class ToolkitPrintDialogAnswer {
   // The dialog seen ready to print at the look before: it is pictured and pressed at the next
   // look, once the toolkit has drawn what it shows.
   const void* ready_ = nullptr;
+  int answered_ = 0;
+};
+
+// Answers the toolkit's page setup dialog, as the program shows it for File > Print Setup, with
+// a response of the toolkit's (GTK_RESPONSE_OK, GTK_RESPONSE_CANCEL); with landscape, the page
+// is turned to landscape first, as a user who chooses that orientation does. Its picture is
+// saved as pictureName.
+class ToolkitPageSetupAnswer {
+ public:
+  ToolkitPageSetupAnswer(int response, bool landscape, const std::string& pictureName);
+  ~ToolkitPageSetupAnswer();
+  ToolkitPageSetupAnswer(const ToolkitPageSetupAnswer&) = delete;
+  ToolkitPageSetupAnswer& operator=(const ToolkitPageSetupAnswer&) = delete;
+  // How many page setup dialogs it answered.
+  int Answered() const { return answered_; }
+
+ private:
+  static int Look(void* self);
+  int response_;
+  bool landscape_;
+  std::string pictureName_;
+  unsigned source_ = 0;
+  const void* pressed_ = nullptr;
+  // The dialog seen at the look before: answered at the next look, once the toolkit has drawn it.
+  const void* seen_ = nullptr;
   int answered_ = 0;
 };
 
