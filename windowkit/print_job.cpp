@@ -4,10 +4,12 @@
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <string>
-#include <system_error>
+#include <string_view>
 
 #include <wx/app.h>
 #include <wx/print.h>
@@ -18,6 +20,9 @@
 #include <gtk/gtk.h>
 #include <gtk/gtkunixprint.h>
 
+#include "platform/fs/regular_file.h"
+#include "platform/fs/replace_file.h"
+#include "platform/fs/working_folder.h"
 #include "platform/host/host.h"
 #include "platform/resources/resource_strings.h"
 #include "platform/text/format_string.h"
@@ -29,6 +34,9 @@ namespace {
 
 // The last page of a job of every page (the printout says where its pages end).
 constexpr int kEveryPage = 9999;
+
+// No print file comes near it: a file the printer wrote past it is not read back.
+constexpr std::uintmax_t kMaxPrintFileBytes = std::uintmax_t{1} << 30;
 
 // The GTK settings behind the print data, or null when the print factory is not GTK's.
 GtkPrintSettings* GtkSettingsOf(wxPrintData& data) {
@@ -194,6 +202,42 @@ std::string ExportPdf(wxWindow* parent, wxPrintout& printout, wxPrintDialogData&
   return complaint;
 }
 
+// Whether a print file of its kind is whole, as far as its bytes tell: neither writer says when a
+// write fails (a full disk, a file-size limit), and a file cut there stops short of its last
+// line. A PDF ends with its end-of-file comment; PostScript as wxWidgets writes it, with its last
+// page's showpage (and a grestore when a clip was left set).
+bool IsWholePrintFile(std::string_view bytes, const std::string& kind) {
+  const std::string_view start = kind == "pdf" ? "%PDF-" : "%!PS";
+  if (!bytes.starts_with(start)) return false;
+  const auto trim = [&bytes] {
+    while (!bytes.empty() && std::isspace(static_cast<unsigned char>(bytes.back())))
+      bytes.remove_suffix(1);
+  };
+  trim();
+  if (kind == "pdf") return bytes.ends_with("%%EOF");
+  if (bytes.ends_with("grestore")) {
+    bytes.remove_suffix(std::string_view("grestore").size());
+    trim();
+  }
+  return bytes.ends_with("showpage");
+}
+
+// The pages of the job, of that kind, into the file pages; answers the printer's complaint,
+// empty when it wrote them.
+std::string PrintPages(wxWindow* parent, wxPrintout& printout, wxPrintDialogData& job,
+                       const std::string& kind, const std::filesystem::path& pages) {
+  wxPrintData& data = job.GetPrintData();
+  GtkPrintSettings* settings = GtkSettingsOf(data);
+  if (kind == "pdf" && settings != nullptr)
+    return ExportPdf(parent, printout, job, settings, pages);
+  data.SetPrintMode(wxPRINT_MODE_FILE);
+  data.SetFilename(wxString::FromUTF8(pages.string()));
+  wxPostScriptPrinter printer(&job);
+  if (printer.Print(parent, &printout, false)) return std::string();
+  return wxPrinter::GetLastError() == wxPRINTER_CANCELLED ? "the print was stopped"
+                                                          : "the pages were not written";
+}
+
 bool PrintIntoFile(wxWindow* parent, wxPrintout& printout, wxPrintDialogData& job) {
   wxPrintData& data = job.GetPrintData();
   const std::filesystem::path file(data.GetFilename().utf8_string());
@@ -202,30 +246,40 @@ bool PrintIntoFile(wxWindow* parent, wxPrintout& printout, wxPrintDialogData& jo
     Refuse(IDS_PRINT_FILE_KIND, kind);
     return false;
   }
-  // 1. The file can be written (made when it is new; what it held stays until it is written).
-  errno = 0;
-  if (std::FILE* probe = std::fopen(file.c_str(), "ab")) {
-    std::fclose(probe);
-  } else {
-    Refuse(IDS_PRINT_FILE_FAILED, file.string(), std::strerror(errno != 0 ? errno : EIO));
+  // 1. What is at the name is a regular file, which the print replaces, or nothing yet: a FIFO
+  //    would wait for a reader for ever, and a device or a folder is no file to print into.
+  {
+    const RegularFile existing(file, std::numeric_limits<std::uintmax_t>::max());
+    if (!existing.IsOpen() &&
+        (existing.Refusal() != FileRefusal::kCannotOpen || existing.Error() != ENOENT)) {
+      Refuse(IDS_PRINT_FILE_FAILED, file.string(), existing.ReasonText());
+      return false;
+    }
+  }
+  // 2. The pages into a private folder of the program's own.
+  std::string complaint;
+  WorkingFolder folder;
+  if (!folder.Create(complaint)) {
+    Refuse(IDS_PRINT_FILE_FAILED, file.string(), complaint);
     return false;
   }
-  // 2. The pages.
-  std::string complaint;
-  GtkPrintSettings* settings = GtkSettingsOf(data);
-  if (kind == "pdf" && settings != nullptr) {
-    complaint = ExportPdf(parent, printout, job, settings, file);
-  } else {
-    data.SetPrintMode(wxPRINT_MODE_FILE);
-    wxPostScriptPrinter printer(&job);
-    if (!printer.Print(parent, &printout, false))
-      complaint = wxPrinter::GetLastError() == wxPRINTER_CANCELLED ? "the print was stopped"
-                                                                   : "the pages were not written";
+  const std::filesystem::path pages = folder.Path() / ("pages." + kind);
+  complaint = PrintPages(parent, printout, job, kind, pages);
+  // 3. Read back whole, and only a whole file is put at the name: written beside it and renamed
+  //    over it, so that a failure leaves what was there.
+  if (complaint.empty()) {
+    RegularFile written(pages, kMaxPrintFileBytes);
+    std::string bytes;
+    if (!written.IsOpen() || !written.ReadAll(bytes)) {
+      complaint = written.ReasonText();
+    } else if (bytes.empty()) {
+      complaint = "no page was written";
+    } else if (!IsWholePrintFile(bytes, kind)) {
+      complaint = "the pages could not be written whole";
+    } else if (const int error = ReplaceFileContents(file, bytes); error != 0) {
+      complaint = std::strerror(error);
+    }
   }
-  // 3. What is there.
-  std::error_code error;
-  if (complaint.empty() && std::filesystem::file_size(file, error) == 0)
-    complaint = "no page was written";
   if (complaint.empty()) return true;
   Refuse(IDS_PRINT_FILE_FAILED, file.string(), complaint);
   return false;

@@ -1,10 +1,26 @@
 // File > Print as a user prints on a desktop without a printer: the toolkit's print dialog, its
 // "Print to File" printer, a file name and its kind, Print. The file the dialog names is written
 // with the pages; a print that cannot be written says why.
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <condition_variable>
 #include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <optional>
+#include <set>
 #include <string>
+#include <thread>
 
 #include "document/galvwin_doc.h"
+#include "platform/fs/file_strings.h"
+#include "platform/resources/resource_strings.h"
 #include "platform/resources/command_ids.h"
 #include "tests/ui/print_to_file.h"
 #include "tests/ui/table_window_test.h"
@@ -32,13 +48,18 @@ class PrintJobTest : public TableWindowTest {
     Command(ID_FILE_OPEN);
     ASSERT_NE(OnlyDocument(), nullptr);
   }
-  // File > Print of the active window, answered into the file; the file's bytes.
-  std::string PrintInto(const std::filesystem::path& file, const std::string& kind,
-                        const std::string& pictureName) {
+  // File > Print of the active window, answered into the file.
+  void PrintToFile(const std::filesystem::path& file, const std::string& kind,
+                   const std::string& pictureName) {
     ToolkitPrintDialogAnswer answer(file, kind, pictureName);
     Command(ID_FILE_PRINT);
     Pump();
     EXPECT_EQ(answer.Answered(), 1) << "the print dialog was not shown";
+  }
+  // The same; the file's bytes.
+  std::string PrintInto(const std::filesystem::path& file, const std::string& kind,
+                        const std::string& pictureName) {
+    PrintToFile(file, kind, pictureName);
     return ReadWholeFile(file);
   }
 };
@@ -98,6 +119,140 @@ TEST_F(PrintJobTest, APrintIntoAFolderThatIsNotThereSaysWhy) {
   EXPECT_NE(shownDialogs[0].message.find("No such file or directory"), std::string::npos)
       << shownDialogs[0].message;
   EXPECT_FALSE(std::filesystem::exists(pdf.parent_path()));
+}
+
+// A reader that comes to a FIFO only when a print into it still waits after a long while: it
+// takes whatever is written, so that a print hanging on the FIFO goes on and the test fails on
+// what it checks instead of hanging.
+class LateReader {
+ public:
+  explicit LateReader(std::filesystem::path fifo)
+      : thread_([this, fifo = std::move(fifo)] { Read(fifo); }) {}
+  ~LateReader() {
+    {
+      const std::lock_guard<std::mutex> lock(mutex_);
+      done_ = true;
+    }
+    wake_.notify_all();
+    thread_.join();
+  }
+  bool Came() const { return came_; }
+
+ private:
+  void Read(const std::filesystem::path& fifo) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    if (wake_.wait_for(lock, std::chrono::seconds(20), [this] { return done_; })) return;
+    came_ = true;
+    const int fd = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    if (fd < 0) return;
+    char buffer[4096];
+    while (!wake_.wait_for(lock, std::chrono::milliseconds(10), [this] { return done_; }))
+      while (::read(fd, buffer, sizeof buffer) > 0) {
+      }
+    ::close(fd);
+  }
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  bool done_ = false;
+  bool came_ = false;
+  std::thread thread_;
+};
+
+// What a folder holds, by name.
+std::set<std::string> Names(const std::filesystem::path& folder) {
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    names.insert(entry.path().filename().string());
+  return names;
+}
+
+// Print to File into a FIFO hung the program for good (the file was opened to be appended to,
+// which waits for a reader); a device or a folder at the name is no file to print into either.
+TEST_F(PrintJobTest, PrintIntoAFifoHungTheProgram) {
+  Start();
+  OpenLoop();
+  Command(ID_VIEW_SCHEMATIC);
+  Pump();
+  const std::filesystem::path fifo = dir_ / "pipe.pdf";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::filesystem::path folder = dir_ / "folder.pdf";
+  std::filesystem::create_directory(folder);
+  const struct {
+    std::filesystem::path target;
+    std::string reason;
+  } cases[] = {
+      {fifo, LoadResString(IDS_FILE_NOT_REGULAR)},
+      {"/dev/null", LoadResString(IDS_FILE_NOT_REGULAR)},
+      {folder, "Is a directory"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.target);
+    const std::set<std::string> before = Names(dir_.path());
+    shownDialogs.clear();
+    AnswerNextDialog(wxID_OK, "");
+    {
+      std::optional<LateReader> reader;
+      if (c.target == fifo) reader.emplace(fifo);
+      PrintToFile(c.target, "pdf", "");
+      if (reader) {
+        EXPECT_FALSE(reader->Came()) << "the print waited for a reader";
+      }
+    }
+    ASSERT_EQ(shownDialogs.size(), 1u);
+    EXPECT_NE(shownDialogs[0].message.find(c.target.string()), std::string::npos)
+        << shownDialogs[0].message;
+    EXPECT_NE(shownDialogs[0].message.find(c.reason), std::string::npos) << shownDialogs[0].message;
+    EXPECT_EQ(Names(dir_.path()), before) << "a file was left beside the name";
+  }
+  EXPECT_EQ(std::filesystem::status(fifo).type(), std::filesystem::file_type::fifo);
+  EXPECT_TRUE(std::filesystem::is_empty(folder));
+}
+
+// A print that could not be written whole (a full disk, a file-size limit) was reported as
+// printed, and left a cut file without its end (or an empty one) at the name. It says why, and
+// leaves what was at the name as it was; once there is room the same print is whole.
+TEST_F(PrintJobTest, APrintCutShortByAFullDiskWasReportedAsPrinted) {
+  Start();
+  OpenLoop();
+  Command(ID_VIEW_SCHEMATIC);
+  Pump();
+  // A first print keeps the view's page settings with the model, as every print after finds them.
+  PrintInto(dir_ / "first.pdf", "pdf", "");
+  const std::filesystem::path kept = dir_ / "kept.pdf";
+  { std::ofstream(kept) << "the print before"; }
+  const struct {
+    std::filesystem::path target;
+    const char* kind;
+    const char* end;  // the file's last line
+  } cases[] = {{dir_ / "new.pdf", "pdf", "%%EOF"},
+               {kept, "pdf", "%%EOF"},
+               {dir_ / "new.ps", "ps", "showpage"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.target);
+    const std::set<std::string> before = Names(dir_.path());
+    const std::string was = ReadWholeFile(c.target);
+    shownDialogs.clear();
+    AnswerNextDialog(wxID_OK, "");
+    // No file of this process may grow past a few thousand bytes while it prints.
+    rlimit limit{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limit), 0);
+    const rlimit small{4000, limit.rlim_max};
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    PrintToFile(c.target, c.kind, "");
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+    ASSERT_EQ(shownDialogs.size(), 1u) << "the print was reported as printed";
+    EXPECT_NE(shownDialogs[0].message.find(c.target.string()), std::string::npos)
+        << shownDialogs[0].message;
+    EXPECT_EQ(Names(dir_.path()), before) << "a file was left at or beside the name";
+    EXPECT_EQ(ReadWholeFile(c.target), was);
+    // With room again, the same print writes the whole file.
+    shownDialogs.clear();
+    const std::string bytes = PrintInto(c.target, c.kind, "");
+    EXPECT_TRUE(shownDialogs.empty()) << shownDialogs.front().message;
+    std::string end = bytes.substr(bytes.size() - std::min<std::size_t>(bytes.size(), 16));
+    while (!end.empty() && std::isspace(static_cast<unsigned char>(end.back()))) end.pop_back();
+    EXPECT_TRUE(end.ends_with(c.end)) << "the file ends before its end: " << end;
+  }
 }
 
 }  // namespace
