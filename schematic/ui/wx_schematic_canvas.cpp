@@ -412,6 +412,21 @@ void WxSchematicCanvas::Figure(const FigureKey& key, const DevicePoint& corner) 
   if (GatherFigure(key, corner)) return;
   FlushDrawn();
   DrawFigure(dc_, key, corner);
+  ResetPrinterColour();
+}
+
+void WxSchematicCanvas::ResetPrinterColour() {
+  // The toolkit's printer context remembers the colour it set last and skips setting the same
+  // again; an ellipse or a polygon sets its colours between a save and a restore of the drawing
+  // state, so that afterwards the context has the colour from before the figure while it
+  // remembers the figure's. A text or a fill in the figure's colour after it was drawn in the
+  // colour restored, mostly none at all, and the page lost it (the junction numbers, the values
+  // and the arrows after the junctions' circles). A transparent brush sets its colour (none)
+  // always and remembers it: the next colour is then set whatever it is.
+  if (!device_.printing) return;
+  const wxBrush kept = dc_.GetBrush();
+  dc_.SetBrush(*wxTRANSPARENT_BRUSH);
+  dc_.SetBrush(kept);
 }
 
 void WxSchematicCanvas::DrawFigure(wxDC& dc, const FigureKey& key, const DevicePoint& corner) {

@@ -122,6 +122,9 @@ class WxSchematicCanvas : public ISchematicCanvas, public ITextMeasure {
   void Figure(const FigureKey& key, const DevicePoint& corner);
   // The figure drawn by a device context (in its pen and brush) with its box's corner there.
   static void DrawFigure(wxDC& dc, const FigureKey& key, const DevicePoint& corner);
+  // After a figure on a printer: the colour the toolkit's printer context keeps as set made the
+  // one it really has (see the definition).
+  void ResetPrinterColour();
   // Gathers a figure as a small picture of it in the pen and brush set, drawn by the toolkit as
   // it draws the figure on the device (kept for the canvas's life); false when the device is no
   // picture of pixels, nothing was gathered before it, the figure is too large to be worth a

@@ -22,9 +22,12 @@
 #include "network/transit_time.h"
 #include "platform/resources/command_ids.h"
 #include "platform/text/number_text.h"
+#include "schematic/branch_values.h"
+#include "schematic/recording_canvas.h"
 #include "schematic/ui/schematic_window.h"
 #include "tests/support/sql_query.h"
 #include "tests/ui/fire_mine_fixture.h"
+#include "tests/ui/print_to_file.h"
 #include "tests/ui/table_window_test.h"
 #include "tests/ui/wx_test_support.h"
 #include "windowkit/child_frame.h"
@@ -283,6 +286,48 @@ TEST_F(FireSchematicWindowTest, TransitTimeFromTheSchematicStartsFromTheSelected
   const CBranch& b = view.Branches().Find(second)->data;
   const int shared = (a.m_nFrom == b.m_nFrom || a.m_nFrom == b.m_nTo) ? a.m_nFrom : a.m_nTo;
   EXPECT_EQ(junctions[1], shared);
+}
+
+// The schematic's PDF in a fire mode had the lines, the junctions' circles and the title block,
+// but no junction numbers, pressures, branch values or flow arrows (drawn after the circles, in
+// the colour the printer had before them: none); its Print Preview had them.
+TEST_F(FireSchematicWindowTest, TheSchematicsPdfInAFireModeHadNoTextsAndNoArrows) {
+  ASSERT_NE(RunFireOnMine(), 0);
+  ui::CSchematicWindow* window = OpenSchematic();
+  ASSERT_NE(window, nullptr);
+  CSchematicView& view = window->GetSchematicView();
+  // Show: Fire input, Airflow.
+  Command(ID_FIRE_RESULT_MODE0);
+  auto* kinds = dynamic_cast<wxChoice*>(
+      Frame().GetSchematicResultBar().GetPanel()->FindWindow(WxId(IDC_RESULT_KIND)));
+  ASSERT_NE(kinds, nullptr);
+  ChooseInList(*kinds, 3);
+  galv::test::Pump(100);
+  ASSERT_EQ(view.Settings().currentParam, ParamAirflow);
+  // File > Print > Print to File > PDF.
+  const std::filesystem::path pdf = dir_ / "fire-input-airflow.pdf";
+  {
+    ToolkitPrintDialogAnswer answer(pdf, "pdf", "");
+    Command(ID_FILE_PRINT);
+    galv::test::Pump(100);
+    EXPECT_EQ(answer.Answered(), 1) << "the print dialog was not shown";
+  }
+  const std::string printed = ReadWholeFile(pdf);
+  ASSERT_EQ(printed.rfind("%PDF-", 0), 0u) << "no PDF file";
+  // The page as the view draws it on paper: its texts and its arrows.
+  CanvasDevice device;
+  device.pixelsPerInch = 300;
+  device.printing = true;
+  device.colourCount = 1 << 24;
+  RecordingCanvas paper(DeviceRect{0, 0, 2480, 3508}, device);
+  view.Printing().PrintPage(paper, view.Printing().PrintRect(2480, 3508, 300, 300), false);
+  const std::size_t texts = paper.OfKind(RecordingCanvas::Kind::Text).size();
+  const std::size_t arrows = paper.OfKind(RecordingCanvas::Kind::Polygon).size();
+  ASSERT_GT(texts, 100u);
+  ASSERT_GT(arrows, 0u);
+  // The file holds every text (a text may come in pieces), and each arrow as a closed path.
+  EXPECT_GE(PdfTextCount(printed), static_cast<int>(texts));
+  EXPECT_GE(CountOccurrences(PdfDrawing(printed), "h\n"), static_cast<int>(arrows));
 }
 
 }  // namespace

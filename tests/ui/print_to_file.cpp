@@ -1,9 +1,11 @@
 #include "tests/ui/print_to_file.h"
 
+#include <cctype>
 #include <fstream>
 #include <sstream>
 
 #include <gtest/gtest.h>
+#include <gio/gio.h>
 #include <gtk/gtk.h>
 #include <gtk/gtkunixprint.h>
 #include <wx/print.h>
@@ -46,6 +48,59 @@ int PdfPageCount(const std::string& pdf) {
 
 int PostScriptPageCount(const std::string& postScript) {
   return CountOccurrences(postScript, "\n%%Page:");
+}
+
+std::string PdfDrawing(const std::string& pdf) {
+  std::string drawing;
+  for (std::size_t at = pdf.find("stream"); at != std::string::npos;
+       at = pdf.find("stream", at + 1)) {
+    // "stream" after its dictionary, its bytes from the line's end to "endstream".
+    if (at >= 3 && pdf.compare(at - 3, 3, "end") == 0) continue;
+    std::size_t begin = at + 6;
+    if (pdf.compare(begin, 2, "\r\n") == 0)
+      begin += 2;
+    else if (begin < pdf.size() && pdf[begin] == '\n')
+      ++begin;
+    else
+      continue;
+    const std::size_t end = pdf.find("endstream", begin);
+    if (end == std::string::npos) break;
+    GZlibDecompressor* unpacker = g_zlib_decompressor_new(G_ZLIB_COMPRESSOR_FORMAT_ZLIB);
+    std::string out(1 << 16, '\0');
+    const char* in = pdf.data() + begin;
+    gsize left = end - begin;
+    for (;;) {
+      gsize read = 0, written = 0;
+      const GConverterResult result =
+          g_converter_convert(G_CONVERTER(unpacker), in, left, out.data(), out.size(),
+                              G_CONVERTER_INPUT_AT_END, &read, &written, nullptr);
+      if (result == G_CONVERTER_ERROR) break;
+      drawing.append(out.data(), written);
+      in += read;
+      left -= read;
+      if (result == G_CONVERTER_FINISHED || (read == 0 && written == 0)) break;
+    }
+    g_object_unref(unpacker);
+    drawing += '\n';
+    at = end;
+  }
+  return drawing;
+}
+
+int PdfTextCount(const std::string& pdf) {
+  // A text is shown by one operator, "Tj" of a string or "TJ" of an array of pieces.
+  const std::string drawing = PdfDrawing(pdf);
+  int count = 0;
+  for (std::size_t at = drawing.find("T"); at != std::string::npos;
+       at = drawing.find("T", at + 1)) {
+    if (at == 0 || at + 1 >= drawing.size() || (drawing[at + 1] != 'j' && drawing[at + 1] != 'J'))
+      continue;
+    const char before = drawing[at - 1];
+    const bool ends =
+        at + 2 == drawing.size() || std::isspace(static_cast<unsigned char>(drawing[at + 2]));
+    if ((before == ')' || before == ']' || before == '>' || std::isspace(before)) && ends) ++count;
+  }
+  return count;
 }
 
 namespace {

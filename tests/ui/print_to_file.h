@@ -24,6 +24,10 @@ std::string ReadWholeFile(const std::filesystem::path& path);
 // The pages of a PDF file's text (its page objects), of a PostScript file's (its page comments).
 int PdfPageCount(const std::string& pdf);
 int PostScriptPageCount(const std::string& postScript);
+// The drawing of a PDF file's pages: its compressed streams unpacked, one after another.
+std::string PdfDrawing(const std::string& pdf);
+// How many texts a PDF file's pages show (their "Tj" and "TJ" operators).
+int PdfTextCount(const std::string& pdf);
 
 // Answers the toolkit's print dialog, as the program shows it, as a user who prints into a file
 // does: its "Print to File" printer chosen with the file's name and kind ("pdf", "ps"), and
