@@ -26,6 +26,9 @@ inline constexpr unsigned IDS_FIRE_LISTING_BASIC_AIRWAYS = 39788;
 // A statement that the kernel left the later steps out whose hour cannot be read: "%1" the
 // line's number, "%2" the word and why (one of the fixed texts below), "%3" the line.
 inline constexpr unsigned IDS_FIRE_LISTING_HOUR = 39818;
+// A statement that the kernel left the later steps out with a time step after it: "%1" the
+// line's number, "%2" the step, "%3" the line.
+inline constexpr unsigned IDS_FIRE_LISTING_STEP_AFTER_OMITTED = 39861;
 // The progress window's text while the listing is read: "%1" the listing's path.
 inline constexpr unsigned IDS_FIRE_LISTING_READING = 39789;
 // The user stopped the reading of the listing.

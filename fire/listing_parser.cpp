@@ -162,12 +162,13 @@ ListingLine ListingParser::ReadToBlockLine(int n) {
 }
 
 void ListingParser::Refuse(ListingParseResult::Problem problem, int line, std::string_view text,
-                           int airway) {
+                           int airway, int step) {
   ListingParseResult result;
   result.problem = problem;
   result.line = line;
   result.text.assign(text);
   result.airway = airway;
+  result.step = step;
   throw ListingRefused{result};
 }
 
@@ -300,6 +301,8 @@ void ListingParser::Statement(const ListingLine& header) {
 // 3. In the kernel's own form (the word HOUR before the hours, the statement ending with the
 //    next line) the steps from that hour on were left out.
 ListingLine ListingParser::OmittedSteps(bool ownForm, std::string& statement) {
+  omittedLine_ = lines_.Number();
+  omittedText_.assign(last_.text);
   statement.append(Require().text);
   Require();
   statement.append(Require().text);
@@ -381,9 +384,9 @@ void ListingParser::TimeStep(const ListingLine& header) {
   if (value != lastTimeValue_) {
     lastTimeValue_ = value;
     if (quasi_)
-      timeIndex_ = timeIndex_ == std::numeric_limits<int>::max() ? timeIndex_ : timeIndex_ + 1;
+      BeginStep(timeIndex_ == std::numeric_limits<int>::max() ? timeIndex_ : timeIndex_ + 1);
     else
-      timeIndex_ = StepOf(value);
+      BeginStep(StepOf(value));
     return;
   }
   // The step once more: its lines are passed over, unread, up to the next step.
@@ -396,11 +399,20 @@ void ListingParser::TimeStep(const ListingLine& header) {
     }
     if (line.Holds("TIME AT") && ReadTimeAt(line.text, nullptr) != lastTimeValue_) {
       lastTimeValue_ = timeValue_;
-      timeIndex_ = StepOf(timeValue_);
+      BeginStep(StepOf(timeValue_));
       return;
     }
   }
   parseEnded_ = true;
+}
+
+// The kernel says that it left the later steps out after its last step only: a step after the
+// statement means the statement is out of place (its copy of a step would stand beside the step's
+// own rows), and the listing is refused.
+void ListingParser::BeginStep(int index) {
+  if (omittedLine_ > 0)
+    Refuse(ListingParseResult::kOmittedTooSoon, omittedLine_, omittedText_, 0, index);
+  timeIndex_ = index;
 }
 
 }  // namespace listing_detail

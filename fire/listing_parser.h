@@ -22,7 +22,8 @@
 //   kernel may leave them out.
 // The kernel may stop early, and says so in lines of its own, in their exact form; nothing else
 // excuses a missing step (a "TERMINATED" or an "OMITTED DUE TO" elsewhere, in other words):
-// - its statement that it left the later steps out, after the last step the listing holds:
+// - its statement that it left the later steps out, after the last step the listing holds (a
+//   time step after it refuses the listing: the kernel never writes one there):
 //       *** ATTENTION *** <title>
 //       OMITTED DUE TO <reason>
 //       <text>
@@ -110,6 +111,8 @@ struct ListingParseResult {
     kStopped,          // the fill stopped the reading (its caller knows why); line: the last read
     kUnreadableHour,   // line and text: the hour's line of a statement that steps were left
                        // out; fault: the word and why
+    kOmittedTooSoon,   // line and text: the "OMITTED DUE TO" line of a statement that steps
+                       // were left out; step: the time step that follows it
   };
   static constexpr int kBasicDataStep = -2;
   Problem problem = kComplete;

@@ -56,7 +56,7 @@ class ListingParser {
     if (progress_) progress_(line);
   }
   [[noreturn]] void Refuse(ListingParseResult::Problem problem, int line, std::string_view text,
-                           int airway = 0);
+                           int airway = 0, int step = 0);
 
   // ---- the run's airways (listing_parser.cpp) ----------------------------------------------
   // A row that names an airway the run does not have refuses the listing.
@@ -84,6 +84,8 @@ class ListingParser {
   // The value of a "TIME AT" line (the current time value), and its unit word.
   int ReadTimeAt(std::string_view line, std::string* unitWord);
   int StepOf(int timeValue) const;
+  // The time index of a step the listing begins (not the same step once more).
+  void BeginStep(int index);
 
   // ---- blocks of rows (listing_blocks.cpp) -------------------------------------------------
   // Reads the block's rows from line firstRow: row(text) for each, until an empty line or a
@@ -139,6 +141,10 @@ class ListingParser {
   std::map<int, std::vector<bool>> stepAirways_;
   // The first step the kernel's own statement says it left out (-1 without such a statement).
   int omittedFrom_ = -1;
+  // The "OMITTED DUE TO" line of the last statement that steps were left out (0: none yet), and
+  // its text: a time step after it refuses the listing.
+  int omittedLine_ = 0;
+  std::string omittedText_;
   // The kernel's own error report ended the run, at that time index.
   bool terminated_ = false;
   int terminatedAt_ = -1;

@@ -33,6 +33,9 @@ const galvres::StringEntry kEntries[] = {
     {galv::IDS_FIRE_LISTING_HOUR,
      "Line %1 gives the hour from which the kernel left the later time steps out, but it "
      "cannot be read: %2.\n%3"},
+    {galv::IDS_FIRE_LISTING_STEP_AFTER_OMITTED,
+     "Line %1 says that the kernel left the later time steps out, but time step %2 follows it; "
+     "the kernel says so only after its last step:\n%3"},
     {galv::IDS_FIRE_LISTING_READING, "Reading the fire simulation kernel's listing %1."},
     {galv::IDS_FIRE_LISTING_CANCELLED,
      "The reading of the fire simulation kernel's listing was cancelled; the previous results "

@@ -70,6 +70,9 @@ std::string RefusalText(const ListingParseResult& result) {
     case ListingParseResult::kUnreadableHour:
       return FormatString3(LoadResString(IDS_FIRE_LISTING_HOUR), line, HourFault(result.fault),
                            result.text);
+    case ListingParseResult::kOmittedTooSoon:
+      return FormatString3(LoadResString(IDS_FIRE_LISTING_STEP_AFTER_OMITTED), line,
+                           FormatInt(result.step), result.text);
     case ListingParseResult::kStepMissing:
       return FormatString2(LoadResString(IDS_FIRE_LISTING_STEP_MISSING), FormatInt(result.step),
                            FormatInt(result.steps));

@@ -108,6 +108,14 @@ std::string ShuffleLines(const std::string& listing, std::mt19937& random) {
   return spoiled;
 }
 
+// The kernel's statement that it left the steps from that hour on out.
+std::string SteadyFrom(const std::string& hours) {
+  return " *** ATTENTION *** OUTPUT OF LATER STEPS\n OMITTED DUE TO THE STEADY STATE\n"
+         " THE AIR HAS SETTLED\n ------\n THE LAST STEP WRITTEN IS THE ONE ABOVE\n ------\n"
+         " STEADY FROM THE HOUR " +
+         hours + "\n\n";
+}
+
 TEST_F(FireRunTest, ASpoiledListingIsReadWholeOrRefusedWithTheResultsKept) {
   Run("full");
   ASSERT_EQ(LastMessage(), kFireComplete);
@@ -175,12 +183,7 @@ TEST_F(FireRunTest, AListingCutAtAStepsEndIsReadOnlyWithTheKernelsOwnWordsThere)
   const std::string listing = ReadBytes(folder_ / kCleanListingName);
   const int increment = Setting("Sorva Time Incr");
   ASSERT_EQ(Setting("Max Time Index"), 10);
-  const auto steadyFrom = [](const std::string& hours) {
-    return " *** ATTENTION *** OUTPUT OF LATER STEPS\n OMITTED DUE TO THE STEADY STATE\n"
-           " THE AIR HAS SETTLED\n ------\n THE LAST STEP WRITTEN IS THE ONE ABOVE\n ------\n"
-           " STEADY FROM THE HOUR " +
-           hours + "\n\n";
-  };
+  const auto steadyFrom = &SteadyFrom;
   const std::string terminated =
       " * ERROR * AIRWAY 2: THE AIR TEMPERATURE LEFT THE TABLES\n"
       " RUN TERMINATED\n";
@@ -240,6 +243,129 @@ TEST_F(FireRunTest, AListingCutAtAStepsEndIsReadOnlyWithTheKernelsOwnWordsThere)
           << doc_.Fire().SorvaStatusLines().back();
     }
   }
+}
+
+// Mended fault: the kernel's statement that it left the later steps out was taken wherever it
+// stood: at the start of a listing cut after step 5 it excused the steps after as a stop, and
+// between two steps of a complete listing it copied one step into the next beside that step's own
+// rows (read as complete). It excuses steps after the last step only; elsewhere it is refused.
+TEST_F(FireRunTest, TheStatementThatStepsWereLeftOutIsReadOnlyAfterTheLastStep) {
+  Run("full");
+  ASSERT_EQ(LastMessage(), kFireComplete);
+  const std::string listing = ReadBytes(folder_ / kCleanListingName);
+  const int increment = Setting("Sorva Time Incr");
+  ASSERT_EQ(Setting("Max Time Index"), 10);
+  // The listing up to the end of a step: up to the next step's time line.
+  const auto upToStep = [&](int last) {
+    char next[32];
+    std::snprintf(next, sizeof next, "\n TIME AT %5d MIN\n", (last + 1) * increment);
+    const std::size_t cut = listing.find(next);
+    EXPECT_NE(cut, std::string::npos) << next;
+    return cut == std::string::npos ? std::string::npos : cut + 1;
+  };
+  const auto steadyFrom = [&](int step) {
+    return SteadyFrom(FormatFixed(step * increment / 60.0, 2));
+  };
+  const std::size_t afterStep5 = upToStep(5);
+  const std::size_t lastStepEnd = listing.find(" *** ATTENTION *** OUTPUT OF LATER STEPS");
+  ASSERT_NE(lastStepEnd, std::string::npos);
+  struct Case {
+    const char* name;
+    std::string text;
+    std::size_t statementAt;  // where the statement stands in the text
+    int followingStep;        // the step after the statement; -1: none, the listing is read
+  };
+  const std::string cut = listing.substr(0, afterStep5);
+  const std::string steps = listing.substr(0, lastStepEnd);
+  const Case cases[] = {
+      {"at the start of a cut listing", steadyFrom(6) + cut, 0, 1},
+      {"after the basic data of a cut listing",
+       cut.substr(0, cut.find(" TIME AT")) + steadyFrom(6) + cut.substr(cut.find(" TIME AT")),
+       cut.find(" TIME AT"), 1},
+      {"between two steps of a complete listing",
+       steps.substr(0, afterStep5) + steadyFrom(6) + steps.substr(afterStep5), afterStep5, 6},
+      {"after the last step", steps + steadyFrom(11), lastStepEnd, -1},
+  };
+  const std::filesystem::path spoiledPath = dir_ / "statement.tmp";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::ofstream(spoiledPath, std::ios::binary | std::ios::trunc) << c.text;
+    const std::map<std::string, long> before = Stored();
+    host_.messages.clear();
+    const bool complete = doc_.Fire().ParseSorvaOutput(spoiledPath, false);
+    // No airway's state is read twice in a step.
+    EXPECT_EQ(Number("SELECT count(*) FROM (SELECT 1 FROM SorvaPhaseData GROUP BY [Time Index], "
+                     "AirwayID HAVING count(*) > 1)"),
+              0);
+    if (c.followingStep < 0) {
+      EXPECT_TRUE(complete) << LastMessage();
+      EXPECT_TRUE(host_.messages.empty());
+      EXPECT_EQ(Number("SELECT max([Time Index]) FROM SorvaPhaseData"), 11);
+      continue;
+    }
+    EXPECT_FALSE(complete);
+    EXPECT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_FIRE_LISTING_REFUSED});
+    EXPECT_EQ(Stored(), before);
+    // The statement's "OMITTED DUE TO" line, its second, and the step after it.
+    const long omittedLine =
+        std::count(c.text.begin(), c.text.begin() + static_cast<std::ptrdiff_t>(c.statementAt),
+                   '\n') +
+        2;
+    EXPECT_NE(LastMessage().find("Line " + std::to_string(omittedLine) +
+                                 " says that the kernel left the later time steps out, but time "
+                                 "step " +
+                                 std::to_string(c.followingStep) + " follows it"),
+              std::string::npos)
+        << LastMessage();
+    EXPECT_NE(LastMessage().find(" OMITTED DUE TO THE STEADY STATE"), std::string::npos);
+  }
+}
+
+// The same statement at every block's end of a complete listing: read only after the last step,
+// and never a step's rows twice.
+TEST_F(FireRunTest, TheStatementThatStepsWereLeftOutAtEveryBlocksEndIsReadOnlyAfterTheLastStep) {
+  Run("full");
+  ASSERT_EQ(LastMessage(), kFireComplete);
+  const std::string listing = ReadBytes(folder_ / kCleanListingName);
+  const std::size_t lastStepEnd = listing.find(" *** ATTENTION *** OUTPUT OF LATER STEPS");
+  ASSERT_NE(lastStepEnd, std::string::npos);
+  const std::string steps = listing.substr(0, lastStepEnd);
+  // The stand-in writes its first step twice; the repeat's lines, up to the next step's time
+  // line, are passed over unread.
+  const std::size_t firstTime = steps.find(" TIME AT ");
+  const std::string firstTimeLine =
+      steps.substr(firstTime, steps.find('\n', firstTime) - firstTime);
+  const std::size_t repeat = steps.find(firstTimeLine, firstTime + 1);
+  ASSERT_NE(repeat, std::string::npos);
+  const std::size_t afterRepeat = steps.find(" TIME AT ", repeat + 1);
+  const std::size_t lastTime = steps.rfind(" TIME AT ");
+  const std::string statement = SteadyFrom(FormatFixed(11 * Setting("Sorva Time Incr") / 60.0, 2));
+  const std::filesystem::path spoiledPath = dir_ / "statement.tmp";
+  int refused = 0, read = 0;
+  for (std::size_t end = steps.find("\n\n"); end != std::string::npos;
+       end = steps.find("\n\n", end + 1)) {
+    const std::size_t at = end + 2;
+    if (at > repeat && at <= afterRepeat) continue;
+    SCOPED_TRACE("the statement at byte " + std::to_string(at));
+    std::ofstream(spoiledPath, std::ios::binary | std::ios::trunc)
+        << steps.substr(0, at) << statement << steps.substr(at);
+    host_.messages.clear();
+    const bool complete = doc_.Fire().ParseSorvaOutput(spoiledPath, false);
+    EXPECT_EQ(complete, at > lastTime) << LastMessage();
+    if (complete) {
+      ++read;
+      EXPECT_EQ(Number("SELECT count(*) FROM (SELECT 1 FROM SorvaPhaseData GROUP BY "
+                       "[Time Index], AirwayID HAVING count(*) > 1)"),
+                0);
+    } else {
+      ++refused;
+      EXPECT_NE(LastMessage().find("says that the kernel left the later time steps out"),
+                std::string::npos)
+          << LastMessage();
+    }
+  }
+  EXPECT_GT(refused, 20);
+  EXPECT_GT(read, 0);
 }
 
 }  // namespace

@@ -506,7 +506,8 @@ TEST_F(ListingParserTest, AListingWithoutEveryStepAndAirwayTheRunAskedForIsRefus
       {"hour 0 passed a cut listing", opening + Step(30) + steadyFrom("0.00"),
        ListingParseResult::kStepMissing, 2, 0},
       {"a statement before later steps passed a listing cut after them",
-       opening + steadyFrom("0.50") + Step(30), ListingParseResult::kStepMissing, 2, 0},
+       opening + steadyFrom("0.50") + Step(30), ListingParseResult::kOmittedTooSoon, 1, 0,
+       " OMITTED DUE TO THE STEADY STATE"},
       {"TERMINATED in an ordinary line excused the missing steps",
        opening + Step(30) + " FAN 2 TERMINATED ITS START\n", ListingParseResult::kStepMissing, 2,
        0},
@@ -548,6 +549,10 @@ TEST_F(ListingParserTest, AListingWithoutEveryStepAndAirwayTheRunAskedForIsRefus
     }
     EXPECT_EQ(result.step, c.step);
     EXPECT_EQ(result.airway, c.airway);
+    if (c.problem == ListingParseResult::kOmittedTooSoon) {
+      EXPECT_EQ(result.line, lineOf(c.listing, c.text));
+      EXPECT_EQ(result.text, c.text);
+    }
     if (c.problem == ListingParseResult::kStepMissing) {
       EXPECT_EQ(result.steps, 2);
     }
