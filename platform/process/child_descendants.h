@@ -9,7 +9,8 @@
 // program's children that it adopted while the child ran (a process whose parent ends is handed
 // to the program) with their descendants. A child of the program is never the child's when it was
 // the program's before the child started, when it started before the child, when it is in the
-// program's own process group (what the program starts itself), when it is another child that is
+// program's own process group (what the program starts itself: none of a child's can join it,
+// the child leading a session of its own), when it is another child that is
 // followed, or when it descends from one of those. A process in a group of its own that the
 // program adopts while a child runs, from a parent the program never saw, cannot be told from one
 // the child left: it is taken as the child's. With several children followed at once, such a

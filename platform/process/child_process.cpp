@@ -109,15 +109,16 @@ bool ChildProcess::Start(const ChildProcessLaunch& launch, std::string& error) {
   // 2. The child's own working folder.
   if (!launch.workingFolder.empty())
     posix_spawn_file_actions_addchdir_np(&setup.actions, launch.workingFolder.c_str());
-  // 3. A process group of its own (led by the child), default signal handling, nothing blocked.
+  // 3. A session and so a process group of its own (led by the child: a process may join only a
+  //    group of its own session, so none of the child's can move into the program's group and
+  //    pass for one the program started), default signal handling, nothing blocked.
   sigset_t none, all;
   sigemptyset(&none);
   sigfillset(&all);
   posix_spawnattr_setsigmask(&setup.attributes, &none);
   posix_spawnattr_setsigdefault(&setup.attributes, &all);
-  posix_spawnattr_setpgroup(&setup.attributes, 0);
   posix_spawnattr_setflags(&setup.attributes,
-                           POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+                           POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
 
   // 4. The argument vector, each argument exactly as given.
   std::vector<std::string> texts;
@@ -139,6 +140,8 @@ bool ChildProcess::Start(const ChildProcessLaunch& launch, std::string& error) {
   // 6. The program adopts what the child leaves when its parent ends, for as long as it runs, and
   //    tells the child's processes from its other children from the child's start on.
   subreaper_ = std::make_unique<SubreaperScope>();
+  // The watchdog starts first: the program's own child from before the child's start.
+  watchdog_.Start();
   pid_t pid = -1;
   int rc = 0;
   descendants_.Start(
@@ -150,6 +153,7 @@ bool ChildProcess::Start(const ChildProcessLaunch& launch, std::string& error) {
       mark_);
   ::close(output);
   if (rc != 0) {
+    watchdog_.Stop();
     descendants_.Forget();
     subreaper_.reset();
     // The system does not say which step failed: a missing working folder is the one the
@@ -161,6 +165,7 @@ bool ChildProcess::Start(const ChildProcessLaunch& launch, std::string& error) {
       error = PathError(launch.program, rc);
     return false;
   }
+  watchdog_.Watch(pid);
   pid_ = pid;
   state_ = ChildState::kRunning;
   ending_ = false;
@@ -195,6 +200,7 @@ bool ChildProcess::Poll() {
       // Reaped elsewhere (or never ours): nothing more can be learnt of it, and its id may be
       // another's already.
       state_ = ChildState::kKilledBySignal;
+      watchdog_.Stop();
       descendants_.Forget();
       subreaper_.reset();
       return true;
@@ -259,7 +265,9 @@ void ChildProcess::KillWhatIsLeft() {
 }
 
 void ChildProcess::Finish() {
-  // 3. The leader is reaped, its group empty; the program stops adopting.
+  // 3. The leader is reaped, its group empty (the watchdog told so first, while the group's id
+  //    is still the leader's); the program stops adopting.
+  watchdog_.Stop();
   int status = 0;
   pid_t done = -1;
   while ((done = ::waitpid(pid_, &status, 0)) < 0 && errno == EINTR) {

@@ -1,8 +1,9 @@
 #pragma once
 // A program the program starts and waits for (the fire kernel): started from an argument vector,
 // never through a shell, in a working folder of its own (the program's own working folder never
-// changes), with its standard output and standard error in a file, in a process group of its own,
-// and with its exit status kept.
+// changes), with its standard output and standard error in a file, in a session and process group
+// of its own (so that nothing it starts can join the program's group), and with its exit status
+// kept.
 //
 // Nothing the child starts outlives it. When the child ends (whatever its status), runs past its
 // timeout or is cancelled, its group is ended (SIGTERM, the grace, SIGKILL), and so is every other
@@ -11,7 +12,8 @@
 // adopted by the program when its parent ends; the child's processes are told from the program's
 // other children by parentage (child_descendants.h), each ended and reaped with the group, an
 // adopted one that ended already reaped too. The program's other children are left alone, their
-// exit statuses kept for their owners.
+// exit statuses kept for their owners. Should the program end while the child runs (killed, or
+// crashed), the child's group is killed with it (child_watchdog.h).
 //
 // The wait is the caller's: Poll() answers at once, so that a window can keep drawing and offer
 // Cancel between two polls (the grace of a child that ended and left processes behind passes
@@ -28,6 +30,7 @@
 #include <vector>
 
 #include "platform/process/child_descendants.h"
+#include "platform/process/child_watchdog.h"
 
 namespace galv {
 
@@ -123,6 +126,8 @@ class ChildProcess {
   std::unique_ptr<SubreaperScope> subreaper_;
   // The child's processes, told from the program's other children.
   ChildDescendants descendants_;
+  // Kills the child's group should the program end first.
+  ChildWatchdog watchdog_;
   // The processes already signalled (by id and start time).
   std::set<std::pair<pid_t, unsigned long long>> signalled_;
   // The end under way: the state it leads to, and when the grace is over.

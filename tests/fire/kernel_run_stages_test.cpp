@@ -197,6 +197,60 @@ TEST_F(StageHelperTest, AShortHelperThatLeftItsStageStayedAZombieOfTheProgram) {
   }
 }
 
+// Mended fault: a helper that cleared its environment and moved into the program's own process
+// group was taken for a child of the program's own: it ran on after its stage, and when it ended
+// it stayed a zombie of the program (every time, with a helper that moves at once).
+TEST_F(StageHelperTest, AHelperThatMovedIntoTheProgramsGroupOutlivedItsStage) {
+  // A look at the stage's processes that falls in the moment the helper's parent lives catches
+  // it even so: a few rounds.
+  for (int round = 1; round <= 3; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    RunStageThatLeavesAHelper("exec '" + GroupJoinerProgram().string() + "' " +
+                              std::to_string(::getpgrp()) + " helper.pid");
+  }
+}
+
+// Mended fault: when the program was killed during a run, the stage that was running ran on to
+// its end, and so did what it had started.
+TEST_F(KernelRunTest, AStageEndsWithTheProgram) {
+  setup_.kernelFolder =
+      MakeScriptKernelFolder(dir_ / "scripts",
+                             "echo $$ > stage.part && mv stage.part stage.pid\n"
+                             "sleep 100 & echo $! > helper.part && mv helper.part helper.pid\n"
+                             "wait");
+  // The program: runs the kernel until it is killed.
+  const pid_t program = ::fork();
+  if (program == 0) {
+    if (!run_.Start(setup_)) ::_exit(1);
+    while (!run_.Poll()) std::this_thread::sleep_for(milliseconds(10));
+    ::_exit(2);
+  }
+  ASSERT_GT(program, 0);
+  const auto readId = [this](const char* name) {
+    for (int tries = 0; tries < 500; ++tries) {
+      std::ifstream in(runFolder_ / name);
+      long pid = 0;
+      if (in >> pid && pid > 0) return static_cast<pid_t>(pid);
+      std::this_thread::sleep_for(milliseconds(10));
+    }
+    return pid_t{0};
+  };
+  const pid_t stage = readId("stage.pid");
+  const pid_t helper = readId("helper.pid");
+  ::kill(program, SIGKILL);
+  int status = 0;
+  ASSERT_EQ(::waitpid(program, &status, 0), program);
+  ASSERT_TRUE(WIFSIGNALED(status)) << "the run ended before the program was killed: " << status;
+  ASSERT_GT(stage, 0);
+  ASSERT_GT(helper, 0);
+  const bool stageEnded = EndsSoon(stage);
+  const bool helperEnded = EndsSoon(helper);
+  EXPECT_TRUE(stageEnded) << "the stage outlived the program";
+  EXPECT_TRUE(helperEnded) << "the stage's helper outlived the program";
+  if (!helperEnded) ::kill(helper, SIGKILL);
+  if (!stageEnded) ::kill(stage, SIGKILL);
+}
+
 // Mended fault: a stage that removed the run's folder (and the model's file in it) was followed
 // by the next stage, whose start failed, and the message blamed that start.
 TEST_F(KernelRunTest, AStageThatRemovesTheRunsFolderOrAKeptFileStopsTheRun) {

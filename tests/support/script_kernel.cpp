@@ -5,6 +5,8 @@
 #include <thread>
 #include <vector>
 
+#include "platform/fs/program_folder.h"
+
 namespace galv::test {
 
 std::filesystem::path MakeScriptKernelFolder(const std::filesystem::path& folder,
@@ -45,5 +47,7 @@ std::vector<long> HelperIds(const std::filesystem::path& folder) {
 }
 
 bool ProcessIsGone(long pid) { return !std::filesystem::exists("/proc/" + std::to_string(pid)); }
+
+std::filesystem::path GroupJoinerProgram() { return ProgramFolder() / "galv_group_joiner"; }
 
 }  // namespace galv::test

@@ -26,4 +26,9 @@ std::vector<long> HelperIds(const std::filesystem::path& folder);
 // Whether the process is over and reaped: no process has its id.
 bool ProcessIsGone(long pid);
 
+// The helper of tests/stage_helpers/group_joiner.cpp, built beside the test programs: started as
+// `<it> <group> <id file>`, it leaves behind a process that moved into that process group (where
+// the system let it) and cleared its environment, whose id it wrote into the id file.
+std::filesystem::path GroupJoinerProgram();
+
 }  // namespace galv::test
