@@ -56,6 +56,9 @@ inline constexpr unsigned IDS_DOCUMENT_NOT_AVAILABLE = 10103;
 // The settings file could not be read at the start, or written ("%1": its path, "%2": why).
 inline constexpr unsigned IDS_SETTINGS_NOT_READ = 10123;
 inline constexpr unsigned IDS_SETTINGS_NOT_WRITTEN = 10124;
+// Why the settings were not written: they would make a file larger than a settings file may be
+// ("%1": the bytes they take, "%2": the most a settings file holds).
+inline constexpr unsigned IDS_SETTINGS_TOO_LARGE = 10161;
 // File New with more than one kind of document: the question and its caption.
 inline constexpr unsigned IDS_NEW_DOCUMENT_QUESTION = 10104;
 inline constexpr unsigned IDS_NEW_DOCUMENT_CAPTION = 10105;

@@ -8,8 +8,12 @@
 #include <wx/mstream.h>
 #include <wx/tokenzr.h>
 
+#include "app/app_strings.h"
 #include "platform/fs/regular_file.h"
 #include "platform/fs/replace_file.h"
+#include "platform/resources/resource_strings.h"
+#include "platform/text/format_string.h"
+#include "platform/text/number_text.h"
 
 namespace galv {
 
@@ -142,7 +146,8 @@ void SettingsFile::MergeTheFile(const std::string& bytes) {
 // 1. The file as it is now, when it is one the program may write over (else nothing is written
 //    and the changes wait for the next Flush).
 // 2. Its entries the program left alone taken into the settings held.
-// 3. The whole text written beside the file the name leads to and renamed over it.
+// 3. The whole text, when it is within the limit the file is read under, written beside the
+//    file the name leads to and renamed over it.
 bool SettingsFile::Flush(bool) {
   if (changedEntries_.empty() && changedGroups_.empty()) return true;
   std::string bytes;
@@ -152,6 +157,14 @@ bool SettingsFile::Flush(bool) {
   Save(out);
   bytes.assign(out.GetSize(), '\0');
   out.CopyTo(bytes.data(), bytes.size());
+  // The limit the file is read under holds for what the program writes: a file it could not read
+  // at its next start is never written.
+  if (bytes.size() > kMaxSettingsFileBytes) {
+    writeError_ = FormatString2(LoadResString(IDS_SETTINGS_TOO_LARGE),
+                                FormatInt(static_cast<long long>(bytes.size())),
+                                FormatInt(static_cast<long long>(kMaxSettingsFileBytes)));
+    return false;
+  }
   if (const int error = ReplaceFileContents(file_, bytes); error != 0) {
     writeError_ = std::strerror(error);
     if (writeError_.size() > kSystemReasonLength) writeError_.resize(kSystemReasonLength);

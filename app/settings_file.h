@@ -10,9 +10,10 @@
 // when it is a regular file of at most kMaxSettingsFileBytes (platform/fs/regular_file.h). A FIFO,
 // a device or a folder at its name is never waited on nor written over, and neither is a file
 // larger than any settings file: the settings held stand and the file is left as it is, with the
-// reason in ReadError() or WriteError() for the program to show. A symbolic link at the name (a
-// folder of dotfiles) stays one: the file it leads to is read and written, by a new file beside
-// that file renamed over it (platform/fs/replace_file.h).
+// reason in ReadError() or WriteError() for the program to show; nor are settings written that
+// would make the file larger than that. A symbolic link at the name (a folder of dotfiles) stays
+// one: the file it leads to is read and written (made, when the link leads to no file yet), by a
+// new file beside that file renamed over it (platform/fs/replace_file.h).
 //
 // Tests: tests/ui/settings_file_test.cpp.
 #include <cstdint>

@@ -72,6 +72,9 @@ const galvres::StringEntry kEntries[] = {
     {galv::IDS_SETTINGS_NOT_WRITTEN,
      "The settings file %1 could not be written:\n%2\n\nThe file is left as it was; the "
      "settings of this session are not kept."},
+    {galv::IDS_SETTINGS_TOO_LARGE,
+     "The settings would take %1 bytes, more than a settings file may hold (at most %2 bytes "
+     "are read)."},
     {galv::IDS_NEW_DOCUMENT_QUESTION, "Which kind of file do you want to create?"},
     {galv::IDS_NEW_DOCUMENT_CAPTION, "New"},
     {galv::IDS_VIEW_NAME_MODEL, "Model Information"},

@@ -56,13 +56,34 @@ void SyncFolder(const std::filesystem::path& folder) {
   ::close(fd);
 }
 
+// As many symbolic links as the system follows in one name.
+constexpr int kMostLinks = 40;
+
+// The file the name leads to through its symbolic links, so that a link stays a link: also a
+// link to a file that is not there yet, which writing through the link makes. False (errno
+// ELOOP) for links that lead round in a circle or on too long.
+bool FileBehindLinks(const std::filesystem::path& requested, std::filesystem::path& target) {
+  std::error_code ec;
+  target = requested;
+  for (int links = 0; std::filesystem::is_symlink(target, ec); ++links) {
+    if (links == kMostLinks) {
+      errno = ELOOP;
+      return false;
+    }
+    const std::filesystem::path next = std::filesystem::read_symlink(target, ec);
+    if (ec) break;
+    target = next.is_absolute() ? next : target.parent_path() / next;
+  }
+  const std::filesystem::path resolved = std::filesystem::weakly_canonical(target, ec);
+  if (!ec) target = resolved;
+  return true;
+}
+
 }  // namespace
 
 int ReplaceFileContents(const std::filesystem::path& requested, std::string_view bytes) {
-  std::error_code ec;
-  // The file behind the links, so that a link stays a link.
-  std::filesystem::path target = std::filesystem::weakly_canonical(requested, ec);
-  if (ec) target = requested;
+  std::filesystem::path target;
+  if (!FileBehindLinks(requested, target)) return errno;
   struct stat st {};
   if (::stat(target.c_str(), &st) == 0) {
     if (S_ISDIR(st.st_mode)) return EISDIR;

@@ -11,7 +11,8 @@ namespace galv {
 
 // Writes bytes as the file target. A target that exists keeps its permissions (a new one gets
 // the process's defaults); a target that is a symbolic link stays one and the file it leads to
-// is written; a target that may not be written is refused as opening it for writing would be.
+// is written (made, when it is not there yet); a target that may not be written is refused as
+// opening it for writing would be.
 // Answers 0, or the system's error number of the step that failed (strerror gives its text).
 int ReplaceFileContents(const std::filesystem::path& target, std::string_view bytes);
 

@@ -53,6 +53,43 @@ TEST(ReplaceFileTest, AReplacedFileKeepsItsPermissionsAndALinkStaysALink) {
   EXPECT_EQ(Entries(dir.path()), 2u);
 }
 
+// Mended fault: a link at the name whose file was not there yet was replaced by a file of its
+// own. Every link leads to the file written, made where the link points; links in a circle are
+// refused and stay as they were.
+TEST(ReplaceFileTest, ALinkToAFileNotThereYetStaysALinkAndTheFileIsMade) {
+  TempDir dir;
+  std::filesystem::create_directories(dir / "dotfiles");
+  struct Case {
+    const char* name;
+    std::filesystem::path link;
+    std::filesystem::path pointsTo;  // relative to the link's folder, or absolute
+    std::filesystem::path made;      // the file written
+  };
+  const Case cases[] = {
+      {"a relative link", dir / "relative.conf", "dotfiles/relative.conf",
+       dir / "dotfiles" / "relative.conf"},
+      {"an absolute link", dir / "absolute.conf", dir / "dotfiles" / "absolute.conf",
+       dir / "dotfiles" / "absolute.conf"},
+      {"a link to a link to no file", dir / "twice.conf", "dotfiles/inner.conf",
+       dir / "dotfiles" / "last.conf"},
+  };
+  std::filesystem::create_symlink("last.conf", dir / "dotfiles" / "inner.conf");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::create_symlink(c.pointsTo, c.link);
+    ASSERT_EQ(ReplaceFileContents(c.link, "settings"), 0);
+    EXPECT_TRUE(std::filesystem::is_symlink(c.link));
+    EXPECT_EQ(std::filesystem::read_symlink(c.link), c.pointsTo);
+    EXPECT_EQ(Contents(c.made), "settings");
+    EXPECT_FALSE(std::filesystem::is_symlink(c.made));
+  }
+  EXPECT_EQ(Entries(dir.path()), 4u);        // the folder and the three links
+  EXPECT_EQ(Entries(dir / "dotfiles"), 4u);  // three files and the inner link
+  std::filesystem::create_symlink("round.conf", dir / "round.conf");
+  EXPECT_EQ(ReplaceFileContents(dir / "round.conf", "x"), ELOOP);
+  EXPECT_TRUE(std::filesystem::is_symlink(dir / "round.conf"));
+}
+
 // A file that could not be written completely used to be left under the user's name, cut short.
 TEST(ReplaceFileTest, AFailureLeavesTheTargetAsItWasAndNothingBesideIt) {
   TempDir dir;

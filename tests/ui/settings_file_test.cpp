@@ -194,7 +194,18 @@ TEST_F(SettingsFileTest, ALinkAtTheNameStaysALinkAndTheFileItLeadsToIsWritten) {
   EXPECT_EQ(FilesIn(dir_ / "config"), 1u);
 }
 
-using SettingsExitTest = ShellTest;
+class SettingsExitTest : public ShellTest {
+ protected:
+  // Starts the program on the model and chooses File > Exit, which writes the settings; no
+  // message comes up.
+  void OpenAndExit(const std::filesystem::path& model) {
+    Start({model.string()});
+    Command(ID_APP_EXIT);
+    EXPECT_EQ(App().GetMainFrame(), nullptr);
+    Stop();
+    EXPECT_TRUE(shownDialogs.empty());
+  }
+};
 
 // Mended fault: with a FIFO at the settings file's name File > Exit waited for ever. The program
 // now says at its start that it cannot read the file and at its exit that it cannot write it,
@@ -228,15 +239,68 @@ TEST_F(SettingsExitTest, FileExitWritesThroughALinkAtTheSettingsFileName) {
   WriteSettingsText(target, "[Fire]\nKernelFolder=/opt/fire-kernel\n");
   const std::filesystem::path link = MakeLink(dir_ / "config" / "GalvPC 2003 SR.conf", target);
   const std::filesystem::path model = ModelFile("mine.gmd");
-  Start({model.string()});
-  Command(ID_APP_EXIT);
-  EXPECT_EQ(App().GetMainFrame(), nullptr);
-  Stop();
-  EXPECT_TRUE(shownDialogs.empty());
+  OpenAndExit(model);
   EXPECT_EQ(KindAt(link), "link to " + target.string());
   EXPECT_EQ(SettingsEntry(target, "/Recent File List/file1"), model.string()) << ReadBytes(target);
   EXPECT_EQ(SettingsEntry(target, "/Fire/KernelFolder"), "/opt/fire-kernel");
   EXPECT_EQ(FilesIn(dir_ / "dotfiles"), 1u);
+}
+
+// Mended fault: File > Exit replaced a symbolic link at the settings file's name that led to no
+// file yet (a folder of dotfiles not set up) by a file of its own. The link stays, and the file
+// it leads to is made.
+TEST_F(SettingsExitTest, FileExitReplacedALinkToNoFileAtTheSettingsFileName) {
+  std::filesystem::create_directories(dir_ / "dotfiles");
+  std::filesystem::create_directories(dir_ / "config");
+  const std::filesystem::path link =
+      MakeLink(dir_ / "config" / "GalvPC 2003 SR.conf", "../dotfiles/galvwin.conf");
+  const std::filesystem::path model = ModelFile("mine.gmd");
+  OpenAndExit(model);
+  EXPECT_EQ(KindAt(link), "link to ../dotfiles/galvwin.conf");
+  const std::filesystem::path target = dir_ / "dotfiles" / "galvwin.conf";
+  EXPECT_EQ(SettingsEntry(target, "/Recent File List/file1"), model.string());
+  EXPECT_EQ(FilesIn(dir_ / "dotfiles"), 1u);
+  EXPECT_EQ(FilesIn(dir_ / "config"), 1u);
+}
+
+// Mended fault: a settings file of exactly the largest size read was read, then written past
+// that size by the program's own exit, and refused at every start after, while the exit box of
+// those starts said it was left as it was. The program never writes a file it could not read:
+// its exit says so, the file stays as it was, and the next start reads it.
+TEST_F(SettingsExitTest, ASettingsFileOfTheLargestSizeWasWrittenPastItAndRefusedAtTheNextStart) {
+  std::filesystem::create_directories(dir_ / "config");
+  const std::filesystem::path settings = dir_ / "config" / "GalvPC 2003 SR.conf";
+  std::string text = "[Fire]\nKernelFolder=/opt/fire-kernel\n[Notes]\nText=";
+  text += std::string(kMaxSettingsFileBytes - text.size() - 1, 'x') + "\n";
+  ASSERT_EQ(text.size(), kMaxSettingsFileBytes);
+  WriteSettingsText(settings, text);
+  for (int start = 1; start <= 2; ++start) {
+    SCOPED_TRACE("start " + std::to_string(start));
+    shownDialogs.clear();
+    Start({ModelFile("mine.gmd").string()});
+    wxString folder;
+    EXPECT_TRUE(App().GetConfig()->Read("/Fire/KernelFolder", &folder));
+    EXPECT_EQ(folder, "/opt/fire-kernel");
+    AnswerNextDialog(wxID_OK, "settings_file_too_large_to_write");
+    Command(ID_APP_EXIT);
+    EXPECT_EQ(App().GetMainFrame(), nullptr);
+    Stop();
+    ASSERT_EQ(shownDialogs.size(), 1u);
+    // The box names the file, the size the settings would take and the most a file holds.
+    const std::string& message = shownDialogs[0].message;
+    const std::string expected =
+        FormatString2(LoadResString(IDS_SETTINGS_NOT_WRITTEN), settings.string(),
+                      FormatString2(LoadResString(IDS_SETTINGS_TOO_LARGE), "#",
+                                    std::to_string(kMaxSettingsFileBytes)));
+    const std::size_t size = expected.find('#');
+    EXPECT_EQ(message.substr(0, size), expected.substr(0, size)) << message;
+    EXPECT_TRUE(message.ends_with(expected.substr(size + 1))) << message;
+    EXPECT_GT(std::strtoull(message.c_str() + std::min(size, message.size()), nullptr, 10),
+              kMaxSettingsFileBytes)
+        << message;
+    EXPECT_TRUE(ReadBytes(settings) == text) << "the settings file was written";
+    EXPECT_EQ(FilesIn(dir_ / "config"), 1u);
+  }
 }
 
 // Mended fault: a section the user added to the settings file while the program ran (as the
