@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/mman.h>
+#include <sys/resource.h>
 #include <sys/sendfile.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -28,6 +29,14 @@ constexpr std::size_t kReadPiece = std::size_t{1} << 20;
 constexpr std::uintmax_t kMemoryFileFrom = std::uintmax_t{256} << 10;
 // What one call of the system's copy moves at most.
 constexpr std::size_t kCopyPiece = std::size_t{1} << 30;
+
+// Whether the process may write a file of that many bytes: the memory file counts against the
+// process's file-size limit (RLIMIT_FSIZE) as every file it writes does.
+bool MayWriteFileOf(std::uintmax_t bytes) {
+  rlimit limit{};
+  return ::getrlimit(RLIMIT_FSIZE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY ||
+         bytes <= limit.rlim_cur;
+}
 
 void ReplaceInsert(std::string& text, std::string_view insert, std::string_view value) {
   const std::size_t at = text.find(insert);
@@ -161,12 +170,13 @@ bool RegularFile::ReadAll(std::string& bytes) { return ReadInto(bytes); }
 
 // The bytes go from the file to the memory file inside the system (sendfile), within the limit
 // as ReadInto reads them; the memory file is mapped read-only and closed, the mapping keeping
-// it. Where no memory file can be made, or the system will not copy into it before a byte has
-// moved, the bytes are read into the string.
+// it. Where no memory file can be made, the process may not write a file of the file's size (the
+// memory file would count against its limit), or the system will not copy into it (before a byte
+// has moved, or past that limit when the file grew), the bytes are read into the string.
 bool RegularFile::ReadAll(FileBytes& bytes) {
   bytes.Release();
   if (fd_ < 0) return false;
-  if (size_ < kMemoryFileFrom) return ReadInto(bytes.copy_);
+  if (size_ < kMemoryFileFrom || !MayWriteFileOf(size_)) return ReadInto(bytes.copy_);
   const int memory = ::memfd_create("galvwin-file", MFD_CLOEXEC);
   if (memory < 0) return ReadInto(bytes.copy_);
   std::uintmax_t done = 0;
@@ -178,6 +188,10 @@ bool RegularFile::ReadAll(FileBytes& bytes) {
     if (n < 0 && done == 0 && (errno == EINVAL || errno == ENOSYS)) {
       ::close(memory);
       return ReadInto(bytes.copy_);
+    }
+    if (n < 0 && errno == EFBIG) {
+      ::close(memory);
+      return SeekTo(0) && ReadInto(bytes.copy_);
     }
     if (n < 0) {
       error_ = errno;

@@ -26,7 +26,8 @@ namespace galv {
 // fraction of what filling fresh memory of a process does (each of its pages comes at the cost
 // of a fault on first touch, tens of microseconds on a virtual machine). Nobody else holds the
 // memory file, so that what was read stays as read whatever happens to the file. A small file,
-// or a system without the call, is read into a string.
+// a system without the call, or a process whose file-size limit the copy would pass (the memory
+// file counts against it, as every file the process writes does) reads into a string.
 class FileBytes {
  public:
   FileBytes() = default;

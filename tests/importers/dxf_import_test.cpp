@@ -31,6 +31,7 @@
 #include "platform/text/number_text.h"
 #include "tests/importers/dxf_drawing_builder.h"
 #include "tests/importers/import_new_model.h"
+#include "tests/support/file_faults.h"
 #include "tests/support/scripted_host.h"
 #include "tests/support/sql_query.h"
 #include "tests/support/table_snapshot.h"
@@ -504,6 +505,26 @@ TEST_F(DxfImportTest, AFileLargerThanTheImportReadsIsRefusedUnread) {
   EXPECT_EQ(host_.messages[0].text, path.string() +
                                         " is larger than 1 MB, more than a drawing can "
                                         "be imported from.");
+}
+
+// Mended fault: under a file-size limit below a drawing's size the import failed with "File too
+// large": the reader wrote a private copy of the drawing, which counted against the limit.
+TEST_F(DxfImportTest, ADrawingLargerThanTheFileSizeLimitFailedWithFileTooLarge) {
+  Builder drawing;
+  drawing.Line("Mine", {0, 0, 0}, {10, 0, 0});
+  // Points on another layer, left aside, make the drawing large.
+  for (int i = 0; i < 40000; ++i)
+    drawing.Group(0, "POINT").Group(8, "Other").Group(10, i).Group(20, 0.0).Group(30, 0.0);
+  const std::string bytes = drawing.Bytes();
+  ASSERT_GT(bytes.size(), std::size_t{1} << 20);
+  const std::filesystem::path path = Write(bytes);
+  ExpectLayerDialog({});
+  {
+    FileSizeLimit limit(bytes.size() - 1);
+    EXPECT_TRUE(ImportInto(path));
+  }
+  EXPECT_EQ(host_.messages.size(), 0u) << host_.messages[0].text;
+  EXPECT_EQ(Branches().size(), 1u);
 }
 
 TEST_F(DxfImportTest, ARefusedDrawingSaysWhereAndChangesNothing) {
