@@ -44,9 +44,15 @@ inline constexpr unsigned IDS_FIRE_RUN_FILES_GONE = 39791;
 // said in its listing: "%1" the last time step the results hold, "%2" its time, "%3" the last
 // step the run asked for.
 inline constexpr unsigned IDS_FIRE_RUN_STOPPED_EARLY = 39816;
-// The run's files could not take the places of the previous run's: "%1" the kernel's folder
-// that holds them, "%2" the system's reason.
+// None of the run's files could take the places of the previous run's: "%1" the files, "%2" the
+// kernel's folder that holds them, "%3" the system's reason.
 inline constexpr unsigned IDS_FIRE_RUN_FILES_NOT_KEPT = 39819;
+// Some took them and the others could not: "%1" those that did, "%2" those that did not, "%3" the
+// kernel's folder that holds them (the system's reason follows on a line of its own).
+inline constexpr unsigned IDS_FIRE_RUN_FILES_PARTLY_KEPT = 39862;
+// All took them, but the kernel's folder could not be removed: "%1" the files, "%2" the folder,
+// "%3" the system's reason.
+inline constexpr unsigned IDS_FIRE_RUN_FOLDER_NOT_REMOVED = 39863;
 
 // The run's fixed texts: the status bar's steps and its messages.
 inline constexpr const char* kFireStatusGathering = "Gathering data for Sorva kernel.";

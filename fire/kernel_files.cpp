@@ -106,7 +106,8 @@ bool MakeKernelWorkFolder(const std::filesystem::path& runFolder, std::filesyste
 // 2. The folder's new names on disk; the kernel's folder and whatever else the kernel left in it
 //    removed.
 bool KeepKernelRunFiles(const std::filesystem::path& work, const std::filesystem::path& runFolder,
-                        std::string& error) {
+                        std::vector<std::string>& kept, std::string& error) {
+  kept.clear();
   for (const char* name : {kListingName, kCleanListingName, kConsoleName}) {
     const std::filesystem::path from = work / name;
     const std::filesystem::path to = runFolder / name;
@@ -114,11 +115,13 @@ bool KeepKernelRunFiles(const std::filesystem::path& work, const std::filesystem
     if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(from, ec))) {
       std::filesystem::remove(to, ec);
       if (ec) return Failed(to, ec, error);
+      kept.emplace_back(name);
       continue;
     }
     SyncToDisk(from);
     std::filesystem::rename(from, to, ec);
     if (ec) return Failed(to, ec, error);
+    kept.emplace_back(name);
   }
   SyncToDisk(runFolder);
   std::error_code ec;

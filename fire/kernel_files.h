@@ -67,8 +67,10 @@ bool MakeKernelWorkFolder(const std::filesystem::path& runFolder, std::filesyste
 // into the run's folder, each over the previous run's (a link at the name is replaced, never
 // written through; a file the run lacks leaves none of the previous run's behind), and the
 // kernel's folder removed. Each file is on disk before it takes its name. False with the reason
-// in error: the path and the system's text.
+// in error: the path and the system's text. kept: the names of the files that took their places
+// (or took the previous run's away) before a step failed; the others are still in the kernel's
+// folder, as the previous run's are beside the model.
 bool KeepKernelRunFiles(const std::filesystem::path& work, const std::filesystem::path& runFolder,
-                        std::string& error);
+                        std::vector<std::string>& kept, std::string& error);
 
 }  // namespace galv

@@ -36,8 +36,10 @@ FixedListing FixListing(std::string_view listing) {
 //    a link at its name, never a FIFO or a device).
 // 2. Copied a piece at a time: Ctrl-Z made blank, the markers looked for across the pieces.
 bool FixListingFile(const std::filesystem::path& listing, const std::filesystem::path& copy,
-                    bool& reportsErrors, std::string& error) {
+                    bool& reportsErrors, std::string& error, bool* writeFailed) {
   reportsErrors = false;
+  bool readFailed = false;
+  if (writeFailed != nullptr) *writeFailed = false;
   RegularFile file(listing, kMaxListingBytes, false);
   if (!file.IsOpen()) {
     error = listing.string() + ": " + file.ReasonText();
@@ -52,6 +54,7 @@ bool FixListingFile(const std::filesystem::path& listing, const std::filesystem:
         const std::ptrdiff_t got = file.ReadSome(piece.data(), piece.size());
         if (got < 0) {
           why = listing.string() + ": " + file.ReasonText();
+          readFailed = true;
           return -1;
         }
         piece.resize(static_cast<std::size_t>(got));
@@ -65,7 +68,10 @@ bool FixListingFile(const std::filesystem::path& listing, const std::filesystem:
         return 1;
       },
       error);
-  if (!copied) return false;
+  if (!copied) {
+    if (writeFailed != nullptr) *writeFailed = !readFailed;
+    return false;
+  }
   reportsErrors = markers;
   return true;
 }

@@ -337,7 +337,7 @@ bool WriteDxfExport(ModelDocument& doc, const DxfExportOptions& options,
   }
   const int error = ReplaceFileContents(path, bytes);
   if (error == 0) return true;
-  ShowFileErrorMessage(error);
+  ShowFileWriteError(path, error);
   return false;
 }
 

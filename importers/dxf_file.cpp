@@ -5,6 +5,7 @@
 #include "document/document_strings.h"
 #include "platform/text/format_string.h"
 #include "importers/dxf_strings.h"
+#include "platform/fs/file_strings.h"
 #include "platform/fs/regular_file.h"
 #include "platform/host/host.h"
 #include "platform/resources/resource_strings.h"
@@ -68,11 +69,25 @@ DxfFileRead ReadDxfFileBytes(const std::filesystem::path& path, std::uintmax_t m
   return read;
 }
 
-void ShowFileErrorMessage(int error) {
+namespace {
+
+std::string SystemReason(int error) {
   std::string reason = std::strerror(error);
   if (reason.size() > kFileErrorLength) reason.resize(kFileErrorLength);
-  Host().MessageBox(LoadResString(IDS_FILE_OPEN_FAILED) + "\n" + reason, MB_OK,
+  return reason;
+}
+
+}  // namespace
+
+void ShowFileErrorMessage(int error) {
+  Host().MessageBox(LoadResString(IDS_FILE_OPEN_FAILED) + "\n" + SystemReason(error), MB_OK,
                     IDS_FILE_OPEN_FAILED);
+}
+
+void ShowFileWriteError(const std::filesystem::path& path, int error) {
+  Host().MessageBox(FormatString1(LoadResString(IDS_FILE_WRITE_FAILED),
+                                  path.string() + ": " + SystemReason(error)),
+                    MB_OK, IDS_FILE_WRITE_FAILED);
 }
 
 void ShowDxfFileFailure(const std::filesystem::path& path, const DxfFileRead& read,

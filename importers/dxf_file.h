@@ -23,8 +23,10 @@ struct DxfFileRead {
 DxfFileRead ReadDxfFileBytes(const std::filesystem::path& path, std::uintmax_t maxBytes);
 
 // Message 875 with the system's description of a file error (at most 255 characters): a file
-// that could not be opened, read or written.
+// that could not be opened or read.
 void ShowFileErrorMessage(int error);
+// A file that could not be written: the file and the system's description.
+void ShowFileWriteError(const std::filesystem::path& path, int error);
 
 // The message boxes: a file that could not be read (message 875 and the system's text, or the
 // import's own), and a refused drawing.

@@ -51,9 +51,14 @@ const galvres::StringEntry kEntries[] = {
      "it, and the kernel's results were not read.\n\nThe model you are working on is intact. "
      "Save it to keep it; while its folder is missing, Save asks where to save it."},
     {galv::IDS_FIRE_RUN_FILES_NOT_KEPT,
-     "The fire simulation's results were read and stored, but its listing, cleaned listing and "
-     "console output could not take the places of the previous run's beside the model; they are "
-     "in %1.\n%2"},
+     "The fire simulation's results were read and stored, but its files %1 could not take the "
+     "places of the previous run's beside the model; they are in %2.\n%3"},
+    {galv::IDS_FIRE_RUN_FILES_PARTLY_KEPT,
+     "The fire simulation's results were read and stored, and its files %1 took the places of "
+     "the previous run's beside the model, but %2 could not; they are in %3."},
+    {galv::IDS_FIRE_RUN_FOLDER_NOT_REMOVED,
+     "The fire simulation's results were read and stored, and its files %1 took the places of "
+     "the previous run's beside the model, but the kernel's folder %2 could not be removed.\n%3"},
     {galv::IDS_FIRE_RUN_STOPPED_EARLY,
      "Sorva execution stopped early: the kernel wrote that it stopped, and its results end at "
      "time step %1, at %2; the run asked for the time steps up to %3.\n\nFire > View Output "

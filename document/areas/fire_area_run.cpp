@@ -1,4 +1,5 @@
 // The model document: the fire run and the view of its listing.
+#include <algorithm>
 #include <optional>
 
 #include "document/document_strings.h"
@@ -28,6 +29,7 @@
 #include "modeldb/fixed_q_data_set.h"
 #include "modeldb/junction_data_set.h"
 #include "platform/dao/dao.h"
+#include "platform/fs/file_strings.h"
 #include "platform/fs/regular_file.h"
 #include "platform/fs/safe_files.h"
 #include "platform/host/host.h"
@@ -44,8 +46,37 @@ void ShowFileError(const std::string& reason) {
                     IDS_FILE_OPEN_FAILED);
 }
 
+// The same for a file that could not be written: the reason names the file.
+void ShowWriteError(const std::string& reason) {
+  Host().MessageBox(FormatString1(LoadResString(IDS_FILE_WRITE_FAILED), reason), MB_OK,
+                    IDS_FILE_WRITE_FAILED);
+}
+
 void ShowMessage(unsigned stringId, const std::string& text, unsigned icon = 0) {
   Host().MessageBox(text, MB_OK | icon, stringId);
+}
+
+// Which of the run's files took the places of the previous run's and which are still in the
+// kernel's folder, after a step of keeping them failed (kernel_files.h).
+void ShowRunFilesNotKept(const std::filesystem::path& work, const std::vector<std::string>& kept,
+                         const std::string& error) {
+  std::string took, left;
+  for (const char* name : {kListingName, kCleanListingName, kConsoleName}) {
+    std::string& list = std::find(kept.begin(), kept.end(), name) != kept.end() ? took : left;
+    list += (list.empty() ? "" : ", ") + std::string(name);
+  }
+  unsigned id = IDS_FIRE_RUN_FILES_PARTLY_KEPT;
+  std::string text;
+  if (took.empty()) {
+    id = IDS_FIRE_RUN_FILES_NOT_KEPT;
+    text = FormatString3(LoadResString(id), left, work.string(), error);
+  } else if (left.empty()) {
+    id = IDS_FIRE_RUN_FOLDER_NOT_REMOVED;
+    text = FormatString3(LoadResString(id), took, work.string(), error);
+  } else {
+    text = FormatString3(LoadResString(id), took, left, work.string()) + "\n" + error;
+  }
+  ShowMessage(id, text, MB_ICONEXCLAMATION);
 }
 
 // Whether the kernel's listing (or its cleaned copy) is there, a file of its own written at
@@ -149,10 +180,11 @@ void FireArea::RunSorva() {
   const std::filesystem::path listing = work / kCleanListingName;
   bool reportsErrors = false;
   std::string error;
-  if (!FixListingFile(work / kListingName, listing, reportsErrors, error)) {
+  bool writeFailed = false;
+  if (!FixListingFile(work / kListingName, listing, reportsErrors, error, &writeFailed)) {
     busy.reset();
     Host().SetStatusText(std::string());
-    ShowFileError(error);
+    writeFailed ? ShowWriteError(error) : ShowFileError(error);
     return;
   }
   if (reportsErrors) {
@@ -202,10 +234,8 @@ void FireArea::RunSorva() {
   // 7. The results stored, the run's listing, cleaned copy and console output take the places
   //    of the previous run's. A kernel that stopped early, as it said in its listing, has not
   //    completed the run.
-  if (!KeepKernelRunFiles(work, folder, error))
-    ShowMessage(IDS_FIRE_RUN_FILES_NOT_KEPT,
-                FormatString2(LoadResString(IDS_FIRE_RUN_FILES_NOT_KEPT), work.string(), error),
-                MB_ICONEXCLAMATION);
+  if (std::vector<std::string> kept; !KeepKernelRunFiles(work, folder, kept, error))
+    ShowRunFilesNotKept(work, kept, error);
   if (!parsed.stoppedEarly) {
     ShowMessage(0, kFireComplete);
     return;
@@ -305,7 +335,7 @@ bool FireArea::WriteSorvaInput(const KernelDeckInput& input,
     return false;
   }
   if (!ReplaceFileContents(deckPath, deck.text, error)) {
-    ShowFileError(error);
+    ShowWriteError(error);
     ShowMessage(0, kFireDeckFailed, MB_ICONEXCLAMATION);
     return false;
   }

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <map>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,8 @@
 #include "fire/fire_result_strings.h"
 #include "fire/fire_run_strings.h"
 #include "fire/kernel_files.h"
+#include "platform/resources/resource_strings.h"
+#include "platform/text/format_string.h"
 #include "tests/document/fire_run_fixture.h"
 #include "tests/support/file_checks.h"
 #include "tests/support/finished_process.h"
@@ -147,6 +150,70 @@ TEST_F(FireRunKeptFilesTest, RunFilesThatCannotTakeTheirPlacesAreNamed) {
   EXPECT_GT(Stored().count("SorvaPhaseData"), 0u);
   EXPECT_NE(ReadBytes(WorkFolder() / kListingName).find("STAND-IN FIRE KERNEL LISTING"),
             std::string::npos);
+}
+
+// Mended fault: when one of the run's files could not take its place after another had already
+// taken its own, the message still said that all three were in the kernel's folder. It names
+// the files beside the model and those still in the kernel's folder, and they are there.
+TEST_F(FireRunKeptFilesTest, TheMessageNamedAllThreeFilesWhenOneHadAlreadyMoved) {
+  struct Case {
+    const char* blocked;  // the name a folder stands at beside the model
+    unsigned message;
+    std::vector<std::string> moved;
+    std::vector<std::string> left;
+  };
+  const Case cases[] = {
+      {kListingName,
+       IDS_FIRE_RUN_FILES_NOT_KEPT,
+       {},
+       {kListingName, kCleanListingName, kConsoleName}},
+      {kCleanListingName,
+       IDS_FIRE_RUN_FILES_PARTLY_KEPT,
+       {kListingName},
+       {kCleanListingName, kConsoleName}},
+      {kConsoleName,
+       IDS_FIRE_RUN_FILES_PARTLY_KEPT,
+       {kListingName, kCleanListingName},
+       {kConsoleName}},
+  };
+  const auto names = [](const std::vector<std::string>& files) {
+    std::string list;
+    for (const std::string& name : files) list += (list.empty() ? "" : ", ") + name;
+    return list;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.blocked);
+    for (const char* name : {kListingName, kCleanListingName, kConsoleName})
+      std::filesystem::remove_all(folder_ / name);
+    std::filesystem::create_directories(folder_ / c.blocked / "inside");
+    host_.messages.clear();
+    Run("full");
+    ASSERT_EQ(host_.MessageIds(), (std::vector<unsigned>{c.message, 0u}));
+    EXPECT_EQ(LastMessage(), kFireComplete);
+    const std::string& text = host_.messages[0].text;
+    const std::string reason = (folder_ / c.blocked).string() + ": ";
+    if (c.moved.empty())
+      EXPECT_EQ(text.rfind(FormatString3(LoadResString(c.message), names(c.left),
+                                         WorkFolder().string(), reason),
+                           0),
+                0u)
+          << text;
+    else
+      EXPECT_EQ(text.rfind(FormatString3(LoadResString(c.message), names(c.moved), names(c.left),
+                                         WorkFolder().string()) +
+                               "\n" + reason,
+                           0),
+                0u)
+          << text;
+    // Where the message says they are.
+    for (const std::string& name : c.moved) {
+      EXPECT_TRUE(std::filesystem::is_regular_file(folder_ / name)) << name;
+      EXPECT_FALSE(std::filesystem::exists(WorkFolder() / name)) << name;
+    }
+    for (const std::string& name : c.left)
+      EXPECT_TRUE(std::filesystem::is_regular_file(WorkFolder() / name)) << name;
+    std::filesystem::remove_all(folder_ / c.blocked);
+  }
 }
 
 }  // namespace

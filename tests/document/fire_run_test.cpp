@@ -4,7 +4,9 @@
 // stops before its results are read, each told to the user with the previous results kept.
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <fstream>
 
 #include <gtest/gtest.h>
@@ -21,9 +23,11 @@
 #include "fire/sr_contaminants_data_set.h"
 #include "fire/sr_parameters_data_set.h"
 #include "modeldb/junction_data_set.h"
+#include "platform/fs/file_strings.h"
 #include "platform/resources/resource_strings.h"
 #include "platform/text/format_string.h"
 #include "tests/document/fire_run_fixture.h"
+#include "tests/support/file_faults.h"
 #include "tests/support/finished_process.h"
 #include "tests/support/standin_kernel.h"
 
@@ -328,6 +332,24 @@ TEST_F(FireRunTest, LinksPlacedAtTheRunsFileNamesAreNotWrittenThrough) {
   EXPECT_EQ(ReadBytes(precious), "precious");
   for (const char* name : {kDeckName, kCleanListingName, kConsoleName})
     EXPECT_FALSE(std::filesystem::is_symlink(folder_ / name)) << name;
+}
+
+// Mended fault: a deck that could not be written on a full disk was reported as a file that
+// could not be opened. The message says which file could not be written, and why.
+TEST_F(FireRunTest, ADeckThatCouldNotBeWrittenWasReportedAsAFileThatCouldNotBeOpened) {
+  Run("full");
+  ASSERT_EQ(LastMessage(), kFireComplete);
+  std::filesystem::remove(folder_ / kDeckName);
+  host_.messages.clear();
+  {
+    FileSizeLimit full(100);
+    Run("full");
+  }
+  ASSERT_EQ(host_.MessageIds(), (std::vector<unsigned>{IDS_FILE_WRITE_FAILED, 0u}));
+  EXPECT_EQ(host_.messages[0].text,
+            FormatString1(LoadResString(IDS_FILE_WRITE_FAILED),
+                          (folder_ / kDeckName).string() + ": " + std::strerror(EFBIG)));
+  EXPECT_EQ(LastMessage(), kFireDeckFailed);
 }
 
 TEST_F(FireRunTest, ViewOutputShowsTheKernelsListing) {

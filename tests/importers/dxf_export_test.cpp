@@ -31,7 +31,9 @@
 #include "modeldb/label_set.h"
 #include "network/branch_record.h"
 #include "platform/dao/dao.h"
+#include "platform/fs/file_strings.h"
 #include "platform/resources/resource_strings.h"
+#include "platform/text/format_string.h"
 #include "platform/text/number_text.h"
 #include "tests/support/ezdxf_read_back.h"
 #include "tests/importers/import_new_model.h"
@@ -636,10 +638,14 @@ TEST_F(DxfExportTest, AFileThatCannotBeWrittenIsReportedAndLeftAsItWas) {
   EXPECT_FALSE(WriteDxfExport(*doc_, {}, dir_ / "missing" / "new.dxf"));
   EXPECT_FALSE(WriteDxfExport(*doc_, {}, dir_.path()));
   ASSERT_EQ(host_.messages.size(), 3u);
-  EXPECT_EQ(host_.messages[0].text, LoadResString(IDS_FILE_OPEN_FAILED) + "\nFile too large");
+  const std::string notWritten = LoadResString(IDS_FILE_WRITE_FAILED);
+  EXPECT_EQ(host_.messages[0].text,
+            FormatString1(notWritten, existing.string() + ": File too large"));
   EXPECT_EQ(host_.messages[1].text,
-            LoadResString(IDS_FILE_OPEN_FAILED) + "\nNo such file or directory");
-  EXPECT_EQ(host_.messages[2].text, LoadResString(IDS_FILE_OPEN_FAILED) + "\nIs a directory");
+            FormatString1(notWritten,
+                          (dir_ / "missing" / "new.dxf").string() + ": No such file or directory"));
+  EXPECT_EQ(host_.messages[2].text,
+            FormatString1(notWritten, dir_.path().string() + ": Is a directory"));
   std::ifstream in(existing);
   EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()),
             "the old drawing");

@@ -3,6 +3,8 @@
 // 868 for a model without branches, Cancel writing nothing; the import of a drawing's layer
 // into the open model in one batch this view sends, the view and the other views reloaded.
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -18,11 +20,15 @@
 #include "importers/dxf_import_dialog_data.h"
 #include "importers/dxf_export.h"
 #include "importers/dxf_import.h"
+#include "platform/fs/file_strings.h"
+#include "platform/resources/resource_strings.h"
+#include "platform/text/format_string.h"
 #include "platform/resources/command_ids.h"
 #include "schematic/dxf_select_dialog_data.h"
 #include "schematic/schematic_strings.h"
 #include "tests/importers/dxf_drawing_builder.h"
 #include "tests/schematic/schematic_fixture.h"
+#include "tests/support/file_faults.h"
 #include "tests/views_support/forwarding_main_frame.h"
 
 namespace galv::test {
@@ -218,7 +224,29 @@ TEST_F(SchematicViewDxfTest, AFileThatCannotBeWrittenIsReportedAndAnswersZero) {
   window_.fileAnswers.push_back(files_.path() / "no such folder" / "mine.dxf");
   AnswerSelect(1, false);
   EXPECT_EQ(view.Dxf().ExportDxf(), 0);
-  EXPECT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_FILE_OPEN_FAILED});
+  EXPECT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_FILE_WRITE_FAILED});
+}
+
+// Mended fault: a drawing that could not be written on a full disk was reported as a file that
+// could not be opened. The message says that the file could not be written, which, and why.
+TEST_F(SchematicViewDxfTest, AFullDiskWasReportedAsAFileThatCouldNotBeOpened) {
+  CSchematicView& view = OpenView();
+  // A first export keeps what it stores in the model before the disk fills.
+  window_.fileAnswers.push_back(files_.path() / "first.dxf");
+  AnswerSelect(1, false);
+  ASSERT_TRUE(view.OnCommand(ID_EXPORT_DXF));
+  ASSERT_TRUE(host_.messages.empty()) << host_.messages[0].text;
+  const std::filesystem::path path = files_.path() / "mine.dxf";
+  window_.fileAnswers.push_back(path);
+  AnswerSelect(1, false);
+  {
+    FileSizeLimit full(100);
+    ASSERT_TRUE(view.OnCommand(ID_EXPORT_DXF));
+  }
+  ASSERT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_FILE_WRITE_FAILED});
+  EXPECT_EQ(host_.messages[0].text, FormatString1(LoadResString(IDS_FILE_WRITE_FAILED),
+                                                  path.string() + ": " + std::strerror(EFBIG)));
+  EXPECT_FALSE(std::filesystem::exists(path));
 }
 
 TEST_F(SchematicViewDxfTest, AModelWithoutBranchesGetsMessage868AndNoDialog) {
