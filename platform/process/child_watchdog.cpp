@@ -31,7 +31,9 @@ void WriteWord(int fd, pid_t word) {
 // program with threads. The first word is the group to watch (0: nothing to watch); after it,
 // the program's word (0) ends the watch, the socket's end kills the group.
 [[noreturn]] void WatchFrom(int fd) {
-  ::setpgid(0, 0);
+  // What ends the program's group from its terminal (Ctrl+C, the terminal closed) or as a whole
+  // is left to the program: the watchdog ends after it.
+  for (const int signal : {SIGINT, SIGQUIT, SIGHUP, SIGTERM, SIGTSTP}) ::signal(signal, SIG_IGN);
   // Nothing of the program's but the watchdog's end: another watchdog's program end kept open
   // here would hide that program's end from that watchdog.
   if (fd != 3) {

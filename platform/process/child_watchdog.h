@@ -1,12 +1,13 @@
 #pragma once
 // What ends a child's process group when the program ends before the child is over (killed, or
-// crashed): a small process of the program's own, started before the child, in a process group
-// of its own (so that a signal to the program's group, Ctrl+C in its terminal, does not end it
-// too), that waits on a socket whose other end only the program holds. Told the child's group, it
-// kills that group when the socket ends without the program's word that the child is over: the
-// system closes a process's sockets when it ends, however it ends.
+// crashed): a small process of the program's own, started before the child, in the program's
+// process group (which tells it from the processes of a child that runs meanwhile; it ignores
+// the signals that end the group, Ctrl+C in the program's terminal, say), that waits on a socket
+// whose other end only the program holds. Told the child's group, it kills that group when the
+// socket ends without the program's word that the child is over: the system closes a process's
+// sockets when it ends, however it ends.
 //
-// Tests: tests/platform/child_process_test.cpp.
+// Tests: tests/fire/kernel_run_stages_test.cpp.
 #include <sys/types.h>
 
 namespace galv {
