@@ -19,6 +19,11 @@ void Require(bool holds, const char* what) {
   std::abort();
 }
 
+// The engine's reason a batch's changes were not written.
+void ShowWriteFailure(const CDaoException& e) {
+  AfxMessageBox(e.GetErrorMessage(), MB_OK | MB_ICONEXCLAMATION);
+}
+
 }  // namespace
 
 ChangeSet::~ChangeSet() {
@@ -40,6 +45,8 @@ int ChangeSet::BeginBatch(CViewBase* sender, CViewBase* secondView, unsigned act
   level.pendingStatus = pendingStatus_;
   level.modified = host_.IsModelModified();
   level.undoDepth = UndoDepth();
+  level.undoElements = undo_ ? static_cast<std::size_t>(undo_->GetSize()) : 0;
+  level.heldUndo = heldUndo_.size();
   CDaoDatabase* db = host_.ChangeDatabase();
   if (db != nullptr && db->IsOpen()) {
     try {
@@ -55,6 +62,15 @@ int ChangeSet::BeginBatch(CViewBase* sender, CViewBase* secondView, unsigned act
 }
 
 int ChangeSet::EndBatch() {
+  try {
+    return CommitBatch();
+  } catch (const CDaoException& e) {
+    ShowWriteFailure(e);
+    return BatchDepth();
+  }
+}
+
+int ChangeSet::CommitBatch() {
   if (batchLevels_.empty()) return 0;
   const BatchLevel level = batchLevels_.back();
   Require(UndoDepth() == level.undoDepth,
@@ -65,16 +81,29 @@ int ChangeSet::EndBatch() {
     } else {
       CommitOutermost(level);
     }
-  } catch (const CDaoException& e) {
-    AfxMessageBox(e.GetErrorMessage(), MB_OK | MB_ICONEXCLAMATION);
-    return AbortBatch();
+  } catch (const CDaoException&) {
+    AbortBatch();
+    throw;
   }
   batchLevels_.pop_back();
   if (!batchLevels_.empty()) return BatchDepth();
+  KeepHeldUndo();
   std::unique_ptr<CKTRMultiAction> batch = std::move(batch_);
   pendingStatus_ = 0;
   if (batch->GetSize() > 0) host_.AnnounceChanges(batch.get());
   return 0;
+}
+
+bool ChangeBatch::End() {
+  if (done_) return true;
+  done_ = true;
+  try {
+    changes_.CommitBatch();
+    return true;
+  } catch (const CDaoException& e) {
+    ShowWriteFailure(e);
+    return false;
+  }
 }
 
 void ChangeSet::CommitOutermost(const BatchLevel& level) {
@@ -100,6 +129,8 @@ void ChangeSet::RollBack(const BatchLevel& level) {
     }
   }
   if (batch_) batch_->Truncate(level.records);
+  heldUndo_.resize(level.heldUndo);
+  if (undo_ && level.undoDepth > 0) undo_->Truncate(level.undoElements);
   pendingStatus_ = level.pendingStatus;
   host_.SetModelModified(level.modified);
 }
@@ -170,11 +201,22 @@ int ChangeSet::EndUndo() {
   if (!undoLevels_.empty()) return UndoDepth();
   std::unique_ptr<CKTRUndoAction> action = std::move(undo_);
   CKTRUndoRedo& stacks = host_.UndoStacks();
-  if (stacks.m_nMode == UNDO_MODE_IDLE && action->GetSize() > 0) {
+  if (stacks.m_nMode != UNDO_MODE_IDLE || action->GetSize() == 0) return 0;
+  if (BatchDepth() > 0) {
+    heldUndo_.push_back(std::move(action));
+  } else {
     stacks.Push(std::move(action), true);
     stacks.ClearRedo();
   }
   return 0;
+}
+
+void ChangeSet::KeepHeldUndo() {
+  if (heldUndo_.empty()) return;
+  CKTRUndoRedo& stacks = host_.UndoStacks();
+  for (std::unique_ptr<CKTRUndoAction>& action : heldUndo_) stacks.Push(std::move(action), true);
+  heldUndo_.clear();
+  stacks.ClearRedo();
 }
 
 int ChangeSet::AbortUndo() {

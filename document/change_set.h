@@ -17,11 +17,20 @@
 // flag; after the outermost batch is abandoned the views are told to redraw, since the
 // recordsets were requeried.
 //
+// A level whose changes cannot be written at its end (the database refuses the COMMIT: a full
+// disk, a file-size limit) is abandoned as AbortBatch abandons it. CommitBatch raises that
+// failure to its caller, so that an operation that reports its outcome or keeps what it stored
+// (a run's results, an import, a cell's new value) hears that nothing was stored; EndBatch, the
+// end a scope takes without asking, shows the engine's message instead.
+//
 // Undo levels nest the same way: operations called inside another's recording add their
 // elements to the same action. The end of the outermost level keeps the action on the undo stack
 // when it holds elements and no undo or redo is being replayed (an action recorded during a
 // replay is dropped); keeping one empties the redo stack. AbortUndo drops the elements added
-// since the level began, and at the outermost level the action.
+// since the level began, and at the outermost level the action. An action whose recording ends
+// inside a batch waits for the outermost batch's end: it reaches the undo stack once the batch's
+// changes are written, and goes with them when the batch is abandoned. A batch abandoned inside
+// a recording likewise drops the elements added to it since the batch began.
 //
 // The two kinds of level nest inside each other as scopes do (CUpdateBatch, CUndoRecording): a
 // level opened inside another is closed before it. Each level keeps the other kind's depth at its
@@ -77,8 +86,12 @@ class ChangeSet {
   // Opens a level; answers the new depth. The sender (skipped by that view), second view and
   // action name (undo and redo texts) of the outermost call are the batch's.
   int BeginBatch(CViewBase* sender, CViewBase* secondView, unsigned actionId);
-  // Closes a level; answers the depth left (0 when none was open).
+  // Closes a level; answers the depth left (0 when none was open). A level whose changes cannot
+  // be written is abandoned and the engine's message shown.
   int EndBatch();
+  // Closes a level as EndBatch does, but a level whose changes cannot be written is abandoned and
+  // the engine's error (CDaoException) raised to the caller.
+  int CommitBatch();
   // Abandons the innermost level (see above); answers the depth left.
   int AbortBatch();
   int BatchDepth() const { return static_cast<int>(batchLevels_.size()); }
@@ -121,9 +134,11 @@ class ChangeSet {
   struct BatchLevel {
     std::size_t records = 0;  // records of the batch when the level began
     std::uint8_t pendingStatus = 0;
-    bool modified = false;     // the document's modified flag when the level began
-    bool transaction = false;  // the level began a transaction or savepoint
-    int undoDepth = 0;         // the undo depth when the level began
+    bool modified = false;         // the document's modified flag when the level began
+    bool transaction = false;      // the level began a transaction or savepoint
+    int undoDepth = 0;             // the undo depth when the level began
+    std::size_t undoElements = 0;  // elements of the action being recorded when the level began
+    std::size_t heldUndo = 0;      // actions held for the outermost batch when the level began
   };
   struct UndoLevel {
     std::size_t elements = 0;  // elements of the action when the level began
@@ -135,6 +150,9 @@ class ChangeSet {
   void CommitOutermost(const BatchLevel& level);
   void RollBack(const BatchLevel& level);
   void AbandonOutermost();
+  // The actions held for the outermost batch, now that its changes are written, onto the undo
+  // stack.
+  void KeepHeldUndo();
 
   IChangeSetHost& host_;
   std::unique_ptr<CKTRMultiAction> batch_;
@@ -142,6 +160,8 @@ class ChangeSet {
   std::uint8_t pendingStatus_ = 0;
   std::unique_ptr<CKTRUndoAction> undo_;
   std::vector<UndoLevel> undoLevels_;
+  // Actions recorded inside the open batch, waiting for its end.
+  std::vector<std::unique_ptr<CKTRUndoAction>> heldUndo_;
 };
 
 // A change batch for the extent of a scope:
@@ -152,6 +172,10 @@ class ChangeSet {
 // so that every BeginBatch is matched on every path, and a failed operation leaves the model as
 // it was before the batch. (The end sends the batch to the views from the destructor: a view's
 // update handler must not throw.) CUpdateBatch (update_batch.h) is its form for the document.
+//
+// The destructor cannot tell its caller that the changes were not written: an operation that
+// reports its outcome ends its batch with Commit() before it says so, inside its own catch of
+// the database's errors, once every undo recording begun inside the batch has ended.
 class ChangeBatch {
  public:
   explicit ChangeBatch(ChangeSet& changes, CViewBase* sender = nullptr,
@@ -168,6 +192,18 @@ class ChangeBatch {
   }
   ChangeBatch(const ChangeBatch&) = delete;
   ChangeBatch& operator=(const ChangeBatch&) = delete;
+
+  // Ends the batch now (CommitBatch): when its changes cannot be written the batch is abandoned
+  // and the database's error (CDaoException) raised.
+  void Commit() {
+    if (done_) return;
+    done_ = true;
+    changes_.CommitBatch();
+  }
+
+  // Ends the batch now as the scope's end would (a failure to write is shown and abandons the
+  // batch); answers whether its changes were written.
+  bool End();
 
   // Abandons the batch now (an operation that failed without an exception).
   void Abandon() {

@@ -66,7 +66,7 @@ int CGalvwinDoc::CalculateContaminants() {
   CUpdateBatch batch(*this);
   contaminants->SetGasFlowResults(flows);
   RecordChange(CHANGE_CONTAMINANT_RESULTS, -1, -1);
-  return 1;
+  return batch.End() ? 1 : 0;
 }
 
 }  // namespace galv

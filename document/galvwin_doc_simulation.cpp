@@ -96,6 +96,7 @@ void CGalvwinDoc::OnRecalcResistances() {
   if (CBranchInputDataSet* branches = Tables().GetBranchInputDataSet()) {
     CUpdateBatch batch(*this);  // one transaction; it records no change
     branches->RecalcAllResistances(GetUnits());
+    if (!batch.End()) return;
   }
   UpdateAllViews(nullptr, HINT_RELOAD_MAPS, nullptr);
   m_bRecalcResistances = true;

@@ -178,7 +178,11 @@ class DxfModelWriter {
 bool WritePlan(CGalvwinDoc& doc, const DxfImportPlan& plan, bool newModel) {
   try {
     CUpdateBatch batch(doc);
-    if (DxfModelWriter(doc, plan, newModel).Write()) return true;
+    if (DxfModelWriter(doc, plan, newModel).Write()) {
+      // An import that cannot be written (a full disk) has imported nothing.
+      batch.Commit();
+      return true;
+    }
     batch.Abandon();
   } catch (const CDaoException& e) {
     try {

@@ -225,9 +225,13 @@ void CBranchInputView::UpdateShockResistance(std::int32_t branch, bool factorSto
 
 // ---- records -------------------------------------------------------------------------------------
 
+// Each ends its batch with Commit() once its undo recording has ended: rows whose change cannot be
+// written (a full disk) raise the database's error, which the grid shows, and are not shown.
 std::int32_t CBranchInputView::CreateRecord() {
   CUpdateBatch batch(GetDoc(), this, this, IDS_UNDO_ADD_BRANCH);
-  return GetDoc().Branches().AddBranch(0, 0);
+  const std::int32_t id = GetDoc().Branches().AddBranch(0, 0);
+  batch.Commit();
+  return id;
 }
 
 bool CBranchInputView::DeleteRecords(int firstRow, int lastRow) {
@@ -237,15 +241,25 @@ bool CBranchInputView::DeleteRecords(int firstRow, int lastRow) {
   if (branches.empty()) return false;
   const unsigned action = branches.size() == 1 ? IDS_UNDO_DELETE_BRANCH : IDS_UNDO_DELETE_BRANCHES;
   CUpdateBatch batch(GetDoc(), this, this, action);
-  CUndoRecording undo(GetDoc(), action);
-  return GetDoc().Branches().DeleteBranches(branches);
+  bool deleted = false;
+  {
+    CUndoRecording undo(GetDoc(), action);
+    deleted = GetDoc().Branches().DeleteBranches(branches);
+  }
+  batch.Commit();
+  return deleted;
 }
 
 bool CBranchInputView::InsertRecords(int row, int count, std::vector<std::int32_t>& newIDs) {
   const unsigned action = count == 1 ? IDS_UNDO_INSERT_BRANCH : IDS_UNDO_INSERT_BRANCHES;
   CUpdateBatch batch(GetDoc(), this, this, action);
-  CUndoRecording undo(GetDoc(), action);
-  return GetDoc().Branches().InsertBranches(row, count, &newIDs) > 0;
+  bool inserted = false;
+  {
+    CUndoRecording undo(GetDoc(), action);
+    inserted = GetDoc().Branches().InsertBranches(row, count, &newIDs) > 0;
+  }
+  batch.Commit();
+  return inserted;
 }
 
 }  // namespace galv

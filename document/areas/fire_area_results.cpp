@@ -100,6 +100,8 @@ bool FireArea::ParseSorvaOutput(const std::filesystem::path& listing, bool showP
       batch.Abandon();
       return false;
     }
+    // Results that cannot be written (a full disk) are not read either.
+    if (!batch.End()) return false;
   }
   commonMap_ = std::move(common);
   return true;

@@ -199,7 +199,8 @@ void FireArea::RunSorva() {
   }
 
   // 6. The timing read back, the listing into the results and the common data stored: one
-  //    transaction, kept only when the listing was read whole. The listing is read behind its
+  //    transaction, kept only when the listing was read whole and then written whole (a full
+  //    disk refuses the commit: the run has stored nothing). The listing is read behind its
   //    progress window (no busy cursor over its Cancel).
   busy.reset();
   SorvaCommonMap common;
@@ -215,10 +216,12 @@ void FireArea::RunSorva() {
     doc_.SetMiscInt("Sorva Time Incr", input.card1.timeIncr, true);
     Host().SetStatusText(kFireStatusParsing);
     read = ParseSorvaListing(listing, reportsErrors, common, &parsed);
-    if (read)
+    if (read) {
       SaveSorvaCommonData(common);
-    else
+      batch.Commit();
+    } else {
       batch.Abandon();
+    }
   } catch (const CDaoException& e) {
     read = false;
     ShowMessage(IDS_FIRE_RESULTS_NOT_STORED,

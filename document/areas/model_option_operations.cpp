@@ -56,6 +56,7 @@ void ModelOptionArea::OnAreaEntry() {
   {
     CUpdateBatch batch(doc_);  // one transaction over every branch; it records no change
     changed = branches->SetAreaEntryAll(dialog.applyChoice == OPTION_APPLY_ON ? 1 : 0);
+    if (!batch.End()) return;
   }
   if (changed == 0) return;
   // The switch is part of the model: a changed model must be saved, and the grids show it.

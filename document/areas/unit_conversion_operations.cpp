@@ -61,12 +61,16 @@ int UnitConversionArea::ConvertUnits(bool unitsAlreadySet) {
     try {
       // One batch, one transaction: a failure anywhere rolls every table back.
       CUpdateBatch batch(doc_);
-      CUndoRecording undo(doc_, IDS_UNDO_MODEL_INFO);
-      // Undoing the switch gives back what the model held; redoing it converts again.
-      auto element = std::make_unique<CKTRElement>(CHANGE_MODEL_INFO, -1, -1);
-      element->m_pBefore = ConvertRecorded(unitsAlreadySet, &clamped);
-      doc_.AddUndoElement(std::move(element));
-      doc_.RecordChange(CHANGE_UNITS, -1, -1);
+      {
+        CUndoRecording undo(doc_, IDS_UNDO_MODEL_INFO);
+        // Undoing the switch gives back what the model held; redoing it converts again.
+        auto element = std::make_unique<CKTRElement>(CHANGE_MODEL_INFO, -1, -1);
+        element->m_pBefore = ConvertRecorded(unitsAlreadySet, &clamped);
+        doc_.AddUndoElement(std::move(element));
+        doc_.RecordChange(CHANGE_UNITS, -1, -1);
+      }
+      // A conversion that cannot be written (a full disk) has converted nothing.
+      batch.Commit();
     } catch (const CDaoException& e) {
       if (nested) throw;
       // The grids' lists were pushed from converted groups and junctions that are gone.

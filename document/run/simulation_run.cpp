@@ -85,6 +85,8 @@ bool SimulationRun::Execute(std::time_t stamp) {
     times.solve = SecondsBetween(loaded, solved);
     Host().SetStatusText(LoadResString(IDS_RUN_WRITING));
     WriteResults(stamp);
+    // Results that cannot be written (a full disk) fail the run: nothing of it is kept.
+    batch.Commit();
   }
   times.write = SecondsBetween(solved, Clock::now());
   if (db != nullptr && ownBatch) {

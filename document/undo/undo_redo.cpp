@@ -35,6 +35,7 @@ int CGalvwinDoc::DoUndoRedo(std::unique_ptr<CKTRUndoAction> action) {
       CUpdateBatch batch(*this);
       UndoReplay replay{*this, *action, element, undo};
       handler(replay);
+      batch.Commit();
       ++replayed;
     } catch (const CDaoException& e) {
       // The element's batch rolled its changes back; the walk goes on with the next element.

@@ -2,6 +2,7 @@
 // the keys, the filters, the shock resistance that follows a stored value, and the rows that
 // come and go through the document.
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "tableviews/branch_view_strings.h"
 #include "gridkit/grid_command_ids.h"
 #include "gridkit/grid_strings.h"
+#include "tests/support/file_faults.h"
 #include "tests/support/model_snapshot.h"
 #include "tests/support/sql_query.h"
 #include "tests/tableviews/branch_view_fixture.h"
@@ -343,6 +345,54 @@ TEST_F(BranchInputViewTest, AnEditIsUndoneAndRedoneByTheViewsCommands) {
   ASSERT_TRUE(view().OnCommand(grid_commands::kEditRedo));
   EXPECT_EQ(model_.Field(branches_[0], "Resistance"), "7.5");
   EXPECT_NE(Text(1, "Resistance"), Text(2, "Resistance"));
+}
+
+// Used to: rows inserted into the table whose change could not be written (the working copy's
+// folder full) were shown as failed, yet kept on the undo stack and the redo stack emptied: Undo
+// then offered a change the model never held, and the change undone before could not be redone.
+TEST_F(BranchInputViewTest, RowsThatCouldNotBeWrittenUsedToBeKeptForUndo) {
+  OpenView();
+  // 80 rows, then a change undone: the redo stack holds it.
+  while (view().GetRowCount() < 80) {
+    kit().SelectRows(1, view().GetRowCount());
+    view().OnCommand(grid_commands::kInsertRows);
+  }
+  kit().SelectRows(1, 1);
+  view().OnCommand(grid_commands::kInsertRows);
+  ASSERT_TRUE(doc().UndoLast());
+  ASSERT_EQ(view().GetRowCount(), 80);
+  const TablesText before = SnapshotModel(*doc().GetDatabase());
+  const std::vector<std::string> rows = RowIds();
+  const std::string firstId = Text(1, "Branch ID");
+  const int undoActions = doc().GetUndoRedo()->GetUndoCount();
+  const bool modified = doc().IsModified();
+  host_.messages.clear();
+  {
+    // The working copy cannot grow.
+    FileSizeLimit full(std::filesystem::file_size(doc().GetDatabase()->GetName()));
+    kit().SelectRows(1, 80);
+    view().OnCommand(grid_commands::kInsertRows);
+    ASSERT_EQ(host_.messages.size(), 1u);
+    EXPECT_NE(host_.messages[0].text.find("disk I/O error"), std::string::npos)
+        << host_.messages[0].text;
+    // The table and the model are as they were, and answer.
+    EXPECT_EQ(DescribeDifferences(before, SnapshotModel(*doc().GetDatabase())), "");
+    EXPECT_EQ(RowIds(), rows);
+    EXPECT_EQ(BranchesByRow(), rows);
+    EXPECT_EQ(Text(1, "Branch ID"), firstId);
+    EXPECT_EQ(doc().IsModified(), modified);
+    EXPECT_EQ(doc().GetUndoRedo()->GetUndoCount(), undoActions);
+    EXPECT_EQ(doc().GetUndoRedo()->GetRedoCount(), 1);
+  }
+  // The change undone before is redone, and with room again the rows are inserted.
+  ASSERT_TRUE(doc().RedoLast());
+  EXPECT_EQ(view().GetRowCount(), 81);
+  kit().SelectRows(1, 80);
+  view().OnCommand(grid_commands::kInsertRows);
+  EXPECT_EQ(view().GetRowCount(), 161);
+  EXPECT_EQ(BranchesByRow(), RowIds());
+  ASSERT_TRUE(doc().UndoLast());
+  EXPECT_EQ(view().GetRowCount(), 81);
 }
 
 TEST_F(BranchInputViewTest, DeletedBranchesComeBackToTheirRowsOnUndo) {
