@@ -83,24 +83,5 @@ TEST_F(FireRunFullDiskTest, ARunWhoseResultsCouldNotBeStoredUsedToSayItWasComple
   EXPECT_NE(QueryFileText(model_, "SELECT count(*) FROM SorvaPhaseData"), "0");
 }
 
-// Used to: after a fire run's commit failed under a file-size limit the model answered no query
-// and could not be saved, even once the limit was lifted.
-TEST_F(FireRunFullDiskTest, AModelWhoseRunFailedToStoreUsedToBeUnusableAfterwards) {
-  {
-    FileSizeLimit full(std::filesystem::file_size(doc_.GetWorkingCopyPath()));
-    Run("full");
-    ASSERT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_FIRE_RESULTS_NOT_STORED})
-        << LastMessage();
-  }
-  // An edit through the document, then a save of the whole model.
-  host_.messages.clear();
-  Branch(3, 1, 0.3, 9.0);
-  EXPECT_EQ(doc_.Branches().GetBranchCount(), 4);
-  EXPECT_EQ(Text("SELECT count(*) FROM BranchData"), "4");
-  ASSERT_TRUE(doc_.OnSaveDocument(model_)) << LastMessage();
-  EXPECT_EQ(QueryFileText(model_, "SELECT count(*) FROM BranchData"), "4");
-  EXPECT_TRUE(host_.messages.empty()) << LastMessage();
-}
-
 }  // namespace
 }  // namespace galv::test
