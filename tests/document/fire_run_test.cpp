@@ -26,6 +26,7 @@
 #include "platform/fs/file_strings.h"
 #include "platform/resources/resource_strings.h"
 #include "platform/text/format_string.h"
+#include "platform/text/number_text.h"
 #include "tests/document/fire_run_fixture.h"
 #include "tests/support/file_faults.h"
 #include "tests/support/finished_process.h"
