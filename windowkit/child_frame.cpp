@@ -38,9 +38,21 @@ void CChildFrame::SetView(CShellView* view) {
   Layout();
 }
 
+bool CChildFrame::IsCommandOff(int id) {
+  wxUpdateUIEvent update(id);
+  update.SetEventObject(this);
+  ProcessWindowEvent(update);
+  return update.GetSetEnabled() && !update.GetEnabled();
+}
+
 bool CChildFrame::TryBefore(wxEvent& event) {
   const wxEventType type = event.GetEventType();
   const bool command = type == wxEVT_MENU || type == wxEVT_UPDATE_UI;
+  // A command off in the menu is off for its key and any other way in: the handlers the menu
+  // asks when it opens are asked first (a menu's own item was asked as the menu opened).
+  if (type == wxEVT_MENU && !routing_ && dynamic_cast<wxMenu*>(event.GetEventObject()) == nullptr &&
+      IsCommandOff(event.GetId()))
+    return true;
   if (!routing_ && (command || type == wxEVT_CHOICE) && view_) {
     // The view's event would come back up to this frame: route once.
     routing_ = true;

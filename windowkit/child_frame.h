@@ -1,7 +1,8 @@
 #pragma once
 // The frame of one view inside the main frame. It shows the menu bar and keys of its template,
 // routes menu commands and their update events to its view window first and then to its
-// document's commands (document_commands.h), tells its view when it becomes active, and closes
+// document's commands (document_commands.h) (a command that comes from a key or a button runs
+// only when its update handlers leave it on, as its menu item shows it), tells its view when it becomes active, and closes
 // its document with it when it is the document's last frame (asking to save a modified model).
 // The caption is the view's to set.
 #include <wx/mdi.h>
@@ -33,6 +34,9 @@ class CChildFrame : public wxMDIChildFrame {
   bool TryBefore(wxEvent& event) override;
 
  private:
+  // Whether the update handlers of the command (the view's, the document's, the frames') turn
+  // it off.
+  bool IsCommandOff(int id);
   void OnActivate(wxActivateEvent& event);
   void OnClose(wxCloseEvent& event);
 

@@ -14,12 +14,14 @@
 
 #include <sqlite3.h>
 
+#include <wx/accel.h>
 #include <wx/aui/auibar.h>
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>
 #include <wx/menu.h>
 #include <wx/print.h>
 #include <wx/statusbr.h>
+#include <wx/uiaction.h>
 
 #include "document/fan_area.h"
 #include "document/junction_area.h"
@@ -33,9 +35,12 @@
 #include "fancurves/fanfile_doc.h"
 #include "platform/dao/dao_database.h"
 #include "platform/resources/command_ids.h"
+#include "platform/resources/resource_module.h"
+#include "platform/resources/resource_tables.h"
 #include "gridkit/ui/grid_window.h"
 #include "gridkit/grid_view.h"
 #include "view3d/ui/view3d_window.h"
+#include "windowkit/view_kind.h"
 #include "tests/ui/fan_curve_files.h"
 #include "tests/ui/shell_fixture.h"
 #include "tests/views_support/branch_test_model.h"
@@ -439,6 +444,43 @@ class MenuWalkTest : public ShellTest, public testing::WithParamInterface<Window
         << "the button of \"" << entry.label << "\" shows another state than its item";
   }
 
+  // The keys of the item in the window on the screen, as its frame's key table gives them.
+  std::vector<wxAcceleratorEntry> KeysOf(const MenuEntry& entry) {
+    const unsigned table =
+        window_ != nullptr ? window_->GetTemplate().GetResourceId() : unsigned(IDR_MAINFRAME);
+    std::vector<wxAcceleratorEntry> keys;
+    for (const GalvResAccelerator& key : LoadResAccelerators(table)) {
+      wxAcceleratorEntry parsed;
+      if (WxId(key.command) == entry.id && parsed.FromString(wxString::FromUTF8(key.keys)))
+        keys.push_back(parsed);
+    }
+    return keys;
+  }
+
+  // Presses each key of an item that is off, as a user does, with the focus in the window of
+  // the case: nothing may change.
+  void PressKeysOfAnItemThatIsOff(const MenuEntry& entry) {
+    for (const wxAcceleratorEntry& key : KeysOf(entry)) {
+      const std::string name = key.ToString().utf8_string();
+      if (window_ != nullptr) {
+        window_->Activate();
+        if (window_->GetView() != nullptr) window_->GetView()->GetViewWindow()->SetFocus();
+      }
+      Pump();
+      const Trace before = TakeTrace(entry.id);
+      int modifiers = wxMOD_NONE;
+      if (key.GetFlags() & wxACCEL_CTRL) modifiers |= wxMOD_CONTROL;
+      if (key.GetFlags() & wxACCEL_SHIFT) modifiers |= wxMOD_SHIFT;
+      if (key.GetFlags() & wxACCEL_ALT) modifiers |= wxMOD_ALT;
+      wxUIActionSimulator().Char(key.GetKeyCode(), modifiers);
+      galv::test::Pump(100);
+      EXPECT_TRUE(before == TakeTrace(entry.id))
+          << name << " did something though \"" << entry.label << "\" is off";
+      Settle(before);
+      ++keysPressed_;
+    }
+  }
+
   // Chooses the items that end the session: Close Window, then Close, then Exit, each on the
   // window of the case (opened again when an earlier one closed it).
   void EndTheSession(const std::vector<MenuEntry>& ends) {
@@ -469,6 +511,7 @@ class MenuWalkTest : public ShellTest, public testing::WithParamInterface<Window
   }
 
   CChildFrame* window_ = nullptr;
+  int keysPressed_ = 0;
 };
 
 TEST_P(MenuWalkTest, EveryItemThatIsOnIsHandledAndTheCommandsNotBuiltAreOff) {
@@ -524,6 +567,9 @@ TEST_P(MenuWalkTest, EveryItemThatIsOnIsHandledAndTheCommandsNotBuiltAreOff) {
     }
     if (!on) {
       off.push_back(entry.label);
+      // Mended fault: a key ran its command though the command was off (Ctrl+Z undid the model
+      // from the read-only Branch Results, whose Undo is greyed; Ctrl+H opened Replace there).
+      PressKeysOfAnItemThatIsOff(entry);
       continue;
     }
     Prepare(entry.id);
@@ -536,8 +582,8 @@ TEST_P(MenuWalkTest, EveryItemThatIsOnIsHandledAndTheCommandsNotBuiltAreOff) {
   }
   std::ostringstream left;
   for (const std::string& label : off) left << " \"" << label << "\"";
-  std::cout << c.name << ": " << chosen << " items chosen; off in this state:" << left.str()
-            << "\n";
+  std::cout << c.name << ": " << chosen << " items chosen; off in this state:" << left.str() << "; "
+            << keysPressed_ << " of their keys pressed\n";
   EXPECT_GT(chosen, 3);
   std::sort(ends.begin(), ends.end(), [](const MenuEntry& a, const MenuEntry& b) {
     const auto rank = [](int id) {
