@@ -57,7 +57,7 @@ CBranchCodeGrid::CBranchCodeGrid(TextGrid& data, std::vector<std::string> colorN
                                  std::uint8_t defaultCode)
     : CDialogGrid(data, 0), colorOf_(std::move(colorOf)), defaultCode_(defaultCode) {
   SetColumns({{"Order", LoadResString(IDS_CODE_HEADER_ORDER), 6, {}},
-              {"Code Name", LoadResString(IDS_COL_CODE_NAME), 11, {}},
+              {"Code Name", LoadResString(IDS_COL_CODE_NAME), 16, {}},
               {"Color", LoadResString(IDS_CODE_HEADER_COLOR), 15, ChoiceOf(std::move(colorNames))},
               {"Sample", LoadResString(IDS_CODE_HEADER_SAMPLE), 16, StaticText()},
               {"CodeID", "", 0, {}}},

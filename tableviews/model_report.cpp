@@ -119,4 +119,60 @@ std::vector<std::string> SplitCommentLines(const std::string& comments) {
   return TextLines(comments);
 }
 
+namespace {
+
+// The length of the UTF-8 character that starts at text[at].
+std::size_t CharacterLength(std::string_view text, std::size_t at) {
+  std::size_t length = 1;
+  while (at + length < text.size() &&
+         (static_cast<unsigned char>(text[at + length]) & 0xC0) == 0x80)
+    ++length;
+  return length;
+}
+
+// The longest start of text (whole characters, at least one) whose width fits.
+std::size_t FittingStart(std::string_view text, int width,
+                         const std::function<int(std::string_view)>& measure) {
+  std::size_t fits = CharacterLength(text, 0);
+  for (std::size_t next = fits; next < text.size(); next += CharacterLength(text, next)) {
+    const std::size_t end = next + CharacterLength(text, next);
+    if (measure(text.substr(0, end)) > width) break;
+    fits = end;
+  }
+  return fits;
+}
+
+}  // namespace
+
+std::vector<std::string> WrapLinesToWidth(const std::vector<std::string>& lines, int width,
+                                          const std::function<int(std::string_view)>& measure) {
+  std::vector<std::string> wrapped;
+  for (const std::string& line : lines) {
+    std::string_view rest = line;
+    if (rest.empty()) wrapped.emplace_back();
+    while (!rest.empty()) {
+      if (measure(rest) <= width) {
+        wrapped.emplace_back(rest);
+        break;
+      }
+      const std::size_t fits = FittingStart(rest, width, measure);
+      // 1. Break after the last space within what fits (a space just past it counts too).
+      std::size_t cut = rest.substr(0, fits + 1).find_last_of(' ');
+      std::size_t next = cut;
+      if (cut == std::string_view::npos || rest.find_first_not_of(' ') >= cut) {
+        // 2. No word ends in time: the word breaks where it runs out.
+        cut = fits;
+        next = fits;
+      } else {
+        while (cut > 0 && rest[cut - 1] == ' ') --cut;
+      }
+      wrapped.emplace_back(rest.substr(0, cut));
+      rest.remove_prefix(next);
+      const std::size_t word = rest.find_first_not_of(' ');
+      rest.remove_prefix(word == std::string_view::npos ? rest.size() : word);
+    }
+  }
+  return wrapped;
+}
+
 }  // namespace galv

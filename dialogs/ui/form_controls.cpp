@@ -1,11 +1,14 @@
 #include "dialogs/ui/form_controls.h"
 
+#include <algorithm>
+
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/combobox.h>
 #include <wx/listbox.h>
 #include <wx/radiobut.h>
+#include <wx/settings.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
@@ -24,6 +27,16 @@ unsigned ControlIdOf(const wxWindow& window) {
   unsigned long id = 0;
   if (name.size() < 2 || name[0] != 'c' || !name.Mid(1).ToULong(&id)) return 0;
   return static_cast<unsigned>(id);
+}
+
+// A list box takes the width of its widest entry, up to most of the screen: its layout gives it
+// a width for a few short entries, and what runs past that width is not shown.
+void WidenToEntries(wxListBox& list) {
+  list.InvalidateBestSize();
+  const int widest =
+      std::min(list.GetBestSize().x, wxSystemSettings::GetMetric(wxSYS_SCREEN_X) * 3 / 4);
+  const wxSize least = list.GetMinSize();
+  if (widest > least.x) list.SetMinSize(wxSize(widest, least.y));
 }
 
 }  // namespace
@@ -158,7 +171,10 @@ void CFormControls::Apply(unsigned id) {
     if (state.Has(ControlState::kItems)) {
       wxArrayString items;
       for (const std::string& item : state.items) items.Add(ToWx(item));
-      if (list->GetStrings() != items) list->Set(items);
+      if (list->GetStrings() != items) {
+        list->Set(items);
+        if (auto* box = dynamic_cast<wxListBox*>(window)) WidenToEntries(*box);
+      }
     }
     if (state.Has(ControlState::kSelection))
       list->SetSelection(state.selection >= 0 &&

@@ -3,7 +3,8 @@
 // form (dialogs/dialog_form.h): every control c<id> under the window reports to the form
 // what the user did (text typed, box ticked, entry or radio button chosen, list entry double
 // clicked, button clicked, focus come or gone), and the window then shows again every control whose state the form
-// changed: texts, list entries, selections, check marks, shown, enabled and read-only.
+// changed: texts, list entries, selections, check marks, shown, enabled and read-only. A list
+// box given new entries widens to its widest entry.
 //
 // Cases: tests/ui/record_dialogs_test.cpp, tests/ui/airway_dialogs_test.cpp,
 // tests/ui/model_view_window_test.cpp.

@@ -37,6 +37,12 @@ void ModelReportPrintout::OnPreparePrinting() {
   view_.ApplyPrintSettings();
   Prepare(*GetDC());
   data_ = view_.GetReportData();
+  // The comment's lines break where the page ends, not only where the user broke them.
+  wxDC& dc = *GetDC();
+  data_.commentLines =
+      WrapLinesToWidth(data_.commentLines, right_ - left_, [&dc](std::string_view text) {
+        return dc.GetTextExtent(wxString::FromUTF8(text.data(), text.size())).GetWidth();
+      });
   // The rectangle inside the margins is the page less both margins.
   pages_ = PaginateModelReport(lineHeight_, bottom_ - top_, 0, 0,
                                static_cast<int>(data_.commentLines.size()),

@@ -1,8 +1,8 @@
 #pragma once
 // The model report of the model-information form printed (tableviews/model_report.h):
 // the page setup of "ModelView" (margins, orientation, font size) read when printing begins, an
-// "Arial" font of the print font size, the pages cut as the report says, each with the
-// reports' header and footer (gridkit/print_report.h).
+// "Arial" font of the print font size, the comment's lines broken to the page's width, the pages
+// cut as the report says, each with the reports' header and footer (gridkit/print_report.h).
 //
 // Cases: tests/ui/model_view_window_test.cpp.
 #include <ctime>

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include <wx/config.h>
+#include <wx/listbox.h>
 #include <wx/progdlg.h>
 #include <wx/textctrl.h>
 #include <wx/timer.h>
@@ -145,6 +146,35 @@ TEST_F(FireRunWindowTest, AListingThatReportsErrorsIsShownAtOnce) {
   SaveSnapshot(viewer, "fire-listing-with-errors");
   viewer->Close();
   Pump();
+}
+
+// Mended fault: Fire > Status after a run that stopped early cut its last line short, at
+// "...(the run aske": the list kept the width of its layout whatever its lines needed.
+TEST_F(FireRunWindowTest, TheStatusOfARunThatStoppedEarlyShowsEveryLineWhole) {
+  ASSERT_NE(OpenMine(), nullptr);
+  SetStandinKernelMode(modelFolder_, "error");
+  CloseUnscriptedDialogs();
+  Command(ID_SORVA_RUN);
+  galv::test::Pump(200);
+  if (ui::CListingViewer* viewer = ListingWindow()) viewer->Close();
+  Pump();
+  std::vector<std::string> lines, cut;
+  HandleNextDialog(
+      [&](wxDialog& dialog) {
+        auto* list =
+            dynamic_cast<wxListBox*>(dialog.FindWindow(WxId(fire_record_ids::kStatusList)));
+        ASSERT_NE(list, nullptr);
+        for (const wxString& line : list->GetStrings()) lines.push_back(line.utf8_string());
+        dialog.Layout();
+        cut = TextsCutShort(dialog);
+        SaveSnapshot(&dialog, "fire-status-stopped-early");
+        PressButton(dialog, wxID_OK);
+      },
+      "");
+  Command(ID_SORVA_STATUS);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_NE(lines.back().find("stopped early"), std::string::npos) << lines.back();
+  for (const std::string& text : cut) ADD_FAILURE() << text;
 }
 
 TEST_F(FireRunWindowTest, CancelInTheProgressWindowStopsTheKernel) {

@@ -1,4 +1,8 @@
 // The dialogs with a grid in a window: typed cells, keys, the dialogs' buttons and OK.
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include <wx/grid.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
@@ -16,6 +20,7 @@
 #include "modeldb/branch_input_data_set.h"
 #include "modeldb/group_data_set.h"
 #include "modeldb/value_library_sets.h"
+#include "platform/resources/command_ids.h"
 #include "tests/ui/editing_dialog_fixture.h"
 
 namespace galv::test {
@@ -143,6 +148,28 @@ TEST_F(GridDialogTest, BranchCodesAreRenamedRecolouredAndGetANewDefault) {
       grid, [](int) { return std::string(); }, defaultCode);
   EXPECT_EQ(grid.GetValue(2, CBranchCodeGrid::kNameColumn), "Fresh air");
   EXPECT_EQ(std::to_string(defaultCode), grid.GetValue(3, CBranchCodeGrid::kCodeColumn));
+}
+
+// Mended fault: the Branch Codes dialog showed "From end ope" for the code "From end open": its
+// names' column was narrower than the names the model starts with.
+TEST_F(GridDialogTest, BranchCodesShowTheirNamesWhole) {
+  OpenModel(1);
+  std::vector<std::string> cut;
+  HandleNextDialog(
+      [&cut](wxDialog& dialog) {
+        auto& codes = static_cast<CBranchCodesDlg&>(dialog);
+        ui::CKTRGridWindow& cells = *codes.Grid();
+        std::vector<std::string> names;
+        for (int row = 0; row < cells.GetNumberRows(); ++row)
+          names.push_back(cells.GetCellValue(row, CBranchCodeGrid::kNameColumn - 1).utf8_string());
+        EXPECT_NE(std::find(names.begin(), names.end(), "From end open"), names.end());
+        cut = CellsCutShort(cells);
+        Picture(dialog, "branch-codes-opened");
+        Click(dialog, 2);
+      },
+      "");
+  Command(ID_BRANCH_CODES);
+  for (const std::string& cell : cut) ADD_FAILURE() << cell;
 }
 
 TEST_F(GridDialogTest, GroupsAreAddedDeletedAndNeedADefault) {

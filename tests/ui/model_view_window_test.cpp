@@ -272,6 +272,57 @@ TEST_F(ModelViewWindowTest, TheReportPrintsTheInformationCommentsAndErrors) {
       wxBITMAP_TYPE_PNG);
 }
 
+// Mended fault: a comment line longer than the page's width printed as one line that ran off the
+// page's right edge: lines were split only where the user had broken them.
+TEST_F(ModelViewWindowTest, ALongCommentLineIsPrintedWithinThePage) {
+  Start();
+  CGalvwinDoc* doc = OpenMine();
+  ASSERT_NE(doc, nullptr);
+  CModelViewWindow* form = ActiveForm();
+  ASSERT_NE(form, nullptr);
+  Pump();
+  auto* comments = Control<wxTextCtrl>(*form, ids::kComments);
+  ASSERT_NE(comments, nullptr);
+  std::string line;
+  for (int i = 1; i <= 40; ++i) line += "survey" + std::to_string(i) + " ";
+  line += "end";
+  comments->SetValue(wxString::FromUTF8("Surveyed in spring\n" + line));
+  // The file printed holds every word, the long line broken into several.
+  int pages = 0;
+  const std::string ps = PrintToFile(*form, &pages);
+  for (int i = 1; i <= 40; ++i) {
+    const std::string word = "survey" + std::to_string(i);
+    EXPECT_EQ(CountOccurrences(ps, word + " ") + CountOccurrences(ps, word + ")"), 1) << word;
+  }
+  EXPECT_EQ(CountOccurrences(ps, "(" + line + ")"), 0) << "printed as one line";
+  // The page drawn into a picture: nothing lies right of the right margin.
+  ui::ModelReportPrintout printout(form->GetFormView());
+  wxBitmap page(612, 792);
+  wxMemoryDC dc(page);
+  dc.SetBackground(*wxWHITE_BRUSH);
+  dc.Clear();
+  printout.SetDC(&dc);
+  printout.SetPPIScreen(72, 72);
+  printout.SetPPIPrinter(72, 72);
+  printout.SetPageSizePixels(612, 792);
+  printout.SetPaperRectPixels(wxRect(0, 0, 612, 792));
+  printout.OnPreparePrinting();
+  ASSERT_TRUE(printout.OnPrintPage(1));
+  dc.SelectObject(wxNullBitmap);
+  const wxImage picture = page.ConvertToImage();
+  std::filesystem::create_directories(GALV_SCREENSHOT_DIR);
+  picture.SaveFile(
+      wxString::FromUTF8(
+          (std::filesystem::path(GALV_SCREENSHOT_DIR) / "model-report-long-comment.png").string()),
+      wxBITMAP_TYPE_PNG);
+  const int margin = static_cast<int>(form->GetFormView().m_dRightMargin * 72.0 + 0.5);
+  int inkBeyond = 0;
+  for (int y = 0; y < picture.GetHeight(); ++y)
+    for (int x = 612 - margin + 2; x < picture.GetWidth(); ++x)
+      if (picture.GetRed(x, y) < 128) ++inkBeyond;
+  EXPECT_EQ(inkBeyond, 0) << "the page has ink right of its right margin";
+}
+
 TEST_F(ModelViewWindowTest, TheReportFollowsThePageSetupOfTheModelView) {
   Start();
   CGalvwinDoc* doc = OpenMine();

@@ -9,7 +9,9 @@
 #include <wx/app.h>
 #include <wx/choice.h>
 #include <wx/image.h>
+#include <wx/grid.h>
 #include <wx/init.h>
+#include <wx/listbox.h>
 #include <wx/log.h>
 #include <wx/mstream.h>
 #include <wx/stattext.h>
@@ -236,6 +238,17 @@ void CollectTextsCutShort(wxWindow& window, std::vector<std::string>& cut) {
                       std::to_string(window.GetClientSize().x) + " x " +
                       std::to_string(window.GetClientSize().y));
     }
+    if (auto* list = dynamic_cast<wxListBox*>(child); list && list->IsShown()) {
+      // An entry shows in the list's width, a character's room left for its margins.
+      const int room = list->GetClientSize().x - list->GetTextExtent("X").x;
+      for (unsigned i = 0; i < list->GetCount(); ++i) {
+        const int width = list->GetTextExtent(list->GetString(i)).x;
+        if (width > room)
+          cut.push_back(std::to_string(list->GetId()) + " entry \"" +
+                        list->GetString(i).utf8_string() + "\": text " + std::to_string(width) +
+                        " in a list of " + std::to_string(room));
+      }
+    }
     CollectTextsCutShort(*child, cut);
   }
 }
@@ -244,6 +257,25 @@ void CollectTextsCutShort(wxWindow& window, std::vector<std::string>& cut) {
 std::vector<std::string> TextsCutShort(wxWindow& window) {
   std::vector<std::string> cut;
   CollectTextsCutShort(window, cut);
+  return cut;
+}
+
+std::vector<std::string> CellsCutShort(wxGrid& grid) {
+  std::vector<std::string> cut;
+  for (int row = 0; row < grid.GetNumberRows(); ++row)
+    for (int col = 0; col < grid.GetNumberCols(); ++col) {
+      const int room = grid.GetColSize(col);
+      const wxString text = grid.GetCellValue(row, col);
+      if (room <= 0 || text.empty()) continue;
+      // The cell's own font; a few pixels of margin beside the text.
+      wxCoord width = 0, height = 0;
+      const wxFont font = grid.GetCellFont(row, col);
+      grid.GetGridWindow()->GetTextExtent(text, &width, &height, nullptr, nullptr, &font);
+      if (width + 4 > room)
+        cut.push_back("cell " + std::to_string(row + 1) + ", " + std::to_string(col + 1) + " \"" +
+                      text.utf8_string() + "\": text " + std::to_string(width) +
+                      " in a column of " + std::to_string(room));
+    }
   return cut;
 }
 

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 class wxChoice;
+class wxGrid;
 class wxImage;
 class wxWindow;
 
@@ -49,7 +50,11 @@ wxImage ScreenImage(wxWindow* window);
 // The static texts inside window (those not hidden themselves) cut short: the text, as the
 // control's font measures it, runs out of the client area of its parent or of a window around
 // that. Each as "<id> "<text>": text W x H at X, Y in W x H". Lay the window out first.
+// An entry of a list box counts as such a text: it must fit the list's width.
 std::vector<std::string> TextsCutShort(wxWindow& window);
+// The cells of a grid whose text, in the cell's font, is wider than its column. Each as "cell
+// <row>, <column> "<text>": text W in a column of W" (rows and columns from 1).
+std::vector<std::string> CellsCutShort(wxGrid& grid);
 
 class WxTest : public ::testing::Test {
  protected:
