@@ -8,10 +8,14 @@
 #include <vector>
 
 #include "app/main_frame.h"
+#include "app/doc_template.h"
+#include "windowkit/child_frame.h"
+#include "windowkit/shell_view.h"
 #include "document/galvwin_doc.h"
 #include "platform/resources/command_ids.h"
 #include "tests/support/file_checks.h"
 #include "tests/support/sql_query.h"
+#include "tests/ui/fan_curve_files.h"
 #include "tests/ui/shell_fixture.h"
 #include "tests/views_support/branch_test_model.h"
 
@@ -131,6 +135,84 @@ TEST_F(LookedAtModelTest, AZoomInATableIsOfferedForSaving) {
   ASSERT_FALSE(shownDialogs.empty());
   EXPECT_EQ(shownDialogs.back().message, "Save the changes to mine.gmd?");
 }
+
+// ---- each kind of window on a fresh file -------------------------------------------------------
+
+struct OpenedWindow {
+  const char* name;
+  unsigned kind;     // the window's template (IDR_FANFILETYPE: the fan-curve file's)
+  unsigned command;  // the View command that opens it (0: it opens with its file)
+};
+
+void PrintTo(const OpenedWindow& c, std::ostream* out) { *out << c.name; }
+
+const OpenedWindow kEveryKindOfWindow[] = {
+    {"ModelInformation", IDR_MODELTYPE, 0},
+    {"BranchInput", IDR_BRANCHINPUT, ID_VIEW_BRANCH_INPUT},
+    {"Junctions", IDR_JUNCTIONS, ID_VIEW_JUNCTION_DATA},
+    {"FanInput", IDR_FANINPUT, ID_VIEW_FAN_INPUT},
+    {"FixedQuantities", IDR_FIXEDQ, ID_VIEW_FIXED_QUANTITIES},
+    {"BranchResults", IDR_BRANCHRESULTS, ID_VIEW_BRANCH_RESULTS},
+    {"FanResults", IDR_FANRESULTS, ID_VIEW_FAN_RESULTS},
+    {"Schematic", IDR_SCHEMATIC, ID_VIEW_SCHEMATIC},
+    {"ThreeDView", IDR_VISUAL, ID_VIEW_3D},
+    // Its View command is off while the fire feature is on: opened from its template.
+    {"Contaminants", IDR_CONTAMINANTS, 0},
+    {"BranchTemplates", IDR_BRANCHTEMPLATE, ID_VIEW_BRANCH_TEMPLATE},
+    {"FireContaminants", IDR_SORVACONTAMINANTS, ID_SORVA_CONTAMINANTS_VIEW},
+    {"FanCurveFile", IDR_FANFILETYPE, 0},
+};
+
+class EachKindOfWindowTest : public LookedAtModelTest,
+                             public testing::WithParamInterface<OpenedWindow> {
+ protected:
+  // The window of the case on its file, opened as a user opens it; its frame, or null.
+  CChildFrame* OpenWindowOf(const OpenedWindow& c, const std::filesystem::path& file) {
+    files_.openAnswers.push_back(file);
+    Command(ID_FILE_OPEN);
+    CDocumentBase* document = OnlyDocument();
+    if (document == nullptr) return nullptr;
+    if (c.command != 0) Command(c.command);
+    if (c.kind == IDR_CONTAMINANTS)
+      App().GetTemplates().Find(IDR_CONTAMINANTS)->CreateFrame(Frame(), *document);
+    Pump();
+    for (CChildFrame* frame : App().GetFrames(*document))
+      if (frame->GetView() != nullptr && frame->GetTemplate().GetResourceId() == c.kind)
+        return frame;
+    return nullptr;
+  }
+};
+
+// Every kind of window, opened on a file that holds none of its settings: what it stores of them
+// as it opens is not the user's change, and closing asks nothing (Branch Input on a large model
+// was seen to ask "Save the changes?").
+TEST_P(EachKindOfWindowTest, OpensOnAFreshFileAndClosesWithoutAskingToSave) {
+  const OpenedWindow& c = GetParam();
+  std::filesystem::path file;
+  if (c.kind == IDR_FANFILETYPE) {
+    file = dir_ / "fresh.fdb";
+    MakeMetricFanCurveFile(file, {{"Alpha", "20 deg", "", {{"10", "3", "70", "", ""}}}});
+  } else {
+    file = ModelFile("fresh.gmd");
+  }
+  const std::string before = ReadBytes(file);
+  Start();
+  CChildFrame* frame = OpenWindowOf(c, file);
+  ASSERT_NE(frame, nullptr) << "the window did not open";
+  frame->Activate();
+  Pump();
+  SaveSnapshot(&Frame(), std::string("fresh-file-") + c.name);
+  EXPECT_FALSE(OnlyDocument()->IsModified());
+  Command(ID_FILE_CLOSE);  // a question would fail the test: none is scripted
+  EXPECT_TRUE(App().GetDocuments().empty());
+  EXPECT_TRUE(shownDialogs.empty()) << shownDialogs.front().message;
+  EXPECT_EQ(ReadBytes(file), before) << "the file was written";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryTemplate, EachKindOfWindowTest, testing::ValuesIn(kEveryKindOfWindow),
+                         [](const testing::TestParamInfo<OpenedWindow>& info) {
+                           return std::string(info.param.name);
+                         });
 
 }  // namespace
 }  // namespace galv::test
