@@ -242,8 +242,11 @@ int ToolkitPageSetupAnswer::Look(void* self) {
     auto* dialog = GTK_PAGE_SETUP_UNIX_DIALOG(at->data);
     if (answer.seen_ != at->data) {
       answer.seen_ = at->data;
+      answer.looks_ = 0;
       break;
     }
+    // Answered once the toolkit has laid it out and drawn it (a few looks later).
+    if (++answer.looks_ < 3) break;
     if (!answer.pictureName_.empty()) SaveToolkitPicture(GTK_WIDGET(dialog), answer.pictureName_);
     if (answer.landscape_) {
       GtkPageSetup* page = gtk_page_setup_copy(gtk_page_setup_unix_dialog_get_page_setup(dialog));

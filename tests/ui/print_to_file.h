@@ -82,6 +82,7 @@ class ToolkitPageSetupAnswer {
   const void* pressed_ = nullptr;
   // The dialog seen at the look before: answered at the next look, once the toolkit has drawn it.
   const void* seen_ = nullptr;
+  int looks_ = 0;
   int answered_ = 0;
 };
 
