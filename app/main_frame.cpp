@@ -11,6 +11,7 @@
 
 #include "app/app_strings.h"
 #include "windowkit/child_frame.h"
+#include "windowkit/menu_update_on_show.h"
 #include "app/doc_template.h"
 #include "app/galvwin_app.h"
 #include "windowkit/resource_ui.h"
@@ -62,6 +63,7 @@ bool CMainFrame::Create() {
   std::vector<wxMenu*> recentFiles;
   if (wxMenuBar* menus = CreateResMenuBar(IDR_MAINFRAME, &recentFiles)) {
     SetMenuBar(menus);
+    UpdateMenusAsTheyShow(*menus);
     TheApp().UseRecentFileMenus(recentFiles);
   }
   SetAcceleratorTable(CreateResAccelerators(IDR_MAINFRAME));

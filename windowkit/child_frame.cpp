@@ -3,6 +3,7 @@
 #include <wx/menu.h>
 #include <wx/sizer.h>
 
+#include "windowkit/menu_update_on_show.h"
 #include "windowkit/resource_ui.h"
 #include "windowkit/shell_view.h"
 #include "windowkit/view_kind.h"
@@ -16,6 +17,7 @@ CChildFrame::CChildFrame(wxMDIParentFrame& parent, const CViewKind& kind, CDocum
       document_(&document) {
   if (wxMenuBar* menus = CreateResMenuBar(kind.GetResourceId(), &recentFileMenus_)) {
     SetMenuBar(menus);
+    UpdateMenusAsTheyShow(*menus);
     WindowShell().UseRecentFileMenus(recentFileMenus_);
   }
   SetAcceleratorTable(CreateResAccelerators(kind.GetResourceId()));
