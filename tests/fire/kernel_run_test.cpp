@@ -89,7 +89,10 @@ long HelperOf(KernelRun& run, const std::filesystem::path& runFolder) {
 
 TEST_F(KernelRunTest, AKernelPastItsTimeIsEndedWithItsHelpers) {
   SetStandinKernelMode(runFolder_, "hang");
-  setup_.timeout = milliseconds(1000);
+  // Long enough for the stand-in to have started its helper on a busy machine (a sanitizer's
+  // build among other tests): a stage ended before that leaves no helper to look for.
+  const milliseconds timeout(3000);
+  setup_.timeout = timeout;
   const auto start = Clock::now();
   ASSERT_TRUE(run_.Start(setup_)) << run_.Error();
   const long helper = HelperOf(run_, runFolder_);
@@ -98,7 +101,7 @@ TEST_F(KernelRunTest, AKernelPastItsTimeIsEndedWithItsHelpers) {
   const auto took = Clock::now() - start;
   EXPECT_EQ(run_.State(), KernelRunState::kTimedOut);
   EXPECT_EQ(run_.StageProgram(), "sorva1");
-  EXPECT_LT(took, milliseconds(1000 + 300 + 1500));
+  EXPECT_LT(took, timeout + milliseconds(300 + 1500));
   EXPECT_TRUE(EndsSoon(helper)) << "the kernel's helper " << helper << " outlived the run";
 }
 
