@@ -18,9 +18,9 @@
 #include "document/galvwin_doc.h"
 #include "platform/dao/dao.h"
 #include "platform/text/number_text.h"
-#include "schematic/branch_fetch.h"
-#include "schematic/fire_result_browsing.h"
-#include "schematic/view_records.h"
+#include "networkviews/branch_fetch.h"
+#include "networkviews/fire_result_browsing.h"
+#include "networkviews/view_records.h"
 #include "tests/support/sql_query.h"
 
 namespace galv {

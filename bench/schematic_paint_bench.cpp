@@ -26,7 +26,7 @@
 #include "bench/largest_model.h"
 #include "bench/plain_lines.h"
 #include "document/galvwin_doc.h"
-#include "schematic/branch_values.h"
+#include "networkviews/branch_values.h"
 #include "schematic/schematic_overlay.h"
 #include "schematic/schematic_view.h"
 #include "schematic/ui/schematic_picture.h"

@@ -1,5 +1,6 @@
 // Texts of the schematic.
 #include "resources/string_table.h"
+#include "networkviews/network_view_strings.h"
 #include "schematic/schematic_strings.h"
 
 namespace {

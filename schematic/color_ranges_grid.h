@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "gridkit/dialog_grid.h"
-#include "schematic/schematic_dialog_data.h"
+#include "networkviews/view_dialog_data.h"
 
 namespace galv {
 

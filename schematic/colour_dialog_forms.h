@@ -9,7 +9,7 @@
 #include <cstdint>
 
 #include "dialogs/dialog_form.h"
-#include "schematic/schematic_dialog_data.h"
+#include "networkviews/view_dialog_data.h"
 
 namespace galv {
 

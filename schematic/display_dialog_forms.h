@@ -7,7 +7,7 @@
 //
 // Cases: tests/schematic/schematic_dialog_ranges_test.cpp.
 #include "dialogs/dialog_form.h"
-#include "schematic/schematic_dialog_data.h"
+#include "networkviews/view_dialog_data.h"
 
 namespace galv {
 

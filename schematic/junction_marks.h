@@ -13,7 +13,7 @@
 #include <unordered_map>
 
 #include "modeldb/label_record.h"
-#include "schematic/schematic_records.h"
+#include "networkviews/network_records.h"
 #include "schematic/world_painter.h"
 
 namespace galv {

@@ -7,7 +7,7 @@
 #include <array>
 #include <cstdint>
 
-#include "schematic/schematic_records.h"
+#include "networkviews/network_records.h"
 #include "schematic/view_geometry.h"
 
 namespace galv {

@@ -15,7 +15,7 @@
 #include <optional>
 
 #include "schematic/projection.h"
-#include "schematic/schematic_records.h"
+#include "networkviews/network_records.h"
 #include "schematic/schematic_settings.h"
 #include "schematic/spatial_grid.h"
 

@@ -12,12 +12,12 @@
 
 #include "modeldb/label_record.h"
 #include "schematic/branch_figures.h"
-#include "schematic/branch_values.h"
+#include "networkviews/branch_values.h"
 #include "schematic/junction_marks.h"
 #include "schematic/network_layout.h"
 #include "schematic/schematic_fans.h"
 #include "schematic/schematic_labels.h"
-#include "schematic/schematic_records.h"
+#include "networkviews/network_records.h"
 #include "schematic/schematic_settings.h"
 
 namespace galv {

@@ -10,15 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "networkviews/colorref.h"
 #include "schematic/world_transform.h"
 
 namespace galv {
-
-using Colorref = std::uint32_t;
-
-constexpr Colorref Rgb(int r, int g, int b) {
-  return static_cast<Colorref>((r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16));
-}
 
 enum class PenStyle : std::uint8_t { Solid, Dot };
 

@@ -7,7 +7,7 @@
 // Cases: tests/schematic/schematic_dialog_forms_test.cpp.
 #include "dialogs/dialog_form.h"
 #include "schematic/schematic_dialog_strings.h"
-#include "schematic/schematic_dialog_data.h"
+#include "networkviews/view_dialog_data.h"
 
 namespace galv {
 

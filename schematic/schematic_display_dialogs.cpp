@@ -13,7 +13,7 @@
 #include "platform/host/dialogs.h"
 #include "platform/resources/command_ids.h"
 #include "platform/text/number_text.h"
-#include "schematic/schematic_dialog_data.h"
+#include "networkviews/view_dialog_data.h"
 #include "schematic/schematic_view_context.h"
 #include "schematic/schematic_group_selection.h"
 #include "schematic/schematic_navigation.h"

@@ -5,7 +5,7 @@
 // view takes over each changed value and writes it to the model's settings at once.
 //
 // Cases: tests/schematic/schematic_view_dialogs_test.cpp.
-#include "schematic/view_command_state.h"
+#include "networkviews/view_command_state.h"
 
 namespace galv {
 

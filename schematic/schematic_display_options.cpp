@@ -9,7 +9,7 @@
 #include "document/main_frame_services.h"
 #include "gridkit/view_commands.h"
 #include "platform/resources/command_ids.h"
-#include "schematic/display_commands.h"
+#include "networkviews/display_commands.h"
 #include "schematic/parameter_status.h"
 #include "schematic/schematic_view_context.h"
 

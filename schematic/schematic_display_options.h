@@ -8,7 +8,7 @@
 // Cases: tests/schematic/schematic_view_display_test.cpp.
 #include <string>
 
-#include "schematic/view_command_state.h"
+#include "networkviews/view_command_state.h"
 
 namespace galv {
 

@@ -8,9 +8,9 @@
 #include "document/main_frame_services.h"
 #include "platform/host/dialogs.h"
 #include "platform/resources/command_ids.h"
-#include "schematic/branch_values.h"
+#include "networkviews/branch_values.h"
 #include "schematic/colour_dialog_forms.h"
-#include "schematic/schematic_dialog_data.h"
+#include "networkviews/view_dialog_data.h"
 #include "schematic/schematic_view_context.h"
 
 namespace galv {

@@ -14,7 +14,7 @@
 #include "platform/host/dialogs.h"
 #include "platform/host/host.h"
 #include "platform/text/number_text.h"
-#include "schematic/schematic_dialog_data.h"
+#include "networkviews/view_dialog_data.h"
 #include "schematic/junction_rounding.h"
 #include "schematic/paint_state.h"
 #include "schematic/world_painter.h"

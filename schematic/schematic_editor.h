@@ -28,7 +28,7 @@
 
 #include "schematic/schematic_edit_events.h"
 #include "schematic/schematic_overlay.h"
-#include "schematic/view_command_state.h"
+#include "networkviews/view_command_state.h"
 #include "schematic/view_geometry.h"
 
 namespace galv {

@@ -11,8 +11,8 @@
 #include "document/model_document.h"
 #include "document/main_frame_services.h"
 #include "platform/resources/command_ids.h"
-#include "schematic/branch_values.h"
-#include "schematic/fire_result_browsing.h"
+#include "networkviews/branch_values.h"
+#include "networkviews/fire_result_browsing.h"
 #include "schematic/schematic_view_context.h"
 #include "schematic/schematic_display_options.h"
 

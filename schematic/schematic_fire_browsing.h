@@ -7,7 +7,7 @@
 //
 // Cases: tests/schematic/schematic_view_fire_test.cpp; tests/ui/fire_schematic_window_test.cpp,
 // view3d_window_test.cpp.
-#include "schematic/view_command_state.h"
+#include "networkviews/view_command_state.h"
 
 namespace galv {
 

@@ -10,7 +10,7 @@
 #include "schematic/model_extents.h"
 #include "schematic/schematic_view_context.h"
 #include "schematic/schematic_group_selection.h"
-#include "schematic/view_records.h"
+#include "networkviews/view_records.h"
 
 namespace galv {
 

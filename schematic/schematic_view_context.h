@@ -10,15 +10,15 @@
 #include <cstdint>
 #include <vector>
 
-#include "schematic/branch_values.h"
+#include "networkviews/branch_values.h"
 #include "schematic/network_layout.h"
 #include "schematic/projection.h"
 #include "schematic/schematic_fans.h"
 #include "schematic/schematic_labels.h"
-#include "schematic/schematic_records.h"
+#include "networkviews/network_records.h"
 #include "schematic/schematic_settings.h"
 #include "schematic/schematic_window_host.h"
-#include "schematic/view_command_state.h"
+#include "networkviews/view_command_state.h"
 #include "schematic/view_geometry.h"
 #include "schematic/world_transform.h"
 

@@ -10,7 +10,7 @@
 #include "platform/text/number_text.h"
 #include "schematic/model_extents.h"
 #include "schematic/schematic_view.h"
-#include "schematic/view_records.h"
+#include "networkviews/view_records.h"
 
 namespace galv {
 

@@ -21,6 +21,7 @@
 #include <string_view>
 
 #include "document/schematic_planes.h"
+#include "networkviews/logical_point.h"
 
 namespace galv {
 
@@ -31,12 +32,6 @@ inline constexpr int kViewSlotCount = 4;
 ViewSlot SlotOfAxisView(int axisView);
 // The settings prefix of a slot: "Plan", "Cross" (long section), "Long" (cross section), "3d".
 const char* SlotPrefix(ViewSlot slot);
-
-struct LogicalPoint {
-  std::int64_t x = 0;
-  std::int64_t y = 0;
-  bool operator==(const LogicalPoint&) const = default;
-};
 
 struct SlotBounds {
   std::int64_t left = 0, right = 0, top = 0, bottom = 0;

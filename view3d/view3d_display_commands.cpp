@@ -5,7 +5,7 @@
 #include <iterator>
 
 #include "platform/resources/command_ids.h"
-#include "schematic/display_commands.h"
+#include "networkviews/display_commands.h"
 #include "view3d/view3d_camera.h"
 #include "view3d/view3d_values.h"
 #include "view3d/view3d_window_host.h"

@@ -5,7 +5,7 @@
 // the view through a context that names what it reads and what it may change.
 //
 // Cases: tests/view3d/view3d_view_commands_test.cpp; tests/ui/view3d_window_test.cpp.
-#include "schematic/view_command_state.h"
+#include "networkviews/view_command_state.h"
 #include "view3d/view3d_settings.h"
 
 namespace galv {

@@ -14,8 +14,8 @@
 #include "modeldb/branch_input_data_set.h"
 #include "modeldb/junction_data_set.h"
 #include "platform/resources/command_ids.h"
-#include "schematic/branch_selection_ops.h"
-#include "schematic/view_records.h"
+#include "networkviews/branch_selection_ops.h"
+#include "networkviews/view_records.h"
 
 namespace galv {
 

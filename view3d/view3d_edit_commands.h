@@ -12,8 +12,8 @@
 #include <map>
 #include <vector>
 
-#include "schematic/schematic_records.h"
-#include "schematic/view_command_state.h"
+#include "networkviews/network_records.h"
+#include "networkviews/view_command_state.h"
 
 namespace galv {
 

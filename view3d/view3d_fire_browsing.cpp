@@ -7,7 +7,7 @@
 #include "document/model_document.h"
 #include "document/main_frame_services.h"
 #include "platform/resources/command_ids.h"
-#include "schematic/fire_result_browsing.h"
+#include "networkviews/fire_result_browsing.h"
 #include "view3d/view3d_window_host.h"
 
 namespace galv {

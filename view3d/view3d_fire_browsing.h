@@ -8,8 +8,8 @@
 //
 // Cases: tests/view3d/view3d_view_fire_test.cpp, fire_result_units_test.cpp;
 // tests/ui/view3d_window_test.cpp.
-#include "schematic/schematic_records.h"
-#include "schematic/view_command_state.h"
+#include "networkviews/network_records.h"
+#include "networkviews/view_command_state.h"
 #include "view3d/view3d_settings.h"
 
 namespace galv {

@@ -18,9 +18,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "schematic/color_classes.h"
-#include "schematic/schematic_canvas.h"  // Colorref
-#include "schematic/schematic_records.h"
+#include "networkviews/color_classes.h"
+#include "networkviews/colorref.h"
+#include "networkviews/network_records.h"
 #include "view3d/view3d_values.h"
 #include "view3d/view3d_vector.h"
 

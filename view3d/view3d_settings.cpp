@@ -2,7 +2,7 @@
 
 #include "document/fire_area.h"
 #include "document/model_document.h"
-#include "schematic/settings_items.h"
+#include "networkviews/settings_items.h"
 
 namespace galv {
 

@@ -8,7 +8,7 @@
 // Cases: tests/view3d/view3d_view_test.cpp, view3d_view_commands_test.cpp.
 #include <cstdint>
 
-#include "schematic/schematic_canvas.h"  // Colorref
+#include "networkviews/colorref.h"
 
 namespace galv {
 

@@ -10,8 +10,8 @@
 #include "platform/resources/command_ids.h"
 #include "platform/resources/resource_strings.h"
 #include "platform/text/number_text.h"
-#include "schematic/display_commands.h"
-#include "schematic/schematic_dialog_data.h"
+#include "networkviews/display_commands.h"
+#include "networkviews/view_dialog_data.h"
 #include "view3d/view3d_window_host.h"
 
 namespace galv {

@@ -4,7 +4,7 @@
 
 #include "document/main_frame_services.h"
 #include "network/branch_record.h"
-#include "schematic/schematic_records.h"
+#include "networkviews/network_records.h"
 #include "platform/text/number_text.h"
 
 namespace galv {

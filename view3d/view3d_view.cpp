@@ -9,7 +9,7 @@
 #include "platform/resources/resource_strings.h"
 #include "schematic/schematic_settings.h"
 #include "view3d/view3d_strings.h"
-#include "schematic/view_records.h"
+#include "networkviews/view_records.h"
 
 namespace galv {
 

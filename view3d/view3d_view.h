@@ -31,8 +31,8 @@
 
 #include "document/model_view_base.h"
 #include "platform/host/host.h"
-#include "schematic/color_classes.h"
-#include "schematic/schematic_records.h"
+#include "networkviews/color_classes.h"
+#include "networkviews/network_records.h"
 #include "view3d/view3d_camera.h"
 #include "view3d/view3d_chunks.h"
 #include "view3d/view3d_display_commands.h"
@@ -46,7 +46,7 @@
 #include "view3d/view3d_settings.h"
 #include "view3d/view3d_settings_dialogs.h"
 #include "view3d/view3d_window_host.h"
-#include "schematic/view_command_state.h"
+#include "networkviews/view_command_state.h"
 
 namespace galv {
 

@@ -4,7 +4,7 @@
 #include "document/update_batch.h"
 #include "schematic/schematic_settings.h"
 #include "view3d/view3d_view.h"
-#include "schematic/view_records.h"
+#include "networkviews/view_records.h"
 
 namespace galv {
 

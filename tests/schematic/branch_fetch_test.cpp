@@ -1,7 +1,7 @@
 // The branch records of the schematic fetched from the model: [Row] order and airway numbers,
 // the last run's results merged in, one record refreshed; reading only.
 #include "document/branch_area.h"
-#include "schematic/branch_fetch.h"
+#include "networkviews/branch_fetch.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 // What a branch shows and how it is coloured: the value text of each parameter with its
 // conditions, the parameters' names, the colour-range and branch-code classifications.
-#include "schematic/branch_values.h"
+#include "networkviews/branch_values.h"
 
 #include <functional>
 

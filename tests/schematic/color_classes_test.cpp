@@ -6,7 +6,7 @@
 #include "document/library_area.h"
 #include "document/model_tables.h"
 #include "modeldb/branch_code_set.h"
-#include "schematic/color_classes.h"
+#include "networkviews/color_classes.h"
 #include "tests/support/scripted_host.h"
 #include "tests/views_support/branch_test_model.h"
 

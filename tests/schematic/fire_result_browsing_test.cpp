@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/resources/command_ids.h"
-#include "schematic/branch_values.h"
-#include "schematic/fire_result_browsing.h"
+#include "networkviews/branch_values.h"
+#include "networkviews/fire_result_browsing.h"
 #include "tests/views_support/forwarding_main_frame.h"
 
 namespace galv::test {

@@ -14,9 +14,9 @@
 #include "fire/sorva_phase_data_set.h"
 #include "modeldb/model_info_set.h"
 #include "platform/text/number_text.h"
-#include "schematic/branch_fetch.h"
-#include "schematic/fire_result_browsing.h"
-#include "schematic/view_records.h"
+#include "networkviews/branch_fetch.h"
+#include "networkviews/fire_result_browsing.h"
+#include "networkviews/view_records.h"
 #include "tests/schematic/schematic_fixture.h"
 #include "tests/support/branch_step_values.h"
 

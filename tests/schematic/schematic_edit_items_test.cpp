@@ -15,7 +15,7 @@
 #include "modeldb/junction_data_set.h"
 #include "modeldb/label_set.h"
 #include "platform/text/number_text.h"
-#include "schematic/schematic_dialog_data.h"
+#include "networkviews/view_dialog_data.h"
 #include "schematic/recording_canvas.h"
 #include "tests/schematic/schematic_edit_fixture.h"
 

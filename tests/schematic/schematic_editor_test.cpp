@@ -7,7 +7,7 @@
 #include "document/schematic_edit_strings.h"
 #include "platform/resources/command_ids.h"
 #include "platform/text/number_text.h"
-#include "schematic/schematic_dialog_data.h"
+#include "networkviews/view_dialog_data.h"
 #include "tests/schematic/schematic_edit_fixture.h"
 
 namespace galv::test {

@@ -12,7 +12,7 @@
 #include "modeldb/fan_input_data_set.h"
 #include "platform/resources/command_ids.h"
 #include "platform/text/number_text.h"
-#include "schematic/schematic_dialog_data.h"
+#include "networkviews/view_dialog_data.h"
 #include "schematic/letter_height.h"
 #include "schematic/recording_canvas.h"
 #include "tests/schematic/schematic_fixture.h"

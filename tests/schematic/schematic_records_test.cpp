@@ -1,6 +1,6 @@
 // The records a drawing view keeps: branches by BranchID in load order, junction points per
 // axis view, and the network's extents from them.
-#include "schematic/schematic_records.h"
+#include "networkviews/network_records.h"
 
 #include <vector>
 

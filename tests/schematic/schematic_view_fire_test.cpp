@@ -11,8 +11,8 @@
 #include "fire/sorva_phase_data_set.h"
 #include "platform/resources/command_ids.h"
 #include "platform/text/number_text.h"
-#include "schematic/branch_values.h"
-#include "schematic/schematic_strings.h"
+#include "networkviews/branch_values.h"
+#include "networkviews/network_view_strings.h"
 #include "tests/schematic/schematic_fixture.h"
 
 namespace galv::test {

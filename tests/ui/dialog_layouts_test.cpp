@@ -30,7 +30,7 @@
 #include "document/template_choice_dialog_data.h"
 #include "fantables/fan_curve_dialog_ids.h"
 #include "network/transit_time_dialog_data.h"
-#include "schematic/schematic_dialog_data.h"
+#include "networkviews/view_dialog_data.h"
 #include "platform/host/host.h"
 #include "platform/resources/command_ids.h"
 #include "gridkit/grid_strings.h"

@@ -22,7 +22,7 @@
 #include "network/transit_time.h"
 #include "platform/resources/command_ids.h"
 #include "platform/text/number_text.h"
-#include "schematic/branch_values.h"
+#include "networkviews/branch_values.h"
 #include "schematic/recording_canvas.h"
 #include "schematic/ui/schematic_window.h"
 #include "tests/support/sql_query.h"

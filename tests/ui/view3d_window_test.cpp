@@ -40,7 +40,7 @@
 #include "view3d/ui/view3d_glyphs.h"
 #include "view3d/ui/view3d_unavailable.h"
 #include "view3d/ui/view3d_window.h"
-#include "schematic/branch_values.h"
+#include "networkviews/branch_values.h"
 #include "schematic/ui/schematic_window.h"
 #include "tests/support/sql_query.h"
 #include "tests/ui/fire_mine_fixture.h"

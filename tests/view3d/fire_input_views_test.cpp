@@ -21,7 +21,7 @@
 #include "modeldb/template_dialog_data.h"
 #include "document/model_tables.h"
 #include "platform/resources/command_ids.h"
-#include "schematic/branch_values.h"
+#include "networkviews/branch_values.h"
 #include "tests/document/fire_run_fixture.h"
 #include "tests/view3d/view3d_fixture.h"
 #include "view3d/view3d_values.h"

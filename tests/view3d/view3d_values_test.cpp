@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "network/branch_record.h"
-#include "schematic/schematic_records.h"
+#include "networkviews/network_records.h"
 #include "view3d/view3d_values.h"
 #include "tests/views_support/forwarding_main_frame.h"
 

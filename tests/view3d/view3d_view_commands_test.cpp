@@ -8,7 +8,7 @@
 #include "document/update_batch.h"
 #include "platform/resources/command_ids.h"
 #include "document/template_choice_dialog_data.h"
-#include "schematic/schematic_dialog_data.h"
+#include "networkviews/view_dialog_data.h"
 #include "tests/view3d/view3d_fixture.h"
 
 namespace galv::test {

@@ -11,7 +11,7 @@
 #include "fire/fire_dialog_data.h"
 #include "platform/resources/command_ids.h"
 #include "platform/text/number_text.h"
-#include "schematic/schematic_strings.h"
+#include "networkviews/network_view_strings.h"
 #include "view3d/view3d_mesh.h"
 #include "tests/view3d/view3d_fixture.h"
 #include "tests/views_support/forwarding_main_frame.h"

@@ -6,7 +6,7 @@
 #include "document/branch_area.h"
 #include "document/galvwin_doc.h"
 #include "platform/resources/command_ids.h"
-#include "schematic/schematic_dialog_data.h"
+#include "networkviews/view_dialog_data.h"
 #include "tests/view3d/view3d_fixture.h"
 
 namespace galv::test {

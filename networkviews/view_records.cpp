@@ -1,10 +1,10 @@
-#include "schematic/view_records.h"
+#include "networkviews/view_records.h"
 
 #include "document/model_document.h"
 #include "document/group_area.h"
 #include "document/junction_area.h"
 #include "platform/host/host.h"
-#include "schematic/branch_fetch.h"
+#include "networkviews/branch_fetch.h"
 
 namespace galv::view_records {
 

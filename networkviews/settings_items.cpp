@@ -1,4 +1,4 @@
-#include "schematic/settings_items.h"
+#include "networkviews/settings_items.h"
 
 #include <string>
 

@@ -1,15 +1,15 @@
 #pragma once
 // What the schematic writes beside a branch and how it colours it: the name of each shown
 // parameter (`BranchDisplayParameter`), the value text of a branch and whether it is coloured
-// by its colour ranges (schematic/color_classes.h classifies).
+// by its colour ranges (networkviews/color_classes.h classifies).
 //
 // Cases: tests/schematic/branch_values_test.cpp.
 #include <array>
 #include <cstdint>
 #include <string>
 
-#include "schematic/color_classes.h"
-#include "schematic/schematic_records.h"
+#include "networkviews/color_classes.h"
+#include "networkviews/network_records.h"
 
 namespace galv {
 

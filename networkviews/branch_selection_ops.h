@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "schematic/schematic_records.h"
+#include "networkviews/network_records.h"
 
 namespace galv {
 

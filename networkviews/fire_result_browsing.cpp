@@ -1,4 +1,4 @@
-#include "schematic/fire_result_browsing.h"
+#include "networkviews/fire_result_browsing.h"
 
 #include <algorithm>
 #include <array>
@@ -12,9 +12,9 @@
 #include "platform/resources/resource_strings.h"
 #include "platform/text/format_string.h"
 #include "platform/text/number_text.h"
-#include "schematic/branch_fetch.h"
-#include "schematic/branch_values.h"
-#include "schematic/schematic_strings.h"
+#include "networkviews/branch_fetch.h"
+#include "networkviews/branch_values.h"
+#include "networkviews/network_view_strings.h"
 
 namespace galv {
 

@@ -1,4 +1,4 @@
-#include "schematic/branch_values.h"
+#include "networkviews/branch_values.h"
 
 #include <cmath>
 

@@ -23,7 +23,7 @@
 #include "modeldb/junction_constants.h"
 #include "network/branch_record.h"
 #include "network/junction_record.h"
-#include "schematic/view_geometry.h"
+#include "networkviews/logical_point.h"
 
 namespace galv {
 

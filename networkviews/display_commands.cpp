@@ -1,4 +1,4 @@
-#include "schematic/display_commands.h"
+#include "networkviews/display_commands.h"
 
 #include <algorithm>
 #include <array>
@@ -10,7 +10,7 @@
 #include "platform/resources/command_ids.h"
 #include "platform/resources/resource_strings.h"
 #include "platform/text/number_text.h"
-#include "schematic/schematic_dialog_data.h"
+#include "networkviews/view_dialog_data.h"
 
 namespace galv {
 

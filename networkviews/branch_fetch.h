@@ -8,7 +8,7 @@
 // Cases: tests/schematic/branch_fetch_test.cpp.
 #include <cstdint>
 
-#include "schematic/schematic_records.h"
+#include "networkviews/network_records.h"
 
 namespace galv {
 

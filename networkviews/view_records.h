@@ -1,5 +1,5 @@
 #pragma once
-// Keeping a drawing view's records (schematic_records.h) in step with the model: the whole maps
+// Keeping a drawing view's records (network_records.h) in step with the model: the whole maps
 // refilled behind a wait cursor, and one record added, refreshed, removed or renumbered as a
 // change batch names it. Reading only: what follows from a change (a length after a junction
 // moved) is the document's, recorded in the batch that made the change. The schematic and the
@@ -7,7 +7,7 @@
 //
 // Cases: tests/schematic/schematic_records_test.cpp, schematic_view_updates_test.cpp,
 // tests/view3d/view3d_view_updates_test.cpp.
-#include "schematic/schematic_records.h"
+#include "networkviews/network_records.h"
 
 namespace galv {
 

@@ -1,4 +1,4 @@
-#include "schematic/color_classes.h"
+#include "networkviews/color_classes.h"
 
 #include "document/choice_list_area.h"
 #include "document/model_document.h"

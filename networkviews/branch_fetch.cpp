@@ -1,4 +1,4 @@
-#include "schematic/branch_fetch.h"
+#include "networkviews/branch_fetch.h"
 
 #include <unordered_map>
 #include <vector>

@@ -1,5 +1,6 @@
-#include "schematic/schematic_records.h"
+#include "networkviews/network_records.h"
 
+#include "document/schematic_planes.h"
 #include "platform/text/number_helpers.h"
 
 namespace galv {

@@ -1,4 +1,4 @@
-#include "schematic/branch_selection_ops.h"
+#include "networkviews/branch_selection_ops.h"
 
 #include "document/model_document.h"
 #include "document/model_tables.h"
@@ -6,7 +6,7 @@
 #include "modeldb/branch_input_data_set.h"
 #include "platform/host/dialogs.h"
 #include "platform/text/number_text.h"
-#include "schematic/schematic_dialog_data.h"
+#include "networkviews/view_dialog_data.h"
 
 namespace galv {
 

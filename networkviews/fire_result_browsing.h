@@ -5,8 +5,8 @@
 // the view's records given the values of one time step.
 //
 // Cases: tests/schematic/fire_result_browsing_test.cpp.
-#include "schematic/schematic_records.h"
-#include "schematic/view_command_state.h"
+#include "networkviews/network_records.h"
+#include "networkviews/view_command_state.h"
 
 namespace galv {
 
