@@ -178,7 +178,7 @@ class FireWindows {
             ChooseFromMenuBar(ID_TIME_INDEX_FIRST)) &&
            BringForward(*visual_) &&
            ChooseInBar(main.GetVisualResultBar(), IDC_RESULT_KIND, kind) &&
-           (visual_->GetVisualView().Fire().State().fireTimeIndex == 0 ||
+           (visual_->GetVisualView().Fire().State().timeIndex == 0 ||
             ChooseFromMenuBar(ID_TIME_INDEX_FIRST));
   }
 
@@ -307,12 +307,12 @@ void BM_FireStepIntoTheSchematicAndThe3dView(benchmark::State& state) {
   const int textsChanged = Changed(before.schematicTexts, after.schematicTexts);
   const int labelsChanged = Changed(before.sceneLabels, after.sceneLabels) +
                             Changed(before.sceneColours, after.sceneColours);
-  if (plan.timeIndex != 1 || scene.Fire().State().fireTimeIndex != 1 ||
+  if (plan.timeIndex != 1 || scene.Fire().State().timeIndex != 1 ||
       schematic.PictureRenders() == paints || scene.RenderCount() == frames || textsChanged == 0 ||
       labelsChanged == 0) {
     state.SkipWithError(("a step did not show in both views: schematic at step " +
                          std::to_string(plan.timeIndex) + ", 3-D view at step " +
-                         std::to_string(scene.Fire().State().fireTimeIndex) + "; " +
+                         std::to_string(scene.Fire().State().timeIndex) + "; " +
                          std::to_string(textsChanged) + " value texts and " +
                          std::to_string(labelsChanged) + " labels or colours changed")
                             .c_str());
@@ -325,7 +325,7 @@ void BM_FireStepIntoTheSchematicAndThe3dView(benchmark::State& state) {
   for (auto _ : state) {
     // After the last step both go back to the start, and each window is brought forward before
     // its Next: not timed.
-    if (plan.timeIndex >= windows.Last() || scene.Fire().State().fireTimeIndex >= windows.Last())
+    if (plan.timeIndex >= windows.Last() || scene.Fire().State().timeIndex >= windows.Last())
       windows.ShowKindFromTheStart(kind);
     const double timed = schematicTimes.milliseconds + visualTimes.milliseconds;
     BringForward(schematic);

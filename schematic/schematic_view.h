@@ -10,7 +10,7 @@
 // moving the window over the world (SchematicNavigation), the hit tests (SchematicHitTests),
 // keeping the records in step with the model (SchematicRecordUpdates), the group mode and the
 // selections by group (SchematicGroupSelection), the display commands (SchematicDisplayOptions)
-// and dialogs (SchematicDisplayDialogs), the fire results by time step (SchematicFireBrowsing),
+// and dialogs (SchematicDisplayDialogs), the fire results by time step (FireBrowsing, the schematic's side of it in SchematicFireBrowsing),
 // printing (SchematicPrinting), DXF drawings (SchematicDxfExchange), and the edit modes and
 // gestures (SchematicEditor).
 //
@@ -93,7 +93,7 @@ class CSchematicView : public CModelViewBase,
   SchematicRecordUpdates& Records() { return records_; }
   SchematicGroupSelection& GroupSelection() { return groupSelection_; }
   SchematicDisplayOptions& Display() { return display_; }
-  SchematicFireBrowsing& FireBrowsing() { return fireBrowsing_; }
+  galv::FireBrowsing& FireBrowsing() { return fireBrowsing_; }
   SchematicPrinting& Printing() { return printing_; }
   const SchematicPrinting& Printing() const { return printing_; }
   SchematicDxfExchange& Dxf() { return dxf_; }
@@ -237,7 +237,8 @@ class CSchematicView : public CModelViewBase,
   SchematicGroupSelection groupSelection_{context_};
   SchematicDisplayOptions display_{context_};
   SchematicDisplayDialogs displayDialogs_{context_};
-  SchematicFireBrowsing fireBrowsing_{context_};
+  SchematicFireBrowsing fireView_{context_};
+  galv::FireBrowsing fireBrowsing_{fireView_, *this};
   SchematicPrinting printing_{context_};
   SchematicDxfExchange dxf_{context_};
 };

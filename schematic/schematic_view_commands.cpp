@@ -30,7 +30,7 @@ constexpr GroupModeCommand kGroupModeCommands[] = {{ID_GROUP_MODE_ALL, GroupMode
 
 bool CSchematicView::OnCommand(unsigned id) {
   if (Editor().OnCommand(id)) return true;
-  if (fireBrowsing_.OnCommand(id)) return true;
+  if (fireBrowsing_.OnCommand(id) || fireView_.OnCommand(id)) return true;
   if (display_.OnCommand(id)) return true;
   if (displayDialogs_.OnCommand(id)) return true;
   switch (id) {
@@ -61,7 +61,7 @@ bool CSchematicView::OnCommand(unsigned id) {
 bool CSchematicView::OnUpdateCommand(unsigned id, SchematicCommandState& state) const {
   state = {};
   if (Editor().OnUpdateCommand(id, state)) return true;
-  if (fireBrowsing_.OnUpdateCommand(id, state)) return true;
+  if (fireBrowsing_.OnUpdateCommand(id, state) || fireView_.OnUpdateCommand(id, state)) return true;
   if (display_.OnUpdateCommand(id, state)) return true;
   if (displayDialogs_.OnUpdateCommand(id, state)) return true;
   switch (id) {

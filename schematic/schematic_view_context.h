@@ -18,6 +18,7 @@
 #include "networkviews/network_records.h"
 #include "schematic/schematic_settings.h"
 #include "schematic/schematic_window_host.h"
+#include "networkviews/fire_browsing.h"
 #include "networkviews/view_command_state.h"
 #include "schematic/view_geometry.h"
 #include "schematic/world_transform.h"
@@ -55,18 +56,16 @@ using SchematicCommandState = ViewCommandState;
 
 // The view's marks, public on the view: its current items, the fire results shown and what
 // moves the picture. The editor and the fire browsing set them; the paint reads them.
-struct SchematicViewMarks {
+struct SchematicViewMarks : FireBrowsingState {
   int currentJunction = -1;
   // The junction a drag holds: it and its branches are left out of the picture (the drag draws
   // them over it) until the drop.
   int draggedJunction = -1;
   int currentBranch = -1;
   int currentLabel = -1;
+  // The result kind that marks branches at the fire time step shown (0 none, 1 critical,
+  // 2 backflow, 3 recirculation); the rest of the fire results shown is the base's.
   int fireResultKind = 0;
-  int fireResultMode = 0;
-  int timeIndex = 0;
-  bool junctionValueShown = false;
-  int junctionValueKind = 0;
   bool showValues = true;
   // A rotation drag in 3-D mode, and a middle-button pan, are under way (the editor's gestures;
   // the paint and the projection follow them).

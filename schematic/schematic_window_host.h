@@ -1,16 +1,18 @@
 #pragma once
 // What the schematic view asks of the window that shows it and of the main frame's bars: a
-// repaint, the scroll bars' thumbs, the frame's caption, the level bar's group list, and the
-// fire-result bar's choices, and the file dialogs of its commands. The window implements it;
+// repaint, the scroll bars' thumbs, the frame's caption, the level bar's group list, the
+// fire-result bar (fire_result_bar.h), and the file dialogs of its commands. The window implements it;
 // until one is attached the view asks nothing (tests attach a recording one). Messages, the status bar's first pane, the wait
 // cursor and the modifier keys come from the host (platform/host/host.h).
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "networkviews/fire_result_bar.h"
+
 namespace galv {
 
-class ISchematicWindow {
+class ISchematicWindow : public IFireResultBar {
  public:
   virtual ~ISchematicWindow() = default;
 
@@ -27,25 +29,6 @@ class ISchematicWindow {
   // The level bar's group list: the entries with one selected; the entry chosen there.
   virtual void FillLevelList(const std::vector<std::string>& entries, int selection) = 0;
   virtual int GetLevelSelection() = 0;
-
-  // The schematic's fire-result bar: its junction-value choice (0 none, 1 temperature, 2 fumes,
-  // 3 methane); its result-kind list refilled for a result mode; its time list filled with
-  // `count` steps of `step`.
-  virtual int GetResultParamSelection() = 0;
-  virtual void SetResultMode(int mode) = 0;
-  virtual void FillTimeSteps(int count, int step) = 0;
-
-  // The same bar's mode list and result-kind list (their selections), and its time list's
-  // step: the one chosen (-1 outside mode 1) or the one to select.
-  virtual int GetResultModeSelection() { return 0; }
-  virtual void SetResultModeSelection(int mode) {}
-  virtual int GetResultKindSelection() { return 0; }
-  virtual int GetResultTimeSelection() { return -1; }
-  virtual void SetResultTimeSelection(int index) {}
-  // The result-kind list's position and the junction-value choice put back (the view's window
-  // became active).
-  virtual void SetResultKindSelection(int position) {}
-  virtual void SetResultParamSelection(int kind) {}
 
   // A file dialog with its title and its kinds of file in the window system's form
   // ("DXF Files (*.dxf)|*.dxf|All Files (*.*)|*"): a file to read, which must exist, or with

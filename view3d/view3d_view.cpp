@@ -43,10 +43,6 @@ bool CVisualView::IsSelected(int branchId) const {
   return found != selected_.end() && found->second;
 }
 
-const BranchRecord* CVisualView::PickedRecord() const {
-  return branches_.Find(state_.pickedBranch);
-}
-
 void CVisualView::SetTimeSteps(int maxTimeIndex, int timeIncrement) {
   settings_.maxTimeIndex = maxTimeIndex;
   settings_.timeIncrement = timeIncrement;
@@ -115,7 +111,7 @@ void CVisualView::InitCamera() {
   // No drag turns or pans the view yet: the first frames have their labels.
   state_.labelsAllowed = true;
   state_.parameterShown = settings_.currentParam;
-  fire_.StopPlayback();
+  firePlayback_ = false;
   pointer_.left = pointer_.middle = pointer_.right = false;
   state_.animationSpeed = 10.0f / state_.speedDivisor;
   cameraInitialised_ = true;
@@ -140,7 +136,7 @@ void CVisualView::ReloadBranches() {
   selected_.clear();
   junctionsInBand_.clear();
   // The fire time step shown is shown on the new records too.
-  if (fire_.State().fireResultMode != 0) fire_.LoadFireResultStep();
+  fire_.RecordsReloaded();
 }
 
 void CVisualView::ReloadJunctions() { view_records::ReloadJunctions(doc_, junctions_); }
@@ -179,7 +175,7 @@ void CVisualView::RunPass() {
   settings.currentParameter = settings_.currentParam;
   settings.metric = state_.metric;
   // Fire input shows no time step's effects.
-  settings.fireTimeIndex = fire_.State().fireResultMode == 0 ? 0 : fire_.State().fireTimeIndex;
+  settings.fireTimeIndex = fire_.State().fireResultMode == 0 ? 0 : fire_.State().timeIndex;
   if (!state_.pass.scenePrepared) decimals_ = ColumnDecimals(state_.metric ? 1 : 0);
   state_.pass.target = camera_.target;
   scene_ = RunScenePass(branches_, junctions_, groups_, selected_, states_, settings, origin_,
@@ -196,7 +192,7 @@ const VisualFrame& CVisualView::PrepareFrame(double seconds) {
   }
   lastClock_ = seconds;
   // 2. The playback's next time step.
-  if (fire_.State().firePlayback) fire_.StepFirePlayback();
+  if (firePlayback_) fire_.StepOn();
   // 3-5. The camera; the scene pass may take its target to the first branch (then the camera
   // is composed again, so that this frame already looks there).
   camera_.Compose();

@@ -15,9 +15,10 @@
 // store them; every change of the model goes through the document's operations.
 //
 // The fire browsing, the display commands, the settings' dialogs and the commands that change
-// the model are parts of their own (view3d_fire_browsing.h, view3d_display_commands.h,
-// view3d_settings_dialogs.h, view3d_edit_commands.h); each sees the view through a context that
-// names what it reads and what it may change, which the view implements privately.
+// the model are parts of their own (networkviews/fire_browsing.h, shared with the schematic,
+// view3d_display_commands.h, view3d_settings_dialogs.h, view3d_edit_commands.h); each sees the
+// view through a context that names what it reads and what it may change, which the view
+// implements privately.
 //
 // Cases: tests/view3d/view3d_view_test.cpp, view3d_view_updates_test.cpp,
 // view3d_view_mouse_test.cpp, view3d_view_commands_test.cpp, view3d_view_fire_test.cpp;
@@ -32,12 +33,12 @@
 #include "document/model_view_base.h"
 #include "platform/host/host.h"
 #include "networkviews/color_classes.h"
+#include "networkviews/fire_browsing.h"
 #include "networkviews/network_records.h"
 #include "view3d/view3d_camera.h"
 #include "view3d/view3d_chunks.h"
 #include "view3d/view3d_display_commands.h"
 #include "view3d/view3d_edit_commands.h"
-#include "view3d/view3d_fire_browsing.h"
 #include "view3d/view3d_labels.h"
 #include "view3d/view3d_mesh.h"
 #include "view3d/view3d_particles.h"
@@ -101,7 +102,7 @@ struct VisualViewState {
 
 class CVisualView : public CModelViewBase,
                     private ISceneColours,
-                    private IVisualFireContext,
+                    private IFireBrowsingView,
                     private IVisualDisplayContext,
                     private IVisualSettingsContext,
                     private IVisualEditContext {
@@ -177,10 +178,12 @@ class CVisualView : public CModelViewBase,
   void OnLevelChanged() override;
 
   // ==== The parts the view delegates to ======================================================
-  // The fire results by time step: the result modes, the time steps, the playback, the
-  // fire-result bar and the fire dialogs of the picked branch (view3d_fire_browsing.h).
-  VisualFireBrowsing& Fire() { return fire_; }
-  const VisualFireBrowsing& Fire() const { return fire_; }
+  // The fire results by time step: the result modes, the time steps, the fire-result bar and
+  // the fire dialogs of the picked branch (networkviews/fire_browsing.h); and the bar's
+  // playback, which steps on to the next time step at every frame while it is on.
+  FireBrowsing& Fire() { return fire_; }
+  const FireBrowsing& Fire() const { return fire_; }
+  bool FirePlayback() const { return firePlayback_; }
   // The commands that change the model: on the picked branch, on the selected branches, undo
   // and redo (view3d_edit_commands.h). The display commands and the settings' dialogs are
   // reached through OnCommand alone.
@@ -219,16 +222,21 @@ class CVisualView : public CModelViewBase,
   const ColorPalette& Palette() override { return palette_; }
   ColumnDecimals& Decimals() override { return decimals_; }
 
-  // IVisualFireContext: what the fire browsing reads and may change.
+  // IFireBrowsingView: what the fire browsing reads and may change (a junction is never
+  // chosen in this view).
   ModelDocument& Doc() override { return doc_; }
-  IVisualWindow* Window() override { return window_; }
-  const BranchRecord* PickedRecord() const override;
+  IFireResultBar* ResultBar() override { return window_; }
+  const BranchRecord* ChosenBranch() override { return branches_.Find(state_.pickedBranch); }
+  int ChosenJunction() const override { return -1; }
+  int ShownParameter() const override { return settings_.currentParam; }
   void SetTimeSteps(int maxTimeIndex, int timeIncrement) override;
-  void StartAnimation() override { settings_.animation = true; }
+  int KeptTimeIncrement() const override { return settings_.timeIncrement; }
   void HideRelativePressures() override { settings_.showRelPress = 0; }
-  void RecordsChanged() override { state_.pass.scenePrepared = false; }
+  void StepLoaded() override { state_.pass.scenePrepared = false; }
+  void Redraw() override { Invalidate(); }
   // IVisualDisplayContext and IVisualSettingsContext: what the display commands and the
   // settings' dialogs read and may change.
+  IVisualWindow* Window() override { return window_; }
   int ParameterShown() const override { return state_.parameterShown; }
   int FireResultMode() const override { return fire_.State().fireResultMode; }
   bool IsParallelProjection() const override { return camera_.orthographic; }
@@ -259,7 +267,9 @@ class CVisualView : public CModelViewBase,
   IVisualWindow* window_ = nullptr;
   VisualSettings settings_;
   VisualViewState state_;
-  VisualFireBrowsing fire_{*this};
+  FireBrowsingState fireState_;
+  FireBrowsing fire_{*this, fireState_};
+  bool firePlayback_ = false;
   VisualDisplayCommands display_{*this};
   VisualSettingsDialogs dialogs_{*this};
   VisualEditCommands edits_{*this};

@@ -53,7 +53,7 @@ void CVisualView::OnRButtonUp(int x, int y) {
   const int picked = PickBranch(x, y, false);
   if (picked == -1 || window_ == nullptr) return;
   state_.pickedBranch = picked;
-  // The fire items follow their update rules (view3d_fire_browsing.cpp).
+  // The fire items follow their update rules (networkviews/fire_browsing.cpp).
   std::vector<unsigned> greyed = {ID_TEMPLATE_TO_BRANCH, ID_TOGGLE_BRANCH_FLAG};
   if (doc_.Templates().GetTemplateCount() < 1) greyed.push_back(ID_CONFIRM_TEMPLATE_USE);
   if (doc_.IsModifiedSinceSimulation() != 0) greyed.push_back(ID_BRANCH_CONTAMINANT);

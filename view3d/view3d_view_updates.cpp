@@ -37,7 +37,8 @@ void CVisualView::OnUpdate(CViewBase* sender, long hint, CObject* hintObject) {
     // 6. A plain repaint.
     Invalidate();
   } else if (hint == HINT_FIRE_RUN) {
-    // 7. A fire run ended: its steps anew.
+    // 7. A fire run ended: its steps anew, the playback stopped.
+    firePlayback_ = false;
     fire_.OnFireRunEnded();
   }
 }

@@ -9,13 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "networkviews/fire_result_bar.h"
 #include "view3d/view3d_scene.h"
 
 namespace galv {
 
 struct SelectionPass;
 
-class IVisualWindow {
+class IVisualWindow : public IFireResultBar {
  public:
   virtual ~IVisualWindow() = default;
 
@@ -31,22 +32,8 @@ class IVisualWindow {
   // The view's bars: the level bar (179) and the tool bar (296).
   virtual bool IsBarVisible(unsigned barId) = 0;
   virtual void ToggleBar(unsigned barId) = 0;
-  // The fire-result bar of the view: shown or hidden; its time list filled.
+  // The fire-result bar of the view shown or hidden (its lists: fire_result_bar.h).
   virtual void ShowResultBar(bool show) = 0;
-  virtual void FillTimeSteps(int count, int step) = 0;
-  virtual int GetResultParamSelection() = 0;
-  // The same bar's mode list (its selection), its result-kind list refilled for a mode and its
-  // selection, and its time index (-1 outside mode 1) read and selected.
-  virtual int GetResultModeSelection() { return 0; }
-  virtual void SetResultModeSelection(int mode) {}
-  virtual void SetResultMode(int mode) {}
-  virtual int GetResultKindSelection() { return 0; }
-  virtual int GetResultTimeSelection() { return -1; }
-  virtual void SetResultTimeSelection(int index) {}
-  // The result-kind list's position and the junction-result choice put back (the view's window
-  // became active).
-  virtual void SetResultKindSelection(int position) {}
-  virtual void SetResultParamSelection(int kind) {}
 
   // Runs a selection pass with a buffer of bufferSize entries: the number of hit records, or
   // -1 when the buffer overflowed; buffer holds the records.

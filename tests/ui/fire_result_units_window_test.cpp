@@ -228,7 +228,7 @@ TEST_F(FireResultUnitsWindowTest, TheBranchsTemperatureShowedInTwoUnitsWithoutOn
   ASSERT_NE(visual, nullptr);
   ShowStepOne();
   CVisualView& view = visual->GetVisualView();
-  ASSERT_EQ(view.Fire().State().fireTimeIndex, 1);
+  ASSERT_EQ(view.Fire().State().timeIndex, 1);
   visual->Render();
   const SceneOrigin& o = view.Origin();
   const VisualCamera::WindowPoint p = view.Camera().Project(C3DVector(

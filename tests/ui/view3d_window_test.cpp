@@ -924,7 +924,7 @@ TEST_F(VisualFireWindowTest, TimeStepsWrapTheBurningBranchInFumes) {
   Frame().UpdateWindowUI(wxUPDATE_UI_RECURSE);
   ASSERT_TRUE(next->IsEnabled());
   ClickButton(*next);
-  EXPECT_EQ(view.Fire().State().fireTimeIndex, 1);
+  EXPECT_EQ(view.Fire().State().timeIndex, 1);
   EXPECT_EQ(Frame().GetVisualResultTime(), 1);
   EXPECT_GT(pixels("view3d-fire-step-1", 40, IsFlame), 200);
   EXPECT_TRUE(burning().fire);
@@ -934,7 +934,7 @@ TEST_F(VisualFireWindowTest, TimeStepsWrapTheBurningBranchInFumes) {
   // The menu's last step: the front has moved on, the branch is wrapped in grey fumes from its
   // From end; then the first step: the fumes go.
   Command(ID_TIME_INDEX_LAST);
-  EXPECT_EQ(view.Fire().State().fireTimeIndex, last);
+  EXPECT_EQ(view.Fire().State().timeIndex, last);
   EXPECT_FALSE(MenuEnabled(ID_TIME_INDEX_NEXT));
   EXPECT_GT(pixels("view3d-fire-last-step", 6, IsFumeGrey), 100);
   EXPECT_GT(burning().firePosition, 4 * along);
@@ -950,16 +950,16 @@ TEST_F(VisualFireWindowTest, TimeStepsWrapTheBurningBranchInFumes) {
   wxCommandEvent toggle(wxEVT_TOGGLEBUTTON, play->GetId());
   toggle.SetEventObject(play);
   play->ProcessWindowEvent(toggle);
-  EXPECT_TRUE(view.Fire().State().firePlayback);
+  EXPECT_TRUE(view.FirePlayback());
   EXPECT_TRUE(view.Settings().animation);
-  for (int wait = 0; wait < 50 && view.Fire().State().fireTimeIndex < last; ++wait)
+  for (int wait = 0; wait < 50 && view.Fire().State().timeIndex < last; ++wait)
     galv::test::Pump(100);
-  EXPECT_EQ(view.Fire().State().fireTimeIndex, last);
+  EXPECT_EQ(view.Fire().State().timeIndex, last);
   EXPECT_EQ(Frame().GetVisualResultTime(), last);
   Frame().UpdateWindowUI(wxUPDATE_UI_RECURSE);
   EXPECT_TRUE(play->GetValue());
   play->ProcessWindowEvent(toggle);
-  EXPECT_FALSE(view.Fire().State().firePlayback);
+  EXPECT_FALSE(view.FirePlayback());
 }
 
 // Mended fault: right after a run, Model > Final Results in the schematic showed step 0 (the
@@ -1006,7 +1006,7 @@ TEST_F(VisualFireWindowTest, FinalResultsInTheSchematicShowedTheStepLastBrowsed)
   CVisualView& view = window->GetVisualView();
   Command(ID_FIRE_RESULT_MODE2);
   EXPECT_EQ(view.Fire().State().fireResultMode, 2);
-  EXPECT_EQ(view.Fire().State().fireTimeIndex, last);
+  EXPECT_EQ(view.Fire().State().timeIndex, last);
   ExpectTheStep(view.Branches(), last, "3-D view");
   galv::test::Pump(100);
   const wxImage picture = Picture(*window, "view3d-fire-final-results-picture");
@@ -1076,7 +1076,7 @@ TEST_F(VisualFireWindowTest, AfterARunThatStoppedEarlyFinalResultsShowedTheDecks
   ASSERT_NE(window, nullptr);
   CVisualView& view = window->GetVisualView();
   Command(ID_FIRE_RESULT_MODE2);
-  EXPECT_EQ(view.Fire().State().fireTimeIndex, last);
+  EXPECT_EQ(view.Fire().State().timeIndex, last);
   ExpectTheStep(view.Branches(), last, "3-D view, final results");
   CResultBar& visualBar = Frame().GetVisualResultBar();
   Command(ID_FIRE_RESULT_MODE1);
@@ -1086,7 +1086,7 @@ TEST_F(VisualFireWindowTest, AfterARunThatStoppedEarlyFinalResultsShowedTheDecks
   EXPECT_EQ(times->GetString(last).utf8_string() + " " + TimeUnit(visualBar), lastTime);
   Command(ID_TIME_INDEX_FIRST);
   Command(ID_TIME_INDEX_LAST);
-  EXPECT_EQ(view.Fire().State().fireTimeIndex, last);
+  EXPECT_EQ(view.Fire().State().timeIndex, last);
   ExpectTheStep(view.Branches(), last, "3-D view, last time step");
   galv::test::Pump(100);
   const wxImage picture = Picture(*window, "view3d-fire-stopped-early-picture");

@@ -80,7 +80,7 @@ TEST_F(VisualFireTest, TheModesTickRefillTheKindListAndShowItsPosition) {
     EXPECT_EQ(window3d_.resultModes.back(), c.mode) << c.id;
     EXPECT_EQ(view.Settings().currentParam, c.parameter) << c.id;
     // Final results are the last step's.
-    EXPECT_EQ(view.Fire().State().fireTimeIndex, c.timeIndex) << c.id;
+    EXPECT_EQ(view.Fire().State().timeIndex, c.timeIndex) << c.id;
     for (unsigned other : {ID_FIRE_RESULT_MODE0, ID_FIRE_RESULT_MODE1, ID_FIRE_RESULT_MODE2})
       EXPECT_EQ(*State(other).checked, other == c.id) << c.id << " " << other;
   }
@@ -116,7 +116,7 @@ TEST_F(VisualFireTest, TimeStepsOfTheMenuAndTheBarStayWithinTheRunsStepsAndLoadT
         Case{ID_TIME_INDEX_NEXT, 2}, Case{IDC_RESULT_LAST, 2}, Case{ID_TIME_INDEX_FIRST, 0},
         Case{ID_TIME_INDEX_LAST, 2}, Case{IDC_RESULT_PREVIOUS, 1}, Case{IDC_RESULT_FIRST, 0}}) {
     ASSERT_TRUE(view.OnCommand(c.id));
-    EXPECT_EQ(view.Fire().State().fireTimeIndex, c.expected) << c.id;
+    EXPECT_EQ(view.Fire().State().timeIndex, c.expected) << c.id;
     EXPECT_EQ(window3d_.resultTime, c.expected) << c.id;
   }
   // A step loads its values.
@@ -132,13 +132,13 @@ TEST_F(VisualFireTest, TimeStepsOfTheMenuAndTheBarStayWithinTheRunsStepsAndLoadT
   window3d_.resultModeSel = 1;
   window3d_.resultTime = 1;
   view.Fire().OnFireResultChosen(IDC_RESULT_TIME);
-  EXPECT_EQ(view.Fire().State().fireTimeIndex, 1);
+  EXPECT_EQ(view.Fire().State().timeIndex, 1);
   EXPECT_DOUBLE_EQ(Record(model_->east).fire.fumes, 0.5);
   // Outside the time-step mode the steps leave the index alone.
   view.OnCommand(ID_FIRE_RESULT_MODE0);
   view.OnCommand(ID_TIME_INDEX_NEXT);
   view.OnCommand(IDC_RESULT_FIRST);
-  EXPECT_EQ(view.Fire().State().fireTimeIndex, 1);
+  EXPECT_EQ(view.Fire().State().timeIndex, 1);
 }
 
 TEST_F(VisualFireTest, TheUpdateRulesOfTheFireCommandsByState) {
@@ -182,9 +182,9 @@ TEST_F(VisualFireTest, TheUpdateRulesOfTheFireCommandsByState) {
                    : c.mode == 1 ? ID_FIRE_RESULT_MODE1
                                  : ID_FIRE_RESULT_MODE2);
     if (c.mode == 1)
-      while (view.Fire().State().fireTimeIndex != c.timeIndex)
-        view.OnCommand(view.Fire().State().fireTimeIndex < c.timeIndex ? ID_TIME_INDEX_NEXT
-                                                                       : ID_TIME_INDEX_PREVIOUS);
+      while (view.Fire().State().timeIndex != c.timeIndex)
+        view.OnCommand(view.Fire().State().timeIndex < c.timeIndex ? ID_TIME_INDEX_NEXT
+                                                                   : ID_TIME_INDEX_PREVIOUS);
     ChangeState(view, [&](VisualViewState& s) { s.pickedBranch = c.picked ? model_->raise : -1; });
     EXPECT_EQ(State(c.id).enabled, c.enabled) << c.state << ": " << c.id;
   }
@@ -197,19 +197,19 @@ TEST_F(VisualFireTest, ThePlaybackStepsOnAtEveryFrameUpToTheLastStep) {
   CVisualView& view = OpenVisual();
   view.OnCommand(ID_FIRE_RESULT_MODE1);
   ASSERT_TRUE(view.OnCommand(IDC_RESULT_PLAY));
-  EXPECT_TRUE(view.Fire().State().firePlayback);
+  EXPECT_TRUE(view.FirePlayback());
   EXPECT_TRUE(view.Settings().animation);
   EXPECT_TRUE(*State(IDC_RESULT_PLAY).checked);
   for (int expected : {1, 2, 2}) {
     Frame();
-    EXPECT_EQ(view.Fire().State().fireTimeIndex, expected);
+    EXPECT_EQ(view.Fire().State().timeIndex, expected);
     EXPECT_EQ(window3d_.resultTime, expected);
   }
   view.OnCommand(IDC_RESULT_PLAY);
-  EXPECT_FALSE(view.Fire().State().firePlayback);
+  EXPECT_FALSE(view.FirePlayback());
   view.OnCommand(ID_TIME_INDEX_FIRST);
   Frame();
-  EXPECT_EQ(view.Fire().State().fireTimeIndex, 0);
+  EXPECT_EQ(view.Fire().State().timeIndex, 0);
 }
 
 TEST_F(VisualFireTest, TheDialogsOfThePickedBranch) {
@@ -260,7 +260,7 @@ TEST_F(VisualFireTest, AFireRunResetsTheViewAndActivationShowsItsChoicesOnTheBar
   Doc().SetMiscInt("Sorva Time Incr", 30, true);
   Doc().UpdateAllViews(nullptr, HINT_FIRE_RUN, nullptr);
   EXPECT_EQ(view.Fire().State().fireResultMode, 0);
-  EXPECT_EQ(view.Fire().State().fireTimeIndex, 0);
+  EXPECT_EQ(view.Fire().State().timeIndex, 0);
   EXPECT_EQ(window3d_.resultModeSel, 0);
   EXPECT_EQ(window3d_.timeSteps, (std::pair<int, int>{5, 30}));
   view.OnCommand(ID_FIRE_RESULT_MODE1);
