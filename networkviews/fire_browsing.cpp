@@ -216,8 +216,10 @@ void FireBrowsing::ReloadFireResults() {
   view_.Redraw();
 }
 
-void FireBrowsing::RecordsReloaded() {
-  if (state_.fireResultMode != 0) LoadStep();
+bool FireBrowsing::RecordsReloaded() {
+  if (state_.fireResultMode == 0) return false;
+  LoadStep();
+  return true;
 }
 
 bool FireBrowsing::StepOn() {

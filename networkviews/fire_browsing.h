@@ -79,8 +79,8 @@ class FireBrowsing {
   // The records given the values of the mode's time step, then drawn again.
   void ReloadFireResults();
   // The view's records were read again from the model: outside the fire input they take the
-  // values of the step shown again.
-  void RecordsReloaded();
+  // values of the step shown again (not drawn); whether they did.
+  bool RecordsReloaded();
   // The next time step while there is one (a frame of the playback, which draws it); whether
   // it stepped on.
   bool StepOn();

@@ -23,7 +23,7 @@ constexpr int kFireKindNoRecord = 1022;
 
 }  // namespace
 
-void SchematicRecordUpdates::ApplyBatch(const CKTRMultiAction& batch) {
+bool SchematicRecordUpdates::ApplyBatch(const CKTRMultiAction& batch) {
   reloadBranches_ = reloadJunctions_ = reloadGroups_ = reloadLabels_ = reloadFans_ = false;
   bool repaint = false;
   for (int i = 0; i < batch.GetSize(); ++i) repaint = ApplyChange(*batch.GetAt(i)) || repaint;
@@ -37,8 +37,10 @@ void SchematicRecordUpdates::ApplyBatch(const CKTRMultiAction& batch) {
   if (reloadGroups_) ReloadGroupMap();
   if (reloadLabels_) ReloadLabels();
   if (reloadFans_) ReloadFans();
+  const bool mapsRead = reloadBranches_ || reloadJunctions_;
   reloadBranches_ = reloadJunctions_ = reloadGroups_ = reloadLabels_ = reloadFans_ = false;
   if (repaint) ctx_.view.Repaint();
+  return mapsRead;
 }
 
 bool SchematicRecordUpdates::ApplyChange(const CKTRAction& change) {

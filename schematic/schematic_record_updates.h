@@ -24,8 +24,9 @@ class SchematicRecordUpdates {
   // The network's extents from the junctions at the branches' ends (after junctions were
   // added, moved or deleted).
   void UpdateModelExtents();
-  // A change batch another view or the document made.
-  void ApplyBatch(const CKTRMultiAction& batch);
+  // A change batch another view or the document made; whether it read the branch or the
+  // junction map again.
+  bool ApplyBatch(const CKTRMultiAction& batch);
   // Applies one change record of a batch; whether the view must repaint.
   bool ApplyChange(const CKTRAction& change);
   // Record operations: each on one record, nothing when the record is missing (or present, for

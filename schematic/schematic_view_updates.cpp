@@ -14,6 +14,7 @@ void CSchematicView::OnUpdate(CViewBase* sender, long hint, CObject* hintObject)
     records_.ReloadGroupMap();
     records_.ReloadFans();
     records_.UpdateModelExtents();
+    fireBrowsing_.RecordsReloaded();
     Repaint();
   } else if (sender == nullptr && hint == HINT_GROUP_MODE) {
     // 2. Another window changed the group mode; a missing item is the view's own mode.
@@ -42,11 +43,14 @@ void CSchematicView::OnUpdate(CViewBase* sender, long hint, CObject* hintObject)
     Repaint();
   } else if (hint == HINT_RELOAD_BRANCHES) {
     records_.ReloadBranchMap();
+    fireBrowsing_.RecordsReloaded();
     currentBranch = -1;
     Repaint();
   } else if (sender == nullptr && batch != nullptr) {
     // 5. A change batch another view or the document made.
-    if (batch->m_pSender != this) records_.ApplyBatch(*batch);
+    // The records read again take the fire results' step shown.
+    if (batch->m_pSender != this && records_.ApplyBatch(*batch) && fireBrowsing_.RecordsReloaded())
+      Repaint();
   } else if (hint == HINT_CHANGES && hintObject == nullptr) {
     // 6. A plain refresh.
     Repaint();

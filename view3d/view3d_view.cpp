@@ -135,8 +135,6 @@ void CVisualView::ReloadBranches() {
   state_.pass.scenePrepared = false;
   selected_.clear();
   junctionsInBand_.clear();
-  // The fire time step shown is shown on the new records too.
-  fire_.RecordsReloaded();
 }
 
 void CVisualView::ReloadJunctions() { view_records::ReloadJunctions(doc_, junctions_); }

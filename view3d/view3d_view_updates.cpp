@@ -15,6 +15,7 @@ void CVisualView::OnUpdate(CViewBase* sender, long hint, CObject* hintObject) {
     ReloadBranches();
     ReloadJunctions();
     ReloadGroupStatus();
+    fire_.RecordsReloaded();
     Invalidate();
   } else if (sender == nullptr && hint == HINT_GROUP_MODE) {
     // 2. The stored mode; a missing one is the view's own, one out of range the nearest mode.
@@ -27,6 +28,7 @@ void CVisualView::OnUpdate(CViewBase* sender, long hint, CObject* hintObject) {
   } else if (hint == HINT_RELOAD_BRANCHES && sender != this) {
     // 4.
     ReloadBranches();
+    fire_.RecordsReloaded();
     state_.pickedBranch = -1;
     state_.pass.scenePrepared = false;
     Invalidate();
@@ -51,6 +53,8 @@ void CVisualView::ApplyBatch(const CKTRMultiAction& batch) {
   if (reloadBranches_) ReloadBranches();
   if (reloadJunctions_) ReloadJunctions();
   if (reloadGroups_) ReloadGroupStatus();
+  // The records read again take the fire results' step shown.
+  if (reloadBranches_ || reloadJunctions_) fire_.RecordsReloaded();
   reloadBranches_ = reloadJunctions_ = reloadGroups_ = false;
   if (affected) {
     state_.pass.coloursValid = false;

@@ -1,7 +1,8 @@
 // The fire input of a real fire run as the schematic and the 3-D view show it from their own
 // load: opened straight after the run, opened on the model saved and opened again, and after a
 // change that reloads their branches, Show: Fire input, Airflow gives every branch its airflow
-// of the run.
+// of the run; and a view showing a step of the results keeps showing it when it reads the model
+// again.
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -98,6 +99,28 @@ class FireInputViewsTest : public FireRunTest {
     return texts;
   }
 
+  // The fire values of the step a view shows: each branch's and each junction's.
+  std::map<std::string, double> StepValues(ViewKind kind) {
+    BranchRecordMap& branches =
+        kind == ViewKind::kSchematic ? schematic_->Branches() : visual_->Branches();
+    JunctionRecordMap& junctions =
+        kind == ViewKind::kSchematic ? schematic_->Junctions() : visual_->Junctions();
+    std::map<std::string, double> values;
+    branches.ForEach([&](const BranchRecord& record) {
+      const std::string branch = "branch " + std::to_string(record.data.m_nBranchID);
+      values[branch + " airflow"] = record.fire.airflow;
+      values[branch + " fumes"] = record.fire.fumes;
+      values[branch + " average temperature"] = record.fire.averageTemperature;
+      values[branch + " end temperature"] = record.fire.endTemperature;
+    });
+    for (const auto& [number, record] : junctions) {
+      const std::string junction = "junction " + std::to_string(number);
+      values[junction + " temperature"] = record.data.m_dTemperature;
+      values[junction + " fumes"] = record.fireFumes;
+    }
+    return values;
+  }
+
   std::unique_ptr<CGalvwinDoc> reopened_;
   RecordingSchematicWindow window_;
   RecordingVisualWindow window3d_;
@@ -157,6 +180,36 @@ TEST_F(FireInputViewsTest, AReloadOfTheBranchesShowedZeroFireInput) {
   EXPECT_EQ(Shown(ViewKind::kSchematic), Expected(ViewKind::kSchematic));
   EXPECT_EQ(Shown(ViewKind::kThreeD), Expected(ViewKind::kThreeD));
 }
+
+class FireStepReloadTest : public FireInputViewsTest,
+                           public ::testing::WithParamInterface<ViewKind> {};
+
+// Mended fault: a schematic showing Final Results (or a step of Results by time step) showed
+// the fire input on its branches and junctions after the model was read again in full; the 3-D
+// view kept its branches' step but lost its junctions' when it read them after the branches.
+TEST_P(FireStepReloadTest, AFullReloadShowedTheFireInputInsteadOfTheStep) {
+  const ViewKind kind = GetParam();
+  RunWithAFireSource();
+  if (kind == ViewKind::kSchematic)
+    OpenSchematic(doc_);
+  else
+    OpenThreeD(doc_);
+  const std::map<std::string, double> input = StepValues(kind);
+  const bool chosen = kind == ViewKind::kSchematic ? schematic_->OnCommand(ID_FIRE_RESULT_MODE2)
+                                                   : visual_->OnCommand(ID_FIRE_RESULT_MODE2);
+  ASSERT_TRUE(chosen);
+  const std::map<std::string, double> step = StepValues(kind);
+  ASSERT_NE(step, input) << "the run's last step shows the same values as its input";
+  doc_.UpdateAllViews(nullptr, HINT_RELOAD_MAPS);
+  EXPECT_EQ(StepValues(kind), step);
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, FireStepReloadTest,
+                         ::testing::Values(ViewKind::kSchematic, ViewKind::kThreeD),
+                         [](const ::testing::TestParamInfo<ViewKind>& info) {
+                           return std::string(info.param == ViewKind::kSchematic ? "Schematic"
+                                                                                 : "ThreeD");
+                         });
 
 }  // namespace
 }  // namespace galv::test

@@ -316,7 +316,7 @@ TEST_F(VisualFireTest, ABranchWithFumesIsDrawnWithItsEnvelopeSmokeAndFlamesAfter
   EXPECT_EQ(smoke, 999u);
   // Fault guarded: records made again (after a run, say) lost the step's values, and the
   // fumes with them, while the bar still showed the step.
-  view.ReloadBranches();
+  view.GetDoc().UpdateAllViews(nullptr, HINT_RELOAD_BRANCHES);
   EXPECT_TRUE(Drawn(model_->east)->fire);
   // The raise has no fumes in step 1: nothing; in step 2 the envelope over its whole length
   // (no front), without smoke or flames.
