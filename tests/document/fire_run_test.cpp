@@ -215,10 +215,13 @@ TEST_F(FireRunTest, TheCleanedListingHasNoCtrlZ) {
 // kernel running.
 TEST_F(FireRunTest, AKernelPastItsTimeIsEndedAndTheEarlierResultsKept) {
   EarlierResults();
-  doc_.Fire().SetSorvaTimeout(milliseconds(1000));
+  // Long enough for the stand-in to have started its helper on a busy machine (a sanitizer's
+  // build among other tests): a stage ended before that leaves no helper to look for.
+  const milliseconds timeout(3000);
+  doc_.Fire().SetSorvaTimeout(timeout);
   const auto took = Run("hang");
   // The timeout, then the grace the kernel has to end, and a margin.
-  EXPECT_LT(took, milliseconds(1000 + 2000 + 2000));
+  EXPECT_LT(took, timeout + milliseconds(2000 + 2000));
   ASSERT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_FIRE_KERNEL_STOPPED});
   EXPECT_EQ(LastMessage().rfind(kFireTimedOut, 0), 0u) << LastMessage();
   EXPECT_EQ(host_.messages.back().type & 0xF0, unsigned{MB_ICONSTOP});
