@@ -90,6 +90,18 @@ class ModelViewWindowTest : public TableWindowTest {
   }
 };
 
+// The printout made ready to draw its pages into dc, a white letter page at 72 dots per inch.
+void PrepareOnALetterPage(wxPrintout& printout, wxMemoryDC& dc) {
+  dc.SetBackground(*wxWHITE_BRUSH);
+  dc.Clear();
+  printout.SetDC(&dc);
+  printout.SetPPIScreen(72, 72);
+  printout.SetPPIPrinter(72, 72);
+  printout.SetPageSizePixels(612, 792);
+  printout.SetPaperRectPixels(wxRect(0, 0, 612, 792));
+  printout.OnPreparePrinting();
+}
+
 TEST_F(ModelViewWindowTest, ATitleTypedIsStoredOnTheNextFieldAndUndoneFromTheMenu) {
   Start();
   CGalvwinDoc* doc = OpenMine();
@@ -255,14 +267,7 @@ TEST_F(ModelViewWindowTest, TheReportPrintsTheInformationCommentsAndErrors) {
   ui::ModelReportPrintout printout(form->GetFormView());
   wxBitmap page(612, 792);
   wxMemoryDC dc(page);
-  dc.SetBackground(*wxWHITE_BRUSH);
-  dc.Clear();
-  printout.SetDC(&dc);
-  printout.SetPPIScreen(72, 72);
-  printout.SetPPIPrinter(72, 72);
-  printout.SetPageSizePixels(612, 792);
-  printout.SetPaperRectPixels(wxRect(0, 0, 612, 792));
-  printout.OnPreparePrinting();
+  PrepareOnALetterPage(printout, dc);
   EXPECT_GE(printout.PageCount(), 3);
   EXPECT_TRUE(printout.OnPrintPage(1));
   dc.SelectObject(wxNullBitmap);
@@ -299,14 +304,7 @@ TEST_F(ModelViewWindowTest, ALongCommentLineIsPrintedWithinThePage) {
   ui::ModelReportPrintout printout(form->GetFormView());
   wxBitmap page(612, 792);
   wxMemoryDC dc(page);
-  dc.SetBackground(*wxWHITE_BRUSH);
-  dc.Clear();
-  printout.SetDC(&dc);
-  printout.SetPPIScreen(72, 72);
-  printout.SetPPIPrinter(72, 72);
-  printout.SetPageSizePixels(612, 792);
-  printout.SetPaperRectPixels(wxRect(0, 0, 612, 792));
-  printout.OnPreparePrinting();
+  PrepareOnALetterPage(printout, dc);
   ASSERT_TRUE(printout.OnPrintPage(1));
   dc.SelectObject(wxNullBitmap);
   const wxImage picture = page.ConvertToImage();
