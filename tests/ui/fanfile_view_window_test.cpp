@@ -23,6 +23,7 @@
 #include "platform/resources/command_ids.h"
 #include "tests/fancurves/legacy_fixtures.h"
 #include "platform/text/number_text.h"
+#include "tests/ui/print_to_file.h"
 #include "tests/ui/fan_curve_files.h"
 #include "tests/ui/shell_fixture.h"
 
@@ -209,14 +210,7 @@ TEST_F(FanFileViewWindowTest, TheCatalogueTakesAsManyPagesAsItsCurvesNeed) {
   // A letter page at 72 dots per inch, drawn into a picture.
   wxBitmap page(612, 792);
   wxMemoryDC dc(page);
-  dc.SetBackground(*wxWHITE_BRUSH);
-  dc.Clear();
-  printout.SetDC(&dc);
-  printout.SetPPIScreen(72, 72);
-  printout.SetPPIPrinter(72, 72);
-  printout.SetPageSizePixels(612, 792);
-  printout.SetPaperRectPixels(wxRect(0, 0, 612, 792));
-  printout.OnPreparePrinting();
+  PrepareOnALetterPage(printout, dc);
   const std::vector<int> counts(40, 3);
   const std::vector<int> expected = PaginateFanCurves(counts, printout.LineHeight(), 72, 792 - 72);
   ASSERT_GT(expected.size(), 2u);

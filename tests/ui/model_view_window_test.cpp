@@ -90,18 +90,6 @@ class ModelViewWindowTest : public TableWindowTest {
   }
 };
 
-// The printout made ready to draw its pages into dc, a white letter page at 72 dots per inch.
-void PrepareOnALetterPage(wxPrintout& printout, wxMemoryDC& dc) {
-  dc.SetBackground(*wxWHITE_BRUSH);
-  dc.Clear();
-  printout.SetDC(&dc);
-  printout.SetPPIScreen(72, 72);
-  printout.SetPPIPrinter(72, 72);
-  printout.SetPageSizePixels(612, 792);
-  printout.SetPaperRectPixels(wxRect(0, 0, 612, 792));
-  printout.OnPreparePrinting();
-}
-
 TEST_F(ModelViewWindowTest, ATitleTypedIsStoredOnTheNextFieldAndUndoneFromTheMenu) {
   Start();
   CGalvwinDoc* doc = OpenMine();

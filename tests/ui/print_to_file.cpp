@@ -8,6 +8,7 @@
 #include <gio/gio.h>
 #include <gtk/gtk.h>
 #include <gtk/gtkunixprint.h>
+#include <wx/dcmemory.h>
 #include <wx/print.h>
 
 namespace galv::test {
@@ -26,6 +27,17 @@ std::string PrintToPostScript(wxPrintDialogData job, wxPrintout& printout, wxWin
   std::stringstream text;
   text << file.rdbuf();
   return text.str();
+}
+
+void PrepareOnALetterPage(wxPrintout& printout, wxMemoryDC& dc) {
+  dc.SetBackground(*wxWHITE_BRUSH);
+  dc.Clear();
+  printout.SetDC(&dc);
+  printout.SetPPIScreen(72, 72);
+  printout.SetPPIPrinter(72, 72);
+  printout.SetPageSizePixels(612, 792);
+  printout.SetPaperRectPixels(wxRect(0, 0, 612, 792));
+  printout.OnPreparePrinting();
 }
 
 int CountOccurrences(const std::string& text, const std::string& what) {

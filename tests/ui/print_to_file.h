@@ -6,6 +6,7 @@
 
 #include <wx/cmndata.h>
 
+class wxMemoryDC;
 class wxPrintout;
 class wxWindow;
 
@@ -15,6 +16,9 @@ namespace galv::test {
 // which also fails the test).
 std::string PrintToPostScript(wxPrintDialogData job, wxPrintout& printout, wxWindow* parent,
                               const std::filesystem::path& path);
+
+// The printout made ready to draw its pages into dc, a white letter page at 72 dots per inch.
+void PrepareOnALetterPage(wxPrintout& printout, wxMemoryDC& dc);
 
 // How often a text occurs in another (overlapping occurrences count).
 int CountOccurrences(const std::string& text, const std::string& what);
