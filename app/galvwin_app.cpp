@@ -10,6 +10,7 @@
 #include <wx/fileconf.h>
 #include <wx/image.h>
 #include <wx/msgdlg.h>
+#include <wx/weakref.h>
 #include <wx/xrc/xmlres.h>
 
 #include "app/app_strings.h"
@@ -21,6 +22,7 @@
 #include "app/main_frame.h"
 #include "app/registrations.h"
 #include "windowkit/resource_ui.h"
+#include "windowkit/run_when_mapped.h"
 #include "app/settings_file.h"
 #include "app/shell_services.h"
 #include "windowkit/wx_dialog_host.h"
@@ -114,9 +116,6 @@ bool CGalvwinApp::OnInit() {
   // 7. The main frame shows, then 8. the file named on the command line opens in it.
   mainFrame_->Show();
   ProcessCommandLine();
-  std::error_code ec;
-  if (mainFrame_->GetModelFolder().empty())
-    mainFrame_->SetModelFolder(std::filesystem::current_path(ec));
   return true;
 }
 
@@ -196,11 +195,22 @@ void CGalvwinApp::ProcessCommandLine() {
   for (int i = 1; i < argc; ++i) parameters.push_back(argv[i].utf8_string());
   const CCmdInfo info = CCmdInfo::Parse(parameters);
   setDefaults_ = info.setDefaults;
-  if (info.fileName.empty()) return;
-  std::string extension = info.fileName.extension().string();
-  if (!extension.empty()) extension.erase(0, 1);
+  // The file opens once the main frame is on the screen, so that what its opening asks (the
+  // units of a drawing, a message) is shown over the frame, not behind it.
   std::error_code ec;
-  OpenDocumentFile(std::filesystem::absolute(info.fileName, ec), extension);
+  const std::filesystem::path file =
+      info.fileName.empty() ? info.fileName : std::filesystem::absolute(info.fileName, ec);
+  RunWhenMapped(*mainFrame_, [this, file, frame = wxWeakRef<CMainFrame>(mainFrame_)] {
+    if (!frame) return;
+    if (!file.empty()) {
+      std::string extension = file.extension().string();
+      if (!extension.empty()) extension.erase(0, 1);
+      OpenDocumentFile(file, extension);
+    }
+    std::error_code noFolder;
+    if (frame->GetModelFolder().empty())
+      frame->SetModelFolder(std::filesystem::current_path(noFolder));
+  });
 }
 
 void CGalvwinApp::WriteConfiguration() {

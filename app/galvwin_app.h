@@ -154,6 +154,7 @@ class CGalvwinApp : public wxApp, public IWindowShell {
   bool LoadResources();
   void OpenConfiguration();
   void RegisterTemplates();
+  // Reads SETDEFAULTS at once; opens the named file once the main frame is on the screen.
   void ProcessCommandLine();
   void ActivateDocument(CDocumentBase& document);
   void NameUntitled(CDocumentBase& document);

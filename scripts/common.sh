@@ -26,6 +26,7 @@ GALV_PACKAGES=(
   python3  # the include check of the layers (scripts/check_layers.py)
   clang-format  # the format check (scripts/format --check)
   libx11-dev  # the window tests read their pictures back from the X server
+  openbox  # a window manager on a test's virtual display: which window the user sees on top
   python3-ezdxf  # reads back the drawings the DXF writer makes, in the tests
 )
 

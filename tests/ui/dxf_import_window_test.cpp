@@ -15,6 +15,9 @@
 #include "tests/importers/dxf_drawing_builder.h"
 #include "tests/support/sql_query.h"
 #include "tests/ui/editing_dialog_fixture.h"
+#include "tests/ui/test_display.h"
+#include "tests/ui/window_manager.h"
+#include "tests/ui/wx_test_support.h"
 
 namespace galv::test {
 namespace {
@@ -174,6 +177,50 @@ TEST_F(DxfImportWindowTest, ALayerThatGivesNoBranchIsRefusedAndLeavesNoModel) {
             "The layer Survey gives no branch: of its 0 line segment(s), none joins two different "
             "points. Nothing was imported.");
   EXPECT_TRUE(App().GetDocuments().empty());
+}
+
+// Started with a drawing named on the command line, on a desktop with a window manager, the
+// units question of the new model used to open behind the main frame: the manager placed the
+// frame after the question, over it, and the program seemed to hang.
+TEST_F(DxfImportWindowTest, TheUnitsQuestionOfADrawingOnTheCommandLineOpenedBehindTheMainFrame) {
+  UseTestDisplay();
+  const WindowManager manager(dir_ / "window-manager");
+  if (manager.Error().find("not start") != std::string::npos) GTEST_SKIP() << manager.Error();
+  ASSERT_EQ(manager.Error(), "");
+  const std::filesystem::path path =
+      Drawing(DxfDrawingBuilder().Line("Ventilation", {0, 0, 0}, {100, 0, 0}).Bytes());
+  bool asked = false;
+  unsigned long question = 0, frame = 0;
+  std::vector<unsigned long> stacked;
+  HandleNextDialog(
+      [&](wxDialog& dialog) {
+        asked = true;
+        EXPECT_EQ(dialog.GetTitle(), "Units");
+        question = XWindowOf(dialog);
+        frame = XWindowOf(Frame());
+        // Once the manager has both windows, and a moment more for it to stack a late frame.
+        const auto both = [&] {
+          const std::vector<unsigned long> now = ManagedWindowsBottomFirst();
+          return std::count(now.begin(), now.end(), question) == 1 &&
+                 std::count(now.begin(), now.end(), frame) == 1;
+        };
+        EXPECT_TRUE(PumpUntil(both, 10000)) << "the manager never had both windows";
+        galv::test::Pump(500);
+        stacked = ManagedWindowsBottomFirst();
+        PressButton(dialog, wxID_CANCEL);
+      },
+      "dxf-units-over-the-frame");
+  AnswerNextDialog(wxID_CANCEL);  // the layer
+  Start({path.string()});
+  ASSERT_TRUE(PumpUntil([&] { return asked; }, 15000)) << "the units question never opened";
+  ASSERT_NE(question, 0u);
+  ASSERT_NE(frame, 0u);
+  const auto at = [&](unsigned long window) {
+    return std::find(stacked.begin(), stacked.end(), window) - stacked.begin();
+  };
+  EXPECT_GT(at(question), at(frame)) << "the question is under the main frame";
+  // The layer cancelled: no model.
+  EXPECT_TRUE(PumpUntil([&] { return App().GetDocuments().empty(); }, 5000));
 }
 
 }  // namespace

@@ -1,0 +1,39 @@
+#pragma once
+// A window manager on the test's virtual display, for the tests of what a user sees stacked over
+// what. The virtual display has none of its own: there every window is on the screen the moment
+// it is shown, in the order the program shows them. Under a manager (openbox, the Debian package
+// of that name) a new frame waits until the manager has placed it, as on a desktop.
+#include <sys/types.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+class wxTopLevelWindow;
+
+namespace galv::test {
+
+class WindowManager {
+ public:
+  // Starts the manager on DISPLAY, its files kept in folder, and waits until it manages the
+  // screen; Error() says why when it did not.
+  explicit WindowManager(const std::filesystem::path& folder);
+  // Ends the manager and reaps it: nothing of it outlives the test.
+  ~WindowManager();
+  WindowManager(const WindowManager&) = delete;
+  WindowManager& operator=(const WindowManager&) = delete;
+
+  const std::string& Error() const { return error_; }
+
+ private:
+  pid_t pid_ = -1;
+  std::string error_;
+};
+
+// The X ids of the top-level windows the manager manages, the lowest first.
+std::vector<unsigned long> ManagedWindowsBottomFirst();
+
+// The X id of a top-level window of the program (0: it has none yet).
+unsigned long XWindowOf(wxTopLevelWindow& window);
+
+}  // namespace galv::test
