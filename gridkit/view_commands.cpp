@@ -7,7 +7,7 @@
 #include "document/document_strings.h"
 #include "document/model_document.h"
 #include "document/model_tables.h"
-#include "document/undo_action.h"
+#include "document/undo_item_state.h"
 #include "document/undo_recording.h"
 #include "document/update_batch.h"
 #include "modeldb/branch_input_data_set.h"
@@ -21,15 +21,9 @@ namespace galv {
 bool UpdateSharedViewCommand(unsigned id, CKTRUndoRedo* stacks, bool modifiedSinceSimulation,
                              CommandState& state) {
   switch (id) {
-    // A document without undo (the fan-curve file) leaves the items their own texts: an empty
-    // text would show a blank item.
     case grid_commands::kEditUndo:
-      state.enabled = stacks != nullptr && stacks->CanUndo();
-      if (stacks != nullptr) state.text = stacks->GetUndoMenuText();
-      return true;
     case grid_commands::kEditRedo:
-      state.enabled = stacks != nullptr && stacks->CanRedo();
-      if (stacks != nullptr) state.text = stacks->GetRedoMenuText();
+      SetUndoItemState(stacks, id == grid_commands::kEditRedo, state);
       return true;
     case grid_commands::kIndicatorModified: state.enabled = modifiedSinceSimulation; return true;
     case ID_REVERSE_NEGATIVE_BRANCHES: state.enabled = !modifiedSinceSimulation; return true;

@@ -2,7 +2,7 @@
 // DXF drawings, with their enabling and ticks; the other commands of its menus handed on to the
 // parts that handle them (the editor, fire browsing, display options and display dialogs).
 #include "document/model_document.h"
-#include "document/undo_action.h"
+#include "document/undo_item_state.h"
 #include "platform/resources/command_ids.h"
 #include "schematic/schematic_editor.h"
 #include "schematic/schematic_view.h"
@@ -66,14 +66,7 @@ bool CSchematicView::OnUpdateCommand(unsigned id, SchematicCommandState& state) 
   if (displayDialogs_.OnUpdateCommand(id, state)) return true;
   switch (id) {
     case ID_EDIT_UNDO:
-    case ID_EDIT_REDO: {
-      const CKTRUndoRedo* stacks = doc_.GetUndoRedo();
-      const bool undo = id == ID_EDIT_UNDO;
-      state.enabled = stacks != nullptr && (undo ? stacks->CanUndo() : stacks->CanRedo());
-      if (stacks != nullptr)
-        state.text = undo ? stacks->GetUndoMenuText() : stacks->GetRedoMenuText();
-      return true;
-    }
+    case ID_EDIT_REDO: SetUndoItemState(doc_.GetUndoRedo(), id == ID_EDIT_REDO, state); return true;
     case ID_ZOOM_IN_DRAWING: state.enabled = geometry_.CanZoomIn(); return true;
     case ID_ZOOM_OUT_DRAWING: state.enabled = geometry_.CanZoomOut(); return true;
     case ID_ZOOM_RESET:

@@ -9,6 +9,7 @@
 #include "document/model_document.h"
 #include "document/model_tables.h"
 #include "document/template_area.h"
+#include "document/undo_item_state.h"
 #include "document/update_batch.h"
 #include "gridkit/view_commands.h"
 #include "modeldb/branch_input_data_set.h"
@@ -43,14 +44,7 @@ bool VisualEditCommands::OnUpdateCommand(unsigned id, ViewCommandState& state) c
   ModelDocument& doc = view_.Doc();
   switch (id) {
     case ID_EDIT_UNDO:
-    case ID_EDIT_REDO: {
-      const CKTRUndoRedo* stacks = doc.GetUndoRedo();
-      const bool undo = id == ID_EDIT_UNDO;
-      state.enabled = stacks != nullptr && (undo ? stacks->CanUndo() : stacks->CanRedo());
-      if (stacks != nullptr)
-        state.text = undo ? stacks->GetUndoMenuText() : stacks->GetRedoMenuText();
-      return true;
-    }
+    case ID_EDIT_REDO: SetUndoItemState(doc.GetUndoRedo(), id == ID_EDIT_REDO, state); return true;
     // Deletes the selected branches and the picked one: off while there are none.
     case ID_DELETE_BRANCHES: state.enabled = !CollectSelectedBranches().empty(); return true;
     // The model's results are current: the branches they found reversed can be turned.

@@ -1,5 +1,6 @@
 // Undo and redo: the stacks, recording that nests, and the replay through the document.
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -7,8 +8,10 @@
 
 #include "document/document_strings.h"
 #include "document/model_tables.h"
+#include "document/undo_item_state.h"
 #include "document/undo_recording.h"
 #include "document/update_batch.h"
+#include "gridkit/grid_model.h"
 #include "modeldb/model_info_set.h"
 #include "platform/resources/resource_strings.h"
 #include "tests/document/document_test_support.h"
@@ -64,6 +67,52 @@ TEST(UndoStacks, MenuTextsNameTheNewestActionOrFallBackToThePlainText) {
   stacks.Push(ActionWithOneElement(10010, 2), true);
   EXPECT_EQ(stacks.GetUndoText(), "");
   EXPECT_EQ(stacks.GetUndoMenuText(), LoadResString(IDS_UNDO_EMPTY));
+}
+
+// The Undo and Redo items every view shows, from the stacks as they stand.
+struct UndoItemCase {
+  const char* name;
+  bool withStacks;
+  bool actionToUndo;  // an action named IDS_UNDO_DELETE_BRANCH on the undo stack
+  bool actionToRedo;  // one on the redo stack
+  bool redo;          // the Redo item, not the Undo item
+  bool enabled;
+  // The text expected: the item's own (none), the plain text, or the action's.
+  enum { kOwnText, kPlainText, kActionText } text;
+};
+
+TEST(UndoItemState, IsOnWithTheNewestActionsTextOnlyWhileItsStackHoldsOne) {
+  const UndoItemCase cases[] = {
+      {"no stacks, Undo", false, false, false, false, false, UndoItemCase::kOwnText},
+      {"no stacks, Redo", false, false, false, true, false, UndoItemCase::kOwnText},
+      {"empty stacks, Undo", true, false, false, false, false, UndoItemCase::kPlainText},
+      {"empty stacks, Redo", true, false, false, true, false, UndoItemCase::kPlainText},
+      {"an action to undo, Undo", true, true, false, false, true, UndoItemCase::kActionText},
+      {"an action to undo, Redo", true, true, false, true, false, UndoItemCase::kPlainText},
+      {"an action to redo, Redo", true, false, true, true, true, UndoItemCase::kActionText},
+      {"an action to redo, Undo", true, false, true, false, false, UndoItemCase::kPlainText},
+  };
+  for (const UndoItemCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    CKTRUndoRedo stacks;
+    if (c.actionToUndo) stacks.Push(ActionWithOneElement(IDS_UNDO_DELETE_BRANCH, 1), true);
+    if (c.actionToRedo) stacks.Push(ActionWithOneElement(IDS_UNDO_DELETE_BRANCH, 1), false);
+    CommandState state;
+    state.enabled = !c.enabled;
+    state.text = "own text";
+    SetUndoItemState(c.withStacks ? &stacks : nullptr, c.redo, state);
+    EXPECT_EQ(state.enabled, c.enabled);
+    const std::string plain = LoadResString(c.redo ? IDS_REDO_EMPTY : IDS_UNDO_EMPTY);
+    switch (c.text) {
+      case UndoItemCase::kOwnText: EXPECT_EQ(state.text, "own text"); break;
+      case UndoItemCase::kPlainText: EXPECT_EQ(state.text, plain); break;
+      case UndoItemCase::kActionText:
+        ASSERT_TRUE(state.text.has_value());
+        EXPECT_NE(state.text->find(LoadResString(IDS_UNDO_DELETE_BRANCH)), std::string::npos);
+        EXPECT_NE(*state.text, plain);
+        break;
+    }
+  }
 }
 
 class UndoTest : public DocumentTest {
