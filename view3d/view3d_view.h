@@ -84,7 +84,6 @@ struct VisualViewState {
   // The parameter whose items test the one shown (air power loss, operating cost).
   int parameterShown = 0;
   std::int32_t activeGroup = -1;
-  bool defaultGroupActive = false;
   // A frame asked for; the labels allowed (no drag turns or pans the view).
   bool redrawRequested = true;
   bool labelsAllowed = true;

@@ -1,6 +1,5 @@
 // The three-dimensional view: the document's updates and the record operations they use.
 #include "document/model_document.h"
-#include "document/group_area.h"
 #include "document/update_batch.h"
 #include "schematic/schematic_settings.h"
 #include "view3d/view3d_view.h"
@@ -112,7 +111,6 @@ bool CVisualView::ApplyChange(const CKTRAction& change) {
       [[fallthrough]];
     case CHANGE_GROUPS:
       ReloadGroupStatus();
-      state_.defaultGroupActive = doc_.Groups().IsDefaultGroupActive();
       FillGroupCombo();
       return true;
     case CHANGE_FAN_DELETED:
