@@ -7,8 +7,8 @@
 
 #include "document/branch_area.h"
 #include "document/branch_undo_elements.h"
-#include "document/galvwin_doc.h"
 #include "document/junction_area.h"
+#include "document/model_document.h"
 #include "document/model_tables.h"
 #include "document/update_batch.h"
 #include "modeldb/branch_input_data_set.h"

@@ -1,7 +1,7 @@
 // The model document: the small questions asked of the branch table (BranchArea).
 #include "document/branch_area.h"
 #include "document/choice_list_area.h"
-#include "document/galvwin_doc.h"
+#include "document/model_document.h"
 #include "document/model_tables.h"
 #include "modeldb/branch_input_data_set.h"
 

@@ -1,9 +1,9 @@
 // The model document: the branch-code and page-setup tables, and the lists the branch, template
 // and junction tables keep for their grids.
 #include "document/choice_list_area.h"
-#include "document/galvwin_doc.h"
 #include "document/group_code_dialog_data.h"
 #include "document/main_frame_services.h"
+#include "document/model_document.h"
 #include "document/model_tables.h"
 #include "document/update_batch.h"
 #include "modeldb/branch_code_set.h"

@@ -5,7 +5,7 @@
 #include "document/command_dialog_data.h"
 #include "document/contaminant_area.h"
 #include "document/document_strings.h"
-#include "document/galvwin_doc.h"
+#include "document/model_document.h"
 #include "document/model_tables.h"
 #include "document/settings_names.h"
 #include "document/undo_element.h"

@@ -8,7 +8,7 @@
 #include "document/fan_area.h"
 #include "document/document_strings.h"
 #include "document/fan_document_strings.h"
-#include "document/galvwin_doc.h"
+#include "document/model_document.h"
 #include "document/model_tables.h"
 #include "document/undo_recording.h"
 #include "document/update_batch.h"

@@ -1,5 +1,5 @@
-// The model document: the fans' area (fan_area.h): the branches' flag bits that mark fans and fixed quantities, and the fan operations of the fan views, the
-// schematic and the fan data dialog.
+// The fans' area (fan_area.h): the branches' flag bits that mark fans and fixed quantities, and
+// the fan operations of the fan views, the schematic and the fan data dialog.
 #include <memory>
 
 #include "document/branch_area.h"
@@ -8,7 +8,7 @@
 #include "document/document_strings.h"
 #include "document/fan_document_strings.h"
 #include "platform/text/format_string.h"
-#include "document/galvwin_doc.h"
+#include "document/model_document.h"
 #include "document/model_limits.h"
 #include "document/main_frame_services.h"
 #include "document/model_tables.h"

@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "document/choice_list_area.h"
-#include "document/galvwin_doc.h"
 #include "document/group_area.h"
 #include "document/group_code_dialog_data.h"
+#include "document/model_document.h"
 #include "document/model_tables.h"
 #include "document/update_batch.h"
 #include "modeldb/branch_input_data_set.h"

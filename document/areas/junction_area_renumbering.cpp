@@ -2,9 +2,9 @@
 #include <memory>
 
 #include "document/choice_list_area.h"
-#include "document/galvwin_doc.h"
 #include "document/junction_area.h"
 #include "document/junction_renumbering.h"
+#include "document/model_document.h"
 #include "document/model_tables.h"
 #include "document/update_batch.h"
 #include "modeldb/branch_input_data_set.h"

@@ -4,10 +4,11 @@
 #include <memory>
 
 #include "platform/text/format_string.h"
-#include "document/galvwin_doc.h"
 #include "document/junction_area.h"
+#include "document/model_document.h"
 #include "document/model_tables.h"
 #include "document/network_edit_strings.h"
+#include "document/schematic_planes.h"
 #include "modeldb/group_data_set.h"
 #include "modeldb/junction_data_set.h"
 #include "platform/host/host.h"

@@ -3,10 +3,10 @@
 #include <memory>
 
 #include "document/document_strings.h"
-#include "document/galvwin_doc.h"
 #include "document/label_area.h"
 #include "document/label_dialog_data.h"
 #include "document/label_group_strings.h"
+#include "document/model_document.h"
 #include "document/undo/label_undo_copy.h"
 #include "document/model_tables.h"
 #include "document/undo_recording.h"

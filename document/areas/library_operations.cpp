@@ -1,8 +1,8 @@
 // The model document: the K-factor and R-per-L libraries and the colour ranges.
 #include "document/command_dialog_data.h"
-#include "document/galvwin_doc.h"
 #include "document/library_area.h"
 #include "document/main_frame_services.h"
+#include "document/model_document.h"
 #include "document/model_tables.h"
 #include "document/update_batch.h"
 #include "modeldb/branch_input_data_set.h"

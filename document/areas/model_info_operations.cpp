@@ -2,7 +2,7 @@
 #include <memory>
 
 #include "document/document_strings.h"
-#include "document/galvwin_doc.h"
+#include "document/model_document.h"
 #include "document/model_info_area.h"
 #include "document/model_tables.h"
 #include "document/undo_recording.h"

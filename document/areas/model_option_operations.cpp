@@ -4,7 +4,7 @@
 #include "document/branch_area.h"
 #include "document/command_dialog_data.h"
 #include "document/document_strings.h"
-#include "document/galvwin_doc.h"
+#include "document/model_document.h"
 #include "document/model_option_area.h"
 #include "document/model_tables.h"
 #include "document/settings_names.h"

@@ -9,11 +9,12 @@
 
 #include "document/branch_area.h"
 #include "document/document_strings.h"
-#include "document/galvwin_doc.h"
+#include "document/model_document.h"
 #include "document/model_tables.h"
 #include "document/network_edit_area.h"
 #include "document/junction_area.h"
 #include "document/schematic_edit_strings.h"
+#include "document/schematic_planes.h"
 #include "document/template_area.h"
 #include "document/undo_recording.h"
 #include "document/update_batch.h"

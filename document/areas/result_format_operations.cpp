@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "document/contaminant_area.h"
-#include "document/galvwin_doc.h"
 #include "document/main_frame_services.h"
+#include "document/model_document.h"
 #include "document/model_tables.h"
 #include "document/result_format_area.h"
 #include "modeldb/branch_input_data_set.h"

@@ -8,7 +8,7 @@
 #include "document/document_strings.h"
 #include "platform/text/format_string.h"
 #include "document/choice_list_area.h"
-#include "document/galvwin_doc.h"
+#include "document/model_document.h"
 #include "document/model_limits.h"
 #include "document/model_tables.h"
 #include "document/template_area.h"
