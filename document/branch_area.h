@@ -5,6 +5,8 @@
 // table's recordset is the tables' (Tables().GetBranchInputDataSet). *branch* is a [BranchID]; a
 // branch table that cannot be opened answers as a branch that is not found.
 //
+// Defined in areas/branch_area_questions.cpp, areas/branch_area_edits.cpp,
+// areas/branch_area_dialog.cpp, areas/branch_area_split.cpp and areas/branch_area_lengths.cpp.
 // Tests: tests/document/branch_operations_test.cpp, branch_undo_test.cpp,
 // branch_dialog_test.cpp, branch_split_test.cpp, branch_lengths_test.cpp.
 #include <cstdint>
@@ -22,7 +24,7 @@ class BranchArea {
   BranchArea(const BranchArea&) = delete;
   BranchArea& operator=(const BranchArea&) = delete;
 
-  // ---- Questions (areas/branch_questions.cpp); no batch, no undo --------------------------------
+  // ---- Questions (areas/branch_area_questions.cpp); no batch, no undo ---------------------------
   // The number of branches.
   long GetBranchCount();
   // Nonzero when a fan is on the branch.

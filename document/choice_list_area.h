@@ -6,6 +6,7 @@
 // doc.ChoiceLists() (model_document.h); the code table's recordset is the tables'
 // (doc.Tables().GetBranchCodeSet()).
 //
+// Defined in areas/choice_list_area.cpp.
 // Tests: tests/document/model_lists_test.cpp, model_info_operations_test.cpp.
 #include <array>
 #include <cstdint>

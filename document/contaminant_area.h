@@ -6,7 +6,7 @@
 // and cannot be edited. Reached as doc.Contaminants() (model_document.h); the table's recordset
 // is the tables' (Tables().GetContaminantsDataSet).
 //
-// Defined in areas/contaminant_operations.cpp. Tests: tests/document/contaminant_edit_test.cpp.
+// Defined in areas/contaminant_area.cpp. Tests: tests/document/contaminant_edit_test.cpp.
 #include <cstdint>
 #include <string_view>
 

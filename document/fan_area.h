@@ -7,7 +7,7 @@
 // recordsets are the tables' (Tables(): GetFanInputDataSet, GetFixedQDataSet,
 // GetSorvaFanDataSet). A fan's curve: doc.FanCurves() (fan_curve_area.h).
 //
-// Defined in areas/fan_operations.cpp (fans, flag bits, moves), areas/fan_area_fixed_q.cpp (fixed
+// Defined in areas/fan_area_fans.cpp (fans, flag bits, moves), areas/fan_area_fixed_q.cpp (fixed
 // quantities) and areas/fan_area_branch_items.cpp (picking the branch, the double click, the
 // schematic's value).
 //
@@ -46,7 +46,7 @@ class FanArea {
   std::int32_t GetFanCurveID(std::int32_t fanId);
   bool FormatFanRow(std::int32_t fanId, std::array<std::string, 7>& texts);
 
-  // ---- Fans (areas/fan_operations.cpp) ----------------------------------------------------------
+  // ---- Fans (areas/fan_area_fans.cpp) -----------------------------------------------------------
   // A new fan on the branch: the branch's fan bit, CHANGE_FAN_ADDED. No undo of its own (the
   // caller's recording takes it). -1 after message 807 when the model holds MAX_FANS fans.
   std::int32_t AddFan(std::int32_t branchId);

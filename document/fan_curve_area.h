@@ -5,7 +5,7 @@
 // (Tables().GetFanCurveSet), the point tables' sets the document's (GetFanCurvePointSet). The
 // fans themselves: doc.Fans() (fan_area.h).
 //
-// Defined in areas/fan_curve_operations.cpp (point tables, removal and re-creation of whole
+// Defined in areas/fan_curve_area_point_tables.cpp (point tables, removal and re-creation of whole
 // curves) and areas/fan_curve_area_edits.cpp (the undoable operations and the curve editor).
 //
 // Tests: tests/document/fan_curve_points_doc_test.cpp, fan_operations_test.cpp,
@@ -57,7 +57,7 @@ class FanCurveArea {
   // frequency).
   void PrepareFanCurveDlg(std::int32_t curveId, FanCurveDialogData& dialog);
 
-  // ---- Point tables and whole curves (areas/fan_curve_operations.cpp) ---------------------------
+  // ---- Point tables and whole curves (areas/fan_curve_area_point_tables.cpp) --------------------
   // Creates an empty point table (false after a message: a refused name, a table of that name
   // exists ...).
   bool CreateFanCurvePointTable(std::string_view tableName);

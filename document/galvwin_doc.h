@@ -36,35 +36,37 @@
 //                                    model_file/open_passes.cpp
 //   Fire                             the area's access (fire_area.h)
 // The areas (model_document.h) and the files that define them, each header in document/ and its
-// code in areas/:
-//   Branches()                       branch_area.h, branch_questions.cpp, branch_area_edits.cpp,
-//                                    branch_area_dialog.cpp, branch_area_split.cpp,
-//                                    branch_area_lengths.cpp
-//   Junctions()                      junction_area.h, junction_questions.cpp,
+// code in areas/, named after the header: x_area.cpp, or x_area_<part>.cpp for an area of several
+// files. An area's code includes the face (model_document.h) when the area holds a
+// ModelDocument&, and this header only when it holds the whole document (fan curves, fire,
+// transit times, unit conversion, view settings):
+//   Branches()                       branch_area.h, branch_area_questions.cpp,
+//                                    branch_area_edits.cpp, branch_area_dialog.cpp,
+//                                    branch_area_split.cpp, branch_area_lengths.cpp
+//   Junctions()                      junction_area.h, junction_area_questions.cpp,
 //                                    junction_area_edits.cpp, junction_area_renumbering.cpp
 //                                    (junction_renumbering.h)
-//   Templates()                      template_area.h, template_operations.cpp
-//   Fans(), FanCurves()              fan_area.h, fan_curve_area.h, fan_operations.cpp,
+//   Templates()                      template_area.h, template_area.cpp
+//   Fans(), FanCurves()              fan_area.h, fan_curve_area.h, fan_area_fans.cpp,
 //                                    fan_area_fixed_q.cpp, fan_area_branch_items.cpp,
-//                                    fan_curve_operations.cpp, fan_curve_area_edits.cpp
-//   Labels(), Groups()               label_area.h, group_area.h, label_operations.cpp,
-//                                    group_operations.cpp
-//   ChoiceLists(), ModelInfo()       choice_list_area.h, choice_list_operations.cpp;
-//                                    model_info_area.h, model_info_operations.cpp
-//   Contaminants()                   contaminant_area.h, contaminant_operations.cpp
-//   Libraries()                      library_area.h, library_operations.cpp
-//   TransitTimes()                   transit_time_area.h, transit_time_operations.cpp
+//                                    fan_curve_area_point_tables.cpp, fan_curve_area_edits.cpp
+//   Labels(), Groups()               label_area.h, group_area.h, label_area.cpp, group_area.cpp
+//   ChoiceLists(), ModelInfo()       choice_list_area.h, choice_list_area.cpp;
+//                                    model_info_area.h, model_info_area.cpp
+//   Contaminants()                   contaminant_area.h, contaminant_area.cpp
+//   Libraries()                      library_area.h, library_area.cpp
+//   TransitTimes()                   transit_time_area.h, transit_time_area.cpp
 //   Fire()                           fire_area.h, fire_area_tables.cpp and the other
 //                                    fire_area_*.cpp
-//   NetworkEdits()                   network_edit_area.h, network_edit_operations.cpp: the
+//   NetworkEdits()                   network_edit_area.h, network_edit_area.cpp: the
 //                                    schematic's edits of the network (split at a point, join
 //                                    junctions, drop a dragged junction)
-//   ViewSettings()                   view_settings_area.h, view_settings_operations.cpp: the
+//   ViewSettings()                   view_settings_area.h, view_settings_area.cpp: the
 //                                    table views' column layouts and page setups
-//   ModelOptions()                   model_option_area.h, model_option_operations.cpp: the
+//   ModelOptions()                   model_option_area.h, model_option_area.cpp: the
 //                                    model-wide options through their dialogs
-//   UnitConversion()                 unit_conversion_area.h, unit_conversion_operations.cpp
-//   ResultFormat()                   result_format_area.h, result_format_operations.cpp: the
+//   UnitConversion()                 unit_conversion_area.h, unit_conversion_area.cpp
+//   ResultFormat()                   result_format_area.h, result_format_area.cpp: the
 //                                    result values on the drawings
 // Each section keeps its public operations and its private members together. A new area of
 // operations becomes an area object of its own (model_document.h), not a section here.
@@ -181,7 +183,7 @@ class CGalvwinDoc : public ModelDocument, private IChangeSetHost {
   // ==== Recordsets (galvwin_doc.cpp; every table's getter: Tables(), model_tables.h) ==========
  public:
   // Every open recordset reads its rows anew (after a change made under them in SQL;
-  // areas/unit_conversion_operations.cpp).
+  // areas/unit_conversion_area.cpp).
   void RequeryRecordsets();
 
  protected:

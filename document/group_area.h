@@ -4,6 +4,7 @@
 // recordset is the tables' (Tables().GetGroupDataSet); the active group's id is the face's
 // (GetActiveGroupID).
 //
+// Defined in areas/group_area.cpp.
 // Tests: tests/document/label_group_operations_test.cpp.
 #include <cstdint>
 #include <string>

@@ -5,6 +5,8 @@
 // table's recordset is the tables' (Tables().GetJunctionDataSet). Renumbering the other tables'
 // references: junction_renumbering.h.
 //
+// Defined in areas/junction_area_questions.cpp, areas/junction_area_edits.cpp and
+// areas/junction_area_renumbering.cpp.
 // Tests: tests/document/junction_operations_test.cpp, junction_undo_test.cpp,
 // junction_renumbering_test.cpp.
 #include <cstdint>
@@ -34,7 +36,7 @@ class JunctionArea {
   // exactly those back (junction_renumbering.h).
   void RenumberJunction(int oldNumber, int newNumber);
 
-  // ---- Questions (areas/junction_questions.cpp); no batch, no undo ------------------------------
+  // ---- Questions (areas/junction_area_questions.cpp); no batch, no undo -------------------------
   bool JunctionExists(int number);
   long GetJunctionCount();
   // [Branches Attached]; -1 when the junction is missing.
@@ -58,7 +60,7 @@ class JunctionArea {
   int LoadJunctions(JunctionMap& junctions);
   int FillJunction(int number, CJunction& junction);
 
-  // ---- Plain setters (areas/junction_questions.cpp) ---------------------------------------------
+  // ---- Plain setters (areas/junction_area_questions.cpp) ----------------------------------------
   // No batch and no undo action of their own: inside the caller's undo recording (and batch)
   // the change is logged (and recorded) there. Each answers 1 (0 for a missing junction where
   // said).

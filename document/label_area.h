@@ -4,6 +4,7 @@
 // mark the model modified. Reached as doc.Labels() (model_document.h); the label table's
 // recordset is the tables' (Tables().GetLabelSet).
 //
+// Defined in areas/label_area.cpp.
 // Tests: tests/document/label_group_operations_test.cpp.
 #include <cstdint>
 

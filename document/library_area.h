@@ -5,6 +5,7 @@
 // Tables()' (GetKFactorSet, GetRperLSet, GetColorRangesSet). The dialog's data:
 // document/command_dialog_data.h.
 //
+// Defined in areas/library_area.cpp.
 // Tests: tests/document/dialog_commands_test.cpp (the libraries),
 // tests/document/model_lists_test.cpp (the colour ranges).
 #include <cstdint>

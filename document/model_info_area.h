@@ -3,6 +3,7 @@
 // shows and edits it. Reached as doc.ModelInfo() (model_document.h); the table's recordset and
 // its small questions (units, air density, reference junction) are the document's.
 //
+// Defined in areas/model_info_area.cpp.
 // Tests: tests/document/model_info_operations_test.cpp, model_info_undo_test.cpp.
 
 namespace galv {

@@ -5,6 +5,7 @@
 // doc.ModelOptions() (model_document.h). The dialogs' ids and data:
 // document/command_dialog_data.h, document/model_dialog_data.h.
 //
+// Defined in areas/model_option_area.cpp.
 // Tests: tests/document/dialog_commands_test.cpp, tests/ui/record_dialogs_test.cpp.
 
 namespace galv {

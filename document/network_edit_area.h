@@ -3,7 +3,9 @@
 // one change batch and one undo action each (joining the caller's when open), so that one undo
 // gives every table back as it was. Reached as doc.NetworkEdits() (model_document.h).
 //
-// Tests: tests/document/undo_property_network_ops.cpp, tests/schematic/schematic_edit_items_test.cpp.
+// Defined in areas/network_edit_area.cpp.
+// Tests: tests/document/undo_property_network_ops.cpp,
+// tests/schematic/schematic_edit_items_test.cpp.
 
 namespace galv {
 

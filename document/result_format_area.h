@@ -3,6 +3,7 @@
 // export write beside a branch for a value of the last run (or of the branch itself). Reached as
 // doc.ResultFormat() (model_document.h).
 //
+// Defined in areas/result_format_area.cpp.
 // Tests: tests/document/result_format_test.cpp.
 #include <string>
 

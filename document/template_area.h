@@ -5,6 +5,7 @@
 // itself) but mark the document modified. Reached as doc.Templates() (model_document.h); the
 // table's recordset is the tables' (Tables().GetBranchTemplateDataSet).
 //
+// Defined in areas/template_area.cpp.
 // Tests: tests/document/template_operations_test.cpp, template_branches_test.cpp.
 #include <cstdint>
 #include <string>

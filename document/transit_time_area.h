@@ -5,6 +5,7 @@
 // Reached as doc.TransitTimes() (model_document.h); the sequence table's recordset is the
 // tables' (Tables().GetOKARSequenceListSet).
 //
+// Defined in areas/transit_time_area.cpp.
 // Tests: tests/document/transit_time_doc_test.cpp, tests/document/model_lists_test.cpp.
 #include <cstdint>
 #include <optional>

@@ -7,6 +7,7 @@
 // was. Reached as doc.UnitConversion() (model_document.h); what an undo gives back:
 // unit_switch_record.h.
 //
+// Defined in areas/unit_conversion_area.cpp.
 // Tests: tests/document/unit_conversion_test.cpp; bench/unit_conversion_bench.cpp.
 #include <memory>
 

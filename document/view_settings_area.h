@@ -4,6 +4,7 @@
 // what is kept marks the document modified. Reached as doc.ViewSettings() (model_document.h);
 // the two tables' recordsets are Tables()' (GetColumnDataSet, GetPageSetupSet).
 //
+// Defined in areas/view_settings_area.cpp.
 // Tests: tests/document/label_group_operations_test.cpp (layouts),
 // tests/document/model_info_operations_test.cpp (page setup),
 // tests/tableviews/grid_view_layout_test.cpp.
