@@ -12,6 +12,17 @@
 
 namespace galv {
 
+namespace {
+
+// A failure of the database to read or write its file (a full disk, a file-size limit), as
+// against a table or column that is not there.
+bool IsUnreadableDatabase(const CDaoException& e) {
+  const int primary = e.m_nSqliteCode & 0xff;
+  return primary == SQLITE_IOERR || primary == SQLITE_FULL;
+}
+
+}  // namespace
+
 CDaoRecordset::CDaoRecordset(CDaoDatabase* pDatabase)
     : m_pDatabase(pDatabase), state_(std::make_unique<State>()) {}
 
@@ -277,12 +288,14 @@ void CDaoRecordset::PositionFirst() {
 
 void CDaoRecordset::MoveFirst() {
   RequireOpen();
+  State::TakePendingRows(*this);
   DiscardPending();
   PositionFirst();
 }
 
 void CDaoRecordset::MoveLast() {
   RequireOpen();
+  State::TakePendingRows(*this);
   DiscardPending();
   MoveFrom(static_cast<ptrdiff_t>(state_->keyset.Size()) - 1, false);
   if (state_->where != State::Where::kAt) {
@@ -293,6 +306,7 @@ void CDaoRecordset::MoveLast() {
 
 void CDaoRecordset::MoveNext() {
   RequireOpen();
+  State::TakePendingRows(*this);
   if (IsEOF()) ThrowDaoError(dao_error::kNoCurrentRecord);
   DiscardPending();
   MoveFrom(state_->Index() + 1, true);
@@ -300,6 +314,7 @@ void CDaoRecordset::MoveNext() {
 
 void CDaoRecordset::MovePrev() {
   RequireOpen();
+  State::TakePendingRows(*this);
   if (IsBOF()) ThrowDaoError(dao_error::kNoCurrentRecord);
   DiscardPending();
   MoveFrom(state_->Index() - 1, false);
@@ -341,6 +356,7 @@ void CDaoRecordset::Requery() {
     PrepareStatements();
   }
   TakeKeyset();
+  state_->rowsPending = false;
   PositionFirst();
 }
 
@@ -351,6 +367,7 @@ DaoBookmark CDaoRecordset::GetBookmark() const {
 
 void CDaoRecordset::SetBookmark(DaoBookmark bookmark) {
   RequireOpen();
+  State::TakePendingRows(*this);
   DiscardPending();
   std::optional<size_t> position = state_->keyset.PositionOf(bookmark);
   if (!position) ThrowDaoError(dao_error::kBookmarkInvalid);
@@ -376,7 +393,16 @@ void CDaoRecordset::OnRollback() {
   try {
     state_->lastModified.reset();
     Requery();
-  } catch (const CDaoException&) {
+  } catch (const CDaoException& e) {
+    if (IsUnreadableDatabase(e)) {
+      // The database answers no query until it can put back what it could not write: the set
+      // stays open, on no record (its members may hold a change rolled back), and takes its
+      // rows at its next use.
+      state_->rowsPending = true;
+      state_->where = State::Where::kBeforeFirst;
+      state_->bothEnds = false;
+      return;
+    }
     // The table itself was rolled back (created inside the transaction): nothing is left to
     // show.
     Close();

@@ -65,6 +65,7 @@ void CDaoRecordset::CancelUpdate() {
 
 void CDaoRecordset::AddNew() {
   RequireUpdatable();
+  State::TakePendingRows(*this);
   DiscardPending();
   state_->beforeAdd = ReadMembers(state_->fields);
   state_->beforeAddNulls = state_->nulls;
@@ -80,6 +81,7 @@ void CDaoRecordset::AddNew() {
 
 void CDaoRecordset::Edit() {
   RequireUpdatable();
+  State::TakePendingRows(*this);
   if (state_->editMode == dbEditAdd) DiscardPending();
   RequireCurrent();
   // A second Edit keeps the first one's starting values, so that no change is lost.
@@ -150,6 +152,7 @@ void CDaoRecordset::InsertPending() {
 
 void CDaoRecordset::AddRows(size_t count, const std::function<void(size_t)>& fill) {
   RequireUpdatable();
+  State::TakePendingRows(*this);
   DiscardPending();
   State& s = *state_;
   // The members go back to what they held, as after each Update of an AddNew.
@@ -378,6 +381,7 @@ void CDaoRecordset::UpdatePending() {
 
 void CDaoRecordset::Delete() {
   RequireUpdatable();
+  State::TakePendingRows(*this);
   DiscardPending();
   RequireCurrent();
   State& s = *state_;

@@ -63,6 +63,7 @@ bool CDaoRecordset::Find(const CompiledCriteria& criteria, Direction direction) 
 
 bool CDaoRecordset::Find(std::string_view criteria, Direction direction) {
   RequireOpen();
+  State::TakePendingRows(*this);
   DiscardPending();
   return Find(CompileCriteria(criteria, state_->schema), direction);
 }
@@ -79,6 +80,7 @@ bool CDaoRecordset::FindPrev(std::string_view criteria) { return Find(criteria, 
 
 bool CDaoRecordset::FindEqual(std::string_view column, SqlValue value, Direction direction) {
   RequireOpen();
+  State::TakePendingRows(*this);
   DiscardPending();
   return Find(CompileEquality(column, value, state_->schema), direction);
 }
@@ -119,6 +121,7 @@ void CDaoRecordset::LoadMembersFrom(const SqliteStatement& query) {
 long CDaoRecordset::ReadRowsEqual(std::string_view column, int64_t value, std::string_view sort,
                                   const std::function<void()>& visit) {
   RequireOpen();
+  State::TakePendingRows(*this);
   DiscardPending();
   State& s = *state_;
   const CompiledCriteria criteria = CompileEquality(column, SqlValue(value), s.schema);

@@ -19,6 +19,10 @@ struct CDaoRecordset::State {
   enum class Where { kBeforeFirst, kAt, kAfterLast };
 
   bool open = false;
+  // The set's rows could not be taken again after a rollback, the database answering no query
+  // until it can write again (a full disk, a file-size limit): the next use of the set takes them
+  // first (Requery), and fails as the database does until then.
+  bool rowsPending = false;
   TableSchema schema;
   int schemaVersion = 0;  // the database's schema version when the schema was read
   std::string tableKey;   // the table's name folded, to compare with other recordsets'
@@ -70,6 +74,11 @@ struct CDaoRecordset::State {
     return static_cast<ptrdiff_t>(keyset.Size());
   }
   bool HasRow() const { return where == Where::kAt; }
+
+  // Takes the set's rows first when they are pending.
+  static void TakePendingRows(CDaoRecordset& set) {
+    if (set.state_->rowsPending) set.Requery();
+  }
 };
 
 }  // namespace galv

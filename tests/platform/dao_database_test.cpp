@@ -10,6 +10,7 @@
 
 #include "platform/dao/dao.h"
 #include "tests/platform/dao_test_tables.h"
+#include "tests/support/file_faults.h"
 
 namespace galv::test {
 namespace {
@@ -205,6 +206,50 @@ TEST_F(DaoTransactionTest, RollingBackATablesCreationClosesItsRecordsets) {
   db_.Rollback();
   EXPECT_FALSE(set.IsOpen());
   EXPECT_FALSE(db_.TableExists("Scratch"));
+}
+
+// Used to: when nothing at all could be written, the engine answered no query until it could put
+// back the pages of the failed commit, so the requery after the rollback failed and closed every
+// open set: the tables showed nothing even once there was room again.
+TEST_F(DaoTransactionTest, ASetWhoseRowsCouldNotBeTakenAfterAFailedCommitUsedToClose) {
+  db_.Close();
+  db_.Open(file_, true, false);  // as the working copy is opened
+  SampleSet set(&db_);
+  set.Open();
+  for (int32_t row = 1; row <= 3; ++row) AddRow(set, row, row, row + 1, "kept");
+  const std::vector<int32_t> keys = Keys(set);
+  db_.BeginTrans();
+  AddRow(set, 4, 0, 0, "dropped");
+  set.MoveFirst();
+  set.Edit();
+  set.m_Description = "changed";
+  set.Update();
+  set.MoveLast();
+  set.Delete();
+  {
+    FileSizeLimit nothing(0);
+    EXPECT_THROW(db_.CommitTrans(), CDaoException);
+    db_.Rollback();
+    EXPECT_EQ(db_.GetTransactionDepth(), 0);
+    ASSERT_TRUE(set.IsOpen());
+    // The set stands on no record: its members may hold the change rolled back.
+    EXPECT_TRUE(set.IsBOF());
+    // It answers as the engine does while it cannot read.
+    EXPECT_THROW(set.MoveFirst(), CDaoException);
+    EXPECT_THROW(set.FindFirstEqual("Row", int64_t{1}), CDaoException);
+    EXPECT_TRUE(set.IsOpen());
+  }
+  // The engine answers again: the set takes its rows at its next use, as they are in the file.
+  EXPECT_EQ(Keys(set), keys);
+  ASSERT_TRUE(set.FindFirstEqual("Row", int64_t{1}));
+  EXPECT_EQ(set.m_Description, "kept");
+  EXPECT_EQ(set.GetRecordCount(), 3);
+  EXPECT_EQ(Scalar("SELECT group_concat(Description) FROM \"Sample Data\""), "kept,kept,kept");
+  // And it writes.
+  set.Edit();
+  set.m_Description = "written";
+  set.Update();
+  EXPECT_EQ(Scalar("SELECT Description FROM \"Sample Data\" WHERE [Row] = 1"), "written");
 }
 
 TEST_F(DaoTransactionTest, ClosingWithAnOpenTransactionRollsItBack) {

@@ -2,6 +2,7 @@
 // edited in the branch input table (a cell typed, undone and redone from the menu, a branch added
 // and deleted), the simulation run from the menu, the flows read in the branch results table,
 // and the branch of an execution error shown from the error list.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +30,7 @@
 #include "tableviews/branch_input_view.h"
 #include "tableviews/branch_results_view.h"
 #include "tableviews/ui/table_view_window.h"
+#include "tests/support/file_faults.h"
 #include "tests/support/sql_query.h"
 #include "tests/ui/table_window_test.h"
 #include "tests/views_support/branch_test_model.h"
@@ -212,6 +214,65 @@ TEST_F(BranchViewsTest, TheRoadFromEditingThroughTheRunToTheResults) {
 
 // Select Branch was on for the error row of a branch from 0 to 0, and pressing it did nothing
 // (the views find a branch by its junctions, and it has none).
+// Used to: a change that could not be written at all (no byte of the working copy could be
+// written) closed the model's tables as it was rolled back, so Branch Input showed empty cells,
+// even once there was room again, until the model was saved or opened again.
+TEST_F(BranchViewsTest, AChangeThatCouldNotBeWrittenAtAllUsedToEmptyTheTable) {
+  CTableViewWindow* input = StartOnBranchInput();
+  ASSERT_NE(input, nullptr);
+  auto* doc = dynamic_cast<CGalvwinDoc*>(OnlyDocument());
+  ASSERT_NE(doc, nullptr);
+  auto& view = dynamic_cast<CBranchInputView&>(input->GetTableView());
+  const int resistance = view.FindColumnByName("Resistance");
+  auto cells = [&] {
+    std::vector<std::vector<std::string>> shown;
+    for (int row = 1; row <= input->GetNumberRows(); ++row) {
+      shown.emplace_back();
+      for (int col = 1; col <= input->GetNumberCols(); ++col)
+        shown.back().push_back(Shown(*input, row, col));
+    }
+    return shown;
+  };
+  ASSERT_EQ(input->GetNumberRows(), 4);
+  ASSERT_EQ(Field(*doc, loop_.middle, "Resistance"), "1.0");
+  const std::vector<std::vector<std::string>> before = cells();
+  // A resistance typed, then a branch added, each while no byte can be written: each says it was
+  // not written, and the table shows the model's rows as the file holds them once the database
+  // answers again.
+  const std::vector<std::function<void()>> changes = {
+      [&] { TypeInto(*input, 2, resistance, "2.5"); }, [&] { Command(ID_ADD_BRANCH); }};
+  for (std::size_t i = 0; i < changes.size(); ++i) {
+    SCOPED_TRACE(i);
+    shownDialogs.clear();
+    {
+      FileSizeLimit nothing(0);
+      AnswerNextDialog(wxID_OK);
+      changes[i]();
+    }
+    ASSERT_EQ(shownDialogs.size(), 1u);
+    EXPECT_NE(shownDialogs[0].message.find("disk I/O error"), std::string::npos)
+        << shownDialogs[0].message;
+    input->ForceRefresh();
+    Pump();
+    SaveSnapshot(&Frame(), "branch-input-after-a-change-not-written-" + std::to_string(i + 1));
+    EXPECT_EQ(input->GetNumberRows(), 4);
+    EXPECT_EQ(cells(), before);
+    EXPECT_EQ(Field(*doc, loop_.middle, "Resistance"), "1.0");
+    EXPECT_EQ(doc->Branches().GetBranchCount(), 4);
+  }
+  // It takes the change now, and the model saves.
+  shownDialogs.clear();
+  TypeInto(*input, 2, resistance, "2.5");
+  EXPECT_EQ(Field(*doc, loop_.middle, "Resistance"), "2.5");
+  EXPECT_EQ(Atof(Shown(*input, 2, resistance)), 2.5);
+  Command(ID_FILE_SAVE);
+  EXPECT_TRUE(shownDialogs.empty());
+  EXPECT_FALSE(doc->IsModified());
+  EXPECT_EQ(QueryFileText(dir_ / "mine.gmd", "SELECT Resistance FROM BranchData WHERE BranchID = " +
+                                                 FormatInt(loop_.middle)),
+            "2.5");
+}
+
 TEST_F(BranchViewsTest, SelectBranchWasOnForABranchWithoutJunctionsAndDidNothing) {
   Start();
   CGalvwinDoc* doc = OpenMine(true);
