@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "document/undo_recording.h"
+#include "document/update_batch.h"
 #include "platform/dao/dao_exception.h"
 #include "platform/host/host.h"
 #include "gridkit/column_catalog.h"
@@ -15,6 +17,18 @@ namespace cmd = grid_commands;
 
 void CEditTableView::ShowDatabaseError(const CDaoException& e) {
   AfxMessageBox(e.GetErrorMessage(), MB_OK | MB_ICONEXCLAMATION);
+}
+
+void CEditTableView::CommitRecordChange(const std::function<void()>& change, unsigned actionId,
+                                        bool recordUndo) {
+  CUpdateBatch batch(GetDoc(), this, actionId != 0 ? this : nullptr, actionId);
+  if (recordUndo) {
+    CUndoRecording undo(GetDoc(), actionId);
+    change();
+  } else {
+    change();
+  }
+  batch.Commit();
 }
 
 // ---- the check and store of a value ------------------------------------------------------------

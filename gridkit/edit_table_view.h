@@ -8,6 +8,7 @@
 //
 // Cases: tests/tableviews/edit_table_view_test.cpp.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,13 @@ class CEditTableView : public CKTRGridView {
     }
   }
   static void ShowDatabaseError(const CDaoException& e);
+  // Runs one change of the table's records (a CreateRecord, InsertRecords or DeleteRecords) in a
+  // batch of the document sent from this view and named by actionId (0: none); with recordUndo,
+  // recorded as one undo step of that name. The batch ends with Commit() once the recording has
+  // ended: records whose change cannot be written (a full disk) raise the database's error,
+  // which the row commands show, and their rows are not shown.
+  void CommitRecordChange(const std::function<void()>& change, unsigned actionId = 0,
+                          bool recordUndo = false);
   // The column catalogue's check of a typed value in the model's unit system: true, the text
   // in its normal form; false with the catalogue's message.
   bool ValidateByCatalogue(const std::string& name, std::string& text, std::string& message);

@@ -225,12 +225,9 @@ void CBranchInputView::UpdateShockResistance(std::int32_t branch, bool factorSto
 
 // ---- records -------------------------------------------------------------------------------------
 
-// Each ends its batch with Commit() once its undo recording has ended: rows whose change cannot be
-// written (a full disk) raise the database's error, which the grid shows, and are not shown.
 std::int32_t CBranchInputView::CreateRecord() {
-  CUpdateBatch batch(GetDoc(), this, this, IDS_UNDO_ADD_BRANCH);
-  const std::int32_t id = GetDoc().Branches().AddBranch(0, 0);
-  batch.Commit();
+  std::int32_t id = -1;
+  CommitRecordChange([&] { id = GetDoc().Branches().AddBranch(0, 0); }, IDS_UNDO_ADD_BRANCH);
   return id;
 }
 
@@ -240,25 +237,17 @@ bool CBranchInputView::DeleteRecords(int firstRow, int lastRow) {
     if (const std::int32_t branch = BranchOfRow(row); branch >= 0) branches.push_back(branch);
   if (branches.empty()) return false;
   const unsigned action = branches.size() == 1 ? IDS_UNDO_DELETE_BRANCH : IDS_UNDO_DELETE_BRANCHES;
-  CUpdateBatch batch(GetDoc(), this, this, action);
   bool deleted = false;
-  {
-    CUndoRecording undo(GetDoc(), action);
-    deleted = GetDoc().Branches().DeleteBranches(branches);
-  }
-  batch.Commit();
+  CommitRecordChange([&] { deleted = GetDoc().Branches().DeleteBranches(branches); }, action, true);
   return deleted;
 }
 
 bool CBranchInputView::InsertRecords(int row, int count, std::vector<std::int32_t>& newIDs) {
   const unsigned action = count == 1 ? IDS_UNDO_INSERT_BRANCH : IDS_UNDO_INSERT_BRANCHES;
-  CUpdateBatch batch(GetDoc(), this, this, action);
   bool inserted = false;
-  {
-    CUndoRecording undo(GetDoc(), action);
-    inserted = GetDoc().Branches().InsertBranches(row, count, &newIDs) > 0;
-  }
-  batch.Commit();
+  CommitRecordChange(
+      [&] { inserted = GetDoc().Branches().InsertBranches(row, count, &newIDs) > 0; }, action,
+      true);
   return inserted;
 }
 

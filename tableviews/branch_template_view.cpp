@@ -171,8 +171,10 @@ bool CBranchTemplateView::StoreCellValue(int row, const std::string& name,
 
 std::int32_t CBranchTemplateView::CreateRecord() {
   // The title is asked for; the document refuses beyond the template limit.
-  CUpdateBatch batch(GetDoc(), this, this, IDS_UNDO_ADD_TEMPLATE);
-  return GetDoc().Templates().NewTemplateFromBranch(-1, false);
+  std::int32_t id = -1;
+  CommitRecordChange([&] { id = GetDoc().Templates().NewTemplateFromBranch(-1, false); },
+                     IDS_UNDO_ADD_TEMPLATE);
+  return id;
 }
 
 bool CBranchTemplateView::DeleteRecords(int firstRow, int lastRow) {
@@ -182,9 +184,9 @@ bool CBranchTemplateView::DeleteRecords(int firstRow, int lastRow) {
   if (ids.empty()) return false;
   const unsigned action = ids.size() == 1 ? IDS_UNDO_DELETE_TEMPLATE : IDS_UNDO_DELETE_TEMPLATES;
   // One undo step brings every template of the selection back.
-  CUpdateBatch batch(GetDoc(), this, this, action);
-  CUndoRecording undo(GetDoc(), action);
-  return GetDoc().Templates().DeleteTemplates(ids);
+  bool deleted = false;
+  CommitRecordChange([&] { deleted = GetDoc().Templates().DeleteTemplates(ids); }, action, true);
+  return deleted;
 }
 
 }  // namespace galv

@@ -131,17 +131,19 @@ bool CFanInputView::StoreCellValue(int row, const std::string& name, const std::
 // ---- records -----------------------------------------------------------------------------------
 
 std::int32_t CFanInputView::CreateRecord() {
-  CUpdateBatch batch(GetDoc(), this);
   // The branch by its junctions, then the fan dialogs; the document keeps the fan limit.
-  return GetDoc().Fans().AddFanWithDialog(-1);
+  std::int32_t id = -1;
+  CommitRecordChange([&] { id = GetDoc().Fans().AddFanWithDialog(-1); });
+  return id;
 }
 
 bool CFanInputView::DeleteRecords(int firstRow, int lastRow) {
   // One fan at a time: the rows of fans left in the table must not go from the grid.
   if (firstRow != lastRow || firstRow < 1 || firstRow > static_cast<int>(m_rowRecordIDs.size()))
     return false;
-  CUpdateBatch batch(GetDoc(), this);
-  return GetDoc().Fans().DeleteFan(m_rowRecordIDs[firstRow - 1]);
+  bool deleted = false;
+  CommitRecordChange([&] { deleted = GetDoc().Fans().DeleteFan(m_rowRecordIDs[firstRow - 1]); });
+  return deleted;
 }
 
 // ---- commands ----------------------------------------------------------------------------------

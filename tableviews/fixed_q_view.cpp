@@ -132,17 +132,19 @@ bool CFixedQView::StoreCellValue(int row, const std::string& name, const std::st
 // ---- records -----------------------------------------------------------------------------------
 
 std::int32_t CFixedQView::CreateRecord() {
-  CUpdateBatch batch(GetDoc(), this);
   // The branch by its junctions, then the fixed-quantity dialog.
-  return GetDoc().Fans().AddFixedQWithDialog(-1);
+  std::int32_t id = -1;
+  CommitRecordChange([&] { id = GetDoc().Fans().AddFixedQWithDialog(-1); });
+  return id;
 }
 
 bool CFixedQView::DeleteRecords(int firstRow, int lastRow) {
   // One row at a time: the rows of records left in the table must not go from the grid.
   if (firstRow != lastRow || firstRow < 1 || firstRow > static_cast<int>(m_rowRecordIDs.size()))
     return false;
-  CUpdateBatch batch(GetDoc(), this);
-  return GetDoc().Fans().DeleteFixedQ(m_rowRecordIDs[firstRow - 1]);
+  bool deleted = false;
+  CommitRecordChange([&] { deleted = GetDoc().Fans().DeleteFixedQ(m_rowRecordIDs[firstRow - 1]); });
+  return deleted;
 }
 
 // ---- commands ----------------------------------------------------------------------------------

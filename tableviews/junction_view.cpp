@@ -148,16 +148,18 @@ bool CJunctionView::StoreCellValue(int row, const std::string& name, const std::
 // ---- records -----------------------------------------------------------------------------------
 
 std::int32_t CJunctionView::CreateRecord() {
-  CUpdateBatch batch(GetDoc(), this);
-  return GetDoc().Junctions().CreateJunction();
+  std::int32_t id = -1;
+  CommitRecordChange([&] { id = GetDoc().Junctions().CreateJunction(); });
+  return id;
 }
 
 bool CJunctionView::DeleteRecords(int firstRow, int) {
   const std::int32_t junction = JunctionOfRow(firstRow);
   if (junction < 0) return false;
-  CUpdateBatch batch(GetDoc(), this);
   // The view's rules have made sure no branch ends here.
-  return GetDoc().Junctions().DeleteJunction(junction, true) != 0;
+  bool deleted = false;
+  CommitRecordChange([&] { deleted = GetDoc().Junctions().DeleteJunction(junction, true) != 0; });
+  return deleted;
 }
 
 void CJunctionView::OnAppendRow() {

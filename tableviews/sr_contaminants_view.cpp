@@ -172,10 +172,7 @@ bool CSRContaminantsView::StoreCellValue(int row, const std::string& name,
 
 std::int32_t CSRContaminantsView::CreateRecord() {
   std::int32_t id = -1;
-  {
-    CUpdateBatch batch(GetDoc(), this);
-    id = GetDoc().Fire().AddSRContaminant(-1);
-  }
+  CommitRecordChange([&] { id = GetDoc().Fire().AddSRContaminant(-1); });
   // The branch had its source already: its row stays the one row of it.
   if (id > 0 && FindRowIndexByRecordID(id) >= 0) {
     Kit().RedrawRow(FindRowIndexByRecordID(id) + 1);
@@ -186,9 +183,10 @@ std::int32_t CSRContaminantsView::CreateRecord() {
 
 bool CSRContaminantsView::DeleteRecords(int firstRow, int lastRow) {
   bool deleted = true;
-  CUpdateBatch batch(GetDoc(), this);
-  for (int row = firstRow; row <= lastRow && row <= GetRowCount(); ++row)
-    deleted = GetDoc().Fire().DeleteSRContaminant(m_rowRecordIDs[row - 1]) && deleted;
+  CommitRecordChange([&] {
+    for (int row = firstRow; row <= lastRow && row <= GetRowCount(); ++row)
+      deleted = GetDoc().Fire().DeleteSRContaminant(m_rowRecordIDs[row - 1]) && deleted;
+  });
   return deleted;
 }
 
