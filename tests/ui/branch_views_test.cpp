@@ -212,8 +212,6 @@ TEST_F(BranchViewsTest, TheRoadFromEditingThroughTheRunToTheResults) {
   EXPECT_TRUE(resultsView.AreResultsStale());
 }
 
-// Select Branch was on for the error row of a branch from 0 to 0, and pressing it did nothing
-// (the views find a branch by its junctions, and it has none).
 // Used to: a change that could not be written at all (no byte of the working copy could be
 // written) closed the model's tables as it was rolled back, so Branch Input showed empty cells,
 // even once there was room again, until the model was saved or opened again.
@@ -273,6 +271,8 @@ TEST_F(BranchViewsTest, AChangeThatCouldNotBeWrittenAtAllUsedToEmptyTheTable) {
             "2.5");
 }
 
+// Select Branch was on for the error row of a branch from 0 to 0, and pressing it did nothing
+// (the views find a branch by its junctions, and it has none).
 TEST_F(BranchViewsTest, SelectBranchWasOnForABranchWithoutJunctionsAndDidNothing) {
   Start();
   CGalvwinDoc* doc = OpenMine(true);
