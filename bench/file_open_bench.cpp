@@ -1,21 +1,25 @@
 // File Open of the largest model (10,000 branches between 7,000 junctions) in the running
 // program, as the user waits for it: the program started as it starts, File Open chosen from the
 // main frame's menu, the open dialog answered with the model file, and the time taken from the
-// dialog's OK until the model's first window, the model-information form, is on the screen (the
-// X server has drawn what it was sent) and the program is idle again (the idle pass after the
-// last event included). On the road: the dialog closing, the model file's road (access test,
-// working copy and its checks, upgrade, the passes over branches and junctions), the first
-// window made, filled and drawn.
+// answer until the dialog is gone, the model's first window, the model-information form, is
+// mapped and drawn on the screen (the X server has drawn what it was sent) and the program is
+// idle again (the idle pass after the last event included). On the road: the dialog answering
+// and closing, the model file's road (access test, working copy and its checks, upgrade, the
+// passes over branches and junctions), the first window made, filled, mapped and drawn.
 // - BM_FileOpenLargestModel: the dialog answered through the program's file-dialog seam (as
 //   the window tests answer it): the time from the answer.
 // - BM_FileOpenLargestModelThroughTheDialog: the window system's own open dialog shown, the file
 //   chosen in it and its Open button clicked: the time from the click.
-// Each checks before it times that the model really opened (its branches counted, its form
-// showing their number) and that the form is shown, and reports beside its time, in the same
-// run, a plain reference that depends on the machine the same way: a plain copy of the model
-// file and a plain count of the rows of its branch and junction tables with SQLite
-// ("anchor ms"), and the ratio of the two ("ratio to anchor"); and the processor time the
-// program's thread spent on the road ("cpu ms").
+// - BM_FileOpenLargestModelTypedPath: the window system's own open dialog shown, the model
+//   file's whole path typed into it key by key as the user types it, and Return pressed: the
+//   time from the Return.
+// Each checks every time it opens (the first, untimed open and each timed one, after its time is
+// taken) that the model really opened (its branches counted, its form showing their number),
+// that the dialog is gone and that the form is mapped and its texts are on the screen, and
+// reports beside its time, in the same run, a plain reference that depends on the machine the
+// same way: a plain copy of the model file and a plain count of the rows of its branch and
+// junction tables with SQLite ("anchor ms"), and the ratio of the two ("ratio to anchor"); and
+// the processor time the program's thread spent on the road ("cpu ms").
 //
 // These need a display: run them under the virtual one, for example
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/bin/galv_bench --benchmark_filter=FileOpen
@@ -30,6 +34,7 @@
 #include <ctime>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include <benchmark/benchmark.h>
@@ -40,6 +45,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/timer.h>
+#include <wx/uiaction.h>
 #include <wx/utils.h>
 
 #include "app/galvwin_app.h"
@@ -48,6 +54,7 @@
 #include "bench/largest_model.h"
 #include "bench/plain_lines.h"
 #include "bench/scratch_folder.h"
+#include "bench/x_screen.h"
 #include "document/galvwin_doc.h"
 #include "document/model_tables.h"
 #include "modeldb/branch_input_data_set.h"
@@ -57,9 +64,6 @@
 #include "windowkit/child_frame.h"
 #include "windowkit/file_dialogs.h"
 #include "windowkit/wx_ids.h"
-
-// Last: Xlib's macros would spoil the headers above.
-#include <X11/Xlib.h>
 
 namespace galv {
 namespace {
@@ -141,19 +145,33 @@ class AnsweredOpenDialog final : public IFileDialogs {
   OpenRoadStart& start_;
 };
 
-// The window system's open dialog, answered as a user answers it: once it is shown, the model
-// file is chosen in it, and once the dialog has it selected, its Open button is clicked (the
-// start of the road). The toolkit's calls are looked up in the running program.
-class OpenDialogClicker : public wxTimer, public wxModalDialogHook {
+// How the window system's open dialog is answered.
+enum class DialogAnswer {
+  kClickOpen,  // the file chosen in the dialog, then its Open button clicked
+  kTypedPath,  // the file's path typed into the dialog key by key, then Return pressed
+};
+
+// The window system's open dialog, answered as a user answers it, once it is shown: the start of
+// the road is the click on Open or the Return. The toolkit's calls are looked up in the running
+// program.
+class OpenDialogAnswerer : public wxTimer, public wxModalDialogHook {
  public:
-  explicit OpenDialogClicker(OpenRoadStart& start) : start_(start) {
-    getWidget_ = reinterpret_cast<GetWidgetForResponse>(
-        dlsym(RTLD_DEFAULT, "gtk_dialog_get_widget_for_response"));
-    click_ = reinterpret_cast<ButtonClicked>(dlsym(RTLD_DEFAULT, "gtk_button_clicked"));
+  OpenDialogAnswerer(OpenRoadStart& start, DialogAnswer how) : start_(start), how_(how) {
+    Look(getWidget_, "gtk_dialog_get_widget_for_response");
+    Look(click_, "gtk_button_clicked");
+    Look(mapped_, "gtk_widget_get_mapped");
+    Look(focus_, "gtk_window_get_focus");
+    Look(entryType_, "gtk_entry_get_type");
+    Look(isA_, "g_type_check_instance_is_a");
+    Look(entryText_, "gtk_entry_get_text");
   }
-  bool CanClick() const { return getWidget_ != nullptr && click_ != nullptr; }
+  bool CanAnswer() const {
+    return getWidget_ && click_ && mapped_ && focus_ && entryType_ && isA_ && entryText_;
+  }
   void Arm() {
-    chosen_ = false;
+    step_ = Step::kWaitShown;
+    ticks_ = 0;
+    wrong_.clear();
     shown_ = nullptr;
     if (!armed_) Register();
     armed_ = true;
@@ -165,6 +183,10 @@ class OpenDialogClicker : public wxTimer, public wxModalDialogHook {
     armed_ = false;
     shown_ = nullptr;
   }
+  // Whether the open dialog is still there (its modal run not ended).
+  bool DialogOpen() const { return shown_ != nullptr; }
+  // What went wrong in the dialog: empty when it was answered.
+  const std::string& Wrong() const { return wrong_; }
   // The modal dialogs the program shows pass here.
   int Enter(wxDialog* dialog) override {
     if (auto* files = dynamic_cast<wxFileDialog*>(dialog)) shown_ = files;
@@ -174,32 +196,100 @@ class OpenDialogClicker : public wxTimer, public wxModalDialogHook {
     if (dialog == shown_) shown_ = nullptr;
   }
   void Notify() override {
-    wxFileDialog* dialog = shown_;
-    if (dialog == nullptr) return;
-    const wxString file = wxString::FromUTF8(OpenFiles().Model().string());
-    if (!chosen_) {
-      dialog->SetPath(file);
-      chosen_ = true;
+    // Typing lets the program handle events, this timer's among them.
+    if (inside_ || shown_ == nullptr) return;
+    inside_ = true;
+    if (how_ == DialogAnswer::kClickOpen)
+      ClickOpen(*shown_);
+    else
+      TypePath(*shown_);
+    inside_ = false;
+  }
+
+ private:
+  enum class Step { kWaitShown, kTyped, kAnswered };
+  // Ten seconds of ticks for the dialog to show the typed path.
+  static constexpr int kMostTicks = 2000;
+
+  template <typename F>
+  static void Look(F& function, const char* name) {
+    function = reinterpret_cast<F>(dlsym(RTLD_DEFAULT, name));
+  }
+  static wxString ModelPath() { return wxString::FromUTF8(OpenFiles().Model().string()); }
+
+  void ClickOpen(wxFileDialog& dialog) {
+    if (step_ == Step::kWaitShown) {
+      dialog.SetPath(ModelPath());
+      step_ = Step::kTyped;
       return;
     }
-    if (dialog->GetPath() != file) return;
-    Stop();
+    if (step_ != Step::kTyped || dialog.GetPath() != ModelPath()) return;
     // The toolkit's answer of acceptance (GTK_RESPONSE_ACCEPT): the Open button.
     constexpr int kAccept = -3;
-    void* button = getWidget_(dialog->GetHandle(), kAccept);
+    void* button = getWidget_(dialog.GetHandle(), kAccept);
     if (button == nullptr) return;
+    Stop();
+    step_ = Step::kAnswered;
     TakeOpenRoadStart(start_);
     click_(button);
   }
 
- private:
+  // The text of the dialog's entry that has the keyboard, or null when no entry has it.
+  const char* FocusedEntryText(wxFileDialog& dialog) const {
+    void* focused = focus_(dialog.GetHandle());
+    if (focused == nullptr || !isA_(focused, entryType_())) return nullptr;
+    return entryText_(focused);
+  }
+
+  void TypePath(wxFileDialog& dialog) {
+    wxUIActionSimulator keys;
+    if (step_ == Step::kWaitShown) {
+      // Shown and mapped, its file list given the keyboard: the pointer over it, the path typed
+      // (its first slash opens the dialog's location entry).
+      if (!mapped_(dialog.GetHandle()) || focus_(dialog.GetHandle()) == nullptr) return;
+      keys.MouseMove(dialog.GetScreenRect().GetTopLeft() + wxPoint(40, 40));
+      keys.Text(OpenFiles().Model().c_str());
+      step_ = Step::kTyped;
+      return;
+    }
+    if (step_ != Step::kTyped) return;
+    const char* shown = FocusedEntryText(dialog);
+    if (shown == nullptr || wxString::FromUTF8(shown) != ModelPath()) {
+      if (++ticks_ < kMostTicks) return;
+      wrong_ = "the open dialog did not show the typed path: '" +
+               std::string(shown ? shown : "(no entry)") + "'";
+      Stop();
+      step_ = Step::kAnswered;
+      dialog.EndModal(wxID_CANCEL);
+      return;
+    }
+    Stop();
+    step_ = Step::kAnswered;
+    TakeOpenRoadStart(start_);
+    keys.Char(WXK_RETURN);
+  }
+
   using GetWidgetForResponse = void* (*)(void*, int);
   using ButtonClicked = void (*)(void*);
+  using WidgetMapped = int (*)(void*);
+  using WindowFocus = void* (*)(void*);
+  using TypeOf = std::size_t (*)();
+  using InstanceIsA = int (*)(void*, std::size_t);
+  using EntryText = const char* (*)(void*);
   OpenRoadStart& start_;
+  DialogAnswer how_;
   GetWidgetForResponse getWidget_ = nullptr;
   ButtonClicked click_ = nullptr;
-  bool chosen_ = false;
+  WidgetMapped mapped_ = nullptr;
+  WindowFocus focus_ = nullptr;
+  TypeOf entryType_ = nullptr;
+  InstanceIsA isA_ = nullptr;
+  EntryText entryText_ = nullptr;
+  Step step_ = Step::kWaitShown;
+  int ticks_ = 0;
   bool armed_ = false;
+  bool inside_ = false;
+  std::string wrong_;
   wxFileDialog* shown_ = nullptr;
 };
 
@@ -228,12 +318,19 @@ ui::CModelViewWindow* ShownForm(const wxWindow* activeBefore) {
   return frame ? dynamic_cast<ui::CModelViewWindow*>(frame->GetView()) : nullptr;
 }
 
-// The form on the screen: its paint done, the program idle, the X server caught up.
-void DrawnOnTheScreen(ui::CModelViewWindow& form) {
-  SettleOpenRoad();
+// The form on the screen: its window mapped, its paint done, the program idle, the X server
+// caught up. False when the form's window was never mapped.
+bool DrawnOnTheScreen(ui::CModelViewWindow& form) {
+  // The toolkit maps a window as it is shown; a few passes of the event loop at most.
+  constexpr int kMostPasses = 200;
+  for (int pass = 0; pass < kMostPasses; ++pass) {
+    SettleOpenRoad();
+    if (MappedOnTheScreen(form)) break;
+  }
   if (wxWindow* frame = form.GetParent()) frame->Update();
   SettleOpenRoad();
-  if (Display* display = wxGetX11Display()) XSync(display, False);
+  SyncWithXServer();
+  return MappedOnTheScreen(form);
 }
 
 // What the form shows in its field of that id.
@@ -244,19 +341,27 @@ std::string FormText(ui::CModelViewWindow& form, unsigned id) {
   return std::string();
 }
 
-// Checks that the model opened whole and its form is on the screen; closes it. An empty answer
-// when it did, else what was wrong.
-std::string CheckAndClose(ui::CModelViewWindow* form) {
+// Checks that the model opened whole, the open dialog is gone and the form is mapped with its
+// texts on the screen; closes the model. An empty answer when all is so, else what was wrong.
+std::string CheckAndClose(ui::CModelViewWindow* form, bool dialogOpen) {
+  // The form's labels and fields in black on a light ground: far more dark pixels than this.
+  constexpr int kFewestDarkPixels = 200;
   std::string wrong;
   auto* doc = form ? dynamic_cast<CGalvwinDoc*>(form->GetFrame()->GetDocument()) : nullptr;
   if (form == nullptr || doc == nullptr) return "the model's form did not open";
   CBranchInputDataSet* branches = doc->Tables().GetBranchInputDataSet();
+  const wxRect onScreen(form->GetScreenPosition(), form->GetClientSize());
   if (branches == nullptr || branches->GetRecordCount() != kLargestBranchCount)
     wrong = "the model's branches are not all there";
   else if (FormText(*form, model_view_ids::kBranchCount) != std::to_string(kLargestBranchCount))
     wrong = "the form does not show the model's branches";
-  else if (!form->IsShownOnScreen())
-    wrong = "the form is not on the screen";
+  else if (dialogOpen)
+    wrong = "the open dialog is still there";
+  else if (!MappedOnTheScreen(*form))
+    wrong = "the form is not mapped on the screen";
+  else if (DarkPixelsOnScreen(onScreen.x, onScreen.y, onScreen.width, onScreen.height) <
+           kFewestDarkPixels)
+    wrong = "the screen does not show the form's texts";
   else if (doc->IsModified())
     wrong = "opening marked the model modified";
   TheApp().CloseDocument(*doc, false);
@@ -264,28 +369,35 @@ std::string CheckAndClose(ui::CModelViewWindow* form) {
   return wrong;
 }
 
-// One File Open: chosen, answered by `answer`'s dialog, timed from the answer to the form drawn.
-// False (with the reason in `wrong`) when the road did not end on the model's form.
-bool OpenOnce(const OpenRoadStart& start, double& milliseconds, double& cpuMilliseconds,
-              std::string& wrong) {
+// One File Open: chosen, answered by the dialog, timed from the answer to the form drawn. False
+// (with the reason in `wrong`) when the road did not end on the model's form.
+bool OpenOnce(const OpenRoadStart& start, const OpenDialogAnswerer* answerer, double& milliseconds,
+              double& cpuMilliseconds, std::string& wrong) {
   const wxWindow* activeBefore = ActiveChild();
   if (!ChooseFileOpen()) {
     wrong = "File Open could not be chosen from the main frame's menu";
     return false;
   }
   ui::CModelViewWindow* form = ShownForm(activeBefore);
-  if (form != nullptr) DrawnOnTheScreen(*form);
+  const bool mapped = form != nullptr && DrawnOnTheScreen(*form);
   milliseconds = MillisecondsSince(start.at);
   cpuMilliseconds = ThreadCpuMilliseconds() - start.cpuMilliseconds;
+  if (answerer != nullptr && !answerer->Wrong().empty()) {
+    wrong = answerer->Wrong();
+    return false;
+  }
   if (!start.taken) {
     wrong = "the open dialog was not answered";
     return false;
   }
-  wrong = CheckAndClose(form);
+  wrong = CheckAndClose(form, answerer != nullptr && answerer->DialogOpen());
+  if (wrong.empty() && !mapped) wrong = "the form's window was not mapped";
   return wrong.empty();
 }
 
-void FileOpenBenchmark(benchmark::State& state, bool throughTheDialog) {
+// File Open answered through the program's seam (no dialog answer given) or in the window
+// system's dialog in one of the user's ways.
+void FileOpenBenchmark(benchmark::State& state, std::optional<DialogAnswer> throughTheDialog) {
   if (BenchProgram() == nullptr) {
     state.SkipWithError("needs a display: run under xvfb-run (see bench/file_open_bench.cpp)");
     return;
@@ -293,8 +405,8 @@ void FileOpenBenchmark(benchmark::State& state, bool throughTheDialog) {
   OpenFiles();
   OpenRoadStart start;
   AnsweredOpenDialog answered(start);
-  OpenDialogClicker clicker(start);
-  if (throughTheDialog && !clicker.CanClick()) {
+  OpenDialogAnswerer answerer(start, throughTheDialog.value_or(DialogAnswer::kClickOpen));
+  if (throughTheDialog && !answerer.CanAnswer()) {
     state.SkipWithError("the toolkit's dialog calls were not found");
     return;
   }
@@ -305,9 +417,10 @@ void FileOpenBenchmark(benchmark::State& state, bool throughTheDialog) {
                                            : &answered);
   auto once = [&](double& milliseconds, double& cpu, std::string& wrong) {
     start = OpenRoadStart();
-    if (throughTheDialog) clicker.Arm();
-    const bool opened = OpenOnce(start, milliseconds, cpu, wrong);
-    clicker.Disarm();
+    if (throughTheDialog) answerer.Arm();
+    const bool opened =
+        OpenOnce(start, throughTheDialog ? &answerer : nullptr, milliseconds, cpu, wrong);
+    answerer.Disarm();
     return opened;
   };
   // The first open, untimed, checks the road and warms what a program warms once.
@@ -343,13 +456,17 @@ void FileOpenBenchmark(benchmark::State& state, bool throughTheDialog) {
   state.counters["ratio to anchor"] = anchor > 0.0 ? total / anchor : 0.0;
 }
 
-void BM_FileOpenLargestModel(benchmark::State& state) { FileOpenBenchmark(state, false); }
+void BM_FileOpenLargestModel(benchmark::State& state) { FileOpenBenchmark(state, std::nullopt); }
 void BM_FileOpenLargestModelThroughTheDialog(benchmark::State& state) {
-  FileOpenBenchmark(state, true);
+  FileOpenBenchmark(state, DialogAnswer::kClickOpen);
+}
+void BM_FileOpenLargestModelTypedPath(benchmark::State& state) {
+  FileOpenBenchmark(state, DialogAnswer::kTypedPath);
 }
 
 BENCHMARK(BM_FileOpenLargestModel)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(BM_FileOpenLargestModelThroughTheDialog)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_FileOpenLargestModelTypedPath)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 }  // namespace
 }  // namespace galv

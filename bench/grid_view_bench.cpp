@@ -319,6 +319,19 @@ std::string CheckRealRows(ui::CTableViewWindow& table) {
   return std::string();
 }
 
+// Whether the table shows the largest model's branches and the screen shows the table's texts
+// (the dark pixels of its cell window on the screen, into `dark` when asked); the message when
+// not.
+std::string CheckFirstScreen(ui::CTableViewWindow& table, int* dark = nullptr) {
+  if (std::string fault = CheckRealRows(table); !fault.empty()) return fault;
+  wxWindow* cellWindow = table.GetGridWindow();
+  const wxRect onScreen(cellWindow->GetScreenPosition(), cellWindow->GetClientSize());
+  const int shown = DarkPixelsOnScreen(onScreen.x, onScreen.y, onScreen.width, onScreen.height);
+  if (dark != nullptr) *dark = shown;
+  if (shown < 1000) return "the screen does not show the table's texts";
+  return std::string();
+}
+
 void BM_BranchInputWindowFirstScreen(benchmark::State& state) {
   if (BenchProgram() == nullptr) {
     state.SkipWithError("needs a display: run under xvfb-run (see bench/grid_view_bench.cpp)");
@@ -333,16 +346,10 @@ void BM_BranchInputWindowFirstScreen(benchmark::State& state) {
   ui::CTableViewWindow* table = OpenBranchInput(*modelFrame, first);
   if (table == nullptr) return state.SkipWithError("View > Branch Input showed no table");
   SizeTable(*table);
-  if (const std::string fault = CheckRealRows(*table); !fault.empty()) {
+  int dark = 0;
+  if (const std::string fault = CheckFirstScreen(*table, &dark); !fault.empty()) {
     CloseTable(*table);
     return state.SkipWithError(fault.c_str());
-  }
-  wxWindow* cellWindow = table->GetGridWindow();
-  const wxRect onScreen(cellWindow->GetScreenPosition(), cellWindow->GetClientSize());
-  const int dark = DarkPixelsOnScreen(onScreen.x, onScreen.y, onScreen.width, onScreen.height);
-  if (dark < 1000) {
-    CloseTable(*table);
-    return state.SkipWithError("the screen does not show the table's texts");
   }
   const std::vector<PlacedText> texts = FirstScreenTexts(*table);
   const wxSize client = table->GetClientSize();
@@ -357,7 +364,11 @@ void BM_BranchInputWindowFirstScreen(benchmark::State& state) {
     state.SetIterationTime(times.milliseconds / 1e3);
     opens.push_back(times.milliseconds);
     cpu += times.cpuMilliseconds;
+    // Each timed open is checked after its time is taken: the model's rows in the table, and
+    // the table's texts on the screen.
+    std::string fault = CheckFirstScreen(*opened);
     CloseTable(*opened);
+    if (!fault.empty()) return state.SkipWithError(fault.c_str());
   }
   // The reference in the same window, the table open again.
   OpenTimes untimed;

@@ -3,10 +3,12 @@
 #include "bench/x_screen.h"
 
 #include <wx/utils.h>
+#include <wx/window.h>
 
 // Last: Xlib's macros would spoil the headers above.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <gdk/gdkx.h>
 
 namespace galv {
 
@@ -30,6 +32,19 @@ int DarkPixelsOnScreen(int x, int y, int width, int height) {
     }
   XDestroyImage(shot);
   return dark;
+}
+
+bool MappedOnTheScreen(const wxWindow& window) {
+  Display* display = wxGetX11Display();
+  GdkWindow* drawing = window.GTKGetDrawingWindow();
+  if (display == nullptr || drawing == nullptr || !gdk_window_is_viewable(drawing)) return false;
+  // The top-level window is the X server's own; the windows inside it may be the toolkit's.
+  GdkWindow* top = gdk_window_get_toplevel(drawing);
+  if (top == nullptr || !GDK_IS_X11_WINDOW(top)) return false;
+  XSync(display, False);
+  XWindowAttributes attributes{};
+  return XGetWindowAttributes(display, gdk_x11_window_get_xid(top), &attributes) != 0 &&
+         attributes.map_state == IsViewable;
 }
 
 }  // namespace galv
