@@ -7,6 +7,7 @@
 #include <wx/printdlg.h>
 
 #include "app/about_dialog.h"
+#include "windowkit/file_dialogs.h"
 #include "windowkit/wx_ids.h"
 #include "app/app_strings.h"
 #include "app/galvwin_app.h"
@@ -45,7 +46,13 @@ void CGalvwinApp::OnFileNew(wxCommandEvent&) {
 
 void CGalvwinApp::OnFileOpen(wxCommandEvent&) {
   std::string extension;
-  if (PromptForOpenFile(lastOpenedPath_, extension)) OpenDocumentFile(lastOpenedPath_, extension);
+  if (!PromptForOpenFile(lastOpenedPath_, extension)) return;
+  // What the dialog told the desktop already is not told again while the file opens.
+  std::error_code ec;
+  if (fileDialogs_->AddsOpenedFileToRecentFiles())
+    knownToTheDesktop_ = std::filesystem::absolute(lastOpenedPath_, ec);
+  OpenDocumentFile(lastOpenedPath_, extension);
+  knownToTheDesktop_.clear();
 }
 
 void CGalvwinApp::OnRecentFile(wxCommandEvent& event) {

@@ -194,7 +194,14 @@ bool CGalvwinApp::ProcessDocumentEvent(CDocumentBase& document, wxEvent& event) 
 
 void CGalvwinApp::AddToRecentFileList(const std::filesystem::path& path) {
   if (path.empty() || !recentFiles_) return;
-  recentFiles_->AddFileToHistory(wxString::FromUTF8(path.string()));
+  const wxString file = wxString::FromUTF8(path.string());
+  // The toolkit's list adds the file to the desktop's list of recently used files too, which
+  // rewrites that whole list (shared by every program of the user) and has every program that
+  // shows it read it again: a file the open dialog added there already goes on the menus alone.
+  if (!knownToTheDesktop_.empty() && path == knownToTheDesktop_)
+    recentFiles_->wxFileHistoryBase::AddFileToHistory(file);
+  else
+    recentFiles_->AddFileToHistory(file);
   // Kept at once, so that a program that ends abnormally still remembers the file.
   config_->SetPath("/Recent File List");
   recentFiles_->Save(*config_);

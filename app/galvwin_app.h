@@ -188,6 +188,9 @@ class CGalvwinApp : public wxApp, public IWindowShell {
   int timerId_ = 0;
   // The path chosen in the last open dialog.
   std::filesystem::path lastOpenedPath_;
+  // While the file the open dialog answered with opens: the file, which the dialog added to the
+  // desktop's list of recently used files.
+  std::filesystem::path knownToTheDesktop_;
   // The template of the document being saved or closed, for the save dialog's kind of file.
   unsigned savingTemplate_ = 0;
   class SavingScope;

@@ -33,6 +33,9 @@ class IFileDialogs {
                            const std::string& extension) = 0;
   // On OK sets path to the file chosen (absolute) and answers true.
   virtual bool AskFilePath(const FilePrompt& prompt, std::filesystem::path& path) = 0;
+  // Whether the open dialog has added the file it answered with to the desktop's list of
+  // recently used files itself (the window system's does).
+  virtual bool AddsOpenedFileToRecentFiles() const { return false; }
 };
 
 // The dialogs of the window system.
@@ -42,6 +45,8 @@ class CWxFileDialogs final : public IFileDialogs {
   bool AskSavePath(std::filesystem::path& path, const std::string& filter,
                    const std::string& extension) override;
   bool AskFilePath(const FilePrompt& prompt, std::filesystem::path& path) override;
+  // The toolkit's open dialog adds each file it answers with to the desktop's list.
+  bool AddsOpenedFileToRecentFiles() const override { return true; }
 };
 
 // The name with the extension added when it has none.

@@ -3,6 +3,8 @@
 #include <wx/filehistory.h>
 #include <fstream>
 
+#include <gtk/gtk.h>
+
 #include <wx/choicdlg.h>
 #include <wx/radiobox.h>
 #include <wx/stattext.h>
@@ -293,6 +295,66 @@ TEST_F(FileCommandsTest, TheRecentFilesKeepTheLastFourAndReopenThem) {
   EXPECT_EQ(recent.GetCount(), 3u);
   for (size_t i = 0; i < recent.GetCount(); ++i)
     EXPECT_NE(recent.GetHistoryFile(i), models[3].string());
+}
+
+// The open dialog as the window system's answers it: the file it answers with goes into the
+// desktop's list of recently used files at once, before the program opens it.
+class DesktopOpenDialog final : public ScriptedFileDialogs {
+ public:
+  bool AskOpenPath(std::filesystem::path& path) override {
+    if (!ScriptedFileDialogs::AskOpenPath(path)) return false;
+    gchar* uri = g_filename_to_uri(path.c_str(), nullptr, nullptr);
+    gtk_recent_manager_add_item(gtk_recent_manager_get_default(), uri);
+    g_free(uri);
+    return true;
+  }
+  bool AddsOpenedFileToRecentFiles() const override { return true; }
+};
+
+// How many times this program has put the file into the desktop's list of recently used files,
+// once the toolkit has added what it was given (it asks the file system about a file first).
+unsigned DesktopRegistrations(const std::filesystem::path& file) {
+  Pump(1500);
+  gchar* uri = g_filename_to_uri(file.c_str(), nullptr, nullptr);
+  guint count = 0;
+  if (GtkRecentInfo* info =
+          gtk_recent_manager_lookup_item(gtk_recent_manager_get_default(), uri, nullptr)) {
+    const gchar* exec = nullptr;
+    time_t stamp = 0;
+    if (!gtk_recent_info_get_application_info(info, g_get_application_name(), &exec, &count,
+                                              &stamp))
+      count = 0;
+    gtk_recent_info_unref(info);
+  }
+  g_free(uri);
+  return count;
+}
+
+// Fault: a file chosen in the window system's open dialog went into the desktop's list of recently
+// used files twice, by the dialog and again by the program's list of recent files, which rewrote
+// the user's whole list a second time on the way to the model's window.
+TEST_F(FileCommandsTest, AFileChosenInTheDesktopsOpenDialogGoesIntoTheDesktopsListOnce) {
+  const std::filesystem::path model = ModelFile("told-once.gmd");
+  Start();
+  DesktopOpenDialog desktop;
+  App().SetFileDialogs(&desktop);
+  // The fixture's dialogs again when the test ends, however it ends.
+  struct Restore {
+    CGalvwinApp& app;
+    IFileDialogs& files;
+    ~Restore() { app.SetFileDialogs(&files); }
+  } restore{App(), files_};
+  desktop.openAnswers.push_back(model);
+  Command(ID_FILE_OPEN);
+  ASSERT_NE(OnlyDocument(), nullptr);
+  EXPECT_EQ(DesktopRegistrations(model), 1u);
+  EXPECT_EQ(App().GetRecentFiles().GetHistoryFile(0), model.string());
+  Command(ID_FILE_CLOSE);
+  // A file opened another way, here from the recent files of the File menu, still goes there.
+  Command(ID_FILE_MRU_FILE1);
+  ASSERT_NE(OnlyDocument(), nullptr);
+  EXPECT_EQ(DesktopRegistrations(model), 2u);
+  Command(ID_FILE_CLOSE);
 }
 
 TEST_F(FileCommandsTest, AModelDroppedOnTheWindowOpens) {

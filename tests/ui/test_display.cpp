@@ -14,6 +14,8 @@
 #include <string>
 #include <system_error>
 
+#include "tests/support/temp_dir.h"
+
 namespace galv::test {
 
 namespace {
@@ -98,10 +100,19 @@ void UseTestFonts() {
   setenv("FONTCONFIG_FILE", GALV_TEST_FONT_CONFIG, 1);
 }
 
+// The desktop's list of recently used files, which the toolkit adds each file opened to, in a
+// folder of the test program's own, named before the toolkit reads any: the user's list is shared
+// with every program of the user, and every test adding to it made it longer and slower to read.
+void UsePrivateDesktopData() {
+  static TempDir data;
+  setenv("XDG_DATA_HOME", data.path().c_str(), 1);
+}
+
 }  // namespace
 
 void UseTestDisplay() {
   UseTestFonts();
+  UsePrivateDesktopData();
   // The tests drive the toolkit's X11 side (pictures, simulated input).
   setenv("GDK_BACKEND", "x11", 1);
   const char* mode = std::getenv("GALV_TEST_DISPLAY");
