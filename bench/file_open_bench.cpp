@@ -266,7 +266,10 @@ class OpenDialogAnswerer : public wxTimer, public wxModalDialogHook {
     Stop();
     step_ = Step::kAnswered;
     TakeOpenRoadStart(start_);
-    keys.Char(WXK_RETURN);
+    if (!PressReturnOnTheKeyboard()) {
+      wrong_ = "the X server cannot press keys (no XTEST extension)";
+      dialog.EndModal(wxID_CANCEL);
+    }
   }
 
   using GetWidgetForResponse = void* (*)(void*, int);

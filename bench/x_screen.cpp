@@ -8,6 +8,8 @@
 // Last: Xlib's macros would spoil the headers above.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 #include <gdk/gdkx.h>
 
 namespace galv {
@@ -45,6 +47,19 @@ bool MappedOnTheScreen(const wxWindow& window) {
   XWindowAttributes attributes{};
   return XGetWindowAttributes(display, gdk_x11_window_get_xid(top), &attributes) != 0 &&
          attributes.map_state == IsViewable;
+}
+
+bool PressReturnOnTheKeyboard() {
+  Display* display = wxGetX11Display();
+  int event = 0, error = 0, major = 0, minor = 0;
+  if (display == nullptr || !XTestQueryExtension(display, &event, &error, &major, &minor))
+    return false;
+  const KeyCode key = XKeysymToKeycode(display, XK_Return);
+  if (key == 0) return false;
+  XTestFakeKeyEvent(display, key, True, CurrentTime);
+  XTestFakeKeyEvent(display, key, False, CurrentTime);
+  XFlush(display);
+  return true;
 }
 
 }  // namespace galv

@@ -19,4 +19,9 @@ int DarkPixelsOnScreen(int x, int y, int width, int height);
 // mapped, its top-level window viewable in the X server (what the server has been sent so far).
 bool MappedOnTheScreen(const wxWindow& window);
 
+// Presses and releases the Return key as a keyboard does, through the X server's XTEST extension
+// (the toolkit's simulator sleeps on the program's thread after each key); false when the server
+// cannot.
+bool PressReturnOnTheKeyboard();
+
 }  // namespace galv
