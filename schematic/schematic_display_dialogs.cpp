@@ -14,7 +14,7 @@
 #include "platform/resources/command_ids.h"
 #include "platform/text/number_text.h"
 #include "networkviews/view_dialog_data.h"
-#include "schematic/schematic_view_context.h"
+#include "schematic/schematic_window_host.h"
 #include "schematic/schematic_group_selection.h"
 #include "schematic/schematic_navigation.h"
 
@@ -76,46 +76,51 @@ bool SchematicDisplayDialogs::OnUpdateCommand(unsigned id, SchematicCommandState
 }
 
 void SchematicDisplayDialogs::OnJunctionRange() {
-  JunctionRangeDialogData range{ctx_.settings.ignoreJRange, ctx_.settings.jRangeMax,
-                                ctx_.settings.jRangeMin};
+  JunctionRangeDialogData range{view_.Settings().ignoreJRange, view_.Settings().jRangeMax,
+                                view_.Settings().jRangeMin};
   if (DoModalDialog(IDD_JUNCTION_RANGE, range) != IDOK) return;
-  bool changed = TakeLong(ctx_.doc, "JRangeMax", ctx_.settings.jRangeMax, range.maximum);
-  changed |= TakeLong(ctx_.doc, "JRangeMin", ctx_.settings.jRangeMin, range.minimum);
-  changed |= TakeInt(ctx_.doc, "IgnoreJRange", ctx_.settings.ignoreJRange, range.ignoreRange);
-  if (changed) ctx_.view.Repaint();
+  bool changed =
+      TakeLong(view_.Doc(), "JRangeMax", view_.ChangeSettings().jRangeMax, range.maximum);
+  changed |= TakeLong(view_.Doc(), "JRangeMin", view_.ChangeSettings().jRangeMin, range.minimum);
+  changed |=
+      TakeInt(view_.Doc(), "IgnoreJRange", view_.ChangeSettings().ignoreJRange, range.ignoreRange);
+  if (changed) view_.Repaint();
 }
 
 void SchematicDisplayDialogs::OnLetterSize() {
-  LetterSizeDialogData heights{ctx_.settings.letterHeightScreen, ctx_.settings.letterHeightPrint,
-                               ctx_.settings.letterHeightDxf};
+  LetterSizeDialogData heights{view_.Settings().letterHeightScreen,
+                               view_.Settings().letterHeightPrint,
+                               view_.Settings().letterHeightDxf};
   if (DoModalDialog(IDD_LETTER_SIZE, heights) != IDOK) return;
-  TakeInt(ctx_.doc, "LetterHeightPrint", ctx_.settings.letterHeightPrint, heights.print);
-  const bool screen =
-      TakeInt(ctx_.doc, "LetterHeightScreen", ctx_.settings.letterHeightScreen, heights.screen);
-  TakeInt(ctx_.doc, "LetterHeightDxf", ctx_.settings.letterHeightDxf, heights.dxf);
-  if (screen) ctx_.view.Repaint();
+  TakeInt(view_.Doc(), "LetterHeightPrint", view_.ChangeSettings().letterHeightPrint,
+          heights.print);
+  const bool screen = TakeInt(view_.Doc(), "LetterHeightScreen",
+                              view_.ChangeSettings().letterHeightScreen, heights.screen);
+  TakeInt(view_.Doc(), "LetterHeightDxf", view_.ChangeSettings().letterHeightDxf, heights.dxf);
+  if (screen) view_.Repaint();
 }
 
 void SchematicDisplayDialogs::OnLabelPositions() {
   // The positions show only on paper: nothing to draw again.
-  LabelPositionsDialogData positions{ctx_.settings.legendPosition, ctx_.settings.titlePosition};
+  LabelPositionsDialogData positions{view_.Settings().legendPosition,
+                                     view_.Settings().titlePosition};
   if (DoModalDialog(IDD_LABEL_POSITIONS, positions) != IDOK) return;
-  TakeInt(ctx_.doc, "LegendPosition", ctx_.settings.legendPosition, positions.legend);
-  TakeInt(ctx_.doc, "TitlePosition", ctx_.settings.titlePosition, positions.title);
+  TakeInt(view_.Doc(), "LegendPosition", view_.ChangeSettings().legendPosition, positions.legend);
+  TakeInt(view_.Doc(), "TitlePosition", view_.ChangeSettings().titlePosition, positions.title);
 }
 
 void SchematicDisplayDialogs::OnChooseLabelFont() {
-  ctx_.doc.Labels().ChooseLabelFont(-1, kScreenPixelsPerInch);
+  view_.Doc().Labels().ChooseLabelFont(-1, kScreenPixelsPerInch);
 }
 
 void SchematicDisplayDialogs::OnBackgroundColors() {
-  BackgroundColorsDialogData colours{ctx_.settings.bgColor, ctx_.settings.fgColor};
+  BackgroundColorsDialogData colours{view_.Settings().bgColor, view_.Settings().fgColor};
   if (DoModalDialog(IDD_BACKGROUND_COLORS, colours) != IDOK) return;
-  ctx_.settings.bgColor = colours.background;
-  ctx_.settings.fgColor = colours.foreground;
-  ctx_.doc.SetMiscInt("BGColor", colours.background, true);
-  ctx_.doc.SetMiscInt("FGColor", colours.foreground, true);
-  ctx_.view.Repaint();
+  view_.ChangeSettings().bgColor = colours.background;
+  view_.ChangeSettings().fgColor = colours.foreground;
+  view_.Doc().SetMiscInt("BGColor", colours.background, true);
+  view_.Doc().SetMiscInt("FGColor", colours.foreground, true);
+  view_.Repaint();
 }
 
 void SchematicDisplayDialogs::OnJunctionColors() {
@@ -125,16 +130,17 @@ void SchematicDisplayDialogs::OnJunctionColors() {
     int JunctionColorsDialogData::*chosen;
   };
   const Code codes[] = {
-      {"JunctionColorCode", &ctx_.settings.junctionColorCode, &JunctionColorsDialogData::junction},
-      {"RelPressureColorCode", &ctx_.settings.relPressureColorCode,
+      {"JunctionColorCode", &view_.ChangeSettings().junctionColorCode,
+       &JunctionColorsDialogData::junction},
+      {"RelPressureColorCode", &view_.ChangeSettings().relPressureColorCode,
        &JunctionColorsDialogData::relativePressure},
-      {"JunctionCriticalColorCode", &ctx_.settings.junctionCriticalColorCode,
+      {"JunctionCriticalColorCode", &view_.ChangeSettings().junctionCriticalColorCode,
        &JunctionColorsDialogData::critical}};
   JunctionColorsDialogData dialog;
   dialog.names = ColorTableNames();
   for (const Code& code : codes) {
     std::string stored;
-    if (ctx_.doc.GetMiscString(code.item, stored, nullptr)) dialog.*code.chosen = Atoi(stored);
+    if (view_.Doc().GetMiscString(code.item, stored, nullptr)) dialog.*code.chosen = Atoi(stored);
   }
   if (DoModalDialog(IDD_JUNCTION_COLORS, dialog) != IDOK) return;
   for (const Code& code : codes) {
@@ -143,41 +149,43 @@ void SchematicDisplayDialogs::OnJunctionColors() {
                                  ? dialog.names[position]
                                  : std::string();
     const auto index = static_cast<std::uint8_t>(MainFrame().GetColorIndex(name) & 0xFF);
-    ctx_.doc.SetMiscString(code.item, StringPrintf("%d", index), true);
+    view_.Doc().SetMiscString(code.item, StringPrintf("%d", index), true);
     *code.member = index;
   }
-  ctx_.view.Repaint();
+  view_.Repaint();
 }
 
 void SchematicDisplayDialogs::OnLineHighlight() {
-  LineHighlightDialogData lines{ctx_.settings.penWidthPrint, ctx_.settings.penWidthScreen,
-                                ctx_.settings.penWidthHighlight, ctx_.settings.hiLightType};
+  LineHighlightDialogData lines{view_.Settings().penWidthPrint, view_.Settings().penWidthScreen,
+                                view_.Settings().penWidthHighlight, view_.Settings().hiLightType};
   if (DoModalDialog(IDD_LINE_HIGHLIGHT, lines) != IDOK) return;
-  ctx_.settings.hiLightType = lines.type;
-  ctx_.doc.SetMiscInt("HiLightType", lines.type, true);
+  view_.ChangeSettings().hiLightType = lines.type;
+  view_.Doc().SetMiscInt("HiLightType", lines.type, true);
   bool repaint = true;
   switch (lines.type) {
     case -1:
-      ctx_.branches.ForEach([](BranchRecord& record) { record.view.selected = false; });
+      view_.ChangeBranches().ForEach([](BranchRecord& record) { record.view.selected = false; });
       break;
-    case 1: ctx_.groupSelection.SelectBranchesOfGroup(ctx_.doc.GetActiveGroupID()); break;
-    case 2: ctx_.groupSelection.SelectContaminatedBranches(); break;
+    case 1: view_.GroupSelection().SelectBranchesOfGroup(view_.Doc().GetActiveGroupID()); break;
+    case 2: view_.GroupSelection().SelectContaminatedBranches(); break;
     default: repaint = false; break;
   }
-  repaint |= TakeInt(ctx_.doc, "PenWidthScreen", ctx_.settings.penWidthScreen, lines.screenWidth);
-  repaint |= TakeInt(ctx_.doc, "PenWidthPrint", ctx_.settings.penWidthPrint, lines.printWidth);
+  repaint |= TakeInt(view_.Doc(), "PenWidthScreen", view_.ChangeSettings().penWidthScreen,
+                     lines.screenWidth);
   repaint |=
-      TakeInt(ctx_.doc, "PenWidthHighlight", ctx_.settings.penWidthHighlight, lines.highlightWidth);
-  if (repaint) ctx_.view.Repaint();
+      TakeInt(view_.Doc(), "PenWidthPrint", view_.ChangeSettings().penWidthPrint, lines.printWidth);
+  repaint |= TakeInt(view_.Doc(), "PenWidthHighlight", view_.ChangeSettings().penWidthHighlight,
+                     lines.highlightWidth);
+  if (repaint) view_.Repaint();
 }
 
 void SchematicDisplayDialogs::OnGridSettings() {
-  SchematicSettings& s = ctx_.settings;
+  SchematicSettings& s = view_.ChangeSettings();
   GridDialogData grid{s.snapToGrid,     s.showXGridlines, s.xGridOrigin,  s.xGridSpacing,
                       s.showYGridlines, s.yGridOrigin,    s.yGridSpacing, s.showZGridlines,
                       s.zGridOrigin,    s.zGridSpacing};
   auto extent = [this](ViewSlot slot, bool up) {
-    const LogicalPoint e = ctx_.geometry.Slot(slot).extent;
+    const LogicalPoint e = view_.Geometry().Slot(slot).extent;
     return static_cast<int>(std::min<std::int64_t>(up ? e.y : e.x, 2000000000));
   };
   grid.planX = extent(ViewSlot::Plan, false);
@@ -188,27 +196,27 @@ void SchematicDisplayDialogs::OnGridSettings() {
   grid.crossZ = extent(ViewSlot::CrossSection, true);
   if (DoModalDialog(IDD_GRID_SETTINGS, grid) != IDOK) return;
   auto flag = [](int value) { return value != 0 ? 1 : 0; };
-  TakeInt(ctx_.doc, "SnapToGrid", s.snapToGrid, flag(grid.snapToGrid));
-  TakeInt(ctx_.doc, "ShowXGridlines", s.showXGridlines, flag(grid.showX));
-  TakeInt(ctx_.doc, "XGridSpacing", s.xGridSpacing, grid.xSpacing);
-  TakeInt(ctx_.doc, "XGridOrigin", s.xGridOrigin, grid.xOrigin);
-  TakeInt(ctx_.doc, "ShowYGridlines", s.showYGridlines, flag(grid.showY));
-  TakeInt(ctx_.doc, "YGridSpacing", s.yGridSpacing, grid.ySpacing);
-  TakeInt(ctx_.doc, "YGridOrigin", s.yGridOrigin, grid.yOrigin);
-  TakeInt(ctx_.doc, "ShowZGridlines", s.showZGridlines, flag(grid.showZ));
-  TakeInt(ctx_.doc, "ZGridSpacing", s.zGridSpacing, grid.zSpacing);
-  TakeInt(ctx_.doc, "ZGridOrigin", s.zGridOrigin, grid.zOrigin);
-  ctx_.view.Repaint();
+  TakeInt(view_.Doc(), "SnapToGrid", s.snapToGrid, flag(grid.snapToGrid));
+  TakeInt(view_.Doc(), "ShowXGridlines", s.showXGridlines, flag(grid.showX));
+  TakeInt(view_.Doc(), "XGridSpacing", s.xGridSpacing, grid.xSpacing);
+  TakeInt(view_.Doc(), "XGridOrigin", s.xGridOrigin, grid.xOrigin);
+  TakeInt(view_.Doc(), "ShowYGridlines", s.showYGridlines, flag(grid.showY));
+  TakeInt(view_.Doc(), "YGridSpacing", s.yGridSpacing, grid.ySpacing);
+  TakeInt(view_.Doc(), "YGridOrigin", s.yGridOrigin, grid.yOrigin);
+  TakeInt(view_.Doc(), "ShowZGridlines", s.showZGridlines, flag(grid.showZ));
+  TakeInt(view_.Doc(), "ZGridSpacing", s.zGridSpacing, grid.zSpacing);
+  TakeInt(view_.Doc(), "ZGridOrigin", s.zGridOrigin, grid.zOrigin);
+  view_.Repaint();
 }
 
 void SchematicDisplayDialogs::OnZoomWindow() {
   // The projection's window is given as the plan's axes.
-  const SlotGeometry& current = ctx_.geometry.Current();
+  const SlotGeometry& current = view_.Geometry().Current();
   auto clamp = [](std::int64_t value) {
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, -1000000000, 1000000000));
   };
   ZoomWindowDialogData window;
-  window.axisView = ctx_.geometry.Mode3d() ? 0 : ctx_.geometry.AxisView();
+  window.axisView = view_.Geometry().Mode3d() ? 0 : view_.Geometry().AxisView();
   window.firstMinimum = clamp(current.origin.x);
   window.firstMaximum = clamp(current.origin.x + current.extent.x);
   window.secondMinimum = clamp(current.origin.y);
@@ -221,8 +229,8 @@ void SchematicDisplayDialogs::OnZoomWindow() {
   if (!changed || window.firstMinimum == window.firstMaximum ||
       window.secondMinimum == window.secondMaximum)
     return;
-  ctx_.navigation.ZoomToRect(window.firstMinimum, window.secondMinimum, window.firstMaximum,
-                             window.secondMaximum);
+  view_.Navigation().ZoomToRect(window.firstMinimum, window.secondMinimum, window.firstMaximum,
+                                window.secondMaximum);
 }
 
 }  // namespace galv

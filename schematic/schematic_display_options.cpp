@@ -11,7 +11,7 @@
 #include "platform/resources/command_ids.h"
 #include "networkviews/display_commands.h"
 #include "schematic/parameter_status.h"
-#include "schematic/schematic_view_context.h"
+#include "schematic/schematic_window_host.h"
 
 namespace galv {
 
@@ -111,27 +111,27 @@ bool SchematicDisplayOptions::OnDisplayCommand(unsigned id) {
     return true;
   }
   if (const SwitchCommand* command = FindCommand(kSwitchCommands, id)) {
-    int& value = ctx_.settings.*(command->setting);
+    int& value = view_.ChangeSettings().*(command->setting);
     value = value != 0 ? 0 : 1;
-    ctx_.doc.SetMiscInt(command->item, value, true);
-    if (command->layout) ctx_.view.InvalidateLayout();
-    if (command->repaint) ctx_.view.Repaint();
+    view_.Doc().SetMiscInt(command->item, value, true);
+    if (command->layout) view_.InvalidateLayout();
+    if (command->repaint) view_.Repaint();
     return true;
   }
   if (const ColorRangeCommand* command = FindColorRangeCommand(id, true)) {
-    if (EditColorRanges(ctx_.doc, *command)) ctx_.view.Repaint();
+    if (EditColorRanges(view_.Doc(), *command)) view_.Repaint();
     return true;
   }
   if (const BarCommand* command = FindCommand(kBarCommands, id)) {
-    if (ctx_.window != nullptr) ctx_.window->ToggleBar(command->bar);
+    if (view_.Window() != nullptr) view_.Window()->ToggleBar(command->bar);
     return true;
   }
   switch (id) {
     case ID_REVERSE_NEGATIVE_BRANCHES:
       // One undoable change; every view, &view_ one included, reloads its records after it.
-      ReverseNegativeBranches(ctx_.doc);
+      ReverseNegativeBranches(view_.Doc());
       return true;
-    case ID_CALCULATE_CONTAMINANTS: ctx_.doc.CalculateContaminants(); return true;
+    case ID_CALCULATE_CONTAMINANTS: view_.Doc().CalculateContaminants(); return true;
     default: return false;
   }
 }
@@ -140,19 +140,20 @@ bool SchematicDisplayOptions::OnUpdateDisplayCommand(unsigned id,
                                                      SchematicCommandState& state) const {
   state = {};
   if (const ParameterCommand* command = FindParameterCommand(id)) {
-    state.enabled = AllowedInFireMode(command->limit, ctx_.marks.fireResultMode);
-    state.checked = state.enabled && ctx_.settings.currentParam == command->parameter;
+    state.enabled = AllowedInFireMode(command->limit, view_.Marks().fireResultMode);
+    state.checked = state.enabled && view_.Settings().currentParam == command->parameter;
     return true;
   }
   if (const ColorModeCommand* command = FindCommand(kColorModeCommands, id)) {
-    state.checked = ctx_.settings.colorMode == command->mode &&
-                    (command->mode != 1 || ctx_.marks.showValues == command->showValues);
+    state.checked = view_.Settings().colorMode == command->mode &&
+                    (command->mode != 1 || view_.Marks().showValues == command->showValues);
     return true;
   }
   if (const SwitchCommand* command = FindCommand(kSwitchCommands, id)) {
     // Symbols and branch numbers share the middle of the branch: no symbols with the numbers.
-    state.enabled = id != ID_SHOW_SYMBOLS || ctx_.settings.currentParam != kParameterBranchNumber;
-    state.checked = state.enabled && ctx_.settings.*(command->setting) != 0;
+    state.enabled =
+        id != ID_SHOW_SYMBOLS || view_.Settings().currentParam != kParameterBranchNumber;
+    state.checked = state.enabled && view_.Settings().*(command->setting) != 0;
     return true;
   }
   if (const ColorRangeCommand* command = FindColorRangeCommand(id, true)) {
@@ -160,50 +161,52 @@ bool SchematicDisplayOptions::OnUpdateDisplayCommand(unsigned id,
     return true;
   }
   if (const BarCommand* command = FindCommand(kBarCommands, id)) {
-    state.checked = ctx_.window != nullptr && ctx_.window->IsBarVisible(command->bar);
+    state.checked = view_.Window() != nullptr && view_.Window()->IsBarVisible(command->bar);
     return true;
   }
   switch (id) {
     // From current results only: once reversed, the flows that were negative are out of date
     // until the next run, and a second pass would turn the same branches back.
     case ID_REVERSE_NEGATIVE_BRANCHES:
-      state.enabled = ctx_.doc.IsModifiedSinceSimulation() == 0;
+      state.enabled = view_.Doc().IsModifiedSinceSimulation() == 0;
       return true;
     case ID_CALCULATE_CONTAMINANTS:
-      state.enabled = !MainFrame().IsSorvaEnabled() && ctx_.doc.IsModifiedSinceSimulation() == 0;
+      state.enabled = !MainFrame().IsSorvaEnabled() && view_.Doc().IsModifiedSinceSimulation() == 0;
       return true;
     // The status pane that tells the results are out of date.
     case ID_INDICATOR_MODIFIED:
-      state.enabled = ctx_.doc.IsModifiedSinceSimulation() != 0;
+      state.enabled = view_.Doc().IsModifiedSinceSimulation() != 0;
       return true;
     default: return false;
   }
 }
 
 void SchematicDisplayOptions::SetCurrentParam(int parameter) {
-  if (parameter == ctx_.settings.currentParam) return;
-  ctx_.settings.currentParam = parameter;
-  ctx_.doc.SetMiscInt("CurrentParam", parameter, true);
-  ctx_.view.Repaint();
+  if (parameter == view_.Settings().currentParam) return;
+  view_.ChangeSettings().currentParam = parameter;
+  view_.Doc().SetMiscInt("CurrentParam", parameter, true);
+  view_.Repaint();
   ShowParameterStatus();
 }
 
 void SchematicDisplayOptions::SetColorMode(int mode, bool showValuesToo) {
-  const bool changed = mode != ctx_.settings.colorMode || showValuesToo != ctx_.marks.showValues;
-  if (mode != ctx_.settings.colorMode) {
-    ctx_.settings.colorMode = static_cast<std::uint8_t>(mode);
-    ctx_.doc.SetMiscInt("ColorMode", mode, true);
+  const bool changed =
+      mode != view_.Settings().colorMode || showValuesToo != view_.Marks().showValues;
+  if (mode != view_.Settings().colorMode) {
+    view_.ChangeSettings().colorMode = static_cast<std::uint8_t>(mode);
+    view_.Doc().SetMiscInt("ColorMode", mode, true);
   }
-  ctx_.marks.showValues = showValuesToo;
-  if (changed) ctx_.view.Repaint();
+  view_.SetShowValues(showValuesToo);
+  if (changed) view_.Repaint();
 }
 
 std::string SchematicDisplayOptions::ParameterStatus() const {
-  return ParameterStatusText(ctx_.settings.currentParam, ctx_.doc.GetUnits(), ctx_.marks.timeIndex);
+  return ParameterStatusText(view_.Settings().currentParam, view_.Doc().GetUnits(),
+                             view_.Marks().timeIndex);
 }
 
 void SchematicDisplayOptions::ShowParameterStatus() {
-  if (ctx_.window != nullptr) ctx_.window->SetParameterStatus(ParameterStatus());
+  if (view_.Window() != nullptr) view_.Window()->SetParameterStatus(ParameterStatus());
 }
 
 }  // namespace galv

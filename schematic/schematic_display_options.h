@@ -9,14 +9,38 @@
 #include <string>
 
 #include "networkviews/view_command_state.h"
+#include "schematic/schematic_settings.h"
+#include "schematic/schematic_view_marks.h"
 
 namespace galv {
 
-struct SchematicViewContext;
+class ISchematicWindow;
+class ModelDocument;
+
+// What the display options read of the view and may change in it.
+class ISchematicDisplayContext {
+ public:
+  // The document's face (the settings it stores, the model commands) and the window (null:
+  // none) with its bars and status text.
+  virtual ModelDocument& Doc() = 0;
+  virtual ISchematicWindow* Window() = 0;
+  // The display settings: read, and changed by the commands.
+  virtual const SchematicSettings& Settings() const = 0;
+  virtual SchematicSettings& ChangeSettings() = 0;
+  // Reads the marks (the fire results shown); whether the value texts show is the part's.
+  virtual const SchematicViewMarks& Marks() const = 0;
+  virtual void SetShowValues(bool show) = 0;
+  // The layout made again when next needed; the picture drawn again.
+  virtual void InvalidateLayout() = 0;
+  virtual void Repaint() = 0;
+
+ protected:
+  ~ISchematicDisplayContext() = default;
+};
 
 class SchematicDisplayOptions {
  public:
-  explicit SchematicDisplayOptions(const SchematicViewContext& context) : ctx_(context) {}
+  explicit SchematicDisplayOptions(ISchematicDisplayContext& view) : view_(view) {}
 
   // The display commands and Two Parameters; false for other ids.
   bool OnCommand(unsigned id);
@@ -41,7 +65,7 @@ class SchematicDisplayOptions {
   bool OnDualParameterCommand(unsigned id);
   bool OnUpdateDualParameterCommand(unsigned id, ViewCommandState& state) const;
 
-  const SchematicViewContext& ctx_;
+  ISchematicDisplayContext& view_;
 };
 
 }  // namespace galv

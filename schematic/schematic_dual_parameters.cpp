@@ -11,7 +11,7 @@
 #include "networkviews/branch_values.h"
 #include "schematic/colour_dialog_forms.h"
 #include "networkviews/view_dialog_data.h"
-#include "schematic/schematic_view_context.h"
+#include "schematic/schematic_window_host.h"
 
 namespace galv {
 
@@ -52,7 +52,7 @@ bool SchematicDisplayOptions::OnDualParameterCommand(unsigned id) {
 bool SchematicDisplayOptions::OnUpdateDualParameterCommand(unsigned id,
                                                            SchematicCommandState& state) const {
   if (!IsDualParameterCommand(id)) return false;
-  state.checked = ctx_.settings.currentParam == ParamDual;
+  state.checked = view_.Settings().currentParam == ParamDual;
   return true;
 }
 
@@ -60,19 +60,19 @@ bool SchematicDisplayOptions::EditDualParameters() {
   DualParametersDialogData dialog;
   dialog.names = ColorTableNames();
   for (const DualItem& item : kDualItems) {
-    dialog.*item.field = ctx_.settings.*item.setting;
-    ctx_.doc.GetMiscInt(item.name, dialog.*item.field, true);
+    dialog.*item.field = view_.Settings().*item.setting;
+    view_.Doc().GetMiscInt(item.name, dialog.*item.field, true);
   }
   if (DoModalDialog(IDD_DUAL_PARAMETERS, dialog) != IDOK) return false;
   // The dialog confirms only two different parameters of its list, each with a colour.
   if (!InParameterList(dialog.parameter1) || !InParameterList(dialog.parameter2)) return false;
   for (const DualItem& item : kDualItems) {
-    ctx_.settings.*item.setting = dialog.*item.field;
-    ctx_.doc.SetMiscInt(item.name, dialog.*item.field, true);
+    view_.ChangeSettings().*item.setting = dialog.*item.field;
+    view_.Doc().SetMiscInt(item.name, dialog.*item.field, true);
   }
-  ctx_.settings.dualParam1 = kDualParameterOfPosition[dialog.parameter1];
-  ctx_.settings.dualParam2 = kDualParameterOfPosition[dialog.parameter2];
-  ctx_.view.Repaint();
+  view_.ChangeSettings().dualParam1 = kDualParameterOfPosition[dialog.parameter1];
+  view_.ChangeSettings().dualParam2 = kDualParameterOfPosition[dialog.parameter2];
+  view_.Repaint();
   return true;
 }
 

@@ -10,54 +10,53 @@
 #include "document/group_area.h"
 #include "document/update_batch.h"
 #include "modeldb/contaminants_data_set.h"
-#include "schematic/schematic_view_context.h"
+#include "schematic/schematic_window_host.h"
 
 namespace galv {
 
 void SchematicGroupSelection::SetGroupMode(int mode) {
   const std::uint8_t clamped = ClampGroupMode(mode);
-  if (clamped == ctx_.settings.groupMode) return;
-  ctx_.settings.groupMode = clamped;
-  ctx_.doc.SetMiscInt(schematic_settings::kGroupMode, clamped, true);
-  ctx_.doc.UpdateAllViews(ctx_.sender, HINT_GROUP_MODE, nullptr);
-  ctx_.view.InvalidateLayout();
-  ctx_.view.Repaint();
+  if (clamped == view_.Settings().groupMode) return;
+  view_.ChangeSettings().groupMode = clamped;
+  view_.Doc().SetMiscInt(schematic_settings::kGroupMode, clamped, true);
+  view_.Doc().UpdateAllViews(view_.Sender(), HINT_GROUP_MODE, nullptr);
+  view_.InvalidateLayout();
+  view_.Repaint();
 }
 
 void SchematicGroupSelection::FillLevelCombo() {
   std::vector<std::string> entries;
   int active = -1;
-  if (ctx_.doc.Groups().FillGroupList(entries, active) > 0 && ctx_.window != nullptr)
-    ctx_.window->FillLevelList(entries, active);
+  if (view_.Doc().Groups().FillGroupList(entries, active) > 0 && view_.Window() != nullptr)
+    view_.Window()->FillLevelList(entries, active);
 }
 
 void SchematicGroupSelection::OnLevelChanged() {
-  if (ctx_.window == nullptr) return;
-  const int selection = ctx_.window->GetLevelSelection();
+  if (view_.Window() == nullptr) return;
+  const int selection = view_.Window()->GetLevelSelection();
   int changed = 0;
   {
-    CUpdateBatch batch(ctx_.doc, ctx_.sender);
-    changed = ctx_.doc.Groups().SetActiveGroup(selection);
+    CUpdateBatch batch(view_.Doc(), view_.Sender());
+    changed = view_.Doc().Groups().SetActiveGroup(selection);
   }
   if (changed == 0) return;
-  ctx_.modes.activeGroup = ctx_.doc.GetActiveGroupID();
-  ctx_.modes.activeGroupOff = ctx_.doc.Groups().IsDefaultGroupActive();
-  SelectBranchesOfGroup(ctx_.modes.activeGroup);
-  ctx_.view.InvalidateLayout();
-  ctx_.view.Repaint();
-  if (ctx_.settings.groupMode == GroupModeActive) {
-    ctx_.doc.UpdateAllViews(ctx_.sender, HINT_LEVEL_FILTER, nullptr);
-    ctx_.view.Repaint();
+  view_.SetActiveGroup(view_.Doc().GetActiveGroupID(), view_.Doc().Groups().IsDefaultGroupActive());
+  SelectBranchesOfGroup(view_.Modes().activeGroup);
+  view_.InvalidateLayout();
+  view_.Repaint();
+  if (view_.Settings().groupMode == GroupModeActive) {
+    view_.Doc().UpdateAllViews(view_.Sender(), HINT_LEVEL_FILTER, nullptr);
+    view_.Repaint();
   }
 }
 
 void SchematicGroupSelection::SelectBranchesOfGroup(std::int32_t group) {
-  ctx_.branches.ForEach(
+  view_.ChangeBranches().ForEach(
       [&](BranchRecord& record) { record.view.selected = record.data.m_nGroupID == group; });
 }
 
 void SchematicGroupSelection::MarkBranchesAtJunctions(int a, int b) {
-  ctx_.branches.ForEach([&](BranchRecord& record) {
+  view_.ChangeBranches().ForEach([&](BranchRecord& record) {
     const int from = record.data.m_nFrom, to = record.data.m_nTo;
     auto touches = [&](int j) { return j >= 1 && (from == j || to == j); };
     record.view.marked = a < 1 || b < 1 ? touches(a) || touches(b)
@@ -66,9 +65,9 @@ void SchematicGroupSelection::MarkBranchesAtJunctions(int a, int b) {
 }
 
 void SchematicGroupSelection::SelectContaminatedBranches() {
-  const double threshold = ctx_.doc.Contaminants().GetContaminantThreshold();
-  CContaminantsDataSet* gases = ctx_.doc.Tables().GetContaminantsDataSet();
-  ctx_.branches.ForEach([&](BranchRecord& record) {
+  const double threshold = view_.Doc().Contaminants().GetContaminantThreshold();
+  CContaminantsDataSet* gases = view_.Doc().Tables().GetContaminantsDataSet();
+  view_.ChangeBranches().ForEach([&](BranchRecord& record) {
     double concentration = 0.0;
     record.view.selected = gases != nullptr &&
                            gases->GetGasConcentration(record.data.m_nBranchID, concentration) &&

@@ -2,48 +2,49 @@
 #include "schematic/schematic_hit_tests.h"
 
 #include "schematic/letter_height.h"
-#include "schematic/schematic_view_context.h"
+#include "schematic/schematic_window_host.h"
 
 namespace galv {
 
 PickBox SchematicHitTests::GetPickBox(const DevicePoint& point) const {
-  const WorldTransform transform = ctx_.view.Transform();
+  const WorldTransform transform = view_.Transform();
   const WorldPoint world = transform.ToWorld(point.x, point.y);
   const double reach = transform.WorldLength(kPickPixels);
   return {world.x, world.y, reach, reach};
 }
 
 int SchematicHitTests::HitTestJunction(const DevicePoint& point) {
-  const NetworkIndex& index = ctx_.view.Layout();
-  return FindJunctionAt(ctx_.junctions, &index, ctx_.view.GetLayoutContext(), GetPickBox(point),
-                        ctx_.settings.groupMode);
+  const NetworkIndex& index = view_.Layout();
+  return FindJunctionAt(view_.Junctions(), &index, view_.GetLayoutContext(), GetPickBox(point),
+                        view_.Settings().groupMode);
 }
 
 int SchematicHitTests::HitTestBranch(const DevicePoint& point) {
-  const NetworkIndex& index = ctx_.view.Layout();
-  return FindBranchAt(ctx_.branches, ctx_.junctions, &index, ctx_.view.GetLayoutContext(),
-                      GetPickBox(point), ctx_.settings.groupMode);
+  const NetworkIndex& index = view_.Layout();
+  return FindBranchAt(view_.Branches(), view_.Junctions(), &index, view_.GetLayoutContext(),
+                      GetPickBox(point), view_.Settings().groupMode);
 }
 
 std::vector<int> SchematicHitTests::HitTestAllBranches(const DevicePoint& point) {
-  ctx_.view.Layout();
-  return FindBranchesAt(ctx_.branches, ctx_.junctions, ctx_.view.GetLayoutContext(),
-                        GetPickBox(point), ctx_.geometry.AxisView(), ctx_.settings.groupMode);
+  view_.Layout();
+  return FindBranchesAt(view_.Branches(), view_.Junctions(), view_.GetLayoutContext(),
+                        GetPickBox(point), view_.Geometry().AxisView(), view_.Settings().groupMode);
 }
 
 int SchematicHitTests::HitTestLabel(const DevicePoint& point, ITextMeasure& measure,
                                     int pixelsPerInch) {
   LabelHitContext context;
-  context.axisView = ctx_.geometry.AxisView();
-  context.groupMode = ctx_.settings.groupMode;
-  context.activeGroup = ctx_.modes.activeGroup;
-  context.displayLabels = ctx_.settings.displayLabels != 0;
-  context.zoomBonus = LetterZoomBonus(ctx_.geometry.ExtentX(false),
-                                      ctx_.geometry.RightBound(false) - ctx_.geometry.LeftBound());
+  context.axisView = view_.Geometry().AxisView();
+  context.groupMode = view_.Settings().groupMode;
+  context.activeGroup = view_.Modes().activeGroup;
+  context.displayLabels = view_.Settings().displayLabels != 0;
+  context.zoomBonus =
+      LetterZoomBonus(view_.Geometry().ExtentX(false),
+                      view_.Geometry().RightBound(false) - view_.Geometry().LeftBound());
   context.pixelsPerInch = pixelsPerInch;
-  const WorldTransform transform = ctx_.view.Transform();
+  const WorldTransform transform = view_.Transform();
   const WorldPoint world = transform.ToWorld(point.x, point.y);
-  return HitTestLabelText(ctx_.labels, context, transform, measure, world.x, world.y);
+  return HitTestLabelText(view_.ChangeLabels(), context, transform, measure, world.x, world.y);
 }
 
 }  // namespace galv

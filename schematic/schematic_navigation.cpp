@@ -9,21 +9,21 @@
 #include "platform/text/number_text.h"
 #include "schematic/model_extents.h"
 #include "schematic/schematic_strings.h"
-#include "schematic/schematic_view_context.h"
+#include "schematic/schematic_window_host.h"
 
 namespace galv {
 
 void SchematicNavigation::UpdateScrollBars() {
-  if (ctx_.window == nullptr) return;
-  const SchematicGeometry::ScrollBars thumbs = ctx_.geometry.Thumbs();
-  ctx_.window->SetScrollThumbs(thumbs.horizontal, thumbs.vertical);
+  if (view_.Window() == nullptr) return;
+  const SchematicGeometry::ScrollBars thumbs = view_.Geometry().Thumbs();
+  view_.Window()->SetScrollThumbs(thumbs.horizontal, thumbs.vertical);
 }
 
 void SchematicNavigation::OnScroll(bool vertical, SchematicGeometry::ScrollRequest request,
                                    int thumb) {
-  if (!ctx_.geometry.Scroll(vertical, request, thumb)) return;
+  if (!view_.ChangeGeometry().Scroll(vertical, request, thumb)) return;
   UpdateScrollBars();
-  ctx_.view.Scrolled();
+  view_.Scrolled();
 }
 
 void SchematicNavigation::OnMouseWheel(int rotation, const ModifierKeys& keys) {
@@ -40,18 +40,18 @@ void SchematicNavigation::OnMouseWheel(int rotation, const ModifierKeys& keys) {
 }
 
 void SchematicNavigation::AfterZoom() {
-  ctx_.geometry.FitViewport(ctx_.modes.clientWidth, ctx_.modes.clientHeight);
+  view_.ChangeGeometry().FitViewport(view_.Modes().clientWidth, view_.Modes().clientHeight);
   UpdateScrollBars();
-  ctx_.view.Redraw();
+  view_.Redraw();
 }
 
 void SchematicNavigation::OnZoomIn() {
-  if (ctx_.geometry.ZoomIn(Host().GetModifierKeys().shift)) AfterZoom();
+  if (view_.ChangeGeometry().ZoomIn(Host().GetModifierKeys().shift)) AfterZoom();
 }
 
 void SchematicNavigation::OnZoomOut() {
-  if (!ctx_.geometry.ZoomOut(Host().GetModifierKeys().shift)) return;
-  if (!ctx_.geometry.Mode3d()) ThinGridlines();
+  if (!view_.ChangeGeometry().ZoomOut(Host().GetModifierKeys().shift)) return;
+  if (!view_.Geometry().Mode3d()) ThinGridlines();
   AfterZoom();
 }
 
@@ -60,81 +60,81 @@ void SchematicNavigation::FitToNetwork(SchematicGeometry& geometry) const {
   if (geometry.CurrentSlot() == ViewSlot::Projection) {
     geometry.FitCurrentSlot(ProjectedNetworkExtents());
   } else {
-    const ModelExtents shown = ComputeModelExtents(ctx_.branches, ctx_.junctions,
-                                                   ctx_.settings.groupMode, ctx_.modes.activeGroup);
+    const ModelExtents shown = ComputeModelExtents(
+        view_.Branches(), view_.Junctions(), view_.Settings().groupMode, view_.Modes().activeGroup);
     geometry.FitViewToModel(shown.minimum, shown.maximum);
   }
 }
 
 void SchematicNavigation::OnZoomReset() {
-  FitToNetwork(ctx_.geometry);
-  if (ctx_.geometry.CurrentSlot() != ViewSlot::Projection) ThinGridlines();
+  FitToNetwork(view_.ChangeGeometry());
+  if (view_.Geometry().CurrentSlot() != ViewSlot::Projection) ThinGridlines();
   AfterZoom();
 }
 
 void SchematicNavigation::OnZoomPrevious() {
-  if (ctx_.geometry.ZoomPrevious()) AfterZoom();
+  if (view_.ChangeGeometry().ZoomPrevious()) AfterZoom();
 }
 
 bool SchematicNavigation::ZoomToRect(std::int64_t x1, std::int64_t y1, std::int64_t x2,
                                      std::int64_t y2) {
-  if (!ctx_.geometry.ZoomToRect(x1, y1, x2, y2)) return false;
+  if (!view_.ChangeGeometry().ZoomToRect(x1, y1, x2, y2)) return false;
   AfterZoom();
   return true;
 }
 
 void SchematicNavigation::SetAxisView(int axisView) {
   bool changed = false;
-  if (axisView != ctx_.geometry.AxisView()) {
-    ctx_.geometry.SetAxisView(axisView);
-    ctx_.doc.SetMiscInt(schematic_settings::kAxisView, axisView, true);
+  if (axisView != view_.Geometry().AxisView()) {
+    view_.ChangeGeometry().SetAxisView(axisView);
+    view_.Doc().SetMiscInt(schematic_settings::kAxisView, axisView, true);
     changed = true;
   }
-  if (ctx_.geometry.Mode3d()) {
-    ctx_.geometry.SetMode3d(false);
-    ctx_.doc.SetMiscInt(schematic_settings::kMode3d, 0, true);
-    if (ctx_.modes.editMode == EditModeRotate) ctx_.modes.editMode = EditModeSelect;
+  if (view_.Geometry().Mode3d()) {
+    view_.ChangeGeometry().SetMode3d(false);
+    view_.Doc().SetMiscInt(schematic_settings::kMode3d, 0, true);
+    if (view_.Modes().editMode == EditModeRotate) view_.SetEditMode(EditModeSelect);
     changed = true;
   }
   if (!changed) return;
-  ctx_.view.InvalidateLayout();
+  view_.InvalidateLayout();
   AfterZoom();
 }
 
 void SchematicNavigation::OnToggle3dMode() {
-  if (ctx_.geometry.Mode3d()) return;
-  ctx_.geometry.SetMode3d(true);
-  ctx_.doc.SetMiscInt(schematic_settings::kMode3d, 1, true);
-  if (ctx_.modes.editMode != EditModeZoomWindow) ctx_.modes.editMode = EditModeRotate;
-  ctx_.view.InvalidateLayout();
+  if (view_.Geometry().Mode3d()) return;
+  view_.ChangeGeometry().SetMode3d(true);
+  view_.Doc().SetMiscInt(schematic_settings::kMode3d, 1, true);
+  if (view_.Modes().editMode != EditModeZoomWindow) view_.SetEditMode(EditModeRotate);
+  view_.InvalidateLayout();
   AfterZoom();
 }
 
 void SchematicNavigation::RotateProjection(int step) {
-  galv::RotateProjection(ctx_.angles, step);
-  ctx_.doc.SetMiscString(schematic_settings::kAngleX, FormatFixed(ctx_.angles.angleX, 6), true);
-  ctx_.doc.SetMiscString(schematic_settings::kAngleY, FormatFixed(ctx_.angles.angleY, 6), true);
-  ctx_.view.InvalidateLayout();
-  ctx_.view.Repaint();
+  galv::RotateProjection(view_.ChangeAngles(), step);
+  view_.Doc().SetMiscString(schematic_settings::kAngleX, FormatFixed(view_.Angles().angleX, 6),
+                            true);
+  view_.Doc().SetMiscString(schematic_settings::kAngleY, FormatFixed(view_.Angles().angleY, 6),
+                            true);
+  view_.InvalidateLayout();
+  view_.Repaint();
 }
 
 void SchematicNavigation::ThinGridlines() {
-  const LogicalPoint extent = ctx_.geometry.Current().extent;
+  const LogicalPoint extent = view_.Geometry().Current().extent;
   struct Grid {
     int* shown;
     int* spacing;
     const char* showItem;
     const char* spacingItem;
   };
-  Grid x{&ctx_.settings.showXGridlines, &ctx_.settings.xGridSpacing, "ShowXGridlines",
-         "XGridSpacing"};
-  Grid y{&ctx_.settings.showYGridlines, &ctx_.settings.yGridSpacing, "ShowYGridlines",
-         "YGridSpacing"};
-  Grid z{&ctx_.settings.showZGridlines, &ctx_.settings.zGridSpacing, "ShowZGridlines",
-         "ZGridSpacing"};
+  SchematicSettings& settings = view_.ChangeSettings();
+  Grid x{&settings.showXGridlines, &settings.xGridSpacing, "ShowXGridlines", "XGridSpacing"};
+  Grid y{&settings.showYGridlines, &settings.yGridSpacing, "ShowYGridlines", "YGridSpacing"};
+  Grid z{&settings.showZGridlines, &settings.zGridSpacing, "ShowZGridlines", "ZGridSpacing"};
   // The grid of the world axis across the drawing, then of the axis up it.
-  const bool cross = ctx_.geometry.AxisView() == AxisCross;
-  const bool plan = ctx_.geometry.AxisView() != AxisLong && !cross;
+  const bool cross = view_.Geometry().AxisView() == AxisCross;
+  const bool plan = view_.Geometry().AxisView() != AxisLong && !cross;
   const Grid& across = cross ? y : x;
   const Grid& up = plan ? y : z;
   auto thin = [&](const Grid& grid, std::int64_t against, unsigned question) {
@@ -143,10 +143,10 @@ void SchematicNavigation::ThinGridlines() {
     if (static_cast<double>(*grid.spacing) / against >= 0.05) return;
     if (Host().MessageBox(LoadResString(question), MB_YESNO | MB_ICONQUESTION, question) == IDYES) {
       while (static_cast<double>(*grid.spacing) / against < 0.05) *grid.spacing *= 2;
-      ctx_.doc.SetMiscInt(grid.spacingItem, *grid.spacing, true);
+      view_.Doc().SetMiscInt(grid.spacingItem, *grid.spacing, true);
     } else {
       *grid.shown = 0;
-      ctx_.doc.SetMiscInt(grid.showItem, 0, true);
+      view_.Doc().SetMiscInt(grid.showItem, 0, true);
     }
   };
   thin(across, extent.y, IDS_THIN_ACROSS_GRID);
@@ -154,9 +154,9 @@ void SchematicNavigation::ThinGridlines() {
 }
 
 std::string SchematicNavigation::CoordinatesText(const DevicePoint& point) const {
-  const WorldPoint world = ctx_.view.Transform().ToWorld(point.x, point.y);
+  const WorldPoint world = view_.Transform().ToWorld(point.x, point.y);
   const int a = static_cast<int>(world.x), b = static_cast<int>(world.y);
-  switch (ctx_.geometry.AxisView()) {
+  switch (view_.Geometry().AxisView()) {
     case AxisLong: return StringPrintf("x = %d, z = %d", a, b);
     case AxisCross: return StringPrintf("y = %d, z = %d", a, b);
     default: return StringPrintf("x = %d, y = %d", a, b);
@@ -168,16 +168,17 @@ void SchematicNavigation::ShowCoordinates(const DevicePoint& point) {
 }
 
 Matrix4 SchematicNavigation::CurrentProjection() const {
-  const bool live = ctx_.geometry.Mode3d() && ctx_.marks.rotateActive;
-  return BuildProjection(ctx_.geometry.Network(), live ? ctx_.angles.liveX : ctx_.angles.angleX,
-                         live ? ctx_.angles.liveY : ctx_.angles.angleY);
+  const bool live = view_.Geometry().Mode3d() && view_.Marks().rotateActive;
+  return BuildProjection(view_.Geometry().Network(),
+                         live ? view_.Angles().liveX : view_.Angles().angleX,
+                         live ? view_.Angles().liveY : view_.Angles().angleY);
 }
 
 ProjectedExtents SchematicNavigation::ProjectedNetworkExtents() const {
   const Matrix4 m = CurrentProjection();
   std::int64_t minX = std::numeric_limits<std::int64_t>::max(), minY = minX;
   std::int64_t maxX = std::numeric_limits<std::int64_t>::min(), maxY = maxX;
-  for (const auto& [number, junction] : ctx_.junctions) {
+  for (const auto& [number, junction] : view_.Junctions()) {
     const std::optional<ProjectedPoint> p = ProjectJunction(junction.data, m);
     if (!p) continue;
     minX = std::min(minX, p->x);

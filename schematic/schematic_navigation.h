@@ -9,17 +9,58 @@
 #include <string>
 
 #include "platform/host/host.h"
+#include "networkviews/network_records.h"
 #include "schematic/projection.h"
 #include "schematic/schematic_canvas.h"
+#include "schematic/schematic_settings.h"
+#include "schematic/schematic_view_marks.h"
 #include "schematic/view_geometry.h"
+#include "schematic/world_transform.h"
 
 namespace galv {
 
-struct SchematicViewContext;
+class ModelDocument;
+class ISchematicWindow;
+
+// What the navigation reads of the view and may change in it.
+class ISchematicNavigationContext {
+ public:
+  // The document's face (the settings it stores) and the window (null: none) with its scroll
+  // bars and status text.
+  virtual ModelDocument& Doc() = 0;
+  virtual ISchematicWindow* Window() = 0;
+  // Reads the records shown, the marks (a rotation under way) and the modes (the client area,
+  // the active group, the edit mode).
+  virtual const BranchRecordMap& Branches() const = 0;
+  virtual const JunctionRecordMap& Junctions() const = 0;
+  virtual const SchematicViewMarks& Marks() const = 0;
+  virtual const SchematicViewModes& Modes() const = 0;
+  // The geometry of the slots, the projection's angles and the gridlines' settings: read, and
+  // changed by the commands that move the window.
+  virtual const SchematicGeometry& Geometry() const = 0;
+  virtual SchematicGeometry& ChangeGeometry() = 0;
+  virtual const ProjectionAngles& Angles() const = 0;
+  virtual ProjectionAngles& ChangeAngles() = 0;
+  virtual const SchematicSettings& Settings() const = 0;
+  virtual SchematicSettings& ChangeSettings() = 0;
+  // The edit mode set (3-D mode's rotation, or select on leaving it).
+  virtual void SetEditMode(int mode) = 0;
+  // The mapping of the current slot onto the client area.
+  virtual WorldTransform Transform() const = 0;
+  // The layout made again when next needed; the picture drawn again (with its values
+  // formatted again, as it is, or moved at the same scale).
+  virtual void InvalidateLayout() = 0;
+  virtual void Repaint() = 0;
+  virtual void Redraw() = 0;
+  virtual void Scrolled() = 0;
+
+ protected:
+  ~ISchematicNavigationContext() = default;
+};
 
 class SchematicNavigation {
  public:
-  explicit SchematicNavigation(const SchematicViewContext& context) : ctx_(context) {}
+  explicit SchematicNavigation(ISchematicNavigationContext& view) : view_(view) {}
 
   // The window's scroll bars set to the current slot's window.
   void UpdateScrollBars();
@@ -52,7 +93,7 @@ class SchematicNavigation {
   void AfterZoom();
 
  private:
-  const SchematicViewContext& ctx_;
+  ISchematicNavigationContext& view_;
 };
 
 }  // namespace galv

@@ -8,7 +8,7 @@
 #include "document/undo_element.h"
 #include "document/update_batch.h"
 #include "schematic/model_extents.h"
-#include "schematic/schematic_view_context.h"
+#include "schematic/schematic_window_host.h"
 #include "schematic/schematic_group_selection.h"
 #include "networkviews/view_records.h"
 
@@ -27,7 +27,7 @@ bool SchematicRecordUpdates::ApplyBatch(const CKTRMultiAction& batch) {
   reloadBranches_ = reloadJunctions_ = reloadGroups_ = reloadLabels_ = reloadFans_ = false;
   bool repaint = false;
   for (int i = 0; i < batch.GetSize(); ++i) repaint = ApplyChange(*batch.GetAt(i)) || repaint;
-  if (repaint) ctx_.modes.valuesCurrent = false;
+  if (repaint) view_.InvalidateValues();
   // The whole maps asked for, each once, after every record.
   if (reloadBranches_) ReloadBranchMap();
   if (reloadJunctions_) {
@@ -39,7 +39,7 @@ bool SchematicRecordUpdates::ApplyBatch(const CKTRMultiAction& batch) {
   if (reloadFans_) ReloadFans();
   const bool mapsRead = reloadBranches_ || reloadJunctions_;
   reloadBranches_ = reloadJunctions_ = reloadGroups_ = reloadLabels_ = reloadFans_ = false;
-  if (repaint) ctx_.view.Repaint();
+  if (repaint) view_.Repaint();
   return mapsRead;
 }
 
@@ -49,14 +49,14 @@ bool SchematicRecordUpdates::ApplyChange(const CKTRAction& change) {
     case CHANGE_UNITS: reloadBranches_ = reloadJunctions_ = reloadGroups_ = true; return true;
     case CHANGE_RESULTS:
     case CHANGE_CONTAMINANT_RESULTS:
-      ctx_.modes.valuesCurrent = false;
+      view_.InvalidateValues();
       reloadBranches_ = reloadJunctions_ = true;
       return true;
     case CHANGE_MODEL_INFO:
       reloadBranches_ = true;
-      if (ctx_.window != nullptr) ctx_.window->Invalidate();
+      if (view_.Window() != nullptr) view_.Window()->Invalidate();
       return true;
-    case CHANGE_BRANCH_CODES: return ctx_.settings.colorMode == 2;
+    case CHANGE_BRANCH_CODES: return view_.Settings().colorMode == 2;
     case CHANGE_BRANCH_ENDS:
       ReloadBranchRecord(id1);
       reloadBranches_ = reloadJunctions_ = true;
@@ -64,7 +64,7 @@ bool SchematicRecordUpdates::ApplyChange(const CKTRAction& change) {
     case CHANGE_BRANCH_ADDED: AddBranchRecord(id1); return true;
     case CHANGE_BRANCH_DELETED:
       RemoveBranchRecord(id1);
-      if (ctx_.marks.currentBranch == id1) ctx_.marks.currentBranch = -1;
+      view_.BranchDeleted(id1);
       if (MainFrame().IsSorvaEnabled()) reloadGroups_ = true;
       return true;
     case CHANGE_BRANCH_DATA: ReloadBranchRecord(id1); return true;
@@ -75,7 +75,7 @@ bool SchematicRecordUpdates::ApplyChange(const CKTRAction& change) {
       return true;
     case CHANGE_JUNCTION_DELETED:
       RemoveJunctionRecord(id1);
-      if (ctx_.marks.currentJunction == id1) ctx_.marks.currentJunction = -1;
+      view_.JunctionDeleted(id1);
       UpdateModelExtents();
       return true;
     case CHANGE_JUNCTION_RENUMBERED: RenumberJunctionRecord(id1, id2); return true;
@@ -92,9 +92,9 @@ bool SchematicRecordUpdates::ApplyChange(const CKTRAction& change) {
       [[fallthrough]];
     case CHANGE_GROUPS:
       ReloadGroupMap();
-      ctx_.modes.activeGroupOff = ctx_.doc.Groups().IsDefaultGroupActive();
-      ctx_.modes.activeGroup = ctx_.doc.GetActiveGroupID();
-      ctx_.groupSelection.FillLevelCombo();
+      view_.SetActiveGroup(view_.Doc().GetActiveGroupID(),
+                           view_.Doc().Groups().IsDefaultGroupActive());
+      view_.GroupSelection().FillLevelCombo();
       return true;
     case CHANGE_FAN_DATA:
     case CHANGE_FAN_DELETED:
@@ -118,63 +118,67 @@ bool SchematicRecordUpdates::ApplyChange(const CKTRAction& change) {
 // ---- record operations ----------------------------------------------------------------------
 
 void SchematicRecordUpdates::AddBranchRecord(int branchId) {
-  if (view_records::AddBranch(ctx_.doc, ctx_.branches, branchId)) ctx_.view.InvalidateLayout();
+  if (view_records::AddBranch(view_.Doc(), view_.ChangeBranches(), branchId))
+    view_.InvalidateLayout();
 }
 
 bool SchematicRecordUpdates::ReloadBranchRecord(int branchId) {
-  if (!ctx_.branches.Contains(branchId)) return false;
-  view_records::ReloadBranch(ctx_.doc, ctx_.branches, branchId);
-  ctx_.view.InvalidateLayout();
+  if (!view_.Branches().Contains(branchId)) return false;
+  view_records::ReloadBranch(view_.Doc(), view_.ChangeBranches(), branchId);
+  view_.InvalidateLayout();
   return true;
 }
 
 void SchematicRecordUpdates::RemoveBranchRecord(int branchId) {
-  if (view_records::RemoveBranch(ctx_.branches, branchId)) ctx_.view.InvalidateLayout();
+  if (view_records::RemoveBranch(view_.ChangeBranches(), branchId)) view_.InvalidateLayout();
 }
 
 void SchematicRecordUpdates::AddJunctionRecord(int number) {
-  if (view_records::AddJunction(ctx_.doc, ctx_.junctions, number)) ctx_.view.InvalidateLayout();
+  if (view_records::AddJunction(view_.Doc(), view_.ChangeJunctions(), number))
+    view_.InvalidateLayout();
 }
 
 void SchematicRecordUpdates::ReloadJunctionRecord(int number) {
-  if (view_records::ReloadJunction(ctx_.doc, ctx_.junctions, number)) ctx_.view.InvalidateLayout();
+  if (view_records::ReloadJunction(view_.Doc(), view_.ChangeJunctions(), number))
+    view_.InvalidateLayout();
 }
 
 void SchematicRecordUpdates::RemoveJunctionRecord(int number) {
-  if (view_records::RemoveJunction(ctx_.junctions, number)) ctx_.view.InvalidateLayout();
+  if (view_records::RemoveJunction(view_.ChangeJunctions(), number)) view_.InvalidateLayout();
 }
 
 void SchematicRecordUpdates::RenumberJunctionRecord(int oldNumber, int newNumber) {
-  if (view_records::RenumberJunction(ctx_.doc, ctx_.junctions, ctx_.branches, oldNumber, newNumber))
-    ctx_.view.InvalidateLayout();
+  if (view_records::RenumberJunction(view_.Doc(), view_.ChangeJunctions(), view_.ChangeBranches(),
+                                     oldNumber, newNumber))
+    view_.InvalidateLayout();
 }
 
 void SchematicRecordUpdates::UpdateModelExtents() {
-  ctx_.geometry.SetNetwork(NetworkExtentsOf(
-      ComputeModelExtents(ctx_.branches, ctx_.junctions, GroupModeAll, ctx_.modes.activeGroup)));
-  ctx_.view.InvalidateLayout();
+  view_.ChangeGeometry().SetNetwork(NetworkExtentsOf(ComputeModelExtents(
+      view_.Branches(), view_.Junctions(), GroupModeAll, view_.Modes().activeGroup)));
+  view_.InvalidateLayout();
 }
 
 void SchematicRecordUpdates::ReloadBranchMap() {
-  view_records::ReloadBranches(ctx_.doc, ctx_.branches);
-  ctx_.view.InvalidateLayout();
+  view_records::ReloadBranches(view_.Doc(), view_.ChangeBranches());
+  view_.InvalidateLayout();
 }
 
 void SchematicRecordUpdates::ReloadJunctionMap() {
-  view_records::ReloadJunctions(ctx_.doc, ctx_.junctions);
-  ctx_.view.InvalidateLayout();
+  view_records::ReloadJunctions(view_.Doc(), view_.ChangeJunctions());
+  view_.InvalidateLayout();
 }
 
 void SchematicRecordUpdates::ReloadGroupMap() {
-  view_records::ReloadGroups(ctx_.doc, ctx_.groups);
-  ctx_.view.InvalidateLayout();
+  view_records::ReloadGroups(view_.Doc(), view_.ChangeGroups());
+  view_.InvalidateLayout();
 }
 
-void SchematicRecordUpdates::ReloadLabels() { ctx_.labels.Load(ctx_.doc); }
+void SchematicRecordUpdates::ReloadLabels() { view_.ChangeLabels().Load(view_.Doc()); }
 
 void SchematicRecordUpdates::ReloadFans() {
-  ctx_.fans = LoadSchematicFans(ctx_.doc);
-  ctx_.modes.valuesCurrent = false;
+  view_.SetFans(LoadSchematicFans(view_.Doc()));
+  view_.InvalidateValues();
 }
 
 }  // namespace galv

@@ -5,15 +5,63 @@
 // change is the document's, inside the batch that made it.
 //
 // Cases: tests/schematic/schematic_view_updates_test.cpp.
+#include <cstdint>
+#include <vector>
+
+#include "networkviews/network_records.h"
+#include "schematic/schematic_fans.h"
+#include "schematic/schematic_labels.h"
+#include "schematic/schematic_settings.h"
+#include "schematic/schematic_view_marks.h"
+#include "schematic/view_geometry.h"
+
 namespace galv {
 
 class CKTRAction;
 class CKTRMultiAction;
-struct SchematicViewContext;
+class ISchematicWindow;
+class ModelDocument;
+class SchematicGroupSelection;
+
+// What the record updates read of the view and may change in it.
+class ISchematicRecordContext {
+ public:
+  // The document's face the records come from, and the window (null: none).
+  virtual ModelDocument& Doc() = 0;
+  virtual ISchematicWindow* Window() = 0;
+  // Reads the settings (the colour mode) and the modes (the active group).
+  virtual const SchematicSettings& Settings() const = 0;
+  virtual const SchematicViewModes& Modes() const = 0;
+  // The records the part keeps in step with the model: read, and refilled or changed.
+  virtual const BranchRecordMap& Branches() const = 0;
+  virtual const JunctionRecordMap& Junctions() const = 0;
+  virtual BranchRecordMap& ChangeBranches() = 0;
+  virtual JunctionRecordMap& ChangeJunctions() = 0;
+  virtual GroupStatusMap& ChangeGroups() = 0;
+  virtual SchematicLabels& ChangeLabels() = 0;
+  virtual void SetFans(std::vector<SchematicFan> fans) = 0;
+  // The geometry, which takes the network's extents.
+  virtual SchematicGeometry& ChangeGeometry() = 0;
+  // The active group (and whether it is off) taken from the model.
+  virtual void SetActiveGroup(std::int32_t group, bool off) = 0;
+  // A deleted branch or junction is no longer the current one.
+  virtual void BranchDeleted(int branchId) = 0;
+  virtual void JunctionDeleted(int number) = 0;
+  // The value texts are to be formatted again before the next paint.
+  virtual void InvalidateValues() = 0;
+  // The level bar filled again after the groups changed.
+  virtual SchematicGroupSelection& GroupSelection() = 0;
+  // The layout made again when next needed; the picture drawn again.
+  virtual void InvalidateLayout() = 0;
+  virtual void Repaint() = 0;
+
+ protected:
+  ~ISchematicRecordContext() = default;
+};
 
 class SchematicRecordUpdates {
  public:
-  explicit SchematicRecordUpdates(const SchematicViewContext& context) : ctx_(context) {}
+  explicit SchematicRecordUpdates(ISchematicRecordContext& view) : view_(view) {}
 
   // Each refills its records from the document.
   void ReloadBranchMap();
@@ -40,7 +88,7 @@ class SchematicRecordUpdates {
   void RenumberJunctionRecord(int oldNumber, int newNumber);
 
  private:
-  const SchematicViewContext& ctx_;
+  ISchematicRecordContext& view_;
   // The whole maps a batch asks for, read once after its last record.
   bool reloadBranches_ = false;
   bool reloadJunctions_ = false;

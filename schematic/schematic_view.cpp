@@ -34,6 +34,19 @@ void CSchematicView::Repaint() {
   Redraw();
 }
 
+void CSchematicView::SetActiveGroup(std::int32_t group, bool off) {
+  modes_.activeGroup = group;
+  modes_.activeGroupOff = off;
+}
+
+void CSchematicView::BranchDeleted(int branchId) {
+  if (currentBranch == branchId) currentBranch = -1;
+}
+
+void CSchematicView::JunctionDeleted(int number) {
+  if (currentJunction == number) currentJunction = -1;
+}
+
 void CSchematicView::Redraw() {
   ++repaints_;
   if (window_ != nullptr) window_->Invalidate();

@@ -33,6 +33,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "document/model_view_base.h"
@@ -75,7 +76,13 @@ LogFont DefaultScreenFont();
 
 class CSchematicView : public CModelViewBase,
                        public SchematicViewMarks,
-                       private ISchematicViewActions {
+                       private ISchematicViewActions,
+                       private ISchematicNavigationContext,
+                       private ISchematicHitTestContext,
+                       private ISchematicRecordContext,
+                       private ISchematicGroupContext,
+                       private ISchematicDisplayContext,
+                       private ISchematicDialogsContext {
  public:
   // Attaches the view to the model document.
   explicit CSchematicView(ModelDocument& doc);
@@ -88,10 +95,10 @@ class CSchematicView : public CModelViewBase,
   // ==== The parts the view delegates to ======================================================
   // Each works on the view's records, settings and window through the context the view hands
   // it (schematic_view_context.h).
-  SchematicNavigation& Navigation() { return navigation_; }
+  SchematicNavigation& Navigation() override { return navigation_; }
   SchematicHitTests& HitTests() { return hitTests_; }
   SchematicRecordUpdates& Records() { return records_; }
-  SchematicGroupSelection& GroupSelection() { return groupSelection_; }
+  SchematicGroupSelection& GroupSelection() override { return groupSelection_; }
   SchematicDisplayOptions& Display() { return display_; }
   galv::FireBrowsing& FireBrowsing() { return fireBrowsing_; }
   SchematicPrinting& Printing() { return printing_; }
@@ -162,15 +169,19 @@ class CSchematicView : public CModelViewBase,
   void Scrolled() override;
 
   // ==== State ================================================================================
-  const SchematicSettings& Settings() const { return settings_; }
+  const SchematicSettings& Settings() const override { return settings_; }
   SchematicSettings& Settings() { return settings_; }
   SchematicGeometry& Geometry() { return geometry_; }
-  const SchematicGeometry& Geometry() const { return geometry_; }
+  const SchematicGeometry& Geometry() const override { return geometry_; }
   BranchRecordMap& Branches() { return branches_; }
+  const BranchRecordMap& Branches() const override { return branches_; }
   JunctionRecordMap& Junctions() { return junctions_; }
+  const JunctionRecordMap& Junctions() const override { return junctions_; }
   GroupStatusMap& Groups() { return groups_; }
+  const GroupStatusMap& Groups() const { return groups_; }
   SchematicLabels& Labels() { return labels_; }
-  const ProjectionAngles& Angles() const { return angles_; }
+  const SchematicLabels& Labels() const { return labels_; }
+  const ProjectionAngles& Angles() const override { return angles_; }
   std::int32_t ActiveGroupID() const { return modes_.activeGroup; }
   bool IsActiveGroupOff() const { return modes_.activeGroupOff; }
   int EditMode() const { return modes_.editMode; }
@@ -190,6 +201,27 @@ class CSchematicView : public CModelViewBase,
   // Clears the values-current flag and asks the window for a repaint.
   void Repaint() override;
   void ShowCaption();
+
+  // What the parts read of the view and may change in it (their contexts).
+  ModelDocument& Doc() override { return doc_; }
+  ISchematicWindow* Window() override { return window_; }
+  CViewBase* Sender() override { return this; }
+  const SchematicViewMarks& Marks() const override { return *this; }
+  const SchematicViewModes& Modes() const override { return modes_; }
+  SchematicSettings& ChangeSettings() override { return settings_; }
+  SchematicGeometry& ChangeGeometry() override { return geometry_; }
+  ProjectionAngles& ChangeAngles() override { return angles_; }
+  BranchRecordMap& ChangeBranches() override { return branches_; }
+  JunctionRecordMap& ChangeJunctions() override { return junctions_; }
+  GroupStatusMap& ChangeGroups() override { return groups_; }
+  SchematicLabels& ChangeLabels() override { return labels_; }
+  void SetFans(std::vector<SchematicFan> fans) override { fans_ = std::move(fans); }
+  void SetEditMode(int mode) override { modes_.editMode = mode; }
+  void SetActiveGroup(std::int32_t group, bool off) override;
+  void SetShowValues(bool show) override { showValues = show; }
+  void BranchDeleted(int branchId) override;
+  void JunctionDeleted(int number) override;
+  void InvalidateValues() override { modes_.valuesCurrent = false; }
 
   // The geometry writes what changed to the model's settings.
   class SettingsStore : public IGeometryStore {
@@ -231,12 +263,12 @@ class CSchematicView : public CModelViewBase,
                                 labels_,   fans_,    *this,           modes_,     navigation_,
                                 hitTests_, records_, groupSelection_, display_};
 
-  SchematicNavigation navigation_{context_};
-  SchematicHitTests hitTests_{context_};
-  SchematicRecordUpdates records_{context_};
-  SchematicGroupSelection groupSelection_{context_};
-  SchematicDisplayOptions display_{context_};
-  SchematicDisplayDialogs displayDialogs_{context_};
+  SchematicNavigation navigation_{*this};
+  SchematicHitTests hitTests_{*this};
+  SchematicRecordUpdates records_{*this};
+  SchematicGroupSelection groupSelection_{*this};
+  SchematicDisplayOptions display_{*this};
+  SchematicDisplayDialogs displayDialogs_{*this};
   SchematicFireBrowsing fireView_{context_};
   galv::FireBrowsing fireBrowsing_{fireView_, *this};
   SchematicPrinting printing_{context_};
