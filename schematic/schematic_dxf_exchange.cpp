@@ -15,7 +15,7 @@
 #include "platform/host/host.h"
 #include "schematic/dxf_select_dialog_data.h"
 #include "schematic/schematic_strings.h"
-#include "schematic/schematic_view_context.h"
+#include "schematic/schematic_window_host.h"
 #include "schematic/schematic_record_updates.h"
 
 namespace galv {
@@ -31,26 +31,26 @@ bool SchematicDxfExchange::CanExchangeDxf() { return !MainFrame().IsSorvaEnabled
 
 bool SchematicDxfExchange::OnImportDxf() {
   std::filesystem::path path;
-  if (ctx_.window == nullptr ||
-      !ctx_.window->AskFilePath("Import DXF Drawing", kDxfFilter, kDxfExtension, false, path))
+  if (view_.Window() == nullptr ||
+      !view_.Window()->AskFilePath("Import DXF Drawing", kDxfFilter, kDxfExtension, false, path))
     return false;
   bool imported = false;
   {
-    // The import records its change in this batch: the other views reload, ctx_.sender one below.
-    CUpdateBatch batch(ctx_.doc, ctx_.sender);
-    imported = ctx_.doc.ImportDXF(path, false);
+    // The import records its change in this batch: the other views reload, view_.Sender() one below.
+    CUpdateBatch batch(view_.Doc(), view_.Sender());
+    imported = view_.Doc().ImportDXF(path, false);
   }
   if (!imported) return false;
   // This view skipped its own batch: it takes the import as the other views took it.
   CWaitCursor wait;
   CKTRMultiAction change;
   change.AddAction(CHANGE_IMPORT, -1, -1);
-  ctx_.records.ApplyBatch(change);
+  view_.Records().ApplyBatch(change);
   return true;
 }
 
 void SchematicDxfExchange::OnExportDxf() {
-  if (ctx_.doc.Branches().GetBranchCount() <= 0) {
+  if (view_.Doc().Branches().GetBranchCount() <= 0) {
     AfxMessageBox(IDS_DXF_NO_BRANCHES, MB_OK | MB_ICONEXCLAMATION);
     return;
   }
@@ -59,17 +59,17 @@ void SchematicDxfExchange::OnExportDxf() {
 
 int SchematicDxfExchange::ExportDxf() {
   std::filesystem::path path;
-  if (ctx_.window == nullptr ||
-      !ctx_.window->AskFilePath("Export DXF Drawing", kDxfFilter, kDxfExtension, true, path))
+  if (view_.Window() == nullptr ||
+      !view_.Window()->AskFilePath("Export DXF Drawing", kDxfFilter, kDxfExtension, true, path))
     return 0;
   // Nothing is written before the user has chosen what the drawing shows.
   DxfSelectDialogData choice;
   if (DoModalDialog(IDD_DXF_SELECT, choice) != IDOK) return 0;
   // The drawing is read from the model itself: the view's records (with their selection) stay.
   CWaitCursor wait;
-  ctx_.doc.ChoiceLists().UpdateChoiceLists();
+  view_.Doc().ChoiceLists().UpdateChoiceLists();
   const bool written =
-      WriteDxfExport(ctx_.doc, DxfOptions(choice.parameterIndex, choice.junctionNumbers), path);
+      WriteDxfExport(view_.Doc(), DxfOptions(choice.parameterIndex, choice.junctionNumbers), path);
   return written ? 1 : 0;
 }
 
@@ -77,12 +77,12 @@ DxfExportOptions SchematicDxfExchange::DxfOptions(int parameterIndex, bool junct
   DxfExportOptions options;
   options.parameterIndex = parameterIndex;
   options.junctionNumbers = junctionNumbers;
-  options.currentParam = ctx_.settings.currentParam;
-  options.showIRBranches = ctx_.settings.showIRBranches != 0;
-  options.showSymbols = ctx_.settings.showSymbols != 0;
-  options.ignoreJRange = ctx_.settings.ignoreJRange != 0;
-  options.jRangeMin = ctx_.settings.jRangeMin;
-  options.jRangeMax = ctx_.settings.jRangeMax;
+  options.currentParam = view_.Settings().currentParam;
+  options.showIRBranches = view_.Settings().showIRBranches != 0;
+  options.showSymbols = view_.Settings().showSymbols != 0;
+  options.ignoreJRange = view_.Settings().ignoreJRange != 0;
+  options.jRangeMin = view_.Settings().jRangeMin;
+  options.jRangeMax = view_.Settings().jRangeMax;
   return options;
 }
 

@@ -4,14 +4,35 @@
 //
 // Cases: tests/schematic/schematic_view_dxf_test.cpp; tests/ui/schematic_dxf_window_test.cpp.
 #include "importers/dxf_export.h"
+#include "schematic/schematic_settings.h"
 
 namespace galv {
 
-struct SchematicViewContext;
+class CViewBase;
+class ISchematicWindow;
+class ModelDocument;
+class SchematicRecordUpdates;
+
+// What the DXF exchange reads of the view and may change in it.
+class ISchematicDxfContext {
+ public:
+  // The document's face, the view as the sender of the import's batch, and the window (null:
+  // none) that asks for the file.
+  virtual ModelDocument& Doc() = 0;
+  virtual CViewBase* Sender() = 0;
+  virtual ISchematicWindow* Window() = 0;
+  // Reads the display settings the export draws with.
+  virtual const SchematicSettings& Settings() const = 0;
+  // The record updates, which take the import's batch.
+  virtual SchematicRecordUpdates& Records() = 0;
+
+ protected:
+  ~ISchematicDxfContext() = default;
+};
 
 class SchematicDxfExchange {
  public:
-  explicit SchematicDxfExchange(const SchematicViewContext& context) : ctx_(context) {}
+  explicit SchematicDxfExchange(ISchematicDxfContext& view) : view_(view) {}
 
   // Both commands are enabled only while the fire feature is off.
   static bool CanExchangeDxf();
@@ -27,7 +48,7 @@ class SchematicDxfExchange {
   DxfExportOptions DxfOptions(int parameterIndex, bool junctionNumbers) const;
 
  private:
-  const SchematicViewContext& ctx_;
+  ISchematicDxfContext& view_;
 };
 
 }  // namespace galv

@@ -20,7 +20,7 @@
 #include "platform/text/number_text.h"
 #include "schematic/junction_rounding.h"
 #include "schematic/schematic_editor.h"
-#include "schematic/schematic_view_context.h"
+#include "schematic/schematic_window_host.h"
 #include "schematic/schematic_hit_tests.h"
 #include "schematic/schematic_record_updates.h"
 
@@ -43,11 +43,11 @@ constexpr unsigned kLabelItems[] = {ID_EDIT_LABEL, ID_CURRENT_LABEL_FONT, ID_DEL
 // ---- left press --------------------------------------------------------------------------------
 
 void SchematicEditor::OnLeftDown(const PointerEvent& event) {
-  const bool mode3d = ctx_.geometry.Mode3d();
+  const bool mode3d = view_.Geometry().Mode3d();
   if (IsEditingBlocked() && !mode3d) return;
   if (captured_) return;  // the second end of a new branch is taken on its release
   const DevicePoint& point = event.point;
-  switch (ctx_.modes.editMode) {
+  switch (view_.Modes().editMode) {
     case EditModeSelect: OnClickSelect(event); return;
     case EditModeAddJunction: AddJunctionAtPoint(point); return;
     case EditModeAddBranch:
@@ -72,10 +72,10 @@ void SchematicEditor::OnLeftDown(const PointerEvent& event) {
     case EditModeRotate:
       // Outside 3-D mode (reachable only while a pan suspends the mode) nothing turns.
       if (!mode3d) return;
-      ctx_.angles.liveX = ctx_.angles.angleX;
-      ctx_.angles.liveY = ctx_.angles.angleY;
+      view_.ChangeAngles().liveX = view_.Angles().angleX;
+      view_.ChangeAngles().liveY = view_.Angles().angleY;
       Capture();
-      Begin(Rotation{point, {ctx_.angles.angleX, ctx_.angles.angleY}, false});
+      Begin(Rotation{point, {view_.Angles().angleX, view_.Angles().angleY}, false});
       if (window_ != nullptr) window_->SetEditCursor(EditCursor::Rotating);
       return;
     default: return;
@@ -85,35 +85,36 @@ void SchematicEditor::OnLeftDown(const PointerEvent& event) {
 void SchematicEditor::OnClickSelect(const PointerEvent& event) {
   const DevicePoint& point = event.point;
   // 1. A junction: current, and a drag may follow.
-  if (const int junction = ctx_.hitTests.HitTestJunction(point); junction != -1) {
-    if (junction != ctx_.marks.currentJunction) Repaint();
-    ctx_.marks.currentJunction = junction;
-    if (ctx_.geometry.Mode3d()) return;
-    ctx_.marks.currentBranch = ctx_.marks.currentLabel = -1;
+  if (const int junction = view_.HitTests().HitTestJunction(point); junction != -1) {
+    if (junction != view_.EditMarks().currentJunction) Repaint();
+    view_.EditMarks().currentJunction = junction;
+    if (view_.Geometry().Mode3d()) return;
+    view_.EditMarks().currentBranch = view_.EditMarks().currentLabel = -1;
     Begin(JunctionDrag{.junction = junction});
     Capture();
     return;
   }
-  if (ctx_.marks.currentJunction != -1) {
-    ctx_.marks.currentJunction = -1;
+  if (view_.EditMarks().currentJunction != -1) {
+    view_.EditMarks().currentJunction = -1;
     Repaint();
   }
   // 2. A branch: current, selected (Shift: deselected); the others keep their state.
-  if (const int branch = ctx_.hitTests.HitTestBranch(point); branch != -1) {
-    ctx_.marks.currentBranch = branch;
-    if (BranchRecord* record = ctx_.branches.Find(branch))
+  if (const int branch = view_.HitTests().HitTestBranch(point); branch != -1) {
+    view_.EditMarks().currentBranch = branch;
+    if (BranchRecord* record = view_.ChangeBranches().Find(branch))
       record->view.selected = !Shift(event.keys);
     Repaint();
     return;
   }
   // 3. A label: current, and a drag may follow.
-  const int label = window_ != nullptr ? ctx_.hitTests.HitTestLabel(point, window_->TextMeasure(),
-                                                                    window_->PixelsPerInch())
-                                       : -1;
+  const int label =
+      window_ != nullptr
+          ? view_.HitTests().HitTestLabel(point, window_->TextMeasure(), window_->PixelsPerInch())
+          : -1;
   if (label != -1) {
-    if (label != ctx_.marks.currentLabel) Repaint();
-    ctx_.marks.currentLabel = label;
-    ctx_.marks.currentBranch = ctx_.marks.currentJunction = -1;
+    if (label != view_.EditMarks().currentLabel) Repaint();
+    view_.EditMarks().currentLabel = label;
+    view_.EditMarks().currentBranch = view_.EditMarks().currentJunction = -1;
     int x = 0, y = 0;
     const WorldPoint world = World(point);
     LabelDrag& drag = Begin(LabelDrag{});
@@ -125,8 +126,8 @@ void SchematicEditor::OnClickSelect(const PointerEvent& event) {
     return;
   }
   // 4. Nothing: a selection band starts.
-  if (ctx_.marks.currentLabel != -1) {
-    ctx_.marks.currentLabel = -1;
+  if (view_.EditMarks().currentLabel != -1) {
+    view_.EditMarks().currentLabel = -1;
     Repaint();
   }
   Begin(SelectionBand{{point, point}});
@@ -134,10 +135,10 @@ void SchematicEditor::OnClickSelect(const PointerEvent& event) {
 }
 
 int SchematicEditor::HitJunctionSnapped(const DevicePoint& point) {
-  const int junction = ctx_.hitTests.HitTestJunction(point);
-  if (junction != -1 || ctx_.settings.snapToGrid == 0) return junction;
+  const int junction = view_.HitTests().HitTestJunction(point);
+  if (junction != -1 || view_.Settings().snapToGrid == 0) return junction;
   const WorldPoint snapped = SnappedWorld(point);
-  return ctx_.hitTests.HitTestJunction(ctx_.view.Transform().ToDevice(snapped.x, snapped.y));
+  return view_.HitTests().HitTestJunction(view_.Transform().ToDevice(snapped.x, snapped.y));
 }
 
 int SchematicEditor::AddJunctionAtPoint(const DevicePoint& point) {
@@ -147,28 +148,28 @@ int SchematicEditor::AddJunctionAtPoint(const DevicePoint& point) {
   CUpdateBatch batch(Doc());
   if (junction != -1) {
     if (!branchInProgress_) {
-      if (junction != ctx_.marks.currentJunction) Repaint();
-      ctx_.marks.currentJunction = junction;
-      ctx_.marks.currentBranch = ctx_.marks.currentLabel = -1;
+      if (junction != view_.EditMarks().currentJunction) Repaint();
+      view_.EditMarks().currentJunction = junction;
+      view_.EditMarks().currentBranch = view_.EditMarks().currentLabel = -1;
       Begin(JunctionDrag{.junction = junction});
       Capture();
     }
     return junction;
   }
   // 2. A branch under the point is split there.
-  if (const int branch = ctx_.hitTests.HitTestBranch(point); branch != -1) {
+  if (const int branch = view_.HitTests().HitTestBranch(point); branch != -1) {
     const JunctionPoint at = RoundedJunctionPoint(World(point));
     const int made = Doc().NetworkEdits().SplitBranchAtPoint(branch, at.x, at.y);
     if (made == -1) return -1;
     branchSplitDuringAdd_ = true;
-    if (ctx_.marks.currentJunction < 1) ctx_.marks.currentJunction = made;
-    ctx_.marks.currentBranch = ctx_.marks.currentLabel = -1;
+    if (view_.EditMarks().currentJunction < 1) view_.EditMarks().currentJunction = made;
+    view_.EditMarks().currentBranch = view_.EditMarks().currentLabel = -1;
     Repaint();
     return made;
   }
   // 3. Empty space makes a junction only for the end of a new branch.
-  if (ctx_.modes.editMode == EditModeAddJunction) return -1;
-  const int axis = ctx_.geometry.AxisView();
+  if (view_.Modes().editMode == EditModeAddJunction) return -1;
+  const int axis = view_.Geometry().AxisView();
   CUndoRecording undo(Doc(), IDS_UNDO_ADD_JUNCTION);
   const int made = Doc().Junctions().CreateJunction();
   if (made == -1) return -1;
@@ -182,7 +183,7 @@ int SchematicEditor::AddJunctionAtPoint(const DevicePoint& point) {
     if (axis == AxisLong) Doc().Junctions().SetJunctionY(made, y);
   }
   if (axis == AxisPlan) Doc().Junctions().SetJunctionDefaultZ(made);
-  ctx_.marks.currentBranch = ctx_.marks.currentLabel = -1;
+  view_.EditMarks().currentBranch = view_.EditMarks().currentLabel = -1;
   Repaint();
   return made;
 }
@@ -209,11 +210,11 @@ int SchematicEditor::OnClickAddBranch(const DevicePoint& point, const ModifierKe
   }
   // The start.
   branchActions_.clear();
-  ctx_.marks.currentJunction = HitJunctionSnapped(point);
-  ctx_.marks.currentBranch = ctx_.marks.currentLabel = -1;
+  view_.EditMarks().currentJunction = HitJunctionSnapped(point);
+  view_.EditMarks().currentBranch = view_.EditMarks().currentLabel = -1;
   // In a section empty space gives no start: its depth would be unknown.
-  if (ctx_.marks.currentJunction == -1 && ctx_.hitTests.HitTestBranch(point) == -1 &&
-      ctx_.geometry.AxisView() < 0)
+  if (view_.EditMarks().currentJunction == -1 && view_.HitTests().HitTestBranch(point) == -1 &&
+      view_.Geometry().AxisView() < 0)
     return -1;
   const int start = ForBranch([&] { return AddJunctionAtPoint(point); });
   if (start == -1) {
@@ -224,7 +225,7 @@ int SchematicEditor::OnClickAddBranch(const DevicePoint& point, const ModifierKe
   branchInProgress_ = true;
   branchStart_ = start;
   depthSourceJunction_ = start;
-  ctx_.marks.currentJunction = start;
+  view_.EditMarks().currentJunction = start;
   Begin(NewBranchLine{});
   Repaint();
   return 0;
@@ -238,7 +239,8 @@ bool SchematicEditor::CompleteBranch(int end, const ModifierKeys& keys) {
   }
   int existing = -1;
   if (Doc().Branches().FindBranchBetween(start, end, &existing) != 0) {
-    ctx_.marks.currentJunction = ctx_.marks.currentBranch = ctx_.marks.currentLabel = -1;
+    view_.EditMarks().currentJunction = view_.EditMarks().currentBranch =
+        view_.EditMarks().currentLabel = -1;
     EndBranch(true);
     Host().MessageBox(
         FormatString2(LoadResString(IDS_NEW_BRANCH_PAIR_TAKEN), FormatInt(start), FormatInt(end)),
@@ -259,8 +261,8 @@ bool SchematicEditor::CompleteBranch(int end, const ModifierKeys& keys) {
       return Doc().Branches().AddBranch(start, end);
     });
   }
-  ctx_.marks.currentJunction = ctx_.marks.currentLabel = -1;
-  ctx_.marks.currentBranch = added > 0 ? added : -1;
+  view_.EditMarks().currentJunction = view_.EditMarks().currentLabel = -1;
+  view_.EditMarks().currentBranch = added > 0 ? added : -1;
   EndBranch(added < 1);
   return added > 0;
 }
@@ -308,23 +310,23 @@ void SchematicEditor::EndBranch(bool abandon) {
 // ---- the item modes ----------------------------------------------------------------------------
 
 void SchematicEditor::OnClickItem(const DevicePoint& point) {
-  const int mode = ctx_.modes.editMode;
+  const int mode = view_.Modes().editMode;
   const bool junctions = mode == EditModeDelete || mode == EditModeEdit;
   const bool labels = junctions;
   if (junctions) {
-    if (const int junction = ctx_.hitTests.HitTestJunction(point); junction != -1) {
-      const bool changed = junction != ctx_.marks.currentJunction;
-      ctx_.marks.currentJunction = junction;
-      ctx_.marks.currentBranch = ctx_.marks.currentLabel = -1;
+    if (const int junction = view_.HitTests().HitTestJunction(point); junction != -1) {
+      const bool changed = junction != view_.EditMarks().currentJunction;
+      view_.EditMarks().currentJunction = junction;
+      view_.EditMarks().currentBranch = view_.EditMarks().currentLabel = -1;
       const bool done = mode == EditModeDelete ? DeleteCurrentJunction() : EditCurrentJunction();
       if (!done && changed) Repaint();
       return;
     }
   }
-  if (const int branch = ctx_.hitTests.HitTestBranch(point); branch != -1) {
-    const bool changed = branch != ctx_.marks.currentBranch;
-    ctx_.marks.currentBranch = branch;
-    ctx_.marks.currentJunction = ctx_.marks.currentLabel = -1;
+  if (const int branch = view_.HitTests().HitTestBranch(point); branch != -1) {
+    const bool changed = branch != view_.EditMarks().currentBranch;
+    view_.EditMarks().currentBranch = branch;
+    view_.EditMarks().currentJunction = view_.EditMarks().currentLabel = -1;
     bool done = false;
     switch (mode) {
       case EditModeFanFixedQ: done = EditCurrentFanOrFixedQ(); break;
@@ -342,22 +344,23 @@ void SchematicEditor::OnClickItem(const DevicePoint& point) {
   }
   if (!labels || window_ == nullptr) return;
   const int label =
-      ctx_.hitTests.HitTestLabel(point, window_->TextMeasure(), window_->PixelsPerInch());
+      view_.HitTests().HitTestLabel(point, window_->TextMeasure(), window_->PixelsPerInch());
   if (label == -1) return;
-  const bool changed = label != ctx_.marks.currentLabel;
-  ctx_.marks.currentLabel = label;
-  ctx_.marks.currentJunction = ctx_.marks.currentBranch = -1;
+  const bool changed = label != view_.EditMarks().currentLabel;
+  view_.EditMarks().currentLabel = label;
+  view_.EditMarks().currentJunction = view_.EditMarks().currentBranch = -1;
   const bool done = mode == EditModeDelete ? DeleteCurrentLabel() : EditCurrentLabel();
   if (!done && changed) Repaint();
 }
 
 void SchematicEditor::OnClickLabel(const DevicePoint& point) {
-  const int label = window_ != nullptr ? ctx_.hitTests.HitTestLabel(point, window_->TextMeasure(),
-                                                                    window_->PixelsPerInch())
-                                       : -1;
+  const int label =
+      window_ != nullptr
+          ? view_.HitTests().HitTestLabel(point, window_->TextMeasure(), window_->PixelsPerInch())
+          : -1;
   if (label != -1) {
-    ctx_.marks.currentLabel = label;
-    ctx_.marks.currentJunction = ctx_.marks.currentBranch = -1;
+    view_.EditMarks().currentLabel = label;
+    view_.EditMarks().currentJunction = view_.EditMarks().currentBranch = -1;
     Repaint();
     return;
   }
@@ -365,11 +368,11 @@ void SchematicEditor::OnClickLabel(const DevicePoint& point) {
   std::int32_t added = -1;
   {
     CUpdateBatch batch(Doc());
-    added = Doc().Labels().AddLabel(at.x, at.y, ctx_.geometry.AxisView());
+    added = Doc().Labels().AddLabel(at.x, at.y, view_.Geometry().AxisView());
   }
   if (added <= 0) return;
-  ctx_.marks.currentLabel = added;
-  ctx_.marks.currentJunction = ctx_.marks.currentBranch = -1;
+  view_.EditMarks().currentLabel = added;
+  view_.EditMarks().currentJunction = view_.EditMarks().currentBranch = -1;
   Repaint();
 }
 
@@ -378,12 +381,12 @@ void SchematicEditor::OnClickLabel(const DevicePoint& point) {
 void SchematicEditor::MergeStep(const DevicePoint& point) {
   const int junction = HitJunctionSnapped(point);
   if (junction < 1) return;
-  if (ctx_.marks.mergeFirstJunction < 1) {
-    ctx_.marks.mergeFirstJunction = junction;
+  if (view_.EditMarks().mergeFirstJunction < 1) {
+    view_.EditMarks().mergeFirstJunction = junction;
     Repaint();
     return;
   }
-  const int first = ctx_.marks.mergeFirstJunction;
+  const int first = view_.EditMarks().mergeFirstJunction;
   int between = -1;
   if (junction == first || Doc().Branches().FindBranchBetween(first, junction, &between) != 0)
     return;
@@ -391,13 +394,13 @@ void SchematicEditor::MergeStep(const DevicePoint& point) {
     CUpdateBatch batch(Doc());
     Doc().NetworkEdits().MergeJunctions(first, junction);
   }
-  ctx_.marks.mergeFirstJunction = -1;
-  ctx_.records.UpdateModelExtents();
+  view_.EditMarks().mergeFirstJunction = -1;
+  view_.Records().UpdateModelExtents();
   Repaint();
 }
 
 void SchematicEditor::PlaceUnplacedJunction(const DevicePoint& point) {
-  if (ctx_.geometry.Mode3d() || ctx_.geometry.AxisView() != AxisPlan) return;
+  if (view_.Geometry().Mode3d() || view_.Geometry().AxisView() != AxisPlan) return;
   const int junction = Doc().Junctions().FirstJunctionWithoutXY();
   if (junction == -1) return;
   const JunctionPoint at = RoundedJunctionPoint(SnappedWorld(point));
@@ -407,28 +410,28 @@ void SchematicEditor::PlaceUnplacedJunction(const DevicePoint& point) {
     changed = Doc().Junctions().EditJunctionAtPoint(junction, at.x, at.y);
   }
   if (!changed) return;
-  ctx_.records.UpdateModelExtents();
+  view_.Records().UpdateModelExtents();
   Repaint();
 }
 
 // ---- right press: the item menus ---------------------------------------------------------------
 
 void SchematicEditor::OnRightDown(const PointerEvent& event) {
-  const bool mode3d = ctx_.geometry.Mode3d();
+  const bool mode3d = view_.Geometry().Mode3d();
   if (IsEditingBlocked() && !mode3d) return;
   if (captured_) return;
   const DevicePoint& point = event.point;
-  switch (ctx_.modes.editMode) {
+  switch (view_.Modes().editMode) {
     case EditModeMergeJunctions:
       if (!mode3d) PlaceUnplacedJunction(point);
       return;
     case EditModeZoomWindow: rightPress_ = point; return;
     case EditModeRotate: {
-      const int branch = ctx_.hitTests.HitTestBranch(point);
+      const int branch = view_.HitTests().HitTestBranch(point);
       if (branch == -1) return;
-      if (branch != ctx_.marks.currentBranch) Repaint();
-      ctx_.marks.currentBranch = branch;
-      ctx_.marks.currentJunction = ctx_.marks.currentLabel = -1;
+      if (branch != view_.EditMarks().currentBranch) Repaint();
+      view_.EditMarks().currentBranch = branch;
+      view_.EditMarks().currentJunction = view_.EditMarks().currentLabel = -1;
       ShowItemMenu(IDR_BRANCH_POPUP, point);
       return;
     }
@@ -436,26 +439,26 @@ void SchematicEditor::OnRightDown(const PointerEvent& event) {
     default: return;
   }
   // Junctions first (one on a branch is the junction), then branches, then labels.
-  if (const int junction = ctx_.hitTests.HitTestJunction(point); junction != -1) {
-    if (junction != ctx_.marks.currentJunction) Repaint();
-    ctx_.marks.currentJunction = junction;
-    ctx_.marks.currentBranch = ctx_.marks.currentLabel = -1;
+  if (const int junction = view_.HitTests().HitTestJunction(point); junction != -1) {
+    if (junction != view_.EditMarks().currentJunction) Repaint();
+    view_.EditMarks().currentJunction = junction;
+    view_.EditMarks().currentBranch = view_.EditMarks().currentLabel = -1;
     ShowItemMenu(IDR_JUNCTION_POPUP, point);
     return;
   }
-  if (const int branch = ctx_.hitTests.HitTestBranch(point); branch != -1) {
-    ctx_.marks.currentBranch = branch;
-    ctx_.marks.currentJunction = ctx_.marks.currentLabel = -1;
+  if (const int branch = view_.HitTests().HitTestBranch(point); branch != -1) {
+    view_.EditMarks().currentBranch = branch;
+    view_.EditMarks().currentJunction = view_.EditMarks().currentLabel = -1;
     ShowItemMenu(IDR_BRANCH_POPUP, point);
     return;
   }
   if (window_ == nullptr) return;
   const int label =
-      ctx_.hitTests.HitTestLabel(point, window_->TextMeasure(), window_->PixelsPerInch());
+      view_.HitTests().HitTestLabel(point, window_->TextMeasure(), window_->PixelsPerInch());
   if (label == -1) return;
-  if (label != ctx_.marks.currentLabel) Repaint();
-  ctx_.marks.currentLabel = label;
-  ctx_.marks.currentJunction = ctx_.marks.currentBranch = -1;
+  if (label != view_.EditMarks().currentLabel) Repaint();
+  view_.EditMarks().currentLabel = label;
+  view_.EditMarks().currentJunction = view_.EditMarks().currentBranch = -1;
   ShowItemMenu(IDR_LABEL_POPUP, point);
 }
 
@@ -465,7 +468,7 @@ void SchematicEditor::ShowItemMenu(unsigned menuId, const DevicePoint& point) {
   const auto ask = [&](unsigned id) {
     ViewCommandState state;
     // The view's rules: the fire items of the menus are its fire browsing's.
-    if (!ctx_.view.OnUpdateCommand(id, state)) return;
+    if (!view_.OnUpdateCommand(id, state)) return;
     if (!state.enabled) request.greyed.push_back(id);
     if (state.checked.value_or(false)) request.checked.push_back(id);
   };

@@ -20,7 +20,7 @@
 #include "schematic/world_painter.h"
 #include "schematic/schematic_editor.h"
 #include "schematic/schematic_settings.h"
-#include "schematic/schematic_view_context.h"
+#include "schematic/schematic_window_host.h"
 #include "schematic/schematic_hit_tests.h"
 #include "schematic/schematic_navigation.h"
 #include "schematic/schematic_record_updates.h"
@@ -37,7 +37,7 @@ constexpr Colorref kOverlayColour = Rgb(255, 0, 255);
 void SchematicEditor::OnMove(const PointerEvent& event) {
   if (!captured_) return;
   const DevicePoint& point = event.point;
-  const int mode = ctx_.modes.editMode;
+  const int mode = view_.Modes().editMode;
   if (Rotation* rotation = In<Rotation>()) {
     Rotate(*rotation, point);
     return;
@@ -49,15 +49,15 @@ void SchematicEditor::OnMove(const PointerEvent& event) {
     pan->last = point;
     pan->moved = true;
     if (dx == 0 && dy == 0) return;
-    const LogicalPoint origin = ctx_.geometry.Origin();
-    ctx_.geometry.SetOrigin(origin.x - dx, origin.y - dy);
-    ctx_.navigation.UpdateScrollBars();
+    const LogicalPoint origin = view_.Geometry().Origin();
+    view_.ChangeGeometry().SetOrigin(origin.x - dx, origin.y - dy);
+    view_.Navigation().UpdateScrollBars();
     // The first step draws the drawing as a pan shows it (its lines only); each further step
     // moves that picture.
     if (pan->drawn)
-      ctx_.view.Scrolled();
+      view_.Scrolled();
     else
-      ctx_.view.Redraw();
+      view_.Redraw();
     pan->drawn = true;
     return;
   }
@@ -81,7 +81,7 @@ void SchematicEditor::OnMove(const PointerEvent& event) {
 
 void SchematicEditor::OnLeftUp(const PointerEvent& event) {
   if (!captured_) return;
-  const int mode = ctx_.modes.editMode;
+  const int mode = view_.Modes().editMode;
   if (In<Rotation>() != nullptr) {
     EndRotation();
     return;
@@ -94,7 +94,7 @@ void SchematicEditor::OnLeftUp(const PointerEvent& event) {
       DropJunction(*drag);
     }
     EndGesture();
-    ctx_.records.UpdateModelExtents();
+    view_.Records().UpdateModelExtents();
     Repaint();
     return;
   }
@@ -126,7 +126,7 @@ void SchematicEditor::OnLeftUp(const PointerEvent& event) {
 
 void SchematicEditor::DragJunction(JunctionDrag& drag, const DevicePoint& point) {
   const int junction = drag.junction;
-  const int axis = ctx_.geometry.AxisView();
+  const int axis = view_.Geometry().AxisView();
   if (!drag.moved) {
     // Where the junction was: the drop records the whole move from there.
     double position[3] = {0.0, 0.0, 0.0};
@@ -140,7 +140,7 @@ void SchematicEditor::DragJunction(JunctionDrag& drag, const DevicePoint& point)
   drag.point = SnappedWorld(point);
   // While the pointer moves the junction and its branches are drawn over the picture of the
   // rest; the model hears of the move only at the drop.
-  if (ctx_.marks.draggedJunction != junction) StageJunction(junction);
+  if (view_.EditMarks().draggedJunction != junction) StageJunction(junction);
   const JunctionPoint at = RoundedJunctionPoint(drag.point);
   junctionOverlay_.SetPoint({static_cast<double>(at.x), static_cast<double>(at.y)});
   if (window_ != nullptr) window_->ShowOverlay(&junctionOverlay_);
@@ -148,9 +148,9 @@ void SchematicEditor::DragJunction(JunctionDrag& drag, const DevicePoint& point)
 
 void SchematicEditor::StageJunction(int junction) {
   // The far end of each branch at the junction, as the view lays it out.
-  ctx_.view.Layout();
+  view_.Layout();
   std::vector<LogicalPoint> ends;
-  ctx_.branches.ForEach([&](const BranchRecord& record) {
+  view_.ChangeBranches().ForEach([&](const BranchRecord& record) {
     if (!record.view.drawn) return;
     const bool from = record.data.m_nFrom == junction, to = record.data.m_nTo == junction;
     if (from == to) return;  // not at the junction, or a loop that moves whole
@@ -158,18 +158,18 @@ void SchematicEditor::StageJunction(int junction) {
                         : LogicalPoint{record.view.x1, record.view.y1});
   });
   junctionOverlay_.SetFarEnds(std::move(ends));
-  const SchematicSettings& settings = ctx_.settings;
+  const SchematicSettings& settings = view_.Settings();
   junctionOverlay_.SetStyle(ForegroundColour(settings.fgColor),
                             std::max(settings.penWidthScreen, 0));
   // The picture of the rest, once.
-  ctx_.marks.draggedJunction = junction;
-  ctx_.view.Redraw();
+  view_.EditMarks().draggedJunction = junction;
+  view_.Redraw();
 }
 
 void SchematicEditor::UnstageJunction() {
-  if (ctx_.marks.draggedJunction == -1) return;
-  ctx_.marks.draggedJunction = -1;
-  ctx_.view.Redraw();
+  if (view_.EditMarks().draggedJunction == -1) return;
+  view_.EditMarks().draggedJunction = -1;
+  view_.Redraw();
 }
 
 void JunctionDragOverlay::DrawOverlay(ISchematicCanvas& canvas, const WorldTransform& transform) {
@@ -189,12 +189,12 @@ void SchematicEditor::DropJunction(JunctionDrag& drag) {
   UnstageJunction();
   // One undo action: the whole move, with the lengths of the branches at the junction.
   Doc().NetworkEdits().DropDraggedJunction(junction, drag.origin, RoundedJunctionPoint(drag.point),
-                                           ctx_.geometry.AxisView());
-  ctx_.records.ReloadJunctionRecord(junction);
+                                           view_.Geometry().AxisView());
+  view_.Records().ReloadJunctionRecord(junction);
 }
 
 void SchematicEditor::DragLabel(LabelDrag& drag, const WorldPoint& point, bool drop) {
-  const int label = ctx_.marks.currentLabel;
+  const int label = view_.EditMarks().currentLabel;
   const JunctionPoint at = RoundedJunctionPoint(point);
   drag.point = point;
   int moved = 0;
@@ -206,22 +206,22 @@ void SchematicEditor::DragLabel(LabelDrag& drag, const WorldPoint& point, bool d
   }
   drag.moved = true;
   if (moved <= 0) return;
-  ctx_.records.ReloadLabels();
+  view_.Records().ReloadLabels();
   Repaint();
 }
 
 // ---- bands -------------------------------------------------------------------------------------
 
 DevicePoint SchematicEditor::BandEnd(const Band& band, const DevicePoint& release) const {
-  const bool inside = release.x >= 0 && release.y >= 0 && release.x < ctx_.modes.clientWidth &&
-                      release.y < ctx_.modes.clientHeight;
+  const bool inside = release.x >= 0 && release.y >= 0 && release.x < view_.Modes().clientWidth &&
+                      release.y < view_.Modes().clientHeight;
   return inside ? release : band.end;
 }
 
 void SchematicEditor::DrawBand(Band& band, const DevicePoint& point) {
   // Kept inside the client area.
-  band.end = {std::min(point.x, std::max(ctx_.modes.clientWidth - 1, 0)),
-              std::min(point.y, std::max(ctx_.modes.clientHeight - 1, 0))};
+  band.end = {std::min(point.x, std::max(view_.Modes().clientWidth - 1, 0)),
+              std::min(point.y, std::max(view_.Modes().clientHeight - 1, 0))};
   band.end.x = std::max(band.end.x, 0);
   band.end.y = std::max(band.end.y, 0);
   bandOverlay_.SetBand(band.start, band.end, kOverlayColour);
@@ -234,7 +234,7 @@ void SchematicEditor::EndBand(Band band, const PointerEvent& event) {
   if (a.x != b.x || a.y != b.y)
     SelectBranchesInRect(a.x, a.y, b.x, b.y, event.point.x > band.start.x, Shift(event.keys));
   EndGesture();
-  ctx_.records.UpdateModelExtents();
+  view_.Records().UpdateModelExtents();
   Repaint();
 }
 
@@ -246,7 +246,7 @@ bool SchematicEditor::SelectBranchesInRect(double x1, double y1, double x2, doub
     return x >= left && x <= right && y >= bottom && y <= top;
   };
   std::vector<BranchRecord*> found;
-  ctx_.branches.ForEach([&](BranchRecord& record) {
+  view_.ChangeBranches().ForEach([&](BranchRecord& record) {
     const BranchViewState& v = record.view;
     if (!v.drawn) return;
     const bool from = inside(v.x1, v.y1), to = inside(v.x2, v.y2);
@@ -265,32 +265,32 @@ void SchematicEditor::EndZoomWindow(Band band, const PointerEvent& event) {
   EndGesture();
   if (click) {
     const WorldPoint centre = World(point);
-    ctx_.navigation.OnZoomIn();
+    view_.Navigation().OnZoomIn();
     CentreOn(centre);
     return;
   }
   const WorldPoint a = World(band.start), b = World(BandEnd(band, point));
   if (a.x != b.x || a.y != b.y)
-    ctx_.navigation.ZoomToRect(std::llround(a.x), std::llround(a.y), std::llround(b.x),
-                               std::llround(b.y));
+    view_.Navigation().ZoomToRect(std::llround(a.x), std::llround(a.y), std::llround(b.x),
+                                  std::llround(b.y));
   Repaint();
 }
 
 void SchematicEditor::CentreOn(const WorldPoint& point) {
-  SchematicGeometry& geometry = ctx_.geometry;
+  SchematicGeometry& geometry = view_.ChangeGeometry();
   const std::int64_t x = std::llround(point.x) - geometry.ExtentX(true) / 2;
   const std::int64_t y = std::llround(point.y) - geometry.ExtentY(true) / 2;
   geometry.SetOrigin(std::max<std::int64_t>(x, kMinOrigin), std::max<std::int64_t>(y, kMinOrigin));
-  ctx_.navigation.AfterZoom();
+  view_.Navigation().AfterZoom();
 }
 
 // ---- the new branch's line ----------------------------------------------------------------------
 
 void SchematicEditor::DrawRubberLine(const DevicePoint& point) {
-  ctx_.view.Layout();
-  const auto found = ctx_.junctions.find(branchStart_);
-  if (found == ctx_.junctions.end() || !found->second.point) return;
-  const WorldTransform transform = ctx_.view.Transform();
+  view_.Layout();
+  const auto found = view_.Junctions().find(branchStart_);
+  if (found == view_.Junctions().end() || !found->second.point) return;
+  const WorldTransform transform = view_.Transform();
   const LogicalPoint start = *found->second.point;
   const WorldPoint end = SnappedWorld(point);
   lineOverlay_.SetLine(
@@ -303,26 +303,27 @@ void SchematicEditor::OnLeftUpAddBranch(const PointerEvent& event) {
   if (branchInProgress_) {
     // The release ends the branch unless it is still at the start junction (then a click at
     // the end will).
-    ctx_.view.Layout();
+    view_.Layout();
     bool atStart = false;
-    const auto found = ctx_.junctions.find(branchStart_);
-    if (found != ctx_.junctions.end() && found->second.point) {
-      const PickBox box = ctx_.hitTests.GetPickBox(event.point);
+    const auto found = view_.Junctions().find(branchStart_);
+    if (found != view_.Junctions().end() && found->second.point) {
+      const PickBox box = view_.HitTests().GetPickBox(event.point);
       const LogicalPoint start = *found->second.point;
       atStart = std::abs(static_cast<double>(start.x) - box.x) < box.halfWidth &&
                 std::abs(static_cast<double>(start.y) - box.y) < box.halfHeight;
     }
     if (!atStart) {
       OnClickAddBranch(event.point, event.keys);
-      int warn = ctx_.settings.showSplitBranchWarning;
+      int warn = view_.Settings().showSplitBranchWarning;
       Doc().GetMiscInt(kShowSplitBranchWarningItem, warn, true);
-      ctx_.settings.showSplitBranchWarning = warn;
+      view_.ChangeSettings().showSplitBranchWarning = warn;
       if (warn != 0 && branchSplitDuringAdd_) {
         // A notice, however it is closed; its ticked box stops it being shown again.
         WarningDialogData notice{0, IDS_SPLIT_BRANCH_WARNING};
         DoModalDialog(IDD_SHOW_WARNING, notice);
-        ctx_.settings.showSplitBranchWarning = notice.doNotShowAgain != 0 ? 0 : 1;
-        Doc().SetMiscInt(kShowSplitBranchWarningItem, ctx_.settings.showSplitBranchWarning, true);
+        view_.ChangeSettings().showSplitBranchWarning = notice.doNotShowAgain != 0 ? 0 : 1;
+        Doc().SetMiscInt(kShowSplitBranchWarningItem, view_.Settings().showSplitBranchWarning,
+                         true);
       }
       branchSplitDuringAdd_ = false;
     }
@@ -335,21 +336,21 @@ void SchematicEditor::OnLeftUpAddBranch(const PointerEvent& event) {
 
 void SchematicEditor::OnMiddleDown(const PointerEvent& event) {
   if (captured_) return;
-  modeBeforePan_ = ctx_.modes.editMode;
-  ctx_.modes.editMode = EditModeRotate;
+  modeBeforePan_ = view_.Modes().editMode;
+  view_.SetEditMode(EditModeRotate);
   if (window_ != nullptr) window_->SetEditCursor(EditCursor::Rotating);
   Begin(Pan{.last = event.point});
   Capture();
-  ctx_.marks.panActive = true;
+  view_.EditMarks().panActive = true;
 }
 
 void SchematicEditor::OnMiddleUp() {
   if (!modeBeforePan_) return;
   const int mode = *modeBeforePan_;
   modeBeforePan_.reset();
-  ctx_.modes.editMode = mode;
+  view_.SetEditMode(mode);
   if (window_ != nullptr) window_->SetEditCursor(CursorOfMode(mode));
-  ctx_.marks.panActive = false;
+  view_.EditMarks().panActive = false;
   bool moved = false;
   if (const Pan* pan = In<Pan>()) {
     moved = pan->moved;
@@ -361,17 +362,19 @@ void SchematicEditor::OnMiddleUp() {
 }
 
 void SchematicEditor::Rotate(Rotation& rotation, const DevicePoint& point) {
-  if (!ctx_.geometry.Mode3d()) return;
+  if (!view_.Geometry().Mode3d()) return;
   const WorldPoint a = World(rotation.start), b = World(point);
   const double extentX =
-      static_cast<double>(std::max<std::int64_t>(ctx_.geometry.ExtentX(true), 1));
+      static_cast<double>(std::max<std::int64_t>(view_.Geometry().ExtentX(true), 1));
   const double extentY =
-      static_cast<double>(std::max<std::int64_t>(ctx_.geometry.ExtentY(true), 1));
+      static_cast<double>(std::max<std::int64_t>(view_.Geometry().ExtentY(true), 1));
   // A drag across the whole window turns the picture once around.
-  ctx_.angles.liveX = rotation.startAngles[0] + 2.0 * std::numbers::pi * (b.y - a.y) / extentY;
-  ctx_.angles.liveY = rotation.startAngles[1] + 2.0 * std::numbers::pi * (b.x - a.x) / extentX;
+  view_.ChangeAngles().liveX =
+      rotation.startAngles[0] + 2.0 * std::numbers::pi * (b.y - a.y) / extentY;
+  view_.ChangeAngles().liveY =
+      rotation.startAngles[1] + 2.0 * std::numbers::pi * (b.x - a.x) / extentX;
   rotation.moved = true;
-  ctx_.view.InvalidateLayout();
+  view_.InvalidateLayout();
   Repaint();
 }
 
@@ -380,14 +383,14 @@ void SchematicEditor::EndRotation() {
   const bool moved = rotation != nullptr && rotation->moved;
   Begin(std::monostate{});
   Release();
-  if (window_ != nullptr) window_->SetEditCursor(CursorOfMode(ctx_.modes.editMode));
+  if (window_ != nullptr) window_->SetEditCursor(CursorOfMode(view_.Modes().editMode));
   if (!moved) return;
   // The angles are stored only now.
-  ctx_.angles.angleX = ctx_.angles.liveX;
-  ctx_.angles.angleY = ctx_.angles.liveY;
-  Doc().SetMiscString(schematic_settings::kAngleX, FormatFixed(ctx_.angles.angleX, 6), true);
-  Doc().SetMiscString(schematic_settings::kAngleY, FormatFixed(ctx_.angles.angleY, 6), true);
-  ctx_.view.InvalidateLayout();
+  view_.ChangeAngles().angleX = view_.Angles().liveX;
+  view_.ChangeAngles().angleY = view_.Angles().liveY;
+  Doc().SetMiscString(schematic_settings::kAngleX, FormatFixed(view_.Angles().angleX, 6), true);
+  Doc().SetMiscString(schematic_settings::kAngleY, FormatFixed(view_.Angles().angleY, 6), true);
+  view_.InvalidateLayout();
   Repaint();
 }
 

@@ -24,7 +24,7 @@
 #include "networkviews/branch_selection_ops.h"
 #include "networkviews/view_dialog_data.h"
 #include "schematic/schematic_editor.h"
-#include "schematic/schematic_view_context.h"
+#include "schematic/schematic_window_host.h"
 #include "schematic/schematic_group_selection.h"
 #include "schematic/schematic_record_updates.h"
 
@@ -68,7 +68,7 @@ bool SchematicEditor::OnCommand(unsigned id) {
       return true;
     }
     case ID_SHOW_SPLIT_BRANCH_WARNING: {
-      int& shown = ctx_.settings.showSplitBranchWarning;
+      int& shown = view_.ChangeSettings().showSplitBranchWarning;
       shown = shown != 0 ? 0 : 1;
       Doc().SetMiscInt(kShowSplitBranchWarningItem, shown, true);
       return true;
@@ -79,10 +79,10 @@ bool SchematicEditor::OnCommand(unsigned id) {
       bool changed = false;
       {
         CUpdateBatch batch(Doc());
-        changed = Doc().Junctions().ToggleJunctionVisible(ctx_.marks.currentJunction) != 0;
+        changed = Doc().Junctions().ToggleJunctionVisible(view_.EditMarks().currentJunction) != 0;
       }
       if (changed) {
-        ctx_.records.ReloadJunctionMap();
+        view_.Records().ReloadJunctionMap();
         Repaint();
       }
       return true;
@@ -92,10 +92,10 @@ bool SchematicEditor::OnCommand(unsigned id) {
     case ID_CURRENT_LABEL_FONT: ChooseCurrentLabelFont(); return true;
     case ID_EDIT_BRANCH: EditCurrentBranch(); return true;
     case ID_TEMPLATE_FROM_BRANCH:
-      if (Doc().Templates().NewTemplate(ctx_.marks.currentBranch) != 0) Repaint();
+      if (Doc().Templates().NewTemplate(view_.EditMarks().currentBranch) != 0) Repaint();
       return true;
     case ID_CONFIRM_TEMPLATE_USE:
-      if (ApplyChosenTemplate(Doc(), ctx_.branches, CollectSelectedBranches(),
+      if (ApplyChosenTemplate(Doc(), view_.Branches(), CollectSelectedBranches(),
                               kTemplateNoticeSetting))
         Repaint();
       return true;
@@ -104,17 +104,17 @@ bool SchematicEditor::OnCommand(unsigned id) {
       bool changed = false;
       {
         CUpdateBatch batch(Doc());
-        changed = Doc().Contaminants().EditContaminant(ctx_.marks.currentBranch);
+        changed = Doc().Contaminants().EditContaminant(view_.EditMarks().currentBranch);
       }
       if (changed) Repaint();
       return true;
     }
     case ID_TOGGLE_BRANCH_FLAG: {
-      BranchRecord* record = ctx_.branches.Find(ctx_.marks.currentBranch);
+      BranchRecord* record = view_.ChangeBranches().Find(view_.EditMarks().currentBranch);
       if (record == nullptr) return true;
       std::uint8_t& flag = record->data.m_byDisplayParameter;
       flag = flag != 0 ? 0 : 1;
-      Doc().Branches().SetBranchDisplayParameter(ctx_.marks.currentBranch, flag);
+      Doc().Branches().SetBranchDisplayParameter(view_.EditMarks().currentBranch, flag);
       Repaint();
       return true;
     }
@@ -125,10 +125,10 @@ bool SchematicEditor::OnCommand(unsigned id) {
 bool SchematicEditor::OnUpdateCommand(unsigned id, ViewCommandState& state) const {
   state = {};
   const bool blocked = IsEditingBlocked();
-  const bool mode3d = ctx_.geometry.Mode3d();
+  const bool mode3d = view_.Geometry().Mode3d();
   if (const EditModeCommand* command = FindModeCommand(id)) {
     const int mode = command->mode;
-    state.checked = ctx_.modes.editMode == mode;
+    state.checked = view_.Modes().editMode == mode;
     switch (mode) {
       case EditModeAddJunction:
       case EditModeAddBranch:
@@ -136,7 +136,7 @@ bool SchematicEditor::OnUpdateCommand(unsigned id, ViewCommandState& state) cons
       case EditModeContaminant: {
         const bool fire = MainFrame().IsSorvaEnabled();
         state.enabled = !fire && !blocked && Doc().IsModifiedSinceSimulation() == 0;
-        state.checked = !fire && ctx_.modes.editMode == mode;
+        state.checked = !fire && view_.Modes().editMode == mode;
         break;
       }
       case EditModeMergeJunctions:
@@ -147,16 +147,16 @@ bool SchematicEditor::OnUpdateCommand(unsigned id, ViewCommandState& state) cons
     }
     return true;
   }
-  const bool junction = ctx_.marks.currentJunction != -1;
-  const bool branch =
-      ctx_.marks.currentBranch != -1 && ctx_.branches.Contains(ctx_.marks.currentBranch);
-  const bool label = ctx_.marks.currentLabel != -1;
+  const bool junction = view_.EditMarks().currentJunction != -1;
+  const bool branch = view_.EditMarks().currentBranch != -1 &&
+                      view_.Branches().Contains(view_.EditMarks().currentBranch);
+  const bool label = view_.EditMarks().currentLabel != -1;
   switch (id) {
     case ID_DELETE_BRANCHES:
     case ID_FIND_BRANCH:
     case ID_TRANSIT_TIME: return true;
     case ID_SHOW_SPLIT_BRANCH_WARNING:
-      state.checked = ctx_.settings.showSplitBranchWarning != 0;
+      state.checked = view_.Settings().showSplitBranchWarning != 0;
       return true;
     case ID_DELETE_JUNCTIONS:
     case ID_EDIT_JUNCTION:
@@ -174,7 +174,7 @@ bool SchematicEditor::OnUpdateCommand(unsigned id, ViewCommandState& state) cons
       state.enabled = branch && Doc().IsModifiedSinceSimulation() == 0;
       return true;
     case ID_TOGGLE_BRANCH_FLAG: {
-      const BranchRecord* record = ctx_.branches.Find(ctx_.marks.currentBranch);
+      const BranchRecord* record = view_.Branches().Find(view_.EditMarks().currentBranch);
       state.enabled = record != nullptr;
       state.checked = record != nullptr && record->data.m_byDisplayParameter != 0;
       return true;
@@ -190,8 +190,8 @@ bool SchematicEditor::OnUpdateCommand(unsigned id, ViewCommandState& state) cons
 
 std::vector<std::int32_t> SchematicEditor::CollectSelectedBranches() const {
   std::vector<std::int32_t> ids;
-  ctx_.branches.ForEach([&](const BranchRecord& record) {
-    if (record.view.selected || record.data.m_nBranchID == ctx_.marks.currentBranch)
+  view_.ChangeBranches().ForEach([&](const BranchRecord& record) {
+    if (record.view.selected || record.data.m_nBranchID == view_.EditMarks().currentBranch)
       ids.push_back(record.data.m_nBranchID);
   });
   return ids;
@@ -204,25 +204,25 @@ bool SchematicEditor::DeleteSelectedBranches() {
     AfxMessageBox(IDS_NOTHING_TO_DELETE, MB_OK);
     return false;
   }
-  if (ids.size() > 1 && !ConfirmBranchList(Doc(), ctx_.branches, ids)) return false;
+  if (ids.size() > 1 && !ConfirmBranchList(Doc(), view_.Branches(), ids)) return false;
   {
     // No sender: the view takes the deletion from the batch like every other view.
     CUpdateBatch batch(Doc());
     Doc().Branches().DeleteBranches(ids);
   }
-  ctx_.marks.currentBranch = -1;
+  view_.EditMarks().currentBranch = -1;
   // What was done, told: the deletion stops at a branch that cannot go.
   const long gone = std::count_if(ids.begin(), ids.end(),
-                                  [&](std::int32_t id) { return !ctx_.branches.Contains(id); });
+                                  [&](std::int32_t id) { return !view_.Branches().Contains(id); });
   Host().SetStatusText(FormatString1(LoadResString(IDS_DELETED_BRANCHES), FormatInt(gone)));
   Repaint();
   return gone > 0;
 }
 
 void SchematicEditor::DeleteCurrentItem() {
-  if (ctx_.marks.currentJunction != -1)
+  if (view_.EditMarks().currentJunction != -1)
     DeleteCurrentJunction();
-  else if (ctx_.marks.currentLabel != -1)
+  else if (view_.EditMarks().currentLabel != -1)
     DeleteCurrentLabel();
   else
     DeleteSelectedBranches();
@@ -234,11 +234,11 @@ bool SchematicEditor::DeleteCurrentJunction() {
   bool deleted = false;
   {
     CUpdateBatch batch(Doc());
-    deleted = Doc().Junctions().DeleteJunction(ctx_.marks.currentJunction, false) == 1;
+    deleted = Doc().Junctions().DeleteJunction(view_.EditMarks().currentJunction, false) == 1;
   }
   if (!deleted) return false;
-  ctx_.marks.currentJunction = -1;
-  ctx_.records.UpdateModelExtents();
+  view_.EditMarks().currentJunction = -1;
+  view_.Records().UpdateModelExtents();
   Repaint();
   return true;
 }
@@ -247,9 +247,9 @@ bool SchematicEditor::DeleteCurrentLabel() {
   int deleted = 0;
   {
     CUpdateBatch batch(Doc());
-    deleted = Doc().Labels().DeleteLabel(ctx_.marks.currentLabel);
+    deleted = Doc().Labels().DeleteLabel(view_.EditMarks().currentLabel);
   }
-  ctx_.marks.currentLabel = -1;
+  view_.EditMarks().currentLabel = -1;
   if (deleted != 1) return false;
   Repaint();
   return true;
@@ -259,10 +259,10 @@ bool SchematicEditor::EditCurrentJunction() {
   bool edited = false;
   {
     CUpdateBatch batch(Doc());
-    edited = Doc().Junctions().EditJunction(ctx_.marks.currentJunction);
+    edited = Doc().Junctions().EditJunction(view_.EditMarks().currentJunction);
   }
   if (!edited) return false;
-  ctx_.records.UpdateModelExtents();
+  view_.Records().UpdateModelExtents();
   Repaint();
   return true;
 }
@@ -271,7 +271,7 @@ bool SchematicEditor::EditCurrentLabel() {
   int edited = 0;
   {
     CUpdateBatch batch(Doc());
-    edited = Doc().Labels().EditLabel(ctx_.marks.currentLabel);
+    edited = Doc().Labels().EditLabel(view_.EditMarks().currentLabel);
   }
   if (edited != 1) return false;
   Repaint();
@@ -282,10 +282,10 @@ bool SchematicEditor::ChooseCurrentLabelFont() {
   int stored = 0;
   {
     CUpdateBatch batch(Doc());
-    stored = Doc().Labels().ChooseLabelFont(ctx_.marks.currentLabel, kScreenPixelsPerInch);
+    stored = Doc().Labels().ChooseLabelFont(view_.EditMarks().currentLabel, kScreenPixelsPerInch);
   }
   if (stored < 1) return false;
-  ctx_.records.ReloadLabels();
+  view_.Records().ReloadLabels();
   Repaint();
   return true;
 }
@@ -295,9 +295,9 @@ bool SchematicEditor::EditCurrentBranch() {
   {
     // No sender: the ends, the junctions they left and the group follow from the batch.
     CUpdateBatch batch(Doc());
-    edited = Doc().Branches().EditBranchData(ctx_.marks.currentBranch);
+    edited = Doc().Branches().EditBranchData(view_.EditMarks().currentBranch);
   }
-  ctx_.marks.currentBranch = -1;
+  view_.EditMarks().currentBranch = -1;
   if (edited) Repaint();
   return edited;
 }
@@ -306,7 +306,7 @@ bool SchematicEditor::EditCurrentFanOrFixedQ() {
   bool edited = false;
   {
     CUpdateBatch batch(Doc());
-    edited = Doc().Fans().EditFanOrFixedQ(ctx_.marks.currentBranch);
+    edited = Doc().Fans().EditFanOrFixedQ(view_.EditMarks().currentBranch);
   }
   if (edited) Repaint();
   return edited;
@@ -333,19 +333,19 @@ void SchematicEditor::OnFindBranchInSchematic() {
     AfxMessageBox(IDS_FIND_NOT_IN_SCHEMATIC, MB_OK);
     return;
   }
-  ctx_.groupSelection.MarkBranchesAtJunctions(a, b);
+  view_.GroupSelection().MarkBranchesAtJunctions(a, b);
   int marked = 0;
-  ctx_.branches.ForEach([&](const BranchRecord& record) { marked += record.view.marked; });
+  view_.ChangeBranches().ForEach([&](const BranchRecord& record) { marked += record.view.marked; });
   if (marked == 0) {
     AfxMessageBox(IDS_FIND_NOT_IN_SCHEMATIC, MB_OK);
     return;
   }
   // The pointer goes to the junction, or to the middle of the two.
   if (asked.branch <= 0 && window_ != nullptr) {
-    ctx_.view.Layout();
+    view_.Layout();
     const auto pointOf = [&](int number) -> std::optional<LogicalPoint> {
-      const auto found = ctx_.junctions.find(number);
-      if (found == ctx_.junctions.end()) return std::nullopt;
+      const auto found = view_.Junctions().find(number);
+      if (found == view_.Junctions().end()) return std::nullopt;
       return found->second.point;
     };
     const std::optional<LogicalPoint> first = pointOf(a);
@@ -353,7 +353,7 @@ void SchematicEditor::OnFindBranchInSchematic() {
     if (first && second) {
       const double x = (static_cast<double>(first->x) + static_cast<double>(second->x)) * 0.5;
       const double y = (static_cast<double>(first->y) + static_cast<double>(second->y)) * 0.5;
-      window_->MovePointer(ctx_.view.Transform().ToDevice(x, y));
+      window_->MovePointer(view_.Transform().ToDevice(x, y));
     }
   }
   Repaint();

@@ -10,7 +10,7 @@
 #include "document/schematic_edit_strings.h"
 #include "platform/host/host.h"
 #include "platform/resources/command_ids.h"
-#include "schematic/schematic_view_context.h"
+#include "schematic/schematic_window_host.h"
 #include "schematic/schematic_navigation.h"
 
 namespace galv {
@@ -56,19 +56,19 @@ std::int64_t SnapCoordinate(double value, int spacing, int origin) {
   return static_cast<std::int64_t>(value - lower <= upper - value ? lower : upper);
 }
 
-SchematicEditor::SchematicEditor(const SchematicViewContext& context) : ctx_(context) {}
+SchematicEditor::SchematicEditor(ISchematicEditContext& view) : view_(view) {}
 
 SchematicEditor::~SchematicEditor() = default;
 
 void SchematicEditor::SetWindow(ISchematicEditWindow* window) {
   window_ = window;
-  if (window_ != nullptr) window_->SetEditCursor(CursorOfMode(ctx_.modes.editMode));
+  if (window_ != nullptr) window_->SetEditCursor(CursorOfMode(view_.Modes().editMode));
 }
 
-ModelDocument& SchematicEditor::Doc() const { return ctx_.doc; }
+ModelDocument& SchematicEditor::Doc() const { return view_.Doc(); }
 
 bool SchematicEditor::IsEditingBlocked() const {
-  return ctx_.settings.groupMode == GroupModeStatus && ctx_.modes.activeGroupOff;
+  return view_.Settings().groupMode == GroupModeStatus && view_.Modes().activeGroupOff;
 }
 
 // ---- events ------------------------------------------------------------------------------------
@@ -83,11 +83,11 @@ void SchematicEditor::OnPointer(const PointerEvent& event) {
     case PointerAction::RightDown: OnRightDown(event); return;
     case PointerAction::RightUp:
       // A right click (within 4 pixels of its press) in zoom-window mode zooms out around it.
-      if (ctx_.modes.editMode == EditModeZoomWindow &&
+      if (view_.Modes().editMode == EditModeZoomWindow &&
           std::abs(event.point.x - rightPress_.x) < 4 &&
           std::abs(event.point.y - rightPress_.y) < 4) {
         const WorldPoint centre = World(event.point);
-        ctx_.navigation.OnZoomOut();
+        view_.Navigation().OnZoomOut();
         CentreOn(centre);
       }
       return;
@@ -96,9 +96,9 @@ void SchematicEditor::OnPointer(const PointerEvent& event) {
 
 void SchematicEditor::OnKeyDown(const KeyEvent& event) {
   using Request = SchematicGeometry::ScrollRequest;
-  const bool mode3d = ctx_.geometry.Mode3d();
+  const bool mode3d = view_.Geometry().Mode3d();
   // 1. Ctrl or Shift in join mode: select or add-junction mode while the key is held.
-  if (ctx_.modes.editMode == EditModeMergeJunctions && (event.keys.ctrl || event.keys.shift)) {
+  if (view_.Modes().editMode == EditModeMergeJunctions && (event.keys.ctrl || event.keys.shift)) {
     SetMode(event.keys.ctrl ? EditModeSelect : EditModeAddJunction);
     temporaryMode_ = true;
     return;
@@ -106,52 +106,53 @@ void SchematicEditor::OnKeyDown(const KeyEvent& event) {
   // 2. The projection turns by steps in 3-D mode.
   if (mode3d && event.key == EditKey::Letter) {
     switch (event.letter) {
-      case 'W': ctx_.navigation.RotateProjection(0); return;
-      case 'Z': ctx_.navigation.RotateProjection(1); return;
-      case 'S': ctx_.navigation.RotateProjection(2); return;
-      case 'A': ctx_.navigation.RotateProjection(3); return;
+      case 'W': view_.Navigation().RotateProjection(0); return;
+      case 'Z': view_.Navigation().RotateProjection(1); return;
+      case 'S': view_.Navigation().RotateProjection(2); return;
+      case 'A': view_.Navigation().RotateProjection(3); return;
       default: break;
     }
   }
   switch (event.key) {
     case EditKey::Escape: {
       // 3. A branch being drawn keeps its start until it ends (or its mode does).
-      if (!mode3d && branchInProgress_ && ctx_.modes.editMode == EditModeAddBranch) return;
+      if (!mode3d && branchInProgress_ && view_.Modes().editMode == EditModeAddBranch) return;
       if (branchInProgress_) EndBranch(true);
       if (JunctionDrag* drag = In<JunctionDrag>(); captured_ && drag != nullptr && drag->moved)
         DropJunction(*drag);
-      ctx_.marks.currentJunction = ctx_.marks.currentBranch = ctx_.marks.currentLabel = -1;
-      ctx_.marks.mergeFirstJunction = -1;
+      view_.EditMarks().currentJunction = view_.EditMarks().currentBranch =
+          view_.EditMarks().currentLabel = -1;
+      view_.EditMarks().mergeFirstJunction = -1;
       depthSourceJunction_ = 0;
       branchSplitDuringAdd_ = false;
       bool anySelected = false;
-      ctx_.branches.ForEach([&](BranchRecord& record) {
+      view_.ChangeBranches().ForEach([&](BranchRecord& record) {
         anySelected = anySelected || record.view.selected;
         record.view.selected = record.view.marked = false;
       });
       // A first Esc clears the selection, a second one returns to select mode.
-      if (!anySelected && ctx_.modes.editMode != EditModeMergeJunctions) SetMode(EditModeSelect);
+      if (!anySelected && view_.Modes().editMode != EditModeMergeJunctions) SetMode(EditModeSelect);
       EndGesture();
       Repaint();
       return;
     }
     case EditKey::Delete: DeleteCurrentItem(); return;
     case EditKey::PageUp:
-      ctx_.navigation.OnScroll(true, event.keys.ctrl ? Request::Top : Request::PageUp);
+      view_.Navigation().OnScroll(true, event.keys.ctrl ? Request::Top : Request::PageUp);
       return;
     case EditKey::PageDown:
-      ctx_.navigation.OnScroll(true, event.keys.ctrl ? Request::Bottom : Request::PageDown);
+      view_.Navigation().OnScroll(true, event.keys.ctrl ? Request::Bottom : Request::PageDown);
       return;
-    case EditKey::Home: ctx_.navigation.OnScroll(false, Request::Top); return;
-    case EditKey::End: ctx_.navigation.OnScroll(false, Request::Bottom); return;
+    case EditKey::Home: view_.Navigation().OnScroll(false, Request::Top); return;
+    case EditKey::End: view_.Navigation().OnScroll(false, Request::Bottom); return;
     case EditKey::Left:
-      ctx_.navigation.OnScroll(false, event.keys.ctrl ? Request::PageUp : Request::LineUp);
+      view_.Navigation().OnScroll(false, event.keys.ctrl ? Request::PageUp : Request::LineUp);
       return;
     case EditKey::Right:
-      ctx_.navigation.OnScroll(false, event.keys.ctrl ? Request::PageDown : Request::LineDown);
+      view_.Navigation().OnScroll(false, event.keys.ctrl ? Request::PageDown : Request::LineDown);
       return;
-    case EditKey::Up: ctx_.navigation.OnScroll(true, Request::LineUp); return;
-    case EditKey::Down: ctx_.navigation.OnScroll(true, Request::LineDown); return;
+    case EditKey::Up: view_.Navigation().OnScroll(true, Request::LineUp); return;
+    case EditKey::Down: view_.Navigation().OnScroll(true, Request::LineDown); return;
     default: return;
   }
 }
@@ -188,16 +189,16 @@ void SchematicEditor::SetMode(int mode) {
   // A new branch does not outlive its mode.
   if (branchInProgress_) EndBranch(true);
   if (captured_) EndGesture();
-  ctx_.modes.editMode = mode;
-  if (ctx_.marks.mergeFirstJunction >= 1) {
-    ctx_.marks.mergeFirstJunction = -1;
+  view_.SetEditMode(mode);
+  if (view_.EditMarks().mergeFirstJunction >= 1) {
+    view_.EditMarks().mergeFirstJunction = -1;
     Repaint();
   }
   if (window_ != nullptr) window_->SetEditCursor(CursorOfMode(mode));
 }
 
 void SchematicEditor::OnModeJoin() {
-  if (ctx_.modes.editMode == EditModeMergeJunctions) return;
+  if (view_.Modes().editMode == EditModeMergeJunctions) return;
   if (Doc().Junctions().GetJunctionCount() <= 0) {
     AfxMessageBox(IDS_MERGE_NO_JUNCTIONS, MB_OK);
     return;
@@ -229,21 +230,23 @@ void SchematicEditor::EndGesture() {
   Release();
 }
 
-void SchematicEditor::GestureChanged() { ctx_.marks.rotateActive = In<Rotation>() != nullptr; }
+void SchematicEditor::GestureChanged() {
+  view_.EditMarks().rotateActive = In<Rotation>() != nullptr;
+}
 
 void SchematicEditor::ClearOverlay() {
   if (window_ != nullptr) window_->ShowOverlay(nullptr);
 }
 
 WorldPoint SchematicEditor::World(const DevicePoint& point) const {
-  return ctx_.view.Transform().ToWorld(point.x, point.y);
+  return view_.Transform().ToWorld(point.x, point.y);
 }
 
 WorldPoint SchematicEditor::SnappedWorld(const DevicePoint& point) const {
   WorldPoint world = World(point);
-  const SchematicSettings& s = ctx_.settings;
-  if (s.snapToGrid == 0 || ctx_.geometry.Mode3d()) return world;
-  const int axis = ctx_.geometry.AxisView();
+  const SchematicSettings& s = view_.Settings();
+  if (s.snapToGrid == 0 || view_.Geometry().Mode3d()) return world;
+  const int axis = view_.Geometry().AxisView();
   // Across the drawing: X in the plan and the long section, Y in the cross section; up the
   // drawing: Y in the plan, Z in both sections.
   const bool cross = axis == AxisCross;
@@ -260,6 +263,6 @@ WorldPoint SchematicEditor::SnappedWorld(const DevicePoint& point) const {
   return world;
 }
 
-void SchematicEditor::Repaint() { ctx_.view.Repaint(); }
+void SchematicEditor::Repaint() { view_.Repaint(); }
 
 }  // namespace galv

@@ -26,18 +26,27 @@
 #include <variant>
 #include <vector>
 
+#include "networkviews/network_records.h"
+#include "networkviews/view_command_state.h"
+#include "schematic/network_layout.h"
+#include "schematic/projection.h"
 #include "schematic/schematic_edit_events.h"
 #include "schematic/schematic_overlay.h"
-#include "networkviews/view_command_state.h"
+#include "schematic/schematic_settings.h"
+#include "schematic/schematic_view_marks.h"
 #include "schematic/view_geometry.h"
+#include "schematic/world_transform.h"
 
 namespace galv {
 
-struct SchematicViewContext;
 class ModelDocument;
 class CKTRUndoAction;
+class SchematicGroupSelection;
+class SchematicHitTests;
+class SchematicNavigation;
+class SchematicRecordUpdates;
 
-// `SchematicEditMode` values 1 to 11 (schematic_view_context.h) and the commands that choose them.
+// `SchematicEditMode` values 1 to 11 (schematic_view_marks.h) and the commands that choose them.
 struct EditModeCommand {
   unsigned id;
   int mode;
@@ -90,9 +99,53 @@ class JunctionDragOverlay : public ISchematicOverlay {
   int width_ = 0;
 };
 
+// What the editor reads of the view and may change in it.
+class ISchematicEditContext {
+ public:
+  // The document's face: every edit goes through it.
+  virtual ModelDocument& Doc() = 0;
+  // Reads the settings (snapping, the group mode); the split notice's switch is changed by its
+  // command and its notice.
+  virtual const SchematicSettings& Settings() const = 0;
+  virtual SchematicSettings& ChangeSettings() = 0;
+  // The geometry (a pan moves the window) and the projection's angles (a rotation turns them).
+  virtual const SchematicGeometry& Geometry() const = 0;
+  virtual SchematicGeometry& ChangeGeometry() = 0;
+  virtual const ProjectionAngles& Angles() const = 0;
+  virtual ProjectionAngles& ChangeAngles() = 0;
+  // The records: the junctions read, the branches' selection marks set.
+  virtual const BranchRecordMap& Branches() const = 0;
+  virtual BranchRecordMap& ChangeBranches() = 0;
+  virtual const JunctionRecordMap& Junctions() const = 0;
+  // The editor's own marks (the current items, the gestures that move the picture).
+  virtual SchematicEditMarks& EditMarks() = 0;
+  // Reads the modes (the client area, the active group); the edit mode is the editor's.
+  virtual const SchematicViewModes& Modes() const = 0;
+  virtual void SetEditMode(int mode) = 0;
+  // The parts the gestures end in.
+  virtual SchematicNavigation& Navigation() = 0;
+  virtual SchematicHitTests& HitTests() = 0;
+  virtual SchematicRecordUpdates& Records() = 0;
+  virtual SchematicGroupSelection& GroupSelection() = 0;
+  // The state of any of the view's commands (the item menu's).
+  virtual bool OnUpdateCommand(unsigned id, ViewCommandState& state) const = 0;
+  // The mapping of the current slot onto the client area, and the layout.
+  virtual WorldTransform Transform() const = 0;
+  virtual const NetworkIndex& Layout() = 0;
+  // The layout made again when next needed; the picture drawn again (with its values
+  // formatted again, as it is, or moved at the same scale).
+  virtual void InvalidateLayout() = 0;
+  virtual void Repaint() = 0;
+  virtual void Redraw() = 0;
+  virtual void Scrolled() = 0;
+
+ protected:
+  ~ISchematicEditContext() = default;
+};
+
 class SchematicEditor {
  public:
-  explicit SchematicEditor(const SchematicViewContext& context);
+  explicit SchematicEditor(ISchematicEditContext& view);
   ~SchematicEditor();
   SchematicEditor(const SchematicEditor&) = delete;
   SchematicEditor& operator=(const SchematicEditor&) = delete;
@@ -241,7 +294,7 @@ class SchematicEditor {
   bool Shift(const ModifierKeys& keys) const { return keys.shift; }
   ModelDocument& Doc() const;
 
-  const SchematicViewContext& ctx_;
+  ISchematicEditContext& view_;
   ISchematicEditWindow* window_ = nullptr;
 
   bool captured_ = false;

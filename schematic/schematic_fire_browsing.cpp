@@ -4,7 +4,7 @@
 #include "document/main_frame_services.h"
 #include "platform/resources/command_ids.h"
 #include "schematic/schematic_display_options.h"
-#include "schematic/schematic_view_context.h"
+#include "schematic/schematic_window_host.h"
 
 namespace galv {
 
@@ -35,50 +35,53 @@ bool MarkedByKind(const CBranch& branch, int kind) {
 bool SchematicFireBrowsing::OnCommand(unsigned id) {
   const int kind = ResultKindOf(id);
   if (kind < 0) return false;
-  if (kind != ctx_.marks.fireResultKind) {
-    ctx_.marks.fireResultKind = kind;
+  if (kind != view_.Marks().fireResultKind) {
+    view_.SetFireResultKind(kind);
     MarkBranches();
-    ctx_.view.Repaint();
+    view_.Repaint();
   }
   return true;
 }
 
 bool SchematicFireBrowsing::OnUpdateCommand(unsigned id, ViewCommandState& state) const {
   if (ResultKindOf(id) < 0) return false;
-  state.enabled = MainFrame().IsSorvaEnabled() && ctx_.marks.fireResultMode != 0;
+  state.enabled = MainFrame().IsSorvaEnabled() && view_.Marks().fireResultMode != 0;
   return true;
 }
 
 void SchematicFireBrowsing::MarkBranches() {
-  ctx_.branches.ForEach([&](BranchRecord& record) {
+  view_.ChangeBranches().ForEach([&](BranchRecord& record) {
     record.view.marked =
-        ctx_.marks.timeIndex > 0 && MarkedByKind(record.data, ctx_.marks.fireResultKind);
+        view_.Marks().timeIndex > 0 && MarkedByKind(record.data, view_.Marks().fireResultKind);
   });
 }
 
-ModelDocument& SchematicFireBrowsing::Doc() { return ctx_.doc; }
-IFireResultBar* SchematicFireBrowsing::ResultBar() { return ctx_.window; }
-BranchRecordMap& SchematicFireBrowsing::Branches() { return ctx_.branches; }
-JunctionRecordMap& SchematicFireBrowsing::Junctions() { return ctx_.junctions; }
+ModelDocument& SchematicFireBrowsing::Doc() { return view_.Doc(); }
+IFireResultBar* SchematicFireBrowsing::ResultBar() { return view_.Window(); }
+BranchRecordMap& SchematicFireBrowsing::Branches() { return view_.ChangeBranches(); }
+JunctionRecordMap& SchematicFireBrowsing::Junctions() { return view_.ChangeJunctions(); }
 
 const BranchRecord* SchematicFireBrowsing::ChosenBranch() {
-  return ctx_.branches.Find(ctx_.marks.currentBranch);
+  return view_.Branches().Find(view_.Marks().currentBranch);
 }
 
-int SchematicFireBrowsing::ChosenJunction() const { return ctx_.marks.currentJunction; }
-int SchematicFireBrowsing::ShownParameter() const { return ctx_.settings.currentParam; }
-void SchematicFireBrowsing::SetParameter(int parameter) { ctx_.display.SetCurrentParam(parameter); }
+int SchematicFireBrowsing::ChosenJunction() const { return view_.Marks().currentJunction; }
+int SchematicFireBrowsing::ShownParameter() const { return view_.Settings().currentParam; }
+void SchematicFireBrowsing::SetParameter(int parameter) {
+  view_.Display().SetCurrentParam(parameter);
+}
 
 void SchematicFireBrowsing::SetTimeSteps(int maxTimeIndex, int timeIncrement) {
-  ctx_.settings.maxTimeIndex = maxTimeIndex;
-  ctx_.settings.timeIncrement = timeIncrement;
+  SchematicSettings& settings = view_.ChangeSettings();
+  settings.maxTimeIndex = maxTimeIndex;
+  settings.timeIncrement = timeIncrement;
 }
 
-int SchematicFireBrowsing::KeptTimeIncrement() const { return ctx_.settings.timeIncrement; }
-void SchematicFireBrowsing::HideRelativePressures() { ctx_.settings.showRelPress = 0; }
-void SchematicFireBrowsing::ResultModeChosen() { ctx_.marks.fireResultKind = 0; }
+int SchematicFireBrowsing::KeptTimeIncrement() const { return view_.Settings().timeIncrement; }
+void SchematicFireBrowsing::HideRelativePressures() { view_.ChangeSettings().showRelPress = 0; }
+void SchematicFireBrowsing::ResultModeChosen() { view_.SetFireResultKind(0); }
 void SchematicFireBrowsing::StepLoaded() { MarkBranches(); }
-void SchematicFireBrowsing::TimeIndexShown() { ctx_.display.ShowParameterStatus(); }
-void SchematicFireBrowsing::Redraw() { ctx_.view.Repaint(); }
+void SchematicFireBrowsing::TimeIndexShown() { view_.Display().ShowParameterStatus(); }
+void SchematicFireBrowsing::Redraw() { view_.Repaint(); }
 
 }  // namespace galv

@@ -18,7 +18,7 @@
 #include "schematic/paint_state.h"
 #include "schematic/parameter_status.h"
 #include "schematic/schematic_strings.h"
-#include "schematic/schematic_view_context.h"
+#include "schematic/schematic_window_host.h"
 #include "schematic/schematic_navigation.h"
 
 namespace galv {
@@ -51,7 +51,7 @@ std::string PrintTimeText() {
 
 void SchematicPrinting::LoadPageSetup() {
   PageSettings settings;
-  if (ctx_.doc.ViewSettings().GetPageSetup(kPageSetupName, settings) <= 0) return;
+  if (view_.Doc().ViewSettings().GetPageSetup(kPageSetupName, settings) <= 0) return;
   pageSetup_.leftMargin = settings.leftMargin;
   pageSetup_.rightMargin = settings.rightMargin;
   pageSetup_.topMargin = settings.topMargin;
@@ -61,8 +61,9 @@ void SchematicPrinting::LoadPageSetup() {
 
 void SchematicPrinting::OnFilePageSetup() {
   // The schematic has no grid lines and prints its letters at its own size.
-  ctx_.doc.ViewSettings().DoPageSetup(kPageSetupName, false, false, ctx_.settings.printerName,
-                                      schematic_settings::kPrinterName);
+  view_.Doc().ViewSettings().DoPageSetup(kPageSetupName, false, false,
+                                         view_.ChangeSettings().printerName,
+                                         schematic_settings::kPrinterName);
   LoadPageSetup();
 }
 
@@ -78,9 +79,9 @@ WorldTransform SchematicPrinting::PrintTransform(const DeviceRect& rect, bool ev
   if (everything) {
     // A copy of the geometry that stores nothing: the window on the screen and the model's
     // settings stay as they are.
-    SchematicGeometry page = ctx_.geometry;
+    SchematicGeometry page = view_.Geometry();
     page.SetStore(nullptr);
-    ctx_.navigation.FitToNetwork(page);
+    view_.Navigation().FitToNetwork(page);
     left = static_cast<double>(page.Origin().x);
     bottom = static_cast<double>(page.Origin().y);
     width = static_cast<double>(page.ExtentX(false));
@@ -89,7 +90,7 @@ WorldTransform SchematicPrinting::PrintTransform(const DeviceRect& rect, bool ev
     // Mended: the page took the extent last asked for rather than the one the window shows
     // (widened to the window's shape), so the preview showed more than the window above and
     // below it and cut off what the window shows at its sides.
-    const WorldTransform shown = ctx_.view.Transform();
+    const WorldTransform shown = view_.Transform();
     left = shown.Left();
     bottom = shown.Bottom();
     width = shown.Right() - shown.Left();
@@ -115,8 +116,7 @@ SchematicPrintLayout SchematicPrinting::PrintLayout(const DeviceRect& page,
                                                     const CanvasDevice& device, bool everything) {
   // The title block: four lines of the step L (a letter and a fifth) below half a step; the
   // legend: its rows below half a step. Each band keeps half a step more to the network.
-  const int letter =
-      std::max(PointsToPixels(ctx_.view.LetterPoints(true), device.pixelsPerInch), 1);
+  const int letter = std::max(PointsToPixels(view_.LetterPoints(true), device.pixelsPerInch), 1);
   const int step = letter + letter / 5;
   int top = 0, bottom = 0;
   auto reserve = [&](int position, int lines) {
@@ -124,8 +124,8 @@ SchematicPrintLayout SchematicPrinting::PrintLayout(const DeviceRect& page,
     int& band = position <= 3 ? top : bottom;
     band = std::max(band, lines * step + step);
   };
-  reserve(ctx_.settings.titlePosition, 4);
-  reserve(ctx_.settings.legendPosition,
+  reserve(view_.Settings().titlePosition, 4);
+  reserve(view_.Settings().legendPosition,
           static_cast<int>(PrintedLegendRows(PrintedColourMode(device)).size()));
   SchematicPrintLayout layout;
   layout.page = page;
@@ -145,58 +145,58 @@ SchematicPrintLayout SchematicPrinting::PrintLayout(const DeviceRect& page,
 
 void SchematicPrinting::PrintPage(ISchematicCanvas& canvas, const DeviceRect& rect,
                                   bool everything) {
-  if (ctx_.branches.Empty()) return;
+  if (view_.Branches().Empty()) return;
   const SchematicPrintLayout layout = PrintLayout(rect, canvas.Device(), everything);
   // Only the drawing's rectangle is printed on. It gets the background the screen shows
   // (paper is white): a network drawn in white on a dark background stays visible.
   canvas.SetClip(layout.page);
-  if (ctx_.settings.bgColor != 0) {
+  if (view_.Settings().bgColor != 0) {
     canvas.SetNoPen();
-    canvas.SetBrush(BackgroundColour(ctx_.settings.bgColor));
+    canvas.SetBrush(BackgroundColour(view_.Settings().bgColor));
     canvas.Rectangle(layout.page);
     canvas.SetNoBrush();
   }
   // The network within its part of the page: what runs out of the window stops short of the
   // title block and the legend.
   canvas.SetClip(layout.network);
-  ctx_.view.PaintWindow(canvas, layout.window, true);
+  view_.PaintWindow(canvas, layout.window, true);
   // The title block and the legend on the whole drawing's rectangle, in its pixels: their
   // lines keep the printer's letter height whatever the window's scale.
   canvas.SetClip(layout.page);
   const WorldTransform blocks(0.0, 0.0, layout.page.Width(), layout.page.Height(), layout.page);
   WorldPainter painter(canvas, blocks);
-  PaintState state(ctx_.settings, ctx_.branches, ctx_.junctions, ctx_.view.Layout(), ctx_.fans,
-                   ctx_.labels, ctx_.groups);
-  ctx_.view.FillPaintState(state, painter, true);
+  PaintState state(view_.Settings(), view_.Branches(), view_.Junctions(), view_.Layout(),
+                   view_.Fans(), view_.ChangeLabels(), view_.Groups());
+  view_.FillPaintState(state, painter, true);
   DrawTitle(painter, state);
   if (!state.legendRows.empty()) DrawLegend(painter, state);
   canvas.ClearClip();
 }
 
 void SchematicPrinting::FillPrintedBlocks(PaintState& state) {
-  const std::filesystem::path& path = ctx_.doc.GetPathName();
+  const std::filesystem::path& path = view_.Doc().GetPathName();
   state.titleLines = {LoadResString(IDS_TITLE_APPLICATION),
-                      path.empty() ? ctx_.doc.GetTitle() : path.string(),
-                      TitleParameterLine(state.currentParam, ctx_.modes.units), PrintTimeText()};
+                      path.empty() ? view_.Doc().GetTitle() : path.string(),
+                      TitleParameterLine(state.currentParam, view_.Modes().units), PrintTimeText()};
   state.legendRows = PrintedLegendRows(state.colourMode);
 }
 
 int SchematicPrinting::PrintedColourMode(const CanvasDevice& device) const {
-  return device.colourCount < 3 ? 0 : ctx_.settings.colorMode;
+  return device.colourCount < 3 ? 0 : view_.Settings().colorMode;
 }
 
 std::vector<LegendRow> SchematicPrinting::PrintedLegendRows(int colourMode) {
   std::vector<LegendRow> rows;
-  const int param = ctx_.settings.currentParam;
+  const int param = view_.Settings().currentParam;
   ColorRanges ranges;
   if (colourMode == 1 && UsesColourRanges(param) &&
-      ctx_.doc.Libraries().OpenColorRanges(GetParameterName(param), ranges.maxima,
-                                           ranges.colours)) {
+      view_.Doc().Libraries().OpenColorRanges(GetParameterName(param), ranges.maxima,
+                                              ranges.colours)) {
     // Mended: the rows took the decimals of a catalogue column named as the parameter (none
     // for some, six places) and were printed for parameters whose branches take no ranges and
     // for parameters without ranges: two parameters at once printed "0.000000 - 0.000000" six
     // times.
-    const int decimals = ctx_.view.ValueFormatOf(param).decimals;
+    const int decimals = view_.ValueFormatOf(param).decimals;
     double lower = 0.0;
     for (int i = 0; i < ColorRanges::kCount; ++i) {
       const double upper = ranges.maxima[static_cast<std::size_t>(i)];
@@ -206,11 +206,11 @@ std::vector<LegendRow> SchematicPrinting::PrintedLegendRows(int colourMode) {
     }
   } else if (colourMode == 2) {
     BranchCodeColors codes;
-    codes.Load(ctx_.doc);
+    codes.Load(view_.Doc());
     for (int i = 0; i < BranchCodeColors::kCount; ++i)
       rows.push_back(
           {codes.colours[static_cast<std::size_t>(i)],
-           ctx_.doc.ChoiceLists().GetBranchCodeName(codes.codes[static_cast<std::size_t>(i)])});
+           view_.Doc().ChoiceLists().GetBranchCodeName(codes.codes[static_cast<std::size_t>(i)])});
   }
   return rows;
 }

@@ -7,14 +7,57 @@
 // Cases: tests/schematic/schematic_print_test.cpp; tests/ui/schematic_drawing_test.cpp.
 #include <vector>
 
+#include "networkviews/branch_values.h"
+#include "networkviews/network_records.h"
+#include "schematic/network_layout.h"
 #include "schematic/schematic_canvas.h"
+#include "schematic/schematic_fans.h"
+#include "schematic/schematic_labels.h"
+#include "schematic/schematic_settings.h"
+#include "schematic/schematic_view_marks.h"
+#include "schematic/view_geometry.h"
 #include "schematic/world_transform.h"
 
 namespace galv {
 
-struct SchematicViewContext;
 struct LegendRow;
 struct PaintState;
+class ModelDocument;
+class SchematicNavigation;
+class WorldPainter;
+
+// What the printing reads of the view and may change in it.
+class ISchematicPrintingContext {
+ public:
+  // The document's face (the page settings, the title, the colour ranges and branch codes).
+  virtual ModelDocument& Doc() = 0;
+  // What a page draws: the settings, the geometry, the records, the fans, the modes (the
+  // units); the page setup changes the settings' printer.
+  virtual const SchematicSettings& Settings() const = 0;
+  virtual SchematicSettings& ChangeSettings() = 0;
+  virtual const SchematicGeometry& Geometry() const = 0;
+  virtual const BranchRecordMap& Branches() const = 0;
+  virtual const JunctionRecordMap& Junctions() const = 0;
+  virtual const GroupStatusMap& Groups() const = 0;
+  virtual const std::vector<SchematicFan>& Fans() const = 0;
+  virtual const SchematicViewModes& Modes() const = 0;
+  // The labels, each of which takes the box it is drawn in.
+  virtual SchematicLabels& ChangeLabels() = 0;
+  // The navigation, which fits a page's geometry to the network.
+  virtual SchematicNavigation& Navigation() = 0;
+  // The mapping of the current slot onto the client area, and the layout.
+  virtual WorldTransform Transform() const = 0;
+  virtual const NetworkIndex& Layout() = 0;
+  // Painting for the printer: the layers, the letter size, the paint's state and the formats.
+  virtual void PaintWindow(ISchematicCanvas& canvas, const WorldTransform& transform,
+                           bool printing) = 0;
+  virtual int LetterPoints(bool printing) const = 0;
+  virtual void FillPaintState(PaintState& state, const WorldPainter& painter, bool printing) = 0;
+  virtual ValueFormat ValueFormatOf(int parameter) = 0;
+
+ protected:
+  ~ISchematicPrintingContext() = default;
+};
 
 // A printed page's parts (device pixels): the drawing's rectangle (the page less its margins),
 // the part of it the network is fitted into, clear of the title block and the legend, and the
@@ -36,7 +79,7 @@ class SchematicPrinting {
   // The name of the view's page settings.
   static constexpr const char* kPageSetupName = "SchematicView";
 
-  explicit SchematicPrinting(const SchematicViewContext& context) : ctx_(context) {}
+  explicit SchematicPrinting(ISchematicPrintingContext& view) : view_(view) {}
 
   const SchematicPageSetup& PageSetup() const { return pageSetup_; }
   // Reads the view's page settings (added with their defaults when missing); kept as they
@@ -71,7 +114,7 @@ class SchematicPrinting {
   void FillPrintedBlocks(PaintState& state);
 
  private:
-  const SchematicViewContext& ctx_;
+  ISchematicPrintingContext& view_;
   SchematicPageSetup pageSetup_;
 };
 

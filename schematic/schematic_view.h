@@ -46,6 +46,7 @@
 #include "schematic/schematic_display_dialogs.h"
 #include "schematic/schematic_display_options.h"
 #include "schematic/schematic_dxf_exchange.h"
+#include "schematic/schematic_editor.h"
 #include "schematic/schematic_fans.h"
 #include "schematic/schematic_finders.h"
 #include "schematic/schematic_fire_browsing.h"
@@ -57,7 +58,7 @@
 #include "schematic/schematic_record_updates.h"
 #include "networkviews/network_records.h"
 #include "schematic/schematic_settings.h"
-#include "schematic/schematic_view_context.h"
+#include "schematic/schematic_view_marks.h"
 #include "schematic/schematic_window_host.h"
 #include "networkviews/view_command_state.h"
 #include "schematic/view_geometry.h"
@@ -76,13 +77,16 @@ LogFont DefaultScreenFont();
 
 class CSchematicView : public CModelViewBase,
                        public SchematicViewMarks,
-                       private ISchematicViewActions,
                        private ISchematicNavigationContext,
                        private ISchematicHitTestContext,
                        private ISchematicRecordContext,
                        private ISchematicGroupContext,
                        private ISchematicDisplayContext,
-                       private ISchematicDialogsContext {
+                       private ISchematicDialogsContext,
+                       private ISchematicFireContext,
+                       private ISchematicPrintingContext,
+                       private ISchematicDxfContext,
+                       private ISchematicEditContext {
  public:
   // Attaches the view to the model document.
   explicit CSchematicView(ModelDocument& doc);
@@ -93,13 +97,13 @@ class CSchematicView : public CModelViewBase,
   void SetWindow(ISchematicWindow* window) { window_ = window; }
 
   // ==== The parts the view delegates to ======================================================
-  // Each works on the view's records, settings and window through the context the view hands
-  // it (schematic_view_context.h).
+  // Each sees the view through a context of its own, declared in its header, that names what
+  // it reads and what it may change; the view implements them privately.
   SchematicNavigation& Navigation() override { return navigation_; }
-  SchematicHitTests& HitTests() { return hitTests_; }
-  SchematicRecordUpdates& Records() { return records_; }
+  SchematicHitTests& HitTests() override { return hitTests_; }
+  SchematicRecordUpdates& Records() override { return records_; }
   SchematicGroupSelection& GroupSelection() override { return groupSelection_; }
-  SchematicDisplayOptions& Display() { return display_; }
+  SchematicDisplayOptions& Display() override { return display_; }
   galv::FireBrowsing& FireBrowsing() { return fireBrowsing_; }
   SchematicPrinting& Printing() { return printing_; }
   const SchematicPrinting& Printing() const { return printing_; }
@@ -178,7 +182,7 @@ class CSchematicView : public CModelViewBase,
   JunctionRecordMap& Junctions() { return junctions_; }
   const JunctionRecordMap& Junctions() const override { return junctions_; }
   GroupStatusMap& Groups() { return groups_; }
-  const GroupStatusMap& Groups() const { return groups_; }
+  const GroupStatusMap& Groups() const override { return groups_; }
   SchematicLabels& Labels() { return labels_; }
   const SchematicLabels& Labels() const { return labels_; }
   const ProjectionAngles& Angles() const override { return angles_; }
@@ -188,7 +192,7 @@ class CSchematicView : public CModelViewBase,
   bool ValuesCurrent() const { return modes_.valuesCurrent; }
   // The marks (current items, fire results shown, what moves the picture) are the public
   // fields of SchematicViewMarks.
-  const std::vector<SchematicFan>& Fans() const { return fans_; }
+  const std::vector<SchematicFan>& Fans() const override { return fans_; }
   // The font description of the screen and printers.
   const LogFont& ScreenFont() const { return screenFont_; }
   // How many repaints the view asked its window for (the tests count them).
@@ -219,6 +223,8 @@ class CSchematicView : public CModelViewBase,
   void SetEditMode(int mode) override { modes_.editMode = mode; }
   void SetActiveGroup(std::int32_t group, bool off) override;
   void SetShowValues(bool show) override { showValues = show; }
+  void SetFireResultKind(int kind) override { fireResultKind = kind; }
+  SchematicEditMarks& EditMarks() override { return *this; }
   void BranchDeleted(int branchId) override;
   void JunctionDeleted(int number) override;
   void InvalidateValues() override { modes_.valuesCurrent = false; }
@@ -257,11 +263,8 @@ class CSchematicView : public CModelViewBase,
   SchematicViewModes modes_;
   int repaints_ = 0;
 
-  // What the parts see of the view.
-  SchematicViewContext context_{doc_,      window_,  *this,           this,       settings_,
-                                geometry_, angles_,  branches_,       junctions_, groups_,
-                                labels_,   fans_,    *this,           modes_,     navigation_,
-                                hitTests_, records_, groupSelection_, display_};
+  // The editor's context, for the editor made at first use (Editor() const).
+  ISchematicEditContext& editContext_{*this};
 
   SchematicNavigation navigation_{*this};
   SchematicHitTests hitTests_{*this};
@@ -269,10 +272,10 @@ class CSchematicView : public CModelViewBase,
   SchematicGroupSelection groupSelection_{*this};
   SchematicDisplayOptions display_{*this};
   SchematicDisplayDialogs displayDialogs_{*this};
-  SchematicFireBrowsing fireView_{context_};
+  SchematicFireBrowsing fireView_{*this};
   galv::FireBrowsing fireBrowsing_{fireView_, *this};
-  SchematicPrinting printing_{context_};
-  SchematicDxfExchange dxf_{context_};
+  SchematicPrinting printing_{*this};
+  SchematicDxfExchange dxf_{*this};
 };
 
 }  // namespace galv

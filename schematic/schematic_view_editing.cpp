@@ -8,7 +8,7 @@ void CSchematicView::EditorDeleter::operator()(SchematicEditor* editor) const { 
 
 SchematicEditor& CSchematicView::Editor() const {
   // The editor edits the view: made at first use, from a const view too (to answer a command's state).
-  if (!editor_) editor_.reset(new SchematicEditor(context_));
+  if (!editor_) editor_.reset(new SchematicEditor(editContext_));
   return *editor_;
 }
 
