@@ -174,7 +174,7 @@ class FireWindows {
     CMainFrame& main = *Main();
     return BringForward(*schematic_) &&
            ChooseInBar(main.GetSchematicResultBar(), IDC_RESULT_KIND, kind) &&
-           (schematic_->GetSchematicView().timeIndex == 0 ||
+           (schematic_->GetSchematicView().Marks().timeIndex == 0 ||
             ChooseFromMenuBar(ID_TIME_INDEX_FIRST)) &&
            BringForward(*visual_) &&
            ChooseInBar(main.GetVisualResultBar(), IDC_RESULT_KIND, kind) &&
@@ -307,11 +307,11 @@ void BM_FireStepIntoTheSchematicAndThe3dView(benchmark::State& state) {
   const int textsChanged = Changed(before.schematicTexts, after.schematicTexts);
   const int labelsChanged = Changed(before.sceneLabels, after.sceneLabels) +
                             Changed(before.sceneColours, after.sceneColours);
-  if (plan.timeIndex != 1 || scene.Fire().State().timeIndex != 1 ||
+  if (plan.Marks().timeIndex != 1 || scene.Fire().State().timeIndex != 1 ||
       schematic.PictureRenders() == paints || scene.RenderCount() == frames || textsChanged == 0 ||
       labelsChanged == 0) {
     state.SkipWithError(("a step did not show in both views: schematic at step " +
-                         std::to_string(plan.timeIndex) + ", 3-D view at step " +
+                         std::to_string(plan.Marks().timeIndex) + ", 3-D view at step " +
                          std::to_string(scene.Fire().State().timeIndex) + "; " +
                          std::to_string(textsChanged) + " value texts and " +
                          std::to_string(labelsChanged) + " labels or colours changed")
@@ -325,7 +325,8 @@ void BM_FireStepIntoTheSchematicAndThe3dView(benchmark::State& state) {
   for (auto _ : state) {
     // After the last step both go back to the start, and each window is brought forward before
     // its Next: not timed.
-    if (plan.timeIndex >= windows.Last() || scene.Fire().State().timeIndex >= windows.Last())
+    if (plan.Marks().timeIndex >= windows.Last() ||
+        scene.Fire().State().timeIndex >= windows.Last())
       windows.ShowKindFromTheStart(kind);
     const double timed = schematicTimes.milliseconds + visualTimes.milliseconds;
     BringForward(schematic);

@@ -39,6 +39,11 @@ void CSchematicView::SetActiveGroup(std::int32_t group, bool off) {
   modes_.activeGroupOff = off;
 }
 
+void CSchematicView::SetCurrentItemsForTest(int branch, int junction) {
+  currentBranch = branch;
+  currentJunction = junction;
+}
+
 void CSchematicView::BranchDeleted(int branchId) {
   if (currentBranch == branchId) currentBranch = -1;
 }

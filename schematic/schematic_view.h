@@ -76,7 +76,7 @@ class SchematicEditor;
 LogFont DefaultScreenFont();
 
 class CSchematicView : public CModelViewBase,
-                       public SchematicViewMarks,
+                       private SchematicViewMarks,
                        private ISchematicNavigationContext,
                        private ISchematicHitTestContext,
                        private ISchematicRecordContext,
@@ -190,8 +190,14 @@ class CSchematicView : public CModelViewBase,
   bool IsActiveGroupOff() const { return modes_.activeGroupOff; }
   int EditMode() const { return modes_.editMode; }
   bool ValuesCurrent() const { return modes_.valuesCurrent; }
-  // The marks (current items, fire results shown, what moves the picture) are the public
-  // fields of SchematicViewMarks.
+  // The marks: the current items, the fire results shown, what moves the picture (set by the
+  // editor's gestures, the fire browsing and the display commands).
+  const SchematicViewMarks& Marks() const override { return *this; }
+  // Tests only: the current branch and junction set as they are, where a user sets them with
+  // the editor's clicks.
+  void SetCurrentItemsForTest(int branch, int junction);
+  // Tests only: the fire time index shown set as it is, without loading its step.
+  void SetTimeIndexForTest(int index) { timeIndex = index; }
   const std::vector<SchematicFan>& Fans() const override { return fans_; }
   // The font description of the screen and printers.
   const LogFont& ScreenFont() const { return screenFont_; }
@@ -210,7 +216,6 @@ class CSchematicView : public CModelViewBase,
   ModelDocument& Doc() override { return doc_; }
   ISchematicWindow* Window() override { return window_; }
   CViewBase* Sender() override { return this; }
-  const SchematicViewMarks& Marks() const override { return *this; }
   const SchematicViewModes& Modes() const override { return modes_; }
   SchematicSettings& ChangeSettings() override { return settings_; }
   SchematicGeometry& ChangeGeometry() override { return geometry_; }

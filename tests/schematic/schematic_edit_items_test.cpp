@@ -137,7 +137,7 @@ TEST_F(SchematicEditTest, AJunctionDragMovesItOverThePictureAndWritesItOnlyAtThe
   EXPECT_EQ(Place(23), before);
   EXPECT_EQ(UndoCount(), 0);
   EXPECT_EQ(view_->RepaintRequests(), repaints);
-  EXPECT_EQ(view_->draggedJunction, 23);
+  EXPECT_EQ(view_->Marks().draggedJunction, 23);
   ASSERT_NE(edit_.overlay, nullptr);
   RecordingCanvas picture(DeviceRect{0, 0, 800, 600});
   view_->Paint(picture);
@@ -154,7 +154,7 @@ TEST_F(SchematicEditTest, AJunctionDragMovesItOverThePictureAndWritesItOnlyAtThe
   Release(1500, 1300);
   EXPECT_EQ(Place(23), "1500.0/1300.0/-100.0");
   EXPECT_EQ(UndoCount(), 1);
-  EXPECT_EQ(view_->draggedJunction, -1);
+  EXPECT_EQ(view_->Marks().draggedJunction, -1);
   EXPECT_EQ(edit_.overlay, nullptr);
 }
 
@@ -214,7 +214,7 @@ TEST_F(SchematicEditTest, DeleteListsTheSelectedAndTheCurrentBranchesAndReportsW
   Click(1500, 0);
   view_->Branches().Find(b2122_)->view.selected = false;  // current, not selected
   view_->Branches().Find(b2223_)->view.selected = true;
-  ASSERT_EQ(view_->currentBranch, b2122_);
+  ASSERT_EQ(view_->Marks().currentBranch, b2122_);
   int rows = 0;
   host_.ExpectDialog<BranchListDialogData>(IDD_BRANCH_LIST, [&](BranchListDialogData& list) {
     rows = static_cast<int>(list.rows.size());
@@ -258,16 +258,16 @@ TEST_F(SchematicEditTest, ARightPressPicksTheJunctionBeforeTheBranchAndShowsItsM
   RightPress(2000, 0);
   ASSERT_EQ(edit_.menus.size(), 1u);
   EXPECT_EQ(edit_.menus.back().menuId, IDR_JUNCTION_POPUP);
-  EXPECT_EQ(view_->currentJunction, 22);
+  EXPECT_EQ(view_->Marks().currentJunction, 22);
   RightPress(1500, 0);
   ASSERT_EQ(edit_.menus.size(), 2u);
   EXPECT_EQ(edit_.menus.back().menuId, IDR_BRANCH_POPUP);
-  EXPECT_EQ(view_->currentBranch, b2122_);
-  EXPECT_EQ(view_->currentJunction, -1);
+  EXPECT_EQ(view_->Marks().currentBranch, b2122_);
+  EXPECT_EQ(view_->Marks().currentJunction, -1);
   // On empty space: no menu, the current items kept.
   RightPress(1500, 500);
   EXPECT_EQ(edit_.menus.size(), 2u);
-  EXPECT_EQ(view_->currentBranch, b2122_);
+  EXPECT_EQ(view_->Marks().currentBranch, b2122_);
 }
 
 TEST_F(SchematicEditTest, TheBranchMenuGreysTemplatesWithoutTemplatesAndTicksTheDisplayFlag) {
@@ -287,11 +287,11 @@ TEST_F(SchematicEditTest, TheBranchMenuGreysTemplatesWithoutTemplatesAndTicksThe
 
 TEST_F(SchematicEditTest, TheJunctionMenuDeletesAJunctionWithoutBranches) {
   RightPress(1000, 1000);
-  ASSERT_EQ(view_->currentJunction, 24);
+  ASSERT_EQ(view_->Marks().currentJunction, 24);
   ASSERT_TRUE(view_->OnCommand(ID_DELETE_JUNCTIONS));
   EXPECT_EQ(Place(24), "(none)");
   EXPECT_FALSE(view_->Junctions().count(24));
-  EXPECT_EQ(view_->currentJunction, -1);
+  EXPECT_EQ(view_->Marks().currentJunction, -1);
 }
 
 TEST_F(SchematicEditTest, TheLabelMenusFontItemStoresTheCurrentLabelsFont) {
@@ -305,7 +305,9 @@ TEST_F(SchematicEditTest, TheLabelMenusFontItemStoresTheCurrentLabelsFont) {
   SchematicCommandState state;
   ASSERT_TRUE(view_->OnUpdateCommand(ID_CURRENT_LABEL_FONT, state));
   EXPECT_FALSE(state.enabled) << "no current label";
-  view_->currentLabel = id;
+  // A click on the label (its box runs right and down from its start) makes it current.
+  Click(1205, 495);
+  ASSERT_EQ(view_->Marks().currentLabel, id);
   ASSERT_TRUE(view_->OnUpdateCommand(ID_CURRENT_LABEL_FONT, state));
   EXPECT_TRUE(state.enabled);
   host_.ExpectDialog<FontDialogData>(IDD_CHOOSE_FONT, [](FontDialogData& dialog) {

@@ -224,7 +224,7 @@ TEST_F(SchematicDisplayTest, EnableAndCheckRulesInEachState) {
     if (c.state.results == Results::Stale) model.SetCell(loop.middle, "Resistance", "2");
     frame_.fireFeature = c.state.fireFeature;
     CSchematicView& view = OpenOn(model.doc());
-    view.fireResultMode = c.state.fireResultMode;
+    view.FireBrowsing().SetFireResultMode(c.state.fireResultMode);
     for (unsigned id : c.state.chosen) ASSERT_TRUE(view.OnCommand(id)) << id;
     for (const Rule& rule : c.rules) {
       const SchematicCommandState state = State(rule.id);
@@ -359,7 +359,7 @@ TEST_F(SchematicDisplayTest, ColourModesColourTheBranchesAndShowOrHideTheirValue
     SCOPED_TRACE(c.id);
     view.OnCommand(c.id);
     EXPECT_EQ(Stored("ColorMode"), c.stored);
-    EXPECT_EQ(view.showValues, c.valueShown);
+    EXPECT_EQ(view.Marks().showValues, c.valueShown);
     const RecordingCanvas canvas = Painted();
     EXPECT_EQ(HasLineOf(canvas, rangeColour), c.ranged);
     EXPECT_EQ(HasText(canvas, "0.250"), c.valueShown);
@@ -485,7 +485,7 @@ TEST_F(SchematicDisplayTest, TheStatusTextNamesTheParameterItsUnitAndTheTimeStep
   ASSERT_EQ(window_.parameterStatus.size(), 1u);
   EXPECT_EQ(window_.parameterStatus.back(),
             s(IDS_TITLE_VELOCITY) + " " + s(IDS_TITLE_UNIT_VELOCITY_METRIC));
-  view.timeIndex = 7;
+  view.SetTimeIndexForTest(7);
   view.Display().ShowParameterStatus();
   EXPECT_EQ(window_.parameterStatus.back(),
             s(IDS_TITLE_VELOCITY) + " " + s(IDS_TITLE_UNIT_VELOCITY_METRIC) + " TimeIndex : 7");

@@ -78,7 +78,7 @@ TEST_F(SchematicViewFireTest, TimeStepsStayWithinTheRunsSteps) {
         Case{ID_TIME_INDEX_NEXT, 2}, Case{ID_TIME_INDEX_FIRST, 0}, Case{ID_TIME_INDEX_LAST, 2},
         Case{IDC_RESULT_PREVIOUS, 1}, Case{IDC_RESULT_FIRST, 0}}) {
     ASSERT_TRUE(view.OnCommand(c.id));
-    EXPECT_EQ(view.timeIndex, c.expected) << c.id;
+    EXPECT_EQ(view.Marks().timeIndex, c.expected) << c.id;
     EXPECT_EQ(window_.resultTime, c.expected) << c.id;
   }
   EXPECT_FALSE(State(ID_TIME_INDEX_FIRST).enabled);
@@ -88,7 +88,7 @@ TEST_F(SchematicViewFireTest, TimeStepsStayWithinTheRunsSteps) {
   // Outside the time-step mode the commands leave the index alone.
   view.OnCommand(ID_FIRE_RESULT_MODE2);
   view.OnCommand(ID_TIME_INDEX_FIRST);
-  EXPECT_EQ(view.timeIndex, 2);
+  EXPECT_EQ(view.Marks().timeIndex, 2);
 }
 
 TEST_F(SchematicViewFireTest, AStepLoadsItsValuesAndTheResultKindMarksItsBranches) {
@@ -126,14 +126,14 @@ TEST_F(SchematicViewFireTest, TheBarsListsChooseModeKindStepAndJunctionValue) {
   CSchematicView& view = OpenView();
   window_.resultModeSel = 1;
   view.FireBrowsing().OnFireResultChosen(IDC_RESULT_MODE);
-  EXPECT_EQ(view.fireResultMode, 1);
+  EXPECT_EQ(view.Marks().fireResultMode, 1);
   // Position 2 is DeltaQ in the result modes and the fire-input resistance in mode 0.
   window_.resultKindSel = 2;
   view.FireBrowsing().OnFireResultChosen(IDC_RESULT_KIND);
   EXPECT_EQ(view.Settings().currentParam, ParamDeltaQ);
   window_.resultTime = 2;
   view.FireBrowsing().OnFireResultChosen(IDC_RESULT_TIME);
-  EXPECT_EQ(view.timeIndex, 2);
+  EXPECT_EQ(view.Marks().timeIndex, 2);
   EXPECT_TRUE(Record(model_->east).fire.recirculation);
   window_.resultModeSel = 0;
   view.FireBrowsing().OnFireResultChosen(IDC_RESULT_MODE);
@@ -141,7 +141,7 @@ TEST_F(SchematicViewFireTest, TheBarsListsChooseModeKindStepAndJunctionValue) {
   // A junction value switches the relative pressures off.
   window_.resultParam = 1;
   view.FireBrowsing().OnFireResultChosen(IDC_RESULT_PARAM);
-  EXPECT_TRUE(view.junctionValueShown);
+  EXPECT_TRUE(view.Marks().junctionValueShown);
   EXPECT_EQ(view.Settings().showRelPress, 0);
 }
 
@@ -156,8 +156,7 @@ TEST_F(SchematicViewFireTest, CriticalConditionsOfTheCurrentBranchAndJunction) {
       " [FumesPct], [TempF]) VALUES (3, 1, 1.25, 0.5, 150)");
   CSchematicView& view = OpenView();
   view.OnCommand(ID_FIRE_RESULT_MODE1);
-  view.currentBranch = model_->raise;
-  view.currentJunction = 3;
+  view.SetCurrentItemsForTest(model_->raise, 3);
   // Step 0: no conditions yet.
   EXPECT_FALSE(State(ID_BRANCH_CRITICAL_CONDITIONS).enabled);
   EXPECT_FALSE(State(ID_JUNCTION_CRITICAL_CONDITIONS).enabled);
@@ -195,8 +194,7 @@ TEST_F(SchematicViewFireTest, CriticalConditionsOfTheCurrentBranchAndJunction) {
   EXPECT_GT(view.RepaintRequests(), repaints);
   EXPECT_EQ(host_.UnusedDialogs(), 0u);
   // A branch and a junction without conditions in the step: off, and nothing opens.
-  view.currentBranch = model_->east;
-  view.currentJunction = 2;
+  view.SetCurrentItemsForTest(model_->east, 2);
   EXPECT_FALSE(State(ID_BRANCH_CRITICAL_CONDITIONS).enabled);
   EXPECT_FALSE(State(ID_JUNCTION_CRITICAL_CONDITIONS).enabled);
   view.OnCommand(ID_BRANCH_CRITICAL_CONDITIONS);
@@ -212,7 +210,7 @@ TEST_F(SchematicViewFireTest, FumeFrontAndHeatDataSayWhyWhenThereIsNothingToShow
   Doc().GetDatabase()->Execute(
       "INSERT INTO [SorvaHeatContamParamData] ([AirwayID], [FixedHeat]) VALUES (2, 2500)");
   CSchematicView& view = OpenView();
-  view.currentBranch = model_->east;
+  view.SetCurrentItemsForTest(model_->east, -1);
   struct Case {
     const char* state;
     unsigned mode;  // the result-mode command
@@ -240,7 +238,7 @@ TEST_F(SchematicViewFireTest, FumeFrontAndHeatDataSayWhyWhenThereIsNothingToShow
     view.OnCommand(c.mode);
     view.OnCommand(ID_TIME_INDEX_FIRST);
     for (int i = 0; i < c.steps; ++i) view.OnCommand(ID_TIME_INDEX_NEXT);
-    view.currentBranch = c.branch;
+    view.SetCurrentItemsForTest(c.branch, -1);
     ASSERT_TRUE(State(c.command).enabled) << c.state;
     host_.messages.clear();
     host_.dialogsShown.clear();
@@ -282,15 +280,15 @@ TEST_F(SchematicViewFireTest, AFireRunResetsTheViewAndFillsTheBarWithItsSteps) {
   Doc().SetMiscInt("Sorva Time Incr", 30, true);
   window_.resultModes.clear();
   Doc().UpdateAllViews(nullptr, HINT_FIRE_RUN, nullptr);
-  EXPECT_EQ(view.fireResultMode, 0);
-  EXPECT_EQ(view.timeIndex, 0);
+  EXPECT_EQ(view.Marks().fireResultMode, 0);
+  EXPECT_EQ(view.Marks().timeIndex, 0);
   EXPECT_EQ(window_.resultModeSel, 0);
   EXPECT_EQ(window_.resultModes, std::vector<int>{0});
   EXPECT_EQ(window_.timeSteps, (std::pair<int, int>{6, 30}));
   EXPECT_EQ(window_.resultTime, 0);
   view.OnCommand(ID_FIRE_RESULT_MODE1);
   view.OnCommand(ID_TIME_INDEX_LAST);
-  EXPECT_EQ(view.timeIndex, 5);
+  EXPECT_EQ(view.Marks().timeIndex, 5);
   EXPECT_EQ(window_.resultTime, 5);
 }
 
@@ -314,7 +312,7 @@ TEST_F(SchematicViewFireTest, FinalResultsShowedTheStepLastBrowsed) {
     }
     ASSERT_TRUE(State(ID_FIRE_RESULT_MODE2).enabled);
     ASSERT_TRUE(view.OnCommand(ID_FIRE_RESULT_MODE2));
-    EXPECT_EQ(view.timeIndex, 2);
+    EXPECT_EQ(view.Marks().timeIndex, 2);
     // Step 2's values: the east drift's air recirculating at 8.0 thousand cubic feet a minute.
     EXPECT_NEAR(Record(model_->east).fire.airflow, 8.0 * 0.472, 1e-6);
     EXPECT_TRUE(Record(model_->east).fire.recirculation);
@@ -328,8 +326,8 @@ TEST_F(SchematicViewFireTest, FinalResultsShowedTheStepLastBrowsed) {
   view.OnCommand(ID_TIME_INDEX_FIRST);
   window_.resultModeSel = 2;
   view.FireBrowsing().OnFireResultChosen(IDC_RESULT_MODE);
-  EXPECT_EQ(view.fireResultMode, 2);
-  EXPECT_EQ(view.timeIndex, 2);
+  EXPECT_EQ(view.Marks().fireResultMode, 2);
+  EXPECT_EQ(view.Marks().timeIndex, 2);
   EXPECT_TRUE(Record(model_->east).fire.recirculation);
 }
 

@@ -130,8 +130,8 @@ TEST_F(SchematicViewOpenTest, TheBarsGetTheGroupsAndTheTimeSteps) {
   EXPECT_GE(window_.levelSelection, 0);
   EXPECT_EQ(window_.timeSteps, (std::pair{5, 30}));
   EXPECT_EQ(window_.resultModes, (std::vector<int>{0}));
-  EXPECT_TRUE(view.junctionValueShown);
-  EXPECT_EQ(view.junctionValueKind, 2);
+  EXPECT_TRUE(view.Marks().junctionValueShown);
+  EXPECT_EQ(view.Marks().junctionValueKind, 2);
 }
 
 TEST_F(SchematicViewOpenTest, HighlightTypeOneSelectsTheActiveGroupsBranches) {

@@ -102,14 +102,14 @@ TEST_F(SchematicViewUpdatesTest, EachChangeKindUpdatesItsRecordsAndAsksForItsRep
        }},
       {"branch deleted",
        [](T& t) {
-         t.view_->currentBranch = t.model_->shaft;
+         t.view_->SetCurrentItemsForTest(t.model_->shaft, -1);
          t.Unseen([&] { t.Doc().Branches().DeleteBranch(t.model_->shaft); });
          return std::tuple{CHANGE_BRANCH_DELETED, t.model_->shaft, -1};
        },
        1, 1,  // the groups, while the fire feature is on
        [](T& t, CSchematicView& v) {
          EXPECT_EQ(v.Branches().Find(t.model_->shaft), nullptr);
-         EXPECT_EQ(v.currentBranch, -1);
+         EXPECT_EQ(v.Marks().currentBranch, -1);
        }},
       {"branch data",
        [](T& t) {
@@ -140,13 +140,13 @@ TEST_F(SchematicViewUpdatesTest, EachChangeKindUpdatesItsRecordsAndAsksForItsRep
        }},
       {"junction deleted",
        [](T& t) {
-         t.view_->currentJunction = 4;
+         t.view_->SetCurrentItemsForTest(-1, 4);
          return std::tuple{CHANGE_JUNCTION_DELETED, 4, -1};
        },
        1, 0,
        [](T&, CSchematicView& v) {
          EXPECT_EQ(v.Junctions().count(4), 0u);
-         EXPECT_EQ(v.currentJunction, -1);
+         EXPECT_EQ(v.Marks().currentJunction, -1);
          EXPECT_EQ(v.Geometry().Network().sizeY, 100);  // junction 4 held the Y extent
        }},
       {"junction renumbered",
@@ -363,10 +363,10 @@ TEST_F(SchematicViewUpdatesTest, ABranchAddedOnItsOwnKeepsItsStoredGroup) {
 
 TEST_F(SchematicViewUpdatesTest, HintsWithoutABatchReloadMarkOrRepaint) {
   CSchematicView& view = OpenView();
-  view.currentBranch = model_->east;
+  view.SetCurrentItemsForTest(model_->east, -1);
   int repaints = view.RepaintRequests();
   Doc().UpdateAllViews(nullptr, HINT_RELOAD_BRANCHES, nullptr);
-  EXPECT_EQ(view.currentBranch, -1);
+  EXPECT_EQ(view.Marks().currentBranch, -1);
   EXPECT_EQ(view.RepaintRequests() - repaints, 1);
   // Select: the branches joining the two junctions are marked.
   CKTRElement select(0, 2, 3);

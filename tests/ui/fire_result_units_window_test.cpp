@@ -215,11 +215,11 @@ TEST_F(FireResultUnitsWindowTest, TheBranchsTemperatureShowedInTwoUnitsWithoutOn
   ASSERT_NE(schematic, nullptr);
   ShowStepOne();
   CSchematicView& plan = schematic->GetSchematicView();
-  ASSERT_EQ(plan.timeIndex, 1);
+  ASSERT_EQ(plan.Marks().timeIndex, 1);
   const DevicePoint onB = plan.Transform().ToDevice(100, 100);
   const CriticalShown fromSchematic = ChooseCriticalConditionsAt(
       *schematic, wxPoint(onB.x, onB.y), "fire-units-schematic-branch-critical");
-  EXPECT_EQ(plan.currentBranch, b_);
+  EXPECT_EQ(plan.Marks().currentBranch, b_);
 
   // The 3-D view (View > 3-D View) at step 1: a right click on the middle of B.
   Command(ID_VIEW_3D);

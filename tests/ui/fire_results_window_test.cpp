@@ -100,7 +100,7 @@ TEST_F(FireResultsWindowTest, SteppingATimeStepMarksTheBranchWhoseAirRunsBackwar
   ASSERT_TRUE(backflow->IsEnabled());
   ClickButton(*backflow);
   galv::test::Pump(100);
-  EXPECT_EQ(view.fireResultKind, 2);
+  EXPECT_EQ(view.Marks().fireResultKind, 2);
 
   // The pixels along the burning branch (its middle three fifths) in the mark's colour.
   const BranchRecord* record = view.Branches().Find(fireBranch);
@@ -134,12 +134,12 @@ TEST_F(FireResultsWindowTest, SteppingATimeStepMarksTheBranchWhoseAirRunsBackwar
     }
     return count;
   };
-  EXPECT_EQ(view.timeIndex, 0);
+  EXPECT_EQ(view.Marks().timeIndex, 0);
   EXPECT_EQ(markPixels(), 0);
   SaveSnapshot(&Frame(), "fire-schematic-step-0");
   ASSERT_TRUE(MenuEnabled(ID_TIME_INDEX_NEXT));
   Command(ID_TIME_INDEX_NEXT);
-  EXPECT_EQ(view.timeIndex, 1);
+  EXPECT_EQ(view.Marks().timeIndex, 1);
   EXPECT_TRUE(record->fire.backflow);
   EXPECT_GT(markPixels(), 10);
   SaveSnapshot(&Frame(), "fire-schematic-step-1");
@@ -147,7 +147,7 @@ TEST_F(FireResultsWindowTest, SteppingATimeStepMarksTheBranchWhoseAirRunsBackwar
   Command(ID_TIME_INDEX_LAST);
   int last = 0;
   doc->GetMiscInt("Max Time Index", last, false);
-  EXPECT_EQ(view.timeIndex, last);
+  EXPECT_EQ(view.Marks().timeIndex, last);
   EXPECT_FALSE(MenuEnabled(ID_TIME_INDEX_NEXT));
   Command(ID_TIME_INDEX_FIRST);
   EXPECT_EQ(markPixels(), 0);
@@ -186,10 +186,10 @@ TEST_F(FireResultsWindowTest, AStepsPictureIsThatOfAFreshPaintOfTheStep) {
   ASSERT_TRUE(backflow->IsEnabled());
   ClickButton(*backflow);
   galv::test::Pump(100);
-  ASSERT_EQ(view.fireResultKind, 2);
+  ASSERT_EQ(view.Marks().fireResultKind, 2);
   window->Update();
   galv::test::Pump(100);
-  EXPECT_EQ(view.timeIndex, 0);
+  EXPECT_EQ(view.Marks().timeIndex, 0);
   const wxImage start = window->GetPicture().ConvertToImage();
   view.ValuesChanged();
   EXPECT_EQ(DifferingPixels(start, FreshPicture(*window)), 0);
@@ -208,7 +208,7 @@ TEST_F(FireResultsWindowTest, AStepsPictureIsThatOfAFreshPaintOfTheStep) {
     ClickButton(*button);
     window->Update();
     galv::test::Pump(100);
-    ASSERT_EQ(view.timeIndex, index);
+    ASSERT_EQ(view.Marks().timeIndex, index);
     const wxImage shown = window->GetPicture().ConvertToImage();
     SaveSnapshot(window, "fire-schematic-stepped-to-" + std::to_string(index));
     // The reference paint formats every value text anew from the step's records.

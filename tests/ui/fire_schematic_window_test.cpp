@@ -94,14 +94,14 @@ TEST_F(FireSchematicWindowTest, CriticalConditionsOfABranchAndAJunctionOpenFromT
   CSchematicView& view = window->GetSchematicView();
   Command(ID_FIRE_RESULT_MODE1);
   Command(ID_TIME_INDEX_NEXT);
-  ASSERT_EQ(view.timeIndex, 1);
+  ASSERT_EQ(view.Marks().timeIndex, 1);
   const std::size_t dialogsBefore = shownDialogs.size();
 
   // The burning branch is in a critical condition in step 1: its menu's Critical Conditions.
   const BranchRecord* record = view.Branches().Find(fireBranch);
   ASSERT_NE(record, nullptr);
   ASSERT_NE(record->data.m_nCriticalCondition, 0);
-  view.currentBranch = fireBranch;
+  view.SetCurrentItemsForTest(fireBranch, -1);
   std::string airway, from, to;
   HandleNextDialog(
       [&](wxDialog& dialog) {
@@ -120,8 +120,7 @@ TEST_F(FireSchematicWindowTest, CriticalConditionsOfABranchAndAJunctionOpenFromT
   const int junction = std::stoi(
       QueryText(*mine_->GetDatabase(),
                 "SELECT min(JunctionID) FROM SorvaJunctionCritCondData WHERE [Time Index] = 1"));
-  view.currentBranch = -1;
-  view.currentJunction = junction;
+  view.SetCurrentItemsForTest(-1, junction);
   std::string shownJunction, methane;
   HandleNextDialog(
       [&](wxDialog& dialog) {
@@ -138,8 +137,7 @@ TEST_F(FireSchematicWindowTest, CriticalConditionsOfABranchAndAJunctionOpenFromT
   // Back at step 0 there are no critical conditions: both items are off.
   Command(ID_TIME_INDEX_FIRST);
   EXPECT_FALSE(ItemEnabled(*window, ID_JUNCTION_CRITICAL_CONDITIONS));
-  view.currentJunction = -1;
-  view.currentBranch = fireBranch;
+  view.SetCurrentItemsForTest(fireBranch, -1);
   EXPECT_FALSE(ItemEnabled(*window, ID_BRANCH_CRITICAL_CONDITIONS));
   EXPECT_EQ(shownDialogs.size(), dialogsBefore + 2);
 }
@@ -167,8 +165,8 @@ TEST_F(FireSchematicWindowTest, ARunFromTheSchematicFillsTheBarWithTheRunsSteps)
   mine_->GetMiscInt("Sorva Time Incr", increment, false);
   ASSERT_GT(last, 1);
   // The view starts again from the fire input at step 0, the bar with it.
-  EXPECT_EQ(view.fireResultMode, 0);
-  EXPECT_EQ(view.timeIndex, 0);
+  EXPECT_EQ(view.Marks().fireResultMode, 0);
+  EXPECT_EQ(view.Marks().timeIndex, 0);
   EXPECT_EQ(Frame().GetSchematicResultBar().GetResultModeSel(), 0);
   SaveSnapshot(&Frame(), "fire-schematic-after-run");
 
@@ -177,7 +175,7 @@ TEST_F(FireSchematicWindowTest, ARunFromTheSchematicFillsTheBarWithTheRunsSteps)
   ASSERT_EQ(times.GetCount(), static_cast<unsigned>(last + 1));
   EXPECT_EQ(times.GetString(1).utf8_string(), FormatInt(increment));
   Command(ID_TIME_INDEX_NEXT);
-  EXPECT_EQ(view.timeIndex, 1);
+  EXPECT_EQ(view.Marks().timeIndex, 1);
   EXPECT_EQ(times.GetSelection(), 1);
   EXPECT_EQ(times.GetStringSelection().utf8_string(), FormatInt(increment));
   EXPECT_TRUE(view.Branches().Find(fireBranch)->fire.backflow);
@@ -229,7 +227,7 @@ TEST_F(FireSchematicWindowTest, TheBarAndTheStatusBarFollowTheActiveModelsWindow
             mineWindow->GetSchematicView().Display().ParameterStatus());
   ASSERT_TRUE(CanChoose(ID_TIME_INDEX_NEXT));
   Command(ID_TIME_INDEX_NEXT);
-  EXPECT_EQ(mineWindow->GetSchematicView().timeIndex, 2);
+  EXPECT_EQ(mineWindow->GetSchematicView().Marks().timeIndex, 2);
   EXPECT_EQ(BarTimeList().GetSelection(), 2);
   SaveSnapshot(&Frame(), "fire-schematic-back-to-mine");
 
@@ -238,7 +236,7 @@ TEST_F(FireSchematicWindowTest, TheBarAndTheStatusBarFollowTheActiveModelsWindow
   galv::test::Pump(200);
   EXPECT_EQ(Frame().GetSchematicResultBar().GetResultModeSel(), 0);
   EXPECT_EQ(BarTimeList().GetCount(), 1u);
-  EXPECT_EQ(secondWindow->GetSchematicView().timeIndex, 0);
+  EXPECT_EQ(secondWindow->GetSchematicView().Marks().timeIndex, 0);
 }
 
 // Model > Transit Time in the schematic opens the dialog on the path of the selected branches.

@@ -109,7 +109,7 @@ TEST_F(SchematicDisplayWindowTest, DisplayItemsChangeWhatTheSchematicShows) {
   EXPECT_FALSE(MenuTicked(ID_COLOR_MODE1));
   EXPECT_GT(CountPixels(window->GetPicture(), 255, 0, 0), 300);
   EXPECT_LT(CountInk(window->GetPicture()), rangedInk);
-  EXPECT_FALSE(window->GetSchematicView().showValues);
+  EXPECT_FALSE(window->GetSchematicView().Marks().showValues);
   SaveSnapshot(&Frame(), "schematic-display-ranges-without-values");
 
   // 4. No colour: black again.

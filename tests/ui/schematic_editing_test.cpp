@@ -213,7 +213,7 @@ TEST_F(SchematicEditingTest, ARightClickOnAJunctionOpensItsMenuWhoseEditShowsIts
   galv::test::Pump(300);
   EXPECT_TRUE(menuShown);
   EXPECT_EQ(window_->EditInput().LastMenu().menuId, IDR_JUNCTION_POPUP);
-  EXPECT_EQ(View().currentJunction, numbers[0]);
+  EXPECT_EQ(View().Marks().currentJunction, numbers[0]);
   EXPECT_EQ(shownDialogs.size(), 1u);
 }
 

@@ -982,10 +982,10 @@ TEST_F(VisualFireWindowTest, FinalResultsInTheSchematicShowedTheStepLastBrowsed)
   ui::CSchematicWindow* schematic = OpenSchematic();
   ASSERT_NE(schematic, nullptr);
   CSchematicView& plan = schematic->GetSchematicView();
-  ASSERT_EQ(plan.fireResultMode, 0);
+  ASSERT_EQ(plan.Marks().fireResultMode, 0);
   Command(ID_FIRE_RESULT_MODE2);
-  EXPECT_EQ(plan.fireResultMode, 2);
-  EXPECT_EQ(plan.timeIndex, last);
+  EXPECT_EQ(plan.Marks().fireResultMode, 2);
+  EXPECT_EQ(plan.Marks().timeIndex, last);
   ExpectTheStep(plan.Branches(), last, "schematic");
   // The airflow chosen in the bar's result-kind list: the status bar names it and the step.
   auto* kinds = dynamic_cast<wxChoice*>(
@@ -1039,7 +1039,7 @@ TEST_F(VisualFireWindowTest, AfterARunThatStoppedEarlyFinalResultsShowedTheDecks
   ASSERT_NE(schematic, nullptr);
   CSchematicView& plan = schematic->GetSchematicView();
   Command(ID_FIRE_RESULT_MODE2);
-  EXPECT_EQ(plan.timeIndex, last);
+  EXPECT_EQ(plan.Marks().timeIndex, last);
   ExpectTheStep(plan.Branches(), last, "schematic, final results");
   SaveSnapshot(&Frame(), "fire-schematic-stopped-early-final-results");
   // A branch without a fume front in that step: the message names the step's time.
@@ -1050,7 +1050,7 @@ TEST_F(VisualFireWindowTest, AfterARunThatStoppedEarlyFinalResultsShowedTheDecks
     if (record.data.m_nSequence == airway) branch = record.data.m_nBranchID;
   });
   ASSERT_GT(branch, 0);
-  plan.currentBranch = branch;
+  plan.SetCurrentItemsForTest(branch, -1);
   AnswerNextDialog(wxID_OK);
   const std::size_t shown = shownDialogs.size();
   Command(ID_SHOW_FUME_FRONT);
@@ -1066,7 +1066,7 @@ TEST_F(VisualFireWindowTest, AfterARunThatStoppedEarlyFinalResultsShowedTheDecks
   EXPECT_EQ(times->GetString(last).utf8_string() + " " + TimeUnit(plansBar), lastTime);
   Command(ID_TIME_INDEX_FIRST);
   Command(ID_TIME_INDEX_LAST);
-  EXPECT_EQ(plan.timeIndex, last);
+  EXPECT_EQ(plan.Marks().timeIndex, last);
   EXPECT_EQ(times->GetSelection(), last);
   ExpectTheStep(plan.Branches(), last, "schematic, last time step");
   SaveSnapshot(&Frame(), "fire-schematic-stopped-early-last-step");

@@ -68,7 +68,7 @@ class FireInputViewsTest : public FireRunTest {
   std::map<std::int32_t, std::string> Shown(ViewKind kind) {
     std::map<std::int32_t, std::string> texts;
     if (kind == ViewKind::kSchematic) {
-      EXPECT_EQ(schematic_->fireResultMode, 0);
+      EXPECT_EQ(schematic_->Marks().fireResultMode, 0);
       schematic_->Branches().ForEach([&](const BranchRecord& record) {
         std::string text;
         FormatBranchValue(record, ParamAirflow, ValueFormat{2}, text);
@@ -169,7 +169,7 @@ TEST_F(FireInputViewsTest, AReloadOfTheBranchesShowedZeroFireInput) {
   CGalvwinDoc& doc = Document(Opened::kAfterReopening);
   OpenSchematic(doc);
   OpenThreeD(doc);
-  schematic_->currentBranch = schematic_->Branches().AtPlace(0)->data.m_nBranchID;
+  schematic_->SetCurrentItemsForTest(schematic_->Branches().AtPlace(0)->data.m_nBranchID, -1);
   host_.ExpectDialog<CTemplateDataDlgData>(IDD_TEMPLATE_DATA,
                                            [](CTemplateDataDlgData&) { return IDOK; });
   ASSERT_TRUE(schematic_->OnCommand(ID_TEMPLATE_FROM_BRANCH));

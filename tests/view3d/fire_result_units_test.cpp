@@ -97,8 +97,7 @@ class FireResultUnitsTest : public VisualViewTest {
       CSchematicView& view = OpenView();
       view.OnCommand(ID_FIRE_RESULT_MODE1);
       view.OnCommand(ID_TIME_INDEX_NEXT);
-      view.currentBranch = branch;
-      view.currentJunction = junction;
+      view.SetCurrentItemsForTest(branch, junction);
       SchematicCommandState state;
       ASSERT_TRUE(view.OnUpdateCommand(command, state)) << what;
       ASSERT_TRUE(state.enabled) << what;
