@@ -49,7 +49,11 @@ void SchematicEditor::OnLeftDown(const PointerEvent& event) {
   const DevicePoint& point = event.point;
   switch (view_.Modes().editMode) {
     case EditModeSelect: OnClickSelect(event); return;
-    case EditModeAddJunction: AddJunctionAtPoint(point); return;
+    case EditModeAddJunction:
+      // The split notice is a new branch's alone: a junction added on a branch here tells none.
+      AddJunctionAtPoint(point);
+      branchSplitDuringAdd_ = false;
+      return;
     case EditModeAddBranch:
       if (branchInProgress_) return;
       branchSplitDuringAdd_ = false;

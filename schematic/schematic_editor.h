@@ -305,6 +305,9 @@ class SchematicEditor {
   std::optional<int> modeBeforePan_;
   // A new branch: its start junction chosen, its undo action open.
   bool branchInProgress_ = false;
+  // An end of the new branch split a branch: the release that adds it shows the split notice.
+  // Set by the split, cleared where the add ends (the add-junction click, the branch's release,
+  // Esc).
   bool branchSplitDuringAdd_ = false;
   int branchStart_ = -1;
   int depthSourceJunction_ = 0;
