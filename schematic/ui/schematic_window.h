@@ -56,6 +56,8 @@ class CSchematicWindow : private detail::SchematicViewHolder,
   void RefreshOverlay();
   // How often the picture was painted (the tests count them).
   int PictureRenders() const { return pictureRenders_; }
+  // The turned texts the paint keeps (the benchmarks empty it to time texts drawn anew).
+  TextBitmapCache& TextBitmaps() { return texts_; }
   // The commands the window answers itself.
   void CopyToClipboard();
   void Print();

@@ -1,0 +1,403 @@
+// Execute Simulation run again in the running program over the largest model (10,000 branches
+// between 7,000 junctions, twenty of them with a fixed quantity so that the air flows), opened
+// through File Open, with its schematic (View > Schematic, its client 1200 x 800 pixels), its
+// 3-D view (View > 3-D View) and its Branch Results (View > Branch Results) open, after a first
+// run (untimed). The program's windows are pages of one frame: one rerun is F5 chosen as the
+// menu sends it with the schematic shown, until the schematic's picture is on the screen, then
+// the 3-D view brought forward until its frame is swapped and shown, then Branch Results brought
+// forward until its grid is drawn and shown, each followed by the idle pass and the X server
+// (the views' refresh after a run is done either at the run or at their first paint after it).
+// The figure is the sum of the three, each part beside it.
+//
+// - RerunWithTheViewsOpen: the rerun with nothing changed (the run writes no row, the views
+//   show what they showed). Each repetition checks that the run happened (its stage times are
+//   new), that each view drew its picture again and that it shows the results the model holds
+//   (sampled branches' quantities in both drawing views' records, their cells in the grid).
+// - FirstSchematicPaintAfterRerun: the schematic showing every branch's quantity at the
+//   network's full extent, its turned texts emptied before each run (untimed), so that the paint
+//   after the run formats the run's values and draws every text anew: from F5 until the
+//   schematic's picture is on the screen. Each repetition checks that the run happened and the
+//   picture was drawn again with its texts.
+//
+// Beside each, in the same run, the machine's reference: a plain loop drawing the lines the
+// schematic shows (bench/plain_lines.h), and the ratio.
+//
+// These need a display with OpenGL: run them under the virtual one, for example
+//   xvfb-run -a -s "-screen 0 1600x1200x24" build/bin/galv_bench --benchmark_filter=Rerun
+// Without one they are skipped with a message.
+#ifdef GALV_BENCH_UI
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+#include <wx/app.h>
+#include <wx/grid.h>
+#include <wx/menu.h>
+
+#include "app/galvwin_app.h"
+#include "app/main_frame.h"
+#include "bench/bench_program.h"
+#include "bench/largest_model.h"
+#include "bench/plain_lines.h"
+#include "bench/scratch_folder.h"
+#include "bench/x_screen.h"
+#include "document/galvwin_doc.h"
+#include "document/simulation_run.h"
+#include "networkviews/branch_values.h"
+#include "platform/dao/dao.h"
+#include "platform/resources/command_ids.h"
+#include "platform/text/number_text.h"
+#include "schematic/schematic_view.h"
+#include "schematic/ui/schematic_window.h"
+#include "schematic/ui/text_bitmap_cache.h"
+#include "tableviews/ui/table_view_window.h"
+#include "tests/support/sql_query.h"
+#include "windowkit/child_frame.h"
+#include "windowkit/wx_ids.h"
+// The OpenGL window's header brings the X headers with it: after the others.
+#include "view3d/ui/view3d_window.h"
+
+namespace galv {
+namespace rerun_window_bench {
+namespace {
+
+constexpr int kClientWidth = 1200, kClientHeight = 800;
+// The branches given a fixed quantity: every 500th.
+constexpr int kFixedQuantities = 20, kFixedQuantitySpacing = 500;
+// The branches whose results are compared with what the views show.
+constexpr int kSampled[] = {1, 777, 2500, 5003, 9999};
+
+CMainFrame* Main() { return TheApp().GetMainFrame(); }
+
+// The largest model with its fixed quantities, made once.
+class RerunModelFile {
+ public:
+  RerunModelFile() {
+    path_ = folder_.File("largest-rerun.gmd");
+    CreateLargestModel(path_);
+    CGalvwinDoc doc;
+    if (!OpenThroughTheDocument(doc, path_)) return;
+    CDaoDatabase& db = *doc.GetDatabase();
+    db.BeginTrans();
+    for (int i = 1; i <= kFixedQuantities; ++i) {
+      const std::string branch = FormatInt(i * kFixedQuantitySpacing);
+      db.Execute("UPDATE BranchData SET Flag = 2 WHERE BranchID = " + branch);
+      db.Execute(
+          "INSERT INTO FixedQData (BranchID, Row, [From], [To], [Fixed Quantity]) SELECT "
+          "BranchID, " +
+          FormatInt(i) + ", [From], [To], 20.0 FROM BranchData WHERE BranchID = " + branch);
+    }
+    db.CommitTrans();
+    ok_ = doc.OnSaveDocument(path_);
+  }
+  const std::filesystem::path& Path() const { return path_; }
+  bool ok() const { return ok_; }
+
+ private:
+  ScratchFolder folder_;
+  std::filesystem::path path_;
+  bool ok_ = false;
+};
+
+template <class Window>
+Window* ActiveView() {
+  CMainFrame* main = Main();
+  auto* frame = main ? dynamic_cast<CChildFrame*>(main->GetActiveChild()) : nullptr;
+  return frame ? dynamic_cast<Window*>(frame->GetView()) : nullptr;
+}
+
+// The time a view's picture takes to reach the screen once asked: drawn, the idle pass done and
+// the X server through.
+void ToTheScreen(wxWindow& view) {
+  view.Update();
+  SettleProgram();
+  SyncWithXServer();
+}
+
+// Brings a view's window forward (its frame the page shown), as a click on its tab does, and
+// waits for its picture on the screen.
+bool BringForward(wxWindow& view) {
+  auto* frame = dynamic_cast<wxMDIChildFrame*>(view.GetParent());
+  if (frame == nullptr) return false;
+  if (Main()->GetActiveChild() != frame) frame->Activate();
+  ToTheScreen(view);
+  return Main()->GetActiveChild() == frame && view.IsShownOnScreen();
+}
+
+// Counts the paints of a window (the grid's cell window), passing each on.
+class PaintCounter {
+ public:
+  void Attach(wxWindow& window) {
+    window.Bind(wxEVT_PAINT, [this](wxPaintEvent& event) {
+      ++paints_;
+      event.Skip();
+    });
+  }
+  int Paints() const { return paints_; }
+
+ private:
+  int paints_ = 0;
+};
+
+// The program with the model open and its three views, after a first run; opened once.
+class RerunWindows {
+ public:
+  RerunWindows() { ok_ = Open(); }
+  bool ok() const { return ok_; }
+  const std::string& Why() const { return why_; }
+  CGalvwinDoc& Doc() { return *doc_; }
+  ui::CSchematicWindow& Schematic() { return *schematic_; }
+  ui::CVisualWindow& Visual() { return *visual_; }
+  ui::CTableViewWindow& Results() { return *results_; }
+  int GridPaints() const { return gridPaints_.Paints(); }
+
+ private:
+  bool Fail(const std::string& why) {
+    why_ = why;
+    return false;
+  }
+
+  bool Open() {
+    static RerunModelFile file;
+    if (!file.ok()) return Fail("the model with fixed quantities was not made");
+    if (BenchProgram() == nullptr)
+      return Fail("needs a display with OpenGL: run under xvfb-run (see its file's opening)");
+    doc_ = dynamic_cast<CGalvwinDoc*>(TheApp().OpenDocumentFile(file.Path(), "gmd"));
+    if (doc_ == nullptr) return Fail("the model did not open");
+    SettleProgram();
+    if (!ChooseFromMenuBar(ID_VIEW_SCHEMATIC) ||
+        (schematic_ = ActiveView<ui::CSchematicWindow>()) == nullptr)
+      return Fail("the schematic did not open");
+    if (!ChooseFromMenuBar(ID_VIEW_3D) || (visual_ = ActiveView<ui::CVisualWindow>()) == nullptr ||
+        !visual_->HasContext())
+      return Fail("the 3-D view did not open with OpenGL");
+    // The first run, from no flows: the reruns start from its flows (and Branch Results is
+    // offered once there are results).
+    if (!BringForward(*schematic_) || !ChooseFromMenuBar(ID_EXECUTE_SIMULATION))
+      return Fail("the first run could not be chosen from the schematic's menu");
+    for (int i = 0; i < 3; ++i) SettleProgram();
+    if (!ChooseFromMenuBar(ID_VIEW_BRANCH_RESULTS))
+      return Fail("View > Branch Results is off in the schematic's menu");
+    if ((results_ = ActiveView<ui::CTableViewWindow>()) == nullptr)
+      return Fail("Branch Results did not open");
+    gridPaints_.Attach(*results_->GetGridWindow());
+    // The schematic's client sized to 1200 x 800 pixels, the main frame grown or shrunk.
+    if (!BringForward(*schematic_)) return Fail("the schematic could not be brought forward");
+    CMainFrame& main = *Main();
+    main.Maximize(false);
+    for (int round = 0; round < 4; ++round) {
+      const wxSize client = schematic_->GetClientSize();
+      if (client == wxSize(kClientWidth, kClientHeight)) break;
+      main.SetSize(main.GetSize() + wxSize(kClientWidth, kClientHeight) - client);
+      for (int i = 0; i < 5; ++i) SettleProgram();
+    }
+    return true;
+  }
+
+  bool ok_ = false;
+  std::string why_;
+  CGalvwinDoc* doc_ = nullptr;
+  ui::CSchematicWindow* schematic_ = nullptr;
+  ui::CVisualWindow* visual_ = nullptr;
+  ui::CTableViewWindow* results_ = nullptr;
+  PaintCounter gridPaints_;
+};
+
+RerunWindows& Windows() {
+  static RerunWindows* windows = new RerunWindows;
+  return *windows;
+}
+
+bool Ready(benchmark::State& state) {
+  RerunWindows& windows = Windows();
+  if (!windows.ok()) state.SkipWithError(windows.Why().c_str());
+  return windows.ok();
+}
+
+// The stage times of the document's last run, as one number that a new run changes.
+double LastRunSeconds(CGalvwinDoc& doc) {
+  const SimulationTimes& times = doc.GetLastRun().times;
+  return times.load + times.solve + times.write;
+}
+
+// The quantity the model holds for a branch, as the results table stores it; NaN without one.
+double StoredQuantity(CGalvwinDoc& doc, int branch) {
+  const std::string text =
+      test::QueryText(*doc.GetDatabase(),
+                      "SELECT Quantity FROM BranchResults WHERE BranchID = " + FormatInt(branch));
+  return text.empty() ? NAN : std::stod(text);
+}
+
+// Where the views show other results than the model holds for the sampled branches; empty when
+// each shows what the model holds.
+std::string ShownResultsFault(RerunWindows& windows) {
+  CGalvwinDoc& doc = windows.Doc();
+  ui::CTableViewWindow& results = windows.Results();
+  const int column = results.GetTableView().FindColumnByName("Quantity");
+  if (column == 0) return "Branch Results has no column Quantity";
+  for (const int branch : kSampled) {
+    const double stored = StoredQuantity(doc, branch);
+    const BranchRecord* plan = windows.Schematic().GetSchematicView().Branches().Find(branch);
+    const BranchRecord* scene = windows.Visual().GetVisualView().Branches().Find(branch);
+    if (plan == nullptr || scene == nullptr || std::isnan(stored))
+      return "branch " + FormatInt(branch) + " is missing";
+    if (plan->data.m_dQuantity != stored || scene->data.m_dQuantity != stored)
+      return "branch " + FormatInt(branch) + " shows another quantity than the model's";
+    // Branch Results' rows follow the branches' order: the branch's row is its number.
+    const std::string cell = results.GetTable()->GetValue(branch - 1, column - 1).utf8_string();
+    if (cell.empty() || std::abs(std::stod(cell) - stored) > 0.05 * (1.0 + std::abs(stored)))
+      return "Branch Results shows " + cell + " for branch " + FormatInt(branch);
+  }
+  return std::string();
+}
+
+// The time the timed reruns took, in parts.
+struct RerunTimes {
+  double f5 = 0.0;       // F5 until the schematic's picture is on the screen
+  double visual = 0.0;   // the 3-D view brought forward until its frame is shown
+  double results = 0.0;  // Branch Results brought forward until its grid is shown
+  double cpu = 0.0;
+};
+
+// F5 chosen with the schematic shown, as the menu sends it, until its picture is on the screen.
+bool PressF5(RerunWindows& windows, double& milliseconds) {
+  const auto start = std::chrono::steady_clock::now();
+  if (!ChooseFromMenuBar(ID_EXECUTE_SIMULATION)) return false;
+  ToTheScreen(windows.Schematic());
+  milliseconds += MillisecondsSince(start);
+  return true;
+}
+
+void Finish(benchmark::State& state, RerunWindows& windows, double milliseconds) {
+  CSchematicView& plan = windows.Schematic().GetSchematicView();
+  const std::vector<DeviceLine> lines = PaintedLines(plan);
+  ReportAgainstPlainLines(state, lines.size(),
+                          PlainLinesMilliseconds(lines, kClientWidth, kClientHeight), milliseconds);
+  const wxSize client = windows.Schematic().GetClientSize();
+  state.counters["client width"] = client.GetWidth();
+  state.counters["client height"] = client.GetHeight();
+}
+
+void BM_RerunWithTheViewsOpen(benchmark::State& state) {
+  if (!Ready(state)) return;
+  RerunWindows& windows = Windows();
+  ui::CSchematicWindow& schematic = windows.Schematic();
+  ui::CVisualWindow& visual = windows.Visual();
+  ui::CTableViewWindow& results = windows.Results();
+  CVisualView& scene = visual.GetVisualView();
+  if (const std::string fault = ShownResultsFault(windows); !fault.empty())
+    return state.SkipWithError(("after the first run: " + fault).c_str());
+  RerunTimes times;
+  std::vector<double> reruns;
+  for (auto _ : state) {
+    BringForward(schematic);
+    const double lastRun = LastRunSeconds(windows.Doc());
+    const int paints = schematic.PictureRenders(), frames = scene.RenderCount();
+    const int gridPaints = windows.GridPaints();
+    const double cpu = ThreadCpuMilliseconds();
+    double f5 = 0.0;
+    if (!PressF5(windows, f5)) return state.SkipWithError("F5 is off in the schematic's menu");
+    auto start = std::chrono::steady_clock::now();
+    BringForward(visual);
+    const double shownVisual = MillisecondsSince(start);
+    start = std::chrono::steady_clock::now();
+    BringForward(results);
+    const double shownResults = MillisecondsSince(start);
+    times.cpu += ThreadCpuMilliseconds() - cpu;
+    times.f5 += f5;
+    times.visual += shownVisual;
+    times.results += shownResults;
+    state.SetIterationTime((f5 + shownVisual + shownResults) / 1e3);
+    reruns.push_back(f5 + shownVisual + shownResults);
+    // The check, untimed: the run happened, each view drew again and shows the model's results.
+    state.PauseTiming();
+    std::string fault;
+    if (LastRunSeconds(windows.Doc()) == lastRun)
+      fault = "the run did not happen";
+    else if (schematic.PictureRenders() == paints)
+      fault = "the schematic did not draw again";
+    else if (scene.RenderCount() == frames)
+      fault = "the 3-D view did not draw again";
+    else if (windows.GridPaints() == gridPaints)
+      fault = "Branch Results did not draw again";
+    else
+      fault = ShownResultsFault(windows);
+    state.ResumeTiming();
+    if (!fault.empty()) return state.SkipWithError(fault.c_str());
+  }
+  const double steps = static_cast<double>(std::max<std::int64_t>(state.iterations(), 1));
+  std::sort(reruns.begin(), reruns.end());
+  state.counters["median ms"] = reruns.empty() ? 0.0 : reruns[reruns.size() / 2];
+  state.counters["F5 to schematic ms"] = times.f5 / steps;
+  state.counters["3-D shown ms"] = times.visual / steps;
+  state.counters["results shown ms"] = times.results / steps;
+  state.counters["cpu ms per rerun"] = times.cpu / steps;
+  BringForward(schematic);
+  Finish(state, windows, times.f5 + times.visual + times.results);
+}
+BENCHMARK(BM_RerunWithTheViewsOpen)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+
+void BM_FirstSchematicPaintAfterRerun(benchmark::State& state) {
+  if (!Ready(state)) return;
+  RerunWindows& windows = Windows();
+  ui::CSchematicWindow& schematic = windows.Schematic();
+  CSchematicView& plan = schematic.GetSchematicView();
+  BringForward(schematic);
+  plan.Settings().currentParam = ParamQuantity;
+  plan.ValuesChanged();
+  ToTheScreen(schematic);
+  double milliseconds = 0.0, cpu = 0.0;
+  std::vector<double> paints;
+  std::size_t texts = 0;
+  for (auto _ : state) {
+    // The window's turned texts emptied (untimed): the paint after the run draws each anew.
+    state.PauseTiming();
+    schematic.TextBitmaps().Clear();
+    const double lastRun = LastRunSeconds(windows.Doc());
+    const int renders = schematic.PictureRenders();
+    state.ResumeTiming();
+    const double started = ThreadCpuMilliseconds();
+    double paint = 0.0;
+    if (!PressF5(windows, paint)) return state.SkipWithError("F5 is off in the schematic's menu");
+    cpu += ThreadCpuMilliseconds() - started;
+    milliseconds += paint;
+    paints.push_back(paint);
+    state.SetIterationTime(paint / 1e3);
+    // The check, untimed: the run happened, the picture was drawn again with its texts.
+    state.PauseTiming();
+    texts = schematic.TextBitmaps().Size();
+    std::string fault;
+    if (LastRunSeconds(windows.Doc()) == lastRun)
+      fault = "the run did not happen";
+    else if (schematic.PictureRenders() == renders)
+      fault = "the schematic did not draw again";
+    else if (texts < 1000)
+      fault = "the picture drew only " + FormatInt(static_cast<long long>(texts)) + " texts";
+    state.ResumeTiming();
+    if (!fault.empty()) return state.SkipWithError(fault.c_str());
+  }
+  const double steps = static_cast<double>(std::max<std::int64_t>(state.iterations(), 1));
+  std::sort(paints.begin(), paints.end());
+  state.counters["median ms"] = paints.empty() ? 0.0 : paints[paints.size() / 2];
+  state.counters["cpu ms per rerun"] = cpu / steps;
+  state.counters["texts drawn anew"] = static_cast<double>(texts);
+  Finish(state, windows, milliseconds);
+  plan.Settings().currentParam = kParameterNone;
+  plan.ValuesChanged();
+}
+BENCHMARK(BM_FirstSchematicPaintAfterRerun)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(10);
+
+}  // namespace
+}  // namespace rerun_window_bench
+}  // namespace galv
+
+#endif  // GALV_BENCH_UI
