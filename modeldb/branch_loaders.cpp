@@ -1,4 +1,6 @@
 // The branch table: the model records built from it.
+#include <algorithm>
+
 #include "modeldb/branch_criteria.h"
 #include "modeldb/branch_input_data_set.h"
 #include "modeldb/column_names.h"
@@ -167,6 +169,9 @@ int CBranchInputDataSet::LoadBranchesByRow(std::vector<CBranch>& out) {
   m_strSort = branch_criteria::kRowOrder;
   if (!Rescan()) return 0;
   std::int32_t sequence = 0;
+  // Room for every row at once: a branch record is large, and moving it at each growth of the
+  // list cost more than reading it.
+  out.reserve(out.size() + static_cast<std::size_t>(std::max(GetRecordCount(), 0L)));
   ForEachRecord([&] { FillBranchRecord(out.emplace_back(), ++sequence); });
   return 1;
 }

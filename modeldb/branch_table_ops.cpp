@@ -1,8 +1,10 @@
 // The branch table: operations over every branch.
+#include <algorithm>
 #include <unordered_set>
 
 #include "modeldb/branch_criteria.h"
 #include "modeldb/branch_input_data_set.h"
+#include "modeldb/column_names.h"
 
 namespace galv {
 
@@ -91,7 +93,9 @@ int CBranchInputDataSet::GetBranchIDsByRow(std::vector<std::int32_t>& ids) {
   m_strSort = branch_criteria::kRowOrder;
   if (!Rescan()) return 0;
   ids.clear();
-  ForEachRecord([&] { ids.push_back(m_nBranchID); });
+  ids.reserve(static_cast<std::size_t>(std::max(GetRecordCount(), 0L)));
+  // Only the key is read: a table view asks for the order of every row after each run.
+  ForEachRecordReading({column::kBranchID}, [&] { ids.push_back(m_nBranchID); });
   return 1;
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <unordered_map>
+#include <utility>
 
 #include "modeldb/column_names.h"
 #include "modeldb/logged_field.h"
@@ -199,6 +200,16 @@ bool CContaminantsDataSet::GetGasFlowResult(std::int32_t branchId, double& flow)
 bool CContaminantsDataSet::GetGasConcentration(std::int32_t branchId, double& concentration) {
   if (!FindBranch(branchId)) return false;
   concentration = m_dGasConcentration;
+  return true;
+}
+
+bool CContaminantsDataSet::LoadGasResults(
+    std::unordered_map<std::int32_t, std::pair<double, double>>& out) {
+  out.clear();
+  out.reserve(static_cast<std::size_t>(std::max(GetRecordCount(), 0L)));
+  ForEachRecordReading({column::kBranchID, column::kGasFlowResult, column::kGasConcentration}, [&] {
+    out.emplace(m_nBranchID, std::pair(m_dGasFlowResult, m_dGasConcentration));
+  });
   return true;
 }
 

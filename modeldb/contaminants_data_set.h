@@ -11,6 +11,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "modeldb/contaminant_dialog_data.h"
@@ -60,6 +61,9 @@ class CContaminantsDataSet : public CModelRecordset {
   bool GetRow(std::int32_t branchId, std::int32_t& row);
   bool GetGasFlowResult(std::int32_t branchId, double& flow);
   bool GetGasConcentration(std::int32_t branchId, double& concentration);
+  // [Gas Flow Result] and [Gas Concentration] of every row by [BranchID], read in one walk (a
+  // drawing view reads them all again after each run). True.
+  bool LoadGasResults(std::unordered_map<std::int32_t, std::pair<double, double>>& out);
   // Grid cells (GetCellValue of the base): "Emission Rate" is empty (and the answer false)
   // below kMinimumFlow, "Surface State" shows the from-open text for state 1, else nothing.
   bool FillDialog(std::int32_t branchId, ContaminantDialogData& dialog);

@@ -1,6 +1,7 @@
 #include "networkviews/branch_fetch.h"
 
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "document/fire_area.h"
@@ -52,12 +53,17 @@ bool FetchBranchData(ModelDocument& doc, BranchRecordMap& records) {
   merged.reserve(loaded.size());
   for (CBranch& branch : loaded) merged.push_back(&branch);
   doc.Fire().MergeSorvaCommonData(merged);
+  // The contaminant results of every branch in one walk of their table.
+  std::unordered_map<std::int32_t, std::pair<double, double>> gasResults;
   CContaminantsDataSet* gases = doc.Tables().GetContaminantsDataSet();
+  if (gases != nullptr && !gases->IsEmptySet()) gases->LoadGasResults(gasResults);
   const int units = doc.GetUnits();
-  for (const CBranch& branch : loaded) {
-    BranchRecord* record = records.Add(branch);
+  for (CBranch& branch : loaded) {
+    BranchRecord* record = records.Add(std::move(branch));
     if (record == nullptr) continue;
-    FetchGasValues(gases, *record);
+    const auto gas = gasResults.find(record->data.m_nBranchID);
+    record->gasFlow = gas == gasResults.end() ? 0.0 : gas->second.first;
+    record->gasConcentration = gas == gasResults.end() ? 0.0 : gas->second.second;
     TakeFireValues(*record, units);
   }
   return true;

@@ -1,5 +1,7 @@
 #include "networkviews/network_records.h"
 
+#include <utility>
+
 #include "document/schematic_planes.h"
 #include "platform/text/number_helpers.h"
 
@@ -10,11 +12,11 @@ void BranchRecordMap::Clear() {
   index_.clear();
 }
 
-BranchRecord* BranchRecordMap::Add(const CBranch& branch) {
+BranchRecord* BranchRecordMap::Add(CBranch branch) {
   const auto [it, added] = index_.emplace(branch.m_nBranchID, places_.size());
   if (!added) return nullptr;
   places_.push_back(std::make_unique<BranchRecord>());
-  places_.back()->data = branch;
+  places_.back()->data = std::move(branch);
   return places_.back().get();
 }
 

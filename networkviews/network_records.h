@@ -72,7 +72,7 @@ class BranchRecordMap {
   void Clear();
   // Stores a record under its BranchID at the end of the order; null (nothing stored) when
   // the id has a record.
-  BranchRecord* Add(const CBranch& branch);
+  BranchRecord* Add(CBranch branch);
   BranchRecord* Find(int branchId);
   const BranchRecord* Find(int branchId) const;
   bool Contains(int branchId) const { return index_.count(branchId) != 0; }

@@ -11,6 +11,8 @@
 #include "document/galvwin_doc.h"
 #include "document/model_tables.h"
 #include "modeldb/branch_input_data_set.h"
+#include "modeldb/contaminants_data_set.h"
+#include "platform/dao/dao.h"
 #include "tests/schematic/schematic_fixture.h"
 
 namespace galv::test {
@@ -72,6 +74,34 @@ TEST_F(BranchFetchTest, OneRecordIsRefreshedKeepingItsAirwayNumber) {
   CBranch kept = north;
   EXPECT_FALSE(FetchBranchRecord(Doc(), 4242, north));
   EXPECT_EQ(north.m_strDescription, kept.m_strDescription);
+}
+
+TEST_F(BranchFetchTest, EachRecordTakesTheContaminantResultsOfItsOwnRow) {
+  // The whole fetch reads the contaminant results in one walk of their table: each record must
+  // hold what the fetch of that one record finds, a branch without a row none.
+  CDaoDatabase& db = *Doc().GetDatabase();
+  db.Execute(
+      "INSERT INTO Contaminants (BranchID, [Gas Flow Result], [Gas Concentration]) VALUES (" +
+      std::to_string(model_->raise) + ", 0.125, 2.5)");
+  db.Execute(
+      "INSERT INTO Contaminants (BranchID, [Gas Flow Result], [Gas Concentration]) VALUES (" +
+      std::to_string(model_->shaft) + ", 0.75, 0.5)");
+  Doc().Tables().GetContaminantsDataSet()->Requery();
+  BranchRecordMap records;
+  ASSERT_TRUE(FetchBranchData(Doc(), records));
+  ASSERT_EQ(records.Size(), 4u);
+  EXPECT_DOUBLE_EQ(records.Find(model_->raise)->gasFlow, 0.125);
+  EXPECT_DOUBLE_EQ(records.Find(model_->raise)->gasConcentration, 2.5);
+  EXPECT_DOUBLE_EQ(records.Find(model_->shaft)->gasFlow, 0.75);
+  EXPECT_DOUBLE_EQ(records.Find(model_->north)->gasFlow, 0.0);
+  EXPECT_DOUBLE_EQ(records.Find(model_->north)->gasConcentration, 0.0);
+  records.ForEach([&](const BranchRecord& record) {
+    BranchRecord alone;
+    alone.gasFlow = alone.gasConcentration = -1.0;
+    ASSERT_TRUE(FetchBranchRecord(Doc(), record.data.m_nBranchID, alone));
+    EXPECT_EQ(record.gasFlow, alone.gasFlow) << record.data.m_nBranchID;
+    EXPECT_EQ(record.gasConcentration, alone.gasConcentration) << record.data.m_nBranchID;
+  });
 }
 
 }  // namespace
