@@ -185,6 +185,10 @@ int FireArea::ApplySorvaBasicData(const std::vector<CBranch*>& branches, int uni
 
 int FireArea::MergeSorvaCommonData(const std::vector<CBranch*>& branches) {
   if (commonMap_.empty()) {
+    // A model without a fire run has no common data: nothing to read, and no word in the status
+    // bar, whose every text draws the window at once (each view's every reload asks).
+    const CSorvaCommonDataSet* table = doc_.Tables().GetSorvaCommonDataSet();
+    if (table == nullptr || table->GetRecordCount() == 0) return 0;
     Host().SetStatusText(kFireFetchingCommonData);
     const int loaded = LoadSorvaCommonData();
     Host().SetStatusText(std::string());
