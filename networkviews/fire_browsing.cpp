@@ -133,8 +133,11 @@ void FireBrowsing::SetFireResultMode(int mode) {
     }
     ShowResultKindPosition(bar->GetResultKindSelection());
   }
-  ReloadFireResults();
+  // The time shown is told before the picture is invalidated (the status bar's text draws what
+  // waits to be drawn at once: the picture would be drawn twice).
+  LoadStep();
   if (state_.timeIndex != shownBefore) view_.TimeIndexShown();
+  view_.Redraw();
 }
 
 void FireBrowsing::SetFireTimeIndex(int index) {
@@ -207,8 +210,9 @@ void FireBrowsing::OnFireRunEnded() {
   state_.timeIndex = 0;
   ReadTimeSteps();
   ShowFireResultBar();
-  ReloadFireResults();
+  LoadStep();
   view_.TimeIndexShown();
+  view_.Redraw();
 }
 
 void FireBrowsing::ReloadFireResults() {

@@ -185,8 +185,10 @@ void SchematicDisplayOptions::SetCurrentParam(int parameter) {
   if (parameter == view_.Settings().currentParam) return;
   view_.ChangeSettings().currentParam = parameter;
   view_.Doc().SetMiscInt("CurrentParam", parameter, true);
-  view_.Repaint();
+  // The status bar's text first: setting it draws what is waiting to be drawn at once, which
+  // would be the whole picture, drawn again after its invalidation below.
   ShowParameterStatus();
+  view_.Repaint();
 }
 
 void SchematicDisplayOptions::SetColorMode(int mode, bool showValuesToo) {

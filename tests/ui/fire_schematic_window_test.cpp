@@ -6,11 +6,13 @@
 // branches.
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include <memory>
 
+#include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/textctrl.h>
 #include <wx/menu.h>
@@ -326,6 +328,61 @@ TEST_F(FireSchematicWindowTest, TheSchematicsPdfInAFireModeHadNoTextsAndNoArrows
   // The file holds every text (a text may come in pieces), and each arrow as a closed path.
   EXPECT_GE(PdfTextCount(printed), static_cast<int>(texts));
   EXPECT_GE(CountOccurrences(PdfDrawing(printed), "h\n"), static_cast<int>(arrows));
+}
+
+// Choosing in the fire-result bar drew the schematic's whole picture twice: the status bar's text,
+// set after the picture was invalidated, drew it at once inside the handler (the status bar's
+// update draws whatever waits in the frame), and the invalidation drew it again.
+TEST_F(FireSchematicWindowTest, AChoiceInTheFireBarDrewTheSchematicTwice) {
+  ASSERT_NE(RunFireOnMine(), 0);
+  ui::CSchematicWindow* window = OpenSchematic();
+  ASSERT_NE(window, nullptr);
+  CSchematicView& view = window->GetSchematicView();
+  Command(ID_FIRE_RESULT_MODE1);
+  galv::test::Pump(100);
+  int last = 0;
+  mine_->GetMiscInt("Max Time Index", last, false);
+  ASSERT_GT(last, 1);
+  wxWindow* panel = Frame().GetSchematicResultBar().GetPanel();
+  auto* kinds = dynamic_cast<wxChoice*>(panel->FindWindow(WxId(IDC_RESULT_KIND)));
+  auto* modes = dynamic_cast<wxChoice*>(panel->FindWindow(WxId(IDC_RESULT_MODE)));
+  auto* next = dynamic_cast<wxButton*>(panel->FindWindow(WxId(IDC_RESULT_NEXT)));
+  ASSERT_TRUE(kinds != nullptr && modes != nullptr && next != nullptr);
+  int paints = 0;
+  window->Bind(wxEVT_PAINT, [&](wxPaintEvent& event) {
+    ++paints;
+    event.Skip();
+  });
+  // Each as the user makes it, in this order: the time index shown after it, and what the
+  // status bar's text holds then (Avg Temp is named there with its step).
+  struct Choice {
+    const char* what;
+    std::function<void()> make;
+    int timeIndex;
+    std::string status;
+  };
+  const Choice choices[] = {
+      {"Next", [&] { ClickButton(*next); }, 1, ""},
+      {"Avg Temp", [&] { ChooseInList(*kinds, 4); }, 1, "TimeIndex : 1"},
+      {"Next again", [&] { ClickButton(*next); }, 2, "TimeIndex : 2"},
+      {"Final Results", [&] { ChooseInList(*modes, 2); }, last, ""},
+  };
+  for (const Choice& choice : choices) {
+    SCOPED_TRACE(choice.what);
+    Frame().UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    paints = 0;
+    const int renders = window->PictureRenders();
+    choice.make();
+    galv::test::Pump(100);
+    ASSERT_EQ(view.timeIndex, choice.timeIndex);
+    EXPECT_EQ(window->PictureRenders() - renders, 1);
+    EXPECT_EQ(paints, 1);
+    // The status bar still shows the parameter and the step.
+    const std::string status = Frame().GetStatusPaneText(1).utf8_string();
+    EXPECT_EQ(status, view.Display().ParameterStatus());
+    EXPECT_NE(status.find(choice.status), std::string::npos) << status;
+  }
+  SaveSnapshot(&Frame(), "fire-schematic-final-results-drawn-once");
 }
 
 }  // namespace
