@@ -182,6 +182,8 @@ void CVisualView::RunPass() {
 }
 
 const VisualFrame& CVisualView::PrepareFrame(double seconds) {
+  // 0. This frame answers every request for one made before it: the tick draws no copy of it.
+  state_.redrawRequested = false;
   // 1. The clock: seconds between frames in fractions of a second.
   state_.frameTime = lastClock_ ? static_cast<float>(std::max(0.0, seconds - *lastClock_)) : 0.0f;
   if (settings_.animation) {

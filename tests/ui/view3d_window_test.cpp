@@ -857,6 +857,36 @@ class VisualFireWindowTest : public FireMineTest<VisualWindowTest> {
 // After a run against the stand-in kernel, the 3-D view of a real mine shows the results by
 // time step chosen from the menu: the bar's Next button and the menu's Last Time Step wrap the
 // burning branch in grey fumes from its From end to the fume front, and step 0 shows none.
+// A step asked for just after a frame was asked for (Escape in the view, a click on its tab) drew
+// the 3-D frame twice: its paint drew it, and the next tick of the view's clock drew it again,
+// since a frame drawn by a paint left the request standing.
+TEST_F(VisualFireWindowTest, AStepJustAfterEscapeDrewTheFrameTwice) {
+  ASSERT_NE(RunFireOnMine(), 0);
+  CVisualWindow* window = OpenVisual();
+  ASSERT_NE(window, nullptr);
+  CVisualView& view = window->GetVisualView();
+  Command(ID_FIRE_RESULT_MODE1);
+  galv::test::Pump(300);
+  auto* next = dynamic_cast<wxButton*>(
+      Frame().GetVisualResultBar().GetPanel()->FindWindow(WxId(IDC_RESULT_NEXT)));
+  ASSERT_NE(next, nullptr);
+  Frame().UpdateWindowUI(wxUPDATE_UI_RECURSE);
+  ASSERT_TRUE(next->IsEnabled());
+  const int frames = view.RenderCount();
+  wxKeyEvent escape(wxEVT_KEY_DOWN);
+  escape.m_keyCode = WXK_ESCAPE;
+  escape.SetEventObject(window);
+  window->ProcessWindowEvent(escape);
+  ClickButton(*next);
+  // The step's paint first, then several ticks of the clock.
+  window->Update();
+  galv::test::Pump(500);
+  EXPECT_EQ(view.Fire().State().timeIndex, 1);
+  EXPECT_EQ(view.RenderCount() - frames, 1);
+  // What the step shows, for the reviewer.
+  Picture(*window, "view3d-fire-step-drawn-once");
+}
+
 TEST_F(VisualFireWindowTest, TimeStepsWrapTheBurningBranchInFumes) {
   const std::int32_t fireBranch = RunFireOnMine();
   ASSERT_NE(fireBranch, 0);

@@ -76,7 +76,13 @@ TEST_F(VisualViewOpenTest, TheFirstFrameLooksAtTheFirstBranchsFromEndFromAbove) 
 TEST_F(VisualViewOpenTest, TheTickDrawsOnlyWhenAFrameIsWanted) {
   CVisualView& view = OpenVisual();
   const int before = window3d_.renders;
-  // Opening asked for a frame: the first tick draws it, and the ticks after it nothing.
+  // Opening drew its frame (the window's first paint), which answered the frame it asked for:
+  // the ticks after it draw nothing.
+  view.OnTimer();
+  view.OnTimer();
+  EXPECT_EQ(window3d_.renders, before);
+  // A frame asked for after it (Escape in the view) is drawn by the next tick, once.
+  view.OnKeyDown(27);
   view.OnTimer();
   EXPECT_EQ(window3d_.renders, before + 1);
   view.OnTimer();
