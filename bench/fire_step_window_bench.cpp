@@ -9,7 +9,9 @@
 // from the button's event until its frame is drawn (OpenGL finished), shown, and the idle pass
 // done; the time between, bringing the other window forward, is not counted. The figure is the
 // sum of the two, with each part beside it, and the plain loop drawing the lines the schematic
-// shows (bench/plain_lines.h) as the machine's reference, with the ratio.
+// shows (bench/plain_lines.h) as the machine's reference, with the ratio. Each timed step is
+// checked: both views stepped on and drew their pictures again (the 3-D view's frame swapped
+// onto the screen by its paint, as the program's frame is), or the run ends with an error.
 //
 // The result kinds: 4 (Avg Temp, every branch's value changes at every step: every value text
 // is new) and 6 (Fumes, only the burning branches' values change).
@@ -330,14 +332,24 @@ void BM_FireStepIntoTheSchematicAndThe3dView(benchmark::State& state) {
       windows.ShowKindFromTheStart(kind);
     const double timed = schematicTimes.milliseconds + visualTimes.milliseconds;
     BringForward(schematic);
-    const int paintsBefore = schematic.PictureRenders();
+    const int paintsBefore = schematic.PictureRenders(), planStep = plan.timeIndex;
     PressNext(*schematicNext, schematic, schematicTimes);
     stepPaints += schematic.PictureRenders() - paintsBefore;
     BringForward(visual);
-    const int framesBefore = scene.RenderCount();
+    const int framesBefore = scene.RenderCount(), sceneStep = scene.Fire().State().timeIndex;
     PressNext(*visualNext, visual, visualTimes);
     stepFrames += scene.RenderCount() - framesBefore;
     state.SetIterationTime((schematicTimes.milliseconds + visualTimes.milliseconds - timed) / 1e3);
+    // Each timed step is checked: both views stepped on and drew their pictures.
+    if (plan.timeIndex != planStep + 1 || scene.Fire().State().timeIndex != sceneStep + 1 ||
+        schematic.PictureRenders() == paintsBefore || scene.RenderCount() == framesBefore) {
+      state.SkipWithError(("a timed step did not show in both views: schematic from step " +
+                           std::to_string(planStep) + " to " + std::to_string(plan.timeIndex) +
+                           ", 3-D view from " + std::to_string(sceneStep) + " to " +
+                           std::to_string(scene.Fire().State().timeIndex))
+                              .c_str());
+      break;
+    }
   }
   const double steps = static_cast<double>(std::max<std::int64_t>(state.iterations(), 1));
   const std::vector<DeviceLine> lines = PaintedLines(plan);

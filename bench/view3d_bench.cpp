@@ -2,7 +2,9 @@
 // drawn by OpenGL in a window of 1200 x 800 pixels of the X display (Mesa's software renderer
 // under the virtual display): a frame of box tubes and of round tubes as the view opens, the
 // same with every tube drawn in full whatever its size on the screen, a click's pick, and beside
-// them a plain loop drawing 10,000 lines in the same context, the machine's reference.
+// them a plain loop drawing 10,000 lines in the same context, the machine's reference. Each
+// frame ends as the program's window ends it: drawn and finished, its buffers swapped, and the
+// X server done with what it was sent, so that the frame is on the screen.
 // Without a display the benchmarks say so and are skipped.
 #include <GL/glx.h>
 #include <X11/Xlib.h>
@@ -63,6 +65,12 @@ class GlWindow {
     XCloseDisplay(display_);
   }
   bool ok() const { return ok_; }
+  // The frame drawn shown, as the program's window shows it, and waited for until the X server
+  // has it on the screen.
+  void Show() {
+    glXSwapBuffers(display_, window_);
+    XSync(display_, False);
+  }
 
  private:
   Display* display_ = nullptr;
@@ -126,7 +134,7 @@ struct Scene {
       record.data.m_dDiameter = 4.0;
     });
   }
-  // One frame drawn and finished; with allTubes, no tube is drawn as a line.
+  // One frame drawn, finished and shown; with allTubes, no tube is drawn as a line.
   void Frame(bool allTubes) {
     clock += 0.1;
     const VisualFrame& prepared = view->PrepareFrame(clock);
@@ -137,6 +145,7 @@ struct Scene {
     } else {
       renderer.Draw(prepared);
     }
+    gl.Show();
   }
 };
 
@@ -234,6 +243,7 @@ void BM_View3dPlainLines(benchmark::State& state) {
     glEnd();
     glEnable(GL_LIGHTING);
     glFinish();
+    s.gl.Show();
   }
   state.counters["lines"] = static_cast<double>(ends.size() / 6);
 }
