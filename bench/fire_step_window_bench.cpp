@@ -332,7 +332,7 @@ void BM_FireStepIntoTheSchematicAndThe3dView(benchmark::State& state) {
       windows.ShowKindFromTheStart(kind);
     const double timed = schematicTimes.milliseconds + visualTimes.milliseconds;
     BringForward(schematic);
-    const int paintsBefore = schematic.PictureRenders(), planStep = plan.timeIndex;
+    const int paintsBefore = schematic.PictureRenders(), planStep = plan.Marks().timeIndex;
     PressNext(*schematicNext, schematic, schematicTimes);
     stepPaints += schematic.PictureRenders() - paintsBefore;
     BringForward(visual);
@@ -341,11 +341,12 @@ void BM_FireStepIntoTheSchematicAndThe3dView(benchmark::State& state) {
     stepFrames += scene.RenderCount() - framesBefore;
     state.SetIterationTime((schematicTimes.milliseconds + visualTimes.milliseconds - timed) / 1e3);
     // Each timed step is checked: both views stepped on and drew their pictures.
-    if (plan.timeIndex != planStep + 1 || scene.Fire().State().timeIndex != sceneStep + 1 ||
+    if (plan.Marks().timeIndex != planStep + 1 || scene.Fire().State().timeIndex != sceneStep + 1 ||
         schematic.PictureRenders() == paintsBefore || scene.RenderCount() == framesBefore) {
       state.SkipWithError(("a timed step did not show in both views: schematic from step " +
-                           std::to_string(planStep) + " to " + std::to_string(plan.timeIndex) +
-                           ", 3-D view from " + std::to_string(sceneStep) + " to " +
+                           std::to_string(planStep) + " to " +
+                           std::to_string(plan.Marks().timeIndex) + ", 3-D view from " +
+                           std::to_string(sceneStep) + " to " +
                            std::to_string(scene.Fire().State().timeIndex))
                               .c_str());
       break;

@@ -374,7 +374,7 @@ TEST_F(FireSchematicWindowTest, AChoiceInTheFireBarDrewTheSchematicTwice) {
     const int renders = window->PictureRenders();
     choice.make();
     galv::test::Pump(100);
-    ASSERT_EQ(view.timeIndex, choice.timeIndex);
+    ASSERT_EQ(view.Marks().timeIndex, choice.timeIndex);
     EXPECT_EQ(window->PictureRenders() - renders, 1);
     EXPECT_EQ(paints, 1);
     // The status bar still shows the parameter and the step.
