@@ -5,6 +5,8 @@
 #include <wx/msgdlg.h>
 #include <wx/window.h>
 
+#include "windowkit/accept_at_once.h"
+
 namespace galv {
 
 namespace {
@@ -22,6 +24,7 @@ std::filesystem::path WithDefaultExtension(std::filesystem::path path,
 bool CWxFileDialogs::AskOpenPath(std::filesystem::path& path) {
   wxFileDialog dialog(nullptr, wxFileSelectorPromptStr, wxEmptyString, wxEmptyString, kOpenFilter,
                       wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+  AcceptAtOnceWhenActivated(dialog);
   if (dialog.ShowModal() != wxID_OK) return false;
   path = std::filesystem::path(dialog.GetPath().utf8_string());
   return true;
@@ -34,6 +37,7 @@ bool CWxFileDialogs::AskSavePath(std::filesystem::path& path, const std::string&
                       wxString::FromUTF8(path.parent_path().string()),
                       wxString::FromUTF8(path.filename().string()), pattern,
                       wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+  AcceptAtOnceWhenActivated(dialog);
   if (dialog.ShowModal() != wxID_OK) return false;
   path = WithDefaultExtension(std::filesystem::path(dialog.GetPath().utf8_string()), extension);
   return true;
@@ -51,6 +55,7 @@ bool CWxFileDialogs::AskFilePath(const FilePrompt& prompt, std::filesystem::path
   if (parent == nullptr && wxTheApp) parent = wxTheApp->GetTopWindow();
   wxFileDialog dialog(parent, wxString::FromUTF8(prompt.title), wxEmptyString, wxEmptyString,
                       wxString::FromUTF8(prompt.filter), style);
+  AcceptAtOnceWhenActivated(dialog);
   for (;;) {
     if (dialog.ShowModal() != wxID_OK) return false;
     std::filesystem::path chosen(dialog.GetPath().utf8_string());

@@ -6,10 +6,13 @@
 #include <gtk/gtk.h>
 
 #include <wx/choicdlg.h>
+#include <wx/filedlg.h>
+#include <wx/modalhook.h>
 #include <wx/radiobox.h>
 #include <wx/stattext.h>
 
 #include "app/about_dialog.h"
+#include "windowkit/file_dialogs.h"
 #include "windowkit/wx_dialog_host.h"
 #include "windowkit/child_frame.h"
 #include "app/file_drop_target.h"
@@ -354,6 +357,58 @@ TEST_F(FileCommandsTest, AFileChosenInTheDesktopsOpenDialogGoesIntoTheDesktopsLi
   Command(ID_FILE_MRU_FILE1);
   ASSERT_NE(OnlyDocument(), nullptr);
   EXPECT_EQ(DesktopRegistrations(model), 2u);
+  Command(ID_FILE_CLOSE);
+}
+
+// Return on a path typed into the window system's open dialog pressed Open as a key held on it:
+// the dialog answered only when the key was let go or a quarter of a second later, and the
+// dialog, once it had looked the typed name up, pressed Open so again, waiting the quarter second
+// in full (a typed path cost half a second more than a click on Open).
+TEST_F(FileCommandsTest, OpenPressedFromTheKeyboardAnsweredOnlyAQuarterOfASecondLater) {
+  const std::filesystem::path model = ModelFile("typed.gmd");
+  Start();
+  CWxFileDialogs desktop;
+  App().SetFileDialogs(&desktop);
+  struct Restore {
+    CGalvwinApp& app;
+    IFileDialogs& files;
+    ~Restore() { app.SetFileDialogs(&files); }
+  } restore{App(), files_};
+  bool pressed = false, answeredAtOnce = false;
+  // The dialog, answered from its own modal run once it is shown.
+  class Answerer : public wxModalDialogHook {
+   public:
+    std::function<void(wxFileDialog&)> answer;
+    int Enter(wxDialog* dialog) override {
+      if (auto* files = dynamic_cast<wxFileDialog*>(dialog))
+        files->CallAfter([this, files] { answer(*files); });
+      return wxID_NONE;
+    }
+    void Exit(wxDialog*) override {}
+    ~Answerer() override { Unregister(); }
+  } answerer;
+  answerer.answer = [&](wxFileDialog& files) {
+    files.SetPath(wxString::FromUTF8(model.string()));
+    const bool taken = PumpUntil([&] { return files.GetPath().utf8_string() == model.string(); });
+    GtkWidget* open =
+        gtk_dialog_get_widget_for_response(GTK_DIALOG(files.m_widget), GTK_RESPONSE_ACCEPT);
+    if (!taken || open == nullptr) {
+      ADD_FAILURE() << "the dialog did not take the file: " << files.GetPath();
+      files.EndModal(wxID_CANCEL);
+      return;
+    }
+    // Open pressed as Return presses the default button (and as the dialog presses it itself),
+    // no key let go.
+    pressed = true;
+    gtk_widget_activate(open);
+    answeredAtOnce = !files.IsModal();
+  };
+  answerer.Register();
+  Command(ID_FILE_OPEN);
+  ASSERT_TRUE(pressed);
+  EXPECT_TRUE(answeredAtOnce) << "the dialog waited before it answered";
+  ASSERT_NE(OnlyDocument(), nullptr);
+  EXPECT_EQ(OnlyDocument()->GetPathName(), model);
   Command(ID_FILE_CLOSE);
 }
 
