@@ -16,6 +16,7 @@
 
 #include "app/galvwin_app.h"
 #include "app/main_frame.h"
+#include "windowkit/child_frame.h"
 #include "bench/scratch_folder.h"
 #include "platform/host/dialogs.h"
 #include "platform/host/host.h"
@@ -113,6 +114,25 @@ bool ChooseFromMenuBar(unsigned commandId) {
   const bool chosen = menu->SendEvent(WxId(commandId));
   SettleProgram();
   return chosen;
+}
+
+CShellView* ActiveShellView() {
+  CMainFrame* main = TheApp().GetMainFrame();
+  auto* frame = main ? dynamic_cast<CChildFrame*>(main->GetActiveChild()) : nullptr;
+  return frame ? frame->GetView() : nullptr;
+}
+
+bool ActivateFrameOf(wxWindow& view) {
+  auto* frame = dynamic_cast<wxMDIChildFrame*>(view.GetParent());
+  CMainFrame* main = TheApp().GetMainFrame();
+  if (frame == nullptr || main == nullptr) return false;
+  if (main->GetActiveChild() != frame) frame->Activate();
+  return true;
+}
+
+bool IsFrontView(wxWindow& view) {
+  CMainFrame* main = TheApp().GetMainFrame();
+  return main != nullptr && main->GetActiveChild() == view.GetParent() && view.IsShownOnScreen();
 }
 
 }  // namespace galv

@@ -95,20 +95,11 @@ class FireModelFile {
   std::string why_;
 };
 
-template <class Window>
-Window* ActiveView() {
-  CMainFrame* main = Main();
-  auto* frame = main ? dynamic_cast<CChildFrame*>(main->GetActiveChild()) : nullptr;
-  return frame ? dynamic_cast<Window*>(frame->GetView()) : nullptr;
-}
-
 // Brings a view's window forward (its frame the page shown), as a click on its tab does.
 bool BringForward(wxWindow& view) {
-  auto* frame = dynamic_cast<wxMDIChildFrame*>(view.GetParent());
-  if (frame == nullptr) return false;
-  if (Main()->GetActiveChild() != frame) frame->Activate();
+  if (!ActivateFrameOf(view)) return false;
   for (int i = 0; i < 3; ++i) SettleProgram();
-  return Main()->GetActiveChild() == frame && view.IsShownOnScreen();
+  return IsFrontView(view);
 }
 
 // A choice in the active view's fire-result bar, as the user makes it.

@@ -105,13 +105,6 @@ class RerunModelFile {
   bool ok_ = false;
 };
 
-template <class Window>
-Window* ActiveView() {
-  CMainFrame* main = Main();
-  auto* frame = main ? dynamic_cast<CChildFrame*>(main->GetActiveChild()) : nullptr;
-  return frame ? dynamic_cast<Window*>(frame->GetView()) : nullptr;
-}
-
 // The time a view's picture takes to reach the screen once asked: drawn, the idle pass done and
 // the X server through.
 void ToTheScreen(wxWindow& view) {
@@ -123,11 +116,9 @@ void ToTheScreen(wxWindow& view) {
 // Brings a view's window forward (its frame the page shown), as a click on its tab does, and
 // waits for its picture on the screen.
 bool BringForward(wxWindow& view) {
-  auto* frame = dynamic_cast<wxMDIChildFrame*>(view.GetParent());
-  if (frame == nullptr) return false;
-  if (Main()->GetActiveChild() != frame) frame->Activate();
+  if (!ActivateFrameOf(view)) return false;
   ToTheScreen(view);
-  return Main()->GetActiveChild() == frame && view.IsShownOnScreen();
+  return IsFrontView(view);
 }
 
 // Counts the paints of a window (the grid's cell window), passing each on.

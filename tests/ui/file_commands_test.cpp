@@ -35,6 +35,17 @@ namespace {
 
 class FileCommandsTest : public ShellTest {
  protected:
+  // The program asks these file dialogs until the answer ends, however the test ends; the
+  // fixture's scripted ones again then.
+  auto UseFileDialogs(IFileDialogs& dialogs) {
+    struct Restore {
+      CGalvwinApp& app;
+      IFileDialogs& files;
+      ~Restore() { app.SetFileDialogs(&files); }
+    };
+    App().SetFileDialogs(&dialogs);
+    return Restore{App(), files_};
+  }
   // Opens a file through the open dialog; answers the document opened last (null: none).
   CDocumentBase* OpenFile(const std::filesystem::path& path) {
     files_.openAnswers.push_back(path);
@@ -340,13 +351,7 @@ TEST_F(FileCommandsTest, AFileChosenInTheDesktopsOpenDialogGoesIntoTheDesktopsLi
   const std::filesystem::path model = ModelFile("told-once.gmd");
   Start();
   DesktopOpenDialog desktop;
-  App().SetFileDialogs(&desktop);
-  // The fixture's dialogs again when the test ends, however it ends.
-  struct Restore {
-    CGalvwinApp& app;
-    IFileDialogs& files;
-    ~Restore() { app.SetFileDialogs(&files); }
-  } restore{App(), files_};
+  const auto restore = UseFileDialogs(desktop);
   desktop.openAnswers.push_back(model);
   Command(ID_FILE_OPEN);
   ASSERT_NE(OnlyDocument(), nullptr);
@@ -368,12 +373,7 @@ TEST_F(FileCommandsTest, OpenPressedFromTheKeyboardAnsweredOnlyAQuarterOfASecond
   const std::filesystem::path model = ModelFile("typed.gmd");
   Start();
   CWxFileDialogs desktop;
-  App().SetFileDialogs(&desktop);
-  struct Restore {
-    CGalvwinApp& app;
-    IFileDialogs& files;
-    ~Restore() { app.SetFileDialogs(&files); }
-  } restore{App(), files_};
+  const auto restore = UseFileDialogs(desktop);
   bool pressed = false, answeredAtOnce = false;
   // The dialog, answered from its own modal run once it is shown.
   class Answerer : public wxModalDialogHook {
