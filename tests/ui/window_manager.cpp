@@ -6,9 +6,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include <wx/toplevel.h>
 
@@ -46,42 +51,97 @@ std::vector<unsigned long> RootWindowList(const char* property) {
 
 }  // namespace
 
+namespace {
+
+// The program of that name on PATH (empty: none).
+std::string OnPath(const std::string& name) {
+  const char* path = std::getenv("PATH");
+  std::string folders = path ? path : "/usr/bin:/bin";
+  for (std::size_t at = 0; at <= folders.size();) {
+    const std::size_t end = std::min(folders.find(':', at), folders.size());
+    const std::string file = folders.substr(at, end - at) + "/" + name;
+    if (access(file.c_str(), X_OK) == 0) return file;
+    at = end + 1;
+  }
+  return std::string();
+}
+
+}  // namespace
+
 WindowManager::WindowManager(const std::filesystem::path& folder) {
+  // On a busy machine openbox now and then ends at its start without a word (status 1): it is
+  // started again, three times at most.
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    error_.clear();
+    if (Start(folder) || error_.find("ended at its start") == std::string::npos) return;
+  }
+}
+
+bool WindowManager::Start(const std::filesystem::path& folder) {
+  const std::string program = OnPath("openbox");
+  if (program.empty()) {
+    error_ = "the window manager (openbox) did not start: is the openbox package installed?";
+    return false;
+  }
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  // Everything the child needs is made here: between fork and exec a process of several threads
+  // may only make system calls.
+  const std::string log = (folder / "openbox.log").string();
+  // Its cache and session files go to the test's folder, not the user's.
+  std::vector<std::string> environment = {"HOME=" + folder.string(),
+                                          "XDG_CACHE_HOME=" + (folder / "cache").string(),
+                                          "XDG_CONFIG_HOME=" + (folder / "config").string()};
+  for (char** entry = environ; *entry != nullptr; ++entry) {
+    const std::string text = *entry;
+    if (text.rfind("HOME=", 0) != 0 && text.rfind("XDG_CACHE_HOME=", 0) != 0 &&
+        text.rfind("XDG_CONFIG_HOME=", 0) != 0)
+      environment.push_back(text);
+  }
+  std::vector<char*> envp;
+  for (std::string& entry : environment) envp.push_back(entry.data());
+  envp.push_back(nullptr);
+  std::string name = "openbox", noSession = "--sm-disable";
+  char* argv[] = {name.data(), noSession.data(), nullptr};
   const pid_t parent = getpid();
   pid_ = fork();
   if (pid_ < 0) {
     error_ = "the window manager could not be started (fork)";
-    return;
+    return false;
   }
   if (pid_ == 0) {
     prctl(PR_SET_PDEATHSIG, SIGTERM);
-    if (getppid() != parent) _exit(127);
+    if (getppid() != parent) _exit(126);
     const int null = open("/dev/null", O_RDWR);
     dup2(null, STDIN_FILENO);
     dup2(null, STDOUT_FILENO);
-    dup2(null, STDERR_FILENO);
+    // What it says of itself, for the test's message when it ends early.
+    const int said = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    dup2(said >= 0 ? said : null, STDERR_FILENO);
     close_range(3, ~0U, 0);
-    // Its cache and session files go to the test's folder, not the user's.
-    setenv("HOME", folder.c_str(), 1);
-    setenv("XDG_CACHE_HOME", (folder / "cache").c_str(), 1);
-    setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);
-    execlp("openbox", "openbox", "--sm-disable", static_cast<char*>(nullptr));
+    execve(program.c_str(), argv, envp.data());
     _exit(127);
   }
   // It manages the screen once it names its check window on the root.
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   while (RootWindowList("_NET_SUPPORTING_WM_CHECK").empty()) {
-    if (waitpid(pid_, nullptr, WNOHANG) == pid_) {
+    int status = 0;
+    if (waitpid(pid_, &status, WNOHANG) == pid_) {
       pid_ = -1;
-      error_ = "the window manager (openbox) did not start: is the openbox package installed?";
-      return;
+      std::ifstream said(log);
+      error_ = "the window manager (openbox) ended at its start (" +
+               (WIFSIGNALED(status) ? "signal " + std::to_string(WTERMSIG(status))
+                                    : "status " + std::to_string(WEXITSTATUS(status))) +
+               "): " + std::string(std::istreambuf_iterator<char>(said), {});
+      return false;
     }
     if (std::chrono::steady_clock::now() > deadline) {
       error_ = "the window manager (openbox) did not take the screen within 10 seconds";
-      return;
+      return false;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
+  return true;
 }
 
 WindowManager::~WindowManager() {

@@ -26,6 +26,8 @@ class WindowManager {
   const std::string& Error() const { return error_; }
 
  private:
+  // One start; false, and error_ says why, when the manager does not manage the screen.
+  bool Start(const std::filesystem::path& folder);
   pid_t pid_ = -1;
   std::string error_;
 };
