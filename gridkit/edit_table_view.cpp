@@ -3,6 +3,7 @@
 #include "gridkit/edit_table_view.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "document/undo_recording.h"
 #include "document/update_batch.h"
@@ -22,10 +23,9 @@ void CEditTableView::ShowDatabaseError(const CDaoException& e) {
 void CEditTableView::CommitRecordChange(const std::function<void()>& change, unsigned actionId,
                                         bool recordUndo) {
   CUpdateBatch batch(GetDoc(), this, actionId != 0 ? this : nullptr, actionId);
-  if (recordUndo) {
-    CUndoRecording undo(GetDoc(), actionId);
-    change();
-  } else {
+  {
+    std::optional<CUndoRecording> undo;
+    if (recordUndo) undo.emplace(GetDoc(), actionId);
     change();
   }
   batch.Commit();
