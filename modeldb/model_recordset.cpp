@@ -204,8 +204,11 @@ int CModelRecordset::ReorderRows(const std::vector<std::int32_t>& keys) {
   rowOfKey.reserve(keys.size());
   for (size_t i = 0; i < keys.size(); ++i)
     rowOfKey.emplace(keys[i], static_cast<std::int32_t>(i + 1));  // the first position wins
+  // Only the key and the row are read, as in RenumberRows.
+  std::vector<std::string_view> read = {KeyColumn()->Name()};
+  if (rowMember != nullptr) read.push_back(RowColumn()->Name());
   std::int32_t row = 0;
-  ForEachRecord([&] {
+  ForEachRecordReading(read, [&] {
     auto it = rowOfKey.find(key);
     if (it != rowOfKey.end()) row = it->second;
     if (rowMember != nullptr && *rowMember != row) {

@@ -17,7 +17,10 @@
 namespace galv {
 
 bool DeleteAllRecords(CModelRecordset& set) {
-  set.m_pDatabase->Execute("DELETE FROM " + QuoteIdentifier(set.TableName()));
+  // With a WHERE clause the engine deletes row by row and tells the record of writes of each
+  // row (platform/dao/table_writes.h); emptied at once, the table could not be placed, and every
+  // reader that keeps what it read would have to read everything again.
+  set.m_pDatabase->Execute("DELETE FROM " + QuoteIdentifier(set.TableName()) + " WHERE true");
   if (set.IsOpen()) set.Requery();
   return true;
 }

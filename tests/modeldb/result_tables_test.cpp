@@ -9,6 +9,7 @@
 #include "modeldb/branch_strings.h"
 #include "modeldb/modeldb_strings.h"
 #include "modeldb/table_rows.h"
+#include "platform/dao/dao_database.h"
 #include "platform/dao/dao_error_codes.h"
 #include "platform/resources/resource_strings.h"
 #include "tests/modeldb/model_tables_fixture.h"
@@ -395,6 +396,27 @@ TEST_F(ErrorSetTest, ErrorsComeBackInTheOrderAddedAfterWhatTheListHeld) {
   texts.clear();
   errors_.GetAllErrors(texts);
   EXPECT_TRUE(texts.empty());
+}
+
+// A table the program empties names each row it deleted to the database's record of writes: a
+// reader that keeps what it read then reads those rows again, not everything. Emptied in one
+// statement without a condition, the engine used to drop the rows unseen.
+TEST_F(ErrorSetTest, EmptyingTheTableNamesEachRowDeleted) {
+  ASSERT_TRUE(errors_.AddError(0, "Iteration limit"));
+  ASSERT_TRUE(errors_.AddError(3, "No mesh path"));
+  const std::vector<std::int64_t> rows = {
+      std::stoll(Scalar("SELECT min(rowid) FROM ExecutionErrors")),
+      std::stoll(Scalar("SELECT max(rowid) FROM ExecutionErrors"))};
+  const TableWritesMark mark = db_.TablesMark();
+  ASSERT_TRUE(errors_.DeleteAll());
+  const TableWrites written = db_.WritesSince(mark);
+  ASSERT_FALSE(written.IsAll());
+  EXPECT_FALSE(written.TouchedBeyond({"ExecutionErrors"}));
+  const TableRowWrites deleted = written.RowsOf("ExecutionErrors");
+  EXPECT_TRUE(deleted.known);
+  EXPECT_FALSE(deleted.onlyChanges);
+  EXPECT_EQ(deleted.rows, rows);
+  EXPECT_EQ(Scalar("SELECT count(*) FROM ExecutionErrors"), "0");
 }
 
 TEST_F(ErrorSetTest, AnOverlongTextIsCutAtACharacterBoundary) {
