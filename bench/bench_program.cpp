@@ -100,7 +100,7 @@ void SettleProgram() {
   wxTheApp->ProcessIdle();
 }
 
-bool ChooseFromMenuBar(unsigned commandId) {
+bool ChooseFromMenuBar(unsigned commandId, bool settle) {
   CMainFrame* main = TheApp().GetMainFrame();
   if (main == nullptr) return false;
   wxFrame* frame = main;
@@ -112,7 +112,7 @@ bool ChooseFromMenuBar(unsigned commandId) {
   wxMenuItem* item = bar != nullptr ? bar->FindItem(WxId(commandId), &menu) : nullptr;
   if (item == nullptr || menu == nullptr || !item->IsEnabled()) return false;
   const bool chosen = menu->SendEvent(WxId(commandId));
-  SettleProgram();
+  if (settle) SettleProgram();
   return chosen;
 }
 

@@ -17,9 +17,9 @@ CGalvwinApp* BenchProgram();
 void SettleProgram();
 
 // A command chosen from the menu bar of the active window, as the user chooses it (the bar's
-// states brought up to date first), and the program settled after it; false when the bar has no
-// such item or the item is off.
-bool ChooseFromMenuBar(unsigned commandId);
+// states brought up to date first), and the program settled after it unless asked not to; false
+// when the bar has no such item or the item is off.
+bool ChooseFromMenuBar(unsigned commandId, bool settle = true);
 
 // The view of the active document window (null: none).
 CShellView* ActiveShellView();

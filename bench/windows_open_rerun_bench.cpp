@@ -251,15 +251,18 @@ std::string ShownResultsFault(RerunWindows& windows) {
 // The time the timed reruns took, in parts.
 struct RerunTimes {
   double f5 = 0.0;       // F5 until the schematic's picture is on the screen
+  double handled = 0.0;  // F5 until the command returned (the run and the views' updates)
   double visual = 0.0;   // the 3-D view brought forward until its frame is shown
   double results = 0.0;  // Branch Results brought forward until its grid is shown
   double cpu = 0.0;
 };
 
-// F5 chosen with the schematic shown, as the menu sends it, until its picture is on the screen.
-bool PressF5(RerunWindows& windows, double& milliseconds) {
+// F5 chosen with the schematic shown, as the menu sends it, until its picture is on the screen;
+// handled: until the command returned (the run and every view's update, before any paint).
+bool PressF5(RerunWindows& windows, double& milliseconds, double* handled = nullptr) {
   const auto start = std::chrono::steady_clock::now();
-  if (!ChooseFromMenuBar(ID_EXECUTE_SIMULATION)) return false;
+  if (!ChooseFromMenuBar(ID_EXECUTE_SIMULATION, false)) return false;
+  if (handled != nullptr) *handled += MillisecondsSince(start);
   ToTheScreen(windows.Schematic());
   milliseconds += MillisecondsSince(start);
   return true;
@@ -293,7 +296,8 @@ void BM_RerunWithTheViewsOpen(benchmark::State& state) {
     const int gridPaints = windows.GridPaints();
     const double cpu = ThreadCpuMilliseconds();
     double f5 = 0.0;
-    if (!PressF5(windows, f5)) return state.SkipWithError("F5 is off in the schematic's menu");
+    if (!PressF5(windows, f5, &times.handled))
+      return state.SkipWithError("F5 is off in the schematic's menu");
     auto start = std::chrono::steady_clock::now();
     BringForward(visual);
     const double shownVisual = MillisecondsSince(start);
@@ -326,6 +330,7 @@ void BM_RerunWithTheViewsOpen(benchmark::State& state) {
   std::sort(reruns.begin(), reruns.end());
   state.counters["median ms"] = reruns.empty() ? 0.0 : reruns[reruns.size() / 2];
   state.counters["F5 to schematic ms"] = times.f5 / steps;
+  state.counters["F5 handled ms"] = times.handled / steps;
   state.counters["3-D shown ms"] = times.visual / steps;
   state.counters["results shown ms"] = times.results / steps;
   state.counters["cpu ms per rerun"] = times.cpu / steps;

@@ -197,6 +197,9 @@ class CJunctionDataSet : public CModelRecordset {
   int LoadJunctions(JunctionMap& junctions);
   // Number, coordinates, group, pressure, flags and count of one junction; 1, or 0 when missing.
   int FillJunction(std::int32_t number, CJunction& junction);
+  // One junction's record as LoadJunctions makes it (every other value as a new record has it);
+  // 1, or 0 when missing (the record is then unchanged).
+  int LoadJunction(std::int32_t number, CJunction& junction);
 
   // ---- field lists and undo --------------------------------------------------------------------
   // Adds a junction from parallel lists (to the shorter one's length): every column by name;
@@ -316,6 +319,8 @@ class CJunctionDataSet : public CModelRecordset {
 
   // Number, coordinates, group, pressure, flags and count of the current record.
   void CopyLocation(CJunction& junction) const;
+  // The record LoadJunctions makes of the current row.
+  CJunction LoadedJunction() const;
 
   double& CoordinateOf(int axis);
   double CoordinateOf(int axis) const;

@@ -146,15 +146,23 @@ int CJunctionDataSet::LoadJunctions(JunctionMap& junctions) {
       column::kZCoord,         column::kGroupID,          column::kRelativePressure,
       column::kJunctionFlag,   column::kBranchesAttached, column::kTemperature,
       column::kMethane,        column::kInAtmosphere,     column::kVisible};
-  ForEachRecordReading(kRead, [&] {
-    CJunction& junction = junctions[m_nJunctionNumber];
-    junction = CJunction();
-    CopyLocation(junction);
-    junction.m_dTemperature = m_dTemperature;
-    junction.m_dMethane = m_dMethane;
-    junction.m_nInAtmosphere = m_bInAtmosphere ? 1 : 0;
-    junction.m_nVisible = m_bVisible ? 1 : 0;
-  });
+  ForEachRecordReading(kRead, [&] { junctions[m_nJunctionNumber] = LoadedJunction(); });
+  return 1;
+}
+
+CJunction CJunctionDataSet::LoadedJunction() const {
+  CJunction junction;
+  CopyLocation(junction);
+  junction.m_dTemperature = m_dTemperature;
+  junction.m_dMethane = m_dMethane;
+  junction.m_nInAtmosphere = m_bInAtmosphere ? 1 : 0;
+  junction.m_nVisible = m_bVisible ? 1 : 0;
+  return junction;
+}
+
+int CJunctionDataSet::LoadJunction(std::int32_t number, CJunction& junction) {
+  if (!FindJunction(number)) return 0;
+  junction = LoadedJunction();
   return 1;
 }
 

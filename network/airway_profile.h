@@ -14,6 +14,8 @@ class CAirwayProfile {
   double m_dHeight = 0.0;
   double m_dRibHeight = 0.0;
   double m_dArchFactor = 93.0;
+
+  bool operator==(const CAirwayProfile&) const = default;
 };
 
 }  // namespace galv

@@ -138,6 +138,9 @@ class CBranch : public CAirwayProfile {
   double m_dCriticalTemperature = 0.0;
   double m_dCriticalFumesPct = 0.0;
   double m_dCriticalHeadloss = 0.0;
+
+  // Every value, the profile included.
+  bool operator==(const CBranch&) const = default;
 };
 
 }  // namespace galv

@@ -38,6 +38,9 @@ class CJunction {
   // The cross-sections of the branches that end here. Not owned: the document's airway list
   // owns them, and empties this list before it frees them.
   std::vector<CAirway*> m_airways;
+
+  // Every value (the cross-sections by their address).
+  bool operator==(const CJunction&) const = default;
 };
 
 // Junction records by number, as the loaders fill them for the calculations.

@@ -104,4 +104,19 @@ bool FetchBranchRecord(ModelDocument& doc, std::int32_t branchId, BranchRecord& 
   return true;
 }
 
+bool RefetchBranch(ModelDocument& doc, BranchRecord& record) {
+  CBranchInputDataSet* branches = doc.Tables().GetBranchInputDataSet();
+  if (branches == nullptr) return false;
+  CBranch fresh;
+  if (!branches->LoadBranchByRow(record.data.m_nBranchID, fresh, record.data.m_nSequence))
+    return false;
+  if (CBranchResultsSet* results = doc.Tables().GetBranchResultsSet())
+    MergeResults(*results, fresh);
+  doc.Fire().MergeSorvaCommonData({&fresh});
+  record.data = std::move(fresh);
+  FetchGasValues(doc.Tables().GetContaminantsDataSet(), record);
+  TakeFireValues(record, doc.GetUnits());
+  return true;
+}
+
 }  // namespace galv

@@ -28,4 +28,9 @@ bool FetchBranchRecord(ModelDocument& doc, std::int32_t branchId, CBranch& recor
 // The same with the branch's gas values, its view state kept.
 bool FetchBranchRecord(ModelDocument& doc, std::int32_t branchId, BranchRecord& record);
 
+// The record's branch read again as FetchBranchData makes it (its Sequence and view state kept):
+// its values, the results of the last run, the fire run's common data, its gas values and its
+// fire values. False when the branch is not in the table (the record is then unchanged).
+bool RefetchBranch(ModelDocument& doc, BranchRecord& record);
+
 }  // namespace galv

@@ -55,6 +55,8 @@ struct BranchFireValues {
   int fumeFrontFrom = -1;          // [FFD FromID]: the junction the front's position counts from
   double fumeFrontPosition = 0.0;  // [FFD Position], as stored (feet)
   bool heatSource = false;         // [Is Heat Source]
+
+  bool operator==(const BranchFireValues&) const = default;
 };
 
 struct BranchRecord {

@@ -25,9 +25,23 @@ constexpr int kFireKindNoRecord = 1022;
 
 bool SchematicRecordUpdates::ApplyBatch(const CKTRMultiAction& batch) {
   reloadBranches_ = reloadJunctions_ = reloadGroups_ = reloadLabels_ = reloadFans_ = false;
+  refreshRecords_ = false;
   bool repaint = false;
   for (int i = 0; i < batch.GetSize(); ++i) repaint = ApplyChange(*batch.GetAt(i)) || repaint;
   if (repaint) view_.InvalidateValues();
+  // The rows written since the records were read, unless both maps are read whole anyway.
+  bool refreshed = false;
+  if (refreshRecords_ && !(reloadBranches_ && reloadJunctions_)) {
+    const RecordsRefresh refresh =
+        inStep_.Refresh(view_.Doc(), view_.ChangeBranches(), view_.ChangeJunctions());
+    if (refresh.whole) {
+      reloadBranches_ = reloadJunctions_ = true;
+    } else if (refresh.moved) {
+      view_.InvalidateLayout();
+      UpdateModelExtents();
+    }
+    refreshed = refresh.changed;
+  }
   // The whole maps asked for, each once, after every record.
   if (reloadBranches_) ReloadBranchMap();
   if (reloadJunctions_) {
@@ -37,8 +51,9 @@ bool SchematicRecordUpdates::ApplyBatch(const CKTRMultiAction& batch) {
   if (reloadGroups_) ReloadGroupMap();
   if (reloadLabels_) ReloadLabels();
   if (reloadFans_) ReloadFans();
-  const bool mapsRead = reloadBranches_ || reloadJunctions_;
+  const bool mapsRead = reloadBranches_ || reloadJunctions_ || refreshed;
   reloadBranches_ = reloadJunctions_ = reloadGroups_ = reloadLabels_ = reloadFans_ = false;
+  refreshRecords_ = false;
   if (repaint) view_.Repaint();
   return mapsRead;
 }
@@ -50,7 +65,7 @@ bool SchematicRecordUpdates::ApplyChange(const CKTRAction& change) {
     case CHANGE_RESULTS:
     case CHANGE_CONTAMINANT_RESULTS:
       view_.InvalidateValues();
-      reloadBranches_ = reloadJunctions_ = true;
+      refreshRecords_ = true;
       return true;
     case CHANGE_MODEL_INFO:
       reloadBranches_ = true;
@@ -161,11 +176,13 @@ void SchematicRecordUpdates::UpdateModelExtents() {
 
 void SchematicRecordUpdates::ReloadBranchMap() {
   view_records::ReloadBranches(view_.Doc(), view_.ChangeBranches());
+  inStep_.BranchesRead(view_.Doc());
   view_.InvalidateLayout();
 }
 
 void SchematicRecordUpdates::ReloadJunctionMap() {
   view_records::ReloadJunctions(view_.Doc(), view_.ChangeJunctions());
+  inStep_.JunctionsRead(view_.Doc());
   view_.InvalidateLayout();
 }
 

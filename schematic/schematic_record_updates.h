@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "networkviews/network_records.h"
+#include "networkviews/records_in_step.h"
 #include "schematic/schematic_fans.h"
 #include "schematic/schematic_labels.h"
 #include "schematic/schematic_settings.h"
@@ -72,8 +73,9 @@ class SchematicRecordUpdates {
   // The network's extents from the junctions at the branches' ends (after junctions were
   // added, moved or deleted).
   void UpdateModelExtents();
-  // A change batch another view or the document made; whether it read the branch or the
-  // junction map again.
+  // A change batch another view or the document made; whether it read branch or junction
+  // records again. The results of a run are taken row by row where the database can name the
+  // rows written (records_in_step.h), else by both maps read whole.
   bool ApplyBatch(const CKTRMultiAction& batch);
   // Applies one change record of a batch; whether the view must repaint.
   bool ApplyChange(const CKTRAction& change);
@@ -95,6 +97,9 @@ class SchematicRecordUpdates {
   bool reloadGroups_ = false;
   bool reloadLabels_ = false;
   bool reloadFans_ = false;
+  // The batch holds results: the records are brought up to the rows written since.
+  bool refreshRecords_ = false;
+  RecordsInStep inStep_;
 };
 
 }  // namespace galv

@@ -131,13 +131,17 @@ void CVisualView::OnResize(int width, int height) {
 
 void CVisualView::ReloadBranches() {
   view_records::ReloadBranches(doc_, branches_);
+  inStep_.BranchesRead(doc_);
   // The new records have no label texts yet.
   state_.pass.scenePrepared = false;
   selected_.clear();
   junctionsInBand_.clear();
 }
 
-void CVisualView::ReloadJunctions() { view_records::ReloadJunctions(doc_, junctions_); }
+void CVisualView::ReloadJunctions() {
+  view_records::ReloadJunctions(doc_, junctions_);
+  inStep_.JunctionsRead(doc_);
+}
 
 void CVisualView::ReloadGroupStatus() { view_records::ReloadGroups(doc_, groups_); }
 

@@ -35,6 +35,7 @@
 #include "networkviews/color_classes.h"
 #include "networkviews/fire_browsing.h"
 #include "networkviews/network_records.h"
+#include "networkviews/records_in_step.h"
 #include "view3d/view3d_camera.h"
 #include "view3d/view3d_chunks.h"
 #include "view3d/view3d_display_commands.h"
@@ -298,6 +299,9 @@ class CVisualView : public CModelViewBase,
     bool left = false, middle = false, right = false;
   } pointer_;
   bool reloadBranches_ = false, reloadJunctions_ = false, reloadGroups_ = false;
+  // A batch holds results: the records are brought up to the rows written since.
+  bool refreshRecords_ = false;
+  RecordsInStep inStep_;
   int renders_ = 0;
   int invalidates_ = 0;
 };

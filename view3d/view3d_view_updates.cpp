@@ -45,16 +45,25 @@ void CVisualView::OnUpdate(CViewBase* sender, long hint, CObject* hintObject) {
 }
 
 void CVisualView::ApplyBatch(const CKTRMultiAction& batch) {
-  reloadBranches_ = reloadJunctions_ = reloadGroups_ = false;
+  reloadBranches_ = reloadJunctions_ = reloadGroups_ = refreshRecords_ = false;
   bool affected = false;
   for (int i = 0; i < batch.GetSize(); ++i) affected = ApplyChange(*batch.GetAt(i)) || affected;
+  // The rows written since the records were read, unless both maps are read whole anyway.
+  bool refreshed = false;
+  if (refreshRecords_ && !(reloadBranches_ && reloadJunctions_)) {
+    const RecordsRefresh refresh = inStep_.Refresh(doc_, branches_, junctions_);
+    if (refresh.whole) reloadBranches_ = reloadJunctions_ = true;
+    // The labels and the scene follow the values read.
+    if (refresh.changed) state_.pass.scenePrepared = false;
+    refreshed = refresh.changed;
+  }
   // Each map asked for reloaded once, after every record.
   if (reloadBranches_) ReloadBranches();
   if (reloadJunctions_) ReloadJunctions();
   if (reloadGroups_) ReloadGroupStatus();
   // The records read again take the fire results' step shown.
-  if (reloadBranches_ || reloadJunctions_) fire_.RecordsReloaded();
-  reloadBranches_ = reloadJunctions_ = reloadGroups_ = false;
+  if (reloadBranches_ || reloadJunctions_ || refreshed) fire_.RecordsReloaded();
+  reloadBranches_ = reloadJunctions_ = reloadGroups_ = refreshRecords_ = false;
   if (affected) {
     state_.pass.coloursValid = false;
     Invalidate();
@@ -75,7 +84,7 @@ bool CVisualView::ApplyChange(const CKTRAction& change) {
       reloadBranches_ = reloadJunctions_ = reloadGroups_ = true;
       return true;
     case CHANGE_RESULTS:
-    case CHANGE_CONTAMINANT_RESULTS:
+    case CHANGE_CONTAMINANT_RESULTS: refreshRecords_ = true; return true;
     case CHANGE_BRANCHES_INSERTED: reloadBranches_ = reloadJunctions_ = true; return true;
     case CHANGE_MODEL_INFO:
       reloadBranches_ = true;

@@ -57,16 +57,28 @@ TEST_F(SchematicViewUpdatesTest, EachChangeKindUpdatesItsRecordsAndAsksForItsRep
          return std::tuple{CHANGE_UNITS, -1, -1};
        },
        1, 3, nullptr},
+      // The rows written since the maps were read are read alone; a junction that moved is
+      // laid out again.
       {"results",
-       [](T&) {
+       [](T& t) {
+         t.Unseen([&] {
+           t.Sql(
+               "UPDATE JunctionData SET [X Coord] = 1000, [Relative Pressure] = 42 WHERE "
+               "[Junction Number] = 3");
+         });
          return std::tuple{CHANGE_RESULTS, -1, -1};
        },
-       1, 2, [](T&, CSchematicView& v) { EXPECT_FALSE(v.ValuesCurrent()); }},
-      {"contaminant results",
+       1, 0,
+       [](T&, CSchematicView& v) {
+         EXPECT_FALSE(v.ValuesCurrent());
+         EXPECT_EQ(v.Junctions().at(3).data.m_dRelativePressure, 42);
+         EXPECT_EQ(v.Geometry().Network().sizeX, 1250);
+       }},
+      {"contaminant results, nothing written",
        [](T&) {
          return std::tuple{CHANGE_CONTAMINANT_RESULTS, -1, -1};
        },
-       1, 2, nullptr},
+       1, 0, nullptr},
       {"model information",
        [](T&) {
          return std::tuple{CHANGE_MODEL_INFO, -1, -1};

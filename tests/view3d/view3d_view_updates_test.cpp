@@ -44,8 +44,9 @@ TEST_F(VisualUpdatesTest, EachChangeKindAffectsTheViewAndReloadsWhatItNames) {
   };
   const Case cases[] = {
       {"units", CHANGE_UNITS, true, 3},
-      {"results", CHANGE_RESULTS, true, 2},
-      {"contaminant results", CHANGE_CONTAMINANT_RESULTS, true, 2},
+      // Nothing written since the maps were read: nothing to read (records_after_run_test.cpp).
+      {"results", CHANGE_RESULTS, true, 0},
+      {"contaminant results", CHANGE_CONTAMINANT_RESULTS, true, 0},
       {"branches inserted", CHANGE_BRANCHES_INSERTED, true, 2},
       {"model information", CHANGE_MODEL_INFO, true, 1},
       {"branch codes in colour mode 2", CHANGE_BRANCH_CODES, true, 0},

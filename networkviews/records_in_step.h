@@ -1,0 +1,54 @@
+#pragma once
+// Where a drawing view's branch and junction records stand against the model, so that after a
+// run they are brought up to it by reading only the rows written since they were read, as the
+// database's record of writes names them (platform/dao/table_writes.h), instead of both maps
+// whole.
+//
+// A map read whole notes the database's write mark; a refresh reads again every branch and
+// junction whose row was written since the older of the two marks, each as the whole read makes
+// it (branch_fetch.h: RefetchBranch; the junction table's LoadJunction), and leaves everything
+// else as it is, the view state of the records included. Writes it cannot place row by row make
+// it answer "whole" and touch nothing more, so the caller reads both maps whole: rows added or
+// deleted, more rows written than the record keeps, a table the records read beside those a
+// run writes (groups, the fire run's data), the units changed, another connection, a branch
+// that changed its place in the order or a junction that changed its group (the groups of the
+// branches shown in it follow it).
+//
+// Cases: tests/view3d/records_after_run_test.cpp.
+#include <optional>
+
+#include "networkviews/network_records.h"
+#include "platform/dao/table_writes.h"
+
+namespace galv {
+
+class ModelDocument;
+
+// What a refresh did.
+struct RecordsRefresh {
+  bool whole = false;    // nothing placed row by row: the caller reads both maps whole
+  bool changed = false;  // records were read again: the values they show may differ
+  bool moved = false;    // a branch's input or a junction's place or flags may differ
+};
+
+class RecordsInStep {
+ public:
+  // The branch map, or the junction map, was just read whole.
+  void BranchesRead(ModelDocument& doc);
+  void JunctionsRead(ModelDocument& doc);
+
+  // Brings the records up to the model by reading the rows written since; with whole in the
+  // answer nothing is noted until the maps are read whole again.
+  RecordsRefresh Refresh(ModelDocument& doc, BranchRecordMap& branches,
+                         JunctionRecordMap& junctions);
+
+ private:
+  bool BringUp(ModelDocument& doc, BranchRecordMap& branches, JunctionRecordMap& junctions,
+               RecordsRefresh& refresh);
+
+  std::optional<TableWritesMark> branchesRead_;
+  std::optional<TableWritesMark> junctionsRead_;
+  int units_ = -1;  // the model's units when the branches were read
+};
+
+}  // namespace galv

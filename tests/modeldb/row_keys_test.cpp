@@ -1,0 +1,37 @@
+// The keys of rows named by their row ids: in the order asked, none for a row that is gone.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "modeldb/row_keys.h"
+#include "tests/modeldb/model_tables_fixture.h"
+
+namespace galv::test {
+namespace {
+
+class RowKeysTest : public ModelTablesTest {
+ protected:
+  // A junction row; answers its row id.
+  std::int64_t AddJunction(int number) {
+    db_.Execute("INSERT INTO JunctionData ([Junction Number]) VALUES (" + std::to_string(number) +
+                ")");
+    return std::stoll(Scalar("SELECT rowid FROM JunctionData WHERE [Junction Number] = " +
+                             std::to_string(number)));
+  }
+};
+
+TEST_F(RowKeysTest, EachRowGivesItsKeyInTheOrderAskedAndARowGoneGivesNone) {
+  const std::int64_t seven = AddJunction(7), three = AddJunction(3), twelve = AddJunction(12);
+  const std::vector<std::int64_t> rows = {twelve, seven, three};
+  EXPECT_EQ(KeysOfRows(db_, "JunctionData", "Junction Number", rows),
+            (std::vector<std::int64_t>{12, 7, 3}));
+  EXPECT_EQ(KeysOfRows(db_, "JunctionData", "Junction Number", {}), std::vector<std::int64_t>{});
+  db_.Execute("DELETE FROM JunctionData WHERE [Junction Number] = 7");
+  EXPECT_EQ(KeysOfRows(db_, "JunctionData", "Junction Number", rows), std::nullopt);
+}
+
+}  // namespace
+}  // namespace galv::test

@@ -1,0 +1,220 @@
+// The schematic's and the 3-D view's records after a run, which reads again only the rows written
+// since the records were read (networkviews/records_in_step.h), must be those both maps read
+// whole give, every value of every branch (its results, gas values and fire values) and of every
+// junction, in the same order: after each edit a user makes between runs (also undone, and
+// undone and redone) and every other write to the tables, after a run and after a second one;
+// and after a fire run, whose common data the whole read lays over the results. A rerun that
+// wrote no row the records read reads nothing, one after a typed resistance only the rows it
+// wrote, and one after a branch was added both maps whole.
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "document/branch_area.h"
+#include "document/galvwin_doc.h"
+#include "document/junction_area.h"
+#include "document/change_records.h"
+#include "networkviews/branch_fetch.h"
+#include "networkviews/network_records.h"
+#include "schematic/schematic_view.h"
+#include "tests/document/fire_run_fixture.h"
+#include "tests/document/rerun_mine.h"
+#include "tests/view3d/view3d_fixture.h"
+#include "view3d/view3d_view.h"
+
+namespace galv::test {
+namespace {
+
+// Where a view's records differ from both maps read whole now; empty when they do not.
+std::string DifferenceFromWholeRead(ModelDocument& doc, const BranchRecordMap& branches,
+                                    const JunctionRecordMap& junctions) {
+  BranchRecordMap whole;
+  if (!FetchBranchData(doc, whole)) return "the branches could not be read whole";
+  if (whole.Size() != branches.Size())
+    return std::to_string(branches.Size()) + " branch records, " + std::to_string(whole.Size()) +
+           " read whole";
+  std::vector<const BranchRecord*> kept;
+  branches.ForEach([&](const BranchRecord& record) { kept.push_back(&record); });
+  std::string difference;
+  std::size_t place = 0;
+  whole.ForEach([&](const BranchRecord& read) {
+    const BranchRecord& record = *kept[place++];
+    if (!difference.empty()) return;
+    const std::string branch = "branch " + std::to_string(read.data.m_nBranchID);
+    if (record.data.m_nBranchID != read.data.m_nBranchID)
+      difference = "branch " + std::to_string(record.data.m_nBranchID) + " where " + branch +
+                   " is read whole";
+    else if (!(record.data == read.data))
+      difference = branch + ": other values";
+    else if (record.gasFlow != read.gasFlow || record.gasConcentration != read.gasConcentration)
+      difference = branch + ": other gas values";
+    else if (!(record.fire == read.fire))
+      difference = branch + ": other fire values";
+  });
+  if (!difference.empty()) return difference;
+  JunctionMap loaded;
+  doc.Junctions().LoadJunctions(loaded);
+  if (loaded.size() != junctions.size())
+    return std::to_string(junctions.size()) + " junction records, " +
+           std::to_string(loaded.size()) + " read whole";
+  for (const auto& [number, record] : junctions) {
+    const auto read = loaded.find(number);
+    if (read == loaded.end()) return "junction " + std::to_string(number) + " is not in the model";
+    if (!(read->second == record.data))
+      return "junction " + std::to_string(number) + ": other values";
+  }
+  return std::string();
+}
+
+// Both views open on the document, as windows of the program open them.
+class OpenViews {
+ public:
+  explicit OpenViews(CGalvwinDoc& doc)
+      : doc_(doc),
+        schematic_(OpenSchematicOn(doc, schematicWindow_)),
+        visual_(OpenVisualOn(doc, visualWindow_)) {}
+  void ExpectAsReadWhole() {
+    EXPECT_EQ(DifferenceFromWholeRead(doc_, schematic_->Branches(), schematic_->Junctions()), "")
+        << "in the schematic";
+    EXPECT_EQ(DifferenceFromWholeRead(doc_, visual_->Branches(), visual_->Junctions()), "")
+        << "in the 3-D view";
+  }
+  CSchematicView& Schematic() { return *schematic_; }
+  CVisualView& Visual() { return *visual_; }
+
+ private:
+  CGalvwinDoc& doc_;
+  RecordingSchematicWindow schematicWindow_;
+  RecordingVisualWindow visualWindow_;
+  std::unique_ptr<CSchematicView> schematic_;
+  std::unique_ptr<CVisualView> visual_;
+};
+
+class RecordsAfterRunTest : public RerunMineTest {
+ protected:
+  void SetUp() override {
+    RerunMineTest::SetUp();
+    Open();
+    BuildMine();
+  }
+  // Execute Simulation; answers the wait cursors shown beside the run's own: two for each view
+  // that read its maps whole.
+  int RunAndCountWholeReads() {
+    const int before = host_.waitCursorCount;
+    doc_.OnExecuteSimulation();
+    EXPECT_TRUE(host_.messages.empty()) << host_.messages.front().text;
+    host_.messages.clear();
+    return host_.waitCursorCount - before - 1;
+  }
+};
+
+TEST_F(RecordsAfterRunTest, EachViewHoldsWhatItsMapsReadWholeHoldAfterEveryRun) {
+  OpenViews views(doc_);
+  RunAndCountWholeReads();
+  RunAndCountWholeReads();
+  views.ExpectAsReadWhole();
+  for (const rerun::Between& between : rerun::EverythingBetween()) {
+    SCOPED_TRACE(between.name);
+    between.act(doc_, Model(), 0);
+    host_.messages.clear();
+    RunAndCountWholeReads();
+    views.ExpectAsReadWhole();
+    RunAndCountWholeReads();
+    views.ExpectAsReadWhole();
+  }
+}
+
+TEST_F(RecordsAfterRunTest, ARerunReadsOnlyTheRowsWrittenSinceTheViewsRead) {
+  OpenViews views(doc_);
+  RunAndCountWholeReads();
+  RunAndCountWholeReads();
+  // A branch selected in the schematic stays selected: its record is the one it was.
+  BranchRecord* selected = views.Schematic().Branches().Find(edited_);
+  ASSERT_NE(selected, nullptr);
+  selected->view.selected = true;
+  EXPECT_EQ(RunAndCountWholeReads(), 0) << "nothing changed";
+  views.ExpectAsReadWhole();
+  const double quantity = selected->data.m_dQuantity;
+  ASSERT_GE(doc_.Branches().SetBranchCellText("Resistance", edited_, "1.35"), 1);
+  EXPECT_EQ(RunAndCountWholeReads(), 0) << "a resistance typed";
+  views.ExpectAsReadWhole();
+  EXPECT_EQ(views.Schematic().Branches().Find(edited_), selected);
+  EXPECT_TRUE(selected->view.selected);
+  EXPECT_NE(selected->data.m_dQuantity, quantity);
+  // A branch added: rows added, which the views read whole.
+  ASSERT_GT(doc_.Branches().AddBranch(5, 7), 0);
+  EXPECT_EQ(RunAndCountWholeReads(), 4) << "a branch added";
+  views.ExpectAsReadWhole();
+}
+
+// Writes the run does not make, each by SQL out of the views' sight and then announced as a run
+// announces its results: read row by row where the record can place them, else both maps whole.
+TEST_F(RecordsAfterRunTest, WritesOfEveryKindAnnouncedAsResultsAreReadAsTheWholeReadReadsThem) {
+  struct Case {
+    const char* name;
+    std::string sql;
+    int wholeReads;  // in each view
+  };
+  const std::string edited = std::to_string(edited_), intake = std::to_string(intake_);
+  const Case cases[] = {
+      {"a result", "UPDATE BranchResults SET Quantity = 3.5 WHERE BranchID = " + edited, 0},
+      {"a gas result",
+       "UPDATE Contaminants SET [Gas Flow Result] = 0.25, [Gas Concentration] = 0.5 WHERE "
+       "BranchID = " +
+           edited,
+       0},
+      {"a junction's pressure",
+       "UPDATE JunctionData SET [Relative Pressure] = 12.5 WHERE [Junction Number] = 3", 0},
+      {"a junction moved", "UPDATE JunctionData SET [X Coord] = 75 WHERE [Junction Number] = 3", 0},
+      {"a description",
+       "UPDATE BranchData SET Description = 'Belt road' WHERE BranchID = " + edited, 0},
+      // The branches without a group of their own show their From junction's.
+      {"a junction's group",
+       "UPDATE BranchData SET GroupID = -1; UPDATE JunctionData SET GroupID = 3 WHERE "
+       "[Junction Number] = 2",
+       1},
+      {"a branch's place in the order",
+       "UPDATE BranchData SET [Row] = 1000 WHERE BranchID = " + intake, 1},
+      {"a result row deleted", "DELETE FROM BranchResults WHERE BranchID = " + edited, 1},
+      {"the groups", "UPDATE GroupData SET Status = 0", 1},
+  };
+  doc_.OnExecuteSimulation();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    OpenViews views(doc_);
+    for (std::size_t from = 0, to; from < c.sql.size(); from = to + 1) {
+      to = c.sql.find(';', from);
+      if (to == std::string::npos) to = c.sql.size();
+      doc_.GetDatabase()->Execute(c.sql.substr(from, to - from));
+    }
+    CKTRMultiAction batch;
+    batch.AddAction(CHANGE_RESULTS, -1, -1);
+    const int waits = host_.waitCursorCount;
+    doc_.UpdateAllViews(nullptr, HINT_CHANGES, &batch);
+    EXPECT_EQ(host_.waitCursorCount - waits, 4 * c.wholeReads);
+    views.ExpectAsReadWhole();
+  }
+}
+
+class RecordsAfterFireRunTest : public FireRunTest {};
+
+// The whole read lays the fire run's common data (its airflows among them) over the results of
+// the last run: so must a branch read again after a run.
+TEST_F(RecordsAfterFireRunTest, ARunAfterAFireRunKeepsTheFireRunsCommonDataOverItsResults) {
+  doc_.OnExecuteSimulation();
+  RunWithAFireSource();
+  OpenViews views(doc_);
+  views.ExpectAsReadWhole();
+  for (const char* resistance : {"0.3", "0.45"}) {
+    SCOPED_TRACE(resistance);
+    const auto branch =
+        static_cast<std::int32_t>(Number("SELECT BranchID FROM BranchData WHERE [From] = 2"));
+    ASSERT_GE(doc_.Branches().SetBranchCellText("Resistance", branch, resistance), 1);
+    doc_.OnExecuteSimulation();
+    views.ExpectAsReadWhole();
+  }
+}
+
+}  // namespace
+}  // namespace galv::test
