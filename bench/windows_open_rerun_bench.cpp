@@ -255,6 +255,8 @@ struct RerunTimes {
   double visual = 0.0;   // the 3-D view brought forward until its frame is shown
   double results = 0.0;  // Branch Results brought forward until its grid is shown
   double cpu = 0.0;
+  int frames = 0;  // the 3-D view's frames drawn
+  int paints = 0;  // the schematic's pictures drawn
 };
 
 // F5 chosen with the schematic shown, as the menu sends it, until its picture is on the screen;
@@ -305,6 +307,8 @@ void BM_RerunWithTheViewsOpen(benchmark::State& state) {
     BringForward(results);
     const double shownResults = MillisecondsSince(start);
     times.cpu += ThreadCpuMilliseconds() - cpu;
+    times.frames += scene.RenderCount() - frames;
+    times.paints += schematic.PictureRenders() - paints;
     times.f5 += f5;
     times.visual += shownVisual;
     times.results += shownResults;
@@ -334,6 +338,8 @@ void BM_RerunWithTheViewsOpen(benchmark::State& state) {
   state.counters["3-D shown ms"] = times.visual / steps;
   state.counters["results shown ms"] = times.results / steps;
   state.counters["cpu ms per rerun"] = times.cpu / steps;
+  state.counters["3-D frames per rerun"] = times.frames / steps;
+  state.counters["schematic pictures per rerun"] = times.paints / steps;
   BringForward(schematic);
   Finish(state, windows, times.f5 + times.visual + times.results);
 }

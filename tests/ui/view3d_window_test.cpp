@@ -607,6 +607,31 @@ TEST_F(VisualWindowTest, BoxesSeenFromOutsideLookAsWithEveryFaceDrawn) {
 
 // Fault guarded: the rendering context, the display lists and the glyphs' texture outlived the
 // view that closed.
+// The paints that come one after another as the window is shown (its page brought forward, its
+// bars laid out, its size set) drew a whole frame each: three frames of the largest model for one
+// click on the view's tab. They draw one, and the screen shows it.
+TEST_F(VisualWindowTest, PaintsThatComeTogetherDrawOneFrameAndTheScreenShowsIt) {
+  Start();
+  ASSERT_NE(OpenThreeBranches(), nullptr);
+  CVisualWindow* window = OpenVisual();
+  ASSERT_NE(window, nullptr);
+  CVisualView& view = window->GetVisualView();
+  galv::test::Pump(300);
+  const int drawn = view.RenderCount();
+  for (int paint = 0; paint < 3; ++paint) {
+    window->Refresh(false);
+    window->Update();
+  }
+  galv::test::Pump(300);
+  EXPECT_EQ(view.RenderCount() - drawn, 1);
+  const wxImage screen = galv::test::ScreenImage(window);
+  ASSERT_TRUE(screen.IsOk());
+  EXPECT_TRUE(HasHue(screen, Shown(view, 100, 0, 0),
+                     App().GetColorTable().GetColorRef(static_cast<std::uint32_t>(kRed))));
+  const wxPoint beside = Shown(view, 100, 45, 0);
+  EXPECT_EQ(screen.GetRed(beside.x, beside.y), 128);
+}
+
 TEST_F(VisualWindowTest, ClosingTheViewGivesItsDisplayListsBack) {
   Start();
   ASSERT_NE(OpenThreeBranches(), nullptr);

@@ -123,6 +123,7 @@ void CVisualWindow::Render() {
   if (!MakeCurrent()) return;
   DrawFrame();
   SwapBuffers();
+  ++framesDrawn_;
 }
 
 wxImage CVisualWindow::ReadPicture() {
@@ -154,7 +155,16 @@ void CVisualWindow::OnCopy() {
 
 void CVisualWindow::OnPaint(wxPaintEvent&) {
   wxPaintDC dc(this);
-  Render();
+  // The paints that come one after another as the window is shown (its page brought forward, the
+  // bars laid out around it, its size set) draw one frame, once the events in hand are handled;
+  // a frame drawn after the last of them (the view's tick) answers them all.
+  drawnAtPaint_ = framesDrawn_;
+  if (framePending_) return;
+  framePending_ = true;
+  CallAfter([this] {
+    framePending_ = false;
+    if (framesDrawn_ == drawnAtPaint_) Render();
+  });
 }
 
 void CVisualWindow::OnSize(wxSizeEvent& event) {

@@ -116,6 +116,11 @@ class CVisualWindow : private detail::VisualViewHolder,
   int depthBits_ = 0;
   VisualRenderer renderer_;
   wxTimer timer_;
+  // The frames shown, and how many had been shown at the last paint; whether a paint's frame is
+  // still to be drawn.
+  int framesDrawn_ = 0;
+  int drawnAtPaint_ = 0;
+  bool framePending_ = false;
 };
 
 // The view factory of the three-dimensional view (document template IDR_VISUAL).
