@@ -123,8 +123,9 @@ wxButton* NextButton(CResultBar& bar) {
 }
 
 // The time the timed steps took, in their three parts (the button's handler, which loads the
-// step; the picture drawn; the idle pass and the X server), and the processor time the
-// program's thread spent on them.
+// step; the window's paint; the idle pass and the X server), and the processor time the
+// program's thread spent on them. The 3-D view draws its frame once the events in hand are
+// handled: in the third part.
 struct StepTimes {
   double milliseconds = 0.0;
   double handlerMilliseconds = 0.0;
