@@ -99,19 +99,9 @@ bool FetchBranchRecord(ModelDocument& doc, std::int32_t branchId, CBranch& recor
 }
 
 bool FetchBranchRecord(ModelDocument& doc, std::int32_t branchId, BranchRecord& record) {
-  if (!FetchBranchRecord(doc, branchId, record.data)) return false;
-  FetchGasValues(doc.Tables().GetContaminantsDataSet(), record);
-  return true;
-}
-
-bool RefetchBranch(ModelDocument& doc, BranchRecord& record) {
-  CBranchInputDataSet* branches = doc.Tables().GetBranchInputDataSet();
-  if (branches == nullptr) return false;
   CBranch fresh;
-  if (!branches->LoadBranchByRow(record.data.m_nBranchID, fresh, record.data.m_nSequence))
-    return false;
-  if (CBranchResultsSet* results = doc.Tables().GetBranchResultsSet())
-    MergeResults(*results, fresh);
+  fresh.m_nSequence = record.data.m_nSequence;
+  if (!FetchBranchRecord(doc, branchId, fresh)) return false;
   doc.Fire().MergeSorvaCommonData({&fresh});
   record.data = std::move(fresh);
   FetchGasValues(doc.Tables().GetContaminantsDataSet(), record);

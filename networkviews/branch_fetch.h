@@ -25,12 +25,9 @@ void TakeFireValues(BranchRecord& record, int units);
 // One branch's values and results into record (its Sequence kept); false when the branch is
 // not in the table (the record is then unchanged).
 bool FetchBranchRecord(ModelDocument& doc, std::int32_t branchId, CBranch& record);
-// The same with the branch's gas values, its view state kept.
-bool FetchBranchRecord(ModelDocument& doc, std::int32_t branchId, BranchRecord& record);
-
-// The record's branch read again as FetchBranchData makes it (its Sequence and view state kept):
+// The branch's record as FetchBranchData makes it (the record's Sequence and view state kept):
 // its values, the results of the last run, the fire run's common data, its gas values and its
 // fire values. False when the branch is not in the table (the record is then unchanged).
-bool RefetchBranch(ModelDocument& doc, BranchRecord& record);
+bool FetchBranchRecord(ModelDocument& doc, std::int32_t branchId, BranchRecord& record);
 
 }  // namespace galv

@@ -148,9 +148,8 @@ bool RecordsInStep::BringUp(ModelDocument& doc, BranchRecordMap& branches,
     BranchRecord* record = branches.Find(static_cast<int>(id));
     if (record == nullptr) return false;
     BranchRecord now;
-    now.data.m_nBranchID = record->data.m_nBranchID;
     now.data.m_nSequence = record->data.m_nSequence;
-    if (!RefetchBranch(doc, now)) return false;
+    if (!FetchBranchRecord(doc, static_cast<std::int32_t>(id), now)) return false;
     // A branch that changed its place in the order: the order is the whole read's.
     if (now.data.m_nRow != record->data.m_nRow) return false;
     refresh.moved = refresh.moved || BranchMoved(record->data, now.data);

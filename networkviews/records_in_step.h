@@ -6,7 +6,7 @@
 //
 // A map read whole notes the database's write mark; a refresh reads again every branch and
 // junction whose row was written since the older of the two marks, each as the whole read makes
-// it (branch_fetch.h: RefetchBranch; the junction table's LoadJunction), and leaves everything
+// it (branch_fetch.h: FetchBranchRecord; the junction table's LoadJunction), and leaves everything
 // else as it is, the view state of the records included. Writes it cannot place row by row make
 // it answer "whole" and touch nothing more, so the caller reads both maps whole: rows added or
 // deleted, more rows written than the record keeps, a table the records read beside those a

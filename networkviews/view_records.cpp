@@ -35,6 +35,7 @@ bool AddBranch(ModelDocument& doc, BranchRecordMap& branches, int branchId) {
   if (added == nullptr) return false;
   added->gasFlow = fetched.gasFlow;
   added->gasConcentration = fetched.gasConcentration;
+  added->fire = fetched.fire;
   return true;
 }
 

@@ -3,9 +3,10 @@
 // whole give, every value of every branch (its results, gas values and fire values) and of every
 // junction, in the same order: after each edit a user makes between runs (also undone, and
 // undone and redone) and every other write to the tables, after a run and after a second one;
-// and after a fire run, whose common data the whole read lays over the results. A rerun that
-// wrote no row the records read reads nothing, one after a typed resistance only the rows it
-// wrote, and one after a branch was added both maps whole.
+// and after a fire run, whose common data the whole read lays over the results (also for a branch
+// read alone after its own change). A rerun that wrote no row the records read reads nothing, one
+// after a typed resistance only the rows it wrote, and one after a branch was added both maps
+// whole.
 #include <memory>
 #include <string>
 
@@ -200,11 +201,18 @@ TEST_F(RecordsAfterRunTest, WritesOfEveryKindAnnouncedAsResultsAreReadAsTheWhole
 class RecordsAfterFireRunTest : public FireRunTest {};
 
 // The whole read lays the fire run's common data (its airflows among them) over the results of
-// the last run: so must a branch read again after a run.
-TEST_F(RecordsAfterFireRunTest, ARunAfterAFireRunKeepsTheFireRunsCommonDataOverItsResults) {
+// the last run: so must a branch read again alone, after its own change or after a run. Mended:
+// a branch changed in the model after a fire run showed the results of the last run in the
+// schematic, where every other branch showed the fire run's airflow.
+TEST_F(RecordsAfterFireRunTest, ABranchReadAgainAloneTakesTheFireRunsCommonDataOverItsResults) {
   doc_.OnExecuteSimulation();
   RunWithAFireSource();
   OpenViews views(doc_);
+  views.ExpectAsReadWhole();
+  // A branch's own change read alone, as a whole read reads it.
+  const auto portal =
+      static_cast<std::int32_t>(Number("SELECT BranchID FROM BranchData WHERE [To] = 4"));
+  ASSERT_GE(doc_.Branches().SetBranchCellText("Description", portal, "Portal drift"), 1);
   views.ExpectAsReadWhole();
   for (const char* resistance : {"0.3", "0.45"}) {
     SCOPED_TRACE(resistance);
