@@ -15,14 +15,8 @@
 #include <vector>
 
 #include "document/branch_area.h"
-#include "document/contaminant_area.h"
-#include "document/fan_area.h"
 #include "document/junction_area.h"
-#include "document/model_dialog_data.h"
 #include "document/model_tables.h"
-#include "gridkit/view_commands.h"
-#include "modeldb/branch_data_dialog_data.h"
-#include "modeldb/branch_input_data_set.h"
 #include "modeldb/branch_results_set.h"
 #include "modeldb/contaminants_data_set.h"
 #include "modeldb/table_rows.h"
@@ -31,7 +25,6 @@
 #include "tests/support/sql_query.h"
 #include "platform/dao/column_types.h"
 #include "platform/dao/dao_field_info.h"
-#include "platform/text/number_text.h"
 
 namespace galv::test {
 namespace {

@@ -9,6 +9,7 @@
 // whole.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
