@@ -6,7 +6,9 @@
 #include "document/model_document.h"
 #include "document/model_tables.h"
 #include "document/update_batch.h"
+#include "modeldb/branch_input_data_set.h"
 #include "modeldb/branch_results_set.h"
+#include "platform/dao/dao_database.h"
 #include "platform/resources/resource_strings.h"
 #include "platform/resources/command_ids.h"
 #include "tableviews/branch_view_strings.h"
@@ -57,6 +59,25 @@ bool CBranchResultsView::ReloadRecordIDs() {
   return set_ != nullptr && set_->ReorderRows(m_rowRecordIDs) != 0;
 }
 
+void CBranchResultsView::OrderRowsAfterRun() {
+  CDaoDatabase* db = set_ != nullptr ? set_->m_pDatabase : nullptr;
+  CBranchInputDataSet* branches = GetDoc().Tables().GetBranchInputDataSet();
+  if (db != nullptr && branches != nullptr && orderedAt_ && m_rowRecordIDs == orderedRows_) {
+    // Everything counts as written after the database was opened again or lost its record.
+    const TableWrites written = db->WritesSince(*orderedAt_);
+    if (!written.Touched(set_->TableName()) && !written.Touched(branches->TableName())) return;
+  }
+  orderedAt_.reset();
+  ++rowOrderings_;
+  LoadRecordIDs();
+  ReloadRowsInBranchOrder();
+  // Noted after the ordering's own writes of [Row].
+  if (db != nullptr && db->IsOpen()) {
+    orderedAt_ = db->TablesMark();
+    orderedRows_ = m_rowRecordIDs;
+  }
+}
+
 int CBranchResultsView::GetSavedZoom() {
   int zoom = 100;
   GetDoc().GetMiscInt(GetZoomItemName(), zoom, true);
@@ -67,8 +88,7 @@ bool CBranchResultsView::ApplyAction(const CKTRAction& action) {
   switch (action.m_nKind) {
     case CHANGE_UNITS: RelayoutColumns(); return true;
     case CHANGE_RESULTS:
-      LoadRecordIDs();
-      ReloadRowsInBranchOrder();
+      OrderRowsAfterRun();
       ShowResultsStale(false);
       return true;
     case CHANGE_RESULTS_STALE: return MarkResultsStale();

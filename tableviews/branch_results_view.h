@@ -1,14 +1,18 @@
 #pragma once
 // The branch results table: the per-branch results of the last simulation run ([BranchResults]),
 // read-only. While the model has changed since that run its text is grey; a new run reloads
-// the rows in the order of the branch input table and turns them black again. It carries the
+// the rows in the order of the branch input table and turns them black again (a run that wrote
+// neither table leaves the rows as they stand, without reading them). It carries the
 // group filter of the branch tables, Find Branch and Go to Branch, the fan or fixed quantity of
 // the selected branch and the reversal of the branches whose flow came out negative.
 //
 // Cases: tests/tableviews/branch_results_view_test.cpp.
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "platform/dao/table_writes.h"
 #include "tableviews/branch_table_view.h"
 
 namespace galv {
@@ -38,11 +42,22 @@ class CBranchResultsView : public CBranchTableView<CDisplayTableView> {
   bool OnUpdateCommand(unsigned id, CommandState& state) override;
   void OnFanOrFixedQ();
 
+  // How often the rows were put in the branch table's order after a run (each time read whole).
+  int RowOrderings() const { return rowOrderings_; }
+
  protected:
   void FetchRecordsets() override;
 
  private:
+  // After a run: the rows in the branch table's order, their [Row] their place. Passed over when
+  // neither the results nor the branch table was written since the rows were last put in order
+  // and the rows are those it left.
+  void OrderRowsAfterRun();
+
   CBranchResultsSet* set_ = nullptr;
+  std::optional<TableWritesMark> orderedAt_;  // where the tables stood after the last ordering
+  std::vector<std::int32_t> orderedRows_;     // and the rows it left
+  int rowOrderings_ = 0;
 };
 
 }  // namespace galv

@@ -1,0 +1,158 @@
+// Branch Results after a run puts its rows in the branch table's order, each row's [Row] its
+// place, and passes that over when the run wrote neither the results nor the branch table since
+// it last did. Whatever a user did between two runs (each edit, also undone, and undone and
+// redone, and every other write to the tables), the rows, every cell of them and the table's
+// [Row] column after each run must be those a view that orders its rows anew gets.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "document/change_records.h"
+#include "document/galvwin_doc.h"
+#include "gridkit/headless_grid_kit.h"
+#include "modeldb/branch_input_data_set.h"
+#include "document/model_tables.h"
+#include "tableviews/branch_results_view.h"
+#include "tests/document/rerun_mine.h"
+#include "tests/support/sql_query.h"
+
+namespace galv::test {
+namespace {
+
+// A Branch Results view on the document in a headless grid, after its first update.
+class OpenResults {
+ public:
+  explicit OpenResults(CGalvwinDoc& doc) : view_(doc), kit_(view_) { view_.OnInitialUpdate(); }
+  CBranchResultsView& View() { return view_; }
+
+  // Every cell of every row, row by row.
+  std::vector<std::vector<std::string>> Shown() {
+    std::vector<std::vector<std::string>> rows;
+    for (int row = 1; row <= view_.GetRowCount(); ++row) {
+      std::vector<std::string> cells;
+      for (int column = 1; column < static_cast<int>(view_.m_columnNames.size()); ++column)
+        cells.push_back(view_.GetCellText(row, column));
+      rows.push_back(std::move(cells));
+    }
+    return rows;
+  }
+
+  // A run's results announced, as a run announces them.
+  void Announce(CGalvwinDoc& doc) {
+    CKTRMultiAction batch;
+    batch.AddAction(CHANGE_RESULTS, -1, -1);
+    doc.UpdateAllViews(nullptr, HINT_CHANGES, &batch);
+  }
+
+ private:
+  CBranchResultsView view_;
+  HeadlessGridKit kit_;
+};
+
+// The results table's rows as stored: each row's key and [Row], in the table's own order.
+std::string StoredRows(CGalvwinDoc& doc) {
+  return QueryText(*doc.GetDatabase(),
+                   "SELECT group_concat(BranchID || ':' || [Row], ' ') FROM "
+                   "(SELECT BranchID, [Row] FROM BranchResults ORDER BY rowid)");
+}
+
+class BranchResultsAfterRunTest : public RerunMineTest {
+ protected:
+  void SetUp() override {
+    RerunMineTest::SetUp();
+    Open();
+    BuildMine();
+  }
+  void Run() {
+    doc_.OnExecuteSimulation();
+    EXPECT_TRUE(host_.messages.empty()) << host_.messages.front().text;
+    host_.messages.clear();
+  }
+  // The view shows what a view that orders its rows anew shows, and that ordering leaves the
+  // table as it was.
+  void ExpectAsOrderedAnew(OpenResults& results) {
+    const std::vector<std::int32_t> rows = results.View().m_rowRecordIDs;
+    const std::vector<std::vector<std::string>> shown = results.Shown();
+    const std::string stored = StoredRows(doc_);
+    OpenResults anew(doc_);
+    anew.Announce(doc_);
+    EXPECT_EQ(anew.View().RowOrderings(), 1);
+    EXPECT_EQ(rows, anew.View().m_rowRecordIDs);
+    EXPECT_EQ(shown, anew.Shown());
+    EXPECT_EQ(stored, StoredRows(doc_)) << "the rows' [Row] were not their places";
+  }
+};
+
+TEST_F(BranchResultsAfterRunTest, TheRowsAfterEveryRunAreThoseOrderedAnew) {
+  OpenResults results(doc_);
+  Run();
+  Run();
+  ExpectAsOrderedAnew(results);
+  for (const rerun::Between& between : rerun::EverythingBetween()) {
+    SCOPED_TRACE(between.name);
+    between.act(doc_, Model(), 0);
+    host_.messages.clear();
+    Run();
+    ExpectAsOrderedAnew(results);
+    Run();
+    ExpectAsOrderedAnew(results);
+  }
+}
+
+TEST_F(BranchResultsAfterRunTest, ARunThatWroteNeitherTableLeavesTheRowsUnread) {
+  OpenResults results(doc_);
+  CBranchResultsView& view = results.View();
+  Run();
+  Run();
+  const int orderings = view.RowOrderings();
+  const std::vector<std::int32_t> rows = view.m_rowRecordIDs;
+  // The same results again: nothing of either table written.
+  Run();
+  EXPECT_EQ(view.RowOrderings(), orderings) << "a rerun with nothing changed";
+  EXPECT_EQ(view.m_rowRecordIDs, rows);
+  ExpectAsOrderedAnew(results);
+  // A junction's pressure is neither table.
+  const int unchanged = view.RowOrderings();
+  doc_.GetDatabase()->Execute(
+      "UPDATE JunctionData SET [Relative Pressure] = 12.5 WHERE [Junction Number] = 3");
+  results.Announce(doc_);
+  EXPECT_EQ(view.RowOrderings(), unchanged) << "a junction's pressure";
+  // Each of these makes the view order its rows again.
+  struct Case {
+    const char* name;
+    std::string sql;
+  };
+  const std::string edited = std::to_string(edited_), intake = std::to_string(intake_);
+  const Case cases[] = {
+      {"a result", "UPDATE BranchResults SET Quantity = 3.5 WHERE BranchID = " + edited},
+      {"a result's row", "UPDATE BranchResults SET [Row] = 40 WHERE BranchID = " + edited},
+      {"a branch's place in the order",
+       "UPDATE BranchData SET [Row] = 1000 WHERE BranchID = " + intake},
+      {"a result row deleted", "DELETE FROM BranchResults WHERE BranchID = " + edited},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int before = view.RowOrderings();
+    doc_.GetDatabase()->Execute(c.sql);
+    results.Announce(doc_);
+    EXPECT_EQ(view.RowOrderings(), before + 1);
+    ExpectAsOrderedAnew(results);
+  }
+  // Settled (the view ordered anew beside it wrote the rows' [Row] in the table's own order
+  // first): announced again, nothing is read.
+  results.Announce(doc_);
+  const int settled = view.RowOrderings();
+  results.Announce(doc_);
+  EXPECT_EQ(view.RowOrderings(), settled) << "settled";
+  // Rows the view holds in another order than it left are put in order again.
+  std::swap(view.m_rowRecordIDs.front(), view.m_rowRecordIDs.back());
+  results.Announce(doc_);
+  EXPECT_EQ(view.RowOrderings(), settled + 1) << "rows in another order";
+  ExpectAsOrderedAnew(results);
+}
+
+}  // namespace
+}  // namespace galv::test
