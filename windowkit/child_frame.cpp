@@ -2,6 +2,7 @@
 
 #include <wx/menu.h>
 #include <wx/sizer.h>
+#include <wx/wupdlock.h>
 
 #include "windowkit/menu_update_on_show.h"
 #include "windowkit/resource_ui.h"
@@ -74,6 +75,10 @@ bool CChildFrame::TryBefore(wxEvent& event) {
 }
 
 void CChildFrame::OnActivate(wxActivateEvent& event) {
+  // The main frame's bars, menus and status texts change for the view's kind with the frame
+  // frozen: each change would otherwise draw the whole frame at once (the status bar draws as
+  // its text changes), and the view again when it is ready.
+  wxWindowUpdateLocker frozen(wxGetTopLevelParent(this));
   if (event.GetActive()) WindowShell().OnFrameActivating(*this);
   if (view_) view_->OnActivateView(event.GetActive());
   WindowShell().OnFrameActivated(*this);

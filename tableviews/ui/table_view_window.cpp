@@ -1,7 +1,5 @@
 #include "tableviews/ui/table_view_window.h"
 
-#include <wx/wupdlock.h>
-
 #include "windowkit/child_frame.h"
 #include "windowkit/wx_ids.h"
 #include "platform/resources/command_ids.h"
@@ -19,9 +17,6 @@ CTableViewWindow::CTableViewWindow(CChildFrame& frame, unsigned viewKind,
 }
 
 void CTableViewWindow::OnActivateView(bool active) {
-  // The main frame's bars change for the view's kind with the frame frozen: the tool bars'
-  // new sizes would otherwise draw the whole frame at once, and again when the table is ready.
-  wxWindowUpdateLocker frozen(wxGetTopLevelParent(this));
   CShellView::OnActivateView(active);
   if (active) tableView->OnActivated();
 }

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -630,6 +631,54 @@ TEST_F(VisualWindowTest, PaintsThatComeTogetherDrawOneFrameAndTheScreenShowsIt) 
                      App().GetColorTable().GetColorRef(static_cast<std::uint32_t>(kRed))));
   const wxPoint beside = Shown(view, 100, 45, 0);
   EXPECT_EQ(screen.GetRed(beside.x, beside.y), 128);
+}
+
+// Clicking a window's tab changes the main frame's bars, menus and status panes for the window's
+// kind, and each change drew the whole frame at once: the main tool bar six times for one click.
+// The frame is drawn when the changes are done: the tool bar at most twice (its page and its
+// new tools), the schematic from the picture it keeps, the 3-D view in at most two frames.
+TEST_F(VisualWindowTest, APageBroughtForwardDrawsTheFrameWhenItsBarsAreChanged) {
+  Start();
+  ASSERT_NE(OpenThreeBranches(), nullptr);
+  Command(ID_VIEW_SCHEMATIC);
+  galv::test::Pump(300);
+  auto* schematicFrame = dynamic_cast<CChildFrame*>(Frame().GetActiveChild());
+  ASSERT_NE(schematicFrame, nullptr);
+  auto* schematic = dynamic_cast<ui::CSchematicWindow*>(schematicFrame->GetView());
+  ASSERT_NE(schematic, nullptr);
+  CVisualWindow* visual = OpenVisual();
+  ASSERT_NE(visual, nullptr);
+  auto* visualFrame = dynamic_cast<CChildFrame*>(Frame().GetActiveChild());
+  ASSERT_NE(visualFrame, nullptr);
+  // Counted where the handler may still run after the test (the bar outlives it).
+  auto barPaints = std::make_shared<int>(0);
+  Frame().GetBar(IDR_MAINFRAME)->Bind(wxEVT_PAINT, [barPaints](wxPaintEvent& event) {
+    ++*barPaints;
+    event.Skip();
+  });
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    *barPaints = 0;
+    const int renders = schematic->PictureRenders();
+    schematicFrame->Activate();
+    galv::test::Pump(300);
+    EXPECT_EQ(Frame().GetActiveChild(), schematicFrame);
+    EXPECT_LE(*barPaints, 2) << "the schematic brought forward";
+    EXPECT_EQ(schematic->PictureRenders(), renders);
+    *barPaints = 0;
+    const int frames = visual->GetVisualView().RenderCount();
+    visualFrame->Activate();
+    galv::test::Pump(300);
+    EXPECT_EQ(Frame().GetActiveChild(), visualFrame);
+    EXPECT_LE(*barPaints, 2) << "the 3-D view brought forward";
+    EXPECT_GE(visual->GetVisualView().RenderCount() - frames, 1);
+    EXPECT_LE(visual->GetVisualView().RenderCount() - frames, 2);
+  }
+  EXPECT_FALSE(Frame().IsFrozen());
+  const wxImage screen = galv::test::ScreenImage(visual);
+  ASSERT_TRUE(screen.IsOk());
+  EXPECT_TRUE(HasHue(screen, Shown(visual->GetVisualView(), 100, 0, 0),
+                     App().GetColorTable().GetColorRef(static_cast<std::uint32_t>(kRed))));
 }
 
 TEST_F(VisualWindowTest, ClosingTheViewGivesItsDisplayListsBack) {
