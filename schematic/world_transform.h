@@ -31,6 +31,7 @@ struct DeviceRect {
   int left = 0, top = 0, right = 0, bottom = 0;
   int Width() const { return right - left; }
   int Height() const { return bottom - top; }
+  bool operator==(const DeviceRect&) const = default;
 };
 
 class WorldTransform {
@@ -56,6 +57,8 @@ class WorldTransform {
   double Bottom() const { return originY_; }
   double Right() const;
   double Top() const;
+
+  bool operator==(const WorldTransform&) const = default;
 
  private:
   double originX_ = 0.0, originY_ = 0.0;

@@ -4,6 +4,7 @@
 #include <wx/sizer.h>
 #include <wx/wupdlock.h>
 
+#include "windowkit/lay_out_now.h"
 #include "windowkit/menu_update_on_show.h"
 #include "windowkit/resource_ui.h"
 #include "windowkit/shell_view.h"
@@ -82,6 +83,8 @@ void CChildFrame::OnActivate(wxActivateEvent& event) {
   if (event.GetActive()) WindowShell().OnFrameActivating(*this);
   if (view_) view_->OnActivateView(event.GetActive());
   WindowShell().OnFrameActivated(*this);
+  // The view takes the size its bars leave it before it is first drawn.
+  if (event.GetActive()) LayOutNow(*this);
   event.Skip();
 }
 

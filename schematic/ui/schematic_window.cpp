@@ -172,8 +172,9 @@ const wxBitmap& CSchematicWindow::GetPicture() {
 void CSchematicWindow::RenderBacking() {
   const wxSize size = GetClientSize();
   if (size.GetWidth() <= 0 || size.GetHeight() <= 0) return;
-  if (backingValid_ && backing_.IsOk() && backing_.GetSize() == size) return;
   const WorldTransform now = schematicView->Transform();
+  if (backingValid_ && backing_.IsOk() && backing_.GetSize() == size && now == backingTransform_)
+    return;
   const bool moved = onlyMoved_ && backing_.IsOk() && backing_.GetSize() == size;
   onlyMoved_ = false;
   if (!moved || !ScrollBacking(now)) {
@@ -227,8 +228,8 @@ void CSchematicWindow::OnPaint(wxPaintEvent&) {
 void CSchematicWindow::OnSize(wxSizeEvent& event) {
   const wxSize size = GetClientSize();
   schematicView->OnClientResized(size.GetWidth(), size.GetHeight());
-  backingValid_ = false;
-  onlyMoved_ = false;
+  // The picture kept stands while the window has the size and the view of the world it was drawn
+  // at (a page hidden while other bars gave it another size, then shown again).
   Refresh(false);
   event.Skip();
 }

@@ -211,5 +211,50 @@ TEST_F(SchematicWindowTest, ResizingTheWindowLeavesASavedModelUnmodified) {
   SaveSnapshot(&Frame(), "schematic-resized");
 }
 
+// A table brought forward leaves the main frame without the schematic's bars, and the hidden
+// schematic takes the wider room; brought back, it has its size again before it is drawn (the
+// frame's layout is run as its bars change, not in a later pass), and the picture it kept
+// stands: it was drawn anew, at the size it had hidden and then at its own, each time the user
+// came back to it. A size that is another really is drawn anew.
+TEST_F(SchematicWindowTest, BroughtBackAfterATableTheSchematicShowsThePictureItKept) {
+  Start();
+  ASSERT_NE(OpenMine(), nullptr);
+  Command(ID_VIEW_SCHEMATIC);
+  galv::test::Pump(200);
+  CSchematicWindow* window = ActiveSchematic();
+  ASSERT_NE(window, nullptr);
+  auto* schematicFrame = dynamic_cast<CChildFrame*>(Frame().GetActiveChild());
+  window->Update();
+  const wxSize own = window->GetClientSize();
+  const int renders = window->PictureRenders();
+  Command(ID_VIEW_BRANCH_INPUT);
+  galv::test::Pump(200);
+  ASSERT_NE(ActiveTable(), nullptr);
+  // What the case is about: the schematic hidden has another size.
+  ASSERT_NE(window->GetClientSize(), own);
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    schematicFrame->Activate();
+    // Drawn at once, as the status bar's text shown with the click draws the frame.
+    window->Update();
+    EXPECT_EQ(window->GetClientSize(), own);
+    galv::test::Pump(200);
+    EXPECT_EQ(window->GetClientSize(), own);
+    EXPECT_EQ(window->PictureRenders(), renders);
+    EXPECT_EQ(window->GetPicture().GetSize(), own);
+    Command(ID_VIEW_BRANCH_INPUT);
+    galv::test::Pump(200);
+  }
+  schematicFrame->Activate();
+  galv::test::Pump(200);
+  Frame().SetSize(Frame().GetSize() - wxSize(120, 80));
+  galv::test::Pump(200);
+  window->Update();
+  EXPECT_NE(window->GetClientSize(), own);
+  EXPECT_GT(window->PictureRenders(), renders);
+  EXPECT_EQ(window->GetPicture().GetSize(), window->GetClientSize());
+  SaveSnapshot(&Frame(), "schematic-brought-back");
+}
+
 }  // namespace
 }  // namespace galv::test
