@@ -7,12 +7,18 @@
 // the 3-D view brought forward until its frame is swapped and shown, then Branch Results brought
 // forward until its grid is drawn and shown, each followed by the idle pass and the X server
 // (the views' refresh after a run is done either at the run or at their first paint after it).
-// The figure is the sum of the three, each part beside it.
+// The figure is the sum of the three, each part beside it; beside them, the schematic brought
+// back before the next rerun (its page after Branch Results') and the pictures it drew then.
 //
-// - RerunWithTheViewsOpen: the rerun with nothing changed (the run writes no row, the views
-//   show what they showed). Each repetition checks that the run happened (its stage times are
-//   new), that each view drew its picture again and that it shows the results the model holds
-//   (sampled branches' quantities in both drawing views' records, their cells in the grid).
+// - RerunWithTheViewsOpen: the rerun with nothing changed (once the flows have settled after a
+//   few runs, the run writes no row and the views show what they showed). Each repetition checks
+//   that the run happened (its stage times are new), that each view drew its picture again and
+//   that it shows the results the model holds (sampled branches' quantities in both drawing
+//   views' records, their cells in the grid).
+// - RerunAfterAnEditWithTheViewsOpen: the same after a branch's K factor was typed into its
+//   cell (outside the time, up and back by a tenth), which moves the air in much of the mine:
+//   the run writes the results of most branches, and the views read what it wrote. Checked as
+//   above.
 // - FirstSchematicPaintAfterRerun: the schematic showing every branch's quantity at the
 //   network's full extent, its turned texts emptied before each run (untimed), so that the paint
 //   after the run formats the run's values and draws every text anew: from F5 until the
@@ -52,7 +58,13 @@
 #include "networkviews/branch_values.h"
 #include "platform/dao/dao.h"
 #include "platform/resources/command_ids.h"
+#include "platform/text/number_helpers.h"
 #include "platform/text/number_text.h"
+#include "document/branch_area.h"
+#include "document/model_tables.h"
+#include "modeldb/branch_input_data_set.h"
+#include "modeldb/branch_results_set.h"
+#include "platform/dao/table_writes.h"
 #include "schematic/schematic_view.h"
 #include "schematic/ui/schematic_window.h"
 #include "schematic/ui/text_bitmap_cache.h"
@@ -72,6 +84,8 @@ constexpr int kClientWidth = 1200, kClientHeight = 800;
 constexpr int kFixedQuantities = 20, kFixedQuantitySpacing = 500;
 // The branches whose results are compared with what the views show.
 constexpr int kSampled[] = {1, 777, 2500, 5003, 9999};
+// The branch whose resistance is typed before each rerun after an edit: in the mesh.
+constexpr int kEdited = 4000;
 
 CMainFrame* Main() { return TheApp().GetMainFrame(); }
 
@@ -248,6 +262,15 @@ std::string ShownResultsFault(RerunWindows& windows) {
   return std::string();
 }
 
+// The result rows a run wrote (the record of writes keeps a few hundred of each table: more
+// count as every row of the table).
+double ResultRowsWritten(CGalvwinDoc& doc, const TableWritesMark& before) {
+  CBranchResultsSet* results = doc.Tables().GetBranchResultsSet();
+  if (results == nullptr) return 0.0;
+  const TableRowWrites rows = doc.GetDatabase()->WritesSince(before).RowsOf(results->TableName());
+  return static_cast<double>(rows.known ? rows.rows.size() : results->GetRecordCount());
+}
+
 // The time the timed reruns took, in parts.
 struct RerunTimes {
   double f5 = 0.0;       // F5 until the schematic's picture is on the screen
@@ -255,8 +278,11 @@ struct RerunTimes {
   double visual = 0.0;   // the 3-D view brought forward until its frame is shown
   double results = 0.0;  // Branch Results brought forward until its grid is shown
   double cpu = 0.0;
-  int frames = 0;  // the 3-D view's frames drawn
-  int paints = 0;  // the schematic's pictures drawn
+  int frames = 0;            // the 3-D view's frames drawn
+  int paints = 0;            // the schematic's pictures drawn
+  double rowsWritten = 0.0;  // result rows the runs wrote
+  double back = 0.0;         // the schematic brought back until its picture is shown
+  int backPictures = 0;      // the schematic's pictures drawn as it was brought back
 };
 
 // F5 chosen with the schematic shown, as the menu sends it, until its picture is on the screen;
@@ -280,7 +306,21 @@ void Finish(benchmark::State& state, RerunWindows& windows, double milliseconds)
   state.counters["client height"] = client.GetHeight();
 }
 
-void BM_RerunWithTheViewsOpen(benchmark::State& state) {
+// Types the edited branch's K factor (its resistance follows from it), up and back by a tenth,
+// so that each edit stores a new value; false when it was not stored.
+bool TypeKFactor(CGalvwinDoc& doc, int edit) {
+  static double kFactor = -1.0;
+  CBranchInputDataSet* branches = doc.Tables().GetBranchInputDataSet();
+  if (kFactor < 0.0) {
+    if (branches == nullptr || !branches->FindBranch(kEdited)) return false;
+    kFactor = branches->m_dKFactor;
+  }
+  const double typed = RoundToPlaces(kFactor * (edit % 2 == 1 ? 1.1 : 1.0), 6);
+  return doc.Branches().SetBranchCellText("KFactor", kEdited, FormatRoundTrip(typed)) >= 1;
+}
+
+// The reruns, each after the edited branch's K factor was typed when `edit`.
+void RerunLoop(benchmark::State& state, bool edit) {
   if (!Ready(state)) return;
   RerunWindows& windows = Windows();
   ui::CSchematicWindow& schematic = windows.Schematic();
@@ -291,8 +331,19 @@ void BM_RerunWithTheViewsOpen(benchmark::State& state) {
     return state.SkipWithError(("after the first run: " + fault).c_str());
   RerunTimes times;
   std::vector<double> reruns;
+  static int edits = 0;
   for (auto _ : state) {
+    state.PauseTiming();
+    if (edit && !TypeKFactor(windows.Doc(), ++edits))
+      return state.SkipWithError("the K factor typed was not stored");
+    // The schematic brought back after Branch Results (outside the figure, beside it).
+    const int backRenders = schematic.PictureRenders();
+    const auto back = std::chrono::steady_clock::now();
     BringForward(schematic);
+    times.back += MillisecondsSince(back);
+    times.backPictures += schematic.PictureRenders() - backRenders;
+    const TableWritesMark before = windows.Doc().GetDatabase()->TablesMark();
+    state.ResumeTiming();
     const double lastRun = LastRunSeconds(windows.Doc());
     const int paints = schematic.PictureRenders(), frames = scene.RenderCount();
     const int gridPaints = windows.GridPaints();
@@ -316,6 +367,7 @@ void BM_RerunWithTheViewsOpen(benchmark::State& state) {
     reruns.push_back(f5 + shownVisual + shownResults);
     // The check, untimed: the run happened, each view drew again and shows the model's results.
     state.PauseTiming();
+    times.rowsWritten += ResultRowsWritten(windows.Doc(), before);
     std::string fault;
     if (LastRunSeconds(windows.Doc()) == lastRun)
       fault = "the run did not happen";
@@ -340,10 +392,21 @@ void BM_RerunWithTheViewsOpen(benchmark::State& state) {
   state.counters["cpu ms per rerun"] = times.cpu / steps;
   state.counters["3-D frames per rerun"] = times.frames / steps;
   state.counters["schematic pictures per rerun"] = times.paints / steps;
+  state.counters["result rows written per rerun"] = times.rowsWritten / steps;
+  state.counters["schematic back ms"] = times.back / steps;
+  state.counters["schematic back pictures"] = times.backPictures / steps;
   BringForward(schematic);
   Finish(state, windows, times.f5 + times.visual + times.results);
 }
+
+void BM_RerunWithTheViewsOpen(benchmark::State& state) { RerunLoop(state, false); }
 BENCHMARK(BM_RerunWithTheViewsOpen)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+
+void BM_RerunAfterAnEditWithTheViewsOpen(benchmark::State& state) { RerunLoop(state, true); }
+BENCHMARK(BM_RerunAfterAnEditWithTheViewsOpen)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(10);
 
 void BM_FirstSchematicPaintAfterRerun(benchmark::State& state) {
   if (!Ready(state)) return;
