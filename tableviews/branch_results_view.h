@@ -6,7 +6,7 @@
 // group filter of the branch tables, Find Branch and Go to Branch, the fan or fixed quantity of
 // the selected branch and the reversal of the branches whose flow came out negative.
 //
-// Cases: tests/tableviews/branch_results_view_test.cpp.
+// Cases: tests/tableviews/branch_results_view_test.cpp, branch_results_after_run_test.cpp.
 #include <cstdint>
 #include <optional>
 #include <string>
