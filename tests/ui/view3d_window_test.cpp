@@ -606,8 +606,6 @@ TEST_F(VisualWindowTest, BoxesSeenFromOutsideLookAsWithEveryFaceDrawn) {
   }
 }
 
-// Fault guarded: the rendering context, the display lists and the glyphs' texture outlived the
-// view that closed.
 // The paints that come one after another as the window is shown (its page brought forward, its
 // bars laid out, its size set) drew a whole frame each: three frames of the largest model for one
 // click on the view's tab. They draw one, and the screen shows it.
@@ -681,6 +679,8 @@ TEST_F(VisualWindowTest, APageBroughtForwardDrawsTheFrameWhenItsBarsAreChanged) 
                      App().GetColorTable().GetColorRef(static_cast<std::uint32_t>(kRed))));
 }
 
+// Fault guarded: the rendering context, the display lists and the glyphs' texture outlived the
+// view that closed.
 TEST_F(VisualWindowTest, ClosingTheViewGivesItsDisplayListsBack) {
   Start();
   ASSERT_NE(OpenThreeBranches(), nullptr);
