@@ -62,18 +62,15 @@ bool CBranchResultsView::ReloadRecordIDs() {
 void CBranchResultsView::OrderRowsAfterRun() {
   CDaoDatabase* db = set_ != nullptr ? set_->m_pDatabase : nullptr;
   CBranchInputDataSet* branches = GetDoc().Tables().GetBranchInputDataSet();
-  if (db != nullptr && branches != nullptr && orderedAt_ && m_rowRecordIDs == orderedRows_) {
-    // Everything counts as written after the database was opened again or lost its record.
-    const TableWrites written = db->WritesSince(*orderedAt_);
-    if (!written.Touched(set_->TableName()) && !written.Touched(branches->TableName())) return;
-  }
-  orderedAt_.reset();
+  if (db != nullptr && branches != nullptr && m_rowRecordIDs == orderedRows_ && ordered_.Holds(*db))
+    return;
+  ordered_.Forget();
   ++rowOrderings_;
   LoadRecordIDs();
   ReloadRowsInBranchOrder();
   // Noted after the ordering's own writes of [Row].
-  if (db != nullptr && db->IsOpen()) {
-    orderedAt_ = db->TablesMark();
+  if (db != nullptr && branches != nullptr && db->IsOpen()) {
+    ordered_.Note(*db, {set_->TableName(), branches->TableName()});
     orderedRows_ = m_rowRecordIDs;
   }
 }

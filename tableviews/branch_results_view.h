@@ -1,19 +1,19 @@
 #pragma once
 // The branch results table: the per-branch results of the last simulation run ([BranchResults]),
 // read-only. While the model has changed since that run its text is grey; a new run reloads
-// the rows in the order of the branch input table and turns them black again (a run that wrote
-// neither table leaves the rows as they stand, without reading them). It carries the
+// the rows in the order of the branch input table and turns them black again (a run after which
+// no row of either table was added, deleted or given another branch or place leaves the rows as
+// they stand, without reading them). It carries the
 // group filter of the branch tables, Find Branch and Go to Branch, the fan or fixed quantity of
 // the selected branch and the reversal of the branches whose flow came out negative.
 //
 // Cases: tests/tableviews/branch_results_view_test.cpp, branch_results_after_run_test.cpp.
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "platform/dao/table_writes.h"
 #include "tableviews/branch_table_view.h"
+#include "tableviews/row_order_mark.h"
 
 namespace galv {
 
@@ -50,13 +50,13 @@ class CBranchResultsView : public CBranchTableView<CDisplayTableView> {
 
  private:
   // After a run: the rows in the branch table's order, their [Row] their place. Passed over when
-  // neither the results nor the branch table was written since the rows were last put in order
-  // and the rows are those it left.
+  // nothing written to the results or the branch table since the rows were last put in order
+  // moved a row (row_order_mark.h) and the rows are those it left.
   void OrderRowsAfterRun();
 
   CBranchResultsSet* set_ = nullptr;
-  std::optional<TableWritesMark> orderedAt_;  // where the tables stood after the last ordering
-  std::vector<std::int32_t> orderedRows_;     // and the rows it left
+  RowOrderMark ordered_;                   // where the tables stood after the last ordering
+  std::vector<std::int32_t> orderedRows_;  // and the rows it left
   int rowOrderings_ = 0;
 };
 

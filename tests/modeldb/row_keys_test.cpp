@@ -1,4 +1,5 @@
-// The keys of rows named by their row ids: in the order asked, none for a row that is gone.
+// The keys of rows named by their row ids: in the order asked, none for a row that is gone; and
+// with their places.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -31,6 +32,20 @@ TEST_F(RowKeysTest, EachRowGivesItsKeyInTheOrderAskedAndARowGoneGivesNone) {
   EXPECT_EQ(KeysOfRows(db_, "JunctionData", "Junction Number", {}), std::vector<std::int64_t>{});
   db_.Execute("DELETE FROM JunctionData WHERE [Junction Number] = 7");
   EXPECT_EQ(KeysOfRows(db_, "JunctionData", "Junction Number", rows), std::nullopt);
+}
+
+TEST_F(RowKeysTest, EachRowGivesItsKeyAndPlaceAndARowGoneGivesNone) {
+  const std::int64_t seven = AddJunction(7), three = AddJunction(3);
+  db_.Execute("UPDATE JunctionData SET [Row] = 2 WHERE [Junction Number] = 7");
+  db_.Execute("UPDATE JunctionData SET [Row] = 1 WHERE [Junction Number] = 3");
+  const std::vector<KeyAndPlace> whole = {{seven, 7, 2}, {three, 3, 1}};
+  EXPECT_EQ(KeysAndPlacesOfTable(db_, "JunctionData", "Junction Number", "Row"), whole);
+  const std::vector<std::int64_t> asked = {three};
+  EXPECT_EQ(KeysAndPlacesOfRows(db_, "JunctionData", "Junction Number", "Row", asked),
+            (std::vector<KeyAndPlace>{{three, 3, 1}}));
+  db_.Execute("DELETE FROM JunctionData WHERE [Junction Number] = 3");
+  EXPECT_EQ(KeysAndPlacesOfRows(db_, "JunctionData", "Junction Number", "Row", asked),
+            std::nullopt);
 }
 
 }  // namespace

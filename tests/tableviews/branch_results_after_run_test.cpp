@@ -1,8 +1,9 @@
 // Branch Results after a run puts its rows in the branch table's order, each row's [Row] its
-// place, and passes that over when the run wrote neither the results nor the branch table since
-// it last did. Whatever a user did between two runs (each edit, also undone, and undone and
+// place, and passes that over when nothing written to the results or the branch table since it
+// last did moved a row (added, deleted, or given another branch or place). Whatever a user did between two runs (each edit, also undone, and undone and
 // redone, and every other write to the tables), the rows, every cell of them and the table's
 // [Row] column after each run must be those a view that orders its rows anew gets.
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -71,6 +72,16 @@ class BranchResultsAfterRunTest : public RerunMineTest {
     EXPECT_TRUE(host_.messages.empty()) << host_.messages.front().text;
     host_.messages.clear();
   }
+  // Every result's quantity written again, more row writes in all than the database's record of
+  // writes keeps for a table.
+  std::string RewrittenOften() {
+    const int rows =
+        std::stoi(QueryText(*doc_.GetDatabase(), "SELECT COUNT(*) FROM BranchResults"));
+    std::string sql;
+    for (int written = 0; written <= 512; written += std::max(rows, 1))
+      sql += "UPDATE BranchResults SET Quantity = Quantity + 1; ";
+    return sql;
+  }
   // The view shows what a view that orders its rows anew shows, and that ordering leaves the
   // table as it was.
   void ExpectAsOrderedAnew(OpenResults& results) {
@@ -102,7 +113,7 @@ TEST_F(BranchResultsAfterRunTest, TheRowsAfterEveryRunAreThoseOrderedAnew) {
   }
 }
 
-TEST_F(BranchResultsAfterRunTest, ARunThatWroteNeitherTableLeavesTheRowsUnread) {
+TEST_F(BranchResultsAfterRunTest, ARunThatMovedNoRowLeavesTheRowsUnread) {
   OpenResults results(doc_);
   CBranchResultsView& view = results.View();
   Run();
@@ -114,26 +125,43 @@ TEST_F(BranchResultsAfterRunTest, ARunThatWroteNeitherTableLeavesTheRowsUnread) 
   EXPECT_EQ(view.RowOrderings(), orderings) << "a rerun with nothing changed";
   EXPECT_EQ(view.m_rowRecordIDs, rows);
   ExpectAsOrderedAnew(results);
-  // A junction's pressure is neither table.
-  const int unchanged = view.RowOrderings();
-  doc_.GetDatabase()->Execute(
-      "UPDATE JunctionData SET [Relative Pressure] = 12.5 WHERE [Junction Number] = 3");
-  results.Announce(doc_);
-  EXPECT_EQ(view.RowOrderings(), unchanged) << "a junction's pressure";
-  // Each of these makes the view order its rows again.
   struct Case {
     const char* name;
     std::string sql;
   };
   const std::string edited = std::to_string(edited_), intake = std::to_string(intake_);
-  const Case cases[] = {
+  // Each of these leaves every row of both tables with its branch and place.
+  const Case unmoved[] = {
+      {"a junction's pressure",
+       "UPDATE JunctionData SET [Relative Pressure] = 12.5 WHERE [Junction Number] = 3"},
       {"a result", "UPDATE BranchResults SET Quantity = 3.5 WHERE BranchID = " + edited},
-      {"a result's row", "UPDATE BranchResults SET [Row] = 40 WHERE BranchID = " + edited},
+      {"a branch's K factor", "UPDATE BranchData SET KFactor = 0.02 WHERE BranchID = " + edited},
+      {"every result's place written as it was", "UPDATE BranchResults SET [Row] = [Row]"},
+      {"a branch's place written away and back",
+       "UPDATE BranchData SET [Row] = [Row] + 1000 WHERE BranchID = " + intake +
+           "; UPDATE BranchData SET [Row] = [Row] - 1000 WHERE BranchID = " + intake},
+  };
+  for (const Case& c : unmoved) {
+    SCOPED_TRACE(c.name);
+    const int before = view.RowOrderings();
+    doc_.GetDatabase()->Execute(c.sql);
+    results.Announce(doc_);
+    EXPECT_EQ(view.RowOrderings(), before);
+    ExpectAsOrderedAnew(results);
+  }
+  // Each of these makes the view order its rows again.
+  const Case moved[] = {
+      {"a result's place", "UPDATE BranchResults SET [Row] = 40 WHERE BranchID = " + edited},
+      {"a result's branch", "UPDATE BranchResults SET BranchID = 9999 WHERE BranchID = " + edited},
       {"a branch's place in the order",
        "UPDATE BranchData SET [Row] = 1000 WHERE BranchID = " + intake},
-      {"a result row deleted", "DELETE FROM BranchResults WHERE BranchID = " + edited},
+      {"a branch's number", "UPDATE BranchData SET BranchID = 9998 WHERE BranchID = " + intake},
+      {"a result row added",
+       "INSERT INTO BranchResults (BranchID, [Row], [From], [To]) VALUES (9997, 1, 1, 2)"},
+      {"a result row deleted", "DELETE FROM BranchResults WHERE BranchID = 9997"},
+      {"every result written over and over, more often than the record keeps", RewrittenOften()},
   };
-  for (const Case& c : cases) {
+  for (const Case& c : moved) {
     SCOPED_TRACE(c.name);
     const int before = view.RowOrderings();
     doc_.GetDatabase()->Execute(c.sql);
@@ -141,8 +169,7 @@ TEST_F(BranchResultsAfterRunTest, ARunThatWroteNeitherTableLeavesTheRowsUnread) 
     EXPECT_EQ(view.RowOrderings(), before + 1);
     ExpectAsOrderedAnew(results);
   }
-  // Settled (the view ordered anew beside it wrote the rows' [Row] in the table's own order
-  // first): announced again, nothing is read.
+  // Settled: announced again, nothing is read.
   results.Announce(doc_);
   const int settled = view.RowOrderings();
   results.Announce(doc_);
