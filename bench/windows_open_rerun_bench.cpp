@@ -5,10 +5,14 @@
 // run (untimed). The program's windows are pages of one frame: one rerun is F5 chosen as the
 // menu sends it with the schematic shown, until the schematic's picture is on the screen, then
 // the 3-D view brought forward until its frame is swapped and shown, then Branch Results brought
-// forward until its grid is drawn and shown, each followed by the idle pass and the X server
-// (the views' refresh after a run is done either at the run or at their first paint after it).
+// forward until its grid is drawn and shown, each followed by the idle pass, what that pass asks
+// to be drawn again in the frame, and the X server (the views' refresh after a run is done
+// either at the run or at their first paint after it).
 // The figure is the sum of the three, each part beside it; beside them, the schematic brought
-// back before the next rerun (its page after Branch Results') and the pictures it drew then.
+// back before the next rerun (its page after Branch Results') and the pictures it drew then, and
+// the 3-D view and Branch Results brought forward from it with no run before (outside the
+// figure): the rerun's own wait is F5's part and what the run adds to bringing the others
+// forward.
 //
 // - RerunWithTheViewsOpen: the rerun with nothing changed (once the flows have settled after a
 //   few runs, the run writes no row and the views show what they showed). Each repetition checks
@@ -16,9 +20,10 @@
 //   that it shows the results the model holds (sampled branches' quantities in both drawing
 //   views' records, their cells in the grid).
 // - RerunAfterAnEditWithTheViewsOpen: the same after a branch's K factor was typed into its
-//   cell (outside the time, up and back by a tenth), which moves the air in much of the mine:
-//   the run writes the results of most branches, and the views read what it wrote. Checked as
-//   above.
+//   cell (outside the time, up and back by a tenth): the branch table was written, the
+//   schematic and the 3-D view read the branch again, and the run writes that branch's result
+//   row (the flows it starts from already meet the solver's tolerance: the counter of result
+//   rows written shows that no other row changes). Checked as above.
 // - FirstSchematicPaintAfterRerun: the schematic showing every branch's quantity at the
 //   network's full extent, its turned texts emptied before each run (untimed), so that the paint
 //   after the run formats the run's values and draws every text anew: from F5 until the
@@ -119,11 +124,13 @@ class RerunModelFile {
   bool ok_ = false;
 };
 
-// The time a view's picture takes to reach the screen once asked: drawn, the idle pass done and
-// the X server through.
+// The time a view's picture takes to reach the screen once asked: drawn, the idle pass done,
+// what that pass asked to be drawn again in the frame drawn too (the bars after a page change),
+// and the X server through.
 void ToTheScreen(wxWindow& view) {
   view.Update();
   SettleProgram();
+  if (CMainFrame* main = Main()) main->Update();
   SyncWithXServer();
 }
 
@@ -283,6 +290,11 @@ struct RerunTimes {
   double rowsWritten = 0.0;  // result rows the runs wrote
   double back = 0.0;         // the schematic brought back until its picture is shown
   int backPictures = 0;      // the schematic's pictures drawn as it was brought back
+  // The 3-D view and Branch Results brought forward with no run before (from the schematic, as
+  // in the rerun), and the 3-D view's frames then.
+  double visualAlone = 0.0;
+  double resultsAlone = 0.0;
+  int framesAlone = 0;
 };
 
 // F5 chosen with the schematic shown, as the menu sends it, until its picture is on the screen;
@@ -342,6 +354,17 @@ void RerunLoop(benchmark::State& state, bool edit) {
     BringForward(schematic);
     times.back += MillisecondsSince(back);
     times.backPictures += schematic.PictureRenders() - backRenders;
+    // The same pages brought forward as after the rerun, with no run before: what the rerun
+    // adds to bringing them forward is the difference.
+    const int aloneFrames = scene.RenderCount();
+    auto alone = std::chrono::steady_clock::now();
+    BringForward(visual);
+    times.visualAlone += MillisecondsSince(alone);
+    times.framesAlone += scene.RenderCount() - aloneFrames;
+    alone = std::chrono::steady_clock::now();
+    BringForward(results);
+    times.resultsAlone += MillisecondsSince(alone);
+    BringForward(schematic);
     const TableWritesMark before = windows.Doc().GetDatabase()->TablesMark();
     state.ResumeTiming();
     const double lastRun = LastRunSeconds(windows.Doc());
@@ -395,6 +418,13 @@ void RerunLoop(benchmark::State& state, bool edit) {
   state.counters["result rows written per rerun"] = times.rowsWritten / steps;
   state.counters["schematic back ms"] = times.back / steps;
   state.counters["schematic back pictures"] = times.backPictures / steps;
+  state.counters["3-D shown, no run ms"] = times.visualAlone / steps;
+  state.counters["3-D frames, no run"] = times.framesAlone / steps;
+  state.counters["results shown, no run ms"] = times.resultsAlone / steps;
+  state.counters["rerun's own wait ms"] =
+      (times.f5 + std::max(0.0, times.visual - times.visualAlone) +
+       std::max(0.0, times.results - times.resultsAlone)) /
+      steps;
   BringForward(schematic);
   Finish(state, windows, times.f5 + times.visual + times.results);
 }
