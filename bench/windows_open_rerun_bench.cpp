@@ -12,7 +12,9 @@
 // back before the next rerun (its page after Branch Results') and the pictures it drew then, and
 // the 3-D view and Branch Results brought forward from it with no run before (outside the
 // figure): the rerun's own wait is F5's part and what the run adds to bringing the others
-// forward.
+// forward. Every run of this model leaves errors (some fixed quantities meet at junctions where
+// every branch has one), so F5 also opens the error list, as the program does after such a run;
+// the lists are closed before the next rerun (untimed), as a user closes them.
 //
 // - RerunWithTheViewsOpen: the rerun with nothing changed (once the flows have settled after a
 //   few runs, the run writes no row and the views show what they showed). Each repetition checks
@@ -51,6 +53,7 @@
 #include <wx/grid.h>
 #include <wx/menu.h>
 
+#include "app/error_list_dialog.h"
 #include "app/galvwin_app.h"
 #include "app/main_frame.h"
 #include "bench/bench_program.h"
@@ -156,6 +159,20 @@ class PaintCounter {
  private:
   int paints_ = 0;
 };
+
+// The error lists open (each run that leaves errors opens one more: the model's fixed
+// quantities leave some); closes them when asked, as a user does before running again.
+int ErrorLists(bool close) {
+  int open = 0;
+  for (wxWindow* window : wxTopLevelWindows) {
+    auto* list = dynamic_cast<CErrorListDlg*>(window);
+    if (list == nullptr || list->IsBeingDeleted()) continue;
+    ++open;
+    if (close) list->Close();
+  }
+  if (close && open != 0) SettleProgram();
+  return open;
+}
 
 // The program with the model open and its three views, after a first run; opened once.
 class RerunWindows {
@@ -290,6 +307,7 @@ struct RerunTimes {
   double rowsWritten = 0.0;  // result rows the runs wrote
   double back = 0.0;         // the schematic brought back until its picture is shown
   int backPictures = 0;      // the schematic's pictures drawn as it was brought back
+  int errorLists = 0;        // the error lists the runs opened
   // The 3-D view and Branch Results brought forward with no run before (from the schematic, as
   // in the rerun), and the 3-D view's frames then.
   double visualAlone = 0.0;
@@ -348,6 +366,7 @@ void RerunLoop(benchmark::State& state, bool edit) {
     state.PauseTiming();
     if (edit && !TypeKFactor(windows.Doc(), ++edits))
       return state.SkipWithError("the K factor typed was not stored");
+    ErrorLists(true);
     // The schematic brought back after Branch Results (outside the figure, beside it).
     const int backRenders = schematic.PictureRenders();
     const auto back = std::chrono::steady_clock::now();
@@ -391,6 +410,7 @@ void RerunLoop(benchmark::State& state, bool edit) {
     // The check, untimed: the run happened, each view drew again and shows the model's results.
     state.PauseTiming();
     times.rowsWritten += ResultRowsWritten(windows.Doc(), before);
+    times.errorLists += ErrorLists(false);
     std::string fault;
     if (LastRunSeconds(windows.Doc()) == lastRun)
       fault = "the run did not happen";
@@ -416,6 +436,7 @@ void RerunLoop(benchmark::State& state, bool edit) {
   state.counters["3-D frames per rerun"] = times.frames / steps;
   state.counters["schematic pictures per rerun"] = times.paints / steps;
   state.counters["result rows written per rerun"] = times.rowsWritten / steps;
+  state.counters["error lists opened per rerun"] = times.errorLists / steps;
   state.counters["schematic back ms"] = times.back / steps;
   state.counters["schematic back pictures"] = times.backPictures / steps;
   state.counters["3-D shown, no run ms"] = times.visualAlone / steps;
@@ -453,6 +474,7 @@ void BM_FirstSchematicPaintAfterRerun(benchmark::State& state) {
   for (auto _ : state) {
     // The window's turned texts emptied (untimed): the paint after the run draws each anew.
     state.PauseTiming();
+    ErrorLists(true);
     schematic.TextBitmaps().Clear();
     const double lastRun = LastRunSeconds(windows.Doc());
     const int renders = schematic.PictureRenders();
