@@ -3,9 +3,9 @@
 // read-only. While the model has changed since that run its text is grey; a new run reloads
 // the rows in the order of the branch input table and turns them black again (a run after which
 // no row of either table was added, deleted or given another branch or place leaves the rows as
-// they stand, without reading them). It carries the
-// group filter of the branch tables, Find Branch and Go to Branch, the fan or fixed quantity of
-// the selected branch and the reversal of the branches whose flow came out negative.
+// they stand, without reading them). It carries the group filter of the branch tables, Find
+// Branch and Go to Branch, the fan or fixed quantity of the selected branch and the reversal of
+// the branches whose flow came out negative.
 //
 // Cases: tests/tableviews/branch_results_view_test.cpp, branch_results_after_run_test.cpp.
 #include <cstdint>
