@@ -24,8 +24,8 @@
 // - RerunAfterAnEditWithTheViewsOpen: the same after a branch's K factor was typed into its
 //   cell (outside the time, up and back by a tenth): the branch table was written, the
 //   schematic and the 3-D view read the branch again, and the run writes that branch's result
-//   row (the flows it starts from already meet the solver's tolerance: the counter of result
-//   rows written shows that no other row changes). Checked as above.
+//   row (the counter of result rows written shows that no other row's stored values change in
+//   this model). Checked as above.
 // - FirstSchematicPaintAfterRerun: the schematic showing every branch's quantity at the
 //   network's full extent, its turned texts emptied before each run (untimed), so that the paint
 //   after the run formats the run's values and draws every text anew: from F5 until the
