@@ -1,8 +1,9 @@
 // Branch Results after a run puts its rows in the branch table's order, each row's [Row] its
 // place, and passes that over when nothing written to the results or the branch table since it
-// last did moved a row (added, deleted, or given another branch or place). Whatever a user did between two runs (each edit, also undone, and undone and
-// redone, and every other write to the tables), the rows, every cell of them and the table's
-// [Row] column after each run must be those a view that orders its rows anew gets.
+// last did moved a row (added, deleted, or given another branch or place). Whatever a user did
+// between two runs (each edit, also undone, and undone and redone, and every other write to the
+// tables), the rows, every cell of them and the table's [Row] column after each run must be those
+// a view that orders its rows anew gets.
 #include <algorithm>
 #include <cstdint>
 #include <memory>
