@@ -8,25 +8,28 @@
 
 namespace galv {
 
-std::optional<std::vector<std::int64_t>> KeysOfRows(CDaoDatabase& db, std::string_view table,
-                                                    std::string_view keyColumn,
-                                                    std::span<const std::int64_t> rowIds) {
+namespace {
+
+// The rows a query (`select` ... "WHERE rowid = ?") gives for each row id, in their order, each
+// as `read` makes it of the statement's row; none when the database is closed, a row is not in
+// the table or `read` refuses its row.
+template <class Value, class Read>
+std::optional<std::vector<Value>> ReadRows(CDaoDatabase& db, const std::string& select,
+                                           std::span<const std::int64_t> rowIds, Read read) {
   if (!db.IsOpen()) return std::nullopt;
-  std::vector<std::int64_t> keys;
-  keys.reserve(rowIds.size());
-  if (rowIds.empty()) return keys;
-  SqliteStatement query(db.Connection(), "SELECT " + QuoteIdentifier(keyColumn) + " FROM " +
-                                             QuoteIdentifier(table) + " WHERE rowid = ?");
+  std::vector<Value> values;
+  values.reserve(rowIds.size());
+  if (rowIds.empty()) return values;
+  SqliteStatement query(db.Connection(), select + " WHERE rowid = ?");
+  Value value{};
   for (const std::int64_t rowId : rowIds) {
     query.Reset();
     query.Bind(1, rowId);
-    if (!query.Step() || query.ColumnIsNull(0)) return std::nullopt;
-    keys.push_back(query.ColumnInt64(0));
+    if (!query.Step() || !read(query, value)) return std::nullopt;
+    values.push_back(value);
   }
-  return keys;
+  return values;
 }
-
-namespace {
 
 std::string KeyAndPlaceQuery(std::string_view table, std::string_view keyColumn,
                              std::string_view placeColumn) {
@@ -42,6 +45,18 @@ bool ReadKeyAndPlace(const SqliteStatement& query, KeyAndPlace& read) {
 }
 
 }  // namespace
+
+std::optional<std::vector<std::int64_t>> KeysOfRows(CDaoDatabase& db, std::string_view table,
+                                                    std::string_view keyColumn,
+                                                    std::span<const std::int64_t> rowIds) {
+  return ReadRows<std::int64_t>(
+      db, "SELECT " + QuoteIdentifier(keyColumn) + " FROM " + QuoteIdentifier(table), rowIds,
+      [](const SqliteStatement& query, std::int64_t& key) {
+        if (query.ColumnIsNull(0)) return false;
+        key = query.ColumnInt64(0);
+        return true;
+      });
+}
 
 std::optional<std::vector<KeyAndPlace>> KeysAndPlacesOfTable(CDaoDatabase& db,
                                                              std::string_view table,
@@ -64,20 +79,8 @@ std::optional<std::vector<KeyAndPlace>> KeysAndPlacesOfRows(CDaoDatabase& db,
                                                             std::string_view keyColumn,
                                                             std::string_view placeColumn,
                                                             std::span<const std::int64_t> rowIds) {
-  if (!db.IsOpen()) return std::nullopt;
-  std::vector<KeyAndPlace> rows;
-  rows.reserve(rowIds.size());
-  if (rowIds.empty()) return rows;
-  SqliteStatement query(db.Connection(),
-                        KeyAndPlaceQuery(table, keyColumn, placeColumn) + " WHERE rowid = ?");
-  KeyAndPlace read;
-  for (const std::int64_t rowId : rowIds) {
-    query.Reset();
-    query.Bind(1, rowId);
-    if (!query.Step() || !ReadKeyAndPlace(query, read)) return std::nullopt;
-    rows.push_back(read);
-  }
-  return rows;
+  return ReadRows<KeyAndPlace>(db, KeyAndPlaceQuery(table, keyColumn, placeColumn), rowIds,
+                               ReadKeyAndPlace);
 }
 
 }  // namespace galv
