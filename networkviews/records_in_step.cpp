@@ -140,8 +140,8 @@ bool RecordsInStep::BringUp(ModelDocument& doc, BranchRecordMap& branches,
     found->second.data = std::move(now);
     refresh.changed = true;
   }
-  SortOnce(inputs);
-  refresh.moved = refresh.moved || !inputs.empty();
+  // A branch's input row read again moves it only where its ends, group or flags differ from
+  // the record held: a row the view read alone at its own change is the record it holds.
   values.insert(values.end(), inputs.begin(), inputs.end());
   SortOnce(values);
   for (const std::int64_t id : values) {

@@ -28,7 +28,7 @@ class ModelDocument;
 struct RecordsRefresh {
   bool whole = false;    // nothing placed row by row: the caller reads both maps whole
   bool changed = false;  // records were read again: the values they show may differ
-  bool moved = false;    // a branch's input or a junction's place or flags may differ
+  bool moved = false;    // what places a branch or a junction in a drawing differs
 };
 
 class RecordsInStep {

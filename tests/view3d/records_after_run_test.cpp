@@ -69,18 +69,60 @@ std::string DifferenceFromWholeRead(ModelDocument& doc, const BranchRecordMap& b
   return std::string();
 }
 
+// Where the schematic's drawing of the network differs from that of a schematic opened now:
+// each branch drawn or not and between which points, each junction's point, and the network's
+// extents. Empty when it does not.
+std::string LayoutDifference(ModelDocument& doc, CSchematicView& held) {
+  RecordingSchematicWindow window;
+  const std::unique_ptr<CSchematicView> fresh = OpenSchematicOn(doc, window);
+  held.Layout();
+  fresh->Layout();
+  std::string difference;
+  fresh->Branches().ForEach([&](const BranchRecord& read) {
+    if (!difference.empty()) return;
+    const std::string branch = "branch " + std::to_string(read.data.m_nBranchID);
+    const BranchRecord* record = held.Branches().Find(read.data.m_nBranchID);
+    if (record == nullptr)
+      difference = branch + " is not held";
+    else if (record->view.drawn != read.view.drawn)
+      difference = branch + (read.view.drawn ? " is not drawn" : " is drawn");
+    else if (read.view.drawn &&
+             (record->view.x1 != read.view.x1 || record->view.y1 != read.view.y1 ||
+              record->view.x2 != read.view.x2 || record->view.y2 != read.view.y2))
+      difference = branch + " is drawn elsewhere";
+  });
+  if (!difference.empty()) return difference;
+  for (const auto& [number, read] : fresh->Junctions()) {
+    const auto record = held.Junctions().find(number);
+    if (record == held.Junctions().end())
+      return "junction " + std::to_string(number) + " is not held";
+    if (record->second.point != read.point || record->second.branchDrawn != read.branchDrawn)
+      return "junction " + std::to_string(number) + " is drawn otherwise";
+  }
+  const NetworkExtents& a = held.Geometry().Network();
+  const NetworkExtents& b = fresh->Geometry().Network();
+  if (a.minX != b.minX || a.minY != b.minY || a.minZ != b.minZ || a.sizeX != b.sizeX ||
+      a.sizeY != b.sizeY || a.sizeZ != b.sizeZ)
+    return "the network's extents differ";
+  return std::string();
+}
+
 // Both views open on the document, as windows of the program open them.
 class OpenViews {
  public:
   explicit OpenViews(CGalvwinDoc& doc)
       : doc_(doc),
         schematic_(OpenSchematicOn(doc, schematicWindow_)),
-        visual_(OpenVisualOn(doc, visualWindow_)) {}
+        visual_(OpenVisualOn(doc, visualWindow_)) {
+    // Laid out, as its first paint lays it out.
+    schematic_->Layout();
+  }
   void ExpectAsReadWhole() {
     EXPECT_EQ(DifferenceFromWholeRead(doc_, schematic_->Branches(), schematic_->Junctions()), "")
         << "in the schematic";
     EXPECT_EQ(DifferenceFromWholeRead(doc_, visual_->Branches(), visual_->Junctions()), "")
         << "in the 3-D view";
+    EXPECT_EQ(LayoutDifference(doc_, *schematic_), "") << "in the schematic's drawing";
   }
   CSchematicView& Schematic() { return *schematic_; }
   CVisualView& Visual() { return *visual_; }
@@ -99,6 +141,10 @@ class RecordsAfterRunTest : public RerunMineTest {
     RerunMineTest::SetUp();
     Open();
     BuildMine();
+    // Each junction placed, so that the schematic draws every branch.
+    doc_.GetDatabase()->Execute(
+        "UPDATE JunctionData SET [X Coord] = 100 * [Junction Number], [Y Coord] = 40 * "
+        "([Junction Number] % 3), [Z Coord] = 0, [Junction Flag] = [Junction Flag] | 7");
   }
   // Execute Simulation; answers the wait cursors shown beside the run's own: two for each view
   // that read its maps whole.
@@ -160,7 +206,10 @@ TEST_F(RecordsAfterRunTest, WritesOfEveryKindAnnouncedAsResultsAreReadAsTheWhole
   };
   const std::string edited = std::to_string(edited_), intake = std::to_string(intake_);
   const Case cases[] = {
-      {"a result", "UPDATE BranchResults SET Quantity = 3.5 WHERE BranchID = " + edited, 0},
+      // With the velocity that goes with it (10 m2): the 3-D view's scene takes the velocity
+      // from the quantity and the area.
+      {"a result",
+       "UPDATE BranchResults SET Quantity = 3.5, Velocity = 0.35 WHERE BranchID = " + edited, 0},
       {"a gas result",
        "UPDATE Contaminants SET [Gas Flow Result] = 0.25, [Gas Concentration] = 0.5 WHERE "
        "BranchID = " +
@@ -171,6 +220,8 @@ TEST_F(RecordsAfterRunTest, WritesOfEveryKindAnnouncedAsResultsAreReadAsTheWhole
       {"a junction moved", "UPDATE JunctionData SET [X Coord] = 75 WHERE [Junction Number] = 3", 0},
       {"a description",
        "UPDATE BranchData SET Description = 'Belt road' WHERE BranchID = " + edited, 0},
+      {"a branch's end", "UPDATE BranchData SET [To] = 7 WHERE BranchID = " + edited, 0},
+      {"a branch's group", "UPDATE BranchData SET GroupID = 3 WHERE BranchID = " + edited, 0},
       // The branches without a group of their own show their From junction's.
       {"a junction's group",
        "UPDATE BranchData SET GroupID = -1; UPDATE JunctionData SET GroupID = 3 WHERE "
