@@ -2,12 +2,13 @@
 // between 7,000 junctions, twenty of them with a fixed quantity so that the air flows), opened
 // through File Open, with its schematic (View > Schematic, its client 1200 x 800 pixels), its
 // 3-D view (View > 3-D View) and its Branch Results (View > Branch Results) open, after a first
-// run (untimed). The program's windows are pages of one frame: one rerun is F5 chosen as the
-// menu sends it with the schematic shown, until the schematic's picture is on the screen, then
-// the 3-D view brought forward until its frame is swapped and shown, then Branch Results brought
-// forward until its grid is drawn and shown, each followed by the idle pass, what that pass asks
-// to be drawn again in the frame, and the X server (the views' refresh after a run is done
-// either at the run or at their first paint after it).
+// run and the runs that settle its flows (untimed: until a run writes no result row). The
+// program's windows are pages of one frame: one rerun is F5 chosen as the menu sends it with
+// the schematic shown, until the schematic's picture is on the screen, then the 3-D view
+// brought forward until its frame is swapped and shown, then Branch Results brought forward
+// until its grid is drawn and shown, each followed by the idle pass, what that pass asks to be
+// drawn again in the frame, and the X server (the views' refresh after a run is done either at
+// the run or at their first paint after it).
 // The figure is the sum of the three, each part beside it; beside them, the schematic brought
 // back before the next rerun (its page after Branch Results') and the pictures it drew then, and
 // the 3-D view and Branch Results brought forward from it with no run before (outside the
@@ -295,6 +296,27 @@ double ResultRowsWritten(CGalvwinDoc& doc, const TableWritesMark& before) {
   return static_cast<double>(rows.known ? rows.rows.size() : results->GetRecordCount());
 }
 
+// Runs again (untimed) until a run writes no result row: the flows of the first run settle in
+// a run or two (the next run starts from them), and the timed reruns start from there. False
+// when they do not settle.
+bool SettleFlows(RerunWindows& windows) {
+  for (int run = 0; run < 5; ++run) {
+    const TableWritesMark before = windows.Doc().GetDatabase()->TablesMark();
+    if (!ChooseFromMenuBar(ID_EXECUTE_SIMULATION)) return false;
+    ErrorLists(true);
+    if (ResultRowsWritten(windows.Doc(), before) == 0) return true;
+  }
+  return false;
+}
+
+// The windows open and the flows settled (once), else the benchmark skipped with the reason.
+bool ReadyAndSettled(benchmark::State& state) {
+  if (!Ready(state)) return false;
+  static const bool settled = BringForward(Windows().Schematic()) && SettleFlows(Windows());
+  if (!settled) state.SkipWithError("the flows did not settle in five runs");
+  return settled;
+}
+
 // The time the timed reruns took, in parts.
 struct RerunTimes {
   double f5 = 0.0;       // F5 until the schematic's picture is on the screen
@@ -351,7 +373,7 @@ bool TypeKFactor(CGalvwinDoc& doc, int edit) {
 
 // The reruns, each after the edited branch's K factor was typed when `edit`.
 void RerunLoop(benchmark::State& state, bool edit) {
-  if (!Ready(state)) return;
+  if (!ReadyAndSettled(state)) return;
   RerunWindows& windows = Windows();
   ui::CSchematicWindow& schematic = windows.Schematic();
   ui::CVisualWindow& visual = windows.Visual();
@@ -460,7 +482,7 @@ BENCHMARK(BM_RerunAfterAnEditWithTheViewsOpen)
     ->Iterations(10);
 
 void BM_FirstSchematicPaintAfterRerun(benchmark::State& state) {
-  if (!Ready(state)) return;
+  if (!ReadyAndSettled(state)) return;
   RerunWindows& windows = Windows();
   ui::CSchematicWindow& schematic = windows.Schematic();
   CSchematicView& plan = schematic.GetSchematicView();
