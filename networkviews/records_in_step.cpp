@@ -122,8 +122,9 @@ bool RecordsInStep::BringUp(ModelDocument& doc, BranchRecordMap& branches,
                              info->TableName(), fixedQuantities->TableName(),
                              settings->TableName()}))
     return false;
-  std::vector<std::int64_t> inputs, values, numbers;
-  if (!KeysWritten(*db, written, branchSet->TableName(), column::kBranchID, inputs) ||
+  // The branches whose input, results or gas values were written, and the junctions.
+  std::vector<std::int64_t> values, numbers;
+  if (!KeysWritten(*db, written, branchSet->TableName(), column::kBranchID, values) ||
       !KeysWritten(*db, written, results->TableName(), column::kBranchID, values) ||
       !KeysWritten(*db, written, gases->TableName(), column::kBranchID, values) ||
       !KeysWritten(*db, written, junctionSet->TableName(), column::kJunctionNumber, numbers))
@@ -140,9 +141,8 @@ bool RecordsInStep::BringUp(ModelDocument& doc, BranchRecordMap& branches,
     found->second.data = std::move(now);
     refresh.changed = true;
   }
-  // A branch's input row read again moves it only where its ends, group or flags differ from
-  // the record held: a row the view read alone at its own change is the record it holds.
-  values.insert(values.end(), inputs.begin(), inputs.end());
+  // A branch read again moves only where its ends, group or flags differ from the record held
+  // (a row the view read alone at its own change is the record it holds).
   SortOnce(values);
   for (const std::int64_t id : values) {
     BranchRecord* record = branches.Find(static_cast<int>(id));
