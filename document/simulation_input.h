@@ -8,6 +8,7 @@
 // before.
 //
 // Tests: tests/document/simulation_rerun_test.cpp.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -31,6 +32,10 @@ struct SimulationInput {
   std::vector<std::string> fanPointTables;
   JunctionRecords junctions;
   std::int32_t firstFreeJunction = 1;
+  // The branches the last closure at the atmosphere added to these: a run that takes the
+  // branches over copies them with room for those, so that closing the network does not move
+  // every record into fresh memory.
+  std::size_t atmosphereBranches = 0;
 };
 
 }  // namespace galv

@@ -60,7 +60,8 @@ AtmosphereClosure CloseAtAtmosphere(std::vector<CBranch>& branches,
   std::vector<std::uint8_t> loadedStates(count);
   for (std::size_t b = 0; b < count; ++b) loadedStates[b] = branches[b].m_bySurfaceState;
 
-  std::vector<CBranch> extra;
+  // The extra branches go straight to the end of the list (a caller that knows how many there
+  // will be has made room for them).
   for (std::size_t b = 0; b < count && !closure.cancelled; ++b) {
     for (const bool fromEnd : {true, false}) {
       const std::int32_t junction = fromEnd ? branches[b].m_nFrom : branches[b].m_nTo;
@@ -70,27 +71,26 @@ AtmosphereClosure CloseAtAtmosphere(std::vector<CBranch>& branches,
         break;
       }
       branches[b].m_bySurfaceState = fromEnd ? SURFACE_STATE_FROM_OPEN : SURFACE_STATE_TO_OPEN;
-      extra.push_back(AtmosphereBranch(junction, atmosphere));
+      branches.push_back(AtmosphereBranch(junction, atmosphere));
     }
   }
   if (closure.cancelled) return closure;
 
   // Without openings marked, the dead ends are the openings; a branch open at both ends is
   // joined at its From end.
-  if (extra.empty()) {
+  if (branches.size() == count) {
     for (std::size_t b = 0; b < count; ++b) {
       if (Attached(attached, branches[b].m_nFrom) == 1)
-        extra.push_back(AtmosphereBranch(branches[b].m_nFrom, atmosphere));
+        branches.push_back(AtmosphereBranch(branches[b].m_nFrom, atmosphere));
       else if (Attached(attached, branches[b].m_nTo) == 1)
-        extra.push_back(AtmosphereBranch(branches[b].m_nTo, atmosphere));
+        branches.push_back(AtmosphereBranch(branches[b].m_nTo, atmosphere));
     }
   }
 
   for (std::size_t b = 0; b < count; ++b)
     if (branches[b].m_bySurfaceState != loadedStates[b])
       closure.surfaceStates.push_back({b, branches[b].m_bySurfaceState});
-  closure.extraBranches = static_cast<int>(extra.size());
-  branches.insert(branches.end(), extra.begin(), extra.end());
+  closure.extraBranches = static_cast<int>(branches.size() - count);
   return closure;
 }
 

@@ -2,6 +2,7 @@
 #include <unordered_map>
 
 #include "platform/text/format_string.h"
+#include "document/simulation_input.h"
 #include "document/simulation_run.h"
 #include "document/simulation_strings.h"
 #include "fantables/fan_curve_point_table_set.h"
@@ -123,6 +124,7 @@ int SimulationRun::CheckJunctions() {
                IDYES;
       });
   if (closure.cancelled) return 1;
+  if (input_) input_->atmosphereBranches = static_cast<std::size_t>(closure.extraBranches);
   surfaceStateChanges_ = closure.surfaceStates;
   return 0;
 }

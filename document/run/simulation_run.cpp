@@ -174,7 +174,8 @@ bool SimulationRun::ReuseInput(const TableWrites& since) {
     LoadBranches();
     KeepLoadedBranches();
   } else {
-    records_.branches = input.branches;
+    records_.branches.reserve(input.branches.size() + input.atmosphereBranches);
+    records_.branches.assign(input.branches.begin(), input.branches.end());
     leftOutBranches_ = input.leftOutBranches;
     leftOutBranchIds_ = input.leftOutBranchIds;
     fixedQByBranch_ = input.fixedQByBranch;
